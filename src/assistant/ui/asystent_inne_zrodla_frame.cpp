@@ -216,8 +216,7 @@ void TAsystentInneZrodlaFrame::BuildForm() {
         layout2->setObjectName(QStringLiteral("Layout2"));
         auto* s = new QHBoxLayout(layout2);
         s->setContentsMargins(0, 0, 0, 0);
-        s->addWidget(NewRectangleButton(layout2, "RectangleSkladki", "SpeedButton1",
-                                        QStringLiteral("Składki\nZUS / KRUS"), 13));
+        s->addWidget(NewSkladkiButton(layout2, "RectangleSkladki", "SpeedButton1", 13));
         r->addWidget(layout2, 0, Qt::AlignBottom);
     }
     // The switch for amounts that only the PIT-36 has.

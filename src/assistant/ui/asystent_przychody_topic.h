@@ -224,11 +224,24 @@ public:
     QVariantAnimation* ProporcjaGlowFloatAnimation() const { return FProporcjaGlowFloatAnimation; }
     QVariantAnimation* ProgresjaGlowFloatAnimation() const { return FProgresjaGlowFloatAnimation; }
 
+    // The controls and blocks of the form by their names.
+    template <class T = QWidget> T* Control(const QString& Name) const { return FormControl<T>(Name); }
+    uAsystentControls::TEdit* Edit(const QString& Name) const {
+        return Control<uAsystentControls::TEdit>(Name);
+    }
+    uAsystentControls::TCheckBox* CheckBox(const QString& Name) const {
+        return Control<uAsystentControls::TCheckBox>(Name);
+    }
+
 protected:
-    // The foreign block's controls (none for a topic without one).
-    virtual uAsystentControls::TEdit* KrajEdit() const { return nullptr; }
-    virtual uAsystentControls::TCheckBox* ProporcjaCheckBox() const { return nullptr; }
-    virtual uAsystentControls::TCheckBox* ProgresjaCheckBox() const { return nullptr; }
+    // The foreign block's controls: "Kraj", "Proporcja" and "Progresja" (none for a topic without one).
+    virtual uAsystentControls::TEdit* KrajEdit() const { return Edit(QStringLiteral("Kraj")); }
+    virtual uAsystentControls::TCheckBox* ProporcjaCheckBox() const {
+        return CheckBox(QStringLiteral("Proporcja"));
+    }
+    virtual uAsystentControls::TCheckBox* ProgresjaCheckBox() const {
+        return CheckBox(QStringLiteral("Progresja"));
+    }
     // The blocks that make the frame's height, shown or not, top to bottom.
     virtual std::vector<QWidget*> HeightBlocks() const = 0;
     // The rectangles that carry the frame's buttons.

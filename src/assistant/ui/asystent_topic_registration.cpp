@@ -11,6 +11,9 @@
 #include "assistant/ui/asystent_inne_odliczenia_od_podatku_frame.h"
 #include "assistant/ui/asystent_inne_zrodla_frame.h"
 #include "assistant/ui/asystent_internet_frame.h"
+#include "assistant/ui/asystent_najem_ryczalt_frame.h"
+#include "assistant/ui/asystent_najem_skala_frame.h"
+#include "assistant/ui/asystent_odplatne_zbycie_rzeczy_frame.h"
 #include "assistant/ui/asystent_podatek_zaplacony_za_granica_frame.h"
 #include "assistant/ui/asystent_prawa_autorskie_frame.h"
 #include "assistant/ui/asystent_przetworstwo_roslin_i_zwierzat_frame.h"
@@ -52,6 +55,9 @@ void RegisterAsystentTopicClasses() {
     uAsystentSkladkiZUSFrame::RegisterSkladkiZUSTopic();
     uAsystentDaneIdentyfikacyjneFrame::RegisterDaneIdentyfikacyjneTopic();
     uAsystentInneZrodlaFrame::RegisterInneZrodlaTopic();
+    uAsystentOdplatneZbycieRzeczyFrame::RegisterOdplatneZbycieRzeczyTopic();
+    uAsystentNajemSkalaFrame::RegisterNajemSkalaTopic();
+    uAsystentNajemRyczaltFrame::RegisterNajemRyczaltTopic();
     uAsystentDGZasadyOgolneFrame::RegisterDGZasadyOgolneTopic();
     uAsystentDGRyczaltFrame::RegisterDGRyczaltTopic();
     uAsystentUlgaNaDzieciFrame::RegisterUlgaNaDzieciTopic();

@@ -5,10 +5,7 @@
 #include "asystent_topic_fixture.h"
 
 #include "assistant/income/income_common.h"
-#include "assistant/ui/asystent_group_menu.h"
 #include "assistant/ui/asystent_inne_zrodla_frame.h"
-#include "assistant/ui/asystent_topic_menu.h"
-#include "assistant/ui/asystent_tree.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
 #include "calc/y2022/pit36-37/income_sections.h"
@@ -98,25 +95,10 @@ TEST_F(InneZrodlaTest, EachPersonHasADomesticAndAForeignCollection) {
 
 // The person menu's two income popups open the topic's two frames.
 TEST_F(InneZrodlaTest, ThePersonMenusRowsOpenTheDomesticAndTheForeignFrame) {
-    TAsystentMenuContainerFrame* menu = MainFrame->AsystentTree()->Menu();
     for (bool polska : {true, false}) {
         SCOPED_TRACE(polska ? "domestic" : "foreign");
-        TAsystentMenuRowButton* row = polska ? menu->AsystentMenuFrame1()->btnPrzychodyWPolsce()
-                                             : menu->AsystentMenuFrame1()->btnPrzychodyZagraniczne();
-        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, row->height() / 2));
-        TMenuForm* popup = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (TMenuForm* f : TMenuForm::MenuForms())
-                    if (f->isVisible() && f->height() == int(f->OrgHeight())) popup = f;
-                return popup != nullptr;
-            },
-            3000));
-        QPushButton* b = popup->MenuFrameList()[0]->ButtonOf(polska ? przych_inne : przych_zagr_inne);
-        ASSERT_TRUE(b);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, b->height() / 2));
-        ASSERT_SOON(!A->AsystentFrameList.empty());
-        auto* f = dynamic_cast<TAsystentInneZrodlaFrame*>(A->AsystentFrameList.back());
+        auto* f = dynamic_cast<TAsystentInneZrodlaFrame*>(
+            OpenFromMenu(polska, polska ? przych_inne : przych_zagr_inne));
         ASSERT_TRUE(f);
         EXPECT_EQ(f->Polska(), polska);
         EXPECT_EQ(f->AsystentItem()->Owner(), Inne(kdPod, polska));

@@ -6,6 +6,7 @@
 
 #include "koszty_pracy_guide_driver.h"
 
+#include "assistant/ui/asystent_menu.h"
 #include "assistant/ui/asystent_stosunek_pracy_frame.h"
 #include "assistant/ui/asystent_tree.h"
 #include "assistant/ui/asystent_zaliczki_skala_frame.h"

@@ -3,6 +3,7 @@
 #include "asystent_topic_fixture.h"
 
 #include "assistant/ui/asystent_base_collection_frame.h"
+#include "assistant/ui/asystent_messages_panel.h"
 #include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
 #include "calc/y2022/pito/pito_children.h"
 
@@ -386,6 +387,79 @@ TEST_F(UlgaNaDzieciTest, TheChildsFrameHasItsTextsHistoryKeysAndKeyboardOrder) {
     }
     EXPECT_EQ(QApplication::focusWidget(), c->Edit(Q("Pesel")));
     Picture(c, Q("ulga-na-dzieci-dziecko"));
+}
+
+} // namespace test_asystent_ulga_na_dzieci_frame
+
+namespace test_asystent_ulga_na_dzieci_frame {
+
+// The frame checks no PESEL: the return's message reaches the child's box and the message list, and the
+// child is accepted as typed.
+TEST_F(UlgaNaDzieciTest, AWrongPeselIsTheReturnsMessageNotTheFrames) {
+    TAsystentUlgaNaDzieciFrame* f = Frame();
+    ASSERT_TRUE(f);
+    f->AddChildren(1);
+    TAsystentUlgaNaDzieciDzieckoFrame* c = ChildFrame(0);
+    Type(c->Edit(Q("Pesel")), Q("90010112319"));
+    TUlgaNaDzieciDzieckoAsystentItem* d = Ulga()->Dzieci()->Child(0);
+    EXPECT_EQ(d->FPesel->AsText(), Q("90010112319"));
+    const auto holds = [](const std::vector<TAsystentMessage*>& List) {
+        for (TAsystentMessage* m : List)
+            if (m->Text().startsWith(Q("Wpisano błędny numer PESEL"))) return true;
+        return false;
+    };
+    EXPECT_TRUE(holds(d->FPesel->UserMessages()));
+    bool listed = false;
+    ASSERT_TRUE(MainFrame->MessagesPanel());
+    for (uAsystentControls::TMessageLabel* l : MainFrame->MessagesPanel()->MessageLabels())
+        listed = listed || (l->Message() && l->Message()->Text().startsWith(Q("Wpisano błędny numer PESEL")));
+    EXPECT_TRUE(listed);
+    QPointer<TAsystentUlgaNaDzieciFrame> alive = f;
+    QTest::mouseClick(c->AcceptButton(), Qt::LeftButton);
+    ASSERT_SOON(!alive);
+    EXPECT_EQ(PITO(THolderClass::THPITSkala, kdPod)
+                  ->PITO_DaneIdentyfikacyjneDziecka[0]
+                  ->PITO_PESELDziecka->GetAsVariant()
+                  .toString(),
+              Q("90010112319"));
+}
+
+// A birth date that does not exist is never written: the box keeps what was typed and says why, the
+// answer and the return keep their value.
+TEST_F(UlgaNaDzieciTest, AnImpossibleBirthDateIsNotWritten) {
+    TAsystentUlgaNaDzieciFrame* f = Frame();
+    ASSERT_TRUE(f);
+    f->AddChildren(1);
+    TAsystentUlgaNaDzieciDzieckoFrame* c = ChildFrame(0);
+    TUlgaNaDzieciDzieckoAsystentItem* d = Ulga()->Dzieci()->Child(0);
+    Type(c->Edit(Q("DataUrodzenia")), Q("15-03-2020"));
+    EXPECT_EQ(d->FDataUrodzenia->AsText(), Q("15-03-2020"));
+    // The return's box, found again after each write (the annex may be made anew).
+    const auto data = [&] {
+        return PITO(THolderClass::THPITSkala, kdPod)
+            ->PITO_DaneIdentyfikacyjneDziecka[0]
+            ->PITO_DataUrDziecka->GetAsVariant();
+    };
+    ASSERT_EQ(data().toDate(), QDate(2020, 3, 15));
+    const QString text = d->AsText();
+    for (const QString& typed : {Q("31-02-2022"), Q("30022021"), Q("jutro")}) {
+        Type(c->Edit(Q("DataUrodzenia")), typed);
+        EXPECT_EQ(d->FDataUrodzenia->AsText(), Q("15-03-2020")) << typed.toStdString();
+        EXPECT_EQ(data().toDate(), QDate(2020, 3, 15));
+        EXPECT_EQ(c->Edit(Q("DataUrodzenia"))->text(), typed);
+        bool said = false;
+        for (TAsystentMessage* m : d->FDataUrodzenia->UserMessages())
+            said = said || m->Text() == QString::fromUtf8(kAsystentBlednaData);
+        EXPECT_TRUE(said);
+        EXPECT_EQ(d->AsText(), text);
+    }
+    // A real date written after it is written, and the message goes.
+    Type(c->Edit(Q("DataUrodzenia")), Q("16-03-2020"));
+    EXPECT_EQ(d->FDataUrodzenia->AsText(), Q("16-03-2020"));
+    EXPECT_EQ(data().toDate(), QDate(2020, 3, 16));
+    EXPECT_TRUE(d->FDataUrodzenia->RejectedText().isEmpty());
+    for (TAsystentMessage* m : d->FDataUrodzenia->UserMessages())
+        EXPECT_NE(m->Text(), QString::fromUtf8(kAsystentBlednaData));
 }
 
 } // namespace test_asystent_ulga_na_dzieci_frame
