@@ -69,12 +69,7 @@ void TDGRyczaltStawkaAsystentItem::Clear() {
 }
 
 TDGRyczaltAsystentItem::TDGRyczaltAsystentItem(TAsystentBaseClass* AOwner, IDzialGospRyczalt* ADGRyczalt)
-    : TAsystentNodeItem(AOwner, ADGRyczalt) {}
-
-bool TDGRyczaltAsystentItem::Polska() const {
-    auto* c = dynamic_cast<TPrzychodyCollectionBase*>(Owner());
-    return !c || c->Polska();
-}
+    : TAsystentPolskaNodeItem(AOwner, ADGRyczalt) {}
 
 void TDGRyczaltAsystentItem::ClearFieldRefs() {
     for (TDGRyczaltStawkaAsystentItem* s : Stawki())
@@ -82,24 +77,8 @@ void TDGRyczaltAsystentItem::ClearFieldRefs() {
     DzialalnoscJednoosobowa = DzialalnoscSpolka = NazwaSpolki = Udzial = IdentyfikatorPodatkowy = nullptr;
 }
 
-void TDGRyczaltAsystentItem::AssignIntf(IAsyNode* AAsyNode) {
-    TIntfPtr<IDzialGospRyczalt> node = AsystentQuery<IDzialGospRyczalt>(AAsyNode);
-    auto* c = dynamic_cast<TAsystentCollection*>(Owner());
-    if (!node || !c || node->GetKogo() != c->MenuKogo() || node->GetPolska() != Polska()) return;
-    FTopic = node;
-    ClearFieldRefs();
-    DestroyFields();
-    CreateFields();
-    TAsystentTopicItem::AssignIntf(AAsyNode);
-}
-
-void TDGRyczaltAsystentItem::RemoveIntf() {
-    ClearFieldRefs();
-    TAsystentNodeItem::RemoveIntf();
-}
-
 void TDGRyczaltAsystentItem::CreateFields() {
-    TAsystentNodeItem::CreateFields();
+    TAsystentPolskaNodeItem::CreateFields();
     ClearFieldRefs();
     IDzialGospRyczalt* n = FTopic.Get();
     if (!n) return;

@@ -42,14 +42,11 @@ public:
                    *PodatnikZagranicaArt17 = nullptr;
 };
 
-class TDGRyczaltAsystentItem : public uAsystentTopicFamily::TAsystentNodeItem<IDzialGospRyczalt> {
+class TDGRyczaltAsystentItem : public uAsystentPrzychodyTopic::TAsystentPolskaNodeItem<IDzialGospRyczalt> {
 public:
     TDGRyczaltAsystentItem(TAsystentBaseClass* AOwner, IDzialGospRyczalt* ADGRyczalt);
 
     IDzialGospRyczalt* DGRyczalt() const { return Topic(); }
-    bool Polska() const;
-    void AssignIntf(IAsyNode* AAsyNode) override;
-    void RemoveIntf() override;
     void CreateFields() override;
     TAsystentFrameClass GetFrameClass() override;
     // The rate objects in the order of the frame's sections: 3, 5,5, 8,5, 10, 12,5, 15 and 17 per cent.
@@ -65,8 +62,8 @@ public:
     // The wrapper over an answer of the item's fields (the rate objects add theirs through it).
     TAsystentField* AddStawkaField(IAsyField* Field) { return AddField(Field); }
 
-private:
-    void ClearFieldRefs();
+protected:
+    void ClearFieldRefs() override;
 };
 
 class TDGRyczaltAsystentCollection

@@ -85,9 +85,7 @@ bool TryTypedAsystentDate(const QString& Text, QDate& Date) {
     return TryStrToAsystentDate(digits, Date);
 }
 
-const char* const kAsystentBlednaData =
-    "Wpisana data nie istnieje - wartość pola nie została zmieniona. Podaj datę w postaci dzień-miesiąc-rok "
-    "(dd-mm-rrrr).";
+const char* const kAsystentBlednaData = "Wpisano nieprawidłową datę.";
 
 TAsystentField::TAsystentField(TAsystentBaseClass* AOwner, IAsyField* AAsyField) : TAsystentBaseClass(AOwner, AAsyField) {
     FLockUpdateControls = true;

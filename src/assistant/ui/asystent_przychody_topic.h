@@ -75,6 +75,9 @@ protected:
         // A topic whose collection makes both sides through one call.
         if constexpr (requires(TCol * C, TKogoDane K, bool P) { C->Add(K, P); }) {
             return this->FTopicCol->Add(this->FKogo, FPolska);
+        } else if constexpr (!requires(TCol * C, TKogoDane K) { C->AddPolska(K); }) {
+            // A topic whose engine gives the node its side adds it with the person only.
+            return TBase::AddNode();
         } else {
             if (FPolska) {
                 auto node = this->FTopicCol->AddPolska(this->FKogo);
@@ -86,6 +89,38 @@ protected:
     }
 
     bool FPolska;
+};
+
+// The item over one node of an income topic whose node tells its side: it takes only nodes of its
+// collection's person and side, and drops its own references to the answers' wrappers before they go.
+template <class TNode> class TAsystentPolskaNodeItem : public uAsystentTopicFamily::TAsystentNodeItem<TNode> {
+    using TBase = uAsystentTopicFamily::TAsystentNodeItem<TNode>;
+
+public:
+    using TBase::TBase;
+
+    // Whether the item belongs to a domestic collection.
+    bool Polska() const {
+        auto* c = dynamic_cast<TPrzychodyCollectionBase*>(this->Owner());
+        return !c || c->Polska();
+    }
+    void AssignIntf(IAsyNode* AAsyNode) override {
+        TIntfPtr<TNode> node = AsystentQuery<TNode>(AAsyNode);
+        auto* c = dynamic_cast<TAsystentCollection*>(this->Owner());
+        if (!node || !c || node->GetKogo() != c->MenuKogo() || node->GetPolska() != Polska()) return;
+        this->FTopic = node;
+        ClearFieldRefs();
+        this->DestroyFields();
+        this->CreateFields();
+        uAsystentTopicFamily::TAsystentTopicItem::AssignIntf(AAsyNode);
+    }
+    void RemoveIntf() override {
+        ClearFieldRefs();
+        TBase::RemoveIntf();
+    }
+
+protected:
+    virtual void ClearFieldRefs() {}
 };
 
 // The item over one node of an income topic; TForeign is the topic's foreign node interface.
@@ -162,6 +197,27 @@ protected:
         FKraj = FKodKraju = FProporcja = FProgresja = FPodatek = nullptr;
     }
     TIntfPtr<TForeign> FZagranica;
+};
+
+// The item over one node of an income topic without a foreign block: it takes only nodes of its
+// collection's person and side.
+template <class TNode>
+class TAsystentPrzychodyNodeItem : public uAsystentTopicFamily::TAsystentNodeItem<TNode> {
+    using TBase = uAsystentTopicFamily::TAsystentNodeItem<TNode>;
+
+public:
+    using TBase::TBase;
+    void AssignIntf(IAsyNode* AAsyNode) override {
+        TIntfPtr<TNode> node = AsystentQuery<TNode>(AAsyNode);
+        auto* c = dynamic_cast<TAsystentCollection*>(this->Owner());
+        auto* side = dynamic_cast<TPrzychodyCollectionBase*>(this->Owner());
+        if (!node || !c || !side || node->GetKogo() != c->MenuKogo() || node->GetPolska() != side->Polska())
+            return;
+        this->FTopic = node;
+        this->DestroyFields();
+        this->CreateFields();
+        uAsystentTopicFamily::TAsystentTopicItem::AssignIntf(AAsyNode);
+    }
 };
 
 // Registers an income topic's collection class: the creation table makes it per person and side.

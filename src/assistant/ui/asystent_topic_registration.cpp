@@ -17,6 +17,7 @@
 #include "assistant/ui/asystent_podatek_zaplacony_za_granica_frame.h"
 #include "assistant/ui/asystent_prawa_autorskie_frame.h"
 #include "assistant/ui/asystent_przetworstwo_roslin_i_zwierzat_frame.h"
+#include "assistant/ui/asystent_przychody_zwolnione_od_podatku_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
 #include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
 #include "assistant/ui/asystent_skladki_zus_frame.h"
@@ -26,9 +27,12 @@
 #include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
 #include "assistant/ui/asystent_wyszkolenie_uczniow_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit28_frame.h"
+#include "assistant/ui/asystent_zaliczki_pit36l_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit38_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit39_frame.h"
 #include "assistant/ui/asystent_zaliczki_skala_frame.h"
+#include "assistant/ui/asystent_ze_sprzedarzy_przetworzonych_produktow_ryczalt_frame.h"
+#include "assistant/ui/asystent_zwolnienie_ryczalt_frame.h"
 #include "assistant/ui/asystent_zwrot_swiadczen_frame.h"
 
 void RegisterAsystentTopicClasses() {
@@ -52,7 +56,12 @@ void RegisterAsystentTopicClasses() {
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
     uAsystentZaliczkiSkalaFrame::RegisterZaliczkiSkalaTopic();
+    uAsystentPrzychodyZwolnioneOdPodatkuFrame::RegisterPrzychodyZwolnioneOdPodatkuTopic();
+    uAsystentZeSprzedarzyPrzetworzonychProduktowRyczaltFrame::
+        RegisterZeSprzedarzyPrzetworzonychProduktowRyczaltTopic();
+    uAsystentZwolnienieRyczaltFrame::RegisterZwolnienieRyczaltTopic();
     uAsystentSkladkiZUSFrame::RegisterSkladkiZUSTopic();
+    uAsystentZaliczkiPIT36LFrame::RegisterZaliczkiPIT36LTopic();
     uAsystentDaneIdentyfikacyjneFrame::RegisterDaneIdentyfikacyjneTopic();
     uAsystentInneZrodlaFrame::RegisterInneZrodlaTopic();
     uAsystentOdplatneZbycieRzeczyFrame::RegisterOdplatneZbycieRzeczyTopic();

@@ -5,9 +5,11 @@
 #include "asystent_topic_fixture.h"
 
 #include "assistant/income/income_common.h"
+#include "assistant/ui/asystent_inne_zrodla_frame.h"
 #include "assistant/ui/asystent_najem_ryczalt_frame.h"
 #include "assistant/ui/asystent_najem_skala_frame.h"
 #include "assistant/ui/asystent_odplatne_zbycie_rzeczy_frame.h"
+#include "assistant/ui/asystent_skladki_zus_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit28_frame.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
@@ -393,6 +395,61 @@ TEST_F(RzeczyNajemTest, TheFlatRateRentalsAmountsButtonOpensThePit28Advances) {
     });
     QTest::mouseClick(f->Control(Q("SpeedButton4")), Qt::LeftButton);
     EXPECT_TRUE(seen);
+}
+
+// Every contributions button of these frames and of the other sources opens the contributions view for the
+// return the topic's amounts go to: the flat-rate rental's for the lump sum, the others' for the scale.
+TEST_F(RzeczyNajemTest, EveryContributionsButtonOpensTheContributionsOfTheTopicsReturn) {
+    const auto inne = [this](bool Polska) -> TAsystentCollection* {
+        for (TAsystentCollection* c : Polska ? A->PrzychodyPolska : A->PrzychodyZagranica)
+            if (auto* t = dynamic_cast<uAsystentInneZrodlaFrame::TAsystentInneZrodlaCollection*>(c);
+                t && t->Kogo() == kdPod)
+                return t;
+        return nullptr;
+    };
+    const struct {
+        TAsystentCollection* Col;
+        const char* Button;
+        TSkladkiZUSFocusType Focus;
+    } cases[] = {
+        {inne(true), "SpeedButton1", TSkladkiZUSFocusType::Skala},
+        {inne(false), "SpeedButton1", TSkladkiZUSFocusType::Skala},
+        {Kolekcja(TTemat::Rzeczy, kdPod, true), "SpeedButton1", TSkladkiZUSFocusType::Skala},
+        {Kolekcja(TTemat::Rzeczy, kdPod, false), "SpeedButton1", TSkladkiZUSFocusType::Skala},
+        {Kolekcja(TTemat::NajemSkala, kdPod, true), "SpeedButton1", TSkladkiZUSFocusType::Skala},
+        {Kolekcja(TTemat::NajemSkala, kdPod, true), "SpeedButton6", TSkladkiZUSFocusType::Skala},
+        {Kolekcja(TTemat::NajemSkala, kdPod, false), "SpeedButton2", TSkladkiZUSFocusType::Skala},
+        {Kolekcja(TTemat::NajemSkala, kdPod, false), "SpeedButton5", TSkladkiZUSFocusType::Skala},
+        {Kolekcja(TTemat::NajemRyczalt, kdPod, true), "SpeedButton1", TSkladkiZUSFocusType::Ryczalt},
+        {Kolekcja(TTemat::NajemRyczalt, kdPod, false), "SpeedButton1", TSkladkiZUSFocusType::Ryczalt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.Col->ItemCaption() + u' ' + QLatin1String(c.Button)));
+        ASSERT_TRUE(c.Col);
+        if (c.Col->Count() == 0) ASSERT_TRUE(c.Col->AddItem());
+        c.Col->Item(0)->CreateFrame(nullptr);
+        IAsystentFrame* frame = c.Col->Item(0)->AsystentFrame();
+        auto* w = dynamic_cast<QWidget*>(frame);
+        ASSERT_TRUE(w);
+        ASSERT_SOON(w->isVisible());
+        auto* button = w->findChild<QAbstractButton*>(QLatin1String(c.Button));
+        ASSERT_TRUE(button && button->isVisible());
+        W->activateWindow();
+        std::optional<TSkladkiZUSFocusType> focus;
+        WhenModal([&](QWidget* m) {
+            auto done = qScopeGuard([m] { m->close(); });
+            for (QWidget* x : m->findChildren<QWidget*>())
+                if (auto* f = dynamic_cast<uAsystentSkladkiZUSFrame::TAsystentSkladkiZUSFrame*>(x))
+                    if (auto* i = dynamic_cast<uAsystentSkladkiZUSFrame::TAsystentSkladkiZUSItem*>(
+                            f->AsystentItem()))
+                        focus = i->SkladkiZUSFocusType;
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_SOON(focus && !QApplication::activeModalWidget());
+        EXPECT_EQ(*focus, c.Focus);
+        frame->Cancel();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(RzeczyNajemTest, ADeceasedSpousesSaleOfThingsOrFlatRateRentalIsRefusedFirst) {

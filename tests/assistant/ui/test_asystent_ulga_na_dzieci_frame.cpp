@@ -3,7 +3,9 @@
 #include "asystent_topic_fixture.h"
 
 #include "assistant/ui/asystent_base_collection_frame.h"
+#include "assistant/ui/asystent_dane_identyfikacyjne_frame.h"
 #include "assistant/ui/asystent_messages_panel.h"
+#include "assistant/ui/asystent_tree.h"
 #include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
 #include "calc/y2022/pito/pito_children.h"
 
@@ -460,6 +462,97 @@ TEST_F(UlgaNaDzieciTest, AnImpossibleBirthDateIsNotWritten) {
     EXPECT_TRUE(d->FDataUrodzenia->RejectedText().isEmpty());
     for (TAsystentMessage* m : d->FDataUrodzenia->UserMessages())
         EXPECT_NE(m->Text(), QString::fromUtf8(kAsystentBlednaData));
+}
+
+} // namespace test_asystent_ulga_na_dzieci_frame
+
+namespace test_asystent_ulga_na_dzieci_frame {
+
+// The persons' labels carry their names from the identification data, cut to 38 characters in the
+// relief's frame and to 28 in a child's.
+TEST_F(UlgaNaDzieciTest, ThePersonsLabelsCutTheirNames) {
+    MakeJoint();
+    ASSERT_TRUE(A);
+    const QString imie = Q("Aleksandra"), nazwisko = Q("Wysocka-Konstantynopolitańczykiewicz");
+    for (TAsystentCollection* c : A->DaneIdentyfikacyjne)
+        if (c->MenuKogo() == kdPod) {
+            TAsystentItem* i = c->Count() > 0 ? c->Item(0) : c->AddItem();
+            ASSERT_TRUE(i);
+            ASSERT_GE(i->AsystentFields().size(), 2u);
+            auto* d = dynamic_cast<uAsystentDaneIdentyfikacyjneFrame::TAsystentDaneIdentyfikacyjneItem*>(i);
+            ASSERT_TRUE(d);
+            d->FImie->SetAsText(imie);
+            d->FNazwisko->SetAsText(nazwisko);
+        }
+    const QString name = imie + u' ' + nazwisko;
+    ASSERT_GT(name.size(), 38);
+    TAsystentUlgaNaDzieciFrame* f = Frame();
+    ASSERT_TRUE(f);
+    f->AddChildren(1);
+    EXPECT_EQ(f->PersonLabel(kdPod)->text(), Q("Podatnik (") + name.left(38) + Q("...)"));
+    EXPECT_EQ(ChildFrame(0)->PersonLabel(kdPod)->text(), Q("Podatnik (") + name.left(28) + Q("...)"));
+    EXPECT_EQ(f->PersonLabel(kdMal)->text(), Q("Małżonek"));
+    Picture(MainFrame, Q("ulga-na-dzieci-wspolne"));
+}
+
+// The tree lists the children directly under the relief, captioned by their data.
+TEST_F(UlgaNaDzieciTest, TheTreeListsTheChildrenUnderTheRelief) {
+    AcceptedRelief({Q("Anna"), Q("Jan")});
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(A->AsystentTree);
+    A->AsystentTree->UpdateTree();
+    TAsystentListViewItemInternal* relief = A->AsystentTree->FindTreeItem(Ulga());
+    ASSERT_TRUE(relief);
+    EXPECT_EQ(relief->Text(), Q("Ulga na dzieci"));
+    for (int i = 0; i < 2; ++i) {
+        TAsystentListViewItemInternal* child = A->AsystentTree->FindTreeItem(Ulga()->Dzieci()->Item(i));
+        ASSERT_TRUE(child) << i;
+        EXPECT_EQ(child->ParentItem(), relief);
+        EXPECT_EQ(child->Text(), i == 0 ? Q("Anna") : Q("Jan"));
+    }
+    EXPECT_FALSE(A->AsystentTree->FindTreeItem(Ulga()->Dzieci()));
+}
+
+// After an undo the extra refund follows the relief's restored node and shows its values.
+TEST_F(UlgaNaDzieciTest, TheExtraRefundShowsTheRestoredValuesAfterAnUndo) {
+    AcceptedRelief({Q("Anna")});
+    static const char* const samodzielnie = "FPodatnikPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzieln";
+    const auto open = [&](const std::function<void(TAsystentUlgaNaDzieciDodatkowyZwrotFrame*)>& Action) {
+        bool seen = false;
+        WhenModal([&](QWidget* m) {
+            seen = true;
+            for (QWidget* w : m->findChildren<QWidget*>())
+                if (auto* zf = dynamic_cast<TAsystentUlgaNaDzieciDodatkowyZwrotFrame*>(w)) {
+                    Action(zf);
+                    return;
+                }
+            m->close();
+        });
+        Ulga()->UlgaNaDzieciAsystentDodatkowyZwrotItem->CreateFrame(nullptr);
+        EXPECT_TRUE(seen);
+    };
+    open([](TAsystentUlgaNaDzieciDodatkowyZwrotFrame* zf) {
+        QTest::mouseClick(zf->CheckBox(QLatin1String(samodzielnie)), Qt::LeftButton);
+        QTest::mouseClick(zf->AcceptButton(), Qt::LeftButton);
+    });
+    TUlgaNaDzieciAsystentDodatkowyZwrotItem* z = Ulga()->UlgaNaDzieciAsystentDodatkowyZwrotItem;
+    ASSERT_TRUE(z->FPodatnikPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie->AsVariant().toBool());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_TRUE(A->Undo(true));
+    ASSERT_TRUE(Ulga());
+    z = Ulga()->UlgaNaDzieciAsystentDodatkowyZwrotItem;
+    ASSERT_TRUE(z && z->UlgaNaDzieci());
+    EXPECT_EQ(z->UlgaNaDzieci(), Ulga()->UlgaNaDzieci());
+    EXPECT_FALSE(z->FPodatnikPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie->AsVariant().toBool());
+    bool checked = true;
+    open([&](TAsystentUlgaNaDzieciDodatkowyZwrotFrame* zf) {
+        checked = zf->CheckBox(QLatin1String(samodzielnie))->isChecked();
+        QTest::mouseClick(zf->CancelButton(), Qt::LeftButton);
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+    EXPECT_FALSE(checked);
+    EXPECT_EQ(ChildNames(), QStringList{Q("Anna")});
 }
 
 } // namespace test_asystent_ulga_na_dzieci_frame
