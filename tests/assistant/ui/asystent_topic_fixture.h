@@ -60,8 +60,11 @@ struct TopicFixture : AssistantFixture {
     // The frame the taxpayer's menu opens for the topic: a click on the row, then on the topic in its popup.
     IAsystentFrame* OpenFromMenu(bool Polska, TMenuID Id) {
         TAsystentMenuFrame* menu = MainFrame->AsystentTree()->Menu()->AsystentMenuFrame1();
-        QPushButton* row = Polska ? menu->btnPrzychodyWPolsce() : menu->btnPrzychodyZagraniczne();
-        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, row->height() / 2));
+        return OpenFromMenu(Polska ? menu->btnPrzychodyWPolsce() : menu->btnPrzychodyZagraniczne(), Id);
+    }
+    // The same from another row of the taxpayer's menu.
+    IAsystentFrame* OpenFromMenu(QPushButton* Row, TMenuID Id) {
+        QTest::mouseClick(Row, Qt::LeftButton, {}, QPoint(10, Row->height() / 2));
         TMenuForm* popup = nullptr;
         const bool open = QTest::qWaitFor(
             [&] {

@@ -232,6 +232,34 @@ TEST_F(InneZrodlaTest, AForeignItemShowsTheBlocksOfItsMethodAndReachesThePitZg) 
     EXPECT_EQ(Kw(b->PITZG_PodatekInneZrodlaIEmer->PITZG_pp3PodatekInneZrodla), 300.0);
 }
 
+// The exempt-revenue button, at home always and abroad under the proportional method, opens the person's
+// exempt revenue.
+TEST_F(InneZrodlaTest, TheExemptRevenueButtonOpensThePersonsExemptRevenue) {
+    for (bool polska : {true, false}) {
+        SCOPED_TRACE(polska ? "domestic" : "foreign");
+        TAsystentInneZrodlaFrame* f = Frame(kdPod, polska);
+        ASSERT_TRUE(f);
+        ASSERT_SOON(f->isVisible());
+        if (!polska) {
+            QTest::mouseClick(f->CheckBox(Q("Proporcja")), Qt::LeftButton);
+            ASSERT_SOON(f->CheckBox(Q("Proporcja"))->isChecked());
+        }
+        QWidget* button = f->Control(Q("SpeedButton6"));
+        ASSERT_SOON(button->isVisible());
+        W->activateWindow();
+        QString title;
+        WhenModal([&](QWidget* m) {
+            title = m->windowTitle();
+            QTest::keyClick(m, Qt::Key_Escape);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_SOON(!title.isEmpty() && !QApplication::activeModalWidget());
+        EXPECT_EQ(title, Q("Asystent - Przychody zwolnione od podatku podatnika"));
+        f->Cancel();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(InneZrodlaTest, TheIncomeIsCaptionedWithAbroadOnlyForThePersonsOwnForeignItem) {
     MakeJoint();
     ASSERT_TRUE(A);
