@@ -201,7 +201,8 @@ TEST_F(ZaliczkiPIT36LTest, TheLinearBusinessOpensTheModalViewOfItsSections) {
         ASSERT_TRUE(f);
         EXPECT_EQ(m->windowTitle(), Q("Asystent - Zaliczki"));
         // The window takes the height of the sections it opened, as far as the screen allows.
-        EXPECT_GE(m->height(), std::min(f->sizeHint().height(), m->screen()->availableGeometry().height() - 60));
+        EXPECT_GE(m->height(),
+                  std::min(f->sizeHint().height(), m->screen()->availableGeometry().height() - 60));
         EXPECT_FALSE(f->TopBar()->isVisible());
         for (TAsystentExpander* e : {f->DzialalnoscGospodarczaExpander(), f->ZaliczkiArt44ust1Expander(),
                                      f->SumaWplaconychZaliczekExpander()}) {
