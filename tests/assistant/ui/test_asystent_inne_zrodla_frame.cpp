@@ -189,17 +189,12 @@ TEST_F(InneZrodlaTest, AForeignItemShowsTheBlocksOfItsMethodAndReachesThePitZg) 
 
     // The advances open for the item's person with the topic's rows.
     using namespace uAsystentPrzychodyTopic;
-    TZaliczkiSkalaShowModalTypes rows;
-    TKogoDane kogo = kdUndef;
-    ZaliczkiSkalaShowModal() = [&](TAsystentItem*, TKogoDane Kogo, const TZaliczkiSkalaShowModalTypes& Rows) {
-        kogo = Kogo;
-        rows = Rows;
-    };
-    auto unhook = qScopeGuard([] { ZaliczkiSkalaShowModal() = nullptr; });
-    QTest::mouseClick(f->Control(Q("SpeedButton4")), Qt::LeftButton);
-    EXPECT_EQ(kogo, kdPod);
-    EXPECT_EQ(rows, (TZaliczkiSkalaShowModalTypes{TZaliczkiSkalaShowModalType::InneZrodla,
-                                                  TZaliczkiSkalaShowModalType::ZaliczkiArt44ust1a}));
+    const TZaliczkiModal zaliczki = ClickZaliczki(f->Control(Q("SpeedButton4")));
+    EXPECT_TRUE(zaliczki.Shown);
+    EXPECT_EQ(zaliczki.Kogo, kdPod);
+    EXPECT_EQ(zaliczki.Types,
+              (TZaliczkiSkalaShowModalTypes{TZaliczkiSkalaShowModalType::InneZrodla,
+                                            TZaliczkiSkalaShowModalType::ZaliczkiArt44ust1a}));
 
     QTest::mouseClick(f->CheckBox(Q("Progresja")), Qt::LeftButton);
     ASSERT_SOON(f->CheckBox(Q("Progresja"))->isChecked());
@@ -235,6 +230,34 @@ TEST_F(InneZrodlaTest, AForeignItemShowsTheBlocksOfItsMethodAndReachesThePitZg) 
     EXPECT_EQ(Kw(b->PITZG_BDochodInneZrodlaIEmer->PITZG_pp8BInneZrodla), 1000.0);
     EXPECT_EQ(Kw(b->PITZG_BDochodInneZrodlaIEmer->PITZG_ppBInneZrodlaPrakAbsStazUczn), 1200.0);
     EXPECT_EQ(Kw(b->PITZG_PodatekInneZrodlaIEmer->PITZG_pp3PodatekInneZrodla), 300.0);
+}
+
+// The exempt-revenue button, at home always and abroad under the proportional method, opens the person's
+// exempt revenue.
+TEST_F(InneZrodlaTest, TheExemptRevenueButtonOpensThePersonsExemptRevenue) {
+    for (bool polska : {true, false}) {
+        SCOPED_TRACE(polska ? "domestic" : "foreign");
+        TAsystentInneZrodlaFrame* f = Frame(kdPod, polska);
+        ASSERT_TRUE(f);
+        ASSERT_SOON(f->isVisible());
+        if (!polska) {
+            QTest::mouseClick(f->CheckBox(Q("Proporcja")), Qt::LeftButton);
+            ASSERT_SOON(f->CheckBox(Q("Proporcja"))->isChecked());
+        }
+        QWidget* button = f->Control(Q("SpeedButton6"));
+        ASSERT_SOON(button->isVisible());
+        W->activateWindow();
+        QString title;
+        WhenModal([&](QWidget* m) {
+            title = m->windowTitle();
+            QTest::keyClick(m, Qt::Key_Escape);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_SOON(!title.isEmpty() && !QApplication::activeModalWidget());
+        EXPECT_EQ(title, Q("Asystent - Przychody zwolnione od podatku podatnika"));
+        f->Cancel();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(InneZrodlaTest, TheIncomeIsCaptionedWithAbroadOnlyForThePersonsOwnForeignItem) {
