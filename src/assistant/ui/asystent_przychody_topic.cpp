@@ -248,7 +248,9 @@ bool TAsystentPrzychodyFrame::AcceptZagranica() {
     bool metodaFault = false;
     TCheckBox* progresja = ProgresjaCheckBox();
     TCheckBox* proporcja = ProporcjaCheckBox();
-    if (!(progresja && progresja->isChecked()) && !(proporcja && proporcja->isChecked())) {
+    // A topic whose foreign block has no method is checked for its country alone.
+    if ((progresja || proporcja) && !(progresja && progresja->isChecked()) &&
+        !(proporcja && proporcja->isChecked())) {
         for (QVariantAnimation* a : {FProgresjaGlowFloatAnimation, FProporcjaGlowFloatAnimation})
             StartGlow(a);
         metodaFault = true;
@@ -263,7 +265,8 @@ bool TAsystentPrzychodyFrame::AcceptZagranica() {
 
 void TAsystentPrzychodyFrame::UpdateHeight() {
     if (!FAfterCreate) return;
-    int h = TopBar()->height();
+    // A modal view shows no top bar.
+    int h = TopBar()->isHidden() ? 0 : TopBar()->height();
     for (QWidget* b : HeightBlocks()) {
         if (!b || b->isHidden()) continue;
         QLayout* l = b->layout();

@@ -168,8 +168,11 @@ protected:
     virtual void CreateZagranicaFields() {
         FKraj = this->AddField(FZagranica->GetKraj());
         FKodKraju = this->AddField(FZagranica->GetKodKraju());
-        FProporcja = this->AddField(FZagranica->GetProporcja());
-        FProgresja = this->AddField(FZagranica->GetProgresja());
+        // A foreign block without a method (the capital and property returns) has no method answers.
+        if constexpr (requires(TForeign * F) { F->GetProporcja(); }) {
+            FProporcja = this->AddField(FZagranica->GetProporcja());
+            FProgresja = this->AddField(FZagranica->GetProgresja());
+        }
         FPodatek = this->AddField(FZagranica->GetPodatek());
     }
     // The foreign wrappers are gone with the fields: only the handler of a living one is removed.

@@ -18,10 +18,13 @@
 #include "assistant/ui/asystent_termomodernizacja_frame.h"
 #include "assistant/ui/asystent_ulga_abolicyjna_frame.h"
 #include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
+#include "assistant/ui/asystent_waluty_wirtualne_frame.h"
 #include "assistant/ui/asystent_wyszkolenie_uczniow_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit28_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit38_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit39_frame.h"
+#include "assistant/ui/asystent_zrodlo_pit38_frame.h"
+#include "assistant/ui/asystent_zrodlo_pit39_frame.h"
 #include "assistant/ui/asystent_zwrot_swiadczen_frame.h"
 
 void RegisterAsystentTopicClasses() {
@@ -48,4 +51,7 @@ void RegisterAsystentTopicClasses() {
     uAsystentDGZasadyOgolneFrame::RegisterDGZasadyOgolneTopic();
     uAsystentUlgaNaDzieciFrame::RegisterUlgaNaDzieciTopic();
     uAsystentPodatekZaplaconyZaGranicaFrame::RegisterPodatekZaplaconyZaGranicaTopic();
+    uAsystentZrodloPIT38Frame::RegisterZrodloPIT38Topic();
+    uAsystentZrodloPIT39Frame::RegisterZrodloPIT39Topic();
+    uAsystentWalutyWirtualneFrame::RegisterWalutyWirtualneTopic();
 }
