@@ -91,22 +91,26 @@ QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name,
     return r;
 }
 
-QWidget* NewZagranicaBlock(QVBoxLayout* Column, int KrajTag, int MetodaTag) {
-    QWidget* zagr = NewBlock(Column, "lZagranica");
-    auto* v = static_cast<QVBoxLayout*>(zagr->layout());
-    auto* kraje = new QHBoxLayout;
+QHBoxLayout* NewKrajRow(QWidget* Block, int KrajTag, const char* KodKrajuLabel) {
+    QHBoxLayout* kraje = NewRow(Block);
     kraje->setSpacing(12);
     for (auto [caption, captionName, name, tag] :
          {std::tuple{"Kraj", "Label14", "Kraj", KrajTag},
-          std::tuple{"Kod kraju", "Label2", "KodKraju", KrajTag + 1}}) {
+          std::tuple{"Kod kraju", KodKrajuLabel, "KodKraju", KrajTag + 1}}) {
         auto* c = new QVBoxLayout;
         c->setSpacing(1);
-        c->addWidget(NewLabel(zagr, QString::fromUtf8(caption), captionName));
-        c->addWidget(NewEdit(zagr, name, tag));
+        c->addWidget(NewLabel(Block, QString::fromUtf8(caption), captionName));
+        c->addWidget(NewEdit(Block, name, tag));
         kraje->addLayout(c);
     }
     kraje->addStretch(1);
-    v->addLayout(kraje);
+    return kraje;
+}
+
+QWidget* NewZagranicaBlock(QVBoxLayout* Column, int KrajTag, int MetodaTag) {
+    QWidget* zagr = NewBlock(Column, "lZagranica");
+    auto* v = static_cast<QVBoxLayout*>(zagr->layout());
+    NewKrajRow(zagr, KrajTag);
     auto* layout5 = new QWidget(zagr);
     layout5->setObjectName(QStringLiteral("Layout5"));
     auto* l5 = new QHBoxLayout(layout5);

@@ -27,18 +27,7 @@ QWidget* TAsystentZrodloKapitaloweFrame::NewZagranicaBlock(QVBoxLayout* Column, 
                                                            const char* PodatekLabel,
                                                            const QString& PodstawaPrawna) {
     QWidget* zagr = NewBlock(Column, "lZagranica");
-    QHBoxLayout* kraje = NewRow(zagr);
-    kraje->setSpacing(12);
-    for (auto [caption, captionName, name, tag] :
-         {std::tuple{"Kraj", "Label14", "Kraj", KrajTag},
-          std::tuple{"Kod kraju", KodKrajuLabel, "KodKraju", KrajTag + 1}}) {
-        auto* c = new QVBoxLayout;
-        c->setSpacing(1);
-        c->addWidget(NewLabel(zagr, QString::fromUtf8(caption), captionName));
-        c->addWidget(NewEdit(zagr, name, tag));
-        kraje->addLayout(c);
-    }
-    kraje->addStretch(1);
+    NewKrajRow(zagr, KrajTag, KodKrajuLabel);
     auto* podatek = new QVBoxLayout;
     podatek->setSpacing(1);
     podatek->addWidget(NewLabel(
