@@ -177,11 +177,11 @@ void TAsystentControl::UpdateControl() {
     if (!FAsystentField)
         FControlInterface->SetText(QString());
     else if (!IsFocused())
-        FControlInterface->SetText(FAsystentField->AsFormatText());
+        FControlInterface->SetText(FAsystentField->ShownText(true));
     else if (edit && sumator)
         FControlInterface->SetText(QStringLiteral("Suma=") + FAsystentField->AsFormatText());
     else
-        FControlInterface->SetText(FAsystentField->AsText());
+        FControlInterface->SetText(FAsystentField->ShownText(false));
     RebuildCallouts();
 }
 

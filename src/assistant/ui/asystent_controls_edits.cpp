@@ -172,7 +172,7 @@ void TAsystentTextControl::Write() {
         f->SetInputValue(QString());
     FAsystentControl->ControlExit();
     // The field's value, new after a write, the last one after a refusal.
-    FExternalValue = AsystentField() ? AsystentField()->AsFormatText() : remembered;
+    FExternalValue = AsystentField() ? AsystentField()->ShownText(true) : remembered;
     if (FMaxLength > 0 && !w->hasFocus()) {
         FDrawText = FExternalValue;
         SetPlainText(QString());
@@ -368,8 +368,8 @@ void TEdit::DoExit() {
         Write();
         UpdateColor();
     } else if (f && FMaxLength == 0) {
-        QLineEdit::setText(f->AsFormatText());
-    } else if (f && f->AsFormatText().trimmed().isEmpty()) {
+        QLineEdit::setText(f->ShownText(true));
+    } else if (f && f->ShownText(true).trimmed().isEmpty()) {
         FDrawText.clear();
     }
     FLockOnExit = false;

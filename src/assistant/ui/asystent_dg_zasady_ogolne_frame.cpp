@@ -1,5 +1,6 @@
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 
+#include "assistant/ui/asystent_zaliczki_pit36l_frame.h"
 #include "ui/controls/flat_progress.h"
 #include "ui/controls/icons_module.h"
 
@@ -72,17 +73,12 @@ bool KrajZagraniczny(TEdit* Kraj) {
 
 TDGZasadyOgolneAsystentItem::TDGZasadyOgolneAsystentItem(TAsystentBaseClass* AOwner,
                                                          IDzialGospZasadyOgolne* ADGZasadyOgolne)
-    : TAsystentNodeItem(AOwner, ADGZasadyOgolne) {
+    : TAsystentPolskaNodeItem(AOwner, ADGZasadyOgolne) {
     FUpdate = false;
 }
 
 TDGZasadyOgolneAsystentItem::~TDGZasadyOgolneAsystentItem() {
     ClearFieldRefs();
-}
-
-bool TDGZasadyOgolneAsystentItem::Polska() const {
-    auto* c = dynamic_cast<TPrzychodyCollectionBase*>(Owner());
-    return !c || c->Polska();
 }
 
 void TDGZasadyOgolneAsystentItem::ClearFieldRefs() {
@@ -118,24 +114,8 @@ void TDGZasadyOgolneAsystentItem::ClearFieldRefs() {
         *f = nullptr;
 }
 
-void TDGZasadyOgolneAsystentItem::AssignIntf(IAsyNode* AAsyNode) {
-    TIntfPtr<IDzialGospZasadyOgolne> node = AsystentQuery<IDzialGospZasadyOgolne>(AAsyNode);
-    auto* c = dynamic_cast<TAsystentCollection*>(Owner());
-    if (!node || !c || node->GetKogo() != c->MenuKogo() || node->GetPolska() != Polska()) return;
-    FTopic = node;
-    ClearFieldRefs();
-    DestroyFields();
-    CreateFields();
-    TAsystentTopicItem::AssignIntf(AAsyNode);
-}
-
-void TDGZasadyOgolneAsystentItem::RemoveIntf() {
-    ClearFieldRefs();
-    TAsystentNodeItem::RemoveIntf();
-}
-
 void TDGZasadyOgolneAsystentItem::CreateFields() {
-    TAsystentNodeItem::CreateFields();
+    TAsystentPolskaNodeItem::CreateFields();
     ClearFieldRefs();
     IDzialGospZasadyOgolne* n = FTopic.Get();
     if (!n) return;
@@ -189,11 +169,11 @@ void TDGZasadyOgolneAsystentItem::UpdateControls() {
     if (FUpdate) return;
     FUpdate = true;
     const auto clear = qScopeGuard([this] { FUpdate = false; });
-    TAsystentNodeItem::UpdateControls();
+    TAsystentPolskaNodeItem::UpdateControls();
 }
 
 QString TDGZasadyOgolneAsystentItem::TreeItemCaption() {
-    if (Polska()) return TAsystentNodeItem::TreeItemCaption();
+    if (Polska()) return TAsystentPolskaNodeItem::TreeItemCaption();
     QString s;
     if (auto* c = dynamic_cast<TDGZasadyOgolneAsystentCollection*>(Owner());
         c && (c->Kogo() == kdPod || c->Kogo() == kdMal))
@@ -220,8 +200,6 @@ QString TDGZasadyOgolneAsystentCollection::GUID() {
                    QStringLiteral("55B84C0B15024E76A039DCE0BCC7EA9D"));
 }
 
-void ZaliczkiPIT36LShowModal(TAsystentItem*, TKogoDane, const TZaliczkiSkalaShowModalTypes&) {}
-
 // ---------------------------------------------------------------- frame
 
 TAsystentDGZasadyOgolneFrame::TAsystentDGZasadyOgolneFrame(QWidget* AOwner)
@@ -236,7 +214,9 @@ void TAsystentDGZasadyOgolneFrame::BuildForm() {
     main->setSpacing(0);
     const auto label = [](QWidget* Parent, const QString& Text, const char* Name = nullptr,
                           bool Bold = false) {
+        // Captions stay on one line; the long note sets its own wrapping.
         QLabel* l = NewLabel(Parent, Text, Name);
+        l->setWordWrap(false);
         if (Bold) {
             QFont f = l->font();
             f.setBold(true);
@@ -679,9 +659,8 @@ void TAsystentDGZasadyOgolneFrame::OnZaliczkiSkalaClick() {
 void TAsystentDGZasadyOgolneFrame::OnZaliczkiLiniowkaClick() {
     TDGZasadyOgolneAsystentItem* i = Item();
     if (!i) return;
-    ZaliczkiPIT36LShowModal(
-        i, i->NodeKogo(),
-        {TZaliczkiSkalaShowModalType::DzialGosp, TZaliczkiSkalaShowModalType::ZaliczkiArt44ust1});
+    using namespace uAsystentZaliczkiPIT36LFrame;
+    TAsystentZaliczkiPIT36LItem::ShowModal(i, i->NodeKogo(), {DzialGosp, ZaliczkiArt44ust1});
 }
 
 void TAsystentDGZasadyOgolneFrame::SkladkiClick(bool Drugi) {

@@ -11,17 +11,14 @@
 
 namespace uAsystentDGZasadyOgolneFrame {
 
-class TDGZasadyOgolneAsystentItem : public uAsystentTopicFamily::TAsystentNodeItem<IDzialGospZasadyOgolne> {
+class TDGZasadyOgolneAsystentItem
+    : public uAsystentPrzychodyTopic::TAsystentPolskaNodeItem<IDzialGospZasadyOgolne> {
 public:
     TDGZasadyOgolneAsystentItem(TAsystentBaseClass* AOwner, IDzialGospZasadyOgolne* ADGZasadyOgolne);
     ~TDGZasadyOgolneAsystentItem() override;
 
     IDzialGospZasadyOgolne* DGZasadyOgolne() const { return Topic(); }
-    // Whether the item belongs to a domestic collection.
-    bool Polska() const;
 
-    void AssignIntf(IAsyNode* AAsyNode) override;
-    void RemoveIntf() override;
     void CreateFields() override;
     void UpdateControls() override;
     QString TreeItemCaption() override;
@@ -39,8 +36,10 @@ public:
     TAsystentField *IgnorujUdzialProcentPrzych = nullptr, *IgnorujUdzialProcentKoszty = nullptr;
     TAsystentField* PITB_NieodlOdDochSklSpoleczZaliczDoKUP = nullptr;
 
+protected:
+    void ClearFieldRefs() override;
+
 private:
-    void ClearFieldRefs();
     // The refresh of the frame's controls does not run into itself.
     bool FUpdate = false;
 };
@@ -60,11 +59,6 @@ public:
     QString GUID() override;
     int MaxCount() override { return -1; }
 };
-
-// The linear advances of the item's person (the PIT-36L advances topic's modal view): opens nothing until
-// that topic is built.
-void ZaliczkiPIT36LShowModal(TAsystentItem* Item, TKogoDane Kogo,
-                             const uAsystentPrzychodyTopic::TZaliczkiSkalaShowModalTypes& Types);
 
 class TAsystentDGZasadyOgolneFrame : public uAsystentPrzychodyTopic::TAsystentPrzychodyFrame {
 public:

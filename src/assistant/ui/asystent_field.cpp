@@ -72,6 +72,21 @@ bool TryStrToAsystentDate(const QString& Text, QDate& Date) {
     return TryStrToDate(Text.trimmed(), Date, asystent_field_cpp::Settings()) && Date.isValid();
 }
 
+bool TryTypedAsystentDate(const QString& Text, QDate& Date) {
+    if (TryStrToAsystentDate(Text, Date)) return true;
+    if (Text.size() != 8) return false;
+    QString digits;
+    for (QChar ch : Text)
+        if (ch.isDigit()) digits += ch;
+    if (digits.size() >= 4) {
+        digits.insert(4, u'-');
+        digits.insert(2, u'-');
+    }
+    return TryStrToAsystentDate(digits, Date);
+}
+
+const char* const kAsystentBlednaData = "Wpisano nieprawidłową datę.";
+
 TAsystentField::TAsystentField(TAsystentBaseClass* AOwner, IAsyField* AAsyField) : TAsystentBaseClass(AOwner, AAsyField) {
     FLockUpdateControls = true;
     FAsyField = AAsyField;
@@ -273,8 +288,29 @@ QString TAsystentField::AsFormatText() {
 
 void TAsystentField::SetAsText(const QString& AValue) {
     if (!FAsyField || !Sumator().isEmpty()) return;
-    if (FLastValue.Assigned() && FLastValue.Value() == AValue && FieldType() != uAsystentClasses::ftBoolean) return;
+    // A refused text is not what the field shows: any text written after it is written.
+    if (FRejectedText.isEmpty() && FLastValue.Assigned() && FLastValue.Value() == AValue &&
+        FieldType() != uAsystentClasses::ftBoolean)
+        return;
     WriteValue(AValue);
+}
+
+QString TAsystentField::ShownText(bool Formatted) {
+    if (!FRejectedText.isEmpty()) return FRejectedText;
+    return Formatted ? AsFormatText() : AsText();
+}
+
+void TAsystentField::RejectInput(const QString& Value) {
+    FRejectedText = Value;
+    UpdateControls();
+    if (uAsystent::TAsystent* a = Asystent()) a->UpdateControls();
+}
+
+void TAsystentField::UpdateUserMessages() {
+    TAsystentBaseClass::UpdateUserMessages();
+    if (!FRejectedText.isEmpty())
+        FUserMessages.push_back(
+            new TAsystentMessage(this, QString::fromUtf8(kAsystentBlednaData), int(uAsyWeight::err_High)));
 }
 
 void TAsystentField::WriteValue(const QString& AValue) {
@@ -282,6 +318,17 @@ void TAsystentField::WriteValue(const QString& AValue) {
     QString value = AValue;
     const uAsystentClasses::TFieldType type = FieldType();
     if (type == uAsystentClasses::ftCurrency) value = value.remove(QStringLiteral("zł")).trimmed();
+    // A date that does not exist is never written: the engine would turn it into another day or none,
+    // and the value the field held would be lost.
+    if (QDate d;
+        type == uAsystentClasses::ftDate && !value.trimmed().isEmpty() && !TryTypedAsystentDate(value, d)) {
+        RejectInput(value);
+        return;
+    }
+    if (!FRejectedText.isEmpty()) {
+        FRejectedText.clear();
+        UpdateUserMessages();
+    }
     TBusyCursorScope busy;
     const std::weak_ptr<int> alive = AliveToken();
     const TFormatSettings& fs = Settings();
@@ -332,18 +379,8 @@ void TAsystentField::WriteValue(const QString& AValue) {
         }
         case uAsystentClasses::ftDate: {
             QDate d;
-            bool ok = TryStrToAsystentDate(value, d);
-            if (!ok && value.size() == 8) {
-                QString digits;
-                for (QChar ch : value)
-                    if (ch.isDigit()) digits += ch;
-                if (digits.size() >= 4) {
-                    digits.insert(4, u'-');
-                    digits.insert(2, u'-');
-                }
-                ok = TryStrToAsystentDate(digits, d);
-            }
-            FAsyField->SetAsVariant(ok ? QVariant(AsystentDateToStr(d)) : QVariant(value));
+            TryTypedAsystentDate(value, d);
+            FAsyField->SetAsVariant(AsystentDateToStr(d));
             if (!alive.expired()) SetInputValue(value);
             break;
         }

@@ -80,7 +80,13 @@ public:
     void SetAsText(const QString& Value);
     // The text with the output format applied ("zł" after an amount).
     QString AsFormatText();
+    // The text typed that the field refused to write (a date that does not exist); empty otherwise. The
+    // control keeps showing it and the field's message says why, until the field is written again.
+    const QString& RejectedText() const { return FRejectedText; }
+    // What the control shows: the refused text, else the value (with its output format when Formatted).
+    QString ShownText(bool Formatted);
 
+    void UpdateUserMessages() override;
     void UpdateControls() override;
     void RemoveIntf() override;
     // Random answers for a field the user may change (tests; a seeded generator is passed in).
@@ -94,8 +100,10 @@ protected:
 
 private:
     void WriteValue(const QString& Value);
+    void RejectInput(const QString& Value);
 
     TAsystentValue FLastValue;
+    QString FRejectedText;
     bool FFormated = false;
     TIntfPtr<IAsyField> FAsyField;
     TIntfPtr<IAsyCurrency> FAsyCurrency;
@@ -111,3 +119,8 @@ private:
 // The date conversions of the assistant's answers: "dd-MM-yyyy".
 QString AsystentDateToStr(const QDate& Date);
 bool TryStrToAsystentDate(const QString& Text, QDate& Date);
+// A date as a user types it: "dd-MM-yyyy" or its eight digits "ddMMyyyy"; false for a date that does not
+// exist.
+bool TryTypedAsystentDate(const QString& Text, QDate& Date);
+// The message of a typed date the field did not write.
+extern const char* const kAsystentBlednaData;

@@ -216,8 +216,7 @@ void TAsystentInneZrodlaFrame::BuildForm() {
         layout2->setObjectName(QStringLiteral("Layout2"));
         auto* s = new QHBoxLayout(layout2);
         s->setContentsMargins(0, 0, 0, 0);
-        s->addWidget(NewRectangleButton(layout2, "RectangleSkladki", "SpeedButton1",
-                                        QStringLiteral("Składki\nZUS / KRUS"), 13));
+        s->addWidget(NewSkladkiButton(layout2, "RectangleSkladki", "SpeedButton1", 13));
         r->addWidget(layout2, 0, Qt::AlignBottom);
     }
     // The switch for amounts that only the PIT-36 has.
@@ -339,7 +338,7 @@ void TAsystentInneZrodlaFrame::AfterConstruction() {
 void TAsystentInneZrodlaFrame::FillControlList() {
     TAsystentPrzychodyFrame::FillControlList();
     for (const char* name : {"SpeedButton4", "SpeedButton1"})
-        if (QWidget* b = Control(QLatin1String(name)); b && !b->isHidden()) ControlList().push_back(b);
+        if (QWidget* b = Control(QLatin1String(name)); b && b->isVisibleTo(this)) ControlList().push_back(b);
 }
 
 void TAsystentInneZrodlaFrame::UpdateFrame() {

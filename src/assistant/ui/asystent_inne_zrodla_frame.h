@@ -48,26 +48,11 @@ public:
     void UpdateFrame() override;
     void FillControlList() override;
 
-    // The controls and blocks of the form by their names.
-    template <class T = QWidget> T* Control(const QString& Name) const { return FormControl<T>(Name); }
-    uAsystentControls::TEdit* Edit(const QString& Name) const {
-        return Control<uAsystentControls::TEdit>(Name);
-    }
-    uAsystentControls::TCheckBox* CheckBox(const QString& Name) const {
-        return Control<uAsystentControls::TCheckBox>(Name);
-    }
     QLabel* Label3() const { return FLabel3; }
     QLabel* Label7() const { return FLabel7; }
     bool Polska() const { return FPolska; }
 
 protected:
-    uAsystentControls::TEdit* KrajEdit() const override { return Edit(QStringLiteral("Kraj")); }
-    uAsystentControls::TCheckBox* ProporcjaCheckBox() const override {
-        return CheckBox(QStringLiteral("Proporcja"));
-    }
-    uAsystentControls::TCheckBox* ProgresjaCheckBox() const override {
-        return CheckBox(QStringLiteral("Progresja"));
-    }
     std::vector<QWidget*> HeightBlocks() const override;
     std::vector<QWidget*> ButtonRectangles() const override;
     void resizeEvent(QResizeEvent* Event) override;

@@ -126,6 +126,15 @@ TAsystentCollection* FindCollection(const TAsystentCollections& Group, const QSt
     return nullptr;
 }
 
+// Whether the engine's collection behind the wrapper holds a node of the person.
+bool PersonHasNode(TAsystentCollection* Collection, TKogoDane Kogo) {
+    IAsyCollection* col = Collection ? Collection->AsyCollection() : nullptr;
+    for (int n = 0; col && n < col->GetItemCount(); ++n)
+        if (auto* node = dynamic_cast<TKogoNode*>(col->GetItem(n).Get()); node && node->Kogo() == Kogo)
+            return true;
+    return false;
+}
+
 // The tax paid abroad files itself with the advances: its wrapper is told by its class.
 bool IsPodatekZaplaconyZaGranica(TAsystentCollection* C) {
     return C->ClassName() == QLatin1String("TAsystentPodatekZaplaconyZaGranicaCollection");
@@ -455,22 +464,65 @@ void TAsystent::ShowPodatekZaplaconyZagranica(TAsystentItem* OwnerAsystentItem, 
 }
 
 void TAsystent::ShowPrzychodZwolnionyOdPodatku(TAsystentItem* OwnerAsystentItem, TKogoDane Kogo) {
+    using namespace asystent_navigation_cpp;
     if (!OwnerAsystentItem) return;
+    const auto maker = ModalItemMakers().find(QStringLiteral("TAsystentPrzychodyZwolnioneOdPodatkuItem"));
+    if (maker == ModalItemMakers().end()) return;
     const QString name = QStringLiteral("TAsystentPrzychodyZwolnioneOdPodatkuCollection");
-    for (TAsystentCollections* group : {&PrzychodyZagranica, &PrzychodyPolska}) {
-        TAsystentCollection* c = asystent_navigation_cpp::FindCollection(*group, name, Kogo);
-        if (!c) continue;
+    {
+        const bool treeLocked = AsystentTree && AsystentTree->LockUpdate();
+        if (AsystentTree) AsystentTree->SetLockUpdate(true);
+        auto unlock = qScopeGuard([this, treeLocked] {
+            if (AsystentTree) AsystentTree->SetLockUpdate(treeLocked);
+        });
+        KillFocusControl();
+        TIntfPtr<IAsyNode> node;
         {
+            // The node, not its item: a refresh may move the item to the other side's collection.
             TLockUpdateControls lock(this);
-            c->Clear();
-            c->Load();
+            for (TAsystentCollections* group : {&PrzychodyZagranica, &PrzychodyPolska}) {
+                TAsystentCollection* c = FindCollection(*group, name, Kogo);
+                if (!c) continue;
+                c->Clear();
+                c->Load();
+                TAsystentItem* first = c->Count() > 0 ? c->Item(0) : nullptr;
+                // The person's node standing on the other side is found there.
+                if (!first && PersonHasNode(c, Kogo)) continue;
+                // A new node is asked for once: after a refused spouse question nothing is shown.
+                if (!first) first = c->AddItem();
+                if (first) node = first->AsyNode();
+                break;
+            }
         }
-        asystent_navigation_cpp::ShowModalTopic(OwnerAsystentItem, c, QStringLiteral("TAsystentPrzychodyZwolnioneOdPodatkuItem"), {});
-        return;
+        if (node) {
+            if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+            if (TAsystentItem* temporary = maker->second(OwnerAsystentItem, node.Get(), {})) {
+                auto release = qScopeGuard([temporary] { temporary->Free(); });
+                temporary->ShowModalForm = true;
+                temporary->CreateFrame(nullptr);
+            }
+        }
+        // Both of the person's collections emptied and loaded again: the node stands once, under the side
+        // the engine gives it now.
+        TLockUpdateControls lock(this);
+        for (TAsystentCollections* group : {&PrzychodyZagranica, &PrzychodyPolska})
+            if (TAsystentCollection* c = FindCollection(*group, name, Kogo)) {
+                c->Clear();
+                c->Load();
+            }
     }
+    UpdateControls();
 }
 
 void TAsystent::ShowSkladkiZUS(TAsystentItem* OwnerAsystentItem, TSkladkiZUSFocusType SkladkiZUSFocusType) {
+    if (!OwnerAsystentItem) return;
+    // The tree stays as it is while the modal view is open.
+    TAsystentTree* tree = AsystentTree;
+    if (tree) tree->SetLockUpdate(true);
+    auto unlock = qScopeGuard([tree] {
+        if (tree) tree->SetLockUpdate(false);
+    });
+    KillFocusControl();
     asystent_navigation_cpp::ShowModalTopic(OwnerAsystentItem, SkladkiZUS.empty() ? nullptr : SkladkiZUS.front(),
                    QStringLiteral("TAsystentSkladkiZUSItem"),
                    {{QStringLiteral("SkladkiZUSFocusType"), int(SkladkiZUSFocusType)}});

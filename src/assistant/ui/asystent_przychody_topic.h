@@ -93,6 +93,9 @@ protected:
         // A topic whose collection makes both sides through one call.
         if constexpr (requires(TCol * C, TKogoDane K, bool P) { C->Add(K, P); }) {
             return this->FTopicCol->Add(this->FKogo, FPolska);
+        } else if constexpr (!requires(TCol * C, TKogoDane K) { C->AddPolska(K); }) {
+            // A topic whose engine gives the node its side adds it with the person only.
+            return TBase::AddNode();
         } else {
             if (FPolska) {
                 auto node = this->FTopicCol->AddPolska(this->FKogo);
@@ -104,6 +107,38 @@ protected:
     }
 
     bool FPolska;
+};
+
+// The item over one node of an income topic whose node tells its side: it takes only nodes of its
+// collection's person and side, and drops its own references to the answers' wrappers before they go.
+template <class TNode> class TAsystentPolskaNodeItem : public uAsystentTopicFamily::TAsystentNodeItem<TNode> {
+    using TBase = uAsystentTopicFamily::TAsystentNodeItem<TNode>;
+
+public:
+    using TBase::TBase;
+
+    // Whether the item belongs to a domestic collection.
+    bool Polska() const {
+        auto* c = dynamic_cast<TPrzychodyCollectionBase*>(this->Owner());
+        return !c || c->Polska();
+    }
+    void AssignIntf(IAsyNode* AAsyNode) override {
+        TIntfPtr<TNode> node = AsystentQuery<TNode>(AAsyNode);
+        auto* c = dynamic_cast<TAsystentCollection*>(this->Owner());
+        if (!node || !c || node->GetKogo() != c->MenuKogo() || node->GetPolska() != Polska()) return;
+        this->FTopic = node;
+        ClearFieldRefs();
+        this->DestroyFields();
+        this->CreateFields();
+        uAsystentTopicFamily::TAsystentTopicItem::AssignIntf(AAsyNode);
+    }
+    void RemoveIntf() override {
+        ClearFieldRefs();
+        TBase::RemoveIntf();
+    }
+
+protected:
+    virtual void ClearFieldRefs() {}
 };
 
 // The item over one node of an income topic; TForeign is the topic's foreign node interface.
@@ -185,6 +220,27 @@ protected:
     TIntfPtr<TForeign> FZagranica;
 };
 
+// The item over one node of an income topic without a foreign block: it takes only nodes of its
+// collection's person and side.
+template <class TNode>
+class TAsystentPrzychodyNodeItem : public uAsystentTopicFamily::TAsystentNodeItem<TNode> {
+    using TBase = uAsystentTopicFamily::TAsystentNodeItem<TNode>;
+
+public:
+    using TBase::TBase;
+    void AssignIntf(IAsyNode* AAsyNode) override {
+        TIntfPtr<TNode> node = AsystentQuery<TNode>(AAsyNode);
+        auto* c = dynamic_cast<TAsystentCollection*>(this->Owner());
+        auto* side = dynamic_cast<TPrzychodyCollectionBase*>(this->Owner());
+        if (!node || !c || !side || node->GetKogo() != c->MenuKogo() || node->GetPolska() != side->Polska())
+            return;
+        this->FTopic = node;
+        this->DestroyFields();
+        this->CreateFields();
+        uAsystentTopicFamily::TAsystentTopicItem::AssignIntf(AAsyNode);
+    }
+};
+
 // Registers an income topic's collection class: the creation table makes it per person and side.
 template <class TCollection, class TCol> void RegisterPrzychodyCollection(const QString& ClassName) {
     RegisterAsystentCollectionClass(ClassName,
@@ -247,11 +303,24 @@ public:
     QVariantAnimation* ProporcjaGlowFloatAnimation() const { return FProporcjaGlowFloatAnimation; }
     QVariantAnimation* ProgresjaGlowFloatAnimation() const { return FProgresjaGlowFloatAnimation; }
 
+    // The controls and blocks of the form by their names.
+    template <class T = QWidget> T* Control(const QString& Name) const { return FormControl<T>(Name); }
+    uAsystentControls::TEdit* Edit(const QString& Name) const {
+        return Control<uAsystentControls::TEdit>(Name);
+    }
+    uAsystentControls::TCheckBox* CheckBox(const QString& Name) const {
+        return Control<uAsystentControls::TCheckBox>(Name);
+    }
+
 protected:
-    // The foreign block's controls (none for a topic without one).
-    virtual uAsystentControls::TEdit* KrajEdit() const { return nullptr; }
-    virtual uAsystentControls::TCheckBox* ProporcjaCheckBox() const { return nullptr; }
-    virtual uAsystentControls::TCheckBox* ProgresjaCheckBox() const { return nullptr; }
+    // The foreign block's controls: "Kraj", "Proporcja" and "Progresja" (none for a topic without one).
+    virtual uAsystentControls::TEdit* KrajEdit() const { return Edit(QStringLiteral("Kraj")); }
+    virtual uAsystentControls::TCheckBox* ProporcjaCheckBox() const {
+        return CheckBox(QStringLiteral("Proporcja"));
+    }
+    virtual uAsystentControls::TCheckBox* ProgresjaCheckBox() const {
+        return CheckBox(QStringLiteral("Progresja"));
+    }
     // The blocks that make the frame's height, shown or not, top to bottom.
     virtual std::vector<QWidget*> HeightBlocks() const = 0;
     // The rectangles that carry the frame's buttons.

@@ -110,6 +110,9 @@ public:
         if (!FTopicCol) return nullptr;
         TIntfPtr<TNode> node = AddNode();
         if (!node) return nullptr;
+        // An engine that keeps one node per person hands back the one it has: its item stays the only one.
+        for (TAsystentItem* i : AsystentItems())
+            if (i->AsyNode() == static_cast<IAsyNode*>(node.Get())) return i;
         return NewAsystentObject<TItem>(this, node.Get());
     }
     void CreateItemForNode(IAsyNode* Node) override {

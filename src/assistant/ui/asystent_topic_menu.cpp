@@ -298,7 +298,10 @@ void TAsystentMenuFrame::MenuItemClick(QObject*, TKogoDane Kogo, const TMenuItem
                     if (TAsystentItem* child = first->AsystentCollections().front()->AddItem()) child->CreateFrame(nullptr);
             }
         } else if (TAsystentTree* tree = asystent_topic_menu_cpp::Tree(FMainForm)) {
-            tree->Select(col, true);
+            // A topic kept once stands in the tree by its only item, not by its collection.
+            TAsystentBaseClass* node = col;
+            if (!tree->FindTreeItem(col) && col->Count() > 0) node = col->Item(0);
+            tree->Select(node, true);
         }
     } catch (...) {
         // A topic that fails to open leaves the menu as it was.

@@ -6,8 +6,11 @@
 #include "test_kit.h"
 
 #include "assistant/ui/asystent_base_form.h"
+#include "assistant/ui/asystent_group_menu.h"
 #include "assistant/ui/asystent_topic_family.h"
+#include "assistant/ui/asystent_topic_menu.h"
 #include "assistant/ui/asystent_topic_registration.h"
+#include "assistant/ui/asystent_tree.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_deductions.h"
@@ -51,6 +54,29 @@ struct TopicFixture : AssistantFixture {
         TAsystentItem* item = C->Item(0);
         item->CreateFrame(nullptr);
         return dynamic_cast<TFrame*>(item->AsystentFrame());
+    }
+    // The frame the taxpayer's menu opens for the topic: a click on the row, then on the topic in its popup.
+    IAsystentFrame* OpenFromMenu(bool Polska, TMenuID Id) {
+        TAsystentMenuFrame* menu = MainFrame->AsystentTree()->Menu()->AsystentMenuFrame1();
+        return OpenFromMenu(Polska ? menu->btnPrzychodyWPolsce() : menu->btnPrzychodyZagraniczne(), Id);
+    }
+    // The same from another row of the taxpayer's menu.
+    IAsystentFrame* OpenFromMenu(QPushButton* Row, TMenuID Id) {
+        QTest::mouseClick(Row, Qt::LeftButton, {}, QPoint(10, Row->height() / 2));
+        TMenuForm* popup = nullptr;
+        const bool open = QTest::qWaitFor(
+            [&] {
+                for (TMenuForm* f : TMenuForm::MenuForms())
+                    if (f->isVisible() && f->height() == int(f->OrgHeight())) popup = f;
+                return popup != nullptr;
+            },
+            3000);
+        QPushButton* b = open ? popup->MenuFrameList()[0]->ButtonOf(Id) : nullptr;
+        if (!b) return nullptr;
+        const size_t before = A->AsystentFrameList.size();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, b->height() / 2));
+        if (!QTest::qWaitFor([&] { return A->AsystentFrameList.size() > before; }, 3000)) return nullptr;
+        return A->AsystentFrameList.back();
     }
     // Types into a control as a person does and leaves it with Enter.
     static void Type(QWidget* Edit, const QString& Text) {

@@ -5,12 +5,15 @@
 #include "asystent_topic_fixture.h"
 
 #include "assistant/ui/asystent_dane_identyfikacyjne_frame.h"
+#include "calc/framework/dictionary_module.h"
+#include "calc/framework/resources.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/person_record.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/year_wrappers.h"
+#include "ui/formview/formul_tooltip_list_form.h"
 
 #include <QApplication>
 
@@ -278,6 +281,76 @@ TEST_F(DaneIdentyfikacyjneTest, TheNoSpouseSwitchIsTakenBackWhenTheSpousesDataAr
     EXPECT_FALSE(Item(kdPod)->FPodatnikBezMalzonka->AsVariant().toBool());
     EXPECT_FALSE(bez->isChecked());
     EXPECT_EQ(Item(kdMal)->FImie->AsText(), QStringLiteral("Anna"));
+}
+
+// A commune chosen from the register's list also writes "Polska", its voivodeship and its county; a tax
+// office chosen from the list writes its name.
+TEST_F(DaneIdentyfikacyjneTest, ACommuneFromTheListWritesItsCountryVoivodeshipAndCounty) {
+    if (!ResourceExists(QStringLiteral("Wojewodztwa_DICT"))) GTEST_SKIP() << "no register data";
+    TDictionaryModule* dict = TFormulTooltipListForm::DictionaryModule();
+    ASSERT_TRUE(dict);
+    dict->WaitAllLoaded();
+    // A commune whose name no other has: the list opens on it.
+    TDMGmina* g = nullptr;
+    QHash<QString, int> names;
+    for (int i = 0; i < dict->Gminy().Count(); ++i)
+        ++names[dict->Gminy().GetItem(i)->NazwaGminy];
+    for (int i = dict->Gminy().Count() / 2; i < dict->Gminy().Count() && !g; ++i)
+        if (names.value(dict->Gminy().GetItem(i)->NazwaGminy) == 1) g = dict->Gminy().GetItem(i);
+    ASSERT_TRUE(g);
+    TDMUrzadSkarbowy* office = dict->UrzedySkarbowe().GetItem(2);
+    ASSERT_TRUE(office);
+    TFrame* f = Otworz(kdPod);
+    ASSERT_TRUE(f);
+    TAsystentDaneIdentyfikacyjneItem* item = Item(kdPod);
+    const struct {
+        const char* Edit;
+        QString Typed;
+    } choices[] = {{"Gmina", g->NazwaGminy}, {"UrzadSkarbowy", office->Nazwa}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.Edit);
+        TEdit* e = f->Edit(c.Edit);
+        e->setFocus();
+        // The list opens on what the edit holds (a name with Polish letters is put in whole).
+        e->setText(c.Typed);
+        WhenModal([](QWidget*) {
+            QTest::mouseClick(TFormulTooltipListForm::Current()->WybierzButton(), Qt::LeftButton);
+        });
+        e->AsystentControl()->RunChoiceList();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(item->FGmina->AsText(), g->NazwaGminy);
+    EXPECT_EQ(item->FPowiat->AsText(), g->NazwaPowiatu);
+    EXPECT_EQ(item->FWojewodztwo->AsText(), g->NazwaWojewodztwa);
+    EXPECT_EQ(item->FKraj->AsText(), QStringLiteral("Polska"));
+    EXPECT_EQ(f->Edit("Powiat")->text(), g->NazwaPowiatu);
+    EXPECT_EQ(item->FUrzadSkarbowy->AsText(), office->Nazwa);
+}
+
+// An impossible date of birth is never committed: the edit keeps what was typed, the answer and the
+// person's box keep their value; a real date reaches the box.
+TEST_F(DaneIdentyfikacyjneTest, AnImpossibleDateOfBirthIsNotCommitted) {
+    TFrame* f = Otworz(kdPod);
+    ASSERT_TRUE(f);
+    TAsystentDaneIdentyfikacyjneItem* item = Item(kdPod);
+    Type(f->Edit("DataUrodzenia"), QStringLiteral("15-03-1980"));
+    EXPECT_EQ(item->FDataUrodzenia->AsText(), QStringLiteral("15-03-1980"));
+    Type(f->Edit("DataUrodzenia"), QStringLiteral("31-02-1980"));
+    EXPECT_EQ(f->Edit("DataUrodzenia")->text(), QStringLiteral("31-02-1980"));
+    EXPECT_EQ(item->FDataUrodzenia->AsText(), QStringLiteral("15-03-1980"));
+    Ex2022::uPodatnicy::TCalcPodatnik* p = Osoba(kdPod);
+    ASSERT_TRUE(p && p->DaneIdentyfikacyjne);
+    EXPECT_EQ(p->DaneIdentyfikacyjne->DataUrodzenia->GetDate(), QDate(1980, 3, 15));
+    bool told = false;
+    for (const TAsystentMessage* m : item->FDataUrodzenia->UserMessages())
+        told = told || m->Text() == QString::fromUtf8(kAsystentBlednaData);
+    EXPECT_TRUE(told);
+    // A real date again: written, the message gone.
+    Type(f->Edit("DataUrodzenia"), QStringLiteral("16-03-1980"));
+    EXPECT_EQ(p->DaneIdentyfikacyjne->DataUrodzenia->GetDate(), QDate(1980, 3, 16));
+    item->FDataUrodzenia->UpdateUserMessages();
+    for (const TAsystentMessage* m : item->FDataUrodzenia->UserMessages())
+        EXPECT_NE(m->Text(), QString::fromUtf8(kAsystentBlednaData));
 }
 
 } // namespace test_asystent_dane_identyfikacyjne_frame

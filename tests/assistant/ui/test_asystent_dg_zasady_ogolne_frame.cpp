@@ -6,6 +6,8 @@
 
 #include "assistant/income/dg_zasady_ogolne.h"
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
+#include "assistant/ui/asystent_podatek_zaplacony_za_granica_frame.h"
+#include "assistant/ui/asystent_podatek_zaplacony_za_granica_kwoty_frame.h"
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -188,9 +190,15 @@ TEST_F(DGZasadyOgolneTest, ADomesticBusinessOnTheScaleReachesThePITBOfThePIT36Th
     ASSERT_SOON(!f->Control(Q("RectangleZaliczkiSkala"))->isVisibleTo(f));
     EXPECT_FALSE(f->CheckBox(Q("SkalaCheckBox"))->isChecked());
     EXPECT_EQ(f->Edit(Q("DGPrzychod"))->FormulRequire(), uAsystentControls::afrLiniowkaPodatnik);
-    // The linear advances open nothing until their view exists; the frame stays as it was.
+    // The linear advances open the PIT-36L advances' modal view; the frame stays as it was.
+    QString advances;
+    WhenModal([&](QWidget* m) {
+        advances = m->windowTitle();
+        m->close();
+    });
     QTest::mouseClick(f->Control<QAbstractButton>(Q("SpeedButton4")), Qt::LeftButton);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_SOON(!advances.isEmpty() && !QApplication::activeModalWidget());
+    EXPECT_EQ(advances, Q("Asystent - Zaliczki"));
     Picture(f, Q("dg-zasady-ogolne-liniowka"));
     AcceptFrame(f);
     const QList<TPITB*> b = Annexes<TPITB>(THolderClass::THPIT36L, THolderClass::THPITB);
@@ -201,8 +209,23 @@ TEST_F(DGZasadyOgolneTest, ADomesticBusinessOnTheScaleReachesThePITBOfThePIT36Th
 }
 
 TEST_F(DGZasadyOgolneTest, AForeignBusinessFollowsItsMethodAndGetsThePITZGOfItsCountry) {
-    TAsystentDGZasadyOgolneFrame* f = Open(kdPod, false);
+    TAsystentItem* niemcy = Kolekcja(kdPod, false)->AddItem();
+    ASSERT_TRUE(niemcy);
+    // Another country's business first in the tax paid abroad.
+    {
+        TIntfPtr<IDzialGospZasadyOgolne> d = Engine()->GetDGZasadyOgolne()->Add(kdPod, false);
+        ASSERT_TRUE(d);
+        d->GetKraj()->SetAsVariant(Q("Austria"));
+        d->GetFormaOpodatSkala()->SetValue(true);
+        d->GetDzialalnoscJednoosobowa()->SetValue(true);
+        d->GetProporcja()->SetValue(true);
+        d->GetPrzychod()->SetAsVariant(QVariant::fromValue(Currency::FromInt(1000)));
+        A->UpdateControls();
+    }
+    niemcy->CreateFrame(nullptr);
+    auto* f = dynamic_cast<TAsystentDGZasadyOgolneFrame*>(niemcy->AsystentFrame());
     ASSERT_TRUE(f);
+    ASSERT_SOON(f->isVisible());
     for (const char* shown : {"KodKraju", "Label35", "Proporcja", "Progresja", "Label8", "LabelUnikaniePomoc",
                               "HelpButton", "HelpButton9", "SpeedButton2"})
         EXPECT_TRUE(f->Control(Q(shown))->isVisibleTo(f)) << shown;
@@ -258,8 +281,38 @@ TEST_F(DGZasadyOgolneTest, AForeignBusinessFollowsItsMethodAndGetsThePITZGOfItsC
     Picture(f, Q("dg-zasady-ogolne-zagranica-proporcja"));
     AcceptFrame(f);
     const QList<TPITZG*> zg = Annexes<TPITZG>(THolderClass::THPITSkala, THolderClass::THPITZG);
-    ASSERT_EQ(zg.size(), 1);
-    EXPECT_EQ(Tekst(zg[0]->Panstwo).toUpper(), Q("NIEMCY"));
+    ASSERT_EQ(zg.size(), 2);
+    QStringList kraje{Tekst(zg[0]->Panstwo).toUpper(), Tekst(zg[1]->Panstwo).toUpper()};
+    kraje.sort();
+    EXPECT_EQ(kraje, QStringList({Q("AUSTRIA"), Q("NIEMCY")}));
+
+    // "Podatek zapłacony za granicą" opens the person's tax paid abroad on the Niemcy row, scale column.
+    niemcy->CreateFrame(nullptr);
+    f = dynamic_cast<TAsystentDGZasadyOgolneFrame*>(niemcy->AsystentFrame());
+    ASSERT_TRUE(f);
+    ASSERT_SOON(f->isVisible());
+    QString focused, rowKraj;
+    int rows = 0;
+    WhenModal([&](QWidget* m) {
+        auto close = qScopeGuard([m] { QTest::keyClick(m, Qt::Key_Escape); });
+        uAsystentPodatekZaplaconyZaGranicaFrame::TAsystentPodatekZaplaconyZaGranicaFrame* t = nullptr;
+        for (QWidget* w : m->findChildren<QWidget*>())
+            if (auto* x = dynamic_cast<
+                    uAsystentPodatekZaplaconyZaGranicaFrame::TAsystentPodatekZaplaconyZaGranicaFrame*>(w))
+                t = x;
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 2000));
+        const auto& list = t->AsystentPodatekZaplaconyZaGranicaKwotyFrameList();
+        rows = int(list.size());
+        for (auto* row : list)
+            if (QApplication::focusWidget() == row->Skala()) rowKraj = row->Kraj()->text();
+        focused = QApplication::focusWidget()->objectName();
+    });
+    ASSERT_TRUE(f->Control(Q("RectanglePodatekDG"))->isVisibleTo(f));
+    QTest::mouseClick(f->Control<QAbstractButton>(Q("SpeedButton7")), Qt::LeftButton);
+    ASSERT_SOON(rows > 0);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(rowKraj.toUpper(), Q("NIEMCY")) << focused.toStdString();
     const QList<TPITB*> b = Annexes<TPITB>(THolderClass::THPITSkala, THolderClass::THPITB);
     ASSERT_EQ(b.size(), 1);
     EXPECT_EQ(Kw(b[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppZagrPrzychDG),

@@ -80,7 +80,6 @@ TEST(AsystentField, DatesTypedWithOrWithoutSeparators) {
     } cases[] = {
         {"31122022", "31-12-2022", "31-12-2022"},
         {"31-12-2022", "31-12-2022", "31-12-2022"},
-        {"2022", "2022", "   - | | -   "},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Typed);
@@ -89,6 +88,27 @@ TEST(AsystentField, DatesTypedWithOrWithoutSeparators) {
         EXPECT_EQ(f.Node->GetAsVariant().toString(), Q(c.Stored));
         EXPECT_EQ(f.Node->GetInputValue(), Q(c.Typed));
         EXPECT_EQ(f.Field->AsText(), Q(c.Read));
+    }
+}
+
+// A text that is no existing day is not written: the date held stays, the text is kept to be shown.
+TEST(AsystentField, ADateThatDoesNotExistLeavesTheDateHeld) {
+    for (const char* typed : {"2022", "31-02-2022", "31022022"}) {
+        SCOPED_TRACE(typed);
+        TLoneField<TAsyDate> f;
+        f.Field->SetAsText(Q("31-12-2022"));
+        f.Field->SetAsText(Q(typed));
+        EXPECT_EQ(f.Node->GetAsVariant().toString(), Q("31-12-2022"));
+        EXPECT_EQ(f.Node->GetInputValue(), Q("31-12-2022"));
+        EXPECT_EQ(f.Field->AsText(), Q("31-12-2022"));
+        EXPECT_EQ(f.Field->RejectedText(), Q(typed));
+        EXPECT_EQ(f.Field->ShownText(false), Q(typed));
+        ASSERT_EQ(f.Field->UserMessages().size(), 1u);
+        EXPECT_EQ(f.Field->UserMessages()[0]->Text(), QString::fromUtf8(kAsystentBlednaData));
+        // The same date typed again is written and the refusal goes.
+        f.Field->SetAsText(Q("31-12-2022"));
+        EXPECT_TRUE(f.Field->RejectedText().isEmpty());
+        EXPECT_TRUE(f.Field->UserMessages().empty());
     }
 }
 

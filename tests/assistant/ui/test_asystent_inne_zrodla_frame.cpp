@@ -5,10 +5,7 @@
 #include "asystent_topic_fixture.h"
 
 #include "assistant/income/income_common.h"
-#include "assistant/ui/asystent_group_menu.h"
 #include "assistant/ui/asystent_inne_zrodla_frame.h"
-#include "assistant/ui/asystent_topic_menu.h"
-#include "assistant/ui/asystent_tree.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
 #include "calc/y2022/pit36-37/income_sections.h"
@@ -98,25 +95,10 @@ TEST_F(InneZrodlaTest, EachPersonHasADomesticAndAForeignCollection) {
 
 // The person menu's two income popups open the topic's two frames.
 TEST_F(InneZrodlaTest, ThePersonMenusRowsOpenTheDomesticAndTheForeignFrame) {
-    TAsystentMenuContainerFrame* menu = MainFrame->AsystentTree()->Menu();
     for (bool polska : {true, false}) {
         SCOPED_TRACE(polska ? "domestic" : "foreign");
-        TAsystentMenuRowButton* row = polska ? menu->AsystentMenuFrame1()->btnPrzychodyWPolsce()
-                                             : menu->AsystentMenuFrame1()->btnPrzychodyZagraniczne();
-        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, row->height() / 2));
-        TMenuForm* popup = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (TMenuForm* f : TMenuForm::MenuForms())
-                    if (f->isVisible() && f->height() == int(f->OrgHeight())) popup = f;
-                return popup != nullptr;
-            },
-            3000));
-        QPushButton* b = popup->MenuFrameList()[0]->ButtonOf(polska ? przych_inne : przych_zagr_inne);
-        ASSERT_TRUE(b);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, b->height() / 2));
-        ASSERT_SOON(!A->AsystentFrameList.empty());
-        auto* f = dynamic_cast<TAsystentInneZrodlaFrame*>(A->AsystentFrameList.back());
+        auto* f = dynamic_cast<TAsystentInneZrodlaFrame*>(
+            OpenFromMenu(polska, polska ? przych_inne : przych_zagr_inne));
         ASSERT_TRUE(f);
         EXPECT_EQ(f->Polska(), polska);
         EXPECT_EQ(f->AsystentItem()->Owner(), Inne(kdPod, polska));
@@ -253,6 +235,34 @@ TEST_F(InneZrodlaTest, AForeignItemShowsTheBlocksOfItsMethodAndReachesThePitZg) 
     EXPECT_EQ(Kw(b->PITZG_BDochodInneZrodlaIEmer->PITZG_pp8BInneZrodla), 1000.0);
     EXPECT_EQ(Kw(b->PITZG_BDochodInneZrodlaIEmer->PITZG_ppBInneZrodlaPrakAbsStazUczn), 1200.0);
     EXPECT_EQ(Kw(b->PITZG_PodatekInneZrodlaIEmer->PITZG_pp3PodatekInneZrodla), 300.0);
+}
+
+// The exempt-revenue button, at home always and abroad under the proportional method, opens the person's
+// exempt revenue.
+TEST_F(InneZrodlaTest, TheExemptRevenueButtonOpensThePersonsExemptRevenue) {
+    for (bool polska : {true, false}) {
+        SCOPED_TRACE(polska ? "domestic" : "foreign");
+        TAsystentInneZrodlaFrame* f = Frame(kdPod, polska);
+        ASSERT_TRUE(f);
+        ASSERT_SOON(f->isVisible());
+        if (!polska) {
+            QTest::mouseClick(f->CheckBox(Q("Proporcja")), Qt::LeftButton);
+            ASSERT_SOON(f->CheckBox(Q("Proporcja"))->isChecked());
+        }
+        QWidget* button = f->Control(Q("SpeedButton6"));
+        ASSERT_SOON(button->isVisible());
+        W->activateWindow();
+        QString title;
+        WhenModal([&](QWidget* m) {
+            title = m->windowTitle();
+            QTest::keyClick(m, Qt::Key_Escape);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_SOON(!title.isEmpty() && !QApplication::activeModalWidget());
+        EXPECT_EQ(title, Q("Asystent - Przychody zwolnione od podatku podatnika"));
+        f->Cancel();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(InneZrodlaTest, TheIncomeIsCaptionedWithAbroadOnlyForThePersonsOwnForeignItem) {

@@ -3,6 +3,11 @@
 #include "asystent_topic_fixture.h"
 
 #include "assistant/ui/asystent_base_collection_frame.h"
+#include "assistant/ui/asystent_dane_identyfikacyjne_frame.h"
+#include "assistant/ui/asystent_group_menu.h"
+#include "assistant/ui/asystent_messages_panel.h"
+#include "assistant/ui/asystent_topic_menu.h"
+#include "assistant/ui/asystent_tree.h"
 #include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
 #include "calc/y2022/pito/pito_children.h"
 
@@ -386,6 +391,213 @@ TEST_F(UlgaNaDzieciTest, TheChildsFrameHasItsTextsHistoryKeysAndKeyboardOrder) {
     }
     EXPECT_EQ(QApplication::focusWidget(), c->Edit(Q("Pesel")));
     Picture(c, Q("ulga-na-dzieci-dziecko"));
+}
+
+} // namespace test_asystent_ulga_na_dzieci_frame
+
+namespace test_asystent_ulga_na_dzieci_frame {
+
+// The frame checks no PESEL: the return's message reaches the child's box and the message list, and the
+// child is accepted as typed.
+TEST_F(UlgaNaDzieciTest, AWrongPeselIsTheReturnsMessageNotTheFrames) {
+    TAsystentUlgaNaDzieciFrame* f = Frame();
+    ASSERT_TRUE(f);
+    f->AddChildren(1);
+    TAsystentUlgaNaDzieciDzieckoFrame* c = ChildFrame(0);
+    Type(c->Edit(Q("Pesel")), Q("90010112319"));
+    TUlgaNaDzieciDzieckoAsystentItem* d = Ulga()->Dzieci()->Child(0);
+    EXPECT_EQ(d->FPesel->AsText(), Q("90010112319"));
+    const auto holds = [](const std::vector<TAsystentMessage*>& List) {
+        for (TAsystentMessage* m : List)
+            if (m->Text().startsWith(Q("Wpisano błędny numer PESEL"))) return true;
+        return false;
+    };
+    EXPECT_TRUE(holds(d->FPesel->UserMessages()));
+    bool listed = false;
+    ASSERT_TRUE(MainFrame->MessagesPanel());
+    for (uAsystentControls::TMessageLabel* l : MainFrame->MessagesPanel()->MessageLabels())
+        listed = listed || (l->Message() && l->Message()->Text().startsWith(Q("Wpisano błędny numer PESEL")));
+    EXPECT_TRUE(listed);
+    QPointer<TAsystentUlgaNaDzieciFrame> alive = f;
+    QTest::mouseClick(c->AcceptButton(), Qt::LeftButton);
+    ASSERT_SOON(!alive);
+    EXPECT_EQ(PITO(THolderClass::THPITSkala, kdPod)
+                  ->PITO_DaneIdentyfikacyjneDziecka[0]
+                  ->PITO_PESELDziecka->GetAsVariant()
+                  .toString(),
+              Q("90010112319"));
+}
+
+// A birth date that does not exist is never written: the box keeps what was typed and says why, the
+// answer and the return keep their value.
+TEST_F(UlgaNaDzieciTest, AnImpossibleBirthDateIsNotWritten) {
+    TAsystentUlgaNaDzieciFrame* f = Frame();
+    ASSERT_TRUE(f);
+    f->AddChildren(1);
+    TAsystentUlgaNaDzieciDzieckoFrame* c = ChildFrame(0);
+    TUlgaNaDzieciDzieckoAsystentItem* d = Ulga()->Dzieci()->Child(0);
+    Type(c->Edit(Q("DataUrodzenia")), Q("15-03-2020"));
+    EXPECT_EQ(d->FDataUrodzenia->AsText(), Q("15-03-2020"));
+    // The return's box, found again after each write (the annex may be made anew).
+    const auto data = [&] {
+        return PITO(THolderClass::THPITSkala, kdPod)
+            ->PITO_DaneIdentyfikacyjneDziecka[0]
+            ->PITO_DataUrDziecka->GetAsVariant();
+    };
+    ASSERT_EQ(data().toDate(), QDate(2020, 3, 15));
+    const QString text = d->AsText();
+    for (const QString& typed : {Q("31-02-2022"), Q("30022021"), Q("jutro")}) {
+        Type(c->Edit(Q("DataUrodzenia")), typed);
+        EXPECT_EQ(d->FDataUrodzenia->AsText(), Q("15-03-2020")) << typed.toStdString();
+        EXPECT_EQ(data().toDate(), QDate(2020, 3, 15));
+        EXPECT_EQ(c->Edit(Q("DataUrodzenia"))->text(), typed);
+        bool said = false;
+        for (TAsystentMessage* m : d->FDataUrodzenia->UserMessages())
+            said = said || m->Text() == QString::fromUtf8(kAsystentBlednaData);
+        EXPECT_TRUE(said);
+        EXPECT_EQ(d->AsText(), text);
+    }
+    // A real date written after it is written, and the message goes.
+    Type(c->Edit(Q("DataUrodzenia")), Q("16-03-2020"));
+    EXPECT_EQ(d->FDataUrodzenia->AsText(), Q("16-03-2020"));
+    EXPECT_EQ(data().toDate(), QDate(2020, 3, 16));
+    EXPECT_TRUE(d->FDataUrodzenia->RejectedText().isEmpty());
+    for (TAsystentMessage* m : d->FDataUrodzenia->UserMessages())
+        EXPECT_NE(m->Text(), QString::fromUtf8(kAsystentBlednaData));
+}
+
+} // namespace test_asystent_ulga_na_dzieci_frame
+
+namespace test_asystent_ulga_na_dzieci_frame {
+
+// The persons' labels carry their names from the identification data, cut to 38 characters in the
+// relief's frame and to 28 in a child's.
+TEST_F(UlgaNaDzieciTest, ThePersonsLabelsCutTheirNames) {
+    MakeJoint();
+    ASSERT_TRUE(A);
+    const QString imie = Q("Aleksandra"), nazwisko = Q("Wysocka-Konstantynopolitańczykiewicz");
+    for (TAsystentCollection* c : A->DaneIdentyfikacyjne)
+        if (c->MenuKogo() == kdPod) {
+            TAsystentItem* i = c->Count() > 0 ? c->Item(0) : c->AddItem();
+            ASSERT_TRUE(i);
+            ASSERT_GE(i->AsystentFields().size(), 2u);
+            auto* d = dynamic_cast<uAsystentDaneIdentyfikacyjneFrame::TAsystentDaneIdentyfikacyjneItem*>(i);
+            ASSERT_TRUE(d);
+            d->FImie->SetAsText(imie);
+            d->FNazwisko->SetAsText(nazwisko);
+        }
+    const QString name = imie + u' ' + nazwisko;
+    ASSERT_GT(name.size(), 38);
+    TAsystentUlgaNaDzieciFrame* f = Frame();
+    ASSERT_TRUE(f);
+    f->AddChildren(1);
+    EXPECT_EQ(f->PersonLabel(kdPod)->text(), Q("Podatnik (") + name.left(38) + Q("...)"));
+    EXPECT_EQ(ChildFrame(0)->PersonLabel(kdPod)->text(), Q("Podatnik (") + name.left(28) + Q("...)"));
+    EXPECT_EQ(f->PersonLabel(kdMal)->text(), Q("Małżonek"));
+    Picture(MainFrame, Q("ulga-na-dzieci-wspolne"));
+}
+
+// The tree lists the children directly under the relief, captioned by their data.
+TEST_F(UlgaNaDzieciTest, TheTreeListsTheChildrenUnderTheRelief) {
+    AcceptedRelief({Q("Anna"), Q("Jan")});
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(A->AsystentTree);
+    A->AsystentTree->UpdateTree();
+    TAsystentListViewItemInternal* relief = A->AsystentTree->FindTreeItem(Ulga());
+    ASSERT_TRUE(relief);
+    EXPECT_EQ(relief->Text(), Q("Ulga na dzieci"));
+    for (int i = 0; i < 2; ++i) {
+        TAsystentListViewItemInternal* child = A->AsystentTree->FindTreeItem(Ulga()->Dzieci()->Item(i));
+        ASSERT_TRUE(child) << i;
+        EXPECT_EQ(child->ParentItem(), relief);
+        EXPECT_EQ(child->Text(), i == 0 ? Q("Anna") : Q("Jan"));
+    }
+    EXPECT_FALSE(A->AsystentTree->FindTreeItem(Ulga()->Dzieci()));
+}
+
+// After an undo the extra refund follows the relief's restored node and shows its values.
+TEST_F(UlgaNaDzieciTest, TheExtraRefundShowsTheRestoredValuesAfterAnUndo) {
+    AcceptedRelief({Q("Anna")});
+    static const char* const samodzielnie = "FPodatnikPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzieln";
+    const auto open = [&](const std::function<void(TAsystentUlgaNaDzieciDodatkowyZwrotFrame*)>& Action) {
+        bool seen = false;
+        WhenModal([&](QWidget* m) {
+            seen = true;
+            for (QWidget* w : m->findChildren<QWidget*>())
+                if (auto* zf = dynamic_cast<TAsystentUlgaNaDzieciDodatkowyZwrotFrame*>(w)) {
+                    Action(zf);
+                    return;
+                }
+            m->close();
+        });
+        Ulga()->UlgaNaDzieciAsystentDodatkowyZwrotItem->CreateFrame(nullptr);
+        EXPECT_TRUE(seen);
+    };
+    open([](TAsystentUlgaNaDzieciDodatkowyZwrotFrame* zf) {
+        QTest::mouseClick(zf->CheckBox(QLatin1String(samodzielnie)), Qt::LeftButton);
+        QTest::mouseClick(zf->AcceptButton(), Qt::LeftButton);
+    });
+    TUlgaNaDzieciAsystentDodatkowyZwrotItem* z = Ulga()->UlgaNaDzieciAsystentDodatkowyZwrotItem;
+    ASSERT_TRUE(z->FPodatnikPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie->AsVariant().toBool());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_TRUE(A->Undo(true));
+    ASSERT_TRUE(Ulga());
+    z = Ulga()->UlgaNaDzieciAsystentDodatkowyZwrotItem;
+    ASSERT_TRUE(z && z->UlgaNaDzieci());
+    EXPECT_EQ(z->UlgaNaDzieci(), Ulga()->UlgaNaDzieci());
+    EXPECT_FALSE(z->FPodatnikPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie->AsVariant().toBool());
+    bool checked = true;
+    open([&](TAsystentUlgaNaDzieciDodatkowyZwrotFrame* zf) {
+        checked = zf->CheckBox(QLatin1String(samodzielnie))->isChecked();
+        QTest::mouseClick(zf->CancelButton(), Qt::LeftButton);
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+    EXPECT_FALSE(checked);
+    EXPECT_EQ(ChildNames(), QStringList{Q("Anna")});
+}
+
+} // namespace test_asystent_ulga_na_dzieci_frame
+
+namespace test_asystent_ulga_na_dzieci_frame {
+
+// The deductions menu's "Ulga na dzieci" opens the relief's frame with its count buttons; asked again while
+// the relief is open it keeps the relief and its children.
+TEST_F(UlgaNaDzieciTest, TheDeductionsMenuOpensTheRelief) {
+    TAsystentTree* tree = MainFrame->AsystentTree();
+    ASSERT_TRUE(tree && tree->Menu());
+    const auto row = [&]() -> QPushButton* {
+        QPushButton* b = tree->Menu()->AsystentMenuFrame1()->btnUlgiOdliczenia();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, b->height() / 2));
+        TMenuForm* menu = nullptr;
+        const auto open = [&] {
+            for (TMenuForm* m : TMenuForm::MenuForms())
+                if (m->isVisible() && m->height() == int(m->OrgHeight())) menu = m;
+            return menu != nullptr;
+        };
+        if (!QTest::qWaitFor(open, 3000)) return nullptr;
+        return menu->MenuFrameList()[0]->ButtonOf(odlicz_ulgaNaDzieci);
+    };
+    QPushButton* ulga = row();
+    ASSERT_TRUE(ulga);
+    QTest::mouseClick(ulga, Qt::LeftButton, {}, QPoint(20, ulga->height() / 2));
+    TAsystentUlgaNaDzieciFrame* f = nullptr;
+    ASSERT_SOON(!A->AsystentFrameList.empty() &&
+                (f = dynamic_cast<TAsystentUlgaNaDzieciFrame*>(A->AsystentFrameList.front())));
+    EXPECT_TRUE(Ulga()->IsNew);
+    ASSERT_SOON(f->CountButton(3)->isVisible());
+    QTest::mouseClick(f->CountButton(3), Qt::LeftButton);
+    ASSERT_EQ(EngineChildren(), 3);
+
+    ulga = row();
+    ASSERT_TRUE(ulga);
+    QTest::mouseClick(ulga, Qt::LeftButton, {}, QPoint(20, ulga->height() / 2));
+    QTest::qWait(50);
+    EXPECT_EQ(Ulgi()->Count(), 1);
+    EXPECT_EQ(Ulga()->AsystentFrame(), static_cast<IAsystentFrame*>(f));
+    EXPECT_EQ(EngineChildren(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(ChildFrame(i)) << i;
 }
 
 } // namespace test_asystent_ulga_na_dzieci_frame
