@@ -31,6 +31,7 @@
 #include "assistant/ui/asystent_zaliczki_pit36l_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit38_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit39_frame.h"
+#include "assistant/ui/asystent_zaliczki_skala_frame.h"
 #include "assistant/ui/asystent_ze_sprzedarzy_przetworzonych_produktow_ryczalt_frame.h"
 #include "assistant/ui/asystent_zrodlo_pit38_frame.h"
 #include "assistant/ui/asystent_zrodlo_pit39_frame.h"
@@ -57,6 +58,7 @@ void RegisterAsystentTopicClasses() {
     uAsystentZaliczkiPIT28Frame::RegisterZaliczkiPIT28Topic();
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
+    uAsystentZaliczkiSkalaFrame::RegisterZaliczkiSkalaTopic();
     uAsystentPrzychodyZwolnioneOdPodatkuFrame::RegisterPrzychodyZwolnioneOdPodatkuTopic();
     uAsystentZeSprzedarzyPrzetworzonychProduktowRyczaltFrame::
         RegisterZeSprzedarzyPrzetworzonychProduktowRyczaltTopic();
