@@ -6,6 +6,7 @@
 // buttons that open the contributions and the scale advances of the item.
 
 #include "assistant/ui/asystent_topic_family.h"
+#include "assistant/ui/asystent_zaliczki_skala_frame.h"
 
 #include <QVariantAnimation>
 
@@ -20,27 +21,8 @@ class QVBoxLayout;
 namespace uAsystentPrzychodyTopic {
 
 // The rows the scale advance-payments window shows for the topic that opens it.
-enum class TZaliczkiSkalaShowModalType {
-    StosunekPracy,
-    EmeryturaKraj,
-    DzialGosp,
-    DSPR,
-    DzialOsob,
-    Najem,
-    PrawaAutor,
-    InneZrodla,
-    PodatekArt44ust1b,
-    OdsetkiArt22eUst1,
-    ZaliczkiArt44ust1,
-    ZaliczkiArt44ust1a,
-    PrzychodyZwolnioneOdPodatku
-};
-using TZaliczkiSkalaShowModalTypes = std::set<TZaliczkiSkalaShowModalType>;
-// The scale advance-payments topic's modal window over the item (TAsystentZaliczkiSkalaItem.ShowModal):
-// installed by that topic; without it the button opens nothing.
-using TZaliczkiSkalaShowModal =
-    std::function<void(TAsystentItem* Item, TKogoDane Kogo, const TZaliczkiSkalaShowModalTypes& Types)>;
-TZaliczkiSkalaShowModal& ZaliczkiSkalaShowModal();
+using uAsystentZaliczkiSkalaFrame::TZaliczkiSkalaShowModalType;
+using uAsystentZaliczkiSkalaFrame::TZaliczkiSkalaShowModalTypes;
 
 template <class TNode>
 concept TPolskaNodeIntf = requires(TNode* Node) {
@@ -203,8 +185,11 @@ protected:
     virtual void CreateZagranicaFields() {
         FKraj = this->AddField(FZagranica->GetKraj());
         FKodKraju = this->AddField(FZagranica->GetKodKraju());
-        FProporcja = this->AddField(FZagranica->GetProporcja());
-        FProgresja = this->AddField(FZagranica->GetProgresja());
+        // A foreign block without a method (the capital and property returns) has no method answers.
+        if constexpr (requires(TForeign * F) { F->GetProporcja(); }) {
+            FProporcja = this->AddField(FZagranica->GetProporcja());
+            FProgresja = this->AddField(FZagranica->GetProgresja());
+        }
         FPodatek = this->AddField(FZagranica->GetPodatek());
     }
     // The foreign wrappers are gone with the fields: only the handler of a living one is removed.
@@ -266,6 +251,8 @@ uAsystentControls::TSpeedButton* NewHelpButton(QWidget* Parent, const char* Name
 // A button on its own painted rectangle, as large as its text's lines.
 QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name, const QString& Text,
                             int Tag);
+// A block's row of "Kraj" and "Kod kraju" over their edits (Tags KrajTag, KrajTag + 1).
+QHBoxLayout* NewKrajRow(QWidget* Block, int KrajTag, const char* KodKrajuLabel = "Label2");
 // The foreign block "lZagranica": "Kraj" and "Kod kraju" over their edits (Tags KrajTag, KrajTag + 1) and
 // the method of avoiding double taxation with its help ("Proporcja", "Progresja": MetodaTag, MetodaTag + 1).
 QWidget* NewZagranicaBlock(QVBoxLayout* Column, int KrajTag, int MetodaTag);

@@ -56,18 +56,11 @@ struct EmeryturaTest : TopicFixture {
     }
     // The scale advances' rows the button asked for, and the person they were asked for.
     TZaliczkiSkalaShowModalTypes Zaliczki(QWidget* Button, TKogoDane* Kogo = nullptr) {
-        TZaliczkiSkalaShowModalTypes rows;
-        bool called = false;
-        ZaliczkiSkalaShowModal() = [&](TAsystentItem*, TKogoDane K,
-                                       const TZaliczkiSkalaShowModalTypes& Rows) {
-            called = true;
-            rows = Rows;
-            if (Kogo) *Kogo = K;
-        };
-        auto unhook = qScopeGuard([] { ZaliczkiSkalaShowModal() = nullptr; });
-        QTest::mouseClick(Button, Qt::LeftButton);
-        EXPECT_TRUE(called);
-        return rows;
+        const TZaliczkiModal m = ClickZaliczki(Button);
+        EXPECT_TRUE(m.Shown);
+        EXPECT_EQ(m.Caption, Q("Asystent - Zaliczki"));
+        if (Kogo) *Kogo = m.Kogo;
+        return m.Types;
     }
 };
 

@@ -52,14 +52,11 @@ struct PrawaAutorskieTest : TopicFixture {
                          : nullptr;
         return h ? dynamic_cast<TPITSkala*>(h->Form()) : nullptr;
     }
+    // The scale advances' rows the button asked for, in the modal view it opened.
     TZaliczkiSkalaShowModalTypes Zaliczki(QWidget* Button) {
-        TZaliczkiSkalaShowModalTypes rows;
-        ZaliczkiSkalaShowModal() = [&](TAsystentItem*, TKogoDane, const TZaliczkiSkalaShowModalTypes& Rows) {
-            rows = Rows;
-        };
-        auto unhook = qScopeGuard([] { ZaliczkiSkalaShowModal() = nullptr; });
-        QTest::mouseClick(Button, Qt::LeftButton);
-        return rows;
+        const TZaliczkiModal m = ClickZaliczki(Button);
+        EXPECT_TRUE(m.Shown);
+        return m.Types;
     }
     static constexpr const char* kUlga[] = {"UlgaAbolPrzychod", "UlgaAbolKoszty", "UlgaAbolPrzychod50Proc",
                                             "UlgaAbolKoszty50Proc", "UlgaAbolPodatek"};
