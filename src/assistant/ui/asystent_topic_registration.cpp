@@ -5,6 +5,8 @@
 #include "assistant/ui/asystent_dg_ryczalt_frame.h"
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 #include "assistant/ui/asystent_dzialalnosc_nierejestrowana_frame.h"
+#include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_bez_ksiag_frame.h"
+#include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_frame.h"
 #include "assistant/ui/asystent_emerytura_frame.h"
 #include "assistant/ui/asystent_ikze_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_dochodu_frame.h"
@@ -60,6 +62,9 @@ void RegisterAsystentTopicClasses() {
     uAsystentZeSprzedarzyPrzetworzonychProduktowRyczaltFrame::
         RegisterZeSprzedarzyPrzetworzonychProduktowRyczaltTopic();
     uAsystentZwolnienieRyczaltFrame::RegisterZwolnienieRyczaltTopic();
+    uAsystentDzialySpecjalneProdukcjiRolnejFrame::RegisterDzialySpecjalneProdukcjiRolnejTopic();
+    uAsystentDzialySpecjalneProdukcjiRolnejBezKsiagFrame::
+        RegisterDzialySpecjalneProdukcjiRolnejBezKsiagTopic();
     uAsystentSkladkiZUSFrame::RegisterSkladkiZUSTopic();
     uAsystentZaliczkiPIT36LFrame::RegisterZaliczkiPIT36LTopic();
     uAsystentDaneIdentyfikacyjneFrame::RegisterDaneIdentyfikacyjneTopic();
