@@ -5,6 +5,8 @@
 #include "assistant/ui/asystent_dg_ryczalt_frame.h"
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 #include "assistant/ui/asystent_dzialalnosc_nierejestrowana_frame.h"
+#include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_bez_ksiag_frame.h"
+#include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_frame.h"
 #include "assistant/ui/asystent_emerytura_frame.h"
 #include "assistant/ui/asystent_ikze_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_dochodu_frame.h"
@@ -25,6 +27,7 @@
 #include "assistant/ui/asystent_termomodernizacja_frame.h"
 #include "assistant/ui/asystent_ulga_abolicyjna_frame.h"
 #include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
+#include "assistant/ui/asystent_waluty_wirtualne_frame.h"
 #include "assistant/ui/asystent_wyszkolenie_uczniow_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit28_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit36l_frame.h"
@@ -32,6 +35,8 @@
 #include "assistant/ui/asystent_zaliczki_pit39_frame.h"
 #include "assistant/ui/asystent_zaliczki_skala_frame.h"
 #include "assistant/ui/asystent_ze_sprzedarzy_przetworzonych_produktow_ryczalt_frame.h"
+#include "assistant/ui/asystent_zrodlo_pit38_frame.h"
+#include "assistant/ui/asystent_zrodlo_pit39_frame.h"
 #include "assistant/ui/asystent_zwolnienie_ryczalt_frame.h"
 #include "assistant/ui/asystent_zwrot_swiadczen_frame.h"
 
@@ -60,6 +65,9 @@ void RegisterAsystentTopicClasses() {
     uAsystentZeSprzedarzyPrzetworzonychProduktowRyczaltFrame::
         RegisterZeSprzedarzyPrzetworzonychProduktowRyczaltTopic();
     uAsystentZwolnienieRyczaltFrame::RegisterZwolnienieRyczaltTopic();
+    uAsystentDzialySpecjalneProdukcjiRolnejFrame::RegisterDzialySpecjalneProdukcjiRolnejTopic();
+    uAsystentDzialySpecjalneProdukcjiRolnejBezKsiagFrame::
+        RegisterDzialySpecjalneProdukcjiRolnejBezKsiagTopic();
     uAsystentSkladkiZUSFrame::RegisterSkladkiZUSTopic();
     uAsystentZaliczkiPIT36LFrame::RegisterZaliczkiPIT36LTopic();
     uAsystentDaneIdentyfikacyjneFrame::RegisterDaneIdentyfikacyjneTopic();
@@ -71,4 +79,7 @@ void RegisterAsystentTopicClasses() {
     uAsystentDGRyczaltFrame::RegisterDGRyczaltTopic();
     uAsystentUlgaNaDzieciFrame::RegisterUlgaNaDzieciTopic();
     uAsystentPodatekZaplaconyZaGranicaFrame::RegisterPodatekZaplaconyZaGranicaTopic();
+    uAsystentZrodloPIT38Frame::RegisterZrodloPIT38Topic();
+    uAsystentZrodloPIT39Frame::RegisterZrodloPIT39Topic();
+    uAsystentWalutyWirtualneFrame::RegisterWalutyWirtualneTopic();
 }

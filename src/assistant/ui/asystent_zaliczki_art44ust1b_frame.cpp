@@ -36,7 +36,7 @@ public:
         const int h = l && l->hasHeightForWidth() ? l->totalHeightForWidth(w) : FContent->sizeHint().height();
         if (h != FContent->height()) FContent->setFixedHeight(h);
         expander->UpdateSize(false);
-        // A frame not shown yet gets no resize events: the holder takes the expander's height here.
+        // A frame not shown yet (a modal view being sized) gets no resize events: the height is taken here.
         if (height() != FExpander->height()) setFixedHeight(FExpander->height());
     }
     // As wide as the section's content asks for, so that a modal host takes that width.
@@ -138,13 +138,11 @@ void UpdateFrameHeight(TAsystentBaseFrame* Frame, TAsystentExpander* Expander) {
     // The holder has no meta-object of its own: the search goes by the C++ type.
     for (QWidget* w : Frame->ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (auto* holder = dynamic_cast<TSectionHolder*>(w)) holder->UpdateContentHeight();
-    // Before the frame is shown (a modal view before its window opens) size changes reach no layout by
-    // themselves: the layouts recompute here, so that the host takes the height of the open sections.
-    for (QWidget* w = Frame->ClientArea(); w; w = w == Frame ? nullptr : w->parentWidget()) {
-        if (QLayout* l = w->layout()) l->invalidate();
-        w->updateGeometry();
-    }
     if (QLayout* l = Frame->ClientArea()->layout()) l->activate();
+    // The widgets up to the frame report their new sizes now: a frame not shown yet (a modal view being
+    // sized) would otherwise keep the size it was made with.
+    for (QWidget* w = Frame->ClientArea(); w; w = w == Frame ? nullptr : w->parentWidget())
+        w->updateGeometry();
     if (!Expander || !Expander->IsExpanded()) return;
     QPointF offset;
     uAsystentControls::TAsystentScrollBox* box = uAsystentControls::GetScrollBoxOffset(Expander, offset);
