@@ -8,6 +8,9 @@
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 #include "assistant/ui/asystent_podatek_zaplacony_za_granica_frame.h"
 #include "assistant/ui/asystent_podatek_zaplacony_za_granica_kwoty_frame.h"
+#include "assistant/ui/asystent_skladki_zus_frame.h"
+#include "assistant/ui/asystent_zaliczki_pit36l_frame.h"
+#include "assistant/ui/asystent_zaliczki_skala_frame.h"
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -57,6 +60,11 @@ struct DGZasadyOgolneTest : TopicFixture {
         QPointer<TAsystentDGZasadyOgolneFrame> alive = F;
         F->Accept();
         ASSERT_SOON(!alive);
+    }
+    template <class T> static bool HasChild(QWidget* Host) {
+        for (QWidget* w : Host->findChildren<QWidget*>())
+            if (dynamic_cast<T*>(w)) return true;
+        return false;
     }
     static bool Pulsing(QVariantAnimation* A) { return A && A->state() == QAbstractAnimation::Running; }
     static void Clear(QWidget* Edit) {
@@ -156,6 +164,14 @@ TEST_F(DGZasadyOgolneTest, ADomesticBusinessOnTheScaleReachesThePITBOfThePIT36Th
     Click(f->CheckBox(Q("SkalaCheckBox")));
     ASSERT_SOON(f->Control(Q("RectangleZaliczkiSkala"))->isVisibleTo(f));
     EXPECT_TRUE(f->Control(Q("Layout7"))->isVisibleTo(f));
+    // The scale's advances open their modal view.
+    bool skala = false;
+    WhenModal([&](QWidget* m) {
+        skala = HasChild<uAsystentZaliczkiSkalaFrame::TAsystentZaliczkiSkalaFrame>(m);
+        m->close();
+    });
+    QTest::mouseClick(f->Control<QAbstractButton>(Q("SpeedButton1")), Qt::LeftButton);
+    ASSERT_SOON(skala && !QApplication::activeModalWidget());
     const int h = f->height();
     Click(f->CheckBox(Q("DGCheckbox")));
     ASSERT_SOON(f->Control(Q("DGLayout"))->isVisibleTo(f));
@@ -192,13 +208,16 @@ TEST_F(DGZasadyOgolneTest, ADomesticBusinessOnTheScaleReachesThePITBOfThePIT36Th
     EXPECT_EQ(f->Edit(Q("DGPrzychod"))->FormulRequire(), uAsystentControls::afrLiniowkaPodatnik);
     // The linear advances open the PIT-36L advances' modal view; the frame stays as it was.
     QString advances;
+    bool pit36l = false;
     WhenModal([&](QWidget* m) {
         advances = m->windowTitle();
+        pit36l = HasChild<uAsystentZaliczkiPIT36LFrame::TAsystentZaliczkiPIT36LFrame>(m);
         m->close();
     });
     QTest::mouseClick(f->Control<QAbstractButton>(Q("SpeedButton4")), Qt::LeftButton);
     ASSERT_SOON(!advances.isEmpty() && !QApplication::activeModalWidget());
     EXPECT_EQ(advances, Q("Asystent - Zaliczki"));
+    EXPECT_TRUE(pit36l);
     Picture(f, Q("dg-zasady-ogolne-liniowka"));
     AcceptFrame(f);
     const QList<TPITB*> b = Annexes<TPITB>(THolderClass::THPIT36L, THolderClass::THPITB);
@@ -357,6 +376,45 @@ TEST_F(DGZasadyOgolneTest, APartnershipFillsItsSectionAndThePersonsShareIsTheOwn
     EXPECT_EQ(Kw(s->PITB_PrzychSP->PITB_ppKrajPrzychSP), 10000.0);
     EXPECT_EQ(Kw(s->PITB_KosztySP->PITB_ppKrajKosztySP), 4000.0);
     EXPECT_EQ(Kw(s->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika), 7000.0);
+}
+
+// The second contributions button opens the person's contributions on the linear block while the scale is
+// not checked, on the scale block once it is.
+TEST_F(DGZasadyOgolneTest, TheContributionsButtonsFocusTheBlockOfTheFormOfTaxation) {
+    TAsystentDGZasadyOgolneFrame* f = Open(kdPod, true);
+    ASSERT_TRUE(f);
+    Click(f->CheckBox(Q("LiniowkaCheckBox")));
+    ASSERT_SOON(f->CheckBox(Q("LiniowkaCheckBox"))->isChecked());
+    Click(f->CheckBox(Q("SpolkaCheckbox")));
+    ASSERT_SOON(f->Control(Q("SpolkaLayout"))->isVisibleTo(f));
+    Type(f->Edit(Q("SpolkaPrzychod")), Q("10000"));
+    W->activateWindow();
+    using uAsystentSkladkiZUSFrame::TAsystentSkladkiZUSFrame;
+    const auto focusOf = [&](const char* Button) {
+        std::optional<uAsystentSkladkiZUSFrame::TSkladkiZUSPole> pole;
+        bool seen = false;
+        WhenModal([&](QWidget* m) {
+            seen = true;
+            auto close = qScopeGuard([m] { m->close(); });
+            TAsystentSkladkiZUSFrame* s = nullptr;
+            for (QWidget* w : m->findChildren<QWidget*>())
+                if (auto* x = dynamic_cast<TAsystentSkladkiZUSFrame*>(w)) s = x;
+            ASSERT_TRUE(s);
+            for (auto p : {uAsystentSkladkiZUSFrame::SkalaSpolecznePolskaPodatnik,
+                           uAsystentSkladkiZUSFrame::LiniowkaSpolecznePolskaPodatnik})
+                if (QTest::qWaitFor([&] { return QApplication::focusWidget() == s->Edit(p); }, 1500))
+                    pole = p;
+        });
+        QTest::mouseClick(f->Control<QAbstractButton>(Q(Button)), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 5000));
+        return pole;
+    };
+    EXPECT_EQ(focusOf("SpeedButton6"), uAsystentSkladkiZUSFrame::LiniowkaSpolecznePolskaPodatnik);
+    // On the scale (the engine unticks the linear tax) the same button opens the scale block.
+    Click(f->CheckBox(Q("SkalaCheckBox")));
+    ASSERT_SOON(f->CheckBox(Q("SkalaCheckBox"))->isChecked());
+    W->activateWindow();
+    EXPECT_EQ(focusOf("SpeedButton6"), uAsystentSkladkiZUSFrame::SkalaSpolecznePolskaPodatnik);
 }
 
 } // namespace test_asystent_dg_zasady_ogolne_frame
