@@ -84,7 +84,7 @@ TEST_F(DzialalnoscOsobistaTest, EachPersonHasADomesticAndAForeignCollection) {
 }
 
 // The domestic frame: its blocks, the info texts ending with the line on Poland and abroad once, an empty
-// item accepted, the advances with the topic's rows, and the amounts accepted.
+// item accepted, the advances with the topic's rows, and the amounts and counts of relations accepted.
 TEST_F(DzialalnoscOsobistaTest, TheDomesticFrameShowsItsBlocksAndFillsTheScaleReturn) {
     TAsystentDzialalnoscOsobistaFrame* f = Otworz(true);
     ASSERT_TRUE(f);
@@ -113,10 +113,14 @@ TEST_F(DzialalnoscOsobistaTest, TheDomesticFrameShowsItsBlocksAndFillsTheScaleRe
     Type(f->Edit(Q("Przychod")), Q("12000"));
     Type(f->Edit(Q("KosztyArt2")), Q("1000"));
     Type(f->Edit(Q("KosztyArt7")), Q("500"));
-    // The counts of relations show the engine's answers.
-    EXPECT_TRUE(f->CheckBox(Q("KosztyArt5IloscStosunkowJeden"))->isChecked());
-    EXPECT_TRUE(f->CheckBox(Q("KosztyArt9IloscStosunkowJeden"))->isChecked());
-    EXPECT_FALSE(f->CheckBox(Q("KosztyArt9IloscStosunkowWiele"))->isChecked());
+    // One relation is the engine's first answer; "kilka" takes its place.
+    for (const char* name :
+         {"KosztyArt5IloscStosunkowJeden", "KosztyArt7IloscStosunkowJeden", "KosztyArt9IloscStosunkowJeden"})
+        EXPECT_TRUE(f->CheckBox(Q(name))->isChecked()) << name;
+    uAsystentControls::TCheckBox* kilka = f->CheckBox(Q("KosztyArt7IloscStosunkowWiele"));
+    QTest::mouseClick(kilka, Qt::LeftButton, {}, QPoint(6, kilka->height() / 2));
+    ASSERT_SOON(kilka->isChecked());
+    ASSERT_SOON(!f->CheckBox(Q("KosztyArt7IloscStosunkowJeden"))->isChecked());
     ASSERT_SOON(f->AcceptCancelContent()->isVisible());
     QApplication::processEvents();
     Picture(f, Q("dzialalnosc-osobista-polska"));
@@ -127,6 +131,8 @@ TEST_F(DzialalnoscOsobistaTest, TheDomesticFrameShowsItsBlocksAndFillsTheScaleRe
     ASSERT_SOON(!alive || !alive->isVisible());
     EXPECT_EQ(item->Przychod->AsText(), Q("12000"));
     EXPECT_EQ(item->KosztyArt7->AsText(), Q("500"));
+    EXPECT_EQ(item->KosztyArt7IloscStosunkowWiele->AsText(), Q("-1"));
+    EXPECT_EQ(item->KosztyArt7IloscStosunkowJeden->AsText(), QString());
     EXPECT_EQ(item->KosztyArt5IloscStosunkowJeden->AsText(), Q("-1"));
 }
 
