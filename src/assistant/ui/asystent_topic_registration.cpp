@@ -5,6 +5,7 @@
 #include "assistant/ui/asystent_dg_ryczalt_frame.h"
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 #include "assistant/ui/asystent_dzialalnosc_nierejestrowana_frame.h"
+#include "assistant/ui/asystent_dzialalnosc_osobista_frame.h"
 #include "assistant/ui/asystent_emerytura_frame.h"
 #include "assistant/ui/asystent_ikze_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_dochodu_frame.h"
@@ -61,6 +62,7 @@ void RegisterAsystentTopicClasses() {
     uAsystentSkladkiZUSFrame::RegisterSkladkiZUSTopic();
     uAsystentZaliczkiPIT36LFrame::RegisterZaliczkiPIT36LTopic();
     uAsystentDaneIdentyfikacyjneFrame::RegisterDaneIdentyfikacyjneTopic();
+    uAsystentDzialalnoscOsobistaFrame::RegisterDzialalnoscOsobistaTopic();
     uAsystentInneZrodlaFrame::RegisterInneZrodlaTopic();
     uAsystentOdplatneZbycieRzeczyFrame::RegisterOdplatneZbycieRzeczyTopic();
     uAsystentNajemSkalaFrame::RegisterNajemSkalaTopic();

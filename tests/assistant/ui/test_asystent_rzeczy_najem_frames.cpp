@@ -6,6 +6,7 @@
 
 #include "assistant/income/income_common.h"
 #include "assistant/ui/asystent_inne_zrodla_frame.h"
+#include "assistant/ui/asystent_menu.h"
 #include "assistant/ui/asystent_najem_ryczalt_frame.h"
 #include "assistant/ui/asystent_najem_skala_frame.h"
 #include "assistant/ui/asystent_odplatne_zbycie_rzeczy_frame.h"
