@@ -292,7 +292,7 @@ void THelpFileModule::ShowNotShipped(void* AOwner, const QString& WindowTitle) {
 }
 
 void THelpFileModule::ShowHelpMenuHtml(void* AOwner, const QString& WindowTitle, const QString& ResourceName,
-                                       const QString& HTMLIndexFileName) {
+                                       const QString& HTMLIndexFileName, bool NoteWhenMissing) {
     TBusyCursorScope busy;
     TCalcModuleNG* module = CalcModuleOf(AOwner);
     if (module && OpenedInEncyclopedia(module, WindowTitle, ResourceName))
@@ -302,7 +302,7 @@ void THelpFileModule::ShowHelpMenuHtml(void* AOwner, const QString& WindowTitle,
     QFile f(index);
     if (folder.isEmpty() || !help_file_module::SafeEntryName(HTMLIndexFileName) || !QFileInfo(index).isFile() ||
         !f.open(QIODevice::ReadOnly)) {
-        ShowNotShipped(AOwner, WindowTitle);
+        if (NoteWhenMissing) ShowNotShipped(AOwner, WindowTitle);
         return;
     }
     QStringDecoder decoder("windows-1250");

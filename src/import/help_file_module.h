@@ -49,8 +49,10 @@ public:
     QString ExtractToTemp(TCalcModuleNG* CalcModule, const QString& ResourceName);
     // The window's sentence for a help text that is not carried.
     void ShowNotShipped(void* AOwner, const QString& WindowTitle);
+    // The page of an unpacked help archive; a missing archive shows the window's sentence, or nothing for
+    // callers whose archives are not shipped (NoteWhenMissing false).
     void ShowHelpMenuHtml(void* AOwner, const QString& WindowTitle, const QString& ResourceName,
-                          const QString& HTMLIndexFileName);
+                          const QString& HTMLIndexFileName, bool NoteWhenMissing = true);
     void ShowHelpMenuPodstawaPrawna(void* AOwner, const QString& WindowTitle, const QString& Analytic);
     static QString ReplaceProgramName(const QString& Text) { return Text; }
 

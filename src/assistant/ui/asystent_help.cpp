@@ -47,8 +47,9 @@ void THelpController::Event(QObject* Sender) {
         ShowHelpTopicInBrowserForm(FOwner, Analytic, Caption);
         break;
     case htResourceHTML2:
+        // The assistant's help archives are not shipped: without one the entry opens nothing.
         if (THelpFileModule* help = asystent_help::HelpModule())
-            help->ShowHelpMenuHtml(FOwner.data(), Caption, Analytic, HTMLIndex);
+            help->ShowHelpMenuHtml(FOwner.data(), Caption, Analytic, HTMLIndex, false);
         break;
     case htText:
         ShowHTMLTextInBrowserForm(FOwner, Caption, Text);

@@ -338,7 +338,7 @@ void TAsystentInneZrodlaFrame::AfterConstruction() {
 void TAsystentInneZrodlaFrame::FillControlList() {
     TAsystentPrzychodyFrame::FillControlList();
     for (const char* name : {"SpeedButton4", "SpeedButton1"})
-        if (QWidget* b = Control(QLatin1String(name)); b && !b->isHidden()) ControlList().push_back(b);
+        if (QWidget* b = Control(QLatin1String(name)); b && b->isVisibleTo(this)) ControlList().push_back(b);
 }
 
 void TAsystentInneZrodlaFrame::UpdateFrame() {

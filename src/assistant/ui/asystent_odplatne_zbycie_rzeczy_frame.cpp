@@ -136,7 +136,8 @@ void TAsystentOdplatneZbycieRzeczyFrame::AfterConstruction() {
 
 void TAsystentOdplatneZbycieRzeczyFrame::FillControlList() {
     TAsystentPrzychodyFrame::FillControlList();
-    if (QWidget* b = Control(QStringLiteral("SpeedButton1")); b && !b->isHidden()) ControlList().push_back(b);
+    if (QWidget* b = Control(QStringLiteral("SpeedButton1")); b && b->isVisibleTo(this))
+        ControlList().push_back(b);
 }
 
 void TAsystentOdplatneZbycieRzeczyFrame::UpdateFrame() {

@@ -13,11 +13,6 @@ namespace uAsystentPrzychodyTopic {
 
 using namespace uAsystentControls;
 
-TZaliczkiSkalaShowModal& ZaliczkiSkalaShowModal() {
-    static TZaliczkiSkalaShowModal f;
-    return f;
-}
-
 QWidget* NewBlock(QVBoxLayout* Column, const char* Name) {
     auto* w = new QWidget(Column->parentWidget());
     w->setObjectName(QLatin1String(Name));
@@ -335,8 +330,8 @@ void TAsystentPrzychodyFrame::ShowSkladki(TSkladkiZUSFocusType Focus) {
 
 void TAsystentPrzychodyFrame::ShowZaliczki(const TZaliczkiSkalaShowModalTypes& Types) {
     auto* item = dynamic_cast<uAsystentTopicFamily::TAsystentTopicItem*>(AsystentItem());
-    if (!item || !ZaliczkiSkalaShowModal()) return;
-    ZaliczkiSkalaShowModal()(item, item->NodeKogo(), Types);
+    if (!item) return;
+    uAsystentZaliczkiSkalaFrame::TAsystentZaliczkiSkalaItem::ShowModal(item, item->NodeKogo(), Types);
 }
 
 } // namespace uAsystentPrzychodyTopic

@@ -6,6 +6,7 @@
 // buttons that open the contributions and the scale advances of the item.
 
 #include "assistant/ui/asystent_topic_family.h"
+#include "assistant/ui/asystent_zaliczki_skala_frame.h"
 
 #include <QVariantAnimation>
 
@@ -20,27 +21,8 @@ class QVBoxLayout;
 namespace uAsystentPrzychodyTopic {
 
 // The rows the scale advance-payments window shows for the topic that opens it.
-enum class TZaliczkiSkalaShowModalType {
-    StosunekPracy,
-    EmeryturaKraj,
-    DzialGosp,
-    DSPR,
-    DzialOsob,
-    Najem,
-    PrawaAutor,
-    InneZrodla,
-    PodatekArt44ust1b,
-    OdsetkiArt22eUst1,
-    ZaliczkiArt44ust1,
-    ZaliczkiArt44ust1a,
-    PrzychodyZwolnioneOdPodatku
-};
-using TZaliczkiSkalaShowModalTypes = std::set<TZaliczkiSkalaShowModalType>;
-// The scale advance-payments topic's modal window over the item (TAsystentZaliczkiSkalaItem.ShowModal):
-// installed by that topic; without it the button opens nothing.
-using TZaliczkiSkalaShowModal =
-    std::function<void(TAsystentItem* Item, TKogoDane Kogo, const TZaliczkiSkalaShowModalTypes& Types)>;
-TZaliczkiSkalaShowModal& ZaliczkiSkalaShowModal();
+using uAsystentZaliczkiSkalaFrame::TZaliczkiSkalaShowModalType;
+using uAsystentZaliczkiSkalaFrame::TZaliczkiSkalaShowModalTypes;
 
 template <class TNode>
 concept TPolskaNodeIntf = requires(TNode* Node) {

@@ -6,6 +6,8 @@
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 #include "assistant/ui/asystent_dzialalnosc_nierejestrowana_frame.h"
 #include "assistant/ui/asystent_dzialalnosc_osobista_frame.h"
+#include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_bez_ksiag_frame.h"
+#include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_frame.h"
 #include "assistant/ui/asystent_emerytura_frame.h"
 #include "assistant/ui/asystent_ikze_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_dochodu_frame.h"
@@ -31,6 +33,7 @@
 #include "assistant/ui/asystent_zaliczki_pit36l_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit38_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit39_frame.h"
+#include "assistant/ui/asystent_zaliczki_skala_frame.h"
 #include "assistant/ui/asystent_ze_sprzedarzy_przetworzonych_produktow_ryczalt_frame.h"
 #include "assistant/ui/asystent_zwolnienie_ryczalt_frame.h"
 #include "assistant/ui/asystent_zwrot_swiadczen_frame.h"
@@ -55,10 +58,14 @@ void RegisterAsystentTopicClasses() {
     uAsystentZaliczkiPIT28Frame::RegisterZaliczkiPIT28Topic();
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
+    uAsystentZaliczkiSkalaFrame::RegisterZaliczkiSkalaTopic();
     uAsystentPrzychodyZwolnioneOdPodatkuFrame::RegisterPrzychodyZwolnioneOdPodatkuTopic();
     uAsystentZeSprzedarzyPrzetworzonychProduktowRyczaltFrame::
         RegisterZeSprzedarzyPrzetworzonychProduktowRyczaltTopic();
     uAsystentZwolnienieRyczaltFrame::RegisterZwolnienieRyczaltTopic();
+    uAsystentDzialySpecjalneProdukcjiRolnejFrame::RegisterDzialySpecjalneProdukcjiRolnejTopic();
+    uAsystentDzialySpecjalneProdukcjiRolnejBezKsiagFrame::
+        RegisterDzialySpecjalneProdukcjiRolnejBezKsiagTopic();
     uAsystentSkladkiZUSFrame::RegisterSkladkiZUSTopic();
     uAsystentZaliczkiPIT36LFrame::RegisterZaliczkiPIT36LTopic();
     uAsystentDaneIdentyfikacyjneFrame::RegisterDaneIdentyfikacyjneTopic();

@@ -789,6 +789,10 @@ TAsystentListViewItemInternal* TAsystentTree::FindTreeItem(TAsystentBaseClass* A
 
 void TAsystentTree::Select(TAsystentBaseClass* AsystentItem, bool Click) {
     TAsystentListViewItemInternal* n = FindTreeItem(AsystentItem);
+    // A collection of at most one item stands in the tree as its item.
+    if (auto* c = dynamic_cast<TAsystentCollection*>(AsystentItem);
+        !n && c && c->MaxCount() == 1 && c->Count() > 0)
+        n = FindTreeItem(c->Item(0));
     if (!n) return;
     FListBoxInternal->SetSelected(n);
     if (Click) n->DoClick();

@@ -4,10 +4,12 @@
 
 #include "assistant/ui/asystent_menu.h"
 #include "assistant/ui/asystent_navigation.h"
+#include "assistant/ui/asystent_tree.h"
 #include "ui/controls/kit_shapes.h"
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 namespace asystent_zaliczki_art44ust1b_frame_cpp {
@@ -91,6 +93,37 @@ void ShowModalSection(TAsystentExpander* Expander) {
     Expander->SetIsExpanded(true);
     Expander->TriggerButton()->setAttribute(Qt::WA_TransparentForMouseEvents);
     Expander->ListIcon()->hide();
+}
+
+void ShowModalItem(TAsystentItem* AsystentItem, TKogoDane Kogo,
+                   const std::function<bool(TAsystentCollection*)>& IsCollection,
+                   const std::function<TAsystentItem*(TAsystentItem* Owner, TAsystentItem* Own)>& MakeItem) {
+    if (!AsystentItem) return;
+    uAsystent::TAsystent* a = AsystentItem->Asystent();
+    if (!a) return;
+    // A value being typed is committed first.
+    a->KillFocusControl();
+    TAsystentCollection* col = nullptr;
+    for (TAsystentCollection* c : a->Zaliczki)
+        if (c->MenuKogo() == Kogo && IsCollection(c)) {
+            col = c;
+            break;
+        }
+    if (!col) return;
+    TAsystentItem* own = col->Count() > 0                 ? col->Item(0)
+                         : col->Count() < col->MaxCount() ? col->AddItem()
+                                                          : nullptr;
+    if (!own) return;
+    TAsystentTree* tree = a->AsystentTree;
+    if (tree) tree->SetLockUpdate(true);
+    auto unlock = qScopeGuard([tree] {
+        if (tree) tree->SetLockUpdate(false);
+    });
+    TAsystentItem* temporary = MakeItem(AsystentItem, own);
+    if (!temporary) return;
+    auto release = qScopeGuard([temporary] { temporary->Free(); });
+    temporary->ShowModalForm = true;
+    temporary->CreateFrame(nullptr);
 }
 
 void SetSectionVisible(TAsystentExpander* Expander, bool Visible) {

@@ -5,6 +5,7 @@
 #include "assistant/ui/asystent_odliczenie_topic.h"
 
 #include <array>
+#include <functional>
 
 namespace Ui {
 class TAsystentZaliczkiArt44ust1bFrame;
@@ -61,6 +62,14 @@ uAsystentControls::TAsystentExpander* CreateSectionExpander(TAsystentBaseFrame* 
 void ShowModalSection(uAsystentControls::TAsystentExpander* Expander);
 // Shows or hides a section with its place in the frame.
 void SetSectionVisible(uAsystentControls::TAsystentExpander* Expander, bool Visible);
+// The modal view of a person's advances: the person's item of the advances collection that IsCollection
+// accepts (added when there is none) gives its engine node to a temporary item that MakeItem creates, owned
+// by the caller's item and marked modal; its frame is shown in a modal window, and the temporary item and
+// the tree's update lock go when the window closes. Nothing happens without a caller, a collection or an
+// item.
+void ShowModalItem(TAsystentItem* AsystentItem, TKogoDane Kogo,
+                   const std::function<bool(TAsystentCollection*)>& IsCollection,
+                   const std::function<TAsystentItem*(TAsystentItem* Owner, TAsystentItem* Own)>& MakeItem);
 // After a section was folded or opened: the frame takes its new height and an opened section that reaches
 // below the assistant's scroll box is scrolled up to its bottom edge.
 void UpdateFrameHeight(TAsystentBaseFrame* Frame, uAsystentControls::TAsystentExpander* Expander);

@@ -3,9 +3,6 @@
 #include "ui_asystent_zaliczki_pit28_frame.h"
 
 #include "assistant/ui/asystent_menu.h"
-#include "assistant/ui/asystent_tree.h"
-
-#include <QScopeGuard>
 
 namespace asystent_zaliczki_pit28_frame_cpp {
 
@@ -47,33 +44,16 @@ QString TAsystentZaliczkiPIT28Item::Caption() {
 
 void TAsystentZaliczkiPIT28Item::ShowModal(TAsystentItem* AsystentItem, TKogoDane Kogo,
                                            const TZaliczkiPIT28ShowModalTypes& Types) {
-    if (!AsystentItem) return;
-    uAsystent::TAsystent* a = AsystentItem->Asystent();
-    if (!a) return;
-    // A value being typed is committed first.
-    a->KillFocusControl();
-    TAsystentZaliczkiPIT28Collection* col = nullptr;
-    for (TAsystentCollection* c : a->Zaliczki)
-        if (auto* z = dynamic_cast<TAsystentZaliczkiPIT28Collection*>(c); z && z->MenuKogo() == Kogo) {
-            col = z;
-            break;
-        }
-    if (!col) return;
-    TAsystentItem* item = col->Count() > 0                 ? col->Item(0)
-                          : col->Count() < col->MaxCount() ? col->AddItem()
-                                                           : nullptr;
-    auto* own = dynamic_cast<TAsystentZaliczkiPIT28Item*>(item);
-    if (!own || !own->Topic()) return;
-    TAsystentTree* tree = a->AsystentTree;
-    if (tree) tree->SetLockUpdate(true);
-    auto unlock = qScopeGuard([tree] {
-        if (tree) tree->SetLockUpdate(false);
-    });
-    auto* temporary = NewAsystentObject<TAsystentZaliczkiPIT28Item>(AsystentItem, own->Topic());
-    auto release = qScopeGuard([temporary] { temporary->Free(); });
-    temporary->ShowModalForm = true;
-    temporary->FZaliczkiPIT28ShowModalTypes = Types;
-    temporary->CreateFrame(nullptr);
+    ShowModalItem(
+        AsystentItem, Kogo,
+        [](TAsystentCollection* c) { return dynamic_cast<TAsystentZaliczkiPIT28Collection*>(c) != nullptr; },
+        [&Types](TAsystentItem* Owner, TAsystentItem* Own) -> TAsystentItem* {
+            auto* own = dynamic_cast<TAsystentZaliczkiPIT28Item*>(Own);
+            if (!own || !own->Topic()) return nullptr;
+            auto* temporary = NewAsystentObject<TAsystentZaliczkiPIT28Item>(Owner, own->Topic());
+            temporary->FZaliczkiPIT28ShowModalTypes = Types;
+            return temporary;
+        });
 }
 
 const uAsystentOdliczenieTopic::TOdliczenieTopicInfo& TAsystentZaliczkiPIT28Collection::Info() const {

@@ -11,11 +11,13 @@
 #include "assistant/ui/asystent_topic_menu.h"
 #include "assistant/ui/asystent_topic_registration.h"
 #include "assistant/ui/asystent_tree.h"
+#include "assistant/ui/asystent_zaliczki_skala_frame.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_deductions.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace assistant_fixture {
@@ -58,8 +60,11 @@ struct TopicFixture : AssistantFixture {
     // The frame the taxpayer's menu opens for the topic: a click on the row, then on the topic in its popup.
     IAsystentFrame* OpenFromMenu(bool Polska, TMenuID Id) {
         TAsystentMenuFrame* menu = MainFrame->AsystentTree()->Menu()->AsystentMenuFrame1();
-        QPushButton* row = Polska ? menu->btnPrzychodyWPolsce() : menu->btnPrzychodyZagraniczne();
-        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, row->height() / 2));
+        return OpenFromMenu(Polska ? menu->btnPrzychodyWPolsce() : menu->btnPrzychodyZagraniczne(), Id);
+    }
+    // The same from another row of the taxpayer's menu.
+    IAsystentFrame* OpenFromMenu(QPushButton* Row, TMenuID Id) {
+        QTest::mouseClick(Row, Qt::LeftButton, {}, QPoint(10, Row->height() / 2));
         TMenuForm* popup = nullptr;
         const bool open = QTest::qWaitFor(
             [&] {
@@ -104,6 +109,35 @@ struct TopicFixture : AssistantFixture {
         auto* k = dynamic_cast<TPFKwotowe*>(Box);
         if (!k || k->GetEmpty()) return std::nullopt;
         return static_cast<double>(k->GetValue().Raw) / 10000.0;
+    }
+    // What an income topic's "Zaliczki" button opened: the scale advances' modal view, its person and the
+    // sections asked for; the view is closed again with Escape.
+    struct TZaliczkiModal {
+        bool Shown = false;
+        QString Caption;
+        TKogoDane Kogo = kdUndef;
+        uAsystentZaliczkiSkalaFrame::TZaliczkiSkalaShowModalTypes Types;
+    };
+    static TZaliczkiModal ClickZaliczki(QWidget* Button) {
+        using namespace uAsystentZaliczkiSkalaFrame;
+        TZaliczkiModal r;
+        WhenModal([&r](QWidget* m) {
+            auto close = qScopeGuard([m] { QTest::keyClick(m, Qt::Key_Escape); });
+            r.Shown = true;
+            r.Caption = m->windowTitle();
+            for (QWidget* w : m->findChildren<QWidget*>())
+                if (auto* f = dynamic_cast<TAsystentZaliczkiSkalaFrame*>(w)) {
+                    r.Kogo = f->ItemKogo();
+                    if (auto* i = dynamic_cast<TAsystentZaliczkiSkalaItem*>(f->AsystentItem()))
+                        r.Types = i->FZaliczkiShowModalTypes;
+                    break;
+                }
+        });
+        QTest::mouseClick(Button, Qt::LeftButton);
+        // The offscreen platform gives the activation back to no window when a modal one closes.
+        Button->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Button->window()));
+        return r;
     }
     // A settlement of the taxpayer and the spouse in place of the taxpayer's own.
     void MakeJoint() {

@@ -5,6 +5,10 @@
 
 #include "assistant/income/income_common.h"
 #include "assistant/ui/asystent_emerytura_frame.h"
+#include "assistant/ui/asystent_group_menu.h"
+#include "assistant/ui/asystent_prawa_autorskie_frame.h"
+#include "assistant/ui/asystent_topic_menu.h"
+#include "assistant/ui/asystent_tree.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
@@ -49,18 +53,11 @@ struct EmeryturaTest : TopicFixture {
     }
     // The scale advances' rows the button asked for, and the person they were asked for.
     TZaliczkiSkalaShowModalTypes Zaliczki(QWidget* Button, TKogoDane* Kogo = nullptr) {
-        TZaliczkiSkalaShowModalTypes rows;
-        bool called = false;
-        ZaliczkiSkalaShowModal() = [&](TAsystentItem*, TKogoDane K,
-                                       const TZaliczkiSkalaShowModalTypes& Rows) {
-            called = true;
-            rows = Rows;
-            if (Kogo) *Kogo = K;
-        };
-        auto unhook = qScopeGuard([] { ZaliczkiSkalaShowModal() = nullptr; });
-        QTest::mouseClick(Button, Qt::LeftButton);
-        EXPECT_TRUE(called);
-        return rows;
+        const TZaliczkiModal m = ClickZaliczki(Button);
+        EXPECT_TRUE(m.Shown);
+        EXPECT_EQ(m.Caption, Q("Asystent - Zaliczki"));
+        if (Kogo) *Kogo = m.Kogo;
+        return m.Types;
     }
 };
 
@@ -254,6 +251,54 @@ TEST_F(EmeryturaTest, TheTextHelpButtonsShowTheirTexts) {
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(Q("których nie wykazuje się na PIT/ZG")));
     delete shown;
+}
+
+// The income menus' rows of both topics open their frames on their side.
+TEST_F(EmeryturaTest, TheMenuRowsOpenThePensionAndAuthorsRightsFramesOnTheirSide) {
+    using uAsystentPrawaAutorskieFrame::TAsystentPrawaAutorskieCollection;
+    using uAsystentPrawaAutorskieFrame::TAsystentPrawaAutorskieFrame;
+    const auto prawa = [this](bool Polska) -> TAsystentCollection* {
+        for (TAsystentCollection* c : Polska ? A->PrzychodyPolska : A->PrzychodyZagranica)
+            if (auto* t = dynamic_cast<TAsystentPrawaAutorskieCollection*>(c); t && t->Kogo() == kdPod)
+                return t;
+        return nullptr;
+    };
+    TAsystentMenuFrame* menu = MainFrame->AsystentTree()->Menu()->AsystentMenuFrame1();
+    const struct {
+        TMenuID Id;
+        bool Polska;
+        bool Emerytura;
+    } cases[] = {
+        {przych_Emer, true, true},
+        {przych_zagr_Emer, false, true},
+        {przych_prawa, true, false},
+        {przych_zagr_prawa, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Id));
+        QPushButton* row = c.Polska ? menu->btnPrzychodyWPolsce() : menu->btnPrzychodyZagraniczne();
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, row->height() / 2));
+        TMenuForm* popup = nullptr;
+        ASSERT_SOON([&] {
+            for (TMenuForm* f : TMenuForm::MenuForms())
+                if (f->isVisible() && f->height() == int(f->OrgHeight())) popup = f;
+            return popup != nullptr;
+        }());
+        QPushButton* b = popup->MenuFrameList()[0]->ButtonOf(c.Id);
+        ASSERT_TRUE(b);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, b->height() / 2));
+        TAsystentCollection* col = c.Emerytura ? Emerytura(kdPod, c.Polska) : prawa(c.Polska);
+        ASSERT_SOON(!popup->isVisible() && col->Count() == 1);
+        IAsystentFrame* f = col->Item(0)->AsystentFrame();
+        ASSERT_TRUE(f);
+        if (c.Emerytura)
+            EXPECT_TRUE(dynamic_cast<TAsystentEmeryturaFrame*>(f));
+        else
+            EXPECT_TRUE(dynamic_cast<TAsystentPrawaAutorskieFrame*>(f));
+        f->Cancel();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_SOON(A->AsystentFrameList.empty());
+    }
 }
 
 } // namespace test_asystent_emerytura_frame

@@ -189,17 +189,12 @@ TEST_F(InneZrodlaTest, AForeignItemShowsTheBlocksOfItsMethodAndReachesThePitZg) 
 
     // The advances open for the item's person with the topic's rows.
     using namespace uAsystentPrzychodyTopic;
-    TZaliczkiSkalaShowModalTypes rows;
-    TKogoDane kogo = kdUndef;
-    ZaliczkiSkalaShowModal() = [&](TAsystentItem*, TKogoDane Kogo, const TZaliczkiSkalaShowModalTypes& Rows) {
-        kogo = Kogo;
-        rows = Rows;
-    };
-    auto unhook = qScopeGuard([] { ZaliczkiSkalaShowModal() = nullptr; });
-    QTest::mouseClick(f->Control(Q("SpeedButton4")), Qt::LeftButton);
-    EXPECT_EQ(kogo, kdPod);
-    EXPECT_EQ(rows, (TZaliczkiSkalaShowModalTypes{TZaliczkiSkalaShowModalType::InneZrodla,
-                                                  TZaliczkiSkalaShowModalType::ZaliczkiArt44ust1a}));
+    const TZaliczkiModal zaliczki = ClickZaliczki(f->Control(Q("SpeedButton4")));
+    EXPECT_TRUE(zaliczki.Shown);
+    EXPECT_EQ(zaliczki.Kogo, kdPod);
+    EXPECT_EQ(zaliczki.Types,
+              (TZaliczkiSkalaShowModalTypes{TZaliczkiSkalaShowModalType::InneZrodla,
+                                            TZaliczkiSkalaShowModalType::ZaliczkiArt44ust1a}));
 
     QTest::mouseClick(f->CheckBox(Q("Progresja")), Qt::LeftButton);
     ASSERT_SOON(f->CheckBox(Q("Progresja"))->isChecked());

@@ -88,6 +88,20 @@ TEST_F(MenusTest, TheDeductionsPopupOpensATopicAndShowsItCheckedTheNextTime) {
     EXPECT_EQ(Internet(kdPod)->Item(0), item);
 }
 
+// A topic of one item the person has already, its frame closed: the row opens that item's frame.
+TEST_F(MenusTest, TheRowOfATopicAlreadyThereOpensItsItem) {
+    TTestInternetItem* item = InternetItem(kdPod);
+    ASSERT_TRUE(item);
+    item->DestroyFrame();
+    A->UpdateControls();
+    ASSERT_FALSE(item->AsystentFrame());
+    TMenuForm* f = ClickRow(Menu()->AsystentMenuFrame1()->btnUlgiOdliczenia());
+    ASSERT_TRUE(f);
+    ClickTopic(f, 0, odlicz_internet);
+    ASSERT_SOON(item->AsystentFrame());
+    EXPECT_EQ(Internet(kdPod)->Count(), 1);
+}
+
 TEST_F(MenusTest, ARowWithoutATopicClosesThePopupAndOpensNothing) {
     TMenuForm* f = ClickRow(Menu()->AsystentMenuFrame1()->btnPrzychodyWPolsce());
     ASSERT_TRUE(f);

@@ -10,7 +10,15 @@
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 
+#include "app/calc_module_ng2022.h"
+#include "app/core.h"
+#include "app/settings_module.h"
+#include "import/help_file_module.h"
+#include "ui/controls/browser_windows.h"
+
 #include <QScopeGuard>
+#include <QTemporaryDir>
+#include <zip.h>
 
 namespace test_asystent_prawa_autorskie_frame {
 
@@ -44,14 +52,11 @@ struct PrawaAutorskieTest : TopicFixture {
                          : nullptr;
         return h ? dynamic_cast<TPITSkala*>(h->Form()) : nullptr;
     }
+    // The scale advances' rows the button asked for, in the modal view it opened.
     TZaliczkiSkalaShowModalTypes Zaliczki(QWidget* Button) {
-        TZaliczkiSkalaShowModalTypes rows;
-        ZaliczkiSkalaShowModal() = [&](TAsystentItem*, TKogoDane, const TZaliczkiSkalaShowModalTypes& Rows) {
-            rows = Rows;
-        };
-        auto unhook = qScopeGuard([] { ZaliczkiSkalaShowModal() = nullptr; });
-        QTest::mouseClick(Button, Qt::LeftButton);
-        return rows;
+        const TZaliczkiModal m = ClickZaliczki(Button);
+        EXPECT_TRUE(m.Shown);
+        return m.Types;
     }
     static constexpr const char* kUlga[] = {"UlgaAbolPrzychod", "UlgaAbolKoszty", "UlgaAbolPrzychod50Proc",
                                             "UlgaAbolKoszty50Proc", "UlgaAbolPodatek"};
@@ -218,6 +223,75 @@ TEST_F(PrawaAutorskieTest, TheAmountsReachTheScaleReturnAndTheReliefsPartOfThePi
     EXPECT_EQ(Kw(prawa->PITZG_BDochodPrawa->PITZG_ppBKosztyPrawa->WTymDoUlgiAbolicyjn), 2000.0);
     EXPECT_EQ(Kw(prawa->PITZG_BPodatekPrawa), 2000.0);
     EXPECT_EQ(Kw(prawa->PITZG_BPodatekPrawa->WTymDoUlgiAbolicyjn), 1000.0);
+}
+
+// A year module whose resources are a folder: there the fixture's help archive is installed.
+class TFolderModule : public TCalcModuleNG2022 {
+public:
+    explicit TFolderModule(const QString& Root) { FModule.Root = Root; }
+    const TResourceModule* GetResourceHandle() const override { return &FModule; }
+
+private:
+    TResourceModule FModule;
+};
+
+// The harness with the program's help module and its browser windows.
+struct PrawaAutorskieHelpTest : PrawaAutorskieTest {
+    void SetUp() override {
+        auto& factory = CoreFactories().Modules[TCoreModuleKind::cmHelpFile];
+        const auto saved = factory;
+        factory = [](TCore&) -> std::shared_ptr<void> {
+            auto m = std::make_shared<THelpFileModule>();
+            InstallBrowserWindowHooks(*m);
+            return m;
+        };
+        PrawaAutorskieTest::SetUp();
+        CoreFactories().Modules[TCoreModuleKind::cmHelpFile] = saved;
+    }
+    static void WriteZip(const QString& Path, const char* Name, const QByteArray& Data) {
+        int error = 0;
+        zip_t* z = zip_open(QFile::encodeName(Path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        ASSERT_TRUE(z);
+        zip_source_t* source = zip_source_buffer(z, Data.constData(), zip_uint64_t(Data.size()), 0);
+        zip_file_add(z, Name, source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    QList<TFormulTooltipWebBrowserForm*> Browsers() const {
+        return W->findChildren<TFormulTooltipWebBrowserForm*>();
+    }
+};
+
+// "więcej >" opens the page of its help archive; without the archive, which the program does not ship,
+// it opens nothing and says nothing.
+TEST_F(PrawaAutorskieHelpTest, TheMoreLinkOpensItsArchivesPageOrNothingWithoutTheArchive) {
+    auto* help = static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get());
+    ASSERT_TRUE(help);
+    TAsystentPrawaAutorskieFrame* f = Frame(kdPod, true);
+    ASSERT_TRUE(f);
+    ASSERT_SOON(f->isVisible());
+    auto* more = f->Control<uAsystentControls::TLabel>(Q("Label2"));
+    ASSERT_TRUE(more);
+    boxTexts.clear();
+    QTest::mouseClick(more, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(200);
+    EXPECT_TRUE(Browsers().isEmpty());
+    EXPECT_TRUE(boxTexts.isEmpty());
+
+    QTemporaryDir dir;
+    WriteZip(dir.filePath(Q("HELPHTML2_ZIP")), "HelpHTML1.html", "<html><body>Strona pomocy</body></html>");
+    TFolderModule module(dir.path());
+    const auto saved = help->Hooks().CalcModuleOf;
+    help->Hooks().CalcModuleOf = [&](void*) -> TCalcModuleNG* { return &module; };
+    auto restore = qScopeGuard([&] { help->Hooks().CalcModuleOf = saved; });
+    QTest::mouseClick(more, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_SOON(Browsers().size() == 1);
+    TFormulTooltipWebBrowserForm* b = Browsers()[0];
+    EXPECT_EQ(b->windowTitle(), Core->SettingsModule()->ApplicationName());
+    EXPECT_TRUE(b->FOnShowURL.toLocalFile().endsWith(Q("/HelpHTML1.html")));
+    QFile page(b->FOnShowURL.toLocalFile());
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("Strona pomocy"));
+    delete b;
 }
 
 } // namespace test_asystent_prawa_autorskie_frame

@@ -327,6 +327,15 @@ TEST_F(ZwolnioneTest, ProcessedSalesFillThePit28RowsAndShowTheYearsLimit) {
 
     Type(f->Edit(Q("Przychod")), Q("12000"));
     Type(f->Edit(Q("PrzychodArt17")), Q("800"));
+    // "Kwoty ryczałtu" opens the flat-rate amounts paid in their modal window.
+    QString title;
+    WhenModal([&](QWidget* m) {
+        title = m->windowTitle();
+        QTest::keyClick(m, Qt::Key_Escape);
+    });
+    QTest::mouseClick(f->Control(Q("SpeedButton4")), Qt::LeftButton);
+    ASSERT_SOON(!title.isEmpty());
+    EXPECT_EQ(title, Q("Asystent - Zaliczki"));
     Picture(f, Q("sprzedaz-przetworzonych-ryczalt-polska"));
     QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
     ASSERT_SOON(!alive);

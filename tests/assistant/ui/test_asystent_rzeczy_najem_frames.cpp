@@ -81,16 +81,10 @@ struct RzeczyNajemTest : TopicFixture {
     // The rows the scale advances are opened with by a click on the button (none when nothing opens).
     static std::optional<TZaliczkiSkalaShowModalTypes> ZaliczkiRows(QWidget* Button,
                                                                     TKogoDane* Kogo = nullptr) {
-        using uAsystentPrzychodyTopic::ZaliczkiSkalaShowModal;
-        std::optional<TZaliczkiSkalaShowModalTypes> rows;
-        ZaliczkiSkalaShowModal() = [&](TAsystentItem*, TKogoDane K,
-                                       const TZaliczkiSkalaShowModalTypes& Rows) {
-            rows = Rows;
-            if (Kogo) *Kogo = K;
-        };
-        auto unhook = qScopeGuard([] { ZaliczkiSkalaShowModal() = nullptr; });
-        QTest::mouseClick(Button, Qt::LeftButton);
-        return rows;
+        const TZaliczkiModal m = ClickZaliczki(Button);
+        if (!m.Shown) return std::nullopt;
+        if (Kogo) *Kogo = m.Kogo;
+        return m.Types;
     }
     template <class TFrame> void AcceptAndWait(TFrame* F) {
         QPointer<TFrame> alive = F;

@@ -99,23 +99,9 @@ struct SkladkiZUSTest : TopicFixture {
     }
     // Opens the topic from the row of the person's menu.
     TAsystentSkladkiZUSFrame* OpenFromMenu() {
-        TAsystentMenuContainerFrame* menu = MainFrame->AsystentTree()->Menu();
-        QPushButton* row = menu->AsystentMenuFrame1()->btnZaliczki();
-        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, row->height() / 2));
-        TMenuForm* popup = nullptr;
-        const auto open = [&] {
-            for (TMenuForm* f : TMenuForm::MenuForms())
-                if (f->isVisible() && f->height() == int(f->OrgHeight())) return popup = f;
-            return popup = nullptr;
-        };
-        if (!QTest::qWaitFor([&] { return open() != nullptr; }, 3000)) return nullptr;
-        QPushButton* b = popup->MenuFrameList()[0]->ButtonOf(skladki_ZUS_KRUS);
-        if (!b) return nullptr;
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, b->height() / 2));
-        if (!QTest::qWaitFor([&] { return Col()->Count() == 1 && Col()->Item(0)->AsystentFrame(); }, 3000)) {
-            return nullptr;
-        }
-        return dynamic_cast<TAsystentSkladkiZUSFrame*>(Col()->Item(0)->AsystentFrame());
+        IAsystentFrame* f = TopicFixture::OpenFromMenu(
+            MainFrame->AsystentTree()->Menu()->AsystentMenuFrame1()->btnZaliczki(), skladki_ZUS_KRUS);
+        return f ? dynamic_cast<TAsystentSkladkiZUSFrame*>(f->FrameWidget()) : nullptr;
     }
     static void TypeIn(TEdit* Edit, const QString& Text) {
         Edit->setFocus();
@@ -269,10 +255,18 @@ TEST_F(SkladkiZUSTest, JointSpousesShareOneScalePairAndEachSplitLinkOpensItsPers
     }
 }
 
-// The delete control of the frame shows only while every field is blank: the engine's income filled in
-// after an income source hides it, although nothing was typed.
+// The delete control of the frame and the tree's delete button at once show only while every field is
+// blank: the engine's income filled in after an income source hides them, although nothing was typed.
 TEST_F(SkladkiZUSTest, TheDeleteControlShowsOnlyWhileEveryFieldIsBlank) {
     TAsystentSkladkiZUSCollection* col = Col();
+    ASSERT_TRUE(col && col->AddItem());
+    // The tree offers the empty item's delete at once, before anything is selected.
+    const auto treeDelete = [&] {
+        A->AsystentTree->UpdateTree();
+        TAsystentListViewItemInternal* n = A->AsystentTree->FindTreeItem(col->Item(0));
+        return n && !n->DeleteRectangle()->isHidden();
+    };
+    EXPECT_TRUE(treeDelete());
     auto* f = OpenFrame<TAsystentSkladkiZUSFrame>(col);
     ASSERT_TRUE(f);
     ASSERT_SOON(f->isVisible());
@@ -280,6 +274,7 @@ TEST_F(SkladkiZUSTest, TheDeleteControlShowsOnlyWhileEveryFieldIsBlank) {
     EXPECT_FALSE(f->lPodzialKwotPodatnik()->isEnabled());
     col->Item(0)->DestroyFrame();
     AddIncome(kdPod);
+    EXPECT_FALSE(treeDelete());
     f = OpenFrame<TAsystentSkladkiZUSFrame>(col);
     ASSERT_TRUE(f);
     ASSERT_SOON(f->isVisible());

@@ -6,8 +6,10 @@
 
 #include "koszty_pracy_guide_driver.h"
 
+#include "assistant/ui/asystent_menu.h"
 #include "assistant/ui/asystent_stosunek_pracy_frame.h"
 #include "assistant/ui/asystent_tree.h"
+#include "assistant/ui/asystent_zaliczki_skala_frame.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 
@@ -136,19 +138,27 @@ TEST_F(StosunekPracyTest, AForeignItemIsAcceptedOnlyWithACountryOtherThanPolandA
     const int h = f->height();
     IncomePicture(f, Q("stosunek-pracy-zagranica"));
 
-    // The advances open for the item's person with the employment's rows.
-    using namespace uAsystentPrzychodyTopic;
-    TZaliczkiSkalaShowModalTypes rows;
-    TKogoDane kogo = kdUndef;
-    ZaliczkiSkalaShowModal() = [&](TAsystentItem*, TKogoDane Kogo, const TZaliczkiSkalaShowModalTypes& Rows) {
-        kogo = Kogo;
-        rows = Rows;
-    };
-    auto unhook = qScopeGuard([] { ZaliczkiSkalaShowModal() = nullptr; });
+    // "Zaliczki" opens the person's scale advances with the employment's rows: the employment section and,
+    // with no source of self-paid advances, the sum of advances; the window closes with Escape.
+    using namespace uAsystentZaliczkiSkalaFrame;
+    bool seen = false;
+    WhenModal([&](QWidget* m) {
+        seen = true;
+        auto close = qScopeGuard([m] { QTest::keyClick(m, Qt::Key_Escape); });
+        TAsystentZaliczkiSkalaFrame* z = nullptr;
+        for (QWidget* w : m->findChildren<QWidget*>())
+            if ((z = dynamic_cast<TAsystentZaliczkiSkalaFrame*>(w))) break;
+        ASSERT_TRUE(z);
+        EXPECT_EQ(m->windowTitle(), Q("Asystent - Zaliczki"));
+        EXPECT_EQ(z->ItemKogo(), kdPod);
+        std::vector<uAsystentControls::TAsystentExpander*> shown;
+        for (uAsystentControls::TAsystentExpander* e : z->Sections())
+            if (e->isVisibleTo(z)) shown.push_back(e);
+        EXPECT_EQ(shown, (std::vector{z->FStosunekPracyExpander, z->FSumaWplaconychZaliczek}));
+    });
     QTest::mouseClick(f->Control(Q("SpeedButton4")), Qt::LeftButton);
-    EXPECT_EQ(kogo, kdPod);
-    EXPECT_EQ(rows, (TZaliczkiSkalaShowModalTypes{TZaliczkiSkalaShowModalType::StosunekPracy,
-                                                  TZaliczkiSkalaShowModalType::ZaliczkiArt44ust1a}));
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(f->isVisible());
 
     // No country and no method: everything glows, the only message is the empty country's.
     Type(f->Edit(Q("Przychod")), Q("20000"));

@@ -6,6 +6,7 @@
 #include "assistant/ui/asystent_dane_identyfikacyjne_frame.h"
 #include "assistant/ui/asystent_group_menu.h"
 #include "assistant/ui/asystent_messages_panel.h"
+#include "assistant/ui/asystent_stosunek_pracy_frame.h"
 #include "assistant/ui/asystent_topic_menu.h"
 #include "assistant/ui/asystent_tree.h"
 #include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
@@ -375,6 +376,9 @@ TEST_F(UlgaNaDzieciTest, TheChildsFrameHasItsTextsHistoryKeysAndKeyboardOrder) {
     EXPECT_EQ(c->Edit(Q("DataUrodzenia"))->DictionarySymbol(), Q("data_ur"));
     EXPECT_EQ(c->Edit(Q("Pesel"))->DrawMaxLength(), 11);
     EXPECT_TRUE(c->Edit(Q("Pesel"))->Pesel());
+    // The PESEL's dashes are dropped.
+    Type(c->Edit(Q("Pesel")), Q("152101-12348"));
+    EXPECT_EQ(Ulga()->Dzieci()->Child(1)->FPesel->AsText(), Q("15210112348"));
     EXPECT_EQ(c->PersonLabel(kdPod)->text(), Q("Podatnik"));
     EXPECT_EQ(c->PersonLabel(kdMal)->text(), Q("Małżonek"));
     EXPECT_EQ(c->CheckBox(Q("MalzonekMiesiac12"))->text(), Q("XII"));
@@ -598,6 +602,71 @@ TEST_F(UlgaNaDzieciTest, TheDeductionsMenuOpensTheRelief) {
     EXPECT_EQ(EngineChildren(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(ChildFrame(i)) << i;
+}
+
+} // namespace test_asystent_ulga_na_dzieci_frame
+
+namespace test_asystent_ulga_na_dzieci_frame {
+
+// The contributions typed in the extra refund cap the unused relief that is refunded.
+TEST_F(UlgaNaDzieciTest, TheContributionsCapTheExtraRefund) {
+    TAsystentCollection* praca = nullptr;
+    for (TAsystentCollection* c : A->PrzychodyPolska)
+        if (auto* s = dynamic_cast<uAsystentStosunekPracyFrame::TAsystentStosunekPracyCollection*>(c);
+            s && s->Kogo() == kdPod)
+            praca = s;
+    ASSERT_TRUE(praca);
+    auto* p = dynamic_cast<uAsystentStosunekPracyFrame::TAsystentStosunekPracyItem*>(praca->AddItem());
+    ASSERT_TRUE(p);
+    p->FPrzychod->SetAsText(Q("36000"));
+    p->FKoszty->SetAsText(Q("3000"));
+    TAsystentUlgaNaDzieciFrame* f = Frame();
+    ASSERT_TRUE(f);
+    f->AddChildren(3);
+    for (int i = 0; i < 3; ++i) {
+        TUlgaNaDzieciDzieckoAsystentItem* d = Ulga()->Dzieci()->Child(i);
+        d->FImie->SetAsText(Q("Dziecko%1").arg(QChar(u'A' + i)));
+        d->FNazwisko->SetAsText(Q("Nowak"));
+        d->FDataUrodzenia->SetAsText(Q("01-01-201%1").arg(i));
+        d->FOdliczenieCalyRok[0]->SetAsVariant(true);
+    }
+    TUlgaNaDzieciAsystentDodatkowyZwrotItem* z = Ulga()->UlgaNaDzieciAsystentDodatkowyZwrotItem;
+    // The tax leaves 3864,12 zł of the relief unused; without contributions nothing is refunded.
+    ASSERT_EQ(z->FPodatnikPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod->AsText(), Q("3864,12"));
+    EXPECT_EQ(z->FPodatnikPIT36PIT37_PrzyslugKwRoznicy->AsText(), Q("0"));
+    struct Case {
+        const char* Spoleczne;
+        const char* Zdrowotne;
+        const char* Razem;
+        const char* Zwrot;
+    };
+    for (const Case& k :
+         {Case{"500", "300", "800,00 zł", "800,00 zł"}, Case{"4000", "1000", "5000,00 zł", "3864,12 zł"}}) {
+        SCOPED_TRACE(k.Spoleczne);
+        bool seen = false;
+        WhenModal([&](QWidget* m) {
+            seen = true;
+            TAsystentUlgaNaDzieciDodatkowyZwrotFrame* zf = nullptr;
+            for (QWidget* w : m->findChildren<QWidget*>())
+                if ((zf = dynamic_cast<TAsystentUlgaNaDzieciDodatkowyZwrotFrame*>(w))) break;
+            if (!zf) {
+                m->close();
+                return;
+            }
+            Type(zf->Edit(Q("PodatnikPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a")),
+                 QString::fromUtf8(k.Spoleczne));
+            Type(zf->Edit(Q("PodatnikPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow")),
+                 QString::fromUtf8(k.Zdrowotne));
+            EXPECT_EQ(zf->Edit(Q("PodatnikPIT36PIT37_SkladNaUbezpSpoleczIZdrow"))->text(),
+                      QString::fromUtf8(k.Razem));
+            EXPECT_EQ(zf->Edit(Q("PodatnikPIT36PIT37_PrzyslugKwRoznicy"))->text(),
+                      QString::fromUtf8(k.Zwrot));
+            QTest::mouseClick(zf->AcceptButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(f->DodatkowyZwrotButton(), Qt::LeftButton);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(z->FPodatnikPIT36PIT37_PrzyslugKwRoznicy->AsFormatText(), QString::fromUtf8(k.Zwrot));
+    }
 }
 
 } // namespace test_asystent_ulga_na_dzieci_frame

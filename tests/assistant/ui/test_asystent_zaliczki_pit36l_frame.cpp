@@ -97,8 +97,14 @@ TEST_F(ZaliczkiPIT36LTest, ABusinessOpensItsSectionsAndTypedMonthsFillThePIT36L)
     EXPECT_EQ(pod->CollectionType(), actZaliczki);
     EXPECT_EQ(pod->MaxCount(), 1);
 
-    auto* f = OpenFrame<TAsystentZaliczkiPIT36LFrame>(pod);
+    // The row of the person's menu opens it.
+    IAsystentFrame* opened =
+        OpenFromMenu(MainFrame->AsystentTree()->Menu()->AsystentMenuFrame1()->btnZaliczki(), zaliczki_pit36L);
+    ASSERT_TRUE(opened);
+    auto* f = dynamic_cast<TAsystentZaliczkiPIT36LFrame*>(opened->FrameWidget());
     ASSERT_TRUE(f);
+    ASSERT_EQ(pod->Count(), 1);
+    EXPECT_EQ(f->AsystentItem(), pod->Item(0));
     QApplication::processEvents();
     EXPECT_FALSE(f->DzialalnoscGospodarczaExists());
     for (TAsystentExpander* e : {f->DzialalnoscGospodarczaExpander(), f->DSPRExpander(),
