@@ -9,7 +9,6 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 
 namespace test_asystent_dzialalnosc_osobista_frame {
 
@@ -111,6 +110,13 @@ TEST_F(DzialalnoscOsobistaTest, TheDomesticItemReachesTheScaleReturn) {
     f->UpdateFrame();
     EXPECT_EQ(wiecej->AdditionalInfoLink().count(f->TextCz2()), 1);
 
+    // The advances of the person with the topic's rows.
+    using namespace uAsystentPrzychodyTopic;
+    const TZaliczkiModal zaliczki = ClickZaliczki(f->Control(Q("SpeedButton1")));
+    EXPECT_TRUE(zaliczki.Shown);
+    EXPECT_EQ(zaliczki.Kogo, kdPod);
+    EXPECT_EQ(zaliczki.Types, (TZaliczkiSkalaShowModalTypes{TZaliczkiSkalaShowModalType::DzialOsob,
+                                                            TZaliczkiSkalaShowModalType::ZaliczkiArt44ust1a}));
     Type(f->Edit(Q("Przychod")), Q("9000"));
     Type(f->Edit(Q("KosztyArt2")), Q("1800"));
     Type(f->Edit(Q("PrzychDzialOsobUmZlecArt13Pkt8")), Q("500"));
@@ -128,19 +134,6 @@ TEST_F(DzialalnoscOsobistaTest, TheDomesticItemReachesTheScaleReturn) {
         500.0);
     Picture(f, Q("dzialalnosc-osobista-polska"));
 
-    using namespace uAsystentPrzychodyTopic;
-    TZaliczkiSkalaShowModalTypes rows;
-    TKogoDane kogo = kdUndef;
-    const TZaliczkiSkalaShowModal was = ZaliczkiSkalaShowModal();
-    ZaliczkiSkalaShowModal() = [&](TAsystentItem*, TKogoDane Kogo, const TZaliczkiSkalaShowModalTypes& Rows) {
-        kogo = Kogo;
-        rows = Rows;
-    };
-    auto unhook = qScopeGuard([was] { ZaliczkiSkalaShowModal() = was; });
-    QTest::mouseClick(f->Control(Q("SpeedButton1")), Qt::LeftButton);
-    EXPECT_EQ(kogo, kdPod);
-    EXPECT_EQ(rows, (TZaliczkiSkalaShowModalTypes{TZaliczkiSkalaShowModalType::DzialOsob,
-                                                  TZaliczkiSkalaShowModalType::ZaliczkiArt44ust1a}));
 }
 
 // Abroad: with "Wyłączenia z progresją" accepted, the tax paid abroad and the exempt revenue hidden; they
