@@ -426,7 +426,7 @@ TPrzychodyMenuFrame::TPrzychodyMenuFrame(QWidget* AOwner) : TCustomMenuFrame(AOw
         {przych_rzeczy, QStringLiteral("Odpłatne zbycie rzeczy"), 1},
         {przych_nieruchomosciIprawa, QStringLiteral("Odpłatne zbycie nieruchomości i praw majątkowych"), 1},
         {przych_kapitaly, QStringLiteral("Kapitały pieniężne"), 1},
-        {przych_WalutyWirtualne, QStringLiteral("Waluty wirtualne"), 1},
+        {przych_walutyWirtualne, QStringLiteral("Waluty wirtualne"), 1},
         {przych_inne, QStringLiteral("Inne źródła"), 1},
         {przych_DochodyDzieci, QStringLiteral("Dochody małoletnich dzieci"), 1},
     });

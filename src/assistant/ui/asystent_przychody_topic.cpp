@@ -86,22 +86,26 @@ QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name,
     return r;
 }
 
-QWidget* NewZagranicaBlock(QVBoxLayout* Column, int KrajTag, int MetodaTag) {
-    QWidget* zagr = NewBlock(Column, "lZagranica");
-    auto* v = static_cast<QVBoxLayout*>(zagr->layout());
-    auto* kraje = new QHBoxLayout;
+QHBoxLayout* NewKrajRow(QWidget* Block, int KrajTag, const char* KodKrajuLabel) {
+    QHBoxLayout* kraje = NewRow(Block);
     kraje->setSpacing(12);
     for (auto [caption, captionName, name, tag] :
          {std::tuple{"Kraj", "Label14", "Kraj", KrajTag},
-          std::tuple{"Kod kraju", "Label2", "KodKraju", KrajTag + 1}}) {
+          std::tuple{"Kod kraju", KodKrajuLabel, "KodKraju", KrajTag + 1}}) {
         auto* c = new QVBoxLayout;
         c->setSpacing(1);
-        c->addWidget(NewLabel(zagr, QString::fromUtf8(caption), captionName));
-        c->addWidget(NewEdit(zagr, name, tag));
+        c->addWidget(NewLabel(Block, QString::fromUtf8(caption), captionName));
+        c->addWidget(NewEdit(Block, name, tag));
         kraje->addLayout(c);
     }
     kraje->addStretch(1);
-    v->addLayout(kraje);
+    return kraje;
+}
+
+QWidget* NewZagranicaBlock(QVBoxLayout* Column, int KrajTag, int MetodaTag) {
+    QWidget* zagr = NewBlock(Column, "lZagranica");
+    auto* v = static_cast<QVBoxLayout*>(zagr->layout());
+    NewKrajRow(zagr, KrajTag);
     auto* layout5 = new QWidget(zagr);
     layout5->setObjectName(QStringLiteral("Layout5"));
     auto* l5 = new QHBoxLayout(layout5);
@@ -243,7 +247,9 @@ bool TAsystentPrzychodyFrame::AcceptZagranica() {
     bool metodaFault = false;
     TCheckBox* progresja = ProgresjaCheckBox();
     TCheckBox* proporcja = ProporcjaCheckBox();
-    if (!(progresja && progresja->isChecked()) && !(proporcja && proporcja->isChecked())) {
+    // A topic whose foreign block has no method is checked for its country alone.
+    if ((progresja || proporcja) && !(progresja && progresja->isChecked()) &&
+        !(proporcja && proporcja->isChecked())) {
         for (QVariantAnimation* a : {FProgresjaGlowFloatAnimation, FProporcjaGlowFloatAnimation})
             StartGlow(a);
         metodaFault = true;
@@ -258,7 +264,8 @@ bool TAsystentPrzychodyFrame::AcceptZagranica() {
 
 void TAsystentPrzychodyFrame::UpdateHeight() {
     if (!FAfterCreate) return;
-    int h = TopBar()->height();
+    // A modal view shows no top bar.
+    int h = TopBar()->isHidden() ? 0 : TopBar()->height();
     for (QWidget* b : HeightBlocks()) {
         if (!b || b->isHidden()) continue;
         QLayout* l = b->layout();

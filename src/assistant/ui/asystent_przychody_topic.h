@@ -185,8 +185,11 @@ protected:
     virtual void CreateZagranicaFields() {
         FKraj = this->AddField(FZagranica->GetKraj());
         FKodKraju = this->AddField(FZagranica->GetKodKraju());
-        FProporcja = this->AddField(FZagranica->GetProporcja());
-        FProgresja = this->AddField(FZagranica->GetProgresja());
+        // A foreign block without a method (the capital and property returns) has no method answers.
+        if constexpr (requires(TForeign * F) { F->GetProporcja(); }) {
+            FProporcja = this->AddField(FZagranica->GetProporcja());
+            FProgresja = this->AddField(FZagranica->GetProgresja());
+        }
         FPodatek = this->AddField(FZagranica->GetPodatek());
     }
     // The foreign wrappers are gone with the fields: only the handler of a living one is removed.
@@ -248,6 +251,8 @@ uAsystentControls::TSpeedButton* NewHelpButton(QWidget* Parent, const char* Name
 // A button on its own painted rectangle, as large as its text's lines.
 QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name, const QString& Text,
                             int Tag);
+// A block's row of "Kraj" and "Kod kraju" over their edits (Tags KrajTag, KrajTag + 1).
+QHBoxLayout* NewKrajRow(QWidget* Block, int KrajTag, const char* KodKrajuLabel = "Label2");
 // The foreign block "lZagranica": "Kraj" and "Kod kraju" over their edits (Tags KrajTag, KrajTag + 1) and
 // the method of avoiding double taxation with its help ("Proporcja", "Progresja": MetodaTag, MetodaTag + 1).
 QWidget* NewZagranicaBlock(QVBoxLayout* Column, int KrajTag, int MetodaTag);

@@ -28,6 +28,7 @@
 #include "assistant/ui/asystent_termomodernizacja_frame.h"
 #include "assistant/ui/asystent_ulga_abolicyjna_frame.h"
 #include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
+#include "assistant/ui/asystent_waluty_wirtualne_frame.h"
 #include "assistant/ui/asystent_wyszkolenie_uczniow_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit28_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit36l_frame.h"
@@ -35,6 +36,8 @@
 #include "assistant/ui/asystent_zaliczki_pit39_frame.h"
 #include "assistant/ui/asystent_zaliczki_skala_frame.h"
 #include "assistant/ui/asystent_ze_sprzedarzy_przetworzonych_produktow_ryczalt_frame.h"
+#include "assistant/ui/asystent_zrodlo_pit38_frame.h"
+#include "assistant/ui/asystent_zrodlo_pit39_frame.h"
 #include "assistant/ui/asystent_zwolnienie_ryczalt_frame.h"
 #include "assistant/ui/asystent_zwrot_swiadczen_frame.h"
 
@@ -78,4 +81,7 @@ void RegisterAsystentTopicClasses() {
     uAsystentDGRyczaltFrame::RegisterDGRyczaltTopic();
     uAsystentUlgaNaDzieciFrame::RegisterUlgaNaDzieciTopic();
     uAsystentPodatekZaplaconyZaGranicaFrame::RegisterPodatekZaplaconyZaGranicaTopic();
+    uAsystentZrodloPIT38Frame::RegisterZrodloPIT38Topic();
+    uAsystentZrodloPIT39Frame::RegisterZrodloPIT39Topic();
+    uAsystentWalutyWirtualneFrame::RegisterWalutyWirtualneTopic();
 }

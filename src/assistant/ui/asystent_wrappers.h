@@ -36,11 +36,12 @@ enum TFormularzWejsciowyType { fwtNull, fwtPIT11_29, fwtPITR, fwtPIT40, fwtPIT8C
 } // namespace uAsystentClasses
 
 // The topics of the assistant's menus; a topic collection reports its row as its MenuID.
+// clang-format off
 enum TMenuID : int {
     item_Unknown, przych_SP, przych_Emer, przych_EmerZagr, przych_prawa, przych_PIT11_29, przych_PITR,
     przych_PIT11A40A, przych_PIT8C, przych_DG, przych_DzialOsob, przych_Najem, przych_dsprBezKS, przych_DSPRzKS,
     przych_DN, przych_PRiZ, ryczalt_DG, ryczalt_Najem, ryczalt_DSPRbezKS, ryczalt_Zwolnienie, przych_rzeczy,
-    przych_nieruchomosciIprawa, przych_kapitaly, przych_WalutyWirtualne, przych_inne, przych_DochodyDzieci,
+    przych_nieruchomosciIprawa, przych_kapitaly, przych_walutyWirtualne, przych_inne, przych_DochodyDzieci,
     przych_zagr_SP, przych_zagr_Emer, przych_zagr_prawa, przych_zagr_DG, przych_zagr_DzialOsob, przych_zagr_Najem,
     przych_zagr_DN, przych_zagr_PRiZ, ryczalt_zagr_DG, ryczalt_zagr_Najem, ryczalt_zagr_DSPRbezKS,
     przych_zagr_rzeczy, przych_zagr_nieruchomosciIprawa, przych_zagr_kapitaly, przych_zagr_walutyWirtualne,
@@ -49,6 +50,7 @@ enum TMenuID : int {
     odlicz_umowaAktywizacyjna, odlicz_OdDochodu, odlicz_OdPodatku, skladki_ZUS_KRUS, zaliczki_skala,
     zaliczki_pit36L, zaliczki_pit38, zaliczki_PIT39, zaliczki_PIT28
 };
+// clang-format on
 
 // ---------------------------------------------------------------- what the wrappers ask of their frames
 

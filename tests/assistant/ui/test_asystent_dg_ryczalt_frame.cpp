@@ -7,6 +7,7 @@
 
 #include "assistant/income/flat_common.h"
 #include "assistant/ui/asystent_dg_ryczalt_frame.h"
+#include "assistant/ui/asystent_skladki_zus_frame.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit28/pit28b.h"
 
@@ -203,6 +204,24 @@ TEST_F(DGRyczaltTest, AnAmountAtEightAndAHalfPerCentOpensItsSectionAndReachesThe
     ASSERT_SOON(Section(f, 2)->EnabledInternal());
     QTest::mouseClick(Section(f, 2)->ExpandButton, Qt::LeftButton);
     Type(Section(f, 2)->DGStawkaLayout->PodatnikPolskaNieobjety, Q("3000"));
+    // The contributions open on the lump sum's block.
+    W->activateWindow();
+    bool ryczalt = false, seen = false;
+    WhenModal([&](QWidget* m) {
+        seen = true;
+        auto close = qScopeGuard([m] { m->close(); });
+        for (QWidget* w : m->findChildren<QWidget*>())
+            if (auto* s = dynamic_cast<uAsystentSkladkiZUSFrame::TAsystentSkladkiZUSFrame*>(w))
+                ryczalt = QTest::qWaitFor(
+                    [&] {
+                        return QApplication::focusWidget() ==
+                               s->Edit(uAsystentSkladkiZUSFrame::RyczaltSpolecznePolskaPodatnik);
+                    },
+                    2000);
+    });
+    QTest::mouseClick(f->Control<QAbstractButton>(Q("SpeedButton1")), Qt::LeftButton);
+    ASSERT_SOON(seen && !QApplication::activeModalWidget());
+    EXPECT_TRUE(ryczalt);
     AcceptFrame(f);
     ASSERT_TRUE(PIT28());
     EXPECT_EQ(Kw(PIT28()->PIT28_pp1PrzychDG85Polska), 3000.0);

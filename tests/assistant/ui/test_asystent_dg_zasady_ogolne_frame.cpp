@@ -8,6 +8,7 @@
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 #include "assistant/ui/asystent_podatek_zaplacony_za_granica_frame.h"
 #include "assistant/ui/asystent_podatek_zaplacony_za_granica_kwoty_frame.h"
+#include "assistant/ui/asystent_skladki_zus_frame.h"
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -357,6 +358,45 @@ TEST_F(DGZasadyOgolneTest, APartnershipFillsItsSectionAndThePersonsShareIsTheOwn
     EXPECT_EQ(Kw(s->PITB_PrzychSP->PITB_ppKrajPrzychSP), 10000.0);
     EXPECT_EQ(Kw(s->PITB_KosztySP->PITB_ppKrajKosztySP), 4000.0);
     EXPECT_EQ(Kw(s->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika), 7000.0);
+}
+
+// The second contributions button opens the person's contributions on the linear block while the scale is
+// not checked, on the scale block once it is.
+TEST_F(DGZasadyOgolneTest, TheContributionsButtonsFocusTheBlockOfTheFormOfTaxation) {
+    TAsystentDGZasadyOgolneFrame* f = Open(kdPod, true);
+    ASSERT_TRUE(f);
+    Click(f->CheckBox(Q("LiniowkaCheckBox")));
+    ASSERT_SOON(f->CheckBox(Q("LiniowkaCheckBox"))->isChecked());
+    Click(f->CheckBox(Q("SpolkaCheckbox")));
+    ASSERT_SOON(f->Control(Q("SpolkaLayout"))->isVisibleTo(f));
+    Type(f->Edit(Q("SpolkaPrzychod")), Q("10000"));
+    W->activateWindow();
+    using uAsystentSkladkiZUSFrame::TAsystentSkladkiZUSFrame;
+    const auto focusOf = [&](const char* Button) {
+        std::optional<uAsystentSkladkiZUSFrame::TSkladkiZUSPole> pole;
+        bool seen = false;
+        WhenModal([&](QWidget* m) {
+            seen = true;
+            auto close = qScopeGuard([m] { m->close(); });
+            TAsystentSkladkiZUSFrame* s = nullptr;
+            for (QWidget* w : m->findChildren<QWidget*>())
+                if (auto* x = dynamic_cast<TAsystentSkladkiZUSFrame*>(w)) s = x;
+            ASSERT_TRUE(s);
+            for (auto p : {uAsystentSkladkiZUSFrame::SkalaSpolecznePolskaPodatnik,
+                           uAsystentSkladkiZUSFrame::LiniowkaSpolecznePolskaPodatnik})
+                if (QTest::qWaitFor([&] { return QApplication::focusWidget() == s->Edit(p); }, 1500))
+                    pole = p;
+        });
+        QTest::mouseClick(f->Control<QAbstractButton>(Q(Button)), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 5000));
+        return pole;
+    };
+    EXPECT_EQ(focusOf("SpeedButton6"), uAsystentSkladkiZUSFrame::LiniowkaSpolecznePolskaPodatnik);
+    // On the scale (the engine unticks the linear tax) the same button opens the scale block.
+    Click(f->CheckBox(Q("SkalaCheckBox")));
+    ASSERT_SOON(f->CheckBox(Q("SkalaCheckBox"))->isChecked());
+    W->activateWindow();
+    EXPECT_EQ(focusOf("SpeedButton6"), uAsystentSkladkiZUSFrame::SkalaSpolecznePolskaPodatnik);
 }
 
 } // namespace test_asystent_dg_zasady_ogolne_frame

@@ -3,6 +3,8 @@
 // domestic pension into the scale return and of a foreign one into its PIT/ZG.
 #include "asystent_topic_fixture.h"
 
+#include "../../ui/controls/modal_helpers.h"
+
 #include "assistant/income/income_common.h"
 #include "assistant/ui/asystent_emerytura_frame.h"
 #include "assistant/ui/asystent_group_menu.h"
@@ -16,6 +18,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "ui/controls/browser_windows.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QScopeGuard>
@@ -298,6 +301,43 @@ TEST_F(EmeryturaTest, TheMenuRowsOpenThePensionAndAuthorsRightsFramesOnTheirSide
         f->Cancel();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_SOON(A->AsystentFrameList.empty());
+    }
+}
+
+// Each contributions button opens the contributions' modal view.
+TEST_F(EmeryturaTest, TheContributionsButtonsOfBothTopicsOpenTheContributionsView) {
+    using uAsystentPrawaAutorskieFrame::TAsystentPrawaAutorskieCollection;
+    using uAsystentPrawaAutorskieFrame::TAsystentPrawaAutorskieFrame;
+    TAsystentCollection* prawa = nullptr;
+    for (TAsystentCollection* c : A->PrzychodyPolska)
+        if (auto* t = dynamic_cast<TAsystentPrawaAutorskieCollection*>(c); t && t->Kogo() == kdPod) prawa = t;
+    const struct {
+        TAsystentCollection* Col;
+        const char* Button;
+    } cases[] = {
+        {Emerytura(kdPod, true), "SpeedButton1"},
+        {Emerytura(kdPod, false), "SpeedButton2"},
+        {prawa, "SpeedButton1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Button);
+        ASSERT_TRUE(c.Col);
+        auto* f = OpenFrame<TAsystentPrzychodyFrame>(c.Col);
+        ASSERT_TRUE(f);
+        ASSERT_SOON(f->isVisible());
+        W->activateWindow();
+        auto* b = f->findChild<QAbstractButton*>(QLatin1String(c.Button));
+        ASSERT_TRUE(b && b->isVisible());
+        QString title;
+        WhenModal([&](QWidget* m) {
+            title = m->windowTitle();
+            m->close();
+        });
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_SOON(!title.isEmpty() && !QApplication::activeModalWidget());
+        EXPECT_EQ(title, Q("Asystent - Składki ZUS / KRUS"));
+        f->Cancel();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -248,6 +248,39 @@ TEST_F(PodatekZagranicaTest, AnAmountAcceptedInTheModalViewReachesBox14) {
     }
 }
 
+// The spouse's foreign business brings the spouse's item: "- małżonka" in the tree, and in the item caption
+// with the spouse's name; the taxpayer gets no row of it.
+TEST_F(PodatekZagranicaTest, TheSpousesBusinessGivesTheSpousesItem) {
+    MakeJoint();
+    TAsystentCollection* osoba = nullptr;
+    for (TAsystentCollection* c : A->DaneIdentyfikacyjne)
+        if (c->MenuKogo() == kdMal) osoba = c;
+    ASSERT_TRUE(osoba);
+    TAsystentItem* daneItem = osoba->Count() > 0 ? osoba->Item(0) : osoba->AddItem();
+    ASSERT_TRUE(daneItem);
+    TIntfPtr<IDaneIdentyfikacyjne> dane = AsystentQuery<IDaneIdentyfikacyjne>(daneItem->AsyNode());
+    ASSERT_TRUE(dane);
+    dane->GetImie()->SetAsVariant(QStringLiteral("Anna"));
+    dane->GetNazwisko()->SetAsVariant(QStringLiteral("Nowak"));
+    Dzialalnosc(QStringLiteral("Niemcy"), kdMal);
+    TAsystentPodatekZaplaconyZaGranicaCollection* mal = Col(kdMal);
+    ASSERT_TRUE(mal);
+    ASSERT_EQ(mal->Count(), 1);
+    EXPECT_EQ(mal->Item(0)->Caption(),
+              QStringLiteral("Podatek zapłacony za granicą - małżonka (Anna Nowak)"));
+    ASSERT_TRUE(A->AsystentTree);
+    TAsystentListViewItemInternal* node = A->AsystentTree->FindTreeItem(mal->Item(0));
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->Text(), QStringLiteral("Podatek zapłacony za granicą - małżonka"));
+    auto* item = dynamic_cast<TAsystentPodatekZaplaconyZaGranicaItem*>(mal->Item(0));
+    ASSERT_TRUE(item);
+    ASSERT_EQ(item->PodatekZaplaconyZaGranicaItems().size(), 1u);
+    EXPECT_EQ(item->PodatekZaplaconyZaGranicaItems()[0]->Kraj->AsText(), QStringLiteral("Niemcy"));
+    TAsystentPodatekZaplaconyZaGranicaCollection* pod = Col(kdPod);
+    ASSERT_TRUE(pod);
+    EXPECT_EQ(pod->Count(), 0);
+}
+
 // A business of a new country: added while the frame is closed its row comes with the next refresh; added
 // while the frame is open, only after the frame is closed and the window refreshes.
 TEST_F(PodatekZagranicaTest, ANewCountrysRowComesWhenNoFrameShowsTheItem) {

@@ -2,8 +2,11 @@
 // children's frames and the joint accept and cancel of the relief and its children.
 #include "asystent_topic_fixture.h"
 
+#include "app/core.h"
+#include "app/field_history.h"
 #include "assistant/ui/asystent_base_collection_frame.h"
 #include "assistant/ui/asystent_dane_identyfikacyjne_frame.h"
+#include "assistant/ui/asystent_dialog_forms.h"
 #include "assistant/ui/asystent_group_menu.h"
 #include "assistant/ui/asystent_messages_panel.h"
 #include "assistant/ui/asystent_stosunek_pracy_frame.h"
@@ -379,6 +382,17 @@ TEST_F(UlgaNaDzieciTest, TheChildsFrameHasItsTextsHistoryKeysAndKeyboardOrder) {
     // The PESEL's dashes are dropped.
     Type(c->Edit(Q("Pesel")), Q("152101-12348"));
     EXPECT_EQ(Ulga()->Dzieci()->Child(1)->FPesel->AsText(), Q("15210112348"));
+    // What is typed goes into the value history under the box's key.
+    Type(c->Edit(Q("Nazwisko")), Q("Brzozowska"));
+    const auto remembered = [](const QString& Symbol, const QString& Value) {
+        TFieldSymbol* s = Core->FieldHistoryModule()->GetFieldSymbol(Symbol);
+        for (int i = 0; s && s->Items() && i < s->Items()->Count(); ++i)
+            if (s->Items()->GetItem(i)->Value() == Value) return true;
+        return false;
+    };
+    EXPECT_TRUE(remembered(Q("nazwisko"), Q("Brzozowska")));
+    EXPECT_TRUE(remembered(Q("nip,pesel,nip_pesel"), Q("152101-12348")) ||
+                remembered(Q("nip,pesel,nip_pesel"), Q("15210112348")));
     EXPECT_EQ(c->PersonLabel(kdPod)->text(), Q("Podatnik"));
     EXPECT_EQ(c->PersonLabel(kdMal)->text(), Q("Małżonek"));
     EXPECT_EQ(c->CheckBox(Q("MalzonekMiesiac12"))->text(), Q("XII"));
@@ -667,6 +681,37 @@ TEST_F(UlgaNaDzieciTest, TheContributionsCapTheExtraRefund) {
         EXPECT_TRUE(seen);
         EXPECT_EQ(z->FPodatnikPIT36PIT37_PrzyslugKwRoznicy->AsFormatText(), QString::fromUtf8(k.Zwrot));
     }
+}
+
+} // namespace test_asystent_ulga_na_dzieci_frame
+
+namespace test_asystent_ulga_na_dzieci_frame {
+
+// Leaving the topics with the window's accept of all open frames makes an open relief an accepted one: a
+// later cancel of its frame keeps it.
+TEST_F(UlgaNaDzieciTest, TheWindowsAcceptOfAllOpenFramesKeepsTheRelief) {
+    TAsystentUlgaNaDzieciFrame* f = Frame();
+    ASSERT_TRUE(f);
+    f->AddChildren(2);
+    ASSERT_TRUE(Ulga()->IsNew);
+    // The children made show the relief's bar: the window asks, and the answer accepts.
+    WhenModal([](QWidget* m) {
+        if (auto* q = dynamic_cast<TAsystentQuestionForm*>(m))
+            q->ButtonByText(Q("Akceptuj"))->click();
+        else
+            m->close();
+    });
+    ASSERT_TRUE(A->CheckDialog());
+    EXPECT_FALSE(Ulga()->IsNew);
+    // The window goes on to another topic, and the relief is opened again later.
+    Ulga()->DestroyFrame();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Ulga()->CreateFrame(nullptr);
+    auto* again = dynamic_cast<TAsystentUlgaNaDzieciFrame*>(Ulga()->AsystentFrame());
+    ASSERT_TRUE(again);
+    again->Cancel();
+    EXPECT_EQ(Ulgi()->Count(), 1);
+    EXPECT_EQ(EngineChildren(), 2);
 }
 
 } // namespace test_asystent_ulga_na_dzieci_frame
