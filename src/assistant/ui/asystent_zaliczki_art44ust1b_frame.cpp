@@ -36,6 +36,8 @@ public:
         const int h = l && l->hasHeightForWidth() ? l->totalHeightForWidth(w) : FContent->sizeHint().height();
         if (h != FContent->height()) FContent->setFixedHeight(h);
         expander->UpdateSize(false);
+        // A frame not shown yet (a modal view being sized) gets no resize events: the height is taken here.
+        if (height() != FExpander->height()) setFixedHeight(FExpander->height());
     }
     // As wide as the section's content asks for, so that a modal host takes that width.
     QSize sizeHint() const override { return QSize(FContent ? FContent->sizeHint().width() : 0, height()); }
@@ -137,7 +139,10 @@ void UpdateFrameHeight(TAsystentBaseFrame* Frame, TAsystentExpander* Expander) {
     for (QWidget* w : Frame->ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (auto* holder = dynamic_cast<TSectionHolder*>(w)) holder->UpdateContentHeight();
     if (QLayout* l = Frame->ClientArea()->layout()) l->activate();
-    Frame->updateGeometry();
+    // The widgets up to the frame report their new sizes now: a frame not shown yet (a modal view being
+    // sized) would otherwise keep the size it was made with.
+    for (QWidget* w = Frame->ClientArea(); w; w = w == Frame ? nullptr : w->parentWidget())
+        w->updateGeometry();
     if (!Expander || !Expander->IsExpanded()) return;
     QPointF offset;
     uAsystentControls::TAsystentScrollBox* box = uAsystentControls::GetScrollBoxOffset(Expander, offset);

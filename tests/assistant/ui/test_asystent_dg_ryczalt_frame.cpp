@@ -7,7 +7,11 @@
 
 #include "assistant/income/flat_common.h"
 #include "assistant/ui/asystent_dg_ryczalt_frame.h"
+#include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
+#include "assistant/ui/asystent_group_menu.h"
 #include "assistant/ui/asystent_skladki_zus_frame.h"
+#include "assistant/ui/asystent_topic_menu.h"
+#include "assistant/ui/asystent_tree.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit28/pit28b.h"
 
@@ -283,6 +287,54 @@ TEST_F(DGRyczaltTest, ADeceasedSpouseGetsNoFlatRateBusinessAndTheAmountsButtonOp
     QTest::mouseClick(f->Control<QAbstractButton>(Q("SpeedButton4")), Qt::LeftButton);
     ASSERT_SOON(!title.isEmpty());
     EXPECT_EQ(title, Q("Asystent - Zaliczki"));
+}
+
+// The menu rows of both business topics open a new item's frame on their side.
+TEST_F(DGRyczaltTest, TheMenuRowsOpenTheBusinessFramesOnTheirSide) {
+    using uAsystentDGZasadyOgolneFrame::TAsystentDGZasadyOgolneFrame;
+    using uAsystentDGZasadyOgolneFrame::TDGZasadyOgolneAsystentCollection;
+    const auto zasady = [this](bool Polska) -> TAsystentCollection* {
+        for (TAsystentCollection* c : Polska ? A->PrzychodyPolska : A->PrzychodyZagranica)
+            if (auto* t = dynamic_cast<TDGZasadyOgolneAsystentCollection*>(c); t && t->Kogo() == kdPod)
+                return t;
+        return nullptr;
+    };
+    TAsystentMenuFrame* menu = MainFrame->AsystentTree()->Menu()->AsystentMenuFrame1();
+    const struct {
+        TMenuID Id;
+        bool Polska;
+        bool Ryczalt;
+    } cases[] = {
+        {przych_DG, true, false},
+        {przych_zagr_DG, false, false},
+        {ryczalt_DG, true, true},
+        {ryczalt_zagr_DG, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Id));
+        QPushButton* row = c.Polska ? menu->btnPrzychodyWPolsce() : menu->btnPrzychodyZagraniczne();
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, row->height() / 2));
+        TMenuForm* popup = nullptr;
+        ASSERT_SOON([&] {
+            for (TMenuForm* f : TMenuForm::MenuForms())
+                if (f->isVisible() && f->height() == int(f->OrgHeight())) popup = f;
+            return popup != nullptr;
+        }());
+        QPushButton* b = popup->MenuFrameList()[0]->ButtonOf(c.Id);
+        ASSERT_TRUE(b);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, b->height() / 2));
+        TAsystentCollection* col = c.Ryczalt ? Kolekcja(kdPod, c.Polska) : zasady(c.Polska);
+        ASSERT_SOON(!popup->isVisible() && col->Count() == 1);
+        IAsystentFrame* f = col->Item(0)->AsystentFrame();
+        ASSERT_TRUE(f);
+        if (c.Ryczalt)
+            EXPECT_TRUE(dynamic_cast<TAsystentDGRyczaltFrame*>(f));
+        else
+            EXPECT_TRUE(dynamic_cast<TAsystentDGZasadyOgolneFrame*>(f));
+        f->Cancel();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_SOON(A->AsystentFrameList.empty());
+    }
 }
 
 } // namespace test_asystent_dg_ryczalt_frame

@@ -9,6 +9,8 @@
 #include "assistant/ui/asystent_podatek_zaplacony_za_granica_frame.h"
 #include "assistant/ui/asystent_podatek_zaplacony_za_granica_kwoty_frame.h"
 #include "assistant/ui/asystent_skladki_zus_frame.h"
+#include "assistant/ui/asystent_zaliczki_pit36l_frame.h"
+#include "assistant/ui/asystent_zaliczki_skala_frame.h"
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -58,6 +60,11 @@ struct DGZasadyOgolneTest : TopicFixture {
         QPointer<TAsystentDGZasadyOgolneFrame> alive = F;
         F->Accept();
         ASSERT_SOON(!alive);
+    }
+    template <class T> static bool HasChild(QWidget* Host) {
+        for (QWidget* w : Host->findChildren<QWidget*>())
+            if (dynamic_cast<T*>(w)) return true;
+        return false;
     }
     static bool Pulsing(QVariantAnimation* A) { return A && A->state() == QAbstractAnimation::Running; }
     static void Clear(QWidget* Edit) {
@@ -157,6 +164,14 @@ TEST_F(DGZasadyOgolneTest, ADomesticBusinessOnTheScaleReachesThePITBOfThePIT36Th
     Click(f->CheckBox(Q("SkalaCheckBox")));
     ASSERT_SOON(f->Control(Q("RectangleZaliczkiSkala"))->isVisibleTo(f));
     EXPECT_TRUE(f->Control(Q("Layout7"))->isVisibleTo(f));
+    // The scale's advances open their modal view.
+    bool skala = false;
+    WhenModal([&](QWidget* m) {
+        skala = HasChild<uAsystentZaliczkiSkalaFrame::TAsystentZaliczkiSkalaFrame>(m);
+        m->close();
+    });
+    QTest::mouseClick(f->Control<QAbstractButton>(Q("SpeedButton1")), Qt::LeftButton);
+    ASSERT_SOON(skala && !QApplication::activeModalWidget());
     const int h = f->height();
     Click(f->CheckBox(Q("DGCheckbox")));
     ASSERT_SOON(f->Control(Q("DGLayout"))->isVisibleTo(f));
@@ -193,13 +208,16 @@ TEST_F(DGZasadyOgolneTest, ADomesticBusinessOnTheScaleReachesThePITBOfThePIT36Th
     EXPECT_EQ(f->Edit(Q("DGPrzychod"))->FormulRequire(), uAsystentControls::afrLiniowkaPodatnik);
     // The linear advances open the PIT-36L advances' modal view; the frame stays as it was.
     QString advances;
+    bool pit36l = false;
     WhenModal([&](QWidget* m) {
         advances = m->windowTitle();
+        pit36l = HasChild<uAsystentZaliczkiPIT36LFrame::TAsystentZaliczkiPIT36LFrame>(m);
         m->close();
     });
     QTest::mouseClick(f->Control<QAbstractButton>(Q("SpeedButton4")), Qt::LeftButton);
     ASSERT_SOON(!advances.isEmpty() && !QApplication::activeModalWidget());
     EXPECT_EQ(advances, Q("Asystent - Zaliczki"));
+    EXPECT_TRUE(pit36l);
     Picture(f, Q("dg-zasady-ogolne-liniowka"));
     AcceptFrame(f);
     const QList<TPITB*> b = Annexes<TPITB>(THolderClass::THPIT36L, THolderClass::THPITB);

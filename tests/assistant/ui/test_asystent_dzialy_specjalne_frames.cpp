@@ -8,6 +8,12 @@
 
 #include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_bez_ksiag_frame.h"
 #include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_frame.h"
+#include "assistant/ui/asystent_group_menu.h"
+#include "assistant/ui/asystent_main_frame.h"
+#include "assistant/ui/asystent_menu.h"
+#include "assistant/ui/asystent_tree.h"
+#include "assistant/ui/asystent_ze_sprzedarzy_przetworzonych_produktow_ryczalt_frame.h"
+#include "assistant/ui/asystent_zwolnienie_ryczalt_frame.h"
 #include "calc/y2022/annexes/pitds.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -200,6 +206,18 @@ TEST_F(DzialySpecjalneTest, TheBranchWithoutBooksReachesTheScaleReturnsRevenueBo
     EXPECT_EQ(f->Label2()->text(), Q("Przychód podatnika nieprowadzącego ksiąg"));
     Type(f->Edit(Q("Przychod")), Q("25000"));
     Picture(f, Q("dzialy-specjalne-bez-ksiag"));
+    // "Zaliczki" opens the scale advances with the special branches' section.
+    QString title;
+    bool dspr = false;
+    WhenModal([&](QWidget* m) {
+        title = m->windowTitle();
+        if (QWidget* s = m->findChild<QWidget*>(Q("LDSPR"))) dspr = s->isVisibleTo(m);
+        QTest::keyClick(m, Qt::Key_Escape);
+    });
+    QTest::mouseClick(f->Control(Q("SpeedButton2")), Qt::LeftButton);
+    ASSERT_SOON(!title.isEmpty());
+    EXPECT_EQ(title, Q("Asystent - Zaliczki"));
+    EXPECT_TRUE(dspr);
     QPointer<TAsystentDzialySpecjalneProdukcjiRolnejBezKsiagFrame> alive = f;
     QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
     ASSERT_SOON(!alive);
@@ -220,6 +238,58 @@ TEST_F(DzialySpecjalneTest, TheBranchWithoutBooksReachesTheScaleReturnsRevenueBo
     alive = f;
     QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
     ASSERT_SOON(!alive);
+}
+
+// The menus' rows of these topics and of the flat-rate processed sales and exemption open their frames.
+TEST_F(DzialySpecjalneTest, TheMenuRowsOpenTheirFrames) {
+    using uAsystentZeSprzedarzyPrzetworzonychProduktowRyczaltFrame::
+        TAsystentZeSprzedarzyPrzetworzonychProduktowRyczalCollection;
+    using uAsystentZwolnienieRyczaltFrame::TAsystentZwolnienieRyczaltCollection;
+    const auto sprzedaz = [this](bool Polska) -> TAsystentCollection* {
+        for (TAsystentCollection* c : A->PrzychodyPolska)
+            if (auto* t = dynamic_cast<TAsystentZeSprzedarzyPrzetworzonychProduktowRyczalCollection*>(c);
+                t && t->Kogo() == kdPod && t->Polska() == Polska)
+                return t;
+        return nullptr;
+    };
+    TAsystentMenuFrame* menu = MainFrame->AsystentTree()->Menu()->AsystentMenuFrame1();
+    const struct {
+        TMenuID Id;
+        QPushButton* Row;
+        TAsystentCollection* Col;
+    } cases[] = {
+        {przych_DSPRzKS, menu->btnPrzychodyWPolsce(),
+         Kolekcja<TAsystentDzialySpecjalneProdukcjiRolnejCollection>(kdPod)},
+        {przych_dsprBezKS, menu->btnPrzychodyWPolsce(),
+         Kolekcja<TAsystentDzialySpecjalneProdukcjiRolnejBezKsiagCollection>(kdPod)},
+        {ryczalt_DSPRbezKS, menu->btnPrzychodyWPolsce(), sprzedaz(true)},
+        {ryczalt_zagr_DSPRbezKS, menu->btnPrzychodyZagraniczne(), sprzedaz(false)},
+        {ryczalt_Zwolnienie, menu->btnZaliczki(), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Id));
+        TAsystentCollection* col = c.Col;
+        if (!col)
+            for (TAsystentCollection* z : A->FZwolnieniaRyczalt)
+                if (dynamic_cast<TAsystentZwolnienieRyczaltCollection*>(z) && z->MenuKogo() == kdPod) col = z;
+        ASSERT_TRUE(col);
+        QTest::mouseClick(c.Row, Qt::LeftButton, {}, QPoint(10, c.Row->height() / 2));
+        TMenuForm* popup = nullptr;
+        ASSERT_SOON([&] {
+            for (TMenuForm* f : TMenuForm::MenuForms())
+                if (f->isVisible() && f->height() == int(f->OrgHeight())) popup = f;
+            return popup != nullptr;
+        }());
+        QPushButton* b = popup->MenuFrameList()[0]->ButtonOf(c.Id);
+        ASSERT_TRUE(b);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, b->height() / 2));
+        ASSERT_SOON(!popup->isVisible() && col->Count() == 1);
+        IAsystentFrame* f = col->Item(0)->AsystentFrame();
+        ASSERT_TRUE(f);
+        f->Cancel();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_SOON(A->AsystentFrameList.empty());
+    }
 }
 
 } // namespace test_asystent_dzialy_specjalne_frames

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScreen>
 
 namespace test_asystent_zaliczki_pit36l_frame {
 
@@ -199,6 +200,9 @@ TEST_F(ZaliczkiPIT36LTest, TheLinearBusinessOpensTheModalViewOfItsSections) {
         TAsystentZaliczkiPIT36LFrame* f = FrameIn(m);
         ASSERT_TRUE(f);
         EXPECT_EQ(m->windowTitle(), Q("Asystent - Zaliczki"));
+        // The window takes the height of the sections it opened, as far as the screen allows.
+        EXPECT_GE(m->height(),
+                  std::min(f->sizeHint().height(), m->screen()->availableGeometry().height() - 60));
         EXPECT_FALSE(f->TopBar()->isVisible());
         for (TAsystentExpander* e : {f->DzialalnoscGospodarczaExpander(), f->ZaliczkiArt44ust1Expander(),
                                      f->SumaWplaconychZaliczekExpander()}) {
