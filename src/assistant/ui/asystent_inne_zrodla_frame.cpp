@@ -11,8 +11,6 @@ namespace uAsystentInneZrodlaFrame {
 
 using namespace uAsystentTopicFamily;
 using namespace uAsystentPrzychodyTopic;
-using uAsystentControls::TCheckBox;
-using uAsystentControls::TEdit;
 using uAsystentControls::TSpeedButton;
 using OwnLabel = uAsystentControls::TLabel;
 
@@ -393,21 +391,8 @@ void TAsystentInneZrodlaFrame::UpdateMinWidth() {
 }
 
 void TAsystentInneZrodlaFrame::SetIncomeLabel() {
-    // The income the return shows is the person's own row: only the person's own foreign item adds to it.
-    bool zagranica = false;
-    auto* item = dynamic_cast<TAsystentInneZrodlaItem*>(AsystentItem());
-    auto* own = item ? dynamic_cast<TAsystentInneZrodlaCollection*>(item->Owner()) : nullptr;
-    uAsystent::TAsystent* a = item ? item->Asystent() : nullptr;
-    if (own && a && own->Polska() && own->ClassState() != acsDestroy)
-        for (TAsystentCollection* c : a->PrzychodyZagranica)
-            if (auto* z = dynamic_cast<TAsystentInneZrodlaCollection*>(c);
-                z && z->ClassState() != acsDestroy && z->Kogo() == own->Kogo() && z->Count() > 0) {
-                zagranica = true;
-                break;
-            }
-    FLabel7->setText(zagranica ? QStringLiteral("Dochód obliczony z Polski i zagranicy")
-                               : QStringLiteral("Dochód obliczony z Polski"));
-    FLabel7->setFixedHeight(zagranica ? 41 : 17);
+    // With the person's own foreign item the income the return shows includes the revenue from abroad.
+    SetDochodLabel<TAsystentInneZrodlaCollection>(FLabel7, AsystentItem());
 }
 
 void TAsystentInneZrodlaFrame::resizeEvent(QResizeEvent* Event) {

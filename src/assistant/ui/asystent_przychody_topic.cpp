@@ -86,6 +86,13 @@ QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name,
     return r;
 }
 
+void SetDochodLabel(QLabel* Label, bool Zagranica) {
+    if (!Label) return;
+    Label->setText(Zagranica ? QStringLiteral("Dochód obliczony z Polski i zagranicy")
+                             : QStringLiteral("Dochód obliczony z Polski"));
+    Label->setFixedHeight(Zagranica ? 41 : 17);
+}
+
 QHBoxLayout* NewKrajRow(QWidget* Block, int KrajTag, const char* KodKrajuLabel) {
     QHBoxLayout* kraje = NewRow(Block);
     kraje->setSpacing(12);

@@ -224,6 +224,25 @@ public:
 };
 
 // Registers an income topic's collection class: the creation table makes it per person and side.
+// The caption of a domestic item's computed income: "Dochód obliczony z Polski i zagranicy" (41 high) when
+// the item's own person has a foreign item of the topic (collection class TCollection), otherwise
+// "Dochód obliczony z Polski" (17 high). The income shown is the person's own row of the return, which
+// holds no foreign income of the other person.
+void SetDochodLabel(QLabel* Label, bool Zagranica);
+template <class TCollection> void SetDochodLabel(QLabel* Label, TAsystentItem* Item) {
+    bool zagranica = false;
+    auto* own = Item ? dynamic_cast<TCollection*>(Item->Owner()) : nullptr;
+    uAsystent::TAsystent* a = Item ? Item->Asystent() : nullptr;
+    if (own && a && own->Polska() && own->ClassState() != acsDestroy)
+        for (TAsystentCollection* c : a->PrzychodyZagranica)
+            if (auto* z = dynamic_cast<TCollection*>(c);
+                z && z->ClassState() != acsDestroy && z->Kogo() == own->Kogo() && z->Count() > 0) {
+                zagranica = true;
+                break;
+            }
+    SetDochodLabel(Label, zagranica);
+}
+
 template <class TCollection, class TCol> void RegisterPrzychodyCollection(const QString& ClassName) {
     RegisterAsystentCollectionClass(ClassName,
                                     [](uAsystent::TAsystent* Owner, int Polska, TKogoDane Kogo,

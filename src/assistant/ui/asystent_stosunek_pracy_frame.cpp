@@ -434,21 +434,8 @@ void TAsystentStosunekPracyFrame::SetVariant(bool Polska) {
 }
 
 void TAsystentStosunekPracyFrame::SetIncomeLabel() {
-    // With the person's foreign employment the income the return shows includes the revenue from abroad.
-    bool zagranica = false;
-    auto* item = dynamic_cast<TAsystentStosunekPracyItem*>(AsystentItem());
-    auto* own = item ? dynamic_cast<TAsystentStosunekPracyCollection*>(item->Owner()) : nullptr;
-    uAsystent::TAsystent* a = item ? item->Asystent() : nullptr;
-    if (own && a && own->Polska() && own->ClassState() != acsDestroy)
-        for (TAsystentCollection* c : a->PrzychodyZagranica)
-            if (auto* z = dynamic_cast<TAsystentStosunekPracyCollection*>(c);
-                z && z->ClassState() != acsDestroy && z->Kogo() == own->Kogo() && z->Count() > 0) {
-                zagranica = true;
-                break;
-            }
-    FLabel10->setText(zagranica ? QStringLiteral("Dochód obliczony z Polski i zagranicy")
-                                : QStringLiteral("Dochód obliczony z Polski"));
-    FLabel10->setFixedHeight(zagranica ? 41 : 17);
+    // With the person's own foreign item the income the return shows includes the revenue from abroad.
+    SetDochodLabel<TAsystentStosunekPracyCollection>(FLabel10, AsystentItem());
 }
 
 void TAsystentStosunekPracyFrame::bPrzewodnikClick() {

@@ -376,6 +376,25 @@ TEST_F(RzeczyNajemTest, TheFlatRateRentalRefusesBothAmountsEmptyAndTakesEitherIn
     EXPECT_FALSE(Kw(p->PIT28_pp1PrzychNajem85Zagranica));
 }
 
+// In a joint settlement the spouse's flat-rate rental goes to the spouse's own PIT-28.
+TEST_F(RzeczyNajemTest, TheSpousesFlatRateRentalGoesToTheSpousesPit28) {
+    MakeJoint();
+    ASSERT_TRUE(A);
+    auto* f = OpenFrame<TAsystentNajemRyczaltFrame>(Kolekcja(TTemat::NajemRyczalt, kdMal, true));
+    ASSERT_TRUE(f);
+    ASSERT_SOON(f->isVisible());
+    EXPECT_EQ(f->ItemKogo(), kdMal);
+    boxTexts.clear();
+    Type(f->Edit(Q("Przychod_125")), Q("6000"));
+    AcceptAndWait(f);
+    EXPECT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'\n'));
+    THolder* h = Holder(THolderClass::THPIT28, kdMal);
+    auto* p = h ? dynamic_cast<Ex2022::uPIT28::TPIT28*>(h->Form()) : nullptr;
+    ASSERT_TRUE(p);
+    EXPECT_EQ(Kw(p->PIT28_pp1PrzychNajem125Polska), 6000.0);
+    EXPECT_FALSE(PIT28() && Kw(PIT28()->PIT28_pp1PrzychNajem125Polska));
+}
+
 // "Kwoty ryczałtu" opens the PIT-28 advances of the item's person with their flat-rate section.
 TEST_F(RzeczyNajemTest, TheFlatRateRentalsAmountsButtonOpensThePit28Advances) {
     auto* f = OpenFrame<TAsystentNajemRyczaltFrame>(Kolekcja(TTemat::NajemRyczalt, kdPod, true));
