@@ -115,8 +115,9 @@ TEST_F(DzialalnoscOsobistaTest, TheDomesticItemReachesTheScaleReturn) {
     const TZaliczkiModal zaliczki = ClickZaliczki(f->Control(Q("SpeedButton1")));
     EXPECT_TRUE(zaliczki.Shown);
     EXPECT_EQ(zaliczki.Kogo, kdPod);
-    EXPECT_EQ(zaliczki.Types, (TZaliczkiSkalaShowModalTypes{TZaliczkiSkalaShowModalType::DzialOsob,
-                                                            TZaliczkiSkalaShowModalType::ZaliczkiArt44ust1a}));
+    EXPECT_EQ(zaliczki.Types,
+              (TZaliczkiSkalaShowModalTypes{TZaliczkiSkalaShowModalType::DzialOsob,
+                                            TZaliczkiSkalaShowModalType::ZaliczkiArt44ust1a}));
     Type(f->Edit(Q("Przychod")), Q("9000"));
     Type(f->Edit(Q("KosztyArt2")), Q("1800"));
     Type(f->Edit(Q("PrzychDzialOsobUmZlecArt13Pkt8")), Q("500"));
@@ -133,7 +134,6 @@ TEST_F(DzialalnoscOsobistaTest, TheDomesticItemReachesTheScaleReturn) {
         Kw(o->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->PIT36PIT37_ppKrajPrzychDzialOsobUmZlecArt13Pkt8),
         500.0);
     Picture(f, Q("dzialalnosc-osobista-polska"));
-
 }
 
 // Abroad: with "Wyłączenia z progresją" accepted, the tax paid abroad and the exempt revenue hidden; they
