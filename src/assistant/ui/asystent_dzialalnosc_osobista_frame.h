@@ -1,12 +1,14 @@
 #pragma once
-// A person's activity performed in person (public and civic functions, seats on boards, management
-// contracts, contracts of mandate), at home or abroad: revenue and the costs of each source with the number
-// of legal relationships; at home the income and loss, abroad the country, the method and the tax paid
-// abroad. The frame opens the person's contributions, scale advances and exempt revenue.
+// A person's personally performed activity at home or abroad: one revenue with the costs of its four
+// groups of sources and their counts of legal relations, the contracts of mandate of art. 13 pkt 8, at home
+// the income and the loss, abroad the country, the method of avoiding double taxation and the tax paid
+// abroad; buttons open the person's contributions, scale advances and exempt revenue.
 
 #include "assistant/ui/asystent_przychody_topic.h"
 
 #include "assistant/engine/topics_income.h"
+
+class QLabel;
 
 namespace uAsystentDzialalnoscOsobistaFrame {
 
@@ -18,21 +20,13 @@ public:
     void CreateFields() override;
     TAsystentFrameClass GetFrameClass() override;
 
-    TAsystentField* FDochod = nullptr;
-    TAsystentField* FStrata = nullptr;
-    TAsystentField* FPrzychod = nullptr;
-    TAsystentField* FKosztyArt2 = nullptr;
-    TAsystentField* FKosztyArt5 = nullptr;
-    TAsystentField* FKosztyArt5IloscStosunkowJeden = nullptr;
-    TAsystentField* FKosztyArt5IloscStosunkowWiele = nullptr;
-    TAsystentField* FKosztyArt7IloscStosunkowJeden = nullptr;
-    TAsystentField* FKosztyArt7IloscStosunkowWiele = nullptr;
-    TAsystentField* FKosztyArt9IloscStosunkowJeden = nullptr;
-    TAsystentField* FKosztyArt9IloscStosunkowWiele = nullptr;
-    TAsystentField* FKosztyArt7 = nullptr;
-    TAsystentField* FKosztyArt9 = nullptr;
-    TAsystentField* FPrzychDzialOsobUmZlecArt13Pkt8 = nullptr;
-    TAsystentField* FKosztyDzialOsobUmZlecArt13Pkt8 = nullptr;
+    TAsystentField *Dochod = nullptr, *Strata = nullptr;
+    TAsystentField *Przychod = nullptr, *KosztyArt2 = nullptr, *KosztyArt5 = nullptr;
+    TAsystentField *KosztyArt5IloscStosunkowJeden = nullptr, *KosztyArt5IloscStosunkowWiele = nullptr;
+    TAsystentField *KosztyArt7IloscStosunkowJeden = nullptr, *KosztyArt7IloscStosunkowWiele = nullptr;
+    TAsystentField *KosztyArt9IloscStosunkowJeden = nullptr, *KosztyArt9IloscStosunkowWiele = nullptr;
+    TAsystentField *KosztyArt7 = nullptr, *KosztyArt9 = nullptr;
+    TAsystentField *PrzychDzialOsobUmZlecArt13Pkt8 = nullptr, *KosztyDzialOsobUmZlecArt13Pkt8 = nullptr;
 };
 
 class TAsystentDzialalnoscOsobistaCollection
@@ -55,17 +49,30 @@ public:
     void UpdateFrame() override;
     void FillControlList() override;
 
-    // The text the domestic frame adds once to the three "więcej >" of the relationships.
+    template <class T = QWidget> T* Control(const QString& Name) const { return FormControl<T>(Name); }
+    uAsystentControls::TEdit* Edit(const QString& Name) const {
+        return Control<uAsystentControls::TEdit>(Name);
+    }
+    uAsystentControls::TCheckBox* CheckBox(const QString& Name) const {
+        return Control<uAsystentControls::TCheckBox>(Name);
+    }
+    // The line on income from Poland and abroad that a domestic frame's three "więcej >" texts end with.
     const QString& TextCz2() const { return FTextCz2; }
 
 protected:
+    uAsystentControls::TEdit* KrajEdit() const override { return Edit(QStringLiteral("Kraj")); }
+    uAsystentControls::TCheckBox* ProporcjaCheckBox() const override {
+        return CheckBox(QStringLiteral("Proporcja"));
+    }
+    uAsystentControls::TCheckBox* ProgresjaCheckBox() const override {
+        return CheckBox(QStringLiteral("Progresja"));
+    }
     std::vector<QWidget*> HeightBlocks() const override;
     std::vector<QWidget*> ButtonRectangles() const override;
 
 private:
     void BuildForm();
     void SetVariant(bool Polska);
-    void ShowZwolnione();
 
     bool FFirstRun = true;
     QString FTextCz2;

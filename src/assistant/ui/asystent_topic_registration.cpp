@@ -72,7 +72,6 @@ void RegisterAsystentTopicClasses() {
     uAsystentSkladkiZUSFrame::RegisterSkladkiZUSTopic();
     uAsystentZaliczkiPIT36LFrame::RegisterZaliczkiPIT36LTopic();
     uAsystentDaneIdentyfikacyjneFrame::RegisterDaneIdentyfikacyjneTopic();
-    uAsystentDzialalnoscOsobistaFrame::RegisterDzialalnoscOsobistaTopic();
     uAsystentInneZrodlaFrame::RegisterInneZrodlaTopic();
     uAsystentOdplatneZbycieRzeczyFrame::RegisterOdplatneZbycieRzeczyTopic();
     uAsystentNajemSkalaFrame::RegisterNajemSkalaTopic();
@@ -84,4 +83,5 @@ void RegisterAsystentTopicClasses() {
     uAsystentZrodloPIT38Frame::RegisterZrodloPIT38Topic();
     uAsystentZrodloPIT39Frame::RegisterZrodloPIT39Topic();
     uAsystentWalutyWirtualneFrame::RegisterWalutyWirtualneTopic();
+    uAsystentDzialalnoscOsobistaFrame::RegisterDzialalnoscOsobistaTopic();
 }
