@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -437,6 +438,12 @@ TEST_F(ZaliczkiSkalaTest, TheModalViewShowsTheSectionsOfItsCallerOpenAndNotFolda
             shown.sort();
             expected.sort();
             EXPECT_EQ(shown, expected);
+            // The window is as high as its open sections, as far as the screen allows.
+            int need = 0;
+            for (TAsystentExpander* s : f->Sections())
+                if (s->isVisibleTo(f)) need += s->height();
+            const int screen = m->screen()->availableGeometry().height();
+            EXPECT_GE(m->height(), std::min(need, screen - 60));
             for (TAsystentExpander* s : f->Sections())
                 if (s->isVisibleTo(f)) {
                     EXPECT_TRUE(s->IsExpanded());
