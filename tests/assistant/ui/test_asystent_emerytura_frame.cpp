@@ -208,6 +208,23 @@ TEST_F(EmeryturaTest, ADomesticPensionReachesTheScaleReturnAndAForeignOneItsAnne
     e = s->DochodyEmerytura ? s->DochodyEmerytura->DochodyOsoby(kdPod) : nullptr;
     ASSERT_TRUE(e);
     EXPECT_EQ(Kw(e->PIT36PIT37_PrzychEmer), 30000.0);
+
+    // Ctrl+Z takes the foreign pension back, Ctrl+Shift+Z brings it again.
+    const auto annexAmount = [this]() -> std::optional<double> {
+        TPITSkala* skala = PITSkala(kdPod);
+        const QList<TPITZG*> annexes = skala ? ZalacznikiZG(skala, kdPod) : QList<TPITZG*>();
+        TPITZG_InneZrodlaIEmer* i = annexes.isEmpty() ? nullptr : Inne(annexes[0]);
+        return i && i->PITZG_BDochodInneZrodlaIEmer
+                   ? Kw(i->PITZG_BDochodInneZrodlaIEmer->PITZG_pp1BPrzychEmer)
+                   : std::nullopt;
+    };
+    ASSERT_SOON(!W->GetLockInterface());
+    W->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    QTest::keyClick(W, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_SOON(annexAmount() == std::nullopt);
+    QTest::keyClick(W, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_SOON(annexAmount() == 12000.0);
 }
 
 // A text help button shows its own text; the link beside the domestic heading explains its article.
