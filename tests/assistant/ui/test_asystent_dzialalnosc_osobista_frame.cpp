@@ -6,6 +6,7 @@
 
 #include "assistant/income/income_common.h"
 #include "assistant/ui/asystent_dzialalnosc_osobista_frame.h"
+#include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 
 #include <QApplication>
@@ -178,6 +179,36 @@ TEST_F(DzialalnoscOsobistaTest, TheForeignFramesMethodDecidesTheTaxPaidAbroad) {
     TAsystentDzialalnoscOsobistaCollection* zagr = Kolekcja(kdPod, false);
     ASSERT_EQ(zagr->Count(), 1);
     EXPECT_EQ(zagr->Item(0)->TreeItemCaption().compare(Q("Przychód\r\nAustria"), Qt::CaseInsensitive), 0);
+}
+
+// Typed at home and accepted with the mouse, revenue and costs reach the person's row of the scale return,
+// whose income the frame then shows.
+TEST_F(DzialalnoscOsobistaTest, TheDomesticAmountsReachTheScaleReturn) {
+    TAsystentDzialalnoscOsobistaFrame* f = Otworz(true);
+    ASSERT_TRUE(f);
+    Type(f->Edit(Q("Przychod")), Q("9000"));
+    Type(f->Edit(Q("KosztyArt2")), Q("1800"));
+    Type(f->Edit(Q("PrzychDzialOsobUmZlecArt13Pkt8")), Q("500"));
+    ASSERT_SOON(f->AcceptCancelContent()->isVisible());
+    QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());
+    THolder* h = root && root->Holder()
+                     ? root->Holder()->FHolder(THolderClass::THPITSkala, kdPod, false, 0, rp_Default)
+                     : nullptr;
+    auto* s = h ? dynamic_cast<TPITSkala*>(h->Form()) : nullptr;
+    ASSERT_TRUE(s && s->DochodyDzialOsob);
+    TPIT36PIT37_DzialOsob* o = s->DochodyDzialOsob->DochodyOsoby(kdPod);
+    ASSERT_TRUE(o);
+    const auto kw = [](TFormNode* Box) { return Kw(dynamic_cast<TPoleFormularza*>(Box)); };
+    EXPECT_EQ(kw(o->PIT36PIT37_PrzychDzialOsob->PIT36PIT37_ppKrajPrzychDzialOsob), 9000.0);
+    EXPECT_EQ(kw(o->PIT36PIT37_KosztyDzialOsob->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8
+                     ->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwKraj),
+              1800.0);
+    EXPECT_EQ(
+        kw(o->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->PIT36PIT37_ppKrajPrzychDzialOsobUmZlecArt13Pkt8),
+        500.0);
+    EXPECT_EQ(kw(o->PIT36PIT37_DochodDzialOsob), 7700.0);
 }
 
 } // namespace test_asystent_dzialalnosc_osobista_frame
