@@ -163,6 +163,13 @@ TEST_F(EmeryturaTest, ADomesticPensionReachesTheScaleReturnAndAForeignOneItsAnne
     TAsystentEmeryturaFrame* f = Frame(kdPod, true);
     ASSERT_TRUE(f);
     ASSERT_SOON(f->isVisible());
+    // The keyboard runs the answers top to bottom.
+    QTest::mouseClick(f->Edit(Q("Przychod")), Qt::LeftButton);
+    ASSERT_SOON(f->Edit(Q("Przychod"))->hasFocus());
+    for (const char* next : {"NieubruttowionaPolska", "UbruttowionaPolska", "Zaliczka"}) {
+        QTest::keyClick(W, Qt::Key_Tab);
+        ASSERT_SOON(f->Edit(QLatin1String(next))->hasFocus()) << next;
+    }
     Type(f->Edit(Q("Przychod")), Q("30000"));
     Type(f->Edit(Q("Zaliczka")), Q("2500"));
     EXPECT_TRUE(boxTexts.isEmpty());

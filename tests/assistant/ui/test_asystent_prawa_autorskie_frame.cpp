@@ -90,6 +90,13 @@ TEST_F(PrawaAutorskieTest, UntickingTheReliefSwitchAsksTheAmountsTheReliefIsComp
     EXPECT_TRUE(shown("lZagranica") && shown("SpeedButton3"));
     EXPECT_FALSE(shown("lPolska") || shown("LPolskaBottom"));
     EXPECT_FALSE(shown("lZagranica2") || shown("lOgolneJakisPodatek"));
+    // The keyboard runs the foreign block, then each kind's revenue and costs.
+    QTest::mouseClick(f->Edit(Q("Kraj")), Qt::LeftButton);
+    ASSERT_SOON(f->Edit(Q("Kraj"))->hasFocus());
+    for (const char* next : {"KodKraju", "Proporcja", "Progresja", "Przychod", "Koszty", "Przychod50Proc"}) {
+        QTest::keyClick(W, Qt::Key_Tab);
+        ASSERT_SOON(f->Control(QLatin1String(next))->hasFocus()) << next;
+    }
     const int bez = blocks();
 
     // The proportional deduction: the tax paid abroad and the switch, ticked, with no amounts.
