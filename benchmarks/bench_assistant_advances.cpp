@@ -1,20 +1,10 @@
 // The scale advances on the assistant's page of a one-taxpayer settlement with an employment and other
 // sources: the frame of fourteen sections built, bound and shown in the page until the window has laid it
 // out, and its modal view from an income topic built, shown and closed again.
-#include "main_window_bench.h"
+#include "assistant_page_bench.h"
 
-#include "app/rozliczenie_core.h"
-
-#include "assistant/deductions/deduction_topics.h"
-#include "assistant/engine/asystent_exports.h"
-#include "assistant/income/income_registration.h"
-#include "assistant/ui/asystent.h"
-#include "assistant/ui/asystent_base_form.h"
 #include "assistant/ui/asystent_controls.h"
-#include "assistant/ui/asystent_main_frame.h"
-#include "assistant/ui/asystent_topic_registration.h"
 #include "assistant/ui/asystent_zaliczki_skala_frame.h"
-#include "transfer/converter/konwerter_zestawu.h"
 
 #include <QTimer>
 
@@ -25,32 +15,10 @@ namespace {
 using namespace main_window_bench;
 using namespace uAsystentZaliczkiSkalaFrame;
 
-struct TPage {
-    uMainForm::TMainForm* W = nullptr;
-    TAsystentMainFrame* MainFrame = nullptr;
-};
+using TPage = assistant_page_bench::TAssistantPage;
 
 TPage& Bench() {
-    static TPage p;
-    if (p.W) return p;
-    Env();
-    RejestrujTematyOdliczen();
-    RejestrujTematyDochodow();
-    RejestrujEksportyAsystenta();
-    RejestrujKonwerterZestawu();
-    RegisterAsystentBaseFrames();
-    RegisterAsystentTopicClasses();
-    TCore::Initialize();
-    p.W = ShownWindow();
-    p.W->resize(1200, 860);
-    TRozliczenieCore* core = p.W->RozliczenieCore();
-    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrPodatnika));
-    p.W->SetRozliczenieVisible(true);
-    auto* page = new QWidget(p.W);
-    page->setGeometry(0, 120, 1200, 740);
-    page->show();
-    p.MainFrame = CreateAsystentMainFrame(p.W, page);
-    return p;
+    return assistant_page_bench::AssistantPage();
 }
 
 // The page opened over the taxpayer's employment and other sources, and the taxpayer's advances item.

@@ -3,20 +3,10 @@
 // frame request until the window has laid it out and painted it; and the child relief's "więcej dzieci >":
 // eleven children added in one engine batch, each with its frame, until the window has refreshed and
 // painted them.
-#include "main_window_bench.h"
+#include "assistant_page_bench.h"
 
-#include "app/rozliczenie_core.h"
-
-#include "assistant/deductions/deduction_topics.h"
-#include "assistant/engine/asystent_exports.h"
-#include "assistant/income/income_registration.h"
-#include "assistant/ui/asystent.h"
-#include "assistant/ui/asystent_base_form.h"
 #include "assistant/ui/asystent_dg_ryczalt_frame.h"
-#include "assistant/ui/asystent_main_frame.h"
-#include "assistant/ui/asystent_topic_registration.h"
 #include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
-#include "transfer/converter/konwerter_zestawu.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,32 +15,10 @@ namespace {
 using namespace main_window_bench;
 using namespace uAsystentDGRyczaltFrame;
 
-struct TPage {
-    uMainForm::TMainForm* W = nullptr;
-    TAsystentMainFrame* MainFrame = nullptr;
-};
+using TPage = assistant_page_bench::TAssistantPage;
 
 TPage& Bench() {
-    static TPage p;
-    if (p.W) return p;
-    Env();
-    RejestrujTematyOdliczen();
-    RejestrujTematyDochodow();
-    RejestrujEksportyAsystenta();
-    RejestrujKonwerterZestawu();
-    RegisterAsystentBaseFrames();
-    RegisterAsystentTopicClasses();
-    TCore::Initialize();
-    p.W = ShownWindow();
-    p.W->resize(1600, 900);
-    TRozliczenieCore* core = p.W->RozliczenieCore();
-    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrPodatnika));
-    p.W->SetRozliczenieVisible(true);
-    auto* page = new QWidget(p.W);
-    page->setGeometry(0, 120, 1600, 780);
-    page->show();
-    p.MainFrame = CreateAsystentMainFrame(p.W, page);
-    return p;
+    return assistant_page_bench::AssistantPage(1600, 900);
 }
 
 void BM_FlatRateBusinessFrameFirstShow(benchmark::State& State) {

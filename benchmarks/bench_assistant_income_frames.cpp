@@ -1,18 +1,8 @@
 // The employment frame on the assistant's page of a one-taxpayer settlement: one revenue amount committed
 // with Enter in the frame, until the engine's cycle, the calculation and the window's controls are done.
-#include "main_window_bench.h"
+#include "assistant_page_bench.h"
 
-#include "app/rozliczenie_core.h"
-
-#include "assistant/deductions/deduction_topics.h"
-#include "assistant/engine/asystent_exports.h"
-#include "assistant/income/income_registration.h"
-#include "assistant/ui/asystent.h"
-#include "assistant/ui/asystent_base_form.h"
-#include "assistant/ui/asystent_main_frame.h"
 #include "assistant/ui/asystent_stosunek_pracy_frame.h"
-#include "assistant/ui/asystent_topic_registration.h"
-#include "transfer/converter/konwerter_zestawu.h"
 #include "ui/controls/message_box.h"
 
 #include <QKeyEvent>
@@ -26,32 +16,10 @@ namespace {
 using namespace main_window_bench;
 using namespace uAsystentStosunekPracyFrame;
 
-struct TPage {
-    uMainForm::TMainForm* W = nullptr;
-    TAsystentMainFrame* MainFrame = nullptr;
-};
+using TPage = assistant_page_bench::TAssistantPage;
 
 TPage& Bench() {
-    static TPage p;
-    if (p.W) return p;
-    Env();
-    RejestrujTematyOdliczen();
-    RejestrujTematyDochodow();
-    RejestrujEksportyAsystenta();
-    RejestrujKonwerterZestawu();
-    RegisterAsystentBaseFrames();
-    RegisterAsystentTopicClasses();
-    TCore::Initialize();
-    p.W = ShownWindow();
-    p.W->resize(1200, 860);
-    TRozliczenieCore* core = p.W->RozliczenieCore();
-    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrPodatnika));
-    p.W->SetRozliczenieVisible(true);
-    auto* page = new QWidget(p.W);
-    page->setGeometry(0, 120, 1200, 740);
-    page->show();
-    p.MainFrame = CreateAsystentMainFrame(p.W, page);
-    return p;
+    return assistant_page_bench::AssistantPage();
 }
 
 void BM_EmploymentAmountCommitted(benchmark::State& State) {

@@ -2,6 +2,54 @@
 
 #include "calc/framework/global_settings.h"
 
+#include <QStringList>
+
+#include <memory>
+#include <sstream>
+
+namespace kit {
+
+double Odczyt(TPFKwotowe* p) {
+    return p->GetEmpty() ? -1 : p->GetValue().ToDouble();
+}
+
+void Wpisz(TPFKwotowe* p, double v) {
+    if (v < 0)
+        p->SetEmpty(true);
+    else
+        p->SetValue(Zl(v));
+}
+
+QString Bledy(TFormNode* n) {
+    return Teksty(n).join(u'|');
+}
+
+bool Zawiera(TFormNode* n, const QString& t) {
+    return Bledy(n).contains(t);
+}
+
+int Ile(TFormNode* n, TErrorWeight w) {
+    int c = 0;
+    for (int i = 0; i < n->ErrorCount(); ++i)
+        c += n->GetErrors()->GetError(i)->GetWeight() == w;
+    return c;
+}
+
+QString Niezgodna(TPoleFormularza* p) {
+    std::unique_ptr<TError> e(p->ValueNotEqualMessage());
+    return e ? e->GetText() : QString();
+}
+
+std::string Xml(TZestawFormularzy* z) {
+    pugi::xml_document doc;
+    z->SaveToDocument(doc);
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw);
+    return out.str();
+}
+
+} // namespace kit
+
 void Przelicz(TFormNode* pNode) {
     pNode->GlobalSettings()->PerformCalculations();
 }
@@ -12,6 +60,11 @@ void Przelicz(TFormNode* pNode, bool pSprawdzWszystko) {
     g->PerformCalculations();
 }
 
+void PrzeliczPrzelacznikUstawien(TFormNode* pNode, bool pSprawdzWszystko) {
+    pNode->GlobalSettings()->SetCheckAllErrors(pSprawdzWszystko);
+    pNode->GlobalSettings()->PerformCalculations();
+}
+
 void TZestawyFixture::TearDown() {
     for (TZestawFormularzy* z : FZestawy)
         z->Free();
@@ -20,5 +73,14 @@ void TZestawyFixture::TearDown() {
 
 TZestawFormularzy* TZestawyFixture::Zestaw(TEnumRodzajRozliczenia pRodzaj) {
     FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
+    if (FSprawdzWszystko) FZestawy.back()->GlobalSettings()->SetCheckAllErrors(true);
     return FZestawy.back();
+}
+
+TZestawFormularzy* TZestawyFixture::Kopia(TZestawFormularzy* z, pugi::xml_document& pDoc) {
+    z->SaveToDocument(pDoc);
+    TZestawFormularzy* k = Zestaw(z->_RodzajRozliczenia());
+    k->LoadFromNode(pDoc.document_element());
+    Przelicz(k, false);
+    return k;
 }

@@ -5,6 +5,7 @@
 #include "assistant/ui/asystent_dg_ryczalt_frame.h"
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 #include "assistant/ui/asystent_dzialalnosc_nierejestrowana_frame.h"
+#include "assistant/ui/asystent_dzialalnosc_osobista_frame.h"
 #include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_bez_ksiag_frame.h"
 #include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_frame.h"
 #include "assistant/ui/asystent_emerytura_frame.h"
@@ -82,4 +83,5 @@ void RegisterAsystentTopicClasses() {
     uAsystentZrodloPIT38Frame::RegisterZrodloPIT38Topic();
     uAsystentZrodloPIT39Frame::RegisterZrodloPIT39Topic();
     uAsystentWalutyWirtualneFrame::RegisterWalutyWirtualneTopic();
+    uAsystentDzialalnoscOsobistaFrame::RegisterDzialalnoscOsobistaTopic();
 }

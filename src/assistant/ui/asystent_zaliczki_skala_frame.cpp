@@ -433,7 +433,7 @@ void TAsystentZaliczkiSkalaFrame::BuildForm() {
         QWidget* napis = part(s, "LayoutNapis");
         auto* r = new QHBoxLayout;
         r->setSpacing(4);
-        r->addWidget(label(napis, QStringLiteral("Należne zaliczki, o których mowa w")));
+        r->addWidget(label(napis, QStringLiteral("Należne zaliczki, o których mowa w"), nullptr, false));
         r->addWidget(link(napis, "LInfo8", QStringLiteral("art. 44 ust. 1 ustawy")), 0, Qt::AlignBottom);
         r->addStretch(1);
         r->addWidget(link(napis, "Label174", QStringLiteral("więcej >")), 0, Qt::AlignBottom);

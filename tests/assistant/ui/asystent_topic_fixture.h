@@ -13,6 +13,7 @@
 #include "assistant/ui/asystent_tree.h"
 #include "assistant/ui/asystent_zaliczki_skala_frame.h"
 #include "calc/framework/amount_boxes.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_deductions.h"
 
@@ -95,6 +96,49 @@ struct TopicFixture : AssistantFixture {
         const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant");
         QDir().mkpath(out);
         Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+    }
+    // A picture of an income frame for a reader of the test run.
+    static void IncomePicture(QWidget* Frame, const QString& Name) {
+        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-income");
+        QDir().mkpath(out);
+        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+    }
+    // The engine's scale return of a person, none without one.
+    TPITSkala* PITSkala(TKogoDane Kogo) const {
+        auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());
+        THolder* h = root && root->Holder()
+                         ? root->Holder()->FHolder(THolderClass::THPITSkala, Kogo, false, 0, rp_Default)
+                         : nullptr;
+        return h ? dynamic_cast<TPITSkala*>(h->Form()) : nullptr;
+    }
+    // An income topic's collection of a person and a side.
+    template <class TCol> TCol* Przychody(TKogoDane Kogo, bool Polska) const {
+        for (TAsystentCollection* c : Polska ? A->PrzychodyPolska : A->PrzychodyZagranica)
+            if (auto* t = dynamic_cast<TCol*>(c); t && t->MenuKogo() == Kogo) return t;
+        return nullptr;
+    }
+    // The four collections of an income topic: each one's GUID and menu row, the domestic one item, the
+    // foreign any, and the path and caption they share per person.
+    struct TPrzychodyKolekcja {
+        TKogoDane Kogo;
+        bool Polska;
+        const char* Guid;
+        TMenuID Menu;
+    };
+    template <class TCol>
+    void ExpectPrzychodyCollections(const std::vector<TPrzychodyKolekcja>& Cases, const QString& Path,
+                                    const QString& Podatnik, const QString& Malzonek) const {
+        for (const TPrzychodyKolekcja& c : Cases) {
+            SCOPED_TRACE(c.Guid);
+            TCol* col = Przychody<TCol>(c.Kogo, c.Polska);
+            ASSERT_TRUE(col);
+            EXPECT_EQ(col->GUID(), QString::fromLatin1(c.Guid));
+            EXPECT_EQ(col->MenuID(), c.Menu);
+            EXPECT_EQ(col->MaxCount(), c.Polska ? 1 : -1);
+            EXPECT_EQ(col->CollectionType(), c.Polska ? actPrzychodyPolska : actPrzychodyZagranica);
+            EXPECT_EQ(col->MenuPath(), Path);
+            EXPECT_EQ(col->GetTreeCaption(), c.Kogo == kdPod ? Podatnik : Malzonek);
+        }
     }
     // The engine's PIT/O of a person's return (the index-th one), none when the return or annex is missing.
     TPITO* PITO(THolderClass Return, TKogoDane Kogo, int Index = 0) const {

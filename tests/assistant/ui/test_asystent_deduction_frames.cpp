@@ -443,7 +443,8 @@ TEST_F(DeductionFramesTest, ARebuiltEngineRebindsEveryTopicToItsPersonsNode) {
     struct TBound {
         TAsystentItem* Item;
         TKogoDane Kogo;
-        TAsystentField* Old;
+        // The old wrapper's life: a new one may be made at the same address.
+        std::weak_ptr<int> Old;
     };
     std::vector<TBound> bound;
     for (const TTopicCase& c : Topics())
@@ -451,7 +452,7 @@ TEST_F(DeductionFramesTest, ARebuiltEngineRebindsEveryTopicToItsPersonsNode) {
             TAsystentCollection* col = c.Col(*this, k);
             ASSERT_TRUE(col) << c.Name;
             ASSERT_TRUE(col->AddItem()) << c.Name;
-            bound.push_back({col->Item(0), k, col->Item(0)->AsystentFields().front()});
+            bound.push_back({col->Item(0), k, col->Item(0)->AsystentFields().front()->AliveToken()});
         }
     auto* termo = OpenFrame<uAsystentTermomodernizacjaFrame::TTermomodernizacjaFrame>(
         Col<uAsystentTermomodernizacjaFrame::TTermomodernizacjaAsystentCollection>(kdMal));
@@ -473,7 +474,7 @@ TEST_F(DeductionFramesTest, ARebuiltEngineRebindsEveryTopicToItsPersonsNode) {
         ASSERT_TRUE(item->AsyNode());
         EXPECT_EQ(item->NodeKogo(), b.Kogo);
         ASSERT_FALSE(item->AsystentFields().empty());
-        EXPECT_NE(item->AsystentFields().front(), b.Old);
+        EXPECT_TRUE(b.Old.expired());
     }
     auto* termoItem =
         dynamic_cast<uAsystentTermomodernizacjaFrame::TTermomodernizacjaAsystentItem*>(termo->AsystentItem());

@@ -257,6 +257,7 @@ TEST_F(DGRyczaltTest, APartnershipWithoutAnyRevenueIsNotAccepted) {
     TAsystentDGRyczaltFrame* pusta = Open(Kolekcja(kdPod, false)->AddItem());
     ASSERT_TRUE(pusta);
     EXPECT_TRUE(pusta->Control(Q("HelpButton"))->isVisibleTo(pusta));
+    Picture(pusta, Q("dg-ryczalt-zagranica"));
     AcceptFrame(pusta);
 }
 

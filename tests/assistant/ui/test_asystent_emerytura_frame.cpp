@@ -32,24 +32,10 @@ using T = TZaliczkiSkalaShowModalType;
 
 struct EmeryturaTest : TopicFixture {
     TAsystentEmeryturaCollection* Emerytura(TKogoDane Kogo, bool Polska) const {
-        for (TAsystentCollection* c : Polska ? A->PrzychodyPolska : A->PrzychodyZagranica)
-            if (auto* t = dynamic_cast<TAsystentEmeryturaCollection*>(c); t && t->Kogo() == Kogo) return t;
-        return nullptr;
+        return Przychody<TAsystentEmeryturaCollection>(Kogo, Polska);
     }
     TAsystentEmeryturaFrame* Frame(TKogoDane Kogo, bool Polska) {
         return OpenFrame<TAsystentEmeryturaFrame>(Emerytura(Kogo, Polska));
-    }
-    static void IncomePicture(QWidget* Frame, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-income");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
-    }
-    TPITSkala* Skala(TKogoDane Kogo) const {
-        auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());
-        THolder* h = root && root->Holder()
-                         ? root->Holder()->FHolder(THolderClass::THPITSkala, Kogo, false, 0, rp_Default)
-                         : nullptr;
-        return h ? dynamic_cast<TPITSkala*>(h->Form()) : nullptr;
     }
     static TPITZG_InneZrodlaIEmer* Inne(TPITZG* Zg) {
         return Zg && Zg->PIT36 ? Zg->PIT36->InneZrodla : nullptr;
@@ -65,29 +51,14 @@ struct EmeryturaTest : TopicFixture {
 };
 
 TEST_F(EmeryturaTest, EachPersonHasADomesticAndAForeignCollection) {
-    const struct {
-        TKogoDane Kogo;
-        bool Polska;
-        const char* Guid;
-        TMenuID Menu;
-        int Max;
-    } cases[] = {
-        {kdPod, true, "A0F3799B25E04E9287F094759E71DDFC", przych_Emer, 1},
-        {kdMal, true, "B7B8E83657004AB89D612258069A58D8", przych_Emer, 1},
-        {kdPod, false, "7E69C4D395044481AAE8F090AAD7AC6B", przych_zagr_Emer, -1},
-        {kdMal, false, "4CDF44D1267741FD8F5C57BA0F63DD84", przych_zagr_Emer, -1},
-    };
-    for (const auto& c : cases) {
-        TAsystentEmeryturaCollection* col = Emerytura(c.Kogo, c.Polska);
-        ASSERT_TRUE(col) << c.Guid;
-        EXPECT_EQ(col->GUID(), Q(c.Guid));
-        EXPECT_EQ(col->MenuID(), c.Menu);
-        EXPECT_EQ(col->MaxCount(), c.Max);
-        EXPECT_EQ(col->CollectionType(), c.Polska ? actPrzychodyPolska : actPrzychodyZagranica);
-        EXPECT_EQ(col->MenuPath(), Q("\"Emerytura\""));
-        EXPECT_EQ(col->GetTreeCaption(),
-                  c.Kogo == kdPod ? Q("Emerytura podatnika") : Q("Emerytura małżonka"));
-    }
+    ExpectPrzychodyCollections<TAsystentEmeryturaCollection>(
+        {
+            {kdPod, true, "A0F3799B25E04E9287F094759E71DDFC", przych_Emer},
+            {kdMal, true, "B7B8E83657004AB89D612258069A58D8", przych_Emer},
+            {kdPod, false, "7E69C4D395044481AAE8F090AAD7AC6B", przych_zagr_Emer},
+            {kdMal, false, "4CDF44D1267741FD8F5C57BA0F63DD84", przych_zagr_Emer},
+        },
+        Q("\"Emerytura\""), Q("Emerytura podatnika"), Q("Emerytura małżonka"));
     // The foreign answers run country, code, the two methods, the two amounts and the tax; the domestic
     // item has its own four.
     auto* z = dynamic_cast<TAsystentEmeryturaItem*>(Emerytura(kdPod, false)->AddItem());
@@ -192,13 +163,20 @@ TEST_F(EmeryturaTest, ADomesticPensionReachesTheScaleReturnAndAForeignOneItsAnne
     TAsystentEmeryturaFrame* f = Frame(kdPod, true);
     ASSERT_TRUE(f);
     ASSERT_SOON(f->isVisible());
+    // The keyboard runs the answers top to bottom.
+    QTest::mouseClick(f->Edit(Q("Przychod")), Qt::LeftButton);
+    ASSERT_SOON(f->Edit(Q("Przychod"))->hasFocus());
+    for (const char* next : {"NieubruttowionaPolska", "UbruttowionaPolska", "Zaliczka"}) {
+        QTest::keyClick(W, Qt::Key_Tab);
+        ASSERT_SOON(f->Edit(QLatin1String(next))->hasFocus()) << next;
+    }
     Type(f->Edit(Q("Przychod")), Q("30000"));
     Type(f->Edit(Q("Zaliczka")), Q("2500"));
     EXPECT_TRUE(boxTexts.isEmpty());
     QPointer<TAsystentEmeryturaFrame> alive = f;
     QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
     ASSERT_SOON(!alive);
-    TPITSkala* s = Skala(kdPod);
+    TPITSkala* s = PITSkala(kdPod);
     TPIT36PIT37_Emer* e = s && s->DochodyEmerytura ? s->DochodyEmerytura->DochodyOsoby(kdPod) : nullptr;
     ASSERT_TRUE(e);
     EXPECT_EQ(Kw(e->PIT36PIT37_PrzychEmer), 30000.0);
@@ -224,7 +202,7 @@ TEST_F(EmeryturaTest, ADomesticPensionReachesTheScaleReturnAndAForeignOneItsAnne
     alive = f;
     f->Accept();
     ASSERT_SOON(!alive);
-    s = Skala(kdPod);
+    s = PITSkala(kdPod);
     ASSERT_TRUE(s);
     const QList<TPITZG*> zg = ZalacznikiZG(s, kdPod);
     ASSERT_EQ(zg.size(), 1);
@@ -237,6 +215,23 @@ TEST_F(EmeryturaTest, ADomesticPensionReachesTheScaleReturnAndAForeignOneItsAnne
     e = s->DochodyEmerytura ? s->DochodyEmerytura->DochodyOsoby(kdPod) : nullptr;
     ASSERT_TRUE(e);
     EXPECT_EQ(Kw(e->PIT36PIT37_PrzychEmer), 30000.0);
+
+    // Ctrl+Z takes the foreign pension back, Ctrl+Shift+Z brings it again.
+    const auto annexAmount = [this]() -> std::optional<double> {
+        TPITSkala* skala = PITSkala(kdPod);
+        const QList<TPITZG*> annexes = skala ? ZalacznikiZG(skala, kdPod) : QList<TPITZG*>();
+        TPITZG_InneZrodlaIEmer* i = annexes.isEmpty() ? nullptr : Inne(annexes[0]);
+        return i && i->PITZG_BDochodInneZrodlaIEmer
+                   ? Kw(i->PITZG_BDochodInneZrodlaIEmer->PITZG_pp1BPrzychEmer)
+                   : std::nullopt;
+    };
+    ASSERT_SOON(!W->GetLockInterface());
+    W->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    QTest::keyClick(W, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_SOON(annexAmount() == std::nullopt);
+    QTest::keyClick(W, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_SOON(annexAmount() == 12000.0);
 }
 
 // A text help button shows its own text; the link beside the domestic heading explains its article.

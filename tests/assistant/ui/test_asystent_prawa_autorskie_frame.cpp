@@ -29,28 +29,13 @@ using T = TZaliczkiSkalaShowModalType;
 
 struct PrawaAutorskieTest : TopicFixture {
     TAsystentPrawaAutorskieCollection* Prawa(TKogoDane Kogo, bool Polska) const {
-        for (TAsystentCollection* c : Polska ? A->PrzychodyPolska : A->PrzychodyZagranica)
-            if (auto* t = dynamic_cast<TAsystentPrawaAutorskieCollection*>(c); t && t->Kogo() == Kogo)
-                return t;
-        return nullptr;
+        return Przychody<TAsystentPrawaAutorskieCollection>(Kogo, Polska);
     }
     TAsystentPrawaAutorskieFrame* Frame(TKogoDane Kogo, bool Polska) {
         return OpenFrame<TAsystentPrawaAutorskieFrame>(Prawa(Kogo, Polska));
     }
     TAsystentPrawaAutorskieItem* Item(TKogoDane Kogo, bool Polska) const {
         return dynamic_cast<TAsystentPrawaAutorskieItem*>(Prawa(Kogo, Polska)->Item(0));
-    }
-    static void IncomePicture(QWidget* Frame, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-income");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
-    }
-    TPITSkala* Skala(TKogoDane Kogo) const {
-        auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());
-        THolder* h = root && root->Holder()
-                         ? root->Holder()->FHolder(THolderClass::THPITSkala, Kogo, false, 0, rp_Default)
-                         : nullptr;
-        return h ? dynamic_cast<TPITSkala*>(h->Form()) : nullptr;
     }
     // The scale advances' rows the button asked for, in the modal view it opened.
     TZaliczkiSkalaShowModalTypes Zaliczki(QWidget* Button) {
@@ -63,29 +48,14 @@ struct PrawaAutorskieTest : TopicFixture {
 };
 
 TEST_F(PrawaAutorskieTest, EachPersonHasADomesticAndAForeignCollection) {
-    const struct {
-        TKogoDane Kogo;
-        bool Polska;
-        const char* Guid;
-        TMenuID Menu;
-        int Max;
-    } cases[] = {
-        {kdPod, true, "4E565DC7676B478AB5FDB78D8FA44BAA", przych_prawa, 1},
-        {kdMal, true, "35CCF7D928554140AA05BD633DD417A0", przych_prawa, 1},
-        {kdPod, false, "C871B52DAE154F90B4CF8BCE33495989", przych_zagr_prawa, -1},
-        {kdMal, false, "CCAB0C1A97864284A25E1E11093CC7BF", przych_zagr_prawa, -1},
-    };
-    for (const auto& c : cases) {
-        TAsystentPrawaAutorskieCollection* col = Prawa(c.Kogo, c.Polska);
-        ASSERT_TRUE(col) << c.Guid;
-        EXPECT_EQ(col->GUID(), Q(c.Guid));
-        EXPECT_EQ(col->MenuID(), c.Menu);
-        EXPECT_EQ(col->MaxCount(), c.Max);
-        EXPECT_EQ(col->CollectionType(), c.Polska ? actPrzychodyPolska : actPrzychodyZagranica);
-        EXPECT_EQ(col->MenuPath(), Q("\"Prawa autorskie\""));
-        EXPECT_EQ(col->GetTreeCaption(),
-                  c.Kogo == kdPod ? Q("Prawa autorskie podatnika") : Q("Prawa autorskie małżonka"));
-    }
+    ExpectPrzychodyCollections<TAsystentPrawaAutorskieCollection>(
+        {
+            {kdPod, true, "4E565DC7676B478AB5FDB78D8FA44BAA", przych_prawa},
+            {kdMal, true, "35CCF7D928554140AA05BD633DD417A0", przych_prawa},
+            {kdPod, false, "C871B52DAE154F90B4CF8BCE33495989", przych_zagr_prawa},
+            {kdMal, false, "CCAB0C1A97864284A25E1E11093CC7BF", przych_zagr_prawa},
+        },
+        Q("\"Prawa autorskie\""), Q("Prawa autorskie podatnika"), Q("Prawa autorskie małżonka"));
     // Both sides start with the four shared amounts; the foreign block and the relief follow abroad.
     auto* z = dynamic_cast<TAsystentPrawaAutorskieItem*>(Prawa(kdPod, false)->AddItem());
     ASSERT_TRUE(z);
@@ -120,6 +90,13 @@ TEST_F(PrawaAutorskieTest, UntickingTheReliefSwitchAsksTheAmountsTheReliefIsComp
     EXPECT_TRUE(shown("lZagranica") && shown("SpeedButton3"));
     EXPECT_FALSE(shown("lPolska") || shown("LPolskaBottom"));
     EXPECT_FALSE(shown("lZagranica2") || shown("lOgolneJakisPodatek"));
+    // The keyboard runs the foreign block, then each kind's revenue and costs.
+    QTest::mouseClick(f->Edit(Q("Kraj")), Qt::LeftButton);
+    ASSERT_SOON(f->Edit(Q("Kraj"))->hasFocus());
+    for (const char* next : {"KodKraju", "Proporcja", "Progresja", "Przychod", "Koszty", "Przychod50Proc"}) {
+        QTest::keyClick(W, Qt::Key_Tab);
+        ASSERT_SOON(f->Control(QLatin1String(next))->hasFocus()) << next;
+    }
     const int bez = blocks();
 
     // The proportional deduction: the tax paid abroad and the switch, ticked, with no amounts.
@@ -185,7 +162,7 @@ TEST_F(PrawaAutorskieTest, TheAmountsReachTheScaleReturnAndTheReliefsPartOfThePi
     QPointer<TAsystentPrawaAutorskieFrame> alive = f;
     QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
     ASSERT_SOON(!alive);
-    TPITSkala* s = Skala(kdPod);
+    TPITSkala* s = PITSkala(kdPod);
     TPIT36PIT37_Prawa* d = s && s->DochodyPrawa ? s->DochodyPrawa->DochodyOsoby(kdPod) : nullptr;
     ASSERT_TRUE(d && d->PIT36PIT37_PrzychPrawa && d->PIT36PIT37_KosztyPrawa50Proc);
     EXPECT_EQ(Kw(d->PIT36PIT37_PrzychPrawa->PIT36PIT37_ppKrajPrzychPrawa), 8000.0);
@@ -210,7 +187,7 @@ TEST_F(PrawaAutorskieTest, TheAmountsReachTheScaleReturnAndTheReliefsPartOfThePi
     alive = f;
     f->Accept();
     ASSERT_SOON(!alive);
-    s = Skala(kdPod);
+    s = PITSkala(kdPod);
     ASSERT_TRUE(s);
     const QList<TPITZG*> zg = ZalacznikiZG(s, kdPod);
     ASSERT_EQ(zg.size(), 1);

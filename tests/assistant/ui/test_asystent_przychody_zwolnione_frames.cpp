@@ -232,7 +232,8 @@ TEST_F(ZwolnioneTest, TheEmploymentFramesButtonOpensTheModalWindowAndTheNodeStan
     }
 }
 
-// The foreign collection, searched first, adds nothing for a person whose node is domestic.
+// The foreign collection, searched first, adds nothing for a person whose node is domestic; the window's
+// contributions button opens their window over it.
 TEST_F(ZwolnioneTest, AnExistingDomesticNodeIsShownFromTheDomesticCollection) {
     ASSERT_TRUE(Engine()->GetPrzychodyZwolnioneOdPodatku()->Add(kdPod));
     A->UpdateControls();
@@ -241,15 +242,24 @@ TEST_F(ZwolnioneTest, AnExistingDomesticNodeIsShownFromTheDomesticCollection) {
     TAsystentItem* caller = Kolekcja<TAsystentStosunekPracyCollection>(kdPod, true)->AddItem();
     ASSERT_TRUE(caller);
     bool seen = false;
+    QString skladki;
     WhenModal([&](QWidget* m) {
         seen = true;
         auto* z = FrameIn<TAsystentPrzychodyZwolnioneOdPodatkuFrame>(m);
         EXPECT_TRUE(z && z->AsystentItem()->AsyNode() == Zwolnione(true)->Item(0)->AsyNode());
         EXPECT_EQ(Zwolnione(false)->Count(), 0);
+        // The contributions button opens their window over this one.
+        WhenModalMatching([m](QWidget* w) { return w != m; },
+                          [&](QWidget* w) {
+                              skladki = w->windowTitle();
+                              QTest::keyClick(w, Qt::Key_Escape);
+                          });
+        if (z) QTest::mouseClick(z->Control(Q("SpeedButton1")), Qt::LeftButton);
         QTest::keyClick(m, Qt::Key_Escape);
     });
     A->ShowPrzychodZwolnionyOdPodatku(caller, kdPod);
     EXPECT_TRUE(seen);
+    EXPECT_EQ(skladki, Q("Asystent - Składki ZUS / KRUS"));
     EXPECT_EQ(Zwolnione(true)->Count(), 1);
     EXPECT_EQ(Zwolnione(false)->Count(), 0);
     // No caller, no window.
@@ -369,6 +379,45 @@ TEST_F(ZwolnioneTest, TheSpousesProcessedSalesNameTheSpouseOnce) {
     EXPECT_FALSE(text.contains(Q("%s")));
     f->UpdateFrame();
     EXPECT_EQ(f->Label2()->text(), text);
+}
+
+// A spouse who died gets no flat-rate processed sales: the notice names the module with the spouse's name.
+TEST_F(ZwolnioneTest, ADeceasedSpouseGetsNoProcessedSalesOfTheirOwn) {
+    MakeJoint();
+    ASSERT_TRUE(A);
+    // The spouse's identification through its collection, which gives the items their name suffix.
+    TIntfPtr<IDaneIdentyfikacyjne> mal;
+    for (TAsystentCollection* c : A->DaneIdentyfikacyjne)
+        if (c->MenuKogo() == kdMal) {
+            if (c->Count() == 0) c->AddItem();
+            if (c->Count() > 0) mal = AsystentQuery<IDaneIdentyfikacyjne>(c->Item(0)->AsyNode());
+        }
+    ASSERT_TRUE(mal);
+    mal->GetImie()->SetAsVariant(Q("Anna"));
+    mal->GetNazwisko()->SetAsVariant(Q("Nowak"));
+    mal->GetMalzonekZmarl()->SetValue(true);
+    A->UpdateControls();
+    auto* col = Kolekcja<TAsystentZeSprzedarzyPrzetworzonychProduktowRyczalCollection>(kdMal, true);
+    ASSERT_TRUE(col);
+    EXPECT_EQ(col->ItemCaption(), Q("Sprzedaż przetworzonych produktów ryczałt małżonka (Anna Nowak)"));
+    QStringList texts;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible()) return;
+        for (QLabel* l : m->findChildren<QLabel*>())
+            if (!l->text().isEmpty()) texts << l->text();
+        m->close();
+    });
+    poll.start();
+    EXPECT_EQ(col->AddItem(), nullptr);
+    EXPECT_EQ(col->Count(), 0);
+    EXPECT_TRUE(texts.join(u'\n').contains(
+        Q("utworzyć moduł \"Sprzedaż przetworzonych produktów ryczałt małżonka (Anna Nowak)\"")))
+        << texts.join(u'\n').toStdString();
+    EXPECT_NE(Kolekcja<TAsystentZeSprzedarzyPrzetworzonychProduktowRyczalCollection>(kdPod, true)->AddItem(),
+              nullptr);
 }
 
 // The exemption sets the PIT-28's choice; deleting it while the flat-rate sales exist is refused by the

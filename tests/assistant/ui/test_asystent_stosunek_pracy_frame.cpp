@@ -24,18 +24,10 @@ using namespace uAsystentStosunekPracyFrame;
 
 struct StosunekPracyTest : TopicFixture {
     TAsystentStosunekPracyCollection* Praca(TKogoDane Kogo, bool Polska) const {
-        for (TAsystentCollection* c : Polska ? A->PrzychodyPolska : A->PrzychodyZagranica)
-            if (auto* t = dynamic_cast<TAsystentStosunekPracyCollection*>(c); t && t->Kogo() == Kogo)
-                return t;
-        return nullptr;
+        return Przychody<TAsystentStosunekPracyCollection>(Kogo, Polska);
     }
     TAsystentStosunekPracyFrame* Frame(TKogoDane Kogo, bool Polska) {
         return OpenFrame<TAsystentStosunekPracyFrame>(Praca(Kogo, Polska));
-    }
-    static void IncomePicture(QWidget* Frame, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-income");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
     }
     // The person's employment row of the scale return (none without the return).
     TDochodyStosunekPracy* Wiersz(TKogoDane Kogo) const {
@@ -50,29 +42,14 @@ struct StosunekPracyTest : TopicFixture {
 };
 
 TEST_F(StosunekPracyTest, EachPersonHasADomesticAndAForeignCollection) {
-    const struct {
-        TKogoDane Kogo;
-        bool Polska;
-        const char* Guid;
-        TMenuID Menu;
-        int Max;
-    } cases[] = {
-        {kdPod, true, "DF7DC7D5A4D94DE1A7594D99A1FD310A", przych_SP, 1},
-        {kdMal, true, "3D2FA67665214F98ADB8731E3330F73E", przych_SP, 1},
-        {kdPod, false, "1B9688AC2C1F479AA334C046CB11179F", przych_zagr_SP, -1},
-        {kdMal, false, "57C878460F974393AA32A12BDB17B6B4", przych_zagr_SP, -1},
-    };
-    for (const auto& c : cases) {
-        TAsystentStosunekPracyCollection* col = Praca(c.Kogo, c.Polska);
-        ASSERT_TRUE(col) << c.Guid;
-        EXPECT_EQ(col->GUID(), Q(c.Guid));
-        EXPECT_EQ(col->MenuID(), c.Menu);
-        EXPECT_EQ(col->MaxCount(), c.Max);
-        EXPECT_EQ(col->CollectionType(), c.Polska ? actPrzychodyPolska : actPrzychodyZagranica);
-        EXPECT_EQ(col->MenuPath(), Q("\"Stosunek pracy\""));
-        EXPECT_EQ(col->GetTreeCaption(),
-                  c.Kogo == kdPod ? Q("Stosunek pracy podatnika") : Q("Stosunek pracy małżonka"));
-    }
+    ExpectPrzychodyCollections<TAsystentStosunekPracyCollection>(
+        {
+            {kdPod, true, "DF7DC7D5A4D94DE1A7594D99A1FD310A", przych_SP},
+            {kdMal, true, "3D2FA67665214F98ADB8731E3330F73E", przych_SP},
+            {kdPod, false, "1B9688AC2C1F479AA334C046CB11179F", przych_zagr_SP},
+            {kdMal, false, "57C878460F974393AA32A12BDB17B6B4", przych_zagr_SP},
+        },
+        Q("\"Stosunek pracy\""), Q("Stosunek pracy podatnika"), Q("Stosunek pracy małżonka"));
     // A foreign node goes to the foreign collection only.
     TAsystentItem* z = Praca(kdPod, false)->AddItem();
     ASSERT_TRUE(z);

@@ -5,6 +5,7 @@
 #include "asystent_topic_fixture.h"
 
 #include "assistant/engine/topics_business.h"
+#include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 #include "assistant/ui/asystent_group_menu.h"
 #include "assistant/ui/asystent_menu.h"
 #include "assistant/ui/asystent_navigation.h"
@@ -17,9 +18,11 @@
 #include "transfer/data_transfer_form.h"
 #include "ui/controls/html_label.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -437,6 +440,12 @@ TEST_F(ZaliczkiSkalaTest, TheModalViewShowsTheSectionsOfItsCallerOpenAndNotFolda
             shown.sort();
             expected.sort();
             EXPECT_EQ(shown, expected);
+            // The window is as high as its open sections, as far as the screen allows.
+            int need = 0;
+            for (TAsystentExpander* s : f->Sections())
+                if (s->isVisibleTo(f)) need += s->height();
+            const int screen = m->screen()->availableGeometry().height();
+            EXPECT_GE(m->height(), std::min(need, screen - 60));
             for (TAsystentExpander* s : f->Sections())
                 if (s->isVisibleTo(f)) {
                     EXPECT_TRUE(s->IsExpanded());
@@ -481,6 +490,33 @@ TEST_F(ZaliczkiSkalaTest, TheModalViewShowsTheSectionsOfItsCallerOpenAndNotFolda
     guard.start(2000);
     TAsystentZaliczkiSkalaItem::ShowModal(nullptr, kdPod, {T::StosunekPracy});
     EXPECT_FALSE(seen);
+}
+
+// The business frame's "Zaliczki" on the scale, for a taxpayer who also has other sources: the business,
+// art. 44 ust. 1 and, for the other sources, the self-paid advances, with the sum of advances.
+TEST_F(ZaliczkiSkalaTest, TheBusinessFramesButtonShowsItsSectionsAndTheSelfPaidAdvancesOfOtherSources) {
+    using namespace uAsystentDGZasadyOgolneFrame;
+    ASSERT_TRUE(Engine()->GetInneZrodla()->AddPolska(kdPod));
+    TDGZasadyOgolneAsystentCollection* col = nullptr;
+    for (TAsystentCollection* c : A->PrzychodyPolska)
+        if (auto* d = dynamic_cast<TDGZasadyOgolneAsystentCollection*>(c); d && d->MenuKogo() == kdPod)
+            col = d;
+    auto* f = OpenFrame<TAsystentDGZasadyOgolneFrame>(col);
+    ASSERT_TRUE(f);
+    ASSERT_SOON(f->isVisible());
+    W->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    QTest::mouseClick(f->CheckBox(Q("SkalaCheckBox")), Qt::LeftButton);
+    ASSERT_SOON(f->Control(Q("RectangleZaliczkiSkala"))->isVisibleTo(f));
+    QStringList shown;
+    WhenModal([&](QWidget* m) {
+        auto close = qScopeGuard([m] { QTest::keyClick(m, Qt::Key_Escape); });
+        if (TAsystentZaliczkiSkalaFrame* z = FrameIn(m)) shown = Open(z, true);
+    });
+    QTest::mouseClick(f->Control<QAbstractButton>(Q("SpeedButton1")), Qt::LeftButton);
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"LDzialalnoscGospodarcza", "LSumaZaliczek", "LZaliczkiArt44ust1",
+                                  "LZaliczkiArt44ust1a"}));
 }
 
 // The road of a taxpayer's PIT-37 with an employment and other sources: "Zaliczki skala" from the menu,

@@ -349,6 +349,41 @@ TEST_F(ZrodlaKapitaloweTest, PropertySaleAndVirtualCurrenciesReachTheirReturns) 
     }
 }
 
+// An engine rebuild by undo: the foreign money-capital and virtual-currency items stand on the new nodes of
+// their person and side with their answers.
+TEST_F(ZrodlaKapitaloweTest, AnUndoKeepsTheForeignItemsOnTheNewNodes) {
+    TAsystentZrodloPIT38Collection* kapitaly = Kolekcja<TAsystentZrodloPIT38Collection>(kdPod, false);
+    TAsystentWalutyWirtualneCollection* waluty = Kolekcja<TAsystentWalutyWirtualneCollection>(kdPod, false);
+    ASSERT_TRUE(kapitaly && waluty);
+    auto* k = dynamic_cast<uAsystentZrodloPIT38Frame::TAsystentZrodloPIT38Item*>(kapitaly->AddItem());
+    auto* w = dynamic_cast<uAsystentWalutyWirtualneFrame::TAsystentWalutyWirtualneItem*>(waluty->AddItem());
+    ASSERT_TRUE(k && w);
+    k->FKraj->SetAsText(Q("Niemcy"));
+    k->Przychod->SetAsText(Q("1000"));
+    w->FKraj->SetAsText(Q("Czechy"));
+    w->Przychod->SetAsText(Q("200"));
+    A->SaveUndoRedo();
+    w->Przychod->SetAsText(Q("300"));
+    A->SaveUndoRedo();
+    ASSERT_TRUE(A->Undo(true));
+    // The wrappers may be made again: they are looked up anew.
+    kapitaly = Kolekcja<TAsystentZrodloPIT38Collection>(kdPod, false);
+    waluty = Kolekcja<TAsystentWalutyWirtualneCollection>(kdPod, false);
+    ASSERT_TRUE(kapitaly && waluty);
+    ASSERT_EQ(kapitaly->Count(), 1);
+    ASSERT_EQ(waluty->Count(), 1);
+    k = dynamic_cast<uAsystentZrodloPIT38Frame::TAsystentZrodloPIT38Item*>(kapitaly->Item(0));
+    w = dynamic_cast<uAsystentWalutyWirtualneFrame::TAsystentWalutyWirtualneItem*>(waluty->Item(0));
+    ASSERT_TRUE(k && w && k->AsyNode() && w->AsyNode());
+    ASSERT_TRUE(k->FKraj && w->FKraj);
+    EXPECT_EQ(k->FKraj->AsText().compare(Q("Niemcy"), Qt::CaseInsensitive), 0);
+    EXPECT_EQ(k->Przychod->AsText(), Q("1000"));
+    EXPECT_EQ(w->FKraj->AsText().compare(Q("Czechy"), Qt::CaseInsensitive), 0);
+    EXPECT_EQ(w->Przychod->AsText(), Q("200"));
+    EXPECT_EQ(k->Przychod2, nullptr);
+    EXPECT_FALSE(k->Polska());
+}
+
 // A spouse who died gets no property-sale or virtual-currency module: the notice names the item caption.
 TEST_F(ZrodlaKapitaloweTest, ADeceasedSpouseGetsNoModuleOfTheseSources) {
     MakeJoint();

@@ -24,20 +24,15 @@
 
 namespace annexes_pitb_test {
 
-
 // The linear-rate return is the real one.
 using TPIT36L = Ex2022::uPIT36L::TPIT36L;
 
-// -1 stands for an empty box in the tables.
-inline double Odczyt(TPFKwotowe* p) {
-    return p->GetEmpty() ? -1 : p->GetValue().ToDouble();
-}
-inline void Wpisz(TPFKwotowe* p, double v) {
-    if (v < 0)
-        p->SetEmpty(true);
-    else
-        p->SetValue(Zl(v));
-}
+using kit::Bledy;
+using kit::Ile;
+using kit::Niezgodna;
+using kit::Odczyt;
+using kit::Wpisz;
+using kit::Zawiera;
 
 class PitBFixture : public TZestawyFixture {
 protected:
@@ -59,8 +54,7 @@ protected:
     }
     // A PIT-36 (or PIT-36S) of the taxpayer.
     TPITSkala* PIT36(bool pS = false, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
-        auto* r = dynamic_cast<TPITSkala*>(Zestaw(pRodzaj)->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        EXPECT_NE(r, nullptr);
+        auto* r = Dodaj<TPITSkala>(Zestaw(pRodzaj), QStringLiteral("TPITSkala"));
         r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
         if (pS)
             r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
@@ -70,8 +64,7 @@ protected:
         return r;
     }
     TPIT36L* PIT36L(bool pS = false) {
-        auto* r = dynamic_cast<TPIT36L*>(Zestaw()->AddForm(QStringLiteral("TPIT36L"), kdPod));
-        EXPECT_NE(r, nullptr);
+        auto* r = Dodaj<TPIT36L>(Zestaw(), QStringLiteral("TPIT36L"));
         (pS ? r->CzymJestem->JestemPIT36LS : r->CzymJestem->JestemPIT36L)->SetValue(true);
         return r;
     }
@@ -93,23 +86,6 @@ protected:
     static void Wszystkie(TFormNode* n) {
         n->SetIsCheckAllErrors(true);
         Przelicz(n);
-    }
-    static QString Bledy(TFormNode* n) {
-        QStringList l;
-        for (int i = 0; i < n->ErrorCount(); ++i)
-            l << n->GetErrors()->GetError(i)->GetText();
-        return l.join(u'|');
-    }
-    static bool Zawiera(TFormNode* n, const QString& t) { return Bledy(n).contains(t); }
-    static int Ile(TFormNode* n, TErrorWeight w) {
-        int c = 0;
-        for (int i = 0; i < n->ErrorCount(); ++i)
-            c += n->GetErrors()->GetError(i)->GetWeight() == w;
-        return c;
-    }
-    static QString Niezgodna(TPoleFormularza* p) {
-        std::unique_ptr<TError> e(p->ValueNotEqualMessage());
-        return e ? e->GetText() : QString();
     }
 };
 

@@ -28,6 +28,7 @@ inline bool Zawiera(TFormNode* pNode, const QString& pCzesc) {
 
 class AnnexSet : public TZestawyFixture {
 protected:
+    AnnexSet() { FSprawdzWszystko = true; }
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITD();
@@ -36,19 +37,13 @@ protected:
     }
     // A return of the kind (36 or 37) for the person in a new settlement of the given kind.
     TPITSkala* Zeznanie(TEnumRodzajRozliczenia pRodzaj, int pForma, TKogoDane pKogo = kdPod) {
-        return ZeznanieW(NowyZestaw(pRodzaj), pForma, pKogo);
+        return ZeznanieW(Zestaw(pRodzaj), pForma, pKogo);
     }
     TPITSkala* ZeznanieW(TZestawFormularzy* z, int pForma, TKogoDane pKogo) {
-        auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), pKogo));
-        EXPECT_NE(r, nullptr) << z->LastErrorMessage().toStdString();
+        auto* r = Dodaj<TPITSkala>(z, QStringLiteral("TPITSkala"), pKogo);
         if (r && pForma == 36) r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
         if (r && pForma == 37) r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
         return r;
-    }
-    TZestawFormularzy* NowyZestaw(TEnumRodzajRozliczenia pRodzaj) {
-        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        FZestawy.back()->GlobalSettings()->SetCheckAllErrors(true);
-        return FZestawy.back();
     }
     static TPITD* PITD(TPITSkala* r) { return dynamic_cast<TPITD*>(r->RycoD->AddPITD()); }
     static TPIT2K* PIT2K(TPITSkala* r) { return dynamic_cast<TPIT2K*>(r->Ryco2K->AddPIT2K()); }

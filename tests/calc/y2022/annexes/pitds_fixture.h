@@ -27,19 +27,16 @@ namespace pitds_fixture {
 // The linear-rate return is the real one.
 using TPIT36L = Ex2022::uPIT36L::TPIT36L;
 
-// -1 stands for an empty box in the tables.
-inline double Odczyt(TPFKwotowe* p) {
-    return p->GetEmpty() ? -1 : p->GetValue().ToDouble();
-}
-inline void Wpisz(TPFKwotowe* p, double v) {
-    if (v < 0)
-        p->SetEmpty(true);
-    else
-        p->SetValue(Zl(v));
-}
+using kit::Bledy;
+using kit::Ile;
+using kit::Niezgodna;
+using kit::Odczyt;
+using kit::Wpisz;
+using kit::Zawiera;
 
 class PitDSFixture : public TZestawyFixture {
 protected:
+    PitDSFixture() { FSprawdzWszystko = true; }
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITDS();
@@ -62,45 +59,21 @@ protected:
             jest = jest || l.GetItem(i)->Numer == QLatin1String("9A");
         if (!jest) new TDMNumerWyboruDSPR(&l, 2, QStringLiteral("9A"), QStringLiteral("Dział próbny"));
     }
-    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
-        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        FZestawy.back()->GlobalSettings()->SetCheckAllErrors(true);
-        return FZestawy.back();
-    }
     TPITSkala* PIT36(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
-        auto* r = dynamic_cast<TPITSkala*>(Zestaw(pRodzaj)->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        EXPECT_NE(r, nullptr);
+        auto* r = Dodaj<TPITSkala>(Zestaw(pRodzaj), QStringLiteral("TPITSkala"));
         r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
         r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
         Przelicz(r);
         return r;
     }
     TPIT36L* PIT36L() {
-        auto* r = dynamic_cast<TPIT36L*>(Zestaw()->AddForm(QStringLiteral("TPIT36L"), kdPod));
-        EXPECT_NE(r, nullptr);
+        auto* r = Dodaj<TPIT36L>(Zestaw(), QStringLiteral("TPIT36L"));
         return r;
     }
     static TPITDS* DodajDS(TPITSkala* r, TKogoDane k = kdPod) {
         auto* d = dynamic_cast<TPITDS*>(r->RycoDS->RycoDSOsoby(k)->AddPITDS());
         EXPECT_NE(d, nullptr) << r->RycoDS->RycoDSOsoby(k)->LastErrorMessage().toStdString();
         return d;
-    }
-    static QString Bledy(TFormNode* n) {
-        QStringList l;
-        for (int i = 0; i < n->ErrorCount(); ++i)
-            l << n->GetErrors()->GetError(i)->GetText();
-        return l.join(u'|');
-    }
-    static bool Zawiera(TFormNode* n, const QString& t) { return Bledy(n).contains(t); }
-    static int Ile(TFormNode* n, TErrorWeight w) {
-        int c = 0;
-        for (int i = 0; i < n->ErrorCount(); ++i)
-            c += n->GetErrors()->GetError(i)->GetWeight() == w;
-        return c;
-    }
-    static QString Niezgodna(TPoleFormularza* p) {
-        std::unique_ptr<TError> e(p->ValueNotEqualMessage());
-        return e ? e->GetText() : QString();
     }
 };
 

@@ -435,7 +435,7 @@ TEST_F(PitD, JointReturnWithPitDAndPit2KRoundTripsThroughTheFormSet) {
 
     pugi::xml_document doc;
     R->GetContextClass<TZestawFormularzy>()->SaveToDocument(doc);
-    TZestawFormularzy* cel = NowyZestaw(rroMalzonkowRazem);
+    TZestawFormularzy* cel = Zestaw(rroMalzonkowRazem);
     cel->LoadFromNode(doc.document_element());
     ASSERT_EQ(cel->FormCount(), 1);
     auto* w = dynamic_cast<TPITSkala*>(cel->FormAt(0));
@@ -464,7 +464,7 @@ TEST_F(PitD, JointReturnWithPitDAndPit2KRoundTripsThroughTheFormSet) {
     // load turns computed values into loaded ones).
     pugi::xml_document drugi, trzeci;
     cel->SaveToDocument(drugi);
-    TZestawFormularzy* cel2 = NowyZestaw(rroMalzonkowRazem);
+    TZestawFormularzy* cel2 = Zestaw(rroMalzonkowRazem);
     cel2->LoadFromNode(drugi.document_element());
     ASSERT_EQ(cel2->FormCount(), 1);
     Przelicz(cel2->FormAt(0));
@@ -482,7 +482,7 @@ TEST_F(PitD, SavedAnnexTakesTheReturnsPersonWhateverItsAttributeSays) {
         doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TPITD"; });
     ASSERT_TRUE(el);
     el.attribute("kogodata") = "7";
-    TZestawFormularzy* cel = NowyZestaw(rroMalzonkowRazem);
+    TZestawFormularzy* cel = Zestaw(rroMalzonkowRazem);
     cel->LoadFromNode(doc.document_element());
     auto* w = dynamic_cast<TPITSkala*>(cel->FormAt(0));
     ASSERT_NE(w, nullptr);

@@ -151,7 +151,7 @@ TEST_F(PitM, SavedAnnexOfAnUnknownPersonIsRefusedAndTheRestLoads) {
     // A second, damaged copy of the annex.
     pugi::xml_node zly = el.parent().insert_copy_after(el, el);
     zly.attribute("kogodata") = "7";
-    TZestawFormularzy* cel = NowyZestaw(rroPodatnika);
+    TZestawFormularzy* cel = Zestaw(rroPodatnika);
     cel->LoadFromNode(doc.document_element());
     auto* w = dynamic_cast<TPITSkala*>(cel->FormAt(0));
     ASSERT_NE(w, nullptr);

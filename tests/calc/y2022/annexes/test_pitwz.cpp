@@ -66,16 +66,14 @@ protected:
     }
     TPITSkala* PIT36(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        auto* r = dynamic_cast<TPITSkala*>(FZestawy.back()->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        EXPECT_NE(r, nullptr);
+        auto* r = ::Dodaj<TPITSkala>(FZestawy.back(), QStringLiteral("TPITSkala"));
         r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
         Przelicz(r);
         return r;
     }
     TPIT36L* PIT36L(bool pS) {
         FZestawy.push_back(TZestawFormularzy::Create(rroPodatnika));
-        auto* f = dynamic_cast<TPIT36L*>(FZestawy.back()->AddForm(QStringLiteral("TPIT36L"), kdPod));
-        EXPECT_NE(f, nullptr);
+        auto* f = ::Dodaj<TPIT36L>(FZestawy.back(), QStringLiteral("TPIT36L"));
         (pS ? f->CzymJestem->JestemPIT36LS : f->CzymJestem->JestemPIT36L)->SetValue(true);
         return f;
     }

@@ -225,7 +225,7 @@ TEST_F(Sser, SurvivesSavingWithItsAnnexes) {
     Przelicz(R);
     pugi::xml_document doc;
     R->GetContextClass<TZestawFormularzy>()->SaveToDocument(doc);
-    TZestawFormularzy* nowy = NowyZestaw(rroPodatnika);
+    TZestawFormularzy* nowy = Zestaw(rroPodatnika);
     nowy->LoadFromNode(doc.document_element());
     ASSERT_EQ(nowy->FormCount(), 1);
     auto* w = dynamic_cast<TPITSkala*>(nowy->FormAt(0));
@@ -258,7 +258,7 @@ TEST_F(Sser, SavedFileBeyond99IsReported) {
         doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TSSEA"; });
     ASSERT_TRUE(zal);
     zal.parent().append_copy(zal);
-    TZestawFormularzy* nowy = NowyZestaw(rroPodatnika);
+    TZestawFormularzy* nowy = Zestaw(rroPodatnika);
     nowy->LoadFromNode(doc.document_element());
     auto* w = dynamic_cast<TPITSkala*>(nowy->FormAt(0));
     ASSERT_NE(w, nullptr);

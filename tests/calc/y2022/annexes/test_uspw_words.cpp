@@ -1,12 +1,7 @@
 #include "calc/y2022/annexes/uspw_words.h"
+#include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-Currency Grosze(int64_t pGrosze) { return Currency::FromRaw(pGrosze * 100); }
-
-} // namespace
 
 TEST(UsPwWords, AmountsInFullWords) {
     struct Przypadek {
@@ -34,7 +29,7 @@ TEST(UsPwWords, AmountsInFullWords) {
         {2000000000000, "dwadzieścia miliardów 00/100"},
     };
     for (const Przypadek& p : przypadki)
-        EXPECT_EQ(CyfrySlownieSkrot(Grosze(p.Grosze), 2, true).toStdString(), p.Tekst) << p.Grosze;
+        EXPECT_EQ(CyfrySlownieSkrot(Gr(p.Grosze), 2, true).toStdString(), p.Tekst) << p.Grosze;
 }
 
 TEST(UsPwWords, ExactAmountIsRoundedToTheGroszWithoutFloatingNoise) {
@@ -46,8 +41,8 @@ TEST(UsPwWords, ExactAmountIsRoundedToTheGroszWithoutFloatingNoise) {
 }
 
 TEST(UsPwWords, ThreeLetterCodesDigitByDigit) {
-    EXPECT_EQ(CyfrySlownieSkrot(Grosze(123405), 2, false), QStringLiteral("jed*dwa*trz*czt*zł*zer*pie*gr"));
-    EXPECT_EQ(CyfrySlownieSkrot(Grosze(67800), 0, false), QStringLiteral("sze*sie*osi*zł"));
+    EXPECT_EQ(CyfrySlownieSkrot(Gr(123405), 2, false), QStringLiteral("jed*dwa*trz*czt*zł*zer*pie*gr"));
+    EXPECT_EQ(CyfrySlownieSkrot(Gr(67800), 0, false), QStringLiteral("sze*sie*osi*zł"));
 }
 
 TEST(UsPwWords, GroupsOfThreeDigits) {

@@ -12,6 +12,7 @@
 #include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -120,11 +121,7 @@ protected:
         Przelicz();
     }
     void TearDown() override { FZestaw->Free(); }
-    void Przelicz(bool pSprawdzWszystko = false) {
-        if (FZestaw->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
-            FZestaw->SetIsCheckAllErrors(pSprawdzWszystko);
-        FZestaw->GlobalSettings()->PerformCalculations();
-    }
+    void Przelicz(bool pSprawdzWszystko = false) { ::Przelicz(FZestaw, pSprawdzWszystko); }
     template <class Box, class V> void Wpisz(Box* pBox, const V& v) {
         pBox->SetValue(v);
         Przelicz();

@@ -38,13 +38,7 @@ namespace cfc_test {
 // The linear-tax return is the real one; the levy return reads its income and contribution boxes.
 using TPIT36L = Ex2022::uPIT36L::TPIT36L;
 
-inline std::string Xml(TZestawFormularzy* z) {
-    pugi::xml_document doc;
-    z->SaveToDocument(doc);
-    std::ostringstream out;
-    doc.save(out, "", pugi::format_raw);
-    return out.str();
-}
+using kit::Xml;
 
 inline bool MaKomunikat(TFormNode* pNode, const QString& pPoczatek, TErrorWeight pWaga) {
     for (int i = 0; i < pNode->ErrorCount(); ++i)
@@ -61,26 +55,12 @@ protected:
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyInfoPIT36L();
     }
-    template <class T> T* Forma(TZestawFormularzy* z, const char* pKlasa, TKogoDane pKogo = kdPod) {
-        auto* f = dynamic_cast<T*>(z->AddForm(QString::fromLatin1(pKlasa), pKogo));
-        EXPECT_NE(f, nullptr) << pKlasa;
-        return f;
-    }
     static TPITSkala* PIT37(TZestawFormularzy* z) {
-        auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        EXPECT_NE(r, nullptr);
+        auto* r = Dodaj<TPITSkala>(z, QStringLiteral("TPITSkala"));
         if (r) r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
         return r;
     }
     static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
-    TZestawFormularzy* Kopia(TZestawFormularzy* z, pugi::xml_document& pDoc) {
-        z->SaveToDocument(pDoc);
-        TZestawFormularzy* k = Zestaw(z->_RodzajRozliczenia());
-        k->LoadFromNode(pDoc.document_element());
-        Przelicz(k);
-        return k;
-    }
-
 };
 
 } // namespace cfc_test

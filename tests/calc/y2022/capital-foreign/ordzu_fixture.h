@@ -69,8 +69,7 @@ protected:
     }
     // A PIT-37 of the person, taxed jointly with a living spouse or individually.
     static TPITSkala* PIT37(TZestawFormularzy* z, bool pWspolnie, TKogoDane pKogo = kdPod) {
-        auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), pKogo));
-        EXPECT_NE(r, nullptr);
+        auto* r = ::Dodaj<TPITSkala>(z, QStringLiteral("TPITSkala"), pKogo);
         if (!r)
             return nullptr;
         r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);

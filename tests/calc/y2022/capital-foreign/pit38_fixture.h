@@ -125,13 +125,11 @@ protected:
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
     }
     static TPIT38* PIT38(TZestawFormularzy* z, TKogoDane k = kdPod) {
-        auto* f = dynamic_cast<TPIT38*>(z->AddForm(QStringLiteral("TPIT38"), k));
-        EXPECT_NE(f, nullptr);
+        auto* f = Dodaj<TPIT38>(z, QStringLiteral("TPIT38"), k);
         return f;
     }
     static TPIT39* PIT39(TZestawFormularzy* z, TKogoDane k = kdPod) {
-        auto* f = dynamic_cast<TPIT39*>(z->AddForm(QStringLiteral("TPIT39"), k));
-        EXPECT_NE(f, nullptr);
+        auto* f = Dodaj<TPIT39>(z, QStringLiteral("TPIT39"), k);
         return f;
     }
     TZG* ZG(TFormulDataList* pLista) {

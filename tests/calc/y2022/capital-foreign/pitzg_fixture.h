@@ -34,16 +34,13 @@ protected:
     }
 };
 
-inline Currency zl(int64_t v) {
-    return Currency::FromInt(v);
-}
 
 // -1 stands for an empty box in the tables.
 inline void Wpisz(TPFKwotowe* p, int64_t v) {
     if (v < 0)
         p->SetEmpty(true);
     else
-        p->SetValue(zl(v));
+        p->SetValue(Zl(v));
 }
 inline int64_t Odczyt(TPFKwotowe* p) {
     return p->GetEmpty() ? -1 : p->GetValue().Trunc();
@@ -66,6 +63,9 @@ inline TFormNode* PierwszyKlasy(TFormNode* pNode, const QString& pKlasa) {
     return nullptr;
 }
 
+using kit::Bledy;
+using kit::Zawiera;
+
 class PitZg : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
@@ -74,8 +74,7 @@ protected:
         RejestrujKlasyPITZG();
     }
     static TPITSkala* Zeznanie(TZestawFormularzy* z, bool pPIT36) {
-        auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        EXPECT_NE(r, nullptr);
+        auto* r = ::Dodaj<TPITSkala>(z, QStringLiteral("TPITSkala"));
         if (!r) return nullptr;
         (pPIT36 ? static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT36)
                 : static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT37))
@@ -97,14 +96,6 @@ protected:
         n->SetIsCheckAllErrors(true);
         Przelicz(n);
     }
-    static QString Bledy(TFormNode* n) {
-        QStringList l;
-        for (int i = 0; i < n->ErrorCount(); ++i)
-            l << n->GetErrors()->GetError(i)->GetText();
-        return l.join(u'|');
-    }
-    static bool Zawiera(TFormNode* n, const QString& t) { return Bledy(n).contains(t); }
-
 };
 
 } // namespace pitzg_test

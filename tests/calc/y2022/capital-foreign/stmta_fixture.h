@@ -57,18 +57,9 @@ protected:
     }
 };
 
-inline Currency Gr(int64_t g) {
-    return Currency::FromRaw(g * 100);
-}
 
 
-inline std::string Xml(TZestawFormularzy* z) {
-    pugi::xml_document doc;
-    z->SaveToDocument(doc);
-    std::ostringstream out;
-    doc.save(out, "", pugi::format_raw);
-    return out.str();
-}
+using kit::Xml;
 
 class Stmta : public TZestawyFixture {
 protected:
@@ -77,11 +68,6 @@ protected:
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyZalacznikow();
         RejestrujKlasyPIT36L();
-    }
-    template <class T> T* Dodaj(TZestawFormularzy* z, const char* pKlasa, TKogoDane pKogo = kdPod) {
-        auto* f = dynamic_cast<T*>(z->AddForm(QString::fromLatin1(pKlasa), pKogo));
-        EXPECT_NE(f, nullptr) << pKlasa;
-        return f;
     }
     // A PIT-36 (or PIT-37) of the person with this business income typed and locked.
     TPITSkala* Skala(TZestawFormularzy* z, bool pPIT36, Currency pPrzychodDG, TKogoDane pKogo = kdPod) {
@@ -99,15 +85,6 @@ protected:
         return r;
     }
     static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
-    // Saved and loaded into a new set of the same kind.
-    TZestawFormularzy* Kopia(TZestawFormularzy* z, pugi::xml_document& pDoc) {
-        z->SaveToDocument(pDoc);
-        TZestawFormularzy* k = Zestaw(z->_RodzajRozliczenia());
-        k->LoadFromNode(pDoc.document_element());
-        Przelicz(k);
-        return k;
-    }
-
 };
 
 } // namespace stmta_test

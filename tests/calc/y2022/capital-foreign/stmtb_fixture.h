@@ -45,13 +45,7 @@ inline bool MaKomunikat(TFormNode* pNode, const QString& pTekst, TErrorWeight pW
     return false;
 }
 
-inline std::string Xml(TZestawFormularzy* z) {
-    pugi::xml_document doc;
-    z->SaveToDocument(doc);
-    std::ostringstream out;
-    doc.save(out, "", pugi::format_raw);
-    return out.str();
-}
+using kit::Xml;
 
 class Stmtb : public TZestawyFixture {
 protected:
@@ -60,21 +54,7 @@ protected:
         RejestrujKlasyZalacznikow();
         RejestrujKlasyKapitalZagr();
     }
-    template <class T> T* Forma(TZestawFormularzy* z, const char* pKlasa, TKogoDane pKogo = kdPod) {
-        auto* f = dynamic_cast<T*>(z->AddForm(QString::fromLatin1(pKlasa), pKogo));
-        EXPECT_NE(f, nullptr) << pKlasa;
-        return f;
-    }
     static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
-    // Saves the set and loads it into a new one.
-    TZestawFormularzy* Kopia(TZestawFormularzy* z, pugi::xml_document& pDoc) {
-        z->SaveToDocument(pDoc);
-        TZestawFormularzy* k = Zestaw(z->_RodzajRozliczenia());
-        k->LoadFromNode(pDoc.document_element());
-        Przelicz(k);
-        return k;
-    }
-
 };
 
 } // namespace stmtb_test

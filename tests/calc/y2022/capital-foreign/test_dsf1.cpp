@@ -11,7 +11,7 @@ using Ex2022::UDSF1::TDSF1;
 
 TEST_F(Cfc, LevyIsFourPercentAboveTheMillionLessForeignTax) {
     TZestawFormularzy* z = Zestaw();
-    auto* d = Forma<TDSF1>(z, "TDSF1");
+    auto* d = Dodaj<TDSF1>(z, "TDSF1");
     ASSERT_NE(d, nullptr);
     d->ppLacznDochod->Nie->SetValue(true);
     d->ppLacznDochodSkala->SetValue(Zl(1200000));
@@ -42,7 +42,7 @@ TEST_F(Cfc, LevyIsFourPercentAboveTheMillionLessForeignTax) {
 
 TEST_F(Cfc, TotalAtTheMillionIsReportedInCheckAllMode) {
     TZestawFormularzy* z = Zestaw();
-    auto* d = Forma<TDSF1>(z, "TDSF1");
+    auto* d = Dodaj<TDSF1>(z, "TDSF1");
     ASSERT_NE(d, nullptr);
     d->ppLacznDochod->Nie->SetValue(true);
     d->ppLacznDochodSkala->SetValue(Zl(1000000));
@@ -63,11 +63,11 @@ TEST_F(Cfc, OnYesIncomeAndContributionsComeFromTheOtherReturns) {
     auto* sp = r->DochodyStosunekPracy->DochodyOsoby(kdPod);
     sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(Zl(1103000));
     sp->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj->SetValue(Zl(3000));
-    auto* p38 = Forma<Ex2022::UPIT38::TPIT38>(z, "TPIT38");
+    auto* p38 = Dodaj<Ex2022::UPIT38::TPIT38>(z, "TPIT38");
     ASSERT_NE(p38, nullptr);
     p38->ppInnePrzychody_Przych->SetValue(Zl(50000));
     p38->pp1PrzychWalutWirtual->SetValue(Zl(10000));
-    auto* d = Forma<TDSF1>(z, "TDSF1");
+    auto* d = Dodaj<TDSF1>(z, "TDSF1");
     ASSERT_NE(d, nullptr);
     d->ppLacznDochod->Tak->SetValue(true);
     d->ppSkladNaUbezp->Tak->SetValue(true);
@@ -84,7 +84,7 @@ TEST_F(Cfc, OnYesIncomeAndContributionsComeFromTheOtherReturns) {
     EXPECT_EQ(d->DaninaSolidarnosciow->GetValue(), Zl(6400));
 
     // a linear-tax return adds its income and contributions
-    auto* l = Forma<TPIT36L>(z, "TPIT36L");
+    auto* l = Dodaj<TPIT36L>(z, "TPIT36L");
     ASSERT_NE(l, nullptr);
     // Business income 100 000 and special-branch income 40 000 with no annexes behind them.
     l->PIT36L_ppPrzychDGUtrataPrawIDoliczen->SetValue(Zl(100000));
@@ -103,7 +103,7 @@ TEST_F(Cfc, OnYesIncomeAndContributionsComeFromTheOtherReturns) {
 
 TEST_F(Cfc, WithoutTheSourceATypedValueStaysAndATypedHealthExcessIsReported) {
     TZestawFormularzy* z = Zestaw();
-    auto* d = Forma<TDSF1>(z, "TDSF1");
+    auto* d = Dodaj<TDSF1>(z, "TDSF1");
     ASSERT_NE(d, nullptr);
     d->ppLacznDochod->Tak->SetValue(true);
     d->ppLacznDochodPapiery->SetValue(Zl(25000));
@@ -118,7 +118,7 @@ TEST_F(Cfc, WithoutTheSourceATypedValueStaysAndATypedHealthExcessIsReported) {
 
 TEST_F(Cfc, AnOrdZuMakesItACorrectionAndTheFormSurvivesSaveAndLoad) {
     TZestawFormularzy* z = Zestaw();
-    auto* d = Forma<TDSF1>(z, "TDSF1");
+    auto* d = Dodaj<TDSF1>(z, "TDSF1");
     ASSERT_NE(d, nullptr);
     d->ppLacznDochod->Nie->SetValue(true);
     d->ppLacznDochodSkala->SetValue(Zl(1500000));
@@ -149,7 +149,7 @@ TEST_F(Cfc, TheLevySlipTakesTheLevyYearAsItsPeriod) {
     TPITSkala* r = PIT37(z);
     ASSERT_NE(r, nullptr);
     auto* slip37 = dynamic_cast<TUSPW*>(r->USPWy->AddUSPW());
-    auto* d = Forma<TDSF1>(z, "TDSF1");
+    auto* d = Dodaj<TDSF1>(z, "TDSF1");
     ASSERT_NE(d, nullptr);
     auto* slip = dynamic_cast<TUSPW*>(d->USPWy->AddUSPW());
     ASSERT_NE(slip37, nullptr);

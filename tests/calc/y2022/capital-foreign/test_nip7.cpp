@@ -14,7 +14,7 @@ int Lp(TNIP7Arkusz* a, int pWiersz) { return static_cast<TPFNumeryczne*>(a->Wier
 
 TEST_F(Stmtb, NewNIP7HasEmptySheetListsAndNoIdentifierInputsInItsBlock) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
     Przelicz(z);
     EXPECT_EQ(f->GetCaption(), QStringLiteral("NIP-7"));
     EXPECT_EQ(f->FNIP7IdZagrList->Count(), 0);
@@ -47,7 +47,7 @@ TEST_F(Stmtb, NewNIP7HasEmptySheetListsAndNoIdentifierInputsInItsBlock) {
 
 TEST_F(Stmtb, SheetRowsContinueTheNumberingOfTheFormAndAreRenumberedAfterRemoval) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
     TNIP7IdZagr* b1 = f->FNIP7IdZagrList->AddNIP7IdZagr();
     TNIP7IdZagr* b2 = f->FNIP7IdZagrList->AddNIP7IdZagr();
     TNIP7AdrDzial* c = f->FNIP7AdrDzialList->AddNIP7AdrDzial();
@@ -73,7 +73,7 @@ TEST_F(Stmtb, SheetRowsContinueTheNumberingOfTheFormAndAreRenumberedAfterRemoval
 
 TEST_F(Stmtb, SheetListsTakeNinetyNineSheets) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
     for (int i = 0; i < 99; ++i)
         ASSERT_NE(f->FNIP7AdrDzialList->AddNIP7AdrDzial(), nullptr);
     EXPECT_EQ(f->FNIP7AdrDzialList->AddNIP7AdrDzial(), nullptr);
@@ -83,7 +83,7 @@ TEST_F(Stmtb, SheetListsTakeNinetyNineSheets) {
 
 TEST_F(Stmtb, AccountingOfficeNameJoinsSurnameAndFirstName) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
     struct {
         const char* nazwisko;
         const char* imie;
@@ -100,7 +100,7 @@ TEST_F(Stmtb, AccountingOfficeNameJoinsSurnameAndFirstName) {
 
 TEST_F(Stmtb, MainBusinessAddressIsCopiedFromTheResidenceOnRequest) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
     auto* zam = f->DaneIdentyfikacyjne->AdresZamieszkania;
     zam->Kraj->SetValue(QStringLiteral("POLSKA"));
     zam->Ulica->SetValue(QStringLiteral("Długa"));
@@ -124,7 +124,7 @@ TEST_F(Stmtb, MainBusinessAddressIsCopiedFromTheResidenceOnRequest) {
 
 TEST_F(Stmtb, PurposeAgainstTitleAndIdentifiers) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
     const QString brakNIP = QStringLiteral("Nie podano identyfikatora podatkowego NIP pomimo zaznaczenia "
                                            "\"zgłoszenie aktualizacyjne\" w poz. %1.")
                                 .arg(f->NIP7_PrzeznFormul_ZgloszenIdent->NumerPola());
@@ -152,7 +152,7 @@ TEST_F(Stmtb, PurposeAgainstTitleAndIdentifiers) {
 
 TEST_F(Stmtb, PKDAndREGONForms) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
     const QString zly = QStringLiteral("Wpisano niepoprawny kod PKD.");
     const QString dlugi = QStringLiteral("W poz. %1 tekst jest zbyt długi. Maksymalna długość tekstu to 7 zn.")
                               .arg(f->NIP7_KodPKD->NumerPola());
@@ -179,7 +179,7 @@ TEST_F(Stmtb, PKDAndREGONForms) {
 
 TEST_F(Stmtb, DeliveryAddressEqualToResidenceOrForeign) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
     auto* zam = f->DaneIdentyfikacyjne->AdresZamieszkania;
     zam->Kraj->SetValue(QStringLiteral("POLSKA"));
     zam->Miejscowosc->SetValue(QStringLiteral("Gdańsk"));
@@ -209,7 +209,7 @@ TEST_F(Stmtb, DeliveryAddressEqualToResidenceOrForeign) {
 
 TEST_F(Stmtb, BusinessDataWithoutStatusGetOneFindingOnTheFirstFilledBox) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
     const QString msg = QStringLiteral("Podano dane dotyczące prowadzonej samodzielnie działalności gospodarczej a w "
                                        "poz. %1 nie zaznaczono kwadratu nr 1, 2 lub 6 - popraw dane.")
                             .arg(f->NIP7_OsProwDG->NumerPola());
@@ -237,7 +237,7 @@ TEST_F(Stmtb, BusinessDataWithoutStatusGetOneFindingOnTheFirstFilledBox) {
 
 TEST_F(Stmtb, MarkerTypedAgainstTheSheetListIsReported) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
     f->NIP7_CzescAdrDzial->SetValue(true);
     Przelicz(z, true);
     EXPECT_TRUE(MaKomunikat(f->NIP7_CzescAdrDzial,
@@ -257,7 +257,7 @@ TEST_F(Stmtb, MarkerTypedAgainstTheSheetListIsReported) {
 
 TEST_F(Stmtb, FooterOfNIP7ShowsItsOwnNIPAndTheNames) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
     const QString nip = Nip(QStringLiteral("526025027"));
     f->NIP7_IdNIP->SetValue(nip);
     f->DaneIdentyfikacyjne->Nazwisko->SetValue(QStringLiteral("Zielińska"));
@@ -268,7 +268,7 @@ TEST_F(Stmtb, FooterOfNIP7ShowsItsOwnNIPAndTheNames) {
 
 TEST_F(Stmtb, NIP7DateOfBirthAgainstItsPESELAndTheChangeMark) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
     TFormNode* data = f->DaneIdentyfikacyjne->DataUrodzenia;
     f->NIP7_PrzeznFormul_ZgloszenAktual->SetValue(true);
     f->NIP7_ZmianaDataUrodzenia->SetValue(true);
@@ -285,7 +285,7 @@ TEST_F(Stmtb, NIP7DateOfBirthAgainstItsPESELAndTheChangeMark) {
 
 TEST_F(Stmtb, NIP7WithTwoSheetsSurvivesSaveAndLoad) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
     f->NIP7_IdNIP->SetValue(Nip(QStringLiteral("526025027")));
     TNIP7IdZagr* b1 = f->FNIP7IdZagrList->AddNIP7IdZagr();
     TNIP7IdZagr* b2 = f->FNIP7IdZagrList->AddNIP7IdZagr();
@@ -318,7 +318,7 @@ TEST_F(Stmtb, NIP7WithTwoSheetsSurvivesSaveAndLoad) {
 
 TEST_F(Stmtb, SheetsBeyondTheLimitInAFileAreReported) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
     for (int i = 0; i < 99; ++i)
         f->FNIP7IdZagrList->AddNIP7IdZagr();
     pugi::xml_document doc;

@@ -30,7 +30,7 @@ struct TZAgregatami {
 TEST_F(Stmtb, PersonRecordDateOfBirthFollowsTheNIP7Application) {
     TZAgregatami agregaty;
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
     TFormNode* data = tid::Rekord(z, kdPod)->DataUrodzenia;
     const QString brak = QStringLiteral("Nie podano daty urodzenia.");
     const QString zmiana = QStringLiteral("Nie podano daty urodzenia pomimo zaznaczenia \"Zmiana\".");
@@ -47,7 +47,7 @@ TEST_F(Stmtb, PersonRecordDateOfBirthFollowsTheNIP7Application) {
     Przelicz(z, true);
     EXPECT_TRUE(MaKomunikat(data, zmiana, errLow));
     // Next to another form the plain rule holds.
-    Forma<TPITOP>(z, "TPITOP");
+    Dodaj<TPITOP>(z, "TPITOP");
     z->InvalidateBranch();
     Przelicz(z, true);
     EXPECT_TRUE(MaKomunikat(data, brak, errLow));
@@ -57,8 +57,8 @@ TEST_F(Stmtb, PersonRecordDateOfBirthFollowsTheNIP7Application) {
 TEST_F(Stmtb, ZAP3ResidenceAddressFollowsThePersonButItsDeliveryAddressDoesNot) {
     TZAgregatami agregaty;
     TZestawFormularzy* z = Zestaw();
-    auto* n = Forma<TNIP7>(z, "TNIP7");
-    auto* f = Forma<TZAP3>(z, "TZAP3");
+    auto* n = Dodaj<TNIP7>(z, "TNIP7");
+    auto* f = Dodaj<TZAP3>(z, "TZAP3");
     Przelicz(z);
     n->DaneIdentyfikacyjne->AdresZamieszkania->Ulica->SetValue(QStringLiteral("Polna"));
     Przelicz(z);

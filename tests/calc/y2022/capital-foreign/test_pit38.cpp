@@ -17,8 +17,7 @@ namespace {
 
 
 TPIT8C* PIT8C(TZestawFormularzy* z, double pPrzych, double pKoszty, double pInne, TKogoDane k = kdPod) {
-    auto* f = dynamic_cast<TPIT8C*>(z->AddForm(QStringLiteral("TPIT8C"), k));
-    EXPECT_NE(f, nullptr);
+    auto* f = Dodaj<TPIT8C>(z, QStringLiteral("TPIT8C"), k);
     f->Przychody[0]->SetValue(Zl(pPrzych));
     f->Koszty[0]->SetValue(Zl(pKoszty));
     f->InneKoszty[0]->SetValue(Zl(pInne));

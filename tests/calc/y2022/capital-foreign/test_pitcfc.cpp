@@ -41,7 +41,7 @@ int LiczbaBledow(TFormNode* pNode, const QString& pPoczatek) {
 
 class PitCfc : public Cfc {
 protected:
-    TPITCFC* CFC(TZestawFormularzy* z) { return Forma<TPITCFC>(z, "TPITCFC"); }
+    TPITCFC* CFC(TZestawFormularzy* z) { return Dodaj<TPITCFC>(z, "TPITCFC"); }
     static void Pkt(TPITCFC* f, int n) {
         f->ZagrJednKontrolowana->ZagrJednOKtorejMowaW->GetItems(n - 1)->SetValue(true);
     }
@@ -664,7 +664,7 @@ TEST_F(PitCfc, LevyEndToEnd) {
     auto* sp = r->DochodyStosunekPracy->DochodyOsoby(kdPod);
     sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(Zl(1103000));
     sp->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj->SetValue(Zl(3000));
-    auto* p38 = Forma<Ex2022::UPIT38::TPIT38>(z, "TPIT38");
+    auto* p38 = Dodaj<Ex2022::UPIT38::TPIT38>(z, "TPIT38");
     ASSERT_NE(p38, nullptr);
     p38->ppInnePrzychody_Przych->SetValue(Zl(50000));
     TPITCFC* f = CFC(z);
@@ -672,7 +672,7 @@ TEST_F(PitCfc, LevyEndToEnd) {
     Pkt(f, 1);
     Pierwszy(f, 100, 200, 100);
     Wiersz(f->PITCFIy->AddPITCFI(), 0, 100, 50);
-    auto* d = Forma<Ex2022::UDSF1::TDSF1>(z, "TDSF1");
+    auto* d = Dodaj<Ex2022::UDSF1::TDSF1>(z, "TDSF1");
     ASSERT_NE(d, nullptr);
     d->ppLacznDochod->Tak->SetValue(true);
     d->ppSkladNaUbezp->Tak->SetValue(true);

@@ -9,8 +9,7 @@ namespace stmtb_test {
 namespace {
 
 TPITDZ* Pierwsza(TZestawFormularzy* z, TKogoDane pKogo = kdPod) {
-    auto* f = dynamic_cast<TPITDZ*>(z->AddForm(QStringLiteral("TPITDZ"), pKogo));
-    EXPECT_NE(f, nullptr);
+    auto* f = Dodaj<TPITDZ>(z, QStringLiteral("TPITDZ"), pKogo);
     if (f) f->PITDZGlow->SetValue(true);
     return f;
 }

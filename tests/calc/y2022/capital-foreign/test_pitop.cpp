@@ -6,7 +6,7 @@ namespace stmtb_test {
 
 TEST_F(Stmtb, PITOPPartsCAndD) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TPITOP>(z, "TPITOP");
+    auto* f = Dodaj<TPITOP>(z, "TPITOP");
     const QString zadna = QStringLiteral("Nie wypełniono jednej z części C i D.");
     Przelicz(z);
     EXPECT_FALSE(Teksty(f->PITOP_WycofanieZgody).contains(zadna));

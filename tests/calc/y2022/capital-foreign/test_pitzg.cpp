@@ -184,13 +184,13 @@ TEST_F(PitZg, AnnexesSaveAndLoadBackEqualAndAnUnknownElementIsSkipped) {
     z->Panstwo->SetValue(QStringLiteral("Niemcy"));
     auto* sp = z->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc;
     sp->DodatkInf->ZWieluSP->SetValue(true);
-    sp->KosztySPKw->SetValue(zl(9000));
-    sp->PrzychSP->SetValue(zl(30000));
+    sp->KosztySPKw->SetValue(Zl(9000));
+    sp->PrzychSP->SetValue(Zl(30000));
     auto* tick = z->PIT36->Prawa->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn;
     tick->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod->SetValue(true);
-    z->PIT36->Prawa->PITZG_BDochodPrawa->PITZG_ppBPrzychPrawa->SetValue(zl(400));
+    z->PIT36->Prawa->PITZG_BDochodPrawa->PITZG_ppBPrzychPrawa->SetValue(Zl(400));
     Przelicz(zs);
-    ASSERT_EQ(z->PIT36->PITZG_RazemPrzychArt27Ust8->GetValue(), zl(25500));
+    ASSERT_EQ(z->PIT36->PITZG_RazemPrzychArt27Ust8->GetValue(), Zl(25500));
 
     pugi::xml_document doc;
     zs->SaveToDocument(doc);
@@ -215,10 +215,10 @@ TEST_F(PitZg, AnnexesSaveAndLoadBackEqualAndAnUnknownElementIsSkipped) {
     auto* tickDrugi = drugi2->PIT36->Prawa->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn;
     EXPECT_TRUE(tickDrugi->GetValue());
     EXPECT_FALSE(tickDrugi->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod->GetValue());
-    EXPECT_EQ(z2->PIT36->PITZG_RazemPrzychArt27Ust8->GetValue(), zl(25500));
+    EXPECT_EQ(z2->PIT36->PITZG_RazemPrzychArt27Ust8->GetValue(), Zl(25500));
     EXPECT_EQ(z2->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->KosztySPKwPoLimicie
                   ->GetValue(),
-              zl(4500));
+              Zl(4500));
     EXPECT_EQ(
         z2->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->KosztySPKwPoLimicie->ID(),
         sp->KosztySPKwPoLimicie->ID());
@@ -226,7 +226,7 @@ TEST_F(PitZg, AnnexesSaveAndLoadBackEqualAndAnUnknownElementIsSkipped) {
     EXPECT_TRUE(tick2->GetValue());
     EXPECT_TRUE(tick2->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_podatek->GetValue());
     EXPECT_EQ(z2->PIT36->Prawa->PITZG_BDochodPrawa->PITZG_ppBPrzychPrawa->WTymDoUlgiAbolicyjn->GetValue(),
-              zl(400));
+              Zl(400));
     EXPECT_EQ(Tekst(kopia).find("TPITZG_Nieznany"), std::string::npos);
 
     // Saved again, the document no longer changes.

@@ -10,6 +10,8 @@
 
 namespace pitzg_test {
 
+using kit::Niezgodna;
+
 class PitZgBiznes : public PitZg {
 protected:
     static void SetUpTestSuite() {
@@ -40,10 +42,6 @@ protected:
         Wpisz(z->PITB_ppZagrKosztyDG, pKoszty);
     }
     static TPITZG_BDochodDG* DG(TPITZG* z) { return z->PIT36->DG->PITZG_BDochodDG; }
-    static QString Niezgodna(TPoleFormularza* p) {
-        std::unique_ptr<TError> e(p->ValueNotEqualMessage());
-        return e ? e->GetText() : QString();
-    }
 };
 
 TEST_F(PitZgBiznes, ColumnBSumsTheRowsOfItsCountryOverTwoPitB) {
@@ -159,7 +157,7 @@ TEST_F(PitZgBiznes, ExemptPartsAndTheArt27gCopy) {
     EXPECT_EQ(Odczyt(DG(z)->PITZG_ppBPrzychDGArt21Ust1Pkt153), -1);
     // The hidden relief copy keeps what was copied into the part C.1 boxes.
     zs->Mirror_UlgaAbolicyjna = true;
-    DG(z)->PITZG_ppBPrzychDG->SetValue(zl(123));
+    DG(z)->PITZG_ppBPrzychDG->SetValue(Zl(123));
     Przelicz(zs);
     EXPECT_EQ(Odczyt(DG(z)->PITZG_ppBPrzychDG), 123);
 }

@@ -57,16 +57,16 @@ TEST_F(PitZg, ColumnBEmploymentUsesItsOwnBoxesWithThe50PercentParts) {
     TPITZG_BDochodSP* b = z->PIT36->StosunekPracy->PITZG_BDochodSP;
     TPITZG_ppBSPBezAutors50Proc* sp = b->PITZG_ppBSPBezAutors50Proc;
     sp->DodatkInf->ZWieluSP->SetValue(true);
-    sp->KosztySPKw->SetValue(zl(5000));
-    sp->PrzychSP->SetValue(zl(20000));
-    sp->KosztySPAutorskie->SetValue(zl(100));
-    b->PITZG_ppBSPZAutors50Proc->PrzychSP50ProcKoszty->SetValue(zl(1000));
-    b->PITZG_ppBSPZAutors50Proc->KosztySP50Proc->SetValue(zl(500));
+    sp->KosztySPKw->SetValue(Zl(5000));
+    sp->PrzychSP->SetValue(Zl(20000));
+    sp->KosztySPAutorskie->SetValue(Zl(100));
+    b->PITZG_ppBSPZAutors50Proc->PrzychSP50ProcKoszty->SetValue(Zl(1000));
+    b->PITZG_ppBSPZAutors50Proc->KosztySP50Proc->SetValue(Zl(500));
     // The second set that nothing reads changes nothing.
-    sp->PITZG_ppBPrzychSP->SetValue(zl(99999));
+    sp->PITZG_ppBPrzychSP->SetValue(Zl(99999));
     Przelicz(z);
-    EXPECT_EQ(sp->KosztySPKwPoLimicie->GetValue(), zl(4500));
-    EXPECT_EQ(b->GetValue(), zl(20000 + 1000 - 4500 - 100 - 500));
+    EXPECT_EQ(sp->KosztySPKwPoLimicie->GetValue(), Zl(4500));
+    EXPECT_EQ(b->GetValue(), Zl(20000 + 1000 - 4500 - 100 - 500));
     EXPECT_TRUE(z->PIT36->StosunekPracy->PITZG_ADochodSP->GetEmpty());
 }
 
@@ -91,7 +91,7 @@ TEST_F(PitZg, PersonalActivityCapsPkt7AndPkt9Independently) {
         Wpisz(d->Art13Pkt7Kw, w.Kw7);
         Wpisz(d->Art13Pkt9Kw, w.Kw9);
         Wpisz(d->Art13Pkt2iOd4Do6i8Kw, w.Kw2);
-        d->PrzychDzialOsob->SetValue(zl(10000));
+        d->PrzychDzialOsob->SetValue(Zl(10000));
         Przelicz(z);
         EXPECT_EQ(Odczyt(d->KosztyDzialOsob), w.Koszty) << w.Pkt7 << " " << w.Kw7 << " " << w.Kw9;
         EXPECT_EQ(Odczyt(d), 10000 - std::max<int64_t>(w.Koszty, 0));
@@ -99,9 +99,9 @@ TEST_F(PitZg, PersonalActivityCapsPkt7AndPkt9Independently) {
     // Column B: contract revenue and costs enter, the exempt parts do not.
     TPITZG* z = AneksPIT36();
     TPITZG_BDochodDzialOsob* b = z->PIT36->DzialOsob->PITZG_BDochodDzialOsob;
-    b->PrzychDzialOsobUmZlecArt13Pkt8->SetValue(zl(800));
-    b->KosztyDzialOsobUmZlecArt13Pkt8->SetValue(zl(1000));
-    b->PITZG_ppBPrzychDzialOsobArt21Ust1Pkt148->SetValue(zl(5000));
+    b->PrzychDzialOsobUmZlecArt13Pkt8->SetValue(Zl(800));
+    b->KosztyDzialOsobUmZlecArt13Pkt8->SetValue(Zl(1000));
+    b->PITZG_ppBPrzychDzialOsobArt21Ust1Pkt148->SetValue(Zl(5000));
     Przelicz(z);
     EXPECT_EQ(b->GetValue(), Currency()) << "a loss is shown as 0";
 }
@@ -109,30 +109,30 @@ TEST_F(PitZg, PersonalActivityCapsPkt7AndPkt9Independently) {
 TEST_F(PitZg, OtherSourcesAddPairsWithoutLettingALossLowerAnother) {
     TPITZG* z = AneksPIT36();
     TPITZG_ADochodInneZrodlaIEmer* a = z->PIT36->InneZrodla->PITZG_ADochodInneZrodlaIEmer;
-    a->PITZG_pp6AInneZrodla->SetValue(zl(100));
-    a->PITZG_pp7AInneZrodla->SetValue(zl(300));
+    a->PITZG_pp6AInneZrodla->SetValue(Zl(100));
+    a->PITZG_pp7AInneZrodla->SetValue(Zl(300));
     Przelicz(z);
     EXPECT_EQ(a->GetValue(), Currency());
-    a->PITZG_pp1APrzychEmer->SetValue(zl(2000));
-    a->PITZG_pp4AInneZrodla->SetValue(zl(500));
-    a->PITZG_pp5AInneZrodla->SetValue(zl(200));
-    a->PITZG_ppAInneZrodlaPrakAbsStazUczn->SetValue(zl(70));
+    a->PITZG_pp1APrzychEmer->SetValue(Zl(2000));
+    a->PITZG_pp4AInneZrodla->SetValue(Zl(500));
+    a->PITZG_pp5AInneZrodla->SetValue(Zl(200));
+    a->PITZG_ppAInneZrodlaPrakAbsStazUczn->SetValue(Zl(70));
     Przelicz(z);
-    EXPECT_EQ(a->GetValue(), zl(2000 + 300 + 70));
+    EXPECT_EQ(a->GetValue(), Zl(2000 + 300 + 70));
 
     TPITZG_BDochodInneZrodlaIEmer* b = z->PIT36->InneZrodla->PITZG_BDochodInneZrodlaIEmer;
-    b->PITZG_pp7BInneZrodla->SetValue(zl(1000));
-    b->PITZG_pp8BInneZrodla->SetValue(zl(400));
-    b->PITZG_ppBInneZrodlaPrzychZZasilkuMacierzynsArt21Ust1Pkt148->SetValue(zl(9000));
+    b->PITZG_pp7BInneZrodla->SetValue(Zl(1000));
+    b->PITZG_pp8BInneZrodla->SetValue(Zl(400));
+    b->PITZG_ppBInneZrodlaPrzychZZasilkuMacierzynsArt21Ust1Pkt148->SetValue(Zl(9000));
     TPITZG_PodatekInneZrodlaIEmer* p = z->PIT36->InneZrodla->PITZG_PodatekInneZrodlaIEmer;
     Przelicz(z);
-    EXPECT_EQ(b->GetValue(), zl(600));
+    EXPECT_EQ(b->GetValue(), Zl(600));
     EXPECT_TRUE(p->GetEmpty());
-    p->PITZG_pp3PodatekInneZrodla->SetValue(zl(40));
-    p->PITZG_pp5PodatekSprzPrzetProdRoslZwierz->SetValue(zl(5));
-    p->PITZG_pp3PodatekInneZrodlaArt21Ust1Pkt148IOd152Do154->SetValue(zl(1000));
+    p->PITZG_pp3PodatekInneZrodla->SetValue(Zl(40));
+    p->PITZG_pp5PodatekSprzPrzetProdRoslZwierz->SetValue(Zl(5));
+    p->PITZG_pp3PodatekInneZrodlaArt21Ust1Pkt148IOd152Do154->SetValue(Zl(1000));
     Przelicz(z);
-    EXPECT_EQ(p->GetValue(), zl(45));
+    EXPECT_EQ(p->GetValue(), Zl(45));
 }
 
 TEST_F(PitZg, TotalsAreEmptyOnlyWhenEverySourceIsEmpty) {
@@ -143,20 +143,20 @@ TEST_F(PitZg, TotalsAreEmptyOnlyWhenEverySourceIsEmpty) {
     EXPECT_TRUE(c->PITZG_RazemPrzychArt27Ust9i9a->GetEmpty());
     EXPECT_TRUE(c->PITZG_RazemPodatekZaplaconyZaGranica->GetEmpty());
     // One source at 0 makes the total 0.
-    c->Najem->PITZG_ADochodNajem->PITZG_ppAKosztyNajem->SetValue(zl(50));
+    c->Najem->PITZG_ADochodNajem->PITZG_ppAKosztyNajem->SetValue(Zl(50));
     Przelicz(z);
     EXPECT_EQ(Odczyt(c->PITZG_RazemPrzychArt27Ust8), 0);
-    c->DG->PITZG_APrzychDGArt27Ust8->SetValue(zl(9000));
-    c->DG->PITZG_ADochodDG->PITZG_ppAKosztyDG->SetValue(zl(1000));
-    c->Prawa->PITZG_ADochodPrawa->PITZG_ppAPrzychPrawa->SetValue(zl(300));
-    c->Najem->PITZG_BDochodNajem->PITZG_ppBPrzychNajem->SetValue(zl(1200));
-    c->Prawa->PITZG_BDochodPrawa->PITZG_ppBPrzychPrawa50ProcKoszty->SetValue(zl(1000));
-    c->Prawa->PITZG_BDochodPrawa->PITZG_ppBKosztyPrawa50Proc->SetValue(zl(500));
-    c->Najem->PITZG_BPodatekNajem->SetValue(zl(120));
-    c->StosunekPracy->PITZG_PodatekSP->SetValue(zl(30));
-    c->Prawa->PITZG_BPodatekPrawa->SetValue(zl(7));
+    c->DG->PITZG_APrzychDGArt27Ust8->SetValue(Zl(9000));
+    c->DG->PITZG_ADochodDG->PITZG_ppAKosztyDG->SetValue(Zl(1000));
+    c->Prawa->PITZG_ADochodPrawa->PITZG_ppAPrzychPrawa->SetValue(Zl(300));
+    c->Najem->PITZG_BDochodNajem->PITZG_ppBPrzychNajem->SetValue(Zl(1200));
+    c->Prawa->PITZG_BDochodPrawa->PITZG_ppBPrzychPrawa50ProcKoszty->SetValue(Zl(1000));
+    c->Prawa->PITZG_BDochodPrawa->PITZG_ppBKosztyPrawa50Proc->SetValue(Zl(500));
+    c->Najem->PITZG_BPodatekNajem->SetValue(Zl(120));
+    c->StosunekPracy->PITZG_PodatekSP->SetValue(Zl(30));
+    c->Prawa->PITZG_BPodatekPrawa->SetValue(Zl(7));
     Przelicz(z);
-    EXPECT_EQ(c->DG->PITZG_ADochodDG->PITZG_ppAPrzychDG->GetValue(), zl(9000));
+    EXPECT_EQ(c->DG->PITZG_ADochodDG->PITZG_ppAPrzychDG->GetValue(), Zl(9000));
     EXPECT_EQ(Odczyt(c->PITZG_RazemPrzychArt27Ust8), 8000 + 300);
     EXPECT_EQ(Odczyt(c->PITZG_RazemPrzychArt27Ust9i9a), 1200 + 500);
     EXPECT_EQ(Odczyt(c->PITZG_RazemPodatekZaplaconyZaGranica), 157);
@@ -167,30 +167,30 @@ TEST_F(PitZg, Art27gTickFillsTheReliefPartsAndUntickingKeepsOnlyTypedValues) {
     TPITZG_Prawa* p = z->PIT36->Prawa;
     TPITZG_BDochodPrawa* b = p->PITZG_BDochodPrawa;
     auto* tick = p->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn;
-    b->PITZG_ppBPrzychPrawa->SetValue(zl(1000));
-    b->PITZG_ppBKosztyPrawa->SetValue(zl(200));
-    p->PITZG_BPodatekPrawa->SetValue(zl(90));
+    b->PITZG_ppBPrzychPrawa->SetValue(Zl(1000));
+    b->PITZG_ppBKosztyPrawa->SetValue(Zl(200));
+    p->PITZG_BPodatekPrawa->SetValue(Zl(90));
     // Through the tax column: the tick and the income column follow.
     tick->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_podatek->SetValue(true);
     EXPECT_TRUE(tick->GetValue());
     EXPECT_TRUE(tick->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod->GetValue());
     Przelicz(z);
-    EXPECT_EQ(b->PITZG_ppBPrzychPrawa->WTymDoUlgiAbolicyjn->GetValue(), zl(1000));
-    EXPECT_EQ(b->PITZG_ppBKosztyPrawa->WTymDoUlgiAbolicyjn->GetValue(), zl(200));
-    EXPECT_EQ(p->PITZG_BPodatekPrawa->WTymDoUlgiAbolicyjn->GetValue(), zl(90));
+    EXPECT_EQ(b->PITZG_ppBPrzychPrawa->WTymDoUlgiAbolicyjn->GetValue(), Zl(1000));
+    EXPECT_EQ(b->PITZG_ppBKosztyPrawa->WTymDoUlgiAbolicyjn->GetValue(), Zl(200));
+    EXPECT_EQ(p->PITZG_BPodatekPrawa->WTymDoUlgiAbolicyjn->GetValue(), Zl(90));
     EXPECT_TRUE(b->PITZG_ppBPrzychPrawa50ProcKoszty->WTymDoUlgiAbolicyjn->GetEmpty());
-    EXPECT_EQ(b->GetValue(), zl(800));
+    EXPECT_EQ(b->GetValue(), Zl(800));
 
     // Unticked through the income column: computed parts go, a typed one stays and is an input.
     tick->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod->SetEmpty(true);
     EXPECT_FALSE(tick->GetValue());
     EXPECT_FALSE(tick->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_podatek->GetValue());
     Przelicz(z);
-    p->PITZG_BPodatekPrawa->WTymDoUlgiAbolicyjn->SetValue(zl(60));
+    p->PITZG_BPodatekPrawa->WTymDoUlgiAbolicyjn->SetValue(Zl(60));
     Przelicz(z);
     EXPECT_TRUE(b->PITZG_ppBPrzychPrawa->WTymDoUlgiAbolicyjn->GetEmpty());
     EXPECT_TRUE(b->PITZG_ppBKosztyPrawa->WTymDoUlgiAbolicyjn->GetEmpty());
-    EXPECT_EQ(p->PITZG_BPodatekPrawa->WTymDoUlgiAbolicyjn->GetValue(), zl(60));
+    EXPECT_EQ(p->PITZG_BPodatekPrawa->WTymDoUlgiAbolicyjn->GetValue(), Zl(60));
     for (TKwota2Nieujemna* c : p->CzesciUlgiAbolicyjnej())
         EXPECT_FALSE(c->GetIsResultField());
     // Written straight into the tick, the placements stay as they were.
@@ -257,21 +257,21 @@ TEST_F(PitZg, Pit36ShowsTheForeignAmountsOfItsRealAnnexes) {
     TPITZG* z2 = Dodaj(r);
     TPITZG_BDochodInneZrodlaIEmer* b1 = z1->PIT36->InneZrodla->PITZG_BDochodInneZrodlaIEmer;
     TPITZG_ADochodInneZrodlaIEmer* a2 = z2->PIT36->InneZrodla->PITZG_ADochodInneZrodlaIEmer;
-    b1->PITZG_ppBPrzychSprzPrzetProdRoslZwierz->SetValue(zl(700));
-    b1->PITZG_ppBInneZrodlaPrakAbsStazUczn->SetValue(zl(80));
-    a2->PITZG_ppAPrzychSprzPrzetProdRoslZwierz->SetValue(zl(400));
-    a2->PITZG_ppAInneZrodlaPrakAbsStazUczn->SetValue(zl(60));
-    z2->PIT36->Najem->PITZG_ADochodNajem->PITZG_ppAPrzychNajem->SetValue(zl(5000));
+    b1->PITZG_ppBPrzychSprzPrzetProdRoslZwierz->SetValue(Zl(700));
+    b1->PITZG_ppBInneZrodlaPrakAbsStazUczn->SetValue(Zl(80));
+    a2->PITZG_ppAPrzychSprzPrzetProdRoslZwierz->SetValue(Zl(400));
+    a2->PITZG_ppAInneZrodlaPrakAbsStazUczn->SetValue(Zl(60));
+    z2->PIT36->Najem->PITZG_ADochodNajem->PITZG_ppAPrzychNajem->SetValue(Zl(5000));
     Przelicz(zs);
     TPIT36_SprzPrzetProdRoslZwierzPakiet* p =
         r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(kdPod);
     EXPECT_EQ(p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz->GetValue(),
-              zl(700));
+              Zl(700));
     TPIT36PIT37_PrzychPrakAbsStazUczn* s =
         r->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_PrzychPrakAbsStazUczn;
     // Column B goes to the boxes themselves; column A only to the progression part.
-    EXPECT_EQ(s->GetValue(), zl(80));
-    EXPECT_EQ(DochodySumaZG(r, kdPod, QStringLiteral("TPITZG_RazemPrzychArt27Ust8")), zl(400 + 60 + 5000));
+    EXPECT_EQ(s->GetValue(), Zl(80));
+    EXPECT_EQ(DochodySumaZG(r, kdPod, QStringLiteral("TPITZG_RazemPrzychArt27Ust8")), Zl(400 + 60 + 5000));
     // The first annex's total is empty (column B only): the tax part takes the second one.
     auto* grupa = TFormNode::CreateObj<TFormulKogoData>(r, kdPod, true, QString(), true);
     TPFKwotowe* razem = ZnajdzRazemPrzychArt27Ust8(r, grupa);
@@ -288,7 +288,7 @@ TEST_F(PitZg, ColumnAEmploymentRevenueCountsAsOtherIncomeOfThePerson) {
     SpA(z)->DodatkInf->ZJednegoSP->SetValue(true);
     Przelicz(zs);
     EXPECT_FALSE(InnePrzychodyOsoby(r, kdPod)) << "a choice alone is no revenue";
-    SpA(z)->PrzychSP->SetValue(zl(1000));
+    SpA(z)->PrzychSP->SetValue(Zl(1000));
     Przelicz(zs);
     EXPECT_TRUE(InnePrzychodyOsoby(r, kdPod));
 }

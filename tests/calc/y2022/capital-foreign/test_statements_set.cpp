@@ -16,18 +16,18 @@ TEST_F(Stmtb, EveryStatementFormWithItsListsSavesAndLoadsBackEqual) {
         ASSERT_NE(z->AddForm(QString::fromLatin1(klasa), kdPod), nullptr) << klasa;
     // Node numbers follow creation: a form's nested items are made before the next form, as a loaded set
     // makes them.
-    auto* tp = Forma<TPITTPNew>(z, "TPITTPNew");
+    auto* tp = Dodaj<TPITTPNew>(z, "TPITTPNew");
     ASSERT_NE(tp, nullptr);
     tp->RycoTPNew->AddPITTPNew();
     tp->RycoTPNew->AddPITTPNew();
-    auto* apap = Forma<TAPAP>(z, "TAPAP");
+    auto* apap = Dodaj<TAPAP>(z, "TAPAP");
     ASSERT_NE(apap, nullptr);
     apap->APAPy->AddAPAP();
-    auto* nip7 = Forma<TNIP7>(z, "TNIP7");
+    auto* nip7 = Dodaj<TNIP7>(z, "TNIP7");
     ASSERT_NE(nip7, nullptr);
     nip7->FNIP7IdZagrList->AddNIP7IdZagr();
     nip7->FNIP7IdZagrList->AddNIP7IdZagr();
-    auto* dz = Forma<TPITDZ>(z, "TPITDZ");
+    auto* dz = Dodaj<TPITDZ>(z, "TPITDZ");
     ASSERT_NE(dz, nullptr);
     dz->PITDZGlow->SetValue(true);
     dz->PITDZy->AddPITDZ();

@@ -8,7 +8,7 @@ namespace stmtb_test {
 
 TEST_F(Stmtb, ZAP3IBANIsStrippedOnlyWhenValid) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TZAP3>(z, "TZAP3");
+    auto* f = Dodaj<TZAP3>(z, "TZAP3");
     f->ZAP3_NumerIBAN->SetValue(QStringLiteral("PL61 1090-1014 0000 0712 1981 2874"));
     EXPECT_EQ(f->ZAP3_NumerIBAN->GetValue(), QStringLiteral("PL61109010140000071219812874"));
     const QString zly = QStringLiteral("PL62 1090 1014 0000 0712 1981 2874");
@@ -44,7 +44,7 @@ TEST_F(Stmtb, ZAP3IBANIsStrippedOnlyWhenValid) {
 
 TEST_F(Stmtb, ZAP3HolderIsCopiedOnRequest) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TZAP3>(z, "TZAP3");
+    auto* f = Dodaj<TZAP3>(z, "TZAP3");
     f->DaneIdentyfikacyjneIAdres->PierwszeImie->SetValue(QStringLiteral("Jan"));
     f->DaneIdentyfikacyjneIAdres->Nazwisko->SetValue(QStringLiteral("Nowak"));
     f->ZAP3_PosiadaczRachunkuPrzepisz->SetValue(true);
@@ -65,7 +65,7 @@ TEST_F(Stmtb, ZAP3HolderIsCopiedOnRequest) {
 
 TEST_F(Stmtb, ZAP3DeliveryAddressRepeatingTheResidenceAndTheSameRepresentative) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TZAP3>(z, "TZAP3");
+    auto* f = Dodaj<TZAP3>(z, "TZAP3");
     auto* zam = f->DaneIdentyfikacyjneIAdres->AdresZamieszkania;
     zam->Kraj->SetValue(QStringLiteral("POLSKA"));
     zam->Miejscowosc->SetValue(QStringLiteral("Kraków"));
@@ -97,7 +97,7 @@ TEST_F(Stmtb, ZAP3DeliveryAddressRepeatingTheResidenceAndTheSameRepresentative) 
 
 TEST_F(Stmtb, ZAP3SavesAndLoadsBack) {
     TZestawFormularzy* z = Zestaw();
-    auto* f = Forma<TZAP3>(z, "TZAP3");
+    auto* f = Dodaj<TZAP3>(z, "TZAP3");
     f->ZAP3_ImieOjca->SetValue(QStringLiteral("Adam"));
     f->ZAP3_NumerIBAN->SetValue(QStringLiteral("PL61109010140000071219812874"));
     Przelicz(z, true);
@@ -118,8 +118,8 @@ namespace stmtb_test {
 
 TEST_F(Stmtb, NIP7NextToZAP3OfOnePersonIsReportedBySet) {
     TZestawFormularzy* z = Zestaw();
-    Forma<TFormularzKogoData>(z, "TNIP7");
-    Forma<TFormularzKogoData>(z, "TZAP3");
+    Dodaj<TFormularzKogoData>(z, "TNIP7");
+    Dodaj<TFormularzKogoData>(z, "TZAP3");
     z->InvalidateBranch();
     Przelicz(z);
     EXPECT_TRUE(Teksty(z).contains(QStringLiteral("Dla podatnika utworzono jednocześnie NIP-7 i ZAP-3 - odłącz jeden z "

@@ -80,11 +80,6 @@ protected:
         TFormRegistry::Unregister(QStringLiteral("TORDZU"));
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
     }
-    template <class T> T* Dodaj(TZestawFormularzy* z, const char* pKlasa, TKogoDane pKogo = kdPod) {
-        auto* f = dynamic_cast<T*>(z->AddForm(QString::fromLatin1(pKlasa), pKogo));
-        EXPECT_NE(f, nullptr) << z->LastErrorMessage().toStdString();
-        return f;
-    }
     static TTestPodatnik8C* Podatnik(TZestawFormularzy* z, TKogoDane k) {
         auto* p = dynamic_cast<TTestPodatnicy8C*>(z->Podatnicy);
         return p ? p->Osoby[k] : nullptr;

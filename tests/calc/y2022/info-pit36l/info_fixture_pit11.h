@@ -63,13 +63,6 @@ protected:
     }
 };
 
-inline Currency zl(int64_t v) {
-    return Currency::FromInt(v);
-}
-inline Currency gr(int64_t v) {
-    return Currency::FromRaw(v * 100);
-}
-
 class PIT11Test : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
@@ -106,7 +99,7 @@ protected:
         if (pGrosze < 0)
             p->SetEmpty(true);
         else
-            p->SetValue(gr(pGrosze));
+            p->SetValue(::Gr(pGrosze));
     }
 };
 

@@ -66,8 +66,7 @@ protected:
         RejestrujKlasyPITO();
     }
     static TPIT36L* PIT36L(TZestawFormularzy* z, TKogoDane k = kdPod) {
-        auto* f = dynamic_cast<TPIT36L*>(z->AddForm(QStringLiteral("TPIT36L"), k));
-        EXPECT_NE(f, nullptr);
+        auto* f = Dodaj<TPIT36L>(z, QStringLiteral("TPIT36L"), k);
         return f;
     }
     static TPIT36L* PIT36LZestawu(TZestawFormularzy* z, TKogoDane k = kdPod) {

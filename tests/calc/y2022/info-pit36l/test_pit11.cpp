@@ -26,21 +26,21 @@ TEST_F(PIT11Test, EmploymentTotalsFollowTheDomesticBoxesInTheSimplifiedScope) {
 TEST_F(PIT11Test, ExtendedScopeKeepsTypedCostsButRevenueFollowsTheDomesticBoxes) {
     TPIT11* f = PIT11(Zestaw());
     f->Zakres->Rozszerzony->SetValue(true);
-    f->SPKraj->PrzychodSP->SetValue(zl(1000));
-    f->SPKraj->KosztUstawaSP->SetValue(zl(250));
-    f->SP->KosztySP->SetValue(zl(400));
+    f->SPKraj->PrzychodSP->SetValue(Zl(1000));
+    f->SPKraj->KosztUstawaSP->SetValue(Zl(250));
+    f->SP->KosztySP->SetValue(Zl(400));
     Przelicz(f);
-    EXPECT_EQ(f->SP->PrzychodSP->GetValue(), zl(1000));
-    EXPECT_EQ(f->SP->KosztySP->GetValue(), zl(400));
-    EXPECT_EQ(f->SP->DochodSP->GetValue(), zl(600));
+    EXPECT_EQ(f->SP->PrzychodSP->GetValue(), Zl(1000));
+    EXPECT_EQ(f->SP->KosztySP->GetValue(), Zl(400));
+    EXPECT_EQ(f->SP->DochodSP->GetValue(), Zl(600));
 }
 
 TEST_F(PIT11Test, HalfOfRevenueCapsTheLumpSumAuthorCostsUnder26) {
     for (auto [koszty, blad] : {std::pair{50001, false}, std::pair{50002, true}}) {
         TPIT11* f = PIT11(Zestaw());
         Sprawdzaj(f, true);
-        f->PIT11_SPDo26LatKraj->PIT11_Przychod50ProcKosztySPDo26LatKraj->SetValue(gr(100001));
-        f->PIT11_SPDo26LatKraj->PIT11_Koszty50ProcSPDo26LatKraj->SetValue(gr(koszty));
+        f->PIT11_SPDo26LatKraj->PIT11_Przychod50ProcKosztySPDo26LatKraj->SetValue(::Gr(100001));
+        f->PIT11_SPDo26LatKraj->PIT11_Koszty50ProcSPDo26LatKraj->SetValue(::Gr(koszty));
         Przelicz(f);
         TKwota2Nieujemna* k50 = f->PIT11_SPDo26LatKraj->PIT11_Koszty50ProcSPDo26LatKraj;
         EXPECT_EQ(Ma(k50, QStringLiteral("przekracza 50% kwoty")), blad)
@@ -55,13 +55,13 @@ TEST_F(PIT11Test, PercentSignsReadAsOnePercentWithOrWithoutDoubling) {
     // Doubled in the employment text, single in the under-26 one: both read "50%".
     const QString tekst = QStringLiteral("(tj. 50% czy faktyczne).");
     TPIT11* f = PIT11(Zestaw());
-    f->SPKraj->Przychod50ProcKosztySPKraj->SetValue(zl(100));
+    f->SPKraj->Przychod50ProcKosztySPKraj->SetValue(Zl(100));
     f->SP->RodzajStosKosztSP->SetEmpty(true);
     Przelicz(f);
     EXPECT_TRUE(Ma(f->SP->RodzajStosKosztSP->Faktyczne, tekst))
         << Tekst(f->SP->RodzajStosKosztSP->Faktyczne).toStdString();
     TPIT11* g = PIT11(Zestaw());
-    g->PIT11_SPDo26LatKraj->PIT11_Przychod50ProcKosztySPDo26LatKraj->SetValue(zl(100));
+    g->PIT11_SPDo26LatKraj->PIT11_Przychod50ProcKosztySPDo26LatKraj->SetValue(Zl(100));
     g->PIT11_SPDo26Lat->PIT11_RodzajStosKosztSPDo26Lat->SetEmpty(true);
     Przelicz(g);
     EXPECT_TRUE(Ma(g->PIT11_SPDo26Lat->PIT11_RodzajStosKosztSPDo26Lat->Faktyczne, tekst));
@@ -81,7 +81,7 @@ TEST_F(PIT11Test, ActualCostsPointTheRowUpAndLumpSumCostsClearIt) {
 TEST_F(PIT11Test, WorkingSeniorFindingsComeFromItsCalculation) {
     TPIT11* f = PIT11(Zestaw());
     Sprawdzaj(f, true);
-    f->PIT11_SPWiekEmerytalny->PIT11_ZaliczkaSPWiekEmerytalny->SetValue(zl(10));
+    f->PIT11_SPWiekEmerytalny->PIT11_ZaliczkaSPWiekEmerytalny->SetValue(Zl(10));
     Przelicz(f);
     TKwota2Nieujemna* r = f->PIT11_SPWiekEmerytalnyKraj->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne;
     EXPECT_TRUE(Ma(
@@ -124,12 +124,12 @@ TEST_F(PIT11Test, Under26BoxesOfAnOlderTaxpayerAreReportedOnTheFirstFilled) {
         TPFKwotowe* wpisany =
             row.Zasilek ? static_cast<TPFKwotowe*>(f->PIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt148)
                         : f->PIT11_SPDo26LatKraj->PIT11_PrzychodSPDo26LatKraj;
-        wpisany->SetValue(zl(100));
+        wpisany->SetValue(Zl(100));
         // In version 29 the maternity part makes the pkt 148 total, which comes first in the list.
         TPoleFormularza* pierwszy =
             row.Zasilek ? static_cast<TPoleFormularza*>(f->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148)
                         : wpisany;
-        if (row.Dwa) f->PIT11_UmowaZlecDo26Lat->PIT11_PrzychodUmowaZlecKraj->SetValue(zl(50));
+        if (row.Dwa) f->PIT11_UmowaZlecDo26Lat->PIT11_PrzychodUmowaZlecKraj->SetValue(Zl(50));
         Przelicz(f);
         const QString t = Tekst(pierwszy);
         EXPECT_EQ(t.count(QStringLiteral("do ukończenia 26. roku życia - popraw")), row.Bledy)
@@ -143,9 +143,9 @@ TEST_F(PIT11Test, Under26BoxesOfAnOlderTaxpayerAreReportedOnTheFirstFilled) {
 
 TEST_F(PIT11Test, SimplifiedScopeReportsForeignPensionOnTheFirstFilledBox) {
     TPIT11* f = PIT11(Zestaw());
-    f->InneZrodla->DochodZwolnionyOdPodatku->SetValue(zl(5));
+    f->InneZrodla->DochodZwolnionyOdPodatku->SetValue(Zl(5));
     // The income of a plain section follows its revenue; the value just typed stays for this calculation.
-    f->EmeryturaRentaZagr->Dochod->SetValue(zl(100));
+    f->EmeryturaRentaZagr->Dochod->SetValue(Zl(100));
     Przelicz(f);
     EXPECT_TRUE(Ma(f->EmeryturaRentaZagr->Dochod, QStringLiteral("emerytur - rent zagranicznych")));
     EXPECT_TRUE(Ma(f->InneZrodla->DochodZwolnionyOdPodatku, QStringLiteral("metoda wyłączenia z progresją")));
@@ -159,9 +159,9 @@ TEST_F(PIT11Test, Art20RevenueTotalIsEmptyOnlyWhenAllFourAreEmpty) {
     Sprawdzaj(f, true);
     Przelicz(f);
     EXPECT_TRUE(f->PIT11_RazemPrzychodArt20Ust1->GetEmpty());
-    f->PIT11_InforPrzychodArt20Ust1_2->PIT11_KwPrzychodArt20Ust1->SetValue(zl(100));
+    f->PIT11_InforPrzychodArt20Ust1_2->PIT11_KwPrzychodArt20Ust1->SetValue(Zl(100));
     Przelicz(f);
-    EXPECT_EQ(f->PIT11_RazemPrzychodArt20Ust1->GetValue(), zl(100));
+    EXPECT_EQ(f->PIT11_RazemPrzychodArt20Ust1->GetValue(), Zl(100));
     EXPECT_TRUE(Ma(f->PIT11_InforPrzychodArt20Ust1_2->PIT11_RodzajPrzychod,
                    QStringLiteral("Nie podano rodzaju przychodu")));
 }
@@ -176,12 +176,12 @@ TEST_F(PIT11Test, Pkt148TotalAndItsLimitFollowTheVersion) {
         Currency Ryczalt, Zlecenie, Zasilek;
         int Cel; // 0 none, 1 standard-cost part, 2 mandate part
         bool Pusty;
-    } rows[] = {{"28", zl(50000), zl(40000), Currency(), 1, false},
-                {"28", Currency(), limit + zl(1), Currency(), 2, false},
-                {"28", limit - zl(1), zl(1), Currency(), 0, false},
-                {"29", Currency::FromRaw(-1), Currency::FromRaw(-1), zl(100), 0, false},
-                {"28", Currency::FromRaw(-1), Currency::FromRaw(-1), zl(100), 0, true},
-                {"0", zl(100), Currency::FromRaw(-1), Currency::FromRaw(-1), 0, true}};
+    } rows[] = {{"28", Zl(50000), Zl(40000), Currency(), 1, false},
+                {"28", Currency(), limit + Zl(1), Currency(), 2, false},
+                {"28", limit - Zl(1), Zl(1), Currency(), 0, false},
+                {"29", Currency::FromRaw(-1), Currency::FromRaw(-1), Zl(100), 0, false},
+                {"28", Currency::FromRaw(-1), Currency::FromRaw(-1), Zl(100), 0, true},
+                {"0", Zl(100), Currency::FromRaw(-1), Currency::FromRaw(-1), 0, true}};
     for (const Row& row : rows) {
         TPIT11* f = PIT11(Zestaw(), kdPod, row.Wersja);
         auto wpisz = [](TPFKwotowe* p, Currency v) {
@@ -198,9 +198,9 @@ TEST_F(PIT11Test, Pkt148TotalAndItsLimitFollowTheVersion) {
         EXPECT_EQ(Ma(f->PIT11_WTymPrzychodZlecenieArt21Ust1Pkt148, limitTekst), row.Cel == 2);
     }
     TPIT11* f = PIT11(z, kdPod, "29");
-    f->PIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt148->SetValue(zl(100));
+    f->PIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt148->SetValue(Zl(100));
     Przelicz(f);
-    EXPECT_EQ(f->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148->GetValue(), zl(100));
+    EXPECT_EQ(f->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148->GetValue(), Zl(100));
 }
 
 TEST_F(PIT11Test, ExemptKindBoxMustAgreeWithItsRevenue) {
@@ -208,7 +208,7 @@ TEST_F(PIT11Test, ExemptKindBoxMustAgreeWithItsRevenue) {
         TPIT11* f = PIT11(Zestaw(), kdPod, QString::fromLatin1(wersja));
         Sprawdzaj(f, true);
         f->PIT11_RodzajPrzychoduZwolnionego->PIT11_PrzychodZwolnionyArt21Ust1Pkt153->SetValue(true);
-        f->PIT11_WTymPrzychodZlecenieArt21Ust1Pkt[2]->SetValue(zl(10));
+        f->PIT11_WTymPrzychodZlecenieArt21Ust1Pkt[2]->SetValue(Zl(10));
         Przelicz(f);
         TPFLogiczne* b153 = f->PIT11_RodzajPrzychoduZwolnionego->PIT11_PrzychodZwolnionyArt21Ust1Pkt153;
         const QString t = Tekst(b153);
@@ -225,13 +225,13 @@ TEST_F(PIT11Test, TaxableSeniorRevenueAsksForThePkt152To154Row) {
     TZestawFormularzy* z = Zestaw();
     TTestowyPodatnik* p = Osoba(z, kdPod);
     TPIT11* f = PIT11(z);
-    f->PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt[2]->SetValue(zl(1000));
+    f->PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt[2]->SetValue(Zl(1000));
     Przelicz(f);
     TPFEnum* w = f->PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt152Pkt153Pkt154;
     EXPECT_FALSE(Ma(w->GetItems(0), QStringLiteral("podlega opodatkowaniu")))
         << "no aggregate answer, no finding";
     p->FCheck1 = p->FPIT37 = p->FWzorzecB = true;
-    p->FSenior = zl(500);
+    p->FSenior = Zl(500);
     f->InvalidateBranch();
     Przelicz(f);
     EXPECT_TRUE(Ma(w->GetItems(0),
@@ -241,7 +241,7 @@ TEST_F(PIT11Test, TaxableSeniorRevenueAsksForThePkt152To154Row) {
 TEST_F(PIT11Test, ScholarshipAboveItsLimitIsReportedInCheckAllModeOnly) {
     TZestawFormularzy* z = Zestaw();
     const Currency limit = z->GlobalSettings()->LimitPodatkowy(35, 2022);
-    for (auto [kwota, blad] : {std::pair{limit, false}, std::pair{limit + gr(1), true}}) {
+    for (auto [kwota, blad] : {std::pair{limit, false}, std::pair{limit + ::Gr(1), true}}) {
         TPIT11* f = PIT11(z);
         Sprawdzaj(f, true);
         f->PIT11_PrzychStypendiumArt21Ust1Pkt40b->SetValue(kwota);
@@ -254,13 +254,13 @@ TEST_F(PIT11Test, ScholarshipAboveItsLimitIsReportedInCheckAllModeOnly) {
 
 TEST_F(PIT11Test, ContributionsOnExemptRevenueNeedTheRevenue) {
     TPIT11* f = PIT11(Zestaw());
-    f->PIT11_SkladkaZUSPrzychodZwolniony->SetValue(zl(10));
-    f->PIT11_pp2SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami->SetValue(zl(10));
-    f->PIT11_pp1SkladkaZUS->SetValue(zl(5));
-    f->PIT11_pp2SkladkaZUS->SetValue(zl(7));
+    f->PIT11_SkladkaZUSPrzychodZwolniony->SetValue(Zl(10));
+    f->PIT11_pp2SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami->SetValue(Zl(10));
+    f->PIT11_pp1SkladkaZUS->SetValue(Zl(5));
+    f->PIT11_pp2SkladkaZUS->SetValue(Zl(7));
     Przelicz(f);
-    EXPECT_EQ(f->PIT11_SkladkaZUS->GetValue(), zl(12));
-    EXPECT_EQ(f->PIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami->GetValue(), zl(10));
+    EXPECT_EQ(f->PIT11_SkladkaZUS->GetValue(), Zl(12));
+    EXPECT_EQ(f->PIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami->GetValue(), Zl(10));
     EXPECT_TRUE(Teksty(f->PIT11_SkladkaZUSPrzychodZwolniony).isEmpty()) << "check-all mode only";
     Sprawdzaj(f, true);
     f->InvalidateBranch();
@@ -277,9 +277,9 @@ TEST_F(PIT11Test, PersonalActivityChecksFollowTheKindOfActivity) {
     TPIT11* f = PIT11(Zestaw());
     TDzialOs* d = f->DzialOs;
     d->RodzajDzialWykOs->Art13Pkt7->SetValue(true);
-    d->PrzychodDzialOsKraj->SetValue(zl(100));
-    d->KosztyDzialOsKraj->SetValue(zl(300));
-    d->KosztyFaktyczneDzialOsKraj->SetValue(zl(10));
+    d->PrzychodDzialOsKraj->SetValue(Zl(100));
+    d->KosztyDzialOsKraj->SetValue(Zl(300));
+    d->KosztyFaktyczneDzialOsKraj->SetValue(Zl(10));
     Przelicz(f);
     EXPECT_EQ(d->Dochod->GetValue(), Currency());
     EXPECT_TRUE(Ma(d->KosztyFaktyczneDzialOsKraj, QStringLiteral("Usuń wprowadzone dane.")));
@@ -289,15 +289,15 @@ TEST_F(PIT11Test, MaternityBenefitsOfAWorkingSenior) {
     TPIT11* f = PIT11(Zestaw());
     Sprawdzaj(f, true);
     TPIT11_ZasilkiMacierzynskieWiekEmerytalny* s = f->PIT11_ZasilkiMacierzynskieWiekEmerytalny;
-    s->ZaliczkaPobranaPrzezPlatnika->SetValue(zl(5));
+    s->ZaliczkaPobranaPrzezPlatnika->SetValue(Zl(5));
     Przelicz(f);
     EXPECT_TRUE(Ma(s->PIT11_PrzychodZasilkiMacierzynskieWiekEmerytOpodatkowane,
                    s->PIT11_PrzychodZasilkiMacierzynskieWiekEmerytZwolnione->NumerPola()));
-    s->PIT11_PrzychodZasilkiMacierzynskieWiekEmerytZwolnione->SetValue(zl(100));
-    s->PIT11_PrzychodZasilkiMacierzynskieWiekEmerytOpodatkowane->SetValue(zl(50));
+    s->PIT11_PrzychodZasilkiMacierzynskieWiekEmerytZwolnione->SetValue(Zl(100));
+    s->PIT11_PrzychodZasilkiMacierzynskieWiekEmerytOpodatkowane->SetValue(Zl(50));
     Przelicz(f);
-    EXPECT_EQ(s->Przychod->GetValue(), zl(150));
-    EXPECT_EQ(s->Dochod->GetValue(), zl(150));
+    EXPECT_EQ(s->Przychod->GetValue(), Zl(150));
+    EXPECT_EQ(s->Dochod->GetValue(), Zl(150));
 }
 
 // ---------------------------------------------------------------- mandate contracts
@@ -305,21 +305,21 @@ TEST_F(PIT11Test, MaternityBenefitsOfAWorkingSenior) {
 TEST_F(PIT11Test, MandateContractTotals) {
     TPIT11* f = PIT11(Zestaw());
     TPIT11_UmowaZlecPonad26Lat* u = f->PIT11_UmowaZlecPonad26Lat;
-    u->PIT11_PrzychodUmowaZlecKraj->SetValue(zl(1000));
-    u->PIT11_PrzychodUmowaZlecKrajRodzina4Plus->SetValue(zl(500));
-    u->PIT11_KosztyUmowaZlecKraj->SetValue(zl(300));
-    u->PIT11_KosztyFaktyczneUmowaZlecKraj->SetValue(zl(900));
+    u->PIT11_PrzychodUmowaZlecKraj->SetValue(Zl(1000));
+    u->PIT11_PrzychodUmowaZlecKrajRodzina4Plus->SetValue(Zl(500));
+    u->PIT11_KosztyUmowaZlecKraj->SetValue(Zl(300));
+    u->PIT11_KosztyFaktyczneUmowaZlecKraj->SetValue(Zl(900));
     Przelicz(f);
-    EXPECT_EQ(u->PIT11_PrzychodUmowaZlec->GetValue(), zl(1500));
-    EXPECT_EQ(u->PIT11_KosztyUmowaZlec->GetValue(), zl(300));
-    EXPECT_EQ(u->PIT11_DochodUmowaZlec->GetValue(), zl(1200));
+    EXPECT_EQ(u->PIT11_PrzychodUmowaZlec->GetValue(), Zl(1500));
+    EXPECT_EQ(u->PIT11_KosztyUmowaZlec->GetValue(), Zl(300));
+    EXPECT_EQ(u->PIT11_DochodUmowaZlec->GetValue(), Zl(1200));
     EXPECT_TRUE(
         Ma(u->PIT11_RodzajStosKosztUmowaZlecKraj->GetItems(0), QStringLiteral("(tj. 20% czy faktyczne)")));
 }
 
 TEST_F(PIT11Test, MandateUnder26WithOnlyTheAdvance) {
     TPIT11* f = PIT11(Zestaw());
-    f->PIT11_UmowaZlecDo26Lat->PIT11_ZaliczkaUmowaZlec->SetValue(zl(10));
+    f->PIT11_UmowaZlecDo26Lat->PIT11_ZaliczkaUmowaZlec->SetValue(Zl(10));
     Przelicz(f);
     EXPECT_TRUE(Teksty(f->PIT11_UmowaZlecDo26Lat->PIT11_PrzychodUmowaZlecKraj).isEmpty());
     Sprawdzaj(f, true);
@@ -333,10 +333,10 @@ TEST_F(PIT11Test, MandateUnder26WithOnlyTheAdvance) {
 TEST_F(PIT11Test, MandateOfAWorkingSeniorAddsTheTaxedPart) {
     TPIT11* f = PIT11(Zestaw());
     TPIT11_UmowaZlecWiekEmerytalny* u = f->PIT11_UmowaZlecWiekEmerytalny;
-    u->PIT11_PrzychodUmowaZlecKrajOpodatkowane->SetValue(zl(700));
-    u->PIT11_KosztyUmowaZlecKrajOpodatkowane->SetValue(zl(900));
+    u->PIT11_PrzychodUmowaZlecKrajOpodatkowane->SetValue(Zl(700));
+    u->PIT11_KosztyUmowaZlecKrajOpodatkowane->SetValue(Zl(900));
     Przelicz(f);
-    EXPECT_EQ(u->PIT11_PrzychodUmowaZlec->GetValue(), zl(700));
+    EXPECT_EQ(u->PIT11_PrzychodUmowaZlec->GetValue(), Zl(700));
     EXPECT_EQ(u->PIT11_DochodUmowaZlec->GetValue(), Currency());
 }
 

@@ -97,14 +97,14 @@ TEST_F(PIT11Test, VersionsAndPitRFormsComeBackFromTheNodeXml) {
     TZestawFormularzy* z = Zestaw();
     TPIT11* v28 = PIT11(z, kdPod, QStringLiteral("28"));
     TPIT11* v29 = PIT11(z, kdPod, QStringLiteral("29"));
-    v28->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148->SetValue(zl(90000));
-    v29->PIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt148->SetValue(zl(100));
+    v28->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148->SetValue(Zl(90000));
+    v29->PIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt148->SetValue(Zl(100));
     v29->NazwaOpisPlatnika->SetValue(QStringLiteral("Płatnik"));
     TPITR* r1 = v29->RycoR->AddPITR();
     TPITR* r2 = v29->RycoR->AddPITR();
-    r1->Miesiac[0]->KwWyplaconaKraj->SetValue(zl(111));
-    r2->Miesiac[11]->KwWyplaconaKraj->SetValue(zl(222));
-    v29->DzialOs->PrzychodDzialOsKraj->SetValue(zl(5));
+    r1->Miesiac[0]->KwWyplaconaKraj->SetValue(Zl(111));
+    r2->Miesiac[11]->KwWyplaconaKraj->SetValue(Zl(222));
+    v29->DzialOs->PrzychodDzialOsKraj->SetValue(Zl(5));
     Przelicz(z);
     const QString pierwszy = Zapis(z);
     ASSERT_TRUE(pierwszy.contains(QStringLiteral("wersja=\"28\"")));
@@ -120,15 +120,15 @@ TEST_F(PIT11Test, VersionsAndPitRFormsComeBackFromTheNodeXml) {
     ASSERT_TRUE(w28 && w29);
     EXPECT_EQ(w28->GetVersion(), QStringLiteral("28"));
     EXPECT_EQ(w29->GetVersion(), QStringLiteral("29"));
-    EXPECT_EQ(w28->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148->GetValue(), zl(90000));
-    EXPECT_EQ(w29->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148->GetValue(), zl(100));
+    EXPECT_EQ(w28->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148->GetValue(), Zl(90000));
+    EXPECT_EQ(w29->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148->GetValue(), Zl(100));
     EXPECT_EQ(Teksty(w28->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148).size(),
               Teksty(v28->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148).size());
     ASSERT_EQ(w29->RycoR->Count(), 2);
-    EXPECT_EQ(w29->RycoR->PITR(0)->Miesiac[0]->KwWyplaconaKraj->GetValue(), zl(111));
-    EXPECT_EQ(w29->RycoR->PITR(1)->Miesiac[11]->KwWyplaconaKraj->GetValue(), zl(222));
+    EXPECT_EQ(w29->RycoR->PITR(0)->Miesiac[0]->KwWyplaconaKraj->GetValue(), Zl(111));
+    EXPECT_EQ(w29->RycoR->PITR(1)->Miesiac[11]->KwWyplaconaKraj->GetValue(), Zl(222));
     EXPECT_EQ(w29->RycoR->PITR(0)->NazwaOpisPlatnika->GetValue(), QStringLiteral("Płatnik"));
-    EXPECT_EQ(w29->DzialOs->Przychod->GetValue(), zl(116));
+    EXPECT_EQ(w29->DzialOs->Przychod->GetValue(), Zl(116));
     EXPECT_TRUE(w29->OdrzuconePITR().isEmpty());
     EXPECT_EQ(Zapis(z2).toStdString(), pierwszy.toStdString()) << "re-saved identically";
 }
@@ -139,16 +139,16 @@ TEST_F(PIT11Test, SettlementWithEveryInformationFormRoundTrips) {
     TZestawFormularzy* z = Zestaw();
     TPIT11* v28 = PIT11(z, kdPod, QStringLiteral("28"));
     TPIT11* v29 = PIT11(z, kdPod, QStringLiteral("29"));
-    v28->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148->SetValue(zl(90000));
-    v29->RycoR->AddPITR()->Miesiac[0]->KwWyplaconaKraj->SetValue(zl(111));
-    v29->RycoR->AddPITR()->Miesiac[11]->KwWyplaconaKraj->SetValue(zl(222));
+    v28->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148->SetValue(Zl(90000));
+    v29->RycoR->AddPITR()->Miesiac[0]->KwWyplaconaKraj->SetValue(Zl(111));
+    v29->RycoR->AddPITR()->Miesiac[11]->KwWyplaconaKraj->SetValue(Zl(222));
     auto* p8c = dynamic_cast<Ex2022::uPIT8C::TPIT8C*>(z->AddForm(QStringLiteral("TPIT8C"), kdPod));
     auto* p40 = dynamic_cast<Ex2022::uPIT40A11A::TPIT40A11A*>(z->AddForm(QStringLiteral("TPIT40A11A"), kdMal));
     auto* p16 = dynamic_cast<Ex2022::UPIT16A::TPIT16A*>(z->AddForm(QStringLiteral("TPIT16A"), kdPod));
     ASSERT_TRUE(p8c && p40 && p16);
-    p8c->Przychody[1]->SetValue(zl(1000));
+    p8c->Przychody[1]->SetValue(Zl(1000));
     p40->PIT40A11A_SkresleniePIT11A->SetValue(true);
-    p40->PrzychodEmerytKraj->SetValue(zl(30000));
+    p40->PrzychodEmerytKraj->SetValue(Zl(30000));
     auto* ordzu = dynamic_cast<TORDZU*>(p16->AddORDZU());
     ASSERT_NE(ordzu, nullptr);
     ordzu->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue(QStringLiteral("korekta kwot"));
@@ -202,13 +202,13 @@ TEST_F(PIT11Test, Pit37ReadsTheSimplifiedPit11) {
     ASSERT_NE(r, nullptr);
     r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
     TPIT11* f = PIT11(z);
-    f->SPKraj->PrzychodSP->SetValue(zl(1000));
-    f->SPKraj->KosztUstawaSP->SetValue(zl(250));
+    f->SPKraj->PrzychodSP->SetValue(Zl(1000));
+    f->SPKraj->KosztUstawaSP->SetValue(Zl(250));
     f->SPKraj->IloscStosPracaSP->Jeden->SetValue(true);
-    f->InneZrodla->PrzychodInneZrodlaKraj->SetValue(zl(70));
-    f->PIT11_InforPrzychodArt20Ust1_1->PIT11_KwPrzychodArt20Ust1->SetValue(zl(30));
+    f->InneZrodla->PrzychodInneZrodlaKraj->SetValue(Zl(70));
+    f->PIT11_InforPrzychodArt20Ust1_1->PIT11_KwPrzychodArt20Ust1->SetValue(Zl(30));
     Przelicz(z);
-    EXPECT_EQ(f->SP->DochodSP->GetValue(), zl(750));
+    EXPECT_EQ(f->SP->DochodSP->GetValue(), Zl(750));
     TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* inf =
         r->DochodyStosunekPracy->DochodyOsoby(kdPod)
             ->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
@@ -216,8 +216,8 @@ TEST_F(PIT11Test, Pit37ReadsTheSimplifiedPit11) {
     TKwota2Nieujemna* inne = r->DochodyInneZrodla->DochodyOsoby(kdPod)
                                  ->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla;
     EXPECT_EQ(inne->Sumator()->SumCalculatedByDescription(QStringLiteral("Dane z PIT-11")).value<Currency>(),
-              zl(100));
-    EXPECT_EQ(inne->GetValue(), zl(100));
+              Zl(100));
+    EXPECT_EQ(inne->GetValue(), Zl(100));
 }
 
 } // namespace tpit11

@@ -36,7 +36,7 @@ TEST_F(PIT11Test, Pkt17AboveTheMonthlyLimitAndMissingPaidAmount) {
     const Currency limit = z->GlobalSettings()->LimitPodatkowy(34, 2022);
     TPITR* r = PIT11(z)->RycoR->AddPITR();
     TInforKwWyplMiesiacami* m = r->Miesiac[0];
-    m->KwWolnaArt21Ust1Pkt17Kraj->SetValue(limit + gr(1));
+    m->KwWolnaArt21Ust1Pkt17Kraj->SetValue(limit + ::Gr(1));
     Przelicz(z);
     EXPECT_TRUE(Ma(m->KwWolnaArt21Ust1Pkt17Kraj,
                    QStringLiteral("przekracza miesięczny limit zwolnienia w wysokości ")));
@@ -56,25 +56,25 @@ TEST_F(PIT11Test, PersonalActivityTakesTheFirstPitRTotal) {
     TPIT11* f = PIT11(z);
     TDzialOs* d = f->DzialOs;
     Przelicz(z);
-    d->PrzychodDzialOsZPITRKraj->SetValue(zl(300));
+    d->PrzychodDzialOsZPITRKraj->SetValue(Zl(300));
     f->PIT11_NrInformacji->SetValue(1);
     Przelicz(z);
     EXPECT_TRUE(d->PrzychodDzialOsZPITRKraj->GetEmpty()) << "no PIT-R: the typed value goes";
-    d->PrzychodDzialOsZPITRKraj->SetValue(zl(300));
+    d->PrzychodDzialOsZPITRKraj->SetValue(Zl(300));
     d->PrzychodDzialOsZPITRKraj->SetCalcLockByUser(true);
     Przelicz(z);
     EXPECT_TRUE(Ma(d->PrzychodDzialOsZPITRKraj, QStringLiteral("Nie załączono załącznika PIT-R.")));
     d->PrzychodDzialOsZPITRKraj->SetCalcLockByUser(false);
 
     TPITR* r = f->RycoR->AddPITR();
-    r->Miesiac[0]->KwWyplaconaKraj->SetValue(zl(1000));
-    r->Miesiac[5]->KwWyplaconaKraj->SetValue(zl(500));
-    r->Miesiac[5]->KwWolnaArt21Ust1Pkt17Kraj->SetValue(zl(100));
-    d->PrzychodDzialOsKraj->SetValue(zl(50));
+    r->Miesiac[0]->KwWyplaconaKraj->SetValue(Zl(1000));
+    r->Miesiac[5]->KwWyplaconaKraj->SetValue(Zl(500));
+    r->Miesiac[5]->KwWolnaArt21Ust1Pkt17Kraj->SetValue(Zl(100));
+    d->PrzychodDzialOsKraj->SetValue(Zl(50));
     d->RodzajDzialWykOs->Art13Pkt2->SetValue(true);
     Przelicz(z);
-    EXPECT_EQ(d->PrzychodDzialOsZPITRKraj->GetValue(), zl(1400));
-    EXPECT_EQ(d->Przychod->GetValue(), zl(1450));
+    EXPECT_EQ(d->PrzychodDzialOsZPITRKraj->GetValue(), Zl(1400));
+    EXPECT_EQ(d->Przychod->GetValue(), Zl(1450));
     EXPECT_TRUE(d->PIT11_DzialOsobPITRIstnieje->GetValue());
     EXPECT_TRUE(Ma(d->RodzajDzialWykOs->Art13Pkt2, QStringLiteral("\"pełn. obow. społecz.\"")));
     EXPECT_TRUE(f->InformODolaczeniuPITR->Tak->GetValue());
@@ -122,12 +122,12 @@ TEST_F(PIT11Test, TypedValueOverThePitRRevenueIsReported) {
     TZestawFormularzy* z = Zestaw();
     TPIT11* f = PIT11(z);
     TPITR* r = f->RycoR->AddPITR();
-    r->Miesiac[0]->KwWyplaconaKraj->SetValue(zl(100));
+    r->Miesiac[0]->KwWyplaconaKraj->SetValue(Zl(100));
     Przelicz(z);
-    f->DzialOs->PrzychodDzialOsZPITRKraj->SetValue(zl(900));
+    f->DzialOs->PrzychodDzialOsZPITRKraj->SetValue(Zl(900));
     f->DzialOs->PrzychodDzialOsZPITRKraj->SetCalcLockByUser(true);
     Przelicz(z);
-    EXPECT_EQ(f->DzialOs->PrzychodDzialOsZPITRKraj->GetValue(), zl(900));
+    EXPECT_EQ(f->DzialOs->PrzychodDzialOsZPITRKraj->GetValue(), Zl(900));
     EXPECT_TRUE(
         Ma(f->DzialOs->PrzychodDzialOsZPITRKraj, QStringLiteral("zostanie przeniesiona kwota przychodu z "
                                                                 "załącznika PIT-R. Proszę")))

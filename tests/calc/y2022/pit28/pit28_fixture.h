@@ -45,8 +45,7 @@ protected:
         RejestrujKlasyPITO();
     }
     static TPIT28* PIT28(TZestawFormularzy* z, TKogoDane k = kdPod) {
-        auto* f = dynamic_cast<TPIT28*>(z->AddForm(QStringLiteral("TPIT28"), k));
-        EXPECT_NE(f, nullptr);
+        auto* f = Dodaj<TPIT28>(z, QStringLiteral("TPIT28"), k);
         return f;
     }
     static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }

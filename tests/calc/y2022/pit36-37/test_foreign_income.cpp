@@ -28,7 +28,6 @@
 
 namespace {
 
-Currency gr(int64_t v) { return Currency::FromRaw(v * 100); }
 
 class ForeignIncome : public TZestawyFixture {
 protected:
@@ -39,8 +38,7 @@ protected:
     }
     TPITSkala* Zeznanie(bool pPIT36 = true, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        auto* r = dynamic_cast<TPITSkala*>(FZestawy.back()->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        EXPECT_NE(r, nullptr);
+        auto* r = Dodaj<TPITSkala>(FZestawy.back(), QStringLiteral("TPITSkala"));
         if (pPIT36) {
             r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
             r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
@@ -56,10 +54,7 @@ protected:
         EXPECT_NE(zg, nullptr);
         return zg;
     }
-    static void Przelicz(TFormNode* n, bool pWszystkie = false) {
-        n->GlobalSettings()->SetCheckAllErrors(pWszystkie);
-        n->GlobalSettings()->PerformCalculations();
-    }
+    static void Przelicz(TFormNode* n, bool pWszystkie = false) { PrzeliczPrzelacznikUstawien(n, pWszystkie); }
     // A value typed by the user (kept although the box computes).
     static void Wpisz(TPFKwotowe* p, Currency v) {
         p->SetValue(v);
@@ -165,7 +160,7 @@ TEST_F(ForeignIncome, EveryAnnexReadLandsOnTheLiveBox) {
     QList<TPFKwotowe*> kwoty;
     Kwoty(c, kwoty);
     for (int i = 0; i < kwoty.size(); ++i)
-        Wpisz(kwoty[i], gr(100000 + 137 * i));
+        Wpisz(kwoty[i], Gr(100000 + 137 * i));
     Przelicz(r);
 
     auto* bsp = static_cast<TPITZG_ppBSPBezAutors50Proc*>(c->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc);
@@ -290,10 +285,10 @@ TEST_F(ForeignIncome, ForeignPartsSumOnlyThePersonsAnnexes) {
     TPITSkala* r = Zeznanie(true, rroMalzonkowRazem);
     auto przych = [](TPITZG* zg) { return zg->PIT36->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->PrzychSP; };
     przych(ZG(r))->SetValue(Zl(1000));
-    przych(ZG(r))->SetValue(gr(250050));
+    przych(ZG(r))->SetValue(Gr(250050));
     przych(ZG(r, kdMal))->SetValue(Zl(7000));
     Przelicz(r);
-    EXPECT_EQ(SP(r)->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->GetValue(), gr(350050));
+    EXPECT_EQ(SP(r)->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->GetValue(), Gr(350050));
     EXPECT_EQ(SP(r, kdMal)->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->GetValue(), Zl(7000));
 
     // An empty box beside 0.00 sums to 0.00; no annex leaves the part empty.
@@ -561,7 +556,7 @@ TEST_F(ForeignIncome, ProportionArt13OnSeveralAnnexesWarnsAboveTheOneRelationshi
         for (int64_t koszty : {int64_t(150000), drugie}) {
             auto* b = ZG(r)->PIT36->DzialOsob->PITZG_BDochodDzialOsob;
             b->PrzychDzialOsob->SetValue(Zl(10000));
-            b->Art13Pkt7Kw->SetValue(gr(koszty));
+            b->Art13Pkt7Kw->SetValue(Gr(koszty));
             b->Art13Pkt7IloscPodm->GetItems(0)->SetValue(true);
         }
         Przelicz(r, true);
@@ -587,7 +582,7 @@ TEST_F(ForeignIncome, CreditLimitIsExact) {
         {1, 49999980, 1000000, 0},                 // 0.4999998 of a grosz does not
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(ZgLimitOdliczenia(Currency::FromRaw(p.pp1), Currency::FromRaw(p.t), Currency::FromRaw(p.i)), gr(p.grosze))
+        EXPECT_EQ(ZgLimitOdliczenia(Currency::FromRaw(p.pp1), Currency::FromRaw(p.t), Currency::FromRaw(p.i)), Gr(p.grosze))
             << p.pp1 << " " << p.t << " " << p.i;
 }
 
@@ -597,7 +592,7 @@ TEST_F(ForeignIncome, CreditedTaxIsCutToTheLimit) {
         TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r);
         p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(true);
         Wpisz(p->PIT36_pp1PodatekZaplaconyZaGranica, Zl(10000));
-        Wpisz(p->PIT36_pp2PodatekZaplaconyZaGranica, gr(podatek));
+        Wpisz(p->PIT36_pp2PodatekZaplaconyZaGranica, Gr(podatek));
         Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Zl(80000));
         Wpisz(Obliczony(r), Zl(12000));
         Przelicz(r, true);
@@ -670,15 +665,15 @@ TEST_F(ForeignIncome, Art30aTaxPaidAbroadAndTheDifference) {
         ASSERT_NE(a, nullptr);
         auto wpisz = [](TPFKwotowe* b, int64_t v) {
             if (v >= 0)
-                Wpisz(b, gr(v));
+                Wpisz(b, Gr(v));
         };
         wpisz(f->Czesc1, p.f1);
         wpisz(f->Czesc2, p.f2);
         wpisz(a->PIT36_pp1PodZaplaconyZaGranicaArt30aUst9, p.p1);
         wpisz(a->PIT36_pp2PodZaplaconyZaGranicaArt30aUst9, p.p2);
         Przelicz(r, true);
-        EXPECT_EQ(a->GetValue(), gr(p.art30a)) << p.f1 << " " << p.f2;
-        EXPECT_EQ(o->PIT36_RoznicaPomZryczPodAPodZaplZaGranica->GetValue(), gr(p.roznica)) << p.f1 << " " << p.f2;
+        EXPECT_EQ(a->GetValue(), Gr(p.art30a)) << p.f1 << " " << p.f2;
+        EXPECT_EQ(o->PIT36_RoznicaPomZryczPodAPodZaplZaGranica->GetValue(), Gr(p.roznica)) << p.f1 << " " << p.f2;
         EXPECT_EQ(Ma(a->PIT36_pp1PodZaplaconyZaGranicaArt30aUst9, QStringLiteral("skorygowano kwotę z poz.")), p.korekta);
         EXPECT_EQ(Ma(o->PIT36_RoznicaPomZryczPodAPodZaplZaGranica, QStringLiteral("przypisu 11)")), p.przypis);
     }

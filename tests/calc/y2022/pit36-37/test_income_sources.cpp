@@ -110,8 +110,7 @@ protected:
     }
     TPITSkala* Zeznanie(bool pPIT36, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        auto* r = dynamic_cast<TPITSkala*>(FZestawy.back()->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        EXPECT_NE(r, nullptr);
+        auto* r = Dodaj<TPITSkala>(FZestawy.back(), QStringLiteral("TPITSkala"));
         if (pPIT36)
             r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
         else
@@ -123,8 +122,7 @@ protected:
     }
     TPIT11* PIT11(TPITSkala* r, TKogoDane pKogo = kdPod) {
         auto* z = r->GetContextClass<TZestawFormularzy>();
-        auto* f = dynamic_cast<TPIT11*>(z->AddForm(QStringLiteral("TPIT11"), pKogo));
-        EXPECT_NE(f, nullptr) << z->LastErrorMessage().toStdString();
+        auto* f = Dodaj<TPIT11>(z, QStringLiteral("TPIT11"), pKogo);
         return f;
     }
     TPITZG* PITZG(TPITSkala* r, TKogoDane pKogo = kdPod) {

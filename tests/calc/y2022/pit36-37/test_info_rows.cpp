@@ -50,8 +50,7 @@ protected:
     }
     TPITSkala* Zeznanie(bool pPIT36 = false, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        auto* r = dynamic_cast<TPITSkala*>(FZestawy.back()->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        EXPECT_NE(r, nullptr);
+        auto* r = Dodaj<TPITSkala>(FZestawy.back(), QStringLiteral("TPITSkala"));
         (pPIT36 ? static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT36)
                 : static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT37))
             ->SetValue(true);
@@ -62,25 +61,20 @@ protected:
     static TZestawFormularzy* Zestaw(TFormNode* n) { return n->GetContextClass<TZestawFormularzy>(); }
     // A PIT-11 of the person in the simplified scope (or the full scope).
     TPIT11* PIT11(TPITSkala* r, TKogoDane k = kdPod, bool pUproszczony = true) {
-        auto* f = dynamic_cast<TPIT11*>(Zestaw(r)->AddForm(QStringLiteral("TPIT11"), k));
-        EXPECT_NE(f, nullptr);
+        auto* f = Dodaj<TPIT11>(Zestaw(r), QStringLiteral("TPIT11"), k);
         (pUproszczony ? f->Zakres->Uproszczony : f->Zakres->Rozszerzony)->SetValue(true);
         return f;
     }
     // A PIT-40A/11A used as PIT-40A (pPIT40A) or as PIT-11A; both or neither heading struck out on request.
     TPIT40A11A* PIT40A11A(TPITSkala* r, bool s40, bool s11, TKogoDane k = kdPod) {
-        auto* f = dynamic_cast<TPIT40A11A*>(Zestaw(r)->AddForm(QStringLiteral("TPIT40A11A"), k));
-        EXPECT_NE(f, nullptr);
+        auto* f = Dodaj<TPIT40A11A>(Zestaw(r), QStringLiteral("TPIT40A11A"), k);
         for (TPFLogiczne* b : {f->PIT40A11A_SkresleniePIT40A, f->PIT40A11A_SkresleniePIT11A})
             b->SetCalcLockByUser(true);
         f->PIT40A11A_SkresleniePIT40A->SetValue(s40);
         f->PIT40A11A_SkresleniePIT11A->SetValue(s11);
         return f;
     }
-    static void Przelicz(TFormNode* n, bool pWszystkie = false) {
-        n->GlobalSettings()->SetCheckAllErrors(pWszystkie);
-        n->GlobalSettings()->PerformCalculations();
-    }
+    static void Przelicz(TFormNode* n, bool pWszystkie = false) { PrzeliczPrzelacznikUstawien(n, pWszystkie); }
     // The box's rows as "description=amount in whole złoty", joined with ";".
     static std::string Wiersze(TPoleFormularza* p) {
         QStringList l;

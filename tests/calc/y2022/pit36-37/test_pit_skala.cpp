@@ -38,13 +38,8 @@ protected:
         RejestrujKlasyPITZG();
         RejestrujKlasyPIT2K();
     }
-    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj) {
-        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        return FZestawy.back();
-    }
     TPITSkala* Zeznanie(TZestawFormularzy* pZestaw, TKogoDane pKogo = kdPod) {
-        auto* f = dynamic_cast<TPITSkala*>(pZestaw->AddForm(QStringLiteral("TPITSkala"), pKogo));
-        EXPECT_NE(f, nullptr) << pZestaw->LastErrorMessage().toStdString();
+        auto* f = Dodaj<TPITSkala>(pZestaw, QStringLiteral("TPITSkala"), pKogo);
         return f;
     }
     static QStringList Teksty(TFormNode* pNode) {

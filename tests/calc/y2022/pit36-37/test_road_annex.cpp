@@ -46,8 +46,7 @@ protected:
             FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
             pZestaw = FZestawy.back();
         }
-        auto* r = dynamic_cast<TPITSkala*>(pZestaw->AddForm(QStringLiteral("TPITSkala"), pKogo));
-        EXPECT_NE(r, nullptr);
+        auto* r = Dodaj<TPITSkala>(pZestaw, QStringLiteral("TPITSkala"), pKogo);
         if (pForma == 36)
             r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
         else if (pForma == 37)

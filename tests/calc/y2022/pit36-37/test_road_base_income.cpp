@@ -33,8 +33,7 @@ protected:
     }
     TPITSkala* Zeznanie(bool pPIT36, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        auto* r = dynamic_cast<TPITSkala*>(FZestawy.back()->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        EXPECT_NE(r, nullptr);
+        auto* r = Dodaj<TPITSkala>(FZestawy.back(), QStringLiteral("TPITSkala"));
         if (pPIT36)
             r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
         else

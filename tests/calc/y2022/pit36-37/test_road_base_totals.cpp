@@ -17,8 +17,7 @@ protected:
     static void SetUpTestSuite() { RejestrujKlasyPIT36PIT37(); }
     TPITSkala* Zeznanie(bool pPIT36, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        auto* r = dynamic_cast<TPITSkala*>(FZestawy.back()->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        EXPECT_NE(r, nullptr);
+        auto* r = Dodaj<TPITSkala>(FZestawy.back(), QStringLiteral("TPITSkala"));
         (pPIT36 ? static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT36)
                 : static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT37))
             ->SetValue(true);

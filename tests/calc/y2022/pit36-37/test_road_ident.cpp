@@ -3,6 +3,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ public:
         R->GlobalSettings()->SetCheckAllErrors(true);
     }
     void TearDown() override { Z->Free(); }
-    void Przelicz() { R->GlobalSettings()->PerformCalculations(); }
+    void Przelicz() { ::Przelicz(R); }
     static bool Zawiera(TFormNode* pNode, const QString& pCzesc) {
         for (int i = 0; i < pNode->ErrorCount(); ++i)
             if (pNode->GetErrors()->GetError(i)->GetText().contains(pCzesc))

@@ -7,6 +7,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ public:
         Przelicz();
         return R;
     }
-    void Przelicz() { R->GlobalSettings()->PerformCalculations(); }
+    void Przelicz() { ::Przelicz(R); }
     // The weight of the first finding whose text holds pCzesc, if any.
     static std::optional<TErrorWeight> Waga(TFormNode* pNode, const QString& pCzesc) {
         for (int i = 0; i < pNode->ErrorCount(); ++i)

@@ -29,8 +29,7 @@ protected:
     }
     TPITSkala* Zeznanie(TEnumRodzajRozliczenia pRodzaj, bool pPIT36) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        auto* r = dynamic_cast<TPITSkala*>(FZestawy.back()->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        EXPECT_NE(r, nullptr);
+        auto* r = Dodaj<TPITSkala>(FZestawy.back(), QStringLiteral("TPITSkala"));
         (pPIT36 ? static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT36)
                 : static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT37))
             ->SetValue(true);

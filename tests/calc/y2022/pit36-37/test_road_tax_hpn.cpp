@@ -43,8 +43,7 @@ protected:
     static void SetUpTestSuite() { RejestrujKlasyPIT36PIT37(); }
     TPITSkala* Zeznanie(TEnumRodzajRozliczenia pRodzaj, bool pPIT36, bool pS = false) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        auto* r = dynamic_cast<TPITSkala*>(FZestawy.back()->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        EXPECT_NE(r, nullptr);
+        auto* r = Dodaj<TPITSkala>(FZestawy.back(), QStringLiteral("TPITSkala"));
         if (pPIT36) {
             r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
             (pS ? static_cast<TEnumItem*>(r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S)

@@ -6,6 +6,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ protected:
         ASSERT_NE(R, nullptr);
     }
     void TearDown() override { Z->Free(); }
-    void Przelicz() { R->GlobalSettings()->PerformCalculations(); }
+    void Przelicz() { ::Przelicz(R); }
     TZestawFormularzy* Z = nullptr;
     TPITSkala* R = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 #include "calc/y2022/pit36-37/taxbase_tax.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -124,8 +125,7 @@ protected:
     }
     TPIT40A11A* PIT40A11A(TZestawFormularzy* pZestaw, TKogoDane pKogo, bool pSkreslony40A, bool pSkreslony11A,
                           std::optional<double> pZwrot) {
-        auto* f = dynamic_cast<TPIT40A11A*>(pZestaw->AddForm(QStringLiteral("TPIT40A11A"), pKogo));
-        EXPECT_NE(f, nullptr) << pZestaw->LastErrorMessage().toStdString();
+        auto* f = Dodaj<TPIT40A11A>(pZestaw, QStringLiteral("TPIT40A11A"), pKogo);
         if (!f)
             return nullptr;
         f->SkresleniePIT40A->SetValue(pSkreslony40A);
@@ -143,7 +143,7 @@ protected:
         ASSERT_NE(R, nullptr);
     }
     void TearDown() override { FZestaw->Free(); }
-    void Przelicz() { R->GlobalSettings()->PerformCalculations(); }
+    void Przelicz() { ::Przelicz(R); }
     void PIT37() { R->PITSkala_CzymJestem->JestemPIT37->SetValue(true); }
     static QStringList Teksty(TFormNode* pNode) {
         QStringList l;

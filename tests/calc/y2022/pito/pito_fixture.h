@@ -69,8 +69,7 @@ protected:
     }
     // A PIT-36 or PIT-37, jointly taxed when the settlement is the spouses' joint one.
     TPITSkala* Zeznanie(TZestawFormularzy* z, int pForma, TKogoDane pKogo = kdPod) {
-        auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), pKogo));
-        EXPECT_NE(r, nullptr) << z->LastErrorMessage().toStdString();
+        auto* r = ::Dodaj<TPITSkala>(z, QStringLiteral("TPITSkala"), pKogo);
         if (!r)
             return nullptr;
         if (pForma == 36)
@@ -81,10 +80,9 @@ protected:
             r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(true);
         return r;
     }
+    // The kit's form adder, named apart from this fixture's annex adder.
     template <class T> T* Forma(TZestawFormularzy* z, const char* pKlasa, TKogoDane pKogo = kdPod) {
-        auto* f = dynamic_cast<T*>(z->AddForm(QString::fromLatin1(pKlasa), pKogo));
-        EXPECT_NE(f, nullptr) << z->LastErrorMessage().toStdString();
-        return f;
+        return ::Dodaj<T>(z, QString::fromLatin1(pKlasa), pKogo);
     }
     static TPITO* Dodaj(TPITSkala* r) { return dynamic_cast<TPITO*>(r->RycoO->AddPITO()); }
     // Calculation and check pass in check-all mode.

@@ -42,7 +42,6 @@ public:
     using TFormularzKogoData::TFormularzKogoData;
 };
 
-inline Currency gr(int64_t v) { return Currency::FromRaw(v * 100); }
 
 class Taxpayers : public TZestawyFixture {
 protected:
@@ -53,11 +52,6 @@ protected:
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
         return FZestawy.back();
-    }
-    template <class T = TFormularzKogoData> T* Dodaj(TZestawFormularzy* z, const char* pKlasa, TKogoDane k) {
-        auto* f = dynamic_cast<T*>(z->AddForm(QLatin1String(pKlasa), k));
-        EXPECT_NE(f, nullptr) << pKlasa << " " << z->LastErrorMessage().toStdString();
-        return f;
     }
     TPITSkala* Skala(TZestawFormularzy* z, TKogoDane k, bool pPIT36 = false) {
         auto* r = Dodaj<TPITSkala>(z, "TPITSkala", k);
@@ -73,10 +67,7 @@ protected:
     static TCalcPodatnik* Osoba(TZestawFormularzy* z, TKogoDane k) {
         return static_cast<TPodatnicy*>(z->Podatnicy)->Podatnik(k);
     }
-    static void Przelicz(TFormNode* n, bool pWszystkie = false) {
-        n->GlobalSettings()->SetCheckAllErrors(pWszystkie);
-        n->GlobalSettings()->PerformCalculations();
-    }
+    static void Przelicz(TFormNode* n, bool pWszystkie = false) { PrzeliczPrzelacznikUstawien(n, pWszystkie); }
     static QStringList Teksty(TFormNode* n) {
         QStringList l;
         for (int i = 0; i < n->ErrorCount(); ++i)

@@ -57,8 +57,7 @@ protected:
         return FZestawy.back();
     }
     static TPITSkala* PIT37(TZestawFormularzy* z, TKogoDane k, double pPodatek) {
-        auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), k));
-        EXPECT_NE(r, nullptr);
+        auto* r = ::Dodaj<TPITSkala>(z, QStringLiteral("TPITSkala"), k);
         r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
         if (z->_RodzajRozliczenia() == rroMalzonkowRazem)
             r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(true);
@@ -69,10 +68,7 @@ protected:
         return r;
     }
     static TPITO* Dodaj(TPITSkala* r) { return dynamic_cast<TPITO*>(r->RycoO->AddPITO()); }
-    static void Przelicz(TFormNode* n, bool pWszystkie = false) {
-        n->GlobalSettings()->SetCheckAllErrors(pWszystkie);
-        n->GlobalSettings()->PerformCalculations();
-    }
+    static void Przelicz(TFormNode* n, bool pWszystkie = false) { PrzeliczPrzelacznikUstawien(n, pWszystkie); }
     // A child identified by name and date of birth, claimed by the column at position pPoz from month
     // pOd to pDo (1..12 both: the whole-year box).
     static TPITO_DaneIdentyfikacyjneDziecka* Dziecko(TPITO* o, int pSekcja, const QString& pImie, int pPoz = 1,

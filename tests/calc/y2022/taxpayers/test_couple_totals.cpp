@@ -43,7 +43,7 @@ protected:
     static void Wiersz(TPIT28* f, TKogoDane k, TKwota2Nieujemna* Ex2022::PITOClasses::TOdliczeniaOdDochodu::*pWiersz,
                        int64_t pGrosze) {
         TKwota2Nieujemna* w = PITO(f)->OdliczeniaOdDochoduOsoby(k)->*pWiersz;
-        w->SetValue(gr(pGrosze));
+        w->SetValue(Gr(pGrosze));
         w->SetCalcLockByUser(true);
     }
     static void IKZE(TPIT28* f, TKogoDane k, int64_t pGrosze) {
@@ -118,7 +118,7 @@ TEST_F(CoupleTotals, IkzeLimitsOfAnAdult) {
         Dzialalnosc(f, kdPod, c.dzialalnosc);
         Urodzenie(f, kdPod, QDate(2004, 12, 31));
         Przelicz(z, true);
-        EXPECT_EQ(Suma(z->WplatyNaIKZEOgolem, kdPod)->GetValue(), gr(c.grosze));
+        EXPECT_EQ(Suma(z->WplatyNaIKZEOgolem, kdPod)->GetValue(), Gr(c.grosze));
         if (c.oczekiwany) {
             EXPECT_TRUE(Ma(z, QString::fromUtf8(c.oczekiwany))) << Teksty(z).join(u'|').toStdString();
             EXPECT_EQ(Waga(z, QStringLiteral("przekracza limit")), errMid);
@@ -174,8 +174,8 @@ TEST_F(CoupleTotals, MinorCappedByTheEmploymentIncomeOfHisReturn) {
         auto* sp = r->DochodyStosunekPracy->DochodyOsoby(kdPod);
         sp->PIT36PIT37_PrzychSP->SetCalcLockByUser(true);
         sp->PIT36PIT37_KosztySP->SetCalcLockByUser(true);
-        sp->PIT36PIT37_PrzychSP->SetValue(gr(c.przychod));
-        sp->PIT36PIT37_KosztySP->SetValue(gr(c.koszty));
+        sp->PIT36PIT37_PrzychSP->SetValue(Gr(c.przychod));
+        sp->PIT36PIT37_KosztySP->SetValue(Gr(c.koszty));
         Przelicz(z, c.wszystkie);
         EXPECT_EQ(Ma(z, kMaloletniPonadDochod), c.ponadDochod) << Teksty(z).join(u'|').toStdString();
         EXPECT_EQ(Ma(z, kIKZE.arg(QString())), c.ponadLimit) << Teksty(z).join(u'|').toStdString();
@@ -188,7 +188,7 @@ TEST_F(CoupleTotals, InternetLimit) {
         TPIT28* f = PIT28(z, kdMal);
         Internet(f, kdMal, kwota);
         Przelicz(z, true);
-        EXPECT_EQ(Suma(z->UlgaInternetowaDoOdliczeniaOgolemMalzonkow, kdMal)->GetValue(), gr(kwota));
+        EXPECT_EQ(Suma(z->UlgaInternetowaDoOdliczeniaOgolemMalzonkow, kdMal)->GetValue(), Gr(kwota));
         EXPECT_TRUE(Suma(z->UlgaInternetowaDoOdliczeniaOgolemMalzonkow, kdPod)->GetEmpty());
         EXPECT_EQ(Ma(z, QStringLiteral("Suma kwot do odliczenia wydatków z tytułu użytkowania sieci Internet danej "
                                        "osoby fizycznej wykazanych w PIT/O przekracza limit 760 zł.")),
@@ -227,9 +227,9 @@ TEST_F(CoupleTotals, InternetMessageNamesThePersonFromTheSynchronisedNameBoxes) 
 TEST_F(CoupleTotals, IndividualChildReliefStartsEmptyUnlessTyped) {
     TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
     TPFKwotowe* k = Suma(z->IndywidualnaKwUlgiNaDzieci, kdPod);
-    k->SetValue(gr(500));
+    k->SetValue(Gr(500));
     Przelicz(z);
-    EXPECT_EQ(k->GetValue(), gr(500));
+    EXPECT_EQ(k->GetValue(), Gr(500));
 }
 
 } // namespace

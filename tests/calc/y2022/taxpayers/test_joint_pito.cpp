@@ -35,13 +35,9 @@ protected:
     static void SetUpTestSuite() {
         RejestrujKlasyRokuDoTestow();
     }
-    TZestawFormularzy* Zestaw() {
-        FZestawy.push_back(TZestawFormularzy::Create(rroMalzonkowRazem));
-        return FZestawy.back();
-    }
+    TZestawFormularzy* Zestaw() { return TZestawyFixture::Zestaw(rroMalzonkowRazem); }
     static TPITSkala* PIT37(TZestawFormularzy* z) {
-        auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        EXPECT_NE(r, nullptr);
+        auto* r = ::Dodaj<TPITSkala>(z, QStringLiteral("TPITSkala"));
         if (r) r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
         return r;
     }

@@ -136,7 +136,7 @@ TEST_F(Taxpayers, InformationFormQueriesAndCheck1) {
     // Only the extended scope, no PIT-40A/11A, no main PIT-R, no scholarship: nothing to take over.
     EXPECT_FALSE(pod->PIT11Istnieje());
     EXPECT_FALSE(pod->Check1());
-    pod->LacznaKwWyplStypendiumArt21Ust1Pkt40b->SetValue(gr(100));
+    pod->LacznaKwWyplStypendiumArt21Ust1Pkt40b->SetValue(Gr(100));
     EXPECT_TRUE(pod->Check1());
     pod->LacznaKwWyplStypendiumArt21Ust1Pkt40b->SetEmpty(true);
     b->Zakres->Uproszczony->Check();
@@ -195,13 +195,13 @@ TEST_F(Taxpayers, EmploymentFiftyPercentCostsOfThePersonsPit11Only) {
     TPFKwotowe* suma = Osoba(z, kdPod)->Laczne50ProcSPKraj;
     Przelicz(z);
     EXPECT_TRUE(suma->GetEmpty());
-    m->SPKraj->Koszty50ProcSPKraj->SetValue(gr(99900));
+    m->SPKraj->Koszty50ProcSPKraj->SetValue(Gr(99900));
     Przelicz(z);
     EXPECT_TRUE(suma->GetEmpty());
-    a->SPKraj->Koszty50ProcSPKraj->SetValue(gr(1000));
-    a->PIT11_SPWiekEmerytalnyKraj->PIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane->SetValue(gr(234));
+    a->SPKraj->Koszty50ProcSPKraj->SetValue(Gr(1000));
+    a->PIT11_SPWiekEmerytalnyKraj->PIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane->SetValue(Gr(234));
     Przelicz(z);
-    EXPECT_EQ(suma->GetValue(), gr(1234));
+    EXPECT_EQ(suma->GetValue(), Gr(1234));
 }
 
 TEST_F(Taxpayers, ShownTaxOfficeFlagStaysWithTheLastSetter) {
@@ -255,7 +255,7 @@ TEST_F(Taxpayers, JointPit37OfTheSpouseAndTheRealPit11EndToEnd) {
     TZestawFormularzy* z = Zestaw(rroMalzonkowRazem);
     TPITSkala* r = Skala(z, kdPod);
     auto* pit11 = Dodaj<TPIT11>(z, "TPIT11", kdMal);
-    pit11->SPKraj->PrzychodSP->SetValue(gr(100000));
+    pit11->SPKraj->PrzychodSP->SetValue(Gr(100000));
     Przelicz(z);
     TCalcPodatnik* mal = Osoba(z, kdMal);
     EXPECT_EQ(mal->PITSkala(), r);
