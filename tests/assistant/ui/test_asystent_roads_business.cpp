@@ -19,7 +19,8 @@ using uAsystentSkladkiZUSFrame::TAsystentSkladkiZUSFrame;
 struct RoadsBusinessTest : TopicFixture {
     TAsystentDaneIdentyfikacyjneCollection* Dane(TKogoDane Kogo) const {
         for (TAsystentCollection* c : A->DaneIdentyfikacyjne)
-            if (auto* t = dynamic_cast<TAsystentDaneIdentyfikacyjneCollection*>(c); t && t->MenuKogo() == Kogo)
+            if (auto* t = dynamic_cast<TAsystentDaneIdentyfikacyjneCollection*>(c);
+                t && t->MenuKogo() == Kogo)
                 return t;
         return nullptr;
     }
@@ -35,8 +36,9 @@ struct RoadsBusinessTest : TopicFixture {
         ASSERT_SOON(!alive || !alive->isVisible());
     }
     TAsystentSkladkiZUSFrame* Skladki() {
-        auto* col = A->SkladkiZUS.empty() ? nullptr
-                                          : dynamic_cast<TAsystentSkladkiZUSCollection*>(A->SkladkiZUS.front());
+        auto* col = A->SkladkiZUS.empty()
+                        ? nullptr
+                        : dynamic_cast<TAsystentSkladkiZUSCollection*>(A->SkladkiZUS.front());
         auto* f = OpenFrame<TAsystentSkladkiZUSFrame>(col);
         if (f) QTest::qWaitFor([f] { return f->isVisible(); }, 5000);
         return f;
@@ -51,7 +53,8 @@ struct RoadsBusinessTest : TopicFixture {
     }
 };
 
-TEST_F(RoadsBusinessTest, NamesFromTheIdentificationDataAreCutAfterTwelveCharactersInTheContributionsHeaders) {
+TEST_F(RoadsBusinessTest,
+       NamesFromTheIdentificationDataAreCutAfterTwelveCharactersInTheContributionsHeaders) {
     MakeJoint();
     // Twelve characters stand whole; thirteen and more are cut.
     Nazwij(kdPod, Q("Jan"), Q("Kowalski"));
@@ -69,7 +72,8 @@ TEST_F(RoadsBusinessTest, NamesFromTheIdentificationDataAreCutAfterTwelveCharact
     Nazwij(kdPod, Q("Jan"), Q("Kowalskiewicz"));
     f = Skladki();
     ASSERT_TRUE(f);
-    for (int b = 1; b <= 3; ++b) EXPECT_EQ(f->PodatnikHeader(b)->text(), Q("Podatnika (Jan Kowalski...)"));
+    for (int b = 1; b <= 3; ++b)
+        EXPECT_EQ(f->PodatnikHeader(b)->text(), Q("Podatnika (Jan Kowalski...)"));
 }
 
 } // namespace test_asystent_roads_business

@@ -80,7 +80,8 @@ TEST_F(RoadsIncomeTest, AForeignEmploymentFromTheMenuMakesThePIT36WithAPITZGForI
             if (l->isVisible()) QTest::mouseClick(l->ZamknijButton(), Qt::LeftButton);
         });
         QTreeWidget* t = l->List();
-        const QList<QTreeWidgetItem*> rows = t->findItems(Q(" - NIEMCY"), Qt::MatchEndsWith | Qt::MatchRecursive);
+        const QList<QTreeWidgetItem*> rows =
+            t->findItems(Q(" - NIEMCY"), Qt::MatchEndsWith | Qt::MatchRecursive);
         if (rows.isEmpty()) return;
         t->scrollToItem(rows[0]);
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(rows[0]).center());
