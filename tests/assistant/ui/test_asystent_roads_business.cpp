@@ -74,6 +74,8 @@ TEST_F(RoadsBusinessTest,
     ASSERT_TRUE(f);
     for (int b = 1; b <= 3; ++b)
         EXPECT_EQ(f->PodatnikHeader(b)->text(), Q("Podatnika (Jan Kowalski...)"));
+    // The road ran in the harness; the main window's "Asystent" tab stays hidden all the same.
+    EXPECT_FALSE(W->TabItemAsystent()->isVisibleTo(W));
 }
 
 } // namespace test_asystent_roads_business

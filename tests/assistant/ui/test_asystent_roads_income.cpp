@@ -122,6 +122,8 @@ TEST_F(RoadsIncomeTest, AForeignEmploymentFromTheMenuMakesThePIT36WithAPITZGForI
     // No costs were typed.
     EXPECT_EQ(Kw(sp->PITZG_BDochodSP), 20000.0);
     EXPECT_EQ(Kw(sp->PITZG_PodatekSP), 1500.0);
+    // The road ran in the harness; the main window's "Asystent" tab stays hidden all the same.
+    EXPECT_FALSE(W->TabItemAsystent()->isVisibleTo(W));
 }
 
 } // namespace test_asystent_roads_income
