@@ -314,20 +314,12 @@ TEST_F(DGRyczaltTest, TheMenuRowsOpenTheBusinessFramesOnTheirSide) {
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.Id));
         QPushButton* row = c.Polska ? menu->btnPrzychodyWPolsce() : menu->btnPrzychodyZagraniczne();
-        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, row->height() / 2));
-        TMenuForm* popup = nullptr;
-        ASSERT_SOON([&] {
-            for (TMenuForm* f : TMenuForm::MenuForms())
-                if (f->isVisible() && f->height() == int(f->OrgHeight())) popup = f;
-            return popup != nullptr;
-        }());
-        QPushButton* b = popup->MenuFrameList()[0]->ButtonOf(c.Id);
-        ASSERT_TRUE(b);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, b->height() / 2));
         TAsystentCollection* col = c.Ryczalt ? Kolekcja(kdPod, c.Polska) : zasady(c.Polska);
-        ASSERT_SOON(!popup->isVisible() && col->Count() == 1);
-        IAsystentFrame* f = col->Item(0)->AsystentFrame();
+        // The row's popup and the topic's button, as a person clicks them.
+        IAsystentFrame* f = OpenFromMenu(row, c.Id);
         ASSERT_TRUE(f);
+        ASSERT_EQ(col->Count(), 1);
+        EXPECT_EQ(f, col->Item(0)->AsystentFrame());
         if (c.Ryczalt)
             EXPECT_TRUE(dynamic_cast<TAsystentDGRyczaltFrame*>(f));
         else

@@ -273,19 +273,11 @@ TEST_F(DzialySpecjalneTest, TheMenuRowsOpenTheirFrames) {
             for (TAsystentCollection* z : A->FZwolnieniaRyczalt)
                 if (dynamic_cast<TAsystentZwolnienieRyczaltCollection*>(z) && z->MenuKogo() == kdPod) col = z;
         ASSERT_TRUE(col);
-        QTest::mouseClick(c.Row, Qt::LeftButton, {}, QPoint(10, c.Row->height() / 2));
-        TMenuForm* popup = nullptr;
-        ASSERT_SOON([&] {
-            for (TMenuForm* f : TMenuForm::MenuForms())
-                if (f->isVisible() && f->height() == int(f->OrgHeight())) popup = f;
-            return popup != nullptr;
-        }());
-        QPushButton* b = popup->MenuFrameList()[0]->ButtonOf(c.Id);
-        ASSERT_TRUE(b);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, b->height() / 2));
-        ASSERT_SOON(!popup->isVisible() && col->Count() == 1);
-        IAsystentFrame* f = col->Item(0)->AsystentFrame();
+        // The row's popup and the topic's button, as a person clicks them.
+        IAsystentFrame* f = OpenFromMenu(c.Row, c.Id);
         ASSERT_TRUE(f);
+        ASSERT_EQ(col->Count(), 1);
+        EXPECT_EQ(f, col->Item(0)->AsystentFrame());
         f->Cancel();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_SOON(A->AsystentFrameList.empty());
