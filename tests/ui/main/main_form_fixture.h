@@ -23,10 +23,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
@@ -36,15 +37,16 @@
 // placements can be checked.
 inline void EnsureMainFormTestApp() {
     if (QApplication::instance()) return;
-    static const QString config = QDir::temp().filePath(QStringLiteral("ryco_test_ui_main_screen.json"));
-    // Written whole under its name: test processes running side by side read it while others write it.
-    QSaveFile f(config);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1600,"height":1000,"logicalDpi":96,)"
-                R"("logicalBaseDpi":96,"dpr":1}]})");
-        f.commit();
+    // Each test process has its own screen file: a file shared by processes running side by side was
+    // at times missing when one of them started (it then aborted).
+    static QTemporaryFile config(
+        QDir::temp().filePath(QStringLiteral("ryco_test_ui_main_screen_XXXXXX.json")));
+    if (config.open()) {
+        config.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1600,"height":1000,"logicalDpi":96,)"
+                     R"("logicalBaseDpi":96,"dpr":1}]})");
+        config.flush();
     }
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toLocal8Bit());
     static int argc = 1;
     static char name[] = "test";
     static char* argv[] = {name, nullptr};
