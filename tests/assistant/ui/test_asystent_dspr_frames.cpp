@@ -6,8 +6,8 @@
 
 #include "../../ui/controls/modal_helpers.h"
 
-#include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_bez_ksiag_frame.h"
-#include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_frame.h"
+#include "assistant/ui/asystent_dspr_bez_ksiag_frame.h"
+#include "assistant/ui/asystent_dspr_frame.h"
 #include "assistant/ui/asystent_group_menu.h"
 #include "assistant/ui/asystent_main_frame.h"
 #include "assistant/ui/asystent_menu.h"
@@ -21,7 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 
-namespace test_asystent_dzialy_specjalne_frames {
+namespace test_asystent_dspr_frames {
 
 using namespace assistant_fixture;
 using namespace uAsystentDzialySpecjalneProdukcjiRolnejFrame;
@@ -284,4 +284,4 @@ TEST_F(DzialySpecjalneTest, TheMenuRowsOpenTheirFrames) {
     }
 }
 
-} // namespace test_asystent_dzialy_specjalne_frames
+} // namespace test_asystent_dspr_frames

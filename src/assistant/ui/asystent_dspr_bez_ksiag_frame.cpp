@@ -1,4 +1,4 @@
-#include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_bez_ksiag_frame.h"
+#include "assistant/ui/asystent_dspr_bez_ksiag_frame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_frame.h"
+#include "assistant/ui/asystent_dspr_frame.h"
 
 #include "assistant/ui/asystent_zaliczki_pit36l_frame.h"
 
