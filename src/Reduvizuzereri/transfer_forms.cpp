@@ -300,71 +300,65 @@ void TTransferFormContent::MergeFormsByFieldKey() {
         FFormIndexCount = -1;
         return;
     }
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        QVector<ITransferForm> places = FForms;
-        // nested forms first; the key fields of every place read once a round (a merge adds none to F)
-        std::vector<TTransferFields> keys(size_t(places.size()));
-        std::vector<transfer_forms::TKeyTexts> texts(size_t(places.size()));
-        std::vector<bool> hasKeys(size_t(places.size()), false);
-        for (int i = 0; i < places.size(); ++i) {
-            places[i]->MergeItems();
-            hasKeys[size_t(i)] = places[i]->FindFieldKeyFields(keys[size_t(i)]);
-            texts[size_t(i)] = transfer_forms::KeyTexts(keys[size_t(i)]);
-        }
-        // each form goes to the first earlier form of its kind whose keys agree; kinds never mix
-        QHash<QString, QVector<int>> kinds;
-        QVector<QString> kindOrder;
-        for (int i = 0; i < places.size(); ++i) {
-            if (!hasKeys[size_t(i)]) continue;
-            const QString& symbol = places[i]->RycoZubFormConst().Symbol;
-            auto it = kinds.find(symbol);
-            if (it == kinds.end()) {
-                kindOrder << symbol;
-                it = kinds.insert(symbol, {});
-            }
-            it->append(i);
-        }
-        std::vector<int> target(size_t(places.size()), -1);
-        for (const QString& symbol : kindOrder) {
-            const QVector<int>& group = kinds[symbol];
-            const QVector<QString> sigs = transfer_forms::Signatures(texts, group);
-            if (!sigs.isEmpty()) {
-                QHash<QString, int> first;
-                for (int k = 0; k < group.size(); ++k) {
-                    auto it = first.constFind(sigs[k]);
-                    if (it == first.constEnd())
-                        first.insert(sigs[k], group[k]);
-                    else
-                        target[size_t(group[k])] = it.value();
-                }
-                continue;
-            }
-            for (int a = 0; a < group.size(); ++a) {
-                const int i = group[a];
-                if (target[size_t(i)] >= 0) continue;
-                for (int b = a + 1; b < group.size(); ++b) {
-                    const int j = group[b];
-                    if (target[size_t(j)] < 0 &&
-                        transfer_forms::SameTexts(texts[size_t(i)], texts[size_t(j)]))
-                        target[size_t(j)] = i;
-                }
-            }
-        }
-        for (int j = 0; j < places.size(); ++j) {
-            if (target[size_t(j)] < 0) continue;
-            places[j]->RemoveFields(keys[size_t(j)]);
-            places[target[size_t(j)]]->MergeForm(places[j].get());
-            places[j].reset();
-            merged = true;
-        }
-        FForms.clear();
-        for (const ITransferForm& p : places)
-            if (p)
-                FForms << p;
-        FFormIndexCount = -1;
+    // One round is enough: nested forms are merged first, and a form that joins another loses its key boxes,
+    // so the forms left keep the keys they had and agree with none of the others.
+    QVector<ITransferForm> places = FForms;
+    std::vector<TTransferFields> keys(size_t(places.size()));
+    std::vector<transfer_forms::TKeyTexts> texts(size_t(places.size()));
+    std::vector<bool> hasKeys(size_t(places.size()), false);
+    for (int i = 0; i < places.size(); ++i) {
+        places[i]->MergeItems();
+        hasKeys[size_t(i)] = places[i]->FindFieldKeyFields(keys[size_t(i)]);
+        texts[size_t(i)] = transfer_forms::KeyTexts(keys[size_t(i)]);
     }
+    // each form goes to the first earlier form of its kind whose keys agree; kinds never mix
+    QHash<QString, QVector<int>> kinds;
+    QVector<QString> kindOrder;
+    for (int i = 0; i < places.size(); ++i) {
+        if (!hasKeys[size_t(i)]) continue;
+        const QString& symbol = places[i]->RycoZubFormConst().Symbol;
+        auto it = kinds.find(symbol);
+        if (it == kinds.end()) {
+            kindOrder << symbol;
+            it = kinds.insert(symbol, {});
+        }
+        it->append(i);
+    }
+    std::vector<int> target(size_t(places.size()), -1);
+    for (const QString& symbol : kindOrder) {
+        const QVector<int>& group = kinds[symbol];
+        const QVector<QString> sigs = transfer_forms::Signatures(texts, group);
+        if (!sigs.isEmpty()) {
+            QHash<QString, int> first;
+            for (int k = 0; k < group.size(); ++k) {
+                auto it = first.constFind(sigs[k]);
+                if (it == first.constEnd())
+                    first.insert(sigs[k], group[k]);
+                else
+                    target[size_t(group[k])] = it.value();
+            }
+            continue;
+        }
+        for (int a = 0; a < group.size(); ++a) {
+            const int i = group[a];
+            if (target[size_t(i)] >= 0) continue;
+            for (int b = a + 1; b < group.size(); ++b) {
+                const int j = group[b];
+                if (target[size_t(j)] < 0 && transfer_forms::SameTexts(texts[size_t(i)], texts[size_t(j)]))
+                    target[size_t(j)] = i;
+            }
+        }
+    }
+    for (int j = 0; j < places.size(); ++j) {
+        if (target[size_t(j)] < 0) continue;
+        places[j]->RemoveFields(keys[size_t(j)]);
+        places[target[size_t(j)]]->MergeForm(places[j].get());
+        places[j].reset();
+    }
+    FForms.clear();
+    for (const ITransferForm& p : places)
+        if (p) FForms << p;
+    FFormIndexCount = -1;
 }
 
 // ---- forms
