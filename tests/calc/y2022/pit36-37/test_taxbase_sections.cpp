@@ -108,17 +108,13 @@ protected:
 class TaxBase : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPITWZ();
-        RejestrujKlasyPITM();
+        RejestrujRokDlaSuity();
         RegisterFormClass<TPIT40A11A>(QStringLiteral("TPIT40A11A"));
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
                               [](TFormNode* p) -> TFormNode* { return TFormNode::CreateObj<TTestPodatnicy>(p); });
     }
     // Other suites of the binary keep the plain aggregate node.
-    static void TearDownTestSuite() {
-        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
-    }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TTestCalcPodatnik* Podatnik(TZestawFormularzy* pZestaw, TKogoDane pKogo) {
         auto* p = dynamic_cast<TTestPodatnicy*>(pZestaw->Podatnicy);
         return p ? p->Osoby[pKogo] : nullptr;
