@@ -202,6 +202,19 @@ TEST_F(TaxBase, DgLossChainTakesPitWzAmountsIntoLossOrBase) {
     }
 }
 
+// An empty-aware sum adds the boxes as variants: a disabled part adds nothing, also when the user's sum rows
+// keep it from reading empty.
+TEST_F(TaxBase, ADisabledPartWithTheUsersSumRowsAddsNothingToTheLostRights) {
+    auto* g = Podstawa();
+    g->PIT36_pp1UtrataPrawDoOdliczen->SetValue(Zl(100));
+    g->PIT36_pp2UtrataPrawDoOdliczen->Sumator()->AddItem(QStringLiteral("50"), QStringLiteral("wiersz"), 0,
+                                                         false);
+    g->PIT36_pp2UtrataPrawDoOdliczen->SetEnabled(false);
+    Przelicz();
+    ASSERT_FALSE(g->PIT36_pp2UtrataPrawDoOdliczen->GetEnabled());
+    EXPECT_EQ(g->PIT36_UtrataPrawDoOdliczen->GetValue(), Zl(100));
+}
+
 TEST_F(TaxBase, BaseChainWithoutPitWzAndCutPastYearsAmount) {
     auto* o = R->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
     o->PIT36PIT37_DochodPoOdliczeniach->SetValue(Zl(10000));
