@@ -391,16 +391,12 @@ ITransferFormContent TTransferForm::GetContentByNum(int num) {
 }
 
 bool TTransferForm::FindFieldKeyFields(TTransferFields& fields) const {
+    // read in place: most contents of a far copy are empty
     fields = TTransferFields();
-    bool any = false;
-    for (const ITransferFormContent& c : FFormContents) {
-        TTransferFields part;
-        if (c->FindFieldKeyFields(part)) {
-            fields = fields + part;
-            any = true;
-        }
-    }
-    return any;
+    for (const ITransferFormContent& c : FFormContents)
+        for (const ITransferField& f : c->Fields())
+            if (f->IsFieldKey()) fields.FTransferFields << f;
+    return fields.Count() > 0;
 }
 
 void TTransferForm::MergeItems() {
