@@ -299,6 +299,8 @@ TTransferForm::TTransferForm(TTransferFormContent* parentFormContent, const QStr
 ITransferFormContent TTransferForm::GetContentByNum(int num) {
     if (num < 1)
         num = 1;
+    if (num - FFormContents.size() > 1)
+        FFormContents.reserve(num); // one growth for a far number; one more at a time grows as appending does
     while (FFormContents.size() < num)
         FFormContents << std::make_shared<TTransferFormContent>(this, int(FFormContents.size()) + 1);
     return FFormContents[num - 1];
