@@ -3,8 +3,8 @@
 
 #include "../tests/app/app_doubles.h"
 #include "app/core.h"
-#include "app/utils.h"
-#include "import/import_registration.h"
+#include "app/utils/utils.h"
+#include "import/year/import_registration.h"
 #include "platform/settings_store.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"

@@ -14,7 +14,7 @@
 #include "app/field_history.h"
 #include "app/settings_module.h"
 #include "calc/framework/settlement_structure.h"
-#include "import/import_registration.h"
+#include "import/year/import_registration.h"
 #include "platform/settings_store.h"
 #include "transfer/year/year_registration.h"
 

@@ -10,18 +10,18 @@
 
 #include "app/calc_module_ng.h"
 #include "app/core.h"
-#include "app/field_history.h"
-#include "app/settings_module.h"
-#include "import/import_registration.h"
-#include "ui/formview/autocomplete_panel.h"
 #include "app/dll_base_module.h"
+#include "app/field_history.h"
 #include "app/rozliczenie_core.h"
+#include "app/settings_module.h"
+#include "import/year/import_registration.h"
 #include "platform/settings_store.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"
 #include "transfer/year/year_forms.h"
 #include "transfer/year/year_registration.h"
 #include "ui/controls/base_windows.h"
+#include "ui/formview/autocomplete_panel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

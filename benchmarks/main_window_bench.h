@@ -5,7 +5,7 @@
 #include "app/core.h"
 #include "app/dll_base_module.h"
 #include "app/settings_module.h"
-#include "import/import_registration.h"
+#include "import/year/import_registration.h"
 #include "platform/settings_store.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"

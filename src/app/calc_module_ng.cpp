@@ -2,7 +2,7 @@
 
 #include "app/calc_module_ng2022.h"
 #include "app/core_settings.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/resources.h"
 #include "transfer/year/symbol_registry.h"

@@ -1,7 +1,7 @@
 #include "app/database_settings.h"
 
-#include "app/encryption.h"
 #include "app/settings_module.h"
+#include "app/utils/encryption.h"
 #include "calc/framework/comma_text.h"
 #include "platform/rycozubdb/connection_string.h"
 

@@ -1,7 +1,7 @@
 #include "app/dll_base_module.h"
 
 #include "app/calc_module_ng.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/exception.h"
 
 #include <QCryptographicHash>

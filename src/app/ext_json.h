@@ -3,7 +3,7 @@
 // one form. Pairs keep the order in which they were set; the text is compact ASCII (characters outside
 // 0x20..0x7F as \uXXXX).
 
-#include "app/json_helpers.h"
+#include "app/utils/json_helpers.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "app/field_history.h"
 
-#include "app/compression.h"
 #include "app/settings_module.h"
-#include "app/string_list_core.h"
+#include "app/utils/compression.h"
+#include "app/utils/string_list_core.h"
 #include "calc/framework/exception.h"
 
 #include <QLoggingCategory>

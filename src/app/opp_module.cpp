@@ -1,9 +1,9 @@
 #include "app/opp_module.h"
 
-#include "app/ansi.h"
-#include "app/compression.h"
 #include "app/database_module.h"
-#include "app/string_list_core.h"
+#include "app/utils/ansi.h"
+#include "app/utils/compression.h"
+#include "app/utils/string_list_core.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/resources.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"

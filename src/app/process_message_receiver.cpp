@@ -5,8 +5,8 @@
 #include "app/db_module_intf.h"
 #include "app/db_module_road.h"
 #include "app/rozliczenie_core.h"
-#include "app/string_list_core.h"
-#include "app/utils.h"
+#include "app/utils/string_list_core.h"
+#include "app/utils/utils.h"
 #include "settlement/rozliczenie.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "app/process_messanger.h"
 
-#include "app/encryption.h"
-#include "app/string_list_core.h"
-#include "app/utils.h"
+#include "app/utils/encryption.h"
+#include "app/utils/string_list_core.h"
+#include "app/utils/utils.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

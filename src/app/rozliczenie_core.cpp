@@ -3,11 +3,11 @@
 #include "app/tematy_module.h"
 #include "app/send_to_edek_lib.h"
 
-#include "app/compression.h"
 #include "app/core.h"
 #include "app/db_module_intf.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
+#include "app/utils/compression.h"
+#include "app/utils/utils.h"
 #include "calc/framework/resources.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"

@@ -1,7 +1,7 @@
 #include "app/ryco_library.h"
 
 #include "app/core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "platform/export_table.h"
 
 #include <QCoreApplication>

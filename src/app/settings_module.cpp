@@ -1,8 +1,8 @@
 #include "app/settings_module.h"
 
-#include "app/encryption.h"
-#include "app/ini_files.h"
-#include "app/string_list_core.h"
+#include "app/utils/encryption.h"
+#include "app/utils/ini_files.h"
+#include "app/utils/string_list_core.h"
 #include "platform/settings_store.h"
 
 #include <QFileInfo>

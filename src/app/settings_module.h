@@ -4,7 +4,7 @@
 
 #include "app/font_style.h"
 #include "app/notify_event_list.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/format_settings.h"
 #include "settlement/formul_font_color.h"
 

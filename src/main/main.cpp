@@ -4,11 +4,11 @@
 #include "app/db_module_intf.h"
 #include "app/dll_base_module.h"
 #include "app/settings_module.h"
-#include "app/sys_utils.h"
-#include "app/utils.h"
+#include "app/utils/sys_utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/exception.h"
 #include "main/main_setup.h"
-#include "services/param_str.h"
+#include "services/app/param_str.h"
 #include "ui/controls/shell_handlers.h"
 
 #include <QApplication>

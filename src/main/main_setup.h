@@ -2,7 +2,7 @@
 // What the main routine prepares before the application object is made: the libraries' registrations
 // (which fill the export table) and the factory table of the modules above the core.
 
-#include "services/param_str.h"
+#include "services/app/param_str.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "services/services_settings.h"
 
-#include "app/compression.h"
+#include "app/utils/compression.h"
 #include "calc/framework/exception.h"
 
 #include <QMutex>

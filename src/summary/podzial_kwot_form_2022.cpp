@@ -5,7 +5,7 @@
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
-#include "import/help_file_module.h"
+#include "import/year/help_file_module.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
 #include "transfer/year/data_transfer_set.h"

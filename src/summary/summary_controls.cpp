@@ -1,7 +1,7 @@
 #include "summary/summary_controls.h"
 
 #include "app/rozliczenie_core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/clock.h"
 #include "calc/framework/dictionary_module.h"
 #include "calc/framework/exception.h"

@@ -1,7 +1,7 @@
 #include "summary/summary_identification.h"
 
 #include "app/rozliczenie_core.h"
-#include "import/html_pages.h"
+#include "import/year/html_pages.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
 #include "summary/summary_controls.h"

@@ -1,7 +1,7 @@
 #include "summary/summary_page.h"
 
 #include "app/rozliczenie_core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "app/year_classes.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"

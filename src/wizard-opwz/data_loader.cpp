@@ -1,6 +1,6 @@
 #include "wizard-opwz/data_loader.h"
 
-#include "app/ini_files.h"
+#include "app/utils/ini_files.h"
 #include "calc/framework/format_settings.h"
 #include "wizard-opwz/opwz_controls.h"
 

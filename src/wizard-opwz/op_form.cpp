@@ -1,10 +1,10 @@
 #include "wizard-opwz/op_form.h"
 
 #include "app/calc_module_ng2022.h"
-#include "app/compression.h"
 #include "app/core.h"
 #include "app/opp_module.h"
 #include "app/rozliczenie_core.h"
+#include "app/utils/compression.h"
 #include "calc/framework/opp.h"
 #include "services/efiling/edek_data_text.h"
 #include "settlement/formul.h"

@@ -1,9 +1,9 @@
 #include "wizard-opwz/wz_form.h"
 
 #include "app/calc_module_ng2022.h"
-#include "app/compression.h"
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
+#include "app/utils/compression.h"
 #include "calc/framework/format_settings.h"
 #include "calc/framework/limit_names.h"
 #include "calc/framework/opp.h"

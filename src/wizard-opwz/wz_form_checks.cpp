@@ -3,7 +3,7 @@
 // e-mail test and the working-costs guide.
 #include "wizard-opwz/wz_form.h"
 
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/dictionary_module.h"
 #include "calc/framework/format_settings.h"
 #include "ui/controls/icons_module.h"

@@ -1,7 +1,7 @@
 // The request window's validation, its data text and saving.
 #include "wizard-opwz/wz_form.h"
 
-#include "app/compression.h"
+#include "app/utils/compression.h"
 #include "wizard-opwz/data_loader.h"
 #include "wizard-opwz/opwz_controls.h"
 #include "wizard-opwz/wz_child_frame.h"

@@ -1,5 +1,5 @@
-#include "app/ansi.h"
-#include "app/compression.h"
+#include "app/utils/ansi.h"
+#include "app/utils/compression.h"
 #include "calc/framework/exception.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "app/database_settings.h"
-#include "app/encryption.h"
 #include "app/settings_module.h"
+#include "app/utils/encryption.h"
 #include "test_fixture.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/encryption.h"
-#include "app/json_helpers.h"
-#include "app/string_list.h"
+#include "app/utils/encryption.h"
+#include "app/utils/json_helpers.h"
+#include "app/utils/string_list.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #pragma once
 // Points the settings store, the program path and the command line at a temporary folder.
 
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "platform/settings_store.h"
 #include "platform/shell_services.h"
 

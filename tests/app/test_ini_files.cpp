@@ -1,4 +1,4 @@
-#include "app/ini_files.h"
+#include "app/utils/ini_files.h"
 #include "calc/framework/exception.h"
 
 #include <QFile>

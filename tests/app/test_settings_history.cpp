@@ -1,8 +1,8 @@
-#include "app/compression.h"
 #include "app/field_history.h"
-#include "app/ini_files.h"
 #include "app/settings_module.h"
-#include "app/sys_utils.h"
+#include "app/utils/compression.h"
+#include "app/utils/ini_files.h"
+#include "app/utils/sys_utils.h"
 #include "calc/framework/exception.h"
 #include "test_fixture.h"
 

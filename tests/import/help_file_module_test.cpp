@@ -1,7 +1,7 @@
 #include "app/calc_module_ng2022.h"
 #include "calc/framework/resources.h"
-#include "import/help_file_module.h"
-#include "import/html_pages.h"
+#include "import/year/help_file_module.h"
+#include "import/year/html_pages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "app/calc_module_ng2022.h"
 #include "calc/framework/html_text.h"
 #include "calc/framework/resources.h"
-#include "import/html_pages.h"
-#include "import/import_registration.h"
-#include "import/legal_texts.h"
+#include "import/year/html_pages.h"
+#include "import/year/import_registration.h"
+#include "import/year/legal_texts.h"
 #include "transfer/year/year_registration.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "import/import_registration.h"
 #include "import/ng_exports.h"
-#include "import/text_import.h"
+#include "import/year/import_registration.h"
+#include "import/year/text_import.h"
 #include "settlement/settlement_xml.h"
 #include "transfer/year/symbol_registry.h"
 #include "transfer/year/year_registration.h"

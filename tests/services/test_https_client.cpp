@@ -252,7 +252,7 @@ TEST_F(HttpsClient, QueryVersionList) {
 }
 } // namespace
 
-#include "services/app_services_settings.h"
+#include "services/app/app_services_settings.h"
 
 namespace {
 TEST(InternetSettings, ProgramCipherRoundTrip) {

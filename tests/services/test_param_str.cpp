@@ -1,4 +1,4 @@
-#include "services/param_str.h"
+#include "services/app/param_str.h"
 
 #include <QDir>
 #include <QFile>

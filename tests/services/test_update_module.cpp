@@ -1,9 +1,9 @@
-#include "local_server.h"
-#include "services/https_client.h"
 #include "calc/framework/zlib_stream.h"
+#include "local_server.h"
+#include "services/app/update_module.h"
+#include "services/https_client.h"
 #include "services/instance_marker.h"
 #include "services/services_settings.h"
-#include "services/update_module.h"
 #include "services/ver_info.h"
 #include "services/ver_list.h"
 

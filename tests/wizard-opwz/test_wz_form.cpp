@@ -3,7 +3,7 @@
 // read and written back, saving and the close query.
 #include "wz_form_fixture.h"
 
-#include "app/compression.h"
+#include "app/utils/compression.h"
 #include "calc/framework/dictionary_module.h"
 #include "ui/formview/formul_tooltip_list_form.h"
 

@@ -4,7 +4,7 @@
 
 #include "wizard_fixture.h"
 
-#include "app/ini_files.h"
+#include "app/utils/ini_files.h"
 #include "ui/main/main_form_windows.h"
 #include "wizard-opwz/buttons_track_bar_frame.h"
 #include "wizard-opwz/opwz_data_module.h"

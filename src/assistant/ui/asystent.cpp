@@ -3,7 +3,7 @@
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "assistant/ui/asystent_dialogs_impl.h"
 #include "assistant/ui/asystent_field.h"
 #include "assistant/ui/asystent_main_frame.h"

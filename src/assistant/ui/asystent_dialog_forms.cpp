@@ -10,7 +10,7 @@
 
 #include "app/core.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include "app/core.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "assistant/ui/asystent.h"
 #include "calc/framework/format_settings.h"
 #include "calc/framework/formula_parser.h"

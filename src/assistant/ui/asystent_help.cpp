@@ -3,7 +3,7 @@
 #include "app/calc_module_ng.h"
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
-#include "import/help_file_module.h"
+#include "import/year/help_file_module.h"
 #include "ui/controls/base_windows.h"
 #include "ui/controls/browser_windows.h"
 #include "ui/controls/color_utils.h"

@@ -1,6 +1,6 @@
 #include "assistant/ui/asystent_messages_panel.h"
 
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "assistant/ui/asystent_base_collection_frame.h"
 #include "assistant/ui/asystent_base_frame.h"
 #include "assistant/ui/asystent_field.h"

@@ -6,7 +6,7 @@
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "assistant/ui/asystent_controls.h"
 #include "assistant/ui/asystent_dane_identyfikacyjne_frame.h"
 #include "assistant/ui/asystent_dialog_forms.h"

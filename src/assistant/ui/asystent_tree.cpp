@@ -2,7 +2,7 @@
 
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "assistant/ui/asystent.h"
 #include "assistant/ui/asystent_dialog_forms.h"
 #include "assistant/ui/asystent_field.h"

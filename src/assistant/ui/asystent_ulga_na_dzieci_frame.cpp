@@ -1,6 +1,6 @@
 #include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
 
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "ui/controls/color_utils.h"
 #include "ui/controls/flat_progress.h"
 

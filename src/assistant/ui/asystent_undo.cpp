@@ -8,7 +8,7 @@
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "assistant/ui/asystent_tree.h"
 #include "settlement/rozliczenie_2022.h"
 #include "ui/main/main_form.h"

@@ -2,8 +2,8 @@
 
 #include "app/calc_module_ng.h"
 #include "app/rozliczenie_core.h"
-#include "app/string_list_core.h"
-#include "app/utils.h"
+#include "app/utils/string_list_core.h"
+#include "app/utils/utils.h"
 #include "assistant/ui/asystent.h"
 #include "assistant/ui/asystent_field.h"
 #include "assistant/ui/asystent_tree.h"

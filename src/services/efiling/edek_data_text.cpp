@@ -1,6 +1,6 @@
 #include "services/efiling/edek_data_text.h"
 
-#include "app/ansi.h"
+#include "app/utils/ansi.h"
 #include "calc/framework/comma_text.h"
 #include "calc/framework/format_settings.h"
 #include "transfer/data_transfer_base.h"

@@ -1,8 +1,8 @@
 #include "services/efiling/send_to_edeklaracje.h"
 
-#include "app/ansi.h"
 #include "app/dll_base_module.h"
-#include "app/utils.h"
+#include "app/utils/ansi.h"
+#include "app/utils/utils.h"
 #include "calc/framework/resources.h"
 #include "platform/export_table.h"
 #include "services/efiling/edek_data_text.h"

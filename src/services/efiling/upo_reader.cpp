@@ -1,6 +1,6 @@
 #include "services/efiling/upo_reader.h"
 
-#include "app/ansi.h"
+#include "app/utils/ansi.h"
 #include "calc/framework/resources.h"
 
 #include <QCoreApplication>

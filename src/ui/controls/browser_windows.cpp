@@ -7,10 +7,10 @@
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/clock.h"
-#include "import/help_file_module.h"
-#include "import/html_pages.h"
+#include "import/year/help_file_module.h"
+#include "import/year/html_pages.h"
 #include "settlement/formul.h"
 
 #include <QApplication>

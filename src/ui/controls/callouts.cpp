@@ -6,8 +6,8 @@
 
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
-#include "app/string_list_core.h"
-#include "import/help_file_module.h"
+#include "app/utils/string_list_core.h"
+#include "import/year/help_file_module.h"
 #include "ui/controls/browser_windows.h"
 
 #include <QApplication>

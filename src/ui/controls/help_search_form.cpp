@@ -8,8 +8,8 @@
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/tematy_module.h"
-#include "app/utils.h"
-#include "import/html_pages.h"
+#include "app/utils/utils.h"
+#include "import/year/html_pages.h"
 #include "settlement/rozliczenie.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 
 #include "app/core.h"
 #include "app/settings_module.h"
-#include "app/string_list_core.h"
+#include "app/utils/string_list_core.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "ui/controls/icons_module.h"
 #include "ui/controls/ui_helpers.h"
 
-#include "app/utils.h"
+#include "app/utils/utils.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "ui/controls/opp_list_form.h"
 
 #include "app/core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/search_edit.h"
 #include "ui/controls/text_hint_helper.h"

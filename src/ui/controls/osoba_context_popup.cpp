@@ -13,7 +13,7 @@
 #include "app/core.h"
 #include "app/db_module_road.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

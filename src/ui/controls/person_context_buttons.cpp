@@ -8,7 +8,7 @@
 #include "app/core.h"
 #include "app/database_module.h"
 #include "app/process_message_receiver.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 
 #include <QKeyEvent>
 

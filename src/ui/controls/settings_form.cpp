@@ -12,7 +12,7 @@
 #include "app/field_history.h"
 #include "app/font_style.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 
 #include <QApplication>
 #include <QFontDatabase>

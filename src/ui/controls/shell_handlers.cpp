@@ -10,8 +10,8 @@
 
 #include "app/core.h"
 #include "app/db_module_road.h"
-#include "app/utils.h"
-#include "import/help_file_module.h"
+#include "app/utils/utils.h"
+#include "import/year/help_file_module.h"
 #include "platform/shell_services.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "ui/controls/person_context_buttons.h"
 
 #include "app/core.h"
-#include "import/help_file_module.h"
+#include "import/year/help_file_module.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "ui/formview/field_dialogs.h"
 
-#include "app/core.h"
 #include "app/calc_module_ng.h"
+#include "app/core.h"
 #include "app/rozliczenie_core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/clock.h"
 #include "calc/framework/resources.h"
 #include "ui/controls/history_field_frame.h"

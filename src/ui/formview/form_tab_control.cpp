@@ -4,7 +4,7 @@
 #include "ui/formview/forms_tree_item.h"
 
 #include "app/rozliczenie_core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>

@@ -8,9 +8,9 @@
 
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/settlement_structure.h"
-#include "import/help_file_module.h"
+#include "import/year/help_file_module.h"
 #include "settlement/formul.h"
 #include "settlement/value_text.h"
 #include "transfer/year/year_forms.h"

@@ -9,7 +9,7 @@
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/settlement_structure.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"

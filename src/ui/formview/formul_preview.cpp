@@ -9,13 +9,13 @@
 
 #include "app/calc_module_ng.h"
 #include "app/rozliczenie_core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/html_text.h"
 #include "calc/framework/resources.h"
 #include "calc/framework/settlement_structure.h"
-#include "import/help_file_module.h"
-#include "import/html_pages.h"
+#include "import/year/help_file_module.h"
+#include "import/year/html_pages.h"
 
 #include <QApplication>
 #include <QBuffer>

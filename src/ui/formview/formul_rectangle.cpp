@@ -1,7 +1,7 @@
 #include "ui/formview/formul_rectangle.h"
 
 #include "app/rozliczenie_core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 
 #include <QMouseEvent>
 

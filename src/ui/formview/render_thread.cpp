@@ -5,7 +5,7 @@
 
 #include "app/calc_module_ng.h"
 #include "app/rozliczenie_core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "settlement/formul.h"
 #include "ui/formview/formul_preview.h"
 #include "ui/formview/formularz_pdf.h"

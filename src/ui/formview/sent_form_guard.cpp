@@ -4,7 +4,7 @@
 
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/exception.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"

@@ -1,6 +1,6 @@
 #include "ui/formview/tooltip_popup.h"
 
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "ui/controls/base_windows.h"
 #include "ui/controls/callouts.h"
 #include "ui/controls/color_utils.h"

@@ -4,7 +4,7 @@
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
-#include "import/help_file_module.h"
+#include "import/year/help_file_module.h"
 #include "settlement/formul.h"
 #include "ui/controls/base_windows.h"
 #include "ui/formview/control_color.h"

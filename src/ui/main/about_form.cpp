@@ -1,7 +1,7 @@
 #include "ui/main/about_form.h"
 
 #include "app/core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "ui/main/program_links.h"
 #include "ui/main/start_form.h"
 

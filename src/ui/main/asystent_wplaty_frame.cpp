@@ -1,6 +1,6 @@
 #include "ui/main/asystent_wplaty_frame.h"
 
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/resources.h"
 #include "ui/controls/animated_float.h"
 #include "ui/main/album_qup_form.h"

@@ -6,7 +6,7 @@
 
 #include "app/core.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "settlement/formul.h"
 
 #include <QButtonGroup>

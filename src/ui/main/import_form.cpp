@@ -13,7 +13,7 @@
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/field_layout.h"
 #include "calc/framework/resources.h"

@@ -1,8 +1,8 @@
 #include "ui/main/import_old_slowniki.h"
 
 #include "app/field_history.h"
-#include "app/ini_files.h"
-#include "app/string_list_core.h"
+#include "app/utils/ini_files.h"
+#include "app/utils/string_list_core.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/resources.h"
 #include "import/map_file.h"

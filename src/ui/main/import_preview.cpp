@@ -4,7 +4,7 @@
 #include "ui/formview/formul_control.h"
 #include "ui/main/import_form.h"
 
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/value_text.h"

@@ -3,7 +3,7 @@
 #include "ui/main/main_form_windows.h"
 
 #include "app/rozliczenie_core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "ui/formview/messages_panel.h"
 
 #include <QMouseEvent>

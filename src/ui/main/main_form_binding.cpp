@@ -12,7 +12,7 @@
 #include "app/process_message_receiver.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/rozliczenie_2022.h"
 #include "transfer/year/data_transfer_set.h"

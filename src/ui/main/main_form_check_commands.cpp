@@ -3,7 +3,7 @@
 #include "ui/main/main_form.h"
 
 #include "app/rozliczenie_core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"
 #include "ui/controls/icons_module.h"

@@ -13,7 +13,7 @@
 #include "app/calc_module_ng.h"
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/rozliczenie_2022.h"

@@ -1,6 +1,6 @@
 #include "ui/main/main_web_service.h"
 
-#include "app/utils.h"
+#include "app/utils/utils.h"
 
 #include <QTextBrowser>
 

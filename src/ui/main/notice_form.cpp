@@ -2,8 +2,8 @@
 
 #include "app/core.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
-#include "import/help_file_module.h"
+#include "app/utils/utils.h"
+#include "import/year/help_file_module.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/ucomponents.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/core.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/exception.h"
 #include "settlement/calc_module_intf.h"
 #include "settlement/formul.h"

@@ -1,6 +1,6 @@
 #include "ui/main/program_links.h"
 
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "platform/settings_store.h"
 
 #include <QRegularExpression>

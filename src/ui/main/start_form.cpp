@@ -1,6 +1,6 @@
 #include "ui/main/start_form.h"
 
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/resources.h"
 #include "platform/desktop_entries.h"
 #include "ui/controls/icons_module.h"

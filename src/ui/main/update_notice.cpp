@@ -3,7 +3,7 @@
 #include "app/core.h"
 #include "app/process_message_receiver.h"
 #include "app/settings_module.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "services/ver_list.h"
 #include "ui/controls/browser_windows.h"
 #include "ui/controls/icons_module.h"

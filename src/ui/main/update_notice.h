@@ -2,7 +2,7 @@
 // The new-version notice of a main window: the toolbar's update button with its callout, the download's
 // progress, its errors, the change list, and the install button; and the update module's host of windows.
 
-#include "services/update_module.h"
+#include "services/app/update_module.h"
 
 #include <QObject>
 #include <QPointer>

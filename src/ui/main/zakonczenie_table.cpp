@@ -1,7 +1,7 @@
 #include "ui/main/zakonczenie_table.h"
 
 #include "app/rozliczenie_core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "platform/eformzublib/eform_gateway.h"
 #include "platform/eformzublib/eformzublib_intf.h"
 #include "settlement/formul.h"

@@ -13,7 +13,7 @@
 #include "app/calc_module_ng2022.h"
 #include "app/core.h"
 #include "app/settings_module.h"
-#include "import/help_file_module.h"
+#include "import/year/help_file_module.h"
 #include "ui/controls/browser_windows.h"
 
 #include <QScopeGuard>

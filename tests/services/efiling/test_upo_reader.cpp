@@ -1,4 +1,4 @@
-#include "app/ansi.h"
+#include "app/utils/ansi.h"
 #include "services/efiling/upo_reader.h"
 
 #include <QTemporaryDir>

@@ -2,10 +2,10 @@
 #include "ui/controls/browser_windows.h"
 #include "ui_test_app.h"
 
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/clock.h"
-#include "import/help_file_module.h"
-#include "import/html_pages.h"
+#include "import/year/help_file_module.h"
+#include "import/year/html_pages.h"
 #include "platform/shell_services.h"
 
 #include <QFile>

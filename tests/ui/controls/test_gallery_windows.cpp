@@ -11,7 +11,7 @@
 #include "ui_test_app.h"
 
 #include "calc/framework/clock.h"
-#include "import/html_pages.h"
+#include "import/year/html_pages.h"
 #include "platform/shell_services.h"
 
 #include <QApplication>

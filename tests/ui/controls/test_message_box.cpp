@@ -3,7 +3,7 @@
 #include "ui/controls/shell_handlers.h"
 #include "ui_test_app.h"
 
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "platform/shell_services.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 
 #include "../../app/sqlite_settings.h"
 #include "app/db_module_road.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "settlement/settlement_xml.h"
 #include "settlement/value_text.h"
 #include "ui/formview/control_interface.h"

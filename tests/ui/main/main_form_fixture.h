@@ -9,7 +9,7 @@
 #include "app/dll_base_module.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
-#include "import/import_registration.h"
+#include "import/year/import_registration.h"
 #include "platform/settings_store.h"
 #include "platform/shell_services.h"
 #include "settlement/formul.h"

@@ -3,7 +3,7 @@
 #include "file_commands_fixture.h"
 
 #include "app/core.h"
-#include "import/help_file_module.h"
+#include "import/year/help_file_module.h"
 #include "ui/controls/browser_windows.h"
 #include "ui/controls/expander_flat_button.h"
 #include "ui/formview/formul_tooltip_note_form.h"

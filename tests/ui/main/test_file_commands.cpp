@@ -4,12 +4,14 @@
 #include "file_commands_fixture.h"
 
 #include "app/database_settings.h"
-#include "app/utils.h"
 #include "app/db_module_road.h"
 #include "app/history_open_files_module.h"
-#include "settlement/settlement_xml.h"
+#include "app/utils/utils.h"
 #include "settlement/rozliczenie_2022.h"
+#include "settlement/settlement_xml.h"
 #include "settlement/value_text.h"
+#include "transfer/year/data_transfer_set.h"
+#include "transfer/year/person_view.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/control_interface.h"
 #include "ui/formview/formul_control.h"
@@ -17,8 +19,6 @@
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/db_dialogs.h"
 #include "ui/main/main_form_windows.h"
-#include "transfer/year/data_transfer_set.h"
-#include "transfer/year/person_view.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

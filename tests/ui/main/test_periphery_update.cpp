@@ -3,8 +3,8 @@
 #include "main_form_fixture.h"
 #include "periphery_out.h"
 
+#include "services/app/update_module.h"
 #include "services/services_settings.h"
-#include "services/update_module.h"
 #include "services/ver_list.h"
 #include "ui/main/update_notice.h"
 

@@ -10,7 +10,7 @@
 #include "app/database_module.h"
 #include "app/field_history.h"
 #include "app/font_style.h"
-#include "services/app_services_settings.h"
+#include "services/app/app_services_settings.h"
 #include "services/https_client.h"
 #include "services/services_settings.h"
 #include "ui/controls/db_path_form.h"

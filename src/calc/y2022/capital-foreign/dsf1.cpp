@@ -25,7 +25,6 @@ namespace Ex2022::UDSF1 {
 
 namespace dsf1_cpp {
 
-using UPIT38::SumaV;
 using UPIT38::Ustaw;
 
 constexpr int kLimitZdrowotne = 69;
@@ -33,12 +32,6 @@ constexpr int kLimitDaniny = 65;
 
 TDSF1* Forma(const TFormNode* n) {
     return n->GetContextClass<TDSF1>();
-}
-Currency W(TPFKwotowe* p) {
-    return KwotaNiePustego(p).value_or(Currency());
-}
-bool Pelne(TPoleFormularza* p) {
-    return NiePuste(p);
 }
 bool Tak(UPITClasses::TPoleLogiczneTakNie* p) {
     return p && p->Tak && p->Tak->GetValue();
@@ -138,12 +131,12 @@ protected:
         if (TPITSkala* r = Skala(f)) {
             pJest = true;
             auto* o = r->RazemDochodyMalzonkow ? r->RazemDochodyMalzonkow->DochodyOsoby(f->GetKogoDane()) : nullptr;
-            return o ? UPIT38::Wart(o->PIT36PIT37_RazemDochod) : std::nullopt;
+            return o ? KwotaNiePustego(o->PIT36PIT37_RazemDochod) : std::nullopt;
         }
         TZestawFormularzy* z = Zestaw(f);
         if (TFormularzKogoData* p = z ? z->GetPIT40A11A(f->GetKogoDane()) : nullptr) {
             pJest = true;
-            return UPIT38::Wart(UPIT38::KwotaKlasy(p, QStringLiteral("TPrzychodEmerytKraj")));
+            return KwotaNiePustego(UPIT38::KwotaKlasy(p, QStringLiteral("TPrzychodEmerytKraj")));
         }
         return std::nullopt;
     }
@@ -158,7 +151,7 @@ protected:
         auto* p = dynamic_cast<UPIT38::TPIT38*>(z ? z->GetPIT38(f->GetKogoDane()) : nullptr);
         if (!p) return std::nullopt;
         pJest = true;
-        return SumaV({p->RazemDochod, p->DochodWalutWirtual});
+        return SumaNiePustych({p->RazemDochod, p->DochodWalutWirtual});
     }
 };
 class TDSF1_ppLacznDochodLiniowka : public TDochodowa {
@@ -171,8 +164,8 @@ protected:
         TFormularzKogoData* p = z ? z->GetPIT36L(f->GetKogoDane()) : nullptr;
         if (!p) return std::nullopt;
         pJest = true;
-        return SumaV({UPIT38::KwotaKlasy(p, QStringLiteral("TPIT36L_DochodDG")),
-                      UPIT38::KwotaKlasy(p, QStringLiteral("TPIT36L_DochodDSPR"))});
+        return SumaNiePustych({UPIT38::KwotaKlasy(p, QStringLiteral("TPIT36L_DochodDG")),
+                               UPIT38::KwotaKlasy(p, QStringLiteral("TPIT36L_DochodDSPR"))});
     }
 };
 class TDSF1_ppLacznDochodZagrJednKontr : public TKwota2Nieujemna {
@@ -201,8 +194,8 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TDSF1* f = Forma(this))
-            Ustaw(this, SumaV({f->ppLacznDochodSkala, f->ppLacznDochodPapiery, f->ppLacznDochodLiniowka,
-                               f->ppLacznDochodZagrJednKontr}));
+            Ustaw(this, SumaNiePustych({f->ppLacznDochodSkala, f->ppLacznDochodPapiery,
+                                        f->ppLacznDochodLiniowka, f->ppLacznDochodZagrJednKontr}));
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
@@ -232,7 +225,7 @@ protected:
                           ? r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(f->GetKogoDane())
                           : nullptr;
             if (!o || !o->PIT36PIT37_SkladkaZUS) return std::nullopt;
-            return UPIT38::Wart(o->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS);
+            return KwotaNiePustego(o->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS);
         }
         TZestawFormularzy* z = Zestaw(f);
         if (z && z->GetPIT40A11A(f->GetKogoDane())) {
@@ -252,7 +245,7 @@ protected:
         TFormularzKogoData* p = z ? z->GetPIT36L(f->GetKogoDane()) : nullptr;
         if (!p) return std::nullopt;
         pJest = true;
-        return UPIT38::Wart(UPIT38::KwotaKlasy(p, QStringLiteral("TPIT36L_pp1SkladkiZUS")));
+        return KwotaNiePustego(UPIT38::KwotaKlasy(p, QStringLiteral("TPIT36L_pp1SkladkiZUS")));
     }
 };
 class TDSF1_ppSkladNaUbezpZdrowotArt30cUst2Pkt2 : public TKwota2Nieujemna {
@@ -270,8 +263,8 @@ public:
             SetIsResultField(false);
         } else {
             SetIsResultField(true);
-            const std::optional<Currency> h =
-                UPIT38::Wart(UPIT38::KwotaKlasy(p, QStringLiteral("TPIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2")));
+            const std::optional<Currency> h = KwotaNiePustego(
+                UPIT38::KwotaKlasy(p, QStringLiteral("TPIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2")));
             if (h && *h > limit) {
                 SetValue(limit);
                 TUserMsg m = Komunikat(QStringLiteral(
@@ -300,7 +293,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        if (TDSF1* f = Forma(this)) Ustaw(this, SumaV({f->ppSkladSkala, f->ppSkladLiniowka, f->ppSkladZdrowot}));
+        if (TDSF1* f = Forma(this))
+            Ustaw(this, SumaNiePustych({f->ppSkladSkala, f->ppSkladLiniowka, f->ppSkladZdrowot}));
     }
 };
 
@@ -315,8 +309,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TDSF1* f = Forma(this);
         if (!f) return;
-        const Currency pomn = W(f->KwotArt30fUst5) + W(f->SkladNaUbezp);
-        SetValue(pomn > W(f->LacznDochod) ? Currency() : W(f->LacznDochod) - pomn);
+        const Currency pomn = WartoscNiePustego(f->KwotArt30fUst5) + WartoscNiePustego(f->SkladNaUbezp);
+        SetValue(pomn > WartoscNiePustego(f->LacznDochod) ? Currency()
+                                                          : WartoscNiePustego(f->LacznDochod) - pomn);
     }
 };
 class TDSF1_PodstObliczDaninSolidarn : public TKwotaCNieujemna {
@@ -327,7 +322,7 @@ public:
         TDSF1* f = Forma(this);
         if (!f) return;
         const Currency prog = Currency::FromDouble(1000000);
-        const Currency d = W(f->DochodPoPomniejszen);
+        const Currency d = WartoscNiePustego(f->DochodPoPomniejszen);
         SetValue(d >= prog ? UPIT38::DoZlotych(d - prog) : Currency());
     }
 };
@@ -337,7 +332,8 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TDSF1* f = Forma(this))
-            SetValue(UPIT38::DoGroszy(Currency::FromRaw(W(f->PodstObliczDaninSolidarn).Raw * 4 / 100)));
+            SetValue(UPIT38::DoGroszy(
+                Currency::FromRaw(WartoscNiePustego(f->PodstObliczDaninSolidarn).Raw * 4 / 100)));
     }
 };
 class TDSF1_PodatZaplacZaGranic : public TKwota2Nieujemna {
@@ -351,7 +347,8 @@ public:
         TKwotaCNieujemna::DoCalculate();
         TDSF1* f = Forma(this);
         if (!f) return;
-        const Currency d = W(f->DaninaSolidarnosciow), z = W(f->PodatZaplacZaGranic);
+        const Currency d = WartoscNiePustego(f->DaninaSolidarnosciow),
+                       z = WartoscNiePustego(f->PodatZaplacZaGranic);
         SetValue(z <= d ? UPIT38::DoZlotych(d - z) : Currency());
     }
 };

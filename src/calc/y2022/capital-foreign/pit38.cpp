@@ -12,6 +12,7 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/capital-foreign/pit38_common.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/form_set.h"
@@ -47,14 +48,6 @@ bool Wszystko(TFormNode* n) {
     return n->GlobalSettings()->CheckAllErrors();
 }
 
-Currency V(TPFKwotowe* p) {
-    return p ? p->GetValue() : Currency();
-}
-
-bool Pelne(TPoleFormularza* p) {
-    return p && !p->GetEmpty();
-}
-
 TUserMsg Info(const QString& pTekst) {
     TUserMsg m = Komunikat(pTekst);
     m.MsgWeight = TUserMsgWeight::Info;
@@ -82,7 +75,7 @@ std::optional<Currency> SumaPIT8C(TFormNode* pPole, TDanePIT8C pRodzaj) {
     if (!osoba || !osoba->PIT8CExists(&formy) || formy.isEmpty()) return std::nullopt;
     std::optional<Currency> s;
     auto dodaj = [&](TFormNode* form, const char* klasa) {
-        if (auto v = Wart(KwotaKlasy(form, QLatin1String(klasa)))) s = s.value_or(Currency()) + *v;
+        if (auto v = KwotaNiePustego(KwotaKlasy(form, QLatin1String(klasa)))) s = s.value_or(Currency()) + *v;
     };
     auto opodatkowany = [](TFormNode* form) {
         for (const char* k : {"TPodlegaOpodatkCalosc", "TPodlegaOpodatkCzesc"}) {
@@ -381,7 +374,7 @@ public:
     void DoCheckErrors() override {
         TStrata::DoCheckErrors();
         TPIT38* f = Forma(this);
-        if (f && V(f->RazemDochod) < V(this))
+        if (f && WartoscNiePustego(f->RazemDochod) < WartoscNiePustego(this))
             AddErr(errHigh,
                    Komunikat(QStringLiteral("Kwota straty z lat ubiegłych przekracza dochód z poz. %s.")),
                    {f->RazemDochod->NumerPola()});
@@ -396,10 +389,10 @@ public:
         if (!f) return;
         if (f->RazemDochod->GetEmpty() && f->StratyZLatUbieglych->GetEmpty())
             SetEmpty(true);
-        else if (V(f->RazemDochod) < V(f->StratyZLatUbieglych))
+        else if (WartoscNiePustego(f->RazemDochod) < WartoscNiePustego(f->StratyZLatUbieglych))
             SetValue(Currency());
         else
-            SetValue(V(f->RazemDochod) - V(f->StratyZLatUbieglych));
+            SetValue(WartoscNiePustego(f->RazemDochod) - WartoscNiePustego(f->StratyZLatUbieglych));
     }
 };
 class TPIT38_StawkaPodatku : public TPFProcent {
@@ -410,7 +403,7 @@ public:
         TPFProcent::DoCalculate();
         TPIT38* f = Forma(this);
         if (!f || !GetEmpty() || !Wszystko(this)) return;
-        if (V(f->PodstawaObliczeniaPodatku) <= Currency())
+        if (WartoscNiePustego(f->PodstawaObliczeniaPodatku) <= Currency())
             AddErr(errLow,
                    Komunikat(QStringLiteral("Nie podano stawki podatku. E-wysyłka wymaga podania stawki "
                                             "podatku w tej poz. w każdym przypadku.")));
@@ -425,8 +418,8 @@ public:
         TPodatekWGr::DoCalculate();
         TPIT38* f = Forma(this);
         if (!f) return;
-        if (Pelne(f->PodstawaObliczeniaPodatku) && Pelne(f->StawkaPodatku))
-            SetValue(Currency::FromDouble(V(f->PodstawaObliczeniaPodatku).ToLongDouble() *
+        if (NiePuste(f->PodstawaObliczeniaPodatku) && NiePuste(f->StawkaPodatku))
+            SetValue(Currency::FromDouble(WartoscNiePustego(f->PodstawaObliczeniaPodatku).ToLongDouble() *
                                           static_cast<long double>(f->StawkaPodatku->GetValue()) / 100));
         else
             SetEmpty(true);
@@ -463,18 +456,20 @@ public:
             p22b->AddErr(errHigh, Komunikat(kBrakPrzychoduZagr));
             return;
         }
-        if (V(p23b) > V(p22b)) {
+        if (WartoscNiePustego(p23b) > WartoscNiePustego(p22b)) {
             SetValue(Currency());
             if (p22b->GetEmpty()) p22b->AddErr(errHigh, Komunikat(kBrakPrzychoduZagr));
             return;
         }
-        if (V(f->RazemDochod) <= Currency()) {
+        if (WartoscNiePustego(f->RazemDochod) <= Currency()) {
             SetValue(Currency());
             return;
         }
-        const Currency limit = MnozDziel(V(p22b) - V(p23b), V(f->PodatekOdDochArt30bUst1), V(f->RazemDochod));
-        if (V(pp1) <= limit) {
-            SetValue(V(pp1));
+        const Currency limit =
+            MnozDziel(WartoscNiePustego(p22b) - WartoscNiePustego(p23b),
+                      WartoscNiePustego(f->PodatekOdDochArt30bUst1), WartoscNiePustego(f->RazemDochod));
+        if (WartoscNiePustego(pp1) <= limit) {
+            SetValue(WartoscNiePustego(pp1));
         } else {
             SetValue(limit);
             AddErr(
@@ -502,8 +497,8 @@ public:
         if (f->PodatekOdDochArt30bUst1->GetEmpty() && f->PodatekZaplZaGranicaArt30bUst5a5b->GetEmpty())
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(),
-                              V(f->PodatekOdDochArt30bUst1) - V(f->PodatekZaplZaGranicaArt30bUst5a5b)));
+            SetValue(std::max(Currency(), WartoscNiePustego(f->PodatekOdDochArt30bUst1) -
+                                              WartoscNiePustego(f->PodatekZaplZaGranicaArt30bUst5a5b)));
     }
 };
 
@@ -620,8 +615,8 @@ public:
 namespace pit38_cpp {
 // Boxes 33 + 43 + 44 + 47 as a variant.
 std::optional<Currency> Zobowiazanie(TPIT38* f) {
-    return SumaV({f->PodatekNalezny, f->PodatekNaleznyArt30bUst1a, f->ZryczPodDochArt29_30_30a,
-                  f->RoznicaPomZryczPodAPodZaplZaGranica});
+    return SumaNiePustych({f->PodatekNalezny, f->PodatekNaleznyArt30bUst1a, f->ZryczPodDochArt29_30_30a,
+                           f->RoznicaPomZryczPodAPodZaplZaGranica});
 }
 } // namespace pit38_cpp
 
@@ -631,8 +626,8 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TPIT38* f = Forma(this))
-            SetValue(std::max(Currency(),
-                              Zobowiazanie(f).value_or(Currency()) - V(f->SumaZaliczekPrzekazPlatnikow)));
+            SetValue(std::max(Currency(), Zobowiazanie(f).value_or(Currency()) -
+                                              WartoscNiePustego(f->SumaZaliczekPrzekazPlatnikow)));
     }
 };
 class TPIT38_Nadplata : public TKwota2Nieujemna {
@@ -646,7 +641,8 @@ public:
         if (!z && f->SumaZaliczekPrzekazPlatnikow->GetEmpty())
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(), V(f->SumaZaliczekPrzekazPlatnikow) - z.value_or(Currency())));
+            SetValue(std::max(Currency(),
+                              WartoscNiePustego(f->SumaZaliczekPrzekazPlatnikow) - z.value_or(Currency())));
     }
 };
 
@@ -821,11 +817,12 @@ protected:
 
 namespace pit38_cpp {
 bool WalutyWypelnione(TPIT38* f) {
-    return Pelne(f->PrzychWalutWirtual) || Pelne(f->KosztPoniesWRokPodatWalutWirtual) ||
-           Pelne(f->KosztNiepotrWLatUbiegWalutWirtual);
+    return NiePuste(f->PrzychWalutWirtual) || NiePuste(f->KosztPoniesWRokPodatWalutWirtual) ||
+           NiePuste(f->KosztNiepotrWLatUbiegWalutWirtual);
 }
 Currency KosztyWalut(TPIT38* f) {
-    return V(f->KosztNiepotrWLatUbiegWalutWirtual) + V(f->KosztPoniesWRokPodatWalutWirtual);
+    return WartoscNiePustego(f->KosztNiepotrWLatUbiegWalutWirtual) +
+           WartoscNiePustego(f->KosztPoniesWRokPodatWalutWirtual);
 }
 } // namespace pit38_cpp
 
@@ -839,7 +836,7 @@ public:
         if (!WalutyWypelnione(f))
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(), V(f->PrzychWalutWirtual) - KosztyWalut(f)));
+            SetValue(std::max(Currency(), WartoscNiePustego(f->PrzychWalutWirtual) - KosztyWalut(f)));
     }
 };
 class TPIT38_KosztNiepotrWRokPodatWalutWirtual : public TKwota2Nieujemna {
@@ -849,8 +846,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT38* f = Forma(this);
         if (!f) return;
-        if (WalutyWypelnione(f) && V(f->PrzychWalutWirtual) <= KosztyWalut(f))
-            SetValue(KosztyWalut(f) - V(f->PrzychWalutWirtual));
+        if (WalutyWypelnione(f) && WartoscNiePustego(f->PrzychWalutWirtual) <= KosztyWalut(f))
+            SetValue(KosztyWalut(f) - WartoscNiePustego(f->PrzychWalutWirtual));
         else
             SetEmpty(true);
     }
@@ -860,7 +857,7 @@ public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
     void DoCalculate() override {
         TKwotaCNieujemna::DoCalculate();
-        if (TPIT38* f = Forma(this)) Ustaw(this, Wart(f->DochodWalutWirtual));
+        if (TPIT38* f = Forma(this)) Ustaw(this, KwotaNiePustego(f->DochodWalutWirtual));
     }
 };
 class TPIT38_StawkaPodatkuArt30bUst1a : public TPFProcent {
@@ -870,7 +867,8 @@ public:
     void DoCheckErrors() override {
         TPFProcent::DoCheckErrors();
         TPIT38* f = Forma(this);
-        if (f && Wszystko(this) && V(f->PodstObliczPodatkuArt30bUst1a) > Currency() && GetEmpty())
+        if (f && Wszystko(this) && WartoscNiePustego(f->PodstObliczPodatkuArt30bUst1a) > Currency() &&
+            GetEmpty())
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano stawki podatku.")));
     }
 };
@@ -883,8 +881,9 @@ public:
         if (!f) return;
         const long double stawka =
             f->StawkaPodatkuArt30bUst1a->GetEmpty() ? 0 : f->StawkaPodatkuArt30bUst1a->GetValue();
-        if (stawka != 0 && Pelne(f->PodstObliczPodatkuArt30bUst1a))
-            SetValue(Currency::FromDouble(V(f->PodstObliczPodatkuArt30bUst1a).ToLongDouble() * stawka / 100));
+        if (stawka != 0 && NiePuste(f->PodstObliczPodatkuArt30bUst1a))
+            SetValue(Currency::FromDouble(WartoscNiePustego(f->PodstObliczPodatkuArt30bUst1a).ToLongDouble() *
+                                          stawka / 100));
         else
             SetEmpty(true);
     }
@@ -927,14 +926,14 @@ private:
     void Limit(bool pLicz) {
         TPIT38* f = Forma(this);
         if (!f) return;
-        if (!Pelne(pp1)) {
+        if (!NiePuste(pp1)) {
             if (pLicz) SetEmpty(true);
             return;
         }
         TPFKwotowe* p34b = f->pp2PrzychWalutWirtual;
         TPFKwotowe* p35b = f->pp2KosztPoniesWRokPodatWalutWirtual;
         TPFKwotowe* p36b = f->pp2KosztNiepotrWLatUbiegWalutWirtual;
-        if (!Pelne(p34b) && !Pelne(p35b) && !Pelne(p36b)) {
+        if (!NiePuste(p34b) && !NiePuste(p35b) && !NiePuste(p36b)) {
             if (pLicz)
                 SetValue(Currency());
             else
@@ -942,14 +941,15 @@ private:
             return;
         }
         if (!pLicz) return;
-        const Currency zagr = V(p34b) - (V(p36b) + V(p35b));
-        if (zagr <= Currency() || V(f->DochodWalutWirtual) <= Currency()) {
+        const Currency zagr = WartoscNiePustego(p34b) - (WartoscNiePustego(p36b) + WartoscNiePustego(p35b));
+        if (zagr <= Currency() || WartoscNiePustego(f->DochodWalutWirtual) <= Currency()) {
             SetValue(Currency());
             return;
         }
-        const Currency limit = MnozDziel(zagr, V(f->PodatekOdDochArt30bUst1a), V(f->DochodWalutWirtual));
-        if (V(pp1) <= limit) {
-            SetValue(V(pp1));
+        const Currency limit = MnozDziel(zagr, WartoscNiePustego(f->PodatekOdDochArt30bUst1a),
+                                         WartoscNiePustego(f->DochodWalutWirtual));
+        if (WartoscNiePustego(pp1) <= limit) {
+            SetValue(WartoscNiePustego(pp1));
         } else {
             SetValue(limit);
             AddErr(
@@ -968,10 +968,12 @@ public:
         if (!f) return;
         TPFKwotowe* p41 = f->PodatekOdDochArt30bUst1a;
         TPFKwotowe* p42 = f->PodatekZaplZaGranicaArt30bUst5e5f;
-        if (!Pelne(p41) && !Pelne(p42))
+        if (!NiePuste(p41) && !NiePuste(p42))
             SetEmpty(true);
         else
-            SetValue(V(p42) <= V(p41) ? V(p41) - V(p42) : Currency());
+            SetValue(WartoscNiePustego(p42) <= WartoscNiePustego(p41)
+                         ? WartoscNiePustego(p41) - WartoscNiePustego(p42)
+                         : Currency());
     }
 };
 
@@ -982,7 +984,7 @@ namespace pit38_cpp {
 bool RachunekPodany(TPIT38* f, TPFTekst* pBez) {
     for (TPFTekst* p : {f->PosiadaczRachunku, f->KrajSiedzibyBankuOddz, f->WalutaProwadzonRachun, f->KodSWIFT,
                         f->NumerIBAN})
-        if (p != pBez && Pelne(p)) return true;
+        if (p != pBez && NiePuste(p)) return true;
     return false;
 }
 } // namespace pit38_cpp
@@ -1009,8 +1011,8 @@ public:
         TPFTekst::DoCheckErrors();
         TPIT38* f = Forma(this);
         if (f && Wszystko(this) && GetEmpty() &&
-            (Pelne(f->KrajSiedzibyBankuOddz) || Pelne(f->WalutaProwadzonRachun) || Pelne(f->KodSWIFT) ||
-             Pelne(f->NumerIBAN)))
+            (NiePuste(f->KrajSiedzibyBankuOddz) || NiePuste(f->WalutaProwadzonRachun) ||
+             NiePuste(f->KodSWIFT) || NiePuste(f->NumerIBAN)))
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano posiadacza rachunku.")));
     }
 
@@ -1033,7 +1035,7 @@ public:
         if (Polska(this))
             AddErr(errLow, Komunikat(QStringLiteral("Kraj siedziby banku (oddziału) uzupełnić wyłącznie, gdy "
                                                     "wskazano rachunek zagraniczny.")));
-        if (Pelne(f->KodSWIFT) && GetEmpty())
+        if (NiePuste(f->KodSWIFT) && GetEmpty())
             AddErr(errLow,
                    Komunikat(QStringLiteral("Nie podano kraju siedziby banku (oddziału) pomimo podania kodu "
                                             "SWIFT (dla rachunku zagranicznego).")));
@@ -1055,9 +1057,9 @@ public:
             QStringLiteral("W przypadku wysyłki elektronicznej numer rachunku IBAN powinien "
                            "zaczynać się od dwuliterowego kodu kraju.");
         if (Wszystko(this)) {
-            const bool nadplata = V(f->Nadplata) > Currency();
+            const bool nadplata = WartoscNiePustego(f->Nadplata) > Currency();
             if (!nadplata) {
-                if (Pelne(this) && !ZaczynaSieOdLiter(GetValue())) AddErr(errLow, Komunikat(dwieLitery));
+                if (NiePuste(this) && !ZaczynaSieOdLiter(GetValue())) AddErr(errLow, Komunikat(dwieLitery));
             } else if (RachunekPodany(f, this)) {
                 if (GetEmpty())
                     AddErr(errLow, Komunikat(QStringLiteral("Nie podano numeru IBAN.")));
@@ -1066,7 +1068,7 @@ public:
             }
         }
         TPFTekst* kraj = f->KrajSiedzibyBankuOddz;
-        if (Pelne(this) && (kraj->GetEmpty() || Polska(kraj)) && CheckIBANCode(GetValue()) != 0)
+        if (NiePuste(this) && (kraj->GetEmpty() || Polska(kraj)) && CheckIBANCode(GetValue()) != 0)
             AddErr(errMid, Komunikat(QStringLiteral("Pełny numer rachunku wydaje się niepoprawny.")));
     }
 };
@@ -1076,7 +1078,7 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         TPIT38* f = Forma(this);
-        if (f && Wszystko(this) && Pelne(f->KrajSiedzibyBankuOddz) && !Polska(f->KrajSiedzibyBankuOddz) &&
+        if (f && Wszystko(this) && NiePuste(f->KrajSiedzibyBankuOddz) && !Polska(f->KrajSiedzibyBankuOddz) &&
             GetEmpty())
             AddErr(errLow,
                    Komunikat(QStringLiteral("W przypadku rachunku zagranicznego należy podać kod SWIFT.")));
@@ -1102,12 +1104,12 @@ public:
     void DoCheckErrors() override {
         UPITClasses::TWalutaProwadzonRachun::DoCheckErrors();
         TPIT38* f = Forma(this);
-        if (!f || V(f->Nadplata) <= Currency()) return;
-        const bool rachunek = Pelne(f->KrajSiedzibyBankuOddz) ||
-                              !f->PosiadaczRachunku->GetValue().isEmpty() || Pelne(f->KodSWIFT) ||
-                              Pelne(f->NumerIBAN);
+        if (!f || WartoscNiePustego(f->Nadplata) <= Currency()) return;
+        const bool rachunek = NiePuste(f->KrajSiedzibyBankuOddz) ||
+                              !f->PosiadaczRachunku->GetValue().isEmpty() || NiePuste(f->KodSWIFT) ||
+                              NiePuste(f->NumerIBAN);
         if (!rachunek) return;
-        if (Pelne(this) && !IsKodWaluty(GetValue()))
+        if (NiePuste(this) && !IsKodWaluty(GetValue()))
             AddErr(errMid,
                    Komunikat(QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
         else if (GetEmpty() && Wszystko(this))

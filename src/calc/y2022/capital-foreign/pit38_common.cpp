@@ -17,10 +17,6 @@ TFormulDataListKogoData* UtworzListePITZG(TFormNode* pParent, TKogoDane pKogo) {
     return TFormNode::CreateObj<TRycoZG>(pParent, pKogo, true, QStringLiteral("PIT/ZG"), true);
 }
 
-std::optional<Currency> Wart(TPFKwotowe* p) {
-    return KwotaNiePustego(p);
-}
-
 void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
@@ -29,11 +25,7 @@ void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
 }
 
 void UstawSume(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b) {
-    Ustaw(pWynik, SumaV({a, b}));
-}
-
-std::optional<Currency> SumaV(const QList<TPFKwotowe*>& pPola) {
-    return SumaNiePustych(pPola);
+    Ustaw(pWynik, SumaNiePustych({a, b}));
 }
 
 Currency MnozDziel(Currency a, Currency b, Currency c) {
@@ -73,7 +65,7 @@ std::optional<Currency> SumaZG(TFormulDataList* pLista, const QString& pKlasa) {
     for (int i = 0; i < pLista->GetCountWithoutCalcInvok(); ++i) {
         TFormNode* zal = pLista->GetItem(i);
         if (!zal || !zal->GetEnabled()) continue;
-        if (auto v = Wart(KwotaKlasy(zal, pKlasa))) s = s.value_or(Currency()) + *v;
+        if (auto v = KwotaNiePustego(KwotaKlasy(zal, pKlasa))) s = s.value_or(Currency()) + *v;
     }
     return s;
 }

@@ -3,6 +3,7 @@
 // arithmetic on amount boxes, the foreign lump-sum tax rows and the footnote remark.
 
 #include "calc/framework/currency.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 
 #include <QList>
@@ -44,12 +45,8 @@ TFormulDataListKogoData* UtworzListePITZG(TFormNode* pParent, TKogoDane pKogo);
 
 // The variant sum of two parts into the box.
 void UstawSume(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b);
-// An empty box reads as nothing (KwotaNiePustego; the sum reads so).
-std::optional<Currency> Wart(TPFKwotowe* p);
 // Writes the amount, or empties the box for nothing.
 void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v);
-// Variant sum: nothing when every part is nothing.
-std::optional<Currency> SumaV(const QList<TPFKwotowe*>& pPola);
 // a × b / c at four decimals, half away from zero; 0 for c = 0.
 Currency MnozDziel(Currency a, Currency b, Currency c);
 // Rounded to whole grosze / whole złoty, half away from zero.

@@ -24,23 +24,13 @@ namespace Ex2022::UPIT39 {
 
 namespace pit39_cpp {
 
-using UPIT38::SumaV;
 using UPIT38::Ustaw;
-using UPIT38::Wart;
 using UPITClasses::TKoszty;
 using UPITClasses::TPodatekNalezny;
 using UPITClasses::TPrzychody;
 
 TPIT39* Forma39(const TFormNode* n) {
     return n->GetContextClass<TPIT39>();
-}
-
-Currency W39(TPFKwotowe* p) {
-    return p ? p->GetValue() : Currency();
-}
-
-bool Pelne39(TPoleFormularza* p) {
-    return NiePuste(p);
 }
 
 const QString kWydatkiMieszkaniowe = QStringLiteral(
@@ -98,11 +88,11 @@ public:
         TPrzychody::DoCheckErrors();
         TPIT39* f = Forma39(this);
         if (!f || !GlobalSettings()->CheckAllErrors() || !GetEmpty()) return;
-        if (Pelne39(f->ppKoszty))
+        if (NiePuste(f->ppKoszty))
             AddErr(errLow, Komunikat(QStringLiteral(
                                "Podano koszty uzyskania przychodu, a nie podano kwoty przychodu. "
                                "Jeśli przychodu nie było, wpisz 0,00.")));
-        else if (Pelne39(f->ppSumaOdpisowAmortyzacyjnych))
+        else if (NiePuste(f->ppSumaOdpisowAmortyzacyjnych))
             AddErr(errLow, Komunikat(QStringLiteral("Podano sumę odpisów amortyzacyjnych, a nie podano kwoty "
                                                     "przychodu. Jeśli przychodu nie było, wpisz 0,00.")));
     }
@@ -125,7 +115,7 @@ public:
     void DoCheckErrors() override {
         TKoszty::DoCheckErrors();
         TPIT39* f = Forma39(this);
-        if (f && GlobalSettings()->CheckAllErrors() && GetEmpty() && Pelne39(f->ppPrzychod))
+        if (f && GlobalSettings()->CheckAllErrors() && GetEmpty() && NiePuste(f->ppPrzychod))
             AddErr(errLow,
                    Komunikat(QStringLiteral("Podano przychód, a nie podano kwoty kosztów uzyskania "
                                             "przychodu. Jeśli kosztów uzyskania przychodu nie było, wpisz "
@@ -212,8 +202,9 @@ public:
         TPIT39* f = Forma39(this);
         if (!f) return;
         const bool puste =
-            !Pelne39(f->Przychod) && !Pelne39(f->Koszty) && !Pelne39(f->SumaOdpisowAmortyzacyjnych);
-        const Currency v = W39(f->Przychod) - W39(f->Koszty) + W39(f->SumaOdpisowAmortyzacyjnych);
+            !NiePuste(f->Przychod) && !NiePuste(f->Koszty) && !NiePuste(f->SumaOdpisowAmortyzacyjnych);
+        const Currency v = WartoscNiePustego(f->Przychod) - WartoscNiePustego(f->Koszty) +
+                           WartoscNiePustego(f->SumaOdpisowAmortyzacyjnych);
         Ustaw(this, !puste && v >= Currency() ? std::optional<Currency>(v) : std::nullopt);
     }
 };
@@ -226,8 +217,9 @@ public:
         TPIT39* f = Forma39(this);
         if (!f) return;
         const bool puste =
-            !Pelne39(f->Przychod) && !Pelne39(f->Koszty) && !Pelne39(f->SumaOdpisowAmortyzacyjnych);
-        const Currency v = W39(f->Koszty) - W39(f->Przychod) - W39(f->SumaOdpisowAmortyzacyjnych);
+            !NiePuste(f->Przychod) && !NiePuste(f->Koszty) && !NiePuste(f->SumaOdpisowAmortyzacyjnych);
+        const Currency v = WartoscNiePustego(f->Koszty) - WartoscNiePustego(f->Przychod) -
+                           WartoscNiePustego(f->SumaOdpisowAmortyzacyjnych);
         Ustaw(this, !puste && v >= Currency() ? std::optional<Currency>(v) : std::nullopt);
     }
 };
@@ -246,11 +238,12 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT39* f = Forma39(this);
         if (!f) return;
-        if (!Pelne39(pp1)) {
+        if (!NiePuste(pp1)) {
             SetEmpty(true);
             return;
         }
-        const Currency dochod = W39(f->Dochod), przychod = W39(f->Przychod), wydatki = W39(pp1);
+        const Currency dochod = WartoscNiePustego(f->Dochod), przychod = WartoscNiePustego(f->Przychod),
+                       wydatki = WartoscNiePustego(pp1);
         auto* wyd = static_cast<TPoleFormularza*>(pp1);
         if (dochod <= Currency()) {
             SetValue(Currency());
@@ -283,10 +276,11 @@ public:
         TKwotaCNieujemna::DoCalculate();
         TPIT39* f = Forma39(this);
         if (!f) return;
-        if (!Pelne39(f->Dochod) && !Pelne39(f->DochodZwolnionyArt21Ust1Pkt131))
+        if (!NiePuste(f->Dochod) && !NiePuste(f->DochodZwolnionyArt21Ust1Pkt131))
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(), W39(f->Dochod) - W39(f->DochodZwolnionyArt21Ust1Pkt131)));
+            SetValue(std::max(Currency(), WartoscNiePustego(f->Dochod) -
+                                              WartoscNiePustego(f->DochodZwolnionyArt21Ust1Pkt131)));
     }
 };
 class TPIT39_PodatekOdDochArt30e : public TKwota2Nieujemna {
@@ -296,10 +290,10 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT39* f = Forma39(this);
         if (!f) return;
-        if (!Pelne39(f->PodstawaObliczeniaPodatku))
+        if (!NiePuste(f->PodstawaObliczeniaPodatku))
             SetEmpty(true);
         else
-            SetValue(Currency::FromRaw(W39(f->PodstawaObliczeniaPodatku).Raw * 19 / 100));
+            SetValue(Currency::FromRaw(WartoscNiePustego(f->PodstawaObliczeniaPodatku).Raw * 19 / 100));
     }
 };
 class TPIT39_pp1PodatekZaplZaGranicaArt30eUst8i9 : public TPole39PITZG<TKwota2Nieujemna> {
@@ -322,27 +316,29 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT39* f = Forma39(this);
         if (!f) return;
-        if (!Pelne39(pp1)) {
+        if (!NiePuste(pp1)) {
             SetEmpty(true);
             return;
         }
-        if (!Pelne39(f->ppPrzychodZZagranicy) && !Pelne39(f->ppKosztyZZagranicy) &&
-            !Pelne39(f->ppSumaOdpisowAmortyzacyjnychZagranica)) {
+        if (!NiePuste(f->ppPrzychodZZagranicy) && !NiePuste(f->ppKosztyZZagranicy) &&
+            !NiePuste(f->ppSumaOdpisowAmortyzacyjnychZagranica)) {
             SetValue(Currency());
             pp1->AddErr(errHigh,
                         Komunikat(QStringLiteral("Nie wykazano kwoty przychodu uzyskanego za granicą pomimo "
                                                  "podania kwoty podatku.")));
             return;
         }
-        const Currency zagr = W39(f->ppPrzychodZZagranicy) - W39(f->ppKosztyZZagranicy) +
-                              W39(f->ppSumaOdpisowAmortyzacyjnychZagranica);
-        if (zagr <= Currency() || W39(f->Dochod) <= Currency()) {
+        const Currency zagr = WartoscNiePustego(f->ppPrzychodZZagranicy) -
+                              WartoscNiePustego(f->ppKosztyZZagranicy) +
+                              WartoscNiePustego(f->ppSumaOdpisowAmortyzacyjnychZagranica);
+        if (zagr <= Currency() || WartoscNiePustego(f->Dochod) <= Currency()) {
             SetValue(Currency());
             return;
         }
-        const Currency limit = UPIT38::MnozDziel(zagr, W39(f->PodatekOdDochArt30e), W39(f->Dochod));
-        if (W39(pp1) <= limit) {
-            SetValue(UPIT38::DoGroszy(W39(pp1)));
+        const Currency limit =
+            UPIT38::MnozDziel(zagr, WartoscNiePustego(f->PodatekOdDochArt30e), WartoscNiePustego(f->Dochod));
+        if (WartoscNiePustego(pp1) <= limit) {
+            SetValue(UPIT38::DoGroszy(WartoscNiePustego(pp1)));
         } else {
             SetValue(UPIT38::DoGroszy(limit));
             TUserMsg m = Komunikat(QStringLiteral("Kwotę w poz. %s skorygowano do wysokości limitu "
@@ -367,11 +363,11 @@ public:
         TPodatekNalezny::DoCalculate();
         TPIT39* f = Forma39(this);
         if (!f) return;
-        if (!Pelne39(f->PodatekOdDochArt30e) && !Pelne39(f->PodatekZaplZaGranicaArt30eUst8i9))
+        if (!NiePuste(f->PodatekOdDochArt30e) && !NiePuste(f->PodatekZaplZaGranicaArt30eUst8i9))
             SetEmpty(true);
         else
-            SetValue(
-                std::max(Currency(), W39(f->PodatekOdDochArt30e) - W39(f->PodatekZaplZaGranicaArt30eUst8i9)));
+            SetValue(std::max(Currency(), WartoscNiePustego(f->PodatekOdDochArt30e) -
+                                              WartoscNiePustego(f->PodatekZaplZaGranicaArt30eUst8i9)));
     }
 };
 
@@ -484,8 +480,8 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TPIT39* f = Forma39(this))
-            Ustaw(this, SumaV({f->PodatekNalezny, f->ZryczPodDochArt29_30_30a,
-                               f->RoznicaPomZryczPodAPodZaplZaGranica}));
+            Ustaw(this, SumaNiePustych({f->PodatekNalezny, f->ZryczPodDochArt29_30_30a,
+                                        f->RoznicaPomZryczPodAPodZaplZaGranica}));
     }
 };
 

@@ -32,12 +32,6 @@ using UPIT38::DoZlotych;
 TPITCFC* Forma(const TFormNode* n) {
     return n->GetContextClass<TPITCFC>();
 }
-Currency W(TPFKwotowe* p) {
-    return KwotaNiePustego(p).value_or(Currency());
-}
-bool Pelne(TFormNode* p) {
-    return p && p->Wypelniono();
-}
 Currency Nieujemna(Currency v) {
     return v < Currency() ? Currency() : v;
 }
@@ -486,7 +480,9 @@ public:
             SetEmpty(true);
             return;
         }
-        const Currency limit = W(f->KwOdpowDochZJK) - (W(f->DochZOdplatZbycUdzia) + W(f->DywidOtrzymOdZJK));
+        const Currency limit =
+            WartoscNiePustego(f->KwOdpowDochZJK) -
+            (WartoscNiePustego(f->DochZOdplatZbycUdzia) + WartoscNiePustego(f->DywidOtrzymOdZJK));
         if (pp->GetValue() <= limit) {
             SetValue(pp->GetValue());
             return;
@@ -516,13 +512,14 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPITCFC* f = Forma(this);
         if (!f) return;
-        if (!Pelne(f->KwOdpowDochZJK) && !Pelne(f->DywidOtrzymOdZJK) && !Pelne(f->DochZOdplatZbycUdzia) &&
-            !Pelne(f->KwArt30fUst6)) {
+        if (!NiePuste(f->KwOdpowDochZJK) && !NiePuste(f->DywidOtrzymOdZJK) &&
+            !NiePuste(f->DochZOdplatZbycUdzia) && !NiePuste(f->KwArt30fUst6)) {
             SetEmpty(true);
             return;
         }
-        SetValue(Nieujemna(W(f->KwOdpowDochZJK) -
-                           (W(f->DochZOdplatZbycUdzia) + W(f->DywidOtrzymOdZJK) + W(f->KwArt30fUst6))));
+        SetValue(Nieujemna(WartoscNiePustego(f->KwOdpowDochZJK) -
+                           (WartoscNiePustego(f->DochZOdplatZbycUdzia) +
+                            WartoscNiePustego(f->DywidOtrzymOdZJK) + WartoscNiePustego(f->KwArt30fUst6))));
     }
 };
 class TPITCFC_KwDoOdliczWNastep5Lat : public TKwota2Nieujemna {
@@ -532,11 +529,13 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPITCFC* f = Forma(this);
         if (!f) return;
-        if (!Pelne(f->KwOdpowDochZJK) && !Pelne(f->DywidOtrzymOdZJK) && !Pelne(f->DochZOdplatZbycUdzia)) {
+        if (!NiePuste(f->KwOdpowDochZJK) && !NiePuste(f->DywidOtrzymOdZJK) &&
+            !NiePuste(f->DochZOdplatZbycUdzia)) {
             SetEmpty(true);
             return;
         }
-        SetValue(Nieujemna(W(f->DochZOdplatZbycUdzia) + W(f->DywidOtrzymOdZJK) - W(f->KwOdpowDochZJK)));
+        SetValue(Nieujemna(WartoscNiePustego(f->DochZOdplatZbycUdzia) +
+                           WartoscNiePustego(f->DywidOtrzymOdZJK) - WartoscNiePustego(f->KwOdpowDochZJK)));
     }
 };
 class TPITCFC_PodstObliczPodatk : public TKwotaCNieujemna {
@@ -549,7 +548,7 @@ public:
         if (f->ProwadziRzeczywistaDG())
             SetEmpty(true);
         else
-            SetValue(DoZlotych(W(f->DochPoOdlicz)));
+            SetValue(DoZlotych(WartoscNiePustego(f->DochPoOdlicz)));
     }
 };
 class TPITCFC_ObliczPodatArt30fUst1 : public TKwota2Nieujemna {
@@ -562,7 +561,7 @@ public:
         if (f->ProwadziRzeczywistaDG())
             SetEmpty(true);
         else
-            SetValue(DoGroszy(Currency::FromRaw(W(f->PodstObliczPodatk).Raw * 19 / 100)));
+            SetValue(DoGroszy(Currency::FromRaw(WartoscNiePustego(f->PodstObliczPodatk).Raw * 19 / 100)));
     }
 };
 class TPITCFC_PodatZaplacPrzezJednZalezn : public TKwota2Nieujemna {
@@ -580,13 +579,14 @@ public:
         UPITClasses::TPodatekNalezny::DoCalculate();
         TPITCFC* f = Forma(this);
         if (!f) return;
-        if (!Pelne(f->ObliczPodatArt30fUst1) && !Pelne(f->PodatZaplacPrzezJednZalezn) &&
-            !Pelne(f->PodatZaplacPrzezZJK)) {
+        if (!NiePuste(f->ObliczPodatArt30fUst1) && !NiePuste(f->PodatZaplacPrzezJednZalezn) &&
+            !NiePuste(f->PodatZaplacPrzezZJK)) {
             SetEmpty(true);
             return;
         }
-        SetValue(DoZlotych(Nieujemna(W(f->ObliczPodatArt30fUst1) -
-                                     (W(f->PodatZaplacPrzezZJK) + W(f->PodatZaplacPrzezJednZalezn)))));
+        SetValue(DoZlotych(Nieujemna(
+            WartoscNiePustego(f->ObliczPodatArt30fUst1) -
+            (WartoscNiePustego(f->PodatZaplacPrzezZJK) + WartoscNiePustego(f->PodatZaplacPrzezJednZalezn)))));
     }
 };
 

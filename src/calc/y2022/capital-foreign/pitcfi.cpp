@@ -7,6 +7,7 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/capital-foreign/pit38_common.h"
 #include "calc/y2022/capital-foreign/pitcfc.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_boxes.h"
 #include "calc/y2022/formset/identification_context.h"
@@ -29,12 +30,6 @@ constexpr int kLimitUdzialuPrzychodow = 66;
 TPITCFI* Zalacznik(const TFormNode* n) {
     return n->GetContextClass<TPITCFI>();
 }
-bool Pelne(TFormNode* p) {
-    return p && p->Wypelniono();
-}
-Currency W(TPFKwotowe* p) {
-    return p && !p->GetEmpty() ? p->GetValue() : Currency();
-}
 TUserMsg Rekord(const QString& pTekst, TUserMsgWeight pWaga, bool pTylkoWszystkie) {
     TUserMsg m = Komunikat(pTekst);
     m.MsgWeight = pWaga;
@@ -47,7 +42,7 @@ TPoleFormularza* Pole22(TPITCFC* f) {
 }
 // a ÷ b × 100 cut to a whole number (both non-negative); nothing for a divisor of 0.
 void UstawUdzial(TPFDouble* pWynik, TPFKwotowe* a, TPFKwotowe* b) {
-    if (!Pelne(a) || !Pelne(b) || b->GetValue().Raw == 0) {
+    if (!NiePuste(a) || !NiePuste(b) || b->GetValue().Raw == 0) {
         pWynik->SetEmpty(true);
         return;
     }
@@ -56,7 +51,7 @@ void UstawUdzial(TPFDouble* pWynik, TPFKwotowe* a, TPFKwotowe* b) {
 }
 // a ÷ n days to grosze; nothing for 0 days.
 void UstawNaDzien(TPFKwotowe* pWynik, TPFKwotowe* a, TPFNumeryczne* n) {
-    if (!Pelne(a) || !Pelne(n) || n->GetValue() == 0) {
+    if (!NiePuste(a) || !NiePuste(n) || n->GetValue() == 0) {
         pWynik->SetEmpty(true);
         return;
     }
@@ -65,11 +60,11 @@ void UstawNaDzien(TPFKwotowe* pWynik, TPFKwotowe* a, TPFNumeryczne* n) {
 }
 // Difference b − a of the first annex (0 when a exceeds b); empty when both are empty.
 void UstawRoznice(TPITCFI* z, TPFKwotowe* pWynik, TPFKwotowe* pOdjemna, TPFKwotowe* pOdjemnik) {
-    if (!z->NrZalacznika01() || (!Pelne(pOdjemna) && !Pelne(pOdjemnik))) {
+    if (!z->NrZalacznika01() || (!NiePuste(pOdjemna) && !NiePuste(pOdjemnik))) {
         pWynik->SetEmpty(true);
         return;
     }
-    const Currency a = W(pOdjemnik), b = W(pOdjemna);
+    const Currency a = WartoscNiePustego(pOdjemnik), b = WartoscNiePustego(pOdjemna);
     pWynik->SetValue(a <= b ? b - a : Currency());
 }
 
@@ -276,7 +271,7 @@ public:
         TABSLiczba::DoCheckErrors();
         TPITCFI* z = Zalacznik(this);
         TPITCFC* f = z ? z->PITCFC() : nullptr;
-        if (!f || !z->NrZalacznika01() || !GetEmpty() || !Pelne(z->DochZagrJednKontrol)) return;
+        if (!f || !z->NrZalacznika01() || !GetEmpty() || !NiePuste(z->DochZagrJednKontrol)) return;
         if (f->Pkt(1) || f->Pkt(2) || f->Pkt(3) || f->Pkt(5))
             AddErr(Rekord(QStringLiteral(
                               "Nie podano ilości dni roku podatkowego zagranicznej jednostki kontrolowanej."),
@@ -314,7 +309,7 @@ public:
         if (!z) return;
         Currency s;
         for (TPITCFI_DaneOUdzialWZJK* w : z->Wiersze)
-            s = s + W(w->DochPrzypNaPodatZZJK);
+            s = s + WartoscNiePustego(w->DochPrzypNaPodatZZJK);
         SetValue(s);
     }
 };
@@ -403,13 +398,14 @@ public:
             SetEmpty(true);
             return;
         }
-        if (!Pelne(z->WartBilansowAktywZagrJedn) && !Pelne(z->RoczneKosztyZatrudnZagrJedn) &&
-            !Pelne(z->ZakumulowWartOdpisAmort)) {
+        if (!NiePuste(z->WartBilansowAktywZagrJedn) && !NiePuste(z->RoczneKosztyZatrudnZagrJedn) &&
+            !NiePuste(z->ZakumulowWartOdpisAmort)) {
             SetEmpty(true);
             return;
         }
-        const Currency s = W(z->WartBilansowAktywZagrJedn) + W(z->RoczneKosztyZatrudnZagrJedn) +
-                           W(z->ZakumulowWartOdpisAmort);
+        const Currency s = WartoscNiePustego(z->WartBilansowAktywZagrJedn) +
+                           WartoscNiePustego(z->RoczneKosztyZatrudnZagrJedn) +
+                           WartoscNiePustego(z->ZakumulowWartOdpisAmort);
         SetValue(DoGroszy(Currency::FromRaw(s.Raw * 2 / 10)));
     }
 };
@@ -481,7 +477,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPITCFI* z = Zalacznik(this);
         if (!z) return;
-        if (z->NrZalacznika01() && Pelne(z->SumaWartAktywArt30fUst7a))
+        if (z->NrZalacznika01() && NiePuste(z->SumaWartAktywArt30fUst7a))
             SetValue(DoGroszy(Currency::FromRaw(z->SumaWartAktywArt30fUst7a->GetValue().Raw * 8 / 100)));
         else
             SetEmpty(true);
@@ -494,7 +490,7 @@ public:
         TPFNumeryczne::DoCheckErrors();
         TPITCFI* z = Zalacznik(this);
         TPITCFC* f = z ? z->PITCFC() : nullptr;
-        if (f && z->NrZalacznika01() && f->Pkt(4) && Pelne(z->DochodZagrJednArt30fUst7a) && GetEmpty())
+        if (f && z->NrZalacznika01() && f->Pkt(4) && NiePuste(z->DochodZagrJednArt30fUst7a) && GetEmpty())
             AddErr(Rekord(QStringLiteral(
                               "Nie podano ilości dni roku podatkowego zagranicznej jednostki kontrolowanej."),
                           TUserMsgWeight::Low, true));
@@ -611,8 +607,8 @@ public:
             naDzien = pierwszy->DochZagrJednKontrolPrzypNa1Dzien;
         else if (f->Pkt(4))
             naDzien = pierwszy->DochodZagrJednArt30fUst7aNa1Dzien;
-        if (!naDzien || !Pelne(w->PrawoPodatDoUczesWZyskZJK) || !Pelne(w->LiczbaDniWOkresWykaz) ||
-            !Pelne(naDzien)) {
+        if (!naDzien || !NiePuste(w->PrawoPodatDoUczesWZyskZJK) || !NiePuste(w->LiczbaDniWOkresWykaz) ||
+            !NiePuste(naDzien)) {
             SetEmpty(true);
             return;
         }

@@ -8,6 +8,7 @@
 #include "calc/framework/money.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/capital-foreign/pittp_recreate.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/form_set.h"
@@ -67,10 +68,6 @@ bool Nie(TPoleLogiczneTakNie* p) {
     return p && p->Nie->GetValue();
 }
 
-Currency Wart(TKwota2Nieujemna* p) {
-    return p->GetEmpty() ? Currency() : p->GetValue();
-}
-
 void Info(TPoleFormularza* p, const QString& t, bool pTylkoSprawdzWszystko = false) {
     if (pTylkoSprawdzWszystko && !p->GetIsCheckAllErrors()) return;
     p->AddErr(errInfo, Komunikat(t));
@@ -82,7 +79,6 @@ using pitrb_cpp::FormRB;
 using pitrb_cpp::Info;
 using pitrb_cpp::Nie;
 using pitrb_cpp::Tak;
-using pitrb_cpp::Wart;
 
 // ---------------------------------------------------------------- boxes
 
@@ -290,7 +286,7 @@ public:
             return;
         }
         // A missing income caps the relief at 0 as a smaller one does.
-        const Currency dochod = Wart(f->PITRB_DochodPozarolnDG);
+        const Currency dochod = WartoscNiePustego(f->PITRB_DochodPozarolnDG);
         if (f->PITRB_DochodPozarolnDG->GetEmpty() || dochod < pol->GetValue()) {
             SetValue(dochod);
             Info(this,
@@ -320,7 +316,7 @@ public:
         if (a->GetEmpty() && b->GetEmpty())
             SetEmpty(true);
         else
-            SetValue(Wart(a) + Wart(b));
+            SetValue(WartoscNiePustego(a) + WartoscNiePustego(b));
     }
 };
 
@@ -335,7 +331,7 @@ public:
             SetEmpty(true);
             return;
         }
-        const Currency dochod = Wart(f->PITRB_DochodPozarolnDG);
+        const Currency dochod = WartoscNiePustego(f->PITRB_DochodPozarolnDG);
         if (f->PITRB_DochodPozarolnDG->GetEmpty() || dochod < suma->GetValue()) {
             SetValue(dochod);
             Info(this, QStringLiteral("Skorygowano koszty kwalifikowane do odliczenia w roku podatkowym na "
@@ -358,9 +354,9 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     // (4) + box 22 - (6).
     static Currency Roznica(TPITRB* f) {
-        return Wart(f->PITRB_LaczneKosztKwalifArt52jbUst1I2) +
-               Wart(f->PITRB_KosztKwalifNieodliczWPoprzedLatachArt52jbUst8) -
-               Wart(f->PITRB_KosztKwalifDoOdliczWRokPodatkArt52jb);
+        return WartoscNiePustego(f->PITRB_LaczneKosztKwalifArt52jbUst1I2) +
+               WartoscNiePustego(f->PITRB_KosztKwalifNieodliczWPoprzedLatachArt52jbUst8) -
+               WartoscNiePustego(f->PITRB_KosztKwalifDoOdliczWRokPodatkArt52jb);
     }
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
@@ -372,7 +368,7 @@ public:
         if (Tak(q)) {
             if (a->GetEmpty() && b->GetEmpty() && c->GetEmpty()) {
                 SetEmpty(true);
-            } else if (Wart(a) + Wart(b) >= Wart(c)) {
+            } else if (WartoscNiePustego(a) + WartoscNiePustego(b) >= WartoscNiePustego(c)) {
                 SetValue(Roznica(f));
                 Info(this,
                      QStringLiteral(

@@ -111,20 +111,14 @@ bool PresetPIT36(const TFormNode* pNode) {
 } // namespace pitzg_cpp
 
 namespace pitzg_cpp {
-bool Pusta(TPFKwotowe* p) {
-    return !p || p->GetEmpty();
-}
-Currency Wart(TPFKwotowe* p) {
-    return Pusta(p) ? Currency() : p->GetValue();
-}
 
 // Revenue less costs, 0 when the costs exceed the revenue; empty when both are empty.
 void UstawRoznice(TKwota2Nieujemna* pWynik, TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty) {
-    if (Pusta(pPrzychod) && Pusta(pKoszty)) {
+    if (!NiePuste(pPrzychod) && !NiePuste(pKoszty)) {
         pWynik->SetEmpty(true);
         return;
     }
-    const Currency d = Wart(pPrzychod) - Wart(pKoszty);
+    const Currency d = WartoscNiePustego(pPrzychod) - WartoscNiePustego(pKoszty);
     pWynik->SetValue(d < Currency() ? Currency() : d);
 }
 
@@ -133,7 +127,7 @@ void UstawSume(TKwota2Nieujemna* pWynik, std::initializer_list<TPFKwotowe*> pCze
     bool jest = false;
     Currency s;
     for (TPFKwotowe* p : pCzesci)
-        if (!Pusta(p)) {
+        if (NiePuste(p)) {
             jest = true;
             s = s + p->GetValue();
         }

@@ -8,6 +8,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/capital-foreign/pitzg_business.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -44,9 +45,6 @@ TFormNode* PierwszyWyp(std::initializer_list<TFormNode*> l) {
     for (TFormNode* p : l)
         if (W(p)) return p;
     return nullptr;
-}
-Currency V(TPFKwotowe* p) {
-    return W(p) ? p->GetValue() : Currency();
 }
 QString Nr(TFormNode* p) {
     auto* b = dynamic_cast<TPoleFormularza*>(p);
@@ -302,7 +300,7 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
     // The art. 27g parts within their parent boxes.
     for (TKwota2Nieujemna* czesc : c->Prawa->CzesciUlgiAbolicyjnej()) {
         auto* rodzic = dynamic_cast<TPFKwotowe*>(czesc->Parent());
-        if (W(czesc) && czesc->GetValue() > V(rodzic))
+        if (W(czesc) && czesc->GetValue() > WartoscNiePustego(rodzic))
             czesc->AddErr(errMid, Tekst(QStringLiteral("Kwota z poz. %s nie może być wyższa od kwoty z poz. %s.")),
                           {czesc->NumerPola(), Nr(rodzic)});
     }
@@ -416,8 +414,9 @@ void TPITZG::DoCheckErrors() {
                 break;
             }
     TPITZG_PodatekDGLin* linP = PIT36L->PITZG_PodatekDGLin;
-    if (dynamic_cast<IPIT36LZalaczniki*>(f) && !f->GetSTypeFormul() && V(PIT36L->PITZG_DochodDGLin) == Currency() &&
-        W(linP) && linP->GetValue() == Currency())
+    if (dynamic_cast<IPIT36LZalaczniki*>(f) && !f->GetSTypeFormul() &&
+        WartoscNiePustego(PIT36L->PITZG_DochodDGLin) == Currency() && W(linP) &&
+        linP->GetValue() == Currency())
         linP->AddErr(Rekord(TUserMsgWeight::High, true,
                             QStringLiteral("Uwaga: e-wysyłka nie przyjmuje \"zerowego\" PIT/ZG załączonego do PIT-36L. "
                                            "W przypadku \"zerowego\" PIT/ZG proponujemy złożyć zeznanie papierowo w "

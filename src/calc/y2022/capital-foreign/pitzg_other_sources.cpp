@@ -142,7 +142,7 @@ public:
 namespace pitzg_cpp {
 // Revenue less costs of one pair, 0 when the costs exceed the revenue.
 Currency Para(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty) {
-    const Currency d = Wart(pPrzychod) - Wart(pKoszty);
+    const Currency d = WartoscNiePustego(pPrzychod) - WartoscNiePustego(pKoszty);
     return d < Currency() ? Currency() : d;
 }
 
@@ -151,12 +151,12 @@ void UstawDochodInne(TKwota2Nieujemna* pWynik, std::initializer_list<TPFKwotowe*
                      std::initializer_list<std::pair<TPFKwotowe*, TPFKwotowe*>> pPary) {
     bool jest = false;
     for (TPFKwotowe* p : pWszystkie)
-        jest = jest || !Pusta(p);
+        jest = jest || NiePuste(p);
     if (!jest) {
         pWynik->SetEmpty(true);
         return;
     }
-    Currency s = Wart(pEmer) + Wart(pPraktyki) + Wart(pZasilek);
+    Currency s = WartoscNiePustego(pEmer) + WartoscNiePustego(pPraktyki) + WartoscNiePustego(pZasilek);
     for (const auto& p : pPary)
         s = s + Para(p.first, p.second);
     pWynik->SetValue(s);

@@ -9,6 +9,7 @@
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/capital-foreign/pitzg_business.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/place_boxes.h"
@@ -47,8 +48,6 @@ QString KosztyDG();
 TPITZG* AneksWezla(const TFormNode* pNode);
 bool PresetPIT36(const TFormNode* pNode);
 
-bool Pusta(TPFKwotowe* p);
-Currency Wart(TPFKwotowe* p);
 // Revenue less costs, 0 when the costs exceed the revenue; empty when both are empty.
 void UstawRoznice(TKwota2Nieujemna* pWynik, TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty);
 // The sum of the filled parts; empty when every part is empty.

@@ -44,7 +44,7 @@ public:
 namespace pitzg_cpp {
 // Costs of art. 13 pkt 7 or 9 capped by the limit of one (kind 2) or several (kind 3) relationships.
 Currency KosztyArt13ZLimitem(TPFKwotowe* pKwota, TPFEnum* pWybor, TGlobalSettings* pSettings) {
-    if (Pusta(pKwota) || !pSettings) return Currency();
+    if (!NiePuste(pKwota) || !pSettings) return Currency();
     auto* w = dynamic_cast<TPITZG_WyborStosunkowPrawnych*>(pWybor);
     const bool kilka = w && !w->GetEmpty() && w->ZKilkuStosunkowPrawnych->GetValue();
     const Currency limit = pSettings->LimitPodatkowy(kilka ? 3 : 2, 2022);
@@ -62,12 +62,11 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* d = dynamic_cast<TPITZG_DochodDzialOsob*>(Parent());
         if (!d) return;
-        if (pitzg_cpp::Pusta(d->Art13Pkt7Kw) && pitzg_cpp::Pusta(d->Art13Pkt9Kw) &&
-            pitzg_cpp::Pusta(d->Art13Pkt2iOd4Do6i8Kw)) {
+        if (!NiePuste(d->Art13Pkt7Kw) && !NiePuste(d->Art13Pkt9Kw) && !NiePuste(d->Art13Pkt2iOd4Do6i8Kw)) {
             SetEmpty(true);
             return;
         }
-        SetValue(pitzg_cpp::Wart(d->Art13Pkt2iOd4Do6i8Kw) +
+        SetValue(WartoscNiePustego(d->Art13Pkt2iOd4Do6i8Kw) +
                  pitzg_cpp::KosztyArt13ZLimitem(d->Art13Pkt7Kw, d->Art13Pkt7IloscPodm, GlobalSettings()) +
                  pitzg_cpp::KosztyArt13ZLimitem(d->Art13Pkt9Kw, d->Art13Pkt9IloscPodm, GlobalSettings()));
     }
@@ -204,13 +203,14 @@ void UtworzDzialOsob(TPITZG_DochodDzialOsob* n) {
 void TPITZG_DochodDzialOsob::DoCalculate() {
     using namespace pitzg_cpp;
     TKwota2Nieujemna::DoCalculate();
-    if (Pusta(PrzychDzialOsob) && Pusta(PrzychDzialOsobUmZlecArt13Pkt8) && Pusta(KosztyDzialOsob) &&
-        Pusta(KosztyDzialOsobUmZlecArt13Pkt8)) {
+    if (!NiePuste(PrzychDzialOsob) && !NiePuste(PrzychDzialOsobUmZlecArt13Pkt8) &&
+        !NiePuste(KosztyDzialOsob) && !NiePuste(KosztyDzialOsobUmZlecArt13Pkt8)) {
         SetEmpty(true);
         return;
     }
-    const Currency d = Wart(PrzychDzialOsob) + Wart(PrzychDzialOsobUmZlecArt13Pkt8) -
-                       (Wart(KosztyDzialOsob) + Wart(KosztyDzialOsobUmZlecArt13Pkt8));
+    const Currency d =
+        WartoscNiePustego(PrzychDzialOsob) + WartoscNiePustego(PrzychDzialOsobUmZlecArt13Pkt8) -
+        (WartoscNiePustego(KosztyDzialOsob) + WartoscNiePustego(KosztyDzialOsobUmZlecArt13Pkt8));
     SetValue(d < Currency() ? Currency() : d);
 }
 

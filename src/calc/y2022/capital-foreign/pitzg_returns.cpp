@@ -251,8 +251,8 @@ void TPITZG_DochodWalutWirtual::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TKwota2Nieujemna *p = PITZG_ppBPrzychWalutWirtual, *k1 = PITZG_ppBKosztPoniesWRokPodatWalutWirtual,
                      *k2 = PITZG_ppBKosztNiepotrWLatUbiegWalutWirtual;
-    if (Pusta(p) && Pusta(k1) && Pusta(k2)) return SetEmpty(true);
-    const Currency d = Wart(p) - (Wart(k1) + Wart(k2));
+    if (!NiePuste(p) && !NiePuste(k1) && !NiePuste(k2)) return SetEmpty(true);
+    const Currency d = WartoscNiePustego(p) - (WartoscNiePustego(k1) + WartoscNiePustego(k2));
     SetValue(d < Currency() ? Currency() : d);
 }
 
@@ -261,8 +261,8 @@ void TPITZG_DochodNieruchomosci::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TKwota2Nieujemna *p = PITZG_ppBPrzychNieruchomosci, *k = PITZG_ppBKosztyNieruchomosci,
                      *a = PITZG_ppBSumaOdpisowAmort;
-    if (Pusta(p) && Pusta(k) && Pusta(a)) return SetEmpty(true);
-    const Currency d = Wart(p) - Wart(k) + Wart(a);
+    if (!NiePuste(p) && !NiePuste(k) && !NiePuste(a)) return SetEmpty(true);
+    const Currency d = WartoscNiePustego(p) - WartoscNiePustego(k) + WartoscNiePustego(a);
     SetValue(d < Currency() ? Currency() : d);
 }
 

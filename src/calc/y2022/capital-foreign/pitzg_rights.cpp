@@ -125,11 +125,12 @@ QString UmozliwiaUlge() {
 
 void UstawDochodPrawa(TKwota2Nieujemna* pWynik, TPFKwotowe* pPrzych, TPFKwotowe* pKoszty,
                       TPFKwotowe* pPrzych50, TPFKwotowe* pKoszty50) {
-    if (Pusta(pPrzych) && Pusta(pKoszty) && Pusta(pPrzych50) && Pusta(pKoszty50)) {
+    if (!NiePuste(pPrzych) && !NiePuste(pKoszty) && !NiePuste(pPrzych50) && !NiePuste(pKoszty50)) {
         pWynik->SetEmpty(true);
         return;
     }
-    const Currency d = Wart(pPrzych) + Wart(pPrzych50) - (Wart(pKoszty) + Wart(pKoszty50));
+    const Currency d = WartoscNiePustego(pPrzych) + WartoscNiePustego(pPrzych50) -
+                       (WartoscNiePustego(pKoszty) + WartoscNiePustego(pKoszty50));
     pWynik->SetValue(d < Currency() ? Currency() : d);
 }
 } // namespace pitzg_cpp

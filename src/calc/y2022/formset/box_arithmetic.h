@@ -2,7 +2,7 @@
 // Emptiness and sums of boxes that may be empty or disabled, one function per meaning. A disabled box
 // reads empty, except that a box holding rows of the user's sum is not empty even when disabled: the first
 // meaning takes such a box with its sum, the second leaves every disabled box out. A yes/no box is filled
-// when ticked in both. Each family's helpers say which meaning they use.
+// when ticked in both. Callers name the meaning their rule asks.
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/form_box.h"
@@ -25,6 +25,13 @@ inline std::optional<Currency> KwotaNiePustego(TPFKwotowe* p) {
 }
 inline std::optional<Currency> KwotaWlaczonegoNiePustego(TPFKwotowe* p) {
     return WlaczoneNiePuste(p) ? std::optional<Currency>(p->GetValue()) : std::nullopt;
+}
+// The same amount read as 0 outside the meaning.
+inline Currency WartoscNiePustego(TPFKwotowe* p) {
+    return NiePuste(p) ? p->GetValue() : Currency();
+}
+inline Currency WartoscWlaczonegoNiePustego(TPFKwotowe* p) {
+    return WlaczoneNiePuste(p) ? p->GetValue() : Currency();
 }
 
 // Variant sums: a box outside the meaning adds nothing, and the sum is empty when every box is.

@@ -16,30 +16,18 @@ TUserMsg Komunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& p
     return m;
 }
 
-bool Wyp(TPoleFormularza* p) {
-    return NiePuste(p);
-}
-
 bool JakiesWyp(std::initializer_list<TPoleFormularza*> pPola) {
     for (TPoleFormularza* p : pPola)
-        if (Wyp(p)) return true;
+        if (NiePuste(p)) return true;
     return false;
-}
-
-Currency Wart(TPFKwotowe* p) {
-    return Wyp(p) ? p->GetValue() : Currency();
 }
 
 bool Wybrane(TEnumItem* p) {
     return p && p->GetValue();
 }
 
-std::optional<Currency> Suma(std::initializer_list<TPFKwotowe*> pPola) {
-    return SumaNiePustych(pPola);
-}
-
 void UstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pPola) {
-    const std::optional<Currency> s = Suma(pPola);
+    const std::optional<Currency> s = SumaNiePustych(pPola);
     if (s)
         pCel->SetValue(*s);
     else
@@ -51,8 +39,8 @@ void DochodA(TPFKwotowe* pR, TPFKwotowe* pR50, TPFKwotowe* pK, TPFKwotowe* pK50,
         pD->SetEmpty(true);
         return;
     }
-    const Currency przychod = Wart(pR) + Wart(pR50);
-    const Currency koszty = Wart(pK) + Wart(pK50);
+    const Currency przychod = WartoscNiePustego(pR) + WartoscNiePustego(pR50);
+    const Currency koszty = WartoscNiePustego(pK) + WartoscNiePustego(pK50);
     pD->SetValue(przychod >= koszty ? przychod - koszty : Currency());
 }
 
@@ -64,9 +52,9 @@ TUserMsg KomunikatBrakZaliczki() {
 }
 
 void RegulaZaliczki(bool pSprawdz, std::initializer_list<TPFKwotowe*> pPrzychody, TPFKwotowe* pZaliczka) {
-    if (!pSprawdz || !pZaliczka || Wyp(pZaliczka)) return;
+    if (!pSprawdz || !pZaliczka || NiePuste(pZaliczka)) return;
     for (TPFKwotowe* p : pPrzychody)
-        if (Wyp(p)) {
+        if (NiePuste(p)) {
             pZaliczka->AddErr(KomunikatBrakZaliczki());
             return;
         }
@@ -98,9 +86,9 @@ void DomyslnyWiersz(TPFEnum* pRodzaj, TEnumItem* pFaktyczne, TEnumItem* pProcent
 void Limit50Proc(std::initializer_list<TPFKwotowe*> pPrzychody, std::initializer_list<TPFKwotowe*> pKoszty,
                  TPoleFormularza* pNaPolu, TPoleFormularza* pNazwanePole) {
     if (!pNaPolu || !pNazwanePole) return;
-    const Currency podstawa = Suma(pPrzychody).value_or(Currency());
+    const Currency podstawa = SumaNiePustych(pPrzychody).value_or(Currency());
     const Currency limit = RoundToDigitCurr(1, 0.01, podstawa.ToLongDouble() / 2);
-    if (Suma(pKoszty).value_or(Currency()) > limit)
+    if (SumaNiePustych(pKoszty).value_or(Currency()) > limit)
         pNaPolu->AddErr(Komunikat(TUserMsgWeight::Mid, true,
                                   QStringLiteral("Kwota kosztów uzyskania przychodów przekracza 50%% kwoty "
                                                  "przychodów z poz. %s.")),

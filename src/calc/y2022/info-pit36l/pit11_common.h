@@ -4,6 +4,7 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/calc_messages.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
 
 #include <initializer_list>
@@ -36,13 +37,10 @@ inline TUserMsg Wysoki(const QString& t) {
     return Komunikat(TUserMsgWeight::High, false, t);
 }
 
-bool Wyp(TPoleFormularza* p);
+// Any of the boxes not empty (NiePuste).
 bool JakiesWyp(std::initializer_list<TPoleFormularza*> pPola);
-Currency Wart(TPFKwotowe* p);
 bool Wybrane(TEnumItem* p);
-// The sum of the filled boxes; nullopt when none is filled.
-std::optional<Currency> Suma(std::initializer_list<TPFKwotowe*> pPola);
-// Stores the sum, or empties the target when every summand is empty.
+// Stores the sum of the non-empty boxes (SumaNiePustych), or empties the target when every summand is empty.
 void UstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pPola);
 // Income of revenue and revenue with 50 % costs after the costs; never negative, empty when all are.
 void DochodA(TPFKwotowe* pR, TPFKwotowe* pR50, TPFKwotowe* pK, TPFKwotowe* pK50, TPFKwotowe* pD);

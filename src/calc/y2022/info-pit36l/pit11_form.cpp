@@ -53,7 +53,7 @@ bool BramkaWiersza(ICalcPodatnik* p) {
 TPoleFormularza* PierwszyDodatni(std::initializer_list<TPFKwotowe*> pPola) {
     TPFKwotowe* ostatni = nullptr;
     for (TPFKwotowe* p : pPola) {
-        if (Wart(p) > Currency()) return p;
+        if (WartoscNiePustego(p) > Currency()) return p;
         ostatni = p;
     }
     return ostatni;
@@ -202,9 +202,9 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPIT11* f = Forma(this);
-        if (f && TrybSprawdzania(this) && Wyp(this) &&
-            !Wyp(f->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148) &&
-            !Wyp(f->PIT11_PrzychodSPIInneArt21Ust1Pkt152Pkt153Pkt154))
+        if (f && TrybSprawdzania(this) && NiePuste(this) &&
+            !NiePuste(f->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148) &&
+            !NiePuste(f->PIT11_PrzychodSPIInneArt21Ust1Pkt152Pkt153Pkt154))
             AddErr(Niski(true, QStringLiteral(
                                    "Nie wykazano przychodu w poz. %s lub/i w poz. %s pomimo podania kwoty "
                                    "składek na ubezpieczenia społeczne.")),
@@ -219,7 +219,7 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPIT11* f = Forma(this);
-        if (!f || !Wyp(this)) return;
+        if (!f || !NiePuste(this)) return;
         TPIT11_SPKraj* k = f->SPKraj;
         TPIT11_UmowaZlecPonad26Lat* u = f->PIT11_UmowaZlecPonad26Lat;
         if (JakiesWyp({k->PIT11_PrzychodSPKrajRodzina4Plus, k->PIT11_PrzychodSPKrajPowrotZZagr,
@@ -247,7 +247,7 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPIT11* f = Forma(this);
-        if (!f || !Wyp(this)) return;
+        if (!f || !NiePuste(this)) return;
         TPIT11_SPWiekEmerytalnyKraj* k = f->PIT11_SPWiekEmerytalnyKraj;
         TPIT11_UmowaZlecWiekEmerytalny* u = f->PIT11_UmowaZlecWiekEmerytalny;
         if (JakiesWyp({k->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne,
@@ -269,7 +269,7 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPIT11* f = Forma(this);
-        if (!f || !Wyp(this)) return;
+        if (!f || !NiePuste(this)) return;
         TPIT11_SPDo26Lat* d = f->PIT11_SPDo26Lat;
         TPIT11_SPDo26LatKraj* dk = f->PIT11_SPDo26LatKraj;
         TPIT11_SPWiekEmerytalnyKraj* w = f->PIT11_SPWiekEmerytalnyKraj;
@@ -298,7 +298,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        if (TrybSprawdzania(this) && Wyp(this) && GetValue() > Limit(this, 35))
+        if (TrybSprawdzania(this) && NiePuste(this) && GetValue() > Limit(this, 35))
             AddErr(Niski(true, QStringLiteral("Kwota stypendium przekracza limit %m zł.")),
                    {QVariant::fromValue(Limit(this, 35))});
     }
@@ -361,7 +361,7 @@ public:
                          *zasilek = f->PIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt148;
         if (f->Wersja28()) {
             UstawSume(this, {f->PIT11_WTymPrzychodSPArt21Ust1Pkt148, zlecenie, praktyki});
-            if (Wyp(this) && GetValue() > Limit(this, 57))
+            if (NiePuste(this) && GetValue() > Limit(this, 57))
                 PierwszyDodatni({ryczalt, proc50, zlecenie, praktyki})
                     ->AddErr(errHigh,
                              Wysoki(QStringLiteral(
@@ -371,7 +371,7 @@ public:
                               praktyki->NumerPola(), LimitTekst(this, 57)});
         } else if (f->Wersja29()) {
             UstawSume(this, {f->PIT11_WTymPrzychodSPArt21Ust1Pkt148, zlecenie, praktyki, zasilek});
-            if (Wyp(this) && GetValue() > Limit(this, 57))
+            if (NiePuste(this) && GetValue() > Limit(this, 57))
                 PierwszyDodatni({ryczalt, proc50, zlecenie, praktyki, zasilek})
                     ->AddErr(errHigh,
                              Wysoki(QStringLiteral("Suma kwot z poz. %s, poz. %s, poz. %s, poz. %s i poz. %s "
@@ -387,8 +387,9 @@ public:
         TPIT11* f = Forma(this);
         if (!f) return;
         TKwota2Nieujemna* inne = f->PIT11_PrzychodSPIInneArt21Ust1Pkt152Pkt153Pkt154;
-        if ((Wyp(this) || Wyp(inne)) && Wart(this) + Wart(inne) > Limit(this, 61))
-            (Wyp(this) ? static_cast<TPoleFormularza*>(this) : inne)
+        if ((NiePuste(this) || NiePuste(inne)) &&
+            WartoscNiePustego(this) + WartoscNiePustego(inne) > Limit(this, 61))
+            (NiePuste(this) ? static_cast<TPoleFormularza*>(this) : inne)
                 ->AddErr(errHigh,
                          Wysoki(QStringLiteral(
                              "Suma kwot z poz. %s i poz. %s przekracza limit %s zł. Popraw dane!")),
@@ -459,7 +460,8 @@ public:
                              *zasilek = f->PIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt[i];
             const Currency limit = Limit(this, 58 + i);
             if (f->Wersja28()) {
-                if (Wart(ryczalt) + Wart(proc50) + Wart(zlecenie) > limit)
+                if (WartoscNiePustego(ryczalt) + WartoscNiePustego(proc50) + WartoscNiePustego(zlecenie) >
+                    limit)
                     PierwszyDodatni({ryczalt, proc50, zlecenie})
                         ->AddErr(errHigh,
                                  Wysoki(QStringLiteral(
@@ -467,7 +469,9 @@ public:
                                      "Popraw dane!")),
                                  {ryczalt->NumerPola(), proc50->NumerPola(), zlecenie->NumerPola(),
                                   LimitTekst(this, 58 + i)});
-            } else if (Wart(ryczalt) + Wart(proc50) + Wart(zlecenie) + Wart(zasilek) > limit) {
+            } else if (WartoscNiePustego(ryczalt) + WartoscNiePustego(proc50) + WartoscNiePustego(zlecenie) +
+                           WartoscNiePustego(zasilek) >
+                       limit) {
                 PierwszyDodatni({ryczalt, proc50, zlecenie, zasilek})
                     ->AddErr(errHigh,
                              Wysoki(QStringLiteral(
@@ -511,7 +515,7 @@ public:
         for (int i = 0; zestaw && i < zestaw->FormCount() && !brak; ++i)
             if (auto* inny = dynamic_cast<TPIT11*>(zestaw->FormAt(i));
                 inny && inny->GetKogoDane() == f->GetKogoDane())
-                brak = Wyp(inny->PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt148) &&
+                brak = NiePuste(inny->PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt148) &&
                        inny->PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148->GetEmpty();
         if (brak)
             AddErr(errMid,
@@ -601,12 +605,12 @@ void TPIT11_InforPrzychodArt20Ust1::InitializeChilds() {
 void TPIT11_InforPrzychodArt20Ust1::DoCheckErrors() {
     TPIT11Sekcja::DoCheckErrors();
     if (!Sprawdz()) return;
-    if (Wyp(PIT11_RodzajPrzychod) && !Wyp(PIT11_KwPrzychodArt20Ust1))
+    if (NiePuste(PIT11_RodzajPrzychod) && !NiePuste(PIT11_KwPrzychodArt20Ust1))
         PIT11_KwPrzychodArt20Ust1->AddErr(
             Niski(false,
                   QStringLiteral("Nie podano kwoty przychodu pomimo podania rodzaju przychodu w poz. %s.")),
             {PIT11_RodzajPrzychod->NumerPola()});
-    if (!Wyp(PIT11_RodzajPrzychod) && Wyp(PIT11_KwPrzychodArt20Ust1))
+    if (!NiePuste(PIT11_RodzajPrzychod) && NiePuste(PIT11_KwPrzychodArt20Ust1))
         PIT11_RodzajPrzychod->AddErr(
             Niski(false,
                   QStringLiteral("Nie podano rodzaju przychodu pomimo podania kwoty przychodu w poz. %s.")),
@@ -919,24 +923,24 @@ void TPIT11::RegulyZakresuUproszczonego() {
     for (TPoleFormularza* p : {static_cast<TPoleFormularza*>(EmeryturaRentaZagr->DochodZwolnionyOdPodatku),
                                static_cast<TPoleFormularza*>(InneZrodla->DochodZwolnionyOdPodatku),
                                static_cast<TPoleFormularza*>(SP->DochodZwolnionyOdPodatku)})
-        if (Wyp(p)) p->AddErr(errHigh, Wysoki(A));
+        if (NiePuste(p)) p->AddErr(errHigh, Wysoki(A));
     for (TPoleFormularza* p :
          {static_cast<TPoleFormularza*>(EmeryturaRentaZagr->Przychod),
           static_cast<TPoleFormularza*>(EmeryturaRentaZagr->Dochod),
           static_cast<TPoleFormularza*>(EmeryturaRentaZagr->ZaliczkaPobranaPrzezPlatnika)})
-        if (Wyp(p)) {
+        if (NiePuste(p)) {
             p->AddErr(errHigh, Wysoki(B));
             break;
         }
-    if (Wyp(PIT11_SPDo26Lat->PIT11_DochodZwolnionySPDo26Lat))
+    if (NiePuste(PIT11_SPDo26Lat->PIT11_DochodZwolnionySPDo26Lat))
         PIT11_SPDo26Lat->PIT11_DochodZwolnionySPDo26Lat->AddErr(errHigh, Wysoki(A));
-    if (Wyp(PIT11_SPWiekEmerytalny->PIT11_DochodZwolnionySPWiekEmerytalny))
+    if (NiePuste(PIT11_SPWiekEmerytalny->PIT11_DochodZwolnionySPWiekEmerytalny))
         PIT11_SPWiekEmerytalny->PIT11_DochodZwolnionySPWiekEmerytalny->AddErr(errHigh, Wysoki(A));
 }
 
 void TPIT11::RegulaDo26Lat() {
     TPFData* data = DaneIdentOsFiz->DataUrodzenia;
-    if (!Wyp(data) || !data->GetDate().isValid() || data->GetDate().year() > 1995) return;
+    if (!NiePuste(data) || !data->GetDate().isValid() || data->GetDate().year() > 1995) return;
     if (FVersion != QLatin1String("0") && FWiekOsAZwolnienieArt21ust1ptk148KomunikatFieldList.isEmpty()) {
         QList<TPoleFormularza*>& l = FWiekOsAZwolnienieArt21ust1ptk148KomunikatFieldList;
         TPIT11_SPDo26LatKraj* k = PIT11_SPDo26LatKraj;
@@ -964,7 +968,7 @@ void TPIT11::RegulaDo26Lat() {
     QStringList numery;
     TPoleFormularza* pierwszy = nullptr;
     for (TPoleFormularza* p : FWiekOsAZwolnienieArt21ust1ptk148KomunikatFieldList)
-        if (Wyp(p)) {
+        if (NiePuste(p)) {
             numery << p->NumerPola();
             if (!pierwszy) pierwszy = p;
         }

@@ -94,11 +94,12 @@ using namespace pit11_mandate_cpp;
 void TPIT11UmowaZlec::DoCalculate() {
     TPIT11Sekcja::DoCalculate();
     if (Uproszczony()) UstalPrzychodIKoszty();
-    if (!Wyp(PIT11_PrzychodUmowaZlec) && !Wyp(PIT11_KosztyUmowaZlec)) {
+    if (!NiePuste(PIT11_PrzychodUmowaZlec) && !NiePuste(PIT11_KosztyUmowaZlec)) {
         PIT11_DochodUmowaZlec->SetEmpty(true);
         return;
     }
-    const Currency r = Wart(PIT11_PrzychodUmowaZlec), k = Wart(PIT11_KosztyUmowaZlec);
+    const Currency r = WartoscNiePustego(PIT11_PrzychodUmowaZlec),
+                   k = WartoscNiePustego(PIT11_KosztyUmowaZlec);
     PIT11_DochodUmowaZlec->SetValue(k <= r ? r - k : Currency());
 }
 
@@ -109,7 +110,7 @@ void TPIT11UmowaZlec::SprawdzZaliczke() {
 void TPIT11UmowaZlec::SprawdzRodzajKosztow(std::initializer_list<TPFKwotowe*> pPola) {
     bool wyp = false;
     for (TPFKwotowe* p : pPola)
-        wyp = wyp || Wyp(p);
+        wyp = wyp || NiePuste(p);
     if (wyp && PIT11_RodzajStosKosztUmowaZlecKraj->GetEmpty())
         PIT11_RodzajStosKosztUmowaZlecKraj->AddErr(Niski(
             false,
@@ -163,7 +164,7 @@ void TPIT11_UmowaZlecPonad26Lat::UstalPrzychodIKoszty() {
 
 void TPIT11_UmowaZlecPonad26Lat::DoCheckErrors() {
     TPIT11UmowaZlec::DoCheckErrors();
-    if (Sprawdz() && Uproszczony() && !Wyp(PIT11_PrzychodUmowaZlec) &&
+    if (Sprawdz() && Uproszczony() && !NiePuste(PIT11_PrzychodUmowaZlec) &&
         JakiesWyp({PIT11_KosztyUmowaZlecKraj, PIT11_ZaliczkaUmowaZlec, PIT11_KosztyFaktyczneUmowaZlecKraj,
                    PIT11_KosztyFaktyczneUmowaZlecKrajPowrotZZagr, PIT11_KosztyUmowaZlecKrajRodzina4Plus,
                    PIT11_KosztyUmowaZlecKrajPowrotZZagr, PIT11_KosztyFaktyczneUmowaZlecKrajRodzina4Plus}))
@@ -207,7 +208,7 @@ void TPIT11_UmowaZlecDo26Lat::UstalPrzychodIKoszty() {
 
 void TPIT11_UmowaZlecDo26Lat::DoCheckErrors() {
     TPIT11UmowaZlecZOpodatkowanymi::DoCheckErrors();
-    if (Sprawdz() && !Wyp(PIT11_PrzychodUmowaZlec) &&
+    if (Sprawdz() && !NiePuste(PIT11_PrzychodUmowaZlec) &&
         JakiesWyp({PIT11_KosztyUmowaZlecKraj, PIT11_ZaliczkaUmowaZlec, PIT11_KosztyFaktyczneUmowaZlecKraj}))
         PIT11_PrzychodUmowaZlecKraj->AddErr(Niski(true, QStringLiteral("Nie podano kwoty przychodu.")));
     SprawdzRodzajKosztow(
@@ -223,7 +224,7 @@ void TPIT11_UmowaZlecWiekEmerytalny::UstalPrzychodIKoszty() {
 
 void TPIT11_UmowaZlecWiekEmerytalny::DoCheckErrors() {
     TPIT11UmowaZlecZOpodatkowanymi::DoCheckErrors();
-    if (Sprawdz() && Uproszczony() && !Wyp(PIT11_PrzychodUmowaZlec) &&
+    if (Sprawdz() && Uproszczony() && !NiePuste(PIT11_PrzychodUmowaZlec) &&
         JakiesWyp({PIT11_KosztyUmowaZlecKraj, PIT11_ZaliczkaUmowaZlec, PIT11_KosztyFaktyczneUmowaZlecKraj,
                    PIT11_KosztyUmowaZlecKrajOpodatkowane, PIT11_KosztyFaktyczneUmowaZlecKrajOpodatkowane}))
         PIT11_PrzychodUmowaZlecKrajOpodatkowane->AddErr(

@@ -193,7 +193,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     TError* ValueNotEqualMessage() override {
         auto* f = GetContextClass<TPIT11>();
-        if (f && f->Zakres->Uproszczony->GetValue() && f->PierwszyPITR() && Wyp(this))
+        if (f && f->Zakres->Uproszczony->GetValue() && f->PierwszyPITR() && NiePuste(this))
             return new TError(
                 errHigh,
                 Komunikat(TUserMsgWeight::High, false,
@@ -258,7 +258,7 @@ void TDzialOs::DoCalculate() {
         uPITR::TPITR* pitr = PIT11->PierwszyPITR();
         if (!pitr) {
             PrzychodDzialOsZPITRKraj->SetEmpty(true);
-            if (Wyp(PrzychodDzialOsZPITRKraj))
+            if (NiePuste(PrzychodDzialOsZPITRKraj))
                 PrzychodDzialOsZPITRKraj->AddErr(
                     errHigh,
                     Komunikat(TUserMsgWeight::High, false,
@@ -270,7 +270,7 @@ void TDzialOs::DoCalculate() {
         } else {
             CopyKwota(pitr->RazemKwPoOdliczKwWolnychKraj, PrzychodDzialOsZPITRKraj);
         }
-        if (Wyp(PrzychodDzialOsZPITRKraj) && !RodzajDzialWykOs->GetEmpty() &&
+        if (NiePuste(PrzychodDzialOsZPITRKraj) && !RodzajDzialWykOs->GetEmpty() &&
             !Wybrane(RodzajDzialWykOs->Art13Pkt5) && !Wybrane(RodzajDzialWykOs->Art13Pkt6))
             RodzajDzialWykOs->AddErr(
                 errMid,
@@ -292,7 +292,7 @@ void TDzialOs::DoCheckErrors() {
         {PrzychodDzialOsKraj, KosztyFaktyczneDzialOsKraj, KosztyDzialOsKraj, PrzychodDzialOsZPITRKraj});
     if (Sprawdz() && kwoty && r->GetEmpty())
         r->AddErr(Niski(false, QStringLiteral("Nie określono rodzaju uzyskanego przychodu.")));
-    if (Sprawdz() && Uproszczony() && !Wyp(Przychod) &&
+    if (Sprawdz() && Uproszczony() && !NiePuste(Przychod) &&
         JakiesWyp({KosztyDzialOsKraj, ZaliczkaPobranaPrzezPlatnika, KosztyFaktyczneDzialOsKraj})) {
         const std::pair<TEnumItem*, const char*> punkty[] = {{r->Art13Pkt2, "art. 13 pkt 2 ustawy"},
                                                              {r->Art13Pkt4, "art. 13 pkt 4 ustawy"},
@@ -322,7 +322,7 @@ void TDzialOs::DoCheckErrors() {
         IloscStosPrawDzialOsKraj->GetEmpty())
         IloscStosPrawDzialOsKraj->AddErr(
             Niski(false, QStringLiteral("Nie określono ilości stosunków prawnych.")));
-    if (Wyp(KosztyFaktyczneDzialOsKraj) && pkt79)
+    if (NiePuste(KosztyFaktyczneDzialOsKraj) && pkt79)
         KosztyFaktyczneDzialOsKraj->AddErr(
             errMid,
             Komunikat(TUserMsgWeight::Mid, false,
@@ -392,7 +392,8 @@ void TPIT11SekcjaProsta::DoCalculate() {
 }
 
 void TPIT11SekcjaProsta::SprawdzBrakPrzychodu() {
-    if (Sprawdz() && !Wyp(Przychod) && Wyp(ZaliczkaPobranaPrzezPlatnika)) Przychod->AddErr(BrakPrzychodu());
+    if (Sprawdz() && !NiePuste(Przychod) && NiePuste(ZaliczkaPobranaPrzezPlatnika))
+        Przychod->AddErr(BrakPrzychodu());
 }
 
 void TPIT11SekcjaProsta::DoCheckErrors() {
@@ -473,7 +474,7 @@ void TPIT11_ZasilkiMacierzynskie::UstalPrzychod() {
 }
 
 void TPIT11_ZasilkiMacierzynskie::SprawdzBrakPrzychodu() {
-    if (Sprawdz() && !Wyp(Przychod) && Wyp(ZaliczkaPobranaPrzezPlatnika))
+    if (Sprawdz() && !NiePuste(Przychod) && NiePuste(ZaliczkaPobranaPrzezPlatnika))
         PIT11_PrzychodZasilkiMacierzynskiePozostale->AddErr(
             Niski(true,
                   QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s.")),
@@ -506,7 +507,7 @@ void TPIT11_ZasilkiMacierzynskieWiekEmerytalny::UstalPrzychod() {
 }
 
 void TPIT11_ZasilkiMacierzynskieWiekEmerytalny::SprawdzBrakPrzychodu() {
-    if (Sprawdz() && !Wyp(Przychod) && Wyp(ZaliczkaPobranaPrzezPlatnika))
+    if (Sprawdz() && !NiePuste(Przychod) && NiePuste(ZaliczkaPobranaPrzezPlatnika))
         PIT11_PrzychodZasilkiMacierzynskieWiekEmerytOpodatkowane->AddErr(
             Niski(true, QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s.")),
             {PIT11_PrzychodZasilkiMacierzynskieWiekEmerytOpodatkowane->NumerPola(),

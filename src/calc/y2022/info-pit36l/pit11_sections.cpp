@@ -479,8 +479,8 @@ void TPIT11_SPKraj::DoCheckErrors() {
     if (Uproszczony() && Sprawdz() &&
         JakiesWyp({Koszty50ProcSPKraj, PIT11_Koszty50ProcSPKrajPowrotZZagr,
                    PIT11_Koszty50ProcSPKrajRodzina4Plus})) {
-        TPoleFormularza* na = Wyp(Koszty50ProcSPKraj) ? Koszty50ProcSPKraj
-                              : Wyp(PIT11_Koszty50ProcSPKrajRodzina4Plus)
+        TPoleFormularza* na = NiePuste(Koszty50ProcSPKraj) ? Koszty50ProcSPKraj
+                              : NiePuste(PIT11_Koszty50ProcSPKrajRodzina4Plus)
                                   ? PIT11_Koszty50ProcSPKrajRodzina4Plus
                                   : PIT11_Koszty50ProcSPKrajPowrotZZagr;
         Limit50Proc(
@@ -547,7 +547,8 @@ void TSP::DoCheckErrors() {
                         k->PIT11_KosztyImienneBiletyKrajRodzina4Plus, k->PIT11_KosztyFaktSPKrajPowrotZZagr,
                         k->PIT11_KosztySPUstawoweKrajPowrotZZagr, k->PIT11_KosztyImienneBiletyKrajPowrotZZagr,
                         k->PIT11_Koszty50ProcSPKrajPowrotZZagr, k->PIT11_Koszty50ProcSPKrajRodzina4Plus});
-        if (!Wyp(PrzychodSP) && !Wyp(Przychod50ProcKosztySP) && Wyp(ZaliczkaSP) && bezKosztow) {
+        if (!NiePuste(PrzychodSP) && !NiePuste(Przychod50ProcKosztySP) && NiePuste(ZaliczkaSP) &&
+            bezKosztow) {
             k->PrzychodSP->AddErr(
                 Niski(true,
                       QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s "
@@ -559,7 +560,7 @@ void TSP::DoCheckErrors() {
         } else {
             const QString trzy =
                 QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s.");
-            if (!Wyp(PrzychodSP) &&
+            if (!NiePuste(PrzychodSP) &&
                 JakiesWyp({k->KosztUstawaSP, k->KosztBiletySP, k->PIT11_KosztySPUstawoweKrajRodzina4Plus,
                            k->PIT11_KosztyImienneBiletyKrajRodzina4Plus,
                            k->PIT11_KosztySPUstawoweKrajPowrotZZagr,
@@ -567,7 +568,7 @@ void TSP::DoCheckErrors() {
                 k->PrzychodSP->AddErr(Niski(true, trzy), {k->PrzychodSP->NumerPola(),
                                                           k->PIT11_PrzychodSPKrajRodzina4Plus->NumerPola(),
                                                           k->PIT11_PrzychodSPKrajPowrotZZagr->NumerPola()});
-            if (!Wyp(Przychod50ProcKosztySP) &&
+            if (!NiePuste(Przychod50ProcKosztySP) &&
                 JakiesWyp({k->Koszty50ProcSPKraj, k->KosztyFaktSPKraj, k->PIT11_KosztyFaktSPKrajPowrotZZagr,
                            k->PIT11_KosztyFaktSPKrajRodzina4Plus, k->PIT11_Koszty50ProcSPKrajRodzina4Plus,
                            k->PIT11_Koszty50ProcSPKrajPowrotZZagr}))
@@ -608,7 +609,7 @@ void TPIT11_SPDo26LatKraj::InitializeChilds() {
 
 void TPIT11_SPDo26LatKraj::DoCheckErrors() {
     TPIT11Sekcja::DoCheckErrors();
-    if (Uproszczony() && Sprawdz() && Wyp(PIT11_Koszty50ProcSPDo26LatKraj))
+    if (Uproszczony() && Sprawdz() && NiePuste(PIT11_Koszty50ProcSPDo26LatKraj))
         Limit50Proc({PIT11_Przychod50ProcKosztySPDo26LatKraj}, {PIT11_Koszty50ProcSPDo26LatKraj},
                     PIT11_Koszty50ProcSPDo26LatKraj, PIT11_Przychod50ProcKosztySPDo26LatKraj);
 }
@@ -660,8 +661,8 @@ void TPIT11_SPDo26Lat::DoCheckErrors() {
     if (!k) return;
     const QString jeden = QStringLiteral("Nie podano kwoty przychodu w poz. %s.");
     if (Sprawdz() && Uproszczony()) {
-        if (!Wyp(PIT11_PrzychodSPDo26Lat) && !Wyp(PIT11_Przychod50ProcKosztySPDo26Lat) &&
-            Wyp(PIT11_ZaliczkaSPDo26Lat) &&
+        if (!NiePuste(PIT11_PrzychodSPDo26Lat) && !NiePuste(PIT11_Przychod50ProcKosztySPDo26Lat) &&
+            NiePuste(PIT11_ZaliczkaSPDo26Lat) &&
             !JakiesWyp({k->PIT11_Koszty50ProcSPDo26LatKraj, k->PIT11_KosztyFaktSPDo26LatKraj,
                         k->PIT11_KosztySPUstawoweDo26LatKraj, k->PIT11_KosztyImienneBiletyDo26LatKraj})) {
             k->PIT11_PrzychodSPDo26LatKraj->AddErr(
@@ -669,11 +670,11 @@ void TPIT11_SPDo26Lat::DoCheckErrors() {
                 {k->PIT11_PrzychodSPDo26LatKraj->NumerPola(),
                  k->PIT11_Przychod50ProcKosztySPDo26LatKraj->NumerPola()});
         } else {
-            if (!Wyp(PIT11_PrzychodSPDo26Lat) &&
+            if (!NiePuste(PIT11_PrzychodSPDo26Lat) &&
                 JakiesWyp({k->PIT11_KosztySPUstawoweDo26LatKraj, k->PIT11_KosztyImienneBiletyDo26LatKraj}))
                 k->PIT11_PrzychodSPDo26LatKraj->AddErr(Niski(false, jeden),
                                                        {k->PIT11_PrzychodSPDo26LatKraj->NumerPola()});
-            if (!Wyp(PIT11_Przychod50ProcKosztySPDo26Lat) &&
+            if (!NiePuste(PIT11_Przychod50ProcKosztySPDo26Lat) &&
                 JakiesWyp({k->PIT11_Koszty50ProcSPDo26LatKraj, k->PIT11_KosztyFaktSPDo26LatKraj}))
                 k->PIT11_Przychod50ProcKosztySPDo26LatKraj->AddErr(
                     Niski(false, jeden), {k->PIT11_Przychod50ProcKosztySPDo26LatKraj->NumerPola()});
@@ -725,7 +726,7 @@ void TPIT11_SPWiekEmerytalnyKraj::DoCheckErrors() {
         !JakiesWyp(
             {PIT11_Koszty50ProcSPWiekEmerytalnyKraj, PIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane}))
         return;
-    TPoleFormularza* na = Wyp(PIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane)
+    TPoleFormularza* na = NiePuste(PIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane)
                               ? PIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane
                               : PIT11_Koszty50ProcSPWiekEmerytalnyKraj;
     Limit50Proc({PIT11_Przychod50ProcKosztySPWiekEmerytalnyKraj,
@@ -774,15 +775,15 @@ void TPIT11_SPWiekEmerytalny::DoCalculate() {
             PIT11_DochodSPWiekEmerytalny);
     if (Uproszczony()) {
         auto brakR = [&] {
-            if (!Wyp(R) && JakiesWyp({k->PIT11_KosztySPUstawoweWiekEmerytalnyKraj,
-                                      k->PIT11_KosztyImienneBiletySPWiekEmerytalnyKraj,
-                                      k->PIT11_KosztySPUstawoweWiekEmerytalnyKrajOpodatkowane,
-                                      k->PIT11_KosztyImienneBiletySPWiekEmerytalnyKrajOpodatkowane}))
+            if (!NiePuste(R) && JakiesWyp({k->PIT11_KosztySPUstawoweWiekEmerytalnyKraj,
+                                           k->PIT11_KosztyImienneBiletySPWiekEmerytalnyKraj,
+                                           k->PIT11_KosztySPUstawoweWiekEmerytalnyKrajOpodatkowane,
+                                           k->PIT11_KosztyImienneBiletySPWiekEmerytalnyKrajOpodatkowane}))
                 k->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne->AddErr(
                     Niski(true, QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s.")),
                     {k->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne->NumerPola(),
                      k->PIT11_PrzychodSPWiekEmerytalnyKraj->NumerPola()});
-            if (!Wyp(R50) &&
+            if (!NiePuste(R50) &&
                 JakiesWyp({k->PIT11_Koszty50ProcSPWiekEmerytalnyKraj, k->PIT11_KosztyFaktSPWiekEmerytalnyKraj,
                            k->PIT11_KosztyFaktSPWiekEmerytalnyKrajOpodatkowane,
                            k->PIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane}))
@@ -798,9 +799,9 @@ void TPIT11_SPWiekEmerytalny::DoCalculate() {
              k->PIT11_KosztyFaktSPWiekEmerytalnyKrajOpodatkowane,
              k->PIT11_KosztySPUstawoweWiekEmerytalnyKrajOpodatkowane,
              k->PIT11_KosztyImienneBiletySPWiekEmerytalnyKrajOpodatkowane});
-        if (Wyp(R) || Wyp(R50))
+        if (NiePuste(R) || NiePuste(R50))
             brakR();
-        else if (Wyp(PIT11_ZaliczkaSPWiekEmerytalny) && bezKosztow)
+        else if (NiePuste(PIT11_ZaliczkaSPWiekEmerytalny) && bezKosztow)
             k->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne->AddErr(
                 Niski(true,
                       QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s "
@@ -875,18 +876,18 @@ void TPrAutor::DoCheckErrors() {
     TPIT11Sekcja::DoCheckErrors();
     const QString jeden = QStringLiteral("Nie podano kwoty przychodu w poz. %s.");
     if (Sprawdz()) {
-        if (!Wyp(PrzychodPrAutor) && !Wyp(PrzychodZKoszt50ProcPrAutor) && Uproszczony() &&
-            Wyp(ZaliczkaPrAutor) && !JakiesWyp({Koszty50ProcPrAutorKraj, KosztyFaktPrAutorKraj}))
+        if (!NiePuste(PrzychodPrAutor) && !NiePuste(PrzychodZKoszt50ProcPrAutor) && Uproszczony() &&
+            NiePuste(ZaliczkaPrAutor) && !JakiesWyp({Koszty50ProcPrAutorKraj, KosztyFaktPrAutorKraj}))
             PrzychodPrAutorKraj->AddErr(
                 Niski(false, QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s.")),
                 {PrzychodPrAutorKraj->NumerPola(), PrzychodZKoszt50ProcPrAutorKraj->NumerPola()});
-        if (!Wyp(PrzychodZKoszt50ProcPrAutor) &&
+        if (!NiePuste(PrzychodZKoszt50ProcPrAutor) &&
             JakiesWyp({Koszty50ProcPrAutorKraj, KosztyFaktPrAutorKraj}) &&
-            !(!Wyp(PrzychodPrAutor) && !Uproszczony()))
+            !(!NiePuste(PrzychodPrAutor) && !Uproszczony()))
             PrzychodZKoszt50ProcPrAutorKraj->AddErr(Niski(false, jeden),
                                                     {PrzychodZKoszt50ProcPrAutorKraj->NumerPola()});
     }
-    if (Uproszczony() && Sprawdz() && Wyp(Koszty50ProcPrAutorKraj))
+    if (Uproszczony() && Sprawdz() && NiePuste(Koszty50ProcPrAutorKraj))
         Limit50Proc({PrzychodZKoszt50ProcPrAutorKraj}, {Koszty50ProcPrAutorKraj}, Koszty50ProcPrAutorKraj,
                     PrzychodZKoszt50ProcPrAutorKraj);
     const bool pola50 =

@@ -22,13 +22,9 @@
 namespace Ex2022::uPIT36L {
 
 using uPIT28::Kid;
-using uPIT28::N;
 using uPIT28::Nieujemna;
-using uPIT28::Pelne;
 using uPIT28::Przypisz;
-using uPIT28::SumaV;
 using uPIT28::Ustaw;
-using uPIT28::Wart;
 
 // The PIT-36L above a node; nullptr when there is none.
 TPIT36L* F36L(const TFormNode* pNode);
@@ -42,7 +38,7 @@ struct TPolitykaPIT36L {
     static bool S(TFormNode* n) { return S36L(n); }
     static Currency Nadplata(TFormNode* n) {
         TPIT36L* f = F36L(n);
-        return f ? N(f->PIT36L_Nadplata) : Currency();
+        return f ? WartoscWlaczonegoNiePustego(f->PIT36L_Nadplata) : Currency();
     }
     static QString Imie(TFormNode* n);
     static QString Nazwisko(TFormNode* n);

@@ -2,6 +2,7 @@
 // contributions, the PIT/O deductions, the business reliefs, the PIT/WZ adjustments, the tax, the
 // lump-sum taxes, the month totals, the amount payable, the annex counts and the box checks.
 
+#include "calc/y2022/info-pit36l/pit36l_calc.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/field_label_hook.h"
 #include "calc/framework/global_settings.h"
@@ -16,9 +17,9 @@
 #include "calc/y2022/annexes/pitse.h"
 #include "calc/y2022/annexes/pitwz.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/shared_routines.h"
-#include "calc/y2022/info-pit36l/pit36l_calc.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_list.h"
 
@@ -33,7 +34,8 @@ TPIT36L* F(TFormNode* p) {
 }
 // An amount box of an annex by its class name (nothing when absent, empty or disabled).
 std::optional<Currency> Kl(TFormNode* pZal, const char* pKlasa) {
-    return pZal ? Wart(dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(pZal, QString::fromLatin1(pKlasa))))
+    return pZal ? KwotaWlaczonegoNiePustego(
+                      dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(pZal, QString::fromLatin1(pKlasa))))
                 : std::nullopt;
 }
 Currency K0(TFormNode* pZal, const char* pKlasa) {
@@ -193,7 +195,8 @@ std::optional<Currency> SumaZG(TPIT36L* f, const char* pKlasa) {
 void SprawdzZagr(TPFKwotowe* p, const char* pKlasaPITB, const QString& pTekst) {
     if (!p->GetIsCheckAllErrors()) return;
     TPIT36L* f = F(p);
-    if (N(p) != K0(ZamykajacyPITB(f), pKlasaPITB)) p->AddErr(errHigh, Komunikat(pTekst));
+    if (WartoscWlaczonegoNiePustego(p) != K0(ZamykajacyPITB(f), pKlasaPITB))
+        p->AddErr(errHigh, Komunikat(pTekst));
 }
 } // namespace pit36l_calc_cpp
 void Oblicz_PIT36L_ppPrzychDGZZagr(TPFKwotowe* p) {
@@ -241,11 +244,12 @@ void Oblicz_PIT36L_LacznaStrataPITZArt44Ust7F(TPFKwotowe* p) {
 }
 void Oblicz_PIT36L_PrzychDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    Ustaw(p, SumaV({f->PIT36L_ppPrzychDG, f->PIT36L_ppPrzychDGUtrataPrawIDoliczen, f->PIT36L_ppPrzychDGZZagr}));
+    Ustaw(p, SumaWlaczonychNiePustych(
+                 {f->PIT36L_ppPrzychDG, f->PIT36L_ppPrzychDGUtrataPrawIDoliczen, f->PIT36L_ppPrzychDGZZagr}));
 }
 void Oblicz_PIT36L_KosztyDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    Ustaw(p, SumaV({f->PIT36L_ppKosztyDG, f->PIT36L_ppKosztyDGZZagr}));
+    Ustaw(p, SumaWlaczonychNiePustych({f->PIT36L_ppKosztyDG, f->PIT36L_ppKosztyDGZZagr}));
 }
 
 namespace pit36l_calc_cpp {
@@ -267,16 +271,16 @@ TZrodloDG ZrodloDG(TPIT36L* f, Currency& D, Currency& S) {
 }
 // A box with no annex behind it: the message when its value differs, then a zero empties it.
 void BezZalacznika(TPFKwotowe* p, const std::optional<Currency>& pU, const QString& pTekst, bool pPorownaj) {
-    if (Pelne(p) && (!pPorownaj || N(p) != pU.value_or(Currency())))
+    if (NiePuste(p) && (!pPorownaj || WartoscWlaczonegoNiePustego(p) != pU.value_or(Currency())))
         p->AddErr(errHigh, Komunikat(pTekst), {p->NumerPola()});
-    if (Pelne(p) && (!pPorownaj || N(p) == Currency())) p->SetEmpty(true);
+    if (NiePuste(p) && (!pPorownaj || WartoscWlaczonegoNiePustego(p) == Currency())) p->SetEmpty(true);
 }
 } // namespace pit36l_calc_cpp
 
 void Oblicz_PIT36L_DochodDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     Currency D, S;
-    const std::optional<Currency> U = Wart(f->PIT36L_ppPrzychDGUtrataPrawIDoliczen);
+    const std::optional<Currency> U = KwotaWlaczonegoNiePustego(f->PIT36L_ppPrzychDGUtrataPrawIDoliczen);
     switch (ZrodloDG(f, D, S)) {
     case TZrodloDG::Z:
     case TZrodloDG::B:
@@ -299,7 +303,7 @@ void Oblicz_PIT36L_DochodDG(TPFKwotowe* p) {
 void Oblicz_PIT36L_StrataDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     Currency D, S;
-    const Currency U = N(f->PIT36L_ppPrzychDGUtrataPrawIDoliczen);
+    const Currency U = WartoscWlaczonegoNiePustego(f->PIT36L_ppPrzychDGUtrataPrawIDoliczen);
     switch (ZrodloDG(f, D, S)) {
     case TZrodloDG::Z:
     case TZrodloDG::B:
@@ -320,7 +324,7 @@ void Oblicz_PIT36L_StrataDG(TPFKwotowe* p) {
 }
 namespace pit36l_calc_cpp {
 void SprawdzZaliczke(TPFKwotowe* pZaliczka, TPFKwotowe* pPrzychod) {
-    if (pZaliczka->GetIsCheckAllErrors() && !Pelne(pZaliczka) && Pelne(pPrzychod))
+    if (pZaliczka->GetIsCheckAllErrors() && !NiePuste(pZaliczka) && NiePuste(pPrzychod))
         pZaliczka->AddErr(errLow, Komunikat(QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, "
                                                            "wpisz 0.")),
                           {QStringLiteral("należnej zaliczki"), QStringLiteral("należnej zaliczki")});
@@ -356,24 +360,26 @@ TError* Rozne_PIT36L_KosztyDSPR(TPFKwotowe* p) {
 }
 void Oblicz_PIT36L_PrzychDSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    Ustaw(p, SumaV({f->PIT36L_ppPrzychDSPR, f->PIT36L_ppPrzychDSPRUtrataPrawIDoliczen}));
+    Ustaw(p, SumaWlaczonychNiePustych({f->PIT36L_ppPrzychDSPR, f->PIT36L_ppPrzychDSPRUtrataPrawIDoliczen}));
 }
 void Oblicz_PIT36L_DochodDSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    if (!Pelne(f->PIT36L_PrzychDSPR) && !Pelne(f->PIT36L_KosztyDSPR)) {
+    if (!NiePuste(f->PIT36L_PrzychDSPR) && !NiePuste(f->PIT36L_KosztyDSPR)) {
         p->SetEmpty(true);
         return;
     }
-    const Currency P = N(f->PIT36L_PrzychDSPR), K = N(f->PIT36L_KosztyDSPR);
+    const Currency P = WartoscWlaczonegoNiePustego(f->PIT36L_PrzychDSPR),
+                   K = WartoscWlaczonegoNiePustego(f->PIT36L_KosztyDSPR);
     Ustaw(p, K <= P ? std::optional<Currency>(P - K) : std::nullopt);
 }
 void Oblicz_PIT36L_StrataDSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    if (!Pelne(f->PIT36L_PrzychDSPR) && !Pelne(f->PIT36L_KosztyDSPR)) {
+    if (!NiePuste(f->PIT36L_PrzychDSPR) && !NiePuste(f->PIT36L_KosztyDSPR)) {
         p->SetEmpty(true);
         return;
     }
-    const Currency P = N(f->PIT36L_PrzychDSPR), K = N(f->PIT36L_KosztyDSPR);
+    const Currency P = WartoscWlaczonegoNiePustego(f->PIT36L_PrzychDSPR),
+                   K = WartoscWlaczonegoNiePustego(f->PIT36L_KosztyDSPR);
     Ustaw(p, P <= K ? std::optional<Currency>(K - P) : std::nullopt);
 }
 
@@ -390,21 +396,22 @@ void Straty(TPFKwotowe* p, bool pKomunikat) {
     std::optional<Currency> v;
     TPFKwotowe* naKomunikat = nullptr;
     Currency kwota;
-    const Currency ID = N(f->PIT36L_DochodDG), IS = N(f->PIT36L_DochodDSPR);
+    const Currency ID = WartoscWlaczonegoNiePustego(f->PIT36L_DochodDG),
+                   IS = WartoscWlaczonegoNiePustego(f->PIT36L_DochodDSPR);
     if (f->GetSTypeFormul()) {
-        if (Pelne(ld)) {
-            if (ID < N(ld)) {
+        if (NiePuste(ld)) {
+            if (ID < WartoscWlaczonegoNiePustego(ld)) {
                 v = ID <= Currency() ? Currency() : ID;
                 naKomunikat = ld;
-                kwota = N(ld);
+                kwota = WartoscWlaczonegoNiePustego(ld);
             } else
-                v = N(ld);
+                v = WartoscWlaczonegoNiePustego(ld);
         }
-    } else if (Pelne(ld) || Pelne(ls)) {
-        const Currency T = N(ld) + N(ls), I = ID + IS;
+    } else if (NiePuste(ld) || NiePuste(ls)) {
+        const Currency T = WartoscWlaczonegoNiePustego(ld) + WartoscWlaczonegoNiePustego(ls), I = ID + IS;
         if (T > I) {
             v = I <= Currency() ? Currency() : I;
-            naKomunikat = Pelne(ld) ? ld : ls;
+            naKomunikat = NiePuste(ld) ? ld : ls;
             kwota = T;
         } else
             v = T;
@@ -416,25 +423,29 @@ void Straty(TPFKwotowe* p, bool pKomunikat) {
     Ustaw(p, v);
 }
 Currency DochodMinusStraty(TPIT36L* f) {
-    return N(f->PIT36L_DochodDG) + N(f->PIT36L_DochodDSPR) - N(f->PIT36L_StratyZLatUbieglych);
+    return WartoscWlaczonegoNiePustego(f->PIT36L_DochodDG) +
+           WartoscWlaczonegoNiePustego(f->PIT36L_DochodDSPR) -
+           WartoscWlaczonegoNiePustego(f->PIT36L_StratyZLatUbieglych);
 }
 void StrataZmarlego(TPFKwotowe* p, bool pKomunikat) {
     TPIT36L* f = F(p);
     if (!f->GetSTypeFormul()) return;
     TPFKwotowe* q = f->PIT36L_ppStrataNieodliczPrzezZmarlPrzeds;
-    if (!Pelne(q)) {
+    if (!NiePuste(q)) {
         if (!pKomunikat) p->SetEmpty(true);
         return;
     }
     const Currency m = DochodMinusStraty(f);
-    if (N(q) <= m) {
-        if (!pKomunikat) p->SetValue(N(q));
+    if (WartoscWlaczonegoNiePustego(q) <= m) {
+        if (!pKomunikat) p->SetValue(WartoscWlaczonegoNiePustego(q));
         return;
     }
     if (pKomunikat)
-        Info(q, QStringLiteral("Kwotę strat nieodliczoną przez zmarłego przedsiębiorcę (tj. kwotę %m zł) skorygowano "
-                               "do wysokości dochodu pomniejszonego o straty z lat ubiegłych."),
-             {M(N(q))});
+        Info(q,
+             QStringLiteral(
+                 "Kwotę strat nieodliczoną przez zmarłego przedsiębiorcę (tj. kwotę %m zł) skorygowano "
+                 "do wysokości dochodu pomniejszonego o straty z lat ubiegłych."),
+             {M(WartoscWlaczonegoNiePustego(q))});
     else
         p->SetValue(m <= Currency() ? Currency() : m);
 }
@@ -446,33 +457,38 @@ void Oblicz_PIT36L_StratyZLatUbieglych(TPFKwotowe* p) {
 void Sprawdz_PIT36L_StratyZLatUbieglych(TPFKwotowe* p) {
     Straty(p, true);
     TPIT36L* f = F(p);
-    if (p->GetIsCheckAllErrors() && !f->GetSTypeFormul() && !Pelne(p) && Pelne(f->PIT36L_StratyZLatUbieglych_zrodla))
+    if (p->GetIsCheckAllErrors() && !f->GetSTypeFormul() && !NiePuste(p) &&
+        NiePuste(f->PIT36L_StratyZLatUbieglych_zrodla))
         p->AddErr(errLow, Komunikat(QStringLiteral("Nie wpisano kwoty strat z lat ubiegłych lub niepotrzebnie "
                                                    "wymieniono źródła powstania strat.")));
 }
 void Sprawdz_PIT36L_StratyZLatUbieglych_zrodla(TPFTekst* p) {
     TPIT36L* f = F(p);
-    if (p->GetIsCheckAllErrors() && !f->GetSTypeFormul() && !Pelne(p) && Pelne(f->PIT36L_StratyZLatUbieglych))
+    if (p->GetIsCheckAllErrors() && !f->GetSTypeFormul() && !NiePuste(p) &&
+        NiePuste(f->PIT36L_StratyZLatUbieglych))
         p->AddErr(errLow, Komunikat(QStringLiteral("Wpisano kwotę strat z lat ubiegłych, ale nie wymieniono ich "
                                                    "źródeł.")));
 }
 void Sprawdz_PIT36L_ppStratyZLatUbieglychDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    if (Pelne(p) && N(f->PIT36L_DochodDG) < N(p))
-        p->AddErr(errLow,
-                  Komunikat(QStringLiteral("W poz. %s należy zmniejszyć odliczaną kwotę straty z lat ubiegłych (z "
-                                           "pozarolniczej działalności gospodarczej) do wysokości dochodu z "
-                                           "pozarolniczej działalności gospodarczej, czyli do kwoty %m.")),
-                  {p->NumerPola(), M(N(f->PIT36L_DochodDG))});
+    if (NiePuste(p) && WartoscWlaczonegoNiePustego(f->PIT36L_DochodDG) < WartoscWlaczonegoNiePustego(p))
+        p->AddErr(
+            errLow,
+            Komunikat(QStringLiteral("W poz. %s należy zmniejszyć odliczaną kwotę straty z lat ubiegłych (z "
+                                     "pozarolniczej działalności gospodarczej) do wysokości dochodu z "
+                                     "pozarolniczej działalności gospodarczej, czyli do kwoty %m.")),
+            {p->NumerPola(), M(WartoscWlaczonegoNiePustego(f->PIT36L_DochodDG))});
 }
 void Sprawdz_PIT36L_ppStratyZLatUbieglychDSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    if (!f->GetSTypeFormul() && Pelne(p) && N(f->PIT36L_DochodDSPR) < N(p))
-        p->AddErr(errLow,
-                  Komunikat(QStringLiteral("W poz. %s należy zmniejszyć odliczaną kwotę straty z lat ubiegłych (z "
-                                           "działów specjalnych produkcji rolnej) do wysokości dochodu z działów "
-                                           "specjalnych produkcji rolnej, czyli do kwoty %m.")),
-                  {p->NumerPola(), M(N(f->PIT36L_DochodDSPR))});
+    if (!f->GetSTypeFormul() && NiePuste(p) &&
+        WartoscWlaczonegoNiePustego(f->PIT36L_DochodDSPR) < WartoscWlaczonegoNiePustego(p))
+        p->AddErr(
+            errLow,
+            Komunikat(QStringLiteral("W poz. %s należy zmniejszyć odliczaną kwotę straty z lat ubiegłych (z "
+                                     "działów specjalnych produkcji rolnej) do wysokości dochodu z działów "
+                                     "specjalnych produkcji rolnej, czyli do kwoty %m.")),
+            {p->NumerPola(), M(WartoscWlaczonegoNiePustego(f->PIT36L_DochodDSPR))});
 }
 void Oblicz_PIT36L_StrataNieodliczPrzezZmarlPrzeds(TPFKwotowe* p) {
     StrataZmarlego(p, false);
@@ -484,29 +500,30 @@ void Oblicz_PIT36L_SkladkiZUS(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (f->GetSTypeFormul()) return;
     TPFKwotowe* e = f->PIT36L_pp1SkladkiZUS;
-    if (!Pelne(e)) {
+    if (!NiePuste(e)) {
         p->SetEmpty(true);
         return;
     }
     const Currency m = DochodMinusStraty(f);
-    if (N(e) <= m) {
-        p->SetValue(N(e));
+    if (WartoscWlaczonegoNiePustego(e) <= m) {
+        p->SetValue(WartoscWlaczonegoNiePustego(e));
         return;
     }
     p->SetValue(m > Currency() ? m : Currency());
-    Info(e, QStringLiteral("Kwotę składek na ubezpieczenia społeczne (tj. kwotę %m zł) skorygowano do wysokości "
-                           "dochodu pomniejszonego o straty z lat ubiegłych."),
-         {M(N(e))});
+    Info(e,
+         QStringLiteral("Kwotę składek na ubezpieczenia społeczne (tj. kwotę %m zł) skorygowano do wysokości "
+                        "dochodu pomniejszonego o straty z lat ubiegłych."),
+         {M(WartoscWlaczonegoNiePustego(e))});
 }
 void Oblicz_PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* e = Kid(p, 0);
-    if (f->GetSTypeFormul() || !Pelne(e)) {
+    if (f->GetSTypeFormul() || !NiePuste(e)) {
         p->SetEmpty(true);
         return;
     }
-    const Currency c = DochodMinusStraty(f) - N(f->PIT36L_SkladkiZUS);
-    Currency wynik = N(e);
+    const Currency c = DochodMinusStraty(f) - WartoscWlaczonegoNiePustego(f->PIT36L_SkladkiZUS);
+    Currency wynik = WartoscWlaczonegoNiePustego(e);
     bool dochodowy = false;
     if (wynik > c) {
         wynik = c <= Currency() ? Currency() : c;
@@ -537,18 +554,23 @@ void Oblicz_PIT36L_OdliczenOdDochodZPITO(TPFKwotowe* p) {
     QVariantList arg = {p->NumerPola(), f->PIT36L_DochodDG->NumerPola()};
     QString tekst;
     if (f->GetSTypeFormul()) {
-        c = N(f->PIT36L_DochodDG) - (N(f->PIT36L_StratyZLatUbieglych) + N(f->PIT36L_StrataNieodliczPrzezZmarlPrzeds));
-        wszystkiePuste = !Pelne(f->PIT36L_DochodDG) && !Pelne(f->PIT36L_StratyZLatUbieglych) &&
-                         !Pelne(f->PIT36L_StrataNieodliczPrzezZmarlPrzeds);
+        c = WartoscWlaczonegoNiePustego(f->PIT36L_DochodDG) -
+            (WartoscWlaczonegoNiePustego(f->PIT36L_StratyZLatUbieglych) +
+             WartoscWlaczonegoNiePustego(f->PIT36L_StrataNieodliczPrzezZmarlPrzeds));
+        wszystkiePuste = !NiePuste(f->PIT36L_DochodDG) && !NiePuste(f->PIT36L_StratyZLatUbieglych) &&
+                         !NiePuste(f->PIT36L_StrataNieodliczPrzezZmarlPrzeds);
         arg << f->PIT36L_StratyZLatUbieglych->NumerPola() << f->PIT36L_StrataNieodliczPrzezZmarlPrzeds->NumerPola();
         tekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości dochodu z poz. %s pomniejszonego o kwoty z "
                                "poz. %s i %s.");
     } else {
-        c = N(f->PIT36L_DochodDG) + N(f->PIT36L_DochodDSPR) -
-            (N(f->PIT36L_StratyZLatUbieglych) + N(f->PIT36L_SkladkiZUS) + N(f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2));
-        wszystkiePuste = !Pelne(f->PIT36L_DochodDG) && !Pelne(f->PIT36L_DochodDSPR) &&
-                         !Pelne(f->PIT36L_StratyZLatUbieglych) && !Pelne(f->PIT36L_SkladkiZUS) &&
-                         !Pelne(f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2);
+        c = WartoscWlaczonegoNiePustego(f->PIT36L_DochodDG) +
+            WartoscWlaczonegoNiePustego(f->PIT36L_DochodDSPR) -
+            (WartoscWlaczonegoNiePustego(f->PIT36L_StratyZLatUbieglych) +
+             WartoscWlaczonegoNiePustego(f->PIT36L_SkladkiZUS) +
+             WartoscWlaczonegoNiePustego(f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2));
+        wszystkiePuste = !NiePuste(f->PIT36L_DochodDG) && !NiePuste(f->PIT36L_DochodDSPR) &&
+                         !NiePuste(f->PIT36L_StratyZLatUbieglych) && !NiePuste(f->PIT36L_SkladkiZUS) &&
+                         !NiePuste(f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2);
         arg << f->PIT36L_DochodDSPR->NumerPola() << f->PIT36L_StratyZLatUbieglych->NumerPola()
             << f->PIT36L_SkladkiZUS->NumerPola() << f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2->NumerPola();
         tekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s pomniejszonej o kwoty "
@@ -589,32 +611,35 @@ QList<TPFKwotowe*> Wczesniejsze(TPIT36L* f, TUlga u) {
 void Ulga(TPFKwotowe* p, TUlga u) {
     TPIT36L* f = F(p);
     TPFKwotowe* e = Kid(p, 0);
-    if (!Pelne(e)) {
+    if (!NiePuste(e)) {
         p->SetEmpty(true);
         return;
     }
     const QList<TPFKwotowe*> wcz = Wczesniejsze(f, u);
     Currency sumaWcz;
     for (TPFKwotowe* w : wcz)
-        sumaWcz += N(w);
-    const Currency ID = N(f->PIT36L_DochodDG);
+        sumaWcz += WartoscWlaczonegoNiePustego(w);
+    const Currency ID = WartoscWlaczonegoNiePustego(f->PIT36L_DochodDG);
     Currency c;
     QString tekst;
     QVariantList arg = {p->NumerPola(), f->PIT36L_DochodDG->NumerPola()};
     QList<TPFKwotowe*> odliczenia;
     bool krotki = false;
     if (f->GetSTypeFormul()) {
-        c = ID - (N(f->PIT36L_StratyZLatUbieglych) + N(f->PIT36L_StrataNieodliczPrzezZmarlPrzeds) +
-                  N(f->PIT36L_OdliczenOdDochodZPITO) + sumaWcz);
+        c = ID - (WartoscWlaczonegoNiePustego(f->PIT36L_StratyZLatUbieglych) +
+                  WartoscWlaczonegoNiePustego(f->PIT36L_StrataNieodliczPrzezZmarlPrzeds) +
+                  WartoscWlaczonegoNiePustego(f->PIT36L_OdliczenOdDochodZPITO) + sumaWcz);
         odliczenia = {f->PIT36L_StratyZLatUbieglych, f->PIT36L_StrataNieodliczPrzezZmarlPrzeds,
                       f->PIT36L_OdliczenOdDochodZPITO};
         odliczenia << wcz;
         tekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o odliczenia z "
                                "poz. ");
     } else {
-        const Currency a = ID + N(f->PIT36L_DochodDSPR) -
-                           (N(f->PIT36L_StratyZLatUbieglych) + N(f->PIT36L_SkladkiZUS) +
-                            N(f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2) + N(f->PIT36L_OdliczenOdDochodZPITO) + sumaWcz);
+        const Currency a = ID + WartoscWlaczonegoNiePustego(f->PIT36L_DochodDSPR) -
+                           (WartoscWlaczonegoNiePustego(f->PIT36L_StratyZLatUbieglych) +
+                            WartoscWlaczonegoNiePustego(f->PIT36L_SkladkiZUS) +
+                            WartoscWlaczonegoNiePustego(f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2) +
+                            WartoscWlaczonegoNiePustego(f->PIT36L_OdliczenOdDochodZPITO) + sumaWcz);
         const Currency b = ID - sumaWcz;
         if (a < b) {
             c = a;
@@ -638,7 +663,7 @@ void Ulga(TPFKwotowe* p, TUlga u) {
         for (TPFKwotowe* o : odliczenia)
             arg << o->NumerPola();
     }
-    Currency wynik = N(e);
+    Currency wynik = WartoscWlaczonegoNiePustego(e);
     bool przycieto = false;
     if (wynik > c) {
         przycieto = true;
@@ -701,12 +726,12 @@ void Oblicz_PIT36L_DochodPoOdliczeniach(TPFKwotowe* p) {
     bool cos = false;
     Currency v;
     for (TPFKwotowe* x : plus) {
-        cos = cos || Pelne(x);
-        v += N(x);
+        cos = cos || NiePuste(x);
+        v += WartoscWlaczonegoNiePustego(x);
     }
     for (TPFKwotowe* x : minus) {
-        cos = cos || Pelne(x);
-        v -= N(x);
+        cos = cos || NiePuste(x);
+        v -= WartoscWlaczonegoNiePustego(x);
     }
     Ustaw(p, cos ? std::optional<Currency>(Nieujemna(v)) : std::nullopt);
 }
@@ -716,27 +741,34 @@ void Oblicz_PIT36L_DochodPoOdliczeniach(TPFKwotowe* p) {
 namespace pit36l_calc_cpp {
 void DwieCzesci(TPFKwotowe* p) {
     if (S36L(p)) return;
-    Ustaw(p, SumaV({Kid(p, 0), Kid(p, 1)}));
+    Ustaw(p, SumaWlaczonychNiePustych({Kid(p, 0), Kid(p, 1)}));
 }
 void ZmniejszenieStraty(TPFKwotowe* p, TPFKwotowe* w, TPFKwotowe* l) {
     if (S36L(p)) return;
-    if (!Pelne(w) || N(l) <= Currency())
+    if (!NiePuste(w) || WartoscWlaczonegoNiePustego(l) <= Currency())
         p->SetEmpty(true);
     else
-        p->SetValue(N(w) < N(l) ? N(w) : N(l));
+        p->SetValue(WartoscWlaczonegoNiePustego(w) < WartoscWlaczonegoNiePustego(l)
+                        ? WartoscWlaczonegoNiePustego(w)
+                        : WartoscWlaczonegoNiePustego(l));
 }
 void ZwiekszeniePodstawy(TPFKwotowe* p, TPFKwotowe* w, TPFKwotowe* l) {
     if (S36L(p)) return;
-    if (!Pelne(w))
+    if (!NiePuste(w))
         p->SetEmpty(true);
-    else if (N(l) <= Currency())
-        p->SetValue(N(w));
+    else if (WartoscWlaczonegoNiePustego(l) <= Currency())
+        p->SetValue(WartoscWlaczonegoNiePustego(w));
     else
-        p->SetValue(N(w) < N(l) ? Currency() : N(w) - N(l));
+        p->SetValue(WartoscWlaczonegoNiePustego(w) < WartoscWlaczonegoNiePustego(l)
+                        ? Currency()
+                        : WartoscWlaczonegoNiePustego(w) - WartoscWlaczonegoNiePustego(l));
 }
 void StrataPoZmniejszeniach(TPFKwotowe* p, TPFKwotowe* l, TPFKwotowe* z) {
     if (S36L(p)) return;
-    Ustaw(p, N(l) > Currency() && N(z) < N(l) ? std::optional<Currency>(N(l) - N(z)) : std::nullopt);
+    Ustaw(p, WartoscWlaczonegoNiePustego(l) > Currency() &&
+                     WartoscWlaczonegoNiePustego(z) < WartoscWlaczonegoNiePustego(l)
+                 ? std::optional<Currency>(WartoscWlaczonegoNiePustego(l) - WartoscWlaczonegoNiePustego(z))
+                 : std::nullopt);
 }
 } // namespace pit36l_calc_cpp
 
@@ -791,11 +823,15 @@ TPFKwotowe* StrataDGDoWZ(TPIT36L* f) {
 }
 void ZmianaStraty(TPFKwotowe* p, TPFKwotowe* pStrata, TPFKwotowe* pSuma) {
     TPIT36L* f = F(p);
-    Ustaw(p, LiczbaWZ(f) > 0 && N(pStrata) > Currency() && Pelne(pSuma) ? Wart(pSuma) : std::nullopt);
+    Ustaw(p, LiczbaWZ(f) > 0 && WartoscWlaczonegoNiePustego(pStrata) > Currency() && NiePuste(pSuma)
+                 ? KwotaWlaczonegoNiePustego(pSuma)
+                 : std::nullopt);
 }
 void ZmianaPodstawy(TPFKwotowe* p, TPFKwotowe* pStrata, TPFKwotowe* pSuma) {
     TPIT36L* f = F(p);
-    Ustaw(p, LiczbaWZ(f) > 0 && N(pStrata) <= Currency() && Pelne(pSuma) ? Wart(pSuma) : std::nullopt);
+    Ustaw(p, LiczbaWZ(f) > 0 && WartoscWlaczonegoNiePustego(pStrata) <= Currency() && NiePuste(pSuma)
+                 ? KwotaWlaczonegoNiePustego(pSuma)
+                 : std::nullopt);
 }
 TError* RozneWZ(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -826,7 +862,7 @@ TError* Rozne_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG(TPFKwotowe* p) {
 }
 void Oblicz_PIT36L_StrataPoZwiekszDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    Ustaw(p, SumaV({StrataDGDoWZ(f), f->PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG}));
+    Ustaw(p, SumaWlaczonychNiePustych({StrataDGDoWZ(f), f->PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG}));
 }
 void Oblicz_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -839,13 +875,19 @@ void Oblicz_PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* po = f->PIT36L_StrataPoZwiekszDG;
     TPFKwotowe* zm = f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG;
-    Ustaw(p, Pelne(po) || Pelne(zm) ? std::optional<Currency>(Nieujemna(N(po) - N(zm))) : std::nullopt);
+    Ustaw(p, NiePuste(po) || NiePuste(zm)
+                 ? std::optional<Currency>(
+                       Nieujemna(WartoscWlaczonegoNiePustego(po) - WartoscWlaczonegoNiePustego(zm)))
+                 : std::nullopt);
 }
 void Oblicz_PIT36L_KwDoliczenDoPodstOblPodatDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* po = f->PIT36L_StrataPoZwiekszDG;
     TPFKwotowe* zm = f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG;
-    Ustaw(p, Pelne(po) || Pelne(zm) ? std::optional<Currency>(Nieujemna(N(zm) - N(po))) : std::nullopt);
+    Ustaw(p, NiePuste(po) || NiePuste(zm)
+                 ? std::optional<Currency>(
+                       Nieujemna(WartoscWlaczonegoNiePustego(zm) - WartoscWlaczonegoNiePustego(po)))
+                 : std::nullopt);
 }
 void Oblicz_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -858,7 +900,8 @@ TError* Rozne_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR(TPFKwotowe* p) {
 void Oblicz_PIT36L_StrataPoZwiekszDSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (f->GetSTypeFormul()) return;
-    Ustaw(p, SumaV({f->PIT36L_StrataDSPRPoZmniejszeniach, f->PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR}));
+    Ustaw(p, SumaWlaczonychNiePustych(
+                 {f->PIT36L_StrataDSPRPoZmniejszeniach, f->PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR}));
 }
 void Oblicz_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -873,22 +916,30 @@ void Oblicz_PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDSPR(TPFKwotowe* p) {
     if (f->GetSTypeFormul()) return;
     TPFKwotowe* po = f->PIT36L_StrataPoZwiekszDSPR;
     TPFKwotowe* zm = f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR;
-    Ustaw(p, Pelne(po) || Pelne(zm) ? std::optional<Currency>(Nieujemna(N(po) - N(zm))) : std::nullopt);
+    Ustaw(p, NiePuste(po) || NiePuste(zm)
+                 ? std::optional<Currency>(
+                       Nieujemna(WartoscWlaczonegoNiePustego(po) - WartoscWlaczonegoNiePustego(zm)))
+                 : std::nullopt);
 }
 void Oblicz_PIT36L_KwDoliczenDoPodstOblPodatDSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (f->GetSTypeFormul()) return;
     TPFKwotowe* po = f->PIT36L_StrataPoZwiekszDSPR;
     TPFKwotowe* zm = f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR;
-    Ustaw(p, Pelne(po) || Pelne(zm) ? std::optional<Currency>(Nieujemna(N(zm) - N(po))) : std::nullopt);
+    Ustaw(p, NiePuste(po) || NiePuste(zm)
+                 ? std::optional<Currency>(
+                       Nieujemna(WartoscWlaczonegoNiePustego(zm) - WartoscWlaczonegoNiePustego(po)))
+                 : std::nullopt);
 }
 void Oblicz_PIT36L_PodstawObliczPodatkCzescZwZm(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (f->GetSTypeFormul())
-        Ustaw(p, SumaV({f->PIT36L_DochodPoOdliczeniach, f->PIT36L_KwDoliczenDoPodstOblPodatDG}));
+        Ustaw(p, SumaWlaczonychNiePustych(
+                     {f->PIT36L_DochodPoOdliczeniach, f->PIT36L_KwDoliczenDoPodstOblPodatDG}));
     else
-        Ustaw(p, SumaV({f->PIT36L_DochodPoOdliczeniach, f->PIT36L_ZwiekszPodstObliczPodat,
-                        f->PIT36L_KwDoliczenDoPodstOblPodatDG, f->PIT36L_KwDoliczenDoPodstOblPodatDSPR}));
+        Ustaw(p, SumaWlaczonychNiePustych({f->PIT36L_DochodPoOdliczeniach, f->PIT36L_ZwiekszPodstObliczPodat,
+                                           f->PIT36L_KwDoliczenDoPodstOblPodatDG,
+                                           f->PIT36L_KwDoliczenDoPodstOblPodatDSPR}));
 }
 void Oblicz_PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -905,9 +956,10 @@ void Oblicz_PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7(TPFKwotowe* p) {
     if (LiczbaWZ(f) == 0)
         p->SetEmpty(true);
     else if (f->GetSTypeFormul())
-        Ustaw(p, Wart(f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG));
+        Ustaw(p, KwotaWlaczonegoNiePustego(f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG));
     else
-        Ustaw(p, SumaV({f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG, f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DSPR}));
+        Ustaw(p, SumaWlaczonychNiePustych({f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG,
+                                           f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DSPR}));
 }
 TError* Rozne_PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7(TPFKwotowe* p) {
     return RozneWZ(p);
@@ -927,9 +979,10 @@ void Oblicz_PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8(TPFKwotowe* p) {
     if (LiczbaWZ(f) == 0)
         p->SetEmpty(true);
     else if (f->GetSTypeFormul())
-        Ustaw(p, Wart(f->PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG));
+        Ustaw(p, KwotaWlaczonegoNiePustego(f->PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG));
     else
-        Ustaw(p, SumaV({f->PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG, f->PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DSPR}));
+        Ustaw(p, SumaWlaczonychNiePustych({f->PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG,
+                                           f->PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DSPR}));
 }
 TError* Rozne_PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8(TPFKwotowe* p) {
     return RozneWZ(p);
@@ -939,53 +992,60 @@ void Oblicz_PIT36L_PodstOblPodatPoZwiekszZmniejsz(TPFKwotowe* p) {
     TPFKwotowe* a = f->PIT36L_PodstawObliczPodatkCzescZwZm;
     TPFKwotowe* b = f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7;
     TPFKwotowe* c = f->PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8;
-    Ustaw(p, Pelne(a) || Pelne(b) || Pelne(c) ? std::optional<Currency>(Nieujemna(N(a) + N(b) - N(c))) : std::nullopt);
+    Ustaw(p, NiePuste(a) || NiePuste(b) || NiePuste(c)
+                 ? std::optional<Currency>(Nieujemna(WartoscWlaczonegoNiePustego(a) +
+                                                     WartoscWlaczonegoNiePustego(b) -
+                                                     WartoscWlaczonegoNiePustego(c)))
+                 : std::nullopt);
 }
 void Oblicz_PIT36L_NieodlWPoprzedLatZmniejszPodstOblPodat(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* e = Kid(p, 0);
     TPFKwotowe* podst = f->PIT36L_PodstOblPodatPoZwiekszZmniejsz;
-    if (!Pelne(e)) {
+    if (!NiePuste(e)) {
         p->SetEmpty(true);
         return;
     }
-    if (N(e) > N(podst)) {
-        p->SetValue(N(podst));
+    if (WartoscWlaczonegoNiePustego(e) > WartoscWlaczonegoNiePustego(podst)) {
+        p->SetValue(WartoscWlaczonegoNiePustego(podst));
         Info(e, QStringLiteral("Kwotę odliczenia skorygowano do wysokości kwoty z poz. %s."), {podst->NumerPola()});
     } else
-        p->SetValue(N(e));
+        p->SetValue(WartoscWlaczonegoNiePustego(e));
 }
 void Oblicz_PIT36L_PodstOblPodatPoOdlicz(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* n = f->PIT36L_NieodlWPoprzedLatZmniejszPodstOblPodat;
     TPFKwotowe* podst = f->PIT36L_PodstOblPodatPoZwiekszZmniejsz;
-    if (!Pelne(n) && !Pelne(podst)) {
+    if (!NiePuste(n) && !NiePuste(podst)) {
         p->SetEmpty(true);
         return;
     }
-    p->SetValue(N(n) <= N(podst) ? N(podst) - N(n) : Currency());
+    p->SetValue(WartoscWlaczonegoNiePustego(n) <= WartoscWlaczonegoNiePustego(podst)
+                    ? WartoscWlaczonegoNiePustego(podst) - WartoscWlaczonegoNiePustego(n)
+                    : Currency());
 }
 void Oblicz_PIT36L_PodstawObliczPodatkPrzedZaokragl(TPFKwotowe* p) {
-    Ustaw(p, Wart(F(p)->PIT36L_PodstOblPodatPoOdlicz));
+    Ustaw(p, KwotaWlaczonegoNiePustego(F(p)->PIT36L_PodstOblPodatPoOdlicz));
 }
 
 // ---------------------------------------------------------------- tax
 
 void Oblicz_PIT36L_PodstawaObliczeniaPodatku(TPFKwotowe* p) {
-    const std::optional<Currency> v = Wart(F(p)->PIT36L_PodstawObliczPodatkPrzedZaokragl);
+    const std::optional<Currency> v =
+        KwotaWlaczonegoNiePustego(F(p)->PIT36L_PodstawObliczPodatkPrzedZaokragl);
     Ustaw(p, v ? std::optional<Currency>(Zaokraglij(*v, 1)) : std::nullopt);
 }
 void Oblicz_PIT36L_ObliczonyPodatek(TPFKwotowe* p) {
-    const std::optional<Currency> v = Wart(F(p)->PIT36L_PodstawaObliczeniaPodatku);
+    const std::optional<Currency> v = KwotaWlaczonegoNiePustego(F(p)->PIT36L_PodstawaObliczeniaPodatku);
     // 19 % of whole złoty is exact in ten-thousandths; only the grosz rounding remains.
     Ustaw(p, v ? std::optional<Currency>(Zaokraglij(Currency::FromRaw(v->Raw * 19 / 100), 0.01)) : std::nullopt);
 }
 void Sprawdz_PIT36L_DoliczeniaDoPodatku(TPFKwotowe* p) {
-    if (p->GetIsCheckAllErrors() && Pelne(F(p)->PIT36L_TytulDoliczeniaDoPodatku) && !Pelne(p))
+    if (p->GetIsCheckAllErrors() && NiePuste(F(p)->PIT36L_TytulDoliczeniaDoPodatku) && !NiePuste(p))
         p->AddErr(errLow, Komunikat(QStringLiteral("Nie podano kwoty doliczenia do podatku pomimo podania tytułu.")));
 }
 void Sprawdz_PIT36L_TytulDoliczeniaDoPodatku(TPFTekst* p) {
-    if (p->GetIsCheckAllErrors() && Pelne(F(p)->PIT36L_DoliczeniaDoPodatku) && !Pelne(p))
+    if (p->GetIsCheckAllErrors() && NiePuste(F(p)->PIT36L_DoliczeniaDoPodatku) && !NiePuste(p))
         p->AddErr(errLow, Komunikat(QStringLiteral("Nie podano tytułu pomimo podania kwoty doliczenia do podatku.")));
 }
 void Oblicz_PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5(TPFKwotowe* p) {
@@ -1004,7 +1064,7 @@ void Oblicz_PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5(TPFKwotowe* p) {
     Ustaw(p, s);
 }
 TError* Rozne_PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5(TPFKwotowe* p) {
-    if (!Pelne(p)) return nullptr;
+    if (!NiePuste(p)) return nullptr;
     TFormulDataList* l = F(p)->PIT36L_RycoZG;
     return Blad(p, !l || l->Count() == 0
                        ? QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG. Do poz. %s zostanie przeniesiona kwota "
@@ -1018,12 +1078,12 @@ void Oblicz_PIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5(TPFKwotowe* p) {
     TPFKwotowe* limit = f->PIT36L_LimitPodatkuZaplaconZaGranicaArt30cUst4i5;
     limit->SetEmpty(true);
     TPFKwotowe* t = f->PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5;
-    if (!Pelne(t)) {
+    if (!NiePuste(t)) {
         p->SetEmpty(true);
         return;
     }
     TPFKwotowe* rz = f->PIT36L_ppPrzychDGZZagr;
-    if (!Pelne(rz)) {
+    if (!NiePuste(rz)) {
         rz->AddErr(errMid,
                    Komunikat(QStringLiteral("Nie wykazano w poz. %s kwoty przychodu uzyskanego za granicą pomimo podania "
                                             "kwoty podatku.")),
@@ -1031,32 +1091,36 @@ void Oblicz_PIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5(TPFKwotowe* p) {
         p->SetValue(Currency());
         return;
     }
-    const Currency RZ = N(rz), KZ = N(f->PIT36L_ppKosztyDGZZagr), O = N(f->PIT36L_ObliczonyPodatek);
+    const Currency RZ = WartoscWlaczonegoNiePustego(rz),
+                   KZ = WartoscWlaczonegoNiePustego(f->PIT36L_ppKosztyDGZZagr),
+                   O = WartoscWlaczonegoNiePustego(f->PIT36L_ObliczonyPodatek);
     if (RZ <= KZ) {
         p->SetValue(Currency());
         return;
     }
     const Currency dochod =
-        N(f->PIT36L_DochodDG) + (f->GetSTypeFormul() ? Currency() : N(f->PIT36L_DochodDSPR));
+        WartoscWlaczonegoNiePustego(f->PIT36L_DochodDG) +
+        (f->GetSTypeFormul() ? Currency() : WartoscWlaczonegoNiePustego(f->PIT36L_DochodDSPR));
     if (dochod <= Currency()) {
         p->SetValue(Currency());
         return;
     }
     limit->SetValue(RoundToDigitCurr(rtNearest, 0.01,
                                      (RZ - KZ).ToLongDouble() * O.ToLongDouble() / dochod.ToLongDouble()));
-    const Currency l = N(limit);
-    p->SetValue(l <= N(t) ? l : N(t));
+    const Currency l = WartoscWlaczonegoNiePustego(limit);
+    p->SetValue(l <= WartoscWlaczonegoNiePustego(t) ? l : WartoscWlaczonegoNiePustego(t));
 }
 void Oblicz_PIT36L_Podatek(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* o = f->PIT36L_ObliczonyPodatek;
     TPFKwotowe* d = f->PIT36L_DoliczeniaDoPodatku;
     TPFKwotowe* z = f->PIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5;
-    if (!Pelne(o) && !Pelne(d) && !Pelne(z)) {
+    if (!NiePuste(o) && !NiePuste(d) && !NiePuste(z)) {
         p->SetEmpty(true);
         return;
     }
-    p->SetValue(Nieujemna(N(o) + N(d) - N(z)));
+    p->SetValue(Nieujemna(WartoscWlaczonegoNiePustego(o) + WartoscWlaczonegoNiePustego(d) -
+                          WartoscWlaczonegoNiePustego(z)));
 }
 void Oblicz_PIT36L_OdliczenOdPodatkuZPITO(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -1066,8 +1130,8 @@ void Oblicz_PIT36L_OdliczenOdPodatkuZPITO(TPFKwotowe* p) {
         return;
     }
     const std::optional<Currency> t = pito->RazemOdliczeniaOdPodatku(kdPod);
-    if (N(f->PIT36L_Podatek) < t.value_or(Currency())) {
-        p->SetValue(N(f->PIT36L_Podatek));
+    if (WartoscWlaczonegoNiePustego(f->PIT36L_Podatek) < t.value_or(Currency())) {
+        p->SetValue(WartoscWlaczonegoNiePustego(f->PIT36L_Podatek));
         Info(p, QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty podatku z poz. %s."),
              {p->NumerPola(), f->PIT36L_Podatek->NumerPola()});
     } else
@@ -1080,10 +1144,12 @@ void Oblicz_PIT36L_PodatekPoOdliczeniu(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* t = f->PIT36L_Podatek;
     TPFKwotowe* o = f->PIT36L_OdliczenOdPodatkuZPITO;
-    Ustaw(p, Pelne(t) || Pelne(o) ? std::optional<Currency>(Nieujemna(N(t) - N(o))) : std::nullopt);
+    Ustaw(p, NiePuste(t) || NiePuste(o) ? std::optional<Currency>(Nieujemna(WartoscWlaczonegoNiePustego(t) -
+                                                                            WartoscWlaczonegoNiePustego(o)))
+                                        : std::nullopt);
 }
 void Oblicz_PIT36L_PodatekNalezny(TPFKwotowe* p) {
-    const std::optional<Currency> v = Wart(F(p)->PIT36L_PodatekPoOdliczeniu);
+    const std::optional<Currency> v = KwotaWlaczonegoNiePustego(F(p)->PIT36L_PodatekPoOdliczeniu);
     Ustaw(p, v ? std::optional<Currency>(Zaokraglij(*v, 1)) : std::nullopt);
 }
 
@@ -1092,55 +1158,61 @@ void Oblicz_PIT36L_PodatekNalezny(TPFKwotowe* p) {
 void Oblicz_PIT36L_SumaNaleznychZaliczekZaRok(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (f->GetSTypeFormul())
-        Ustaw(p, Wart(f->PIT36L_ZaliczkaDG));
+        Ustaw(p, KwotaWlaczonegoNiePustego(f->PIT36L_ZaliczkaDG));
     else
-        Ustaw(p, SumaV({f->PIT36L_ZaliczkaDG, f->PIT36L_ZaliczkaDSPR}));
+        Ustaw(p, SumaWlaczonychNiePustych({f->PIT36L_ZaliczkaDG, f->PIT36L_ZaliczkaDSPR}));
 }
 void Oblicz_PIT36L_RoznicaPomPodatkiemNalASumaZaliczek(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* a = f->PIT36L_PodatekNalezny;
     TPFKwotowe* b = f->PIT36L_SumaNaleznychZaliczekZaRok;
-    Ustaw(p, Pelne(a) || Pelne(b) ? std::optional<Currency>(Nieujemna(N(a) - N(b))) : std::nullopt);
+    Ustaw(p, NiePuste(a) || NiePuste(b) ? std::optional<Currency>(Nieujemna(WartoscWlaczonegoNiePustego(a) -
+                                                                            WartoscWlaczonegoNiePustego(b)))
+                                        : std::nullopt);
 }
 void Oblicz_PIT36L_RoznicaPomSumaZaliczekAPodatkiemNal(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* a = f->PIT36L_PodatekNalezny;
     TPFKwotowe* b = f->PIT36L_SumaNaleznychZaliczekZaRok;
-    Ustaw(p, Pelne(a) || Pelne(b) ? std::optional<Currency>(Nieujemna(N(b) - N(a))) : std::nullopt);
+    Ustaw(p, NiePuste(a) || NiePuste(b) ? std::optional<Currency>(Nieujemna(WartoscWlaczonegoNiePustego(b) -
+                                                                            WartoscWlaczonegoNiePustego(a)))
+                                        : std::nullopt);
 }
 
 // ---------------------------------------------------------------- lump-sum taxes
 
 void Oblicz_PIT36L_ZryczPodDochArt29_30_30a(TPFKwotowe* p) {
     if (S36L(p)) return;
-    Ustaw(p, SumaV({Kid(p, 0), Kid(p, 1)}));
+    Ustaw(p, SumaWlaczonychNiePustych({Kid(p, 0), Kid(p, 1)}));
 }
 void Oblicz_PIT36L_ZryczPodObliczOdPrzychPozaRP(TPFKwotowe* p) {
     if (S36L(p)) return;
-    Ustaw(p, SumaV({Kid(p, 0), Kid(p, 1)}));
+    Ustaw(p, SumaWlaczonychNiePustych({Kid(p, 0), Kid(p, 1)}));
 }
 void Oblicz_PIT36L_PodatekZaplZaGranicaArt30aUst9(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (f->GetSTypeFormul()) return;
     TPFKwotowe* czesci[] = {f->PIT36L_pp1PodatekZaplZaGranicaArt30aUst9, f->PIT36L_pp2PodatekZaplZaGranicaArt30aUst9};
     TPFKwotowe* zrycz[] = {f->PIT36L_pp1ZryczPodObliczOdPrzychPozaRP, f->PIT36L_pp2ZryczPodObliczOdPrzychPozaRP};
-    if (!Pelne(czesci[0]) && !Pelne(czesci[1])) {
+    if (!NiePuste(czesci[0]) && !NiePuste(czesci[1])) {
         p->SetEmpty(true);
         return;
     }
     Currency suma;
     for (int i = 0; i < 2; ++i) {
-        if (!Pelne(czesci[i])) continue;
-        const Currency zi = N(zrycz[i]);
-        if (zi < N(czesci[i])) {
+        if (!NiePuste(czesci[i])) continue;
+        const Currency zi = WartoscWlaczonegoNiePustego(zrycz[i]);
+        if (zi < WartoscWlaczonegoNiePustego(czesci[i])) {
             suma += zi;
             if (p->GetIsCheckAllErrors())
                 Info(czesci[i],
-                     QStringLiteral("Przy obliczaniu wartości w poz. %s skorygowano kwotę z poz. %s (tj. kwotę %m) do "
-                                    "wysokości kwoty z poz. %s (tj. kwoty %m)."),
-                     {p->NumerPola(), czesci[i]->NumerPola(), M(N(czesci[i])), zrycz[i]->NumerPola(), M(zi)});
+                     QStringLiteral(
+                         "Przy obliczaniu wartości w poz. %s skorygowano kwotę z poz. %s (tj. kwotę %m) do "
+                         "wysokości kwoty z poz. %s (tj. kwoty %m)."),
+                     {p->NumerPola(), czesci[i]->NumerPola(), M(WartoscWlaczonegoNiePustego(czesci[i])),
+                      zrycz[i]->NumerPola(), M(zi)});
         } else
-            suma += N(czesci[i]);
+            suma += WartoscWlaczonegoNiePustego(czesci[i]);
     }
     p->SetValue(suma);
 }
@@ -1151,8 +1223,12 @@ void Oblicz_PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica(TPFKwotowe* p) {
     TPFKwotowe* podatki[] = {f->PIT36L_pp1ZryczPodObliczOdPrzychPozaRP, f->PIT36L_pp2ZryczPodObliczOdPrzychPozaRP};
     TPFKwotowe* zagr[] = {f->PIT36L_pp1PodatekZaplZaGranicaArt30aUst9, f->PIT36L_pp2PodatekZaplZaGranicaArt30aUst9};
     for (int i = 0; i < 2; ++i) {
-        if (!Pelne(podatki[i]) && !Pelne(zagr[i])) continue;
-        const Currency r = N(podatki[i]) < N(zagr[i]) ? Currency() : Zaokraglij(N(podatki[i]) - N(zagr[i]), i == 0 ? 0.01 : 1);
+        if (!NiePuste(podatki[i]) && !NiePuste(zagr[i])) continue;
+        const Currency r =
+            WartoscWlaczonegoNiePustego(podatki[i]) < WartoscWlaczonegoNiePustego(zagr[i])
+                ? Currency()
+                : Zaokraglij(WartoscWlaczonegoNiePustego(podatki[i]) - WartoscWlaczonegoNiePustego(zagr[i]),
+                             i == 0 ? 0.01 : 1);
         s = s.value_or(Currency()) + r;
     }
     Ustaw(p, s);
@@ -1163,7 +1239,7 @@ bool NieCalyZloty(Currency v) {
 }
 } // namespace pit36l_calc_cpp
 void Sprawdz_PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica(TPFKwotowe* p) {
-    if (p->GetIsCheckAllErrors() && !S36L(p) && NieCalyZloty(N(p)))
+    if (p->GetIsCheckAllErrors() && !S36L(p) && NieCalyZloty(WartoscWlaczonegoNiePustego(p)))
         Info(p, QStringLiteral("Kwota została obliczona z uwzględnieniem przypisu 5) - szczegóły w tekście pomocy "
                                "dołączonym do pola."),
              {});
@@ -1189,15 +1265,18 @@ namespace pit36l_calc_cpp {
 void SumaMiesiecy(TPFKwotowe* p, TPFKwotowe* const* pMiesiace) {
     std::optional<Currency> s;
     for (int m = 1; m <= 12; ++m)
-        s = Plus(s, Wart(pMiesiace[m]));
+        s = Plus(s, KwotaWlaczonegoNiePustego(pMiesiace[m]));
     Ustaw(p, s);
 }
 Currency DoZaplatyMinusNadplata(TPIT36L* f) {
-    Currency x = N(f->PIT36L_PodatekNalezny) + N(f->PIT36L_RoznicaNalPodArt30gAPodatNalezn) +
-                 N(f->PIT36L_PodatekWykazWPITIP) + N(f->PIT36L_PodatNalDochZCofnZezwUchylDecOWspArt21Ust5c) -
-                 N(f->PIT36L_SumaWplatDokonPrzezPodatn);
+    Currency x = WartoscWlaczonegoNiePustego(f->PIT36L_PodatekNalezny) +
+                 WartoscWlaczonegoNiePustego(f->PIT36L_RoznicaNalPodArt30gAPodatNalezn) +
+                 WartoscWlaczonegoNiePustego(f->PIT36L_PodatekWykazWPITIP) +
+                 WartoscWlaczonegoNiePustego(f->PIT36L_PodatNalDochZCofnZezwUchylDecOWspArt21Ust5c) -
+                 WartoscWlaczonegoNiePustego(f->PIT36L_SumaWplatDokonPrzezPodatn);
     if (!f->GetSTypeFormul())
-        x += N(f->PIT36L_ZryczPodDochArt29_30_30a) + N(f->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica);
+        x += WartoscWlaczonegoNiePustego(f->PIT36L_ZryczPodDochArt29_30_30a) +
+             WartoscWlaczonegoNiePustego(f->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica);
     return x;
 }
 void Wynik(TPFKwotowe* p, bool pDoZaplaty) {
@@ -1222,13 +1301,16 @@ void Oblicz_PIT36L_ZaplaconZalArt44Ust1Pkt1Razem(TPFKwotowe* p) {
 }
 void Oblicz_PIT36L_SumaWplatDokonPrzezPodatn(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    Ustaw(p, SumaV({f->PIT36L_ZaplaconPodatekArt30gRazem, f->PIT36L_ZaplaconZalArt44Ust1Pkt1Razem}));
+    Ustaw(p, SumaWlaczonychNiePustych(
+                 {f->PIT36L_ZaplaconPodatekArt30gRazem, f->PIT36L_ZaplaconZalArt44Ust1Pkt1Razem}));
 }
 void Oblicz_PIT36L_RoznicaNalPodArt30gAPodatNalezn(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* a = f->PIT36L_NaleznPodatekArt30gRazem;
     TPFKwotowe* b = f->PIT36L_PodatekNalezny;
-    Ustaw(p, Pelne(a) || Pelne(b) ? std::optional<Currency>(Nieujemna(N(a) - N(b))) : std::nullopt);
+    Ustaw(p, NiePuste(a) || NiePuste(b) ? std::optional<Currency>(Nieujemna(WartoscWlaczonegoNiePustego(a) -
+                                                                            WartoscWlaczonegoNiePustego(b)))
+                                        : std::nullopt);
 }
 void Oblicz_PIT36L_KwotaDoZaplaty(TPFKwotowe* p) {
     Wynik(p, true);
@@ -1256,7 +1338,7 @@ void Oblicz_PIT36L_InneInformacje(TPFTekst* p) {
     if (p->InCheckPass() || p->GetCalcLock() || p->ShortLock()) return;
     TPIT36L* f = F(p);
     QString t = BezNoty(p->GetValue());
-    const Currency r = N(f->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica);
+    const Currency r = WartoscWlaczonegoNiePustego(f->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica);
     if (!f->GetSTypeFormul() && NieCalyZloty(r)) {
         // The printed number comes from the registry of the data-transfer view; without it, the box's token.
         QString nr = ConvertAnalyticToFieldNumber(
@@ -1398,7 +1480,7 @@ void CzescZwolniona(TPFKwotowe* p, int pPkt, bool pKraj) {
     const QString pkt = QString::number(pPkt);
     TFormulDataList* l = pKraj ? static_cast<TFormulDataList*>(f->PIT36L_RycoB) : f->PIT36L_RycoZG;
     const bool sa = l && l->Count() > 0;
-    if (p->AddErrorValueNotEqual() && p->GetCalcLock() && Pelne(p)) {
+    if (p->AddErrorValueNotEqual() && p->GetCalcLock() && NiePuste(p)) {
         const QString t =
             pKraj ? (sa ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/B. "
                                          "Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/B w części \"Przychody "
@@ -1431,7 +1513,8 @@ void CzescZwolniona(TPFKwotowe* p, int pPkt, bool pKraj) {
                 TFormNode* n = stos.takeLast();
                 for (int c = n->ChildCount() - 1; c >= 0; --c)
                     stos << n->GetChilds(c);
-                if (n->ClassName() == klasa) s = Plus(s, Wart(dynamic_cast<TPFKwotowe*>(n)));
+                if (n->ClassName() == klasa)
+                    s = Plus(s, KwotaWlaczonegoNiePustego(dynamic_cast<TPFKwotowe*>(n)));
             }
         } else
             s = Plus(s, Kl(zal, ("TPITZG_ppBPrzychDGLinArt21Ust1Pkt" + pkt.toStdString()).c_str()));
@@ -1443,24 +1526,28 @@ void KwotaZwolniona(TPFKwotowe* p) {
     if (S36L(p)) return;
     TPFKwotowe* kraj = Kid(p, 0);
     TPFKwotowe* zagr = Kid(p, 1);
-    const bool czesci = Pelne(kraj) || Pelne(zagr);
-    if (!czesci && !Pelne(p)) {
+    const bool czesci = NiePuste(kraj) || NiePuste(zagr);
+    if (!czesci && !NiePuste(p)) {
         p->SetIsResultField(false);
         return;
     }
-    if (p->GetLastUpdateBy() == lubExternal && Pelne(p)) {
+    if (p->GetLastUpdateBy() == lubExternal && NiePuste(p)) {
         p->SetIsResultField(false);
         return;
     }
     p->SetIsResultField(true);
-    Ustaw(p, czesci ? std::optional<Currency>(N(kraj) + N(zagr)) : std::nullopt);
+    Ustaw(p, czesci ? std::optional<Currency>(WartoscWlaczonegoNiePustego(kraj) +
+                                              WartoscWlaczonegoNiePustego(zagr))
+                    : std::nullopt);
 }
 void SprawdzKwoteZwolniona(TPFKwotowe* p, int pPkt) {
     if (S36L(p)) return;
     TPFKwotowe* kraj = Kid(p, 0);
     TPFKwotowe* zagr = Kid(p, 1);
-    if (p->GetIsCheckAllErrors() && p->GetLastUpdateBy() == lubExternal && Pelne(p) && (Pelne(kraj) || Pelne(zagr)) &&
-        N(p) != N(kraj) + N(zagr))
+    if (p->GetIsCheckAllErrors() && p->GetLastUpdateBy() == lubExternal && NiePuste(p) &&
+        (NiePuste(kraj) || NiePuste(zagr)) &&
+        WartoscWlaczonegoNiePustego(p) !=
+            WartoscWlaczonegoNiePustego(kraj) + WartoscWlaczonegoNiePustego(zagr))
         p->AddErr(errHigh, Komunikat(QStringLiteral("Suma kwot z poz. %s i %s nie jest równa kwocie z poz. %s - popraw "
                                                     "dane.")),
                   {kraj->NumerPola(), zagr->NumerPola(), p->NumerPola()});
@@ -1542,11 +1629,11 @@ void Sprawdz_PIT36L_InfDodatZwrotNiewykorzystOdliczArt26ea(TPFLogiczne* p) {
             p->AddErr(errLow, Komunikat(QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie dołączono do zestawu "
                                                        "PIT/BR.")),
                       {p->NumerPola()});
-        else if (N(kw) <= Currency())
+        else if (WartoscWlaczonegoNiePustego(kw) <= Currency())
             p->AddErr(errLow, Komunikat(QStringLiteral("Zaznaczono kwadrat w poz. %s, a na pierwszym PIT/BR nie podano "
                                                        "kwoty większej od 0,00 w poz. %s.")),
                       {p->NumerPola(), kw ? kw->NumerPola() : QString()});
-    } else if (br && N(kw) > Currency())
+    } else if (br && WartoscWlaczonegoNiePustego(kw) > Currency())
         p->AddErr(errLow, Komunikat(QStringLiteral("Nie zaznaczono kwadratu w poz. %s, a na pierwszym PIT/BR podano "
                                                    "kwotę w poz. %s.")),
                   {p->NumerPola(), kw->NumerPola()});
@@ -1557,18 +1644,18 @@ void Sprawdz_PIT36L_RokZwolnieniaArt44Ust7a(TABSLiczba* p) {
     TPFLogiczne* flaga = f->PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f;
     const bool s = f->GetSTypeFormul();
     const QString kto = s ? QStringLiteral("zmarły przedsiębiorca") : QStringLiteral("podatnik");
-    if (!Pelne(p) && flaga->GetValue())
+    if (!NiePuste(p) && flaga->GetValue())
         p->AddErr(errLow,
                   Komunikat(QStringLiteral("Nie podano roku, w którym ") + kto +
                             QStringLiteral(" korzystał ze zwolnienia na podstawie art. 44 ust. 7a ustawy albo "
                                            "niepotrzebnie zaznaczono kwadrat w poz. %s.")),
                   {flaga->NumerPola()});
-    if (Pelne(p) && !flaga->GetValue())
+    if (NiePuste(p) && !flaga->GetValue())
         p->AddErr(errLow,
                   Komunikat(QStringLiteral("Nie zaznaczono kwadratu w poz. %s albo niepotrzebnie podano rok, w którym ") +
                             kto + QStringLiteral(" korzystał ze zwolnienia na podstawie art. 44 ust. 7a ustawy.")),
                   {flaga->NumerPola()});
-    if (Pelne(p) && (p->GetValue() < 2017 || p->GetValue() > 2021))
+    if (NiePuste(p) && (p->GetValue() < 2017 || p->GetValue() > 2021))
         p->AddErr(errLow, Komunikat(QStringLiteral("Zwolnienie, o którym mowa w art. 44 ust. 7a ustawy, można doliczać "
                                                    "przez 5 lat następujących bezpośrednio po roku, w którym korzystano "
                                                    "ze zwolnienia.")));
@@ -1595,7 +1682,7 @@ void Sprawdz_PIT36L_KorzystZeZwolnArt21Ust1Pkt63b(TPFLogiczne* p) {
                   {p->NumerPola()});
 }
 void Sprawdz_PIT36L_PodpisPodatnika(TPFTekst* p) {
-    if (Pelne(p))
+    if (NiePuste(p))
         p->AddErr(errMid,
                   Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
 }

@@ -58,10 +58,10 @@ int TPolitykaPIT36L::RokUrodzenia(TFormNode* n) {
 }
 std::optional<Currency> TPolitykaPIT36L::LimitDochodowy(TFormNode* n, TUserMsg& m, QVariantList& arg) {
     TPIT36L* f = F36L(n);
-    const Currency ulgi = N(f->PIT36L_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj) +
-                          N(f->PIT36L_OdliczZTytKosztProdProbnArt26ga) +
-                          N(f->PIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb) +
-                          N(f->PIT36L_OdliczZTytKUPDzialSportKultSzkolnArt26ha);
+    const Currency ulgi = WartoscWlaczonegoNiePustego(f->PIT36L_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj) +
+                          WartoscWlaczonegoNiePustego(f->PIT36L_OdliczZTytKosztProdProbnArt26ga) +
+                          WartoscWlaczonegoNiePustego(f->PIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb) +
+                          WartoscWlaczonegoNiePustego(f->PIT36L_OdliczZTytKUPDzialSportKultSzkolnArt26ha);
     const QVariantList numeryUlg = {f->PIT36L_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj->NumerPola(),
                                     f->PIT36L_OdliczZTytKosztProdProbnArt26ga->NumerPola(),
                                     f->PIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb->NumerPola(),
@@ -72,13 +72,18 @@ std::optional<Currency> TPolitykaPIT36L::LimitDochodowy(TFormNode* n, TUserMsg& 
         arg = {f->PIT36L_DochodDG->NumerPola(), f->PIT36L_StratyZLatUbieglych->NumerPola(),
                f->PIT36L_StrataNieodliczPrzezZmarlPrzeds->NumerPola(), f->PIT36L_OdliczenOdDochodZPITO->NumerPola()};
         arg << numeryUlg;
-        return N(f->PIT36L_DochodDG) - (N(f->PIT36L_StratyZLatUbieglych) + N(f->PIT36L_StrataNieodliczPrzezZmarlPrzeds) +
-                                        N(f->PIT36L_OdliczenOdDochodZPITO) + ulgi);
+        return WartoscWlaczonegoNiePustego(f->PIT36L_DochodDG) -
+               (WartoscWlaczonegoNiePustego(f->PIT36L_StratyZLatUbieglych) +
+                WartoscWlaczonegoNiePustego(f->PIT36L_StrataNieodliczPrzezZmarlPrzeds) +
+                WartoscWlaczonegoNiePustego(f->PIT36L_OdliczenOdDochodZPITO) + ulgi);
     }
-    const Currency a = N(f->PIT36L_DochodDG) + N(f->PIT36L_DochodDSPR) -
-                       (N(f->PIT36L_StratyZLatUbieglych) + N(f->PIT36L_SkladkiZUS) +
-                        N(f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2) + N(f->PIT36L_OdliczenOdDochodZPITO) + ulgi);
-    const Currency b = N(f->PIT36L_DochodDG) - ulgi;
+    const Currency a = WartoscWlaczonegoNiePustego(f->PIT36L_DochodDG) +
+                       WartoscWlaczonegoNiePustego(f->PIT36L_DochodDSPR) -
+                       (WartoscWlaczonegoNiePustego(f->PIT36L_StratyZLatUbieglych) +
+                        WartoscWlaczonegoNiePustego(f->PIT36L_SkladkiZUS) +
+                        WartoscWlaczonegoNiePustego(f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2) +
+                        WartoscWlaczonegoNiePustego(f->PIT36L_OdliczenOdDochodZPITO) + ulgi);
+    const Currency b = WartoscWlaczonegoNiePustego(f->PIT36L_DochodDG) - ulgi;
     if (a < b) {
         m = Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s pomniejszonej "
                                      "o odliczenia z poz. %s, %s, %s, %s, %s, %s, %s i %s."));
@@ -276,7 +281,7 @@ bool TPIT36L::PrzychodyDGWypelnione(TKogoDane pKogo) {
     if (pKogo != GetKogoDane()) return false;
     for (TPFKwotowe* p : {PIT36L_PrzychDG, PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152,
                           PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153, PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154})
-        if (Pelne(p)) return true;
+        if (NiePuste(p)) return true;
     return false;
 }
 TFormNode* TPIT36L::DaneIdentyfikacyjneFormy() {
@@ -310,7 +315,7 @@ bool TPIT36L::CzyWypelnionePola() {
                           PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5, PIT36L_KwotaDoZaplaty, PIT36L_Nadplata,
                           PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152, PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153,
                           PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154})
-        s += N(p);
+        s += WartoscWlaczonegoNiePustego(p);
     return s > Currency();
 }
 
@@ -456,24 +461,24 @@ void TPIT36L::SprawdzZaliczki() {
     bool wszystkiePuste = true;
     for (int i = 1; i <= 12; ++i) {
         lista << m[i];
-        wszystkiePuste = wszystkiePuste && !Pelne(m[i]);
+        wszystkiePuste = wszystkiePuste && !NiePuste(m[i]);
     }
     const QVariantList cztery = {m[1]->NumerPola(), m[6]->NumerPola(), m[7]->NumerPola(), m[12]->NumerPola()};
     if (GetSTypeFormul()) {
-        if (!Pelne(a)) {
+        if (!NiePuste(a)) {
             if (!wszystkiePuste)
                 m[1]->AddErr(errMid,
                              Komunikat(QStringLiteral("Wykazano należne zaliczki podatnika w części zawierającej poz. "
                                                       "%s-%s i %s-%s, a nie podano kwoty w poz. %s.")),
                              cztery + QVariantList{a->NumerPola()});
-        } else if (!Pelne(r)) {
-            if (N(a) > Currency())
+        } else if (!NiePuste(r)) {
+            if (WartoscWlaczonegoNiePustego(a) > Currency())
                 m[1]->AddErr(errLow, Komunikat(QStringLiteral(
                                          "Nie wypełniono części zawierającej poz. %s-%s i %s-%s - należnych zaliczek "
                                          "miesięcznych/kwartalnych z pozarolniczej działalności gospodarczej.")),
                              cztery);
-        } else if (N(r) != N(a)) {
-            if (N(PIT36L_StrataDG) <= Currency() || !ZerowaKwotaPoDodatnich(lista))
+        } else if (WartoscWlaczonegoNiePustego(r) != WartoscWlaczonegoNiePustego(a)) {
+            if (WartoscWlaczonegoNiePustego(PIT36L_StrataDG) <= Currency() || !ZerowaKwotaPoDodatnich(lista))
                 m[1]->AddErr(errLow,
                              Komunikat(QStringLiteral("Suma należnych zaliczek podatnika z poz. %s różni się od kwoty "
                                                       "z poz. %s.")),
@@ -481,22 +486,25 @@ void TPIT36L::SprawdzZaliczki() {
         }
         return;
     }
-    if (!Pelne(a) && !Pelne(b)) {
+    if (!NiePuste(a) && !NiePuste(b)) {
         if (!wszystkiePuste)
             m[1]->AddErr(errMid,
                          Komunikat(QStringLiteral("Wykazano należne zaliczki podatnika w części zawierającej poz. "
                                                   "%s-%s i %s-%s, a nie podano kwoty w poz. %s i/lub poz. %s.")),
                          cztery + QVariantList{a->NumerPola(), b->NumerPola()});
-    } else if (!Pelne(r)) {
-        if (N(a) + N(b) > Currency())
+    } else if (!NiePuste(r)) {
+        if (WartoscWlaczonegoNiePustego(a) + WartoscWlaczonegoNiePustego(b) > Currency())
             m[1]->AddErr(errLow,
                          Komunikat(QStringLiteral(
                              "Nie wypełniono części zawierającej poz. %s-%s i %s-%s - należnych zaliczek "
                              "miesięcznych/kwartalnych z pozarolniczej działalności gospodarczej i/lub działów "
                              "specjalnych produkcji rolnej.")),
                          cztery);
-    } else if (N(r) != N(a) + N(b)) {
-        if (N(PIT36L_StrataDG) + N(PIT36L_StrataDSPR) <= Currency() || !ZerowaKwotaPoDodatnich(lista))
+    } else if (WartoscWlaczonegoNiePustego(r) !=
+               WartoscWlaczonegoNiePustego(a) + WartoscWlaczonegoNiePustego(b)) {
+        if (WartoscWlaczonegoNiePustego(PIT36L_StrataDG) + WartoscWlaczonegoNiePustego(PIT36L_StrataDSPR) <=
+                Currency() ||
+            !ZerowaKwotaPoDodatnich(lista))
             m[1]->AddErr(errMid,
                          Komunikat(QStringLiteral("Suma należnych zaliczek podatnika z poz. %s różni się od sumy kwot z "
                                                   "poz. %s i poz. %s.")),
@@ -507,7 +515,7 @@ void TPIT36L::SprawdzZaliczki() {
 void TPIT36L::SprawdzPodatekArt30g() {
     if (PIT36L_IloscPITMIT->GetValue() > 0) return;
     for (TPFKwotowe* p : {PIT36L_NaleznPodatekArt30gRazem, PIT36L_ZaplaconPodatekArt30gRazem})
-        if (Pelne(p)) {
+        if (NiePuste(p)) {
             p->AddErr(errLow, Komunikat(QStringLiteral("Podano kwoty należnego i/lub zapłaconego podatku, o którym "
                                                        "mowa w art. 30g ustawy, a nie załączono PIT/MIT.")));
             return;
@@ -519,10 +527,10 @@ void TPIT36L::SprawdzLimitZwolnionych() {
                                PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154};
     Currency suma;
     for (TPFKwotowe* p : zwolnione)
-        suma += N(p);
+        suma += WartoscWlaczonegoNiePustego(p);
     if (suma <= GlobalSettings()->LimitPodatkowy(61, 2022)) return;
     for (TPFKwotowe* p : zwolnione)
-        if (Pelne(p)) {
+        if (NiePuste(p)) {
             p->AddErr(errHigh,
                       Komunikat(QStringLiteral("Suma przychodów zwolnionych od podatku na podstawie art. 21 ust. 1 pkt "
                                                "152 - 154 ustawy wykazanych na PIT-36L przekroczyła limit %s zł - "

@@ -3,6 +3,7 @@
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_new.h"
@@ -17,15 +18,6 @@ namespace Ex2022::uPIT40A11A {
 
 namespace pit40a11a_cpp {
 
-std::optional<Currency> Wartosc(TPFKwotowe* p) {
-    return KwotaPola(p);
-}
-bool Wyp(TPFKwotowe* p) {
-    return PoleWypelnione(p);
-}
-std::optional<Currency> Suma(std::initializer_list<TPFKwotowe*> pPola) {
-    return SumaPol(pPola);
-}
 void Ustaw(TPFKwotowe* p, std::optional<Currency> v) {
     UstawKwote(p, v);
 }
@@ -47,10 +39,12 @@ const QString kBrakZaliczki = QStringLiteral(
 
 // Missing-revenue and missing-advance rules, attached by the box they concern.
 void BrakPrzychodu(TPoleFormularza* p, TPFKwotowe* pPrzychod, TPFKwotowe* pZaliczka) {
-    if (p == pPrzychod && !Wyp(pPrzychod) && Wyp(pZaliczka)) p->AddErr(Rekord(kBrakPrzychodu));
+    if (p == pPrzychod && !WlaczoneNiePuste(pPrzychod) && WlaczoneNiePuste(pZaliczka))
+        p->AddErr(Rekord(kBrakPrzychodu));
 }
 void BrakZaliczki(TPoleFormularza* p, TPFKwotowe* pZaliczka, TPFKwotowe* pPrzychod) {
-    if (p == pZaliczka && !Wyp(pZaliczka) && Wyp(pPrzychod)) p->AddErr(Rekord(kBrakZaliczki));
+    if (p == pZaliczka && !WlaczoneNiePuste(pZaliczka) && WlaczoneNiePuste(pPrzychod))
+        p->AddErr(Rekord(kBrakZaliczki));
 }
 
 // A row a PIT-40A does not use: the finding goes to the first filled box of the list (pDomyslny when none
@@ -60,7 +54,7 @@ void Niepotrzebnie(TPIT40A11A* f, TPoleFormularza* p, bool pWarunek, std::initia
     if (!pWarunek) return;
     TPoleFormularza* cel = pDomyslny;
     for (TPFKwotowe* c : pCele)
-        if (Wyp(c)) {
+        if (WlaczoneNiePuste(c)) {
             cel = c;
             break;
         }
@@ -98,12 +92,12 @@ void SprawdzPole(TPoleFormularza* p) {
     BrakPrzychodu(p, f->PrzychodEmerytKraj, f->ZaliczkaEmerytKraj);
     BrakZaliczki(p, f->ZaliczkaEmerytKraj, f->PrzychodEmerytKraj);
     if (p == f->PIT40A11APodatekNalezny) {
-        if (tryb && !Wyp(f->PIT40A11APodatekNalezny))
+        if (tryb && !WlaczoneNiePuste(f->PIT40A11APodatekNalezny))
             p->AddErr(errLow, Komunikat(QStringLiteral("Nie podano kwoty podatku należnego.")));
         return;
     }
     if (p == f->RoznicaPodatekNalAZaliczka) {
-        const std::optional<Currency> r = Wartosc(f->RoznicaPodatekNalAZaliczka);
+        const std::optional<Currency> r = KwotaWlaczonegoNiePustego(f->RoznicaPodatekNalAZaliczka);
         if (tryb && r && *r < Currency())
             p->AddErr(
                 errHigh,
@@ -120,30 +114,32 @@ void SprawdzPole(TPoleFormularza* p) {
         BrakZaliczki(p, f->ZaliczkaZasilekPieniezny, f->PrzychodZasilekPieniezny);
         BrakPrzychodu(p, f->Poz38, f->Poz39);
         BrakZaliczki(p, f->Poz39, f->Poz38);
-        if (p == f->Poz40a && !Wyp(f->Poz40) && Wyp(f->Poz41))
+        if (p == f->Poz40a && !WlaczoneNiePuste(f->Poz40) && WlaczoneNiePuste(f->Poz41))
             p->AddErr(
                 Rekord(QStringLiteral("Nie podano kwoty przychodu (dochodu) w poz. %s lub/i w poz. %s.")),
                 {f->Poz40a->NumerPola(), f->Poz40b->NumerPola()});
         BrakZaliczki(p, f->Poz41, f->Poz40);
-        if (p == f->Poz42a && !Wyp(f->Poz42) && Wyp(f->Poz43))
+        if (p == f->Poz42a && !WlaczoneNiePuste(f->Poz42) && WlaczoneNiePuste(f->Poz43))
             p->AddErr(Rekord(QStringLiteral(
                           "Nie podano kwoty przychodu (dochodu) w poz. %s lub/i w poz. %s lub/i w poz. %s.")),
                       {f->Poz42a->NumerPola(), f->Poz42b->NumerPola(), f->Poz42c->NumerPola()});
         BrakZaliczki(p, f->Poz43, f->Poz42);
         return;
     }
-    Niepotrzebnie(f, p, Wyp(f->PrzychodZasilekPieniezny) || Wyp(f->ZaliczkaZasilekPieniezny),
-                  {f->PrzychodZasilekPieniezny}, f->ZaliczkaZasilekPieniezny,
-                  Wiersz(QStringLiteral(
-                      "Zasiłki pieniężne z ubezpieczenia społecznego, inne niż zasiłki macierzyńskie")));
-    Niepotrzebnie(f, p, Wyp(f->Poz38) || Wyp(f->Poz39), {f->Poz38}, f->Poz39,
+    Niepotrzebnie(
+        f, p, WlaczoneNiePuste(f->PrzychodZasilekPieniezny) || WlaczoneNiePuste(f->ZaliczkaZasilekPieniezny),
+        {f->PrzychodZasilekPieniezny}, f->ZaliczkaZasilekPieniezny,
+        Wiersz(
+            QStringLiteral("Zasiłki pieniężne z ubezpieczenia społecznego, inne niż zasiłki macierzyńskie")));
+    Niepotrzebnie(f, p, WlaczoneNiePuste(f->Poz38) || WlaczoneNiePuste(f->Poz39), {f->Poz38}, f->Poz39,
                   Wiersz(QStringLiteral(
                       "Zasiłki macierzyńskie otrzymane przez podatnika do ukończenia 26. roku życia")));
     Niepotrzebnie(
-        f, p, Wyp(f->Poz40) || Wyp(f->Poz41), {f->Poz40a, f->Poz40b}, f->Poz41,
+        f, p, WlaczoneNiePuste(f->Poz40) || WlaczoneNiePuste(f->Poz41), {f->Poz40a, f->Poz40b}, f->Poz41,
         Wiersz(QStringLiteral("Zasiłki macierzyńskie otrzymane przez kobietę po ukończeniu 60. roku życia "
                               "albo mężczyznę po ukończeniu 65. roku życia")));
-    Niepotrzebnie(f, p, Wyp(f->Poz42) || Wyp(f->Poz43), {f->Poz42a, f->Poz42b, f->Poz42c, f->Poz43}, nullptr,
+    Niepotrzebnie(f, p, WlaczoneNiePuste(f->Poz42) || WlaczoneNiePuste(f->Poz43),
+                  {f->Poz42a, f->Poz42b, f->Poz42c, f->Poz43}, nullptr,
                   Wiersz(QStringLiteral("Zasiłki macierzyńskie pozostałe")));
     Niepotrzebnie(
         f, p, true, {f->Poz46, f->Poz47, f->Poz48, f->Poz49, f->PrzychodZwolArt21Ust1Pkt2Pkt75Pkt100},
@@ -266,8 +262,8 @@ public:
             SetEmpty(true);
             return;
         }
-        const std::optional<Currency> p = Wartosc(f->PrzychodEmerytKraj),
-                                      z = Wartosc(f->ZwrotPotracenieArt34Ust10Ust10b);
+        const std::optional<Currency> p = KwotaWlaczonegoNiePustego(f->PrzychodEmerytKraj),
+                                      z = KwotaWlaczonegoNiePustego(f->ZwrotPotracenieArt34Ust10Ust10b);
         if (!p && !z) {
             SetValue(Currency());
             return;
@@ -305,8 +301,8 @@ public:
             SetEmpty(true);
             return;
         }
-        const std::optional<Currency> n = Wartosc(f->PIT40A11APodatekNalezny),
-                                      z = Wartosc(f->ZaliczkaEmerytKraj);
+        const std::optional<Currency> n = KwotaWlaczonegoNiePustego(f->PIT40A11APodatekNalezny),
+                                      z = KwotaWlaczonegoNiePustego(f->ZaliczkaEmerytKraj);
         SetValue(n.value_or(Currency()) - z.value_or(Currency()));
     }
 };
@@ -323,7 +319,7 @@ public:
             SetEmpty(true);
             return;
         }
-        Ustaw(this, Suma({f->ZaliczkaEmerytKraj, f->RoznicaPodatekNalAZaliczka}));
+        Ustaw(this, SumaWlaczonychNiePustych({f->ZaliczkaEmerytKraj, f->RoznicaPodatekNalAZaliczka}));
     }
 };
 
@@ -349,7 +345,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         if (TPIT40A11A* f = Formularz(this)) {
             SetIsResultField(true);
-            Ustaw(this, Suma({f->Poz40a, f->Poz40b}));
+            Ustaw(this, SumaWlaczonychNiePustych({f->Poz40a, f->Poz40b}));
         }
     }
 };
@@ -365,7 +361,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         if (TPIT40A11A* f = Formularz(this)) {
             SetIsResultField(true);
-            Ustaw(this, Suma({f->Poz42b, f->Poz42a, f->Poz42c}));
+            Ustaw(this, SumaWlaczonychNiePustych({f->Poz42b, f->Poz42a, f->Poz42c}));
         }
     }
 };

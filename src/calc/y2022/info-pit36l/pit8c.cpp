@@ -27,18 +27,6 @@ pugi::xml_node TFormularzInformacyjny::CreateNode(pugi::xml_node& pParent) {
     return element;
 }
 
-std::optional<Currency> KwotaPola(TPFKwotowe* pPole) {
-    return TPFKwotowe::VariantToCurrency(pPole->GetAsVariant());
-}
-
-bool PoleWypelnione(TPFKwotowe* pPole) {
-    return WlaczoneNiePuste(pPole);
-}
-
-std::optional<Currency> SumaPol(std::initializer_list<TPFKwotowe*> pPola) {
-    return SumaWlaczonychNiePustych(pPola);
-}
-
 void UstawKwote(TPFKwotowe* pPole, std::optional<Currency> pWartosc) {
     if (pWartosc)
         pPole->SetValue(*pWartosc);
@@ -52,17 +40,8 @@ namespace Ex2022::uPIT8C {
 
 namespace pit8c_cpp {
 
-std::optional<Currency> Wartosc(TPFKwotowe* p) {
-    return KwotaPola(p);
-}
-bool Wypelnione(TPFKwotowe* p) {
-    return PoleWypelnione(p);
-}
 void Ustaw(TPFKwotowe* p, std::optional<Currency> v) {
     UstawKwote(p, v);
-}
-std::optional<Currency> Suma(TPFKwotowe* const (&p)[5]) {
-    return SumaPol({p[0], p[1], p[2], p[3], p[4]});
 }
 
 TPIT8C* Formularz(const TFormNode* n) {
@@ -84,9 +63,9 @@ public:
         TKwota2Nieujemna::DoCheckErrors();
         TPIT8C* f = Formularz(this);
         if (!f) return;
-        const bool inne =
-            Wypelnione(f->PIT8C_KwWolnaStypendium) || Wypelnione(f->PIT8C_StypendiumZalPobranaPrzezPlatnika);
-        if (!Wypelnione(this) && inne)
+        const bool inne = WlaczoneNiePuste(f->PIT8C_KwWolnaStypendium) ||
+                          WlaczoneNiePuste(f->PIT8C_StypendiumZalPobranaPrzezPlatnika);
+        if (!WlaczoneNiePuste(this) && inne)
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano wypłaconej kwoty stypendium.")));
     }
 };
@@ -98,9 +77,9 @@ public:
         TKwota2Nieujemna::DoCheckErrors();
         TPIT8C* f = Formularz(this);
         if (!f) return;
-        const std::optional<Currency> wolna = Wartosc(this),
-                                      wyplacona = Wartosc(f->PIT8C_WyplaconaKwStypendium);
-        const bool zaliczka = Wypelnione(f->PIT8C_StypendiumZalPobranaPrzezPlatnika);
+        const std::optional<Currency> wolna = KwotaWlaczonegoNiePustego(this),
+                                      wyplacona = KwotaWlaczonegoNiePustego(f->PIT8C_WyplaconaKwStypendium);
+        const bool zaliczka = WlaczoneNiePuste(f->PIT8C_StypendiumZalPobranaPrzezPlatnika);
         if (!wolna) {
             if (wyplacona || zaliczka)
                 AddErr(errLow,
@@ -133,8 +112,8 @@ public:
         TPIT8C* f = Formularz(this);
         if (!f) return;
         SetIsResultField(true);
-        const std::optional<Currency> wyplacona = Wartosc(f->PIT8C_WyplaconaKwStypendium),
-                                      wolna = Wartosc(f->PIT8C_KwWolnaStypendium);
+        const std::optional<Currency> wyplacona = KwotaWlaczonegoNiePustego(f->PIT8C_WyplaconaKwStypendium),
+                                      wolna = KwotaWlaczonegoNiePustego(f->PIT8C_KwWolnaStypendium);
         if (!wyplacona && !wolna) {
             SetEmpty(true);
             return;
@@ -152,8 +131,8 @@ public:
         TPIT8C* f = Formularz(this);
         if (!f) return;
         const bool inne =
-            Wypelnione(f->PIT8C_WyplaconaKwStypendium) || Wypelnione(f->PIT8C_KwWolnaStypendium);
-        if (!Wypelnione(this) && inne)
+            WlaczoneNiePuste(f->PIT8C_WyplaconaKwStypendium) || WlaczoneNiePuste(f->PIT8C_KwWolnaStypendium);
+        if (!WlaczoneNiePuste(this) && inne)
             AddErr(errLow, Komunikat(QStringLiteral(
                                "Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik "
                                "nie pobrał zaliczki, wpisz 0.")));
@@ -218,8 +197,8 @@ void TPIT8C_PrzychodSekcji::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     auto* s = dynamic_cast<TPIT8C_SekcjaZyskowKapitalowych*>(Parent());
     if (!s || !s->Koszt || !s->InnyKoszt) return;
-    const bool koszty = Wypelnione(s->Koszt) || Wypelnione(s->InnyKoszt);
-    if (!Wypelnione(this) && koszty) AddErr(errLow, Komunikat(kBrakPrzychodu));
+    const bool koszty = WlaczoneNiePuste(s->Koszt) || WlaczoneNiePuste(s->InnyKoszt);
+    if (!WlaczoneNiePuste(this) && koszty) AddErr(errLow, Komunikat(kBrakPrzychodu));
 }
 
 class TPIT8C_PrzychodZbyciePapierWartosc : public TPIT8C_PrzychodSekcji {
@@ -349,7 +328,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        if (TPIT8C* f = Formularz(this)) Ustaw(this, Suma(f->Przychody));
+        if (TPIT8C* f = Formularz(this)) Ustaw(this, SumaWlaczonychNiePustych(f->Przychody));
     }
 };
 class TPIT8C_KosztUzyskPrzychRazemArt30bUst2 : public TKwota2Nieujemna {
@@ -357,7 +336,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        if (TPIT8C* f = Formularz(this)) Ustaw(this, Suma(f->Koszty));
+        if (TPIT8C* f = Formularz(this)) Ustaw(this, SumaWlaczonychNiePustych(f->Koszty));
     }
 };
 class TPIT8C_InnyKosztUzyskPrzychRazemArt30bUst2 : public TKwota2Nieujemna {
@@ -365,7 +344,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        if (TPIT8C* f = Formularz(this)) Ustaw(this, Suma(f->InneKoszty));
+        if (TPIT8C* f = Formularz(this)) Ustaw(this, SumaWlaczonychNiePustych(f->InneKoszty));
     }
 };
 
@@ -373,8 +352,8 @@ public:
 void DochodLubStrata(TPFKwotowe* pPole, bool pDochod) {
     TPIT8C* f = Formularz(pPole);
     if (!f) return;
-    const std::optional<Currency> r = Wartosc(f->PIT8C_PrzychodRazemArt30bUst2),
-                                  k = Wartosc(f->PIT8C_KosztUzyskPrzychRazemArt30bUst2);
+    const std::optional<Currency> r = KwotaWlaczonegoNiePustego(f->PIT8C_PrzychodRazemArt30bUst2),
+                                  k = KwotaWlaczonegoNiePustego(f->PIT8C_KosztUzyskPrzychRazemArt30bUst2);
     if (!r && !k) {
         pPole->SetEmpty(true);
         return;
@@ -412,10 +391,10 @@ public:
         TKwota2Nieujemna::DoCheckErrors();
         TPIT8C* f = Formularz(this);
         if (!f) return;
-        const bool dane = Wypelnione(f->PIT8C_KosztZbyciePapierWartoscArt19) ||
+        const bool dane = WlaczoneNiePuste(f->PIT8C_KosztZbyciePapierWartoscArt19) ||
                           !f->PIT8C_InformPrzychodPapierWartoscAOpodatk->GetEmpty() ||
-                          Wypelnione(f->PIT8C_PrzychodOpodatkZbyciePapierWartoscArt19);
-        if (!Wypelnione(this) && dane)
+                          WlaczoneNiePuste(f->PIT8C_PrzychodOpodatkZbyciePapierWartoscArt19);
+        if (!WlaczoneNiePuste(this) && dane)
             AddErr(errLow,
                    Komunikat(QStringLiteral(
                        "Podano dane dot. odpłatnego zbycia papierów wartościowych w części E, a "
@@ -447,7 +426,8 @@ public:
         TPFEnum::DoCheckErrors();
         TPIT8C* f = Formularz(this);
         if (!f) return;
-        const std::optional<Currency> przychod = Wartosc(f->PIT8C_PrzychodZbyciePapierWartoscArt19);
+        const std::optional<Currency> przychod =
+            KwotaWlaczonegoNiePustego(f->PIT8C_PrzychodZbyciePapierWartoscArt19);
         if (przychod && *przychod > Currency() && GetEmpty())
             AddErr(errLow,
                    Komunikat(QStringLiteral("Nie określono informacji czy przychód z odpłatnego zbycia "
@@ -477,7 +457,7 @@ public:
         if (!f) return;
         const bool calosc = f->PodlegaOpodatkCalosc->GetValue(), nie = f->NIEPodlegaOpodatk->GetValue();
         if (calosc)
-            Ustaw(this, Wartosc(f->PIT8C_PrzychodZbyciePapierWartoscArt19));
+            Ustaw(this, KwotaWlaczonegoNiePustego(f->PIT8C_PrzychodZbyciePapierWartoscArt19));
         else if (nie)
             SetEmpty(true);
         else if (GetLastUpdateBy() == lubCalculations || GetIsInitialValue())
@@ -489,8 +469,9 @@ public:
         TPIT8C* f = Formularz(this);
         if (!f) return;
         TEnumItem* czesc = f->PodlegaOpodatkCzesc;
-        const std::optional<Currency> p37 = Wartosc(f->PIT8C_PrzychodZbyciePapierWartoscArt19),
-                                      p37b = Wartosc(this);
+        const std::optional<Currency> p37 = KwotaWlaczonegoNiePustego(
+                                          f->PIT8C_PrzychodZbyciePapierWartoscArt19),
+                                      p37b = KwotaWlaczonegoNiePustego(this);
         if (!czesc->GetValue() || !p37) return;
         if (!p37b) {
             AddErr(errLow,

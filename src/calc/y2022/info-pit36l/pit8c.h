@@ -25,11 +25,7 @@ public:
     pugi::xml_node CreateNode(pugi::xml_node& pParent) override;
 };
 
-// Box arithmetic of the information forms: an empty (or disabled) box is nothing (WlaczoneNiePuste), a sum
-// of nothing is empty, and an empty result empties the box.
-std::optional<Currency> KwotaPola(TPFKwotowe* pPole);
-bool PoleWypelnione(TPFKwotowe* pPole);
-std::optional<Currency> SumaPol(std::initializer_list<TPFKwotowe*> pPola);
+// An amount or an empty box.
 void UstawKwote(TPFKwotowe* pPole, std::optional<Currency> pWartosc);
 
 } // namespace Ex2022

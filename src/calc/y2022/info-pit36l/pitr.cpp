@@ -12,8 +12,6 @@ namespace pitr_cpp {
 
 using uPIT11::Komunikat;
 using uPIT11::Pole;
-using uPIT11::Wart;
-using uPIT11::Wyp;
 
 class TKwWyplaconaKraj : public TKwota2Nieujemna {
 public:
@@ -40,8 +38,9 @@ public:
             SetEmpty(true);
             return;
         }
-        const Currency wolne = Wart(m->KwWolnaArt21Ust1Pkt16LitBKraj) + Wart(m->KwWolnaArt21Ust1Pkt17Kraj);
-        const Currency wyplata = Wart(m->KwWyplaconaKraj);
+        const Currency wolne = WartoscNiePustego(m->KwWolnaArt21Ust1Pkt16LitBKraj) +
+                               WartoscNiePustego(m->KwWolnaArt21Ust1Pkt17Kraj);
+        const Currency wyplata = WartoscNiePustego(m->KwWyplaconaKraj);
         SetValue(wolne > wyplata ? Currency() : wyplata - wolne);
     }
 };
@@ -55,7 +54,7 @@ public:
         if (!f) return;
         std::optional<Currency> s;
         for (TInforKwWyplMiesiacami* m : f->Miesiac)
-            if (m && Wyp(m->KwPoOdliczKwWolnychKraj))
+            if (m && NiePuste(m->KwPoOdliczKwWolnychKraj))
                 s = s.value_or(Currency()) + m->KwPoOdliczKwWolnychKraj->GetValue();
         if (s)
             SetValue(*s);
@@ -92,22 +91,23 @@ void TInforKwWyplMiesiacami::DoCheckErrors() {
     if (!f || !f->Zakres || !f->Zakres->Uproszczony->GetValue()) return;
     TKwota2Nieujemna *wyplata = KwWyplaconaKraj, *lit16 = KwWolnaArt21Ust1Pkt16LitBKraj,
                      *pkt17 = KwWolnaArt21Ust1Pkt17Kraj;
-    const bool wolne = Wyp(lit16) || Wyp(pkt17);
-    if (wolne && Wyp(wyplata) && Wart(lit16) + Wart(pkt17) > Wart(wyplata))
-        (Wyp(lit16) ? lit16 : pkt17)
+    const bool wolne = NiePuste(lit16) || NiePuste(pkt17);
+    if (wolne && NiePuste(wyplata) &&
+        WartoscNiePustego(lit16) + WartoscNiePustego(pkt17) > WartoscNiePustego(wyplata))
+        (NiePuste(lit16) ? lit16 : pkt17)
             ->AddErr(Komunikat(TUserMsgWeight::High, false,
                                QStringLiteral(
                                    "Suma kwot wolnych od podatku z poz. %s i poz. %s nie może przekroczyć "
                                    "kwoty wypłaconej z poz. %s.")),
                      {lit16->NumerPola(), pkt17->NumerPola(), wyplata->NumerPola()});
     const Currency limit = GlobalSettings()->LimitPodatkowy(34, 2022);
-    if (Wyp(pkt17) && pkt17->GetValue() > limit)
+    if (NiePuste(pkt17) && pkt17->GetValue() > limit)
         pkt17->AddErr(
             Komunikat(TUserMsgWeight::High, false,
                       QStringLiteral("Kwota wolna od podatku dochodowego na podstawie art. 21 ust. 1 pkt 17 "
                                      "ustawy przekracza miesięczny limit zwolnienia w wysokości %f zł.")),
             {QVariant::fromValue(limit)});
-    if (wolne && !Wyp(wyplata))
+    if (wolne && !NiePuste(wyplata))
         wyplata->AddErr(Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano kwoty wypłaconej.")));
 }
 

@@ -163,7 +163,7 @@ TPFKwotowe* SumaKlasy(TFormNode* pZal, const char* pKlasa) {
 }
 // The spread of a total by a share, in grosze (nothing when the share is empty or 0).
 std::optional<Currency> Rozloz(TPFKwotowe* pSuma, TPFProcent* pUdzial) {
-    if (!Pelne(pSuma) || !Pelne(pUdzial) || pUdzial->GetValue() == 0) return std::nullopt;
+    if (!NiePuste(pSuma) || !NiePuste(pUdzial) || pUdzial->GetValue() == 0) return std::nullopt;
     return RoundToDigitCurrEps(1, 0.01, pSuma->GetValue().ToLongDouble() * pUdzial->GetValue() / 100.0L);
 }
 struct TArt17 {
@@ -231,18 +231,18 @@ std::optional<Currency> SumaWZR(TPIT28* f, bool pZmniejszenie) {
     if (!zal) return std::nullopt;
     const bool s = f->GetSTypeFormul();
     if (pZmniejszenie)
-        return s ? SumaV({SumaKlasy(zal, "TPITWZR_SumaKwWartWierzytDluzNieUreg"),
-                          SumaKlasy(zal, "TPITWZR_SumaKwWartZobowWierzUregWRok")})
-                 : SumaV({SumaKlasy(zal, "TPITWZR_SumaKwWartWierzytDluzNieUreg"),
-                          SumaKlasy(zal, "TPITWZR_SumaKwWartZobowWierzUregWRok"),
-                          SumaKlasy(zal, "TPITWZR_SumaKwWartWierzytDluzNieUregSPRZ"),
-                          SumaKlasy(zal, "TPITWZR_SumaKwWartZobowWierzUregWRokSPRZ")});
-    return s ? SumaV({SumaKlasy(zal, "TPITWZR_SumaKwWartZobowWierzNieUreg"),
-                      SumaKlasy(zal, "TPITWZR_SumaKwWartWierzytDluzUregWRok")})
-             : SumaV({SumaKlasy(zal, "TPITWZR_SumaKwWartZobowWierzNieUreg"),
-                      SumaKlasy(zal, "TPITWZR_SumaKwWartWierzytDluzUregWRok"),
-                      SumaKlasy(zal, "TPITWZR_SumaKwWartZobowWierzNieUregSPRZ"),
-                      SumaKlasy(zal, "TPITWZR_SumaKwWartWierzytDluzUregWRokSPRZ")});
+        return s ? SumaWlaczonychNiePustych({SumaKlasy(zal, "TPITWZR_SumaKwWartWierzytDluzNieUreg"),
+                                             SumaKlasy(zal, "TPITWZR_SumaKwWartZobowWierzUregWRok")})
+                 : SumaWlaczonychNiePustych({SumaKlasy(zal, "TPITWZR_SumaKwWartWierzytDluzNieUreg"),
+                                             SumaKlasy(zal, "TPITWZR_SumaKwWartZobowWierzUregWRok"),
+                                             SumaKlasy(zal, "TPITWZR_SumaKwWartWierzytDluzNieUregSPRZ"),
+                                             SumaKlasy(zal, "TPITWZR_SumaKwWartZobowWierzUregWRokSPRZ")});
+    return s ? SumaWlaczonychNiePustych({SumaKlasy(zal, "TPITWZR_SumaKwWartZobowWierzNieUreg"),
+                                         SumaKlasy(zal, "TPITWZR_SumaKwWartWierzytDluzUregWRok")})
+             : SumaWlaczonychNiePustych({SumaKlasy(zal, "TPITWZR_SumaKwWartZobowWierzNieUreg"),
+                                         SumaKlasy(zal, "TPITWZR_SumaKwWartWierzytDluzUregWRok"),
+                                         SumaKlasy(zal, "TPITWZR_SumaKwWartZobowWierzNieUregSPRZ"),
+                                         SumaKlasy(zal, "TPITWZR_SumaKwWartWierzytDluzUregWRokSPRZ")});
 }
 
 void ZmniejszenieOgolem(TPFKwotowe* pBox, TPIT28* f) {
@@ -256,7 +256,7 @@ void ZmniejszenieOgolem(TPFKwotowe* pBox, TPIT28* f) {
     TPFKwotowe* y = f->PIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8;
     TPFKwotowe* z = f->PIT28_PrzychPoOdlicz85Najem;
     TPFKwotowe* w = f->PIT28_PrzychPoOdlicz125Najem;
-    if (!Pelne(x) && !Pelne(y)) {
+    if (!NiePuste(x) && !NiePuste(y)) {
         pBox->SetEmpty(true);
         if (d > Currency()) {
             QString warunek =
@@ -271,8 +271,8 @@ void ZmniejszenieOgolem(TPFKwotowe* pBox, TPIT28* f) {
         }
         return;
     }
-    Currency limit = N(x) + N(y);
-    if (!s) limit -= N(z) + N(w);
+    Currency limit = WartoscWlaczonegoNiePustego(x) + WartoscWlaczonegoNiePustego(y);
+    if (!s) limit -= WartoscWlaczonegoNiePustego(z) + WartoscWlaczonegoNiePustego(w);
     if (d <= limit) {
         pBox->SetValue(d);
         return;
@@ -323,10 +323,10 @@ void CzescArt17(TPFKwotowe* pBox, TPIT28* f, TRodzajArt17 pRodzaj) {
     const bool s = f->GetSTypeFormul();
     if (!s && Samodzielnie(a.Sposob)) {
         TrybReczny(pBox);
-        if (pBox->GetIsCheckAllErrors() && pBox->GetEmpty() && Pelne(a.Suma)) {
+        if (pBox->GetIsCheckAllErrors() && pBox->GetEmpty() && NiePuste(a.Suma)) {
             bool udzial = false;
             for (int i = 0; i < 10; ++i)
-                udzial = udzial || Pelne(f->*kUdzialArt17S[i]);
+                udzial = udzial || NiePuste(f->*kUdzialArt17S[i]);
             if (udzial) pBox->AddErr(errMid, Komunikat(a.BrakWartosci));
         }
     } else {
@@ -340,12 +340,12 @@ void CzescArt17(TPFKwotowe* pBox, TPIT28* f, TRodzajArt17 pRodzaj) {
         }
         Ustaw(pBox, suma);
     }
-    if (!s && !SposobWybrany(a.Sposob) && Pelne(pBox)) a.Sposob->AddErr(errMid, Komunikat(a.BrakSposobu));
+    if (!s && !SposobWybrany(a.Sposob) && NiePuste(pBox)) a.Sposob->AddErr(errMid, Komunikat(a.BrakSposobu));
 }
 
 void NierozliczoneNaKolejneLata(TPFKwotowe* pBox, TPIT28* f) {
     const Currency d = SumaWZR(f, true).value_or(Currency());
-    const Currency laczna = N(f->PIT28_LacznaWartZmniejszPrzychArt11Ust4Pkt1Ust9);
+    const Currency laczna = WartoscWlaczonegoNiePustego(f->PIT28_LacznaWartZmniejszPrzychArt11Ust4Pkt1Ust9);
     if (d > Currency() && d > laczna)
         pBox->SetValue(d - laczna);
     else
@@ -357,9 +357,9 @@ void LacznaCzesci(TPFKwotowe* pBox, TPIT28* f, bool pZwiekszenie) {
     TPFKwotowe* TPIT28::*const* czesci = pZwiekszenie ? kZwiekszStawki : kZmniejszStawki;
     std::optional<Currency> suma;
     for (int i = s ? 1 : 0; i < 10; ++i)
-        if (auto v = Wart(f->*czesci[i])) suma = suma.value_or(Currency()) + *v;
-    if (auto v = Wart(pZwiekszenie ? f->PIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8
-                                   : f->PIT28_WartZmniejszPrzychArt17Art11Ust4Pkt1Ust9))
+        if (auto v = KwotaWlaczonegoNiePustego(f->*czesci[i])) suma = suma.value_or(Currency()) + *v;
+    if (auto v = KwotaWlaczonegoNiePustego(pZwiekszenie ? f->PIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8
+                                                        : f->PIT28_WartZmniejszPrzychArt17Art11Ust4Pkt1Ust9))
         suma = suma.value_or(Currency()) + *v;
     Ustaw(pBox, suma);
 }
@@ -370,11 +370,12 @@ void PrzychodPoZmianach(TPFKwotowe* pBox, TPIT28* f, int pStawka) {
     TPFKwotowe* przych = f->*kPoOdliczStawki[i];
     TPFKwotowe* zw = f->*kZwiekszStawki[i];
     TPFKwotowe* zm = f->*kZmniejszStawki[i];
-    if (!Pelne(przych) && !Pelne(zw) && !Pelne(zm)) {
+    if (!NiePuste(przych) && !NiePuste(zw) && !NiePuste(zm)) {
         pBox->SetEmpty(true);
         return;
     }
-    pBox->SetValue(Nieujemna(N(przych) + N(zw) - N(zm)));
+    pBox->SetValue(Nieujemna(WartoscWlaczonegoNiePustego(przych) + WartoscWlaczonegoNiePustego(zw) -
+                             WartoscWlaczonegoNiePustego(zm)));
 }
 
 void PrzychodPoZmianachArt17(TPFKwotowe* pBox, TPIT28* f) {
@@ -384,8 +385,9 @@ void PrzychodPoZmianachArt17(TPFKwotowe* pBox, TPIT28* f) {
     if (!s && (Samodzielnie(zw) || Samodzielnie(zm))) {
         TrybReczny(pBox);
         if (pBox->GetIsCheckAllErrors() && pBox->GetEmpty() &&
-            (Pelne(f->PIT28_PrzychPoOdliczArt17) || Pelne(f->PIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8) ||
-             Pelne(f->PIT28_WartZmniejszPrzychArt17Art11Ust4Pkt1Ust9)))
+            (NiePuste(f->PIT28_PrzychPoOdliczArt17) ||
+             NiePuste(f->PIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8) ||
+             NiePuste(f->PIT28_WartZmniejszPrzychArt17Art11Ust4Pkt1Ust9)))
             pBox->AddErr(errHigh,
                          Komunikat(QStringLiteral(
                              "Nie podano przychodów określonych przez organ podatkowy na podstawie "
@@ -402,11 +404,12 @@ void PrzychodPoZmianachArt17(TPFKwotowe* pBox, TPIT28* f) {
         TPFKwotowe* z1 = f->*kZwiekszArt17[i];
         TPFKwotowe* z2 = f->*kZmniejszArt17[i];
         TPFKwotowe* inst = f->*kPoZmianachArt17[i];
-        if (!Pelne(przych) && !Pelne(z1) && !Pelne(z2)) {
+        if (!NiePuste(przych) && !NiePuste(z1) && !NiePuste(z2)) {
             inst->SetEmpty(true);
             continue;
         }
-        const Currency x = Nieujemna(N(z1) + N(przych) - N(z2));
+        const Currency x = Nieujemna(WartoscWlaczonegoNiePustego(z1) + WartoscWlaczonegoNiePustego(przych) -
+                                     WartoscWlaczonegoNiePustego(z2));
         inst->SetValue(x);
         suma = suma.value_or(Currency()) + x;
     }
@@ -416,25 +419,27 @@ void PrzychodPoZmianachArt17(TPFKwotowe* pBox, TPIT28* f) {
 void LacznyPrzychodPoZmianach(TPFKwotowe* pBox, TPIT28* f) {
     std::optional<Currency> suma;
     for (int i = f->GetSTypeFormul() ? 1 : 0; i < 10; ++i)
-        if (auto v = Wart(f->*kPoZmianachStawki[i])) suma = suma.value_or(Currency()) + *v;
-    if (auto v = Wart(f->PIT28_PrzychPoZwiekszIZmniejszArt17)) suma = suma.value_or(Currency()) + *v;
+        if (auto v = KwotaWlaczonegoNiePustego(f->*kPoZmianachStawki[i]))
+            suma = suma.value_or(Currency()) + *v;
+    if (auto v = KwotaWlaczonegoNiePustego(f->PIT28_PrzychPoZwiekszIZmniejszArt17))
+        suma = suma.value_or(Currency()) + *v;
     Ustaw(pBox, suma);
 }
 
 void NieodliczoneOgolem(TPFKwotowe* pBox, TPIT28* f) {
     TPFKwotowe* wpis = f->PIT28_ppWartNieodlWPoprzedLatZmniejszPrzych;
-    if (!Pelne(wpis)) {
+    if (!NiePuste(wpis)) {
         pBox->SetEmpty(true);
         return;
     }
     TPFKwotowe* laczny = f->PIT28_LacznPrzychPoZwiekszIZmniejsz;
-    if (N(laczny) < N(wpis)) {
-        pBox->SetValue(N(laczny));
+    if (WartoscWlaczonegoNiePustego(laczny) < WartoscWlaczonegoNiePustego(wpis)) {
+        pBox->SetValue(WartoscWlaczonegoNiePustego(laczny));
         wpis->AddInfo(
             Komunikat(QStringLiteral("Skorygowano kwotę odliczenia w poz. %s do wysokości kwoty z poz. %s.")),
             {pBox->NumerPola(), laczny->NumerPola()});
     } else
-        pBox->SetValue(N(wpis));
+        pBox->SetValue(WartoscWlaczonegoNiePustego(wpis));
 }
 
 } // namespace Ex2022::uPIT28

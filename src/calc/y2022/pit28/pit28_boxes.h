@@ -8,6 +8,7 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/annexes/pit2k.h"
 #include "calc/y2022/annexes/pitd.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/place_boxes.h"
@@ -28,16 +29,8 @@ template <class T> void Przypisz(T*& pMember, TFormNode* pParent, int pIndex) {
     pMember =
         pParent && pIndex < pParent->ChildCount() ? dynamic_cast<T*>(pParent->GetChilds(pIndex)) : nullptr;
 }
-// The amount of an enabled, non-empty box (KwotaWlaczonegoNiePustego); the sums below read boxes so.
-std::optional<Currency> Wart(TPFKwotowe* p);
-// The value of a box as a number (0 when empty).
-Currency N(TPFKwotowe* p);
-// Not empty (NiePuste).
-bool Pelne(TPoleFormularza* p);
 Currency Nieujemna(Currency v);
 void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v);
-// Variant addition: empty summands add nothing; empty only when all are empty.
-std::optional<Currency> SumaV(std::initializer_list<TPFKwotowe*> pPola);
 // The number of the first descendant of a class of an annex (nothing when it has none or it is empty).
 QVariant WartoscPolaZalacznika(TFormNode* pZal, const QString& pKlasa);
 // The sum of a box of the enabled PIT-28/B annexes of the form (the box's person).

@@ -48,15 +48,6 @@ bool S28(const TFormNode* pNode) {
 TPFKwotowe* Kid(TFormNode* pBox, int pIndex) {
     return pBox && pIndex < pBox->ChildCount() ? dynamic_cast<TPFKwotowe*>(pBox->GetChilds(pIndex)) : nullptr;
 }
-std::optional<Currency> Wart(TPFKwotowe* p) {
-    return KwotaWlaczonegoNiePustego(p);
-}
-Currency N(TPFKwotowe* p) {
-    return Wart(p).value_or(Currency());
-}
-bool Pelne(TPoleFormularza* p) {
-    return NiePuste(p);
-}
 Currency Nieujemna(Currency v) {
     return v < Currency() ? Currency() : v;
 }
@@ -65,12 +56,6 @@ void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
         p->SetValue(*v);
     else
         p->SetEmpty(true);
-}
-std::optional<Currency> SumaV(std::initializer_list<TPFKwotowe*> pPola) {
-    std::optional<Currency> s;
-    for (TPFKwotowe* p : pPola)
-        if (auto v = Wart(p)) s = s.value_or(Currency()) + *v;
-    return s;
 }
 QVariant WartoscPolaZalacznika(TFormNode* pZal, const QString& pKlasa) {
     auto* b = dynamic_cast<uPIT28B::TPIT28B*>(pZal);
@@ -91,11 +76,12 @@ std::optional<Currency> SumaZPIT28B(TFormNode* pBox, const QString& pKlasa) {
 }
 
 void UdzialWeWszystkich(TPFProcent* pUdzial, TPFKwotowe* pLicznik, TPIT28* f, bool pZero) {
-    if (!Pelne(pLicznik)) {
+    if (!NiePuste(pLicznik)) {
         pUdzial->SetEmpty(true);
         return;
     }
-    const Currency d = N(f->PIT28_RazemOgolemPrzychody) + N(f->PIT28_Art17PrzychodyOgolem);
+    const Currency d = WartoscWlaczonegoNiePustego(f->PIT28_RazemOgolemPrzychody) +
+                       WartoscWlaczonegoNiePustego(f->PIT28_Art17PrzychodyOgolem);
     if (d == Currency()) {
         if (pZero)
             pUdzial->SetValue(0);
@@ -107,8 +93,8 @@ void UdzialWeWszystkich(TPFProcent* pUdzial, TPFKwotowe* pLicznik, TPIT28* f, bo
     pUdzial->SetValue(RoundToDigitCurrEps(1, 0.01, q).ToLongDouble());
 }
 void UdzialKwotowy(TPFKwotowe* pUdzial, TPFKwotowe* pLicznik, TPFKwotowe* pMianownik) {
-    const Currency d = N(pMianownik);
-    if (!Pelne(pLicznik) || d == Currency()) {
+    const Currency d = WartoscWlaczonegoNiePustego(pMianownik);
+    if (!NiePuste(pLicznik) || d == Currency()) {
         pUdzial->SetEmpty(true);
         return;
     }
@@ -116,8 +102,8 @@ void UdzialKwotowy(TPFKwotowe* pUdzial, TPFKwotowe* pLicznik, TPFKwotowe* pMiano
         RoundToDigitCurrEps(1, 0.01, pLicznik->GetValue().ToLongDouble() / d.ToLongDouble() * 100.0L));
 }
 void UdzialProcentowy(TPFProcent* pUdzial, TPFKwotowe* pLicznik, TPFKwotowe* pMianownik) {
-    const Currency d = N(pMianownik);
-    if (!Pelne(pLicznik) || d == Currency()) {
+    const Currency d = WartoscWlaczonegoNiePustego(pMianownik);
+    if (!NiePuste(pLicznik) || d == Currency()) {
         pUdzial->SetEmpty(true);
         return;
     }
@@ -133,12 +119,19 @@ Currency Przytnij(Currency pKwota, Currency pLimit, bool& pPrzycieto) {
     return pPrzycieto ? Nieujemna(pLimit) : pKwota;
 }
 Currency Art17BezDwoch(TPIT28* f) {
-    return N(f->PIT28_Przych30art17) + N(f->PIT28_Przych55art17) + N(f->PIT28_Przych85art17) +
-           N(f->PIT28_Przych100art17) + N(f->PIT28_Przych120art17) + N(f->PIT28_Przych125art17) +
-           N(f->PIT28_Przych140art17) + N(f->PIT28_Przych170art17) + N(f->PIT28_Przych150art17);
+    return WartoscWlaczonegoNiePustego(f->PIT28_Przych30art17) +
+           WartoscWlaczonegoNiePustego(f->PIT28_Przych55art17) +
+           WartoscWlaczonegoNiePustego(f->PIT28_Przych85art17) +
+           WartoscWlaczonegoNiePustego(f->PIT28_Przych100art17) +
+           WartoscWlaczonegoNiePustego(f->PIT28_Przych120art17) +
+           WartoscWlaczonegoNiePustego(f->PIT28_Przych125art17) +
+           WartoscWlaczonegoNiePustego(f->PIT28_Przych140art17) +
+           WartoscWlaczonegoNiePustego(f->PIT28_Przych170art17) +
+           WartoscWlaczonegoNiePustego(f->PIT28_Przych150art17);
 }
 Currency WszystkiePrzychody(TPIT28* f) {
-    return N(f->PIT28_RazemOgolemPrzychody) + N(f->PIT28_Art17PrzychodyOgolem);
+    return WartoscWlaczonegoNiePustego(f->PIT28_RazemOgolemPrzychody) +
+           WartoscWlaczonegoNiePustego(f->PIT28_Art17PrzychodyOgolem);
 }
 } // namespace pit28_form_cpp
 
@@ -146,49 +139,52 @@ using namespace pit28_form_cpp;
 
 void StrataDG(TPFKwotowe* pBox, TPIT28* f) {
     TPFKwotowe* wpis = f->PIT28_pp2StratyZLatUbieglychDG;
-    if (!Pelne(wpis)) {
+    if (!NiePuste(wpis)) {
         pBox->SetEmpty(true);
         return;
     }
     bool przycieto = false;
-    const Currency limit = N(f->PIT28_OgolemPrzychodDG) + N(f->PIT28_OgolemPrzychodSP) + Art17BezDwoch(f);
-    pBox->SetValue(Przytnij(N(wpis), limit, przycieto));
+    const Currency limit = WartoscWlaczonegoNiePustego(f->PIT28_OgolemPrzychodDG) +
+                           WartoscWlaczonegoNiePustego(f->PIT28_OgolemPrzychodSP) + Art17BezDwoch(f);
+    pBox->SetValue(Przytnij(WartoscWlaczonegoNiePustego(wpis), limit, przycieto));
     if (przycieto)
         wpis->AddInfo(
             Komunikat(QStringLiteral("Kwotę strat z lat ubiegłych z działalności gospodarczej (tj. kwotę %m) "
                                      "skorygowano do wysokości przychodu z tego źródła.")),
-            {QVariant::fromValue(N(wpis))});
+            {QVariant::fromValue(WartoscWlaczonegoNiePustego(wpis))});
 }
 void StrataNajem(TPFKwotowe* pBox, TPIT28* f) {
     TPFKwotowe* wpis = f->PIT28_pp2StratyZLatUbieglychNajem;
-    if (!Pelne(wpis)) {
+    if (!NiePuste(wpis)) {
         pBox->SetEmpty(true);
         return;
     }
     bool przycieto = false;
-    pBox->SetValue(Przytnij(N(wpis), N(f->PIT28_OgolemPrzychodNajem), przycieto));
+    pBox->SetValue(Przytnij(WartoscWlaczonegoNiePustego(wpis),
+                            WartoscWlaczonegoNiePustego(f->PIT28_OgolemPrzychodNajem), przycieto));
     if (przycieto)
         wpis->AddInfo(
             Komunikat(QStringLiteral("Kwotę strat z lat ubiegłych z najmu, podnajmu, dzierżawy, "
                                      "poddzierżawy lub innych umów o podobnym charakterze (tj. kwotę %m) "
                                      "skorygowano do wysokości przychodu z tego źródła.")),
-            {QVariant::fromValue(N(wpis))});
+            {QVariant::fromValue(WartoscWlaczonegoNiePustego(wpis))});
 }
 void StrataSPPRiZ(TPFKwotowe* pBox, TPIT28* f) {
     TPFKwotowe* wpis = f->PIT28_pp2StratyZLatUbieglychSPPRiZ;
-    if (!Pelne(wpis)) {
+    if (!NiePuste(wpis)) {
         pBox->SetEmpty(true);
         return;
     }
     bool przycieto = false;
-    const Currency limit = N(f->PIT28_OgolemPrzychodSprzedProdRosliZwierz) + N(f->PIT28_Przych20art17);
-    pBox->SetValue(Przytnij(N(wpis), limit, przycieto));
+    const Currency limit = WartoscWlaczonegoNiePustego(f->PIT28_OgolemPrzychodSprzedProdRosliZwierz) +
+                           WartoscWlaczonegoNiePustego(f->PIT28_Przych20art17);
+    pBox->SetValue(Przytnij(WartoscWlaczonegoNiePustego(wpis), limit, przycieto));
     if (przycieto)
         wpis->AddInfo(
             Komunikat(QStringLiteral("Kwotę strat z lat ubiegłych ze sprzedaży przetworzonych produktów "
                                      "roślinnych i zwierzęcych (tj. kwotę %f zł) skorygowano do wysokości "
                                      "przychodu z tego źródła.")),
-            {QVariant::fromValue(N(wpis))});
+            {QVariant::fromValue(WartoscWlaczonegoNiePustego(wpis))});
 }
 void StratyRazem(TPFKwotowe* pBox, TPIT28* f) {
     const Currency limit = WszystkiePrzychody(f);
@@ -198,10 +194,10 @@ void StratyRazem(TPFKwotowe* pBox, TPIT28* f) {
     const QVariantList arg = {f->PIT28_RazemOgolemPrzychody->NumerPola(),
                               f->PIT28_Art17PrzychodyOgolem->NumerPola()};
     if (f->GetSTypeFormul()) {
-        if (!Pelne(f->PIT28_pp2StratyZLatUbieglychDG)) {
+        if (!NiePuste(f->PIT28_pp2StratyZLatUbieglychDG)) {
             pBox->SetEmpty(true);
-        } else if (N(f->PIT28_pp1StratyZLatUbieglychDG) <= limit) {
-            pBox->SetValue(N(f->PIT28_pp1StratyZLatUbieglychDG));
+        } else if (WartoscWlaczonegoNiePustego(f->PIT28_pp1StratyZLatUbieglychDG) <= limit) {
+            pBox->SetValue(WartoscWlaczonegoNiePustego(f->PIT28_pp1StratyZLatUbieglychDG));
         } else {
             pBox->SetValue(limit);
             f->PIT28_pp2StratyZLatUbieglychDG->AddInfo(msg, arg);
@@ -210,37 +206,40 @@ void StratyRazem(TPFKwotowe* pBox, TPIT28* f) {
     }
     TPFKwotowe* wpisy[] = {f->PIT28_pp2StratyZLatUbieglychDG, f->PIT28_pp2StratyZLatUbieglychNajem,
                            f->PIT28_pp2StratyZLatUbieglychSPPRiZ};
-    if (std::none_of(std::begin(wpisy), std::end(wpisy), [](TPFKwotowe* p) { return Pelne(p); })) {
+    if (std::none_of(std::begin(wpisy), std::end(wpisy), [](TPFKwotowe* p) { return NiePuste(p); })) {
         pBox->SetEmpty(true);
         return;
     }
-    const Currency suma = N(f->PIT28_pp1StratyZLatUbieglychDG) + N(f->PIT28_pp1StratyZLatUbieglychNajem) +
-                          N(f->PIT28_pp1StratyZLatUbieglychSPPRiZ);
+    const Currency suma = WartoscWlaczonegoNiePustego(f->PIT28_pp1StratyZLatUbieglychDG) +
+                          WartoscWlaczonegoNiePustego(f->PIT28_pp1StratyZLatUbieglychNajem) +
+                          WartoscWlaczonegoNiePustego(f->PIT28_pp1StratyZLatUbieglychSPPRiZ);
     if (limit >= suma) {
         pBox->SetValue(suma);
         return;
     }
     pBox->SetValue(limit);
     for (TPFKwotowe* p : wpisy)
-        if (Pelne(p)) {
+        if (NiePuste(p)) {
             p->AddInfo(msg, arg);
             break;
         }
 }
 void StrataZmarlego(TPFKwotowe* pBox, TPIT28* f) {
     TPFKwotowe* wpis = f->PIT28_pp2StratyZLatUbieglychDGZmarPrzeds;
-    if (!Pelne(wpis)) {
+    if (!NiePuste(wpis)) {
         pBox->SetEmpty(true);
         return;
     }
     bool przycieto = false;
-    pBox->SetValue(Przytnij(N(wpis), WszystkiePrzychody(f) - N(f->PIT28_StratyZLatUbieglych), przycieto));
+    pBox->SetValue(Przytnij(WartoscWlaczonegoNiePustego(wpis),
+                            WszystkiePrzychody(f) - WartoscWlaczonegoNiePustego(f->PIT28_StratyZLatUbieglych),
+                            przycieto));
     if (przycieto)
         wpis->AddInfo(
             Komunikat(QStringLiteral("Kwotę strat z lat ubiegłych z działalności gospodarczej (tj. kwotę %m "
                                      "zł) skorygowano do wysokości przychodu z tego źródła po odliczeniu "
                                      "straty z lat ubiegłych.")),
-            {QVariant::fromValue(N(wpis))});
+            {QVariant::fromValue(WartoscWlaczonegoNiePustego(wpis))});
 }
 void SkladkiZUSZPIT11(TPFKwotowe* pBox) {
     pBox->Sumator()->ClearCalculated(pBox, pBox->ID());
@@ -252,17 +251,20 @@ void SkladkiZUSZPIT11(TPFKwotowe* pBox) {
 }
 void SkladkiZUS(TPFKwotowe* pBox, TPIT28* f) {
     TPFKwotowe* wpis = f->PIT28_ppSkladkiZUS;
-    if (!Pelne(wpis)) {
+    if (!NiePuste(wpis)) {
         pBox->SetEmpty(true);
         return;
     }
     bool przycieto = false;
-    pBox->SetValue(Przytnij(N(wpis), WszystkiePrzychody(f) - N(f->PIT28_StratyZLatUbieglych), przycieto));
+    pBox->SetValue(Przytnij(WartoscWlaczonegoNiePustego(wpis),
+                            WszystkiePrzychody(f) - WartoscWlaczonegoNiePustego(f->PIT28_StratyZLatUbieglych),
+                            przycieto));
     if (przycieto)
         wpis->AddInfo(
             Komunikat(QStringLiteral("Skorygowano kwotę składek na ubezpieczenia społeczne (tj. kwotę %m) do "
                                      "wysokości sumy przychodów pomniejszonych o kwotę z poz. %s.")),
-            {QVariant::fromValue(N(wpis)), f->PIT28_StratyZLatUbieglych->NumerPola()});
+            {QVariant::fromValue(WartoscWlaczonegoNiePustego(wpis)),
+             f->PIT28_StratyZLatUbieglych->NumerPola()});
 }
 void OdliczeniaPITO(TPFKwotowe* pBox, TPIT28* f) {
     // Counting through the list makes the box follow annexes added or removed later.
@@ -281,13 +283,15 @@ void OdliczeniaPITO(TPFKwotowe* pBox, TPIT28* f) {
     const Currency p = pito->RazemOdliczeniaOdDochodu(kdPod).value_or(Currency());
     const bool s = f->GetSTypeFormul();
     TPFKwotowe* drugi = s ? f->PIT28_StratyZLatUbieglychZmarPrzeds : f->PIT28_SkladkiZUS;
-    const Currency limit = WszystkiePrzychody(f) - (N(drugi) + N(f->PIT28_StratyZLatUbieglych));
+    const Currency limit =
+        WszystkiePrzychody(f) -
+        (WartoscWlaczonegoNiePustego(drugi) + WartoscWlaczonegoNiePustego(f->PIT28_StratyZLatUbieglych));
     if (p <= limit) {
         pBox->SetValue(p);
         return;
     }
-    const bool pusto = !Pelne(f->PIT28_RazemOgolemPrzychody) && !Pelne(f->PIT28_Art17PrzychodyOgolem) &&
-                       !Pelne(f->PIT28_StratyZLatUbieglych) && !Pelne(drugi);
+    const bool pusto = !NiePuste(f->PIT28_RazemOgolemPrzychody) && !NiePuste(f->PIT28_Art17PrzychodyOgolem) &&
+                       !NiePuste(f->PIT28_StratyZLatUbieglych) && !NiePuste(drugi);
     pBox->SetValue(pusto ? Currency() : limit);
     if (pusto && s) return;
     pBox->AddInfo(
@@ -306,11 +310,11 @@ void PrzychodPoOdliczeniach(TPFKwotowe* pBox, TPIT28* f) {
                    << f->PIT28_TerminalPlatniczyArt11Ust3a;
     else
         odliczenia << f->PIT28_SkladkiZUS << f->PIT28_OdliczeniaPITOprzychodu;
-    bool cos = Pelne(f->PIT28_Art17PrzychodyOgolem) || Pelne(f->PIT28_RazemOgolemPrzychody);
+    bool cos = NiePuste(f->PIT28_Art17PrzychodyOgolem) || NiePuste(f->PIT28_RazemOgolemPrzychody);
     Currency suma;
     for (TPFKwotowe* p : odliczenia) {
-        cos = cos || Pelne(p);
-        suma += N(p);
+        cos = cos || NiePuste(p);
+        suma += WartoscWlaczonegoNiePustego(p);
     }
     if (!cos) {
         przed->SetEmpty(true);
@@ -625,7 +629,8 @@ TPoleFormularza* TPIT28::UlgaDlaRodzin4PlusArt21Ust1Pkt153(TKogoDane pPozycja) {
 }
 
 Currency TPIT28::PrzychNajem85() {
-    return N(PIT28_pp1PrzychNajem85Polska) + N(PIT28_pp1PrzychNajem85Zagranica);
+    return WartoscWlaczonegoNiePustego(PIT28_pp1PrzychNajem85Polska) +
+           WartoscWlaczonegoNiePustego(PIT28_pp1PrzychNajem85Zagranica);
 }
 bool TPIT28::PrzychodyDGWypelnione(TKogoDane pKogo) {
     if (pKogo != GetKogoDane()) return false;
@@ -634,7 +639,7 @@ bool TPIT28::PrzychodyDGWypelnione(TKogoDane pKogo) {
                           PIT28_Przych120art17, PIT28_Przych125art17, PIT28_Przych140art17,
                           PIT28_Przych150art17, PIT28_Przych170art17, PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152,
                           PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153, PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154})
-        if (Pelne(p)) return true;
+        if (NiePuste(p)) return true;
     return false;
 }
 TFormNode* TPIT28::DaneIdentyfikacyjneFormy() {
@@ -657,10 +662,10 @@ void TPIT28::DoCheckErrors() {
                                PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154};
     Currency suma;
     for (TPFKwotowe* p : zwolnione)
-        suma += N(p);
+        suma += WartoscWlaczonegoNiePustego(p);
     if (suma <= GlobalSettings()->LimitPodatkowy(61, 2022)) return;
     for (TPFKwotowe* p : zwolnione)
-        if (Pelne(p)) {
+        if (NiePuste(p)) {
             p->AddErr(errHigh,
                       Komunikat(QStringLiteral(
                           "Suma przychodów z pozarolniczej działalności gospodarczej zwolnionych "
@@ -682,12 +687,12 @@ bool TPIT28::CzyWypelnionePola() {
           PIT28_WartNieodlWPoprzedLatZmniejszPrzychArt17, PIT28_PrzychOpodArt12Ust1Pkt4LitPozostZZagr,
           PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152, PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153,
           PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154})
-        s += N(p);
+        s += WartoscWlaczonegoNiePustego(p);
     // The per-rate foreign-tax parts (the rental ones excluded) count too.
     if (PIT28_PodatekZaplaconyZaGranica)
         for (int i = 0; i < PIT28_PodatekZaplaconyZaGranica->ChildCount(); ++i) {
             auto* p = dynamic_cast<TPFKwotowe*>(PIT28_PodatekZaplaconyZaGranica->GetChilds(i));
-            if (p && !p->ClassName().contains(QStringLiteral("Najem"))) s += N(p);
+            if (p && !p->ClassName().contains(QStringLiteral("Najem"))) s += WartoscWlaczonegoNiePustego(p);
         }
     return s > Currency();
 }

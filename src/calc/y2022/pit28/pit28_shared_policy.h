@@ -12,7 +12,7 @@ struct TPolitykaPIT28 {
     static bool S(TFormNode* n) { return S28(n); }
     static Currency Nadplata(TFormNode* n) {
         TPIT28* f = F28(n);
-        return f ? N(f->PIT28_Nadplata) : Currency();
+        return f ? WartoscWlaczonegoNiePustego(f->PIT28_Nadplata) : Currency();
     }
     static QString Imie(TFormNode* n);
     static QString Nazwisko(TFormNode* n);

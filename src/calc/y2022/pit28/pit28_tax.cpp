@@ -264,9 +264,9 @@ std::optional<long double> ProcPola(TPFProcent* p) {
     return static_cast<long double>(p->GetValue());
 }
 std::optional<Currency> RoznicaV(TPFKwotowe* a, std::initializer_list<TPFKwotowe*> b) {
-    std::optional<Currency> s = Wart(a);
+    std::optional<Currency> s = KwotaWlaczonegoNiePustego(a);
     for (TPFKwotowe* p : b)
-        if (auto v = Wart(p)) s = s.value_or(Currency()) - *v;
+        if (auto v = KwotaWlaczonegoNiePustego(p)) s = s.value_or(Currency()) - *v;
     return s;
 }
 void UstawNieujV(TPFKwotowe* p, const std::optional<Currency>& v) {
@@ -303,15 +303,15 @@ void OdliczenieStawki(TPFKwotowe* pBox, TLiniaRyczaltu pLinia) {
     const TLiniaRycz* l = LiniaRycz(f, pLinia, &TLiniaRycz::Odliczenie, pBox);
     if (!l || (f->GetSTypeFormul() && !l->WS)) return;
     const auto udzial = ProcPola(f->*l->Udzial);
-    if (!Pelne(f->PIT28_OdliczeniaOgolem) || !udzial) {
+    if (!NiePuste(f->PIT28_OdliczeniaOgolem) || !udzial) {
         pBox->SetEmpty(true);
         return;
     }
-    const Currency przed = ProcentKwoty(N(f->PIT28_OdliczeniaOgolem), *udzial);
+    const Currency przed = ProcentKwoty(WartoscWlaczonegoNiePustego(f->PIT28_OdliczeniaOgolem), *udzial);
     (f->*l->BezLimitu)->SetValue(przed);
     TPFKwotowe* przychod = f->*l->Przychod;
-    if (N(przychod) < przed) {
-        pBox->SetValue(N(przychod));
+    if (WartoscWlaczonegoNiePustego(przychod) < przed) {
+        pBox->SetValue(WartoscWlaczonegoNiePustego(przychod));
         static const QString kTekst[] = {
             QStringLiteral(
                 "Skorygowano kwotę wydatków podlegających odliczeniu (tj. kwotę %f zł) do wysokości "
@@ -334,7 +334,7 @@ void OdliczenieArt17(TPFKwotowe* pBox) {
     bool jest = false;
     for (const TStawka17& a : kStawki17)
         if ((!s || a.Stawka != 20) && ProcPola(f->*a.Udzial)) jest = true;
-    if (!Pelne(f->PIT28_OdliczeniaOgolem) || !jest) {
+    if (!NiePuste(f->PIT28_OdliczeniaOgolem) || !jest) {
         for (const TStawka17& a : kStawki17) {
             if (s && a.Stawka == 20) continue;
             (f->*a.BezLimitu)->SetEmpty(true);
@@ -348,19 +348,20 @@ void OdliczenieArt17(TPFKwotowe* pBox) {
         if (s && a.Stawka == 20) continue;
         std::optional<Currency> przed;
         const auto udzial = ProcPola(f->*a.Udzial);
-        if (udzial.value_or(0) != 0) przed = ProcentKwoty(N(f->PIT28_OdliczeniaOgolem), *udzial);
+        if (udzial.value_or(0) != 0)
+            przed = ProcentKwoty(WartoscWlaczonegoNiePustego(f->PIT28_OdliczeniaOgolem), *udzial);
         Ustaw(f->*a.BezLimitu, przed);
         TPFKwotowe* przychod = f->*a.Przychod;
         TPFKwotowe* odl = f->*a.Odliczenie;
-        if (przed && N(przychod) < *przed) {
-            odl->SetValue(N(przychod));
+        if (przed && WartoscWlaczonegoNiePustego(przychod) < *przed) {
+            odl->SetValue(WartoscWlaczonegoNiePustego(przychod));
             pBox->AddInfo(Komunikat(QStringLiteral("Skorygowano kwotę wydatków podlegających odliczeniu (tj. "
                                                    "kwotę %m) do wysokości kwoty przychodu z poz. %s.")),
                           {KwArg(*przed), przychod->NumerPola()});
         } else {
             odl->SetValue(przed.value_or(Currency()));
         }
-        suma += N(odl);
+        suma += WartoscWlaczonegoNiePustego(odl);
     }
     pBox->SetValue(suma);
 }
@@ -389,7 +390,7 @@ void PrzychPoOdliczArt17(TPFKwotowe* pBox) {
             UstawNieujV(c, RoznicaV(f->*a.Przychod, {f->*a.Odliczenie}));
         else
             UstawNieujV(c, RoznicaV(f->*a.Przychod, {f->*a.Odliczenie, f->*a.Zdrowotna}));
-        if (auto v = Wart(c)) suma = suma.value_or(Currency()) + *v;
+        if (auto v = KwotaWlaczonegoNiePustego(c)) suma = suma.value_or(Currency()) + *v;
     }
     Ustaw(pBox, suma);
 }
@@ -401,9 +402,10 @@ void PrzychPoOdliczLacznie(TPFKwotowe* pBox) {
     std::optional<Currency> suma;
     for (const TLiniaRycz& l : kLinieRycz) {
         if (s && !l.WS) continue;
-        if (auto v = Wart(f->*l.PoOdliczeniu)) suma = suma.value_or(Currency()) + *v;
+        if (auto v = KwotaWlaczonegoNiePustego(f->*l.PoOdliczeniu)) suma = suma.value_or(Currency()) + *v;
     }
-    if (auto v = Wart(f->PIT28_PrzychPoOdliczArt17)) suma = suma.value_or(Currency()) + *v;
+    if (auto v = KwotaWlaczonegoNiePustego(f->PIT28_PrzychPoOdliczArt17))
+        suma = suma.value_or(Currency()) + *v;
     Ustaw(pBox, suma);
 }
 
@@ -413,39 +415,40 @@ void SkladkaZdrowotna(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
     if (!f || f->GetSTypeFormul()) return;
     TPFKwotowe* wpis = f->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a;
-    if (!Pelne(wpis)) {
+    if (!NiePuste(wpis)) {
         pBox->SetEmpty(true);
         return;
     }
-    if (N(f->PIT28_OgolKwPrzychDG) < N(wpis)) {
-        pBox->SetValue(N(f->PIT28_OgolKwPrzychDG));
+    if (WartoscWlaczonegoNiePustego(f->PIT28_OgolKwPrzychDG) < WartoscWlaczonegoNiePustego(wpis)) {
+        pBox->SetValue(WartoscWlaczonegoNiePustego(f->PIT28_OgolKwPrzychDG));
         wpis->AddInfo(Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości przychodów z "
                                                "pozarolniczej działalności gospodarczej.")),
                       {pBox->NumerPola()});
     } else {
-        pBox->SetValue(N(wpis));
+        pBox->SetValue(WartoscWlaczonegoNiePustego(wpis));
     }
 }
 
 void OdliczeniaZdrowotneOgolem(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
     if (!f || f->GetSTypeFormul()) return;
-    Ustaw(pBox, SumaV({f->PIT28_SkladkUbezpZdrowotnArt11Ust1a, f->PIT28_TerminalPlatniczyArt11Ust3a}));
+    Ustaw(pBox, SumaWlaczonychNiePustych(
+                    {f->PIT28_SkladkUbezpZdrowotnArt11Ust1a, f->PIT28_TerminalPlatniczyArt11Ust3a}));
 }
 
 void ZdrowotnaPrzedLimitem(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
     const TLiniaZdrow* l = f ? LiniaZdrowPola(f, pBox) : nullptr;
     if (!l) return;
-    const Currency udzial = N(f->*l->Udzial);
-    if (f->GetSTypeFormul() || !Pelne(f->PIT28_OdliczeniaOgolemArt11Ust1aIUst3a) || !Pelne(f->*l->Udzial) ||
-        udzial == Currency()) {
+    const Currency udzial = WartoscWlaczonegoNiePustego(f->*l->Udzial);
+    if (f->GetSTypeFormul() || !NiePuste(f->PIT28_OdliczeniaOgolemArt11Ust1aIUst3a) ||
+        !NiePuste(f->*l->Udzial) || udzial == Currency()) {
         pBox->SetEmpty(true);
         return;
     }
     // The share is a percentage held in an amount box (two decimals).
-    pBox->SetValue(
-        Ulamek(N(f->PIT28_OdliczeniaOgolemArt11Ust1aIUst3a), udzial.Raw, 100 * Currency::Scale, 100));
+    pBox->SetValue(Ulamek(WartoscWlaczonegoNiePustego(f->PIT28_OdliczeniaOgolemArt11Ust1aIUst3a), udzial.Raw,
+                          100 * Currency::Scale, 100));
 }
 
 void ZdrowotnaStawki(TPFKwotowe* pBox) {
@@ -453,16 +456,16 @@ void ZdrowotnaStawki(TPFKwotowe* pBox) {
     const TLiniaZdrow* l = f ? LiniaZdrowPola(f, pBox) : nullptr;
     if (!l || f->GetSTypeFormul()) return;
     TPFKwotowe* przed = f->*l->BezLimitu;
-    if (!Pelne(przed)) {
+    if (!NiePuste(przed)) {
         pBox->SetEmpty(true);
         return;
     }
     TPFKwotowe* przychod = f->*l->Przychod;
     TPFKwotowe* odl = f->*l->Odliczenie;
-    const Currency limit = N(przychod) - N(odl);
-    if (N(przed) <= limit)
-        pBox->SetValue(N(przed));
-    else if (!Pelne(przychod) || limit <= Currency())
+    const Currency limit = WartoscWlaczonegoNiePustego(przychod) - WartoscWlaczonegoNiePustego(odl);
+    if (WartoscWlaczonegoNiePustego(przed) <= limit)
+        pBox->SetValue(WartoscWlaczonegoNiePustego(przed));
+    else if (!NiePuste(przychod) || limit <= Currency())
         pBox->SetValue(Currency());
     else {
         pBox->SetValue(limit);
@@ -470,7 +473,7 @@ void ZdrowotnaStawki(TPFKwotowe* pBox) {
             Komunikat(QStringLiteral("Skorygowano kwotę odliczeń na podstawie art. 11 ust. 1a i 3a "
                                      "ustawy (tj. kwotę %m zł) do wysokości kwoty przychodu z poz. %s "
                                      "pomniejszonej o kwotę z poz. %s.")),
-            {KwArg(N(przed)), przychod->NumerPola(), odl->NumerPola()});
+            {KwArg(WartoscWlaczonegoNiePustego(przed)), przychod->NumerPola(), odl->NumerPola()});
     }
 }
 
@@ -486,33 +489,35 @@ void ZdrowotnaArt17(TPFKwotowe* pBox) {
     for (const TStawka17& a : kStawki17) {
         if (!a.Zdrowotna) continue;
         TPFKwotowe* czesc = f->*a.Zdrowotna;
-        if (!Pelne(razem)) {
+        if (!NiePuste(razem)) {
             czesc->SetEmpty(true);
             continue;
         }
         TPFProcent* udz = f->*a.UdzialDG;
         TPFKwotowe* przychod = f->*a.Przychod;
-        const Currency dg = N(f->PIT28_OgolKwPrzychDG);
-        if (Pelne(przychod) && dg != Currency())
-            udz->SetValue(
-                RoundToDigitCurrEps(1, 0.01, N(przychod).ToLongDouble() / dg.ToLongDouble() * 100.0L)
-                    .ToLongDouble());
+        const Currency dg = WartoscWlaczonegoNiePustego(f->PIT28_OgolKwPrzychDG);
+        if (NiePuste(przychod) && dg != Currency())
+            udz->SetValue(RoundToDigitCurrEps(1, 0.01,
+                                              WartoscWlaczonegoNiePustego(przychod).ToLongDouble() /
+                                                  dg.ToLongDouble() * 100.0L)
+                              .ToLongDouble());
         else
             udz->SetEmpty(true);
         TPFKwotowe* przed = f->*a.ZdrowBezLimitu;
         const auto u = ProcPola(udz);
         if (u && *u != 0)
-            przed->SetValue(ProcentKwoty(N(razem), *u));
+            przed->SetValue(ProcentKwoty(WartoscWlaczonegoNiePustego(razem), *u));
         else
             przed->SetEmpty(true);
-        if (!Pelne(przed)) {
+        if (!NiePuste(przed)) {
             czesc->SetEmpty(true);
             continue;
         }
-        const Currency limit = N(przychod) - N(f->*a.Odliczenie);
-        if (N(przed) <= limit)
-            czesc->SetValue(N(przed));
-        else if (!Pelne(przychod) || limit <= Currency())
+        const Currency limit =
+            WartoscWlaczonegoNiePustego(przychod) - WartoscWlaczonegoNiePustego(f->*a.Odliczenie);
+        if (WartoscWlaczonegoNiePustego(przed) <= limit)
+            czesc->SetValue(WartoscWlaczonegoNiePustego(przed));
+        else if (!NiePuste(przychod) || limit <= Currency())
             czesc->SetValue(Currency());
         else {
             czesc->SetValue(limit);
@@ -521,9 +526,10 @@ void ZdrowotnaArt17(TPFKwotowe* pBox) {
                               "(tj. kwotę %m zł) do wysokości kwoty przychodu z poz. %s pomniejszonej "
                               "o kwotę wydatków przypadających na ten przychód uwzględniony w poz. "
                               "%s.")),
-                          {KwArg(N(przed)), przychod->NumerPola(), f->PIT28_OdliczenieOdArt17->NumerPola()});
+                          {KwArg(WartoscWlaczonegoNiePustego(przed)), przychod->NumerPola(),
+                           f->PIT28_OdliczenieOdArt17->NumerPola()});
         }
-        if (auto v = Wart(czesc)) suma = suma.value_or(Currency()) + *v;
+        if (auto v = KwotaWlaczonegoNiePustego(czesc)) suma = suma.value_or(Currency()) + *v;
     }
     Ustaw(pBox, suma);
 }
@@ -536,7 +542,7 @@ void PodstawaStawki(TPFKwotowe* pBox, TLiniaRyczaltu pLinia) {
     if (!l) return;
     const bool s = f->GetSTypeFormul();
     if (l->Najem) {
-        if (!s) Ustaw(pBox, Wart(f->*l->PoOdliczeniu));
+        if (!s) Ustaw(pBox, KwotaWlaczonegoNiePustego(f->*l->PoOdliczeniu));
         return;
     }
     if (s && l->Stawka == 20) return;
@@ -547,7 +553,7 @@ void RyczaltStawki(TPFKwotowe* pBox, TLiniaRyczaltu pLinia) {
     TPIT28* f = F28(pBox);
     const TLiniaRycz* l = LiniaRycz(f, pLinia, &TLiniaRycz::Ryczalt, pBox);
     if (!l || (f->GetSTypeFormul() && l->Stawka == 20)) return;
-    const auto podstawa = Wart(f->*l->Podstawa);
+    const auto podstawa = KwotaWlaczonegoNiePustego(f->*l->Podstawa);
     if (!podstawa) {
         pBox->SetEmpty(true);
         return;
@@ -574,8 +580,8 @@ void PodstawaArt17(TPFKwotowe* pBox) {
     if (!s && TrybRecznyArt17(f)) {
         TrybRecznyPola(pBox);
         if (pBox->GetIsCheckAllErrors() && pBox->GetEmpty() &&
-            (Pelne(f->PIT28_PrzychPoZwiekszIZmniejszArt17) ||
-             Pelne(f->PIT28_WartNieodlWPoprzedLatZmniejszPrzychArt17)))
+            (NiePuste(f->PIT28_PrzychPoZwiekszIZmniejszArt17) ||
+             NiePuste(f->PIT28_WartNieodlWPoprzedLatZmniejszPrzychArt17)))
             pBox->AddErr(
                 errHigh,
                 Komunikat(QStringLiteral(
@@ -591,7 +597,7 @@ void PodstawaArt17(TPFKwotowe* pBox) {
         if (s && a.Stawka == 20) continue;
         TPFKwotowe* p = f->*a.Podstawa;
         UstawNieujV(p, RoznicaV(f->*a.PoZmianach, {f->*a.Nieodliczone}));
-        if (auto v = Wart(p)) suma = suma.value_or(Currency()) + *v;
+        if (auto v = KwotaWlaczonegoNiePustego(p)) suma = suma.value_or(Currency()) + *v;
     }
     Ustaw(pBox, suma);
 }
@@ -602,7 +608,7 @@ void RyczaltArt17(TPFKwotowe* pBox) {
     const bool s = f->GetSTypeFormul();
     if (!s && TrybRecznyArt17(f)) {
         TrybRecznyPola(pBox);
-        if (pBox->GetIsCheckAllErrors() && pBox->GetEmpty() && Pelne(f->PIT28_PodstObliczRyczaltArt17))
+        if (pBox->GetIsCheckAllErrors() && pBox->GetEmpty() && NiePuste(f->PIT28_PodstObliczRyczaltArt17))
             pBox->AddErr(
                 errHigh,
                 Komunikat(QStringLiteral(
@@ -613,7 +619,7 @@ void RyczaltArt17(TPFKwotowe* pBox) {
         return;
     }
     pBox->SetIsResultField(true);
-    if (!Pelne(f->PIT28_PodstObliczRyczaltArt17)) {
+    if (!NiePuste(f->PIT28_PodstObliczRyczaltArt17)) {
         pBox->SetEmpty(true);
         return;
     }
@@ -623,14 +629,18 @@ void RyczaltArt17(TPFKwotowe* pBox) {
         TPFKwotowe* zPrzychodu = f->*a.RyczaltPrzychod;
         TPFKwotowe* karny = f->*a.RyczaltKarny;
         TPFKwotowe* r = f->*a.Ryczalt;
-        Ustaw(zPrzychodu, Wart(f->*a.Przychod)
-                              ? std::optional<Currency>(Ulamek(N(f->*a.Przychod), 75, 100, 100))
-                              : std::nullopt);
-        Ustaw(karny, Wart(f->*a.Podstawa)
-                         ? std::optional<Currency>(RyczaltOdPodstawy(N(f->*a.Podstawa), 5 * a.Stawka))
+        Ustaw(zPrzychodu,
+              KwotaWlaczonegoNiePustego(f->*a.Przychod)
+                  ? std::optional<Currency>(Ulamek(WartoscWlaczonegoNiePustego(f->*a.Przychod), 75, 100, 100))
+                  : std::nullopt);
+        Ustaw(karny, KwotaWlaczonegoNiePustego(f->*a.Podstawa)
+                         ? std::optional<Currency>(
+                               RyczaltOdPodstawy(WartoscWlaczonegoNiePustego(f->*a.Podstawa), 5 * a.Stawka))
                          : std::nullopt);
-        Ustaw(r, N(karny) > N(zPrzychodu) ? Wart(zPrzychodu) : Wart(karny));
-        if (auto v = Wart(r)) suma = suma.value_or(Currency()) + *v;
+        Ustaw(r, WartoscWlaczonegoNiePustego(karny) > WartoscWlaczonegoNiePustego(zPrzychodu)
+                     ? KwotaWlaczonegoNiePustego(zPrzychodu)
+                     : KwotaWlaczonegoNiePustego(karny));
+        if (auto v = KwotaWlaczonegoNiePustego(r)) suma = suma.value_or(Currency()) + *v;
     }
     Ustaw(pBox, suma);
 }
@@ -642,9 +652,9 @@ void RyczaltRazem(TPFKwotowe* pBox) {
     std::optional<Currency> suma;
     for (const TLiniaRycz& l : kLinieRycz) {
         if (s && !l.WS) continue;
-        if (auto v = Wart(f->*l.Ryczalt)) suma = suma.value_or(Currency()) + *v;
+        if (auto v = KwotaWlaczonegoNiePustego(f->*l.Ryczalt)) suma = suma.value_or(Currency()) + *v;
     }
-    if (auto v = Wart(f->PIT28_RyczaltArt17)) suma = suma.value_or(Currency()) + *v;
+    if (auto v = KwotaWlaczonegoNiePustego(f->PIT28_RyczaltArt17)) suma = suma.value_or(Currency()) + *v;
     Ustaw(pBox, suma);
 }
 
@@ -657,7 +667,8 @@ void RyczaltPoOdliczeniach(TPFKwotowe* pBox) {
 
 void SprawdzWTymDoliczenie(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
-    if (f && pBox->GetIsCheckAllErrors() && Pelne(pBox) && N(f->PIT28_DoliczeniaDoRyczaltu) < N(pBox))
+    if (f && pBox->GetIsCheckAllErrors() && NiePuste(pBox) &&
+        WartoscWlaczonegoNiePustego(f->PIT28_DoliczeniaDoRyczaltu) < WartoscWlaczonegoNiePustego(pBox))
         pBox->AddErr(errLow,
                      Komunikat(QStringLiteral("Kwota \"w tym doliczenie wynikające ...\" jest większa od "
                                               "kwoty \"Doliczenia do ryczałtu\".")));
@@ -866,13 +877,13 @@ void PodatekZagranicaRazem(TPFKwotowe* pBox) {
     for (const TBlokZagr& b : kBloki) {
         if (s && b.TylkoPIT28) continue;
         TPFKwotowe* t = f->*b.T;
-        if (!Pelne(t)) continue;
+        if (!NiePuste(t)) continue;
         bool pokazany = false;
         Currency fz;
         for (PKw p : b.F)
-            if (Pelne(f->*p)) {
+            if (NiePuste(f->*p)) {
                 pokazany = true;
-                fz += N(f->*p);
+                fz += WartoscWlaczonegoNiePustego(f->*p);
             }
         if (!pokazany) {
             if (t->GetIsCheckAllErrors()) {
@@ -887,7 +898,7 @@ void PodatekZagranicaRazem(TPFKwotowe* pBox) {
             }
             continue;
         }
-        const Currency l = N(f->*b.L), r = N(f->*b.R);
+        const Currency l = WartoscWlaczonegoNiePustego(f->*b.L), r = WartoscWlaczonegoNiePustego(f->*b.R);
         bool straz = true;
         switch (b.Straz) {
         case sF:
@@ -910,8 +921,8 @@ void PodatekZagranicaRazem(TPFKwotowe* pBox) {
         const Currency m =
             RoundToDigitCurrEps(1, 0.01, fz.ToLongDouble() * l.ToLongDouble() / r.ToLongDouble());
         Currency c;
-        if (N(t) <= m) {
-            c = RoundCurrToDigitEps(1, 0.01, N(t));
+        if (WartoscWlaczonegoNiePustego(t) <= m) {
+            c = RoundCurrToDigitEps(1, 0.01, WartoscWlaczonegoNiePustego(t));
         } else {
             c = m;
             t->AddInfo(Komunikat(QStringLiteral("W poz. %s skorygowano kwotę z poz. %s do wysokości limitu "
@@ -926,7 +937,7 @@ void PodatekZagranicaRazem(TPFKwotowe* pBox) {
 
 void PodatekZagranica(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
-    if (f) Ustaw(pBox, Wart(f->PIT28_ppPodatekZaplaconyZaGranica));
+    if (f) Ustaw(pBox, KwotaWlaczonegoNiePustego(f->PIT28_ppPodatekZaplaconyZaGranica));
 }
 
 // ---------------------------------------------------------------- tax due and deductions from tax
@@ -968,18 +979,18 @@ const TStawkaZwolniona kStawkiZwolnione[] = {
 };
 bool ZwolnionyPokazany(TPIT28* f) {
     for (const TStawkaZwolniona& z : kStawkiZwolnione)
-        if (Pelne(f->*z.Polska) || Pelne(f->*z.Zagranica)) return true;
+        if (NiePuste(f->*z.Polska) || NiePuste(f->*z.Zagranica)) return true;
     return false;
 }
 Currency SumaZaliczek(TPIT28* f) {
     Currency s;
     for (TPFKwotowe* z : Zaliczki(f))
-        s += N(z);
+        s += WartoscWlaczonegoNiePustego(z);
     return s;
 }
 bool JakasZaliczka(TPIT28* f) {
     for (TPFKwotowe* z : Zaliczki(f))
-        if (Pelne(z)) return true;
+        if (NiePuste(z)) return true;
     return false;
 }
 QString TekstW(TPIT28* f, TFormNode* pOstatni) {
@@ -1002,13 +1013,14 @@ QList<TPFKwotowe*> Zaliczki(TPIT28* f) {
 void RyczaltOdPrzychEwid(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
     if (!f) return;
-    if (!Pelne(f->PIT28_Ryczalt) && !Pelne(f->PIT28_DoliczeniaDoRyczaltu) &&
-        !Pelne(f->PIT28_PodatekZaplaconyZaGranica)) {
+    if (!NiePuste(f->PIT28_Ryczalt) && !NiePuste(f->PIT28_DoliczeniaDoRyczaltu) &&
+        !NiePuste(f->PIT28_PodatekZaplaconyZaGranica)) {
         pBox->SetEmpty(true);
         return;
     }
-    pBox->SetValue(Nieujemna(N(f->PIT28_Ryczalt) + N(f->PIT28_DoliczeniaDoRyczaltu) -
-                             N(f->PIT28_PodatekZaplaconyZaGranica)));
+    pBox->SetValue(Nieujemna(WartoscWlaczonegoNiePustego(f->PIT28_Ryczalt) +
+                             WartoscWlaczonegoNiePustego(f->PIT28_DoliczeniaDoRyczaltu) -
+                             WartoscWlaczonegoNiePustego(f->PIT28_PodatekZaplaconyZaGranica)));
 }
 
 void OdliczeniaRyczaltuPITO(TPFKwotowe* pBox) {
@@ -1029,8 +1041,8 @@ void OdliczeniaRyczaltuPITO(TPFKwotowe* pBox) {
     }
     const auto d = pito->RazemOdliczeniaOdPodatku(kdPod);
     TPFKwotowe* krok4 = f->PIT28_RyczaltOdPrzychodowEwidencjonowanych;
-    if (d && N(krok4) < *d) {
-        Ustaw(pBox, Wart(krok4).value_or(Currency()));
+    if (d && WartoscWlaczonegoNiePustego(krok4) < *d) {
+        Ustaw(pBox, KwotaWlaczonegoNiePustego(krok4).value_or(Currency()));
         pBox->AddInfo(
             Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty ryczałtu z poz. %s.")),
             {pBox->NumerPola(), krok4->NumerPola()});
@@ -1043,19 +1055,21 @@ void OdliczMieszkPoLimicie(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
     if (!f || f->GetSTypeFormul()) return;
     TPFKwotowe* przed = f->PIT28_OdliczMieszkOdPodPrzedLimitem;
-    if (!Pelne(przed)) {
+    if (!NiePuste(przed)) {
         pBox->SetEmpty(true);
         return;
     }
-    pBox->SetValue(std::min(N(przed), N(f->PIT28_RyczaltPoOdliczeniach)));
+    pBox->SetValue(std::min(WartoscWlaczonegoNiePustego(przed),
+                            WartoscWlaczonegoNiePustego(f->PIT28_RyczaltPoOdliczeniach)));
 }
 
 void UlgiMieszkNaLataNast(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
     if (!f || f->GetSTypeFormul()) return;
     TPFKwotowe* przed = f->PIT28_OdliczMieszkOdPodPrzedLimitem;
-    const Currency r = N(przed) - N(f->PIT28_OdliczMieszkOdPodPoLimicie);
-    if (Pelne(przed) && r > Currency())
+    const Currency r =
+        WartoscWlaczonegoNiePustego(przed) - WartoscWlaczonegoNiePustego(f->PIT28_OdliczMieszkOdPodPoLimicie);
+    if (NiePuste(przed) && r > Currency())
         pBox->SetValue(r);
     else
         pBox->SetEmpty(true);
@@ -1065,7 +1079,7 @@ void KwotaNaleznegoRyczaltu(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
     if (!f) return;
     if (f->GetSTypeFormul())
-        Ustaw(pBox, Wart(f->PIT28_RyczaltPoOdliczeniach));
+        Ustaw(pBox, KwotaWlaczonegoNiePustego(f->PIT28_RyczaltPoOdliczeniach));
     else
         UstawNieujV(pBox, RoznicaV(f->PIT28_RyczaltPoOdliczeniach, {f->PIT28_OdliczMieszkOdPodPoLimicie}));
 }
@@ -1097,29 +1111,36 @@ void KwotaNaleznegoZwolniona(TPFKwotowe* pBox) {
     Currency e;
     for (const TStawkaZwolniona& z : kStawkiZwolnione) {
         TPFKwotowe* razem = f->*z.Razem;
-        if (!(Pelne(f->*z.Polska) || Pelne(f->*z.Zagranica)) || N(razem) <= Currency()) continue;
-        const Currency zw = N(f->*z.Polska) + N(f->*z.Zagranica);
-        const Currency podstawa = RoundToDigitCurrEps(
-            1, 1, zw.ToLongDouble() / N(razem).ToLongDouble() * N(f->*z.Podstawa).ToLongDouble());
+        if (!(NiePuste(f->*z.Polska) || NiePuste(f->*z.Zagranica)) ||
+            WartoscWlaczonegoNiePustego(razem) <= Currency())
+            continue;
+        const Currency zw =
+            WartoscWlaczonegoNiePustego(f->*z.Polska) + WartoscWlaczonegoNiePustego(f->*z.Zagranica);
+        const Currency podstawa =
+            RoundToDigitCurrEps(1, 1,
+                                zw.ToLongDouble() / WartoscWlaczonegoNiePustego(razem).ToLongDouble() *
+                                    WartoscWlaczonegoNiePustego(f->*z.Podstawa).ToLongDouble());
         e += RyczaltOdPodstawy(podstawa, z.Stawka);
     }
-    const Currency ryczalt = N(f->PIT28_Ryczalt);
+    const Currency ryczalt = WartoscWlaczonegoNiePustego(f->PIT28_Ryczalt);
     long double q = 0;
     if (ryczalt > Currency())
         q = RoundToDigitCurrEps(1, 0.01, e.ToLongDouble() / ryczalt.ToLongDouble()).ToLongDouble();
-    const bool bezInnych = N(f->PIT28_OdliczMieszkOdPodPoLimicie) <= Currency() &&
-                           N(f->PIT28_DoliczeniaDoRyczaltu) <= Currency() &&
-                           N(f->PIT28_OdliczeniaRyczaltuPITO) <= Currency() &&
-                           N(f->PIT28_PodatekZaplaconyZaGranica) <= Currency();
+    const bool bezInnych = WartoscWlaczonegoNiePustego(f->PIT28_OdliczMieszkOdPodPoLimicie) <= Currency() &&
+                           WartoscWlaczonegoNiePustego(f->PIT28_DoliczeniaDoRyczaltu) <= Currency() &&
+                           WartoscWlaczonegoNiePustego(f->PIT28_OdliczeniaRyczaltuPITO) <= Currency() &&
+                           WartoscWlaczonegoNiePustego(f->PIT28_PodatekZaplaconyZaGranica) <= Currency();
     if (bezInnych)
         pBox->SetValue(RoundCurrToDigitEps(1, 1, e));
     else
-        pBox->SetValue(RoundToDigitCurrEps(1, 1, N(f->PIT28_KwotaNaleznegoRyczaltu).ToLongDouble() * q));
+        pBox->SetValue(RoundToDigitCurrEps(
+            1, 1, WartoscWlaczonegoNiePustego(f->PIT28_KwotaNaleznegoRyczaltu).ToLongDouble() * q));
 }
 
 void SprawdzKwoteNaleznegoZwolniona(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
-    if (f && !f->GetSTypeFormul() && N(f->PIT28_KwotaNaleznegoRyczaltu) < N(pBox))
+    if (f && !f->GetSTypeFormul() &&
+        WartoscWlaczonegoNiePustego(f->PIT28_KwotaNaleznegoRyczaltu) < WartoscWlaczonegoNiePustego(pBox))
         pBox->AddErr(errHigh,
                      Komunikat(QStringLiteral("\"W tym kwota należnego ryczałtu OBJĘTEGO ZWOLNIENIEM na "
                                               "podst. art. 21 ust. 6-13 ustawy\" nie może być wyższa od "
@@ -1150,20 +1171,20 @@ void SprawdzCzyZwolnienie(TPFEnum* pBox) {
                      pBox->NumerPola()});
             return;
         }
-        const Currency zw152 = N(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152) +
-                               N(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153) +
-                               N(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154);
+        const Currency zw152 = WartoscWlaczonegoNiePustego(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152) +
+                               WartoscWlaczonegoNiePustego(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153) +
+                               WartoscWlaczonegoNiePustego(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154);
         bool m = false;
         if (SumaZaliczek(f) > Currency())
             m = true;
-        else if (!Pelne(f->PIT28_RazemOgolemPrzychody) && !Pelne(f->PIT28_Art17PrzychodyOgolem) &&
+        else if (!NiePuste(f->PIT28_RazemOgolemPrzychody) && !NiePuste(f->PIT28_Art17PrzychodyOgolem) &&
                  zw152 > Currency())
             m = false;
         else
-            m = Pelne(f->PIT28_RazemOgolemPrzychody) || Pelne(f->PIT28_Art17PrzychodyOgolem) ||
-                Pelne(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152) ||
-                Pelne(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153) ||
-                Pelne(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154);
+            m = NiePuste(f->PIT28_RazemOgolemPrzychody) || NiePuste(f->PIT28_Art17PrzychodyOgolem) ||
+                NiePuste(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152) ||
+                NiePuste(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153) ||
+                NiePuste(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154);
         if (m)
             pBox->GetItems(0)->AddErr(
                 errMid, Komunikat(QStringLiteral("Nie zaznaczono żadnego z kwadratów w poz. %s.")),
@@ -1171,7 +1192,7 @@ void SprawdzCzyZwolnienie(TPFEnum* pBox) {
         return;
     }
     if (!all) return;
-    if (Pelne(f->PIT28_RokZaciagnieciaKredytuPodatkowego))
+    if (NiePuste(f->PIT28_RokZaciagnieciaKredytuPodatkowego))
         pBox->AddErr(
             errLow,
             Komunikat(QStringLiteral(
@@ -1179,7 +1200,7 @@ void SprawdzCzyZwolnienie(TPFEnum* pBox) {
                 "Zwolnienie z art. 21 ust. 6-13 ustawy przysługuje podatnikowi rozpoczynającemu "
                 "pozarolniczą działalność gospodarczą.")),
             {f->PIT28_RokZaciagnieciaKredytuPodatkowego->NumerPola(), pBox->NumerPola()});
-    if (Pelne(f->PIT28_KwotaSplatyKredytuPodatkowego))
+    if (NiePuste(f->PIT28_KwotaSplatyKredytuPodatkowego))
         pBox->AddErr(errLow,
                      Komunikat(QStringLiteral(
                          "Podano kwotę 20%% należnego ryczałtu w poz. %s i jednocześnie w poz. %s zaznaczono "
@@ -1197,8 +1218,8 @@ bool SprawdzacSplate(TPIT28* f, TPoleFormularza* pBox) {
 void SprawdzRokKredytu(TPoleFormularza* pBox) {
     TPIT28* f = F28(pBox);
     if (!f || !SprawdzacSplate(f, pBox)) return;
-    if (!Pelne(pBox)) {
-        if (Pelne(f->PIT28_KwotaSplatyKredytuPodatkowego))
+    if (!NiePuste(pBox)) {
+        if (NiePuste(f->PIT28_KwotaSplatyKredytuPodatkowego))
             pBox->AddErr(errLow,
                          Komunikat(QStringLiteral(
                              "Nie podano roku objętego zwolnieniem pomimo podania kwoty w poz. %s.")),
@@ -1216,7 +1237,7 @@ void SprawdzRokKredytu(TPoleFormularza* pBox) {
 void SprawdzKwoteSplaty(TPoleFormularza* pBox) {
     TPIT28* f = F28(pBox);
     if (!f || !SprawdzacSplate(f, pBox)) return;
-    if (!Pelne(pBox) && Pelne(f->PIT28_RokZaciagnieciaKredytuPodatkowego))
+    if (!NiePuste(pBox) && NiePuste(f->PIT28_RokZaciagnieciaKredytuPodatkowego))
         pBox->AddErr(
             errLow,
             Komunikat(QStringLiteral("Nie podano kwoty 20%% należnego ryczałtu wykazanego w zeznaniu "
@@ -1258,8 +1279,10 @@ void PytanieZaliczek(TPFEnum* pBox) {
 void DoZaplatyLubNadplata(TPFKwotowe* pBox, bool pNadplata) {
     TPIT28* f = F28(pBox);
     if (!f) return;
-    const Currency n = N(f->PIT28_KwotaNaleznegoRyczaltu), x = N(f->PIT28_ppKwotaNaleznegoRyczaltu),
-                   r = N(f->PIT28_KwotaSplatyKredytuPodatkowego), s = N(f->PIT28_SumaZaliczekWplaconych);
+    const Currency n = WartoscWlaczonegoNiePustego(f->PIT28_KwotaNaleznegoRyczaltu),
+                   x = WartoscWlaczonegoNiePustego(f->PIT28_ppKwotaNaleznegoRyczaltu),
+                   r = WartoscWlaczonegoNiePustego(f->PIT28_KwotaSplatyKredytuPodatkowego),
+                   s = WartoscWlaczonegoNiePustego(f->PIT28_SumaZaliczekWplaconych);
     const bool sv = f->GetSTypeFormul();
     if (!sv && Kwadrat1(f)) {
         pBox->SetEmpty(true);
@@ -1283,12 +1306,12 @@ void SprawdzZaliczke(TPFKwotowe* pBox) {
     if (!f) return;
     const bool sv = f->GetSTypeFormul();
     const bool grudzien = pBox == f->PIT28_Zaliczka12;
-    if (!sv && Kwadrat1(f) && Pelne(pBox)) {
+    if (!sv && Kwadrat1(f) && NiePuste(pBox)) {
         pBox->AddErr(errLow, Komunikat(TekstW(f, pBox)), ArgW(f, grudzien ? pBox : f->PIT28_Zaliczka12));
         return;
     }
-    if (!grudzien || Pelne(pBox) || !pBox->GetIsCheckAllErrors()) return;
-    if (JakasZaliczka(f) || N(f->PIT28_RazemOgolemPrzychody) <= Currency()) return;
+    if (!grudzien || NiePuste(pBox) || !pBox->GetIsCheckAllErrors()) return;
+    if (JakasZaliczka(f) || WartoscWlaczonegoNiePustego(f->PIT28_RazemOgolemPrzychody) <= Currency()) return;
     const QVariantList arg = {f->PIT28_Zaliczka01->NumerPola(), pBox->NumerPola()};
     if (!sv && Kwadrat2(f))
         pBox->AddErr(
@@ -1307,13 +1330,13 @@ void SprawdzSumeZaliczek(TPFKwotowe* pBox) {
     if (!f) return;
     const bool sv = f->GetSTypeFormul();
     if (!sv && Kwadrat1(f)) {
-        if (Pelne(pBox)) pBox->AddErr(errLow, Komunikat(TekstW(f, pBox)), ArgW(f, f->PIT28_Zaliczka12));
+        if (NiePuste(pBox)) pBox->AddErr(errLow, Komunikat(TekstW(f, pBox)), ArgW(f, f->PIT28_Zaliczka12));
         return;
     }
     auto* pyt =
         dynamic_cast<UPITClasses::TPoleLogiczneTakNie*>(f->PIT28_SumaZaliczekWplaconych_DodatkDzialan);
     const bool warunek = sv ? true : ((Kwadrat2(f) || Kwadrat3(f)) && pyt && pyt->Nie->GetValue());
-    if (pBox->GetIsCheckAllErrors() && !Pelne(pBox) && JakasZaliczka(f) && warunek)
+    if (pBox->GetIsCheckAllErrors() && !NiePuste(pBox) && JakasZaliczka(f) && warunek)
         pBox->AddErr(errHigh,
                      Komunikat(QStringLiteral("Nie wpisano kwoty wpłaconego ryczałtu za miesiące od stycznia "
                                               "do grudnia roku podatkowego lub za I, II, III i IV kwartał "
@@ -1325,10 +1348,11 @@ void SprawdzPytanieZaliczek(TPFEnum* pBox) {
     if (!f) return;
     const bool sv = f->GetSTypeFormul();
     if (!sv && Kwadrat1(f)) {
-        if (Pelne(pBox)) pBox->AddErr(errLow, Komunikat(TekstW(f, pBox)), ArgW(f, f->PIT28_Zaliczka12));
+        if (NiePuste(pBox)) pBox->AddErr(errLow, Komunikat(TekstW(f, pBox)), ArgW(f, f->PIT28_Zaliczka12));
         return;
     }
-    if (pBox->GetIsCheckAllErrors() && !Pelne(pBox) && JakasZaliczka(f) && (sv || Kwadrat2(f) || Kwadrat3(f)))
+    if (pBox->GetIsCheckAllErrors() && !NiePuste(pBox) && JakasZaliczka(f) &&
+        (sv || Kwadrat2(f) || Kwadrat3(f)))
         pBox->AddErr(errLow, Komunikat(QStringLiteral("Nie zaznaczono żadnego z kwadratów w poz. %s.")),
                      {pBox->NumerPola()});
 }
@@ -1378,7 +1402,8 @@ std::optional<Currency> TPolitykaPIT28::LimitDochodowy(TFormNode* n, TUserMsg& m
         m = Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości przychodów z pozarolniczej "
                                      "działalności gospodarczej pomniejszonych o kwotę z poz. %s."));
         arg = {f->PIT28_SkladkUbezpZdrowotnArt11Ust1a->NumerPola()};
-        return N(f->PIT28_OgolKwPrzychDG) - N(f->PIT28_SkladkUbezpZdrowotnArt11Ust1a);
+        return WartoscWlaczonegoNiePustego(f->PIT28_OgolKwPrzychDG) -
+               WartoscWlaczonegoNiePustego(f->PIT28_SkladkUbezpZdrowotnArt11Ust1a);
     }
     m = Komunikat(
         QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s pomniejszonej "
@@ -1386,9 +1411,11 @@ std::optional<Currency> TPolitykaPIT28::LimitDochodowy(TFormNode* n, TUserMsg& m
     arg = {f->PIT28_RazemOgolemPrzychody->NumerPola(), f->PIT28_Art17PrzychodyOgolem->NumerPola(),
            f->PIT28_StratyZLatUbieglych->NumerPola(), f->PIT28_StratyZLatUbieglychZmarPrzeds->NumerPola(),
            f->PIT28_OdliczeniaPITOprzychodu->NumerPola()};
-    return N(f->PIT28_RazemOgolemPrzychody) + N(f->PIT28_Art17PrzychodyOgolem) -
-           (N(f->PIT28_StratyZLatUbieglych) + N(f->PIT28_StratyZLatUbieglychZmarPrzeds) +
-            N(f->PIT28_OdliczeniaPITOprzychodu));
+    return WartoscWlaczonegoNiePustego(f->PIT28_RazemOgolemPrzychody) +
+           WartoscWlaczonegoNiePustego(f->PIT28_Art17PrzychodyOgolem) -
+           (WartoscWlaczonegoNiePustego(f->PIT28_StratyZLatUbieglych) +
+            WartoscWlaczonegoNiePustego(f->PIT28_StratyZLatUbieglychZmarPrzeds) +
+            WartoscWlaczonegoNiePustego(f->PIT28_OdliczeniaPITOprzychodu));
 }
 
 } // namespace Ex2022::uPIT28

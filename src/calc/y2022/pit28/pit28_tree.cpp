@@ -310,7 +310,7 @@ void TPIT28_IloscPIT2K::DoCheckErrors() {
         AddErr(errLow,
                Komunikat(QStringLiteral("Nie podano liczby załączników PIT/D, a podano liczbę załączników "
                                         "PIT-2K.")));
-    if (!lista && !wartosc && Pelne(f->PIT28_UlgaOdsetkowa) && Pelne(f->PIT28_IloscPITD))
+    if (!lista && !wartosc && NiePuste(f->PIT28_UlgaOdsetkowa) && NiePuste(f->PIT28_IloscPITD))
         AddInfo(Komunikat(
                     QStringLiteral("Jeśli odliczenie wydatków na spłatę odsetek od kredytu (pożyczki) "
                                    "wystąpiło pierwszy raz, to do zeznania należy dołączyć informację PIT-2K "
@@ -322,7 +322,8 @@ void TPIT28_PrzychOsiagWOkresZawieszDG::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     TPIT28* f = F28(this);
     if (!f || f->GetSTypeFormul() || GetEmpty()) return;
-    if (GetIsCheckAllErrors() && N(f->PIT28_OgolKwPrzychDG) < N(this))
+    if (GetIsCheckAllErrors() &&
+        WartoscWlaczonegoNiePustego(f->PIT28_OgolKwPrzychDG) < WartoscWlaczonegoNiePustego(this))
         AddErr(errMid,
                Komunikat(QStringLiteral("Wykazane przychody osiągnięte w okresie zawieszenia wykonywania "
                                         "działalności gospodarczej przewyższają przychody z działalności "

@@ -211,11 +211,12 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        if (!Pelne(f->PIT28_PrzychodPoOdliczeniach) && !Pelne(f->PIT28_UlgaOdsetkowa)) {
+        if (!NiePuste(f->PIT28_PrzychodPoOdliczeniach) && !NiePuste(f->PIT28_UlgaOdsetkowa)) {
             SetEmpty(true);
             return;
         }
-        SetValue(Nieujemna(N(f->PIT28_PrzychodPoOdliczeniach) - N(f->PIT28_UlgaOdsetkowa)));
+        SetValue(Nieujemna(WartoscWlaczonegoNiePustego(f->PIT28_PrzychodPoOdliczeniach) -
+                           WartoscWlaczonegoNiePustego(f->PIT28_UlgaOdsetkowa)));
     }
 };
 
@@ -235,8 +236,11 @@ public:
         if (!f) return;
         if (S28(this)) return;
         TPFKwotowe* przed = Kid(f->PIT28_OdliczMieszkOdPrzychPoLimicie, 0);
-        if (Pelne(przed) && N(przed) - N(f->PIT28_OdliczMieszkOdPrzychPoLimicie) > Currency())
-            SetValue(N(przed) - N(f->PIT28_OdliczMieszkOdPrzychPoLimicie));
+        if (NiePuste(przed) && WartoscWlaczonegoNiePustego(przed) -
+                                       WartoscWlaczonegoNiePustego(f->PIT28_OdliczMieszkOdPrzychPoLimicie) >
+                                   Currency())
+            SetValue(WartoscWlaczonegoNiePustego(przed) -
+                     WartoscWlaczonegoNiePustego(f->PIT28_OdliczMieszkOdPrzychPoLimicie));
         else
             SetEmpty(true);
     }
@@ -251,11 +255,12 @@ public:
         if (!f) return;
         if (S28(this)) return;
         TPFKwotowe* przed = Kid(this, 0);
-        if (!Pelne(przed)) {
+        if (!NiePuste(przed)) {
             SetEmpty(true);
             return;
         }
-        SetValue(std::min(N(przed), N(f->PIT28_PrzychodPoOdliczeniuOdsetekMiesz)));
+        SetValue(std::min(WartoscWlaczonegoNiePustego(przed),
+                          WartoscWlaczonegoNiePustego(f->PIT28_PrzychodPoOdliczeniuOdsetekMiesz)));
     }
 
 protected:
@@ -276,12 +281,13 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this))
-            Ustaw(this, SumaV({f->PIT28_StratyZLatUbieglych, f->PIT28_StratyZLatUbieglychZmarPrzeds,
-                               f->PIT28_OdliczeniaPITOprzychodu, f->PIT28_TerminalPlatniczyArt11Ust3a}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {f->PIT28_StratyZLatUbieglych, f->PIT28_StratyZLatUbieglychZmarPrzeds,
+                             f->PIT28_OdliczeniaPITOprzychodu, f->PIT28_TerminalPlatniczyArt11Ust3a}));
         else
-            Ustaw(this,
-                  SumaV({f->PIT28_StratyZLatUbieglych, f->PIT28_SkladkiZUS, f->PIT28_OdliczeniaPITOprzychodu,
-                         f->PIT28_UlgaOdsetkowa, f->PIT28_OdliczMieszkOdPrzychPoLimicie}));
+            Ustaw(this, SumaWlaczonychNiePustych({f->PIT28_StratyZLatUbieglych, f->PIT28_SkladkiZUS,
+                                                  f->PIT28_OdliczeniaPITOprzychodu, f->PIT28_UlgaOdsetkowa,
+                                                  f->PIT28_OdliczMieszkOdPrzychPoLimicie}));
     }
 };
 
@@ -987,7 +993,7 @@ void TPIT28::UtworzOdliczenia() {
 }
 
 void KomunikatBrakuPITD(TPoleFormularza* pPole, TPIT28* f, const QString& pCo) {
-    if (!Pelne(pPole) || !f->PIT28_RycoD || f->PIT28_RycoD->Count() > 0) return;
+    if (!NiePuste(pPole) || !f->PIT28_RycoD || f->PIT28_RycoD->Count() > 0) return;
     auto* d = f->PIT28_ZalacznikPITDDolacza;
     if (!d || d->Podatnik->GetValue() || d->Malzonek->GetValue()) return;
     pPole->AddErr(
@@ -1006,7 +1012,8 @@ void TPIT28_UlgaOdsetkowa::DoCheckErrors() {
     TPIT28_GeneratorCalcs::DoCheckErrors();
     TPIT28* f = F28(this);
     if (!f) return;
-    if (GetIsCheckAllErrors() && N(f->PIT28_PrzychodPoOdliczeniach) < N(this))
+    if (GetIsCheckAllErrors() &&
+        WartoscWlaczonegoNiePustego(f->PIT28_PrzychodPoOdliczeniach) < WartoscWlaczonegoNiePustego(this))
         AddErr(errLow, Komunikat(QStringLiteral("Kwota z poz. %s nie może być większa niż kwota z poz. %s.")),
                {NumerPola(), f->PIT28_PrzychodPoOdliczeniach->NumerPola()});
     KomunikatBrakuPITD(this, f, QStringLiteral("ulgi"));

@@ -89,9 +89,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -148,9 +149,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -207,9 +209,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -266,9 +269,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -325,9 +329,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -384,9 +389,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -443,9 +449,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -502,9 +509,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -561,9 +569,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -596,9 +605,10 @@ public:
         TPIT28_PrzychDG::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({f->PIT28_PrzychDG30, f->PIT28_PrzychDG55, f->PIT28_PrzychDG85,
-                           f->PIT28_PrzychDG100, f->PIT28_PrzychDG120, f->PIT28_PrzychDG125,
-                           f->PIT28_PrzychDG140, f->PIT28_PrzychDG150, f->PIT28_PrzychDG170}));
+        Ustaw(this,
+              SumaWlaczonychNiePustych({f->PIT28_PrzychDG30, f->PIT28_PrzychDG55, f->PIT28_PrzychDG85,
+                                        f->PIT28_PrzychDG100, f->PIT28_PrzychDG120, f->PIT28_PrzychDG125,
+                                        f->PIT28_PrzychDG140, f->PIT28_PrzychDG150, f->PIT28_PrzychDG170}));
     }
 };
 
@@ -653,9 +663,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -732,9 +743,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -811,9 +823,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -890,9 +903,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -969,9 +983,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1048,9 +1063,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1127,9 +1143,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1206,9 +1223,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1285,9 +1303,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1320,9 +1339,10 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({f->PIT28_PrzychSP30, f->PIT28_PrzychSP55, f->PIT28_PrzychSP85,
-                           f->PIT28_PrzychSP100, f->PIT28_PrzychSP120, f->PIT28_PrzychSP125,
-                           f->PIT28_PrzychSP140, f->PIT28_PrzychSP150, f->PIT28_PrzychSP170}));
+        Ustaw(this,
+              SumaWlaczonychNiePustych({f->PIT28_PrzychSP30, f->PIT28_PrzychSP55, f->PIT28_PrzychSP85,
+                                        f->PIT28_PrzychSP100, f->PIT28_PrzychSP120, f->PIT28_PrzychSP125,
+                                        f->PIT28_PrzychSP140, f->PIT28_PrzychSP150, f->PIT28_PrzychSP170}));
     }
 };
 
@@ -1348,7 +1368,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
     }
 
 protected:
@@ -1389,7 +1409,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
     }
 
 protected:
@@ -1417,7 +1437,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({f->PIT28_PrzychNajem85, f->PIT28_PrzychNajem125}));
+        Ustaw(this, SumaWlaczonychNiePustych({f->PIT28_PrzychNajem85, f->PIT28_PrzychNajem125}));
     }
 };
 
@@ -1442,7 +1462,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
     }
 
 protected:
@@ -1470,7 +1490,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({f->PIT28_PrzychSprzedProdRosliZwierz20}));
+        Ustaw(this, SumaWlaczonychNiePustych({f->PIT28_PrzychSprzedProdRosliZwierz20}));
     }
 };
 
@@ -1636,7 +1656,9 @@ void TPIT28_PrzychNajem85::DoCheckErrors() {
     TPIT28* f = F28(this);
     if (!f || f->GetSTypeFormul()) return;
     const Currency limit = GlobalSettings()->LimitPodatkowy(54, 2022);
-    if (N(f->PIT28_pp1PrzychNajem85Polska) + N(f->PIT28_pp1PrzychNajem85Zagranica) > limit)
+    if (WartoscWlaczonegoNiePustego(f->PIT28_pp1PrzychNajem85Polska) +
+            WartoscWlaczonegoNiePustego(f->PIT28_pp1PrzychNajem85Zagranica) >
+        limit)
         f->PIT28_pp1PrzychNajem85Polska->AddErr(
             errHigh,
             Komunikat(QStringLiteral(

@@ -30,8 +30,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychSprzedProdRosliZwierz20, 0),
-                           Kid(f->PIT28_PrzychSprzedProdRosliZwierz20, 2)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychSprzedProdRosliZwierz20, 0),
+                                              Kid(f->PIT28_PrzychSprzedProdRosliZwierz20, 2)}));
     }
 };
 
@@ -43,7 +43,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychSprzedProdRosliZwierz20, 1)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychSprzedProdRosliZwierz20, 1)}));
     }
 };
 
@@ -53,7 +53,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
     }
 
 protected:
@@ -75,8 +75,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG30, 0), Kid(f->PIT28_PrzychSP30, 0),
-                           Kid(f->PIT28_PrzychDG30, 4), Kid(f->PIT28_PrzychSP30, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG30, 0), Kid(f->PIT28_PrzychSP30, 0),
+                                              Kid(f->PIT28_PrzychDG30, 4), Kid(f->PIT28_PrzychSP30, 4)}));
     }
 };
 
@@ -87,7 +87,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG30, 1), Kid(f->PIT28_PrzychSP30, 1)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG30, 1), Kid(f->PIT28_PrzychSP30, 1)}));
     }
 };
 
@@ -99,7 +99,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG30, 2), Kid(f->PIT28_PrzychSP30, 2)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG30, 2), Kid(f->PIT28_PrzychSP30, 2)}));
     }
 };
 
@@ -111,7 +111,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG30, 3), Kid(f->PIT28_PrzychSP30, 3)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG30, 3), Kid(f->PIT28_PrzychSP30, 3)}));
     }
 };
 
@@ -121,9 +121,9 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -151,8 +151,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG55, 0), Kid(f->PIT28_PrzychSP55, 0),
-                           Kid(f->PIT28_PrzychDG55, 4), Kid(f->PIT28_PrzychSP55, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG55, 0), Kid(f->PIT28_PrzychSP55, 0),
+                                              Kid(f->PIT28_PrzychDG55, 4), Kid(f->PIT28_PrzychSP55, 4)}));
     }
 };
 
@@ -163,7 +163,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG55, 1), Kid(f->PIT28_PrzychSP55, 1)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG55, 1), Kid(f->PIT28_PrzychSP55, 1)}));
     }
 };
 
@@ -175,7 +175,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG55, 2), Kid(f->PIT28_PrzychSP55, 2)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG55, 2), Kid(f->PIT28_PrzychSP55, 2)}));
     }
 };
 
@@ -187,7 +187,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG55, 3), Kid(f->PIT28_PrzychSP55, 3)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG55, 3), Kid(f->PIT28_PrzychSP55, 3)}));
     }
 };
 
@@ -197,9 +197,9 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -228,8 +228,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG85, 0), Kid(f->PIT28_PrzychSP85, 0),
-                           Kid(f->PIT28_PrzychDG85, 4), Kid(f->PIT28_PrzychSP85, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG85, 0), Kid(f->PIT28_PrzychSP85, 0),
+                                              Kid(f->PIT28_PrzychDG85, 4), Kid(f->PIT28_PrzychSP85, 4)}));
     }
 };
 
@@ -240,7 +240,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG85, 1), Kid(f->PIT28_PrzychSP85, 1)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG85, 1), Kid(f->PIT28_PrzychSP85, 1)}));
     }
 };
 
@@ -252,7 +252,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG85, 2), Kid(f->PIT28_PrzychSP85, 2)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG85, 2), Kid(f->PIT28_PrzychSP85, 2)}));
     }
 };
 
@@ -264,7 +264,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG85, 3), Kid(f->PIT28_PrzychSP85, 3)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG85, 3), Kid(f->PIT28_PrzychSP85, 3)}));
     }
 };
 
@@ -274,9 +274,9 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -305,8 +305,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG100, 0), Kid(f->PIT28_PrzychSP100, 0),
-                           Kid(f->PIT28_PrzychDG100, 4), Kid(f->PIT28_PrzychSP100, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG100, 0), Kid(f->PIT28_PrzychSP100, 0),
+                                              Kid(f->PIT28_PrzychDG100, 4), Kid(f->PIT28_PrzychSP100, 4)}));
     }
 };
 
@@ -317,7 +317,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG100, 1), Kid(f->PIT28_PrzychSP100, 1)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG100, 1), Kid(f->PIT28_PrzychSP100, 1)}));
     }
 };
 
@@ -329,7 +329,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG100, 2), Kid(f->PIT28_PrzychSP100, 2)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG100, 2), Kid(f->PIT28_PrzychSP100, 2)}));
     }
 };
 
@@ -341,7 +341,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG100, 3), Kid(f->PIT28_PrzychSP100, 3)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG100, 3), Kid(f->PIT28_PrzychSP100, 3)}));
     }
 };
 
@@ -351,9 +351,9 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -381,8 +381,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG120, 0), Kid(f->PIT28_PrzychSP120, 0),
-                           Kid(f->PIT28_PrzychDG120, 4), Kid(f->PIT28_PrzychSP120, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG120, 0), Kid(f->PIT28_PrzychSP120, 0),
+                                              Kid(f->PIT28_PrzychDG120, 4), Kid(f->PIT28_PrzychSP120, 4)}));
     }
 };
 
@@ -393,7 +393,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG120, 1), Kid(f->PIT28_PrzychSP120, 1)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG120, 1), Kid(f->PIT28_PrzychSP120, 1)}));
     }
 };
 
@@ -405,7 +405,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG120, 2), Kid(f->PIT28_PrzychSP120, 2)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG120, 2), Kid(f->PIT28_PrzychSP120, 2)}));
     }
 };
 
@@ -417,7 +417,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG120, 3), Kid(f->PIT28_PrzychSP120, 3)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG120, 3), Kid(f->PIT28_PrzychSP120, 3)}));
     }
 };
 
@@ -427,9 +427,9 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -457,8 +457,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG125, 0), Kid(f->PIT28_PrzychSP125, 0),
-                           Kid(f->PIT28_PrzychDG125, 4), Kid(f->PIT28_PrzychSP125, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG125, 0), Kid(f->PIT28_PrzychSP125, 0),
+                                              Kid(f->PIT28_PrzychDG125, 4), Kid(f->PIT28_PrzychSP125, 4)}));
     }
 };
 
@@ -469,7 +469,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG125, 1), Kid(f->PIT28_PrzychSP125, 1)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG125, 1), Kid(f->PIT28_PrzychSP125, 1)}));
     }
 };
 
@@ -481,7 +481,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG125, 2), Kid(f->PIT28_PrzychSP125, 2)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG125, 2), Kid(f->PIT28_PrzychSP125, 2)}));
     }
 };
 
@@ -493,7 +493,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG125, 3), Kid(f->PIT28_PrzychSP125, 3)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG125, 3), Kid(f->PIT28_PrzychSP125, 3)}));
     }
 };
 
@@ -503,9 +503,9 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -534,7 +534,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychNajem125, 0), Kid(f->PIT28_PrzychNajem125, 2)}));
+        Ustaw(this,
+              SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychNajem125, 0), Kid(f->PIT28_PrzychNajem125, 2)}));
     }
 };
 
@@ -545,7 +546,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychNajem125, 1)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychNajem125, 1)}));
     }
 };
 
@@ -554,7 +555,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
     }
 
 protected:
@@ -577,8 +578,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG140, 0), Kid(f->PIT28_PrzychSP140, 0),
-                           Kid(f->PIT28_PrzychDG140, 4), Kid(f->PIT28_PrzychSP140, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG140, 0), Kid(f->PIT28_PrzychSP140, 0),
+                                              Kid(f->PIT28_PrzychDG140, 4), Kid(f->PIT28_PrzychSP140, 4)}));
     }
 };
 
@@ -589,7 +590,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG140, 1), Kid(f->PIT28_PrzychSP140, 1)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG140, 1), Kid(f->PIT28_PrzychSP140, 1)}));
     }
 };
 
@@ -601,7 +602,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG140, 2), Kid(f->PIT28_PrzychSP140, 2)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG140, 2), Kid(f->PIT28_PrzychSP140, 2)}));
     }
 };
 
@@ -613,7 +614,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG140, 3), Kid(f->PIT28_PrzychSP140, 3)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG140, 3), Kid(f->PIT28_PrzychSP140, 3)}));
     }
 };
 
@@ -623,9 +624,9 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -653,8 +654,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG150, 0), Kid(f->PIT28_PrzychSP150, 0),
-                           Kid(f->PIT28_PrzychDG150, 4), Kid(f->PIT28_PrzychSP150, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG150, 0), Kid(f->PIT28_PrzychSP150, 0),
+                                              Kid(f->PIT28_PrzychDG150, 4), Kid(f->PIT28_PrzychSP150, 4)}));
     }
 };
 
@@ -665,7 +666,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG150, 1), Kid(f->PIT28_PrzychSP150, 1)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG150, 1), Kid(f->PIT28_PrzychSP150, 1)}));
     }
 };
 
@@ -677,7 +678,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG150, 2), Kid(f->PIT28_PrzychSP150, 2)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG150, 2), Kid(f->PIT28_PrzychSP150, 2)}));
     }
 };
 
@@ -689,7 +690,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG150, 3), Kid(f->PIT28_PrzychSP150, 3)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG150, 3), Kid(f->PIT28_PrzychSP150, 3)}));
     }
 };
 
@@ -699,9 +700,9 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -729,8 +730,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG170, 0), Kid(f->PIT28_PrzychSP170, 0),
-                           Kid(f->PIT28_PrzychDG170, 4), Kid(f->PIT28_PrzychSP170, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG170, 0), Kid(f->PIT28_PrzychSP170, 0),
+                                              Kid(f->PIT28_PrzychDG170, 4), Kid(f->PIT28_PrzychSP170, 4)}));
     }
 };
 
@@ -741,7 +742,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG170, 1), Kid(f->PIT28_PrzychSP170, 1)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG170, 1), Kid(f->PIT28_PrzychSP170, 1)}));
     }
 };
 
@@ -753,7 +754,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG170, 2), Kid(f->PIT28_PrzychSP170, 2)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG170, 2), Kid(f->PIT28_PrzychSP170, 2)}));
     }
 };
 
@@ -765,7 +766,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG170, 3), Kid(f->PIT28_PrzychSP170, 3)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG170, 3), Kid(f->PIT28_PrzychSP170, 3)}));
     }
 };
 
@@ -775,9 +776,9 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -806,7 +807,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychNajem85, 0), Kid(f->PIT28_PrzychNajem85, 2)}));
+        Ustaw(this,
+              SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychNajem85, 0), Kid(f->PIT28_PrzychNajem85, 2)}));
     }
 };
 
@@ -818,7 +820,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(f->PIT28_PrzychNajem85, 1)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychNajem85, 1)}));
     }
 };
 
@@ -828,7 +830,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
     }
 
 protected:
@@ -851,10 +853,11 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this))
-            Ustaw(this, SumaV({f->PIT28_OgolemPrzychodDG, f->PIT28_OgolemPrzychodSP}));
+            Ustaw(this, SumaWlaczonychNiePustych({f->PIT28_OgolemPrzychodDG, f->PIT28_OgolemPrzychodSP}));
         else
-            Ustaw(this, SumaV({f->PIT28_OgolemPrzychodDG, f->PIT28_OgolemPrzychodSP,
-                               f->PIT28_OgolemPrzychodNajem, f->PIT28_OgolemPrzychodSprzedProdRosliZwierz}));
+            Ustaw(this, SumaWlaczonychNiePustych({f->PIT28_OgolemPrzychodDG, f->PIT28_OgolemPrzychodSP,
+                                                  f->PIT28_OgolemPrzychodNajem,
+                                                  f->PIT28_OgolemPrzychodSprzedProdRosliZwierz}));
     }
 };
 
@@ -879,7 +882,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
+        Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
     }
 
 protected:
@@ -935,7 +938,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych(
+                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -999,7 +1003,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych(
+                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1063,7 +1068,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych(
+                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1130,7 +1136,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych(
+                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1194,7 +1201,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych(
+                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1258,7 +1266,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 2), Kid(this, 1), Kid(this, 3), Kid(this, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych(
+                        {Kid(this, 0), Kid(this, 2), Kid(this, 1), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1324,7 +1333,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych(
+                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1388,7 +1398,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych(
+                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1452,7 +1463,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        Ustaw(this, SumaWlaczonychNiePustych(
+                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1488,14 +1500,16 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this))
-            Ustaw(this, SumaV({f->PIT28_Przych30art17, f->PIT28_Przych55art17, f->PIT28_Przych85art17,
-                               f->PIT28_Przych100art17, f->PIT28_Przych120art17, f->PIT28_Przych125art17,
-                               f->PIT28_Przych140art17, f->PIT28_Przych150art17, f->PIT28_Przych170art17}));
+            Ustaw(this, SumaWlaczonychNiePustych(
+                            {f->PIT28_Przych30art17, f->PIT28_Przych55art17, f->PIT28_Przych85art17,
+                             f->PIT28_Przych100art17, f->PIT28_Przych120art17, f->PIT28_Przych125art17,
+                             f->PIT28_Przych140art17, f->PIT28_Przych150art17, f->PIT28_Przych170art17}));
         else
-            Ustaw(this, SumaV({f->PIT28_Przych20art17, f->PIT28_Przych30art17, f->PIT28_Przych55art17,
-                               f->PIT28_Przych85art17, f->PIT28_Przych100art17, f->PIT28_Przych120art17,
-                               f->PIT28_Przych125art17, f->PIT28_Przych140art17, f->PIT28_Przych150art17,
-                               f->PIT28_Przych170art17}));
+            Ustaw(this, SumaWlaczonychNiePustych({f->PIT28_Przych20art17, f->PIT28_Przych30art17,
+                                                  f->PIT28_Przych55art17, f->PIT28_Przych85art17,
+                                                  f->PIT28_Przych100art17, f->PIT28_Przych120art17,
+                                                  f->PIT28_Przych125art17, f->PIT28_Przych140art17,
+                                                  f->PIT28_Przych150art17, f->PIT28_Przych170art17}));
     }
 };
 

@@ -15,15 +15,13 @@
 namespace Ex2022::uPIT28A {
 
 using Ex2022::uPIT28::Kid;
-using Ex2022::uPIT28::Pelne;
 using Ex2022::uPIT28::Ustaw;
-using Ex2022::uPIT28::Wart;
 
 namespace pit28a_cpp {
 void SumaCzesciA(TPFKwotowe* pBox, int n) {
     std::optional<Currency> s;
     for (int i = 0; i < n; ++i)
-        if (auto v = Wart(Kid(pBox, i))) s = s.value_or(Currency()) + *v;
+        if (auto v = KwotaWlaczonegoNiePustego(Kid(pBox, i))) s = s.value_or(Currency()) + *v;
     Ustaw(pBox, s);
 }
 } // namespace pit28a_cpp
@@ -782,17 +780,17 @@ void TPIT28A::DoCheckErrors() {
     if (!GetIsCheckAllErrors()) return;
     bool przychod = false, dzialalnosc = false;
     for (int i = 0; i < Przychody.size(); ++i)
-        if (Pelne(Przychody[i])) {
+        if (NiePuste(Przychody[i])) {
             przychod = true;
             dzialalnosc = dzialalnosc || i < 6;
         }
-    if (!Pelne(PIT28A_Rodzaj) && przychod)
+    if (!NiePuste(PIT28A_Rodzaj) && przychod)
         PIT28A_Rodzaj->AddErr(errLow,
                               Komunikat(QStringLiteral("Nie podano rodzaju prowadzonej działalności.")));
-    if (!Pelne(PIT28A_MiejsceProwadzenia) && dzialalnosc)
+    if (!NiePuste(PIT28A_MiejsceProwadzenia) && dzialalnosc)
         PIT28A_MiejsceProwadzenia->AddErr(
             errLow, Komunikat(QStringLiteral("Nie podano miejsca prowadzenia działalności.")));
-    if ((Pelne(PIT28A_Rodzaj) || Pelne(PIT28A_MiejsceProwadzenia)) && !przychod)
+    if ((NiePuste(PIT28A_Rodzaj) || NiePuste(PIT28A_MiejsceProwadzenia)) && !przychod)
         Kid(Przychody[0], 0)
             ->AddErr(errLow, Komunikat(QStringLiteral("Nie podano przychodu w odpowiedniej pozycji. Jeśli "
                                                       "przychodu nie było, wpisz 0,00.")));

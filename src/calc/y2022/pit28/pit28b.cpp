@@ -20,10 +20,7 @@
 namespace Ex2022::uPIT28B {
 
 using Ex2022::uPIT28::Kid;
-using Ex2022::uPIT28::Pelne;
-using Ex2022::uPIT28::SumaV;
 using Ex2022::uPIT28::Ustaw;
-using Ex2022::uPIT28::Wart;
 
 class TPIT28B_Rok : public Ex2022::UPITClasses::TRok {
 public:
@@ -132,7 +129,7 @@ void TPIT28B::SumFieldType(TPFKwotowe* OutputResult, const QString& pClass) {
     if (PierwszyOsoby()) {
         auto dodaj = [&](TPIT28B* a) {
             for (TPFKwotowe* p : a->FCzesciPodatnika.value(pClass))
-                if (auto v = Wart(p)) suma = suma.value_or(Currency()) + *v;
+                if (auto v = KwotaWlaczonegoNiePustego(p)) suma = suma.value_or(Currency()) + *v;
         };
         if (!l || l->IndexOf(this) < 0)
             dodaj(this);

@@ -19,17 +19,14 @@
 namespace Ex2022::uPIT28B {
 
 using Ex2022::uPIT28::Kid;
-using Ex2022::uPIT28::Pelne;
-using Ex2022::uPIT28::SumaV;
 using Ex2022::uPIT28::Ustaw;
-using Ex2022::uPIT28::Wart;
 
 namespace pit28b_cpp {
 // The first n parts of a box, added.
 void SumaCzesci(TPFKwotowe* pBox, int n) {
     std::optional<Currency> s;
     for (int i = 0; i < n; ++i)
-        if (auto v = Wart(Kid(pBox, i))) s = s.value_or(Currency()) + *v;
+        if (auto v = KwotaWlaczonegoNiePustego(Kid(pBox, i))) s = s.value_or(Currency()) + *v;
     Ustaw(pBox, s);
 }
 } // namespace pit28b_cpp
@@ -1742,9 +1739,9 @@ bool TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki::CosPoza(TFormNod
     for (TPoleFormularza* p :
          {static_cast<TPoleFormularza*>(PIT28B_NazwaSpolki), static_cast<TPoleFormularza*>(PIT28B_NIPSP),
           static_cast<TPoleFormularza*>(PIT28B_Udzial)})
-        if (p != pPomin && Pelne(p)) return true;
+        if (p != pPomin && NiePuste(p)) return true;
     for (TPFKwotowe* p : StawkiSpolki())
-        if (Pelne(p)) return true;
+        if (NiePuste(p)) return true;
     return false;
 }
 
@@ -1752,8 +1749,8 @@ void TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki::DoCalculate() {
     TFormNode::DoCalculate();
     if (!GetIsCheckAllErrors()) return;
     for (TPFKwotowe* p : StawkiSpolki())
-        if (Pelne(p)) return;
-    if (Pelne(PIT28B_NazwaSpolki) || Pelne(PIT28B_NIPSP) || Pelne(PIT28B_Udzial))
+        if (NiePuste(p)) return;
+    if (NiePuste(PIT28B_NazwaSpolki) || NiePuste(PIT28B_NIPSP) || NiePuste(PIT28B_Udzial))
         Kid(Przych[0], 0)
             ->AddErr(errLow, Komunikat(QStringLiteral("Nie podano przychodu spółki opodatkowanego wg "
                                                       "poszczególnych stawek.")));
@@ -1761,13 +1758,13 @@ void TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki::DoCalculate() {
 
 void TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki::DoCheckErrors() {
     TFormNode::DoCheckErrors();
-    if (Pelne(PIT28B_NIPSP)) {
+    if (NiePuste(PIT28B_NIPSP)) {
         if (!CheckNIP(PIT28B_NIPSP->GetAsText()))
             PIT28B_NIPSP->AddErr(errMid, Komunikat(QStringLiteral("Wpisano błędny NIP.")));
     } else if (GetIsCheckAllErrors() && CosPoza(PIT28B_NIPSP))
         PIT28B_NIPSP->AddErr(errLow,
                              Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP spółki.")));
-    if (GetIsCheckAllErrors() && !Pelne(PIT28B_NazwaSpolki) && CosPoza(PIT28B_NazwaSpolki))
+    if (GetIsCheckAllErrors() && !NiePuste(PIT28B_NazwaSpolki) && CosPoza(PIT28B_NazwaSpolki))
         PIT28B_NazwaSpolki->AddErr(errLow, Komunikat(QStringLiteral("Nie podano nazwy pełnej spółki.")));
 }
 
@@ -1796,7 +1793,7 @@ void TPIT28B_PrzychSP::DoCalculate() {
     if (!s) return;
     std::optional<Currency> suma;
     for (TPFKwotowe* p : s->StawkiSpolki())
-        if (auto v = Wart(p)) suma = suma.value_or(Currency()) + *v;
+        if (auto v = KwotaWlaczonegoNiePustego(p)) suma = suma.value_or(Currency()) + *v;
     Ustaw(this, suma);
 }
 
@@ -1804,7 +1801,7 @@ void TPIT28B_PrzychPodatnika::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     auto* s = GetContextClass<TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki>();
     if (!s) return;
-    if (!Pelne(s->PIT28B_PrzychSP) || !Pelne(s->PIT28B_Udzial)) {
+    if (!NiePuste(s->PIT28B_PrzychSP) || !NiePuste(s->PIT28B_Udzial)) {
         SetEmpty(true);
         return;
     }
@@ -1820,7 +1817,7 @@ void TPIT28B_CzescPodatnika::DoCalculate() {
     auto* pomin = rodzic ? dynamic_cast<TPFLogiczne*>(rodzic->GetChilds(rodzic->ChildCount() - 1)) : nullptr;
     TPFKwotowe* q = CzescSpolki();
     if (pomin && pomin->GetValue()) {
-        if (GetIsCheckAllErrors() && Pelne(q) && GetEmpty())
+        if (GetIsCheckAllErrors() && NiePuste(q) && GetEmpty())
             AddErr(errLow,
                    Komunikat(QStringLiteral(
                        "Podano przychód spółki w poz. %s, a nie podano przychodu przypadającego na "
@@ -1831,7 +1828,7 @@ void TPIT28B_CzescPodatnika::DoCalculate() {
         SetIsResultField(false);
         return;
     }
-    if (Pelne(s->PIT28B_Udzial) && Pelne(q))
+    if (NiePuste(s->PIT28B_Udzial) && NiePuste(q))
         SetValue(RoundTo2DecimalsCurr(s->PIT28B_Udzial->GetValue() / 100.0L * q->GetValue().ToLongDouble()));
     else
         SetEmpty(true);

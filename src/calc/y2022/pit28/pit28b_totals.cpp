@@ -19,10 +19,7 @@
 namespace Ex2022::uPIT28B {
 
 using Ex2022::uPIT28::Kid;
-using Ex2022::uPIT28::Pelne;
-using Ex2022::uPIT28::SumaV;
 using Ex2022::uPIT28::Ustaw;
-using Ex2022::uPIT28::Wart;
 
 namespace pit28b_cpp {
 void SumaCzesci(TPFKwotowe* pBox, int n);
@@ -803,7 +800,7 @@ void TPIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki::DoCheckErrors
     auto* a = GetContextClass<TPIT28B>();
     if (!a || a->PierwszyOsoby()) return;
     for (TPFKwotowe* p : FListaPol)
-        if (Pelne(p)) {
+        if (NiePuste(p)) {
             p->AddErr(errLow, Komunikat(QStringLiteral("Poz. %s wypełnia się tylko na pierwszym PIT-28/B.")),
                       {p->NumerPola()});
             return;

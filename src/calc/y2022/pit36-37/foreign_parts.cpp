@@ -28,8 +28,7 @@ std::optional<Currency> ZgSuma(TPITSkala* pZeznanie, TKogoDane pKogo, const QStr
     std::optional<Currency> suma;
     for (TFormNode* zal : DochodyZalacznikiZG(pZeznanie, pKogo)) {
         auto* p = dynamic_cast<TPFKwotowe*>(ZgWezel(zal, pSciezka));
-        if (DochodyWypelnione(p))
-            suma = suma.value_or(Currency()) + p->GetValue();
+        if (NiePuste(p)) suma = suma.value_or(Currency()) + p->GetValue();
     }
     return suma;
 }
@@ -177,8 +176,7 @@ void SprawdzEmerytury(TCzescZagraniczna* pPole, TPITSkala* z) {
         return;
     auto* e3 = dynamic_cast<TPFKwotowe*>(Rodzenstwo(pPole, QStringLiteral("TPIT36_ppE3PrzychInneZrodla")));
     const QStringList sciezkaA = {"TPITZG_InneZrodlaIEmer", "TPITZG_ADochodInneZrodlaIEmer", "TPITZG_pp1APrzychEmer"};
-    if (DochodyWypelnione(pPole) || DochodyWypelnione(e3) || ZgSuma(z, pPole->GetKogoPole(), sciezkaA))
-        return;
+    if (NiePuste(pPole) || NiePuste(e3) || ZgSuma(z, pPole->GetKogoPole(), sciezkaA)) return;
     // The annex box number of the person's first PIT/ZG (empty without one).
     QString nrZG;
     const QList<TFormNode*> zal = DochodyZalacznikiZG(z, pPole->GetKogoPole());
@@ -203,9 +201,8 @@ void SprawdzPITB(TCzescZagraniczna* pPole, TPITSkala* z, bool pPrzychod) {
     TPIT36_RycoB* lista = z->RycoB ? z->RycoB->RycoBOsoby(pPole->GetKogoPole()) : nullptr;
     TFormNode* pitb = lista && lista->Count() > 0 ? lista->GetItem(lista->Count() - 1) : nullptr;
     const QString klasa = pPrzychod ? QStringLiteral("TPITB_ppZagrLacznyPrzych") : QStringLiteral("TPITB_ppZagrLaczneKoszty");
-    const Currency x = DochodyWartosc(pitb ? DochodyZnajdzKwote(pitb, klasa) : nullptr);
-    if (DochodyWartosc(pPole) == x)
-        return;
+    const Currency x = WartoscNiePustego(pitb ? DochodyZnajdzKwote(pitb, klasa) : nullptr);
+    if (WartoscNiePustego(pPole) == x) return;
     const QString w = Slowo(pPole);
     const QString tekst =
         pPrzychod ? QStringLiteral("Sumy przychodów uzyskanych z zagranicy, o których mowa w art. 27 ust. 9 i 9a ustawy "

@@ -132,7 +132,7 @@ void PgUstalWyborSP(TPFEnum* pWybor, bool pProporcja, const char* pKlasaWyboru, 
         return;
     if (pProporcja ? !PgNie37NieS(z) : !PgPit36NieS(z))
         return;
-    if (!DochodyWypelnione(g->Koszty)) {
+    if (!NiePuste(g->Koszty)) {
         PgOproznij(pWybor);
         return;
     }
@@ -177,7 +177,7 @@ void PgUstalDodatek(TPIT36_DodatekZaRozlake* pWybor, bool pProporcja) {
         return;
     if (!pProporcja && !z->CzyPIT36())
         return;
-    if (!DochodyWypelnione(g->Koszty)) {
+    if (!NiePuste(g->Koszty)) {
         PgOproznij(pWybor);
         return;
     }
@@ -451,10 +451,9 @@ std::optional<Currency> PgSuma(std::optional<Currency> a, std::optional<Currency
 
 // Revenue − costs: empty when all are empty, never below 0.
 std::optional<Currency> PgRoznica(TPFKwotowe* pPrzychod, std::initializer_list<TPFKwotowe*> pKoszty) {
-    std::optional<Currency> k = DochodySuma(pKoszty);
-    if (!DochodyWypelnione(pPrzychod) && !k)
-        return std::nullopt;
-    const Currency r = DochodyWartosc(pPrzychod) - k.value_or(Currency());
+    std::optional<Currency> k = SumaNiePustych(pKoszty);
+    if (!NiePuste(pPrzychod) && !k) return std::nullopt;
+    const Currency r = WartoscNiePustego(pPrzychod) - k.value_or(Currency());
     return r > Currency() ? r : Currency();
 }
 
@@ -510,12 +509,12 @@ void TZgDochodZrodla::DoCalculate() {
     }
     std::optional<Currency> k;
     for (TKwota2Nieujemna* p : FKoszty)
-        k = PgSuma(k, DochodySuma({p}));
-    if (!DochodyWypelnione(FPrzychod) && !k) {
+        k = PgSuma(k, SumaNiePustych({p}));
+    if (!NiePuste(FPrzychod) && !k) {
         SetEmpty(true);
         return;
     }
-    const Currency r = DochodyWartosc(FPrzychod) - k.value_or(Currency());
+    const Currency r = WartoscNiePustego(FPrzychod) - k.value_or(Currency());
     SetValue(r > Currency() ? r : Currency());
 }
 
@@ -613,7 +612,7 @@ void TZgIloscPodm::DoCalculate() {
     if (!Proporcja() && !z->CzyPIT36())
         return;
     TKwota2Nieujemna* koszty = Proporcja() ? PgKosztyZagrArt13(z, this, Punkt()) : PgKosztyAArt13(this, Punkt());
-    if (!DochodyWypelnione(koszty)) {
+    if (!NiePuste(koszty)) {
         PgOproznij(this);
         return;
     }
@@ -628,12 +627,10 @@ void TZgIloscPodm::DoCheckErrors() {
     if (!InCheckPass() || !PgPit36NieS(z))
         return;
     TKwota2Nieujemna* koszty = Proporcja() ? PgKosztyZagrArt13(z, this, Punkt()) : PgKosztyAArt13(this, Punkt());
-    if (!DochodyWypelnione(koszty))
-        return;
+    if (!NiePuste(koszty)) return;
     if (Proporcja()) {
         TPIT36_PodatekZaplaconyZaGranica* p = PgPodatekOsoby(this);
-        if (!p || !DochodyWypelnione(p->PIT36_pp2PodatekZaplaconyZaGranica))
-            return;
+        if (!p || !NiePuste(p->PIT36_pp2PodatekZaplaconyZaGranica)) return;
     }
     if (DochodyWybrane(ZJednegoSP))
         if (TPoleFormularza* zg = ZgPierwszyWybor(z, GetKogoPole(), PgSciezkaIlosciArt13(Proporcja(), Punkt()),
@@ -676,8 +673,9 @@ void TPIT36_ZagranicaKosztyDzialOsobMetProgres::DoCalculate() {
             c->SetEmpty(true);
         return;
     }
-    if (!DochodySuma({PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres, PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt9KwMetProgres,
-                      PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwMetProgres})) {
+    if (!SumaNiePustych({PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres,
+                         PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt9KwMetProgres,
+                         PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwMetProgres})) {
         SetEmpty(true);
         for (TKwota2Nieujemna* c : capped)
             c->SetEmpty(true);
@@ -710,7 +708,7 @@ void TPIT36_ZagranicaDochodDzialOsobMetProgres::DoCalculate() {
 
 void ZgOgraniczArt13(TKwota2Nieujemna* pCel, TPFKwotowe* pKoszty, TPIT36_IloscStosunkowPrawnych* pIlosc, int pPunkt,
                      TPoleFormularza* pInformuj) {
-    if (!DochodyWypelnione(pKoszty)) {
+    if (!NiePuste(pKoszty)) {
         pCel->SetEmpty(true);
         return;
     }
@@ -765,8 +763,7 @@ QString ZgOpisPrzezProgram(bool pProporcja) {
 
 TPoleFormularza* ZgPierwszaSuma(TPITSkala* pZeznanie, TKogoDane pKogo, const QString& pKlasa) {
     for (TFormNode* zal : DochodyZalacznikiZG(pZeznanie, pKogo))
-        if (auto* p = dynamic_cast<TPFKwotowe*>(ZgWezel(zal, {pKlasa})); DochodyWypelnione(p))
-            return p;
+        if (auto* p = dynamic_cast<TPFKwotowe*>(ZgWezel(zal, {pKlasa})); NiePuste(p)) return p;
     return nullptr;
 }
 
@@ -848,8 +845,7 @@ void TPIT36_ppDochodyOsiagnieteZaGranica::DoCheckErrors() {
                                                           s->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres)
                                                     : s->PIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres;
         TKwota2Nieujemna* koszty = PgKosztyAArt13(this, pkt);
-        if (!DochodyWybrane(w->ZJednegoSP) || !DochodyWypelnione(koszty) || !(koszty->GetValue() > limit))
-            continue;
+        if (!DochodyWybrane(w->ZJednegoSP) || !NiePuste(koszty) || !(koszty->GetValue() > limit)) continue;
         ZgSprawdzKilkaZG(this, z, PgSciezkaIlosciArt13(false, pkt), QStringLiteral("TPITZG_ZJednegoStosunkuPrawnego"),
                          QStringLiteral("\"Z JEDNEGO stosunku prawnego\""));
     }

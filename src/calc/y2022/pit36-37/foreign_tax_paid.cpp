@@ -25,7 +25,7 @@ bool TpZwyklyPIT36(TPITSkala* z) {
 
 // Revenue − costs: empty when all are empty, never below 0.
 std::optional<Currency> TpRoznica(std::initializer_list<TPFKwotowe*> pPrzychody, std::initializer_list<TPFKwotowe*> pKoszty) {
-    const std::optional<Currency> p = DochodySuma(pPrzychody), k = DochodySuma(pKoszty);
+    const std::optional<Currency> p = SumaNiePustych(pPrzychody), k = SumaNiePustych(pKoszty);
     if (!p && !k)
         return std::nullopt;
     const Currency r = p.value_or(Currency()) - k.value_or(Currency());
@@ -157,7 +157,7 @@ void TPIT36_ZagranicaDochodDzialOsobMetProporcjon::DoCalculate() {
     TKwota2Nieujemna* k9 = k->PIT36_ppKosztyDzialOsob_Art13Pkt9->PIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr;
     TKwota2Nieujemna* k2 = k->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8->PIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr;
     TKwota2Nieujemna* kZl = d->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8->PIT36_ppZagrKosztyDzialOsobUmZlecArt13Pkt8;
-    if (!DochodySuma({przych, przychZl, k7, k9, k2, kZl})) {
+    if (!SumaNiePustych({przych, przychZl, k7, k9, k2, kZl})) {
         SetEmpty(true);
         for (TKwota2Nieujemna* c : capped)
             c->SetEmpty(true);
@@ -167,8 +167,9 @@ void TPIT36_ZagranicaDochodDzialOsobMetProporcjon::DoCalculate() {
     ZgOgraniczArt13(capped[0], k7, p->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon, 7, informuj);
     ZgOgraniczArt13(capped[1], k9, p->PIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon, 9, informuj);
     DochodyUstawSume(capped[2], {k2, kZl});
-    const Currency r = DochodyWartosc(przych) + DochodyWartosc(przychZl);
-    const Currency c = DochodyWartosc(capped[0]) + DochodyWartosc(capped[1]) + DochodyWartosc(capped[2]);
+    const Currency r = WartoscNiePustego(przych) + WartoscNiePustego(przychZl);
+    const Currency c =
+        WartoscNiePustego(capped[0]) + WartoscNiePustego(capped[1]) + WartoscNiePustego(capped[2]);
     SetValue(r >= c ? r - c : Currency());
 }
 
@@ -193,10 +194,10 @@ bool TpTestArt13(TPITSkala* z, TFormNode* pPole, TPIT36_IloscStosunkowPrawnych* 
     TKwota2Nieujemna* k7 = k->PIT36_ppKosztyDzialOsob_Art13Pkt7->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr;
     TKwota2Nieujemna* k9 = k->PIT36_ppKosztyDzialOsob_Art13Pkt9->PIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr;
     TKwota2Nieujemna* k2 = k->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8->PIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr;
-    if (!DochodySuma({d->PIT36PIT37_PrzychDzialOsob->PIT36_ppZagrPrzychDzialOsob, k7, k9, k2}))
+    if (!SumaNiePustych({d->PIT36PIT37_PrzychDzialOsob->PIT36_ppZagrPrzychDzialOsob, k7, k9, k2}))
         return false;
     TKwota2Nieujemna* kp = pPunkt == 7 ? k7 : k9;
-    return DochodyWypelnione(kp) && !DochodyWybrane(pIlosc->ZWieluSP) &&
+    return NiePuste(kp) && !DochodyWybrane(pIlosc->ZWieluSP) &&
            kp->GetValue() > pPole->GlobalSettings()->LimitPodatkowy(2, 2022);
 }
 
@@ -358,11 +359,11 @@ void TPIT36_PodatekZaplaconyZaGranica::DoCalculate() {
         return;
     TPIT36_pp1PodatekZaplaconyZaGranica* pp1 = PIT36_pp1PodatekZaplaconyZaGranica;
     TPIT36_pp2PodatekZaplaconyZaGranica* pp2 = PIT36_pp2PodatekZaplaconyZaGranica;
-    if (!DochodyWypelnione(pp2)) {
+    if (!NiePuste(pp2)) {
         SetEmpty(true);
         return;
     }
-    if (!DochodyWypelnione(pp1)) {
+    if (!NiePuste(pp1)) {
         SetEmpty(true);
         if (PrzezProgram() && ZgWykazana(z, this))
             pp1->AddErr(errMid, ZgKomunikat(TUserMsgWeight::Mid, false,
@@ -373,14 +374,14 @@ void TPIT36_PodatekZaplaconyZaGranica::DoCalculate() {
     Currency dochod;
     if (z->GetSTypeFormul()) {
         TPIT36_DG* d = z->DochodyDG ? z->DochodyDG->GetDochody(kdPod) : nullptr;
-        dochod = DochodyWartosc(d ? d->PIT36_DochodDG : nullptr);
+        dochod = WartoscNiePustego(d ? d->PIT36_DochodDG : nullptr);
     } else {
         for (TKogoDane poz : {kdPod, kdMal}) {
             TPIT36_DochodyMaloletnichDzieci* m =
                 z->DochodMaloletnichDzieciMalzonkow ? z->DochodMaloletnichDzieciMalzonkow->GetDochody(poz) : nullptr;
             TPIT36PIT37_RazemDochody* r = z->RazemDochodyMalzonkow ? z->RazemDochodyMalzonkow->GetDochody(poz) : nullptr;
-            dochod += DochodyWartosc(m ? m->PIT36_DochodMaloletnichDzieci : nullptr) +
-                      DochodyWartosc(r ? r->PIT36PIT37_RazemDochod : nullptr);
+            dochod += WartoscNiePustego(m ? m->PIT36_DochodMaloletnichDzieci : nullptr) +
+                      WartoscNiePustego(r ? r->PIT36PIT37_RazemDochod : nullptr);
         }
     }
     const TUserMsg korekta = ZgKomunikat(TUserMsgWeight::Info, false,
@@ -394,7 +395,7 @@ void TPIT36_PodatekZaplaconyZaGranica::DoCalculate() {
     auto* obliczony = z->ObliczeniePodatku ? dynamic_cast<TPFKwotowe*>(DochodyZnajdzKlase(
                                                  z->ObliczeniePodatku, QStringLiteral("TPIT36PIT37_ObliczonyPodatek")))
                                            : nullptr;
-    const Currency limit = ZgLimitOdliczenia(pp1->GetValue(), DochodyWartosc(obliczony), dochod);
+    const Currency limit = ZgLimitOdliczenia(pp1->GetValue(), WartoscNiePustego(obliczony), dochod);
     if (pp2->GetValue() <= limit) {
         SetValue(pp2->GetValue());
         return;
@@ -424,7 +425,7 @@ void TPIT36_PodZaplaconyZaGranicaArt30aUst9::DoCalculate() {
     if (!z || !o || !z->CzyPIT36() || z->GetSTypeFormul())
         return;
     TKwota2Nieujemna* p[2] = {PIT36_pp1PodZaplaconyZaGranicaArt30aUst9, PIT36_pp2PodZaplaconyZaGranicaArt30aUst9};
-    if (!DochodySuma({p[0], p[1]})) {
+    if (!SumaNiePustych({p[0], p[1]})) {
         SetEmpty(true);
         return;
     }
@@ -432,9 +433,8 @@ void TPIT36_PodZaplaconyZaGranicaArt30aUst9::DoCalculate() {
     TPFKwotowe* fk[2] = {f ? f->Czesc1 : nullptr, f ? f->Czesc2 : nullptr};
     Currency suma;
     for (int k = 0; k < 2; ++k) {
-        if (!DochodyWypelnione(p[k]))
-            continue;
-        const Currency pk = p[k]->GetValue(), fv = DochodyWartosc(fk[k]);
+        if (!NiePuste(p[k])) continue;
+        const Currency pk = p[k]->GetValue(), fv = WartoscNiePustego(fk[k]);
         if (pk <= fv) {
             suma += pk;
             continue;
@@ -465,9 +465,8 @@ void TPIT36_RoznicaPomZryczPodAPodZaplZaGranica::DoCalculate() {
     TRtZryczaltowany* f = o->PIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5;
     auto* p = dynamic_cast<TPIT36_PodZaplaconyZaGranicaArt30aUst9*>(o->PIT36_PodZaplaconyZaGranicaArt30aUst9);
     auto czesc = [](TPFKwotowe* pF, TPFKwotowe* pP, double pKrok) -> std::optional<Currency> {
-        if (!DochodyWypelnione(pF) && !DochodyWypelnione(pP))
-            return std::nullopt;
-        const Currency fv = DochodyWartosc(pF), pv = DochodyWartosc(pP);
+        if (!NiePuste(pF) && !NiePuste(pP)) return std::nullopt;
+        const Currency fv = WartoscNiePustego(pF), pv = WartoscNiePustego(pP);
         if (fv < pv)
             return Currency();
         return RoundCurrToDigit(rtNearest, pKrok, fv - pv);

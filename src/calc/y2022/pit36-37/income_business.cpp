@@ -65,8 +65,7 @@ void TPIT36_PrzychDG::DoCalculate() {
     // Not on PIT-37; otherwise the sum of the three revenue parts, empty when none is filled.
     TCalcProc czyPIT37 = CalcProc([this](bool& r) { r = DochodyPIT37(this); });
     TCalcProc czyWypelnione = CalcProc([this](bool& r) {
-        r = DochodyWypelnione(PIT36_pp1PrzychDG) || DochodyWypelnione(PIT36_pp2PrzychDG) ||
-            DochodyWypelnione(PIT36_pp3PrzychDG);
+        r = NiePuste(PIT36_pp1PrzychDG) || NiePuste(PIT36_pp2PrzychDG) || NiePuste(PIT36_pp3PrzychDG);
     });
     TCalcProc suma = CalcProc([this](bool&) {
         DochodyUstawSume(this, {PIT36_pp1PrzychDG, PIT36_pp2PrzychDG, PIT36_pp3PrzychDG});
@@ -101,14 +100,12 @@ void TPIT36_KosztyDG::DoCalculate() {
 void TPIT36_ZalDG::DoCheckErrors() {
     TKwotaCNieujemna::DoCheckErrors();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z || !z->CzyPIT36() || !z->DochodyDG || DochodyWypelnione(this))
-        return;
+    if (!z || !z->CzyPIT36() || !z->DochodyDG || NiePuste(this)) return;
     TPIT36_DG* dg = z->DochodyDG->DochodyOsoby(GetKogoPole());
     if (!dg)
         return;
     // The investment-relief increase alone needs no advance.
-    if (!DochodyWypelnione(dg->PIT36_PrzychDG->PIT36_pp1PrzychDG) &&
-        !DochodyWypelnione(dg->PIT36_PrzychDG->PIT36_pp3PrzychDG))
+    if (!NiePuste(dg->PIT36_PrzychDG->PIT36_pp1PrzychDG) && !NiePuste(dg->PIT36_PrzychDG->PIT36_pp3PrzychDG))
         return;
     const QString w = DochodyWyrazZaliczki(this);
     AddErr(errLow,

@@ -26,10 +26,6 @@ QString DochodyWyrazZaliczki(const TFormNode* pNode) {
     return DochodyPIT37(pNode) ? QStringLiteral("zaliczki pobranej przez płatnika") : QStringLiteral("należnej zaliczki");
 }
 
-bool DochodyWypelnione(TPFKwotowe* pPole) { return NiePuste(pPole); }
-
-std::optional<Currency> DochodySuma(std::initializer_list<TPFKwotowe*> pPola) { return SumaNiePustych(pPola); }
-
 void DochodyUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc) {
     if (!pCel)
         return;
@@ -40,7 +36,7 @@ void DochodyUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc) {
 }
 
 void DochodyUstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pPola) {
-    DochodyUstaw(pCel, DochodySuma(pPola));
+    DochodyUstaw(pCel, SumaNiePustych(pPola));
 }
 
 TFormNode* DochodyZnajdzKlase(TFormNode* pNode, const QString& pKlasa) {
@@ -86,8 +82,7 @@ std::optional<Currency> DochodySumaZG(TPITSkala* pZeznanie, TKogoDane pKogo, con
     std::optional<Currency> suma;
     for (TFormNode* zal : DochodyZalacznikiZG(pZeznanie, pKogo)) {
         TPFKwotowe* p = DochodyZnajdzKwote(income_common_cpp::CzescPIT36(zal), pKlasaPola);
-        if (DochodyWypelnione(p))
-            suma = suma.value_or(Currency()) + p->GetValue();
+        if (NiePuste(p)) suma = suma.value_or(Currency()) + p->GetValue();
     }
     return suma;
 }
@@ -137,8 +132,6 @@ TPFKwotowe* DochodyPrzychodZwolniony(TFormNode* pPole, const QString& pKlasa) {
         return nullptr;
     return DochodyZnajdzKwote(z->DodatkoweInformacje->DodatkoweInformacjeOsoby(pPole->GetKogoPole()), pKlasa);
 }
-
-Currency DochodyWartosc(TPFKwotowe* pPole) { return DochodyWypelnione(pPole) ? pPole->GetValue() : Currency(); }
 
 bool DochodyWybrane(TEnumItem* pOpcja) { return pOpcja && pOpcja->GetValue(); }
 

@@ -65,9 +65,9 @@ void TDochodyStosunekPracy::InitializeChilds() {
 void TDochodyStosunekPracy::DoCheckErrors() {
     TSkalaOsoba::DoCheckErrors();
     // The boxes are read before the mode is tested, so that a change of any of them brings the check back.
-    const bool zaliczka = DochodyWypelnione(PIT36PIT37_ZalSP);
-    const bool przychod = DochodyWypelnione(PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj) ||
-                          DochodyWypelnione(PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj);
+    const bool zaliczka = NiePuste(PIT36PIT37_ZalSP);
+    const bool przychod = NiePuste(PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj) ||
+                          NiePuste(PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj);
     if (!Sprawdz(this) || DochodyTypS(this) || zaliczka || !przychod)
         return;
     const QString w = DochodyWyrazZaliczki(this);
@@ -96,10 +96,10 @@ void TPIT36PIT37_PrzychSP::DoCheckErrors() {
         return;
     if (!PodatnikOnFormWezla(this) && !z->WypelnianiePolMalzonkaDozwolone())
         KomunikatPolaWypelnionegoPrzezUzytkownika(z, this);
-    const bool przychod = DochodyWypelnione(this) || DochodyWypelnione(s->PIT36PIT37_PrzychSP50ProcKoszty);
-    const bool koszty = DochodyWypelnione(s->PIT36PIT37_KosztySP);
-    const bool koszty50 = DochodyWypelnione(s->PIT36PIT37_KosztySP50Proc);
-    const bool zaliczka = DochodyWypelnione(s->PIT36PIT37_ZalSP);
+    const bool przychod = NiePuste(this) || NiePuste(s->PIT36PIT37_PrzychSP50ProcKoszty);
+    const bool koszty = NiePuste(s->PIT36PIT37_KosztySP);
+    const bool koszty50 = NiePuste(s->PIT36PIT37_KosztySP50Proc);
+    const bool zaliczka = NiePuste(s->PIT36PIT37_ZalSP);
     if (!Sprawdz(this) || przychod)
         return;
     if (!koszty && !koszty50) {
@@ -179,7 +179,7 @@ void TPIT36PIT37_KosztySP::DoCalculate() {
     if (!z->WarunekWypelnianiaMalzonka(this))
         return; // the other spouse's column while it may not be filled keeps its value
     // The greater of the limited costs and the ticket costs; on equality the limited costs.
-    if (DochodyWartosc(PIT36PIT37_ppKosztySPBilety) <= DochodyWartosc(PIT36PIT37_ppKosztySPKwPoLimicie))
+    if (WartoscNiePustego(PIT36PIT37_ppKosztySPBilety) <= WartoscNiePustego(PIT36PIT37_ppKosztySPKwPoLimicie))
         DochodyUstawSume(this, {PIT36PIT37_ppKosztySPKwPoLimicie, PIT36PIT37_ppKosztySPAutorskie});
     else
         DochodyUstawSume(this, {PIT36PIT37_ppKosztySPBilety, PIT36PIT37_ppKosztySPAutorskie});
@@ -212,7 +212,7 @@ void TPIT36PIT37_KosztySP::DoCheckErrors() {
     TPFKwotowe* zwolniony =
         DochodyPrzychodZwolniony(this, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
     TDochodyStosunekPracy* s = Sekcja(this);
-    if (DochodyWypelnione(zwolniony) && s && DochodyWartosc(s->PIT36PIT37_PrzychSP) < DochodyWartosc(this))
+    if (NiePuste(zwolniony) && s && WartoscNiePustego(s->PIT36PIT37_PrzychSP) < WartoscNiePustego(this))
         kraj->AddErr(errHigh,
                      DochodyKomunikat(TUserMsgWeight::High, false,
                                       QStringLiteral("W przypadku zastosowania zwolnienia, o którym mowa w art. 21 "
@@ -241,7 +241,7 @@ void TPIT36PIT37_KosztySP50Proc::DoCheckErrors() {
     if (!z || !s || z->GetSTypeFormul())
         return;
     TPIT36PIT37_ppKosztySPAutorskie* autorskie = s->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPAutorskie;
-    if (DochodyWypelnione(autorskie) && DochodyWypelnione(this)) {
+    if (NiePuste(autorskie) && NiePuste(this)) {
         QString drugi;
         if (z->CzyPIT37())
             drugi = QStringLiteral("albo pole ") + SkalaNumerPola(this);
@@ -259,8 +259,8 @@ void TPIT36PIT37_KosztySP50Proc::DoCheckErrors() {
     }
     TPIT36PIT37_Prawa* prawa =
         z->DochodyPrawa ? z->DochodyPrawa->DochodyOsoby(GetKogoPole()) : nullptr;
-    const bool prawaPuste = !prawa || !DochodyWypelnione(prawa->PIT36PIT37_KosztyPrawa50Proc);
-    if (DochodyWypelnione(this) && prawaPuste && GetValue() > GlobalSettings()->LimitPodatkowy(7, 2022))
+    const bool prawaPuste = !prawa || !NiePuste(prawa->PIT36PIT37_KosztyPrawa50Proc);
+    if (NiePuste(this) && prawaPuste && GetValue() > GlobalSettings()->LimitPodatkowy(7, 2022))
         PIT36PIT37_ppKosztySP50ProcKraj->AddErr(
             errLow,
             DochodyKomunikat(TUserMsgWeight::Low, false,
@@ -271,7 +271,8 @@ void TPIT36PIT37_KosztySP50Proc::DoCheckErrors() {
             {GlobalSettings()->LimitPodatkowyAsText(7, 2022), SkalaNumerPola(this)});
     TPFKwotowe* zwolniony =
         DochodyPrzychodZwolniony(this, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
-    if (DochodyWypelnione(zwolniony) && DochodyWartosc(s->PIT36PIT37_PrzychSP50ProcKoszty) < DochodyWartosc(this))
+    if (NiePuste(zwolniony) &&
+        WartoscNiePustego(s->PIT36PIT37_PrzychSP50ProcKoszty) < WartoscNiePustego(this))
         PIT36PIT37_ppKosztySP50ProcKraj->AddErr(
             errHigh,
             DochodyKomunikat(TUserMsgWeight::High, false,
@@ -309,9 +310,9 @@ bool PIT11SP(const QList<TFormNode*>& pPIT11, const std::function<bool(TFormNode
         TFormNode* sp = DochodyZnajdzKlase(f, QStringLiteral("TPIT11_SPKraj"));
         if (!sp)
             sp = f;
-        const bool kwoty = DochodyWypelnione(DochodyZnajdzKwote(sp, QStringLiteral("TPrzychodSPKraj"))) ||
-                           DochodyWypelnione(DochodyZnajdzKwote(sp, QStringLiteral("TKosztySPUstawoweKraj"))) ||
-                           DochodyWypelnione(DochodyZnajdzKwote(sp, QStringLiteral("TKosztyImienneBiletyKraj")));
+        const bool kwoty = NiePuste(DochodyZnajdzKwote(sp, QStringLiteral("TPrzychodSPKraj"))) ||
+                           NiePuste(DochodyZnajdzKwote(sp, QStringLiteral("TKosztySPUstawoweKraj"))) ||
+                           NiePuste(DochodyZnajdzKwote(sp, QStringLiteral("TKosztyImienneBiletyKraj")));
         if (kwoty && pWarunek(sp))
             return true;
     }
@@ -378,7 +379,7 @@ bool TPIT36PIT37_ppKosztySPIloscSP::PIT11ZJednymStosunkiem(const QList<TFormNode
 
 bool TPIT36PIT37_ppKosztySPIloscSP::BrakWyboruPrzyKwocie() {
     TPIT36PIT37_KosztySP* k = GetContextClass<TPIT36PIT37_KosztySP>();
-    return GlobalSettings()->CheckAllErrors() && k && DochodyWypelnione(k->PIT36PIT37_ppKosztySPKw) && GetEmpty();
+    return GlobalSettings()->CheckAllErrors() && k && NiePuste(k->PIT36PIT37_ppKosztySPKw) && GetEmpty();
 }
 
 void TPIT36PIT37_ppKosztySPIloscSP::DoCalculate() {
@@ -593,8 +594,8 @@ void TPIT36PIT37_Emer::InitializeChilds() {
 
 void TPIT36PIT37_Emer::DoCheckErrors() {
     TSkalaOsoba::DoCheckErrors();
-    const bool zaliczka = DochodyWypelnione(PIT36PIT37_ZalEmer);
-    const bool przychod = DochodyWypelnione(PIT36PIT37_PrzychEmer);
+    const bool zaliczka = NiePuste(PIT36PIT37_ZalEmer);
+    const bool przychod = NiePuste(PIT36PIT37_PrzychEmer);
     if (!Sprawdz(this))
         return;
     const QString w = DochodyWyrazZaliczki(this);

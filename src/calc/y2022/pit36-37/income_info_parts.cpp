@@ -341,7 +341,7 @@ void TPIT36PIT37_ZalPrawa::DoCheckErrors() {
     if (!z || IpPIT36S(this) || !IpSprawdz(this) || !GetEmpty())
         return;
     TPIT36PIT37_Prawa* s = z->DochodyPrawa ? z->DochodyPrawa->DochodyOsoby(GetKogoPole()) : nullptr;
-    if (s && (DochodyWypelnione(s->PIT36PIT37_PrzychPrawa) || DochodyWypelnione(s->PIT36PIT37_PrzychPrawa50ProcKoszty)))
+    if (s && (NiePuste(s->PIT36PIT37_PrzychPrawa) || NiePuste(s->PIT36PIT37_PrzychPrawa50ProcKoszty)))
         IpBrakZaliczki(this, DochodyWyrazZaliczki(this));
 }
 
@@ -395,9 +395,11 @@ void TPIT36PIT37_ZalInneZrodla::DoCheckErrors() {
         z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow ? z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow->DochodyOsoby(k)
                                                         : nullptr;
     const bool przychod =
-        (praktyki && DochodyWypelnione(praktyki->PIT36PIT37_PrzychPrakAbsStazUczn->PIT36PIT37_ppKrajPrzychPrakAbsStazUczn)) ||
+        (praktyki &&
+         NiePuste(praktyki->PIT36PIT37_PrzychPrakAbsStazUczn->PIT36PIT37_ppKrajPrzychPrakAbsStazUczn)) ||
         (macierzynski &&
-         DochodyWypelnione(macierzynski->PIT36PIT37_PrzychZZasilkuMacierzyns->PIT36PIT37_ppKrajPrzychZZasilkuMacierzyns));
+         NiePuste(
+             macierzynski->PIT36PIT37_PrzychZZasilkuMacierzyns->PIT36PIT37_ppKrajPrzychZZasilkuMacierzyns));
     if (przychod)
         IpBrakZaliczki(this, DochodyPIT36(this) ? QStringLiteral("należnej zaliczki")
                                               : QStringLiteral("zaliczki pobranej przez płatnika"));
@@ -552,7 +554,7 @@ void TPIT36PIT37_ZalDzialOsob::DoCheckErrors() {
     auto* s = dynamic_cast<TPIT36PIT37_DzialOsob*>(Parent());
     if (!s || !IpSprawdz(this) || !GetEmpty())
         return;
-    if (DochodyWypelnione(s->PIT36PIT37_PrzychDzialOsob) || DochodyWypelnione(s->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8))
+    if (NiePuste(s->PIT36PIT37_PrzychDzialOsob) || NiePuste(s->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8))
         IpBrakZaliczki(this, DochodyWyrazZaliczki(this));
 }
 
@@ -589,11 +591,11 @@ void TPIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8::DoCheckErrors() {
     if (!s || IpPIT36S(this))
         return;
     TPFKwotowe* zwolniony = DochodyPrzychodZwolniony(this, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8"));
-    if (!DochodyWypelnione(zwolniony))
-        return;
+    if (!NiePuste(zwolniony)) return;
     // The revenue rounded to whole złoty.
-    const Currency przychod = RoundCurrToDigit(rtNearest, 1, DochodyWartosc(s->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8));
-    if (DochodyWartosc(this) > przychod)
+    const Currency przychod =
+        RoundCurrToDigit(rtNearest, 1, WartoscNiePustego(s->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8));
+    if (WartoscNiePustego(this) > przychod)
         FKraj->AddErr(errHigh,
                       DochodyKomunikat(TUserMsgWeight::High, false,
                                        QStringLiteral("W przypadku zastosowania w odniesieniu do przychodów z umów "

@@ -63,14 +63,12 @@ bool InfoWypelnione(TFormNode* pFormularz, const TInfoPole& pPole) {
 }
 
 std::optional<Currency> InfoWartosc(TPFKwotowe* pPole) {
-    if (!DochodyWypelnione(pPole))
-        return std::nullopt;
+    if (!NiePuste(pPole)) return std::nullopt;
     return pPole->GetValue();
 }
 
 void InfoDodaj(std::optional<Currency>& pSuma, TPFKwotowe* pPole) {
-    if (DochodyWypelnione(pPole))
-        pSuma = pSuma.value_or(Currency()) + pPole->GetValue();
+    if (NiePuste(pPole)) pSuma = pSuma.value_or(Currency()) + pPole->GetValue();
 }
 
 void InfoDodaj(std::optional<Currency>& pSuma, const std::optional<Currency>& pKwota) {

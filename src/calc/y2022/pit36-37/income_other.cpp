@@ -117,8 +117,7 @@ void TPIT36PIT37_KosztyPrawa50Proc::InitializeChilds() {
 void TPIT36PIT37_KosztyPrawa50Proc::DoCheckErrors() {
     TDochodyKwotaKrajZagr::DoCheckErrors();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z || z->GetSTypeFormul() || !DochodyWypelnione(this))
-        return;
+    if (!z || z->GetSTypeFormul() || !NiePuste(this)) return;
     TDochodyStosunekPracy* sp =
         z->DochodyStosunekPracy ? z->DochodyStosunekPracy->DochodyOsoby(GetKogoPole()) : nullptr;
     TPIT36PIT37_KosztySP50Proc* e = sp ? sp->PIT36PIT37_KosztySP50Proc : nullptr;
@@ -127,7 +126,7 @@ void TPIT36PIT37_KosztyPrawa50Proc::DoCheckErrors() {
     const QString poczatek =
         QStringLiteral("Przekroczono limit %s zł dla kosztów uzyskania przychodów, dla których można zastosować 50%% "
                        "koszty uzyskania przychodów na podstawie art. 22 ust. 9 pkt 1-3 ustawy - ");
-    if (!DochodyWypelnione(e)) {
+    if (!NiePuste(e)) {
         if (GetValue() > limit)
             PIT36PIT37_ppKrajKosztyPrawa50Proc->AddErr(
                 errLow,
@@ -236,17 +235,17 @@ void TPIT36PIT37_DochodInneZrodla::DoCalculate() {
     }
     TPFKwotowe* p = przychod->PIT36PIT37_ppKrajPrzychInneZrodla;
     TPFKwotowe* k = sekcja->PIT36PIT37_KosztyInneZrodla->PIT36PIT37_ppKrajKosztyInneZrodla;
-    const bool pp = DochodyWypelnione(p), kk = DochodyWypelnione(k);
-    const bool ss = DochodyWypelnione(s), mm = DochodyWypelnione(m);
+    const bool pp = NiePuste(p), kk = NiePuste(k);
+    const bool ss = NiePuste(s), mm = NiePuste(m);
     if (!pp && !kk && !ss && !mm) {
         SetEmpty(true);
         return;
     }
-    const Currency sm = DochodyWartosc(s) + DochodyWartosc(m);
-    const bool kosztyNieWieksze = DochodyWartosc(k) <= DochodyWartosc(p);
+    const Currency sm = WartoscNiePustego(s) + WartoscNiePustego(m);
+    const bool kosztyNieWieksze = WartoscNiePustego(k) <= WartoscNiePustego(p);
     if (!ss && !mm) {
         if (kosztyNieWieksze)
-            SetValue(DochodyWartosc(p) - DochodyWartosc(k));
+            SetValue(WartoscNiePustego(p) - WartoscNiePustego(k));
         else
             SetEmpty(true);
         return;
@@ -255,5 +254,5 @@ void TPIT36PIT37_DochodInneZrodla::DoCalculate() {
         SetValue(sm);
         return;
     }
-    SetValue(kosztyNieWieksze ? DochodyWartosc(p) - DochodyWartosc(k) + sm : sm);
+    SetValue(kosztyNieWieksze ? WartoscNiePustego(p) - WartoscNiePustego(k) + sm : sm);
 }

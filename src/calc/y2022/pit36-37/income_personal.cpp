@@ -50,8 +50,8 @@ bool PIT11Art13(const QList<TFormNode*>& pPIT11, int pPunkt, const std::function
         TFormNode* dzial = DochodyZnajdzKlase(f, QStringLiteral("TDzialOs"));
         if (!dzial)
             dzial = f;
-        const bool kwoty = DochodyWypelnione(DochodyZnajdzKwote(dzial, QStringLiteral("TPrzychodDzialOsKraj"))) ||
-                           DochodyWypelnione(DochodyZnajdzKwote(dzial, QStringLiteral("TKosztyDzialOsKraj")));
+        const bool kwoty = NiePuste(DochodyZnajdzKwote(dzial, QStringLiteral("TPrzychodDzialOsKraj"))) ||
+                           NiePuste(DochodyZnajdzKwote(dzial, QStringLiteral("TKosztyDzialOsKraj")));
         if (!kwoty)
             continue;
         TRodzajDzialWykOs* rodzaj = RodzajPIT11(f);
@@ -159,7 +159,8 @@ void TPIT36PIT37_KosztyDzialOsob::DoCalculate() {
          {static_cast<TDochodyGrupaKosztowArt13*>(PIT36_ppKosztyDzialOsob_Art13Pkt7),
           static_cast<TDochodyGrupaKosztowArt13*>(PIT36_ppKosztyDzialOsob_Art13Pkt9),
           static_cast<TDochodyGrupaKosztowArt13*>(PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8)}) {
-        const std::optional<Currency> wpisane = pit37 ? DochodySuma({g->Kraj}) : DochodySuma({g->Kraj, g->Zagr});
+        const std::optional<Currency> wpisane =
+            pit37 ? SumaNiePustych({g->Kraj}) : SumaNiePustych({g->Kraj, g->Zagr});
         if (!wpisane) {
             g->PoLimicie->SetEmpty(true);
             continue;
@@ -187,7 +188,8 @@ void TPIT36PIT37_KosztyDzialOsob::DoCalculate() {
                                    "%1 ustawy (tj. kwotę %m) ograniczono do przysługującego limitu kosztów w "
                                    "wysokości %s zł.");
         g->Kraj->AddInfo(Msg(TUserMsgWeight::Info, false, tekst.arg(punkt)),
-                         {QVariant::fromValue(DochodyWartosc(g->Kraj) + DochodyWartosc(g->Zagr)), gs->LimitPodatkowyAsText(rodzaj, 2022)});
+                         {QVariant::fromValue(WartoscNiePustego(g->Kraj) + WartoscNiePustego(g->Zagr)),
+                          gs->LimitPodatkowyAsText(rodzaj, 2022)});
     }
     if (nicNieWpisano)
         SetEmpty(true);
@@ -232,7 +234,7 @@ bool TDochodyIloscPodmArt13::PIT11ZJednymPodmiotem(const QList<TFormNode*>& pPIT
 bool TDochodyIloscPodmArt13::BrakWyboruPrzyKwocie() {
     if (!GlobalSettings()->CheckAllErrors() || !GetEmpty())
         return false;
-    return DochodyWypelnione(KosztKraj()) || (DochodyPIT36(this) && DochodyWypelnione(KosztZagr()));
+    return NiePuste(KosztKraj()) || (DochodyPIT36(this) && NiePuste(KosztZagr()));
 }
 
 TPoleFormularza* TDochodyIloscPodmArt13::PierwszyZGZKilkomaStosunkami() {
@@ -282,7 +284,7 @@ void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm::DoCheckErrors() {
     TDochodyIloscPodmArt13::DoCheckErrors();
     if (DochodyTypS(this))
         return;
-    if (!DochodyWypelnione(KosztKraj()) && (!DochodyPIT36(this) || !DochodyWypelnione(KosztZagr()))) {
+    if (!NiePuste(KosztKraj()) && (!DochodyPIT36(this) || !NiePuste(KosztZagr()))) {
         SprawdzIloscPodmArt13Pkt7(this, false);
         return;
     }
@@ -302,7 +304,7 @@ void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm::DoCheckErrors() {
 
 void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm::DoCheckErrors() {
     TDochodyIloscPodmArt13::DoCheckErrors();
-    if (DochodyWypelnione(KosztKraj()) || (DochodyPIT36(this) && DochodyWypelnione(KosztZagr()))) {
+    if (NiePuste(KosztKraj()) || (DochodyPIT36(this) && NiePuste(KosztZagr()))) {
         if (GetEmpty()) {
             if (GlobalSettings()->CheckAllErrors())
                 AddErr(errLow, Msg(TUserMsgWeight::Low, true,

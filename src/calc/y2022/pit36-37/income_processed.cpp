@@ -143,9 +143,8 @@ TPIT36_SprzPrzetProdRoslZwierzPakiet* Pakiet(TFormNode* pNode) {
 
 // Revenue minus costs when the costs are not above the revenue, else 0; empty when both are empty.
 std::optional<Currency> RoznicaNieujemna(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty) {
-    if (!DochodyWypelnione(pPrzychod) && !DochodyWypelnione(pKoszty))
-        return std::nullopt;
-    const Currency p = DochodyWartosc(pPrzychod), k = DochodyWartosc(pKoszty);
+    if (!NiePuste(pPrzychod) && !NiePuste(pKoszty)) return std::nullopt;
+    const Currency p = WartoscNiePustego(pPrzychod), k = WartoscNiePustego(pKoszty);
     return k <= p ? p - k : Currency();
 }
 
@@ -201,8 +200,8 @@ void TPIT36_DochodSprzPrzetProdRoslZwierz::DoCalculate() {
         return;
     TPFKwotowe* przychod = p->PIT36_PrzychSprzPrzetProdRoslZwierz;
     TPFKwotowe* koszty = p->PIT36_KosztySprzPrzetProdRoslZwierz;
-    if ((DochodyWypelnione(przychod) || DochodyWypelnione(koszty)) && DochodyWartosc(koszty) <= DochodyWartosc(przychod))
-        SetValue(DochodyWartosc(przychod) - DochodyWartosc(koszty));
+    if ((NiePuste(przychod) || NiePuste(koszty)) && WartoscNiePustego(koszty) <= WartoscNiePustego(przychod))
+        SetValue(WartoscNiePustego(przychod) - WartoscNiePustego(koszty));
     else
         SetEmpty(true);
 }
@@ -214,8 +213,8 @@ void TPIT36_StrataSprzPrzetProdRoslZwierz::DoCalculate() {
         return;
     TPFKwotowe* przychod = p->PIT36_PrzychSprzPrzetProdRoslZwierz;
     TPFKwotowe* koszty = p->PIT36_KosztySprzPrzetProdRoslZwierz;
-    if ((DochodyWypelnione(przychod) || DochodyWypelnione(koszty)) && DochodyWartosc(przychod) <= DochodyWartosc(koszty))
-        SetValue(DochodyWartosc(koszty) - DochodyWartosc(przychod));
+    if ((NiePuste(przychod) || NiePuste(koszty)) && WartoscNiePustego(przychod) <= WartoscNiePustego(koszty))
+        SetValue(WartoscNiePustego(koszty) - WartoscNiePustego(przychod));
     else
         SetEmpty(true);
 }

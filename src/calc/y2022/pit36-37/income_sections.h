@@ -9,6 +9,7 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include <QList>
@@ -25,16 +26,10 @@ bool DochodyPIT36(const TFormNode* pNode);
 bool DochodyTypS(const TFormNode* pNode);
 // The advance as messages name it: "zaliczki pobranej przez płatnika" on PIT-37, else "należnej zaliczki".
 QString DochodyWyrazZaliczki(const TFormNode* pNode);
-// Empty-aware sum: nothing when every box is empty (missing boxes count as empty).
-std::optional<Currency> DochodySuma(std::initializer_list<TPFKwotowe*> pPola);
-// Sets the box to the empty-aware sum of the boxes (empty when all are empty).
+// Sets the box to the sum of the non-empty boxes (SumaNiePustych; empty when all are empty).
 void DochodyUstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pPola);
 // A value or an empty box.
 void DochodyUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc);
-// Filled: not empty (NiePuste); the sums of this family read boxes the same way.
-bool DochodyWypelnione(TPFKwotowe* pPole);
-// The amount, an empty box read as 0.
-Currency DochodyWartosc(TPFKwotowe* pPole);
 bool DochodyWybrane(TEnumItem* pOpcja);
 // Set last by the user or an import.
 bool DochodyZewnetrzny(TPoleFormularza* pPole);

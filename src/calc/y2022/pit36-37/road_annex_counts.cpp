@@ -195,8 +195,8 @@ void TRaLiczbaZalacznikow::DoCheckErrors() {
     if (!r)
         return;
     TABSLiczba* d = r->PIT36PIT37_IloscPITD;
-    const bool dWypelnione = RtWypelnione(d);
-    if (GetIsCheckAllErrors() && !dWypelnione && RtWypelnione(this))
+    const bool dWypelnione = WlaczoneNiePuste(d);
+    if (GetIsCheckAllErrors() && !dWypelnione && WlaczoneNiePuste(this))
         AddErr(errLow,
                RtKomunikat(TUserMsgWeight::Low, true,
                            QStringLiteral("Nie podano liczby załączników PIT/D, a podano liczbę załączników PIT-2K.")));
@@ -204,7 +204,7 @@ void TRaLiczbaZalacznikow::DoCheckErrors() {
         return;
     auto odsetki = [r](TKogoDane p) {
         TOdliczeniaOdDochoduOsoby* o = r->OdliczeniaOdDochoduMalzonkow->GetDochody(p);
-        return o && RtWypelnione(o->PIT36PIT37_OdsetkiOdKredytu);
+        return o && WlaczoneNiePuste(o->PIT36PIT37_OdsetkiOdKredytu);
     };
     const bool wspolne = r->CzyPIT36() && RtWspolne(r);
     if (odsetki(kdPod) || (wspolne && odsetki(kdMal)))

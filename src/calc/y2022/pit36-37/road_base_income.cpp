@@ -63,8 +63,7 @@ TPFKwotowe* Kwota(TFormNode* pNode, std::initializer_list<const char*> pSciezka)
 }
 
 std::optional<Currency> Wartosc(TPFKwotowe* p) {
-    if (!DochodyWypelnione(p))
-        return std::nullopt;
+    if (!NiePuste(p)) return std::nullopt;
     return p->GetValue();
 }
 
@@ -184,8 +183,8 @@ TDochodStrataDG DochodStrataDG(TFormNode* pPole) {
     TDochodStrataDG w;
     auto z7f = [&] {
         w.Jest = true;
-        w.D = DochodyWartosc(Kwota(k.PITZ, {kZ7f, "TPITZ_LacznyDochodArt44Ust7f"}));
-        w.S = DochodyWartosc(Kwota(k.PITZ, {kZ7f, "TPITZ_LacznaStrataArt44Ust7f"}));
+        w.D = WartoscNiePustego(Kwota(k.PITZ, {kZ7f, "TPITZ_LacznyDochodArt44Ust7f"}));
+        w.S = WartoscNiePustego(Kwota(k.PITZ, {kZ7f, "TPITZ_LacznaStrataArt44Ust7f"}));
     };
     if (k.F || (!s && k.Y)) {
         if (!k.PITZ)
@@ -194,15 +193,15 @@ TDochodStrataDG DochodStrataDG(TFormNode* pPole) {
             z7f();
         else {
             w.Jest = true;
-            w.D = DochodyWartosc(Kwota(k.PITZ, {kZ7a, "TPITZ_LacznyDochod"}));
-            w.S = DochodyWartosc(Kwota(k.PITZ, {kZ7a, "TPITZ_LacznaStrata"}));
+            w.D = WartoscNiePustego(Kwota(k.PITZ, {kZ7a, "TPITZ_LacznyDochod"}));
+            w.S = WartoscNiePustego(Kwota(k.PITZ, {kZ7a, "TPITZ_LacznaStrata"}));
         }
     } else if (k.PITZ) {
         z7f();
     } else if (k.PITB) {
         w.Jest = true;
-        w.D = DochodyWartosc(Kwota(k.PITB, {"TPITB_LaczneKwoty", "TPITB_LacznyDochod"}));
-        w.S = DochodyWartosc(Kwota(k.PITB, {"TPITB_LaczneKwoty", "TPITB_LacznaStrata"}));
+        w.D = WartoscNiePustego(Kwota(k.PITB, {"TPITB_LaczneKwoty", "TPITB_LacznyDochod"}));
+        w.S = WartoscNiePustego(Kwota(k.PITB, {"TPITB_LaczneKwoty", "TPITB_LacznaStrata"}));
     }
     return w;
 }
@@ -223,9 +222,9 @@ void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
     if (DochodyPIT37(pPole))
         return;
     TPFKwotowe* pp2 = PrzychDG2(pPole);
-    const bool pWpisane = DochodyWypelnione(pp2);
-    const Currency P = DochodyWartosc(pp2);
-    const bool wypelnione = DochodyWypelnione(pPole);
+    const bool pWpisane = NiePuste(pp2);
+    const Currency P = WartoscNiePustego(pp2);
+    const bool wypelnione = NiePuste(pPole);
     const TDochodStrataDG w = DochodStrataDG(pPole);
     const QString o = SlowoOsoby(pPole);
     if (w.Jest) {
@@ -266,8 +265,7 @@ void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
         DochodyUstaw(pPole, pWpisane ? std::optional<Currency>(P) : std::nullopt);
         if (inna)
             pPole->AddErr(errHigh, Komunikat(kBrakPITB), {o, SkalaNumerPola(pPole), o, o});
-        if (DochodyWypelnione(pPole) && pPole->GetValue() == Currency())
-            pPole->SetEmpty(true);
+        if (NiePuste(pPole) && pPole->GetValue() == Currency()) pPole->SetEmpty(true);
     } else {
         if (wypelnione)
             pPole->AddErr(errHigh, Komunikat(kBrakPITB), {o, SkalaNumerPola(pPole), o, o});
@@ -292,7 +290,7 @@ using namespace road_base_income_cpp;
 
 void RoadBaseBilans(TPFKwotowe* pCel, bool pDochod, std::initializer_list<TPFKwotowe*> pPrzychody,
                     std::initializer_list<TPFKwotowe*> pKoszty) {
-    const std::optional<Currency> r = DochodySuma(pPrzychody), c = DochodySuma(pKoszty);
+    const std::optional<Currency> r = SumaNiePustych(pPrzychody), c = SumaNiePustych(pKoszty);
     if (!r && !c) {
         pCel->SetEmpty(true);
         return;
@@ -336,7 +334,7 @@ void TPIT36PIT37_ppKosztySPKwPoLimicie::DoCalculate() {
     // neither is chosen: emptying the costs would tax the whole revenue.
     if (ilosc->GetEmpty() && DochodyWybrane(dojazd->BezDojazdu)) {
         TPIT36PIT37_ppKosztySPKw* koszty = k->PIT36PIT37_ppKosztySPKw;
-        if (!DochodyWypelnione(koszty)) {
+        if (!NiePuste(koszty)) {
             SetEmpty(true);
             return;
         }
@@ -404,8 +402,7 @@ void TPIT36_DochodDGZwol::DoCheckErrors() {
     const TKontekstDG k = KontekstDG(this);
     if (!z || !dg || !z->WarunekWypelnianiaMalzonka(this) || DochodyTypS(this) || !k.Y || !k.PITZ)
         return;
-    if (!DochodyWypelnione(dg->PIT36_PrzychDG->PIT36_pp3PrzychDG) &&
-        !DochodyWypelnione(dg->PIT36_KosztyDG->PIT36_pp2KosztyDG))
+    if (!NiePuste(dg->PIT36_PrzychDG->PIT36_pp3PrzychDG) && !NiePuste(dg->PIT36_KosztyDG->PIT36_pp2KosztyDG))
         return;
     AddErr(errInfo,
            Komunikat(QStringLiteral("W tej wersji program nie obsługuje przypadku korzystania ze zwolnienia na "
@@ -491,9 +488,9 @@ void TPIT36_KosztyDSPR::DoCheckErrors() {
         KomunikatPolaWypelnionegoPrzezUzytkownika(z, this);
         return;
     }
-    if (ZwyklyPIT36(this) && DochodyWartosc(this) > Currency() &&
-        DochodyWartosc(s->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR) > Currency() &&
-        DochodyWartosc(s->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR) == Currency())
+    if (ZwyklyPIT36(this) && WartoscNiePustego(this) > Currency() &&
+        WartoscNiePustego(s->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR) > Currency() &&
+        WartoscNiePustego(s->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR) == Currency())
         AddErr(errMid, Komunikat(QStringLiteral("Podatnicy nieprowadzący ksiąg nie wypełniają poz. %s."),
                                  TUserMsgWeight::Mid),
                {SkalaNumerPola(this)});
@@ -603,8 +600,8 @@ void TPIT36PIT37_StrataInneZrodla::DoCalculate() {
     TPFKwotowe* pz = s->PIT36PIT37_PrzychInneZrodla->PIT36_ppZagrPrzychInneZrodla;
     TPFKwotowe* kz = s->PIT36PIT37_KosztyInneZrodla->PIT36_ppZagrKosztyInneZrodla;
     const bool pit37 = DochodyPIT37(this);
-    const std::optional<Currency> k = pit37 ? DochodySuma({kk}) : DochodySuma({kk, kz});
-    const std::optional<Currency> p = pit37 ? DochodySuma({pk}) : DochodySuma({pk, pz});
+    const std::optional<Currency> k = pit37 ? SumaNiePustych({kk}) : SumaNiePustych({kk, kz});
+    const std::optional<Currency> p = pit37 ? SumaNiePustych({pk}) : SumaNiePustych({pk, pz});
     if (!k && !p) {
         SetEmpty(true);
         return;
@@ -644,8 +641,7 @@ void TPIT36PIT37_ppKrajPrzychInneZrodla::DoCheckErrors() {
     auto* sekcja = przychod ? dynamic_cast<TPIT36PIT37_InneZrodla*>(przychod->Parent()) : nullptr;
     if (!z || !sekcja || !GlobalSettings()->CheckAllErrors() || DochodyTypS(this))
         return;
-    if (!DochodyWypelnione(sekcja->PIT36PIT37_KosztyInneZrodla))
-        return;
+    if (!NiePuste(sekcja->PIT36PIT37_KosztyInneZrodla)) return;
     const TKogoDane k = GetKogoPole();
     TPIT36PIT37_PrzychPrakAbsStazUcznOsoby* praktyki =
         z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow ? z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(k) : nullptr;
@@ -654,14 +650,14 @@ void TPIT36PIT37_ppKrajPrzychInneZrodla::DoCheckErrors() {
                                                         : nullptr;
     const QString t = QStringLiteral("Nie podano przychodu z pozostałych innych źródeł pomimo podania kosztów uzyskania "
                                      "przychodów z tego źródła. Koszty uzyskania przychodów nie przysługują od ");
-    if (!DochodyWypelnione(przychod) &&
-        ((praktyki && DochodyWypelnione(praktyki->PIT36PIT37_PrzychPrakAbsStazUczn)) ||
-         (macierzynski && DochodyWypelnione(macierzynski->PIT36PIT37_PrzychZZasilkuMacierzyns))))
+    if (!NiePuste(przychod) &&
+        ((praktyki && NiePuste(praktyki->PIT36PIT37_PrzychPrakAbsStazUczn)) ||
+         (macierzynski && NiePuste(macierzynski->PIT36PIT37_PrzychZZasilkuMacierzyns))))
         AddErr(errMid, DochodyKomunikat(TUserMsgWeight::Mid, true,
                                         t + QStringLiteral("przychodów z tytułu praktyk absolwenckich, staży uczniowskich "
                                                            "i zasiłku macierzyńskiego. Popraw dane.")));
-    if (z->CzyPIT36() && GetEmpty() && !DochodyWypelnione(przychod->PIT36_ppZagrPrzychInneZrodla) &&
-        (DochodyWypelnione(przychod->PIT36_ppE1PrzychInneZrodla) || DochodyWypelnione(przychod->PIT36_ppE3PrzychInneZrodla)))
+    if (z->CzyPIT36() && GetEmpty() && !NiePuste(przychod->PIT36_ppZagrPrzychInneZrodla) &&
+        (NiePuste(przychod->PIT36_ppE1PrzychInneZrodla) || NiePuste(przychod->PIT36_ppE3PrzychInneZrodla)))
         AddErr(errMid, DochodyKomunikat(TUserMsgWeight::Mid, true,
                                         t + QStringLiteral("emerytury - renty z zagranicy. Popraw dane.")));
 }

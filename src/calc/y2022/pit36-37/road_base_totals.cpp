@@ -75,22 +75,22 @@ void TPIT36PIT37_RazemPrzych::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     Razem(this, [](const TZrodla& s, bool pit37) {
         if (pit37)
-            return DochodySuma({RB_POLE(SP, PIT36PIT37_PrzychSP), RB_POLE(SP, PIT36PIT37_PrzychSP50ProcKoszty),
-                                RB_POLE(Emer, PIT36PIT37_PrzychEmer), RB_POLE(DzialOsob, PIT36PIT37_PrzychDzialOsob),
-                                RB_POLE(DzialOsob, PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8),
-                                RB_POLE(Prawa, PIT36PIT37_PrzychPrawa), RB_POLE(Prawa, PIT36PIT37_PrzychPrawa50ProcKoszty),
-                                RB_POLE(Inne, PIT36PIT37_PrzychInneZrodla), s.PrakAbsStazUczn, s.ZasilekMacierzynski});
-        return DochodySuma({RB_POLE(SP, PIT36PIT37_PrzychSP), RB_POLE(SP, PIT36PIT37_PrzychSP50ProcKoszty),
-                            RB_POLE(Emer, PIT36PIT37_PrzychEmer), RB_POLE(DG, PIT36_PrzychDG),
-                            RB_POLE(DSPR, PIT36_PrzychDSPR), RB_POLE(DzialOsob, PIT36PIT37_PrzychDzialOsob),
-                            RB_POLE(DzialOsob, PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8),
-                            RB_POLE(Najem, PIT36_PrzychNajem), RB_POLE(Prawa, PIT36PIT37_PrzychPrawa),
-                            RB_POLE(Prawa, PIT36PIT37_PrzychPrawa50ProcKoszty),
-                            RB_POLE(Odplat, PIT36_PrzychOdplatZbycInnychRzeczy),
-                            RB_POLE(Inne, PIT36PIT37_PrzychInneZrodla),
-                            RB_POLE(Nierejestr, PIT36_PrzychDzialNierejestrArt20Ust1ba),
-                            RB_POLE(SprzPrzet, PIT36_PrzychSprzPrzetProdRoslZwierz), s.PrakAbsStazUczn,
-                            s.ZasilekMacierzynski});
+            return SumaNiePustych(
+                {RB_POLE(SP, PIT36PIT37_PrzychSP), RB_POLE(SP, PIT36PIT37_PrzychSP50ProcKoszty),
+                 RB_POLE(Emer, PIT36PIT37_PrzychEmer), RB_POLE(DzialOsob, PIT36PIT37_PrzychDzialOsob),
+                 RB_POLE(DzialOsob, PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8),
+                 RB_POLE(Prawa, PIT36PIT37_PrzychPrawa), RB_POLE(Prawa, PIT36PIT37_PrzychPrawa50ProcKoszty),
+                 RB_POLE(Inne, PIT36PIT37_PrzychInneZrodla), s.PrakAbsStazUczn, s.ZasilekMacierzynski});
+        return SumaNiePustych(
+            {RB_POLE(SP, PIT36PIT37_PrzychSP), RB_POLE(SP, PIT36PIT37_PrzychSP50ProcKoszty),
+             RB_POLE(Emer, PIT36PIT37_PrzychEmer), RB_POLE(DG, PIT36_PrzychDG),
+             RB_POLE(DSPR, PIT36_PrzychDSPR), RB_POLE(DzialOsob, PIT36PIT37_PrzychDzialOsob),
+             RB_POLE(DzialOsob, PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8), RB_POLE(Najem, PIT36_PrzychNajem),
+             RB_POLE(Prawa, PIT36PIT37_PrzychPrawa), RB_POLE(Prawa, PIT36PIT37_PrzychPrawa50ProcKoszty),
+             RB_POLE(Odplat, PIT36_PrzychOdplatZbycInnychRzeczy), RB_POLE(Inne, PIT36PIT37_PrzychInneZrodla),
+             RB_POLE(Nierejestr, PIT36_PrzychDzialNierejestrArt20Ust1ba),
+             RB_POLE(SprzPrzet, PIT36_PrzychSprzPrzetProdRoslZwierz), s.PrakAbsStazUczn,
+             s.ZasilekMacierzynski});
     });
 }
 
@@ -98,21 +98,21 @@ void TPIT36PIT37_RazemKoszty::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     Razem(this, [](const TZrodla& s, bool pit37) {
         if (pit37)
-            return DochodySuma({RB_POLE(SP, PIT36PIT37_KosztySP), RB_POLE(SP, PIT36PIT37_KosztySP50Proc),
-                                RB_POLE(DzialOsob, PIT36PIT37_KosztyDzialOsob),
-                                RB_POLE(DzialOsob, PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8),
-                                RB_POLE(Prawa, PIT36PIT37_KosztyPrawa), RB_POLE(Prawa, PIT36PIT37_KosztyPrawa50Proc),
-                                RB_POLE(Inne, PIT36PIT37_KosztyInneZrodla)});
-        return DochodySuma({RB_POLE(SP, PIT36PIT37_KosztySP), RB_POLE(SP, PIT36PIT37_KosztySP50Proc),
-                            RB_POLE(DG, PIT36_KosztyDG), RB_POLE(DSPR, PIT36_KosztyDSPR),
-                            RB_POLE(DzialOsob, PIT36PIT37_KosztyDzialOsob),
-                            RB_POLE(DzialOsob, PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8),
-                            RB_POLE(Najem, PIT36_KosztyNajem), RB_POLE(Prawa, PIT36PIT37_KosztyPrawa),
-                            RB_POLE(Prawa, PIT36PIT37_KosztyPrawa50Proc),
-                            RB_POLE(Odplat, PIT36_KosztyOdplatZbycInnychRzeczy),
-                            RB_POLE(Inne, PIT36PIT37_KosztyInneZrodla),
-                            RB_POLE(SprzPrzet, PIT36_KosztySprzPrzetProdRoslZwierz),
-                            RB_POLE(Nierejestr, PIT36_KosztyDzialNierejestrArt20Ust1ba)});
+            return SumaNiePustych({RB_POLE(SP, PIT36PIT37_KosztySP), RB_POLE(SP, PIT36PIT37_KosztySP50Proc),
+                                   RB_POLE(DzialOsob, PIT36PIT37_KosztyDzialOsob),
+                                   RB_POLE(DzialOsob, PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8),
+                                   RB_POLE(Prawa, PIT36PIT37_KosztyPrawa),
+                                   RB_POLE(Prawa, PIT36PIT37_KosztyPrawa50Proc),
+                                   RB_POLE(Inne, PIT36PIT37_KosztyInneZrodla)});
+        return SumaNiePustych(
+            {RB_POLE(SP, PIT36PIT37_KosztySP), RB_POLE(SP, PIT36PIT37_KosztySP50Proc),
+             RB_POLE(DG, PIT36_KosztyDG), RB_POLE(DSPR, PIT36_KosztyDSPR),
+             RB_POLE(DzialOsob, PIT36PIT37_KosztyDzialOsob),
+             RB_POLE(DzialOsob, PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8), RB_POLE(Najem, PIT36_KosztyNajem),
+             RB_POLE(Prawa, PIT36PIT37_KosztyPrawa), RB_POLE(Prawa, PIT36PIT37_KosztyPrawa50Proc),
+             RB_POLE(Odplat, PIT36_KosztyOdplatZbycInnychRzeczy), RB_POLE(Inne, PIT36PIT37_KosztyInneZrodla),
+             RB_POLE(SprzPrzet, PIT36_KosztySprzPrzetProdRoslZwierz),
+             RB_POLE(Nierejestr, PIT36_KosztyDzialNierejestrArt20Ust1ba)});
     });
 }
 
@@ -120,17 +120,18 @@ void TPIT36PIT37_RazemDochod::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     Razem(this, [](const TZrodla& s, bool pit37) {
         if (pit37)
-            return DochodySuma({RB_POLE(SP, PIT36PIT37_DochodSP), RB_POLE(Emer, PIT36PIT37_DochodEmer),
-                                RB_POLE(DzialOsob, PIT36PIT37_DochodDzialOsob), RB_POLE(Prawa, PIT36PIT37_DochodPrawa),
-                                RB_POLE(Inne, PIT36PIT37_DochodInneZrodla)});
-        return DochodySuma({RB_POLE(SP, PIT36PIT37_DochodSP), RB_POLE(Emer, PIT36PIT37_DochodEmer),
-                            RB_POLE(DG, PIT36_DochodDG), RB_POLE(DSPR, PIT36_DochodDSPR),
-                            RB_POLE(DzialOsob, PIT36PIT37_DochodDzialOsob), RB_POLE(Najem, PIT36_DochodNajem),
-                            RB_POLE(Prawa, PIT36PIT37_DochodPrawa),
-                            RB_POLE(Odplat, PIT36_DochodOdplatZbycInnychRzeczy),
-                            RB_POLE(Inne, PIT36PIT37_DochodInneZrodla),
-                            RB_POLE(Nierejestr, PIT36_DochodDzialNierejestrArt20Ust1ba),
-                            RB_POLE(SprzPrzet, PIT36_DochodSprzPrzetProdRoslZwierz)});
+            return SumaNiePustych({RB_POLE(SP, PIT36PIT37_DochodSP), RB_POLE(Emer, PIT36PIT37_DochodEmer),
+                                   RB_POLE(DzialOsob, PIT36PIT37_DochodDzialOsob),
+                                   RB_POLE(Prawa, PIT36PIT37_DochodPrawa),
+                                   RB_POLE(Inne, PIT36PIT37_DochodInneZrodla)});
+        return SumaNiePustych({RB_POLE(SP, PIT36PIT37_DochodSP), RB_POLE(Emer, PIT36PIT37_DochodEmer),
+                               RB_POLE(DG, PIT36_DochodDG), RB_POLE(DSPR, PIT36_DochodDSPR),
+                               RB_POLE(DzialOsob, PIT36PIT37_DochodDzialOsob),
+                               RB_POLE(Najem, PIT36_DochodNajem), RB_POLE(Prawa, PIT36PIT37_DochodPrawa),
+                               RB_POLE(Odplat, PIT36_DochodOdplatZbycInnychRzeczy),
+                               RB_POLE(Inne, PIT36PIT37_DochodInneZrodla),
+                               RB_POLE(Nierejestr, PIT36_DochodDzialNierejestrArt20Ust1ba),
+                               RB_POLE(SprzPrzet, PIT36_DochodSprzPrzetProdRoslZwierz)});
     });
 }
 #undef RB_POLE
@@ -151,7 +152,8 @@ void TPIT36_ZalMaloletnichDzieci::DoCalculate() {
     std::optional<Currency> suma;
     if (TPIT36_RycoM* l = ListaPITM(z, this))
         for (int i = 0; i < l->Count(); ++i)
-            if (TPFKwotowe* p = DochodyZnajdzKwote(l->GetItem(i), QStringLiteral("TPITM_RazemZal")); DochodyWypelnione(p))
+            if (TPFKwotowe* p = DochodyZnajdzKwote(l->GetItem(i), QStringLiteral("TPITM_RazemZal"));
+                NiePuste(p))
                 suma = suma.value_or(Currency()) + p->GetValue();
     DochodyUstaw(this, suma);
 }
@@ -214,18 +216,18 @@ void TPIT36PIT37_PodstawaObliczeniaPodatku::DoCalculate() {
         TPFKwotowe* dochod = o ? o->PIT36PIT37_DochodPoOdliczeniach : nullptr;
         TPFKwotowe* mieszk = o ? o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu : nullptr;
         if (Indywidualnie(z)) {
-            if (!DochodyWypelnione(dochod) && !DochodyWypelnione(mieszk))
+            if (!NiePuste(dochod) && !NiePuste(mieszk))
                 SetEmpty(true);
             else
-                SetValue(DochodyWartosc(dochod) - DochodyWartosc(mieszk));
+                SetValue(WartoscNiePustego(dochod) - WartoscNiePustego(mieszk));
             return;
         }
-        SetValue(Polowa(DochodyWartosc(dochod) - DochodyWartosc(mieszk)));
+        SetValue(Polowa(WartoscNiePustego(dochod) - WartoscNiePustego(mieszk)));
         return;
     }
     TObliczeniePodatku* op = z->ObliczeniePodatku;
     TPFKwotowe* przed = op ? op->PIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc : nullptr;
-    if (!DochodyWypelnione(przed)) {
+    if (!NiePuste(przed)) {
         SetEmpty(true);
         return;
     }

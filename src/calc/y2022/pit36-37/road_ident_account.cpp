@@ -14,8 +14,8 @@ namespace road_ident_account_cpp {
 bool SprawdzWszystko(TFormNode* pNode) { return pNode->GlobalSettings()->CheckAllErrors(); }
 
 bool ZwrotNalezny(TPITSkala* r) {
-    return r->KwDoZaplaty && (TbW(r->KwDoZaplaty->PIT36PIT37_Nadplata) > Currency() ||
-                              TbW(r->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu) > Currency());
+    return r->KwDoZaplaty && (WartoscNiePustego(r->KwDoZaplaty->PIT36PIT37_Nadplata) > Currency() ||
+                              WartoscNiePustego(r->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu) > Currency());
 }
 
 bool Wyp(TFormNode* n) { return n && n->Wypelniono(); }

@@ -19,16 +19,16 @@ Currency ZlParzyste(Currency v) { return Currency::FromDouble(std::nearbyint(v.T
 bool StopMiesiecy(TRtMiesiace* t) {
     int zero = 0;
     for (int m = 12; m >= 1 && !zero; --m)
-        if (RtWypelnione(t->GetKwotyWMiesiacach(m)) && t->GetKwotyWMiesiacach(m)->GetValue() == Currency())
+        if (WlaczoneNiePuste(t->GetKwotyWMiesiacach(m)) &&
+            t->GetKwotyWMiesiacach(m)->GetValue() == Currency())
             zero = m;
     if (!zero)
         return false;
     bool wczesniej = false;
     for (int m = 1; m <= zero; ++m)
-        wczesniej = wczesniej || RtWartosc(t->GetKwotyWMiesiacach(m)) > Currency();
+        wczesniej = wczesniej || WartoscWlaczonegoNiePustego(t->GetKwotyWMiesiacach(m)) > Currency();
     for (int m = zero; m <= 12; ++m)
-        if (RtWartosc(t->GetKwotyWMiesiacach(m)) > Currency())
-            return false;
+        if (WartoscWlaczonegoNiePustego(t->GetKwotyWMiesiacach(m)) > Currency()) return false;
     return wczesniej;
 }
 
@@ -60,7 +60,7 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t, TFormNode* pCe
     TPFKwotowe* razem = t->Razem();
     TPFKwotowe* styczen = t->GetKwotyWMiesiacach(1);
     TDodatkoweInformacjePodatnika* info = r->DodatkoweInformacje->DodatkoweInformacjeOsoby(k);
-    const bool y = info && RtWypelnione(info->PIT36_InfDodat_RokZwolnienieArt44Ust7a) &&
+    const bool y = info && WlaczoneNiePuste(info->PIT36_InfDodat_RokZwolnienieArt44Ust7a) &&
                    info->PIT36_InfDodat_RokZwolnienieArt44Ust7a->GetValue();
     const bool stop = StopMiesiecy(t);
     const QString kto = wlasna ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
@@ -70,13 +70,14 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t, TFormNode* pCe
         QStringLiteral("Nie podano należnych zaliczek miesięcznych / kwartalnych z działalności gospodarczej."));
 
     if (r->GetSTypeFormul() && wlasna) {
-        if (RtWypelnione(zalDG) && RtWypelnione(razem)) {
-            if (razem->GetValue() != ZlParzyste(zalDG->GetValue()) && (RtWartosc(strataDG) <= Currency() || !stop))
+        if (WlaczoneNiePuste(zalDG) && WlaczoneNiePuste(razem)) {
+            if (razem->GetValue() != ZlParzyste(zalDG->GetValue()) &&
+                (WartoscWlaczonegoNiePustego(strataDG) <= Currency() || !stop))
                 Dodaj(pCel, razem, errMid, f1, {SkalaNumerPola(razem), QStringLiteral("kwoty z poz. ") + SkalaNumerPola(zalDG)});
-        } else if (RtWypelnione(zalDG)) {
+        } else if (WlaczoneNiePuste(zalDG)) {
             if (zalDG->GetValue() > Currency())
                 Dodaj(pCel, styczen, errLow, f2);
-        } else if (RtWypelnione(razem)) {
+        } else if (WlaczoneNiePuste(razem)) {
             Dodaj(pCel, razem, errMid,
                           RtKomunikat(TUserMsgWeight::Mid, true,
                                       QStringLiteral("Wykazano należne zaliczki podatnika w poz. %s, a nie podano "
@@ -87,10 +88,10 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t, TFormNode* pCe
     }
     if (!r->CzyPIT36() || (!wlasna && !r->WypelnianiePolMalzonkaDozwolone()))
         return;
-    const bool pp3Dodatni = RtWartosc(pp3) > Currency();
-    const bool tylkoDSPR = RtWypelnione(zalDSPR) && pp3Dodatni && !RtWypelnione(pp1);
-    if (!RtWypelnione(zalDG) && !tylkoDSPR) {
-        if (RtWypelnione(razem) && !y && !RtWypelnione(zalDSPR))
+    const bool pp3Dodatni = WartoscWlaczonegoNiePustego(pp3) > Currency();
+    const bool tylkoDSPR = WlaczoneNiePuste(zalDSPR) && pp3Dodatni && !WlaczoneNiePuste(pp1);
+    if (!WlaczoneNiePuste(zalDG) && !tylkoDSPR) {
+        if (WlaczoneNiePuste(razem) && !y && !WlaczoneNiePuste(zalDSPR))
             Dodaj(pCel, razem, errMid,
                           RtKomunikat(TUserMsgWeight::Mid, true,
                                       QStringLiteral("Wykazano należne zaliczki %s w poz. %s, a nie podano kwoty w "
@@ -103,24 +104,26 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t, TFormNode* pCe
                            RtNumer(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek)});
         return;
     }
-    const Currency zalDGZl = ZlParzyste(RtWartosc(zalDG));
-    if (RtWypelnione(razem) && !pp3Dodatni) {
-        if (!y && razem->GetValue() != zalDGZl && (RtWartosc(strataDG) <= Currency() || !stop))
+    const Currency zalDGZl = ZlParzyste(WartoscWlaczonegoNiePustego(zalDG));
+    if (WlaczoneNiePuste(razem) && !pp3Dodatni) {
+        if (!y && razem->GetValue() != zalDGZl &&
+            (WartoscWlaczonegoNiePustego(strataDG) <= Currency() || !stop))
             Dodaj(pCel, styczen, errMid,
                             RtKomunikat(TUserMsgWeight::Mid, true,
                                         QStringLiteral("Kwota z poz. %s różni się od kwoty wykazanej w poz. %s.")),
                             {SkalaNumerPola(razem), SkalaNumerPola(zalDG)});
-    } else if (RtWypelnione(razem)) {
-        const Currency v = zalDGZl + RtWartosc(zalDSPR);
+    } else if (WlaczoneNiePuste(razem)) {
+        const Currency v = zalDGZl + WartoscWlaczonegoNiePustego(zalDSPR);
         if (razem->GetValue() != v &&
-            (RtWartosc(strataDSPR) + ZlParzyste(RtWartosc(strataDG)) <= Currency() || !stop))
+            (WartoscWlaczonegoNiePustego(strataDSPR) + ZlParzyste(WartoscWlaczonegoNiePustego(strataDG)) <=
+                 Currency() ||
+             !stop))
             Dodaj(pCel, razem, errMid, f1,
                           {SkalaNumerPola(razem), QStringLiteral("sumy kwot z poz. ") + SkalaNumerPola(zalDG) +
                                                    QStringLiteral(" i poz. ") + SkalaNumerPola(zalDSPR)});
     } else {
         Currency v = zalDGZl;
-        if (pp3Dodatni && !RtWypelnione(pp1))
-            v = ZlParzyste(RtWartosc(zalDSPR) + v);
+        if (pp3Dodatni && !WlaczoneNiePuste(pp1)) v = ZlParzyste(WartoscWlaczonegoNiePustego(zalDSPR) + v);
         if (v > Currency() && (wlasna || RtWspolne(r)))
             Dodaj(pCel, styczen, errLow, f2);
     }

@@ -1,18 +1,11 @@
 #include "calc/y2022/pit36-37/road_tax_common.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 
+#include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
-#include "calc/y2022/formset/pito_annex.h"
-#include "calc/y2022/formset/box_arithmetic.h"
-
-bool RtWypelnione(TPoleFormularza* pPole) { return WlaczoneNiePuste(pPole); }
-
-Currency RtWartosc(TPFKwotowe* pPole) { return KwotaWlaczonegoNiePustego(pPole).value_or(Currency()); }
-
-std::optional<Currency> RtSuma(std::initializer_list<TPFKwotowe*> pPola) { return SumaWlaczonychNiePustych(pPola); }
 
 void RtUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc) {
     if (!pCel)

@@ -2,8 +2,9 @@
 // Shared helpers of the tax, amount-due, monthly and annex-count boxes of the scale-rate return.
 
 #include "calc/framework/amount_boxes.h"
-#include "calc/framework/choice_boxes.h"
 #include "calc/framework/calc_messages.h"
+#include "calc/framework/choice_boxes.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 
 #include <initializer_list>
 #include <optional>
@@ -14,12 +15,6 @@ class IPITOZalacznik;
 // The statutory limits are always those of the tax year.
 constexpr int kRtRok = 2022;
 
-// Filled: enabled and not empty (WlaczoneNiePuste); the value and the sum below read boxes the same way.
-bool RtWypelnione(TPoleFormularza* pPole);
-// An empty or missing box reads as 0.
-Currency RtWartosc(TPFKwotowe* pPole);
-// Empty-aware sum: nothing when every box is empty.
-std::optional<Currency> RtSuma(std::initializer_list<TPFKwotowe*> pPola);
 // Stores a value or empties the box.
 void RtUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc);
 TUserMsg RtKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst);

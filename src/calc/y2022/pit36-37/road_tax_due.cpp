@@ -59,14 +59,14 @@ void TPIT36PIT37_PodatekNalezny::DoCalculate() {
     TPFKwotowe* po = r->OdliczeniaOdPodatku->PIT36PIT37_PodatekPoOdliczeniach;
     TPFKwotowe* ulga = r->OdliczeniaOdPodatku->PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat;
     if (r->GetSTypeFormul()) {
-        RtUstaw(this, RtSuma({po}));
+        RtUstaw(this, SumaWlaczonychNiePustych({po}));
         return;
     }
-    if (!RtSuma({po, ulga})) {
+    if (!SumaWlaczonychNiePustych({po, ulga})) {
         SetEmpty(true);
         return;
     }
-    const Currency v = RtWartosc(po) - RtWartosc(ulga);
+    const Currency v = WartoscWlaczonegoNiePustego(po) - WartoscWlaczonegoNiePustego(ulga);
     SetValue(v > Currency() ? v : Currency());
 }
 
@@ -83,12 +83,13 @@ void TPIT36_SumaNaleznychZaliczek::DoCalculate() {
     if (r->CzyPIT37())
         SetEmpty(true);
     else if (r->GetSTypeFormul())
-        RtUstaw(this, RtSuma({r->DochodyDG->GetDochody(kdPod)->PIT36_ZalDG}));
+        RtUstaw(this, SumaWlaczonychNiePustych({r->DochodyDG->GetDochody(kdPod)->PIT36_ZalDG}));
     else if (!r->WypelnianiePolMalzonkaDozwolone())
         // the other person's column counts only where it may be filled
-        RtUstaw(this, RtSuma({RazemZal(r, kdPod), ZalDzieci(r, kdPod)}));
+        RtUstaw(this, SumaWlaczonychNiePustych({RazemZal(r, kdPod), ZalDzieci(r, kdPod)}));
     else
-        RtUstaw(this, RtSuma({RazemZal(r, kdPod), RazemZal(r, kdMal), ZalDzieci(r, kdPod), ZalDzieci(r, kdMal)}));
+        RtUstaw(this, SumaWlaczonychNiePustych({RazemZal(r, kdPod), RazemZal(r, kdMal), ZalDzieci(r, kdPod),
+                                                ZalDzieci(r, kdMal)}));
 }
 
 void TRtRoznicaPodatekZaliczki::DoCalculate() {
@@ -99,11 +100,13 @@ void TRtRoznicaPodatekZaliczki::DoCalculate() {
     FRounded = r->GetSTypeFormul();
     TPFKwotowe* n = r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
     TPFKwotowe* s = r->ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek;
-    if (!RtSuma({n, s})) {
+    if (!SumaWlaczonychNiePustych({n, s})) {
         SetEmpty(true);
         return;
     }
-    const Currency d = FPodatekMinusZaliczki ? RtWartosc(n) - RtWartosc(s) : RtWartosc(s) - RtWartosc(n);
+    const Currency d = FPodatekMinusZaliczki
+                           ? WartoscWlaczonegoNiePustego(n) - WartoscWlaczonegoNiePustego(s)
+                           : WartoscWlaczonegoNiePustego(s) - WartoscWlaczonegoNiePustego(n);
     SetValue(d > Currency() ? d : Currency());
 }
 
@@ -123,10 +126,11 @@ void TPIT36PIT37_RazemZal::DoCalculate() {
     TPFKwotowe* prawa = r->DochodyPrawa->DochodyOsoby(k)->PIT36PIT37_ZalPrawa;
     TPFKwotowe* inne = r->DochodyInneZrodla->DochodyOsoby(k)->PIT36PIT37_ZalInneZrodla;
     if (r->CzyPIT37())
-        RtUstaw(this, RtSuma({sp, emer, dzial, prawa, inne}));
+        RtUstaw(this, SumaWlaczonychNiePustych({sp, emer, dzial, prawa, inne}));
     else
-        RtUstaw(this, RtSuma({sp, emer, r->DochodyDG->DochodyOsoby(k)->PIT36_ZalDG,
-                              r->DochodyDSPR->DochodyOsoby(k)->PIT36_ZalDSPR, dzial, prawa, inne}));
+        RtUstaw(this, SumaWlaczonychNiePustych({sp, emer, r->DochodyDG->DochodyOsoby(k)->PIT36_ZalDG,
+                                                r->DochodyDSPR->DochodyOsoby(k)->PIT36_ZalDSPR, dzial, prawa,
+                                                inne}));
 }
 
 // ---------------------------------------------------------------- choice of the sum of paid advances
@@ -144,12 +148,13 @@ void TPIT36_SumaWplaconychZaliczek_DodatkDzialan::DoCheckErrors() {
     if (!r || !GetIsCheckAllErrors() || !r->CzyPIT36())
         return;
     const bool pelny = RtZwyklyPIT36(this);
-    bool zaliczki = RtWartosc(r->ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek) > Currency();
+    bool zaliczki = WartoscWlaczonegoNiePustego(
+                        r->ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek) > Currency();
     for (TKogoDane p : {kdPod, kdMal}) {
         if (p == kdMal && !pelny)
             break;
-        zaliczki = zaliczki || RtWartosc(ZaplaconeArt44(r, p)) > Currency() ||
-                   RtWartosc(ZaplaconyArt30g(r, p)) > Currency();
+        zaliczki = zaliczki || WartoscWlaczonegoNiePustego(ZaplaconeArt44(r, p)) > Currency() ||
+                   WartoscWlaczonegoNiePustego(ZaplaconyArt30g(r, p)) > Currency();
     }
     if (zaliczki && GetEmpty())
         AddErr(RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie dokonano wyboru w poz. %s.")), {SkalaNumerPola(this)});
@@ -162,8 +167,8 @@ void TPIT36_SumaWplaconychZaliczek_DodatkDzialan::DoCheckErrors() {
     };
     const char* najem = "TPIT36_WybralOpodatkSkalaDlaDochNajemPrywZRokuOpodatkRyczalt";
     const char* sprz = "TPIT36_WybralOpodatkSkalaDlaDochSprzProdRosZwZRokuOpodatkRyczalt";
-    const bool jest = RtWypelnione(pole(d1, najem)) || RtWypelnione(pole(d2, najem)) || RtWypelnione(pole(d1, sprz)) ||
-                      RtWypelnione(pole(d2, sprz));
+    const bool jest = WlaczoneNiePuste(pole(d1, najem)) || WlaczoneNiePuste(pole(d2, najem)) ||
+                      WlaczoneNiePuste(pole(d1, sprz)) || WlaczoneNiePuste(pole(d2, sprz));
     if (jest && !RtWybrane(SumaWplacZalObliczSamodzielnie))
         AddErr(RtKomunikat(
                    TUserMsgWeight::High, true,
@@ -191,12 +196,15 @@ void TPIT36_ppSumaWplaconychZaliczek::DoCalculate() {
     TPFKwotowe* art44 = r->PIT36_ZaplaconZalArt44Ust1MMalzonkow->KogoOsoby(k)->Razem();
     if (OpcjaN(r)) {
         SetIsResultField(true);
-        SetValue(Calkowite(RtWartosc(razem) + RtWartosc(dzieci) + RtWartosc(art30g)));
+        SetValue(Calkowite(WartoscWlaczonegoNiePustego(razem) + WartoscWlaczonegoNiePustego(dzieci) +
+                           WartoscWlaczonegoNiePustego(art30g)));
     } else if (OpcjaW(r)) {
         SetIsResultField(true);
-        const Currency dg = RtWartosc(r->DochodyDG->DochodyOsoby(k)->PIT36_ZalDG);
-        const Currency dspr = RtWartosc(r->DochodyDSPR->DochodyOsoby(k)->PIT36_ZalDSPR);
-        SetValue(Calkowite(RtWartosc(razem) - (dspr + dg) + RtWartosc(dzieci) + RtWartosc(art44) + RtWartosc(art30g)));
+        const Currency dg = WartoscWlaczonegoNiePustego(r->DochodyDG->DochodyOsoby(k)->PIT36_ZalDG);
+        const Currency dspr = WartoscWlaczonegoNiePustego(r->DochodyDSPR->DochodyOsoby(k)->PIT36_ZalDSPR);
+        SetValue(Calkowite(WartoscWlaczonegoNiePustego(razem) - (dspr + dg) +
+                           WartoscWlaczonegoNiePustego(dzieci) + WartoscWlaczonegoNiePustego(art44) +
+                           WartoscWlaczonegoNiePustego(art30g)));
     } else {
         if (GetLastUpdateBy() == lubCalculations)
             SetEmpty(true);
@@ -249,17 +257,17 @@ void TPIT36_SumaWplaconychZaliczek::DoCalculate() {
                                            QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s i %s."));
     if (zwykly) {
         SetIsResultField(true);
-        RtUstaw(this, RtSuma({ppSumaWplaconych(r, kdPod), ppSumaWplaconych(r, kdMal)}));
+        RtUstaw(this, SumaWlaczonychNiePustych({ppSumaWplaconych(r, kdPod), ppSumaWplaconych(r, kdMal)}));
     } else if (OpcjaN(r)) {
         TPFKwotowe* s = r->ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek;
         SetIsResultField(true);
-        SetValue(Calkowite(RtWartosc(s) + RtWartosc(art30g1)));
+        SetValue(Calkowite(WartoscWlaczonegoNiePustego(s) + WartoscWlaczonegoNiePustego(art30g1)));
         if (sprawdz)
             AddErr(errInfo, obliczono, {SkalaNumerPola(this), RtNumer(s), RtNumer(art30g1)});
     } else if (OpcjaW(r)) {
         TPFKwotowe* art44 = ZaplaconeArt44(r, kdPod);
         SetIsResultField(true);
-        SetValue(Calkowite(RtWartosc(art44) + RtWartosc(art30g1)));
+        SetValue(Calkowite(WartoscWlaczonegoNiePustego(art44) + WartoscWlaczonegoNiePustego(art30g1)));
         if (sprawdz)
             AddErr(errInfo, obliczono, {SkalaNumerPola(this), RtNumer(art30g1), RtNumer(art44)});
     } else {
@@ -272,10 +280,11 @@ void TPIT36_SumaWplaconychZaliczek::DoCalculate() {
         return;
     const TUserMsg mniejsza = RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Kwota z poz. %s jest mniejsza od %s."));
     if (zwykly) {
-        if (RtWartosc(art30g1) + RtWartosc(ZaplaconyArt30g(r, kdMal)) > RtWartosc(this))
+        if (WartoscWlaczonegoNiePustego(art30g1) + WartoscWlaczonegoNiePustego(ZaplaconyArt30g(r, kdMal)) >
+            WartoscWlaczonegoNiePustego(this))
             if (TPFKwotowe* pp = ppSumaWplaconych(r, kdPod))
                 pp->AddErr(errLow, mniejsza, {SkalaNumerPola(this), t});
-    } else if (RtWartosc(art30g1) > RtWartosc(this)) {
+    } else if (WartoscWlaczonegoNiePustego(art30g1) > WartoscWlaczonegoNiePustego(this)) {
         AddErr(errLow, mniejsza, {SkalaNumerPola(this), t});
     }
 }
@@ -287,8 +296,8 @@ void TPIT36_SumaWplaconychZaliczek::DoCheckErrors() {
         return;
     const bool s = r->GetSTypeFormul();
     TPFKwotowe* suma = r->ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek;
-    if (!RtSuma({suma, ZaplaconeArt44(r, kdPod), ZaplaconeArt44(r, kdMal), ZaplaconyArt30g(r, kdPod),
-                 ZaplaconyArt30g(r, kdMal)}))
+    if (!SumaWlaczonychNiePustych({suma, ZaplaconeArt44(r, kdPod), ZaplaconeArt44(r, kdMal),
+                                   ZaplaconyArt30g(r, kdPod), ZaplaconyArt30g(r, kdMal)}))
         return;
     const QString a = s ? QStringLiteral(". Jeśli zaliczki nie były wpłacane, wpisz 0.")
                         : QStringLiteral(" oraz pobranych przez płatników lub przekazanych płatnikom (spółkom "
@@ -298,10 +307,11 @@ void TPIT36_SumaWplaconychZaliczek::DoCheckErrors() {
                         : QStringLiteral(", zaliczek pobranych przez płatników lub przekazanych płatnikom (spółkom "
                                          "nieruchomościowym)");
     const bool zwykly = RtZwyklyPIT36(this);
-    const bool art30g = RtWartosc(ZaplaconyArt30g(r, kdPod)) > Currency() ||
-                        (zwykly && RtWartosc(ZaplaconyArt30g(r, kdMal)) > Currency());
-    const bool zal = RtWartosc(suma) > Currency() || RtWartosc(ZaplaconeArt44(r, kdPod)) > Currency() ||
-                     (zwykly && RtWartosc(ZaplaconeArt44(r, kdMal)) > Currency());
+    const bool art30g = WartoscWlaczonegoNiePustego(ZaplaconyArt30g(r, kdPod)) > Currency() ||
+                        (zwykly && WartoscWlaczonegoNiePustego(ZaplaconyArt30g(r, kdMal)) > Currency());
+    const bool zal = WartoscWlaczonegoNiePustego(suma) > Currency() ||
+                     WartoscWlaczonegoNiePustego(ZaplaconeArt44(r, kdPod)) > Currency() ||
+                     (zwykly && WartoscWlaczonegoNiePustego(ZaplaconeArt44(r, kdMal)) > Currency());
     TFormNode* cel = zwykly ? static_cast<TFormNode*>(ppSumaWplaconych(r, kdPod)) : this;
     if (!cel)
         return;
@@ -328,17 +338,18 @@ void TPIT36_RoznNaleznPodatArt30gAPodatkNalezn::DoCalculate() {
     TPFKwotowe* r2 = r->PIT36_NaleznPodatekArt30gMMalzonkow->GetKogo(kdMal)->Razem();
     Currency d;
     if (r->GetSTypeFormul()) {
-        if (!RtSuma({r1, pn})) {
+        if (!SumaWlaczonychNiePustych({r1, pn})) {
             SetEmpty(true);
             return;
         }
-        d = Calkowite(Calkowite(RtWartosc(r1)) - RtWartosc(pn));
+        d = Calkowite(Calkowite(WartoscWlaczonegoNiePustego(r1)) - WartoscWlaczonegoNiePustego(pn));
     } else {
-        if (!RtSuma({r1, r2, pn})) {
+        if (!SumaWlaczonychNiePustych({r1, r2, pn})) {
             SetEmpty(true);
             return;
         }
-        d = Calkowite(Calkowite(RtWartosc(r1)) + RtWartosc(r2) - RtWartosc(pn));
+        d = Calkowite(Calkowite(WartoscWlaczonegoNiePustego(r1)) + WartoscWlaczonegoNiePustego(r2) -
+                      WartoscWlaczonegoNiePustego(pn));
     }
     SetValue(d > Currency() ? d : Currency());
 }
@@ -351,23 +362,27 @@ void TRtSaldo::DoCalculate() {
     if (!r || (!FDoZaplaty && !GlobalSettings()->Calculation()))
         return;
     FRounded = r->CzyPIT37() || r->GetSTypeFormul();
-    const Currency n = RtWartosc(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny);
+    const Currency n =
+        WartoscWlaczonegoNiePustego(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny);
     Currency v;
     if (r->CzyPIT37()) {
-        v = n - (RtWartosc(RazemZal(r, kdPod)) +
-                 (r->WypelnianiePolMalzonkaDozwolone() ? RtWartosc(RazemZal(r, kdMal)) : Currency()));
+        v = n - (WartoscWlaczonegoNiePustego(RazemZal(r, kdPod)) +
+                 (r->WypelnianiePolMalzonkaDozwolone() ? WartoscWlaczonegoNiePustego(RazemZal(r, kdMal))
+                                                       : Currency()));
     } else {
-        v = RtWartosc(r->KwDoZaplaty->PIT36_RoznNaleznPodatArt30gAPodatkNalezn) + n;
+        v = WartoscWlaczonegoNiePustego(r->KwDoZaplaty->PIT36_RoznNaleznPodatArt30gAPodatkNalezn) + n;
         for (TKogoDane p : {kdPod, kdMal}) {
             TPIT36_KwotaDoZaplatyOsoby* o = r->KwotaDoZaplatyMalzonkow->GetKwotaDoZaplaty(p);
             if (p == kdMal && (r->GetSTypeFormul() || !r->WypelnianiePolMalzonkaDozwolone())) {
                 break;
             }
             if (!r->GetSTypeFormul())
-                v += RtWartosc(o->PIT36_ZryczPodDochArt29_30_30a) + RtWartosc(o->PIT36_RoznicaPomZryczPodAPodZaplZaGranica);
-            v += RtWartosc(o->PIT36_PodatekWykazWPITIP) + RtWartosc(o->PIT36_PodatNalDochZCofnZezwUchylDecOWspArt21Ust5c);
+                v += WartoscWlaczonegoNiePustego(o->PIT36_ZryczPodDochArt29_30_30a) +
+                     WartoscWlaczonegoNiePustego(o->PIT36_RoznicaPomZryczPodAPodZaplZaGranica);
+            v += WartoscWlaczonegoNiePustego(o->PIT36_PodatekWykazWPITIP) +
+                 WartoscWlaczonegoNiePustego(o->PIT36_PodatNalDochZCofnZezwUchylDecOWspArt21Ust5c);
         }
-        v -= RtWartosc(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek);
+        v -= WartoscWlaczonegoNiePustego(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek);
     }
     const Currency w = FDoZaplaty ? v : -v;
     SetValue(w > Currency() ? w : Currency());
@@ -436,7 +451,7 @@ void TRtZryczaltowany::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     if (!RtZwyklyPIT36(this))
         return;
-    RtUstaw(this, RtSuma({Czesc1, Czesc2}));
+    RtUstaw(this, SumaWlaczonychNiePustych({Czesc1, Czesc2}));
 }
 
 void TPIT36_ZryczPodDochArt29_30_30a::InitializeChilds() {
@@ -473,7 +488,7 @@ void TPIT36_PodatekWykazWPITIP::DoCalculate() {
     std::optional<Currency> suma;
     for (int i = 0; l && i < l->Count(); ++i)
         if (TPFKwotowe* p = RtKwotaKlasy(l->GetItem(i), "TPITIP_PodatObliczArt30caUst1PoUwzglDoliczIOdlicz");
-            RtWypelnione(p))
+            WlaczoneNiePuste(p))
             suma = suma.value_or(Currency()) + p->GetValue();
     RtUstaw(this, suma);
 }

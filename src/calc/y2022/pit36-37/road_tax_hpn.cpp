@@ -83,7 +83,7 @@ Currency UlgaKlasySredniejWKopii(const TFormNode* pNode, TKogoDane pPozycja) {
         return Currency();
     TPITSkala* r = KontekstowyFormularzWezla(pNode);
     TPIT36_Kalkulator_HPN* k = r && r->Kalkulator_HPNMalzonkow ? r->Kalkulator_HPNMalzonkow->GetKalkulator_HPN(pPozycja) : nullptr;
-    return k ? RtWartosc(k->UlgaDlaKlasySredniej) : Currency();
+    return k ? WartoscWlaczonegoNiePustego(k->UlgaDlaKlasySredniej) : Currency();
 }
 
 Currency UlgaKlasySredniejOsobyWKopii(const TFormNode* pNode, TKogoDane pKogo) {
@@ -91,7 +91,7 @@ Currency UlgaKlasySredniejOsobyWKopii(const TFormNode* pNode, TKogoDane pKogo) {
         return Currency();
     TPITSkala* r = KontekstowyFormularzWezla(pNode);
     TPIT36_Kalkulator_HPN* k = r && r->Kalkulator_HPNMalzonkow ? r->Kalkulator_HPNMalzonkow->Kalkulator_HPNOsoby(pKogo) : nullptr;
-    return k ? RtWartosc(k->UlgaDlaKlasySredniej) : Currency();
+    return k ? WartoscWlaczonegoNiePustego(k->UlgaDlaKlasySredniej) : Currency();
 }
 
 // ---------------------------------------------------------------- the section
@@ -149,19 +149,20 @@ Currency TPIT36_ObliczenieZobowiazaniaPodatkowego::SumaSkladekZRycoB(TKogoDane p
     Currency s;
     for (int i = 0; lista && i < lista->Count(); ++i)
         if (TFormNode* b = lista->GetItem(i))
-            s += RtWartosc(RtKwotaKlasy(b, "TPITB_NieodlOdDochSklSpoleczZaliczDoKUP"));
+            s += WartoscWlaczonegoNiePustego(RtKwotaKlasy(b, "TPITB_NieodlOdDochSklSpoleczZaliczDoKUP"));
     return s;
 }
 
 Currency TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodHPN(TKogoDane pPozycja) {
     TPITSkala* r = KontekstowyFormularzWezla(this);
     TDochodyStosunekPracy* sp = r->DochodyStosunekPracy->GetDochody(pPozycja);
-    Currency w = RtWartosc(sp->PIT36PIT37_PrzychSP) + RtWartosc(sp->PIT36PIT37_PrzychSP50ProcKoszty);
+    Currency w = WartoscWlaczonegoNiePustego(sp->PIT36PIT37_PrzychSP) +
+                 WartoscWlaczonegoNiePustego(sp->PIT36PIT37_PrzychSP50ProcKoszty);
     // On PIT-36 the business income counts unless it is a loss.
     if (RtPIT36(this)) {
         TPIT36_DG* dg = r->DochodyDG->GetDochody(pPozycja);
-        const Currency koszty = RtWartosc(dg->PIT36_KosztyDG) - SumaSkladekZRycoB(pPozycja);
-        const Currency dochod = RtWartosc(dg->PIT36_PrzychDG) - koszty;
+        const Currency koszty = WartoscWlaczonegoNiePustego(dg->PIT36_KosztyDG) - SumaSkladekZRycoB(pPozycja);
+        const Currency dochod = WartoscWlaczonegoNiePustego(dg->PIT36_PrzychDG) - koszty;
         if (dochod >= Currency())
             w += dochod;
     }
@@ -180,11 +181,14 @@ bool TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodyKwalifikujaDoHPN(TKogoDa
         const Currency w1 = PrzychodHPN(kdPod), w2 = PrzychodHPN(kdMal);
         para->GetKalkulator_HPN(kdPod)->PrzychWarunkObliczPodatkHipotetycz->SetValue(w1);
         para->GetKalkulator_HPN(kdMal)->PrzychWarunkObliczPodatkHipotetycz->SetValue(w2);
-        const Currency v1 = RtWartosc(para->GetKalkulator_HPN(kdPod)->PrzychWarunkObliczPodatkHipotetycz);
-        const Currency v2 = RtWartosc(para->GetKalkulator_HPN(kdMal)->PrzychWarunkObliczPodatkHipotetycz);
+        const Currency v1 =
+            WartoscWlaczonegoNiePustego(para->GetKalkulator_HPN(kdPod)->PrzychWarunkObliczPodatkHipotetycz);
+        const Currency v2 =
+            WartoscWlaczonegoNiePustego(para->GetKalkulator_HPN(kdMal)->PrzychWarunkObliczPodatkHipotetycz);
         n->PrzychWarunkObliczPodatkHipotetyczWspolPol->SetValue(Currency::FromRaw(Podziel((v1 + v2).Raw, 2)));
         if (!PrzychodWPrzedzialeHPN(v1) && !PrzychodWPrzedzialeHPN(v2) &&
-            !PrzychodWPrzedzialeHPN(RtWartosc(n->PrzychWarunkObliczPodatkHipotetyczWspolPol))) {
+            !PrzychodWPrzedzialeHPN(
+                WartoscWlaczonegoNiePustego(n->PrzychWarunkObliczPodatkHipotetyczWspolPol))) {
             PIT36PIT37_WynikHPNKwota->SetEmpty(true);
             PIT36PIT37_OpisZwrotuPoHPN->SetValue(
                 pit36 ? QStringLiteral("Wspólne przychody małżonków nie kwalifikują się do obliczenia hipotetycznego "
@@ -199,7 +203,7 @@ bool TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodyKwalifikujaDoHPN(TKogoDa
         return true;
     }
     n->PrzychWarunkObliczPodatkHipotetycz->SetValue(PrzychodHPN(pPozycja));
-    const Currency v = RtWartosc(n->PrzychWarunkObliczPodatkHipotetycz);
+    const Currency v = WartoscWlaczonegoNiePustego(n->PrzychWarunkObliczPodatkHipotetycz);
     if (v < Currency::FromInt(kDolnaGranica) || v > Currency::FromInt(kGornaGranica)) {
         PIT36PIT37_WynikHPNKwota->SetEmpty(true);
         PIT36PIT37_OpisZwrotuPoHPN->SetValue(
@@ -216,13 +220,15 @@ bool TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodyKwalifikujaDoHPN(TKogoDa
 void TPIT36_ObliczenieZobowiazaniaPodatkowego::ObliczUlgeOsoby(TKogoDane pPozycja, bool pWlasnyPrzychod) {
     TKalkulator_HPNMalzonkow* para = KontekstowyFormularzWezla(this)->Kalkulator_HPNMalzonkow;
     TPIT36_Kalkulator_HPN* n = para->GetKalkulator_HPN(pPozycja);
-    Currency a = RtWartosc(n->PrzychWarunkObliczPodatkHipotetycz);
+    Currency a = WartoscWlaczonegoNiePustego(n->PrzychWarunkObliczPodatkHipotetycz);
     if (RtWspolne(this) && !pWlasnyPrzychod &&
-        RtWartosc(para->GetKalkulator_HPN(kdPod)->PrzychWarunkObliczPodatkHipotetycz) > Currency() &&
-        RtWartosc(para->GetKalkulator_HPN(kdMal)->PrzychWarunkObliczPodatkHipotetycz) > Currency())
-        a = RtWartosc(n->PrzychWarunkObliczPodatkHipotetyczWspolPol);
+        WartoscWlaczonegoNiePustego(para->GetKalkulator_HPN(kdPod)->PrzychWarunkObliczPodatkHipotetycz) >
+            Currency() &&
+        WartoscWlaczonegoNiePustego(para->GetKalkulator_HPN(kdMal)->PrzychWarunkObliczPodatkHipotetycz) >
+            Currency())
+        a = WartoscWlaczonegoNiePustego(n->PrzychWarunkObliczPodatkHipotetyczWspolPol);
     n->PrzychDoObliczUlgiKlasySredniej->SetValue(a);
-    a = RtWartosc(n->PrzychDoObliczUlgiKlasySredniej);
+    a = WartoscWlaczonegoNiePustego(n->PrzychDoObliczUlgiKlasySredniej);
     // (A x 6.68 % - 4,566) / 0.17 and (A x (-7.35 %) + 9,829) / 0.17 in ten-thousandths of a zloty, exact
     // up to the one rounding at the end.
     int64_t r = 0;
@@ -241,7 +247,7 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::ObliczUlgeDlaKlasySredniej(TKogoD
         return;
     }
     ObliczUlgeOsoby(pPozycja, false);
-    n->UlgaDlaKlasySredniej->SetValue(RtWartosc(n->UlgaDlaKlasySredniejPrzedOgranicz));
+    n->UlgaDlaKlasySredniej->SetValue(WartoscWlaczonegoNiePustego(n->UlgaDlaKlasySredniejPrzedOgranicz));
 }
 
 void TPIT36_ObliczenieZobowiazaniaPodatkowego::DoCheckErrors() {
@@ -255,7 +261,8 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::WykonajKalkulatorHPN() {
     // request within the same calculation pass (the engine asks again after the run's own writes) with
     // the same inputs would repeat the same copy: it is skipped.
     TPFKwotowe* roznica = r->DodatkowyZwrotZTytuluUlgiNaDzieci->PIT36PIT37_PrzyslugKwRoznicy;
-    QList<qint64> odcisk = {RtWartosc(PIT36PIT37_PodatekNalezny).Raw, roznica->GetEmpty() ? -1 : RtWartosc(roznica).Raw,
+    QList<qint64> odcisk = {WartoscWlaczonegoNiePustego(PIT36PIT37_PodatekNalezny).Raw,
+                            roznica->GetEmpty() ? -1 : WartoscWlaczonegoNiePustego(roznica).Raw,
                             RtPIT36(this), RtWspolne(this), PrzychodHPN(kdPod).Raw};
     if (RtWspolne(this))
         odcisk << PrzychodHPN(kdMal).Raw;
@@ -289,16 +296,17 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::WykonajKalkulatorHPN() {
         for (TKogoDane p : {kdPod, kdMal}) {
             ObliczUlgeOsoby(p, true);
             TPIT36_Kalkulator_HPN* n = para->GetKalkulator_HPN(p);
-            n->UlgaDlaKlasySredniej->SetValue(RtWartosc(n->UlgaDlaKlasySredniejPrzedOgranicz));
+            n->UlgaDlaKlasySredniej->SetValue(
+                WartoscWlaczonegoNiePustego(n->UlgaDlaKlasySredniejPrzedOgranicz));
         }
     }
-    const Currency u1 = RtWartosc(para->GetKalkulator_HPN(kdPod)->UlgaDlaKlasySredniej);
-    const Currency u2 = RtWartosc(para->GetKalkulator_HPN(kdMal)->UlgaDlaKlasySredniej);
+    const Currency u1 = WartoscWlaczonegoNiePustego(para->GetKalkulator_HPN(kdPod)->UlgaDlaKlasySredniej);
+    const Currency u2 = WartoscWlaczonegoNiePustego(para->GetKalkulator_HPN(kdMal)->UlgaDlaKlasySredniej);
     // The real amounts, read (and so brought up to date) before the copy is made.
-    const Currency t = RtWartosc(PIT36PIT37_PodatekNalezny);
+    const Currency t = WartoscWlaczonegoNiePustego(PIT36PIT37_PodatekNalezny);
     TPFKwotowe* rzeczywistaRoznica = r->DodatkowyZwrotZTytuluUlgiNaDzieci->PIT36PIT37_PrzyslugKwRoznicy;
     const bool rPuste = ZeroLubPuste(rzeczywistaRoznica);
-    const Currency rr = RtWartosc(rzeczywistaRoznica);
+    const Currency rr = WartoscWlaczonegoNiePustego(rzeczywistaRoznica);
 
     Currency h, m;
     bool mPuste = true;
@@ -339,10 +347,10 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::WykonajKalkulatorHPN() {
         paraKopii->GetKalkulator_HPN(kdPod)->UlgaDlaKlasySredniej->SetValue(u1);
         paraKopii->GetKalkulator_HPN(kdMal)->UlgaDlaKlasySredniej->SetValue(u2);
         kopia->GlobalSettings()->PerformCalculations();
-        h = RtWartosc(lustro->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny);
+        h = WartoscWlaczonegoNiePustego(lustro->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny);
         TPFKwotowe* roznicaKopii = lustro->DodatkowyZwrotZTytuluUlgiNaDzieci->PIT36PIT37_PrzyslugKwRoznicy;
         mPuste = roznicaKopii->GetEmpty();
-        m = RtWartosc(roznicaKopii);
+        m = WartoscWlaczonegoNiePustego(roznicaKopii);
     } catch (const ERycoError& e) {
         FBladKalkulatoraHPN = e.Message();
     } catch (const std::exception& e) {
@@ -362,7 +370,7 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::WykonajKalkulatorHPN() {
     bool ulgaNaDzieci = false;
     d->SetValue(ZwrotRoznicyHPN(t, h, rPuste ? std::nullopt : std::optional<Currency>(rr),
                                 mPuste ? std::nullopt : std::optional<Currency>(m), ulgaNaDzieci));
-    PIT36PIT37_OpisZwrotuPoHPN->SetValue(OpisZwrotuHPN(RtWartosc(d), ulgaNaDzieci));
+    PIT36PIT37_OpisZwrotuPoHPN->SetValue(OpisZwrotuHPN(WartoscWlaczonegoNiePustego(d), ulgaNaDzieci));
 }
 
 Currency TPIT36_ObliczenieZobowiazaniaPodatkowego::ZwrotRoznicyHPN(Currency pT, Currency pH, std::optional<Currency> pR,

@@ -27,8 +27,8 @@ TOdliczeniaOdDochoduStratOsoby* Straty(TPITSkala* r, TKogoDane p, bool pWgOsoby)
 // A difference of boxes as variants: empty when every box is empty.
 std::optional<Currency> Roznica(std::initializer_list<TPFKwotowe*> pDodatnie,
                                 std::initializer_list<TPFKwotowe*> pUjemne) {
-    std::optional<Currency> plus = RtSuma(pDodatnie);
-    std::optional<Currency> minus = RtSuma(pUjemne);
+    std::optional<Currency> plus = SumaWlaczonychNiePustych(pDodatnie);
+    std::optional<Currency> minus = SumaWlaczonychNiePustych(pUjemne);
     if (!plus && !minus)
         return std::nullopt;
     return plus.value_or(Currency()) - minus.value_or(Currency());

@@ -60,7 +60,7 @@ void TRtRazemMiesiecy::DoCalculate() {
         return;
     std::optional<Currency> suma;
     for (int m = 1; m <= 12; ++m)
-        if (TPFKwotowe* p = tablica->GetKwotyWMiesiacach(m); RtWypelnione(p))
+        if (TPFKwotowe* p = tablica->GetKwotyWMiesiacach(m); WlaczoneNiePuste(p))
             suma = suma.value_or(Currency()) + p->GetValue();
     RtUstaw(this, suma);
 }
@@ -136,13 +136,14 @@ void TPIT36_NaleznZalArt44Ust1M::DoCheckErrors() {
     TPFKwotowe* n = r->PIT36_NaleznPodatekArt30gMMalzonkow->KogoOsoby(k)->Razem();
     TPFKwotowe* z = r->PIT36_ZaplaconPodatekArt30gMMalzonkow->KogoOsoby(k)->Razem();
     TPIT36_RycoMIT* mit = r->RycoMIT ? r->RycoMIT->RycoMITOsoby(k) : nullptr;
-    if ((RtWypelnione(n) || RtWypelnione(z)) && (!mit || mit->Count() == 0)) {
+    if ((WlaczoneNiePuste(n) || WlaczoneNiePuste(z)) && (!mit || mit->Count() == 0)) {
         const QString kto = RtOsobaWlasna(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
-        (RtWypelnione(n) ? n : z)
+        (WlaczoneNiePuste(n) ? n : z)
             ->AddErr(errLow,
-                     RtKomunikat(TUserMsgWeight::Low, true,
-                                 QStringLiteral("Podano dla %s kwoty należnego i/lub zapłaconego podatku, o którym "
-                                                "mowa w art. 30g ustawy, a nie załączono PIT/MIT %s.")),
+                     RtKomunikat(
+                         TUserMsgWeight::Low, true,
+                         QStringLiteral("Podano dla %s kwoty należnego i/lub zapłaconego podatku, o którym "
+                                        "mowa w art. 30g ustawy, a nie załączono PIT/MIT %s.")),
                      {kto, kto});
     }
 }

@@ -83,8 +83,7 @@ TPFKwotowe* ZUS(TPITSkala* r, TKogoDane pPozycja) {
 
 // Boxes of a class in the PIT/O annexes that belong to the annex's own person (position 1) or the other.
 void Dodaj(TFormNode* n, bool pPozycja1, Currency& s) {
-    if (PodatnikOnFormWezla(n) == pPozycja1)
-        s += TbW(dynamic_cast<TPFKwotowe*>(n));
+    if (PodatnikOnFormWezla(n) == pPozycja1) s += WartoscNiePustego(dynamic_cast<TPFKwotowe*>(n));
 }
 // The boxes of the class in an annex (the annex itself, or the outermost ones below it), from the branch's
 // index: the refund boxes ask this for every annex on each calculation.
@@ -238,15 +237,15 @@ void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCalculate() {
             for (TPFKwotowe* b : {static_cast<TPFKwotowe*>(a->PIT36PIT37_PrzychZwolnOdPodatStosPrac),
                                   static_cast<TPFKwotowe*>(a->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8),
                                   static_cast<TPFKwotowe*>(a->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn)})
-                sigma += TbW(b);
+                sigma += WartoscNiePustego(b);
         if (auto* g = r->RazemDochodyMalzonkow->GetDochody(p))
-            sigma += TbW(g->PIT36PIT37_RazemPrzych) + TbW(g->PIT36PIT37_RazemKoszty);
+            sigma +=
+                WartoscNiePustego(g->PIT36PIT37_RazemPrzych) + WartoscNiePustego(g->PIT36PIT37_RazemKoszty);
         if (!r->CzyPIT37())
             if (auto* m = r->DochodMaloletnichDzieciMalzonkow->GetDochody(p))
-                sigma += TbW(m->PIT36_DochodMaloletnichDzieci);
+                sigma += WartoscNiePustego(m->PIT36_DochodMaloletnichDzieci);
     }
-    if (sigma <= Currency() || (!TbWypelniony(Skladki(r, kdPod)) && !TbWypelniony(Skladki(r, kdMal))))
-        return;
+    if (sigma <= Currency() || (!NiePuste(Skladki(r, kdPod)) && !NiePuste(Skladki(r, kdMal)))) return;
     const TUserMsg msg = TbMsg(TUserMsgWeight::Low, true,
                                QStringLiteral("Nie podano kwoty %s - różnicy między kwotą przysługującego odliczenia a "
                                               "kwotą odliczoną w zeznaniu podatkowym."));
@@ -336,8 +335,8 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
     }
     auto* s1p = Skladki(r, kdPod);
     auto* s2p = Skladki(r, kdMal);
-    const Currency r1 = TbW(Roznica(r, kdPod)), r2 = TbW(Roznica(r, kdMal));
-    const Currency s1 = TbW(s1p), s2 = TbW(s2p);
+    const Currency r1 = WartoscNiePustego(Roznica(r, kdPod)), r2 = WartoscNiePustego(Roznica(r, kdMal));
+    const Currency s1 = WartoscNiePustego(s1p), s2 = WartoscNiePustego(s2p);
     const bool program = PrzezProgram(r);
     TZestawFormularzy* z = Zestaw(r);
     const bool dwa = Osobno(r) && z && z->IstniejaDwaFormularzePITSkala();
@@ -358,7 +357,8 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
             SetEmpty(true);
         } else {
             const bool podatnika = r->GetKogoDane() == kdPod;
-            const Currency p = podatnika && dwa ? Currency() : TbW(PIT36PIT37_ppPrzyslugKwRoznicy);
+            const Currency p =
+                podatnika && dwa ? Currency() : WartoscNiePustego(PIT36PIT37_ppPrzyslugKwRoznicy);
             const Currency limit = s1 + s2 - p;
             if (r1 + r2 > limit && limit < Currency()) {
                 SetValue(Currency());
@@ -382,12 +382,12 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
                 SetValue(r1 + r2);
             }
         }
-    } else if (InCheckPass() && GetIsCheckAllErrors() && (TbWypelniony(Roznica(r, kdPod)) || TbWypelniony(Roznica(r, kdMal))) &&
-               GetEmpty()) {
+    } else if (InCheckPass() && GetIsCheckAllErrors() &&
+               (NiePuste(Roznica(r, kdPod)) || NiePuste(Roznica(r, kdMal))) && GetEmpty()) {
         AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie podano przysługującej różnicy.")), {});
     }
     SetIsResultField(program);
-    if (Samodzielnie(r) && TbW(this) > s1 + s2)
+    if (Samodzielnie(r) && WartoscNiePustego(this) > s1 + s2)
         AddErr(errMid, TbMsg(TUserMsgWeight::Mid, false, QStringLiteral("Kwota z poz. %s przekracza sumę kwot z poz. %s i %s.")),
                {SkalaNumerPola(this), Nr(s1p), Nr(s2p)});
 }
@@ -421,7 +421,7 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCalculate() {
             return;
         }
         if (TPITSkala* inne = InneZeznanie(r)) {
-            TbUstaw(this, TbPusty(inne->PIT36PIT37_PrzyslugKwRoznicy())
+            TbUstaw(this, !NiePuste(inne->PIT36PIT37_PrzyslugKwRoznicy())
                               ? std::nullopt
                               : std::optional<Currency>(inne->PIT36PIT37_PrzyslugKwRoznicy()->GetValue()));
             return;
@@ -450,8 +450,10 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCheckErrors() {
                    {SkalaNumerPola(this)});
         return;
     }
-    if (GetIsCheckAllErrors() && PrzezProgram(r) && !WszystkieZnane(r) && TbW(Roznica(r, kdPod)) > Currency() &&
-        TbW(Skladki(r, kdPod)) + TbW(Skladki(r, kdMal)) > Currency() && GetEmpty()) {
+    if (GetIsCheckAllErrors() && PrzezProgram(r) && !WszystkieZnane(r) &&
+        WartoscNiePustego(Roznica(r, kdPod)) > Currency() &&
+        WartoscNiePustego(Skladki(r, kdPod)) + WartoscNiePustego(Skladki(r, kdMal)) > Currency() &&
+        GetEmpty()) {
         TZestawFormularzy* z = Zestaw(r);
         const TKogoDane inna = r->GetKogoDane() == kdPod ? kdMal : kdPod;
         if (Osobno(r)) {
@@ -486,8 +488,8 @@ void TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy::DoCalculate() {
         SetEmpty(true);
         return;
     }
-    const Currency t = TbW(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty);
-    const Currency k = TbW(r->PIT36PIT37_PrzyslugKwRoznicy());
+    const Currency t = WartoscNiePustego(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty);
+    const Currency k = WartoscNiePustego(r->PIT36PIT37_PrzyslugKwRoznicy());
     SetValue(k <= t ? t - k : Currency());
 }
 
@@ -496,13 +498,13 @@ void TPIT36PIT37_LacznaKwZwrotu::DoCalculate() {
     TPITSkala* r = TbZeznanie(this);
     if (!r || r->GetSTypeFormul())
         return;
-    const Currency n = TbW(r->KwDoZaplaty->PIT36PIT37_Nadplata);
-    const Currency k = TbW(r->PIT36PIT37_PrzyslugKwRoznicy());
+    const Currency n = WartoscNiePustego(r->KwDoZaplaty->PIT36PIT37_Nadplata);
+    const Currency k = WartoscNiePustego(r->PIT36PIT37_PrzyslugKwRoznicy());
     if (r->CzyPIT37()) {
         SetValue(n + k);
         return;
     }
-    const Currency t = TbW(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty);
+    const Currency t = WartoscNiePustego(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty);
     SetValue(t <= n + k ? n + k - t : Currency());
 }
 
@@ -511,7 +513,8 @@ void TPIT36PIT37_LacznaKwZwrotu::DoCheckErrors() {
     TPITSkala* r = TbZeznanie(this);
     if (!r || !InCheckPass() || r->GetSTypeFormul())
         return;
-    if (TbW(this) > Currency() && TbW(r->PIT36PIT37_PrzyslugKwRoznicy()) > Currency())
+    if (WartoscNiePustego(this) > Currency() &&
+        WartoscNiePustego(r->PIT36PIT37_PrzyslugKwRoznicy()) > Currency())
         AddErr(errInfo,
                TbMsg(TUserMsgWeight::Info, false,
                      QStringLiteral("Uwaga: na zeznaniu wykazano łączny zwrot, który urząd zwróci podatnikowi - część "
@@ -526,14 +529,17 @@ void TPIT36PIT37_LacznaKwZwrotu::DoCheckErrors() {
 // ---------------------------------------------------------------- contributions
 
 namespace road_tax_refund_cpp {
-bool JestZwrot(TPITSkala* r) { return TbW(Roznica(r, kdPod)) > Currency() || TbW(Roznica(r, kdMal)) > Currency(); }
+bool JestZwrot(TPITSkala* r) {
+    return WartoscNiePustego(Roznica(r, kdPod)) > Currency() ||
+           WartoscNiePustego(Roznica(r, kdMal)) > Currency();
+}
 TPFLogiczne* Przenies(TPITSkala* r, TKogoDane pPozycja) {
     auto* s = Skladki(r, pPozycja);
     return s ? s->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos : nullptr;
 }
 void Przejmij(TPFKwotowe* pCzesc, TPFKwotowe* pZus) {
     pCzesc->SetIsResultField(true);
-    if (TbWypelniony(pZus))
+    if (NiePuste(pZus))
         pCzesc->SetValue(pZus->GetValue());
     else
         pCzesc->SetEmpty(true);
@@ -567,7 +573,8 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
         QString tekst;
         if (TbOsobaWlasna(this)) {
             TPFKwotowe* zus = ZUS(r, kdPod);
-            brak = TbWypelniony(zus) ? !TbWypelniony(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow) : !Wypelniono();
+            brak = NiePuste(zus) ? !NiePuste(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)
+                                 : !Wypelniono();
             tekst = QStringLiteral("Nie podano składek na ubezpieczenia społeczne i zdrowotne podatnika. Jeśli składek "
                                    "nie było, wpisz 0,00.");
         } else {
@@ -579,27 +586,27 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
                     inne = f;
                     break;
                 }
-            if (Osobno(r) && inne && TbWypelniony(ZUS(inne, kdPod)))
+            if (Osobno(r) && inne && NiePuste(ZUS(inne, kdPod)))
                 brak = false;
-            else if (!Osobno(r) && TbWypelniony(ZUS(r, kdMal)))
-                brak = !TbWypelniony(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow);
+            else if (!Osobno(r) && NiePuste(ZUS(r, kdMal)))
+                brak = !NiePuste(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow);
             else
                 brak = !Wypelniono() && !bezMalzonka;
         }
         if (brak) {
-            TPoleFormularza* cel = !TbWypelniony(PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a)
-                                       ? static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a)
-                                   : !TbWypelniony(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)
-                                       ? static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)
-                                       : nullptr;
+            TPoleFormularza* cel =
+                !NiePuste(PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a)
+                    ? static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a)
+                : !NiePuste(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)
+                    ? static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)
+                    : nullptr;
             if (cel)
                 cel->AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, tekst), {});
         }
     }
     if (!TbOsobaWlasna(this) && bezMalzonka) {
         TPFKwotowe* czesc = r->PIT36PIT37_ppPrzyslugKwRoznicy();
-        if (!Wypelniono() && !TbWypelniony(czesc))
-            return;
+        if (!Wypelniono() && !NiePuste(czesc)) return;
         auto* bm = dynamic_cast<TPoleFormularza*>(TbZnajdzKlase(r, QStringLiteral("TPodatnBezMalzonk")));
         TPoleFormularza* cel = Wypelniono() ? static_cast<TPoleFormularza*>(this) : czesc;
         cel->AddErr(errMid,
@@ -649,14 +656,14 @@ void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCheckErrors() {
     const TUserMsg wlasny = TbMsg(TUserMsgWeight::Mid, true,
                                   QStringLiteral("Składki na ubezpieczenia społeczne z poz. %s są mniejsze od składek na "
                                                  "ubezpieczenia społeczne z poz. %s - popraw dane."));
-    const Currency v = TbW(this);
+    const Currency v = WartoscNiePustego(this);
     if (TbOsobaWlasna(this)) {
-        if (TbW(ZUS(r, kdPod)) > v)
+        if (WartoscNiePustego(ZUS(r, kdPod)) > v)
             AddErr(errMid, wlasny, {SkalaNumerPola(this), Nr(ZUS(r, kdPod))});
         return;
     }
     if (Razem(r)) {
-        if (TbW(ZUS(r, kdMal)) > v)
+        if (WartoscNiePustego(ZUS(r, kdMal)) > v)
             AddErr(errMid, wlasny, {SkalaNumerPola(this), Nr(ZUS(r, kdMal))});
         return;
     }
@@ -665,7 +672,7 @@ void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCheckErrors() {
     const TKogoDane druga = r->GetKogoDane() == kdPod ? kdMal : kdPod;
     for (TPITSkala* f : Zeznania(r))
         if (f->GetKogoDane() == druga) {
-            if (TbW(ZUS(f, kdPod)) > v)
+            if (WartoscNiePustego(ZUS(f, kdPod)) > v)
                 AddErr(errMid,
                        TbMsg(TUserMsgWeight::Mid, true,
                              QStringLiteral("Składki na ubezpieczenia społeczne z poz. %s są mniejsze od składek na "
@@ -685,7 +692,7 @@ void TPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow::DoCalculate() {
         return;
     Sumator()->ClearCalculated(this, ID());
     TPFKwotowe* z = TbPolePodatnika(this, TbOsoba(this), QStringLiteral("TLacznaKwSkladekZdrowotnych"));
-    if (!TbPusty(z))
+    if (NiePuste(z))
         SumatorAdd(QVariant::fromValue(z->GetValue()), QStringLiteral("Dane z PIT-11 lub/i PIT-40A/11A"), true);
 }
 

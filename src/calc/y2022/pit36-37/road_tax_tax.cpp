@@ -30,7 +30,7 @@ TFormNode* OsobaOdliczen(TPITSkala* r, TKogoDane p) {
     return r && r->OdliczeniaOdPodatkuMalzonkow ? r->OdliczeniaOdPodatkuMalzonkow->Pozycja(p) : nullptr;
 }
 std::optional<Currency> Opcjonalna(TPFKwotowe* p) {
-    return RtWypelnione(p) ? std::optional<Currency>(p->GetValue()) : std::nullopt;
+    return WlaczoneNiePuste(p) ? std::optional<Currency>(p->GetValue()) : std::nullopt;
 }
 TPFTekst* Tekst(TFormNode* pNode, const char* pKlasa) {
     return dynamic_cast<TPFTekst*>(DochodyZnajdzKlase(pNode, QString::fromLatin1(pKlasa)));
@@ -73,9 +73,10 @@ void TPIT36PIT37_ObliczonyPodatek::DoCalculate() {
         return;
     SetEmpty(true);
     RtDanePodatku d;
-    d.Podstawa = RtWartosc(RtKwotaKlasy(r->ObliczeniePodatku, "TPIT36PIT37_PodstawaObliczeniaPodatku"));
-    d.DochodPrzedZagr =
-        RtWartosc(RtKwotaKlasy(r->ObliczeniePodatku, "TPIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc"));
+    d.Podstawa = WartoscWlaczonegoNiePustego(
+        RtKwotaKlasy(r->ObliczeniePodatku, "TPIT36PIT37_PodstawaObliczeniaPodatku"));
+    d.DochodPrzedZagr = WartoscWlaczonegoNiePustego(
+        RtKwotaKlasy(r->ObliczeniePodatku, "TPIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc"));
     d.PIT37 = r->CzyPIT37();
     d.TypS = r->GetSTypeFormul();
     d.ZwyklyPIT36 = RtZwyklyPIT36(this);
@@ -98,8 +99,9 @@ void TPIT36PIT37_DoliczeniaDoPodatku::DoCalculate() {
         SetIsResultField(false);
         return;
     }
-    RtUstaw(this, RtSuma({RtKwotaKlasy(OsobaOdliczen(r, kdPod), "TPIT36PIT37_ppDoliczeniaDoPodatku"),
-                          RtKwotaKlasy(OsobaOdliczen(r, kdMal), "TPIT36PIT37_ppDoliczeniaDoPodatku")}));
+    RtUstaw(this, SumaWlaczonychNiePustych(
+                      {RtKwotaKlasy(OsobaOdliczen(r, kdPod), "TPIT36PIT37_ppDoliczeniaDoPodatku"),
+                       RtKwotaKlasy(OsobaOdliczen(r, kdMal), "TPIT36PIT37_ppDoliczeniaDoPodatku")}));
 }
 
 void TPIT36PIT37_DoliczeniaDoPodatku::DoCheckErrors() {
@@ -146,7 +148,7 @@ void TPIT36PIT37_TytulDoliczeniaDoPodatku::DoCheckErrors() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
     if (!r || r->CzyPIT37() || !r->GetSTypeFormul())
         return;
-    if (RtWypelnione(RtDoliczenia(r)) && GetEmpty())
+    if (WlaczoneNiePuste(RtDoliczenia(r)) && GetEmpty())
         AddErr(errLow,
                RtKomunikat(TUserMsgWeight::Low, false,
                            QStringLiteral("Dla %s nie podano tytułu pomimo podania kwoty doliczenia do podatku.")),
@@ -161,13 +163,13 @@ void TPIT36_Podatek::DoCalculate() {
     if (!r || !GlobalSettings()->Calculation())
         return;
     if (r->CzyPIT37()) {
-        RtUstaw(this, RtSuma({RtObliczonyPodatek(r), RtDoliczenia(r)}));
+        RtUstaw(this, SumaWlaczonychNiePustych({RtObliczonyPodatek(r), RtDoliczenia(r)}));
         return;
     }
-    Currency v = RtWartosc(RtObliczonyPodatek(r)) + RtWartosc(RtDoliczenia(r)) -
-                 RtWartosc(PodatekZagranica(r, kdPod));
-    if (r->CzyPIT36() && !r->GetSTypeFormul())
-        v -= RtWartosc(PodatekZagranica(r, kdMal));
+    Currency v = WartoscWlaczonegoNiePustego(RtObliczonyPodatek(r)) +
+                 WartoscWlaczonegoNiePustego(RtDoliczenia(r)) -
+                 WartoscWlaczonegoNiePustego(PodatekZagranica(r, kdPod));
+    if (r->CzyPIT36() && !r->GetSTypeFormul()) v -= WartoscWlaczonegoNiePustego(PodatekZagranica(r, kdMal));
     SetValue(v > Currency() ? v : Currency());
 }
 
@@ -187,9 +189,10 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCalculate() {
         return;
     }
     const Currency d = PITOOdliczenia(pito, wlasna ? kdPod : kdMal).value_or(Currency());
-    const Currency o1 = wlasna ? Currency() : RtWartosc(RtOdliczenia(r, kdPod));
-    const Currency x = r->CzyPIT37() ? RtWartosc(RtObliczonyPodatek(r)) + RtWartosc(RtDoliczenia(r)) - o1
-                                     : RtWartosc(RtPodatek(r)) - o1;
+    const Currency o1 = wlasna ? Currency() : WartoscWlaczonegoNiePustego(RtOdliczenia(r, kdPod));
+    const Currency x = r->CzyPIT37() ? WartoscWlaczonegoNiePustego(RtObliczonyPodatek(r)) +
+                                           WartoscWlaczonegoNiePustego(RtDoliczenia(r)) - o1
+                                     : WartoscWlaczonegoNiePustego(RtPodatek(r)) - o1;
     if (d <= x) {
         SetValue(d);
         return;
@@ -219,10 +222,11 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
     if (!r || RtOsobaWlasna(this))
         return;
     TPFKwotowe* o1 = RtOdliczenia(r, kdPod);
-    const Currency suma = RtWartosc(o1) + RtWartosc(this);
+    const Currency suma = WartoscWlaczonegoNiePustego(o1) + WartoscWlaczonegoNiePustego(this);
     if (!RtIndywidualne(this) && !RtSamotnie(this)) {
         if (r->CzyPIT37()) {
-            const Currency t = RtWartosc(RtObliczonyPodatek(r)) + RtWartosc(RtDoliczenia(r));
+            const Currency t = WartoscWlaczonegoNiePustego(RtObliczonyPodatek(r)) +
+                               WartoscWlaczonegoNiePustego(RtDoliczenia(r));
             if (suma > t)
                 AddErr(errMid,
                        RtKomunikat(TUserMsgWeight::Mid, false,
@@ -231,7 +235,7 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
                        {RtNumer(o1), SkalaNumerPola(this), RtNumer(RtObliczonyPodatek(r)), RtNumer(RtDoliczenia(r)),
                         QVariant::fromValue((suma - t).ToDouble())});
         } else {
-            const Currency t = RtWartosc(RtPodatek(r));
+            const Currency t = WartoscWlaczonegoNiePustego(RtPodatek(r));
             if (suma > t)
                 AddErr(errMid,
                        RtKomunikat(TUserMsgWeight::Mid, false,
@@ -258,16 +262,18 @@ void TPIT36PIT37_PodatekPoOdliczeniach::DoCalculate() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
     if (!r || !GlobalSettings()->Calculation())
         return;
-    const Currency o1 = RtWartosc(RtOdliczenia(r, kdPod)), o2 = RtWartosc(RtOdliczenia(r, kdMal));
+    const Currency o1 = WartoscWlaczonegoNiePustego(RtOdliczenia(r, kdPod)),
+                   o2 = WartoscWlaczonegoNiePustego(RtOdliczenia(r, kdMal));
     std::optional<Currency> v;
     if (r->CzyPIT37()) {
-        v = RtSuma({RtObliczonyPodatek(r), RtDoliczenia(r), RtOdliczenia(r, kdPod), RtOdliczenia(r, kdMal)});
+        v = SumaWlaczonychNiePustych(
+            {RtObliczonyPodatek(r), RtDoliczenia(r), RtOdliczenia(r, kdPod), RtOdliczenia(r, kdMal)});
         if (v)
-            v = RtWartosc(RtObliczonyPodatek(r)) + RtWartosc(RtDoliczenia(r)) - o1 - o2;
+            v = WartoscWlaczonegoNiePustego(RtObliczonyPodatek(r)) +
+                WartoscWlaczonegoNiePustego(RtDoliczenia(r)) - o1 - o2;
     } else {
-        v = RtSuma({RtPodatek(r), RtOdliczenia(r, kdPod), RtOdliczenia(r, kdMal)});
-        if (v)
-            v = RtWartosc(RtPodatek(r)) - o1 - (r->GetSTypeFormul() ? Currency() : o2);
+        v = SumaWlaczonychNiePustych({RtPodatek(r), RtOdliczenia(r, kdPod), RtOdliczenia(r, kdMal)});
+        if (v) v = WartoscWlaczonegoNiePustego(RtPodatek(r)) - o1 - (r->GetSTypeFormul() ? Currency() : o2);
     }
     if (v && *v < Currency())
         v = Currency();
@@ -290,13 +296,13 @@ void TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat::DoCalculate() {
     if (!r || r->GetSTypeFormul())
         return;
     TPFKwotowe* m = PIT36PIT37_OdliczeniaMieszkanioweOdPodatku;
-    if (!RtWypelnione(m)) {
+    if (!WlaczoneNiePuste(m)) {
         SetEmpty(true);
         return;
     }
     TPFKwotowe* a = r->OdliczeniaOdPodatku->PIT36PIT37_PodatekPoOdliczeniach;
-    if (RtWartosc(a) < m->GetValue()) {
-        SetValue(RtWartosc(a));
+    if (WartoscWlaczonegoNiePustego(a) < m->GetValue()) {
+        SetValue(WartoscWlaczonegoNiePustego(a));
         if (GetIsCheckAllErrors())
             m->AddErr(errInfo,
                       RtKomunikat(TUserMsgWeight::Info, true,
@@ -314,11 +320,11 @@ void TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych::DoCalculate()
     if (!r || !rok || r->GetSTypeFormul() || !GlobalSettings()->Calculation())
         return;
     TPFKwotowe* m = rok->PIT36PIT37_OdliczeniaMieszkanioweOdPodatku;
-    if (!RtWypelnione(m)) {
+    if (!WlaczoneNiePuste(m)) {
         SetEmpty(true);
         return;
     }
-    const Currency d = m->GetValue() - RtWartosc(rok);
+    const Currency d = m->GetValue() - WartoscWlaczonegoNiePustego(rok);
     RtUstaw(this, d > Currency() ? std::optional<Currency>(d) : std::nullopt);
 }
 

@@ -86,7 +86,7 @@ protected:
         TPFKwotowe* dg = Biznes("TPIT36_pp2PrzychDG");
         TPFKwotowe* dspr = Dspr("TPIT36_pp2PrzychDSPR");
         TPFKwotowe* suma = G()->PIT36_UtrataPrawDoOdliczen;
-        if (TbWypelniony(suma) && (TbWypelniony(dg) || TbWypelniony(dspr)))
+        if (NiePuste(suma) && (NiePuste(dg) || NiePuste(dspr)))
             AddErr(errMid,
                    TbMsg(TUserMsgWeight::Mid, false,
                          QStringLiteral("Nie można jednocześnie wpisać kwot w poz. %s lub/i %s oraz %s.")),
@@ -115,7 +115,8 @@ protected:
     void DoCalculate() override {
         TPole::DoCalculate();
         if (TbPIT36Wlasciwy(this))
-            TbUstaw(this, TbSuma({G()->PIT36_pp1UtrataPrawDoOdliczen, G()->PIT36_pp2UtrataPrawDoOdliczen}));
+            TbUstaw(this,
+                    SumaNiePustych({G()->PIT36_pp1UtrataPrawDoOdliczen, G()->PIT36_pp2UtrataPrawDoOdliczen}));
     }
 };
 
@@ -138,14 +139,14 @@ protected:
         Oblicz(G()->PIT36_pp1UtrataPrawDoOdliczen, Biznes("TPIT36_StrataDG"));
     }
     void Oblicz(TPFKwotowe* pp, TPFKwotowe* strata) {
-        if (TbPusty(pp))
+        if (!NiePuste(pp))
             SetEmpty(true);
-        else if (TbW(strata) <= Currency())
+        else if (WartoscNiePustego(strata) <= Currency())
             SetValue(pp->GetValue());
-        else if (pp->GetValue() < TbW(strata))
+        else if (pp->GetValue() < WartoscNiePustego(strata))
             SetValue(Currency());
         else
-            SetValue(pp->GetValue() - TbW(strata));
+            SetValue(pp->GetValue() - WartoscNiePustego(strata));
     }
     friend class TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR;
 };
@@ -181,8 +182,8 @@ protected:
         if (OstatnioZObliczen())
             SetEmpty(true);
         if (TbPIT36Wlasciwy(this))
-            TbUstaw(this, TbSuma({G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG,
-                                  G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR}));
+            TbUstaw(this, SumaNiePustych({G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG,
+                                          G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR}));
     }
 };
 
@@ -196,8 +197,8 @@ protected:
         if (!TbPIT36Wlasciwy(this))
             return;
         TPFKwotowe* pp = G()->PIT36_pp1UtrataPrawDoOdliczen;
-        const Currency strata = TbW(Biznes("TPIT36_StrataDG"));
-        if (!TbPusty(pp) && strata > Currency())
+        const Currency strata = WartoscNiePustego(Biznes("TPIT36_StrataDG"));
+        if (NiePuste(pp) && strata > Currency())
             SetValue(std::min(pp->GetValue(), strata));
         else
             SetEmpty(true);
@@ -216,8 +217,8 @@ protected:
         if (OstatnioZObliczen())
             SetEmpty(true);
         TPFKwotowe* pp = G()->PIT36_pp2UtrataPrawDoOdliczen;
-        const Currency strata = TbW(Dspr("TPIT36_StrataDSPR"));
-        if (TbPusty(pp) || strata <= Currency())
+        const Currency strata = WartoscNiePustego(Dspr("TPIT36_StrataDSPR"));
+        if (!NiePuste(pp) || strata <= Currency())
             SetEmpty(true);
         else
             SetValue(pp->GetValue() < strata ? pp->GetValue() : strata);
@@ -238,8 +239,8 @@ protected:
             SetEmpty(true);
         if (!TbPIT36Wlasciwy(this))
             return;
-        const Currency strata = TbW(Biznes("TPIT36_StrataDG"));
-        const Currency zmn = TbW(G()->PIT36_KwotyWplywNaZmniejszenieStratyDG);
+        const Currency strata = WartoscNiePustego(Biznes("TPIT36_StrataDG"));
+        const Currency zmn = WartoscNiePustego(G()->PIT36_KwotyWplywNaZmniejszenieStratyDG);
         if (strata > Currency() && zmn < strata)
             SetValue(strata - zmn);
         else
@@ -258,8 +259,8 @@ protected:
             return;
         if (OstatnioZObliczen())
             SetEmpty(true);
-        const Currency strata = TbW(Dspr("TPIT36_StrataDSPR"));
-        const Currency zmn = TbW(G()->PIT36_KwotyWplywNaZmniejszenieStratyDSPR);
+        const Currency strata = WartoscNiePustego(Dspr("TPIT36_StrataDSPR"));
+        const Currency zmn = WartoscNiePustego(G()->PIT36_KwotyWplywNaZmniejszenieStratyDSPR);
         if (strata > Currency() && zmn < strata)
             SetValue(strata - zmn);
         else
@@ -289,7 +290,7 @@ protected:
         TFormNode* ostatni = l->GetItem(l->Count() - 1);
         std::optional<Currency> s;
         for (const QString& klasa : Klasy())
-            if (const std::optional<Currency> v = TbSuma({TbKwotaKlasy(ostatni, klasa)}))
+            if (const std::optional<Currency> v = SumaNiePustych({TbKwotaKlasy(ostatni, klasa)}))
                 s = s.value_or(Currency()) + *v;
         TbUstaw(this, s);
     }
@@ -319,7 +320,7 @@ protected:
         if (!TbOsobaDozwolona(this) || !TbPIT36(this))
             return;
         TPFKwotowe* suma = Zwieksz ? G()->PITWZSumaZwiekszStrat[A] : G()->PITWZSumaZmniejszStrat[A];
-        if (MaPITWZ() && TbW(Strata(A)) > Currency() && !TbPusty(suma))
+        if (MaPITWZ() && WartoscNiePustego(Strata(A)) > Currency() && NiePuste(suma))
             SetValue(suma->GetValue());
         else
             SetEmpty(true);
@@ -334,7 +335,7 @@ protected:
     void DoCalculate() override {
         TPole::DoCalculate();
         if (TbOsobaDozwolona(this) && TbPIT36(this))
-            TbUstaw(this, TbSuma({Strata(A), G()->ZwiekszStrat[A]}));
+            TbUstaw(this, SumaNiePustych({Strata(A), G()->ZwiekszStrat[A]}));
     }
 };
 
@@ -350,10 +351,11 @@ protected:
             return;
         TPFKwotowe* po = G()->StrataPoZwieksz[A];
         TPFKwotowe* zmn = G()->ZmniejszStrat[A];
-        if (TbPusty(po) && TbPusty(zmn))
+        if (!NiePuste(po) && !NiePuste(zmn))
             SetEmpty(true);
         else
-            SetValue(TbNieujemna(Dodatnia ? TbW(po) - TbW(zmn) : TbW(zmn) - TbW(po)));
+            SetValue(TbNieujemna(Dodatnia ? WartoscNiePustego(po) - WartoscNiePustego(zmn)
+                                          : WartoscNiePustego(zmn) - WartoscNiePustego(po)));
     }
 };
 
@@ -373,7 +375,7 @@ protected:
         TPFKwotowe* strata = A == 0 && TbPIT36S(this) ? Biznes("TPIT36_StrataDG") : Strata(A);
         // the base increases by the amounts that would decrease a loss
         TPFKwotowe* suma = Zwieksz ? G()->PITWZSumaZmniejszStrat[A] : G()->PITWZSumaZwiekszStrat[A];
-        if (MaPITWZ() && TbW(strata) == Currency() && !TbPusty(suma))
+        if (MaPITWZ() && WartoscNiePustego(strata) == Currency() && NiePuste(suma))
             SetValue(suma->GetValue());
         else
             SetEmpty(true);
@@ -502,13 +504,17 @@ protected:
         TOdliczeniaOdDochoduOsoby* o = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(K());
         TGrupa* g = G();
         if (TbPIT36S(this)) {
-            SetValue(TbW(o->PIT36PIT37_DochodPoOdliczeniach) + TbW(g->KwDoliczenDoPodstOblPodat[0]));
+            SetValue(WartoscNiePustego(o->PIT36PIT37_DochodPoOdliczeniach) +
+                     WartoscNiePustego(g->KwDoliczenDoPodstOblPodat[0]));
             return;
         }
-        const Currency v = TbW(o->PIT36PIT37_DochodPoOdliczeniach) - TbW(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu) -
-                           TbW(o->PIT36_DochodZwolnionyOdPodatku) + TbW(g->PIT36_KwotyWplywNaZwiekszPodstObliczPodat) +
-                           TbW(g->KwDoliczenDoPodstOblPodat[0]) + TbW(g->KwDoliczenDoPodstOblPodat[1]) +
-                           TbW(g->KwDoliczenDoPodstOblPodat[2]);
+        const Currency v = WartoscNiePustego(o->PIT36PIT37_DochodPoOdliczeniach) -
+                           WartoscNiePustego(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu) -
+                           WartoscNiePustego(o->PIT36_DochodZwolnionyOdPodatku) +
+                           WartoscNiePustego(g->PIT36_KwotyWplywNaZwiekszPodstObliczPodat) +
+                           WartoscNiePustego(g->KwDoliczenDoPodstOblPodat[0]) +
+                           WartoscNiePustego(g->KwDoliczenDoPodstOblPodat[1]) +
+                           WartoscNiePustego(g->KwDoliczenDoPodstOblPodat[2]);
         SetValue(TbNieujemna(v));
     }
 };
@@ -529,7 +535,7 @@ protected:
             return;
         }
         TKwota2Nieujemna* const* c = Zwieksz ? G()->ZwiekszPodst : G()->ZmniejszPodst;
-        TbUstaw(this, TbPIT36S(this) ? TbSuma({c[0]}) : TbSuma({c[0], c[1], c[2]}));
+        TbUstaw(this, TbPIT36S(this) ? SumaNiePustych({c[0]}) : SumaNiePustych({c[0], c[1], c[2]}));
     }
 };
 class TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7 : public TTbRazemArt26i<true> {
@@ -551,9 +557,9 @@ protected:
         if (!TbOsobaDozwolona(this) || !TbPIT36(this))
             return;
         TGrupa* g = G();
-        SetValue(TbNieujemna(TbW(g->PIT36_PodstawObliczPodatkCzescZwZm) +
-                             TbW(g->PIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7) -
-                             TbW(g->PIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8)));
+        SetValue(TbNieujemna(WartoscNiePustego(g->PIT36_PodstawObliczPodatkCzescZwZm) +
+                             WartoscNiePustego(g->PIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7) -
+                             WartoscNiePustego(g->PIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8)));
     }
 };
 
@@ -580,12 +586,12 @@ protected:
             return;
         TGrupa* g = G();
         TPFKwotowe* pp = g->PIT36_ppNieodlWPoprzedLatZmniejszPodstOblPodat;
-        if (TbPusty(pp)) {
+        if (!NiePuste(pp)) {
             SetEmpty(true);
             return;
         }
         TPFKwotowe* podstawa = g->PIT36_PodstOblPodatPoZwiekszZmniejsz;
-        const Currency l = TbW(podstawa);
+        const Currency l = WartoscNiePustego(podstawa);
         if (pp->GetValue() <= l) {
             SetValue(pp->GetValue());
             return;
@@ -608,8 +614,8 @@ protected:
         if (!TbOsobaDozwolona(this) || !TbPIT36(this))
             return;
         TGrupa* g = G();
-        const Currency w26 = TbW(g->PIT36_NieodlWPoprzedLatZmniejszPodstOblPodat);
-        const Currency w25 = TbW(g->PIT36_PodstOblPodatPoZwiekszZmniejsz);
+        const Currency w26 = WartoscNiePustego(g->PIT36_NieodlWPoprzedLatZmniejszPodstOblPodat);
+        const Currency w25 = WartoscNiePustego(g->PIT36_PodstOblPodatPoZwiekszZmniejsz);
         SetValue(w26 <= w25 ? w25 - w26 : Currency());
     }
 };

@@ -131,14 +131,6 @@ TPFKwotowe* TbPolePodatnika(const TFormNode* pNode, TKogoDane pKogo, const QStri
     return TbKwotaKlasy(dynamic_cast<TFormNode*>(p), pKlasa);
 }
 
-bool TbPusty(TPoleFormularza* pPole) { return !NiePuste(pPole); }
-
-bool TbWypelniony(TPoleFormularza* pPole) { return pPole && pPole->Wypelniono(); }
-
-Currency TbW(TPFKwotowe* pPole) { return TbPusty(pPole) ? Currency() : pPole->GetValue(); }
-
-std::optional<Currency> TbSuma(std::initializer_list<TPFKwotowe*> pPola) { return SumaNiePustych(pPola); }
-
 void TbUstaw(TPFKwotowe* pPole, std::optional<Currency> pWartosc) {
     if (!pPole)
         return;

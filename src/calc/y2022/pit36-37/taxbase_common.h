@@ -6,6 +6,7 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/calc_messages.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 
 #include <QString>
 #include <initializer_list>
@@ -45,11 +46,6 @@ TSkalaListaZalacznikow* TbListaPITZG(TPITSkala* pZeznanie, TKogoDane pKogo);
 TPFKwotowe* TbPolePodatnika(const TFormNode* pNode, TKogoDane pKogo, const QString& pKlasa);
 
 // --- values ---
-bool TbPusty(TPoleFormularza* pPole);      // no box or an empty one (not NiePuste; the sum reads so)
-bool TbWypelniony(TPoleFormularza* pPole); // a box that holds data
-Currency TbW(TPFKwotowe* pPole);           // the value, 0 for no box or an empty one
-// Empty-aware sum: empty only when every box is empty.
-std::optional<Currency> TbSuma(std::initializer_list<TPFKwotowe*> pPola);
 void TbUstaw(TPFKwotowe* pPole, std::optional<Currency> pWartosc);
 // The value or 0 when negative.
 inline Currency TbNieujemna(Currency v) { return v < Currency() ? Currency() : v; }

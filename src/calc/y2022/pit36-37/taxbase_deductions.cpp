@@ -56,7 +56,7 @@ Currency LimitS(TPITSkala* r, QString& pTekst) {
     TPFKwotowe* st = s ? s->PIT36_StratyZLatUbieglych : nullptr;
     TPFKwotowe* zm = s ? s->PIT36_StratNieodliczPrzezZmarlPrzeds : nullptr;
     pTekst = Nr(dg) + QStringLiteral(" pomniejszonego o odliczenia z poz. ") + Nr(st) + QStringLiteral(", ") + Nr(zm);
-    return TbW(dg) - (TbW(st) + TbW(zm));
+    return WartoscNiePustego(dg) - (WartoscNiePustego(st) + WartoscNiePustego(zm));
 }
 
 // A typed housing amount belongs on the PIT/D annex.
@@ -96,10 +96,10 @@ public:
                                                 "odpowiednie pozycje.")),
                {SkalaNumerPola(this)});
         const QString p = TbSlowoOsoby(this);
-        const Currency v = TbW(this);
+        const Currency v = WartoscNiePustego(this);
         const TKogoDane k = TbOsoba(this);
         if (r->CzyPIT37()) {
-            const Currency l = TbW(RazemDochod(r, k)) - TbW(SkladkaZUS(r, k));
+            const Currency l = WartoscNiePustego(RazemDochod(r, k)) - WartoscNiePustego(SkladkaZUS(r, k));
             if (v > l)
                 return new TError(errMid,
                                   TbMsg(TUserMsgWeight::Mid, false,
@@ -122,7 +122,7 @@ public:
         }
         auto* s = Straty(r, k);
         TPFKwotowe* czesc = s ? s->PIT36_DochodPoOdliczenCzesc : nullptr;
-        const Currency l = TbW(czesc);
+        const Currency l = WartoscNiePustego(czesc);
         if (v > l)
             return new TError(errMid, msg, {p, SkalaNumerPola(this), Nr(czesc), TbKw(v - l), SkalaNumerPola(this), p});
         return nullptr;
@@ -157,7 +157,7 @@ protected:
         QString tekst;
         QVariantList arg{SkalaNumerPola(this)};
         if (r->CzyPIT37()) {
-            l = TbW(RazemDochod(r, k)) - TbW(SkladkaZUS(r, k));
+            l = WartoscNiePustego(RazemDochod(r, k)) - WartoscNiePustego(SkladkaZUS(r, k));
             tekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o kwotę z poz. "
                                    "%s.");
             arg << Nr(RazemDochod(r, k)) << Nr(SkladkaZUS(r, k));
@@ -169,7 +169,7 @@ protected:
         } else {
             auto* g = Straty(r, k);
             TPFKwotowe* czesc = g ? g->PIT36_DochodPoOdliczenCzesc : nullptr;
-            l = TbW(czesc);
+            l = WartoscNiePustego(czesc);
             tekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.");
             arg << Nr(czesc);
         }
@@ -192,7 +192,7 @@ public:
         if (!r || r->GetSTypeFormul())
             return nullptr;
         QVariantList arg;
-        const TUserMsg msg = Limit(r, TbW(this), arg);
+        const TUserMsg msg = Limit(r, WartoscNiePustego(this), arg);
         return arg.isEmpty() ? nullptr : new TError(errMid, msg, arg);
     }
 
@@ -205,11 +205,12 @@ protected:
             const TKogoDane k1 = Pozycja(r, 1), k2 = Pozycja(r, 2);
             auto* o1 = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(k1);
             auto* o2 = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(k2);
-            const Currency l = RoundCurrToDigit(1, 0.0001,
-                                                TbW(RazemDochod(r, k1)) + TbW(RazemDochod(r, k2)) -
-                                                    (TbW(SkladkaZUS(r, k1)) + TbW(SkladkaZUS(r, k2)) +
-                                                     TbW(o1->PIT36PIT37_OdliczeniaOdDochodu) +
-                                                     TbW(o2->PIT36PIT37_OdliczeniaOdDochodu)));
+            const Currency l = RoundCurrToDigit(
+                1, 0.0001,
+                WartoscNiePustego(RazemDochod(r, k1)) + WartoscNiePustego(RazemDochod(r, k2)) -
+                    (WartoscNiePustego(SkladkaZUS(r, k1)) + WartoscNiePustego(SkladkaZUS(r, k2)) +
+                     WartoscNiePustego(o1->PIT36PIT37_OdliczeniaOdDochodu) +
+                     WartoscNiePustego(o2->PIT36PIT37_OdliczeniaOdDochodu)));
             if (v > l)
                 pArg = {SkalaNumerPola(this),
                         Nr(RazemDochod(r, k1)),
@@ -237,8 +238,8 @@ protected:
                                      o->PIT36_OdliczZTytKUPRobotyzacArt52jb};
         Currency suma;
         for (TPFKwotowe* p : odl)
-            suma += TbW(p);
-        const Currency l = RoundCurrToDigit(1, 0.0001, TbW(czesc) - suma);
+            suma += WartoscNiePustego(p);
+        const Currency l = RoundCurrToDigit(1, 0.0001, WartoscNiePustego(czesc) - suma);
         if (v > l) {
             pArg = {SkalaNumerPola(this), Nr(czesc)};
             for (TPFKwotowe* p : odl)
@@ -314,13 +315,13 @@ protected:
         if (!r || !r->WarunekWypelnianiaMalzonka(this) || r->GetSTypeFormul())
             return;
         TPFKwotowe* przed = PIT36PIT37_OdliczeniaMieszkanioweOdDochodu;
-        if (!TbWypelniony(przed)) {
+        if (!NiePuste(przed)) {
             SetEmpty(true);
             return;
         }
         auto* o = GetContextClass<TOdliczeniaOdDochoduOsoby>();
         TPFKwotowe* po = o ? o->PIT36PIT37_DochodPoOdliczeniach : nullptr;
-        const Currency l = TbNieujemna(TbW(po));
+        const Currency l = TbNieujemna(WartoscNiePustego(po));
         if (przed->GetValue() <= l) {
             SetValue(przed->GetValue());
             return;
@@ -340,8 +341,8 @@ void TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych::DoCalculate() {
         return;
     auto* w = dynamic_cast<TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu*>(Parent());
     TPFKwotowe* przed = w ? w->PIT36PIT37_OdliczeniaMieszkanioweOdDochodu : nullptr;
-    if (TbWypelniony(przed)) {
-        const Currency x = przed->GetValue() - TbW(w);
+    if (NiePuste(przed)) {
+        const Currency x = przed->GetValue() - WartoscNiePustego(w);
         if (x > Currency()) {
             SetValue(x);
             return;
@@ -385,9 +386,9 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         if (!TbPIT36Wlasciwy(this) || GetEmpty())
             return;
-        Currency l = TbW(CzescDochodu());
+        Currency l = WartoscNiePustego(CzescDochodu());
         for (TKwota2Nieujemna* p : Odliczenia())
-            l -= TbW(p);
+            l -= WartoscNiePustego(p);
         TPFKwotowe* limit = O()->PIT36_ppDodatkowaObnizkaDochod;
         limit->SetValue(TbNieujemna(l));
         if (InCheckPass() && GetValue() > limit->GetValue()) {
@@ -424,15 +425,15 @@ protected:
         if (!TbOsobaDozwolona(this) || !TbPIT36(this))
             return;
         TOdliczeniaOdDochoduOsoby* o = O();
-        if (!GetEmpty() && !TbPusty(o->PIT36_DodatkowaObnizkaDochod))
+        if (!GetEmpty() && NiePuste(o->PIT36_DodatkowaObnizkaDochod))
             AddErr(errMid,
                    TbMsg(TUserMsgWeight::Mid, false,
                          QStringLiteral("Jednocześnie wpisano kwoty w poz. %s oraz %s. Nie można jednocześnie korzystać "
                                         "z odliczenia dochodu zwolnionego i dodatkowej obniżki.")),
                    {SkalaNumerPola(this), SkalaNumerPola(o->PIT36_DodatkowaObnizkaDochod)});
         TPFKwotowe* limit = o->PIT36_ppDochodZwolnionyOdPodatku;
-        limit->SetValue(
-            TbNieujemna(TbW(o->PIT36PIT37_DochodPoOdliczeniach) - TbW(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu)));
+        limit->SetValue(TbNieujemna(WartoscNiePustego(o->PIT36PIT37_DochodPoOdliczeniach) -
+                                    WartoscNiePustego(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu)));
         if (Wypelniono() && GetValue() > limit->GetValue())
             AddErr(errMid,
                    TbMsg(TUserMsgWeight::Mid, false,

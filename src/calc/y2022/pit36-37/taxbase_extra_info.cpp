@@ -393,15 +393,14 @@ namespace taxbase_extra_info_cpp {
 
 TPoleFormularza* PierwszeZDanymi(const QList<TPoleFormularza*>& pPola) {
     for (TPoleFormularza* p : pPola)
-        if (TbWypelniony(p))
-            return p;
+        if (NiePuste(p)) return p;
     return nullptr;
 }
 
 Currency SumaPol(const QList<TPoleFormularza*>& pPola) {
     Currency s;
     for (TPoleFormularza* p : pPola)
-        s += TbW(dynamic_cast<TPFKwotowe*>(p));
+        s += WartoscNiePustego(dynamic_cast<TPFKwotowe*>(p));
     return s;
 }
 
@@ -471,25 +470,24 @@ void TDodatkoweInformacjePodatnika::DoCheckErrors() {
                             cel);
         }
     }
-    if (!TbWypelniony(sp))
-        return;
+    if (!NiePuste(sp)) return;
     const TKogoDane k = TbOsoba(this);
     TPFKwotowe* kosztySP = TbPoleZrodla(r, TbZrodlo::SP, k, QStringLiteral("TPIT36PIT37_KosztySP50Proc"));
     TPFKwotowe* kosztySPKraj = TbPoleZrodla(r, TbZrodlo::SP, k, QStringLiteral("TPIT36PIT37_ppKosztySP50ProcKraj"));
     TPFKwotowe* kosztyPr = TbPoleZrodla(r, TbZrodlo::Prawa, k, QStringLiteral("TPIT36PIT37_KosztyPrawa50Proc"));
     TPFKwotowe* kosztyPrKraj = TbPoleZrodla(r, TbZrodlo::Prawa, k, QStringLiteral("TPIT36PIT37_ppKrajKosztyPrawa50Proc"));
-    const Currency s = TbW(kosztySP) + TbW(sp) + TbW(kosztyPr);
+    const Currency s = WartoscNiePustego(kosztySP) + WartoscNiePustego(sp) + WartoscNiePustego(kosztyPr);
     const Currency limit = TbLimit(this, 25);
     if (s <= limit)
         return;
     TPoleFormularza* cel = nullptr;
-    if (pit37 && TbWypelniony(kosztyPrKraj))
+    if (pit37 && NiePuste(kosztyPrKraj))
         cel = kosztyPrKraj;
-    else if (!pit37 && TbWypelniony(kosztyPr))
+    else if (!pit37 && NiePuste(kosztyPr))
         cel = kosztyPr;
-    else if (pit37 && TbWypelniony(kosztySPKraj))
+    else if (pit37 && NiePuste(kosztySPKraj))
         cel = kosztySPKraj;
-    else if (!pit37 && TbWypelniony(kosztySP))
+    else if (!pit37 && NiePuste(kosztySP))
         cel = kosztySP;
     else
         cel = PierwszeZDanymi({sp->Pkt148, sp->Pkt152, sp->Pkt153, sp->Pkt154});

@@ -73,7 +73,8 @@ private:
         TSkalaListaZalacznikow* l = Lista();
         std::optional<Currency> s;
         for (int i = 0; i < l->Count(); ++i)
-            if (std::optional<Currency> v = TbSuma({TbKwotaKlasy(l->GetItem(i), QStringLiteral("TPITM_RazemDochod"))}))
+            if (std::optional<Currency> v =
+                    SumaNiePustych({TbKwotaKlasy(l->GetItem(i), QStringLiteral("TPITM_RazemDochod"))}))
                 s = s.value_or(Currency()) + *v;
         TbUstaw(this, s);
     }
@@ -202,8 +203,9 @@ std::optional<Currency> TOgraniczonaStrata::Limit(bool& pJest) {
         static const char* const kWlasny[] = {"TPITM_DochodNajem", "TPITM_DochodPrawa", "TPITM_DochodInneZrodla"};
         const int i = FIndeks - tsDzieciNajem;
         TFormNode* pitm = l->GetItem(0);
-        const Currency wlasny = TbW(TbKwotaKlasy(pitm, QString::fromLatin1(kWlasny[i])));
-        const Currency oboje = TbW(TbKwotaKlasy(pitm, QString::fromLatin1(kWlasny[i]) + QStringLiteral("PrawObojRodz")));
+        const Currency wlasny = WartoscNiePustego(TbKwotaKlasy(pitm, QString::fromLatin1(kWlasny[i])));
+        const Currency oboje = WartoscNiePustego(
+            TbKwotaKlasy(pitm, QString::fromLatin1(kWlasny[i]) + QStringLiteral("PrawObojRodz")));
         const Currency polowa = RoundCurrToDigit(1, 0.01, Currency::FromRaw(oboje.Raw / 2));
         return wlasny + polowa;
     }
@@ -213,8 +215,9 @@ std::optional<Currency> TOgraniczonaStrata::Limit(bool& pJest) {
     const TbZrodlo z = FIndeks == tsSprzPrzet ? TbZrodlo::SPRZ : kZrodla[FIndeks];
     // On a full PIT-36 business losses may also consume the exempt business income.
     if (FIndeks == tsDG && !TbPIT36S(this))
-        return TbW(TbDochodZrodla(r, z, k)) + TbW(TbPoleZrodla(r, z, k, QStringLiteral("TPIT36_DochodDGZwol")));
-    return TbW(TbDochodZrodla(r, z, k));
+        return WartoscNiePustego(TbDochodZrodla(r, z, k)) +
+               WartoscNiePustego(TbPoleZrodla(r, z, k, QStringLiteral("TPIT36_DochodDGZwol")));
+    return WartoscNiePustego(TbDochodZrodla(r, z, k));
 }
 
 void TOgraniczonaStrata::DoCalculate() {
@@ -229,7 +232,7 @@ void TOgraniczonaStrata::DoCalculate() {
         return;
     razem->FWystapieniaKorekt &= uint16_t(~kBity[FIndeks]);
     TKwota2Nieujemna* wpisana = razem->Wpisana(FIndeks);
-    if (TbPusty(wpisana)) {
+    if (!NiePuste(wpisana)) {
         SetEmpty(true);
         return;
     }
@@ -310,7 +313,7 @@ void TOgraniczonaStrata::DoCheckErrors() {
     if (!razem || (l && l->Count() > 0))
         return;
     for (int i : {tsDzieciNajem, tsDzieciPrawa, tsDzieciInneZrodla})
-        if (TKwota2Nieujemna* w = razem->Wpisana(i); TbWypelniony(w)) {
+        if (TKwota2Nieujemna* w = razem->Wpisana(i); NiePuste(w)) {
             w->AddErr(errHigh,
                       TbMsg(TUserMsgWeight::High, false,
                             QStringLiteral("Podano straty z lat ubiegłych małoletniego dziecka, a nie załączono PIT/M %s.")),
@@ -509,12 +512,12 @@ protected:
         if (!razem || !GlobalSettings()->Calculation() || !TbPIT36(this))
             return;
         if (TbPIT36S(this)) {
-            TbUstaw(this, TbSuma({razem->Ograniczona(tsDG)}));
+            TbUstaw(this, SumaNiePustych({razem->Ograniczona(tsDG)}));
             return;
         }
         std::optional<Currency> s;
         for (int i : kKolejnosc)
-            if (std::optional<Currency> v = TbSuma({razem->Ograniczona(i)}))
+            if (std::optional<Currency> v = SumaNiePustych({razem->Ograniczona(i)}))
                 s = s.value_or(Currency()) + *v;
         TbUstaw(this, s);
     }
@@ -540,13 +543,13 @@ void TPIT36_StratyZLatUbieglych::DoCalculate() {
     if (!TbPIT36(this))
         return;
     TPFKwotowe* ogol = PIT36_StratyZLatUbieglychOgol;
-    if (TbPusty(ogol)) {
+    if (!NiePuste(ogol)) {
         SetEmpty(true);
         return;
     }
     const bool s = TbPIT36S(this);
-    const Currency d = s ? TbW(TbDochodZrodla(TbZeznanie(this), TbZrodlo::DG, TbOsoba(this)))
-                         : TbW(RazemDochod(this)) + TbW(DochodMaloletnich(this));
+    const Currency d = s ? WartoscNiePustego(TbDochodZrodla(TbZeznanie(this), TbZrodlo::DG, TbOsoba(this)))
+                         : WartoscNiePustego(RazemDochod(this)) + WartoscNiePustego(DochodMaloletnich(this));
     if (ogol->GetValue() <= d) {
         SetValue(ogol->GetValue());
         return;
@@ -556,17 +559,17 @@ void TPIT36_StratyZLatUbieglych::DoCalculate() {
     if (FWystapieniaKorekt == 0)
         sklad = QStringLiteral("kwotę ") + FormatUserMsgText(QStringLiteral("%m"), {TbKw(ogol->GetValue())});
     else if (s) {
-        if (TbW(Ograniczona(tsDG)) > Currency())
-            sklad = FormatUserMsgText(QStringLiteral("%m"), {TbKw(TbW(Ograniczona(tsDG)))});
+        if (WartoscNiePustego(Ograniczona(tsDG)) > Currency())
+            sklad = FormatUserMsgText(QStringLiteral("%m"), {TbKw(WartoscNiePustego(Ograniczona(tsDG)))});
     } else {
         QStringList czesci;
         for (int i : kKolejnosc)
-            if (TbW(Ograniczona(i)) > Currency())
-                czesci << FormatUserMsgText(QStringLiteral("%m"), {TbKw(TbW(Ograniczona(i)))});
+            if (WartoscNiePustego(Ograniczona(i)) > Currency())
+                czesci << FormatUserMsgText(QStringLiteral("%m"), {TbKw(WartoscNiePustego(Ograniczona(i)))});
         sklad = czesci.join(QStringLiteral(" + "));
     }
     for (int i : kKolejnosc)
-        if (TKwota2Nieujemna* w = Wpisana(i); TbWypelniony(w)) {
+        if (TKwota2Nieujemna* w = Wpisana(i); NiePuste(w)) {
             w->AddErr(errInfo,
                       TbMsg(TUserMsgWeight::Info, false,
                             QStringLiteral("Łączną kwotę strat z lat ubiegłych %s (tj. %s) skorygowano do wysokości "
@@ -586,10 +589,10 @@ void TPIT36_StratyZLatUbieglych::DoCheckErrors() {
     const QString nrR = razem ? SkalaNumerPola(razem) : QString();
     const QString nrD = dzieci ? SkalaNumerPola(dzieci) : QString();
     TKwota2Nieujemna* inne = Wpisana(tsInneZrodla);
-    const Currency dochod = TbW(razem) + TbW(dzieci);
-    if (Wypelniono() && TbW(razem) == Currency() && TbW(dzieci) == Currency()) {
+    const Currency dochod = WartoscNiePustego(razem) + WartoscNiePustego(dzieci);
+    if (Wypelniono() && WartoscNiePustego(razem) == Currency() && WartoscNiePustego(dzieci) == Currency()) {
         for (int i : kKolejnosc)
-            if (TKwota2Nieujemna* w = Wpisana(i); TbWypelniony(w)) {
+            if (TKwota2Nieujemna* w = Wpisana(i); NiePuste(w)) {
                 w->AddErr(errMid,
                           TbMsg(TUserMsgWeight::Mid, false,
                                 QStringLiteral("W poz. %s wpisano odliczenia, chociaż w poz. %s nie wystąpił dochód.")),
@@ -604,7 +607,7 @@ void TPIT36_StratyZLatUbieglych::DoCheckErrors() {
                      {SkalaNumerPola(this), TbSlowoOsoby(this), nrR + QStringLiteral(" i ") + nrD, TbKw(GetValue() - dochod)});
     }
     TPITSkala* r = TbZeznanie(this);
-    if (!Wypelniono() && r && TbWypelniony(r->PIT36_StratyZLatUbieglychOpis))
+    if (!Wypelniono() && r && NiePuste(r->PIT36_StratyZLatUbieglychOpis))
         inne->AddErr(errLow,
                      TbMsg(TUserMsgWeight::Low, true,
                            QStringLiteral("Nie wpisano kwoty w poz. %s lub niepotrzebnie wpisano tekst w poz. %s.")),
@@ -631,14 +634,14 @@ protected:
         if (!r || (!TbOsobaWlasna(this) && !TbWspolneOpodatkowanie(r)) || !TbPIT36S(this))
             return;
         TPFKwotowe* wpisana = PIT36_ppStratNieodliczPrzezZmarlPrzeds;
-        if (!TbWypelniony(wpisana)) {
+        if (!NiePuste(wpisana)) {
             SetEmpty(true);
             return;
         }
         auto* osoba = GetContextClass<TOdliczeniaOdDochoduStratOsoby>();
         TPFKwotowe* dg = TbDochodZrodla(r, TbZrodlo::DG, kdPod);
         TPFKwotowe* straty = osoba ? osoba->PIT36_StratyZLatUbieglych : nullptr;
-        const Currency l = TbW(dg) - TbW(straty);
+        const Currency l = WartoscNiePustego(dg) - WartoscNiePustego(straty);
         if (wpisana->GetValue() <= l) {
             SetValue(wpisana->GetValue());
             return;
@@ -702,7 +705,7 @@ void TPIT36_ppStratyZLatUbieglychOpis::DoCheckErrors() {
     if (!GetIsCheckAllErrors() || !TbOsobaDozwolona(this) || !GetEmpty())
         return;
     auto* s = r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(TbOsoba(this));
-    if (s && !TbPusty(s->PIT36_StratyZLatUbieglych))
+    if (s && NiePuste(s->PIT36_StratyZLatUbieglych))
         AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Brak wymienionych źródeł strat %s.")),
                {TbSlowoOsoby(this)});
 }
@@ -714,14 +717,14 @@ void TTbSkladkaZPIT11::UzupelnijZPIT11(TPFKwotowe* pKwota, bool pDodajPozycje) {
         return;
     if (pDodajPozycje) {
         Sumator()->ClearCalculated(this, ID());
-        if (!TbPusty(pKwota))
+        if (NiePuste(pKwota))
             SumatorAdd(QVariant::fromValue(pKwota->GetValue()), QStringLiteral("Dane z PIT-11"), true);
     }
     if (GetCalcLock() || GlobalSettings()->Loading())
         return;
     QVariant d;
-    if (!GetEmpty() || !TbPusty(pKwota))
-        d = QVariant::fromValue(TbW(this) - TbW(pKwota));
+    if (!GetEmpty() || NiePuste(pKwota))
+        d = QVariant::fromValue(WartoscNiePustego(this) - WartoscNiePustego(pKwota));
     const bool rozne = d.isValid() != SumWithoutDescription.isValid() ||
                        (d.isValid() && d.value<Currency>() != SumWithoutDescription.value<Currency>());
     if (!rozne)
@@ -763,10 +766,10 @@ void TPIT36PIT37_SkladkaZUS::DoCalculate() {
               QStringLiteral("Skorygowano kwotę składki na ubezpieczenia społeczne %s do wysokości dochodu z poz. %s."));
     const QString nrR = razem ? SkalaNumerPola(razem) : QString();
     if (r->CzyPIT37()) {
-        if (TbPusty(wpisana)) {
+        if (!NiePuste(wpisana)) {
             SetEmpty(true);
-        } else if (wpisana->GetValue() > TbW(razem)) {
-            SetValue(TbW(razem));
+        } else if (wpisana->GetValue() > WartoscNiePustego(razem)) {
+            SetValue(WartoscNiePustego(razem));
             wpisana->AddErr(errInfo, msg, {TbSlowoOsoby(this), nrR});
         } else {
             SetValue(wpisana->GetValue());
@@ -775,13 +778,14 @@ void TPIT36PIT37_SkladkaZUS::DoCalculate() {
     }
     if (!TbPIT36Wlasciwy(this))
         return;
-    if (TbPusty(wpisana)) {
+    if (!NiePuste(wpisana)) {
         SetEmpty(true);
         return;
     }
     auto* straty = r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(TbOsoba(this));
     TPFKwotowe* dzieci = DochodMaloletnich(this);
-    const Currency limit = TbW(razem) + TbW(dzieci) - TbW(straty ? straty->PIT36_StratyZLatUbieglych : nullptr);
+    const Currency limit = WartoscNiePustego(razem) + WartoscNiePustego(dzieci) -
+                           WartoscNiePustego(straty ? straty->PIT36_StratyZLatUbieglych : nullptr);
     if (wpisana->GetValue() <= limit) {
         SetValue(wpisana->GetValue());
         return;
@@ -810,8 +814,7 @@ bool CzesciZwolnioneWypelnione(TPITSkala* pZeznanie, TDodatkoweInformacjePodatni
     if (!pZeznanie->CzyPIT37())
         pola << a->PIT36_PrzychZwolnOdPodatZPDG;
     for (TPoleFormularza* p : pola)
-        if (TbWypelniony(p))
-            return true;
+        if (NiePuste(p)) return true;
     return false;
 }
 } // namespace taxbase_losses_cpp

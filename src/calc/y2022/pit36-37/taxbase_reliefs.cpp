@@ -74,7 +74,7 @@ void TUlgaDzialalnosci::DoCalculate() {
     TPITSkala* r = TbZeznanie(this);
     if (!r || !r->WarunekWypelnianiaMalzonka(this))
         return;
-    if (r->CzyPIT37() || !FWpis || TbPusty(FWpis)) {
+    if (r->CzyPIT37() || !FWpis || !NiePuste(FWpis)) {
         SetEmpty(true);
         return;
     }
@@ -99,13 +99,13 @@ void TUlgaDzialalnosci::DoCalculate() {
     const QList<TKwota2Nieujemna*> e = Wczesniejsze();
     Currency sumaE;
     for (TKwota2Nieujemna* p : e)
-        sumaE += TbW(p);
+        sumaE += WartoscNiePustego(p);
 
     Currency cap;
     QVariantList arg{SkalaNumerPola(this)};
     if (!s) {
-        const Currency a = TbW(czesc) - TbW(odl) - sumaE;
-        const Currency b = TbW(dg) - sumaE;
+        const Currency a = WartoscNiePustego(czesc) - WartoscNiePustego(odl) - sumaE;
+        const Currency b = WartoscNiePustego(dg) - sumaE;
         if (a < b) {
             cap = a;
             arg << Nr(czesc) << Nr(odl);
@@ -114,7 +114,8 @@ void TUlgaDzialalnosci::DoCalculate() {
             arg << Nr(dg);
         }
     } else {
-        cap = TbW(dg) - (TbW(straty) + TbW(zmarly) + TbW(odl) + sumaE);
+        cap = WartoscNiePustego(dg) -
+              (WartoscNiePustego(straty) + WartoscNiePustego(zmarly) + WartoscNiePustego(odl) + sumaE);
         arg << Nr(dg) << Nr(straty) << Nr(zmarly) << Nr(odl);
     }
     for (TKwota2Nieujemna* p : e)
@@ -179,7 +180,7 @@ bool TPIT36_OdliczZTytKosztProdProbnArt26ga::DalszyLimit(Currency& pR, QString& 
     TPITSkala* r = TbZeznanie(this);
     const TKogoDane k = r->GetSTypeFormul() ? r->GetKogoDane() : TbOsoba(this);
     TPFKwotowe* dg = TbDochodZrodla(r, TbZrodlo::DG, k);
-    const Currency l = DziesiecProcent(TbW(dg));
+    const Currency l = DziesiecProcent(WartoscNiePustego(dg));
     if (pR <= l)
         return false;
     pR = l;
@@ -271,7 +272,7 @@ bool TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd::Poczatek(Currency& pS, QStr
             return false;
         rodzaj = p->PodatnZwolnZObowProwadzEwidenSprzedaz->GetValue() ? kLimit26hdUst1Pkt1 : kLimit26hdUst1Pkt2;
     } else {
-        por = TbW(PIT36_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk);
+        por = WartoscNiePustego(PIT36_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk);
     }
     const Currency l = TbLimit(this, rodzaj);
     if (por <= l) {
@@ -286,8 +287,7 @@ bool TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd::Poczatek(Currency& pS, QStr
 
 void TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd::DoCheckErrors() {
     TUlgaDzialalnosci::DoCheckErrors();
-    if (!Sprawdzaj(this) || TbWypelniony(FWpis))
-        return;
+    if (!Sprawdzaj(this) || NiePuste(FWpis)) return;
     if (PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow->Wypelniono() ||
         PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika->Wypelniono())
         FWpis->AddErr(errLow,
@@ -304,8 +304,9 @@ void TPIT36_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk::DoCalculate()
     if (!r || !t || !r->WarunekWypelnianiaMalzonka(this))
         return;
     TKwota2Nieujemna* wpis = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd;
-    if (!r->CzyPIT37() && TbWypelniony(wpis) &&
-        t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow->WydatkiOkreslWArt26hdUst2Ustawy->GetValue())
+    if (!r->CzyPIT37() && NiePuste(wpis) &&
+        t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow->WydatkiOkreslWArt26hdUst2Ustawy
+            ->GetValue())
         SetValue(Currency::FromRaw(wpis->GetValue().Raw * 2));
     else
         SetEmpty(true);
@@ -324,7 +325,8 @@ void TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow::InitializeChilds()
 void TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     auto* t = Terminal(this);
-    if (!t || !Sprawdzaj(this) || !TbWypelniony(t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd) || Wypelniono())
+    if (!t || !Sprawdzaj(this) || !NiePuste(t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd) ||
+        Wypelniono())
         return;
     AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie określono rodzaju wydatków.")), {});
 }
@@ -343,8 +345,7 @@ void TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika::InitializeChilds(
 void TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     auto* t = Terminal(this);
-    if (!t || !Sprawdzaj(this) || !TbWypelniony(t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd))
-        return;
+    if (!t || !Sprawdzaj(this) || !NiePuste(t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd)) return;
     const bool ust1 = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow->WydatkiOkreslWArt26hdUst1Ustawy->GetValue();
     if (ust1 && !Wypelniono())
         AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie określono rodzaju podatnika.")), {});

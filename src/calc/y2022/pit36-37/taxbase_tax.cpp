@@ -56,8 +56,7 @@ TPFKwotowe* ZnajdzRazemPrzychArt27Ust8(TPITSkala* pZeznanie, TFormNode* pGrupaOs
     for (int i = 0; i < l->Count(); ++i) {
         TFormNode* czesc = TbZnajdzKlase(l->GetItem(i), QStringLiteral("TDochodyZG_PIT36"));
         TPFKwotowe* p = TbKwotaKlasy(czesc ? czesc : l->GetItem(i), QStringLiteral("TPITZG_RazemPrzychArt27Ust8"));
-        if (!TbPusty(p))
-            return p;
+        if (NiePuste(p)) return p;
     }
     return nullptr;
 }
@@ -96,7 +95,8 @@ void TPIT36PIT37_ppDoliczeniaDoPodatku::DoCalculate() {
             continue;
         const bool s40 = TakNie(f, "TSkresleniePIT40A");
         const bool s11 = TakNie(f, "TSkresleniePIT11A");
-        std::optional<Currency> v = TbSuma({TbKwotaKlasy(f, QStringLiteral("TZwrotSkladkaZdrowotna"))});
+        std::optional<Currency> v =
+            SumaNiePustych({TbKwotaKlasy(f, QStringLiteral("TZwrotSkladkaZdrowotna"))});
         if (!v)
             continue;
         if (!s40 && s11)
@@ -115,7 +115,7 @@ void TPIT36PIT37_ppDoliczeniaDoPodatku::DoCheckErrors() {
     TPIT36_OdliczeniaOdPodatkuOsoby* o = Osoba();
     if (!InCheckPass() || !GlobalSettings()->CheckAllErrors() || !o)
         return;
-    if (GetEmpty() && !TbPusty(o->PIT36PIT37_ppTytulDoliczeniaDoPodatku))
+    if (GetEmpty() && NiePuste(o->PIT36PIT37_ppTytulDoliczeniaDoPodatku))
         AddErr(errLow,
                TbMsg(TUserMsgWeight::Low, true,
                      QStringLiteral("Dla %s nie podano kwoty doliczenia do podatku pomimo podania tytułu.")),
@@ -127,7 +127,7 @@ void TPIT36PIT37_ppTytulDoliczeniaDoPodatku::DoCheckErrors() {
     auto* o = GetContextClass<TPIT36_OdliczeniaOdPodatkuOsoby>();
     if (!InCheckPass() || !GlobalSettings()->CheckAllErrors() || !o)
         return;
-    if (GetEmpty() && !TbPusty(o->PIT36PIT37_ppDoliczeniaDoPodatku))
+    if (GetEmpty() && NiePuste(o->PIT36PIT37_ppDoliczeniaDoPodatku))
         AddErr(errLow,
                TbMsg(TUserMsgWeight::Low, true,
                      QStringLiteral("Dla %s nie podano tytułu pomimo podania kwoty doliczenia do podatku.")),
@@ -152,8 +152,11 @@ void TPIT36PIT37_WalutaProwadzonRachun::DoCheckErrors() {
     TPITSkala* r = TbZeznanie(this);
     if (!InCheckPass() || !r || r->GetSTypeFormul() || !r->KwDoZaplaty)
         return;
-    const bool zwrot = TbW(TbKwotaKlasy(r->KwDoZaplaty, QStringLiteral("TPIT36PIT37_Nadplata"))) > Currency() ||
-                       TbW(TbKwotaKlasy(r->KwDoZaplaty, QStringLiteral("TPIT36PIT37_LacznaKwZwrotu"))) > Currency();
+    const bool zwrot =
+        WartoscNiePustego(TbKwotaKlasy(r->KwDoZaplaty, QStringLiteral("TPIT36PIT37_Nadplata"))) >
+            Currency() ||
+        WartoscNiePustego(TbKwotaKlasy(r->KwDoZaplaty, QStringLiteral("TPIT36PIT37_LacznaKwZwrotu"))) >
+            Currency();
     if (!zwrot)
         return;
     const QList<TFormNode*> rachunek{

@@ -2,6 +2,7 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pito/pito.h"
@@ -16,7 +17,6 @@ namespace child_relief_node_cpp {
 constexpr int kRokWezla = 2022;
 constexpr int kSekcje = TPITO::PITO_DaneIdentyfikacyjneDziecka_Max;
 
-Currency WartWezla(TPFKwotowe* p) { return p && !p->GetEmpty() ? p->GetValue() : Currency(); }
 void DodajWezla(std::optional<Currency>& s, TPFKwotowe* p) {
     if (p && !p->GetEmpty())
         s = s.value_or(Currency()) + p->GetValue();
@@ -64,7 +64,7 @@ TPFKwotowe* MaksOsoby(TPITO* a, TKogoDane k) {
 }
 Currency Dochod(TPITO* a, TKogoDane k) {
     PO::TPITO_UlgaNaDzieci* w = UlgaNaDzieciOsoby(a, k);
-    return w ? WartWezla(w->PITO_DochodWarunkujacyOdliczUlgiNaDzieci) : Currency();
+    return w ? WartoscNiePustego(w->PITO_DochodWarunkujacyOdliczUlgiNaDzieci) : Currency();
 }
 int WyborDochodu(TPITO* a, bool pKopia1) {
     auto* e = a ? dynamic_cast<TPITO_pp3UlgaNaDzieci*>(a->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci) : nullptr;
@@ -195,11 +195,11 @@ private:
             for (TPITO* a : AneksyZeznania(f))
                 for (int s = 1; s <= kSekcje; ++s) {
                     TPITO_OdliczeniePITOsobaFizyczna* kol = KolumnaOsoby(a, s, k);
-                    const Currency S = WartWezla(kol->PITO_MaxKwUlgiNaDzieckoZSekcji);
+                    const Currency S = WartoscNiePustego(kol->PITO_MaxKwUlgiNaDzieckoZSekcji);
                     if (S <= Currency())
                         continue;
                     byla = true;
-                    const Currency W = WartWezla(SekcjaDziecka(a, s)->PITO_MaxKwUlgiNaDzieckoWspolna);
+                    const Currency W = WartoscNiePustego(SekcjaDziecka(a, s)->PITO_MaxKwUlgiNaDzieckoWspolna);
                     const Currency h = Polowa(W);
                     TPFKwotowe* d = kol->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci;
                     d->SetValue(W != S ? S - W + h : h);
@@ -246,9 +246,11 @@ private:
         if (!a)
             return Currency();
         PO::TOdliczeniaOdPodatku* g = a->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1);
-        const Currency m = WartWezla(a->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku) -
-                           WartWezla(g->PITO_UlgaZaWyszkolenieUczniow) - WartWezla(g->PITO_SkladkiZUSAktywiz) -
-                           WartWezla(g->PITO_UlgaArt27g) - WartWezla(g->PITO_InneUlgiOdPodatku) - WartWezla(pSuma);
+        const Currency m = WartoscNiePustego(a->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku) -
+                           WartoscNiePustego(g->PITO_UlgaZaWyszkolenieUczniow) -
+                           WartoscNiePustego(g->PITO_SkladkiZUSAktywiz) -
+                           WartoscNiePustego(g->PITO_UlgaArt27g) -
+                           WartoscNiePustego(g->PITO_InneUlgiOdPodatku) - WartoscNiePustego(pSuma);
         return m < Currency() ? Currency() : m;
     }
     void Wspolne();
@@ -264,8 +266,8 @@ void TPodzialOsobny::Wspolne() {
             for (TPITO* a : AneksyZeznania(f))
                 for (int s = 1; s <= kSekcje; ++s) {
                     TPITO_OdliczeniePITOsobaFizyczna* kol = KolumnaOsoby(a, s, k);
-                    const Currency S = WartWezla(kol->PITO_MaxKwUlgiNaDzieckoZSekcji);
-                    const Currency W = WartWezla(SekcjaDziecka(a, s)->PITO_MaxKwUlgiNaDzieckoWspolna);
+                    const Currency S = WartoscNiePustego(kol->PITO_MaxKwUlgiNaDzieckoZSekcji);
+                    const Currency W = WartoscNiePustego(SekcjaDziecka(a, s)->PITO_MaxKwUlgiNaDzieckoWspolna);
                     if (S > Currency() && W < S)
                         t = t + (S - W);
                     UstawKwWezla(kol->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
@@ -282,7 +284,7 @@ void TPodzialOsobny::Wspolne() {
         for (TPITO* a : AneksyZeznania(f))
             for (int s = 1; s <= kSekcje; ++s) {
                 TPITO_DaneIdentyfikacyjneDziecka* sek = SekcjaDziecka(a, s);
-                const Currency W = WartWezla(sek->PITO_MaxKwUlgiNaDzieckoWspolna);
+                const Currency W = WartoscNiePustego(sek->PITO_MaxKwUlgiNaDzieckoWspolna);
                 if (W <= Currency())
                     continue;
                 TPITO* aPod = C.PierwszyZAneksami(kdPod);
@@ -313,14 +315,16 @@ void TPodzialOsobny::Wspolne() {
                     T = RoundCurrToDigit(rtNearest, 0.01, Currency::FromDouble(W.ToLongDouble() * r));
                 }
                 TPITO_OdliczeniePITOsobaFizyczna* kol = KolumnaOsoby(a, s, kdPod);
-                kol->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->SetValue(WartWezla(kol->PITO_MaxKwUlgiNaDzieckoZSekcji) - W + T);
-                if (suma[kdPod])
-                    suma[kdPod]->SetValue(WartWezla(suma[kdPod]) + T);
+                kol->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->SetValue(
+                    WartoscNiePustego(kol->PITO_MaxKwUlgiNaDzieckoZSekcji) - W + T);
+                if (suma[kdPod]) suma[kdPod]->SetValue(WartoscNiePustego(suma[kdPod]) + T);
                 if (TPITO_DaneIdentyfikacyjneDziecka* t = ZnajdzDziecko(aneksyMal, sek)) {
                     TPITO_OdliczeniePITOsobaFizyczna* km = t->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(kdMal);
-                    km->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->SetValue(WartWezla(km->PITO_MaxKwUlgiNaDzieckoZSekcji) - T);
+                    km->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->SetValue(
+                        WartoscNiePustego(km->PITO_MaxKwUlgiNaDzieckoZSekcji) - T);
                     if (suma[kdMal])
-                        suma[kdMal]->SetValue(WartWezla(suma[kdMal]) + WartWezla(t->PITO_MaxKwUlgiNaDzieckoWspolna) - T);
+                        suma[kdMal]->SetValue(WartoscNiePustego(suma[kdMal]) +
+                                              WartoscNiePustego(t->PITO_MaxKwUlgiNaDzieckoWspolna) - T);
                 }
             }
     Sumuj(kdPod);
@@ -435,10 +439,10 @@ void TPITO_KwWspolnaUlgaNaDzieci::DoCalculate() {
                             TPITO_DaneIdentyfikacyjneDziecka* s = SekcjaDziecka(a, i);
                             TPITO_OdliczeniePITOsobaFizyczna* kp = KolumnaOsoby(a, i, kdPod);
                             TPITO_OdliczeniePITOsobaFizyczna* km = KolumnaOsoby(a, i, kdMal);
-                            const Currency sp = WartWezla(kp->PITO_MaxKwUlgiNaDzieckoZSekcji);
-                            const Currency sm = WartWezla(km->PITO_MaxKwUlgiNaDzieckoZSekcji);
+                            const Currency sp = WartoscNiePustego(kp->PITO_MaxKwUlgiNaDzieckoZSekcji);
+                            const Currency sm = WartoscNiePustego(km->PITO_MaxKwUlgiNaDzieckoZSekcji);
                             if (sp > Currency() || sm > Currency()) {
-                                const Currency w = WartWezla(s->PITO_MaxKwUlgiNaDzieckoWspolna);
+                                const Currency w = WartoscNiePustego(s->PITO_MaxKwUlgiNaDzieckoWspolna);
                                 const Currency h = Polowa(w);
                                 UstawKwWezla(kp->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
                                       sp <= Currency() ? std::nullopt : std::optional<Currency>(w != sp ? sp - w + h : h));

@@ -32,7 +32,9 @@ Currency SumaWyjsc(TCalcPodatnik* p, std::initializer_list<const char*> pKlasy) 
             it = nazwy.insert(k, QString::fromLatin1(k));
         const QString& nazwa = *it;
         TPFKwotowe* b = p->KwotaZwolnionaDo26RokuZycia(nazwa);
-        s += b ? WartoscPolaOsoby(b) : WartoscPolaKlasy(p->GetKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia(), QStringLiteral("T") + nazwa);
+        s += b ? WartoscNiePustego(b)
+               : WartoscPolaKlasy(p->GetKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia(),
+                                  QStringLiteral("T") + nazwa);
     }
     return s;
 }
@@ -97,7 +99,7 @@ bool InnyDochod(TCalcPodatnik* p) {
     for (TFormNode* f : pit11)
         if (MaKwoty(f, pomin11))
             return true;
-    return !pit11.isEmpty() && WartoscPolaOsoby(p->LacznaKwWyplStypendiumArt21Ust1Pkt40b) != Currency();
+    return !pit11.isEmpty() && WartoscNiePustego(p->LacznaKwWyplStypendiumArt21Ust1Pkt40b) != Currency();
 }
 
 QString DopelniaczSkladek(TCalcPodatnik* p) { return p->PodatnikCaption(dekDopKogoCzego); }
@@ -154,7 +156,7 @@ TDecyzjaZwrotow DecyzjaZwrotow(TCalcPodatnik* p, bool pGrupa) {
     std::optional<Currency> s;
     int n40A = 0;
     for (TFormNode* f : FormyPIT40A11A(p, false, false)) {
-        DodajKwote(s, KwotaPolaOsoby(PoleKlasyOsoby(f, QStringLiteral("TZwrotPotracenieArt34Ust10Ust10b"))));
+        DodajKwote(s, KwotaNiePustego(PoleKlasyOsoby(f, QStringLiteral("TZwrotPotracenieArt34Ust10Ust10b"))));
         auto* m = dynamic_cast<UPITClasses::IPIT40A11AZastapienie*>(f);
         if (m && m->SkresleniePIT11A())
             ++n40A;
@@ -167,7 +169,7 @@ TDecyzjaZwrotow DecyzjaZwrotow(TCalcPodatnik* p, bool pGrupa) {
         QList<TFormNode*> pitr;
         p->PITRGlownyZalacznikExists(&pitr);
         if (pitr.size() > 1)
-            doKroku8 = WartoscPolaOsoby(p->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj) != Currency();
+            doKroku8 = WartoscNiePustego(p->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj) != Currency();
         else if (pitr.size() == 1) {
             QList<TFormNode*> glowne;
             p->PITRGlownyExists(&glowne);
@@ -245,8 +247,9 @@ void TLacznaKwSkladekZUS::DoCheckErrors() {
     if (!p || !GetIsCheckAllErrors())
         return;
     auto* zus = static_cast<TPodzialSkladekZUSRazemPITWejsc*>(p->PodzialSkladekZUSRazemPITWejsc);
-    if (PrzychodZwolnionyE16(p) > Currency() && WartoscPolaOsoby(this) > Currency() &&
-        !p->KwSkladekZUSZdrowotnychDoOdliczObliczAuto->GetValue() && !zus->RazemKwSkladekZUSPITWejsc->Wypelniono())
+    if (PrzychodZwolnionyE16(p) > Currency() && WartoscNiePustego(this) > Currency() &&
+        !p->KwSkladekZUSZdrowotnychDoOdliczObliczAuto->GetValue() &&
+        !zus->RazemKwSkladekZUSPITWejsc->Wypelniono())
         zus->RazemKwSkladekZUSPITWejsc->AddErr(
             errLow, Komunikat(QStringLiteral(
                         "Nie podano łącznej kwoty składek na ubezpieczenia społeczne do odliczenia w zeznaniu rocznym.")));
@@ -260,9 +263,9 @@ void TLacznaKwSkladekZdrowotnych::DoCalculate() {
         QList<TFormNode*> pit11;
         p->PIT11Exists(&pit11);
         for (TFormNode* f : pit11)
-            DodajKwote(s, KwotaPolaOsoby(PoleKlasyOsoby(f, QStringLiteral("TSkladkaZdrowotna"))));
+            DodajKwote(s, KwotaNiePustego(PoleKlasyOsoby(f, QStringLiteral("TSkladkaZdrowotna"))));
         for (TFormNode* f : FormyPIT40A11A(p, false, false))
-            DodajKwote(s, KwotaPolaOsoby(PoleKlasyOsoby(f, QStringLiteral("TSkladkaZdrowotna"))));
+            DodajKwote(s, KwotaNiePustego(PoleKlasyOsoby(f, QStringLiteral("TSkladkaZdrowotna"))));
     }
     UstawKwote(this, s);
 }
@@ -308,7 +311,7 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
     }
     std::optional<Currency> A, D1, Z1;
     for (TFormNode* f : pit11) {
-        auto k = [f](const char* c) { return KwotaPolaOsoby(PoleKlasyOsoby(f, QString::fromLatin1(c))); };
+        auto k = [f](const char* c) { return KwotaNiePustego(PoleKlasyOsoby(f, QString::fromLatin1(c))); };
         for (const char* c : {"TPIT11_pp1SkladkaZUS", "TPIT11_pp2SkladkaZUS",
                               "TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami", "TPIT11_SkladkaZUSPrzychodZwolniony"})
             DodajKwote(A, k(c));
@@ -405,7 +408,7 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
     }
     // Divided in proportion to exempt and taxable revenue; no taxable revenue and no exempt part beside
     // the business one gives no exempt share.
-    const Currency l = WartoscPolaOsoby(L);
+    const Currency l = WartoscNiePustego(L);
     const Currency przych =
         WartoscPolaKlasy(CzescOsoby(skala, QStringLiteral("TPIT36PIT37_RazemDochodyMalzonkow"), kto),
                      QStringLiteral("TPIT36PIT37_RazemPrzych"));

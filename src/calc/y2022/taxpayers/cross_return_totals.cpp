@@ -61,7 +61,7 @@ struct TKontekst {
     }
     void Przekroczenie(TFormNode* pSuma, int pLimit, const QString& pTekst) const {
         auto* s = pSuma->GlobalSettings();
-        if (WartoscPolaOsoby(static_cast<TPFKwotowe*>(pSuma)) > s->LimitPodatkowy(pLimit, kRok))
+        if (WartoscNiePustego(static_cast<TPFKwotowe*>(pSuma)) > s->LimitPodatkowy(pLimit, kRok))
             Zestaw->AddErr(errMid, Komunikat(pTekst), {Etykieta(Osoba), s->LimitPodatkowyAsText(pLimit, kRok)});
     }
 };
@@ -89,7 +89,7 @@ void SumaPITO(TPFKwotowe* pSuma, std::initializer_list<TRodzajZeznania> pRodzaje
         if (std::find(pRodzaje.begin(), pRodzaje.end(), r) == pRodzaje.end())
             return;
         for (TPITO* a : ZalacznikiPITOZeznania(f))
-            DodajKwote(s, KwotaPolaOsoby(pWiersz(a->OdliczeniaOdDochoduOsoby(k.Osoba->GetKogoDane()))));
+            DodajKwote(s, KwotaNiePustego(pWiersz(a->OdliczeniaOdDochoduOsoby(k.Osoba->GetKogoDane()))));
     });
     UstawKwote(pSuma, s);
     k.Przekroczenie(pSuma, pLimit, pTekst);
@@ -147,7 +147,7 @@ void SumaZwolnionych(TPFKwotowe* pSuma, const std::function<std::optional<Curren
 std::optional<Currency> SumaKlas(TFormNode* pKorzen, const QStringList& pKlasy) {
     std::optional<Currency> s;
     for (const QString& c : pKlasy)
-        DodajKwote(s, KwotaPolaOsoby(PoleKlasyOsoby(pKorzen, c)));
+        DodajKwote(s, KwotaNiePustego(PoleKlasyOsoby(pKorzen, c)));
     return s;
 }
 
@@ -193,10 +193,13 @@ void TOdliczZTytKUPCelZwiekszPrzychArt26gbOgolem::DoCalculate() {
     k.Kazde([&](TFormNode* f) {
         const TRodzajZeznania r = RodzajSumy(f);
         if (r == rzSkala && (k.Wlasny(f) || k.Razem))
-            DodajKwote(s, KwotaPolaOsoby(PoleKlasyOsoby(CzescParySumy(f, QStringLiteral("TOdliczeniaOdDochoduMalzonkow"), k.Osoba->GetKogoDane()),
-                                     QStringLiteral("TPIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb"))));
+            DodajKwote(s, KwotaNiePustego(
+                              PoleKlasyOsoby(CzescParySumy(f, QStringLiteral("TOdliczeniaOdDochoduMalzonkow"),
+                                                           k.Osoba->GetKogoDane()),
+                                             QStringLiteral("TPIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb"))));
         else if (r == rzPIT36L && k.Wlasny(f))
-            DodajKwote(s, KwotaPolaOsoby(PoleKlasyOsoby(f, QStringLiteral("TPIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb"))));
+            DodajKwote(s, KwotaNiePustego(PoleKlasyOsoby(
+                              f, QStringLiteral("TPIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb"))));
     });
     UstawKwote(this, s);
     k.Przekroczenie(this, 68,
@@ -233,7 +236,7 @@ void TOdliczZTytWydatkTerminalPlatniczArt26hdOgolem::DoCalculate() {
             return;
         grupy[i] = g;
         ++n;
-        DodajKwote(s, KwotaPolaOsoby(static_cast<TPFKwotowe*>(g)));
+        DodajKwote(s, KwotaNiePustego(static_cast<TPFKwotowe*>(g)));
     });
     UstawKwote(this, s);
     if (n == 0)
@@ -297,9 +300,11 @@ void TPrzychZwolnOdPodatPunktuOgolem::DoCalculate() {
         this,
         [&](TFormNode* f, TRodzajZeznania r) -> std::optional<Currency> {
             if (r == rzPIT36L)
-                return KwotaPolaOsoby(PoleKlasyOsoby(f, QStringLiteral("TPIT36L_PrzychZwolnOdPodatArt21Ust1Pkt") + n));
+                return KwotaNiePustego(
+                    PoleKlasyOsoby(f, QStringLiteral("TPIT36L_PrzychZwolnOdPodatArt21Ust1Pkt") + n));
             if (r == rzPIT28)
-                return KwotaPolaOsoby(PoleKlasyOsoby(f, QStringLiteral("TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt") + n));
+                return KwotaNiePustego(
+                    PoleKlasyOsoby(f, QStringLiteral("TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt") + n));
             TFormNode* dod = CzescParySumy(f, QStringLiteral("TDodatkoweInformacjeMalzonkow"), kto);
             QStringList klasy{QStringLiteral("TPIT36PIT37_ppPkt%1PrzychZwolnOdPodatStosPrac").arg(pkt),
                               QStringLiteral("TPIT36PIT37_ppPkt%1PrzychZwolnOdPodatUmZlecArt13Pkt8").arg(pkt),

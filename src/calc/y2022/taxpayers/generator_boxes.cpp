@@ -12,13 +12,6 @@ TPFKwotowe* Kwotowe(TFormNode* pKorzen, const char* pKlasa) { return dynamic_cas
 TPFTekst* Tekstowe(TFormNode* pKorzen, const char* pKlasa) { return dynamic_cast<TPFTekst*>(Potomek(pKorzen, pKlasa)); }
 TPFEnum* Wybor(TFormNode* pKorzen, const char* pKlasa) { return dynamic_cast<TPFEnum*>(Potomek(pKorzen, pKlasa)); }
 
-std::optional<Currency> KwotaPola(TPFKwotowe* p) {
-    if (!p || p->GetEmpty())
-        return std::nullopt;
-    return p->GetValue();
-}
-Currency Wartosc(TPFKwotowe* p) { return KwotaPola(p).value_or(Currency()); }
-
 TEnumItem* Opcja(TPFEnum* pWybor, const char* pKlasa) {
     for (int i = 0; pWybor && i < pWybor->EnumCount(); ++i)
         if (pWybor->GetItems(i)->ClassName() == QLatin1String(pKlasa))

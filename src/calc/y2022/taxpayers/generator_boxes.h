@@ -7,6 +7,7 @@
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 
 #include <QList>
 #include <QString>
@@ -34,8 +35,6 @@ TFormNode* Potomek(TFormNode* pKorzen, const char* pKlasa);
 TPFKwotowe* Kwotowe(TFormNode* pKorzen, const char* pKlasa);
 TPFTekst* Tekstowe(TFormNode* pKorzen, const char* pKlasa);
 TPFEnum* Wybor(TFormNode* pKorzen, const char* pKlasa);
-std::optional<Currency> KwotaPola(TPFKwotowe* p);
-Currency Wartosc(TPFKwotowe* p);
 // The option of a choice by the option's class name (nullptr when the choice lacks it).
 TEnumItem* Opcja(TPFEnum* pWybor, const char* pKlasa);
 bool Zaznaczona(TPFEnum* pWybor, const char* pKlasa);

@@ -2,6 +2,7 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
@@ -20,7 +21,6 @@ TPFKwotowe* PoleKwoty(TFormNode* pForm, const char* pSekcja, const char* pPole) 
         return nullptr;
     return dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(w, QLatin1String(pPole)));
 }
-Currency WartSumy(TPFKwotowe* b) { return (b && !b->GetEmpty()) ? b->GetValue() : Currency(); }
 
 // The person's aggregate computes for the taxpayer always, for the spouse only in a spouses' settlement.
 bool Liczy(TCalcPodatnik* pOsoba) {
@@ -74,7 +74,7 @@ void TLacznaKwWyplStypendiumArt21Ust1Pkt40b::DoCalculate() {
     }
     Currency suma;
     for (TFormNode* f : pit11)
-        suma += WartSumy(PoleKwoty(f, nullptr, "TPIT11_PrzychStypendiumArt21Ust1Pkt40b"));
+        suma += WartoscNiePustego(PoleKwoty(f, nullptr, "TPIT11_PrzychStypendiumArt21Ust1Pkt40b"));
     const Currency limit = GlobalSettings()->LimitPodatkowy(kLimitStypendiow, kRokSum);
     UstawLubOproznij(this, suma > limit ? suma - limit : Currency());
 }
@@ -138,8 +138,8 @@ void TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj::DoCalculate() {
                                 continue;
                             if (i++ != m)
                                 continue;
-                            a += WartSumy(PoleKwoty(mies, nullptr, "TKwPoOdliczKwWolnychKraj"));
-                            b += WartSumy(PoleKwoty(mies, nullptr, "TKwWolnaArt21Ust1Pkt17Kraj"));
+                            a += WartoscNiePustego(PoleKwoty(mies, nullptr, "TKwPoOdliczKwWolnychKraj"));
+                            b += WartoscNiePustego(PoleKwoty(mies, nullptr, "TKwWolnaArt21Ust1Pkt17Kraj"));
                         }
                     }
                     suma += b > limit ? a + (b - limit) : a;
@@ -195,7 +195,7 @@ void TLaczneKoszty50ProcPrAutorKraj::DoCalculate() {
     SetEmpty(true);
     for (TFormNode* f : pit11)
         if (TPFKwotowe* k = PoleKwoty(f, "TPrAutor", "TKoszty50ProcPrAutorKraj"); k && !k->GetEmpty())
-            SetValue(WartSumy(this) + k->GetValue());
+            SetValue(WartoscNiePustego(this) + k->GetValue());
 }
 
 namespace input_totals_cpp {
@@ -217,7 +217,8 @@ void TLaczneKosztySPIPrAutorFormWejsc::DoCalculate() {
         ZwolnijPole(this);
         return;
     }
-    const Currency suma = WartSumy(p->LaczneKoszty50ProcPrAutorKraj) + WartSumy(p->Laczne50ProcSPKraj) + p->KosztyDoOdliczeniaZUlg();
+    const Currency suma = WartoscNiePustego(p->LaczneKoszty50ProcPrAutorKraj) +
+                          WartoscNiePustego(p->Laczne50ProcSPKraj) + p->KosztyDoOdliczeniaZUlg();
     SetValue(RoundCurrToDigitEps(rtNearest, 0.01, suma));
 }
 
@@ -231,10 +232,10 @@ void TKoszty50ProcSPKrajLimitowane::DoCalculate() {
         ZwolnijPole(this);
         return;
     }
-    const Currency razem = WartSumy(p->LaczneKosztySPIPrAutorFormWejsc);
+    const Currency razem = WartoscNiePustego(p->LaczneKosztySPIPrAutorFormWejsc);
     if (razem == Currency())
         return;
-    const Currency sp = WartSumy(p->Laczne50ProcSPKraj) + p->KosztyDoOdliczeniaZUlg();
+    const Currency sp = WartoscNiePustego(p->Laczne50ProcSPKraj) + p->KosztyDoOdliczeniaZUlg();
     const long double udzial = p->LimitB655E03C().ToLongDouble() * sp.ToLongDouble() / razem.ToLongDouble();
     SetValue(RoundToDigitCurrEps(rtNearest, 0.01, udzial));
 }
@@ -250,7 +251,7 @@ void TKoszty50ProcPrAutorKrajLimitowane::DoCalculate() {
         return;
     }
     // The rounding remainder of the split falls on the author's-rights share.
-    SetValue(p->LimitB655E03C() - WartSumy(p->Koszty50ProcSPKrajLimitowane));
+    SetValue(p->LimitB655E03C() - WartoscNiePustego(p->Koszty50ProcSPKrajLimitowane));
 }
 
 } // namespace Ex2022::uPodatnicy

@@ -45,7 +45,7 @@ TPFKwotowe* KwotaOsoby(TFormNode* pKorzen, const char* pKlasa, TKogoDane pKogo) 
     return dynamic_cast<TPFKwotowe*>(PoleOsoby(pKorzen, pKlasa, pKogo));
 }
 Currency WartOsoby(TFormNode* pKorzen, const char* pKlasa, TKogoDane pKogo) {
-    return Wartosc(KwotaOsoby(pKorzen, pKlasa, pKogo));
+    return WartoscNiePustego(KwotaOsoby(pKorzen, pKlasa, pKogo));
 }
 
 QList<TFormNode*> PITDZeznania(TFormNode* f) {
@@ -95,12 +95,12 @@ TFormNode* BlokKwotPITD(TFormNode* d, int pBlok) {
     return nullptr;
 }
 std::optional<Currency> KwotaBloku(TFormNode* d, int pBlok, const char* pKlasa) {
-    return KwotaPola(Kwotowe(BlokKwotPITD(d, pBlok), pKlasa));
+    return KwotaNiePustego(Kwotowe(BlokKwotPITD(d, pBlok), pKlasa));
 }
 bool SaKwotyOsob(TFormNode* d, const char* pKlasa) { return KwotaBloku(d, 1, pKlasa) || KwotaBloku(d, 2, pKlasa); }
 // A total of the PIT/D (a box of the annex itself).
 std::optional<Currency> SumaPITD(TFormNode* d, const char* pPole) {
-    return KwotaPola(Kwotowe(d, (QStringLiteral("T") + QLatin1String(pPole)).toLatin1().constData()));
+    return KwotaNiePustego(Kwotowe(d, (QStringLiteral("T") + QLatin1String(pPole)).toLatin1().constData()));
 }
 
 // ---------------------------------------------------------------- the boxes of a return
@@ -461,8 +461,8 @@ void TMiniGenerator::UlgiMieszkanioweWPIT28(TZestawFormularzy* z, TFormNode* pp)
         if (!kwota)
             continue;
         TPFKwotowe* przychod = Kwotowe(pp, "TPIT28_PrzychodPoOdliczeniach");
-        if (rodzaj == 0 && *kwota > Wartosc(przychod)) {
-            cel->SetValue(Wartosc(przychod));
+        if (rodzaj == 0 && *kwota > WartoscNiePustego(przychod)) {
+            cel->SetValue(WartoscNiePustego(przychod));
             if (InCheckPass())
                 DodajInfo(cel, Ex2022::Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.")),
                              QVariantList{cel->NumerPola(), przychod ? przychod->NumerPola() : QString()});
@@ -518,7 +518,7 @@ void TMiniGenerator::UlgiMieszkanioweWPITSkala(TZestawFormularzy* z, TPITSkala* 
     if (!zrodlo)
         return;
     const bool pit37 = s->CzyPIT37();
-    auto W = [&](const char* c, int kol) { return Wartosc(kolumna(c, kol)); };
+    auto W = [&](const char* c, int kol) { return WartoscNiePustego(kolumna(c, kol)); };
     Currency hpn;
     if (z->Mirror_Kalkulator_HPN)
         hpn = W("TUlgaDlaKlasySredniej", 1) + W("TUlgaDlaKlasySredniej", 2);

@@ -65,8 +65,7 @@ bool Kwalifikuje(TFormNode* zg) {
           "TPITZG_BPodatekDzialOsob", "TPITZG_ppBPrzychPrawaWTymDoUlgiAbolicyjn", "TPITZG_ppBKosztyPrawaWTymDoUlgiAbolicyjn",
           "TPITZG_ppBPrzychPrawa50ProcKosztyWTymDoUlgiAbolicyjn", "TPITZG_ppBKosztyPrawa50ProcWTymDoUlgiAbolicyjn",
           "TPITZG_BPodatekPrawaWTymDoUlgiAbolicyjn"})
-        if (KwotaPola(Kwotowe(s, k)))
-            return true;
+        if (KwotaNiePustego(Kwotowe(s, k))) return true;
     return false;
 }
 
@@ -85,8 +84,7 @@ void Zbierz(TFormNode* n, QList<TFormNode*>& l) {
 }
 
 void DodajKwote(TPFKwotowe* pCel, Currency pKwota) {
-    if (pCel && pKwota != Currency())
-        pCel->SetValue(Wartosc(pCel) + pKwota);
+    if (pCel && pKwota != Currency()) pCel->SetValue(WartoscNiePustego(pCel) + pKwota);
 }
 
 // Part B of a PIT/ZG's PIT-36 section moves into part A: the income is then exempt with progression.
@@ -115,7 +113,7 @@ void PrzeniesCzescB(TFormNode* zg) {
         if (auto* b = dynamic_cast<TPFKwotowe*>(n)) {
             if (MaPotomkaKwotowego(b) || !cel)
                 continue;
-            DodajKwote(dynamic_cast<TPFKwotowe*>(cel), Wartosc(b));
+            DodajKwote(dynamic_cast<TPFKwotowe*>(cel), WartoscNiePustego(b));
             b->SetEmpty(true);
         } else if (auto* e = dynamic_cast<TPFEnum*>(n)) {
             auto* ea = dynamic_cast<TPFEnum*>(cel);
@@ -145,12 +143,11 @@ void PrzeniesCzescB(TFormNode* zg) {
     for (const TPara& p : pary) {
         TPFKwotowe* b = Kwotowe(prawa, p.B);
         TPFKwotowe* c = Kwotowe(prawa, p.Czesc);
-        if (!b || !c || !KwotaPola(c))
-            continue;
-        const Currency m = Wartosc(c);
+        if (!b || !c || !KwotaNiePustego(c)) continue;
+        const Currency m = WartoscNiePustego(c);
         if (p.A)
             DodajKwote(Kwotowe(prawa, p.A), m);
-        const Currency reszta = Wartosc(b) - m;
+        const Currency reszta = WartoscNiePustego(b) - m;
         c->SetEmpty(true);
         b->SetValue(reszta > Currency() ? reszta : Currency());
     }
@@ -158,7 +155,7 @@ void PrzeniesCzescB(TFormNode* zg) {
 
 // The foreign income by the proportional method of a person (the four sources).
 Currency DochodProporcjonalny(TPITSkala* r, TKogoDane k, const char* pKlasa) {
-    return Wartosc(Kwotowe(OsobaParyGen(r->ObliczeniePodatkuMalzonkow, k), pKlasa));
+    return WartoscNiePustego(Kwotowe(OsobaParyGen(r->ObliczeniePodatkuMalzonkow, k), pKlasa));
 }
 
 void OproznijObliczone(TPFKwotowe* p) {
@@ -201,19 +198,27 @@ bool JestRodzaju(TFormNode* f, TRodzajPrzelewu r) {
 
 Currency KwotaPrzelewu(TFormNode* f, TRodzajPrzelewu r) {
     switch (r) {
-    case rpPIT28: return Wartosc(Kwotowe(f, "TPIT28_KwotaDoZaplaty"));
-    case rpPIT36L: return Wartosc(Kwotowe(f, "TPIT36L_KwotaDoZaplaty"));
+    case rpPIT28:
+        return WartoscNiePustego(Kwotowe(f, "TPIT28_KwotaDoZaplaty"));
+    case rpPIT36L:
+        return WartoscNiePustego(Kwotowe(f, "TPIT36L_KwotaDoZaplaty"));
     case rpPIT37: {
-        const Currency v = Wartosc(Kwotowe(f, "TPIT36PIT37_KwotaDoZaplaty")) - Wartosc(Kwotowe(f, "TPIT36PIT37_LacznaKwZwrotu"));
+        const Currency v = WartoscNiePustego(Kwotowe(f, "TPIT36PIT37_KwotaDoZaplaty")) -
+                           WartoscNiePustego(Kwotowe(f, "TPIT36PIT37_LacznaKwZwrotu"));
         return v > Currency() ? v : Currency();
     }
     case rpPIT36:
-        return f->GetSTypeFormul() ? Wartosc(Kwotowe(f, "TPIT36PIT37_KwotaDoZaplaty"))
-                                   : Wartosc(Kwotowe(f, "TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy"));
-    case rpPIT38: return Wartosc(Kwotowe(f, "TPIT38_PodatekDoZaplaty"));
-    case rpPIT39: return Wartosc(Kwotowe(f, "TPIT39_PodatekDoZaplaty"));
-    case rpPITCFC: return Wartosc(Kwotowe(f, "TPITCFC_PodatekNaleznyDoZaplaty"));
-    case rpDSF1: return Wartosc(Kwotowe(f, "TDSF1_NaleznDaninSolidarnDoZaplat"));
+        return f->GetSTypeFormul()
+                   ? WartoscNiePustego(Kwotowe(f, "TPIT36PIT37_KwotaDoZaplaty"))
+                   : WartoscNiePustego(Kwotowe(f, "TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy"));
+    case rpPIT38:
+        return WartoscNiePustego(Kwotowe(f, "TPIT38_PodatekDoZaplaty"));
+    case rpPIT39:
+        return WartoscNiePustego(Kwotowe(f, "TPIT39_PodatekDoZaplaty"));
+    case rpPITCFC:
+        return WartoscNiePustego(Kwotowe(f, "TPITCFC_PodatekNaleznyDoZaplaty"));
+    case rpDSF1:
+        return WartoscNiePustego(Kwotowe(f, "TDSF1_NaleznDaninSolidarnDoZaplat"));
     }
     return Currency();
 }
@@ -322,8 +327,7 @@ void KomunikatyPITBR(TZestawFormularzy* z, TFormNode* f, TRodzajPrzelewu r, TFor
         "podatku\"). Program przepisuje kwotę z %s na przelew podatkowy.");
     auto pierwszy = [](const QList<TFormNode*>& br, const char* pKlasa) -> TPFKwotowe* {
         for (TFormNode* b : br)
-            if (TPFKwotowe* k = Kwotowe(b, pKlasa); k && Wartosc(k) > Currency())
-                return k;
+            if (TPFKwotowe* k = Kwotowe(b, pKlasa); k && WartoscNiePustego(k) > Currency()) return k;
         return nullptr;
     };
     const QString forma = f->GetCaption();
@@ -520,7 +524,8 @@ void TMiniGenerator2::UlgaAbolicyjnaPITSkala(TZestawFormularzy* z, TPITSkala* r,
             }
         return;
     }
-    const Currency podatekR = Wartosc(r->ObliczeniePodatku ? r->ObliczeniePodatku->PIT36_Podatek : nullptr);
+    const Currency podatekR =
+        WartoscNiePustego(r->ObliczeniePodatku ? r->ObliczeniePodatku->PIT36_Podatek : nullptr);
     const char* const zrodla[] = {"TPIT36_ZagranicaDochodSPMetProporcjon", "TPIT36_ZagranicaDochodDGMetProporcjon",
                                   "TPIT36_ZagranicaDochodDzialOsobMetProporcjon",
                                   "TPIT36_ZagranicaDochodPrawaAutorskieMetProporcjon"};
@@ -562,8 +567,9 @@ void TMiniGenerator2::UlgaAbolicyjnaPITSkala(TZestawFormularzy* z, TPITSkala* r,
                                                   "TPIT36PIT37_ppSkladkaZUS");
                         if (!w || !zus)
                             continue;
-                        const Currency v = Wartosc(zus) - Wartosc(w->PITO_ppSkladkSpolecznDotUlgArt27g);
-                        if (KwotaPola(w->PITO_ppSkladkSpolecznDotUlgArt27g))
+                        const Currency v =
+                            WartoscNiePustego(zus) - WartoscNiePustego(w->PITO_ppSkladkSpolecznDotUlgArt27g);
+                        if (KwotaNiePustego(w->PITO_ppSkladkSpolecznDotUlgArt27g))
                             zus->SetValue(v > Currency() ? v : Currency());
                         w->PITO_ppSkladkSpolecznDotUlgArt27g->SetEmpty(true);
                     }
@@ -596,7 +602,7 @@ void TMiniGenerator2::UlgaAbolicyjnaPITSkala(TZestawFormularzy* z, TPITSkala* r,
             m = dynamic_cast<TPITSkala*>(Ex2022::PierwszyPITSkala(k, r->GetKogoDane()));
         if (!m)
             throw ERycoError(QStringLiteral("brak zeznania w kopii zestawu"));
-        podatekM = Wartosc(m->ObliczeniePodatku ? m->ObliczeniePodatku->PIT36_Podatek : nullptr);
+        podatekM = WartoscNiePustego(m->ObliczeniePodatku ? m->ObliczeniePodatku->PIT36_Podatek : nullptr);
         for (const char* c : zrodla) {
             u = u + Currency::FromRaw(std::llabs((DochodProporcjonalny(r, kdPod, c) - DochodProporcjonalny(m, kdPod, c)).Raw));
             zz = zz + Currency::FromRaw(std::llabs((DochodProporcjonalny(r, kdMal, c) - DochodProporcjonalny(m, kdMal, c)).Raw));

@@ -18,9 +18,10 @@ namespace Ex2022::uPodatnicy {
 inline TPFKwotowe* PoleKlasyOsoby(TFormNode* pKorzen, const QString& pKlasa) {
     return pKorzen ? dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(pKorzen, pKlasa)) : nullptr;
 }
-inline std::optional<Currency> KwotaPolaOsoby(TPFKwotowe* p) { return KwotaNiePustego(p); }
-inline Currency WartoscPolaOsoby(TPFKwotowe* p) { return KwotaPolaOsoby(p).value_or(Currency()); }
-inline Currency WartoscPolaKlasy(TFormNode* pKorzen, const QString& pKlasa) { return WartoscPolaOsoby(PoleKlasyOsoby(pKorzen, pKlasa)); }
+// The amount of the first box of that class, 0 when it is missing or empty (WartoscNiePustego).
+inline Currency WartoscPolaKlasy(TFormNode* pKorzen, const QString& pKlasa) {
+    return WartoscNiePustego(PoleKlasyOsoby(pKorzen, pKlasa));
+}
 // Empty plus empty stays empty; empty plus an amount gives the amount.
 inline void DodajKwote(std::optional<Currency>& pSuma, const std::optional<Currency>& pSkladnik) {
     if (pSkladnik)

@@ -59,7 +59,7 @@ TPFKwotowe* PierwszyNiepusty(std::initializer_list<TPFKwotowe*> pPola) {
 Currency SumaUdzialow(std::initializer_list<TPFKwotowe*> pPola) {
     Currency s;
     for (TPFKwotowe* p : pPola)
-        s += WartoscPolaOsoby(p);
+        s += WartoscNiePustego(p);
     return s;
 }
 TUserMsg Sprawdzany(TUserMsgWeight pWaga, bool pTrybWszystkich, const QString& pTekst) {
@@ -451,7 +451,7 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::DoCheckErrors() {
                                              "ustawy odliczaną od dochodu na PIT-36/PIT-37 lub/i od przychodu na "
                                              "PIT-28 pomimo braku kwoty do podziału w polu \"Łączna kwota zwrotów "
                                              "(potrąceń), ...\".")));
-    else if (!T->GetEmpty() && cel && WartoscPolaOsoby(T) < SumaUdzialow({P, R}))
+    else if (!T->GetEmpty() && cel && WartoscNiePustego(T) < SumaUdzialow({P, R}))
         cel->AddErr(errHigh,
                     Komunikat(QStringLiteral("Suma kwot \"z tego\" zwrotów (potrąceń), o których mowa w art. 34 ust. "
                                              "10-10b ustawy odliczanych od dochodu na PIT-36/PIT-37 lub/i od przychodu "
@@ -538,20 +538,20 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::SprawdzZalacznikiPITO(bool pOblicz
         if (wpis && wpis->Sumator()) {
             const QVariant przejete = wpis->Sumator()->SumCalculatedByDescription(QStringLiteral("Dane z PIT-40A/11A"));
             const Currency stare = przejete.isValid() ? przejete.value<Currency>() : Currency();
-            if (stare != WartoscPolaOsoby(P) || przejete.isValid() != !P->GetEmpty())
+            if (stare != WartoscNiePustego(P) || przejete.isValid() != !P->GetEmpty())
                 wpis->SetToCalculate(true);
         }
     }
     if (pObliczenia || !z || !ProgramPIT() || !auto_)
         return;
-    if (!a && WartoscPolaOsoby(P) != Currency())
+    if (!a && WartoscNiePustego(P) != Currency())
         z->AddErr(errMid,
                   Komunikat(QStringLiteral("Na formularzu(-ach) PIT-40A/11A %s podano kwotę zwrotu (potrącenia) do "
                                            "odliczenia od dochodu/przychodu, którą program w całości/części "
                                            "przypisał do odliczenia na PIT/O do PIT-36/PIT-37. Dołącz załącznik "
                                            "PIT/O do PIT-36/PIT-37!")),
                   {DopelniaczPodzialu(p)});
-    if (!PierwszyZalacznik(p->PIT28()) && WartoscPolaOsoby(R) != Currency())
+    if (!PierwszyZalacznik(p->PIT28()) && WartoscNiePustego(R) != Currency())
         z->AddErr(errMid,
                   Komunikat(QStringLiteral("Na formularzu(-ach) PIT-40A/11A %s podano kwotę zwrotu (potrącenia) do "
                                            "odliczenia od dochodu/przychodu, którą program w całości/części "
@@ -569,7 +569,8 @@ void TRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc::DoCalculate() {
     QList<TFormNode*> pit11;
     if (p && p->PIT11Exists(&pit11))
         for (TFormNode* f : pit11)
-            DodajKwote(s, KwotaPolaOsoby(PoleKlasyOsoby(f, QStringLiteral("TPIT11_SkladkaCzlonkowskaZwiazkiZawodowe"))));
+            DodajKwote(s, KwotaNiePustego(
+                              PoleKlasyOsoby(f, QStringLiteral("TPIT11_SkladkaCzlonkowskaZwiazkiZawodowe"))));
     if (!s || *s <= Currency()) {
         SetEmpty(true);
         return;
@@ -600,7 +601,7 @@ void TRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc::DoCheckErrors() {
                                               "odliczaną od dochodu na PIT-36/PIT-37 lub/i od przychodu na PIT-28 "
                                               "pomimo braku kwoty do podziału w polu \"Łączna kwota składek "
                                               "członkowskich, ...\".")));
-    else if (Wypelniono() && udzial && SumaUdzialow({P, R}) > WartoscPolaOsoby(this))
+    else if (Wypelniono() && udzial && SumaUdzialow({P, R}) > WartoscNiePustego(this))
         cel->AddErr(Sprawdzany(TUserMsgWeight::High, true,
                                QStringLiteral("Suma kwot \"z tego\" składek członkowskich na rzecz związków "
                                               "zawodowych odliczanych od dochodu na PIT-36/PIT-37 lub/i od przychodu "
@@ -646,7 +647,7 @@ void TPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto::DoCheckErrors() {
         return;
     const QString skladki = NiepelneZalaczniki(p, QStringLiteral("TPITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe"),
                                                QStringLiteral("TPITO_SkladkiCzlonkowskieZwiazkiZawodowe"));
-    if (!skladki.isEmpty() && WartoscPolaOsoby(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc) > Currency())
+    if (!skladki.isEmpty() && WartoscNiePustego(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc) > Currency())
         g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc->AddErr(
             errInfo,
             Komunikat(QStringLiteral(
@@ -659,7 +660,7 @@ void TPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto::DoCheckErrors() {
                 "zwrotów (potrąceń), %s\" (jeśli ta kwota wystąpiła).")),
             {skladki, skladki});
     const QString zwroty = NiepelneZalaczniki(p, QStringLiteral("TPITO_pp1ZwrotSwiadczen"), QStringLiteral("TPITO_ZwrotSwiadczen"));
-    if (!zwroty.isEmpty() && WartoscPolaOsoby(g->RazemKwOdliczenOdDochPrzychPITWejsc) > Currency())
+    if (!zwroty.isEmpty() && WartoscNiePustego(g->RazemKwOdliczenOdDochPrzychPITWejsc) > Currency())
         g->RazemKwOdliczenOdDochPrzychPITWejsc->AddErr(
             errInfo,
             Komunikat(QStringLiteral(
@@ -703,7 +704,7 @@ void TPodzialKwSkladekZUSPITWejscObliczAuto::DoCheckErrors() {
     if (TFormNode* pit28 = p->PIT28())
         if (WartoscPolaKlasy(pit28, QStringLiteral("TPIT28_ppSkladkiZUS")) > WartoscPolaKlasy(pit28, QStringLiteral("TPIT28_SkladkiZUS")))
             l << QStringLiteral("PIT-28");
-    if (!l.isEmpty() && WartoscPolaOsoby(g->RazemKwSkladekZUSPITWejsc) > Currency())
+    if (!l.isEmpty() && WartoscNiePustego(g->RazemKwSkladekZUSPITWejsc) > Currency())
         g->RazemKwSkladekZUSPITWejsc->AddErr(
             errInfo,
             Komunikat(QStringLiteral(
@@ -727,7 +728,7 @@ void TPodzialKwSkladekZdrowotnychPITWejscObliczAuto::DoCheckErrors() {
     if (WartoscPolaKlasy(czesc, QStringLiteral("TPIT36PIT37_ppSkladkaZdrowotna")) <=
         WartoscPolaKlasy(czesc, QStringLiteral("TPIT36PIT37_SkladkaZdrowotna")))
         return;
-    if (WartoscPolaOsoby(g->RazemKwSkladekZdrowotnychPITWejsc) > Currency())
+    if (WartoscNiePustego(g->RazemKwSkladekZdrowotnychPITWejsc) > Currency())
         g->RazemKwSkladekZdrowotnychPITWejsc->AddErr(
             errInfo,
             Komunikat(QStringLiteral(
@@ -796,7 +797,7 @@ void TPodzialSkladekZUSRazemPITWejsc::DoCheckErrors() {
                                  "Podano kwotę składek na ubezpieczenia społeczne odliczaną od dochodu na "
                                  "PIT-36/PIT-37 lub/i od przychodu na PIT-28 pomimo braku łącznej kwoty składek na "
                                  "ubezpieczenia społeczne.")));
-    else if (!T->GetEmpty() && cel && WartoscPolaOsoby(T) < SumaUdzialow({P, R}))
+    else if (!T->GetEmpty() && cel && WartoscNiePustego(T) < SumaUdzialow({P, R}))
         cel->AddErr(errHigh, Komunikat(QStringLiteral(
                                  "Suma kwot \"z tego\" składek na ubezpieczenia społeczne odliczanych od dochodu na "
                                  "PIT-36/PIT-37 i/lub od przychodu na PIT-28 przekracza łączną kwotę składek "
@@ -883,7 +884,7 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::DoCheckErrors() {
                                  "Podano kwotę składek na ubezpieczenie zdrowotne odliczaną od podatku na "
                                  "PIT-36/PIT-37 lub/i od ryczałtu na PIT-28 lub/i od podatku na PIT-36L pomimo braku "
                                  "łącznej kwoty składek na ubezpieczenie zdrowotne.")));
-    else if (!T->GetEmpty() && cel && WartoscPolaOsoby(T) < SumaUdzialow({P, L, R}))
+    else if (!T->GetEmpty() && cel && WartoscNiePustego(T) < SumaUdzialow({P, L, R}))
         cel->AddErr(errHigh, Komunikat(QStringLiteral(
                                  "Suma kwot \"z tego\" składek na ubezpieczenie zdrowotne odliczanych od podatku na "
                                  "PIT-36/PIT-37 lub/i od ryczałtu na PIT-28 lub/i od podatku na PIT-36L przekracza "

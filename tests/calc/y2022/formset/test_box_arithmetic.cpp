@@ -33,6 +33,9 @@ TEST(BoxArithmetic, NotEmptyTakesADisabledBoxOnlyWithTheUsersSumRows) {
     EXPECT_TRUE(NiePuste(b.WylaczonyZSuma));
     EXPECT_EQ(KwotaNiePustego(b.WylaczonyZSuma), Currency::FromInt(3));
     EXPECT_EQ(KwotaNiePustego(b.Pusty), std::nullopt);
+    EXPECT_EQ(WartoscNiePustego(b.WylaczonyZSuma), Currency::FromInt(3));
+    EXPECT_EQ(WartoscNiePustego(b.Wylaczony), Currency());
+    EXPECT_EQ(WartoscNiePustego(nullptr), Currency());
     EXPECT_EQ(SumaNiePustych({b.Pusty, b.Pelny, b.Wylaczony, b.WylaczonyZSuma}), Currency::FromInt(103));
 }
 
@@ -45,6 +48,9 @@ TEST(BoxArithmetic, EnabledNotEmptyLeavesEveryDisabledBoxOut) {
     EXPECT_FALSE(WlaczoneNiePuste(b.WylaczonyZSuma));
     EXPECT_EQ(KwotaWlaczonegoNiePustego(b.Pelny), Currency::FromInt(100));
     EXPECT_EQ(KwotaWlaczonegoNiePustego(b.WylaczonyZSuma), std::nullopt);
+    EXPECT_EQ(WartoscWlaczonegoNiePustego(b.Pelny), Currency::FromInt(100));
+    EXPECT_EQ(WartoscWlaczonegoNiePustego(b.WylaczonyZSuma), Currency());
+    EXPECT_EQ(WartoscWlaczonegoNiePustego(b.Pusty), Currency());
     EXPECT_EQ(SumaWlaczonychNiePustych({b.Pusty, b.Pelny, b.Wylaczony, b.WylaczonyZSuma}),
               Currency::FromInt(100));
 }

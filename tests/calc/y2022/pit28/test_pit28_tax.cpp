@@ -610,8 +610,11 @@ TEST_F(PIT28Test, SameDataOnPIT28STakeTheShortRoad) {
     Przelicz(z);
     // No health-contribution deduction, no social contributions, the rental lines left out of the total.
     EXPECT_TRUE(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30BezLimitu->GetEmpty());
-    EXPECT_EQ(N(f->PIT28_PrzychPoOdlicz30), N(f->FPIT28_PrzychRazem30) - N(f->PIT28_OdliczenieOd30));
-    const Currency ryczalt = N(f->PIT28_Ryczalt30) + N(f->PIT28_Ryczalt85DGiSP);
+    EXPECT_EQ(WartoscWlaczonegoNiePustego(f->PIT28_PrzychPoOdlicz30),
+              WartoscWlaczonegoNiePustego(f->FPIT28_PrzychRazem30) -
+                  WartoscWlaczonegoNiePustego(f->PIT28_OdliczenieOd30));
+    const Currency ryczalt = WartoscWlaczonegoNiePustego(f->PIT28_Ryczalt30) +
+                             WartoscWlaczonegoNiePustego(f->PIT28_Ryczalt85DGiSP);
     EXPECT_EQ(f->PIT28_Ryczalt->GetValue(), ryczalt);
     const Currency nalezny = RoundCurrToDigit(rtNearest, 1, ryczalt - Zl(200));
     EXPECT_EQ(f->PIT28_KwotaNaleznegoRyczaltu->GetValue(), nalezny);

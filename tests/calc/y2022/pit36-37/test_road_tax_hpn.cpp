@@ -146,8 +146,8 @@ TEST_F(MiddleClassRelief, JointRevenueAndItsHalf) {
                 EXPECT_EQ(Opis(r).contains("pozarolniczej działalności gospodarczej"), pit36);
                 continue;
             }
-            EXPECT_EQ(RtWartosc(Kalk(r, kdPod)->UlgaDlaKlasySredniej), Zl(c.U1));
-            EXPECT_EQ(RtWartosc(Kalk(r, kdMal)->UlgaDlaKlasySredniej), Zl(c.U2));
+            EXPECT_EQ(WartoscWlaczonegoNiePustego(Kalk(r, kdPod)->UlgaDlaKlasySredniej), Zl(c.U1));
+            EXPECT_EQ(WartoscWlaczonegoNiePustego(Kalk(r, kdMal)->UlgaDlaKlasySredniej), Zl(c.U2));
             EXPECT_FALSE(Sekcja(r)->PIT36PIT37_WynikHPNKwota->GetEmpty());
         }
 }

@@ -1,7 +1,7 @@
-#include "app/sys_utils.h"
+#include "app/utils/sys_utils.h"
 
-#include "app/ini_files.h"
-#include "app/utils.h"
+#include "app/utils/ini_files.h"
+#include "app/utils/utils.h"
 #include "calc/framework/exception.h"
 
 #include <QDir>

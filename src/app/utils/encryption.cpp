@@ -1,6 +1,6 @@
-#include "app/encryption.h"
+#include "app/utils/encryption.h"
 
-#include "app/ansi.h"
+#include "app/utils/ansi.h"
 
 #include <QCryptographicHash>
 #include <openssl/evp.h>

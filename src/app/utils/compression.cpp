@@ -1,11 +1,10 @@
-#include "app/compression.h"
+#include "app/utils/compression.h"
 
 #include "calc/framework/text_file.h"
 #include "calc/framework/zlib_stream.h"
 
-#include "app/ansi.h"
+#include "app/utils/ansi.h"
 #include "calc/framework/exception.h"
-
 
 namespace compression {
 

@@ -1,10 +1,10 @@
-#include "services/app_services_settings.h"
+#include "services/app/app_services_settings.h"
 
 #include "app/core.h"
-#include "app/encryption.h"
+#include "app/settings_module.h"
+#include "app/utils/encryption.h"
 #include "calc/framework/exception.h"
 #include "platform/process_transport.h"
-#include "app/settings_module.h"
 
 #include <QDir>
 

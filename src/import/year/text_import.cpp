@@ -1,6 +1,6 @@
-#include "import/text_import.h"
+#include "import/year/text_import.h"
 
-#include "app/sys_utils.h"
+#include "app/utils/sys_utils.h"
 #include "calc/framework/comma_text.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/format_settings.h"

@@ -1,4 +1,4 @@
-#include "app/json_helpers.h"
+#include "app/utils/json_helpers.h"
 
 #include "calc/framework/exception.h"
 

@@ -3,8 +3,8 @@
 // and reach the file only on UpdateFile. Instances of one file share one parsed copy; writers of
 // several processes are kept apart by a lock file and merge what another process wrote.
 
-#include "app/ansi.h"
-#include "app/string_list.h"
+#include "app/utils/ansi.h"
+#include "app/utils/string_list.h"
 #include "calc/framework/currency.h"
 #include "calc/framework/format_settings.h"
 

@@ -1,11 +1,11 @@
-#include "import/import_registration.h"
+#include "import/year/import_registration.h"
 #include "import/pfr_reader.h"
 
 #include "import/dict_interface.h"
-#include "import/fields_ext_attributes.h"
-#include "import/legal_texts.h"
 #include "import/ng_exports.h"
-#include "import/text_import.h"
+#include "import/year/fields_ext_attributes.h"
+#include "import/year/legal_texts.h"
+#include "import/year/text_import.h"
 #include "platform/export_table.h"
 
 #include <mutex>

@@ -1,6 +1,6 @@
-#include "app/utils.h"
+#include "app/utils/utils.h"
 
-#include "app/string_list_core.h"
+#include "app/utils/string_list_core.h"
 #include "platform/shell_services.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "services/update_module.h"
+#include "services/app/update_module.h"
 
+#include "services/app/param_str.h"
 #include "services/https_client.h"
 #include "services/instance_marker.h"
-#include "services/param_str.h"
 #include "services/services_settings.h"
 #include "services/ver_info.h"
 #include "services/ver_list.h"

@@ -1,6 +1,6 @@
-#include "app/ini_files.h"
+#include "app/utils/ini_files.h"
 
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/exception.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "import/html_pages.h"
+#include "import/year/html_pages.h"
 
 #include "app/calc_module_ng.h"
 #include "app/core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/html_text.h"
 #include "platform/process_transport.h"

@@ -1,11 +1,11 @@
-#include "import/help_file_module.h"
+#include "import/year/help_file_module.h"
 
 #include "app/calc_module_ng.h"
 #include "app/core.h"
-#include "app/utils.h"
+#include "app/utils/utils.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/resources.h"
-#include "import/html_pages.h"
+#include "import/year/html_pages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/string_list.h"
+#include "app/utils/string_list.h"
 
 void TStringList_::AddStrings(const IStringListPtr& Strings) {
     if (!Strings) return;

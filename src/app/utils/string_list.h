@@ -1,7 +1,7 @@
 #pragma once
 // A string list handed across library borders as a counted interface.
 
-#include "app/string_list_core.h"
+#include "app/utils/string_list_core.h"
 
 #include <QUuid>
 #include <memory>

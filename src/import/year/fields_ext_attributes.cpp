@@ -1,4 +1,4 @@
-#include "import/fields_ext_attributes.h"
+#include "import/year/fields_ext_attributes.h"
 
 #include "calc/framework/comma_text.h"
 #include "calc/framework/exception.h"

@@ -1,4 +1,4 @@
-#include "import/legal_texts.h"
+#include "import/year/legal_texts.h"
 
 #include "calc/framework/comma_text.h"
 #include "calc/framework/resources.h"

@@ -2,7 +2,7 @@
 // An ordered list of strings with an attached object each, name=value access, sorting and comma
 // or delimited text, following the rules of the program's older stored texts.
 
-#include "app/ansi.h"
+#include "app/utils/ansi.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "app/string_list_core.h"
+#include "app/utils/string_list_core.h"
 
 #include "calc/framework/comma_text.h"
 #include "calc/framework/exception.h"

@@ -1,4 +1,4 @@
-#include "services/param_str.h"
+#include "services/app/param_str.h"
 
 #include "app/core.h"
 #include "app/opp_module.h"
