@@ -310,8 +310,7 @@ TFormNode* SynchroSource(TPoleFormularza* pBox) {
         }
         for (int i = 0; members && i < members->Count(); ++i) {
             TFormNode* o = members->Item(i);
-            if (o == pBox || !AsPoleFormularza(o) || (requireUnlocked && o->GetCalcLock()))
-                continue;
+            if (o == pBox || !AsPoleFormularza(o) || (requireUnlocked && o->GetCalcLock())) continue;
             const TFormNode* b = s->SychroBranch(o);
             if (b && b != branch && b->Parent() == chain.back() &&
                 TGlobalSettings::HoldsSychroType(o->SynchroTypes(), type) && o->GetContextData() == context)
