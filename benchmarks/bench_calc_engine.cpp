@@ -34,11 +34,14 @@ public:
         const Currency c = v.value<Currency>();
         ApplyStoreRule(c != FValue, [&] { FValue = c; });
     }
+    // Typed access, as the rules read and write amount boxes: the variant is the transfer view's way in.
     Currency Amount() {
-        const QVariant v = GetAsVariant();
-        return v.isNull() ? Currency() : v.value<Currency>();
+        BeforeRead();
+        return FStates.Contains(s_IsEmpty) ? Currency() : FValue;
     }
-    void Set(Currency c) { SetAsVariant(QVariant::fromValue(c)); }
+    void Set(Currency c) {
+        ApplyStoreRule(c != FValue, [&] { FValue = c; });
+    }
 
 protected:
     void DoCalculate() override {

@@ -3,6 +3,9 @@
 //   BM_ConverterJointToSeparate: 3 -> 4, the joint return split into two own returns.
 //   BM_ConverterSeparateToJoint: 4 -> 3, the result of the first conversion joined again.
 
+#include "bench_output.h"
+#include "calc/framework/node_tree.h"
+#include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/info-pit36l/pit11.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/data_transfer_form.h"
@@ -10,6 +13,9 @@
 #include "transfer/year/transfer_exports.h"
 
 #include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <sstream>
 
 namespace bench_converter_cpp {
 
@@ -42,14 +48,29 @@ TIntfPtr<IDataTransferSet> Konwertuj(const TIntfPtr<IDataTransferSet>& pSet, uin
     return TIntfPtr<IDataTransferSet>::Adopt(raw);
 }
 
+// The converted set as its tree's XML and its JSON.
+void Zapisz(const QString& pName, const TIntfPtr<IDataTransferSet>& pSet) {
+    TIntfPtr<IDataTransferSet_RycoEx> own = Supports<IDataTransferSet_RycoEx>(pSet.Get());
+    if (!own || !own->RycoSet() || !own->RycoSet()->Zestaw()) return;
+    pugi::xml_document doc;
+    pugi::xml_node root = doc;
+    own->RycoSet()->Zestaw()->SaveToNode(root, true);
+    std::ostringstream xml;
+    doc.save(xml);
+    RycoBench::WriteOutput(pName + QStringLiteral(".xml"), QByteArray::fromStdString(xml.str()));
+    RycoBench::WriteOutput(pName + QStringLiteral(".json"), pSet->GetAsJSON());
+}
+
 void BM_ConverterJointToSeparate(benchmark::State& state) {
     TIntfPtr<IDataTransferSet> set = WspolneRozliczenie();
+    Zapisz(QStringLiteral("converter_joint_to_separate"), Konwertuj(set, rrMalzonkowOsobno));
     for (auto _ : state) benchmark::DoNotOptimize(Konwertuj(set, rrMalzonkowOsobno).Get());
 }
 BENCHMARK(BM_ConverterJointToSeparate)->Unit(benchmark::kMillisecond);
 
 void BM_ConverterSeparateToJoint(benchmark::State& state) {
     TIntfPtr<IDataTransferSet> set = Konwertuj(WspolneRozliczenie(), rrMalzonkowOsobno);
+    Zapisz(QStringLiteral("converter_separate_to_joint"), Konwertuj(set, rrMalzonkowRazem));
     for (auto _ : state) benchmark::DoNotOptimize(Konwertuj(set, rrMalzonkowRazem).Get());
 }
 BENCHMARK(BM_ConverterSeparateToJoint)->Unit(benchmark::kMillisecond);

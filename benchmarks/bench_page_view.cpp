@@ -24,6 +24,8 @@
 #include "ui/formview/autocomplete_panel.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -67,6 +69,29 @@ void WaitIdle(TWidokStronFormularzy* V) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 }
 
+// With RYCO_BENCH_PAGES set to a folder, the pages' bitmaps as PNG files there: builds compared pixel by
+// pixel.
+void SavePages(TWidokStronFormularzy* V) {
+    const QString folder = qEnvironmentVariable("RYCO_BENCH_PAGES");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    int n = 0;
+    for (TStronaFormularza* p : V->Formularze().front()->StronyFormularza()) {
+        const QImage& b = p->Bitmap();
+        // The name carries the format and a digest of every byte, the unused alpha of RGB32 included.
+        QCryptographicHash md5(QCryptographicHash::Md5);
+        for (int y = 0; y < b.height(); ++y)
+            md5.addData(
+                QByteArrayView(reinterpret_cast<const char*>(b.constScanLine(y)), b.width() * b.depth() / 8));
+        b.save(QDir(folder).filePath(QStringLiteral("page%1_%2x%3_format%4_%5.png")
+                                         .arg(++n)
+                                         .arg(b.width())
+                                         .arg(b.height())
+                                         .arg(int(b.format()))
+                                         .arg(QString::fromLatin1(md5.result().toHex()))));
+    }
+}
+
 } // namespace bench_page_view
 using namespace bench_page_view;
 
@@ -83,15 +108,17 @@ static void BM_PageBitmapThroughRenderThread(benchmark::State& state) {
         got = false;
         state.ResumeTiming();
         TRenderThread::Render(v);
+        // Waiting as the program's event loop waits: a polling loop would take the worker's core.
         while (!got)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         state.PauseTiming();
         WaitIdle(v);
         state.ResumeTiming();
     }
+    SavePages(v);
     delete v;
 }
-BENCHMARK(BM_PageBitmapThroughRenderThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageBitmapThroughRenderThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_OpenPIT37ViewAllPagesRendered(benchmark::State& state) {
     TSetup s;

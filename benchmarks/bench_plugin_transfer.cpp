@@ -1,5 +1,6 @@
 // The assistant's transfer: opening the year's tables and schema, reading a settlement of about 1 MB and
 // generating and writing both persons' returns.
+#include "bench_output.h"
 #include "prep_settlement.h"
 
 #include "Reduvizuzereri/data.h"
@@ -43,13 +44,15 @@ void BM_GenerateAndWriteBothPersons(benchmark::State& state) {
     auto data = readSettlement(settlement(), def.get());
     QString errs;
     def->CalculateAll(data.get(), errs);
+    bool written = false;
     for (auto _ : state) {
         TTreeView trees[2];
         ITransferForms forms[2];
+        QString genErr[2];
         for (int i = 0; i < 2; ++i) {
             TTransferFormsCreating gen(def.get());
-            QString err;
-            forms[i] = gen.GenTransferForms(data.get(), i == 0 ? kd_podatnika : kd_malzonka, err, TConversion::Null(), true);
+            forms[i] = gen.GenTransferForms(data.get(), i == 0 ? kd_podatnika : kd_malzonka, genErr[i],
+                                            TConversion::Null(), true);
             trees[i].LoadTreeView(forms[i], i == 0 ? kd_podatnika : kd_malzonka, nullptr, true);
         }
         TRycoDataToRycoZubXML w;
@@ -58,6 +61,14 @@ void BM_GenerateAndWriteBothPersons(benchmark::State& state) {
         w.GenRycoZubXML(2022, KogoSet(kd_podatnika) | KogoSet(kd_malzonka), {&trees[0], &trees[1]}, QString(), false, docs, err);
         for (const auto& d : docs)
             benchmark::DoNotOptimize(RycoZubXMLDocumentText(*d));
+        if (!written) {
+            written = true;
+            for (size_t i = 0; i < docs.size(); ++i)
+                RycoBench::WriteOutput(QStringLiteral("plugin_output_%1.xml").arg(i),
+                                       RycoZubXMLDocumentText(*docs[i]));
+            RycoBench::WriteOutput(QStringLiteral("plugin_output.err"),
+                                   genErr[0] + u'|' + genErr[1] + u'|' + err);
+        }
     }
 }
 BENCHMARK(BM_GenerateAndWriteBothPersons)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "Reduvizuzereri/data.h"
 
+#include <cstring>
 #include <functional>
 
 #include <QTimer>
@@ -650,6 +651,58 @@ void TValueDataGlobal::RemoveRefClient(TValueData* v) {
 
 // ---- TRootData
 
+size_t TPathHash::operator()(const QString& s) const noexcept {
+    // The folded units of the path's start and end (where the paths of one form differ) and its length,
+    // four units to a word. Each unit folds as the comparison folds it (a low surrogate after a high one with
+    // it), so that paths equal but for case give equal words however their units are written; a word of
+    // four ASCII units folds at once.
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.utf16());
+    const qsizetype n = s.size();
+    size_t h = 1469598103934665603ull ^ size_t(n);
+    auto mix = [&h](quint64 v) { h = (h ^ v) * 1099511628211ull; };
+    auto lane = [p](qsizetype i) -> quint64 {
+        const char16_t u = p[i];
+        if (u < 0x80) return u >= u'A' && u <= u'Z' ? u + 32 : u;
+        char32_t c = u;
+        if (QChar::isLowSurrogate(u) && i > 0 && QChar::isHighSurrogate(p[i - 1]))
+            c = QChar::surrogateToUcs4(p[i - 1], u);
+        c = QChar::toCaseFolded(c);
+        return quint16(c ^ (c >> 16));
+    };
+    auto part = [&](qsizetype from, qsizetype to) {
+        quint64 word = 0;
+        int used = 0;
+        for (qsizetype i = from; i < to;) {
+            if (used == 0 && i + 4 <= to) {
+                quint64 w;
+                std::memcpy(&w, p + i, sizeof w);
+                if ((w & 0xFF80FF80FF80FF80ull) == 0) {
+                    const quint64 fromA = w + 0x003F003F003F003Full;  // bit 7 set from 'A' on
+                    const quint64 afterZ = w + 0x0025002500250025ull; // bit 7 set after 'Z'
+                    mix(w | (((fromA & ~afterZ) & 0x0080008000800080ull) >> 2));
+                    i += 4;
+                    continue;
+                }
+            }
+            word |= lane(i) << (16 * used);
+            ++i;
+            if (++used == 4) {
+                mix(word);
+                word = 0;
+                used = 0;
+            }
+        }
+        if (used) mix(word);
+    };
+    if (n <= 64) {
+        part(0, n);
+    } else {
+        part(0, 16);
+        part(n - 48, n);
+    }
+    return h;
+}
+
 TRootData::TRootData() {
     FRootData = this;
     FName.FromString(QStringLiteral("root"));
@@ -673,6 +726,8 @@ TRootData::~TRootData() {
 void TRootData::Clear() {
     freeChildren();
     FSortByName.clear();
+    FByPath.clear();
+    FNamesValid = false;
     FErrList.clear();
 }
 
@@ -683,6 +738,8 @@ void TRootData::registerNode(TTreeDataNode* n) {
     if (FSortByName.count(p))
         throw EPrepError(QStringLiteral("Powtórzony element listy."));
     FSortByName.emplace(p, n);
+    FByPath.emplace(p, n);
+    FNamesValid = false;
 }
 
 void TRootData::unregisterNode(TTreeDataNode* n) {
@@ -690,11 +747,15 @@ void TRootData::unregisterNode(TTreeDataNode* n) {
         return;
     auto it = FSortByName.find(n->Path());
     if (it != FSortByName.end() && it->second == n) {
+        FByPath.erase(it->first);
+        FNamesValid = false;
         FSortByName.erase(it);
         return;
     }
     for (auto i = FSortByName.begin(); i != FSortByName.end(); ++i)
         if (i->second == n) {
+            FByPath.erase(i->first);
+            FNamesValid = false;
             FSortByName.erase(i);
             return;
         }
@@ -715,11 +776,20 @@ bool TRootData::FindNode(const QString& path, TTreeDataNode*& node) {
         node = g;
         return true;
     }
-    auto it = FSortByName.find(TDataPath::NormalizePath(path));
-    if (it == FSortByName.end())
-        return false;
+    auto it = FByPath.find(TDataPath::NormalizePath(path));
+    if (it == FByPath.end()) return false;
     node = it->second;
     return true;
+}
+
+bool TRootData::MayHoldName(const QString& name) {
+    if (!FNamesValid) {
+        FNames.clear();
+        for (const auto& kv : FByPath)
+            FNames.insert(kv.first.mid(kv.first.lastIndexOf(QLatin1Char('\\')) + 1));
+        FNamesValid = true;
+    }
+    return FNames.count(name) > 0;
 }
 
 bool TRootData::NodeExists(const QString& path) const {
@@ -829,7 +899,10 @@ bool TRootData::RenamePath(const QString& oldPath, const QString& newPath) {
     for (TTreeDataNode* s : subtree) {
         if (s->NodeClass() == TNodeClass::ValueGlobal)
             continue;
-        FSortByName[s->Path()] = s;
+        const QString p = s->Path();
+        FSortByName[p] = s;
+        FByPath[p] = s;
+        FNamesValid = false;
         ++changed;
     }
     if (auto* f = n->FormData())
@@ -897,12 +970,18 @@ void TRootData::DeleteMarkedToDeleted(bool andDisabled) {
 
 void TRootData::RebuildIndex() {
     FSortByName.clear();
+    FByPath.clear();
+    FNamesValid = false;
     QList<TTreeDataNode*> all;
     for (TTreeDataNode* c : FChildList)
         c->collectSubtree(all);
     for (TTreeDataNode* n : all)
-        if (n->NodeClass() != TNodeClass::ValueGlobal)
-            FSortByName[n->Path()] = n;
+        if (n->NodeClass() != TNodeClass::ValueGlobal) {
+            const QString p = n->Path();
+            FSortByName[p] = n;
+            FByPath[p] = n;
+            FNamesValid = false;
+        }
 }
 
 QStringList TRootData::IndexPaths() const {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 class QJsonObject;
 class QTimer;
@@ -241,6 +243,17 @@ struct TPathLess {
     bool operator()(const QString& a, const QString& b) const { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
 };
 
+// Case-insensitive hashing of paths: equal exactly where TPathLess finds neither before the other; the hash
+// folds each unit as that comparison does.
+struct TPathHash {
+    size_t operator()(const QString& s) const noexcept;
+};
+struct TPathEqual {
+    bool operator()(const QString& a, const QString& b) const {
+        return a.size() == b.size() && (a == b || QString::compare(a, b, Qt::CaseInsensitive) == 0);
+    }
+};
+
 class TRootData : public TTreeDataNode {
 public:
     TRootData();
@@ -251,6 +264,9 @@ public:
     void Clear() override;
 
     bool FindNode(const QString& path, TTreeDataNode*& node);
+    // Whether some indexed path has the last component name (compared as paths are): a look-up of a path
+    // ending in any other can only miss. The names are gathered on the first question after a change.
+    bool MayHoldName(const QString& name);
     bool NodeExists(const QString& path) const;
     bool FindInFirstItem(const QString& path, TTreeDataNode*& node);
     bool FindInNextItem(const QString& path, TTreeDataNode*& node);
@@ -288,6 +304,10 @@ protected:
     void nodeDestroyed(TTreeDataNode* n);
 
     std::map<QString, TTreeDataNode*, TPathLess> FSortByName;
+    // The same entries by hash: a look-up reads no sorted path pairs (output generation asks many times).
+    std::unordered_map<QString, TTreeDataNode*, TPathHash, TPathEqual> FByPath;
+    std::unordered_set<QString, TPathHash, TPathEqual> FNames; // last components, valid while FNamesValid
+    bool FNamesValid = false;
     bool FIndexExists = true;
     QMap<QString, QVector<TErrRec>> FErrList;
     QMap<QString, TValueDataGlobal*> FGlobalValues; // by lower-case name

@@ -826,6 +826,7 @@ bool TRycoDataDef::FindElementDef(const QString& defPath, TElementDef*& e) {
                 if (f->GetName().compare(comp, Qt::CaseInsensitive) == 0) {
                     if (last) {
                         e = f.get();
+                        FSortByPath.insert(norm.toLower(), e);
                         return true;
                     }
                     forms << f.get();

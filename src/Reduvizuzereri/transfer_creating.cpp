@@ -3,6 +3,8 @@
 #include "Reduvizuzereri/data.h"
 #include "Reduvizuzereri/schema.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 
 namespace RycoPrep {
@@ -151,36 +153,67 @@ void TTransferFormsCreating::processForm(TRun& run, TElementDef* form, TPITType 
         !run.Data->FindFormData(form->GetDataPath(1, kd_wspolne, t), kd_wspolne, fd))
         return;
     run.InIdent = run.IdentList.contains(form->GetName());
+    const QString formPath = form->GetDataPath(1, fd->KogoData(), t);
     for (int i = 0; i < form->ChildCount(); ++i)
-        walk(run, form->GetChildElement(i), 1, nullptr, fd, t, pass);
+        walk(run, form->GetChildElement(i), 1, nullptr, fd, t, pass, formPath, false);
 }
 
 bool TTransferFormsCreating::emptyForTransfer(TRun& run, TTreeDataNode* node) {
     if (!node)
         return false;
-    if (FEmptyNodes.contains(node))
-        return true;
+    // the data stay as they are during a run: each node is judged once
+    auto known = FEmptyNodes.constFind(node);
+    if (known != FEmptyNodes.constEnd()) return known.value();
     const TDlaKogo persons = KogoSet(TDataPath(node->Path()).Kogo()) | KogoSet(run.Kogo);
-    if (FRycoDataDef->isEmptyData(node, persons, DirSet(dir_Undef) | DirSet(dir_Export))) {
-        FEmptyNodes.insert(node);
-        return true;
-    }
-    return false;
+    const bool empty = FRycoDataDef->isEmptyData(node, persons, DirSet(dir_Undef) | DirSet(dir_Export));
+    FEmptyNodes.insert(node, empty);
+    return empty;
 }
 
-void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d, TFormData* formData, TPITType t,
-                                  int pass) {
+// The data path of e at index n from its parent's path at that index: the steps of the elements' own
+// GetDataPath without rebuilding the parent's part for every element. Elements whose path does not follow
+// from the parent's that way (references, forms, items below an item) ask their own.
+QString TTransferFormsCreating::childPath(TElementDef* e, int n, const QString& parentPath, bool underItem,
+                                          TKogoData kogo, TPITType t) {
+    switch (e->Kind()) {
+    case TElementKind::Section:
+    case TElementKind::Grupa:
+        return e->ParentElement() ? parentPath : QString();
+    case TElementKind::Simple:
+    case TElementKind::Base:
+    case TElementKind::FieldKey: {
+        if (!e->ParentElement() || e->IsElementReference()) break;
+        const QString name = e->GetName();
+        return name.isEmpty() ? parentPath : QString(parentPath % QLatin1Char('\\') % name);
+    }
+    case TElementKind::Item:
+        if (!e->ParentElement() || e->IsElementReference() || underItem) break;
+        return parentPath % QLatin1Char('\\') % e->GetName() % QLatin1Char('[') %
+               QString::number(n < 1 ? 1 : n) % QLatin1Char(']');
+    default:
+        break;
+    }
+    return e->GetDataPath(n, kogo, t);
+}
+
+void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d, TFormData* formData,
+                                  TPITType t, int pass, const QString& parentPath, bool underItem) {
     if (e->IsElementReference())
         return;
     const TKogoData formKogo = formData->KogoData();
     switch (e->Kind()) {
     case TElementKind::Simple: {
-        if (e->GetName().isEmpty())
-            return;
+        const QString name = e->GetName();
+        if (name.isEmpty()) return;
         if (pass == 2 && !DlaKogoOverlap(e->DlaKogoElement(), KogoSet(kd_wspolne)))
             return;
+        // most of the schema holds no data: a name no data path ends in is passed over without its path
+        if (!name.endsWith(QLatin1Char('\\')) &&
+            !run.Data->MayHoldName(name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1)))
+            return;
         TTreeDataNode* node = nullptr;
-        if (!run.Data->FindNode(e->GetDataPath(n, formKogo, t), node) || !node->IsValueNode())
+        if (!run.Data->FindNode(childPath(e, n, parentPath, underItem, formKogo, t), node) ||
+            !node->IsValueNode())
             return;
         auto* v = static_cast<TValueData*>(node);
         if (emptyForTransfer(run, v->ItemData()) || emptyForTransfer(run, v->FormData()) || v->Value().IsEmpty())
@@ -205,7 +238,7 @@ void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d
         if (limit <= 0)
             limit = INT_MAX;
         // the existing items up to the limit, gaps passed over
-        const QString first = item->GetDataPath(1, formKogo, t);
+        const QString first = childPath(item, 1, parentPath, underItem, formKogo, t);
         const int cut = int(first.lastIndexOf(QLatin1Char('\\')));
         const QString parentPath = first.left(cut);
         const QString itemName = first.mid(cut + 1).section(QLatin1Char('['), 0, 0);
@@ -225,17 +258,19 @@ void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d
         std::sort(nums.begin(), nums.end());
         for (int k : nums) {
             TItemData* id = nullptr;
-            if (!run.Data->FindItemData(item->GetDataPath(k, formKogo, t), id))
-                continue;
+            const QString itemPath = childPath(item, k, parentPath, underItem, formKogo, t);
+            if (!run.Data->FindItemData(itemPath, id)) continue;
             for (int i = 0; i < e->ChildCount(); ++i)
-                walk(run, e->GetChildElement(i), k, id, formData, t, pass);
+                walk(run, e->GetChildElement(i), k, id, formData, t, pass, itemPath, true);
         }
         return;
     }
-    default:
+    default: {
+        const QString own = childPath(e, n, parentPath, underItem, formKogo, t);
         for (int i = 0; i < e->ChildCount(); ++i)
-            walk(run, e->GetChildElement(i), n, d, formData, t, pass);
+            walk(run, e->GetChildElement(i), n, d, formData, t, pass, own, underItem);
         return;
+    }
     }
 }
 

@@ -64,13 +64,16 @@ public:
 private:
     struct TRun;
     void processForm(TRun& run, TElementDef* form, TPITType t, int pass);
-    void walk(TRun& run, TElementDef* e, int n, TItemData* d, TFormData* formData, TPITType t, int pass);
+    void walk(TRun& run, TElementDef* e, int n, TItemData* d, TFormData* formData, TPITType t, int pass,
+              const QString& parentPath, bool underItem);
+    static QString childPath(TElementDef* e, int n, const QString& parentPath, bool underItem, TKogoData kogo,
+                             TPITType t);
     void placeValue(TRun& run, TElementDef* e, TValueData* v, int n, const QVector<TFormAndField>& specs,
                     TPITFormType f, int pass);
     bool emptyForTransfer(TRun& run, TTreeDataNode* node);
 
     TRycoDataDef* FRycoDataDef;
-    QSet<TTreeDataNode*> FEmptyNodes;
+    QHash<TTreeDataNode*, bool> FEmptyNodes; // judged this run: empty or not
     QStringList FErrorsText;
 };
 

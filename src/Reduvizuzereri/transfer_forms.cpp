@@ -1,5 +1,7 @@
 #include "Reduvizuzereri/transfer_forms.h"
 
+#include <algorithm>
+
 namespace RycoPrep {
 
 // ---- fields
@@ -47,6 +49,44 @@ TTransferFields TTransferFields::operator+(const TTransferFields& o) const {
     r.FTransferFields << o.FTransferFields;
     return r;
 }
+
+namespace transfer_forms {
+
+// The symbol and value texts of a form's key boxes, read once for the comparisons of a merge round; an ASCII
+// value also lower-cased, so that two such values compare without folding.
+struct TKeyText {
+    QString Symbol, Value, AsciiLower;
+    bool Ascii = false;
+};
+using TKeyTexts = QVector<TKeyText>;
+
+TKeyTexts KeyTexts(const TTransferFields& fields) {
+    TKeyTexts r;
+    r.reserve(fields.Count());
+    for (const ITransferField& f : fields.FTransferFields) {
+        TKeyText t{f->NumOrSymbol().ToString(), f->Value().ToString(), QString(), false};
+        t.Ascii = std::all_of(t.Value.cbegin(), t.Value.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (t.Ascii) t.AsciiLower = t.Value.toLower();
+        r.append(t);
+    }
+    return r;
+}
+
+bool SameValue(const TKeyText& x, const TKeyText& y) {
+    if (x.Value.size() != y.Value.size()) return false;
+    if (x.Ascii && y.Ascii) return x.AsciiLower == y.AsciiLower;
+    return x.Value.compare(y.Value, Qt::CaseInsensitive) == 0;
+}
+
+// TTransferFields::SameFieldsAndValues over the texts.
+bool SameTexts(const TKeyTexts& a, const TKeyTexts& b) {
+    for (const auto& x : a)
+        for (const auto& y : b)
+            if (x.Symbol == y.Symbol && !SameValue(x, y)) return false;
+    return true;
+}
+
+} // namespace transfer_forms
 
 // ---- contents
 
@@ -206,16 +246,22 @@ void TTransferFormContent::RemoveFields(const TTransferFields& fields) {
 }
 
 void TTransferFormContent::MergeFormsByFieldKey() {
+    if (FForms.isEmpty()) {
+        FFormIndexCount = -1;
+        return;
+    }
     bool merged = true;
     while (merged) {
         merged = false;
         QVector<ITransferForm> places = FForms;
         // nested forms first; the key fields of every place read once a round (a merge adds none to F)
         std::vector<TTransferFields> keys(size_t(places.size()));
+        std::vector<transfer_forms::TKeyTexts> texts(size_t(places.size()));
         std::vector<bool> hasKeys(size_t(places.size()), false);
         for (int i = 0; i < places.size(); ++i) {
             places[i]->MergeItems();
             hasKeys[size_t(i)] = places[i]->FindFieldKeyFields(keys[size_t(i)]);
+            texts[size_t(i)] = transfer_forms::KeyTexts(keys[size_t(i)]);
         }
         for (int i = 0; i < places.size(); ++i) {
             if (!places[i] || !hasKeys[size_t(i)])
@@ -226,7 +272,7 @@ void TTransferFormContent::MergeFormsByFieldKey() {
                     continue;
                 TTransferForm* g = places[j].get();
                 if (g->RycoZubFormConst().Symbol != f->RycoZubFormConst().Symbol ||
-                    !keys[size_t(i)].SameFieldsAndValues(keys[size_t(j)]))
+                    !transfer_forms::SameTexts(texts[size_t(i)], texts[size_t(j)]))
                     continue;
                 g->RemoveFields(keys[size_t(j)]);
                 f->MergeForm(g);

@@ -9,9 +9,11 @@
 #include "transfer/global_analytic_list.h"
 #include "transfer/typed_items.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <mutex>
 
 namespace data_transfer_form_cpp {
 // The choice the data-transfer view adds to the model for a free yes/no group: it belongs to the view,
@@ -106,7 +108,27 @@ TRFormValue ReadValue(TDataTransferItem* pItem) {
     }
     return v;
 }
+// The key tables of each form kind, made by the kind's first registered form on any thread.
+struct TKindTables {
+    std::shared_ptr<const TKeyTable> Symbols;
+    std::shared_ptr<const TKeyTable> Analytics;
+};
+
+std::mutex& KindTablesLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+QHash<QString, TKindTables>& KindTables() {
+    static QHash<QString, TKindTables> tables;
+    return tables;
+}
 } // namespace data_transfer_form_cpp
+
+struct TDataTransferForm::TKindRecording {
+    std::vector<QString> Symbols;
+    std::vector<QString> Analytics;
+};
 
 // ---------------------------------------------------------------- form parts
 
@@ -201,6 +223,51 @@ bool TDataTransferForm::GetNoRemoveForms() const {
     return set && set->GetNoRemoveForms();
 }
 
+// ---------------------------------------------------------------- kind key tables
+
+void TDataTransferForm::BeginKindKeys(const QString& pKind) {
+    using namespace data_transfer_form_cpp;
+    if (FKindDepth++ > 0) return;
+    FKind.clear();
+    // Only a form that has no keys yet takes or makes the tables.
+    if (!FItems.empty() || !FItemsSort.IsEmpty() || !FItemsSortByAnalytic.IsEmpty()) return;
+    FKind = pKind;
+    TKindTables tables;
+    {
+        std::lock_guard<std::mutex> guard(KindTablesLock());
+        tables = KindTables().value(pKind);
+    }
+    if (tables.Symbols && tables.Analytics) {
+        FItemsSort.UseTable(tables.Symbols);
+        FItemsSortByAnalytic.UseTable(tables.Analytics);
+        return;
+    }
+    FItemsSort.UseTable(nullptr);
+    FItemsSortByAnalytic.UseTable(nullptr);
+    FKindRecording = std::make_unique<TKindRecording>();
+    FItemsSort.Record(&FKindRecording->Symbols);
+    FItemsSortByAnalytic.Record(&FKindRecording->Analytics);
+}
+
+void TDataTransferForm::EndKindKeys(bool pPublish) {
+    using namespace data_transfer_form_cpp;
+    if (FKindDepth == 0 || --FKindDepth > 0) return;
+    if (!FKindRecording) return;
+    FItemsSort.Record(nullptr);
+    FItemsSortByAnalytic.Record(nullptr);
+    std::unique_ptr<TKindRecording> recording = std::move(FKindRecording);
+    if (!pPublish || FKind.isEmpty()) return;
+    TKindTables tables{TKeyTable::Make(recording->Symbols), TKeyTable::Make(recording->Analytics)};
+    std::lock_guard<std::mutex> guard(KindTablesLock());
+    if (!KindTables().contains(FKind)) // the first one published stays
+        KindTables().insert(FKind, tables);
+}
+
+void TDataTransferForm::ForgetKindTables() {
+    std::lock_guard<std::mutex> guard(data_transfer_form_cpp::KindTablesLock());
+    data_transfer_form_cpp::KindTables().clear();
+}
+
 // ---------------------------------------------------------------- tables
 
 std::shared_ptr<const TTransferTable> TDataTransferForm::MakeTransferTable(const TNrPola_Analytic_Record* Table,
@@ -252,6 +319,13 @@ bool TDataTransferForm::FindTransferRec(const QString& Analytic, TNrPola_Analyti
 
 // ---------------------------------------------------------------- registration core
 
+void TDataTransferForm::AddGlobalAnalytic(const QString& Analytic, const QString& Symbol,
+                                          const QString& FormClassName) {
+    const std::shared_ptr<const TKeyTable>& table = FItemsSortByAnalytic.Table();
+    GlobalAnalyticAndSymbols().AddInSlot(table, table ? FItemsSortByAnalytic.SlotOf(Analytic) : -1, Analytic,
+                                         Symbol, FormClassName);
+}
+
 void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool ADuplikat, const QString& Analytic,
                                      const QString& ItemID, TDataTransferItem* Item, TDataTransferItem* AParentItem) {
     using namespace data_transfer_form_cpp;
@@ -266,14 +340,20 @@ void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool AD
     TDataTransferItem* parent = AParentItem && AParentItem != Item ? AParentItem : nullptr;
     const QString parentKey = parent ? parent->FAnatytic + u'/' + Analytic : QString();
     const QString className = ClassName();
+    // The identifier keys: a given identifier's by text, the box's own by its class and number.
+    const bool byBox = bound && box && ItemID.isEmpty();
+    const QString boxClass = byBox ? box->ClassName() : QString();
+    const int boxId = byBox ? box->ID() : 0;
     QString idKey, bareKey;
     if (bound && box) {
-        idKey = !ItemID.isEmpty() ? IdKey(className, ItemID) : IdKey(box->ClassName(), QString::number(box->ID()));
-        if (!ADuplikat)
-            bareKey = !ItemID.isEmpty() ? ItemID : QString::number(box->ID());
+        if (!byBox) {
+            idKey = IdKey(className, ItemID);
+            if (!ADuplikat) bareKey = ItemID;
+        }
     } else if (!ADuplikat && !ItemID.isEmpty()) {
         idKey = IdKey(className, ItemID);
     }
+    const bool bareByBox = byBox && !ADuplikat;
 
     // Every refusing key first: nothing changes unless all of them are free.
     if (FItemsSort.Contains(Symbol))
@@ -282,6 +362,7 @@ void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool AD
         DuplicateKeyError(parentKey);
     if (!bareKey.isEmpty() && FItemsSortByItemID.Contains(bareKey))
         DuplicateKeyError(bareKey);
+    if (bareByBox && FItemsSortByItemID.FindBare(boxId)) DuplicateKeyError(QString::number(boxId));
 
     int number = 0;
     TransferTextToInt(Symbol, number);
@@ -299,25 +380,34 @@ void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool AD
         FItemsSortByAnalytic.Add(Analytic, Item);
     if (parent)
         FItemsSortByAnalytic.Add(parentKey, Item);
-    GlobalAnalyticAndSymbols().Add(parent ? parentKey : Analytic, Symbol, className);
+    AddGlobalAnalytic(parent ? parentKey : Analytic, Symbol, className);
 
-    if (!idKey.isEmpty() && !ADuplikat) {
-        if (TDataTransferItem* const* present = FItemsSortByItemID.Find(idKey)) {
-            if (Item->IsSubfield(*present, true))
-                FItemsSortByItemID.Set(idKey, Item);
-        } else {
-            FItemsSortByItemID.Add(idKey, Item);
+    if (!ADuplikat) {
+        if (byBox) {
+            if (TDataTransferItem* const* present = FItemsSortByItemID.FindId(boxClass, boxId)) {
+                if (Item->IsSubfield(*present, true)) FItemsSortByItemID.SetId(boxClass, boxId, Item);
+            } else {
+                FItemsSortByItemID.AddId(boxClass, boxId, Item);
+            }
+        } else if (!idKey.isEmpty()) {
+            if (TDataTransferItem* const* present = FItemsSortByItemID.Find(idKey)) {
+                if (Item->IsSubfield(*present, true)) FItemsSortByItemID.Set(idKey, Item);
+            } else {
+                FItemsSortByItemID.Add(idKey, Item);
+            }
         }
     }
     // A node's key is only ever added with its ancestors' keys (and none is taken out alone), so the walk
     // ends at the first ancestor already registered by an earlier box.
-    if (bound && box && ItemID.isEmpty())
+    if (byBox)
         for (TFormNode* a = box->Parent(); a; a = a->Parent()) {
-            const QString key = IdKey(a->ClassName(), QString::number(a->ID()));
-            if (FItemsSortByItemID.Contains(key)) break;
-            FItemsSortByItemID.Add(key, Item);
+            const QString cls = a->ClassName();
+            if (FItemsSortByItemID.FindId(cls, a->ID())) break;
+            FItemsSortByItemID.AddId(cls, a->ID(), Item);
         }
-    if (!bareKey.isEmpty())
+    if (bareByBox)
+        FItemsSortByItemID.AddBare(boxId, Item);
+    else if (!bareKey.isEmpty())
         FItemsSortByItemID.Add(bareKey, Item);
 }
 

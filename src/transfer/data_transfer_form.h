@@ -102,6 +102,17 @@ public:
     void RegisterItem(QString Symbol, QString UserSymbol, bool ADuplikat, const QString& Analytic,
                       const QString& ItemID, TDataTransferItem* Item, TDataTransferItem* AParentItem = nullptr);
     bool FindTransferRec(const QString& Analytic, TNrPola_Analytic_Record& Row) const;
+    // Enters the analytic of an item of this form in the thread's global list.
+    void AddGlobalAnalytic(const QString& Analytic, const QString& Symbol, const QString& FormClassName);
+
+    // The key tables of the form's kind (pKind: what decides which keys its field map adds, in which order)
+    // while a field map registers the form: those the kind's first form made, else this form records its
+    // keys and, when the registration ends with pPublish, makes them for the forms that follow. Nested
+    // calls count.
+    void BeginKindKeys(const QString& pKind);
+    void EndKindKeys(bool pPublish);
+    // Drops the kind key tables made so far: the next form of each kind makes them again (for the tests).
+    static void ForgetKindTables();
 
     // --- lookups ---
     TIntfPtr<IDataTransferItem> GetItem(int Index) override;
@@ -192,9 +203,9 @@ protected:
 
     std::vector<TDataTransferItem*> FItems;
     bool FToInitValues = false;
-    TKeyIndex<TDataTransferItem*> FItemsSort;
-    TKeyIndex<TDataTransferItem*> FItemsSortByAnalytic;
-    TKeyIndex<TDataTransferItem*> FItemsSortByItemID;
+    TSlotKeyIndex<TDataTransferItem*> FItemsSort;
+    TSlotKeyIndex<TDataTransferItem*> FItemsSortByAnalytic;
+    TIdKeyIndex<TDataTransferItem*> FItemsSortByItemID;
     TFormNodeHandle FForm;
     TCalcSymbolList FCalcSymbolList;
     std::vector<TDataTransferForm*> FChildForms;
@@ -207,6 +218,10 @@ protected:
     TFormPartRec* FCurrentFormPart = nullptr;
     std::shared_ptr<const TTransferTable> FTransferTable;
     QString FNote;
+    int FKindDepth = 0;
+    QString FKind;
+    struct TKindRecording;
+    std::unique_ptr<TKindRecording> FKindRecording;
     UDataTransferImpl::TMainInterfacedObject* FParent = nullptr;
     // What FParent is, learned once per parent: the set, a parent form or neither (Zestaw runs per box).
     mutable const UDataTransferImpl::TMainInterfacedObject* FRodzicZnany = nullptr;

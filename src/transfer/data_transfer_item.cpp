@@ -227,7 +227,10 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const QString& Symbol, const Q
         SubField->FSymbol = symbol;
     }
     FSubFields.push_back(SubField);
-    GlobalAnalyticAndSymbols().Add(AnalyticID, symbol, ClassName());
+    if (FForm)
+        FForm->AddGlobalAnalytic(AnalyticID, symbol, ClassName());
+    else
+        GlobalAnalyticAndSymbols().Add(AnalyticID, symbol, ClassName());
     return SubField;
 }
 

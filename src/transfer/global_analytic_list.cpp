@@ -17,6 +17,22 @@ bool TGlobalAnalyticAndSymbolList::Add(const QString& Analytic, const QString& S
     return true;
 }
 
+bool TGlobalAnalyticAndSymbolList::AddInSlot(const std::shared_ptr<const TKeyTable>& pTable, int pSlot,
+                                             const QString& Analytic, const QString& Symbol,
+                                             const QString& FormSymbol) {
+    if (!pTable || pSlot < 0 || size_t(pSlot) >= pTable->Keys.size())
+        return Add(Analytic, Symbol, FormSymbol);
+    TKnownSlots& slots = FKnownSlots[pTable.get()];
+    if (!slots.Table) {
+        slots.Table = pTable;
+        slots.Known.resize(pTable->Keys.size());
+    }
+    std::vector<bool>& known = slots.Known;
+    if (known[size_t(pSlot)]) return false;
+    known[size_t(pSlot)] = true;
+    return Add(Analytic, Symbol, FormSymbol);
+}
+
 QString TGlobalAnalyticAndSymbolList::FindSymbolByAnalytic(const QString& Analytic) const {
     const int* i = FByAnalytic.Find(Analytic);
     return i ? FList[size_t(*i)].Symbol : QString();
@@ -84,6 +100,7 @@ void TGlobalAnalyticAndSymbolList::Clear() {
     FSortedByAnalytic.Clear();
     FByAnalytic.Clear();
     FSortedBySymbols.Clear();
+    FKnownSlots.clear();
 }
 
 TGlobalAnalyticAndSymbolList& GlobalAnalyticAndSymbols() {

@@ -20,6 +20,9 @@ public:
 
     // False and no change when the analytic is known.
     bool Add(const QString& Analytic, const QString& Symbol, const QString& FormSymbol);
+    // Add for a key of slot pSlot of a shared key table (-1: none): a slot known once is not looked up again.
+    bool AddInSlot(const std::shared_ptr<const TKeyTable>& pTable, int pSlot, const QString& Analytic,
+                   const QString& Symbol, const QString& FormSymbol);
     bool Contains(const QString& Analytic) const { return FByAnalytic.Contains(Analytic); }
     QString FindSymbolByAnalytic(const QString& Analytic) const;
     bool FindByAnalytic(const QString& Analytic, QString& Symbol, QString& FormClassName) const;
@@ -34,6 +37,12 @@ private:
     TSortedKeyList<int> FSortedByAnalytic{TKeyDuplicates::Ignore}; // walked in order by the sub-field search
     TKeyIndex<int> FByAnalytic{TKeyDuplicates::Ignore};             // the same keys, for lookups
     TKeyIndex<int> FSortedBySymbols{TKeyDuplicates::Ignore};
+    // Per shared key table (held, so that its address names no other), the slots whose keys this list knows.
+    struct TKnownSlots {
+        std::shared_ptr<const TKeyTable> Table;
+        std::vector<bool> Known;
+    };
+    std::unordered_map<const TKeyTable*, TKnownSlots> FKnownSlots;
 };
 
 // The calling thread's list.

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 // The order of QString::compare(..., Qt::CaseInsensitive), quicker on these keys: the run both keys share
 // exactly (analytics share long prefixes) is skipped four units at a time, ASCII letters are folded here,
@@ -157,3 +159,267 @@ template <class T> using TSortedKeyList = TKeyListOf<std::map<QString, T, TCaseF
 // The lists only looked up, never walked in order: the same keys and answers, by hash.
 template <class T>
 using TKeyIndex = TKeyListOf<std::unordered_map<QString, T, TCaseFoldHash, TCaseFoldEqual>>;
+
+// The keys one index of a form kind took, in the order the kind's first form added them, each with its slot.
+// Immutable once made: the forms of that kind on every thread share it, and each keeps only its own slots.
+struct TKeyTable {
+    std::vector<QString> Keys; // by slot
+    TKeyIndex<int> Slots{TKeyDuplicates::Ignore};
+    // pAdded: the keys as they were added (a key already present keeps its first slot).
+    static std::shared_ptr<const TKeyTable> Make(const std::vector<QString>& pAdded) {
+        auto table = std::make_shared<TKeyTable>();
+        table->Keys.reserve(pAdded.size());
+        for (const QString& key : pAdded)
+            if (table->Slots.Add(key, static_cast<int>(table->Keys.size()))) table->Keys.push_back(key);
+        return table;
+    }
+};
+
+// A keyed list with the answers of TKeyIndex whose keys known to a shared TKeyTable live in slots of their
+// own: a form adding its keys in the table's order finds each slot by one comparison with the key expected
+// next instead of hashing it, and keys the table does not know go to a hash list of the form's own.
+template <class T> class TSlotKeyIndex {
+public:
+    explicit TSlotKeyIndex(TKeyDuplicates pDuplicates = TKeyDuplicates::Error) : FOverflow(pDuplicates) {}
+
+    // Takes the table while the list is empty (else keeps what it has).
+    void UseTable(std::shared_ptr<const TKeyTable> pTable) {
+        if (Count() > 0) return;
+        FTable = std::move(pTable);
+        FSlots.assign(FTable ? FTable->Keys.size() : 0, TSlot{});
+        FNext = 0;
+    }
+    const std::shared_ptr<const TKeyTable>& Table() const { return FTable; }
+    // Every key added from now on is appended to pAdded (none: stops).
+    void Record(std::vector<QString>* pAdded) { FRecord = pAdded; }
+
+    bool Add(const QString& pKey, const T& pValue) {
+        const int slot = SlotOf(pKey);
+        if (slot < 0) {
+            if (!FOverflow.Add(pKey, pValue)) return false;
+        } else {
+            TSlot& s = FSlots[size_t(slot)];
+            if (s.Used) {
+                if (FOverflow.Duplicates() == TKeyDuplicates::Error) DuplicateKeyError(pKey);
+                return false;
+            }
+            s.Value = pValue;
+            s.Used = true;
+            FNext = size_t(slot) + 1;
+            ++FInSlots;
+        }
+        if (FRecord) FRecord->push_back(pKey);
+        return true;
+    }
+    bool Contains(const QString& pKey) const { return Find(pKey) != nullptr; }
+    const T* Find(const QString& pKey) const {
+        const int slot = SlotOf(pKey);
+        if (slot >= 0) {
+            const TSlot& s = FSlots[size_t(slot)];
+            return s.Used ? &s.Value : nullptr;
+        }
+        return FOverflow.IsEmpty() ? nullptr : FOverflow.Find(pKey);
+    }
+    void Set(const QString& pKey, const T& pValue) {
+        const int slot = SlotOf(pKey);
+        if (slot < 0) {
+            if (!FOverflow.Contains(pKey) && FRecord) FRecord->push_back(pKey);
+            FOverflow.Set(pKey, pValue);
+            return;
+        }
+        TSlot& s = FSlots[size_t(slot)];
+        if (!s.Used) {
+            s.Used = true;
+            ++FInSlots;
+            if (FRecord) FRecord->push_back(pKey);
+        }
+        s.Value = pValue;
+    }
+    void Clear() {
+        FSlots.assign(FSlots.size(), TSlot{});
+        FInSlots = 0;
+        FNext = 0;
+        FOverflow.Clear();
+    }
+    int Count() const { return FInSlots + FOverflow.Count(); }
+    bool IsEmpty() const { return Count() == 0; }
+
+private:
+    struct TSlot {
+        T Value{};
+        bool Used = false;
+    };
+    static bool SameText(const QString& a, const QString& b) {
+        return a.size() == b.size() &&
+               (a.constData() == b.constData() ||
+                std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
+    }
+
+public:
+    // The key's slot in the table, or -1 when the table does not know it. The keys around the last one added
+    // are tried first: text equal to a table key is that key's.
+    int SlotOf(const QString& pKey) const {
+        if (!FTable) return -1;
+        const std::vector<QString>& keys = FTable->Keys;
+        for (size_t i = FNext < 2 ? 0 : FNext - 2; i < FNext + 2 && i < keys.size(); ++i)
+            if (SameText(pKey, keys[i])) return static_cast<int>(i);
+        const int* slot = FTable->Slots.Find(pKey);
+        return slot ? *slot : -1;
+    }
+
+private:
+    std::shared_ptr<const TKeyTable> FTable;
+    std::vector<TSlot> FSlots;
+    size_t FNext = 0;
+    int FInSlots = 0;
+    TKeyIndex<T> FOverflow;
+    std::vector<QString>* FRecord = nullptr;
+};
+
+// The list of item identifiers. Keys "<n>" and "<class>_id<n>" (n a number >= 0 as QString::number writes it)
+// are kept by their number, so that registering a box adds its keys without writing them out; other keys by
+// their text. The answers are those of TKeyIndex: a key is routed by its case-folded text.
+template <class T> class TIdKeyIndex {
+public:
+    explicit TIdKeyIndex(TKeyDuplicates pDuplicates = TKeyDuplicates::Error) : FOther(pDuplicates) {}
+
+    bool Add(const QString& pKey, const T& pValue) {
+        QString cls;
+        int id = 0;
+        switch (Parse(pKey, cls, id)) {
+        case kBare:
+            return AddBare(id, pValue);
+        case kClassed:
+            return AddId(cls, id, pValue);
+        default:
+            return FOther.Add(pKey, pValue);
+        }
+    }
+    bool Contains(const QString& pKey) const { return Find(pKey) != nullptr; }
+    const T* Find(const QString& pKey) const {
+        QString cls;
+        int id = 0;
+        switch (Parse(pKey, cls, id)) {
+        case kBare:
+            return FindBare(id);
+        case kClassed:
+            return FindId(cls, id);
+        default:
+            return FOther.IsEmpty() ? nullptr : FOther.Find(pKey);
+        }
+    }
+    void Set(const QString& pKey, const T& pValue) {
+        QString cls;
+        int id = 0;
+        switch (Parse(pKey, cls, id)) {
+        case kBare:
+            FBare[id] = pValue;
+            return;
+        case kClassed:
+            SetId(cls, id, pValue);
+            return;
+        default:
+            FOther.Set(pKey, pValue);
+        }
+    }
+
+    // The key "<pId>".
+    const T* FindBare(int pId) const {
+        if (pId < 0) return FOther.IsEmpty() ? nullptr : FOther.Find(QString::number(pId));
+        auto it = FBare.find(pId);
+        return it == FBare.end() ? nullptr : &it->second;
+    }
+    bool AddBare(int pId, const T& pValue) {
+        if (pId < 0) return FOther.Add(QString::number(pId), pValue);
+        if (FBare.emplace(pId, pValue).second) return true;
+        if (FOther.Duplicates() == TKeyDuplicates::Error) DuplicateKeyError(QString::number(pId));
+        return false;
+    }
+    // The key "<pClass>_id<pId>".
+    const T* FindId(const QString& pClass, int pId) const {
+        if (pId < 0) return FOther.IsEmpty() ? nullptr : FOther.Find(ClassedText(pClass, pId));
+        auto it = FClassed.find(pId);
+        if (it == FClassed.end()) return nullptr;
+        for (const TClassed& c : it->second)
+            if (TCaseFoldEqual()(c.Class, pClass)) return &c.Value;
+        return nullptr;
+    }
+    bool AddId(const QString& pClass, int pId, const T& pValue) {
+        if (pId < 0) return FOther.Add(ClassedText(pClass, pId), pValue);
+        std::vector<TClassed>& list = FClassed[pId];
+        for (const TClassed& c : list)
+            if (TCaseFoldEqual()(c.Class, pClass)) {
+                if (FOther.Duplicates() == TKeyDuplicates::Error) DuplicateKeyError(ClassedText(pClass, pId));
+                return false;
+            }
+        list.push_back({pClass, pValue});
+        ++FClassedCount;
+        return true;
+    }
+    void SetId(const QString& pClass, int pId, const T& pValue) {
+        if (pId < 0) {
+            FOther.Set(ClassedText(pClass, pId), pValue);
+            return;
+        }
+        std::vector<TClassed>& list = FClassed[pId];
+        for (TClassed& c : list)
+            if (TCaseFoldEqual()(c.Class, pClass)) {
+                c.Value = pValue;
+                return;
+            }
+        list.push_back({pClass, pValue});
+        ++FClassedCount;
+    }
+
+    void Clear() {
+        FBare.clear();
+        FClassed.clear();
+        FClassedCount = 0;
+        FOther.Clear();
+    }
+    int Count() const { return static_cast<int>(FBare.size()) + FClassedCount + FOther.Count(); }
+    bool IsEmpty() const { return Count() == 0; }
+
+private:
+    struct TClassed {
+        QString Class;
+        T Value;
+    };
+    enum { kOther, kBare, kClassed };
+
+    static QString ClassedText(const QString& pClass, int pId) {
+        return pClass + QStringLiteral("_id") + QString::number(pId);
+    }
+
+    static char16_t Folded(char16_t u) {
+        if (u < 0x80) return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+        return QChar::isSurrogate(u) ? u : QChar::toCaseFolded(u);
+    }
+    // What the folded text of the key is: a number >= 0 without leading zeros that fits an int, the same
+    // after "_id" (pClass: the text before), or neither.
+    static int Parse(const QString& pKey, QString& pClass, int& pId) {
+        const qsizetype n = pKey.size();
+        const char16_t* p = QStringView(pKey).utf16();
+        qsizetype start = n;
+        while (start > 0 && Folded(p[start - 1]) >= u'0' && Folded(p[start - 1]) <= u'9')
+            --start;
+        const qsizetype digits = n - start;
+        if (digits == 0 || digits > 10 || (digits > 1 && Folded(p[start]) == u'0')) return kOther;
+        int64_t value = 0;
+        for (qsizetype i = start; i < n; ++i)
+            value = value * 10 + (Folded(p[i]) - u'0');
+        if (value > INT32_MAX) return kOther;
+        pId = static_cast<int>(value);
+        if (start == 0) return kBare;
+        if (start < 3 || Folded(p[start - 3]) != u'_' || Folded(p[start - 2]) != u'i' ||
+            Folded(p[start - 1]) != u'd')
+            return kOther;
+        pClass = pKey.left(start - 3);
+        return kClassed;
+    }
+
+    std::unordered_map<int, T> FBare;
+    std::unordered_map<int, std::vector<TClassed>> FClassed;
+    int FClassedCount = 0;
+    TKeyIndex<T> FOther;
+};

@@ -344,6 +344,51 @@ TEST(PrepTree, CreateFindDeleteRenumber) {
     EXPECT_TRUE(d.FindNode("\\H\\V\\V", n));
 }
 
+// The hashed look-ups answer as the sorted index does: paths equal but for case (ASCII or not, short or long)
+// hash alike, and after creating, deleting, renumbering and renaming every indexed path is found in any case
+// and every last component is known, an absent one not.
+TEST(PrepTree, HashedLookUpsFollowTheSortedIndex) {
+    const TPathHash hash;
+    const TPathEqual equal;
+    const QString kelvin = QString(QChar(0x212A));
+    const QString longTail = QString("\\H\\F\\") + QString(70, 'a') + "\\Żółw";
+    for (const auto& [a, b] :
+         std::vector<std::pair<QString, QString>>{{"\\H\\Item[1]\\Kwota", "\\h\\ITEM[1]\\kWOTA"},
+                                                  {"\\H\\ŁÓDŹ", "\\h\\łódź"},
+                                                  {"\\H\\" + kelvin + "ot", "\\h\\kOT"},
+                                                  {longTail, longTail.toUpper()}}) {
+        EXPECT_TRUE(equal(a, b)) << a.toStdString();
+        EXPECT_EQ(hash(a), hash(b)) << a.toStdString();
+    }
+    EXPECT_FALSE(equal("\\H\\a", "\\H\\ab"));
+
+    TRycoData d(2022, 0);
+    for (int i = 1; i <= 12; ++i)
+        d.SetStringValue(QString("\\H\\F\\Item[%1]\\Wartość").arg(i), QString::number(i), "");
+    d.SetStringValue("\\H\\F\\Kwota", "1", "");
+    EXPECT_TRUE(d.DeletePath("\\H\\F\\Item[3]"));
+    EXPECT_TRUE(d.RenamePath("\\H\\F", "\\H\\G"));
+    d.MarkToDelete("\\H\\G\\Item[5]", true);
+    d.DeleteMarkedToDeleted(false);
+    const QStringList paths = d.IndexPaths();
+    ASSERT_FALSE(paths.isEmpty());
+    for (const QString& p : paths) {
+        TTreeDataNode* n = nullptr;
+        TTreeDataNode* lower = nullptr;
+        ASSERT_TRUE(d.FindNode(p, n)) << p.toStdString();
+        EXPECT_EQ(n->Path(), p);
+        ASSERT_TRUE(d.FindNode(p.toLower(), lower));
+        EXPECT_EQ(lower, n);
+        EXPECT_TRUE(d.MayHoldName(p.mid(p.lastIndexOf('\\') + 1).toUpper()));
+    }
+    TTreeDataNode* n = nullptr;
+    EXPECT_FALSE(d.FindNode("\\H\\F\\Kwota", n));
+    EXPECT_FALSE(d.FindNode("\\H\\G\\Item[11]\\Wartość", n));
+    EXPECT_FALSE(d.MayHoldName("Brak"));
+    d.SetStringValue("\\H\\G\\Brak", "1", "");
+    EXPECT_TRUE(d.MayHoldName("brak"));
+}
+
 TEST(PrepTree, SharedValuesAndNotifications) {
     testApp();
     TRycoData d(2022, 0);

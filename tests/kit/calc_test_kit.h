@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,29 @@ inline Currency Gr(int64_t pGrosze) {
     return Currency::FromRaw(pGrosze * 100);
 }
 
-// Registers every form and box class of the year's form libraries (once per process).
+// Registers every form and box class of the year's form libraries.
 void RejestrujKlasyRokuDoTestow();
+
+// The registries of form classes and of the set's own nodes as they were when the scope began, given
+// back when it ends: a suite registers what it needs (the whole year, a narrower world, doubles under
+// real class names) without changing what the next suite of the same process finds.
+class TRejestrSuity {
+public:
+    TRejestrSuity();
+    ~TRejestrSuity();
+    TRejestrSuity(const TRejestrSuity&) = delete;
+    TRejestrSuity& operator=(const TRejestrSuity&) = delete;
+
+private:
+    struct TStan;
+    std::unique_ptr<TStan> FStan;
+};
+
+// For a suite's SetUpTestSuite and TearDownTestSuite: the registries kept and every class of the year
+// registered (or only kept, for a suite that registers a narrower world of its own); then given back.
+void RejestrujRokDlaSuity();
+void ZachowajRejestrSuity();
+void OddajRejestrSuity();
 
 // Recalculates the settlement the node belongs to.
 void Przelicz(TFormNode* pNode);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <functional>
+#include <random>
 
 namespace sorted_keys_test {
 
@@ -49,6 +51,165 @@ TEST(SortedKeys, CaseFoldOrderIsQtsCaseBlindOrder) {
     strict.Add(QStringLiteral("Żółw"), 1);
     EXPECT_THROW(strict.Add(QStringLiteral("żÓŁW"), 2), ERycoError);
     EXPECT_FALSE(strict.Contains(QStringLiteral("Zolw")));
+}
+
+// One step of a run over a list under test and the plain hashed list: what each answered.
+struct TAnswer {
+    bool Threw = false;
+    bool Result = false;
+    int Found = -1;
+    int Count = 0;
+    bool operator==(const TAnswer&) const = default;
+};
+
+template <class L> TAnswer Step(L& pList, int pOp, const QString& pKey, int pValue) {
+    TAnswer a;
+    try {
+        switch (pOp) {
+        case 0:
+        case 1:
+            a.Result = pList.Add(pKey, pValue);
+            break;
+        case 2:
+            a.Result = pList.Contains(pKey);
+            break;
+        case 3:
+            pList.Set(pKey, pValue);
+            break;
+        case 4:
+            if (pValue % 8 == 0) pList.Clear();
+            break;
+        default:
+            break;
+        }
+    } catch (const ERycoError&) {
+        a.Threw = true;
+    }
+    const int* found = pList.Find(pKey);
+    a.Found = found ? *found : -1;
+    a.Count = pList.Count();
+    return a;
+}
+
+// Random adds, look-ups, sets and clears over pKeys answer alike in both lists.
+template <class L>
+void SameAnswers(L& pList, TKeyIndex<int>& pPlain, const QStringList& pKeys, unsigned pSeed,
+                 int pSteps = 3000) {
+    std::mt19937 random(pSeed);
+    for (int i = 0; i < pSteps; ++i) {
+        const int op = int(random() % 5);
+        const QString& key = pKeys[int(random() % unsigned(pKeys.size()))];
+        const int value = int(random() % 1000);
+        SCOPED_TRACE(QStringLiteral("step %1, op %2, key %3").arg(i).arg(op).arg(key).toStdString());
+        ASSERT_EQ(Step(pList, op, key, value), Step(pPlain, op, key, value));
+    }
+}
+
+TEST(SortedKeys, SlotListsAnswerAsTheHashedList) {
+    const QStringList known = {QStringLiteral("PIT37.Kwota.Razem"),
+                               QStringLiteral("PIT37.Kwota.Razem/PIT37.A"),
+                               QStringLiteral("12"),
+                               QStringLiteral("12_1"),
+                               QStringLiteral("Żółw"),
+                               QStringLiteral("abc"),
+                               QStringLiteral("abd"),
+                               QString()};
+    // Keys the table knows in other letter cases or folded forms, and keys it does not know.
+    const QStringList others = {QStringLiteral("pit37.kwota.RAZEM"),
+                                QString::fromUtf16(u"PIT37.\u212Awota.Razem"),
+                                QStringLiteral("żÓŁW"),
+                                QStringLiteral("ABC"),
+                                QStringLiteral("x"),
+                                QStringLiteral("13"),
+                                QStringLiteral("PIT37.Kwota")};
+    std::vector<QString> added(known.begin(), known.end());
+    added.push_back(QStringLiteral("ABD")); // a repeated key keeps its first slot
+    const std::shared_ptr<const TKeyTable> table = TKeyTable::Make(added);
+    ASSERT_EQ(table->Keys.size(), size_t(known.size()));
+    for (TKeyDuplicates duplicates : {TKeyDuplicates::Error, TKeyDuplicates::Ignore}) {
+        // A form adding the table's keys in its order, and then whatever else.
+        TSlotKeyIndex<int> list(duplicates);
+        list.UseTable(table);
+        TKeyIndex<int> plain(duplicates);
+        for (int i = 0; i < known.size(); ++i) {
+            ASSERT_EQ(Step(list, 0, known[i], i), Step(plain, 0, known[i], i));
+            ASSERT_EQ(list.SlotOf(known[i]), i);
+        }
+        SameAnswers(list, plain, known + others, 1);
+        // In any order from the start.
+        TSlotKeyIndex<int> shuffled(duplicates);
+        shuffled.UseTable(table);
+        TKeyIndex<int> plainShuffled(duplicates);
+        SameAnswers(shuffled, plainShuffled, known + others, 2);
+        // Without a table, and recording what it adds.
+        std::vector<QString> recorded;
+        TSlotKeyIndex<int> bare(duplicates);
+        bare.Record(&recorded);
+        TKeyIndex<int> plainBare(duplicates);
+        SameAnswers(bare, plainBare, known + others, 3, 40);
+        bare.Record(nullptr);
+        EXPECT_FALSE(recorded.empty());
+    }
+    // A list that has keys keeps them and takes no table.
+    TSlotKeyIndex<int> used;
+    used.Add(QStringLiteral("x"), 1);
+    used.UseTable(table);
+    EXPECT_FALSE(used.Table());
+    EXPECT_EQ(*used.Find(QStringLiteral("X")), 1);
+}
+
+TEST(SortedKeys, IdentifierListsAnswerAsTheHashedList) {
+    const QStringList keys = {
+        QStringLiteral("5"),
+        QStringLiteral("05"),
+        QStringLiteral("0"),
+        QStringLiteral("00"),
+        QStringLiteral("TPF_id5"),
+        QStringLiteral("tpf_ID5"),
+        QStringLiteral("TPF_Id05"),
+        QStringLiteral("TPF_id0"),
+        QStringLiteral("-5"),
+        QStringLiteral("X_id-5"),
+        QStringLiteral("_id5"),
+        QStringLiteral("id5"),
+        QStringLiteral("abc"),
+        QStringLiteral("5_parent"),
+        QStringLiteral("TPF_id2147483647"),
+        QStringLiteral("TPF_id2147483648"),
+        QStringLiteral("2147483648"),
+        QStringLiteral("99999999999"),
+        QStringLiteral("TPF_id5x"),
+        QStringLiteral("TForm_id5"),
+        QString::fromUtf16(u"K\u212A_id3"),
+        QStringLiteral("kk_id3"),
+        QStringLiteral("A1_id7"),
+        QStringLiteral("a1_ID7"),
+        QString::fromUtf16(u"\u0130_id1"),
+        QStringLiteral("i_id1"),
+        QString(),
+    };
+    for (TKeyDuplicates duplicates : {TKeyDuplicates::Error, TKeyDuplicates::Ignore}) {
+        TIdKeyIndex<int> list(duplicates);
+        TKeyIndex<int> plain(duplicates);
+        SameAnswers(list, plain, keys, 4);
+    }
+    // The number forms answer as the texts they stand for.
+    TIdKeyIndex<int> list;
+    list.AddId(QStringLiteral("TPFKwota"), 12, 1);
+    list.AddBare(12, 2);
+    list.AddId(QStringLiteral("TPFKwota"), -3, 3);
+    list.AddBare(-3, 4);
+    EXPECT_EQ(*list.Find(QStringLiteral("tpfkwota_ID12")), 1);
+    EXPECT_EQ(*list.Find(QStringLiteral("12")), 2);
+    EXPECT_EQ(*list.Find(QStringLiteral("TPFKwota_id-3")), 3);
+    EXPECT_EQ(*list.Find(QStringLiteral("-3")), 4);
+    EXPECT_EQ(*list.FindId(QStringLiteral("TPFKWOTA"), 12), 1);
+    EXPECT_EQ(list.FindId(QStringLiteral("TPFKwota"), 13), nullptr);
+    EXPECT_THROW(list.Add(QStringLiteral("TPFKwota_id12"), 5), ERycoError);
+    EXPECT_THROW(list.AddBare(-3, 5), ERycoError);
+    list.SetId(QStringLiteral("tpfkwota"), 12, 6);
+    EXPECT_EQ(*list.Find(QStringLiteral("TPFKwota_id12")), 6);
+    EXPECT_EQ(list.Count(), 4);
 }
 
 } // namespace sorted_keys_test

@@ -8,23 +8,35 @@
 
 // ---------------------------------------------------------------- links
 
+// Both sides of a link change together (the single-sided operations are used by nothing), so the reader's own
+// short lists tell whether it already reads this node: T joins this node's parameter clients only when this
+// node joins T's parameter providers, value providers or check providers, and leaves them only with it.
+// A new link therefore costs no search of this node's client list, which a box read by many boxes makes long.
+
 void TFormNode::AddParamForCalcClient(TFormNode* T) {
-    // The reader of the last read again: both sides already hold the link (links are added and removed in
-    // pairs), so the searches below would change nothing.
+    // The reader of the last read again: both sides already hold the link.
     if (FParamForCalcClients.Last() == T) return;
     if (FCheckProviders.Contains(T) || FValueProviders.Contains(T))
         return;
-    FParamForCalcClients.AddOnce(T);
-    if (!T->FParamForCalcProviders.Contains(this) && !T->FValueProviders.Contains(this) &&
-        !T->FCheckProviders.Contains(this))
-        T->FParamForCalcProviders.AddOnce(this);
+    if (T->FParamForCalcProviders.Contains(this) || T->FValueProviders.Contains(this) ||
+        T->FCheckProviders.Contains(this)) {
+        FParamForCalcClients.AddOnce(T);
+        return;
+    }
+    FParamForCalcClients.Append(T);
+    T->FParamForCalcProviders.Append(this);
 }
 
 void TFormNode::AddParamForCheckClient(TFormNode* T) {
+    if (FParamForCheckClients.Last() == T) return;
     if (FCheckProviders.Contains(T) || FValueProviders.Contains(T))
         return;
-    FParamForCheckClients.AddOnce(T);
-    T->FParamForCheckProviders.AddOnce(this);
+    if (T->FParamForCheckProviders.Contains(this)) {
+        FParamForCheckClients.AddOnce(T);
+        return;
+    }
+    FParamForCheckClients.Append(T);
+    T->FParamForCheckProviders.Append(this);
 }
 
 void TFormNode::AddValueProvider(TFormNode* T) {

@@ -52,3 +52,15 @@ void TFormRegistry::Unregister(const QString& pClassName) {
     QWriteLocker lock(&r.Lock);
     r.Factories.remove(pClassName);
 }
+
+QHash<QString, TFormClassFactory> TFormRegistry::Snapshot() {
+    auto& r = form_registry_cpp::Instance();
+    QReadLocker lock(&r.Lock);
+    return r.Factories;
+}
+
+void TFormRegistry::Restore(QHash<QString, TFormClassFactory> pFactories) {
+    auto& r = form_registry_cpp::Instance();
+    QWriteLocker lock(&r.Lock);
+    r.Factories = std::move(pFactories);
+}

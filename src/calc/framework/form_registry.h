@@ -4,6 +4,7 @@
 
 #include "calc/framework/calc_types.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -30,6 +31,10 @@ public:
                               pugi::xml_node_struct* pNode = nullptr);
     static QStringList ClassNames();
     static void Unregister(const QString& pClassName);
+    // The whole registry, for a caller that gives back what it found (a test suite registering its own
+    // classes or doubles under real names).
+    static QHash<QString, TFormClassFactory> Snapshot();
+    static void Restore(QHash<QString, TFormClassFactory> pFactories);
 };
 
 // Registers T under its class name (namespaces dropped). Person-bound classes are created with the

@@ -1,6 +1,9 @@
 #include "calc/framework/node_list.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 bool TNodePointerSet::Contains(const TFormNode* pNode) const {
     if (!FCount)
@@ -16,8 +19,7 @@ bool TNodePointerSet::Contains(const TFormNode* pNode) const {
 }
 
 bool TNodePointerSet::Insert(const TFormNode* pNode) {
-    if ((FCount + 1) * 4 > FCapacity * 3)
-        Grow();
+    if ((FCount + 1) * 2 > FCapacity) Grow();
     const size_t mask = FCapacity - 1;
     for (size_t i = Slot(pNode);; i = (i + 1) & mask) {
         const TFormNode* s = FSlots[i];
@@ -73,49 +75,88 @@ void TNodePointerSet::Grow() {
             Insert(old[i]);
 }
 
-bool TNodeList::Contains(const TFormNode* pNode) const {
-    if (FIndex)
-        return FIndex->Contains(pNode);
-    return std::find(FItems.begin() + FHead, FItems.end(), pNode) != FItems.end();
+TNodeList& TNodeList::operator=(TNodeList&& pOther) noexcept {
+    if (this != &pOther) {
+        Release();
+        TakeOver(pOther);
+    }
+    return *this;
+}
+
+void TNodeList::TakeOver(TNodeList& pOther) {
+    FHead = pOther.FHead;
+    FEnd = pOther.FEnd;
+    FCapacity = pOther.FCapacity;
+    if (pOther.OnHeap())
+        FHeap = pOther.FHeap;
+    else
+        std::copy(pOther.FInline, pOther.FInline + InlineCapacity, FInline);
+    pOther.FHead = pOther.FEnd = 0;
+    pOther.FCapacity = InlineCapacity;
+}
+
+void TNodeList::Release() {
+    if (OnHeap()) {
+        delete FHeap.Index;
+        std::free(FHeap.Items);
+    }
+    FHead = FEnd = 0;
+    FCapacity = InlineCapacity;
 }
 
 int TNodeList::IndexOf(const TFormNode* pNode) const {
-    if (FIndex && !FIndex->Contains(pNode))
-        return -1;
-    auto it = std::find(FItems.begin() + FHead, FItems.end(), pNode);
-    return it == FItems.end() ? -1 : static_cast<int>(it - (FItems.begin() + FHead));
+    if (Count() > static_cast<int>(IndexThreshold) && !Index()->Contains(pNode)) return -1;
+    TFormNode* const* at = Scan(pNode);
+    return at ? static_cast<int>(at - (Data() + FHead)) : -1;
 }
 
-bool TNodeList::AddOnce(TFormNode* pNode) {
-    if (Contains(pNode))
-        return false;
-    if (FItems.capacity() == 0)
-        FItems.reserve(4); // most lists hold a few links: one allocation instead of three
-    FItems.push_back(pNode);
-    if (FIndex)
-        FIndex->Insert(pNode);
-    else if (static_cast<size_t>(Count()) > IndexThreshold) {
-        FIndex = std::make_unique<TNodePointerSet>();
-        for (auto it = FItems.begin() + FHead; it != FItems.end(); ++it)
-            FIndex->Insert(*it);
+void TNodeList::Grow() {
+    const uint32_t count = FEnd - FHead;
+    if (FHead > 0 && (count < FCapacity / 2 || !OnHeap())) {
+        // Room left by TakeFirst: move the entries down instead of growing.
+        TFormNode** d = Data();
+        std::memmove(d, d + FHead, count * sizeof(TFormNode*));
+        FHead = 0;
+        FEnd = count;
+        return;
     }
-    return true;
+    const uint32_t capacity = FCapacity < 8 ? 8 : FCapacity * 2;
+    if (OnHeap()) {
+        auto* items = static_cast<TFormNode**>(std::realloc(FHeap.Items, capacity * sizeof(TFormNode*)));
+        if (!items) throw std::bad_alloc();
+        FHeap.Items = items;
+    } else {
+        auto* items = static_cast<TFormNode**>(std::malloc(capacity * sizeof(TFormNode*)));
+        if (!items) throw std::bad_alloc();
+        std::copy(FInline + FHead, FInline + FEnd, items);
+        FHeap.Items = items;
+        FHeap.Index = nullptr;
+        FEnd = count;
+        FHead = 0;
+    }
+    FCapacity = capacity;
+}
+
+void TNodeList::BuildIndex() {
+    auto index = std::make_unique<TNodePointerSet>();
+    for (uint32_t i = FHead; i < FEnd; ++i)
+        index->Insert(FHeap.Items[i]);
+    FHeap.Index = index.release();
 }
 
 bool TNodeList::Remove(const TFormNode* pNode) {
-    if (FIndex && !FIndex->Contains(pNode))
-        return false;
+    TNodePointerSet* index = Count() > static_cast<int>(IndexThreshold) ? Index() : BuiltIndex();
+    if (index && !index->Erase(pNode)) return false;
     // Entries are unique (AddOnce): erase the one occurrence; the first entry costs no shift.
-    auto first = FItems.begin() + FHead;
-    auto it = std::find(first, FItems.end(), pNode);
-    if (it == FItems.end())
-        return false;
-    if (it == first)
+    TFormNode** d = Data();
+    auto* at = const_cast<TFormNode**>(Scan(pNode));
+    if (!at) return false;
+    if (at == d + FHead)
         ++FHead;
-    else
-        FItems.erase(it);
-    if (FIndex)
-        FIndex->Erase(pNode);
+    else {
+        std::memmove(at, at + 1, static_cast<size_t>(d + FEnd - (at + 1)) * sizeof(TFormNode*));
+        --FEnd;
+    }
     Compact();
     return true;
 }
@@ -123,25 +164,27 @@ bool TNodeList::Remove(const TFormNode* pNode) {
 TFormNode* TNodeList::TakeFirst() {
     if (IsEmpty())
         return nullptr;
-    TFormNode* node = FItems[FHead++];
-    if (FIndex)
-        FIndex->Erase(node);
+    TFormNode* node = Data()[FHead++];
+    if (TNodePointerSet* index = BuiltIndex()) index->Erase(node);
     Compact();
     return node;
 }
 
 void TNodeList::Clear() {
-    FItems.clear();
-    FHead = 0;
-    FIndex.reset();
+    if (OnHeap()) {
+        delete FHeap.Index;
+        FHeap.Index = nullptr;
+    }
+    FHead = FEnd = 0;
 }
 
 void TNodeList::Compact() {
-    if (FHead == FItems.size()) {
-        FItems.clear();
-        FHead = 0;
-    } else if (FHead > 64 && FHead * 2 > FItems.size()) {
-        FItems.erase(FItems.begin(), FItems.begin() + FHead);
+    if (FHead == FEnd) {
+        FHead = FEnd = 0;
+    } else if (FHead > 64 && FHead * 2 > FEnd) {
+        TFormNode** d = Data();
+        std::memmove(d, d + FHead, (FEnd - FHead) * sizeof(TFormNode*));
+        FEnd -= FHead;
         FHead = 0;
     }
 }

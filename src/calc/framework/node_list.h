@@ -30,29 +30,92 @@ private:
     int FShift = 64;
 };
 
+// Most link lists hold one or two nodes: those live inside the list itself, so learning a link allocates
+// nothing; longer lists move to one heap array, and past IndexThreshold entries they also keep a set.
 class TNodeList {
 public:
-    int Count() const { return static_cast<int>(FItems.size() - FHead); }
-    bool IsEmpty() const { return FItems.size() == FHead; }
-    TFormNode* Item(int pIndex) const { return FItems[FHead + static_cast<size_t>(pIndex)]; }
-    TFormNode* First() const { return IsEmpty() ? nullptr : FItems[FHead]; }
-    TFormNode* Last() const { return IsEmpty() ? nullptr : FItems.back(); }
-    bool Contains(const TFormNode* pNode) const;
+    TNodeList() = default;
+    TNodeList(const TNodeList&) = delete;
+    TNodeList& operator=(const TNodeList&) = delete;
+    TNodeList(TNodeList&& pOther) noexcept { TakeOver(pOther); }
+    TNodeList& operator=(TNodeList&& pOther) noexcept;
+    ~TNodeList() { Release(); }
+
+    int Count() const { return static_cast<int>(FEnd - FHead); }
+    bool IsEmpty() const { return FEnd == FHead; }
+    TFormNode* Item(int pIndex) const { return Data()[FHead + static_cast<uint32_t>(pIndex)]; }
+    TFormNode* First() const { return IsEmpty() ? nullptr : Data()[FHead]; }
+    TFormNode* Last() const { return IsEmpty() ? nullptr : Data()[FEnd - 1]; }
+    bool Contains(const TFormNode* pNode) const {
+        if (FEnd - FHead > IndexThreshold) [[unlikely]]
+            return Index()->Contains(pNode);
+        return Scan(pNode) != nullptr;
+    }
     int IndexOf(const TFormNode* pNode) const;
     // Appends unless present; returns true when appended.
-    bool AddOnce(TFormNode* pNode);
+    bool AddOnce(TFormNode* pNode) {
+        if (FEnd - FHead > IndexThreshold) [[unlikely]] {
+            if (!Index()->Insert(pNode)) return false;
+        } else if (Scan(pNode)) {
+            return false;
+        } else if (TNodePointerSet* index = BuiltIndex()) [[unlikely]] {
+            index->Insert(pNode);
+        }
+        Push(pNode);
+        return true;
+    }
+    // Appends a node the caller knows is absent (no search; a long list made only this way builds its set
+    // when it is first searched).
+    void Append(TFormNode* pNode) {
+        if (TNodePointerSet* index = BuiltIndex()) index->Insert(pNode);
+        Push(pNode);
+    }
     // Removes every occurrence; returns true when something was removed.
     bool Remove(const TFormNode* pNode);
     TFormNode* TakeFirst();
     void Clear();
-    std::vector<TFormNode*> ToVector() const { return {FItems.begin() + FHead, FItems.end()}; }
+    std::vector<TFormNode*> ToVector() const { return {Data() + FHead, Data() + FEnd}; }
 
 private:
+    static constexpr uint32_t InlineCapacity = 2;
+    static constexpr uint32_t IndexThreshold = 12;
+    bool OnHeap() const { return FCapacity > InlineCapacity; }
+    TFormNode* const* Data() const { return OnHeap() ? FHeap.Items : FInline; }
+    TFormNode** Data() { return OnHeap() ? FHeap.Items : FInline; }
+    TNodePointerSet* BuiltIndex() const { return OnHeap() ? FHeap.Index : nullptr; }
+    // The set of a long list (past IndexThreshold entries), built when the list is first searched.
+    TNodePointerSet* Index() const {
+        if (!FHeap.Index) const_cast<TNodeList*>(this)->BuildIndex();
+        return FHeap.Index;
+    }
+    TFormNode* const* Scan(const TFormNode* pNode) const {
+        TFormNode* const* d = Data();
+        for (uint32_t i = FHead; i < FEnd; ++i)
+            if (d[i] == pNode) return d + i;
+        return nullptr;
+    }
+    void Push(TFormNode* pNode) {
+        if (FEnd == FCapacity) [[unlikely]]
+            Grow();
+        Data()[FEnd++] = pNode;
+    }
+    void Grow();
+    void BuildIndex();
     void Compact();
-    static constexpr size_t IndexThreshold = 12;
-    std::vector<TFormNode*> FItems;
-    size_t FHead = 0; // entries before it were taken by TakeFirst
-    std::unique_ptr<TNodePointerSet> FIndex;
+    void Release();
+    void TakeOver(TNodeList& pOther);
+
+    struct THeap {
+        TFormNode** Items;      // malloc'ed, FCapacity entries
+        TNodePointerSet* Index; // owned; null until the long list is first searched
+    };
+    union {
+        TFormNode* FInline[InlineCapacity];
+        THeap FHeap;
+    };
+    uint32_t FHead = 0; // entries before it were taken by TakeFirst
+    uint32_t FEnd = 0;
+    uint32_t FCapacity = InlineCapacity;
 };
 
 // The learned link lists of the engine.

@@ -86,16 +86,17 @@ public:
         QSvgRenderer renderer(svg);
         if (!renderer.isValid()) return nullptr;
         renderer.setAspectRatioMode(Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
-        QImage img(Width, Height, QImage::Format_RGB32);
-        // An opaque page: a transparent corner would read as black once the alpha is gone.
-        img.fill(QColor::fromRgb(Color | 0xFF000000u));
+        TBmpCanvas canvas(Width, Height);
         {
+            QImage img = canvas.Page();
+            // An opaque page: a transparent corner would read as black once the alpha is gone.
+            img.fill(QColor::fromRgb(Color | 0xFF000000u));
             QPainter p(&img);
             p.setRenderHint(QPainter::Antialiasing);
             p.setRenderHint(QPainter::TextAntialiasing);
             renderer.render(&p, QRectF(0, 0, Width, Height));
         }
-        return new TBitmap(BmpFile(img));
+        return new TBitmap(canvas.Finish());
     }
     ISVGMetafile* GetMetafile(int32_t, int32_t) override { return nullptr; }
     int32_t GetWidth() override { return Size().width(); }

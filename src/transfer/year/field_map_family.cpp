@@ -413,7 +413,95 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
     }
 }
 
+namespace field_map_family_cpp {
+
+// The map each dispatcher chooses by its model's state; empty when the model is not the dispatcher's.
+QString PITSkalaLeaf(TFormularz* pModel) {
+    auto* skala = dynamic_cast<TPITSkala*>(pModel);
+    if (!skala) return QString();
+    if (OptionSelected(skala->PITSkala_CzymJestem->JestemPIT36))
+        return skala->GetSTypeFormul() ? QStringLiteral("FillDataTransferPIT36S")
+                                       : QStringLiteral("FillDataTransferPIT36");
+    return QStringLiteral("FillDataTransferPIT37");
+}
+
+QString PIT36LLeaf(TFormularz* pModel) {
+    if (!pModel) return QString();
+    return pModel->GetSTypeFormul() ? QStringLiteral("FillDataTransferPIT36LS")
+                                    : QStringLiteral("FillDataTransferPIT36L");
+}
+
+QString PIT28Leaf(TFormularz* pModel) {
+    if (!pModel) return QString();
+    return pModel->GetSTypeFormul() ? QStringLiteral("FillDataTransferPIT28S")
+                                    : QStringLiteral("FillDataTransferPIT28");
+}
+
+QString PIT11Leaf(TFormularz* pModel) {
+    if (!pModel) return QString();
+    return pModel->Version() == QStringLiteral("28") ? QStringLiteral("FillDataTransferPIT11wer28")
+                                                     : QStringLiteral("FillDataTransferPIT11wer29");
+}
+
+QString APAPLeaf(TFormularz* pModel) {
+    auto* apap = dynamic_cast<TAPAP*>(pModel);
+    if (!apap) return QString();
+    TEnumItem* glowny = apap->APAP_CzymJestem && apap->APAP_CzymJestem->EnumCount() > 0
+                            ? apap->APAP_CzymJestem->GetItems(0)
+                            : nullptr;
+    return OptionSelected(glowny) ? QStringLiteral("FillDataTransferAPAP")
+                                  : QStringLiteral("FillDataTransferAPAPZal");
+}
+
+QString PITDZLeaf(TFormularz* pModel) {
+    auto* pitdz = dynamic_cast<TPITDZ*>(pModel);
+    if (!pitdz) return QString();
+    return OptionSelected(pitdz->PITDZGlow) ? QStringLiteral("FillDataTransferPITDZ")
+                                            : QStringLiteral("FillDataTransferPITDZZal");
+}
+
+using TLeafOf = QString (*)(TFormularz*);
+
+TLeafOf DispatcherLeaf(const QString& pMap) {
+    static const QHash<QString, TLeafOf> leaves = {
+        {QStringLiteral("FillDataTransferPITSkala"), &PITSkalaLeaf},
+        {QStringLiteral("FillDataTransferPIT36LOrLS"), &PIT36LLeaf},
+        {QStringLiteral("FillDataTransferPIT28OrS"), &PIT28Leaf},
+        {QStringLiteral("FillDataTransferPIT11"), &PIT11Leaf},
+        {QStringLiteral("FillDataTransferAPAPOrZal"), &APAPLeaf},
+        {QStringLiteral("FillDataTransferPITDZOrZal"), &PITDZLeaf}};
+    return leaves.value(pMap, nullptr);
+}
+
+// While a map registers a wrapper, the wrapper uses the key tables of its kind: the map, the one a dispatcher
+// chooses, and the wrapper's and model's classes decide which keys it adds and in which order. A registration
+// that throws makes no tables.
+class TKindKeysScope {
+public:
+    TKindKeysScope(const QString& pMap, TFormularz* pModel, TDataTransferForm* pForm) : FForm(pForm) {
+        if (!FForm) return;
+        QString kind = pMap;
+        if (TLeafOf leaf = DispatcherLeaf(pMap)) kind += u'>' + leaf(pModel);
+        kind += u'|' + FForm->ClassName();
+        if (pModel) kind += u'|' + pModel->ClassName();
+        FForm->BeginKindKeys(kind);
+    }
+    ~TKindKeysScope() {
+        if (FForm) FForm->EndKindKeys(FDone);
+    }
+    void Done() { FDone = true; }
+    TKindKeysScope(const TKindKeysScope&) = delete;
+    TKindKeysScope& operator=(const TKindKeysScope&) = delete;
+
+private:
+    TDataTransferForm* FForm;
+    bool FDone = false;
+};
+
+} // namespace field_map_family_cpp
+
 void RunFieldMap(const QString& pMap, TFormularz* pModel, TDataTransferForm* pForm) {
+    field_map_family_cpp::TKindKeysScope keys(pMap, pModel, pForm);
     if (pMap == QStringLiteral("FillDataTransferPITSkala"))
         FillDataTransferPITSkala(pModel, pForm);
     else if (pMap == QStringLiteral("FillDataTransferPIT36LOrLS"))
@@ -435,65 +523,59 @@ void RunFieldMap(const QString& pMap, TFormularz* pModel, TDataTransferForm* pFo
         field_map_family_cpp::RunMapByName(pMap, pModel, pForm);
     } else
         field_map_family_cpp::RunMapByName(pMap, pModel, pForm);
+    keys.Done();
 }
 
 void FillDataTransferPITSkala(TFormularz* pModel, TDataTransferForm* pForm) {
     using namespace field_map_family_cpp;
-    auto* skala = dynamic_cast<TPITSkala*>(pModel);
-    if (!skala || !pForm) return;
+    if (!dynamic_cast<TPITSkala*>(pModel) || !pForm) return;
+    TKindKeysScope keys(QStringLiteral("FillDataTransferPITSkala"), pModel, pForm);
     RegisterTable(pForm, QStringLiteral("PITSkala"));
-    if (OptionSelected(skala->PITSkala_CzymJestem->JestemPIT36))
-        RunMapByName(skala->GetSTypeFormul() ? QStringLiteral("FillDataTransferPIT36S")
-                                             : QStringLiteral("FillDataTransferPIT36"),
-                     pModel, pForm);
-    else
-        RunMapByName(QStringLiteral("FillDataTransferPIT37"), pModel, pForm);
+    RunMapByName(PITSkalaLeaf(pModel), pModel, pForm);
+    keys.Done();
 }
 
 void FillDataTransferPIT36LOrLS(TFormularz* pModel, TDataTransferForm* pForm) {
+    using namespace field_map_family_cpp;
     if (!pModel) return;
-    field_map_family_cpp::RegisterTable(pForm, QStringLiteral("PIT36L"));
-    field_map_family_cpp::RunMapByName(pModel->GetSTypeFormul() ? QStringLiteral("FillDataTransferPIT36LS")
-                                                                : QStringLiteral("FillDataTransferPIT36L"),
-                                       pModel, pForm);
+    TKindKeysScope keys(QStringLiteral("FillDataTransferPIT36LOrLS"), pModel, pForm);
+    RegisterTable(pForm, QStringLiteral("PIT36L"));
+    RunMapByName(PIT36LLeaf(pModel), pModel, pForm);
+    keys.Done();
 }
 
 void FillDataTransferPIT28OrS(TFormularz* pModel, TDataTransferForm* pForm) {
+    using namespace field_map_family_cpp;
     if (!pModel) return;
-    field_map_family_cpp::RunMapByName(pModel->GetSTypeFormul() ? QStringLiteral("FillDataTransferPIT28S")
-                                                                : QStringLiteral("FillDataTransferPIT28"),
-                                       pModel, pForm);
+    TKindKeysScope keys(QStringLiteral("FillDataTransferPIT28OrS"), pModel, pForm);
+    RunMapByName(PIT28Leaf(pModel), pModel, pForm);
+    keys.Done();
 }
 
 void FillDataTransferPIT11(TFormularz* pModel, TDataTransferForm* pForm) {
+    using namespace field_map_family_cpp;
     if (!pModel) return;
-    field_map_family_cpp::RegisterTable(pForm, QStringLiteral("PIT11"));
-    field_map_family_cpp::RunMapByName(pModel->Version() == QStringLiteral("28")
-                                           ? QStringLiteral("FillDataTransferPIT11wer28")
-                                           : QStringLiteral("FillDataTransferPIT11wer29"),
-                                       pModel, pForm);
+    TKindKeysScope keys(QStringLiteral("FillDataTransferPIT11"), pModel, pForm);
+    RegisterTable(pForm, QStringLiteral("PIT11"));
+    RunMapByName(PIT11Leaf(pModel), pModel, pForm);
+    keys.Done();
 }
 
 void FillDataTransferAPAPOrZal(TFormularz* pModel, TDataTransferForm* pForm) {
-    auto* apap = dynamic_cast<TAPAP*>(pModel);
-    if (!apap) return;
-    TEnumItem* glowny = apap->APAP_CzymJestem && apap->APAP_CzymJestem->EnumCount() > 0
-                            ? apap->APAP_CzymJestem->GetItems(0)
-                            : nullptr;
-    field_map_family_cpp::RunMapByName(field_map_family_cpp::OptionSelected(glowny)
-                                           ? QStringLiteral("FillDataTransferAPAP")
-                                           : QStringLiteral("FillDataTransferAPAPZal"),
-                                       pModel, pForm);
+    using namespace field_map_family_cpp;
+    if (!dynamic_cast<TAPAP*>(pModel)) return;
+    TKindKeysScope keys(QStringLiteral("FillDataTransferAPAPOrZal"), pModel, pForm);
+    RunMapByName(APAPLeaf(pModel), pModel, pForm);
+    keys.Done();
 }
 
 void FillDataTransferPITDZOrZal(TFormularz* pModel, TDataTransferForm* pForm) {
-    auto* pitdz = dynamic_cast<TPITDZ*>(pModel);
-    if (!pitdz) return;
-    field_map_family_cpp::RegisterTable(pForm, QStringLiteral("PITDZ"));
-    field_map_family_cpp::RunMapByName(field_map_family_cpp::OptionSelected(pitdz->PITDZGlow)
-                                           ? QStringLiteral("FillDataTransferPITDZ")
-                                           : QStringLiteral("FillDataTransferPITDZZal"),
-                                       pModel, pForm);
+    using namespace field_map_family_cpp;
+    if (!dynamic_cast<TPITDZ*>(pModel)) return;
+    TKindKeysScope keys(QStringLiteral("FillDataTransferPITDZOrZal"), pModel, pForm);
+    RegisterTable(pForm, QStringLiteral("PITDZ"));
+    RunMapByName(PITDZLeaf(pModel), pModel, pForm);
+    keys.Done();
 }
 
 void FillDataTransferUPOA(TDataTransferForm* pForm) {

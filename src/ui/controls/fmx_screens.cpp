@@ -7,10 +7,13 @@
 #include "calc/framework/exception.h"
 #include "calc/framework/format_settings.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QResizeEvent>
 
 #include <cmath>
+#include <memory>
+#include <mutex>
 
 namespace fmx_screens {
 
@@ -681,9 +684,30 @@ void RegisterFMXEditorComponents() {
     RegisterFMXClass(QStringLiteral("TRectangle"), [](QWidget* p) { return new FMXObjects::TRectangle(p); });
 }
 
+namespace fmx_screens {
+
+// A screen's text read once: every sub-field panel of a kind of box reads the same screen. A text that does
+// not read is not kept and fails again.
+std::shared_ptr<const TFMXObjectText> ParsedScreen(const QString& Text) {
+    static std::mutex lock;
+    static QHash<QString, std::shared_ptr<const TFMXObjectText>> cache;
+    {
+        std::lock_guard guard(lock);
+        if (const auto it = cache.constFind(Text); it != cache.constEnd()) return *it;
+    }
+    std::shared_ptr<const TFMXObjectText> root = ParseFMXObjectText(Text);
+    std::lock_guard guard(lock);
+    // The screens are the module's resources: a few hundred at most.
+    if (cache.size() > 500) cache.clear();
+    cache.insert(Text, root);
+    return root;
+}
+
+} // namespace fmx_screens
+
 TFMXEditorScheme* ReadComponentFromText(TFMXEditorScheme* Instance, const QString& Text) {
     RegisterFMXEditorComponents();
-    const std::unique_ptr<TFMXObjectText> root = ParseFMXObjectText(Text);
+    const std::shared_ptr<const TFMXObjectText> root = fmx_screens::ParsedScreen(Text);
     if (root->ClassName.compare(QLatin1String("TFMXEditorScheme"), Qt::CaseInsensitive) != 0)
         throw ERycoError(
             QStringLiteral("Obiekt główny ekranu jest klasy %1 zamiast TFMXEditorScheme (wiersz %2)")

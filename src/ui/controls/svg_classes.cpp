@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace svg_classes {
 
@@ -192,12 +195,68 @@ std::unique_ptr<TMainBitmap> TSVGImage::CreateBitmap(float W, float H, bool Stre
     if (!b) return nullptr;
     const int32_t size = b->SaveToBuffer(nullptr, 0);
     if (size <= 0) return nullptr;
-    QByteArray data(size, '\0');
-    b->SaveToBuffer(data.data(), size);
+    auto* file = static_cast<uchar*>(std::malloc(size_t(size)));
+    if (!file) return nullptr;
+    b->SaveToBuffer(file, size);
     b.Reset();
-    auto bitmap = std::make_unique<TMainBitmap>();
-    if (!bitmap->loadFromData(data)) return nullptr;
+    auto bitmap = BitmapFromBMP(file, size);
+    if (!bitmap) return nullptr;
     bitmap->SetScale(1.0f);
+    return bitmap;
+}
+
+std::unique_ptr<TMainBitmap> TSVGImage::BitmapFromBMP(uchar* File, qsizetype Size) {
+    std::unique_ptr<uchar, void (*)(void*)> file(File, std::free);
+    auto bitmap = std::make_unique<TMainBitmap>();
+    const auto at = [&](int Pos, int Bytes) {
+        uint32_t v = 0;
+        for (int i = Bytes - 1; i >= 0; --i)
+            v = (v << 8) | File[Pos + i];
+        return v;
+    };
+    // What the renderer writes, a plain bottom-up file of 32 bits per pixel, becomes an opaque image as the
+    // image reader makes it, without the reader's copies: in the file's own memory when its pixels are
+    // aligned. Any other file goes through the reader.
+    if (File && Size >= 54 && File[0] == 'B' && File[1] == 'M' && at(14, 4) == 40 && at(26, 2) == 1 &&
+        at(28, 2) == 32 && at(30, 4) == 0) {
+        const int32_t w = int32_t(at(18, 4)), h = int32_t(at(22, 4));
+        const uint32_t offset = at(10, 4);
+        const size_t row = size_t(w) * 4;
+        if (w > 0 && h > 0 && offset >= 54 && size_t(Size) >= offset + row * size_t(h)) {
+            uchar* pixels = File + offset;
+            QImage img;
+            const auto opaque = [w](uchar* Line) {
+                auto* p = reinterpret_cast<uint32_t*>(Line);
+                for (int x = 0; x < w; ++x)
+                    p[x] |= 0xFF000000u;
+            };
+            if (reinterpret_cast<quintptr>(pixels) % 4 == 0) {
+                for (int top = 0, bottom = h - 1; top <= bottom; ++top, --bottom) {
+                    uchar* a = pixels + row * size_t(top);
+                    uchar* b = pixels + row * size_t(bottom);
+                    opaque(a);
+                    if (a == b) continue;
+                    opaque(b);
+                    std::swap_ranges(a, a + row, b);
+                }
+                img = QImage(pixels, w, h, qsizetype(row), QImage::Format_RGB32, std::free, file.get());
+                if (img.isNull()) return nullptr;
+                file.release(); // the image frees the file
+            } else {
+                img = QImage(w, h, QImage::Format_RGB32);
+                if (img.isNull()) return nullptr;
+                for (int y = 0; y < h; ++y) {
+                    std::memcpy(img.scanLine(y), pixels + row * size_t(h - 1 - y), row);
+                    opaque(img.scanLine(y));
+                }
+            }
+            if (const int32_t dpm = int32_t(at(38, 4)); dpm > 0) img.setDotsPerMeterX(dpm);
+            if (const int32_t dpm = int32_t(at(42, 4)); dpm > 0) img.setDotsPerMeterY(dpm);
+            static_cast<QImage&>(*bitmap) = std::move(img);
+            return bitmap;
+        }
+    }
+    if (!File || !bitmap->loadFromData(File, int(Size))) return nullptr;
     return bitmap;
 }
 

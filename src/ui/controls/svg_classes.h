@@ -71,6 +71,9 @@ public:
     std::unique_ptr<TMainBitmap> CreateBitmap(float W, float H, bool Stretch, TSVGComponentParams Params,
                                               const QString& Layers);
 
+    // The picture of a renderer's BMP file of Size bytes (a malloc block, taken over), as the image reader
+    // reads it.
+    static std::unique_ptr<TMainBitmap> BitmapFromBMP(uchar* File, qsizetype Size);
     // Options a name asks for: "_NCP", "_CPH" and "_NFI" from its third character on.
     static TSVGComponentParams ParamsFromName(const QString& Name);
     // Half to the even neighbour.

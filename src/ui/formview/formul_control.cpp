@@ -72,6 +72,26 @@ void AddRectangleLabel(TFormulRectangle* Rectangle, const QString& Text, bool PI
     Rectangle->SetPIT11Label(label);
 }
 
+// A box's layout line read once: the same lines come back for every copy of a form and for every sub-field
+// panel of a kind of box. A line that does not read is not kept and fails again.
+struct TParsedCIF {
+    TCIFRecord Record;
+    TControlType Type = ctUndef;
+};
+TParsedCIF ParsedCIF(const QString& Text) {
+    static QHash<QString, TParsedCIF> cache;
+    if (const auto it = cache.constFind(Text); it != cache.constEnd()) return *it;
+    TParsedCIF parsed;
+    bool ok = false;
+    const int type = GetCIFValue(Text, QStringLiteral("cCIFControlType=")).toInt(&ok);
+    parsed.Type = ok && type >= ctUndef && type <= ctFormulComboBox ? TControlType(type) : ctUndef;
+    parsed.Record.SetAsString(Text);
+    // The lines are the module's and their sub-field variants: bounded, but never without a limit.
+    if (cache.size() > 100000) cache.clear();
+    cache.insert(Text, parsed);
+    return parsed;
+}
+
 } // namespace formul_control
 
 // ----- creation and destruction -----
@@ -82,11 +102,9 @@ TFormulControl::TFormulControl(TStronaFormularza* Page, IDataTransferItem* Item,
     FMainForm = Page ? Page->MainForm() : nullptr;
     FSubField = Page && Page->SubFieldOwner();
     FDataTransferItem = Item;
-    bool ok = false;
-    const int type = GetCIFValue(CIFText, QStringLiteral("cCIFControlType=")).toInt(&ok);
-    FCIFControlType = ok && type >= ctUndef && type <= ctFormulComboBox ? TControlType(type) : ctUndef;
-    FCIFRecord = std::make_unique<TCIFRecord>();
-    FCIFRecord->SetAsString(CIFText);
+    TParsedCIF parsed = ParsedCIF(CIFText);
+    FCIFControlType = parsed.Type;
+    FCIFRecord = std::make_unique<TCIFRecord>(std::move(parsed.Record));
     TFormulControl* owner = OwnerFormulControl();
     if (FSubField && FCIFRecord->Symbol1.isEmpty() && Item && owner && owner->DataTransferItem() &&
         owner->DataTransferItem()->GetAnalytic() == Item->GetAnalytic())

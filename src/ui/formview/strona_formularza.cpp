@@ -27,6 +27,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <memory>
 
 namespace strona_formularza {
 
@@ -51,6 +52,41 @@ const TResourceModule* ActiveResources(TWidokStronFormularzy* View) {
 QStringList Lines(const QString& Text) {
     static const QRegularExpression eol(QStringLiteral("\r\n|\n"));
     return Text.split(eol, Qt::SkipEmptyParts);
+}
+
+// A form kind's layout file read once: its lines by page, each with its footer mark and its link. Every copy
+// of the form and every page of it asks for the same file.
+struct TCIFLine {
+    QString Text;
+    bool Footer = false;
+    QString Link;
+};
+struct TCIFFile {
+    QString First;
+    QHash<int, std::vector<TCIFLine>> Pages;
+};
+
+// Null when a line's page cannot be read: the caller then reads the file line by line and fails as it did.
+const TCIFFile* CIFFile(const QString& Text) {
+    static QHash<QString, std::shared_ptr<const TCIFFile>> cache;
+    if (const auto it = cache.constFind(Text); it != cache.constEnd()) return it->get();
+    const QStringList lines = Lines(Text);
+    if (lines.isEmpty()) return nullptr;
+    auto file = std::make_shared<TCIFFile>();
+    file->First = lines[0];
+    try {
+        for (int i = 1; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            TCIFLine l{line, GetCIFValue(line, QStringLiteral("Stopka=")) == QLatin1String("-1"), QString()};
+            if (!l.Footer) l.Link = GetCIFValue(line, QStringLiteral("Link="));
+            file->Pages[TCIFRecord::GetPageNr(line)].push_back(std::move(l));
+        }
+    } catch (...) {
+        return nullptr;
+    }
+    // The files are the module's resources: a few dozen kinds.
+    if (cache.size() > 200) cache.clear();
+    return cache.insert(Text, std::move(file))->get();
 }
 
 } // namespace strona_formularza
@@ -165,12 +201,13 @@ bool TStronaFormularza::InDevelopment() const {
 void TStronaFormularza::LoadControls() {
     using namespace strona_formularza;
     if (!FPITFormul) return;
-    const QStringList lines =
-        Lines(LoadResourceTextByCodec(FPITFormul->FormulName().Symbol + QStringLiteral("_CIF"),
-                                      "windows-1250", ActiveResources(FWidokStronFormularzy)));
-    if (lines.isEmpty()) return;
+    const QString text = LoadResourceTextByCodec(FPITFormul->FormulName().Symbol + QStringLiteral("_CIF"),
+                                                 "windows-1250", ActiveResources(FWidokStronFormularzy));
+    const TCIFFile* file = CIFFile(text);
+    const QStringList lines = file ? QStringList() : Lines(text);
+    if (!file && lines.isEmpty()) return;
     setUpdatesEnabled(false);
-    FCIFFirstLine = lines[0];
+    FCIFFirstLine = file ? file->First : lines[0];
     const QStringList first = FCIFFirstLine.split(u',');
     if (first.size() >= 2) {
         FCIFWidth = first[0].trimmed().toInt();
@@ -184,20 +221,27 @@ void TStronaFormularza::LoadControls() {
     FInDevelopment = InDevelopment();
     TRozliczenieCore* core = FWidokStronFormularzy ? FWidokStronFormularzy->RozliczenieCore() : nullptr;
     auto* module = core ? dynamic_cast<TCalcModuleNG*>(core->ActiveCalcModule()) : nullptr;
+    const auto add = [&](const QString& Line, bool Footer, const QString& Link) {
+        if (Footer) return AddFooterLabel(Line);
+        // A link box only with a legal text behind it.
+        if (!Link.isEmpty()) {
+            QString html;
+            if (!module || !module->GetPodstawaPrawna(Link.trimmed(), QString(), html, nullptr) ||
+                html.isEmpty())
+                return;
+        }
+        new TFormulControl(this, nullptr, Line);
+    };
+    if (file && !FInDevelopment) {
+        if (const auto page = file->Pages.constFind(FNRStrony); page != file->Pages.constEnd())
+            for (const TCIFLine& l : *page)
+                add(l.Text, l.Footer, l.Link);
+    }
     for (int i = 1; i < lines.size() && !FInDevelopment; ++i) {
         const QString& line = lines[i];
         if (TCIFRecord::GetPageNr(line) != FNRStrony) continue;
-        if (GetCIFValue(line, QStringLiteral("Stopka=")) == QLatin1String("-1")) {
-            AddFooterLabel(line);
-            continue;
-        }
-        // A link box only with a legal text behind it.
-        if (const QString link = GetCIFValue(line, QStringLiteral("Link=")); !link.isEmpty()) {
-            QString html;
-            if (!module || !module->GetPodstawaPrawna(link.trimmed(), QString(), html, nullptr) || html.isEmpty())
-                continue;
-        }
-        new TFormulControl(this, nullptr, line);
+        const bool footer = GetCIFValue(line, QStringLiteral("Stopka=")) == QLatin1String("-1");
+        add(line, footer, footer ? QString() : GetCIFValue(line, QStringLiteral("Link=")));
     }
     // The kind choice of a PIT-40A/11A over its first page.
     if (FNRStrony == 0 && dynamic_cast<uRozliczenie::TPIT40A11A*>(FPITFormul) && !FInDevelopment) {

@@ -30,6 +30,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <tuple>
 
 namespace sub_field_screen {
 
@@ -198,6 +200,29 @@ void ReplaceToolButtons(TFormulControl* Owner, QWidget* Page) {
 }
 
 // Each placeholder becomes the field control of its sub-field, last to first.
+// The layout line of a sub-field editor at a place of the screen, written once per place: every panel of a
+// kind of box puts its editors at the same places.
+QString PlaceholderCIF(int PageNR, const QRectF& At, int MaxLines, int Type) {
+    using TKey = std::tuple<int, float, float, float, float, int, int>;
+    static std::map<TKey, QString> cache;
+    const TKey key{PageNR,   float(At.x()), float(At.y()), float(At.width()), float(At.height()),
+                   MaxLines, Type};
+    if (const auto it = cache.find(key); it != cache.end()) return it->second;
+    TCIFRecord rec;
+    rec.PageNR = PageNR;
+    rec.PosX = std::get<1>(key);
+    rec.PosY = std::get<2>(key);
+    rec.Width = std::get<3>(key);
+    rec.Height = std::get<4>(key);
+    rec.MaxLines = MaxLines;
+    const QString cif =
+        SetCIFValue(rec.GetAsString(), QStringLiteral("cCIFControlType="), QString::number(Type));
+    // The places are the screens' own: bounded, but never without a limit.
+    if (cache.size() > 100000) cache.clear();
+    cache.emplace(key, cif);
+    return cif;
+}
+
 void ReplacePlaceholders(const TFormulControl* Owner, TStronaFormularza* Page, IDataTransferForm* Form,
                          const QString& SchemeClass) {
     const QObjectList placeholders = Page->children();
@@ -216,17 +241,10 @@ void ReplacePlaceholders(const TFormulControl* Owner, TStronaFormularza* Page, I
             if (!item) item = Form->FindItemByAnalytic(Unbraced(own, true).trimmed());
         }
         const QRectF at = BoundsOf(w);
-        TCIFRecord rec;
-        rec.PageNR = Owner->CIFRecord().PageNR;
-        rec.PosX = float(at.x());
-        rec.PosY = float(at.y());
-        rec.Width = float(at.width());
-        rec.Height = float(at.height());
-        if (memo && item && item->GetAnalytic().contains(QLatin1String("OpisZwrotuPoHPN"))) rec.MaxLines = 6;
-        const QString cif = SetCIFValue(rec.GetAsString(), QStringLiteral("cCIFControlType="),
-                                        QString::number(edit   ? 1
-                                                        : memo ? 2
-                                                               : 3));
+        const int maxLines = memo && item && item->GetAnalytic().contains(QLatin1String("OpisZwrotuPoHPN"))
+                                 ? 6
+                                 : TCIFRecord().MaxLines;
+        const QString cif = PlaceholderCIF(Owner->CIFRecord().PageNR, at, maxLines, edit ? 1 : memo ? 2 : 3);
         auto* control = new TFormulControl(Page, item.Get(), cif);
         if (check && control->ControlInterface()) control->ControlInterface()->SetCaption(check->text());
         delete w;

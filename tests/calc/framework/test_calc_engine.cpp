@@ -2,6 +2,7 @@
 
 #include "calc/framework/exception.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -190,6 +191,66 @@ TEST(CalcEngine, RuleThatReadsThenWritesBecomesValueProvider) {
                              "------------------------------"));
     tree->ClearLogs();
     EXPECT_TRUE(tree->GlobalSettings()->WriteAfterReadLog().isEmpty());
+}
+
+// A box read by many boxes keeps one entry per reader in each pass, in reading order, through a reader that
+// turns writer, readers freed in the middle of its list and a second round of readers.
+TEST(CalcEngine, ManyReadersOfOneBoxKeepExactLinks) {
+    TTreeHolder tree;
+    TGlobalSettings* s = tree->GlobalSettings();
+    auto* g = tree->Box(QStringLiteral("G"));
+    g->Set(1);
+    std::vector<TTestBox*> readers;
+    for (int i = 0; i < 40; ++i) {
+        auto* r = tree->Box(QString::number(i));
+        r->Rule = [g, i](TTestBox* self) { self->Set(g->Zl() + g->Zl() + i); }; // each rule reads g twice
+        readers.push_back(r);
+    }
+    TTestBox* writer = readers[7]; // reads g, then writes it
+    writer->Rule = [g](TTestBox* self) {
+        const int64_t v = g->Zl();
+        g->Set(v);
+        self->Set(v);
+    };
+    s->PerformCalculations();
+    auto expectClients = [&](const std::vector<TFormNode*>& pExpected) {
+        EXPECT_EQ(g->ParamForCalcClients().ToVector(), pExpected);
+        EXPECT_EQ(g->ParamForCheckClients().ToVector(), pExpected);
+        for (TFormNode* r : pExpected) {
+            EXPECT_TRUE(g->ParamForCalcClients().Contains(r));
+            EXPECT_EQ(r->ParamForCalcProviders().ToVector(), std::vector<TFormNode*>{g});
+            EXPECT_EQ(r->ParamForCheckProviders().ToVector(), std::vector<TFormNode*>{g});
+        }
+    };
+    std::vector<TFormNode*> expected(readers.begin(), readers.end());
+    expected.erase(expected.begin() + 7);
+    expectClients(expected);
+    EXPECT_FALSE(g->ParamForCalcClients().Contains(writer));
+    EXPECT_EQ(g->ValueProviders().ToVector(), std::vector<TFormNode*>{writer});
+
+    for (int i : {20, 3, 39}) { // the middle, near the start, the end
+        expected.erase(std::find(expected.begin(), expected.end(), readers[size_t(i)]));
+        readers[size_t(i)]->Free();
+    }
+    expectClients(expected);
+
+    // A change recalculates every remaining reader; links already known are not added again.
+    g->Set(5);
+    s->PerformCalculations();
+    EXPECT_EQ(readers[0]->Zl(), 10);
+    EXPECT_EQ(readers[38]->Zl(), 48);
+    expectClients(expected);
+
+    // New readers join at the end, in the order they read.
+    auto* late1 = tree->Box(QStringLiteral("late1"));
+    auto* late2 = tree->Box(QStringLiteral("late2"));
+    late1->Rule = [g](TTestBox* self) { self->Set(g->Zl() * 3); };
+    late2->Rule = [g](TTestBox* self) { self->Set(g->Zl() * 4); };
+    s->PerformCalculations();
+    EXPECT_EQ(late2->Zl(), 20);
+    expected.push_back(late1);
+    expected.push_back(late2);
+    expectClients(expected);
 }
 
 TEST(CalcEngine, WriterOfTwoBoxesRunsOncePerCalculation) {

@@ -253,41 +253,59 @@ TEST(NodeTree, ChildrenJoinTheirParentOnceInCreationOrder) {
     EXPECT_EQ(group->GetChilds(10), made[11]);
 }
 
-// The list's order and membership match a plain vector through long runs of adds and removals, past the
-// size where it starts its index (collisions and removals in the middle of probe runs included).
+// The list's order and membership match a plain vector through long runs of adds and removals: lists that
+// stay within their inline room, lists that cross it and the size where the set starts, and long lists
+// (collisions and removals in the middle of probe runs included); appends of absent nodes mixed in.
 TEST(NodeList, OrderAndMembershipFollowAPlainVector) {
-    std::vector<TFormNode*> pool;
-    for (uintptr_t i = 1; i <= 300; ++i)
-        pool.push_back(reinterpret_cast<TFormNode*>(i * 64)); // only compared, never read
-    TNodeList list;
-    std::vector<TFormNode*> model;
-    uint32_t seed = 12345;
-    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 300; };
-    for (int step = 0; step < 20000; ++step) {
-        TFormNode* n = pool[next()];
-        const bool present = std::find(model.begin(), model.end(), n) != model.end();
-        switch (step % 5) {
-        case 0:
-        case 1:
-        case 2:
-            ASSERT_EQ(list.AddOnce(n), !present);
-            if (!present)
-                model.push_back(n);
-            break;
-        case 3:
-            ASSERT_EQ(list.Remove(n), present);
-            model.erase(std::remove(model.begin(), model.end(), n), model.end());
-            break;
-        default:
-            ASSERT_EQ(list.TakeFirst(), model.empty() ? nullptr : model.front());
-            if (!model.empty())
-                model.erase(model.begin());
+    for (uintptr_t poolSize : {2, 3, 13, 14, 40, 300}) {
+        SCOPED_TRACE(poolSize);
+        std::vector<TFormNode*> pool;
+        for (uintptr_t i = 1; i <= poolSize; ++i)
+            pool.push_back(reinterpret_cast<TFormNode*>(i * 64)); // only compared, never read
+        TNodeList list;
+        std::vector<TFormNode*> model;
+        uint32_t seed = 12345;
+        auto next = [&seed, poolSize] {
+            return seed = seed * 1103515245u + 12345u, (seed >> 8) % uint32_t(poolSize);
+        };
+        for (int step = 0; step < 20000; ++step) {
+            TFormNode* n = pool[next()];
+            const bool present = std::find(model.begin(), model.end(), n) != model.end();
+            switch (step % 6) {
+            case 0:
+            case 1:
+            case 2:
+                ASSERT_EQ(list.AddOnce(n), !present);
+                if (!present) model.push_back(n);
+                break;
+            case 3:
+                ASSERT_EQ(list.Remove(n), present);
+                model.erase(std::remove(model.begin(), model.end(), n), model.end());
+                break;
+            case 4:
+                if (!present) {
+                    list.Append(n);
+                    model.push_back(n);
+                }
+                break;
+            default:
+                ASSERT_EQ(list.TakeFirst(), model.empty() ? nullptr : model.front());
+                if (!model.empty()) model.erase(model.begin());
+            }
+            ASSERT_EQ(list.Contains(n), std::find(model.begin(), model.end(), n) != model.end());
+            ASSERT_EQ(list.Count(), int(model.size()));
+            ASSERT_EQ(list.Last(), model.empty() ? nullptr : model.back());
         }
-        ASSERT_EQ(list.Contains(n), std::find(model.begin(), model.end(), n) != model.end());
-    }
-    ASSERT_EQ(list.ToVector(), model);
-    for (TFormNode* n : pool) {
-        const auto it = std::find(model.begin(), model.end(), n);
-        ASSERT_EQ(list.IndexOf(n), it == model.end() ? -1 : int(it - model.begin()));
+        ASSERT_EQ(list.ToVector(), model);
+        for (TFormNode* n : pool) {
+            const auto it = std::find(model.begin(), model.end(), n);
+            ASSERT_EQ(list.IndexOf(n), it == model.end() ? -1 : int(it - model.begin()));
+        }
+        TNodeList moved = std::move(list);
+        EXPECT_EQ(moved.ToVector(), model);
+        EXPECT_TRUE(list.IsEmpty());
+        moved.Clear();
+        EXPECT_TRUE(moved.IsEmpty());
+        EXPECT_FALSE(moved.Contains(pool[0]));
     }
 }

@@ -55,6 +55,7 @@ QStringList Drzewa() {
 }
 
 TEST(FormTreesTest, EveryFormCreatesItsBoxesInTheCommittedOrder) {
+    TRejestrSuity rejestr;
     RejestrujKlasyRokuDoTestow();
     const QStringList wiersze = Drzewa();
     ASSERT_GT(wiersze.size(), 1000);

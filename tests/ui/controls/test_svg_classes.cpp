@@ -4,13 +4,18 @@
 
 #include "calc/framework/exception.h"
 #include "platform/settings_store.h"
+#include "platform/svglib/bmp_file.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace test_svg_classes {
 
@@ -96,6 +101,53 @@ TEST_F(TSVGFixture, TheRendererDrawsLayersOnAnOpaquePage) {
     EXPECT_GT(memory->GetID(), image->GetID());
     TIntfPtr<TSVGImage> missing(new TSVGImage(QStringLiteral("NOPE_SVG"), &Module));
     EXPECT_FALSE(missing->CreateBitmap(10, 10, false, 0));
+}
+
+// The renderer's files become the images the image reader makes of them: the renderer's own (pixels aligned,
+// turned in place), the older layout with the pixels right after the header, and other kinds of file.
+TEST_F(TSVGFixture, ARenderedFileReadsAsTheImageReaderReadsIt) {
+    TIntfPtr<TSVGImage> image(new TSVGImage(QStringLiteral("P1S1_BG_CF_SVG"), &Module));
+    TIntfPtr<ISVGBitmap> rendered = image->GetSVGBitmap(101, 37, true, 0, QString());
+    ASSERT_TRUE(rendered);
+    QByteArray own(rendered->SaveToBuffer(nullptr, 0), '\0');
+    rendered->SaveToBuffer(own.data(), int32_t(own.size()));
+    // Alpha left unset where the file does not use it, and colours on every row.
+    QImage varied(7, 5, QImage::Format_ARGB32);
+    for (int y = 0; y < varied.height(); ++y)
+        for (int x = 0; x < varied.width(); ++x)
+            varied.setPixel(x, y, qRgba(x * 30, y * 50, 200 - x * y, x * 20));
+    QByteArray bmp24;
+    {
+        QBuffer out(&bmp24);
+        out.open(QIODevice::WriteOnly);
+        varied.convertToFormat(QImage::Format_RGB888).save(&out, "BMP");
+    }
+    const struct {
+        const char* name;
+        QByteArray file;
+    } cases[] = {
+        {"renderer", own},
+        {"pixels after the header", svglib::BmpFile(varied)},
+        {"24 bits", bmp24},
+    };
+    for (const auto& c : cases) {
+        const QImage expected = QImage::fromData(c.file);
+        ASSERT_FALSE(expected.isNull()) << c.name;
+        auto* copy = static_cast<uchar*>(std::malloc(size_t(c.file.size())));
+        std::memcpy(copy, c.file.constData(), size_t(c.file.size()));
+        std::unique_ptr<TMainBitmap> read = TSVGImage::BitmapFromBMP(copy, c.file.size());
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(read->format(), expected.format()) << c.name;
+        EXPECT_EQ(read->size(), expected.size()) << c.name;
+        EXPECT_EQ(read->dotsPerMeterX(), expected.dotsPerMeterX()) << c.name;
+        EXPECT_EQ(read->dotsPerMeterY(), expected.dotsPerMeterY()) << c.name;
+        for (int y = 0; y < expected.height(); ++y)
+            EXPECT_EQ(std::memcmp(read->constScanLine(y), expected.constScanLine(y),
+                                  size_t(expected.bytesPerLine())),
+                      0)
+                << c.name << " row " << y;
+    }
+    EXPECT_FALSE(TSVGImage::BitmapFromBMP(static_cast<uchar*>(std::malloc(10)), 10));
 }
 
 TEST_F(TSVGFixture, CacheEntryPointsAndLiveCount) {

@@ -151,7 +151,7 @@ protected:
         auto* p = dynamic_cast<UPIT38::TPIT38*>(z ? z->GetPIT38(f->GetKogoDane()) : nullptr);
         if (!p) return std::nullopt;
         pJest = true;
-        return SumaNiePustych({p->RazemDochod, p->DochodWalutWirtual});
+        return SumaWlaczonychNiePustych({p->RazemDochod, p->DochodWalutWirtual});
     }
 };
 class TDSF1_ppLacznDochodLiniowka : public TDochodowa {
@@ -164,8 +164,8 @@ protected:
         TFormularzKogoData* p = z ? z->GetPIT36L(f->GetKogoDane()) : nullptr;
         if (!p) return std::nullopt;
         pJest = true;
-        return SumaNiePustych({UPIT38::KwotaKlasy(p, QStringLiteral("TPIT36L_DochodDG")),
-                               UPIT38::KwotaKlasy(p, QStringLiteral("TPIT36L_DochodDSPR"))});
+        return SumaWlaczonychNiePustych({UPIT38::KwotaKlasy(p, QStringLiteral("TPIT36L_DochodDG")),
+                                         UPIT38::KwotaKlasy(p, QStringLiteral("TPIT36L_DochodDSPR"))});
     }
 };
 class TDSF1_ppLacznDochodZagrJednKontr : public TKwota2Nieujemna {
@@ -194,8 +194,8 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TDSF1* f = Forma(this))
-            Ustaw(this, SumaNiePustych({f->ppLacznDochodSkala, f->ppLacznDochodPapiery,
-                                        f->ppLacznDochodLiniowka, f->ppLacznDochodZagrJednKontr}));
+            Ustaw(this, SumaWlaczonychNiePustych({f->ppLacznDochodSkala, f->ppLacznDochodPapiery,
+                                                  f->ppLacznDochodLiniowka, f->ppLacznDochodZagrJednKontr}));
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
@@ -294,7 +294,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TDSF1* f = Forma(this))
-            Ustaw(this, SumaNiePustych({f->ppSkladSkala, f->ppSkladLiniowka, f->ppSkladZdrowot}));
+            Ustaw(this, SumaWlaczonychNiePustych({f->ppSkladSkala, f->ppSkladLiniowka, f->ppSkladZdrowot}));
     }
 };
 

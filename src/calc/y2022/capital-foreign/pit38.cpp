@@ -75,7 +75,8 @@ std::optional<Currency> SumaPIT8C(TFormNode* pPole, TDanePIT8C pRodzaj) {
     if (!osoba || !osoba->PIT8CExists(&formy) || formy.isEmpty()) return std::nullopt;
     std::optional<Currency> s;
     auto dodaj = [&](TFormNode* form, const char* klasa) {
-        if (auto v = KwotaNiePustego(KwotaKlasy(form, QLatin1String(klasa)))) s = s.value_or(Currency()) + *v;
+        if (auto v = KwotaWlaczonegoNiePustego(KwotaKlasy(form, QLatin1String(klasa))))
+            s = s.value_or(Currency()) + *v;
     };
     auto opodatkowany = [](TFormNode* form) {
         for (const char* k : {"TPodlegaOpodatkCalosc", "TPodlegaOpodatkCzesc"}) {
@@ -615,8 +616,8 @@ public:
 namespace pit38_cpp {
 // Boxes 33 + 43 + 44 + 47 as a variant.
 std::optional<Currency> Zobowiazanie(TPIT38* f) {
-    return SumaNiePustych({f->PodatekNalezny, f->PodatekNaleznyArt30bUst1a, f->ZryczPodDochArt29_30_30a,
-                           f->RoznicaPomZryczPodAPodZaplZaGranica});
+    return SumaWlaczonychNiePustych({f->PodatekNalezny, f->PodatekNaleznyArt30bUst1a,
+                                     f->ZryczPodDochArt29_30_30a, f->RoznicaPomZryczPodAPodZaplZaGranica});
 }
 } // namespace pit38_cpp
 

@@ -25,7 +25,7 @@ void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
 }
 
 void UstawSume(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b) {
-    Ustaw(pWynik, SumaNiePustych({a, b}));
+    Ustaw(pWynik, SumaWlaczonychNiePustych({a, b}));
 }
 
 Currency MnozDziel(Currency a, Currency b, Currency c) {

@@ -43,7 +43,7 @@ protected:
 // Makes the PIT/ZG list of a return under the node (caption "PIT/ZG", the return's person).
 TFormulDataListKogoData* UtworzListePITZG(TFormNode* pParent, TKogoDane pKogo);
 
-// The variant sum of two parts into the box.
+// The variant sum of two parts into the box (SumaWlaczonychNiePustych: a disabled part adds nothing).
 void UstawSume(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b);
 // Writes the amount, or empties the box for nothing.
 void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v);

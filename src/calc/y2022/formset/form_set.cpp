@@ -85,6 +85,16 @@ void RejestrujWezelZestawu(const QString& pKlasa, TFabrykaWezla pFabryka) {
     gWezly.insert(pKlasa, std::move(pFabryka));
 }
 
+QHash<QString, TFabrykaWezla> ZarejestrowaneWezlyZestawu() {
+    QMutexLocker lock(&gRejestrLock);
+    return gWezly;
+}
+
+void PrzywrocWezlyZestawu(QHash<QString, TFabrykaWezla> pWezly) {
+    QMutexLocker lock(&gRejestrLock);
+    gWezly = std::move(pWezly);
+}
+
 // ---------------------------------------------------------------- construction
 
 TZestawFormularzy::TZestawFormularzy(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption)

@@ -11,6 +11,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 
+#include <QHash>
 #include <QList>
 #include <functional>
 #include <pugixml.hpp>
@@ -188,3 +189,6 @@ private:
 // the child order as a plain node. Read under a lock afterwards.
 using TFabrykaWezla = std::function<TFormNode*(TFormNode* pParent)>;
 void RejestrujWezelZestawu(const QString& pKlasa, TFabrykaWezla pFabryka);
+// Every registered factory, and putting them all back, for a caller that gives back what it found.
+QHash<QString, TFabrykaWezla> ZarejestrowaneWezlyZestawu();
+void PrzywrocWezlyZestawu(QHash<QString, TFabrykaWezla> pWezly);

@@ -27,7 +27,7 @@ bool Wybrane(TEnumItem* p) {
 }
 
 void UstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pPola) {
-    const std::optional<Currency> s = SumaNiePustych(pPola);
+    const std::optional<Currency> s = SumaWlaczonychNiePustych(pPola);
     if (s)
         pCel->SetValue(*s);
     else
@@ -86,9 +86,9 @@ void DomyslnyWiersz(TPFEnum* pRodzaj, TEnumItem* pFaktyczne, TEnumItem* pProcent
 void Limit50Proc(std::initializer_list<TPFKwotowe*> pPrzychody, std::initializer_list<TPFKwotowe*> pKoszty,
                  TPoleFormularza* pNaPolu, TPoleFormularza* pNazwanePole) {
     if (!pNaPolu || !pNazwanePole) return;
-    const Currency podstawa = SumaNiePustych(pPrzychody).value_or(Currency());
+    const Currency podstawa = SumaWlaczonychNiePustych(pPrzychody).value_or(Currency());
     const Currency limit = RoundToDigitCurr(1, 0.01, podstawa.ToLongDouble() / 2);
-    if (SumaNiePustych(pKoszty).value_or(Currency()) > limit)
+    if (SumaWlaczonychNiePustych(pKoszty).value_or(Currency()) > limit)
         pNaPolu->AddErr(Komunikat(TUserMsgWeight::Mid, true,
                                   QStringLiteral("Kwota kosztów uzyskania przychodów przekracza 50%% kwoty "
                                                  "przychodów z poz. %s.")),

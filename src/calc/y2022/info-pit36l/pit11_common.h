@@ -40,7 +40,8 @@ inline TUserMsg Wysoki(const QString& t) {
 // Any of the boxes not empty (NiePuste).
 bool JakiesWyp(std::initializer_list<TPoleFormularza*> pPola);
 bool Wybrane(TEnumItem* p);
-// Stores the sum of the non-empty boxes (SumaNiePustych), or empties the target when every summand is empty.
+// Stores the sum of the enabled non-empty boxes (SumaWlaczonychNiePustych), or empties the target when every
+// summand is empty.
 void UstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pPola);
 // Income of revenue and revenue with 50 % costs after the costs; never negative, empty when all are.
 void DochodA(TPFKwotowe* pR, TPFKwotowe* pR50, TPFKwotowe* pK, TPFKwotowe* pK50, TPFKwotowe* pD);

@@ -9,22 +9,22 @@
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/annexes/pitbr.h"
 #include "calc/y2022/annexes/pitz.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/identification_number.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/lump_sum_blocks.h"
 #include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/info-pit36l/pit36l.h"
-#include "calc/y2022/pit28/pit28_boxes.h"
-#include "calc/y2022/pit28/shared_blocks.h"
 
 #include <optional>
 
 namespace Ex2022::uPIT36L {
 
-using uPIT28::Kid;
-using uPIT28::Nieujemna;
-using uPIT28::Przypisz;
-using uPIT28::Ustaw;
+using UBlokiRyczaltu::Kid;
+using UBlokiRyczaltu::Nieujemna;
+using UBlokiRyczaltu::Przypisz;
+using UBlokiRyczaltu::Ustaw;
 
 // The PIT-36L above a node; nullptr when there is none.
 TPIT36L* F36L(const TFormNode* pNode);

@@ -2,6 +2,7 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/money.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/annexes/pitds.h"

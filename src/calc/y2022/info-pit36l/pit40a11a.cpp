@@ -39,12 +39,10 @@ const QString kBrakZaliczki = QStringLiteral(
 
 // Missing-revenue and missing-advance rules, attached by the box they concern.
 void BrakPrzychodu(TPoleFormularza* p, TPFKwotowe* pPrzychod, TPFKwotowe* pZaliczka) {
-    if (p == pPrzychod && !WlaczoneNiePuste(pPrzychod) && WlaczoneNiePuste(pZaliczka))
-        p->AddErr(Rekord(kBrakPrzychodu));
+    if (p == pPrzychod && !NiePuste(pPrzychod) && NiePuste(pZaliczka)) p->AddErr(Rekord(kBrakPrzychodu));
 }
 void BrakZaliczki(TPoleFormularza* p, TPFKwotowe* pZaliczka, TPFKwotowe* pPrzychod) {
-    if (p == pZaliczka && !WlaczoneNiePuste(pZaliczka) && WlaczoneNiePuste(pPrzychod))
-        p->AddErr(Rekord(kBrakZaliczki));
+    if (p == pZaliczka && !NiePuste(pZaliczka) && NiePuste(pPrzychod)) p->AddErr(Rekord(kBrakZaliczki));
 }
 
 // A row a PIT-40A does not use: the finding goes to the first filled box of the list (pDomyslny when none
@@ -54,7 +52,7 @@ void Niepotrzebnie(TPIT40A11A* f, TPoleFormularza* p, bool pWarunek, std::initia
     if (!pWarunek) return;
     TPoleFormularza* cel = pDomyslny;
     for (TPFKwotowe* c : pCele)
-        if (WlaczoneNiePuste(c)) {
+        if (NiePuste(c)) {
             cel = c;
             break;
         }
@@ -92,7 +90,7 @@ void SprawdzPole(TPoleFormularza* p) {
     BrakPrzychodu(p, f->PrzychodEmerytKraj, f->ZaliczkaEmerytKraj);
     BrakZaliczki(p, f->ZaliczkaEmerytKraj, f->PrzychodEmerytKraj);
     if (p == f->PIT40A11APodatekNalezny) {
-        if (tryb && !WlaczoneNiePuste(f->PIT40A11APodatekNalezny))
+        if (tryb && !NiePuste(f->PIT40A11APodatekNalezny))
             p->AddErr(errLow, Komunikat(QStringLiteral("Nie podano kwoty podatku należnego.")));
         return;
     }
@@ -114,33 +112,31 @@ void SprawdzPole(TPoleFormularza* p) {
         BrakZaliczki(p, f->ZaliczkaZasilekPieniezny, f->PrzychodZasilekPieniezny);
         BrakPrzychodu(p, f->Poz38, f->Poz39);
         BrakZaliczki(p, f->Poz39, f->Poz38);
-        if (p == f->Poz40a && !WlaczoneNiePuste(f->Poz40) && WlaczoneNiePuste(f->Poz41))
+        if (p == f->Poz40a && !NiePuste(f->Poz40) && NiePuste(f->Poz41))
             p->AddErr(
                 Rekord(QStringLiteral("Nie podano kwoty przychodu (dochodu) w poz. %s lub/i w poz. %s.")),
                 {f->Poz40a->NumerPola(), f->Poz40b->NumerPola()});
         BrakZaliczki(p, f->Poz41, f->Poz40);
-        if (p == f->Poz42a && !WlaczoneNiePuste(f->Poz42) && WlaczoneNiePuste(f->Poz43))
+        if (p == f->Poz42a && !NiePuste(f->Poz42) && NiePuste(f->Poz43))
             p->AddErr(Rekord(QStringLiteral(
                           "Nie podano kwoty przychodu (dochodu) w poz. %s lub/i w poz. %s lub/i w poz. %s.")),
                       {f->Poz42a->NumerPola(), f->Poz42b->NumerPola(), f->Poz42c->NumerPola()});
         BrakZaliczki(p, f->Poz43, f->Poz42);
         return;
     }
-    Niepotrzebnie(
-        f, p, WlaczoneNiePuste(f->PrzychodZasilekPieniezny) || WlaczoneNiePuste(f->ZaliczkaZasilekPieniezny),
-        {f->PrzychodZasilekPieniezny}, f->ZaliczkaZasilekPieniezny,
-        Wiersz(
-            QStringLiteral("Zasiłki pieniężne z ubezpieczenia społecznego, inne niż zasiłki macierzyńskie")));
-    Niepotrzebnie(f, p, WlaczoneNiePuste(f->Poz38) || WlaczoneNiePuste(f->Poz39), {f->Poz38}, f->Poz39,
+    Niepotrzebnie(f, p, NiePuste(f->PrzychodZasilekPieniezny) || NiePuste(f->ZaliczkaZasilekPieniezny),
+                  {f->PrzychodZasilekPieniezny}, f->ZaliczkaZasilekPieniezny,
+                  Wiersz(QStringLiteral(
+                      "Zasiłki pieniężne z ubezpieczenia społecznego, inne niż zasiłki macierzyńskie")));
+    Niepotrzebnie(f, p, NiePuste(f->Poz38) || NiePuste(f->Poz39), {f->Poz38}, f->Poz39,
                   Wiersz(QStringLiteral(
                       "Zasiłki macierzyńskie otrzymane przez podatnika do ukończenia 26. roku życia")));
     Niepotrzebnie(
-        f, p, WlaczoneNiePuste(f->Poz40) || WlaczoneNiePuste(f->Poz41), {f->Poz40a, f->Poz40b}, f->Poz41,
+        f, p, NiePuste(f->Poz40) || NiePuste(f->Poz41), {f->Poz40a, f->Poz40b}, f->Poz41,
         Wiersz(QStringLiteral("Zasiłki macierzyńskie otrzymane przez kobietę po ukończeniu 60. roku życia "
                               "albo mężczyznę po ukończeniu 65. roku życia")));
-    Niepotrzebnie(f, p, WlaczoneNiePuste(f->Poz42) || WlaczoneNiePuste(f->Poz43),
-                  {f->Poz42a, f->Poz42b, f->Poz42c, f->Poz43}, nullptr,
-                  Wiersz(QStringLiteral("Zasiłki macierzyńskie pozostałe")));
+    Niepotrzebnie(f, p, NiePuste(f->Poz42) || NiePuste(f->Poz43), {f->Poz42a, f->Poz42b, f->Poz42c, f->Poz43},
+                  nullptr, Wiersz(QStringLiteral("Zasiłki macierzyńskie pozostałe")));
     Niepotrzebnie(
         f, p, true, {f->Poz46, f->Poz47, f->Poz48, f->Poz49, f->PrzychodZwolArt21Ust1Pkt2Pkt75Pkt100},
         nullptr,

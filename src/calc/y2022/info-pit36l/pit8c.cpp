@@ -63,9 +63,9 @@ public:
         TKwota2Nieujemna::DoCheckErrors();
         TPIT8C* f = Formularz(this);
         if (!f) return;
-        const bool inne = WlaczoneNiePuste(f->PIT8C_KwWolnaStypendium) ||
-                          WlaczoneNiePuste(f->PIT8C_StypendiumZalPobranaPrzezPlatnika);
-        if (!WlaczoneNiePuste(this) && inne)
+        const bool inne =
+            NiePuste(f->PIT8C_KwWolnaStypendium) || NiePuste(f->PIT8C_StypendiumZalPobranaPrzezPlatnika);
+        if (!NiePuste(this) && inne)
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano wypłaconej kwoty stypendium.")));
     }
 };
@@ -79,7 +79,7 @@ public:
         if (!f) return;
         const std::optional<Currency> wolna = KwotaWlaczonegoNiePustego(this),
                                       wyplacona = KwotaWlaczonegoNiePustego(f->PIT8C_WyplaconaKwStypendium);
-        const bool zaliczka = WlaczoneNiePuste(f->PIT8C_StypendiumZalPobranaPrzezPlatnika);
+        const bool zaliczka = NiePuste(f->PIT8C_StypendiumZalPobranaPrzezPlatnika);
         if (!wolna) {
             if (wyplacona || zaliczka)
                 AddErr(errLow,
@@ -130,9 +130,8 @@ public:
         TKwotaCNieujemna::DoCheckErrors();
         TPIT8C* f = Formularz(this);
         if (!f) return;
-        const bool inne =
-            WlaczoneNiePuste(f->PIT8C_WyplaconaKwStypendium) || WlaczoneNiePuste(f->PIT8C_KwWolnaStypendium);
-        if (!WlaczoneNiePuste(this) && inne)
+        const bool inne = NiePuste(f->PIT8C_WyplaconaKwStypendium) || NiePuste(f->PIT8C_KwWolnaStypendium);
+        if (!NiePuste(this) && inne)
             AddErr(errLow, Komunikat(QStringLiteral(
                                "Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik "
                                "nie pobrał zaliczki, wpisz 0.")));
@@ -197,8 +196,8 @@ void TPIT8C_PrzychodSekcji::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     auto* s = dynamic_cast<TPIT8C_SekcjaZyskowKapitalowych*>(Parent());
     if (!s || !s->Koszt || !s->InnyKoszt) return;
-    const bool koszty = WlaczoneNiePuste(s->Koszt) || WlaczoneNiePuste(s->InnyKoszt);
-    if (!WlaczoneNiePuste(this) && koszty) AddErr(errLow, Komunikat(kBrakPrzychodu));
+    const bool koszty = NiePuste(s->Koszt) || NiePuste(s->InnyKoszt);
+    if (!NiePuste(this) && koszty) AddErr(errLow, Komunikat(kBrakPrzychodu));
 }
 
 class TPIT8C_PrzychodZbyciePapierWartosc : public TPIT8C_PrzychodSekcji {
@@ -391,10 +390,10 @@ public:
         TKwota2Nieujemna::DoCheckErrors();
         TPIT8C* f = Formularz(this);
         if (!f) return;
-        const bool dane = WlaczoneNiePuste(f->PIT8C_KosztZbyciePapierWartoscArt19) ||
+        const bool dane = NiePuste(f->PIT8C_KosztZbyciePapierWartoscArt19) ||
                           !f->PIT8C_InformPrzychodPapierWartoscAOpodatk->GetEmpty() ||
-                          WlaczoneNiePuste(f->PIT8C_PrzychodOpodatkZbyciePapierWartoscArt19);
-        if (!WlaczoneNiePuste(this) && dane)
+                          NiePuste(f->PIT8C_PrzychodOpodatkZbyciePapierWartoscArt19);
+        if (!NiePuste(this) && dane)
             AddErr(errLow,
                    Komunikat(QStringLiteral(
                        "Podano dane dot. odpłatnego zbycia papierów wartościowych w części E, a "

@@ -1,6 +1,6 @@
 #pragma once
-// The box bases of the PIT-28 tree and the arithmetic its boxes share. Included by the pit28 sources, by the
-// PIT-36L boxes (which reuse the lump-sum blocks) and by the assistant's holder tree (which finds PIT-28 boxes).
+// The box bases of the PIT-28 tree and the arithmetic its boxes share. Included by the pit28 sources and by
+// the assistant's holder tree (which finds PIT-28 boxes).
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
@@ -11,6 +11,7 @@
 #include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/lump_sum_blocks.h"
 #include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/pit28/pit28.h"
 
@@ -23,14 +24,10 @@ namespace Ex2022::uPIT28 {
 TPIT28* F28(const TFormNode* pNode);
 // The S variant of the node's form.
 bool S28(const TFormNode* pNode);
-// A part (child) of a box as an amount.
-TPFKwotowe* Kid(TFormNode* pBox, int pIndex);
-template <class T> void Przypisz(T*& pMember, TFormNode* pParent, int pIndex) {
-    pMember =
-        pParent && pIndex < pParent->ChildCount() ? dynamic_cast<T*>(pParent->GetChilds(pIndex)) : nullptr;
-}
-Currency Nieujemna(Currency v);
-void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v);
+using UBlokiRyczaltu::Kid;
+using UBlokiRyczaltu::Nieujemna;
+using UBlokiRyczaltu::Przypisz;
+using UBlokiRyczaltu::Ustaw;
 // The number of the first descendant of a class of an annex (nothing when it has none or it is empty).
 QVariant WartoscPolaZalacznika(TFormNode* pZal, const QString& pKlasa);
 // The sum of a box of the enabled PIT-28/B annexes of the form (the box's person).

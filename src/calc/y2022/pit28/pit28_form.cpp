@@ -45,18 +45,6 @@ bool S28(const TFormNode* pNode) {
     TPIT28* f = F28(pNode);
     return f && f->GetSTypeFormul();
 }
-TPFKwotowe* Kid(TFormNode* pBox, int pIndex) {
-    return pBox && pIndex < pBox->ChildCount() ? dynamic_cast<TPFKwotowe*>(pBox->GetChilds(pIndex)) : nullptr;
-}
-Currency Nieujemna(Currency v) {
-    return v < Currency() ? Currency() : v;
-}
-void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
-    if (v)
-        p->SetValue(*v);
-    else
-        p->SetEmpty(true);
-}
 QVariant WartoscPolaZalacznika(TFormNode* pZal, const QString& pKlasa) {
     auto* b = dynamic_cast<uPIT28B::TPIT28B*>(pZal);
     auto* p = b ? b->CzescRazem(pKlasa) : dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(pZal, pKlasa));

@@ -3,7 +3,6 @@
 
 #include "calc/y2022/formset/identification_boxes.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
-#include "calc/y2022/pit28/shared_blocks.h"
 
 namespace Ex2022::uPIT28 {
 

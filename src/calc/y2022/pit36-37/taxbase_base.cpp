@@ -115,8 +115,8 @@ protected:
     void DoCalculate() override {
         TPole::DoCalculate();
         if (TbPIT36Wlasciwy(this))
-            TbUstaw(this,
-                    SumaNiePustych({G()->PIT36_pp1UtrataPrawDoOdliczen, G()->PIT36_pp2UtrataPrawDoOdliczen}));
+            TbUstaw(this, SumaWlaczonychNiePustych(
+                              {G()->PIT36_pp1UtrataPrawDoOdliczen, G()->PIT36_pp2UtrataPrawDoOdliczen}));
     }
 };
 
@@ -182,8 +182,9 @@ protected:
         if (OstatnioZObliczen())
             SetEmpty(true);
         if (TbPIT36Wlasciwy(this))
-            TbUstaw(this, SumaNiePustych({G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG,
-                                          G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR}));
+            TbUstaw(this,
+                    SumaWlaczonychNiePustych({G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG,
+                                              G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR}));
     }
 };
 
@@ -290,7 +291,7 @@ protected:
         TFormNode* ostatni = l->GetItem(l->Count() - 1);
         std::optional<Currency> s;
         for (const QString& klasa : Klasy())
-            if (const std::optional<Currency> v = SumaNiePustych({TbKwotaKlasy(ostatni, klasa)}))
+            if (const std::optional<Currency> v = SumaWlaczonychNiePustych({TbKwotaKlasy(ostatni, klasa)}))
                 s = s.value_or(Currency()) + *v;
         TbUstaw(this, s);
     }
@@ -335,7 +336,7 @@ protected:
     void DoCalculate() override {
         TPole::DoCalculate();
         if (TbOsobaDozwolona(this) && TbPIT36(this))
-            TbUstaw(this, SumaNiePustych({Strata(A), G()->ZwiekszStrat[A]}));
+            TbUstaw(this, SumaWlaczonychNiePustych({Strata(A), G()->ZwiekszStrat[A]}));
     }
 };
 
@@ -535,7 +536,8 @@ protected:
             return;
         }
         TKwota2Nieujemna* const* c = Zwieksz ? G()->ZwiekszPodst : G()->ZmniejszPodst;
-        TbUstaw(this, TbPIT36S(this) ? SumaNiePustych({c[0]}) : SumaNiePustych({c[0], c[1], c[2]}));
+        TbUstaw(this, TbPIT36S(this) ? SumaWlaczonychNiePustych({c[0]})
+                                     : SumaWlaczonychNiePustych({c[0], c[1], c[2]}));
     }
 };
 class TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7 : public TTbRazemArt26i<true> {

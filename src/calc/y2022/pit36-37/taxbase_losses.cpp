@@ -512,12 +512,12 @@ protected:
         if (!razem || !GlobalSettings()->Calculation() || !TbPIT36(this))
             return;
         if (TbPIT36S(this)) {
-            TbUstaw(this, SumaNiePustych({razem->Ograniczona(tsDG)}));
+            TbUstaw(this, SumaWlaczonychNiePustych({razem->Ograniczona(tsDG)}));
             return;
         }
         std::optional<Currency> s;
         for (int i : kKolejnosc)
-            if (std::optional<Currency> v = SumaNiePustych({razem->Ograniczona(i)}))
+            if (std::optional<Currency> v = SumaWlaczonychNiePustych({razem->Ograniczona(i)}))
                 s = s.value_or(Currency()) + *v;
         TbUstaw(this, s);
     }

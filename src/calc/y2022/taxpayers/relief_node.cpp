@@ -918,7 +918,8 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::DoCalculate() {
             if (TKwota2Nieujemna* b = this->*kUlgi[u][s]; !Pusty(b) && Wart(b) == Currency())
                 Oproznij(b);
 
-    // Each child once, and only when its value differs.
+    // Each child once, and only when its value differs or it does not yet carry the calculation's mark
+    // (a reloaded file marks every value as typed until its rule writes it again).
     for (int i = 0; i < ChildCount(); ++i) {
         auto* b = static_cast<TKwota2Nieujemna*>(GetChilds(i));
         auto it = robocze.Wartosci.constFind(b);
@@ -927,7 +928,8 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::DoCalculate() {
         if (!it->has_value()) {
             if (!b->GetIsEmptyWithoutCalculation())
                 b->SetEmpty(true);
-        } else if (b->GetIsEmptyWithoutCalculation() || b->GetValue() != **it)
+        } else if (b->GetIsEmptyWithoutCalculation() || b->GetValue() != **it ||
+                   b->GetLastUpdateBy() != lubCalculations)
             b->SetValue(**it);
     }
     ++FIloscObliczen;

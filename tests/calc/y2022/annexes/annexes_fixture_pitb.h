@@ -37,11 +37,7 @@ using kit::Zawiera;
 class PitBFixture : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPITB();
-        RejestrujKlasyPITIP();
-        RejestrujKlasyPITWZ();
-        RejestrujKlasyPIT36L();
+        RejestrujRokDlaSuity();
         TDMKraje& kraje = GetDictionaryModule()->KrajeWydaniaISOMf();
         if (kraje.Count() == 0)
             for (auto [kod, nazwa] : {std::pair{"DE", "NIEMCY"}, {"AD", "ANDORA"}, {"FR", "FRANCJA"}})
@@ -51,6 +47,7 @@ protected:
     }
     static void TearDownTestSuite() {
         UstawPanstwaSzkodliwejKonkurencji({});
+        OddajRejestrSuity();
     }
     // A PIT-36 (or PIT-36S) of the taxpayer.
     TPITSkala* PIT36(bool pS = false, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {

@@ -29,12 +29,8 @@ inline bool Zawiera(TFormNode* pNode, const QString& pCzesc) {
 class AnnexSet : public TZestawyFixture {
 protected:
     AnnexSet() { FSprawdzWszystko = true; }
-    static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPITD();
-        RejestrujKlasyPIT2K();
-        RejestrujKlasyPITM();
-    }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     // A return of the kind (36 or 37) for the person in a new settlement of the given kind.
     TPITSkala* Zeznanie(TEnumRodzajRozliczenia pRodzaj, int pForma, TKogoDane pKogo = kdPod) {
         return ZeznanieW(Zestaw(pRodzaj), pForma, pKogo);

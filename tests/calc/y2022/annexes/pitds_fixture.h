@@ -38,11 +38,7 @@ class PitDSFixture : public TZestawyFixture {
 protected:
     PitDSFixture() { FSprawdzWszystko = true; }
     static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPITDS();
-        RejestrujKlasyPITMIT();
-        RejestrujKlasyPITPM();
-        RejestrujKlasyPITNZI();
+        RejestrujRokDlaSuity();
         TDMKraje& ue = GetDictionaryModule()->KrajeUE();
         if (ue.Count() == 0)
             for (auto [kod, nazwa] : {std::pair{"DE", "NIEMCY"}, {"AT", "AUSTRIA"}})
@@ -51,7 +47,6 @@ protected:
         if (kraje.Count() == 0)
             for (auto [kod, nazwa] : {std::pair{"DE", "NIEMCY"}, {"FR", "FRANCJA"}})
                 new TDMKraj(&kraje, QString::fromLatin1(kod), QString::fromLatin1(nazwa));
-        RejestrujKlasyPIT36L();
         // A branch number with a letter, to show the lookup ignores the letter case.
         TDMNumerWyboruDSPRList& l = GetDictionaryModule()->NumerWyboruDSPRRecords();
         bool jest = false;
@@ -59,6 +54,7 @@ protected:
             jest = jest || l.GetItem(i)->Numer == QLatin1String("9A");
         if (!jest) new TDMNumerWyboruDSPR(&l, 2, QStringLiteral("9A"), QStringLiteral("Dział próbny"));
     }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TPITSkala* PIT36(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         auto* r = Dodaj<TPITSkala>(Zestaw(pRodzaj), QStringLiteral("TPITSkala"));
         r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);

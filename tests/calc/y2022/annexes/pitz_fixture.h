@@ -8,13 +8,6 @@ namespace annexes_pitb_test {
 
 class PitZFixture : public PitBFixture {
 protected:
-    static void SetUpTestSuite() {
-        PitBFixture::SetUpTestSuite();
-        RejestrujKlasyPITZ();
-    }
-    static void TearDownTestSuite() {
-        PitBFixture::TearDownTestSuite();
-    }
     // The linear-rate return with a PIT/B, so that its list lets a PIT/Z in.
     TPIT36L* PIT36LZ(bool pS = false) {
         TPIT36L* r = PIT36L(pS);

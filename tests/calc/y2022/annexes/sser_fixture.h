@@ -5,6 +5,7 @@
 
 #include "calc/y2022/annexes/ssea.h"
 #include "calc/y2022/annexes/sser.h"
+#include "kit/calc_test_kit.h"
 
 namespace sser_fixture {
 
@@ -13,7 +14,13 @@ using namespace pitd_fixture;
 class SserSet : public AnnexSet {
 protected:
     static void SetUpTestSuite() {
-        AnnexSet::SetUpTestSuite();
+        // Saved files compare whole: the year's set aggregates hold boxes that a reload marks as typed (the
+        // file's reading rule) and no rule writes again.
+        ZachowajRejestrSuity();
+        RejestrujKlasyPIT36PIT37();
+        RejestrujKlasyPITD();
+        RejestrujKlasyPIT2K();
+        RejestrujKlasyPITM();
         RejestrujKlasySSER();
     }
     static TSSER* SSER(TPITSkala* r, TKogoDane k = kdPod) {

@@ -9,14 +9,6 @@ namespace annexes_pitb_test {
 
 class PitBR : public PitBFixture {
 protected:
-    static void SetUpTestSuite() {
-        PitBFixture::SetUpTestSuite();
-        RejestrujKlasyPITBR();
-    }
-    static void TearDownTestSuite() {
-        TFormRegistry::Unregister(QStringLiteral("TPITBR"));
-        PitBFixture::TearDownTestSuite();
-    }
     static TPITBR* DodajBR(TPITSkala* r) {
         auto* l = r->RycoBR->RycoBROsoby(kdPod);
         auto* z = dynamic_cast<TPITBR*>(l->AddPITBR());

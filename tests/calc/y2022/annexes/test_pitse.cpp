@@ -6,14 +6,6 @@ namespace annexes_pitb_test {
 
 class PitSE : public PitBFixture {
 protected:
-    static void SetUpTestSuite() {
-        PitBFixture::SetUpTestSuite();
-        RejestrujKlasyPITSE();
-    }
-    static void TearDownTestSuite() {
-        TFormRegistry::Unregister(QStringLiteral("TPITSE"));
-        PitBFixture::TearDownTestSuite();
-    }
     static TPITSE* DodajSE(TPITSkala* r) {
         auto* l = r->RycoSE->RycoSEOsoby(kdPod);
         auto* z = dynamic_cast<TPITSE*>(l->AddPITSE());

@@ -52,12 +52,8 @@ const QString kPESEL = QStringLiteral("44051401458");
 
 class PitWz : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPITWZ();
-        RejestrujKlasyPITIP();
-        RejestrujKlasyPIT36L();
-    }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
             z->Free();

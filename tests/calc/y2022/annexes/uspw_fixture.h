@@ -107,9 +107,12 @@ protected:
 class UsPw : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // Its own stand-in fills the slip: the year's generator would fill the boxes these tests leave empty.
+        ZachowajRejestrSuity();
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyZalacznikow();
     }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     void SetUp() override {
         FZestaw = TZestawFormularzy::Create(rroPodatnika);
         FZeznanie = dynamic_cast<TPITSkala*>(FZestaw->AddForm(QStringLiteral("TPITSkala"), kdPod));

@@ -49,12 +49,8 @@ inline bool MaKomunikat(TFormNode* pNode, const QString& pPoczatek, TErrorWeight
 
 class Cfc : public TZestawyFixture {
 protected:
-    static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyZalacznikow();
-        RejestrujKlasyKapitalZagr();
-        RejestrujKlasyInfoPIT36L();
-    }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     static TPITSkala* PIT37(TZestawFormularzy* z) {
         auto* r = Dodaj<TPITSkala>(z, QStringLiteral("TPITSkala"));
         if (r) r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);

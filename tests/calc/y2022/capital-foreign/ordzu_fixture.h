@@ -59,10 +59,13 @@ inline QString Nip(const QString& pNine) {
 class OrdZu : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
+        // The slips keep the amounts typed here: the year's generator would fill them from the returns.
+        ZachowajRejestrSuity();
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyZalacznikow();
     }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
         return FZestawy.back();

@@ -113,6 +113,7 @@ inline std::string Tekst(const pugi::xml_document& d) {
 class Kapital : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
+        ZachowajRejestrSuity();
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyZalacznikow();
         RejestrujKlasyPIT8C();
@@ -120,10 +121,7 @@ protected:
             return TFormNode::CreateObj<TTestPodatnicy>(p);
         });
     }
-    // Other suites of the binary keep the plain aggregate.
-    static void TearDownTestSuite() {
-        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
-    }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     static TPIT38* PIT38(TZestawFormularzy* z, TKogoDane k = kdPod) {
         auto* f = Dodaj<TPIT38>(z, QStringLiteral("TPIT38"), k);
         return f;

@@ -68,11 +68,8 @@ using kit::Zawiera;
 
 class PitZg : public TZestawyFixture {
 protected:
-    static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyZalacznikow();
-        RejestrujKlasyPITZG();
-    }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     static TPITSkala* Zeznanie(TZestawFormularzy* z, bool pPIT36) {
         auto* r = ::Dodaj<TPITSkala>(z, QStringLiteral("TPITSkala"));
         if (!r) return nullptr;

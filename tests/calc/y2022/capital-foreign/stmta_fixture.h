@@ -63,12 +63,8 @@ using kit::Xml;
 
 class Stmta : public TZestawyFixture {
 protected:
-    static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyKapitalZagr();
-        RejestrujKlasyZalacznikow();
-        RejestrujKlasyPIT36L();
-    }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     // A PIT-36 (or PIT-37) of the person with this business income typed and locked.
     TPITSkala* Skala(TZestawFormularzy* z, bool pPIT36, Currency pPrzychodDG, TKogoDane pKogo = kdPod) {
         auto* r = Dodaj<TPITSkala>(z, "TPITSkala", pKogo);

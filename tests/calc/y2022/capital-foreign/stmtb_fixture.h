@@ -50,10 +50,14 @@ using kit::Xml;
 class Stmtb : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
+        // Addresses are typed before the first calculation: in the year's set the address synchroniser would
+        // give a new form the person's record then.
+        ZachowajRejestrSuity();
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyZalacznikow();
         RejestrujKlasyKapitalZagr();
     }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
 };
 

@@ -2,6 +2,8 @@
 // contribution limit, the correction purpose and a save and load through the set's XML.
 #include "cfc_fixture.h"
 
+#include "calc/framework/box_sums.h"
+
 #include "calc/y2022/annexes/uspw.h"
 
 namespace cfc_test {
@@ -38,6 +40,20 @@ TEST_F(Cfc, LevyIsFourPercentAboveTheMillionLessForeignTax) {
     EXPECT_FALSE(d->DochodPoPomniejszen->GetEmpty());
     EXPECT_EQ(d->DochodPoPomniejszen->GetValue(), Zl(0));
     EXPECT_EQ(static_cast<Ex2022::UPITClasses::TRok_NowaAnaliza*>(d->Rok)->GetValue(), 2023);
+}
+
+// A variant sum leaves a disabled part out, also when the user's sum rows keep it from reading empty.
+TEST_F(Cfc, LevyIncomeLeavesADisabledPartWithTheUsersSumRowsOut) {
+    TZestawFormularzy* z = Zestaw();
+    auto* d = Dodaj<TDSF1>(z, "TDSF1");
+    ASSERT_NE(d, nullptr);
+    d->ppLacznDochod->Nie->SetValue(true);
+    d->ppLacznDochodSkala->SetValue(Zl(1200000));
+    d->ppLacznDochodPapiery->Sumator()->AddItem(QStringLiteral("500"), QStringLiteral("wiersz"), 0, false);
+    d->ppLacznDochodPapiery->SetEnabled(false);
+    Przelicz(z);
+    ASSERT_FALSE(d->ppLacznDochodPapiery->GetEnabled());
+    EXPECT_EQ(d->LacznDochod->GetValue(), Zl(1200000));
 }
 
 TEST_F(Cfc, TotalAtTheMillionIsReportedInCheckAllMode) {

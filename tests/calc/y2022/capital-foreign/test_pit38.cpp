@@ -155,6 +155,18 @@ TEST_F(Kapital, Pit38RevenueAndCostsFromPit8CKeepUserRows) {
     EXPECT_TRUE(f->RazemStrata->GetEmpty());
 }
 
+// A variant sum leaves a disabled box out, also when the user's sum rows keep it from reading empty.
+TEST_F(Kapital, Pit38ADisabledSummandWithTheUsersSumRowsAddsNothing) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT38* f = PIT38(z);
+    f->ppInnePrzychody_Przych->SetValue(Zl(300));
+    f->PrzychPIT8C->SumatorAdd(QVariant::fromValue(Zl(5)), QStringLiteral("moje"), false);
+    f->PrzychPIT8C->SetEnabled(false);
+    Przelicz(z);
+    ASSERT_FALSE(f->PrzychPIT8C->GetEnabled());
+    EXPECT_EQ(f->RazemPrzych->GetValue(), Zl(300));
+}
+
 TEST_F(Kapital, Pit38SecuritiesIncomeTaxAndTheArt30bLimit) {
     TZestawFormularzy* z = Zestaw();
     TPIT38* f = PIT38(z);

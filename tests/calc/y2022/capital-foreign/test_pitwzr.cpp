@@ -4,6 +4,7 @@
 #include "calc/y2022/formset/identification_new.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,11 @@ std::optional<double> Kw(TPFKwotowe* p) {
 
 class PitWzr : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RejestrujKlasyPITWZR(); }
+    static void SetUpTestSuite() {
+        ZachowajRejestrSuity();
+        RejestrujKlasyPITWZR();
+    }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     void TearDown() override {
         for (TFormNode* f : FFormy)
             f->Free();

@@ -16,7 +16,6 @@ class PitZgBiznes : public PitZg {
 protected:
     static void SetUpTestSuite() {
         PitZg::SetUpTestSuite();
-        RejestrujKlasyPIT36L();
         TDMKraje& kraje = GetDictionaryModule()->KrajeWydaniaISOMf();
         if (kraje.Count() == 0)
             for (auto [kod, nazwa] : {std::pair{"DE", "NIEMCY"}, {"AD", "ANDORA"}, {"FR", "FRANCJA"}})

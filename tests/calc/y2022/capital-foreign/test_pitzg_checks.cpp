@@ -10,7 +10,6 @@ class PitZgSprawdzenia : public PitZg {
 protected:
     static void SetUpTestSuite() {
         PitZg::SetUpTestSuite();
-        RejestrujKlasyKapitalZagr();
         TDMKraje& kraje = GetDictionaryModule()->KrajeWydaniaISOMf();
         if (kraje.Count() == 0)
             for (auto [kod, nazwa] : {std::pair{"DE", "NIEMCY"}, {"AD", "ANDORA"}, {"FR", "FRANCJA"}})

@@ -70,16 +70,14 @@ protected:
 class InfoSuite : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
+        ZachowajRejestrSuity();
         RejestrujKlasyInfoPIT36L();
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode* p) -> TFormNode* {
             return TFormNode::CreateObj<TTestPodatnicy8C>(p);
         });
         RejestrujKlasyORDZU();
     }
-    static void TearDownTestSuite() {
-        TFormRegistry::Unregister(QStringLiteral("TORDZU"));
-        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
-    }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     static TTestPodatnik8C* Podatnik(TZestawFormularzy* z, TKogoDane k) {
         auto* p = dynamic_cast<TTestPodatnicy8C*>(z->Podatnicy);
         return p ? p->Osoby[k] : nullptr;

@@ -66,10 +66,12 @@ protected:
 class PIT11Test : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
+        ZachowajRejestrSuity();
         RejestrujKlasyInfoPIT36L();
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
                               [](TFormNode* p) { return TFormNode::CreateObj<TTestowiPodatnicy>(p); });
     }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroMalzonkowOsobno) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
         return FZestawy.back();

@@ -58,13 +58,8 @@ inline std::string Tekst(const pugi::xml_document& d) {
 
 class PIT36LTest : public TZestawyFixture {
 protected:
-    static void SetUpTestSuite() {
-        RejestrujKlasyPIT36L();
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyZalacznikow();
-        RejestrujKlasyKapitalZagr();
-        RejestrujKlasyPITO();
-    }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     static TPIT36L* PIT36L(TZestawFormularzy* z, TKogoDane k = kdPod) {
         auto* f = Dodaj<TPIT36L>(z, QStringLiteral("TPIT36L"), k);
         return f;

@@ -1,5 +1,7 @@
 #include "info_fixture_pit11.h"
 
+#include "calc/framework/box_sums.h"
+
 namespace tpit11 {
 
 using namespace Ex2022::uPIT11;
@@ -164,6 +166,17 @@ TEST_F(PIT11Test, Art20RevenueTotalIsEmptyOnlyWhenAllFourAreEmpty) {
     EXPECT_EQ(f->PIT11_RazemPrzychodArt20Ust1->GetValue(), Zl(100));
     EXPECT_TRUE(Ma(f->PIT11_InforPrzychodArt20Ust1_2->PIT11_RodzajPrzychod,
                    QStringLiteral("Nie podano rodzaju przychodu")));
+}
+
+// A disabled summand adds nothing, also when the user's sum rows keep it from reading empty.
+TEST_F(PIT11Test, ADisabledSummandWithTheUsersSumRowsAddsNothing) {
+    TPIT11* f = PIT11(Zestaw());
+    f->PIT11_pp1SkladkaZUS->SetValue(Zl(100));
+    f->PIT11_pp2SkladkaZUS->Sumator()->AddItem(QStringLiteral("50"), QStringLiteral("wiersz"), 0, false);
+    f->PIT11_pp2SkladkaZUS->SetEnabled(false);
+    Przelicz(f);
+    ASSERT_FALSE(f->PIT11_pp2SkladkaZUS->GetEnabled());
+    EXPECT_EQ(f->PIT11_SkladkaZUS->GetValue(), Zl(100));
 }
 
 // ---------------------------------------------------------------- exempt revenue

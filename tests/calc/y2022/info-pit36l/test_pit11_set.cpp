@@ -10,6 +10,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/taxpayers/taxpayers_registration.h"
+#include "kit/calc_test_kit.h"
 
 #include <sstream>
 
@@ -188,15 +189,9 @@ TEST_F(PIT11Test, UnknownVersionTextLoadsAsZero) {
 // ---------------------------------------------------------------- the PIT-37 reads the real form
 
 TEST_F(PIT11Test, Pit37ReadsTheSimplifiedPit11) {
-    RejestrujKlasyPIT36PIT37();
     // The return finds the PIT-11 through the real person aggregate; the suite's test one comes back after.
-    RejestrujKlasyPodatnicy();
-    struct TPowrot {
-        ~TPowrot() {
-            RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
-                                  [](TFormNode* p) { return TFormNode::CreateObj<TTestowiPodatnicy>(p); });
-        }
-    } powrot;
+    TRejestrSuity rejestr;
+    RejestrujKlasyRokuDoTestow();
     TZestawFormularzy* z = Zestaw(rroPodatnika);
     auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
     ASSERT_NE(r, nullptr);

@@ -1,5 +1,6 @@
 #include "info_fixture_8c.h"
 
+#include "calc/framework/box_sums.h"
 #include "calc/y2022/info-pit36l/pit40a11a.h"
 
 namespace test_pit40a11a {
@@ -47,6 +48,17 @@ TEST_F(PIT40A11A, NewFormHasNoComputationAndAsksForAHeading) {
     CheckAll(false);
     Przelicz(F);
     EXPECT_EQ(F->PrzychodZasilekPieniezny->ErrorCount(), 0);
+}
+
+// Filled means not empty: a disabled advance that keeps the user's sum rows asks for its revenue.
+TEST_F(PIT40A11A, ADisabledAdvanceWithTheUsersSumRowsIsFilled) {
+    CheckAll();
+    F->ZaliczkaZasilekPieniezny->Sumator()->AddItem(QStringLiteral("10"), QStringLiteral("wiersz"), 0, false);
+    F->ZaliczkaZasilekPieniezny->SetEnabled(false);
+    Przelicz(F);
+    ASSERT_FALSE(F->ZaliczkaZasilekPieniezny->GetEnabled());
+    EXPECT_EQ(Waga(F->PrzychodZasilekPieniezny, QStringLiteral("Nie podano kwoty przychodu (dochodu).")),
+              errLow);
 }
 
 TEST_F(PIT40A11A, TheHeadingTickedLastWins) {

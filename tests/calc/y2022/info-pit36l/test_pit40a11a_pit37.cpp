@@ -10,6 +10,7 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pit36-37/taxbase_tax.h"
+#include "kit/calc_test_kit.h"
 
 namespace test_pit40a11a_pit37 {
 
@@ -21,10 +22,8 @@ namespace {
 class PIT40A11AOnPit37 : public InfoSuite {
 protected:
     static void SetUpTestSuite() {
-        InfoSuite::SetUpTestSuite();
-        RejestrujKlasyPIT36PIT37();
         // The return reads the person's information forms through the real person aggregate.
-        RejestrujKlasyPodatnicy();
+        RejestrujRokDlaSuity();
     }
     TPIT40A11A* Forma(TZestawFormularzy* z, TKogoDane k, bool pPIT40A, double pZasilek, double pZwrot) {
         auto* f = Dodaj<TPIT40A11A>(z, "TPIT40A11A", k);

@@ -1,5 +1,6 @@
 #include "info_fixture_8c.h"
 
+#include "calc/framework/box_sums.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/y2022/info-pit36l/pit8c.h"
 
@@ -200,6 +201,17 @@ TEST_F(PIT8C, SectionRevenueAskedWhenCostsFilled) {
     F->Przychody[2]->SetValue(Zl(0));
     Przelicz(F);
     EXPECT_EQ(F->Przychody[2]->ErrorCount(), 0);
+}
+
+// Filled means not empty: a disabled cost box that keeps the user's sum rows is filled, while the totals,
+// as sums, leave it out.
+TEST_F(PIT8C, ADisabledBoxWithTheUsersSumRowsIsFilledButNotSummed) {
+    F->Koszty[2]->Sumator()->AddItem(QStringLiteral("40"), QStringLiteral("wiersz"), 0, false);
+    F->Koszty[2]->SetEnabled(false);
+    Przelicz(F);
+    ASSERT_FALSE(F->Koszty[2]->GetEnabled());
+    EXPECT_EQ(Teksty(F->Przychody[2]), QStringList{QStringLiteral("Nie podano kwoty przychodu.")});
+    EXPECT_TRUE(F->PIT8C_KosztUzyskPrzychRazemArt30bUst2->GetEmpty());
 }
 
 } // namespace

@@ -38,12 +38,16 @@ inline std::string Tekst(const pugi::xml_document& d) {
 class PIT28Test : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
+        // Saved files compare whole: the year's set aggregates hold boxes that a reload marks as typed (the
+        // file's reading rule) and no rule writes again.
+        ZachowajRejestrSuity();
         RejestrujKlasyPIT28();
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyZalacznikow();
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyPITO();
     }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     static TPIT28* PIT28(TZestawFormularzy* z, TKogoDane k = kdPod) {
         auto* f = Dodaj<TPIT28>(z, QStringLiteral("TPIT28"), k);
         return f;

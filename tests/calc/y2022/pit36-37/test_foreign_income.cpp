@@ -31,11 +31,8 @@ namespace {
 
 class ForeignIncome : public TZestawyFixture {
 protected:
-    static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPITZG();
-        RejestrujKlasyPITB();
-    }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TPITSkala* Zeznanie(bool pPIT36 = true, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
         auto* r = Dodaj<TPITSkala>(FZestawy.back(), QStringLiteral("TPITSkala"));

@@ -99,15 +99,10 @@ int64_t Odczyt(TPFKwotowe* p) { return p->GetEmpty() ? -1 : p->GetValue().Trunc(
 class IncomeSources : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
+        RejestrujRokDlaSuity();
         RegisterFormClass<TPIT11>(QStringLiteral("TPIT11"));
-        RejestrujKlasyPITZG();
-        // The return finds the person's PIT-11 forms through the person aggregate.
-        RejestrujKlasyPodatnicy();
     }
-    static void TearDownTestSuite() {
-        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
-    }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TPITSkala* Zeznanie(bool pPIT36, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
         auto* r = Dodaj<TPITSkala>(FZestawy.back(), QStringLiteral("TPITSkala"));

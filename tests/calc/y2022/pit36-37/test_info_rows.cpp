@@ -38,16 +38,9 @@ using Ex2022::uPITR::TPITR;
 
 class InfoRows : public TZestawyFixture {
 protected:
-    static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyInfoPIT36L();
-        RejestrujKlasyPodatnikow();
-        RejestrujKlasyPITZG();
-    }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
     // The other suites of this program run without the person aggregate.
-    static void TearDownTestSuite() {
-        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
-    }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TPITSkala* Zeznanie(bool pPIT36 = false, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
         auto* r = Dodaj<TPITSkala>(FZestawy.back(), QStringLiteral("TPITSkala"));

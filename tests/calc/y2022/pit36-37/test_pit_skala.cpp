@@ -31,13 +31,8 @@ template <class T> void Rejestruj(const char* pKlasa) { RegisterFormClass<T>(QSt
 
 class PitSkala : public TZestawyFixture {
 protected:
-    static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPITB();
-        RejestrujKlasyPITD();
-        RejestrujKlasyPITZG();
-        RejestrujKlasyPIT2K();
-    }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TPITSkala* Zeznanie(TZestawFormularzy* pZestaw, TKogoDane pKogo = kdPod) {
         auto* f = Dodaj<TPITSkala>(pZestaw, QStringLiteral("TPITSkala"), pKogo);
         return f;

@@ -21,24 +21,9 @@ namespace road_annex_test {
 
 class RoadAnnex : public TZestawyFixture {
 protected:
-    static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPITB();
-        RejestrujKlasyPITZ();
-        RejestrujKlasyPITBR();
-        RejestrujKlasyPITD();
-        RejestrujKlasyPIT2K();
-        RejestrujKlasyPITM();
-        RejestrujKlasyPITMIT();
-        RejestrujKlasyPITIP();
-        RejestrujKlasySSER();
-    }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
     // Other suites of this program expect these test classes unknown.
-    static void TearDownTestSuite() {
-        for (const char* k : {"TPITB", "TPITZ", "TPITBR", "TPITD", "TPIT2K", "TPITM", "TPITMIT", "TPITIP",
-                              "TSSER", "TSSEA", "TSSERA"})
-            TFormRegistry::Unregister(QString::fromLatin1(k));
-    }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     // pRodzaj of the form: 36, 37, or 0 for none chosen.
     TPITSkala* Zeznanie(TEnumRodzajRozliczenia pRodzaj, int pForma = 36, TKogoDane pKogo = kdPod,
                         TZestawFormularzy* pZestaw = nullptr) {

@@ -26,11 +26,8 @@ double Odczyt(TPFKwotowe* p) { return p->GetEmpty() ? -1 : p->GetValue().ToDoubl
 
 class RoadBase : public TZestawyFixture {
 protected:
-    static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPITB();
-        RejestrujKlasyPITZ();
-    }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TPITSkala* Zeznanie(bool pPIT36, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
         auto* r = Dodaj<TPITSkala>(FZestawy.back(), QStringLiteral("TPITSkala"));

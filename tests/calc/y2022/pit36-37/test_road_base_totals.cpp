@@ -14,7 +14,8 @@ namespace road_base_totals_test {
 
 class RoadBaseTotals : public TZestawyFixture {
 protected:
-    static void SetUpTestSuite() { RejestrujKlasyPIT36PIT37(); }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TPITSkala* Zeznanie(bool pPIT36, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
         auto* r = Dodaj<TPITSkala>(FZestawy.back(), QStringLiteral("TPITSkala"));

@@ -6,15 +6,16 @@
 #include "calc/y2022/pit36-37/road_variant_generator.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
+#include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
 
 namespace road_generator_test {
 
 TEST(RoadGenerator, TypedHousingDeductionFlaggedWhileAPitDReachesTheReturn) {
-    RejestrujKlasyPIT36PIT37();
-    RejestrujKlasyPITD();
-    // The choices are typed here: the set's generator (registered by other suites) stays out.
+    TRejestrSuity rejestr;
+    RejestrujKlasyRokuDoTestow();
+    // The choices are typed here: the set's generator stays out.
     RejestrujWezelZestawu(QStringLiteral("TMiniGenerator"), [](TFormNode*) -> TFormNode* { return nullptr; });
     const QString tekst = QStringLiteral("zostanie przeniesiona kwota odliczeń z załącznika PIT/D");
     enum Dolacza { brak, podatnik, malzonek };

@@ -11,7 +11,8 @@ namespace road_ident_test {
 
 class RoadIdent : public ::testing::Test {
 public:
-    static void SetUpTestSuite() { RejestrujKlasyPIT36PIT37(); }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     void SetUp() override {
         Z = TZestawFormularzy::Create(rroMalzonkowRazem);
         R = dynamic_cast<TPITSkala*>(Z->AddForm(QStringLiteral("TPITSkala"), kdPod));
@@ -156,7 +157,8 @@ TEST_F(RoadIdent, SpouseReporterAndSpouseCardOnlyJointlyWithALivingSpouse) {
 }
 
 TEST(RoadIdentSignatures, FindingsByMethodAndVariant) {
-    RejestrujKlasyPIT36PIT37();
+    TRejestrSuity rejestr;
+    RejestrujKlasyRokuDoTestow();
     const QString podatnik = QStringLiteral("podatnik powinien złożyć własnoręczny podpis");
     const QString malzonek = QStringLiteral("małżonek powinien złożyć własnoręczny podpis");
     const QString nieNalezy = QStringLiteral("Nie należy wypełniać tej poz.");
@@ -325,6 +327,9 @@ TEST_F(RoadIdent, TaxOfficeSynchronisedAndRequiredInCheckAllMode) {
 }
 
 TEST(RoadIdentPersons, IdentificationRulesOfTheReturn) {
+    TRejestrSuity rejestr;
+    // Addresses are typed before the first calculation: the year's address synchroniser would give the
+    // return the person's record then.
     RejestrujKlasyPIT36PIT37();
     const QString nip = QStringLiteral("przedsiębiorstwa w spadku");
     const QString kod = QStringLiteral("Wpisano niepoprawny kod pocztowy.");

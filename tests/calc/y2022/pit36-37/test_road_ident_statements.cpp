@@ -17,20 +17,8 @@ namespace road_ident_statements_test {
 
 class RoadIdentStatements : public ::testing::Test {
 public:
-    static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        // Other suites expect some annex classes missing: take away only what this suite added.
-        FDodanoB = !TFormRegistry::IsRegistered(QStringLiteral("TPITB"));
-        FDodanoZ = !TFormRegistry::IsRegistered(QStringLiteral("TPITZ"));
-        RejestrujKlasyPITB();
-        RejestrujKlasyPITZ();
-    }
-    static void TearDownTestSuite() {
-        if (FDodanoB)
-            TFormRegistry::Unregister(QStringLiteral("TPITB"));
-        if (FDodanoZ)
-            TFormRegistry::Unregister(QStringLiteral("TPITZ"));
-    }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     void TearDown() override {
         if (Z)
             Z->Free();

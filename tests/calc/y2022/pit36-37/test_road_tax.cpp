@@ -16,7 +16,8 @@ namespace road_tax_test {
 
 class RoadTax : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RejestrujKlasyPIT36PIT37(); }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     void SetUp() override {
         Z = TZestawFormularzy::Create(rroPodatnika);
         R = dynamic_cast<TPITSkala*>(Z->AddForm(QStringLiteral("TPITSkala"), kdPod));

@@ -23,10 +23,8 @@ namespace road_tax_due_test {
 
 class RoadTaxDue : public TZestawyFixture {
 protected:
-    static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPITO();
-    }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TPITSkala* Zeznanie(TEnumRodzajRozliczenia pRodzaj, bool pPIT36) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
         auto* r = Dodaj<TPITSkala>(FZestawy.back(), QStringLiteral("TPITSkala"));

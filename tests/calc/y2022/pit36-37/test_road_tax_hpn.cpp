@@ -40,7 +40,8 @@ protected:
 
 class MiddleClassRelief : public TZestawyFixture {
 protected:
-    static void SetUpTestSuite() { RejestrujKlasyPIT36PIT37(); }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TPITSkala* Zeznanie(TEnumRodzajRozliczenia pRodzaj, bool pPIT36, bool pS = false) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
         auto* r = Dodaj<TPITSkala>(FZestawy.back(), QStringLiteral("TPITSkala"));

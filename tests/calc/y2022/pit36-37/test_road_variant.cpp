@@ -14,7 +14,8 @@ namespace road_variant_test {
 
 class RoadVariant : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RejestrujKlasyPIT36PIT37(); }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     void SetUp() override {
         Z = TZestawFormularzy::Create(rroMalzonkowRazem);
         R = dynamic_cast<TPITSkala*>(Z->AddForm(QStringLiteral("TPITSkala"), kdPod));
@@ -134,7 +135,8 @@ protected:
 };
 
 TEST(RoadVariantDefaults, OptionsChosenForOwnColumnAndJointlyForTheOther) {
-    RejestrujKlasyPIT36PIT37();
+    TRejestrSuity rejestr;
+    RejestrujKlasyRokuDoTestow();
     for (TEnumRodzajRozliczenia rodzaj : {rroPodatnika, rroMalzonkowRazem}) {
         TZestawFormularzy* z = TZestawFormularzy::Create(rodzaj);
         auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));

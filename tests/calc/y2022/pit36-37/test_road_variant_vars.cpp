@@ -4,6 +4,7 @@
 #include "calc/y2022/pit36-37/road_variant_form.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ void Zbierz(TFormNode* n, QHash<QString, TPoleFormularza*>& pola) {
 
 class RoadVariantVars : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RejestrujKlasyPIT36PIT37(); }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     void SetUp() override {
         Z = TZestawFormularzy::Create(rroMalzonkowRazem);
         R = dynamic_cast<TPITSkala*>(Z->AddForm(QStringLiteral("TPITSkala"), kdPod));

@@ -108,17 +108,13 @@ protected:
 class TaxBase : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPITWZ();
-        RejestrujKlasyPITM();
+        RejestrujRokDlaSuity();
         RegisterFormClass<TPIT40A11A>(QStringLiteral("TPIT40A11A"));
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
                               [](TFormNode* p) -> TFormNode* { return TFormNode::CreateObj<TTestPodatnicy>(p); });
     }
     // Other suites of the binary keep the plain aggregate node.
-    static void TearDownTestSuite() {
-        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
-    }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TTestCalcPodatnik* Podatnik(TZestawFormularzy* pZestaw, TKogoDane pKogo) {
         auto* p = dynamic_cast<TTestPodatnicy*>(pZestaw->Podatnicy);
         return p ? p->Osoby[pKogo] : nullptr;
@@ -204,6 +200,19 @@ TEST_F(TaxBase, DgLossChainTakesPitWzAmountsIntoLossOrBase) {
         EXPECT_EQ(wartosc(g->KwDoliczenDoPodstOblPodat[0]), p.doliczenie) << p.strata;
         EXPECT_EQ(wartosc(g->ZwiekszPodst[0]), p.czescZwieksz) << p.strata;
     }
+}
+
+// An empty-aware sum adds the boxes as variants: a disabled part adds nothing, also when the user's sum rows
+// keep it from reading empty.
+TEST_F(TaxBase, ADisabledPartWithTheUsersSumRowsAddsNothingToTheLostRights) {
+    auto* g = Podstawa();
+    g->PIT36_pp1UtrataPrawDoOdliczen->SetValue(Zl(100));
+    g->PIT36_pp2UtrataPrawDoOdliczen->Sumator()->AddItem(QStringLiteral("50"), QStringLiteral("wiersz"), 0,
+                                                         false);
+    g->PIT36_pp2UtrataPrawDoOdliczen->SetEnabled(false);
+    Przelicz();
+    ASSERT_FALSE(g->PIT36_pp2UtrataPrawDoOdliczen->GetEnabled());
+    EXPECT_EQ(g->PIT36_UtrataPrawDoOdliczen->GetValue(), Zl(100));
 }
 
 TEST_F(TaxBase, BaseChainWithoutPitWzAndCutPastYearsAmount) {

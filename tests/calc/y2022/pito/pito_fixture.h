@@ -60,9 +60,10 @@ protected:
 class PitOSet : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
-        RejestrujKlasyRokuDoTestow();
+        RejestrujRokDlaSuity();
         RegisterFormClass<TPIT36L>(QStringLiteral("TPIT36L"));
     }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
         return FZestawy.back();

@@ -14,10 +14,7 @@ using Ex2022::PITOClasses::TPITO_UlgaNaZabytki;
 
 class Monument : public PitOSet {
 protected:
-    static void SetUpTestSuite() {
-        PitOSet::SetUpTestSuite();
-        RejestrujKlasyRokuDoTestow();
-    }
+    static void SetUpTestSuite() { PitOSet::SetUpTestSuite(); }
     static void Dochod(TPITSkala* r, TKogoDane k, double v) {
         auto* d = TbKwotaKlasy(r->RazemDochodyMalzonkow->OsobaBezwzgledna(k), QStringLiteral("TPIT36PIT37_RazemDochod"));
         d->SetValue(Zl(v));

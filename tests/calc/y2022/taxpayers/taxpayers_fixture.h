@@ -46,9 +46,10 @@ public:
 class Taxpayers : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
-        RejestrujKlasyRokuDoTestow();
+        RejestrujRokDlaSuity();
         RegisterFormClass<TPITOP>(QStringLiteral("TPITOP"));
     }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
         return FZestawy.back();

@@ -49,9 +49,10 @@ protected:
 class ChildRelief : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
-        RejestrujKlasyRokuDoTestow();
+        RejestrujRokDlaSuity();
         RegisterFormClass<TPIT38>(QStringLiteral("TPIT38"));
     }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia r) {
         FZestawy.push_back(TZestawFormularzy::Create(r));
         return FZestawy.back();

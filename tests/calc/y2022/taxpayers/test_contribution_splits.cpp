@@ -28,10 +28,7 @@ using Ex2022::uPodatnicy::TPodzialSkladekZUSRazemPITWejsc;
 
 class Splits : public Taxpayers {
 protected:
-    static void SetUpTestSuite() {
-        Taxpayers::SetUpTestSuite();
-        RejestrujKlasyRokuDoTestow();
-    }
+    static void SetUpTestSuite() { Taxpayers::SetUpTestSuite(); }
     static TPodzialOdliczOdDochPrzychRazemPITWejsc* Odliczenia(TCalcPodatnik* p) {
         return static_cast<TPodzialOdliczOdDochPrzychRazemPITWejsc*>(p->PodzialOdliczOdDochPrzychRazemPITWejsc);
     }

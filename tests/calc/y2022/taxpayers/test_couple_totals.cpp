@@ -29,10 +29,7 @@ const QString kMaloletniPonadDochod = QStringLiteral("Suma wpłat na IKZE danej 
 
 class CoupleTotals : public Taxpayers {
 protected:
-    static void SetUpTestSuite() {
-        Taxpayers::SetUpTestSuite();
-        RejestrujKlasyRokuDoTestow();
-    }
+    static void SetUpTestSuite() { Taxpayers::SetUpTestSuite(); }
     // PIT/O no. 1 of the return, added on first use.
     static ::TPITO* PITO(TPIT28* f) {
         if (f->PIT28_RycoO->Count() == 0)

@@ -20,10 +20,7 @@ using Ex2022::PITOClasses::TWierszPITO;
 
 class CrossReturn : public Taxpayers {
 protected:
-    static void SetUpTestSuite() {
-        Taxpayers::SetUpTestSuite();
-        RejestrujKlasyRokuDoTestow();
-    }
+    static void SetUpTestSuite() { Taxpayers::SetUpTestSuite(); }
 };
 
 TEST_F(CrossReturn, UnionDuesOverAllAnnexesAgainstTheLimit) {

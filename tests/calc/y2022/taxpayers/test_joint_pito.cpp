@@ -32,9 +32,8 @@ TPFKwotowe* SumaIKZE(TZestawFormularzy* z, TKogoDane k) {
 
 class JointPitO : public TZestawyFixture {
 protected:
-    static void SetUpTestSuite() {
-        RejestrujKlasyRokuDoTestow();
-    }
+    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
+    static void TearDownTestSuite() { OddajRejestrSuity(); }
     TZestawFormularzy* Zestaw() { return TZestawyFixture::Zestaw(rroMalzonkowRazem); }
     static TPITSkala* PIT37(TZestawFormularzy* z) {
         auto* r = ::Dodaj<TPITSkala>(z, QStringLiteral("TPITSkala"));

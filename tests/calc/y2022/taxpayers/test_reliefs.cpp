@@ -209,6 +209,28 @@ TEST_F(Reliefs, TwoPit11FormsYoungWithoutAdvancesSeniorWithAdvancesEndToEnd) {
         EXPECT_TRUE(b->GetEmpty());
 }
 
+// A reloaded settlement marks every box as typed until its rule writes it again; the node writes its
+// results anew even where the value stays, so saving again gives the same file.
+TEST_F(Reliefs, ResultsAreMarkedCalculatedAgainAfterAReload) {
+    auto* z = Zestaw(rroPodatnika);
+    Ustaw(PIT11(z)->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148, 5000000);
+    Przelicz(z);
+    auto* u = Ulgi(z, kdPod);
+    for (TPoleFormularza* b :
+         {static_cast<TPoleFormularza*>(u->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn),
+          static_cast<TPoleFormularza*>(u->RazemPrzychodZwolnionySPUlgaDlaMlodych)})
+        ASSERT_EQ(b->GetLastUpdateBy(), lubCalculations) << b->ClassName().toStdString();
+    pugi::xml_document doc;
+    TZestawFormularzy* k = Kopia(z, doc);
+    auto* v = Ulgi(k, kdPod);
+    EXPECT_EQ(G(v->RazemPrzychodZwolnionySPUlgaDlaMlodych), 5000000);
+    for (TPoleFormularza* b :
+         {static_cast<TPoleFormularza*>(v->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn),
+          static_cast<TPoleFormularza*>(v->RazemPrzychodZwolnionySPUlgaDlaMlodych)})
+        EXPECT_EQ(b->GetLastUpdateBy(), lubCalculations) << b->ClassName().toStdString();
+    EXPECT_EQ(kit::Xml(k), kit::Xml(z));
+}
+
 TEST_F(Reliefs, MaternityOnlyFromVersion29AndPit11AOnlyWhenItIsThePit11A) {
     auto* z = Zestaw(rroPodatnika);
     auto* stary = PIT11(z, kdPod, "28");

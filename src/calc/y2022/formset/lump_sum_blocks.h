@@ -1,6 +1,7 @@
 #pragma once
-// Blocks the lump-sum returns share: the refund bank account, the exempt revenue of art. 21 ust. 1
-// pkt 152-154 and the payment-terminal relief. Each block is a template over a policy of its return:
+// Blocks the lump-sum returns (PIT-28, PIT-36L) share: the refund bank account, the exempt revenue of art. 21
+// ust. 1 pkt 152-154 and the payment-terminal relief, and the box helpers of both trees. Each block is a
+// template over a policy of its return:
 //   static bool S(TFormNode*)                        the S variant
 //   static constexpr bool PIT28                      the PIT-28 texts and rules (else PIT-36L)
 //   static Currency Nadplata(TFormNode*)             the overpayment
@@ -10,7 +11,7 @@
 //   static int LiczbaPITO(TFormNode*); static int RokUrodzenia(TFormNode*) (0 when unknown)
 //   static TPFKwotowe* Wydatki, Dwiescie, Ulga(TFormNode*); TPFEnum* RodzajWydatkow, RodzajPodatnika(...)
 //   static std::optional<Currency> LimitDochodowy(TFormNode*, TUserMsg&, QVariantList&)   the income cap
-// PIT-36L gives its policy in its own library.
+// Each return gives its policy in its own library.
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
@@ -24,6 +25,26 @@
 #include <optional>
 
 namespace Ex2022::UBlokiRyczaltu {
+
+// ---------------------------------------------------------------- the trees' box helpers
+
+// A part (child) of a box as an amount.
+inline TPFKwotowe* Kid(TFormNode* pBox, int pIndex) {
+    return pBox && pIndex < pBox->ChildCount() ? dynamic_cast<TPFKwotowe*>(pBox->GetChilds(pIndex)) : nullptr;
+}
+template <class T> void Przypisz(T*& pMember, TFormNode* pParent, int pIndex) {
+    pMember =
+        pParent && pIndex < pParent->ChildCount() ? dynamic_cast<T*>(pParent->GetChilds(pIndex)) : nullptr;
+}
+inline Currency Nieujemna(Currency v) {
+    return v < Currency() ? Currency() : v;
+}
+inline void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
+    if (v)
+        p->SetValue(*v);
+    else
+        p->SetEmpty(true);
+}
 
 // ---------------------------------------------------------------- refund bank account
 
