@@ -2,7 +2,7 @@
 // PIT-11 and a PIT/O.
 #include "assistant/engine/asystent_exports.h"
 #include "assistant/engine/holder_tree.h"
-#include "bench_output.h"
+#include "assistant_json_output.h"
 #include "calc/framework/form_bases.h"
 #include "transfer/data_transfer_form.h"
 #include "transfer/year/transfer_exports.h"
@@ -70,18 +70,8 @@ QString Answers(int pItems) {
 void BM_CalculateAsystentJSON_300Answers(benchmark::State& state) {
     SetAsystentTopicMaker(TAsyTopicRow::DaneIdentyfikacyjne, &MakeBench);
     const QString in = Answers(100);
-    for (bool details : {false, true}) {
-        char16_t* out = nullptr;
-        char16_t* err = nullptr;
-        CalculateAsystentJSON(&out, reinterpret_cast<const char16_t*>(in.utf16()), details, details, false,
-                              &err);
-        const QString name =
-            QStringLiteral("assistant_300_answers") + (details ? QStringLiteral("_details") : QString());
-        RycoBench::WriteOutput(name + QStringLiteral(".json"), out ? QString::fromUtf16(out) : QString());
-        RycoBench::WriteOutput(name + QStringLiteral(".err"), err ? QString::fromUtf16(err) : QString());
-        FreeAsystentText(out);
-        FreeAsystentText(err);
-    }
+    RycoBench::WriteAssistantOutputs(QStringLiteral("assistant_300_answers"),
+                                     reinterpret_cast<const char16_t*>(in.utf16()));
     for (auto _ : state) {
         char16_t* out = nullptr;
         char16_t* err = nullptr;

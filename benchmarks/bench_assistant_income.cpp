@@ -2,7 +2,7 @@
 // full answer set of both spouses settling separately.
 #include "assistant/engine/asystent_exports.h"
 #include "assistant/income/income_registration.h"
-#include "bench_output.h"
+#include "assistant_json_output.h"
 #include "transfer/converter/konwerter_zestawu.h"
 
 #include <benchmark/benchmark.h>
@@ -40,17 +40,7 @@ const char16_t* const kAnswers =
 void BM_CalculateAsystentJSON_AllTopics(benchmark::State& state) {
     RejestrujTematyDochodow();
     RejestrujKonwerterZestawu();
-    for (bool details : {false, true}) {
-        char16_t* out = nullptr;
-        char16_t* err = nullptr;
-        CalculateAsystentJSON(&out, kAnswers, details, details, false, &err);
-        const QString name =
-            QStringLiteral("assistant_all_topics") + (details ? QStringLiteral("_details") : QString());
-        RycoBench::WriteOutput(name + QStringLiteral(".json"), out ? QString::fromUtf16(out) : QString());
-        RycoBench::WriteOutput(name + QStringLiteral(".err"), err ? QString::fromUtf16(err) : QString());
-        FreeAsystentText(out);
-        FreeAsystentText(err);
-    }
+    RycoBench::WriteAssistantOutputs(QStringLiteral("assistant_all_topics"), kAnswers);
     for (auto _ : state) {
         char16_t* out = nullptr;
         char16_t* err = nullptr;

@@ -63,14 +63,16 @@ void Zapisz(const QString& pName, const TIntfPtr<IDataTransferSet>& pSet) {
 
 void BM_ConverterJointToSeparate(benchmark::State& state) {
     TIntfPtr<IDataTransferSet> set = WspolneRozliczenie();
-    Zapisz(QStringLiteral("converter_joint_to_separate"), Konwertuj(set, rrMalzonkowOsobno));
+    if (RycoBench::WritingOutput())
+        Zapisz(QStringLiteral("converter_joint_to_separate"), Konwertuj(set, rrMalzonkowOsobno));
     for (auto _ : state) benchmark::DoNotOptimize(Konwertuj(set, rrMalzonkowOsobno).Get());
 }
 BENCHMARK(BM_ConverterJointToSeparate)->Unit(benchmark::kMillisecond);
 
 void BM_ConverterSeparateToJoint(benchmark::State& state) {
     TIntfPtr<IDataTransferSet> set = Konwertuj(WspolneRozliczenie(), rrMalzonkowOsobno);
-    Zapisz(QStringLiteral("converter_separate_to_joint"), Konwertuj(set, rrMalzonkowRazem));
+    if (RycoBench::WritingOutput())
+        Zapisz(QStringLiteral("converter_separate_to_joint"), Konwertuj(set, rrMalzonkowRazem));
     for (auto _ : state) benchmark::DoNotOptimize(Konwertuj(set, rrMalzonkowRazem).Get());
 }
 BENCHMARK(BM_ConverterSeparateToJoint)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,10 @@
 
 namespace RycoBench {
 
+inline bool WritingOutput() {
+    return !qEnvironmentVariable("RYCO_BENCH_OUT").isEmpty();
+}
+
 inline void WriteOutput(const QString& pName, const QByteArray& pBytes) {
     const QString folder = qEnvironmentVariable("RYCO_BENCH_OUT");
     if (folder.isEmpty()) return;

@@ -44,7 +44,7 @@ void BM_GenerateAndWriteBothPersons(benchmark::State& state) {
     auto data = readSettlement(settlement(), def.get());
     QString errs;
     def->CalculateAll(data.get(), errs);
-    bool written = false;
+    bool written = !RycoBench::WritingOutput();
     for (auto _ : state) {
         TTreeView trees[2];
         ITransferForms forms[2];

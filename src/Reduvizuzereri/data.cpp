@@ -728,6 +728,7 @@ void TRootData::Clear() {
     FSortByName.clear();
     FByPath.clear();
     FNamesValid = false;
+    ++FIndexGeneration;
     FErrList.clear();
 }
 
@@ -740,6 +741,7 @@ void TRootData::registerNode(TTreeDataNode* n) {
     FSortByName.emplace(p, n);
     FByPath.emplace(p, n);
     FNamesValid = false;
+    ++FIndexGeneration;
 }
 
 void TRootData::unregisterNode(TTreeDataNode* n) {
@@ -749,6 +751,7 @@ void TRootData::unregisterNode(TTreeDataNode* n) {
     if (it != FSortByName.end() && it->second == n) {
         FByPath.erase(it->first);
         FNamesValid = false;
+        ++FIndexGeneration;
         FSortByName.erase(it);
         return;
     }
@@ -756,6 +759,7 @@ void TRootData::unregisterNode(TTreeDataNode* n) {
         if (i->second == n) {
             FByPath.erase(i->first);
             FNamesValid = false;
+            ++FIndexGeneration;
             FSortByName.erase(i);
             return;
         }
@@ -903,6 +907,7 @@ bool TRootData::RenamePath(const QString& oldPath, const QString& newPath) {
         FSortByName[p] = s;
         FByPath[p] = s;
         FNamesValid = false;
+        ++FIndexGeneration;
         ++changed;
     }
     if (auto* f = n->FormData())
@@ -972,6 +977,7 @@ void TRootData::RebuildIndex() {
     FSortByName.clear();
     FByPath.clear();
     FNamesValid = false;
+    ++FIndexGeneration;
     QList<TTreeDataNode*> all;
     for (TTreeDataNode* c : FChildList)
         c->collectSubtree(all);
@@ -981,6 +987,7 @@ void TRootData::RebuildIndex() {
             FSortByName[p] = n;
             FByPath[p] = n;
             FNamesValid = false;
+            ++FIndexGeneration;
         }
 }
 

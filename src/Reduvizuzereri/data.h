@@ -267,6 +267,8 @@ public:
     // Whether some indexed path has the last component name (compared as paths are): a look-up of a path
     // ending in any other can only miss. The names are gathered on the first question after a change.
     bool MayHoldName(const QString& name);
+    // Counts the changes of the index: answers remembered at one count hold while it stays.
+    quint64 IndexGeneration() const { return FIndexGeneration; }
     bool NodeExists(const QString& path) const;
     bool FindInFirstItem(const QString& path, TTreeDataNode*& node);
     bool FindInNextItem(const QString& path, TTreeDataNode*& node);
@@ -308,6 +310,7 @@ protected:
     std::unordered_map<QString, TTreeDataNode*, TPathHash, TPathEqual> FByPath;
     std::unordered_set<QString, TPathHash, TPathEqual> FNames; // last components, valid while FNamesValid
     bool FNamesValid = false;
+    quint64 FIndexGeneration = 0;
     bool FIndexExists = true;
     QMap<QString, QVector<TErrRec>> FErrList;
     QMap<QString, TValueDataGlobal*> FGlobalValues; // by lower-case name

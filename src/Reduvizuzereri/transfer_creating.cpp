@@ -102,6 +102,8 @@ ITransferForms TTransferFormsCreating::GenTransferForms(TRycoData* rycoData, TKo
                                                         bool optimize) {
     errorsText.clear();
     FEmptyNodes.clear();
+    FMayHold.clear();
+    FDataGeneration = rycoData->IndexGeneration();
     FErrorsText.clear();
     TRun run;
     run.Data = rycoData;
@@ -161,13 +163,22 @@ void TTransferFormsCreating::processForm(TRun& run, TElementDef* form, TPITType 
 bool TTransferFormsCreating::emptyForTransfer(TRun& run, TTreeDataNode* node) {
     if (!node)
         return false;
-    // the data stay as they are during a run: each node is judged once
+    // each node is judged once while the data stay as they are
+    followData(run);
     auto known = FEmptyNodes.constFind(node);
     if (known != FEmptyNodes.constEnd()) return known.value();
     const TDlaKogo persons = KogoSet(TDataPath(node->Path()).Kogo()) | KogoSet(run.Kogo);
     const bool empty = FRycoDataDef->isEmptyData(node, persons, DirSet(dir_Undef) | DirSet(dir_Export));
     FEmptyNodes.insert(node, empty);
     return empty;
+}
+
+// The answers remembered of the data go when the data's index changes.
+void TTransferFormsCreating::followData(TRun& run) {
+    if (FDataGeneration == run.Data->IndexGeneration()) return;
+    FEmptyNodes.clear();
+    FMayHold.clear();
+    FDataGeneration = run.Data->IndexGeneration();
 }
 
 // The data path of e at index n from its parent's path at that index: the steps of the elements' own
@@ -208,9 +219,14 @@ void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d
         if (pass == 2 && !DlaKogoOverlap(e->DlaKogoElement(), KogoSet(kd_wspolne)))
             return;
         // most of the schema holds no data: a name no data path ends in is passed over without its path
-        if (!name.endsWith(QLatin1Char('\\')) &&
-            !run.Data->MayHoldName(name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1)))
-            return;
+        if (!name.endsWith(QLatin1Char('\\'))) {
+            followData(run);
+            auto known = FMayHold.constFind(e);
+            if (known == FMayHold.constEnd())
+                known = FMayHold.insert(
+                    e, run.Data->MayHoldName(name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1)));
+            if (!known.value()) return;
+        }
         TTreeDataNode* node = nullptr;
         if (!run.Data->FindNode(childPath(e, n, parentPath, underItem, formKogo, t), node) ||
             !node->IsValueNode())

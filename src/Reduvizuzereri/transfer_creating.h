@@ -73,7 +73,12 @@ private:
     bool emptyForTransfer(TRun& run, TTreeDataNode* node);
 
     TRycoDataDef* FRycoDataDef;
-    QHash<TTreeDataNode*, bool> FEmptyNodes; // judged this run: empty or not
+    // Of the data at index generation FDataGeneration: the nodes judged empty or not for the output, and the
+    // schema elements whose name some data path ends in.
+    void followData(TRun& run);
+    QHash<TTreeDataNode*, bool> FEmptyNodes;
+    QHash<TElementDef*, bool> FMayHold;
+    quint64 FDataGeneration = 0;
     QStringList FErrorsText;
 };
 

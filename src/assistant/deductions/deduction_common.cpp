@@ -188,7 +188,7 @@ bool NieNull(TFormNode* pNode) {
 
 void InicjujPola(TAsyNode* pNode) {
     for (TSysNode* c : pNode->Childs())
-        if (auto* a = dynamic_cast<TAsyNode*>(c)) {
+        if (TAsyNode* a = c->AsAsyNode()) {
             a->SetInitialized(true);
             InicjujPola(a);
         }

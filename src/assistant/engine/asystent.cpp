@@ -291,8 +291,18 @@ void TAsystent::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
         s->Zestaw()->GetNextModifedObject();
     for (TAsyNode* n : UpdateOrder())
         n->Update();
-    if (s && s->Zestaw())
-        s->Zestaw()->InvalidateBranch();
+    if (s && s->Zestaw()) {
+        if (FLockUpdateForms)
+            FInvalidationOwed = true;
+        else
+            s->Zestaw()->InvalidateBranch();
+    }
+}
+
+void TAsystent::InvalidateOwed() {
+    if (!FInvalidationOwed) return;
+    FInvalidationOwed = false;
+    if (TDataTransferSet* s = FHolder->GetZestaw(); s && s->Zestaw()) s->Zestaw()->InvalidateBranch();
 }
 
 void TAsystent::RebuildForms() {
@@ -392,6 +402,11 @@ void TAsystent::SetAsJSON(const QString& Value) {
         ~TEnd() {
             A->FJSONShortLockEnabled = true;
             A->FLockUpdateForms = false;
+            try {
+                A->InvalidateOwed();
+            } catch (...) {
+                // a guard never throws: the input's own fault, if any, goes on
+            }
         }
     };
     {

@@ -267,6 +267,11 @@ private:
     std::array<TAsyNode*, AsyTopicRowCount> FRows{};
     TIntfPtr<IAsystentDialogs> FAsystentDialogsIntf;
     QString FJSONInputData;
+    // While JSON input is applied the forms are not rewritten, so each answer's cycle leaves the set as it
+    // found it but for the written box: the whole-set invalidation of those cycles is made once, when the
+    // input has been applied, instead of a recalculation of every box per answer.
+    bool FInvalidationOwed = false;
+    void InvalidateOwed();
 
     // --- the PIT-40A question: asked on a page change, its answers applied by the update cycle ---
 public:

@@ -258,9 +258,8 @@ TIntfPtr<IUserMessagesCol> TAsyNode::GetUserMessages() {
 }
 
 TRootNode* TAsyNode::GetAsystent() const {
-    for (const TSysNode* n = this; n; n = n->Parent())
-        if (auto* r = dynamic_cast<const TRootNode*>(n))
-            return const_cast<TRootNode*>(r);
+    for (TSysNode* n = const_cast<TAsyNode*>(this); n; n = n->Parent())
+        if (TRootNode* r = n->AsRootNode()) return r;
     return nullptr;
 }
 
@@ -274,8 +273,7 @@ void TAsyNode::SetInitialized(bool) {
         return;
     FInitialized = true;
     for (TSysNode* c : FChilds)
-        if (auto* a = dynamic_cast<TAsyNode*>(c))
-            a->SetInitialized(true);
+        if (auto* a = c->AsAsyNode()) a->SetInitialized(true);
 }
 
 QString TAsyNode::GetAsJSON() {
@@ -308,7 +306,7 @@ void TAsyNode::AddMessagesToJSON(TAsyJSONValue& Target) {
 
 void TAsyNode::AddChildsToJSON(TAsyJSONValue& Target) {
     for (TSysNode* c : FChilds) {
-        auto* a = dynamic_cast<TAsyNode*>(c);
+        auto* a = c->AsAsyNode();
         if (!a)
             continue;
         if (Target.Kind == TAsyJSONValue::jObject) {
@@ -331,7 +329,7 @@ void TAsyNode::SetAsJSON(const QString& Value) {
     for (auto it = o.begin(); it != o.end(); ++it) {
         const QString name = it.key().toUpper();
         for (TSysNode* c : FChilds) {
-            auto* a = dynamic_cast<TAsyNode*>(c);
+            auto* a = c->AsAsyNode();
             if (a && !a->FJSONTag.isEmpty() && a->FJSONTag.toUpper() == name) {
                 a->SetAsJSON(TJSONWrapper::MemberText(it.value()));
                 break;
@@ -342,14 +340,13 @@ void TAsyNode::SetAsJSON(const QString& Value) {
 
 TEnumRodzajRozliczenia TAsyNode::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) {
     for (int i = ChildCount() - 1; i >= 0; --i)
-        if (auto* a = dynamic_cast<TAsyNode*>(FChilds[i]))
-            Kind = a->RequiredRodzajRozliczenia(Kind);
+        if (auto* a = FChilds[i]->AsAsyNode()) Kind = a->RequiredRodzajRozliczenia(Kind);
     return Kind;
 }
 
 TPITSkalaRodzajPowiazan TAsyNode::RequiredSkalaType(TKogoDane Kogo, TPITSkalaRodzajPowiazan Value) {
     for (int i = ChildCount() - 1; i >= 0; --i) {
-        auto* a = dynamic_cast<TAsyNode*>(FChilds[i]);
+        auto* a = FChilds[i]->AsAsyNode();
         if (!a)
             continue;
         const TPITSkalaRodzajPowiazan r = a->RequiredSkalaType(Kogo, Value);
@@ -368,8 +365,7 @@ TPITSkalaRodzajPowiazan TAsyNode::RequiredSkalaType(TKogoDane Kogo, TPITSkalaRod
 void TAsyNode::ClearForms() {
     const std::vector<TSysNode*> childs = FChilds;
     for (TSysNode* c : childs)
-        if (auto* a = dynamic_cast<TAsyNode*>(c))
-            a->ClearForms();
+        if (auto* a = c->AsAsyNode()) a->ClearForms();
 }
 
 void TAsyNode::UpdateForms() {
@@ -386,15 +382,13 @@ void TAsyNode::ClearUserMessages() {
     if (FUserMessages)
         FUserMessages->ClearAll();
     for (TSysNode* c : FChilds)
-        if (auto* a = dynamic_cast<TAsyNode*>(c))
-            a->ClearUserMessages();
+        if (auto* a = c->AsAsyNode()) a->ClearUserMessages();
 }
 
 void TAsyNode::CheckErrors() {
     const std::vector<TSysNode*> childs = FChilds;
     for (TSysNode* c : childs)
-        if (auto* a = dynamic_cast<TAsyNode*>(c))
-            a->CheckErrors();
+        if (auto* a = c->AsAsyNode()) a->CheckErrors();
 }
 
 // ---------------------------------------------------------------- TRootNode

@@ -223,6 +223,10 @@ public:
     virtual void SetChangeNotificationProcessing(bool Value) { FChangeNotificationProcessing = Value; }
     bool ChangeNotificationProcessing() const { return FChangeNotificationProcessing; }
     virtual void SetJSONValue(const QString& Value) {}
+    // The node as an engine node or as the engine root, without a cast search (the answer walks ask it of
+    // every child on every change).
+    virtual TAsyNode* AsAsyNode() { return nullptr; }
+    virtual TRootNode* AsRootNode() { return nullptr; }
 
     TSysNode* Parent() const { return FParent; }
     const std::vector<TSysNode*>& Childs() const { return FChilds; }
@@ -280,6 +284,7 @@ protected:
 
 class TAsyNode : public TSysNode, public virtual IAsyNode {
 public:
+    TAsyNode* AsAsyNode() override { return this; }
     TIntfPtr<IUserMessagesCol> GetUserMessages() override;
     void Delete() override { SetAutoFree(true); }
     QString GetJSONTag() override { return FJSONTag; }
@@ -325,6 +330,7 @@ protected:
 // The state of the engine root the nodes consult; the root class is uAstSystem::TAsystent.
 class TRootNode : public TAsyNode {
 public:
+    TRootNode* AsRootNode() override { return this; }
     uint32_t GetNextFreeId() { return ++FIdCounter; }
     bool Reconstruction() const { return FReconstruction; }
     bool InNodeUpdating() const { return FInNodesUpdating; }

@@ -1,8 +1,9 @@
 #include "calc/framework/main_interfaced_object.h"
 
 #include <QHash>
-#include <cxxabi.h>
+#include <cstdint>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <typeinfo>
 
 namespace main_interfaced_object_cpp {
@@ -10,6 +11,13 @@ namespace main_interfaced_object_cpp {
 // hashing a pointer is cheap where hashing the type's name is not (a type met under two records is only
 // demangled twice).
 thread_local QHash<const std::type_info*, QString> gClassNames;
+// A small table in front of it: the rules ask the names of the same few classes over and over.
+struct TNameSlot {
+    const std::type_info* Type = nullptr;
+    QString Name;
+};
+constexpr int NameSlotBits = 8;
+thread_local TNameSlot gNameSlots[1 << NameSlotBits];
 
 QString Demangle(const std::type_info& pInfo) {
     int status = 0;
@@ -36,10 +44,11 @@ QString Demangle(const std::type_info& pInfo) {
 QString TMainInterfacedObject::ClassName() const {
     using namespace main_interfaced_object_cpp;
     const std::type_info* key = &typeid(*this);
+    TNameSlot& slot =
+        gNameSlots[(reinterpret_cast<uintptr_t>(key) >> 3) * 0x9E3779B97F4A7C15ull >> (64 - NameSlotBits)];
+    if (slot.Type == key) return slot.Name;
     auto it = gClassNames.constFind(key);
-    if (it != gClassNames.constEnd())
-        return *it;
-    QString name = Demangle(typeid(*this));
-    gClassNames.insert(key, name);
-    return name;
+    slot.Name = it != gClassNames.constEnd() ? *it : *gClassNames.insert(key, Demangle(typeid(*this)));
+    slot.Type = key;
+    return slot.Name;
 }

@@ -19,10 +19,12 @@
 #include <QString>
 #include <QUuid>
 #include <QVariant>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,8 @@ class TZalacznik;
 class TPFEnum;
 class TFormulDataList;
 struct TCM;
+
+template <class T, class S> T* NodeCast(S* pNode);
 
 // Base classes that the context look-ups ask for, marked on the node by their constructors (and cleared by
 // their destructors, as a dynamic cast would see it), so that a look-up tests a bit instead of casting.
@@ -172,8 +176,7 @@ public:
                 if constexpr (NodeKindExact<T>())
                     return static_cast<T*>(n);
             }
-            if (auto* t = dynamic_cast<T*>(n))
-                return t;
+            if (auto* t = NodeCast<T>(n)) return t;
         }
         return nullptr;
     }
@@ -383,13 +386,36 @@ protected:
     // Hold rule of a computed write into this node (short lock, locks, calculations off, user sum).
     bool HoldsComputedWrite();
 
+private:
+    int FStackCount = 0; // occurrences on the calculation stack
+    uint8_t FNodeKinds = 0;
+    // Every node of the branch was marked to be calculated and checked by InvalidateBranch, and none was
+    // calculated, checked or added since: invalidating the branch again changes nothing.
+    bool FBranchPending = false;
+
+protected:
+    // What the engine reads on every node it runs or reads comes first, together (states, locks, the
+    // settings, the parent and the eight link lists): a calculation touches few cache lines per node.
+    TFormulDataStates FStates;
+    bool FInSetToCalculateCall = false;
+    bool FShortLock = false;
+    bool FAddErrorValueNotEqual = false;
+    bool FAddErrorBadFormat = false;
+    bool FAddErrorOutOfRange = false;
+    bool FSysObject = false;
+    bool FHasRegisterChanges = false;
+    bool FSynchronization = false;
+    bool FSynchronized = true;
+    bool FValueNotEqualMessageEnabled = true;
+    TGlobalSettings* FGlobalSettings = nullptr;
+    TFormNode* FParent = nullptr;
+    TCalcLinks FParamForCalcProviders, FParamForCheckProviders, FValueProviders, FCheckProviders,
+        FParamForCalcClients, FParamForCheckClients;
+    TCalcLinks FValueClients, FCheckClients;
     int FID = 0;
     QString FCaption;
     std::unique_ptr<TErrors> FErrors;
-    TCalcLinks FParamForCalcProviders, FParamForCheckProviders, FValueProviders, FCheckProviders,
-        FParamForCalcClients, FParamForCheckClients;
     TNotifyChangeEvent FOnChange;
-    bool FInSetToCalculateCall = false;
     TCustomZestawFormularzy* FCustomZestawFormularzy = nullptr;
     // The context form as found in one shape of the tree (ancestors never change, their classes are final
     // once the shape changed after their construction).
@@ -397,11 +423,8 @@ protected:
     mutable uint64_t FContextFormGeneration = ~uint64_t(0);
     TFormulKogoData* FFormulKogoData = nullptr;
     bool FFormulKogoDataLooked = false;
-    TFormulDataStates FStates;
-    TCalcLinks FValueClients, FCheckClients;
     QString FImputValue;
     mutable QUuid FObjGuid;
-    bool FSynchronization = false;
     std::unique_ptr<std::vector<TFormNode*>> FChilds;
     bool FLoadedImputAssigned = false;
     QString FLoadedImputValue;
@@ -412,21 +435,11 @@ protected:
     QString FLoadedTextValue;
     int FLastError = 0;
     QString FLastErrorMessage;
-    TFormNode* FParent = nullptr;
-    TGlobalSettings* FGlobalSettings = nullptr;
-    bool FShortLock = false;
-    bool FAddErrorValueNotEqual = false;
-    bool FAddErrorBadFormat = false;
-    bool FAddErrorOutOfRange = false;
     bool FAddErrorSumatorBadFormat = false;
     bool FAddErrorSumatorItemOutOfRange = false;
     bool FAddErrorSumatorSumOutOfRange = false;
-    bool FSysObject = false;
-    bool FHasRegisterChanges = false;
     std::unique_ptr<TNodeList> FUpdatedObjectSet;
-    bool FSynchronized = true;
     TFormNode* FFormul = nullptr;
-    bool FValueNotEqualMessageEnabled = true;
 
 private:
     friend class TGlobalSettings;
@@ -437,12 +450,57 @@ private:
     // A node of the branch lost its pending marks (or a node joined it): the branch and its ancestors are no
     // longer known to be pending whole.
     void BranchPendingLost();
-    int FStackCount = 0; // occurrences on the calculation stack
     bool FOutsideNodeXml = false;
-    uint8_t FNodeKinds = 0;
-    // Every node of the branch was marked to be calculated and checked by InvalidateBranch, and none was
-    // calculated, checked or added since: invalidating the branch again changes nothing.
-    bool FBranchPending = false;
     std::shared_ptr<TFormNodeHandleCell> FHandleCell;
     bool FOwnsSettings = false;
 };
+
+// dynamic_cast<T*> of a node, answered from the node's kind bits where they decide it and otherwise
+// remembered per dynamic class: nodes have no virtual bases and one TFormNode base, so the answer (T's base
+// at a fixed offset, or none) depends on the node's class alone, and each class pays the real cast once per
+// slot of a small table (a word per entry, so threads always read whole entries).
+namespace node_cast_detail {
+struct TCastCache {
+    static constexpr int Bits = 8;
+    std::atomic<uint64_t> Entries[1 << Bits] = {};
+};
+// Offset of T's base in the entry's low 16 bits (biased; 0 = the class has no T base), the class record's
+// address above them.
+inline uint64_t CastEntry(const std::type_info* pType, const void* pNode, const void* pResult) {
+    const uint64_t key = reinterpret_cast<uintptr_t>(pType) << 16;
+    if (!pResult) return key;
+    const intptr_t offset = static_cast<const char*>(pResult) - static_cast<const char*>(pNode);
+    if (offset <= -0x7FFF || offset > 0x7FFF) return 0; // not remembered
+    return key | static_cast<uint64_t>(offset + 0x8000);
+}
+} // namespace node_cast_detail
+
+template <class T, class S> T* NodeCast(S* pNode) {
+    static_assert(std::is_base_of_v<TFormNode, std::remove_cv_t<S>>, "a node pointer");
+    static_assert(std::is_const_v<T> || !std::is_const_v<S>, "casts away const");
+    using U = std::remove_cv_t<T>;
+    if (!pNode) return nullptr;
+    const TFormNode* node = pNode;
+    constexpr uint8_t kind = TFormNode::NodeKindOf<U>();
+    if constexpr (kind != 0) {
+        if (!node->HasNodeKind(kind)) return nullptr;
+        if constexpr (TFormNode::NodeKindExact<U>()) return static_cast<T*>(const_cast<TFormNode*>(node));
+    }
+    using node_cast_detail::TCastCache;
+    static TCastCache cache;
+    const std::type_info* type = &typeid(*node);
+    const uintptr_t address = reinterpret_cast<uintptr_t>(type);
+    std::atomic<uint64_t>& entry =
+        cache.Entries[(address >> 3) * 0x9E3779B97F4A7C15ull >> (64 - TCastCache::Bits)];
+    const uint64_t e = entry.load(std::memory_order_relaxed);
+    if ((e >> 16) == (address & 0xFFFFFFFFFFFFull)) {
+        const uint64_t offset = e & 0xFFFF;
+        if (!offset) return nullptr;
+        const char* base = reinterpret_cast<const char*>(node) + (static_cast<intptr_t>(offset) - 0x8000);
+        return const_cast<T*>(reinterpret_cast<const U*>(base));
+    }
+    U* result = dynamic_cast<U*>(const_cast<TFormNode*>(node));
+    if (const uint64_t fresh = node_cast_detail::CastEntry(type, node, result))
+        entry.store(fresh, std::memory_order_relaxed);
+    return result;
+}

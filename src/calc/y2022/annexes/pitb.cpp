@@ -151,10 +151,10 @@ const QString kPbKrajBezKwot =
 
 // --- the place of a foreign amount: the parts of box 7/8 (C.x.14-17) or one of the rows ---
 TPITB_ZagranicaDG* PbWierszDG(TFormNode* p) {
-    return dynamic_cast<TPITB_ZagranicaDG*>(p->Parent());
+    return NodeCast<TPITB_ZagranicaDG>(p->Parent());
 }
 TPITB_ZagranicaSPiPodatn* PbWierszSP(TFormNode* p) {
-    return dynamic_cast<TPITB_ZagranicaSPiPodatn*>(p->Parent());
+    return NodeCast<TPITB_ZagranicaSPiPodatn>(p->Parent());
 }
 TPITB_DaneDotyczaceDzialalnosciGospodarczej* PbCzescB(TFormNode* p) {
     return p->GetContextClass<TPITB_DaneDotyczaceDzialalnosciGospodarczej>();
@@ -657,7 +657,7 @@ void PbDodajSpolke(std::optional<Currency>& s, TPITB_DaneDotyczaceDochodowStratP
 }
 
 void PbSumaZalacznikow(TKwota2Nieujemna* pPole, TSumaZal r) {
-    auto* lista = dynamic_cast<TFormulDataList*>(PbZal(pPole) ? PbZal(pPole)->Parent() : nullptr);
+    auto* lista = NodeCast<TFormulDataList>(PbZal(pPole) ? PbZal(pPole)->Parent() : nullptr);
     const int n = lista ? lista->Count() : 0;
     if (!lista || lista->ItemIndex(PbZal(pPole)) != n - 1) {
         pPole->SetEmpty(true);
@@ -665,7 +665,7 @@ void PbSumaZalacznikow(TKwota2Nieujemna* pPole, TSumaZal r) {
     }
     std::optional<Currency> s;
     for (int i = 0; i < n; ++i) {
-        auto* z = dynamic_cast<TPITB*>(lista->GetItem(i));
+        auto* z = NodeCast<TPITB>(lista->GetItem(i));
         if (!z) continue;
         TPITB_DaneDotyczaceDzialalnosciGospodarczej* b = z->PITB_DaneDotyczaceDzialalnosciGospodarczej;
         switch (r) {
@@ -755,7 +755,7 @@ public:
         TFormulDataList* b = z->ListaPITB();
         std::optional<Currency> v;
         if (b && ip && ip->Count() > 0 && b->ItemIndex(z) == b->Count() - 1)
-            v = PbWart(dynamic_cast<TPFKwotowe*>(
+            v = PbWart(NodeCast<TPFKwotowe>(
                 ZnajdzKlase(ip->GetItem(0), QStringLiteral("TPITIP_DochKwPrawNiepodlOpodWgArt30caUst1"))));
         PbUstaw(this, v);
         SetIsResultField(true);
@@ -931,7 +931,7 @@ public:
         auto* lista = z ? z->ListaPITB() : nullptr;
         if (!PbSprawdzaj(this) || t.trimmed().isEmpty() || !lista) return;
         for (int i = 0; i < lista->Count(); ++i) {
-            auto* inny = dynamic_cast<TPITB*>(lista->GetItem(i));
+            auto* inny = NodeCast<TPITB>(lista->GetItem(i));
             if (inny && inny != z && inny->PITB_OpisZawieszDG->GetValue().toUpper() == t) {
                 AddErr(errMid,
                        PbTekst(QStringLiteral(

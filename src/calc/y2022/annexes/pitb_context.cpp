@@ -11,23 +11,23 @@
 
 TFormularz* PITBZeznanie(const TFormNode* pNode) {
     for (TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent()) {
-        auto* f = dynamic_cast<TFormularz*>(n);
-        if (f && !dynamic_cast<TZalacznik*>(n)) return f;
+        auto* f = NodeCast<TFormularz>(n);
+        if (f && !NodeCast<TZalacznik>(n)) return f;
     }
     return nullptr;
 }
 
 TPITSkala* PITBZeznanieSkala(const TFormNode* pNode) {
-    return dynamic_cast<TPITSkala*>(PITBZeznanie(pNode));
+    return NodeCast<TPITSkala>(PITBZeznanie(pNode));
 }
 
 IPIT36LZalaczniki* PITBZeznanie36L(const TFormNode* pNode) {
-    return dynamic_cast<IPIT36LZalaczniki*>(PITBZeznanie(pNode));
+    return NodeCast<IPIT36LZalaczniki>(PITBZeznanie(pNode));
 }
 
 TKogoDane PITBOsoba(const TFormNode* pNode) {
     TKogoDane k = kdUndef;
-    if (auto* z = dynamic_cast<IKogoDane*>(const_cast<TFormNode*>(pNode))) return z->GetKogoDane();
+    if (auto* z = NodeCast<IKogoDane>(const_cast<TFormNode*>(pNode))) return z->GetKogoDane();
     KogoDaneWezla(pNode, k);
     return k;
 }
@@ -41,7 +41,7 @@ TFormulDataList* PITBListaOsoby(const TFormNode* pNode, const QString& pKlasa) {
         return nullptr;
     }
     if (IPIT36LZalaczniki* l = PITBZeznanie36L(pNode))
-        return dynamic_cast<TFormulDataList*>(l->ListaZalacznikow(pKlasa));
+        return NodeCast<TFormulDataList>(l->ListaZalacznikow(pKlasa));
     return nullptr;
 }
 

@@ -30,7 +30,7 @@ TUserMsg Rekord(TUserMsgWeight pWaga, bool pWszystkie, const QString& t) {
 }
 bool W(TFormNode* p) {
     if (!p) return false;
-    if (auto* l = dynamic_cast<TPFLogiczne*>(p)) return l->GetValue();
+    if (auto* l = NodeCast<TPFLogiczne>(p)) return l->GetValue();
     return !p->GetEmpty();
 }
 bool P(TFormNode* p) {
@@ -47,7 +47,7 @@ TFormNode* PierwszyWyp(std::initializer_list<TFormNode*> l) {
     return nullptr;
 }
 QString Nr(TFormNode* p) {
-    auto* b = dynamic_cast<TPoleFormularza*>(p);
+    auto* b = NodeCast<TPoleFormularza>(p);
     return b ? b->NumerPola() : QString();
 }
 
@@ -78,8 +78,9 @@ QString MaleAZ(const QString& s) {
 // "PIT-36S", "PIT-36", "PIT-36LS", "PIT-36L", "PIT-38" or "PIT-39" by the main form.
 QString SymbolZeznania(TFormularz* f) {
     if (!f) return QString();
-    if (dynamic_cast<TPITSkala*>(f)) return f->GetSTypeFormul() ? QStringLiteral("PIT-36S") : QStringLiteral("PIT-36");
-    if (dynamic_cast<IPIT36LZalaczniki*>(f))
+    if (NodeCast<TPITSkala>(f))
+        return f->GetSTypeFormul() ? QStringLiteral("PIT-36S") : QStringLiteral("PIT-36");
+    if (NodeCast<IPIT36LZalaczniki>(f))
         return f->GetSTypeFormul() ? QStringLiteral("PIT-36LS") : QStringLiteral("PIT-36L");
     const QString k = f->ClassName();
     if (k == QLatin1String("TPIT38")) return QStringLiteral("PIT-38");
@@ -101,12 +102,12 @@ using namespace pitzg_checks_cpp;
 void TPITZG::SprawdzKraj(TFormularz* f, bool pWszystkie) {
     if (W(Panstwo)) {
         // Another annex of the same list with the same name (letters A to Z without their case).
-        if (auto* l = dynamic_cast<TFormulDataList*>(Parent())) {
+        if (auto* l = NodeCast<TFormulDataList>(Parent())) {
             const QString nazwa = MaleAZ(Panstwo->GetValue());
             for (int i = 0; i < l->GetCountWithoutCalcInvok(); ++i) {
-                auto* inny = dynamic_cast<TPITZG*>(l->GetItem(i));
+                auto* inny = NodeCast<TPITZG>(l->GetItem(i));
                 if (!inny || inny == this || MaleAZ(inny->Panstwo->GetValue()) != nazwa) continue;
-                const bool skala = dynamic_cast<TPITSkala*>(f) && !f->GetSTypeFormul();
+                const bool skala = NodeCast<TPITSkala>(f) && !f->GetSTypeFormul();
                 const QString osoba = skala ? (inny->GetKogoDane() == kdMal ? QStringLiteral(" małżonka")
                                                                             : QStringLiteral(" podatnika"))
                                             : QString();
@@ -257,7 +258,7 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
             W(pi->PITZG_pp5PodatekSprzPrzetProdRoslZwierz))
             bi->PITZG_ppBPrzychSprzPrzetProdRoslZwierz->AddErr(errLow, Tekst(M2994));
     }
-    if (pWszystkie && dynamic_cast<TPITSkala*>(f)) {
+    if (pWszystkie && NodeCast<TPITSkala>(f)) {
         const QString t = QStringLiteral("Koszty uzyskania przychodu w poz. %s podaje się w przypadku wypełnienia poz. %s.");
         TPITZG_ADochodInneZrodlaIEmer* ai = c->InneZrodla->PITZG_ADochodInneZrodlaIEmer;
         if (W(ai->PITZG_pp7AInneZrodla) && P(ai->PITZG_pp6AInneZrodla) &&
@@ -299,7 +300,7 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
     }
     // The art. 27g parts within their parent boxes.
     for (TKwota2Nieujemna* czesc : c->Prawa->CzesciUlgiAbolicyjnej()) {
-        auto* rodzic = dynamic_cast<TPFKwotowe*>(czesc->Parent());
+        auto* rodzic = NodeCast<TPFKwotowe>(czesc->Parent());
         if (W(czesc) && czesc->GetValue() > WartoscNiePustego(rodzic))
             czesc->AddErr(errMid, Tekst(QStringLiteral("Kwota z poz. %s nie może być wyższa od kwoty z poz. %s.")),
                           {czesc->NumerPola(), Nr(rodzic)});
@@ -316,7 +317,7 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
         razem9->AddErr(errHigh, Tekst(C1));
     else if (W(razem8))
         razem8->AddErr(errHigh, Tekst(C1));
-    if (!dynamic_cast<TPITSkala*>(f) && P(razem8) && P(razem9) && P(razemP) && W(c->DG->PITZG_APrzychDGArt27Ust8))
+    if (!NodeCast<TPITSkala>(f) && P(razem8) && P(razem9) && P(razemP) && W(c->DG->PITZG_APrzychDGArt27Ust8))
         c->DG->PITZG_APrzychDGArt27Ust8->AddErr(errHigh, Tekst(C1));
 }
 
@@ -324,7 +325,7 @@ void TPITZG::SprawdzCzesciC2DoC4(TFormularz* f, bool pWszystkie) {
     // Part C.2.
     TPITZG_DochodDGLin* lin = PIT36L->PITZG_DochodDGLin;
     TPITZG_PodatekDGLin* linP = PIT36L->PITZG_PodatekDGLin;
-    const bool pit36L = dynamic_cast<IPIT36LZalaczniki*>(f) != nullptr;
+    const bool pit36L = NodeCast<IPIT36LZalaczniki>(f) != nullptr;
     if (pit36L) {
         if (pWszystkie && P(linP)) linP->AddErr(errLow, Tekst(M1748));
     } else if (f) {
@@ -395,11 +396,11 @@ void TPITZG::DoCheckErrors() {
     const bool wszystkie = GetIsCheckAllErrors();
     const bool trybPIT36 = CzyZalaczonyDoPIT36();
     if (f && f->GetSTypeFormul()) {
-        if (dynamic_cast<TPITSkala*>(f))
+        if (NodeCast<TPITSkala>(f))
             AddErrToFirstFilledField({FListaNieWypelnianychPolPITZGPIT36S},
                                      Tekst(QStringLiteral("Dołączono PIT/ZG do PIT-36S i wypełniono poz. %s - popraw "
                                                           "dane.")));
-        else if (dynamic_cast<IPIT36LZalaczniki*>(f))
+        else if (NodeCast<IPIT36LZalaczniki>(f))
             AddErrToFirstFilledField({FListaNieWypelnianychPolPITZGPIT36LS},
                                      Tekst(QStringLiteral("Dołączono PIT/ZG do PIT-36LS i wypełniono poz. %s - popraw "
                                                           "dane.")));
@@ -414,7 +415,7 @@ void TPITZG::DoCheckErrors() {
                 break;
             }
     TPITZG_PodatekDGLin* linP = PIT36L->PITZG_PodatekDGLin;
-    if (dynamic_cast<IPIT36LZalaczniki*>(f) && !f->GetSTypeFormul() &&
+    if (NodeCast<IPIT36LZalaczniki>(f) && !f->GetSTypeFormul() &&
         WartoscNiePustego(PIT36L->PITZG_DochodDGLin) == Currency() && W(linP) &&
         linP->GetValue() == Currency())
         linP->AddErr(Rekord(TUserMsgWeight::High, true,

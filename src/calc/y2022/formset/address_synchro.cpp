@@ -124,7 +124,7 @@ void TAdresSynchro::SynchronizujPola(TPoleFormularza* pPoleZrodlowe, TKogoDane p
     // The list may change while values are written (a write never adds forms, but stay on the safe side).
     const QList<TFormNode*> list = set->ListaDanychAdresowych();
     for (TFormNode* n : list) {
-        auto* b = dynamic_cast<TPoleFormularza*>(n);
+        auto* b = NodeCast<TPoleFormularza>(n);
         if (!b || b == pPoleZrodlowe || b->SynchroTypes() != typ || !b->Synchronizowane()) continue;
         if (pPominTaSekcje && WewnatrzWezla(b, pPominTaSekcje)) continue;
         if (pKogo != kdUndef && b->GetKogoDane() != pKogo) continue;
@@ -146,16 +146,16 @@ void TAdresSynchro::DoCalculate() {
     s.T = RekordOsoby(this, kdPod);
     s.S = RekordOsoby(this, kdMal);
     if (!s.T || !s.S) return;
-    auto* podatnicy = dynamic_cast<IPodatnicy*>(s.Z->Podatnicy);
+    auto* podatnicy = NodeCast<IPodatnicy>(s.Z->Podatnicy);
     ICalcPodatnik* pod = podatnicy ? podatnicy->GetPodatnik(kdPod) : nullptr;
     s.R = pod ? pod->PITSkala() : nullptr;
-    if (auto* skala = dynamic_cast<IPITSkalaIdentyfikacja*>(s.R)) {
-        s.RPod = dynamic_cast<TAdresZKrajem*>(skala->AdresZamieszkaniaBloku(kdPod));
-        s.RMal = dynamic_cast<TAdresZKrajem*>(skala->AdresZamieszkaniaBloku(kdMal));
+    if (auto* skala = NodeCast<IPITSkalaIdentyfikacja>(s.R)) {
+        s.RPod = NodeCast<TAdresZKrajem>(skala->AdresZamieszkaniaBloku(kdPod));
+        s.RMal = NodeCast<TAdresZKrajem>(skala->AdresZamieszkaniaBloku(kdMal));
     }
     if (!s.RPod || !s.RMal) s.R = nullptr;
     s.Razem = s.Z->_RodzajRozliczenia() == rroMalzonkowRazem;
-    s.L = dynamic_cast<TPoleFormularza*>(GlobalSettings()->GetShortLockField());
+    s.L = NodeCast<TPoleFormularza>(GlobalSettings()->GetShortLockField());
     if (s.Z->GetAsystentAktywny()) {
         PrzebiegAsystenta(s);
     } else if (s.Z->DodananoFormularz()) {
@@ -170,12 +170,12 @@ void TAdresSynchro::DoCalculate() {
 
 void TAdresSynchro::PrzebiegEdycji(TStan& s) {
     TPoleFormularza* L = s.L;
-    auto formPart = [](TFormNode* n) { return dynamic_cast<TCzescAdresu*>(n) != nullptr; };
-    auto recordPart = [](TFormNode* n) { return dynamic_cast<TCzescAdresuPodatnika*>(n) != nullptr; };
+    auto formPart = [](TFormNode* n) { return NodeCast<TCzescAdresu>(n) != nullptr; };
+    auto recordPart = [](TFormNode* n) { return NodeCast<TCzescAdresuPodatnika>(n) != nullptr; };
     const QList<TPoleFormularza*> tParts = CzesciRekordu(s.T), sParts = CzesciRekordu(s.S);
 
     // 1. The same-address option of a form.
-    if (L && dynamic_cast<TAdresZamieszMalzonkTakiSamJakPodatn*>(L) && s.R) {
+    if (L && NodeCast<TAdresZamieszMalzonkTakiSamJakPodatn>(L) && s.R) {
         const QList<TPoleFormularza*> section = s.RMal->DziesiecCzesci();
         if (s.FlagaR()) {
             if (!WszystkiePuste(section)) {
@@ -212,9 +212,9 @@ void TAdresSynchro::PrzebiegEdycji(TStan& s) {
     // 3. A spouse's address part.
     if (L && !WMiejscuWykluczonym(L) && L->GetKogoDane() == kdMal &&
         TypyCzesciAdresu().contains(L->SynchroTypes())) {
-        if (auto* g = dynamic_cast<TAdresZKrajem*>(L->Parent()))
+        if (auto* g = NodeCast<TAdresZKrajem>(L->Parent()))
             KopiujSekcje(g->DziesiecCzesci(), kdMal, nullptr);
-        else if (auto* rec = dynamic_cast<TDaneIdentyfikacyjnePodatnika*>(L->Parent()))
+        else if (auto* rec = NodeCast<TDaneIdentyfikacyjnePodatnika>(L->Parent()))
             KopiujSekcje(CzesciRekordu(rec), kdMal, (s.Razem && s.R && s.FlagaR()) ? s.RMal : nullptr);
         return;
     }
@@ -259,7 +259,7 @@ void TAdresSynchro::PrzebiegMigawki(TStan& s) {
     const bool recordDiffers = s.RekordInny();
     const QList<TFormNode*> list = s.Z->ListaDanychAdresowych();
     for (TFormNode* n : list) {
-        auto* b = dynamic_cast<TPoleFormularza*>(n);
+        auto* b = NodeCast<TPoleFormularza>(n);
         if (!b || !b->Synchronizowane()) continue;
         const TKogoDane kogo = b->GetKogoDane();
         TAdresRec& snap = kogo == kdPod ? FPodAdr : FMalAdr;
@@ -299,7 +299,7 @@ void TAdresSynchro::PrzebiegAsystenta(TStan& s) {
     const bool recordDiffers = s.RekordInny();
     const QList<TFormNode*> list = s.Z->ListaDanychAdresowych();
     for (TFormNode* n : list) {
-        auto* b = dynamic_cast<TPoleFormularza*>(n);
+        auto* b = NodeCast<TPoleFormularza>(n);
         if (!b) continue;
         const TKogoDane kogo = b->GetKogoDane();
         TAdresRec& snap = kogo == kdPod ? FPodAdr : FMalAdr;
@@ -315,11 +315,11 @@ void TAdresSynchro::PrzebiegAsystenta(TStan& s) {
 void TAdresSynchro::DoCheckErrors() {
     TFormNode::DoCheckErrors();
     TZestawFormularzy* set = ZestawWezla(this);
-    auto* podatnicy = set ? dynamic_cast<IPodatnicy*>(set->Podatnicy) : nullptr;
+    auto* podatnicy = set ? NodeCast<IPodatnicy>(set->Podatnicy) : nullptr;
     ICalcPodatnik* pod = podatnicy ? podatnicy->GetPodatnik(kdPod) : nullptr;
     TFormNode* R = pod ? pod->PITSkala() : nullptr;
-    auto* skala = dynamic_cast<IPITSkalaIdentyfikacja*>(R);
-    auto* RMal = skala ? dynamic_cast<TAdresZKrajem*>(skala->AdresZamieszkaniaBloku(kdMal)) : nullptr;
+    auto* skala = NodeCast<IPITSkalaIdentyfikacja>(R);
+    auto* RMal = skala ? NodeCast<TAdresZKrajem>(skala->AdresZamieszkaniaBloku(kdMal)) : nullptr;
     if (!RMal || R->GetSTypeFormul()) return;
     // The parts that may carry the messages, post office excluded.
     const QList<TPoleFormularza*> parts = {RMal->Kraj,     RMal->Wojewodztwo, RMal->Powiat,

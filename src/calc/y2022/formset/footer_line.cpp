@@ -35,12 +35,11 @@ TFormNode* ZnajdzBlok(TFormNode* n, int p) {
     int seen = 0;
     for (int i = 0; i < n->ChildCount(); ++i) {
         TFormNode* c = n->GetChilds(i);
-        if (dynamic_cast<TCustomDaneIdentyfikacyjneOsobyFizycznej*>(c) && ++seen == p) return c;
+        if (NodeCast<TCustomDaneIdentyfikacyjneOsobyFizycznej>(c) && ++seen == p) return c;
     }
     for (int i = 0; i < n->ChildCount(); ++i) {
         TFormNode* c = n->GetChilds(i);
-        if (dynamic_cast<TFormulDataList*>(c) || dynamic_cast<TCustomDaneIdentyfikacyjneOsobyFizycznej*>(c))
-            continue;
+        if (NodeCast<TFormulDataList>(c) || NodeCast<TCustomDaneIdentyfikacyjneOsobyFizycznej>(c)) continue;
         if (TFormNode* d = ZnajdzBlok(c, p)) return d;
     }
     return nullptr;
@@ -49,7 +48,7 @@ TFormNode* ZnajdzBlok(TFormNode* n, int p) {
 template <class T> TFormNode* Pierwszy(TFormNode* n, const std::function<bool(T*)>& pOk) {
     for (int i = 0; i < n->ChildCount(); ++i) {
         TFormNode* c = n->GetChilds(i);
-        if (auto* t = dynamic_cast<T*>(c); t && pOk(t)) return c;
+        if (auto* t = NodeCast<T>(c); t && pOk(t)) return c;
         if (TFormNode* d = Pierwszy<T>(c, pOk)) return d;
     }
     return nullptr;
@@ -79,9 +78,8 @@ QString TIdDaneDoStopk::LiniaOsoby(int p) {
         FDane[p] = ZnajdzBlok(FForm, p);
         FFindDane[p] = false;
     }
-    if (auto* d = dynamic_cast<TCustomDaneIdentyfikacyjneOsobyFizycznej*>(FDane[p])) {
-        if (auto* nip7 = dynamic_cast<INIP7Identyfikacja*>(FForm);
-            nip7 && MaKlase(FForm, QStringLiteral("TNIP7")))
+    if (auto* d = NodeCast<TCustomDaneIdentyfikacyjneOsobyFizycznej>(FDane[p])) {
+        if (auto* nip7 = NodeCast<INIP7Identyfikacja>(FForm); nip7 && MaKlase(FForm, QStringLiteral("TNIP7")))
             return nip7->IdNIP() + QLatin1Char(' ') + d->Nazwisko->GetValue() + QLatin1Char(' ') +
                    d->PierwszeImie->GetValue();
         return OutputText(d);
@@ -92,7 +90,7 @@ QString TIdDaneDoStopk::LiniaOsoby(int p) {
                 Pierwszy<IORDZUPodmiot>(FForm, [p](IORDZUPodmiot* s) { return s->KogoPodmiotu() == p; });
             FFindDaneORDZU[p] = false;
         }
-        if (auto* s = dynamic_cast<IORDZUPodmiot*>(FDaneORDZU[p])) return s->LiniaPodmiotu();
+        if (auto* s = NodeCast<IORDZUPodmiot>(FDaneORDZU[p])) return s->LiniaPodmiotu();
     }
     if (p == 1) {
         if (FFindDane2) {
@@ -100,7 +98,7 @@ QString TIdDaneDoStopk::LiniaOsoby(int p) {
                 FForm, [](UPITClassesNew::TDaneIdentOsFiz*) { return true; });
             FFindDane2 = false;
         }
-        if (auto* d = dynamic_cast<UPITClassesNew::TDaneIdentOsFiz*>(FDane2))
+        if (auto* d = NodeCast<UPITClassesNew::TDaneIdentOsFiz>(FDane2))
             return d->IdPESELLubNIP->GetValue() + QLatin1Char(' ') + d->Nazwisko->GetValue() +
                    QLatin1Char(' ') + d->Imie->GetValue();
     }

@@ -291,7 +291,7 @@ TFormularzKogoData* TZestawFormularzy::AddForm(const QString& pKlasa, TKogoDane 
         }
         throw;
     }
-    auto* form = dynamic_cast<TFormularzKogoData*>(made);
+    auto* form = NodeCast<TFormularzKogoData>(made);
     if (!form) {
         // Only person-bound forms are items of the set; anything else made under that name goes again.
         if (made) {
@@ -309,8 +309,7 @@ TFormularzKogoData* TZestawFormularzy::AddForm(const QString& pKlasa, TKogoDane 
 QList<TFormularzKogoData*> TZestawFormularzy::FormySkala() const {
     QList<TFormularzKogoData*> list;
     for (TFormularzKogoData* f : Formy())
-        if (dynamic_cast<IPITSkala*>(f) || JestKlasy(f, QStringLiteral("TPITSkala")))
-            list.append(f);
+        if (NodeCast<IPITSkala>(f) || JestKlasy(f, QStringLiteral("TPITSkala"))) list.append(f);
     return list;
 }
 
@@ -332,8 +331,7 @@ TFormularzKogoData* TZestawFormularzy::FindFormKogo(const QString& pKlasa, TKogo
 
 TFormularzKogoData* TZestawFormularzy::FormularzZDanymiOsoby(TKogoDane pKogo) const {
     for (TFormularzKogoData* f : FormySkala())
-        if (auto* skala = dynamic_cast<IPITSkala*>(f); skala && skala->OpodatkowanieZMalzonkiem())
-            return f;
+        if (auto* skala = NodeCast<IPITSkala>(f); skala && skala->OpodatkowanieZMalzonkiem()) return f;
     for (TFormularzKogoData* f : Formy())
         if (f->GetKogoDane() == pKogo)
             return f;
@@ -343,7 +341,7 @@ TFormularzKogoData* TZestawFormularzy::FormularzZDanymiOsoby(TKogoDane pKogo) co
 namespace form_set_cpp {
 enum class TSkala { PIT36, PIT36S, PIT37 };
 bool JestSkala(TFormularzKogoData* f, TSkala k) {
-    auto* s = dynamic_cast<IPITSkala*>(f);
+    auto* s = NodeCast<IPITSkala>(f);
     if (!s)
         return false;
     switch (k) {
@@ -404,7 +402,7 @@ TFormNode* ZnajdzPotomka(TFormNode* pNode, const QString& pKlasa) {
     return pNode->FirstDescendantOfClass(pKlasa);
 }
 bool ZPITD(TFormularzKogoData* f) {
-    return dynamic_cast<IPITSkala*>(f) || JestKlasy(f, QStringLiteral("TPITSkala")) ||
+    return NodeCast<IPITSkala>(f) || JestKlasy(f, QStringLiteral("TPITSkala")) ||
            JestKlasy(f, QStringLiteral("TPIT28"));
 }
 } // namespace form_set_cpp
@@ -432,7 +430,7 @@ QList<TFormularzKogoData*> TZestawFormularzy::IstniejeTylkoNIP7(TKogoDane pKogo)
     QList<TFormularzKogoData*> list;
     const bool razem = _RodzajRozliczenia() == rroMalzonkowRazem;
     for (TFormularzKogoData* f : Formy()) {
-        const bool skala = dynamic_cast<IPITSkala*>(f) || JestKlasy(f, QStringLiteral("TPITSkala"));
+        const bool skala = NodeCast<IPITSkala>(f) || JestKlasy(f, QStringLiteral("TPITSkala"));
         if (f->GetKogoDane() != pKogo && !(razem && skala))
             continue;
         if (!JestKlasy(f, QStringLiteral("TNIP7")))
@@ -461,9 +459,9 @@ namespace form_set_cpp {
 IPITSkala* SkalaPodatnika(const TZestawFormularzy* pSet) {
     if (pSet->_RodzajRozliczenia() != rroMalzonkowRazem)
         return nullptr;
-    auto* podatnicy = dynamic_cast<IPodatnicy*>(pSet->Podatnicy);
+    auto* podatnicy = NodeCast<IPodatnicy>(pSet->Podatnicy);
     ICalcPodatnik* podatnik = podatnicy ? podatnicy->GetPodatnik(kdPod) : nullptr;
-    return podatnik ? dynamic_cast<IPITSkala*>(podatnik->PITSkala()) : nullptr;
+    return podatnik ? NodeCast<IPITSkala>(podatnik->PITSkala()) : nullptr;
 }
 } // namespace form_set_cpp
 
@@ -513,7 +511,7 @@ void TZestawFormularzy::SetBuforDanychIdentyfikacyjnychAktywny(bool v) {
     if (v == FBuforDanychIdentyfikacyjnychAktywny)
         return;
     FBuforDanychIdentyfikacyjnychAktywny = v;
-    auto* podatnicy = dynamic_cast<IPodatnicy*>(Podatnicy);
+    auto* podatnicy = NodeCast<IPodatnicy>(Podatnicy);
     if (!podatnicy)
         return;
     for (TKogoDane kogo : {kdPod, kdMal})

@@ -11,19 +11,19 @@ TZestawFormularzy* ZestawWezla(const TFormNode* pNode) {
     const TFormNode* n = pNode;
     while (n && n->Parent())
         n = n->Parent();
-    return dynamic_cast<TZestawFormularzy*>(const_cast<TFormNode*>(n));
+    return NodeCast<TZestawFormularzy>(const_cast<TFormNode*>(n));
 }
 
 TKogoDane OsobaWezla(const TFormNode* pNode) {
     for (const TFormNode* n = pNode; n; n = n->Parent()) {
         TKogoDane kogo = kdUndef;
-        if (auto* g = dynamic_cast<TFormulKogoData*>(const_cast<TFormNode*>(n)))
+        if (auto* g = NodeCast<TFormulKogoData>(const_cast<TFormNode*>(n)))
             kogo = g->KogoDane();
-        else if (auto* f = dynamic_cast<TCustomFormularzKogoData*>(const_cast<TFormNode*>(n)))
+        else if (auto* f = NodeCast<TCustomFormularzKogoData>(const_cast<TFormNode*>(n)))
             kogo = f->KogoDane();
-        else if (auto* z = dynamic_cast<TCustomZalacznikKogoData*>(const_cast<TFormNode*>(n)))
+        else if (auto* z = NodeCast<TCustomZalacznikKogoData>(const_cast<TFormNode*>(n)))
             kogo = z->KogoDane();
-        else if (auto* l = dynamic_cast<TFormulDataListKogoData*>(const_cast<TFormNode*>(n)))
+        else if (auto* l = NodeCast<TFormulDataListKogoData>(const_cast<TFormNode*>(n)))
             kogo = l->KogoDane();
         if (kogo != kdUndef) return kogo;
     }
@@ -37,7 +37,7 @@ QString KontekstOsoby(TKogoDane pKogo) {
 }
 
 bool JestPITSkala(const TFormNode* pNode) {
-    return dynamic_cast<IPITSkala*>(const_cast<TFormNode*>(pNode)) ||
+    return NodeCast<IPITSkala>(const_cast<TFormNode*>(pNode)) ||
            JestKlasy(pNode, QStringLiteral("TPITSkala"));
 }
 
@@ -71,7 +71,7 @@ bool WewnatrzWezla(const TFormNode* pNode, const TFormNode* pAncestor) {
 
 bool BlokWlasnejOsoby(const TFormNode* pNode) {
     for (const TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent()) {
-        auto* g = dynamic_cast<TFormulKogoData*>(const_cast<TFormNode*>(n));
+        auto* g = NodeCast<TFormulKogoData>(const_cast<TFormNode*>(n));
         if (!g) continue;
         return g->PodatnikOnForm();
     }
@@ -100,7 +100,7 @@ bool FormaS(const TFormNode* pNode) {
 bool PITRBSkreslony(const TFormNode* pNode) {
     TFormularz* form = pNode ? pNode->GetContextForm() : nullptr;
     if (!form || !MaKlase(form, QStringLiteral("TPITRB"))) return false;
-    auto* s = dynamic_cast<ISkresleniaTytulu*>(form);
+    auto* s = NodeCast<ISkresleniaTytulu>(form);
     return s && s->Skreslenie();
 }
 
@@ -110,7 +110,7 @@ bool KrajPolska(const QString& pKraj) {
 
 ICalcPodatnik* AgregatOsoby(const TFormNode* pNode, TKogoDane pKogo) {
     TZestawFormularzy* set = ZestawWezla(pNode);
-    auto* podatnicy = set ? dynamic_cast<IPodatnicy*>(set->Podatnicy) : nullptr;
+    auto* podatnicy = set ? NodeCast<IPodatnicy>(set->Podatnicy) : nullptr;
     return (podatnicy && pKogo != kdUndef) ? podatnicy->GetPodatnik(pKogo) : nullptr;
 }
 
@@ -120,7 +120,7 @@ TFormNode* PodatnikOsoby(const TFormNode* pNode, TKogoDane pKogo) {
 
 UPITClasses::TDaneIdentyfikacyjnePodatnika* RekordOsoby(const TFormNode* pNode, TKogoDane pKogo) {
     ICalcPodatnik* p = AgregatOsoby(pNode, pKogo);
-    return p ? dynamic_cast<UPITClasses::TDaneIdentyfikacyjnePodatnika*>(p->DaneIdentyfikacyjneOsoby()) : nullptr;
+    return p ? NodeCast<UPITClasses::TDaneIdentyfikacyjnePodatnika>(p->DaneIdentyfikacyjneOsoby()) : nullptr;
 }
 
 TFormNode* PierwszyPotomekKlasy(TFormNode* pNode, const QString& pKlasa) {

@@ -33,8 +33,7 @@ QString KRSTekst(TOPP* pBlok) { return pBlok && pBlok->KRSOPP ? pBlok->KRSOPP->G
 
 TFormNode* Formularz(const TFormNode* pNode) {
     for (TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent())
-        if (dynamic_cast<TFormularz*>(n) && !dynamic_cast<TZalacznik*>(n) &&
-            !dynamic_cast<TCustomZestawFormularzy*>(n))
+        if (NodeCast<TFormularz>(n) && !NodeCast<TZalacznik>(n) && !NodeCast<TCustomZestawFormularzy>(n))
             return n;
     return nullptr;
 }
@@ -77,8 +76,7 @@ QDate TerminPrzekazaniaOPP(TFormNode* pFormularz) {
                 znany = true;
         cfc = JestKlasy(pFormularz, QStringLiteral("TPITCFC"));
         if (znany)
-            if (auto* f = dynamic_cast<TFormularz*>(pFormularz))
-                korekta = f->IsKorekta();
+            if (auto* f = NodeCast<TFormularz>(pFormularz)) korekta = f->IsKorekta();
     }
     if (cfc) {
         if (korekta)
@@ -107,7 +105,7 @@ Currency TOPP::PodatekNalezny() {
                 TFormNode* n = stack.back();
                 stack.pop_back();
                 // Every return derives its own tax-due box from the common kind.
-                if (n != form && dynamic_cast<Ex2022::UPITClasses::TPodatekNalezny*>(n))
+                if (n != form && NodeCast<Ex2022::UPITClasses::TPodatekNalezny>(n))
                     FPodatekNaleznyFieldArray.append(n);
                 for (int i = n->ChildCount() - 1; i >= 0; --i)
                     stack.push_back(n->GetChilds(i));
@@ -116,7 +114,7 @@ Currency TOPP::PodatekNalezny() {
     }
     Currency sum;
     for (TFormNode* n : FPodatekNaleznyFieldArray)
-        if (auto* box = dynamic_cast<TPFKwotowe*>(n))
+        if (auto* box = NodeCast<TPFKwotowe>(n))
             sum = RoundCurrToDigit(rtNearest, 0.01, sum + box->GetValue());
     return sum;
 }

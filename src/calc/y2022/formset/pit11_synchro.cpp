@@ -87,7 +87,7 @@ TPFEnum* TSynchro_PIT11_RodzajStosKosztDzialOs::FindSource(TKogoDane Kogo) {
         return nullptr;
     for (int f = 0; f < zf->FormCount(); ++f) {
         TFormularzKogoData* form = zf->FormAt(f);
-        auto* pit11 = dynamic_cast<IPIT11DzialOs*>(form);
+        auto* pit11 = NodeCast<IPIT11DzialOs>(form);
         if (!pit11 || (Kogo != kdUndef && form->GetKogoDane() != Kogo))
             continue;
         TPFEnum* dzial = pit11->RodzajDzialWykOs();
@@ -115,7 +115,7 @@ void TSynchro_PIT11_RodzajStosKosztDzialOs::SynchronizeFrom(TPFEnum* Source) {
     const TKogoDane kogo = Source->GetKogoDane();
     for (int f = 0; f < zf->FormCount(); ++f) {
         TFormularzKogoData* form = zf->FormAt(f);
-        auto* pit11 = dynamic_cast<IPIT11DzialOs*>(form);
+        auto* pit11 = NodeCast<IPIT11DzialOs>(form);
         if (!pit11 || form->GetKogoDane() != kogo)
             continue;
         TPFEnum* koszt = pit11->RodzajStosKosztDzialOsKraj();

@@ -32,7 +32,7 @@ QString LimitTekst(TFormNode* p, int pRodzaj) {
 
 ICalcPodatnik* Podatnik(TFormNode* pForma, TKogoDane pKogo) {
     auto* zestaw = pForma ? pForma->GetContextClass<TZestawFormularzy>() : nullptr;
-    auto* podatnicy = zestaw ? dynamic_cast<IPodatnicy*>(zestaw->Podatnicy) : nullptr;
+    auto* podatnicy = zestaw ? NodeCast<IPodatnicy>(zestaw->Podatnicy) : nullptr;
     return podatnicy ? podatnicy->GetPodatnik(pKogo) : nullptr;
 }
 
@@ -513,7 +513,7 @@ public:
         auto* zestaw = f->GetContextClass<TZestawFormularzy>();
         bool brak = false;
         for (int i = 0; zestaw && i < zestaw->FormCount() && !brak; ++i)
-            if (auto* inny = dynamic_cast<TPIT11*>(zestaw->FormAt(i));
+            if (auto* inny = NodeCast<TPIT11>(zestaw->FormAt(i));
                 inny && inny->GetKogoDane() == f->GetKogoDane())
                 brak = NiePuste(inny->PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt148) &&
                        inny->PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148->GetEmpty();

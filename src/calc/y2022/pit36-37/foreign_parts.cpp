@@ -27,7 +27,7 @@ TFormNode* ZgWezel(TFormNode* pZalacznik, const QStringList& pSciezka) {
 std::optional<Currency> ZgSuma(TPITSkala* pZeznanie, TKogoDane pKogo, const QStringList& pSciezka) {
     std::optional<Currency> suma;
     for (TFormNode* zal : DochodyZalacznikiZG(pZeznanie, pKogo)) {
-        auto* p = dynamic_cast<TPFKwotowe*>(ZgWezel(zal, pSciezka));
+        auto* p = NodeCast<TPFKwotowe>(ZgWezel(zal, pSciezka));
         if (NiePuste(p)) suma = suma.value_or(Currency()) + p->GetValue();
     }
     return suma;
@@ -38,7 +38,7 @@ TPoleFormularza* ZgPierwszyWybor(TPITSkala* pZeznanie, TKogoDane pKogo, const QS
     TPoleFormularza* wynik = nullptr;
     int ile = 0;
     for (TFormNode* zal : DochodyZalacznikiZG(pZeznanie, pKogo)) {
-        auto* w = dynamic_cast<TPFEnum*>(ZgWezel(zal, pSciezka));
+        auto* w = NodeCast<TPFEnum>(ZgWezel(zal, pSciezka));
         if (!w || w->GetEmpty())
             continue;
         for (int i = 0; i < w->EnumCount(); ++i) {
@@ -163,7 +163,7 @@ TError* KomunikatZG(TCzescZagraniczna* pPole, TPITSkala* z, bool pPrzychod) {
 // The sibling box of a class under the same parent.
 TPoleFormularza* Rodzenstwo(TFormNode* pPole, const QString& pKlasa) {
     TFormNode* rodzic = pPole->Parent();
-    return rodzic ? dynamic_cast<TPoleFormularza*>(DochodyZnajdzKlase(rodzic, pKlasa)) : nullptr;
+    return rodzic ? NodeCast<TPoleFormularza>(DochodyZnajdzKlase(rodzic, pKlasa)) : nullptr;
 }
 
 void SprawdzEmerytury(TCzescZagraniczna* pPole, TPITSkala* z) {
@@ -174,14 +174,14 @@ void SprawdzEmerytury(TCzescZagraniczna* pPole, TPITSkala* z) {
     TPFLogiczne* flaga = inf ? inf->PIT36_InfDodat_PrzychWylacznieZEmerZagr : nullptr;
     if (!flaga || flaga->GetEmpty() || !flaga->GetValue())
         return;
-    auto* e3 = dynamic_cast<TPFKwotowe*>(Rodzenstwo(pPole, QStringLiteral("TPIT36_ppE3PrzychInneZrodla")));
+    auto* e3 = NodeCast<TPFKwotowe>(Rodzenstwo(pPole, QStringLiteral("TPIT36_ppE3PrzychInneZrodla")));
     const QStringList sciezkaA = {"TPITZG_InneZrodlaIEmer", "TPITZG_ADochodInneZrodlaIEmer", "TPITZG_pp1APrzychEmer"};
     if (NiePuste(pPole) || NiePuste(e3) || ZgSuma(z, pPole->GetKogoPole(), sciezkaA)) return;
     // The annex box number of the person's first PIT/ZG (empty without one).
     QString nrZG;
     const QList<TFormNode*> zal = DochodyZalacznikiZG(z, pPole->GetKogoPole());
     if (!zal.isEmpty())
-        if (auto* p = dynamic_cast<TPoleFormularza*>(ZgWezel(zal.first(), sciezkaA))) {
+        if (auto* p = NodeCast<TPoleFormularza>(ZgWezel(zal.first(), sciezkaA))) {
             // The annex's printed label, found by the box's analytic in the PIT/ZG map.
             nrZG = ConvertAnalyticToFieldNumber(
                 QStringLiteral("PITZG.PITZG_ADochodInneZrodlaIEmer.PITZG_pp1APrzychEmer.Kwota"));

@@ -44,11 +44,11 @@ TFormNode* DochodyZnajdzKlase(TFormNode* pNode, const QString& pKlasa) {
 }
 
 TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, const QString& pKlasa) {
-    return dynamic_cast<TPFKwotowe*>(DochodyZnajdzKlase(pNode, pKlasa));
+    return NodeCast<TPFKwotowe>(DochodyZnajdzKlase(pNode, pKlasa));
 }
 
 bool DochodyWybranaOpcja(TFormNode* pNode, const QString& pKlasaWyboru, const QString& pKlasaOpcji) {
-    auto* wybor = dynamic_cast<TPFEnum*>(DochodyZnajdzKlase(pNode, pKlasaWyboru));
+    auto* wybor = NodeCast<TPFEnum>(DochodyZnajdzKlase(pNode, pKlasaWyboru));
     if (!wybor || wybor->GetEmpty())
         return false;
     for (int i = 0; i < wybor->EnumCount(); ++i) {
@@ -92,7 +92,7 @@ TPoleFormularza* DochodyPierwszyZGZOpcja(TPITSkala* pZeznanie, TKogoDane pKogo, 
     for (TFormNode* zal : DochodyZalacznikiZG(pZeznanie, pKogo)) {
         TFormNode* czesc = income_common_cpp::CzescPIT36(zal);
         if (DochodyWybranaOpcja(czesc, pKlasaWyboru, pKlasaOpcji))
-            return dynamic_cast<TPoleFormularza*>(DochodyZnajdzKlase(czesc, pKlasaWyboru));
+            return NodeCast<TPoleFormularza>(DochodyZnajdzKlase(czesc, pKlasaWyboru));
     }
     return nullptr;
 }

@@ -31,11 +31,11 @@ TFormNode* InfoWezel(TFormNode* pFormularz, const TInfoPole& pPole) {
 }
 
 TPFKwotowe* InfoKwota(TFormNode* pFormularz, const TInfoPole& pPole) {
-    return dynamic_cast<TPFKwotowe*>(InfoWezel(pFormularz, pPole));
+    return NodeCast<TPFKwotowe>(InfoWezel(pFormularz, pPole));
 }
 
 bool InfoOpcja(TFormNode* pFormularz, const TInfoPole& pWybor, const char* pOpcja) {
-    auto* wybor = dynamic_cast<TPFEnum*>(InfoWezel(pFormularz, pWybor));
+    auto* wybor = NodeCast<TPFEnum>(InfoWezel(pFormularz, pWybor));
     if (!wybor || wybor->GetEmpty())
         return false;
     const QString klasa = QString::fromLatin1(pOpcja);
@@ -48,17 +48,17 @@ bool InfoOpcja(TFormNode* pFormularz, const TInfoPole& pWybor, const char* pOpcj
 }
 
 bool InfoWybrano(TFormNode* pFormularz, const TInfoPole& pWybor) {
-    auto* wybor = dynamic_cast<TPFEnum*>(InfoWezel(pFormularz, pWybor));
+    auto* wybor = NodeCast<TPFEnum>(InfoWezel(pFormularz, pWybor));
     return wybor && !wybor->GetEmpty();
 }
 
 bool InfoZaznaczone(TFormNode* pFormularz, const TInfoPole& pPole) {
-    auto* p = dynamic_cast<TPFLogiczne*>(InfoWezel(pFormularz, pPole));
+    auto* p = NodeCast<TPFLogiczne>(InfoWezel(pFormularz, pPole));
     return p && p->GetValue();
 }
 
 bool InfoWypelnione(TFormNode* pFormularz, const TInfoPole& pPole) {
-    auto* p = dynamic_cast<TPoleFormularza*>(InfoWezel(pFormularz, pPole));
+    auto* p = NodeCast<TPoleFormularza>(InfoWezel(pFormularz, pPole));
     return p && !p->GetEmpty();
 }
 
@@ -124,7 +124,7 @@ QList<TFormNode*> InfoPIT11(ICalcPodatnik* pOsoba, const QString& pWersja) {
 namespace income_info_rows_cpp {
 // The crossing-out of the PIT-40A and of the PIT-11A heading.
 std::pair<bool, bool> Skreslenia(TFormNode* pFormularz) {
-    if (auto* s = dynamic_cast<Ex2022::UPITClasses::IPIT40A11AZastapienie*>(pFormularz))
+    if (auto* s = NodeCast<Ex2022::UPITClasses::IPIT40A11AZastapienie>(pFormularz))
         return {s->SkresleniePIT40A(), s->SkresleniePIT11A()};
     return {InfoZaznaczone(pFormularz, {nullptr, "TSkresleniePIT40A"}),
             InfoZaznaczone(pFormularz, {nullptr, "TSkresleniePIT11A"})};

@@ -24,8 +24,7 @@ QList<TPITSkala*> Zeznania(TPITSkala* r) {
     QList<TPITSkala*> l;
     if (TZestawFormularzy* z = Zestaw(r))
         for (int i = 0; i < z->FormCount(); ++i)
-            if (auto* f = dynamic_cast<TPITSkala*>(z->FormAt(i)))
-                l << f;
+            if (auto* f = NodeCast<TPITSkala>(z->FormAt(i))) l << f;
     return l;
 }
 // The first return of the set whose person differs from this one's.
@@ -83,7 +82,7 @@ TPFKwotowe* ZUS(TPITSkala* r, TKogoDane pPozycja) {
 
 // Boxes of a class in the PIT/O annexes that belong to the annex's own person (position 1) or the other.
 void Dodaj(TFormNode* n, bool pPozycja1, Currency& s) {
-    if (PodatnikOnFormWezla(n) == pPozycja1) s += WartoscNiePustego(dynamic_cast<TPFKwotowe*>(n));
+    if (PodatnikOnFormWezla(n) == pPozycja1) s += WartoscNiePustego(NodeCast<TPFKwotowe>(n));
 }
 // The boxes of the class in an annex (the annex itself, or the outermost ones below it), from the branch's
 // index: the refund boxes ask this for every annex on each calculation.
@@ -398,11 +397,12 @@ bool WszystkieZnane(TPITSkala* r) {
     const QList<TFormNode*> z = r->ZalacznikiPITO();
     if (z.isEmpty())
         return false;
-    auto* e = dynamic_cast<TEnumItem*>(TbZnajdzKlase(z.first(), QStringLiteral("TUlgaNaDzieciObliczanaPrzezProgramWszystkiePITZnane")));
+    auto* e = NodeCast<TEnumItem>(
+        TbZnajdzKlase(z.first(), QStringLiteral("TUlgaNaDzieciObliczanaPrzezProgramWszystkiePITZnane")));
     return e && e->GetValue();
 }
 bool BezMalzonka(TPITSkala* r) {
-    auto* p = dynamic_cast<TPFLogiczne*>(TbZnajdzKlase(r, QStringLiteral("TPodatnBezMalzonk")));
+    auto* p = NodeCast<TPFLogiczne>(TbZnajdzKlase(r, QStringLiteral("TPodatnBezMalzonk")));
     return p && p->GetValue();
 }
 } // namespace road_tax_refund_cpp
@@ -607,7 +607,7 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
     if (!TbOsobaWlasna(this) && bezMalzonka) {
         TPFKwotowe* czesc = r->PIT36PIT37_ppPrzyslugKwRoznicy();
         if (!Wypelniono() && !NiePuste(czesc)) return;
-        auto* bm = dynamic_cast<TPoleFormularza*>(TbZnajdzKlase(r, QStringLiteral("TPodatnBezMalzonk")));
+        auto* bm = NodeCast<TPoleFormularza>(TbZnajdzKlase(r, QStringLiteral("TPodatnBezMalzonk")));
         TPoleFormularza* cel = Wypelniono() ? static_cast<TPoleFormularza*>(this) : czesc;
         cel->AddErr(errMid,
                     TbMsg(TUserMsgWeight::Mid, false,

@@ -11,8 +11,7 @@
 
 bool PodatnikOnFormWezla(TFormNode* pNode) {
     for (TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent())
-        if (auto* g = dynamic_cast<TFormulKogoData*>(n))
-            return g->PodatnikOnForm();
+        if (auto* g = NodeCast<TFormulKogoData>(n)) return g->PodatnikOnForm();
     return false;
 }
 
@@ -27,11 +26,9 @@ struct TDostepFormul : TFormNode {
 TPITSkala* KontekstowyFormularzWezla(const TFormNode* pNode) {
     if (!pNode)
         return nullptr;
-    if (auto* self = dynamic_cast<const TPITSkala*>(pNode))
-        return const_cast<TPITSkala*>(self);
+    if (auto* self = NodeCast<const TPITSkala>(pNode)) return const_cast<TPITSkala*>(self);
     TFormNode*& cache = skala_bases_cpp::TDostepFormul::Formul(const_cast<TFormNode*>(pNode));
-    if (auto* z = dynamic_cast<TPITSkala*>(cache))
-        return z;
+    if (auto* z = NodeCast<TPITSkala>(cache)) return z;
     TPITSkala* z = pNode->GetContextClass<TPITSkala>();
     if (z) // a node not yet in its tree is asked again later
         cache = z;
@@ -97,7 +94,7 @@ TFormNode* TSkalaListaZalacznikow::DodajZalacznik() {
         return nullptr;
     const QString klasa = KlasaZalacznika();
     TFormularz* made = TFormRegistry::Create(klasa, this, GetKogoDane());
-    auto* zal = dynamic_cast<TZalacznik*>(made);
+    auto* zal = NodeCast<TZalacznik>(made);
     if (!zal) {
         // A form registered under an annex name is no annex: it does not stay in the list.
         if (made) {
@@ -113,19 +110,19 @@ TFormNode* TSkalaListaZalacznikow::DodajZalacznik() {
 namespace skala_bases_cpp {
 
 QString RodzajWartosci(TPoleFormularza* pPole) {
-    if (dynamic_cast<TPFKwotowe*>(pPole)) return QStringLiteral("Kwota");
-    if (dynamic_cast<TPFTekst*>(pPole)) return QStringLiteral("Tekst");
-    if (dynamic_cast<TPFNumeryczne*>(pPole)) return QStringLiteral("Liczba");
-    if (dynamic_cast<TPFData*>(pPole)) return QStringLiteral("Data");
-    if (dynamic_cast<TPFEnum*>(pPole)) return QStringLiteral("Wyliczeniowy");
-    if (dynamic_cast<TPFLogiczne*>(pPole)) return QStringLiteral("Logiczny");
+    if (NodeCast<TPFKwotowe>(pPole)) return QStringLiteral("Kwota");
+    if (NodeCast<TPFTekst>(pPole)) return QStringLiteral("Tekst");
+    if (NodeCast<TPFNumeryczne>(pPole)) return QStringLiteral("Liczba");
+    if (NodeCast<TPFData>(pPole)) return QStringLiteral("Data");
+    if (NodeCast<TPFEnum>(pPole)) return QStringLiteral("Wyliczeniowy");
+    if (NodeCast<TPFLogiczne>(pPole)) return QStringLiteral("Logiczny");
     return QString();
 }
 
 // "Podatnik." or "Malzonek." by the nearest person group (the return's own person is the taxpayer).
 QString SlowoOsoby(TFormNode* pPole) {
     for (TFormNode* n = pPole; n; n = n->Parent())
-        if (auto* grupa = dynamic_cast<TFormulKogoData*>(n); grupa && !dynamic_cast<TSkalaParaMalzonkow*>(n))
+        if (auto* grupa = NodeCast<TFormulKogoData>(n); grupa && !NodeCast<TSkalaParaMalzonkow>(n))
             return grupa->PodatnikOnForm() ? QStringLiteral("Podatnik.") : QStringLiteral("Malzonek.");
     return QString();
 }
@@ -155,7 +152,7 @@ QString SkalaNumerPola(TPoleFormularza* pPole, const QString& pAnalityka) {
             const QString osoba = SlowoOsoby(pPole);
             // The box under each of its enclosing boxes, the longest path first.
             QStringList sciezka = {NazwaWezla(pPole) + u'.' + rodzaj};
-            for (TFormNode* n = pPole->Parent(); dynamic_cast<TPoleFormularza*>(n); n = n->Parent())
+            for (TFormNode* n = pPole->Parent(); NodeCast<TPoleFormularza>(n); n = n->Parent())
                 sciezka.prepend(NazwaWezla(n));
             for (qsizetype i = 0; i < sciezka.size(); ++i)
                 analityki << osoba + sciezka.mid(i).join(u'.');

@@ -34,8 +34,7 @@ bool TbPIT37(const TFormNode* pNode) {
 namespace taxbase_common_cpp {
 const TFormulKogoData* GrupaOsoby(const TFormNode* pNode) {
     for (const TFormNode* n = pNode; n; n = n->Parent())
-        if (auto* g = dynamic_cast<const TFormulKogoData*>(n))
-            return g;
+        if (auto* g = NodeCast<const TFormulKogoData>(n)) return g;
     return nullptr;
 }
 } // namespace taxbase_common_cpp
@@ -72,7 +71,7 @@ TFormNode* TbZnajdzKlase(TFormNode* pKorzen, const QString& pKlasa) {
 }
 
 TPFKwotowe* TbKwotaKlasy(TFormNode* pKorzen, const QString& pKlasa) {
-    return dynamic_cast<TPFKwotowe*>(TbZnajdzKlase(pKorzen, pKlasa));
+    return NodeCast<TPFKwotowe>(TbZnajdzKlase(pKorzen, pKlasa));
 }
 
 TPFKwotowe* TbPoleZrodla(TPITSkala* pZeznanie, TbZrodlo pZrodlo, TKogoDane pKogo, const QString& pKlasa) {
@@ -126,7 +125,7 @@ TSkalaListaZalacznikow* TbListaPITZG(TPITSkala* pZeznanie, TKogoDane pKogo) {
 
 TPFKwotowe* TbPolePodatnika(const TFormNode* pNode, TKogoDane pKogo, const QString& pKlasa) {
     auto* zestaw = pNode ? pNode->GetContextClass<TZestawFormularzy>() : nullptr;
-    auto* podatnicy = zestaw ? dynamic_cast<IPodatnicy*>(zestaw->Podatnicy) : nullptr;
+    auto* podatnicy = zestaw ? NodeCast<IPodatnicy>(zestaw->Podatnicy) : nullptr;
     ICalcPodatnik* p = podatnicy ? podatnicy->GetPodatnik(pKogo) : nullptr;
     return TbKwotaKlasy(dynamic_cast<TFormNode*>(p), pKlasa);
 }

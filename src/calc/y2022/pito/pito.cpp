@@ -33,11 +33,9 @@ TKogoDane Druga(TKogoDane p) { return p == kdPod ? kdMal : kdPod; }
 TFormulDataList* ListaPITO(TFormNode* pMainForm) {
     if (!pMainForm)
         return nullptr;
-    if (auto* r = dynamic_cast<TPITSkala*>(pMainForm))
-        return r->RycoO;
+    if (auto* r = NodeCast<TPITSkala>(pMainForm)) return r->RycoO;
     for (int i = 0; i < pMainForm->ChildCount(); ++i)
-        if (auto* l = dynamic_cast<TRycoO*>(pMainForm->GetChilds(i)))
-            return l;
+        if (auto* l = NodeCast<TRycoO>(pMainForm->GetChilds(i))) return l;
     return nullptr;
 }
 
@@ -52,8 +50,7 @@ TFormulDataList* ListaZalacznikowPITO(TFormNode* pMainForm) { return ListaPITO(p
 TRodzajGlownego RodzajGlownego(TFormNode* pMainForm) {
     if (!pMainForm)
         return TRodzajGlownego::Inny;
-    if (dynamic_cast<TPITSkala*>(pMainForm))
-        return TRodzajGlownego::Skala;
+    if (NodeCast<TPITSkala>(pMainForm)) return TRodzajGlownego::Skala;
     if (pMainForm->ClassName() == QStringLiteral("TPIT28"))
         return TRodzajGlownego::PIT28;
     if (pMainForm->ClassName() == QStringLiteral("TPIT36L"))
@@ -64,8 +61,7 @@ TRodzajGlownego RodzajGlownego(TFormNode* pMainForm) {
 TPITO* PITOPola(TFormNode* pPole) {
     for (TFormNode* n = pPole; n; n = n->Parent())
         if (n->HasNodeKind(nkZalacznik))
-            if (auto* p = dynamic_cast<TPITO*>(n))
-                return p;
+            if (auto* p = NodeCast<TPITO>(n)) return p;
     return nullptr;
 }
 
@@ -168,8 +164,7 @@ void TPITO_DaneIdentyfikacyjneOsobyFizycznej::DoCalculate() {
     TPITO* pierwszy = nullptr;
     if (TFormulDataList* l = ListaPITO(pito->MainForm()))
         for (int i = 0; i < l->Count() && !pierwszy; ++i)
-            if (auto* o = dynamic_cast<TPITO*>(l->GetItem(i)); o && o->NumerZalacznika() == 1)
-                pierwszy = o;
+            if (auto* o = NodeCast<TPITO>(l->GetItem(i)); o && o->NumerZalacznika() == 1) pierwszy = o;
     if (!pierwszy || !pierwszy->BezDanychMalzonka())
         return;
     for (TPoleFormularza* p : QList<TPoleFormularza*>{NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, NrIdent->SkreslenieNIP,
@@ -273,7 +268,7 @@ TPoleFormularza* PoleDziecka(TFormNode* pSekcja, const QString& pKlasa) {
         return nullptr;
     for (int i = 0; i < pSekcja->ChildCount(); ++i)
         if (pSekcja->GetChilds(i)->ClassName() == pKlasa)
-            return dynamic_cast<TPoleFormularza*>(pSekcja->GetChilds(i));
+            return NodeCast<TPoleFormularza>(pSekcja->GetChilds(i));
     return nullptr;
 }
 TFormNode* Sekcja(TPITO* o, int pIndex) {
@@ -283,7 +278,7 @@ TFormNode* Sekcja(TPITO* o, int pIndex) {
 // The per-person child of a pair node (a node whose children are person groups).
 TFormNode* OsobaPary(TFormNode* pPara, TKogoDane pKogo) {
     for (int i = 0; pPara && i < pPara->ChildCount(); ++i)
-        if (auto* g = dynamic_cast<TFormulKogoData*>(pPara->GetChilds(i)); g && g->GetKogoDane() == pKogo)
+        if (auto* g = NodeCast<TFormulKogoData>(pPara->GetChilds(i)); g && g->GetKogoDane() == pKogo)
             return g;
     return nullptr;
 }
@@ -336,19 +331,19 @@ Currency TPITO::Termomodernizacja(TKogoDane pKogo) {
 
 TPFKwotowe* TPITO::Leki(TKogoDane pKogo, int pMiesiac) {
     PO::TOdliczeniaOdDochodu* g = OdliczeniaOdDochoduOsoby(pKogo);
-    auto* r = g ? dynamic_cast<PO::TPITO_Rehabilitacyjne*>(g->PITO_Rehabilitacyjne) : nullptr;
+    auto* r = g ? NodeCast<PO::TPITO_Rehabilitacyjne>(g->PITO_Rehabilitacyjne) : nullptr;
     return r && pMiesiac >= 1 && pMiesiac <= 12 ? r->PITO_pp1Rehabilitacyjne->PITO_ppLeki[pMiesiac - 1] : nullptr;
 }
 TPFKwotowe* TPITO::LekiDoOdliczenia(TKogoDane pKogo, int pMiesiac) {
     PO::TOdliczeniaOdDochodu* g = OdliczeniaOdDochoduOsoby(pKogo);
-    auto* r = g ? dynamic_cast<PO::TPITO_Rehabilitacyjne*>(g->PITO_Rehabilitacyjne) : nullptr;
+    auto* r = g ? NodeCast<PO::TPITO_Rehabilitacyjne>(g->PITO_Rehabilitacyjne) : nullptr;
     return r && pMiesiac >= 1 && pMiesiac <= 12 ? r->PITO_pp1Rehabilitacyjne->PITO_ppLekiDoOdliczenia[pMiesiac - 1]
                                                 : nullptr;
 }
 
 Currency TPITO::DarowiznaKsztalcenieZawodowe(TKogoDane pKogo) {
     PO::TOdliczeniaOdDochodu* g = OdliczeniaOdDochoduOsoby(pKogo);
-    auto* r = g ? dynamic_cast<PO::TWierszDarowizny*>(g->PITO_DarowiznaLimitowanaKsztalcenieZawodowe) : nullptr;
+    auto* r = g ? NodeCast<PO::TWierszDarowizny>(g->PITO_DarowiznaLimitowanaKsztalcenieZawodowe) : nullptr;
     return r && !r->Wpis->GetEmpty() ? r->Wpis->GetValue() : Currency();
 }
 
@@ -356,7 +351,7 @@ TPoleFormularza* TPITO::UlgaNaZabytki(TKogoDane pPozycja, int pRodzaj) {
     PO::TOdliczeniaOdDochodu* g =
         PITO_OdliczeniaOdDochoduMalzonkow ? PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(pPozycja == kdMal ? 2 : 1)
                                           : nullptr;
-    auto* w = g ? dynamic_cast<PO::TPITO_UlgaNaZabytki*>(g->PITO_UlgaNaZabytki) : nullptr;
+    auto* w = g ? NodeCast<PO::TPITO_UlgaNaZabytki>(g->PITO_UlgaNaZabytki) : nullptr;
     if (!w || pRodzaj < 1 || pRodzaj > 4)
         return nullptr;
     return pRodzaj == 4 ? static_cast<TPoleFormularza*>(w->PITO_pp4aUlgaNaZabytki) : w->PITO_ppAaUlgaNaZabytki[pRodzaj - 1];
@@ -368,9 +363,10 @@ TPoleFormularza* TPITO::UlgaDlaRodzin4PlusDziecka(TKogoDane pPozycja, int pDziec
     TFormNode* para = PotomekKlasy(PITO_DaneIdentyfikacyjneDziecka[pDziecko - 1], QStringLiteral("TPITO_OdliczeniePITMalzonkow"));
     TFormNode* osoba = nullptr;
     for (int i = 0; para && i < para->ChildCount(); ++i)
-        if (auto* g = dynamic_cast<TFormulKogoData*>(para->GetChilds(i)); g && g->PodatnikOnForm() == (pPozycja != kdMal))
+        if (auto* g = NodeCast<TFormulKogoData>(para->GetChilds(i));
+            g && g->PodatnikOnForm() == (pPozycja != kdMal))
             osoba = g;
-    return dynamic_cast<TPoleFormularza*>(PotomekKlasy(osoba, QStringLiteral("TPITO_UlgaDlaRodzin4Plus")));
+    return NodeCast<TPoleFormularza>(PotomekKlasy(osoba, QStringLiteral("TPITO_UlgaDlaRodzin4Plus")));
 }
 
 bool TPITO::ZawieraDaneOsoby(TKogoDane pKogo) {
@@ -407,12 +403,14 @@ std::optional<Currency> TPITO::RazemOdliczeniaOdPodatku(TKogoDane pPozycja) {
 
 namespace pito_cpp {
 TPITO_pp1UlgaNaDzieci* WyborMetody(TPITO* o) {
-    return o && o->PITO_OdliczeniaOdPodatku ? dynamic_cast<TPITO_pp1UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci)
-                                            : nullptr;
+    return o && o->PITO_OdliczeniaOdPodatku
+               ? NodeCast<TPITO_pp1UlgaNaDzieci>(o->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci)
+               : nullptr;
 }
 TPITO_pp3UlgaNaDzieci* WyborDochodu(TPITO* o) {
-    return o && o->PITO_OdliczeniaOdPodatku ? dynamic_cast<TPITO_pp3UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci)
-                                            : nullptr;
+    return o && o->PITO_OdliczeniaOdPodatku
+               ? NodeCast<TPITO_pp3UlgaNaDzieci>(o->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci)
+               : nullptr;
 }
 TPITO_OdliczeniePITOsobaFizyczna* Kolumna(TPITO* o, int pSekcja, int pPozycja) {
     TPITO_DaneIdentyfikacyjneDziecka* s = SekcjaDziecka(o, pSekcja);

@@ -70,21 +70,20 @@ void Zbierz(TFormNode* n, TFormNode* pPITO, const QString& pKlasa, int pPoz, QLi
         QList<TPoleFormularza*> wiersze;
         Zbierz(n, pPITO, QStringLiteral("TPITO_Darowizna") + pKlasa.mid(kSkladnik.size()), pPoz, wiersze);
         for (TPoleFormularza* w : wiersze)
-            if (auto* d = dynamic_cast<Ex2022::PITOClasses::TWierszDarowizny*>(w); d && d->Wpis)
-                l.append(d->Wpis);
+            if (auto* d = NodeCast<Ex2022::PITOClasses::TWierszDarowizny>(w); d && d->Wpis) l.append(d->Wpis);
         return;
     }
     if (tIndeks && tIndeks->Korzen == pPITO && n && (n == pPITO || JestPotomkiem(n, pPITO))) {
         for (TFormNode* c : tIndeks->Klasy.value(pKlasa))
             if (n == pPITO || JestPotomkiem(c, n))
-                if (auto* p = dynamic_cast<TPoleFormularza*>(c); p && (pPoz == 0 || PozycjaPola(p, pPITO) == pPoz))
+                if (auto* p = NodeCast<TPoleFormularza>(c); p && (pPoz == 0 || PozycjaPola(p, pPITO) == pPoz))
                     l.append(p);
         return;
     }
     for (int i = 0; n && i < n->ChildCount(); ++i) {
         TFormNode* c = n->GetChilds(i);
         if (c->ClassName() == pKlasa)
-            if (auto* p = dynamic_cast<TPoleFormularza*>(c); p && (pPoz == 0 || PozycjaPola(p, pPITO) == pPoz))
+            if (auto* p = NodeCast<TPoleFormularza>(c); p && (pPoz == 0 || PozycjaPola(p, pPITO) == pPoz))
                 l.append(p);
         Zbierz(c, pPITO, pKlasa, pPoz, l);
     }

@@ -23,14 +23,12 @@ void UstawKwote3(TPFKwotowe* p, const std::optional<Currency>& v) {
 }
 PO::TOdliczeniaOdPodatku* GrupaC(TFormNode* n) {
     for (; n; n = n->Parent())
-        if (auto* g = dynamic_cast<PO::TOdliczeniaOdPodatku*>(n))
-            return g;
+        if (auto* g = NodeCast<PO::TOdliczeniaOdPodatku>(n)) return g;
     return nullptr;
 }
 PO::TPITO_UlgaNaDzieci* Wiersz3(TFormNode* n) {
     for (; n; n = n->Parent())
-        if (auto* g = dynamic_cast<PO::TPITO_UlgaNaDzieci*>(n))
-            return g;
+        if (auto* g = NodeCast<PO::TPITO_UlgaNaDzieci>(n)) return g;
     return nullptr;
 }
 TZestawFormularzy* ZestawRow3(TFormNode* n) { return n->GetContextClass<TZestawFormularzy>(); }
@@ -45,8 +43,7 @@ TPFKwotowe* PoleOsoby(TFormNode* pKorzen, const QString& pKlasa, TKogoDane pKogo
     for (int i = 0; pKorzen && i < pKorzen->ChildCount(); ++i) {
         TFormNode* c = pKorzen->GetChilds(i);
         if (c->ClassName() == pKlasa)
-            if (auto* p = dynamic_cast<TPFKwotowe*>(c); p && (!pOsoby || p->GetKogoDane() == pKogo))
-                return p;
+            if (auto* p = NodeCast<TPFKwotowe>(c); p && (!pOsoby || p->GetKogoDane() == pKogo)) return p;
         if (TPFKwotowe* d = PoleOsoby(c, pKlasa, pKogo, pOsoby))
             return d;
     }
@@ -89,7 +86,7 @@ using namespace pito_child_relief_cpp;
 
 PO::TPITO_UlgaNaDzieci* UlgaNaDzieciOsoby(TPITO* o, TKogoDane k) {
     PO::TOdliczeniaOdPodatku* g = o ? o->OdliczeniaOdPodatkuOsoby(k) : nullptr;
-    return g ? dynamic_cast<PO::TPITO_UlgaNaDzieci*>(g->PITO_UlgaNaDzieci) : nullptr;
+    return g ? NodeCast<PO::TPITO_UlgaNaDzieci>(g->PITO_UlgaNaDzieci) : nullptr;
 }
 
 std::optional<Currency> SumaOdliczenOsoby(TFormNode* pMainForm, TKogoDane k) {
@@ -118,7 +115,7 @@ bool TestDochodowyJednegoDziecka(PO::TPITO_UlgaNaDzieci* w) {
     TPITO* o = w ? w->GetContextClass<TPITO>() : nullptr;
     if (!o)
         return true;
-    auto* e = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci);
+    auto* e = NodeCast<TPITO_pp3UlgaNaDzieci>(o->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci);
     TGlobalSettings* g = w->GlobalSettings();
     const int wybor = !e || e->GetEmpty() ? -1 : e->GetValue();
     auto dochod = [](PO::TPITO_UlgaNaDzieci* r) { return r ? Wart3(r->PITO_DochodWarunkujacyOdliczUlgiNaDzieci) : Currency(); };
@@ -176,7 +173,7 @@ namespace Ex2022::PITOClasses {
 
 void TPITO_UlgaNaDzieci::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
-    auto* g = dynamic_cast<TFormulKogoData*>(Parent());
+    auto* g = NodeCast<TFormulKogoData>(Parent());
     const bool pierwsza = !g || g->PodatnikOnForm();
     PITO_ppUlgaNaDzieci = CreateObj<TPITO_ppUlgaNaDzieci>(
         this, QStringLiteral("Max kwota ulgi prorodzinnej przysługująca ") +
@@ -214,7 +211,7 @@ void TPITO_DochodWarunkujacyOdliczUlgiNaDzieci::DoCalculate() {
     }
     TFormularzKogoData* r =
         PierwszaForma(z, QStringLiteral("TPITSkala"), k, z && z->_RodzajRozliczenia() == rroMalzonkowRazem);
-    if (auto* skala = dynamic_cast<TPITSkala*>(r)) {
+    if (auto* skala = NodeCast<TPITSkala>(r)) {
         DodajKw3(s, PoleOsoby(skala, QStringLiteral("TPIT36PIT37_RazemDochod"), k, true), true);
         if (skala->CzyPIT36())
             DodajKw3(s, PoleOsoby(skala, QStringLiteral("TPIT36_DochodyOsiagnieteZaGranica"), k, true));
@@ -235,7 +232,7 @@ void TPITO_DochodWarunkujacyOdliczUlgiNaDzieci::DoCalculate() {
 void TPITO_ppUlgaNaDzieci::Obliczenia() {
     TPITO* o = GetContextClass<TPITO>();
     PO::TOdliczeniaOdPodatku* grupa = GrupaC(this);
-    auto* wiersz = dynamic_cast<TPITO_UlgaNaDzieci*>(Parent());
+    auto* wiersz = NodeCast<TPITO_UlgaNaDzieci>(Parent());
     if (!o || !grupa || !wiersz)
         return;
     if (GlobalSettings()->Calculation() && GetIsResultField())
@@ -339,7 +336,7 @@ void TPITO_pp2UlgaNaDzieci::OdswiezWlaczenie(bool pWlasna) {
         if (wl) {
             TPITO* inny = nullptr;
             for (TFormNode* f : ZeznaniaSkalaOsoby(z, kdUndef)) {
-                auto* fk = dynamic_cast<TFormularzKogoData*>(f);
+                auto* fk = NodeCast<TFormularzKogoData>(f);
                 const QList<TPITO*> l = AneksyZeznania(f);
                 if (fk && fk->GetKogoDane() != grupa->GetKogoDane() && !l.isEmpty()) {
                     inny = l.first();
@@ -474,7 +471,7 @@ void TPITO_LiczbaDzieci::DoCheckErrors() {
         RodzajGlownego(o->MainForm()) != TRodzajGlownego::Skala || !GetEmpty())
         return;
     auto maks = [&](int p) {
-        auto* w = dynamic_cast<TPITO_UlgaNaDzieci*>(WierszC(o, 3, p));
+        auto* w = NodeCast<TPITO_UlgaNaDzieci>(WierszC(o, 3, p));
         return w ? Wart3(w->PITO_ppUlgaNaDzieci) : Currency();
     };
     const bool ulga = maks(1) > Currency() || (OpodatkowanieWspolne(o->MainForm()) && maks(2) > Currency());

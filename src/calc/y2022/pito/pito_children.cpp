@@ -15,14 +15,12 @@ constexpr int kRokUlgi = 2022;
 
 TPITO_DaneIdentyfikacyjneDziecka* SekcjaWezla(TFormNode* n) {
     for (; n; n = n->Parent())
-        if (auto* s = dynamic_cast<TPITO_DaneIdentyfikacyjneDziecka*>(n))
-            return s;
+        if (auto* s = NodeCast<TPITO_DaneIdentyfikacyjneDziecka>(n)) return s;
     return nullptr;
 }
 TPITO_OdliczeniePITOsobaFizyczna* KolumnaWezla(TFormNode* n) {
     for (; n; n = n->Parent())
-        if (auto* s = dynamic_cast<TPITO_OdliczeniePITOsobaFizyczna*>(n))
-            return s;
+        if (auto* s = NodeCast<TPITO_OdliczeniePITOsobaFizyczna>(n)) return s;
     return nullptr;
 }
 bool Skala(TPITO* o) { return o && RodzajGlownego(o->MainForm()) == TRodzajGlownego::Skala; }
@@ -69,14 +67,13 @@ QList<TPITO*> AneksyZeznania(TFormNode* pMainForm) {
     QList<TPITO*> l;
     TFormulDataList* lista = ListaZalacznikowPITO(pMainForm);
     for (int i = 0; lista && i < lista->Count(); ++i)
-        if (auto* a = dynamic_cast<TPITO*>(lista->GetItem(i)))
-            l.append(a);
+        if (auto* a = NodeCast<TPITO>(lista->GetItem(i))) l.append(a);
     return l;
 }
 
 QList<TFormNode*> ZeznaniaSkalaOsoby(TFormNode* pZestaw, TKogoDane pKogo) {
     QList<TFormNode*> l;
-    auto* z = dynamic_cast<TZestawFormularzy*>(pZestaw);
+    auto* z = NodeCast<TZestawFormularzy>(pZestaw);
     for (int i = 0; z && i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
         if (RodzajGlownego(f) == TRodzajGlownego::Skala && (pKogo == kdUndef || f->GetKogoDane() == pKogo))
@@ -86,7 +83,7 @@ QList<TFormNode*> ZeznaniaSkalaOsoby(TFormNode* pZestaw, TKogoDane pKogo) {
 }
 
 bool OpodatkowanieWspolne(TFormNode* pMainForm) {
-    auto* r = dynamic_cast<TPITSkala*>(pMainForm);
+    auto* r = NodeCast<TPITSkala>(pMainForm);
     if (!r || !r->PIT36PIT37_SposOpodatkowania)
         return false;
     return r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->GetValue() ||
@@ -102,7 +99,7 @@ int MetodaUlgiNaDzieci(TPITO* o) {
 }
 int MetodaKopii1(TPITO* o) {
     auto* e = o && o->PITO_OdliczeniaOdPodatku
-                  ? dynamic_cast<TPITO_pp1UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci)
+                  ? NodeCast<TPITO_pp1UlgaNaDzieci>(o->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci)
                   : nullptr;
     return e ? Wybor(e->PITO_pp1UlgaNaDzieci_pod) : -1;
 }

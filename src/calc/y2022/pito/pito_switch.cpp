@@ -244,7 +244,7 @@ bool TPITO::CzyWykonacObliczenia2(TFormNode* pPole, bool Calculate) {
     const bool nr1 = NumerZalacznika() == 1;
     if (!nr1 && (z & zA))
         return false;
-    auto* pole = dynamic_cast<TPoleFormularza*>(pPole);
+    auto* pole = NodeCast<TPoleFormularza>(pPole);
     auto wypelnione = [&] { return pole && pole->Wypelniono(); };
     const bool zrzeczenie = nr1 && BezDanychMalzonka();
     if (zrzeczenie && (z & zK1)) {
@@ -294,7 +294,7 @@ bool TPITO::CzyWykonacObliczenia2(TFormNode* pPole, bool Calculate) {
                     Ex2022::PierwszyPotomekKlasy(g, QStringLiteral("TPITO_pp2WydatkiNaNabycieObjecieUdzialowAkcji")),
                     g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji};
                 for (TFormNode* n : pola)
-                    if (auto* p = dynamic_cast<TPoleFormularza*>(n); p && p->Wypelniono()) {
+                    if (auto* p = NodeCast<TPoleFormularza>(n); p && p->Wypelniono()) {
                         // Every asking box reaches this: the message is attached to that box once.
                         if (!MaKomunikatM8(p))
                             p->AddErr(errMid, Ex2022::Komunikat(kM8), {p->NumerPola(), QStringLiteral("PIT-28")});

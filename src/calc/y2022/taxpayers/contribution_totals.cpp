@@ -41,12 +41,12 @@ Currency SumaWyjsc(TCalcPodatnik* p, std::initializer_list<const char*> pKlasy) 
 
 // The person's section of a per-person pair of the return, found by the pair's class.
 TFormNode* CzescOsoby(TFormNode* pZeznanie, const QString& pKlasaPary, TKogoDane pKogo) {
-    auto* para = dynamic_cast<TSkalaParaMalzonkow*>(PierwszyPotomekKlasy(pZeznanie, pKlasaPary));
+    auto* para = NodeCast<TSkalaParaMalzonkow>(PierwszyPotomekKlasy(pZeznanie, pKlasaPary));
     return para ? para->OsobaBezwzgledna(pKogo) : nullptr;
 }
 
 bool JestPIT36Skladek(TFormNode* pZeznanie) {
-    auto* s = dynamic_cast<IPITSkala*>(pZeznanie);
+    auto* s = NodeCast<IPITSkala>(pZeznanie);
     return s && s->CzyPIT36();
 }
 
@@ -56,7 +56,7 @@ QList<TFormNode*> FormyPIT40A11A(TCalcPodatnik* p, bool pTylko40A, bool pTylko11
     QList<TFormNode*> wszystkie, out;
     p->PIT40A11AExists(&wszystkie);
     for (TFormNode* f : wszystkie) {
-        auto* s = dynamic_cast<UPITClasses::IPIT40A11AZastapienie*>(f);
+        auto* s = NodeCast<UPITClasses::IPIT40A11AZastapienie>(f);
         if (!s || s->SkresleniePIT40A() == s->SkresleniePIT11A())
             continue;
         const bool jest40A = s->SkresleniePIT11A();
@@ -73,7 +73,7 @@ bool MaKwoty(TFormNode* pNode, const QSet<QString>& pPomin) {
         TFormNode* c = pNode->GetChilds(i);
         if (pPomin.contains(c->ClassName()))
             continue;
-        if (auto* k = dynamic_cast<TPFKwotowe*>(c); k && !k->GetEmpty() && k->GetValue() != Currency())
+        if (auto* k = NodeCast<TPFKwotowe>(c); k && !k->GetEmpty() && k->GetValue() != Currency())
             return true;
         if (MaKwoty(c, pPomin))
             return true;
@@ -157,7 +157,7 @@ TDecyzjaZwrotow DecyzjaZwrotow(TCalcPodatnik* p, bool pGrupa) {
     int n40A = 0;
     for (TFormNode* f : FormyPIT40A11A(p, false, false)) {
         DodajKwote(s, KwotaNiePustego(PoleKlasyOsoby(f, QStringLiteral("TZwrotPotracenieArt34Ust10Ust10b"))));
-        auto* m = dynamic_cast<UPITClasses::IPIT40A11AZastapienie*>(f);
+        auto* m = NodeCast<UPITClasses::IPIT40A11AZastapienie>(f);
         if (m && m->SkresleniePIT11A())
             ++n40A;
     }
@@ -179,7 +179,8 @@ TDecyzjaZwrotow DecyzjaZwrotow(TCalcPodatnik* p, bool pGrupa) {
                 QList<TFormNode*> pit11;
                 p->PIT11Exists(&pit11);
                 for (TFormNode* f : pit11) {
-                    auto* lista = dynamic_cast<TFormulDataList*>(PierwszyPotomekKlasy(f, QStringLiteral("TRycoR")));
+                    auto* lista =
+                        NodeCast<TFormulDataList>(PierwszyPotomekKlasy(f, QStringLiteral("TRycoR")));
                     if (lista && lista->Count() > 0 &&
                         WartoscPolaKlasy(f, QStringLiteral("TPIT11_PrzychodDzialOsZPITRKraj")) != Currency())
                         doKroku8 = true;
@@ -364,11 +365,12 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
                   {MianownikSkladek(p)});
         return;
     }
-    auto* zus = dynamic_cast<TTbSkladkaZPIT11*>(PoleKlasyOsoby(
-        CzescOsoby(skala, QStringLiteral("TOdliczeniaOdDochoduStratMalzonkow"), kto), QStringLiteral("TPIT36PIT37_ppSkladkaZUS")));
-    auto* dziec = dynamic_cast<TTbSkladkaZPIT11*>(
-        PoleKlasyOsoby(CzescOsoby(skala, QStringLiteral("TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow"), kto),
-                  QStringLiteral("TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154")));
+    auto* zus = NodeCast<TTbSkladkaZPIT11>(
+        PoleKlasyOsoby(CzescOsoby(skala, QStringLiteral("TOdliczeniaOdDochoduStratMalzonkow"), kto),
+                       QStringLiteral("TPIT36PIT37_ppSkladkaZUS")));
+    auto* dziec = NodeCast<TTbSkladkaZPIT11>(PoleKlasyOsoby(
+        CzescOsoby(skala, QStringLiteral("TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow"), kto),
+        QStringLiteral("TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154")));
     auto wlasne = [](TTbSkladkaZPIT11* b) {
         return b && b->SumWithoutDescription.isValid() && b->SumWithoutDescription.value<Currency>() > Currency();
     };

@@ -22,7 +22,7 @@ constexpr int kRok = 2022;
 
 bool Klasa(TFormNode* f, const char* pKlasa) { return f && f->ClassName() == QLatin1String(pKlasa); }
 TKogoDane OsobaFormy(TFormNode* f) {
-    auto* k = dynamic_cast<TFormularzKogoData*>(f);
+    auto* k = NodeCast<TFormularzKogoData>(f);
     return k ? k->GetKogoDane() : kdUndef;
 }
 TKogoDane Druga(TKogoDane k) { return k == kdPod ? kdMal : kdPod; }
@@ -42,14 +42,14 @@ TFormNode* PoleOsoby(TFormNode* pKorzen, const char* pKlasa, TKogoDane pKogo) {
     return pKorzen ? szukaj(pKorzen) : nullptr;
 }
 TPFKwotowe* KwotaOsoby(TFormNode* pKorzen, const char* pKlasa, TKogoDane pKogo) {
-    return dynamic_cast<TPFKwotowe*>(PoleOsoby(pKorzen, pKlasa, pKogo));
+    return NodeCast<TPFKwotowe>(PoleOsoby(pKorzen, pKlasa, pKogo));
 }
 Currency WartOsoby(TFormNode* pKorzen, const char* pKlasa, TKogoDane pKogo) {
     return WartoscNiePustego(KwotaOsoby(pKorzen, pKlasa, pKogo));
 }
 
 QList<TFormNode*> PITDZeznania(TFormNode* f) {
-    auto* z = dynamic_cast<Ex2022::IZalacznikiPITOPITD*>(f);
+    auto* z = NodeCast<Ex2022::IZalacznikiPITOPITD>(f);
     return z ? z->ZalacznikiPITD() : QList<TFormNode*>();
 }
 TFormNode* PierwszyPITD(TFormNode* f) {
@@ -61,7 +61,7 @@ TFormNode* ZeznaniePITD(TFormNode* d) { return d ? d->GetContextClass<TFormularz
 
 // The identification block of a PIT/D at a position (1 the filer, 2 the other spouse).
 TFormNode* BlokPITD(TFormNode* d, TKogoDane pPozycja) {
-    auto* i = dynamic_cast<Ex2022::IZalacznikIdentyfikacja*>(d);
+    auto* i = NodeCast<Ex2022::IZalacznikIdentyfikacja>(d);
     return i ? i->DaneIdentyfikacyjneBloku(pPozycja) : nullptr;
 }
 QString TekstTypu(TFormNode* pKorzen, int pRodzaj) {
@@ -90,8 +90,7 @@ TFormNode* BlokKwotPITD(TFormNode* d, int pBlok) {
     TFormNode* para = Potomek(d, "TPITD_DaneMalzonkow");
     int n = 0;
     for (int i = 0; para && i < para->ChildCount(); ++i)
-        if (dynamic_cast<TFormulKogoData*>(para->GetChilds(i)) && ++n == pBlok)
-            return para->GetChilds(i);
+        if (NodeCast<TFormulKogoData>(para->GetChilds(i)) && ++n == pBlok) return para->GetChilds(i);
     return nullptr;
 }
 std::optional<Currency> KwotaBloku(TFormNode* d, int pBlok, const char* pKlasa) {
@@ -121,7 +120,7 @@ TPolaPITD PolaPITD(TFormNode* r, bool pPIT28) {
         p.NrID = Tekstowe(r, "TPIT28_ppNumerIDMalzonka");
         p.Nazwa = Tekstowe(r, "TPIT28_ppImieNazwiskoMalzonka");
         p.US = Tekstowe(r, "TPIT28_ppUSMalzonka");
-        p.Ilosc = dynamic_cast<TPoleFormularza*>(Potomek(r, "TPIT28_IloscPITD"));
+        p.Ilosc = NodeCast<TPoleFormularza>(Potomek(r, "TPIT28_IloscPITD"));
     } else {
         auto* s = static_cast<TPITSkala*>(r);
         p.Dolacza = s->PIT36PIT37_ZalacznikPITDDolacza;
@@ -139,8 +138,7 @@ int WyborWartosc(TPFEnum* e) { return !e || e->GetEmpty() ? -1 : e->GetValue(); 
 int KodZeznania(TFormNode* f) {
     if (Klasa(f, "TPIT28"))
         return 0;
-    if (auto* s = dynamic_cast<IPITSkala*>(f))
-        return s->CzyPIT36() ? 1 : s->CzyPIT37() ? 2 : -1;
+    if (auto* s = NodeCast<IPITSkala>(f)) return s->CzyPIT36() ? 1 : s->CzyPIT37() ? 2 : -1;
     return -1;
 }
 
@@ -167,7 +165,7 @@ namespace Ex2022::uPodatnicy {
 void TMiniGenerator::DoCalculate() {
     using namespace mini_generator_cpp;
     TFormNode::DoCalculate();
-    auto* z = dynamic_cast<TZestawFormularzy*>(Parent());
+    auto* z = NodeCast<TZestawFormularzy>(Parent());
     // Runs in both passes: values in the calculation pass, findings in the check pass.
     if (!z)
         return;
@@ -181,12 +179,12 @@ void TMiniGenerator::DoCalculate() {
             UlgiMieszkanioweWPIT28(z, p);
         }
     for (TKogoDane k : {kdPod, kdMal})
-        if (auto* r = dynamic_cast<TPITSkala*>(z->FindFormKogo(QStringLiteral("TPITSkala"), k))) {
+        if (auto* r = NodeCast<TPITSkala>(z->FindFormKogo(QStringLiteral("TPITSkala"), k))) {
             for (auto [pole, lista] : {std::pair{static_cast<TPoleFormularza*>(r->PIT36PIT37_IloscPITD),
                                                  static_cast<TFormNode*>(r->RycoD)},
                                        std::pair{static_cast<TPoleFormularza*>(r->PIT36PIT37_IloscPIT2K),
                                                  static_cast<TFormNode*>(r->Ryco2K)}}) {
-                auto* liczba = dynamic_cast<TABSLiczba*>(pole);
+                auto* liczba = NodeCast<TABSLiczba>(pole);
                 if (!liczba)
                     continue;
                 if (!Elementy(lista).isEmpty())
@@ -210,7 +208,7 @@ void TMiniGenerator::LimityKosztow(TZestawFormularzy* z) {
         "Łączna (tj. z Polski i z zagranicy dla źródeł przychodów z metodą proporcjonalną i metodą wyłączenia z "
         "progresją) kwota kosztów uzyskania przychod");
     for (int i = 0; i < z->FormCount(); ++i) {
-        auto* r = dynamic_cast<TPITSkala*>(z->FormAt(i));
+        auto* r = NodeCast<TPITSkala>(z->FormAt(i));
         if (!r || r->CzyPIT37())
             continue;
         const TKogoDane wlasna = r->GetKogoDane();
@@ -248,7 +246,7 @@ void TMiniGenerator::LimityKosztow(TZestawFormularzy* z) {
                 continue;
             auto opcja = [&](const char* pOpcja) {
                 TFormNode* o = PoleOsoby(r, pOpcja, k);
-                auto* l = dynamic_cast<TPFLogiczne*>(o);
+                auto* l = NodeCast<TPFLogiczne>(o);
                 return l && l->GetValue();
             };
             const bool wiele = opcja("TZWieluSP") || opcja("TZWieluSPMetProgres");
@@ -365,7 +363,7 @@ void TMiniGenerator::InformacjaPITD(TZestawFormularzy* z, TFormNode* r, bool pPI
             forma = z->FindFormKogo(QStringLiteral("TPIT28"), skladajacy);
         else if (kod == 1 || kod == 2)
             forma = z->FindFormKogo(QStringLiteral("TPITSkala"), skladajacy);
-        if (auto* skala = dynamic_cast<TPITSkala*>(forma))
+        if (auto* skala = NodeCast<TPITSkala>(forma))
             UstawWynik(p.US, skala->UrzadSkarbowy ? skala->UrzadSkarbowy->GetValue().trimmed() : QString());
         else if (forma)
             UstawWynik(p.US, TekstTypu(forma, 3).trimmed());
@@ -385,11 +383,11 @@ void TMiniGenerator::InformacjaPITD(TZestawFormularzy* z, TFormNode* r, bool pPI
                     TPFTekst* t = nullptr;
                     using namespace Ex2022::UPITClasses;
                     if (rodzaj == 0)
-                        t = dynamic_cast<TNumerIdentyfikacyjny*>(c);
+                        t = NodeCast<TNumerIdentyfikacyjny>(c);
                     else if (rodzaj == 1)
-                        t = dynamic_cast<TNazwisko*>(c);
+                        t = NodeCast<TNazwisko>(c);
                     else
-                        t = dynamic_cast<TPierwszeImie*>(c);
+                        t = NodeCast<TPierwszeImie>(c);
                     if (t && Ex2022::OsobaWezla(t) != osoba && Ex2022::OsobaWezla(t) != kdUndef &&
                         !t->GetValue().trimmed().isEmpty()) {
                         znalezione[rodzaj] = t->GetValue().trimmed();
@@ -653,8 +651,7 @@ void TMiniGenerator::KontrolaPIT16A(TZestawFormularzy* z, TKogoDane k) {
     for (const char* c : {"TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152", "TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt153",
                           "TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt154", "TPIT28_OgolemPrzychodDG", "TPIT28_OgolemPrzychodSP",
                           "TPIT28_OgolemPrzychodSprzedProdRosliZwierz", "TPIT28_Art17PrzychodyOgolem"})
-        if (auto* b = dynamic_cast<TPoleFormularza*>(Potomek(p, c)); b && !b->GetEmpty())
-            inne = true;
+        if (auto* b = NodeCast<TPoleFormularza>(Potomek(p, c)); b && !b->GetEmpty()) inne = true;
     if (inne)
         DodajBlad(z, errHigh,
                   Ex2022::Komunikat(QStringLiteral("Dla %s załączono PIT-16A i jednocześnie na PIT-28 wykazano inne przychody "

@@ -30,12 +30,12 @@ constexpr int kRok = 2022;
 
 bool Klasa(TFormNode* f, const char* pKlasa) { return f && f->ClassName() == QLatin1String(pKlasa); }
 TKogoDane Osoba(TFormNode* f) {
-    auto* k = dynamic_cast<TFormularzKogoData*>(f);
+    auto* k = NodeCast<TFormularzKogoData>(f);
     return k ? k->GetKogoDane() : kdUndef;
 }
 
 TPITO_ppSposobObliczeniaUlgaArt27g* MetodaArt27g(TPITO* o) {
-    return dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(o->PITO_ppSposobObliczeniaUlgaArt27g);
+    return NodeCast<TPITO_ppSposobObliczeniaUlgaArt27g>(o->PITO_ppSposobObliczeniaUlgaArt27g);
 }
 
 QList<TFormNode*> Lista(TPITSkala* r, TFormNode* pPara, TKogoDane k) { return Elementy(OsobaParyGen(pPara, k)); }
@@ -71,8 +71,7 @@ bool Kwalifikuje(TFormNode* zg) {
 
 bool MaPotomkaKwotowego(TFormNode* n) {
     for (int i = 0; i < n->ChildCount(); ++i)
-        if (dynamic_cast<TPFKwotowe*>(n->GetChilds(i)))
-            return true;
+        if (NodeCast<TPFKwotowe>(n->GetChilds(i))) return true;
     return false;
 }
 
@@ -110,13 +109,13 @@ void PrzeniesCzescB(TFormNode* zg) {
         else
             continue;
         TFormNode* cel = Ex2022::PierwszyPotomekKlasy(s, a);
-        if (auto* b = dynamic_cast<TPFKwotowe*>(n)) {
+        if (auto* b = NodeCast<TPFKwotowe>(n)) {
             if (MaPotomkaKwotowego(b) || !cel)
                 continue;
-            DodajKwote(dynamic_cast<TPFKwotowe*>(cel), WartoscNiePustego(b));
+            DodajKwote(NodeCast<TPFKwotowe>(cel), WartoscNiePustego(b));
             b->SetEmpty(true);
-        } else if (auto* e = dynamic_cast<TPFEnum*>(n)) {
-            auto* ea = dynamic_cast<TPFEnum*>(cel);
+        } else if (auto* e = NodeCast<TPFEnum>(n)) {
+            auto* ea = NodeCast<TPFEnum>(cel);
             if (ea && ea->GetEmpty() && !e->GetEmpty())
                 ea->SetValue(e->GetValue());
             e->SetEmpty(true);
@@ -182,7 +181,7 @@ const char* const kBezPITZG36L =
 enum TRodzajPrzelewu { rpPIT28, rpPIT36L, rpPIT37, rpPIT36, rpPIT38, rpPIT39, rpPITCFC, rpDSF1 };
 
 bool JestRodzaju(TFormNode* f, TRodzajPrzelewu r) {
-    auto* s = dynamic_cast<IPITSkala*>(f);
+    auto* s = NodeCast<IPITSkala>(f);
     switch (r) {
     case rpPIT28: return Klasa(f, "TPIT28");
     case rpPIT36L: return Klasa(f, "TPIT36L");
@@ -243,7 +242,7 @@ struct TDaneAdresowe {
     TFormNode* Adres = nullptr;
 };
 TDaneAdresowe DaneFormy(TFormNode* f, TKogoDane pPozycja = kdPod) {
-    if (auto* s = dynamic_cast<Ex2022::IPITSkalaIdentyfikacja*>(f))
+    if (auto* s = NodeCast<Ex2022::IPITSkalaIdentyfikacja>(f))
         return {s->DaneIdentyfikacyjneBloku(pPozycja), s->AdresZamieszkaniaBloku(pPozycja)};
     return {f, f};
 }
@@ -332,7 +331,7 @@ void KomunikatyPITBR(TZestawFormularzy* z, TFormNode* f, TRodzajPrzelewu r, TFor
     };
     const QString forma = f->GetCaption();
     if (r == rpPIT36L) {
-        auto* l = dynamic_cast<IPIT36LZalaczniki*>(f);
+        auto* l = NodeCast<IPIT36LZalaczniki>(f);
         const QList<TFormNode*> br = l ? Elementy(l->ListaZalacznikow(QStringLiteral("TPITBR"))) : QList<TFormNode*>();
         if (TPFKwotowe* k = pierwszy(br, "TPITBR_KwArt26eaUst1I2"))
             DodajBlad(kwota, errLow,
@@ -346,7 +345,7 @@ void KomunikatyPITBR(TZestawFormularzy* z, TFormNode* f, TRodzajPrzelewu r, TFor
                       QVariantList{forma, k->NumerPola(), forma, forma});
         return;
     }
-    auto* s = dynamic_cast<TPITSkala*>(f);
+    auto* s = NodeCast<TPITSkala>(f);
     if (!s)
         return;
     const bool osobno = z->_RodzajRozliczenia() == rroMalzonkowOsobno;
@@ -415,7 +414,7 @@ namespace Ex2022::uPodatnicy {
 
 void TMiniGenerator2::DoCalculate() {
     TFormNode::DoCalculate();
-    auto* z = dynamic_cast<TZestawFormularzy*>(Parent());
+    auto* z = NodeCast<TZestawFormularzy>(Parent());
     // Runs in both passes: values in the calculation pass, findings in the check pass.
     if (!z)
         return;
@@ -433,7 +432,7 @@ void TMiniGenerator2::UlgaAbolicyjna(TZestawFormularzy* z) {
     const bool sprawdzanie = InCheckPass();
     for (int i = 0; i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
-        if (auto* r = dynamic_cast<TPITSkala*>(f)) {
+        if (auto* r = NodeCast<TPITSkala>(f)) {
             for (TPITO* o : AneksyZeznania(r)) {
                 if (!sprawdzanie)
                     o->FKomunikatyUlgiArt27g.clear();
@@ -469,7 +468,7 @@ void TMiniGenerator2::UlgaAbolicyjna(TZestawFormularzy* z) {
                 }
             }
         } else if (Klasa(f, "TPIT36L")) {
-            auto* l = dynamic_cast<IPIT36LZalaczniki*>(f);
+            auto* l = NodeCast<IPIT36LZalaczniki>(f);
             auto ile = [&](const char* k) { return l ? Elementy(l->ListaZalacznikow(QString::fromLatin1(k))).size() : 0; };
             for (TPITO* o : AneksyZeznania(f)) {
                 if (!sprawdzanie)
@@ -536,7 +535,7 @@ void TMiniGenerator2::UlgaAbolicyjnaPITSkala(TZestawFormularzy* z, TPITSkala* r,
         k->GlobalSettings()->PerformCalculations();
         for (int i = 0; i < k->FormCount(); ++i) {
             TFormularzKogoData* f = k->FormAt(i);
-            if (auto* s = dynamic_cast<TPITSkala*>(f)) {
+            if (auto* s = NodeCast<TPITSkala>(f)) {
                 for (TKogoDane p : {kdPod, kdMal}) {
                     TFormNode* os = OsobaParyGen(s->ObliczeniePodatkuMalzonkow, p);
                     for (const char* c :
@@ -579,13 +578,13 @@ void TMiniGenerator2::UlgaAbolicyjnaPITSkala(TZestawFormularzy* z, TPITSkala* r,
                         if (!IsPanstwoSzkodliwa(KrajZG(zg), kRok))
                             PrzeniesCzescB(zg);
                     for (TFormNode* b : Lista(s, s->RycoB, p))
-                        if (auto* c = dynamic_cast<ICzyszczenieZagranicyPITB*>(b))
+                        if (auto* c = NodeCast<ICzyszczenieZagranicyPITB>(b))
                             c->CzyscZagraniceSpozaListySzkodliwej();
                 }
             } else if (Klasa(f, "TPIT36L")) {
-                if (auto* l = dynamic_cast<IPIT36LZalaczniki*>(f))
+                if (auto* l = NodeCast<IPIT36LZalaczniki>(f))
                     for (TFormNode* b : Elementy(l->ListaZalacznikow(QStringLiteral("TPITB"))))
-                        if (auto* c = dynamic_cast<ICzyszczenieZagranicyPITB*>(b))
+                        if (auto* c = NodeCast<ICzyszczenieZagranicyPITB>(b))
                             c->CzyscZagraniceSpozaListySzkodliwej();
             }
         }
@@ -597,9 +596,9 @@ void TMiniGenerator2::UlgaAbolicyjnaPITSkala(TZestawFormularzy* z, TPITSkala* r,
                     return i;
             return -1;
         }();
-        m = dynamic_cast<TPITSkala*>(k->FormAt(indeks));
+        m = NodeCast<TPITSkala>(k->FormAt(indeks));
         if (!m || m->GetKogoDane() != r->GetKogoDane())
-            m = dynamic_cast<TPITSkala*>(Ex2022::PierwszyPITSkala(k, r->GetKogoDane()));
+            m = NodeCast<TPITSkala>(Ex2022::PierwszyPITSkala(k, r->GetKogoDane()));
         if (!m)
             throw ERycoError(QStringLiteral("brak zeznania w kopii zestawu"));
         podatekM = WartoscNiePustego(m->ObliczeniePodatku ? m->ObliczeniePodatku->PIT36_Podatek : nullptr);
@@ -655,7 +654,7 @@ void TMiniGenerator2::KontrolaWdowy(TZestawFormularzy* z) {
     if (!InCheckPass())
         return;
     for (int i = 0; i < z->FormCount(); ++i) {
-        auto* r = dynamic_cast<TPITSkala*>(z->FormAt(i));
+        auto* r = NodeCast<TPITSkala>(z->FormAt(i));
         if (!r || !r->OpodatkowWspolnieZMalzonkiemZmarlym())
             continue;
         const TKogoDane inna = TZestawFormularzy::Malzonek(r->GetKogoDane());
@@ -689,7 +688,7 @@ void TMiniGenerator2::KontrolaRodzajuRozliczenia(TZestawFormularzy* z) {
     bool pit28 = false, pit36l = false;
     for (int i = 0; i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
-        auto* w = dynamic_cast<IWypelnionePolaZeznania*>(f);
+        auto* w = NodeCast<IWypelnionePolaZeznania>(f);
         if (!w || f->GetSTypeFormul() || !w->CzyWypelnionePola())
             continue;
         pit28 = pit28 || Klasa(f, "TPIT28");

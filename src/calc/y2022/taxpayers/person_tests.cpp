@@ -39,7 +39,7 @@ template <class F> bool Wyp(const F& pForm, const char* pSekcja, const char* pPo
     return Wyp(Wezel(pForm, pSekcja, pPole));
 }
 Currency Kwota(TFormNode* n) {
-    auto* b = dynamic_cast<TPFKwotowe*>(n);
+    auto* b = NodeCast<TPFKwotowe>(n);
     return (b && !b->GetEmpty()) ? b->GetValue() : Currency();
 }
 template <class F> bool Dodatnia(const F& pForm, const char* pSekcja, const char* pPole) {
@@ -64,7 +64,7 @@ TEnumItem* OpcjaKlasy(TFormNode* pWybor, const char* pKlasa) {
         if (klasa == pKlasa) return opcja;
     TEnumItem* znaleziona = nullptr;
     for (int i = 0; i < pWybor->ChildCount() && !znaleziona; ++i)
-        if (auto* e = dynamic_cast<TEnumItem*>(pWybor->GetChilds(i)); e && MaKlase(e, QLatin1String(pKlasa)))
+        if (auto* e = NodeCast<TEnumItem>(pWybor->GetChilds(i)); e && MaKlase(e, QLatin1String(pKlasa)))
             znaleziona = e;
     opcje->Znalezione.emplace_back(pKlasa, znaleziona);
     return znaleziona;
@@ -292,7 +292,8 @@ Currency TCalcPodatnik::LimitB655E03C() {
     if (skala)
         for (TFormNode* sekcja : {PierwszyPotomekKlasy(skala, QStringLiteral("TDodatkoweInformacjeMalzonkow"))})
             for (int i = 0; sekcja && i < sekcja->ChildCount(); ++i)
-                if (auto* o = dynamic_cast<TFormulKogoData*>(sekcja->GetChilds(i)); o && o->GetKogoDane() == FKogoDane)
+                if (auto* o = NodeCast<TFormulKogoData>(sekcja->GetChilds(i));
+                    o && o->GetKogoDane() == FKogoDane)
                     zwolnione = PierwszyPotomekKlasy(o, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
     const Currency kwota = Kwota(zwolnione);
     if (!(kwota > Currency()))
@@ -331,7 +332,7 @@ QList<TFormNode*> UzyteJako(TCalcPodatnik* pOsoba, bool pJakoPIT11A) {
     QList<TFormNode*> l, out;
     pOsoba->PIT40A11AExists(&l);
     for (TFormNode* f : l)
-        if (auto* s = dynamic_cast<UPITClasses::IPIT40A11AZastapienie*>(f))
+        if (auto* s = NodeCast<UPITClasses::IPIT40A11AZastapienie>(f))
             if (s->SkresleniePIT40A() == pJakoPIT11A && s->SkresleniePIT11A() != pJakoPIT11A)
                 out << f;
     return out;
@@ -401,7 +402,7 @@ bool DanePIT11(const TIndeksKlas& f) {
         if (Dodatnia(f, nullptr, k))
             return true;
     // Group D: maternity benefits, version "29" only.
-    if (auto* form = dynamic_cast<TFormularz*>(f.Forma()); form && form->GetVersion() == QLatin1String("29")) {
+    if (auto* form = NodeCast<TFormularz>(f.Forma()); form && form->GetVersion() == QLatin1String("29")) {
         for (const char* k : {"TPIT11_PrzychodZasilkiMacierzynskie", "TPIT11_PrzychodZasilkiMacierzynskieRodzina4Plus",
                               "TPIT11_PrzychodZasilkiMacierzynskiePowrotZZagr", "TPIT11_ZaliczkaZasilkiMacierzynskie"})
             if (Wyp(f, "TPIT11_ZasilkiMacierzynskie", k))
@@ -489,8 +490,7 @@ TFormNode* BlokOsoby(TFormNode* pWezel, const QString& pKlasa, TKogoDane pKogo) 
     for (int i = 0; pWezel && i < pWezel->ChildCount(); ++i) {
         TFormNode* c = pWezel->GetChilds(i);
         if (MaKlase(c, pKlasa)) {
-            if (auto* k = dynamic_cast<TFormulKogoData*>(c); k && k->GetKogoDane() == pKogo)
-                return c;
+            if (auto* k = NodeCast<TFormulKogoData>(c); k && k->GetKogoDane() == pKogo) return c;
         } else if (TFormNode* s = BlokOsoby(c, pKlasa, pKogo))
             return s;
     }
@@ -656,15 +656,15 @@ void TCalcPodatnik::SprawdzNieodliczoneSkladkiZUS() {
     QString nazwaSkali = QStringLiteral("PIT-36 / PIT-37");
     TPFKwotowe *odlSkala = nullptr, *zaplSkala = nullptr;
     if (skala) {
-        auto* s = dynamic_cast<IPITSkala*>(skala);
+        auto* s = NodeCast<IPITSkala>(skala);
         nazwaSkali = (s && s->CzyPIT36()) ? QStringLiteral("PIT-36") : QStringLiteral("PIT-37");
         TFormNode* blok = BlokOsoby(skala, QStringLiteral("TOdliczeniaOdDochoduStratOsoby"), FKogoDane);
-        odlSkala = dynamic_cast<TPFKwotowe*>(Wezel(blok, nullptr, "TPIT36PIT37_SkladkaZUS"));
-        zaplSkala = dynamic_cast<TPFKwotowe*>(Wezel(blok, nullptr, "TPIT36PIT37_ppSkladkaZUS"));
+        odlSkala = NodeCast<TPFKwotowe>(Wezel(blok, nullptr, "TPIT36PIT37_SkladkaZUS"));
+        zaplSkala = NodeCast<TPFKwotowe>(Wezel(blok, nullptr, "TPIT36PIT37_ppSkladkaZUS"));
     }
     TFormularzKogoData* pit28 = PIT28();
-    auto* odl28 = dynamic_cast<TPFKwotowe*>(Wezel(pit28, nullptr, "TPIT28_SkladkiZUS"));
-    auto* zapl28 = dynamic_cast<TPFKwotowe*>(Wezel(pit28, nullptr, "TPIT28_ppSkladkiZUS"));
+    auto* odl28 = NodeCast<TPFKwotowe>(Wezel(pit28, nullptr, "TPIT28_SkladkiZUS"));
+    auto* zapl28 = NodeCast<TPFKwotowe>(Wezel(pit28, nullptr, "TPIT28_ppSkladkiZUS"));
     const bool brakSkala = odlSkala && zaplSkala && Kwota(odlSkala) < Kwota(zaplSkala);
     const bool brak28 = odl28 && zapl28 && Kwota(odl28) < Kwota(zapl28);
     if (brakSkala == brak28)
@@ -769,7 +769,7 @@ void TCalcPodatnik::SprawdzWierszePrzychodowZwolnionych() {
     auto numer = [&pit11](const char* pKlasa, const char* pAnalityka) {
         QString nr = ConvertAnalyticToFieldNumber(QString::fromLatin1(pAnalityka));
         if (!nr.isEmpty()) return nr;
-        auto* b = dynamic_cast<TPoleFormularza*>(Wezel(pit11.value(0), nullptr, pKlasa));
+        auto* b = NodeCast<TPoleFormularza>(Wezel(pit11.value(0), nullptr, pKlasa));
         return b ? b->NumerPola() : QString();
     };
     const QString n148 = numer("TPIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148",

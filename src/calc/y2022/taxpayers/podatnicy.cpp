@@ -78,7 +78,7 @@ protected:
         QVariant sum;
         for (TFormNode* f : pit11)
             for (const char* klasa : {"TKoszty50ProcSPKraj", "TPIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane"}) {
-                auto* box = dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(f, QLatin1String(klasa)));
+                auto* box = NodeCast<TPFKwotowe>(PierwszyPotomekKlasy(f, QLatin1String(klasa)));
                 if (box && !box->GetEmpty())
                     sum = sum.isValid() ? QVariant::fromValue(sum.value<Currency>() + box->GetValue())
                                         : QVariant::fromValue(box->GetValue());
@@ -122,7 +122,7 @@ public:
 };
 
 bool ZakresUproszczony(TFormNode* pForm) {
-    auto* z = dynamic_cast<TZakresPIT*>(PierwszyPotomekKlasy(pForm, QStringLiteral("TZakresPIT")));
+    auto* z = NodeCast<TZakresPIT>(PierwszyPotomekKlasy(pForm, QStringLiteral("TZakresPIT")));
     return z && z->Uproszczony && z->Uproszczony->GetValue();
 }
 
@@ -136,7 +136,7 @@ bool JakisUproszczony(const QList<TFormNode*>& pForms) {
 // A PIT-40A/11A whose one title is struck out and the other not.
 bool JakisZeSkresleniem(const QList<TFormNode*>& pForms, bool pSkreslony40A) {
     for (TFormNode* f : pForms)
-        if (auto* s = dynamic_cast<UPITClasses::IPIT40A11AZastapienie*>(f))
+        if (auto* s = NodeCast<UPITClasses::IPIT40A11AZastapienie>(f))
             if (s->SkresleniePIT40A() == pSkreslony40A && s->SkresleniePIT11A() != pSkreslony40A)
                 return true;
     return false;
@@ -144,18 +144,18 @@ bool JakisZeSkresleniem(const QList<TFormNode*>& pForms, bool pSkreslony40A) {
 
 bool JestSkala(TFormularzKogoData* f) { return JestPITSkala(f); }
 bool JestPIT36(TFormularzKogoData* f) {
-    auto* s = dynamic_cast<IPITSkala*>(f);
+    auto* s = NodeCast<IPITSkala>(f);
     return s && s->CzyPIT36() && !f->GetSTypeFormul();
 }
 bool JestPIT37(TFormularzKogoData* f) {
-    auto* s = dynamic_cast<IPITSkala*>(f);
+    auto* s = NodeCast<IPITSkala>(f);
     return s && s->CzyPIT37();
 }
 
 // The PIT-R forms attached to a PIT-11 (its list "TRycoR").
 QList<TFormNode*> ZalaczonePITR(TFormNode* pPIT11) {
     QList<TFormNode*> out;
-    auto* list = dynamic_cast<TFormulDataList*>(PierwszyPotomekKlasy(pPIT11, QStringLiteral("TRycoR")));
+    auto* list = NodeCast<TFormulDataList>(PierwszyPotomekKlasy(pPIT11, QStringLiteral("TRycoR")));
     for (int i = 0; list && i < list->Count(); ++i)
         out.append(list->GetItem(i));
     return out;
@@ -325,7 +325,7 @@ void TCalcPodatnik::DoCalculate() {
 TZestawFormularzy* TCalcPodatnik::Zestaw() const { return GetContextClass<TZestawFormularzy>(); }
 
 TCalcPodatnik* TCalcPodatnik::MalzonekPodatnika() const {
-    auto* lista = dynamic_cast<TPodatnicy*>(Parent());
+    auto* lista = NodeCast<TPodatnicy>(Parent());
     return lista ? lista->Podatnik(GetMalzonek()) : nullptr;
 }
 

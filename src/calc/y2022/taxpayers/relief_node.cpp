@@ -552,8 +552,7 @@ void Dodaj(TPFKwotowe* pZbior, const QVariant& pWartosc) {
 }
 QVariant Wariant(TPFKwotowe* b) { return (b && !Pusty(b)) ? QVariant::fromValue(Wart(b)) : QVariant(); }
 void DodajPole(TPFKwotowe* pZbior, TFormNode* pPole) {
-    if (auto* b = dynamic_cast<TPFKwotowe*>(pPole))
-        Dodaj(pZbior, Wariant(b));
+    if (auto* b = NodeCast<TPFKwotowe>(pPole)) Dodaj(pZbior, Wariant(b));
 }
 // The sum of boxes that stays empty when all are empty.
 void UstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pSkladniki) {
@@ -583,7 +582,7 @@ void UstawDodatni(TPFKwotowe* b, Currency v) {
 
 // An amount of a return box's own part (unassigned when none).
 QVariant WlasnaCzesc(TFormNode* pPole) {
-    auto* s = dynamic_cast<ISumWithoutDescription*>(pPole);
+    auto* s = NodeCast<ISumWithoutDescription>(pPole);
     if (!s)
         return QVariant();
     const QVariant v = s->GetSumWithoutDescription();
@@ -599,8 +598,7 @@ TFormNode* SekcjaOsoby(TFormNode* pWezel, TKogoDane pKogo) {
     for (int i = 0; i < pWezel->ChildCount(); ++i) {
         TFormNode* c = pWezel->GetChilds(i);
         if (MaKlase(c, QStringLiteral("TDodatkoweInformacjePodatnika"))) {
-            if (auto* k = dynamic_cast<TFormulKogoData*>(c); k && k->GetKogoDane() == pKogo)
-                return c;
+            if (auto* k = NodeCast<TFormulKogoData>(c); k && k->GetKogoDane() == pKogo) return c;
             continue;
         }
         if (MaKlase(c, QStringLiteral("TDodatkoweInformacjeMalzonkow")) || c->ChildCount() > 0)
@@ -963,8 +961,9 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
             const QString przedrostek = MaKlase(f, QStringLiteral("TPIT28")) ? QStringLiteral("TPIT28")
                                                                               : QStringLiteral("TPIT36L");
             for (const char* pkt : {"152", "153", "154"})
-                dodajDoSumy(Wariant(dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(
-                    f, przedrostek + QStringLiteral("_PrzychZwolnOdPodatArt21Ust1Pkt") + QLatin1String(pkt)))));
+                dodajDoSumy(Wariant(NodeCast<TPFKwotowe>(
+                    PierwszyPotomekKlasy(f, przedrostek + QStringLiteral("_PrzychZwolnOdPodatArt21Ust1Pkt") +
+                                                QLatin1String(pkt)))));
         } else if (JestPITSkala(f)) {
             if (!razem && !swoj)
                 continue;
@@ -975,7 +974,7 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
                              QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn"),
                              QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8"),
                              QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac")};
-            auto* s = dynamic_cast<IPITSkala*>(f);
+            auto* s = NodeCast<IPITSkala>(f);
             if (s && s->CzyPIT36())
                 pola << QStringLiteral("TPIT36_PrzychZwolnOdPodatZPDG");
             for (const QString& p : pola)
@@ -1006,7 +1005,7 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
                                   ix.Wezel(kPIT11ZZal[u][zr].Sekcja, kPIT11ZZal[u][zr].Pole));
             }
         } else if (MaKlase(f, QStringLiteral("TPIT40A11A"))) {
-            auto* s = dynamic_cast<UPITClasses::IPIT40A11AZastapienie*>(f);
+            auto* s = NodeCast<UPITClasses::IPIT40A11AZastapienie>(f);
             if (!s || !s->SkresleniePIT40A() || s->SkresleniePIT11A())
                 continue;
             const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(f);

@@ -29,7 +29,7 @@ TFormNode* PierwszyZalacznik(TFormNode* pZeznanie) {
     return l.isEmpty() ? nullptr : l.first();
 }
 bool PierwszyMaNr1(TFormNode* pZeznanie) {
-    auto* a = dynamic_cast<TPITO*>(PierwszyZalacznik(pZeznanie));
+    auto* a = NodeCast<TPITO>(PierwszyZalacznik(pZeznanie));
     return a && a->NumerZalacznika() == 1;
 }
 // A PIT-36/37 of the person, or any in a joint settlement, or (pPIT28) a PIT-28 of the person with a
@@ -104,7 +104,7 @@ public:
 protected:
     virtual bool NaPIT28() const = 0;
     TPFLogiczne* Przelacznik() const {
-        auto* g = dynamic_cast<TPodzialOdliczOdDochPrzychRazemPITWejsc*>(Parent());
+        auto* g = NodeCast<TPodzialOdliczOdDochPrzychRazemPITWejsc>(Parent());
         return g ? g->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto : nullptr;
     }
     TFormNode* Zeznanie() const {
@@ -192,7 +192,7 @@ protected:
     }
     void DoCalculate() override {
         TPFKwotowe::DoCalculate();
-        auto* g = dynamic_cast<TPodzialOdliczOdDochPrzychRazemPITWejsc*>(Parent());
+        auto* g = NodeCast<TPodzialOdliczOdDochPrzychRazemPITWejsc>(Parent());
         TCalcPodatnik* p = OsobaPodzialu(this);
         if (!g || !p)
             return;
@@ -278,7 +278,7 @@ public:
 
 protected:
     TPFLogiczne* Przelacznik() const override {
-        auto* g = dynamic_cast<TPodzialSkladekZUSRazemPITWejsc*>(Parent());
+        auto* g = NodeCast<TPodzialSkladekZUSRazemPITWejsc>(Parent());
         return g ? g->PodzialKwSkladekZUSPITWejscObliczAuto : nullptr;
     }
 };
@@ -310,7 +310,7 @@ public:
 
 protected:
     TPFLogiczne* Przelacznik() const override {
-        auto* g = dynamic_cast<TPodzialSkladekZdrowotnychRazemPITWejsc*>(Parent());
+        auto* g = NodeCast<TPodzialSkladekZdrowotnychRazemPITWejsc>(Parent());
         return g ? g->PodzialKwSkladekZdrowotnychPITWejscObliczAuto : nullptr;
     }
     void DoCalculate() override {
@@ -407,12 +407,11 @@ using namespace split_groups_cpp;
 QList<TPITO*> ZalacznikiPITOZeznania(TFormNode* pZeznanie) {
     QList<TPITO*> out;
     for (int i = 0; pZeznanie && i < pZeznanie->ChildCount(); ++i) {
-        auto* lista = dynamic_cast<TFormulDataList*>(pZeznanie->GetChilds(i));
+        auto* lista = NodeCast<TFormulDataList>(pZeznanie->GetChilds(i));
         if (!lista || !lista->ClassName().endsWith(QStringLiteral("RycoO")))
             continue;
         for (int j = 0; j < lista->Count(); ++j)
-            if (auto* a = dynamic_cast<TPITO*>(lista->GetItem(j)))
-                out.append(a);
+            if (auto* a = NodeCast<TPITO>(lista->GetItem(j))) out.append(a);
         break;
     }
     return out;
@@ -531,9 +530,9 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::SprawdzZalacznikiPITO(bool pOblicz
     const bool auto_ = Wlacznik(PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto);
     TPFKwotowe* P = KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37;
     TPFKwotowe* R = KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28;
-    auto* a = dynamic_cast<TPITO*>(PierwszyZalacznik(p->PITSkala()));
+    auto* a = NodeCast<TPITO>(PierwszyZalacznik(p->PITSkala()));
     if (a && pObliczenia) {
-        auto* wpis = dynamic_cast<TPoleFormularza*>(PierwszyPotomekKlasy(
+        auto* wpis = NodeCast<TPoleFormularza>(PierwszyPotomekKlasy(
             a->OdliczeniaOdDochoduOsoby(p->GetKogoDane()), QStringLiteral("TPITO_pp1ZwrotSwiadczen")));
         if (wpis && wpis->Sumator()) {
             const QVariant przejete = wpis->Sumator()->SumCalculatedByDescription(QStringLiteral("Dane z PIT-40A/11A"));
@@ -622,7 +621,7 @@ QString NiepelneZalaczniki(TCalcPodatnik* p, const QString& pSkladnik, const QSt
         const bool swoj = f->GetKogoDane() == p->GetKogoDane();
         QString symbol;
         if (JestPITSkala(f) && (swoj || razem)) {
-            auto* s = dynamic_cast<IPITSkala*>(f);
+            auto* s = NodeCast<IPITSkala>(f);
             symbol = s && s->CzyPIT36() ? QStringLiteral("PIT/O do PIT-36") : QStringLiteral("PIT/O do PIT-37");
         } else if (swoj && MaKlase(f, QStringLiteral("TPIT28")))
             symbol = QStringLiteral("PIT/O do PIT-28");
@@ -642,7 +641,7 @@ QString NiepelneZalaczniki(TCalcPodatnik* p, const QString& pSkladnik, const QSt
 void TPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto::DoCheckErrors() {
     TPFLogiczne::DoCheckErrors();
     TCalcPodatnik* p = OsobaPodzialu(this);
-    auto* g = dynamic_cast<TPodzialOdliczOdDochPrzychRazemPITWejsc*>(Parent());
+    auto* g = NodeCast<TPodzialOdliczOdDochPrzychRazemPITWejsc>(Parent());
     if (!p || !g || !Wlacznik(this) || !GetIsCheckAllErrors())
         return;
     const QString skladki = NiepelneZalaczniki(p, QStringLiteral("TPITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe"),
@@ -678,20 +677,19 @@ void TPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto::DoCheckErrors() {
 TFormNode* CzescParyPodzialu(TFormNode* pZeznanie, const QString& pKlasaPary, TKogoDane pKogo) {
     TFormNode* para = PierwszyPotomekKlasy(pZeznanie, pKlasaPary);
     for (int i = 0; para && i < para->ChildCount(); ++i)
-        if (auto* c = dynamic_cast<TFormulKogoData*>(para->GetChilds(i)); c && c->GetKogoDane() == pKogo)
-            return c;
+        if (auto* c = NodeCast<TFormulKogoData>(para->GetChilds(i)); c && c->GetKogoDane() == pKogo) return c;
     return nullptr;
 }
 
 QString SymbolSkali(TFormNode* pSkala) {
-    auto* s = dynamic_cast<IPITSkala*>(pSkala);
+    auto* s = NodeCast<IPITSkala>(pSkala);
     return s && s->CzyPIT37() ? QStringLiteral("PIT-37") : QStringLiteral("PIT-36");
 }
 
 void TPodzialKwSkladekZUSPITWejscObliczAuto::DoCheckErrors() {
     TPFLogiczne::DoCheckErrors();
     TCalcPodatnik* p = OsobaPodzialu(this);
-    auto* g = dynamic_cast<TPodzialSkladekZUSRazemPITWejsc*>(Parent());
+    auto* g = NodeCast<TPodzialSkladekZUSRazemPITWejsc>(Parent());
     if (!p || !g || !Wlacznik(this))
         return;
     QStringList l;
@@ -718,7 +716,7 @@ void TPodzialKwSkladekZUSPITWejscObliczAuto::DoCheckErrors() {
 void TPodzialKwSkladekZdrowotnychPITWejscObliczAuto::DoCheckErrors() {
     TPFLogiczne::DoCheckErrors();
     TCalcPodatnik* p = OsobaPodzialu(this);
-    auto* g = dynamic_cast<TPodzialSkladekZdrowotnychRazemPITWejsc*>(Parent());
+    auto* g = NodeCast<TPodzialSkladekZdrowotnychRazemPITWejsc>(Parent());
     if (!p || !g || !Wlacznik(this))
         return;
     TFormNode* skala = p->PITSkala();
@@ -814,7 +812,7 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::DoCalculate() {
     if (!GlobalSettings()->Calculation())
         return;
     for (int i = 0; i < ValueClients().Count(); ++i)
-        if (auto* b = dynamic_cast<TPoleFormularza*>(ValueClients().Item(i)); b && b->Sumator())
+        if (auto* b = NodeCast<TPoleFormularza>(ValueClients().Item(i)); b && b->Sumator())
             b->Sumator()->ClearCalculated(b, ID());
     TCalcPodatnik* p = OsobaPodzialu(this);
     if (!p)
