@@ -372,8 +372,19 @@ TTransferForm::TTransferForm(TTransferFormContent* parentFormContent, const QStr
 ITransferFormContent TTransferForm::GetContentByNum(int num) {
     if (num < 1)
         num = 1;
-    if (num - FFormContents.size() > 1)
-        FFormContents.reserve(num); // one growth for a far number; one more at a time grows as appending does
+    if (num - FFormContents.size() > 1) {
+        // A far number: the contents before it made in one allocation, each sharing the block's ownership.
+        FFormContents.reserve(num);
+        struct TBlock {
+            std::vector<TTransferFormContent> Items;
+        };
+        auto block = std::make_shared<TBlock>();
+        block->Items.reserve(size_t(num - FFormContents.size()));
+        while (FFormContents.size() < num) {
+            block->Items.emplace_back(this, int(FFormContents.size()) + 1);
+            FFormContents << ITransferFormContent(block, &block->Items.back());
+        }
+    }
     while (FFormContents.size() < num)
         FFormContents << std::make_shared<TTransferFormContent>(this, int(FFormContents.size()) + 1);
     return FFormContents[num - 1];

@@ -287,6 +287,18 @@ TEST(PrepTransferContents, ContentsFieldsAndMerging) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->GetContentByNum(3)->Num(), 3);
     EXPECT_EQ(f->Contents().size(), 3);
+    {
+        // contents made together live on while any one of them is held
+        auto t = std::make_shared<TTransferForm>(nullptr, "PIT36", p36, PIT36);
+        ITransferFormContent kept = t->GetContentByNum(5);
+        ITransferFormContent second = t->Contents()[1];
+        t.reset();
+        second.reset();
+        EXPECT_EQ(kept->Num(), 5);
+        kept->AddField("s", TAnalytic("A.Logiczny"), TFieldNumOrSymbol::FromString("6"), TValue::FromInt(1),
+                       "", "1", false, false);
+        EXPECT_EQ(kept->Fields().size(), 1);
+    }
     // the same fixed box twice gives one field
     const TFieldNumOrSymbol fixed = TFieldNumOrSymbol::FromString("6_1=1");
     ASSERT_TRUE(fixed.IsFixValue());
