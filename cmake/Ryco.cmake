@@ -10,6 +10,10 @@ set(RYCO_PCH_HEADERS <QtCore/QString> <QtCore/QVariant> <QtCore/QList> <QtCore/Q
 # (one per target, each over 100 MB), and a build folder stays a fifth of the size.
 option(RYCO_PCH "Precompile the common headers of every target" OFF)
 
+# The test executables' own sources are compiled without the optimiser: optimising is about three fifths of a
+# test batch's compile time, and a test's run time goes to the libraries, which keep the build type's flags.
+set(RYCO_TEST_OPTIMIZE -O0 CACHE STRING "Optimisation flag of the test executables' own sources")
+
 # Linking the test and benchmark executables with lld instead of the default linker.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" RYCO_HAVE_LLD)
@@ -67,12 +71,13 @@ function(ryco_test name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
-  # A test folder's files share one parse of the heavy headers (Qt, GoogleTest, the libraries') per batch.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  # A test folder's files share one parse of the heavy headers (Qt, GoogleTest, the libraries'): without the
+  # optimiser that parse is most of a batch's time, so a folder is one batch.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   # Each file's helpers live in a namespace of its own; a test class in it deriving from a fixture of an
   # anonymous namespace is fine inside one batch.
   target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
-  target_compile_options(${name} PRIVATE ${RYCO_WARNINGS})
+  target_compile_options(${name} PRIVATE ${RYCO_WARNINGS} ${RYCO_TEST_OPTIMIZE})
   # The checkout's paths live in a header of their own, included only where a test reads them, so the
   # other objects stay the same in every clone and hit the shared compiler cache.
   file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/ryco_test_paths.h

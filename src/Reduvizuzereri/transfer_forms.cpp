@@ -86,6 +86,56 @@ bool SameTexts(const TKeyTexts& a, const TKeyTexts& b) {
     return true;
 }
 
+// A text that two values share exactly when they compare equal ignoring case: the length, then the value
+// folded unit by unit as that comparison folds it (a surrogate pair as one code point, a lone surrogate as it
+// is).
+QString FoldedKey(const TKeyText& t) {
+    QString r = QString::number(t.Value.size()) + QLatin1Char(':');
+    if (t.Ascii) return r + t.AsciiLower;
+    const QString& v = t.Value;
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        const QChar c = v[i];
+        if (c.isHighSurrogate() && i + 1 < v.size() && v[i + 1].isLowSurrogate()) {
+            const char32_t f = QChar::toCaseFolded(QChar::surrogateToUcs4(c, v[i + 1]));
+            r += QString::fromUcs4(&f, 1);
+            ++i;
+        } else {
+            r += c.isSurrogate() ? c : c.toCaseFolded();
+        }
+    }
+    return r;
+}
+
+// When every form of a group has the same key symbols, each once, SameTexts is an equivalence: it holds
+// exactly when the forms' signatures (symbols in order, each with its folded value) agree. Empty when not so.
+QVector<QString> Signatures(const std::vector<TKeyTexts>& texts, const QVector<int>& group) {
+    QVector<QString> r;
+    QStringList symbols;
+    for (int k = 0; k < group.size(); ++k) {
+        QVector<const TKeyText*> sorted;
+        for (const TKeyText& t : texts[size_t(group[k])])
+            sorted << &t;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const TKeyText* a, const TKeyText* b) { return a->Symbol < b->Symbol; });
+        QStringList own;
+        for (int i = 0; i < sorted.size(); ++i) {
+            if (i > 0 && sorted[i]->Symbol == sorted[i - 1]->Symbol) return {};
+            own << sorted[i]->Symbol;
+        }
+        if (k == 0)
+            symbols = own;
+        else if (own != symbols)
+            return {};
+        QString sig;
+        for (const TKeyText* t : sorted) {
+            const QString v = FoldedKey(*t);
+            sig += QString::number(v.size()) + QLatin1Char(':') + v;
+        }
+        r << sig;
+    }
+    return r;
+}
+
 } // namespace transfer_forms
 
 // ---- contents
@@ -250,42 +300,65 @@ void TTransferFormContent::MergeFormsByFieldKey() {
         FFormIndexCount = -1;
         return;
     }
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        QVector<ITransferForm> places = FForms;
-        // nested forms first; the key fields of every place read once a round (a merge adds none to F)
-        std::vector<TTransferFields> keys(size_t(places.size()));
-        std::vector<transfer_forms::TKeyTexts> texts(size_t(places.size()));
-        std::vector<bool> hasKeys(size_t(places.size()), false);
-        for (int i = 0; i < places.size(); ++i) {
-            places[i]->MergeItems();
-            hasKeys[size_t(i)] = places[i]->FindFieldKeyFields(keys[size_t(i)]);
-            texts[size_t(i)] = transfer_forms::KeyTexts(keys[size_t(i)]);
+    // One round is enough: nested forms are merged first, and a form that joins another loses its key boxes,
+    // so the forms left keep the keys they had and agree with none of the others.
+    QVector<ITransferForm> places = FForms;
+    std::vector<TTransferFields> keys(size_t(places.size()));
+    std::vector<transfer_forms::TKeyTexts> texts(size_t(places.size()));
+    std::vector<bool> hasKeys(size_t(places.size()), false);
+    for (int i = 0; i < places.size(); ++i) {
+        places[i]->MergeItems();
+        hasKeys[size_t(i)] = places[i]->FindFieldKeyFields(keys[size_t(i)]);
+        texts[size_t(i)] = transfer_forms::KeyTexts(keys[size_t(i)]);
+    }
+    // each form goes to the first earlier form of its kind whose keys agree; kinds never mix
+    QHash<QString, QVector<int>> kinds;
+    QVector<QString> kindOrder;
+    for (int i = 0; i < places.size(); ++i) {
+        if (!hasKeys[size_t(i)]) continue;
+        const QString& symbol = places[i]->RycoZubFormConst().Symbol;
+        auto it = kinds.find(symbol);
+        if (it == kinds.end()) {
+            kindOrder << symbol;
+            it = kinds.insert(symbol, {});
         }
-        for (int i = 0; i < places.size(); ++i) {
-            if (!places[i] || !hasKeys[size_t(i)])
-                continue;
-            TTransferForm* f = places[i].get();
-            for (int j = i + 1; j < places.size(); ++j) {
-                if (!places[j] || !hasKeys[size_t(j)])
-                    continue;
-                TTransferForm* g = places[j].get();
-                if (g->RycoZubFormConst().Symbol != f->RycoZubFormConst().Symbol ||
-                    !transfer_forms::SameTexts(texts[size_t(i)], texts[size_t(j)]))
-                    continue;
-                g->RemoveFields(keys[size_t(j)]);
-                f->MergeForm(g);
-                places[j].reset();
-                merged = true;
+        it->append(i);
+    }
+    std::vector<int> target(size_t(places.size()), -1);
+    for (const QString& symbol : kindOrder) {
+        const QVector<int>& group = kinds[symbol];
+        const QVector<QString> sigs = transfer_forms::Signatures(texts, group);
+        if (!sigs.isEmpty()) {
+            QHash<QString, int> first;
+            for (int k = 0; k < group.size(); ++k) {
+                auto it = first.constFind(sigs[k]);
+                if (it == first.constEnd())
+                    first.insert(sigs[k], group[k]);
+                else
+                    target[size_t(group[k])] = it.value();
+            }
+            continue;
+        }
+        for (int a = 0; a < group.size(); ++a) {
+            const int i = group[a];
+            if (target[size_t(i)] >= 0) continue;
+            for (int b = a + 1; b < group.size(); ++b) {
+                const int j = group[b];
+                if (target[size_t(j)] < 0 && transfer_forms::SameTexts(texts[size_t(i)], texts[size_t(j)]))
+                    target[size_t(j)] = i;
             }
         }
-        FForms.clear();
-        for (const ITransferForm& p : places)
-            if (p)
-                FForms << p;
-        FFormIndexCount = -1;
     }
+    for (int j = 0; j < places.size(); ++j) {
+        if (target[size_t(j)] < 0) continue;
+        places[j]->RemoveFields(keys[size_t(j)]);
+        places[target[size_t(j)]]->MergeForm(places[j].get());
+        places[j].reset();
+    }
+    FForms.clear();
+    for (const ITransferForm& p : places)
+        if (p) FForms << p;
+    FFormIndexCount = -1;
 }
 
 // ---- forms
@@ -299,8 +372,19 @@ TTransferForm::TTransferForm(TTransferFormContent* parentFormContent, const QStr
 ITransferFormContent TTransferForm::GetContentByNum(int num) {
     if (num < 1)
         num = 1;
-    if (num - FFormContents.size() > 1)
-        FFormContents.reserve(num); // one growth for a far number; one more at a time grows as appending does
+    if (num - FFormContents.size() > 1) {
+        // A far number: the contents before it made in one allocation, each sharing the block's ownership.
+        FFormContents.reserve(num);
+        struct TBlock {
+            std::vector<TTransferFormContent> Items;
+        };
+        auto block = std::make_shared<TBlock>();
+        block->Items.reserve(size_t(num - FFormContents.size()));
+        while (FFormContents.size() < num) {
+            block->Items.emplace_back(this, int(FFormContents.size()) + 1);
+            FFormContents << ITransferFormContent(block, &block->Items.back());
+        }
+    }
     while (FFormContents.size() < num)
         FFormContents << std::make_shared<TTransferFormContent>(this, int(FFormContents.size()) + 1);
     return FFormContents[num - 1];

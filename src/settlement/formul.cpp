@@ -11,6 +11,7 @@
 #include "calc/framework/exception.h"
 #include "calc/framework/format_settings.h"
 #include "calc/framework/settlement_structure.h"
+#include "transfer/sorted_key_list.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/year_wrappers.h"
 
@@ -137,11 +138,11 @@ TIntfPtr<IDataTransferItem> FindFormFieldByAnalytic(IDataTransferForm* form, con
     // The form's own index first (a settlement reads thousands of fields); it also answers by symbol,
     // so only an item of that very analytic counts.
     if (auto item = form->FindItemByAnalytic(analytic);
-        item && item->GetAnalytic().compare(analytic, Qt::CaseInsensitive) == 0)
+        item && CaseFoldCompare(item->GetAnalytic(), analytic) == 0)
         return item;
     for (int i = 0, n = form->ItemCount(); i < n; ++i) {
         auto item = form->GetItem(i);
-        if (item && item->GetAnalytic().compare(analytic, Qt::CaseInsensitive) == 0) return item;
+        if (item && CaseFoldCompare(item->GetAnalytic(), analytic) == 0) return item;
     }
     return nullptr;
 }

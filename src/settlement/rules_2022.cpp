@@ -29,6 +29,24 @@ QString FieldOrderResourceName(const QString& BlockID) {
 
 namespace rules_2022 {
 
+// The sets are read for every box a settlement saves: an ASCII path (nearly all are) is upper-cased here,
+// as QString::toUpper does it, into the thread's own buffer instead of a new text through the full case
+// tables.
+bool In(const TBoxSet& Set, const QString& Analytic) {
+    if (Set.isEmpty()) return false;
+    const qsizetype n = Analytic.size();
+    const char16_t* p = QStringView(Analytic).utf16();
+    thread_local QString upper;
+    upper.resize(n);
+    auto* out = reinterpret_cast<char16_t*>(upper.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= 0x80) return Set.contains(Analytic.toUpper());
+        out[i] = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+    }
+    return Set.contains(upper);
+}
+
 TBoxSet Boxes(std::initializer_list<const char*> Paths, const QString& Root) {
     TBoxSet s;
     for (const char* p : Paths) s.insert((Root + QString::fromUtf8(p)).toUpper());

@@ -29,7 +29,7 @@ using TBoxSet = QSet<QString>;
 // Upper-cased set of the given paths; Rows expands "%1" for n = From..To.
 TBoxSet Boxes(std::initializer_list<const char*> Paths, const QString& Root = QString());
 TBoxSet Rows(const QString& Pattern, int From, int To);
-inline bool In(const TBoxSet& Set, const QString& Analytic) { return Set.contains(Analytic.toUpper()); }
+bool In(const TBoxSet& Set, const QString& Analytic);
 inline bool Same(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
 
 // A Boolean box of the form that is ticked; a missing box is not.

@@ -278,6 +278,7 @@ std::shared_ptr<const TTransferTable> TDataTransferForm::MakeTransferTable(const
         table->Index.Add(Table[i].AnalyticID, i);
         table->Records.push_back(Table[i]);
     }
+    table->Indexed.assign(table->Records.size(), true);
     return table;
 }
 
@@ -292,7 +293,7 @@ void TDataTransferForm::AddTransferTable(const std::shared_ptr<const TTransferTa
     auto merged = std::make_shared<TTransferTable>(*FTransferTable);
     merged->Index.SetDuplicates(TKeyDuplicates::Ignore);
     for (const TNrPola_Analytic_Record& r : Table->Records) {
-        merged->Index.Add(r.AnalyticID, static_cast<int>(merged->Records.size()));
+        merged->Indexed.push_back(merged->Index.Add(r.AnalyticID, static_cast<int>(merged->Records.size())));
         merged->Records.push_back(r);
     }
     FTransferTable = std::move(merged);
@@ -310,10 +311,20 @@ void TDataTransferForm::AddTransferArray(const TNrPola_Analytic_Record* Table, i
 }
 
 bool TDataTransferForm::FindTransferRec(const QString& Analytic, TNrPola_Analytic_Record& Row) const {
-    const int* index = FTransferTable ? FTransferTable->Index.Find(Analytic) : nullptr;
-    if (!index)
-        return false;
-    Row = FTransferTable->Records[size_t(*index)];
+    if (!FTransferTable) return false;
+    // A map registers in about the table's order: the record after the last one found is tried first.
+    const std::vector<TNrPola_Analytic_Record>& records = FTransferTable->Records;
+    size_t index = FTransferNext;
+    const bool next = index < FTransferTable->Indexed.size() && FTransferTable->Indexed[index] &&
+                      records[index].AnalyticID.size() == Analytic.size() &&
+                      records[index].AnalyticID == Analytic;
+    if (!next) {
+        const int* found = FTransferTable->Index.Find(Analytic);
+        if (!found) return false;
+        index = size_t(*found);
+    }
+    FTransferNext = index + 1;
+    Row = records[index];
     return true;
 }
 
@@ -625,6 +636,13 @@ TDataTransferItem* TDataTransferForm::FindItemByItemIDObj(const QString& ID) con
     for (TDataTransferForm* child : FChildForms)
         if (TDataTransferItem* item = child->FindItemByItemIDObj(ID))
             return item;
+    return nullptr;
+}
+
+TDataTransferItem* TDataTransferForm::FindItemByNodeIDObj(int pId) const {
+    if (TDataTransferItem* const* item = FItemsSortByItemID.FindBare(pId)) return *item;
+    for (TDataTransferForm* child : FChildForms)
+        if (TDataTransferItem* item = child->FindItemByNodeIDObj(pId)) return item;
     return nullptr;
 }
 

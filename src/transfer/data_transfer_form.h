@@ -31,6 +31,8 @@ struct TNrPola_Analytic_Record {
 struct TTransferTable {
     std::vector<TNrPola_Analytic_Record> Records;
     TKeyIndex<int> Index{TKeyDuplicates::Error};
+    // Per record: the index gives this record for its analytic (a repeated analytic keeps its first record).
+    std::vector<bool> Indexed;
 };
 
 // One value of a form snapshot.
@@ -126,6 +128,8 @@ public:
     TDataTransferItem* FindItemObj(const QString& Symbol) const;
     TDataTransferItem* FindItemByAnalyticObj(const QString& Analytic) const;
     TDataTransferItem* FindItemByItemIDObj(const QString& ID) const;
+    // FindItemByItemIDObj of the number pId, without writing it out.
+    TDataTransferItem* FindItemByNodeIDObj(int pId) const;
     TDataTransferItem* FindItemByPF(const TPoleFormularza* pBox) const;
     bool ItemsSortContains(const QString& Key) const { return FItemsSort.Contains(Key); }
     // A further key of an item in the symbol list (refused when present).
@@ -217,6 +221,7 @@ protected:
     bool FHasFormParts = false;
     TFormPartRec* FCurrentFormPart = nullptr;
     std::shared_ptr<const TTransferTable> FTransferTable;
+    mutable size_t FTransferNext = 0; // the record after the last one found
     QString FNote;
     int FKindDepth = 0;
     QString FKind;

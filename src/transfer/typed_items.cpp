@@ -8,6 +8,9 @@
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
 
+#include <QHash>
+#include <typeinfo>
+
 namespace typed_items_cpp {
 // The kind's own interface, else what its base answers.
 template <class I, class T, class F> int QueryKind(T* pSelf, const QUuid& IID, void** Obj, F pBase) {
@@ -632,20 +635,50 @@ TDataTransferValueState TDataTransferBool::GetValueState() {
 TDataTransferItem* CreateDataTransferItem(TPoleFormularza* pBox) {
     if (!pBox)
         return nullptr;
-    if (dynamic_cast<TPFTekst*>(pBox))
+    // The item kind follows from the box's class alone: found once per class (and thread), not by up to seven
+    // casts per box.
+    enum TKind { kNone, kString, kInt, kFloat, kCurr, kDate, kBits, kBool };
+    thread_local QHash<const std::type_info*, TKind> kinds;
+    const std::type_info* type = &typeid(*pBox);
+    auto it = kinds.constFind(type);
+    TKind kind = kNone;
+    if (it != kinds.constEnd()) {
+        kind = *it;
+    } else {
+        if (dynamic_cast<TPFTekst*>(pBox))
+            kind = kString;
+        else if (dynamic_cast<TPFNumeryczne*>(pBox))
+            kind = kInt;
+        else if (dynamic_cast<TPFDouble*>(pBox))
+            kind = kFloat;
+        else if (dynamic_cast<TPFKwotowe*>(pBox))
+            kind = kCurr;
+        else if (dynamic_cast<TPFData*>(pBox))
+            kind = kDate;
+        else if (dynamic_cast<TPFEnum*>(pBox))
+            kind = kBits;
+        else if (dynamic_cast<TPFLogiczne*>(pBox))
+            kind = kBool;
+        kinds.insert(type, kind);
+    }
+    switch (kind) {
+    case kString:
         return new TDataTransferString(pBox);
-    if (dynamic_cast<TPFNumeryczne*>(pBox))
+    case kInt:
         return new TDataTransferInt(pBox);
-    if (dynamic_cast<TPFDouble*>(pBox))
+    case kFloat:
         return new TDataTransferFloat(pBox);
-    if (dynamic_cast<TPFKwotowe*>(pBox))
+    case kCurr:
         return new TDataTransferCurr(pBox);
-    if (dynamic_cast<TPFData*>(pBox))
+    case kDate:
         return new TDataTransferDate(pBox);
-    if (dynamic_cast<TPFEnum*>(pBox))
+    case kBits:
         return new TDataTransferBits(pBox);
-    if (dynamic_cast<TPFLogiczne*>(pBox))
+    case kBool:
         return new TDataTransferBool(pBox);
+    case kNone:
+        break;
+    }
     return nullptr;
 }
 

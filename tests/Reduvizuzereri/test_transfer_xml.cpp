@@ -287,6 +287,18 @@ TEST(PrepTransferContents, ContentsFieldsAndMerging) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->GetContentByNum(3)->Num(), 3);
     EXPECT_EQ(f->Contents().size(), 3);
+    {
+        // contents made together live on while any one of them is held
+        auto t = std::make_shared<TTransferForm>(nullptr, "PIT36", p36, PIT36);
+        ITransferFormContent kept = t->GetContentByNum(5);
+        ITransferFormContent second = t->Contents()[1];
+        t.reset();
+        second.reset();
+        EXPECT_EQ(kept->Num(), 5);
+        kept->AddField("s", TAnalytic("A.Logiczny"), TFieldNumOrSymbol::FromString("6"), TValue::FromInt(1),
+                       "", "1", false, false);
+        EXPECT_EQ(kept->Fields().size(), 1);
+    }
     // the same fixed box twice gives one field
     const TFieldNumOrSymbol fixed = TFieldNumOrSymbol::FromString("6_1=1");
     ASSERT_TRUE(fixed.IsFixValue());
@@ -319,6 +331,55 @@ TEST(PrepTransferContents, ContentsFieldsAndMerging) {
     for (const ITransferForm& x : f->GetContentByNum(1)->Forms())
         names << x->Name();
     EXPECT_EQ(names, (QStringList{"PITZG", "PITZG(3)", "PITB", "PITBR"}));
+}
+
+// Each form joins the first earlier one whose key boxes agree (case ignored, also beyond ASCII); forms whose
+// key boxes differ in kind compare only the boxes they share.
+TEST(PrepTransferContents, MergingByKeysKeepsOrder) {
+    TRycoZubTransferAnaliza* ta = TransferAnalizaForYear(2022);
+    const TRycoZubFormConst p36 = ta->GetRycoZubFormByName("PIT36")->FormConst();
+    const TRycoZubFormConst zg = ta->GetRycoZubFormByName("PITZG")->FormConst();
+    using TKeys = QVector<QPair<QString, QString>>;
+    struct TCase {
+        QVector<TKeys> forms;
+        QVector<QStringList> result; // the own marks of each form left, in their contents' order
+    };
+    const QVector<TCase> cases = {
+        {{{{"6", "Niemcy"}}, {{"6", "Włochy"}}, {{"6", "NIEMCY"}}, {{"6", "WŁOCHY"}}, {{"6", "niemcy"}}},
+         {{"1", "3", "5"}, {"2", "4"}}},
+        {{{{"6", "A"}, {"7", "x"}}, {{"7", "X"}, {"6", "a"}}, {{"6", "A"}, {"7", "y"}}}, {{"1", "2"}, {"3"}}},
+        // not one kind of keys: the pairwise rule, so the third joins the first through no shared box
+        {{{{"6", "A"}}, {{"6", "B"}, {"7", "z"}}, {{"7", "z"}}}, {{"1", "3"}, {"2"}}},
+        // a key box twice in a form that disagrees with itself
+        {{{{"6", "A"}, {"6", "B"}}, {{"6", "A"}}}, {{"1"}, {"2"}}},
+    };
+    for (int k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(k);
+        auto root = std::make_shared<TTransferForms>(ta);
+        ITransferForm f = root->GetFormByName("PIT36", p36, PIT36, true);
+        for (int i = 0; i < cases[k].forms.size(); ++i) {
+            const QString name = i == 0 ? QStringLiteral("PITZG") : QStringLiteral("PITZG(%1)").arg(i + 1);
+            ITransferFormContent c =
+                root->GetFormByName(QStringLiteral("PIT36\\") + name, zg, PIT36, true)->GetContentByNum(1);
+            const QString mark = QString::number(i + 1);
+            c->AddField("s", TAnalytic("PITZG.Znak"), TFieldNumOrSymbol::FromString("1"),
+                        TValue::FromString(mark), "", mark, false, false);
+            for (const auto& key : cases[k].forms[i])
+                c->AddField("s", TAnalytic("PITZG.Klucz" + key.first),
+                            TFieldNumOrSymbol::FromString(key.first), TValue::FromString(key.second), "",
+                            key.second, false, true);
+        }
+        root->MergeFormsByFieldKey();
+        QVector<QStringList> result;
+        for (const ITransferForm& z : f->GetContentByNum(1)->Forms()) {
+            QStringList marks;
+            for (const ITransferFormContent& c : z->Contents())
+                for (const ITransferField& x : c->Fields())
+                    if (!x->IsFieldKey()) marks << x->OutputText();
+            result << marks;
+        }
+        EXPECT_EQ(result, cases[k].result);
+    }
 }
 
 namespace {

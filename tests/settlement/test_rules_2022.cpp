@@ -826,3 +826,24 @@ TEST_F(TRulesFixture, JointSettlementEndToEnd) {
     EXPECT_EQ(boxes36.indexOf(QStringLiteral("RPIT36.PIT36.PIT36PIT37.MALZONEK.ADRESOSOBYFIZYCZNEJ.KRAJ.TEKST")),
               boxes36.indexOf(QStringLiteral("RPIT36.PIT36.PIT36PIT37.MALZONEK.ADRESOSOBYFIZYCZNEJ.ADRESZAMIESZMALZONKTAKISAMJAKPODATN.LOGICZNY")) + 1);
 }
+
+TEST(Rules2022, BoxSetsFindPathsAsTheirUpperCaseText) {
+    const rules_2022::TBoxSet set = rules_2022::Boxes({"PITO.Ulga.Kwota", "Żółw.x", "strasse", "K"});
+    const QStringList paths = {QStringLiteral("PITO.Ulga.Kwota"),
+                               QStringLiteral("pito.ulga.KWOTA"),
+                               QStringLiteral("pito.ulga.kwot"),
+                               QStringLiteral("żółw.X"),
+                               QStringLiteral("Zolw.x"),
+                               QString::fromUtf16(u"stra\u00DFe"),
+                               QStringLiteral("STRASSE"),
+                               QString::fromUtf16(u"\u212A"),
+                               QStringLiteral("k"),
+                               QString(),
+                               QStringLiteral("PITO.Ulga.Kwota.X")};
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(rules_2022::In(set, path), set.contains(path.toUpper()));
+        EXPECT_FALSE(rules_2022::In(rules_2022::TBoxSet(), path));
+    }
+    EXPECT_TRUE(rules_2022::In(set, QStringLiteral("pito.ulga.kwota")));
+}

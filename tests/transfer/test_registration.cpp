@@ -238,3 +238,29 @@ TEST(TransferRegistration, AnOptionWrittenWithALetteredPrefixGetsItsChoiceAsSubI
     EXPECT_EQ(choice->ParentItem(), i8);
     EXPECT_EQ(dynamic_cast<TDataTransferBool*>(option)->Index(), 1);
 }
+
+TEST(TransferRegistration, AnAnalyticRepeatedByAFurtherTableKeepsItsFirstRecordInAnyOrder) {
+    TTransferFixture f(false);
+    TDataTransferForm* w = f.Wrapper;
+    const TNrPola_Analytic_Record first[] = {
+        {10, QStringLiteral("10"), QStringLiteral("a"), QStringLiteral("x.a")},
+        {20, QStringLiteral("20"), QStringLiteral("b"), QStringLiteral("x.b")}};
+    const TNrPola_Analytic_Record further[] = {
+        {30, QStringLiteral("30"), QStringLiteral("c"), QStringLiteral("x.b")},
+        {40, QStringLiteral("40"), QStringLiteral("d"), QStringLiteral("x.d")}};
+    w->AddTransferArray(first, 1);
+    w->AddTransferArray(further, 1);
+    // In the tables' order, again, in another letter case and backwards.
+    const struct {
+        const char* Analytic;
+        int Number;
+    } asks[] = {{"x.a", 10}, {"x.b", 20}, {"x.b", 20}, {"X.D", 40}, {"x.d", 40}, {"x.b", 20}, {"x.a", 10}};
+    for (const auto& ask : asks) {
+        SCOPED_TRACE(ask.Analytic);
+        TNrPola_Analytic_Record row;
+        ASSERT_TRUE(w->FindTransferRec(QString::fromLatin1(ask.Analytic), row));
+        EXPECT_EQ(row.nrPola, ask.Number);
+    }
+    TNrPola_Analytic_Record row;
+    EXPECT_FALSE(w->FindTransferRec(QStringLiteral("x.c"), row));
+}

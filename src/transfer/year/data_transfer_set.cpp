@@ -495,8 +495,7 @@ void TDataTransferSet::RouteFormChanges(TFormularz* pModel, TDataTransferForm* p
             if (wrapper) RouteFormChanges(sub, wrapper);
             continue;
         }
-        TIntfPtr<IDataTransferItem> found = pForm->FindItemByItemID(QString::number(node->ID()));
-        if (auto* item = dynamic_cast<TDataTransferItem*>(found.Get())) pForm->AddCalcItem(item);
+        if (TDataTransferItem* item = pForm->FindItemByNodeIDObj(node->ID())) pForm->AddCalcItem(item);
     }
 }
 

@@ -196,6 +196,22 @@ void TFormulEdit::FitText() {
 
 void TFormulEdit::FitTextFrom(double FloorSize) {
     if (!FindStyleResource(QStringLiteral("font")) || !FindStyleResource(QStringLiteral("content"))) return;
+    // A user's font size shrinks the font by steps that need not end where they started: measured each time.
+    const bool normal = UserFontSizeIsNormal();
+    if (normal && FFitted && FFitted->Text == text() && FFitted->Font == font() && FFitted->Size == size() &&
+        FFitted->OrgWidth == FOrgWidth && FFitted->HorzScale == FHorzScale && FFitted->FloorSize == FloorSize)
+        return;
+    struct TRemember {
+        TFormulEdit* E;
+        bool Normal;
+        double Floor;
+        ~TRemember() {
+            if (Normal)
+                E->FFitted = TFitted{E->text(), E->font(), E->size(), E->FOrgWidth, E->FHorzScale, Floor};
+            else
+                E->FFitted.reset();
+        }
+    } remember{this, normal, FloorSize};
     for (;;) {
         QFont f = font();
         f.setStretch(QFont::Unstretched);

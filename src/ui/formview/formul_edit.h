@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 class TPITFormul;
 
 // A text pasted into an amount box: a last "." with one or two digits behind it is the decimal
@@ -79,6 +81,16 @@ private:
     QString FDrawText;
     float FOrgWidth = 0;
     float FHorzScale = 1;
+    // What the last fitting left: fitting again from there changes nothing, so an unchanged box is not
+    // measured again.
+    struct TFitted {
+        QString Text;
+        QFont Font;
+        QSize Size;
+        float OrgWidth = 0, HorzScale = 1;
+        double FloorSize = 0;
+    };
+    std::optional<TFitted> FFitted;
     double FStartFontSize = 0;
     bool FSelectAll = false;
     QString FTextTemp;

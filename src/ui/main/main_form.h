@@ -387,6 +387,8 @@ public:
 
     bool FLockOpenAddFormulList = false;
     bool FLoadingFile = false;
+    // Set while an opened file is shown: the opening updates every control once the file is calculated.
+    bool FUpdateControlsAfterLoad = false;
     bool FImportOldFile = false;
     bool FRozliczenieEdited = false;
     QString FHistoryFileOpen;

@@ -359,7 +359,10 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
             SetCurrentFileName(QString());
             return;
         }
-        SetRozliczenieVisible(true);
+        {
+            const QScopedValueRollback deferred(FUpdateControlsAfterLoad, true);
+            SetRozliczenieVisible(true);
+        }
         FLoadingFile = false;
         if (TRozliczenie* r = core->Rozliczenie(); r && FRozliczenieVisible) {
             r->Calculate();

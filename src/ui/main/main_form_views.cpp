@@ -239,7 +239,7 @@ void TMainForm::ActivePageViewChanged() {
         v->setGeometry(FFormulTabControlContent->rect().adjusted(1, 1, -1, -1));
         v->show();
         v->raise();
-        core->UpdateControls();
+        if (!FUpdateControlsAfterLoad) core->UpdateControls();
         if (FFormulTree) FFormulTree->SelectFormul(v->GetFormul());
     }
     UpdateWidokStronyModeMarks();

@@ -76,6 +76,30 @@ TEST_F(FieldEditorsTest, AnEditPaintsCellsOnlyWhileItsTextFitsTwiceItsLength) {
     delete v;
 }
 
+// The fit is kept while nothing changes and measured again when the text does: a long text squeezed, the
+// same text again squeezed alike, a short one back at full width.
+TEST_F(FieldEditorsTest, AnEditIsFittedAgainOnlyWhenItsTextChanges) {
+    TWidokStronFormularzy* v = ShownView(window->PIT37());
+    TFormulControl* c = ControlOf(v, QStringLiteral("52"));
+    ASSERT_TRUE(c);
+    auto* edit = dynamic_cast<TFormulEdit*>(c->ControlInterface());
+    ASSERT_TRUE(edit);
+    const QString longText = QStringLiteral("1234567890123456789012345678901234567890");
+    edit->SetText(longText);
+    const float squeezed = edit->HorizontalScale();
+    const QFont font = edit->font();
+    EXPECT_LT(squeezed, 1.0f);
+    edit->FitText();
+    edit->SetText(longText);
+    EXPECT_EQ(edit->HorizontalScale(), squeezed);
+    EXPECT_EQ(edit->font(), font);
+    edit->SetText(QStringLiteral("1"));
+    EXPECT_EQ(edit->HorizontalScale(), 1.0f);
+    edit->SetText(longText);
+    EXPECT_LT(edit->HorizontalScale(), 1.0f);
+    delete v;
+}
+
 TEST_F(FieldEditorsTest, AMemoWrapsAtSpacesFromTheCaretLineAndSqueezesExtraLines) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
