@@ -145,16 +145,28 @@ void BM_TransferLargeJointPIT36(benchmark::State& state) {
 }
 BENCHMARK(BM_TransferLargeJointPIT36)->Unit(benchmark::kMillisecond);
 
+// One settlement made, filled and calculated (its own function, for instruction counts of one run).
+[[gnu::noinline]] void BuildPIT37WithPIT11(int pCount) {
+    TIntfPtr<IDataTransferSet> set = NewSet();
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    for (int i = 0; i < pCount; ++i)
+        FillPIT11(set.Get(), kogo_podatnika, i, 6000 + 10 * i);
+    set->Calculate();
+    benchmark::DoNotOptimize(set.Get());
+}
+
+// The tables read once per process (symbols, field maps), kept out of the single timed run of 500.
+[[gnu::noinline]] void WarmPIT37WithPIT11() {
+    TIntfPtr<IDataTransferSet> set = NewSet();
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    FillPIT11(set.Get(), kogo_podatnika, 0, 6000);
+    set->Calculate();
+}
+
 void BM_TransferPIT37WithPIT11(benchmark::State& state) {
-    const int count = int(state.range(0));
-    for (auto _ : state) {
-        TIntfPtr<IDataTransferSet> set = NewSet();
-        set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
-        for (int i = 0; i < count; ++i)
-            FillPIT11(set.Get(), kogo_podatnika, i, 6000 + 10 * i);
-        set->Calculate();
-        benchmark::DoNotOptimize(set.Get());
-    }
+    WarmPIT37WithPIT11();
+    for (auto _ : state)
+        BuildPIT37WithPIT11(int(state.range(0)));
 }
 BENCHMARK(BM_TransferPIT37WithPIT11)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransferPIT37WithPIT11)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);

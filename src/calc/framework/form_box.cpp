@@ -248,42 +248,57 @@ bool TPoleFormularza::BrakDanychUzytkownika() {
 }
 
 namespace form_box_cpp {
+// Index in pChain (the box's strict ancestors, nearest first) of the nearest ancestor the box shares with
+// pOther; pChain.size() when they share none.
+size_t SharedRank(const std::vector<const TFormNode*>& pChain, const TFormNode* pOther,
+                  std::vector<const TFormNode*>& vUp) {
+    vUp.clear();
+    for (const TFormNode* a = pOther->Parent(); a; a = a->Parent())
+        vUp.push_back(a);
+    size_t shared = 0; // length of the common part of both chains, counted from the root
+    while (shared < vUp.size() && shared < pChain.size() &&
+           vUp[vUp.size() - 1 - shared] == pChain[pChain.size() - 1 - shared])
+        ++shared;
+    return pChain.size() - shared;
+}
+
 // The partner a box joining synchronisation takes its value from: a box of its type and context under the
 // box's nearest ancestor that holds one (the first registered there), unlocked boxes before locked ones.
 // Partners are ranked by their nearest shared ancestor first, so that only the winner's context is
-// usually asked for.
+// usually asked for. Partners outside the box's branch under the root share only the root with it, the
+// farthest rank: they follow the others in registration order and are not ranked one by one, so that a box
+// joining a large group usually asks only the first of them.
 TFormNode* SynchroSource(TPoleFormularza* pBox) {
-    std::vector<TFormNode*> objects;
-    pBox->GlobalSettings()->GetSychroObjects(pBox->SynchroTypes(), objects);
-    if (objects.empty())
-        return nullptr;
+    TGlobalSettings* s = pBox->GlobalSettings();
+    const QString type = pBox->SynchroTypes();
     std::vector<const TFormNode*> chain; // the box's strict ancestors, nearest first
     for (const TFormNode* a = pBox->Parent(); a; a = a->Parent())
         chain.push_back(a);
+    const TFormNode* branch = chain.size() >= 2 ? chain[chain.size() - 2] : nullptr;
+    const TNodeList* members = nullptr; // the far partners, when only the branch is ranked
+    const TNodeList* inBranch = nullptr;
+    std::vector<TFormNode*> ranked;
+    if (!type.isEmpty() && branch && s->SychroGroupOf(type, branch, members, inBranch)) {
+        ranked = inBranch->ToVector();
+    } else {
+        members = nullptr;
+        s->GetSychroObjects(type, ranked);
+    }
     struct TCandidate {
         TFormNode* Node;
-        size_t Rank; // index in `chain` of the nearest ancestor shared with the box
+        size_t Rank;
     };
     std::vector<TCandidate> candidates;
     std::vector<const TFormNode*> up;
-    for (TFormNode* o : objects) {
-        if (o == pBox)
-            continue;
-        up.clear();
-        for (const TFormNode* a = o->Parent(); a; a = a->Parent())
-            up.push_back(a);
-        size_t shared = 0; // length of the common part of both chains, counted from the root
-        while (shared < up.size() && shared < chain.size() &&
-               up[up.size() - 1 - shared] == chain[chain.size() - 1 - shared])
-            ++shared;
-        if (shared)
-            candidates.push_back({o, chain.size() - shared});
-    }
+    for (TFormNode* o : ranked)
+        if (o != pBox && (!members || TGlobalSettings::HoldsSychroType(o->SynchroTypes(), type)))
+            if (const size_t rank = SharedRank(chain, o, up); rank < chain.size())
+                candidates.push_back({o, rank});
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const TCandidate& a, const TCandidate& b) { return a.Rank < b.Rank; });
     const QString context = pBox->GetContextData();
     std::vector<signed char> sameContext(candidates.size(), -1);
-    for (bool requireUnlocked : {true, false})
+    for (bool requireUnlocked : {true, false}) {
         for (size_t i = 0; i < candidates.size(); ++i) {
             TFormNode* o = candidates[i].Node;
             if (!AsPoleFormularza(o) || (requireUnlocked && o->GetCalcLock()))
@@ -293,6 +308,15 @@ TFormNode* SynchroSource(TPoleFormularza* pBox) {
             if (sameContext[i])
                 return o;
         }
+        for (int i = 0; members && i < members->Count(); ++i) {
+            TFormNode* o = members->Item(i);
+            if (o == pBox || !AsPoleFormularza(o) || (requireUnlocked && o->GetCalcLock())) continue;
+            const TFormNode* b = s->SychroBranch(o);
+            if (b && b != branch && b->Parent() == chain.back() &&
+                TGlobalSettings::HoldsSychroType(o->SynchroTypes(), type) && o->GetContextData() == context)
+                return o;
+        }
+    }
     return nullptr;
 }
 } // namespace form_box_cpp

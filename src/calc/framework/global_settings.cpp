@@ -105,9 +105,17 @@ bool TypGrupy(const QString& pTyp) {
 }
 // The type text holds the type: the members of a group hold it whole, which one comparison answers.
 bool HoldsType(const QString& pTypes, const QString& pTyp) {
-    return pTypes.size() == pTyp.size() ? pTypes == pTyp : pTypes.contains(pTyp);
+    return TGlobalSettings::HoldsSychroType(pTypes, pTyp);
 }
 } // namespace global_settings_cpp
+
+const TFormNode* TGlobalSettings::SychroBranch(const TFormNode* pNode) const {
+    if (auto it = FSychroGroupOf.find(pNode); it != FSychroGroupOf.end()) return it->second.Branch;
+    if (!pNode->Parent()) return nullptr;
+    while (pNode->Parent()->Parent())
+        pNode = pNode->Parent();
+    return pNode;
+}
 
 void TGlobalSettings::RegisterSynchro(TFormNode* pObject) {
     if (!FSychroRegistry.AddOnce(pObject))
@@ -115,11 +123,15 @@ void TGlobalSettings::RegisterSynchro(TFormNode* pObject) {
     const QString type = pObject->SynchroTypes();
     if (type.isEmpty())
         return; // an empty type holds no other
-    FSychroGroupOf.emplace(pObject, type);
-    if (global_settings_cpp::TypGrupy(type))
-        FSychroGroups[type].AddOnce(pObject);
-    else
+    const TFormNode* branch = SychroBranch(pObject);
+    FSychroGroupOf.emplace(pObject, TSychroEntry{type, branch});
+    if (global_settings_cpp::TypGrupy(type)) {
+        TSychroGroup& group = FSychroGroups[type];
+        group.Members.AddOnce(pObject);
+        group.ByBranch[branch].AddOnce(pObject);
+    } else {
         ++FSychroOddTypes;
+    }
 }
 
 void TGlobalSettings::UngegisterSynchro(TFormNode* pObject) {
@@ -128,12 +140,16 @@ void TGlobalSettings::UngegisterSynchro(TFormNode* pObject) {
     auto it = FSychroGroupOf.find(pObject);
     if (it == FSychroGroupOf.end())
         return;
-    if (global_settings_cpp::TypGrupy(it->second)) {
-        auto group = FSychroGroups.find(it->second);
+    if (global_settings_cpp::TypGrupy(it->second.Type)) {
+        auto group = FSychroGroups.find(it->second.Type);
         if (group != FSychroGroups.end()) {
-            group->second.Remove(pObject);
-            if (group->second.IsEmpty())
-                FSychroGroups.erase(group);
+            group->second.Members.Remove(pObject);
+            if (auto branch = group->second.ByBranch.find(it->second.Branch);
+                branch != group->second.ByBranch.end()) {
+                branch->second.Remove(pObject);
+                if (branch->second.IsEmpty()) group->second.ByBranch.erase(branch);
+            }
+            if (group->second.Members.IsEmpty()) FSychroGroups.erase(group);
         }
     } else {
         --FSychroOddTypes;
@@ -141,12 +157,26 @@ void TGlobalSettings::UngegisterSynchro(TFormNode* pObject) {
     FSychroGroupOf.erase(it);
 }
 
+bool TGlobalSettings::SychroGroupOf(const QString& pSychType, const TFormNode* pBranch,
+                                    const TNodeList*& vMembers, const TNodeList*& vInBranch) {
+    if (FSychroOddTypes > 0 || !global_settings_cpp::TypGrupy(pSychType)) return false;
+    StructureRead();
+    static const TNodeList empty;
+    vMembers = vInBranch = &empty;
+    auto it = FSychroGroups.find(pSychType);
+    if (it == FSychroGroups.end()) return true;
+    vMembers = &it->second.Members;
+    if (auto branch = it->second.ByBranch.find(pBranch); branch != it->second.ByBranch.end())
+        vInBranch = &branch->second;
+    return true;
+}
+
 const TNodeList* TGlobalSettings::SychroGroup(const QString& pSychType) const {
     if (FSychroOddTypes > 0 || !global_settings_cpp::TypGrupy(pSychType))
         return &FSychroRegistry;
     static const TNodeList empty;
     auto it = FSychroGroups.find(pSychType);
-    return it == FSychroGroups.end() ? &empty : &it->second;
+    return it == FSychroGroups.end() ? &empty : &it->second.Members;
 }
 
 void TGlobalSettings::PerformChange(TFormNode* pObject) {
@@ -165,9 +195,10 @@ void TGlobalSettings::PerformChange(TFormNode* pObject) {
     }
 }
 
-void TGlobalSettings::GetSychroObjects(const QString& pSychType, std::vector<TFormNode*>& vObjects) const {
+void TGlobalSettings::GetSychroObjects(const QString& pSychType, std::vector<TFormNode*>& vObjects) {
     if (pSychType.isEmpty())
         return;
+    StructureRead();
     const TNodeList* nodes = SychroGroup(pSychType);
     for (int i = 0; i < nodes->Count(); ++i) {
         TFormNode* node = nodes->Item(i);
@@ -175,7 +206,27 @@ void TGlobalSettings::GetSychroObjects(const QString& pSychType, std::vector<TFo
     }
 }
 
+void TGlobalSettings::AddStructureReader(TFormNode* pNode) {
+    FStructureReaders.AddOnce(pNode);
+    FLastStructureReader = pNode;
+}
+
+void TGlobalSettings::ForgetStructureReader(const TFormNode* pNode) {
+    if (FStructureReaders.IsEmpty()) return;
+    FStructureReaders.Remove(pNode);
+    if (FLastStructureReader == pNode) FLastStructureReader = nullptr;
+}
+
+void TGlobalSettings::InvalidateStructureReaders() {
+    TNodeList readers;
+    std::swap(readers, FStructureReaders);
+    FLastStructureReader = nullptr;
+    for (int i = 0; i < readers.Count(); ++i)
+        readers.Item(i)->NotifyProviderInvalidation(nullptr, true);
+}
+
 TGlobalSettings::TStructureData& TGlobalSettings::StructureData(const void* pKind, const TFormNode* pNode) {
+    StructureRead();
     if (FStructureDataGeneration != FStructureGeneration) {
         FStructureData.clear();
         FStructureDataGeneration = FStructureGeneration;

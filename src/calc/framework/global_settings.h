@@ -67,7 +67,17 @@ public:
     void RegisterSynchro(TFormNode* pObject);
     void UngegisterSynchro(TFormNode* pObject);
     void PerformChange(TFormNode* pObject);
-    void GetSychroObjects(const QString& pSychType, std::vector<TFormNode*>& vObjects) const;
+    void GetSychroObjects(const QString& pSychType, std::vector<TFormNode*>& vObjects);
+    // The registered nodes of a braced type in registration order, and those of them under pBranch (a child
+    // of the root); false when the type needs the scan of the whole registry (GetSychroObjects).
+    bool SychroGroupOf(const QString& pSychType, const TFormNode* pBranch, const TNodeList*& vMembers,
+                       const TNodeList*& vInBranch);
+    // The type text pTypes holds the type pTyp.
+    static bool HoldsSychroType(const QString& pTypes, const QString& pTyp) {
+        return pTypes.size() == pTyp.size() ? pTypes == pTyp : pTypes.contains(pTyp);
+    }
+    // The child of the root that holds pNode (pNode itself when its parent is the root; nullptr for a root).
+    const TFormNode* SychroBranch(const TFormNode* pNode) const;
     bool SynchronizationEnabled() const { return FSynchronizationEnabled; }
     void SetSynchronizationEnabled(bool v);
     bool Synchronized() const { return FSynchronized; }
@@ -115,6 +125,16 @@ public:
     // The entry of (pKind, pNode) among the data derived from the current shape, empty on first use; pKind
     // tells the users apart (the address of a tag of theirs). Valid until the next call.
     TStructureData& StructureData(const void* pKind, const TFormNode* pNode);
+    // The node calculating or checking now read the list of the set's forms (walked it, asked the
+    // synchronisation registry or used data derived from the tree's shape): a form added to the set
+    // invalidates it. Nothing else of the set reads a form that does not exist yet.
+    void StructureRead() {
+        if (!FCalculationStack.empty() && FCalculationStack.back() != FLastStructureReader)
+            AddStructureReader(FCalculationStack.back());
+    }
+    // Marks every node that read the list since the last call to be calculated and checked again.
+    void InvalidateStructureReaders();
+    void ForgetStructureReader(const TFormNode* pNode);
     // Set while the root frees the whole tree: links between dying nodes need no unlinking.
     bool DestroyingTree() const { return FDestroyingTree; }
     // Counts the nodes that lost a pending mark: a branch invalidated whole is known pending only when
@@ -135,8 +155,16 @@ private:
     // a box finds its partners without a scan. Types other than a braced identifier (none today) are
     // matched by the scan, as a part of a longer type text.
     TNodeList FSychroRegistry;
-    std::unordered_map<QString, TNodeList> FSychroGroups;
-    std::unordered_map<const TFormNode*, QString> FSychroGroupOf;
+    struct TSychroGroup {
+        TNodeList Members;
+        std::unordered_map<const TFormNode*, TNodeList> ByBranch; // by the child of the root holding them
+    };
+    struct TSychroEntry {
+        QString Type;
+        const TFormNode* Branch; // as SychroBranch, when the node registered (nodes never change parents)
+    };
+    std::unordered_map<QString, TSychroGroup> FSychroGroups;
+    std::unordered_map<const TFormNode*, TSychroEntry> FSychroGroupOf;
     int FSychroOddTypes = 0;
     const TNodeList* SychroGroup(const QString& pSychType) const;
     bool FSynchronized = true;
@@ -161,6 +189,9 @@ private:
     int FAsTextDepth = 0;
     bool FDestroyingTree = false;
     uint64_t FPendingCleared = 0;
+    TNodeList FStructureReaders;
+    const TFormNode* FLastStructureReader = nullptr;
+    void AddStructureReader(TFormNode* pNode);
 
     struct TStructureKeyHash {
         size_t operator()(const std::pair<const void*, const TFormNode*>& k) const {

@@ -77,6 +77,7 @@ TFormNode::~TFormNode() {
     settings->ConstructionList().Remove(this);
     if (!wholeTree) {
         settings->UngegisterSynchro(this);
+        settings->ForgetStructureReader(this);
         ReleaseLinks();
     }
     FreeChilds();
@@ -130,6 +131,7 @@ void TFormNode::FreeChilds() {
 TFormNode* TFormNode::GetChilds(int pIndex) const {
     if (!FChilds)
         return nullptr;
+    if (FNodeKinds & nkZestaw) FGlobalSettings->StructureRead(); // a walk over the forms of the set
     return FChilds->at(static_cast<size_t>(pIndex));
 }
 
@@ -203,6 +205,7 @@ bool TFormNode::ZawieraObiekt(const TFormNode* pObject) const {
 QString TFormNode::GetDescription(const QString&, int pId) const {
     if (FID == pId)
         return FCaption;
+    if (FNodeKinds & nkZestaw) FGlobalSettings->StructureRead();
     for (int i = 0; i < ChildCount(); ++i) {
         QString d = (*FChilds)[size_t(i)]->GetDescription(QString(), pId);
         if (!d.isEmpty())
@@ -222,6 +225,7 @@ void TFormNode::CollectBranch(TNodesById& pList) {
     if (pList.contains(FID))
         return;
     pList.insert(FID, this);
+    if (FNodeKinds & nkZestaw) FGlobalSettings->StructureRead();
     for (int i = 0; i < ChildCount(); ++i)
         (*FChilds)[size_t(i)]->CollectBranch(pList);
 }

@@ -9,6 +9,7 @@
 #include "calc/framework/identifier_checks.h"
 #include "calc/framework/money.h"
 #include "calc/y2022/annexes/pitb_context.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/place_boxes.h"
@@ -33,30 +34,14 @@ TUserMsg PbTekst(const QString& pTekst) {
     return PbMsg(TUserMsgWeight::Undefined, false, pTekst);
 }
 
-bool PbWyp(TFormNode* p) {
-    return p && !p->GetEmpty();
-}
-std::optional<Currency> PbWart(TPFKwotowe* p) {
-    if (!PbWyp(p)) return std::nullopt;
-    return p->GetValue();
-}
-Currency PbZero(TPFKwotowe* p) {
-    return PbWyp(p) ? p->GetValue() : Currency();
-}
 void PbUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
     else
         p->SetEmpty(true);
 }
-std::optional<Currency> PbSuma(const QList<TPFKwotowe*>& pPola) {
-    std::optional<Currency> s;
-    for (TPFKwotowe* p : pPola)
-        if (PbWyp(p)) s = s.value_or(Currency()) + p->GetValue();
-    return s;
-}
 void PbDodaj(std::optional<Currency>& pSuma, TPFKwotowe* p) {
-    if (PbWyp(p)) pSuma = pSuma.value_or(Currency()) + p->GetValue();
+    if (NiePuste(p)) pSuma = pSuma.value_or(Currency()) + p->GetValue();
 }
 bool PbSprawdzaj(TFormNode* p) {
     return p->GetIsCheckAllErrors();
@@ -68,11 +53,11 @@ TPITB* PbZal(const TFormNode* p) {
 
 // Income (pDochod) or loss of a revenue and its costs.
 void PbUstawDochodStrate(TPFKwotowe* pPole, TPFKwotowe* pR, TPFKwotowe* pK, bool pDochod) {
-    if (!PbWyp(pR) && !PbWyp(pK)) {
+    if (!NiePuste(pR) && !NiePuste(pK)) {
         pPole->SetEmpty(true);
         return;
     }
-    const Currency r = PbZero(pR), k = PbZero(pK);
+    const Currency r = WartoscNiePustego(pR), k = WartoscNiePustego(pK);
     if (pDochod)
         PbUstaw(pPole, k <= r ? std::optional<Currency>(r - k) : std::nullopt);
     else
@@ -211,7 +196,7 @@ TMiejsceSP PbMiejsceSP(TFormNode* p) {
 // --- the taxpayer's share of a partnership amount ---
 std::optional<Currency> PbUdzial(TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s,
                                  TPFKwotowe* pA) {
-    if (!PbWyp(pA) || !PbWyp(s->PITB_Udzial)) return std::nullopt;
+    if (!NiePuste(pA) || !NiePuste(s->PITB_Udzial)) return std::nullopt;
     return RoundTo2DecimalsCurr(s->PITB_Udzial->GetValue() / 100.0L * pA->GetValue().ToLongDouble());
 }
 
@@ -221,7 +206,7 @@ void PbUdzialPrzychodu(TKwota2Nieujemna* pPole, TPFKwotowe* pA, const QList<TPFK
     if (s->PITB_PrzychPodatnika->PITB_ppIgnorujUdzialProcentPrzych->GetValue()) {
         if (pPole->GetLastUpdateBy() != lubExternal) pPole->SetEmpty(true);
         pPole->SetIsResultField(false);
-        if (PbWyp(pA) && pPole->GetEmpty())
+        if (NiePuste(pA) && pPole->GetEmpty())
             pPole->AddErr(
                 PbMsg(TUserMsgWeight::Low, true,
                       QStringLiteral("Podano przychód spółki w poz. %s, a nie podano przychodu podlegającego "
@@ -231,7 +216,7 @@ void PbUdzialPrzychodu(TKwota2Nieujemna* pPole, TPFKwotowe* pA, const QList<TPFK
         return;
     }
     pPole->SetIsResultField(true);
-    const Currency e = PbSuma(pZwolnione).value_or(Currency());
+    const Currency e = SumaNiePustych(pZwolnione).value_or(Currency());
     const std::optional<Currency> baza = PbUdzial(s, pA);
     if (!baza) {
         pPole->SetEmpty(true);
@@ -264,7 +249,7 @@ void PbUdzialKosztow(TKwota2Nieujemna* pPole, TPFKwotowe* pA, bool pWiersz, bool
     TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = PbSpolka(pPole);
     if (!s) return;
     if (s->PITB_KosztyPodatnika->PITB_ppIgnorujUdzialProcentKoszty->GetValue()) {
-        if (PbWyp(pA) && pPole->GetEmpty() && (pWiersz || PbSprawdzaj(pPole)))
+        if (NiePuste(pA) && pPole->GetEmpty() && (pWiersz || PbSprawdzaj(pPole)))
             pPole->AddErr(errLow,
                           PbTekst(QStringLiteral(
                               "Podano koszty uzyskania przychodu spółki w poz. %s, a nie podano kosztów "
@@ -283,7 +268,7 @@ void PbUdzialKosztow(TKwota2Nieujemna* pPole, TPFKwotowe* pA, bool pWiersz, bool
 // --- checks shared by several boxes ---
 void PbBrakKwoty(TPoleFormularza* pPole, TPFKwotowe* pInne, const QString& pTekst,
                  bool pKolejnoscInnePierwsze = true) {
-    if (!pPole->GetEmpty() || !PbWyp(pInne)) return;
+    if (!pPole->GetEmpty() || !NiePuste(pInne)) return;
     pPole->AddErr(errLow, PbTekst(pTekst),
                   pKolejnoscInnePierwsze
                       ? QVariantList{static_cast<TPoleFormularza*>(pInne)->NumerPola(), pPole->NumerPola()}
@@ -404,7 +389,7 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         const TMiejsceDG m = PbMiejsceDG(this);
-        PbSprawdzKraj(this, PbWyp(m.Przych) || PbWyp(m.Koszty),
+        PbSprawdzKraj(this, NiePuste(m.Przych) || NiePuste(m.Koszty),
                       QStringLiteral(
                           "Nie podano kraju uzyskania przychodu i poniesienia kosztów uzyskania przychodów z "
                           "zagranicy (wykazywanego także w informacji PIT/ZG)."));
@@ -490,7 +475,7 @@ const QString kPbBrakKosztSPFlaga =
 void PbSprawdzPrzychSP(TPoleFormularza* pPole, TPFKwotowe* pPrzychPod, TPFKwotowe* pKosztySP) {
     if (!PbSprawdzaj(pPole)) return;
     TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = PbSpolka(pPole);
-    if (s->PITB_PrzychPodatnika->PITB_ppIgnorujUdzialProcentPrzych->GetValue() && PbWyp(pPrzychPod) &&
+    if (s->PITB_PrzychPodatnika->PITB_ppIgnorujUdzialProcentPrzych->GetValue() && NiePuste(pPrzychPod) &&
         pPole->GetEmpty()) {
         PbBrakKwoty(pPole, pPrzychPod, kPbBrakPrzychSPFlaga);
         return;
@@ -500,7 +485,7 @@ void PbSprawdzPrzychSP(TPoleFormularza* pPole, TPFKwotowe* pPrzychPod, TPFKwotow
 void PbSprawdzKosztySP(TPoleFormularza* pPole, TPFKwotowe* pKosztyPod, TPFKwotowe* pPrzychSP) {
     if (!PbSprawdzaj(pPole)) return;
     TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = PbSpolka(pPole);
-    if (s->PITB_KosztyPodatnika->PITB_ppIgnorujUdzialProcentKoszty->GetValue() && PbWyp(pKosztyPod) &&
+    if (s->PITB_KosztyPodatnika->PITB_ppIgnorujUdzialProcentKoszty->GetValue() && NiePuste(pKosztyPod) &&
         pPole->GetEmpty()) {
         PbBrakKwoty(pPole, pKosztyPod, kPbBrakKosztSPFlaga);
         return;
@@ -592,7 +577,7 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         const TMiejsceSP m = PbMiejsceSP(this);
-        PbSprawdzKraj(this, PbWyp(m.PrzychPod) || PbWyp(m.KosztyPod),
+        PbSprawdzKraj(this, NiePuste(m.PrzychPod) || NiePuste(m.KosztyPod),
                       QStringLiteral(
                           "Nie podano kraju uzyskania przychodu i poniesienia kosztów uzyskania przychodów z "
                           "zagranicy przypadających na podatnika (wykazywanego także w informacji PIT/ZG)."));
@@ -755,7 +740,7 @@ public:
         TFormulDataList* b = z->ListaPITB();
         std::optional<Currency> v;
         if (b && ip && ip->Count() > 0 && b->ItemIndex(z) == b->Count() - 1)
-            v = PbWart(NodeCast<TPFKwotowe>(
+            v = KwotaNiePustego(NodeCast<TPFKwotowe>(
                 ZnajdzKlase(ip->GetItem(0), QStringLiteral("TPITIP_DochKwPrawNiepodlOpodWgArt30caUst1"))));
         PbUstaw(this, v);
         SetIsResultField(true);
@@ -794,8 +779,8 @@ public:
             SetEmpty(true);
             return;
         }
-        const Currency s = PbZero(z->PITB_LacznaStrataPrzedDolicz),
-                       ip = PbZero(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
+        const Currency s = WartoscNiePustego(z->PITB_LacznaStrataPrzedDolicz),
+                       ip = WartoscNiePustego(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
         SetValue(ip <= s ? s - ip : Currency());
     }
 };
@@ -808,8 +793,8 @@ public:
             SetEmpty(true);
             return;
         }
-        const Currency s = PbZero(z->PITB_LacznaStrataPrzedDolicz),
-                       ip = PbZero(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
+        const Currency s = WartoscNiePustego(z->PITB_LacznaStrataPrzedDolicz),
+                       ip = WartoscNiePustego(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
         SetValue(ip < s ? Currency() : ip - s);
     }
 };
@@ -822,7 +807,8 @@ public:
             SetEmpty(true);
             return;
         }
-        SetValue(PbZero(z->PITB_LacznyDochodPrzedDolicz) + PbZero(z->PITB_DochodPodlegDolicz));
+        SetValue(WartoscNiePustego(z->PITB_LacznyDochodPrzedDolicz) +
+                 WartoscNiePustego(z->PITB_DochodPodlegDolicz));
     }
 };
 
@@ -831,7 +817,8 @@ class TPITB_ppKrajLacznyPrzych : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        PbUstaw(this, PbWart(PbZal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppKrajLacznyPrzychPrzedDolicz));
+        PbUstaw(this, KwotaNiePustego(
+                          PbZal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppKrajLacznyPrzychPrzedDolicz));
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
@@ -842,7 +829,8 @@ class TPITB_ppZagrLacznyPrzych : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        PbUstaw(this, PbWart(PbZal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppZagrLacznyPrzychPrzedDolicz));
+        PbUstaw(this, KwotaNiePustego(
+                          PbZal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppZagrLacznyPrzychPrzedDolicz));
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
@@ -853,7 +841,8 @@ class TPITB_ppKrajLaczneKoszty : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        PbUstaw(this, PbWart(PbZal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppKrajLaczneKosztyPrzedDolicz));
+        PbUstaw(this, KwotaNiePustego(
+                          PbZal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppKrajLaczneKosztyPrzedDolicz));
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
@@ -864,7 +853,8 @@ class TPITB_ppZagrLaczneKoszty : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        PbUstaw(this, PbWart(PbZal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppZagrLaczneKosztyPrzedDolicz));
+        PbUstaw(this, KwotaNiePustego(
+                          PbZal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppZagrLaczneKosztyPrzedDolicz));
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
@@ -874,19 +864,19 @@ public:
 class TPITB_LacznyDochod : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { PbUstaw(this, PbWart(PbZal(this)->PITB_DochodPoDolicz)); }
+    void DoCalculate() override { PbUstaw(this, KwotaNiePustego(PbZal(this)->PITB_DochodPoDolicz)); }
 };
 class TPITB_LacznaStrata : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { PbUstaw(this, PbWart(PbZal(this)->PITB_StrataPoZmniejsz)); }
+    void DoCalculate() override { PbUstaw(this, KwotaNiePustego(PbZal(this)->PITB_StrataPoZmniejsz)); }
 };
 
 // Boxes 34-36 belong on the last annex and do not exceed the totals they come from.
 void PbNieWiecejNizSuma(TPoleFormularza* pPole, TPFKwotowe* pSuma, bool pErrMid) {
     auto* p = static_cast<TPFKwotowe*>(pPole);
     TPITB* z = PbZal(pPole);
-    if (!(PbZero(pSuma) < PbZero(p))) return;
+    if (!(WartoscNiePustego(pSuma) < WartoscNiePustego(p))) return;
     const QVariantList a{pPole->NumerPola(), static_cast<TPoleFormularza*>(pSuma)->NumerPola()};
     if (pErrMid) {
         if (PbSprawdzaj(pPole)) pPole->AddErr(errMid, PbTekst(z->Ostatni() ? kPbWyzsza : kPbNaOstatnim), a);
@@ -985,7 +975,7 @@ void TPITB_PrzychDG::DoCalculate() {
     if (auto* b = PbCzescB(this))
         for (TPITB_ZagranicaDG* w : b->PITB_ZagranicaDG)
             if (w) l << w->PITB_ppZagrPrzychDG;
-    PbUstaw(this, PbSuma(l));
+    PbUstaw(this, SumaNiePustych(l));
 }
 
 void TPITB_KosztyDG::InitializeChilds() {
@@ -1004,7 +994,7 @@ void TPITB_KosztyDG::DoCalculate() {
     if (auto* b = PbCzescB(this))
         for (TPITB_ZagranicaDG* w : b->PITB_ZagranicaDG)
             if (w) l << w->PITB_ppZagrKosztyDG;
-    PbUstaw(this, PbSuma(l));
+    PbUstaw(this, SumaNiePustych(l));
 }
 
 void TPITB_DaneDotyczaceDzialalnosciGospodarczej::InitializeChilds() {
@@ -1040,10 +1030,10 @@ void TPITB_DaneDotyczaceDzialalnosciGospodarczej::DoCalculate() {
     TFormNode::DoCalculate();
     TPITB* z = PbZal(this);
     if (z && !z->Pierwszy()) {
-        bool dane =
-            PbWyp(PITB_PrzychDG) || PbWyp(PITB_KosztyDG) || PbWyp(PITB_DochodDG) || PbWyp(PITB_StrataDG);
+        bool dane = NiePuste(PITB_PrzychDG) || NiePuste(PITB_KosztyDG) || NiePuste(PITB_DochodDG) ||
+                    NiePuste(PITB_StrataDG);
         for (TFormNode* p : PolaZwolnione())
-            dane = dane || PbWyp(p);
+            dane = dane || NiePuste(p);
         if (dane)
             PITB_StrataDG->AddErr(
                 errMid, PbTekst(QStringLiteral("Część B (tj. \"Przychody, koszty i dochody / straty z "
@@ -1094,7 +1084,7 @@ void TPITB_PrzychSP::DoCalculate() {
     if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
             if (w) l << w->PITB_ppZagrPrzychSP;
-    PbUstaw(this, PbSuma(l));
+    PbUstaw(this, SumaNiePustych(l));
 }
 
 void TPITB_PrzychPodatnika::InitializeChilds() {
@@ -1125,7 +1115,7 @@ void TPITB_PrzychPodatnika::DoCalculate() {
     if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
             if (w) l << w->PITB_ppZagrPrzychPodatnika;
-    PbUstaw(this, PbSuma(l));
+    PbUstaw(this, SumaNiePustych(l));
 }
 
 void TPITB_KosztySP::InitializeChilds() {
@@ -1144,7 +1134,7 @@ void TPITB_KosztySP::DoCalculate() {
     if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
             if (w) l << w->PITB_ppZagrKosztySP;
-    PbUstaw(this, PbSuma(l));
+    PbUstaw(this, SumaNiePustych(l));
 }
 
 void TPITB_KosztyPodatnika::InitializeChilds() {
@@ -1165,7 +1155,7 @@ void TPITB_KosztyPodatnika::DoCalculate() {
     if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
             if (w) l << w->PITB_ppZagrKosztyPodatnika;
-    PbUstaw(this, PbSuma(l));
+    PbUstaw(this, SumaNiePustych(l));
 }
 
 void TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::InitializeChilds() {
@@ -1225,8 +1215,8 @@ bool PbPonadSzescMiejsc(long double pUdzial) {
 void TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::DoCheckErrors() {
     TFormNode::DoCheckErrors();
     const bool all = PbSprawdzaj(this);
-    const bool przych = PbWyp(PITB_PrzychSP), koszty = PbWyp(PITB_KosztySP);
-    const bool nazwa = PbWyp(PITB_NazwaSpolki), udzial = PbWyp(PITB_Udzial), nip = PbWyp(PITB_NIPSP);
+    const bool przych = NiePuste(PITB_PrzychSP), koszty = NiePuste(PITB_KosztySP);
+    const bool nazwa = NiePuste(PITB_NazwaSpolki), udzial = NiePuste(PITB_Udzial), nip = NiePuste(PITB_NIPSP);
     if (all && !przych && !koszty && (nazwa || udzial || nip))
         PITB_PrzychSP->PITB_ppKrajPrzychSP->AddErr(
             errLow, PbTekst(QStringLiteral("Nie podano przychodu i kosztów uzyskania przychodu spółki.")));
@@ -1284,7 +1274,7 @@ void TPITB_LacznyPrzychPrzedDolicz::InitializeChilds() {
         CreateObj<TPITB_ppZagrLacznyPrzychPrzedDolicz>(this, PbPodpis(this, SzK7), true);
 }
 void TPITB_LacznyPrzychPrzedDolicz::DoCalculate() {
-    PbUstaw(this, PbSuma({PITB_ppKrajLacznyPrzychPrzedDolicz, PITB_ppZagrLacznyPrzychPrzedDolicz}));
+    PbUstaw(this, SumaNiePustych({PITB_ppKrajLacznyPrzychPrzedDolicz, PITB_ppZagrLacznyPrzychPrzedDolicz}));
 }
 
 void TPITB_LaczneKosztyPrzedDolicz::InitializeChilds() {
@@ -1299,7 +1289,7 @@ void TPITB_LaczneKosztyPrzedDolicz::InitializeChilds() {
         CreateObj<TPITB_ppZagrLaczneKosztyPrzedDolicz>(this, PbPodpis(this, SzK2), true);
 }
 void TPITB_LaczneKosztyPrzedDolicz::DoCalculate() {
-    PbUstaw(this, PbSuma({PITB_ppKrajLaczneKosztyPrzedDolicz, PITB_ppZagrLaczneKosztyPrzedDolicz}));
+    PbUstaw(this, SumaNiePustych({PITB_ppKrajLaczneKosztyPrzedDolicz, PITB_ppZagrLaczneKosztyPrzedDolicz}));
 }
 
 void TPITB_LacznyPrzych::InitializeChilds() {
@@ -1309,7 +1299,7 @@ void TPITB_LacznyPrzych::InitializeChilds() {
     PITB_ppZagrLacznyPrzych = CreateObj<TPITB_ppZagrLacznyPrzych>(this, PbPodpis(this, SzK7), true);
 }
 void TPITB_LacznyPrzych::DoCalculate() {
-    PbUstaw(this, PbSuma({PITB_ppKrajLacznyPrzych, PITB_ppZagrLacznyPrzych}));
+    PbUstaw(this, SumaNiePustych({PITB_ppKrajLacznyPrzych, PITB_ppZagrLacznyPrzych}));
 }
 
 namespace pitb_cpp {
@@ -1335,7 +1325,7 @@ void TPITB_LaczneKoszty::InitializeChilds() {
     PITB_ppZagrLaczneKoszty = CreateObj<TPITB_ppZagrLaczneKoszty>(this, PbPodpis(this, SzK2), true);
 }
 void TPITB_LaczneKoszty::DoCalculate() {
-    PbUstaw(this, PbSuma({PITB_ppKrajLaczneKoszty, PITB_ppZagrLaczneKoszty}));
+    PbUstaw(this, SumaNiePustych({PITB_ppKrajLaczneKoszty, PITB_ppZagrLaczneKoszty}));
 }
 TError* TPITB_LaczneKoszty::ValueNotEqualMessage() {
     return PbTylkoNaOstatnimNiezgodna(this, [this] { return TKwota2Nieujemna::ValueNotEqualMessage(); });

@@ -9,6 +9,7 @@
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/annexes/pitb_context.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/identification_number.h"
@@ -43,27 +44,14 @@ bool BrWyp(TFormNode* p) {
     if (auto* l = dynamic_cast<TPFLogiczne*>(p)) return l->GetValue();
     return !p->GetEmpty();
 }
-Currency BrZero(TPFKwotowe* p) {
-    return p && !p->GetEmpty() ? p->GetValue() : Currency();
-}
 void BrUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
     else
         p->SetEmpty(true);
 }
-std::optional<Currency> BrKopia(TPFKwotowe* p) {
-    if (!p || p->GetEmpty()) return std::nullopt;
-    return p->GetValue();
-}
-std::optional<Currency> BrSuma(std::initializer_list<TPFKwotowe*> pPola) {
-    std::optional<Currency> s;
-    for (TPFKwotowe* p : pPola)
-        if (p && !p->GetEmpty()) s = s.value_or(Currency()) + p->GetValue();
-    return s;
-}
 Currency BrSumaZero(std::initializer_list<TPFKwotowe*> pPola) {
-    return BrSuma(pPola).value_or(Currency());
+    return SumaNiePustych(pPola).value_or(Currency());
 }
 QString BrNr(TFormNode* p) {
     auto* b = dynamic_cast<TPoleFormularza*>(p);
@@ -408,7 +396,7 @@ public:
 protected:
     void Sprawdz() override {
         TKwota2Nieujemna* k32 = BrZal(this)->PITBR_RazemKKZCBR;
-        const Currency limit = RoundCurrToDigit(rtDown, 0.01, BrZero(k32));
+        const Currency limit = RoundCurrToDigit(rtDown, 0.01, WartoscNiePustego(k32));
         if (!GetEmpty() && GetValue() > limit)
             AddErr(errMid, BrTekst(QStringLiteral("Kwota odliczenia z poz. %s nie może przekroczyć 100%% kwoty "
                                                   "wykazanej w poz. %s (tj. kwoty %m zł).")),
@@ -427,7 +415,7 @@ protected:
         Currency suma;
         for (int i = 1; i < 18; i += 2) {
             if (i == 13) continue;
-            suma = suma + BrZero(z->KosztyKwalifikowane[i]);
+            suma = suma + WartoscNiePustego(z->KosztyKwalifikowane[i]);
             args << z->KosztyKwalifikowane[i]->NumerPola();
         }
         suma = RoundCurrToDigit(rtDown, 0.01, suma);
@@ -454,7 +442,7 @@ protected:
         TFormulDataList* l = PITBListaOsoby(this, QStringLiteral("TPITB"));
         if (l && l->GetCountWithoutCalcInvok() > 0) {
             auto* b = dynamic_cast<TPITB*>(l->GetItem(l->GetCountWithoutCalcInvok() - 1));
-            BrUstaw(this, b ? BrKopia(b->PITB_LaczneKwoty->PITB_LacznyDochod) : std::nullopt);
+            BrUstaw(this, b ? KwotaNiePustego(b->PITB_LaczneKwoty->PITB_LacznyDochod) : std::nullopt);
             return;
         }
         if (!ShortLock()) SetEmpty(true);
@@ -475,14 +463,15 @@ protected:
         TPITBR* z = BrZal(this);
         TKwota2Nieujemna* dochod = z->PITBR_KwDochZZalaczPITB;
         TKwota2Nieujemna* k42 = z->PITBR_RazemLaczneOdliczenia;
-        BrUstaw(this, BrZero(dochod) < BrZero(k42) ? BrKopia(dochod) : BrKopia(k42));
+        BrUstaw(this, WartoscNiePustego(dochod) < WartoscNiePustego(k42) ? KwotaNiePustego(dochod)
+                                                                         : KwotaNiePustego(k42));
     }
 };
 
 // (42 - 43) at a rate when positive, else 0,00; empty outside its return.
 std::optional<Currency> BrLimit26ea(TPITBR* z, long double pStawka) {
     TKwota2Nieujemna *k42 = z->PITBR_RazemLaczneOdliczenia, *k43 = z->PITBR_KosztKwalifikDoOdliczOgraniczDoKwDochDG;
-    const Currency roznica = BrZero(k42) - BrZero(k43);
+    const Currency roznica = WartoscNiePustego(k42) - WartoscNiePustego(k43);
     if ((k42->GetEmpty() && k43->GetEmpty()) || roznica <= Currency()) return Currency();
     return Currency::FromDouble(roznica.ToLongDouble() * pStawka / 100.0L);
 }
@@ -524,13 +513,13 @@ protected:
         const QString k42 = z->PITBR_RazemLaczneOdliczenia->NumerPola();
         const QString k43 = z->PITBR_KosztKwalifikDoOdliczOgraniczDoKwDochDG->NumerPola();
         if (BrPIT36(this)) {
-            const Currency max = BrZero(z->PITBR_KwArt26eaUst1I2MaxPIT36);
+            const Currency max = WartoscNiePustego(z->PITBR_KwArt26eaUst1I2MaxPIT36);
             if (GetValue() != max)
                 AddErr(BrRekord(QStringLiteral("W poz. %s wpisano kwotę różną od 0,00 i różną od %s%% różnicy kwot z "
                                                "poz. %s i %s (tj. kwoty %m) - popraw dane.")),
                        {NumerPola(), QString::number(static_cast<double>(BrStawkaPIT36())), k42, k43, max.ToDouble()});
         } else if (BrPIT36L(this)) {
-            const Currency max = BrZero(z->PITBR_KwArt26eaUst1I2MaxPIT36L);
+            const Currency max = WartoscNiePustego(z->PITBR_KwArt26eaUst1I2MaxPIT36L);
             if (GetValue() != max)
                 AddErr(BrRekord(QStringLiteral("W poz. %s wpisano kwotę różną od 0,00 i różną od 19%% różnicy kwot z "
                                                "poz. %s i %s (tj. kwoty %m) - popraw dane.")),
@@ -541,8 +530,9 @@ protected:
 
 // The limit of the deductions of 48 to 51 and 55 to 58: 41 + 37 - 47.
 Currency BrLimitOdliczen(TPITBR* z) {
-    return BrZero(z->PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczDodatk) + BrZero(z->PITBR_RazemDodatkOdlicz) -
-           BrZero(z->PITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczDodatk);
+    return WartoscNiePustego(z->PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczDodatk) +
+           WartoscNiePustego(z->PITBR_RazemDodatkOdlicz) -
+           WartoscNiePustego(z->PITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczDodatk);
 }
 Currency BrOdliczenia(TPITBR* z) {
     return BrSumaZero({z->PITBR_OdliczZTytPracRozwoj, z->PITBR_OdliczZTytBadPodstaw, z->PITBR_OdliczZTytBadAplikac,

@@ -6,6 +6,7 @@
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/annexes/pit2k.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
@@ -24,15 +25,6 @@ TPITD* Zalacznik(const TFormNode* pNode) {
 // The first PIT/2K of the return that owns the annex.
 TFormNode* PierwszyPIT2KZeznania(TFormNode* pZalacznik);
 
-bool Puste(TPFKwotowe* p) {
-    return !p || p->GetEmpty();
-}
-bool Wypelnione(TPFKwotowe* p) {
-    return !Puste(p);
-}
-Currency Wartosc(TPFKwotowe* p) {
-    return Puste(p) ? Currency() : p->GetValue();
-}
 Currency Zaokr(Currency c) {
     return RoundCurrToDigit(1, 0.01, c);
 }
@@ -56,28 +48,28 @@ Currency Procent(Currency c, int pProcent) {
 
 // The part left for PIT-36/PIT-37 after the part taken in PIT-28.
 void CzescPoPIT28(TPFKwotowe* pWynik, TPFKwotowe* pOgolem, TPFKwotowe* pPIT28) {
-    if (Puste(pOgolem) && Puste(pPIT28)) {
+    if (!NiePuste(pOgolem) && !NiePuste(pPIT28)) {
         pWynik->SetEmpty(true);
         return;
     }
-    const Currency ogolem = Zaokr(Wartosc(pOgolem));
-    const Currency pit28 = Wartosc(pPIT28);
+    const Currency ogolem = Zaokr(WartoscNiePustego(pOgolem));
+    const Currency pit28 = WartoscNiePustego(pPIT28);
     pWynik->SetValue(ogolem < pit28 ? Currency() : ogolem - pit28);
 }
 
 void Suma(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b) {
-    if (Puste(a) && Puste(b))
+    if (!NiePuste(a) && !NiePuste(b))
         pWynik->SetEmpty(true);
     else
-        pWynik->SetValue(Wartosc(a) + Wartosc(b));
+        pWynik->SetValue(WartoscNiePustego(a) + WartoscNiePustego(b));
 }
 
 // The split of a total between the two persons: the share the user has just typed keeps its value, the
 // other one takes the rest.
 void Podziel(Currency pOgolem, TPFKwotowe* pUdzial1, TPFKwotowe* pUdzial2) {
-    if (!pUdzial1 || !pUdzial2 || (Puste(pUdzial1) && Puste(pUdzial2))) return;
+    if (!pUdzial1 || !pUdzial2 || (!NiePuste(pUdzial1) && !NiePuste(pUdzial2))) return;
     auto reszta = [pOgolem](TPFKwotowe* pWpisany, TPFKwotowe* pDrugi) {
-        if (Puste(pWpisany)) {
+        if (!NiePuste(pWpisany)) {
             pDrugi->SetEmpty(true);
             return;
         }
@@ -180,9 +172,9 @@ void SprawdzUdzial(TKwota2Nieujemna* pUdzial, int pPara) {
     TKwota2Nieujemna* u2 = Udzial(a, kdMal, pPara);
     TKwota2Nieujemna* ogolem = OgolemPary(a, pPara);
     if (!u1 || !u2 || !ogolem) return;
-    const Currency suma = Zaokr(Wartosc(u1)) + Wartosc(u2);
-    const Currency calosc = Wartosc(ogolem);
-    const bool ktorys = Wypelnione(u1) || Wypelnione(u2);
+    const Currency suma = Zaokr(WartoscNiePustego(u1)) + WartoscNiePustego(u2);
+    const Currency calosc = WartoscNiePustego(ogolem);
+    const bool ktorys = NiePuste(u1) || NiePuste(u2);
     const bool ponad = pPara == puOdsetki28 ? suma - calosc > Currency::FromRaw(1) : suma > calosc;
     const bool ponizej = calosc > suma;
     const bool razem = Ex2022::RozliczenieRazem(pUdzial);
@@ -296,7 +288,7 @@ void SprawdzUdzial(TKwota2Nieujemna* pUdzial, int pPara) {
 
 // "Kwota z poz. %s jest większa od kwoty odliczeń z poz. %s! ..." on a PIT-28 part above its total.
 void SprawdzPIT28(TPFKwotowe* pCzesc, TPFKwotowe* pOgolem) {
-    if (Wypelnione(pCzesc) && Zaokr(Wartosc(pOgolem)) < pCzesc->GetValue())
+    if (NiePuste(pCzesc) && Zaokr(WartoscNiePustego(pOgolem)) < pCzesc->GetValue())
         pCzesc->AddErr(
             errMid,
             Komunikat(QStringLiteral("Kwota z poz. %s jest większa od kwoty odliczeń z poz. %s! Należy "
@@ -360,12 +352,12 @@ public:
         TKwota2Nieujemna::DoCheckErrors();
         TPITD_OdliczOdDoch_Odsetki* o = Odsetki(this);
         // Only where the interest rule reaches the comparison of N with W.
-        if (!o || Wypelnione(o->PITD_ppKwotaUlgiObliczonaSamodzielnie) ||
+        if (!o || NiePuste(o->PITD_ppKwotaUlgiObliczonaSamodzielnie) ||
             o->PITD_ppRokZakonczeniaInwestycji->GetEmpty() ||
-            (Puste(o->PITD_ppKwotaKredytu) && Puste(o->PITD_ppKwotaZaplaconychOdsetek)))
+            (!NiePuste(o->PITD_ppKwotaKredytu) && !NiePuste(o->PITD_ppKwotaZaplaconychOdsetek)))
             return;
         TPFKwotowe* w = o->PITD_ppLacznaKwotaPoniesionychWydatkow;
-        if (Wypelnione(this) && Wypelnione(w) && w->GetValue() < GetValue())
+        if (NiePuste(this) && NiePuste(w) && w->GetValue() < GetValue())
             AddErr(errLow,
                    Komunikat(QStringLiteral(
                        "Kwota przeznaczona na wydatki niepodlegające odliczeniu sfinansowana częścią kredytu "
@@ -380,8 +372,8 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPITD_OdliczOdDoch_Odsetki* o = Odsetki(this);
-        if (o && Wartosc(this) <= Currency() &&
-            Wartosc(o->PITD_ppKwotaKredytuNaWydatkiNiePodlOdlicz) > Currency())
+        if (o && WartoscNiePustego(this) <= Currency() &&
+            WartoscNiePustego(o->PITD_ppKwotaKredytuNaWydatkiNiePodlOdlicz) > Currency())
             AddErr(
                 errLow,
                 Komunikat(
@@ -408,8 +400,8 @@ void TPITD_ppRokZakonczeniaInwestycji::DoCheckErrors() {
     TPFKwotowe* n = o->PITD_ppKwotaKredytuNaWydatkiNiePodlOdlicz;
     TPFKwotowe* w = o->PITD_ppLacznaKwotaPoniesionychWydatkow;
     if (GetEmpty()) {
-        if (Puste(o->PITD_ppKwotaUlgiObliczonaSamodzielnie) &&
-            (Wypelnione(k) || Wypelnione(v) || Wypelnione(n) || Wypelnione(w)))
+        if (!NiePuste(o->PITD_ppKwotaUlgiObliczonaSamodzielnie) &&
+            (NiePuste(k) || NiePuste(v) || NiePuste(n) || NiePuste(w)))
             AddErr(errMid,
                    Komunikat(QStringLiteral("Nie wpisano roku zakończenia inwestycji mieszkaniowej.")));
         return;
@@ -423,9 +415,10 @@ void TPITD_ppRokZakonczeniaInwestycji::DoCheckErrors() {
                    "lokalu mieszkalnego, którego budowa została zakończona w latach 2002-%d.")),
                {2022});
     auto* pit2k = dynamic_cast<TPIT2K*>(PierwszyPIT2KZeznania(o));
-    if (!pit2k || Wartosc(o->PITD_ppKwotaUlgiObliczonaSamodzielnie) > Currency() || !wZakresie) return;
-    if (!(Wartosc(k) > Currency() || Wartosc(v) > Currency() || Wartosc(n) > Currency() ||
-          Wartosc(w) > Currency()))
+    if (!pit2k || WartoscNiePustego(o->PITD_ppKwotaUlgiObliczonaSamodzielnie) > Currency() || !wZakresie)
+        return;
+    if (!(WartoscNiePustego(k) > Currency() || WartoscNiePustego(v) > Currency() ||
+          WartoscNiePustego(n) > Currency() || WartoscNiePustego(w) > Currency()))
         return;
     TPFNumeryczne* koniec = pit2k->PIT2K_RokZakonczeniaBudowy;
     if (!koniec->GetEmpty() && koniec->GetValue() != rok)
@@ -441,7 +434,7 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         TPITD_WydatkiMieszkaniowe* w = Wydatki(this);
-        if (w && Wartosc(w) > Currency() && GetEmpty())
+        if (w && WartoscNiePustego(w) > Currency() && GetEmpty())
             AddErr(errLow, Komunikat(QStringLiteral("Nie wpisano rodzaju wydatków poniesionych w ") + kRok +
                                      QStringLiteral(" r. pomimo wpisania kwoty wydatków.")));
     }
@@ -453,7 +446,7 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPITD_WydatkiMieszkaniowe* w = Wydatki(this);
-        if (w && Wartosc(w->PITD_ppPoniesioneWydatkiMieszkaniowe) > Currency() && GetEmpty())
+        if (w && WartoscNiePustego(w->PITD_ppPoniesioneWydatkiMieszkaniowe) > Currency() && GetEmpty())
             AddErr(errLow,
                    Komunikat(QStringLiteral("Wpisano kwotę wydatków poniesionych w ") + kRok +
                              QStringLiteral(" r. pomimo niepodania limitu przysługującego w latach 1992-") +
@@ -467,7 +460,8 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPITD_WydatkiMieszkaniowe* w = Wydatki(this);
-        if (w && Wypelnione(this) && Zaokr(Wartosc(w->PITD_ppPrzyslugujacyLimitOdliczen)) < GetValue())
+        if (w && NiePuste(this) &&
+            Zaokr(WartoscNiePustego(w->PITD_ppPrzyslugujacyLimitOdliczen)) < GetValue())
             AddErr(errMid,
                    Komunikat(QStringLiteral("Kwota limitu odliczeń wykorzystanego w latach 1992-") +
                              kRokPoprz +
@@ -486,14 +480,15 @@ public:
         if (!a || !w || !GetIsCheckAllErrors()) return;
         TPFKwotowe* lp = w->PITD_ppPrzyslugujacyLimitOdliczen;
         TPFKwotowe* lw = w->PITD_ppWykorzystanyLimitOdliczen;
-        if (Wypelnione(this) && (Wypelnione(lp) || Wypelnione(lw)) && Wartosc(lw) <= Wartosc(lp) &&
-            GetValue() > Zaokr(Zaokr(Wartosc(lp)) - Wartosc(lw)))
+        if (NiePuste(this) && (NiePuste(lp) || NiePuste(lw)) &&
+            WartoscNiePustego(lw) <= WartoscNiePustego(lp) &&
+            GetValue() > Zaokr(Zaokr(WartoscNiePustego(lp)) - WartoscNiePustego(lw)))
             AddErr(errInfo,
                    Komunikat(QStringLiteral("Pełna kwota wydatków mieszkaniowych poniesionych w ") + kRok +
                              QStringLiteral(" roku (na zasadzie praw nabytych) przekracza przysługujący "
                                             "limit. Kwota wydatków mieszkaniowych poniesionych w ") +
                              kRok + QStringLiteral(" roku została ograniczona do przysługującego limitu.")));
-        if (Puste(w) && !a->PITD_WydatkiMieszkaniowe_opis->GetEmpty())
+        if (!NiePuste(w) && !a->PITD_WydatkiMieszkaniowe_opis->GetEmpty())
             AddErr(errLow,
                    Komunikat(QStringLiteral("Nie wpisano kwot wydatków mieszkaniowych poniesionych w ") +
                              kRok +
@@ -533,10 +528,10 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPITD_WydatkiMieszkaniowe* w = Wydatki(this);
-        if (!w || Puste(this)) return;
+        if (!w || !NiePuste(this)) return;
         TPFKwotowe* p = w->PITD_ppPoniesioneWydatkiMieszkaniowe;
         const Currency o = Zaokr(GetValue());
-        if (Wartosc(p) < o)
+        if (WartoscNiePustego(p) < o)
             AddErr(errMid,
                    Komunikat(
                        QStringLiteral("Kwota spłaconych w ") + kRok +
@@ -547,7 +542,7 @@ public:
                            kRok +
                            QStringLiteral(" r. (na zasadzie praw nabytych) wykazanych w poz. %s o %s zł."),
                        QString()),
-                   {p->NumerPola(), CurrencyToGeneralText(o - Wartosc(p))});
+                   {p->NumerPola(), CurrencyToGeneralText(o - WartoscNiePustego(p))});
     }
 };
 
@@ -575,7 +570,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         TPITD* a = Zalacznik(this);
-        Podziel(Wartosc(this), Udzial(a, kdPod, Para), Udzial(a, kdMal, Para));
+        Podziel(WartoscNiePustego(this), Udzial(a, kdPod, Para), Udzial(a, kdMal, Para));
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
@@ -592,7 +587,8 @@ public:
         TPITD* a = Zalacznik(this);
         if (!a) return;
         CzescPoPIT28(this, OgolemGrupy(a, Para), OgolemPary(a, Para - 1));
-        if (Para != puPod3637) Podziel(Wartosc(this), Udzial(a, kdPod, Para), Udzial(a, kdMal, Para));
+        if (Para != puPod3637)
+            Podziel(WartoscNiePustego(this), Udzial(a, kdPod, Para), Udzial(a, kdMal, Para));
     }
 };
 
@@ -707,7 +703,7 @@ void TPITD_DaneOsobyFizycznej::DoCalculate() {
     TFormulKogoData::DoCalculate();
     TPITD* a = Zalacznik(this);
     if (!a) return;
-    Podziel(Wartosc(a->PITD_OdliczOdPod_PIT36PIT37), Udzial(a, kdPod, puPod3637),
+    Podziel(WartoscNiePustego(a->PITD_OdliczOdPod_PIT36PIT37), Udzial(a, kdPod, puPod3637),
             Udzial(a, kdMal, puPod3637));
 }
 
@@ -747,24 +743,24 @@ void TPITD_OdliczOdDoch_Odsetki::DoCalculate() {
 }
 
 std::optional<Currency> TPITD_OdliczOdDoch_Odsetki::Odliczenie() {
-    if (Wypelnione(PITD_ppKwotaUlgiObliczonaSamodzielnie))
+    if (NiePuste(PITD_ppKwotaUlgiObliczonaSamodzielnie))
         return PITD_ppKwotaUlgiObliczonaSamodzielnie->GetValue();
     // A missing year is reported by the year box itself.
     if (PITD_ppRokZakonczeniaInwestycji->GetEmpty()) return std::nullopt;
     TPFKwotowe* kPole = PITD_ppKwotaKredytu;
     TPFKwotowe* vPole = PITD_ppKwotaZaplaconychOdsetek;
-    if (Puste(kPole) && Puste(vPole)) return std::nullopt;
-    const Currency k = Wartosc(kPole);
-    const Currency v = Wartosc(vPole);
-    const Currency n = Wartosc(PITD_ppKwotaKredytuNaWydatkiNiePodlOdlicz);
-    const Currency w = Wartosc(PITD_ppLacznaKwotaPoniesionychWydatkow);
+    if (!NiePuste(kPole) && !NiePuste(vPole)) return std::nullopt;
+    const Currency k = WartoscNiePustego(kPole);
+    const Currency v = WartoscNiePustego(vPole);
+    const Currency n = WartoscNiePustego(PITD_ppKwotaKredytuNaWydatkiNiePodlOdlicz);
+    const Currency w = WartoscNiePustego(PITD_ppLacznaKwotaPoniesionychWydatkow);
     const Currency l =
         Zaokr(GlobalSettings()->LimitPodatkowy(6, PITD_ppRokZakonczeniaInwestycji->GetValue()));
     // Without a loan limit for the completion year (outside 2002-2022) nothing is deductible, also when
     // the non-deductible part exceeds the expenses.
     if (l == Currency()) return std::nullopt;
-    const bool niWOba = Wypelnione(PITD_ppKwotaKredytuNaWydatkiNiePodlOdlicz) &&
-                        Wypelnione(PITD_ppLacznaKwotaPoniesionychWydatkow);
+    const bool niWOba = NiePuste(PITD_ppKwotaKredytuNaWydatkiNiePodlOdlicz) &&
+                        NiePuste(PITD_ppLacznaKwotaPoniesionychWydatkow);
     auto wLimicie = [&](Currency pKwota) { return k <= l ? pKwota : MnozDziel(pKwota, l, k); };
     if (!niWOba || w < n) return wLimicie(v);
     if (w == Currency()) return std::nullopt;
@@ -786,16 +782,16 @@ void TPITD_WydatkiMieszkaniowe::InitializeChilds() {
 void TPITD_WydatkiMieszkaniowe::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPFKwotowe* p = PITD_ppPoniesioneWydatkiMieszkaniowe;
-    if (Puste(p)) {
+    if (!NiePuste(p)) {
         SetEmpty(true);
         return;
     }
-    if (Puste(PITD_ppPrzyslugujacyLimitOdliczen) && Puste(PITD_ppWykorzystanyLimitOdliczen)) {
+    if (!NiePuste(PITD_ppPrzyslugujacyLimitOdliczen) && !NiePuste(PITD_ppWykorzystanyLimitOdliczen)) {
         SetValue(Currency());
         return;
     }
-    const Currency lp = Zaokr(Wartosc(PITD_ppPrzyslugujacyLimitOdliczen));
-    const Currency lw = Wartosc(PITD_ppWykorzystanyLimitOdliczen);
+    const Currency lp = Zaokr(WartoscNiePustego(PITD_ppPrzyslugujacyLimitOdliczen));
+    const Currency lw = WartoscNiePustego(PITD_ppWykorzystanyLimitOdliczen);
     if (lw > lp) {
         SetValue(Currency());
         return;
@@ -806,7 +802,7 @@ void TPITD_WydatkiMieszkaniowe::DoCalculate() {
 
 void TPITD_WydatkiMieszkaniowe::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
-    if (Wypelnione(this) && Puste(PITD_ppPoniesioneWydatkiMieszkaniowe))
+    if (NiePuste(this) && !NiePuste(PITD_ppPoniesioneWydatkiMieszkaniowe))
         AddErr(errLow,
                Komunikat(QStringLiteral("Kwota przysługującego odliczenia z tytułu wydatków mieszkaniowych "
                                         "poniesionych w ") +
@@ -834,17 +830,18 @@ void TPITD_KwotaOdliczOdPodatku_KasaMieszkaniowa::InitializeChilds() {
 void TPITD_KwotaOdliczOdPodatku_KasaMieszkaniowa::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPFKwotowe* d = PITD_ppKwotaDalszychWydatkow_KasaMieszk;
-    if (Puste(d)) {
+    if (!NiePuste(d)) {
         SetEmpty(true);
         return;
     }
     const Currency trzydziesci = Procent(d->GetValue(), 30);
     Currency r;
-    if (Puste(PITD_ppWykorzystanyLimit_KasaMieszk) && Puste(PITD_ppKwotaSplaconychOdsetek_KasaMieszk)) {
+    if (!NiePuste(PITD_ppWykorzystanyLimit_KasaMieszk) &&
+        !NiePuste(PITD_ppKwotaSplaconychOdsetek_KasaMieszk)) {
         r = trzydziesci;
     } else {
-        r = Zaokr(Currency::FromInt(35910) - Wartosc(PITD_ppWykorzystanyLimit_KasaMieszk) -
-                  Procent(Wartosc(PITD_ppKwotaSplaconychOdsetek_KasaMieszk), 19));
+        r = Zaokr(Currency::FromInt(35910) - WartoscNiePustego(PITD_ppWykorzystanyLimit_KasaMieszk) -
+                  Procent(WartoscNiePustego(PITD_ppKwotaSplaconychOdsetek_KasaMieszk), 19));
         if (r < Currency()) r = Currency();
         if (r >= trzydziesci) r = trzydziesci;
     }
@@ -854,7 +851,7 @@ void TPITD_KwotaOdliczOdPodatku_KasaMieszkaniowa::DoCalculate() {
 
 void TPITD_KwotaOdliczOdPodatku_KasaMieszkaniowa::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
-    if (Wypelnione(this) && Puste(PITD_ppKwotaDalszychWydatkow_KasaMieszk))
+    if (NiePuste(this) && !NiePuste(PITD_ppKwotaDalszychWydatkow_KasaMieszk))
         AddErr(
             errLow,
             Komunikat(
@@ -939,7 +936,7 @@ bool TPITD::DaneMalzonkaPuste() {
 bool TPITD::PodzialWypelniony() {
     for (TKogoDane k : {kdPod, kdMal})
         for (int p = puOdsetki28; p <= puPod3637; ++p)
-            if (Wypelnione(Udzial(this, k, p))) return true;
+            if (NiePuste(Udzial(this, k, p))) return true;
     return false;
 }
 

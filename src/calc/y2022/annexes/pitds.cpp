@@ -8,6 +8,7 @@
 #include "calc/framework/money.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitb_context.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/later_forms.h"
@@ -31,12 +32,6 @@ TUserMsg DsMsg(TUserMsgWeight pWaga, const QString& pTekst) {
 TUserMsg DsTekst(const QString& pTekst) {
     return DsMsg(TUserMsgWeight::Undefined, pTekst);
 }
-bool DsWyp(TFormNode* p) {
-    return p && !p->GetEmpty();
-}
-Currency DsZero(TPFKwotowe* p) {
-    return DsWyp(p) ? p->GetValue() : Currency();
-}
 void DsUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
@@ -44,12 +39,12 @@ void DsUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
         p->SetEmpty(true);
 }
 void DsDodaj(std::optional<Currency>& pSuma, TPFKwotowe* p) {
-    if (DsWyp(p)) pSuma = pSuma.value_or(Currency()) + p->GetValue();
+    if (NiePuste(p)) pSuma = pSuma.value_or(Currency()) + p->GetValue();
 }
 // A minus b; empty when both are empty.
 std::optional<Currency> DsRoznica(TPFKwotowe* a, TPFKwotowe* b) {
-    if (!DsWyp(a) && !DsWyp(b)) return std::nullopt;
-    return DsZero(a) - DsZero(b);
+    if (!NiePuste(a) && !NiePuste(b)) return std::nullopt;
+    return WartoscNiePustego(a) - WartoscNiePustego(b);
 }
 TPITDS* DsZal(const TFormNode* p) {
     return p->GetContextClass<TPITDS>();
@@ -77,7 +72,7 @@ bool DsPonadDwaMiejsca(long double pUdzial) {
 
 // The taxpayer's part of a joint amount; empty unless both the share and the amount are filled.
 std::optional<Currency> DsUdzial(TPFDouble* pUdzial, TPFKwotowe* pKwota) {
-    if (!DsWyp(pUdzial) || !DsWyp(pKwota)) return std::nullopt;
+    if (!NiePuste(pUdzial) || !NiePuste(pKwota)) return std::nullopt;
     return RoundTo2DecimalsCurr(pUdzial->GetValue() / 100.0L * pKwota->GetValue().ToLongDouble());
 }
 
@@ -91,7 +86,8 @@ struct TDsOpis {
 
 // Checks of the descriptive boxes; pInne tells whether a box other than the four is filled.
 void DsSprawdzOpis(const TDsOpis& o, bool pInne) {
-    const bool m = DsWyp(o.Miejsce), r = DsWyp(o.Rodzaj), n = DsWyp(o.Numer), s = DsWyp(o.Rozmiar);
+    const bool m = NiePuste(o.Miejsce), r = NiePuste(o.Rodzaj), n = NiePuste(o.Numer),
+               s = NiePuste(o.Rozmiar);
     if (!m && (r || n || s || pInne))
         o.Miejsce->AddErr(errLow, DsTekst(QStringLiteral("Nie podano miejsca prowadzenia działu (adresu).")));
     if (!r && (m || n || s || pInne))
@@ -110,7 +106,7 @@ void DsSprawdzOpis(const TDsOpis& o, bool pInne) {
 
 // One of a pair of amounts empty while the other is filled.
 void DsBrakPary(TPFKwotowe* pPusty, TPFKwotowe* pWypelniony, const QString& pTekst) {
-    if (!DsWyp(pPusty) && DsWyp(pWypelniony))
+    if (!NiePuste(pPusty) && NiePuste(pWypelniony))
         pPusty->AddErr(errLow, DsTekst(pTekst), {pWypelniony->NumerPola(), pPusty->NumerPola()});
 }
 
@@ -236,7 +232,7 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPITDS* z = DsZal(this);
-        if (z && !z->Pierwszy() && DsWyp(this))
+        if (z && !z->Pierwszy() && NiePuste(this))
             AddErr(errLow, DsTekst(QStringLiteral("Poz. %s wypełnia się tylko na pierwszym PIT/DS.")),
                    {NumerPola()});
     }
@@ -259,11 +255,11 @@ public:
 // Income (pDochod) or loss of the totals: equal totals give 0 in both.
 void DsWynik(TPFKwotowe* pPole, bool pDochod) {
     TPITDS* z = DsZal(pPole);
-    if (!DsWyp(z->PITDS_LacznyPrzych) && !DsWyp(z->PITDS_LaczneKoszty)) {
+    if (!NiePuste(z->PITDS_LacznyPrzych) && !NiePuste(z->PITDS_LaczneKoszty)) {
         pPole->SetEmpty(true);
         return;
     }
-    const Currency p = DsZero(z->PITDS_LacznyPrzych), k = DsZero(z->PITDS_LaczneKoszty);
+    const Currency p = WartoscNiePustego(z->PITDS_LacznyPrzych), k = WartoscNiePustego(z->PITDS_LaczneKoszty);
     if (pDochod)
         DsUstaw(pPole, k <= p ? std::optional<Currency>(p - k) : std::nullopt);
     else
@@ -307,10 +303,10 @@ void TPITDS_DaneDotyczaceDSPRIndywid::InitializeChilds() {
 void TPITDS_DaneDotyczaceDSPRIndywid::DoCheckErrors() {
     TFormNode::DoCheckErrors();
     if (!GetIsCheckAllErrors()) return;
-    const bool p = DsWyp(PITDS_PrzychDSPRIndywid), k = DsWyp(PITDS_KosztyDSPRIndywid);
+    const bool p = NiePuste(PITDS_PrzychDSPRIndywid), k = NiePuste(PITDS_KosztyDSPRIndywid);
     const TDsOpis o{PITDS_MiejsceProwadzeniaDSPRIndywid, PITDS_RodzajDSPRIndywid, PITDS_NrDSPRIndywid,
                     PITDS_RozmiarDSPRIndywid};
-    const bool opis = DsWyp(o.Miejsce) || DsWyp(o.Rodzaj) || DsWyp(o.Numer) || DsWyp(o.Rozmiar);
+    const bool opis = NiePuste(o.Miejsce) || NiePuste(o.Rodzaj) || NiePuste(o.Numer) || NiePuste(o.Rozmiar);
     if (!p && !k && opis)
         PITDS_PrzychDSPRIndywid->AddErr(
             errLow, DsTekst(QStringLiteral("Nie podano przychodu i kosztów uzyskania przychodu.")));
@@ -349,11 +345,11 @@ void TPITDS_DaneDotyczaceDSPRWspolLubSp::InitializeChilds() {
 void TPITDS_DaneDotyczaceDSPRWspolLubSp::DoCheckErrors() {
     TFormNode::DoCheckErrors();
     if (!GetIsCheckAllErrors()) return;
-    const bool p = DsWyp(PITDS_PrzychDSPRWspolLubSp), k = DsWyp(PITDS_KosztyDSPRWspolLubSp);
-    const bool u = DsWyp(PITDS_UdzialDSPRWspolLubSp);
+    const bool p = NiePuste(PITDS_PrzychDSPRWspolLubSp), k = NiePuste(PITDS_KosztyDSPRWspolLubSp);
+    const bool u = NiePuste(PITDS_UdzialDSPRWspolLubSp);
     const TDsOpis o{PITDS_MiejsceProwadzeniaDSPRWspolLubSp, PITDS_RodzajDSPRWspolLubSp, PITDS_NrDSPRWspolLubSp,
                     PITDS_RozmiarDSPRWspolLubSp};
-    const bool opis = DsWyp(o.Miejsce) || DsWyp(o.Rodzaj) || DsWyp(o.Numer) || DsWyp(o.Rozmiar);
+    const bool opis = NiePuste(o.Miejsce) || NiePuste(o.Rodzaj) || NiePuste(o.Numer) || NiePuste(o.Rozmiar);
     if (!p && !k && (opis || u))
         PITDS_PrzychDSPRWspolLubSp->AddErr(
             errLow,

@@ -7,6 +7,7 @@
 #include "calc/framework/form_registry.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitb_context.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/later_forms.h"
@@ -20,27 +21,11 @@ TUserMsg IpTekst(const QString& pTekst) {
     m.Def = pTekst;
     return m;
 }
-bool IpWyp(TFormNode* p) {
-    return p && !p->GetEmpty();
-}
-Currency IpZero(TPFKwotowe* p) {
-    return IpWyp(p) ? p->GetValue() : Currency();
-}
-std::optional<Currency> IpWart(TPFKwotowe* p) {
-    if (!IpWyp(p)) return std::nullopt;
-    return p->GetValue();
-}
 void IpUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
     else
         p->SetEmpty(true);
-}
-std::optional<Currency> IpSuma(std::initializer_list<TPFKwotowe*> pPola) {
-    std::optional<Currency> s;
-    for (TPFKwotowe* p : pPola)
-        if (IpWyp(p)) s = s.value_or(Currency()) + p->GetValue();
-    return s;
 }
 Currency IpMax0(Currency v) {
     return v < Currency() ? Currency() : v;
@@ -61,7 +46,7 @@ TFormNode* IpZnajdzKlase(TFormNode* pNode, const QString& pKlasa) {
 QVariant IpCzescWZ(TFormNode* pPITWZ, const char* pSuma, const char* pCzesc) {
     auto* p = dynamic_cast<TPFKwotowe*>(
         IpZnajdzKlase(IpZnajdzKlase(pPITWZ, QString::fromLatin1(pSuma)), QString::fromLatin1(pCzesc)));
-    return IpWyp(p) ? QVariant::fromValue(p->GetValue()) : QVariant();
+    return NiePuste(p) ? QVariant::fromValue(p->GetValue()) : QVariant();
 }
 QVariant IpDodajWarianty(const QVariant& a, const QVariant& b) {
     if (!a.isValid()) return b;
@@ -90,7 +75,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        if (IpZero(this) <= Currency()) return;
+        if (WartoscNiePustego(this) <= Currency()) return;
         TFormulDataList* b = PITBListaOsoby(this, QStringLiteral("TPITB"));
         if (b && b->Count() > 0) return;
         const QString o = PITBSlowoOsoby(this);
@@ -137,7 +122,7 @@ public:
         TPITIP* z = IpZal(this);
         TKwota2Nieujemna* b21 = z->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1
                                     ->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a;
-        if (IpWyp(b21)) {
+        if (NiePuste(b21)) {
             SetValue(b21->GetValue());
             if (IpNie36(this)) {
                 TFormularz* f = PITBZeznanie(this);
@@ -154,7 +139,7 @@ public:
         TPITSkala* r = PITBZeznanieSkala(this);
         if (!PITBCzyZwyklyPIT36(r)) return;
         if (!r->GetSTypeFormul() && IpFlagaRoku(this)) return;
-        if (!GetEmpty() && !IpWyp(b21))
+        if (!GetEmpty() && !NiePuste(b21))
             AddErr(errMid,
                    IpTekst(QStringLiteral(
                        "Poz. %s i %s na PIT/IP wypełniają podatnicy, którzy zaznaczyli na PIT-36 "
@@ -176,7 +161,7 @@ public:
         if (!GetIsCheckAllErrors()) return;
         TPITIP* z = IpZal(this);
         if (GetEmpty()) {
-            if (IpWyp(z->PITIP_KwObjZwolArt44Ust7a))
+            if (NiePuste(z->PITIP_KwObjZwolArt44Ust7a))
                 AddErr(errLow, IpTekst(QStringLiteral(
                                    "Nie podano roku podatkowego objętego zwolnieniem, o którym mowa "
                                    "w art. 44 ust. 7a ustawy, pomimo podania kwoty.")));
@@ -189,7 +174,7 @@ public:
                                "ze zwolnienia.")));
         TPITSkala* r = PITBZeznanieSkala(this);
         auto* rok = dynamic_cast<TPFNumeryczne*>((!r || PITBCzyPIT36(r)) ? PITBRokZwolnienia(this) : nullptr);
-        if (IpWyp(rok) && rok->GetValue() != GetValue())
+        if (NiePuste(rok) && rok->GetValue() != GetValue())
             AddErr(errMid,
                    IpTekst(QStringLiteral(
                        "Rok podatkowy objęty zwolnieniem, o którym mowa w art. 44 ust. 7a ustawy "
@@ -203,7 +188,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        if (GetIsCheckAllErrors() && GetEmpty() && IpWyp(IpZal(this)->PITIP_RokObjZwolArt44Ust7a))
+        if (GetIsCheckAllErrors() && GetEmpty() && NiePuste(IpZal(this)->PITIP_RokObjZwolArt44Ust7a))
             AddErr(errLow, IpTekst(QStringLiteral(
                                "Nie podano 20% kwoty dochodu wykazanego w załączniku PIT/IP "
                                "składanym za rok podatkowy objęty zwolnieniem, o którym mowa w art. "
@@ -217,11 +202,11 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        if (!IpWyp(z->PITIP_StratZKwPrawWlasWBiezacRok) && !IpWyp(z->PITIP_KwObjZwolArt44Ust7a))
+        if (!NiePuste(z->PITIP_StratZKwPrawWlasWBiezacRok) && !NiePuste(z->PITIP_KwObjZwolArt44Ust7a))
             SetEmpty(true);
         else
-            SetValue(
-                IpMax0(IpZero(z->PITIP_StratZKwPrawWlasWBiezacRok) - IpZero(z->PITIP_KwObjZwolArt44Ust7a)));
+            SetValue(IpMax0(WartoscNiePustego(z->PITIP_StratZKwPrawWlasWBiezacRok) -
+                            WartoscNiePustego(z->PITIP_KwObjZwolArt44Ust7a)));
     }
 };
 class TPITIP_DochKwPrawPoDoliczArt44Ust7fI7l : public TKwota2Nieujemna {
@@ -229,11 +214,11 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        if (!IpWyp(z->PITIP_StratZKwPrawWlasWBiezacRok) && !IpWyp(z->PITIP_KwObjZwolArt44Ust7a))
+        if (!NiePuste(z->PITIP_StratZKwPrawWlasWBiezacRok) && !NiePuste(z->PITIP_KwObjZwolArt44Ust7a))
             SetEmpty(true);
         else
-            SetValue(
-                IpMax0(IpZero(z->PITIP_KwObjZwolArt44Ust7a) - IpZero(z->PITIP_StratZKwPrawWlasWBiezacRok)));
+            SetValue(IpMax0(WartoscNiePustego(z->PITIP_KwObjZwolArt44Ust7a) -
+                            WartoscNiePustego(z->PITIP_StratZKwPrawWlasWBiezacRok)));
     }
 };
 
@@ -245,10 +230,10 @@ public:
         TKwota2Nieujemna::DoCheckErrors();
         if (PITBZeznanieSkala(this)) return;
         TPITIP* z = IpZal(this);
-        TFormNode* pierwszy = IpWyp(z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63a)
+        TFormNode* pierwszy = NiePuste(z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63a)
                                   ? z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63a
-                              : IpWyp(this) ? this
-                                            : nullptr;
+                              : NiePuste(this) ? this
+                                               : nullptr;
         if (pierwszy)
             pierwszy->AddErr(
                 errMid,
@@ -264,10 +249,11 @@ public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        SetValue(IpMax0(IpZero(z->PITIP_KwDochOblArt30caUst4) - IpZero(z->PITIP_KwDochPodlOpodZwArt44Ust7a) +
-                        IpZero(z->PITIP_DochKwPrawPoDoliczArt44Ust7fI7l) -
-                        IpZero(z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63a) -
-                        IpZero(z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63b)));
+        SetValue(IpMax0(WartoscNiePustego(z->PITIP_KwDochOblArt30caUst4) -
+                        WartoscNiePustego(z->PITIP_KwDochPodlOpodZwArt44Ust7a) +
+                        WartoscNiePustego(z->PITIP_DochKwPrawPoDoliczArt44Ust7fI7l) -
+                        WartoscNiePustego(z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63a) -
+                        WartoscNiePustego(z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63b)));
     }
 };
 
@@ -319,12 +305,12 @@ public:
 
 protected:
     std::optional<Currency> Z() {
-        return IpWart(IpZal(this)->PITIP_PITWZppSumaKwZwiekszStratZmniejszPodstOblPodNaPITIP);
+        return KwotaNiePustego(IpZal(this)->PITIP_PITWZppSumaKwZwiekszStratZmniejszPodstOblPodNaPITIP);
     }
     std::optional<Currency> M() {
-        return IpWart(IpZal(this)->PITIP_PITWZppSumaKwZmniejszStratZwiekszPodstOblPodNaPITIP);
+        return KwotaNiePustego(IpZal(this)->PITIP_PITWZppSumaKwZmniejszStratZwiekszPodstOblPodNaPITIP);
     }
-    Currency Strata() { return IpZero(IpZal(this)->PITIP_StrataKwPrawPoDoliczArt44Ust7fI7l); }
+    Currency Strata() { return WartoscNiePustego(IpZal(this)->PITIP_StrataKwPrawPoDoliczArt44Ust7fI7l); }
     // Boxes 36 and 37 apply without a loss (27 empty or 0,00).
     bool BezStraty() { return Strata() == Currency(); }
 };
@@ -359,8 +345,8 @@ public:
     using TPITIP_SumWZ::TPITIP_SumWZ;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        IpUstaw(this, IpSuma({z->PITIP_StrataKwPrawPoDoliczArt44Ust7fI7l,
-                              z->PITIP_ZwiekszStratArt26iUst2Pkt1Ust8}));
+        IpUstaw(this, SumaNiePustych({z->PITIP_StrataKwPrawPoDoliczArt44Ust7fI7l,
+                                      z->PITIP_ZwiekszStratArt26iUst2Pkt1Ust8}));
     }
 };
 class TPITIP_StrataPoZmniejszDoOdliczWKolejnLat : public TPITIP_SumWZ {
@@ -368,11 +354,11 @@ public:
     using TPITIP_SumWZ::TPITIP_SumWZ;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        if (!IpWyp(z->PITIP_StrataPoZwieksz) && !IpWyp(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7))
+        if (!NiePuste(z->PITIP_StrataPoZwieksz) && !NiePuste(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7))
             SetEmpty(true);
         else
-            SetValue(
-                IpMax0(IpZero(z->PITIP_StrataPoZwieksz) - IpZero(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7)));
+            SetValue(IpMax0(WartoscNiePustego(z->PITIP_StrataPoZwieksz) -
+                            WartoscNiePustego(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7)));
     }
 };
 class TPITIP_KwDoliczenDoPodstOblPodat : public TPITIP_SumWZ {
@@ -380,11 +366,11 @@ public:
     using TPITIP_SumWZ::TPITIP_SumWZ;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        if (!IpWyp(z->PITIP_StrataPoZwieksz) && !IpWyp(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7))
+        if (!NiePuste(z->PITIP_StrataPoZwieksz) && !NiePuste(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7))
             SetEmpty(true);
         else
-            SetValue(
-                IpMax0(IpZero(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7) - IpZero(z->PITIP_StrataPoZwieksz)));
+            SetValue(IpMax0(WartoscNiePustego(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7) -
+                            WartoscNiePustego(z->PITIP_StrataPoZwieksz)));
     }
 };
 class TPITIP_PodstOblPodatCzescZwZm : public TPITIP_SumWZ {
@@ -392,7 +378,8 @@ public:
     using TPITIP_SumWZ::TPITIP_SumWZ;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        SetValue(IpZero(z->PITIP_PodstOblPodatPoZwoln) + IpZero(z->PITIP_KwDoliczenDoPodstOblPodat));
+        SetValue(WartoscNiePustego(z->PITIP_PodstOblPodatPoZwoln) +
+                 WartoscNiePustego(z->PITIP_KwDoliczenDoPodstOblPodat));
     }
 };
 class TPITIP_PodstOblPodatPoZwiekszZmniejsz : public TPITIP_SumWZ {
@@ -400,9 +387,9 @@ public:
     using TPITIP_SumWZ::TPITIP_SumWZ;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        SetValue(IpMax0(IpZero(z->PITIP_PodstOblPodatCzescZwZm) +
-                        IpZero(z->PITIP_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7) -
-                        IpZero(z->PITIP_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8)));
+        SetValue(IpMax0(WartoscNiePustego(z->PITIP_PodstOblPodatCzescZwZm) +
+                        WartoscNiePustego(z->PITIP_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7) -
+                        WartoscNiePustego(z->PITIP_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8)));
     }
 };
 class TPITIP_ppNieodlWPoprzedLatZmniejszPodstOblPodat : public TKwota2Nieujemna {
@@ -416,11 +403,11 @@ public:
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
         TKwota2Nieujemna* a = z->PITIP_ppNieodlWPoprzedLatZmniejszPodstOblPodat;
-        if (!IpWyp(a)) {
+        if (!NiePuste(a)) {
             SetEmpty(true);
             return;
         }
-        const Currency p38 = IpZero(z->PITIP_PodstOblPodatPoZwiekszZmniejsz);
+        const Currency p38 = WartoscNiePustego(z->PITIP_PodstOblPodatPoZwiekszZmniejsz);
         if (p38 < a->GetValue()) {
             SetValue(p38);
             a->AddErr(errInfo,
@@ -439,8 +426,8 @@ public:
     QString OutputFormat() override { return QStringLiteral("0"); }
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        const Currency p38 = IpZero(z->PITIP_PodstOblPodatPoZwiekszZmniejsz);
-        const Currency p39 = IpZero(z->PITIP_NieodlWPoprzedLatZmniejszPodstOblPodat);
+        const Currency p38 = WartoscNiePustego(z->PITIP_PodstOblPodatPoZwiekszZmniejsz);
+        const Currency p39 = WartoscNiePustego(z->PITIP_NieodlWPoprzedLatZmniejszPodstOblPodat);
         SetValue(p39 <= p38 ? p38 - p39 : Currency());
     }
 };
@@ -448,7 +435,7 @@ class TPITIP_OblPodatArt30caUst1 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
     void DoCalculate() override {
-        SetAsExtended(IpZero(IpZal(this)->PITIP_PodstOblPodatPoOdlicz).ToLongDouble() * 0.05L);
+        SetAsExtended(WartoscNiePustego(IpZal(this)->PITIP_PodstOblPodatPoOdlicz).ToLongDouble() * 0.05L);
     }
 };
 class TPITIP_DoliczenDoPodat : public TKwota2Nieujemna {
@@ -472,11 +459,12 @@ protected:
     }
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        if (!IpWyp(Czesc)) {
+        if (!NiePuste(Czesc)) {
             SetEmpty(true);
             return;
         }
-        const Currency limit = IpZero(z->PITIP_DoliczenDoPodat) + IpZero(z->PITIP_OblPodatArt30caUst1);
+        const Currency limit =
+            WartoscNiePustego(z->PITIP_DoliczenDoPodat) + WartoscNiePustego(z->PITIP_OblPodatArt30caUst1);
         if (Czesc->GetValue() > limit) {
             SetValue(limit);
             Czesc->AddErr(errInfo,
@@ -493,8 +481,9 @@ public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        SetValue(IpMax0(IpZero(z->PITIP_DoliczenDoPodat) + IpZero(z->PITIP_OblPodatArt30caUst1) -
-                        IpZero(z->PITIP_OdliczenOdPodat)));
+        SetValue(IpMax0(WartoscNiePustego(z->PITIP_DoliczenDoPodat) +
+                        WartoscNiePustego(z->PITIP_OblPodatArt30caUst1) -
+                        WartoscNiePustego(z->PITIP_OdliczenOdPodat)));
     }
 };
 class TPITIP_DochodZKwalifPraw : public TKwota2Nieujemna {
@@ -546,8 +535,8 @@ void TPITIP_DochKwPrawNiepodlOpodWgArt30caUst1::InitializeChilds() {
 }
 
 void TPITIP_DochKwPrawNiepodlOpodWgArt30caUst1::DoCalculate() {
-    pitip_cpp::IpUstaw(this, pitip_cpp::IpSuma({PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a,
-                                                PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a}));
+    pitip_cpp::IpUstaw(this, SumaNiePustych({PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a,
+                                             PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a}));
 }
 
 void TPITIP::InitializeChilds() {
@@ -724,9 +713,11 @@ void TPITIP::DoCheckErrors() {
     TZalacznikKogoData::DoCheckErrors();
     using namespace pitip_cpp;
     if (!IpNie36(this)) return;
-    if (IpZero(PITIP_KwDochPodlOpodZwArt44Ust7a) + IpZero(PITIP_DochKwNiePodlOpodZwArt44Ust7a) <= Currency())
+    if (WartoscNiePustego(PITIP_KwDochPodlOpodZwArt44Ust7a) +
+            WartoscNiePustego(PITIP_DochKwNiePodlOpodZwArt44Ust7a) <=
+        Currency())
         return;
-    TFormNode* pierwszy = IpWyp(PITIP_KwDochPodlOpodZwArt44Ust7a)
+    TFormNode* pierwszy = NiePuste(PITIP_KwDochPodlOpodZwArt44Ust7a)
                               ? static_cast<TFormNode*>(PITIP_KwDochPodlOpodZwArt44Ust7a)
                               : PITIP_DochKwNiePodlOpodZwArt44Ust7a;
     pierwszy->AddErr(

@@ -6,6 +6,7 @@
 #include "calc/y2022/annexes/annex_list_count.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitb_context.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/later_forms.h"
@@ -23,9 +24,6 @@ TUserMsg MitTekst(const QString& pTekst) {
     TUserMsg m;
     m.Def = pTekst;
     return m;
-}
-bool MitWyp(TFormNode* p) {
-    return p && !p->GetEmpty();
 }
 
 class TPITMIT_LacznaLiczbaSkladZal : public TLiczbaZalacznikowListy {
@@ -59,7 +57,7 @@ void TPITMIT_OkreslSrodkTrw::InitializeChilds() {
 void TPITMIT_OkreslSrodkTrw::DoCheckErrors() {
     TFormNode::DoCheckErrors();
     if (!GetIsCheckAllErrors()) return;
-    const bool nazwa = MitWyp(PITMIT_NazwSrodkTrw), liczba = MitWyp(PITMIT_Liczba);
+    const bool nazwa = NiePuste(PITMIT_NazwSrodkTrw), liczba = NiePuste(PITMIT_Liczba);
     if (liczba && !nazwa)
         PITMIT_NazwSrodkTrw->AddErr(errLow, MitTekst(QStringLiteral(
                                                 "Nie podano nazwy środka trwałego / środków trwałych pomimo "
@@ -82,7 +80,7 @@ void TPITMIT_PodstOpodatk::DoCheckErrors() {
     if (!z) return;
     TKwotaCNieujemna* pierwszyWypelniony = nullptr;
     for (TKwotaCNieujemna* p : PITMIT_PodstOpodatk)
-        if (!pierwszyWypelniony && MitWyp(p)) pierwszyWypelniony = p;
+        if (!pierwszyWypelniony && NiePuste(p)) pierwszyWypelniony = p;
     if (!z->Pierwszy()) {
         if (pierwszyWypelniony)
             pierwszyWypelniony->AddErr(

@@ -7,6 +7,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitb.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/place_boxes.h"
@@ -21,9 +22,6 @@ TUserMsg NziTekst(const QString& pTekst) {
     TUserMsg m;
     m.Def = pTekst;
     return m;
-}
-bool NziWyp(TFormNode* p) {
-    return p && !p->GetEmpty();
 }
 bool NziWybrano(TPFEnum* p) {
     return p && !p->IsEmptyItems();
@@ -59,7 +57,7 @@ public:
     void DoCalculate() override {
         TPFTekst::DoCalculate();
         TPITNZI* z = NziZal(this);
-        if (GlobalSettings()->KonwersjaZestawu() || !NziWyp(z->PITNZI_Kraj)) return;
+        if (GlobalSettings()->KonwersjaZestawu() || !NiePuste(z->PITNZI_Kraj)) return;
         if (const TDMKraj* k = NziKrajUE(z->PITNZI_Kraj->GetValue(), false)) SetValue(k->KodKraju);
     }
     TError* ValueNotEqualMessage() override { return nullptr; }
@@ -78,7 +76,7 @@ public:
             if (all)
                 AddErr(errMid, NziTekst(QStringLiteral("Kod kraju, w którym określona została wartość rynkowa "
                                                        "składnika majątku, nie może być \"PL\" - popraw dane.")));
-        } else if (NziWyp(z->PITNZI_Kraj)) {
+        } else if (NiePuste(z->PITNZI_Kraj)) {
             const TDMKraj* k = NziKrajUE(kod, true);
             if (!k || k->NazwaKraju.toUpper() != z->PITNZI_Kraj->GetValue().trimmed().toUpper())
                 AddErr(errMid, NziTekst(QStringLiteral("Brak spójności danych kod kraju i nazwa kraju - popraw "
@@ -94,7 +92,7 @@ public:
     void DoCalculate() override {
         TPFTekst::DoCalculate();
         TPITNZI* z = NziZal(this);
-        if (GlobalSettings()->KonwersjaZestawu() || !NziWyp(z->PITNZI_KodKrajOkrWartRynkSklMajat)) return;
+        if (GlobalSettings()->KonwersjaZestawu() || !NiePuste(z->PITNZI_KodKrajOkrWartRynkSklMajat)) return;
         if (const TDMKraj* k = NziKrajUE(z->PITNZI_KodKrajOkrWartRynkSklMajat->GetValue(), true))
             SetValue(k->NazwaKraju);
     }
@@ -200,13 +198,14 @@ void TPITNZI_DaneDotSklMajat::DoCheckErrors() {
     TPITNZI_PytanieTakNie* okr = PITNZI_WartRynkOkrOrgPanstw;
     TPFTekst* metoda = PITNZI_MetodPrzyjOkresl;
     TPITNZI_PytanieTakNie* potw = PITNZI_WartRynkPotwOrgPanstw;
-    if (NziWyp(metoda) && okr->Tak->GetValue())
+    if (NiePuste(metoda) && okr->Tak->GetValue())
         metoda->AddErr(errMid, NziTekst(QStringLiteral("Niepotrzebnie wskazano metodę przyjętą dla określenia "
                                                        "wartości rynkowej składnika majątku - nie podaje się, jeśli "
                                                        "wartość rynkowa została określona przez właściwy organ "
                                                        "państwa.")));
     if (!GetIsCheckAllErrors()) return;
-    const bool r = NziWyp(rodzaj), w = NziWyp(wart), o = NziWybrano(okr), m = NziWyp(metoda), p = NziWybrano(potw);
+    const bool r = NiePuste(rodzaj), w = NiePuste(wart), o = NziWybrano(okr), m = NiePuste(metoda),
+               p = NziWybrano(potw);
     if (!r && (w || o || m || p))
         rodzaj->AddErr(errLow, NziTekst(QStringLiteral("Nie podano rodzaju składnika majątku, przeniesionego na "
                                                        "terytorium Rzeczypospolitej Polskiej.")));

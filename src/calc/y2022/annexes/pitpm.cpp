@@ -9,6 +9,7 @@
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/annexes/pitb_context.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
@@ -25,9 +26,6 @@ TUserMsg PmTekst(const QString& pTekst) {
     TUserMsg m;
     m.Def = pTekst;
     return m;
-}
-bool PmWyp(TFormNode* p) {
-    return p && !p->GetEmpty();
 }
 // The country of a code in the dictionary of countries, compared upper-cased.
 const TDMKraj* PmKrajKodu(const QString& pKod) {
@@ -51,7 +49,7 @@ public:
     void DoCalculate() override {
         TPFTekst::DoCalculate();
         TPITPM_SkladnikMajatku* s = PmSekcja(this);
-        if (PmWyp(s->PITPM_KodKraju))
+        if (NiePuste(s->PITPM_KodKraju))
             if (const TDMKraj* k = PmKrajKodu(s->PITPM_KodKraju->GetValue())) SetValue(k->NazwaKraju);
     }
     TError* ValueNotEqualMessage() override { return nullptr; }
@@ -63,7 +61,7 @@ public:
     void DoCalculate() override {
         TPFTekst::DoCalculate();
         TPITPM_SkladnikMajatku* s = PmSekcja(this);
-        if (PmWyp(s->PITPM_KrajPrzeniesSkladMajatk))
+        if (NiePuste(s->PITPM_KrajPrzeniesSkladMajatk))
             if (const auto k = PITB_ZnajdzKraj(s->PITPM_KrajPrzeniesSkladMajatk->GetValue())) SetValue(k->Kod);
     }
     TError* ValueNotEqualMessage() override { return nullptr; }
@@ -137,52 +135,53 @@ void TPITPM_SkladnikMajatku::DoCheckErrors() {
     const QList<TFormNode*> pola{kraj, kod, rodzaj, wyw, wart, pow, term};
     auto inne = [&](TFormNode* pBez) {
         for (TFormNode* p : pola)
-            if (p != pBez && PmWyp(p)) return true;
+            if (p != pBez && NiePuste(p)) return true;
         return false;
     };
-    const bool piec = PmWyp(kraj) || PmWyp(kod) || PmWyp(rodzaj) || PmWyp(wyw) || PmWyp(wart);
-    if (all && piec && !PmWyp(pow) && !PmWyp(term))
+    const bool piec = NiePuste(kraj) || NiePuste(kod) || NiePuste(rodzaj) || NiePuste(wyw) || NiePuste(wart);
+    if (all && piec && !NiePuste(pow) && !NiePuste(term))
         pow->AddErr(errLow,
                     PmTekst(QStringLiteral("Nie podano daty przeniesienia składnika majątku z powrotem na terytorium "
                                            "Rzeczypospolitej Polskiej lub przewidywanego terminu przeniesienia z "
                                            "powrotem na terytorium Rzeczypospolitej Polskiej składnika majątku, "
                                            "jeżeli do dnia złożenia zeznania składnik ten pozostaje poza "
                                            "terytorium Rzeczypospolitej Polskiej.")));
-    if (all && PmWyp(pow) && PmWyp(term))
+    if (all && NiePuste(pow) && NiePuste(term))
         pow->AddErr(errLow, PmTekst(QStringLiteral("Jednocześnie podano datę przeniesienia i przewidywany termin "
                                                    "przeniesienia składnika majątku z powrotem na terytorium "
                                                    "Rzeczypospolitej Polskiej.")));
-    if (all && PmWyp(pow) && PmWyp(wyw) && PmDzien(wyw) > PmDzien(pow))
+    if (all && NiePuste(pow) && NiePuste(wyw) && PmDzien(wyw) > PmDzien(pow))
         pow->AddErr(errLow, PmTekst(QStringLiteral("Data przeniesienia składnika majątku z powrotem na terytorium "
                                                    "Rzeczypospolitej Polskiej jest wcześniejsza od daty przeniesienia "
                                                    "składnika majątku poza terytorium Rzeczypospolitej Polskiej.")));
-    if (all && !PmWyp(wyw) && inne(wyw))
+    if (all && !NiePuste(wyw) && inne(wyw))
         wyw->AddErr(errLow, PmTekst(QStringLiteral("Nie podano daty przeniesienia składnika majątku poza "
                                                    "terytorium Rzeczypospolitej Polskiej.")));
-    const bool dane = PmWyp(kraj) || PmWyp(rodzaj) || PmWyp(wyw) || PmWyp(wart) || PmWyp(pow) || PmWyp(term);
-    if (dane && PmWyp(kod) && PmWyp(kraj)) {
+    const bool dane = NiePuste(kraj) || NiePuste(rodzaj) || NiePuste(wyw) || NiePuste(wart) ||
+                      NiePuste(pow) || NiePuste(term);
+    if (dane && NiePuste(kod) && NiePuste(kraj)) {
         const TDMKraj* k = PmKrajKodu(kod->GetValue());
         if (!k || k->NazwaKraju.toUpper() != kraj->GetValue().trimmed().toUpper())
             kod->AddErr(errMid, PmTekst(QStringLiteral("Brak spójności danych kod kraju i nazwa kraju - popraw dane.")));
     }
-    if (all && dane && !PmWyp(kod)) kod->AddErr(errLow, PmTekst(QStringLiteral("Nie podano kodu kraju.")));
-    if (PmWyp(kod) && kod->GetValue().trimmed().toUpper() == QLatin1String("PL"))
+    if (all && dane && !NiePuste(kod)) kod->AddErr(errLow, PmTekst(QStringLiteral("Nie podano kodu kraju.")));
+    if (NiePuste(kod) && kod->GetValue().trimmed().toUpper() == QLatin1String("PL"))
         kod->AddErr(errMid, PmTekst(QStringLiteral("Wpisano \"PL\" a pole jest na kod kraju z zagranicy - popraw "
                                                    "wprowadzone dane.")));
-    if (all && !PmWyp(kraj) && inne(kraj))
+    if (all && !NiePuste(kraj) && inne(kraj))
         kraj->AddErr(errLow, PmTekst(QStringLiteral("Nie podano kraju, na terytorium którego przeniesiony został "
                                                     "składnik majątku, o którym mowa w art. 30dc ust. 1 ustawy.")));
-    if (PmWyp(kraj) && kraj->GetValue().trimmed().toUpper() == QStringLiteral("POLSKA"))
+    if (NiePuste(kraj) && kraj->GetValue().trimmed().toUpper() == QStringLiteral("POLSKA"))
         kraj->AddErr(errMid, PmTekst(QStringLiteral("Wpisano \"Polska\" a pole jest na nazwę kraju z zagranicy - "
                                                     "popraw wprowadzone dane.")));
-    if (all && !PmWyp(rodzaj) && inne(rodzaj))
+    if (all && !NiePuste(rodzaj) && inne(rodzaj))
         rodzaj->AddErr(errLow, PmTekst(QStringLiteral("Nie podano rodzaju składnika majątku, tymczasowo "
                                                       "przeniesionego poza terytorium Rzeczypospolitej Polskiej.")));
-    if (all && !PmWyp(wart) && inne(wart))
+    if (all && !NiePuste(wart) && inne(wart))
         wart->AddErr(errLow, PmTekst(QStringLiteral("Nie podano wartości rynkowej składnika majątku tymczasowo "
                                                     "przeniesionego poza terytorium Rzeczypospolitej Polskiej.")));
-    if (!all || !PmWyp(term)) return;
-    if (PmWyp(wyw) && PmDzien(wyw) > PmDzien(term)) {
+    if (!all || !NiePuste(term)) return;
+    if (NiePuste(wyw) && PmDzien(wyw) > PmDzien(term)) {
         term->AddErr(errLow, PmTekst(QStringLiteral("Przewidywany termin przeniesienia z powrotem na terytorium "
                                                     "Rzeczypospolitej Polskiej składnika majątku jest wcześniejszy "
                                                     "od daty przeniesienia składnika majątku poza terytorium "

@@ -7,6 +7,7 @@
 #include "calc/framework/identifier_checks.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitb_context.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/place_boxes.h"
@@ -27,11 +28,8 @@ TUserMsg SeMsg(TUserMsgWeight pWaga, const QString& pTekst) {
 TUserMsg SeTekst(const QString& pTekst) {
     return SeMsg(TUserMsgWeight::Undefined, pTekst);
 }
-bool SeWyp(TFormNode* p) {
-    return p && !p->GetEmpty();
-}
 void SeDodaj(std::optional<Currency>& s, TPFKwotowe* p) {
-    if (SeWyp(p)) s = s.value_or(Currency()) + p->GetValue();
+    if (NiePuste(p)) s = s.value_or(Currency()) + p->GetValue();
 }
 void SeUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
@@ -52,16 +50,16 @@ QList<TPITSE*> SeLista(TPITSE* z) {
 }
 // A box of a section is required when it is empty and another box of the section is filled.
 bool SeWymagane(TPoleFormularza* p, const QList<TPoleFormularza*>& pSekcja) {
-    if (SeWyp(p)) return false;
+    if (NiePuste(p)) return false;
     for (TPoleFormularza* q : pSekcja)
-        if (q != p && SeWyp(q)) return true;
+        if (q != p && NiePuste(q)) return true;
     return false;
 }
 void SeBrak(TPoleFormularza* p, const QList<TPoleFormularza*>& pSekcja, const QString& pTekst) {
     if (p->GetIsCheckAllErrors() && SeWymagane(p, pSekcja)) p->AddErr(errLow, SeTekst(pTekst));
 }
 void SeNIP(TPFTekst* p, const QList<TPoleFormularza*>& pSekcja) {
-    if (!SeWymagane(p, pSekcja) && SeWyp(p) && !CheckNIP(p->GetValue()))
+    if (!SeWymagane(p, pSekcja) && NiePuste(p) && !CheckNIP(p->GetValue()))
         p->AddErr(errMid, SeTekst(QStringLiteral("Wpisano błędny NIP.")));
 }
 
@@ -162,9 +160,9 @@ public:
     bool Dochod = true;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        if (!SeWyp(Przychod) && !SeWyp(Koszty)) return SetEmpty(true);
-        const Currency p = SeWyp(Przychod) ? Przychod->GetValue() : Currency();
-        const Currency k = SeWyp(Koszty) ? Koszty->GetValue() : Currency();
+        if (!NiePuste(Przychod) && !NiePuste(Koszty)) return SetEmpty(true);
+        const Currency p = NiePuste(Przychod) ? Przychod->GetValue() : Currency();
+        const Currency k = NiePuste(Koszty) ? Koszty->GetValue() : Currency();
         const Currency w = Dochod ? p - k : k - p;
         SetValue(w > Currency() ? w : Currency());
     }
@@ -195,7 +193,7 @@ public:
         auto* d = GetContextClass<TPITSE_DaneDotRozliczPomocPublicz>();
         TPITSE* z = SeZal(this);
         TKwota2Nieujemna* a = d->PITSE_ppDochodPodlegZwolnienZPodatk;
-        if (!SeWyp(a)) return SetEmpty(true);
+        if (!NiePuste(a)) return SetEmpty(true);
         Currency limit;
         for (TPITSE* p : SeLista(z))
             if (p->NumerJeden()) {
@@ -316,7 +314,7 @@ void TPITSE_DaneDotZezwDecOWspar::DoCheckErrors() {
     if (GetIsCheckAllErrors()) {
         bool opis = false, kwoty = false;
         for (int i = 0; i < f.size(); ++i)
-            (i < 6 ? opis : kwoty) |= SeWyp(f[i]);
+            (i < 6 ? opis : kwoty) |= NiePuste(f[i]);
         if (opis && !kwoty)
             Kwoty[0]->AddErr(errLow, SeTekst(QStringLiteral(
                                          "Nie podano kwot dotyczących ustalenia dopuszczalnej wartości pomocy publicznej.")));
@@ -356,7 +354,7 @@ void TPITSE_DaneDotRozliczPomocPublicz::DoCheckErrors() {
                                                      PITSE_ppDochodPodlegZwolnienZPodatk,
                                                      PITSE_DochodPodlegZwolnienZPodatk, PITSE_NazwaSpolki,
                                                      PITSE_IdPodNIP})
-            if (SeWyp(p)) {
+            if (NiePuste(p)) {
                 p->AddErr(SeMsg(TUserMsgWeight::Info,
                                 QStringLiteral("Przypis nr 9 na PIT/SE podaje \"Jeżeli podatnik składa więcej niż "
                                                "jeden załącznik PIT/SE, część D wypełnia się tylko w załączniku nr 1 "
@@ -370,9 +368,9 @@ void TPITSE_DaneDotRozliczPomocPublicz::DoCheckErrors() {
     const QList<TPoleFormularza*>& f = FFieldList;
     SeBrak(PITSE_NrZezwDecyzOWspar, f, QStringLiteral("Nie podano numeru zezwolenia / decyzji o wsparciu."));
     SeBrak(PITSE_DataWydZezwDecyzOWspar, f, QStringLiteral("Nie podano daty wydania zezwolenia / decyzji o wsparciu."));
-    if (GetIsCheckAllErrors() && !SeWyp(PITSE_ppDochodPodlegZwolnienZPodatk) &&
-        (SeWyp(PITSE_NrZezwDecyzOWspar) || SeWyp(PITSE_DataWydZezwDecyzOWspar) || SeWyp(PITSE_NazwaSpolki) ||
-         SeWyp(PITSE_IdPodNIP)))
+    if (GetIsCheckAllErrors() && !NiePuste(PITSE_ppDochodPodlegZwolnienZPodatk) &&
+        (NiePuste(PITSE_NrZezwDecyzOWspar) || NiePuste(PITSE_DataWydZezwDecyzOWspar) ||
+         NiePuste(PITSE_NazwaSpolki) || NiePuste(PITSE_IdPodNIP)))
         PITSE_ppDochodPodlegZwolnienZPodatk->AddErr(
             errLow, SeTekst(QStringLiteral("Nie podano dochodu podlegającego zwolnieniu z podatku.")));
     SeBrak(PITSE_NazwaSpolki, f, QStringLiteral("Nie podano nazwy spółki."));
@@ -409,12 +407,13 @@ void TPITSE_DaneCofnZezwUchylDecOWspar::InitializeChilds() {
 void TPITSE_DaneCofnZezwUchylDecOWspar::DoCheckErrors() {
     TFormNode::DoCheckErrors();
     if (!GetIsCheckAllErrors()) return;
-    const bool kwoty = SeWyp(PITSE_PodatNiezaplOdDochOsiagnZDG) || SeWyp(PITSE_MaxDopPomocPublWiecejNizJedno) ||
-                       SeWyp(PITSE_PodatekZaplCofnUchylUiszczWRozlicz);
-    if (!SeWyp(PITSE_NrCofnZezwUchylDecOWspar) && (kwoty || SeWyp(PITSE_DataCofnZezwUchylDecOWspar)))
+    const bool kwoty = NiePuste(PITSE_PodatNiezaplOdDochOsiagnZDG) ||
+                       NiePuste(PITSE_MaxDopPomocPublWiecejNizJedno) ||
+                       NiePuste(PITSE_PodatekZaplCofnUchylUiszczWRozlicz);
+    if (!NiePuste(PITSE_NrCofnZezwUchylDecOWspar) && (kwoty || NiePuste(PITSE_DataCofnZezwUchylDecOWspar)))
         PITSE_NrCofnZezwUchylDecOWspar->AddErr(
             errLow, SeTekst(QStringLiteral("Nie podano numeru cofniętego zezwolenia lub uchylonej decyzji o wsparciu.")));
-    if (!SeWyp(PITSE_DataCofnZezwUchylDecOWspar) && (kwoty || SeWyp(PITSE_NrCofnZezwUchylDecOWspar)))
+    if (!NiePuste(PITSE_DataCofnZezwUchylDecOWspar) && (kwoty || NiePuste(PITSE_NrCofnZezwUchylDecOWspar)))
         PITSE_DataCofnZezwUchylDecOWspar->AddErr(
             errLow, SeTekst(QStringLiteral("Nie podano daty cofniętego zezwolenia lub uchylonej decyzji o wsparciu.")));
 }
@@ -519,7 +518,7 @@ void TPITSE::DoCheckErrors() {
     TZalacznikKogoData::DoCheckErrors();
     if (!NumerJeden())
         for (TKwota2Nieujemna* p : FFieldList)
-            if (SeWyp(p)) {
+            if (NiePuste(p)) {
                 p->AddErr(errMid, SeTekst(QStringLiteral("Jeżeli podatnik składa więcej niż jeden załącznik PIT/SE, "
                                                          "część C wypełnia tylko w załączniku nr 1 - popraw dane.")));
                 break;
@@ -534,7 +533,8 @@ void TPITSE::DoCheckErrors() {
     TPITSE* pierwszy = nullptr;
     int ile = 0;
     for (TPITSE* a : lista)
-        if (SeWyp(a->PITSE_KoszKwalifikOdlicOdPodstUlgBR) || SeWyp(a->PITSE_NrZezwDecyzOWspPoniesKosztKwalifik)) {
+        if (NiePuste(a->PITSE_KoszKwalifikOdlicOdPodstUlgBR) ||
+            NiePuste(a->PITSE_NrZezwDecyzOWspPoniesKosztKwalifik)) {
             if (!pierwszy) pierwszy = a;
             ++ile;
         }
@@ -548,8 +548,8 @@ void TPITSE::DoCheckErrors() {
             {k43, k44, k43, k44});
     }
     if (GetIsCheckAllErrors()) {
-        const bool k43 = SeWyp(PITSE_KoszKwalifikOdlicOdPodstUlgBR);
-        const bool k44 = SeWyp(PITSE_NrZezwDecyzOWspPoniesKosztKwalifik);
+        const bool k43 = NiePuste(PITSE_KoszKwalifikOdlicOdPodstUlgBR);
+        const bool k44 = NiePuste(PITSE_NrZezwDecyzOWspPoniesKosztKwalifik);
         if (k44 && !k43)
             PITSE_KoszKwalifikOdlicOdPodstUlgBR->AddErr(
                 errLow, SeTekst(QStringLiteral("Nie podano kosztu kwalifikowanego odliczonego od podstawy obliczenia "

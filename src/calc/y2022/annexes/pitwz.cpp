@@ -7,6 +7,7 @@
 #include "calc/framework/calc_records.h"
 #include "calc/framework/form_registry.h"
 #include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
@@ -211,7 +212,7 @@ protected:
     }
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        UstawKwoteWZ(this, SumaKwotWZ({NaZezn, NaPITIP}));
+        UstawKwoteWZ(this, SumaWlaczonychNiePustych({NaZezn, NaPITIP}));
         SetIsResultField(true);
     }
 };
@@ -254,7 +255,7 @@ protected:
             TPITWZ_FormNodeInternal* w = pZal->Wiersz(Lista(), j);
             return Skladnik() == 0 ? w->Wartosc : Skladnik() == 1 ? w->WartoscNaZezn : w->WartoscNaPITIP;
         };
-        return SumaKwotWZ({pole(0), pole(1)});
+        return SumaWlaczonychNiePustych({pole(0), pole(1)});
     }
     TErrorWeight WagaUsuniecia() const override { return errLow; }
     QString TekstUsuniecia() const override {

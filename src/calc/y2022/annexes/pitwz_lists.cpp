@@ -19,15 +19,6 @@ void ZnacznikiIdentyfikatoraWiersza(TPFLogiczne* pNIP, TPFLogiczne* pPESEL, TIdP
     TDaneIdentOsFiz::DaneIdentyfikatorPodatkowy_komunikaty(pNIP, pPESEL, pId);
 }
 
-std::optional<Currency> SumaKwotWZ(std::initializer_list<TPFKwotowe*> pPola) {
-    std::optional<Currency> s;
-    for (TPFKwotowe* p : pPola)
-        if (p)
-            if (const std::optional<Currency> v = TPFKwotowe::VariantToCurrency(p->GetAsVariant()))
-                s = s.value_or(Currency()) + *v;
-    return s;
-}
-
 void UstawKwoteWZ(TPFKwotowe* pPole, std::optional<Currency> pWartosc) {
     if (pWartosc)
         pPole->SetValue(*pWartosc);

@@ -20,8 +20,6 @@ bool PolePusteWWypelnionymWierszu(const QList<TPoleFormularza*>& pFieldList, TPo
 // The crossing-out marks follow the identifier, then the identifier findings are attached.
 void ZnacznikiIdentyfikatoraWiersza(TPFLogiczne* pNIP, TPFLogiczne* pPESEL,
                                     Ex2022::UPITClassesNew::TIdPESELLubNIPCustom* pId);
-// Empty-aware sum of amounts: empty only when every box is empty or missing.
-std::optional<Currency> SumaKwotWZ(std::initializer_list<TPFKwotowe*> pPola);
 void UstawKwoteWZ(TPFKwotowe* pPole, std::optional<Currency> pWartosc);
 
 // A list total: on the last annex of the list (by index) the total over every annex of the list, in list

@@ -12,6 +12,7 @@
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/annexes/pitb_context.h"
 #include "calc/y2022/annexes/pitip.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/later_forms.h"
@@ -29,25 +30,16 @@ TUserMsg ZTekst(const QString& pTekst) {
     m.Def = pTekst;
     return m;
 }
-bool ZWyp(TFormNode* p) {
-    return p && !p->GetEmpty();
-}
-Currency ZZero(TPFKwotowe* p) {
-    return ZWyp(p) ? p->GetValue() : Currency();
-}
 void ZUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
     else
         p->SetEmpty(true);
 }
-std::optional<Currency> ZKopia(TPFKwotowe* p) {
-    if (!ZWyp(p)) return std::nullopt;
-    return p->GetValue();
-}
+// The sum of two boxes as SumaNiePustych reads them.
 std::optional<Currency> ZSuma(TPFKwotowe* a, TPFKwotowe* b) {
-    if (!ZWyp(a) && !ZWyp(b)) return std::nullopt;
-    return ZZero(a) + ZZero(b);
+    if (!NiePuste(a) && !NiePuste(b)) return std::nullopt;
+    return WartoscNiePustego(a) + WartoscNiePustego(b);
 }
 Currency ZMax0(Currency v) {
     return v < Currency() ? Currency() : v;
@@ -135,7 +127,7 @@ protected:
         }
         // The income and loss of part B need the last PIT/B; the other boxes any annex of the list.
         TPITB* b = ZPITB(this);
-        if (b) ZUstaw(this, ZKopia(Zrodlo(b)));
+        if (b) ZUstaw(this, KwotaNiePustego(Zrodlo(b)));
     }
     TError* ValueNotEqualMessage() override {
         if (!Aktywny()) return TKwota2Nieujemna::ValueNotEqualMessage();
@@ -270,7 +262,7 @@ class TPitzKopia : public TPitzWyliczane {
 public:
     using TPitzWyliczane::TPitzWyliczane;
     TKwota2Nieujemna* Zrodlo = nullptr;
-    std::optional<Currency> Wylicz(TPITZ*) override { return ZKopia(Zrodlo); }
+    std::optional<Currency> Wylicz(TPITZ*) override { return KwotaNiePustego(Zrodlo); }
 };
 class TPITZ_ppKrajLacznyPrzych : public TPitzKopia {
 public:
@@ -387,7 +379,7 @@ protected:
     }
     void DoCalculate() override {
         TPITIP* ip = PITIP();
-        ZUstaw(this, ip ? ZKopia(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a) : std::nullopt);
+        ZUstaw(this, ip ? KwotaNiePustego(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a) : std::nullopt);
     }
     TError* ValueNotEqualMessage() override {
         if (!PITIP())
@@ -408,19 +400,22 @@ class TPITZ_StrataPoZmniejsz : public TPitzWyliczane {
 public:
     using TPitzWyliczane::TPitzWyliczane;
     std::optional<Currency> Wylicz(TPITZ* z) override {
-        if (!ZWyp(z->PITZ_WszystkiePrzychody) && !ZWyp(z->PITZ_WszystkieKoszty) && !ZWyp(z->PITZ_StratyZwolnione))
+        if (!NiePuste(z->PITZ_WszystkiePrzychody) && !NiePuste(z->PITZ_WszystkieKoszty) &&
+            !NiePuste(z->PITZ_StratyZwolnione))
             return std::nullopt;
-        return ZMax0(ZZero(z->PITZ_StratyZwolnione) - ZZero(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw));
+        return ZMax0(WartoscNiePustego(z->PITZ_StratyZwolnione) -
+                     WartoscNiePustego(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw));
     }
 };
 class TPITZ_DochodPodlegDolicz : public TPitzWyliczane {
 public:
     using TPitzWyliczane::TPitzWyliczane;
     std::optional<Currency> Wylicz(TPITZ* z) override {
-        if (!ZWyp(z->PITZ_WszystkiePrzychody) && !ZWyp(z->PITZ_WszystkieKoszty) &&
-            !ZWyp(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw))
+        if (!NiePuste(z->PITZ_WszystkiePrzychody) && !NiePuste(z->PITZ_WszystkieKoszty) &&
+            !NiePuste(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw))
             return std::nullopt;
-        return ZMax0(ZZero(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw) - ZZero(z->PITZ_StratyZwolnione));
+        return ZMax0(WartoscNiePustego(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw) -
+                     WartoscNiePustego(z->PITZ_StratyZwolnione));
     }
 };
 class TPITZ_DochodPoDolicz : public TPitzWyliczane {
@@ -441,16 +436,20 @@ class TPITZ_StrataDGArt44Ust7f : public TPitzWyliczane {
 public:
     using TPitzWyliczane::TPitzWyliczane;
     std::optional<Currency> Wylicz(TPITZ* z) override {
-        if (!ZWyp(z->PITZ_StrataZPITB) && !ZWyp(z->PITZ_KwotaSplatyKredytuPodatkowego)) return std::nullopt;
-        return ZMax0(ZZero(z->PITZ_StrataZPITB) - ZZero(z->PITZ_KwotaSplatyKredytuPodatkowego));
+        if (!NiePuste(z->PITZ_StrataZPITB) && !NiePuste(z->PITZ_KwotaSplatyKredytuPodatkowego))
+            return std::nullopt;
+        return ZMax0(WartoscNiePustego(z->PITZ_StrataZPITB) -
+                     WartoscNiePustego(z->PITZ_KwotaSplatyKredytuPodatkowego));
     }
 };
 class TPITZ_DochPodlegajacyDolDoDGArt44ust7f : public TPitzWyliczane {
 public:
     using TPitzWyliczane::TPitzWyliczane;
     std::optional<Currency> Wylicz(TPITZ* z) override {
-        if (!ZWyp(z->PITZ_StrataZPITB) && !ZWyp(z->PITZ_KwotaSplatyKredytuPodatkowego)) return std::nullopt;
-        return ZMax0(ZZero(z->PITZ_KwotaSplatyKredytuPodatkowego) - ZZero(z->PITZ_StrataZPITB));
+        if (!NiePuste(z->PITZ_StrataZPITB) && !NiePuste(z->PITZ_KwotaSplatyKredytuPodatkowego))
+            return std::nullopt;
+        return ZMax0(WartoscNiePustego(z->PITZ_KwotaSplatyKredytuPodatkowego) -
+                     WartoscNiePustego(z->PITZ_StrataZPITB));
     }
 };
 class TPITZ_DochDGPoDoliczeniuArt44Ust7f : public TPitzWyliczane {
@@ -469,7 +468,8 @@ public:
 protected:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        if (GetIsCheckAllErrors() && GetEmpty() && ZWyp(ZZal(this)->PITZ_RokObjetyZwolnieniem) && ZFlaga5Lat(this))
+        if (GetIsCheckAllErrors() && GetEmpty() && NiePuste(ZZal(this)->PITZ_RokObjetyZwolnieniem) &&
+            ZFlaga5Lat(this))
             AddErr(errLow, ZTekst(QStringLiteral(
                                "Podano rok, w którym podatnik korzystał ze zwolnienia na podstawie art. 44 ust. "
                                "7a ustawy, a nie podano 20% dochodu wykazanego w zeznaniu PIT-36 składanym za "
@@ -522,8 +522,8 @@ private:
                 rok->SetEmpty(true);
             return;
         }
-        if (l36 ? ZWyp(rok) : !GetCalcLockByUser()) {
-            if (ZWyp(rok))
+        if (l36 ? NiePuste(rok) : !GetCalcLockByUser()) {
+            if (NiePuste(rok))
                 SetValue(rok->GetValue());
             else
                 SetEmpty(true);
@@ -541,8 +541,8 @@ public:
 
 protected:
     void DoCalculate() override {
-        if (ZPrzypadek36(this) && ZFlagaRoku(this) && Przychod && (ZWyp(Przychod) || ZWyp(Koszty)) && !ZWyp(Dochod) &&
-            !ZWyp(this))
+        if (ZPrzypadek36(this) && ZFlagaRoku(this) && Przychod && (NiePuste(Przychod) || NiePuste(Koszty)) &&
+            !NiePuste(Dochod) && !NiePuste(this))
             AddErr(errHigh, ZTekst(QStringLiteral(
                                 "Podano przychód i/lub koszty uzyskania przychodu, a nie podano dochodu/straty.")));
     }
@@ -575,11 +575,11 @@ protected:
         if (!GetIsCheckAllErrors()) return;
         for (const auto& s : sekcje) {
             if (PITBCzyPIT36(r)) {
-                if (!ZWyp(s.P) && ZWyp(s.K))
+                if (!NiePuste(s.P) && NiePuste(s.K))
                     s.P->AddErr(errLow, ZTekst(QStringLiteral(
                                             "Podano koszty uzyskania przychodu, a nie podano kwoty przychodu. "
                                             "Jeśli przychodu nie było, wpisz 0,00.")));
-                if (ZWyp(s.P) && !ZWyp(s.K))
+                if (NiePuste(s.P) && !NiePuste(s.K))
                     s.K->AddErr(errLow, ZTekst(QStringLiteral(
                                             "Podano przychód, a nie podano kwoty kosztów uzyskania przychodu. "
                                             "Jeśli kosztów uzyskania przychodu nie było, wpisz 0,00.")));
@@ -587,9 +587,9 @@ protected:
             if (!s.Suma) continue;
             const QString t =
                 QStringLiteral("Suma kwot z poz. %s i %s nie jest równa kwocie z poz. %s - popraw wprowadzone dane.");
-            if (ZZero(s.Suma) != ZZero(s.Drugi) + ZZero(s.P))
+            if (WartoscNiePustego(s.Suma) != WartoscNiePustego(s.Drugi) + WartoscNiePustego(s.P))
                 s.P->AddErr(errMid, ZTekst(t), {s.P->NumerPola(), s.Drugi->NumerPola(), s.Suma->NumerPola()});
-            if (ZZero(s.SumaK) != ZZero(s.DrugiK) + ZZero(s.K))
+            if (WartoscNiePustego(s.SumaK) != WartoscNiePustego(s.DrugiK) + WartoscNiePustego(s.K))
                 s.K->AddErr(errMid, ZTekst(t), {s.K->NumerPola(), s.DrugiK->NumerPola(), s.SumaK->NumerPola()});
         }
     }
@@ -648,7 +648,7 @@ public:
 
 TFormNode* ZPierwszyWypelniony(std::initializer_list<TFormNode*> pPola) {
     for (TFormNode* p : pPola)
-        if (ZWyp(p)) return p;
+        if (NiePuste(p)) return p;
     return nullptr;
 }
 

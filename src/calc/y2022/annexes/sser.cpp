@@ -7,6 +7,7 @@
 #include "calc/framework/money.h"
 #include "calc/y2022/annexes/ssea.h"
 #include "calc/y2022/annexes/ssea_common.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/identification_number.h"
@@ -46,9 +47,6 @@ using namespace sser_cpp;
 
 namespace sser_cpp {
 
-Currency V(TPFKwotowe* p) {
-    return p->GetEmpty() ? Currency() : p->GetValue();
-}
 bool Puste(std::initializer_list<TPFKwotowe*> pPola) {
     for (TPFKwotowe* p : pPola)
         if (!p->GetEmpty()) return false;
@@ -285,12 +283,14 @@ protected:
         auto* z = GetContextClass<TSSER>();
         auto *p1 = z->SSER_LacznaWartoscPomocyWOkresieOdDo, *p2 = z->SSER_LacznaWartoscPomocyRokPodatkowy,
              *p3 = z->SSER_LacznaWartoscPomocyRokZlozeniaInformacji;
-        const Currency k = V(z->SSER_LacznaWartoscKosztow);
+        const Currency k = WartoscNiePustego(z->SSER_LacznaWartoscKosztow);
         if (Puste({p1, p2, p3}) || k <= Currency()) {
             SetValue(0);
             return;
         }
-        SetValue(R2((V(p1) + V(p2) + V(p3)).ToLongDouble() * 100 / k.ToLongDouble()).ToLongDouble());
+        SetValue(R2((WartoscNiePustego(p1) + WartoscNiePustego(p2) + WartoscNiePustego(p3)).ToLongDouble() *
+                    100 / k.ToLongDouble())
+                     .ToLongDouble());
         if (GetValue() > 100)
             AddErr(errMid,
                    Komunikat(QStringLiteral("Obliczona osiągnięta intensywność pomocy przekracza 100% - "
@@ -409,7 +409,8 @@ protected:
         if (Puste({z->SSER_MaxWartoscPomocy, p1, p2, p3}))
             SetEmpty(true);
         else
-            SetValue(Plus(V(z->SSER_MaxWartoscPomocy) - (V(p1) + V(p2) + V(p3))));
+            SetValue(Plus(WartoscNiePustego(z->SSER_MaxWartoscPomocy) -
+                          (WartoscNiePustego(p1) + WartoscNiePustego(p2) + WartoscNiePustego(p3))));
     }
 };
 class TSSER_ppPoniesioneStratyNieodliczoneWSSER : public TKwota2Nieujemna {
@@ -426,7 +427,9 @@ protected:
         auto* z = GetContextClass<TSSER>();
         TPFKwotowe *y = z->SSER_DochodSSENaPodstZezwolenia, *x = z->SSER_DochodZwolniony;
         if (z->SSER_InformacjaOPrzedsiebiorcy->GetItems(2)->GetValue() && !Puste({y, x}))
-            SetValue(V(x) <= V(y) ? V(y) - V(x) : Currency());
+            SetValue(WartoscNiePustego(x) <= WartoscNiePustego(y)
+                         ? WartoscNiePustego(y) - WartoscNiePustego(x)
+                         : Currency());
         else
             SetEmpty(true);
     }
@@ -606,7 +609,7 @@ protected:
             SetEmpty(true);
         else
             SetValue(R2(z->SSER_MaxIntensywnoscPomocy->GetValue() / 100 *
-                        V(z->SSER_LacznaWartoscKosztow).ToLongDouble()));
+                        WartoscNiePustego(z->SSER_LacznaWartoscKosztow).ToLongDouble()));
     }
 };
 
@@ -643,7 +646,7 @@ protected:
             SetEmpty(true);
             return;
         }
-        const Currency y = V(z->SSER_DochodSSENaPodstZezwolenia);
+        const Currency y = WartoscNiePustego(z->SSER_DochodSSENaPodstZezwolenia);
         if (y < wpisana->GetValue()) {
             SetValue(y);
             if (GetIsCheckAllErrors())
@@ -671,7 +674,7 @@ protected:
         if (Puste({y, st}))
             SetEmpty(true);
         else
-            SetValue(Plus(V(y) - V(st)));
+            SetValue(Plus(WartoscNiePustego(y) - WartoscNiePustego(st)));
     }
 };
 
@@ -689,8 +692,8 @@ protected:
             SetEmpty(true);
             return;
         }
-        const long double b = V(b1).ToLongDouble(), l = LimitSSER(25), r1 = LimitSSER(23), r2 = LimitSSER(24),
-                          zm = LimitSSER(40);
+        const long double b = WartoscNiePustego(b1).ToLongDouble(), l = LimitSSER(25), r1 = LimitSSER(23),
+                          r2 = LimitSSER(24), zm = LimitSSER(40);
         switch (FormaOpodatkowania(z->SSER_pp1PodatekOdDochodu)) {
         case 0:
             if (b <= l)
@@ -719,7 +722,8 @@ protected:
             SetEmpty(true);
             return;
         }
-        const Currency w = V(z->SSER_WartoscPomocyDoWykorzystania), t1 = V(z->SSER_PodatekOdDochodu);
+        const Currency w = WartoscNiePustego(z->SSER_WartoscPomocyDoWykorzystania),
+                       t1 = WartoscNiePustego(z->SSER_PodatekOdDochodu);
         SetValue(t1 <= w ? w - t1 : Currency());
     }
 };
@@ -736,7 +740,8 @@ protected:
             SetEmpty(true);
             return;
         }
-        const Currency w = V(z->SSER_WartoscPomocyDoWykorzystania), t1 = V(z->SSER_PodatekOdDochodu);
+        const Currency w = WartoscNiePustego(z->SSER_WartoscPomocyDoWykorzystania),
+                       t1 = WartoscNiePustego(z->SSER_PodatekOdDochodu);
         SetValue(w <= t1 ? t1 - w : Currency());
     }
 };
@@ -753,7 +758,8 @@ protected:
             SetEmpty(true);
             return;
         }
-        const Currency w = V(z->SSER_WartoscPomocyDoWykorzystania), t1 = V(z->SSER_PodatekOdDochodu);
+        const Currency w = WartoscNiePustego(z->SSER_WartoscPomocyDoWykorzystania),
+                       t1 = WartoscNiePustego(z->SSER_PodatekOdDochodu);
         SetValue(t1 <= w ? t1 : w);
     }
 };
@@ -766,18 +772,20 @@ protected:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         auto* z = GetContextClass<TSSER>();
-        const Currency w = V(z->SSER_WartoscPomocyDoWykorzystania), y = V(z->SSER_DochodSSENaPodstZezwolenia),
-                       t1 = V(z->SSER_PodatekOdDochodu), t2 = V(z->SSER_PodatekOdDochoduZwolnionego),
-                       b1 = V(z->SSER_DochodSSENaPodstZezwoleniaPoOdliczeniuStraty);
+        const Currency w = WartoscNiePustego(z->SSER_WartoscPomocyDoWykorzystania),
+                       y = WartoscNiePustego(z->SSER_DochodSSENaPodstZezwolenia),
+                       t1 = WartoscNiePustego(z->SSER_PodatekOdDochodu),
+                       t2 = WartoscNiePustego(z->SSER_PodatekOdDochoduZwolnionego),
+                       b1 = WartoscNiePustego(z->SSER_DochodSSENaPodstZezwoleniaPoOdliczeniuStraty);
         Currency x;
         if (w == Currency())
             x = Currency();
-        else if (V(z->SSER_DopuszczalnaPomoc) > Currency())
+        else if (WartoscNiePustego(z->SSER_DopuszczalnaPomoc) > Currency())
             x = y;
         else if (t2 > Currency() && t1 > Currency() && b1 > Currency()) {
             const Currency e =
                 Currency::FromDouble(b1.ToLongDouble() * t2.ToLongDouble() / t1.ToLongDouble()) +
-                V(z->SSER_PoniesioneStratyNieodliczoneWSSER);
+                WartoscNiePustego(z->SSER_PoniesioneStratyNieodliczoneWSSER);
             x = e > y ? y : e;
         }
         SetValue(x);
@@ -838,7 +846,7 @@ protected:
         const long double pc = z->SSER_WielkoscZwolnieniaProcentowo->GetEmpty()
                                    ? 0
                                    : z->SSER_WielkoscZwolnieniaProcentowo->GetValue();
-        const Currency ka = V(z->SSER_WielkoscZwolnieniaKwotowo);
+        const Currency ka = WartoscNiePustego(z->SSER_WielkoscZwolnieniaKwotowo);
         if (u->GetEmpty() || u->GetValue() == Currency())
             SetEmpty(true);
         else if (pc > 0)
@@ -862,7 +870,7 @@ protected:
         if (Puste({u, v}))
             SetEmpty(true);
         else
-            SetValue(Plus(V(u) - V(v)));
+            SetValue(Plus(WartoscNiePustego(u) - WartoscNiePustego(v)));
     }
 };
 
@@ -906,7 +914,8 @@ protected:
         if (Puste({q, di, n, si}))
             SetEmpty(true);
         else
-            SetValue(Plus((V(di) + V(q)) - (V(si) + V(n))));
+            SetValue(Plus((WartoscNiePustego(di) + WartoscNiePustego(q)) -
+                          (WartoscNiePustego(si) + WartoscNiePustego(n))));
     }
 };
 
@@ -923,7 +932,8 @@ protected:
         if (Puste({q, di, n, si}))
             SetEmpty(true);
         else
-            SetValue(Plus((V(si) + V(n)) - (V(di) + V(q))));
+            SetValue(Plus((WartoscNiePustego(si) + WartoscNiePustego(n)) -
+                          (WartoscNiePustego(di) + WartoscNiePustego(q))));
     }
 };
 
@@ -941,7 +951,7 @@ protected:
             SetEmpty(true);
             return;
         }
-        const Currency gorna = V(z->SSER_Dochod);
+        const Currency gorna = WartoscNiePustego(z->SSER_Dochod);
         if (gorna < wpisana->GetValue()) {
             SetValue(gorna);
             if (GetIsCheckAllErrors())
@@ -968,9 +978,9 @@ protected:
     void DoCalculate() override {
         TKwotaCNieujemna::DoCalculate();
         auto* z = GetContextClass<TSSER>();
-        const Currency dh = V(z->SSER_Dochod), g = V(z->SSER_UlgaOdDochodu),
-                       kz = V(z->SSER_KwotaZwiekszajacaPodstOpodatkowania),
-                       sp = V(z->SSER_StrataPrzedZmniejszeniamiZwiekszeniami);
+        const Currency dh = WartoscNiePustego(z->SSER_Dochod), g = WartoscNiePustego(z->SSER_UlgaOdDochodu),
+                       kz = WartoscNiePustego(z->SSER_KwotaZwiekszajacaPodstOpodatkowania),
+                       sp = WartoscNiePustego(z->SSER_StrataPrzedZmniejszeniamiZwiekszeniami);
         if (dh > Currency())
             SetValue(Plus(dh - g + kz));
         else if (dh == Currency() && sp <= kz && kz - (g + sp) >= Currency())
@@ -993,7 +1003,8 @@ protected:
         if (Puste({sp, g, dh, kz}))
             SetEmpty(true);
         else
-            SetValue(Plus((V(sp) + V(g)) - (V(dh) + V(kz))));
+            SetValue(Plus((WartoscNiePustego(sp) + WartoscNiePustego(g)) -
+                          (WartoscNiePustego(dh) + WartoscNiePustego(kz))));
     }
 };
 
@@ -1043,7 +1054,7 @@ protected:
             SetEmpty(true);
             return;
         }
-        const Currency gorna = V(z->SSER_Podatek);
+        const Currency gorna = WartoscNiePustego(z->SSER_Podatek);
         if (gorna < wpisana->GetValue()) {
             SetValue(gorna);
             if (GetIsCheckAllErrors())
@@ -1075,7 +1086,7 @@ protected:
         if (Puste({t3, o}))
             SetEmpty(true);
         else
-            SetValue(V(t3) - V(o));
+            SetValue(WartoscNiePustego(t3) - WartoscNiePustego(o));
     }
 };
 
@@ -1091,7 +1102,7 @@ protected:
         if (Puste({np, t4}))
             SetEmpty(true);
         else
-            SetValue(Plus(V(np) - V(t4)));
+            SetValue(Plus(WartoscNiePustego(np) - WartoscNiePustego(t4)));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "calc/framework/form_registry.h"
 #include "calc/y2022/annexes/pitwz_lists.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/identification_new.h"
@@ -175,7 +176,7 @@ public:
 
 protected:
     std::optional<Currency> SumaZalacznika(TPITWZR* pZal) override {
-        return SumaKwotWZ({pZal->Wiersz(L, 0)->Wartosc, pZal->Wiersz(L, 1)->Wartosc});
+        return SumaWlaczonychNiePustych({pZal->Wiersz(L, 0)->Wartosc, pZal->Wiersz(L, 1)->Wartosc});
     }
     TErrorWeight WagaUsuniecia() const override { return errHigh; }
     QString TekstUsuniecia() const override {

@@ -11,11 +11,11 @@
 #include <optional>
 
 // Not empty.
-inline bool NiePuste(TPoleFormularza* p) {
+inline bool NiePuste(TFormNode* p) {
     return p && !p->GetEmpty();
 }
 // Enabled and not empty.
-inline bool WlaczoneNiePuste(TPoleFormularza* p) {
+inline bool WlaczoneNiePuste(TFormNode* p) {
     return p && p->GetEnabled() && !p->GetEmpty();
 }
 

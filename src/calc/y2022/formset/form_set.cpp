@@ -535,14 +535,24 @@ void TZestawFormularzy::SetKomunikatyNaZakladcePodsumowaniaAktywne(bool v) {
     InvalidateBranch();
 }
 
-void TZestawFormularzy::ZaznaczDodanieFormularza() {
+void TZestawFormularzy::ZaznaczDodanieFormularza(TFormNode* pForm) {
     FDodananoFormularz = true;
-    // The totals that walk the list of forms read no box of a form added later: nothing would tell them
-    // of it. While a document is read everything is calculated afresh anyway.
-    if (!GlobalSettings()->LoadingData())
+    TGlobalSettings* gs = GlobalSettings();
+    // While a document is read everything is calculated afresh anyway.
+    if (gs->LoadingData()) {
+        if (FAdresSynchro) FAdresSynchro->InvalidateBranch();
+        return;
+    }
+    // The totals that walk the list of forms read no box of a form added later: the engine does not tell
+    // them of it. A form of the set invalidates what walked the list; anything else invalidates the set.
+    if (!pForm || pForm->Parent() != this) {
         InvalidateBranch();
-    else if (FAdresSynchro)
-        FAdresSynchro->InvalidateBranch();
+        return;
+    }
+    NotifyProviderInvalidation(nullptr, true);
+    gs->InvalidateStructureReaders();
+    if (FAdresSynchro) FAdresSynchro->InvalidateBranch();
+    pForm->InvalidateBranch();
 }
 
 // ---------------------------------------------------------------- calculation

@@ -8,6 +8,7 @@
 // refused. The forms are the items of the set's list (TFormulDataList) and children of the set.
 
 #include "calc/framework/form_bases.h"
+#include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 
 #include <QHash>
@@ -49,7 +50,11 @@ public:
     // --- forms ---
     TFormularzKogoData* AddForm(const QString& pKlasa, TKogoDane pKogo, const pugi::xml_node& pNode = pugi::xml_node());
     // The items of the list without the read hook; every item is a TFormularzKogoData.
-    int FormCount() const { return GetCountWithoutCalcInvok(); }
+    // A rule that walks the forms depends on the list: a form added later invalidates it.
+    int FormCount() const {
+        GlobalSettings()->StructureRead();
+        return GetCountWithoutCalcInvok();
+    }
     TFormularzKogoData* FormAt(int i) const {
         return (i >= 0 && i < FormCount()) ? static_cast<TFormularzKogoData*>(GetItem(i)) : nullptr;
     }
@@ -99,7 +104,8 @@ public:
     bool DodananoFormularz() const { return FDodananoFormularz; }
     void SetDodananoFormularz(bool v) { FDodananoFormularz = v; }
     // Called by every person-bound form and annex once it is built.
-    void ZaznaczDodanieFormularza();
+    // pForm: the form or annex just made (none: something else asks the address synchroniser to run).
+    void ZaznaczDodanieFormularza(TFormNode* pForm = nullptr);
 
     bool Mirror_UlgaAbolicyjna = false;
     bool Mirror_Kalkulator_HPN = false;

@@ -46,8 +46,7 @@ bool JestZeznaniemSkala(TFormNode* pNode) {
 }
 
 void PoKonstrukcji(TFormNode* pNode) {
-    if (auto* zf = pNode->GetContextClass<TZestawFormularzy>())
-        zf->ZaznaczDodanieFormularza();
+    if (auto* zf = pNode->GetContextClass<TZestawFormularzy>()) zf->ZaznaczDodanieFormularza(pNode);
 }
 
 } // namespace kogo_data_bases_cpp

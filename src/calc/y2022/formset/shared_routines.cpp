@@ -8,8 +8,9 @@
 #include "calc/framework/identifier_checks.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
-#include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/later_forms.h"
 
 #include <QMutex>
@@ -27,9 +28,10 @@ TUserMsg Msg(TUserMsgWeight pWeight, bool pCheckAll, const QString& pText) {
 }
 TUserMsg Plain(const QString& pText) { return Msg(TUserMsgWeight::Undefined, false, pText); }
 
-Currency Val(TPFKwotowe* p) { return (!p || p->GetEmpty()) ? Currency() : p->GetValue(); }
-bool Filled(TPoleFormularza* p) { return p && p->Wypelniono(); }
-bool Empty(TPoleFormularza* p) { return !p || p->GetEmpty(); }
+// Filled as Wypelniono answers: not empty, and a yes/no box ticked.
+bool Filled(TPoleFormularza* p) {
+    return p && p->Wypelniono();
+}
 bool Selected(TEnumItem* p) { return p && p->GetValue(); }
 bool IsInt64(const QString& pText) {
     bool ok = false;
@@ -88,11 +90,9 @@ bool ZerowaKwotaPoDodatnich(const QList<TPFKwotowe*>& pPola) {
         return false;
     bool positiveBefore = false;
     for (int i = 0; i <= z; ++i)
-        if (Val(pPola[i]) > Currency())
-            positiveBefore = true;
+        if (WartoscNiePustego(pPola[i]) > Currency()) positiveBefore = true;
     for (int i = z + 1; i < pPola.size(); ++i)
-        if (Val(pPola[i]) > Currency())
-            return false;
+        if (WartoscNiePustego(pPola[i]) > Currency()) return false;
     return positiveBefore;
 }
 
@@ -101,31 +101,32 @@ void ObliczKwotePoOdliczeniach(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKw
                                TPFKwotowe* pKosztyAutorskie, TPFKwotowe* pWynik) {
     if (!pWynik)
         return;
-    if (Empty(pPrzychod) && Empty(pKoszty) && Empty(pBilety) && Empty(pKosztyAutorskie) && Empty(pPrzychod50) &&
-        Empty(pKoszty50)) {
+    if (!NiePuste(pPrzychod) && !NiePuste(pKoszty) && !NiePuste(pBilety) && !NiePuste(pKosztyAutorskie) &&
+        !NiePuste(pPrzychod50) && !NiePuste(pKoszty50)) {
         pWynik->SetEmpty(true);
         return;
     }
-    const Currency m = std::max(Val(pKosztyPoLimicie), Val(pBilety));
-    const Currency t = Val(pPrzychod) + Val(pPrzychod50) - (Val(pKosztyAutorskie) + m + Val(pKoszty50));
+    const Currency m = std::max(WartoscNiePustego(pKosztyPoLimicie), WartoscNiePustego(pBilety));
+    const Currency t = WartoscNiePustego(pPrzychod) + WartoscNiePustego(pPrzychod50) -
+                       (WartoscNiePustego(pKosztyAutorskie) + m + WartoscNiePustego(pKoszty50));
     pWynik->SetValue(t < Currency() ? Currency() : t);
 }
 
 void ObliczDochod(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwotowe* pDochod) {
-    if ((Filled(pPrzychod) || Filled(pKoszty)) && Val(pKoszty) <= Val(pPrzychod))
-        pDochod->SetValue(Val(pPrzychod) - Val(pKoszty));
+    if ((Filled(pPrzychod) || Filled(pKoszty)) && WartoscNiePustego(pKoszty) <= WartoscNiePustego(pPrzychod))
+        pDochod->SetValue(WartoscNiePustego(pPrzychod) - WartoscNiePustego(pKoszty));
     else
         pDochod->SetEmpty(true);
 }
 
 void ObliczStrate(TPFKwotowe* pKoszty, TPFKwotowe* pPrzychod, TPFKwotowe* pStrata) {
     // Nothing typed on either side is no loss at all.
-    if (Empty(pKoszty) && Empty(pPrzychod)) {
+    if (!NiePuste(pKoszty) && !NiePuste(pPrzychod)) {
         pStrata->SetEmpty(true);
         return;
     }
-    if (Val(pPrzychod) <= Val(pKoszty))
-        pStrata->SetValue(Val(pKoszty) - Val(pPrzychod));
+    if (WartoscNiePustego(pPrzychod) <= WartoscNiePustego(pKoszty))
+        pStrata->SetValue(WartoscNiePustego(pKoszty) - WartoscNiePustego(pPrzychod));
     else
         pStrata->SetEmpty(true);
 }
@@ -167,23 +168,23 @@ void ErrZaliczkaEmpty(bool pSprawdz, bool pPIT37, TPFKwotowe* pZaliczka, TPFKwot
 }
 
 void ErrIfEnumEmptyA(bool pSprawdz, TPFKwotowe* pKoszty, TPFEnum* pEnum) {
-    if (pSprawdz && !Empty(pKoszty) && pEnum && pEnum->GetEmpty())
+    if (pSprawdz && NiePuste(pKoszty) && pEnum && pEnum->GetEmpty())
         pEnum->AddErr(errMid, Plain(QStringLiteral("Nie określono, czy koszty uzyskania przychodów dotyczyły "
                                                    "jednego lub wielu stosunków pracy.")));
 }
 
 void ErrIfEnumEmptyB(bool pSprawdz, TPFKwotowe* pKoszty, TPFEnum* pEnum) {
-    if (pSprawdz && !Empty(pKoszty) && pEnum && pEnum->GetEmpty())
+    if (pSprawdz && NiePuste(pKoszty) && pEnum && pEnum->GetEmpty())
         pEnum->AddErr(errMid, Plain(QStringLiteral("Nie określono, czy był dojazd z innej miejscowości.")));
 }
 
 void ErrIfEnumEmptyC(bool pSprawdz, TPFKwotowe* pKoszty, TPFEnum* pEnum, TEnumItem* pZDojazdem) {
-    if (pSprawdz && !Empty(pKoszty) && pEnum && pEnum->GetEmpty() && Selected(pZDojazdem))
+    if (pSprawdz && NiePuste(pKoszty) && pEnum && pEnum->GetEmpty() && Selected(pZDojazdem))
         pEnum->AddErr(errMid, Plain(QStringLiteral("Nie określono, czy był wypłacany dodatek za rozłąkę.")));
 }
 
 void ErrBothKwotyFilled(TPFKwotowe* pKwota1, TPFKwotowe* pKwota2, TPoleFormularza* pPoleNumeru) {
-    if (!Empty(pKwota1) && !Empty(pKwota2))
+    if (NiePuste(pKwota1) && NiePuste(pKwota2))
         pKwota2->AddErr(errLow,
                         Plain(QStringLiteral(
                             "Należy wypełnić tylko jedną kwotę kosztów uzyskania przychodów z tytułu praw "
@@ -200,8 +201,8 @@ int RodzajLimituKosztowPracy(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* pZDoj
     const bool bezDojazdu = Selected(pBezDojazdu);
     const bool jeden = Selected(pJeden);
     const bool wiele = Selected(pWiele);
-    const bool iloscPusta = Empty(pIlosc);
-    const bool dojazdPusty = Empty(pDojazd);
+    const bool iloscPusta = !NiePuste(pIlosc);
+    const bool dojazdPusty = !NiePuste(pDojazd);
     if (zDojazdem && wiele)
         return 8;
     if (zDojazdem && (jeden || iloscPusta))
@@ -216,11 +217,11 @@ int RodzajLimituKosztowPracy(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* pZDoj
 void ErrKosztyPracyLimit(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* pZDojazdem, TGlobalSettings* pSettings,
                          TPoleFormularza* pInformuj, TPFKwotowe* pKosztyPoLimicie, TPFKwotowe* pBilety,
                          TPFKwotowe* pKoszty, TEnumItem* pJeden, TEnumItem* pWiele, TEnumItem* pBezDojazdu) {
-    if (!pInformuj || !pSettings || !Filled(pKoszty) || Val(pBilety) > Val(pKosztyPoLimicie))
+    if (!pInformuj || !pSettings || !Filled(pKoszty) ||
+        WartoscNiePustego(pBilety) > WartoscNiePustego(pKosztyPoLimicie))
         return;
     const int kind = RodzajLimituKosztowPracy(pIlosc, pDojazd, pZDojazdem, pJeden, pWiele, pBezDojazdu);
-    if (kind == 0 || !(pSettings->LimitPodatkowy(kind, 2022) < Val(pKoszty)))
-        return;
+    if (kind == 0 || !(pSettings->LimitPodatkowy(kind, 2022) < WartoscNiePustego(pKoszty))) return;
     static const char16_t* const phrases[] = {u"z wielu stosunków pracy z dojazdem",
                                               u"z jednego stosunku pracy z dojazdem", u"z wielu stosunków pracy",
                                               u"z jednego stosunku pracy"};
@@ -234,12 +235,12 @@ bool KosztyPracyPrzekraczajaLimit(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* 
                                   TGlobalSettings* pSettings, TPFKwotowe* pKosztyPoLimicie, TPFKwotowe* pBilety,
                                   TPFKwotowe* pKoszty, TEnumItem* pJeden, TEnumItem* pWiele,
                                   TEnumItem* pBezDojazdu) {
-    if (!pSettings || Empty(pKoszty) || Val(pBilety) > Val(pKosztyPoLimicie))
+    if (!pSettings || !NiePuste(pKoszty) || WartoscNiePustego(pBilety) > WartoscNiePustego(pKosztyPoLimicie))
         return false;
     const int kind = RodzajLimituKosztowPracy(pIlosc, pDojazd, pZDojazdem, pJeden, pWiele, pBezDojazdu);
     if (kind != 9 && kind != 11)
         return false;
-    return Val(pKoszty) > pSettings->LimitPodatkowy(kind, 2022);
+    return WartoscNiePustego(pKoszty) > pSettings->LimitPodatkowy(kind, 2022);
 }
 
 void ObliczKosztyPracyZLimitem(TPFEnum* pDojazd, TPFEnum* pIlosc, TEnumItem* pZDojazdem, TGlobalSettings* pSettings,
@@ -248,7 +249,7 @@ void ObliczKosztyPracyZLimitem(TPFEnum* pDojazd, TPFEnum* pIlosc, TEnumItem* pZD
     if (!pWynik)
         return;
     const int kind = RodzajLimituKosztowPracy(pIlosc, pDojazd, pZDojazdem, pJeden, pWiele, pBezDojazdu);
-    if (Empty(pKoszty) || kind == 0 || !pSettings) {
+    if (!NiePuste(pKoszty) || kind == 0 || !pSettings) {
         pWynik->SetEmpty(true);
         return;
     }
@@ -459,8 +460,8 @@ void ObliczLekiDoOdliczenia(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia, TPFLog
             for (IPITOLeki* pito : annexes) {
                 TPFKwotowe* leki = pito->Leki(pKogo, pMiesiac);
                 TPFKwotowe* doOdl = pito->LekiDoOdliczenia(pKogo, pMiesiac);
-                e += Val(leki);
-                d += Val(doOdl);
+                e += WartoscNiePustego(leki);
+                d += WartoscNiePustego(doOdl);
                 if (Filled(doOdl))
                     ++n;
             }
@@ -754,7 +755,7 @@ bool IsPanstwoSzkodliwa(const QString& pNazwa, int pRok) {
 void CopyKwota(TPFKwotowe* pZrodlo, TPFKwotowe* pCel) {
     if (!pCel)
         return;
-    if (Empty(pZrodlo))
+    if (!NiePuste(pZrodlo))
         pCel->SetEmpty(true);
     else
         pCel->SetValue(pZrodlo->GetValue());
@@ -763,10 +764,10 @@ void CopyKwota(TPFKwotowe* pZrodlo, TPFKwotowe* pCel) {
 void DochodZPrzychoduIKosztow(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwotowe* pDochod) {
     if (!pDochod)
         return;
-    if (Empty(pPrzychod) && Empty(pKoszty))
+    if (!NiePuste(pPrzychod) && !NiePuste(pKoszty))
         pDochod->SetEmpty(true);
-    else if (Val(pKoszty) <= Val(pPrzychod))
-        pDochod->SetValue(Val(pPrzychod) - Val(pKoszty));
+    else if (WartoscNiePustego(pKoszty) <= WartoscNiePustego(pPrzychod))
+        pDochod->SetValue(WartoscNiePustego(pPrzychod) - WartoscNiePustego(pKoszty));
     else
         pDochod->SetValue(Currency());
 }

@@ -98,10 +98,11 @@ void Limit50Proc(std::initializer_list<TPFKwotowe*> pPrzychody, std::initializer
 namespace pit11_common_cpp {
 // Set while a choice is being passed on, so the partners it writes do not pass it back.
 thread_local bool gPrzekazywanie = false;
+// Choices taking a partner's value now.
+thread_local int gPrzejmowanie = 0;
 
 // A partner that already holds everything passing the choice would give it: its value, the typed text, the
-// format mark and who set it, in step and not held. Every PIT-11 a form is added to takes the choice of the
-// others, so passing it again to each of them made adding forms quadratic.
+// format mark and who set it, in step and not held.
 bool Trzymany(TPoleFormularza* p) {
     if (p->GetCalcLock())
         return true;
@@ -121,16 +122,26 @@ struct TStanWyboru {
 };
 // The cheap marks first: the value of a choice is read through its options.
 bool MaJuzWybor(TFormNode* pPartner, const TStanWyboru& pStan) {
-    auto* p = dynamic_cast<TPFEnum*>(pPartner);
-    return p && p->GetSynchronized() && p->GetLastUpdateBy() == pStan.Kto && p->AddErrorBadFormat() == pStan.ZlyFormat &&
-           !Trzymany(p) && p->GetImputValue() == pStan.Tekst && p->GetAsVariant() == pStan.Wartosc;
+    if (!pPartner->HasNodeKind(nkEnum)) return false;
+    auto* p = static_cast<TPFEnum*>(pPartner);
+    return p->GetSynchronized() && p->GetLastUpdateBy() == pStan.Kto &&
+           p->AddErrorBadFormat() == pStan.ZlyFormat && !Trzymany(p) && p->GetImputValue() == pStan.Tekst &&
+           p->GetAsVariant() == pStan.Wartosc;
 }
 } // namespace pit11_common_cpp
 
+TPrzejmowanieWyboru::TPrzejmowanieWyboru() {
+    ++pit11_common_cpp::gPrzejmowanie;
+}
+TPrzejmowanieWyboru::~TPrzejmowanieWyboru() {
+    --pit11_common_cpp::gPrzejmowanie;
+}
+
 void PrzekazWyborUzytkownika(TPFEnum* pWybor) {
     TGlobalSettings* s = pWybor->GlobalSettings();
-    if (pit11_common_cpp::gPrzekazywanie || pWybor->InCalculation() || pWybor->InCheckPass() ||
-        s->Loading() || s->LoadingData() || !pWybor->Synchronization() || pWybor->SynchroTypes().isEmpty())
+    if (pit11_common_cpp::gPrzekazywanie || pit11_common_cpp::gPrzejmowanie > 0 || pWybor->InCalculation() ||
+        pWybor->InCheckPass() || s->Loading() || s->LoadingData() || !pWybor->Synchronization() ||
+        pWybor->SynchroTypes().isEmpty())
         return;
     pit11_common_cpp::gPrzekazywanie = true;
     struct Koniec {

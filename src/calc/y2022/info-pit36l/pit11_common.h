@@ -69,11 +69,25 @@ QString KontekstOsobyPIT11(TFormNode* pPole);
 // choice: the option it ticks rewrites the choice and uses up the pending user-edit mark first.
 void PrzekazWyborUzytkownika(TPFEnum* pWybor);
 
+// Held while a choice takes the value of a partner (joining the synchronisation or unlocked): that is no
+// choice of the user, and passing it on to every other partner made adding a form cost the number of forms.
+class TPrzejmowanieWyboru {
+public:
+    TPrzejmowanieWyboru();
+    ~TPrzejmowanieWyboru();
+    TPrzejmowanieWyboru(const TPrzejmowanieWyboru&) = delete;
+    TPrzejmowanieWyboru& operator=(const TPrzejmowanieWyboru&) = delete;
+};
+
 // A choice kept equal over the PIT-11 forms of one person.
 template <class B> class TWyborOsobyPIT11 : public B {
 public:
     using B::B;
     QString GetContextData() override { return KontekstOsobyPIT11(this); }
+    void PerformSynchro(TFormNode* pObject) override {
+        TPrzejmowanieWyboru przejmowanie;
+        B::PerformSynchro(pObject);
+    }
     void SetValue(uint8_t v) override {
         B::SetValue(v);
         PrzekazWyborUzytkownika(this);

@@ -239,6 +239,37 @@ TEST_F(InfoRows, Art13RevenueRowsByTheNumberOfPitRForms) {
     }
 }
 
+// Forms added after the return was calculated reach it as if they had been there from the start: what
+// walks the list of forms (sums over the PIT-11 forms, the number of PIT-R forms, the spouse's column) is
+// calculated again.
+TEST_F(InfoRows, FormsAddedAfterACalculationFeedTheReturn) {
+    auto art13 = [](TPITSkala* r) {
+        return Wiersze(r->DochodyDzialOsob->DochodyOsoby(kdPod)
+                           ->PIT36PIT37_PrzychDzialOsob->PIT36PIT37_ppKrajPrzychDzialOsob);
+    };
+    TPITSkala* r = Zeznanie(false, rroMalzonkowRazem);
+    TPIT11* a = PIT11(r);
+    a->SPKraj->PrzychodSP->SetValue(Zl(30000));
+    a->DzialOs->RodzajDzialWykOs->Art13Pkt5->SetValue(true);
+    a->DzialOs->PrzychodDzialOsKraj->SetValue(Zl(1000));
+    Przelicz(r);
+    ASSERT_EQ(PrzychSPKraj(r)->GetValue(), Zl(30000));
+    ASSERT_EQ(art13(r), "Dane z PIT-11=1000");
+    ASSERT_TRUE(PrzychSPKraj(r, kdMal)->GetEmpty());
+
+    PIT11(r)->SPKraj->PrzychodSP->SetValue(Zl(20000));
+    PIT11(r, kdMal)->SPKraj->PrzychodSP->SetValue(Zl(25000));
+    auto* p = dynamic_cast<TPITR*>(Zestaw(r)->AddForm(QStringLiteral("TPITR"), kdPod));
+    ASSERT_NE(p, nullptr);
+    p->Zakres->Uproszczony->SetValue(true);
+    p->Miesiac[0]->KwWyplaconaKraj->SetValue(Zl(450));
+    p->RazemKwPoOdliczKwWolnychKraj->SetValue(Zl(450));
+    Przelicz(r);
+    EXPECT_EQ(PrzychSPKraj(r)->GetValue(), Zl(50000));
+    EXPECT_EQ(PrzychSPKraj(r, kdMal)->GetValue(), Zl(25000));
+    EXPECT_EQ(art13(r), "Dane z PIT-11=1000;Dane z PIT-11 lub/i PIT/R=450");
+}
+
 TEST_F(InfoRows, MandateCostsLumpSumOrActual) {
     TPITSkala* r = Zeznanie();
     TPIT11* a = PIT11(r);
