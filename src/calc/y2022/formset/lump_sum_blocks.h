@@ -18,6 +18,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/owner_account.h"
 #include "calc/y2022/formset/shared_routines.h"
@@ -48,9 +49,6 @@ inline void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
 
 // ---------------------------------------------------------------- refund bank account
 
-inline bool Wypelniony(TPoleFormularza* p) {
-    return p && !p->GetEmpty();
-}
 inline bool Polska(const QString& pKraj) {
     return pKraj.toUpper() == QStringLiteral("POLSKA");
 }
@@ -63,7 +61,7 @@ template <class P> bool DaneBanku(TFormNode* n, TPoleFormularza* pBezPola) {
     for (TPoleFormularza* p : {static_cast<TPoleFormularza*>(P::Posiadacz(n)), static_cast<TPoleFormularza*>(P::Kraj(n)),
                                static_cast<TPoleFormularza*>(P::IBAN(n)), static_cast<TPoleFormularza*>(P::SWIFT(n)),
                                static_cast<TPoleFormularza*>(P::Waluta(n))})
-        if (p != pBezPola && Wypelniony(p)) return true;
+        if (p != pBezPola && NiePuste(p)) return true;
     return false;
 }
 
@@ -85,7 +83,7 @@ public:
     }
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        if (P::S(this) || !GetIsCheckAllErrors() || Wypelniony(this)) return;
+        if (P::S(this) || !GetIsCheckAllErrors() || NiePuste(this)) return;
         if ((P::PIT28 || P::Nadplata(this) > Currency()) && DaneBanku<P>(this, this))
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano posiadacza rachunku.")));
     }
@@ -97,10 +95,10 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         if (P::S(this) || !GetIsCheckAllErrors()) return;
-        if (Wypelniony(this) && Polska(GetValue()))
+        if (NiePuste(this) && Polska(GetValue()))
             AddErr(errLow, Komunikat(QStringLiteral("Kraj siedziby banku (oddziału) uzupełnić wyłącznie, gdy "
                                                     "wskazano rachunek zagraniczny.")));
-        if (Wypelniony(P::SWIFT(this)) && !Wypelniony(this))
+        if (NiePuste(P::SWIFT(this)) && !NiePuste(this))
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano kraju siedziby banku (oddziału) pomimo podania "
                                                     "kodu SWIFT (dla rachunku zagranicznego).")));
     }
@@ -119,16 +117,16 @@ public:
             "kraju."));
         if (GetIsCheckAllErrors()) {
             if (P::Nadplata(this) <= Currency()) {
-                if (Wypelniony(this) && !DwieLitery(nr)) AddErr(errLow, dwieLitery);
+                if (NiePuste(this) && !DwieLitery(nr)) AddErr(errLow, dwieLitery);
             } else if (DaneBanku<P>(this, this)) {
-                if (!Wypelniony(this))
+                if (!NiePuste(this))
                     AddErr(errLow, Komunikat(QStringLiteral("Nie podano numeru IBAN.")));
                 else if (!DwieLitery(nr))
                     AddErr(errLow, dwieLitery);
             }
         }
         TPFTekst* kraj = P::Kraj(this);
-        if (Wypelniony(this) && (!Wypelniony(kraj) || Polska(kraj->GetValue())) && CheckIBANCode(nr) != 0)
+        if (NiePuste(this) && (!NiePuste(kraj) || Polska(kraj->GetValue())) && CheckIBANCode(nr) != 0)
             AddErr(errMid, Komunikat(QStringLiteral("Pełny numer rachunku wydaje się niepoprawny.")));
     }
 };
@@ -140,8 +138,8 @@ public:
         TPFTekst::DoCheckErrors();
         if (P::S(this) || !GetIsCheckAllErrors()) return;
         TPFTekst* kraj = P::Kraj(this);
-        if (!Wypelniony(kraj) || Polska(kraj->GetValue())) return;
-        if (!Wypelniony(this))
+        if (!NiePuste(kraj) || Polska(kraj->GetValue())) return;
+        if (!NiePuste(this))
             AddErr(errLow, Komunikat(QStringLiteral("W przypadku rachunku zagranicznego należy podać kod SWIFT.")));
         else if (P::PIT28 && (GetValue().size() < 8 || GetValue().size() > 11))
             AddErr(errLow, Komunikat(QStringLiteral("Kod SWIFT powinien mieć od 8 do 11 znaków (wymaganie "
@@ -159,9 +157,9 @@ public:
             return;
         }
         if (P::Nadplata(this) <= Currency() || !DaneBanku<P>(this, this)) return;
-        if (Wypelniony(this) && !IsKodWaluty(GetValue()))
+        if (NiePuste(this) && !IsKodWaluty(GetValue()))
             AddErr(errMid, Komunikat(QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
-        else if (!Wypelniony(this) && GetIsCheckAllErrors())
+        else if (!NiePuste(this) && GetIsCheckAllErrors())
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano waluty, w której prowadzony jest rachunek.")));
     }
 };
@@ -188,7 +186,7 @@ public:
                                     "Ulga dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy, "
                                     "dotyczy przychodów otrzymanych po ukończeniu 60. roku życia w przypadku "
                                     "kobiety i 65. roku życia w przypadku mężczyzny - popraw dane.")));
-        } else if (all && Wypelniony(P::Kwota(this, FPkt))) {
+        } else if (all && NiePuste(P::Kwota(this, FPkt))) {
             AddErr(errLow, Komunikat(QStringLiteral("Nie zaznaczono kwadratu w poz. %s pomimo podania kwoty ") +
                                      NazwaUlgi() + QStringLiteral(", o której mowa w art. 21 ust. 1 pkt ") +
                                      QString::number(FPkt) + koniec),
@@ -204,7 +202,7 @@ public:
 
 // The amount box's own check (the PIT-36L box adds its calculation from the annexes).
 template <class P> void SprawdzKwoteArt21(TPoleFormularza* pKwota, int pPkt, const QString& pNazwaUlgi) {
-    if (P::S(pKwota) || !pKwota->GetIsCheckAllErrors() || Wypelniony(pKwota)) return;
+    if (P::S(pKwota) || !pKwota->GetIsCheckAllErrors() || NiePuste(pKwota)) return;
     TPFLogiczne* y = P::Ulga(pKwota, pPkt);
     if (!y || !y->GetValue()) return;
     const QString pkt = QString::number(pPkt);
@@ -254,7 +252,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         TPFKwotowe* e = P::Wydatki(this);
-        if (Wypelniony(e) && Wybrano(P::RodzajWydatkow(this), 1))
+        if (NiePuste(e) && Wybrano(P::RodzajWydatkow(this), 1))
             SetValue(e->GetValue() * 2);
         else
             SetEmpty(true);
@@ -269,7 +267,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         TPFKwotowe* e = P::Wydatki(this);
-        if (!Wypelniony(e)) {
+        if (!NiePuste(e)) {
             SetEmpty(true);
             return;
         }
@@ -324,7 +322,7 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPFKwotowe* e = P::Wydatki(this);
-        if (!GetIsCheckAllErrors() || Wypelniony(e)) return;
+        if (!GetIsCheckAllErrors() || NiePuste(e)) return;
         if (WybranoCos(P::RodzajWydatkow(this)) || WybranoCos(P::RodzajPodatnika(this)))
             e->AddErr(errLow,
                       Komunikat(P::PIT28 ? QStringLiteral("Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie "
@@ -336,11 +334,11 @@ public:
 };
 
 template <class P> void SprawdzRodzajWydatkow(TPFEnum* k) {
-    if (k->GetIsCheckAllErrors() && Wypelniony(P::Wydatki(k)) && !WybranoCos(k))
+    if (k->GetIsCheckAllErrors() && NiePuste(P::Wydatki(k)) && !WybranoCos(k))
         k->AddErr(errLow, Komunikat(QStringLiteral("Nie określono rodzaju wydatków.")));
 }
 template <class P> void SprawdzRodzajPodatnika(TPFEnum* pod) {
-    if (!pod->GetIsCheckAllErrors() || !Wypelniony(P::Wydatki(pod))) return;
+    if (!pod->GetIsCheckAllErrors() || !NiePuste(P::Wydatki(pod))) return;
     const bool ust1 = Wybrano(P::RodzajWydatkow(pod), 0);
     if (ust1 && !WybranoCos(pod))
         pod->AddErr(errLow, Komunikat(QStringLiteral("Nie określono rodzaju podatnika.")));

@@ -1,5 +1,6 @@
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito.h"
@@ -32,8 +33,6 @@ const char* const kBrakMiesiecyLub4 =
     "Nie określono miesięcy, za które przysługuje odliczenie ulgi na dzieci lub/i nie zaznaczono kwadratu(-ów) dot. "
     "ulgi dla rodzin 4+ (zaznacz odpowiedni(-e) kwadrat(-y)).";
 
-bool Wypelniony(TPoleFormularza* p) { return !p->GetEmpty(); }
-
 } // namespace pito_child_checks_cpp
 
 using namespace pito_child_checks_cpp;
@@ -46,8 +45,8 @@ void TPITO_DaneIdentyfikacyjneDziecka::DoCheckErrors() {
     const TRodzajGlownego rodzaj = RodzajGlownego(o->MainForm());
     TPITO_OdliczeniePITOsobaFizyczna* k1 = PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1);
     TPITO_OdliczeniePITOsobaFizyczna* k2 = PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2);
-    const bool pesel = Wypelniony(PITO_PESELDziecka), imie = Wypelniony(PITO_ImieDziecka),
-               nazwisko = Wypelniony(PITO_NazwiskoDziecka), data = Wypelniony(PITO_DataUrDziecka);
+    const bool pesel = NiePuste(PITO_PESELDziecka), imie = NiePuste(PITO_ImieDziecka),
+               nazwisko = NiePuste(PITO_NazwiskoDziecka), data = NiePuste(PITO_DataUrDziecka);
     const bool dane = pesel || imie || nazwisko || data;
     auto kompletnosc = [&] {
         if (pesel)
@@ -61,7 +60,9 @@ void TPITO_DaneIdentyfikacyjneDziecka::DoCheckErrors() {
     };
     auto rok = [](TPITO_OdliczeniePITOsobaFizyczna* k) { return k->PITO_OdliczenieCalyRok; };
     auto plus = [](TPITO_OdliczeniePITOsobaFizyczna* k) { return k->PITO_UlgaDlaRodzin4Plus->GetValue(); };
-    auto odl = [](TPITO_OdliczeniePITOsobaFizyczna* k) { return Wypelniony(k->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci); };
+    auto odl = [](TPITO_OdliczeniePITOsobaFizyczna* k) {
+        return NiePuste(k->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci);
+    };
 
     if (rodzaj == TRodzajGlownego::PIT36L || rodzaj == TRodzajGlownego::PIT28) {
         if (!plus(k1)) {
