@@ -161,7 +161,7 @@ bool TGlobalSettings::SychroGroupOf(const QString& pSychType, const TFormNode* p
                                     const TNodeList*& vMembers, const TNodeList*& vInBranch) {
     if (FSychroOddTypes > 0 || !global_settings_cpp::TypGrupy(pSychType)) return false;
     StructureRead();
-    static const TNodeList empty;
+    static const TNodeList empty{};
     vMembers = vInBranch = &empty;
     auto it = FSychroGroups.find(pSychType);
     if (it == FSychroGroups.end()) return true;
@@ -174,7 +174,7 @@ bool TGlobalSettings::SychroGroupOf(const QString& pSychType, const TFormNode* p
 const TNodeList* TGlobalSettings::SychroGroup(const QString& pSychType) const {
     if (FSychroOddTypes > 0 || !global_settings_cpp::TypGrupy(pSychType))
         return &FSychroRegistry;
-    static const TNodeList empty;
+    static const TNodeList empty{};
     auto it = FSychroGroups.find(pSychType);
     return it == FSychroGroups.end() ? &empty : &it->second.Members;
 }
