@@ -44,10 +44,9 @@ TMessageTypeEnum MessageTypeOfWeight(TDataTransferErrorWeight Weight) {
 
 namespace rozliczenie_core {
 
-QString BoxNumber(IFormulControl* Control) {
-    if (!Control || !Control->DataTransferItem())
-        return {};
-    QString nr = Control->DataTransferItem()->GetUserSymbol();
+QString BoxNumber(IDataTransferItem* Item) {
+    if (!Item) return {};
+    QString nr = Item->GetUserSymbol();
     const qsizetype u = nr.indexOf(u'_');
     if (u >= 0)
         nr.truncate(u);
@@ -199,6 +198,8 @@ void TRozliczenieCore::UpdateControls() {
     } end{this};
     for (size_t i = 0; i < FControlList.size(); ++i)
         FControlList[i]->UpdateControl();
+    for (IWidokStronFormularzy* v : std::vector<IWidokStronFormularzy*>(FWidokStronFormularzyList))
+        if (!v->ControlsBuilt()) v->UpdateUnbuilt();
     RefreshMessagePanel();
 }
 
@@ -340,7 +341,8 @@ QString TRozliczenieCore::MessageText(const TFormulMessage& M, bool Padded) {
     const bool otherForm = !active || active->GetFormul() != M.Formul;
     const int kind = FRozliczenie ? int(FRozliczenie->RodzajRozliczenia()) : 0;
     const bool spouses = kind == 3 || kind == 4;
-    const bool brackets = M.Control || otherForm || spouses;
+    IDataTransferItem* box = M.Control ? M.Control->DataTransferItem() : M.Item;
+    const bool brackets = M.Control || M.Item || otherForm || spouses;
     QString s;
     if (Padded)
         s = QString(otherForm ? u'1' : u'0') + QString(M.Formul->OwnerFormul() ? u'1' : u'0');
@@ -348,8 +350,8 @@ QString TRozliczenieCore::MessageText(const TFormulMessage& M, bool Padded) {
         s += u'(';
     if (otherForm || spouses)
         s += FormulCaption(M.Formul);
-    if (M.Control)
-        s += QStringLiteral(" poz. ") + (Padded ? PaddedBoxNumber(BoxNumber(M.Control)) : BoxNumber(M.Control));
+    if (M.Control || M.Item)
+        s += QStringLiteral(" poz. ") + (Padded ? PaddedBoxNumber(BoxNumber(box)) : BoxNumber(box));
     if (brackets)
         s += QStringLiteral(") ");
     s += M.Text;
@@ -401,6 +403,62 @@ void TRozliczenieCore::AddMessage(TMessageList& List, std::unique_ptr<TFormulMes
     List.Items.push_back(std::move(Message));
 }
 
+// The panel lists the findings of the boxes shown: every box of the shown tree and, for the digest of the
+// other forms, every box with a finding or a note. A view makes its controls when first shown: the views of
+// the shown tree make them here; the others give their boxes as their controls would be (or make them when
+// that cannot be told). A form none of whose items has a finding or a note gives the digest nothing.
+std::vector<TRozliczenieCore::TUnbuiltView> TRozliczenieCore::PrepareViewsForMessages() {
+    std::vector<TUnbuiltView> unbuilt;
+    if (std::all_of(FWidokStronFormularzyList.begin(), FWidokStronFormularzyList.end(),
+                    [](IWidokStronFormularzy* v) { return v->ControlsBuilt(); }))
+        return unbuilt;
+    IWidokStronFormularzy* active = ActiveWidokStronFormularzy();
+    TPITFormul* shownRoot = active ? RootOf(active->GetFormul()) : nullptr;
+    const bool digest = FMainForm && !FMainForm->PodsumowanieVisible() && !FMainForm->CoDalejVisible();
+    // One by one: a view made here teaches the next ones of its kind how its sub-field panels are laid.
+    ++FRefreshMessagePanelLockRef;
+    try {
+        const std::vector<IWidokStronFormularzy*> views = FWidokStronFormularzyList;
+        for (size_t i = 0; i < views.size(); ++i) {
+            IWidokStronFormularzy* v = views[i];
+            if (v->ControlsBuilt()) continue;
+            TPITFormul* f = v->GetFormul();
+            if (active && RootOf(f) != shownRoot) {
+                if (!digest || !FormulHasFindingsOrNotes(f)) continue;
+                TUnbuiltView u{v, i, {}};
+                if (v->UnbuiltBoxes(u.Boxes)) {
+                    unbuilt.push_back(std::move(u));
+                    continue;
+                }
+            }
+            v->BuildControls();
+        }
+    } catch (...) {
+        --FRefreshMessagePanelLockRef;
+        throw;
+    }
+    --FRefreshMessagePanelLockRef;
+    return unbuilt;
+}
+
+bool TRozliczenieCore::FormulHasFindingsOrNotes(TPITFormul* Formul) {
+    IDataTransferForm* form = Formul ? Formul->DataTransferForm() : nullptr;
+    if (!form) return false;
+    if (!form->GetNote().isEmpty()) return true;
+    const std::function<bool(IDataTransferItem*, int)> any = [&any](IDataTransferItem* Item, int Depth) {
+        if (!Item || Depth > 20) return false;
+        if (Item->ErrorCount() > 0 || !Item->GetNote().isEmpty()) return true;
+        for (int i = 0; i < Item->SubfieldCount(); ++i)
+            if (TIntfPtr<IDataTransferItem> s = Item->GetSubField(i); s && any(s.Get(), Depth + 1))
+                return true;
+        return false;
+    };
+    const int n = form->ItemCount();
+    for (int i = 0; i < n; ++i)
+        if (TIntfPtr<IDataTransferItem> item = form->GetItem(i); item && any(item.Get(), 0)) return true;
+    return false;
+}
+
 void TRozliczenieCore::RefreshMessagePanel() {
     TMessagePanel* panel = FMainForm ? FMainForm->MessagePanel() : nullptr;
     if (FRefreshMessagePanelLockRef > 0 || !panel)
@@ -409,6 +467,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
         panel->Clear(false);
         return;
     }
+    const std::vector<TUnbuiltView> unbuilt = PrepareViewsForMessages();
     TMessageList notes, info, low, mid, high;
     TMessageList* byType[] = {&high, &mid, &low, &info};
     bool anyError = false;
@@ -460,28 +519,28 @@ void TRozliczenieCore::RefreshMessagePanel() {
             AddMessage(notes, TFormulMessage::CanCreate(mteNote, item->GetNote(), QString(), c->PITFormul(), c,
                                                         hidden, 0));
     }
-    // 5. a digest of the other forms
+    // 5. a digest of the other forms; a view whose controls are not made yet gives its boxes as they would be
     if (FMainForm && !FMainForm->PodsumowanieVisible() && !FMainForm->CoDalejVisible()) {
+        struct TBox {
+            IFormulControl* Control = nullptr;
+            IDataTransferItem* Item = nullptr;
+            bool Enabled = true;
+        };
         struct TRecord {
             TPITFormul* Formul;
             int Weight;
-            IFormulControl* Control;
+            TBox Box;
         };
         std::vector<TRecord> records;
-        std::vector<std::pair<TPITFormul*, IFormulControl*>> withNotes;
-        const auto noteForm = [&](TPITFormul* f, IFormulControl* c) {
+        std::vector<std::pair<TPITFormul*, TBox>> withNotes;
+        const auto noteForm = [&](TPITFormul* f, const TBox& b) {
             if (std::none_of(withNotes.begin(), withNotes.end(), [f](const auto& p) { return p.first == f; }))
-                withNotes.emplace_back(f, c);
+                withNotes.emplace_back(f, b);
         };
-        for (IFormulControl* c : FControlList) {
-            IDataTransferItem* item = c->DataTransferItem();
-            if (!item || (active && inShownTree(c->PITFormul())))
-                continue;
-            TPITFormul* f = c->PITFormul();
+        const auto visit = [&](TPITFormul* f, IDataTransferItem* item, const TBox& b) {
             const int n = item->ErrorCount();
             if (n == 0) {
-                if (!item->GetNote().trimmed().isEmpty())
-                    noteForm(f, c);
+                if (!item->GetNote().trimmed().isEmpty()) noteForm(f, b);
             } else {
                 int w = -1;
                 for (int i = 0; i < n; ++i)
@@ -489,15 +548,43 @@ void TRozliczenieCore::RefreshMessagePanel() {
                         w = std::max(w, int(e->GetWeight()));
                 auto r = std::find_if(records.begin(), records.end(), [f](const TRecord& x) { return x.Formul == f; });
                 if (r == records.end())
-                    records.push_back({f, w, c});
+                    records.push_back({f, w, b});
                 else if (w > r->Weight) {
                     r->Weight = w;
-                    r->Control = c;
+                    r->Box = b;
                 }
             }
-            if (f && f->DataTransferForm() && !f->DataTransferForm()->GetNote().isEmpty())
-                noteForm(f, c);
+            if (f && f->DataTransferForm() && !f->DataTransferForm()->GetNote().isEmpty()) noteForm(f, b);
+        };
+        // The list holds the controls view by view in the order of the views; an unmade view's boxes go
+        // where its controls would stand.
+        QHash<TPITFormul*, size_t> viewAt;
+        for (size_t i = 0; i < FWidokStronFormularzyList.size(); ++i)
+            if (!viewAt.contains(FWidokStronFormularzyList[i]->GetFormul()))
+                viewAt.insert(FWidokStronFormularzyList[i]->GetFormul(), i);
+        size_t next = 0;
+        const auto unbuiltBefore = [&](size_t Limit) {
+            for (; next < unbuilt.size() && unbuilt[next].At < Limit; ++next) {
+                TPITFormul* f = unbuilt[next].View->GetFormul();
+                if (active && inShownTree(f)) continue;
+                for (const IWidokStronFormularzy::TUnbuiltBox& b : unbuilt[next].Boxes)
+                    visit(f, b.Item.Get(), {nullptr, b.Item.Get(), b.Enabled});
+            }
+        };
+        for (IFormulControl* c : FControlList) {
+            IDataTransferItem* item = c->DataTransferItem();
+            if (!item || (active && inShownTree(c->PITFormul()))) continue;
+            if (const auto at = viewAt.constFind(c->PITFormul()); at != viewAt.constEnd()) unbuiltBefore(*at);
+            visit(c->PITFormul(), item, {c, nullptr, true});
         }
+        unbuiltBefore(FWidokStronFormularzyList.size());
+        const auto create = [&](TMessageTypeEnum t, const QString& text, TPITFormul* f, const TBox& b) {
+            if (!b.Control && !b.Enabled) return std::unique_ptr<TFormulMessage>();
+            std::unique_ptr<TFormulMessage> m =
+                TFormulMessage::CanCreate(t, text, QString(), f, b.Control, hidden, 0);
+            if (m) m->Item = b.Item;
+            return m;
+        };
         for (const TRecord& r : records) {
             TMessageTypeEnum t = mteNull;
             if (r.Weight == int(err_Low))
@@ -508,15 +595,16 @@ void TRozliczenieCore::RefreshMessagePanel() {
                 t = mteHigh;
             if (t == mteNull)
                 continue;
-            AddMessage(*byType[int(t)],
-                       TFormulMessage::CanCreate(
-                           t, QStringLiteral("Wystąpiły błędy na formularzu %1.").arg(FormulCaption(r.Formul)),
-                           QString(), r.Formul, r.Control, hidden, 0));
+            AddMessage(
+                *byType[int(t)],
+                create(t, QStringLiteral("Wystąpiły błędy na formularzu %1.").arg(FormulCaption(r.Formul)),
+                       r.Formul, r.Box));
         }
         for (const auto& p : withNotes)
-            AddMessage(high, TFormulMessage::CanCreate(
-                                 mteNote, QStringLiteral("Formularz %1 zawiera notatki.").arg(FormulCaption(p.first)),
-                                 QString(), p.first, p.second, hidden, 0));
+            AddMessage(high,
+                       create(mteNote,
+                              QStringLiteral("Formularz %1 zawiera notatki.").arg(FormulCaption(p.first)),
+                              p.first, p.second));
     }
     // 6. onto the panel
     if (!anyError) {
@@ -926,6 +1014,7 @@ bool TRozliczenieCore::MoveFormul(TMainFormBase* AOwner, TPITFormul* Source, TPI
 QString TRozliczenieCore::GetTextNr(TPITFormul* PITFormul, IDataTransferItem* DataTransferItem) {
     if (!DataTransferItem)
         return {};
+    if (IWidokStronFormularzy* v = GetWidokStronFormularzyByFormul(PITFormul)) v->BuildControls();
     for (IFormulControl* c : FControlList)
         if (c->PITFormul() == PITFormul && c->DataTransferItem())
             c->CreateSubFieldForm();

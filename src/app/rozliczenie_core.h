@@ -197,6 +197,13 @@ private:
     QString MessageText(const TFormulMessage& Message, bool Padded);
     bool SubFieldSortsLower(IFormulControl* NewControl, IFormulControl* OldControl) const;
     TPITFormul* RootOf(TPITFormul* Formul) const;
+    struct TUnbuiltView {
+        IWidokStronFormularzy* View;
+        size_t At; // in the list of views
+        std::vector<IWidokStronFormularzy::TUnbuiltBox> Boxes;
+    };
+    std::vector<TUnbuiltView> PrepareViewsForMessages();
+    static bool FormulHasFindingsOrNotes(TPITFormul* Formul);
     QString FormulCaption(TPITFormul* Formul) const;
     void WriteRecord(bool Temporary, bool IsNew);
     int ShowError(const QString& Text);

@@ -43,6 +43,11 @@ public:
     // Hides every sub-field panel opened in the view.
     void HideSubFieldPanel() override;
     void ReleasePageBitmaps() override;
+    // The field controls of the pages, made once: when the view is first shown or a box of it is sought.
+    void BuildControls() override;
+    bool ControlsBuilt() const override { return FControlsBuilt; }
+    bool UnbuiltBoxes(std::vector<TUnbuiltBox>& Out) override;
+    void UpdateUnbuilt() override;
 
     int Zoom() const { return FZoom; }
     void ZoomIn() { SetZoom(FZoom + 10); }
@@ -118,6 +123,15 @@ private:
     TNotifyEventList FOnDestroyList;
     TRenderThread* FRenderThread = nullptr;
     bool FActive = false;
+    bool FControlsBuilt = false;
+    // The layout records of the boxes, page by page, read once for the view before its controls are made.
+    struct TBoxLine {
+        QString Symbol;
+        bool Enabled = true;
+    };
+    int FBoxLinesState = 0; // 0 not read, 1 read, -1 not readable without making the controls
+    std::vector<TBoxLine> FBoxLines;
+    bool ReadBoxLines();
     uTimerInternal::TTimer* FRefreshControlTimer = nullptr;
     TWidokStronyMode FWidokStronyMode = TWidokStronyMode::wsm1Page;
     bool FUpperCaseTexts = false;
