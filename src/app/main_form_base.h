@@ -64,6 +64,7 @@ public:
     struct TUnbuiltBox {
         TIntfPtr<IDataTransferItem> Item;
         bool Enabled = false;
+        bool SubField = false;
     };
     virtual bool UnbuiltBoxes(std::vector<TUnbuiltBox>& Out) { return false; }
     // Before they are made: what a refresh of the boxes does beyond themselves (the form's own reaction).
@@ -85,6 +86,7 @@ public:
     IFormulControl* Control = nullptr;
     // The box of a view whose controls are not made yet, in place of its control.
     IDataTransferItem* Item = nullptr;
+    bool ItemIsSubField = false;
     int Code = 0;
     bool Hidden = false;
     QString Key; // filled when the message enters a list

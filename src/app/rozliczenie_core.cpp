@@ -366,19 +366,17 @@ QString TRozliczenieCore::MessageKey(const TFormulMessage& M) {
     return (M.Formul ? MessageText(M, true) : u' ' + M.Text).toUpper();
 }
 
-bool TRozliczenieCore::SubFieldSortsLower(IFormulControl* NewControl, IFormulControl* OldControl) const {
-    const auto tail = [this](IFormulControl* c, QString& out) {
-        if (!c->DataTransferItem())
-            return false;
-        const auto m = FNrPrzelacznikaRegEx.match(c->DataTransferItem()->GetUserSymbol());
+bool TRozliczenieCore::SubFieldSortsLower(IDataTransferItem* NewItem, IDataTransferItem* OldItem) const {
+    const auto tail = [this](IDataTransferItem* c, QString& out) {
+        if (!c) return false;
+        const auto m = FNrPrzelacznikaRegEx.match(c->GetUserSymbol());
         if (!m.hasMatch())
             return false;
         out = m.captured(1);
         return true;
     };
     QString a, b;
-    if (!tail(NewControl, a) || !tail(OldControl, b))
-        return false;
+    if (!tail(NewItem, a) || !tail(OldItem, b)) return false;
     const qsizetype w = std::max(a.size(), b.size());
     return a.rightJustified(w, u'0') < b.rightJustified(w, u'0');
 }
@@ -390,12 +388,18 @@ void TRozliczenieCore::AddMessage(TMessageList& List, std::unique_ptr<TFormulMes
     auto it = std::find_if(List.Items.begin(), List.Items.end(), [&](const auto& m) {
         return m->Formul && m->Formul == Message->Formul && m->Key == Message->Key;
     });
-    if (it != List.Items.end() && Message->Control) {
-        IFormulControl* old = (*it)->Control;
-        const bool oldSub = old && old->IsSubFieldControl();
-        const bool newSub = Message->Control->IsSubFieldControl();
+    // A message's box: its control's, or the box of a view not made yet.
+    const auto sub = [](const TFormulMessage& M) {
+        return M.Control ? M.Control->IsSubFieldControl() : M.Item && M.ItemIsSubField;
+    };
+    const auto box = [](const TFormulMessage& M) {
+        return M.Control ? M.Control->DataTransferItem() : M.Item;
+    };
+    if (it != List.Items.end() && (Message->Control || Message->Item)) {
+        const bool oldSub = sub(**it);
+        const bool newSub = sub(*Message);
         if (oldSub || !newSub) {
-            if (!(oldSub && newSub && SubFieldSortsLower(Message->Control, old)))
+            if (!(oldSub && newSub && SubFieldSortsLower(box(*Message), box(**it))))
                 return; // the one already listed stays
         }
         List.Items.erase(it);
@@ -403,10 +407,9 @@ void TRozliczenieCore::AddMessage(TMessageList& List, std::unique_ptr<TFormulMes
     List.Items.push_back(std::move(Message));
 }
 
-// The panel lists the findings of the boxes shown: every box of the shown tree and, for the digest of the
-// other forms, every box with a finding or a note. A view makes its controls when first shown: the views of
-// the shown tree make them here; the others give their boxes as their controls would be (or make them when
-// that cannot be told). A form none of whose items has a finding or a note gives the digest nothing.
+// The panel lists the findings and notes of the boxes: each of the shown tree, a digest of the other forms.
+// A view makes its controls when first shown; until then it gives its boxes as its controls would be, or
+// makes them when that cannot be told. A form none of whose items has a finding or a note gives nothing.
 std::vector<TRozliczenieCore::TUnbuiltView> TRozliczenieCore::PrepareViewsForMessages() {
     std::vector<TUnbuiltView> unbuilt;
     if (std::all_of(FWidokStronFormularzyList.begin(), FWidokStronFormularzyList.end(),
@@ -423,15 +426,13 @@ std::vector<TRozliczenieCore::TUnbuiltView> TRozliczenieCore::PrepareViewsForMes
             IWidokStronFormularzy* v = views[i];
             if (v->ControlsBuilt()) continue;
             TPITFormul* f = v->GetFormul();
-            if (active && RootOf(f) != shownRoot) {
-                if (!digest || !FormulHasFindingsOrNotes(f)) continue;
-                TUnbuiltView u{v, i, {}};
-                if (v->UnbuiltBoxes(u.Boxes)) {
-                    unbuilt.push_back(std::move(u));
-                    continue;
-                }
-            }
-            v->BuildControls();
+            const bool shown = !active || RootOf(f) == shownRoot;
+            if ((!shown && !digest) || !FormulHasFindingsOrNotes(f)) continue;
+            TUnbuiltView u{v, i, {}};
+            if (v->UnbuiltBoxes(u.Boxes))
+                unbuilt.push_back(std::move(u));
+            else
+                v->BuildControls();
         }
     } catch (...) {
         --FRefreshMessagePanelLockRef;
@@ -509,22 +510,59 @@ void TRozliczenieCore::RefreshMessagePanel() {
     for (const TPodzialKwotItem& p : GetPodzialKwotItems(FPodzialKwotFormClass, FMainForm))
         if (p.DataTransferItem)
             addErrors(p.DataTransferItem.Get(), nullptr, nullptr, p.OthersErrors);
+    // The list holds the controls view by view in the order of the views; a view not made yet gives its boxes
+    // where its controls would stand.
+    QHash<TPITFormul*, size_t> viewAt;
+    for (size_t i = 0; i < FWidokStronFormularzyList.size(); ++i)
+        if (!viewAt.contains(FWidokStronFormularzyList[i]->GetFormul()))
+            viewAt.insert(FWidokStronFormularzyList[i]->GetFormul(), i);
+    const auto eachBox = [&](const auto& Visit) {
+        size_t next = 0;
+        const auto unbuiltBefore = [&](size_t Limit) {
+            for (; next < unbuilt.size() && unbuilt[next].At < Limit; ++next) {
+                TPITFormul* f = unbuilt[next].View->GetFormul();
+                for (const IWidokStronFormularzy::TUnbuiltBox& b : unbuilt[next].Boxes)
+                    Visit(f, b.Item.Get(), nullptr, &b);
+            }
+        };
+        for (IFormulControl* c : FControlList) {
+            if (const auto at = viewAt.constFind(c->PITFormul()); at != viewAt.constEnd()) unbuiltBefore(*at);
+            if (c->DataTransferItem()) Visit(c->PITFormul(), c->DataTransferItem(), c, nullptr);
+        }
+        unbuiltBefore(FWidokStronFormularzyList.size());
+    };
+    // A message of a box: none for a disabled one.
+    const auto boxMessage = [&](TMessageTypeEnum t, const QString& Text, const QString& TextEx, TPITFormul* f,
+                                IFormulControl* c, const IWidokStronFormularzy::TUnbuiltBox* b) {
+        if (b && !b->Enabled) return std::unique_ptr<TFormulMessage>();
+        std::unique_ptr<TFormulMessage> m = TFormulMessage::CanCreate(t, Text, TextEx, f, c, hidden, 0);
+        if (m && b) {
+            m->Item = b->Item.Get();
+            m->ItemIsSubField = b->SubField;
+        }
+        return m;
+    };
     // 4. the boxes of the shown tree
-    for (IFormulControl* c : FControlList) {
-        IDataTransferItem* item = c->DataTransferItem();
-        if (!item || !inShownTree(c->PITFormul()) || item->GetIsDuplikat())
-            continue;
-        addErrors(item, c->PITFormul(), c, 0);
+    eachBox([&](TPITFormul* f, IDataTransferItem* item, IFormulControl* c,
+                const IWidokStronFormularzy::TUnbuiltBox* b) {
+        if (!inShownTree(f) || item->GetIsDuplikat()) return;
+        const int n = item->ErrorCount();
+        for (int i = 0; i < n; ++i) {
+            TIntfPtr<IDataTransferError> e = item->GetError(i);
+            if (!e) continue;
+            const TMessageTypeEnum t = MessageTypeOfWeight(e->GetWeight());
+            if (t == mteNull) continue;
+            anyError = true;
+            AddMessage(*byType[int(t)], boxMessage(t, e->GetText(), e->GetTextEx(), f, c, b));
+        }
         if (checkAll && !item->GetNote().isEmpty())
-            AddMessage(notes, TFormulMessage::CanCreate(mteNote, item->GetNote(), QString(), c->PITFormul(), c,
-                                                        hidden, 0));
-    }
+            AddMessage(notes, boxMessage(mteNote, item->GetNote(), QString(), f, c, b));
+    });
     // 5. a digest of the other forms; a view whose controls are not made yet gives its boxes as they would be
     if (FMainForm && !FMainForm->PodsumowanieVisible() && !FMainForm->CoDalejVisible()) {
         struct TBox {
             IFormulControl* Control = nullptr;
-            IDataTransferItem* Item = nullptr;
-            bool Enabled = true;
+            const IWidokStronFormularzy::TUnbuiltBox* Unbuilt = nullptr;
         };
         struct TRecord {
             TPITFormul* Formul;
@@ -556,34 +594,13 @@ void TRozliczenieCore::RefreshMessagePanel() {
             }
             if (f && f->DataTransferForm() && !f->DataTransferForm()->GetNote().isEmpty()) noteForm(f, b);
         };
-        // The list holds the controls view by view in the order of the views; an unmade view's boxes go
-        // where its controls would stand.
-        QHash<TPITFormul*, size_t> viewAt;
-        for (size_t i = 0; i < FWidokStronFormularzyList.size(); ++i)
-            if (!viewAt.contains(FWidokStronFormularzyList[i]->GetFormul()))
-                viewAt.insert(FWidokStronFormularzyList[i]->GetFormul(), i);
-        size_t next = 0;
-        const auto unbuiltBefore = [&](size_t Limit) {
-            for (; next < unbuilt.size() && unbuilt[next].At < Limit; ++next) {
-                TPITFormul* f = unbuilt[next].View->GetFormul();
-                if (active && inShownTree(f)) continue;
-                for (const IWidokStronFormularzy::TUnbuiltBox& b : unbuilt[next].Boxes)
-                    visit(f, b.Item.Get(), {nullptr, b.Item.Get(), b.Enabled});
-            }
-        };
-        for (IFormulControl* c : FControlList) {
-            IDataTransferItem* item = c->DataTransferItem();
-            if (!item || (active && inShownTree(c->PITFormul()))) continue;
-            if (const auto at = viewAt.constFind(c->PITFormul()); at != viewAt.constEnd()) unbuiltBefore(*at);
-            visit(c->PITFormul(), item, {c, nullptr, true});
-        }
-        unbuiltBefore(FWidokStronFormularzyList.size());
+        eachBox([&](TPITFormul* f, IDataTransferItem* item, IFormulControl* c,
+                    const IWidokStronFormularzy::TUnbuiltBox* b) {
+            if (active && inShownTree(f)) return;
+            visit(f, item, {c, b});
+        });
         const auto create = [&](TMessageTypeEnum t, const QString& text, TPITFormul* f, const TBox& b) {
-            if (!b.Control && !b.Enabled) return std::unique_ptr<TFormulMessage>();
-            std::unique_ptr<TFormulMessage> m =
-                TFormulMessage::CanCreate(t, text, QString(), f, b.Control, hidden, 0);
-            if (m) m->Item = b.Item;
-            return m;
+            return boxMessage(t, text, QString(), f, b.Control, b.Unbuilt);
         };
         for (const TRecord& r : records) {
             TMessageTypeEnum t = mteNull;

@@ -195,7 +195,7 @@ private:
     };
     void AddMessage(TMessageList& List, std::unique_ptr<TFormulMessage> Message);
     QString MessageText(const TFormulMessage& Message, bool Padded);
-    bool SubFieldSortsLower(IFormulControl* NewControl, IFormulControl* OldControl) const;
+    bool SubFieldSortsLower(IDataTransferItem* NewItem, IDataTransferItem* OldItem) const;
     TPITFormul* RootOf(TPITFormul* Formul) const;
     struct TUnbuiltView {
         IWidokStronFormularzy* View;

@@ -230,13 +230,13 @@ bool TWidokStronFormularzy::UnbuiltBoxes(std::vector<TUnbuiltBox>& Out) {
     for (const TBoxLine& line : FBoxLines) {
         TIntfPtr<IDataTransferItem> item = form->FindItem(line.Symbol);
         if (!item) continue;
-        Out.push_back({item, view && TFormulControl::EnabledAfterUpdate(line.Enabled, f, item.Get())});
+        Out.push_back({item, view && TFormulControl::EnabledAfterUpdate(line.Enabled, f, item.Get()), false});
         // A box whose sub-fields have findings makes its sub-field panel when it is updated.
         if (item->SubfieldCount() <= 0 || TFormulControl::SubFieldErrorCountOf(item.Get()) <= 0) continue;
         subs.clear();
         if (!TFormulControl::SubFieldItemsOf(f, item.Get(), RozliczenieCore(), subs)) return false;
         for (TIntfPtr<IDataTransferItem>& s : subs)
-            Out.push_back({s, view && TFormulControl::EnabledAfterUpdate(true, f, s.Get())});
+            Out.push_back({s, view && TFormulControl::EnabledAfterUpdate(true, f, s.Get()), true});
     }
     return true;
 }

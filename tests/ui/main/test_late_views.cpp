@@ -56,17 +56,22 @@ struct LateViewsTest : MainFormTest {
     TRozliczenieCore* core() const { return w->RozliczenieCore(); }
     TRozliczenie* r() const { return core()->Rozliczenie(); }
 
-    // A PIT-37 with three PIT-11 whose boxes hold texts where amounts and numbers belong (findings in boxes
-    // and in sub-fields), saved and opened again in the window.
+    // A PIT-37 with a PIT/O and three PIT-11 whose boxes hold texts where amounts and numbers belong
+    // (findings in boxes and in sub-fields), saved and opened again in the window.
     void OpenSavedWithFindings() {
         StartCore();
         w = NewWindow();
         w->resize(1400, 900);
         OpenNew(w);
-        AddForm(w, PIT37);
+        TPITFormul* pit37 = AddForm(w, PIT37);
+        ASSERT_TRUE(pit37 && pit37->HasFormulCollections());
+        TFormulCollection* annexes =
+            pit37->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PITO)].Symbol);
+        ASSERT_TRUE(annexes);
         int n = 0;
-        for (int k = 0; k < 3; ++k) {
-            TPITFormul* f = AddForm(w, PIT11_29);
+        for (int k = 0; k < 4; ++k) {
+            // A PIT/O annex of the PIT-37 (in the tree shown with it), then three PIT-11.
+            TPITFormul* f = k == 0 ? annexes->AddExternal(kogo_podatnika) : AddForm(w, PIT11_29);
             ASSERT_TRUE(f);
             IDataTransferForm* form = f->DataTransferForm();
             for (int i = 0; i < form->ItemCount(); ++i) {
@@ -117,9 +122,13 @@ TEST_F(LateViewsTest, FindingsOfFormsNotShownListAsTheirBoxesWouldAndMakingThemC
     OpenSavedWithFindings();
     ASSERT_FALSE(HasFailure());
     EXPECT_FALSE(r()->Modified());
-    ASSERT_EQ(Unbuilt().size(), 3u) << "only the shown form's view makes its boxes on opening";
+    ASSERT_EQ(Unbuilt().size(), 4u) << "only the shown form's view makes its boxes on opening";
     const std::vector<TLine> lines = PanelLines(w);
     ASSERT_NE(LabelOfABoxOnAFormNotMade(), nullptr) << Show(lines);
+    // The annex's own findings are listed (it is in the tree shown) though its view made nothing.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const TLine& l) {
+        return l.Formul && l.Formul->OwnerFormul() && l.Item;
+    })) << Show(lines);
     const QString xml = Plain(r()->GetXML());
     EXPECT_EQ(Show(LinesWithEveryViewMade()), Show(lines));
     EXPECT_TRUE(LinesWithEveryViewMade() == lines);
@@ -139,15 +148,15 @@ TEST_F(LateViewsTest, AViewNotMadeTellsItsBoxesInTheOrderAndStateOfTheControlsIt
         std::vector<IWidokStronFormularzy::TUnbuiltBox> told;
         ASSERT_TRUE(v->UnbuiltBoxes(told));
         v->BuildControls();
-        std::vector<std::pair<IDataTransferItem*, bool>> made, expected;
+        std::vector<std::tuple<IDataTransferItem*, bool, bool>> made, expected;
         for (IFormulControl* c : core()->ControlList())
             if (auto* f = dynamic_cast<TFormulControl*>(c);
                 f && f->GetWidokStronFormularzy() == v && f->DataTransferItem()) {
-                made.emplace_back(f->DataTransferItem(), f->OnScreenEnabled());
+                made.emplace_back(f->DataTransferItem(), f->OnScreenEnabled(), f->IsSubFieldControl());
                 subs += f->IsSubFieldControl();
             }
         for (const auto& b : told)
-            expected.emplace_back(b.Item.Get(), b.Enabled);
+            expected.emplace_back(b.Item.Get(), b.Enabled, b.SubField);
         EXPECT_TRUE(made == expected) << made.size() << " made, " << expected.size() << " told";
     }
     EXPECT_GT(subs, 0);
