@@ -202,20 +202,42 @@ void TWidokStronFormularzy::BuildControls() {
 }
 
 bool TWidokStronFormularzy::ReadBoxLines() {
-    if (FBoxLinesState != 0) return FBoxLinesState > 0;
-    FBoxLinesState = -1;
+    if (FBoxLines) return true;
+    if (FBoxLinesUnreadable) return false;
+    FBoxLinesUnreadable = true;
     // One form per view of a main window; a view holding more makes its controls when asked.
-    if (FFormularze.size() != 1) return false;
-    for (TStronaFormularza* page : FFormularze.front()->StronyFormularza()) {
-        QStringList lines;
-        if (!page->BoxLines(lines)) return false;
-        for (const QString& line : lines) {
+    if (FFormularze.size() != 1 || !GetFormul()) return false;
+    TPITFormul* f = GetFormul();
+    const auto& pages = FFormularze.front()->StronyFormularza();
+    // The lines are the module's layout of the kind: read once for every view of the kind.
+    TRozliczenieCore* core = RozliczenieCore();
+    ICalcModuleNG* module = core ? core->ActiveCalcModule() : nullptr;
+    TXMLFormul* entry = f->GetXMLFormul();
+    const QString key = f->FormulName().Symbol + u'|' +
+                        QString::number(quintptr(module ? module->GetResourceHandle() : nullptr)) + u'|' +
+                        QString::number(entry && entry->GetInDevelopment()) + u'|' +
+                        QString::number(pages.size());
+    static QHash<QString, std::shared_ptr<const std::vector<TBoxLine>>> kinds;
+    if (const auto it = kinds.constFind(key); it != kinds.constEnd()) {
+        FBoxLines = *it;
+        FBoxLinesUnreadable = false;
+        return true;
+    }
+    auto lines = std::make_shared<std::vector<TBoxLine>>();
+    for (TStronaFormularza* page : pages) {
+        QStringList text;
+        if (!page->BoxLines(text)) return false;
+        for (const QString& line : text) {
             const TCIFRecord rec = TFormulControl::LayoutRecord(line);
             if (rec.Rectangle || !rec.Link.isEmpty() || rec.Symbol.trimmed().isEmpty()) continue;
-            FBoxLines.push_back({rec.Symbol, rec.Enabled});
+            lines->push_back({rec.Symbol, rec.Enabled});
         }
     }
-    FBoxLinesState = 1;
+    // A few dozen kinds per module.
+    if (kinds.size() > 500) kinds.clear();
+    kinds.insert(key, lines);
+    FBoxLines = std::move(lines);
+    FBoxLinesUnreadable = false;
     return true;
 }
 
@@ -227,7 +249,7 @@ bool TWidokStronFormularzy::UnbuiltBoxes(std::vector<TUnbuiltBox>& Out) {
     // The controls would sit on this view's pages: enabled as far as the view is.
     const bool view = isEnabled();
     std::vector<TIntfPtr<IDataTransferItem>> subs;
-    for (const TBoxLine& line : FBoxLines) {
+    for (const TBoxLine& line : *FBoxLines) {
         TIntfPtr<IDataTransferItem> item = form->FindItem(line.Symbol);
         if (!item) continue;
         Out.push_back({item, view && TFormulControl::EnabledAfterUpdate(line.Enabled, f, item.Get()), false});
@@ -251,8 +273,19 @@ void TWidokStronFormularzy::UpdateUnbuilt() {
     const QString variant = type ? type->FSTypeAnalytic : QString();
     const QString row = f->GetAdditionalTreeViewItemDescriptionAnalytic();
     if (variant.isEmpty() && row.isEmpty()) return;
-    for (const TBoxLine& line : FBoxLines) {
-        TIntfPtr<IDataTransferItem> item = form->FindItem(line.Symbol);
+    const auto tells = [&](const QString& Analytic) {
+        return (!variant.isEmpty() && Analytic.compare(variant, Qt::CaseInsensitive) == 0) ||
+               (!row.isEmpty() && Analytic == row);
+    };
+    if (!FUnbuiltUpdateKnown) {
+        FUnbuiltUpdateKnown = true;
+        for (const TBoxLine& line : *FBoxLines)
+            if (TIntfPtr<IDataTransferItem> item = form->FindItem(line.Symbol);
+                item && tells(item->GetAnalytic()))
+                FUnbuiltUpdateSymbols.push_back(line.Symbol);
+    }
+    for (const QString& symbol : FUnbuiltUpdateSymbols) {
+        TIntfPtr<IDataTransferItem> item = form->FindItem(symbol);
         if (!item) continue;
         const QString analytic = item->GetAnalytic();
         if (!variant.isEmpty() && analytic.compare(variant, Qt::CaseInsensitive) == 0)

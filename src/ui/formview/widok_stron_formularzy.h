@@ -11,6 +11,7 @@
 #include <QScrollArea>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TRenderThread;
@@ -129,9 +130,13 @@ private:
         QString Symbol;
         bool Enabled = true;
     };
-    int FBoxLinesState = 0; // 0 not read, 1 read, -1 not readable without making the controls
-    std::vector<TBoxLine> FBoxLines;
+    // Shared by the views of one form kind; none until read, or when not readable without making controls.
+    std::shared_ptr<const std::vector<TBoxLine>> FBoxLines;
+    bool FBoxLinesUnreadable = false;
     bool ReadBoxLines();
+    // The boxes whose update the form or the tree follows (UpdateUnbuilt), found once.
+    std::vector<QString> FUnbuiltUpdateSymbols;
+    bool FUnbuiltUpdateKnown = false;
     uTimerInternal::TTimer* FRefreshControlTimer = nullptr;
     TWidokStronyMode FWidokStronyMode = TWidokStronyMode::wsm1Page;
     bool FUpperCaseTexts = false;
