@@ -103,6 +103,8 @@ ITransferForms TTransferFormsCreating::GenTransferForms(TRycoData* rycoData, TKo
     errorsText.clear();
     FEmptyNodes.clear();
     FMayHold.clear();
+    FSubtreeMayHold.clear();
+    FHoldingChildren.clear();
     FDataGeneration = rycoData->IndexGeneration();
     FErrorsText.clear();
     TRun run;
@@ -156,8 +158,8 @@ void TTransferFormsCreating::processForm(TRun& run, TElementDef* form, TPITType 
         return;
     run.InIdent = run.IdentList.contains(form->GetName());
     const QString formPath = form->GetDataPath(1, fd->KogoData(), t);
-    for (int i = 0; i < form->ChildCount(); ++i)
-        walk(run, form->GetChildElement(i), 1, nullptr, fd, t, pass, formPath, false);
+    for (TElementDef* c : holdingChildren(run, form))
+        walk(run, c, 1, nullptr, fd, t, pass, formPath, false);
 }
 
 bool TTransferFormsCreating::emptyForTransfer(TRun& run, TTreeDataNode* node) {
@@ -178,7 +180,48 @@ void TTransferFormsCreating::followData(TRun& run) {
     if (FDataGeneration == run.Data->IndexGeneration()) return;
     FEmptyNodes.clear();
     FMayHold.clear();
+    FSubtreeMayHold.clear();
+    FHoldingChildren.clear();
     FDataGeneration = run.Data->IndexGeneration();
+}
+
+// Whether a simple element named name can find a value: a name no data path ends in never does.
+bool TTransferFormsCreating::nameMayHold(TRun& run, TElementDef* e, const QString& name) {
+    if (name.endsWith(QLatin1Char('\\'))) return true;
+    followData(run);
+    auto known = FMayHold.constFind(e);
+    if (known == FMayHold.constEnd())
+        known = FMayHold.insert(e, run.Data->MayHoldName(name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1)));
+    return known.value();
+}
+
+// Whether some simple element in e's branch can find a value; a branch without one places nothing.
+bool TTransferFormsCreating::subtreeMayHold(TRun& run, TElementDef* e) {
+    followData(run);
+    auto known = FSubtreeMayHold.constFind(e);
+    if (known != FSubtreeMayHold.constEnd()) return known.value();
+    bool holds = false;
+    if (e->Kind() == TElementKind::Simple) {
+        const QString name = e->GetName();
+        holds = !name.isEmpty() && nameMayHold(run, e, name);
+    } else {
+        for (int i = 0; i < e->ChildCount() && !holds; ++i)
+            holds = subtreeMayHold(run, e->GetChildElement(i));
+    }
+    FSubtreeMayHold.insert(e, holds);
+    return holds;
+}
+
+// The children of e in order that some value can reach: the walk passes over the others.
+QVector<TElementDef*> TTransferFormsCreating::holdingChildren(TRun& run, TElementDef* e) {
+    followData(run);
+    auto known = FHoldingChildren.constFind(e);
+    if (known != FHoldingChildren.constEnd()) return known.value();
+    QVector<TElementDef*> r;
+    for (int i = 0; i < e->ChildCount(); ++i)
+        if (TElementDef* c = e->GetChildElement(i); subtreeMayHold(run, c)) r << c;
+    FHoldingChildren.insert(e, r);
+    return r;
 }
 
 // The data path of e at index n from its parent's path at that index: the steps of the elements' own
@@ -219,14 +262,7 @@ void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d
         if (pass == 2 && !DlaKogoOverlap(e->DlaKogoElement(), KogoSet(kd_wspolne)))
             return;
         // most of the schema holds no data: a name no data path ends in is passed over without its path
-        if (!name.endsWith(QLatin1Char('\\'))) {
-            followData(run);
-            auto known = FMayHold.constFind(e);
-            if (known == FMayHold.constEnd())
-                known = FMayHold.insert(
-                    e, run.Data->MayHoldName(name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1)));
-            if (!known.value()) return;
-        }
+        if (!nameMayHold(run, e, name)) return;
         TTreeDataNode* node = nullptr;
         if (!run.Data->FindNode(childPath(e, n, parentPath, underItem, formKogo, t), node) ||
             !node->IsValueNode())
@@ -276,15 +312,15 @@ void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d
             TItemData* id = nullptr;
             const QString itemPath = childPath(item, k, parentPath, underItem, formKogo, t);
             if (!run.Data->FindItemData(itemPath, id)) continue;
-            for (int i = 0; i < e->ChildCount(); ++i)
-                walk(run, e->GetChildElement(i), k, id, formData, t, pass, itemPath, true);
+            for (TElementDef* c : holdingChildren(run, e))
+                walk(run, c, k, id, formData, t, pass, itemPath, true);
         }
         return;
     }
     default: {
         const QString own = childPath(e, n, parentPath, underItem, formKogo, t);
-        for (int i = 0; i < e->ChildCount(); ++i)
-            walk(run, e->GetChildElement(i), n, d, formData, t, pass, own, underItem);
+        for (TElementDef* c : holdingChildren(run, e))
+            walk(run, c, n, d, formData, t, pass, own, underItem);
         return;
     }
     }
@@ -293,6 +329,7 @@ void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d
 void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v, int n,
                                         const QVector<TFormAndField>& specs, TPITFormType f, int pass) {
     Q_UNUSED(f);
+    if (specs.isEmpty()) return;
     QVector<TFormAndField> expanded;
     for (const TFormAndField& s : specs) {
         if (!s.FFieldNumOrSymbol.IsFormula()) {

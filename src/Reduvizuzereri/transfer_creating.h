@@ -71,13 +71,19 @@ private:
     void placeValue(TRun& run, TElementDef* e, TValueData* v, int n, const QVector<TFormAndField>& specs,
                     TPITFormType f, int pass);
     bool emptyForTransfer(TRun& run, TTreeDataNode* node);
+    bool nameMayHold(TRun& run, TElementDef* e, const QString& name);
+    bool subtreeMayHold(TRun& run, TElementDef* e);
+    QVector<TElementDef*> holdingChildren(TRun& run, TElementDef* e);
 
     TRycoDataDef* FRycoDataDef;
-    // Of the data at index generation FDataGeneration: the nodes judged empty or not for the output, and the
-    // schema elements whose name some data path ends in.
+    // Of the data at index generation FDataGeneration: the nodes judged empty or not for the output, the
+    // schema elements whose name some data path ends in, the elements with such an element in their branch
+    // and, per element, its children that have.
     void followData(TRun& run);
     QHash<TTreeDataNode*, bool> FEmptyNodes;
     QHash<TElementDef*, bool> FMayHold;
+    QHash<TElementDef*, bool> FSubtreeMayHold;
+    QHash<TElementDef*, QVector<TElementDef*>> FHoldingChildren;
     quint64 FDataGeneration = 0;
     QStringList FErrorsText;
 };

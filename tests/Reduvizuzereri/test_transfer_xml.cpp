@@ -627,6 +627,22 @@ TEST_F(PrepTransfer, GenerationConflictsConversionAndIdentification) {
         ASSERT_EQ(r->Forms().size(), 1);
         EXPECT_EQ(r->Forms()[0]->Contents()[0]->Fields().size(), 2); // the amount and then the name
     }
+    {
+        // one generator run again after a box under a name the data did not hold is filled
+        TRycoData d(2022, -1);
+        setValue(d, "PRAC\\Zwolniony", kd_podatnika, PIT_Skala, TValue::FromCurrencyRaw(10000));
+        QString calc, errors;
+        def->CalculateAll(&d, calc);
+        TTransferFormsCreating g(def.get());
+        ITransferForms r = g.GenTransferForms(&d, kd_podatnika, errors, TConversion::Null(), true);
+        ASSERT_EQ(r->Forms().size(), 1);
+        EXPECT_EQ(r->Forms()[0]->Contents()[0]->Fields().size(), 1);
+        setValue(d, "PRAC\\Premia", kd_podatnika, PIT_Skala, TValue::FromCurrencyRaw(5000));
+        def->CalculateAll(&d, calc);
+        r = g.GenTransferForms(&d, kd_podatnika, errors, TConversion::Null(), true);
+        ASSERT_EQ(r->Forms().size(), 1);
+        EXPECT_EQ(r->Forms()[0]->Contents()[0]->Fields().size(), 2);
+    }
 }
 
 // The output tree as an item model: ticks shown in three states, a tick or untick through the model moves the
