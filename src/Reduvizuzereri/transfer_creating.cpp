@@ -36,12 +36,14 @@ void prepareAll(TElementDef* e) {
 // ---- lists
 
 void TFieldList::Add(const QString& dataPath, TPITFormType pitFormType) {
-    auto it = std::upper_bound(FSort.begin(), FSort.end(), dataPath,
-                               [](const QString& p, const std::pair<QString, int>& e) { return p < e.first; });
-    FSort.insert(it, {dataPath, int(pitFormType)});
+    FSort.emplace_back(dataPath, int(pitFormType));
 }
 
 void TFieldList::Compact() {
+    // in path order, equal paths in the order they came
+    std::stable_sort(
+        FSort.begin(), FSort.end(),
+        [](const std::pair<QString, int>& a, const std::pair<QString, int>& b) { return a.first < b.first; });
     auto rank = [](int t) { return t < 0 ? INT_MAX : t; };
     for (size_t i = 1; i < FSort.size(); ++i) {
         if (FSort[i].first != FSort[i - 1].first)
@@ -102,6 +104,7 @@ ITransferForms TTransferFormsCreating::GenTransferForms(TRycoData* rycoData, TKo
                                                         bool optimize) {
     errorsText.clear();
     FEmptyNodes.clear();
+    FPaths.clear();
     FMayHold.clear();
     FSubtreeMayHold.clear();
     FHoldingChildren.clear();
@@ -169,8 +172,9 @@ bool TTransferFormsCreating::emptyForTransfer(TRun& run, TTreeDataNode* node) {
     followData(run);
     auto known = FEmptyNodes.constFind(node);
     if (known != FEmptyNodes.constEnd()) return known.value();
-    const TDlaKogo persons = KogoSet(TDataPath(node->Path()).Kogo()) | KogoSet(run.Kogo);
-    const bool empty = FRycoDataDef->isEmptyData(node, persons, DirSet(dir_Undef) | DirSet(dir_Export));
+    const QString path = pathOf(run, node);
+    const TDlaKogo persons = KogoSet(TDataPath(path).Kogo()) | KogoSet(run.Kogo);
+    const bool empty = FRycoDataDef->isEmptyData(node, path, persons, DirSet(dir_Undef) | DirSet(dir_Export));
     FEmptyNodes.insert(node, empty);
     return empty;
 }
@@ -179,10 +183,22 @@ bool TTransferFormsCreating::emptyForTransfer(TRun& run, TTreeDataNode* node) {
 void TTransferFormsCreating::followData(TRun& run) {
     if (FDataGeneration == run.Data->IndexGeneration()) return;
     FEmptyNodes.clear();
+    FPaths.clear();
     FMayHold.clear();
     FSubtreeMayHold.clear();
     FHoldingChildren.clear();
     FDataGeneration = run.Data->IndexGeneration();
+}
+
+// node->Path(), each node's built once from its parent's.
+QString TTransferFormsCreating::pathOf(TRun& run, TTreeDataNode* node) {
+    followData(run);
+    auto known = FPaths.constFind(node);
+    if (known != FPaths.constEnd()) return known.value();
+    TTreeDataNode* parent = node->Parent();
+    const QString path = parent ? TTreeDataNode::PathBelow(pathOf(run, parent), node) : node->Path();
+    FPaths.insert(node, path);
+    return path;
 }
 
 // Whether a simple element named name can find a value: a name no data path ends in never does.
@@ -350,11 +366,13 @@ void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v
             expanded << TFormAndField::Create(piece.trimmed(), s.PITFormType, s.kogo);
     }
 
+    if (expanded.isEmpty()) return;
     TItemData* item = v->ItemData();
-    const QString id = item ? item->PathNoIndex() : QString();
+    const QString id = item ? TItemData::PathNoIndex(pathOf(run, item)) : QString();
+    const QString vPath = pathOf(run, v);
     for (TFormAndField s : expanded) {
         if (s.FFieldNumOrSymbol.FIsErr) {
-            run.Errors << v->Path() + QStringLiteral(": ") + s.FFieldNumOrSymbol.FErrText;
+            run.Errors << vPath + QStringLiteral(": ") + s.FFieldNumOrSymbol.FErrText;
             continue;
         }
         const QString typeName = PITFormTypeName(s.PITFormType);
@@ -420,8 +438,7 @@ void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v
         }
 
         const TPITType kindOfS = PITFormTypePITType(s.PITFormType);
-        if (run.Optimize)
-            run.FieldLists[kindOfS].Add(v->Path(), form->PITFormType());
+        if (run.Optimize) run.FieldLists[kindOfS].Add(vPath, form->PITFormType());
 
         // conflicts
         const bool fixed = copy.FFieldNumOrSymbol.IsFixValue();
@@ -432,20 +449,22 @@ void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v
         bool isAdd = false;
         TFieldList2::TPlaced old;
         if (copy.FFieldNumOrSymbol.FIsAddType) {
-            placed.Add(key, {v->Path(), newOutput});
+            placed.Add(key, {vPath, newOutput});
             isAdd = true;
         } else if (placed.Find(key, old)) {
-            if (TDataPath(old.Path).PITType() != TDataPath(v->Path()).PITType()) {
+            if (TDataPath(old.Path).PITType() != TDataPath(vPath).PITType()) {
                 isAdd = true;
             } else {
                 if (old.OutputText != newOutput)
-                    run.Errors << QStringLiteral("Niezgodne wartości przenoszone do %1 (%2) z pól \"%3\" (%4) i \"%5\" (%6)")
-                                      .arg(key, PITFormTypeCaption(s.PITFormType), old.Path, old.OutputText,
-                                           v->Path(), newOutput);
+                    run.Errors
+                        << QStringLiteral(
+                               "Niezgodne wartości przenoszone do %1 (%2) z pól \"%3\" (%4) i \"%5\" (%6)")
+                               .arg(key, PITFormTypeCaption(s.PITFormType), old.Path, old.OutputText, vPath,
+                                    newOutput);
                 continue;
             }
         } else {
-            placed.Add(key, {v->Path(), newOutput});
+            placed.Add(key, {vPath, newOutput});
         }
 
         ITransferFormContent content = form->GetContentByNum(real);
