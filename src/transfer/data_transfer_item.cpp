@@ -34,6 +34,23 @@ int LeadingNumber(const QString& pText) {
 } // namespace data_transfer_item_cpp
 
 bool TransferTextToInt(const QString& pText, int& pValue) {
+    // Symbols are mostly plain digits or begin with a letter: those are told without the number parser.
+    const qsizetype n = pText.size();
+    if (n > 0 && n <= 9) {
+        const char16_t* p = QStringView(pText).utf16();
+        int v = 0;
+        qsizetype i = 0;
+        for (; i < n && p[i] >= u'0' && p[i] <= u'9'; ++i)
+            v = v * 10 + int(p[i] - u'0');
+        if (i == n) {
+            pValue = v;
+            return true;
+        }
+        if ((p[0] >= u'A' && p[0] <= u'Z') || (p[0] >= u'a' && p[0] <= u'z')) {
+            pValue = 0;
+            return false;
+        }
+    }
     bool ok = false;
     const int v = pText.toInt(&ok);
     pValue = ok ? v : 0;

@@ -338,22 +338,17 @@ public:
     // The key "<pClass>_id<pId>".
     const T* FindId(const QString& pClass, int pId) const {
         if (pId < 0) return FOther.IsEmpty() ? nullptr : FOther.Find(ClassedText(pClass, pId));
-        auto it = FClassed.find(pId);
-        if (it == FClassed.end()) return nullptr;
-        for (const TClassed& c : it->second)
-            if (TCaseFoldEqual()(c.Class, pClass)) return &c.Value;
+        for (auto [it, end] = FClassed.equal_range(pId); it != end; ++it)
+            if (TCaseFoldEqual()(it->second.Class, pClass)) return &it->second.Value;
         return nullptr;
     }
     bool AddId(const QString& pClass, int pId, const T& pValue) {
         if (pId < 0) return FOther.Add(ClassedText(pClass, pId), pValue);
-        std::vector<TClassed>& list = FClassed[pId];
-        for (const TClassed& c : list)
-            if (TCaseFoldEqual()(c.Class, pClass)) {
-                if (FOther.Duplicates() == TKeyDuplicates::Error) DuplicateKeyError(ClassedText(pClass, pId));
-                return false;
-            }
-        list.push_back({pClass, pValue});
-        ++FClassedCount;
+        if (FindId(pClass, pId)) {
+            if (FOther.Duplicates() == TKeyDuplicates::Error) DuplicateKeyError(ClassedText(pClass, pId));
+            return false;
+        }
+        FClassed.emplace(pId, TClassed{pClass, pValue});
         return true;
     }
     void SetId(const QString& pClass, int pId, const T& pValue) {
@@ -361,23 +356,20 @@ public:
             FOther.Set(ClassedText(pClass, pId), pValue);
             return;
         }
-        std::vector<TClassed>& list = FClassed[pId];
-        for (TClassed& c : list)
-            if (TCaseFoldEqual()(c.Class, pClass)) {
-                c.Value = pValue;
+        for (auto [it, end] = FClassed.equal_range(pId); it != end; ++it)
+            if (TCaseFoldEqual()(it->second.Class, pClass)) {
+                it->second.Value = pValue;
                 return;
             }
-        list.push_back({pClass, pValue});
-        ++FClassedCount;
+        FClassed.emplace(pId, TClassed{pClass, pValue});
     }
 
     void Clear() {
         FBare.clear();
         FClassed.clear();
-        FClassedCount = 0;
         FOther.Clear();
     }
-    int Count() const { return static_cast<int>(FBare.size()) + FClassedCount + FOther.Count(); }
+    int Count() const { return static_cast<int>(FBare.size() + FClassed.size()) + FOther.Count(); }
     bool IsEmpty() const { return Count() == 0; }
 
 private:
@@ -419,7 +411,7 @@ private:
     }
 
     std::unordered_map<int, T> FBare;
-    std::unordered_map<int, std::vector<TClassed>> FClassed;
-    int FClassedCount = 0;
+    // One node per key (a box's number rarely stands for more than one class).
+    std::unordered_multimap<int, TClassed> FClassed;
     TKeyIndex<T> FOther;
 };
