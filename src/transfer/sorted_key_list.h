@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -213,8 +214,18 @@ public:
     }
     bool Contains(const QString& pKey) const { return Find(pKey) != nullptr; }
     const T* Find(const QString& pKey) const {
-        const int slot = SlotOf(pKey);
+        int slot = -1;
+        // Readers often go through the keys in the table's order too (a settlement read back): the key after
+        // the last one found is tried first.
+        if (FTable) {
+            const size_t next = FFound.Next.load(std::memory_order_relaxed);
+            const std::vector<QString>& keys = FTable->Keys;
+            for (size_t i = next; i < next + 2 && i < keys.size() && slot < 0; ++i)
+                if (SameText(pKey, keys[i])) slot = static_cast<int>(i);
+        }
+        if (slot < 0) slot = SlotOf(pKey);
         if (slot >= 0) {
+            FFound.Next.store(size_t(slot) + 1, std::memory_order_relaxed);
             const TSlot& s = FSlots[size_t(slot)];
             return s.Used ? &s.Value : nullptr;
         }
@@ -268,9 +279,18 @@ public:
     }
 
 private:
+    // Only a hint (any value answers alike), so readers on two threads may move it without a lock.
+    struct TFoundHint {
+        std::atomic<size_t> Next{0};
+        TFoundHint() = default;
+        TFoundHint(const TFoundHint&) {}
+        TFoundHint& operator=(const TFoundHint&) { return *this; }
+    };
+
     std::shared_ptr<const TKeyTable> FTable;
     std::vector<TSlot> FSlots;
     size_t FNext = 0;
+    mutable TFoundHint FFound;
     int FInSlots = 0;
     TKeyIndex<T> FOverflow;
     std::vector<QString>* FRecord = nullptr;
