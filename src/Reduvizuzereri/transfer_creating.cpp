@@ -95,6 +95,7 @@ struct TTransferFormsCreating::TRun {
     TFieldList FieldLists[PITTypeCount];
     TFieldList2 FieldLists2[PITFormTypeCount];
     TRealIndexManager Index;
+    QHash<QString, ITransferForm> FormsByPath; // the forms found by their paths while the run places values
     QStringList Missing;
     QStringList Errors;
 };
@@ -105,6 +106,7 @@ ITransferForms TTransferFormsCreating::GenTransferForms(TRycoData* rycoData, TKo
     errorsText.clear();
     FEmptyNodes.clear();
     FPaths.clear();
+    FFormData.clear();
     FMayHold.clear();
     FSubtreeMayHold.clear();
     FHoldingChildren.clear();
@@ -155,13 +157,22 @@ ITransferForms TTransferFormsCreating::GenTransferForms(TRycoData* rycoData, TKo
 
 void TTransferFormsCreating::processForm(TRun& run, TElementDef* form, TPITType t, int pass) {
     form->Prepare();
-    TFormData* fd = nullptr;
-    if (!run.Data->FindFormData(form->GetDataPath(1, run.Kogo, t), run.Kogo, fd) &&
-        !run.Data->FindFormData(form->GetDataPath(1, kd_wspolne, t), kd_wspolne, fd))
-        return;
+    const QVector<TElementDef*> children = holdingChildren(run, form);
+    if (children.isEmpty()) return;
+    // the form's data and path of a return type, the same in both passes
+    auto found = FFormData.constFind({form, t});
+    if (found == FFormData.constEnd()) {
+        TFormData* fd = nullptr;
+        if (!run.Data->FindFormData(form->GetDataPath(1, run.Kogo, t), run.Kogo, fd) &&
+            !run.Data->FindFormData(form->GetDataPath(1, kd_wspolne, t), kd_wspolne, fd))
+            fd = nullptr;
+        found = FFormData.insert({form, t}, {fd, fd ? form->GetDataPath(1, fd->KogoData(), t) : QString()});
+    }
+    TFormData* fd = found->first;
+    if (!fd) return;
+    const QString formPath = found->second;
     run.InIdent = run.IdentList.contains(form->GetName());
-    const QString formPath = form->GetDataPath(1, fd->KogoData(), t);
-    for (TElementDef* c : holdingChildren(run, form))
+    for (TElementDef* c : children)
         walk(run, c, 1, nullptr, fd, t, pass, formPath, false);
 }
 
@@ -184,6 +195,7 @@ void TTransferFormsCreating::followData(TRun& run) {
     if (FDataGeneration == run.Data->IndexGeneration()) return;
     FEmptyNodes.clear();
     FPaths.clear();
+    FFormData.clear();
     FMayHold.clear();
     FSubtreeMayHold.clear();
     FHoldingChildren.clear();
@@ -386,23 +398,30 @@ void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v
         QString formPath = formPathOf(copy);
         const QString family = s.BareFormName();
         const TRycoZubFormConst fc = run.Tables->GetRycoZubFormByName(family)->FormConst();
+        // a form once found stays the answer for its path while values are placed: forms are only added
+        auto formAt = [&](const QString& path, bool create) {
+            auto known = run.FormsByPath.constFind(path);
+            if (known != run.FormsByPath.constEnd()) return known.value();
+            ITransferForm found = run.Result->GetFormByName(path, fc, s.PITFormType, create);
+            if (found) run.FormsByPath.insert(path, found);
+            return found;
+        };
         if (isNew) {
-            while (run.Result->GetFormByName(formPath, fc, s.PITFormType, false)) {
+            while (formAt(formPath, false)) {
                 ++itemNum;
                 real = run.Index.GetRealIndex(typeName + QLatin1Char('_') + s.ItemSymbol(), id, itemNum);
                 copy = s.CopyForNum(real);
                 formPath = formPathOf(copy);
             }
         }
-        ITransferForm form = run.Result->GetFormByName(formPath, fc, s.PITFormType, pass == 1 && !run.InIdent);
+        ITransferForm form = formAt(formPath, pass == 1 && !run.InIdent);
         if (!form && run.InIdent) {
             // identification data only go to a return that other data opened
             bool returnExists = false;
             for (const ITransferForm& m : run.Result->Forms())
                 if (m->Name().compare(typeName, Qt::CaseInsensitive) == 0)
                     returnExists = true;
-            if (returnExists)
-                form = run.Result->GetFormByName(formPath, fc, s.PITFormType, true);
+            if (returnExists) form = formAt(formPath, true);
         }
         if (!form || isNew)
             continue;

@@ -77,12 +77,13 @@ private:
     QVector<TElementDef*> holdingChildren(TRun& run, TElementDef* e);
 
     TRycoDataDef* FRycoDataDef;
-    // Of the data at index generation FDataGeneration: the nodes' paths, the nodes judged empty or not for
-    // the output, the schema elements whose name some data path ends in, the elements with such an element in
-    // their branch and, per element, its children that have.
+    // Of the data at index generation FDataGeneration: the nodes' paths, the forms' data, the nodes judged
+    // empty or not for the output, the schema elements whose name some data path ends in, the elements with
+    // such an element in their branch and, per element, its children that have.
     void followData(TRun& run);
     QHash<TTreeDataNode*, bool> FEmptyNodes;
     QHash<TTreeDataNode*, QString> FPaths;
+    QHash<QPair<TElementDef*, int>, QPair<TFormData*, QString>> FFormData; // a form's data and path by type
     QHash<TElementDef*, bool> FMayHold;
     QHash<TElementDef*, bool> FSubtreeMayHold;
     QHash<TElementDef*, QVector<TElementDef*>> FHoldingChildren;

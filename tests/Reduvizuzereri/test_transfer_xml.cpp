@@ -674,6 +674,13 @@ TEST_F(PrepTransfer, GenerationConflictsConversionAndIdentification) {
         r = g.GenTransferForms(&d, kd_podatnika, errors, TConversion::Null(), true);
         ASSERT_EQ(r->Forms().size(), 1);
         EXPECT_EQ(r->Forms()[0]->Contents()[0]->Fields().size(), 2);
+        // and for the other person: that person's own data
+        setValue(d, "PRAC\\Zwolniony", kd_malzonka, PIT_Skala, TValue::FromCurrencyRaw(20000));
+        def->CalculateAll(&d, calc);
+        r = g.GenTransferForms(&d, kd_malzonka, errors, TConversion::Null(), true);
+        ASSERT_EQ(r->Forms().size(), 1);
+        ASSERT_EQ(r->Forms()[0]->Contents()[0]->Fields().size(), 1);
+        EXPECT_EQ(r->Forms()[0]->Contents()[0]->Fields()[0]->Value(), TValue::FromCurrencyRaw(20000));
     }
 }
 
