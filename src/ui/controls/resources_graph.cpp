@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <pugixml.hpp>
@@ -14,6 +15,19 @@
 #include <cstring>
 
 namespace resources_graph {
+
+// A page's thumbnail decoded once per module: every background of a form kind made again (each time a
+// settlement with the kind opens) shows the same picture; the image is shared, never changed in place.
+std::optional<QImage> Thumbnail(const QString& ResName, const TResourceModule* Instance) {
+    static QHash<QPair<quintptr, QString>, std::optional<QImage>> decoded;
+    const QPair<quintptr, QString> key(quintptr(Instance), ResName);
+    if (const auto it = decoded.constFind(key); it != decoded.constEnd()) return *it;
+    std::optional<QImage> image = LoadBitmapFromResource(ResName, Instance);
+    // A few pages for each of a few dozen kinds.
+    if (decoded.size() > 2000) decoded.clear();
+    decoded.insert(key, image);
+    return image;
+}
 
 QString Attr(const pugi::xml_node& n, const char* name) { return QString::fromUtf8(n.attribute(name).value()); }
 
@@ -362,7 +376,7 @@ TSVGImageArray LoadSVGPageImages(const QStringList& Names, const TResourceModule
         TSVGImageRecord r;
         r.ResName = name;
         r.SVGImage = new TSVGImage(base + QStringLiteral("_SVG"), Instance);
-        r.Thumbnail = LoadBitmapFromResource(base + QStringLiteral("_ZBMP"), Instance);
+        r.Thumbnail = resources_graph::Thumbnail(base + QStringLiteral("_ZBMP"), Instance);
         if (ResourceExists(base + QStringLiteral("_INFO"), Instance)) {
             r.Info.LoadFromRes(base + QStringLiteral("_INFO"), Instance);
         } else {

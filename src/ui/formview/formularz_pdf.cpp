@@ -6,6 +6,7 @@
 #include "ui/formview/formview_helpers.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <algorithm>
 #include <memory>
@@ -21,18 +22,29 @@ const TResourceModule* ResourcesOf(ICalcModuleNG* Module) {
     return Module ? Module->GetResourceHandle() : nullptr;
 }
 
+// The drawings' resource names of a form kind, from the module's structure, read once per module and kind:
+// a background is made again each time a settlement with the kind opens.
+QStringList SVGResNames(const TResourceModule* Res, const QString& Symbol) {
+    static QHash<QPair<quintptr, QString>, QStringList> known;
+    const QPair<quintptr, QString> key(quintptr(Res), Symbol);
+    if (const auto it = known.constFind(key); it != known.constEnd()) return *it;
+    QStringList names;
+    // A module whose structure cannot be built counts as a form without drawings.
+    if (auto structure = TXMLRozliczenie::CanCreate(Res, 1); structure && structure->FFormulTypes)
+        if (TXMLFormulType* type = structure->FFormulTypes->GetXMLFormulType(Symbol))
+            names = type->GetSVGResNames();
+    if (known.size() > 2000) known.clear();
+    known.insert(key, names);
+    return names;
+}
+
 } // namespace formularz_pdf
 
 TFormularzPDF::TFormularzPDF(ICalcModuleNG* ACalcModuleNG, const QString& AFormulSymbol)
     : CalcModuleNG(ACalcModuleNG), FormulSymbol(AFormulSymbol) {
     using namespace formularz_pdf;
     const TResourceModule* res = ResourcesOf(CalcModuleNG);
-    QStringList names;
-    // A module whose structure cannot be built counts as a form without drawings.
-    if (auto structure = TXMLRozliczenie::CanCreate(res, 1); structure && structure->FFormulTypes)
-        if (TXMLFormulType* type = structure->FFormulTypes->GetXMLFormulType(FormulSymbol))
-            names = type->GetSVGResNames();
-    FSVGImageArray = LoadSVGPageImages(names, res);
+    FSVGImageArray = LoadSVGPageImages(SVGResNames(res, FormulSymbol), res);
     if (FSVGImageArray.empty())
         CopyResourceToStream(FormulSymbol + QStringLiteral("_PDF"), FPDFMemoryStream, res);
     if (!ListPtr()) ListPtr() = std::make_unique<std::vector<TFormularzPDF*>>();

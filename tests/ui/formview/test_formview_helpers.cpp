@@ -112,3 +112,24 @@ TEST_F(FreeFormularzPDFListTest, FreesEveryBackgroundWhateverItsCount) {
     c->ReleaseRef();
     EXPECT_TRUE(TFormularzPDF::List().empty());
 }
+
+// A background made again after the last one of its kind went has the same pages: drawings, sizes and
+// thumbnails, pixel for pixel (names and thumbnails are read once per module).
+TEST_F(FreeFormularzPDFListTest, ABackgroundMadeAgainHasTheSamePagesAndThumbnails) {
+    ICalcModuleNG* module = window->RozliczenieCore()->ActiveCalcModule();
+    const QString symbol = window->PIT37()->FormulName().Symbol;
+    const auto pages = [&] {
+        TFormularzPDF* f = GetFormularzPDF(module, symbol);
+        f->AddRef();
+        std::vector<std::tuple<QString, double, double, QImage>> r;
+        for (const TSVGImageRecord& p : f->SVGImageArray())
+            r.emplace_back(p.ResName, p.Info.Width, p.Info.Height, p.Thumbnail ? *p.Thumbnail : QImage());
+        f->ReleaseRef();
+        EXPECT_TRUE(TFormularzPDF::List().empty());
+        return r;
+    };
+    const auto first = pages();
+    ASSERT_FALSE(first.empty());
+    EXPECT_FALSE(std::get<3>(first.front()).isNull());
+    EXPECT_TRUE(pages() == first);
+}
