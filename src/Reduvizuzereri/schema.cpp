@@ -857,9 +857,14 @@ bool TRycoDataDef::FindElementDef(const QString& defPath, TElementDef*& e) {
 }
 
 bool TRycoDataDef::isEmptyData(TTreeDataNode* node, TDlaKogo dlaKogo, TDirections directs) {
+    return isEmptyData(node, node->Path(), dlaKogo, directs);
+}
+
+bool TRycoDataDef::isEmptyData(TTreeDataNode* node, const QString& nodePath, TDlaKogo dlaKogo,
+                               TDirections directs) {
     if (node->IsEmpty(QStringList()))
         return true;
-    const QString defPath = TDataPath(node->Path()).AsDefPath();
+    const QString defPath = TDataPath(nodePath).AsDefPath();
     TElementDef* e = nullptr;
     if (!FindElementDef(defPath, e)) {
         if (TDataPath::NormalizePath(defPath) == QLatin1String("\\\\"))
@@ -874,8 +879,7 @@ bool TRycoDataDef::isEmptyData(TTreeDataNode* node, TDlaKogo dlaKogo, TDirection
     if (node->ChildList().isEmpty())
         return false;
     for (TTreeDataNode* c : node->ChildList())
-        if (!isEmptyData(c, dlaKogo, directs))
-            return false;
+        if (!isEmptyData(c, TTreeDataNode::PathBelow(nodePath, c), dlaKogo, directs)) return false;
     return true;
 }
 

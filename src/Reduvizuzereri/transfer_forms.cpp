@@ -1,6 +1,7 @@
 #include "Reduvizuzereri/transfer_forms.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace RycoPrep {
 
@@ -367,53 +368,92 @@ TTransferForm::TTransferForm(TTransferFormContent* parentFormContent, const QStr
                              const TRycoZubFormConst& formConst, TPITFormType pitFormType)
     : FParentFormContent(parentFormContent), FName(name), FRycoZubFormConst(formConst), FPITFormType(pitFormType) {
     FFormContents << std::make_shared<TTransferFormContent>(this, 1);
+    FPositions.push_back(0);
+    FCount = 1;
+    FNumbering.emplace_back(0, 1);
+}
+
+int TTransferForm::numberAt(int position) const {
+    auto run = std::upper_bound(FNumbering.begin(), FNumbering.end(), position,
+                                [](int p, const std::pair<int, int>& r) { return p < r.first; });
+    if (run == FNumbering.begin()) return position + 1;
+    --run;
+    return run->second + position - run->first;
+}
+
+// The content at a position below FCount, made when it was not.
+ITransferFormContent TTransferForm::contentAt(int position) const {
+    auto at = std::lower_bound(FPositions.begin(), FPositions.end(), position);
+    const auto i = qsizetype(at - FPositions.begin());
+    if (at != FPositions.end() && *at == position) return FFormContents.at(i);
+    auto c = std::make_shared<TTransferFormContent>(const_cast<TTransferForm*>(this), numberAt(position));
+    FPositions.insert(at, position);
+    FFormContents.insert(i, c);
+    return c;
+}
+
+const QVector<ITransferFormContent>& TTransferForm::Contents() const {
+    if (FFormContents.size() == FCount) return FFormContents;
+    QVector<ITransferFormContent> all;
+    all.reserve(FCount);
+    size_t made = 0;
+    for (int p = 0; p < FCount; ++p) {
+        if (made < FPositions.size() && FPositions[made] == p)
+            all << FFormContents.at(qsizetype(made++));
+        else
+            all << std::make_shared<TTransferFormContent>(const_cast<TTransferForm*>(this), numberAt(p));
+    }
+    FFormContents = std::move(all);
+    FPositions.resize(size_t(FCount));
+    for (int p = 0; p < FCount; ++p)
+        FPositions[size_t(p)] = p;
+    return FFormContents;
 }
 
 ITransferFormContent TTransferForm::GetContentByNum(int num) {
     if (num < 1)
         num = 1;
-    if (num - FFormContents.size() > 1) {
-        // A far number: the contents before it made in one allocation, each sharing the block's ownership.
-        FFormContents.reserve(num);
-        struct TBlock {
-            std::vector<TTransferFormContent> Items;
-        };
-        auto block = std::make_shared<TBlock>();
-        block->Items.reserve(size_t(num - FFormContents.size()));
-        while (FFormContents.size() < num) {
-            block->Items.emplace_back(this, int(FFormContents.size()) + 1);
-            FFormContents << ITransferFormContent(block, &block->Items.back());
-        }
+    if (num > FCount) {
+        // the contents up to num numbered by their positions, as if appended one by one; those before num
+        // stay empty and are made only when asked for
+        if (numberAt(FCount) != FCount + 1) FNumbering.emplace_back(FCount, FCount + 1);
+        FCount = num;
     }
-    while (FFormContents.size() < num)
-        FFormContents << std::make_shared<TTransferFormContent>(this, int(FFormContents.size()) + 1);
-    return FFormContents[num - 1];
+    return contentAt(num - 1);
 }
 
 bool TTransferForm::FindFieldKeyFields(TTransferFields& fields) const {
-    // read in place: most contents of a far copy are empty
+    // the contents not made are empty
     fields = TTransferFields();
-    for (const ITransferFormContent& c : FFormContents)
+    for (const ITransferFormContent& c : std::as_const(FFormContents))
         for (const ITransferField& f : c->Fields())
             if (f->IsFieldKey()) fields.FTransferFields << f;
     return fields.Count() > 0;
 }
 
 void TTransferForm::MergeItems() {
-    for (const ITransferFormContent& c : FFormContents)
+    for (const ITransferFormContent& c : std::as_const(FFormContents))
         c->MergeFormsByFieldKey();
 }
 
 void TTransferForm::MergeForm(TTransferForm* form) {
-    for (const ITransferFormContent& c : form->FFormContents) {
+    for (qsizetype i = 0; i < form->FFormContents.size(); ++i) {
+        const ITransferFormContent& c = form->FFormContents.at(i);
         c->FTransferForm = this;
         FFormContents << c;
+        FPositions.push_back(FCount + form->FPositions[size_t(i)]);
     }
+    for (const auto& run : form->FNumbering)
+        FNumbering.emplace_back(FCount + run.first, run.second);
+    FCount += form->FCount;
     form->FFormContents.clear();
+    form->FPositions.clear();
+    form->FNumbering.clear();
+    form->FCount = 0;
 }
 
 void TTransferForm::RemoveFields(const TTransferFields& fields) {
-    for (const ITransferFormContent& c : FFormContents)
+    for (const ITransferFormContent& c : std::as_const(FFormContents))
         c->RemoveFields(fields);
 }
 

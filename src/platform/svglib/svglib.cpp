@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <sstream>
 
@@ -77,26 +78,34 @@ public:
     ISVGBitmap* Render(int32_t Width, int32_t Height, bool Stretch, int32_t&, uint32_t Color,
                        TSVGComponentParams Params) override {
         if (Width <= 0 || Height <= 0) return nullptr;
+        TBmpCanvas canvas(Width, Height);
+        {
+            QImage img = canvas.Page();
+            if (!Draw(img, Stretch, Color, Params)) return nullptr;
+        }
+        return new TBitmap(canvas.Finish());
+    }
+    // The page Render puts in its file, drawn on Page (32 bits a pixel) and left with an opaque alpha.
+    bool Draw(QImage& Page, bool Stretch, uint32_t Color, TSVGComponentParams Params) {
         QString layers;
         {
             std::lock_guard lock(FLock);
             layers = FLayers;
         }
-        const QByteArray svg = Prepared(layers, Params);
-        QSvgRenderer renderer(svg);
-        if (!renderer.isValid()) return nullptr;
-        renderer.setAspectRatioMode(Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
-        TBmpCanvas canvas(Width, Height);
+        std::unique_ptr<QSvgRenderer> renderer = TakeParsed(layers, Params);
+        if (!renderer) renderer = std::make_unique<QSvgRenderer>(Prepared(layers, Params));
+        if (!renderer->isValid()) return false;
+        renderer->setAspectRatioMode(Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+        // An opaque page: a transparent corner would read as black once the alpha is gone.
+        Page.fill(QColor::fromRgb(Color | 0xFF000000u));
         {
-            QImage img = canvas.Page();
-            // An opaque page: a transparent corner would read as black once the alpha is gone.
-            img.fill(QColor::fromRgb(Color | 0xFF000000u));
-            QPainter p(&img);
+            QPainter p(&Page);
             p.setRenderHint(QPainter::Antialiasing);
             p.setRenderHint(QPainter::TextAntialiasing);
-            renderer.render(&p, QRectF(0, 0, Width, Height));
+            renderer->render(&p, QRectF(0, 0, Page.width(), Page.height()));
         }
-        return new TBitmap(canvas.Finish());
+        KeepParsed(std::move(renderer), layers, Params);
+        return true;
     }
     ISVGMetafile* GetMetafile(int32_t, int32_t) override { return nullptr; }
     int32_t GetWidth() override { return Size().width(); }
@@ -132,8 +141,28 @@ private:
         return QByteArray::fromStdString(out.str());
     }
 
+    // The parsed drawing of the last layers and options, for the next rendering: a page is drawn again at
+    // another size or once its bitmap was freed. A rendering takes it out, so two at once never share one; an
+    // animated drawing (its timer lives on the thread that parsed it) is not kept.
+    std::unique_ptr<QSvgRenderer> TakeParsed(const QString& Layers, TSVGComponentParams Params) {
+        std::lock_guard lock(FLock);
+        if (!FParsed || FParsedLayers != Layers || FParsedParams != Params) return nullptr;
+        return std::move(FParsed);
+    }
+    void KeepParsed(std::unique_ptr<QSvgRenderer> Renderer, const QString& Layers,
+                    TSVGComponentParams Params) {
+        if (Renderer->animated()) return;
+        std::lock_guard lock(FLock);
+        FParsed = std::move(Renderer);
+        FParsedLayers = Layers;
+        FParsedParams = Params;
+    }
+
     QByteArray FSvg;
     QString FLayers;
+    std::unique_ptr<QSvgRenderer> FParsed;
+    QString FParsedLayers;
+    TSVGComponentParams FParsedParams = 0;
     std::mutex FLock;
 };
 
@@ -183,6 +212,20 @@ SVGLIB_EXPORT void GetSVGComponent(ISVGComponent*& Component, const char16_t* Fi
 
 SVGLIB_EXPORT void GetSVGComponentByHex(ISVGComponent*& Component, const char* Data, int32_t Size) {
     Component = Data && Size > 0 ? new svglib::TComponent(QByteArray(Data, Size)) : nullptr;
+}
+
+SVGLIB_EXPORT bool RenderSVGComponentInto(ISVGComponent* Component, void* Pixels, int32_t Width,
+                                          int32_t Height, int32_t Stride, bool Stretch, uint32_t Color,
+                                          TSVGComponentParams Params) {
+    if (!Component || !Pixels || Width <= 0 || Height <= 0 || Stride < Width * 4 || Stride % 4) return false;
+    QImage page(static_cast<uchar*>(Pixels), Width, Height, Stride, QImage::Format_RGB32);
+    if (!static_cast<svglib::TComponent*>(Component)->Draw(page, Stretch, Color, Params)) return false;
+    for (int y = 0; y < Height; ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(static_cast<uchar*>(Pixels) + qsizetype(Stride) * y);
+        for (int x = 0; x < Width; ++x)
+            line[x] |= 0xFF000000u;
+    }
+    return true;
 }
 
 SVGLIB_EXPORT void SVGLibInit(uint8_t, int32_t, uint8_t) {}
