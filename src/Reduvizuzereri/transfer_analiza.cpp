@@ -267,12 +267,12 @@ TRycoZubForm* TRycoZubTransferAnaliza::GetRycoZubFormByName(const QString& formN
 }
 
 TRycoZubForm* TRycoZubTransferAnaliza::FindRycoZubFormByName(const QString& formName) const {
-    auto it = FByName.find(formName.toLower());
+    auto it = FByName.find(LowerCase(formName));
     return it == FByName.end() ? nullptr : it->second;
 }
 
 TRycoZubForm* TRycoZubTransferAnaliza::GetRycoZubFormBySymbol(const QString& formSymbol) const {
-    auto it = FBySymbol.find(formSymbol.toLower());
+    auto it = FBySymbol.find(LowerCase(formSymbol));
     if (it == FBySymbol.end())
         throw ENoExistsFormSymbol(QStringLiteral("Nie znaleziono ") + formSymbol);
     return it->second;
@@ -289,7 +289,7 @@ TRycoZubForm* TRycoZubTransferAnaliza::GetRycoZubForm(int index) const {
 bool TRycoZubTransferAnaliza::FindAnal(const QString& formName, const TFieldNumOrSymbol& fieldSymbol,
                                        TAnalytic& analytic) const {
     analytic.Clear();
-    auto it = FByName.find(formName.toLower());
+    auto it = FByName.find(LowerCase(formName));
     if (it == FByName.end())
         return false;
     analytic = it->second->GetAnalByNum(fieldSymbol.ToString());
@@ -404,7 +404,7 @@ bool TRycoZubTransferAnaliza::FindFirstShorter(const TAnalytic& analToFind, TAna
 }
 
 QString TRycoZubTransferAnaliza::FamilyCaption(const QString& family) const {
-    auto it = FByName.find(family.toLower());
+    auto it = FByName.find(LowerCase(family));
     return it == FByName.end() ? QString() : it->second->FormConst().Caption;
 }
 

@@ -67,7 +67,7 @@ TKeyTexts KeyTexts(const TTransferFields& fields) {
     for (const ITransferField& f : fields.FTransferFields) {
         TKeyText t{f->NumOrSymbol().ToString(), f->Value().ToString(), QString(), false};
         t.Ascii = std::all_of(t.Value.cbegin(), t.Value.cend(), [](QChar c) { return c.unicode() < 0x80; });
-        if (t.Ascii) t.AsciiLower = t.Value.toLower();
+        if (t.Ascii) t.AsciiLower = LowerCase(t.Value);
         r.append(t);
     }
     return r;
@@ -156,10 +156,10 @@ ITransferForm TTransferFormContent::getOrCreateOne(const QString& name, const TR
         // the first form of each name, remade whenever the list changed
         FFormIndex.clear();
         for (int i = int(FForms.size()) - 1; i >= 0; --i)
-            FFormIndex.insert(FForms[i]->Name().toLower(), i);
+            FFormIndex.insert(LowerCase(FForms[i]->Name()), i);
         FFormIndexCount = int(FForms.size());
     }
-    auto found = FFormIndex.constFind(name.toLower());
+    auto found = FFormIndex.constFind(LowerCase(name));
     if (found != FFormIndex.constEnd())
         return FForms[found.value()];
     if (!create)
@@ -172,8 +172,7 @@ ITransferForm TTransferFormContent::getOrCreateOne(const QString& name, const TR
     auto form = std::make_shared<TTransferForm>(this, name, formConst, pitFormType);
     FForms << form;
     if (FFormIndexCount == int(FForms.size()) - 1) {
-        if (!FFormIndex.contains(name.toLower()))
-            FFormIndex.insert(name.toLower(), int(FForms.size()) - 1);
+        if (!FFormIndex.contains(LowerCase(name))) FFormIndex.insert(LowerCase(name), int(FForms.size()) - 1);
         FFormIndexCount = int(FForms.size());
     }
     return form;
@@ -224,7 +223,7 @@ bool TTransferFormContent::GetFormsByFamily(const QString& familyName, QVector<I
 void TTransferFormContent::append(const ITransferField& f) {
     FFields << f;
     for (const TAnalytic& a : f->Analytics().FAnalytics)
-        FFieldSortByAnalytic.insert(a.ToString().toLower(), f.get());
+        FFieldSortByAnalytic.insert(LowerCase(a.ToString()), f.get());
 }
 
 ITransferField TTransferFormContent::AddField(const QString& sourceID, const TAnalytic& analytic,
@@ -232,7 +231,7 @@ ITransferField TTransferFormContent::AddField(const QString& sourceID, const TAn
                                               const QString& inputText, const QString& outputText, bool isAddValue,
                                               bool isFieldKey) {
     if (numOrSymbol.IsFixValue()) {
-        const QString key = numOrSymbol.FFieldNumOrSymbol.toLower();
+        const QString key = LowerCase(numOrSymbol.FFieldNumOrSymbol);
         auto it = FFixValueFields.constFind(key);
         if (it != FFixValueFields.constEnd())
             return it.value();
@@ -260,7 +259,7 @@ ITransferField TTransferFormContent::AddField(const QString& sourceID, const QVe
 
 bool TTransferFormContent::FindField(const TAnalytic& analytic, ITransferField& field) const {
     field.reset();
-    const QString key = analytic.ToString().toLower();
+    const QString key = LowerCase(analytic.ToString());
     TTransferField* found = nullptr;
     // the first of equal entries
     for (auto it = FFieldSortByAnalytic.constFind(key); it != FFieldSortByAnalytic.constEnd() && it.key() == key; ++it)
