@@ -237,6 +237,22 @@ TEST_F(PageViewTest, AViewShownAgainKeepsItsBackgroundsUnlessTheirPagesChanged) 
     noneKept(zoomed);
     drawnAsShown();
     const std::vector<qint64> resized = keys();
+    // Another drawing for the first page (as a form switched to another kind brings): that page only.
+    TSVGImageArray& images = a->Formularze().front()->FormularzPDF()->SVGImageArray();
+    const TIntfPtr<TSVGImage> own = images[0].SVGImage;
+    images[0].SVGImage =
+        new TSVGImage(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+<rect x="0" y="0" width="10" height="10" fill="#ffffff"/><rect x="2" y="2" width="6" height="6" fill="#ff0000"/>
+</svg>)"),
+                      QStringLiteral("other.svg"));
+    a->StartResizeRender();
+    ASSERT_TRUE(WaitRendered(a));
+    const QImage redrawn = Pages(a)[0]->Bitmap();
+    images[0].SVGImage = own;
+    EXPECT_NE(Pages(a)[0]->Bitmap().cacheKey(), resized[0]);
+    EXPECT_EQ(redrawn.pixel(redrawn.width() / 2, redrawn.height() / 2) | 0xFF000000u, qRgb(255, 0, 0));
+    for (size_t i = 1; i < Pages(a).size(); ++i)
+        EXPECT_EQ(Pages(a)[i]->Bitmap().cacheKey(), resized[i]) << i;
     a->ReleasePageBitmaps();
     for (TStronaFormularza* p : Pages(a))
         EXPECT_EQ(p->BitmapDrawnFrom(), 0);
