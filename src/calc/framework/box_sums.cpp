@@ -86,7 +86,9 @@ TSumator::TSumator(TPoleFormularza* pPole) : FPole(pPole) {}
 
 TSumator::~TSumator() = default;
 
-void TSumator::RowsChanged() { FPole->FSumatorHasRows = !FItems.empty(); }
+void TSumator::RowsChanged() {
+    FPole->FSumatorHasRows = !FItems.empty();
+}
 
 TSumatorItem* TSumator::GetItem(int pIndex) const {
     if (pIndex < 0 || pIndex >= GetCount())

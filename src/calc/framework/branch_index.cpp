@@ -19,7 +19,8 @@ struct TTreeIndex {
         int Pre = 0;  // the node's number
         int Last = 0; // the number of its last descendant (itself when it has none)
     };
-    std::vector<int> Last; // by number
+    // By number: the number of the node's last descendant.
+    std::vector<int> Last;
     QHash<QString, std::vector<std::pair<int, TFormNode*>>> ByClass; // numbers ascending
 
     explicit TTreeIndex(TFormNode* pRoot) {
@@ -107,7 +108,8 @@ struct TTreeIndex {
 
 private:
     size_t Slot(const TFormNode* pNode) const {
-        return static_cast<size_t>((reinterpret_cast<uintptr_t>(pNode) >> 3) * 0x9E3779B97F4A7C15ull >> FShift);
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(pNode) >> 3) * 0x9E3779B97F4A7C15ull >>
+                                   FShift);
     }
     std::vector<std::pair<const TFormNode*, int>> FSlots;
     int FShift = 64;

@@ -29,8 +29,7 @@ void TFormNode::AddParamForCalcClient(TFormNode* T) {
 
 void TFormNode::AddParamForCheckClient(TFormNode* T) {
     if (FParamForCheckClients.Last() == T || T->FParamForCheckProviders.Contains(this)) return;
-    if (FCheckProviders.Contains(T) || FValueProviders.Contains(T))
-        return;
+    if (FCheckProviders.Contains(T) || FValueProviders.Contains(T)) return;
     FParamForCheckClients.Append(T);
     T->FParamForCheckProviders.Append(this);
 }
@@ -349,8 +348,7 @@ void TFormNode::Calculate(bool pForce) {
                 --s->FCalculationStack.back()->FStackCount;
                 s->FCalculationStack.pop_back();
             }
-            if (node->FStackCount <= 0)
-                node->FStates.Exclude(s->Calculation() ? s_Calculating : s_Checking);
+            if (node->FStackCount <= 0) node->FStates.Exclude(s->Calculation() ? s_Calculating : s_Checking);
         }
     } pop{this, s};
 

@@ -107,7 +107,8 @@ bool TPoleFormularza::IsLockedForSynchro() {
     return false;
 }
 
-bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreStep pRecordLoaded, bool pExtraHold) {
+bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreStep pRecordLoaded,
+                                     bool pExtraHold) {
     TGlobalSettings* s = FGlobalSettings;
     bool stored = false;
     const bool calc = !s->StackEmpty(); // InCalculation, InCheckPass in place: this runs on every write

@@ -32,7 +32,6 @@ private:
     void (*FCall)(void*) = nullptr;
 };
 
-
 class TPoleFormularza : public TFormNode {
 public:
     TPoleFormularza(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
@@ -116,7 +115,8 @@ protected:
     // The store rule of every value kind. `pDiffers`: the new value differs from the stored one;
     // `pStore` writes it; `pRecordLoaded` remembers it for the replay after loading; `pExtraHold` is the
     // kind's own hold condition. Returns true when the value was stored.
-    bool ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreStep pRecordLoaded = {}, bool pExtraHold = false);
+    bool ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreStep pRecordLoaded = {},
+                        bool pExtraHold = false);
     bool IsHeldBySumator() override;
     // Hold rule of a computed write for ApplyStoreRule; kinds with their own rule override it.
     virtual bool StoreRuleHolds() { return HoldsComputedWrite(); }

@@ -535,8 +535,7 @@ void TFormNode::AppUpdatedObject(TFormNode* pObject) {
 }
 
 void TFormNode::UnregisterModifiedObject(TFormNode* pObject) {
-    if (FUpdatedObjectSet && FUpdatedObjectSet->Remove(pObject))
-        FGlobalSettings->ChangeSetShrank();
+    if (FUpdatedObjectSet && FUpdatedObjectSet->Remove(pObject)) FGlobalSettings->ChangeSetShrank();
     FGlobalSettings->RemoveUpdatedObject(pObject);
 }
 
