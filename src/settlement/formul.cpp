@@ -21,6 +21,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QStringMatcher>
 
 #include <map>
 #include <mutex>
@@ -47,10 +48,16 @@ const TFormulNameRecord& EmptyName() {
 }
 
 bool HasAttr(const pugi::xml_node& n, const char* name) { return bool(n.attribute(name)); }
+// Read in place: no other character folds to a letter of "true", so the bytes tell it.
 bool AttrTrue(const pugi::xml_node& n, const char* name) {
-    return XmlAttr(n, name).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    const char* v = n.attribute(name).value();
+    return (v[0] | 0x20) == 't' && (v[1] | 0x20) == 'r' && (v[2] | 0x20) == 'u' && (v[3] | 0x20) == 'e' &&
+           !v[4];
 }
-int AttrInt(const pugi::xml_node& n, const char* name) { return XmlAttr(n, name).toInt(); }
+int AttrInt(const pugi::xml_node& n, const char* name) {
+    const char* v = n.attribute(name).value();
+    return *v ? QString::fromUtf8(v).toInt() : 0;
+}
 
 // An empty box that holds nothing besides: no lock, typed text, note or rows, and no value state.
 bool PlainEmpty(IDataTransferItem* Item) {
@@ -541,8 +548,9 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
     for (pugi::xml_node x : Node.child("FORMULDATA").children("FIELD")) {
         const QString analytic = XmlAttr(x, "ANALYTIC");
         if (importer) importer->ImportKwotaAutoryzacyjna(this, x);
-        if (analytic.contains(QLatin1String("PITO.PITO_UlgaNaDzieci.PITO_pp1UlgaNaDzieci.UlgaNaDzieciObliczanaPrzezProgram")))
-            continue;
+        static const QStringMatcher computedRelief(
+            QStringLiteral("PITO.PITO_UlgaNaDzieci.PITO_pp1UlgaNaDzieci.UlgaNaDzieciObliczanaPrzezProgram"));
+        if (computedRelief.indexIn(analytic) >= 0) continue;
         auto item = FindFormFieldByAnalytic(form, analytic);
         if (!item) continue;
         item->SetCalcLockByUser(AttrTrue(x, "LOCK"));

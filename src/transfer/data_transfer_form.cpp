@@ -194,13 +194,8 @@ void TDataTransferForm::ClearItems() {
     FItemsSortByAnalytic.Clear();
     FItemsSortByItemID.Clear();
     // An item a caller still holds outlives the form: it keeps no pointer to the form or to other items.
-    for (TDataTransferItem* item : items) {
-        item->FForm = nullptr;
-        item->FParent = nullptr;
-        item->FSubFields.clear();
-        if (auto* flag = dynamic_cast<TDataTransferBool*>(item))
-            flag->SetBitSet(nullptr);
-    }
+    for (TDataTransferItem* item : items)
+        item->LeaveForm();
     for (TDataTransferItem* item : items)
         item->_Release();
 }
@@ -341,7 +336,7 @@ void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool AD
                                      const QString& ItemID, TDataTransferItem* Item, TDataTransferItem* AParentItem) {
     using namespace data_transfer_form_cpp;
     TPoleFormularza* box = Item->PFBox();
-    const bool bound = dynamic_cast<TDataTransferItemWithPF*>(Item) != nullptr;
+    const bool bound = Item->BoundToBox();
     TNrPola_Analytic_Record row;
     if (FindTransferRec(Analytic, row)) {
         if (!bound || (box && !box->Parent()))
@@ -455,9 +450,9 @@ TDataTransferItem* TDataTransferForm::AddEx(const QString& Symbol, const QString
     int number = 0;
     if (TransferTextToInt(Symbol, number))
         item = Add(number, UserSymbol, Analytic, PoleFormularza);
-    else if (auto* choice = dynamic_cast<TPFEnum*>(PoleFormularza))
+    else if (auto* choice = NodeCast<TPFEnum>(PoleFormularza))
         item = Add(Symbol, UserSymbol, Analytic, choice);
-    else if (auto* flag = dynamic_cast<TPFLogiczne*>(PoleFormularza))
+    else if (auto* flag = NodeCast<TPFLogiczne>(PoleFormularza))
         item = Add(Symbol, UserSymbol, Analytic, flag);
     else
         throw ERycoError(QStringLiteral("TPFEnum or TPFLogiczne type required."));
@@ -500,7 +495,8 @@ TPFEnum* TDataTransferForm::FreeGroupChoice(TPFLogiczne* pBox, const QString& pG
     if (!parent)
         return nullptr;
     for (int i = 0; i < parent->ChildCount(); ++i)
-        if (auto* choice = dynamic_cast<TDataTransferChoice*>(parent->GetChilds(i)); choice && choice->Group() == pGroup)
+        if (auto* choice = NodeCast<TDataTransferChoice>(parent->GetChilds(i));
+            choice && choice->Group() == pGroup)
             return choice;
     pMade = true;
     return TFormNode::CreateObj<TDataTransferChoice>(parent, pGroup);
@@ -532,7 +528,7 @@ TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, const QString& 
             DuplicateKeyError(p);
         if (FItemsSortByItemID.Contains(QString::number(apf->ID())))
             DuplicateKeyError(QString::number(apf->ID()));
-        if (auto* choice = dynamic_cast<TPFEnum*>(apf->Parent())) {
+        if (auto* choice = NodeCast<TPFEnum>(apf->Parent())) {
             if (!bits && FItemsSortByItemID.Contains(QString::number(choice->ID())))
                 DuplicateKeyError(QString::number(choice->ID()));
             if (!bits)

@@ -135,7 +135,7 @@ TDataTransferItem* TDataTransferItem::AddEx(const QString& Symbol, const QString
             result = AddSubfield(n, UserSymbol, Analytic, PoleFormularza);
         } else {
             const int v = SubfieldCount() + FNrPola * 1000 + 1;
-            if (dynamic_cast<TPFLogiczne*>(PoleFormularza))
+            if (NodeCast<TPFLogiczne>(PoleFormularza))
                 result = AddSubfield(v, UserSymbol.isEmpty() ? Symbol : UserSymbol, Analytic, PoleFormularza);
             else if (!UserSymbol.isEmpty())
                 result = AddSubfield(Symbol, UserSymbol, Analytic, PoleFormularza);
@@ -162,10 +162,10 @@ TDataTransferItem* TDataTransferItem::AddSubfield(TDataTransferItem* SubField) {
 TDataTransferItem* TDataTransferItem::AddSubfield(const QString& Symbol, const QString& UserSymbol,
                                                   const QString& AnalyticID, TPoleFormularza* Box) {
     using namespace data_transfer_item_cpp;
-    auto* flag = dynamic_cast<TPFLogiczne*>(Box);
     const qsizetype underscore = Symbol.indexOf(u'_');
+    auto* flag = underscore >= 0 && FForm ? NodeCast<TPFLogiczne>(Box) : nullptr;
     int optionNumber = 0;
-    if (FForm && flag && dynamic_cast<TPFEnum*>(Box->Parent()) && underscore >= 0 &&
+    if (flag && NodeCast<TPFEnum>(Box->Parent()) &&
         TransferTextToInt(Symbol.mid(underscore + 1), optionNumber)) {
         // An option written "P_n": the choice gets a sub-item of its own when P names none yet.
         const QString p = Symbol.left(underscore);

@@ -118,9 +118,18 @@ public:
 
     // The bound model box (none for an unbound item or once the box is gone).
     virtual TPoleFormularza* PFBox() const { return nullptr; }
+    // Made for a model box (true even once the box is gone).
+    virtual bool BoundToBox() const { return false; }
 
 protected:
     friend class TDataTransferForm;
+
+    // Its form lets it go: no pointer to the form or to other items stays.
+    virtual void LeaveForm() {
+        FForm = nullptr;
+        FParent = nullptr;
+        FSubFields.clear();
+    }
 
     std::vector<TDataTransferItem*> FSubFields;
     QString FSymbol;
@@ -147,6 +156,7 @@ public:
 
     TPoleFormularza* PF() const;
     TPoleFormularza* PFBox() const override { return PF(); }
+    bool BoundToBox() const override { return true; }
 
     QString GetAsText() override;
     void SetAsText(const QString& Value) override;

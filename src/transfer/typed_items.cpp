@@ -507,7 +507,7 @@ int TDataTransferBits::GetBitsErrorCount() {
 
 TDataTransferItem* TDataTransferBits::AddSubfield(const QString& Symbol, const QString& UserSymbol,
                                                   const QString& AnalyticID, TPoleFormularza* Box) {
-    if (!dynamic_cast<TPFLogiczne*>(Box))
+    if (!NodeCast<TPFLogiczne>(Box))
         return TDataTransferItemWithPF::AddSubfield(Symbol, UserSymbol, AnalyticID, Box);
     TPFEnum* choice = Choice();
     if (choice && choice->EnumCount() >= 1) {

@@ -171,6 +171,12 @@ public:
     TDataTransferBits* BitSet() const { return FBits; }
     void SetBitSet(TDataTransferBits* v) { FBits = v; }
 
+protected:
+    void LeaveForm() override {
+        TDataTransferItemWithPF::LeaveForm();
+        FBits = nullptr;
+    }
+
 private:
     bool FBuffValue = false;
     TDataTransferBits* FBits = nullptr;

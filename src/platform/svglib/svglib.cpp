@@ -77,6 +77,15 @@ public:
     ISVGBitmap* Render(int32_t Width, int32_t Height, bool Stretch, int32_t&, uint32_t Color,
                        TSVGComponentParams Params) override {
         if (Width <= 0 || Height <= 0) return nullptr;
+        TBmpCanvas canvas(Width, Height);
+        {
+            QImage img = canvas.Page();
+            if (!Draw(img, Stretch, Color, Params)) return nullptr;
+        }
+        return new TBitmap(canvas.Finish());
+    }
+    // The page Render puts in its file, drawn on Page (32 bits a pixel) and left with an opaque alpha.
+    bool Draw(QImage& Page, bool Stretch, uint32_t Color, TSVGComponentParams Params) {
         QString layers;
         {
             std::lock_guard lock(FLock);
@@ -84,19 +93,17 @@ public:
         }
         const QByteArray svg = Prepared(layers, Params);
         QSvgRenderer renderer(svg);
-        if (!renderer.isValid()) return nullptr;
+        if (!renderer.isValid()) return false;
         renderer.setAspectRatioMode(Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
-        TBmpCanvas canvas(Width, Height);
+        // An opaque page: a transparent corner would read as black once the alpha is gone.
+        Page.fill(QColor::fromRgb(Color | 0xFF000000u));
         {
-            QImage img = canvas.Page();
-            // An opaque page: a transparent corner would read as black once the alpha is gone.
-            img.fill(QColor::fromRgb(Color | 0xFF000000u));
-            QPainter p(&img);
+            QPainter p(&Page);
             p.setRenderHint(QPainter::Antialiasing);
             p.setRenderHint(QPainter::TextAntialiasing);
-            renderer.render(&p, QRectF(0, 0, Width, Height));
+            renderer.render(&p, QRectF(0, 0, Page.width(), Page.height()));
         }
-        return new TBitmap(canvas.Finish());
+        return true;
     }
     ISVGMetafile* GetMetafile(int32_t, int32_t) override { return nullptr; }
     int32_t GetWidth() override { return Size().width(); }
@@ -183,6 +190,20 @@ SVGLIB_EXPORT void GetSVGComponent(ISVGComponent*& Component, const char16_t* Fi
 
 SVGLIB_EXPORT void GetSVGComponentByHex(ISVGComponent*& Component, const char* Data, int32_t Size) {
     Component = Data && Size > 0 ? new svglib::TComponent(QByteArray(Data, Size)) : nullptr;
+}
+
+SVGLIB_EXPORT bool RenderSVGComponentInto(ISVGComponent* Component, void* Pixels, int32_t Width,
+                                          int32_t Height, int32_t Stride, bool Stretch, uint32_t Color,
+                                          TSVGComponentParams Params) {
+    if (!Component || !Pixels || Width <= 0 || Height <= 0 || Stride < Width * 4 || Stride % 4) return false;
+    QImage page(static_cast<uchar*>(Pixels), Width, Height, Stride, QImage::Format_RGB32);
+    if (!static_cast<svglib::TComponent*>(Component)->Draw(page, Stretch, Color, Params)) return false;
+    for (int y = 0; y < Height; ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(static_cast<uchar*>(Pixels) + qsizetype(Stride) * y);
+        for (int x = 0; x < Width; ++x)
+            line[x] |= 0xFF000000u;
+    }
+    return true;
 }
 
 SVGLIB_EXPORT void SVGLibInit(uint8_t, int32_t, uint8_t) {}

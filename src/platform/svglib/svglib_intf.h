@@ -1,6 +1,6 @@
 #pragma once
-// What the program and an SVG renderer library agree on: the three exports and the two interfaces.
-// Any library that meets them can take the renderer's place.
+// What the program and an SVG renderer library agree on: the three exports and the two interfaces, and an
+// optional fourth export. Any library that meets them can take the renderer's place.
 
 #include <cstdint>
 
@@ -65,3 +65,10 @@ using TGetSVGComponentProc = void(ISVGComponent*& Component, const char16_t* Fil
                                   intptr_t Instance);
 using TGetSVGComponentByHexProc = void(ISVGComponent*& Component, const char* Data, int32_t Size);
 using TSVGLibInitProc = void(uint8_t, int32_t, uint8_t);
+// Optional, "RenderSVGComponentInto": the page Render would put in its file, drawn straight into the caller's
+// memory, top row first: Height rows of Stride bytes, a pixel a 32-bit 0xAARRGGBB word with an opaque alpha.
+// False when nothing can be drawn. Saves the file's copy and the turning of its rows; without it the program
+// goes through Render.
+using TRenderSVGComponentIntoProc = bool(ISVGComponent* Component, void* Pixels, int32_t Width,
+                                         int32_t Height, int32_t Stride, bool Stretch, uint32_t Color,
+                                         TSVGComponentParams Params);

@@ -213,6 +213,7 @@ thread_local TFieldMapRowObserver tRowObserver;
 // The shape is what the search reads: each node's class and child count in tree order and, for a person's
 // group, whose it is.
 bool IsPersonGroup(TFormNode* pNode) {
+    if (!pNode->HasNodeKind(nkKogoData)) return false;
     thread_local QHash<const std::type_info*, bool> groups;
     const std::type_info* type = &typeid(*pNode);
     auto it = groups.constFind(type);
@@ -278,6 +279,43 @@ TFormNode* Follow(TFormNode* pModel, const TRowPlace& pPlace) {
     return &typeid(*n) == pPlace.Type ? n : nullptr;
 }
 
+// The map's symbols numbered once by their exact text, so that a run keeps the items it made and the rows it
+// skipped in vectors instead of hashing every symbol. The year's maps live for the process; a map found at
+// the address of one numbered before but with other rows is numbered again.
+struct TMapSymbols {
+    const TFieldMapRow* Rows = nullptr;
+    size_t RowCount = 0;
+    size_t Count = 0;
+    std::vector<int> Symbol, Parent, Binding; // per row
+};
+
+std::shared_ptr<const TMapSymbols> SymbolsOf(const TFieldMap& pMap) {
+    static std::mutex lock;
+    static std::unordered_map<const TFieldMap*, std::shared_ptr<const TMapSymbols>> numbered;
+    std::lock_guard<std::mutex> guard(lock);
+    std::shared_ptr<const TMapSymbols>& known = numbered[&pMap];
+    if (known && known->Rows == pMap.Rows.data() && known->RowCount == pMap.Rows.size()) return known;
+    auto made = std::make_shared<TMapSymbols>();
+    made->Rows = pMap.Rows.data();
+    made->RowCount = pMap.Rows.size();
+    QHash<QString, int> ids;
+    auto id = [&ids](const QString& pText) {
+        auto it = ids.constFind(pText);
+        if (it != ids.constEnd()) return *it;
+        const int next = int(ids.size());
+        ids.insert(pText, next);
+        return next;
+    };
+    for (const TFieldMapRow& row : pMap.Rows) {
+        made->Symbol.push_back(id(row.Symbol));
+        made->Parent.push_back(id(row.Parent));
+        made->Binding.push_back(id(row.Binding));
+    }
+    made->Count = size_t(ids.size());
+    known = made;
+    return known;
+}
+
 bool OptionSelected(TEnumItem* pOption) {
     return pOption && pOption->GetValue();
 }
@@ -305,10 +343,15 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
     if (!pMap.Table.isEmpty() && !shared.contains(pMap.Table)) RegisterTable(pForm, pMap.Table);
     std::unique_ptr<TModelIndex> index;
     std::shared_ptr<TShapePlaces> places;
-    QHash<QString, TDataTransferItem*> bySymbol;
-    QSet<QString> skipped;
+    const std::shared_ptr<const TMapSymbols> symbols = SymbolsOf(pMap);
+    // By symbol number: the item last made under that symbol, and whether a row of that symbol was skipped.
+    std::vector<TDataTransferItem*> bySymbol(symbols->Count, nullptr);
+    std::vector<char> skipped(symbols->Count, 0);
     for (size_t rowIndex = 0; rowIndex < pMap.Rows.size(); ++rowIndex) {
         const TFieldMapRow& row = pMap.Rows[rowIndex];
+        const int symbol = symbols->Symbol[rowIndex];
+        const int parentSymbol = symbols->Parent[rowIndex];
+        const int bindingSymbol = symbols->Binding[rowIndex];
         const QString& analytic = row.FullAnalytic;
         switch (row.Kind) {
         case TFieldMapRow::rkRecord:
@@ -318,25 +361,25 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
             TDataTransferItem* item = FieldMapNumericSymbol(row.Symbol, &number)
                                           ? pForm->Add(number, dtt_Text, analytic)
                                           : pForm->Add(row.Symbol, dtt_Text, analytic);
-            bySymbol.insert(row.Symbol, item);
+            bySymbol[size_t(symbol)] = item;
             break;
         }
         case TFieldMapRow::rkCopy: {
-            TDataTransferItem* parent = bySymbol.value(row.Parent);
-            TDataTransferItem* source = bySymbol.value(row.Binding);
-            if ((!parent && skipped.contains(row.Parent)) || (!source && skipped.contains(row.Binding))) {
-                skipped.insert(row.Symbol);
+            TDataTransferItem* parent = bySymbol[size_t(parentSymbol)];
+            TDataTransferItem* source = bySymbol[size_t(bindingSymbol)];
+            if ((!parent && skipped[size_t(parentSymbol)]) || (!source && skipped[size_t(bindingSymbol)])) {
+                skipped[size_t(symbol)] = 1;
                 break;
             }
             if (!parent || !source)
                 throw ERycoError(QStringLiteral("Mapa %1: kopia %2 bez pola %3 lub %4")
                                      .arg(pMap.Name, row.Symbol, row.Parent, row.Binding));
-            bySymbol.insert(row.Symbol, parent->AddEx(row.Symbol, source, analytic));
+            bySymbol[size_t(symbol)] = parent->AddEx(row.Symbol, source, analytic);
             break;
         }
         case TFieldMapRow::rkAlias: {
-            TDataTransferItem* item = bySymbol.value(row.Symbol);
-            if (!item && skipped.contains(row.Symbol)) break;
+            TDataTransferItem* item = bySymbol[size_t(symbol)];
+            if (!item && skipped[size_t(symbol)]) break;
             if (!item)
                 throw ERycoError(QStringLiteral("Mapa %1: alias %2 do nieznanego pola %3")
                                      .arg(pMap.Name, row.Label, row.Symbol));
@@ -387,11 +430,11 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
             if (tRowObserver) tRowObserver(pMap, row, node, error);
             // A row the model cannot bind costs that box only, not the whole form; the tests keep the shipped
             // tables free of them.
-            if (!box || (!row.Parent.isEmpty() && skipped.contains(row.Parent))) {
+            if (!box || (!row.Parent.isEmpty() && skipped[size_t(parentSymbol)])) {
                 if (!box && error.isEmpty()) error = QStringLiteral("to nie jest pole");
                 if (box) error = QStringLiteral("pominięte pole nadrzędne %1").arg(row.Parent);
                 LogSkippedRow(pMap.Name, row.Symbol, error);
-                skipped.insert(row.Symbol);
+                skipped[size_t(symbol)] = 1;
                 break;
             }
             TDataTransferItem* item = nullptr;
@@ -399,14 +442,14 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
                 item = row.Label.isEmpty() ? pForm->AddEx(row.Symbol, box, analytic)
                                            : pForm->AddEx(row.Symbol, row.Label, analytic, box);
             } else {
-                TDataTransferItem* parent = bySymbol.value(row.Parent);
+                TDataTransferItem* parent = bySymbol[size_t(parentSymbol)];
                 if (!parent)
                     throw ERycoError(QStringLiteral("Mapa %1: pole %2 pod nieznanym polem %3")
                                          .arg(pMap.Name, row.Symbol, row.Parent));
                 item = row.Label.isEmpty() ? parent->AddEx(row.Symbol, box, analytic)
                                            : parent->AddEx(row.Symbol, row.Label, analytic, box);
             }
-            bySymbol.insert(row.Symbol, item);
+            bySymbol[size_t(symbol)] = item;
             break;
         }
         }

@@ -8,9 +8,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 namespace svg_classes {
 
@@ -64,6 +67,70 @@ template <class F> F* Bind(const char* Name) {
     throw ERycoError(QStringLiteral("W SVGLibZub.dll brak procedury %1.").arg(QString::fromLatin1(Name)));
 }
 
+// Pixels of pages whose images were freed, kept for the next page of the same size: a page drawn into fresh
+// memory pays a fault for every 4 KB of it, about as long again as the drawing of a plain page. A few are
+// kept, the last ones freed, until TSVGImage::ReleaseSparePixels.
+class TPixelPool {
+public:
+    static constexpr size_t Kept = 2;
+    static constexpr size_t Header = 64; // the block's size before the pixels, which stay 64-byte aligned
+    // The pixels of a block of at least Size bytes, or nullptr.
+    uchar* Take(size_t Size) {
+        {
+            std::lock_guard lock(FLock);
+            for (auto it = FSpare.rbegin(); it != FSpare.rend(); ++it)
+                if (BlockSize(*it) == Size) {
+                    uchar* block = *it;
+                    FSpare.erase(std::next(it).base());
+                    return block + Header;
+                }
+        }
+        void* block = nullptr;
+        if (posix_memalign(&block, Header, Header + Size) != 0) return nullptr;
+        std::memcpy(block, &Size, sizeof Size);
+        return static_cast<uchar*>(block) + Header;
+    }
+    static void Give(void* Pixels) {
+        if (!Pixels) return;
+        uchar* block = static_cast<uchar*>(Pixels) - Header;
+        uchar* dropped = block;
+        {
+            std::lock_guard lock(Pool().FLock);
+            auto& spare = Pool().FSpare;
+            spare.push_back(block);
+            if (spare.size() > Kept) {
+                dropped = spare.front();
+                spare.erase(spare.begin());
+            } else {
+                dropped = nullptr;
+            }
+        }
+        std::free(dropped);
+    }
+    void Clear() {
+        std::vector<uchar*> spare;
+        {
+            std::lock_guard lock(FLock);
+            spare.swap(FSpare);
+        }
+        for (uchar* block : spare)
+            std::free(block);
+    }
+    static TPixelPool& Pool() {
+        static TPixelPool* pool = new TPixelPool; // freed images may come after static destruction
+        return *pool;
+    }
+
+private:
+    static size_t BlockSize(const uchar* Block) {
+        size_t n;
+        std::memcpy(&n, Block, sizeof n);
+        return n;
+    }
+    std::mutex FLock;
+    std::vector<uchar*> FSpare;
+};
+
 } // namespace svg_classes
 
 TSVGImage::TSVGImage(const QString& ResName, const TResourceModule* ResInstance) {
@@ -94,6 +161,8 @@ void TSVGImage::Load(TSource Source, const QString& Name, const QByteArray& Data
         if (Source == TSource::Memory && !GetComponentByHex)
             GetComponentByHex = Bind<TGetSVGComponentByHexProc>("GetSVGComponentByHex");
         if (Source != TSource::Memory && !GetComponent) GetComponent = Bind<TGetSVGComponentProc>("GetSVGComponent");
+        FRenderInto = reinterpret_cast<TRenderSVGComponentIntoProc*>(
+            Lib()->LookupExport(QStringLiteral("RenderSVGComponentInto")));
     }
     ISVGComponent* c = nullptr;
     if (Source == TSource::Memory) {
@@ -191,6 +260,7 @@ std::unique_ptr<TMainBitmap> TSVGImage::CreateBitmap(float W, float H, bool Stre
 std::unique_ptr<TMainBitmap> TSVGImage::CreateBitmap(float W, float H, bool Stretch, TSVGComponentParams Params,
                                                      const QString& Layers) {
     if (!FSVGComponent) return nullptr;
+    if (FRenderInto) return DrawBitmap(RoundSize(W), RoundSize(H), Stretch, Params, Layers);
     TIntfPtr<ISVGBitmap> b = GetSVGBitmap(float(RoundSize(W)), float(RoundSize(H)), Stretch, Params, Layers);
     if (!b) return nullptr;
     const int32_t size = b->SaveToBuffer(nullptr, 0);
@@ -203,6 +273,40 @@ std::unique_ptr<TMainBitmap> TSVGImage::CreateBitmap(float W, float H, bool Stre
     if (!bitmap) return nullptr;
     bitmap->SetScale(1.0f);
     return bitmap;
+}
+
+// The renderer draws into the image's own pixels: the picture its file would give, with no file, no copy of
+// it and no turning of its rows.
+std::unique_ptr<TMainBitmap> TSVGImage::DrawBitmap(int32_t W, int32_t H, bool Stretch,
+                                                   TSVGComponentParams Params, const QString& Layers) {
+    using svg_classes::TPixelPool;
+    if (W <= 0 || H <= 0 || W > (INT32_MAX / 4) / H) return nullptr;
+    const int32_t row = W * 4;
+    uchar* pixels = TPixelPool::Pool().Take(size_t(row) * size_t(H));
+    if (!pixels) return nullptr;
+    QImage img(pixels, W, H, row, QImage::Format_RGB32, TPixelPool::Give, pixels);
+    if (img.isNull()) {
+        TPixelPool::Give(pixels);
+        return nullptr;
+    }
+    {
+        std::lock_guard lock(FLock);
+        FSVGComponent->SetLayers(reinterpret_cast<const char16_t*>(Layers.utf16()));
+        if (!FRenderInto(FSVGComponent.Get(), pixels, W, H, row, Stretch, 0x00FFFFFF,
+                         TSVGComponentParams(Params | FSVGParamsDef)))
+            return nullptr;
+    }
+    // As the renderer's file says.
+    img.setDotsPerMeterX(2835);
+    img.setDotsPerMeterY(2835);
+    auto bitmap = std::make_unique<TMainBitmap>();
+    static_cast<QImage&>(*bitmap) = std::move(img);
+    bitmap->SetScale(1.0f);
+    return bitmap;
+}
+
+void TSVGImage::ReleaseSparePixels() {
+    svg_classes::TPixelPool::Pool().Clear();
 }
 
 std::unique_ptr<TMainBitmap> TSVGImage::BitmapFromBMP(uchar* File, qsizetype Size) {

@@ -74,6 +74,8 @@ public:
     // The picture of a renderer's BMP file of Size bytes (a malloc block, taken over), as the image reader
     // reads it.
     static std::unique_ptr<TMainBitmap> BitmapFromBMP(uchar* File, qsizetype Size);
+    // Frees the pixels of freed pages kept for the next pages drawn.
+    static void ReleaseSparePixels();
     // Options a name asks for: "_NCP", "_CPH" and "_NFI" from its third character on.
     static TSVGComponentParams ParamsFromName(const QString& Name);
     // Half to the even neighbour.
@@ -89,9 +91,12 @@ private:
     TSVGImage() = default;
     enum class TSource { Resource, Memory, File };
     void Load(TSource Source, const QString& Name, const QByteArray& Data, const TResourceModule* Module);
+    std::unique_ptr<TMainBitmap> DrawBitmap(int32_t W, int32_t H, bool Stretch, TSVGComponentParams Params,
+                                            const QString& Layers);
 
     int FID = 0;
     TIntfPtr<ISVGComponent> FSVGComponent;
+    TRenderSVGComponentIntoProc* FRenderInto = nullptr; // the renderer's optional export
     QString FLayers;
     TSVGComponentParams FSVGParamsDef = 0;
     QString FCacheKey;

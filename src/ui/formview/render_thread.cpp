@@ -7,6 +7,7 @@
 #include "app/rozliczenie_core.h"
 #include "app/utils/utils.h"
 #include "settlement/formul.h"
+#include "ui/controls/svg_classes.h"
 #include "ui/formview/formul_preview.h"
 #include "ui/formview/formularz_pdf.h"
 #include "ui/formview/widok_stron_formularzy.h"
@@ -28,6 +29,9 @@ std::timed_mutex& RenderLock() {
     static std::timed_mutex m;
     return m;
 }
+
+// Render threads alive (main thread): the pixels kept for the next pages are freed when the last one goes.
+int LiveThreads = 0;
 
 } // namespace render_thread
 
@@ -67,6 +71,7 @@ TRenderThread::TRenderThread(TWidokStronFormularzy* View) : FWidokStronFormularz
     }
     FShared->Active = View->Active();
     View->FRenderThread = this;
+    ++render_thread::LiveThreads;
     FBlackCount.assign(form->StronyFormularza().size(), 0);
     StartPass();
 }
@@ -77,6 +82,7 @@ TRenderThread::~TRenderThread() {
     if (FWidokStronFormularzy && FWidokStronFormularzy->FRenderThread == this)
         FWidokStronFormularzy->FRenderThread = nullptr;
     if (FFormularzPDF) FFormularzPDF->ReleaseRef();
+    if (--render_thread::LiveThreads == 0) TSVGImage::ReleaseSparePixels();
     TrimProcessWorkingSet();
 }
 

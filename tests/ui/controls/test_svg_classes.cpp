@@ -150,6 +150,52 @@ TEST_F(TSVGFixture, ARenderedFileReadsAsTheImageReaderReadsIt) {
     EXPECT_FALSE(TSVGImage::BitmapFromBMP(static_cast<uchar*>(std::malloc(10)), 10));
 }
 
+// A page is drawn straight into its image's pixels, which may be those of a page freed before: the image
+// is the one the renderer's file gives, byte for byte, whatever was drawn in those pixels last.
+TEST_F(TSVGFixture, APageDrawnIntoItsPixelsIsThePageOfTheRenderersFile) {
+    const QByteArray text =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200" viewBox="0 0 300 200">
+<g id="bg"><rect x="0" y="0" width="300" height="60" fill="#dfe6ee"/></g>
+<g id="cf"><text x="10" y="40" font-size="22px" font-family="DejaVu Sans">Numer identyfikacji podatkowej</text>
+<rect x="5.5" y="70" width="280" height="56" fill="none" stroke="#000000" stroke-width="1.5"/></g>
+</svg>)";
+    TIntfPtr<TSVGImage> page(new TSVGImage(text, QStringLiteral("text.svg")));
+    TIntfPtr<TSVGImage> other(new TSVGImage(QStringLiteral("P1S1_BG_CF_SVG"), &Module));
+    const auto fromFile = [](TSVGImage* Image, int W, int H, const QString& Layers) {
+        TIntfPtr<ISVGBitmap> b = Image->GetSVGBitmap(float(W), float(H), true, 0, Layers);
+        const int32_t size = b ? b->SaveToBuffer(nullptr, 0) : 0;
+        auto* file = static_cast<uchar*>(std::malloc(size_t(std::max(size, 1))));
+        if (b) b->SaveToBuffer(file, size);
+        return TSVGImage::BitmapFromBMP(file, size);
+    };
+    const struct {
+        TSVGImage* image;
+        int w, h;
+        const char* layers;
+    } cases[] = {
+        {page.Get(), 600, 400, ""},        {other.Get(), 600, 400, ""}, // the same size: pixels used again
+        {page.Get(), 600, 400, "cf\r\n"},  {page.Get(), 333, 222, "bg\r\ncf\r\n"},
+        {other.Get(), 333, 222, "bg\r\n"}, {page.Get(), 1, 1, ""},
+    };
+    for (const auto& c : cases) {
+        const QString layers = QString::fromLatin1(c.layers);
+        const std::unique_ptr<TMainBitmap> expected = fromFile(c.image, c.w, c.h, layers);
+        const std::unique_ptr<TMainBitmap> drawn =
+            c.image->CreateBitmap(float(c.w), float(c.h), true, 0, layers);
+        ASSERT_TRUE(expected && drawn) << c.w << " " << c.layers;
+        EXPECT_EQ(drawn->format(), expected->format());
+        EXPECT_EQ(drawn->size(), expected->size());
+        EXPECT_EQ(drawn->dotsPerMeterX(), expected->dotsPerMeterX());
+        EXPECT_EQ(drawn->dotsPerMeterY(), expected->dotsPerMeterY());
+        EXPECT_FLOAT_EQ(drawn->Scale(), 1.0f);
+        for (int y = 0; y < expected->height(); ++y)
+            ASSERT_EQ(std::memcmp(drawn->constScanLine(y), expected->constScanLine(y), size_t(c.w) * 4), 0)
+                << c.w << "x" << c.h << " " << c.layers << " row " << y;
+    }
+    TSVGImage::ReleaseSparePixels();
+    EXPECT_TRUE(page->CreateBitmap(600, 400, true, 0, QString()));
+}
+
 TEST_F(TSVGFixture, CacheEntryPointsAndLiveCount) {
     {
         TIntfPtr<ISVGImage> a = SVGImageList().GetSVGImage(QStringLiteral("P1S1_BG_CF_SVG"), &Module);
