@@ -39,37 +39,48 @@ void BM_ReadSettlement1MB(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadSettlement1MB)->Unit(benchmark::kMillisecond);
 
+// One generation and writing of both persons' returns.
+[[gnu::noinline]] void GenerateAndWrite(TRycoDataDef* def, TRycoData* data, bool writeOutput) {
+    TTreeView trees[2];
+    ITransferForms forms[2];
+    QString genErr[2];
+    for (int i = 0; i < 2; ++i) {
+        TTransferFormsCreating gen(def);
+        forms[i] = gen.GenTransferForms(data, i == 0 ? kd_podatnika : kd_malzonka, genErr[i],
+                                        TConversion::Null(), true);
+        trees[i].LoadTreeView(forms[i], i == 0 ? kd_podatnika : kd_malzonka, nullptr, true);
+    }
+    TRycoDataToRycoZubXML w;
+    std::vector<std::unique_ptr<pugi::xml_document>> docs;
+    QString err;
+    w.GenRycoZubXML(2022, KogoSet(kd_podatnika) | KogoSet(kd_malzonka), {&trees[0], &trees[1]}, QString(),
+                    false, docs, err);
+    for (const auto& d : docs)
+        benchmark::DoNotOptimize(RycoZubXMLDocumentText(*d));
+    if (writeOutput) {
+        for (size_t i = 0; i < docs.size(); ++i)
+            RycoBench::WriteOutput(QStringLiteral("plugin_output_%1.xml").arg(i),
+                                   RycoZubXMLDocumentText(*docs[i]));
+        RycoBench::WriteOutput(QStringLiteral("plugin_output.err"),
+                               genErr[0] + u'|' + genErr[1] + u'|' + err);
+    }
+}
+
+// A timed run, its own function so that callgrind counts the steady runs alone
+// (--toggle-collect='*SteadyRun*').
+[[gnu::noinline]] void SteadyRun(TRycoDataDef* def, TRycoData* data) {
+    GenerateAndWrite(def, data, false);
+}
+
 void BM_GenerateAndWriteBothPersons(benchmark::State& state) {
     std::shared_ptr<TRycoDataDef> def = GetRycoDataDef(2022, -1);
     auto data = readSettlement(settlement(), def.get());
     QString errs;
     def->CalculateAll(data.get(), errs);
-    bool written = !RycoBench::WritingOutput();
-    for (auto _ : state) {
-        TTreeView trees[2];
-        ITransferForms forms[2];
-        QString genErr[2];
-        for (int i = 0; i < 2; ++i) {
-            TTransferFormsCreating gen(def.get());
-            forms[i] = gen.GenTransferForms(data.get(), i == 0 ? kd_podatnika : kd_malzonka, genErr[i],
-                                            TConversion::Null(), true);
-            trees[i].LoadTreeView(forms[i], i == 0 ? kd_podatnika : kd_malzonka, nullptr, true);
-        }
-        TRycoDataToRycoZubXML w;
-        std::vector<std::unique_ptr<pugi::xml_document>> docs;
-        QString err;
-        w.GenRycoZubXML(2022, KogoSet(kd_podatnika) | KogoSet(kd_malzonka), {&trees[0], &trees[1]}, QString(), false, docs, err);
-        for (const auto& d : docs)
-            benchmark::DoNotOptimize(RycoZubXMLDocumentText(*d));
-        if (!written) {
-            written = true;
-            for (size_t i = 0; i < docs.size(); ++i)
-                RycoBench::WriteOutput(QStringLiteral("plugin_output_%1.xml").arg(i),
-                                       RycoZubXMLDocumentText(*docs[i]));
-            RycoBench::WriteOutput(QStringLiteral("plugin_output.err"),
-                                   genErr[0] + u'|' + genErr[1] + u'|' + err);
-        }
-    }
+    // The first run outside the timing: it writes the outputs when asked and fills the one-time tables.
+    GenerateAndWrite(def.get(), data.get(), RycoBench::WritingOutput());
+    for (auto _ : state)
+        SteadyRun(def.get(), data.get());
 }
 BENCHMARK(BM_GenerateAndWriteBothPersons)->Unit(benchmark::kMillisecond);
 

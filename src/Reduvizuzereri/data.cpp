@@ -70,6 +70,12 @@ QString TTreeDataNode::Path() const {
     return FParent->Path() + QLatin1Char('\\') + FName.ToString();
 }
 
+QString TTreeDataNode::PathBelow(const QString& parentPath, const TTreeDataNode* child) {
+    const TNodeClass c = child->NodeClass();
+    if (!child->FParent || c == TNodeClass::ValueGlobal || c == TNodeClass::Root) return child->Path();
+    return parentPath + QLatin1Char('\\') + child->FName.ToString();
+}
+
 TFormData* TTreeDataNode::FormData() {
     for (TTreeDataNode* n = this; n; n = n->FParent)
         if (n->NodeClass() == TNodeClass::Form)
@@ -368,8 +374,8 @@ TKogoData TFormData::KogoData() {
     return FKogoData;
 }
 
-QString TItemData::PathNoIndex() const {
-    QString p = Path();
+QString TItemData::PathNoIndex(const QString& itemPath) {
+    const QString& p = itemPath;
     QString t = p;
     while (t.endsWith(QLatin1Char(' ')))
         t.chop(1);

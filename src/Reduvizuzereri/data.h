@@ -52,6 +52,8 @@ public:
     bool IsValueNode() const { return NodeClass() == TNodeClass::Value || NodeClass() == TNodeClass::ValueGlobal; }
 
     virtual QString Path() const;
+    // What child->Path() answers, from its parent's path.
+    static QString PathBelow(const QString& parentPath, const TTreeDataNode* child);
     TRootData* Root() const { return FRootData; }
     const TDataPath& Name() const { return FName; }
     void SetName(const QString& n) { FName.FromString(n); }
@@ -152,7 +154,8 @@ public:
     using TTreeDataNode::TTreeDataNode;
     TNodeClass NodeClass() const override { return TNodeClass::Item; }
     QString ClassName() const override { return QStringLiteral("TItemData"); }
-    QString PathNoIndex() const;
+    QString PathNoIndex() const { return PathNoIndex(Path()); }
+    static QString PathNoIndex(const QString& itemPath); // the item's path without its last index
     bool Save(QJsonObject& json) override;
     friend class TTreeDataNode;
 };

@@ -807,7 +807,7 @@ bool TRycoDataDef::FindElementDef(const QString& defPath, TElementDef*& e) {
     const QString norm = TDataPath::NormalizePath(defPath);
     if (norm == QLatin1String("\\") || norm == QLatin1String("\\\\"))
         return false;
-    auto it = FSortByPath.find(norm.toLower());
+    auto it = FSortByPath.find(LowerCase(norm));
     if (it != FSortByPath.end()) {
         e = it.value();
         return true;
@@ -826,7 +826,7 @@ bool TRycoDataDef::FindElementDef(const QString& defPath, TElementDef*& e) {
                 if (f->GetName().compare(comp, Qt::CaseInsensitive) == 0) {
                     if (last) {
                         e = f.get();
-                        FSortByPath.insert(norm.toLower(), e);
+                        FSortByPath.insert(LowerCase(norm), e);
                         return true;
                     }
                     forms << f.get();
@@ -849,7 +849,7 @@ bool TRycoDataDef::FindElementDef(const QString& defPath, TElementDef*& e) {
         for (TFormDef* f : forms)
             if (TElementDef* found = search(f)) {
                 e = found;
-                FSortByPath.insert(norm.toLower(), found);
+                FSortByPath.insert(LowerCase(norm), found);
                 return true;
             }
     }
@@ -857,9 +857,14 @@ bool TRycoDataDef::FindElementDef(const QString& defPath, TElementDef*& e) {
 }
 
 bool TRycoDataDef::isEmptyData(TTreeDataNode* node, TDlaKogo dlaKogo, TDirections directs) {
+    return isEmptyData(node, node->Path(), dlaKogo, directs);
+}
+
+bool TRycoDataDef::isEmptyData(TTreeDataNode* node, const QString& nodePath, TDlaKogo dlaKogo,
+                               TDirections directs) {
     if (node->IsEmpty(QStringList()))
         return true;
-    const QString defPath = TDataPath(node->Path()).AsDefPath();
+    const QString defPath = TDataPath(nodePath).AsDefPath();
     TElementDef* e = nullptr;
     if (!FindElementDef(defPath, e)) {
         if (TDataPath::NormalizePath(defPath) == QLatin1String("\\\\"))
@@ -874,8 +879,7 @@ bool TRycoDataDef::isEmptyData(TTreeDataNode* node, TDlaKogo dlaKogo, TDirection
     if (node->ChildList().isEmpty())
         return false;
     for (TTreeDataNode* c : node->ChildList())
-        if (!isEmptyData(c, dlaKogo, directs))
-            return false;
+        if (!isEmptyData(c, TTreeDataNode::PathBelow(nodePath, c), dlaKogo, directs)) return false;
     return true;
 }
 

@@ -325,6 +325,7 @@ public:
                          TKogoData& kogoField);
     TFieldsList* BuildFieldsList(TPITFormType t, TKogoData kogo);
     bool isEmptyData(TTreeDataNode* node, TDlaKogo dlaKogo, TDirections directs);
+    bool isEmptyData(TTreeDataNode* node, const QString& nodePath, TDlaKogo dlaKogo, TDirections directs);
 
     void PreloadCalcFunctions(TRycoData* data, QString& errorsText);
     void AfterLoadData(TRycoData* data, QString& errorsText);

@@ -508,11 +508,11 @@ bool TFieldsList::Find(const TFormAndField& ff, TDirections directs, QVector<TFi
             FIndex.clear();
             FByKey.clear();
             for (int i = 0; i < FRecs.size(); ++i) {
-                FByKey[FRecs[i].key.toLower()].append(i);
+                FByKey[LowerCase(FRecs[i].key)].append(i);
                 FIndex.append(i);
             }
         }
-        auto it = FByKey.constFind(key.toLower());
+        auto it = FByKey.constFind(LowerCase(key));
         if (it == FByKey.constEnd())
             continue;
         for (int i : it.value()) {
@@ -528,15 +528,15 @@ void TFieldKeys::Add(const TFormAndField& ff) {
     const QString t = PITFormTypeName(ff.PITFormType) + QLatin1Char('_');
     const QString box = QLatin1Char('_') + ff.FFieldNumOrSymbol.ToString();
     const QString raw = ff.FRAWFormName.isEmpty() ? ff.FFormName : ff.FRAWFormName;
-    FSort.insert((t + raw + box).toLower());
-    FSort.insert((t + ff.BareFormName() + box).toLower());
+    FSort.insert(LowerCase(t + raw + box));
+    FSort.insert(LowerCase(t + ff.BareFormName() + box));
 }
 
 bool TFieldKeys::Exists(const TFormAndField& ff) const {
     const QString t = PITFormTypeName(ff.PITFormType) + QLatin1Char('_');
     const QString box = QLatin1Char('_') + ff.FFieldNumOrSymbol.ToString();
     const QString raw = ff.FRAWFormName.isEmpty() ? ff.FFormName : ff.FRAWFormName;
-    return FSort.contains((t + raw + box).toLower()) || FSort.contains((t + ff.BareFormName() + box).toLower());
+    return FSort.contains(LowerCase(t + raw + box)) || FSort.contains(LowerCase(t + ff.BareFormName() + box));
 }
 
 TFieldsList* TRycoDataDef::BuildFieldsList(TPITFormType t, TKogoData kogo) {

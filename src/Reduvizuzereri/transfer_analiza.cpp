@@ -262,14 +262,17 @@ TRycoZubTransferAnaliza::TRycoZubTransferAnaliza(quint16 year) : FYear(year) {
 TRycoZubTransferAnaliza::~TRycoZubTransferAnaliza() = default;
 
 TRycoZubForm* TRycoZubTransferAnaliza::GetRycoZubFormByName(const QString& formName) const {
-    auto it = FByName.find(formName.toLower());
-    if (it == FByName.end())
-        throw ENoExistsFormSymbol(QStringLiteral("Nie znaleziono ") + formName);
-    return it->second;
+    if (TRycoZubForm* f = FindRycoZubFormByName(formName)) return f;
+    throw ENoExistsFormSymbol(QStringLiteral("Nie znaleziono ") + formName);
+}
+
+TRycoZubForm* TRycoZubTransferAnaliza::FindRycoZubFormByName(const QString& formName) const {
+    auto it = FByName.find(LowerCase(formName));
+    return it == FByName.end() ? nullptr : it->second;
 }
 
 TRycoZubForm* TRycoZubTransferAnaliza::GetRycoZubFormBySymbol(const QString& formSymbol) const {
-    auto it = FBySymbol.find(formSymbol.toLower());
+    auto it = FBySymbol.find(LowerCase(formSymbol));
     if (it == FBySymbol.end())
         throw ENoExistsFormSymbol(QStringLiteral("Nie znaleziono ") + formSymbol);
     return it->second;
@@ -286,7 +289,7 @@ TRycoZubForm* TRycoZubTransferAnaliza::GetRycoZubForm(int index) const {
 bool TRycoZubTransferAnaliza::FindAnal(const QString& formName, const TFieldNumOrSymbol& fieldSymbol,
                                        TAnalytic& analytic) const {
     analytic.Clear();
-    auto it = FByName.find(formName.toLower());
+    auto it = FByName.find(LowerCase(formName));
     if (it == FByName.end())
         return false;
     analytic = it->second->GetAnalByNum(fieldSymbol.ToString());
@@ -313,17 +316,20 @@ bool TRycoZubTransferAnaliza::FindField(const TAnalytic& analytic, QString& form
 bool TRycoZubTransferAnaliza::FindRequiredForm(const QString& parentFormName, const QString& childFormName,
                                                TRycoZubForm*& requiredForm) {
     requiredForm = nullptr;
-    try {
-        return FindRequiredForm(GetRycoZubFormByName(parentFormName), GetRycoZubFormByName(childFormName),
-                                requiredForm);
-    } catch (const std::exception&) {
-        if (childFormName.endsWith(QLatin1Char(')'))) {
-            const int p = int(childFormName.lastIndexOf(QLatin1Char('(')));
-            if (p > 0)
-                return FindRequiredForm(parentFormName, childFormName.left(p), requiredForm);
+    TRycoZubForm* parent = FindRycoZubFormByName(parentFormName);
+    TRycoZubForm* child = FindRycoZubFormByName(childFormName);
+    if (parent && child) {
+        try {
+            return FindRequiredForm(parent, child, requiredForm);
+        } catch (const std::exception&) {
         }
-        return false;
     }
+    // a numbered copy ("PITZG(2)") is not a form name of its own: it needs what its form needs
+    if (childFormName.endsWith(QLatin1Char(')'))) {
+        const int p = int(childFormName.lastIndexOf(QLatin1Char('(')));
+        if (p > 0) return FindRequiredForm(parentFormName, childFormName.left(p), requiredForm);
+    }
+    return false;
 }
 
 bool TRycoZubTransferAnaliza::FindRequiredForm(TRycoZubForm* parentForm, TRycoZubForm* childForm,
@@ -398,7 +404,7 @@ bool TRycoZubTransferAnaliza::FindFirstShorter(const TAnalytic& analToFind, TAna
 }
 
 QString TRycoZubTransferAnaliza::FamilyCaption(const QString& family) const {
-    auto it = FByName.find(family.toLower());
+    auto it = FByName.find(LowerCase(family));
     return it == FByName.end() ? QString() : it->second->FormConst().Caption;
 }
 

@@ -74,6 +74,7 @@ public:
 
     quint16 Year() const { return FYear; }
     TRycoZubForm* GetRycoZubFormByName(const QString& formName) const;
+    TRycoZubForm* FindRycoZubFormByName(const QString& formName) const; // nullptr for an unknown name
     TRycoZubForm* GetRycoZubFormBySymbol(const QString& formSymbol) const;
     int GetCount() const { return int(FByName.size()); }
     TRycoZubForm* GetRycoZubForm(int index) const;

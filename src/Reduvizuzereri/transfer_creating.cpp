@@ -36,12 +36,14 @@ void prepareAll(TElementDef* e) {
 // ---- lists
 
 void TFieldList::Add(const QString& dataPath, TPITFormType pitFormType) {
-    auto it = std::upper_bound(FSort.begin(), FSort.end(), dataPath,
-                               [](const QString& p, const std::pair<QString, int>& e) { return p < e.first; });
-    FSort.insert(it, {dataPath, int(pitFormType)});
+    FSort.emplace_back(dataPath, int(pitFormType));
 }
 
 void TFieldList::Compact() {
+    // in path order, equal paths in the order they came
+    std::stable_sort(
+        FSort.begin(), FSort.end(),
+        [](const std::pair<QString, int>& a, const std::pair<QString, int>& b) { return a.first < b.first; });
     auto rank = [](int t) { return t < 0 ? INT_MAX : t; };
     for (size_t i = 1; i < FSort.size(); ++i) {
         if (FSort[i].first != FSort[i - 1].first)
@@ -93,6 +95,7 @@ struct TTransferFormsCreating::TRun {
     TFieldList FieldLists[PITTypeCount];
     TFieldList2 FieldLists2[PITFormTypeCount];
     TRealIndexManager Index;
+    QHash<QString, ITransferForm> FormsByPath; // the forms found by their paths while the run places values
     QStringList Missing;
     QStringList Errors;
 };
@@ -102,7 +105,11 @@ ITransferForms TTransferFormsCreating::GenTransferForms(TRycoData* rycoData, TKo
                                                         bool optimize) {
     errorsText.clear();
     FEmptyNodes.clear();
+    FPaths.clear();
+    FFormData.clear();
     FMayHold.clear();
+    FSubtreeMayHold.clear();
+    FHoldingChildren.clear();
     FDataGeneration = rycoData->IndexGeneration();
     FErrorsText.clear();
     TRun run;
@@ -150,14 +157,23 @@ ITransferForms TTransferFormsCreating::GenTransferForms(TRycoData* rycoData, TKo
 
 void TTransferFormsCreating::processForm(TRun& run, TElementDef* form, TPITType t, int pass) {
     form->Prepare();
-    TFormData* fd = nullptr;
-    if (!run.Data->FindFormData(form->GetDataPath(1, run.Kogo, t), run.Kogo, fd) &&
-        !run.Data->FindFormData(form->GetDataPath(1, kd_wspolne, t), kd_wspolne, fd))
-        return;
+    const QVector<TElementDef*> children = holdingChildren(run, form);
+    if (children.isEmpty()) return;
+    // the form's data and path of a return type, the same in both passes
+    auto found = FFormData.constFind({form, t});
+    if (found == FFormData.constEnd()) {
+        TFormData* fd = nullptr;
+        if (!run.Data->FindFormData(form->GetDataPath(1, run.Kogo, t), run.Kogo, fd) &&
+            !run.Data->FindFormData(form->GetDataPath(1, kd_wspolne, t), kd_wspolne, fd))
+            fd = nullptr;
+        found = FFormData.insert({form, t}, {fd, fd ? form->GetDataPath(1, fd->KogoData(), t) : QString()});
+    }
+    TFormData* fd = found->first;
+    if (!fd) return;
+    const QString formPath = found->second;
     run.InIdent = run.IdentList.contains(form->GetName());
-    const QString formPath = form->GetDataPath(1, fd->KogoData(), t);
-    for (int i = 0; i < form->ChildCount(); ++i)
-        walk(run, form->GetChildElement(i), 1, nullptr, fd, t, pass, formPath, false);
+    for (TElementDef* c : children)
+        walk(run, c, 1, nullptr, fd, t, pass, formPath, false);
 }
 
 bool TTransferFormsCreating::emptyForTransfer(TRun& run, TTreeDataNode* node) {
@@ -167,8 +183,9 @@ bool TTransferFormsCreating::emptyForTransfer(TRun& run, TTreeDataNode* node) {
     followData(run);
     auto known = FEmptyNodes.constFind(node);
     if (known != FEmptyNodes.constEnd()) return known.value();
-    const TDlaKogo persons = KogoSet(TDataPath(node->Path()).Kogo()) | KogoSet(run.Kogo);
-    const bool empty = FRycoDataDef->isEmptyData(node, persons, DirSet(dir_Undef) | DirSet(dir_Export));
+    const QString path = pathOf(run, node);
+    const TDlaKogo persons = KogoSet(TDataPath(path).Kogo()) | KogoSet(run.Kogo);
+    const bool empty = FRycoDataDef->isEmptyData(node, path, persons, DirSet(dir_Undef) | DirSet(dir_Export));
     FEmptyNodes.insert(node, empty);
     return empty;
 }
@@ -177,8 +194,62 @@ bool TTransferFormsCreating::emptyForTransfer(TRun& run, TTreeDataNode* node) {
 void TTransferFormsCreating::followData(TRun& run) {
     if (FDataGeneration == run.Data->IndexGeneration()) return;
     FEmptyNodes.clear();
+    FPaths.clear();
+    FFormData.clear();
     FMayHold.clear();
+    FSubtreeMayHold.clear();
+    FHoldingChildren.clear();
     FDataGeneration = run.Data->IndexGeneration();
+}
+
+// node->Path(), each node's built once from its parent's.
+QString TTransferFormsCreating::pathOf(TRun& run, TTreeDataNode* node) {
+    followData(run);
+    auto known = FPaths.constFind(node);
+    if (known != FPaths.constEnd()) return known.value();
+    TTreeDataNode* parent = node->Parent();
+    const QString path = parent ? TTreeDataNode::PathBelow(pathOf(run, parent), node) : node->Path();
+    FPaths.insert(node, path);
+    return path;
+}
+
+// Whether a simple element named name can find a value: a name no data path ends in never does.
+bool TTransferFormsCreating::nameMayHold(TRun& run, TElementDef* e, const QString& name) {
+    if (name.endsWith(QLatin1Char('\\'))) return true;
+    followData(run);
+    auto known = FMayHold.constFind(e);
+    if (known == FMayHold.constEnd())
+        known = FMayHold.insert(e, run.Data->MayHoldName(name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1)));
+    return known.value();
+}
+
+// Whether some simple element in e's branch can find a value; a branch without one places nothing.
+bool TTransferFormsCreating::subtreeMayHold(TRun& run, TElementDef* e) {
+    followData(run);
+    auto known = FSubtreeMayHold.constFind(e);
+    if (known != FSubtreeMayHold.constEnd()) return known.value();
+    bool holds = false;
+    if (e->Kind() == TElementKind::Simple) {
+        const QString name = e->GetName();
+        holds = !name.isEmpty() && nameMayHold(run, e, name);
+    } else {
+        for (int i = 0; i < e->ChildCount() && !holds; ++i)
+            holds = subtreeMayHold(run, e->GetChildElement(i));
+    }
+    FSubtreeMayHold.insert(e, holds);
+    return holds;
+}
+
+// The children of e in order that some value can reach: the walk passes over the others.
+QVector<TElementDef*> TTransferFormsCreating::holdingChildren(TRun& run, TElementDef* e) {
+    followData(run);
+    auto known = FHoldingChildren.constFind(e);
+    if (known != FHoldingChildren.constEnd()) return known.value();
+    QVector<TElementDef*> r;
+    for (int i = 0; i < e->ChildCount(); ++i)
+        if (TElementDef* c = e->GetChildElement(i); subtreeMayHold(run, c)) r << c;
+    FHoldingChildren.insert(e, r);
+    return r;
 }
 
 // The data path of e at index n from its parent's path at that index: the steps of the elements' own
@@ -219,14 +290,7 @@ void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d
         if (pass == 2 && !DlaKogoOverlap(e->DlaKogoElement(), KogoSet(kd_wspolne)))
             return;
         // most of the schema holds no data: a name no data path ends in is passed over without its path
-        if (!name.endsWith(QLatin1Char('\\'))) {
-            followData(run);
-            auto known = FMayHold.constFind(e);
-            if (known == FMayHold.constEnd())
-                known = FMayHold.insert(
-                    e, run.Data->MayHoldName(name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1)));
-            if (!known.value()) return;
-        }
+        if (!nameMayHold(run, e, name)) return;
         TTreeDataNode* node = nullptr;
         if (!run.Data->FindNode(childPath(e, n, parentPath, underItem, formKogo, t), node) ||
             !node->IsValueNode())
@@ -276,15 +340,15 @@ void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d
             TItemData* id = nullptr;
             const QString itemPath = childPath(item, k, parentPath, underItem, formKogo, t);
             if (!run.Data->FindItemData(itemPath, id)) continue;
-            for (int i = 0; i < e->ChildCount(); ++i)
-                walk(run, e->GetChildElement(i), k, id, formData, t, pass, itemPath, true);
+            for (TElementDef* c : holdingChildren(run, e))
+                walk(run, c, k, id, formData, t, pass, itemPath, true);
         }
         return;
     }
     default: {
         const QString own = childPath(e, n, parentPath, underItem, formKogo, t);
-        for (int i = 0; i < e->ChildCount(); ++i)
-            walk(run, e->GetChildElement(i), n, d, formData, t, pass, own, underItem);
+        for (TElementDef* c : holdingChildren(run, e))
+            walk(run, c, n, d, formData, t, pass, own, underItem);
         return;
     }
     }
@@ -293,6 +357,7 @@ void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d
 void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v, int n,
                                         const QVector<TFormAndField>& specs, TPITFormType f, int pass) {
     Q_UNUSED(f);
+    if (specs.isEmpty()) return;
     QVector<TFormAndField> expanded;
     for (const TFormAndField& s : specs) {
         if (!s.FFieldNumOrSymbol.IsFormula()) {
@@ -313,11 +378,13 @@ void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v
             expanded << TFormAndField::Create(piece.trimmed(), s.PITFormType, s.kogo);
     }
 
+    if (expanded.isEmpty()) return;
     TItemData* item = v->ItemData();
-    const QString id = item ? item->PathNoIndex() : QString();
+    const QString id = item ? TItemData::PathNoIndex(pathOf(run, item)) : QString();
+    const QString vPath = pathOf(run, v);
     for (TFormAndField s : expanded) {
         if (s.FFieldNumOrSymbol.FIsErr) {
-            run.Errors << v->Path() + QStringLiteral(": ") + s.FFieldNumOrSymbol.FErrText;
+            run.Errors << vPath + QStringLiteral(": ") + s.FFieldNumOrSymbol.FErrText;
             continue;
         }
         const QString typeName = PITFormTypeName(s.PITFormType);
@@ -331,23 +398,30 @@ void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v
         QString formPath = formPathOf(copy);
         const QString family = s.BareFormName();
         const TRycoZubFormConst fc = run.Tables->GetRycoZubFormByName(family)->FormConst();
+        // a form once found stays the answer for its path while values are placed: forms are only added
+        auto formAt = [&](const QString& path, bool create) {
+            auto known = run.FormsByPath.constFind(path);
+            if (known != run.FormsByPath.constEnd()) return known.value();
+            ITransferForm found = run.Result->GetFormByName(path, fc, s.PITFormType, create);
+            if (found) run.FormsByPath.insert(path, found);
+            return found;
+        };
         if (isNew) {
-            while (run.Result->GetFormByName(formPath, fc, s.PITFormType, false)) {
+            while (formAt(formPath, false)) {
                 ++itemNum;
                 real = run.Index.GetRealIndex(typeName + QLatin1Char('_') + s.ItemSymbol(), id, itemNum);
                 copy = s.CopyForNum(real);
                 formPath = formPathOf(copy);
             }
         }
-        ITransferForm form = run.Result->GetFormByName(formPath, fc, s.PITFormType, pass == 1 && !run.InIdent);
+        ITransferForm form = formAt(formPath, pass == 1 && !run.InIdent);
         if (!form && run.InIdent) {
             // identification data only go to a return that other data opened
             bool returnExists = false;
             for (const ITransferForm& m : run.Result->Forms())
                 if (m->Name().compare(typeName, Qt::CaseInsensitive) == 0)
                     returnExists = true;
-            if (returnExists)
-                form = run.Result->GetFormByName(formPath, fc, s.PITFormType, true);
+            if (returnExists) form = formAt(formPath, true);
         }
         if (!form || isNew)
             continue;
@@ -383,8 +457,7 @@ void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v
         }
 
         const TPITType kindOfS = PITFormTypePITType(s.PITFormType);
-        if (run.Optimize)
-            run.FieldLists[kindOfS].Add(v->Path(), form->PITFormType());
+        if (run.Optimize) run.FieldLists[kindOfS].Add(vPath, form->PITFormType());
 
         // conflicts
         const bool fixed = copy.FFieldNumOrSymbol.IsFixValue();
@@ -395,20 +468,22 @@ void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v
         bool isAdd = false;
         TFieldList2::TPlaced old;
         if (copy.FFieldNumOrSymbol.FIsAddType) {
-            placed.Add(key, {v->Path(), newOutput});
+            placed.Add(key, {vPath, newOutput});
             isAdd = true;
         } else if (placed.Find(key, old)) {
-            if (TDataPath(old.Path).PITType() != TDataPath(v->Path()).PITType()) {
+            if (TDataPath(old.Path).PITType() != TDataPath(vPath).PITType()) {
                 isAdd = true;
             } else {
                 if (old.OutputText != newOutput)
-                    run.Errors << QStringLiteral("Niezgodne wartości przenoszone do %1 (%2) z pól \"%3\" (%4) i \"%5\" (%6)")
-                                      .arg(key, PITFormTypeCaption(s.PITFormType), old.Path, old.OutputText,
-                                           v->Path(), newOutput);
+                    run.Errors
+                        << QStringLiteral(
+                               "Niezgodne wartości przenoszone do %1 (%2) z pól \"%3\" (%4) i \"%5\" (%6)")
+                               .arg(key, PITFormTypeCaption(s.PITFormType), old.Path, old.OutputText, vPath,
+                                    newOutput);
                 continue;
             }
         } else {
-            placed.Add(key, {v->Path(), newOutput});
+            placed.Add(key, {vPath, newOutput});
         }
 
         ITransferFormContent content = form->GetContentByNum(real);

@@ -25,7 +25,7 @@ public:
     bool PITFormTypeExists(TPITFormType pitFormType) const;
 
 private:
-    std::vector<std::pair<QString, int>> FSort; // path order, equal paths accepted; -1 removed
+    std::vector<std::pair<QString, int>> FSort; // path order after Compact, equal paths accepted; -1 removed
 };
 
 // Target box (form copy name, "_" and the bare box symbol) to the value that filled it.
@@ -71,13 +71,22 @@ private:
     void placeValue(TRun& run, TElementDef* e, TValueData* v, int n, const QVector<TFormAndField>& specs,
                     TPITFormType f, int pass);
     bool emptyForTransfer(TRun& run, TTreeDataNode* node);
+    QString pathOf(TRun& run, TTreeDataNode* node);
+    bool nameMayHold(TRun& run, TElementDef* e, const QString& name);
+    bool subtreeMayHold(TRun& run, TElementDef* e);
+    QVector<TElementDef*> holdingChildren(TRun& run, TElementDef* e);
 
     TRycoDataDef* FRycoDataDef;
-    // Of the data at index generation FDataGeneration: the nodes judged empty or not for the output, and the
-    // schema elements whose name some data path ends in.
+    // Of the data at index generation FDataGeneration: the nodes' paths, the forms' data, the nodes judged
+    // empty or not for the output, the schema elements whose name some data path ends in, the elements with
+    // such an element in their branch and, per element, its children that have.
     void followData(TRun& run);
     QHash<TTreeDataNode*, bool> FEmptyNodes;
+    QHash<TTreeDataNode*, QString> FPaths;
+    QHash<QPair<TElementDef*, int>, QPair<TFormData*, QString>> FFormData; // a form's data and path by type
     QHash<TElementDef*, bool> FMayHold;
+    QHash<TElementDef*, bool> FSubtreeMayHold;
+    QHash<TElementDef*, QVector<TElementDef*>> FHoldingChildren;
     quint64 FDataGeneration = 0;
     QStringList FErrorsText;
 };

@@ -1,6 +1,7 @@
 #include "Reduvizuzereri/transfer_forms.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace RycoPrep {
 
@@ -66,7 +67,7 @@ TKeyTexts KeyTexts(const TTransferFields& fields) {
     for (const ITransferField& f : fields.FTransferFields) {
         TKeyText t{f->NumOrSymbol().ToString(), f->Value().ToString(), QString(), false};
         t.Ascii = std::all_of(t.Value.cbegin(), t.Value.cend(), [](QChar c) { return c.unicode() < 0x80; });
-        if (t.Ascii) t.AsciiLower = t.Value.toLower();
+        if (t.Ascii) t.AsciiLower = LowerCase(t.Value);
         r.append(t);
     }
     return r;
@@ -155,10 +156,10 @@ ITransferForm TTransferFormContent::getOrCreateOne(const QString& name, const TR
         // the first form of each name, remade whenever the list changed
         FFormIndex.clear();
         for (int i = int(FForms.size()) - 1; i >= 0; --i)
-            FFormIndex.insert(FForms[i]->Name().toLower(), i);
+            FFormIndex.insert(LowerCase(FForms[i]->Name()), i);
         FFormIndexCount = int(FForms.size());
     }
-    auto found = FFormIndex.constFind(name.toLower());
+    auto found = FFormIndex.constFind(LowerCase(name));
     if (found != FFormIndex.constEnd())
         return FForms[found.value()];
     if (!create)
@@ -171,8 +172,7 @@ ITransferForm TTransferFormContent::getOrCreateOne(const QString& name, const TR
     auto form = std::make_shared<TTransferForm>(this, name, formConst, pitFormType);
     FForms << form;
     if (FFormIndexCount == int(FForms.size()) - 1) {
-        if (!FFormIndex.contains(name.toLower()))
-            FFormIndex.insert(name.toLower(), int(FForms.size()) - 1);
+        if (!FFormIndex.contains(LowerCase(name))) FFormIndex.insert(LowerCase(name), int(FForms.size()) - 1);
         FFormIndexCount = int(FForms.size());
     }
     return form;
@@ -223,7 +223,7 @@ bool TTransferFormContent::GetFormsByFamily(const QString& familyName, QVector<I
 void TTransferFormContent::append(const ITransferField& f) {
     FFields << f;
     for (const TAnalytic& a : f->Analytics().FAnalytics)
-        FFieldSortByAnalytic.insert(a.ToString().toLower(), f.get());
+        FFieldSortByAnalytic.insert(LowerCase(a.ToString()), f.get());
 }
 
 ITransferField TTransferFormContent::AddField(const QString& sourceID, const TAnalytic& analytic,
@@ -231,7 +231,7 @@ ITransferField TTransferFormContent::AddField(const QString& sourceID, const TAn
                                               const QString& inputText, const QString& outputText, bool isAddValue,
                                               bool isFieldKey) {
     if (numOrSymbol.IsFixValue()) {
-        const QString key = numOrSymbol.FFieldNumOrSymbol.toLower();
+        const QString key = LowerCase(numOrSymbol.FFieldNumOrSymbol);
         auto it = FFixValueFields.constFind(key);
         if (it != FFixValueFields.constEnd())
             return it.value();
@@ -259,7 +259,7 @@ ITransferField TTransferFormContent::AddField(const QString& sourceID, const QVe
 
 bool TTransferFormContent::FindField(const TAnalytic& analytic, ITransferField& field) const {
     field.reset();
-    const QString key = analytic.ToString().toLower();
+    const QString key = LowerCase(analytic.ToString());
     TTransferField* found = nullptr;
     // the first of equal entries
     for (auto it = FFieldSortByAnalytic.constFind(key); it != FFieldSortByAnalytic.constEnd() && it.key() == key; ++it)
@@ -367,53 +367,92 @@ TTransferForm::TTransferForm(TTransferFormContent* parentFormContent, const QStr
                              const TRycoZubFormConst& formConst, TPITFormType pitFormType)
     : FParentFormContent(parentFormContent), FName(name), FRycoZubFormConst(formConst), FPITFormType(pitFormType) {
     FFormContents << std::make_shared<TTransferFormContent>(this, 1);
+    FPositions.push_back(0);
+    FCount = 1;
+    FNumbering.emplace_back(0, 1);
+}
+
+int TTransferForm::numberAt(int position) const {
+    auto run = std::upper_bound(FNumbering.begin(), FNumbering.end(), position,
+                                [](int p, const std::pair<int, int>& r) { return p < r.first; });
+    if (run == FNumbering.begin()) return position + 1;
+    --run;
+    return run->second + position - run->first;
+}
+
+// The content at a position below FCount, made when it was not.
+ITransferFormContent TTransferForm::contentAt(int position) const {
+    auto at = std::lower_bound(FPositions.begin(), FPositions.end(), position);
+    const auto i = qsizetype(at - FPositions.begin());
+    if (at != FPositions.end() && *at == position) return FFormContents.at(i);
+    auto c = std::make_shared<TTransferFormContent>(const_cast<TTransferForm*>(this), numberAt(position));
+    FPositions.insert(at, position);
+    FFormContents.insert(i, c);
+    return c;
+}
+
+const QVector<ITransferFormContent>& TTransferForm::Contents() const {
+    if (FFormContents.size() == FCount) return FFormContents;
+    QVector<ITransferFormContent> all;
+    all.reserve(FCount);
+    size_t made = 0;
+    for (int p = 0; p < FCount; ++p) {
+        if (made < FPositions.size() && FPositions[made] == p)
+            all << FFormContents.at(qsizetype(made++));
+        else
+            all << std::make_shared<TTransferFormContent>(const_cast<TTransferForm*>(this), numberAt(p));
+    }
+    FFormContents = std::move(all);
+    FPositions.resize(size_t(FCount));
+    for (int p = 0; p < FCount; ++p)
+        FPositions[size_t(p)] = p;
+    return FFormContents;
 }
 
 ITransferFormContent TTransferForm::GetContentByNum(int num) {
     if (num < 1)
         num = 1;
-    if (num - FFormContents.size() > 1) {
-        // A far number: the contents before it made in one allocation, each sharing the block's ownership.
-        FFormContents.reserve(num);
-        struct TBlock {
-            std::vector<TTransferFormContent> Items;
-        };
-        auto block = std::make_shared<TBlock>();
-        block->Items.reserve(size_t(num - FFormContents.size()));
-        while (FFormContents.size() < num) {
-            block->Items.emplace_back(this, int(FFormContents.size()) + 1);
-            FFormContents << ITransferFormContent(block, &block->Items.back());
-        }
+    if (num > FCount) {
+        // the contents up to num numbered by their positions, as if appended one by one; those before num
+        // stay empty and are made only when asked for
+        if (numberAt(FCount) != FCount + 1) FNumbering.emplace_back(FCount, FCount + 1);
+        FCount = num;
     }
-    while (FFormContents.size() < num)
-        FFormContents << std::make_shared<TTransferFormContent>(this, int(FFormContents.size()) + 1);
-    return FFormContents[num - 1];
+    return contentAt(num - 1);
 }
 
 bool TTransferForm::FindFieldKeyFields(TTransferFields& fields) const {
-    // read in place: most contents of a far copy are empty
+    // the contents not made are empty
     fields = TTransferFields();
-    for (const ITransferFormContent& c : FFormContents)
+    for (const ITransferFormContent& c : std::as_const(FFormContents))
         for (const ITransferField& f : c->Fields())
             if (f->IsFieldKey()) fields.FTransferFields << f;
     return fields.Count() > 0;
 }
 
 void TTransferForm::MergeItems() {
-    for (const ITransferFormContent& c : FFormContents)
+    for (const ITransferFormContent& c : std::as_const(FFormContents))
         c->MergeFormsByFieldKey();
 }
 
 void TTransferForm::MergeForm(TTransferForm* form) {
-    for (const ITransferFormContent& c : form->FFormContents) {
+    for (qsizetype i = 0; i < form->FFormContents.size(); ++i) {
+        const ITransferFormContent& c = form->FFormContents.at(i);
         c->FTransferForm = this;
         FFormContents << c;
+        FPositions.push_back(FCount + form->FPositions[size_t(i)]);
     }
+    for (const auto& run : form->FNumbering)
+        FNumbering.emplace_back(FCount + run.first, run.second);
+    FCount += form->FCount;
     form->FFormContents.clear();
+    form->FPositions.clear();
+    form->FNumbering.clear();
+    form->FCount = 0;
 }
 
 void TTransferForm::RemoveFields(const TTransferFields& fields) {
-    for (const ITransferFormContent& c : FFormContents)
+    for (const ITransferFormContent& c : std::as_const(FFormContents))
         c->RemoveFields(fields);
 }
 

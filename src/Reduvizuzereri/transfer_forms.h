@@ -111,7 +111,12 @@ public:
     TTransferForm(TTransferFormContent* parentFormContent, const QString& name, const TRycoZubFormConst& formConst,
                   TPITFormType pitFormType);
 
-    const QVector<ITransferFormContent>& Contents() const { return FFormContents; }
+    // Every content in order; the empty ones before a far number are made here when not asked for before.
+    const QVector<ITransferFormContent>& Contents() const;
+    // The contents made so far in order: the others are empty (no boxes, no annexes) until asked for.
+    const QVector<ITransferFormContent>& MadeContents() const { return FFormContents; }
+    int ContentCount() const { return FCount; }
+    ITransferFormContent FirstContent() const { return FCount > 0 ? contentAt(0) : nullptr; }
     ITransferFormContent GetContentByNum(int num);
     const QString& Name() const { return FName; }
     const TRycoZubFormConst& RycoZubFormConst() const { return FRycoZubFormConst; }
@@ -124,8 +129,16 @@ public:
     TTransferFormContent* ParentFormContent() const { return FParentFormContent; }
 
 private:
+    ITransferFormContent contentAt(int position) const;
+    int numberAt(int position) const;
+
     TTransferFormContent* FParentFormContent;
-    QVector<ITransferFormContent> FFormContents;
+    // The contents made, in order, with their positions among all FCount contents. A content's number follows
+    // from its position: FNumbering holds where each run of consecutive numbers starts and its first number.
+    mutable QVector<ITransferFormContent> FFormContents;
+    mutable std::vector<int> FPositions;
+    int FCount = 0;
+    std::vector<std::pair<int, int>> FNumbering;
     QString FName;
     TRycoZubFormConst FRycoZubFormConst;
     TPITFormType FPITFormType;

@@ -76,7 +76,8 @@ void TTreeView::addContent(TTreeViewItem_* item, const ITransferFormContent& con
     for (const ITransferForm& annex : content->Forms()) {
         TTreeViewItem_* a = item->AddChild(annex->RycoZubFormConst().Caption, true);
         a->SetTransferForm(annex);
-        for (const ITransferFormContent& c : annex->Contents())
+        // the contents not made are empty and add nothing
+        for (const ITransferFormContent& c : annex->MadeContents())
             addContent(a, c, allChecked);
     }
 }
@@ -96,8 +97,7 @@ void TTreeView::LoadTreeView(const ITransferForms& transferForms, TKogoData kogo
         for (const ITransferForm& f : transferForms->Forms()) {
             TTreeViewItem_* item = addTop(f->RycoZubFormConst().Caption, allChecked);
             item->SetTransferForm(f);
-            if (!f->Contents().isEmpty())
-                addContent(item, f->Contents().first(), allChecked);
+            if (const ITransferFormContent first = f->FirstContent()) addContent(item, first, allChecked);
         }
     if (xmlDocWithOtherFormuls) {
         const std::string person = kogo == kd_malzonka ? "1" : "0";

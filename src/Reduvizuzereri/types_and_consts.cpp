@@ -564,7 +564,7 @@ int TAnalytic::Compare(const TAnalytic& a2) const {
 TAnalyticType TAnalytic::AnalyticType() const {
     if (FAnalyticType == anal_NoInitialize) {
         FAnalyticType = anal_any;
-        const QString l = FAnalytic.toLower();
+        const QString l = LowerCase(FAnalytic);
         for (int i = anal_tekst; i <= anal_logiczny_parent; ++i)
             if (l.endsWith(QLatin1String(kAnalyticSuffixes[i]))) {
                 FAnalyticType = TAnalyticType(i);
@@ -583,7 +583,7 @@ QString TAnalytic::WithoutType() const {
 
 TKogoData TAnalytic::KogoData() const {
     if (!FKogoDataLoaded) {
-        const QString l = FAnalytic.toLower();
+        const QString l = LowerCase(FAnalytic);
         FKogoData = l.contains(QLatin1String(".malzonek."))   ? kd_malzonka
                     : l.contains(QLatin1String(".podatnik.")) ? kd_podatnika
                                                               : kd_wspolne;

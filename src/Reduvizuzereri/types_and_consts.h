@@ -11,6 +11,23 @@
 
 namespace RycoPrep {
 
+// s.toLower(), without the Unicode tables for the ASCII text the look-up keys mostly are.
+inline QString LowerCase(const QString& s) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    for (; i < n && p[i] < 0x80 && !(p[i] >= u'A' && p[i] <= u'Z'); ++i) {
+    }
+    if (i == n) return s;
+    for (qsizetype j = i; j < n; ++j)
+        if (p[j] >= 0x80) return s.toLower();
+    QString r(s.constData(), n);
+    char16_t* q = reinterpret_cast<char16_t*>(r.data());
+    for (; i < n; ++i)
+        if (q[i] >= u'A' && q[i] <= u'Z') q[i] = char16_t(q[i] + (u'a' - u'A'));
+    return r;
+}
+
 // Number and date formats, passed explicitly instead of switching process-wide settings.
 struct TFormatSettings {
     QChar DecimalSeparator = QLatin1Char('.');

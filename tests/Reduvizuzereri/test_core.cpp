@@ -90,6 +90,29 @@ TEST(PrepTypes, FieldSpecifications) {
     EXPECT_FALSE(pf.IsPITTypes(PIT_Skala, kd_malzonka, AllDirections));
 }
 
+// The look-up keys' lowering answers as QString::toLower for every text, ASCII or not.
+TEST(PrepTypes, LowerCaseIsToLower) {
+    const QString texts[] = {QString(),
+                             "",
+                             "pit36\\pitzg(2)",
+                             "PIT36\\PITZG(12)",
+                             "Mixed_Case_09@[#]",
+                             "@[`{",
+                             "ŁÓDŹ",
+                             "PITZG.Włochy",
+                             "abcÉ",
+                             "A\U0001D400Z",
+                             QString(QChar(0xD800)) + "AB",
+                             "ZAŻÓŁĆ gęślą JAŹŃ",
+                             "ΣΑΣ",
+                             "İstanbul",
+                             "\u212A"};
+    for (const QString& t : texts) {
+        EXPECT_EQ(LowerCase(t), t.toLower()) << t.toStdString();
+        EXPECT_EQ(LowerCase(t).isNull(), t.toLower().isNull()) << t.toStdString();
+    }
+}
+
 TEST(PrepTypes, DataPaths) {
     TDataPath p("\\SA:*\\FORM\\X");
     p.KogoReplace(kd_podatnika);

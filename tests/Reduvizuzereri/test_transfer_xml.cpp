@@ -333,6 +333,38 @@ TEST(PrepTransferContents, ContentsFieldsAndMerging) {
     EXPECT_EQ(names, (QStringList{"PITZG", "PITZG(3)", "PITB", "PITBR"}));
 }
 
+// The empty contents before a far number are made only when asked for, in their place and with the numbers
+// they have had since their own form made them, also after a merge.
+TEST(PrepTransferContents, ContentsAskedForLateKeepTheirPlacesAndNumbers) {
+    TRycoZubTransferAnaliza* ta = TransferAnalizaForYear(2022);
+    const TRycoZubFormConst zg = ta->GetRycoZubFormByName("PITZG")->FormConst();
+    auto a = std::make_shared<TTransferForm>(nullptr, "PITZG", zg, PIT36);
+    auto b = std::make_shared<TTransferForm>(nullptr, "PITZG(2)", zg, PIT36);
+    const ITransferFormContent a4 = a->GetContentByNum(4);
+    const ITransferFormContent b3 = b->GetContentByNum(3);
+    EXPECT_EQ(a->ContentCount(), 4);
+    EXPECT_EQ(a->MadeContents().size(), 2);
+    a->MergeForm(b.get());
+    EXPECT_EQ(b->ContentCount(), 0);
+    EXPECT_TRUE(b->Contents().isEmpty());
+    EXPECT_FALSE(b->FirstContent());
+    const ITransferFormContent a2 = a->GetContentByNum(2);
+    EXPECT_EQ(a2->Num(), 2);
+    EXPECT_EQ(a->GetContentByNum(6)->Num(), 2); // the merged form's second
+    EXPECT_EQ(a->GetContentByNum(9)->Num(), 9); // past the end: by position
+    EXPECT_EQ(a->FirstContent(), a->MadeContents().first());
+    QVector<int> nums;
+    for (const ITransferFormContent& c : a->Contents()) {
+        nums << c->Num();
+        EXPECT_EQ(c->TransferForm(), a.get());
+    }
+    EXPECT_EQ(nums, (QVector<int>{1, 2, 3, 4, 1, 2, 3, 8, 9}));
+    EXPECT_EQ(a->Contents()[1], a2);
+    EXPECT_EQ(a->Contents()[3], a4);
+    EXPECT_EQ(a->Contents()[6], b3);
+    EXPECT_EQ(a->MadeContents().size(), 9);
+}
+
 // Each form joins the first earlier one whose key boxes agree (case ignored, also beyond ASCII); forms whose
 // key boxes differ in kind compare only the boxes they share.
 TEST(PrepTransferContents, MergingByKeysKeepsOrder) {
@@ -626,6 +658,29 @@ TEST_F(PrepTransfer, GenerationConflictsConversionAndIdentification) {
         ITransferForms r = gen(d, TConversion::Null(), errors);
         ASSERT_EQ(r->Forms().size(), 1);
         EXPECT_EQ(r->Forms()[0]->Contents()[0]->Fields().size(), 2); // the amount and then the name
+    }
+    {
+        // one generator run again after a box under a name the data did not hold is filled
+        TRycoData d(2022, -1);
+        setValue(d, "PRAC\\Zwolniony", kd_podatnika, PIT_Skala, TValue::FromCurrencyRaw(10000));
+        QString calc, errors;
+        def->CalculateAll(&d, calc);
+        TTransferFormsCreating g(def.get());
+        ITransferForms r = g.GenTransferForms(&d, kd_podatnika, errors, TConversion::Null(), true);
+        ASSERT_EQ(r->Forms().size(), 1);
+        EXPECT_EQ(r->Forms()[0]->Contents()[0]->Fields().size(), 1);
+        setValue(d, "PRAC\\Premia", kd_podatnika, PIT_Skala, TValue::FromCurrencyRaw(5000));
+        def->CalculateAll(&d, calc);
+        r = g.GenTransferForms(&d, kd_podatnika, errors, TConversion::Null(), true);
+        ASSERT_EQ(r->Forms().size(), 1);
+        EXPECT_EQ(r->Forms()[0]->Contents()[0]->Fields().size(), 2);
+        // and for the other person: that person's own data
+        setValue(d, "PRAC\\Zwolniony", kd_malzonka, PIT_Skala, TValue::FromCurrencyRaw(20000));
+        def->CalculateAll(&d, calc);
+        r = g.GenTransferForms(&d, kd_malzonka, errors, TConversion::Null(), true);
+        ASSERT_EQ(r->Forms().size(), 1);
+        ASSERT_EQ(r->Forms()[0]->Contents()[0]->Fields().size(), 1);
+        EXPECT_EQ(r->Forms()[0]->Contents()[0]->Fields()[0]->Value(), TValue::FromCurrencyRaw(20000));
     }
 }
 

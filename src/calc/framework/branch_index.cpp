@@ -1,27 +1,20 @@
 #include "calc/framework/branch_index.h"
 
+#include "calc/framework/class_ids.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_tree.h"
 
-#include <QHash>
 #include <algorithm>
-#include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace branch_index_cpp {
 
 // The whole tree numbered in depth-first order (child order): a branch is the run of numbers after its top
-// up to its last descendant, so one index of the tree answers every branch by a binary search.
+// up to its last descendant, so one index of the tree answers every branch by a binary search. Classes are
+// kept by number, in one array sorted by class and then by node number.
 struct TTreeIndex {
-    struct TPlace {
-        int Pre = 0;  // the node's number
-        int Last = 0; // the number of its last descendant (itself when it has none)
-    };
-    // By number: the number of the node's last descendant.
-    std::vector<int> Last;
-    QHash<QString, std::vector<std::pair<int, TFormNode*>>> ByClass; // numbers ascending
+    using TEntry = std::pair<int, TFormNode*>; // a node's number and the node
 
     explicit TTreeIndex(TFormNode* pRoot) {
         // An explicit stack: trees are deep enough that recursion is not free, and the order is the walk's.
@@ -30,110 +23,103 @@ struct TTreeIndex {
             int Child;
             int Pre;
         };
-        std::vector<TFormNode*> nodes{pRoot};
-        Last.push_back(0);
-        // Grouped by dynamic class first (a pointer key; siblings mostly share one), named once per class.
-        std::unordered_map<const std::type_info*, std::vector<std::pair<int, TFormNode*>>> byType;
-        const std::type_info* lastType = nullptr;
-        std::vector<std::pair<int, TFormNode*>>* lastList = nullptr;
+        std::vector<TClassId> classes; // by number
         std::vector<TFrame> stack{{pRoot, 0, 0}};
+        Nodes.push_back(pRoot);
+        Last.push_back(0);
+        classes.push_back(-1); // the root is no strict descendant of any branch
+        TClassId top = -1;
         while (!stack.empty()) {
             TFrame& f = stack.back();
             if (f.Child < f.Node->ChildCount()) {
                 TFormNode* c = f.Node->GetChilds(f.Child++);
-                const int pre = static_cast<int>(nodes.size());
-                nodes.push_back(c);
+                const int pre = int(Nodes.size());
+                const TClassId id = ClassIdOf(*c);
+                Nodes.push_back(c);
                 Last.push_back(pre);
-                const std::type_info* type = &typeid(*c);
-                if (type != lastType) {
-                    lastType = type;
-                    lastList = &byType[type];
-                }
-                lastList->emplace_back(pre, c);
+                classes.push_back(id);
+                top = std::max(top, id);
                 stack.push_back({c, 0, pre});
             } else {
-                Last[size_t(f.Pre)] = static_cast<int>(nodes.size()) - 1;
+                Last[size_t(f.Pre)] = int(Nodes.size()) - 1;
                 stack.pop_back();
             }
         }
-        for (auto& [type, list] : byType) {
-            std::vector<std::pair<int, TFormNode*>>& named = ByClass[list.front().second->ClassName()];
-            if (named.empty()) {
-                named = std::move(list);
-            } else { // two classes of one name (names leave namespaces out)
-                const size_t middle = named.size();
-                named.insert(named.end(), list.begin(), list.end());
-                std::inplace_merge(named.begin(), named.begin() + std::ptrdiff_t(middle), named.end());
-            }
-        }
-        // Node to number: an open-addressed table sized once (the walk knows the count).
+        // Nodes by class: counted, then placed in number order.
+        Offsets.assign(size_t(top) + 2, 0);
+        for (TClassId id : classes)
+            if (id >= 0) ++Offsets[size_t(id) + 1];
+        for (size_t i = 1; i < Offsets.size(); ++i)
+            Offsets[i] += Offsets[i - 1];
+        Entries.resize(Nodes.size() - 1);
+        std::vector<int> next(Offsets.begin(), Offsets.end() - 1);
+        for (size_t pre = 1; pre < Nodes.size(); ++pre)
+            Entries[size_t(next[size_t(classes[pre])]++)] = {int(pre), Nodes[pre]};
+        // Numbers by node: open addressing on the node's address, at most half full.
         size_t capacity = 16;
-        while (capacity < nodes.size() * 2)
+        while (capacity < Nodes.size() * 2)
             capacity *= 2;
-        FShift = 64 - __builtin_ctzll(capacity);
-        FSlots.assign(capacity, {nullptr, 0});
-        for (size_t pre = 0; pre < nodes.size(); ++pre) {
-            size_t i = Slot(nodes[pre]);
-            while (FSlots[i].first)
+        Shift = 64 - __builtin_ctzll(capacity);
+        Slots.assign(capacity, {nullptr, 0});
+        for (size_t pre = 0; pre < Nodes.size(); ++pre) {
+            size_t i = Slot(Nodes[pre]);
+            while (Slots[i].first)
                 i = (i + 1) & (capacity - 1);
-            FSlots[i] = {nodes[pre], static_cast<int>(pre)};
+            Slots[i] = {Nodes[pre], int(pre)};
         }
     }
-    // The node's number, -1 when it is not in the tree.
-    int PreOf(const TFormNode* pNode) const {
-        const size_t mask = FSlots.size() - 1;
-        for (size_t i = Slot(pNode);; i = (i + 1) & mask) {
-            if (FSlots[i].first == pNode) return FSlots[i].second;
-            if (!FSlots[i].first) return -1;
+    // The node's number; -1 when it is not in the tree.
+    int Number(const TFormNode* pNode) const {
+        for (size_t i = Slot(pNode);; i = (i + 1) & (Slots.size() - 1)) {
+            if (Slots[i].first == pNode) return Slots[i].second;
+            if (!Slots[i].first) return -1;
         }
     }
     // The nodes of the class strictly inside the branch, in depth-first order; nullptr when the branch is
     // not in the tree.
-    const std::pair<int, TFormNode*>* Range(const TFormNode* pBranch, const QString& pClassName,
-                                            const std::pair<int, TFormNode*>** pEnd, TPlace* pPlace) const {
-        const int pre = PreOf(pBranch);
-        auto cls = ByClass.constFind(pClassName);
-        if (pre < 0 || cls == ByClass.constEnd()) return nullptr;
-        *pPlace = {pre, Last[size_t(pre)]};
-        const auto& list = *cls;
-        auto from =
-            std::upper_bound(list.begin(), list.end(), pPlace->Pre,
-                             [](int pre, const std::pair<int, TFormNode*>& e) { return pre < e.first; });
-        auto to =
-            std::upper_bound(from, list.end(), pPlace->Last,
-                             [](int last, const std::pair<int, TFormNode*>& e) { return last < e.first; });
-        *pEnd = list.data() + (to - list.begin());
-        return list.data() + (from - list.begin());
+    const TEntry* Range(const TFormNode* pBranch, TClassId pClass, const TEntry** pEnd) const {
+        const int pre = Number(pBranch);
+        if (pre < 0 || pClass < 0 || size_t(pClass) + 1 >= Offsets.size()) return nullptr;
+        const TEntry* list = Entries.data() + Offsets[size_t(pClass)];
+        const TEntry* listEnd = Entries.data() + Offsets[size_t(pClass) + 1];
+        const int last = Last[size_t(pre)];
+        const TEntry* from =
+            std::upper_bound(list, listEnd, pre, [](int p, const TEntry& e) { return p < e.first; });
+        *pEnd = std::upper_bound(from, listEnd, last, [](int l, const TEntry& e) { return l < e.first; });
+        return from;
     }
+
+    std::vector<TFormNode*> Nodes; // by number
+    std::vector<int> Last;         // by number: the number of the node's last descendant (its own if none)
+    std::vector<int> Offsets;      // by class: where the class's entries begin; one more at the end
+    std::vector<TEntry> Entries;
 
 private:
     size_t Slot(const TFormNode* pNode) const {
-        return static_cast<size_t>((reinterpret_cast<uintptr_t>(pNode) >> 3) * 0x9E3779B97F4A7C15ull >>
-                                   FShift);
+        return size_t((reinterpret_cast<uintptr_t>(pNode) >> 3) * 0x9E3779B97F4A7C15ull >> Shift);
     }
-    std::vector<std::pair<const TFormNode*, int>> FSlots;
-    int FShift = 64;
+    std::vector<std::pair<const TFormNode*, int>> Slots;
+    int Shift = 60;
 };
 
-TFormNode* FirstOfClass(TFormNode* pNode, const QString& pClassName, int& pVisited) {
+TFormNode* FirstOfClass(TFormNode* pNode, TClassId pClass, int& pVisited) {
     for (int i = 0; i < pNode->ChildCount(); ++i) {
         TFormNode* c = pNode->GetChilds(i);
         ++pVisited;
-        if (c->ClassName() == pClassName)
-            return c;
-        if (TFormNode* d = FirstOfClass(c, pClassName, pVisited)) return d;
+        if (ClassIdOf(*c) == pClass) return c;
+        if (TFormNode* d = FirstOfClass(c, pClass, pVisited)) return d;
     }
     return nullptr;
 }
 
-void TopmostOfClass(TFormNode* pNode, const QString& pClassName, QList<TFormNode*>& pOut, int& pVisited) {
+void TopmostOfClass(TFormNode* pNode, TClassId pClass, QList<TFormNode*>& pOut, int& pVisited) {
     for (int i = 0; i < pNode->ChildCount(); ++i) {
         TFormNode* c = pNode->GetChilds(i);
         ++pVisited;
-        if (c->ClassName() == pClassName)
+        if (ClassIdOf(*c) == pClass)
             pOut.append(c);
         else
-            TopmostOfClass(c, pClassName, pOut, pVisited);
+            TopmostOfClass(c, pClass, pOut, pVisited);
     }
 }
 
@@ -163,17 +149,17 @@ TFormNode* FirstDescendantOfClass(TFormNode* pBranch, const QString& pClassName)
     using namespace branch_index_cpp;
     if (!pBranch)
         return nullptr;
+    const TClassId cls = ClassIdOfName(pClassName);
     TGlobalSettings::TStructureData* entry = nullptr;
     const TTreeIndex* index = IndexOf(pBranch, entry);
     if (!index) {
         int visited = 0;
-        TFormNode* found = FirstOfClass(pBranch, pClassName, visited);
+        TFormNode* found = FirstOfClass(pBranch, cls, visited);
         entry->Uses += visited;
         return found;
     }
-    const std::pair<int, TFormNode*>* end = nullptr;
-    TTreeIndex::TPlace place;
-    const std::pair<int, TFormNode*>* from = index->Range(pBranch, pClassName, &end, &place);
+    const TTreeIndex::TEntry* end = nullptr;
+    const TTreeIndex::TEntry* from = index->Range(pBranch, cls, &end);
     return from && from != end ? from->second : nullptr;
 }
 
@@ -182,19 +168,18 @@ QList<TFormNode*> TopmostDescendantsOfClass(TFormNode* pBranch, const QString& p
     QList<TFormNode*> out;
     if (!pBranch)
         return out;
+    const TClassId cls = ClassIdOfName(pClassName);
     TGlobalSettings::TStructureData* entry = nullptr;
     const TTreeIndex* index = IndexOf(pBranch, entry);
     if (!index) {
         int visited = 0;
-        TopmostOfClass(pBranch, pClassName, out, visited);
+        TopmostOfClass(pBranch, cls, out, visited);
         entry->Uses += visited;
         return out;
     }
-    const std::pair<int, TFormNode*>* end = nullptr;
-    TTreeIndex::TPlace place;
+    const TTreeIndex::TEntry* end = nullptr;
     int inside = -1; // the last number of the topmost node taken last: nodes up to it lie inside it
-    for (const std::pair<int, TFormNode*>* e = index->Range(pBranch, pClassName, &end, &place); e && e != end;
-         ++e)
+    for (const TTreeIndex::TEntry* e = index->Range(pBranch, cls, &end); e && e != end; ++e)
         if (e->first > inside) {
             out.append(e->second);
             inside = index->Last[size_t(e->first)];

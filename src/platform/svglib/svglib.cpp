@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <sstream>
 
@@ -91,18 +92,19 @@ public:
             std::lock_guard lock(FLock);
             layers = FLayers;
         }
-        const QByteArray svg = Prepared(layers, Params);
-        QSvgRenderer renderer(svg);
-        if (!renderer.isValid()) return false;
-        renderer.setAspectRatioMode(Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+        std::unique_ptr<QSvgRenderer> renderer = TakeParsed(layers, Params);
+        if (!renderer) renderer = std::make_unique<QSvgRenderer>(Prepared(layers, Params));
+        if (!renderer->isValid()) return false;
+        renderer->setAspectRatioMode(Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
         // An opaque page: a transparent corner would read as black once the alpha is gone.
         Page.fill(QColor::fromRgb(Color | 0xFF000000u));
         {
             QPainter p(&Page);
             p.setRenderHint(QPainter::Antialiasing);
             p.setRenderHint(QPainter::TextAntialiasing);
-            renderer.render(&p, QRectF(0, 0, Page.width(), Page.height()));
+            renderer->render(&p, QRectF(0, 0, Page.width(), Page.height()));
         }
+        KeepParsed(std::move(renderer), layers, Params);
         return true;
     }
     ISVGMetafile* GetMetafile(int32_t, int32_t) override { return nullptr; }
@@ -139,8 +141,28 @@ private:
         return QByteArray::fromStdString(out.str());
     }
 
+    // The parsed drawing of the last layers and options, for the next rendering: a page is drawn again at
+    // another size or once its bitmap was freed. A rendering takes it out, so two at once never share one; an
+    // animated drawing (its timer lives on the thread that parsed it) is not kept.
+    std::unique_ptr<QSvgRenderer> TakeParsed(const QString& Layers, TSVGComponentParams Params) {
+        std::lock_guard lock(FLock);
+        if (!FParsed || FParsedLayers != Layers || FParsedParams != Params) return nullptr;
+        return std::move(FParsed);
+    }
+    void KeepParsed(std::unique_ptr<QSvgRenderer> Renderer, const QString& Layers,
+                    TSVGComponentParams Params) {
+        if (Renderer->animated()) return;
+        std::lock_guard lock(FLock);
+        FParsed = std::move(Renderer);
+        FParsedLayers = Layers;
+        FParsedParams = Params;
+    }
+
     QByteArray FSvg;
     QString FLayers;
+    std::unique_ptr<QSvgRenderer> FParsed;
+    QString FParsedLayers;
+    TSVGComponentParams FParsedParams = 0;
     std::mutex FLock;
 };
 

@@ -35,6 +35,17 @@ int LiveThreads = 0;
 
 } // namespace render_thread
 
+namespace {
+
+QSize PixelSize(const TRenderPageSizeRecord& Size, double DevicePixelRatio) {
+    return {std::max(1, int(std::lround(Size.Width * DevicePixelRatio))),
+            std::max(1, int(std::lround(Size.Height * DevicePixelRatio)))};
+}
+
+} // namespace
+
+namespace render_thread {} // namespace render_thread
+
 void TRenderThread::Render(TWidokStronFormularzy* View) {
     if (!View || View->Formularze().empty()) return;
     if (View->FRenderThread && View->FRenderThread->Available()) return;
@@ -105,8 +116,22 @@ void TRenderThread::StartPass() {
         if (pages[i]->IsVisible()) pass.RenderOrder.push_back(int(i));
     for (size_t i = 0; i < pages.size(); ++i)
         if (!pages[i]->IsVisible()) pass.RenderOrder.push_back(int(i));
-    for (TStronaFormularza* p : pages)
-        pass.Sizes.push_back({p->PageWidth(), p->PageHeight(), p->NrStrony()});
+    TSVGImageArray* images = FIsSVG && FFormularzPDF ? &FFormularzPDF->SVGImageArray() : nullptr;
+    for (TStronaFormularza* p : pages) {
+        TRenderPageSizeRecord size{p->PageWidth(), p->PageHeight(), p->NrStrony()};
+        // A page shown again (its view active again) keeps the background it has when nothing about it
+        // changed.
+        if (images && size_t(size.NrStrony) < images->size() && (*images)[size_t(size.NrStrony)].SVGImage) {
+            size.DrawnFrom = (*images)[size_t(size.NrStrony)].SVGImage->GetID();
+            const QImage& b = p->Bitmap();
+            const QRgb corner = b.isNull() ? 0 : b.pixel(0, 0);
+            if (p->BitmapDrawnFrom() == size.DrawnFrom &&
+                b.size() == PixelSize(size, pass.DevicePixelRatio) &&
+                b.devicePixelRatio() == pass.DevicePixelRatio && (corner & 0x00FFFFFFu) != 0)
+                size.Current = b;
+        }
+        pass.Sizes.push_back(std::move(size));
+    }
     FShared->Repeat = false;
     FShared->Active = FWidokStronFormularzy->Active();
     FWorker = std::thread([this, pass] { Execute(pass); });
@@ -127,11 +152,13 @@ void TRenderThread::Execute(const TPass& Pass) {
             if (!shared->Active) continue;
             if (!shared->Wanted || shared->Repeat) break;
             const TRenderPageSizeRecord& size = Pass.Sizes.at(size_t(index));
-            const int w = std::max(1, int(std::lround(size.Width * Pass.DevicePixelRatio)));
-            const int h = std::max(1, int(std::lround(size.Height * Pass.DevicePixelRatio)));
+            const QSize pixels = PixelSize(size, Pass.DevicePixelRatio);
+            const int w = pixels.width(), h = pixels.height();
             QImage bitmap;
             if (!background) break;
-            if (isSVG) {
+            if (!size.Current.isNull()) {
+                bitmap = size.Current;
+            } else if (isSVG) {
                 TSVGImageArray& images = background->SVGImageArray();
                 if (size_t(size.NrStrony) >= images.size() || !images[size_t(size.NrStrony)].SVGImage)
                     continue;
@@ -159,8 +186,12 @@ void TRenderThread::Execute(const TPass& Pass) {
             if (!shared->Wanted) break;
             const int pass = Pass.Number;
             const float width = size.Width;
+            const int drawnFrom = size.DrawnFrom;
             QMetaObject::invokeMethod(
-                this, [this, pass, index, width, bitmap] { HandOver(pass, index, width, bitmap); },
+                this,
+                [this, pass, index, width, bitmap, drawnFrom] {
+                    HandOver(pass, index, width, bitmap, drawnFrom);
+                },
                 Qt::QueuedConnection);
         }
     } catch (...) {
@@ -174,7 +205,7 @@ void TRenderThread::Execute(const TPass& Pass) {
     }
 }
 
-void TRenderThread::HandOver(int Pass, int PageIndex, float PageWidth, QImage Bitmap) {
+void TRenderThread::HandOver(int Pass, int PageIndex, float PageWidth, QImage Bitmap, int DrawnFrom) {
     TWidokStronFormularzy* view = FWidokStronFormularzy;
     FShared->Active = view->Active();
     if (Pass != FPassCount || !FShared->Wanted || FShared->Repeat) return;
@@ -185,7 +216,7 @@ void TRenderThread::HandOver(int Pass, int PageIndex, float PageWidth, QImage Bi
         return;
     }
     TStronaFormularza* page = pages[size_t(PageIndex)];
-    page->SetBitmap(Bitmap);
+    page->SetBitmap(Bitmap, DrawnFrom);
     ++FRenderedCount;
     if (view->OnPageRendered) view->OnPageRendered(page);
     if (FWidokStronFormularzy != view || !FShared->Wanted) return;

@@ -23,6 +23,9 @@ struct TRenderPageSizeRecord {
     float Width = 0;
     float Height = 0;
     int NrStrony = 0;
+    // The page's background when it is the one this pass would draw (same drawing, size and pixel ratio).
+    QImage Current;
+    int DrawnFrom = 0;
 };
 using TRenderPageSizeArray = std::vector<TRenderPageSizeRecord>;
 
@@ -62,7 +65,7 @@ private:
     };
     void StartPass();
     void Execute(const TPass& Pass);
-    void HandOver(int Pass, int PageIndex, float PageWidth, QImage Bitmap);
+    void HandOver(int Pass, int PageIndex, float PageWidth, QImage Bitmap, int DrawnFrom);
     void PassEnded(int Pass);
     void Finish();
 

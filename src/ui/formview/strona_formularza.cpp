@@ -420,8 +420,9 @@ void TStronaFormularza::FieldChanged(TFormulControl* FormulControl) {
     if (FWidokStronFormularzy) FWidokStronFormularzy->DoFieldChange(FormulControl);
 }
 
-void TStronaFormularza::SetBitmap(const QImage& Value) {
+void TStronaFormularza::SetBitmap(const QImage& Value, int DrawnFrom) {
     FBitmap = Value;
+    FBitmapDrawnFrom = Value.isNull() ? 0 : DrawnFrom;
     update();
 }
 

@@ -122,9 +122,10 @@ public:
     void FieldChanged(TFormulControl* FormulControl);
     void AddOtherControl(QWidget* Control, float X, float Y, float W, float H);
 
-    // The rendered background; an empty image clears it.
+    // The rendered background; an empty image clears it. Drawn, it names its drawing (the page image's ID).
     const QImage& Bitmap() const { return FBitmap; }
-    void SetBitmap(const QImage& Value);
+    void SetBitmap(const QImage& Value, int DrawnFrom = 0);
+    int BitmapDrawnFrom() const { return FBitmapDrawnFrom; }
     uFormulComponents::TRectangle* Header() const { return FPageSeparatorLabel; }
 
     // The sub-field panels of the page's boxes; they enter and leave the list themselves, the page frees
@@ -182,6 +183,7 @@ private:
     float FScale = 0;
     float FWidth = 0, FHeight = 0;
     QImage FBitmap;
+    int FBitmapDrawnFrom = 0;
     bool FInDevelopment = false;
     QPointer<uFormulComponents::TRectangle> FPageSeparatorLabel;
     uComponents::TLabel* FPageSeparatorText = nullptr;

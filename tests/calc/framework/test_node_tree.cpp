@@ -164,6 +164,75 @@ TEST(NodeTree, LookupsByClassAnswerAlikeWalkedAndIndexed) {
         }
 }
 
+namespace other {
+// A class of the same name in another namespace: looked up by class name, it is the same class.
+class TTestBox : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+};
+} // namespace other
+
+// The index of a shape answers as a walk by class name does after every add and removal: a node added at
+// the end of a branch, a branch freed from the middle, a node of a same-named class of another namespace.
+TEST(NodeTree, LookupsByClassFollowTheTreeAsItChanges) {
+    TTreeHolder tree;
+    std::function<TFormNode*(TFormNode*, const QString&)> first = [&](TFormNode* n, const QString& c) {
+        for (int i = 0; i < n->ChildCount(); ++i) {
+            TFormNode* k = n->GetChilds(i);
+            if (k->ClassName() == c) return k;
+            if (TFormNode* d = first(k, c)) return d;
+        }
+        return static_cast<TFormNode*>(nullptr);
+    };
+    std::function<void(TFormNode*, const QString&, QList<TFormNode*>&)> topmost =
+        [&](TFormNode* n, const QString& c, QList<TFormNode*>& out) {
+            for (int i = 0; i < n->ChildCount(); ++i) {
+                TFormNode* k = n->GetChilds(i);
+                if (k->ClassName() == c)
+                    out.append(k);
+                else
+                    topmost(k, c, out);
+            }
+        };
+    std::vector<TFormNode*> groups;
+    for (int i = 0; i < 30; ++i) {
+        auto* group = TFormNode::CreateObj<TGroup>(tree.Set);
+        groups.push_back(group);
+        auto* inner = TFormNode::CreateObj<TGroup>(group);
+        groups.push_back(inner);
+        if (i % 4 == 0) TFormNode::CreateObj<TTestBox>(inner);
+    }
+    const QString box = QStringLiteral("TTestBox"), group = QStringLiteral("TGroup"),
+                  none = QStringLiteral("TNoSuchClass");
+    auto agree = [&](const char* pStep) {
+        // Enough rounds in one shape that the later ones are answered by the index.
+        for (int round = 0; round < 60; ++round)
+            for (TFormNode* b : groups) {
+                ASSERT_EQ(FirstDescendantOfClass(b, box), first(b, box)) << pStep << ' ' << round;
+                QList<TFormNode*> expected;
+                topmost(b, group, expected);
+                ASSERT_EQ(TopmostDescendantsOfClass(b, group), expected) << pStep << ' ' << round;
+                ASSERT_EQ(FirstDescendantOfClass(b, none), nullptr) << pStep;
+            }
+    };
+    agree("built");
+    ASSERT_EQ(FirstDescendantOfClass(groups[2], box), nullptr);
+    auto* added = TFormNode::CreateObj<TTestBox>(groups[3]);
+    agree("added");
+    EXPECT_EQ(FirstDescendantOfClass(groups[2], box), added);
+    auto* same = TFormNode::CreateObj<other::TTestBox>(groups[5]);
+    agree("same name");
+    EXPECT_EQ(FirstDescendantOfClass(groups[4], box), same);
+    // A branch freed from the middle takes its boxes with it.
+    TFormNode* freed = groups[8];
+    groups.erase(groups.begin() + 8, groups.begin() + 10);
+    freed->Free();
+    agree("freed");
+    added->Free();
+    agree("box freed");
+    EXPECT_EQ(FirstDescendantOfClass(groups[2], box), nullptr);
+}
+
 TEST(NodeTree, DisabledNodeReadsEmpty) {
     TTreeHolder tree;
     auto* box = tree->Box(QStringLiteral("1"));

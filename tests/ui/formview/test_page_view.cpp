@@ -187,6 +187,83 @@ TEST_F(PageViewTest, RenderThreadRendersVisiblePagesFirstOnceEach) {
     delete v;
 }
 
+// A view shown again hands its pages the backgrounds they have; a page whose size or drawing changed, or
+// whose background was freed, is drawn again.
+TEST_F(PageViewTest, AViewShownAgainKeepsItsBackgroundsUnlessTheirPagesChanged) {
+    TPITFormul* pit37 = window->PIT37();
+    TWidokStronFormularzy* a = window->View(pit37);
+    TWidokStronFormularzy* b = window->View(pit37);
+    int handed = 0;
+    a->OnPageRendered = [&](TStronaFormularza*) { ++handed; };
+    const auto keys = [&] {
+        std::vector<qint64> k;
+        for (TStronaFormularza* p : Pages(a))
+            k.push_back(p->Bitmap().cacheKey());
+        return k;
+    };
+    const auto drawnAsShown = [&] {
+        for (TStronaFormularza* p : Pages(a)) {
+            EXPECT_EQ(p->Bitmap().size(), QSize(int(std::lround(p->PageWidth() * a->devicePixelRatioF())),
+                                                int(std::lround(p->PageHeight() * a->devicePixelRatioF()))))
+                << p->NrStrony();
+            EXPECT_TRUE(AllWhiteCorner(p->Bitmap())) << p->NrStrony();
+            EXPECT_FALSE(p->FControlsVisibleChangeLock) << p->NrStrony();
+        }
+    };
+    a->SetActive(true);
+    ASSERT_TRUE(WaitRendered(a));
+    const std::vector<qint64> first = keys();
+    b->SetActive(true);
+    ASSERT_TRUE(WaitRendered(b));
+    handed = 0;
+    a->SetActive(true);
+    ASSERT_TRUE(WaitRendered(a));
+    EXPECT_EQ(handed, int(Pages(a).size())); // handed over as drawn ones are: the controls come back
+    EXPECT_EQ(keys(), first);
+    drawnAsShown();
+
+    const auto noneKept = [&](const std::vector<qint64>& Before) {
+        const std::vector<qint64> now = keys();
+        for (size_t i = 0; i < now.size(); ++i)
+            EXPECT_NE(now[i], Before[i]) << i;
+    };
+    a->SetZoom(-20);
+    ASSERT_TRUE(WaitRendered(a));
+    noneKept(first);
+    drawnAsShown();
+    const std::vector<qint64> zoomed = keys();
+    a->resize(616, 880);
+    ASSERT_TRUE(WaitRendered(a));
+    noneKept(zoomed);
+    drawnAsShown();
+    const std::vector<qint64> resized = keys();
+    // Another drawing for the first page (as a form switched to another kind brings): that page only.
+    TSVGImageArray& images = a->Formularze().front()->FormularzPDF()->SVGImageArray();
+    const TIntfPtr<TSVGImage> own = images[0].SVGImage;
+    images[0].SVGImage =
+        new TSVGImage(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+<rect x="0" y="0" width="10" height="10" fill="#ffffff"/><rect x="2" y="2" width="6" height="6" fill="#ff0000"/>
+</svg>)"),
+                      QStringLiteral("other.svg"));
+    a->StartResizeRender();
+    ASSERT_TRUE(WaitRendered(a));
+    const QImage redrawn = Pages(a)[0]->Bitmap();
+    images[0].SVGImage = own;
+    EXPECT_NE(Pages(a)[0]->Bitmap().cacheKey(), resized[0]);
+    EXPECT_EQ(redrawn.pixel(redrawn.width() / 2, redrawn.height() / 2) | 0xFF000000u, qRgb(255, 0, 0));
+    for (size_t i = 1; i < Pages(a).size(); ++i)
+        EXPECT_EQ(Pages(a)[i]->Bitmap().cacheKey(), resized[i]) << i;
+    a->ReleasePageBitmaps();
+    for (TStronaFormularza* p : Pages(a))
+        EXPECT_EQ(p->BitmapDrawnFrom(), 0);
+    a->StartResizeRender();
+    ASSERT_TRUE(WaitRendered(a));
+    noneKept(resized);
+    drawnAsShown();
+    delete b;
+    delete a;
+}
+
 TEST_F(PageViewTest, ABlackPageIsAskedAgainThreeTimesAtMostThenTaken) {
     UseLibrary(QStringLiteral("SVGFake_black.so"));
     TWidokStronFormularzy* v = window->View(window->PIT37());

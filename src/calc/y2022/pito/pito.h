@@ -193,8 +193,8 @@ private:
     TPITOPodatnik* FPitPodatnik = nullptr;
     TPITOPodatnik* FPitMalznek = nullptr;
     // Set membership of the switch by (box class, position), and of whole groups.
-    QHash<QString, uint32_t> FZbiory;
-    QHash<QString, uint32_t> FZbioryGrup;
+    QHash<quint64, uint32_t> FZbiory;
+    QHash<quint64, uint32_t> FZbioryGrup;
 };
 
 // The phrase naming the tax of the main return of pNode in the correction messages; left as it was for

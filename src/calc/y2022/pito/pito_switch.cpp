@@ -1,5 +1,6 @@
 #include "calc/framework/calc_messages.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/class_ids.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -8,6 +9,8 @@
 #include "calc/y2022/pito/pito_parts.h"
 
 #include <initializer_list>
+#include <iterator>
+#include <vector>
 
 namespace pito_switch_cpp {
 
@@ -38,7 +41,10 @@ int Pozycja(TFormNode* pPole, TFormNode* pPITO) {
     return 0;
 }
 
-QString Klucz(const QString& pKlasa, int pPozycja) { return pKlasa + u'#' + QString::number(pPozycja); }
+// A (class, position) pair as the key of the sets' tables.
+quint64 Klucz(TClassId pKlasa, int pPozycja) {
+    return quint64(uint32_t(pKlasa)) << 2 | quint64(pPozycja);
+}
 
 // The per-person rows of parts B and C by the sets they belong to (A and E for both persons, B and D
 // for position 2, C for position 1).
@@ -132,10 +138,10 @@ const TWiersz kWiersze[] = {
 constexpr uint32_t kTylkoPozycja1 = zC;
 constexpr uint32_t kTylkoPozycja2 = zB | zB1 | zD;
 
-void Dodaj(QHash<QString, uint32_t>& pZbiory, const QString& pKlasa, int pPozycja, uint32_t pZbior) {
-    pZbiory[Klucz(pKlasa, pPozycja)] |= pZbior;
+void Dodaj(QHash<quint64, uint32_t>& pZbiory, const QString& pKlasa, int pPozycja, uint32_t pZbior) {
+    pZbiory[Klucz(ClassIdOfName(pKlasa), pPozycja)] |= pZbior;
 }
-void Dodaj(QHash<QString, uint32_t>& pZbiory, std::initializer_list<const char*> pKlasy,
+void Dodaj(QHash<quint64, uint32_t>& pZbiory, std::initializer_list<const char*> pKlasy,
            std::initializer_list<int> pPozycje, uint32_t pZbior) {
     for (const char* k : pKlasy)
         for (int p : pPozycje)
@@ -154,17 +160,14 @@ bool MaKomunikatM8(TFormNode* pNode) {
     return false;
 }
 
-// The tag of the boxes' sets among the data kept per shape of the tree.
-const char kRodzajZbiorowPol = 0;
-
 } // namespace pito_switch_cpp
 
 using namespace pito_switch_cpp;
 
 void TPITO::ZbudujZbiory() {
     // The table is the same for every annex; each annex keeps its own (implicitly shared) copy.
-    static const std::pair<QHash<QString, uint32_t>, QHash<QString, uint32_t>> kTabele = [] {
-        QHash<QString, uint32_t> z, g;
+    static const std::pair<QHash<quint64, uint32_t>, QHash<quint64, uint32_t>> kTabele = [] {
+        QHash<quint64, uint32_t> z, g;
         for (const TWiersz& w : kWiersze) {
             const QString k = QString::fromLatin1(w.Klasa);
             Dodaj(z, k, 1, w.Zbiory & ~kTylkoPozycja2);
@@ -214,20 +217,34 @@ void TPITO::ZbudujZbiory() {
 }
 
 uint32_t TPITO::Zbiory(TFormNode* pPole) {
-    // A box's sets follow from the shape of the annex only: kept for the current shape of the tree.
-    TGlobalSettings::TStructureData& wpis = GlobalSettings()->StructureData(&kRodzajZbiorowPol, this);
-    if (!wpis.Data)
-        wpis.Data = std::make_shared<QHash<const TFormNode*, uint32_t>>();
-    auto& znane = *static_cast<QHash<const TFormNode*, uint32_t>*>(const_cast<void*>(wpis.Data.get()));
-    if (auto it = znane.constFind(pPole); it != znane.constEnd())
-        return *it;
-    const int p = Pozycja(pPole, this);
-    uint32_t z = FZbiory.value(Klucz(pPole->ClassName(), p));
-    // Whole groups pass their sets to everything inside them.
-    for (TFormNode* n = pPole; n && n != this; n = n->Parent())
-        if (auto it = FZbioryGrup.constFind(Klucz(n->ClassName(), Pozycja(n, this))); it != FZbioryGrup.constEnd())
-            z |= *it;
-    znane.insert(pPole, z);
+    // The asking node stays a reader of the set's shape, as it was while the sets were kept per shape.
+    GlobalSettings()->StructureRead();
+    if (pPole == this) return FZbiory.value(Klucz(ClassIdOf(*pPole), 0));
+    // The box and the groups it lies in, up to the annex (or the root for a box outside it), top first: each
+    // one's position is that of the nearest person group at or above it.
+    int glebokosc = 0;
+    for (TFormNode* w = pPole; w && w != this; w = w->Parent())
+        ++glebokosc;
+    TFormNode* krotki[24];
+    std::vector<TFormNode*> dlugi;
+    TFormNode** lancuch = krotki;
+    if (glebokosc > int(std::size(krotki))) {
+        dlugi.resize(size_t(glebokosc));
+        lancuch = dlugi.data();
+    }
+    int n = 0;
+    for (TFormNode* w = pPole; w && w != this; w = w->Parent())
+        lancuch[n++] = w;
+    uint32_t z = 0;
+    int pozycja = 0;
+    for (int i = glebokosc - 1; i >= 0; --i) {
+        TFormNode* w = lancuch[i];
+        if (w->HasNodeKind(nkKogoData)) pozycja = static_cast<TFormulKogoData*>(w)->PodatnikOnForm() ? 1 : 2;
+        const quint64 klucz = Klucz(ClassIdOf(*w), pozycja);
+        // Whole groups pass their sets to everything inside them.
+        if (auto it = FZbioryGrup.constFind(klucz); it != FZbioryGrup.constEnd()) z |= *it;
+        if (i == 0) z |= FZbiory.value(klucz);
+    }
     return z;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
-// The boxes of one form by class name, found in one walk: the aggregate reads many boxes of each
-// information form by class, and a walk per box would repeat the same search dozens of times.
+// The boxes of one form by class name, each found once per shape of the tree: the aggregate reads many boxes
+// of each information form by class dozens of times per calculation.
 
-#include <QHash>
-#include <QString>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -24,7 +22,6 @@ public:
     TFormNode* Forma() const { return FForma; }
 
 private:
-    void Dodaj(TFormNode* pNode, const QString& pSekcja, bool pZapiszSekcje);
     TFormNode* WezelWgNazwy(const char* pSekcja, const char* pPole) const;
     struct TParaHash {
         size_t operator()(const std::pair<const char*, const char*>& p) const {
@@ -32,7 +29,6 @@ private:
         }
     };
     TFormNode* FForma;
-    QHash<QString, TFormNode*> FWezly;
     mutable std::unordered_map<std::pair<const char*, const char*>, TFormNode*, TParaHash> FWgAdresu;
 };
 
