@@ -308,15 +308,16 @@ TEST(NodeTree, ARegisteredBoxIsRegisteredAgainOnceASetItWentThroughLetItGo) {
 
     // The check pass takes the form out of the settings' list before the box below it registers again.
     bool formBack = false;
-    form->First->Check = [&](TTestBox*) {
-        form->Inner->AddErr(TestMsg(QStringLiteral("sprawdzone")));
+    form->Inner->Check = [&](TTestBox*) {
+        if (s->UpdatedObjectSet().Contains(form) || !s->UpdatedObjectSet().Contains(form->First)) return;
+        form->First->AddErr(TestMsg(QStringLiteral("sprawdzone")));
         formBack = s->UpdatedObjectSet().Contains(form);
     };
-    form->First->Set(6);
     form->Inner->Set(6);
+    form->First->Set(6);
     s->PerformCalculations();
     EXPECT_TRUE(formBack);
-    form->First->Check = nullptr;
+    form->Inner->Check = nullptr;
     TakeAll(tree.Set);
     TakeAll(form);
 
