@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <benchmark/benchmark.h>
@@ -100,6 +101,12 @@ static void BM_SaveAndReopenA1MBSettlementFile(benchmark::State& state) {
         }
         saveMs += clock.restart();
         size = QFileInfo(file).size();
+        // RYCO_BENCH_KEEP=<file>: a copy of the saved settlement, to open by hand.
+        if (const QString keep = qEnvironmentVariable("RYCO_BENCH_KEEP"); !keep.isEmpty() && runs == 0) {
+            QFile::remove(keep);
+            QFile::copy(file, keep);
+        }
+        clock.restart();
         w->SetRozliczenieVisible(false);
         w->OpenFile(file);
         openMs += clock.elapsed();

@@ -55,6 +55,20 @@ public:
     virtual void SetWidokStronyMode(TWidokStronyMode Value) {}
     virtual void HideSubFieldPanel() {}
     virtual void ReleasePageBitmaps() {}
+    // A view may make its field controls only when first shown; these make them now.
+    virtual void BuildControls() {}
+    virtual bool ControlsBuilt() const { return true; }
+    // Before they are made: the boxes the controls would show, in the order of the window's control list
+    // (a box, then its sub-fields' boxes), with whether each would be enabled; false when that cannot be
+    // told without making them.
+    struct TUnbuiltBox {
+        TIntfPtr<IDataTransferItem> Item;
+        bool Enabled = false;
+        bool SubField = false;
+    };
+    virtual bool UnbuiltBoxes(std::vector<TUnbuiltBox>& Out) { return false; }
+    // Before they are made: what a refresh of the boxes does beyond themselves (the form's own reaction).
+    virtual void UpdateUnbuilt() {}
 };
 
 // One line of the message panel.
@@ -70,6 +84,9 @@ public:
     QString BaseText, Text, TextEx;
     TPITFormul* Formul = nullptr;
     IFormulControl* Control = nullptr;
+    // The box of a view whose controls are not made yet, in place of its control.
+    IDataTransferItem* Item = nullptr;
+    bool ItemIsSubField = false;
     int Code = 0;
     bool Hidden = false;
     QString Key; // filled when the message enters a list

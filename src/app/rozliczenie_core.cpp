@@ -44,10 +44,9 @@ TMessageTypeEnum MessageTypeOfWeight(TDataTransferErrorWeight Weight) {
 
 namespace rozliczenie_core {
 
-QString BoxNumber(IFormulControl* Control) {
-    if (!Control || !Control->DataTransferItem())
-        return {};
-    QString nr = Control->DataTransferItem()->GetUserSymbol();
+QString BoxNumber(IDataTransferItem* Item) {
+    if (!Item) return {};
+    QString nr = Item->GetUserSymbol();
     const qsizetype u = nr.indexOf(u'_');
     if (u >= 0)
         nr.truncate(u);
@@ -199,6 +198,8 @@ void TRozliczenieCore::UpdateControls() {
     } end{this};
     for (size_t i = 0; i < FControlList.size(); ++i)
         FControlList[i]->UpdateControl();
+    for (IWidokStronFormularzy* v : std::vector<IWidokStronFormularzy*>(FWidokStronFormularzyList))
+        if (!v->ControlsBuilt()) v->UpdateUnbuilt();
     RefreshMessagePanel();
 }
 
@@ -340,7 +341,8 @@ QString TRozliczenieCore::MessageText(const TFormulMessage& M, bool Padded) {
     const bool otherForm = !active || active->GetFormul() != M.Formul;
     const int kind = FRozliczenie ? int(FRozliczenie->RodzajRozliczenia()) : 0;
     const bool spouses = kind == 3 || kind == 4;
-    const bool brackets = M.Control || otherForm || spouses;
+    IDataTransferItem* box = M.Control ? M.Control->DataTransferItem() : M.Item;
+    const bool brackets = M.Control || M.Item || otherForm || spouses;
     QString s;
     if (Padded)
         s = QString(otherForm ? u'1' : u'0') + QString(M.Formul->OwnerFormul() ? u'1' : u'0');
@@ -348,8 +350,8 @@ QString TRozliczenieCore::MessageText(const TFormulMessage& M, bool Padded) {
         s += u'(';
     if (otherForm || spouses)
         s += FormulCaption(M.Formul);
-    if (M.Control)
-        s += QStringLiteral(" poz. ") + (Padded ? PaddedBoxNumber(BoxNumber(M.Control)) : BoxNumber(M.Control));
+    if (M.Control || M.Item)
+        s += QStringLiteral(" poz. ") + (Padded ? PaddedBoxNumber(BoxNumber(box)) : BoxNumber(box));
     if (brackets)
         s += QStringLiteral(") ");
     s += M.Text;
@@ -364,19 +366,17 @@ QString TRozliczenieCore::MessageKey(const TFormulMessage& M) {
     return (M.Formul ? MessageText(M, true) : u' ' + M.Text).toUpper();
 }
 
-bool TRozliczenieCore::SubFieldSortsLower(IFormulControl* NewControl, IFormulControl* OldControl) const {
-    const auto tail = [this](IFormulControl* c, QString& out) {
-        if (!c->DataTransferItem())
-            return false;
-        const auto m = FNrPrzelacznikaRegEx.match(c->DataTransferItem()->GetUserSymbol());
+bool TRozliczenieCore::SubFieldSortsLower(IDataTransferItem* NewItem, IDataTransferItem* OldItem) const {
+    const auto tail = [this](IDataTransferItem* c, QString& out) {
+        if (!c) return false;
+        const auto m = FNrPrzelacznikaRegEx.match(c->GetUserSymbol());
         if (!m.hasMatch())
             return false;
         out = m.captured(1);
         return true;
     };
     QString a, b;
-    if (!tail(NewControl, a) || !tail(OldControl, b))
-        return false;
+    if (!tail(NewItem, a) || !tail(OldItem, b)) return false;
     const qsizetype w = std::max(a.size(), b.size());
     return a.rightJustified(w, u'0') < b.rightJustified(w, u'0');
 }
@@ -388,17 +388,76 @@ void TRozliczenieCore::AddMessage(TMessageList& List, std::unique_ptr<TFormulMes
     auto it = std::find_if(List.Items.begin(), List.Items.end(), [&](const auto& m) {
         return m->Formul && m->Formul == Message->Formul && m->Key == Message->Key;
     });
-    if (it != List.Items.end() && Message->Control) {
-        IFormulControl* old = (*it)->Control;
-        const bool oldSub = old && old->IsSubFieldControl();
-        const bool newSub = Message->Control->IsSubFieldControl();
+    // A message's box: its control's, or the box of a view not made yet.
+    const auto sub = [](const TFormulMessage& M) {
+        return M.Control ? M.Control->IsSubFieldControl() : M.Item && M.ItemIsSubField;
+    };
+    const auto box = [](const TFormulMessage& M) {
+        return M.Control ? M.Control->DataTransferItem() : M.Item;
+    };
+    if (it != List.Items.end() && (Message->Control || Message->Item)) {
+        const bool oldSub = sub(**it);
+        const bool newSub = sub(*Message);
         if (oldSub || !newSub) {
-            if (!(oldSub && newSub && SubFieldSortsLower(Message->Control, old)))
+            if (!(oldSub && newSub && SubFieldSortsLower(box(*Message), box(**it))))
                 return; // the one already listed stays
         }
         List.Items.erase(it);
     }
     List.Items.push_back(std::move(Message));
+}
+
+// The panel lists the findings and notes of the boxes: each of the shown tree, a digest of the other forms.
+// A view makes its controls when first shown; until then it gives its boxes as its controls would be, or
+// makes them when that cannot be told. A form none of whose items has a finding or a note gives nothing.
+std::vector<TRozliczenieCore::TUnbuiltView> TRozliczenieCore::PrepareViewsForMessages() {
+    std::vector<TUnbuiltView> unbuilt;
+    if (std::all_of(FWidokStronFormularzyList.begin(), FWidokStronFormularzyList.end(),
+                    [](IWidokStronFormularzy* v) { return v->ControlsBuilt(); }))
+        return unbuilt;
+    IWidokStronFormularzy* active = ActiveWidokStronFormularzy();
+    TPITFormul* shownRoot = active ? RootOf(active->GetFormul()) : nullptr;
+    const bool digest = FMainForm && !FMainForm->PodsumowanieVisible() && !FMainForm->CoDalejVisible();
+    // One by one: a view made here teaches the next ones of its kind how its sub-field panels are laid.
+    ++FRefreshMessagePanelLockRef;
+    try {
+        const std::vector<IWidokStronFormularzy*> views = FWidokStronFormularzyList;
+        for (size_t i = 0; i < views.size(); ++i) {
+            IWidokStronFormularzy* v = views[i];
+            if (v->ControlsBuilt()) continue;
+            TPITFormul* f = v->GetFormul();
+            const bool shown = !active || RootOf(f) == shownRoot;
+            if ((!shown && !digest) || !FormulHasFindingsOrNotes(f)) continue;
+            TUnbuiltView u{v, i, {}};
+            if (v->UnbuiltBoxes(u.Boxes))
+                unbuilt.push_back(std::move(u));
+            else
+                v->BuildControls();
+        }
+    } catch (...) {
+        --FRefreshMessagePanelLockRef;
+        throw;
+    }
+    --FRefreshMessagePanelLockRef;
+    return unbuilt;
+}
+
+bool TRozliczenieCore::FormulHasFindingsOrNotes(TPITFormul* Formul) {
+    IDataTransferForm* form = Formul ? Formul->DataTransferForm() : nullptr;
+    if (!form) return false;
+    if (!form->GetNote().isEmpty()) return true;
+    const std::function<bool(IDataTransferItem*, int)> any = [&any](IDataTransferItem* Item, int Depth) {
+        if (!Item || Depth > 20) return false;
+        if (Item->ErrorCount() > 0 || !Item->GetNote().isEmpty()) return true;
+        for (int i = 0; i < Item->SubfieldCount(); ++i)
+            if (TIntfPtr<IDataTransferItem> s = Item->GetSubField(i); s && any(s.Get(), Depth + 1))
+                return true;
+        return false;
+    };
+    const int n = form->ItemCount();
+    for (int i = 0; i < n; ++i)
+        if (TIntfPtr<IDataTransferItem> item = form->GetItem(i); item && any(item.Get(), 0)) return true;
+    return false;
 }
 
 void TRozliczenieCore::RefreshMessagePanel() {
@@ -409,6 +468,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
         panel->Clear(false);
         return;
     }
+    const std::vector<TUnbuiltView> unbuilt = PrepareViewsForMessages();
     TMessageList notes, info, low, mid, high;
     TMessageList* byType[] = {&high, &mid, &low, &info};
     bool anyError = false;
@@ -450,38 +510,75 @@ void TRozliczenieCore::RefreshMessagePanel() {
     for (const TPodzialKwotItem& p : GetPodzialKwotItems(FPodzialKwotFormClass, FMainForm))
         if (p.DataTransferItem)
             addErrors(p.DataTransferItem.Get(), nullptr, nullptr, p.OthersErrors);
+    // The list holds the controls view by view in the order of the views; a view not made yet gives its boxes
+    // where its controls would stand.
+    QHash<TPITFormul*, size_t> viewAt;
+    for (size_t i = 0; i < FWidokStronFormularzyList.size(); ++i)
+        if (!viewAt.contains(FWidokStronFormularzyList[i]->GetFormul()))
+            viewAt.insert(FWidokStronFormularzyList[i]->GetFormul(), i);
+    const auto eachBox = [&](const auto& Visit) {
+        size_t next = 0;
+        const auto unbuiltBefore = [&](size_t Limit) {
+            for (; next < unbuilt.size() && unbuilt[next].At < Limit; ++next) {
+                TPITFormul* f = unbuilt[next].View->GetFormul();
+                for (const IWidokStronFormularzy::TUnbuiltBox& b : unbuilt[next].Boxes)
+                    Visit(f, b.Item.Get(), nullptr, &b);
+            }
+        };
+        for (IFormulControl* c : FControlList) {
+            if (const auto at = viewAt.constFind(c->PITFormul()); at != viewAt.constEnd()) unbuiltBefore(*at);
+            if (c->DataTransferItem()) Visit(c->PITFormul(), c->DataTransferItem(), c, nullptr);
+        }
+        unbuiltBefore(FWidokStronFormularzyList.size());
+    };
+    // A message of a box: none for a disabled one.
+    const auto boxMessage = [&](TMessageTypeEnum t, const QString& Text, const QString& TextEx, TPITFormul* f,
+                                IFormulControl* c, const IWidokStronFormularzy::TUnbuiltBox* b) {
+        if (b && !b->Enabled) return std::unique_ptr<TFormulMessage>();
+        std::unique_ptr<TFormulMessage> m = TFormulMessage::CanCreate(t, Text, TextEx, f, c, hidden, 0);
+        if (m && b) {
+            m->Item = b->Item.Get();
+            m->ItemIsSubField = b->SubField;
+        }
+        return m;
+    };
     // 4. the boxes of the shown tree
-    for (IFormulControl* c : FControlList) {
-        IDataTransferItem* item = c->DataTransferItem();
-        if (!item || !inShownTree(c->PITFormul()) || item->GetIsDuplikat())
-            continue;
-        addErrors(item, c->PITFormul(), c, 0);
+    eachBox([&](TPITFormul* f, IDataTransferItem* item, IFormulControl* c,
+                const IWidokStronFormularzy::TUnbuiltBox* b) {
+        if (!inShownTree(f) || item->GetIsDuplikat()) return;
+        const int n = item->ErrorCount();
+        for (int i = 0; i < n; ++i) {
+            TIntfPtr<IDataTransferError> e = item->GetError(i);
+            if (!e) continue;
+            const TMessageTypeEnum t = MessageTypeOfWeight(e->GetWeight());
+            if (t == mteNull) continue;
+            anyError = true;
+            AddMessage(*byType[int(t)], boxMessage(t, e->GetText(), e->GetTextEx(), f, c, b));
+        }
         if (checkAll && !item->GetNote().isEmpty())
-            AddMessage(notes, TFormulMessage::CanCreate(mteNote, item->GetNote(), QString(), c->PITFormul(), c,
-                                                        hidden, 0));
-    }
-    // 5. a digest of the other forms
+            AddMessage(notes, boxMessage(mteNote, item->GetNote(), QString(), f, c, b));
+    });
+    // 5. a digest of the other forms; a view whose controls are not made yet gives its boxes as they would be
     if (FMainForm && !FMainForm->PodsumowanieVisible() && !FMainForm->CoDalejVisible()) {
+        struct TBox {
+            IFormulControl* Control = nullptr;
+            const IWidokStronFormularzy::TUnbuiltBox* Unbuilt = nullptr;
+        };
         struct TRecord {
             TPITFormul* Formul;
             int Weight;
-            IFormulControl* Control;
+            TBox Box;
         };
         std::vector<TRecord> records;
-        std::vector<std::pair<TPITFormul*, IFormulControl*>> withNotes;
-        const auto noteForm = [&](TPITFormul* f, IFormulControl* c) {
+        std::vector<std::pair<TPITFormul*, TBox>> withNotes;
+        const auto noteForm = [&](TPITFormul* f, const TBox& b) {
             if (std::none_of(withNotes.begin(), withNotes.end(), [f](const auto& p) { return p.first == f; }))
-                withNotes.emplace_back(f, c);
+                withNotes.emplace_back(f, b);
         };
-        for (IFormulControl* c : FControlList) {
-            IDataTransferItem* item = c->DataTransferItem();
-            if (!item || (active && inShownTree(c->PITFormul())))
-                continue;
-            TPITFormul* f = c->PITFormul();
+        const auto visit = [&](TPITFormul* f, IDataTransferItem* item, const TBox& b) {
             const int n = item->ErrorCount();
             if (n == 0) {
-                if (!item->GetNote().trimmed().isEmpty())
-                    noteForm(f, c);
+                if (!item->GetNote().trimmed().isEmpty()) noteForm(f, b);
             } else {
                 int w = -1;
                 for (int i = 0; i < n; ++i)
@@ -489,15 +586,22 @@ void TRozliczenieCore::RefreshMessagePanel() {
                         w = std::max(w, int(e->GetWeight()));
                 auto r = std::find_if(records.begin(), records.end(), [f](const TRecord& x) { return x.Formul == f; });
                 if (r == records.end())
-                    records.push_back({f, w, c});
+                    records.push_back({f, w, b});
                 else if (w > r->Weight) {
                     r->Weight = w;
-                    r->Control = c;
+                    r->Box = b;
                 }
             }
-            if (f && f->DataTransferForm() && !f->DataTransferForm()->GetNote().isEmpty())
-                noteForm(f, c);
-        }
+            if (f && f->DataTransferForm() && !f->DataTransferForm()->GetNote().isEmpty()) noteForm(f, b);
+        };
+        eachBox([&](TPITFormul* f, IDataTransferItem* item, IFormulControl* c,
+                    const IWidokStronFormularzy::TUnbuiltBox* b) {
+            if (active && inShownTree(f)) return;
+            visit(f, item, {c, b});
+        });
+        const auto create = [&](TMessageTypeEnum t, const QString& text, TPITFormul* f, const TBox& b) {
+            return boxMessage(t, text, QString(), f, b.Control, b.Unbuilt);
+        };
         for (const TRecord& r : records) {
             TMessageTypeEnum t = mteNull;
             if (r.Weight == int(err_Low))
@@ -508,15 +612,16 @@ void TRozliczenieCore::RefreshMessagePanel() {
                 t = mteHigh;
             if (t == mteNull)
                 continue;
-            AddMessage(*byType[int(t)],
-                       TFormulMessage::CanCreate(
-                           t, QStringLiteral("Wystąpiły błędy na formularzu %1.").arg(FormulCaption(r.Formul)),
-                           QString(), r.Formul, r.Control, hidden, 0));
+            AddMessage(
+                *byType[int(t)],
+                create(t, QStringLiteral("Wystąpiły błędy na formularzu %1.").arg(FormulCaption(r.Formul)),
+                       r.Formul, r.Box));
         }
         for (const auto& p : withNotes)
-            AddMessage(high, TFormulMessage::CanCreate(
-                                 mteNote, QStringLiteral("Formularz %1 zawiera notatki.").arg(FormulCaption(p.first)),
-                                 QString(), p.first, p.second, hidden, 0));
+            AddMessage(high,
+                       create(mteNote,
+                              QStringLiteral("Formularz %1 zawiera notatki.").arg(FormulCaption(p.first)),
+                              p.first, p.second));
     }
     // 6. onto the panel
     if (!anyError) {
@@ -926,6 +1031,7 @@ bool TRozliczenieCore::MoveFormul(TMainFormBase* AOwner, TPITFormul* Source, TPI
 QString TRozliczenieCore::GetTextNr(TPITFormul* PITFormul, IDataTransferItem* DataTransferItem) {
     if (!DataTransferItem)
         return {};
+    if (IWidokStronFormularzy* v = GetWidokStronFormularzyByFormul(PITFormul)) v->BuildControls();
     for (IFormulControl* c : FControlList)
         if (c->PITFormul() == PITFormul && c->DataTransferItem())
             c->CreateSubFieldForm();

@@ -195,8 +195,15 @@ private:
     };
     void AddMessage(TMessageList& List, std::unique_ptr<TFormulMessage> Message);
     QString MessageText(const TFormulMessage& Message, bool Padded);
-    bool SubFieldSortsLower(IFormulControl* NewControl, IFormulControl* OldControl) const;
+    bool SubFieldSortsLower(IDataTransferItem* NewItem, IDataTransferItem* OldItem) const;
     TPITFormul* RootOf(TPITFormul* Formul) const;
+    struct TUnbuiltView {
+        IWidokStronFormularzy* View;
+        size_t At; // in the list of views
+        std::vector<IWidokStronFormularzy::TUnbuiltBox> Boxes;
+    };
+    std::vector<TUnbuiltView> PrepareViewsForMessages();
+    static bool FormulHasFindingsOrNotes(TPITFormul* Formul);
     QString FormulCaption(TPITFormul* Formul) const;
     void WriteRecord(bool Temporary, bool IsNew);
     int ShowError(const QString& Text);

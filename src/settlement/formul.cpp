@@ -56,6 +56,11 @@ bool AttrTrue(const pugi::xml_node& n, const char* name) {
 }
 int AttrInt(const pugi::xml_node& n, const char* name) {
     const char* v = n.attribute(name).value();
+    // Plain digits are read in place; anything else as Qt reads it.
+    int value = 0, i = 0;
+    for (; i < 9 && v[i] >= '0' && v[i] <= '9'; ++i)
+        value = value * 10 + (v[i] - '0');
+    if (i > 0 && !v[i]) return value;
     return *v ? QString::fromUtf8(v).toInt() : 0;
 }
 

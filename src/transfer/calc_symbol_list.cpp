@@ -7,10 +7,17 @@ void TCalcSymbolList::Add(const QString& Symbol) {
     FEntries.append(Symbol);
 }
 
+void TCalcSymbolList::AddNumber(int pNumber) {
+    if (!FNumbers.insert(pNumber).second) return;
+    Add(QString::number(pNumber));
+}
+
 void TCalcSymbolList::Remove(const QString& Symbol) {
     const int* position = FSort.Find(Symbol);
     if (!position)
         return;
+    bool number = false;
+    if (const int n = Symbol.toInt(&number); number && QString::number(n) == Symbol) FNumbers.erase(n);
     FEntries[*position].clear();
     FSort.Remove(Symbol);
     if (FSort.IsEmpty())
@@ -18,6 +25,7 @@ void TCalcSymbolList::Remove(const QString& Symbol) {
 }
 
 void TCalcSymbolList::Clear() {
+    FNumbers.clear();
     FEntries.clear();
     FSort.Clear();
 }

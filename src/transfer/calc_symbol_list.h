@@ -4,10 +4,13 @@
 #include "transfer/sorted_key_list.h"
 
 #include <QStringList>
+#include <unordered_set>
 
 class TCalcSymbolList {
 public:
     void Add(const QString& Symbol);
+    // Add(QString::number(pNumber)), told by the number (a calculation adds the same boxes again and again).
+    void AddNumber(int pNumber);
     // The entry becomes an empty text; once no entry is left the list is emptied.
     void Remove(const QString& Symbol);
     void Clear();
@@ -17,4 +20,5 @@ public:
 private:
     QStringList FEntries;
     TKeyIndex<int> FSort{TKeyDuplicates::Ignore};
+    std::unordered_set<int> FNumbers; // the numbers whose text is an entry
 };

@@ -886,8 +886,7 @@ void TDataTransferForm::AddCalcItem(TDataTransferItem* Item) {
     if (number == 0)
         if (auto* flag = dynamic_cast<TDataTransferBool*>(Item); flag && flag->BitSet())
             number = flag->BitSet()->GetnrPola();
-    if (number > 0)
-        FCalcSymbolList.Add(QString::number(number));
+    if (number > 0) FCalcSymbolList.AddNumber(number);
 }
 
 std::vector<int> TDataTransferForm::GetCalcNrPolList() {

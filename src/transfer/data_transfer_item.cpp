@@ -34,6 +34,27 @@ int LeadingNumber(const QString& pText) {
 } // namespace data_transfer_item_cpp
 
 bool TransferTextToInt(const QString& pText, int& pValue) {
+    // Symbols are mostly plain digits, or digits or a letter followed by other signs: those are told without
+    // the number parser (which reads a sign first and white space around, nothing else).
+    const qsizetype n = pText.size();
+    const char16_t* p = QStringView(pText).utf16();
+    int digits = 0;
+    qsizetype i = 0;
+    for (; i < n && i < 9 && p[i] >= u'0' && p[i] <= u'9'; ++i)
+        digits = digits * 10 + int(p[i] - u'0');
+    if (n > 0 && i == n) {
+        pValue = digits;
+        return true;
+    }
+    if (i < n) {
+        const char16_t c = p[i];
+        const bool digit = c >= u'0' && c <= u'9';
+        const bool sign = i == 0 && (c == u'+' || c == u'-');
+        if (c > 0x20 && c < 0x7F && !digit && !sign) {
+            pValue = 0;
+            return false;
+        }
+    }
     bool ok = false;
     const int v = pText.toInt(&ok);
     pValue = ok ? v : 0;

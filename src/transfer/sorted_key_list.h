@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -213,8 +214,18 @@ public:
     }
     bool Contains(const QString& pKey) const { return Find(pKey) != nullptr; }
     const T* Find(const QString& pKey) const {
-        const int slot = SlotOf(pKey);
+        int slot = -1;
+        // Readers often go through the keys in the table's order too (a settlement read back): the key after
+        // the last one found is tried first.
+        if (FTable) {
+            const size_t next = FFound.Next.load(std::memory_order_relaxed);
+            const std::vector<QString>& keys = FTable->Keys;
+            for (size_t i = next; i < next + 2 && i < keys.size() && slot < 0; ++i)
+                if (SameText(pKey, keys[i])) slot = static_cast<int>(i);
+        }
+        if (slot < 0) slot = SlotOf(pKey);
         if (slot >= 0) {
+            FFound.Next.store(size_t(slot) + 1, std::memory_order_relaxed);
             const TSlot& s = FSlots[size_t(slot)];
             return s.Used ? &s.Value : nullptr;
         }
@@ -268,9 +279,18 @@ public:
     }
 
 private:
+    // Only a hint (any value answers alike), so readers on two threads may move it without a lock.
+    struct TFoundHint {
+        std::atomic<size_t> Next{0};
+        TFoundHint() = default;
+        TFoundHint(const TFoundHint&) {}
+        TFoundHint& operator=(const TFoundHint&) { return *this; }
+    };
+
     std::shared_ptr<const TKeyTable> FTable;
     std::vector<TSlot> FSlots;
     size_t FNext = 0;
+    mutable TFoundHint FFound;
     int FInSlots = 0;
     TKeyIndex<T> FOverflow;
     std::vector<QString>* FRecord = nullptr;
@@ -338,22 +358,17 @@ public:
     // The key "<pClass>_id<pId>".
     const T* FindId(const QString& pClass, int pId) const {
         if (pId < 0) return FOther.IsEmpty() ? nullptr : FOther.Find(ClassedText(pClass, pId));
-        auto it = FClassed.find(pId);
-        if (it == FClassed.end()) return nullptr;
-        for (const TClassed& c : it->second)
-            if (TCaseFoldEqual()(c.Class, pClass)) return &c.Value;
+        for (auto [it, end] = FClassed.equal_range(pId); it != end; ++it)
+            if (TCaseFoldEqual()(it->second.Class, pClass)) return &it->second.Value;
         return nullptr;
     }
     bool AddId(const QString& pClass, int pId, const T& pValue) {
         if (pId < 0) return FOther.Add(ClassedText(pClass, pId), pValue);
-        std::vector<TClassed>& list = FClassed[pId];
-        for (const TClassed& c : list)
-            if (TCaseFoldEqual()(c.Class, pClass)) {
-                if (FOther.Duplicates() == TKeyDuplicates::Error) DuplicateKeyError(ClassedText(pClass, pId));
-                return false;
-            }
-        list.push_back({pClass, pValue});
-        ++FClassedCount;
+        if (FindId(pClass, pId)) {
+            if (FOther.Duplicates() == TKeyDuplicates::Error) DuplicateKeyError(ClassedText(pClass, pId));
+            return false;
+        }
+        FClassed.emplace(pId, TClassed{pClass, pValue});
         return true;
     }
     void SetId(const QString& pClass, int pId, const T& pValue) {
@@ -361,23 +376,20 @@ public:
             FOther.Set(ClassedText(pClass, pId), pValue);
             return;
         }
-        std::vector<TClassed>& list = FClassed[pId];
-        for (TClassed& c : list)
-            if (TCaseFoldEqual()(c.Class, pClass)) {
-                c.Value = pValue;
+        for (auto [it, end] = FClassed.equal_range(pId); it != end; ++it)
+            if (TCaseFoldEqual()(it->second.Class, pClass)) {
+                it->second.Value = pValue;
                 return;
             }
-        list.push_back({pClass, pValue});
-        ++FClassedCount;
+        FClassed.emplace(pId, TClassed{pClass, pValue});
     }
 
     void Clear() {
         FBare.clear();
         FClassed.clear();
-        FClassedCount = 0;
         FOther.Clear();
     }
-    int Count() const { return static_cast<int>(FBare.size()) + FClassedCount + FOther.Count(); }
+    int Count() const { return static_cast<int>(FBare.size() + FClassed.size()) + FOther.Count(); }
     bool IsEmpty() const { return Count() == 0; }
 
 private:
@@ -419,7 +431,7 @@ private:
     }
 
     std::unordered_map<int, T> FBare;
-    std::unordered_map<int, std::vector<TClassed>> FClassed;
-    int FClassedCount = 0;
+    // One node per key (a box's number rarely stands for more than one class).
+    std::unordered_multimap<int, TClassed> FClassed;
     TKeyIndex<T> FOther;
 };

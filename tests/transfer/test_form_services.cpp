@@ -127,6 +127,25 @@ TEST(TransferFormServices, TheCalculatedBoxListKeepsOrderAndEmptiesWhenAllAreRem
     EXPECT_EQ(list.Count(), 0);
 }
 
+TEST(TransferFormServices, ABoxNumberIsListedAsItsText) {
+    TCalcSymbolList list;
+    list.AddNumber(12);
+    list.Add(QStringLiteral("7"));
+    list.AddNumber(7);
+    list.AddNumber(12);
+    EXPECT_EQ(list.Entries(), QStringList({"12", "7"}));
+    list.Remove(QStringLiteral("12"));
+    list.AddNumber(12); // taken out, it comes back at the end
+    EXPECT_EQ(list.Entries(), QStringList({"", "7", "12"}));
+    list.Remove(QStringLiteral("7"));
+    list.Remove(QStringLiteral("12"));
+    EXPECT_EQ(list.Count(), 0);
+    list.AddNumber(7);
+    list.Clear();
+    list.AddNumber(7);
+    EXPECT_EQ(list.Entries(), QStringList({"7"}));
+}
+
 TEST(TransferFormServices, JsonImageOfItemsAndChildForms) {
     TModelSet* model = TFormNode::CreateObj<TModelSet>();
     auto* form = TFormNode::CreateObj<TModelForm>(model, kdPod);

@@ -242,3 +242,45 @@ TEST(TransferTypedItems, TheSumIsEditedThroughTheSumator) {
     revenue->SetSumatorObliczeniowki(QStringLiteral(" "));
     EXPECT_EQ(f.Form->Revenue->Sumator()->Count(), 0);
 }
+
+TEST(TransferTypedItems, ASymbolReadsAsANumberExactlyWhenQtReadsIt) {
+    const QStringList texts = {"0",
+                               "7",
+                               "012",
+                               "123456789",
+                               "999999999",
+                               "1234567890",
+                               "2147483647",
+                               "2147483648",
+                               "-5",
+                               "+5",
+                               " 7",
+                               "7 ",
+                               "",
+                               "P_1",
+                               "p1",
+                               "_1",
+                               "12a",
+                               "1_2",
+                               "\u0661\u0662",
+                               "\uff11",
+                               "Z9",
+                               "29_1",
+                               "12.0",
+                               "1+2",
+                               "4-",
+                               "12345678901_2",
+                               "abcdefghijkl",
+                               "0012345678",
+                               "\t8",
+                               "8\n",
+                               "1e3",
+                               "0x1F"};
+    for (const QString& text : texts) {
+        bool ok = false;
+        const int expected = text.toInt(&ok);
+        int value = -1;
+        EXPECT_EQ(TransferTextToInt(text, value), ok) << text.toStdString();
+        EXPECT_EQ(value, ok ? expected : 0) << text.toStdString();
+    }
+}

@@ -10,9 +10,9 @@
 
 namespace branch_index_cpp {
 
-// The whole tree numbered in depth-first order (child order): a branch is the run of numbers after its top
-// up to its last descendant, so one index of the tree answers every branch by a binary search. Classes are
-// kept by number, in one array sorted by class and then by node number.
+// A form (or the whole tree) numbered in depth-first order (child order): a branch is the run of numbers
+// after its top up to its last descendant, so one index of the form answers every branch by a binary search.
+// Classes are kept by number, in one array sorted by class and then by node number.
 struct TTreeIndex {
     using TEntry = std::pair<int, TFormNode*>; // a node's number and the node
 
@@ -124,21 +124,23 @@ void TopmostOfClass(TFormNode* pNode, TClassId pClass, QList<TFormNode*>& pOut, 
 }
 
 const char kTreeIndexKind = 0;
-// Nodes walked in one shape before the tree is indexed: a shape that lives only between two additions costs
-// its walks, a calculation over a settled shape pays for one index instead of thousands of walks.
-constexpr int kWalkBeforeIndex = 20000;
+// Nodes walked in one shape of the whole tree before the root is indexed: a whole tree changes with every
+// form's change, so a shape that lives only between two additions costs its walks. A form's index lives as
+// long as the form's shape and is made when the form is first asked.
+constexpr int kWalkBeforeRootIndex = 20000;
 
-// The tree's index once the walks of this shape passed the mark; nullptr before (the caller walks and
-// reports the nodes it visited).
-const TTreeIndex* IndexOf(TFormNode* pBranch, TGlobalSettings::TStructureData*& pEntry) {
-    TFormNode* root = pBranch->Root();
-    TGlobalSettings::TStructureData& entry = pBranch->GlobalSettings()->StructureData(&kTreeIndexKind, root);
+// The index of the branch's form (of the whole tree for the root); nullptr while the root is walked (the
+// caller walks and reports the nodes it visited).
+const TTreeIndex* IndexOf(TFormNode* pBranch, TBranchShapes::TEntry*& pEntry) {
+    const TFormNode* form = TBranchShapes::FormOf(pBranch);
+    TFormNode* top = form ? const_cast<TFormNode*>(form) : pBranch;
+    TBranchShapes::TEntry& entry = pBranch->GlobalSettings()->BranchData(&kTreeIndexKind, top);
     if (!entry.Data) {
-        if (entry.Uses < kWalkBeforeIndex) {
+        if (!form && entry.Uses < kWalkBeforeRootIndex) {
             pEntry = &entry;
             return nullptr;
         }
-        entry.Data = std::make_shared<const TTreeIndex>(root);
+        entry.Data = std::make_shared<const TTreeIndex>(top);
     }
     return static_cast<const TTreeIndex*>(entry.Data.get());
 }
@@ -150,7 +152,7 @@ TFormNode* FirstDescendantOfClass(TFormNode* pBranch, const QString& pClassName)
     if (!pBranch)
         return nullptr;
     const TClassId cls = ClassIdOfName(pClassName);
-    TGlobalSettings::TStructureData* entry = nullptr;
+    TBranchShapes::TEntry* entry = nullptr;
     const TTreeIndex* index = IndexOf(pBranch, entry);
     if (!index) {
         int visited = 0;
@@ -169,7 +171,7 @@ QList<TFormNode*> TopmostDescendantsOfClass(TFormNode* pBranch, const QString& p
     if (!pBranch)
         return out;
     const TClassId cls = ClassIdOfName(pClassName);
-    TGlobalSettings::TStructureData* entry = nullptr;
+    TBranchShapes::TEntry* entry = nullptr;
     const TTreeIndex* index = IndexOf(pBranch, entry);
     if (!index) {
         int visited = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// Boxes of a branch by class name, answered from an index of the branch that lives as long as the shape of
-// the tree: calculations look boxes up by class dozens of times per pass, and a walk per look-up made whole
-// settlements slow. A branch asked once in a shape is walked; asked again, it is indexed.
+// Boxes of a branch by class name, answered from an index of the branch's form that lives as long as the
+// shape of that form: calculations look boxes up by class dozens of times per pass, and a walk per look-up
+// made whole settlements slow. A form is indexed when first asked; the root is walked until asked often.
 
 #include <QList>
 #include <QString>

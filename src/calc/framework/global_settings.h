@@ -4,6 +4,7 @@
 // Everything the engine keeps between calls lives here (or per thread), never in globals, so form sets
 // on different threads share nothing mutable.
 
+#include "calc/framework/branch_shapes.h"
 #include "calc/framework/currency.h"
 #include "calc/framework/node_list.h"
 
@@ -125,8 +126,17 @@ public:
     int& AsTextDepth() { return FAsTextDepth; }
     // Shape of the tree: bumped by every change of a child list, so that data derived from the shape (indexes
     // of boxes by class) is rebuilt only after the shape changed.
-    void StructureChanged() { ++FStructureGeneration; }
+    // pWhere: the node whose child list changed, or the node that has just joined its parent.
+    void StructureChanged(const TFormNode* pWhere) {
+        ++FStructureGeneration;
+        FBranchShapes.Changed(pWhere);
+    }
     uint64_t StructureGeneration() const { return FStructureGeneration; }
+    // As StructureData, but kept while the shape of pNode's form is unchanged (see branch_shapes.h).
+    TBranchShapes::TEntry& BranchData(const void* pKind, const TFormNode* pNode) {
+        StructureRead();
+        return FBranchShapes.Data(pKind, pNode);
+    }
     struct TStructureData {
         std::shared_ptr<const void> Data;
         int Uses = 0;
@@ -213,4 +223,5 @@ private:
     uint64_t FStructureGeneration = 0;
     uint64_t FStructureDataGeneration = 0;
     std::unordered_map<std::pair<const void*, const TFormNode*>, TStructureData, TStructureKeyHash> FStructureData;
+    TBranchShapes FBranchShapes;
 };

@@ -40,7 +40,7 @@ void TFormNode::InitNode(const QString& ACaption, bool AEnabled) {
 void TFormNode::AfterConstruction() {
     TMainInterfacedObject::AfterConstruction();
     // The node's class is final only now: what was derived from the shape saw a base class.
-    FGlobalSettings->StructureChanged();
+    FGlobalSettings->StructureChanged(this);
     FObjGuid = QUuid();
     FAddErrorValueNotEqual = FAddErrorBadFormat = FAddErrorOutOfRange = false;
     FAddErrorSumatorBadFormat = FAddErrorSumatorItemOutOfRange = FAddErrorSumatorSumOutOfRange = false;
@@ -115,8 +115,7 @@ void TFormNode::FreeChilds() {
         return;
     FStates.Include(s_LockFreeChilds);
     if (FChilds) {
-        if (!FChilds->empty())
-            FGlobalSettings->StructureChanged();
+        if (!FChilds->empty()) FGlobalSettings->StructureChanged(this);
         while (!FChilds->empty()) {
             TFormNode* child = FChilds->back();
             FChilds->pop_back();
@@ -147,7 +146,7 @@ TFormNode* TFormNode::AddChild(TFormNode* Item) {
     if (!FChilds)
         FChilds = std::make_unique<std::vector<TFormNode*>>();
     FChilds->push_back(Item);
-    FGlobalSettings->StructureChanged();
+    FGlobalSettings->StructureChanged(this);
     BranchPendingLost();
     return Item;
 }
@@ -170,7 +169,7 @@ void TFormNode::ClearWeakHandle() {
 void TFormNode::RemoveChild(TFormNode* Item) {
     if (FChilds) {
         FChilds->erase(std::remove(FChilds->begin(), FChilds->end(), Item), FChilds->end());
-        FGlobalSettings->StructureChanged();
+        FGlobalSettings->StructureChanged(this);
     }
 }
 

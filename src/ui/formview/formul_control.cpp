@@ -94,6 +94,16 @@ TParsedCIF ParsedCIF(const QString& Text) {
 
 } // namespace formul_control
 
+TCIFRecord TFormulControl::LayoutRecord(const QString& CIFText) {
+    return formul_control::ParsedCIF(CIFText).Record;
+}
+
+bool TFormulControl::EnabledAfterUpdate(bool RecordEnabled, TPITFormul* Form, IDataTransferItem* Item) {
+    // Made enabled as its record says (a UPO box always), then updated from the form and the item.
+    if (!RecordEnabled) return dynamic_cast<uRozliczenie::TUPO*>(Form) != nullptr;
+    return Form && Item && Form->GetIsFieldEnabled(Item->GetAnalytic()) && Item->GetEnabled();
+}
+
 // ----- creation and destruction -----
 
 TFormulControl::TFormulControl(TStronaFormularza* Page, IDataTransferItem* Item, const QString& CIFText)

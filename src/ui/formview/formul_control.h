@@ -133,6 +133,16 @@ public:
     // The screen text for a resource name instead of the module's (tests); true when it answers.
     using TSubFieldScreenSource = std::function<bool(const QString& ResourceName, QString& Text)>;
     static TSubFieldScreenSource& SubFieldScreenSource();
+    // The items a box's sub-field panel would make controls for, in the order the window's control list
+    // holds them; false when the panel's screen was never built (its places are learnt from a real build).
+    // Empty and true when the box has no panel.
+    static bool SubFieldItemsOf(TPITFormul* Form, IDataTransferItem* Item, TRozliczenieCore* Core,
+                                std::vector<TIntfPtr<IDataTransferItem>>& Out);
+    // The layout line's record as a control made from it reads it.
+    static TCIFRecord LayoutRecord(const QString& CIFText);
+    static int SubFieldErrorCountOf(IDataTransferItem* Item);
+    // Whether a box of Form made from a record with RecordEnabled would be enabled after its update.
+    static bool EnabledAfterUpdate(bool RecordEnabled, TPITFormul* Form, IDataTransferItem* Item);
     // The tests of a Tab target besides the field order.
     bool TabStopAccepts() const;
 

@@ -131,8 +131,12 @@ void TFormulControl::MouseOverTimerTimer() {
 }
 
 int TFormulControl::GetSubFieldErrorCount() {
+    return SubFieldErrorCountOf(FDataTransferItem.Get());
+}
+
+int TFormulControl::SubFieldErrorCountOf(IDataTransferItem* Item) {
     int n = 0;
-    CountSubFieldErrors(FDataTransferItem.Get(), FDataTransferItem.Get(), n, 0);
+    CountSubFieldErrors(Item, Item, n, 0);
     return n;
 }
 

@@ -78,8 +78,7 @@ void TMessageLabel::SetOnClickFormulMessage(const TOnClickFormulMessage& Value) 
 bool TMessageLabel::LeadsSomewhere() const {
     if (!FOnClickFormulMessage || !FMessage)
         return false;
-    if (FMessage->Control || FMessage->Code != 0)
-        return true;
+    if (FMessage->Control || FMessage->Item || FMessage->Code != 0) return true;
     TMainFormBase* main = FMessagePanel->MainForm();
     TRozliczenieCore* core = FMessagePanel->RozliczenieCore();
     IWidokStronFormularzy* view = core ? core->ActiveWidokStronFormularzy() : nullptr;

@@ -253,6 +253,20 @@ void TStronaFormularza::LoadControls() {
     setUpdatesEnabled(true);
 }
 
+bool TStronaFormularza::BoxLines(QStringList& Out) const {
+    using namespace strona_formularza;
+    if (!FPITFormul) return true;
+    const QString text = LoadResourceTextByCodec(FPITFormul->FormulName().Symbol + QStringLiteral("_CIF"),
+                                                 "windows-1250", ActiveResources(FWidokStronFormularzy));
+    const TCIFFile* file = CIFFile(text);
+    if (!file) return Lines(text).isEmpty();
+    if (InDevelopment()) return true;
+    if (const auto page = file->Pages.constFind(FNRStrony); page != file->Pages.constEnd())
+        for (const TCIFLine& l : *page)
+            if (!l.Footer) Out << l.Text;
+    return true;
+}
+
 void TStronaFormularza::AddFooterLabel(const QString& Line) {
     const TCIFRecord rec(Line);
     auto* label = new THTMLLabel(this);

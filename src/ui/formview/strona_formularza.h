@@ -113,6 +113,9 @@ public:
     void SetPagePosition(int X, int Y);
 
     void LoadControls();
+    // The layout lines LoadControls makes this page's boxes from (not its footers); false when they are
+    // read only line by line.
+    bool BoxLines(QStringList& Out) const;
     void AddHeader(int PageCount);
     void SetScaleControl();
     void RefreshControls();

@@ -109,6 +109,40 @@ QString ScreenName(const TFormulControl* C) {
     return form ? FMXScreenResourceName(form->FormulName().Symbol, C->AnalyticClassName()) : QString();
 }
 
+// A box's screen text by the screen's name; the module's texts are read once.
+QString ScreenText(const QString& Name, TRozliczenieCore* Core) {
+    if (Name.isEmpty()) return {};
+    if (const TFormulControl::TSubFieldScreenSource& source = TFormulControl::SubFieldScreenSource())
+        if (QString text; source(Name, text)) return text;
+    ICalcModuleNG* module = Core ? Core->ActiveCalcModule() : nullptr;
+    const TResourceModule* res = module ? module->GetResourceHandle() : nullptr;
+    if (!module) return {};
+    static QHash<QPair<quintptr, QString>, QString> texts;
+    const QPair<quintptr, QString> key(quintptr(res), Name);
+    if (const auto it = texts.constFind(key); it != texts.constEnd()) return *it;
+    const QString text =
+        ResourceExists(Name, res) ? LoadResourceTextByCodec(Name, "windows-1250", res) : QString();
+    // A few hundred screens per module.
+    if (texts.size() > 5000) texts.clear();
+    texts.insert(key, text);
+    return text;
+}
+
+// The item keys of a screen's sub-field places in the order the panel makes their controls, learnt when a
+// panel of the screen is first built: the keys depend on the screen's text alone.
+using TPlaceKeys = std::vector<std::pair<QString, QString>>;
+QHash<QString, std::shared_ptr<const TPlaceKeys>>& LearntPlaces() {
+    static QHash<QString, std::shared_ptr<const TPlaceKeys>> places;
+    return places;
+}
+
+TIntfPtr<IDataTransferItem> PlaceItem(IDataTransferForm* Form, const std::pair<QString, QString>& Keys) {
+    if (!Form) return {};
+    TIntfPtr<IDataTransferItem> item = Form->FindItemByAnalytic(Keys.first);
+    if (!item) item = Form->FindItemByAnalytic(Keys.second);
+    return item;
+}
+
 // The screen read into a scheme, which lives until the end of the build.
 std::unique_ptr<TFMXEditorScheme> ReadScheme(TSubFieldPanel* Panel, const QString& Screen) {
     std::unique_ptr<TFMXEditorScheme> scheme(new TFMXEditorScheme(Panel));
@@ -224,7 +258,7 @@ QString PlaceholderCIF(int PageNR, const QRectF& At, int MaxLines, int Type) {
 }
 
 void ReplacePlaceholders(const TFormulControl* Owner, TStronaFormularza* Page, IDataTransferForm* Form,
-                         const QString& SchemeClass) {
+                         const QString& SchemeClass, TPlaceKeys& Keys) {
     const QObjectList placeholders = Page->children();
     for (auto it = placeholders.rbegin(); it != placeholders.rend(); ++it) {
         QWidget* w = qobject_cast<QWidget*>(*it);
@@ -235,11 +269,9 @@ void ReplacePlaceholders(const TFormulControl* Owner, TStronaFormularza* Page, I
         const QString own = edit   ? edit->AnalysisClassName()
                             : memo ? memo->AnalysisClassName()
                                    : check->AnalysisClassName();
-        TIntfPtr<IDataTransferItem> item;
-        if (Form) {
-            item = Form->FindItemByAnalytic(Unbraced(SchemeClass, check) + u'/' + Unbraced(own, check));
-            if (!item) item = Form->FindItemByAnalytic(Unbraced(own, true).trimmed());
-        }
+        Keys.emplace_back(Unbraced(SchemeClass, check) + u'/' + Unbraced(own, check),
+                          Unbraced(own, true).trimmed());
+        const TIntfPtr<IDataTransferItem> item = PlaceItem(Form, Keys.back());
         const QRectF at = BoundsOf(w);
         const int maxLines = memo && item && item->GetAnalytic().contains(QLatin1String("OpisZwrotuPoHPN"))
                                  ? 6
@@ -385,15 +417,27 @@ TFormulControl::TSubFieldScreenSource& TFormulControl::SubFieldScreenSource() {
 }
 
 QString TFormulControl::LoadSubFieldScreen() const {
-    const QString name = sub_field_screen::ScreenName(this);
-    if (name.isEmpty()) return {};
-    if (const TSubFieldScreenSource& source = SubFieldScreenSource())
-        if (QString text; source(name, text)) return text;
-    TRozliczenieCore* core = RozliczenieCore();
-    ICalcModuleNG* module = core ? core->ActiveCalcModule() : nullptr;
-    const TResourceModule* res = module ? module->GetResourceHandle() : nullptr;
-    if (!module || !ResourceExists(name, res)) return {};
-    return LoadResourceTextByCodec(name, "windows-1250", res);
+    return sub_field_screen::ScreenText(sub_field_screen::ScreenName(this), RozliczenieCore());
+}
+
+bool TFormulControl::SubFieldItemsOf(TPITFormul* Form, IDataTransferItem* Item, TRozliczenieCore* Core,
+                                     std::vector<TIntfPtr<IDataTransferItem>>& Out) {
+    using namespace sub_field_screen;
+    if (!Form || !Item || Item->SubfieldCount() <= 0) return true;
+    QString screen;
+    try {
+        screen = ScreenText(FMXScreenResourceName(Form->FormulName().Symbol, Item->GetAnalytic()), Core);
+    } catch (...) {
+        screen.clear();
+    }
+    if (screen.isEmpty()) return true;
+    const auto it = LearntPlaces().constFind(screen);
+    if (it == LearntPlaces().constEnd()) return false;
+    // Each control goes right behind the box: the list holds them in the reverse order of making.
+    IDataTransferForm* form = Form->DataTransferForm();
+    for (auto k = (*it)->rbegin(); k != (*it)->rend(); ++k)
+        if (TIntfPtr<IDataTransferItem> sub = PlaceItem(form, *k)) Out.push_back(sub);
+    return true;
 }
 
 void TFormulControl::CreateSubFieldForm() {
@@ -437,12 +481,16 @@ void TFormulControl::BuildSubFieldPanel(TSubFieldPanel* Panel, const QString& Sc
     ReplaceToolButtons(this, page);
     AddKalkulatorHPNButton(page);
     Panel->RecordGeometry();
-    ReplacePlaceholders(this, page, form ? form->DataTransferForm() : nullptr, scheme->AnalysisClassName());
+    auto keys = std::make_shared<TPlaceKeys>();
+    ReplacePlaceholders(this, page, form ? form->DataTransferForm() : nullptr, scheme->AnalysisClassName(),
+                        *keys);
     ConnectLabels(this, Panel, page);
     LowerFrames(page);
     // The sub-field editors show with their page.
     page->RefreshControls();
     if (TWidokStronFormularzy* view = GetWidokStronFormularzy()) view->FieldListChanged();
+    if (LearntPlaces().size() > 5000) LearntPlaces().clear();
+    LearntPlaces().insert(Screen, std::move(keys));
 }
 
 void TFormulControl::AddKalkulatorHPNButton(TStronaFormularza* Page) {

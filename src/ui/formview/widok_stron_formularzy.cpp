@@ -4,6 +4,8 @@
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
+#include "calc/framework/field_layout.h"
+#include "calc/framework/settlement_structure.h"
 #include "import/year/help_file_module.h"
 #include "settlement/formul.h"
 #include "ui/controls/base_windows.h"
@@ -46,6 +48,28 @@ bool ControlEnabled(TFormulControl* C) {
 
 QString UpperAnalytic(TFormulControl* C) {
     return C ? C->AnalyticClassName().toUpper() : QString();
+}
+
+// The window's control list stands in the order of its views, as when every view made its boxes with
+// itself: a view made late moves its new controls (the list's tail from Before) behind those of the views
+// before it.
+void PlaceAmongViews(TRozliczenieCore* Core, TWidokStronFormularzy* View, size_t Before) {
+    std::vector<IFormulControl*>& list = Core->ControlList();
+    const std::vector<IWidokStronFormularzy*>& views = Core->WidokStronFormularzyList();
+    const auto indexOf = [&](IWidokStronFormularzy* V) {
+        const auto it = std::find(views.begin(), views.end(), V);
+        return it == views.end() ? views.size() : size_t(it - views.begin());
+    };
+    const size_t mine = indexOf(View);
+    if (Before >= list.size() || mine >= views.size()) return;
+    size_t at = Before;
+    while (at > 0) {
+        auto* c = dynamic_cast<TFormulControl*>(list[at - 1]);
+        if (!c || indexOf(c->GetWidokStronFormularzy()) <= mine) break;
+        --at;
+    }
+    if (at < Before)
+        std::rotate(list.begin() + std::ptrdiff_t(at), list.begin() + std::ptrdiff_t(Before), list.end());
 }
 
 } // namespace widok_stron_formularzy
@@ -148,7 +172,8 @@ void TWidokStronFormularzy::AddFormul(TPITFormul* Formul) {
             page->FPDFHeight = pdfH;
         }
         page->FPITFormul = Formul;
-        page->LoadControls();
+        // The boxes are made when the view is first shown or asked for (BuildControls).
+        if (FControlsBuilt) page->LoadControls();
         form->StronyFormularza().push_back(page);
         // A page added to a view already on screen is shown like those there when it was shown.
         if (widget()->isVisible()) page->show();
@@ -156,6 +181,117 @@ void TWidokStronFormularzy::AddFormul(TPITFormul* Formul) {
     for (TStronaFormularza* page : form->StronyFormularza())
         page->AddHeader(pageCount);
     widget()->setUpdatesEnabled(true);
+}
+
+void TWidokStronFormularzy::BuildControls() {
+    if (FControlsBuilt) return;
+    FControlsBuilt = true;
+    TRozliczenieCore* core = RozliczenieCore();
+    const size_t before = core ? core->ControlList().size() : 0;
+    widget()->setUpdatesEnabled(false);
+    for (uFormulComponents::TFormularz* f : FFormularze)
+        for (TStronaFormularza* page : f->StronyFormularza()) {
+            // Made under a hidden page, the boxes show with it as they did when made with the view.
+            const bool shown = !page->isHidden();
+            if (shown) page->hide();
+            page->LoadControls();
+            if (shown) page->show();
+        }
+    widget()->setUpdatesEnabled(true);
+    if (core) widok_stron_formularzy::PlaceAmongViews(core, this, before);
+}
+
+bool TWidokStronFormularzy::ReadBoxLines() {
+    if (FBoxLines) return true;
+    if (FBoxLinesUnreadable) return false;
+    FBoxLinesUnreadable = true;
+    // One form per view of a main window; a view holding more makes its controls when asked.
+    if (FFormularze.size() != 1 || !GetFormul()) return false;
+    TPITFormul* f = GetFormul();
+    const auto& pages = FFormularze.front()->StronyFormularza();
+    // The lines are the module's layout of the kind: read once for every view of the kind.
+    TRozliczenieCore* core = RozliczenieCore();
+    ICalcModuleNG* module = core ? core->ActiveCalcModule() : nullptr;
+    TXMLFormul* entry = f->GetXMLFormul();
+    const QString key = f->FormulName().Symbol + u'|' +
+                        QString::number(quintptr(module ? module->GetResourceHandle() : nullptr)) + u'|' +
+                        QString::number(entry && entry->GetInDevelopment()) + u'|' +
+                        QString::number(pages.size());
+    static QHash<QString, std::shared_ptr<const std::vector<TBoxLine>>> kinds;
+    if (const auto it = kinds.constFind(key); it != kinds.constEnd()) {
+        FBoxLines = *it;
+        FBoxLinesUnreadable = false;
+        return true;
+    }
+    auto lines = std::make_shared<std::vector<TBoxLine>>();
+    for (TStronaFormularza* page : pages) {
+        QStringList text;
+        if (!page->BoxLines(text)) return false;
+        for (const QString& line : text) {
+            const TCIFRecord rec = TFormulControl::LayoutRecord(line);
+            if (rec.Rectangle || !rec.Link.isEmpty() || rec.Symbol.trimmed().isEmpty()) continue;
+            lines->push_back({rec.Symbol, rec.Enabled});
+        }
+    }
+    // A few dozen kinds per module.
+    if (kinds.size() > 500) kinds.clear();
+    kinds.insert(key, lines);
+    FBoxLines = std::move(lines);
+    FBoxLinesUnreadable = false;
+    return true;
+}
+
+bool TWidokStronFormularzy::UnbuiltBoxes(std::vector<TUnbuiltBox>& Out) {
+    if (FControlsBuilt || !ReadBoxLines()) return false;
+    TPITFormul* f = GetFormul();
+    IDataTransferForm* form = f ? f->DataTransferForm() : nullptr;
+    if (!form) return true;
+    // The controls would sit on this view's pages: enabled as far as the view is.
+    const bool view = isEnabled();
+    std::vector<TIntfPtr<IDataTransferItem>> subs;
+    for (const TBoxLine& line : *FBoxLines) {
+        TIntfPtr<IDataTransferItem> item = form->FindItem(line.Symbol);
+        if (!item) continue;
+        Out.push_back({item, view && TFormulControl::EnabledAfterUpdate(line.Enabled, f, item.Get()), false});
+        // A box whose sub-fields have findings makes its sub-field panel when it is updated.
+        if (item->SubfieldCount() <= 0 || TFormulControl::SubFieldErrorCountOf(item.Get()) <= 0) continue;
+        subs.clear();
+        if (!TFormulControl::SubFieldItemsOf(f, item.Get(), RozliczenieCore(), subs)) return false;
+        for (TIntfPtr<IDataTransferItem>& s : subs)
+            Out.push_back({s, view && TFormulControl::EnabledAfterUpdate(true, f, s.Get()), true});
+    }
+    return true;
+}
+
+void TWidokStronFormularzy::UpdateUnbuilt() {
+    TPITFormul* f = GetFormul();
+    IDataTransferForm* form = f ? f->DataTransferForm() : nullptr;
+    if (FControlsBuilt || !form || !ReadBoxLines()) return;
+    // Updating a box tells the form (the box of its variant) and the tree (the box its row describes).
+    TXMLFormul* entry = f->GetXMLFormul();
+    TXMLFormulType* type = entry ? entry->GetFormulTypeRef() : nullptr;
+    const QString variant = type ? type->FSTypeAnalytic : QString();
+    const QString row = f->GetAdditionalTreeViewItemDescriptionAnalytic();
+    if (variant.isEmpty() && row.isEmpty()) return;
+    const auto tells = [&](const QString& Analytic) {
+        return (!variant.isEmpty() && Analytic.compare(variant, Qt::CaseInsensitive) == 0) ||
+               (!row.isEmpty() && Analytic == row);
+    };
+    if (!FUnbuiltUpdateKnown) {
+        FUnbuiltUpdateKnown = true;
+        for (const TBoxLine& line : *FBoxLines)
+            if (TIntfPtr<IDataTransferItem> item = form->FindItem(line.Symbol);
+                item && tells(item->GetAnalytic()))
+                FUnbuiltUpdateSymbols.push_back(line.Symbol);
+    }
+    for (const QString& symbol : FUnbuiltUpdateSymbols) {
+        TIntfPtr<IDataTransferItem> item = form->FindItem(symbol);
+        if (!item) continue;
+        const QString analytic = item->GetAnalytic();
+        if (!variant.isEmpty() && analytic.compare(variant, Qt::CaseInsensitive) == 0)
+            f->UpdateControl(analytic);
+        if (!row.isEmpty() && analytic == row && FMainForm) FMainForm->FormulTreeUpdateCaption(f);
+    }
 }
 
 float TWidokStronFormularzy::ClientWidthInternal() const {
@@ -278,6 +414,7 @@ QString TWidokStronFormularzy::FocusedAnalyticClassName() const {
 
 void TWidokStronFormularzy::SetActive(bool Value) {
     if (Value == FActive) return;
+    if (Value) BuildControls();
     FActive = Value;
     if (!Value) {
         FDeActiveFocusedControl = FocusedAnalyticClassName();
@@ -462,6 +599,7 @@ TFormulControl* TWidokStronFormularzy::FindControlByAnalytic(const QString& Valu
     IWidokStronFormularzy* active = core ? core->ActiveWidokStronFormularzy() : nullptr;
     TPITFormul* F = active ? active->GetFormul() : nullptr;
     if (!F) return nullptr;
+    BuildControls();
     if (!FFieldIndexValid) BuildFieldIndex();
     const QString value = Value.toUpper();
     const auto ofF = [&](TFormulControl* c) { return c->PITFormul() == F; };
@@ -513,6 +651,7 @@ TFormulControl* TWidokStronFormularzy::FindControlByAnalytic(const QString& Valu
 
 bool TWidokStronFormularzy::SetFieldFocus(IDataTransferItem* DataTransferItem) {
     if (!DataTransferItem) return false;
+    BuildControls();
     TIntfPtr<IDataTransferItem> top(DataTransferItem);
     while (TIntfPtr<IDataTransferItem> parent = top->GetParentItem())
         top = parent;

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TRenderThread;
@@ -43,6 +44,11 @@ public:
     // Hides every sub-field panel opened in the view.
     void HideSubFieldPanel() override;
     void ReleasePageBitmaps() override;
+    // The field controls of the pages, made once: when the view is first shown or a box of it is sought.
+    void BuildControls() override;
+    bool ControlsBuilt() const override { return FControlsBuilt; }
+    bool UnbuiltBoxes(std::vector<TUnbuiltBox>& Out) override;
+    void UpdateUnbuilt() override;
 
     int Zoom() const { return FZoom; }
     void ZoomIn() { SetZoom(FZoom + 10); }
@@ -118,6 +124,19 @@ private:
     TNotifyEventList FOnDestroyList;
     TRenderThread* FRenderThread = nullptr;
     bool FActive = false;
+    bool FControlsBuilt = false;
+    // The layout records of the boxes, page by page, read once for the view before its controls are made.
+    struct TBoxLine {
+        QString Symbol;
+        bool Enabled = true;
+    };
+    // Shared by the views of one form kind; none until read, or when not readable without making controls.
+    std::shared_ptr<const std::vector<TBoxLine>> FBoxLines;
+    bool FBoxLinesUnreadable = false;
+    bool ReadBoxLines();
+    // The boxes whose update the form or the tree follows (UpdateUnbuilt), found once.
+    std::vector<QString> FUnbuiltUpdateSymbols;
+    bool FUnbuiltUpdateKnown = false;
     uTimerInternal::TTimer* FRefreshControlTimer = nullptr;
     TWidokStronyMode FWidokStronyMode = TWidokStronyMode::wsm1Page;
     bool FUpperCaseTexts = false;

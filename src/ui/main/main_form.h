@@ -571,6 +571,8 @@ private:
     std::vector<TWidokStronyMode> FWidokStronyModeArray;
     QPointer<QWidget> FFocusedInternal;
     IFormulControl* FMessageClickFormulControl = nullptr;
+    // The box of a message from a view whose controls were not made when the panel was filled.
+    TIntfPtr<IDataTransferItem> FMessageClickItem;
     TPITFormul* FMessageClickPITFormul = nullptr;
     int FMessageClickOthersErrors = 0;
     QPointer<TWidokStronFormularzy> FFirstCreatedView;

@@ -482,6 +482,7 @@ void TMainForm::OnUpdateMessagePanel() {
 void TMainForm::MessageClick(uFormulComponents::TMessageLabel*, TFormulMessage* Message) {
     if (!Message) return;
     FMessageClickFormulControl = Message->Control;
+    FMessageClickItem = TIntfPtr<IDataTransferItem>(Message->Item);
     FMessageClickPITFormul = Message->Formul;
     FMessageClickOthersErrors = Message->Code;
     FMessageClickTimer->start();
@@ -495,6 +496,9 @@ void TMainForm::MessageClickTimerTick() {
         const bool changed = core->WidokStronFormularzyActiveByFormul(FMessageClickPITFormul);
         if (changed) QApplication::processEvents();
         if (FMessageClickFormulControl && TabItemRozliczenieChecked()) FMessageClickFormulControl->SetFocus();
+        else if (FMessageClickItem && TabItemRozliczenieChecked())
+            if (TWidokStronFormularzy* v = ActivePageView(); v && v->GetFormul() == FMessageClickPITFormul)
+                v->SetFieldFocus(FMessageClickItem.Get());
     } else if (FMessageClickOthersErrors == 0) {
         ShowFormsPage();
     } else if (FMessageClickOthersErrors >= 1 && FMessageClickOthersErrors <= 32) {

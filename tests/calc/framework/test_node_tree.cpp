@@ -172,8 +172,9 @@ public:
 };
 } // namespace other
 
-// The index of a shape answers as a walk by class name does after every add and removal: a node added at
-// the end of a branch, a branch freed from the middle, a node of a same-named class of another namespace.
+// The index of a form's shape answers as a walk by class name does after every add and removal: a node added
+// at the end of a branch, a form freed from the middle, a node of a same-named class of another namespace, a
+// form freed and made again; the other forms keep their indexes meanwhile.
 TEST(NodeTree, LookupsByClassFollowTheTreeAsItChanges) {
     TTreeHolder tree;
     std::function<TFormNode*(TFormNode*, const QString&)> first = [&](TFormNode* n, const QString& c) {
@@ -231,6 +232,19 @@ TEST(NodeTree, LookupsByClassFollowTheTreeAsItChanges) {
     added->Free();
     agree("box freed");
     EXPECT_EQ(FirstDescendantOfClass(groups[2], box), nullptr);
+    // A form freed and another made in its place (most likely at its address): nothing of the old one
+    // answers.
+    for (int i = 0; i < 3; ++i) {
+        TFormNode* gone = groups[0];
+        groups.erase(groups.begin(), groups.begin() + 2);
+        gone->Free();
+        auto* made = TFormNode::CreateObj<TGroup>(tree.Set);
+        auto* madeBox = TFormNode::CreateObj<TTestBox>(made);
+        groups.push_back(made);
+        agree("form made again");
+        EXPECT_EQ(FirstDescendantOfClass(made, box), madeBox);
+        EXPECT_TRUE(TopmostDescendantsOfClass(made, group).isEmpty());
+    }
 }
 
 TEST(NodeTree, DisabledNodeReadsEmpty) {

@@ -60,6 +60,8 @@ public:
         v->setGeometry(0, 0, W, H);
         v->setVisible(false);
         v->AddFormul(Formul);
+        // The tests reach the boxes of views never shown: made at once.
+        v->BuildControls();
         return v;
     }
     // The sent-form guard: a test refuses with 2; every question is counted.

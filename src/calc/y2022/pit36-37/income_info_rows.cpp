@@ -11,6 +11,10 @@
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
 const QString kDaneZPIT11 = QStringLiteral("Dane z PIT-11");
 const QString kDaneZPIT11A = QStringLiteral("Dane z PIT-11A");
 const QString kDaneZPIT40A = QStringLiteral("Dane z PIT-40A");
@@ -23,11 +27,38 @@ const QStringList& OpisyDanychZInformacji() {
     return opisy;
 }
 
-TFormNode* InfoWezel(TFormNode* pFormularz, const TInfoPole& pPole) {
+namespace income_info_rows_cpp {
+// The boxes of one form by (section, box) pair, each found once per shape of the form: the rows ask the same
+// boxes of every information form many times per calculation. The names are literals of the rows' tables,
+// so a pair is kept by the addresses of its texts.
+struct TWezlyFormy {
+    struct THash {
+        size_t operator()(const std::pair<const char*, const char*>& p) const {
+            return std::hash<const void*>()(p.first) * 31u ^ std::hash<const void*>()(p.second);
+        }
+    };
+    mutable std::unordered_map<std::pair<const char*, const char*>, TFormNode*, THash> Znane;
+};
+const char kRodzajWezlow = 0;
+
+TFormNode* Znajdz(TFormNode* pFormularz, const TInfoPole& pPole) {
     TFormNode* sekcja = pFormularz;
     if (pPole.Sekcja)
         sekcja = DochodyZnajdzKlase(pFormularz, QString::fromLatin1(pPole.Sekcja));
     return sekcja ? DochodyZnajdzKlase(sekcja, QString::fromLatin1(pPole.Pole)) : nullptr;
+}
+} // namespace income_info_rows_cpp
+
+TFormNode* InfoWezel(TFormNode* pFormularz, const TInfoPole& pPole) {
+    using namespace income_info_rows_cpp;
+    if (!pFormularz) return nullptr;
+    TBranchShapes::TEntry& wpis = pFormularz->GlobalSettings()->BranchData(&kRodzajWezlow, pFormularz);
+    if (!wpis.Data) wpis.Data = std::make_shared<const TWezlyFormy>();
+    // Held while the look-up below asks the same table for entries of its own.
+    const std::shared_ptr<const TWezlyFormy> wezly = std::static_pointer_cast<const TWezlyFormy>(wpis.Data);
+    auto [it, nowy] = wezly->Znane.try_emplace({pPole.Sekcja, pPole.Pole}, nullptr);
+    if (nowy) it->second = Znajdz(pFormularz, pPole);
+    return it->second;
 }
 
 TPFKwotowe* InfoKwota(TFormNode* pFormularz, const TInfoPole& pPole) {

@@ -1,3 +1,4 @@
+#include "calc/framework/class_ids.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_boxes.h"
@@ -27,14 +28,14 @@ int PozycjaPola(TFormNode* n, TFormNode* pPITO) {
 // instead of one per box name.
 struct TIndeksKlas {
     TFormNode* Korzen = nullptr;
-    QHash<QString, QList<TFormNode*>> Klasy;
+    QHash<TClassId, QList<TFormNode*>> Klasy;
 };
 thread_local const TIndeksKlas* tIndeks = nullptr;
 
 void Indeksuj(TFormNode* n, TIndeksKlas& x) {
     for (int i = 0; n && i < n->ChildCount(); ++i) {
         TFormNode* c = n->GetChilds(i);
-        x.Klasy[c->ClassName()].append(c);
+        x.Klasy[ClassIdOf(*c)].append(c);
         Indeksuj(c, x);
     }
 }
@@ -74,15 +75,16 @@ void Zbierz(TFormNode* n, TFormNode* pPITO, const QString& pKlasa, int pPoz, QLi
         return;
     }
     if (tIndeks && tIndeks->Korzen == pPITO && n && (n == pPITO || JestPotomkiem(n, pPITO))) {
-        for (TFormNode* c : tIndeks->Klasy.value(pKlasa))
+        for (TFormNode* c : tIndeks->Klasy.value(ClassIdOfName(pKlasa)))
             if (n == pPITO || JestPotomkiem(c, n))
                 if (auto* p = NodeCast<TPoleFormularza>(c); p && (pPoz == 0 || PozycjaPola(p, pPITO) == pPoz))
                     l.append(p);
         return;
     }
+    const TClassId klasa = ClassIdOfName(pKlasa);
     for (int i = 0; n && i < n->ChildCount(); ++i) {
         TFormNode* c = n->GetChilds(i);
-        if (c->ClassName() == pKlasa)
+        if (ClassIdOf(*c) == klasa)
             if (auto* p = NodeCast<TPoleFormularza>(c); p && (pPoz == 0 || PozycjaPola(p, pPITO) == pPoz))
                 l.append(p);
         Zbierz(c, pPITO, pKlasa, pPoz, l);

@@ -16,8 +16,8 @@ const char kRodzajIndeksu = 0;
 std::shared_ptr<const TIndeksKlas> TIndeksKlas::Dla(TFormNode* pForm) {
     if (!pForm)
         return std::make_shared<const TIndeksKlas>(nullptr);
-    TGlobalSettings::TStructureData& wpis =
-        pForm->GlobalSettings()->StructureData(&class_index_cpp::kRodzajIndeksu, pForm);
+    TBranchShapes::TEntry& wpis =
+        pForm->GlobalSettings()->BranchData(&class_index_cpp::kRodzajIndeksu, pForm);
     if (!wpis.Data)
         wpis.Data = std::make_shared<const TIndeksKlas>(pForm);
     return std::static_pointer_cast<const TIndeksKlas>(wpis.Data);

@@ -1,5 +1,5 @@
 #pragma once
-// The boxes of one form by class name, each found once per shape of the tree: the aggregate reads many boxes
+// The boxes of one form by class name, each found once per shape of the form: the aggregate reads many boxes
 // of each information form by class dozens of times per calculation.
 
 #include <memory>
@@ -13,7 +13,7 @@ namespace Ex2022::uPodatnicy {
 class TIndeksKlas {
 public:
     explicit TIndeksKlas(TFormNode* pForm);
-    // The index of the form, built once per shape of the tree and shared until the shape changes.
+    // The index of the form, built once per shape of the form and shared until that shape changes.
     static std::shared_ptr<const TIndeksKlas> Dla(TFormNode* pForm);
     // The first descendant of the class (depth first, in child order), inside the first section of the
     // section class when one is given (a section is a child of the form); nullptr when there is none.

@@ -7,6 +7,7 @@
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "calc/y2022/taxpayers/class_index.h"
 #include "calc/y2022/taxpayers/person_boxes.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
 #include "calc/y2022/taxpayers/split_groups.h"
@@ -312,7 +313,10 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
     }
     std::optional<Currency> A, D1, Z1;
     for (TFormNode* f : pit11) {
-        auto k = [f](const char* c) { return KwotaNiePustego(PoleKlasyOsoby(f, QString::fromLatin1(c))); };
+        const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(f);
+        auto k = [&indeks](const char* c) {
+            return KwotaNiePustego(NodeCast<TPFKwotowe>(indeks->Wezel(nullptr, c)));
+        };
         for (const char* c : {"TPIT11_pp1SkladkaZUS", "TPIT11_pp2SkladkaZUS",
                               "TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami", "TPIT11_SkladkaZUSPrzychodZwolniony"})
             DodajKwote(A, k(c));

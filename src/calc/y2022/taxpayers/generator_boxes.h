@@ -23,8 +23,7 @@ template <class T> T* PierwszyTypu(TFormNode* pKorzen) {
     for (int i = 0; pKorzen && i < pKorzen->ChildCount(); ++i) {
         TFormNode* c = pKorzen->GetChilds(i);
         if (rodzaj == 0 || c->HasNodeKind(rodzaj))
-            if (auto* t = dynamic_cast<T*>(c))
-                return t;
+            if (auto* t = NodeCast<T>(c)) return t;
         if (T* d = PierwszyTypu<T>(c))
             return d;
     }

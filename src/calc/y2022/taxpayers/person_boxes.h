@@ -16,7 +16,7 @@ namespace Ex2022::uPodatnicy {
 
 // The first amount box of that class under pKorzen (depth first), nullptr when none.
 inline TPFKwotowe* PoleKlasyOsoby(TFormNode* pKorzen, const QString& pKlasa) {
-    return pKorzen ? dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(pKorzen, pKlasa)) : nullptr;
+    return pKorzen ? NodeCast<TPFKwotowe>(PierwszyPotomekKlasy(pKorzen, pKlasa)) : nullptr;
 }
 // The amount of the first box of that class, 0 when it is missing or empty (WartoscNiePustego).
 inline Currency WartoscPolaKlasy(TFormNode* pKorzen, const QString& pKlasa) {

@@ -12,6 +12,7 @@
 #include "calc/y2022/taxpayers/podatnicy.h"
 #include "calc/y2022/taxpayers/relief_node.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -48,7 +49,7 @@ template <class F> bool Dodatnia(const F& pForm, const char* pSekcja, const char
 template <class F> bool NieZero(const F& pForm, const char* pSekcja, const char* pPole) {
     return Kwota(Wezel(pForm, pSekcja, pPole)) != Currency();
 }
-// The options of one choice box found by class name, kept for one shape of the tree: the tests ask the
+// The options of one choice box found by class name, kept for one shape of its form: the tests ask the
 // same few options of every PIT-11 dozens of times per calculation.
 struct TOpcjeWyboru {
     mutable std::vector<std::pair<std::string, TEnumItem*>> Znalezione;
@@ -57,7 +58,7 @@ const char kRodzajOpcji = 0;
 
 TEnumItem* OpcjaKlasy(TFormNode* pWybor, const char* pKlasa) {
     if (!pWybor) return nullptr;
-    TGlobalSettings::TStructureData& wpis = pWybor->GlobalSettings()->StructureData(&kRodzajOpcji, pWybor);
+    TBranchShapes::TEntry& wpis = pWybor->GlobalSettings()->BranchData(&kRodzajOpcji, pWybor);
     if (!wpis.Data) wpis.Data = std::make_shared<const TOpcjeWyboru>();
     const auto* opcje = static_cast<const TOpcjeWyboru*>(wpis.Data.get());
     for (const auto& [klasa, opcja] : opcje->Znalezione)
@@ -143,13 +144,6 @@ struct TZwolnione {
     TWiersz Wiersz148 = wBrak, Wiersz152 = wBrak;
 };
 
-TRodzaj RodzajWyboru(TFormNode* w) {
-    return Opcja(w, "TProcentowe") ? rProcentowe : Opcja(w, "TFaktyczne") ? rFaktyczne : rBrak;
-}
-TWiersz WierszWyboru(TFormNode* w) {
-    return Opcja(w, "TDolnePoz") ? wDolny : Opcja(w, "TGornePoz") ? wGorny : wBrak;
-}
-
 struct TDane50 {
     std::vector<TSekcja> Sekcje;
     std::vector<TZwolnione> Zwolnione;
@@ -163,28 +157,86 @@ struct TDane50 {
     template <class P> bool Kazda(P p) const { return !Jakas([&p](const TSekcja& s) { return !p(s); }); }
 };
 
+// The boxes Dane50 reads on one PIT-11, found once per shape of the form: the tests ask them dozens of times
+// per calculation.
+struct TWezly50 {
+    // The two options a choice box is tested for, in the order they are tested.
+    struct TOpcje {
+        TEnumItem* Pierwsza = nullptr;
+        TEnumItem* Druga = nullptr;
+    };
+    struct TSekcjaWezly {
+        std::vector<TFormNode*> Kwoty;
+        TOpcje Rodzaj, Wiersz;
+    };
+    std::vector<TSekcjaWezly> Sekcje;
+    TFormNode *Zw148 = nullptr, *Zw152 = nullptr, *Zw153 = nullptr, *Zw154 = nullptr;
+    TOpcje Wiersz148, Wiersz152;
+    explicit TWezly50(const TIndeksKlas& f) {
+        for (const TOpisSekcji& o : kSekcje) {
+            TSekcjaWezly w;
+            for (const char* k : o.Kwoty)
+                w.Kwoty.push_back(Wezel(f, o.SekcjaKwot, k));
+            w.Rodzaj = Rodzaj(Wezel(f, o.SekcjaWyborow, o.Rodzaj));
+            w.Wiersz = Wiersz(Wezel(f, o.SekcjaWyborow, o.Wiersz));
+            Sekcje.push_back(std::move(w));
+        }
+        Zw148 = Wezel(f, nullptr, "TPIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt148");
+        Zw152 = Wezel(f, nullptr, "TPIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt152");
+        Zw153 = Wezel(f, nullptr, "TPIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt153");
+        Zw154 = Wezel(f, nullptr, "TPIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt154");
+        Wiersz148 = Wiersz(Wezel(f, nullptr, "TPIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148"));
+        Wiersz152 =
+            Wiersz(Wezel(f, nullptr, "TPIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt152Pkt153Pkt154"));
+    }
+    static TOpcje Rodzaj(TFormNode* w) { return {OpcjaKlasy(w, "TProcentowe"), OpcjaKlasy(w, "TFaktyczne")}; }
+    static TOpcje Wiersz(TFormNode* w) { return {OpcjaKlasy(w, "TDolnePoz"), OpcjaKlasy(w, "TGornePoz")}; }
+};
+const char kRodzajWezlow50 = 0;
+
+bool Zaznaczona(TEnumItem* e) {
+    return e && e->GetValue();
+}
+// The kind of the costs and the row chosen, from the options of the choice box.
+TRodzaj RodzajZ(const TWezly50::TOpcje& o) {
+    return Zaznaczona(o.Pierwsza) ? rProcentowe : Zaznaczona(o.Druga) ? rFaktyczne : rBrak;
+}
+TWiersz WierszZ(const TWezly50::TOpcje& o) {
+    return Zaznaczona(o.Pierwsza) ? wDolny : Zaznaczona(o.Druga) ? wGorny : wBrak;
+}
+
+// Held by the caller while it reads: a read may calculate, and a calculation may change the shape.
+std::shared_ptr<const TWezly50> Wezly50(TFormNode* pForma) {
+    TBranchShapes::TEntry& wpis = pForma->GlobalSettings()->BranchData(&kRodzajWezlow50, pForma);
+    if (wpis.Data) return std::static_pointer_cast<const TWezly50>(wpis.Data);
+    const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(pForma);
+    auto wezly = std::make_shared<const TWezly50>(*indeks);
+    // The look-ups asked the same table for entries of their own: the reference is not valid any more.
+    pForma->GlobalSettings()->BranchData(&kRodzajWezlow50, pForma).Data = wezly;
+    return wezly;
+}
+
 TDane50 Dane50(TCalcPodatnik* pOsoba) {
     TDane50 d;
     QList<TFormNode*> pit11;
     pOsoba->PIT11Exists(&pit11);
     for (TFormNode* forma : pit11) {
-        const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(forma);
-        const TIndeksKlas& f = *indeks;
-        for (const TOpisSekcji& o : kSekcje) {
-            TSekcja s{o.Typ, false, rBrak, wBrak};
-            for (const char* k : o.Kwoty)
-                s.Kwoty = s.Kwoty || Wyp(f, o.SekcjaKwot, k);
-            s.Rodzaj = RodzajWyboru(Wezel(f, o.SekcjaWyborow, o.Rodzaj));
-            s.Wiersz = WierszWyboru(Wezel(f, o.SekcjaWyborow, o.Wiersz));
+        const std::shared_ptr<const TWezly50> wezly = Wezly50(forma);
+        const TWezly50& f = *wezly;
+        for (size_t i = 0; i < std::size(kSekcje); ++i) {
+            const TWezly50::TSekcjaWezly& w = f.Sekcje[i];
+            TSekcja s{kSekcje[i].Typ, false, rBrak, wBrak};
+            for (TFormNode* k : w.Kwoty)
+                s.Kwoty = s.Kwoty || Wyp(k);
+            s.Rodzaj = RodzajZ(w.Rodzaj);
+            s.Wiersz = WierszZ(w.Wiersz);
             d.Sekcje.push_back(s);
         }
         TZwolnione z;
-        z.Deklar148 = Wyp(f, nullptr, "TPIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt148");
-        z.Deklar152 = Wyp(f, nullptr, "TPIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt152") ||
-                      Wyp(f, nullptr, "TPIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt153") ||
-                      Wyp(f, nullptr, "TPIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt154");
-        z.Wiersz148 = WierszWyboru(Wezel(f, nullptr, "TPIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148"));
-        z.Wiersz152 = WierszWyboru(Wezel(f, nullptr, "TPIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt152Pkt153Pkt154"));
+        z.Deklar148 = Wyp(f.Zw148);
+        z.Deklar152 = Wyp(f.Zw152) || Wyp(f.Zw153) || Wyp(f.Zw154);
+        z.Wiersz148 = WierszZ(f.Wiersz148);
+        z.Wiersz152 = WierszZ(f.Wiersz152);
         d.A1 = d.A1 || (z.Deklar148 && z.Wiersz148 == wDolny);
         d.A2 = d.A2 || (z.Deklar148 && z.Wiersz148 == wGorny);
         d.B1 = d.B1 || (z.Deklar152 && z.Wiersz152 == wDolny);

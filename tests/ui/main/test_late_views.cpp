@@ -1,0 +1,245 @@
+// A form's page view makes its boxes when it is first shown or a box of it is sought. Until then the
+// message panel lists the form's findings from its data exactly as the boxes would, a finding of it leads
+// to its box, and a view made late takes typed text and undo as any other.
+#include "main_form_fixture.h"
+#include "settlement/value_text.h"
+#include "ui/formview/control_interface.h"
+#include "ui/formview/form_tab_control.h"
+#include "ui/formview/formul_control.h"
+#include "ui/formview/formul_edit.h"
+#include "ui/formview/messages_panel.h"
+#include "ui/formview/strona_formularza.h"
+#include "ui/formview/widok_stron_formularzy.h"
+
+#include <QRegularExpression>
+
+using uMainForm::TMainForm;
+
+namespace test_late_views {
+
+struct TLine {
+    QString Text;
+    TPITFormul* Formul;
+    IDataTransferItem* Item;
+    bool operator==(const TLine&) const = default;
+};
+
+std::vector<TLine> PanelLines(TMainForm* W) {
+    std::vector<TLine> r;
+    uFormulComponents::TMessagesPanel* p = W->MessagesPanel();
+    for (int i = 0; i < p->MessageCount(); ++i) {
+        TFormulMessage* m = p->GetMessage(i);
+        r.push_back({m->Text, m->Formul, m->Control ? m->Control->DataTransferItem() : m->Item});
+    }
+    return r;
+}
+
+std::string Show(const std::vector<TLine>& L) {
+    std::string s;
+    for (const TLine& l : L)
+        s += l.Text.toStdString() + "\n";
+    return s;
+}
+
+QString Plain(const QString& XML) {
+    static const QRegularExpression crc(QStringLiteral(" CRC=\"[0-9A-F]*\""));
+    return QString(XML).remove(crc);
+}
+
+QWidget* EditorOf(TFormulControl* C) {
+    return C && C->ControlInterface() ? C->ControlInterface()->GetControl() : nullptr;
+}
+
+struct LateViewsTest : MainFormTest {
+    TMainForm* w = nullptr;
+    QString file;
+    TRozliczenieCore* core() const { return w->RozliczenieCore(); }
+    TRozliczenie* r() const { return core()->Rozliczenie(); }
+
+    // A PIT-37 with a PIT/O and three PIT-11 whose boxes hold texts where amounts and numbers belong
+    // (findings in boxes and in sub-fields), saved and opened again in the window.
+    void OpenSavedWithFindings() {
+        StartCore();
+        w = NewWindow();
+        w->resize(1400, 900);
+        OpenNew(w);
+        TPITFormul* pit37 = AddForm(w, PIT37);
+        ASSERT_TRUE(pit37 && pit37->HasFormulCollections());
+        TFormulCollection* annexes =
+            pit37->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PITO)].Symbol);
+        ASSERT_TRUE(annexes);
+        int n = 0;
+        for (int k = 0; k < 4; ++k) {
+            // A PIT/O annex of the PIT-37 (in the tree shown with it), then three PIT-11.
+            TPITFormul* f = k == 0 ? annexes->AddExternal(kogo_podatnika) : AddForm(w, PIT11_29);
+            ASSERT_TRUE(f);
+            IDataTransferForm* form = f->DataTransferForm();
+            for (int i = 0; i < form->ItemCount(); ++i) {
+                TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+                if (!item) continue;
+                if (item->DataType() == dtt_Currency)
+                    item->SetAsString(QString::number(1000 + ++n));
+                else if (item->DataType() == dtt_Text)
+                    item->SetAsString(QStringLiteral("Tekst %1").arg(++n));
+            }
+        }
+        w->FormulTreeUpdate();
+        file = dir.filePath(QStringLiteral("late.Ryco2022Kvo"));
+        ASSERT_TRUE(w->SaveRozliczenie(r(), file, false, true));
+        w->SetRozliczenieVisible(false);
+        w->OpenFile(file);
+        ASSERT_TRUE(w->RozliczenieVisible());
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_SOON_LONG(w->ActivePageView());
+    }
+    TWidokStronFormularzy* ViewOf(TPITFormul* F) const {
+        for (TWidokStronFormularzy* v : w->PageViews())
+            if (v->GetFormul() == F) return v;
+        return nullptr;
+    }
+    std::vector<TWidokStronFormularzy*> Unbuilt() const {
+        std::vector<TWidokStronFormularzy*> u;
+        for (TWidokStronFormularzy* v : w->PageViews())
+            if (!v->ControlsBuilt()) u.push_back(v);
+        return u;
+    }
+    // The panel as it is when every view has made its boxes.
+    std::vector<TLine> LinesWithEveryViewMade() {
+        for (TWidokStronFormularzy* v : w->PageViews())
+            v->BuildControls();
+        core()->RefreshMessagePanel();
+        return PanelLines(w);
+    }
+    uFormulComponents::TMessageLabel* LabelOfABoxOnAFormNotMade() {
+        for (uFormulComponents::TMessageLabel* l : w->MessagesPanel()->MessageLabels())
+            if (l->Message() && l->Message()->Item && !l->Message()->Control) return l;
+        return nullptr;
+    }
+};
+
+TEST_F(LateViewsTest, FindingsOfFormsNotShownListAsTheirBoxesWouldAndMakingThemChangesNoData) {
+    OpenSavedWithFindings();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_FALSE(r()->Modified());
+    ASSERT_EQ(Unbuilt().size(), 4u) << "only the shown form's view makes its boxes on opening";
+    const std::vector<TLine> lines = PanelLines(w);
+    ASSERT_NE(LabelOfABoxOnAFormNotMade(), nullptr) << Show(lines);
+    // The annex's own findings are listed (it is in the tree shown) though its view made nothing.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const TLine& l) {
+        return l.Formul && l.Formul->OwnerFormul() && l.Item;
+    })) << Show(lines);
+    const QString xml = Plain(r()->GetXML());
+    EXPECT_EQ(Show(LinesWithEveryViewMade()), Show(lines));
+    EXPECT_TRUE(LinesWithEveryViewMade() == lines);
+    EXPECT_EQ(Plain(r()->GetXML()).toStdString(), xml.toStdString());
+    EXPECT_FALSE(r()->Modified());
+}
+
+// What a view not made tells of its boxes is what its controls hold once made: the same items in the order of
+// the window's list (sub-field boxes behind their box), enabled alike.
+TEST_F(LateViewsTest, AViewNotMadeTellsItsBoxesInTheOrderAndStateOfTheControlsItMakes) {
+    OpenSavedWithFindings();
+    ASSERT_FALSE(HasFailure());
+    const auto unbuilt = Unbuilt();
+    ASSERT_FALSE(unbuilt.empty());
+    int subs = 0;
+    for (TWidokStronFormularzy* v : unbuilt) {
+        std::vector<IWidokStronFormularzy::TUnbuiltBox> told;
+        ASSERT_TRUE(v->UnbuiltBoxes(told));
+        v->BuildControls();
+        std::vector<std::tuple<IDataTransferItem*, bool, bool>> made, expected;
+        for (IFormulControl* c : core()->ControlList())
+            if (auto* f = dynamic_cast<TFormulControl*>(c);
+                f && f->GetWidokStronFormularzy() == v && f->DataTransferItem()) {
+                made.emplace_back(f->DataTransferItem(), f->OnScreenEnabled(), f->IsSubFieldControl());
+                subs += f->IsSubFieldControl();
+            }
+        for (const auto& b : told)
+            expected.emplace_back(b.Item.Get(), b.Enabled, b.SubField);
+        EXPECT_TRUE(made == expected) << made.size() << " made, " << expected.size() << " told";
+    }
+    EXPECT_GT(subs, 0);
+}
+
+TEST_F(LateViewsTest, AFindingOfAFormNotShownOpensItsViewAtTheBox) {
+    OpenSavedWithFindings();
+    ASSERT_FALSE(HasFailure());
+    if (!w->MessagesVisible())
+        QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("btnMessagesPanel")), Qt::LeftButton);
+    uFormulComponents::TMessageLabel* label = LabelOfABoxOnAFormNotMade();
+    ASSERT_TRUE(label);
+    TPITFormul* form = label->Message()->Formul;
+    IDataTransferItem* item = label->Message()->Item;
+    ASSERT_TRUE(ViewOf(form) && !ViewOf(form)->ControlsBuilt());
+    ASSERT_SOON_LONG(label->isVisible());
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, label->height() / 2));
+    ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == form);
+    ASSERT_SOON_LONG(core()->FocusedControl() && core()->FocusedControl()->DataTransferItem() == item);
+    auto* c = dynamic_cast<TFormulControl*>(core()->FocusedControl());
+    ASSERT_TRUE(c && EditorOf(c));
+    EXPECT_TRUE(EditorOf(c)->hasFocus());
+}
+
+TEST_F(LateViewsTest, AViewMadeLateTakesTypedTextAndUndoGivesBackTheEarlierState) {
+    OpenSavedWithFindings();
+    ASSERT_FALSE(HasFailure());
+    TWidokStronFormularzy* late = Unbuilt().back();
+    TPITFormul* form = late->GetFormul();
+    // Its tab is clicked as a person does.
+    TFormulTabControlHeader* tabs = w->FormulTabControl()->MainHeader();
+    TFormulTabControlItem* tab = nullptr;
+    for (int i = 0; i < tabs->Count(); ++i)
+        if (tabs->GetItem(i)->IsFormulExists(form)) tab = tabs->GetItem(i);
+    ASSERT_TRUE(tab);
+    QTest::mouseClick(tab, Qt::LeftButton, {}, QPoint(8, tab->height() / 2));
+    ASSERT_SOON_LONG(w->ActivePageView() == late);
+    EXPECT_TRUE(late->ControlsBuilt());
+    const QString before = Plain(r()->GetXML());
+    // A text box of the first page: the payer's name.
+    TFormulControl* box = nullptr;
+    for (TFormulControl* c : late->MainFieldList())
+        if (c->DataTransferItem() && c->DataTransferItem()->DataType() == dtt_Text && c->OnScreenEnabled() &&
+            !c->IsResultField() && c->CIFRecord().PageNR == 0 && dynamic_cast<TFormulEdit*>(EditorOf(c)) &&
+            !box)
+            box = c;
+    ASSERT_TRUE(box);
+    late->Formularze().front()->StronyFormularza().front()->SetScrollToPage();
+    ASSERT_SOON_LONG(EditorOf(box)->isVisible());
+    QTest::mouseClick(EditorOf(box), Qt::LeftButton, {}, QPoint(5, EditorOf(box)->height() / 2));
+    ASSERT_SOON_LONG(EditorOf(box)->hasFocus());
+    QTest::keyClick(EditorOf(box), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(EditorOf(box), QStringLiteral("Platnik"));
+    QTest::keyClick(EditorOf(box), Qt::Key_Tab);
+    EXPECT_EQ(GetItemValueText(box->DataTransferItem()), QStringLiteral("Platnik"));
+    ASSERT_TRUE(w->MenuItem(QStringLiteral("miCofnij"))->isEnabled());
+    w->MenuItem(QStringLiteral("miCofnij"))->trigger();
+    QTest::qWait(20);
+    EXPECT_EQ(Plain(r()->GetXML()).toStdString(), before.toStdString());
+    // Undo made the views anew: the form is shown again, its box holds the earlier text.
+    ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() &&
+                     w->ActivePageView()->GetFormul()->InternalID() == form->InternalID());
+}
+
+TEST_F(LateViewsTest, FormsAddedAndRemovedWhileOtherViewsAreNotMadeKeepThePanelExact) {
+    OpenSavedWithFindings();
+    ASSERT_FALSE(HasFailure());
+    TPITFormul* added = AddForm(w, PIT11_29);
+    ASSERT_TRUE(added);
+    w->FormulTreeUpdate();
+    r()->Calculate();
+    core()->UpdateControls();
+    ASSERT_GE(Unbuilt().size(), 2u);
+    // A form not made leaves: the tree, the views and the panel follow.
+    TWidokStronFormularzy* gone = Unbuilt().front();
+    TPITFormul* f = gone->GetFormul();
+    r()->DeleteFormul(f);
+    w->FormulTreeUpdate();
+    r()->Calculate();
+    core()->UpdateControls();
+    EXPECT_EQ(ViewOf(f), nullptr);
+    const std::vector<TLine> lines = PanelLines(w);
+    EXPECT_EQ(Show(LinesWithEveryViewMade()), Show(lines));
+}
+
+} // namespace test_late_views
