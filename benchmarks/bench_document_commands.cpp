@@ -7,6 +7,7 @@
 #include "calc/framework/settlement_structure.h"
 #include "settlement/formul.h"
 #include "transfer/year/year_forms.h"
+#include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/create_rozliczenie_frame.h"
 
 #include <QCheckBox>
@@ -124,3 +125,47 @@ static void BM_SaveAndReopenA1MBSettlementFile(benchmark::State& state) {
     TCore::Finalize();
 }
 BENCHMARK(BM_SaveAndReopenA1MBSettlementFile)->Unit(benchmark::kMillisecond);
+
+// The window's refresh after a committed amount of the shown PIT-37 in the opened 1 MB settlement: the
+// calculation, the shown controls and the message panel. Arg 1: every form's view made first (as the views
+// were made on opening before they were made when first shown).
+static void BM_RefreshAfterACommitInTheOpened1MBSettlement(benchmark::State& state) {
+    Env();
+    TCore::Initialize();
+    uMainForm::TMainForm* w = ShownWindow();
+    w->SetRozliczenieVisible(true);
+    FillToSize(w->RozliczenieCore()->Rozliczenie(), 1024 * 1024);
+    const QString file = Env().Dir.filePath(QStringLiteral("duzy_commit.Ryco2022Kvo"));
+    if (!w->SaveRozliczenie(w->RozliczenieCore()->Rozliczenie(), file, false, true)) {
+        state.SkipWithError("the file was not written");
+        return;
+    }
+    w->SetRozliczenieVisible(false);
+    w->OpenFile(file);
+    TRozliczenieCore* core = w->RozliczenieCore();
+    TRozliczenie* r = core->Rozliczenie();
+    if (state.range(0))
+        for (TWidokStronFormularzy* v : w->PageViews())
+            v->BuildControls();
+    TWidokStronFormularzy* shown = w->ActivePageView();
+    IDataTransferForm* form = shown && shown->GetFormul() ? shown->GetFormul()->DataTransferForm() : nullptr;
+    TIntfPtr<IDataTransferItem> box;
+    for (int i = 0; form && i < form->ItemCount() && !box; ++i)
+        if (TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+            item && item->DataType() == dtt_Currency && item->GetEnabled() && !item->IsResultField())
+            box = item;
+    if (!box) {
+        state.SkipWithError("no amount box on the shown form");
+        return;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        box->SetAsString(QString::number(1000 + (++n % 7)));
+        r->Calculate();
+        core->UpdateControls();
+    }
+    state.counters["controls"] = double(core->ControlList().size());
+    FreeWindows();
+    TCore::Finalize();
+}
+BENCHMARK(BM_RefreshAfterACommitInTheOpened1MBSettlement)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -96,6 +96,7 @@ struct TTransferFormsCreating::TRun {
     TFieldList2 FieldLists2[PITFormTypeCount];
     TRealIndexManager Index;
     QHash<QString, ITransferForm> FormsByPath; // the forms found by their paths while the run places values
+    QHash<QPair<TElementDef*, int>, QVector<TFormAndField>> Specs; // an element's boxes by target form type
     QStringList Missing;
     QStringList Errors;
 };
@@ -308,7 +309,12 @@ void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d
             TPITFormType target = TPITFormType(f);
             if (t != PIT_NoType && c != kind)
                 target = transfer_creating::firstFormTypeOf(c);
-            placeValue(run, e, v, n, e->PITFieldsAsArray(target, run.Kogo, false), target, pass);
+            // the boxes an element names follow from the schema alone: read once per run
+            auto specs = run.Specs.constFind({e, int(target)});
+            if (specs == run.Specs.constEnd())
+                specs = run.Specs.insert({e, int(target)}, e->PITFieldsAsArray(target, run.Kogo, false));
+            const QVector<TFormAndField> boxes = specs.value();
+            placeValue(run, e, v, n, boxes, target, pass);
         }
         return;
     }

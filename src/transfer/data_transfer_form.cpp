@@ -456,8 +456,7 @@ TDataTransferItem* TDataTransferForm::AddEx(const QString& Symbol, const QString
         item = Add(Symbol, UserSymbol, Analytic, flag);
     else
         throw ERycoError(QStringLiteral("TPFEnum or TPFLogiczne type required."));
-    if (item && PoleFormularza && item->InitValue())
-        PoleFormularza->InitializeTransferValue();
+    if (item) item->InitializeBoxValue(PoleFormularza);
     return item;
 }
 

@@ -126,6 +126,18 @@ bool TDataTransferItem::InitValue() {
     return set && set->GetinitializingValues() && !set->GetLoadingData() && GetIsDeepEmpty();
 }
 
+void TDataTransferItem::InitializeBoxValue(TPoleFormularza* pBox) {
+    if (!pBox) return;
+    if (pBox->HasTransferInitialValue()) {
+        if (InitValue()) pBox->InitializeTransferValue();
+        return;
+    }
+    // Reading the emptiness calculates the box while its form is still being built. Only a box with a
+    // synchronisation type needs that here: its calculation switches the synchronisation on, which takes the
+    // partners' value, and the converter's copy has to come after that.
+    if (!pBox->SynchroTypes().isEmpty()) InitValue();
+}
+
 // ---------------------------------------------------------------- sub-item registration
 
 TDataTransferItem* TDataTransferItem::AddEx(const QString& Symbol, TDataTransferItem* DataTransferItem,
@@ -168,8 +180,7 @@ TDataTransferItem* TDataTransferItem::AddEx(const QString& Symbol, const QString
         throw;
     }
     FAddExMode = false;
-    if (PoleFormularza && InitValue())
-        PoleFormularza->InitializeTransferValue();
+    InitializeBoxValue(PoleFormularza);
     return result;
 }
 

@@ -90,6 +90,9 @@ public:
     TIntfPtr<IDataTransferSumator> GetSumator() override;
     // The item's form has a set that initialises values, is not loading data, and the item is deep empty.
     bool InitValue();
+    // A box registered under the item takes its own initial value when InitValue holds; the item's
+    // emptiness is read only for a box that has such a value.
+    void InitializeBoxValue(TPoleFormularza* pBox);
     TCustomDataTransferSet* ZestawInternal() const { return FZestawInternal; }
     void SetZestawInternal(TCustomDataTransferSet* v) { FZestawInternal = v; }
     // The set the item's messages are read through: its form's, else the internal one.

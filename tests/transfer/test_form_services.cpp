@@ -240,6 +240,7 @@ public:
     using TKwota2::TKwota2;
     int Resets = 0;
     void DoInitializeTransferValue() override { ++Resets; }
+    bool HasTransferInitialValue() const override { return true; }
 };
 } // namespace
 
@@ -267,6 +268,29 @@ TEST(TransferFormServices, RegistrationResetsEmptyBoxesWhileTheSetInitialisesVal
     EXPECT_EQ(c->GetValue(), Currency::FromInt(7));
     EXPECT_TRUE(c->GetIsInitialValue());
     EXPECT_EQ(c->GetLastUpdateBy(), lubUndefined);
+}
+
+namespace {
+// An amount its calculation fills, with an initial value of its own.
+class TComputedAmount : public TKwota2 {
+public:
+    using TKwota2::TKwota2;
+    int Resets = 0;
+    void DoInitializeTransferValue() override { ++Resets; }
+    bool HasTransferInitialValue() const override { return true; }
+
+protected:
+    void DoCalculate() override { SetValue(Currency::FromInt(5)); }
+};
+} // namespace
+
+TEST(TransferFormServices, RegistrationJudgesABoxWithAnInitialValueByItsCalculatedEmptiness) {
+    TTransferFixture f(false);
+    auto* box = TFormNode::CreateObj<TComputedAmount>(f.Form);
+    f.Set->SetinitializingValues(true);
+    f.Wrapper->AddEx(QStringLiteral("1"), box, QStringLiteral("a"));
+    EXPECT_EQ(box->Resets, 0); // empty only until calculated
+    EXPECT_EQ(box->GetValue(), Currency::FromInt(5));
 }
 
 TEST(TransferFormServices, TheModelFormsJsonImage) {

@@ -123,6 +123,15 @@ void TopmostOfClass(TFormNode* pNode, TClassId pClass, QList<TFormNode*>& pOut, 
     }
 }
 
+void AllOfClass(TFormNode* pNode, TClassId pClass, QList<TFormNode*>& pOut, int& pVisited) {
+    for (int i = 0; i < pNode->ChildCount(); ++i) {
+        TFormNode* c = pNode->GetChilds(i);
+        ++pVisited;
+        if (ClassIdOf(*c) == pClass) pOut.append(c);
+        AllOfClass(c, pClass, pOut, pVisited);
+    }
+}
+
 const char kTreeIndexKind = 0;
 // Nodes walked in one shape of the whole tree before the root is indexed: a whole tree changes with every
 // form's change, so a shape that lives only between two additions costs its walks. A form's index lives as
@@ -186,5 +195,24 @@ QList<TFormNode*> TopmostDescendantsOfClass(TFormNode* pBranch, const QString& p
             out.append(e->second);
             inside = index->Last[size_t(e->first)];
         }
+    return out;
+}
+
+QList<TFormNode*> DescendantsOfClass(TFormNode* pBranch, const QString& pClassName) {
+    using namespace branch_index_cpp;
+    QList<TFormNode*> out;
+    if (!pBranch) return out;
+    const TClassId cls = ClassIdOfName(pClassName);
+    TBranchShapes::TEntry* entry = nullptr;
+    const TTreeIndex* index = IndexOf(pBranch, entry);
+    if (!index) {
+        int visited = 0;
+        AllOfClass(pBranch, cls, out, visited);
+        entry->Uses += visited;
+        return out;
+    }
+    const TTreeIndex::TEntry* end = nullptr;
+    for (const TTreeIndex::TEntry* e = index->Range(pBranch, cls, &end); e && e != end; ++e)
+        out.append(e->second);
     return out;
 }

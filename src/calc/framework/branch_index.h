@@ -12,3 +12,5 @@ class TFormNode;
 TFormNode* FirstDescendantOfClass(TFormNode* pBranch, const QString& pClassName);
 // The strict descendants of the class that lie inside no other of the class, in depth-first order.
 QList<TFormNode*> TopmostDescendantsOfClass(TFormNode* pBranch, const QString& pClassName);
+// Every strict descendant of the class, in depth-first order.
+QList<TFormNode*> DescendantsOfClass(TFormNode* pBranch, const QString& pClassName);

@@ -231,6 +231,9 @@ public:
     // variable (TPoleFormularza::ZmiennaFormularza); forms with a rule of their own override it.
     virtual bool ZmiennaFormularzaPola(TPoleFormularza* pPole) { return false; }
     virtual void DoInitializeTransferValue() {}
+    // A class whose DoInitializeTransferValue can set a value says so here: a set that initialises values
+    // reads the emptiness of such a box (and so calculates it) when it registers the box.
+    virtual bool HasTransferInitialValue() const { return false; }
 
     // A node of the data-transfer view made inside the model: the node XML neither writes nor expects it.
     bool OutsideNodeXml() const { return FOutsideNodeXml; }

@@ -117,18 +117,30 @@ void TRenderThread::StartPass() {
     for (size_t i = 0; i < pages.size(); ++i)
         if (!pages[i]->IsVisible()) pass.RenderOrder.push_back(int(i));
     TSVGImageArray* images = FIsSVG && FFormularzPDF ? &FFormularzPDF->SVGImageArray() : nullptr;
+    // A page shown again (its view active again) keeps the background it has when nothing about it changed,
+    // and a page takes the one a page of another view drew of the same drawing at the same size: the views
+    // of one form kind share their drawings.
+    std::vector<TStronaFormularza*> drawn(pages.begin(), pages.end());
+    if (images)
+        if (TRozliczenieCore* core = FWidokStronFormularzy->RozliczenieCore())
+            for (IWidokStronFormularzy* v : core->WidokStronFormularzyList())
+                if (auto* view = dynamic_cast<TWidokStronFormularzy*>(v);
+                    view && view != FWidokStronFormularzy && !view->Formularze().empty())
+                    for (TStronaFormularza* p : view->Formularze().front()->StronyFormularza())
+                        if (p->BitmapDrawnFrom()) drawn.push_back(p);
     for (TStronaFormularza* p : pages) {
         TRenderPageSizeRecord size{p->PageWidth(), p->PageHeight(), p->NrStrony()};
-        // A page shown again (its view active again) keeps the background it has when nothing about it
-        // changed.
         if (images && size_t(size.NrStrony) < images->size() && (*images)[size_t(size.NrStrony)].SVGImage) {
             size.DrawnFrom = (*images)[size_t(size.NrStrony)].SVGImage->GetID();
-            const QImage& b = p->Bitmap();
-            const QRgb corner = b.isNull() ? 0 : b.pixel(0, 0);
-            if (p->BitmapDrawnFrom() == size.DrawnFrom &&
-                b.size() == PixelSize(size, pass.DevicePixelRatio) &&
-                b.devicePixelRatio() == pass.DevicePixelRatio && (corner & 0x00FFFFFFu) != 0)
+            for (TStronaFormularza* other : drawn) {
+                const QImage& b = other->Bitmap();
+                if (other->BitmapDrawnFrom() != size.DrawnFrom ||
+                    b.size() != PixelSize(size, pass.DevicePixelRatio) ||
+                    b.devicePixelRatio() != pass.DevicePixelRatio || (b.pixel(0, 0) & 0x00FFFFFFu) == 0)
+                    continue;
                 size.Current = b;
+                break;
+            }
         }
         pass.Sizes.push_back(std::move(size));
     }

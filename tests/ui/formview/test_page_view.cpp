@@ -187,9 +187,9 @@ TEST_F(PageViewTest, RenderThreadRendersVisiblePagesFirstOnceEach) {
     delete v;
 }
 
-// A view shown again hands its pages the backgrounds they have; a page whose size or drawing changed, or
-// whose background was freed, is drawn again.
-TEST_F(PageViewTest, AViewShownAgainKeepsItsBackgroundsUnlessTheirPagesChanged) {
+// A view shown again hands its pages the backgrounds they have, and a view of the same form kind takes them
+// too; a page whose size or drawing changed, or whose background was freed, is drawn again.
+TEST_F(PageViewTest, ViewsKeepAndShareTheirBackgroundsUnlessTheirPagesChanged) {
     TPITFormul* pit37 = window->PIT37();
     TWidokStronFormularzy* a = window->View(pit37);
     TWidokStronFormularzy* b = window->View(pit37);
@@ -215,6 +215,11 @@ TEST_F(PageViewTest, AViewShownAgainKeepsItsBackgroundsUnlessTheirPagesChanged) 
     const std::vector<qint64> first = keys();
     b->SetActive(true);
     ASSERT_TRUE(WaitRendered(b));
+    // Another view of the form kind at the same size takes the same backgrounds.
+    for (size_t i = 0; i < Pages(b).size(); ++i) {
+        EXPECT_EQ(Pages(b)[i]->Bitmap().cacheKey(), first[i]) << i;
+        EXPECT_FALSE(Pages(b)[i]->FControlsVisibleChangeLock) << i;
+    }
     handed = 0;
     a->SetActive(true);
     ASSERT_TRUE(WaitRendered(a));

@@ -108,6 +108,7 @@ public:
         TEnumItem::DoInitializeTransferValue();
         if (pitzg_cpp::PresetPIT36(this)) SetInitValue(true);
     }
+    bool HasTransferInitialValue() const override { return true; }
 };
 
 class TPITZG_ZJednegoSP : public TPITZG_OpcjaDomyslnaPIT36 {

@@ -377,6 +377,7 @@ public:
     void SetValue(bool v) override;
     void SetEmpty(bool Value) override;
     void DoInitializeTransferValue() override;
+    bool HasTransferInitialValue() const override { return true; }
 
 private:
     void Przenies(bool v);

@@ -464,6 +464,7 @@ class TDochodyOsiagnieteZaGranicaPrzezProgram : public TEnumItem {
 public:
     using TEnumItem::TEnumItem;
     void DoInitializeTransferValue() override;
+    bool HasTransferInitialValue() const override { return true; }
 };
 class TPIT36_ppDochodyOsiagnieteZaGranica : public TPFEnum {
 public:
@@ -575,6 +576,7 @@ class TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram : public TEnumItem {
 public:
     using TEnumItem::TEnumItem;
     void DoInitializeTransferValue() override;
+    bool HasTransferInitialValue() const override { return true; }
 };
 class TPIT36_pp1aPodatekZaplaconyZaGranica : public TPFEnum {
 public:

@@ -88,11 +88,26 @@ protected:
 
 // ---------------------------------------------------------------- employment
 
-class TSkala_ZJednegoSP : public TEnumItem { public: using TEnumItem::TEnumItem; void DoInitializeTransferValue() override; };
+class TSkala_ZJednegoSP : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+    void DoInitializeTransferValue() override;
+    bool HasTransferInitialValue() const override { return true; }
+};
 class TZWieluSP : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TSkala_BezDojazdu : public TEnumItem { public: using TEnumItem::TEnumItem; void DoInitializeTransferValue() override; };
+class TSkala_BezDojazdu : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+    void DoInitializeTransferValue() override;
+    bool HasTransferInitialValue() const override { return true; }
+};
 class TZDojazdem : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TSkala_NieBylWyplDodatekZaRozlake : public TEnumItem { public: using TEnumItem::TEnumItem; void DoInitializeTransferValue() override; };
+class TSkala_NieBylWyplDodatekZaRozlake : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+    void DoInitializeTransferValue() override;
+    bool HasTransferInitialValue() const override { return true; }
+};
 class TBylWyplDodatekZaRozlake : public TEnumItem { public: using TEnumItem::TEnumItem; };
 
 class TDochodyStosunekPracy;
@@ -474,7 +489,12 @@ public:
 
 // ---------------------------------------------------------------- personal activity (art. 13)
 
-class TSkala_ZJednegoStosunkuPrawnego : public TEnumItem { public: using TEnumItem::TEnumItem; void DoInitializeTransferValue() override; };
+class TSkala_ZJednegoStosunkuPrawnego : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+    void DoInitializeTransferValue() override;
+    bool HasTransferInitialValue() const override { return true; }
+};
 class TSkala_ZKilkuStosunkowPrawnych : public TEnumItem { public: using TEnumItem::TEnumItem; };
 
 // Count of legal relationships of art. 13 pkt 7 or pkt 9 (the point given by the class).

@@ -27,4 +27,5 @@ class TSkala_KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram : public TEnumItem {
 public:
     using TEnumItem::TEnumItem;
     void DoInitializeTransferValue() override;
+    bool HasTransferInitialValue() const override { return true; }
 };

@@ -189,6 +189,7 @@ private:
     void SprawdzKomunikatyOgraniczen();
     bool FListyZbudowane = false;
     uint32_t Zbiory(TFormNode* pPole);
+    uint32_t ObliczZbiory(TFormNode* pPole);
     TFormNode* FMainForm = nullptr;
     TPITOPodatnik* FPitPodatnik = nullptr;
     TPITOPodatnik* FPitMalznek = nullptr;

@@ -1,4 +1,4 @@
-#include "calc/framework/class_ids.h"
+#include "calc/framework/branch_index.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_boxes.h"
@@ -11,8 +11,6 @@
 #include "calc/y2022/pito/pito_donations.h"
 #include "calc/y2022/pito/pito_parts.h"
 
-#include <QHash>
-
 #include <initializer_list>
 
 namespace pito_checks_cpp {
@@ -24,46 +22,6 @@ int PozycjaPola(TFormNode* n, TFormNode* pPITO) {
             return static_cast<TFormulKogoData*>(n)->PodatnikOnForm() ? 1 : 2;
     return 0;
 }
-// The annex's nodes by class name in tree order, made once while the lists are built: one walk of the annex
-// instead of one per box name.
-struct TIndeksKlas {
-    TFormNode* Korzen = nullptr;
-    QHash<TClassId, QList<TFormNode*>> Klasy;
-};
-thread_local const TIndeksKlas* tIndeks = nullptr;
-
-void Indeksuj(TFormNode* n, TIndeksKlas& x) {
-    for (int i = 0; n && i < n->ChildCount(); ++i) {
-        TFormNode* c = n->GetChilds(i);
-        x.Klasy[ClassIdOf(*c)].append(c);
-        Indeksuj(c, x);
-    }
-}
-bool JestPotomkiem(const TFormNode* c, const TFormNode* n) {
-    for (const TFormNode* p = c ? c->Parent() : nullptr; p; p = p->Parent())
-        if (p == n)
-            return true;
-    return false;
-}
-
-// While it lives, the lists of the annex are collected through its class index.
-class TIndeksowanie {
-public:
-    explicit TIndeksowanie(TFormNode* pPITO) {
-        FIndeks.Korzen = pPITO;
-        Indeksuj(pPITO, FIndeks);
-        FPoprzedni = tIndeks;
-        tIndeks = &FIndeks;
-    }
-    ~TIndeksowanie() { tIndeks = FPoprzedni; }
-    TIndeksowanie(const TIndeksowanie&) = delete;
-    TIndeksowanie& operator=(const TIndeksowanie&) = delete;
-
-private:
-    TIndeksKlas FIndeks;
-    const TIndeksKlas* FPoprzedni = nullptr;
-};
-
 void Zbierz(TFormNode* n, TFormNode* pPITO, const QString& pKlasa, int pPoz, QList<TPoleFormularza*>& l) {
     // The donation summands share one entry class: found through their rows.
     static const QString kSkladnik = QStringLiteral("TPITO_pp1Darowizna");
@@ -74,21 +32,10 @@ void Zbierz(TFormNode* n, TFormNode* pPITO, const QString& pKlasa, int pPoz, QLi
             if (auto* d = NodeCast<Ex2022::PITOClasses::TWierszDarowizny>(w); d && d->Wpis) l.append(d->Wpis);
         return;
     }
-    if (tIndeks && tIndeks->Korzen == pPITO && n && (n == pPITO || JestPotomkiem(n, pPITO))) {
-        for (TFormNode* c : tIndeks->Klasy.value(ClassIdOfName(pKlasa)))
-            if (n == pPITO || JestPotomkiem(c, n))
-                if (auto* p = NodeCast<TPoleFormularza>(c); p && (pPoz == 0 || PozycjaPola(p, pPITO) == pPoz))
-                    l.append(p);
-        return;
-    }
-    const TClassId klasa = ClassIdOfName(pKlasa);
-    for (int i = 0; n && i < n->ChildCount(); ++i) {
-        TFormNode* c = n->GetChilds(i);
-        if (ClassIdOf(*c) == klasa)
-            if (auto* p = NodeCast<TPoleFormularza>(c); p && (pPoz == 0 || PozycjaPola(p, pPITO) == pPoz))
-                l.append(p);
-        Zbierz(c, pPITO, pKlasa, pPoz, l);
-    }
+    // Every box of the class below n, in tree order, from the class index of the annex's form.
+    for (TFormNode* c : DescendantsOfClass(n, pKlasa))
+        if (auto* p = NodeCast<TPoleFormularza>(c); p && (pPoz == 0 || PozycjaPola(p, pPITO) == pPoz))
+            l.append(p);
 }
 
 const QStringList kDarowizny{QStringLiteral("PozytekPubliczny"), QStringLiteral("KultReligijny"),
@@ -241,7 +188,6 @@ void TPITO::ZbudujListy() {
     if (FListyZbudowane)
         return;
     FListyZbudowane = true;
-    const TIndeksowanie indeks(this);
     const QStringList siedem(kKwoty.mid(0, 7));
     FListaAC = TBudowa(this).Obdarowani(1, siedem).L;
     FListaBD = TBudowa(this)

@@ -275,6 +275,7 @@ public:
     using TEnumItem::TEnumItem;
     bool GetIsResultField() const override { return false; }
     void DoInitializeTransferValue() override;
+    bool HasTransferInitialValue() const override { return true; }
 };
 class TUlgaNaDzieciObliczanaPrzezProgramWszystkiePITZnane : public TEnumItem {
 public:

@@ -14,6 +14,7 @@ public:
     using TPFLogiczne::TPFLogiczne;
     void DoCalculate() override;
     void DoInitializeTransferValue() override;
+    bool HasTransferInitialValue() const override { return true; }
     QString GetContextData() override;
     QString SynchroTypes() override;
     void DoCheckErrors() override;

@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace pito_switch_cpp {
@@ -148,6 +149,9 @@ void Dodaj(QHash<quint64, uint32_t>& pZbiory, std::initializer_list<const char*>
             Dodaj(pZbiory, QString::fromLatin1(k), p, pZbior);
 }
 
+// The tag of the boxes' sets among the data kept per shape of a form.
+const char kRodzajZbiorowPol = 0;
+
 const QString kM8 =
     QStringLiteral("Poz. %s nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem %s");
 
@@ -217,8 +221,17 @@ void TPITO::ZbudujZbiory() {
 }
 
 uint32_t TPITO::Zbiory(TFormNode* pPole) {
-    // The asking node stays a reader of the set's shape, as it was while the sets were kept per shape.
-    GlobalSettings()->StructureRead();
+    // A box's sets follow from the shape of the annex only: kept while the shape of the annex's form lasts.
+    TBranchShapes::TEntry& wpis = GlobalSettings()->BranchData(&kRodzajZbiorowPol, this);
+    if (!wpis.Data) wpis.Data = std::make_shared<QHash<const TFormNode*, uint32_t>>();
+    auto& znane = *static_cast<QHash<const TFormNode*, uint32_t>*>(const_cast<void*>(wpis.Data.get()));
+    if (auto it = znane.constFind(pPole); it != znane.constEnd()) return *it;
+    const uint32_t z = ObliczZbiory(pPole);
+    znane.insert(pPole, z);
+    return z;
+}
+
+uint32_t TPITO::ObliczZbiory(TFormNode* pPole) {
     if (pPole == this) return FZbiory.value(Klucz(ClassIdOf(*pPole), 0));
     // The box and the groups it lies in, up to the annex (or the root for a box outside it), top first: each
     // one's position is that of the nearest person group at or above it.
