@@ -68,7 +68,7 @@ void TPFKwotowe::StoreValue(Currency v) {
         FAddErrorBadFormat = false;
     const bool checkPass = InCheckPass();
     const Currency w = calc ? RoundCurrToDigit(RoundType(), Digit(), v) : v;
-    const bool userRows = FSumator->NotCalculatedExist();
+    const bool userRows = FSumatorHasRows && FSumator->NotCalculatedExist();
     const bool differs = calc ? (w != FValue || userRows) : (v != FValue);
     const bool wasEmpty = FStates.Contains(s_IsEmpty);
     const bool stored = ApplyStoreRule(

@@ -86,6 +86,10 @@ TSumator::TSumator(TPoleFormularza* pPole) : FPole(pPole) {}
 
 TSumator::~TSumator() = default;
 
+void TSumator::RowsChanged() {
+    FPole->FSumatorHasRows = !FItems.empty();
+}
+
 TSumatorItem* TSumator::GetItem(int pIndex) const {
     if (pIndex < 0 || pIndex >= GetCount())
         return nullptr;
@@ -111,6 +115,7 @@ TSumatorItem* TSumator::AddItem(const QString& pValue, const QString& pDescripti
             FItems.push_back(std::make_unique<TSumatorItem>(box_sums_cpp::ValueAsRowText(current), QString(), 0, false));
     }
     FItems.push_back(std::make_unique<TSumatorItem>(pValue, pDescription, pObjectId, pCalculated));
+    RowsChanged();
     TSumatorItem* item = FItems.back().get();
     FSumIsCalc = false;
     FPole->SetAsVariant(Sum());
@@ -120,8 +125,10 @@ TSumatorItem* TSumator::AddItem(const QString& pValue, const QString& pDescripti
 }
 
 void TSumator::ClearItems() {
-    if (!FInUpdate && !FPole->GlobalSettings()->LockUpdateLastMofifiedBy())
+    if (!FInUpdate && !FPole->GlobalSettings()->LockUpdateLastMofifiedBy()) {
         FItems.clear();
+        RowsChanged();
+    }
     FSumIsCalc = false;
 }
 
@@ -141,6 +148,7 @@ void TSumator::ClearCalculated(TPoleFormularza*, int pObjectId) {
             removed = true;
         }
     }
+    RowsChanged();
     FSumIsCalc = false;
     if (!FPole->SumatorErrorFlag() || removed) {
         FPole->SetAsVariant(Sum());
@@ -250,6 +258,7 @@ void TSumator::SetValue(const QString& T) {
     const Currency watchedBefore = watch ? watchedTotal() : Currency();
 
     FItems.clear();
+    RowsChanged();
     const bool keepCalculated = s->LoadingData() || s->SettingLoadedValue();
     for (const QString& row : CommaTextSplit(T, true)) {
         const QStringList parts = CommaTextSplit(row, true);
@@ -259,6 +268,7 @@ void TSumator::SetValue(const QString& T) {
         if (calculated && !keepCalculated)
             continue; // calculated rows cannot be typed in
         FItems.push_back(std::make_unique<TSumatorItem>(parts[1], parts[0], 0, calculated));
+        RowsChanged();
     }
 
     std::optional<Currency> total;

@@ -61,6 +61,8 @@ public:
     static QString ValueText(const QVariant& pValue);
 
 private:
+    // Tells the box whether it has rows, so that its stores need not look at the sum.
+    void RowsChanged();
     QVariant SumRows(const std::function<bool(const TSumatorItem&)>& pTake);
     TPoleFormularza* FPole;
     std::vector<std::unique_ptr<TSumatorItem>> FItems;

@@ -14,12 +14,12 @@
 // A new link therefore costs no search of this node's client list, which a box read by many boxes makes long.
 
 void TFormNode::AddParamForCalcClient(TFormNode* T) {
-    // The reader of the last read again: both sides already hold the link.
-    if (FParamForCalcClients.Last() == T) return;
+    // The reader of the last read again, or a link learned before (the reader's short list tells): both
+    // sides already hold it, and this node's list, long for a box read by many, is not searched.
+    if (FParamForCalcClients.Last() == T || T->FParamForCalcProviders.Contains(this)) return;
     if (FCheckProviders.Contains(T) || FValueProviders.Contains(T))
         return;
-    if (T->FParamForCalcProviders.Contains(this) || T->FValueProviders.Contains(this) ||
-        T->FCheckProviders.Contains(this)) {
+    if (T->FValueProviders.Contains(this) || T->FCheckProviders.Contains(this)) {
         FParamForCalcClients.AddOnce(T);
         return;
     }
@@ -28,13 +28,8 @@ void TFormNode::AddParamForCalcClient(TFormNode* T) {
 }
 
 void TFormNode::AddParamForCheckClient(TFormNode* T) {
-    if (FParamForCheckClients.Last() == T) return;
-    if (FCheckProviders.Contains(T) || FValueProviders.Contains(T))
-        return;
-    if (T->FParamForCheckProviders.Contains(this)) {
-        FParamForCheckClients.AddOnce(T);
-        return;
-    }
+    if (FParamForCheckClients.Last() == T || T->FParamForCheckProviders.Contains(this)) return;
+    if (FCheckProviders.Contains(T) || FValueProviders.Contains(T)) return;
     FParamForCheckClients.Append(T);
     T->FParamForCheckProviders.Append(this);
 }
@@ -342,14 +337,18 @@ void TFormNode::Calculate(bool pForce) {
     if (calcPass ? (FStates.Contains(s_Calculating) && !pForce) : (FStates.Contains(s_Checking) && !pForce))
         return;
     FStates.Include(calcPass ? s_Calculating : s_Checking);
-    s->RegisterCalculating(this);
+    // RegisterCalculating and UnregisterCalculating in place: this runs for every node of a pass.
+    s->FCalculationStack.push_back(this);
+    ++FStackCount;
     struct Pop {
         TFormNode* node;
         TGlobalSettings* s;
         ~Pop() {
-            s->UnregisterCalculating(node);
-            if (!s->Calculating(node))
-                node->FStates.Exclude(s->Calculation() ? s_Calculating : s_Checking);
+            if (!s->FCalculationStack.empty()) {
+                --s->FCalculationStack.back()->FStackCount;
+                s->FCalculationStack.pop_back();
+            }
+            if (node->FStackCount <= 0) node->FStates.Exclude(s->Calculation() ? s_Calculating : s_Checking);
         }
     } pop{this, s};
 

@@ -89,7 +89,7 @@ void TPoleFormularza::SetInitialValueAndSetLastUpdateToUndef() {
 bool TPoleFormularza::IsHeldBySumator() {
     // Rows typed by the user make the box user-entered, whether or not a calculation wrote it before:
     // otherwise the first computed write after the rows were typed would replace their total.
-    return FSumator->NotCalculatedExist() && !FSumator->InUpdate();
+    return FSumatorHasRows && FSumator->NotCalculatedExist() && !FSumator->InUpdate();
 }
 
 TPoleFormularza* TPoleFormularza::ParentChoice() const {
@@ -107,12 +107,12 @@ bool TPoleFormularza::IsLockedForSynchro() {
     return false;
 }
 
-bool TPoleFormularza::ApplyStoreRule(bool pDiffers, const std::function<void()>& pStore,
-                                     const std::function<void()>& pRecordLoaded, bool pExtraHold) {
+bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreStep pRecordLoaded,
+                                     bool pExtraHold) {
     TGlobalSettings* s = FGlobalSettings;
     bool stored = false;
-    if (!InCheckPass()) {
-        const bool calc = InCalculation();
+    const bool calc = !s->StackEmpty(); // InCalculation, InCheckPass in place: this runs on every write
+    if (!calc || s->Calculation()) {
         const bool changed = FStates.Contains(s_IsEmpty) || pDiffers;
         auto store = [&] {
             pStore();
@@ -179,7 +179,7 @@ void TPoleFormularza::SetToCalculate(bool Value) {
             bool value;
             ~Restore() { flag = value; }
         } restore{FInSetToCalculateCall, previous};
-        FSumator->ClearCalculated(this, 0);
+        if (FSumatorHasRows) FSumator->ClearCalculated(this, 0);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class TSumator;
 class TSumatorItem;
@@ -14,6 +15,22 @@ class TPoleFormularza;
 
 using TValueNotEqualMessageEvent = std::function<TError*(TPoleFormularza*)>;
 
+// A step of the store rule, borrowed for the length of the call: neither copied nor allocated, as a
+// std::function would be on every write.
+class TStoreStep {
+public:
+    TStoreStep() = default;
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TStoreStep>>>
+    TStoreStep(F&& pStep) // NOLINT(google-explicit-constructor): lambdas are passed as they stand
+        : FObject(const_cast<void*>(static_cast<const void*>(std::addressof(pStep)))),
+          FCall([](void* pObject) { (*static_cast<std::remove_reference_t<F>*>(pObject))(); }) {}
+    explicit operator bool() const { return FCall != nullptr; }
+    void operator()() const { FCall(FObject); }
+
+private:
+    void* FObject = nullptr;
+    void (*FCall)(void*) = nullptr;
+};
 
 class TPoleFormularza : public TFormNode {
 public:
@@ -98,8 +115,8 @@ protected:
     // The store rule of every value kind. `pDiffers`: the new value differs from the stored one;
     // `pStore` writes it; `pRecordLoaded` remembers it for the replay after loading; `pExtraHold` is the
     // kind's own hold condition. Returns true when the value was stored.
-    bool ApplyStoreRule(bool pDiffers, const std::function<void()>& pStore,
-                        const std::function<void()>& pRecordLoaded = {}, bool pExtraHold = false);
+    bool ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreStep pRecordLoaded = {},
+                        bool pExtraHold = false);
     bool IsHeldBySumator() override;
     // Hold rule of a computed write for ApplyStoreRule; kinds with their own rule override it.
     virtual bool StoreRuleHolds() { return HoldsComputedWrite(); }
@@ -109,15 +126,17 @@ protected:
     TPoleFormularza* ParentChoice() const;
     bool IsLockedForSynchro();
 
+    // What every store reads first, next to the node's fields.
     TEnumLastUpdateBy FLastUpdateBy = lubUndefined;
     bool FIsInitialValue = false;
     bool FIsExcludeValue = false;
     bool FIsResultField = false;
-    QString FVisibleValue;
-    std::function<void(TPoleFormularza*)> FOnSetValue;
-    std::unique_ptr<TSumator> FSumator;
     bool FUpdatedByAssistant = false;
     bool FLockClearImputValue = false;
+    bool FSumatorHasRows = false; // kept by the sum: FSumator has rows
+    std::unique_ptr<TSumator> FSumator;
+    std::function<void(TPoleFormularza*)> FOnSetValue;
+    QString FVisibleValue;
     QString FNote;
     TValueNotEqualMessageEvent FCustomValueNotEqualMessage;
 

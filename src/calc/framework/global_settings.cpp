@@ -10,9 +10,24 @@ Currency TGlobalSettings::LimitPodatkowy(int, int) { return Currency::Max(); }
 
 QString TGlobalSettings::LimitPodatkowyAsText(int, int) { return QStringLiteral("<BRAK KWOTY LIMITU>"); }
 
-void TGlobalSettings::AddUpdatedObject(TFormNode* pObject) { FUpdatedObjectSet.AddOnce(pObject); }
+void TGlobalSettings::AddUpdatedObject(TFormNode* pObject) {
+    // The mark answers membership, so the long set needs no index (it gets one only if a node leaves it
+    // out of order).
+    if (!pObject->FInSettingsChangedSet) {
+        FUpdatedObjectSet.Append(pObject);
+        pObject->FInSettingsChangedSet = true;
+    }
+}
 
-void TGlobalSettings::RemoveUpdatedObject(TFormNode* pObject) { FUpdatedObjectSet.Remove(pObject); }
+void TGlobalSettings::RemoveUpdatedObject(TFormNode* pObject) {
+    if (pObject->FInSettingsChangedSet && FUpdatedObjectSet.Remove(pObject)) LeftUpdatedSet(pObject);
+}
+
+void TGlobalSettings::LeftUpdatedSet(TFormNode* pObject) {
+    pObject->FInSettingsChangedSet = false;
+    // Registrations of the nodes below a registering node put it here too.
+    if (pObject->FHasRegisterChanges) ChangeSetShrank();
+}
 
 void TGlobalSettings::RegisterCalculating(TFormNode* pObject) {
     FCalculationStack.push_back(pObject);
@@ -58,7 +73,13 @@ void TGlobalSettings::PerformCalculations() {
         TFormNode* node = FUpdatedObjectSet.First();
         while (node->GetToCheckErrors())
             node->Calculate(false);
-        FUpdatedObjectSet.Remove(node);
+        // The node may have left the set meanwhile (then its mark is already clear).
+        if (FUpdatedObjectSet.First() == node) {
+            FUpdatedObjectSet.TakeFirst();
+            LeftUpdatedSet(node);
+        } else if (FUpdatedObjectSet.Remove(node)) {
+            LeftUpdatedSet(node);
+        }
     }
     FCalculation = true;
 }

@@ -47,6 +47,15 @@ public:
 
     bool Calculation() const { return FCalculation; }
     const TNodeList& UpdatedObjectSet() const { return FUpdatedObjectSet; }
+    // Bumped whenever a node that another node's registration goes through may have left a change set (a
+    // node left a registering node's set, or a registering node left this set): a node registered at the
+    // same count is still where its registration put it (TFormNode::RegisterChanged).
+    uint32_t ChangeSetEpoch() const { return FChangeSetEpoch; }
+    void ChangeSetShrank() {
+        if (++FChangeSetEpoch == 0) FChangeSetEpoch = 1;
+    }
+    // Nodes whose initialisation mark is set (never fewer): none means no node of the tree is initialising.
+    bool AnyInitializing() const { return FInitializingCount != 0; }
 
     void ClearLogs();
     QStringList& CircularReferenceLog() { return FCircularReferenceLog; }
@@ -180,6 +189,9 @@ private:
     bool FSynchronized = true;
     bool FSynchronizationEnabled = true;
     TNodeList FUpdatedObjectSet;
+    void LeftUpdatedSet(TFormNode* pObject);
+    uint32_t FChangeSetEpoch = 1;
+    int FInitializingCount = 0;
     bool FCalculation = true;
     bool FLoading = false;
     bool FLoadingData = false;

@@ -46,7 +46,8 @@ public:
     TFormNode* Item(int pIndex) const { return Data()[FHead + static_cast<uint32_t>(pIndex)]; }
     TFormNode* First() const { return IsEmpty() ? nullptr : Data()[FHead]; }
     TFormNode* Last() const { return IsEmpty() ? nullptr : Data()[FEnd - 1]; }
-    bool Contains(const TFormNode* pNode) const {
+    // Inlined: the engine asks it of mostly empty or one-entry lists on every read.
+    [[gnu::always_inline]] bool Contains(const TFormNode* pNode) const {
         if (FEnd - FHead > IndexThreshold) [[unlikely]]
             return Index()->Contains(pNode);
         return Scan(pNode) != nullptr;
@@ -88,7 +89,7 @@ private:
         if (!FHeap.Index) const_cast<TNodeList*>(this)->BuildIndex();
         return FHeap.Index;
     }
-    TFormNode* const* Scan(const TFormNode* pNode) const {
+    [[gnu::always_inline]] TFormNode* const* Scan(const TFormNode* pNode) const {
         TFormNode* const* d = Data();
         for (uint32_t i = FHead; i < FEnd; ++i)
             if (d[i] == pNode) return d + i;

@@ -91,7 +91,9 @@ TFormNode::~TFormNode() {
         if (FParent && !FParent->FStates.Contains(s_LockFreeChilds))
             FParent->RemoveChild(this);
     }
+    if (FUpdatedObjectSet && !FUpdatedObjectSet->IsEmpty()) settings->ChangeSetShrank();
     FUpdatedObjectSet.reset();
+    if (FStates.Contains(s_Initialization)) --settings->FInitializingCount;
     if (FOwnsSettings)
         delete settings;
 }
@@ -390,7 +392,15 @@ void TFormNode::SetRequired(bool v) {
     }
 }
 
+void TFormNode::SetInitializing(bool v) {
+    if (FStates.Contains(s_Initialization) == v) return;
+    FStates.Set(s_Initialization, v);
+    FGlobalSettings->FInitializingCount += v ? 1 : -1;
+}
+
 bool TFormNode::GetInitializing() {
+    // Stores ask on every write; the marks are rare.
+    if (!FGlobalSettings->AnyInitializing()) return false;
     if (TFormularz* form = GetContextForm(); form && form->GetInitializing())
         return true;
     if (TCustomZestawFormularzy* set = GetCustomZestawFormularzy(); set && set->GetInitializing())
@@ -504,6 +514,11 @@ TFormNode* TFormNode::GetChangesRegisteringObject(TFormNode* pSender) {
     return nullptr;
 }
 
+void TFormNode::SetHasRegisterChanges(bool v) {
+    FHasRegisterChanges = v;
+    FGlobalSettings->ChangeSetShrank();
+}
+
 void TFormNode::AppUpdatedObject(TFormNode* pObject) {
     if (pObject == this && FParent)
         throw ERycoError(QStringLiteral("Proba rejestracji zmiany obiektu na samym sobie"));
@@ -519,8 +534,7 @@ void TFormNode::AppUpdatedObject(TFormNode* pObject) {
 }
 
 void TFormNode::UnregisterModifiedObject(TFormNode* pObject) {
-    if (FUpdatedObjectSet)
-        FUpdatedObjectSet->Remove(pObject);
+    if (FUpdatedObjectSet && FUpdatedObjectSet->Remove(pObject)) FGlobalSettings->ChangeSetShrank();
     FGlobalSettings->RemoveUpdatedObject(pObject);
 }
 
@@ -529,17 +543,24 @@ TFormNode* TFormNode::GetNextModifedObject() {
     if (!FUpdatedObjectSet)
         return nullptr;
     TFormNode* next = FUpdatedObjectSet->TakeFirst();
+    FGlobalSettings->ChangeSetShrank();
     if (FUpdatedObjectSet->IsEmpty())
         FUpdatedObjectSet.reset();
     return next;
 }
 
 void TFormNode::RegisterChanged() {
+    // Nothing left a set this registration goes through since the last one: the node (and every registering
+    // node above it) is still where it was put. Boxes register on every computed write.
+    TGlobalSettings* s = FGlobalSettings;
+    const uint32_t epoch = s->ChangeSetEpoch();
+    if (FInSettingsChangedSet && FRegisteredEpoch == epoch) return;
     // A tree without change-collecting nodes still feeds the settings' set, so it still recalculates.
     if (TFormNode* registering = GetChangesRegisteringObject(this))
         registering->AppUpdatedObject(this);
     else
-        FGlobalSettings->AddUpdatedObject(this);
+        s->AddUpdatedObject(this);
+    FRegisteredEpoch = epoch;
 }
 
 // ---------------------------------------------------------------- messages

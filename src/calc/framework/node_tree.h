@@ -215,7 +215,7 @@ public:
     bool GetRequired();
     void SetRequired(bool v);
     virtual bool GetInitializing();
-    virtual void SetInitializing(bool v) { FStates.Set(s_Initialization, v); }
+    virtual void SetInitializing(bool v);
     TFormulDataStates GetStates() const { return FStates; }
     bool GetCalculated() const { return !FStates.Contains(s_ToCalculate) && !FStates.Contains(s_Calculating); }
     bool GetChecked() const { return !FStates.Contains(s_ToCheckErrors) && !FStates.Contains(s_Checking); }
@@ -239,7 +239,10 @@ public:
     bool OutsideNodeXml() const { return FOutsideNodeXml; }
     void SetOutsideNodeXml(bool v) { FOutsideNodeXml = v; }
     bool SysObject() const { return FSysObject; }
-    void SetSysObject(bool v) { FSysObject = v; }
+    void SetSysObject(bool v) {
+        FSysObject = v; // decides whether its registering node collects it
+        FRegisteredEpoch = 0;
+    }
     bool Synchronization() const { return FSynchronization; }
     virtual void SetSynchronization(bool v);
     bool GetSynchronized() const { return FSynchronized; }
@@ -376,7 +379,8 @@ public:
 protected:
     // A root that supplies its own settings subclass (takes ownership).
     TFormNode(TGlobalSettings* AOwnSettings, const QString& ACaption);
-    void SetHasRegisterChanges(bool v) { FHasRegisterChanges = v; }
+    // Changes where the nodes below register: none of them is known to be registered any more.
+    void SetHasRegisterChanges(bool v);
     void AddNodeKind(uint8_t pKind) { FNodeKinds = uint8_t(FNodeKinds | pKind); }
     void RemoveNodeKind(uint8_t pKind) { FNodeKinds = uint8_t(FNodeKinds & ~pKind); }
     void SetLastError(int pCode, const QString& pMessage) {
@@ -395,6 +399,10 @@ private:
     // Every node of the branch was marked to be calculated and checked by InvalidateBranch, and none was
     // calculated, checked or added since: invalidating the branch again changes nothing.
     bool FBranchPending = false;
+    // In the settings' set of changed nodes (kept by TGlobalSettings at every entry and exit).
+    bool FInSettingsChangedSet = false;
+    // The settings' ChangeSetEpoch when RegisterChanged last put this node everywhere it belongs.
+    uint32_t FRegisteredEpoch = 0;
 
 protected:
     // What the engine reads on every node it runs or reads comes first, together (states, locks, the
@@ -410,14 +418,19 @@ protected:
     bool FSynchronization = false;
     bool FSynchronized = true;
     bool FValueNotEqualMessageEnabled = true;
+    bool FAddErrorSumatorBadFormat = false;
+    bool FAddErrorSumatorItemOutOfRange = false;
+    bool FAddErrorSumatorSumOutOfRange = false;
     TGlobalSettings* FGlobalSettings = nullptr;
     TFormNode* FParent = nullptr;
     TCalcLinks FParamForCalcProviders, FParamForCheckProviders, FValueProviders, FCheckProviders,
         FParamForCalcClients, FParamForCheckClients;
     TCalcLinks FValueClients, FCheckClients;
     int FID = 0;
-    QString FCaption;
+    // Also read or cleared by every check or store.
     std::unique_ptr<TErrors> FErrors;
+    QString FImputValue;
+    QString FCaption;
     TNotifyChangeEvent FOnChange;
     TCustomZestawFormularzy* FCustomZestawFormularzy = nullptr;
     // The context form as found in one shape of the tree (ancestors never change, their classes are final
@@ -426,7 +439,6 @@ protected:
     mutable uint64_t FContextFormGeneration = ~uint64_t(0);
     TFormulKogoData* FFormulKogoData = nullptr;
     bool FFormulKogoDataLooked = false;
-    QString FImputValue;
     mutable QUuid FObjGuid;
     std::unique_ptr<std::vector<TFormNode*>> FChilds;
     bool FLoadedImputAssigned = false;
@@ -438,9 +450,6 @@ protected:
     QString FLoadedTextValue;
     int FLastError = 0;
     QString FLastErrorMessage;
-    bool FAddErrorSumatorBadFormat = false;
-    bool FAddErrorSumatorItemOutOfRange = false;
-    bool FAddErrorSumatorSumOutOfRange = false;
     std::unique_ptr<TNodeList> FUpdatedObjectSet;
     TFormNode* FFormul = nullptr;
 

@@ -281,6 +281,96 @@ TEST(NodeTree, ChangeSetIsTakenAndFreed) {
     EXPECT_THROW(a->AppUpdatedObject(a), ERycoError);
 }
 
+namespace {
+std::vector<TFormNode*> TakeAll(TFormNode* pCollector) {
+    std::vector<TFormNode*> taken;
+    while (TFormNode* n = pCollector->GetNextModifedObject())
+        taken.push_back(n);
+    return taken;
+}
+bool Holds(const std::vector<TFormNode*>& pNodes, const TFormNode* pNode) {
+    return std::find(pNodes.begin(), pNodes.end(), pNode) != pNodes.end();
+}
+} // namespace
+
+// A box already registered skips the sets on later writes; each case is one where a set it went through
+// let it (or its form) go meanwhile, so the next registration must put it back.
+TEST(NodeTree, ARegisteredBoxIsRegisteredAgainOnceASetItWentThroughLetItGo) {
+    TTreeHolder tree;
+    auto* form = TFormNode::CreateObj<TBuiltForm>(tree.Set, QStringLiteral("PIT"));
+    TGlobalSettings* s = tree->GlobalSettings();
+    TakeAll(tree.Set);
+    TakeAll(form);
+
+    // Taken by the set (the form) and by the form (the box), then written again.
+    form->Inner->Set(1);
+    EXPECT_TRUE(Holds(TakeAll(tree.Set), form));
+    form->Inner->Set(2);
+    EXPECT_TRUE(Holds(TakeAll(tree.Set), form));
+    EXPECT_TRUE(Holds(TakeAll(form), form->Inner));
+    form->Inner->Set(3);
+    EXPECT_TRUE(Holds(TakeAll(form), form->Inner));
+    EXPECT_TRUE(Holds(TakeAll(tree.Set), form));
+
+    // The form leaves the set's list while its box is still registered.
+    form->Inner->Set(4);
+    tree->UnregisterModifiedObject(form);
+    EXPECT_FALSE(s->UpdatedObjectSet().Contains(form));
+    form->Inner->SetIsResultField(!form->Inner->GetIsResultField()); // registers the box again
+    EXPECT_TRUE(s->UpdatedObjectSet().Contains(form));
+    EXPECT_TRUE(Holds(TakeAll(tree.Set), form));
+
+    // The check pass takes the form out of the settings' list before the box below it registers again.
+    bool formBack = false;
+    form->Inner->Check = [&](TTestBox*) {
+        if (s->UpdatedObjectSet().Contains(form) || !s->UpdatedObjectSet().Contains(form->First)) return;
+        form->First->AddErr(TestMsg(QStringLiteral("sprawdzone")));
+        formBack = s->UpdatedObjectSet().Contains(form);
+    };
+    form->Inner->Set(6);
+    form->First->Set(6);
+    s->PerformCalculations();
+    EXPECT_TRUE(formBack);
+    form->Inner->Check = nullptr;
+    TakeAll(tree.Set);
+    TakeAll(form);
+
+    // A system node is collected by no form; once it is an ordinary box again its form collects it.
+    form->Inner->SetSysObject(true);
+    form->Inner->Set(7);
+    EXPECT_FALSE(Holds(TakeAll(form), form->Inner));
+    form->Inner->Set(8);
+    form->Inner->SetSysObject(false);
+    form->Inner->SetIsResultField(!form->Inner->GetIsResultField());
+    EXPECT_TRUE(Holds(TakeAll(form), form->Inner));
+
+    // A box freed while registered leaves every list.
+    form->First->Set(10);
+    form->First->Free();
+    EXPECT_FALSE(s->UpdatedObjectSet().Contains(form->First));
+    EXPECT_FALSE(Holds(TakeAll(form), form->First));
+}
+
+// Stores skip the initialisation test while no node of the tree is initialising.
+TEST(NodeTree, AWriteDuringTheFormsInitialisationIsAnInitialValue) {
+    TTreeHolder tree;
+    auto* form = TFormNode::CreateObj<TBuiltForm>(tree.Set, QStringLiteral("PIT"));
+    form->Inner->Set(1);
+    EXPECT_FALSE(form->Inner->GetIsInitialValue());
+    form->SetInitializing(true);
+    form->SetInitializing(true);
+    form->Inner->Set(2);
+    EXPECT_TRUE(form->Inner->GetIsInitialValue());
+    form->SetInitializing(false);
+    form->Inner->SetIsInitialValue(false);
+    form->Inner->Set(3);
+    EXPECT_FALSE(form->Inner->GetIsInitialValue());
+    tree->SetInitializing(true);
+    form->First->Set(4);
+    EXPECT_TRUE(form->First->GetIsInitialValue());
+    tree->SetInitializing(false);
+}
+
 TEST(NodeTree, FreeingANodeUnlinksIt) {
     TTreeHolder tree;
     auto* a = tree->Box(QStringLiteral("A"));
