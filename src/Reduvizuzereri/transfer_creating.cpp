@@ -105,13 +105,7 @@ ITransferForms TTransferFormsCreating::GenTransferForms(TRycoData* rycoData, TKo
                                                         QString& errorsText, const TConversion& conversion,
                                                         bool optimize) {
     errorsText.clear();
-    FEmptyNodes.clear();
-    FPaths.clear();
-    FFormData.clear();
-    FMayHold.clear();
-    FSubtreeMayHold.clear();
-    FHoldingChildren.clear();
-    FDataGeneration = rycoData->IndexGeneration();
+    forgetData(rycoData->IndexGeneration());
     FErrorsText.clear();
     TRun run;
     run.Data = rycoData;
@@ -193,14 +187,17 @@ bool TTransferFormsCreating::emptyForTransfer(TRun& run, TTreeDataNode* node) {
 
 // The answers remembered of the data go when the data's index changes.
 void TTransferFormsCreating::followData(TRun& run) {
-    if (FDataGeneration == run.Data->IndexGeneration()) return;
+    if (FDataGeneration != run.Data->IndexGeneration()) forgetData(run.Data->IndexGeneration());
+}
+
+void TTransferFormsCreating::forgetData(quint64 generation) {
     FEmptyNodes.clear();
     FPaths.clear();
     FFormData.clear();
     FMayHold.clear();
     FSubtreeMayHold.clear();
     FHoldingChildren.clear();
-    FDataGeneration = run.Data->IndexGeneration();
+    FDataGeneration = generation;
 }
 
 // node->Path(), each node's built once from its parent's.

@@ -81,6 +81,7 @@ private:
     // empty or not for the output, the schema elements whose name some data path ends in, the elements with
     // such an element in their branch and, per element, its children that have.
     void followData(TRun& run);
+    void forgetData(quint64 generation);
     QHash<TTreeDataNode*, bool> FEmptyNodes;
     QHash<TTreeDataNode*, QString> FPaths;
     QHash<QPair<TElementDef*, int>, QPair<TFormData*, QString>> FFormData; // a form's data and path by type
