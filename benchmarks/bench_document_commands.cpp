@@ -83,12 +83,18 @@ static void BM_CreateKind4SettlementOf20FormsThroughTheFrame(benchmark::State& s
 }
 BENCHMARK(BM_CreateKind4SettlementOf20FormsThroughTheFrame)->Unit(benchmark::kMillisecond);
 
-static void BM_SaveAndReopenA1MBSettlementFile(benchmark::State& state) {
+// The shown main window holding a settlement filled to about 1 MB.
+static uMainForm::TMainForm* ShownWindowWith1MBSettlement() {
     Env();
     TCore::Initialize();
     uMainForm::TMainForm* w = ShownWindow();
     w->SetRozliczenieVisible(true);
     FillToSize(w->RozliczenieCore()->Rozliczenie(), 1024 * 1024);
+    return w;
+}
+
+static void BM_SaveAndReopenA1MBSettlementFile(benchmark::State& state) {
+    uMainForm::TMainForm* w = ShownWindowWith1MBSettlement();
     const QString file = Env().Dir.filePath(QStringLiteral("duzy.Ryco2022Kvo"));
     qint64 size = 0, saveMs = 0, openMs = 0;
     int runs = 0;
@@ -130,11 +136,7 @@ BENCHMARK(BM_SaveAndReopenA1MBSettlementFile)->Unit(benchmark::kMillisecond);
 // calculation, the shown controls and the message panel. Arg 1: every form's view made first (as the views
 // were made on opening before they were made when first shown).
 static void BM_RefreshAfterACommitInTheOpened1MBSettlement(benchmark::State& state) {
-    Env();
-    TCore::Initialize();
-    uMainForm::TMainForm* w = ShownWindow();
-    w->SetRozliczenieVisible(true);
-    FillToSize(w->RozliczenieCore()->Rozliczenie(), 1024 * 1024);
+    uMainForm::TMainForm* w = ShownWindowWith1MBSettlement();
     const QString file = Env().Dir.filePath(QStringLiteral("duzy_commit.Ryco2022Kvo"));
     if (!w->SaveRozliczenie(w->RozliczenieCore()->Rozliczenie(), file, false, true)) {
         state.SkipWithError("the file was not written");
