@@ -155,7 +155,9 @@ public:
 
     void SaveFocusedFormulField();
     void LoadFocusedFormulField();
+    // Pauses the page views' layout while the summary computes; leaving the summary resumes it.
     void DeactiveAllFormulResize();
+    void ResumeFormulResize();
     void DisableTimers();
     void RefreshMessagesFromAllForm();
     void UpdateEnabledButtons();
@@ -562,6 +564,8 @@ private:
     bool FCheckingOnTabControlBeforeChangeResult = false;
     bool FSyncingTabStrip = false;
     bool FRebuildingTabs = false;
+    // The summary paused the page views' layout (DeactiveAllFormulResize).
+    bool FFormulResizePaused = false;
     TMessagesPanelPlace FMessagesPanelPlace = TMessagesPanelPlace::mppFormularze;
     QString FCurrentFileName;
     QString FRedoUndoOpenFormul;

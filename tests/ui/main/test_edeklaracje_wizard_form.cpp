@@ -2,6 +2,7 @@
 // authorisation amount per signer, the progress with Przerwij, the result, and the file that keeps every answer.
 #include "closing_table_fixture.h"
 #include "dialog_test_helpers.h"
+#include "page_drawn_helpers.h"
 
 #include "ui/controls/flat_progress.h"
 #include "ui/controls/list_box_internal.h"
@@ -253,6 +254,10 @@ TEST_F(EDeklaracjeWizard, APIT37GoesOutFromItsRowAndKeepsItsReceipt) {
     ASSERT_SOON(RowOf(mine) && RowOf(mine)->UPOCheckBox()->isChecked());
     W->grab().save(PicturesDir() + QStringLiteral("/pit37_closing_page.png"));
     EXPECT_FALSE(R->Modified());
+    // Back on the forms, the return and the receipt the sending attached are drawn.
+    QTest::mouseClick(W->TabItem(1), Qt::LeftButton);
+    ASSERT_SOON(!W->CoDalejVisible());
+    page_drawn_helpers::EveryTabDrawn(W, "after_receipt");
     ExpectNoTrace(QStringLiteral("1234567"));
     ExpectNoTrace(QStringLiteral("12 345"));
 
