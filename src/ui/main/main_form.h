@@ -566,6 +566,9 @@ private:
     bool FRebuildingTabs = false;
     // The summary paused the page views' layout (DeactiveAllFormulResize).
     bool FFormulResizePaused = false;
+    // The settlement was made from a text (the assistant, another instance, the clipboard) and is kept
+    // nowhere.
+    bool FOpenedFromText = false;
     TMessagesPanelPlace FMessagesPanelPlace = TMessagesPanelPlace::mppFormularze;
     QString FCurrentFileName;
     QString FRedoUndoOpenFormul;

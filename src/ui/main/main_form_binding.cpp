@@ -131,7 +131,10 @@ void TMainForm::DoSetRozliczenieVisible(bool Value) {
         FormulTreeUpdate();
         FSaved = false;
         r->ResetModified();
+        // Kept nowhere yet: closing it asks to save.
+        if (std::exchange(FOpenedFromText, false)) r->SetModifiedXML(QString());
     } else {
+        FOpenedFromText = false;
         ClearFormulTab();
         FormulTreeClear();
         FFieldsList.clear();

@@ -428,6 +428,7 @@ bool TMainForm::OpenRozliczenieFromXML(const QString& XML) {
     r->ToCalculate();
     r->Calculate();
     FormulTreeUpdate();
+    FOpenedFromText = true;
     return true;
 }
 
