@@ -105,15 +105,16 @@ bool ListRowOf(const QString& analytic, QString& list, int& row, QString& rest) 
     return row > 0;
 }
 
-// The PIT/B box of a PIT-36 that a PIT-28's business revenue not exempt goes to (domestic 7a, foreign 7b,
-// the rates added up); none for any other row.
+// The PIT/B box of a PIT-36 that a PIT-28's business revenue not exempt goes to when converted (domestic 7a,
+// foreign 7b, the rates added up); none for any other row. Written only ("exp:"): reading a settlement's PIT/B
+// must not fill the PIT-28's rows.
 QString PitBOfLumpSumRevenue(const QString& analytic) {
     static const QRegularExpression row(
         QStringLiteral("^PIT28\\.PIT28_PrzychDG\\d+\\.PIT28_pp1PrzychDG\\d+(Polska|Zagranica)\\.Kwota$"));
     const QRegularExpressionMatch m = row.match(analytic);
     if (!m.hasMatch()) return {};
-    return m.captured(1) == QLatin1String("Polska") ? QStringLiteral("PITB[#]@7a+")
-                                                    : QStringLiteral("PITB[#]@7b+");
+    return m.captured(1) == QLatin1String("Polska") ? QStringLiteral("exp:PITB[#]@7a+")
+                                                    : QStringLiteral("exp:PITB[#]@7b+");
 }
 
 QString WithoutRow(const QString& analytic) {
