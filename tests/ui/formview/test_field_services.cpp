@@ -538,10 +538,7 @@ TEST_F(FieldServicesTest, YearBoxOffersTheYearPickerAndMonth3IsWrittenWithItsZer
         f->StringGrid2()->setCurrentCell(8, 0); // 2030
         QTest::keyClick(f, Qt::Key_Return);
     });
-    if (rok->ControlInterface()->GetReadOnly()) {
-        SetRycoToday(QDate());
-        GTEST_SKIP() << "the year box is read-only";
-    }
+    EXPECT_FALSE(rok->ControlInterface()->GetReadOnly());
     rok->ShowYearTooltip();
     SetRycoToday(QDate());
     EXPECT_EQ(GetItemValueText(rok->DataTransferItem()), QStringLiteral("2030"));
@@ -672,7 +669,7 @@ TEST(FieldDialogs, HistoryEditorKeepsItsLeastSizeAndPictureHelpWithoutTitleHasNo
 
 TEST_F(FieldServicesTest, Pit40A11AFirstPageShowsTheKindChoiceUntilOneIsTicked) {
     TPITFormul* f = window->Formul(TRyco_2022::PIT40A11A_21);
-    if (!f) GTEST_SKIP() << "no PIT-40A/11A collection";
+    ASSERT_TRUE(f) << "no PIT-40A/11A collection";
     TWidokStronFormularzy* v = ShownView(f);
     auto* frame = dynamic_cast<TPIT11A40A_W1Frame*>(Pages(v).front()->findChild<QWidget*>(QStringLiteral("PIT11A40A_W1Frame")));
     ASSERT_TRUE(frame);
