@@ -46,7 +46,7 @@ QStringList Rows(QTreeWidget* L, bool ChoosableOnly = true) {
 void TypeSearch(TFormulTooltipListForm* F, const QString& Text) {
     F->SearchEdit()->clear();
     QTest::keyClicks(F->SearchEdit(), Text);
-    QTest::qWait(320);
+    (void)QTest::qWaitFor([&] { return !F->SearchTimer()->isActive(); });
 }
 
 // The calendar's day cell of the shown month.
@@ -127,7 +127,6 @@ TEST_F(FieldPopupsTest, TaxOfficeNameOrAddressIsChosenAndCountedUsageMovesTheEnt
 }
 
 TEST_F(FieldPopupsTest, CommunesNarrowUnderTheirDistrictAndVoivodeshipWithoutEmptyGroups) {
-    if (!ResourceExists(QStringLiteral("Wojewodztwa_DICT"))) GTEST_SKIP() << "no register data";
     TDMGmina* g = Module->Gminy().GetItem(Module->Gminy().Count() / 2);
     const QString part = g->NazwaGminy.left(5);
     bool groupsHold = true, found = false, groupChoiceRefused = false;
