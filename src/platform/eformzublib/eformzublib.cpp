@@ -47,13 +47,15 @@ QString StatusText(int pCode, const QString& pGatewayText) {
         {409, QStringLiteral("dokument zawiera niewłaściwą liczbę lub rodzaj elementów")},
         {410, QStringLiteral("przesłany plik nie jest dokumentem XML")},
         {411, QStringLiteral("taki dokument został już złożony")},
-        {412, QStringLiteral("dane autoryzujące (kwota przychodu, identyfikator, imię, nazwisko, data urodzenia) "
-                             "niezgodne z danymi urzędu")},
+        {412,
+         QStringLiteral("dane autoryzujące (kwota przychodu, identyfikator, imię, nazwisko, data urodzenia) "
+                        "niezgodne z danymi urzędu")},
         {413, QStringLiteral("dokument nie zawiera wymaganych danych autoryzujących")},
         {414, QStringLiteral("błąd w danych autoryzujących")},
     };
     if (const auto it = texts.constFind(pCode); it != texts.constEnd()) return *it;
-    return pGatewayText.trimmed().isEmpty() ? QStringLiteral("status nieznany programowi") : pGatewayText.trimmed();
+    return pGatewayText.trimmed().isEmpty() ? QStringLiteral("status nieznany programowi")
+                                            : pGatewayText.trimmed();
 }
 
 // "409 – dokument zawiera …": the code with the program's text.
@@ -328,11 +330,12 @@ private:
         if (settings.Url.isEmpty()) {
             // No window of the program sets the address: the file and the line to add are named.
             pWizard->ShowStatuses(
-                pParent, {QStringLiteral("Nie ustawiono adresu bramki e-Deklaracji, więc nic nie wysłano. Dopisz "
-                                         "adres w pliku ustawień programu %1, w sekcji [%2], wierszem "
-                                         "GatewayURL=https://… i wyślij ponownie.")
-                              .arg(platform::TSettingsStore::FileName(platform::TRegistryRoot::CurrentUser),
-                                   cEFormSettingsKey)});
+                pParent,
+                {QStringLiteral("Nie ustawiono adresu bramki e-Deklaracji, więc nic nie wysłano. Dopisz "
+                                "adres w pliku ustawień programu %1, w sekcji [%2], wierszem "
+                                "GatewayURL=https://… i wyślij ponownie.")
+                     .arg(platform::TSettingsStore::FileName(platform::TRegistryRoot::CurrentUser),
+                          cEFormSettingsKey)});
             return false;
         }
         TLibWorker worker;
@@ -460,7 +463,8 @@ __attribute__((visibility("default"))) void GetEFormZubLibMainExIntf(IEFormZubLi
     }
 }
 
-// The authorisation amounts remembered in this run are forgotten (a test starting afresh, a user logging off).
+// The authorisation amounts remembered in this run are forgotten (a test starting afresh, a user logging
+// off).
 __attribute__((visibility("default"))) void ForgetEFormZubLibKwoty() {
     eformzublib_cpp::SessionKwoty().clear();
 }

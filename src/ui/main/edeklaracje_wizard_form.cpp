@@ -156,21 +156,22 @@ TEDeklaracjeWizardForm::TEDeklaracjeWizardForm(QWidget* Owner) : TFormInternal(O
     FPersonLabel = Named(new QLabel(kwota), "PersonLabel");
     FPersonLabel->setWordWrap(true);
     kl->addWidget(FPersonLabel);
-    FKwotaHint = Named(new QLabel(QStringLiteral(
-                                "Deklarację wysyłaną bez podpisu kwalifikowanego urząd skarbowy przyjmuje po "
-                                "sprawdzeniu kwoty przychodu wykazanej w zeznaniu podatnika za rok poprzedni (0,00, "
-                                "gdy zeznania nie składał albo przychodu nie było). Wpisz ją albo wczytaj z pliku "
-                                "rozliczenia za rok poprzedni. Program pamięta ją do zamknięcia programu."),
-                            kwota),
-                       "KwotaHint");
+    FKwotaHint = Named(
+        new QLabel(QStringLiteral(
+                       "Deklarację wysyłaną bez podpisu kwalifikowanego urząd skarbowy przyjmuje po "
+                       "sprawdzeniu kwoty przychodu wykazanej w zeznaniu podatnika za rok poprzedni (0,00, "
+                       "gdy zeznania nie składał albo przychodu nie było). Wpisz ją albo wczytaj z pliku "
+                       "rozliczenia za rok poprzedni. Program pamięta ją do zamknięcia programu."),
+                   kwota),
+        "KwotaHint");
     FKwotaHint->setWordWrap(true);
     kl->addWidget(FKwotaHint);
     auto* kwotaRow = new QHBoxLayout;
     FKwotaEdit = Named(new QLineEdit(kwota), "KwotaEdit");
     FKwotaEdit->setPlaceholderText(QStringLiteral("0,00"));
     kwotaRow->addWidget(FKwotaEdit, 1);
-    FKwotaFileButton = Named(new QPushButton(QStringLiteral("Wczytaj z pliku za rok poprzedni…"), kwota),
-                             "KwotaFileButton");
+    FKwotaFileButton =
+        Named(new QPushButton(QStringLiteral("Wczytaj z pliku za rok poprzedni…"), kwota), "KwotaFileButton");
     kwotaRow->addWidget(FKwotaFileButton);
     kl->addLayout(kwotaRow);
     FKwotaError = Named(new QLabel(kwota), "KwotaError");

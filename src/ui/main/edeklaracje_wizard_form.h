@@ -33,7 +33,8 @@ public:
     static TEDeklaracjeWizardForm* Current();
 
     bool ConfirmPlan(const QStringList& Actions, const QStringList& Failures, bool AnyWork);
-    // The amount page: typed, or read from last year's settlement file by FromFile (its button hidden without).
+    // The amount page: typed, or read from last year's settlement file by FromFile (its button hidden
+    // without).
     bool AskKwota(const QString& Person, int64_t& Kwota, const std::function<bool(int64_t&)>& FromFile = {});
     void Progress(const QString& Text, int Done, int Total);
     void ShowStatuses(const QStringList& Statuses);
@@ -89,8 +90,8 @@ private:
     TListBoxInternal *FPlanList, *FFailureList, *FResultList;
     QLineEdit* FKwotaEdit;
     TFlatProgressBar* FProgressBar;
-    QPushButton *FSendButton, *FCancelButton, *FCloseButton, *FKwotaOkButton, *FKwotaCancelButton, *FStopButton,
-        *FResultCloseButton, *FKwotaFileButton;
+    QPushButton *FSendButton, *FCancelButton, *FCloseButton, *FKwotaOkButton, *FKwotaCancelButton,
+        *FStopButton, *FResultCloseButton, *FKwotaFileButton;
     std::function<bool(int64_t&)> FFromFile;
     class QEventLoop* FLoop = nullptr;
     int FAnswer = 0, FWaitCount = 0;

@@ -30,7 +30,8 @@ public:
         AnyWork = Any;
         return Confirm;
     }
-    bool AskKwota(intptr_t, const QString& Person, int64_t& k, const std::function<bool(int64_t&)>& FromFile) override {
+    bool AskKwota(intptr_t, const QString& Person, int64_t& k,
+                  const std::function<bool(int64_t&)>& FromFile) override {
         Persons << Person;
         if (TryFile && FromFile && FromFile(k)) return true;
         k = Kwoty.value(Persons.size() - 1, Kwoty.last());

@@ -299,9 +299,10 @@ TEST_F(EFormZubLib, RefusalsFaultsAndSilence) {
     Lib->AddData(Data());
     Lib->ShowWizard(0, -1, 0, 0);
     ASSERT_EQ(Wizard.Statuses.size(), 1);
-    EXPECT_TRUE(Wizard.Statuses[0].startsWith(QStringLiteral("PIT-37 (28): nie wysłano. Bramka e-Deklaracji nie "
-                                                             "odpowiada. Bramka mogła jednak otrzymać dokument, ale nie "
-                                                             "podała numeru referencyjnego")))
+    EXPECT_TRUE(Wizard.Statuses[0].startsWith(
+        QStringLiteral("PIT-37 (28): nie wysłano. Bramka e-Deklaracji nie "
+                       "odpowiada. Bramka mogła jednak otrzymać dokument, ale nie "
+                       "podała numeru referencyjnego")))
         << Wizard.Statuses[0].toStdString();
 }
 

@@ -116,8 +116,8 @@ struct TWizardDriver {
             Seen << QStringLiteral("kwota");
             Persons << w->PersonLabel()->text();
             KwotaHint = w->KwotaHint()->text();
-            // Last year's file: the chooser comes (and is cancelled, from a later tick: the click waits in it),
-            // then this page is taken again; it stays and says so.
+            // Last year's file: the chooser comes (and is cancelled, from a later tick: the click waits in
+            // it), then this page is taken again; it stays and says so.
             if (KwotaPages == 0 && TryFile && w->KwotaFileButton()->isVisible() && !FileTried) {
                 FileTried = true;
                 Persons.removeLast();
@@ -257,16 +257,19 @@ TEST_F(EDeklaracjeWizard, APIT37GoesOutFromItsRowAndKeepsItsReceipt) {
     ASSERT_EQ(Gateway->Sent.size(), 1) << Joined(driver.Seen) << Joined(driver.Plan) << Joined(driver.Failures) << Joined(driver.Results);
     EXPECT_EQ(KwotaSent(0), QStringLiteral("12345.67"));
     const QString seen = driver.Seen.join(u'|');
-    EXPECT_TRUE(seen.contains(QStringLiteral("plan|kwota|OpenDialog1|kwota|progress: Wysyłanie: "))) << seen.toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("plan|kwota|OpenDialog1|kwota|progress: Wysyłanie: ")))
+        << seen.toStdString();
     // The page says what is asked and why.
-    EXPECT_TRUE(driver.KwotaHint.contains(QStringLiteral("kwoty przychodu wykazanej w zeznaniu podatnika za rok "
-                                                         "poprzedni")))
+    EXPECT_TRUE(
+        driver.KwotaHint.contains(QStringLiteral("kwoty przychodu wykazanej w zeznaniu podatnika za rok "
+                                                 "poprzedni")))
         << driver.KwotaHint.toStdString();
     EXPECT_TRUE(seen.contains(QStringLiteral("(1/1)|box: Dołączono UPO"))) << seen.toStdString();
     EXPECT_TRUE(seen.endsWith(QStringLiteral("|result"))) << seen.toStdString();
     EXPECT_TRUE(driver.Persons.value(0).contains(QStringLiteral("…0274"))) << Joined(driver.Persons);
     ASSERT_EQ(driver.Results.size(), 1);
-    EXPECT_TRUE(driver.Results[0].contains(QStringLiteral(": 200 – dokument przyjęty, UPO wydane, nr ref. REF1")))
+    EXPECT_TRUE(
+        driver.Results[0].contains(QStringLiteral(": 200 – dokument przyjęty, UPO wydane, nr ref. REF1")))
         << Joined(driver.Results);
     EXPECT_EQ(TEDeklaracjeWizardForm::Current(), nullptr);
     // The closing page shows what the file holds.
@@ -277,7 +280,8 @@ TEST_F(EDeklaracjeWizard, APIT37GoesOutFromItsRowAndKeepsItsReceipt) {
     ASSERT_SOON(RowOf(mine) && RowOf(mine)->UPOCheckBox()->isChecked());
     W->grab().save(PicturesDir() + QStringLiteral("/pit37_closing_page.png"));
     EXPECT_FALSE(R->Modified());
-    // Back on the forms, a form is shown at once, and the return and the receipt the sending attached are drawn.
+    // Back on the forms, a form is shown at once, and the return and the receipt the sending attached are
+    // drawn.
     QTest::mouseClick(W->TabItem(1), Qt::LeftButton);
     ASSERT_SOON(!W->CoDalejVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return page_drawn_helpers::ViewDrawn(W->ActivePageView()); }, 8000))
@@ -353,7 +357,8 @@ TEST_F(EDeklaracjeWizard, NothingIsLostWhateverTheGatewayAnswers) {
         {M::TooLong, false, "Odpowiedź bramki e-Deklaracji jest za duża.", true},
         {M::ServerError, true, "Bramka e-Deklaracji odpowiedziała błędem HTTP 500.", false},
         {M::Fault, true, "Bramka e-Deklaracji zgłosiła błąd: Błąd bramki", false},
-        {M::Refuse, true, "404 – opis 404", false}, // a code the program has no words for; sent again next time
+        {M::Refuse, true, "404 – opis 404",
+         false}, // a code the program has no words for; sent again next time
         {M::Silent, true, "Bramka e-Deklaracji nie odpowiada.", false},
         {M::Garbage, true, "Nieprawidłowa odpowiedź bramki e-Deklaracji.", false},
         {M::TooLong, true, "Odpowiedź bramki e-Deklaracji jest za duża.", false},
@@ -378,9 +383,10 @@ TEST_F(EDeklaracjeWizard, NothingIsLostWhateverTheGatewayAnswers) {
         EXPECT_TRUE(ref.isEmpty()) << what;
         const bool refused = c.Mode == M::Refuse;
         // A sending without an answer is kept as what it was: no reference, nothing received (0).
-        const QString states = c.Poll ? (refused ? QStringLiteral("States=301,404\r\n") : QStringLiteral("States=301\r\n"))
-                               : refused ? QStringLiteral("States=409\r\n")
-                                         : QStringLiteral("States=0\r\n");
+        const QString states =
+            c.Poll    ? (refused ? QStringLiteral("States=301,404\r\n") : QStringLiteral("States=301\r\n"))
+            : refused ? QStringLiteral("States=409\r\n")
+                      : QStringLiteral("States=0\r\n");
         EXPECT_TRUE(result.contains(states)) << what << result.toStdString();
         EXPECT_FALSE(driver.Results[0].contains(QStringLiteral("sprawdź jego status"))) << what;
         // The next sending fetches the receipt of a form left at 30x and sends a refused one again.
@@ -501,8 +507,8 @@ TEST_F(EDeklaracjeWizard, AnEmptyAddressOrACancelledAmountSendsNothing) {
     EXPECT_FALSE(driver.Seen.contains(QStringLiteral("plan"))) << Joined(driver.Seen);
     ASSERT_EQ(driver.Results.size(), 1);
     EXPECT_TRUE(driver.Results[0].contains(QStringLiteral("wierszem GatewayURL=https://")));
-    EXPECT_TRUE(driver.Results[0].contains(
-        platform::TSettingsStore::FileName(platform::TRegistryRoot::CurrentUser)))
+    EXPECT_TRUE(
+        driver.Results[0].contains(platform::TSettingsStore::FileName(platform::TRegistryRoot::CurrentUser)))
         << Joined(driver.Results);
     EXPECT_TRUE(Gateway->Sent.isEmpty());
 
@@ -542,8 +548,9 @@ TEST_F(EDeklaracjeWizard, TheClosingRowKeepsTheLatestAttemptAndTheAmountIsAskedO
     using M = eform_test::TGatewayMode;
     TPITFormul* mine = SavedPit37();
     IDataTransferForm* d = mine->DataTransferForm();
-    for (const auto& [nr, text] : {std::pair{52, QStringLiteral("60000")}, std::pair{53, QStringLiteral("3000")},
-                                   std::pair{56, QStringLiteral("4000")}})
+    for (const auto& [nr, text] :
+         {std::pair{52, QStringLiteral("60000")}, std::pair{53, QStringLiteral("3000")},
+          std::pair{56, QStringLiteral("4000")}})
         EXPECT_TRUE(SetItemValueFromText(d->FindItem(nr).Get(), text)) << nr;
     R->Calculate();
     SaveNow();
@@ -572,7 +579,8 @@ TEST_F(EDeklaracjeWizard, TheClosingRowKeepsTheLatestAttemptAndTheAmountIsAskedO
     EXPECT_TRUE(second.Results[0].contains(QStringLiteral("nie podała numeru referencyjnego")))
         << Joined(second.Results);
     ASSERT_TRUE(RowOf(mine));
-    EXPECT_EQ(RowOf(mine)->StatusLabel()->text(), QStringLiteral("0 - Nieprawidłowa odpowiedź bramki e-Deklaracji."));
+    EXPECT_EQ(RowOf(mine)->StatusLabel()->text(),
+              QStringLiteral("0 - Nieprawidłowa odpowiedź bramki e-Deklaracji."));
     EXPECT_TRUE(RowOf(mine)->RefLabel()->text().isEmpty());
     EXPECT_EQ(RowOf(mine)->ActionButton()->Text(), QStringLiteral("Wyślij"));
     EXPECT_FALSE(RowOf(mine)->ArrowButton()->isVisible());
