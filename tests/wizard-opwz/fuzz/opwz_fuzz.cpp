@@ -3,6 +3,7 @@
 #include "calc/framework/exception.h"
 #include "wizard-opwz/op_form.h"
 #include "wizard-opwz/opwz_data_module.h"
+#include "wizard-opwz/wz_efiling_text.h"
 #include "wizard-opwz/wz_form.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             windows->OP.SetData(windows->OP.GetData());
             (void)windows->OP.GetData();
         } else {
+            (void)uWZ_Form::PITWZEFilingText(text, 2022);
             windows->WZ.SetData(text);
             windows->WZ.SetData(windows->WZ.GetData());
             (void)windows->WZ.GetData();
