@@ -196,7 +196,8 @@ QDate TDataLoader::ReadDate(const QString& SectionName, const QString& Key) cons
 
 int TDataLoader::SectionCount(const QString& Prefix, int Stated) const {
     int n = 0;
-    while (n < Stated && Ini().SectionExists(Prefix + QString::number(n + 1))) ++n;
+    while (n < Stated && Ini().SectionExists(Prefix + QString::number(n + 1)))
+        ++n;
     return n;
 }
 

@@ -83,8 +83,9 @@ QString PITWZEFilingText(const QString& Data, int Year) {
         return in.ReadBool(Section, QString::fromLatin1(Key));
     };
     const int rr = in.ReadInt(cPodatnik, QStringLiteral("RR"));
-    const int children = in.SectionCount(QStringLiteral("UlgaNaDziecko_"),
-                                         in.ReadInt(QStringLiteral("Params"), QStringLiteral("UlgaNaDzieciCount")));
+    const int children =
+        in.SectionCount(QStringLiteral("UlgaNaDziecko_"),
+                        in.ReadInt(QStringLiteral("Params"), QStringLiteral("UlgaNaDzieciCount")));
     // The spouse takes part in the child relief.
     const bool spouse = (rr == 1 && children > 0) || rr == 2 || rr == 3;
 

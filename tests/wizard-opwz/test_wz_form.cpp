@@ -247,7 +247,8 @@ TEST_F(WZWindow, AStatedChildCountOpensOnlyTheChildrenTheStatementHolds) {
                                    {QStringLiteral("UlgaNaDziecko_2"), {QStringLiteral("Imie=Piotr")}}});
     TWZ_Form* f = Show(data);
     EXPECT_EQ(f->IleDzieci(), 2);
-    EXPECT_EQ(DataValue(f->GetData(), QStringLiteral("params"), QStringLiteral("UlgaNaDzieciCount")), QStringLiteral("2"));
+    EXPECT_EQ(DataValue(f->GetData(), QStringLiteral("params"), QStringLiteral("UlgaNaDzieciCount")),
+              QStringLiteral("2"));
 }
 
 TEST_F(WZWindow, TheDataTextComesBackUnchangedWithItsChildrenAndReceipt) {

@@ -1,8 +1,8 @@
 // Fuzz harness of the help pages: the first byte chooses an instruction (its page, frame page, summary page
 // and box anchor map, as parts of the input) or a zipped help folder; what is read is laid out in the
 // temporary folder and removed again, and the page text goes through the link conversions.
-#include "import/folder_module.h"
 #include "calc/framework/resources.h"
+#include "import/folder_module.h"
 #include "import/year/help_file_module.h"
 #include "import/year/html_pages.h"
 #include "kit/fuzz/fuzz_parts.h"
