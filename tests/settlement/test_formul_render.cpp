@@ -4,8 +4,10 @@
 #include "calc/framework/field_layout.h"
 #include "calc/framework/resources.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -109,29 +111,30 @@ struct RenderFixture : ::testing::Test {
 
 TEST_F(RenderFixture, ValuesSitInTheirBoxesInTheValueColour) {
     const QRgb blue = 0xFF00008B;
-    const TCIFRecord r52 = Record(QStringLiteral("52"));
+    // A box of its own on its row: no other box of the row changes with it.
+    const TCIFRecord rAmount = Record(QStringLiteral("146"));
     const auto render = [&](int Width, int Page) {
         QImage img(Width, int(std::lround(Width * 2121.0 / 1500)), QImage::Format_ARGB32);
         img.fill(Qt::white);
         pit37->RenderData(img, Page, blue, false);
         return img;
     };
-    const QImage before = render(1500, r52.PageNR), beforeHalf = render(750, r52.PageNR);
-    Set(QStringLiteral("52"), QStringLiteral("60000"));
-    const QImage img = render(1500, r52.PageNR);
+    const QImage before = render(1500, rAmount.PageNR), beforeHalf = render(750, rAmount.PageNR);
+    Set(QStringLiteral("146"), QStringLiteral("60000"));
+    const QImage img = render(1500, rAmount.PageNR);
     // The box's column changed only inside the box, in the value colour; an amount is right-aligned 7 units
     // in from its edge.
-    const QRect column(int(r52.PosX) - 40, 0, int(r52.Width) + 80, 2121);
-    const TInk diff =
-        Diff(before, img, column.intersected(QRect(0, int(r52.PosY) - 60, 1500, int(r52.Height) + 120)));
+    const QRect column(int(rAmount.PosX) - 40, 0, int(rAmount.Width) + 80, 2121);
+    const TInk diff = Diff(
+        before, img, column.intersected(QRect(0, int(rAmount.PosY) - 60, 1500, int(rAmount.Height) + 120)));
     EXPECT_GT(diff.Count, 50);
-    EXPECT_TRUE(Box(r52).contains(QRect(QPoint(diff.Left, diff.Top), QPoint(diff.Right, diff.Bottom))));
-    EXPECT_GT(InkIn(img, Box(r52), blue).Count, 50);
-    EXPECT_NEAR(diff.Right, r52.PosX + r52.Width - 7, 6);
-    EXPECT_GT(diff.Left, r52.PosX + r52.Width / 2);
+    EXPECT_TRUE(Box(rAmount).contains(QRect(QPoint(diff.Left, diff.Top), QPoint(diff.Right, diff.Bottom))));
+    EXPECT_GT(InkIn(img, Box(rAmount), blue).Count, 50);
+    EXPECT_NEAR(diff.Right, rAmount.PosX + rAmount.Width - 7, 6);
+    EXPECT_GT(diff.Left, rAmount.PosX + rAmount.Width / 2);
     // Half the width: the same picture at half the scale.
-    const TInk half =
-        Diff(beforeHalf, render(750, r52.PageNR), QRect(column.left() / 2, diff.Top / 2 - 30, column.width() / 2, 80));
+    const TInk half = Diff(beforeHalf, render(750, rAmount.PageNR),
+                           QRect(column.left() / 2, diff.Top / 2 - 30, column.width() / 2, 80));
     EXPECT_NEAR(half.Right, diff.Right / 2.0, 4);
     EXPECT_NEAR(half.Top, diff.Top / 2.0, 4);
 }
@@ -201,7 +204,7 @@ TEST_F(RenderFixture, OverflowingTextIsCompressedIntoItsBox) {
          "Bardzo długie nazwisko złożone z wielu członów, które w żaden sposób nie mieści się w jednym polu "
          "formularza",
          false},
-        {"52", "922337203685477", true},
+        {"146", "922337203685477", true},
     };
     for (const auto& c : cases) {
         const QString symbol = QString::fromLatin1(c.symbol);
@@ -266,15 +269,27 @@ TEST_F(RenderFixture, EmptyBoxesCrossedOutFooterAndItsDataLine) {
     }
 }
 
+// Every form of the year has its layout, so a module of resources without it (none, or one without a page
+// width) stands for the form that lacks it.
 TEST_F(RenderFixture, AFormWithoutLayoutRaises) {
-    TFormulCollection* c = YearCollection(*r, PIT36S);
-    ASSERT_TRUE(c);
-    TPITFormul* f = c->Count() ? c->Get(0) : c->AddExternal(kogo_podatnika);
-    if (!f) GTEST_SKIP() << "no PIT-36S instance in a one-taxpayer settlement";
-    if (ResourceExists(f->FormulName().Symbol + QStringLiteral("_CIF")))
-        GTEST_SKIP() << "the form has pages now";
+    struct TFolderModule : TFakeCalcModule {
+        TResourceModule Resources;
+        const TResourceModule* GetResourceHandle() const override { return &Resources; }
+    };
+    QTemporaryDir none, empty;
+    QFile layout(empty.filePath(pit37->FormulName().Symbol.toUpper() + QStringLiteral("_CIF")));
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.close();
+    for (const QString& root : {none.path(), empty.path()}) {
+        TFolderModule m;
+        m.Resources.Root = root;
+        Core.Module = &m;
+        QImage img = WhitePage();
+        EXPECT_THROW(pit37->RenderData(img, 0, 0xFF000000, false), ERycoError) << root.toStdString();
+        Core.Module = &Module;
+    }
     QImage img = WhitePage();
-    EXPECT_THROW(f->RenderData(img, 0, 0xFF000000, false), ERycoError);
+    EXPECT_NO_THROW(pit37->RenderData(img, 0, 0xFF000000, false));
 }
 
 // A sent return's receipt is a form with pages of its own: its page shows what the receipt says, the

@@ -84,20 +84,6 @@ QString PictureDir() {
 }
 
 // Runs Action on the open context menu once it is up.
-void WhenPopupMenu(std::function<void(QMenu*)> Action) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, Action] {
-        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (m && m->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            Action(m);
-        }
-    });
-    poll->start();
-}
-
 QAction* ActionOf(QMenu* M, const QString& Text) {
     for (QAction* a : M->actions())
         if (auto* i = dynamic_cast<uComponents::TMenuItem*>(a); i && i->Text() == Text) return a;
@@ -291,7 +277,9 @@ TEST_F(FieldServicesTest, TaxOfficeBoxOffersItsListAndWritesTheChosenOffice) {
     ASSERT_TRUE(box9->TooltipPopup()->ListButton());
     v->grab().save(PictureDir() + QStringLiteral("/toolbar-9.png"));
     QString chosen;
+    bool ran = false;
     WhenModal([&](QWidget* m) {
+        ran = true;
         TFormulTooltipListForm* f = TFormulTooltipListForm::Current();
         if (!f) {
             ADD_FAILURE() << "modal: " << m->metaObject()->className() << " " << m->windowTitle().toStdString();
@@ -299,14 +287,67 @@ TEST_F(FieldServicesTest, TaxOfficeBoxOffersItsListAndWritesTheChosenOffice) {
             return;
         }
         QTreeWidgetItem* first = f->List()->topLevelItem(0);
+        if (!first) {
+            ADD_FAILURE() << "the office list is empty";
+            f->close();
+            return;
+        }
         f->List()->setCurrentItem(first);
         chosen = first->text(0);
         QTest::mouseClick(f->WybierzButton(), Qt::LeftButton);
         (void)m;
     });
     QTest::mouseClick(box9->TooltipPopup()->ListButton(), Qt::LeftButton);
-    ASSERT_SOON(!chosen.isEmpty() && !QApplication::activeModalWidget());
+    ASSERT_SOON(ran && !QApplication::activeModalWidget());
+    ASSERT_FALSE(chosen.isEmpty());
     ASSERT_SOON(GetItemValueText(box9->DataTransferItem()) == chosen);
+    delete v;
+}
+
+// Over empty lists (a build or a load without the register data) each list box opens its list empty, and
+// neither the keys nor "Wybierz" write anything.
+TEST_F(FieldServicesTest, ListBoxesOverEmptyListsOpenThemEmptyAndWriteNothing) {
+    TDictionaryModule empty(nullptr);
+    TFormulTooltipListForm::UseDictionaryModule(&empty);
+    TWidokStronFormularzy* v = ShownView(window->PIT37());
+    const std::pair<const char*, TListType> boxes[] = {
+        {"9", ltUS}, {"15", ltKraj}, {"16", ltWojewodztwo}, {"17", ltPowiat}, {"18", ltGmina}};
+    for (const auto& [symbol, kind] : boxes) {
+        SCOPED_TRACE(symbol);
+        TFormulControl* box = ControlOf(v, QString::fromLatin1(symbol));
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->ListType(), kind);
+        int rows = -1;
+        bool ran = false;
+        WhenModal([&](QWidget* m) {
+            ran = true;
+            TFormulTooltipListForm* f = TFormulTooltipListForm::Current();
+            if (!f) {
+                m->close();
+                return;
+            }
+            rows = f->List()->topLevelItemCount();
+            for (Qt::Key k : {Qt::Key_Down, Qt::Key_Plus, Qt::Key_Space, Qt::Key_End, Qt::Key_Return})
+                QTest::keyClick(f->SearchEdit(), k);
+            QTest::keyClicks(f->SearchEdit(), QStringLiteral("a"));
+            f->FillList();
+            QTest::keyClick(f->SearchEdit(), Qt::Key_Return);
+            QTest::mouseClick(f->WybierzButton(), Qt::LeftButton);
+            if (f->isVisible()) QTest::mouseClick(f->ZamknijButton(), Qt::LeftButton);
+        });
+        // The office box through its tool bar's list button, the others as F2 opens them.
+        if (kind == ltUS) {
+            box->SetFocus();
+            ASSERT_SOON(box->IsFocused());
+            ASSERT_TRUE(box->TooltipPopup() && box->TooltipPopup()->ListButton());
+            QTest::mouseClick(box->TooltipPopup()->ListButton(), Qt::LeftButton);
+        } else
+            box->ShowListTooltip();
+        ASSERT_SOON(ran && !QApplication::activeModalWidget());
+        EXPECT_EQ(rows, 0);
+        EXPECT_TRUE(GetItemValueText(box->DataTransferItem()).isEmpty());
+    }
+    TFormulTooltipListForm::UseDictionaryModule(Dictionaries);
     delete v;
 }
 
@@ -321,7 +362,7 @@ TEST_F(FieldServicesTest, CommuneFromItsListFillsTheAddressWithOneUndoState) {
     WhenModal([&](QWidget*) {
         TFormulTooltipListForm* f = TFormulTooltipListForm::Current();
         QTest::keyClicks(f->SearchEdit(), QStringLiteral("Krak"));
-        QTest::qWait(320);
+        (void)QTest::qWaitFor([&] { return !f->SearchTimer()->isActive(); });
         for (QTreeWidgetItemIterator it(f->List()); *it; ++it)
             if (!(*it)->isHidden() && (*it)->childCount() == 0 && (*it)->data(0, Qt::UserRole).toInt() >= 0 && (*it)->text(0).endsWith(u"Kraków")) {
                 f->List()->setCurrentItem(*it);
@@ -483,10 +524,7 @@ TEST_F(FieldServicesTest, YearBoxOffersTheYearPickerAndMonth3IsWrittenWithItsZer
         f->StringGrid2()->setCurrentCell(8, 0); // 2030
         QTest::keyClick(f, Qt::Key_Return);
     });
-    if (rok->ControlInterface()->GetReadOnly()) {
-        SetRycoToday(QDate());
-        GTEST_SKIP() << "the year box is read-only";
-    }
+    EXPECT_FALSE(rok->ControlInterface()->GetReadOnly());
     rok->ShowYearTooltip();
     SetRycoToday(QDate());
     EXPECT_EQ(GetItemValueText(rok->DataTransferItem()), QStringLiteral("2030"));
@@ -519,7 +557,7 @@ TEST(PopupMenuControl, ItemsFoundByCaptionSeparatorsOwnAndTheFirstCommandWins) {
     a->trigger();
     EXPECT_TRUE(m.EventTimer()->isActive()) << "the command waits for the menu to close";
     EXPECT_EQ(first, 0);
-    QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return first == 1; });
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
     // A sub-item under its owner; a hidden item is not copied.
@@ -617,7 +655,7 @@ TEST(FieldDialogs, HistoryEditorKeepsItsLeastSizeAndPictureHelpWithoutTitleHasNo
 
 TEST_F(FieldServicesTest, Pit40A11AFirstPageShowsTheKindChoiceUntilOneIsTicked) {
     TPITFormul* f = window->Formul(TRyco_2022::PIT40A11A_21);
-    if (!f) GTEST_SKIP() << "no PIT-40A/11A collection";
+    ASSERT_TRUE(f) << "no PIT-40A/11A collection";
     TWidokStronFormularzy* v = ShownView(f);
     auto* frame = dynamic_cast<TPIT11A40A_W1Frame*>(Pages(v).front()->findChild<QWidget*>(QStringLiteral("PIT11A40A_W1Frame")));
     ASSERT_TRUE(frame);
