@@ -121,6 +121,7 @@ TEST_F(WZStorage, ADamagedReceiptIsDroppedAndTheRestOfTheRequestOpens) {
     auto messages = std::make_shared<QStringList>();
     WhenModal([messages](QWidget* m) {
         if (auto* box = qobject_cast<QMessageBox*>(m)) *messages << box->text();
+        SaveWZGrab(m, QStringLiteral("uszkodzone-upo"));
         m->close();
     });
     TWZ_Form* f = nullptr;
