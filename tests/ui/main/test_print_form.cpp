@@ -349,6 +349,21 @@ TEST_F(PrintTest, OverwriteQuestion) {
     EXPECT_EQ(ReadPdf(pdf).Pages, 10);
 }
 
+// The drawing's captions land in the PDF as text, not as outlines of their letters: the file stays small and
+// its words can be searched; the values stay over them.
+TEST_F(PrintTest, PDFCaptionsAreText) {
+    OpenPIT37WithPITO();
+    const QString pdf = Documents() + QStringLiteral("/r.PDF");
+    WithPrintWindow([&](TPrintForm* p) { QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton); });
+    const TPdfRead read = ReadPdf(pdf);
+    ASSERT_EQ(read.Pages, 10);
+    EXPECT_TRUE(read.Texts[0].contains(QStringLiteral("Numer identyfikacji podatkowej")))
+        << read.Texts[0].toStdString();
+    EXPECT_TRUE(read.Texts[0].contains(QStringLiteral("Strona 1/6")));
+    EXPECT_TRUE(DigitsOf(read.Texts.join(u' ')).contains(QStringLiteral("1234567")));
+    EXPECT_LT(QFileInfo(pdf).size(), 1000 * 1000);
+}
+
 // A page that cannot be drawn stops the export: no file is left and the error follows the prefix.
 TEST_F(PrintTest, AFailingPageLeavesNoPDF) {
     OpenPIT37WithPITO();
