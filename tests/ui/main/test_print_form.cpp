@@ -127,7 +127,7 @@ TEST_F(PrintTest, ThePrintEntryToAPDFReadBack) {
             Grab(d, QStringLiteral("choice"));
             QTest::mouseClick(d->PrintButton(), Qt::LeftButton);
         } else if (auto* p = dynamic_cast<TPrintForm*>(m)) {
-            QTest::qWait(50);
+            (void)QTest::qWaitFor([&] { return p->Tabs().size() == 2u; });
             EXPECT_EQ(p->Tabs().size(), 2u);
             for (int i = 0; i < p->TabControl()->count(); ++i) {
                 p->TabControl()->setCurrentIndex(i);
