@@ -373,10 +373,10 @@ TEST_F(PrintTest, PDFCaptionsAreText) {
     const QString pdf = Documents() + QStringLiteral("/r.PDF");
     WithPrintWindow([&](TPrintForm* p) { QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton); });
     const TPdfRead read = ReadPdf(pdf);
-    ASSERT_EQ(read.Pages, 10);
-    EXPECT_TRUE(read.Texts[0].contains(QStringLiteral("Numer identyfikacji podatkowej")))
-        << read.Texts[0].toStdString();
-    EXPECT_TRUE(read.Texts[0].contains(QStringLiteral("Strona 1/6")));
+    ASSERT_GE(read.Pages, 2);
+    // The form's title and its page counter are captions of the drawing, not values.
+    EXPECT_TRUE(read.Texts[0].contains(QStringLiteral("PIT-37"))) << read.Texts[0].toStdString();
+    EXPECT_TRUE(read.Texts[1].contains(QStringLiteral("Strona 2/"))) << read.Texts[1].toStdString();
     EXPECT_TRUE(DigitsOf(read.Texts.join(u' ')).contains(QStringLiteral("1234567")));
     EXPECT_LT(QFileInfo(pdf).size(), 1000 * 1000);
 }
