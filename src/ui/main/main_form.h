@@ -316,6 +316,12 @@ public:
     virtual void Drukuj();
     virtual void Wyslij();
     virtual void SprawdzBledy();
+    // "Idź do pola" (Ctrl+F): the list of box numbers opened under "Pole:".
+    void IdzDoPola();
+    // F10: the first menu of the bar opened.
+    void OpenFirstMenu();
+    // The keyboard into the shown form (from the forms tree): its first box takes the focus.
+    bool FocusIntoForm();
     // The full check before printing or e-filing (only Formul and its annexes when given); true: the
     // command may go on. Ask puts the errors question.
     bool CheckRozliczenieErrors(bool Ask, TPITFormul* Formul = nullptr);
