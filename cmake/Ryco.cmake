@@ -81,7 +81,7 @@ function(ryco_test name)
   # The checkout's paths live in a header of their own, included only where a test reads them, so the
   # other objects stay the same in every clone and hit the shared compiler cache.
   file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/ryco_test_paths.h
-       CONTENT "#pragma once\n#define RYCO_TEST_DATA_DIR \"${CMAKE_CURRENT_SOURCE_DIR}/data\"\n#define RYCO_SHARED_DATA_DIR \"${RYCO_DATA_DIR}\"\n")
+       CONTENT "#pragma once\n#define RYCO_TEST_DATA_DIR \"${CMAKE_CURRENT_SOURCE_DIR}/data\"\n")
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_SOURCE_DIR}/tests)
   if(RYCO_PCH)
     target_precompile_headers(${name} PRIVATE ${RYCO_PCH_HEADERS} <gtest/gtest.h>)

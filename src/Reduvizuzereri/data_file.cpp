@@ -2,12 +2,12 @@
 
 #include "Reduvizuzereri/data.h"
 #include "Reduvizuzereri/transfer_xml_read.h"
+#include "calc/framework/safe_file.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <zlib.h>
 
 namespace RycoPrep {
@@ -124,9 +124,7 @@ QByteArray TRycoData::SaveBytes() {
 }
 
 void TRycoData::SaveFile(const QString& fileName) {
-    QSaveFile f(fileName);
-    const QByteArray bytes = SaveBytes();
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    if (!SafeWriteFile(fileName, SaveBytes()))
         throw EPrepError(QStringLiteral("Nie można zapisać pliku: ") + fileName);
 }
 

@@ -315,15 +315,23 @@ struct TFormulaReader {
         return sign;
     }
 
-    static TValue negate(const TValue& v) {
+    // Whole numbers are 64-bit; a result past that range is refused as a number too large, not wrapped.
+    [[noreturn]] void tooLarge(const QString& text, int pos) {
+        fail(fpe_FloatError, QStringLiteral("Zbyt duża liczba \"%1\".").arg(text), pos);
+    }
+
+    TValue negate(const TValue& v, const QString& text, int pos) {
+        qint64 r = 0;
         switch (v.Kind()) {
         case TValueKind::Integer:
         case TValueKind::Int64:
-            return TValue::FromInt64(-v.IntValue());
+            if (__builtin_sub_overflow(qint64(0), v.IntValue(), &r)) tooLarge(text, pos);
+            return TValue::FromInt64(r);
         case TValueKind::Float:
             return TValue::FromFloat(-v.FloatValue());
         case TValueKind::Currency:
-            return TValue::FromCurrencyRaw(-v.IntValue());
+            if (__builtin_sub_overflow(qint64(0), v.IntValue(), &r)) tooLarge(text, pos);
+            return TValue::FromCurrencyRaw(r);
         default:
             return v;
         }
@@ -335,9 +343,12 @@ struct TFormulaReader {
 
     static TValue first(const TSkladnikWzoru& c) { return c.Values.isEmpty() ? TValue() : c.Values.first(); }
 
-    static TValue product(const TValue& a, const TValue& b) {
-        if (a.IsIntegerKind() && b.IsIntegerKind())
-            return TValue::FromInt64(a.IntValue() * b.IntValue());
+    TValue product(const TValue& a, const TValue& b, const QString& text, int pos) {
+        if (a.IsIntegerKind() && b.IsIntegerKind()) {
+            qint64 r = 0;
+            if (__builtin_mul_overflow(a.IntValue(), b.IntValue(), &r)) tooLarge(text, pos);
+            return TValue::FromInt64(r);
+        }
         return TValue::FromFloat(a.AsDouble() * b.AsDouble());
     }
 
@@ -384,7 +395,7 @@ struct TFormulaReader {
         }
         if (sign < 0)
             for (TValue& v : vals)
-                v = negate(v);
+                v = negate(v, errName, c.startPos);
         c.Values = vals;
         if (hasBracket)
             list.removeAt(i + 1);
@@ -431,7 +442,7 @@ struct TFormulaReader {
         // 4. implicit products
         auto merge = [&](int a, int b) {
             TSkladnikWzoru& l = list[a];
-            l.Values = {product(first(l), first(list[b]))};
+            l.Values = {product(first(l), first(list[b]), l.Tekst + list[b].Tekst, l.startPos)};
             l.Tekst += list[b].Tekst;
             l.typ = sw_Nawias;
             l.txPos = list[b].txPos;
@@ -482,7 +493,7 @@ struct TFormulaReader {
             TValue r;
             if (!a.IsEmpty() && !b.IsEmpty()) {
                 if (o == QLatin1Char('*')) {
-                    r = product(a, b);
+                    r = product(a, b, list[i - 1].Tekst + op.Tekst + list[i + 1].Tekst, list[i - 1].startPos);
                 } else {
                     if (b.AsDouble() == 0)
                         fail(fpe_divideByZero, QStringLiteral("Wystąpiło dzielenie przez zero."), op.txPos);
@@ -504,8 +515,11 @@ struct TFormulaReader {
         // 6. sums
         TValues result{TValue()};
         int sign = 1;
+        QString sumText; // what is summed so far, for the message of a sum too large
+        int sumPos = list.isEmpty() ? 0 : list[0].startPos;
         for (int i = 0; i < list.size(); ++i) {
             const TSkladnikWzoru& c = list[i];
+            sumText += c.Tekst;
             if (c.typ == sw_ZnakMatematyczny) {
                 if (c.Tekst[0] == QLatin1Char('-'))
                     sign = -sign;
@@ -530,13 +544,17 @@ struct TFormulaReader {
                     fail(fpe_WrongTypes, QStringLiteral("Wystąpiły różne typy składników."), c.startPos);
                 if (r.IsEmpty()) {
                     if (v.IsNumeric())
-                        r = sign < 0 ? negate(v) : v;
+                        r = sign < 0 ? negate(v, sumText, sumPos) : v;
                     else if (v.Kind() == TValueKind::WordArray)
                         r = v;
                     else if (v.Kind() == TValueKind::String && sign > 0)
                         r = v;
                 } else if (r.IsIntegerKind() && v.IsIntegerKind()) {
-                    r = TValue::FromInt64(r.IntValue() + sign * v.IntValue());
+                    qint64 s = 0;
+                    if (sign < 0 ? __builtin_sub_overflow(r.IntValue(), v.IntValue(), &s)
+                                 : __builtin_add_overflow(r.IntValue(), v.IntValue(), &s))
+                        tooLarge(sumText, sumPos);
+                    r = TValue::FromInt64(s);
                 } else if ((r.IsFloatKind() && (v.IsNumeric() || v.IsEmpty())) || (v.IsFloatKind() && r.IsNumeric())) {
                     r = TValue::FromFloat(r.AsDouble() + sign * v.AsDouble());
                 } else if (r.Kind() == TValueKind::String && v.Kind() == TValueKind::String) {

@@ -5,6 +5,7 @@
 #include "app/utils/utils.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/resources.h"
+#include "calc/framework/safe_file.h"
 #include "transfer/year/symbol_registry.h"
 
 #include <QDate>
@@ -83,9 +84,13 @@ void TDLLModuleDownloadThread::run() {
         if (!dll_base_module_private::PrivateFolder(folder))
             error = QStringLiteral("Nie można przygotować foldera modułów.");
         else {
-            QFile::remove(target);
-            QFile::remove(target + QStringLiteral(".sig"));
-            if (!QFile::copy(temp, target) || !QFile::copy(temp + QStringLiteral(".sig"), target + QStringLiteral(".sig")))
+            // Replaced whole or not at all: a failed copy keeps the module that was there.
+            const auto copyOver = [](const QString& From, const QString& To) {
+                QFile in(From);
+                return in.open(QIODevice::ReadOnly) && SafeWriteFile(To, in.readAll());
+            };
+            if (!copyOver(temp, target) ||
+                !copyOver(temp + QStringLiteral(".sig"), target + QStringLiteral(".sig")))
                 error = QStringLiteral("Nie można zapisać modułu w folderze ") + folder;
             else if (FRecord.DateTime > 0) {
                 QFile f(target);

@@ -3,13 +3,13 @@
 #include "app/calc_module_ng.h"
 #include "app/utils/utils.h"
 #include "calc/framework/exception.h"
+#include "calc/framework/safe_file.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -222,13 +222,13 @@ bool TDLLBaseModule::WriteCarriedCopy(const QByteArray& Data, const QString& Fil
     }
     QString error;
     for (int attempt = 1; attempt <= 10; ++attempt) {
-        QSaveFile f(Path);
-        if (f.open(QIODevice::WriteOnly) && f.write(Data) == Data.size() && f.commit()) {
-            QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        TSafeFileWriter f(Path);
+        if (f.Open(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) &&
+            f.Write(Data) && f.Commit()) {
             FIsDLLCopy = true;
             return true;
         }
-        error = f.errorString();
+        error = f.Reason();
         if (attempt < 10)
             QThread::msleep(dll_base_module::gRetryDelay);
     }

@@ -1,5 +1,6 @@
 #include "app/ext_json.h"
 
+#include "calc/framework/safe_file.h"
 #include "settlement/value_text.h"
 #include "transfer/data_transfer_intf.h"
 
@@ -7,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace ext_json_cpp {
 void WriteString(const QString& S, QString& Out) {
@@ -159,10 +159,7 @@ void TExtJSONObject::WriteTrue(const QString& Name, bool Value) {
 bool TExtJSONObject::IsTrue(const QString& Name) const { return ReadBoolean(Name, false); }
 
 bool TExtJSONObject::SaveToFile(const QString& FileName) const {
-    QSaveFile f(FileName);
-    if (!FValue || !f.open(QIODevice::WriteOnly)) return false;
-    f.write(AsJSON().toLatin1());
-    return f.commit();
+    return FValue && SafeWriteFile(FileName, AsJSON().toLatin1());
 }
 
 bool TExtJSONObject::LoadFromFile(const QString& FileName) {

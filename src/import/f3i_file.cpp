@@ -1,16 +1,16 @@
 #include "import/f3i_file.h"
 
+#include "calc/framework/safe_file.h"
 #include "import/f3i_crc32.h"
 
+#include "calc/framework/zlib_stream.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <atomic>
-#include "calc/framework/zlib_stream.h"
 
 namespace f3i_file {
 
@@ -551,9 +551,7 @@ void TF3IFile::SaveToFile() {
         throw ERycoError(QStringLiteral("Nie można zapisać pliku \"") + FFileName +
                          QStringLiteral("\" - plik jest tylko do odczytu."));
     // Written whole or not at all: an interrupted save leaves the old file in place.
-    QSaveFile file(FFileName);
-    const QByteArray content = FMem + Trailer();
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    if (!SafeWriteFile(FFileName, FMem + Trailer()))
         throw ERycoError(QStringLiteral("Nie można zapisać pliku \"") + FFileName + QStringLiteral("\"."));
     FSaved = true;
 }
@@ -658,11 +656,8 @@ void TF3IFile::Update(const QString& newName, bool defCompress, TF3IDefaultMode 
                              QStringLiteral("\" - plik jest tylko do odczytu."));
         const qint64 oldBlocks = FBlockCount;
         FBlockCount = blocks;
-        QSaveFile file(FFileName);
-        const QByteArray whole = content + Trailer();
         FileStream->close();
-        const bool written =
-            file.open(QIODevice::WriteOnly) && file.write(whole) == whole.size() && file.commit();
+        const bool written = SafeWriteFile(FFileName, content + Trailer());
         if (!FileStream->open(QIODevice::ReadOnly)) {
             MainStream = nullptr;
             FileStream.reset();

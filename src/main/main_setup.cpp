@@ -13,6 +13,7 @@
 #include "assistant/income/income_registration.h"
 #include "assistant/ui/assistant_ui_registration.h"
 #include "calc/framework/exception.h"
+#include "calc/framework/safe_file.h"
 #include "import/dict_interface.h"
 #include "import/locality_street_tables.h"
 #include "import/pfr_reader.h"
@@ -42,10 +43,10 @@
 #include "wizard-opwz/op_form.h"
 #include "wizard-opwz/wz_form.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QApplication>
+#include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 
 namespace main_setup {
 struct TServices {
@@ -80,17 +81,26 @@ public:
         try {
             auto client = CreateHTTPSClient(Core ? Core->SettingsModule()->GetInternetSettings() : QString(), true);
             client->OnProgress = [&](qint64 Total, qint64 Received, bool& Cancel) { Progress(Total, Received, Cancel); };
-            QSaveFile file(FileName);
-            if (!file.open(QIODevice::WriteOnly)) {
-                Error = file.errorString();
+            const QUrl url(Address);
+            if (!url.isValid() || url.scheme() != u"https" || url.host().isEmpty()) {
+                Error = QStringLiteral("Nieprawidłowy adres: %1").arg(Address);
                 return false;
             }
-            const int code = client->Get(Address, &file);
+            TSafeFileWriter file(FileName);
+            if (!file.Open()) {
+                Error = file.ErrorText();
+                return false;
+            }
+            const int code = client->Get(Address, &file.Device());
             if (code != 200) {
                 Error = QStringLiteral("Serwer odpowiedział kodem %1.").arg(code);
                 return false;
             }
-            return file.commit();
+            if (!file.Commit()) {
+                Error = file.ErrorText();
+                return false;
+            }
+            return true;
         } catch (const ERycoError& e) {
             Error = e.Message();
             return false;

@@ -1,10 +1,11 @@
 #include "platform/desktop_entries.h"
 
+#include "calc/framework/safe_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -87,12 +88,9 @@ void WriteEntry(const QString& Path, const QString& TargetPath, const QString& N
     // An entry of someone else, or a link, is not written through.
     const QFileInfo existing(Path);
     if (existing.isSymLink() || (existing.exists() && existing.ownerId() != uint(::getuid()))) return;
-    QSaveFile f(Path);
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(text.toUtf8());
-    if (f.commit())
-        QFile::setPermissions(Path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    SafeWriteFile(Path, text.toUtf8(), nullptr,
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 }
 } // namespace desktop_entries
 

@@ -1,11 +1,12 @@
 #include "platform/settings_store.h"
 
+#include "calc/framework/safe_file.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMutex>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QThread>
@@ -170,18 +171,22 @@ template <typename Change> void Modify(TRegistryRoot root, Change change) {
         st.Pending[int(root)].push_back(change);
         return;
     }
-    QDir().mkpath(QFileInfo(f.FileName).absolutePath());
+    const QString cannotWrite = QStringLiteral("Nie można zapisać magazynu ustawień: %1").arg(f.FileName);
+    MakeOwnerOnlyPath(QFileInfo(f.FileName).absolutePath());
     QLockFile lock(f.FileName + QStringLiteral(".lock"));
-    if (!lock.tryLock(5000))
-        throw std::runtime_error(QStringLiteral("Magazyn ustawień jest zablokowany: %1").arg(f.FileName).toStdString());
+    if (!lock.tryLock(5000)) {
+        // Only another holder is a lock; a lock file that cannot be written is a full disk or a missing
+        // right.
+        if (lock.error() == QLockFile::LockFailedError)
+            throw std::runtime_error(
+                QStringLiteral("Magazyn ustawień jest zablokowany: %1").arg(f.FileName).toStdString());
+        throw std::runtime_error(cannotWrite.toStdString());
+    }
     f.LoadIfChanged();
     change(f);
-    QSaveFile out(f.FileName);
-    if (!out.open(QIODevice::WriteOnly))
-        throw std::runtime_error(QStringLiteral("Nie można zapisać magazynu ustawień: %1").arg(f.FileName).toStdString());
-    out.write(f.Serialize());
-    if (!out.commit())
-        throw std::runtime_error(QStringLiteral("Nie można zapisać magazynu ustawień: %1").arg(f.FileName).toStdString());
+    TSafeFileWriter out(f.FileName);
+    if (!out.Open(OwnerOnlyFileMode) || !out.Write(f.Serialize()) || !out.Commit())
+        throw std::runtime_error(cannotWrite.toStdString());
     f.Dirty = false;
     QFileInfo info(f.FileName);
     f.Stamp = info.lastModified();

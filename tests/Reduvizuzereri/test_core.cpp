@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <limits>
 #include <zlib.h>
 
 namespace test_core {
@@ -251,6 +252,56 @@ TEST(PrepFormula, Table) {
     EXPECT_EQ(p.Results().value(0), TValue::FromBool(true));
     EXPECT_EQ(p.ResultValue(), TValue::FromInt(0));
     EXPECT_EQ(p.ErrorCode(), fpe_ResultWrongType);
+}
+
+// Whole numbers are 64-bit: a product, sum or negation past that range is refused, not wrapped.
+TEST(PrepFormula, IntegerOverflowIsRefused) {
+    const struct {
+        const char* formula;
+        const char* result; // empty: refused
+    } cases[] = {
+        {"(222222222222)222222222", ""},
+        {"222222222222*222222222", ""},
+        {"-9223372036854775807-2", ""},
+        {"222222222(222222222222)", ""},
+        {"F(222222222222)*222222222", ""},
+        {"F(222222222222)222222222", "222444444444"},
+        {"9223372036854775807+1", ""},
+        {"-m", ""},
+        {"1-m", ""},
+        {"m-1", ""},
+        {"2*m", ""},
+        {"F(m)", "-9223372036854775808"},
+        {"-F(m)", ""},
+        {"m+1", "-9223372036854775807"},
+        {"-9223372036854775807-1", "-9223372036854775808"},
+        {"9223372036854775807-1", "9223372036854775806"},
+        {"3037000499*3037000499", "9223372030926249001"},
+    };
+    for (const auto& c : cases) {
+        TTarkoLIBFormulaParse p;
+        p.InternalDecimalSeparator = '.';
+        p.InternalThousandSeparator = QChar();
+        p.OnGetValue = [](TTarkoLIBFormulaParse*, const QString& name, const TValues& params, TValue& v,
+                          bool& handled) {
+            handled = true;
+            if (name == "m")
+                v = TValue::FromInt64(std::numeric_limits<qint64>::min());
+            else if (name == "F")
+                v = params.value(0);
+            else
+                handled = false;
+        };
+        p.SetFormula(c.formula);
+        const TValue v = p.ResultValue();
+        if (*c.result) {
+            EXPECT_EQ(p.ErrorCode(), fpe_none) << c.formula << " " << p.ErrorText().toStdString();
+            EXPECT_EQ(v.ToString(), QString::fromUtf8(c.result)) << c.formula;
+        } else {
+            EXPECT_EQ(p.ErrorCode(), fpe_FloatError) << c.formula << " gives " << v.ToString().toStdString();
+            EXPECT_TRUE(p.ErrorText().startsWith("Zbyt duża liczba \"")) << p.ErrorText().toStdString();
+        }
+    }
 }
 
 static TCalcFuncGetValueEvent calcNames(QMap<QString, TValue> names) {

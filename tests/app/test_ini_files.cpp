@@ -1,5 +1,6 @@
 #include "app/utils/ini_files.h"
 #include "calc/framework/exception.h"
+#include "full_disk.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -177,6 +178,41 @@ TEST_F(IniTest, EmptiedFileIsRemovedAndFolderCreated) {
         ini.UpdateFile();
     }
     EXPECT_FALSE(QFile::exists(name));
+}
+
+// On a full disk neither the lock nor the file can be written: the file stays and the message says so at
+// once.
+TEST_F(IniTest, FullDiskKeepsTheFileAndSaysItCouldNotWrite) {
+    const QString name = Name("nowy/ustawienia.ini");
+    {
+        TFastMemIniFile ini(name);
+        ini.WriteString("S", "k", "v");
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(PosixMode(name), 0600);
+    EXPECT_EQ(PosixMode(Name("nowy")), 0700);
+    const QByteArray before = ReadAll(name);
+    // Limit 0: not even the lock file can be written; 4096: the lock can, the file cannot.
+    for (rlim_t limit : {rlim_t(0), rlim_t(4096)}) {
+        SCOPED_TRACE(limit);
+        const QString err = RunOnFullDisk(
+            [&] {
+                TFastMemIniFile ini(name);
+                ini.WriteString("S", "k", QString(20000, 'x'));
+                try {
+                    ini.UpdateFile();
+                    return QString();
+                } catch (const ERycoError& e) {
+                    return e.Message() + " | " + QString::number(ini.errNum);
+                }
+            },
+            limit);
+        if (limit > 0)
+            EXPECT_EQ(err, QStringLiteral("Błąd utworzenia pliku: \r\n\r\n \"%1\" ! | -3").arg(name));
+        else
+            EXPECT_EQ(err, QStringLiteral("Nie można zapisać pliku \"%1\". | -3").arg(name));
+        EXPECT_EQ(ReadAll(name), before);
+    }
 }
 
 TEST_F(IniTest, EncodingsAndBom) {

@@ -2,14 +2,9 @@
 #include "import/dict_interface.h"
 #include "import/register_dictionaries.h"
 
-// These run on the program's generated resources (register data present in the build).
-namespace {
-bool haveTerc() { return ResourceExists(u"GminyMf_DICT"_qs); }
-}  // namespace
+// These run on the program's generated resources (made from the register data in data/).
 
 TEST(AddressDictionaries, CommuneSearchesAndNameForms) {
-    if (!haveTerc())
-        GTEST_SKIP() << "built without the register data";
     auto intf = GetAdrDictIntf();
     std::shared_ptr<IDictGminy> g;
     ASSERT_TRUE(intf->Gminy(true, {}, {}, {}, g));
@@ -35,8 +30,6 @@ TEST(AddressDictionaries, CommuneSearchesAndNameForms) {
 }
 
 TEST(AddressDictionaries, CountyNamesAndCodes) {
-    if (!haveTerc())
-        GTEST_SKIP() << "built without the register data";
     std::shared_ptr<IDictPowiaty> p;
     ASSERT_TRUE(GetAdrDictIntf()->Powiaty(true, u"0264"_qs, {}, p));
     EXPECT_EQ(p->NazwaPowiatu(), u"M.Wrocław"_qs);
@@ -60,8 +53,6 @@ TEST(AddressDictionaries, CountriesAndTaxOffices) {
     std::shared_ptr<IDictKrajeUeMf> ue;
     ASSERT_TRUE(GetAdrDictIntf()->KrajeUeMf(true, u"EL"_qs, {}, ue));
     EXPECT_EQ(ue->Count(), 1);
-    if (!haveTerc())
-        return;
     std::shared_ptr<IDictUrzadySkarbowe> us;
     ASSERT_TRUE(GetAdrDictIntf()->UrzedySkarbowe(true, u"9999"_qs, {}, {}, us));
     EXPECT_EQ(us->Count(), 400);  // the codes given are not a filter

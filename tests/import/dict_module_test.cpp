@@ -46,14 +46,12 @@ TEST(DictionaryModule, LoadsEverythingAndReportsTimings) {
     const int us = m.UrzedySkarbowe().IndexOfCompareValue(u"0202"_qs);
     const qint64 officeNs = t.nsecsElapsed();
     EXPECT_GE(de, 0);
-    if (ResourceExists(u"Wojewodztwa_DICT"_qs)) {
-        EXPECT_EQ(m.Wojewodztwa().Count(), 16);
-        EXPECT_EQ(m.Powiaty().Count(), 380);
-        EXPECT_EQ(m.Gminy().Count(), 2477);
-        EXPECT_EQ(m.UrzedySkarbowe().Count(), 400);
-        EXPECT_GE(us, 0);
-        EXPECT_TRUE(m.IsExistsIn0010978(u"Pierwszy Mazowiecki Urząd Skarbowy w Warszawie"_qs));
-    }
+    EXPECT_EQ(m.Wojewodztwa().Count(), 16);
+    EXPECT_EQ(m.Powiaty().Count(), 380);
+    EXPECT_EQ(m.Gminy().Count(), 2477);
+    EXPECT_EQ(m.UrzedySkarbowe().Count(), 400);
+    EXPECT_GE(us, 0);
+    EXPECT_TRUE(m.IsExistsIn0010978(u"Pierwszy Mazowiecki Urząd Skarbowy w Warszawie"_qs));
     std::printf("[timing] constructor returned after %.3f ms; all dictionaries loaded after %.3f ms; "
                 "country lookup %.1f us; tax-office lookup %.1f us\n",
                 started / 1e6, loaded / 1e6, countryNs / 1e3, officeNs / 1e3);
@@ -66,8 +64,7 @@ TEST(DictionaryModule, LoadsEverythingAndReportsTimings) {
 
 TEST(DictionaryModule, GetterWaitsForItsListAndNoProviderNeverWaits) {
     TDictionaryModule slow(std::make_shared<SlowProvider>());
-    if (ResourceExists(u"Wojewodztwa_DICT"_qs))
-        EXPECT_EQ(slow.Wojewodztwa().Count(), 16);  // waited until complete
+    EXPECT_EQ(slow.Wojewodztwa().Count(), 16); // waited until complete
     slow.WaitAllLoaded();
 
     TDictionaryModule none(nullptr);
@@ -152,8 +149,6 @@ TEST(TableExports, VoivodeshipsCountiesAndParameters) {
     auto q = address_tables::ParseTabParams(u"gus,kwoj=1,kwoj=2"_qs);
     EXPECT_TRUE(q.MfCoding);
     EXPECT_EQ(q.Value(u"kwoj"_qs), u"1"_qs);
-    if (!ResourceExists(u"Wojewodztwa_DICT"_qs))
-        GTEST_SKIP();
     const QString woj = TabWoj({});
     EXPECT_EQ(woj.count(u"\r\n"_qs), 16);
     EXPECT_TRUE(woj.endsWith(u"\r\n"_qs));

@@ -1,3 +1,4 @@
+#include "full_disk.h"
 #include "platform/settings_store.h"
 #include "platform/shell_services.h"
 
@@ -58,6 +59,35 @@ TEST_F(SettingsStoreTest, BatchWritesOnceAndKeepsOtherWriters) {
     }
     EXPECT_EQ(TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, "K", "A"), QString("1"));
     EXPECT_EQ(TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, "Other", "X"), QString("9"));
+}
+
+// A full disk is no lock: the store says it could not write, keeps its file, and its files are the user's
+// only.
+TEST_F(SettingsStoreTest, FullDiskSaysItCouldNotWriteAndKeepsTheFile) {
+    const QString root = dir.filePath("config/ryco");
+    TSettingsStore::SetRootFolder(root);
+    const QString key = QStringLiteral("Software\\Kvo_software\\R2022");
+    TSettingsStore::WriteValue(TRegistryRoot::CurrentUser, key, "Width", "950");
+    const QString file = TSettingsStore::FileName(TRegistryRoot::CurrentUser);
+    EXPECT_EQ(PosixMode(file), 0600);
+    EXPECT_EQ(PosixMode(root), 0700);
+    EXPECT_EQ(PosixMode(dir.filePath("config")), 0700);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    const QString err = RunOnFullDisk([&] {
+        try {
+            TSettingsStore::WriteValue(TRegistryRoot::CurrentUser, key, "Height", "700");
+            return QString();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+    });
+    EXPECT_EQ(err, "Nie można zapisać magazynu ustawień: " + file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_FALSE(QFile::exists(file + ".lock"));
 }
 
 TEST(ShellServicesTest, InstalledHandlerReceivesUrl) {

@@ -199,6 +199,13 @@ TEST(StartupGate, RealCopyReplacesTargetWholeAndKeepsPermissions) {
     TUpdateRecordStore store(dir.filePath("rec/UpdateRecord.ini"));
     ASSERT_TRUE(store.Save({dst, src}));
     EXPECT_EQ(store.Load().DownloadedPath, src);
+    // Written by the program's own writer, read by QSettings: every character of a path survives.
+    const QString odd = QString::fromUtf8("/tmp/zażółć, \"a\"; b=c\\d\te\x01"
+                                          "a ");
+    ASSERT_TRUE(store.Save({odd, "  "}));
+    EXPECT_EQ(store.Load().InstalledPath, odd);
+    EXPECT_EQ(store.Load().DownloadedPath, "  ");
+    EXPECT_EQ(QFileInfo(dir.filePath("rec/UpdateRecord.ini")).permissions() & 0x0077, 0);
     store.Clear();
     EXPECT_TRUE(store.Load().InstalledPath.isEmpty());
 }

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -273,6 +274,28 @@ TEST_F(UpdateModule, FailedRenameIsReportedToTheUser) {
     EXPECT_TRUE(exceptions[0].startsWith(u"Nie udało się zapisać pobranego instalatora")) << exceptions[0].toStdString();
     ASSERT_TRUE(WaitFor([&] { return !m->IsNewVersionDownloading(); }));
     EXPECT_FALSE(m->IsNewVersionDownloaded());
+}
+
+// The signature check is the second line of defence; an installer is only ever fetched over https.
+TEST_F(UpdateModule, InstallerAddressThatIsNotHttpsIsRefused) {
+    const QStringList urls{
+        QString("http://127.0.0.1:%1/files/Ryco2022Kvo.new").arg(QUrl(server->BaseUrl()).port()),
+        "ftp://127.0.0.1/files/Ryco2022Kvo.new"};
+    for (const QString& url : urls) {
+        SCOPED_TRACE(url.toStdString());
+        exceptions.clear();
+        SetList("22.9.0.0", url);
+        auto m = MakeModule();
+        m->CheckAndDownloadNewVersion();
+        ASSERT_TRUE(WaitFor([&] { return !exceptions.isEmpty(); }));
+        EXPECT_EQ(exceptions[0], "Nieprawidłowy adres: " + url);
+        ASSERT_TRUE(WaitFor([&] { return !m->IsNewVersionDownloading(); }));
+        EXPECT_FALSE(m->IsNewVersionDownloaded());
+        EXPECT_FALSE(QFile::exists(temp.path() + "/Ryco2022Kvo.new"));
+        EXPECT_FALSE(QFile::exists(temp.path() + "/~Ryco2022Kvo.new"));
+        for (const auto& r : server->Requests)
+            EXPECT_FALSE(r.target.startsWith("/files/")) << r.target.toStdString();
+    }
 }
 
 TEST(InstanceMarker, CountsHeldMarkers) {

@@ -4,8 +4,10 @@
 #include "calc/framework/field_layout.h"
 #include "calc/framework/resources.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -266,15 +268,27 @@ TEST_F(RenderFixture, EmptyBoxesCrossedOutFooterAndItsDataLine) {
     }
 }
 
+// Every form of the year has its layout, so a module of resources without it (none, or one without a page
+// width) stands for the form that lacks it.
 TEST_F(RenderFixture, AFormWithoutLayoutRaises) {
-    TFormulCollection* c = YearCollection(*r, PIT36S);
-    ASSERT_TRUE(c);
-    TPITFormul* f = c->Count() ? c->Get(0) : c->AddExternal(kogo_podatnika);
-    if (!f) GTEST_SKIP() << "no PIT-36S instance in a one-taxpayer settlement";
-    if (ResourceExists(f->FormulName().Symbol + QStringLiteral("_CIF")))
-        GTEST_SKIP() << "the form has pages now";
+    struct TFolderModule : TFakeCalcModule {
+        TResourceModule Resources;
+        const TResourceModule* GetResourceHandle() const override { return &Resources; }
+    };
+    QTemporaryDir none, empty;
+    QFile layout(empty.filePath(pit37->FormulName().Symbol.toUpper() + QStringLiteral("_CIF")));
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.close();
+    for (const QString& root : {none.path(), empty.path()}) {
+        TFolderModule m;
+        m.Resources.Root = root;
+        Core.Module = &m;
+        QImage img = WhitePage();
+        EXPECT_THROW(pit37->RenderData(img, 0, 0xFF000000, false), ERycoError) << root.toStdString();
+        Core.Module = &Module;
+    }
     QImage img = WhitePage();
-    EXPECT_THROW(f->RenderData(img, 0, 0xFF000000, false), ERycoError);
+    EXPECT_NO_THROW(pit37->RenderData(img, 0, 0xFF000000, false));
 }
 
 // A sent return's receipt is a form with pages of its own: its page shows what the receipt says, the

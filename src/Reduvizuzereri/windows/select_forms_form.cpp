@@ -458,6 +458,7 @@ bool TTransferSelectForms_form::handOverByMessage(const QString& Text) {
     file.setAutoRemove(false);
     if (!file.open() || file.write(Text.toUtf8()) < 0 || !file.flush()) {
         ShowInfoMessage(QStringLiteral("Nie można zapisać pliku: ") + file.fileName());
+        file.remove();
         return false;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -2,17 +2,24 @@
 
 #include "app/utils/utils.h"
 #include "calc/framework/exception.h"
+#include "calc/framework/safe_file.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <map>
+
+namespace ini_files {
+// A new file holds the user's settings or data: readable by its owner only. An existing file keeps its mode.
+QFileDevice::Permissions NewFileMode(const QString& FileName) {
+    return QFileInfo::exists(FileName) ? QFileDevice::Permissions() : OwnerOnlyFileMode;
+}
+} // namespace ini_files
 
 namespace UTarkoINIFiles {
 
@@ -343,7 +350,7 @@ bool TFastMemIniFile::OpenForWrite() {
     }
     const QString name = FileName();
     const QString dir = QFileInfo(name).absolutePath();
-    if (!QDir(dir).exists() && !QDir().mkpath(dir)) {
+    if (!QDir(dir).exists() && !MakeOwnerOnlyPath(dir)) {
         errNum = -10;
         errTx = QStringLiteral("Odmowa utworzenia katalogu:\r\n\r\n \"%1\" !").arg(dir);
         return false;
@@ -353,6 +360,13 @@ bool TFastMemIniFile::OpenForWrite() {
     timer.start();
     bool busy = false;
     while (!lock->tryLock(0)) {
+        // A lock file that cannot be written (a full disk, no right) is no lock held by someone else.
+        if (lock->error() != QLockFile::LockFailedError) {
+            if (busy) EndBusyCursor();
+            errNum = -3;
+            errTx = QStringLiteral("Nie można zapisać pliku \"%1\".").arg(name);
+            throw ERycoError(errTx);
+        }
         if (!busy) {
             BeginBusyCursor();
             busy = true;
@@ -776,22 +790,18 @@ void TFastMemIniFile::LoadValuesNew(const QString& AFileName) {
 bool TFastMemIniFile::UpdateFileNew(const QString& AFileName) {
     if (FMemoryMode) return true;
     const QString dir = QFileInfo(AFileName).absolutePath();
-    if (!QDir(dir).exists() && !QDir().mkpath(dir)) {
+    if (!QDir(dir).exists() && !MakeOwnerOnlyPath(dir)) {
         errNum = -10;
         errTx = QStringLiteral("Odmowa utworzenia katalogu:\r\n\r\n \"%1\" !").arg(dir);
         return false;
     }
     QStringList lines;
     GetStringsNew(lines);
-    QSaveFile f(AFileName);
-    bool ok = f.open(QIODevice::WriteOnly);
-    if (ok) {
-        QString text;
-        for (const auto& l : lines) text += l + QStringLiteral("\r\n");
-        f.write(EncodeText(text, TTextEncoding::Ansi, false));
-        ok = f.commit();
-    }
-    if (!ok) {
+    QString text;
+    for (const auto& l : lines)
+        text += l + QStringLiteral("\r\n");
+    if (!SafeWriteFile(AFileName, EncodeText(text, TTextEncoding::Ansi, false), nullptr,
+                       ini_files::NewFileMode(AFileName))) {
         errNum = -3;
         errTx = QStringLiteral("Błąd utworzenia pliku: \r\n\r\n \"%1\" !").arg(AFileName);
     }
@@ -835,8 +845,8 @@ void TFastMemIniFile::UpdateFile() {
             QString text;
             for (const auto& l : lines) text += l + QStringLiteral("\r\n");
             const TTextEncoding enc = FInternalEncoding.value_or(TTextEncoding::Ansi);
-            QSaveFile f(name);
-            if (!f.open(QIODevice::WriteOnly) || (f.write(EncodeText(text, enc, !FNoWriteBOM)), !f.commit())) {
+            if (!SafeWriteFile(name, EncodeText(text, enc, !FNoWriteBOM), nullptr,
+                               ini_files::NewFileMode(name))) {
                 errNum = -3;
                 errTx = QStringLiteral("Błąd utworzenia pliku: \r\n\r\n \"%1\" !").arg(name);
                 throw ERycoError(errTx);

@@ -1,11 +1,11 @@
 #include "app/utils/json_helpers.h"
 
 #include "calc/framework/exception.h"
+#include "calc/framework/safe_file.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <cmath>
 #include <limits>
 
@@ -113,11 +113,8 @@ std::optional<QJsonValue> JSONLoadFromFile(const QString& FileName) {
 }
 
 void JSONSaveToFile(const QJsonObject& Obj, const QString& FileName) {
-    QSaveFile f(FileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw ERycoError(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(FileName));
-    f.write("\xEF\xBB\xBF");
-    f.write(QJsonDocument(Obj).toJson(QJsonDocument::Compact));
-    f.write("\r\n");
-    if (!f.commit()) throw ERycoError(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(FileName));
+    TSafeFileWriter f(FileName);
+    if (!f.Open()) throw ERycoError(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(FileName));
+    if (!f.Write("\xEF\xBB\xBF" + QJsonDocument(Obj).toJson(QJsonDocument::Compact) + "\r\n") || !f.Commit())
+        throw ERycoError(f.ErrorText());
 }

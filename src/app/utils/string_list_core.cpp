@@ -2,9 +2,9 @@
 
 #include "calc/framework/comma_text.h"
 #include "calc/framework/exception.h"
+#include "calc/framework/safe_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 QString CommaTextOf(const QStringList& items, QChar delimiter, QChar quote, bool strict) {
@@ -297,11 +297,9 @@ void TStringListCore::LoadFromFile(const QString& fileName) {
 }
 
 void TStringListCore::SaveToFile(const QString& fileName) const {
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw ERycoError(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(fileName));
-    f.write(EncodeText(GetText(), Encoding, Encoding != TTextEncoding::Ansi));
-    if (!f.commit()) throw ERycoError(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(fileName));
+    QString error;
+    if (!SafeWriteFile(fileName, EncodeText(GetText(), Encoding, Encoding != TTextEncoding::Ansi), &error))
+        throw ERycoError(error);
 }
 
 QStringList TStringListCore::ToStringArray() const {

@@ -3,12 +3,12 @@
 #include "app/utils/ini_files.h"
 #include "app/utils/utils.h"
 #include "calc/framework/exception.h"
+#include "calc/framework/safe_file.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QObject>
-#include <QSaveFile>
 #include <typeinfo>
 
 namespace sys_utils {
@@ -98,13 +98,11 @@ QString TApplicationActivityListener::GetFileName() const {
 }
 
 void TApplicationActivityListener::SaveToFile(const QString& FileName) const {
-    QSaveFile f(FileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw ERycoError(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(FileName));
+    TSafeFileWriter f(FileName);
+    if (!f.Open()) throw ERycoError(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(FileName));
     QString text;
     for (const QString& l : Flist) text += l + QStringLiteral("\r\n");
-    f.write(text.toUtf8());
-    if (!f.commit()) throw ERycoError(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(FileName));
+    if (!f.Write(text.toUtf8()) || !f.Commit()) throw ERycoError(f.ErrorText());
 }
 
 bool ServiceFileAsksForTracking() {

@@ -9,9 +9,9 @@
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_tree.h"
+#include "calc/framework/safe_file.h"
 
 #include <QHash>
-#include <QSaveFile>
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
@@ -112,14 +112,7 @@ bool TFormNode::SaveToFile(const QString& pFileName) {
     std::ostringstream out;
     doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
     const std::string text = out.str();
-    QSaveFile file(pFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SafeWriteFile(pFileName, QByteArray(text.data(), qsizetype(text.size())));
 }
 
 void TFormNode::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {

@@ -1,13 +1,13 @@
 #include "calc/framework/resources.h"
 
 #include "calc/framework/exception.h"
+#include "calc/framework/safe_file.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QList>
 #include <QMutex>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace resources_impl {
@@ -163,12 +163,7 @@ bool SaveResourceToFile(const QString& name, const QString& fileName, const TRes
     QByteArray raw;
     if (!readRaw(name, module, raw))
         return false;
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(raw) != raw.size())
-        return false;
-    return f.commit();
+    return SafeWriteFile(fileName, raw);
 }
 
 void ClearResourceCache() {

@@ -1,10 +1,10 @@
 #include "calc/framework/text_file.h"
 
 #include "calc/framework/exception.h"
+#include "calc/framework/safe_file.h"
 #include "calc/framework/zlib_stream.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace text_file {
 
@@ -32,24 +32,16 @@ bool SaveTextFile(const QString& Text, const QString& FileName, bool Compress) {
 }
 
 bool SaveTextFileBytes(const QByteArray& Bytes, const QString& FileName, bool Compress) {
-    QSaveFile f(FileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw ERycoError(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(FileName));
-    bool ok;
-    if (Compress) {
-        ok = f.write(text_file::kMarker) == text_file::kMarker.size();
-        const QByteArray z = ZlibDeflate(Bytes);
-        ok = ok && f.write(z) == z.size();
-    } else {
-        ok = f.write(Bytes) == Bytes.size();
-    }
-    if (!ok) f.cancelWriting();
-    if (!ok || !f.commit()) throw ERycoError(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(FileName));
+    TSafeFileWriter f(FileName);
+    if (!f.Open()) throw ERycoError(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(FileName));
+    const bool ok = Compress ? f.Write(text_file::kMarker) && f.Write(ZlibDeflate(Bytes)) : f.Write(Bytes);
+    if (!ok || !f.Commit()) throw ERycoError(f.ErrorText());
     return true;
 }
 
 void LoadTextFile(const QString& FileName, QByteArray& Data) {
     Data.clear();
+    RemoveStaleTemporaryCopies(FileName);
     QFile f(FileName);
     if (!f.exists()) return;
     if (!f.open(QIODevice::ReadOnly))

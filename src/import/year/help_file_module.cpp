@@ -5,13 +5,13 @@
 #include "app/utils/utils.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/resources.h"
+#include "calc/framework/safe_file.h"
 #include "import/year/html_pages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -195,9 +195,7 @@ QString THelpFileModule::ExtractToTemp(TCalcModuleNG* CalcModule, const QString&
             QByteArray bytes;
             if (!LoadResourceToStream(ResourceName, bytes, CalcModule ? CalcModule->GetResourceHandle() : nullptr))
                 return {};
-            QSaveFile f(archive);
-            if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-                return {};
+            if (!SafeWriteFile(archive, bytes)) return {};
         }
         int error = 0;
         std::unique_ptr<zip_t, TZipCloser> zip(zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error));
@@ -258,17 +256,17 @@ QString THelpFileModule::ExtractToTemp(TCalcModuleNG* CalcModule, const QString&
                 QFile::remove(archive);
                 return {};
             }
-            QSaveFile f(out);
-            bool ok = f.open(QIODevice::WriteOnly);
+            TSafeFileWriter f(out);
+            bool ok = f.Open();
             char buffer[65536];
             qint64 written = 0;
             zip_int64_t n = 0;
             while (ok && (n = zip_fread(zf, buffer, sizeof buffer)) > 0) {
                 written += n;
-                ok = written <= MaxZipInflatedSize && f.write(buffer, n) == n;
+                ok = written <= MaxZipInflatedSize && f.Write(QByteArray(buffer, qsizetype(n)));
             }
             zip_fclose(zf);
-            if (!ok || n < 0 || !f.commit()) {
+            if (!ok || n < 0 || !f.Commit()) {
                 QFile::remove(archive);
                 return {};
             }

@@ -5,12 +5,12 @@
 #include "app/utils/utils.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/html_text.h"
+#include "calc/framework/safe_file.h"
 #include "platform/process_transport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <mutex>
@@ -49,11 +49,7 @@ QString HTMLTempFolder() {
 void WriteHTMLFile(const QString& FileName, const QString& Text) {
     QString page = Text;
     page.replace(QStringLiteral("charset=windows-1250"), QStringLiteral("charset=utf-8"), Qt::CaseInsensitive);
-    QSaveFile f(FileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw ERycoError(QStringLiteral("Nie można zapisać pliku %1.").arg(FileName));
-    f.write(page.toUtf8());
-    if (!f.commit())
+    if (!SafeWriteFile(FileName, page.toUtf8()))
         throw ERycoError(QStringLiteral("Nie można zapisać pliku %1.").arg(FileName));
 }
 

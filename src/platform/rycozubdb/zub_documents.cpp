@@ -1,11 +1,12 @@
 #include "platform/rycozubdb/zub_documents.h"
 
+#include "calc/framework/safe_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QXmlStreamReader>
@@ -73,8 +74,7 @@ bool IsSettlementXML(const QByteArray& Data, int& Year) {
 }
 
 bool WriteFileAtomically(const QString& Path, const QByteArray& Data, QString& Error) {
-    QSaveFile f(Path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Data) != Data.size() || !f.commit()) {
+    if (!SafeWriteFile(Path, Data)) {
         Error = QStringLiteral("Nie można zapisać pliku: ") + Path;
         return false;
     }

@@ -4,6 +4,7 @@
 #include "app/opp_module.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/opp.h"
+#include "calc/framework/safe_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,11 +12,11 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cctype>
 #include <cerrno>
 
 Q_LOGGING_CATEGORY(lcParamStr, "ryco.services.startup")
@@ -111,13 +112,39 @@ TUpdateRecord TUpdateRecordStore::Load() const {
     return r;
 }
 
+namespace param_str {
+// A value in the INI form that QSettings reads back: quoted, with backslashes, quotes and control
+// characters escaped.
+QByteArray IniValue(const QString& Value) {
+    static const QString letters = QStringLiteral("abtnvfr"); // \a (7) .. \r (13)
+    QString out = QStringLiteral("\"");
+    bool afterHex = false; // a hex escape takes every hex digit that follows it
+    for (const QChar c : Value) {
+        const ushort u = c.unicode();
+        if (c == u'\\' || c == u'"') {
+            out += u'\\' + QString(c);
+            afterHex = false;
+        } else if (u >= 7 && u <= 13) {
+            out += u'\\' + letters.at(u - 7);
+            afterHex = false;
+        } else if (u < 0x20 || (afterHex && u < 0x80 && std::isxdigit(u))) {
+            out += QStringLiteral("\\x%1").arg(u, 0, 16);
+            afterHex = true;
+        } else {
+            out += c;
+            afterHex = false;
+        }
+    }
+    return (out + u'"').toUtf8();
+}
+} // namespace param_str
+
+// Written through the safe writer (not QSettings) so that a failed write keeps the old record.
 bool TUpdateRecordStore::Save(const TUpdateRecord& record) const {
-    QDir().mkpath(QFileInfo(FFileName).absolutePath());
-    QSettings s(FFileName, QSettings::IniFormat);
-    s.setValue(QStringLiteral("Update/InstalledPath"), record.InstalledPath);
-    s.setValue(QStringLiteral("Update/DownloadedPath"), record.DownloadedPath);
-    s.sync();
-    return s.status() == QSettings::NoError;
+    MakeOwnerOnlyPath(QFileInfo(FFileName).absolutePath());
+    const QByteArray text = "[Update]\nInstalledPath=" + param_str::IniValue(record.InstalledPath) +
+                            "\nDownloadedPath=" + param_str::IniValue(record.DownloadedPath) + "\n";
+    return SafeWriteFile(FFileName, text, nullptr, OwnerOnlyFileMode);
 }
 
 void TUpdateRecordStore::Clear() const { QFile::remove(FFileName); }
@@ -130,27 +157,22 @@ TFileOpResult CopyFileOverAtomically(const QString& source, const QString& targe
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return {TFileOpStatus::OtherError, in.errorString()};
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        const bool busy = errno == ETXTBSY || errno == EBUSY;
-        return {busy ? TFileOpStatus::SharingViolation : TFileOpStatus::OtherError, out.errorString()};
-    }
+    TSafeFileWriter out(target);
+    auto failed = [&out] {
+        const bool busy = out.SystemError() == ETXTBSY || out.SystemError() == EBUSY;
+        return TFileOpResult{busy ? TFileOpStatus::SharingViolation : TFileOpStatus::OtherError,
+                             out.Reason()};
+    };
+    if (!out.Open(QFile::permissions(source))) return failed();
     QByteArray chunk;
     while (!(chunk = in.read(1 << 16)).isEmpty()) {
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return {TFileOpStatus::OtherError, out.errorString()};
-        }
+        if (!out.Write(chunk)) return failed();
     }
     if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
+        out.Cancel();
         return {TFileOpStatus::OtherError, in.errorString()};
     }
-    if (!out.commit()) {
-        const bool busy = errno == ETXTBSY || errno == EBUSY;
-        return {busy ? TFileOpStatus::SharingViolation : TFileOpStatus::OtherError, out.errorString()};
-    }
-    QFile::setPermissions(target, QFile::permissions(source));
+    if (!out.Commit()) return failed();
     return {};
 }
 

@@ -133,12 +133,16 @@ void TUpdateModuleThread::Download() {
     const QFileInfo target(FFileName);
     const QString tempName = target.absolutePath() + QStringLiteral("/~") + target.fileName();
     try {
+        // The signature check is not the only guard: an installer travels over https or not at all.
+        const QUrl address(FFileURL);
+        if (!address.isValid() || address.scheme() != u"https" || address.host().isEmpty())
+            throw std::runtime_error(QStringLiteral("Nieprawidłowy adres: %1").arg(FFileURL).toStdString());
         QDir().mkpath(target.absolutePath());
         {
             QFile file(tempName);
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 throw std::runtime_error(file.errorString().toStdString());
-            auto client = CreateHTTPSClient(FSettingsText, QUrl(FFileURL).scheme() == u"https");
+            auto client = CreateHTTPSClient(FSettingsText, true);
             client->OnProgress = [this](qint64 total, qint64 received, bool& cancel) {
                 FWorkCountMax = total;
                 FWorkCount = received;

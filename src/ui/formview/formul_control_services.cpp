@@ -15,6 +15,7 @@
 #include "calc/framework/clock.h"
 #include "calc/framework/dictionary_module.h"
 #include "calc/framework/resources.h"
+#include "calc/framework/safe_file.h"
 #include "import/year/help_file_module.h"
 #include "settlement/formul.h"
 #include "settlement/hidden_messages.h"
@@ -668,10 +669,7 @@ void TFormulControl::ShowHelpHTML(const QString& ResourceName, const QString& Fi
     if (ResourceName.compare(QLatin1String("HelpHTML1_ZIP"), Qt::CaseInsensitive) == 0)
         text += QStringLiteral("<br><br>") + HelpHTMLNote(AnalyticClassName());
     if (core) text = core->ReplaceAnalitycSymbols(text);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write(ToAnsi(text));
-        file.close();
-    }
+    SafeWriteFile(page, ToAnsi(text));
     ShowFileInBrowserForm(dynamic_cast<QObject*>(FMainForm), page, QStringLiteral("Dodatkowe informacje"));
 }
 

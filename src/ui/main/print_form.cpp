@@ -7,6 +7,7 @@
 #include "app/settings_module.h"
 #include "app/utils/utils.h"
 #include "calc/framework/exception.h"
+#include "calc/framework/safe_file.h"
 #include "settlement/calc_module_intf.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
@@ -30,14 +31,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTabBar>
@@ -135,9 +135,9 @@ using TPageStarted = std::function<void(int Number)>;
 QString WritePDF(const std::vector<TPrintOutputPage>& Pages, const QString& FileName, const QString& Title,
                  const TPageStarted& Started) {
     try {
-        QSaveFile file(FileName);
-        if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-        QPdfWriter writer(&file);
+        TSafeFileWriter file(FileName);
+        if (!file.Open()) return file.ErrorText();
+        QPdfWriter writer(&file.Device());
         writer.setResolution(300);
         writer.setCreator(AppName());
         writer.setTitle(Title);
@@ -163,7 +163,7 @@ QString WritePDF(const std::vector<TPrintOutputPage>& Pages, const QString& File
             p.restore();
         }
         if (p.isActive()) p.end();
-        if (!file.commit()) return file.errorString();
+        if (!file.Commit()) return file.ErrorText();
         return {};
     } catch (const ERycoError& e) {
         return e.Message();

@@ -286,7 +286,6 @@ TEST_F(DaneIdentyfikacyjneTest, TheNoSpouseSwitchIsTakenBackWhenTheSpousesDataAr
 // A commune chosen from the register's list also writes "Polska", its voivodeship and its county; a tax
 // office chosen from the list writes its name.
 TEST_F(DaneIdentyfikacyjneTest, ACommuneFromTheListWritesItsCountryVoivodeshipAndCounty) {
-    if (!ResourceExists(QStringLiteral("Wojewodztwa_DICT"))) GTEST_SKIP() << "no register data";
     TDictionaryModule* dict = TFormulTooltipListForm::DictionaryModule();
     ASSERT_TRUE(dict);
     dict->WaitAllLoaded();

@@ -4,8 +4,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "ryco_test_paths.h"
-
 namespace test_upo_reader {
 
 using namespace upo_reader;
@@ -129,7 +127,6 @@ TEST(UPOReader, ReceiptLibraryVersionAndBuiltInLists) {
     EXPECT_TRUE(UPOLibVersionAccepted(QStringLiteral("UPOA_5")));
     EXPECT_TRUE(UPOLibVersionAccepted(QStringLiteral("UPOA_10")));
     EXPECT_FALSE(UPOLibVersionAccepted(QStringLiteral("UPOB_7")));
-    if (QString(RYCO_SHARED_DATA_DIR).isEmpty()) GTEST_SKIP() << "no register data in this build";
     QTemporaryDir empty;
     SetUPOLibFolder(empty.path());
     const QStringList& v4 = GetKodyUrzedowSkarbowychV4();

@@ -127,7 +127,6 @@ TEST_F(FieldPopupsTest, TaxOfficeNameOrAddressIsChosenAndCountedUsageMovesTheEnt
 }
 
 TEST_F(FieldPopupsTest, CommunesNarrowUnderTheirDistrictAndVoivodeshipWithoutEmptyGroups) {
-    if (!ResourceExists(QStringLiteral("Wojewodztwa_DICT"))) GTEST_SKIP() << "no register data";
     TDMGmina* g = Module->Gminy().GetItem(Module->Gminy().Count() / 2);
     const QString part = g->NazwaGminy.left(5);
     bool groupsHold = true, found = false, groupChoiceRefused = false;

@@ -291,7 +291,9 @@ TEST_F(FieldServicesTest, TaxOfficeBoxOffersItsListAndWritesTheChosenOffice) {
     ASSERT_TRUE(box9->TooltipPopup()->ListButton());
     v->grab().save(PictureDir() + QStringLiteral("/toolbar-9.png"));
     QString chosen;
+    bool ran = false;
     WhenModal([&](QWidget* m) {
+        ran = true;
         TFormulTooltipListForm* f = TFormulTooltipListForm::Current();
         if (!f) {
             ADD_FAILURE() << "modal: " << m->metaObject()->className() << " " << m->windowTitle().toStdString();
@@ -299,14 +301,67 @@ TEST_F(FieldServicesTest, TaxOfficeBoxOffersItsListAndWritesTheChosenOffice) {
             return;
         }
         QTreeWidgetItem* first = f->List()->topLevelItem(0);
+        if (!first) {
+            ADD_FAILURE() << "the office list is empty";
+            f->close();
+            return;
+        }
         f->List()->setCurrentItem(first);
         chosen = first->text(0);
         QTest::mouseClick(f->WybierzButton(), Qt::LeftButton);
         (void)m;
     });
     QTest::mouseClick(box9->TooltipPopup()->ListButton(), Qt::LeftButton);
-    ASSERT_SOON(!chosen.isEmpty() && !QApplication::activeModalWidget());
+    ASSERT_SOON(ran && !QApplication::activeModalWidget());
+    ASSERT_FALSE(chosen.isEmpty());
     ASSERT_SOON(GetItemValueText(box9->DataTransferItem()) == chosen);
+    delete v;
+}
+
+// Over empty lists (a build or a load without the register data) each list box opens its list empty, and
+// neither the keys nor "Wybierz" write anything.
+TEST_F(FieldServicesTest, ListBoxesOverEmptyListsOpenThemEmptyAndWriteNothing) {
+    TDictionaryModule empty(nullptr);
+    TFormulTooltipListForm::UseDictionaryModule(&empty);
+    TWidokStronFormularzy* v = ShownView(window->PIT37());
+    const std::pair<const char*, TListType> boxes[] = {
+        {"9", ltUS}, {"15", ltKraj}, {"16", ltWojewodztwo}, {"17", ltPowiat}, {"18", ltGmina}};
+    for (const auto& [symbol, kind] : boxes) {
+        SCOPED_TRACE(symbol);
+        TFormulControl* box = ControlOf(v, QString::fromLatin1(symbol));
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->ListType(), kind);
+        int rows = -1;
+        bool ran = false;
+        WhenModal([&](QWidget* m) {
+            ran = true;
+            TFormulTooltipListForm* f = TFormulTooltipListForm::Current();
+            if (!f) {
+                m->close();
+                return;
+            }
+            rows = f->List()->topLevelItemCount();
+            for (Qt::Key k : {Qt::Key_Down, Qt::Key_Plus, Qt::Key_Space, Qt::Key_End, Qt::Key_Return})
+                QTest::keyClick(f->SearchEdit(), k);
+            QTest::keyClicks(f->SearchEdit(), QStringLiteral("a"));
+            f->FillList();
+            QTest::keyClick(f->SearchEdit(), Qt::Key_Return);
+            QTest::mouseClick(f->WybierzButton(), Qt::LeftButton);
+            if (f->isVisible()) QTest::mouseClick(f->ZamknijButton(), Qt::LeftButton);
+        });
+        // The office box through its tool bar's list button, the others as F2 opens them.
+        if (kind == ltUS) {
+            box->SetFocus();
+            ASSERT_SOON(box->IsFocused());
+            ASSERT_TRUE(box->TooltipPopup() && box->TooltipPopup()->ListButton());
+            QTest::mouseClick(box->TooltipPopup()->ListButton(), Qt::LeftButton);
+        } else
+            box->ShowListTooltip();
+        ASSERT_SOON(ran && !QApplication::activeModalWidget());
+        EXPECT_EQ(rows, 0);
+        EXPECT_TRUE(GetItemValueText(box->DataTransferItem()).isEmpty());
+    }
+    TFormulTooltipListForm::UseDictionaryModule(Dictionaries);
     delete v;
 }
 
@@ -483,10 +538,7 @@ TEST_F(FieldServicesTest, YearBoxOffersTheYearPickerAndMonth3IsWrittenWithItsZer
         f->StringGrid2()->setCurrentCell(8, 0); // 2030
         QTest::keyClick(f, Qt::Key_Return);
     });
-    if (rok->ControlInterface()->GetReadOnly()) {
-        SetRycoToday(QDate());
-        GTEST_SKIP() << "the year box is read-only";
-    }
+    EXPECT_FALSE(rok->ControlInterface()->GetReadOnly());
     rok->ShowYearTooltip();
     SetRycoToday(QDate());
     EXPECT_EQ(GetItemValueText(rok->DataTransferItem()), QStringLiteral("2030"));
@@ -617,7 +669,7 @@ TEST(FieldDialogs, HistoryEditorKeepsItsLeastSizeAndPictureHelpWithoutTitleHasNo
 
 TEST_F(FieldServicesTest, Pit40A11AFirstPageShowsTheKindChoiceUntilOneIsTicked) {
     TPITFormul* f = window->Formul(TRyco_2022::PIT40A11A_21);
-    if (!f) GTEST_SKIP() << "no PIT-40A/11A collection";
+    ASSERT_TRUE(f) << "no PIT-40A/11A collection";
     TWidokStronFormularzy* v = ShownView(f);
     auto* frame = dynamic_cast<TPIT11A40A_W1Frame*>(Pages(v).front()->findChild<QWidget*>(QStringLiteral("PIT11A40A_W1Frame")));
     ASSERT_TRUE(frame);

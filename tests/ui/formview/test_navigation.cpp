@@ -513,7 +513,7 @@ TEST_F(NavigationTest, KindChangeThatCannotBeDoneTouchesNothing) {
         const int states = w->R()->UndoRedoStates().Count(), index = w->R()->UndoRedoIndex();
         ASSERT_NO_FATAL_FAILURE(
             ClickRowButton(w->FTree, pit37, &TFormulTreeViewItem::ChangeSkalaFormulButton));
-        QTest::qWait(30);
+        ASSERT_TRUE(WaitFor([&] { return !w->FSentModes.isEmpty(); }));
         EXPECT_EQ(w->FSentModes, QStringList{"S"});
         EXPECT_EQ(w->FSkalaAsked, c.WindowAsked);
         EXPECT_EQ(w->R()->FormulByClassFirst<uRozliczenie::TPIT37>(), pit37);
@@ -547,8 +547,8 @@ TEST_F(NavigationTest, DeletionRefusalsGuardAndNewForms) {
         AnswerBox(box, QStringLiteral("Modyfikuj zestaw"));
         const int seen = box.Count;
         ASSERT_NO_FATAL_FAILURE(ClickRowButton(w->FTree, pit37, &TFormulTreeViewItem::DeleteButton));
-        ASSERT_TRUE(WaitFor([&] { return box.Count == seen + 1; })) << box.Count;
-        QTest::qWait(10);
+        ASSERT_TRUE(WaitFor([&] { return box.Count == seen + 1 && !QApplication::activeModalWidget(); }))
+            << box.Count;
         EXPECT_TRUE(box.Text.startsWith(QStringLiteral("Rozliczenie musi zawierać dokumenty.")));
         EXPECT_EQ(box.Buttons, (QStringList{"Modyfikuj zestaw", "Zamknij"}));
         EXPECT_EQ(TreeRows(w->FTree), rows);
@@ -559,8 +559,7 @@ TEST_F(NavigationTest, DeletionRefusalsGuardAndNewForms) {
     // An annex the settlement keeps: "Zamknij" alone.
     AnswerBox(box, QStringLiteral("Zamknij"));
     ASSERT_NO_FATAL_FAILURE(ClickRowButton(w->FTree, pitd, &TFormulTreeViewItem::DeleteButton));
-    ASSERT_TRUE(WaitFor([&] { return box.Count == 3; })) << box.Count;
-    QTest::qWait(10);
+    ASSERT_TRUE(WaitFor([&] { return box.Count == 3 && !QApplication::activeModalWidget(); })) << box.Count;
     EXPECT_TRUE(box.Text.startsWith(QStringLiteral("Aby móc usunąć załącznik PIT/D")))
         << box.Text.toStdString();
     EXPECT_EQ(box.Buttons, QStringList{"Zamknij"});
@@ -570,7 +569,7 @@ TEST_F(NavigationTest, DeletionRefusalsGuardAndNewForms) {
     w->FSentAnswer = 0;
     w->FSentModes.clear();
     ASSERT_NO_FATAL_FAILURE(ClickRowButton(w->FTree, pit2k, &TFormulTreeViewItem::DeleteButton));
-    QTest::qWait(30);
+    ASSERT_TRUE(WaitFor([&] { return !w->FSentModes.isEmpty(); }));
     EXPECT_EQ(w->FSentModes, QStringList{"D"});
     EXPECT_EQ(box.Count, 3);
     EXPECT_EQ(TreeRows(w->FTree), rows);
@@ -581,7 +580,7 @@ TEST_F(NavigationTest, DeletionRefusalsGuardAndNewForms) {
     pit2k->SetIsNew(true);
     ASSERT_NO_FATAL_FAILURE(ClickRowButton(w->FTree, pit2k, &TFormulTreeViewItem::DeleteButton));
     ASSERT_TRUE(WaitFor([&] { return bool(!w->FTree->GetTreeViewItemByFormul(pit2k)); }));
-    QTest::qWait(10);
+    ASSERT_NO_FATAL_FAILURE(Settle());
     EXPECT_EQ(box.Count, 3);
     EXPECT_EQ(pit37->FormulByClassFirst<uRozliczenie::TPIT2K>(), nullptr);
     EXPECT_EQ(w->FLocks, 0);

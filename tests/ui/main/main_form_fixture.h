@@ -113,7 +113,7 @@ struct MainFormTest : ::testing::Test {
         auto* w = new uMainForm::TMainForm();
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-        QTest::qWait(80); // the first activation
+        (void)QTest::qWaitForWindowActive(w, 2000); // the first activation
         return w;
     }
     // A new settlement of one taxpayer in the window, shown (without the settlement edit window).

@@ -14,7 +14,9 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <typeinfo>
+#include <vector>
 
 using uMainForm::TMainForm;
 
@@ -233,12 +235,41 @@ void AddEveryForm(TFormulCollections& Collections, bool Reversed, std::vector<TP
     }
 }
 
-
 // Every form of the year, over two settlements: one adding the forms in their order, one in the reverse
-// order, so that the forms that exclude each other (PIT-36 and PIT-37) are both reached. Each test walks
-// one settlement; the second walks only the forms the first has not.
-struct EveryFormWalkTest : BoxWalkTest {
-    QStringList forms;
+// order, so that the forms that exclude each other (PIT-36 and PIT-37) are both reached. Each case walks the
+// forms of one kind, each where it is first reached in its settlement.
+struct TFormKind {
+    const char* Name;
+    bool Reversed;
+    std::vector<const char*> Symbols;
+};
+
+void PrintTo(const TFormKind& K, std::ostream* Out) {
+    *Out << K.Name;
+}
+
+const std::vector<TFormKind>& FormKinds() {
+    static const std::vector<TFormKind> kinds{
+        {"PIT37", false, {"P37_29", "PD_30A", "P2K_9"}},
+        {"PITO", false, {"PO_27"}},
+        {"NoticesAndReceipt", false, {"ORZU_3A", "USPM1_1", "USPM2_1", "UPO_4S1"}},
+        {"PIT36L", false, {"P36L_19", "PBR_6", "PZ_11"}},
+        {"BusinessAnnexes", false, {"PB_20", "PDS_6", "PMIT_2B", "PIWZ_2A"}},
+        {"ReliefAnnexes", false, {"PNZI_1C", "PPM_1C", "PIP_4", "PSE_3"}},
+        {"CapitalAndForeign", false, {"P38_16", "P39_12", "PZG_7C"}},
+        {"LumpSum", false, {"P28_25", "P28B_19", "PWZR_2A", "P16A_13"}},
+        {"ForeignCompaniesAndExit", false, {"PCFC_4", "PCFI_2", "Z3_6"}},
+        {"Estates", false, {"N7_6", "N7B2_6", "N7C3_6", "N7D2_6"}},
+        {"Statements", false, {"DSF1_2", "APAP_1C", "APAPZ_1C"}},
+        {"InformationForms", false, {"P40A_21", "P8C_11", "POP_2", "PR_21", "P11_29"}},
+        {"Requests", false, {"PCSR_1", "PRBS_1", "PDZ_1", "PDZZ_1"}},
+        {"PIT36", true, {"P36_30", "PM_9"}},
+        {"PIT36Spouses", true, {"SER_5B", "SERA_3B", "SEA_2A"}},
+    };
+    return kinds;
+}
+
+struct EveryFormWalkTest : BoxWalkTest, ::testing::WithParamInterface<TFormKind> {
     static QStringList FormsOf(TRozliczenie& R, bool Reversed, std::vector<TPITFormul*>* Added = nullptr) {
         std::vector<TPITFormul*> added;
         AddEveryForm(R.FormulCollections(), Reversed, added);
@@ -247,46 +278,63 @@ struct EveryFormWalkTest : BoxWalkTest {
         if (Added) *Added = added;
         return symbols;
     }
-    void WalkSettlement(bool Reversed) {
-        StartCore();
-        w = NewWindow();
-        TRozliczenieCore* core = w->RozliczenieCore();
-        QStringList skip;
-        if (Reversed) {
-            TRozliczenie_2022 first(core, rrPodatnika);
-            skip = FormsOf(first, false);
-        }
-        core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrPodatnika));
-        std::vector<TPITFormul*> added;
-        FormsOf(*core->Rozliczenie(), Reversed, &added);
-        core->Rozliczenie()->Calculate();
-        ASSERT_TRUE(w->SetRozliczenieVisible(true));
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        core->FLockFormulControl = true;
-        for (TPITFormul* f : added) {
-            const QString symbol = f->FormulName().Symbol;
-            if (skip.contains(symbol) || forms.contains(symbol)) continue;
-            forms << symbol;
-            SCOPED_TRACE(symbol.toStdString());
-            Walk(f);
-        }
-        core->FLockFormulControl = false;
-    }
 };
 
-TEST_F(EveryFormWalkTest, EveryBoxOfEveryFormInTheOrderOfTheYearTakesTheFocusAndWhatIsTyped) {
-    WalkSettlement(false);
-    EXPECT_GE(forms.size(), 45) << forms.join(u' ').toStdString();
-    for (const char* symbol : {"P37_29", "P28_25", "PO_27", "P11_29", "UPO_4S1", "N7_6"})
+TEST_P(EveryFormWalkTest, EveryBoxOfTheKindsFormsTakesTheFocusAndWhatIsTyped) {
+    const TFormKind& kind = GetParam();
+    StartCore();
+    w = NewWindow();
+    TRozliczenieCore* core = w->RozliczenieCore();
+    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrPodatnika));
+    std::vector<TPITFormul*> added;
+    FormsOf(*core->Rozliczenie(), kind.Reversed, &added);
+    core->Rozliczenie()->Calculate();
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    core->FLockFormulControl = true;
+    QStringList forms;
+    for (TPITFormul* f : added) {
+        const QString symbol = f->FormulName().Symbol;
+        const bool ofKind = std::any_of(kind.Symbols.begin(), kind.Symbols.end(),
+                                        [&](const char* s) { return symbol == QLatin1String(s); });
+        if (!ofKind || forms.contains(symbol)) continue;
+        forms << symbol;
+        SCOPED_TRACE(symbol.toStdString());
+        Walk(f);
+    }
+    core->FLockFormulControl = false;
+    for (const char* symbol : kind.Symbols)
         EXPECT_TRUE(forms.contains(QLatin1String(symbol))) << symbol;
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " boxes:\n" << failures.join(u'\n').toStdString();
 }
 
-TEST_F(EveryFormWalkTest, EveryBoxOfTheFormsThatOnlyTheReverseOrderReachesTakesTheFocusAndWhatIsTyped) {
-    WalkSettlement(true);
-    EXPECT_TRUE(forms.contains(QStringLiteral("P36_30"))) << forms.join(u' ').toStdString();
-    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " boxes:\n" << failures.join(u'\n').toStdString();
+INSTANTIATE_TEST_SUITE_P(FormKinds, EveryFormWalkTest, ::testing::ValuesIn(FormKinds()),
+                         [](const ::testing::TestParamInfo<TFormKind>& I) {
+                             return std::string(I.param.Name);
+                         });
+
+// The kinds hold every form the two settlements reach, each once, in the settlement that reaches it first.
+TEST_F(BoxWalkTest, EveryFormOfTheYearIsOfOneWalkedKind) {
+    StartCore();
+    w = NewWindow();
+    TRozliczenie_2022 inOrder(w->RozliczenieCore(), rrPodatnika), reversed(w->RozliczenieCore(), rrPodatnika);
+    const QStringList first = EveryFormWalkTest::FormsOf(inOrder, false);
+    const QStringList second = EveryFormWalkTest::FormsOf(reversed, true);
+    QStringList listed;
+    for (const TFormKind& k : FormKinds())
+        for (const char* s : k.Symbols) {
+            const QString symbol = QLatin1String(s);
+            EXPECT_FALSE(listed.contains(symbol)) << s << " in two kinds";
+            listed << symbol;
+            EXPECT_EQ(k.Reversed ? !first.contains(symbol) && second.contains(symbol)
+                                 : first.contains(symbol),
+                      true)
+                << s << " of " << k.Name;
+        }
+    for (const QString& symbol : first + second)
+        EXPECT_TRUE(listed.contains(symbol)) << symbol.toStdString() << " is of no kind";
+    EXPECT_GE(listed.size(), 50);
 }
 
 } // namespace test_box_walk

@@ -369,7 +369,7 @@ TEST_F(CreateFrame, CollectionInstancesGetItemsAndLoseThem) {
         if (!coll && t->XMLFormul()->GetIsCollection() && !t->OsobaLayoutList().empty() &&
             t->OsobaLayoutList()[0]->Edit() && t->OsobaLayoutList()[0]->isEnabledTo(tree))
             coll = t;
-    if (!coll) GTEST_SKIP() << "no collection entry offered in kind 1";
+    ASSERT_TRUE(coll) << "no collection entry offered in kind 1";
     TOsobaListBoxItemLayout* row = coll->OsobaLayoutList()[0];
     row->AddButton()->click();
     row->AddButton()->click();
@@ -397,10 +397,10 @@ TEST_F(CreateFrame, EstateFormsAndNaturalPersonFormsExcludeEachOther) {
     for (TRozliczenieTreeItem* t : frame->NewFormulTreePodatnik()->EntryItems())
         for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList())
             if (r->CheckBoxSType()) sRows.push_back(r);
-    if (sRows.empty()) GTEST_SKIP() << "no form with an S variant in kind 1";
+    ASSERT_FALSE(sRows.empty()) << "no form with an S variant in kind 1";
     TOsobaListBoxItemLayout* r = sRows.front();
     EXPECT_FALSE(r->CheckBoxSType()->isEnabled()); // a new tree: S boxes wait
-    if (!r->CheckBox()->isEnabled()) GTEST_SKIP() << "the form is not offered yet";
+    ASSERT_TRUE(r->CheckBox()->isEnabled()) << "the form is not offered";
     r->CheckBox()->click();
     for (TOsobaListBoxItemLayout* o : sRows)
         EXPECT_FALSE(o->CheckBoxSType()->isEnabled());
@@ -427,7 +427,7 @@ TEST_F(CreateFrame, HoverShowsThePreviewButtonOfOneItemOnly) {
     for (TRozliczenieTreeItem* t : frame->NewFormulTreePodatnik()->EntryItems())
         if (!t->OsobaLayoutList().empty() && t->OsobaLayoutList()[0]->PreviewButton() && t->isVisible())
             withPreview.push_back(t);
-    if (withPreview.size() < 2) GTEST_SKIP() << "fewer than two forms with a description";
+    ASSERT_GE(withPreview.size(), 2u) << "fewer than two forms with a description";
     TRozliczenieTreeItem* a = withPreview[0];
     TRozliczenieTreeItem* b = withPreview[1];
     QTest::mouseMove(a, QPoint(a->width() / 2, a->height() / 2));

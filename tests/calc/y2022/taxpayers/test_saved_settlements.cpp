@@ -32,7 +32,8 @@ void Walk(TFormNode* n, const std::function<void(TFormNode*)>& f) {
 
 TEST(SavedSettlements, EveryFormFilledCalculatedAndSaved) {
     const QString dir = qEnvironmentVariable("RYCO_DUMP_DIR");
-    if (dir.isEmpty()) GTEST_SKIP();
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set RYCO_DUMP_DIR (tools/compare-saved-settlements does) to write the files";
     RejestrujKlasyPIT36PIT37();
     RejestrujKlasyPodatnikow();
     RejestrujKlasyPITOZalacznika();

@@ -1,0 +1,59 @@
+#pragma once
+// The one way the program writes a file: the data goes to a temporary file beside the target and
+// replaces the old file only once it is known to have reached the disk, so a full disk, a missing
+// right or a kill never leaves the old file emptied or half-written.
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QSaveFile>
+#include <QString>
+
+class TSafeFileWriter {
+public:
+    explicit TSafeFileWriter(const QString& FileName);
+    ~TSafeFileWriter();
+    TSafeFileWriter(const TSafeFileWriter&) = delete;
+    TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
+
+    // Removes stale temporary copies of the file and opens a new temporary one. A non-empty Mode is
+    // given to the file whether it is new or replaces an older one.
+    bool Open(QFileDevice::Permissions Mode = {});
+    bool Write(const QByteArray& Data);
+    // The temporary file, for writers that stream into a device; check Commit's result all the same.
+    QIODevice& Device() { return FFile; }
+    // Flushes, checks that every byte was written and only then replaces the file; on any failure the
+    // temporary file is removed and the old file stays as it was.
+    bool Commit();
+    void Cancel();
+
+    const QString& FileName() const { return FFileName; }
+    // "Nie można zapisać pliku "<name>"." with the reason.
+    QString ErrorText() const;
+    // The system's reason of the first failure, and its errno (0 when unknown).
+    const QString& Reason() const { return FReason; }
+    int SystemError() const { return FErrno; }
+
+private:
+    void Fail(int Errno);
+
+    QString FFileName;
+    QSaveFile FFile;
+    QFileDevice::Permissions FMode;
+    QString FReason;
+    int FErrno = 0;
+    bool FFailed = false;
+};
+
+// Writes Data whole or not at all; on failure ErrorText (when given) gets TSafeFileWriter::ErrorText.
+bool SafeWriteFile(const QString& FileName, const QByteArray& Data, QString* ErrorText = nullptr,
+                   QFileDevice::Permissions Mode = {});
+
+// Owner-only access, for files of the user's settings and personal data.
+constexpr QFileDevice::Permissions OwnerOnlyFileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Creates the folder with its parents, new ones readable by their owner only (0700).
+bool MakeOwnerOnlyPath(const QString& Folder);
+
+// A save killed between writing its temporary copy and the rename leaves "<name>.XXXXXX" beside the file;
+// these are removed when the file is saved or opened again.
+void RemoveStaleTemporaryCopies(const QString& FileName);
