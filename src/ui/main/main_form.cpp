@@ -443,6 +443,17 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
     };
     mb->addWidget(FMessagesPanelButton);
     FMessageErrorsPanel->layout()->addWidget(FMessageBackground);
+    // What the counts above cover on the page shown: they differ between the pages and the full check.
+    FMessageScopeLabel = new TLabel(FMessageErrorsPanel);
+    FMessageScopeLabel->setObjectName(QStringLiteral("lMessageScopeLabel"));
+    FMessageScopeLabel->SetVertTextAlign(Qt::AlignVCenter);
+    FMessageScopeLabel->SetStyledFontSize(false);
+    FMessageScopeLabel->SetFontSize(10);
+    FMessageScopeLabel->SetFontColor(0xFF606060);
+    FMessageScopeLabel->SetWordWrap(true);
+    FMessageScopeLabel->setMaximumWidth(230);
+    FMessageErrorsPanel->layout()->addWidget(FMessageScopeLabel);
+    FMessageScopeLabel->setVisible(false);
     FAsystentMessageBackground = new TShapeWidget(FMessageErrorsPanel);
     FAsystentMessageBackground->setObjectName(QStringLiteral("rAsystentMessageBackground"));
     FAsystentMessageBackground->setMinimumWidth(200);
@@ -1201,10 +1212,22 @@ void TMainForm::OpenFirstMenu() {
         }
 }
 
+void TMainForm::NextFormTab(int Direction) {
+    const std::vector<TWidokStronFormularzy*> views = PageViews();
+    if (views.empty()) return;
+    const auto at = std::find(views.begin(), views.end(), ActivePageView());
+    const int n = int(views.size());
+    const int from = at == views.end() ? (Direction > 0 ? -1 : 0) : int(at - views.begin());
+    ActivatePageView(views[size_t(((from + Direction) % n + n) % n)]);
+    // The keyboard goes along into the form now shown.
+    FocusIntoForm();
+}
+
 bool TMainForm::FocusIntoForm() {
-    // The tree's chosen form is shown first (the arrows only move the choice).
-    if (auto* row = dynamic_cast<TFormulTreeViewItem*>(FFormulTree->TreeView()->Selected()))
-        FormulTreeOnItemClick(row);
+    // From the tree, its chosen form is shown first (the arrows only move the choice).
+    if (FFormulTree->TreeView()->hasFocus())
+        if (auto* row = dynamic_cast<TFormulTreeViewItem*>(FFormulTree->TreeView()->Selected()))
+            FormulTreeOnItemClick(row);
     TWidokStronFormularzy* v = ActivePageView();
     if (!v || v->Formularze().empty()) return false;
     // The first box a Tab would stop at: in the form's field order, else in the order of its pages.
@@ -1303,6 +1326,8 @@ void TMainForm::keyPressEvent(QKeyEvent* Event) {
         else if (key == Qt::Key_PageDown && v) v->ScrollPageDown();
         else if (key == Qt::Key_Home && v && !RozliczenieCore()->FocusedControl()) v->ScrollHome();
         else if (key == Qt::Key_End && v && !RozliczenieCore()->FocusedControl()) v->ScrollEnd();
+        else if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (shift & Qt::ControlModifier))
+            NextFormTab(key == Qt::Key_Backtab || (shift & Qt::ShiftModifier) ? -1 : 1);
         else handled = false;
         if (!handled)
             for (TShortCutButton* b : FShortCutButtonList)

@@ -136,4 +136,35 @@ TEST_F(TypedValuesTest, ANumberOfTheOrganisationIsJudgedByItsFormWhileTheRegiste
     w->grab().save(OutDir() + QStringLiteral("/krs_form_message.png"));
 }
 
+// The counts of the forms page and of the closing page differ, and the window says why: the forms page does
+// not check the identification data, the closing page and "Sprawdź błędy" do.
+TEST_F(TypedValuesTest, TheErrorCountsSayWhatTheyCoverOnEachPage) {
+    OpenWith(PIT38);
+    ASSERT_TRUE(GoTo(QStringLiteral("1")));
+    TypeHere(QStringLiteral("44051401359"));
+    const auto count = [&] {
+        const QString t = w->MessageLabel()->Text();
+        return t.section(u' ', 1, 1).remove(u',').toInt();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w->MessageLabel()->Text().startsWith(QStringLiteral("Błędy: ")); }, 3000));
+    const int onForm = count();
+    EXPECT_TRUE(w->MessageScopeLabel()->isVisible());
+    EXPECT_EQ(w->MessageScopeLabel()->Text(), QStringLiteral("ten formularz, bez danych identyfikacyjnych"));
+    EXPECT_TRUE(w->MessageLabel()->toolTip().contains(QStringLiteral("Sprawdź błędy")));
+    // The closing page counts the missing name, office and address as well.
+    QTest::mouseClick(w->TabItem(3), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count() > onForm; }, 5000))
+        << w->MessageLabel()->Text().toStdString();
+    EXPECT_EQ(w->MessageScopeLabel()->Text(), QStringLiteral("całe rozliczenie, z danymi identyfikacyjnymi"));
+    QTest::qWait(50);
+    w->grab().save(OutDir() + QStringLiteral("/counts_closing_page.png"));
+    // Back on the forms page the count and its text are the forms page's again.
+    QTest::mouseClick(w->TabItem(1), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count() == onForm; }, 5000))
+        << w->MessageLabel()->Text().toStdString();
+    EXPECT_EQ(w->MessageScopeLabel()->Text(), QStringLiteral("ten formularz, bez danych identyfikacyjnych"));
+    w->grab().save(OutDir() + QStringLiteral("/counts_forms_page.png"));
+}
+
 } // namespace test_typed_values
