@@ -161,7 +161,7 @@ TEST_F(SummaryTest, PurposeRowsComeOnePerFormNamingBothBoxesInTheSettlementsOrde
     const int oneLine = cel->height();
     EXPECT_EQ(rows.front()->y(), rows.back()->y());
     Page(w)->resize(420, Page(w)->height());
-    QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return rows.back()->y() > rows.front()->y(); });
     EXPECT_GT(rows.back()->y(), rows.front()->y());
     EXPECT_GT(cel->height(), oneLine);
     EXPECT_EQ(cel->height(), cel->TopBar()->height() + cel->FlowLayout1()->y() + rows.back()->y() + rows.back()->height() + 5);

@@ -245,7 +245,7 @@ TEST_F(OPForm, ALetterTypedIntoTheEmptyOfficeFieldOpensTheListAndTheChoiceIsKept
         TFormulTooltipListForm* l = TFormulTooltipListForm::Current();
         search = l->SearchEdit()->text();
         // The first office listed under the letter.
-        QTest::qWait(300);
+        (void)QTest::qWaitFor([&] { return !l->SearchTimer()->isActive(); });
         if (l->List()->topLevelItemCount() > 0) l->List()->setCurrentItem(l->List()->topLevelItem(0));
         QTest::mouseClick(l->WybierzButton(), Qt::LeftButton);
         if (l->isVisible()) l->close();

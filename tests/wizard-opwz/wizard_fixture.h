@@ -77,7 +77,7 @@ inline void ChooseInList(const QString& Text, QString* Search = nullptr) {
                       [Text, Search](QWidget*) {
                           TFormulTooltipListForm* l = TFormulTooltipListForm::Current();
                           if (Search) *Search = l->SearchEdit()->text();
-                          QTest::qWait(300);
+                          (void)QTest::qWaitFor([&] { return !l->SearchTimer()->isActive(); });
                           const auto found =
                               l->List()->findItems(Text, Qt::MatchExactly | Qt::MatchRecursive);
                           if (!found.isEmpty())

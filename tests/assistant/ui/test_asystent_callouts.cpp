@@ -106,7 +106,7 @@ TEST_F(AsystentCalloutsTest, HoverBringsTheCalloutsHalfASecondLaterAndLeavingTak
 
     frame->Skala->setFocus();
     ASSERT_SOON(frame->Skala->hasFocus());
-    QTest::qWait(50);
+    (void)QTest::qWaitFor([&] { return Messages(frame->Skala) != nullptr; });
     ASSERT_TRUE(Messages(frame->Skala));
     EXPECT_FALSE(Messages(frame->Skala)->Animation());
     EXPECT_EQ(Messages(frame->Skala)->Opacity(), 1.0);

@@ -146,7 +146,7 @@ TEST(BrowserWindows, TemporaryPagesGoWithTheLastWindow) {
     EXPECT_TRUE(QFile::exists(files[0]));
     EXPECT_TRUE(QFile::exists(files[1]));
     forms[1]->close();
-    QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return BrowserWindowCount() == before && !QFile::exists(files[0]); });
     EXPECT_EQ(BrowserWindowCount(), before);
     EXPECT_FALSE(QFile::exists(files[0]));
     EXPECT_FALSE(QFile::exists(files[1]));

@@ -536,7 +536,8 @@ TEST(GalleryWidgets, ImportPanelDimsItsAreaAndShowsTheFileAndAMovingBar) {
         panel->FileTitle()->SetText(QStringLiteral("Rozliczenie_2021.RYCO2021NG"));
         panel->ProgressBar()->SetValue(3);
     }, Qt::QueuedConnection);
-    QTest::qWait(20);
+    (void)QTest::qWaitFor(
+        [&] { return panel->FileTitle()->Text() == QStringLiteral("Rozliczenie_2021.RYCO2021NG"); });
     EXPECT_EQ(panel->FileTitle()->Text(), QStringLiteral("Rozliczenie_2021.RYCO2021NG"));
     EXPECT_EQ(panel->ProgressBar()->Progress()->Width(), std::min(panel->ProgressBar()->width(), 380) * 3 / 10.0);
     Save(&window, "import_panel_30");

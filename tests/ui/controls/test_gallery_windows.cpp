@@ -163,7 +163,7 @@ TEST(GalleryWindows, HintOpensAfterThePointerRests600msAndNotAfter300ms) {
 
     QCursor::setPos(speed->mapToGlobal(QPoint(20, 10)));
     hint.Show();
-    QTest::qWait(900);
+    (void)QTest::qWaitFor([&] { return hint.GetIsOpen(); });
     ASSERT_TRUE(hint.GetIsOpen());
     EXPECT_GE(hint.PopupForm()->y(), speed->mapToGlobal(QPoint(0, speed->height())).y());
     Save(hint.PopupForm(), QStringLiteral("hint"));

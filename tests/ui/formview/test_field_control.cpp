@@ -282,7 +282,7 @@ TEST_F(FieldControlTest, TickingThePITRBoxOfAPIT11AsksWhetherToAddAPITR) {
             ASSERT_FALSE(c->ControlInterface()->GetChecked());
             QTest::qWait(QApplication::doubleClickInterval() + 50);
             QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-            QTest::qWait(50);
+            (void)QTest::qWaitFor([&] { return c->ControlInterface()->GetChecked(); });
             EXPECT_TRUE(c->ControlInterface()->GetChecked());
             EXPECT_EQ(seen.Count, 1);
         }

@@ -46,7 +46,7 @@ QStringList Rows(QTreeWidget* L, bool ChoosableOnly = true) {
 void TypeSearch(TFormulTooltipListForm* F, const QString& Text) {
     F->SearchEdit()->clear();
     QTest::keyClicks(F->SearchEdit(), Text);
-    QTest::qWait(320);
+    (void)QTest::qWaitFor([&] { return !F->SearchTimer()->isActive(); });
 }
 
 // The calendar's day cell of the shown month.

@@ -84,20 +84,6 @@ QString PictureDir() {
 }
 
 // Runs Action on the open context menu once it is up.
-void WhenPopupMenu(std::function<void(QMenu*)> Action) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, Action] {
-        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (m && m->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            Action(m);
-        }
-    });
-    poll->start();
-}
-
 QAction* ActionOf(QMenu* M, const QString& Text) {
     for (QAction* a : M->actions())
         if (auto* i = dynamic_cast<uComponents::TMenuItem*>(a); i && i->Text() == Text) return a;
@@ -376,7 +362,7 @@ TEST_F(FieldServicesTest, CommuneFromItsListFillsTheAddressWithOneUndoState) {
     WhenModal([&](QWidget*) {
         TFormulTooltipListForm* f = TFormulTooltipListForm::Current();
         QTest::keyClicks(f->SearchEdit(), QStringLiteral("Krak"));
-        QTest::qWait(320);
+        (void)QTest::qWaitFor([&] { return !f->SearchTimer()->isActive(); });
         for (QTreeWidgetItemIterator it(f->List()); *it; ++it)
             if (!(*it)->isHidden() && (*it)->childCount() == 0 && (*it)->data(0, Qt::UserRole).toInt() >= 0 && (*it)->text(0).endsWith(u"Kraków")) {
                 f->List()->setCurrentItem(*it);
@@ -571,7 +557,7 @@ TEST(PopupMenuControl, ItemsFoundByCaptionSeparatorsOwnAndTheFirstCommandWins) {
     a->trigger();
     EXPECT_TRUE(m.EventTimer()->isActive()) << "the command waits for the menu to close";
     EXPECT_EQ(first, 0);
-    QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return first == 1; });
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
     // A sub-item under its owner; a hidden item is not copied.

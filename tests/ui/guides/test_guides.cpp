@@ -245,12 +245,12 @@ TEST_F(GuidesTest, BackThenForwardMakesANewPageAndAFastSecondClickMovesOnce) {
     EXPECT_TRUE(guide->l_TITLE2()->isVisible());
     QTest::mouseClick(guide->bNext(), Qt::LeftButton);
     QTest::mouseClick(guide->bNext(), Qt::LeftButton); // during the slide
-    QTest::qWait(300);
+    (void)QTest::qWaitFor([&] { return !guide->Animating(); });
     auto* e = dynamic_cast<TObliczenieKosztowPracySP_IleNaEtacie*>(guide->CurrentFrame());
     ASSERT_TRUE(e);
     EXPECT_EQ(guide->FrameQueue().size(), 2u);
     QTest::mouseClick(guide->bPrev(), Qt::LeftButton);
-    QTest::qWait(300);
+    (void)QTest::qWaitFor([&] { return !guide->Animating(); });
     EXPECT_EQ(guide->CurrentFrame(), guide->FrameQueue().front());
     EXPECT_EQ(guide->FrameQueue().size(), 2u); // the later page stays until a new step forward
     Dalej();

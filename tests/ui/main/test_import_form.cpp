@@ -897,7 +897,7 @@ TEST_F(ImportFormTest, AnImportRequestByMessageOpensTheDialogOnTheNamedWindow) {
     });
     guard.start();
     EXPECT_FALSE(remote.ShowImportForm(note.fileName()));
-    QTest::qWait(100);
+    (void)QTest::qWaitFor([&] { return dialogs >= 1; });
     EXPECT_EQ(dialogs, 1);
 }
 

@@ -110,7 +110,7 @@ TEST_F(MainFormTest, TheClientAreaNeverGetsSmallerThan870By630) {
     StartCore();
     TMainForm* w = NewWindow();
     w->resize(500, 400);
-    QTest::qWait(10);
+    (void)QTest::qWaitFor([&] { return w->width() >= 870 && w->height() >= 630; });
     EXPECT_GE(w->width(), 870);
     EXPECT_GE(w->height(), 630);
 }

@@ -98,7 +98,7 @@ TEST_F(OPPListTest, ChooserSearchesDrawsMarksTheDefaultAndChooses) {
     EXPECT_TRUE(morze->DefaultButton()->IsDefault());
     EXPECT_FALSE(f->Cards()[0]->DefaultButton()->IsDefault());
     QTest::mouseClick(morze->DefaultButton(), Qt::LeftButton);
-    QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return broadcasts >= 1; });
     EXPECT_EQ(broadcasts, 1);
 
     // The card's links open through the shell.

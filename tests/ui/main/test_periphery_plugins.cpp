@@ -176,7 +176,7 @@ TEST_F(PluginsTest, MenuCommandFillsAPrivatePIT37AndGetsTheTaxBack) {
         Request(bad);
         Export<void()>(ext, "TestExtNotifyAgain")();
     }
-    QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return Results() >= 4; });
     EXPECT_EQ(Results(), 4);
 
     // An extension that throws is shown like a failing command.

@@ -104,7 +104,7 @@ TEST_F(SupportTest, AlbumPictureGrowsUnderTheMouseAndShrinksBackToItsLastFrame) 
     EXPECT_EQ(f.Mode(), TAsystentWplatyFrame::TAlbumMode::Shrink);
     Leave(f.KupAlbumLabel());
     EXPECT_FALSE(f.AnimationTimer()->isActive());
-    QTest::qWait(250);
+    (void)QTest::qWaitFor([&] { return f.Scale() == TAsystentWplatyFrame::cGrownScale; });
     EXPECT_EQ(f.Scale(), TAsystentWplatyFrame::cGrownScale);
 
     // Leaving: back to its size, the picture played once to its end.

@@ -127,7 +127,7 @@ TEST_F(PrintTest, ThePrintEntryToAPDFReadBack) {
             Grab(d, QStringLiteral("choice"));
             QTest::mouseClick(d->PrintButton(), Qt::LeftButton);
         } else if (auto* p = dynamic_cast<TPrintForm*>(m)) {
-            QTest::qWait(50);
+            (void)QTest::qWaitFor([&] { return p->Tabs().size() == 2u; });
             EXPECT_EQ(p->Tabs().size(), 2u);
             for (int i = 0; i < p->TabControl()->count(); ++i) {
                 p->TabControl()->setCurrentIndex(i);
@@ -164,15 +164,17 @@ TEST_F(PrintTest, ThePrintEntryToAPDFReadBack) {
     EXPECT_EQ(shown, QStringList{pdf}) << Joined(texts);
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const TPdfRead read = ReadPdf(pdf);
-    ASSERT_EQ(read.Pages, 10); // six pages of the PIT-37, four of the PIT/O
+    ASSERT_EQ(read.Pages, 11); // five pages of the PIT-37, six of the PIT/O
     for (const QSizeF& s : read.Sizes) {
         // 3080 by 4356 pixels at 300 dpi, in whole points.
         EXPECT_NEAR(s.width(), 739.2, 1.0);
         EXPECT_NEAR(s.height(), 1045.44, 1.0);
     }
     EXPECT_TRUE(DigitsOf(read.Texts.join(u' ')).contains(QStringLiteral("1234567")));
-    EXPECT_TRUE(overlay.contains(QStringLiteral("Drukowanie strony 1/10"))) << overlay.join(u'|').toStdString();
-    EXPECT_TRUE(overlay.contains(QStringLiteral("Drukowanie strony 10/10"))) << overlay.join(u'|').toStdString();
+    EXPECT_TRUE(overlay.contains(QStringLiteral("Drukowanie strony 1/11")))
+        << overlay.join(u'|').toStdString();
+    EXPECT_TRUE(overlay.contains(QStringLiteral("Drukowanie strony 11/11")))
+        << overlay.join(u'|').toStdString();
 }
 
 // Two tabs with two and three ticked pages: five A4 pages through the print dialog, in tab order.
@@ -193,6 +195,8 @@ TEST_F(PrintTest, PrinterOutputSendsTheTickedPagesInTabOrder) {
         auto tabs = p->Tabs();
         ASSERT_EQ(tabs.size(), 2u);
         for (size_t i = 2; i < tabs[0]->PagesToPrintArray().size(); ++i) tabs[0]->PagesToPrintArray()[i]->setChecked(false);
+        for (size_t i = 4; i < tabs[1]->PagesToPrintArray().size(); ++i)
+            tabs[1]->PagesToPrintArray()[i]->setChecked(false);
         tabs[1]->PagesToPrintArray()[1]->setChecked(false);
         EXPECT_EQ(p->PagesToPrintCount(), 5);
         QTest::mouseClick(p->PrintButton(), Qt::LeftButton);
@@ -319,7 +323,8 @@ TEST_F(PrintTest, DontShowPrintModeGoesStraightToThePrintWindow) {
     EXPECT_EQ(captions, (QStringList{pit37->FormulName().Caption, pito->FormulName().Caption}));
 }
 
-// An existing PDF: "Anuluj" leaves it whole and the window open; "Zastąp" writes the new one.
+// An existing PDF: "Anuluj", or the question closed without a button, writes nothing, shows nothing and
+// ends the output as done (the window closes); "Zastąp" writes the new one.
 TEST_F(PrintTest, OverwriteQuestion) {
     OpenPIT37WithPITO();
     const QString pdf = Documents() + QStringLiteral("/r.PDF");
@@ -328,25 +333,37 @@ TEST_F(PrintTest, OverwriteQuestion) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
-    answers = QStringList{QStringLiteral("Anuluj"), QStringLiteral("Zastąp")};
-    bool openAfterCancel = false, printedAfterCancel = true, printed = false;
+    const QString question = QStringLiteral("Plik \"%1\" już istnieje. Czy zastąpić nowym plikiem PDF?").arg(pdf);
+    for (const QString& answer : {QStringLiteral("Anuluj"), QString()}) {
+        texts.clear();
+        answers = QStringList{answer};
+        bool openAfter = true, printed = false;
+        WithPrintWindow([&](TPrintForm* p) {
+            QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton);
+            openAfter = p->isVisible();
+            printed = p->Printed();
+            if (openAfter) p->reject();
+        });
+        EXPECT_EQ(texts, QStringList{question}) << answer.toStdString();
+        EXPECT_FALSE(openAfter) << answer.toStdString();
+        EXPECT_TRUE(printed) << answer.toStdString();
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("old")) << answer.toStdString();
+        EXPECT_TRUE(shown.isEmpty()) << answer.toStdString();
+    }
+    texts.clear();
+    answers = QStringList{QStringLiteral("Zastąp")};
+    bool printed = false;
     WithPrintWindow([&](TPrintForm* p) {
         QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton);
-        openAfterCancel = p->isVisible();
-        printedAfterCancel = p->Printed();
-        QFile f(pdf);
-        f.open(QIODevice::ReadOnly);
-        EXPECT_EQ(f.readAll(), QByteArray("old"));
-        QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton);
         printed = p->Printed();
-        if (!printed) p->reject();
+        if (p->isVisible()) p->reject();
     });
-    ASSERT_EQ(texts.size(), 2) << Joined(texts);
-    EXPECT_EQ(texts[0], QStringLiteral("Plik \"%1\" już istnieje. Czy zastąpić nowym plikiem PDF?").arg(pdf));
-    EXPECT_TRUE(openAfterCancel);
-    EXPECT_FALSE(printedAfterCancel);
+    EXPECT_EQ(texts, QStringList{question});
     EXPECT_TRUE(printed);
-    EXPECT_EQ(ReadPdf(pdf).Pages, 10);
+    EXPECT_EQ(ReadPdf(pdf).Pages, 11);
+    EXPECT_EQ(shown, QStringList{pdf});
 }
 
 // A page that cannot be drawn stops the export: no file is left and the error follows the prefix.
@@ -511,9 +528,9 @@ TEST_F(PrintTest, ShowUPOPrintUsesASettlementOfItsOwn) {
     EXPECT_EQ(texts, QStringList{QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?")});
 }
 
-// While a twenty-page export runs, the window's loop keeps turning: a timer fires between the pages and
+// While a twenty-six-page export runs, the window's loop keeps turning: a timer fires between the pages and
 // the window refuses to close.
-TEST_F(PrintTest, ATwentyPageExportKeepsTheLoopTurning) {
+TEST_F(PrintTest, ATwentySixPageExportKeepsTheLoopTurning) {
     OpenPIT37WithPITO();
     TPITFormul* pit36 = Add(PIT36);
     ASSERT_TRUE(pit36);
@@ -522,22 +539,22 @@ TEST_F(PrintTest, ATwentyPageExportKeepsTheLoopTurning) {
     int ticks = 0, ticksWhenOne = -1, ticksWhenLast = -1;
     bool closedWhilePrinting = false;
     WithPrintWindow([&](TPrintForm* p) {
-        EXPECT_EQ(p->PagesToPrintCount(), 22);
-        p->Tabs()[0]->PagesToPrintArray()[5]->setChecked(false);
+        EXPECT_EQ(p->PagesToPrintCount(), 28);
+        p->Tabs()[0]->PagesToPrintArray()[4]->setChecked(false);
         p->Tabs()[1]->PagesToPrintArray()[3]->setChecked(false);
-        ASSERT_EQ(p->PagesToPrintCount(), 20);
+        ASSERT_EQ(p->PagesToPrintCount(), 26);
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, [&] {
             ++ticks;
             if (!p->LockInterfaceLabel()) return;
             const QString t = p->LockInterfaceLabel()->text();
-            if (t == QStringLiteral("Drukowanie strony 1/20") && ticksWhenOne < 0) {
+            if (t == QStringLiteral("Drukowanie strony 1/26") && ticksWhenOne < 0) {
                 ticksWhenOne = ticks;
                 p->close();
                 QTest::keyClick(p, Qt::Key_Escape);
                 closedWhilePrinting = !p->isVisible();
             }
-            if (t == QStringLiteral("Drukowanie strony 20/20") && ticksWhenLast < 0) ticksWhenLast = ticks;
+            if (t == QStringLiteral("Drukowanie strony 26/26") && ticksWhenLast < 0) ticksWhenLast = ticks;
         });
         tick.start(1);
         QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton);
@@ -545,7 +562,7 @@ TEST_F(PrintTest, ATwentyPageExportKeepsTheLoopTurning) {
     EXPECT_GE(ticksWhenOne, 1);
     EXPECT_GT(ticksWhenLast, ticksWhenOne + 5);
     EXPECT_FALSE(closedWhilePrinting);
-    EXPECT_EQ(ReadPdf(Documents() + QStringLiteral("/r.PDF")).Pages, 20);
+    EXPECT_EQ(ReadPdf(Documents() + QStringLiteral("/r.PDF")).Pages, 26);
 }
 
 } // namespace test_print_form

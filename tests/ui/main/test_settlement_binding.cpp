@@ -140,7 +140,7 @@ TEST_F(MainFormTest, NoweOknoNumbersTheCaptionsAndReleasesTheLockOfTheWindowThat
     ASSERT_TRUE(second);
     EXPECT_TRUE(Core->FAddingNewWindow);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(second));
-    QTest::qWait(80);
+    (void)QTest::qWaitFor([&] { return !Core->FAddingNewWindow; });
     EXPECT_FALSE(Core->FAddingNewWindow);
     EXPECT_FALSE(first->GetLockInterface());
     EXPECT_TRUE(first->windowTitle().endsWith(QStringLiteral(" (1)"))) << qPrintable(first->windowTitle());
@@ -191,7 +191,7 @@ TEST_F(MainFormTest, PlacementPagesInARowAndZoomComeBackAtTheNextStart) {
     // A window of "Nowe okno" keeps the platform's place; a saved place beyond the right edge is centred.
     auto* other = dynamic_cast<TMainForm*>(again->NoweOkno());
     ASSERT_TRUE(other);
-    QTest::qWait(80);
+    (void)QTest::qWaitFor([&] { return other->geometry().topLeft() != QPoint(100, 90); });
     EXPECT_NE(other->geometry().topLeft(), QPoint(100, 90));
 }
 
@@ -235,7 +235,7 @@ TEST_F(MainFormTest, EveryFormGetsAPageViewWithItsPageShortcutsAndTabItems) {
     QTest::qWait(50);
     const int before = active->verticalScrollBar()->value();
     QTest::keyClick(w, Qt::Key_3, Qt::ControlModifier);
-    QTest::qWait(50);
+    (void)QTest::qWaitFor([&] { return active->verticalScrollBar()->value() > before; });
     EXPECT_GT(active->verticalScrollBar()->value(), before);
 
     // The tab item of the second form shows its view; its pages start again at 1.
@@ -293,10 +293,10 @@ TEST_F(MainFormTest, FoldingTheTreeAndUnfoldingItBringsBackItsWidth) {
     EXPECT_GE(width, 220);
     EXPECT_LE(width, 500);
     w->SetLeftPanelVisible(false);
-    QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return w->LeftContent()->width() == 22; });
     EXPECT_EQ(w->LeftContent()->width(), 22);
     w->SetLeftPanelVisible(true);
-    QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return w->LeftContent()->width() == width; });
     EXPECT_EQ(w->LeftContent()->width(), width);
 }
 
@@ -317,7 +317,8 @@ TEST_F(MainFormTest, UndoAfterSwitchingFormsBringsTheValueBackAndReopensTheFormS
     const QString shown = w->ActivePageView()->GetFormul()->InternalID();
 
     w->MenuItem(QStringLiteral("miCofnij"))->trigger();
-    QTest::qWait(20);
+    (void)QTest::qWaitFor(
+        [&] { return w->ActivePageView() && w->ActivePageView()->GetFormul()->InternalID() == shown; });
     ASSERT_TRUE(w->ActivePageView());
     EXPECT_EQ(w->ActivePageView()->GetFormul()->InternalID(), shown);
     TPITFormul* again = r->GetFormulByInternalID(id37);
@@ -325,7 +326,7 @@ TEST_F(MainFormTest, UndoAfterSwitchingFormsBringsTheValueBackAndReopensTheFormS
     EXPECT_TRUE(again->DataTransferForm()->FindItem(QStringLiteral("52"))->GetAsCurr().Raw == 0);
     EXPECT_TRUE(w->MenuItem(QStringLiteral("miPrzywroc"))->isEnabled());
     w->MenuItem(QStringLiteral("miPrzywroc"))->trigger();
-    QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return r->GetFormulByInternalID(id37) != nullptr; });
     TPITFormul* redone = r->GetFormulByInternalID(id37);
     ASSERT_TRUE(redone);
     EXPECT_EQ(redone->DataTransferForm()->FindItem(QStringLiteral("52"))->GetAsCurr().Trunc(), 1234);
