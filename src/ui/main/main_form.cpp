@@ -443,17 +443,6 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
     };
     mb->addWidget(FMessagesPanelButton);
     FMessageErrorsPanel->layout()->addWidget(FMessageBackground);
-    // What the counts above cover on the page shown: they differ between the pages and the full check.
-    FMessageScopeLabel = new TLabel(FMessageErrorsPanel);
-    FMessageScopeLabel->setObjectName(QStringLiteral("lMessageScopeLabel"));
-    FMessageScopeLabel->SetVertTextAlign(Qt::AlignVCenter);
-    FMessageScopeLabel->SetStyledFontSize(false);
-    FMessageScopeLabel->SetFontSize(10);
-    FMessageScopeLabel->SetFontColor(0xFF606060);
-    FMessageScopeLabel->SetWordWrap(true);
-    FMessageScopeLabel->setMaximumWidth(230);
-    FMessageErrorsPanel->layout()->addWidget(FMessageScopeLabel);
-    FMessageScopeLabel->setVisible(false);
     FAsystentMessageBackground = new TShapeWidget(FMessageErrorsPanel);
     FAsystentMessageBackground->setObjectName(QStringLiteral("rAsystentMessageBackground"));
     FAsystentMessageBackground->setMinimumWidth(200);
@@ -855,8 +844,16 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
     mh->setContentsMargins(0, 0, 0, 0);
     FMessagesSplitter->addWidget(FMessagesHost);
     FMessagesSplitter->setStretchFactor(0, 1);
+    // Above the messages: what they and the counts cover on the page shown (they differ between the pages).
+    FMessageScopeLabel = new TLabel(FMessagesHost);
+    FMessageScopeLabel->setObjectName(QStringLiteral("lMessageScopeLabel"));
+    FMessageScopeLabel->SetStyledFontSize(false);
+    FMessageScopeLabel->SetFontSize(9);
+    FMessageScopeLabel->SetFontColor(0xFF505050);
+    FMessageScopeLabel->SetWordWrap(true);
+    mh->addWidget(FMessageScopeLabel);
     auto* panel = new uFormulComponents::TMessagesPanel(FMessagesHost, true);
-    mh->addWidget(panel);
+    mh->addWidget(panel, 1);
     FMessagesPanel = panel;
     panel->SetOnClickFormulMessage([this](uFormulComponents::TMessageLabel* S, TFormulMessage* M) { MessageClick(S, M); });
     panel->OnUpdatePanel = [this](QObject*) { Guarded([this] { OnUpdateMessagePanel(); }); };

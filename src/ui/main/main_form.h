@@ -368,7 +368,7 @@ public:
     QWidget* RozliczenieArea() const { return FRozliczenie; }
     QWidget* FormulTabControlContent() const { return FFormulTabControlContent; }
     uComponents::TLabel* MessageLabel() const { return FMessageLabel; }
-    // Beside the counts: what they cover on the page shown.
+    // Above the messages: what they and the counts cover on the page shown.
     uComponents::TLabel* MessageScopeLabel() const { return FMessageScopeLabel; }
     QWidget* MessageBackground() const { return FMessageBackground; }
     uComponents::TCheckBox* AllErrorsCheckBox() const { return FAllErrors; }

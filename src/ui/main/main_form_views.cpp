@@ -485,19 +485,16 @@ void TMainForm::UpdateMessageScope() {
     // every other form in one line; the summary, the closing page and "Sprawdź błędy" check everything.
     if (!FMessageScopeLabel) return;
     const bool whole = FPodsumowanieVisible || FCoDalejVisible;
-    FMessageScopeLabel->SetText(whole ? QStringLiteral("całe rozliczenie, z danymi identyfikacyjnymi")
-                                      : QStringLiteral("ten formularz, bez danych identyfikacyjnych"));
-    const QString hint =
-        whole ? QStringLiteral("Liczone są wszystkie uwagi rozliczenia, także braki danych identyfikacyjnych "
-                               "(nazwisko, imię, urząd skarbowy, adres) – tak jak w „Sprawdź błędy”.")
+    const QString text =
+        whole ? QStringLiteral(
+                    "Uwagi całego rozliczenia, także braki danych identyfikacyjnych (nazwisko, imię, "
+                    "urząd skarbowy, adres) – tak jak w „Sprawdź błędy”.")
               : QStringLiteral(
-                    "Liczone są uwagi pokazanego formularza i po jednej uwadze za każdy inny formularz "
-                    "z błędami. Danych identyfikacyjnych (nazwisko, imię, urząd skarbowy, adres) ta "
-                    "strona nie sprawdza: sprawdza je „Sprawdź błędy”, Podsumowanie i Zakończenie, dlatego "
-                    "tam błędów może być więcej.");
-    FMessageScopeLabel->setToolTip(hint);
-    FMessageLabel->setToolTip(hint);
-    FMessageScopeLabel->setVisible(FRozliczenieVisible);
+                    "Uwagi pokazanego formularza i po jednej za każdy inny formularz z błędami, bez "
+                    "danych identyfikacyjnych (nazwisko, imię, urząd skarbowy, adres): te sprawdzają "
+                    "„Sprawdź błędy”, Podsumowanie i Zakończenie, dlatego tam błędów może być więcej.");
+    FMessageScopeLabel->SetText(text);
+    FMessageLabel->setToolTip(text);
 }
 
 void TMainForm::MessageClick(uFormulComponents::TMessageLabel*, TFormulMessage* Message) {

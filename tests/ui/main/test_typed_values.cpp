@@ -150,20 +150,21 @@ TEST_F(TypedValuesTest, TheErrorCountsSayWhatTheyCoverOnEachPage) {
         [&] { return w->MessageLabel()->Text().startsWith(QStringLiteral("Błędy: ")); }, 3000));
     const int onForm = count();
     EXPECT_TRUE(w->MessageScopeLabel()->isVisible());
-    EXPECT_EQ(w->MessageScopeLabel()->Text(), QStringLiteral("ten formularz, bez danych identyfikacyjnych"));
+    EXPECT_TRUE(w->MessageScopeLabel()->Text().contains(QStringLiteral("bez danych identyfikacyjnych")));
     EXPECT_TRUE(w->MessageLabel()->toolTip().contains(QStringLiteral("Sprawdź błędy")));
     // The closing page counts the missing name, office and address as well.
     QTest::mouseClick(w->TabItem(3), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return count() > onForm; }, 5000))
         << w->MessageLabel()->Text().toStdString();
-    EXPECT_EQ(w->MessageScopeLabel()->Text(), QStringLiteral("całe rozliczenie, z danymi identyfikacyjnymi"));
+    EXPECT_TRUE(w->MessageScopeLabel()->Text().startsWith(QStringLiteral("Uwagi całego rozliczenia")));
+    EXPECT_TRUE(w->MessageScopeLabel()->isVisible());
     QTest::qWait(50);
     w->grab().save(OutDir() + QStringLiteral("/counts_closing_page.png"));
     // Back on the forms page the count and its text are the forms page's again.
     QTest::mouseClick(w->TabItem(1), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return count() == onForm; }, 5000))
         << w->MessageLabel()->Text().toStdString();
-    EXPECT_EQ(w->MessageScopeLabel()->Text(), QStringLiteral("ten formularz, bez danych identyfikacyjnych"));
+    EXPECT_TRUE(w->MessageScopeLabel()->Text().contains(QStringLiteral("bez danych identyfikacyjnych")));
     w->grab().save(OutDir() + QStringLiteral("/counts_forms_page.png"));
 }
 
