@@ -850,7 +850,9 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
     FMessageScopeLabel->SetStyledFontSize(false);
     FMessageScopeLabel->SetFontSize(9);
     FMessageScopeLabel->SetFontColor(0xFF505050);
-    FMessageScopeLabel->SetWordWrap(true);
+    // One line that never makes the panel taller or the window wider; the whole text is its hint too.
+    FMessageScopeLabel->SetWordWrap(false);
+    FMessageScopeLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     mh->addWidget(FMessageScopeLabel);
     auto* panel = new uFormulComponents::TMessagesPanel(FMessagesHost, true);
     mh->addWidget(panel, 1);

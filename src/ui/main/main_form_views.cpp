@@ -494,6 +494,7 @@ void TMainForm::UpdateMessageScope() {
                     "danych identyfikacyjnych (nazwisko, imię, urząd skarbowy, adres): te sprawdzają "
                     "„Sprawdź błędy”, Podsumowanie i Zakończenie, dlatego tam błędów może być więcej.");
     FMessageScopeLabel->SetText(text);
+    FMessageScopeLabel->setToolTip(text);
     FMessageLabel->setToolTip(text);
 }
 
