@@ -7,19 +7,27 @@
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
+#include "app/tematy_module.h"
 #include "app/utils/utils.h"
 #include "calc/framework/field_layout.h"
 #include "calc/framework/resources.h"
 #include "calc/framework/settlement_structure.h"
 #include "settlement/formul.h"
+#include "ui/controls/base_windows.h"
+#include "ui/controls/help_search_form.h"
 #include "ui/controls/html_label.h"
+#include "ui/controls/icons_module.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/formularz_pdf.h"
+#include "ui/formview/popup_menu_control.h"
 #include "ui/formview/sub_field_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -88,6 +96,69 @@ const TCIFFile* CIFFile(const QString& Text) {
     if (cache.size() > 200) cache.clear();
     return cache.insert(Text, std::move(file))->get();
 }
+
+// A help link of the page: the info picture and a caption, as wide as both at the page's scale. The
+// caption and the picture take no presses; the strip does.
+class THelpUserLinkBox : public QWidget {
+public:
+    THelpUserLinkBox(QWidget* Parent, float Height, int FontSize, const QString& Text)
+        : QWidget(Parent), FHeight(Height), FFontSize(FontSize), FLabel(new QLabel(Text, this)) {
+        setObjectName(QStringLiteral("HelpUserLink"));
+        setCursor(Qt::PointingHandCursor);
+        FLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        FLabel->setWordWrap(false);
+        QPalette p = FLabel->palette();
+        p.setColor(QPalette::WindowText, QColor::fromRgba(0xFF0000FF));
+        FLabel->setPalette(p);
+        setVisible(false);
+    }
+    QLabel* Label() const { return FLabel; }
+    std::function<void()> OnClick;
+    std::function<void(bool)> OnHover;
+    // Height, caption size and width follow the page's scale.
+    void SetLinkScale(float S) {
+        QFont f = FLabel->font();
+        f.setPixelSize(std::max(1, int(std::lround(FFontSize * S))));
+        FLabel->setFont(f);
+        FImageWidth = int(std::lround(cImageWidth * S));
+        const int margin = int(std::lround(3 * S)), h = std::max(1, int(std::lround(FHeight * S)));
+        const int text = FLabel->text().isEmpty() ? 0 : FLabel->sizeHint().width();
+        FLabel->setGeometry(FImageWidth + margin, 0, text, h);
+        resize(std::max(1, FImageWidth + margin + text), h);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QImage* info = KitIcons().Info;
+        if (!info || info->isNull() || FImageWidth <= 0) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize at = info->size().scaled(QSize(FImageWidth, height()), Qt::KeepAspectRatio);
+        p.drawImage(QRect(QPoint((FImageWidth - at.width()) / 2, (height() - at.height()) / 2), at), *info);
+    }
+    void mousePressEvent(QMouseEvent* Event) override {
+        if (Event->button() != Qt::LeftButton) return Event->ignore();
+        Event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* Event) override {
+        if (Event->button() != Qt::LeftButton) return Event->ignore();
+        if (rect().contains(Event->position().toPoint()) && OnClick) OnClick();
+    }
+    void enterEvent(QEnterEvent*) override {
+        if (OnHover) OnHover(true);
+    }
+    void leaveEvent(QEvent*) override {
+        if (OnHover) OnHover(false);
+    }
+
+private:
+    static constexpr float cImageWidth = 46;
+    float FHeight;
+    int FImageWidth = 0;
+    int FFontSize;
+    QLabel* FLabel;
+};
 
 } // namespace strona_formularza
 
@@ -174,7 +245,14 @@ void TFormularze::Clear() {
 // ----- TStronaFormularza -----
 
 TStronaFormularza::TStronaFormularza(TWidokStronFormularzy* View, TMainFormBase* MainForm)
-    : QWidget(View ? View->Content() : nullptr), FWidokStronFormularzy(View), FMainForm(MainForm) {
+    : QWidget(View ? View->Content() : nullptr), FWidokStronFormularzy(View), FMainForm(MainForm),
+      FHelpUserLinkTimer(new uTimerInternal::TTimer(this)) {
+    FHelpUserLinkTimer->setInterval(1);
+    FHelpUserLinkTimer->setSingleShot(true);
+    // The link's command runs once the click has ended: it may open a modal window.
+    QObject::connect(FHelpUserLinkTimer, &QTimer::timeout, this, [this] {
+        if (const std::function<void()> run = FOnHelpUserLink) run();
+    });
     if (Core && Core->SettingsModule())
         Core->SettingsModule()->OnFooterChange().Add([this](void*) { FooterChanged(); }, this);
 }
@@ -250,7 +328,59 @@ void TStronaFormularza::LoadControls() {
         AddOtherControl(frame, p40a21 ? 260 : 340, p40a21 ? 67 : 150, 330, 40);
         frame->Refresh();
     }
+    AddHelpUserLinks();
     setUpdatesEnabled(true);
+}
+
+void TStronaFormularza::AddHelpUserLinks() {
+    TRozliczenieCore* core = FWidokStronFormularzy ? FWidokStronFormularzy->RozliczenieCore() : nullptr;
+    TTematyModule* tematy = core ? core->TematyModule() : nullptr;
+    if (!tematy || !tematy->Active()) return;
+    if (FNRStrony == 0) {
+        const QString topic = QStringLiteral("OpenFormul") + FPITFormul->GetUserHelpGUID();
+        if (!FPITFormul->GetUserHelpGUID().isEmpty() && tematy->GetIsGUIDExists(topic))
+            FHelpUserLink =
+                AddHelpUserLink(0, 0, 50, 23, QStringLiteral("Pytania użytkowników"), [this, topic] {
+                    if (auto* main = dynamic_cast<TMainFormInternal*>(FMainForm))
+                        THelpSearchForm::ShowHelpSearch(main, topic);
+                });
+    } else if (FNRStrony == 1 && FPITFormul->FormulName().Symbol == QLatin1String("P11_26")) {
+        FHelpUserLink2 = AddHelpUserLink(260, 1105, 20, 12, QString(), [this] {
+            auto* main = dynamic_cast<QObject*>(FMainForm);
+            if (QAction* a =
+                    main ? main->findChild<QAction*>(QStringLiteral("miKredytMieszkaniowyAZaniechanie"))
+                         : nullptr)
+                a->trigger();
+        });
+    }
+}
+
+QLabel* TStronaFormularza::AddHelpUserLink(float X, float Y, float Height, int FontSize, const QString& Text,
+                                           std::function<void()> Action) {
+    auto* link = new strona_formularza::THelpUserLinkBox(this, Height, FontSize, Text);
+    link->OnClick = [this, Action = std::move(Action)] {
+        FOnHelpUserLink = Action;
+        FHelpUserLinkTimer->start();
+    };
+    link->OnHover = [this](bool In) { UnderlineHelpUserLinks(In); };
+    AddOtherControl(link, X, Y, 0, Height);
+    return link->Label();
+}
+
+QLabel* TStronaFormularza::HelpUserLink() const {
+    return FHelpUserLink.data();
+}
+QLabel* TStronaFormularza::HelpUserLink2() const {
+    return FHelpUserLink2.data();
+}
+
+void TStronaFormularza::UnderlineHelpUserLinks(bool Value) {
+    for (QLabel* l : {FHelpUserLink.data(), FHelpUserLink2.data()})
+        if (l) {
+            QFont f = l->font();
+            f.setUnderline(Value);
+            l->setFont(f);
+        }
 }
 
 bool TStronaFormularza::BoxLines(QStringList& Out) const {
@@ -365,6 +495,8 @@ void TStronaFormularza::SetScaleControl() {
             f.setPixelSize(std::max(1, int(std::lround(15 * S))));
             label->setFont(f);
         }
+        if (auto* link = dynamic_cast<strona_formularza::THelpUserLinkBox*>(r.Control.data()))
+            link->SetLinkScale(S);
         r.Control->setVisible(true);
     }
     FScale = S;
@@ -490,7 +622,33 @@ void TStronaFormularza::StopDragScroll() {
 void TStronaFormularza::mousePressEvent(QMouseEvent* Event) {
     if (FSubFieldOwner) return Event->ignore();
     PageMouseDown(Event->globalPosition().toPoint(), Event->button());
+    if (Event->button() == Qt::RightButton) {
+        Event->accept();
+        ShowPopupMenu(Event->globalPosition().toPoint());
+        return;
+    }
     QWidget::mousePressEvent(Event);
+}
+
+// The page's menu opens on the right press itself; the platform's menu request that follows is spent here.
+void TStronaFormularza::contextMenuEvent(QContextMenuEvent* Event) {
+    if (FSubFieldOwner || Event->reason() != QContextMenuEvent::Mouse) return Event->ignore();
+    Event->accept();
+}
+
+// The visible items of the window's "Dokument" menu, copied afresh for every opening.
+void TStronaFormularza::ShowPopupMenu(QPoint GlobalPos) {
+    if (!FPopupMenu)
+        FPopupMenu = new TPopupMenuControl(this);
+    else
+        FPopupMenu->Clear();
+    auto* main = dynamic_cast<QObject*>(FMainForm);
+    auto* dokument = main ? main->findChild<uComponents::TMenuItem*>(QStringLiteral("miDokument")) : nullptr;
+    if (!dokument) return;
+    for (uComponents::TMenuItem* item : dokument->Items())
+        TPopupMenuControl::CopyMenuItem(FPopupMenu, item);
+    if (FPopupMenu->Menu()->actions().isEmpty()) return;
+    FPopupMenu->Popup(GlobalPos.x(), GlobalPos.y());
 }
 
 void TStronaFormularza::mouseMoveEvent(QMouseEvent* Event) {

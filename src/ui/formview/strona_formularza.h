@@ -16,7 +16,10 @@
 #include <vector>
 
 class IDataTransferItem;
+class QLabel;
+class QTimer;
 class TFormulControl;
+class TPopupMenuControl;
 class TFormularzPDF;
 class TMainFormBase;
 class TPITFormul;
@@ -141,6 +144,12 @@ public:
     TSubFieldPanel* FRefreshTempSubFieldPanel = nullptr;
     QString HeaderText() const;
 
+    // The labels of the "Pytania użytkowników" links, none when the page has no such link.
+    QLabel* HelpUserLink() const;
+    QLabel* HelpUserLink2() const;
+    // The menu of a right press on the page, made on first use.
+    TPopupMenuControl* PopupMenu() const { return FPopupMenu; }
+
     // A press on the page or handed on by an editor: drag-scrolling starts, the focused box is left.
     // A press from a box of a sub-field panel keeps the panels open.
     void PageMouseDown(QPoint GlobalPos, Qt::MouseButton Button, bool KeepSubFieldPanels = false);
@@ -162,6 +171,7 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
 
 private:
     struct TOtherControlRecord {
@@ -169,6 +179,11 @@ private:
         QPointer<QWidget> Control;
     };
     void AddFooterLabel(const QString& Line);
+    void AddHelpUserLinks();
+    QLabel* AddHelpUserLink(float X, float Y, float Height, int FontSize, const QString& Text,
+                            std::function<void()> Action);
+    void UnderlineHelpUserLinks(bool Value);
+    void ShowPopupMenu(QPoint GlobalPos);
     void FooterChanged();
     bool InDevelopment() const;
 
@@ -192,4 +207,8 @@ private:
     uComponents::TLabel* FPageSeparatorText = nullptr;
     QPoint FLastClick;
     bool FDragging = false;
+    QPointer<QLabel> FHelpUserLink, FHelpUserLink2;
+    QTimer* FHelpUserLinkTimer = nullptr;
+    std::function<void()> FOnHelpUserLink;
+    TPopupMenuControl* FPopupMenu = nullptr;
 };

@@ -1132,7 +1132,11 @@ void TMainForm::BuildMenu() {
         ->SetVisible(ActiveYear(RozliczenieCore()) == 2022);
     AddMenu(p, QStringLiteral("miKosztyMlodych"), QStringLiteral("Koszty uzyskania przychodów przy tzw. uldze dla młodych"))
         ->SetVisible(false);
-    AddMenu(p, QStringLiteral("miKredytMieszkaniowyAZaniechanie"), QStringLiteral("Kredyt mieszkaniowy a zaniechanie poboru podatku"))
+    // Hidden in this year; the link on page 2 of a PIT-11 (26) runs it.
+    AddMenu(p, QStringLiteral("miKredytMieszkaniowyAZaniechanie"),
+            QStringLiteral("Kredyt mieszkaniowy a zaniechanie poboru podatku"), 0,
+            help(QStringLiteral("Kredyt mieszkaniowy a zaniechanie poboru podatku"),
+                 {QStringLiteral("{04C835C7-0801-4cc6-97AB-B743101FBCCC}")}))
         ->SetVisible(false);
     TMenuItem* akty = AddMenu(p, QStringLiteral("miAktyPrawne"), QStringLiteral("Akty prawne"));
     const auto html = [this](const QString& Title, const QString& Resource, const QString& Page) {

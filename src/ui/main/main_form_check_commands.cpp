@@ -15,9 +15,10 @@
 
 namespace main_form_check_commands_cpp {
 
-// Every weight counts, up to the high ones: a malformed box must stop printing and e-filing as well.
+// The weights that send the user back before printing and e-filing. The high ones (a calculated box typed
+// over, differing from its calculation) are the user's deliberate choice and do not stop the commands.
 const QList<TDataTransferErrorWeight>& CheckWeights() {
-    static const QList<TDataTransferErrorWeight> w{err_Info, err_Low, err_Mid, err_High};
+    static const QList<TDataTransferErrorWeight> w{err_Info, err_Low, err_Mid};
     return w;
 }
 
@@ -102,11 +103,11 @@ bool TMainForm::CheckRozliczenieErrors(bool AskUser, TPITFormul* Formul) {
         }
         if (!error) return true;
         if (AskUser) {
-            // Closed without a button, the box leads back to the errors as "Tak" does.
+            // Only "Tak" leads back to the errors; "Nie" or a box closed without a button goes on.
             const int a = MessageBox(QStringLiteral("Uwaga: na rozliczeniu wystąpiły błędy.\r\n\r\nAby powrócić i "
                                                     "poprawić błędy, naciśnij \"Tak\"."),
                                      QString(), MB_ICONWARNING, {QStringLiteral("Tak"), QStringLiteral("Nie")});
-            if (a == 1) return true;
+            if (a != 0) return true;
         }
         ShowCheckErrors(Formul, found, allWas);
         return false;

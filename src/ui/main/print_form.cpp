@@ -777,8 +777,8 @@ bool TPrintForm::SendToPrint(TPITFormul* Formul) {
                 KitIcons().Warning,
                 {TMessageBoxButton::Create(QStringLiteral("Zastąp"), true, true, true),
                  TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, false, true)});
-            // Nothing was output: the window stays for another choice.
-            if (answer != QStringLiteral("Zastąp")) return false;
+            // The user keeps the old file: the output ends as done, with nothing written.
+            if (answer != QStringLiteral("Zastąp")) return true;
         }
         QDir().mkpath(QFileInfo(fileName).absolutePath());
     } else {

@@ -3,6 +3,7 @@
 // its focused control.
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -45,4 +46,19 @@ inline void WhenModalMatching(std::function<bool(QWidget*)> Match, std::function
 inline void KeyToFocus(QWidget* Window, Qt::Key K) {
     QWidget* f = QApplication::focusWidget();
     QTest::keyClick(f && f->window() == Window ? f : Window, K);
+}
+
+// Runs Action on the popup menu once it is shown (the caller then enters the menu's loop).
+inline void WhenPopupMenu(std::function<void(QMenu*)> Action) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, Action] {
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (m && m->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            Action(m);
+        }
+    });
+    poll->start();
 }

@@ -84,20 +84,6 @@ QString PictureDir() {
 }
 
 // Runs Action on the open context menu once it is up.
-void WhenPopupMenu(std::function<void(QMenu*)> Action) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, Action] {
-        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (m && m->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            Action(m);
-        }
-    });
-    poll->start();
-}
-
 QAction* ActionOf(QMenu* M, const QString& Text) {
     for (QAction* a : M->actions())
         if (auto* i = dynamic_cast<uComponents::TMenuItem*>(a); i && i->Text() == Text) return a;

@@ -70,7 +70,7 @@ TEST_F(CheckCommands, PayerFormsWarnAndStopUnlessAnotherFormExists) {
     }
 }
 
-// "Nie" goes on with printing; "Tak" and a box closed without a button lead back to the errors.
+// Only "Tak" leads back to the errors: "Nie" and a box closed without a button go on with printing.
 TEST_F(CheckCommands, ErrorsQuestionAnswers) {
     Open(1);
     Add(PIT37);
@@ -80,9 +80,10 @@ TEST_F(CheckCommands, ErrorsQuestionAnswers) {
         QString Answer;
         QStringList Expected;
     } cases[] = {{QStringLiteral("Nie"), {cErrors, cPrintDialog}},
-                 {QStringLiteral("Tak"), {cErrors}},
-                 {QString(), {cErrors}}};
+                 {QString(), {cErrors, cPrintDialog}},
+                 {QStringLiteral("Tak"), {cErrors}}};
     for (const auto& c : cases) {
+        MarkSaved(); // printing marks every form for printing, which the settlement keeps
         auto texts = ExpectBoxes({c.Answer, QStringLiteral("Zamknij")});
         Click(W, "btnPrintRozliczenie");
         EXPECT_EQ(Joined(*texts), Joined(c.Expected)) << c.Answer.toStdString();
@@ -114,23 +115,44 @@ TEST_F(CheckCommands, AnErrorOnlyInTheSpousesReturnIsFoundAndShownOnTheSummary) 
     EXPECT_TRUE(W->PodsumowanieVisible());
 }
 
-// A box too malformed for any lower weight (a wrong tax year) is an error as well.
-TEST_F(CheckCommands, AHighWeightAloneIsAnError) {
+// A calculated box typed over carries only the high weight of "differs from the calculated value": the
+// check counts it as no error, so "Sprawdź błędy" finds none and printing and sending go on without the
+// question, for the whole settlement and for the form alone.
+TEST_F(CheckCommands, ATypedOverCalculatedBoxIsNoErrorForTheCheck) {
     Open(1);
-    TPITFormul* f = Add(PIT11_28);
-    ASSERT_TRUE(SetItemValueFromText(f->DataTransferForm()->FindItem(4).Get(), QStringLiteral("2021")));
+    TPITFormul* f = Add(PIT37);
+    FillReturn(f, QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
+    IDataTransferForm* d = f->DataTransferForm();
+    // Revenue 1000 with no costs and no advance paid: the income is calculated as 1000.
+    ASSERT_TRUE(SetItemValueFromText(BoxOf(d, QStringLiteral("52")).Get(), QStringLiteral("1000")));
+    ASSERT_TRUE(SetItemValueFromText(BoxOf(d, QStringLiteral("56")).Get(), QStringLiteral("0")));
+    R->Calculate();
+    auto income = BoxOf(d, QStringLiteral("54"));
+    ASSERT_TRUE(income);
+    ASSERT_EQ(GetItemValueText(income.Get()), QStringLiteral("1000"));
+    ASSERT_TRUE(SetItemValueFromText(income.Get(), QStringLiteral("900")));
     W->FormulTreeUpdate();
     R->CustomDataTransferSet()->SetCheckAllErrors(true);
     R->Calculate();
     ASSERT_TRUE(f->IsErrorMessage({err_High}, false));
-    EXPECT_FALSE(f->IsErrorMessage({err_Info, err_Low, err_Mid}, true));
+    ASSERT_FALSE(f->IsErrorMessage({err_Info, err_Low, err_Mid}, true));
+    MarkSaved();
     ShowClosingPage();
-    auto texts = ExpectBoxes({});
+    auto texts = ExpectBoxes({QStringLiteral("Ok")});
     Click(W, "btnCheckErrorsRozliczenie");
-    EXPECT_TRUE(texts->isEmpty()) << Joined(*texts);
-    EXPECT_TRUE(W->MessagesVisible());
-    EXPECT_FALSE(W->CheckRozliczenieErrors(false, f));
-    EXPECT_EQ(W->ActivePageView() ? W->ActivePageView()->GetFormul() : nullptr, f);
+    EXPECT_EQ(Joined(*texts), "Brak błędów.");
+    const struct {
+        const char* Button;
+        QString Expected;
+    } commands[] = {{"btnPrintRozliczenie", cPrintDialog}, {"btnSendToEdekRozliczenie", cSendLater}};
+    for (const auto& c : commands) {
+        MarkSaved();
+        texts = ExpectBoxes({QStringLiteral("Zamknij")});
+        Click(W, c.Button);
+        EXPECT_EQ(Joined(*texts), c.Expected.toStdString()) << c.Button;
+    }
+    EXPECT_TRUE(W->CheckRozliczenieErrors(false, f));
+    EXPECT_EQ(GetItemValueText(BoxOf(d, QStringLiteral("54")).Get()), QStringLiteral("900"));
 }
 
 TEST_F(CheckCommands, CheckCommandReportsNoFormsOrNoErrorsAndLeavesAllErrorsChecked) {

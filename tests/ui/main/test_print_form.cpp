@@ -319,7 +319,8 @@ TEST_F(PrintTest, DontShowPrintModeGoesStraightToThePrintWindow) {
     EXPECT_EQ(captions, (QStringList{pit37->FormulName().Caption, pito->FormulName().Caption}));
 }
 
-// An existing PDF: "Anuluj" leaves it whole and the window open; "Zastąp" writes the new one.
+// An existing PDF: "Anuluj", or the question closed without a button, writes nothing, shows nothing and
+// ends the output as done (the window closes); "Zastąp" writes the new one.
 TEST_F(PrintTest, OverwriteQuestion) {
     OpenPIT37WithPITO();
     const QString pdf = Documents() + QStringLiteral("/r.PDF");
@@ -328,25 +329,37 @@ TEST_F(PrintTest, OverwriteQuestion) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
-    answers = QStringList{QStringLiteral("Anuluj"), QStringLiteral("Zastąp")};
-    bool openAfterCancel = false, printedAfterCancel = true, printed = false;
+    const QString question = QStringLiteral("Plik \"%1\" już istnieje. Czy zastąpić nowym plikiem PDF?").arg(pdf);
+    for (const QString& answer : {QStringLiteral("Anuluj"), QString()}) {
+        texts.clear();
+        answers = QStringList{answer};
+        bool openAfter = true, printed = false;
+        WithPrintWindow([&](TPrintForm* p) {
+            QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton);
+            openAfter = p->isVisible();
+            printed = p->Printed();
+            if (openAfter) p->reject();
+        });
+        EXPECT_EQ(texts, QStringList{question}) << answer.toStdString();
+        EXPECT_FALSE(openAfter) << answer.toStdString();
+        EXPECT_TRUE(printed) << answer.toStdString();
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("old")) << answer.toStdString();
+        EXPECT_TRUE(shown.isEmpty()) << answer.toStdString();
+    }
+    texts.clear();
+    answers = QStringList{QStringLiteral("Zastąp")};
+    bool printed = false;
     WithPrintWindow([&](TPrintForm* p) {
         QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton);
-        openAfterCancel = p->isVisible();
-        printedAfterCancel = p->Printed();
-        QFile f(pdf);
-        f.open(QIODevice::ReadOnly);
-        EXPECT_EQ(f.readAll(), QByteArray("old"));
-        QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton);
         printed = p->Printed();
-        if (!printed) p->reject();
+        if (p->isVisible()) p->reject();
     });
-    ASSERT_EQ(texts.size(), 2) << Joined(texts);
-    EXPECT_EQ(texts[0], QStringLiteral("Plik \"%1\" już istnieje. Czy zastąpić nowym plikiem PDF?").arg(pdf));
-    EXPECT_TRUE(openAfterCancel);
-    EXPECT_FALSE(printedAfterCancel);
+    EXPECT_EQ(texts, QStringList{question});
     EXPECT_TRUE(printed);
     EXPECT_EQ(ReadPdf(pdf).Pages, 10);
+    EXPECT_EQ(shown, QStringList{pdf});
 }
 
 // A page that cannot be drawn stops the export: no file is left and the error follows the prefix.

@@ -1,5 +1,6 @@
-// PIT-28/B: the annex (the person's totals on the first enabled annex of that person, the count of annexes
-// and the checks); the partnership section and the totals by rate have files of their own.
+// PIT-28/B: the annex (the person's totals, of the enabled annexes, on the first annex of that person,
+// disabled or not; the count of annexes and the checks); the partnership section and the totals by rate
+// have files of their own.
 
 #include "calc/y2022/pit28/pit28b.h"
 
