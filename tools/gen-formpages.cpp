@@ -26,8 +26,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -65,9 +67,24 @@ void SaveFile(const QString& Dir, const QString& Name, const QByteArray& Data) {
 
 struct TRow {
     QString Symbol, Label, Analytic, Parent, Prefix;
+    QString Caption; // the map's caption of the box
 };
 
-std::vector<TRow> ReadMap(const QString& Path, const QString& MapName) {
+// The page's arrangement the map gives: tables and the form's own sections.
+struct TLayout {
+    struct TGridRow {
+        QString Caption;
+        QStringList Symbols;
+    };
+    struct TGrid {
+        QStringList Columns;
+        std::vector<TGridRow> Rows;
+    };
+    std::vector<TGrid> Grids;
+    QHash<QString, QString> Sections; // the title of the section a box starts
+};
+
+std::vector<TRow> ReadMap(const QString& Path, const QString& MapName, TLayout& Layout) {
     QFile f(Path);
     if (!f.open(QIODevice::ReadOnly)) Fail(QStringLiteral("nie można odczytać pliku %1").arg(Path));
     std::vector<TRow> rows;
@@ -78,12 +95,25 @@ std::vector<TRow> ReadMap(const QString& Path, const QString& MapName) {
         if (line.startsWith(QLatin1String("map "))) {
             in = line.mid(4).trimmed() == MapName;
             prefix.clear();
-        } else if (in && line.startsWith(QLatin1String("prefix "))) {
+            continue;
+        }
+        if (!in) continue;
+        const QStringList c = line.split(u'|');
+        if (line.startsWith(QLatin1String("prefix "))) {
             prefix = line.mid(7).trimmed();
-        } else if (in && line.startsWith(QLatin1String("box|"))) {
-            const QStringList c = line.split(u'|');
+        } else if (c[0] == QLatin1String("box")) {
             if (c.size() < 5) Fail(QStringLiteral("błędny wiersz mapy: %1").arg(line));
-            rows.push_back({c[1], c[2], prefix + c[3], c[4], prefix});
+            rows.push_back({c[1], c[2], prefix + c[3], c[4], prefix, QString()});
+        } else if (c[0] == QLatin1String("caption") && c.size() == 3) {
+            auto r = std::find_if(rows.begin(), rows.end(), [&](const TRow& x) { return x.Symbol == c[1]; });
+            if (r == rows.end()) Fail(QStringLiteral("podpis pola spoza mapy: %1").arg(line));
+            r->Caption = c[2].simplified();
+        } else if (c[0] == QLatin1String("grid") && c.size() >= 3) {
+            Layout.Grids.push_back({c.mid(1), {}});
+        } else if (c[0] == QLatin1String("cells") && c.size() >= 3 && !Layout.Grids.empty()) {
+            Layout.Grids.back().Rows.push_back({c[1].simplified(), c.mid(2)});
+        } else if (c[0] == QLatin1String("section") && c.size() == 3) {
+            Layout.Sections.insert(c[1], c[2].simplified());
         }
     }
     if (rows.empty()) Fail(QStringLiteral("mapa %1 nie ma pól").arg(MapName));
@@ -124,13 +154,16 @@ std::vector<TRow> ItemRows(IDataTransferForm* Form) {
         const QString name = analytic.section(u'.', 1);
         // An item without a known caption shows its number alone.
         const QString caption = ReceiptCaption(name);
-        rows.push_back({item->GetSymbol(), caption, analytic + QStringLiteral(".Tekst"), QString(), prefix});
+        rows.push_back(
+            {item->GetSymbol(), QString(), analytic + QStringLiteral(".Tekst"), QString(), prefix, caption});
     }
     if (rows.empty()) Fail(QStringLiteral("formularz nie ma pól numerowanych"));
     return rows;
 }
 
 QString Esc(QString t) {
+    // A control character a caption of the model carries has no place in the drawing's text.
+    t.removeIf([](QChar c) { return c.unicode() < 0x20; });
     t.replace(u'&', QLatin1String("&amp;"));
     t.replace(u'<', QLatin1String("&lt;"));
     t.replace(u'>', QLatin1String("&gt;"));
@@ -173,11 +206,16 @@ bool LooksLikeIdentifier(const QString& Text) {
 }
 
 // A caption that names another box by its node ("w poz. PITCFC_ZagrJednKontrolOKtorejMowaW") names it by the
-// number of that node's first box instead, where a box of the form stands under that node.
+// number of that node's first box instead, where a box of the form stands under that node; so does a
+// reference of the model to a box by its class ("<poz_TPITO_DarowiznaLimitowanaKrwiodawstwo_id1246>").
 QString NumbersForNodeNames(const QString& Caption, const std::vector<TRow>& Rows) {
-    static const QRegularExpression name(QStringLiteral("\\b[A-Za-z0-9]*(?:[a-z][A-Z]|[A-Za-z]_[A-Za-z])[A-Za-z0-9_]*\\b"));
+    static const QRegularExpression name(
+        QStringLiteral("\\b[A-Za-z0-9]*(?:[a-z][A-Z]|[A-Za-z0-9]_[A-Za-z])[A-Za-z0-9_]*\\b"));
+    static const QRegularExpression reference(QStringLiteral("<poz_T([A-Za-z0-9_]+?)_id[0-9]+>"));
     QString out = Caption;
-    for (QRegularExpressionMatchIterator it = name.globalMatch(Caption); it.hasNext();) {
+    out.replace(reference, QStringLiteral("\\1"));
+    const QString names = out;
+    for (QRegularExpressionMatchIterator it = name.globalMatch(names); it.hasNext();) {
         const QString n = it.next().captured(0);
         for (const TRow& r : Rows)
             if ((u'.' + r.Analytic + u'.').contains(u'.' + n + u'.')) {
@@ -188,8 +226,16 @@ QString NumbersForNodeNames(const QString& Caption, const std::vector<TRow>& Row
     return out;
 }
 
+// Whose a caption of the model names rather than what: the two halves of a per-person pair.
+bool IsPersonCaption(const QString& Caption) {
+    const QString c = Caption.toLower();
+    return c == QStringLiteral("podatnik") || c == QStringLiteral("małżonek") ||
+           c == QStringLiteral("malzonek");
+}
+
 // The title of a box's section: the caption of the nearest enclosing node of the form that has one of its
-// own (the box tree's captions), not an identifier.
+// own (the box tree's captions), not an identifier and not the bare name of a person (the section names
+// the person from the boxes it holds).
 QString SectionCaption(IDataTransferItem* Item) {
     auto* t = dynamic_cast<TDataTransferItem*>(Item);
     TFormNode* box = t ? t->PFBox() : nullptr;
@@ -198,22 +244,56 @@ QString SectionCaption(IDataTransferItem* Item) {
     // The form's own caption is the page's title, not a section's.
     for (TFormNode* p = box->Parent(); p && !dynamic_cast<TFormularz*>(p); p = p->Parent()) {
         const QString c = p->GetCaption().simplified();
-        if (!c.isEmpty() && c != own && !LooksLikeIdentifier(c)) return c;
+        if (!c.isEmpty() && c != own && !LooksLikeIdentifier(c) && !IsPersonCaption(c)) return c;
     }
     return {};
 }
 
-QString Fit(const QString& Text, double Width, double FontSize) {
-    const int chars = int(Width / (FontSize * 0.56));
-    return Text.size() <= chars ? Text : Text.left(std::max(1, chars - 1)) + QStringLiteral("…");
+// Widths as the page's font draws the text, measured at a large size and scaled.
+double TextWidth(const QString& Text, double Size, bool Bold) {
+    static const auto metrics = [](bool B) {
+        QFont f(QString::fromLatin1(kFont));
+        f.setPixelSize(200);
+        f.setBold(B);
+        return QFontMetricsF(f);
+    };
+    static const QFontMetricsF normal = metrics(false), bold = metrics(true);
+    return (Bold ? bold : normal).horizontalAdvance(Text) * Size / 200;
+}
+
+// The lines of a text wrapped at word boundaries to the width (a word longer than a line is split); never
+// shortened. A small reserve covers the renderers' own rounding.
+QStringList Wrap(const QString& Text, double Width, double Size, bool Bold) {
+    const double w = Width * 0.96;
+    QStringList lines;
+    QString line;
+    for (QString word : Text.simplified().split(u' ', Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + u' ' + word;
+        if (TextWidth(joined, Size, Bold) <= w) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty()) lines << line;
+        line.clear();
+        while (TextWidth(word, Size, Bold) > w) {
+            int n = 1;
+            while (n < word.size() && TextWidth(word.left(n + 1), Size, Bold) <= w)
+                ++n;
+            lines << word.left(n);
+            word = word.mid(n);
+        }
+        line = word;
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines;
 }
 
 // The number printed for a box: the leading number of its position label ("3" of "3. Nr dok"), else its
 // symbol.
 QString PrintedNumber(const TRow& Row) {
-    QString n = Row.Label.simplified().section(u' ', 0, 0);
-    while (n.endsWith(u'.')) n.chop(1);
-    return n.isEmpty() ? Row.Symbol : n;
+    static const QRegularExpression lead(QStringLiteral("^[0-9]+[a-z]?(?:\\.[0-9]+)?"));
+    const QRegularExpressionMatch m = lead.match(Row.Label.simplified());
+    return m.hasMatch() ? m.captured(0) : Row.Symbol;
 }
 
 enum class TKind { Option, Typed, Result, Memo };
@@ -221,13 +301,13 @@ enum class TKind { Option, Typed, Result, Memo };
 struct TCell {
     TRow Row;
     TKind Kind = TKind::Typed;
-    // The number printed before the caption: the form's own position label where the map gives one
-    // ("158a" for box 258), else the box number.
+    // The number printed before the caption ("158a" for box 258 where the map gives the form's label);
+    // empty for a tick box, whose caption is the sentence it affirms.
     QString Number;
     QString Caption;
     int MaxLength = 0;
     bool Strike = false;
-    double W = 350, H = 84;
+    double W = 350;
 };
 
 struct TPage {
@@ -235,24 +315,30 @@ struct TPage {
     std::vector<TCIFRecord> Records;
 };
 
+constexpr double kTextSize = 17, kLineStep = 21, kHeadSize = 22, kHeadStep = 28;
+constexpr double kOption = 30;
+
 class TWriter {
 public:
     TWriter(QString Title, QString Symbol, int Pages, bool FooterBox)
         : FTitle(std::move(Title)), FSymbol(std::move(Symbol)), FPlanned(Pages), FFooterBox(FooterBox) {}
 
     void Section(const QString& Title) {
-        NewRow();
-        if (FY + kTitleH + 90 > kBottom) NewPage();
+        Flush();
+        const QStringList lines = Wrap(Title, kPageW - 2 * kMargin - 20, kHeadSize, true);
+        const double h = 18 + lines.size() * kHeadStep;
+        if (FY + h + 90 > kBottom) NewPage();
         TPage& p = Page();
         p.Bg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#dfe6ee\"/>\n")
-                    .arg(Num(kMargin), Num(FY), Num(kPageW - 2 * kMargin), Num(kTitleH));
-        p.Cf += Text(kMargin + 10, FY + 31, 22, true, Fit(Title, kPageW - 2 * kMargin - 20, 22));
-        FY += kTitleH;
+                    .arg(Num(kMargin), Num(FY), Num(kPageW - 2 * kMargin), Num(h));
+        for (int i = 0; i < lines.size(); ++i)
+            p.Cf += Text(kMargin + 10, FY + 31 + i * kHeadStep, kHeadSize, true, lines[i]);
+        FY += h;
     }
 
     // A shaded strip the page fills itself (its label comes from the form view).
     void Rectangle(const QString& Symbol) {
-        NewRow();
+        Flush();
         if (FY + 50 > kBottom) NewPage();
         TCIFRecord r;
         r.PageNR = FPage;
@@ -263,54 +349,79 @@ public:
         FY += 46;
     }
 
+    // Boxes flow left to right; a row's boxes share the height of its tallest.
     void Add(const TCell& c) {
-        if (FX + c.W > kPageW - kMargin + 0.01) NewRow();
-        if (FY + c.H > kBottom) {
-            NewPage();
+        double used = 0;
+        for (const TCell& o : FRow)
+            used += o.W;
+        if (used + c.W > kPageW - 2 * kMargin + 0.01) Flush();
+        FRow.push_back(c);
+    }
+
+    // A table: the column captions once as its header, each row's caption once at its left, each cell only
+    // its box's number (an empty symbol leaves the cell blank). The header stands again on a new page.
+    struct TGridRow {
+        QString Caption;
+        std::vector<const TCell*> Cells;
+    };
+    void Grid(const QStringList& Columns, const std::vector<TGridRow>& Rows) {
+        Flush();
+        const int n = int(Columns.size());
+        const double colW = std::min(350.0, std::floor((kPageW - 2 * kMargin - 400) / n));
+        const double capW = kPageW - 2 * kMargin - n * colW;
+        std::vector<QStringList> heads;
+        double headH = 0;
+        for (const QString& c : Columns) {
+            heads.push_back(Wrap(c, colW - 16, 16, true));
+            headH = std::max(headH, 16 + heads.back().size() * 20.0);
         }
-        const double x = FX, y = FY;
-        TPage& p = Page();
-        p.Cf += QStringLiteral(
-                    "<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"none\" stroke=\"#000000\" "
-                    "stroke-width=\"1.5\"/>\n")
-                    .arg(Num(x), Num(y), Num(c.W), Num(c.H));
-        TCIFRecord r;
-        r.PageNR = FPage;
-        r.Symbol = c.Row.Symbol;
-        if (c.Kind == TKind::Option) {
-            const double s = 30, sx = x + 10, sy = y + (c.H - s) / 2;
-            p.Dt += QStringLiteral("<path d=\"m%1 %2h%3\"/><path d=\"m%1 %4h%3\"/><path d=\"m%1 %2v%3\"/>"
-                                   "<path d=\"m%5 %2v%3\"/>\n")
-                        .arg(Num(sx), Num(sy), Num(s), Num(sy + s), Num(sx + s));
-            p.Cf += Text(sx + s + 10, y + c.H / 2 + 6, 17, false, Fit(c.Caption, c.W - s - 30, 17));
-            r.PosX = float(sx), r.PosY = float(sy), r.Width = r.Height = float(s);
-            r.Zaznaczenie = !c.Strike;
-        } else {
-            const QString number = c.Number + (c.Number.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". "));
-            p.Cf += Text(x + 8, y + 22, 17, true, number) +
-                    Text(x + 8 + number.size() * 17 * 0.62, y + 22, 17, false,
-                         Fit(c.Caption, c.W - 16 - number.size() * 17 * 0.62, 17));
-            const double ux = x + (c.Kind == TKind::Result ? 40 : 12), uy = y + c.H - 14,
-                         uw = x + c.W - 12 - ux;
-            p.Dt += QStringLiteral("<path d=\"m%1 %2h%3\"/>\n").arg(Num(ux), Num(uy), Num(uw));
-            if (c.Kind == TKind::Result) p.Dt += Text(x + 12, uy - 4, 26, true, QStringLiteral("="));
-            const double eh = c.Kind == TKind::Memo ? c.H - 40 : 36;
-            r.PosY = float(uy - eh), r.Height = float(eh);
-            if (c.Kind == TKind::Typed) {
-                r.PosX = float(ux), r.Width = float(uw), r.UnderLine = true;
-            } else {
-                // The field narrows these by 7 on each side: they then sit on the underline.
-                r.PosX = float(ux - 7), r.Width = float(uw + 14);
+        const auto header = [&] {
+            TPage& p = Page();
+            for (int i = 0; i < n; ++i) {
+                const double x = kMargin + capW + i * colW;
+                p.Bg +=
+                    QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#eef2f6\"/>\n")
+                        .arg(Num(x), Num(FY), Num(colW), Num(headH));
+                p.Cf += Frame(x, FY, colW, headH);
+                for (int l = 0; l < heads[size_t(i)].size(); ++l)
+                    p.Cf += Text(x + 8, FY + 22 + l * 20, 16, true, heads[size_t(i)][l]);
             }
-            if (c.Kind == TKind::Memo) r.MaxLines = 4;
-            r.MaxLength = c.MaxLength;
+            FY += headH;
+        };
+        if (FY + headH + 84 > kBottom) NewPage();
+        header();
+        for (const TGridRow& row : Rows) {
+            const QStringList lines = Wrap(row.Caption, capW - 16, kTextSize, false);
+            const double h = std::max(84.0, 16 + lines.size() * kLineStep);
+            if (FY + h > kBottom) {
+                NewPage();
+                header();
+            }
+            TPage& p = Page();
+            p.Cf += Frame(kMargin, FY, capW, h);
+            for (int l = 0; l < lines.size(); ++l)
+                p.Cf += Text(kMargin + 8, FY + 22 + l * kLineStep, kTextSize, false, lines[l]);
+            for (int i = 0; i < n; ++i) {
+                const double x = kMargin + capW + i * colW;
+                const TCell* c = i < int(row.Cells.size()) ? row.Cells[size_t(i)] : nullptr;
+                if (!c) {
+                    p.Bg += QStringLiteral(
+                                "<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#f2f2f2\"/>\n")
+                                .arg(Num(x), Num(FY), Num(colW), Num(h));
+                    p.Cf += Frame(x, FY, colW, h);
+                    continue;
+                }
+                TCell own = *c;
+                own.Caption.clear();
+                own.W = colW;
+                Draw(own, x, FY, h);
+            }
+            FY += h;
         }
-        p.Records.push_back(r);
-        FX += c.W;
-        FRowH = std::max(FRowH, c.H);
     }
 
     void Write(const QString& OutDir, const QString& PrintSymbol) {
+        Flush();
         if (int(FPages.size()) != FPlanned)
             Fail(QStringLiteral("formularz %1 zajmuje %2 stron, a tabela podaje %3")
                      .arg(FSymbol)
@@ -350,17 +461,87 @@ private:
         if (FPages.empty()) NewPage();
         return FPages.back();
     }
-    void NewRow() {
-        if (FX > kMargin) FY += FRowH;
-        FX = kMargin;
-        FRowH = 0;
-    }
     void NewPage() {
         FPages.emplace_back();
         FPage = int(FPages.size()) - 1;
-        FX = kMargin;
         FY = kTop;
-        FRowH = 0;
+    }
+    static QString NumberText(const TCell& c) {
+        return c.Number.isEmpty()
+                   ? QString()
+                   : c.Number + (c.Number.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". "));
+    }
+    // The caption's lines: beside a tick box, or after the box's number (the lines hang under the first).
+    static QStringList CaptionLines(const TCell& c, double W) {
+        if (c.Kind == TKind::Option) return Wrap(c.Caption, W - kOption - 30, kTextSize, false);
+        return Wrap(c.Caption, W - 16 - TextWidth(NumberText(c), kTextSize, true), kTextSize, false);
+    }
+    static double Height(const TCell& c) {
+        const int lines = int(CaptionLines(c, c.W).size());
+        if (c.Kind == TKind::Option) return std::max(56.0, 20 + lines * kLineStep);
+        const double entry = c.Kind == TKind::Memo ? 130 : 48;
+        return 22 + std::max(0, lines - 1) * kLineStep + entry + 14;
+    }
+    void Flush() {
+        if (FRow.empty()) return;
+        double h = 0;
+        for (const TCell& c : FRow)
+            h = std::max(h, Height(c));
+        if (FY + h > kBottom) NewPage();
+        double x = kMargin;
+        for (const TCell& c : FRow) {
+            Draw(c, x, FY, h);
+            x += c.W;
+        }
+        FY += h;
+        FRow.clear();
+    }
+    static QString Frame(double x, double y, double w, double h) {
+        return QStringLiteral(
+                   "<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"none\" stroke=\"#000000\" "
+                   "stroke-width=\"1.5\"/>\n")
+            .arg(Num(x), Num(y), Num(w), Num(h));
+    }
+    // One box in its frame of the given height: the caption at the top, the entry at the bottom.
+    void Draw(const TCell& c, double x, double y, double H) {
+        TPage& p = Page();
+        p.Cf += Frame(x, y, c.W, H);
+        TCIFRecord r;
+        r.PageNR = FPage;
+        r.Symbol = c.Row.Symbol;
+        const QStringList lines = CaptionLines(c, c.W);
+        if (c.Kind == TKind::Option) {
+            const double s = kOption, sx = x + 10, sy = y + (H - s) / 2;
+            p.Dt += QStringLiteral("<path d=\"m%1 %2h%3\"/><path d=\"m%1 %4h%3\"/><path d=\"m%1 %2v%3\"/>"
+                                   "<path d=\"m%5 %2v%3\"/>\n")
+                        .arg(Num(sx), Num(sy), Num(s), Num(sy + s), Num(sx + s));
+            const double top = y + (H - lines.size() * kLineStep) / 2 + 15;
+            for (int i = 0; i < lines.size(); ++i)
+                p.Cf += Text(sx + s + 10, top + i * kLineStep, kTextSize, false, lines[i]);
+            r.PosX = float(sx), r.PosY = float(sy), r.Width = r.Height = float(s);
+            r.Zaznaczenie = !c.Strike;
+        } else {
+            const QString number = NumberText(c);
+            const double indent = TextWidth(number, kTextSize, true);
+            p.Cf += Text(x + 8, y + 22, kTextSize, true, number);
+            for (int i = 0; i < lines.size(); ++i)
+                p.Cf += Text(x + 8 + indent, y + 22 + i * kLineStep, kTextSize, false, lines[i]);
+            const double ux = x + (c.Kind == TKind::Result ? 40 : 12), uy = y + H - 14,
+                         uw = x + c.W - 12 - ux;
+            p.Dt += QStringLiteral("<path d=\"m%1 %2h%3\"/>\n").arg(Num(ux), Num(uy), Num(uw));
+            if (c.Kind == TKind::Result) p.Dt += Text(x + 12, uy - 4, 26, true, QStringLiteral("="));
+            const double eh = c.Kind == TKind::Memo ? 130 - 10 : 36;
+            r.PosY = float(uy - eh), r.Height = float(eh);
+            if (c.Kind == TKind::Typed) {
+                r.PosX = float(ux), r.Width = float(uw), r.UnderLine = true;
+            } else {
+                // The field narrows these by 7 on each side: they then sit on the underline.
+                r.PosX = float(ux - 7), r.Width = float(uw + 14);
+            }
+            if (c.Kind == TKind::Memo) r.MaxLines = 4;
+            r.MaxLength = c.MaxLength;
+        }
+        p.Records.push_back(r);
     }
     static QString Text(double x, double y, double size, bool bold, const QString& t) {
         return QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"%3px\" font-family=\"%4\" "
@@ -371,11 +552,11 @@ private:
     // Symbol, version and page number above, footer boxes below.
     void Chrome(TPage& p, int Index, int Count) {
         const qsizetype us = FSymbol.lastIndexOf(u'_');
+        const QString page = QStringLiteral("Strona %1/%2").arg(Index + 1).arg(Count);
         p.Cf += Text(kMargin, 80, 52, true, FTitle) +
-                Text(kMargin + FTitle.size() * 52 * 0.66 + 10, 80, 28, false,
+                Text(kMargin + TextWidth(FTitle, 52, true) + 14, 80, 28, false,
                      QStringLiteral("(%1)").arg(us >= 0 ? FSymbol.mid(us + 1) : QString())) +
-                Text(kPageW - kMargin - 190, 80, 22, false,
-                     QStringLiteral("Strona %1/%2").arg(Index + 1).arg(Count));
+                Text(kPageW - kMargin - TextWidth(page, 22, false) - 4, 80, 22, false, page);
         p.Cf += QStringLiteral("<path d=\"M%1 104H%2\" stroke=\"#000000\" stroke-width=\"3\"/>\n")
                     .arg(Num(kMargin), Num(kPageW - kMargin));
         p.Cf += QStringLiteral("<path d=\"M%1 %3H%2\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n")
@@ -437,8 +618,9 @@ private:
     int FPlanned;
     bool FFooterBox;
     std::vector<TPage> FPages;
+    std::vector<TCell> FRow;
     int FPage = 0;
-    double FX = kMargin, FY = kTop, FRowH = 0;
+    double FY = kTop;
 };
 
 bool IsIdentifier(const QString& Analytic) {
@@ -674,7 +856,8 @@ int main(int argc, char** argv) {
     const QString mapName = QString::fromLocal8Bit(argv[3]);
     const bool fromItems = QString::fromLocal8Bit(argv[2]) == QLatin1String("-");
     std::vector<TRow> rows;
-    if (!fromItems) rows = ReadMap(QString::fromLocal8Bit(argv[2]), mapName);
+    TLayout layout;
+    if (!fromItems) rows = ReadMap(QString::fromLocal8Bit(argv[2]), mapName, layout);
 
     IDataTransferSet* raw = nullptr;
     CreateDataTransferSet(&raw, rrPodatnika);
@@ -703,64 +886,162 @@ int main(int argc, char** argv) {
     for (const TRow& r : rows)
         if (!r.Parent.isEmpty() && r.Analytic.contains(QLatin1String("NieWypelniamDanychMalzonka")))
             spouseStrip << r.Parent;
-    // Sub-boxes are shown by their main box; the footer box stands on every page already.
+    // Sub-boxes are shown by their main box; the footer box stands on every page already. The boxes follow
+    // the form's numbering; a box without a number of its own keeps its place after the one before it.
     std::vector<const TRow*> boxes;
     for (const TRow& r : rows)
         if (r.Parent.isEmpty() && r.Symbol != QLatin1String("700")) boxes.push_back(&r);
-    QString node = QStringLiteral("\x01");
+    {
+        std::vector<std::pair<int, const TRow*>> keyed;
+        int last = 0;
+        for (const TRow* r : boxes) {
+            static const QRegularExpression lead(QStringLiteral("^[0-9]+"));
+            const QRegularExpressionMatch m =
+                lead.match(r->Label.isEmpty() ? r->Symbol : r->Label.simplified());
+            if (m.hasMatch()) last = m.captured(0).toInt();
+            keyed.emplace_back(last, r);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < keyed.size(); ++i)
+            boxes[i] = keyed[i].second;
+    }
+    std::vector<TCell> cells(boxes.size());
+    QHash<QString, size_t> index;
     for (size_t i = 0; i < boxes.size(); ++i) {
         const TRow& r = *boxes[i];
+        index.insert(r.Symbol, i);
         TIntfPtr<IDataTransferItem> item = form->FindItem(r.Symbol);
         if (!item) Fail(QStringLiteral("pole %1 mapy %2 nie występuje w formularzu").arg(r.Symbol, mapName));
-        const QString n = NodeOf(r.Analytic);
-        if (n != node) {
-            // A section of one person's boxes says whose they are.
-            QStringList persons;
-            for (size_t j = i; j < boxes.size() && NodeOf(boxes[j]->Analytic) == n; ++j)
-                if (!persons.contains(PersonOf(boxes[j]->Analytic))) persons << PersonOf(boxes[j]->Analytic);
-            QString title = NumbersForNodeNames(SectionCaption(item.Get()), rows);
-            if (title.isEmpty()) title = QStringLiteral("Poz. ") + PrintedNumber(r);
-            if (persons.size() == 1 && !persons[0].isEmpty() && !title.contains(persons[0].left(6), Qt::CaseInsensitive))
-                title = persons[0] + QStringLiteral(" – ") + title;
-            w.Section(title);
-            node = n;
-        }
-        if (spouseStrip.contains(r.Symbol)) w.Rectangle(QStringLiteral("-1"));
-        TCell c;
+        TCell& c = cells[i];
         c.Row = r;
-        c.Number = r.Symbol;
+        c.Number = PrintedNumber(r);
         if (fromItems) {
             // A receipt's item is a plain text value: no caption of its own, nothing computed.
-            c.Caption = r.Label;
+            c.Caption = r.Caption;
             c.Kind = TKind::Typed;
             c.W = 700;
-            w.Add(c);
             continue;
         }
-        // The map's label column is the position label printed on the form, shown as the box's number as
-        // "Pole:" and the messages show it; the caption is the model's. An identifier is never shown: without
-        // a caption the box shows its number alone.
-        if (const QString label = r.Label.simplified(); !label.isEmpty()) c.Number = label;
-        c.Caption = item->Caption().simplified();
-        if (LooksLikeIdentifier(c.Caption)) c.Caption.clear();
-        c.Caption = NumbersForNodeNames(c.Caption, rows);
+        // The map's caption of the box, else the model's; an identifier is never shown.
+        c.Caption = r.Caption;
+        if (c.Caption.isEmpty()) {
+            c.Caption = item->Caption().simplified();
+            if (LooksLikeIdentifier(c.Caption)) c.Caption.clear();
+            c.Caption = NumbersForNodeNames(c.Caption, rows);
+        }
         const int type = int(item->DataType()) & 0x7F;
-        if (type == dtt_Bool && c.Caption.isEmpty()) c.Caption = c.Number;
         if (type == dtt_Bool) {
             c.Kind = TKind::Option;
+            c.Number.clear();
             c.Strike = r.Analytic.contains(QLatin1String("Skreslenie"));
-            c.W = 350, c.H = 56;
+            c.W = 350;
         } else if (item->IsResultField()) {
             c.Kind = TKind::Result;
         } else if (type == dtt_Text && IsLongText(r.Analytic)) {
             c.Kind = TKind::Memo;
-            c.W = 1400, c.H = 170;
+            c.W = 1400;
         } else {
             c.Kind = TKind::Typed;
         }
         if (c.Kind != TKind::Option && c.Kind != TKind::Memo && type == dtt_Text) c.W = 700;
         if (IsIdentifier(r.Analytic)) c.MaxLength = 11;
-        w.Add(c);
+    }
+    // The tables: those the map gives, and the runs of the taxpayer's and the spouse's box of one thing
+    // side by side (amounts and tick boxes), as the form sets them in two columns.
+    struct TTable {
+        QStringList Columns;
+        std::vector<TWriter::TGridRow> Rows;
+        std::vector<size_t> Members;
+    };
+    std::vector<TTable> tables;
+    std::vector<int> tableOf(boxes.size(), -1);
+    for (const TLayout::TGrid& g : layout.Grids) {
+        TTable t;
+        t.Columns = g.Columns;
+        for (const TLayout::TGridRow& gr : g.Rows) {
+            TWriter::TGridRow row{gr.Caption, {}};
+            for (const QString& s : gr.Symbols) {
+                if (s.isEmpty()) {
+                    row.Cells.push_back(nullptr);
+                    continue;
+                }
+                if (!index.contains(s))
+                    Fail(QStringLiteral("tabela mapy %1 podaje pole %2 spoza mapy").arg(mapName, s));
+                const size_t i = index.value(s);
+                row.Cells.push_back(&cells[i]);
+                t.Members.push_back(i);
+            }
+            t.Rows.push_back(row);
+        }
+        for (size_t i : t.Members)
+            tableOf[i] = int(tables.size());
+        tables.push_back(t);
+    }
+    const auto spouseOf = [](const QString& Analytic) {
+        QStringList s = Analytic.split(u'.');
+        const qsizetype p = s.indexOf(QStringLiteral("Podatnik"));
+        if (p < 0) return QString();
+        s[p] = QStringLiteral("Malzonek");
+        return s.join(u'.');
+    };
+    for (size_t i = 0; i + 1 < boxes.size();) {
+        const auto pairAt = [&](size_t k) {
+            return k + 1 < boxes.size() && tableOf[k] < 0 && tableOf[k + 1] < 0 &&
+                   (cells[k].Kind == TKind::Option) == (cells[k + 1].Kind == TKind::Option) &&
+                   cells[k].Kind != TKind::Memo && cells[k].W == 350 && cells[k + 1].W == 350 &&
+                   !spouseOf(boxes[k]->Analytic).isEmpty() &&
+                   spouseOf(boxes[k]->Analytic) == boxes[k + 1]->Analytic &&
+                   !layout.Sections.contains(boxes[k + 1]->Symbol);
+        };
+        if (!pairAt(i)) {
+            ++i;
+            continue;
+        }
+        TTable t;
+        t.Columns = QStringList{QStringLiteral("Podatnik"), QStringLiteral("Małżonek")};
+        for (size_t k = i; pairAt(k) && (k == i || !layout.Sections.contains(boxes[k]->Symbol)); k += 2) {
+            t.Rows.push_back({cells[k].Caption, {&cells[k], &cells[k + 1]}});
+            t.Members.push_back(k), t.Members.push_back(k + 1);
+            tableOf[k] = tableOf[k + 1] = int(tables.size());
+            i = k + 2;
+        }
+        tables.push_back(t);
+    }
+
+    // Sections: those the map gives, else where the enclosing model node changes, titled by the node.
+    QString node = QStringLiteral("\x01");
+    std::vector<bool> drawn(tables.size(), false);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const TRow& r = *boxes[i];
+        const int t = tableOf[i];
+        if (t >= 0 && drawn[size_t(t)]) continue;
+        TIntfPtr<IDataTransferItem> item = form->FindItem(r.Symbol);
+        const QString n = NodeOf(r.Analytic);
+        if (!layout.Sections.isEmpty()) {
+            if (layout.Sections.contains(r.Symbol)) w.Section(layout.Sections.value(r.Symbol));
+        } else if (n != node) {
+            // A section of one person's boxes says whose they are.
+            QStringList persons;
+            for (size_t j = i; j < boxes.size() && NodeOf(boxes[j]->Analytic) == n; ++j)
+                if (!persons.contains(PersonOf(boxes[j]->Analytic))) persons << PersonOf(boxes[j]->Analytic);
+            QString title = NumbersForNodeNames(SectionCaption(item.Get()), rows);
+            if (persons.size() == 1 && persons[0] == QLatin1String("Małżonek"))
+                title.replace(QStringLiteral("podatnika"), QStringLiteral("małżonka"));
+            if (!title.isEmpty() && persons.size() == 1 && !persons[0].isEmpty() &&
+                !title.contains(persons[0].left(6), Qt::CaseInsensitive))
+                title = persons[0] + QStringLiteral(" – ") + title;
+            if (!title.isEmpty()) w.Section(title);
+        }
+        node = n;
+        if (spouseStrip.contains(r.Symbol)) w.Rectangle(QStringLiteral("-1"));
+        if (t >= 0) {
+            drawn[size_t(t)] = true;
+            w.Grid(tables[size_t(t)].Columns, tables[size_t(t)].Rows);
+            node = NodeOf(boxes[tables[size_t(t)].Members.back()]->Analytic);
+            continue;
+        }
+        w.Add(cells[i]);
     }
     w.Write(outDir, QString::fromLocal8Bit(argv[5]));
 

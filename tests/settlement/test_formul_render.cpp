@@ -111,29 +111,30 @@ struct RenderFixture : ::testing::Test {
 
 TEST_F(RenderFixture, ValuesSitInTheirBoxesInTheValueColour) {
     const QRgb blue = 0xFF00008B;
-    const TCIFRecord r52 = Record(QStringLiteral("52"));
+    // A box of its own on its row: no other box of the row changes with it.
+    const TCIFRecord rAmount = Record(QStringLiteral("146"));
     const auto render = [&](int Width, int Page) {
         QImage img(Width, int(std::lround(Width * 2121.0 / 1500)), QImage::Format_ARGB32);
         img.fill(Qt::white);
         pit37->RenderData(img, Page, blue, false);
         return img;
     };
-    const QImage before = render(1500, r52.PageNR), beforeHalf = render(750, r52.PageNR);
-    Set(QStringLiteral("52"), QStringLiteral("60000"));
-    const QImage img = render(1500, r52.PageNR);
+    const QImage before = render(1500, rAmount.PageNR), beforeHalf = render(750, rAmount.PageNR);
+    Set(QStringLiteral("146"), QStringLiteral("60000"));
+    const QImage img = render(1500, rAmount.PageNR);
     // The box's column changed only inside the box, in the value colour; an amount is right-aligned 7 units
     // in from its edge.
-    const QRect column(int(r52.PosX) - 40, 0, int(r52.Width) + 80, 2121);
-    const TInk diff =
-        Diff(before, img, column.intersected(QRect(0, int(r52.PosY) - 60, 1500, int(r52.Height) + 120)));
+    const QRect column(int(rAmount.PosX) - 40, 0, int(rAmount.Width) + 80, 2121);
+    const TInk diff = Diff(
+        before, img, column.intersected(QRect(0, int(rAmount.PosY) - 60, 1500, int(rAmount.Height) + 120)));
     EXPECT_GT(diff.Count, 50);
-    EXPECT_TRUE(Box(r52).contains(QRect(QPoint(diff.Left, diff.Top), QPoint(diff.Right, diff.Bottom))));
-    EXPECT_GT(InkIn(img, Box(r52), blue).Count, 50);
-    EXPECT_NEAR(diff.Right, r52.PosX + r52.Width - 7, 6);
-    EXPECT_GT(diff.Left, r52.PosX + r52.Width / 2);
+    EXPECT_TRUE(Box(rAmount).contains(QRect(QPoint(diff.Left, diff.Top), QPoint(diff.Right, diff.Bottom))));
+    EXPECT_GT(InkIn(img, Box(rAmount), blue).Count, 50);
+    EXPECT_NEAR(diff.Right, rAmount.PosX + rAmount.Width - 7, 6);
+    EXPECT_GT(diff.Left, rAmount.PosX + rAmount.Width / 2);
     // Half the width: the same picture at half the scale.
-    const TInk half =
-        Diff(beforeHalf, render(750, r52.PageNR), QRect(column.left() / 2, diff.Top / 2 - 30, column.width() / 2, 80));
+    const TInk half = Diff(beforeHalf, render(750, rAmount.PageNR),
+                           QRect(column.left() / 2, diff.Top / 2 - 30, column.width() / 2, 80));
     EXPECT_NEAR(half.Right, diff.Right / 2.0, 4);
     EXPECT_NEAR(half.Top, diff.Top / 2.0, 4);
 }
@@ -203,7 +204,7 @@ TEST_F(RenderFixture, OverflowingTextIsCompressedIntoItsBox) {
          "Bardzo długie nazwisko złożone z wielu członów, które w żaden sposób nie mieści się w jednym polu "
          "formularza",
          false},
-        {"52", "922337203685477", true},
+        {"146", "922337203685477", true},
     };
     for (const auto& c : cases) {
         const QString symbol = QString::fromLatin1(c.symbol);

@@ -186,8 +186,6 @@ TEST(MapRegistry, EveryMapOfTheYearHasTheFiguresOfTheRegister) {
     }
 }
 
-} // namespace map_registry_test
-
 namespace map_registry_test {
 
 // The fields of one record line (commas inside double quotes belong to the field) and its analytic.
@@ -232,6 +230,29 @@ TEST(MapRegistry, TheRegistryTextHasTheShapeAndCountsOfTheYear) {
     for (const QString& name : cPending)
         EXPECT_TRUE(TFieldMapCatalog::Year2022().Find(name)) << name.toStdString();
     ResetSymbolRegistry();
+}
+
+} // namespace map_registry_test
+
+// A caption line gives the box above it the caption its page prints; one naming a box the map does not have,
+// or giving no text, is refused with the line's number. The page's layout lines are taken and left to the
+// page generator.
+TEST(MapRegistry, ACaptionLineCaptionsItsBoxAndABadOneNamesItsLine) {
+    const QString head = QStringLiteral("map M\nprefix P.\nbox|1||A.Kwota||\n");
+    std::vector<TFieldMap> maps;
+    QString error;
+    ASSERT_TRUE(ReadFieldMapText(head + QStringLiteral("caption|1|Przychód  z kraju\nsection|1|A. Dane\n"
+                                                       "grid|Przychód|Koszty\ncells|Razem|1|\n"),
+                                 maps, error))
+        << error.toStdString();
+    ASSERT_EQ(maps.size(), 1u);
+    ASSERT_EQ(maps[0].Rows.size(), 1u);
+    EXPECT_EQ(maps[0].Rows[0].Caption, QStringLiteral("Przychód z kraju"));
+    for (const char* bad : {"caption|2|Przychód\n", "caption|1|\n", "caption|1\n", "section|1|\n"}) {
+        maps.clear();
+        EXPECT_FALSE(ReadFieldMapText(head + QString::fromUtf8(bad), maps, error)) << bad;
+        EXPECT_TRUE(error.contains(QStringLiteral("wiersz 4"))) << error.toStdString();
+    }
 }
 
 } // namespace map_registry_test

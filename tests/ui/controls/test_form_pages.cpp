@@ -236,8 +236,9 @@ TEST(FormPages, NoPageOfAnyFormShowsANameOfTheModel) {
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
-// A box whose map gives the position label printed on the form shows that label as its number, as "Pole:"
-// finds it ("158b" for box 258), never as its caption; the caption beside it is the form model's.
+// A box whose map gives the position label printed on the form shows that label's number as its number, as
+// "Pole:" finds it ("158a" for box 258), never the label as its caption; a section is never named after a
+// box.
 TEST(FormPages, ABoxShowsItsPrintedPositionLabelAsItsNumberNotAsItsCaption) {
     QTemporaryDir dir;
     auto structure = ProgramStructure(dir);
@@ -245,6 +246,7 @@ TEST(FormPages, ABoxShowsItsPrintedPositionLabelAsItsNumberNotAsItsCaption) {
     QFile list(QStringLiteral(RYCO_FORMPAGES_LIST));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    static const QRegularExpression lead(QStringLiteral("^[0-9]+[a-z]?(?:\\.[0-9]+)?"));
     int labels = 0;
     QStringList wrong;
     for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
@@ -258,6 +260,8 @@ TEST(FormPages, ABoxShowsItsPrintedPositionLabelAsItsNumberNotAsItsCaption) {
             for (QRegularExpressionMatchIterator it = text.globalMatch(svg); it.hasNext();)
                 texts << it.next().captured(1).replace(QLatin1String("&amp;"), QLatin1String("&"));
         }
+        for (const QString& t : texts)
+            if (t.startsWith(QLatin1String("Poz. "))) wrong << c[0] + QStringLiteral(": section ") + t;
         // The labelled main boxes of the map that show a number: not tick boxes, not the footer box.
         QFile table(QStringLiteral(RYCO_FIELDMAP_DIR "/") + c[1]);
         ASSERT_TRUE(table.open(QIODevice::ReadOnly));
@@ -268,22 +272,17 @@ TEST(FormPages, ABoxShowsItsPrintedPositionLabelAsItsNumberNotAsItsCaption) {
             if (!in || !row.startsWith(QLatin1String("box|"))) continue;
             const QStringList b = row.split(u'|');
             const QString label = b[2].simplified();
-            if (label.isEmpty() || !b[4].isEmpty() || b[1] == QLatin1String("700") ||
+            const QRegularExpressionMatch number = lead.match(label);
+            if (!number.hasMatch() || !b[4].isEmpty() || b[1] == QLatin1String("700") ||
                 b[3].endsWith(QLatin1String(".Logiczny")))
                 continue;
             ++labels;
             if (texts.contains(label)) wrong << c[0] + QStringLiteral(": caption ") + label;
-            if (!texts.contains(label + (label.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". "))))
+            if (!texts.contains(number.captured(0) + QStringLiteral(". ")))
                 wrong << c[0] + QStringLiteral(": no number ") + label;
-            // A section named after the box names it by its printed number too.
-            QString printed = label.section(u' ', 0, 0);
-            while (printed.endsWith(u'.')) printed.chop(1);
-            if (printed != b[1])
-                for (const QString& t : texts)
-                    if (t.endsWith(QStringLiteral("Poz. ") + b[1])) wrong << c[0] + QStringLiteral(": section ") + t;
         }
     }
-    EXPECT_GT(labels, 500);
+    EXPECT_GT(labels, 250);
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << "\n" << wrong.mid(0, 30).join(u'\n').toStdString();
 }
 

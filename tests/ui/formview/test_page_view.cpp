@@ -37,7 +37,7 @@ TEST_F(PageViewTest, PIT37PagesAreLaidOutRenderedAndCarryTheirControls) {
     ASSERT_EQ(core->WidokStronFormularzyList().size(), 1u);
     auto& pages = Pages(v);
     ASSERT_EQ(pages.size(), v->Formularze().front()->FormularzPDF()->SVGImageArray().size());
-    ASSERT_GE(pages.size(), 6u);
+    ASSERT_GE(pages.size(), 5u);
     EXPECT_EQ(v->HorizontalPageSeparatorWidth(), 3.0f);
     // The year's module carries no brochure pages of the form yet.
     EXPECT_EQ(v->GetIsBroszuraExists(), ResourceExists(QStringLiteral("P37_29_HTM")) && ResourceExists(QStringLiteral("P37_29i_HTM")) &&

@@ -164,15 +164,17 @@ TEST_F(PrintTest, ThePrintEntryToAPDFReadBack) {
     EXPECT_EQ(shown, QStringList{pdf}) << Joined(texts);
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const TPdfRead read = ReadPdf(pdf);
-    ASSERT_EQ(read.Pages, 10); // six pages of the PIT-37, four of the PIT/O
+    ASSERT_EQ(read.Pages, 11); // five pages of the PIT-37, six of the PIT/O
     for (const QSizeF& s : read.Sizes) {
         // 3080 by 4356 pixels at 300 dpi, in whole points.
         EXPECT_NEAR(s.width(), 739.2, 1.0);
         EXPECT_NEAR(s.height(), 1045.44, 1.0);
     }
     EXPECT_TRUE(DigitsOf(read.Texts.join(u' ')).contains(QStringLiteral("1234567")));
-    EXPECT_TRUE(overlay.contains(QStringLiteral("Drukowanie strony 1/10"))) << overlay.join(u'|').toStdString();
-    EXPECT_TRUE(overlay.contains(QStringLiteral("Drukowanie strony 10/10"))) << overlay.join(u'|').toStdString();
+    EXPECT_TRUE(overlay.contains(QStringLiteral("Drukowanie strony 1/11")))
+        << overlay.join(u'|').toStdString();
+    EXPECT_TRUE(overlay.contains(QStringLiteral("Drukowanie strony 11/11")))
+        << overlay.join(u'|').toStdString();
 }
 
 // Two tabs with two and three ticked pages: five A4 pages through the print dialog, in tab order.
@@ -193,6 +195,8 @@ TEST_F(PrintTest, PrinterOutputSendsTheTickedPagesInTabOrder) {
         auto tabs = p->Tabs();
         ASSERT_EQ(tabs.size(), 2u);
         for (size_t i = 2; i < tabs[0]->PagesToPrintArray().size(); ++i) tabs[0]->PagesToPrintArray()[i]->setChecked(false);
+        for (size_t i = 4; i < tabs[1]->PagesToPrintArray().size(); ++i)
+            tabs[1]->PagesToPrintArray()[i]->setChecked(false);
         tabs[1]->PagesToPrintArray()[1]->setChecked(false);
         EXPECT_EQ(p->PagesToPrintCount(), 5);
         QTest::mouseClick(p->PrintButton(), Qt::LeftButton);
@@ -358,7 +362,7 @@ TEST_F(PrintTest, OverwriteQuestion) {
     });
     EXPECT_EQ(texts, QStringList{question});
     EXPECT_TRUE(printed);
-    EXPECT_EQ(ReadPdf(pdf).Pages, 10);
+    EXPECT_EQ(ReadPdf(pdf).Pages, 11);
     EXPECT_EQ(shown, QStringList{pdf});
 }
 
@@ -524,9 +528,9 @@ TEST_F(PrintTest, ShowUPOPrintUsesASettlementOfItsOwn) {
     EXPECT_EQ(texts, QStringList{QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?")});
 }
 
-// While a twenty-page export runs, the window's loop keeps turning: a timer fires between the pages and
+// While a twenty-six-page export runs, the window's loop keeps turning: a timer fires between the pages and
 // the window refuses to close.
-TEST_F(PrintTest, ATwentyPageExportKeepsTheLoopTurning) {
+TEST_F(PrintTest, ATwentySixPageExportKeepsTheLoopTurning) {
     OpenPIT37WithPITO();
     TPITFormul* pit36 = Add(PIT36);
     ASSERT_TRUE(pit36);
@@ -535,22 +539,22 @@ TEST_F(PrintTest, ATwentyPageExportKeepsTheLoopTurning) {
     int ticks = 0, ticksWhenOne = -1, ticksWhenLast = -1;
     bool closedWhilePrinting = false;
     WithPrintWindow([&](TPrintForm* p) {
-        EXPECT_EQ(p->PagesToPrintCount(), 22);
-        p->Tabs()[0]->PagesToPrintArray()[5]->setChecked(false);
+        EXPECT_EQ(p->PagesToPrintCount(), 28);
+        p->Tabs()[0]->PagesToPrintArray()[4]->setChecked(false);
         p->Tabs()[1]->PagesToPrintArray()[3]->setChecked(false);
-        ASSERT_EQ(p->PagesToPrintCount(), 20);
+        ASSERT_EQ(p->PagesToPrintCount(), 26);
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, [&] {
             ++ticks;
             if (!p->LockInterfaceLabel()) return;
             const QString t = p->LockInterfaceLabel()->text();
-            if (t == QStringLiteral("Drukowanie strony 1/20") && ticksWhenOne < 0) {
+            if (t == QStringLiteral("Drukowanie strony 1/26") && ticksWhenOne < 0) {
                 ticksWhenOne = ticks;
                 p->close();
                 QTest::keyClick(p, Qt::Key_Escape);
                 closedWhilePrinting = !p->isVisible();
             }
-            if (t == QStringLiteral("Drukowanie strony 20/20") && ticksWhenLast < 0) ticksWhenLast = ticks;
+            if (t == QStringLiteral("Drukowanie strony 26/26") && ticksWhenLast < 0) ticksWhenLast = ticks;
         });
         tick.start(1);
         QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton);
@@ -558,7 +562,7 @@ TEST_F(PrintTest, ATwentyPageExportKeepsTheLoopTurning) {
     EXPECT_GE(ticksWhenOne, 1);
     EXPECT_GT(ticksWhenLast, ticksWhenOne + 5);
     EXPECT_FALSE(closedWhilePrinting);
-    EXPECT_EQ(ReadPdf(Documents() + QStringLiteral("/r.PDF")).Pages, 20);
+    EXPECT_EQ(ReadPdf(Documents() + QStringLiteral("/r.PDF")).Pages, 26);
 }
 
 } // namespace test_print_form

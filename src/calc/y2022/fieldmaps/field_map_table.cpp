@@ -72,6 +72,27 @@ bool ReadFieldMapText(const QString& pText, std::vector<TFieldMap>& pMaps, QStri
             current->EFiling.push_back({f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
             continue;
         }
+        if (f[0] == QStringLiteral("caption")) {
+            if (f.size() != 3 || f[2].trimmed().isEmpty()) {
+                pError = LineError(line, QStringLiteral("oczekiwano: caption|symbol|podpis"));
+                return false;
+            }
+            const auto row =
+                std::find_if(current->Rows.begin(), current->Rows.end(), [&](const TFieldMapRow& r) {
+                    return r.Kind == TFieldMapRow::rkBox && r.Symbol == f[1];
+                });
+            if (row == current->Rows.end()) {
+                pError = LineError(line, QStringLiteral("podpis pola %1, którego mapa nie ma").arg(f[1]));
+                return false;
+            }
+            row->Caption = f[2].simplified();
+            continue;
+        }
+        // The page layout, read by the page generator.
+        if ((f[0] == QStringLiteral("grid") && f.size() >= 3) ||
+            (f[0] == QStringLiteral("cells") && f.size() >= 3) ||
+            (f[0] == QStringLiteral("section") && f.size() == 3 && !f[2].trimmed().isEmpty()))
+            continue;
         TFieldMapRow row;
         row.Line = line;
         if (f[0] == QStringLiteral("box") &&

@@ -30,6 +30,13 @@
 //   unbound|Symbol|Type|Analytic       an item holding its own value (Type: text)
 //   record|nrPola|Symbol|UserSymbol|Analytic
 //                                      an extra record of the map's table (a deviation from the rows)
+//   caption|Symbol|Text                the caption of the box row Symbol above: what the box holds, as the
+//                                      page prints it (a tick box: the sentence it affirms)
+// The page layout (the page generator's; the reader only checks the lines):
+//   section|Symbol|Title               the form's section (letter and title) starting at box Symbol
+//   grid|Column|Column...              a table of the page: its column captions
+//   cells|Row caption|Symbol|Symbol... a row of the last table: its caption and the box of each column
+//                                      (empty: no box in that column)
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +53,7 @@ struct TFieldMapRow {
     int nrPola = 0;                // rkRecord only
     bool RecordNumberZero = false; // rkBox: its record carries field number 0
     QString EFiling;               // rkBox: element path[;format][;R] in the declaration, or empty
+    QString Caption;               // rkBox: the caption the page prints, or empty (the model's then)
     int Line = 0;                  // line in its file, for messages
     // Made once when read, so every form the map fills reuses them: the prefix and the analytic, and for a
     // box the parts of its model path (the binding, else the analytic less its value kind; "^." left out).
