@@ -89,3 +89,31 @@ function(ryco_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
+
+# ryco_fuzz(<harness> [TARGET <name>] DEPS <libraries...>): the fuzz harness fuzz/<harness>_fuzz.cpp of the
+# calling test folder. Normally it replays its committed inputs fuzz/corpus_<harness> (crashes, time-outs and
+# seeds) as the test <target>_corpus; configured with RYCO_LIBFUZZER (tools/fuzz-import) it is a libFuzzer
+# binary. Every harness is listed in <build>/fuzz-harnesses.txt (name, target, corpus) for the tools.
+option(RYCO_LIBFUZZER "Build the fuzz harnesses for libFuzzer" OFF)
+file(WRITE ${CMAKE_BINARY_DIR}/fuzz-harnesses.txt "")
+function(ryco_fuzz harness)
+  cmake_parse_arguments(A "" "TARGET" "DEPS" ${ARGN})
+  set(target fuzz_${harness})
+  if(A_TARGET)
+    set(target ${A_TARGET})
+  endif()
+  set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus_${harness})
+  if(RYCO_LIBFUZZER)
+    add_executable(${target} fuzz/${harness}_fuzz.cpp)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${target} fuzz/${harness}_fuzz.cpp ${CMAKE_SOURCE_DIR}/tests/kit/fuzz/fuzz_driver_main.cpp)
+    add_test(NAME ${target}_corpus COMMAND ${target} ${corpus})
+    set_tests_properties(${target}_corpus PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  target_link_libraries(${target} PRIVATE ${A_DEPS})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_options(${target} PRIVATE ${RYCO_WARNINGS})
+  file(APPEND ${CMAKE_BINARY_DIR}/fuzz-harnesses.txt "${harness} ${target} ${corpus}\n")
+endfunction()

@@ -194,6 +194,13 @@ QDate TDataLoader::ReadDate(const QString& SectionName, const QString& Key) cons
     return d.isValid() ? d : QDate();
 }
 
+int TDataLoader::SectionCount(const QString& Prefix, int Stated) const {
+    int n = 0;
+    while (n < Stated && Ini().SectionExists(Prefix + QString::number(n + 1)))
+        ++n;
+    return n;
+}
+
 int TDataLoader::ReadInt(const QString& SectionName, const QString& Key) const {
     return Ini().ReadInteger(SectionName, Key, 0);
 }

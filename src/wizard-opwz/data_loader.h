@@ -67,6 +67,9 @@ public:
     int ReadInt(const QString& SectionName, const QString& Key) const;
     QString ReadString(const QString& SectionName, const QString& Key) const;
 
+    // A count the text states of numbered sections (Prefix + "1", "2", ...), no more than are there in a row.
+    int SectionCount(const QString& Prefix, int Stated) const;
+
     // The amount's text in the store ("1234.5") and back.
     static QString CurrText(Currency Value);
     static bool TextToCurr(const QString& Text, Currency& Value);

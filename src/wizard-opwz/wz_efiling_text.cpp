@@ -84,7 +84,8 @@ QString PITWZEFilingText(const QString& Data, int Year) {
     };
     const int rr = in.ReadInt(cPodatnik, QStringLiteral("RR"));
     const int children =
-        std::max(0, in.ReadInt(QStringLiteral("Params"), QStringLiteral("UlgaNaDzieciCount")));
+        in.SectionCount(QStringLiteral("UlgaNaDziecko_"),
+                        in.ReadInt(QStringLiteral("Params"), QStringLiteral("UlgaNaDzieciCount")));
     // The spouse takes part in the child relief.
     const bool spouse = (rr == 1 && children > 0) || rr == 2 || rr == 3;
 

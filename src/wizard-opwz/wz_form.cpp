@@ -755,8 +755,8 @@ void TWZ_Form::ConnectHandlers() {
                                                                 {eWoj, &TWZ_Form::CornerButton6Click},
                                                                 {ePow, &TWZ_Form::CornerButton7Click},
                                                                 {eGmi, &TWZ_Form::CornerButton8Click}};
-    for (const auto& [edit, chooser] : choosers)
-        edit->OnKeyDown = [this, chooser](QKeyEvent* E) {
+    for (const auto& [edit, method] : choosers)
+        edit->OnKeyDown = [this, chooser = method](QKeyEvent* E) {
             if (E->key() != Qt::Key_F2) return false;
             (this->*chooser)();
             return true;
@@ -769,7 +769,10 @@ void TWZ_Form::ConnectHandlers() {
                                                       {cJedenSPdojazd_mal, cWieleSPdojazd_mal}};
     for (size_t k = 0; k < std::size(rows); ++k) {
         const bool mal = k >= 2;
-        for (auto [box, other] : {rows[k], std::pair(rows[k].second, rows[k].first)}) {
+        // Copied out of the pair: clang 14 cannot capture structured bindings.
+        for (const auto& pair : {rows[k], std::pair(rows[k].second, rows[k].first)}) {
+            TCheckBox* const box = pair.first;
+            TCheckBox* const other = pair.second;
             connect(box, &QCheckBox::toggled, this, [this, box, other, mal] { CostBoxChange(box, other, mal); });
             OnChange(box, [this, box, other, mal] { CostBoxChange(box, other, mal); });
         }

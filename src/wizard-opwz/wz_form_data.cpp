@@ -257,7 +257,8 @@ void TWZ_Form::SetData(const QString& Value) {
     L.ReadBool(QStringLiteral("zgoda"), static_cast<QCheckBox*>(cZgoda));
     Clear();
     L.SetCurrentSectionName(QStringLiteral("Params"));
-    const int count = std::clamp(L.ReadInt(QStringLiteral("UlgaNaDzieciCount")), 0, 1000);
+    const int count =
+        L.SectionCount(QStringLiteral("UlgaNaDziecko_"), L.ReadInt(QStringLiteral("UlgaNaDzieciCount")));
     cBezObliczen->setChecked(L.ReadBool(QStringLiteral("BezObliczenUlgiNaDzieci")));
     for (int n = 1; n <= count; ++n) AddChildFrame(-1)->Load(QStringLiteral("UlgaNaDziecko_") + QString::number(n), L);
     ColorChildFrames();

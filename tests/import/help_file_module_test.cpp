@@ -1,3 +1,5 @@
+#include "folder_module.h"
+
 #include "app/calc_module_ng2022.h"
 #include "calc/framework/resources.h"
 #include "import/year/help_file_module.h"
@@ -11,15 +13,6 @@
 #include <zip.h>
 
 namespace help_file_module_test {
-
-class TFolderModule : public TCalcModuleNG2022 {
-public:
-    explicit TFolderModule(const QString& Root) { FModule.Root = Root; }
-    const TResourceModule* GetResourceHandle() const override { return &FModule; }
-
-private:
-    TResourceModule FModule;
-};
 
 void Write(const QString& path, const QByteArray& bytes) {
     QFile f(path);

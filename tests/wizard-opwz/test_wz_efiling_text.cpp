@@ -126,6 +126,21 @@ QList<QStringList> SomeChildren(int N) {
     return c;
 }
 
+TEST(WZEFilingText, AStatedChildCountSendsOnlyTheChildrenTheRequestHolds) {
+    // A damaged or made-up count (up to the largest number) sends the children whose sections are there.
+    for (const char* stated : {"5", "2147483647"}) {
+        SCOPED_TRACE(stated);
+        const QString t =
+            PITWZEFilingText(Request(2, SomeChildren(2))
+                                 .replace(QStringLiteral("UlgaNaDzieciCount=2"),
+                                          QStringLiteral("UlgaNaDzieciCount=") + QLatin1String(stated)),
+                             2022);
+        EXPECT_EQ(Value(t, QStringLiteral("Formularze"), QStringLiteral("Count")), QStringLiteral("2"));
+        EXPECT_EQ(Value(t, QStringLiteral("Form_1"), QStringLiteral("p37")), QStringLiteral("2"));
+        EXPECT_EQ(Keys(t, QStringLiteral("Form_3")), QStringList());
+    }
+}
+
 TEST(WZEFilingText, TheRequestWithoutChildrenIsOneFormWithTheKeysOfItsFields) {
     const QString t = PITWZEFilingText(Request(2), 2022);
     EXPECT_EQ(Value(t, QStringLiteral("Formularze"), QStringLiteral("Count")), QStringLiteral("1"));

@@ -240,6 +240,17 @@ TEST_F(WZWindow, TheSpouseIsRequiredJointlyOrWhenHerDataIsPartlyGivenForAReliefA
     }
 }
 
+TEST_F(WZWindow, AStatedChildCountOpensOnlyTheChildrenTheStatementHolds) {
+    // A damaged or made-up count gives the children whose sections are there, not a frame per number.
+    const QString data = DataText({{QStringLiteral("Params"), {QStringLiteral("UlgaNaDzieciCount=99999")}},
+                                   {QStringLiteral("UlgaNaDziecko_1"), {QStringLiteral("Imie=Ola")}},
+                                   {QStringLiteral("UlgaNaDziecko_2"), {QStringLiteral("Imie=Piotr")}}});
+    TWZ_Form* f = Show(data);
+    EXPECT_EQ(f->IleDzieci(), 2);
+    EXPECT_EQ(DataValue(f->GetData(), QStringLiteral("params"), QStringLiteral("UlgaNaDzieciCount")),
+              QStringLiteral("2"));
+}
+
 TEST_F(WZWindow, TheDataTextComesBackUnchangedWithItsChildrenAndReceipt) {
     const QString receipt = QStringLiteral("linia 1\r\nlinia 2,\"cytat\"");
     const QString data = DataText(

@@ -204,8 +204,15 @@ TGatewayAnswer TGatewayClient::Call(const QByteArray& Action, const QByteArray& 
         answer.MayHaveArrived = true;
         return answer;
     }
+    return ReadGatewayAnswer(data, http, error != QNetworkReply::NoError, uploaded, errorText);
+}
+
+TGatewayAnswer ReadGatewayAnswer(const QByteArray& Data, int Http, bool Failed, bool Uploaded,
+                                 const QString& ErrorText) {
+    using namespace eform_gateway_cpp;
+    TGatewayAnswer answer;
     pugi::xml_document doc;
-    const bool parsed = !data.isEmpty() && doc.load_buffer(data.constData(), size_t(data.size()));
+    const bool parsed = !Data.isEmpty() && doc.load_buffer(Data.constData(), size_t(Data.size()));
     if (parsed) {
         if (pugi::xml_node fault = FindLocal(doc, "Fault")) {
             pugi::xml_node text = FindLocal(fault, "faultstring");
@@ -214,15 +221,14 @@ TGatewayAnswer TGatewayClient::Call(const QByteArray& Action, const QByteArray& 
             return answer;
         }
     }
-    if (error != QNetworkReply::NoError || http != 200 || !parsed) {
+    if (Failed || Http != 200 || !parsed) {
         // An HTTP error is the gateway's refusal; an unreadable success or a connection lost after the
         // upload leaves it open whether the document was taken.
-        answer.MayHaveArrived = http == 200 || (http == 0 && uploaded);
-        answer.Error = http == 200 && error == QNetworkReply::NoError
-                           ? QStringLiteral("Nieprawidłowa odpowiedź bramki e-Deklaracji.")
-                       : http > 0
-                           ? QStringLiteral("Bramka e-Deklaracji odpowiedziała błędem HTTP %1.").arg(http)
-                           : QStringLiteral("Błąd połączenia z bramką e-Deklaracji: ") + errorText;
+        answer.MayHaveArrived = Http == 200 || (Http == 0 && Uploaded);
+        answer.Error = Http == 200 && !Failed ? QStringLiteral("Nieprawidłowa odpowiedź bramki e-Deklaracji.")
+                       : Http > 0
+                           ? QStringLiteral("Bramka e-Deklaracji odpowiedziała błędem HTTP %1.").arg(Http)
+                           : QStringLiteral("Błąd połączenia z bramką e-Deklaracji: ") + ErrorText;
         return answer;
     }
     pugi::xml_node status = FindLocal(doc, "status");

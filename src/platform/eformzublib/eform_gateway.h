@@ -46,6 +46,11 @@ private:
     const std::atomic<bool>* FAbort = nullptr;
 };
 
+// The gateway's answer to a finished request: its body, HTTP status (0: none), whether the connection failed,
+// whether the request had gone out, and the connection's error text.
+TGatewayAnswer ReadGatewayAnswer(const QByteArray& Data, int Http, bool Failed, bool Uploaded,
+                                 const QString& ErrorText);
+
 // The result text kept per form: states, references and one data entry per state.
 QString ResultTextDecoded(const QString& Text);
 QStringList ResultEntries(const QString& Text);

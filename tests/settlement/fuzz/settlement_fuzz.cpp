@@ -1,5 +1,6 @@
 // Fuzz harness of the settlement file reader: the bytes as a settlement file (plain or compressed, any text
-// encoding), and what reads as a document opened as a settlement of the year.
+// encoding), the wrong or missing checksum's question answered "yes" as a user may, and what reads as a
+// document opened as a settlement of the year.
 #include "../year_fakes.h"
 
 #include "settlement/settlement_xml.h"
@@ -17,6 +18,7 @@ struct TReader {
     TReader() {
         RegisterTestFormClasses();
         Core.Module = &Module;
+        Core.Answer = TMessageAnswer::Tak;
     }
 };
 
@@ -29,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file.write(reinterpret_cast<const char*>(data), qint64(size));
     file.close();
     QString xml, error;
-    if (!ReadRozliczenieXMLFile(nullptr, file.fileName(), xml, error)) return 0;
+    reader.Core.Asked.clear();
+    if (!ReadRozliczenieXMLFile(&reader.Core, file.fileName(), xml, error)) return 0;
     try {
         std::unique_ptr<TRozliczenie_2022> r = TRozliczenie_2022::Recreate(&reader.Core, xml);
         if (r) (void)r->GetXML();
