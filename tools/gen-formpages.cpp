@@ -108,7 +108,7 @@ std::vector<TRow> ReadMap(const QString& Path, const QString& MapName, TLayout& 
             auto r = std::find_if(rows.begin(), rows.end(), [&](const TRow& x) { return x.Symbol == c[1]; });
             if (r == rows.end()) Fail(QStringLiteral("podpis pola spoza mapy: %1").arg(line));
             r->Caption = c[2].simplified();
-        } else if (c[0] == QLatin1String("grid") && c.size() >= 3) {
+        } else if (c[0] == QLatin1String("grid") && c.size() >= 2) {
             Layout.Grids.push_back({c.mid(1), {}});
         } else if (c[0] == QLatin1String("cells") && c.size() >= 3 && !Layout.Grids.empty()) {
             Layout.Grids.back().Rows.push_back({c[1].simplified(), c.mid(2)});
@@ -323,23 +323,17 @@ public:
     TWriter(QString Title, QString Symbol, int Pages, bool FooterBox)
         : FTitle(std::move(Title)), FSymbol(std::move(Symbol)), FPlanned(Pages), FFooterBox(FooterBox) {}
 
+    // A section's title stands with the first row after it: it is drawn when that row is, on the row's page.
     void Section(const QString& Title) {
         Flush();
-        const QStringList lines = Wrap(Title, kPageW - 2 * kMargin - 20, kHeadSize, true);
-        const double h = 18 + lines.size() * kHeadStep;
-        if (FY + h + 90 > kBottom) NewPage();
-        TPage& p = Page();
-        p.Bg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#dfe6ee\"/>\n")
-                    .arg(Num(kMargin), Num(FY), Num(kPageW - 2 * kMargin), Num(h));
-        for (int i = 0; i < lines.size(); ++i)
-            p.Cf += Text(kMargin + 10, FY + 31 + i * kHeadStep, kHeadSize, true, lines[i]);
-        FY += h;
+        if (!FPending.isEmpty()) Pending(0);
+        FPending = Title;
     }
 
     // A shaded strip the page fills itself (its label comes from the form view).
     void Rectangle(const QString& Symbol) {
         Flush();
-        if (FY + 50 > kBottom) NewPage();
+        Pending(50);
         TCIFRecord r;
         r.PageNR = FPage;
         r.Symbol = Symbol;
@@ -388,7 +382,10 @@ public:
             }
             FY += headH;
         };
-        if (FY + headH + 84 > kBottom) NewPage();
+        Pending(headH + (Rows.empty()
+                             ? 0
+                             : std::max(84.0, 16 + Wrap(Rows[0].Caption, capW - 16, kTextSize, false).size() *
+                                                       kLineStep)));
         header();
         for (const TGridRow& row : Rows) {
             const QStringList lines = Wrap(row.Caption, capW - 16, kTextSize, false);
@@ -422,6 +419,7 @@ public:
 
     void Write(const QString& OutDir, const QString& PrintSymbol) {
         Flush();
+        if (!FPending.isEmpty()) Pending(0);
         if (int(FPages.size()) != FPlanned)
             Fail(QStringLiteral("formularz %1 zajmuje %2 stron, a tabela podaje %3")
                      .arg(FSymbol)
@@ -487,6 +485,7 @@ private:
         double h = 0;
         for (const TCell& c : FRow)
             h = std::max(h, Height(c));
+        Pending(h);
         if (FY + h > kBottom) NewPage();
         double x = kMargin;
         for (const TCell& c : FRow) {
@@ -495,6 +494,23 @@ private:
         }
         FY += h;
         FRow.clear();
+    }
+    // The pending section title, on a new page when it and the Next units after it do not fit.
+    void Pending(double Next) {
+        if (FPending.isEmpty()) {
+            if (FY + Next > kBottom) NewPage();
+            return;
+        }
+        const QStringList lines = Wrap(FPending, kPageW - 2 * kMargin - 20, kHeadSize, true);
+        const double h = 18 + lines.size() * kHeadStep;
+        if (FY + h + Next > kBottom) NewPage();
+        TPage& p = Page();
+        p.Bg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#dfe6ee\"/>\n")
+                    .arg(Num(kMargin), Num(FY), Num(kPageW - 2 * kMargin), Num(h));
+        for (int i = 0; i < lines.size(); ++i)
+            p.Cf += Text(kMargin + 10, FY + 31 + i * kHeadStep, kHeadSize, true, lines[i]);
+        FY += h;
+        FPending.clear();
     }
     static QString Frame(double x, double y, double w, double h) {
         return QStringLiteral(
@@ -619,6 +635,7 @@ private:
     bool FFooterBox;
     std::vector<TPage> FPages;
     std::vector<TCell> FRow;
+    QString FPending;
     int FPage = 0;
     double FY = kTop;
 };

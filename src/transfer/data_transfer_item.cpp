@@ -453,7 +453,7 @@ QString TDataTransferItemWithPF::Caption() {
     TPoleFormularza* pf = PF();
     if (!pf)
         return QString();
-    QString caption = FMapCaption.isEmpty() ? pf->GetCaption() : FMapCaption;
+    QString caption = pf->GetCaption();
     caption.replace(QStringLiteral("%SYM.%"), FSymbol + u'.', Qt::CaseInsensitive);
     caption.replace(QStringLiteral("%SYM%"), FSymbol, Qt::CaseInsensitive);
     return caption;

@@ -160,8 +160,6 @@ public:
     TPoleFormularza* PF() const;
     TPoleFormularza* PFBox() const override { return PF(); }
     bool BoundToBox() const override { return true; }
-    // The caption the form's field map gives the box; it stands before the model's.
-    void SetMapCaption(const QString& Value) { FMapCaption = Value; }
 
     QString GetAsText() override;
     void SetAsText(const QString& Value) override;
@@ -198,7 +196,6 @@ protected:
     static void ApplyValueState(TPoleFormularza* pBox, TDataTransferValueState Value);
 
     TFormNodeHandle FPF;
-    QString FMapCaption;
 };
 
 class TDataTransferItemWithoutPF : public TDataTransferItem {

@@ -449,8 +449,8 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
                 item = row.Label.isEmpty() ? parent->AddEx(row.Symbol, box, analytic)
                                            : parent->AddEx(row.Symbol, row.Label, analytic, box);
             }
-            if (auto* bound = dynamic_cast<TDataTransferItemWithPF*>(item); bound && !row.Caption.isEmpty())
-                bound->SetMapCaption(row.Caption);
+            // The map's caption is the box's caption everywhere: on the page, in the messages, in print.
+            if (!row.Caption.isEmpty()) box->SetCaption(row.Caption);
             bySymbol[size_t(symbol)] = item;
             break;
         }

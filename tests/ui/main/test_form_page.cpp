@@ -154,9 +154,9 @@ TEST_F(FormPageTest, ARightPressOnABoxOpensTheBoxMenuNotThePageMenu) {
     TStronaFormularza* page = ShownPIT37Page();
     ASSERT_TRUE(page);
     TFormulControl* box = nullptr;
-    // The surname box, brought into view as a person scrolls to it.
+    // The identifier box at the top of the page, brought into view as a person scrolls to it.
     for (TFormulControl* c : page->ControlList())
-        if (c->CIFRecord().Symbol == QLatin1String("12")) box = c;
+        if (c->CIFRecord().Symbol == QLatin1String("1")) box = c;
     ASSERT_TRUE(box);
     page->SetScrollToPage();
     QWidget* editor = box->ControlInterface()->GetControl();

@@ -89,7 +89,7 @@ bool ReadFieldMapText(const QString& pText, std::vector<TFieldMap>& pMaps, QStri
             continue;
         }
         // The page layout, read by the page generator.
-        if ((f[0] == QStringLiteral("grid") && f.size() >= 3) ||
+        if ((f[0] == QStringLiteral("grid") && f.size() >= 2) ||
             (f[0] == QStringLiteral("cells") && f.size() >= 3) ||
             (f[0] == QStringLiteral("section") && f.size() == 3 && !f[2].trimmed().isEmpty()))
             continue;
