@@ -1020,7 +1020,7 @@ void TMainForm::BuildMenu() {
     QObject::connect(e->menu(), &QMenu::aboutToShow, this, [this] { Guarded([this] { UpdateFieldMenu(); }); });
 
     TMenuItem* d = AddMenu(nullptr, QStringLiteral("miDokument"), QStringLiteral("Dokument"));
-    // The shortcut is taken so that it does nothing else.
+    // Ctrl+F brings the keyboard to the box-number list of "Pole:".
     AddMenu(d, QStringLiteral("miIdzDoPola"), QStringLiteral("Idź do pola"), scCtrl | 'F',
             [this] { IdzDoPola(); });
     AddMenu(d, QStringLiteral("miZakonczEdycjePola"), QStringLiteral("Zakończ edycję pola"), 0, [this] {
