@@ -26,13 +26,8 @@ TIntfPtr<IDataTransferItem> ItemEnding(TPITFormul* F, const QString& End) {
 TEST_F(TPluginRoundTest, ConversionOfAPit28HandsAPit36ToANewMainWindow) {
     StartCore();
     auto* w = NewWindow();
-    OpenNew(w);
-    TPITFormul* pit28 = AddForm(w, TRyco_2022::PIT28);
+    TPITFormul* pit28 = NewPit28OfEwaZielinska(w);
     ASSERT_TRUE(pit28);
-    Put(pit28, QStringLiteral("rPIT28.PIT28.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
-        QStringLiteral("Zielińska"));
-    Put(pit28, QStringLiteral("rPIT28.PIT28.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),
-        QStringLiteral("Ewa"));
     TPITFormul* pito =
         pit28->FormulCollections().GetCollectionBySymbol(QStringLiteral("PO_27"))->AddExternal(pit28->Kogo());
     ASSERT_TRUE(pito);
@@ -78,13 +73,8 @@ TEST_F(TPluginRoundTest, ConversionOfAPit28HandsAPit36ToANewMainWindow) {
 TEST_F(TPluginRoundTest, ASavedPit28WithRevenueBecomesAPit36WithPitB) {
     StartCore();
     auto* w = NewWindow();
-    OpenNew(w);
-    TPITFormul* pit28 = AddForm(w, TRyco_2022::PIT28);
+    TPITFormul* pit28 = NewPit28OfEwaZielinska(w);
     ASSERT_TRUE(pit28);
-    Put(pit28, QStringLiteral("rPIT28.PIT28.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
-        QStringLiteral("Zielińska"));
-    Put(pit28, QStringLiteral("rPIT28.PIT28.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),
-        QStringLiteral("Ewa"));
     TIntfPtr<IDataTransferItem> revenue =
         ItemEnding(pit28, QStringLiteral("PIT28_pp1PrzychDG85Polska.Kwota"));
     ASSERT_TRUE(revenue);
