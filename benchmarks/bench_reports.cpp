@@ -2,7 +2,7 @@
 
 #include "../tests/settlement/year_fakes.h"
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // One copy, so the files of a test folder can be compiled together.
 
 #include "calc/framework/calc_messages.h"
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "calc/framework/node_tree.h"
 
 #include <QtCore/QFile>

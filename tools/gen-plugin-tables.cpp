@@ -16,7 +16,7 @@
 //   a list row no printed number numbers gets a key of its own in its table ("...ZagranicaDG.2.PITB_pp...")
 // The build stops on a map named in the list that the field maps do not hold.
 #include "calc/y2022/fieldmaps/field_map_table.h"
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_box.h"
 #include "transfer/data_transfer_item.h"

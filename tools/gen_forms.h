@@ -3,7 +3,7 @@
 // the tests that check their output share it. Raises ERycoError for a kind it does not know or a parent
 // it cannot make.
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/transfer_exports.h"
 #include "transfer/year/year_wrappers.h"

@@ -10,7 +10,7 @@
 #include "app/utils/string_list_core.h"
 #include "app/utils/utils.h"
 #include "calc/framework/dictionary_module.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "platform/desktop_entries.h"
 #include "platform/process_transport.h"
 #include "platform/settings_store.h"

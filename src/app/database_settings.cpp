@@ -2,7 +2,7 @@
 
 #include "app/settings_module.h"
 #include "app/utils/encryption.h"
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 #include "platform/rycozubdb/connection_string.h"
 
 #include <QDir>

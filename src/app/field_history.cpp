@@ -3,7 +3,7 @@
 #include "app/settings_module.h"
 #include "app/utils/compression.h"
 #include "app/utils/string_list_core.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QLoggingCategory>
 

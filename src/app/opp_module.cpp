@@ -4,7 +4,7 @@
 #include "app/utils/ansi.h"
 #include "app/utils/compression.h"
 #include "app/utils/string_list_core.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/resources.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"
 

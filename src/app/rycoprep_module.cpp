@@ -2,7 +2,7 @@
 
 #include "app/core.h"
 #include "app/main_form_base.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <atomic>
 

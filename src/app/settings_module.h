@@ -5,7 +5,7 @@
 #include "app/font_style.h"
 #include "app/notify_event_list.h"
 #include "app/utils/utils.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "settlement/formul_font_color.h"
 
 #include <QString>

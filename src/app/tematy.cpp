@@ -1,7 +1,7 @@
 #include "app/tematy.h"
 
 #include "app/html_builder.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QByteArray>
 #include <QSet>

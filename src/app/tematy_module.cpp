@@ -2,7 +2,7 @@
 
 #include "app/calc_module_ng.h"
 #include "app/rozliczenie_core.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/resources.h"
 
 #include <QDebug>

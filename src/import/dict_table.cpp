@@ -1,6 +1,6 @@
 #include "import/dict_table.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "calc/framework/safe_file.h"
 #include "import/f3i_crc32.h"
 
-#include "calc/framework/zlib_stream.h"
+#include "base/zlib_stream.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>

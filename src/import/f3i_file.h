@@ -2,7 +2,7 @@
 // Block container of earlier program years' data files: a header line, blocks with an info line
 // (kind, identifier, stored length, CRC-32), and a trailer holding the block count.
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QBuffer>
 #include <QByteArray>

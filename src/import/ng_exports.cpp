@@ -1,6 +1,6 @@
 #include "import/ng_exports.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "import/import_type_recognition.h"
 #include "import/ng_reader.h"
 

@@ -6,7 +6,7 @@
 #include "app/settings_module.h"
 #include "app/utils/sys_utils.h"
 #include "app/utils/utils.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "main/main_setup.h"
 #include "services/app/param_str.h"
 #include "ui/controls/shell_handlers.h"

@@ -12,7 +12,7 @@
 #include "assistant/engine/asystent_exports.h"
 #include "assistant/income/income_registration.h"
 #include "assistant/ui/assistant_ui_registration.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/safe_file.h"
 #include "import/dict_interface.h"
 #include "import/locality_street_tables.h"

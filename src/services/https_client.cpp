@@ -1,8 +1,8 @@
 #include "services/https_client.h"
 
-#include "calc/framework/zlib_stream.h"
+#include "base/zlib_stream.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "services/services_settings.h"
 #include "services/ver_info.h"
 #include "services/ver_list.h"

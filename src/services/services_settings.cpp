@@ -1,7 +1,7 @@
 #include "services/services_settings.h"
 
 #include "app/utils/compression.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QMutex>
 

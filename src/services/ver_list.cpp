@@ -1,6 +1,6 @@
 #include "services/ver_list.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QDate>
 #include <QLoggingCategory>

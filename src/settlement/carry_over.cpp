@@ -7,8 +7,8 @@
 #include "settlement/settlement_xml.h"
 #include "settlement/xml_attr.h"
 
-#include "calc/framework/exception.h"
-#include "calc/framework/format_settings.h"
+#include "base/exception.h"
+#include "base/format_settings.h"
 
 #include <pugixml.hpp>
 

@@ -1,6 +1,6 @@
 #include "settlement/database_record.h"
 
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 #include "calc/framework/identifier_checks.h"
 #include "settlement/calc_module_intf.h"
 #include "settlement/formul.h"

@@ -7,9 +7,9 @@
 #include "settlement/import_manager.h"
 #include "settlement/rules_2022.h"
 
-#include "calc/framework/comma_text.h"
-#include "calc/framework/exception.h"
-#include "calc/framework/format_settings.h"
+#include "base/comma_text.h"
+#include "base/exception.h"
+#include "base/format_settings.h"
 #include "calc/framework/settlement_structure.h"
 #include "transfer/sorted_key_list.h"
 #include "transfer/year/data_transfer_set.h"

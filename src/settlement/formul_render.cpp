@@ -2,7 +2,7 @@
 
 #include "settlement/formul.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/field_layout.h"
 #include "calc/framework/resources.h"
 #include "calc/framework/settlement_structure.h"

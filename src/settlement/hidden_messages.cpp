@@ -2,7 +2,7 @@
 
 #include "settlement/calc_module_intf.h"
 
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 
 #include <QCryptographicHash>
 

@@ -6,10 +6,10 @@
 #include "settlement/rozliczenie.h"
 #include "settlement/xml_attr.h"
 
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "calc/framework/resources.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QFile>
 

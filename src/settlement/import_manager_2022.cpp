@@ -5,7 +5,7 @@
 #include "settlement/rozliczenie_2022.h"
 #include "settlement/xml_attr.h"
 
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "calc/framework/settlement_structure.h"
 #include "transfer/year/person_view.h"
 

@@ -1,6 +1,6 @@
 #include "settlement/kwoty_autoryzacyjne.h"
 
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 
 namespace kwoty_autoryzacyjne {
 

@@ -6,7 +6,7 @@
 #include "settlement/settlement_xml.h"
 #include "settlement/spouses_xml.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/settlement_structure.h"
 #include "transfer/year/year_forms.h"
 

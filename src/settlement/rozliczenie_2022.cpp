@@ -6,8 +6,8 @@
 #include "settlement/summary_report.h"
 #include "settlement/value_text.h"
 
-#include "calc/framework/exception.h"
-#include "calc/framework/format_settings.h"
+#include "base/exception.h"
+#include "base/format_settings.h"
 #include "calc/framework/identifier_checks.h"
 #include "calc/framework/settlement_structure.h"
 #include "transfer/year/person_view.h"

@@ -5,7 +5,7 @@
 
 #include "settlement/formul.h"
 
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 
 #include <QHash>
 #include <QSet>

@@ -2,8 +2,8 @@
 
 #include "settlement/calc_module_intf.h"
 
-#include "calc/framework/exception.h"
-#include "calc/framework/text_file.h"
+#include "base/exception.h"
+#include "base/text_file.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "settlement/xml_attr.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/settlement_structure.h"
 
 #include <pugixml.hpp>

@@ -4,7 +4,7 @@
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/year_wrappers.h"
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "calc/framework/intf_ptr.h"
 
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 // return and statement that carries money to pay or to refund, reminders and the OPP message. It reads
 // the set it is given and keeps nothing, so reports of private copies may run on worker threads.
 
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "settlement/value_text.h"
 
-#include "calc/framework/currency.h"
-#include "calc/framework/format_settings.h"
+#include "base/currency.h"
+#include "base/format_settings.h"
 #include "calc/framework/money.h"
 #include "transfer/data_transfer_intf.h"
 

@@ -6,7 +6,7 @@
 
 #include "summary/summary_converter.h"
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <QByteArray>
 #include <QPointer>

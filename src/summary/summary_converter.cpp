@@ -3,8 +3,8 @@
 #include "settlement/formul.h"
 
 #include "calc/framework/clock.h"
-#include "calc/framework/exception.h"
-#include "calc/framework/format_settings.h"
+#include "base/exception.h"
+#include "base/format_settings.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -6,7 +6,7 @@
 #include "settlement/calc_module_intf.h"
 #include "settlement/rozliczenie.h"
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -3,7 +3,7 @@
 #include "summary/summary_controls.h"
 
 #include "app/rozliczenie_core.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
 #include "ui/controls/browser_windows.h"

@@ -10,7 +10,7 @@
 
 #include "app/core.h"
 #include "app/settings_module.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "import/year/help_file_module.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "transfer/data_transfer_base.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/module_exports.h"
 
 #include <QHash>

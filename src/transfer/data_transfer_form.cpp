@@ -1,9 +1,9 @@
 #include "transfer/data_transfer_form.h"
 
 #include "calc/framework/choice_boxes.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/form_bases.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "calc/framework/number_boxes.h"
 #include "transfer/data_transfer_set_base.h"
 #include "transfer/global_analytic_list.h"

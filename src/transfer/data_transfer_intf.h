@@ -3,7 +3,7 @@
 // count their references through `_AddRef`/`_Release` and may free themselves at zero; hold them in
 // TIntfPtr. Interfaces derive virtually, so an object implementing a derived interface has one base.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "calc/framework/intf_ptr.h"
 #include "calc/framework/money.h"
 

@@ -2,8 +2,8 @@
 
 #include "calc/framework/box_sums.h"
 #include "calc/framework/choice_boxes.h"
-#include "calc/framework/comma_text.h"
-#include "calc/framework/exception.h"
+#include "base/comma_text.h"
+#include "base/exception.h"
 #include "transfer/data_transfer_form.h"
 #include "transfer/data_transfer_set_base.h"
 #include "transfer/data_transfer_sumator.h"

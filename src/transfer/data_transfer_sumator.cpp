@@ -1,7 +1,7 @@
 #include "transfer/data_transfer_sumator.h"
 
-#include "calc/framework/comma_text.h"
-#include "calc/framework/exception.h"
+#include "base/comma_text.h"
+#include "base/exception.h"
 #include "transfer/data_transfer_item.h"
 
 namespace data_transfer_sumator_cpp {

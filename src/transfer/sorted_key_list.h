@@ -2,7 +2,7 @@
 // Sorted name lists of the data-transfer view. Names compare case-folded and ordinal (never by the
 // machine's locale), so names sharing a prefix stay together whatever the letter case.
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QString>
 #include <QStringView>

@@ -2,9 +2,9 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
-#include "calc/framework/comma_text.h"
-#include "calc/framework/exception.h"
-#include "calc/framework/format_settings.h"
+#include "base/comma_text.h"
+#include "base/exception.h"
+#include "base/format_settings.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
 

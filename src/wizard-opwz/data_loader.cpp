@@ -1,7 +1,7 @@
 #include "wizard-opwz/data_loader.h"
 
 #include "app/utils/ini_files.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "wizard-opwz/opwz_controls.h"
 
 #include <QCheckBox>

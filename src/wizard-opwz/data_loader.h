@@ -3,7 +3,7 @@
 // value of a wizard edit or check box put in and read back, so that a field's shown text and its summing
 // or calendar input come back as they were. Amounts are written exactly, with "." as decimal separator.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <QDate>
 #include <QString>

@@ -5,8 +5,8 @@
 // suggestion list of the field history; a check box with an error frame; scroll boxes a field scrolls
 // itself into; and the few routines both wizard windows call.
 
-#include "calc/framework/currency.h"
-#include "calc/framework/format_settings.h"
+#include "base/currency.h"
+#include "base/format_settings.h"
 
 #include <QCheckBox>
 #include <QDate>

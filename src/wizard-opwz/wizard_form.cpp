@@ -1,7 +1,7 @@
 #include "wizard-opwz/wizard_form.h"
 
 #include "app/utils/compression.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"

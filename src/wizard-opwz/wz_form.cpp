@@ -4,7 +4,7 @@
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/utils/compression.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "calc/framework/limit_names.h"
 #include "calc/framework/opp.h"
 #include "settlement/formul.h"

@@ -8,7 +8,7 @@
 #include "wizard-opwz/wizard_form.h"
 #include "wizard-opwz/wz_zestaw.h"
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <QString>
 

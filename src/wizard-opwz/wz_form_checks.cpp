@@ -5,7 +5,7 @@
 
 #include "app/utils/utils.h"
 #include "calc/framework/dictionary_module.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/formview/formul_tooltip_list_form.h"

@@ -4,7 +4,7 @@
 // the wizard's model, whose PIT/O annex computes the relief with the year's limits, and shows the total;
 // on closing it puts the relief into the wizard's amount field.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "ui/controls/base_windows.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // whose PIT/O annexes the wizard writes every child-relief and rehabilitation entry, and from which it
 // reads the amounts the tax rules give.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "calc/framework/intf_ptr.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/year_wrappers.h"

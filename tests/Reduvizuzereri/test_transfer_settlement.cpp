@@ -11,7 +11,7 @@
 #include "settlement/settlement_xml.h"
 #include "transfer/year/person_view.h"
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <QRegularExpression>
 #include <map>

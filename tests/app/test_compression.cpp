@@ -1,6 +1,6 @@
 #include "app/utils/ansi.h"
 #include "app/utils/compression.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "app/rozliczenie_core.h"
 #include "app_doubles.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/rozliczenie_2022.h"

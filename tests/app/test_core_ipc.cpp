@@ -11,7 +11,7 @@
 #include "app/utils/encryption.h"
 #include "app_doubles.h"
 #include "calc/framework/dictionary_intf.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "platform/desktop_entries.h"
 #include "platform/export_table.h"
 #include "settlement/rozliczenie.h"

@@ -3,7 +3,7 @@
 #include "database_module_fixture.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 #include "settlement/database_record.h"
 #include "settlement/rozliczenie.h"
 #include "test_fixture.h"

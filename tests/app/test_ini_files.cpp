@@ -1,5 +1,5 @@
 #include "app/utils/ini_files.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "full_disk.h"
 
 #include <QFile>

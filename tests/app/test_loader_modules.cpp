@@ -2,7 +2,7 @@
 #include "app/calc_module_ng2022.h"
 #include "app/core_settings.h"
 #include "app/dll_base_module.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "platform/export_table.h"
 #include "platform/shell_services.h"
 #include "settlement/rozliczenie.h"

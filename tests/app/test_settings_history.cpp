@@ -4,7 +4,7 @@
 #include "app/utils/compression.h"
 #include "app/utils/ini_files.h"
 #include "app/utils/sys_utils.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "full_disk.h"
 #include "test_fixture.h"
 

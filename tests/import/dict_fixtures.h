@@ -1,7 +1,7 @@
 #pragma once
 // Small dictionary resources written into a temporary folder for the tests.
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/resources.h"
 #include "import/dict_table.h"
 

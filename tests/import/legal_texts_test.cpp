@@ -1,5 +1,5 @@
 #include "app/calc_module_ng2022.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/resources.h"
 #include "import/year/fields_ext_attributes.h"
 #include "import/year/import_registration.h"

@@ -1,4 +1,4 @@
-#include "calc/framework/zlib_stream.h"
+#include "base/zlib_stream.h"
 #include "local_server.h"
 #include "services/app/update_module.h"
 #include "services/https_client.h"

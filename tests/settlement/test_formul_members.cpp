@@ -2,7 +2,7 @@
 
 #include "calc/framework/text_values.h"
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "calc/framework/settlement_structure.h"
 
 #include <pugixml.hpp>

@@ -2,7 +2,7 @@
 
 #include "fake_core.h"
 
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "settlement/settlement_xml.h"
 #include "settlement/xml_attr.h"
 
-#include "calc/framework/currency.h"
-#include "calc/framework/exception.h"
+#include "base/currency.h"
+#include "base/exception.h"
 #include "transfer/year/transfer_exports.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 
 #include "fake_core.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <gtest/gtest.h>
 

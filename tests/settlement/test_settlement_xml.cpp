@@ -2,7 +2,7 @@
 
 #include "fake_core.h"
 
-#include "calc/framework/text_file.h"
+#include "base/text_file.h"
 
 #include <QFile>
 #include <QStringDecoder>

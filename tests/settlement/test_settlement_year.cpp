@@ -7,7 +7,7 @@
 
 #include "calc/y2022/formset/form_set.h"
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <QTemporaryDir>
 

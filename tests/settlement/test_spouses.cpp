@@ -2,8 +2,8 @@
 
 #include "settlement/spouses_xml.h"
 
-#include "calc/framework/currency.h"
-#include "calc/framework/exception.h"
+#include "base/currency.h"
+#include "base/exception.h"
 #include "transfer/year/person_view.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "settlement/spouses_xml.h"
 #include "settlement/value_text.h"
 
-#include "calc/framework/currency.h"
-#include "calc/framework/exception.h"
+#include "base/currency.h"
+#include "base/exception.h"
 #include "calc/framework/settlement_structure.h"
 #include "transfer/year/person_view.h"
 

@@ -2,7 +2,7 @@
 
 #include "settlement/summary_report.h"
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <pugixml.hpp>
 

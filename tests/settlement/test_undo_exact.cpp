@@ -4,7 +4,7 @@
 
 #include "settlement/value_text.h"
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "transfer/converter/konwerter_zestawu.h"
 
 #include <QRegularExpression>

@@ -5,7 +5,7 @@
 
 #include "summary/summary_converter.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

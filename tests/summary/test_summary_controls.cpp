@@ -3,7 +3,7 @@
 #include "summary_fixture.h"
 
 #include "app/rozliczenie_core.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "summary/summary_callouts.h"
 #include "summary/summary_controls.h"
 #include "summary/summary_section_base.h"

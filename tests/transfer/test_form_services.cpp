@@ -2,7 +2,7 @@
 
 #include "transfer_fixture.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

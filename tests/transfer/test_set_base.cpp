@@ -3,7 +3,7 @@
 
 #include "transfer_fixture.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/node_xml.h"
 #include "transfer/data_transfer_params.h"
 #include "transfer/global_analytic_list.h"

@@ -3,7 +3,7 @@
 #include "transfer_fixture.h"
 
 #include "calc/framework/box_sums.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "transfer/data_transfer_sumator.h"
 
 #include <gtest/gtest.h>

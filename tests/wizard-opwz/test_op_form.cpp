@@ -10,7 +10,7 @@
 
 #include "app/history_open_files_module.h"
 #include "calc/framework/dictionary_module.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/opp.h"
 #include "settlement/formul.h"
 #include "ui/controls/message_box.h"

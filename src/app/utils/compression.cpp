@@ -1,10 +1,10 @@
 #include "app/utils/compression.h"
 
-#include "calc/framework/text_file.h"
-#include "calc/framework/zlib_stream.h"
+#include "base/text_file.h"
+#include "base/zlib_stream.h"
 
 #include "app/utils/ansi.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 namespace compression {
 

@@ -2,7 +2,7 @@
 // Compressed files and packed texts: zlib streams, optionally behind the file marker "ziP\x01",
 // carried as one line of Base64 or hexadecimal.
 
-#include "calc/framework/text_file.h"
+#include "base/text_file.h"
 
 #include <QByteArray>
 #include <QString>

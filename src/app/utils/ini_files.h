@@ -5,8 +5,8 @@
 
 #include "app/utils/ansi.h"
 #include "app/utils/string_list.h"
-#include "calc/framework/currency.h"
-#include "calc/framework/format_settings.h"
+#include "base/currency.h"
+#include "base/format_settings.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "app/utils/json_helpers.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/safe_file.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "app/utils/string_list_core.h"
 
-#include "calc/framework/comma_text.h"
-#include "calc/framework/exception.h"
+#include "base/comma_text.h"
+#include "base/exception.h"
 #include "calc/framework/safe_file.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "app/utils/ini_files.h"
 #include "app/utils/utils.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/safe_file.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // Activity tracking of the user interface and conversion of typed values between text formats.
 
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 
 #include <QDateTime>
 #include <QString>

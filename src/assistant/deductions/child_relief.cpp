@@ -2,7 +2,7 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"

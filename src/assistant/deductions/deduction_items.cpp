@@ -1,6 +1,6 @@
 #include "assistant/deductions/deduction_topics.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 // The answer fields of the items, in their JSON order, and the item interfaces.
 

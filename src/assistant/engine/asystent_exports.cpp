@@ -1,6 +1,6 @@
 #include "assistant/engine/asystent_exports.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "platform/export_table.h"
 #include "transfer/year/transfer_exports.h"
 

@@ -5,7 +5,7 @@
 #include "calc/framework/calc_messages.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_box.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "calc/framework/formula_parser.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"

@@ -6,7 +6,7 @@
 #include "assistant/engine/asy_json.h"
 #include "assistant/engine/holder_tree.h"
 #include "calc/framework/calc_types.h"
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "calc/y2022/formset/form_set.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/data_transfer_intf.h"

@@ -11,7 +11,7 @@
 #include "app/field_history.h"
 #include "app/settings_module.h"
 #include "app/utils/utils.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/kit_shapes.h"
 #include "ui/controls/message_box.h"

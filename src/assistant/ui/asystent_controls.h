@@ -8,7 +8,7 @@
 #include "assistant/ui/asystent_help.h"
 #include "assistant/ui/asystent_help_autocomplete.h" // the panel a QPointer below holds
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "settlement/formul.h"
 #include "ui/controls/ucomponents.h"
 

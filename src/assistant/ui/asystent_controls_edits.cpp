@@ -6,7 +6,7 @@
 
 #include "app/core.h"
 #include "app/settings_module.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "ui/controls/color_utils.h"
 #include "ui/formview/formul_edit.h"
 

@@ -5,7 +5,7 @@
 #include "app/core.h"
 #include "app/settings_module.h"
 #include "app/utils/utils.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/main/main_form.h"

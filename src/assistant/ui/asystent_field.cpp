@@ -4,7 +4,7 @@
 #include "app/settings_module.h"
 #include "app/utils/utils.h"
 #include "assistant/ui/asystent.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "calc/framework/formula_parser.h"
 #include "calc/framework/money.h"
 #include "calc/framework/text_values.h"

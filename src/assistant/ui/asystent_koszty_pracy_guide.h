@@ -2,7 +2,7 @@
 // The working-costs guide run for an employment frame. Kept apart from the engine's headers: the guide's
 // month type and the engine's share a name.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 class QObject;
 

@@ -7,7 +7,7 @@
 #include "assistant/ui/asystent.h"
 #include "assistant/ui/asystent_field.h"
 #include "assistant/ui/asystent_tree.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "ui/controls/kit_shapes.h"
 #include "ui/main/main_form.h"
 

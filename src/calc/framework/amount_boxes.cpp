@@ -1,7 +1,7 @@
 #include "calc/framework/amount_boxes.h"
 
 #include "calc/framework/box_sums.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "calc/framework/formula_parser.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"

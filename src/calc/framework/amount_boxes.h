@@ -2,7 +2,7 @@
 // Amount boxes: money held as ten-thousandths, read rounded to the box's step (grosze or whole złoty).
 // A box whose user sum has items reads the sum's total instead.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "calc/framework/form_box.h"
 
 #include <optional>

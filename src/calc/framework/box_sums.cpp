@@ -1,9 +1,9 @@
 #include "calc/framework/box_sums.h"
 
-#include "calc/framework/comma_text.h"
-#include "calc/framework/exception.h"
+#include "base/comma_text.h"
+#include "base/exception.h"
 #include "calc/framework/form_box.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "calc/framework/formula_parser.h"
 #include "calc/framework/global_settings.h"
 

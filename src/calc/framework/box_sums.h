@@ -2,7 +2,7 @@
 // TSumator: the user's sum behind a box. Rows of (description, amount text, calculated flag); their total
 // is the box's value. Rows typed by the user make the box user-entered: computed writes are then refused.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // the calculation and check passes, and the locks that keep typed values.
 
 #include "calc/framework/calc_observer.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_tree.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Weighted findings attached to nodes by the checks. Never thrown.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "calc/framework/main_interfaced_object.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "calc/framework/calc_records.h"
 
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 #include "calc/framework/form_box.h"
 
 #include <cmath>

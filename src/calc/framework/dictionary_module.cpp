@@ -1,6 +1,6 @@
 #include "calc/framework/dictionary_module.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/identifier_checks.h"
 #include "calc/framework/resources.h"
 

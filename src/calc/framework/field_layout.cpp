@@ -1,6 +1,6 @@
 #include "calc/framework/field_layout.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QStringList>
 

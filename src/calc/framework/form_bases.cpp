@@ -1,7 +1,7 @@
 #include "calc/framework/form_bases.h"
 
 #include "calc/framework/calc_records.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/global_settings.h"
 
 #include <pugixml.hpp>

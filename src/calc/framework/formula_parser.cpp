@@ -1,6 +1,6 @@
 #include "calc/framework/formula_parser.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/money.h"
 
 #include <cmath>

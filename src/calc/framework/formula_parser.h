@@ -1,7 +1,7 @@
 #pragma once
 // Small arithmetic expressions typed where an amount is expected ("1200+350", "sqrt(16;9)").
 
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 
 #include <QList>
 #include <QString>

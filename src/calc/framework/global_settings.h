@@ -5,7 +5,7 @@
 // on different threads share nothing mutable.
 
 #include "calc/framework/branch_shapes.h"
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "calc/framework/node_list.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "calc/framework/identifier_checks.h"
 
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 
 namespace identifier_checks_detail {
 

@@ -1,6 +1,6 @@
 #include "calc/framework/module_exports.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/main_interfaced_object.h"
 
 #include <QMutex>

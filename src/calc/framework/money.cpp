@@ -1,7 +1,7 @@
 #include "calc/framework/money.h"
 
-#include "calc/framework/exception.h"
-#include "calc/framework/format_settings.h"
+#include "base/exception.h"
+#include "base/format_settings.h"
 
 #include <cfloat>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Rounding of amounts at a decimal position given by a step (0.01 grosze, 1 złoty, 100 hundreds),
 // and the moves between floating values and money.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <cstdint>
 

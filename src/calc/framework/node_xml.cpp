@@ -4,7 +4,7 @@
 
 #include "calc/framework/node_xml.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"

@@ -1,6 +1,6 @@
 #include "calc/framework/number_boxes.h"
 
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
 

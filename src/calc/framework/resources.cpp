@@ -1,6 +1,6 @@
 #include "calc/framework/resources.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/safe_file.h"
 
 #include <QBuffer>

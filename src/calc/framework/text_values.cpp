@@ -1,6 +1,6 @@
 #include "calc/framework/text_values.h"
 
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "calc/framework/formula_parser.h"
 
 namespace text_values_cpp {

@@ -3,7 +3,7 @@
 // between thousands, arithmetic expressions, "dd-MM-yyyy" dates that exist): the one place of those rules,
 // called by the settlement's boxes and by the windows.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "import/year/fields_ext_attributes.h"
 
-#include "calc/framework/comma_text.h"
-#include "calc/framework/exception.h"
+#include "base/comma_text.h"
+#include "base/exception.h"
 #include "calc/framework/resources.h"
 
 #include <QDebug>

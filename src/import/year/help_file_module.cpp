@@ -3,7 +3,7 @@
 #include "app/calc_module_ng.h"
 #include "app/core.h"
 #include "app/utils/utils.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/resources.h"
 #include "calc/framework/safe_file.h"
 #include "import/year/html_pages.h"

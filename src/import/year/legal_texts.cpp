@@ -1,6 +1,6 @@
 #include "import/year/legal_texts.h"
 
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 #include "calc/framework/resources.h"
 #include "transfer/data_transfer_intf.h"
 #include "transfer/year/year_wrappers.h"

@@ -1,9 +1,9 @@
 #include "import/year/text_import.h"
 
 #include "app/utils/sys_utils.h"
-#include "calc/framework/comma_text.h"
-#include "calc/framework/exception.h"
-#include "calc/framework/format_settings.h"
+#include "base/comma_text.h"
+#include "base/exception.h"
+#include "base/format_settings.h"
 #include "calc/framework/resources.h"
 #include "calc/framework/settlement_structure.h"
 #include "settlement/settlement_xml.h"

@@ -3,7 +3,7 @@
 #include "app/core.h"
 #include "app/settings_module.h"
 #include "app/utils/encryption.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "platform/process_transport.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "app/core.h"
 #include "app/opp_module.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/opp.h"
 #include "calc/framework/safe_file.h"
 

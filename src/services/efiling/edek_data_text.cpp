@@ -1,8 +1,8 @@
 #include "services/efiling/edek_data_text.h"
 
 #include "app/utils/ansi.h"
-#include "calc/framework/comma_text.h"
-#include "calc/framework/format_settings.h"
+#include "base/comma_text.h"
+#include "base/format_settings.h"
 #include "transfer/data_transfer_base.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 
 #include "calc/framework/box_sums.h"
 #include "calc/framework/choice_boxes.h"
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"

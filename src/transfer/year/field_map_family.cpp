@@ -1,7 +1,7 @@
 #include "transfer/year/field_map_family.h"
 
 #include "calc/framework/choice_boxes.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"

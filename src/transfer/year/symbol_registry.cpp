@@ -1,6 +1,6 @@
 #include "transfer/year/symbol_registry.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/resources.h"
 #include "calc/y2022/formset/form_set.h"
 #include "transfer/year/data_transfer_set.h"

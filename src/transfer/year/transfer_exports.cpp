@@ -1,7 +1,7 @@
 #include "transfer/year/transfer_exports.h"
 
-#include "calc/framework/format_settings.h"
-#include "calc/framework/zlib_stream.h"
+#include "base/format_settings.h"
+#include "base/zlib_stream.h"
 #include "transfer/data_transfer_item.h"
 
 #include <QStringDecoder>

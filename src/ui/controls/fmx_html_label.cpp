@@ -1,6 +1,6 @@
 #include "ui/controls/fmx_html_label.h"
 
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "ui/controls/fmx_object_text.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QColor>
 #include <QLocale>

@@ -4,8 +4,8 @@
 #include "ui/controls/icons_module.h"
 #include "ui/controls/svg_icon.h"
 
-#include "calc/framework/exception.h"
-#include "calc/framework/format_settings.h"
+#include "base/exception.h"
+#include "base/format_settings.h"
 
 #include <QHash>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "ui/controls/icons_module.h"
 #include "ui/controls/ucomponents.h"
 
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 
 #include <QApplication>
 #include <QCheckBox>

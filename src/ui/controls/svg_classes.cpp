@@ -1,6 +1,6 @@
 #include "ui/controls/svg_classes.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "platform/settings_store.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "ui/controls/svg_icon.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QPainter>
 #include <QRegularExpression>

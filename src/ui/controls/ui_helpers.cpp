@@ -1,7 +1,7 @@
 #include "ui/controls/ui_helpers.h"
 
-#include "calc/framework/exception.h"
-#include "calc/framework/format_settings.h"
+#include "base/exception.h"
+#include "base/format_settings.h"
 #include "ui/controls/uiplatform.h"
 
 #include <QCursor>

@@ -5,7 +5,7 @@
 #include "app/core.h"
 #include "app/settings_module.h"
 #include "app/utils/utils.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "transfer/data_transfer_intf.h"
 
 QString FieldToolsTitle() {

@@ -2,7 +2,7 @@
 // What the field popups share: the message-box title, the form display number format and a box's
 // sumator written back.
 
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 
 #include <QString>
 

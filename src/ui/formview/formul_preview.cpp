@@ -10,7 +10,7 @@
 #include "app/calc_module_ng.h"
 #include "app/rozliczenie_core.h"
 #include "app/utils/utils.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/html_text.h"
 #include "calc/framework/resources.h"
 #include "calc/framework/settlement_structure.h"

@@ -1,7 +1,7 @@
 #include "ui/formview/messages_panel.h"
 
 #include "app/rozliczenie_core.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "settlement/hidden_messages.h"
 #include "ui/controls/base_windows.h"
 #include "ui/controls/browser_windows.h"

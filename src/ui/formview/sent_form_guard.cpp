@@ -5,7 +5,7 @@
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/utils/utils.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
 #include "ui/controls/base_windows.h"

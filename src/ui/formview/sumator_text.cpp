@@ -1,7 +1,7 @@
 #include "ui/formview/sumator_text.h"
 
 #include "calc/framework/box_sums.h"
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 
 namespace sumator_text_cpp {
 bool IsBlank(QChar c) { return c.unicode() >= 1 && c.unicode() <= 32; }

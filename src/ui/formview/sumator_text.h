@@ -2,7 +2,7 @@
 // The sumator text a box stores and the popups exchange: rows of (description, amount, calculated), one
 // reader for every user of it, its totals without a window, and the undo list of the sumator popup.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 // The statutory flat-rate costs of employment: monthly amounts and annual caps of the active module's
 // tax year, and the money format of the guide.
 
-#include "calc/framework/currency.h"
-#include "calc/framework/format_settings.h"
+#include "base/currency.h"
+#include "base/format_settings.h"
 
 class QObject;
 class TCalcModuleNG;

@@ -6,7 +6,7 @@
 #include "ui/guides/przewodnik_controls.h"
 #include "ui/guides/przewodnik_custom_form.h"
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <cstdint>
 #include <vector>

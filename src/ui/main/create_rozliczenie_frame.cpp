@@ -16,7 +16,7 @@
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
 #include "app/utils/utils.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/settlement_structure.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"

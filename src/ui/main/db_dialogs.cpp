@@ -6,8 +6,8 @@
 #include "app/core.h"
 #include "app/database_module.h"
 #include "app/settings_module.h"
-#include "calc/framework/comma_text.h"
-#include "calc/framework/format_settings.h"
+#include "base/comma_text.h"
+#include "base/format_settings.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"
 
 #include <QApplication>

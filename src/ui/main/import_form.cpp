@@ -14,7 +14,7 @@
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
 #include "app/utils/utils.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/field_layout.h"
 #include "calc/framework/resources.h"
 #include "import/ng_reader.h"

@@ -3,7 +3,7 @@
 #include "app/field_history.h"
 #include "app/utils/ini_files.h"
 #include "app/utils/string_list_core.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/resources.h"
 #include "import/map_file.h"
 #include "platform/settings_store.h"

@@ -12,7 +12,7 @@
 #include "app/settings_module.h"
 #include "app/tematy_module.h"
 #include "app/utils/utils.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "import/year/help_file_module.h"
 #include "platform/settings_store.h"
 #include "settlement/rozliczenie.h"

@@ -18,7 +18,7 @@
 #include "app/settings_module.h"
 #include "app/utils/compression.h"
 #include "app/utils/utils.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "settlement/formul.h"
 #include "settlement/import_manager.h"
 #include "settlement/rozliczenie.h"

@@ -6,7 +6,7 @@
 #include "app/core.h"
 #include "app/settings_module.h"
 #include "app/utils/utils.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/safe_file.h"
 #include "settlement/calc_module_intf.h"
 #include "settlement/formul.h"

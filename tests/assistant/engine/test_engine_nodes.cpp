@@ -1,8 +1,8 @@
 #include "engine_fixture.h"
 
 #include "calc/framework/amount_boxes.h"
-#include "calc/framework/comma_text.h"
-#include "calc/framework/exception.h"
+#include "base/comma_text.h"
+#include "base/exception.h"
 #include "../../calc/framework/box_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "assistant_fixture.h"
 #include "test_kit.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 namespace test_asystent_wrappers {
 

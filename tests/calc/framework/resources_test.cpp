@@ -1,4 +1,4 @@
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/field_layout.h"
 #include "calc/framework/opp.h"
 #include "calc/framework/resources.h"

@@ -1,6 +1,6 @@
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/box_sums.h"
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 
 #include "box_fixture.h"
 #include "test_kit.h"

@@ -1,6 +1,6 @@
 #include "calc/framework/box_sums.h"
-#include "calc/framework/comma_text.h"
-#include "calc/framework/exception.h"
+#include "base/comma_text.h"
+#include "base/exception.h"
 
 #include "engine_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "engine_fixture.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"

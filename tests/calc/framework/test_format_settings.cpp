@@ -1,4 +1,4 @@
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/money.h"
 
 #include <gtest/gtest.h>

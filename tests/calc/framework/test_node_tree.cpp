@@ -1,7 +1,7 @@
 #include "engine_fixture.h"
 
 #include "calc/framework/branch_index.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/node_list.h"
 
 #include <gtest/gtest.h>

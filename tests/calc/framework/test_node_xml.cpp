@@ -1,6 +1,6 @@
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_xml.h"

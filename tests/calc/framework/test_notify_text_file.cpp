@@ -1,6 +1,6 @@
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/notify_event_list.h"
-#include "calc/framework/text_file.h"
+#include "base/text_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Fuzz harness of the import dialog's file recognition: the bytes as a file (its extension chosen by the
 // first byte) typed by the year module's exported recognition, then tested for the old container, as the
 // dialog does.
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "import/ng_exports.h"
 #include "settlement/import_manager.h"
 

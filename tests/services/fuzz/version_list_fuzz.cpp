@@ -1,7 +1,7 @@
 // Fuzz harness of the version list: the bytes as the update server's answer (deflated when the first byte is
 // odd, as it comes, or as the plain list), read, filtered from a running version and sorted both ways.
-#include "calc/framework/exception.h"
-#include "calc/framework/zlib_stream.h"
+#include "base/exception.h"
+#include "base/zlib_stream.h"
 #include "services/ver_list.h"
 
 #include <cstddef>

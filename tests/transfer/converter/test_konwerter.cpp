@@ -2,7 +2,7 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/box_sums.h"
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/form_set.h"
@@ -11,7 +11,7 @@
 #include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/pit36-37/road_tax_due.h"
 #include "calc/y2022/pit36-37/road_tax_refund.h"
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/identification_number.h"
 #include "calc/y2022/formset/identification_boxes.h"

@@ -1,6 +1,6 @@
 // The whole family of field maps against the figures of its register, and the registry text they build.
 
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 #include "calc/y2022/fieldmaps/field_map_table.h"
 #include "transfer/year/symbol_registry.h"
 #include "transfer/year/year_wrappers.h"

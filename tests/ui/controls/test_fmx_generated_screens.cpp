@@ -2,7 +2,7 @@
 #include "ui/controls/fmx_screens.h"
 #include "ui_test_app.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/resources.h"
 #include "gen_forms.h"
 

@@ -3,7 +3,7 @@
 #include "ui/controls/resources_graph.h"
 #include "ui_test_app.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QDir>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "ui_test_app.h"
 
 #include "app/dll_base_module.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "platform/settings_store.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 #include "ui/controls/svg_classes.h"
 #include "ui_test_app.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "platform/settings_store.h"
 #include "platform/svglib/bmp_file.h"
 

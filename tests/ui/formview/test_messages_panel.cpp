@@ -3,7 +3,7 @@
 
 #include "app/calc_module_ng.h"
 #include "app/rozliczenie_core.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "platform/settings_store.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"

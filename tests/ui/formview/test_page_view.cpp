@@ -1,7 +1,7 @@
 #include "page_view_harness.h"
 #include "ui/formview/render_thread.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/field_layout.h"
 #include "calc/framework/resources.h"
 #include "calc/framework/text_values.h"

@@ -5,7 +5,7 @@
 
 #include "ui/formview/sent_form_guard.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "transfer/converter/konwerter_zestawu.h"
 
 namespace test_sent_form_guard {

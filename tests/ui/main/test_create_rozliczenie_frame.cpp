@@ -11,7 +11,7 @@
 #include "app/calc_module_ng.h"
 #include "app/dll_base_module.h"
 #include "app/rozliczenie_core.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/settlement_structure.h"
 #include "platform/settings_store.h"
 #include "settlement/formul.h"

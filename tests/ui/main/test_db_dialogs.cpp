@@ -5,7 +5,7 @@
 
 #include "ui/main/db_dialogs.h"
 
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"
 
 #include <QCheckBox>

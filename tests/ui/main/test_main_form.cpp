@@ -2,7 +2,7 @@
 
 #include "app/history_open_files_module.h"
 #include "app/year_classes.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/settlement_structure.h"
 #include "ui/controls/flat_buttons.h"
 #include "ui/controls/ucomponents.h"

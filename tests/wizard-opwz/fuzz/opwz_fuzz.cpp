@@ -1,6 +1,6 @@
 // Fuzz harness of the PIT-OP and PIT-WZ files: the statement text kept in the file (the first byte chooses
 // the wizard) read into that wizard's window and written back, twice, as opening and saving do.
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "wizard-opwz/op_form.h"
 #include "wizard-opwz/opwz_data_module.h"
 #include "wizard-opwz/wz_efiling_text.h"

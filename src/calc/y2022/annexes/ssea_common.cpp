@@ -1,6 +1,6 @@
 #include "calc/y2022/annexes/ssea_common.h"
 
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "calc/y2022/formset/identification_boxes.h"
 #include "calc/y2022/formset/identification_data.h"
 

@@ -3,7 +3,7 @@
 // three-letter digit form ("jed*dwa*trz*czt*zł*zer*pie*gr"). Both work on the exact amount, never on a
 // floating value.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <QChar>
 #include <QString>

@@ -2,7 +2,7 @@
 // What the capital-gains (PIT-38) and real-estate (PIT-39) returns share: their PIT/ZG list, variant
 // arithmetic on amount boxes, the foreign lump-sum tax rows and the footnote remark.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 

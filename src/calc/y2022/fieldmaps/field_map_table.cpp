@@ -1,6 +1,6 @@
 #include "calc/y2022/fieldmaps/field_map_table.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QDir>
 #include <QFile>

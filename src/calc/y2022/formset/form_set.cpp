@@ -6,7 +6,7 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/calc_records.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"

@@ -1,6 +1,6 @@
 #include "calc/y2022/formset/kogo_data_bases.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 

@@ -4,7 +4,7 @@
 // dynamic_cast, so the foundation never names a concrete form class.
 
 #include "calc/framework/calc_types.h"
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <QList>
 #include <QString>

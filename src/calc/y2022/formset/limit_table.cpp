@@ -1,7 +1,7 @@
 #include "calc/y2022/formset/limit_table.h"
 
-#include "calc/framework/exception.h"
-#include "calc/framework/format_settings.h"
+#include "base/exception.h"
+#include "base/format_settings.h"
 
 #include <QDate>
 #include <limits>

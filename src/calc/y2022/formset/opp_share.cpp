@@ -1,7 +1,7 @@
 #include "calc/y2022/formset/opp_share.h"
 
 #include "calc/framework/clock.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "calc/framework/money.h"
 #include "calc/framework/opp.h"
 #include "calc/y2022/formset/form_set.h"

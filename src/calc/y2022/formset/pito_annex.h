@@ -3,7 +3,7 @@
 // so they reach it only through these interfaces.
 
 #include "calc/framework/calc_types.h"
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 // up and derives income or loss; the other costs next to each payer's cost come from the taxpayer's own
 // documents and feed PIT-38 only.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 
 #include <initializer_list>

@@ -3,7 +3,7 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
-#include "calc/framework/format_settings.h"
+#include "base/format_settings.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
 #include "calc/framework/number_boxes.h"

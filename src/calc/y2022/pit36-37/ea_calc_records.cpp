@@ -1,6 +1,6 @@
 #include "calc/y2022/pit36-37/ea_calc_records.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 
 #include <QString>
 

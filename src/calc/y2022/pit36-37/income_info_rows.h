@@ -7,7 +7,7 @@
 // through ICalcPodatnik.
 
 #include "calc/framework/amount_boxes.h"
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <QList>
 #include <QString>

@@ -5,8 +5,8 @@
 #include "calc/y2022/pit36-37/road_tax_hpn.h"
 
 #include "calc/framework/calc_messages.h"
-#include "calc/framework/exception.h"
-#include "calc/framework/format_settings.h"
+#include "base/exception.h"
+#include "base/format_settings.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/pit_global_settings.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The 2022 tax scale and the method of progression, on the statutory limits of the form set.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <optional>
 

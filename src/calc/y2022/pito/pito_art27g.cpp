@@ -1,6 +1,6 @@
 #include "calc/y2022/pito/pito_art27g.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/form_set.h"

@@ -1,6 +1,6 @@
 #include "calc/y2022/pito/pito_mirror.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pito/pito_art27g.h"
 

@@ -1,6 +1,6 @@
 #include "calc/y2022/taxpayers/mini_generator2.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
 #include "calc/y2022/formset/form_set.h"

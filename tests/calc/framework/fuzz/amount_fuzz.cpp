@@ -1,7 +1,7 @@
 // Fuzz harness of the amount expressions: the bytes as a text typed where an amount, a number, a whole
 // number, a date or a yes/no is expected, and as an arithmetic expression of the shared parser.
-#include "calc/framework/exception.h"
-#include "calc/framework/format_settings.h"
+#include "base/exception.h"
+#include "base/format_settings.h"
 #include "calc/framework/formula_parser.h"
 #include "calc/framework/text_values.h"
 

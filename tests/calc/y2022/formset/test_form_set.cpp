@@ -1,6 +1,6 @@
 #include "formset_fixture.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/y2022/formset/pit11_synchro.h"
 #include "calc/y2022/formset/pit_global_settings.h"
 

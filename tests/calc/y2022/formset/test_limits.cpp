@@ -1,4 +1,4 @@
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/limit_names.h"
 #include "calc/y2022/formset/limit_table.h"
 #include "calc/y2022/formset/pit_global_settings.h"

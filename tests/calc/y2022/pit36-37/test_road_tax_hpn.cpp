@@ -1,5 +1,5 @@
 #include "calc/framework/calc_messages.h"
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"

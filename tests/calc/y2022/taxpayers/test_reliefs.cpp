@@ -1,6 +1,6 @@
 // The zero-tax relief node, the 50 %-cost tests, the per-person totals and the cross-form checks on
 // real PIT-11 and PIT-R forms.
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/node_tree.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
 #include "calc/y2022/formset/identification_context.h"

@@ -1,4 +1,4 @@
-#include "calc/framework/comma_text.h"
+#include "base/comma_text.h"
 
 QString DelimitedTextJoin(const QStringList& items, QChar delimiter, QChar quote, bool strict) {
     if (items.size() == 1 && items[0].isEmpty()) return QString(quote) + quote;

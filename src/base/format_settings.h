@@ -1,7 +1,7 @@
 #pragma once
 // Number and date formats passed explicitly to every conversion: there is no process-wide mutable format.
 
-#include "calc/framework/currency.h"
+#include "base/currency.h"
 
 #include <QChar>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "calc/framework/zlib_stream.h"
+#include "base/zlib_stream.h"
 
 #include <zlib.h>
 

@@ -1,8 +1,8 @@
-#include "calc/framework/text_file.h"
+#include "base/text_file.h"
 
-#include "calc/framework/exception.h"
+#include "base/exception.h"
 #include "calc/framework/safe_file.h"
-#include "calc/framework/zlib_stream.h"
+#include "base/zlib_stream.h"
 
 #include <QFile>
 
