@@ -124,8 +124,8 @@ struct BoxWalkTest : MainFormTest {
         // So does a person with the findings bubble of another box that stands over it: its cross closes it.
         for (QWidget* w = top->childAt(at); w; w = w->parentWidget())
             if (auto* bubble = dynamic_cast<TMessagesCalloutPanel*>(w)) {
-                // The bubble's own placing passes first (its timers run out and its cross takes the clicks), as
-                // before a person's click.
+                // The bubble's own placing passes first (its timers run out and its cross takes the clicks),
+                // as before a person's click.
                 QWidget* cross = bubble->CloseImage();
                 QTest::qWaitFor(
                     [&] {
