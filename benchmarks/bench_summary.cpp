@@ -26,6 +26,7 @@
 #include "ui/controls/base_windows.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +64,9 @@ struct TWindow {
             if (r->IsLoading()) return false;
         return true;
     }
-    // The longest turn of the event loop until the comparison is done, in ms.
+    // The longest turn of the event loop until the comparison is done, in ms. Between turns with nothing to
+    // do the loop sleeps a millisecond, as the window's own sleeps until an event: spinning it took the one
+    // core from the workers.
     double WaitDone() {
         double longest = 0;
         QElapsedTimer t;
@@ -71,6 +74,7 @@ struct TWindow {
             t.start();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
             longest = std::max(longest, t.nsecsElapsed() / 1e6);
+            if (!Done()) QThread::msleep(1);
         }
         return longest;
     }

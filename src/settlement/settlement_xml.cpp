@@ -77,13 +77,35 @@ bool ParseXML(const QString& text, pugi::xml_document& doc, unsigned options = p
     return bool(doc.load_buffer(utf8.constData(), size_t(utf8.size()), options, pugi::encoding_utf8));
 }
 
-QString RootAttribute(const QString& xml, const char* name, bool* rootFound = nullptr, bool* yearFound = nullptr) {
+// The root's attributes that the readers ask for, from one parse of a document.
+struct TRootAttributes {
+    QString Text; // held, so that its characters cannot change while the answers are kept
+    bool Root = false, Year = false;
+    QString Version, Rok, Rodzaj;
+};
+
+// Loading a settlement asks for its kind and then its version of the same text: the whole document was
+// parsed for each. The last text's answers are kept per thread (a text is the same when it shares the
+// kept one's block and characters).
+const TRootAttributes& RootAttributesOf(const QString& xml) {
+    thread_local TRootAttributes last;
+    if (last.Text.data_ptr().isSharedWith(xml.data_ptr()) && last.Text.constData() == xml.constData() &&
+        last.Text.size() == xml.size())
+        return last;
+    TRootAttributes r;
     pugi::xml_document doc;
-    if (!ParseXML(xml, doc, pugi::parse_minimal)) return {};
-    const pugi::xml_node root = doc.child("ROZLICZENIE");
-    if (rootFound) *rootFound = bool(root);
-    if (yearFound) *yearFound = bool(root.attribute("ROKROZLICZENIA"));
-    return QString::fromUtf8(root.attribute(name).value());
+    if (ParseXML(xml, doc, pugi::parse_minimal)) {
+        const pugi::xml_node root = doc.child("ROZLICZENIE");
+        r.Root = bool(root);
+        r.Year = bool(root.attribute("ROKROZLICZENIA"));
+        r.Version = QString::fromUtf8(root.attribute("VERSION").value());
+        r.Rok = QString::fromUtf8(root.attribute("ROKROZLICZENIA").value());
+        r.Rodzaj = QString::fromUtf8(root.attribute("RODZAJROZLICZENIA").value());
+    }
+    // Raw texts (no block of their own) never match: their owner may change them.
+    r.Text = xml;
+    last = std::move(r);
+    return last;
 }
 
 bool IsValidUtf8(const QByteArray& bytes, QString& out) {
@@ -171,9 +193,9 @@ bool StripRozliczenieCRC(const QString& Text, QString& Digested, QString& Crc) {
 }
 
 TRozliczenieCRCCheck CheckRozliczenieCRC(const QString& Text) {
-    bool root = false;
-    QString version = RootAttribute(Text, "VERSION", &root);
-    if (!root) return TRozliczenieCRCCheck::Missing;
+    const TRootAttributes& attributes = RootAttributesOf(Text);
+    if (!attributes.Root) return TRozliczenieCRCCheck::Missing;
+    QString version = attributes.Version;
     if (version.isEmpty()) version = QStringLiteral("0");
     if (version == QLatin1String("0") || version == QLatin1String("0.1") || version == QLatin1String("0.2"))
         return TRozliczenieCRCCheck::NotChecked;
@@ -244,14 +266,17 @@ bool WriteRozliczenieXMLFile(const QString& FileName, const QString& XML, bool C
 }
 
 QString GetVersionFromXML(const QString& XML) {
-    bool root = false, year = false;
-    const QString v = RootAttribute(XML, "VERSION", &root, &year);
-    return root && year ? v : QString();
+    const TRootAttributes& r = RootAttributesOf(XML);
+    return r.Root && r.Year ? r.Version : QString();
 }
 
-QString GetRokRozliczeniaFromXML(const QString& XML) { return RootAttribute(XML, "ROKROZLICZENIA"); }
+QString GetRokRozliczeniaFromXML(const QString& XML) {
+    return RootAttributesOf(XML).Rok;
+}
 
-int GetRodzajRozliczeniaFromXML(const QString& XML) { return RootAttribute(XML, "RODZAJROZLICZENIA").toInt(); }
+int GetRodzajRozliczeniaFromXML(const QString& XML) {
+    return RootAttributesOf(XML).Rodzaj.toInt();
+}
 
 QString FixRozliczenieXMLVersion(const QString& XML) {
     if (GetVersionFromXML(XML) != QLatin1String("0.3")) return XML;

@@ -38,11 +38,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <pugixml.hpp>
@@ -89,16 +91,185 @@ QImage RenderPdfPage(QPdfDocument& Pdf, int PageIndex, const QSize& Size) {
     return page;
 }
 
+// The drawing renderer puts every text of a page down as glyph outlines: a form's page came out as
+// megabytes of curves in a PDF, slow to write and to read. The page's plain texts (a position, a font and
+// a fill, no transform on the way) are taken out of the drawing and drawn as text over the rest, in the
+// drawing's own units; a page with any other kind of text is drawn whole as before.
+struct TSvgText {
+    QPointF At;
+    QString Text;
+    QString Family;
+    double Size = 0; // in the drawing's units
+    bool Bold = false;
+    QColor Color;
+};
+
+struct TSvgPage {
+    QByteArray Shapes; // the drawing without the texts below
+    QRectF ViewBox;
+    std::vector<TSvgText> Texts;
+};
+
+bool SvgNumber(const char* Text, double& Value) {
+    QString t = QString::fromUtf8(Text).trimmed();
+    if (t.endsWith(QLatin1String("px"))) t.chop(2);
+    bool ok = false;
+    Value = t.toDouble(&ok);
+    return ok;
+}
+
+bool SvgNameIn(const char* Name, std::initializer_list<const char*> Names) {
+    for (const char* n : Names)
+        if (std::strcmp(Name, n) == 0) return true;
+    return false;
+}
+
+// The fill a text inherits; false when an element on the way holds anything else that could move, clip,
+// hide or change it (only groups with colours and strokes lie between the page's texts and the root).
+bool SvgTextFill(pugi::xml_node Text, const QRectF& ViewBox, QColor& Color) {
+    // The text's own fill, else the nearest group's.
+    const char* fill = Text.attribute("fill") ? Text.attribute("fill").value() : nullptr;
+    const QString page = QStringLiteral("M%1 %2H%3V%4H%1Z")
+                             .arg(ViewBox.left())
+                             .arg(ViewBox.top())
+                             .arg(ViewBox.right())
+                             .arg(ViewBox.bottom());
+    for (pugi::xml_node n = Text.parent(); n; n = n.parent()) {
+        if (std::strcmp(n.name(), "svg") == 0) break;
+        if (std::strcmp(n.name(), "g") != 0) return false;
+        for (pugi::xml_attribute a : n.attributes()) {
+            const char* name = a.name();
+            if (std::strcmp(name, "fill") == 0) {
+                if (!fill) fill = a.value();
+            } else if (std::strcmp(name, "clip-path") == 0) {
+                // Only a clip to the whole page, which the texts never leave.
+                const QString ref = QString::fromUtf8(a.value());
+                if (!ref.startsWith(QLatin1String("url(#")) || !ref.endsWith(u')')) return false;
+                const QByteArray id = ref.mid(5, ref.size() - 6).toUtf8();
+                const pugi::xml_node clip = Text.root().find_node([&id](pugi::xml_node c) {
+                    return std::strcmp(c.name(), "clipPath") == 0 && id == c.attribute("id").value();
+                });
+                const pugi::xml_node shape = clip.first_child();
+                if (!shape || shape.next_sibling() || std::strcmp(shape.name(), "path") != 0 ||
+                    QString::fromUtf8(shape.attribute("d").value()) != page)
+                    return false;
+            } else if (!SvgNameIn(name, {"id", "stroke", "stroke-width", "stroke-dasharray"})) {
+                return false;
+            }
+        }
+    }
+    Color = fill ? QColor(QString::fromUtf8(fill)) : QColor(Qt::black);
+    return Color.isValid();
+}
+
+bool SplitSvgTexts(const QByteArray& Svg, TSvgPage& Page) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(Svg.constData(), size_t(Svg.size()))) return false;
+    pugi::xml_node root = doc.document_element();
+    const QStringList box = QString::fromUtf8(root.attribute("viewBox").value())
+                                .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    if (std::strcmp(root.name(), "svg") != 0 || box.size() != 4) return false;
+    for (pugi::xml_attribute a : root.attributes())
+        if (!SvgNameIn(a.name(), {"xmlns", "version", "width", "height", "viewBox", "id"})) return false;
+    Page.ViewBox = QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble());
+    if (Page.ViewBox.isEmpty()) return false;
+    // The texts go over the shapes: a shape after a text that could cover it keeps the page whole.
+    struct TTexts : pugi::xml_tree_walker {
+        std::vector<pugi::xml_node> Found;
+        bool Covered = false;
+        bool for_each(pugi::xml_node& n) override {
+            if (n.type() != pugi::node_element) return true;
+            const char* name = n.name();
+            if (std::strcmp(name, "text") == 0) {
+                Found.push_back(n);
+            } else if (!Found.empty() && !SvgNameIn(name, {"g", "defs", "clipPath"})) {
+                const bool unfilled = std::strcmp(n.attribute("fill").value(), "none") == 0;
+                static const QRegularExpression straight(
+                    QStringLiteral("^\\s*[mM][-\\d.eE\\s,]+[hHvV][-\\d.eE\\s,]+$"));
+                const bool line = std::strcmp(name, "path") == 0 &&
+                                  straight.match(QString::fromUtf8(n.attribute("d").value())).hasMatch();
+                Covered = Covered || !(unfilled || line) || !SvgNameIn(name, {"rect", "path"});
+            }
+            return true;
+        }
+    } walker;
+    root.traverse(walker);
+    if (walker.Covered) return false;
+    for (pugi::xml_node t : walker.Found) {
+        TSvgText text;
+        double x = 0, y = 0;
+        const pugi::xml_node content = t.first_child();
+        if (content && (content.type() != pugi::node_pcdata || content.next_sibling())) return false;
+        for (pugi::xml_attribute a : t.attributes()) {
+            const char* name = a.name();
+            if (std::strcmp(name, "x") == 0) {
+                if (!SvgNumber(a.value(), x)) return false;
+            } else if (std::strcmp(name, "y") == 0) {
+                if (!SvgNumber(a.value(), y)) return false;
+            } else if (std::strcmp(name, "font-size") == 0) {
+                if (!SvgNumber(a.value(), text.Size) || text.Size <= 0) return false;
+            } else if (std::strcmp(name, "font-family") == 0) {
+                text.Family = QString::fromUtf8(a.value());
+            } else if (std::strcmp(name, "font-weight") == 0) {
+                text.Bold = std::strcmp(a.value(), "bold") == 0;
+                if (!text.Bold && std::strcmp(a.value(), "normal") != 0) return false;
+            } else if (std::strcmp(name, "fill") != 0) {
+                return false;
+            }
+        }
+        if (text.Size <= 0 || text.Family.isEmpty() || text.Family.contains(u',') ||
+            text.Family.contains(u'\'') || !SvgTextFill(t, Page.ViewBox, text.Color))
+            return false;
+        // The renderer's own handling of white space: runs taken as one space, the ends dropped.
+        text.Text = QString::fromUtf8(content.value()).simplified();
+        text.At = QPointF(x, y);
+        if (!text.Text.isEmpty() && text.Color.alpha() > 0) Page.Texts.push_back(std::move(text));
+    }
+    for (pugi::xml_node t : walker.Found)
+        t.parent().remove_child(t);
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw);
+    Page.Shapes = QByteArray::fromStdString(out.str());
+    return true;
+}
+
+void DrawSvgTexts(QPainter& P, const TSvgPage& Page, const QRectF& Target) {
+    P.save();
+    P.setClipRect(Target, Qt::IntersectClip);
+    P.translate(Target.topLeft());
+    P.scale(Target.width() / Page.ViewBox.width(), Target.height() / Page.ViewBox.height());
+    P.translate(-Page.ViewBox.topLeft());
+    // Fonts are made at 100 units and scaled down, as the renderer does, so small sizes keep their metrics.
+    const double dpi = P.device()->logicalDpiY();
+    QFont font;
+    for (const TSvgText& t : Page.Texts) {
+        font.setFamily(t.Family);
+        font.setBold(t.Bold);
+        font.setPointSizeF(100.0 * 72.0 / dpi);
+        P.setFont(font);
+        P.setPen(t.Color);
+        P.save();
+        P.translate(t.At);
+        P.scale(t.Size / 100.0, t.Size / 100.0);
+        P.drawText(QPointF(0, 0), t.Text);
+        P.restore();
+    }
+    P.restore();
+}
+
 // Worker side: one page into Target (the page bitmap's place in the painter's coordinates), the drawing
 // first, the values over it.
 class TPageDrawer {
 public:
     void Draw(QPainter& P, const TPrintOutputPage& Page, const QRectF& Target) {
         if (Page.IsSVG) {
-            QSvgRenderer svg(Page.SVG);
+            TSvgPage split;
+            const bool apart = SplitSvgTexts(Page.SVG, split);
+            QSvgRenderer svg(apart ? split.Shapes : Page.SVG);
             if (!svg.isValid()) throw ERycoError(PageError(Page.Number));
             svg.setAspectRatioMode(Qt::IgnoreAspectRatio);
             svg.render(&P, Target);
+            if (apart) DrawSvgTexts(P, split, Target);
         } else {
             if (Page.PDF.constData() != FPdfData.constData() || !FPdf) {
                 FPdf = std::make_unique<QPdfDocument>();
@@ -793,19 +964,30 @@ bool TPrintForm::SendToPrint(TPITFormul* Formul) {
         std::vector<TPrintOutputPage> pages = PreparePages(Formul);
         const int total = int(pages.size());
         QPointer<QLabel> label = FLockInterfaceLabel;
-        const TPageStarted started = [this, label, total](int Number) {
+        // Each page's number stays on the overlay for a turn of the window's loop at the least: pages drawn
+        // faster than the window repaints would otherwise pass unseen.
+        auto shown = std::make_shared<QSemaphore>();
+        bool posted = false; // touched by the worker only
+        const auto waitShown = [shown, &posted] {
+            if (posted) shown->tryAcquire(1, 2000);
+        };
+        const TPageStarted started = [this, label, total, shown, waitShown, &posted](int Number) {
+            waitShown();
+            posted = true;
             QMetaObject::invokeMethod(
                 this,
-                [label, Number, total] {
+                [label, Number, total, shown] {
                     if (label)
                         label->setText(QStringLiteral("Drukowanie strony ") + QString::number(Number) + u'/' +
                                        QString::number(total));
+                    QTimer::singleShot(1, Qt::PreciseTimer, [shown] { shown->release(); });
                 },
                 Qt::QueuedConnection);
         };
         QEventLoop loop;
         std::unique_ptr<QThread> worker(QThread::create([&] {
             error = pdf ? WritePDF(pages, fileName, name, started) : PrintOnPrinter(pages, *printer, started);
+            waitShown();
         }));
         connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
         worker->start();

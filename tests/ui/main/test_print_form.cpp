@@ -366,6 +366,21 @@ TEST_F(PrintTest, OverwriteQuestion) {
     EXPECT_EQ(shown, QStringList{pdf});
 }
 
+// The drawing's captions land in the PDF as text, not as outlines of their letters: the file stays small and
+// its words can be searched; the values stay over them.
+TEST_F(PrintTest, PDFCaptionsAreText) {
+    OpenPIT37WithPITO();
+    const QString pdf = Documents() + QStringLiteral("/r.PDF");
+    WithPrintWindow([&](TPrintForm* p) { QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton); });
+    const TPdfRead read = ReadPdf(pdf);
+    ASSERT_GE(read.Pages, 2);
+    // The form's title and its page counter are captions of the drawing, not values.
+    EXPECT_TRUE(read.Texts[0].contains(QStringLiteral("PIT-37"))) << read.Texts[0].toStdString();
+    EXPECT_TRUE(read.Texts[1].contains(QStringLiteral("Strona 2/"))) << read.Texts[1].toStdString();
+    EXPECT_TRUE(DigitsOf(read.Texts.join(u' ')).contains(QStringLiteral("1234567")));
+    EXPECT_LT(QFileInfo(pdf).size(), 1000 * 1000);
+}
+
 // A page that cannot be drawn stops the export: no file is left and the error follows the prefix.
 TEST_F(PrintTest, AFailingPageLeavesNoPDF) {
     OpenPIT37WithPITO();

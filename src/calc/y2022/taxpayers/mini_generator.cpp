@@ -1,5 +1,6 @@
 #include "calc/y2022/taxpayers/mini_generator.h"
 
+#include "calc/framework/branch_index.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_boxes.h"
@@ -29,17 +30,11 @@ TKogoDane Druga(TKogoDane k) { return k == kdPod ? kdMal : kdPod; }
 
 // Every descendant of the class whose person is pKogo: the first one.
 TFormNode* PoleOsoby(TFormNode* pKorzen, const char* pKlasa, TKogoDane pKogo) {
-    std::function<TFormNode*(TFormNode*)> szukaj = [&](TFormNode* n) -> TFormNode* {
-        for (int i = 0; i < n->ChildCount(); ++i) {
-            TFormNode* c = n->GetChilds(i);
-            if (c->ClassName() == QLatin1String(pKlasa) && Ex2022::OsobaWezla(c) == pKogo)
-                return c;
-            if (TFormNode* d = szukaj(c))
-                return d;
-        }
-        return nullptr;
-    };
-    return pKorzen ? szukaj(pKorzen) : nullptr;
+    // The form's class index answers in depth-first order, as a walk of the return would.
+    if (!pKorzen) return nullptr;
+    for (TFormNode* c : DescendantsOfClass(pKorzen, QLatin1String(pKlasa)))
+        if (Ex2022::OsobaWezla(c) == pKogo) return c;
+    return nullptr;
 }
 TPFKwotowe* KwotaOsoby(TFormNode* pKorzen, const char* pKlasa, TKogoDane pKogo) {
     return NodeCast<TPFKwotowe>(PoleOsoby(pKorzen, pKlasa, pKogo));

@@ -2,6 +2,7 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/global_settings.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
 #include "calc/y2022/formset/cross_form_checks.h"
@@ -13,6 +14,8 @@
 #include "calc/y2022/taxpayers/input_totals.h"
 #include "calc/y2022/taxpayers/relief_node.h"
 #include "calc/y2022/taxpayers/split_groups.h"
+
+#include <optional>
 
 namespace Ex2022::uPodatnicy {
 
@@ -350,9 +353,39 @@ bool TCalcPodatnik::NalezyDoOsoby(TFormularzKogoData* pForm, bool pWspolnySkalaO
     return pWspolnySkalaObu && z && z->_RodzajRozliczenia() == rroMalzonkowRazem && JestPITSkala(pForm);
 }
 
+namespace podatnicy_cpp {
+const char kRodzajFormKlas = 0;
+
+// The set's forms by class name in the set's order, made once per shape of the tree: a person's tests ask
+// for the forms of a class for every box and row they check, and a walk of the set compared each form's
+// class name, which made a set of many PIT-11 forms quadratic. The PIT-36/PIT-37 class answers by kind and
+// is walked.
+std::optional<QList<TFormularzKogoData*>> FormyKlasy(TZestawFormularzy* pZestaw, const QString& pKlasa) {
+    if (pKlasa == QLatin1String("TPITSkala")) return std::nullopt;
+    using TFormy = QHash<QString, QList<TFormularzKogoData*>>;
+    TGlobalSettings::TStructureData& wpis =
+        pZestaw->GlobalSettings()->StructureData(&kRodzajFormKlas, pZestaw);
+    if (!wpis.Data) {
+        auto formy = std::make_shared<TFormy>();
+        for (int i = 0; i < pZestaw->FormCount(); ++i)
+            (*formy)[pZestaw->FormAt(i)->ClassName()].append(pZestaw->FormAt(i));
+        wpis.Data = std::move(formy);
+    }
+    return static_cast<const TFormy*>(wpis.Data.get())->value(pKlasa);
+}
+} // namespace podatnicy_cpp
+
 bool TCalcPodatnik::Zbierz(const QString& pKlasa, QList<TFormNode*>* pCollection, const QString& pVersion) {
     TZestawFormularzy* z = Zestaw();
     bool found = false;
+    if (const auto formy = z ? podatnicy_cpp::FormyKlasy(z, pKlasa) : std::nullopt) {
+        for (TFormularzKogoData* f : *formy) {
+            if (!NalezyDoOsoby(f, false) || (!pVersion.isEmpty() && f->GetVersion() != pVersion)) continue;
+            found = Dodaj(pCollection, f);
+            if (!pCollection) break;
+        }
+        return found;
+    }
     for (int i = 0; z && i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
         if (!MaKlase(f, pKlasa) || !NalezyDoOsoby(f, false))
