@@ -105,6 +105,18 @@ bool ListRowOf(const QString& analytic, QString& list, int& row, QString& rest) 
     return row > 0;
 }
 
+// The PIT/B box of a PIT-36 that a PIT-28's business revenue not exempt goes to when converted (domestic 7a,
+// foreign 7b, the rates added up); none for any other row. Written only ("exp:"): reading a settlement's PIT/B
+// must not fill the PIT-28's rows.
+QString PitBOfLumpSumRevenue(const QString& analytic) {
+    static const QRegularExpression row(
+        QStringLiteral("^PIT28\\.PIT28_PrzychDG\\d+\\.PIT28_pp1PrzychDG\\d+(Polska|Zagranica)\\.Kwota$"));
+    const QRegularExpressionMatch m = row.match(analytic);
+    if (!m.hasMatch()) return {};
+    return m.captured(1) == QLatin1String("Polska") ? QStringLiteral("exp:PITB[#]@7a+")
+                                                    : QStringLiteral("exp:PITB[#]@7b+");
+}
+
 QString WithoutRow(const QString& analytic) {
     QString list, rest;
     int row = 0;
@@ -623,6 +635,12 @@ void AddRows(const TFieldMap& map, const TModelForm& model, const TFormFor& form
         const QString cell = person == 2 && !cellM.isEmpty() ? cellM : cellP;
         if (!e.Cells.count(cell))
             e.Cells[cell] = target;
+        // Changed to the scale, the lump-sum business revenue is the PIT/B's of the PIT-36.
+        const QString onPitB = annex.isEmpty() && cellP == QLatin1String("PIT28_nrp")
+                                   ? PitBOfLumpSumRevenue(r.Analytic)
+                                   : QString();
+        if (!onPitB.isEmpty() && !e.Cells.count(QStringLiteral("PIT36_nrpp")))
+            e.Cells[QStringLiteral("PIT36_nrpp")] = onPitB;
     }
 }
 

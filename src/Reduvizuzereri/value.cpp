@@ -270,11 +270,23 @@ qint32 ValueToInteger(const TValue& v) {
     return qint32(r);
 }
 
+// 64-bit sums and scalings of whole numbers and amounts: past the range they are refused, never wrapped.
+static qint64 checkedSum(qint64 a, qint64 b, const TValue& shown) {
+    qint64 r = 0;
+    if (__builtin_add_overflow(a, b, &r))
+        throw EPrepError(QStringLiteral("Zbyt duża liczba \"%1\".").arg(shown.ToString()));
+    return r;
+}
+
 qint64 ValueToCurrency(const TValue& v) {
     if (v.Kind() == TValueKind::Currency)
         return v.IntValue();
-    if (v.IsIntegerKind())
-        return v.IntValue() * 10000;
+    if (v.IsIntegerKind()) {
+        qint64 r = 0;
+        if (__builtin_mul_overflow(v.IntValue(), qint64(10000), &r))
+            throw EPrepError(QStringLiteral("Zbyt duża kwota \"%1\".").arg(v.ToString()));
+        return r;
+    }
     if (v.Kind() == TValueKind::String && !v.StrValue().isEmpty()) {
         qint64 raw = 0;
         if (!TryReadCurrency(v.StrValue(), QLatin1Char('.'), raw))
@@ -301,11 +313,11 @@ static TValue addValuesMixed(const TValue& a, const TValue& b) {
         return TValue::FromFloat(da + db);
     }
     if (a.IsIntegerKind() && b.IsIntegerKind())
-        return TValue::FromInt64(a.IntValue() + b.IntValue());
+        return TValue::FromInt64(checkedSum(a.IntValue(), b.IntValue(), b));
     bool anyFloat = a.Kind() == TValueKind::Float || b.Kind() == TValueKind::Float ||
                     a.Kind() == TValueKind::Date || b.Kind() == TValueKind::Date;
     if (!anyFloat) // currency with an integer stays exact
-        return TValue::FromCurrencyRaw(ValueToCurrency(a) + ValueToCurrency(b));
+        return TValue::FromCurrencyRaw(checkedSum(ValueToCurrency(a), ValueToCurrency(b), b));
     return TValue::FromFloat(a.AsDouble() + b.AsDouble());
 }
 
@@ -317,11 +329,11 @@ TValue _AddValues(const TValue& a, const TValue& b) {
         case TValueKind::Integer:
             return TValue::FromInt(qint32(quint32(a.IntValue()) + quint32(b.IntValue())));
         case TValueKind::Int64:
-            return TValue::FromInt64(a.IntValue() + b.IntValue());
+            return TValue::FromInt64(checkedSum(a.IntValue(), b.IntValue(), b));
         case TValueKind::String:
             return TValue::FromString(a.StrValue() + b.StrValue());
         case TValueKind::Currency:
-            return TValue::FromCurrencyRaw(a.IntValue() + b.IntValue());
+            return TValue::FromCurrencyRaw(checkedSum(a.IntValue(), b.IntValue(), b));
         case TValueKind::Float:
         case TValueKind::Date:
             return TValue::FromFloat(a.FloatValue() + b.FloatValue());

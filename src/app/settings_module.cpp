@@ -1,5 +1,6 @@
 #include "app/settings_module.h"
 
+#include "app/secret_store.h"
 #include "app/utils/encryption.h"
 #include "app/utils/ini_files.h"
 #include "app/utils/string_list_core.h"
@@ -20,6 +21,17 @@ const char* const kKeyTextSection = "Application";
 QString ProgramIniFile() {
     const QFileInfo p(ProgramFilePath());
     return p.absolutePath() + QLatin1Char('/') + p.completeBaseName() + QStringLiteral(".ini");
+}
+
+// The settings that hold passwords (of the database connections, of the proxy): in the desktop's secret
+// service when one answers, the settings file keeping an empty value; encrypted in the file only without one.
+bool HoldsPasswords(const TSettingConfig& Row) {
+    return Row.StringField == &TSettingsRecord::DBSettings ||
+           Row.StringField == &TSettingsRecord::InternetSettings;
+}
+
+QString SecretName(const TSettingConfig& Row) {
+    return QString::fromLatin1(TSettingsModule::RegistryKey) + Row.VarName;
 }
 
 QString FolderOf(const QString& filePath) {
@@ -265,7 +277,13 @@ void TSettingsModule::Load() {
             FMainSettingsRecord.HelpFilesFromWerdalia = false;
             continue;
         }
-        const QVariant v = ReadRow(*row, ini.get());
+        QVariant v = ReadRow(*row, ini.get());
+        // The file keeps an empty value when the secret service holds it; a value in the file (of an older
+        // version, or written while no service answered) is read as it is and moves on the next save.
+        if (settings_module::HoldsPasswords(*row) && v.toString().isEmpty())
+            if (const auto secret = SecretStore().Read(settings_module::SecretName(*row));
+                secret && !secret->isEmpty())
+                v = EncryptSetting(*secret);
         row->Value = v;
         if (row->VarName == QLatin1String("SettingFont")) {
             FSettingsFont.SetAsString(v.toString());
@@ -292,7 +310,11 @@ void TSettingsModule::Save() {
             const QVariant v = row->VarName == QLatin1String("SettingFont") ? QVariant(FSettingsFont.GetAsString())
                                                                              : row->Get(FMainSettingsRecord);
             row->Value = v;
-            WriteRow(*row, v, ini.get());
+            if (settings_module::HoldsPasswords(*row) &&
+                SecretStore().Write(settings_module::SecretName(*row), DecryptSetting(v.toString())))
+                WriteRow(*row, QString(), ini.get());
+            else
+                WriteRow(*row, v, ini.get());
         }
         FShowRozliczeniePopupInfoTemp = FMainSettingsRecord.ShowRozliczeniePopupInfo;
         if (ini) ini->UpdateFile();

@@ -363,7 +363,7 @@ void TOP_Form::SetData(const QString& Value) {
     FStatus->SetText(v("Status"));
     FStatusTx->SetText(v("StatusTx"));
     const QString upo = v("UPO");
-    FUPO = upo.isEmpty() ? QString() : DecodeBase64Text(upo);
+    FUPO = ReadStoredReceipt(upo);
     FEDekLayout->setEnabled(!FNrRef->text().isEmpty());
     for (TEdit* e : {FNumerIdent, FUS, FNazwisko, FImie, FDataUr, FKRS, FCel, FKontakt}) e->SetIsModified(false);
     CheckNumerIdent();

@@ -1,5 +1,7 @@
 #include "wizard-opwz/wizard_form.h"
 
+#include "app/utils/compression.h"
+#include "calc/framework/exception.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"
@@ -13,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace UOPWZControls {
 
@@ -35,6 +38,20 @@ bool TWizardForm::CanClose() {
 void TWizardForm::Message(const QString& Text) {
     QMessageBox box(QMessageBox::Information, windowTitle(), Text, QMessageBox::Ok, this);
     box.exec();
+}
+
+QString TWizardForm::ReadStoredReceipt(const QString& Base64) {
+    if (Base64.isEmpty()) return {};
+    try {
+        return DecodeBase64Text(Base64);
+    } catch (const ERycoError& e) {
+        const QString text =
+            QStringLiteral("Nie odczytano wartości \"UPO\" (urzędowe poświadczenie odbioru): %1 "
+                           "Pozostałe dane wczytano.")
+                .arg(e.Message());
+        QTimer::singleShot(0, this, [this, text] { Message(text); });
+        return {};
+    }
 }
 
 void TWizardForm::reject() {

@@ -26,6 +26,9 @@ protected:
     // A changed window asks; "Tak" closes only after a save that succeeded.
     bool CanClose();
     void Message(const QString& Text);
+    // The receipt kept Base64-coded in the statement's data. A damaged one is dropped (empty) and the window
+    // says so once it shows; the rest of the statement opens as it was.
+    QString ReadStoredReceipt(const QString& Base64);
     void closeEvent(QCloseEvent* Event) override;
     void reject() override;
 

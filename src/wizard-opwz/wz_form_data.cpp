@@ -267,7 +267,7 @@ void TWZ_Form::SetData(const QString& Value) {
     L.ReadString(QStringLiteral("Status"), eStatus);
     L.ReadString(QStringLiteral("StatusTx"), eStatusTx);
     const QString upo = L.ReadString(QStringLiteral("UPO"));
-    FUPO = upo.isEmpty() ? QString() : DecodeBase64Text(upo);
+    FUPO = ReadStoredReceipt(upo);
     eDekLayout->setEnabled(!eNrRef->text().isEmpty());
     for (TUlgaNaDziecko_Frame* f : FListaDzieci) f->SaveToUlgaNaDziecko();
     UpdateChildFrames();

@@ -33,6 +33,13 @@ TEST(PrepValues, AddValuesAndRounding) {
     EXPECT_EQ(_AddValues(TValue::FromString("a"), TValue::FromString("b")).ToString(), "ab");
     EXPECT_THROW(_AddValues(TValue::FromBool(true), TValue::FromBool(false)), EPrepError);
     EXPECT_EQ(_AddValues(TValue::FromCurrencyRaw(1000), TValue::FromCurrencyRaw(2000)), TValue::FromCurrencyRaw(3000));
+    // Past 64 bits a sum is refused, not wrapped.
+    const qint64 max = std::numeric_limits<qint64>::max();
+    EXPECT_THROW(_AddValues(TValue::FromInt64(max), TValue::FromInt64(1)), EPrepError);
+    EXPECT_THROW(_AddValues(TValue::FromCurrencyRaw(max), TValue::FromCurrencyRaw(1)), EPrepError);
+    EXPECT_THROW(_AddValues(TValue::FromInt64(max), TValue::FromInt(1)), EPrepError);
+    EXPECT_THROW(_AddValues(TValue::FromCurrencyRaw(1), TValue::FromInt64(max / 1000)), EPrepError);
+    EXPECT_EQ(_AddValues(TValue::FromInt64(max - 1), TValue::FromInt64(1)), TValue::FromInt64(max));
     EXPECT_DOUBLE_EQ(RoundToDigit(0, 2.5), 3);
     EXPECT_DOUBLE_EQ(RoundToDigit(0, -2.5), -3);
     EXPECT_DOUBLE_EQ(RoundToDigit(2, 1250), 1300);

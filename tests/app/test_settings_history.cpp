@@ -1,9 +1,11 @@
 #include "app/field_history.h"
+#include "app/secret_store.h"
 #include "app/settings_module.h"
 #include "app/utils/compression.h"
 #include "app/utils/ini_files.h"
 #include "app/utils/sys_utils.h"
 #include "calc/framework/exception.h"
+#include "full_disk.h"
 #include "test_fixture.h"
 
 #include <QDir>
@@ -106,6 +108,74 @@ TEST_F(SettingsTest, SecretsAreStoredEncrypted) {
     EXPECT_EQ(s.GetDBSettings(), secret);
     EXPECT_EQ(s.GetInternetSettings(), "proxyuser:proxyhaslo");
     EXPECT_EQ(s.GetTabControlOptions(), "tabs");
+}
+
+namespace {
+// The desktop's secret service as the tests see it: answering or not.
+struct TFakeSecretStore : ISecretStore {
+    std::map<QString, QString>* Kept;
+    bool Answers;
+    TFakeSecretStore(std::map<QString, QString>* K, bool A) : Kept(K), Answers(A) {}
+    std::optional<QString> Read(const QString& Name) override {
+        if (!Answers) return std::nullopt;
+        return Kept->count(Name) ? (*Kept)[Name] : QString();
+    }
+    bool Write(const QString& Name, const QString& Secret) override {
+        if (!Answers) return false;
+        if (Secret.isEmpty())
+            Kept->erase(Name);
+        else
+            (*Kept)[Name] = Secret;
+        return true;
+    }
+};
+} // namespace
+
+// With a secret service the passwords live there and the settings file keeps empty values; without one they
+// stay encrypted in the file, and move to the service when it answers at the next save. The file and its
+// folder are the user's only.
+TEST_F(SettingsTest, PasswordsGoToTheSecretServiceWhereOneAnswers) {
+    const QString db = "Server=db;User=jan;Password=Tajne!123";
+    const QString proxy = "proxyuser:proxyhaslo";
+    std::map<QString, QString> kept;
+    const QString file = platform::TSettingsStore::FileName(HKEY_CURRENT_USER);
+    auto fileText = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // No service: encrypted in the file, as before.
+    SetSecretStore(std::make_unique<TFakeSecretStore>(&kept, false));
+    {
+        TSettingsModule s;
+        s.SetDBSettings(db);
+        s.SetInternetSettings(proxy);
+        s.Save();
+    }
+    EXPECT_TRUE(kept.empty());
+    EXPECT_FALSE(Stored("DBSettings").value_or(QString()).isEmpty());
+    EXPECT_EQ(PosixMode(file), 0600);
+    EXPECT_EQ(PosixMode(QFileInfo(file).absolutePath()), 0700);
+    // A service answers: the next save moves both there.
+    SetSecretStore(std::make_unique<TFakeSecretStore>(&kept, true));
+    {
+        TSettingsModule s;
+        EXPECT_EQ(s.GetDBSettings(), db);
+        s.Save();
+    }
+    EXPECT_EQ(kept[QString::fromLatin1(TSettingsModule::RegistryKey) + "DBSettings"], db);
+    EXPECT_EQ(kept[QString::fromLatin1(TSettingsModule::RegistryKey) + "InternetSettings"], proxy);
+    EXPECT_EQ(Stored("DBSettings"), QString());
+    EXPECT_EQ(Stored("InternetSettings"), QString());
+    EXPECT_FALSE(fileText().contains("Tajne"));
+    {
+        TSettingsModule s;
+        EXPECT_EQ(s.GetDBSettings(), db);
+        EXPECT_EQ(s.GetInternetSettings(), proxy);
+        s.SetDBSettings(QString());
+        s.Save();
+    }
+    EXPECT_EQ(kept.count(QString::fromLatin1(TSettingsModule::RegistryKey) + "DBSettings"), 0u);
+    SetSecretStore(nullptr);
 }
 
 TEST_F(SettingsTest, IniModeKeepsRegistryUntouched) {

@@ -15,6 +15,7 @@
 #include "ui/controls/focus_next_control.h"
 
 #include <QLayout>
+#include <QSignalSpy>
 #include <QVariantAnimation>
 
 namespace test_summary_controls {
@@ -358,10 +359,12 @@ TEST_F(SummaryTest, TheToolCalloutHasOneButtonPerHandlerBesideTheEdit) {
     EXPECT_EQ(t->GetCalloutPosition(), uiplatform::TCalloutPosition::Right);
     EXPECT_EQ(t->x() + t->width(), middle->x() - 5 + 6);
     EXPECT_EQ(t->y(), middle->y() - (24 - middle->height()) / 2);
-    // The handler runs from the event timer, after the button's own click.
+    // The handler runs from the event timer, after the button's own click (on a slow machine the timer may
+    // already have run when the click returns).
+    QSignalSpy fired(t->EventTimer(), &QTimer::timeout);
     ClickByPlace(t->ListButton()->Button());
-    EXPECT_EQ(clicks, 0);
     ASSERT_SOON(clicks == 1);
+    EXPECT_EQ(fired.count(), 1);
     delete t;
 
     TEdit* left = EditAt(&form, 0, 100);

@@ -8,13 +8,16 @@
 #include "../ui/main/file_commands_fixture.h"
 #include "../ui/main/print_test_helpers.h"
 
+#include "app/history_open_files_module.h"
 #include "calc/framework/dictionary_module.h"
+#include "calc/framework/exception.h"
 #include "calc/framework/opp.h"
 #include "settlement/formul.h"
+#include "ui/controls/message_box.h"
 #include "ui/formview/formul_tooltip_list_form.h"
-#include "ui/main/main_form_windows.h"
 #include "ui/main/edeklaracje_wizard_form.h"
 #include "ui/main/formul_to_print_form.h"
+#include "ui/main/main_form_windows.h"
 #include "ui/main/print_form.h"
 #include "wizard-opwz/op_form.h"
 #include "wizard-opwz/opwz_data_module.h"
@@ -384,6 +387,59 @@ TEST_F(OPForm, AStatementSavedFromTheWindowOpensItAgainFromItsFile) {
     EXPECT_FALSE(reopenedChanged);
     EXPECT_EQ(W->RozliczenieCore()->Rozliczenie(), nullptr);
     EXPECT_FALSE(W->RozliczenieVisible());
+}
+
+// The receipt is kept Base64-coded; a damaged one is dropped and said so, and the rest of the statement
+// opens.
+TEST_F(OPForm, ADamagedReceiptIsDroppedAndTheRestOfTheStatementOpens) {
+    QString data = Complete();
+    data.replace(QStringLiteral("NrRef=\r\n"), QStringLiteral("NrRef=REF9\r\n"));
+    data.replace(QStringLiteral("\r\nUPO="), QStringLiteral("\r\nUPO=!!nie*Base64"));
+    QStringList messages;
+    WhenModal([&](QWidget* m) {
+        if (auto* box = qobject_cast<QMessageBox*>(m)) messages << box->text();
+        m->close();
+    });
+    TOP_Form* f = nullptr;
+    ASSERT_NO_THROW(f = Show(data));
+    for (int i = 0; i < 300 && messages.isEmpty(); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(messages, QStringList{QStringLiteral(
+                            "Nie odczytano wartości \"UPO\" (urzędowe poświadczenie odbioru): "
+                            "Błąd w danych: niepoprawny tekst Base64. Pozostałe dane wczytano.")});
+    EXPECT_EQ(f->eNazwisko()->text(), QStringLiteral("Kowalski"));
+    EXPECT_EQ(Line(f->GetData(), QStringLiteral("NrRef")), QStringLiteral("REF9"));
+    EXPECT_EQ(Line(f->GetData(), QStringLiteral("9")), QStringLiteral("0000012345"));
+    EXPECT_EQ(Line(f->GetData(), QStringLiteral("UPO")), QString());
+    EXPECT_FALSE(f->IsChanged());
+}
+
+// A statement file that its window cannot open leaves the main window without that file's name.
+TEST_F(OPForm, AFileItsWindowCannotOpenLeavesNeitherItsNameNorARecentEntry) {
+    TOP_Form::RegisterWindow();
+    const QString file = dir.filePath(QStringLiteral("oswiadczenie") + cExt);
+    WhenModal([&](QWidget*) {
+        TOP_Form* f = TOP_Form::Current();
+        f->SetData(Complete());
+        ChooseInNextFileDialog(file);
+        QTest::mouseClick(f->bSave(), Qt::LeftButton);
+        QTest::mouseClick(f->bExit(), Qt::LeftButton);
+    });
+    ShowMainFormWindow(uMainFormWindows::cOPForm, W, QString());
+    ASSERT_TRUE(QFileInfo::exists(file));
+    Core->HistoryOpenFilesModule()->Clear();
+    RegisterMainFormWindow(uMainFormWindows::cOPForm, [](QWidget*, const QString&) -> int {
+        throw ERycoError(QStringLiteral("Błąd w danych: niepoprawny tekst Base64."));
+    });
+    QStringList messages;
+    WhenModal([&](QWidget* m) {
+        if (auto* box = dynamic_cast<TMessageBoxForm*>(m)) messages << box->LabelText()->text();
+        m->close();
+    });
+    W->OpenFile(file);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Błąd w danych: niepoprawny tekst Base64.")});
+    EXPECT_EQ(W->CurrentFileName(), QString());
+    EXPECT_EQ(Core->HistoryOpenFilesModule()->Count(), 0);
 }
 
 } // namespace

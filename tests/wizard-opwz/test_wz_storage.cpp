@@ -113,6 +113,63 @@ TEST_F(WZStorage, ARequestSavedByTheWizardOpensAgainIntoItFromOtworzAndTheRecent
     EXPECT_FALSE(statementShown);
 }
 
+// The receipt is kept Base64-coded; a damaged one is dropped and said so, and the rest of the request opens.
+TEST_F(WZStorage, ADamagedReceiptIsDroppedAndTheRestOfTheRequestOpens) {
+    QString data = Request();
+    const qsizetype at = data.lastIndexOf(QStringLiteral("UPO="));
+    data = data.left(at) + QStringLiteral("UPO=!!nie*Base64");
+    auto messages = std::make_shared<QStringList>();
+    WhenModal([messages](QWidget* m) {
+        if (auto* box = qobject_cast<QMessageBox*>(m)) *messages << box->text();
+        SaveWZGrab(m, QStringLiteral("uszkodzone-upo"));
+        m->close();
+    });
+    TWZ_Form* f = nullptr;
+    ASSERT_NO_THROW(f = Show(data));
+    for (int i = 0; i < 300 && messages->isEmpty(); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(*messages, QStringList{QStringLiteral(
+                             "Nie odczytano wartości \"UPO\" (urzędowe poświadczenie odbioru): "
+                             "Błąd w danych: niepoprawny tekst Base64. Pozostałe dane wczytano.")});
+    const QString text = f->GetData();
+    EXPECT_EQ(DataValue(text, QStringLiteral("Podatnik"), QStringLiteral("nazwisko")),
+              QStringLiteral("Kowalski"));
+    EXPECT_EQ(DataValue(text, QStringLiteral("UPO"), QStringLiteral("NrRef")), QStringLiteral("REF7"));
+    EXPECT_EQ(DataValue(text, QStringLiteral("UPO"), QStringLiteral("UPO")), QString());
+    EXPECT_EQ(DataValue(text, QStringLiteral("Params"), QStringLiteral("UlgaNaDzieciCount")),
+              QStringLiteral("2"));
+    EXPECT_FALSE(f->DataIsModified());
+}
+
+// Open, save, open again: the second text is the first. Also for texts the program did not write itself: a
+// section written twice keeps the keys of both, amounts and counts without their shown text.
+TEST_F(WZStorage, OpenSaveOpenGivesTheSameText) {
+    const QStringList inputs{
+        Request(),
+        QString(),
+        QStringLiteral("[Podatnik]\r\nRR=1\r\njedenSP=1\r\nwieleSPdojazd=1"),
+        QStringLiteral("[Podatnik]\r\nRR=2\r\nwieleSP=1\r\nileSP=2\r\n[Malzonek]\r\njedenSPdojazd=1"),
+        QStringLiteral("[Podatnik]\r\nRR=4\r\nkwBilety=0.00\r\nileSP=0\r\nkwReh=12.5"),
+        QStringLiteral(
+            "[Podatnik]\r\nRR=1\r\nnazwisko=Nowak\r\n[OPP]\r\nkrs=0000012345\r\n[podatnik]\r\nimie=Ewa"),
+    };
+    for (const QString& in : inputs) {
+        SCOPED_TRACE(QString(in).replace(QStringLiteral("\r\n"), QStringLiteral("|")).toStdString());
+        TWZ_Form* f = Show(in);
+        QTest::qWait(60);
+        const QString first = f->GetData();
+        f = Show(first);
+        QTest::qWait(60);
+        EXPECT_EQ(f->GetData(), first);
+        EXPECT_FALSE(f->DataIsModified());
+    }
+    TWZ_Form* f = Show(inputs.last());
+    EXPECT_EQ(DataValue(f->GetData(), QStringLiteral("Podatnik"), QStringLiteral("imie")),
+              QStringLiteral("Ewa"));
+    EXPECT_EQ(DataValue(f->GetData(), QStringLiteral("Podatnik"), QStringLiteral("nazwisko")),
+              QStringLiteral("Nowak"));
+}
+
 } // namespace
 
 } // namespace test_wz_storage

@@ -171,6 +171,12 @@ TBazaKRS& GetBazaKRS(const TResourceModule* module) {
     return *oppShared;
 }
 
+bool WykazOPPWczytany() {
+    TBazaKRS& baza = GetBazaKRS();
+    QMutexLocker lock(&oppMutex);
+    return baza.OrganisationCount() > 0;
+}
+
 void FreeBazaKRS() {
     QMutexLocker lock(&oppMutex);
     oppShared.reset();

@@ -19,6 +19,8 @@ public:
     QString Nazwa() const { return field(iNazwa); }
     QString Miejscowosc() const { return field(iMiejscowosc); }
     int Count() const { return static_cast<int>(FList.size()); }
+    // The organisations indexed (none while the resource is missing).
+    int OrganisationCount() const { return static_cast<int>(FSortKRS.size()); }
     int CurrentIndex() const { return FCurrentIndex; }
     void SetCurrentIndex(int index);
 
@@ -40,6 +42,8 @@ private:
 // The shared list, created on the first call from the given module's resources.
 TBazaKRS& GetBazaKRS(const TResourceModule* module = nullptr);
 void FreeBazaKRS();
+// Whether the shared list holds any organisation, so that a number missing from it says something.
+bool WykazOPPWczytany();
 
 extern "C" {
 // Clears each given output, then looks the number up; outputs are UTF-16 texts the

@@ -1,56 +1,100 @@
 #include "calc/framework/safe_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace safe_file {
 
-// The temporary name the writer gives: the file's name, a dot and six random letters and digits. A name of
-// one kind of character only (".backup", ".ZAPIS1" has two) is left alone: it is more likely the user's own.
-bool LooksLikeTemporaryCopy(const QString& Suffix) {
-    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9]{6}$"));
-    if (!shape.match(Suffix).hasMatch()) return false;
-    int kinds = 0;
-    kinds += Suffix.contains(QRegularExpression(QStringLiteral("[a-z]"))) ? 1 : 0;
-    kinds += Suffix.contains(QRegularExpression(QStringLiteral("[A-Z]"))) ? 1 : 0;
-    kinds += Suffix.contains(QRegularExpression(QStringLiteral("[0-9]"))) ? 1 : 0;
-    return kinds >= 2;
+// A name no user's own copy would have ("zeznanie.xml.kopia1" stays).
+const QString TemporaryInfix = QStringLiteral(".ryco-zapis-");
+
+// Symlinks resolved without requiring the file to exist, as QSaveFile resolves them.
+QString ResolvedTarget(const QString& FileName) {
+    QFileInfo f(FileName);
+    for (int depth = 0; depth < 128 && f.isSymLink(); ++depth)
+        f.setFile(f.symLinkTarget());
+    return f.isSymLink() ? FileName : f.filePath();
+}
+
+QString SystemReason(int Errno) {
+    return QString::fromLocal8Bit(std::strerror(Errno));
+}
+
+// What open(O_CREAT, 0666) would give a new file; read without changing the umask, other threads may create
+// files meanwhile.
+mode_t NewFileMode() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (!line.startsWith("Umask:")) continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok) return 0666 & ~mode_t(mask);
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 } // namespace safe_file
 
-TSafeFileWriter::TSafeFileWriter(const QString& FileName) : FFileName(FileName), FFile(FileName) {}
+TSafeFileWriter::TSafeFileWriter(const QString& FileName) : FFileName(FileName) {
+    FFile.setAutoRemove(false);
+}
 
 TSafeFileWriter::~TSafeFileWriter() {
     if (FFile.isOpen()) Cancel();
 }
 
-void TSafeFileWriter::Fail(int Errno) {
+void TSafeFileWriter::Fail(int Errno, const QString& Reason) {
     if (FFailed) return;
     FFailed = true;
     FErrno = Errno;
-    FReason = FFile.errorString();
+    FReason = Reason.isEmpty() ? FFile.errorString() : Reason;
 }
 
 bool TSafeFileWriter::Open(QFileDevice::Permissions Mode) {
     RemoveStaleTemporaryCopies(FFileName);
     FMode = Mode;
+    FTarget = safe_file::ResolvedTarget(FFileName);
+    const QFileInfo existing(FTarget);
+    if (existing.isDir()) {
+        Fail(EISDIR, QStringLiteral("Filename refers to a directory"));
+        return false;
+    }
+    if (existing.exists() && !existing.isWritable()) {
+        Fail(EACCES, QStringLiteral("Existing file %1 is not writable").arg(FTarget));
+        return false;
+    }
+    FFile.setFileTemplate(FTarget + safe_file::TemporaryInfix + QStringLiteral("XXXXXX"));
     errno = 0;
-    if (!FFile.open(QIODevice::WriteOnly)) {
+    if (!FFile.open()) {
         Fail(errno);
         return false;
     }
-    if (FMode && !FFile.setPermissions(FMode)) {
-        Fail(errno);
+    if (!GiveTargetMode()) {
+        Fail(errno, safe_file::SystemReason(errno));
         Cancel();
         return false;
     }
     return true;
+}
+
+// The temporary file is created 0600; it gets the mode the replaced or a new file would have.
+bool TSafeFileWriter::GiveTargetMode() {
+    if (FMode) return FFile.setPermissions(FMode);
+    struct stat st;
+    const mode_t mode = ::stat(QFile::encodeName(FTarget).constData(), &st) == 0 ? mode_t(st.st_mode & 0777)
+                                                                                 : safe_file::NewFileMode();
+    return ::fchmod(FFile.handle(), mode) == 0;
 }
 
 bool TSafeFileWriter::Write(const QByteArray& Data) {
@@ -68,17 +112,26 @@ bool TSafeFileWriter::Commit() {
         if (!FFailed) Fail(0);
         return false;
     }
-    // commit() alone renames the temporary file even when its buffered data could not be written.
     errno = 0;
     if (!FFailed && (!FFile.flush() || FFile.error() != QFileDevice::NoError)) Fail(errno);
-    if (!FFailed && ::fsync(FFile.handle()) != 0 && errno != EINVAL && errno != EROFS) Fail(errno);
+    if (!FFailed && ::fsync(FFile.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        Fail(errno, safe_file::SystemReason(errno));
     if (FFailed) {
         Cancel();
         return false;
     }
-    errno = 0;
-    if (!FFile.commit()) {
+    const QString temporary = FFile.fileName();
+    FFile.close();
+    if (FFile.error() != QFileDevice::NoError) {
         Fail(errno);
+        QFile::remove(temporary);
+        return false;
+    }
+    // rename() replaces the target atomically: a reader sees the old file or the new one, never a mix.
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(FTarget).constData()) != 0) {
+        const int err = errno;
+        Fail(err, safe_file::SystemReason(err));
+        QFile::remove(temporary);
         return false;
     }
     return true;
@@ -86,8 +139,7 @@ bool TSafeFileWriter::Commit() {
 
 void TSafeFileWriter::Cancel() {
     if (!FFile.isOpen()) return;
-    FFile.cancelWriting();
-    FFile.commit(); // refused after cancelWriting: removes the temporary file
+    FFile.remove(); // closes it first
 }
 
 QString TSafeFileWriter::ErrorText() const {
@@ -117,15 +169,14 @@ bool MakeOwnerOnlyPath(const QString& Folder) {
 }
 
 void RemoveStaleTemporaryCopies(const QString& FileName) {
-    const QFileInfo target(FileName);
-    const QString prefix = target.fileName() + QLatin1Char('.');
+    const QFileInfo target(safe_file::ResolvedTarget(FileName));
     if (target.fileName().isEmpty()) return;
+    const QString pattern = target.fileName() + safe_file::TemporaryInfix + QStringLiteral("??????");
     const QDir dir = target.absoluteDir();
-    const QStringList found = dir.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : found) {
-        if (!safe_file::LooksLikeTemporaryCopy(name.mid(prefix.size()))) continue;
-        const QFileInfo f(dir.filePath(name));
-        if (f.isSymLink() || f.ownerId() != uint(::getuid())) continue;
-        QFile::remove(f.filePath());
+    for (const QString& name : dir.entryList({pattern}, QDir::Files | QDir::System | QDir::Hidden)) {
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) continue;
+        ::unlink(path.constData());
     }
 }

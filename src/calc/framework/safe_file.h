@@ -5,8 +5,8 @@
 
 #include <QByteArray>
 #include <QFileDevice>
-#include <QSaveFile>
 #include <QString>
+#include <QTemporaryFile>
 
 class TSafeFileWriter {
 public:
@@ -34,10 +34,12 @@ public:
     int SystemError() const { return FErrno; }
 
 private:
-    void Fail(int Errno);
+    void Fail(int Errno, const QString& Reason = {});
+    bool GiveTargetMode();
 
     QString FFileName;
-    QSaveFile FFile;
+    QString FTarget; // FFileName with symlinks resolved: the file the rename replaces
+    QTemporaryFile FFile;
     QFileDevice::Permissions FMode;
     QString FReason;
     int FErrno = 0;
@@ -54,6 +56,6 @@ constexpr QFileDevice::Permissions OwnerOnlyFileMode = QFileDevice::ReadOwner | 
 // Creates the folder with its parents, new ones readable by their owner only (0700).
 bool MakeOwnerOnlyPath(const QString& Folder);
 
-// A save killed between writing its temporary copy and the rename leaves "<name>.XXXXXX" beside the file;
-// these are removed when the file is saved or opened again.
+// A save killed between writing its temporary copy and the rename leaves "<name>.ryco-zapis-XXXXXX" beside
+// the file; these are removed when the file is saved or opened again. Nothing else beside it is touched.
 void RemoveStaleTemporaryCopies(const QString& FileName);

@@ -6,6 +6,7 @@
 #include "platform/eformzublib/eform_gateway.h"
 #include "platform/eformzublib/eformzublib_intf.h"
 #include "platform/eformzublib/html_browser_intf.h"
+#include "platform/settings_store.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -28,10 +29,44 @@ IEFormZubLibWizard* Wizard() {
     return gWizard;
 }
 
+// The program's own words for the gateway's status codes; a code it does not know keeps the gateway's text.
+QString StatusText(int pCode, const QString& pGatewayText) {
+    static const QMap<int, QString> texts{
+        {100, QStringLiteral("rozpoczęto przetwarzanie dokumentu")},
+        {101, QStringLiteral("trwa weryfikacja dokumentu")},
+        {200, QStringLiteral("dokument przyjęty, UPO wydane")},
+        {300, QStringLiteral("bramka nie ma dokumentu o tym numerze referencyjnym")},
+        {301, QStringLiteral("dokument w trakcie przetwarzania")},
+        {302, QStringLiteral("dokument wstępnie przetworzony")},
+        {303, QStringLiteral("dokument w trakcie weryfikacji")},
+        {400, QStringLiteral("przetwarzanie dokumentu zakończone błędem")},
+        {401, QStringLiteral("dokument niezgodny ze schematem")},
+        {402, QStringLiteral("brak pełnomocnictwa do podpisania deklaracji")},
+        {403, QStringLiteral("dokument z niepoprawnym podpisem")},
+        {408, QStringLiteral("dokument zawiera błędy uniemożliwiające jego przetworzenie")},
+        {409, QStringLiteral("dokument zawiera niewłaściwą liczbę lub rodzaj elementów")},
+        {410, QStringLiteral("przesłany plik nie jest dokumentem XML")},
+        {411, QStringLiteral("taki dokument został już złożony")},
+        {412,
+         QStringLiteral("dane autoryzujące (kwota przychodu, identyfikator, imię, nazwisko, data urodzenia) "
+                        "niezgodne z danymi urzędu")},
+        {413, QStringLiteral("dokument nie zawiera wymaganych danych autoryzujących")},
+        {414, QStringLiteral("błąd w danych autoryzujących")},
+    };
+    if (const auto it = texts.constFind(pCode); it != texts.constEnd()) return *it;
+    return pGatewayText.trimmed().isEmpty() ? QStringLiteral("status nieznany programowi")
+                                            : pGatewayText.trimmed();
+}
+
+// "409 – dokument zawiera …": the code with the program's text.
+QString StatusLine(int pCode, const QString& pGatewayText) {
+    return QString::number(pCode) + QStringLiteral(" – ") + StatusText(pCode, pGatewayText);
+}
+
 QString Entry(const TGatewayAnswer& a, const QString& pRef, const QString& pXml) {
     QStringList pairs{QStringLiteral("idRef=") + (a.RefId.isEmpty() ? pRef : a.RefId),
                       QStringLiteral("StatusNo=") + QString::number(a.Status),
-                      QStringLiteral("StatusTx=") + a.StatusTx};
+                      QStringLiteral("StatusTx=") + (a.Ok ? StatusText(a.Status, a.StatusTx) : a.Error)};
     if (!a.Upo.isEmpty()) pairs << QStringLiteral("UPO=") + a.Upo;
     if (!pXml.isEmpty()) pairs << QStringLiteral("XML=") + pXml;
     return JoinCommaList(pairs);
@@ -106,11 +141,18 @@ struct TWizardRun {
     ~TWizardRun() { W->EndRun(); }
 };
 
+// A sending without a usable answer has no reference number: its status cannot be asked for.
 QString Failed(const QString& pName, const TGatewayAnswer& a) {
-    return pName + QStringLiteral(": ") + a.Error +
-           (a.MayHaveArrived ? QStringLiteral(" Bramka mogła jednak otrzymać dokument: przed ponownym wysłaniem "
-                                              "sprawdź jego status.")
+    return pName + QStringLiteral(": nie wysłano. ") + a.Error +
+           (a.MayHaveArrived ? QStringLiteral(" Bramka mogła jednak otrzymać dokument, ale nie podała numeru "
+                                              "referencyjnego, więc jego statusu nie można sprawdzić.")
                              : QString());
+}
+
+// The authorisation amounts given in this run of the program, by signer; in memory only.
+QMap<QString, int64_t>& SessionKwoty() {
+    static QMap<QString, int64_t> kwoty;
+    return kwoty;
 }
 
 class TEFormZubLib : public IEFormZubLibMainExIntf {
@@ -214,7 +256,7 @@ private:
                 last = a.Status;
             }
             if (a.Status == 200) {
-                pStatuses << pName + QStringLiteral(": ") + QString::number(a.Status) + u' ' + a.StatusTx +
+                pStatuses << pName + QStringLiteral(": ") + StatusLine(a.Status, a.StatusTx) +
                                  QStringLiteral(", nr ref. ") + pRef;
                 if (FPrint && !a.Upo.isEmpty()) {
                     const QStringList entries = ResultEntries(FResults.value(pForm.ID));
@@ -226,7 +268,7 @@ private:
             }
             const bool pending = a.Status > 300 && a.Status < 400;
             if (!pending || clock.elapsed() + pSettings.PollIntervalMs > pSettings.PollTimeoutMs) {
-                pStatuses << pName + QStringLiteral(": ") + QString::number(a.Status) + u' ' + a.StatusTx +
+                pStatuses << pName + QStringLiteral(": ") + StatusLine(a.Status, a.StatusTx) +
                                  QStringLiteral(", nr ref. ") + pRef + (pending ? waiting : QString());
                 return;
             }
@@ -286,9 +328,14 @@ private:
         const TWizardRun run(pWizard, pParent);
         const TGatewaySettings settings = ReadGatewaySettings();
         if (settings.Url.isEmpty()) {
-            pWizard->ShowStatuses(pParent, {QStringLiteral("Nie ustawiono adresu bramki e-Deklaracji. Podaj go w "
-                                                           "ustawieniu „GatewayURL” w sekcji ") +
-                                            cEFormSettingsKey + QStringLiteral(".")});
+            // No window of the program sets the address: the file and the line to add are named.
+            pWizard->ShowStatuses(
+                pParent,
+                {QStringLiteral("Nie ustawiono adresu bramki e-Deklaracji, więc nic nie wysłano. Dopisz "
+                                "adres w pliku ustawień programu %1, w sekcji [%2], wierszem "
+                                "GatewayURL=https://… i wyślij ponownie.")
+                     .arg(platform::TSettingsStore::FileName(platform::TRegistryRoot::CurrentUser),
+                          cEFormSettingsKey)});
             return false;
         }
         TLibWorker worker;
@@ -303,17 +350,19 @@ private:
             pWizard->ShowStatuses(pParent, actions + failures);
             return false;
         }
-        // One amount per signer: the program's amount first; when it gives none the wizard asks.
-        QMap<QString, int64_t> kwoty;
+        // One amount per signer, asked once in a run of the program: the window says what it is and offers
+        // the program's reading of last year's settlement file.
+        QMap<QString, int64_t>& kwoty = SessionKwoty();
         for (const TPlan& p : plans) {
             if (!p.Send) continue;
             const TSigner signer = DeclarationSigner(p.Xml);
             if (kwoty.contains(signer.Id())) continue;
             int64_t kwota = 0;
             pWizard->Progress(QStringLiteral("Kwota autoryzacji: ") + signer.Text(), -1, -1);
-            const bool given = (FKwota && FKwota->GetKwota(pParent, kwota)) ||
-                               pWizard->AskKwota(pParent, signer.Text(), kwota);
-            if (!given) return false; // cancelled before anything left: the stored texts stay
+            std::function<bool(int64_t&)> fromFile;
+            if (FKwota) fromFile = [this, pParent](int64_t& k) { return FKwota->GetKwota(pParent, k); };
+            if (!pWizard->AskKwota(pParent, signer.Text(), kwota, fromFile))
+                return false; // cancelled before anything left: the stored texts stay
             kwoty.insert(signer.Id(), kwota);
         }
         const int total = int(plans.size());
@@ -333,6 +382,8 @@ private:
                 // A sending under way is never given up: its reference would be lost.
                 worker.Run([&] { a = TGatewayClient(settings).SendUnsignDocument(request.toUtf8()); });
                 if (!a.Ok) {
+                    // The form's state is this attempt's: no reference, nothing received for sure.
+                    Store(f, Entry(a, QString(), p.Xml), statuses);
                     statuses << Failed(p.Name, a);
                     ++done;
                     continue;
@@ -340,7 +391,9 @@ private:
                 ref = a.RefId;
                 Store(f, Entry(a, ref, p.Xml), statuses);
                 if (a.Status >= 400 || ref.isEmpty()) {
-                    statuses << p.Name + QStringLiteral(": ") + QString::number(a.Status) + u' ' + a.StatusTx;
+                    // A refusal may be of the amount: the next sending asks for it again.
+                    kwoty.remove(DeclarationSigner(p.Xml).Id());
+                    statuses << p.Name + QStringLiteral(": odrzucony, ") + StatusLine(a.Status, a.StatusTx);
                     ++done;
                     continue;
                 }
@@ -408,6 +461,12 @@ __attribute__((visibility("default"))) void GetEFormZubLibMainExIntf(IEFormZubLi
     } catch (...) {
         *Intf = nullptr;
     }
+}
+
+// The authorisation amounts remembered in this run are forgotten (a test starting afresh, a user logging
+// off).
+__attribute__((visibility("default"))) void ForgetEFormZubLibKwoty() {
+    eformzublib_cpp::SessionKwoty().clear();
 }
 
 __attribute__((visibility("default"))) void SetEFormZubLibWizard(IEFormZubLibWizard* Wizard) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUuid>
 #include <cstdint>
+#include <functional>
 
 class IEFormZubLibUnknown {
 public:
@@ -89,9 +90,11 @@ public:
     // only closes and the answer is false. False cancels before anything is sent.
     virtual bool ConfirmPlan(intptr_t ParentWindow, const QStringList& Actions, const QStringList& Failures,
                              bool AnyWork) = 0;
-    // The authorisation amount of Person (names and the identifier's last four digits) when the program
-    // gives none (ten-thousandths of a złoty); false cancels.
-    virtual bool AskKwota(intptr_t ParentWindow, const QString& Person, int64_t& Kwota) = 0;
+    // The authorisation amount of Person (names and the identifier's last four digits), in ten-thousandths of
+    // a złoty; false cancels. FromFile, when given, reads it from the program's settlement of the year before
+    // (false: none was read).
+    virtual bool AskKwota(intptr_t ParentWindow, const QString& Person, int64_t& Kwota,
+                          const std::function<bool(int64_t&)>& FromFile) = 0;
     virtual void Progress(const QString& Text, int Done, int Total) = 0;
     // The outcome per form, or why nothing was sent.
     virtual void ShowStatuses(intptr_t ParentWindow, const QStringList& Statuses) = 0;

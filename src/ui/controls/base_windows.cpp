@@ -66,7 +66,12 @@ void TFormInternal::mousePressEvent(QMouseEvent* Event) {
 
 void TFormInternal::keyPressEvent(QKeyEvent* Event) {
     if (Event->key() == Qt::Key_Escape) {
-        Event->ignore();
+        if (FEscapeCloses) {
+            Event->accept();
+            reject();
+        } else {
+            Event->ignore();
+        }
         return;
     }
     QDialog::keyPressEvent(Event);

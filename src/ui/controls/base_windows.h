@@ -43,6 +43,8 @@ public:
 
     // The first window in the chain of owners (an owner-less object climbs through its parents).
     static QWidget* FindFormByOwner(QObject* Component);
+    // Escape closes the window as its close button does (kept by the window otherwise).
+    void SetEscapeCloses(bool Value) { FEscapeCloses = Value; }
 
 protected:
     void mousePressEvent(QMouseEvent* Event) override;
@@ -51,6 +53,7 @@ protected:
 private:
     friend class TInternalPopupForm;
     std::vector<TInternalPopupForm*> FInternalPopupFormList;
+    bool FEscapeCloses = false;
 };
 
 class TFormulTree;

@@ -299,12 +299,23 @@ TFormulTooltipOPPListForm::TFormulTooltipOPPListForm(QObject* AOwner, bool OnlyO
     : TFormInternal(AOwner) {
     setObjectName(QStringLiteral("FormulTooltipOPPListForm"));
     setWindowTitle(QStringLiteral("Wybór OPP dla 1,5% podatku"));
+    SetEscapeCloses(true);
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     FFrame = new TOPPFrame(this, Selectable, OnlyOneItem, Module);
     FFrame->OnSelect = [this] { accept(); };
-    col->addWidget(FFrame);
-    resize(680, OnlyOneItem ? 200 : 560);
+    col->addWidget(FFrame, 1);
+    // Leaving without a choice, also with an empty list.
+    auto* footer = new QHBoxLayout;
+    footer->setContentsMargins(6, 4, 6, 6);
+    footer->addStretch(1);
+    FCloseButton = new QPushButton(QStringLiteral("Zamknij"), this);
+    FCloseButton->setObjectName(QStringLiteral("OPPCloseButton"));
+    FCloseButton->setAutoDefault(false);
+    QObject::connect(FCloseButton, &QPushButton::clicked, this, [this] { reject(); });
+    footer->addWidget(FCloseButton);
+    col->addLayout(footer);
+    resize(680, OnlyOneItem ? 240 : 600);
 }
 
 bool ShowOPPListForm(QObject* AOwner, bool Selectable, bool OnlyOneItem, TOPPRecord& Record) {

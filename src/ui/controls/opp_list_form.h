@@ -101,9 +101,11 @@ class TFormulTooltipOPPListForm : public TFormInternal {
 public:
     TFormulTooltipOPPListForm(QObject* AOwner, bool OnlyOneItem, bool Selectable, TOPPModule* Module = nullptr);
     TOPPFrame* Frame() const { return FFrame; }
+    QPushButton* CloseButton() const { return FCloseButton; }
 
 private:
     TOPPFrame* FFrame;
+    QPushButton* FCloseButton;
 };
 
 // Shows the chooser modally over AOwner; Record is the organisation chosen (empty when none was).

@@ -171,7 +171,18 @@ QString TMenuItem::ID() {
 }
 
 void TMenuItem::UpdateShownText() {
-    setText(FOverrideShortcutText.isEmpty() ? FText : FText + QLatin1Char('\t') + FOverrideShortcutText);
+    // A caption's own "&" is shown as it is; only the access key's letter is marked.
+    QString shown = FText;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (!FAccessKey.isNull())
+        if (const qsizetype at = shown.indexOf(FAccessKey, 0, Qt::CaseInsensitive); at >= 0)
+            shown.insert(at, QLatin1Char('&'));
+    setText(FOverrideShortcutText.isEmpty() ? shown : shown + QLatin1Char('\t') + FOverrideShortcutText);
+}
+
+void TMenuItem::SetAccessKey(QChar Value) {
+    FAccessKey = Value;
+    UpdateShownText();
 }
 
 void TMenuItem::SetText(const QString& Value) {

@@ -96,6 +96,9 @@ public:
     void SetShortCut(TShortCut Value);
     QImage Bitmap() const { return FBitmap; }
     void SetBitmap(const QImage& Value);
+    // The letter of the text that opens the item with Alt (a menu of the bar); shown underlined.
+    QChar AccessKey() const { return FAccessKey; }
+    void SetAccessKey(QChar Value);
     QString OverrideShortcutText() const { return FOverrideShortcutText; }
     void SetOverrideShortcutText(const QString& Value);
 
@@ -124,6 +127,7 @@ private:
     std::unique_ptr<std::vector<TShortcutRecord>> FOverrideShortcutList;
     QString FOverrideShortcutText;
     QString FText;
+    QChar FAccessKey;
     QImage FBitmap;
     std::unique_ptr<QMenu> FSubMenu;
     TShortCut FShortCut = 0;

@@ -795,7 +795,7 @@ void TFormulControl::ShowListTooltip() {
         };
         if (kind == ltOPP) {
             TOPPRecord r;
-            if (ShowOPPListForm(dynamic_cast<QObject*>(FMainForm), true, true, r) && !r.IsEmpty() &&
+            if (ShowOPPListForm(dynamic_cast<QObject*>(FMainForm), true, false, r) && !r.IsEmpty() &&
                 CanEditSentForm()) {
                 companion(0, r.KRS);
                 companion(1, r.Nazwa);

@@ -218,6 +218,8 @@ bool TFormulTooltipListForm::ShowTooltipListForm(QObject* AOwner, const QString&
     f.FSelect = !InputValue.trimmed().isEmpty();
     f.FillList();
     f.FSelect = false;
+    // The list already answers the value put in the search: a refill by the delay would drop its choice.
+    f.FSearchTimer->stop();
     gCurrent = &f;
     f.exec();
     gCurrent = nullptr;

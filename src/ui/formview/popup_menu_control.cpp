@@ -82,8 +82,10 @@ void TPopupMenuControl::CopyMenuItem(TPopupMenuControl* Menu, QAction* Item) {
     copy->SetIsChecked(Item->isChecked());
     copy->SetEnabled(Item->isEnabled());
     if (source && !source->Bitmap().isNull()) copy->SetBitmap(source->Bitmap().copy());
-    copy->setShortcuts(Item->shortcuts());
-    copy->setShortcutContext(Qt::WidgetShortcut);
+    // The key is shown only: the window's own item keeps it, and two live holders of one key make Qt
+    // refuse it as ambiguous.
+    if (!Item->shortcut().isEmpty())
+        copy->SetOverrideShortcutText(Item->shortcut().toString(QKeySequence::NativeText));
     // The copied item's own command, once the menu has closed.
     QPointer<QAction> target(Item);
     QObject::connect(copy, &QAction::triggered, Menu, [target] {

@@ -46,6 +46,7 @@ QString TAbaut_Form::PsalmText() {
 TAbaut_Form::TAbaut_Form(QObject* AOwner) : TFormInternal(AOwner) {
     setObjectName(QStringLiteral("Abaut_Form"));
     setWindowTitle(QStringLiteral("O programie"));
+    SetEscapeCloses(true);
     resize(520, 360);
     auto* col = new QVBoxLayout(this);
     auto* name = new QLabel(ApplicationTitle(), this);

@@ -270,12 +270,15 @@ bool TOsobaListBoxItemLayout::eventFilter(QObject* Watched, QEvent* Event) {
             FCheckBox->toggle();
             return true;
         }
+        // Up and Down walk the list and nothing else: no tick, no count changes with them.
+        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
+            Tree()->FocusNeighbour(FListBoxItem, k->key() == Qt::Key_Down ? 1 : -1);
+            return true;
+        }
         switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Delete:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
         case Qt::Key_Left:
         case Qt::Key_Right:
             if (Watched == FEdit &&
@@ -730,6 +733,24 @@ void TRozliczenieTree::TreeKeyDown(int Key) {
         auto* t = dynamic_cast<TRozliczenieTreeItem*>(Selected());
         if (t && t->OsobaLayoutList().size() == 1) t->OsobaLayoutList().front()->ApplyCount(0);
     }
+}
+
+bool TRozliczenieTree::FocusNeighbour(TRozliczenieTreeItem* From, int Direction) {
+    const std::vector<TRozliczenieTreeItem*> entries = EntryItems();
+    auto at = std::find(entries.begin(), entries.end(), From);
+    if (at == entries.end()) return false;
+    for (auto i = at - entries.begin() + Direction; i >= 0 && i < std::ptrdiff_t(entries.size());
+         i += Direction) {
+        TRozliczenieTreeItem* t = entries[size_t(i)];
+        // Shown means every entry above it is unfolded: a folded one's rows are not on the screen.
+        if (!t->isVisibleTo(this) || !t->isEnabled()) continue;
+        for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList())
+            if (r->isEnabled() && r->FocusControl()) {
+                SetSelected(t);
+                return true;
+            }
+    }
+    return false;
 }
 
 void TRozliczenieTree::keyPressEvent(QKeyEvent* Event) {

@@ -160,6 +160,9 @@ public:
     std::vector<TRozliczenieTreeItem*> EntryItems() const;
     TRozliczenieTreeItem* ItemOf(TXMLFormul* XMLFormul) const;
     void TreeKeyDown(int Key);
+    // Up and Down from a row: the next entry shown on the screen in that direction gets the selection and
+    // its row's focus; an entry folded away is passed over. False when there is none.
+    bool FocusNeighbour(TRozliczenieTreeItem* From, int Direction);
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;

@@ -55,8 +55,9 @@ public:
     bool ConfirmPlan(intptr_t, const QStringList& Actions, const QStringList& Failures, bool AnyWork) override {
         return gCurrent && gCurrent->ConfirmPlan(Actions, Failures, AnyWork);
     }
-    bool AskKwota(intptr_t, const QString& Person, int64_t& Kwota) override {
-        return gCurrent && gCurrent->AskKwota(Person, Kwota);
+    bool AskKwota(intptr_t, const QString& Person, int64_t& Kwota,
+                  const std::function<bool(int64_t&)>& FromFile) override {
+        return gCurrent && gCurrent->AskKwota(Person, Kwota, FromFile);
     }
     void Progress(const QString& Text, int Done, int Total) override {
         if (gCurrent) gCurrent->Progress(Text, Done, Total);
@@ -155,14 +156,24 @@ TEDeklaracjeWizardForm::TEDeklaracjeWizardForm(QWidget* Owner) : TFormInternal(O
     FPersonLabel = Named(new QLabel(kwota), "PersonLabel");
     FPersonLabel->setWordWrap(true);
     kl->addWidget(FPersonLabel);
-    auto* hint = new QLabel(QStringLiteral("Podaj kwotę przychodu z zeznania za rok poprzedni (0,00, gdy przychodu "
-                                           "nie było)."),
-                            kwota);
-    hint->setWordWrap(true);
-    kl->addWidget(hint);
+    FKwotaHint = Named(
+        new QLabel(QStringLiteral(
+                       "Deklarację wysyłaną bez podpisu kwalifikowanego urząd skarbowy przyjmuje po "
+                       "sprawdzeniu kwoty przychodu wykazanej w zeznaniu podatnika za rok poprzedni (0,00, "
+                       "gdy zeznania nie składał albo przychodu nie było). Wpisz ją albo wczytaj z pliku "
+                       "rozliczenia za rok poprzedni. Program pamięta ją do zamknięcia programu."),
+                   kwota),
+        "KwotaHint");
+    FKwotaHint->setWordWrap(true);
+    kl->addWidget(FKwotaHint);
+    auto* kwotaRow = new QHBoxLayout;
     FKwotaEdit = Named(new QLineEdit(kwota), "KwotaEdit");
     FKwotaEdit->setPlaceholderText(QStringLiteral("0,00"));
-    kl->addWidget(FKwotaEdit);
+    kwotaRow->addWidget(FKwotaEdit, 1);
+    FKwotaFileButton =
+        Named(new QPushButton(QStringLiteral("Wczytaj z pliku za rok poprzedni…"), kwota), "KwotaFileButton");
+    kwotaRow->addWidget(FKwotaFileButton);
+    kl->addLayout(kwotaRow);
     FKwotaError = Named(new QLabel(kwota), "KwotaError");
     FKwotaError->setStyleSheet(QStringLiteral("color: #c00000;"));
     kl->addWidget(FKwotaError);
@@ -193,6 +204,7 @@ TEDeklaracjeWizardForm::TEDeklaracjeWizardForm(QWidget* Owner) : TFormInternal(O
     connect(FCancelButton, &QPushButton::clicked, this, [this] { Answer(0); });
     connect(FCloseButton, &QPushButton::clicked, this, [this] { Answer(0); });
     connect(FKwotaOkButton, &QPushButton::clicked, this, [this] { KwotaOkClick(); });
+    connect(FKwotaFileButton, &QPushButton::clicked, this, [this] { KwotaFileClick(); });
     connect(FKwotaCancelButton, &QPushButton::clicked, this, [this] { Answer(0); });
     connect(FKwotaEdit, &QLineEdit::returnPressed, this, [this] { KwotaOkClick(); });
     connect(FStopButton, &QPushButton::clicked, this, [this] { Stop(); });
@@ -255,19 +267,37 @@ bool TEDeklaracjeWizardForm::ConfirmPlan(const QStringList& Actions, const QStri
     return Wait() == 1 && AnyWork;
 }
 
-bool TEDeklaracjeWizardForm::AskKwota(const QString& Person, int64_t& Kwota) {
+bool TEDeklaracjeWizardForm::AskKwota(const QString& Person, int64_t& Kwota,
+                                      const std::function<bool(int64_t&)>& FromFile) {
     FPersonLabel->setText(QStringLiteral("Kwota autoryzacji dla: ") + Person);
     FKwotaEdit->clear();
     FKwotaError->clear();
+    FFromFile = FromFile;
+    FKwotaFileButton->setVisible(bool(FromFile));
     ShowPage(pgKwota, QStringLiteral("Kwota autoryzacji"));
     FKwotaEdit->setFocus();
     const bool given = Wait() == 1;
-    // The typed amount leaves the window with the answer only.
+    // The amount leaves the window with the answer only.
+    FFromFile = nullptr;
     FKwotaEdit->clear();
     FPersonLabel->clear();
     if (given) Kwota = FKwota;
     FKwota = 0;
     return given;
+}
+
+void TEDeklaracjeWizardForm::KwotaFileClick() {
+    if (!FFromFile) return;
+    int64_t k = 0;
+    const bool read = FFromFile(k);
+    if (!IsWaiting() || Page() != pgKwota) return;
+    if (!read) {
+        FKwotaError->setText(QStringLiteral("Nie wczytano kwoty z pliku: wpisz ją albo wybierz inny plik."));
+        FKwotaEdit->setFocus();
+        return;
+    }
+    FKwota = k;
+    Answer(1);
 }
 
 bool TEDeklaracjeWizardForm::ParseKwota(const QString& Text, int64_t& Kwota) {

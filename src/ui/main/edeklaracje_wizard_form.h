@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class IEFormZubLibWizard;
 class QLabel;
@@ -32,7 +33,9 @@ public:
     static TEDeklaracjeWizardForm* Current();
 
     bool ConfirmPlan(const QStringList& Actions, const QStringList& Failures, bool AnyWork);
-    bool AskKwota(const QString& Person, int64_t& Kwota);
+    // The amount page: typed, or read from last year's settlement file by FromFile (its button hidden
+    // without).
+    bool AskKwota(const QString& Person, int64_t& Kwota, const std::function<bool(int64_t&)>& FromFile = {});
     void Progress(const QString& Text, int Done, int Total);
     void ShowStatuses(const QStringList& Statuses);
     bool Cancelled() const { return FCancelled; }
@@ -64,6 +67,8 @@ public:
     QPushButton* CloseButton() const { return FCloseButton; }
     QPushButton* KwotaOkButton() const { return FKwotaOkButton; }
     QPushButton* KwotaCancelButton() const { return FKwotaCancelButton; }
+    QPushButton* KwotaFileButton() const { return FKwotaFileButton; }
+    QLabel* KwotaHint() const { return FKwotaHint; }
     QPushButton* StopButton() const { return FStopButton; }
     QPushButton* ResultCloseButton() const { return FResultCloseButton; }
 
@@ -78,14 +83,16 @@ private:
     int Wait();
     void Answer(int Value);
     void KwotaOkClick();
+    void KwotaFileClick();
 
     QStackedWidget* FPages;
-    QLabel *FHeading, *FFailureLabel, *FPersonLabel, *FKwotaError, *FProgressLabel;
+    QLabel *FHeading, *FFailureLabel, *FPersonLabel, *FKwotaHint, *FKwotaError, *FProgressLabel;
     TListBoxInternal *FPlanList, *FFailureList, *FResultList;
     QLineEdit* FKwotaEdit;
     TFlatProgressBar* FProgressBar;
-    QPushButton *FSendButton, *FCancelButton, *FCloseButton, *FKwotaOkButton, *FKwotaCancelButton, *FStopButton,
-        *FResultCloseButton;
+    QPushButton *FSendButton, *FCancelButton, *FCloseButton, *FKwotaOkButton, *FKwotaCancelButton,
+        *FStopButton, *FResultCloseButton, *FKwotaFileButton;
+    std::function<bool(int64_t&)> FFromFile;
     class QEventLoop* FLoop = nullptr;
     int FAnswer = 0, FWaitCount = 0;
     int64_t FKwota = 0;

@@ -9,7 +9,6 @@
 #include "ui/controls/flat_buttons.h"
 #include "ui/controls/grid.h"
 #include "ui/controls/icons_module.h"
-#include "ui/controls/message_box.h"
 #include "ui/controls/popups.h"
 #include "ui/controls/ucomponents.h"
 
@@ -73,6 +72,7 @@ TKursyWalutForm::TKursyWalutForm(QObject* AOwner, bool SelectionMode, TKursWalut
     : TFormInternal(AOwner), FModule(Module), FSelectionMode(SelectionMode) {
     using namespace kursy_walut_form;
     setWindowTitle(QStringLiteral("Kursy walut NBP"));
+    SetEscapeCloses(true);
     resize(400, 401);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -117,6 +117,13 @@ TKursyWalutForm::TKursyWalutForm(QObject* AOwner, bool SelectionMode, TKursWalut
     FDateErrorBorder->setStyleSheet(QStringLiteral("#rDateErrorBorder{border:2px solid #E74C3C;background:transparent;}"));
     FDateErrorBorder->setVisible(false);
     FDateEdit2->installEventFilter(this);
+    FErrorLabel = new QLabel(body);
+    FErrorLabel->setObjectName(QStringLiteral("lUpdateError"));
+    FErrorLabel->setWordWrap(true);
+    FErrorLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FErrorLabel->setStyleSheet(QStringLiteral("color:#C0392B;"));
+    FErrorLabel->setVisible(false);
+    b->addWidget(FErrorLabel);
     b->addWidget(SmallLabel(QStringLiteral("Kursy:"), body));
     FGrid = TKrajWalutaForm::CreateGrid(
         body, {QStringLiteral("data"), QStringLiteral("średni"), QStringLiteral("zakupu"), QStringLiteral("sprzedaży")},
@@ -194,21 +201,20 @@ void TKursyWalutForm::showEvent(QShowEvent* Event) {
     TFormInternal::showEvent(Event);
     if (FStarted) return;
     FStarted = true;
-    // The first opening in a run fetches the tables; a failure closes the window with its text.
+    // The first opening in a run fetches the tables; a failure is shown in the window, which stays so that
+    // the text can be read (and the rates known from before still looked at).
     TKursWalutModule* module = FModule;
-    Fetch([module] {
-        if (module) module->Update(false);
-    },
-          [this](const QString& Error) {
-              if (Error.isEmpty()) {
-                  RefreshRates(nullptr);
-                  return;
-              }
-              FUpdateError = Error;
-              TMessageBoxForm::Show(this, windowTitle(), Error, KitIcons().Error,
-                                    {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
-              TFormInternal::reject();
-          });
+    Fetch(
+        [module] {
+            if (module) module->Update(false);
+        },
+        [this](const QString& Error) {
+            FUpdateError = Error;
+            FErrorLabel->setText(Error.isEmpty() ? QString()
+                                                 : QStringLiteral("Nie pobrano tabel kursów: ") + Error);
+            FErrorLabel->setVisible(!Error.isEmpty());
+            RefreshRates(nullptr);
+        });
 }
 
 void TKursyWalutForm::SetBusy(bool Value) {
@@ -363,15 +369,6 @@ void TKursyWalutForm::CopyColumn(int Column) {
     if (row < 0 || row >= FRows.size()) return;
     const QString text = FRows[row].value(Column).trimmed();
     if (!text.isEmpty()) QApplication::clipboard()->setText(text);
-}
-
-void TKursyWalutForm::keyPressEvent(QKeyEvent* Event) {
-    if (Event->key() == Qt::Key_Escape) {
-        Event->accept();
-        reject();
-        return;
-    }
-    TFormInternal::keyPressEvent(Event);
 }
 
 void TKursyWalutForm::reject() {

@@ -45,6 +45,8 @@ public:
     QWidget* DateErrorBorder() const { return FDateErrorBorder; }
     TGridInternal* Grid() const { return FGrid; }
     QLabel* NoDataLabel() const { return FNoDataLabel; }
+    // The failed fetch of the tables, shown in the window.
+    QLabel* ErrorLabel() const { return FErrorLabel; }
     TFlatButton* CloseButton() const { return FCloseButton; }
     TFlatButton* ChooseButton() const { return FChooseButton; }
     TPopupMenuInternal* GridMenu() const { return FGridMenu; }
@@ -72,7 +74,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
-    void keyPressEvent(QKeyEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
@@ -98,6 +99,7 @@ private:
     QWidget* FDateErrorBorder;
     TGridInternal* FGrid;
     QLabel* FNoDataLabel;
+    QLabel* FErrorLabel;
     TFlatButton* FCloseButton;
     TFlatButton* FChooseButton = nullptr;
     TPopupMenuInternal* FGridMenu;

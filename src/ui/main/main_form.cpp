@@ -27,9 +27,11 @@
 #include "ui/formview/czy_wiesz_ze_images.h"
 #include "ui/formview/form_tab_control.h"
 #include "ui/formview/forms_tree.h"
+#include "ui/formview/forms_tree_item.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/messages_panel.h"
+#include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/about_form.h"
 #include "ui/main/asystent_wplaty_frame.h"
@@ -49,6 +51,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -801,6 +804,8 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
     FFormulTree->OnFormulSkalaChange = [this](QObject* Sender, TPITFormul* F, bool& CanChange) {
         FormulTreeOnSkalaChange(Sender, F, CanChange);
     };
+    // Enter or Tab on a form of the tree takes the keyboard into that form.
+    FFormulTree->TreeView()->installEventFilter(this);
     tree->addWidget(FFormulTree, 1);
     left->addWidget(FLeftContentLayout, 1);
     FLeftSplitter->addWidget(FLeftContent);
@@ -839,8 +844,18 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
     mh->setContentsMargins(0, 0, 0, 0);
     FMessagesSplitter->addWidget(FMessagesHost);
     FMessagesSplitter->setStretchFactor(0, 1);
+    // Above the messages: what they and the counts cover on the page shown (they differ between the pages).
+    FMessageScopeLabel = new TLabel(FMessagesHost);
+    FMessageScopeLabel->setObjectName(QStringLiteral("lMessageScopeLabel"));
+    FMessageScopeLabel->SetStyledFontSize(false);
+    FMessageScopeLabel->SetFontSize(9);
+    FMessageScopeLabel->SetFontColor(0xFF505050);
+    // One line that never makes the panel taller or the window wider; the whole text is its hint too.
+    FMessageScopeLabel->SetWordWrap(false);
+    FMessageScopeLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    mh->addWidget(FMessageScopeLabel);
     auto* panel = new uFormulComponents::TMessagesPanel(FMessagesHost, true);
-    mh->addWidget(panel);
+    mh->addWidget(panel, 1);
     FMessagesPanel = panel;
     panel->SetOnClickFormulMessage([this](uFormulComponents::TMessageLabel* S, TFormulMessage* M) { MessageClick(S, M); });
     panel->OnUpdatePanel = [this](QObject*) { Guarded([this] { OnUpdateMessagePanel(); }); };
@@ -1005,8 +1020,9 @@ void TMainForm::BuildMenu() {
     QObject::connect(e->menu(), &QMenu::aboutToShow, this, [this] { Guarded([this] { UpdateFieldMenu(); }); });
 
     TMenuItem* d = AddMenu(nullptr, QStringLiteral("miDokument"), QStringLiteral("Dokument"));
-    // The shortcut is taken so that it does nothing else.
-    AddMenu(d, QStringLiteral("miIdzDoPola"), QStringLiteral("Idź do pola"), scCtrl | 'F', [] {});
+    // Ctrl+F brings the keyboard to the box-number list of "Pole:".
+    AddMenu(d, QStringLiteral("miIdzDoPola"), QStringLiteral("Idź do pola"), scCtrl | 'F',
+            [this] { IdzDoPola(); });
     AddMenu(d, QStringLiteral("miZakonczEdycjePola"), QStringLiteral("Zakończ edycję pola"), 0, [this] {
         RozliczenieCore()->FormulControlResetFocus();
         if (IWidokStronFormularzy* v = RozliczenieCore()->ActiveWidokStronFormularzy()) v->HideSubFieldPanel();
@@ -1178,6 +1194,67 @@ void TMainForm::BuildMenu() {
     AddMenu(p, QStringLiteral("miAbout"), QStringLiteral("O programie"), 0,
             [this] { ShowAboutForm(this); });
     AddMenu(nullptr, QStringLiteral("miPlugins"), QStringLiteral("Dodatkowe funkcje"));
+
+    // The menus from the keyboard: Alt with the marked letter, F10 for the first one. The letters keep
+    // clear of the items' own Alt shortcuts (N, I, O); the kind menu's letter is in each of its captions.
+    const std::pair<const char*, char16_t> keys[] = {
+        {"miProgram", u'R'}, {"miEdycja", u'E'}, {"miDokument", u'D'}, {"miRodzajRozliczenia", u'z'},
+        {"miWidok", u'W'},   {"miPomoc", u'P'},  {"miPlugins", u'f'}};
+    for (const auto& [name, key] : keys)
+        if (TMenuItem* item = MenuItem(QLatin1String(name))) item->SetAccessKey(QChar(key));
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setContext(Qt::WindowShortcut);
+    QObject::connect(f10, &QShortcut::activated, this, [this] { OpenFirstMenu(); });
+}
+
+void TMainForm::OpenFirstMenu() {
+    for (QAction* a : FMenuBar->actions())
+        if (a->isVisible() && a->isEnabled() && a->menu()) {
+            FMenuBar->setActiveAction(a);
+            return;
+        }
+}
+
+void TMainForm::NextFormTab(int Direction) {
+    const std::vector<TWidokStronFormularzy*> views = PageViews();
+    if (views.empty()) return;
+    const auto at = std::find(views.begin(), views.end(), ActivePageView());
+    const int n = int(views.size());
+    const int from = at == views.end() ? (Direction > 0 ? -1 : 0) : int(at - views.begin());
+    ActivatePageView(views[size_t(((from + Direction) % n + n) % n)]);
+    // The keyboard goes along into the form now shown.
+    FocusIntoForm();
+}
+
+bool TMainForm::FocusIntoForm() {
+    // From the tree, its chosen form is shown first (the arrows only move the choice).
+    if (FFormulTree->TreeView()->hasFocus())
+        if (auto* row = dynamic_cast<TFormulTreeViewItem*>(FFormulTree->TreeView()->Selected()))
+            FormulTreeOnItemClick(row);
+    TWidokStronFormularzy* v = ActivePageView();
+    if (!v || v->Formularze().empty()) return false;
+    // The first box a Tab would stop at: in the form's field order, else in the order of its pages.
+    uFormulComponents::TFormularz* form = v->Formularze().front();
+    form->LoadFieldOrder();
+    for (const QString& path : form->FieldsOrderArray())
+        if (TFormulControl* c = v->FindControlByAnalytic(path); c && !c->SubField() && c->TabStopAccepts()) {
+            c->SetFocus();
+            return true;
+        }
+    for (TStronaFormularza* p : form->StronyFormularza())
+        for (TFormulControl* c : p->ControlList())
+            if (c->IsFormulField() && !c->SubField() && c->DataTransferItem() && c->TabStopAccepts()) {
+                c->SetFocus();
+                return true;
+            }
+    return false;
+}
+
+void TMainForm::IdzDoPola() {
+    // The box-number list of "Pole:" opened for the keyboard: the number typed there and Enter jump to it.
+    if (!FComboFieldNumber || !FComboFieldNumber->isEnabled() || !FComboFieldNumber->isVisible()) return;
+    FComboFieldNumber->setFocus(Qt::ShortcutFocusReason);
+    FComboFieldNumber->showPopup();
 }
 
 // ----- events -----
@@ -1212,6 +1289,17 @@ void TMainForm::resizeEvent(QResizeEvent* Event) {
 
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
     if (FWatchingPresses && Event->type() == QEvent::MouseButtonPress) PressInWindow(Watched, Event);
+    if (Event->type() == QEvent::KeyPress && FFormulTree && Watched == FFormulTree->TreeView()) {
+        auto* k = static_cast<QKeyEvent*>(Event);
+        const bool into =
+            (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab) &&
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+        if (into) {
+            bool done = false;
+            Guarded([this, &done] { done = FocusIntoForm(); });
+            if (done) return true;
+        }
+    }
     if (Watched == FFormulTabControlContent && Event->type() == QEvent::Resize) LayoutPageViews();
     return TMainFormBase::eventFilter(Watched, Event);
 }
@@ -1241,6 +1329,8 @@ void TMainForm::keyPressEvent(QKeyEvent* Event) {
         else if (key == Qt::Key_PageDown && v) v->ScrollPageDown();
         else if (key == Qt::Key_Home && v && !RozliczenieCore()->FocusedControl()) v->ScrollHome();
         else if (key == Qt::Key_End && v && !RozliczenieCore()->FocusedControl()) v->ScrollEnd();
+        else if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (shift & Qt::ControlModifier))
+            NextFormTab(key == Qt::Key_Backtab || (shift & Qt::ShiftModifier) ? -1 : 1);
         else handled = false;
         if (!handled)
             for (TShortCutButton* b : FShortCutButtonList)

@@ -155,7 +155,9 @@ public:
 
     void SaveFocusedFormulField();
     void LoadFocusedFormulField();
+    // Pauses the page views' layout while the summary computes; leaving the summary resumes it.
     void DeactiveAllFormulResize();
+    void ResumeFormulResize();
     void DisableTimers();
     void RefreshMessagesFromAllForm();
     void UpdateEnabledButtons();
@@ -316,6 +318,16 @@ public:
     virtual void Drukuj();
     virtual void Wyslij();
     virtual void SprawdzBledy();
+    // "Idź do pola" (Ctrl+F): the list of box numbers opened under "Pole:".
+    void IdzDoPola();
+    // The text beside the error counts: what they cover on the page shown.
+    void UpdateMessageScope();
+    // F10: the first menu of the bar opened.
+    void OpenFirstMenu();
+    // The keyboard into the shown form (from the forms tree): its first box takes the focus.
+    bool FocusIntoForm();
+    // Ctrl+Tab, Ctrl+Shift+Tab: the next or previous form's tab, the keyboard taken into its form.
+    void NextFormTab(int Direction);
     // The full check before printing or e-filing (only Formul and its annexes when given); true: the
     // command may go on. Ask puts the errors question.
     bool CheckRozliczenieErrors(bool Ask, TPITFormul* Formul = nullptr);
@@ -358,6 +370,8 @@ public:
     QWidget* RozliczenieArea() const { return FRozliczenie; }
     QWidget* FormulTabControlContent() const { return FFormulTabControlContent; }
     uComponents::TLabel* MessageLabel() const { return FMessageLabel; }
+    // Above the messages: what they and the counts cover on the page shown.
+    uComponents::TLabel* MessageScopeLabel() const { return FMessageScopeLabel; }
     QWidget* MessageBackground() const { return FMessageBackground; }
     uComponents::TCheckBox* AllErrorsCheckBox() const { return FAllErrors; }
     uComponents::TComboBox* ComboFieldNumber() const { return FComboFieldNumber; }
@@ -501,6 +515,7 @@ private:
     uComponents::TComboBox* FComboFieldNumber = nullptr;
     QWidget* FMessageBackground = nullptr;
     uComponents::TLabel* FMessageLabel = nullptr;
+    uComponents::TLabel* FMessageScopeLabel = nullptr;
     QWidget* FAsystentMessageBackground = nullptr;
     uComponents::TLabel* FAsystentMessageLabel = nullptr;
     uComponents::TSpeedButton* FMessagesPanelButton = nullptr;
@@ -562,6 +577,11 @@ private:
     bool FCheckingOnTabControlBeforeChangeResult = false;
     bool FSyncingTabStrip = false;
     bool FRebuildingTabs = false;
+    // The summary paused the page views' layout (DeactiveAllFormulResize).
+    bool FFormulResizePaused = false;
+    // The settlement was made from a text (the assistant, another instance, the clipboard) and is kept
+    // nowhere.
+    bool FOpenedFromText = false;
     TMessagesPanelPlace FMessagesPanelPlace = TMessagesPanelPlace::mppFormularze;
     QString FCurrentFileName;
     QString FRedoUndoOpenFormul;

@@ -81,7 +81,9 @@ void TMainForm::DoSetRozliczenieVisible(bool Value) {
     if (Value == FRozliczenieVisible && !FCreating) return;
     // Closing the settlement or the window asks about the assistant's data on its document.
     if (!Value && !LeaveAsystentPage()) return;
-    const bool resizeWas = FWidokStronFormularzyResizeEnabled;
+    // A pause of the summary's ends here too: the views shown next are laid out.
+    const bool resizeWas = FWidokStronFormularzyResizeEnabled || FFormulResizePaused;
+    FFormulResizePaused = false;
     FWidokStronFormularzyResizeEnabled = false;
     StopUpdateControlsTimer();
     TRozliczenieCore* core = RozliczenieCore();
@@ -129,7 +131,10 @@ void TMainForm::DoSetRozliczenieVisible(bool Value) {
         FormulTreeUpdate();
         FSaved = false;
         r->ResetModified();
+        // Kept nowhere yet: closing it asks to save.
+        if (std::exchange(FOpenedFromText, false)) r->SetModifiedXML(QString());
     } else {
+        FOpenedFromText = false;
         ClearFormulTab();
         FormulTreeClear();
         FFieldsList.clear();
@@ -365,7 +370,21 @@ void TMainForm::DisableTimers() {
     if (FMessageClickTimer) FMessageClickTimer->stop();
 }
 
-void TMainForm::DeactiveAllFormulResize() { FWidokStronFormularzyResizeEnabled = false; }
+void TMainForm::DeactiveAllFormulResize() {
+    // Off already: a show or hide of the settlement under way restores it itself.
+    if (!FWidokStronFormularzyResizeEnabled) return;
+    FWidokStronFormularzyResizeEnabled = false;
+    FFormulResizePaused = true;
+}
+
+void TMainForm::ResumeFormulResize() {
+    if (!FFormulResizePaused) return;
+    FFormulResizePaused = false;
+    FWidokStronFormularzyResizeEnabled = true;
+    // Views made meanwhile (a kind change, the receipts) were never laid out: the shown one is now, the
+    // others when they are brought up.
+    if (TWidokStronFormularzy* v = ActivePageView()) v->RefreshAllComponents(false);
+}
 
 void TMainForm::SaveFocusedFormulField() {
     FFocusedInternal = QApplication::focusWidget();
@@ -492,6 +511,7 @@ void TMainForm::SetPodsumowanieVisible(bool Value) {
     UpdateWidokMenu();
     UpdatePrintSendEnabled();
     AlignTabStrip();
+    if (!Value) ResumeFormulResize();
     if (!Value && FRozliczenieVisible) ArmUpdateControlsTimer();
 }
 

@@ -351,11 +351,18 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
             // The held settlement is the file as read: the wizard's printing finds it saved.
             SetCurrentFileName(FileName);
             held->ResetModified();
-            if (THistoryOpenFilesModule* h = History()) h->Add(FileName);
             // The wizard is worked in: no busy cursor over it.
             PopBusyCursor();
-            ShowMainFormWindow(wizard, this, FileName);
+            try {
+                ShowMainFormWindow(wizard, this, FileName);
+            } catch (...) {
+                // A file the wizard could not open leaves neither its name nor a recent-files entry behind.
+                PushBusyCursor();
+                SetCurrentFileName(QString());
+                throw;
+            }
             PushBusyCursor();
+            if (THistoryOpenFilesModule* h = History()) h->Add(FileName);
             SetCurrentFileName(QString());
             return;
         }
@@ -428,6 +435,7 @@ bool TMainForm::OpenRozliczenieFromXML(const QString& XML) {
     r->ToCalculate();
     r->Calculate();
     FormulTreeUpdate();
+    FOpenedFromText = true;
     return true;
 }
 

@@ -458,6 +458,7 @@ void TMainForm::OnUpdateMessagePanel() {
         else ++errors;
     }
     FMessageLabel->SetText(QStringLiteral("Błędy: %1, informacje: %2").arg(errors).arg(infos));
+    UpdateMessageScope();
     auto* bg = static_cast<TShapeWidget*>(FMessageBackground);
     TMessageTypeRec rec;
     if (errors + infos == 0 || !GetMessageTypeRec(FMessagesPanel->HighestMessageType(), rec)) {
@@ -477,6 +478,24 @@ void TMainForm::OnUpdateMessagePanel() {
     }
     bg->update();
     SetMessagesVisible(FMessagessVisibleByUser && errors + infos > 0);
+}
+
+void TMainForm::UpdateMessageScope() {
+    // The forms page checks the boxes without the identification data (names, office, address) and sums up
+    // every other form in one line; the summary, the closing page and "Sprawdź błędy" check everything.
+    if (!FMessageScopeLabel) return;
+    const bool whole = FPodsumowanieVisible || FCoDalejVisible;
+    const QString text =
+        whole ? QStringLiteral(
+                    "Uwagi całego rozliczenia, także braki danych identyfikacyjnych (nazwisko, imię, "
+                    "urząd skarbowy, adres) – tak jak w „Sprawdź błędy”.")
+              : QStringLiteral(
+                    "Uwagi pokazanego formularza i po jednej za każdy inny formularz z błędami, bez "
+                    "danych identyfikacyjnych (nazwisko, imię, urząd skarbowy, adres): te sprawdzają "
+                    "„Sprawdź błędy”, Podsumowanie i Zakończenie, dlatego tam błędów może być więcej.");
+    FMessageScopeLabel->SetText(text);
+    FMessageScopeLabel->setToolTip(text);
+    FMessageLabel->setToolTip(text);
 }
 
 void TMainForm::MessageClick(uFormulComponents::TMessageLabel*, TFormulMessage* Message) {

@@ -143,6 +143,19 @@ TStartForm::TStartForm(QObject* AOwner, bool AgreementOnly, bool Starting)
     acol->addWidget(FChoiceRow);
     col->addWidget(FAgreementPage, 1);
 
+    // Opened from the program, the window is left without any choice: the agreement was given before.
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch(1);
+    FCloseButton = new QPushButton(QStringLiteral("Zamknij"), this);
+    FCloseButton->setObjectName(QStringLiteral("CloseButton"));
+    FCloseButton->setAutoDefault(false);
+    QObject::connect(FCloseButton, &QPushButton::clicked, this, [this] { done(0); });
+    closeRow->addWidget(FCloseButton);
+    col->addLayout(closeRow);
+    FCloseButton->setVisible(!Starting);
+    // At the first start leaving means ending the program: only the window's own close does that.
+    SetEscapeCloses(!Starting);
+
     bool onDesktop = false, inMenu = false;
     platform::ShortcutsExist(cShortcutName, onDesktop, inMenu);
     FDesktopButton->setChecked(onDesktop);

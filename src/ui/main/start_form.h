@@ -29,6 +29,8 @@ public:
     QPushButton* DesktopButton() const { return FDesktopButton; }
     QPushButton* MenuButton() const { return FMenuButton; }
     QPushButton* NextButton() const { return FNextButton; }
+    // "Zamknij": shown when the window is opened from the program, not at the first start.
+    QPushButton* CloseButton() const { return FCloseButton; }
     QLabel* ReminderLabel() const { return FReminder; }
     QLabel* MailLabel() const { return FMail; }
     TProgramWebBrowser* Browser() const { return FBrowser; }
@@ -53,4 +55,5 @@ private:
     QPushButton* FMenuButton;
     QPushButton* FNextButton;
     QLabel* FReminder;
+    QPushButton* FCloseButton;
 };

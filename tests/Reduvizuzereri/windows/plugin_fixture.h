@@ -61,5 +61,16 @@ struct TPluginRoundTest : MainFormTest {
         ASSERT_TRUE(item) << Analytic.toStdString();
         item->SetAsString(Text);
     }
+    // A new settlement of the window holding a PIT-28 of Ewa Zielińska.
+    static TPITFormul* NewPit28OfEwaZielinska(uMainForm::TMainForm* W) {
+        OpenNew(W);
+        TPITFormul* pit28 = AddForm(W, TRyco_2022::PIT28);
+        if (!pit28) return nullptr;
+        Put(pit28, QStringLiteral("rPIT28.PIT28.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
+            QStringLiteral("Zielińska"));
+        Put(pit28, QStringLiteral("rPIT28.PIT28.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),
+            QStringLiteral("Ewa"));
+        return pit28;
+    }
     QStringList prepBoxes;
 };

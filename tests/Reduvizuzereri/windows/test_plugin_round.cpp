@@ -14,17 +14,25 @@
 
 namespace test_plugin_round {
 
+// The form's box whose analytic path ends so.
+TIntfPtr<IDataTransferItem> ItemEnding(TPITFormul* F, const QString& End) {
+    IDataTransferForm* form = F ? F->DataTransferForm() : nullptr;
+    for (int i = 0, n = form ? form->ItemCount() : 0; i < n; ++i)
+        if (TIntfPtr<IDataTransferItem> it = form->GetItem(i); it && it->GetAnalytic().endsWith(End))
+            return it;
+    return {};
+}
+
 TEST_F(TPluginRoundTest, ConversionOfAPit28HandsAPit36ToANewMainWindow) {
     StartCore();
     auto* w = NewWindow();
-    OpenNew(w);
-    TPITFormul* pit28 = AddForm(w, TRyco_2022::PIT28);
+    TPITFormul* pit28 = NewPit28OfEwaZielinska(w);
     ASSERT_TRUE(pit28);
-    Put(pit28, QStringLiteral("rPIT28.PIT28.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"), QStringLiteral("Zielińska"));
-    Put(pit28, QStringLiteral("rPIT28.PIT28.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"), QStringLiteral("Ewa"));
-    TPITFormul* pito = pit28->FormulCollections().GetCollectionBySymbol(QStringLiteral("PO_27"))->AddExternal(pit28->Kogo());
+    TPITFormul* pito =
+        pit28->FormulCollections().GetCollectionBySymbol(QStringLiteral("PO_27"))->AddExternal(pit28->Kogo());
     ASSERT_TRUE(pito);
-    Put(pito, QStringLiteral("PITO.Podatnik.PITO_UlgaInternetowa.PITO_pp1UlgaInternetowa.Kwota"), QStringLiteral("760"));
+    Put(pito, QStringLiteral("PITO.Podatnik.PITO_UlgaInternetowa.PITO_pp1UlgaInternetowa.Kwota"),
+        QStringLiteral("760"));
     w->RozliczenieCore()->Rozliczenie()->Calculate();
 
     w->MenuBarClickByItemID(w->MenuItem(QStringLiteral("miRycoPrepTransfer"))->ID());
@@ -50,12 +58,78 @@ TEST_F(TPluginRoundTest, ConversionOfAPit28HandsAPit36ToANewMainWindow) {
     ASSERT_TRUE(got);
     TRozliczenie* r = got->RozliczenieCore()->Rozliczenie();
     ASSERT_TRUE(r);
-    TFormulCollection* c36 = r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(TRyco_2022::PIT36)].Symbol);
+    TFormulCollection* c36 =
+        r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(TRyco_2022::PIT36)].Symbol);
     ASSERT_TRUE(c36 && c36->GetInstanceOfKogo(0, kogo_podatnika)) << "a PIT-36 came back";
-    EXPECT_EQ(r->CustomDataTransferSet()->GetPodatnik(kogo_podatnika)->GetNazwisko()->GetAsString(), u"Zielińska");
+    EXPECT_EQ(r->CustomDataTransferSet()->GetPodatnik(kogo_podatnika)->GetNazwisko()->GetAsString(),
+              u"Zielińska");
     EXPECT_FALSE(choice->isVisible()) << "the conversion's choice closes after creating";
     QTest::qWait(50);
     Shot(dynamic_cast<QWidget*>(got), QStringLiteral("receiving-window"));
+}
+
+// A saved PIT-28 with its revenue in 27a: the conversion lists it, ticks "PIT-28 →36" and makes a PIT-36
+// whose PIT/B carries the revenue, with the year in box 5; the new settlement is unsaved and closing it asks.
+TEST_F(TPluginRoundTest, ASavedPit28WithRevenueBecomesAPit36WithPitB) {
+    StartCore();
+    auto* w = NewWindow();
+    TPITFormul* pit28 = NewPit28OfEwaZielinska(w);
+    ASSERT_TRUE(pit28);
+    TIntfPtr<IDataTransferItem> revenue =
+        ItemEnding(pit28, QStringLiteral("PIT28_pp1PrzychDG85Polska.Kwota"));
+    ASSERT_TRUE(revenue);
+    revenue->SetAsString(QStringLiteral("60000"));
+    w->RozliczenieCore()->Rozliczenie()->Calculate();
+    w->SetCurrentFileName(dir.filePath(QStringLiteral("pit28.Ryco2022Kvo")));
+    w->Zapisz();
+    ASSERT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
+
+    w->MenuBarClickByItemID(w->MenuItem(QStringLiteral("miRycoPrepTransfer"))->ID());
+    QWidget* choice = nullptr;
+    ASSERT_SOON((choice = TopLevel(QStringLiteral("Wybór formularzy"))));
+    Shot(choice, QStringLiteral("choice-pit28-revenue"));
+    auto* tree = choice->findChild<QTreeView*>(QStringLiteral("TreeView_pod"));
+    ASSERT_TRUE(tree && tree->model());
+    EXPECT_GT(tree->model()->rowCount(), 0) << "the taxpayer's list holds the return";
+    auto* conv = Child<QCheckBox>(choice, QStringLiteral("PIT-28 →36"));
+    ASSERT_TRUE(conv);
+    EXPECT_TRUE(conv->isChecked());
+    QPushButton* create = Child<QPushButton>(choice, QStringLiteral("Twórz rozliczenie"));
+    ASSERT_TRUE(create && create->isEnabled());
+
+    WhenModal(
+        [](QWidget* m) { QTest::mouseClick(Child<QPushButton>(m, QStringLiteral("OK")), Qt::LeftButton); });
+    const auto before = Core->MainFormList().size();
+    QTest::mouseClick(create, Qt::LeftButton);
+    ASSERT_SOON(Core->MainFormList().size() == before + 1);
+    auto* got = dynamic_cast<uMainForm::TMainForm*>(Core->MainFormList().back());
+    ASSERT_TRUE(got);
+    TRozliczenie* r = got->RozliczenieCore()->Rozliczenie();
+    ASSERT_TRUE(r);
+    TFormulCollection* c36 =
+        r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(TRyco_2022::PIT36)].Symbol);
+    TPITFormul* pit36 = c36 ? c36->GetInstanceOfKogo(0, kogo_podatnika) : nullptr;
+    ASSERT_TRUE(pit36) << "a PIT-36 came back";
+    TIntfPtr<IDataTransferItem> year = pit36->DataTransferForm()->FindItem(5);
+    ASSERT_TRUE(year);
+    EXPECT_EQ(year->GetAsString(), QStringLiteral("2022")) << "box 5 of the PIT-36";
+    QString pitbRevenue;
+    for (TPITFormul* f : r->AllPITFormulList())
+        if (f->FormulName().Symbol.startsWith(QStringLiteral("PB_")) ||
+            f->FormulName().Caption.contains(QStringLiteral("PIT/B")))
+            if (TIntfPtr<IDataTransferItem> i = ItemEnding(f, QStringLiteral("PITB_ppKrajPrzychDG.Kwota")))
+                pitbRevenue = i->GetAsString();
+    EXPECT_EQ(pitbRevenue.remove(u' ').section(u',', 0, 0), QStringLiteral("60000")) << "PIT/B 7a";
+    ASSERT_SOON(got->RozliczenieVisible());
+    EXPECT_TRUE(r->Modified()) << "a converted settlement is not saved yet";
+    QTest::qWait(100);
+    Shot(dynamic_cast<QWidget*>(got), QStringLiteral("pit28-converted"));
+    // Closing its settlement asks; Anuluj keeps it.
+    AnswerNextBox(QStringLiteral("Anuluj"));
+    EXPECT_FALSE(got->SetRozliczenieVisible(false));
+    ASSERT_EQ(boxTexts.size(), 1);
+    EXPECT_EQ(boxTexts[0], QStringLiteral("Czy zapisać aktualne rozliczenie?"));
+    EXPECT_TRUE(got->RozliczenieVisible());
 }
 
 // The assistant window through its command: data typed for both persons, the returns made and handed to a
@@ -73,7 +147,8 @@ TEST_F(TPluginRoundTest, TheAssistantHandsTypedDataToAMainWindowAndTheLastCloseA
     ASSERT_TRUE(taxpayerTree);
 
     // "+", the accelerators typed into the menu's filter, "Wybierz", then typing into the editing window
-    auto add = [&](bool Spouse, const QString& Keys, std::function<QLineEdit*(QWidget*)> Box, const QString& Text) {
+    auto add = [&](bool Spouse, const QString& Keys, std::function<QLineEdit*(QWidget*)> Box,
+                   const QString& Text) {
         WhenModal([Spouse, Keys, Box, Text](QWidget* menu) {
             EXPECT_EQ(menu->windowTitle(), Spouse ? QStringLiteral("Dodaj dane wejściowe małżonka")
                                                   : QStringLiteral("Dodaj dane wejściowe podatnika"));
@@ -88,18 +163,19 @@ TEST_F(TPluginRoundTest, TheAssistantHandsTypedDataToAMainWindowAndTheLastCloseA
             });
             QTest::mouseClick(Child<QPushButton>(menu, QStringLiteral("Wybierz")), Qt::LeftButton);
         });
-        QTest::mouseClick(prep->findChild<QPushButton*>(Spouse ? QStringLiteral("bAdd_mal") : QStringLiteral("bAdd_pod")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            prep->findChild<QPushButton*>(Spouse ? QStringLiteral("bAdd_mal") : QStringLiteral("bAdd_pod")),
+            Qt::LeftButton);
     };
     auto surname = [](QWidget* edit) {
-        QWidget* name = edit->findChild<QWidget*>(QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej_Nazwisko"));
+        QWidget* name =
+            edit->findChild<QWidget*>(QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej_Nazwisko"));
         return name ? name->findChild<QLineEdit*>(QStringLiteral("edit")) : nullptr;
     };
     // an income of the PIT-36: identification data alone makes no return
     auto firstAmount = [](QWidget* edit) {
         for (QLineEdit* e : edit->findChildren<QLineEdit*>(QStringLiteral("edit")))
-            if (e->isVisible() && !e->isReadOnly())
-                return e;
+            if (e->isVisible() && !e->isReadOnly()) return e;
         return static_cast<QLineEdit*>(nullptr);
     };
     add(false, QStringLiteral("11"), surname, QStringLiteral("Wiśniewska"));
@@ -140,8 +216,7 @@ TEST_F(TPluginRoundTest, TheAssistantHandsTypedDataToAMainWindowAndTheLastCloseA
     // the last main window asks the assistant: Cancel keeps it open, No lets it close
     got->RozliczenieCore()->Rozliczenie()->ResetModified();
     for (auto* f : std::vector(Core->MainFormList()))
-        if (f != got)
-            EXPECT_TRUE(dynamic_cast<QWidget*>(f)->close());
+        if (f != got) EXPECT_TRUE(dynamic_cast<QWidget*>(f)->close());
     QTest::qWait(20);
     prepBoxes.clear();
     AnswerPrepBox(QStringLiteral("Anuluj"));

@@ -145,7 +145,7 @@ TEST_F(DGRyczaltTest, TheSectionsStayFoldedAndDisabledUntilAFormOfActivityIsChos
     EXPECT_TRUE(Pulsing(f->DJCheckBoxGlowAnimation()));
     EXPECT_TRUE(Pulsing(f->SpolkaCheckBoxGlowAnimation()));
     EXPECT_FALSE(Section(f, 2)->Expanded());
-    QTest::qWait(1200);
+    (void)QTest::qWaitFor([&] { return !Pulsing(f->DJCheckBoxGlowAnimation()); });
     EXPECT_FALSE(Pulsing(f->DJCheckBoxGlowAnimation()));
     Picture(f, Q("dg-ryczalt-bez-formy"));
 

@@ -156,9 +156,9 @@ TEST_F(DGZasadyOgolneTest, ADomesticBusinessOnTheScaleReachesThePITBOfThePIT36Th
     for (const char* c : {"SkalaCheckBox", "LiniowkaCheckBox", "DGCheckbox", "SpolkaCheckbox"})
         EXPECT_TRUE(Pulsing(f->Glow(Q(c)))) << c;
     EXPECT_FALSE(f->Accepted());
-    QTest::qWait(1200);
+    // One pulse each: in and out, then still, and no message meanwhile.
+    (void)QTest::qWaitFor([&] { return !Pulsing(f->Glow(Q("SkalaCheckBox"))); });
     EXPECT_TRUE(boxTexts.isEmpty());
-    // One pulse each: in and out, then still.
     EXPECT_FALSE(Pulsing(f->Glow(Q("SkalaCheckBox"))));
 
     Click(f->CheckBox(Q("SkalaCheckBox")));

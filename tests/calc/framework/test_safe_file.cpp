@@ -87,17 +87,27 @@ TEST(SafeFile, StreamedWriteAndModeOfNewFile) {
     EXPECT_EQ(PosixMode(dir.filePath(QStringLiteral("a"))), 0700);
 }
 
-// A save killed between its temporary copy and the rename left "<name>.XXXXXX" beside the file.
+// A save killed between its temporary copy and the rename leaves "<name>.ryco-zapis-XXXXXX" beside the file.
+// The user's own copies beside it ("zeznanie.xml.kopia1") used to be taken for such leftovers and deleted.
 TEST(SafeFile, StaleTemporaryCopiesGoWhenTheFileIsSavedOrOpened) {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("zeznanie.xml"));
-    const QStringList stale{QStringLiteral("zeznanie.xml.mIRAnr"), QStringLiteral("zeznanie.xml.4bX9qZ")};
-    const QStringList kept{QStringLiteral("zeznanie.xml.backup"), QStringLiteral("zeznanie.xml.bak"),
-                           QStringLiteral("inny.xml.mIRAnr"), QStringLiteral("zeznanie.xml.AB12CD.x")};
+    const QStringList stale{QStringLiteral("zeznanie.xml.ryco-zapis-Ab12Cd"),
+                            QStringLiteral("zeznanie.xml.ryco-zapis-mIRAnr")};
+    const QStringList kept{QStringLiteral("zeznanie.xml.kopia1"),
+                           QStringLiteral("zeznanie.xml.Zapis2"),
+                           QStringLiteral("zeznanie.xml.mIRAnr"),
+                           QStringLiteral("zeznanie.xml.backup"),
+                           QStringLiteral("zeznanie.xml.bak"),
+                           QStringLiteral("inny.xml.ryco-zapis-Ab12Cd"),
+                           QStringLiteral("zeznanie.xml.ryco-zapis-Ab12Cd.x")};
+    const QString link = dir.filePath(QStringLiteral("zeznanie.xml.ryco-zapis-Lnk123"));
     for (bool open : {false, true}) {
         SCOPED_TRACE(open ? "open" : "save");
         for (const QString& n : stale + kept)
             ASSERT_TRUE(SafeWriteFile(dir.filePath(n), "kopia"));
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(dir.filePath(kept[0]), link));
         if (open) {
             QByteArray data;
             LoadTextFile(name, data);
@@ -107,6 +117,33 @@ TEST(SafeFile, StaleTemporaryCopiesGoWhenTheFileIsSavedOrOpened) {
         for (const QString& n : stale)
             EXPECT_FALSE(QFile::exists(dir.filePath(n))) << n.toStdString();
         for (const QString& n : kept)
-            EXPECT_TRUE(QFile::exists(dir.filePath(n))) << n.toStdString();
+            EXPECT_EQ(ReadAll(dir.filePath(n)), "kopia") << n.toStdString();
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
     }
+}
+
+// QSaveFile kept the mode of the file it replaced; the writer's own temporary file is created 0600.
+TEST(SafeFile, SaveKeepsModeOfExistingFileAndWritesThroughSymlink) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("zeznanie.xml"));
+    ASSERT_TRUE(SafeWriteFile(name, "stary"));
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    EXPECT_EQ(PosixMode(name), int(0666 & ~mask));
+    ASSERT_TRUE(QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(SafeWriteFile(name, "nowy"));
+    EXPECT_EQ(ReadAll(name), "nowy");
+    EXPECT_EQ(PosixMode(name), 0644);
+    ASSERT_TRUE(SafeWriteFile(name, "tajny", nullptr, OwnerOnlyFileMode));
+    EXPECT_EQ(PosixMode(name), 0600);
+    // A link stays a link; the file it points to gets the data.
+    const QString link = dir.filePath(QStringLiteral("skrot.xml"));
+    ASSERT_TRUE(QFile::link(name, link));
+    ASSERT_TRUE(SafeWriteFile(link, "przez link"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(name), "przez link");
+    EXPECT_EQ(PosixMode(name), 0600);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("skrot.xml"), QStringLiteral("zeznanie.xml")}));
 }

@@ -5,6 +5,10 @@
 
 #include <QStringList>
 
+extern "C" {
+void ForgetEFormZubLibKwoty();
+}
+
 namespace eform_test {
 
 class TRecordingWizard : public IEFormZubLibWizard {
@@ -14,6 +18,10 @@ public:
     int Begun = 0, Ended = 0;
     // The amount given to the n-th person asked (the last one again for later persons).
     QList<int64_t> Kwoty{512340000};
+    // The program's reading of last year's file is tried first, as a user who clicks it.
+    bool TryFile = true;
+    // Each wizard starts a run of the program of its own: no amount is remembered.
+    TRecordingWizard() { ForgetEFormZubLibKwoty(); }
     void BeginRun(intptr_t) override { ++Begun; }
     void EndRun() override { ++Ended; }
     bool ConfirmPlan(intptr_t, const QStringList& a, const QStringList& f, bool Any) override {
@@ -22,8 +30,10 @@ public:
         AnyWork = Any;
         return Confirm;
     }
-    bool AskKwota(intptr_t, const QString& Person, int64_t& k) override {
+    bool AskKwota(intptr_t, const QString& Person, int64_t& k,
+                  const std::function<bool(int64_t&)>& FromFile) override {
         Persons << Person;
+        if (TryFile && FromFile && FromFile(k)) return true;
         k = Kwoty.value(Persons.size() - 1, Kwoty.last());
         return Kwota;
     }

@@ -265,7 +265,7 @@ TEST_F(EFormZubLib, RefusalsFaultsAndSilence) {
         QString status;
     } cases[] = {
         {[](bool, const TTestRequest&) { return Answer("sendUnsignDocument", "REF9", 409); },
-         "PIT-37 (28): 409 opis 409"},
+         "PIT-37 (28): odrzucony, 409 – dokument zawiera niewłaściwą liczbę lub rodzaj elementów"},
         {[](bool, const TTestRequest&) {
              TTestResponse r;
              r.status = 500;
@@ -275,14 +275,14 @@ TEST_F(EFormZubLib, RefusalsFaultsAndSilence) {
                  "</soapenv:Fault>");
              return r;
          },
-         "PIT-37 (28): Bramka e-Deklaracji zgłosiła błąd: Zły dokument"},
+         "PIT-37 (28): nie wysłano. Bramka e-Deklaracji zgłosiła błąd: Zły dokument"},
         {[](bool, const TTestRequest&) {
              TTestResponse r;
              r.status = 500;
              r.reason = "Internal Server Error";
              return r;
          },
-         "PIT-37 (28): Bramka e-Deklaracji odpowiedziała błędem HTTP 500."},
+         "PIT-37 (28): nie wysłano. Bramka e-Deklaracji odpowiedziała błędem HTTP 500."},
     };
     for (const auto& c : cases) {
         Script = c.script;
@@ -299,8 +299,10 @@ TEST_F(EFormZubLib, RefusalsFaultsAndSilence) {
     Lib->AddData(Data());
     Lib->ShowWizard(0, -1, 0, 0);
     ASSERT_EQ(Wizard.Statuses.size(), 1);
-    EXPECT_TRUE(Wizard.Statuses[0].startsWith(QStringLiteral("PIT-37 (28): Bramka e-Deklaracji nie odpowiada. Bramka "
-                                                             "mogła jednak otrzymać dokument")))
+    EXPECT_TRUE(Wizard.Statuses[0].startsWith(
+        QStringLiteral("PIT-37 (28): nie wysłano. Bramka e-Deklaracji nie "
+                       "odpowiada. Bramka mogła jednak otrzymać dokument, ale nie "
+                       "podała numeru referencyjnego")))
         << Wizard.Statuses[0].toStdString();
 }
 
@@ -311,22 +313,27 @@ TEST_F(EFormZubLib, NothingLeavesWithoutAddressWizardOrAmount) {
     SetEFormZubLibWizard(&Wizard);
     Wizard.Kwota = false;
     EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 0);
-    Setting("GatewayURL", QString());
-    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 0);
-    ASSERT_EQ(Wizard.Statuses.size(), 1);
-    EXPECT_TRUE(Wizard.Statuses[0].contains(QStringLiteral("„GatewayURL”")));
-    Setting("GatewayURL", QStringLiteral("http://127.0.0.1:1/"));
-    Wizard.Kwota = true;
-    Lib->ShowWizard(0, -1, 0, 0);
-    EXPECT_EQ(Wizard.Statuses,
-              QStringList{"PIT-37 (28): Adres bramki e-Deklaracji musi być adresem https://."});
-    EXPECT_TRUE(Bodies.isEmpty());
     // A cancel before any answer keeps the stored text.
     const QString stored = QStringLiteral("Type=1\r\nStates=409\r\nIdRefs=OLD\r\n");
     Lib->AddData(Data(QStringLiteral("44051401359"), stored));
     Wizard.Confirm = false;
     EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 0);
     EXPECT_EQ(Result(), stored);
+    Wizard.Confirm = true;
+    Lib->AddData(Data());
+    Setting("GatewayURL", QString());
+    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 0);
+    ASSERT_EQ(Wizard.Statuses.size(), 1);
+    EXPECT_TRUE(Wizard.Statuses[0].contains(QStringLiteral("wierszem GatewayURL=https://")));
+    EXPECT_TRUE(Wizard.Statuses[0].contains(QStringLiteral("[Software\\Kvo_software\\R2022\\eFormZubLib]")));
+    Setting("GatewayURL", QStringLiteral("http://127.0.0.1:1/"));
+    Wizard.Kwota = true;
+    Lib->ShowWizard(0, -1, 0, 0);
+    EXPECT_EQ(Wizard.Statuses,
+              QStringList{"PIT-37 (28): nie wysłano. Adres bramki e-Deklaracji musi być adresem https://."});
+    EXPECT_TRUE(Bodies.isEmpty());
+    // Nothing left, and the form's state says so.
+    EXPECT_TRUE(Result().contains(QStringLiteral("States=409,0\r\n"))) << Result().toStdString();
 }
 
 TEST_F(EFormZubLib, AStoredReferenceAsksForTheReceiptOnly) {
@@ -429,7 +436,7 @@ TEST_F(EFormZubLib, RunBeginsAndEndsAroundEveryWayOut) {
     IEFormZubLibMainExIntf* fresh = freshLib();
     EXPECT_EQ(fresh->SendForm(QStringLiteral("PIT-37"), 0), 1);
     EXPECT_TRUE(Wizard.Plan.isEmpty());
-    EXPECT_EQ(Wizard.Persons.size(), 2); // once above, once here
+    EXPECT_EQ(Wizard.Persons.size(), 1); // asked above, remembered here
     EXPECT_EQ(Bodies.size(), 3);
     EXPECT_TRUE(Wizard.Statuses.value(0).startsWith(QStringLiteral("PIT-37 (28): 200")));
     EXPECT_EQ(fresh->SendForm(QStringLiteral("PIT-36"), 0), 0); // no such form: only the (empty) result

@@ -102,6 +102,28 @@ TEST_F(FieldPopupsTest, CountryListPreselectsTheValueAndNarrowsAsLettersAreTyped
     EXPECT_FALSE(TFormulTooltipListForm::ShowTooltipListForm(nullptr, QString(), QString(), ltNull, index));
 }
 
+// A list opened on a box's value keeps that value chosen once the search delay has passed: Return a moment
+// later still takes it.
+TEST_F(FieldPopupsTest, AListOpenedOnAValueKeepsItChosenAfterTheSearchDelay) {
+    TDMGmina* g = Module->Gminy().GetItem(Module->Gminy().Count() / 3);
+    QString before, after;
+    WhenModal([&](QWidget*) {
+        TFormulTooltipListForm* f = TFormulTooltipListForm::Current();
+        before = f->List()->currentItem() ? f->List()->currentItem()->text(0) : QString();
+        (void)QTest::qWaitFor([&] { return !f->SearchTimer()->isActive(); });
+        after = f->List()->currentItem() ? f->List()->currentItem()->text(0) : QString();
+        KeyToFocus(f, Qt::Key_Return);
+        if (f->isVisible()) f->close();
+    });
+    int index = -1;
+    EXPECT_TRUE(
+        TFormulTooltipListForm::ShowTooltipListForm(nullptr, QString(), g->NazwaGminy, ltGmina, index));
+    EXPECT_EQ(before, g->NazwaGminy);
+    EXPECT_EQ(after, g->NazwaGminy);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(Module->Gminy().GetItem(index)->NazwaGminy, g->NazwaGminy);
+}
+
 TEST_F(FieldPopupsTest, TaxOfficeNameOrAddressIsChosenAndCountedUsageMovesTheEntry) {
     TDMUrzadSkarbowe& us = Module->UrzedySkarbowe();
     ASSERT_GT(us.Count(), 3);

@@ -24,6 +24,7 @@
 
 extern "C" {
 void SetEFormZubLibWizard(IEFormZubLibWizard* Wizard);
+void ForgetEFormZubLibKwoty();
 }
 
 using uMainForm::TMainForm;
@@ -63,6 +64,7 @@ struct ClosingTable : OpenSettlementTest {
     void SetUp() override {
         MainFormTest::SetUp();
         RejestrujEFiling();
+        ForgetEFormZubLibKwoty();
         // The program's own definitions, generated from the field maps.
         USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath(QStringLiteral("none.ini")));
     }

@@ -45,8 +45,9 @@ TTyped ValueFor(IDataTransferItem* Item) {
     case dtt_Currency: {
         // An amount in whole złoty takes a whole amount; the others take grosze.
         auto* curr = dynamic_cast<IDataTransferCurr*>(Item);
-        if (curr && curr->GetDigit() >= 1) return {QStringLiteral("12"), QStringLiteral("12")};
-        return {QStringLiteral("12,5"), QStringLiteral("12,5")};
+        // Typed as a person writes amounts, with a space between the thousands.
+        if (curr && curr->GetDigit() >= 1) return {QStringLiteral("1 234"), QStringLiteral("1234")};
+        return {QStringLiteral("1 234,5"), QStringLiteral("1234,5")};
     }
     case dtt_DateTime:
         return {QStringLiteral("01-02-2022"), QStringLiteral("01-02-2022")};

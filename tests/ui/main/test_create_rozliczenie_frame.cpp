@@ -528,3 +528,60 @@ TEST_F(CreateFrame, AFailureInTheCreationStepIsShownAndTheFrameRestored) {
 }
 
 } // namespace
+
+namespace {
+
+// Walking the list with the arrow keys moves from entry to entry over the whole list and does nothing else:
+// no count of any row changes, the rows of a folded entry are passed over, and no annex is made.
+TEST_F(CreateFrame, TheArrowKeysWalkTheWholeListWithoutChangingAnyCount) {
+    MakeFrame();
+    ClickBackground(frame->KindTab(1));
+    TRozliczenieTree* tree = frame->NewFormulTreePodatnik();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto rowOf = [&](QWidget* F) -> TRozliczenieTreeItem* {
+        for (TRozliczenieTreeItem* t : tree->EntryItems())
+            for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList())
+                if (F && r->isAncestorOf(F)) return t;
+        return nullptr;
+    };
+    // Reached as a person reaches it: Tab from the kind's tab to the first entry, ticked with Space.
+    frame->KindTab(1)->setFocus();
+    for (int i = 0; i < 12 && !rowOf(QApplication::focusWidget()); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    TOsobaListBoxItemLayout* pit37 = Row(tree, "P37_", kogo_podatnika);
+    ASSERT_EQ(QApplication::focusWidget(), pit37->CheckBox());
+    QTest::keyClick(pit37->CheckBox(), Qt::Key_Space);
+    ASSERT_TRUE(pit37->CheckBox()->isChecked());
+    const auto counts = [&] {
+        QStringList out;
+        for (TRozliczenieTreeItem* t : tree->EntryItems())
+            for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList())
+                out << t->XMLFormul()->FType + u'=' + QString::number(t->XMLFormul()->GetCount(r->Kogo()));
+        return out;
+    };
+    const QStringList before = counts();
+    const int formsBefore = frame->GetFormulCount();
+    QStringList hidden;
+    QString last;
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        for (int i = 0; i < 60; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus);
+            QTest::keyClick(focus, key);
+            QWidget* now = QApplication::focusWidget();
+            TRozliczenieTreeItem* t = rowOf(now);
+            ASSERT_TRUE(t) << "the focus left the list";
+            if (now->visibleRegion().isEmpty() || !t->isVisible()) hidden << t->XMLFormul()->FType;
+            last = t->XMLFormul()->FType;
+        }
+        EXPECT_EQ(counts(), before) << int(key);
+        EXPECT_EQ(frame->GetFormulCount(), formsBefore) << int(key);
+        // The walk reaches the ends of the list.
+        EXPECT_TRUE(last.startsWith(key == Qt::Key_Down ? QLatin1String("P8C_") : QLatin1String("P37_")))
+            << last.toStdString();
+    }
+    EXPECT_TRUE(hidden.isEmpty()) << hidden.join(u' ').toStdString();
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 // authorisation amount per signer, the progress with Przerwij, the result, and the file that keeps every answer.
 #include "closing_table_fixture.h"
 #include "dialog_test_helpers.h"
+#include "page_drawn_helpers.h"
 
 #include "ui/controls/flat_progress.h"
 #include "ui/controls/list_box_internal.h"
@@ -41,6 +42,9 @@ struct TWizardDriver {
     bool PlanSendVisible = false, PlanCloseVisible = false;
     QString PlanAnswer = QStringLiteral("Wyślij");
     std::function<void(W*)> OnProgress; // once per run, at the first progress page
+    bool TryFile = true;                // the first amount page's "Wczytaj z pliku…" is clicked first
+    bool FileTried = false;
+    QString KwotaHint;
     QString Picture;         // a prefix: every page is saved once as <prefix>_<page>.png
     int KwotaPages = 0;
     QTimer Timer;
@@ -111,6 +115,21 @@ struct TWizardDriver {
         case W::pgKwota: {
             Seen << QStringLiteral("kwota");
             Persons << w->PersonLabel()->text();
+            KwotaHint = w->KwotaHint()->text();
+            // Last year's file: the chooser comes (and is cancelled, from a later tick: the click waits in
+            // it), then this page is taken again; it stays and says so.
+            if (KwotaPages == 0 && TryFile && w->KwotaFileButton()->isVisible() && !FileTried) {
+                FileTried = true;
+                Persons.removeLast();
+                LastWait = -1;
+                QPushButton* b = w->KwotaFileButton();
+                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+                break;
+            }
+            if (FileTried && KwotaPages == 0) {
+                EXPECT_EQ(w->Page(), W::pgKwota);
+                EXPECT_FALSE(w->KwotaError()->text().isEmpty());
+            }
             const QString text = Kwoty.value(KwotaPages, Kwoty.last());
             ++KwotaPages;
             if (text.isEmpty()) {
@@ -238,21 +257,36 @@ TEST_F(EDeklaracjeWizard, APIT37GoesOutFromItsRowAndKeepsItsReceipt) {
     ASSERT_EQ(Gateway->Sent.size(), 1) << Joined(driver.Seen) << Joined(driver.Plan) << Joined(driver.Failures) << Joined(driver.Results);
     EXPECT_EQ(KwotaSent(0), QStringLiteral("12345.67"));
     const QString seen = driver.Seen.join(u'|');
-    EXPECT_TRUE(seen.contains(QStringLiteral("plan|OpenDialog1|kwota|progress: Wysyłanie: "))) << seen.toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("plan|kwota|OpenDialog1|kwota|progress: Wysyłanie: ")))
+        << seen.toStdString();
+    // The page says what is asked and why.
+    EXPECT_TRUE(
+        driver.KwotaHint.contains(QStringLiteral("kwoty przychodu wykazanej w zeznaniu podatnika za rok "
+                                                 "poprzedni")))
+        << driver.KwotaHint.toStdString();
     EXPECT_TRUE(seen.contains(QStringLiteral("(1/1)|box: Dołączono UPO"))) << seen.toStdString();
     EXPECT_TRUE(seen.endsWith(QStringLiteral("|result"))) << seen.toStdString();
     EXPECT_TRUE(driver.Persons.value(0).contains(QStringLiteral("…0274"))) << Joined(driver.Persons);
     ASSERT_EQ(driver.Results.size(), 1);
-    EXPECT_TRUE(driver.Results[0].contains(QStringLiteral(": 200 opis 200, nr ref. REF1"))) << Joined(driver.Results);
+    EXPECT_TRUE(
+        driver.Results[0].contains(QStringLiteral(": 200 – dokument przyjęty, UPO wydane, nr ref. REF1")))
+        << Joined(driver.Results);
     EXPECT_EQ(TEDeklaracjeWizardForm::Current(), nullptr);
     // The closing page shows what the file holds.
     TZakonczenieTableRow* row = RowOf(mine);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->RefLabel()->text(), QStringLiteral("REF1"));
-    EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("200 - opis 200"));
+    EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("200 - dokument przyjęty, UPO wydane"));
     ASSERT_SOON(RowOf(mine) && RowOf(mine)->UPOCheckBox()->isChecked());
     W->grab().save(PicturesDir() + QStringLiteral("/pit37_closing_page.png"));
     EXPECT_FALSE(R->Modified());
+    // Back on the forms, a form is shown at once, and the return and the receipt the sending attached are
+    // drawn.
+    QTest::mouseClick(W->TabItem(1), Qt::LeftButton);
+    ASSERT_SOON(!W->CoDalejVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page_drawn_helpers::ViewDrawn(W->ActivePageView()); }, 8000))
+        << "no form shown on the forms page";
+    page_drawn_helpers::EveryTabDrawn(W, "after_receipt");
     ExpectNoTrace(QStringLiteral("1234567"));
     ExpectNoTrace(QStringLiteral("12 345"));
 
@@ -294,7 +328,7 @@ TEST_F(EDeklaracjeWizard, APairIsSignedEachByItsOwnPerson) {
     for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
         TZakonczenieTableRow* row = RowOf(Pit37(kogo));
         ASSERT_TRUE(row);
-        EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("200 - opis 200"));
+        EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("200 - dokument przyjęty, UPO wydane"));
         EXPECT_EQ(row->ButtonAction(), A::Done);
     }
     EXPECT_EQ(Reopened(kogo_podatnika).first, QStringLiteral("REF1"));
@@ -317,13 +351,14 @@ TEST_F(EDeklaracjeWizard, NothingIsLostWhateverTheGatewayAnswers) {
     } cases[] = {
         {M::ServerError, false, "Bramka e-Deklaracji odpowiedziała błędem HTTP 500.", false},
         {M::Fault, false, "Bramka e-Deklaracji zgłosiła błąd: Błąd bramki", false},
-        {M::Refuse, false, "409 opis 409", false},
+        {M::Refuse, false, "409 – dokument zawiera niewłaściwą liczbę lub rodzaj elementów", false},
         {M::Silent, false, "Bramka e-Deklaracji nie odpowiada.", true},
         {M::Garbage, false, "Nieprawidłowa odpowiedź bramki e-Deklaracji.", true},
         {M::TooLong, false, "Odpowiedź bramki e-Deklaracji jest za duża.", true},
         {M::ServerError, true, "Bramka e-Deklaracji odpowiedziała błędem HTTP 500.", false},
         {M::Fault, true, "Bramka e-Deklaracji zgłosiła błąd: Błąd bramki", false},
-        {M::Refuse, true, "404 opis 404", false}, // refused: sent again next time
+        {M::Refuse, true, "404 – opis 404",
+         false}, // a code the program has no words for; sent again next time
         {M::Silent, true, "Bramka e-Deklaracji nie odpowiada.", false},
         {M::Garbage, true, "Nieprawidłowa odpowiedź bramki e-Deklaracji.", false},
         {M::TooLong, true, "Odpowiedź bramki e-Deklaracji jest za duża.", false},
@@ -347,13 +382,13 @@ TEST_F(EDeklaracjeWizard, NothingIsLostWhateverTheGatewayAnswers) {
         const auto [ref, result] = Reopened();
         EXPECT_TRUE(ref.isEmpty()) << what;
         const bool refused = c.Mode == M::Refuse;
-        const QString states = c.Poll ? (refused ? QStringLiteral("States=301,404\r\n") : QStringLiteral("States=301\r\n"))
-                               : refused ? QStringLiteral("States=409\r\n")
-                                         : QString();
-        if (states.isEmpty())
-            EXPECT_TRUE(result.isEmpty()) << what << result.toStdString();
-        else
-            EXPECT_TRUE(result.contains(states)) << what << result.toStdString();
+        // A sending without an answer is kept as what it was: no reference, nothing received (0).
+        const QString states =
+            c.Poll    ? (refused ? QStringLiteral("States=301,404\r\n") : QStringLiteral("States=301\r\n"))
+            : refused ? QStringLiteral("States=409\r\n")
+                      : QStringLiteral("States=0\r\n");
+        EXPECT_TRUE(result.contains(states)) << what << result.toStdString();
+        EXPECT_FALSE(driver.Results[0].contains(QStringLiteral("sprawdź jego status"))) << what;
         // The next sending fetches the receipt of a form left at 30x and sends a refused one again.
         Gateway->SendMode = Gateway->PollMode = M::Normal;
         TWizardDriver next;
@@ -416,12 +451,14 @@ TEST_F(EDeklaracjeWizard, PrzerwijStopsTheWaitButKeepsTheSendingsAnswer) {
     EXPECT_TRUE(result.contains(QStringLiteral("IdRefs=REF1"))) << result.toStdString();
     Gateway->DelayMs = 0;
     Gateway->Received = true;
+    // The amount given before is not asked again in this run of the program.
     TWizardDriver next;
     next.Kwoty = {QStringLiteral("0,00")};
     W->Wyslij();
     EXPECT_TRUE(Joined(next.Plan).find(": pobranie UPO") != std::string::npos) << Joined(next.Plan);
+    EXPECT_EQ(next.KwotaPages, 0);
     EXPECT_EQ(Gateway->Sent.size(), 2);
-    EXPECT_EQ(KwotaSent(1), QStringLiteral("0.00"));
+    EXPECT_EQ(KwotaSent(1), QStringLiteral("12345.67"));
 }
 
 // "Sprawdź status" waits for the gateway with the window locked and the table under its busy overlay; the
@@ -454,7 +491,7 @@ TEST_F(EDeklaracjeWizard, TheStatusCheckLocksTheTableUntilTheAnswer) {
     EXPECT_EQ(Table()->BusyOverlay(), nullptr);
     EXPECT_FALSE(W->GetLockInterface());
     ASSERT_TRUE(RowOf(mine));
-    EXPECT_EQ(RowOf(mine)->StatusLabel()->text(), QStringLiteral("200 - opis 200"));
+    EXPECT_EQ(RowOf(mine)->StatusLabel()->text(), QStringLiteral("200 - dokument przyjęty, UPO wydane"));
     EXPECT_TRUE(RowOf(mine)->isEnabled());
 }
 
@@ -469,7 +506,10 @@ TEST_F(EDeklaracjeWizard, AnEmptyAddressOrACancelledAmountSendsNothing) {
     EXPECT_EQ(driver.Seen.value(driver.Seen.size() - 1), QStringLiteral("result")) << Joined(driver.Seen);
     EXPECT_FALSE(driver.Seen.contains(QStringLiteral("plan"))) << Joined(driver.Seen);
     ASSERT_EQ(driver.Results.size(), 1);
-    EXPECT_TRUE(driver.Results[0].contains(QStringLiteral("„GatewayURL”")));
+    EXPECT_TRUE(driver.Results[0].contains(QStringLiteral("wierszem GatewayURL=https://")));
+    EXPECT_TRUE(
+        driver.Results[0].contains(platform::TSettingsStore::FileName(platform::TRegistryRoot::CurrentUser)))
+        << Joined(driver.Results);
     EXPECT_TRUE(Gateway->Sent.isEmpty());
 
     Setting("GatewayURL", Gateway->server.BaseUrl());
@@ -498,6 +538,61 @@ TEST(EDeklaracjeWizardKwota, ReadsTheProgramsNumberFormat) {
         EXPECT_EQ(TEDeklaracjeWizardForm::ParseKwota(QString::fromUtf8(c.Text), k), c.Ok) << c.Text;
         if (c.Ok) EXPECT_EQ(k, c.Kwota) << c.Text;
     }
+}
+
+// The closing row keeps the latest attempt: a refusal shows the program's words for its code and offers
+// "Wyślij ponownie"; a later attempt that got no usable answer replaces it, says its status cannot be asked
+// for (no reference) and offers "Wyślij". The amount is asked once for both attempts; a refused one is asked
+// again.
+TEST_F(EDeklaracjeWizard, TheClosingRowKeepsTheLatestAttemptAndTheAmountIsAskedOnce) {
+    using M = eform_test::TGatewayMode;
+    TPITFormul* mine = SavedPit37();
+    IDataTransferForm* d = mine->DataTransferForm();
+    for (const auto& [nr, text] :
+         {std::pair{52, QStringLiteral("60000")}, std::pair{53, QStringLiteral("3000")},
+          std::pair{56, QStringLiteral("4000")}})
+        EXPECT_TRUE(SetItemValueFromText(d->FindItem(nr).Get(), text)) << nr;
+    R->Calculate();
+    SaveNow();
+    ShowClosingPage();
+    Gateway->SendMode = M::Refuse;
+    TWizardDriver first;
+    first.TryFile = false;
+    ClickIn(RowOf(mine)->ActionButton());
+    EXPECT_EQ(first.KwotaPages, 1);
+    ASSERT_EQ(first.Results.size(), 1) << Joined(first.Seen);
+    EXPECT_TRUE(first.Results[0].contains(QStringLiteral("odrzucony, 409 – dokument zawiera")))
+        << Joined(first.Results);
+    ASSERT_TRUE(RowOf(mine));
+    EXPECT_EQ(RowOf(mine)->StatusLabel()->text(),
+              QStringLiteral("409 - dokument zawiera niewłaściwą liczbę lub rodzaj elementów"));
+    EXPECT_EQ(RowOf(mine)->ActionButton()->Text(), QStringLiteral("Wyślij ponownie"));
+
+    // Refused: the amount is asked again; the answer this time is unreadable.
+    Gateway->SendMode = M::Garbage;
+    TWizardDriver second;
+    second.TryFile = false;
+    ClickIn(RowOf(mine)->ActionButton());
+    EXPECT_EQ(second.KwotaPages, 1);
+    ASSERT_EQ(second.Results.size(), 1) << Joined(second.Seen);
+    EXPECT_FALSE(second.Results[0].contains(QStringLiteral("sprawdź jego status"))) << Joined(second.Results);
+    EXPECT_TRUE(second.Results[0].contains(QStringLiteral("nie podała numeru referencyjnego")))
+        << Joined(second.Results);
+    ASSERT_TRUE(RowOf(mine));
+    EXPECT_EQ(RowOf(mine)->StatusLabel()->text(),
+              QStringLiteral("0 - Nieprawidłowa odpowiedź bramki e-Deklaracji."));
+    EXPECT_TRUE(RowOf(mine)->RefLabel()->text().isEmpty());
+    EXPECT_EQ(RowOf(mine)->ActionButton()->Text(), QStringLiteral("Wyślij"));
+    EXPECT_FALSE(RowOf(mine)->ArrowButton()->isVisible());
+
+    // Not refused: the amount given stays for the next sending, which goes through with its receipt.
+    Gateway->SendMode = M::Normal;
+    TWizardDriver third;
+    ClickIn(RowOf(mine)->ActionButton());
+    EXPECT_EQ(third.KwotaPages, 0) << Joined(third.Seen);
+    ASSERT_EQ(Gateway->Sent.size(), 1); // the gateway keeps only the documents it took
+    EXPECT_EQ(KwotaSent(0), QStringLiteral("12345.67"));
+    EXPECT_TRUE(third.Seen.join(u'|').contains(QStringLiteral("box: Dołączono UPO"))) << Joined(third.Seen);
 }
 
 } // namespace edeklaracje_wizard_test

@@ -15,6 +15,7 @@
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QResource>
 #include <QTreeWidget>
@@ -132,6 +133,8 @@ TEST_F(FormPageTest, TheRightPressMenuCopiesTheDokumentMenuAndRunsItsCommands) {
             EXPECT_EQ(runs, 0) << Caption(target).toStdString();
         }
         QObject::disconnect(counted);
+        // A command may open a list of its own ("Idź do pola"): a person closes it before the next press.
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         const QString name = target->objectName();
         if (name == QLatin1String("miWszystkieBledy"))
             EXPECT_NE(W->AllErrorsCheckBox()->isChecked(), allErrors);

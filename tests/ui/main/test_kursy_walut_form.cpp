@@ -241,29 +241,35 @@ TEST_F(KursyWalutTest, ChoiceWithoutTheTableAndSelectionMode) {
     EXPECT_TRUE(chosenAfterAdd);
 }
 
-// A failed fetch of the tables shows its text and the window closes.
-TEST_F(KursyWalutTest, AFailedFetchClosesTheWindow) {
+// A failed fetch of the tables is shown in the window, which stays until the person closes it (Escape).
+TEST_F(KursyWalutTest, AFailedFetchIsShownInTheWindowWhichStays) {
     settings.FOwn.ExchangeRateServiceUrl = QStringLiteral("https://127.0.0.1:1/");
     StartCore();
     TMainForm* w = NewWindow();
+    bool boxShown = false, stayed = false, shownInWindow = false, closedByEscape = false;
     QString error;
-    QPointer<TKursyWalutForm> window;
-    auto closeBox = [&](QWidget* box) {
-        if (auto* b = dynamic_cast<TMessageBoxForm*>(box)) error = b->LabelText()->text();
-        box->close();
-    };
     dialog_test_helpers::OnNextModal([&](QWidget* m) {
-        // Under load the refused fetch may already show its box when the watcher first looks.
         if (dynamic_cast<TMessageBoxForm*>(m)) {
-            closeBox(m);
+            boxShown = true;
+            m->close();
             return;
         }
-        window = dynamic_cast<TKursyWalutForm*>(m);
-        dialog_test_helpers::OnNextModal(closeBox);
+        TKursyWalutForm* k = WaitReady(m);
+        if (!k) return;
+        QTest::qWait(100);
+        stayed = k->isVisible();
+        error = k->ErrorLabel()->text();
+        shownInWindow = k->ErrorLabel()->isVisible() && !k->UpdateError().isEmpty();
+        k->grab().save(PicturesDir() + "/kursy_walut_error.png");
+        QTest::keyClick(k, Qt::Key_Escape);
+        closedByEscape = QTest::qWaitFor([k] { return !k->isVisible(); }, 2000);
     });
     TKursyWalutForm::ShowFormModal(w);
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_TRUE(window.isNull());
+    EXPECT_FALSE(boxShown);
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(shownInWindow) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Nie pobrano tabel kursów: "))) << error.toStdString();
+    EXPECT_TRUE(closedByEscape);
 }
 
 } // namespace test_kursy_walut_form

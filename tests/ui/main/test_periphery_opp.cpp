@@ -171,3 +171,31 @@ TEST_F(OPPListTest, StartAreaShowsTheDefaultAndANewSettlementCarriesIt) {
 }
 
 } // namespace
+
+namespace {
+
+// Without any organisation the chooser says so and is left with its button or with Escape, from the box of
+// the return as from the start area.
+TEST_F(OPPListTest, AnEmptyChooserSaysSoAndIsLeftWithItsButtonOrEscape) {
+    const QStringList none;
+    TOPPModule empty({}, &none, Random());
+    for (const bool byEscape : {false, true}) {
+        TFormulTooltipOPPListForm form(nullptr, false, true, &empty);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        TOPPFrame* f = form.Frame();
+        EXPECT_TRUE(f->Cards().empty());
+        EXPECT_TRUE(f->EmptyLabel()->isVisible());
+        EXPECT_EQ(f->EmptyLabel()->text(), u"Lista organizacji pożytku publicznego jest pusta.");
+        ASSERT_TRUE(form.CloseButton()->isVisible());
+        if (!byEscape) form.grab().save(PeripheryOut() + "/opp_chooser_empty.png");
+        if (byEscape)
+            QTest::keyClick(f->SearchEdit()->Edit(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(form.CloseButton(), Qt::LeftButton);
+        EXPECT_FALSE(form.isVisible()) << byEscape;
+        EXPECT_EQ(form.result(), int(QDialog::Rejected));
+    }
+}
+
+} // namespace

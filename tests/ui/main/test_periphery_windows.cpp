@@ -209,6 +209,43 @@ TEST_F(PeripheryTest, AboutWindowShowsVersionPlaceLinksAndTheHiddenMemo) {
     EXPECT_TRUE(agreementOnly);
 }
 
+// The windows opened from "O programie" are left as a person leaves them: the agreement with its button and
+// with Escape, the About window with Escape; at the first start Escape leaves nothing.
+TEST_F(PeripheryTest, TheAgreementAndTheAboutWindowAreLeftWithTheirButtonAndWithEscape) {
+    StartCore();
+    TAbaut_Form about(nullptr);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    for (const bool byEscape : {false, true}) {
+        bool shown = false, closed = false;
+        WhenModal([&](QWidget* m) {
+            auto* s = dynamic_cast<TStartForm*>(m);
+            if (!s) return m->close(), void();
+            shown = s->CloseButton()->isVisible() && s->AgreementPage()->isVisible();
+            if (shown) s->grab().save(PeripheryOut() + "/agreement_only.png");
+            if (byEscape)
+                QTest::keyClick(s->Browser(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(s->CloseButton(), Qt::LeftButton);
+            closed = !s->isVisible();
+            if (!closed) s->close();
+        });
+        QTest::mouseClick(about.LicenceButton(), Qt::LeftButton);
+        EXPECT_TRUE(shown) << byEscape;
+        EXPECT_TRUE(closed) << byEscape;
+        EXPECT_TRUE(about.isVisible());
+    }
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_FALSE(about.isVisible());
+
+    TStartForm first(nullptr, false, true);
+    first.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+    EXPECT_FALSE(first.CloseButton()->isVisible());
+    QTest::keyClick(&first, Qt::Key_Escape);
+    EXPECT_TRUE(first.isVisible());
+}
+
 TEST_F(PeripheryTest, NoticeShowsOncePerRunUntilSwitchedOff) {
     {
         TSettingsModule s;

@@ -214,7 +214,7 @@ TEST_F(ClosingTable, OneFormSentItsStatusCheckedAndItsReceiptAttached) {
     TZakonczenieTableRow* row = RowOf(mine);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->RefLabel()->text(), QStringLiteral("REF1"));
-    EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("302 - opis 302"));
+    EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("302 - dokument wstępnie przetworzony"));
     EXPECT_EQ(row->ButtonAction(), A::CheckStatus);
     EXPECT_EQ(row->ActionButton()->Text(), QStringLiteral("Sprawdź status"));
     EXPECT_TRUE(row->ArrowButton()->isVisible());
@@ -230,7 +230,7 @@ TEST_F(ClosingTable, OneFormSentItsStatusCheckedAndItsReceiptAttached) {
     gateway.Received = true;
     const bool couldUndo = R->CanUndo();
     ClickIn(row->ActionButton());
-    EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("200 - opis 200"));
+    EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("200 - dokument przyjęty, UPO wydane"));
     EXPECT_EQ(row->ButtonAction(), A::Done);
     EXPECT_FALSE(row->ActionButton()->isVisible());
     EXPECT_TRUE(eformzublib::ResultTextDecoded(mine->UPOData()).contains(QStringLiteral("States=301,302,200")))

@@ -9,6 +9,8 @@
 #include "calc/y2022/formset/pit_global_settings.h"
 #include "calc/y2022/formset/result_boxes.h"
 
+#include <QRegularExpression>
+
 namespace opp_share_cpp {
 
 TUserMsg OppMsg(const QString& pText) {
@@ -22,6 +24,8 @@ TUserMsg OppMsg(const QString& pText) {
 const QString kBezPodatku = QStringLiteral(
     "Podano dane dotyczące wniosku o przekazanie 1,5% podatku należnego na rzecz OPP pomimo niewystąpienia 1,5% "
     "podatku należnego.");
+
+const QString kZlyNumerKRS = QStringLiteral("Numer KRS składa się z 10 cyfr (np. 0000123456).");
 
 QString Kwota(Currency pValue) { return CurrToStrF(pValue, ffCurrency, 2, CalcFormatSettings()); }
 
@@ -128,6 +132,10 @@ bool TOPP::Wyszukaj(const QString& pKRS, QString& pNazwa, QString& pMiejscowosc)
     return FWyszukiwanie ? FWyszukiwanie(pKRS, pNazwa, pMiejscowosc) : WyszukajOPPWWykazie(pKRS, pNazwa, pMiejscowosc);
 }
 
+bool TOPP::WykazDostepny() {
+    return FWyszukiwanie ? true : WykazOPPWczytany();
+}
+
 // ---------------------------------------------------------------- TKRSOPP
 
 void TKRSOPP::InitializeChilds() {
@@ -218,11 +226,14 @@ void TKRSOPP::DoCheckErrors() {
         return;
     }
     if (!krs.isEmpty()) {
+        // The form always; the register only when there is one: a missing list is not the user's error.
+        static const QRegularExpression dziesiecCyfr(QStringLiteral("^[0-9]{10}$"));
+        if (!dziesiecCyfr.match(krs).hasMatch()) {
+            AddErr(errLow, OppMsg(kZlyNumerKRS));
+            return;
+        }
         QString nazwa, miejscowosc;
-        QString padded = krs;
-        while (padded.size() < 10)
-            padded.prepend(QLatin1Char('0'));
-        if (!blok->Wyszukaj(padded, nazwa, miejscowosc))
+        if (blok->WykazDostepny() && !blok->Wyszukaj(krs, nazwa, miejscowosc))
             AddErr(errLow, OppMsg(QStringLiteral("Wpisany numer KRS nie został odnaleziony w aktualnym wykazie "
                                                  "prowadzonym na podstawie odrębnych przepisów.")));
         return;

@@ -95,6 +95,8 @@ public:
     // The organisation lookup of this block (the framework's list unless replaced).
     void SetWyszukiwanie(TWyszukiwanieOPP v) { FWyszukiwanie = std::move(v); }
     bool Wyszukaj(const QString& pKRS, QString& pNazwa, QString& pMiejscowosc);
+    // Whether the lookup has a list to look in.
+    bool WykazDostepny();
 
 protected:
     void InitializeChilds() override;

@@ -1,5 +1,6 @@
 #include "calc/framework/clock.h"
 #include "calc/framework/global_settings.h"
+#include "calc/framework/opp.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/opp_share.h"
 #include "calc/y2022/formset/result_boxes.h"
@@ -130,8 +131,15 @@ TEST_F(OppShare, ChecksOfTheBlock) {
     FOpp->WnioskowanaKwotaOPP->ppWnioskowanaKwotaOPPmax->SetValue(Currency());
     Przelicz();
     EXPECT_EQ(FOpp->KRSOPP->ErrorCount(), 0);
+    // A number of the wrong form, whatever the list holds.
+    for (const char* zly : {"999", "12ab", "00001234567", "0000 12345"}) {
+        FOpp->KRSOPP->SetValue(QString::fromUtf8(zly));
+        Przelicz();
+        EXPECT_EQ(Teksty(FOpp->KRSOPP), QStringList{"Numer KRS składa się z 10 cyfr (np. 0000123456)."})
+            << zly;
+    }
     // A number the list does not hold.
-    FOpp->KRSOPP->SetValue(QStringLiteral("999"));
+    FOpp->KRSOPP->SetValue(QStringLiteral("0000099999"));
     Przelicz();
     EXPECT_EQ(Teksty(FOpp->KRSOPP), QStringList{"Wpisany numer KRS nie został odnaleziony w aktualnym wykazie "
                                                 "prowadzonym na podstawie odrębnych przepisów."});
@@ -144,10 +152,24 @@ TEST_F(OppShare, ChecksOfTheBlock) {
     EXPECT_TRUE(Teksty(FOpp->KRSOPP).first().startsWith("Podano dane dotyczące wniosku"));
 }
 
-TEST_F(OppShare, WithoutAnOrganisationListNothingIsFound) {
+TEST_F(OppShare, WithoutAnOrganisationListNothingIsFoundAndNoNumberIsBlamedForIt) {
     QString nazwa, miejscowosc;
     EXPECT_FALSE(WyszukajOPPWWykazie(QStringLiteral("0000012345"), nazwa, miejscowosc));
     EXPECT_TRUE(nazwa.isEmpty());
+    EXPECT_FALSE(WykazOPPWczytany());
+    // The block of a return that looks in the program's own (missing) list.
+    auto* zestaw = TZestawFormularzy::Create(rroPodatnika);
+    auto* form = TFormNode::CreateObj<TPIT28>(zestaw, kdPod);
+    zestaw->GlobalSettings()->SetCheckAllErrors(true);
+    form->Podatek->SetValue(Currency::FromInt(1000));
+    form->OPP->KRSOPP->SetValue(QStringLiteral("0000123456"));
+    zestaw->GlobalSettings()->PerformCalculations();
+    EXPECT_EQ(Teksty(form->OPP->KRSOPP), QStringList());
+    EXPECT_EQ(form->OPP->WnioskowanaKwotaOPP->GetValue(), Currency::FromInt(15));
+    form->OPP->KRSOPP->SetValue(QStringLiteral("12ab"));
+    zestaw->GlobalSettings()->PerformCalculations();
+    EXPECT_EQ(Teksty(form->OPP->KRSOPP), QStringList{"Numer KRS składa się z 10 cyfr (np. 0000123456)."});
+    zestaw->Free();
 }
 
 } // namespace opp_test
