@@ -177,6 +177,8 @@ struct EDeklaracjeWizard : ClosingTable {
         TEDeklaracjeWizardForm::RegisterWindow();
         Gateway = std::make_unique<TTestGateway>(dir.path());
         Gateway->ReceiptAfterPolls = 1;
+        // The receipt comes at the second request: the wait for it must not end first on a loaded machine.
+        Setting("PollTimeoutMs", QStringLiteral("30000"));
         File = dir.filePath(QStringLiteral("zeznanie.Ryco2022Kvo"));
         Log.clear();
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { Log << m; });
@@ -467,7 +469,9 @@ TEST_F(EDeklaracjeWizard, PrzerwijStopsTheWaitButKeepsTheSendingsAnswer) {
 TEST_F(EDeklaracjeWizard, TheStatusCheckLocksTheTableUntilTheAnswer) {
     TPITFormul* mine = SavedPit37();
     ShowClosingPage();
+    // No receipt: the sending's short wait for it ends and leaves the row at "Sprawdź status".
     Gateway->ReceiptAfterPolls = 1000;
+    Setting("PollTimeoutMs", QStringLiteral("300"));
     {
         TWizardDriver driver;
         ClickIn(RowOf(mine)->ActionButton());
