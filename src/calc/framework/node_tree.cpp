@@ -311,15 +311,6 @@ void TFormNode::SetDeepEmpty(bool v) {
     SetEmpty(v);
 }
 
-bool TFormNode::GetIsDeepEmptyValue() {
-    if (!GetIsEmptyValue())
-        return false;
-    for (int i = 0; i < ChildCount(); ++i)
-        if (!GetChilds(i)->GetIsDeepEmptyValue())
-            return false;
-    return true;
-}
-
 bool TFormNode::GetNull() {
     BeforeRead();
     return true;
