@@ -403,6 +403,10 @@ private:
     bool FInSettingsChangedSet = false;
     // The settings' ChangeSetEpoch when RegisterChanged last put this node everywhere it belongs.
     uint32_t FRegisteredEpoch = 0;
+    // The settings' CheckEpoch when this node's last check ended.
+    uint64_t FCheckedEpoch = 0;
+    // RegisterChanged without counting a change a check can see (a message that may be there already).
+    void RegisterInChangeSets();
 
 protected:
     // What the engine reads on every node it runs or reads comes first, together (states, locks, the
