@@ -58,16 +58,19 @@ void TFormNode::RemoveCheckProvider(TFormNode* T) {
     FCheckProviders.Remove(T);
     T->FCheckClients.Remove(this);
     FGlobalSettings->CheckStateChanged();
+    FGlobalSettings->LinkDropped();
 }
 
 void TFormNode::RemoveParamForCalcClient(TFormNode* T) {
     FParamForCalcClients.Remove(T);
     T->FParamForCalcProviders.Remove(this);
     FGlobalSettings->CheckStateChanged();
+    FGlobalSettings->LinkDropped();
 }
 
 void TFormNode::ReleaseAllReferencesTo(TFormNode* pObject) {
     FGlobalSettings->CheckStateChanged();
+    FGlobalSettings->LinkDropped();
     FParamForCalcProviders.Remove(pObject);
     FParamForCheckProviders.Remove(pObject);
     FValueProviders.Remove(pObject);
@@ -133,10 +136,15 @@ void TFormNode::BeforeRead() {
         return;
     TFormNode* T = s->TopCalculating();
     if (T && T != this) {
-        if (s->Calculation())
-            AddParamForCalcClient(T);
-        else
-            AddParamForCheckClient(T);
+        const uint64_t mark = s->LinkEpoch() * 2 + (s->Calculation() ? 1 : 0);
+        if (T != FLearnedReader || mark != FLearnedMark) {
+            if (s->Calculation())
+                AddParamForCalcClient(T);
+            else
+                AddParamForCheckClient(T);
+            FLearnedReader = T;
+            FLearnedMark = mark;
+        }
     }
     const bool shortLockCase =
         FShortLock && !T && !s->HasShortLockField(this) && s->AutoClearShortLock();

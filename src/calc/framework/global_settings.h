@@ -58,6 +58,9 @@ public:
     // each check pass: a node checked at the current count would only repeat its last check.
     uint64_t CheckEpoch() const { return FCheckEpoch; }
     void CheckStateChanged() { ++FCheckEpoch; }
+    // Bumped whenever a learned link is dropped: a link learned at the current count is still there.
+    uint64_t LinkEpoch() const { return FLinkEpoch; }
+    void LinkDropped() { ++FLinkEpoch; }
     // Nodes whose initialisation mark is set (never fewer): none means no node of the tree is initialising.
     bool AnyInitializing() const { return FInitializingCount != 0; }
 
@@ -197,6 +200,7 @@ private:
     void LeftUpdatedSet(TFormNode* pObject);
     uint32_t FChangeSetEpoch = 1;
     uint64_t FCheckEpoch = 1;
+    uint64_t FLinkEpoch = 1;
     int FInitializingCount = 0;
     bool FCalculation = true;
     bool FLoading = false;
