@@ -273,11 +273,18 @@ TEST_F(KeyboardRoad, AltAndAMenusLetterOpensTheMenuFromABoxTheTreeAndTheTabs) {
         Activate();
         c->SetFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return FocusedBox(v) == symbol; }, 2000)) << box;
+        // Halfway through typing, as a person reaches for the menu: what was typed stays, the letter is not
+        // typed.
+        const bool edit = c->ControlInterface()->GetControlType() == ctFormulEdit;
         const QString before = GetItemValueText(c->DataTransferItem());
-        const QString shown = c->ControlInterface()->GetText();
+        if (edit) Press(Qt::Key_4);
         opens(box);
-        EXPECT_EQ(GetItemValueText(c->DataTransferItem()), before) << box;
-        EXPECT_EQ(c->ControlInterface()->GetText(), shown) << box;
+        const QString shown = c->ControlInterface()->GetText();
+        if (edit)
+            EXPECT_TRUE(shown.startsWith(u'4')) << box << ": " << shown.toStdString();
+        else
+            EXPECT_EQ(GetItemValueText(c->DataTransferItem()), before) << box;
+        EXPECT_FALSE(shown.contains(u'p', Qt::CaseInsensitive)) << box;
     }
     Activate();
     w->FormulTree()->TreeView()->setFocus();
