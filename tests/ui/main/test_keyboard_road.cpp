@@ -195,8 +195,7 @@ struct KeyboardRoad : KindCommands {
                 },
                 3000))
             return false;
-        // The number typed picks the first entry that starts with it; a person goes on with Down to the one
-        // meant (the tree of sub-boxes puts "skr.1/1" before "1").
+        // The number typed, then Down until the list shows it chosen, as a person checks before Enter.
         QTest::keyClicks(list, Box);
         for (int i = 0; i < 200 && list->currentIndex().data().toString() != Box; ++i)
             QTest::keyClick(list, Qt::Key_Down);
