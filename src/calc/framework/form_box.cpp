@@ -206,6 +206,7 @@ void TPoleFormularza::SetEmpty(bool Value) {
     const bool calc = InCalculation();
     if (s->AsystentAktywny() && !calc && GetCalcLock())
         return;
+    if (FAddErrorBadFormat || FAddErrorOutOfRange) s->CheckStateChanged();
     if (FAddErrorBadFormat)
         SetToCheckErrors(true);
     FAddErrorBadFormat = false;

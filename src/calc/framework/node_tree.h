@@ -403,6 +403,14 @@ private:
     bool FInSettingsChangedSet = false;
     // The settings' ChangeSetEpoch when RegisterChanged last put this node everywhere it belongs.
     uint32_t FRegisteredEpoch = 0;
+    // The settings' CheckEpoch when this node's last check ended.
+    uint64_t FCheckedEpoch = 0;
+    // The reader whose link the last read of this node learned, with the settings' LinkEpoch and the kind of
+    // pass then (twice the count, plus one in a calculation): the same reader again learns nothing new.
+    TFormNode* FLearnedReader = nullptr;
+    uint64_t FLearnedMark = 0;
+    // RegisterChanged without counting a change a check can see (a message that may be there already).
+    void RegisterInChangeSets();
 
 protected:
     // What the engine reads on every node it runs or reads comes first, together (states, locks, the
