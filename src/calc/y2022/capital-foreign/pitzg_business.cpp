@@ -69,11 +69,8 @@ TPFKwotowe* Kwota(const TWiersz& w, TPITZGKwotaPITB k) {
     return nullptr;
 }
 
-bool Wyp(TFormNode* p) {
-    return p && !p->GetEmpty();
-}
 void Dodaj(std::optional<Currency>& s, TPFKwotowe* p) {
-    if (Wyp(p)) s = s.value_or(Currency()) + p->GetValue();
+    if (NiePuste(p)) s = s.value_or(Currency()) + p->GetValue();
 }
 void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
@@ -82,7 +79,7 @@ void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
         p->SetEmpty(true);
 }
 std::optional<Currency> Wartosc(TPFKwotowe* p) {
-    if (!Wyp(p)) return std::nullopt;
+    if (!NiePuste(p)) return std::nullopt;
     return p->GetValue();
 }
 // Box values compared with an empty box differing from 0.
@@ -227,7 +224,7 @@ void PITZGObliczKwoteDG(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaP
         for (const TSekcja& sek : Sekcje(b)) {
             bool kwoty = false, kraj = false;
             for (int i = 0; i < 6; ++i) {
-                const bool w = Wyp(sek[i].Przychod) || Wyp(sek[i].Koszty);
+                const bool w = NiePuste(sek[i].Przychod) || NiePuste(sek[i].Koszty);
                 kwoty = kwoty || w;
                 if (w && i == 0) ++wiersz1;
                 if (w && i > 0) dalsze = true;
@@ -242,7 +239,7 @@ void PITZGObliczKwoteDG(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaP
         pX->AddErr(errHigh, Tekst(tekst), {pX->NumerPola(), s, s});
     } else if (zagranica) {
         Ustaw(pX, Wartosc(pK));
-    } else if (Wartosc(pX).value_or(Currency()) == SumaWszystkich(zal, pKwota) && Wyp(pX)) {
+    } else if (Wartosc(pX).value_or(Currency()) == SumaWszystkich(zal, pKwota) && NiePuste(pX)) {
         pX->AddErr(errHigh, Tekst(TekstBrakuKraju()), {pX->NumerPola()});
     } else {
         pX->AddErr(errHigh, Tekst(tekst), {pX->NumerPola(), s, s});
@@ -274,7 +271,7 @@ void PITZGObliczCzescZwolniona(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZ
     for (TPITB* b : zal)
         for (const TSekcja& sek : Sekcje(b))
             for (const TWiersz& w : sek) {
-                wypelniona = wypelniona || Wyp(Kwota(w, pKwota));
+                wypelniona = wypelniona || NiePuste(Kwota(w, pKwota));
                 polska = polska || w.Kraj->GetValue().toUpper() == QStringLiteral("POLSKA");
             }
     if (polska && wypelniona) return;

@@ -133,8 +133,6 @@ const QStringList kUdzialy{QStringLiteral("PITO_pp1WydatkiNaNabycieObjecieUdzial
 const QStringList kWyszkolenie{QStringLiteral("PITO_pp1UlgaZaWyszkolenieUczniow"), QStringLiteral("PITO_UlgaZaWyszkolenieUczniow"),
                                QStringLiteral("PITO_pp1SkladkiZUSAktywiz"), QStringLiteral("PITO_SkladkiZUSAktywiz")};
 
-bool Pusty(TPoleFormularza* p) { return p->GetEmpty(); }
-
 TUserMsg M(const char* t) { return Ex2022::Komunikat(QString::fromUtf8(t)); }
 
 const char* const kM11 = "W poz. %s niepotrzebnie wpisano odliczenia małżonka.";
@@ -146,7 +144,7 @@ const char* const kM15 = "Rodzaj odliczenia należy wpisać w załączniku PIT/O
 void NaPierwszymWypelnionym(const QList<TPoleFormularza*>& l, TErrorWeight w, const TUserMsg& m,
                             const QVariantList& pReszta = {}) {
     for (TPoleFormularza* p : l)
-        if (p->Wypelniono()) {
+        if (NiePuste(p)) {
             p->AddErr(w, m, QVariantList{p->NumerPola()} + pReszta);
             return;
         }
@@ -157,7 +155,7 @@ void NaPierwszymZNumerami(const QList<TPoleFormularza*>& l, const TUserMsg& m) {
     QStringList nr;
     TPoleFormularza* pierwszy = nullptr;
     for (TPoleFormularza* p : l)
-        if (!Pusty(p)) {
+        if (!!NiePuste(p)) {
             if (!pierwszy)
                 pierwszy = p;
             if (!nr.contains(p->NumerPola()))
@@ -410,11 +408,10 @@ void TPITO::DoCheckErrors() {
             if (NumerZalacznika() == 1) {
                 for (TPoleFormularza* p : QList<TPoleFormularza*>{d2->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, d2->Nazwisko,
                                                                   d2->PierwszeImie, d2->DataUrodzenia})
-                    if (!cel && p && p->Wypelniono())
-                        cel = p;
+                    if (!cel && NiePuste(p)) cel = p;
             } else {
                 miejsce += QStringLiteral(" na PIT/O nr 1");
-                if (d2->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->Wypelniono())
+                if (NiePuste(d2->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej))
                     cel = d2->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
             }
             if (cel)
@@ -429,7 +426,7 @@ void TPITO::DoCheckErrors() {
         auto* d2 = DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2);
         for (TPoleFormularza* p : QList<TPoleFormularza*>{d1->Nazwisko, d2->Nazwisko, d1->PierwszeImie, d2->PierwszeImie,
                                                           d1->DataUrodzenia, d2->DataUrodzenia})
-            if (p && !p->GetEmpty())
+            if (NiePuste(p))
                 p->AddErr(errLow, M("W kolejnych załącznikach PIT/O nie należy wypełniać poz. %s."), {p->NumerPola()});
     } else
         SprawdzPowieloneDaneDzieci();
@@ -459,7 +456,7 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
             NaPierwszymWypelnionym(zbedne, errMid, M("Poz. %s nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem %s"),
                                    {nazwa});
         for (TPoleFormularza* p : FList_ZbedneWypelnieniePolaCzescE)
-            if (p->Wypelniono()) {
+            if (NiePuste(p)) {
                 if (skala)
                     p->AddErr(errMid, M("Części E w zakresie danych dot. ulgi na dzieci nie wypełniają podatnicy składający "
                                         "załącznik PIT/O wraz z zeznaniem PIT-36S."));
@@ -473,7 +470,7 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
         if (nr1) {
             NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka, errMid, M(kM11));
             for (TPoleFormularza* p : FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28)
-                if (p->Wypelniono()) {
+                if (NiePuste(p)) {
                     p->AddErr(errMid,
                               M("Nie należy wpisywać odliczeń małżonka, jeśli jest wypełniany %s! Osobny PIT/O należy "
                                 "dołączyć do oddzielnego zeznania małżonka!"),
@@ -493,11 +490,12 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
     const bool indywidualnie = !OpodatkowanieWspolne(skala);
     if (!nr1) {
         TPoleFormularza* liczba = PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci;
-        if (liczba->Wypelniono())
+        if (NiePuste(liczba))
             liczba->AddErr(errMid, M("Liczbę dzieci należy wpisać w załączniku PIT/O nr 1."));
         for (int p : {1, 2})
-            if (TPoleFormularza* u = PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p)->PITO_UlgaNaDzieci;
-                u->Wypelniono())
+            if (TPoleFormularza* u =
+                    PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p)->PITO_UlgaNaDzieci;
+                NiePuste(u))
                 u->AddErr(errMid, M(kM14), {u->NumerPola()});
         NaPierwszymWypelnionym(FList_KomunikatPITOKwOdliczeniaANumerZalacznika, errMid, M(kM14));
         NaPierwszymWypelnionym(FList_KomunikatPITORodzajOdliczeniaANumerZalacznika, errMid, M(kM15));
@@ -506,7 +504,7 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
     } else if (indywidualnie) {
         NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_PoLewej, errMid, M(kM11));
         for (TPoleFormularza* p : FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT36PIT37_PoLewej)
-            if (p->Wypelniono()) {
+            if (NiePuste(p)) {
                 p->AddErr(errMid,
                           M("Nie należy wpisywać odliczeń małżonka, jeśli w zeznaniu PIT-36 lub PIT-37 w poz. %s nie "
                             "zaznaczono kwadratu 2 lub 3. Jeśli małżonek składa odrębne zeznanie, należy wypełnić "
@@ -524,9 +522,8 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
         TPoleFormularza* cel = k->PITO_OdliczenieCalyRok;
         if (cel->GetEmpty())
             cel = k->PITO_OdliczenieMiesiacami->FirstNonEmpty();
-        if (!cel || cel->GetEmpty())
-            cel = k->PITO_UlgaDlaRodzin4Plus;
-        if (cel->Wypelniono())
+        if (!NiePuste(cel)) cel = k->PITO_UlgaDlaRodzin4Plus;
+        if (NiePuste(cel))
             cel->AddErr(errLow, M("Niepotrzebnie zaznaczono kwadrat(-y) małżonka w części E.%s."), {QString::number(i)});
     }
     NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_NaDole, errMid, M(kM11));
@@ -548,16 +545,16 @@ void TPITO::SprawdzPowieloneDaneDzieci() {
             continue;
         for (TPITO_DaneIdentyfikacyjneDziecka* s : a->PITO_DaneIdentyfikacyjneDziecka) {
             bool powtorzony = false;
-            if (s->PITO_PESELDziecka->Wypelniono())
+            if (NiePuste(s->PITO_PESELDziecka))
                 for (TPITO_DaneIdentyfikacyjneDziecka* w : widziane)
-                    if (w->PITO_PESELDziecka->Wypelniono() &&
+                    if (NiePuste(w->PITO_PESELDziecka) &&
                         w->PITO_PESELDziecka->GetAsVariant() == s->PITO_PESELDziecka->GetAsVariant()) {
                         s->PITO_PESELDziecka->AddErr(errHigh, msg, {nazwa});
                         powtorzony = true;
                         break;
                     }
-            if (!powtorzony && s->PITO_ImieDziecka->Wypelniono() && s->PITO_NazwiskoDziecka->Wypelniono() &&
-                s->PITO_DataUrDziecka->Wypelniono())
+            if (!powtorzony && NiePuste(s->PITO_ImieDziecka) && NiePuste(s->PITO_NazwiskoDziecka) &&
+                NiePuste(s->PITO_DataUrDziecka))
                 for (TPITO_DaneIdentyfikacyjneDziecka* w : widziane)
                     if (w->PITO_ImieDziecka->GetAsVariant() == s->PITO_ImieDziecka->GetAsVariant() &&
                         w->PITO_NazwiskoDziecka->GetAsVariant() == s->PITO_NazwiskoDziecka->GetAsVariant() &&
