@@ -96,9 +96,12 @@ QString PodsumowanieFailedKindMessage(const QString& Error) {
     return Error.trimmed().isEmpty() ? head : head + QStringLiteral("\r\n") + Error.trimmed();
 }
 
-TConvertKindResult PodsumowanieConvertKind(const TPodsumowanieConvertInput& Input, TDataTransfer_RodzajRozliczenia Kind,
-                                           const std::atomic<bool>& Stop) {
-    using namespace summary_converter_cpp;
+namespace summary_converter_cpp {
+
+// One kind on Copy, made from the window's XML when there is none. The copy is left for a next kind only
+// as it came: after the current kind's report, which converts nothing; a conversion or a failure frees it.
+TConvertKindResult ConvertKindOn(const TPodsumowanieConvertInput& Input, TDataTransfer_RodzajRozliczenia Kind,
+                                 const std::atomic<bool>& Stop, std::unique_ptr<TRozliczenie>& Copy) {
     TConvertKindResult r;
     r.RodzajRozliczenia = Kind;
     const auto stopped = [&] {
@@ -107,31 +110,35 @@ TConvertKindResult PodsumowanieConvertKind(const TPodsumowanieConvertInput& Inpu
     };
     if (stopped()) return r;
     if (Input.Core) SetRycoToday(Input.Core->Today());
+    const bool current = Kind == Input.CurrentRodzajRozliczenia;
     try {
-        if (!Input.RozliczenieClass) throw ERycoError(QStringLiteral("Brak klasy rozliczenia roku."));
-        std::unique_ptr<TRozliczenie> copy = Input.RozliczenieClass(Input.Core.get(), Input.CurrentXML);
-        if (!copy) throw ERycoError(QStringLiteral("Nie można odtworzyć rozliczenia."));
-        if (stopped()) return r;
-        if (IDataTransferSet* set = copy->CustomDataTransferSet()) set->SetCheckAllErrors(true);
+        if (!Copy) {
+            if (!Input.RozliczenieClass) throw ERycoError(QStringLiteral("Brak klasy rozliczenia roku."));
+            Copy = Input.RozliczenieClass(Input.Core.get(), Input.CurrentXML);
+            if (!Copy) throw ERycoError(QStringLiteral("Nie można odtworzyć rozliczenia."));
+            if (stopped()) return r;
+            if (IDataTransferSet* set = Copy->CustomDataTransferSet()) set->SetCheckAllErrors(true);
+        }
+        TRozliczenie& copy = *Copy;
         QString converted;
-        if (Kind == Input.CurrentRodzajRozliczenia) {
+        if (current) {
             converted = Input.CurrentXML;
         } else {
-            copy->ConvertRodzajRozliczenia(Kind);
-            if (copy->RodzajRozliczenia() != Kind)
+            copy.ConvertRodzajRozliczenia(Kind);
+            if (copy.RodzajRozliczenia() != Kind)
                 throw ERycoError(QStringLiteral("Zmiana rodzaju rozliczenia jest niedostępna."));
             if (stopped()) return r;
-            converted = copy->GetXML();
+            converted = copy.GetXML();
         }
         if (stopped()) return r;
-        const QString raport = copy->GetPodsumowanieRaport();
+        const QString raport = copy.GetPodsumowanieRaport();
         if (stopped()) return r;
         Currency suma;
         if (!ReadRaportSuma(raport, suma))
             throw ERycoError(QStringLiteral("Zestawienie nie zawiera łącznej kwoty."));
         r.ConvertedXML = converted;
         r.RaportXML = raport;
-        r.RaportMessage = PITOPWarning(*copy, Kind);
+        r.RaportMessage = PITOPWarning(copy, Kind);
         r.Computed = true;
     } catch (const ERycoError& e) {
         r.Failed = true;
@@ -143,7 +150,17 @@ TConvertKindResult PodsumowanieConvertKind(const TPodsumowanieConvertInput& Inpu
         r.Failed = true;
     }
     if (r.Failed) r.RaportMessage = PodsumowanieFailedKindMessage(r.Error);
+    if (!r.Computed || !current) Copy.reset();
     return r;
+}
+
+} // namespace summary_converter_cpp
+
+TConvertKindResult PodsumowanieConvertKind(const TPodsumowanieConvertInput& Input,
+                                           TDataTransfer_RodzajRozliczenia Kind,
+                                           const std::atomic<bool>& Stop) {
+    std::unique_ptr<TRozliczenie> copy;
+    return summary_converter_cpp::ConvertKindOn(Input, Kind, Stop, copy);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -265,15 +282,33 @@ void TPodsumowanieConverterThread::Start(TPodsumowanieWorkers& Workers) {
         });
         return;
     }
-    for (size_t i = 0; i < FKinds.size(); ++i)
-        Workers.Post([self, i] {
-            const TKind& k = self->FKinds[i];
-            TConvertKindResult r;
-            r.RodzajRozliczenia = k.RodzajRozliczenia;
-            if (k.Enabled && !self->FWorkers->Stopping()) r = PodsumowanieConvertKind(self->FInput, k.RodzajRozliczenia, self->FStop);
-            else r.Cancelled = self->FStop.load();
-            self->FWorkers->PostToOwner([self, r, i] { self->Deliver(r, i); });
+    // The current kind converts nothing, so its copy, still the settlement as it came, is handed on to the
+    // first kind to convert on the same worker: one copy fewer rebuilt from the XML.
+    const size_t none = FKinds.size();
+    size_t current = none, next = none;
+    for (size_t i = 0; i < FKinds.size() && current == none; ++i)
+        if (FKinds[i].Enabled && FKinds[i].RodzajRozliczenia == FInput.CurrentRodzajRozliczenia) current = i;
+    for (size_t i = 0; i < FKinds.size() && current != none && next == none; ++i)
+        if (i != current && FKinds[i].Enabled) next = i;
+    for (size_t i = 0; i < FKinds.size(); ++i) {
+        if (i == next) continue;
+        std::vector<size_t> group{i};
+        if (i == current && next != none) group.push_back(next);
+        Workers.Post([self, group] {
+            std::unique_ptr<TRozliczenie> copy;
+            for (size_t p : group) {
+                const TKind& k = self->FKinds[p];
+                TConvertKindResult r;
+                r.RodzajRozliczenia = k.RodzajRozliczenia;
+                if (k.Enabled && !self->FWorkers->Stopping())
+                    r = summary_converter_cpp::ConvertKindOn(self->FInput, k.RodzajRozliczenia, self->FStop,
+                                                             copy);
+                else
+                    r.Cancelled = self->FStop.load();
+                self->FWorkers->PostToOwner([self, r, p] { self->Deliver(r, p); });
+            }
         });
+    }
 }
 
 void TPodsumowanieConverterThread::Deliver(const TConvertKindResult& Result, size_t Position) {
