@@ -98,8 +98,13 @@ QString PodsumowanieFailedKindMessage(const QString& Error) {
 
 namespace summary_converter_cpp {
 
-// One kind on Copy, made from the window's XML when there is none. The copy is left for a next kind only
-// as it came: after the current kind's report, which converts nothing; a conversion or a failure frees it.
+// Whether the copy a kind was computed on is still the settlement as it came, for a next kind: after the
+// current kind's report, which converts nothing.
+bool CopyServesNextKind(const TPodsumowanieConvertInput& Input, const TConvertKindResult& R) {
+    return R.Computed && R.RodzajRozliczenia == Input.CurrentRodzajRozliczenia;
+}
+
+// One kind on Copy, made from the window's XML when there is none.
 TConvertKindResult ConvertKindOn(const TPodsumowanieConvertInput& Input, TDataTransfer_RodzajRozliczenia Kind,
                                  const std::atomic<bool>& Stop, std::unique_ptr<TRozliczenie>& Copy) {
     TConvertKindResult r;
@@ -150,7 +155,6 @@ TConvertKindResult ConvertKindOn(const TPodsumowanieConvertInput& Input, TDataTr
         r.Failed = true;
     }
     if (r.Failed) r.RaportMessage = PodsumowanieFailedKindMessage(r.Error);
-    if (!r.Computed || !current) Copy.reset();
     return r;
 }
 
@@ -306,6 +310,8 @@ void TPodsumowanieConverterThread::Start(TPodsumowanieWorkers& Workers) {
                 else
                     r.Cancelled = self->FStop.load();
                 self->FWorkers->PostToOwner([self, r, p] { self->Deliver(r, p); });
+                // Freed once the result is on its way: the amount is what the person waits for.
+                if (!summary_converter_cpp::CopyServesNextKind(self->FInput, r)) copy.reset();
             }
         });
     }
