@@ -12,6 +12,13 @@ namespace {
 
 constexpr int FormCount = 50;
 
+// One timed change, its own function so that callgrind counts the steady changes alone
+// (--toggle-collect='*OneChange*').
+[[gnu::noinline]] void OneChange(TZestawFormularzy* pSet, Ex2022::uPIT11::TPIT11* pForm, uint8_t pOption) {
+    pForm->SP->RodzajStosKosztSP->SetValue(pOption);
+    pSet->GlobalSettings()->PerformCalculations();
+}
+
 void BM_CostKindChangeReachesAllForms(benchmark::State& state) {
     RejestrujKlasyInfoPIT36L();
     TZestawFormularzy* set = TZestawFormularzy::Create(rroPodatnika);
@@ -24,8 +31,7 @@ void BM_CostKindChangeReachesAllForms(benchmark::State& state) {
     set->GlobalSettings()->PerformCalculations();
     uint8_t option = 0;
     for (auto _ : state) {
-        forms[0]->SP->RodzajStosKosztSP->SetValue(option);
-        set->GlobalSettings()->PerformCalculations();
+        OneChange(set, forms[0], option);
         state.PauseTiming();
         if (!forms.back()->SP->RodzajStosKosztSP->GetItems(option)->GetValue())
             state.SkipWithError("the last form did not take the choice");

@@ -107,17 +107,22 @@ void BM_PIT36ZGFullCalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_PIT36ZGFullCalculation)->Unit(benchmark::kMillisecond);
 
+// One timed change, its own function so that callgrind can count the changes alone
+// (--toggle-collect='*ZmianaWiersza*').
+[[gnu::noinline]] void ZmianaWiersza(TZestaw& t, int n) {
+    t.Wiersz->SetValue(Currency::FromInt(1000 + (n % 100)));
+    t.R->GlobalSettings()->PerformCalculations();
+    benchmark::DoNotOptimize(PrzychodZG(t)->GetValue());
+}
+
 void BM_PIT36ZGOnePITBRowChange(benchmark::State& state) {
     Rejestruj();
     TZestaw t;
     Zbuduj(t);
     t.R->GlobalSettings()->PerformCalculations();
     int n = 0;
-    for (auto _ : state) {
-        t.Wiersz->SetValue(Currency::FromInt(1000 + (++n % 100)));
-        t.R->GlobalSettings()->PerformCalculations();
-        benchmark::DoNotOptimize(PrzychodZG(t)->GetValue());
-    }
+    for (auto _ : state)
+        ZmianaWiersza(t, ++n);
 }
 BENCHMARK(BM_PIT36ZGOnePITBRowChange)->Unit(benchmark::kMillisecond);
 

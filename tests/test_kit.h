@@ -45,3 +45,22 @@ inline QString WriteFile(const QTemporaryDir& dir, const QString& name, const QB
     file.write(bytes);
     return path;
 }
+
+namespace kit {
+// A PESEL from its first ten digits and a NIP from its first nine, with the right check digit.
+inline QString Pesel(const QString& pTen) {
+    static const int w[] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+    int sum = 0;
+    for (int i = 0; i < 10; ++i)
+        sum += w[i] * pTen[i].digitValue();
+    return pTen + QString::number((10 - sum % 10) % 10);
+}
+
+inline QString Nip(const QString& pNine) {
+    static const int w[] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
+    int sum = 0;
+    for (int i = 0; i < 9; ++i)
+        sum += pNine[i].digitValue() * w[i];
+    return pNine + QString::number(sum % 11 % 10);
+}
+} // namespace kit

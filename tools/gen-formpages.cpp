@@ -4,7 +4,8 @@
 // the layers bg, cf, dt and im), "_ZBMP" (packed 300-pixel thumbnail) and "_INFO" (the size in points);
 // <form symbol>_CIF (the layout records of the boxes) and <print symbol>_WEP2 (the list of pages).
 // Main boxes flow in map order into a grid; a titled section starts where the enclosing model node
-// changes (the taxpayer's and the spouse's boxes of one node share it); sub-boxes get no record. Captions,
+// changes (the taxpayer's and the spouse's boxes of one node share it); a sub-box that is a single tick box
+// follows its main box, other sub-boxes get no record. Captions,
 // kinds and result flags come from the form itself, made through the year's data-transfer set (annexes
 // through a parent). The build stops when the pages do not come out as many as told.
 // Every main box with sub-boxes gets its stored screen, "FMX" and the digest of the form symbol and its
@@ -34,6 +35,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 #include <QSvgRenderer>
 
@@ -723,7 +725,7 @@ int Lines(const QString& Text, double Width) {
 
 // One label, then an edit (amounts in the currency form) or a check box with the sub-box's caption; a
 // choice group gets its label only, its options follow as check boxes.
-QByteArray ScreenOf(IDataTransferItem* Main) {
+QByteArray ScreenOf(IDataTransferItem* Main, const QSet<QString>& OnPage) {
     TScreenText t;
     t.Open(QStringLiteral("object FMXEditorScheme1: TFMXEditorScheme"));
     QList<std::function<void()>> children;
@@ -742,7 +744,7 @@ QByteArray ScreenOf(IDataTransferItem* Main) {
     };
     for (int i = 0; i < Main->SubfieldCount(); ++i) {
         TIntfPtr<IDataTransferItem> sub = Main->GetSubField(i);
-        if (!sub) continue;
+        if (!sub || OnPage.contains(sub->GetAnalytic())) continue;
         const int type = int(sub->DataType()) & 0x7F;
         const QString symbol = sub->GetUserSymbol().isEmpty() ? sub->GetSymbol() : sub->GetUserSymbol();
         const QString caption = sub->Caption().simplified();
@@ -964,6 +966,39 @@ int main(int argc, char** argv) {
         if (c.Kind != TKind::Option && c.Kind != TKind::Memo && type == dtt_Text) c.W = 700;
         if (IsIdentifier(r.Analytic)) c.MaxLength = 11;
     }
+    // A sub-box that is a single tick box stands on the page right after its main box (or its main box's
+    // table), under its registered symbol, so the page and the print show it; the spouse's strip has its own.
+    // Other sub-boxes stay on their main box's sub-field screen.
+    std::vector<std::vector<TCell>> subsOf(boxes.size());
+    QSet<QString> drawnSubs;
+    if (!fromItems)
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            TIntfPtr<IDataTransferItem> main = form->FindItem(boxes[i]->Symbol);
+            for (const TRow& r : rows) {
+                if (r.Parent != boxes[i]->Symbol || r.Symbol.contains(u'_') ||
+                    r.Analytic.contains(QLatin1String("NieWypelniamDanychMalzonka")) ||
+                    !r.Analytic.endsWith(QLatin1String(".Logiczny")))
+                    continue;
+                TIntfPtr<IDataTransferItem> sub;
+                for (int k = 0; main && k < main->SubfieldCount() && !sub; ++k)
+                    if (TIntfPtr<IDataTransferItem> s = main->GetSubField(k);
+                        s && s->GetUserSymbol() == r.Symbol && (int(s->DataType()) & 0x7F) == dtt_Bool)
+                        sub = s;
+                if (!sub)
+                    Fail(QStringLiteral("podpole %1 mapy %2 nie występuje w formularzu")
+                             .arg(r.Symbol, mapName));
+                TCell c;
+                c.Row = r;
+                c.Row.Symbol = sub->GetSymbol();
+                c.Kind = TKind::Option;
+                QString caption = r.Caption.isEmpty() ? sub->Caption().simplified() : r.Caption;
+                if (LooksLikeIdentifier(caption)) caption.clear();
+                c.Caption = r.Symbol + QStringLiteral(". ") + NumbersForNodeNames(caption, rows);
+                c.W = 350;
+                subsOf[i].push_back(c);
+                drawnSubs.insert(sub->GetAnalytic());
+            }
+        }
     // The tables: those the map gives, and the runs of the taxpayer's and the spouse's box of one thing
     // side by side (amounts and tick boxes), as the form sets them in two columns.
     struct TTable {
@@ -1056,9 +1091,14 @@ int main(int argc, char** argv) {
             drawn[size_t(t)] = true;
             w.Grid(tables[size_t(t)].Columns, tables[size_t(t)].Rows);
             node = NodeOf(boxes[tables[size_t(t)].Members.back()]->Analytic);
+            for (size_t m : tables[size_t(t)].Members)
+                for (const TCell& sub : subsOf[m])
+                    w.Add(sub);
             continue;
         }
         w.Add(cells[i]);
+        for (const TCell& sub : subsOf[i])
+            w.Add(sub);
     }
     w.Write(outDir, QString::fromLocal8Bit(argv[5]));
 
@@ -1066,9 +1106,15 @@ int main(int argc, char** argv) {
     QByteArray list;
     for (const TRow* r : boxes) {
         TIntfPtr<IDataTransferItem> item = form->FindItem(r->Symbol);
-        if (!item || item->SubfieldCount() == 0) continue;
+        if (!item) continue;
+        int shown = 0;
+        for (int k = 0; k < item->SubfieldCount(); ++k)
+            if (TIntfPtr<IDataTransferItem> s = item->GetSubField(k);
+                s && !drawnSubs.contains(s->GetAnalytic()))
+                ++shown;
+        if (shown == 0) continue;
         const QString name = FMXScreenResourceName(symbol, item->GetAnalytic());
-        SaveFile(outDir, name, ScreenOf(item.Get()));
+        SaveFile(outDir, name, ScreenOf(item.Get(), drawnSubs));
         list += name.toLatin1() + '\n';
     }
     SaveFile(outDir, symbol + QStringLiteral("_FMXLIST"), list);

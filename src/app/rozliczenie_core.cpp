@@ -342,7 +342,10 @@ QString TRozliczenieCore::MessageText(const TFormulMessage& M, bool Padded) {
     const int kind = FRozliczenie ? int(FRozliczenie->RodzajRozliczenia()) : 0;
     const bool spouses = kind == 3 || kind == 4;
     IDataTransferItem* box = M.Control ? M.Control->DataTransferItem() : M.Item;
-    const bool brackets = M.Control || M.Item || otherForm || spouses;
+    // A box without a number of its own (a whole-form message placed at such a box) is named by its form
+    // alone: the text never shows an empty "poz.". The sort key keeps its padded place.
+    const bool numbered = (M.Control || M.Item) && (Padded || !BoxNumber(box).isEmpty());
+    const bool brackets = numbered || otherForm || spouses;
     QString s;
     if (Padded)
         s = QString(otherForm ? u'1' : u'0') + QString(M.Formul->OwnerFormul() ? u'1' : u'0');
@@ -350,8 +353,7 @@ QString TRozliczenieCore::MessageText(const TFormulMessage& M, bool Padded) {
         s += u'(';
     if (otherForm || spouses)
         s += FormulCaption(M.Formul);
-    if (M.Control || M.Item)
-        s += QStringLiteral(" poz. ") + (Padded ? PaddedBoxNumber(BoxNumber(box)) : BoxNumber(box));
+    if (numbered) s += QStringLiteral(" poz. ") + (Padded ? PaddedBoxNumber(BoxNumber(box)) : BoxNumber(box));
     if (brackets)
         s += QStringLiteral(") ");
     s += M.Text;

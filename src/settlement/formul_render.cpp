@@ -203,12 +203,13 @@ void TPITFormul::RenderData(QPainter& P, const QSizeF& Page, int PageIndex, quin
             P.drawText(box, (rightPart ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
             continue;
         }
-        const bool option = rec.Symbol.contains(u'_');
-        if (!form || (!option && !IsBoxNumber(rec.Symbol))) continue;
+        if (!form || (!rec.Symbol.contains(u'_') && !IsBoxNumber(rec.Symbol))) continue;
         TIntfPtr<IDataTransferItem> item = form->FindItem(rec.Symbol);
         if (!item) continue;
         const QString analytic = item->GetAnalytic();
-        if (option) {
+        // A tick sub-box stands under its registered number, without the option's "_".
+        if (rec.Symbol.contains(u'_') ||
+            (item->GetParentItem() && (int(item->DataType()) & 0x7F) == dtt_Bool)) {
             if (item->GetAsBool()) {
                 const double in = 3 * S;
                 const QRectF c = box.adjusted(in, in, -in, -in);

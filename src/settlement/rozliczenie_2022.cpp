@@ -146,6 +146,26 @@ void ApplyState(TFormulCollections& cs, const std::map<IDataTransferForm*, TForm
     }
 }
 
+bool IsPIT36or37(TPITFormul* f) {
+    return dynamic_cast<uRozliczenie::TPIT36*>(f) || dynamic_cast<uRozliczenie::TPIT37*>(f);
+}
+
+// A joint return names one office. When neither person is marked as the one whose office it shows, the
+// taxpayer's is, as in a joint settlement that is read from a file: the spouse's own office is then not asked
+// for by the joint return (a deceased spouse's settlement keeps both offices).
+void MarkJointReturnsOffice(IDataTransferSet* Set, const std::vector<TPITFormul*>& Forms) {
+    TIntfPtr<IPodatnik> p[2] = {Set ? Set->GetPodatnik(kogo_podatnika) : nullptr,
+                                Set ? Set->GetPodatnik(kogo_malzonka) : nullptr};
+    if (!p[0] || !p[1]) return;
+    const auto set = [](const TIntfPtr<IDataTransferBool>& Item) { return Item && Item->GetAsBool(); };
+    for (const TIntfPtr<IPodatnik>& person : p)
+        if (set(person->GetWykazTenUrzad()) || set(person->GetMalzonekZmarl())) return;
+    if (std::none_of(Forms.begin(), Forms.end(),
+                     [](TPITFormul* f) { return !f->OwnerFormul() && IsPIT36or37(f); }))
+        return;
+    if (TIntfPtr<IDataTransferBool> own = p[0]->GetWykazTenUrzad()) own->SetAsBool(true);
+}
+
 } // namespace rozliczenie_2022
 
 using namespace rozliczenie_2022;
@@ -457,6 +477,8 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
                         item->SetValueState(TDataTransferValueState(XmlAttr(e, "VALUESTATE").toInt()));
                     }
         }
+        if (Kind == rrMalzonkowRazem)
+            rozliczenie_2022::MarkJointReturnsOffice(fresh.Get(), AllPITFormulList());
         SetLoadingData(false);
     } catch (...) {
         if (FLoadingDataRef > 0) SetLoadingData(false);
@@ -578,10 +600,6 @@ bool HoldsOldForm(const pugi::xml_node& Node, const TRozliczenie& R, const QStri
         if (HoldsOldForm(c, R, Symbol)) return true;
     }
     return false;
-}
-
-bool IsPIT36or37(TPITFormul* f) {
-    return dynamic_cast<uRozliczenie::TPIT36*>(f) || dynamic_cast<uRozliczenie::TPIT37*>(f);
 }
 
 } // namespace rozliczenie_2022

@@ -25,6 +25,22 @@ struct TScopedSending {
     }
 };
 
+// While the wizard reads the forms the settlement is held as loading; storing an answer, attaching the
+// receipt and saving need it whole, or its calculation would read boxes not brought up to date (findings of a
+// half-built state, a file written with them). No undo state is taken meanwhile.
+struct TScopedWhole {
+    TRozliczenie_2022& R;
+    bool Undo;
+    explicit TScopedWhole(TRozliczenie_2022& r) : R(r), Undo(r.UndoRedoSaveEnabled()) {
+        R.SetUndoRedoSaveEnabled(false);
+        R.SetLoadingData(false);
+    }
+    ~TScopedWhole() {
+        R.SetLoadingData(true);
+        R.SetUndoRedoSaveEnabled(Undo);
+    }
+};
+
 } // namespace settlement_send_2022_cpp
 
 TSendToEdeklaracje_OnSaveData::TSendToEdeklaracje_OnSaveData(
@@ -115,13 +131,23 @@ bool TRozliczenie_2022::SendToEdek(intptr_t Handle, const TNotifyEvent& OnSendSa
     if (!adapter) return false;
 
     std::vector<TPITFormul*> sendList;
-    TSendToEdeklaracje_OnSaveData onSave(&sendList, OnSendSaveEvent,
-                                         [this](ICustomSendToEDeklaracje* s,
-                                                const std::vector<TPITFormul*>& l,
-                                                const TNotifyEvent& e) { return SaveEdekStatus(s, l, e); });
+    using settlement_send_2022_cpp::TScopedWhole;
+    TSendToEdeklaracje_OnSaveData onSave(
+        &sendList, OnSendSaveEvent,
+        [this](ICustomSendToEDeklaracje* s, const std::vector<TPITFormul*>& l, const TNotifyEvent& e) {
+            TScopedWhole whole(*this);
+            return SaveEdekStatus(s, l, e);
+        });
     onSave.SetAutoFree(false);
     TSendToEdeklaracje_OnGetKwota onKwota(core);
-    TSendToEdeklaracje_UPOPrint onPrint(core, OnSendUPOPrint);
+    TSendToEdeklaracje_UPOPrint onPrint(
+        core, OnSendUPOPrint
+                  ? TOnSendUPOPrintEvent([this, OnSendUPOPrint](IRozliczenieCore* c, const QString& Status,
+                                                                const QString& XML, const QString& UPO) {
+                        TScopedWhole whole(*this);
+                        return OnSendUPOPrint(c, Status, XML, UPO);
+                    })
+                  : TOnSendUPOPrintEvent());
     const std::vector<TPITFormul*> marked = [&] {
         std::vector<TPITFormul*> m;
         for (TPITFormul* f : AllPITFormulList())
@@ -185,7 +211,12 @@ bool TRozliczenie_2022::SendToEdek(intptr_t Handle, const TNotifyEvent& OnSendSa
             adapter->SetGetKwotaPop(&onKwota);
             adapter->SetUPOPrint(&onPrint);
             adapter->SendToEDeklaracje(Handle);
-            result = onSave.SavedData() ? true : SaveEdekStatus(adapter.Get(), sendList, OnSendSaveEvent);
+            if (onSave.SavedData()) {
+                result = true;
+            } else {
+                TScopedWhole whole(*this);
+                result = SaveEdekStatus(adapter.Get(), sendList, OnSendSaveEvent);
+            }
         }
     } catch (...) {
         cleanUp();

@@ -96,9 +96,17 @@ QString PodsumowanieFailedKindMessage(const QString& Error) {
     return Error.trimmed().isEmpty() ? head : head + QStringLiteral("\r\n") + Error.trimmed();
 }
 
-TConvertKindResult PodsumowanieConvertKind(const TPodsumowanieConvertInput& Input, TDataTransfer_RodzajRozliczenia Kind,
-                                           const std::atomic<bool>& Stop) {
-    using namespace summary_converter_cpp;
+namespace summary_converter_cpp {
+
+// Whether the copy a kind was computed on is still the settlement as it came, for a next kind: after the
+// current kind's report, which converts nothing.
+bool CopyServesNextKind(const TPodsumowanieConvertInput& Input, const TConvertKindResult& R) {
+    return R.Computed && R.RodzajRozliczenia == Input.CurrentRodzajRozliczenia;
+}
+
+// One kind on Copy, made from the window's XML when there is none.
+TConvertKindResult ConvertKindOn(const TPodsumowanieConvertInput& Input, TDataTransfer_RodzajRozliczenia Kind,
+                                 const std::atomic<bool>& Stop, std::unique_ptr<TRozliczenie>& Copy) {
     TConvertKindResult r;
     r.RodzajRozliczenia = Kind;
     const auto stopped = [&] {
@@ -107,31 +115,35 @@ TConvertKindResult PodsumowanieConvertKind(const TPodsumowanieConvertInput& Inpu
     };
     if (stopped()) return r;
     if (Input.Core) SetRycoToday(Input.Core->Today());
+    const bool current = Kind == Input.CurrentRodzajRozliczenia;
     try {
-        if (!Input.RozliczenieClass) throw ERycoError(QStringLiteral("Brak klasy rozliczenia roku."));
-        std::unique_ptr<TRozliczenie> copy = Input.RozliczenieClass(Input.Core.get(), Input.CurrentXML);
-        if (!copy) throw ERycoError(QStringLiteral("Nie można odtworzyć rozliczenia."));
-        if (stopped()) return r;
-        if (IDataTransferSet* set = copy->CustomDataTransferSet()) set->SetCheckAllErrors(true);
+        if (!Copy) {
+            if (!Input.RozliczenieClass) throw ERycoError(QStringLiteral("Brak klasy rozliczenia roku."));
+            Copy = Input.RozliczenieClass(Input.Core.get(), Input.CurrentXML);
+            if (!Copy) throw ERycoError(QStringLiteral("Nie można odtworzyć rozliczenia."));
+            if (stopped()) return r;
+            if (IDataTransferSet* set = Copy->CustomDataTransferSet()) set->SetCheckAllErrors(true);
+        }
+        TRozliczenie& copy = *Copy;
         QString converted;
-        if (Kind == Input.CurrentRodzajRozliczenia) {
+        if (current) {
             converted = Input.CurrentXML;
         } else {
-            copy->ConvertRodzajRozliczenia(Kind);
-            if (copy->RodzajRozliczenia() != Kind)
+            copy.ConvertRodzajRozliczenia(Kind);
+            if (copy.RodzajRozliczenia() != Kind)
                 throw ERycoError(QStringLiteral("Zmiana rodzaju rozliczenia jest niedostępna."));
             if (stopped()) return r;
-            converted = copy->GetXML();
+            converted = copy.GetXML();
         }
         if (stopped()) return r;
-        const QString raport = copy->GetPodsumowanieRaport();
+        const QString raport = copy.GetPodsumowanieRaport();
         if (stopped()) return r;
         Currency suma;
         if (!ReadRaportSuma(raport, suma))
             throw ERycoError(QStringLiteral("Zestawienie nie zawiera łącznej kwoty."));
         r.ConvertedXML = converted;
         r.RaportXML = raport;
-        r.RaportMessage = PITOPWarning(*copy, Kind);
+        r.RaportMessage = PITOPWarning(copy, Kind);
         r.Computed = true;
     } catch (const ERycoError& e) {
         r.Failed = true;
@@ -144,6 +156,15 @@ TConvertKindResult PodsumowanieConvertKind(const TPodsumowanieConvertInput& Inpu
     }
     if (r.Failed) r.RaportMessage = PodsumowanieFailedKindMessage(r.Error);
     return r;
+}
+
+} // namespace summary_converter_cpp
+
+TConvertKindResult PodsumowanieConvertKind(const TPodsumowanieConvertInput& Input,
+                                           TDataTransfer_RodzajRozliczenia Kind,
+                                           const std::atomic<bool>& Stop) {
+    std::unique_ptr<TRozliczenie> copy;
+    return summary_converter_cpp::ConvertKindOn(Input, Kind, Stop, copy);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -265,15 +286,35 @@ void TPodsumowanieConverterThread::Start(TPodsumowanieWorkers& Workers) {
         });
         return;
     }
-    for (size_t i = 0; i < FKinds.size(); ++i)
-        Workers.Post([self, i] {
-            const TKind& k = self->FKinds[i];
-            TConvertKindResult r;
-            r.RodzajRozliczenia = k.RodzajRozliczenia;
-            if (k.Enabled && !self->FWorkers->Stopping()) r = PodsumowanieConvertKind(self->FInput, k.RodzajRozliczenia, self->FStop);
-            else r.Cancelled = self->FStop.load();
-            self->FWorkers->PostToOwner([self, r, i] { self->Deliver(r, i); });
+    // The current kind converts nothing, so its copy, still the settlement as it came, is handed on to the
+    // first kind to convert on the same worker: one copy fewer rebuilt from the XML.
+    const size_t none = FKinds.size();
+    size_t current = none, next = none;
+    for (size_t i = 0; i < FKinds.size() && current == none; ++i)
+        if (FKinds[i].Enabled && FKinds[i].RodzajRozliczenia == FInput.CurrentRodzajRozliczenia) current = i;
+    for (size_t i = 0; i < FKinds.size() && current != none && next == none; ++i)
+        if (i != current && FKinds[i].Enabled) next = i;
+    for (size_t i = 0; i < FKinds.size(); ++i) {
+        if (i == next) continue;
+        std::vector<size_t> group{i};
+        if (i == current && next != none) group.push_back(next);
+        Workers.Post([self, group] {
+            std::unique_ptr<TRozliczenie> copy;
+            for (size_t p : group) {
+                const TKind& k = self->FKinds[p];
+                TConvertKindResult r;
+                r.RodzajRozliczenia = k.RodzajRozliczenia;
+                if (k.Enabled && !self->FWorkers->Stopping())
+                    r = summary_converter_cpp::ConvertKindOn(self->FInput, k.RodzajRozliczenia, self->FStop,
+                                                             copy);
+                else
+                    r.Cancelled = self->FStop.load();
+                self->FWorkers->PostToOwner([self, r, p] { self->Deliver(r, p); });
+                // Freed once the result is on its way: the amount is what the person waits for.
+                if (!summary_converter_cpp::CopyServesNextKind(self->FInput, r)) copy.reset();
+            }
         });
+    }
 }
 
 void TPodsumowanieConverterThread::Deliver(const TConvertKindResult& Result, size_t Position) {

@@ -1,7 +1,8 @@
 #pragma once
 // The comparison of settlement kinds off the UI thread: each kind is computed on a private copy of the
 // settlement, rebuilt from the window's XML with a core of its own, converted and asked for its summary
-// report. The workers are long-lived, so the per-thread lists of the model are built once per thread.
+// report (the current kind's copy, which needs no conversion, then goes on to one kind that does). The
+// workers are long-lived, so the per-thread lists of the model are built once per thread.
 
 #include "settlement/calc_module_intf.h"
 #include "settlement/rozliczenie.h"

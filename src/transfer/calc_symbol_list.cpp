@@ -1,31 +1,86 @@
 #include "transfer/calc_symbol_list.h"
 
+namespace calc_symbol_list_cpp {
+// The number whose own text Symbol is ("12", not "012" or "+12"): such a text is kept as its number.
+bool OwnNumberText(const QString& Symbol, int& Number) {
+    bool ok = false;
+    Number = Symbol.toInt(&ok);
+    return ok && QString::number(Number) == Symbol;
+}
+} // namespace calc_symbol_list_cpp
+
 void TCalcSymbolList::Add(const QString& Symbol) {
+    int number = 0;
+    if (calc_symbol_list_cpp::OwnNumberText(Symbol, number)) {
+        AddNumber(number);
+        return;
+    }
     if (FSort.Contains(Symbol))
         return;
     FSort.Add(Symbol, static_cast<int>(FEntries.size()));
-    FEntries.append(Symbol);
+    FEntries.push_back({Symbol, 0, false});
+    ++FLive;
+    FTextsMade = false;
 }
 
 void TCalcSymbolList::AddNumber(int pNumber) {
-    if (!FNumbers.insert(pNumber).second) return;
-    Add(QString::number(pNumber));
+    if (!FNumbers.emplace(pNumber, static_cast<int>(FEntries.size())).second) return;
+    FEntries.push_back({QString(), pNumber, true});
+    ++FLive;
+    FTextsMade = false;
 }
 
 void TCalcSymbolList::Remove(const QString& Symbol) {
-    const int* position = FSort.Find(Symbol);
-    if (!position)
-        return;
-    bool number = false;
-    if (const int n = Symbol.toInt(&number); number && QString::number(n) == Symbol) FNumbers.erase(n);
-    FEntries[*position].clear();
-    FSort.Remove(Symbol);
-    if (FSort.IsEmpty())
-        FEntries.clear();
+    int number = 0;
+    int position = -1;
+    if (calc_symbol_list_cpp::OwnNumberText(Symbol, number)) {
+        const auto it = FNumbers.find(number);
+        if (it == FNumbers.end()) return;
+        position = it->second;
+        FNumbers.erase(it);
+    } else {
+        const int* found = FSort.Find(Symbol);
+        if (!found) return;
+        position = *found;
+        FSort.Remove(Symbol);
+    }
+    FEntries[size_t(position)] = TEntry();
+    FTextsMade = false;
+    if (--FLive == 0) Clear();
 }
 
 void TCalcSymbolList::Clear() {
     FNumbers.clear();
     FEntries.clear();
     FSort.Clear();
+    FLive = 0;
+    FTexts.clear();
+    FTextsMade = true;
+}
+
+const QStringList& TCalcSymbolList::Entries() const {
+    if (!FTextsMade) {
+        FTexts.clear();
+        FTexts.reserve(qsizetype(FEntries.size()));
+        for (const TEntry& e : FEntries)
+            FTexts.append(e.IsNumber ? QString::number(e.Number) : e.Text);
+        FTextsMade = true;
+    }
+    return FTexts;
+}
+
+std::vector<int> TCalcSymbolList::Numbers() const {
+    std::vector<int> numbers;
+    numbers.reserve(FEntries.size());
+    for (const TEntry& e : FEntries) {
+        if (e.IsNumber) {
+            numbers.push_back(e.Number);
+            continue;
+        }
+        if (e.Text.isEmpty()) continue;
+        bool ok = false;
+        const int n = e.Text.toInt(&ok);
+        numbers.push_back(ok ? n : 65535);
+    }
+    return numbers;
 }

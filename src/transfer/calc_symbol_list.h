@@ -4,7 +4,8 @@
 #include "transfer/sorted_key_list.h"
 
 #include <QStringList>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 class TCalcSymbolList {
 public:
@@ -15,10 +16,21 @@ public:
     void Remove(const QString& Symbol);
     void Clear();
     int Count() const { return static_cast<int>(FEntries.size()); }
-    const QStringList& Entries() const { return FEntries; }
+    const QStringList& Entries() const;
+    // The entries read as numbers, in order: a removed entry is left out, a text that is no number is 65535.
+    std::vector<int> Numbers() const;
 
 private:
-    QStringList FEntries;
-    TKeyIndex<int> FSort{TKeyDuplicates::Ignore};
-    std::unordered_set<int> FNumbers; // the numbers whose text is an entry
+    // A number's entry keeps the number: its text is made only when the texts are asked for.
+    struct TEntry {
+        QString Text;
+        int Number = 0;
+        bool IsNumber = false;
+    };
+    std::vector<TEntry> FEntries;
+    TKeyIndex<int> FSort{TKeyDuplicates::Ignore}; // the entries whose text is not a number's own text
+    std::unordered_map<int, int> FNumbers;        // the entries that are a number's own text, by number
+    int FLive = 0;
+    mutable QStringList FTexts;
+    mutable bool FTextsMade = true;
 };

@@ -890,14 +890,7 @@ void TDataTransferForm::AddCalcItem(TDataTransferItem* Item) {
 
 std::vector<int> TDataTransferForm::GetCalcNrPolList() {
     Calculate();
-    std::vector<int> numbers;
-    for (const QString& entry : FCalcSymbolList.Entries()) {
-        if (entry.isEmpty())
-            continue;
-        bool ok = false;
-        const int n = entry.toInt(&ok);
-        numbers.push_back(ok ? n : 65535);
-    }
+    std::vector<int> numbers = FCalcSymbolList.Numbers();
     FCalcSymbolList.Clear();
     return numbers;
 }

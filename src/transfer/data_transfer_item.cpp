@@ -347,15 +347,14 @@ bool TDataTransferItemWithPF::GetCalcLockByUser() {
 
 bool TDataTransferItemWithPF::GetIsEmpty() {
     TPoleFormularza* pf = PF();
-    return !pf || pf->GetEmpty();
+    return !NiePuste(pf);
 }
 
 bool TDataTransferItemWithPF::GetIsDeepEmpty() {
     const bool empty = GetIsEmpty();
     if (empty)
         if (TPoleFormularza* pf = PF(); pf && pf->IsEnumItem())
-            if (auto* choice = dynamic_cast<TPFEnum*>(pf->Parent()))
-                return choice->GetIsDeepEmptyValue();
+            if (auto* choice = dynamic_cast<TPFEnum*>(pf->Parent())) return choice->GetDeepEmpty();
     return empty;
 }
 

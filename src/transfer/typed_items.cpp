@@ -450,8 +450,7 @@ bool TDataTransferBits::GetIsEmpty() {
     if (!pf->GetEmpty())
         return false;
     for (int i = 0; i < RegisteredBitCount(); ++i)
-        if (TPFLogiczne* box = BitBox(i); box && !box->GetEmpty())
-            return false;
+        if (TPFLogiczne* box = BitBox(i); NiePuste(box)) return false;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/utils/ini_files.h"
 #include "base/format_settings.h"
+#include "calc/framework/text_values.h"
 #include "wizard-opwz/opwz_controls.h"
 
 #include <QCheckBox>
@@ -78,7 +79,7 @@ void TDataLoader::Add(const QString& Key, const QDateTime& Value, const QString&
     // No date writes an empty value: the shown text comes back through the "_v" line.
     QString text;
     if (Value.isValid()) {
-        text = Value.date().toString(QStringLiteral("dd-MM-yyyy"));
+        text = StoredDateText(Value.date());
         if (Value.time() != QTime(0, 0)) text += u' ' + Value.time().toString(QStringLiteral("hh:mm:ss"));
     }
     WriteString(FCurrentSectionName, Key, text);
@@ -120,7 +121,7 @@ void TDataLoader::WriteCurr(const QString& SectionName, const QString& Key, Curr
 }
 
 void TDataLoader::WriteDate(const QString& SectionName, const QString& Key, const QDate& Value) {
-    Ini().WriteString(SectionName, Key, Value.isValid() ? Value.toString(QStringLiteral("dd-MM-yyyy")) : QString());
+    Ini().WriteString(SectionName, Key, Value.isValid() ? StoredDateText(Value) : QString());
 }
 
 void TDataLoader::WriteInt(const QString& SectionName, const QString& Key, int Value) {
@@ -150,8 +151,8 @@ void TDataLoader::ReadBool(const QString& Key, QRadioButton* RadioButton) {
 QDateTime TDataLoader::ReadDateTime(const QString& Key) const {
     const QString s = ReadString(Key).trimmed();
     const qsizetype sp = s.indexOf(u' ');
-    const QDate d = QDate::fromString(sp < 0 ? s : s.left(sp), QStringLiteral("dd-MM-yyyy"));
-    if (!d.isValid()) return {};
+    QDate d;
+    if (!TryReadStoredDateText(sp < 0 ? s : s.left(sp), d)) return {};
     const QTime t = sp < 0 ? QTime(0, 0) : QTime::fromString(s.mid(sp + 1), QStringLiteral("hh:mm:ss"));
     return t.isValid() ? QDateTime(d, t) : QDateTime();
 }
@@ -190,8 +191,8 @@ Currency TDataLoader::ReadCurr(const QString& SectionName, const QString& Key) c
 }
 
 QDate TDataLoader::ReadDate(const QString& SectionName, const QString& Key) const {
-    const QDate d = QDate::fromString(ReadString(SectionName, Key).trimmed(), QStringLiteral("dd-MM-yyyy"));
-    return d.isValid() ? d : QDate();
+    QDate d;
+    return TryReadStoredDateText(ReadString(SectionName, Key), d) ? d : QDate();
 }
 
 int TDataLoader::SectionCount(const QString& Prefix, int Stated) const {

@@ -5,6 +5,7 @@
 #include "app/settings_module.h"
 #include "calc/framework/dictionary_module.h"
 #include "calc/framework/identifier_checks.h"
+#include "calc/framework/text_values.h"
 #include "ui/controls/base_windows.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/ucomponents.h"
@@ -267,8 +268,9 @@ Currency TEdit::Curr() {
         SetErrorText(QString());
         return Currency();
     }
+    // Blanks between thousands, which some amount fields take, are read too.
     Currency v;
-    if (TryStrToCurr(t, v, FS)) {
+    if (TryReadPlainAmountText(t, v)) {
         SetErrorText(QString());
         return v;
     }

@@ -1,5 +1,6 @@
 #include "wizard-opwz/wz_efiling_text.h"
 
+#include "calc/framework/text_values.h"
 #include "services/efiling/edek_data_text.h"
 #include "wizard-opwz/data_loader.h"
 #include "wizard-opwz/opwz_controls.h"
@@ -38,10 +39,9 @@ QString Choice(std::initializer_list<bool> Options) {
 bool DateOf(const TDataLoader& L, const QString& Section, const QString& Key, QString& Out) {
     const QString t = Trimmed(L, Section, Key);
     if (t.isEmpty()) return false;
-    QDate d = QDate::fromString(t, QStringLiteral("dd-MM-yyyy"));
-    if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("d-M-yyyy"));
-    if (!d.isValid()) return false;
-    Out = d.toString(QStringLiteral("dd-MM-yyyy"));
+    QDate d;
+    if (!TryReadStoredDateText(t, d)) return false;
+    Out = StoredDateText(d);
     return true;
 }
 
@@ -50,10 +50,8 @@ bool DateOf(const TDataLoader& L, const QString& Section, const QString& Key, QS
 QString PointAmount(const TDataLoader& L, const QString& Section, const QString& Key) {
     QString t = Trimmed(L, Section, Key);
     if (t.isEmpty()) return QString();
-    QString plain = t;
-    plain.remove(u' ').remove(QChar(0x00A0)).replace(u',', u'.');
     Currency v;
-    return TDataLoader::TextToCurr(plain, v) ? TDataLoader::CurrText(v) : t;
+    return TryReadPlainAmountText(t, v) ? TDataLoader::CurrText(v) : t;
 }
 
 // One box of a form: the value as the first element of the library's comma text, on one line.

@@ -6,6 +6,7 @@
 #include "app/utils/utils.h"
 #include "calc/framework/dictionary_module.h"
 #include "base/format_settings.h"
+#include "calc/framework/text_values.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/formview/formul_tooltip_list_form.h"
@@ -229,7 +230,7 @@ void TWZ_Form::ShowKosztyPracyGuide(int Kogo, TEdit* KwotaZaBilety, TEdit* IleSP
         guide.SetKogoPrzewodnik(Kogo == 1 ? pr_malzonka : pr_podatnika);
         guide.CreateFirstFrame();
         Currency def;
-        if (!TryStrToCurr(KwotaZaBilety->text().trimmed(), def, CommaFormat())) def = Currency();
+        if (!TryReadPlainAmountText(KwotaZaBilety->text(), def)) def = Currency();
         guide.SetKwotaBiletow_Def(def);
         result = guide.exec();
         if (result == 1) {

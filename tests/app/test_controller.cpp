@@ -93,6 +93,24 @@ TEST_F(ControllerTest, PanelKeepsOneMessagePerTextAtTheLowestSwitchAndSortsBoxNu
     rc->WidokStronFormularzyList().clear();
 }
 
+TEST_F(ControllerTest, PanelNamesNoEmptyBoxNumber) {
+    NewSettlement();
+    TPITFormul form(nullptr, TKogoDanePIT(0), nullptr);
+    TTestView view(&form);
+    view.FActive = true;
+    rc->WidokStronFormularzyList().push_back(&view);
+    // A box without a number of its own keeps its message, without "(poz. )".
+    AddControl(QString(), QStringLiteral("Bez numeru"), err_Mid, &form);
+    AddControl(QStringLiteral("9"), QStringLiteral("Z numerem"), err_Mid, &form);
+    rc->UpdateControls();
+    const QStringList texts = window.Panel.Texts();
+    EXPECT_TRUE(texts.contains(u"Bez numeru"_qs)) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(u"(poz. 9) Z numerem"_qs)) << texts.join(u'|').toStdString();
+    for (const QString& t : texts)
+        EXPECT_FALSE(t.contains(u"poz. )"_qs)) << t.toStdString();
+    rc->WidokStronFormularzyList().clear();
+}
+
 TEST_F(ControllerTest, PanelLockNoPanelAndNoErrors) {
     TPITFormul form(nullptr, TKogoDanePIT(0), nullptr);
     // Without a settlement the panel is emptied with its update event.

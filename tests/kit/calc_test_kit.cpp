@@ -20,6 +20,22 @@ void Wpisz(TPFKwotowe* p, double v) {
         p->SetValue(Zl(v));
 }
 
+void WpiszGr(TPFKwotowe* p, int64_t pGrosze) {
+    if (pGrosze < 0)
+        p->SetEmpty(true);
+    else
+        p->SetValue(::Gr(pGrosze));
+}
+
+void WpiszRecznie(TPFKwotowe* p, Currency v) {
+    p->SetValue(v);
+    p->SetCalcLockByUser(true);
+}
+
+void WpiszRecznie(TPFKwotowe* p, double pZl) {
+    WpiszRecznie(p, Zl(pZl));
+}
+
 QString Bledy(TFormNode* n) {
     return Teksty(n).join(u'|');
 }

@@ -57,6 +57,11 @@ namespace kit {
 // An amount box read and typed with -1 standing for an empty box, as the tables of cases write it.
 double Odczyt(TPFKwotowe* p);
 void Wpisz(TPFKwotowe* p, double v);
+// The same in grosze.
+void WpiszGr(TPFKwotowe* p, int64_t pGrosze);
+// An amount the user typed over what the box calculates: the box keeps it through recalculations.
+void WpiszRecznie(TPFKwotowe* p, Currency v);
+void WpiszRecznie(TPFKwotowe* p, double pZl);
 // The texts of the node's findings joined by '|'.
 QString Bledy(TFormNode* n);
 bool Zawiera(TFormNode* n, const QString& t);

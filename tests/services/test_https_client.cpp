@@ -1,6 +1,6 @@
-#include "local_server.h"
-#include "services/https_client.h"
 #include "base/zlib_stream.h"
+#include "kit/local_server.h"
+#include "services/https_client.h"
 #include "services/services_settings.h"
 #include "services/ver_list.h"
 

@@ -1,4 +1,4 @@
-#include "local_server.h"
+#include "kit/local_server.h"
 #include "services/https_client.h"
 #include "services/kursy_walut.h"
 #include "services/services_settings.h"

@@ -1,5 +1,5 @@
 #include "base/zlib_stream.h"
-#include "local_server.h"
+#include "kit/local_server.h"
 #include "services/app/update_module.h"
 #include "services/https_client.h"
 #include "services/instance_marker.h"

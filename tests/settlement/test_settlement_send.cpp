@@ -288,7 +288,7 @@ TEST(SettlementSendDefinitions, EveryFiledReturnHasItsDefinition) {
 
 } // namespace settlement_send_test
 
-#include "../services/local_server.h"
+#include "kit/local_server.h"
 #include "platform/eformzublib/eform_gateway.h"
 #include "platform/settings_store.h"
 #include "settlement/value_text.h"

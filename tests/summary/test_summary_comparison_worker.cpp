@@ -143,9 +143,16 @@ TEST_F(ComparisonWorker, ARunOnTheWorkersReportsEveryKindAndLeavesTheWindowsSett
     std::map<int, TConvertKindResult> got;
     std::vector<Qt::HANDLE> threads;
     bool done = false;
+    TPodsumowanieConvertInput in = Input();
+    std::atomic<int> copies{0};
+    in.RozliczenieClass = [&copies](IRozliczenieCore* C, const QString& X) -> std::unique_ptr<TRozliczenie> {
+        ++copies;
+        return TRozliczenie_2022::Recreate(C, X);
+    };
     auto run = TPodsumowanieConverterThread::Create(
-        Input(), kinds,
-        [&](TPodsumowanieConverterThread&, const TConvertKindResult& R, const TPodsumowanieConverterThread::TKind& K) {
+        in, kinds,
+        [&](TPodsumowanieConverterThread&, const TConvertKindResult& R,
+            const TPodsumowanieConverterThread::TKind& K) {
             threads.push_back(QThread::currentThreadId());
             got[K.Index] = R;
         },
@@ -161,6 +168,16 @@ TEST_F(ComparisonWorker, ARunOnTheWorkersReportsEveryKindAndLeavesTheWindowsSett
     EXPECT_TRUE(got[1].RaportXML.isEmpty());
     for (int i : {0, 2, 3}) EXPECT_TRUE(got[i].Computed) << i;
     EXPECT_EQ(got[3].RodzajRozliczenia, rrMalzonkowOsobno);
+    // The current kind's copy goes on to a kind that converts it, and gives what a copy of its own gives.
+    EXPECT_EQ(copies.load(), 2);
+    const std::atomic<bool> running{false};
+    for (int i : {0, 2, 3}) {
+        SCOPED_TRACE(i);
+        const TConvertKindResult alone = PodsumowanieConvertKind(Input(), got[i].RodzajRozliczenia, running);
+        EXPECT_EQ(got[i].RaportXML, alone.RaportXML);
+        EXPECT_EQ(got[i].ConvertedXML, alone.ConvertedXML);
+        EXPECT_EQ(got[i].RaportMessage, alone.RaportMessage);
+    }
 
     EXPECT_EQ(Settlement->GetXML(), before);
     EXPECT_EQ(Settlement->UndoRedoStates().Count(), undo);

@@ -376,8 +376,9 @@ TEST_F(SummaryTest, TheToolCalloutHasOneButtonPerHandlerBesideTheEdit) {
     EXPECT_EQ(l->x(), left->width() - 5 + 6);
     EXPECT_EQ(l->width(), 6 + 2 * TTooltipCalloutPanel::ButtonWidth);
     // A handler that throws leaves the timer stopped.
+    QSignalSpy ran(l->EventTimer(), &QTimer::timeout);
     ClickByPlace(l->CalendarButton()->Button());
-    QTest::qWait(20);
+    ASSERT_SOON(ran.count() == 1);
     EXPECT_FALSE(l->EventTimer()->isActive());
     delete l;
 }

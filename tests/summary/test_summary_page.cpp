@@ -3,6 +3,8 @@
 // rebuild when the settlement changes, and the round a person walks with its pictures.
 #include "summary_fixture.h"
 
+#include "../ui/main/check_test_helpers.h"
+
 #include "app/rozliczenie_core.h"
 #include "summary/summary_callouts.h"
 #include "summary/summary_controls.h"
@@ -10,6 +12,8 @@
 #include "summary/summary_page.h"
 #include "summary/summary_purpose.h"
 #include "summary/summary_section_base.h"
+#include "transfer/converter/konwerter_zestawu.h"
+#include "transfer/year/transfer_exports.h"
 #include "ui/controls/flat_buttons.h"
 #include "ui/controls/flow_layout.h"
 #include "ui/controls/focus_next_control.h"
@@ -488,6 +492,58 @@ TEST_F(SummaryTest, RoundAJointSettlementsSummaryTakesASurnameAndMovesOnByNumber
     dane->SetExpanded(false);
     Grab(page, QStringLiteral("page-collapsed"));
     EXPECT_EQ(page->PodzialKwotGrid()->height(), 2 * cel->TopBar()->height());
+}
+
+struct SummaryKindChange : SummaryTest {
+    static void SetUpTestSuite() {
+        SummaryTest::SetUpTestSuite();
+        RejestrujKonwerterZestawu();
+    }
+    static void TearDownTestSuite() { SetKonwerterZestawuFactory(nullptr); }
+};
+
+// A joint settlement made by a kind change names one office for its return, the taxpayer's: the spouse's own
+// office is not asked for (no finding, no empty box in error on the summary), from one taxpayer and from
+// spouses separately alike; what was typed of each person goes over.
+TEST_F(SummaryKindChange, AJointSettlementMadeByAKindChangeAsksOnlyForTheTaxpayersOffice) {
+    for (const TDataTransfer_RodzajRozliczenia from : {rrPodatnika, rrMalzonkowOsobno}) {
+        SCOPED_TRACE(int(from));
+        TMainForm* w = NewWindow();
+        w->resize(1400, 900);
+        TRozliczenie* r = OpenNew(w, from);
+        check_test_helpers::FillReturn(AddForm(w, TRyco_2022::PIT37), QStringLiteral("5260250274"),
+                                       QStringLiteral("Kowalski"));
+        if (from == rrMalzonkowOsobno)
+            check_test_helpers::FillReturn(AddForm(w, TRyco_2022::PIT37, kogo_malzonka),
+                                           QStringLiteral("02070803628"), QStringLiteral("Nowak"));
+        r->Calculate();
+        w->FormulTreeUpdate();
+        ASSERT_TRUE(w->MenuBarClickByItemID(w->MenuItem(QStringLiteral("miRazem"))->ID()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return int(r->RodzajRozliczenia()) == 3; }, 5000));
+        r->CustomDataTransferSet()->SetCheckAllErrors(true);
+        r->Calculate();
+        ShowPodsumowanie(w);
+        TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022* p1 = Panel(w, 1);
+        TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022* p2 = Panel(w, 2);
+        ASSERT_TRUE(p1 && p2 && Shown(p2));
+        EXPECT_EQ(p1->Urzad->Text(), QStringLiteral("0271"));
+        EXPECT_TRUE(p1->WybierzTenUrzad->isChecked());
+        EXPECT_FALSE(p2->WybierzTenUrzad->isChecked());
+        IDataTransferItem* office = p2->Urzad->DataTransferItem();
+        ASSERT_TRUE(office);
+        for (int i = 0; i < office->ErrorCount(); ++i)
+            ADD_FAILURE() << office->GetError(i)->GetText().toStdString();
+        EXPECT_EQ(p1->Nazwisko->Text(), QStringLiteral("Kowalski"));
+        if (from == rrMalzonkowOsobno) {
+            EXPECT_EQ(p2->Nazwisko->Text(), QStringLiteral("Nowak"));
+            EXPECT_EQ(p2->Urzad->Text(), QStringLiteral("0271"));
+        }
+        auto* joint = r->FormulByClassFirst<uRozliczenie::TPIT37>(0);
+        ASSERT_TRUE(joint);
+        EXPECT_EQ(GetItemValueText(joint->DataTransferForm()->FindItem(9).Get()), QStringLiteral("0271"));
+        Grab(w, QStringLiteral("kind_change_to_joint_%1").arg(int(from)));
+        delete w;
+    }
 }
 
 } // namespace test_summary_page

@@ -278,6 +278,32 @@ TEST_F(WZChecks, TheWorkingCostsGuideFillsTheMonthsAndBoxesOrLeavesThemAsTheyWer
     EXPECT_FALSE(f->cJedenSPdojazd->isChecked());
 }
 
+// The tickets' amount the window hands to the guide is read as typed: the field takes blanks between
+// thousands (leaving it must not turn such an amount into 0,00) and either separator, but no sum signs.
+TEST_F(WZChecks, TheTicketsAmountTypedWithBlanksReachesTheGuide) {
+    TWZ_Form* f = Show();
+    Page(f->tDanePodatnika);
+    const struct {
+        const char* Typed;
+        const char* Shown;
+        double Value;
+    } cases[] = {{"1 234,50", "1234,50", 1234.5}, {"2+3", "23", 23}, {"1.5", "1,5", 1.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Retype(f->eKwotaZaBilety, QString::fromUtf8(c.Typed));
+        EXPECT_EQ(f->eKwotaZaBilety->text(), QString::fromUtf8(c.Shown));
+        Currency def;
+        WhenModalMatching(
+            [](QWidget* m) { return dynamic_cast<TObliczenieKosztowPracySP_Form*>(m) != nullptr; },
+            [&def](QWidget* m) {
+                def = static_cast<TObliczenieKosztowPracySP_Form*>(m)->KwotaBiletow_Def();
+                m->close();
+            });
+        QTest::mouseClick(f->CornerButton1, Qt::LeftButton);
+        EXPECT_EQ(def, Currency::FromDouble(c.Value));
+    }
+}
+
 } // namespace
 
 } // namespace test_wz_checks

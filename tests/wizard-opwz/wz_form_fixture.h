@@ -2,6 +2,7 @@
 // The PIT-WZ request window on a real main window, shown without its own loop, with its saves caught; and
 // the reading of its data text by section and key.
 
+#include "test_kit.h"
 #include "wizard_fixture.h"
 
 #include "app/utils/ini_files.h"
@@ -45,15 +46,11 @@ inline QString DataValue(const QString& Data, const QString& Section, const QStr
 // A PESEL with a right check digit of a person born on Born.
 inline QString PeselOf(const QDate& Born, int Serial) {
     const int month = Born.month() + (Born.year() >= 2000 ? 20 : 0);
-    const QString digits = QStringLiteral("%1%2%3%4")
-                               .arg(Born.year() % 100, 2, 10, QLatin1Char('0'))
-                               .arg(month, 2, 10, QLatin1Char('0'))
-                               .arg(Born.day(), 2, 10, QLatin1Char('0'))
-                               .arg(Serial, 4, 10, QLatin1Char('0'));
-    const int weights[10] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
-    int sum = 0;
-    for (int k = 0; k < 10; ++k) sum += digits[k].digitValue() * weights[k];
-    return digits + QString::number((10 - sum % 10) % 10);
+    return kit::Pesel(QStringLiteral("%1%2%3%4")
+                          .arg(Born.year() % 100, 2, 10, QLatin1Char('0'))
+                          .arg(month, 2, 10, QLatin1Char('0'))
+                          .arg(Born.day(), 2, 10, QLatin1Char('0'))
+                          .arg(Serial, 4, 10, QLatin1Char('0')));
 }
 
 // A data text of sections given as {section, {key=value, ...}}.

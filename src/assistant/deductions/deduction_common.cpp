@@ -175,7 +175,7 @@ void Wyczysc(TFormNode* pNode) {
 }
 
 bool Wypelnione(TFormNode* pNode) {
-    return pNode && pNode->Wypelniono();
+    return NiePuste(pNode);
 }
 
 bool NiePusty(TFormNode* pNode) {

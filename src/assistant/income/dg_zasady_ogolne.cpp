@@ -961,7 +961,7 @@ void TDzialGospZasadyOgolneCol::ReconstructPITB(THolder* pHolder, TKogoDane pKog
         return;
     const QList<THolder*> annexes = AnnexHolders(pHolder, THolderClass::THPITB, pKogo);
     TFormNode* skladki = annexes.isEmpty() ? nullptr : PITBOf(annexes.last()) ? PITBOf(annexes.last())->PITB_NieodlOdDochSklSpoleczZaliczDoKUP : nullptr;
-    auto wyp = [](TFormNode* n) { return n && n->Wypelniono(); };
+    auto wyp = [](TFormNode* n) { return NiePuste(n); };
     for (THolder* h : annexes) {
         TPITB* b = PITBOf(h);
         if (!b)

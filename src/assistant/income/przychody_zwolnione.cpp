@@ -146,8 +146,7 @@ void TPrzychodyZwolnioneOdPodatkuCol::Update() {
         return;
     auto filled = [](const QList<TFormNode*>& b) {
         for (TFormNode* n : b)
-            if (n && (n->Wypelniono() || ExemptTarget(n)->Wypelniono()))
-                return true;
+            if (n && (NiePuste(n) || NiePuste(ExemptTarget(n)))) return true;
         return false;
     };
     for (int h = 0; h < z->Count(); ++h) {

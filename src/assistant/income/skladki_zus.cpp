@@ -144,15 +144,13 @@ bool TStateCheck::IstniejaSkladkiNaFormularzachWejsciowych(TKogoDane pOsoba) {
         THolder* h = z->FHolder(THolderClass::THPIT11, pOsoba, false, i, rp_Default);
         if (!h) break;
         if (auto* f = dynamic_cast<Ex2022::uPIT11::TPIT11*>(h->Form()))
-            if ((f->PIT11_SkladkaZUS && f->PIT11_SkladkaZUS->Wypelniono()) ||
-                (f->SkladkaZdrowotna && f->SkladkaZdrowotna->Wypelniono()))
-                return true;
+            if (NiePuste(f->PIT11_SkladkaZUS) || NiePuste(f->SkladkaZdrowotna)) return true;
     }
     for (int i = 0;; ++i) {
         THolder* h = z->FHolder(THolderClass::THPIT40A11A, pOsoba, false, i, rp_Default);
         if (!h) break;
         if (auto* f = dynamic_cast<Ex2022::uPIT40A11A::TPIT40A11A*>(h->Form()))
-            if (f->SkladkaZdrowotna && f->SkladkaZdrowotna->Wypelniono()) return true;
+            if (NiePuste(f->SkladkaZdrowotna)) return true;
     }
     return false;
 }

@@ -581,7 +581,7 @@ void TZaliczkiSkala::Delete() {
                 if (!h)
                     break;
                 auto* f = dynamic_cast<Ex2022::uPIT8C::TPIT8C*>(h->Form());
-                inUse = f && f->PIT8C_StypendiumZalPobranaPrzezPlatnika && f->PIT8C_StypendiumZalPobranaPrzezPlatnika->Wypelniono();
+                inUse = f && NiePuste(f->PIT8C_StypendiumZalPobranaPrzezPlatnika);
             }
         }
     }

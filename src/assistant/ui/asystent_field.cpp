@@ -65,24 +65,7 @@ double StepOfFormat(const QString& Format) {
 } // namespace asystent_field_cpp
 
 QString AsystentDateToStr(const QDate& Date) {
-    return Date.isValid() ? Date.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-}
-
-bool TryStrToAsystentDate(const QString& Text, QDate& Date) {
-    return TryStrToDate(Text.trimmed(), Date, asystent_field_cpp::Settings()) && Date.isValid();
-}
-
-bool TryTypedAsystentDate(const QString& Text, QDate& Date) {
-    if (TryStrToAsystentDate(Text, Date)) return true;
-    if (Text.size() != 8) return false;
-    QString digits;
-    for (QChar ch : Text)
-        if (ch.isDigit()) digits += ch;
-    if (digits.size() >= 4) {
-        digits.insert(4, u'-');
-        digits.insert(2, u'-');
-    }
-    return TryStrToAsystentDate(digits, Date);
+    return Date.isValid() ? StoredDateText(Date) : QString();
 }
 
 const char* const kAsystentBlednaData = "Wpisano nieprawidłową datę.";
@@ -244,7 +227,7 @@ QString TAsystentField::AsText() {
             c = v.value<Currency>();
         else if (IsNumberVariant(v))
             c = Currency::FromDouble(v.toDouble());
-        else if (!TryStrToCurr(NormalizeNumberText(v.toString()), c, fs))
+        else if (!TryReadPlainAmountText(v.toString(), c))
             c = Currency(); // text the engine could not read counts as nothing
         if (FFormated) return FormatFloat(OutputFormat(), c.ToLongDouble(), fs) + QStringLiteral(" zł");
         return CurrToStr(c, fs);
@@ -255,7 +238,7 @@ QString TAsystentField::AsText() {
             d = v.toDouble();
         else if (v.metaType() == QMetaType::fromType<Currency>())
             d = v.value<Currency>().ToLongDouble();
-        else if (!TryStrToFloat(NormalizeNumberText(v.toString()), d, fs))
+        else if (!TryReadPlainNumberText(v.toString(), d))
             d = 0;
         return FFormated ? FormatFloat(OutputFormat(), d, fs) : FloatToStr(d, fs);
     }
@@ -269,7 +252,7 @@ QString TAsystentField::AsText() {
     case uAsystentClasses::ftDate: {
         if (v.metaType().id() == QMetaType::QDate) return AsystentDateToStr(v.toDate());
         QDate d;
-        return TryStrToAsystentDate(v.toString(), d) ? v.toString() : kDatePlaceholder;
+        return TryTextToDate(v.toString().trimmed(), d) ? v.toString() : kDatePlaceholder;
     }
     case uAsystentClasses::ftBoolean: {
         if (v.metaType().id() == QMetaType::Bool) return BoolText(v.toBool());
@@ -320,8 +303,7 @@ void TAsystentField::WriteValue(const QString& AValue) {
     if (type == uAsystentClasses::ftCurrency) value = value.remove(QStringLiteral("zł")).trimmed();
     // A date that does not exist is never written: the engine would turn it into another day or none,
     // and the value the field held would be lost.
-    if (QDate d;
-        type == uAsystentClasses::ftDate && !value.trimmed().isEmpty() && !TryTypedAsystentDate(value, d)) {
+    if (QDate d; type == uAsystentClasses::ftDate && !value.trimmed().isEmpty() && !TryTextToDate(value, d)) {
         RejectInput(value);
         return;
     }
@@ -331,7 +313,6 @@ void TAsystentField::WriteValue(const QString& AValue) {
     }
     TBusyCursorScope busy;
     const std::weak_ptr<int> alive = AliveToken();
-    const TFormatSettings& fs = Settings();
     SetInputValue(value);
     if (value.trimmed().isEmpty()) {
         FAsyField->SetAsVariant(QVariant());
@@ -340,29 +321,18 @@ void TAsystentField::WriteValue(const QString& AValue) {
         case uAsystentClasses::ftCurrency: {
             SetInputValue(NormalizeNumberText(value));
             Currency c;
-            if (TryStrToCurr(value, c, fs)) {
+            QString evaluated;
+            if (ReadTypedAmountText(value, OutputFormat(), c, evaluated))
                 FAsyField->SetAsVariant(QVariant::fromValue(c));
-            } else {
-                QString t = NormalizeNumberText(value);
-                QString evaluated;
-                CalculateFormulaText(t, fs, evaluated);
-                QString formatted;
-                long double number = 0;
-                if (!evaluated.contains(fs.DecimalSeparator) && TryStrToFloat(evaluated, number, fs))
-                    // A whole result ("2+3") is written in the output format too.
-                    formatted = FormatFloat(OutputFormat(), number, fs);
-                else
-                    FormatFormulaValue(evaluated, OutputFormat(), rtNearest, formatted, fs, Digit());
-                FAsyField->SetAsVariant(formatted);
-            }
+            else
+                FAsyField->SetAsVariant(evaluated);
             break;
         }
         case uAsystentClasses::ftFloat: {
             const QString normalized = NormalizeNumberText(value);
             SetInputValue(normalized);
-            const QString t = EvaluateNumberExpression(normalized);
             double d = 0;
-            if (TryStrToFloat(t, d, fs))
+            if (TryReadNumberText(normalized, d))
                 FAsyField->SetAsVariant(d);
             else
                 FAsyField->SetAsVariant(value);
@@ -379,7 +349,7 @@ void TAsystentField::WriteValue(const QString& AValue) {
         }
         case uAsystentClasses::ftDate: {
             QDate d;
-            TryTypedAsystentDate(value, d);
+            TryTextToDate(value, d);
             FAsyField->SetAsVariant(AsystentDateToStr(d));
             if (!alive.expired()) SetInputValue(value);
             break;

@@ -116,11 +116,7 @@ private:
     TKogoDane FKogo = kdUndef;
 };
 
-// The date conversions of the assistant's answers: "dd-MM-yyyy".
+// The date text of the assistant's answers: "dd-MM-yyyy", empty for no date.
 QString AsystentDateToStr(const QDate& Date);
-bool TryStrToAsystentDate(const QString& Text, QDate& Date);
-// A date as a user types it: "dd-MM-yyyy" or its eight digits "ddMMyyyy"; false for a date that does not
-// exist.
-bool TryTypedAsystentDate(const QString& Text, QDate& Date);
 // The message of a typed date the field did not write.
 extern const char* const kAsystentBlednaData;

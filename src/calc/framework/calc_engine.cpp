@@ -20,11 +20,12 @@ void TFormNode::AddParamForCalcClient(TFormNode* T) {
     if (FCheckProviders.Contains(T) || FValueProviders.Contains(T))
         return;
     if (T->FValueProviders.Contains(this) || T->FCheckProviders.Contains(this)) {
-        FParamForCalcClients.AddOnce(T);
+        if (FParamForCalcClients.AddOnce(T)) FGlobalSettings->CheckStateChanged();
         return;
     }
     FParamForCalcClients.Append(T);
     T->FParamForCalcProviders.Append(this);
+    FGlobalSettings->CheckStateChanged();
 }
 
 void TFormNode::AddParamForCheckClient(TFormNode* T) {
@@ -32,6 +33,7 @@ void TFormNode::AddParamForCheckClient(TFormNode* T) {
     if (FCheckProviders.Contains(T) || FValueProviders.Contains(T)) return;
     FParamForCheckClients.Append(T);
     T->FParamForCheckProviders.Append(this);
+    FGlobalSettings->CheckStateChanged();
 }
 
 void TFormNode::AddValueProvider(TFormNode* T) {
@@ -40,11 +42,14 @@ void TFormNode::AddValueProvider(TFormNode* T) {
         return;
     FValueProviders.AddOnce(T);
     T->FValueClients.AddOnce(this);
+    FGlobalSettings->CheckStateChanged();
 }
 
 void TFormNode::AddCheckProvider(TFormNode* T) {
-    if (FCheckProviders.AddOnce(T))
+    if (FCheckProviders.AddOnce(T)) {
         T->FCheckClients.AddOnce(this);
+        FGlobalSettings->CheckStateChanged();
+    }
 }
 
 void TFormNode::RemoveCheckProvider(TFormNode* T) {
@@ -52,14 +57,20 @@ void TFormNode::RemoveCheckProvider(TFormNode* T) {
         return;
     FCheckProviders.Remove(T);
     T->FCheckClients.Remove(this);
+    FGlobalSettings->CheckStateChanged();
+    FGlobalSettings->LinkDropped();
 }
 
 void TFormNode::RemoveParamForCalcClient(TFormNode* T) {
     FParamForCalcClients.Remove(T);
     T->FParamForCalcProviders.Remove(this);
+    FGlobalSettings->CheckStateChanged();
+    FGlobalSettings->LinkDropped();
 }
 
 void TFormNode::ReleaseAllReferencesTo(TFormNode* pObject) {
+    FGlobalSettings->CheckStateChanged();
+    FGlobalSettings->LinkDropped();
     FParamForCalcProviders.Remove(pObject);
     FParamForCheckProviders.Remove(pObject);
     FValueProviders.Remove(pObject);
@@ -125,10 +136,15 @@ void TFormNode::BeforeRead() {
         return;
     TFormNode* T = s->TopCalculating();
     if (T && T != this) {
-        if (s->Calculation())
-            AddParamForCalcClient(T);
-        else
-            AddParamForCheckClient(T);
+        const uint64_t mark = s->LinkEpoch() * 2 + (s->Calculation() ? 1 : 0);
+        if (T != FLearnedReader || mark != FLearnedMark) {
+            if (s->Calculation())
+                AddParamForCalcClient(T);
+            else
+                AddParamForCheckClient(T);
+            FLearnedReader = T;
+            FLearnedMark = mark;
+        }
     }
     const bool shortLockCase =
         FShortLock && !T && !s->HasShortLockField(this) && s->AutoClearShortLock();
@@ -149,6 +165,7 @@ void TFormNode::BeforeWrite(bool pChanged, uint8_t pKind) {
     TFormNode* T = s->TopCalculating();
     const bool calculating = FStates.Contains(s_Calculating);
     const bool pending = FStates.Contains(s_ToCalculate);
+    if (pChanged) s->CheckStateChanged();
 
     if (!pending && !calculating) {
         if (T == this)
@@ -223,7 +240,7 @@ void TFormNode::BeforeAddErr() {
     TFormNode* T = CurrentCalculating();
     if (T == this)
         return;
-    RegisterChanged();
+    RegisterInChangeSets(); // AddErr counts the message when it is new
     if (T && !FCheckProviders.Contains(T))
         AddCheckProvider(T);
 }
@@ -238,6 +255,7 @@ void TFormNode::SetToCalculate(bool v) {
         bool value;
         ~Restore() { flag = value; }
     } restore{FInSetToCalculateCall, previous};
+    FGlobalSettings->CheckStateChanged();
     if (!v) {
         FStates.Exclude(s_ToCalculate);
         BranchPendingLost();
@@ -253,6 +271,7 @@ void TFormNode::SetToCalculate(bool v) {
 }
 
 void TFormNode::SetToCheckErrors(bool v) {
+    FGlobalSettings->CheckStateChanged();
     if (!v) {
         FStates.Exclude(s_ToCheckErrors);
         BranchPendingLost();
@@ -336,6 +355,10 @@ void TFormNode::Calculate(bool pForce) {
     const bool calcPass = s->Calculation();
     if (calcPass ? (FStates.Contains(s_Calculating) && !pForce) : (FStates.Contains(s_Checking) && !pForce))
         return;
+    // A box asks for the check of the node that writes it again; when nothing a check can see changed since
+    // that node's last check ended, the check would only repeat it.
+    if (!calcPass && FStackCount == 0 && FCheckedEpoch == s->CheckEpoch() && !FStates.Contains(s_ToCheckErrors))
+        return;
     FStates.Include(calcPass ? s_Calculating : s_Checking);
     // RegisterCalculating and UnregisterCalculating in place: this runs for every node of a pass.
     s->FCalculationStack.push_back(this);
@@ -389,6 +412,7 @@ void TFormNode::Calculate(bool pForce) {
             if (body)
                 CalculateBody();
         } while (FStates.Contains(s_ToCheckErrors));
+        FCheckedEpoch = s->CheckEpoch();
     }
 }
 

@@ -36,8 +36,7 @@ TFormNode* FindFirstFilledField(const QList<QList<TFormNode*>>& pLists, QString&
     for (const auto& list : pLists)
         for (TFormNode* node : list) {
             auto* box = AsPoleFormularza(node);
-            if (!box || box->IsFieldEmpty())
-                continue;
+            if (!NiePuste(box)) continue;
             if (!first)
                 first = box;
             const QString number = box->NumerPola();

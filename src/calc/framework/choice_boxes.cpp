@@ -272,6 +272,7 @@ void TPFEnum::SetEmpty(bool Value) {
         return;
     TPoleFormularza::SetEmpty(Value);
     if (Value && FStates.Contains(s_IsEmpty)) {
+        FGlobalSettings->CheckStateChanged();
         FValue = 0;
         for (TEnumItem* item : FEnumItems)
             item->FValue = false;

@@ -206,6 +206,7 @@ void TPoleFormularza::SetEmpty(bool Value) {
     const bool calc = InCalculation();
     if (s->AsystentAktywny() && !calc && GetCalcLock())
         return;
+    if (FAddErrorBadFormat || FAddErrorOutOfRange) s->CheckStateChanged();
     if (FAddErrorBadFormat)
         SetToCheckErrors(true);
     FAddErrorBadFormat = false;
@@ -230,8 +231,7 @@ void TPoleFormularza::SetEmpty(bool Value) {
 }
 
 bool TPoleFormularza::BrakDanychUzytkownika() {
-    if (IsSelectionKind() && IsFieldEmpty())
-        return true;
+    if (IsSelectionKind() && GetEmpty()) return true;
     TPoleFormularza* choice = ParentChoice();
     const bool excluded = (IsEnum() && GetAsVariant().toInt() == 0) || GetEmpty() || FSynchronization ||
                           FIsExcludeValue || (choice && choice->FIsExcludeValue);
@@ -415,8 +415,6 @@ void TPoleFormularza::ResetValue() {
 QString TPoleFormularza::NumerPola() const {
     return QStringLiteral("<poz_") + ClassName() + QStringLiteral("_id") + QString::number(FID) + u'>';
 }
-
-bool TPoleFormularza::IsFieldEmpty() { return GetEmpty(); }
 
 bool TPoleFormularza::EmptyForAsystent() {
     return GetEmpty() || (FSumator->Count() > 0 && !FSumator->NotCalculatedExist());

@@ -84,7 +84,7 @@ public:
     void ResetValue();
     void SetOnSetValue(std::function<void(TPoleFormularza*)> v) { FOnSetValue = std::move(v); }
     QString NumerPola() const;
-    virtual bool IsFieldEmpty();
+    // Empty for the assistant: empty, or its value comes whole from sum rows that are all calculated.
     bool EmptyForAsystent();
     static bool IsIntegerText(const QString& pText);
 

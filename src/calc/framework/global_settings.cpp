@@ -69,6 +69,7 @@ void TGlobalSettings::PerformCalculations() {
         }
     } while (found);
     FCalculation = false;
+    CheckStateChanged();
     while (!FUpdatedObjectSet.IsEmpty()) {
         TFormNode* node = FUpdatedObjectSet.First();
         while (node->GetToCheckErrors())

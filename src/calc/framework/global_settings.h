@@ -54,6 +54,13 @@ public:
     void ChangeSetShrank() {
         if (++FChangeSetEpoch == 0) FChangeSetEpoch = 1;
     }
+    // Bumped by every change a check body can see (a value, a mark, a message, a link) and at the start of
+    // each check pass: a node checked at the current count would only repeat its last check.
+    uint64_t CheckEpoch() const { return FCheckEpoch; }
+    void CheckStateChanged() { ++FCheckEpoch; }
+    // Bumped whenever a learned link is dropped: a link learned at the current count is still there.
+    uint64_t LinkEpoch() const { return FLinkEpoch; }
+    void LinkDropped() { ++FLinkEpoch; }
     // Nodes whose initialisation mark is set (never fewer): none means no node of the tree is initialising.
     bool AnyInitializing() const { return FInitializingCount != 0; }
 
@@ -129,6 +136,7 @@ public:
     // pWhere: the node whose child list changed, or the node that has just joined its parent.
     void StructureChanged(const TFormNode* pWhere) {
         ++FStructureGeneration;
+        ++FCheckEpoch;
         FBranchShapes.Changed(pWhere);
     }
     uint64_t StructureGeneration() const { return FStructureGeneration; }
@@ -191,6 +199,8 @@ private:
     TNodeList FUpdatedObjectSet;
     void LeftUpdatedSet(TFormNode* pObject);
     uint32_t FChangeSetEpoch = 1;
+    uint64_t FCheckEpoch = 1;
+    uint64_t FLinkEpoch = 1;
     int FInitializingCount = 0;
     bool FCalculation = true;
     bool FLoading = false;

@@ -311,15 +311,6 @@ void TFormNode::SetDeepEmpty(bool v) {
     SetEmpty(v);
 }
 
-bool TFormNode::GetIsDeepEmptyValue() {
-    if (!GetIsEmptyValue())
-        return false;
-    for (int i = 0; i < ChildCount(); ++i)
-        if (!GetChilds(i)->GetIsDeepEmptyValue())
-            return false;
-    return true;
-}
-
 bool TFormNode::GetNull() {
     BeforeRead();
     return true;
@@ -550,6 +541,11 @@ TFormNode* TFormNode::GetNextModifedObject() {
 }
 
 void TFormNode::RegisterChanged() {
+    FGlobalSettings->CheckStateChanged();
+    RegisterInChangeSets();
+}
+
+void TFormNode::RegisterInChangeSets() {
     // Nothing left a set this registration goes through since the last one: the node (and every registering
     // node above it) is still where it was put. Boxes register on every computed write.
     TGlobalSettings* s = FGlobalSettings;
@@ -573,7 +569,10 @@ TErrors* TFormNode::GetErrors() {
     return FErrors.get();
 }
 
-void TFormNode::ClearErrors() { FErrors.reset(); }
+void TFormNode::ClearErrors() {
+    if (FErrors && FErrors->Count() > 0) FGlobalSettings->CheckStateChanged();
+    FErrors.reset();
+}
 
 namespace node_tree_cpp {
 TErrorWeight NormaliseWeight(TErrorWeight w) {
@@ -608,7 +607,9 @@ void TFormNode::AddErr(TError* Err) {
     TErrors* errors = GetErrors();
     if (owned) {
         owned->SetWeight(node_tree_cpp::NormaliseWeight(owned->GetWeight()));
+        const int before = errors->Count();
         errors->Add(owned.release());
+        if (errors->Count() != before) FGlobalSettings->CheckStateChanged();
     }
 }
 

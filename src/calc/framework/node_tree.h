@@ -195,16 +195,16 @@ public:
     void SetCaption(const QString& v) { FCaption = v; }
     QString GetImputValue() const { return FImputValue; }
     virtual void SetImputValue(const QString& v);
+    // Holds no value: disabled or never given one (a yes/no box: not ticked). NiePuste() below is its
+    // negation for a box that may be missing.
     virtual bool GetEmpty();
     virtual void SetEmpty(bool Value);
-    virtual bool GetIsEmptyValue() { return GetEmpty(); }
     bool GetIsEmptyWithoutCalculation() const { return FStates.Contains(s_IsEmpty); }
-    virtual bool Wypelniono() { return !GetEmpty(); }
-    virtual bool Niewypelniono() { return GetEmpty(); }
+    // Empty together with every descendant.
     virtual bool GetDeepEmpty();
     virtual void SetDeepEmpty(bool v);
-    virtual bool GetIsDeepEmptyValue();
     virtual void ClearValue() {}
+    // Disabled, or the stored value is the type's null (0, "", not ticked) whether given or not.
     virtual bool GetNull();
     virtual void SetNull(bool v) {}
     bool GetDeepNull();
@@ -403,6 +403,14 @@ private:
     bool FInSettingsChangedSet = false;
     // The settings' ChangeSetEpoch when RegisterChanged last put this node everywhere it belongs.
     uint32_t FRegisteredEpoch = 0;
+    // The settings' CheckEpoch when this node's last check ended.
+    uint64_t FCheckedEpoch = 0;
+    // The reader whose link the last read of this node learned, with the settings' LinkEpoch and the kind of
+    // pass then (twice the count, plus one in a calculation): the same reader again learns nothing new.
+    TFormNode* FLearnedReader = nullptr;
+    uint64_t FLearnedMark = 0;
+    // RegisterChanged without counting a change a check can see (a message that may be there already).
+    void RegisterInChangeSets();
 
 protected:
     // What the engine reads on every node it runs or reads comes first, together (states, locks, the
@@ -466,6 +474,11 @@ private:
     std::shared_ptr<TFormNodeHandleCell> FHandleCell;
     bool FOwnsSettings = false;
 };
+
+// The one test of "the box holds a value" (filled; a yes/no box ticked), false for a missing box.
+inline bool NiePuste(TFormNode* p) {
+    return p && !p->GetEmpty();
+}
 
 // dynamic_cast<T*> of a node, answered from the node's kind bits where they decide it and otherwise
 // remembered per dynamic class: nodes have no virtual bases and one TFormNode base, so the answer (T's base

@@ -67,10 +67,7 @@ public:
     QString GetAsText() override;
     void SetAsText(const QString& pValue) override;
     bool GetEmpty() override { return !GetValue(); }
-    bool GetIsEmptyValue() override { return !GetValue(); }
     void SetEmpty(bool Value) override;
-    bool Wypelniono() override { return GetValue(); }
-    bool Niewypelniono() override { return !GetValue(); }
     void ClearValue() override;
     bool GetNull() override;
     void SetNull(bool v) override;
@@ -81,7 +78,6 @@ public:
     QVariant GetAsVariant() override;
     void SetAsVariant(const QVariant& Value) override;
     bool IsSelectionKind() const override { return true; }
-    bool IsFieldEmpty() override { return !GetValue(); }
 
 protected:
     // The yes/no store rule; returns true when the value was stored.

@@ -19,6 +19,16 @@ QString RemoveNumberSpaces(QString Text) {
     return Text;
 }
 
+const TFormatSettings& StoredDateFormat() {
+    static const TFormatSettings fs = [] {
+        TFormatSettings f;
+        f.DateSeparator = u'-';
+        f.ShortDateFormat = QStringLiteral("dd-MM-yyyy");
+        return f;
+    }();
+    return fs;
+}
+
 } // namespace text_values_cpp
 
 QString NormalizeNumberText(const QString& Text) {
@@ -68,6 +78,11 @@ bool TryReadNumberText(const QString& Text, long double& Value) {
                          text_values_cpp::ProgramFormat());
 }
 
+bool TryReadNumberText(const QString& Text, double& Value) {
+    return TryStrToFloat(EvaluateNumberExpression(NormalizeNumberText(Text)), Value,
+                         text_values_cpp::ProgramFormat());
+}
+
 bool TryReadAmountText(const QString& Text, const QString& OutputFormat, uint8_t RoundType, double Digit,
                        Currency& Value) {
     const QString t =
@@ -79,6 +94,26 @@ bool TryReadAmountText(const QString& Text, const QString& OutputFormat, uint8_t
 bool TryReadAmountText(const QString& Text, Currency& Value) {
     return TryStrToCurr(EvaluateNumberExpression(NormalizeNumberText(RemoveCurrencyText(Text))), Value,
                         text_values_cpp::ProgramFormat());
+}
+
+bool TryReadPlainAmountText(const QString& Text, Currency& Value) {
+    return TryStrToCurr(NormalizeNumberText(Text), Value, text_values_cpp::ProgramFormat());
+}
+
+bool TryReadPlainNumberText(const QString& Text, long double& Value) {
+    return TryStrToFloat(NormalizeNumberText(Text), Value, text_values_cpp::ProgramFormat());
+}
+
+bool TryReadPlainNumberText(const QString& Text, double& Value) {
+    return TryStrToFloat(NormalizeNumberText(Text), Value, text_values_cpp::ProgramFormat());
+}
+
+bool ReadTypedAmountText(const QString& Typed, const QString& OutputFormat, Currency& Value, QString& Text) {
+    const TFormatSettings& fs = text_values_cpp::ProgramFormat();
+    if (TryStrToCurr(Typed, Value, fs)) return true;
+    Text = EvaluateNumberExpression(NormalizeNumberText(Typed));
+    if (long double number = 0; TryStrToFloat(Text, number, fs)) Text = FormatFloat(OutputFormat, number, fs);
+    return false;
 }
 
 bool TryReadYesNoText(const QString& Text, bool& Value) {
@@ -111,4 +146,15 @@ bool TryTextToDate(const QString& Text, QDate& Date) {
 
 QString DateToText(const QDate& Date) {
     return Date.toString(text_values_cpp::ProgramFormat().ShortDateFormat);
+}
+
+bool TryReadStoredDateText(const QString& Text, QDate& Date) {
+    QDate d;
+    if (!TryStrToDate(Text, d, text_values_cpp::StoredDateFormat()) || !d.isValid()) return false;
+    Date = d;
+    return true;
+}
+
+QString StoredDateText(const QDate& Date) {
+    return Date.toString(text_values_cpp::StoredDateFormat().ShortDateFormat);
 }

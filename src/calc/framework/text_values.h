@@ -24,11 +24,21 @@ QString RemoveCurrencyText(const QString& Text);
 bool TryReadWholeNumberText(const QString& Text, int& Value);
 // A number as typed: either decimal separator, spaces, an expression.
 bool TryReadNumberText(const QString& Text, long double& Value);
+bool TryReadNumberText(const QString& Text, double& Value);
 // An amount as typed: a number with or without the currency, rounded as the box keeps it.
 bool TryReadAmountText(const QString& Text, const QString& OutputFormat, uint8_t RoundType, double Digit,
                        Currency& Value);
 // The same without the box's rounding.
 bool TryReadAmountText(const QString& Text, Currency& Value);
+// An amount or a number without arithmetic, for boxes that take no sums: either decimal separator,
+// spaces between thousands.
+bool TryReadPlainAmountText(const QString& Text, Currency& Value);
+bool TryReadPlainNumberText(const QString& Text, long double& Value);
+bool TryReadPlainNumberText(const QString& Text, double& Value);
+// A typed amount as a box of that output format takes it: true with Value for an amount of the program's
+// format as typed; otherwise false with Text what the typing evaluates to (spaces gone, either separator,
+// an expression), in the output format when that is a number.
+bool ReadTypedAmountText(const QString& Typed, const QString& OutputFormat, Currency& Value, QString& Text);
 // "true"/"false" in any case, or a number with either decimal separator (non-zero is true).
 bool TryReadYesNoText(const QString& Text, bool& Value);
 
@@ -36,3 +46,7 @@ bool TryReadYesNoText(const QString& Text, bool& Value);
 // ("01022022"). An impossible date (31-02-2022) is no date.
 bool TryTextToDate(const QString& Text, QDate& Date);
 QString DateToText(const QDate& Date);
+// A date of the stored files' format, "dd-MM-yyyy" (a day or month of one digit too) whatever format the
+// program was given; an impossible date is no date.
+bool TryReadStoredDateText(const QString& Text, QDate& Date);
+QString StoredDateText(const QDate& Date);

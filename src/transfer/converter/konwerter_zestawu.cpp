@@ -914,7 +914,7 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     KopiujZwrotUlgiNaDzieci(pSource, pKogo, dst, doc);
     if (pJakoPIT36) {
         TPoleFormularza* sposob = SposobSumyZaliczek(pSource);
-        if (sposob && !sposob->GetEmpty()) UstawPole(SposobSumyZaliczek(dst), sposob);
+        if (NiePuste(sposob)) UstawPole(SposobSumyZaliczek(dst), sposob);
     }
     if (pKogo == kdPod) KopiujPodatekPodatnika(pSource, dst, pJakoPIT36);
     // The spouse's own flags are the joint return's flags of the other person.
@@ -1091,7 +1091,7 @@ TPITO* PITOCelu(TDataTransferForm_* pCel, int pIndeks, bool pUtworz) {
 
 QVariant Wartosc(TFormNode* pNode) {
     auto* pole = dynamic_cast<TPoleFormularza*>(pNode);
-    return pole && !pole->GetEmpty() ? pole->GetAsVariant() : QVariant();
+    return NiePuste(pole) ? pole->GetAsVariant() : QVariant();
 }
 
 void Ustaw(TFormNode* pCel, TFormNode* pZrodlo) {
@@ -1114,7 +1114,7 @@ void Art27gMalzonka(TPITO* pCel, TPITO* pT, TPITO* pS) {
     if (!cel || !s) return;
     TPFEnum* t = pT ? pT->PITO_ppSposobObliczeniaUlgaArt27g : nullptr;
     const uint8_t samodzielnie = 1;
-    if (t && !t->GetEmpty() && (s->GetEmpty() || s->GetValue() != t->GetValue())) {
+    if (NiePuste(t) && (s->GetEmpty() || s->GetValue() != t->GetValue())) {
         cel->SetValue(samodzielnie);
         return;
     }

@@ -1,7 +1,7 @@
 #include "ui/controls/ui_helpers.h"
 
 #include "base/exception.h"
-#include "base/format_settings.h"
+#include "calc/framework/text_values.h"
 #include "ui/controls/uiplatform.h"
 
 #include <QCursor>
@@ -25,12 +25,8 @@ bool StringArrayContainsText(const QStringList& Items, const QString& Text) {
 }
 
 double StrToFloatCommaOrPoint(const QString& Text) {
-    TFormatSettings fs;
-    fs.DecimalSeparator = u',';
     double v = 0;
-    if (TryStrToFloat(Text, v, fs)) return v;
-    fs.DecimalSeparator = u'.';
-    if (TryStrToFloat(Text, v, fs)) return v;
+    if (TryReadPlainNumberText(Text, v)) return v;
     throw ERycoError(QStringLiteral("'%1' nie jest poprawną wartością zmiennoprzecinkową").arg(Text));
 }
 

@@ -92,16 +92,32 @@ TParsedCIF ParsedCIF(const QString& Text) {
     return parsed;
 }
 
+// A tick sub-box on the page stands under its registered number, without an option's "_".
+bool TickSubBox(TPITFormul* Form, const TCIFRecord& Rec) {
+    IDataTransferForm* form = Form ? Form->DataTransferForm() : nullptr;
+    TIntfPtr<IDataTransferItem> item = form && !Rec.Symbol.isEmpty() ? form->FindItem(Rec.Symbol) : nullptr;
+    return item && item->GetParentItem() && (int(item->DataType()) & 0x7F) == dtt_Bool;
+}
+
+// A sub-box drawn on the page is open while its main box's sub-fields are (the form hides them where they
+// do not apply, as the spouse's same-address tick on a return of one person).
+bool SubBoxOpen(TPITFormul* Form, IDataTransferItem* Item) {
+    TIntfPtr<IDataTransferItem> parent = Item ? Item->GetParentItem() : nullptr;
+    return !parent || Form->SubFieldsIsVisible(parent->GetAnalytic());
+}
+
 } // namespace formul_control
 
 TCIFRecord TFormulControl::LayoutRecord(const QString& CIFText) {
     return formul_control::ParsedCIF(CIFText).Record;
 }
 
-bool TFormulControl::EnabledAfterUpdate(bool RecordEnabled, TPITFormul* Form, IDataTransferItem* Item) {
+bool TFormulControl::EnabledAfterUpdate(bool RecordEnabled, TPITFormul* Form, IDataTransferItem* Item,
+                                        bool OnPage) {
     // Made enabled as its record says (a UPO box always), then updated from the form and the item.
     if (!RecordEnabled) return dynamic_cast<uRozliczenie::TUPO*>(Form) != nullptr;
-    return Form && Item && Form->GetIsFieldEnabled(Item->GetAnalytic()) && Item->GetEnabled();
+    return Form && Item && Form->GetIsFieldEnabled(Item->GetAnalytic()) && Item->GetEnabled() &&
+           (!OnPage || formul_control::SubBoxOpen(Form, Item));
 }
 
 // ----- creation and destruction -----
@@ -255,7 +271,7 @@ void TFormulControl::CreateEditorControl() {
             editor = r;
         } else if (!rec.Link.isEmpty())
             editor = new TFormulLink(this);
-        else if (rec.Symbol.contains(u'_'))
+        else if (rec.Symbol.contains(u'_') || TickSubBox(form, rec))
             editor = new TFormulCheckBox(this, rec.Zaznaczenie ? QStringLiteral("FormulCheckboxZaznaczenie")
                                                                : QStringLiteral("FormulCheckboxSkreslenie"));
         else if (rec.MaxLines != 0 && rec.MaxLines != 1) {
@@ -527,7 +543,9 @@ void TFormulControl::UpdateControl() {
         else if (FStronaFormularza->FIsVisibleTemp)
             w->setVisible(true);
     }
-    if (FCIFRecord->Enabled) w->setEnabled(form->GetIsFieldEnabled(analytic) && item->GetEnabled());
+    if (FCIFRecord->Enabled)
+        w->setEnabled(form->GetIsFieldEnabled(analytic) && item->GetEnabled() &&
+                      (FSubField || formul_control::SubBoxOpen(form, item)));
     const TControlType type = editor->GetControlType();
     auto* edit = dynamic_cast<TFormulEdit*>(w);
     if (edit) edit->SetUnfocusText(QString());

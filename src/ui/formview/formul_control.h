@@ -142,7 +142,8 @@ public:
     static TCIFRecord LayoutRecord(const QString& CIFText);
     static int SubFieldErrorCountOf(IDataTransferItem* Item);
     // Whether a box of Form made from a record with RecordEnabled would be enabled after its update.
-    static bool EnabledAfterUpdate(bool RecordEnabled, TPITFormul* Form, IDataTransferItem* Item);
+    static bool EnabledAfterUpdate(bool RecordEnabled, TPITFormul* Form, IDataTransferItem* Item,
+                                   bool OnPage = false);
     // The tests of a Tab target besides the field order.
     bool TabStopAccepts() const;
 

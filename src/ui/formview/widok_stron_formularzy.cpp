@@ -252,7 +252,8 @@ bool TWidokStronFormularzy::UnbuiltBoxes(std::vector<TUnbuiltBox>& Out) {
     for (const TBoxLine& line : *FBoxLines) {
         TIntfPtr<IDataTransferItem> item = form->FindItem(line.Symbol);
         if (!item) continue;
-        Out.push_back({item, view && TFormulControl::EnabledAfterUpdate(line.Enabled, f, item.Get()), false});
+        Out.push_back(
+            {item, view && TFormulControl::EnabledAfterUpdate(line.Enabled, f, item.Get(), true), false});
         // A box whose sub-fields have findings makes its sub-field panel when it is updated.
         if (item->SubfieldCount() <= 0 || TFormulControl::SubFieldErrorCountOf(item.Get()) <= 0) continue;
         subs.clear();

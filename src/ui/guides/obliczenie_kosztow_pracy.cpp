@@ -1,5 +1,6 @@
 #include "ui/guides/obliczenie_kosztow_pracy.h"
 
+#include "calc/framework/text_values.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/formul_tooltip_sumator_form.h"
@@ -105,11 +106,14 @@ TObliczenieKosztowPracySP_Bilety::TObliczenieKosztowPracySP_Bilety(QWidget* Owne
     QObject::connect(FcDalej, &QAbstractButton::toggled, this, [this](bool) { Changed(); });
     QObject::connect(FeKwotaBiletow, &QLineEdit::textChanged, this, [this](const QString& Text) {
         if (FFiltering) return;
-        // Only digits and the decimal separator, typed or set.
+        // Only digits and the decimal separator, typed or set; a typed dot is the separator too, not a
+        // character to drop (that would make 12.50 into 1250).
         const QChar sep = LocaleFormatSettings().DecimalSeparator;
         QString clean;
         for (QChar c : Text)
             if (c.isDigit() || c == sep) clean += c;
+            else if (c == u'.' || c == u',')
+                clean += sep;
         if (clean != Text) {
             FFiltering = true;
             FeKwotaBiletow->setText(clean);
@@ -153,7 +157,7 @@ void TObliczenieKosztowPracySP_Bilety::Refresh() {
 Currency TObliczenieKosztowPracySP_Bilety::KwotaBiletow() const {
     if (!Fc_MaBilety->IsChecked()) return {};
     Currency c;
-    return TryStrToCurr(FeKwotaBiletow->text(), c, LocaleFormatSettings()) ? c : Currency();
+    return TryReadPlainAmountText(FeKwotaBiletow->text(), c) ? c : Currency();
 }
 
 void TObliczenieKosztowPracySP_Bilety::OpenSumator() {
@@ -176,7 +180,7 @@ bool TObliczenieKosztowPracySP_Bilety::eventFilter(QObject* Watched, QEvent* Eve
             FSumatorButton->setVisible(true);
         } else if (Event->type() == QEvent::FocusOut) {
             Currency c;
-            if (TryStrToCurr(FeKwotaBiletow->text(), c, LocaleFormatSettings()))
+            if (TryReadPlainAmountText(FeKwotaBiletow->text(), c))
                 SetEditText(CurrToStrF(c, ffFixed, 2, LocaleFormatSettings()));
             FeKwotaBiletow->setAlignment(Qt::AlignRight);
             FSumatorButton->setVisible(false);
@@ -193,7 +197,7 @@ TPrzewodnikFrameClass TObliczenieKosztowPracySP_Bilety::GetNextPrzewodnikClass()
 
 bool TObliczenieKosztowPracySP_Bilety::ValidateOK() {
     Currency c;
-    if (!Fc_MaBilety->IsChecked() || TryStrToCurr(FeKwotaBiletow->text(), c, LocaleFormatSettings())) return true;
+    if (!Fc_MaBilety->IsChecked() || TryReadPlainAmountText(FeKwotaBiletow->text(), c)) return true;
     ShowWarning(FeKwotaBiletow->text().trimmed().isEmpty() ? QStringLiteral("Proszę wpisać kwotę za bilety!")
                                                            : QStringLiteral("Nie mogę rozpoznać kwoty za bilety!"));
     return false;

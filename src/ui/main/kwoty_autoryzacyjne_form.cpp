@@ -249,7 +249,7 @@ void TKwotyAytoryzacyjneForm::PostClick() {
     auto* item = dynamic_cast<TKwotaAytoryzacyjnaListBoxItem*>(FListBox->Selected());
     if (!item) return;
     Currency value;
-    if (TryStrToCurr(NormalizeNumberText(item->Kwota()->Currency()), value, CalcFormatSettings())) {
+    if (TryReadPlainAmountText(item->Kwota()->Currency(), value)) {
         FResult = TCurrencyRecord::Create(value, false);
         accept();
     } else {

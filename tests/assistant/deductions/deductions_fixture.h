@@ -60,7 +60,7 @@ inline TIntfPtr<IDataTransferSet> NewSet(TDataTransfer_RodzajRozliczenia pKind) 
 // A box's amount; none when it is empty.
 inline std::optional<double> Kw(TPoleFormularza* pBox) {
     auto* k = dynamic_cast<TPFKwotowe*>(pBox);
-    if (!k || k->GetEmpty()) return std::nullopt;
+    if (!NiePuste(k)) return std::nullopt;
     return static_cast<double>(k->GetValue().Raw) / 10000.0;
 }
 

@@ -49,7 +49,7 @@ inline QList<TPITDS*> DSs(THolder* pReturn, TKogoDane pKogo = kdPod) {
 }
 inline QString Text(TFormNode* pBox) {
     auto* t = dynamic_cast<TPFTekst*>(pBox);
-    return t && !t->GetEmpty() ? t->GetValue() : QString();
+    return NiePuste(t) ? t->GetValue() : QString();
 }
 // A number of a JSON answer, plain or detailed.
 inline double Num(const QJsonValue& pValue) {

@@ -30,7 +30,7 @@ namespace income_fixture {
 // The box's amount in złoty; -1 when it is empty or missing.
 inline double Amount(TFormNode* pBox) {
     auto* b = dynamic_cast<TPFKwotowe*>(pBox);
-    return !b || b->GetEmpty() ? -1 : static_cast<double>(b->GetValue().Raw) / 10000.0;
+    return !NiePuste(b) ? -1 : static_cast<double>(b->GetValue().Raw) / 10000.0;
 }
 
 // The ok-dialogs the root showed.

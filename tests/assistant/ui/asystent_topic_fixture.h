@@ -151,7 +151,7 @@ struct TopicFixture : AssistantFixture {
     // A box's amount; none when it is empty.
     static std::optional<double> Kw(TPoleFormularza* Box) {
         auto* k = dynamic_cast<TPFKwotowe*>(Box);
-        if (!k || k->GetEmpty()) return std::nullopt;
+        if (!NiePuste(k)) return std::nullopt;
         return static_cast<double>(k->GetValue().Raw) / 10000.0;
     }
     // What an income topic's "Zaliczki" button opened: the scale advances' modal view, its person and the

@@ -57,6 +57,11 @@ struct AsystentCalloutsTest : AssistantFixture {
     void Away() { QTest::mouseMove(W, QPoint(W->width() - 5, W->height() - 5)); }
     TMessagesCalloutPanel* Messages(TEdit* E) const { return E->AsystentControl()->MessagesCalloutPanel(); }
     TTooltipCalloutPanel* Tools(TEdit* E) const { return E->AsystentControl()->TooltipCalloutPanel(); }
+    // Focusing rebuilds the callouts at once and once more from the control's timer: waits for that second
+    // rebuild, after which the callouts stay.
+    bool CalloutsRebuilt(TEdit* E) const {
+        return QTest::qWaitFor([&] { return !E->AsystentControl()->AdditionalControlTimer()->isActive(); });
+    }
     QPoint InWindow(QWidget* C) const { return C->mapTo(W, QPoint(0, 0)); }
 
     TTestInternetItem* item = nullptr;
@@ -141,8 +146,7 @@ TEST_F(AsystentCalloutsTest, TheCalloutKeepsInsideTheScrollBoxAndTheGripResizesI
     Boxed->SetAsystentField(item->Skala());
     Boxed->setFocus();
     ASSERT_SOON(Boxed->hasFocus());
-    // Focusing rebuilds the callouts now and once more a moment later.
-    QTest::qWait(50);
+    ASSERT_TRUE(CalloutsRebuilt(Boxed));
     ASSERT_SOON(Messages(Boxed) && Messages(Boxed)->isVisible());
     QPointer<TMessagesCalloutPanel> m = Messages(Boxed);
     EXPECT_EQ(m->ParentScrollBox(), Box);
@@ -195,7 +199,7 @@ TEST_F(AsystentCalloutsTest, TheToolsCalloutStandsBesideTheEditWithItsButtons) {
     item->Ryczalt()->SetNote(QStringLiteral("Faktura z grudnia"));
     frame->Ryczalt->setFocus();
     ASSERT_SOON(frame->Ryczalt->hasFocus());
-    QTest::qWait(50);
+    ASSERT_TRUE(CalloutsRebuilt(frame->Ryczalt));
     QPointer<TTooltipCalloutPanel> t = Tools(frame->Ryczalt);
     ASSERT_TRUE(t);
     EXPECT_FALSE(t->Animation() && t->Opacity() < TAsystentCallout::FadeOpacity);
@@ -229,7 +233,7 @@ TEST_F(AsystentCalloutsTest, TheToolsCalloutStandsBesideTheEditWithItsButtons) {
     A->UpdateControls();
     frame->Skala->setFocus();
     ASSERT_SOON(frame->Skala->hasFocus());
-    QTest::qWait(50);
+    ASSERT_TRUE(CalloutsRebuilt(frame->Skala));
     ASSERT_TRUE(Tools(frame->Skala));
     EXPECT_TRUE(frame->Skala->isReadOnly());
     QTest::keyClick(frame->Skala, Qt::Key_5);

@@ -113,6 +113,23 @@ TEST_F(AsystentControlsBoundTest, LeavingWritesOnlyAChangedText) {
     EXPECT_EQ(item->Skala()->AsFormatText(), QStringLiteral("0,00 zł"));
 }
 
+// Amounts typed into a money edit reach the field as the engine reads them: a blank between thousands
+// and a dot are taken, a sum is worked out.
+TEST_F(AsystentControlsBoundTest, TypedAmountsReachTheFieldAsNumbers) {
+    const struct {
+        const char* Typed;
+        const char* Value;
+        const char* Shown;
+    } cases[] = {{"1 234,50", "1234,5", "1234,50 zł"}, {"2+3", "5", "5,00 zł"}, {"12.5", "12,5", "12,50 zł"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Type(frame->Skala, QString::fromUtf8(c.Typed));
+        Leave();
+        EXPECT_EQ(item->Skala()->AsText(), QString::fromUtf8(c.Value));
+        EXPECT_EQ(frame->Skala->text(), QString::fromUtf8(c.Shown));
+    }
+}
+
 // The tick writes on each change by the user; a value of the program writes nothing.
 TEST_F(AsystentControlsBoundTest, TickWritesOnlyTheUsersChange) {
     int writes = 0;

@@ -53,7 +53,7 @@ struct DGZasadyOgolneTest : TopicFixture {
     }
     static QString Tekst(TFormNode* Box) {
         auto* t = dynamic_cast<TPFTekst*>(Box);
-        return t && !t->GetEmpty() ? t->GetValue() : QString();
+        return NiePuste(t) ? t->GetValue() : QString();
     }
     // Accept that goes through: the frame goes away.
     static void AcceptFrame(TAsystentDGZasadyOgolneFrame* F) {

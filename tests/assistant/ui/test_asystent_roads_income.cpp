@@ -37,7 +37,7 @@ struct RoadsIncomeTest : TopicFixture {
     }
     static QString Tekst(TFormNode* Box) {
         auto* t = dynamic_cast<TPFTekst*>(Box);
-        return t && !t->GetEmpty() ? t->GetValue() : QString();
+        return NiePuste(t) ? t->GetValue() : QString();
     }
     static void Picture(QWidget* Frame, const QString& Name) {
         const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-income");

@@ -1,3 +1,4 @@
+#include "base/format_settings.h"
 #include "calc/framework/money.h"
 #include "calc/framework/text_values.h"
 
@@ -71,6 +72,54 @@ TEST(TextValues, TypedAmountsAreEvaluatedAndRoundedAsTheBoxKeepsThem) {
     ASSERT_TRUE(TryReadAmountText(QStringLiteral("12,345 zł"), v));
     EXPECT_EQ(v, Currency::FromDouble(12.345));
     EXPECT_EQ(RemoveCurrencyText(QStringLiteral("5 ZŁ")), QStringLiteral("5"));
+}
+
+TEST(TextValues, PlainAmountsTakeNoSums) {
+    struct {
+        const char* typed;
+        double value; // NAN: not an amount
+    } const cases[] = {
+        {"1 234,50", 1234.5}, {"1\u00A0234.5", 1234.5}, {"  7 ", 7}, {"2+3", NAN}, {"1,2,3", NAN}, {"", NAN},
+    };
+    for (const auto& c : cases) {
+        Currency v;
+        EXPECT_EQ(TryReadPlainAmountText(QString::fromUtf8(c.typed), v), !std::isnan(c.value)) << c.typed;
+        if (!std::isnan(c.value)) {
+            EXPECT_EQ(v, Currency::FromDouble(c.value)) << c.typed;
+        }
+        double d = 0;
+        EXPECT_EQ(TryReadPlainNumberText(QString::fromUtf8(c.typed), d), !std::isnan(c.value)) << c.typed;
+    }
+}
+
+// A box that keeps whole zloty: an amount in the program's format is a value; anything else the text the
+// typing evaluates to, in the format when it is a number.
+TEST(TextValues, TypedAmountForABoxOfAnOutputFormat) {
+    struct {
+        const char* typed;
+        bool value;
+        const char* text;
+    } const cases[] = {
+        {"12,50", true, ""}, {"1 234,50", false, "1235"}, {"2+3", false, "5"}, {"2+*", false, "2+*"}};
+    for (const auto& c : cases) {
+        Currency v;
+        QString t;
+        EXPECT_EQ(ReadTypedAmountText(QString::fromUtf8(c.typed), QStringLiteral("0"), v, t), c.value)
+            << c.typed;
+        EXPECT_EQ(t, QString::fromUtf8(c.text)) << c.typed;
+    }
+}
+
+// The stored files' dates do not follow a date format the program was given.
+TEST(TextValues, StoredDatesKeepTheirOwnFormat) {
+    SetCalcDateFormat(u'.', QStringLiteral("yyyy.MM.dd"));
+    QDate d;
+    EXPECT_TRUE(TryReadStoredDateText(QStringLiteral("1-2-2022"), d));
+    EXPECT_EQ(d, QDate(2022, 2, 1));
+    EXPECT_EQ(StoredDateText(d), QStringLiteral("01-02-2022"));
+    EXPECT_FALSE(TryReadStoredDateText(QStringLiteral("2022.02.01"), d));
+    EXPECT_FALSE(TryReadStoredDateText(QStringLiteral("29-02-2022"), d));
+    SetCalcDateFormat(u'-', QStringLiteral("dd-MM-yyyy"));
 }
 
 TEST(TextValues, NumbersWholeNumbersAndYesNo) {

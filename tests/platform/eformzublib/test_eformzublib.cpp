@@ -1,9 +1,9 @@
-#include "../../services/local_server.h"
-#include "recording_wizard.h"
+#include "kit/local_server.h"
 #include "platform/eformzublib/eform_declaration.h"
 #include "platform/eformzublib/eform_gateway.h"
 #include "platform/eformzublib/eformzublib_intf.h"
 #include "platform/settings_store.h"
+#include "recording_wizard.h"
 
 #include <QFile>
 #include <QTcpServer>

@@ -4,7 +4,7 @@
 // REF1, REF2, ...; a receipt request answers 302 until the receipt is there, then 200 with the receipt of
 // the reference asked for. The modes refuse, stay silent or answer garbage.
 
-#include "../../services/local_server.h"
+#include "kit/local_server.h"
 
 #include <QByteArray>
 #include <QString>

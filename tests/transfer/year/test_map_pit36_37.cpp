@@ -410,3 +410,25 @@ TEST(MapPit36Pit37, MiddleClassReliefResultsThroughTheFacade) {
 }
 
 } // namespace map_pit36_37_hpn_test
+
+namespace map_pit36_37_caption_test {
+using map_pit36_37_test::Pole;
+
+// The caption a map row gives is the box's caption wherever it is read: through the item and on the model
+// box, which the messages quote; a box the map gives none keeps the model's.
+TEST(MapPit36Pit37, TheMapsCaptionIsTheCaptionOfTheItemAndOfItsModelBox) {
+    TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
+    TIntfPtr<IDataTransferForm> pit37 = Formularz(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+    ASSERT_TRUE(pit37);
+    const QString spouse = QStringLiteral("Identyfikator podatkowy NIP / numer PESEL małżonka");
+    TIntfPtr<IDataTransferItem> box2 = pit37->FindItem(QStringLiteral("2"));
+    ASSERT_TRUE(box2);
+    EXPECT_EQ(box2->Caption(), spouse);
+    ASSERT_TRUE(Pole(box2));
+    EXPECT_EQ(Pole(box2)->GetCaption(), spouse);
+    TIntfPtr<IDataTransferItem> box1 = pit37->FindItem(QStringLiteral("1"));
+    ASSERT_TRUE(box1 && Pole(box1));
+    EXPECT_EQ(box1->Caption(), QStringLiteral("Identyfikator podatkowy NIP / numer PESEL"));
+}
+
+} // namespace map_pit36_37_caption_test

@@ -3,11 +3,15 @@
 #include "ui_test_app.h"
 
 #include "base/exception.h"
+#include "calc/framework/field_layout.h"
 #include "calc/framework/resources.h"
+#include "calc/y2022/fieldmaps/field_map_table.h"
 #include "gen_forms.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -37,11 +41,29 @@ TEST(FMXGeneratedScreens, ResourceNameIgnoresTheCaseOfTheFormSymbol) {
               FMXScreenResourceName(QStringLiteral("P36_30"), a));
 }
 
+// The symbols of the records of a form's pages.
+QSet<QString> PageSymbols(const QString& FormSymbol) {
+    QSet<QString> out;
+    const QStringList lines = LoadResourceTextByCodec(FormSymbol + QStringLiteral("_CIF"), "windows-1250")
+                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (int i = 1; i < lines.size(); ++i)
+        if (const QString s = TCIFRecord::GetSymbol(lines[i]); !s.isEmpty()) out.insert(s);
+    return out;
+}
+
+// Every box a field map names has a control: a main box its record on a page, a sub-box its record on a
+// page (a single tick box, right after its main box) or its placeholder on its main box's screen.
 TEST(FMXGeneratedScreens, EveryMainBoxWithSubBoxesReadsIntoAScreenWhosePlaceholdersFindTheirItems) {
     EnsureTestApp();
     QFile list(QStringLiteral(RYCO_FMX_SCREEN_FORMS));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
-    int screens = 0, placeholders = 0;
+    QFile pagesList(QStringLiteral(RYCO_FORMPAGES_LIST));
+    ASSERT_TRUE(pagesList.open(QIODevice::ReadOnly));
+    QHash<QString, QString> mapOf;
+    for (const QString& line : QString::fromUtf8(pagesList.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        mapOf.insert(line.section(u'|', 0, 0), line.section(u'|', 2, 2));
+    int screens = 0, placeholders = 0, onPages = 0, rowsSeen = 0;
+    QStringList missing;
     for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList c = line.split(u'|');
         ASSERT_EQ(c.size(), 2) << line.toStdString();
@@ -52,6 +74,8 @@ TEST(FMXGeneratedScreens, EveryMainBoxWithSubBoxesReadsIntoAScreenWhosePlacehold
         TIntfPtr<IDataTransferForm> form;
         ASSERT_NO_THROW(form = gen_forms::MakeForm(set.Get(), c[0])) << name;
         ASSERT_TRUE(form) << name;
+        const QSet<QString> onPage = PageSymbols(c[1]);
+        QSet<QString> onScreen, owners;
         for (int i = 0; i < form->ItemCount(); ++i) {
             TIntfPtr<IDataTransferItem> main = form->GetItem(i);
             // Choice groups show their options on the page itself.
@@ -60,6 +84,16 @@ TEST(FMXGeneratedScreens, EveryMainBoxWithSubBoxesReadsIntoAScreenWhosePlacehold
                 continue;
             const QString resource = FMXScreenResourceName(c[1], main->GetAnalytic());
             const std::string where = name + " " + main->GetAnalytic().toStdString();
+            QStringList expected, found;
+            for (int s = 0; s < main->SubfieldCount(); ++s)
+                if (auto sub = main->GetSubField(s);
+                    sub && (int(sub->DataType()) & 0x7F) != dtt_Bits && !onPage.contains(sub->GetSymbol()))
+                    expected << sub->GetAnalytic();
+            // Sub-boxes all on the page leave no screen.
+            if (expected.isEmpty()) {
+                EXPECT_FALSE(ResourceExists(resource)) << where;
+                continue;
+            }
             ASSERT_TRUE(ResourceExists(resource)) << where;
             ++screens;
             TFMXEditorScheme scheme;
@@ -72,11 +106,8 @@ TEST(FMXGeneratedScreens, EveryMainBoxWithSubBoxesReadsIntoAScreenWhosePlacehold
             EXPECT_EQ(scheme.Title(), QStringLiteral("Podpola do poz. $")) << where;
             scheme.CreateControls();
             const QRect buttons = scheme.PrevButton()->geometry() | scheme.NextButton()->geometry();
-            // Every sub-box but a choice group has its one placeholder, and nothing covers the tool buttons.
-            QStringList expected, found;
-            for (int s = 0; s < main->SubfieldCount(); ++s)
-                if (auto sub = main->GetSubField(s); sub && (int(sub->DataType()) & 0x7F) != dtt_Bits)
-                    expected << sub->GetAnalytic();
+            // Every sub-box not on the page but a choice group has its one placeholder, and nothing covers
+            // the tool buttons.
             for (QWidget* w : scheme.Components()) {
                 EXPECT_FALSE(w->geometry().intersects(buttons) &&
                              !dynamic_cast<uComponents::TSpeedButton*>(w))
@@ -99,6 +130,9 @@ TEST(FMXGeneratedScreens, EveryMainBoxWithSubBoxesReadsIntoAScreenWhosePlacehold
                 ++placeholders;
             }
             EXPECT_EQ(found, expected) << where;
+            for (const QString& a : found)
+                onScreen.insert(a);
+            owners.insert(main->GetAnalytic());
             // The screen of box 53 of PIT-37, to look at.
             if (resource == QLatin1String("FMX4504FD9D6A995DB76326331B87216385")) {
                 QDir().mkpath(QStringLiteral(RYCO_TEST_OUTPUT_DIR "/controls"));
@@ -107,9 +141,33 @@ TEST(FMXGeneratedScreens, EveryMainBoxWithSubBoxesReadsIntoAScreenWhosePlacehold
                 EXPECT_EQ(found.size(), 9);
             }
         }
+        // The map's rows, a sub-box's option taken with its group (a choice group's options are its
+        // placeholders, or on the page).
+        if (!mapOf.contains(c[1])) continue; // the receipt has no field map
+        const TFieldMap* map = TFieldMapCatalog::Year2022().Find(mapOf.value(c[1]));
+        ASSERT_TRUE(map) << name;
+        for (const TFieldMapRow& row : map->Rows) {
+            if (row.Kind != TFieldMapRow::rkBox) continue;
+            ++rowsSeen;
+            TIntfPtr<IDataTransferItem> item = row.Parent.isEmpty()
+                                                   ? form->FindItem(row.Symbol)
+                                                   : form->FindItemByAnalytic(row.FullAnalytic);
+            if (!item) continue; // a row the form's model leaves out
+            const bool shown = onPage.contains(item->GetSymbol()) || onScreen.contains(item->GetAnalytic()) ||
+                               (item->GetParentItem() && (int(item->DataType()) & 0x7F) == dtt_Bits &&
+                                owners.contains(item->GetParentItem()->GetAnalytic()));
+            if (row.Parent.isEmpty() ? !onPage.contains(row.Symbol) : !shown)
+                missing << c[1] + u' ' + row.Symbol;
+            else if (!row.Parent.isEmpty() && onPage.contains(item->GetSymbol()))
+                ++onPages;
+        }
     }
     EXPECT_GE(screens, 600);
     EXPECT_GT(placeholders, 2000);
+    EXPECT_GT(rowsSeen, 5000);
+    EXPECT_GE(onPages, 40);
+    EXPECT_TRUE(missing.isEmpty()) << missing.size()
+                                   << " pól bez kontrolki: " << missing.join(u", ").toStdString();
 }
 
 } // namespace test_fmx_generated_screens

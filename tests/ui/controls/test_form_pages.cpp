@@ -195,6 +195,13 @@ TEST(FormPages, EveryFieldMapHasPagesWithOneRecordPerMainBoxInsideThePageOverlap
                         << name << ": " << records[i].Symbol.toStdString() << " / " << records[j].Symbol.toStdString();
                 }
         QStringList boxes = MainBoxes(tables.filePath(f.Table), f.Map);
+        // A tick sub-box drawn after its main box stands under its registered number (the main box's
+        // number times 1000 and its place).
+        symbols.removeIf([&](const QString& s) {
+            bool ok = false;
+            const int n = s.toInt(&ok);
+            return ok && n > 1000 && boxes.contains(QString::number(n / 1000));
+        });
         boxes.sort();
         symbols.sort();
         EXPECT_EQ(symbols, boxes) << name;

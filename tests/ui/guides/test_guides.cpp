@@ -240,6 +240,33 @@ TEST_F(GuidesTest, TicketsAboveTheHighestCostsMayEndTheGuideAndTheSumatorFillsTh
     EXPECT_EQ(guide->CurrentFrame(), b);
 }
 
+// The tickets' amount as typed: the edit keeps digits and the decimal comma (a dot becomes it), so a
+// blank between thousands goes and "2+3" is 23: sums are made in the sumator.
+TEST_F(GuidesTest, TypedTicketAmountKeepsDigitsAndTheDecimalComma) {
+    TObliczenieKosztowPracySP_Bilety* b = Bilety();
+    ASSERT_TRUE(b);
+    QTest::mouseClick(b->c_MaBilety(), Qt::LeftButton);
+    ASSERT_TRUE(b->c_MaBilety()->IsChecked());
+    const struct {
+        const char* Typed;
+        const char* Shown;
+        double Value;
+    } cases[] = {{"1 234,50", "1234,50", 1234.5}, {"2+3", "23", 23}, {"12.5", "12,5", 12.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        b->eKwotaBiletow()->setFocus();
+        b->eKwotaBiletow()->clear();
+        QTest::keyClicks(b->eKwotaBiletow(), QString::fromUtf8(c.Typed));
+        EXPECT_EQ(b->eKwotaBiletow()->text(), QString::fromUtf8(c.Shown));
+        EXPECT_EQ(b->KwotaBiletow(), Currency::FromDouble(c.Value));
+    }
+    // Two separators are no amount.
+    QTest::keyClicks(b->eKwotaBiletow(), QStringLiteral(",1"));
+    EXPECT_EQ(b->KwotaBiletow(), Currency());
+    EXPECT_FALSE(b->ValidateOK());
+    EXPECT_EQ(Warnings.value(0), QStringLiteral("Nie mogę rozpoznać kwoty za bilety!"));
+}
+
 TEST_F(GuidesTest, BackThenForwardMakesANewPageAndAFastSecondClickMovesOnce) {
     guide->SetZrodlo(zrodlo_Zagranica);
     EXPECT_TRUE(guide->l_TITLE2()->isVisible());

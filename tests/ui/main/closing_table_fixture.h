@@ -5,8 +5,8 @@
 
 #include "../../platform/eformzublib/recording_wizard.h"
 #include "../../platform/eformzublib/test_gateway.h"
-#include "../../services/local_server.h"
 #include "check_test_helpers.h"
+#include "kit/local_server.h"
 
 #include "platform/eformzublib/eform_gateway.h"
 #include "platform/eformzublib/eformzublib_intf.h"

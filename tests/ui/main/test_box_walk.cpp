@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <typeinfo>
@@ -123,8 +124,16 @@ struct BoxWalkTest : MainFormTest {
         // So does a person with the findings bubble of another box that stands over it: its cross closes it.
         for (QWidget* w = top->childAt(at); w; w = w->parentWidget())
             if (auto* bubble = dynamic_cast<TMessagesCalloutPanel*>(w)) {
-                QTest::qWait(50); // the bubble's own placing passes first, as before a person's click
+                // The bubble's own placing passes first (its timers run out and its cross takes the clicks),
+                // as before a person's click.
                 QWidget* cross = bubble->CloseImage();
+                QTest::qWaitFor(
+                    [&] {
+                        for (QTimer* t : bubble->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+                            if (t->isActive()) return false;
+                        return top->childAt(cross->mapTo(top, cross->rect().center())) == cross;
+                    },
+                    2000);
                 QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, cross->mapTo(top, cross->rect().center()));
                 if (!QTest::qWaitFor([&] { return !bubble->isVisible(); }, 2000)) {
                     clickedInstead = QStringLiteral("a findings bubble its cross does not close");

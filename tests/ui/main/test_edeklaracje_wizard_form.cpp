@@ -7,6 +7,7 @@
 #include "ui/controls/flat_progress.h"
 #include "ui/controls/list_box_internal.h"
 #include "ui/controls/message_box.h"
+#include "ui/formview/messages_panel.h"
 #include "ui/main/edeklaracje_wizard_form.h"
 
 #include <QDirIterator>
@@ -176,6 +177,8 @@ struct EDeklaracjeWizard : ClosingTable {
         TEDeklaracjeWizardForm::RegisterWindow();
         Gateway = std::make_unique<TTestGateway>(dir.path());
         Gateway->ReceiptAfterPolls = 1;
+        // The receipt comes at the second request: the wait for it must not end first on a loaded machine.
+        Setting("PollTimeoutMs", QStringLiteral("30000"));
         File = dir.filePath(QStringLiteral("zeznanie.Ryco2022Kvo"));
         Log.clear();
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { Log << m; });
@@ -466,7 +469,9 @@ TEST_F(EDeklaracjeWizard, PrzerwijStopsTheWaitButKeepsTheSendingsAnswer) {
 TEST_F(EDeklaracjeWizard, TheStatusCheckLocksTheTableUntilTheAnswer) {
     TPITFormul* mine = SavedPit37();
     ShowClosingPage();
+    // No receipt: the sending's short wait for it ends and leaves the row at "Sprawdź status".
     Gateway->ReceiptAfterPolls = 1000;
+    Setting("PollTimeoutMs", QStringLiteral("300"));
     {
         TWizardDriver driver;
         ClickIn(RowOf(mine)->ActionButton());
@@ -593,6 +598,86 @@ TEST_F(EDeklaracjeWizard, TheClosingRowKeepsTheLatestAttemptAndTheAmountIsAskedO
     ASSERT_EQ(Gateway->Sent.size(), 1); // the gateway keeps only the documents it took
     EXPECT_EQ(KwotaSent(0), QStringLiteral("12345.67"));
     EXPECT_TRUE(third.Seen.join(u'|').contains(QStringLiteral("box: Dołączono UPO"))) << Joined(third.Seen);
+}
+
+// Every list of findings the panel shows, in order, from the moment it is watched.
+struct TPanelWatch {
+    uFormulComponents::TMessagesPanel* Panel;
+    TUiNotifyEvent Was;
+    std::vector<QStringList> Shown;
+    QStringList WhileLoading; // findings shown while the settlement was still being read or sent
+    explicit TPanelWatch(TMainForm* W)
+        : Panel(dynamic_cast<uFormulComponents::TMessagesPanel*>(W->MessagePanel())) {
+        if (!Panel) return;
+        Was = Panel->OnUpdatePanel;
+        Panel->OnUpdatePanel = [this, W](QObject* Sender) {
+            QStringList texts;
+            for (int i = 0; i < Panel->MessageCount(); ++i)
+                texts << Panel->GetMessage(i)->Text;
+            Shown.push_back(texts);
+            TRozliczenie* r = W->RozliczenieCore()->Rozliczenie();
+            if (r && r->LoadingData()) WhileLoading << texts;
+            if (Was) Was(Sender);
+        };
+    }
+    ~TPanelWatch() {
+        if (Panel) Panel->OnUpdatePanel = Was;
+    }
+    // The texts that contain Part in any list shown.
+    QStringList Containing(const QString& Part) const {
+        QStringList found;
+        for (const QStringList& s : Shown)
+            for (const QString& t : s)
+                if (t.contains(Part) && !found.contains(t)) found << t;
+        return found;
+    }
+};
+
+// While the sending attaches the receipt and builds the forms tree anew, the panel shows only what the whole
+// settlement gives: no finding of a half-read state (an advance "without revenue" in box 52, a contribution
+// "corrected" to an income of nothing) flashes by.
+TEST_F(EDeklaracjeWizard, TheReceiptStepShowsNoFindingsOfAHalfBuiltSettlement) {
+    Open(1);
+    TPITFormul* mine = Add(PIT37);
+    FillReturn(mine, QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
+    TPITFormul* pit11 = Add(PIT11_29);
+    R->Calculate();
+    IDataTransferForm* d11 = pit11->DataTransferForm();
+    for (const auto& [symbol, text] :
+         {std::pair{"29a", QStringLiteral("85000")}, std::pair{"30a", QStringLiteral("3000")},
+          std::pair{"33", QStringLiteral("7000")}, std::pair{"95a", QStringLiteral("9000")}}) {
+        TIntfPtr<IDataTransferItem> box;
+        for (int i = 0; i < d11->ItemCount() && !box; ++i)
+            if (auto item = d11->GetItem(i); item && item->GetUserSymbol() == QLatin1String(symbol))
+                box = item;
+        ASSERT_TRUE(box) << symbol;
+        EXPECT_TRUE(SetItemValueFromText(box.Get(), text)) << symbol;
+    }
+    R->Calculate();
+    SaveNow();
+    ASSERT_EQ(GetItemValueText(mine->DataTransferForm()->FindItem(52).Get()), QStringLiteral("85000"));
+    const QString contribution = GetItemValueText(mine->DataTransferForm()->FindItem(122).Get());
+    ASSERT_FALSE(contribution.isEmpty());
+    ShowClosingPage();
+    TPanelWatch watch(W);
+    ASSERT_TRUE(watch.Panel);
+
+    TWizardDriver driver;
+    driver.TryFile = false;
+    ClickIn(RowOf(mine)->ActionButton());
+    ASSERT_EQ(Gateway->Sent.size(), 1) << Joined(driver.Seen);
+    EXPECT_TRUE(driver.Seen.join(u'|').contains(QStringLiteral("box: Dołączono UPO"))) << Joined(driver.Seen);
+    QTest::qWait(50);
+    EXPECT_EQ(Joined(watch.Containing(QStringLiteral("a nie podano kwoty przychodu"))), "");
+    EXPECT_EQ(Joined(watch.Containing(QStringLiteral("Skorygowano kwotę składki"))), "");
+    EXPECT_EQ(Joined(watch.WhileLoading), "");
+    // The file the sending saved holds the whole settlement.
+    EXPECT_FALSE(R->Modified());
+    EXPECT_EQ(Reopened().first, QStringLiteral("REF1"));
+    mine = Pit37();
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(GetItemValueText(mine->DataTransferForm()->FindItem(52).Get()), QStringLiteral("85000"));
+    EXPECT_EQ(GetItemValueText(mine->DataTransferForm()->FindItem(122).Get()), contribution);
 }
 
 } // namespace edeklaracje_wizard_test

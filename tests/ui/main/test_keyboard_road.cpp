@@ -1,16 +1,23 @@
 // The program used without the mouse: the menus open with F10 and Alt with their letter, a new settlement
 // is made in its list with Tab, Space and Enter, the keyboard goes from the forms tree into the form, "Idź do
 // pola" jumps to a box, Tab follows the boxes in their order, and the settlement is checked and printed with
-// Ctrl+P and sent from the menu up to the saving it asks for.
+// Ctrl+P, and sent from the menu to the tests' gateway with every window of the sending answered by keys, up
+// to the receipt attached.
 #include "kind_commands_fixture.h"
 
+#include "closing_table_fixture.h"
+
 #include "settlement/value_text.h"
+#include "ui/controls/list_box_internal.h"
 #include "ui/controls/message_box.h"
 #include "ui/formview/control_interface.h"
+#include "ui/formview/form_tab_control.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/strona_formularza.h"
+#include "ui/main/edeklaracje_wizard_form.h"
 
 #include <QAbstractItemView>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
 
@@ -39,8 +46,113 @@ QString FocusedBox(TWidokStronFormularzy* V) {
     return QString();
 }
 
+// Answers every window of a sending with keys, as each comes up: the save question with Enter, the save
+// window with the file's name and Enter, the e-filing window's pages with Enter (the amount typed first), the
+// receipt's notice with Enter. A window the keys do not move on is noted and closed.
+struct TKeyboardAnswers {
+    QStringList Seen;
+    QString Stuck;
+    QString FileName;
+    QTimer Timer;
+    QPointer<QWidget> Last;
+    int LastState = -1, Tries = 0;
+    bool Done = false;
+    explicit TKeyboardAnswers(const QString& Name) : FileName(Name) {
+        Timer.setInterval(10);
+        QObject::connect(&Timer, &QTimer::timeout, [this] { Tick(); });
+        Timer.start();
+    }
+    bool Finished() const { return Done || !Stuck.isEmpty(); }
+    static QString FirstLine(TListBoxInternal* L) {
+        return L->Items().empty() ? QString() : L->Items().front()->Text();
+    }
+    static QWidget* Focused(QWidget* M) { return M->focusWidget() ? M->focusWidget() : M; }
+    // True while the window waits in the state already answered (keys that did not move it on are noted
+    // after ten seconds); a new one is brought to the keyboard first.
+    bool Answered(QWidget* M, int State) {
+        if (M == Last && State == LastState) {
+            if (++Tries == 1000) Stuck = QStringLiteral("no way on from ") + Seen.value(Seen.size() - 1);
+            return true;
+        }
+        Last = M, LastState = State, Tries = 0;
+        M->activateWindow();
+        if (QTest::qWaitForWindowActive(M)) return false;
+        Stuck = QStringLiteral("not active: ") + QString::fromLatin1(M->metaObject()->className());
+        return true;
+    }
+    void Tick() {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible() || !Stuck.isEmpty()) return;
+        using W = TEDeklaracjeWizardForm;
+        if (auto* box = dynamic_cast<TMessageBoxForm*>(m)) {
+            if (Answered(m, 0)) return;
+            const QString text = box->LabelText()->text();
+            Seen << QStringLiteral("box: ") + text;
+            if (text.startsWith(QStringLiteral("Dołączono UPO"))) Done = true;
+            QTest::keyClick(Focused(m), Qt::Key_Return);
+            return;
+        }
+        if (auto* d = qobject_cast<QFileDialog*>(m)) {
+            if (Answered(m, 0)) return;
+            Seen << QStringLiteral("file: ") + d->objectName();
+            QTest::keyClick(Focused(m), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(Focused(m), FileName);
+            QTest::keyClick(Focused(m), Qt::Key_Return);
+            return;
+        }
+        auto* w = dynamic_cast<W*>(m);
+        if (!w) {
+            if (Answered(m, 0)) return;
+            Stuck = QStringLiteral("unexpected window: ") + QString::fromLatin1(m->metaObject()->className());
+            return;
+        }
+        if (!w->IsWaiting() || Answered(m, w->WaitCount())) return;
+        switch (w->Page()) {
+        case W::pgPlan:
+            Seen << QStringLiteral("plan: ") + FirstLine(w->PlanList());
+            QTest::keyClick(Focused(m), Qt::Key_Return);
+            break;
+        case W::pgKwota:
+            Seen << QStringLiteral("kwota: ") + w->PersonLabel()->text();
+            QTest::keyClicks(Focused(m), QStringLiteral("12 345,67"));
+            QTest::keyClick(Focused(m), Qt::Key_Return);
+            break;
+        case W::pgResult:
+            Seen << QStringLiteral("result: ") + FirstLine(w->ResultList());
+            QTest::keyClick(Focused(m), Qt::Key_Return);
+            break;
+        case W::pgProgress:
+            break;
+        }
+    }
+};
+
 struct KeyboardRoad : KindCommands {
     TMainForm* w = nullptr;
+    std::unique_ptr<closing_table_fixture::TTestGateway> Gateway;
+    std::function<int(const QString&, const QString&, int)> Shell;
+    void SetUp() override {
+        KindCommands::SetUp();
+        // E-filing to the tests' gateway with the program's own definitions; the notices as the program shows
+        // them.
+        RejestrujEFiling();
+        ForgetEFormZubLibKwoty();
+        USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath(QStringLiteral("none.ini")));
+        TEDeklaracjeWizardForm::RegisterWindow();
+        Gateway = std::make_unique<closing_table_fixture::TTestGateway>(dir.path());
+        Gateway->ReceiptAfterPolls = 1;
+        Shell = platform::ShellServices().MessageBox;
+        platform::ShellServices().MessageBox = ShowAppMessageBoxForm;
+    }
+    void TearDown() override {
+        platform::ShellServices().MessageBox = Shell;
+        Gateway.reset();
+        SetEFormZubLibWizard(nullptr);
+        RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard, {});
+        USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
+        KindCommands::TearDown();
+    }
+    QString File() const { return dir.filePath(QStringLiteral("zeznanie.Ryco2022Kvo")); }
     // A key as a person presses it: to the widget that has the keyboard.
     void Press(Qt::Key Key, Qt::KeyboardModifiers Mods = {}) {
         QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : w;
@@ -83,7 +195,10 @@ struct KeyboardRoad : KindCommands {
                 },
                 3000))
             return false;
+        // The number typed, then Down until the list shows it chosen, as a person checks before Enter.
         QTest::keyClicks(list, Box);
+        for (int i = 0; i < 200 && list->currentIndex().data().toString() != Box; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
         if (!QTest::qWaitFor([&] { return !list->isVisible(); }, 2000)) return false;
         // The offscreen platform gives the window nothing back when the list closes; a desktop does.
@@ -129,6 +244,55 @@ TEST_F(KeyboardRoad, TheMenusOpenWithF10AndWithAltAndTheirLetter) {
     EXPECT_EQ(w->MenuItem(QStringLiteral("miProgram"))->text(), QStringLiteral("&Rozliczenie"));
 }
 
+// Alt with a menu's letter opens that menu wherever the keyboard is: in a box of every kind (the box keeps
+// its value), on the forms tree, on the tabs.
+TEST_F(KeyboardRoad, AltAndAMenusLetterOpensTheMenuFromABoxTheTreeAndTheTabs) {
+    w = Start();
+    Open(w, rrPodatnika);
+    Activate();
+    ASSERT_SOON_LONG(w->ActivePageView());
+    TWidokStronFormularzy* v = w->ActivePageView();
+    const auto opens = [&](const char* Where) {
+        Press(Qt::Key_P, Qt::AltModifier);
+        QMenu* open = OpenMenu();
+        EXPECT_EQ(open, w->MenuItem(QStringLiteral("miPomoc"))->menu()) << Where;
+        Press(Qt::Key_Escape);
+        if (QApplication::activePopupWidget()) Press(Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 2000)) << Where;
+    };
+    // The identifier (text), the tax office (a list), the date of birth, the purpose (a check box), an
+    // amount.
+    for (const char* box : {"1", "9", "14", "6_1", "52"}) {
+        const QString symbol = QLatin1String(box);
+        TFormulControl* c = nullptr;
+        for (TStronaFormularza* p : v->Formularze().front()->StronyFormularza())
+            for (TFormulControl* b : p->ControlList())
+                if (!c && EditorOf(b) && b->GetUserSymbol() == symbol) c = b;
+        ASSERT_TRUE(c) << box;
+        Activate();
+        c->SetFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FocusedBox(v) == symbol; }, 2000)) << box;
+        // Halfway through typing, as a person reaches for the menu: what was typed stays, the letter is not
+        // typed.
+        const bool edit = c->ControlInterface()->GetControlType() == ctFormulEdit;
+        const QString before = GetItemValueText(c->DataTransferItem());
+        if (edit) Press(Qt::Key_4);
+        opens(box);
+        const QString shown = c->ControlInterface()->GetText();
+        if (edit)
+            EXPECT_TRUE(shown.startsWith(u'4')) << box << ": " << shown.toStdString();
+        else
+            EXPECT_EQ(GetItemValueText(c->DataTransferItem()), before) << box;
+        EXPECT_FALSE(shown.contains(u'p', Qt::CaseInsensitive)) << box;
+    }
+    Activate();
+    w->FormulTree()->TreeView()->setFocus();
+    opens("tree");
+    Activate();
+    w->FormulTabControl()->setFocus();
+    opens("tabs");
+}
+
 // On a joint PIT-37 Tab from the spouse's date of birth asks first whether the spouse lives at the
 // taxpayer's address (27a, in the published order of the boxes), then reaches the spouse's country and the
 // address.
@@ -171,7 +335,7 @@ void AnswerWithKeys(QWidget* M, const QString& Caption, QStringList& Seen) {
     QTest::keyClick(M, Qt::Key_Escape);
 }
 
-// A settlement made, filled, checked, printed and sent with key presses only.
+// A settlement made, filled, checked, printed and sent, its receipt fetched, with key presses only.
 TEST_F(KeyboardRoad, ASettlementIsMadeFilledCheckedPrintedAndSentWithTheKeyboardOnly) {
     w = Start();
     Activate();
@@ -271,42 +435,66 @@ TEST_F(KeyboardRoad, ASettlementIsMadeFilledCheckedPrintedAndSentWithTheKeyboard
     EXPECT_TRUE(printClosedByEscape) << printTitle.toStdString();
     ASSERT_SOON_LONG(!QApplication::activeModalWidget());
 
-    // Sent: Alt+R, Down to "Wyślij", Enter; the check asks again and "Nie" goes on to the sending.
-    QStringList sendBoxes;
-    QString sendWindow;
-    OnNextModal([&](QWidget* M) {
-        if (auto* b = dynamic_cast<TMessageBoxForm*>(M);
-            b && b->LabelText()->text().startsWith(QStringLiteral("Uwaga: na rozliczeniu"))) {
-            OnNextModal([&](QWidget* S) {
-                sendWindow = S->metaObject()->className();
-                if (auto* sb = dynamic_cast<TMessageBoxForm*>(S)) sendBoxes << sb->LabelText()->text();
-                S->activateWindow();
-                QTest::qWaitForWindowActive(S);
-                QTest::keyClick(In(S), Qt::Key_Escape);
-                if (S->isVisible()) S->close();
-            });
-            AnswerWithKeys(M, QStringLiteral("Nie"), sendBoxes);
-            return;
-        }
-        sendWindow = M->metaObject()->className();
-        M->activateWindow();
-        QTest::qWaitForWindowActive(M);
-        QTest::keyClick(In(M), Qt::Key_Escape);
-        if (M->isVisible()) M->close();
-    });
+    // The rest of what a return needs: each box reached with "Idź do pola", typed, left with Tab; the purpose
+    // and the way of settling ticked with Space.
+    const std::pair<const char*, const char*> typed[] = {{"1", "5260250274"},
+                                                         {"9", "0271"},
+                                                         {"12", "Kowalski"},
+                                                         {"13", "Jan"},
+                                                         {"14", "14-05-1944"},
+                                                         {"15", "Polska"},
+                                                         {"16", "MAZOWIECKIE"},
+                                                         {"17", "M. ST. WARSZAWA"},
+                                                         {"18", "M. ST. WARSZAWA"},
+                                                         {"20", "1"},
+                                                         {"22", "Warszawa"},
+                                                         {"23", "00-001"},
+                                                         {"56", "5000"}};
+    Activate();
+    for (const auto& [box, text] : typed) {
+        ASSERT_TRUE(GoTo(v, QLatin1String(box))) << box;
+        TypeHere(QString::fromUtf8(text));
+    }
+    for (const char* box : {"6_1", "10_1"}) {
+        ASSERT_TRUE(GoTo(v, QLatin1String(box))) << box;
+        Press(Qt::Key_Space);
+    }
+    const std::pair<const char*, const char*> expected[] = {
+        {"1", "5260250274"}, {"12", "Kowalski"}, {"14", "14-05-1944"}, {"22", "Warszawa"}};
+    for (const auto& [box, text] : expected)
+        EXPECT_EQ(GetItemValueText(ControlOf(v, QLatin1String(box))->DataTransferItem()), QLatin1String(text))
+            << box;
+
+    // Sent: Alt+R, Down to "Wyślij", Enter; then every window of the sending answered with keys only: Enter
+    // saves (the file's name typed in the save window), sends the plan, takes the typed amount, closes the
+    // result and the notice of the receipt.
+    TPITFormul* sent = v->GetFormul();
+    TKeyboardAnswers answers(File());
     Activate();
     Press(Qt::Key_R, Qt::AltModifier);
     QMenu* m = OpenMenu();
     ASSERT_TRUE(m);
     ASSERT_TRUE(ChooseInMenu(m, QStringLiteral("miWyslij")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sendWindow.isEmpty(); }, 10000))
-        << sendBoxes.join(u'|').toStdString();
-    ASSERT_SOON_LONG(!QApplication::activeModalWidget());
-    // The errors question, then the sending's next window (it asks for the settlement to be saved first): the
-    // round reached it with keys alone.
-    EXPECT_TRUE(sendBoxes.value(0).startsWith(QStringLiteral("Uwaga: na rozliczeniu wystąpiły błędy.")))
-        << sendBoxes.join(u'|').toStdString();
-    EXPECT_FALSE(sendWindow.isEmpty());
+    const bool finished =
+        QTest::qWaitFor([&] { return answers.Finished() && !QApplication::activeModalWidget(); }, 30000);
+    const QString seen = answers.Seen.join(u'|');
+    ASSERT_TRUE(finished) << answers.Stuck.toStdString() << " " << seen.toStdString();
+    EXPECT_TRUE(answers.Stuck.isEmpty()) << answers.Stuck.toStdString() << " " << seen.toStdString();
+    EXPECT_EQ(Gateway->Sent.size(), 1) << seen.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(File())) << seen.toStdString();
+    // In their order: the save question, the save window, the plan, the amount, the notice, the result.
+    qsizetype at = 0;
+    for (const char* step : {"Czy zapisać?", "file: ", "plan: ", "kwota: ", "Dołączono UPO", "result: "}) {
+        at = seen.indexOf(QString::fromUtf8(step), at);
+        EXPECT_GE(at, 0) << step << " in " << seen.toStdString();
+        if (at < 0) break;
+    }
+    // The receipt kept with the return and attached to the forms.
+    EXPECT_FALSE(sent->GeteDekNrRef().isEmpty());
+    EXPECT_FALSE(sent->UPOData().isEmpty());
+    TFormulCollection* upo = TZakonczenieTable::UPOCollectionOf(sent);
+    ASSERT_TRUE(upo);
+    EXPECT_EQ(upo->Count(), 1);
 }
 
 } // namespace test_keyboard_road

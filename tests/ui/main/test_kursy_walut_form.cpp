@@ -4,7 +4,7 @@
 
 #include "dialog_test_helpers.h"
 
-#include "../../services/local_server.h"
+#include "kit/local_server.h"
 
 #include "calc/framework/clock.h"
 #include "services/https_client.h"

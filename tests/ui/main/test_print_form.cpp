@@ -554,8 +554,9 @@ TEST_F(PrintTest, ATwentySixPageExportKeepsTheLoopTurning) {
     int ticks = 0, ticksWhenOne = -1, ticksWhenLast = -1;
     bool closedWhilePrinting = false;
     WithPrintWindow([&](TPrintForm* p) {
-        EXPECT_EQ(p->PagesToPrintCount(), 28);
+        EXPECT_EQ(p->PagesToPrintCount(), 29);
         p->Tabs()[0]->PagesToPrintArray()[4]->setChecked(false);
+        p->Tabs()[0]->PagesToPrintArray()[3]->setChecked(false);
         p->Tabs()[1]->PagesToPrintArray()[3]->setChecked(false);
         ASSERT_EQ(p->PagesToPrintCount(), 26);
         QTimer tick;

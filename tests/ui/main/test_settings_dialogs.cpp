@@ -5,7 +5,7 @@
 
 #include "../../app/sqlite_settings.h"
 
-#include "../../services/local_server.h"
+#include "kit/local_server.h"
 
 #include "app/database_module.h"
 #include "app/field_history.h"

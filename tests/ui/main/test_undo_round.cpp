@@ -371,9 +371,13 @@ TEST_F(UndoRoundTest, AJointPIT37ReachesNoFindingsWithTheSpousesAddressOptionTic
     EXPECT_TRUE(boxTexts.contains(QStringLiteral("Brak błędów."))) << boxTexts.join(u'\n').toStdString();
     w->grab().save(OutDir() + QStringLiteral("/joint_own_address.png"));
 
-    TFormulControl* same = Control(QStringLiteral("27a"), QStringLiteral("27"));
+    // The spouse's same-address tick stands on the page itself, after box 27.
+    TFormulControl* same = Control(QStringLiteral("27a"));
     ASSERT_TRUE(same);
+    EXPECT_FALSE(same->IsSubFieldControl());
     FocusBox(same);
+    EXPECT_TRUE(EditorOf(same)->isVisible());
+    EXPECT_TRUE(EditorOf(same)->isEnabled());
     QTest::keyClick(EditorOf(same), Qt::Key_Space);
     QTest::keyClick(EditorOf(same), Qt::Key_Tab);
     EXPECT_TRUE(Box(pit37, QStringLiteral("27a"))->GetAsBool());

@@ -317,7 +317,7 @@ void PbPowtorzoneKraje(const QList<TPFTekst*>& pKraje) {
 
 void PbTylkoNaOstatnim(TPoleFormularza* pPole) {
     TPITB* z = PbZal(pPole);
-    if (z && !z->Ostatni() && pPole->Wypelniono())
+    if (z && !z->Ostatni() && NiePuste(pPole))
         pPole->AddErr(errLow, PbTekst(kPbTylkoOstatni), {pPole->NumerPola()});
 }
 

@@ -60,17 +60,6 @@ QString PITBSlowoOsoby(const TFormNode* pNode) {
     return PITBOsoba(pNode) == kdMal ? QStringLiteral("małżonka") : QStringLiteral("podatnika");
 }
 
-bool PITBCzyPIT36(TPITSkala* pZeznanie) {
-    return pZeznanie && pZeznanie->PITSkala_CzymJestem && pZeznanie->PITSkala_CzymJestem->JestemPIT36 &&
-           pZeznanie->PITSkala_CzymJestem->JestemPIT36->GetValue();
-}
-
-bool PITBCzyZwyklyPIT36(TPITSkala* pZeznanie) {
-    return PITBCzyPIT36(pZeznanie) && pZeznanie->PITSkala_CzymJestemDlaPIT36 &&
-           pZeznanie->PITSkala_CzymJestemDlaPIT36->JestemPIT36 &&
-           pZeznanie->PITSkala_CzymJestemDlaPIT36->JestemPIT36->GetValue();
-}
-
 namespace pitb_context_cpp {
 TDodatkoweInformacjePodatnika* Informacje(const TFormNode* pNode) {
     TPITSkala* r = PITBZeznanieSkala(pNode);

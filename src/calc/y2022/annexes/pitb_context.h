@@ -3,6 +3,7 @@
 // or the linear-rate return, whose lists and option boxes they read.
 
 #include "calc/framework/calc_types.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include <QString>
 
@@ -28,9 +29,6 @@ bool PITBTypS(const TFormNode* pNode);
 QString PITBSymbolZeznania(const TFormNode* pNode);
 // "małżonka" for the spouse's annex, otherwise "podatnika".
 QString PITBSlowoOsoby(const TFormNode* pNode);
-// The scale-rate return chosen as PIT-36 (kind choice), and as the plain PIT-36 of the variant choice.
-bool PITBCzyPIT36(TPITSkala* pZeznanie);
-bool PITBCzyZwyklyPIT36(TPITSkala* pZeznanie);
 // The person's exemption-year statement (art. 44 ust. 7a, tax year) and exemption-year box on the return.
 TPoleFormularza* PITBFlagaRokuZwolnienia(const TFormNode* pNode);
 TPoleFormularza* PITBRokZwolnienia(const TFormNode* pNode);

@@ -39,11 +39,6 @@ TUserMsg BrRekord(const QString& pTekst) {
     m.Def = pTekst;
     return m;
 }
-bool BrWyp(TFormNode* p) {
-    if (!p) return false;
-    if (auto* l = dynamic_cast<TPFLogiczne*>(p)) return l->GetValue();
-    return !p->GetEmpty();
-}
 void BrUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
@@ -74,7 +69,7 @@ bool BrOdpowiedz(TPoleLogiczneTakNie* p) {
     return BrTak(p) || BrNie(p);
 }
 bool BrPIT36(const TFormNode* p) {
-    return PITBCzyPIT36(PITBZeznanieSkala(p));
+    return ZeznaniePIT36(PITBZeznanieSkala(p));
 }
 bool BrPIT36L(const TFormNode* p) {
     return PITBZeznanie36L(p) != nullptr;
@@ -565,7 +560,7 @@ protected:
 };
 
 bool BrSpolkaOpisana(TPITBR_DaneSpolka* d) {
-    return BrWyp(d->PITBR_NazwaPelna) || BrWyp(d->PITBR_IdPodatkNIP) ||
+    return NiePuste(d->PITBR_NazwaPelna) || NiePuste(d->PITBR_IdPodatkNIP) ||
            BrOdpowiedz(d->PITBR_SpolkaJestMikroMalySredniPrzeds);
 }
 
@@ -607,7 +602,8 @@ protected:
         if (!GetIsCheckAllErrors() || !GetEmpty()) return;
         auto* d = GetContextClass<TPITBR_DaneSpolka>();
         TPITBR* z = BrZal(this);
-        const bool inne = BrWyp(d->PITBR_IdPodatkNIP) || BrOdpowiedz(d->PITBR_SpolkaJestMikroMalySredniPrzeds);
+        const bool inne =
+            NiePuste(d->PITBR_IdPodatkNIP) || BrOdpowiedz(d->PITBR_SpolkaJestMikroMalySredniPrzeds);
         if (inne)
             AddErr(errLow, BrTekst(QStringLiteral("Nie podano nazwy pełnej pomimo podania innych danych spółki.")));
         else if (!z->PITBR_SpolkaKwOdliczen->GetDeepEmpty())
@@ -626,7 +622,7 @@ protected:
         auto* d = GetContextClass<TPITBR_DaneSpolka>();
         if (GetEmpty()) {
             if (GetIsCheckAllErrors() &&
-                (BrWyp(d->PITBR_NazwaPelna) || BrOdpowiedz(d->PITBR_SpolkaJestMikroMalySredniPrzeds)))
+                (NiePuste(d->PITBR_NazwaPelna) || BrOdpowiedz(d->PITBR_SpolkaJestMikroMalySredniPrzeds)))
                 AddErr(errLow, BrTekst(QStringLiteral(
                                    "Nie podano identyfikatora podatkowego NIP pomimo podania innych danych spółki.")));
         } else if (!CheckNIP(GetValue())) {
@@ -646,7 +642,7 @@ public:
         TPoleLogiczneTakNie::DoCheckErrors();
         if (!BrBramka(this) || !GetIsCheckAllErrors() || BrOdpowiedz(this)) return;
         auto* d = GetContextClass<TPITBR_DaneSpolka>();
-        if (BrWyp(d->PITBR_NazwaPelna) || BrWyp(d->PITBR_IdPodatkNIP))
+        if (NiePuste(d->PITBR_NazwaPelna) || NiePuste(d->PITBR_IdPodatkNIP))
             AddErr(errLow, BrTekst(QStringLiteral("Nie określono czy spółka jest mikroprzedsiębiorcą, małym lub "
                                                   "średnim przedsiębiorcą w rozumieniu odrębnych przepisów pomimo "
                                                   "podania innych danych spółki.")));
@@ -760,7 +756,7 @@ void TPITBR_AdresSiedzibyJednostkiNaukowej::DoCheckErrors() {
     for (TPFTekst* p : pola)
         pusty = pusty && p->GetEmpty();
     if (pusty) {
-        if (jednostka && BrWyp(jednostka->PITBR_NazwaPelnaJednostkiNaukowej))
+        if (jednostka && NiePuste(jednostka->PITBR_NazwaPelnaJednostkiNaukowej))
             PITBR_Kraj->AddErr(errLow, BrTekst(QStringLiteral("Nie podano adresu siedziby jednostki naukowej.")));
         return;
     }
@@ -1043,7 +1039,7 @@ void TPITBR::DoCheckErrors() {
     TZalacznikKogoData::DoCheckErrors();
     if (!CzyJestToPierwszyZalacznik()) {
         for (TFormNode* p : FFieldList) {
-            if (dynamic_cast<TPFEnum*>(p) || !BrWyp(p)) continue;
+            if (dynamic_cast<TPFEnum*>(p) || !NiePuste(p)) continue;
             p->AddErr(errLow, BrTekst(QStringLiteral("W kolejnych załącznikach PIT/BR nie należy wypełniać poz. %s.")),
                       {BrNr(p)});
         }

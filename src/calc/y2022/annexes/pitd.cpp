@@ -25,10 +25,6 @@ TPITD* Zalacznik(const TFormNode* pNode) {
 // The first PIT/2K of the return that owns the annex.
 TFormNode* PierwszyPIT2KZeznania(TFormNode* pZalacznik);
 
-Currency Zaokr(Currency c) {
-    return RoundCurrToDigit(1, 0.01, c);
-}
-
 // a × b / c on money, exact, rounded half away from zero to the ten-thousandth.
 Currency MnozDziel(Currency a, Currency b, Currency c) {
     const __int128 licznik = static_cast<__int128>(a.Raw) * b.Raw;
@@ -43,7 +39,7 @@ Currency MnozDziel(Currency a, Currency b, Currency c) {
 
 // pProcent per cent of an amount, rounded to grosze.
 Currency Procent(Currency c, int pProcent) {
-    return Zaokr(MnozDziel(c, Currency::FromInt(pProcent), Currency::FromInt(100)));
+    return DoGroszy(MnozDziel(c, Currency::FromInt(pProcent), Currency::FromInt(100)));
 }
 
 // The part left for PIT-36/PIT-37 after the part taken in PIT-28.
@@ -52,7 +48,7 @@ void CzescPoPIT28(TPFKwotowe* pWynik, TPFKwotowe* pOgolem, TPFKwotowe* pPIT28) {
         pWynik->SetEmpty(true);
         return;
     }
-    const Currency ogolem = Zaokr(WartoscNiePustego(pOgolem));
+    const Currency ogolem = DoGroszy(WartoscNiePustego(pOgolem));
     const Currency pit28 = WartoscNiePustego(pPIT28);
     pWynik->SetValue(ogolem < pit28 ? Currency() : ogolem - pit28);
 }
@@ -73,7 +69,7 @@ void Podziel(Currency pOgolem, TPFKwotowe* pUdzial1, TPFKwotowe* pUdzial2) {
             pDrugi->SetEmpty(true);
             return;
         }
-        const Currency r = Zaokr(pOgolem - pWpisany->GetValue());
+        const Currency r = DoGroszy(pOgolem - pWpisany->GetValue());
         pDrugi->SetValue(r < Currency() ? Currency() : r);
     };
     if (pUdzial1->ShortLock() && !pUdzial2->ShortLock() && !pUdzial2->GetCalcLock())
@@ -172,7 +168,7 @@ void SprawdzUdzial(TKwota2Nieujemna* pUdzial, int pPara) {
     TKwota2Nieujemna* u2 = Udzial(a, kdMal, pPara);
     TKwota2Nieujemna* ogolem = OgolemPary(a, pPara);
     if (!u1 || !u2 || !ogolem) return;
-    const Currency suma = Zaokr(WartoscNiePustego(u1)) + WartoscNiePustego(u2);
+    const Currency suma = DoGroszy(WartoscNiePustego(u1)) + WartoscNiePustego(u2);
     const Currency calosc = WartoscNiePustego(ogolem);
     const bool ktorys = NiePuste(u1) || NiePuste(u2);
     const bool ponad = pPara == puOdsetki28 ? suma - calosc > Currency::FromRaw(1) : suma > calosc;
@@ -288,7 +284,7 @@ void SprawdzUdzial(TKwota2Nieujemna* pUdzial, int pPara) {
 
 // "Kwota z poz. %s jest większa od kwoty odliczeń z poz. %s! ..." on a PIT-28 part above its total.
 void SprawdzPIT28(TPFKwotowe* pCzesc, TPFKwotowe* pOgolem) {
-    if (NiePuste(pCzesc) && Zaokr(WartoscNiePustego(pOgolem)) < pCzesc->GetValue())
+    if (NiePuste(pCzesc) && DoGroszy(WartoscNiePustego(pOgolem)) < pCzesc->GetValue())
         pCzesc->AddErr(
             errMid,
             Komunikat(QStringLiteral("Kwota z poz. %s jest większa od kwoty odliczeń z poz. %s! Należy "
@@ -461,7 +457,7 @@ public:
         TKwota2Nieujemna::DoCheckErrors();
         TPITD_WydatkiMieszkaniowe* w = Wydatki(this);
         if (w && NiePuste(this) &&
-            Zaokr(WartoscNiePustego(w->PITD_ppPrzyslugujacyLimitOdliczen)) < GetValue())
+            DoGroszy(WartoscNiePustego(w->PITD_ppPrzyslugujacyLimitOdliczen)) < GetValue())
             AddErr(errMid,
                    Komunikat(QStringLiteral("Kwota limitu odliczeń wykorzystanego w latach 1992-") +
                              kRokPoprz +
@@ -482,7 +478,7 @@ public:
         TPFKwotowe* lw = w->PITD_ppWykorzystanyLimitOdliczen;
         if (NiePuste(this) && (NiePuste(lp) || NiePuste(lw)) &&
             WartoscNiePustego(lw) <= WartoscNiePustego(lp) &&
-            GetValue() > Zaokr(Zaokr(WartoscNiePustego(lp)) - WartoscNiePustego(lw)))
+            GetValue() > DoGroszy(DoGroszy(WartoscNiePustego(lp)) - WartoscNiePustego(lw)))
             AddErr(errInfo,
                    Komunikat(QStringLiteral("Pełna kwota wydatków mieszkaniowych poniesionych w ") + kRok +
                              QStringLiteral(" roku (na zasadzie praw nabytych) przekracza przysługujący "
@@ -530,7 +526,7 @@ public:
         TPITD_WydatkiMieszkaniowe* w = Wydatki(this);
         if (!w || !NiePuste(this)) return;
         TPFKwotowe* p = w->PITD_ppPoniesioneWydatkiMieszkaniowe;
-        const Currency o = Zaokr(GetValue());
+        const Currency o = DoGroszy(GetValue());
         if (WartoscNiePustego(p) < o)
             AddErr(errMid,
                    Komunikat(
@@ -755,7 +751,7 @@ std::optional<Currency> TPITD_OdliczOdDoch_Odsetki::Odliczenie() {
     const Currency n = WartoscNiePustego(PITD_ppKwotaKredytuNaWydatkiNiePodlOdlicz);
     const Currency w = WartoscNiePustego(PITD_ppLacznaKwotaPoniesionychWydatkow);
     const Currency l =
-        Zaokr(GlobalSettings()->LimitPodatkowy(6, PITD_ppRokZakonczeniaInwestycji->GetValue()));
+        DoGroszy(GlobalSettings()->LimitPodatkowy(6, PITD_ppRokZakonczeniaInwestycji->GetValue()));
     // Without a loan limit for the completion year (outside 2002-2022) nothing is deductible, also when
     // the non-deductible part exceeds the expenses.
     if (l == Currency()) return std::nullopt;
@@ -790,13 +786,13 @@ void TPITD_WydatkiMieszkaniowe::DoCalculate() {
         SetValue(Currency());
         return;
     }
-    const Currency lp = Zaokr(WartoscNiePustego(PITD_ppPrzyslugujacyLimitOdliczen));
+    const Currency lp = DoGroszy(WartoscNiePustego(PITD_ppPrzyslugujacyLimitOdliczen));
     const Currency lw = WartoscNiePustego(PITD_ppWykorzystanyLimitOdliczen);
     if (lw > lp) {
         SetValue(Currency());
         return;
     }
-    const Currency zostalo = Zaokr(lp - lw);
+    const Currency zostalo = DoGroszy(lp - lw);
     SetValue(p->GetValue() <= zostalo ? p->GetValue() : zostalo);
 }
 
@@ -840,8 +836,8 @@ void TPITD_KwotaOdliczOdPodatku_KasaMieszkaniowa::DoCalculate() {
         !NiePuste(PITD_ppKwotaSplaconychOdsetek_KasaMieszk)) {
         r = trzydziesci;
     } else {
-        r = Zaokr(Currency::FromInt(35910) - WartoscNiePustego(PITD_ppWykorzystanyLimit_KasaMieszk) -
-                  Procent(WartoscNiePustego(PITD_ppKwotaSplaconychOdsetek_KasaMieszk), 19));
+        r = DoGroszy(Currency::FromInt(35910) - WartoscNiePustego(PITD_ppWykorzystanyLimit_KasaMieszk) -
+                     Procent(WartoscNiePustego(PITD_ppKwotaSplaconychOdsetek_KasaMieszk), 19));
         if (r < Currency()) r = Currency();
         if (r >= trzydziesci) r = trzydziesci;
     }

@@ -96,7 +96,7 @@ public:
         TKwota2Nieujemna::DoCheckErrors();
         if (GetEmpty()) return;
         TPITSkala* r = PITBZeznanieSkala(this);
-        if (!r || (PITBCzyPIT36(r) && r->GetSTypeFormul())) {
+        if (!r || (ZeznaniePIT36(r) && r->GetSTypeFormul())) {
             AddErr(errMid, IpTekst(QStringLiteral(
                                "Dochód z kwalifikowanych praw niepodlegają\u00ADcy opodatkowaniu "
                                "stawką 5%, o której mowa w art. 30ca ust. 1 ustawy, korzystający ze "
@@ -104,7 +104,7 @@ public:
                                "wtedy, gdy PIT/IP jest załącznikiem do PIT-36.")));
             return;
         }
-        if (!r->GetSTypeFormul() && PITBCzyPIT36(r) && IpFlagaRoku(this)) return;
+        if (!r->GetSTypeFormul() && ZeznaniePIT36(r) && IpFlagaRoku(this)) return;
         AddErr(errMid,
                IpTekst(QStringLiteral(
                    "Poz. %s i %s na PIT/IP wypełniają podatnicy, którzy zaznaczyli na PIT-36 kwadrat "
@@ -137,7 +137,7 @@ public:
             SetEmpty(true);
         }
         TPITSkala* r = PITBZeznanieSkala(this);
-        if (!PITBCzyZwyklyPIT36(r)) return;
+        if (!ZeznaniePIT36Zaznaczone(r)) return;
         if (!r->GetSTypeFormul() && IpFlagaRoku(this)) return;
         if (!GetEmpty() && !NiePuste(b21))
             AddErr(errMid,
@@ -173,7 +173,8 @@ public:
                                "przez 5 lat następujących bezpośrednio po roku, w którym korzystano "
                                "ze zwolnienia.")));
         TPITSkala* r = PITBZeznanieSkala(this);
-        auto* rok = dynamic_cast<TPFNumeryczne*>((!r || PITBCzyPIT36(r)) ? PITBRokZwolnienia(this) : nullptr);
+        auto* rok =
+            dynamic_cast<TPFNumeryczne*>((!r || ZeznaniePIT36(r)) ? PITBRokZwolnienia(this) : nullptr);
         if (NiePuste(rok) && rok->GetValue() != GetValue())
             AddErr(errMid,
                    IpTekst(QStringLiteral(

@@ -58,15 +58,14 @@ bool ZLogiczne(TPoleFormularza* p) {
 
 // The plain PIT-36 (not its S variant).
 bool ZPrzypadek36(const TFormNode* p) {
-    TPITSkala* r = PITBZeznanieSkala(p);
-    return r && PITBCzyPIT36(r) && !r->GetSTypeFormul();
+    return ZeznaniePIT36NieS(PITBZeznanieSkala(p));
 }
 bool ZFlagaRoku(const TFormNode* p) {
     return ZLogiczne(PITBFlagaRokuZwolnienia(p));
 }
 TPoleFormularza* ZPole5Lat(const TFormNode* p) {
     if (TPITSkala* r = PITBZeznanieSkala(p)) {
-        if (!PITBCzyPIT36(r) || !r->DodatkoweInformacje) return nullptr;
+        if (!ZeznaniePIT36(r) || !r->DodatkoweInformacje) return nullptr;
         TDodatkoweInformacjePodatnika* d = r->DodatkoweInformacje->DodatkoweInformacjeOsoby(PITBOsoba(p));
         return d ? d->PIT36_InfDodat_5LatZwolnienieArt44Ust7a : nullptr;
     }
@@ -123,7 +122,7 @@ protected:
             if (!r) return;
             if (r->GetSTypeFormul()) return SetEmpty(true);
             if (!ZFlagaRoku(this)) return SetEmpty(true);
-            if (!PITBCzyPIT36(r)) return;
+            if (!ZeznaniePIT36(r)) return;
         }
         // The income and loss of part B need the last PIT/B; the other boxes any annex of the list.
         TPITB* b = ZPITB(this);
@@ -509,7 +508,7 @@ private:
     void Powiaz() {
         TPITSkala* r = PITBZeznanieSkala(this);
         const bool l36 = !r && PITBZeznanie36L(this);
-        if (!l36 && !(r && PITBCzyPIT36(r))) return;
+        if (!l36 && !(r && ZeznaniePIT36(r))) return;
         if (!ZFlaga5Lat(this)) return SetEmpty(true);
         auto* rok = dynamic_cast<TPFNumeryczne*>(PITBRokZwolnienia(this));
         if (!rok) return;
@@ -574,7 +573,7 @@ protected:
                       {z->PITZ_PrzychodyZwolnione, z->PITZ_KosztyZwolnione, nullptr, nullptr, nullptr, nullptr}};
         if (!GetIsCheckAllErrors()) return;
         for (const auto& s : sekcje) {
-            if (PITBCzyPIT36(r)) {
+            if (ZeznaniePIT36(r)) {
                 if (!NiePuste(s.P) && NiePuste(s.K))
                     s.P->AddErr(errLow, ZTekst(QStringLiteral(
                                             "Podano koszty uzyskania przychodu, a nie podano kwoty przychodu. "
@@ -939,7 +938,7 @@ void TPITZ::DoCalculate() {
     TZalacznikKogoData::DoCalculate();
     TPITSkala* r = PITBZeznanieSkala(this);
     IPIT36LZalaczniki* l = r ? nullptr : PITBZeznanie36L(this);
-    const bool skala36 = r && PITBCzyPIT36(r);
+    const bool skala36 = r && ZeznaniePIT36(r);
     if (!skala36 && !l) return;
     const bool s = GetSTypeFormul() || (r ? r->GetSTypeFormul() : PITBTypS(this));
     if (TFormNode* c = ZPierwszyWypelniony(

@@ -56,7 +56,7 @@ Currency Plus(Currency c) {
     return c < Currency() ? Currency() : c;
 }
 Currency R2(long double zl) {
-    return RoundToDigitCurr(1, 0.01, zl);
+    return RoundToDigitCurr(rtNearest, 0.01, zl);
 }
 
 // The chosen taxation (0 scale, 1 flat 19 %, 2 legal persons); -1 when none.
@@ -642,7 +642,7 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* z = GetContextClass<TSSER>();
         TPFKwotowe* wpisana = z->SSER_ppPoniesioneStratyNieodliczoneWSSER;
-        if (!wpisana || wpisana->GetEmpty()) {
+        if (!NiePuste(wpisana)) {
             SetEmpty(true);
             return;
         }
@@ -688,7 +688,7 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* z = GetContextClass<TSSER>();
         TPFKwotowe* b1 = z->SSER_DochodSSENaPodstZezwoleniaPoOdliczeniuStraty;
-        if (!b1->Wypelniono()) {
+        if (!NiePuste(b1)) {
             SetEmpty(true);
             return;
         }
@@ -806,7 +806,7 @@ protected:
             zrodlo = z->SSER_ppDochodNieobjetyRozliczeniemDuzyPrzeds;
         else if (z->MalyLubSredniPrzedsiebiorca())
             zrodlo = z->SSER_ppDochodNieobjetyRozliczeniemMalyLubSredniPrzeds;
-        if (zrodlo && !zrodlo->GetEmpty())
+        if (NiePuste(zrodlo))
             SetValue(zrodlo->GetValue());
         else
             SetEmpty(true);
@@ -947,7 +947,7 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* z = GetContextClass<TSSER>();
         TPFKwotowe* wpisana = z->SSER_ppUlgaOdDochodu;
-        if (!wpisana || wpisana->GetEmpty()) {
+        if (!NiePuste(wpisana)) {
             SetEmpty(true);
             return;
         }
@@ -1050,7 +1050,7 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* z = GetContextClass<TSSER>();
         TPFKwotowe* wpisana = z->SSER_ppOdliczeniaOdPodatku;
-        if (!wpisana || wpisana->GetEmpty()) {
+        if (!NiePuste(wpisana)) {
             SetEmpty(true);
             return;
         }

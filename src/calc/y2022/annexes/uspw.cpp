@@ -171,7 +171,7 @@ void TUSPW_NrRachunku::DoCalculate() {
 
 void TUSPW_NrRachunku::DoCheckErrors() {
     TUSPW_Pole::DoCheckErrors();
-    if (Wypelniono() && !CheckBankAccount(GetValue()))
+    if (!GetEmpty() && !CheckBankAccount(GetValue()))
         AddErr(errMid, uspw_cpp::Komunikat(QStringLiteral("Błędny numer rachunku.")));
     uspw_cpp::BrakWCheckAll(this, QStringLiteral("Nie podano numeru rachunku bankowego organu podatkowego."));
 }
@@ -259,7 +259,7 @@ bool TUSPW_PoleWypelniacza::GetIsResultField() const {
 void TUSPW_Identyfikator::DoCheckErrors() {
     TUSPW_PoleWypelniacza::DoCheckErrors();
     TUSPW* s = Slip();
-    if (Wypelniono() && s) {
+    if (!GetEmpty() && s) {
         const QString typ = s->USPW_TypIdentyfikatora->GetValue();
         const QString id = GetValue();
         if (typ == QLatin1String("N") && !CheckNIP(id))
@@ -285,7 +285,7 @@ void TUSPW_Okres::DoCalculate() {
     if (Ex2022::MaKlase(zeznanie, QStringLiteral("TDSF1"))) {
         // The levy return names its own year.
         auto* rok = dynamic_cast<TPoleFormularza*>(Ex2022::PierwszyPotomekKlasy(zeznanie, QStringLiteral("TDSF1_Rok")));
-        const QString tekst = rok && !rok->GetEmpty() ? rok->GetAsVariant().toString() : QString();
+        const QString tekst = NiePuste(rok) ? rok->GetAsVariant().toString() : QString();
         if (tekst.isEmpty())
             SetEmpty(true);
         else

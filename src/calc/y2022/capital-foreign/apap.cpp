@@ -17,7 +17,7 @@ using Ex2022::Komunikat;
 namespace apap_cpp {
 
 void BrakCA(TPoleFormularza* p, const QString& t) {
-    if (p->GetIsCheckAllErrors() && !p->Wypelniono()) p->AddErr(errLow, Komunikat(t));
+    if (p->GetIsCheckAllErrors() && !NiePuste(p)) p->AddErr(errLow, Komunikat(t));
 }
 TAPAP_PodmPowiaz* Sekcja(const TFormNode* p) {
     return p->GetContextClass<TAPAP_PodmPowiaz>();
@@ -94,7 +94,7 @@ public:
         TPFData::DoCheckErrors();
         TAPAP* f = GetContextClass<TAPAP>();
         TPFData* od = f->APAP_OkresObowUprzPorozCenowOd;
-        if (GetIsCheckAllErrors() && Wypelniono() && od->Wypelniono() && od->GetValue() > GetValue())
+        if (GetIsCheckAllErrors() && !GetEmpty() && NiePuste(od) && od->GetValue() > GetValue())
             AddErr(errLow, Komunikat(QStringLiteral("Data \"do\" jest wcześniejsza od daty \"od\" okresu "
                                                     "obowiązywania uprzedniego porozumienia cenowego.")));
     }
@@ -138,7 +138,7 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        if (Wypelniono())
+        if (!GetEmpty())
             AddErr(errMid, Komunikat(QStringLiteral(
                                "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
     }
@@ -155,7 +155,7 @@ public:
 protected:
     void Wymagaj(const QString& pTekst, bool pPolski) {
         TAPAP_PodmPowiaz* s = apap_cpp::Sekcja(this);
-        if (GetIsCheckAllErrors() && !Wypelniono() && s->WUzyciu() && (!pPolski || s->Polski()))
+        if (GetIsCheckAllErrors() && GetEmpty() && s->WUzyciu() && (!pPolski || s->Polski()))
             AddErr(errLow, Komunikat(pTekst));
     }
 };
@@ -174,9 +174,9 @@ public:
         TPFTekst::DoCheckErrors();
         TAPAP_PodmPowiaz* s = apap_cpp::Sekcja(this);
         if (!s->WUzyciu()) return;
-        if (Wypelniono() && !CheckNIP(GetValue()))
+        if (!GetEmpty() && !CheckNIP(GetValue()))
             AddErr(errMid, Komunikat(QStringLiteral("Wpisano błędny NIP.")));
-        if (GetIsCheckAllErrors() && !Wypelniono() && !s->APAP_NrIdentPodmZagranicz->Wypelniono())
+        if (GetIsCheckAllErrors() && GetEmpty() && !NiePuste(s->APAP_NrIdentPodmZagranicz))
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP lub numeru "
                                                     "identyfikacyjnego podmiotu zagranicznego.")));
     }
@@ -187,7 +187,7 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         TAPAP_PodmPowiaz* s = apap_cpp::Sekcja(this);
-        if (GetIsCheckAllErrors() && Wypelniono() && s->APAP_IdentPodatkNIP->Wypelniono() && s->WUzyciu())
+        if (GetIsCheckAllErrors() && !GetEmpty() && NiePuste(s->APAP_IdentPodatkNIP) && s->WUzyciu())
             AddErr(errLow, Komunikat(QStringLiteral(
                                "Numer identyfikacyjny podmiotu zagranicznego należy podać w przypadku "
                                "nieposiadania identyfikatora podatkowego NIP - popraw dane.")));
@@ -202,10 +202,9 @@ protected:
     void Sprawdz(const QString& pBrak, const QString& pZbedny) {
         TAPAP_PodmPowiaz* s = apap_cpp::Sekcja(this);
         if (!s->WUzyciu()) return;
-        const bool nip = s->APAP_IdentPodatkNIP->Wypelniono();
-        if (!nip && s->APAP_NrIdentPodmZagranicz->Wypelniono() && !Wypelniono())
-            AddErr(errLow, Komunikat(pBrak));
-        if (nip && Wypelniono()) AddErr(errLow, Komunikat(pZbedny));
+        const bool nip = NiePuste(s->APAP_IdentPodatkNIP);
+        if (!nip && NiePuste(s->APAP_NrIdentPodmZagranicz) && GetEmpty()) AddErr(errLow, Komunikat(pBrak));
+        if (nip && !GetEmpty()) AddErr(errLow, Komunikat(pZbedny));
     }
 };
 class TAPAP_RodzNumerIdent : public TAPAP_PoleNumeruZagranicznego {
@@ -282,7 +281,7 @@ public:
     void DoCheckErrors() override {
         TAPAP_PoleWymaganePodmiotu::DoCheckErrors();
         TAPAP_PodmPowiaz* s = apap_cpp::Sekcja(this);
-        if (GetIsCheckAllErrors() && Wypelniono() && s->WUzyciu() && s->Polski() &&
+        if (GetIsCheckAllErrors() && !GetEmpty() && s->WUzyciu() && s->Polski() &&
             !CheckKodPocztowy(GetValue()))
             AddErr(errMid, Komunikat(QStringLiteral("Wpisano niepoprawny kod pocztowy.")));
         Wymagaj(QStringLiteral("Nie podano kodu pocztowego."), false);
@@ -330,7 +329,7 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         auto* s = GetContextClass<TAPAP_IndywidInform>();
-        if (GetIsCheckAllErrors() && !Wypelniono() && s->APAP_TrescInform->Wypelniono())
+        if (GetIsCheckAllErrors() && GetEmpty() && NiePuste(s->APAP_TrescInform))
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano zakresu informacji określonego w uprzednim "
                                                     "porozumieniu cenowym, a podano treść informacji.")));
     }
@@ -341,7 +340,7 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         auto* s = GetContextClass<TAPAP_IndywidInform>();
-        if (GetIsCheckAllErrors() && !Wypelniono() && s->APAP_ZakresInformOkreslWUPC->Wypelniono())
+        if (GetIsCheckAllErrors() && GetEmpty() && NiePuste(s->APAP_ZakresInformOkreslWUPC))
             AddErr(errLow,
                    Komunikat(QStringLiteral("Nie podano treści informacji, a podano zakres informacji "
                                             "określony w uprzednim porozumieniu cenowym.")));
@@ -470,7 +469,7 @@ void TAPAP::InitializeChilds() {
 void TAPAP::DoCheckErrors() {
     TFormularzKogoData::DoCheckErrors();
     if (Zagniezdzony() || !GetIsCheckAllErrors()) return;
-    if (APAP_PodmPowiaz[0]->GetIsDeepEmptyValue() && APAP_PodmPowiaz[1]->GetIsDeepEmptyValue())
+    if (APAP_PodmPowiaz[0]->GetDeepEmpty() && APAP_PodmPowiaz[1]->GetDeepEmpty())
         APAP_PodmPowiaz[0]->APAP_NazwaPelnaNazwisko->AddErr(
             errLow, Komunikat(QStringLiteral("Nie podano informacji o żadnym podmiocie powiązanym, którego "
                                              "dotyczy uprzednie porozumienie cenowe.")));

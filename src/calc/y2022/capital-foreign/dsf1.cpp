@@ -323,7 +323,7 @@ public:
         if (!f) return;
         const Currency prog = Currency::FromDouble(1000000);
         const Currency d = WartoscNiePustego(f->DochodPoPomniejszen);
-        SetValue(d >= prog ? UPIT38::DoZlotych(d - prog) : Currency());
+        SetValue(d >= prog ? DoZlotych(d - prog) : Currency());
     }
 };
 class TDSF1_DaninaSolidarnosciow : public TKwota2Nieujemna {
@@ -332,8 +332,8 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TDSF1* f = Forma(this))
-            SetValue(UPIT38::DoGroszy(
-                Currency::FromRaw(WartoscNiePustego(f->PodstObliczDaninSolidarn).Raw * 4 / 100)));
+            SetValue(
+                DoGroszy(Currency::FromRaw(WartoscNiePustego(f->PodstObliczDaninSolidarn).Raw * 4 / 100)));
     }
 };
 class TDSF1_PodatZaplacZaGranic : public TKwota2Nieujemna {
@@ -349,7 +349,7 @@ public:
         if (!f) return;
         const Currency d = WartoscNiePustego(f->DaninaSolidarnosciow),
                        z = WartoscNiePustego(f->PodatZaplacZaGranic);
-        SetValue(z <= d ? UPIT38::DoZlotych(d - z) : Currency());
+        SetValue(z <= d ? DoZlotych(d - z) : Currency());
     }
 };
 class TDSF1_PodpisSklad : public TPFTekst {

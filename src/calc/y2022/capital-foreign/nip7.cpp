@@ -25,8 +25,9 @@ TNIP7* N7Form(const TFormNode* p) {
     if (auto* f = dynamic_cast<TNIP7*>(const_cast<TFormNode*>(p))) return f;
     return p ? p->GetContextClass<TNIP7>() : nullptr;
 }
-bool N7Wszystkie(const TFormNode* p) { return p->GetIsCheckAllErrors(); }
-bool N7Pelne(TFormNode* p) { return p && p->Wypelniono(); }
+bool N7Wszystkie(const TFormNode* p) {
+    return p->GetIsCheckAllErrors();
+}
 QString N7Pole(TPoleFormularza* p) { return p ? p->NumerPola() : QString(); }
 void N7Low(TFormNode* p, const QString& m) { p->AddErr(errLow, Komunikat(m)); }
 void N7Mid(TFormNode* p, const QString& m) { p->AddErr(errMid, Komunikat(m)); }
@@ -49,7 +50,7 @@ QList<TPoleFormularza*> N7Dziewiec(TAdresZKrajem* a) {
 }
 bool N7JakasWypelniona(const QList<TPoleFormularza*>& l) {
     for (TPoleFormularza* p : l)
-        if (p->Wypelniono()) return true;
+        if (NiePuste(p)) return true;
     return false;
 }
 bool N7PolskaTekst(const QString& k) { return k.trimmed().toUpper() == QStringLiteral("POLSKA"); }
@@ -212,7 +213,7 @@ public:
         TNIP7* f = N7Form(this);
         const bool ident = f->ZgloszenieIdentyfikacyjne(), aktual = f->ZgloszenieAktualizacyjne();
         const QString poz = N7Pole(f->NIP7_PrzeznFormul->GetItems(0));
-        if (ident && !aktual && Wypelniono())
+        if (ident && !aktual && !GetEmpty())
             AddErr(errMid, Komunikat(QStringLiteral("Podano identyfikator podatkowy NIP pomimo zaznaczenia "
                                                     "\"zgłoszenie identyfikacyjne\" w poz. %s.")),
                    {poz});
@@ -220,7 +221,7 @@ public:
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP pomimo zaznaczenia "
                                                     "\"zgłoszenie aktualizacyjne\" w poz. %s.")),
                    {poz});
-        if (Wypelniono() && !CheckNIP(GetValue())) N7Mid(this, QStringLiteral("Wpisano błędny NIP."));
+        if (!GetEmpty() && !CheckNIP(GetValue())) N7Mid(this, QStringLiteral("Wpisano błędny NIP."));
     }
 };
 
@@ -237,11 +238,12 @@ public:
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano numeru PESEL pomimo niezaznaczenia \"podatnik "
                                                     "niemający nadanego numeru PESEL\" w poz. %s.")),
                    {poz});
-        if (Wypelniono() && brak)
+        if (!GetEmpty() && brak)
             AddErr(errMid, Komunikat(QStringLiteral("Podano numer PESEL pomimo zaznaczenia \"podatnik niemający "
                                                     "nadanego numeru PESEL\" w poz. %s.")),
                    {poz});
-        if (Wypelniono() && !CheckPESEL(GetValue())) N7Mid(this, QStringLiteral("Wpisano błędny numer PESEL."));
+        if (!GetEmpty() && !CheckPESEL(GetValue()))
+            N7Mid(this, QStringLiteral("Wpisano błędny numer PESEL."));
     }
 };
 
@@ -366,7 +368,9 @@ public:
 protected:
     TPFLogiczne* Znacznik(TNIP7* f) override { return f->NIP7_ZmianaRodzDokStwierdzTozsamosc; }
     QString Co() const override { return QStringLiteral("rodzaju dokumentu stwierdzającego tożsamość"); }
-    bool Wymagane(TNIP7* f) override { return f->PozostDaneIdentOsFiz->SeriaINrDokStwierdzTozsamosc->Wypelniono(); }
+    bool Wymagane(TNIP7* f) override {
+        return NiePuste(f->PozostDaneIdentOsFiz->SeriaINrDokStwierdzTozsamosc);
+    }
 };
 class TSeriaINrDokStwierdzTozsamosc : public TPoleZeZmiana {
 public:
@@ -376,7 +380,7 @@ public:
 protected:
     TPFLogiczne* Znacznik(TNIP7* f) override { return f->NIP7_ZmianaSeriaINrDokStwierdzTozsamosc; }
     QString Co() const override { return QStringLiteral("serii i numeru dokumentu stwierdzającego tożsamość"); }
-    bool Wymagane(TNIP7* f) override { return f->PozostDaneIdentOsFiz->RodzDokStwierdzTozsamosc->Wypelniono(); }
+    bool Wymagane(TNIP7* f) override { return NiePuste(f->PozostDaneIdentOsFiz->RodzDokStwierdzTozsamosc); }
 };
 
 class TPlec_Kobieta : public TEnumItem {
@@ -491,7 +495,7 @@ public:
         const bool adres = N7JakasWypelniona(N7Dziewiec(f->NIP7_AdresSkrytkiPocztowej));
         if (GetEmpty() && adres)
             N7Low(this, QStringLiteral("Nie podano numeru skrytki pocztowej."));
-        else if (Wypelniono() && !adres)
+        else if (!GetEmpty() && !adres)
             N7Low(this, QStringLiteral("Podano numer skrytki pocztowej pomimo niepodania pozostałych danych "
                                      "adresowych skrytki pocztowej."));
     }
@@ -521,14 +525,14 @@ public:
         if (TylkoPolska()) {
             bool inna = false;
             for (int i = 1; i <= 8; ++i)
-                inna = inna || czesci[i]->Wypelniono();
-            if (inna && Kraj->Wypelniono() && !polska)
+                inna = inna || NiePuste(czesci[i]);
+            if (inna && NiePuste(Kraj) && !polska)
                 N7Mid(Kraj, QStringLiteral("E-wysyłka pozwala wpisać tylko kraj \"Polska\" w tym adresie."));
         }
         if (polska && KodPocztowy->GetEmpty()) N7Low(KodPocztowy, QStringLiteral("Nie podano kodu pocztowego."));
         bool inne = false;
         for (TPoleFormularza* p : czesci)
-            inne = inne || (p != NrDomu && p->Wypelniono());
+            inne = inne || (p != NrDomu && NiePuste(p));
         if (NrDomu->GetEmpty() && inne) N7Low(NrDomu, QStringLiteral("Nie podano numeru domu."));
         SprawdzDodatkowo();
     }
@@ -584,7 +588,7 @@ bool N7InnaDanaDzialalnosci(TNIP7* f, TFormNode* pPomin) {
             if (!f->NIP7_ZaklPracChronion->IsEmptyItems() || f->NIP7_PrzedsiebiorZagranicz->GetValue()) return true;
         } else if (auto* e = dynamic_cast<TPFEnum*>(n)) {
             if (!e->IsEmptyItems()) return true;
-        } else if (n->Wypelniono()) {
+        } else if (NiePuste(n)) {
             return true;
         }
     }
@@ -630,7 +634,8 @@ public:
     int GetMaxLen() override { return 9; }
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        if (Wypelniono() && !CheckREGON(GetValue())) N7Mid(this, QStringLiteral("Wpisano błędny numer REGON."));
+        if (!GetEmpty() && !CheckREGON(GetValue()))
+            N7Mid(this, QStringLiteral("Wpisano błędny numer REGON."));
     }
 };
 class TNIP7_RodzPrzewazajDzialaln : public TPFTekst {
@@ -651,7 +656,8 @@ public:
         if (!N7Wszystkie(this)) return;
         if (GetEmpty() && N7InnaDanaDzialalnosci(N7Form(this), this))
             N7Low(this, QStringLiteral("Nie podano kodu PKD."));
-        if (Wypelniono() && !N7FormaPKD(GetValue())) N7Mid(this, QStringLiteral("Wpisano niepoprawny kod PKD."));
+        if (!GetEmpty() && !N7FormaPKD(GetValue()))
+            N7Mid(this, QStringLiteral("Wpisano niepoprawny kod PKD."));
     }
 };
 
@@ -708,7 +714,7 @@ public:
         for (TFormNode* n : QList<TFormNode*>{f->NIP7_NazwaPelna, f->NIP7_NazwOrgProwEwidLubRejestr,
                                                f->NIP7_NazwEwidLubRejestr, f->NIP7_DataRejestLubDataZmian,
                                                f->NIP7_NrWEwidLubWRejestr})
-            if (n != pPomin && n->Wypelniono()) return true;
+            if (n != pPomin && NiePuste(n)) return true;
         return pRodzajDaty && !f->NIP7_RodzDatRejestLubZmian->IsEmptyItems();
     }
 };
@@ -766,7 +772,7 @@ public:
     using TPFEnum::TPFEnum;
     void DoCheckErrors() override {
         TPFEnum::DoCheckErrors();
-        if (N7Wszystkie(this) && IsEmptyItems() && N7Form(this)->NIP7_DataRejestLubDataZmian->Wypelniono())
+        if (N7Wszystkie(this) && IsEmptyItems() && NiePuste(N7Form(this)->NIP7_DataRejestLubDataZmian))
             N7Low(this, QStringLiteral("Podano datę a nie określono czy jest datą rejestracji / datą zmiany."));
     }
 
@@ -804,7 +810,7 @@ public:
         auto* g = static_cast<TAdresZKrajemNoSynchro*>(Parent());
         if (!N7Wszystkie(this) || !GetEmpty() || !f->StatusDzialalnosci() || !f->ZgloszenieIdentyfikacyjne()) return;
         for (TPoleFormularza* p : N7Dziewiec(g))
-            if (p != this && p->Wypelniono()) return;
+            if (p != this && NiePuste(p)) return;
         N7Low(this, QStringLiteral("Nie podano adresu stałego miejsca wykonywania działalności."));
     }
 };
@@ -870,10 +876,10 @@ public:
         if (f->ZgloszenieIdentyfikacyjne()) {
             if (IsEmptyItems())
                 N7Low(this, QStringLiteral("Nie podano kto prowadzi dokumentację rachunkową."));
-            else if (GetItems(1)->GetValue() &&
-                     (N7Pelne(f->NIP7_NIPProwadzDokumRachunk) || N7Pelne(f->NIP7_NazwaLubNazwIImieProwadzDokumRachunk)))
+            else if (GetItems(1)->GetValue() && (NiePuste(f->NIP7_NIPProwadzDokumRachunk) ||
+                                                 NiePuste(f->NIP7_NazwaLubNazwIImieProwadzDokumRachunk)))
                 N7Low(this, biuro);
-        } else if (!wBiurze && f->NIP7_BiuroRachLubInnyPodmProwadzDokumRach->GetIsDeepEmptyValue() == false) {
+        } else if (!wBiurze && f->NIP7_BiuroRachLubInnyPodmProwadzDokumRach->GetDeepEmpty() == false) {
             N7Low(this, biuro);
         }
     }
@@ -908,14 +914,14 @@ public:
         TFormNode::DoCheckErrors();
         TNIP7* f = N7Form(this);
         TPFTekst* nip = f->NIP7_NIPProwadzDokumRachunk;
-        if (nip->Wypelniono() && !CheckNIP(nip->GetValue())) N7Mid(nip, QStringLiteral("Wpisano błędny NIP."));
+        if (NiePuste(nip) && !CheckNIP(nip->GetValue())) N7Mid(nip, QStringLiteral("Wpisano błędny NIP."));
         if (!N7Wszystkie(this) || !f->StatusDzialalnosci() || !f->NIP7_ProwadzDokumRachunk_WBiurzeRachLubInnyPodm->GetValue())
             return;
         TPFTekst* naz = f->NIP7_NazwaLubNazwProwadzDokumRachunk;
         TPFTekst* imie = f->NIP7_ImieProwadzDokumRachunk;
         TPFTekst* razem = f->NIP7_NazwaLubNazwIImieProwadzDokumRachunk;
-        const bool dane = naz->Wypelniono() || imie->Wypelniono() || razem->Wypelniono();
-        if (!dane && nip->Wypelniono())
+        const bool dane = NiePuste(naz) || NiePuste(imie) || NiePuste(razem);
+        if (!dane && NiePuste(nip))
             N7Low(naz, QStringLiteral("Nie podano nazwy pełnej / nazwiska i imienia pomimo podania identyfikatora "
                                     "podatkowego NIP."));
         if (dane && nip->GetEmpty()) {
@@ -923,7 +929,7 @@ public:
                                     "nazwiska i imienia."));
             return;
         }
-        if (imie->Wypelniono() && naz->GetEmpty())
+        if (NiePuste(imie) && naz->GetEmpty())
             N7Low(naz, QStringLiteral("Nie podano nazwiska pomimo podania imienia."));
     }
 };
@@ -937,8 +943,8 @@ public:
         TPFTekst::DoCheckErrors();
         auto* r = static_cast<TRachunekBankowy*>(Parent());
         if (N7Wszystkie(this) && GetEmpty() &&
-            (r->KrajSiedzibyBanku->Wypelniono() || r->KodSWIFT->Wypelniono() || r->WalutaProwadzonRachun->Wypelniono() ||
-             r->NrRachBank->Wypelniono()))
+            (NiePuste(r->KrajSiedzibyBanku) || NiePuste(r->KodSWIFT) || NiePuste(r->WalutaProwadzonRachun) ||
+             NiePuste(r->NrRachBank)))
             N7Low(this, QStringLiteral("Nie podano posiadacza rachunku."));
     }
 };
@@ -1248,7 +1254,7 @@ QList<TFormNode*> N7DaneDzialalnosci(TNIP7* f) {
 bool N7Niepusty(TFormNode* n) {
     if (auto* e = dynamic_cast<TPFEnum*>(n)) return !e->IsEmptyItems();
     if (auto* o = dynamic_cast<TPFLogiczne*>(n)) return o->GetValue();
-    return n->Wypelniono();
+    return NiePuste(n);
 }
 
 } // namespace nip7_cpp
@@ -1386,7 +1392,7 @@ void TNIP7_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors() 
             N7Low(d, QStringLiteral("Nie podano daty urodzenia."));
     }
     const QString pesel = f->NIP7_PESEL->GetValue();
-    if (N7Wszystkie(this) && CheckPESEL(pesel) && d->Wypelniono() && !PESELMatchesDate(pesel, d->GetDate()))
+    if (N7Wszystkie(this) && CheckPESEL(pesel) && NiePuste(d) && !PESELMatchesDate(pesel, d->GetDate()))
         d->AddErr(errLow, Komunikat(QStringLiteral("Data urodzenia i numer PESEL podany w poz. %s są niezgodne.")),
                   {f->NIP7_PESEL->NumerPola()});
 }

@@ -40,7 +40,7 @@ bool SprawdzWszystko(const TFormNode* pBox) { return Ex2022::TrybWszystkichBledo
 
 // The filled box of a section out of use (check-all mode).
 void Zbedny(TPoleFormularza* pBox) {
-    if (SprawdzWszystko(pBox) && pBox->Wypelniono())
+    if (SprawdzWszystko(pBox) && NiePuste(pBox))
         pBox->AddErr(errLow,
                      Komunikat(QStringLiteral("Zbędnie wypełniono poz. %s - formularza nie załączono do wspólnego "
                                               "zeznania małżonków.")),
@@ -254,8 +254,8 @@ void TORDZU_DataUrodzenia::DoCalculate() {
     }
     if (!ordzu_cpp::SprawdzWszystko(this))
         return;
-    const bool data = Wypelniono();
-    const bool regon = s->ORDZU_REGON->Wypelniono();
+    const bool data = !GetEmpty();
+    const bool regon = NiePuste(s->ORDZU_REGON);
     if (ordzu_cpp::ZeznanieOsobyFizycznej(this, true)) {
         if (!data) {
             if (Ex2022::KomunikatyIdentyfikacyjne(this))
@@ -282,7 +282,7 @@ void TORDZU_REGON::DoCalculate() {
         ordzu_cpp::Zbedny(this);
         return;
     }
-    if (Wypelniono() && !CheckREGON(GetValue()))
+    if (!GetEmpty() && !CheckREGON(GetValue()))
         ordzu_cpp::BladMid(this, QStringLiteral("Wpisano błędny REGON."));
 }
 

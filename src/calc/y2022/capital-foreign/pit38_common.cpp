@@ -40,13 +40,6 @@ Currency MnozDziel(Currency a, Currency b, Currency c) {
     return Currency::FromRaw(static_cast<int64_t>(q));
 }
 
-Currency DoGroszy(Currency v) {
-    return RoundCurrToDigit(rtNearest, 0.01, v);
-}
-Currency DoZlotych(Currency v) {
-    return RoundCurrToDigit(rtNearest, 1, v);
-}
-
 TPFKwotowe* KwotaKlasy(TFormNode* pRoot, const QString& pKlasa) {
     if (!pRoot) return nullptr;
     for (int i = 0; i < pRoot->ChildCount(); ++i) {
@@ -158,7 +151,7 @@ void ObliczRozniceArt30a(TPFKwotowe* pWynik, TPFKwotowe* pZrycz1, TPFKwotowe* pZ
 }
 
 bool KwotaZGroszami(TPFKwotowe* p) {
-    if (!p || p->GetEmpty()) return false;
+    if (!NiePuste(p)) return false;
     const Currency v = p->GetValue();
     return v > Currency() && v != DoZlotych(v);
 }

@@ -49,9 +49,6 @@ void UstawSume(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b);
 void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v);
 // a × b / c at four decimals, half away from zero; 0 for c = 0.
 Currency MnozDziel(Currency a, Currency b, Currency c);
-// Rounded to whole grosze / whole złoty, half away from zero.
-Currency DoGroszy(Currency v);
-Currency DoZlotych(Currency v);
 
 // The first amount box of the class below the node, depth first.
 TPFKwotowe* KwotaKlasy(TFormNode* pRoot, const QString& pKlasa);

@@ -249,12 +249,12 @@ public:
             SetValue(Currency());
             wyd->AddInfo(Komunikat(kWydatkiMieszkaniowe));
         } else if (przychod < wydatki) {
-            SetValue(UPIT38::DoGroszy(dochod));
+            SetValue(DoGroszy(dochod));
             wyd->AddInfo(Komunikat(kWydatkiMieszkaniowe));
         } else if (przychod == Currency()) {
             SetValue(Currency());
         } else {
-            SetValue(UPIT38::DoGroszy(UPIT38::MnozDziel(dochod, wydatki, przychod)));
+            SetValue(DoGroszy(UPIT38::MnozDziel(dochod, wydatki, przychod)));
         }
     }
 
@@ -338,9 +338,9 @@ public:
         const Currency limit =
             UPIT38::MnozDziel(zagr, WartoscNiePustego(f->PodatekOdDochArt30e), WartoscNiePustego(f->Dochod));
         if (WartoscNiePustego(pp1) <= limit) {
-            SetValue(UPIT38::DoGroszy(WartoscNiePustego(pp1)));
+            SetValue(DoGroszy(WartoscNiePustego(pp1)));
         } else {
-            SetValue(UPIT38::DoGroszy(limit));
+            SetValue(DoGroszy(limit));
             TUserMsg m = Komunikat(QStringLiteral("Kwotę w poz. %s skorygowano do wysokości limitu "
                                                   "wynikającego z art. 30e ust. 8 i 9 ustawy."));
             m.MsgWeight = TUserMsgWeight::Info;

@@ -26,9 +26,6 @@ namespace Ex2022::UPITCFC {
 
 namespace pitcfc_cpp {
 
-using UPIT38::DoGroszy;
-using UPIT38::DoZlotych;
-
 TPITCFC* Forma(const TFormNode* n) {
     return n->GetContextClass<TPITCFC>();
 }
@@ -97,7 +94,7 @@ public:
         TPITCFC* f = Forma(this);
         if (GetEmpty())
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano daty \"Do\".")));
-        else if (f && f->DataOd->Wypelniono() && f->DataOd->GetValue() > GetValue())
+        else if (f && NiePuste(f->DataOd) && f->DataOd->GetValue() > GetValue())
             AddErr(errMid, Komunikat(QStringLiteral(
                                "Data \"Do\" jest wcześniejsza od daty \"Od\" - popraw wprowadzone dane.")));
     }
@@ -412,11 +409,11 @@ public:
         TPITCFC* f = Forma(this);
         if (!WszystkieBledy(this) || !f) return;
         TEnumItem* inne = f->InnePozwUznProwRzeczywDG;
-        if (inne->GetValue() && !Wypelniono())
+        if (inne->GetValue() && GetEmpty())
             AddErr(errLow, Komunikat(QStringLiteral("Nie wskazano innych przesłanek, pozwalających uznać, że "
                                                     "zagraniczna jednostka kontrolowana prowadzi rzeczywistą "
                                                     "działalność gospodarczą.")));
-        else if (!inne->GetValue() && Wypelniono())
+        else if (!inne->GetValue() && !GetEmpty())
             AddErr(errLow,
                    Komunikat(QStringLiteral(
                        "Poz. %s wypełnia się, jeśli w poz. %s wybrano kwadrat \"inne, "
@@ -476,7 +473,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPITCFC* f = Forma(this);
         if (!f) return;
-        if (!pp->Wypelniono()) {
+        if (!NiePuste(pp)) {
             SetEmpty(true);
             return;
         }
@@ -658,7 +655,7 @@ void TPITCFC::DoCheckErrors() {
     TFormularzKogoData::DoCheckErrors();
     if (!ProwadziRzeczywistaDG()) return;
     for (TFormNode* p : FKomunikatOgolnyListaPol)
-        if (p->Wypelniono()) {
+        if (NiePuste(p)) {
             p->AddErr(
                 errHigh,
                 Komunikat(QStringLiteral("W przypadku zaznaczenia w poz. %s kwadratu \"tak\", podatnik nie "

@@ -23,8 +23,6 @@ using UPITCFC::TPITCFC;
 
 namespace pitcfi_cpp {
 
-using UPIT38::DoGroszy;
-
 constexpr int kLimitUdzialuPrzychodow = 66;
 
 TPITCFI* Zalacznik(const TFormNode* n) {
@@ -209,7 +207,7 @@ public:
         TPFProcentCFlor::DoCheckErrors();
         TPITCFI* z = Zalacznik(this);
         TPITCFC* f = z ? z->PITCFC() : nullptr;
-        if (!f || !z->NrZalacznika01() || !Wypelniono()) return;
+        if (!f || !z->NrZalacznika01() || GetEmpty()) return;
         const Currency limit = GlobalSettings()->LimitPodatkowy(kLimitUdzialuPrzychodow, 2022);
         if (GetValue() < limit.ToLongDouble())
             AddErr(Rekord(QStringLiteral(
@@ -320,7 +318,7 @@ public:
         TABSLiczba::DoCheckErrors();
         TPITCFI* z = Zalacznik(this);
         TPITCFC* f = z ? z->PITCFC() : nullptr;
-        if (!f || !z->NrZalacznika01() || !Wypelniono() || f->Pkt(1) || f->Pkt(2)) return;
+        if (!f || !z->NrZalacznika01() || GetEmpty() || f->Pkt(1) || f->Pkt(2)) return;
         AddErr(Rekord(QStringLiteral(
                           "Poz. %s wypełniają tylko podatnicy uzyskujący dochody z zagranicznej jednostki "
                           "kontrolowanej, o której mowa w art. 30f ust. 3 pkt 1 i pkt 2 ustawy - sprawdź "
@@ -563,7 +561,7 @@ public:
     void DoCheckErrors() override {
         TPFData::DoCheckErrors();
         auto* w = GetContextClass<TPITCFI_DaneOUdzialWZJK>();
-        if (GetIsCheckAllErrors() && w && Wypelniono() && w->DataPoczOkresu->Wypelniono() &&
+        if (GetIsCheckAllErrors() && w && !GetEmpty() && NiePuste(w->DataPoczOkresu) &&
             w->DataPoczOkresu->GetValue() > GetValue())
             AddErr(errMid,
                    Komunikat(QStringLiteral("Data końca okresu jest wcześniejsza od daty początku okresu - "
@@ -689,7 +687,7 @@ void TPITCFI::DoCheckErrors() {
                {f->ZJKProwadzIstotRzeczywDG->NumerPola()});
     if (!NrZalacznika01()) {
         for (TPoleFormularza* p : FListaPol)
-            if (p->Wypelniono()) {
+            if (NiePuste(p)) {
                 auto* dane = static_cast<UPITClasses::TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania*>(
                     ChildCount() > 0 ? GetChilds(0) : nullptr);
                 p->AddErr(
@@ -730,7 +728,7 @@ void TPITCFI::DoCheckErrors() {
     for (const TGrupa& g : grupy) {
         if (!g.Warunek) continue;
         for (TPoleFormularza* p : g.Pola)
-            if (p->Wypelniono()) {
+            if (NiePuste(p)) {
                 p->AddErr(
                     Rekord(QStringLiteral("Poz. od %s do %s wypełniają podatnicy, którzy w PIT-CFC w poz. %s "
                                           "zaznaczyli kwadrat ") +

@@ -198,7 +198,7 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        if (FormCSR(this)->SkresleniePITCSRS->GetValue() && Wypelniono())
+        if (FormCSR(this)->SkresleniePITCSRS->GetValue() && !GetEmpty())
             AddErr(errMid, Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć "
                                                     "własnoręczny podpis.")));
     }
@@ -281,7 +281,7 @@ void TPITCSR::DoCheckErrors() {
     const bool a = SkresleniePITCSR->GetValue(), b = SkresleniePITCSRS->GetValue();
     auto pierwszy = [](const QList<TPoleFormularza*>& l) -> TPoleFormularza* {
         for (TPoleFormularza* p : l)
-            if (p->Wypelniono()) return p;
+            if (NiePuste(p)) return p;
         return nullptr;
     };
     if (a && !b)

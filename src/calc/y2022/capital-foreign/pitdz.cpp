@@ -122,7 +122,7 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        if (Wypelniono())
+        if (!GetEmpty())
             AddErr(DzRekord(TUserMsgWeight::Mid, false,
                             QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
     }
@@ -162,11 +162,10 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         TPITDZ_DaneIdentyfikacyjneDziecka* s = Sekcja(this);
-        if (Wypelniono() && !CheckPESEL(GetValue()))
+        if (!GetEmpty() && !CheckPESEL(GetValue()))
             AddErr(DzRekord(TUserMsgWeight::Mid, false, QStringLiteral("Wpisano błędny numer PESEL dziecka.")));
-        if (Wypelniono() &&
-            (s->PITDZ_ImieDziecka->Wypelniono() || s->PITDZ_NazwiskoDziecka->Wypelniono() ||
-             s->PITDZ_DataUrDziecka->Wypelniono()))
+        if (!GetEmpty() && (NiePuste(s->PITDZ_ImieDziecka) || NiePuste(s->PITDZ_NazwiskoDziecka) ||
+                            NiePuste(s->PITDZ_DataUrDziecka)))
             AddErr(DzRekord(TUserMsgWeight::Low, false,
                             QStringLiteral("W odniesieniu do danego dziecka należy podać jego numer PESEL. Jedynie w "
                                            "przypadku dzieci urodzonych za granicą i nieposiadających numeru PESEL "
@@ -185,7 +184,7 @@ public:
         for (TPoleFormularza* p : {static_cast<TPoleFormularza*>(s->PITDZ_ImieDziecka),
                                    static_cast<TPoleFormularza*>(s->PITDZ_NazwiskoDziecka),
                                    static_cast<TPoleFormularza*>(s->PITDZ_DataUrDziecka)})
-            if (p != this && p->Wypelniono()) {
+            if (p != this && NiePuste(p)) {
                 this->AddErr(DzRekord(TUserMsgWeight::Low, true, FBrak));
                 return;
             }
@@ -211,7 +210,7 @@ public:
         TPoleDzieckaBezPESEL::DoCheckErrors();
         TPITDZ_DaneIdentyfikacyjneDziecka* s = Sekcja(this);
         const QString pesel = s->PITDZ_PESELDziecka->GetValue();
-        if (CheckPESEL(pesel) && Wypelniono() && !PESELMatchesDate(pesel, GetDate()))
+        if (CheckPESEL(pesel) && !GetEmpty() && !PESELMatchesDate(pesel, GetDate()))
             AddErr(DzRekord(TUserMsgWeight::Low, true,
                             QStringLiteral("Data urodzenia dziecka i numer PESEL podany w poz. %s są niezgodne.")),
                    {s->PITDZ_PESELDziecka->NumerPola()});
@@ -226,7 +225,7 @@ public:
         TPFData::DoCheckErrors();
         TPITDZ_DaneIdentyfikacyjneDziecka* s = Sekcja(this);
         if (GetEmpty() || GetDate().year() <= kRokPodatkowy) return;
-        TPoleFormularza* cel = s->PITDZ_DataUrDziecka->Wypelniono()
+        TPoleFormularza* cel = NiePuste(s->PITDZ_DataUrDziecka)
                                    ? static_cast<TPoleFormularza*>(s->PITDZ_DataUrDziecka)
                                    : static_cast<TPoleFormularza*>(s->PITDZ_PESELDziecka);
         cel->AddErr(DzRekord(TUserMsgWeight::Mid, true,
@@ -291,7 +290,7 @@ void TPITDZ_DaneIdentyfikacyjneDziecka::InitializeChilds() {
 
 bool TPITDZ_DaneIdentyfikacyjneDziecka::IsEmpty() {
     for (TPoleFormularza* p : FList)
-        if (p->Wypelniono()) return false;
+        if (NiePuste(p)) return false;
     return true;
 }
 
@@ -302,10 +301,11 @@ bool TPITDZ_DaneIdentyfikacyjneDziecka::TenSamChild(TPITDZ_DaneIdentyfikacyjneDz
         return true;
     if (PITDZ_ImieDziecka->GetEmpty() || PITDZ_NazwiskoDziecka->GetEmpty() || PITDZ_DataUrDziecka->GetEmpty())
         return false;
-    return PITDZ_ImieDziecka->GetValue().compare(Sekcja->PITDZ_ImieDziecka->GetValue(), Qt::CaseInsensitive) == 0 &&
+    return PITDZ_ImieDziecka->GetValue().compare(Sekcja->PITDZ_ImieDziecka->GetValue(),
+                                                 Qt::CaseInsensitive) == 0 &&
            PITDZ_NazwiskoDziecka->GetValue().compare(Sekcja->PITDZ_NazwiskoDziecka->GetValue(),
                                                      Qt::CaseInsensitive) == 0 &&
-           Sekcja->PITDZ_DataUrDziecka->Wypelniono() &&
+           NiePuste(Sekcja->PITDZ_DataUrDziecka) &&
            PITDZ_DataUrDziecka->GetDate() == Sekcja->PITDZ_DataUrDziecka->GetDate();
 }
 
@@ -318,7 +318,7 @@ bool TPITDZ_DaneIdentyfikacyjneDziecka::CzySaPowtorzenia(TPITDZ_DaneIdentyfikacy
 
 void TPITDZ_DaneIdentyfikacyjneDziecka::DodajKomunikatZeSiePowtarza() {
     for (TPoleFormularza* p : FList)
-        if (p->Wypelniono()) {
+        if (NiePuste(p)) {
             TPITDZ* f = pitdz_cpp::FormaDZ(this);
             p->AddErr(pitdz_cpp::DzRekord(TUserMsgWeight::High, false,
                                           QStringLiteral("Podane dane identyfikacyjne dziecka powielają się z danymi "

@@ -29,7 +29,7 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        if (Wypelniono())
+        if (!GetEmpty())
             AddErr(errMid,
                    Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
     }
@@ -65,16 +65,16 @@ public:
 void TPITOP_DaneOPP::DoCheckErrors() {
     TOPP::DoCheckErrors();
     auto* f = GetContextClass<TPITOP>();
-    if (!f || !GetIsCheckAllErrors() || !f->PITOP_WycofanieZgody->GetEmpty() || KRSOPP->Wypelniono()) return;
-    if (KRSOPP->NazwaOPP->Wypelniono() || CelSzczegolowyOPP->Wypelniono() || PrzekazanieOPPDanych->Wypelniono() ||
-        f->PITOP_InneInformacje->Wypelniono())
+    if (!f || !GetIsCheckAllErrors() || !f->PITOP_WycofanieZgody->GetEmpty() || NiePuste(KRSOPP)) return;
+    if (NiePuste(KRSOPP->NazwaOPP) || NiePuste(CelSzczegolowyOPP) || NiePuste(PrzekazanieOPPDanych) ||
+        NiePuste(f->PITOP_InneInformacje))
         KRSOPP->AddErr(errLow, Ex2022::Komunikat(QStringLiteral("Nie podano numeru KRS.")));
 }
 
 bool TPITOP::CzescCWypelniona() {
-    return DaneOPP->KRSOPP->Wypelniono() || DaneOPP->KRSOPP->NazwaOPP->Wypelniono() ||
-           DaneOPP->CelSzczegolowyOPP->Wypelniono() || DaneOPP->PrzekazanieOPPDanych->Wypelniono() ||
-           PITOP_InneInformacje->Wypelniono();
+    return NiePuste(DaneOPP->KRSOPP) || NiePuste(DaneOPP->KRSOPP->NazwaOPP) ||
+           NiePuste(DaneOPP->CelSzczegolowyOPP) || NiePuste(DaneOPP->PrzekazanieOPPDanych) ||
+           NiePuste(PITOP_InneInformacje);
 }
 
 void TPITOP::InitializeChilds() {

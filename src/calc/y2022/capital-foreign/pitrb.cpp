@@ -231,7 +231,7 @@ public:
         if (razem->GetEmpty())
             SetEmpty(true);
         else
-            SetValue(RoundToDigitCurr(1, 0.01, razem->GetValue().ToLongDouble() * 0.5L));
+            SetValue(RoundToDigitCurr(rtNearest, 0.01, razem->GetValue().ToLongDouble() * 0.5L));
     }
 };
 
@@ -431,7 +431,7 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         TPITRB* f = FormRB(this);
-        if (f->SkresleniePITRBS->GetValue() && Wypelniono())
+        if (f->SkresleniePITRBS->GetValue() && !GetEmpty())
             AddErr(errMid, Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć "
                                                     "własnoręczny podpis.")));
     }
@@ -457,7 +457,7 @@ void TPITRB_DaneIdentyfikacyjne::DoCheckErrors() {
     TPITRB* f = FormRB(this);
     if (!f || !f->SkresleniePITRB->GetValue()) return;
     for (TPoleFormularza* p : FLista)
-        if (p->Wypelniono()) {
+        if (NiePuste(p)) {
             p->AddErr(errMid,
                       Komunikat(QStringLiteral("W przypadku przedsiębiorstwa w spadku nie wypełnia się "
                                                "poz. od %1 do %2.")
@@ -562,7 +562,7 @@ void TPITRB::DoCheckErrors() {
         QStringList numery;
         TPoleFormularza* pierwszy = nullptr;
         for (TPoleFormularza* p : pLista)
-            if (p->Wypelniono()) {
+            if (NiePuste(p)) {
                 if (!pierwszy) pierwszy = p;
                 numery << p->NumerPola();
             }

@@ -12,6 +12,7 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 #include <optional>
+#include <vector>
 
 namespace pitzg_business_cpp {
 
@@ -69,11 +70,8 @@ TPFKwotowe* Kwota(const TWiersz& w, TPITZGKwotaPITB k) {
     return nullptr;
 }
 
-bool Wyp(TFormNode* p) {
-    return p && !p->GetEmpty();
-}
 void Dodaj(std::optional<Currency>& s, TPFKwotowe* p) {
-    if (Wyp(p)) s = s.value_or(Currency()) + p->GetValue();
+    if (NiePuste(p)) s = s.value_or(Currency()) + p->GetValue();
 }
 void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
@@ -82,7 +80,7 @@ void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
         p->SetEmpty(true);
 }
 std::optional<Currency> Wartosc(TPFKwotowe* p) {
-    if (!Wyp(p)) return std::nullopt;
+    if (!NiePuste(p)) return std::nullopt;
     return p->GetValue();
 }
 // Box values compared with an empty box differing from 0.
@@ -160,17 +158,43 @@ TFormulDataList* ListaPITBZwolnien(TPITZG* z, bool pLiniowy) {
     return nullptr;
 }
 
-bool KrajZgodny(TPFTekst* pKraj, const QString& pPanstwo) {
-    return pKraj->GetValue().toUpper() == pPanstwo;
+// The rows' countries upper-cased, kept by the row's place in a walk of the PIT/B list with the text they
+// came from: every box of every PIT/ZG walks the same rows, and upper-casing each name on each walk took
+// most of the calculation. A changed text (or another list) is upper-cased again.
+class TKrajeWielkimi {
+public:
+    const QString& Kraj(size_t pWiersz, const QString& pKraj) {
+        if (pWiersz >= FKraje.size()) FKraje.resize(pWiersz + 1);
+        TKraj& k = FKraje[pWiersz];
+        if (!(k.Tekst.constData() == pKraj.constData() && k.Tekst.size() == pKraj.size()) &&
+            k.Tekst != pKraj) {
+            k.Tekst = pKraj;
+            k.Wielkimi = pKraj.toUpper();
+        }
+        return k.Wielkimi;
+    }
+
+private:
+    struct TKraj {
+        QString Tekst, Wielkimi;
+    };
+    std::vector<TKraj> FKraje;
+};
+
+TKrajeWielkimi& KrajeWielkimi() {
+    thread_local TKrajeWielkimi k;
+    return k;
 }
 
 // The sum of the amount over the rows of the annex's country; empty when no filled row matches.
 std::optional<Currency> SumaKraju(const QList<TPITB*>& pZal, const QString& pPanstwo, TPITZGKwotaPITB k) {
+    TKrajeWielkimi& kraje = KrajeWielkimi();
     std::optional<Currency> s;
+    size_t n = 0;
     for (TPITB* b : pZal)
         for (const TSekcja& sek : Sekcje(b))
             for (const TWiersz& w : sek)
-                if (KrajZgodny(w.Kraj, pPanstwo)) Dodaj(s, Kwota(w, k));
+                if (kraje.Kraj(n++, w.Kraj->GetValue()) == pPanstwo) Dodaj(s, Kwota(w, k));
     return s;
 }
 Currency SumaWszystkich(const QList<TPITB*>& pZal, TPITZGKwotaPITB k) {
@@ -221,19 +245,22 @@ void PITZGObliczKwoteDG(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaP
         return;
     }
     if (!RozneWartosci(pX, pK)) return;
+    TKrajeWielkimi& kraje = KrajeWielkimi();
+    size_t n = 0;
     int wiersz1 = 0;
     bool dalsze = false, zagranica = false;
     for (TPITB* b : zal)
         for (const TSekcja& sek : Sekcje(b)) {
             bool kwoty = false, kraj = false;
             for (int i = 0; i < 6; ++i) {
-                const bool w = Wyp(sek[i].Przychod) || Wyp(sek[i].Koszty);
+                const bool w = NiePuste(sek[i].Przychod) || NiePuste(sek[i].Koszty);
                 kwoty = kwoty || w;
                 if (w && i == 0) ++wiersz1;
                 if (w && i > 0) dalsze = true;
                 const QString k = sek[i].Kraj->GetValue();
                 // Upper-cased, as the exempt parts and the PIT/B's own check compare it.
-                kraj = kraj || (!k.isEmpty() && k.toUpper() != QStringLiteral("POLSKA"));
+                kraj = kraj || (!k.isEmpty() && kraje.Kraj(n, k) != QStringLiteral("POLSKA"));
+                ++n;
             }
             zagranica = zagranica || (kraj && kwoty);
         }
@@ -242,7 +269,7 @@ void PITZGObliczKwoteDG(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaP
         pX->AddErr(errHigh, Tekst(tekst), {pX->NumerPola(), s, s});
     } else if (zagranica) {
         Ustaw(pX, Wartosc(pK));
-    } else if (Wartosc(pX).value_or(Currency()) == SumaWszystkich(zal, pKwota) && Wyp(pX)) {
+    } else if (Wartosc(pX).value_or(Currency()) == SumaWszystkich(zal, pKwota) && NiePuste(pX)) {
         pX->AddErr(errHigh, Tekst(TekstBrakuKraju()), {pX->NumerPola()});
     } else {
         pX->AddErr(errHigh, Tekst(tekst), {pX->NumerPola(), s, s});
@@ -270,12 +297,14 @@ void PITZGObliczCzescZwolniona(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZ
         pX->AddErr(Tekst(TekstBrakuPITB()), {s, pX->NumerPola(), s, s});
         return;
     }
+    TKrajeWielkimi& kraje = KrajeWielkimi();
+    size_t n = 0;
     bool wypelniona = false, polska = false;
     for (TPITB* b : zal)
         for (const TSekcja& sek : Sekcje(b))
             for (const TWiersz& w : sek) {
-                wypelniona = wypelniona || Wyp(Kwota(w, pKwota));
-                polska = polska || w.Kraj->GetValue().toUpper() == QStringLiteral("POLSKA");
+                wypelniona = wypelniona || NiePuste(Kwota(w, pKwota));
+                polska = polska || kraje.Kraj(n++, w.Kraj->GetValue()) == QStringLiteral("POLSKA");
             }
     if (polska && wypelniona) return;
     if (wypelniona && Wartosc(pX).value_or(Currency()) == SumaWszystkich(zal, pKwota))

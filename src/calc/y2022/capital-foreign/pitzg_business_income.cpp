@@ -18,7 +18,7 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* dg = GetContextClass<TPITZG_DG>();
         TKwota2Nieujemna* z = dg ? dg->PITZG_APrzychDGArt27Ust8 : nullptr;
-        if (!z || z->GetEmpty())
+        if (!NiePuste(z))
             SetEmpty(true);
         else
             SetValue(z->GetValue());

@@ -46,7 +46,7 @@ namespace pitzg_cpp {
 Currency KosztyArt13ZLimitem(TPFKwotowe* pKwota, TPFEnum* pWybor, TGlobalSettings* pSettings) {
     if (!NiePuste(pKwota) || !pSettings) return Currency();
     auto* w = dynamic_cast<TPITZG_WyborStosunkowPrawnych*>(pWybor);
-    const bool kilka = w && !w->GetEmpty() && w->ZKilkuStosunkowPrawnych->GetValue();
+    const bool kilka = NiePuste(w) && w->ZKilkuStosunkowPrawnych->GetValue();
     const Currency limit = pSettings->LimitPodatkowy(kilka ? 3 : 2, 2022);
     return std::min(pKwota->GetValue(), limit);
 }

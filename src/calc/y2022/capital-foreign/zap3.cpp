@@ -39,7 +39,7 @@ QList<TPoleFormularza*> Z3Dziewiec(TAdresZKrajem* a) {
 }
 bool Z3Jakas(const QList<TPoleFormularza*>& l) {
     for (TPoleFormularza* p : l)
-        if (p->Wypelniono()) return true;
+        if (NiePuste(p)) return true;
     return false;
 }
 bool Z3Latin(QChar c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -132,7 +132,7 @@ public:
         const bool adres = Z3Jakas(Z3Dziewiec(FormaZAP3(this)->ZAP3_AdresSkrytkiPocztowej));
         if (GetEmpty() && adres)
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano numeru skrytki pocztowej.")));
-        else if (Wypelniono() && !adres)
+        else if (!GetEmpty() && !adres)
             AddErr(errLow, Komunikat(QStringLiteral("Podano numer skrytki pocztowej pomimo niepodania pozostałych "
                                                     "danych adresowych skrytki pocztowej.")));
     }
@@ -142,7 +142,8 @@ public:
     using TNIP::TNIP;
     void DoCheckErrors() override {
         TNIP::DoCheckErrors();
-        if (Wypelniono() && !CheckNIP(GetValue())) AddErr(errMid, Komunikat(QStringLiteral("Wpisano błędny NIP.")));
+        if (!GetEmpty() && !CheckNIP(GetValue()))
+            AddErr(errMid, Komunikat(QStringLiteral("Wpisano błędny NIP.")));
     }
 };
 class TZAP3_Email : public TPFTekst3500 {
@@ -150,7 +151,7 @@ public:
     using TPFTekst3500::TPFTekst3500;
     void DoCheckErrors() override {
         TPFTekst3500::DoCheckErrors();
-        if (Wypelniono() && !CheckEmail(GetValue()))
+        if (!GetEmpty() && !CheckEmail(GetValue()))
             AddErr(errMid, Komunikat(QStringLiteral("Wpisany e-mail wydaje się niepoprawny.")));
     }
 };
@@ -172,8 +173,8 @@ public:
         TPFTekst3500::DoCheckErrors();
         TZAP3* f = FormaZAP3(this);
         if (GetIsCheckAllErrors() && GetEmpty() &&
-            (f->ZAP3_KrajSiedzibyBanku->Wypelniono() || f->ZAP3_NumerIBAN->Wypelniono() ||
-             f->ZAP3_KodSWIFT->Wypelniono() || f->ZAP3_WalutaProwadzonRachun->Wypelniono()))
+            (NiePuste(f->ZAP3_KrajSiedzibyBanku) || NiePuste(f->ZAP3_NumerIBAN) ||
+             NiePuste(f->ZAP3_KodSWIFT) || NiePuste(f->ZAP3_WalutaProwadzonRachun)))
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano posiadacza rachunku.")));
     }
 
@@ -203,13 +204,13 @@ public:
         TPFTekst3500::DoCheckErrors();
         if (!GetIsCheckAllErrors()) return;
         const bool zagr = FormaZAP3(this)->RachunekZagraniczny();
-        if (!zagr && Wypelniono())
+        if (!zagr && !GetEmpty())
             AddErr(errLow, Komunikat(QStringLiteral("Kod SWIFT wypełnia się wyłącznie dla rachunku zagranicznego - "
                                                     "popraw wprowadzone dane.")));
         if (zagr && GetEmpty())
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano kodu SWIFT dla rachunku zagranicznego.")));
         const int n = GetValue().trimmed().size();
-        if (zagr && Wypelniono() && (n < 8 || n > 11))
+        if (zagr && !GetEmpty() && (n < 8 || n > 11))
             AddErr(errLow, Komunikat(QStringLiteral("W przypadku wysyłki elektronicznej kod SWIFT w poz. %s "
                                                     "powinien mieć od 8 do 11 znaków.")),
                    {NumerPola()});
@@ -221,10 +222,10 @@ public:
     void DoCheckErrors() override {
         TWalutaProwadzonRachun::DoCheckErrors();
         TZAP3* f = FormaZAP3(this);
-        if (!(f->ZAP3_KrajSiedzibyBanku->Wypelniono() || f->ZAP3_PosiadaczRachunku->Wypelniono() ||
-              f->ZAP3_KodSWIFT->Wypelniono() || f->ZAP3_NumerIBAN->Wypelniono()))
+        if (!(NiePuste(f->ZAP3_KrajSiedzibyBanku) || NiePuste(f->ZAP3_PosiadaczRachunku) ||
+              NiePuste(f->ZAP3_KodSWIFT) || NiePuste(f->ZAP3_NumerIBAN)))
             return;
-        if (Wypelniono() && !IsKodWaluty(GetValue()))
+        if (!GetEmpty() && !IsKodWaluty(GetValue()))
             AddErr(errMid, Komunikat(QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
         if (GetEmpty() && GetIsCheckAllErrors())
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano waluty, w której prowadzony jest rachunek.")));
@@ -318,8 +319,9 @@ protected:
                                QString::fromUtf8(kZbednie));
         const QString wlasny =
             f->DaneIdentyfikacyjneIAdres->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->GetValue();
-        if (f->ZAP3_SkresleniePodpisSkladajacego->GetValue() && !f->ZAP3_SkresleniePodpisOsReprezentujSklad->GetValue() &&
-            !wlasny.isEmpty() && Wypelniono() && wlasny.toUpper() == GetValue().toUpper())
+        if (f->ZAP3_SkresleniePodpisSkladajacego->GetValue() &&
+            !f->ZAP3_SkresleniePodpisOsReprezentujSklad->GetValue() && !wlasny.isEmpty() && !GetEmpty() &&
+            wlasny.toUpper() == GetValue().toUpper())
             AddErr(errMid, Komunikat(QStringLiteral("Wpisano taki sam identyfikator podatkowy składającego i osoby "
                                                     "reprezentującej składającego - popraw dane.")));
     }
@@ -335,8 +337,8 @@ template <class T> T* Z3Box(TFormNode* p, const char* c) {
 
 void TZAP3_AdresDoDoreczen::DoCheckErrors() {
     TAdresZKrajemNoSynchro::DoCheckErrors();
-    if (GetIsDeepEmptyValue() || !GetIsCheckAllErrors()) return;
-    if (Kraj->Wypelniono() && !zap3_cpp::Z3Polska(Kraj->GetValue()))
+    if (GetDeepEmpty() || !GetIsCheckAllErrors()) return;
+    if (NiePuste(Kraj) && !zap3_cpp::Z3Polska(Kraj->GetValue()))
         Kraj->AddErr(errLow,
                      Ex2022::Komunikat(QStringLiteral("W poz. %s nie można wpisać innego kraju niż \"Polska\".")),
                      {Kraj->NumerPola()});
@@ -365,11 +367,11 @@ void TZAP3_NumerIBAN::DoCheckErrors() {
     TPFTekst3500::DoCheckErrors();
     auto* f = GetContextClass<TZAP3>();
     if (!f) return;
-    if (Wypelniono() && !f->RachunekZagraniczny() && CheckIBANCode(GetValue()) != 0)
+    if (!GetEmpty() && !f->RachunekZagraniczny() && CheckIBANCode(GetValue()) != 0)
         AddErr(errMid, Ex2022::Komunikat(QStringLiteral("Pełny numer rachunku wydaje się niepoprawny.")));
     if (!GetIsCheckAllErrors() ||
-        !(f->ZAP3_KrajSiedzibyBanku->Wypelniono() || f->ZAP3_PosiadaczRachunku->Wypelniono() ||
-          f->ZAP3_KodSWIFT->Wypelniono() || f->ZAP3_WalutaProwadzonRachun->Wypelniono()))
+        !(NiePuste(f->ZAP3_KrajSiedzibyBanku) || NiePuste(f->ZAP3_PosiadaczRachunku) ||
+          NiePuste(f->ZAP3_KodSWIFT) || NiePuste(f->ZAP3_WalutaProwadzonRachun)))
         return;
     const QString t = GetValue();
     if (GetEmpty()) {
@@ -395,7 +397,7 @@ TFormNode* TZAP3::AdresZamieszkaniaIdentyfikacji() {
 }
 
 bool TZAP3::RachunekZagraniczny() {
-    return ZAP3_KrajSiedzibyBanku->Wypelniono() && !zap3_cpp::Z3Polska(ZAP3_KrajSiedzibyBanku->GetValue());
+    return NiePuste(ZAP3_KrajSiedzibyBanku) && !zap3_cpp::Z3Polska(ZAP3_KrajSiedzibyBanku->GetValue());
 }
 
 void TZAP3::InitializeChilds() {
@@ -459,10 +461,10 @@ void TZAP3::InitializeChilds() {
 void TZAP3::DoCheckErrors() {
     TFormularzKogoData::DoCheckErrors();
     if (!GetIsCheckAllErrors()) return;
-    if (ZAP3_ImieMatki->Wypelniono() && !ZAP3_ImieOjca->Wypelniono())
+    if (NiePuste(ZAP3_ImieMatki) && !NiePuste(ZAP3_ImieOjca))
         ZAP3_ImieOjca->AddErr(errLow,
                               Ex2022::Komunikat(QStringLiteral("Nie podano imienia ojca pomimo podania imienia matki.")));
-    if (!ZAP3_ImieMatki->Wypelniono() && ZAP3_ImieOjca->Wypelniono())
+    if (!NiePuste(ZAP3_ImieMatki) && NiePuste(ZAP3_ImieOjca))
         ZAP3_ImieMatki->AddErr(errLow,
                                Ex2022::Komunikat(QStringLiteral("Nie podano imienia matki pomimo podania imienia ojca.")));
 }

@@ -44,7 +44,7 @@ QString Tekst(TPoleFormularza* pBox) {
 
 bool WszystkiePuste(const QList<TPoleFormularza*>& pParts) {
     for (TPoleFormularza* p : pParts)
-        if (p && !p->GetEmpty()) return false;
+        if (NiePuste(p)) return false;
     return true;
 }
 

@@ -6,15 +6,12 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/form_box.h"
+#include "calc/framework/money.h"
 
 #include <initializer_list>
 #include <optional>
 
-// Not empty.
-inline bool NiePuste(TFormNode* p) {
-    return p && !p->GetEmpty();
-}
-// Enabled and not empty.
+// Not empty: NiePuste() of the node tree. Enabled and not empty:
 inline bool WlaczoneNiePuste(TFormNode* p) {
     return p && p->GetEnabled() && !p->GetEmpty();
 }
@@ -32,6 +29,14 @@ inline Currency WartoscNiePustego(TPFKwotowe* p) {
 }
 inline Currency WartoscWlaczonegoNiePustego(TPFKwotowe* p) {
     return WlaczoneNiePuste(p) ? p->GetValue() : Currency();
+}
+
+// Money rounded half away from zero: to whole grosze, to whole złoty.
+inline Currency DoGroszy(Currency v) {
+    return RoundCurrToDigit(rtNearest, 0.01, v);
+}
+inline Currency DoZlotych(Currency v) {
+    return RoundCurrToDigit(rtNearest, 1, v);
 }
 
 // Variant sums: a box outside the meaning adds nothing, and the sum is empty when every box is.

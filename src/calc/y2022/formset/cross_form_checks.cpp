@@ -181,12 +181,12 @@ void Rodzin4PlusPozycji(TFormNode* pZeznanie, const QString& pSymbol, TKogoDane 
         if (!cel1 && id && id->NrZalacznika() == 1) cel1 = o->UlgaDlaRodzin4PlusDziecka(pPozycja, 1);
         for (int d = 1; d <= 8 && dzieci < 4; ++d) {
             TPoleFormularza* b = o->UlgaDlaRodzin4PlusDziecka(pPozycja, d);
-            if (!b || !b->Wypelniono()) continue;
+            if (!NiePuste(b)) continue;
             ++dzieci;
             if (!cel2 && id && id->CzyWykonacObliczenia(b)) cel2 = b;
         }
     }
-    const bool zaznaczono = znak->Wypelniono();
+    const bool zaznaczono = NiePuste(znak);
     if (zaznaczono && dzieci < 4 && cel1)
         cel1->AddErr(
             KomunikatRodzin4Plus(QStringLiteral("Zaznaczono kwadrat w poz. %s na zeznaniu ") + pSymbol +
@@ -282,7 +282,7 @@ void Komunikaty_Ulga_Na_Zabytki(int pRodzaj, TPoleFormularza* pPoleZestawu, cons
     for (TPoleFormularza* s : slots)
         if (s) {
             any = true;
-            given = given || s->Wypelniono();
+            given = given || NiePuste(s);
         }
     if (!any || !given || (kind != rroMalzonkowRazem && kind != rroMalzonkowOsobno)) {
         pPoleZestawu->SetEmpty(true);
@@ -291,7 +291,7 @@ void Komunikaty_Ulga_Na_Zabytki(int pRodzaj, TPoleFormularza* pPoleZestawu, cons
     // Amounts compare by value with an empty amount as 0; the node takes the first box's value.
     auto kwota = [](TPoleFormularza* s) {
         auto* k = dynamic_cast<TPFKwotowe*>(s);
-        return k && !k->GetEmpty() ? k->GetValue() : Currency();
+        return NiePuste(k) ? k->GetValue() : Currency();
     };
     TPoleFormularza* pierwszy = nullptr;
     bool equal = true;
@@ -299,13 +299,13 @@ void Komunikaty_Ulga_Na_Zabytki(int pRodzaj, TPoleFormularza* pPoleZestawu, cons
         if (!s) continue;
         if (!pierwszy)
             pierwszy = s;
-        else if (pRodzaj == 4 ? s->Wypelniono() != pierwszy->Wypelniono() : kwota(s) != kwota(pierwszy))
+        else if (pRodzaj == 4 ? NiePuste(s) != NiePuste(pierwszy) : kwota(s) != kwota(pierwszy))
             equal = false;
     }
     if (!equal)
         z->AddErr(errHigh, pKomunikat);
     else if (pRodzaj == 4)
-        pPoleZestawu->SetAsVariant(QVariant(pierwszy->Wypelniono()));
+        pPoleZestawu->SetAsVariant(QVariant(NiePuste(pierwszy)));
     else
         pPoleZestawu->SetAsVariant(pierwszy->GetAsVariant());
 }

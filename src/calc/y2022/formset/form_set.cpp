@@ -487,8 +487,7 @@ bool TZestawFormularzy::AdresZamieszMalzonkZawieraDaneIJestInnyOdAdresuPodatnika
     const QList<TPoleFormularza*> mal = skala->AdresZamieszkania(kdMal);
     bool filled = false, differs = false;
     for (int i = 0; i < mal.size(); ++i) {
-        if (mal[i] && mal[i]->Wypelniono())
-            filled = true;
+        if (NiePuste(mal[i])) filled = true;
         const QString a = (i < pod.size() && pod[i]) ? pod[i]->GetAsVariant().toString() : QString();
         const QString b = mal[i] ? mal[i]->GetAsVariant().toString() : QString();
         if (a != b)

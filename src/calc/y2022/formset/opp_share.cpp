@@ -1,4 +1,5 @@
 #include "calc/y2022/formset/opp_share.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 
 #include "calc/framework/clock.h"
 #include "base/format_settings.h"
@@ -118,8 +119,7 @@ Currency TOPP::PodatekNalezny() {
     }
     Currency sum;
     for (TFormNode* n : FPodatekNaleznyFieldArray)
-        if (auto* box = NodeCast<TPFKwotowe>(n))
-            sum = RoundCurrToDigit(rtNearest, 0.01, sum + box->GetValue());
+        if (auto* box = NodeCast<TPFKwotowe>(n)) sum = DoGroszy(sum + box->GetValue());
     return sum;
 }
 
@@ -240,7 +240,7 @@ void TKRSOPP::DoCheckErrors() {
     }
     TppWnioskowanaKwotaOPPmax* pulap =
         blok->WnioskowanaKwotaOPP ? blok->WnioskowanaKwotaOPP->ppWnioskowanaKwotaOPPmax : nullptr;
-    const bool pulapZero = pulap && !pulap->GetEmpty() && pulap->GetValue() == Currency();
+    const bool pulapZero = NiePuste(pulap) && pulap->GetValue() == Currency();
     auto* ustawienia = dynamic_cast<TPITGlobalSettings*>(GlobalSettings());
     if (!pulapZero && !blok->NaPITOP() && DzisNiePo(this) && ustawienia && ustawienia->CzyKomunikatPrzekazanieDlaOPP())
         AddErr(errLow,
@@ -268,14 +268,13 @@ void TWnioskowanaKwotaOPP::DoCalculate() {
     const QString krs = KRSTekst(blok);
     TppWnioskowanaKwotaOPPmax* pulap = ppWnioskowanaKwotaOPPmax;
     if (max <= Currency()) {
-        if (InCheckPass() && krs.isEmpty() && pulap && !pulap->GetEmpty() && SprawdzajWszystko(this) &&
-            !blok->NaPITOP())
+        if (InCheckPass() && krs.isEmpty() && NiePuste(pulap) && SprawdzajWszystko(this) && !blok->NaPITOP())
             pulap->AddErr(errLow, OppMsg(kBezPodatku));
         return;
     }
     if (krs.isEmpty())
         return;
-    if (!pulap || pulap->GetEmpty() || pulap->GetValue() >= max) {
+    if (!NiePuste(pulap) || pulap->GetValue() >= max) {
         SetValue(max);
         return;
     }
@@ -316,8 +315,7 @@ void TCelSzczegolowyOPP::DoCheckErrors() {
     const QString krs = KRSTekst(blok);
     if (blok->MaxKwotaOPP() <= Currency()) {
         TFormNode* pulap = blok->WnioskowanaKwotaOPP ? blok->WnioskowanaKwotaOPP->ppWnioskowanaKwotaOPPmax : nullptr;
-        if (krs.isEmpty() && (!pulap || pulap->GetEmpty()) && !blok->NaPITOP())
-            AddErr(errLow, OppMsg(kBezPodatku));
+        if (krs.isEmpty() && !NiePuste(pulap) && !blok->NaPITOP()) AddErr(errLow, OppMsg(kBezPodatku));
     } else if (krs.isEmpty()) {
         AddErr(errLow, OppMsg(QStringLiteral("Wpisano cel szczegółowy, a nie wpisano numeru KRS organizacji pożytku "
                                              "publicznego w poz. %s.")),
@@ -332,10 +330,10 @@ void TPrzekazanieOPPDanych::DoCheckErrors() {
         return;
     if (blok->MaxKwotaOPP() <= Currency()) {
         TFormNode* pulap = blok->WnioskowanaKwotaOPP ? blok->WnioskowanaKwotaOPP->ppWnioskowanaKwotaOPPmax : nullptr;
-        const bool celPusty = !blok->CelSzczegolowyOPP || blok->CelSzczegolowyOPP->GetEmpty();
-        if (KRSTekst(blok).isEmpty() && (!pulap || pulap->GetEmpty()) && celPusty && !blok->NaPITOP())
+        const bool celPusty = !NiePuste(blok->CelSzczegolowyOPP);
+        if (KRSTekst(blok).isEmpty() && !NiePuste(pulap) && celPusty && !blok->NaPITOP())
             AddErr(errLow, OppMsg(kBezPodatku));
-    } else if (!blok->WnioskowanaKwotaOPP || blok->WnioskowanaKwotaOPP->GetEmpty()) {
+    } else if (!NiePuste(blok->WnioskowanaKwotaOPP)) {
         AddErr(errLow, OppMsg(QStringLiteral("Zaznaczono \"Wyrażam zgodę\" (na przekazanie OPP danych), a nie "
                                              "wpisano wnioskowanej kwoty dla OPP.")));
     }

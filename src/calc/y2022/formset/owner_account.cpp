@@ -177,8 +177,8 @@ void TRachBankPozostProwadzDzialaln::InitializeChilds() {
 
 void TRachunekBankowy::DoCheckErrors() {
     TFormNode::DoCheckErrors();
-    if (!KrajSiedzibyBanku->Wypelniono() && !KodSWIFT->Wypelniono() && !NrRachBank->Wypelniono()) return;
-    if (WalutaProwadzonRachun->Wypelniono()) {
+    if (!NiePuste(KrajSiedzibyBanku) && !NiePuste(KodSWIFT) && !NiePuste(NrRachBank)) return;
+    if (NiePuste(WalutaProwadzonRachun)) {
         if (!IsKodWaluty(WalutaProwadzonRachun->GetValue()))
             WalutaProwadzonRachun->AddErr(
                 errMid,
@@ -192,12 +192,12 @@ void TKrajSiedzibyBanku::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TRachunekBankowy* r = Rachunek(this);
     if (!r || !CheckAll(this)) return;
-    if ((r->KodSWIFT->GetEmpty() || Wypelniono()) && Polski(this))
+    if ((r->KodSWIFT->GetEmpty() || !GetEmpty()) && Polski(this))
         AddErr(errLow,
                Komunikat(QStringLiteral(
                    "Kraj siedziby banku (oddziału) podać wyłącznie dla rachunków zagranicznych - popraw "
                    "wprowadzone dane.")));
-    else if (r->KodSWIFT->Wypelniono() && GetEmpty())
+    else if (NiePuste(r->KodSWIFT) && GetEmpty())
         AddErr(errLow, Komunikat(QStringLiteral("Nie podano kraju siedziby banku (oddziału).")));
 }
 
@@ -205,11 +205,11 @@ void TKodSWIFT::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TRachunekBankowy* r = Rachunek(this);
     if (!r || !CheckAll(this)) return;
-    if (r->KrajSiedzibyBanku->Wypelniono() && !Polski(r->KrajSiedzibyBanku)) {
+    if (NiePuste(r->KrajSiedzibyBanku) && !Polski(r->KrajSiedzibyBanku)) {
         if (GetEmpty())
             AddErr(errLow,
                    Komunikat(QStringLiteral("W przypadku rachunku zagranicznego należy podać kod SWIFT.")));
-    } else if (Wypelniono()) {
+    } else if (!GetEmpty()) {
         AddErr(errLow,
                Komunikat(QStringLiteral(
                    "Kod SWIFT podać wyłącznie dla rachunków zagranicznych - popraw wprowadzone dane.")));
@@ -231,8 +231,8 @@ void TNrRachBank::DoCheckErrors() {
         const QString kraj = r->KrajSiedzibyBanku->GetValue();
         if ((kraj.isEmpty() || kraj.toLatin1().toUpper() == QByteArray("POLSKA")) && CheckIBANCode(nr) != 0)
             AddErr(errMid, Komunikat(QStringLiteral("Pełny numer rachunku wydaje się niepoprawny.")));
-    } else if (CheckAll(this) && (r->KrajSiedzibyBanku->Wypelniono() || r->KodSWIFT->Wypelniono() ||
-                                  r->WalutaProwadzonRachun->Wypelniono())) {
+    } else if (CheckAll(this) && (NiePuste(r->KrajSiedzibyBanku) || NiePuste(r->KodSWIFT) ||
+                                  NiePuste(r->WalutaProwadzonRachun))) {
         AddErr(errLow, Komunikat(QStringLiteral("Nie podano numeru IBAN.")));
     }
 }
@@ -241,14 +241,14 @@ void TWalutaProwadzonRachun::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TRachunekBankowy* r = Rachunek(this);
     if (r && CheckAll(this) && GetEmpty() &&
-        (r->KrajSiedzibyBanku->Wypelniono() || r->KodSWIFT->Wypelniono() || r->NrRachBank->Wypelniono()))
+        (NiePuste(r->KrajSiedzibyBanku) || NiePuste(r->KodSWIFT) || NiePuste(r->NrRachBank)))
         AddErr(errLow, Komunikat(kBrakWaluty));
 }
 
 void TLikwidacjaRach::DoCheckErrors() {
     TPFLogiczne::DoCheckErrors();
     TRachunekBankowy* r = Rachunek(this);
-    if (r && CheckAll(this) && Wypelniono() && r->KrajSiedzibyBanku->GetEmpty() && r->KodSWIFT->GetEmpty() &&
+    if (r && CheckAll(this) && !GetEmpty() && r->KrajSiedzibyBanku->GetEmpty() && r->KodSWIFT->GetEmpty() &&
         r->WalutaProwadzonRachun->GetEmpty() && r->NrRachBank->GetEmpty())
         AddErr(errLow, Komunikat(QStringLiteral(
                            "Zaznaczono \"Likwidacja rachunku\" a nie podano danych dotyczących rachunku.")));
@@ -288,7 +288,7 @@ void TKrajWydaniaNrId::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TNrIdWInnychKrajach* g = Grupa(this);
     if (g && CheckAll(this) && GetEmpty() &&
-        (g->NrIdInnyKraj->Wypelniono() || !g->PowodZgloszeniaNrId->GetEmpty()))
+        (NiePuste(g->NrIdInnyKraj) || !g->PowodZgloszeniaNrId->GetEmpty()))
         AddErr(errLow, Komunikat(QStringLiteral("Nie podano kraju.")));
 }
 
@@ -296,15 +296,14 @@ void TNrIdInnyKraj::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TNrIdWInnychKrajach* g = Grupa(this);
     if (g && CheckAll(this) && GetEmpty() &&
-        (g->KrajWydaniaNrId->Wypelniono() || !g->PowodZgloszeniaNrId->GetEmpty()))
+        (NiePuste(g->KrajWydaniaNrId) || !g->PowodZgloszeniaNrId->GetEmpty()))
         AddErr(errLow, Komunikat(QStringLiteral("Nie podano numeru.")));
 }
 
 void TPowodZgloszeniaNrId::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     TNrIdWInnychKrajach* g = Grupa(this);
-    if (g && CheckAll(this) && GetEmpty() &&
-        (g->KrajWydaniaNrId->Wypelniono() || g->NrIdInnyKraj->Wypelniono()))
+    if (g && CheckAll(this) && GetEmpty() && (NiePuste(g->KrajWydaniaNrId) || NiePuste(g->NrIdInnyKraj)))
         AddErr(errLow, Komunikat(QStringLiteral("Nie określono powodu zgłoszenia.")));
 }
 
@@ -372,10 +371,10 @@ void TPoleAdresZKrajemNoSynchro::DoCheckErrors() {
     // Filled among the parts of the given indexes, this one excluded.
     auto filled = [&](std::initializer_list<int> idx) {
         for (int i : idx)
-            if (i != FIndeks && parts[i]->Wypelniono()) return true;
+            if (i != FIndeks && NiePuste(parts[i])) return true;
         return false;
     };
-    if (FIndeks == 8 && polska && Wypelniono() && !::CheckKodPocztowy(GetValue()))
+    if (FIndeks == 8 && polska && !GetEmpty() && !::CheckKodPocztowy(GetValue()))
         AddErr(errMid, Komunikat(QStringLiteral("Wpisano niepoprawny kod pocztowy.")));
     if (!GetEmpty()) return;
     QString msg;
@@ -436,7 +435,7 @@ namespace owner_account_cpp {
 bool PelnyAdresWypelniony(TAdresZKrajemNoSynchro* g, int pPomin = -1) {
     const QList<TPoleAdresZKrajemNoSynchro*> parts = g->CzesciNoSynchro();
     for (int i = 0; i < 9; ++i)
-        if (i != pPomin && parts[i]->Wypelniono()) return true;
+        if (i != pPomin && NiePuste(parts[i])) return true;
     return false;
 }
 } // namespace owner_account_cpp
@@ -444,7 +443,7 @@ bool PelnyAdresWypelniony(TAdresZKrajemNoSynchro* g, int pPomin = -1) {
 void TNIP7_AdresPozostWykonywDzialaln::DoCheckErrors() {
     TAdresZKrajemNoSynchro::DoCheckErrors();
     if (!CheckAll(this)) return;
-    const bool opis = OkreslOpisAdresNietypow->Wypelniono();
+    const bool opis = NiePuste(OkreslOpisAdresNietypow);
     const bool polska = KrajPolska(Kraj->GetValue());
     if (!PowodZgloszeniaAdresu->GetEmpty()) {
         if (!PelnyAdresWypelniony(this) && !opis)
@@ -464,7 +463,7 @@ void TNIP7_AdresPozostWykonywDzialaln::DoCheckErrors() {
     if (!opis && Miejscowosc->GetEmpty() && PelnyAdresWypelniony(this, Miejscowosc->FIndeks))
         Miejscowosc->AddErr(errLow, Komunikat(QStringLiteral("Nie podano miejscowości.")));
     if (polska) {
-        if (KodPocztowy->Wypelniono() && !::CheckKodPocztowy(KodPocztowy->GetValue()))
+        if (NiePuste(KodPocztowy) && !::CheckKodPocztowy(KodPocztowy->GetValue()))
             KodPocztowy->AddErr(errMid, Komunikat(QStringLiteral("Wpisano niepoprawny kod pocztowy.")));
         else if (KodPocztowy->GetEmpty() && !opis)
             KodPocztowy->AddErr(errLow, Komunikat(QStringLiteral("Nie podano kodu pocztowego.")));
@@ -474,7 +473,7 @@ void TNIP7_AdresPozostWykonywDzialaln::DoCheckErrors() {
 void TOkreslOpisAdresNietypow::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     auto* g = dynamic_cast<TAdresZKrajemNoSynchro*>(Parent());
-    if (g && CheckAll(this) && Wypelniono() && PelnyAdresWypelniony(g))
+    if (g && CheckAll(this) && !GetEmpty() && PelnyAdresWypelniony(g))
         AddErr(
             errMid,
             Komunikat(QStringLiteral(
@@ -486,7 +485,7 @@ void TPowodZgloszeniaAdresu::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     auto* g = dynamic_cast<TNIP7_AdresPozostWykonywDzialaln*>(Parent());
     if (g && CheckAll(this) && GetEmpty() &&
-        (PelnyAdresWypelniony(g) || g->OkreslOpisAdresNietypow->Wypelniono()))
+        (PelnyAdresWypelniony(g) || NiePuste(g->OkreslOpisAdresNietypow)))
         AddErr(errLow, Komunikat(QStringLiteral("Nie podano powodu zgłoszenia adresu.")));
 }
 

@@ -28,10 +28,6 @@ TUserMsg Msg(TUserMsgWeight pWeight, bool pCheckAll, const QString& pText) {
 }
 TUserMsg Plain(const QString& pText) { return Msg(TUserMsgWeight::Undefined, false, pText); }
 
-// Filled as Wypelniono answers: not empty, and a yes/no box ticked.
-bool Filled(TPoleFormularza* p) {
-    return p && p->Wypelniono();
-}
 bool Selected(TEnumItem* p) { return p && p->GetValue(); }
 bool IsInt64(const QString& pText) {
     bool ok = false;
@@ -69,7 +65,7 @@ void CopyKwotaWhenOptionSelected(TPFEnum* pEnum, TPFKwotowe* pSource, TPFKwotowe
     pTarget->SetCustomValueNotEqualMessage({});
     TEnumItem* first = pEnum ? pEnum->GetItems(0) : nullptr;
     if (Selected(first)) {
-        if (pSource && pSource->Wypelniono()) {
+        if (NiePuste(pSource)) {
             pTarget->SetAsVariant(pSource->GetAsVariant());
         } else {
             pTarget->SetEmpty(true);
@@ -84,8 +80,7 @@ void CopyKwotaWhenOptionSelected(TPFEnum* pEnum, TPFKwotowe* pSource, TPFKwotowe
 bool ZerowaKwotaPoDodatnich(const QList<TPFKwotowe*>& pPola) {
     int z = -1;
     for (int i = 0; i < pPola.size(); ++i)
-        if (Filled(pPola[i]) && pPola[i]->GetValue() == Currency())
-            z = i;
+        if (NiePuste(pPola[i]) && pPola[i]->GetValue() == Currency()) z = i;
     if (z < 0)
         return false;
     bool positiveBefore = false;
@@ -113,7 +108,8 @@ void ObliczKwotePoOdliczeniach(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKw
 }
 
 void ObliczDochod(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwotowe* pDochod) {
-    if ((Filled(pPrzychod) || Filled(pKoszty)) && WartoscNiePustego(pKoszty) <= WartoscNiePustego(pPrzychod))
+    if ((NiePuste(pPrzychod) || NiePuste(pKoszty)) &&
+        WartoscNiePustego(pKoszty) <= WartoscNiePustego(pPrzychod))
         pDochod->SetValue(WartoscNiePustego(pPrzychod) - WartoscNiePustego(pKoszty));
     else
         pDochod->SetEmpty(true);
@@ -143,10 +139,10 @@ void ErrPrzychodyEmpty(bool pSprawdz, bool pPIT37, TPFKwotowe* pPrzychod, TPFKwo
                        TPFKwotowe* pKoszty) {
     if (!pSprawdz || !pPrzychod || !pPrzychod->GetEmpty())
         return;
-    if (Filled(pKoszty))
+    if (NiePuste(pKoszty))
         pPrzychod->AddErr(errLow, Plain(QStringLiteral("Podano koszty uzyskania przychodu, a nie podano kwoty "
                                                        "przychodu. Jeśli przychodu nie było, wpisz 0,00.")));
-    else if (pZaliczka && Filled(pZaliczka))
+    else if (pZaliczka && NiePuste(pZaliczka))
         pPrzychod->AddErr(errLow,
                           Plain(QStringLiteral("Podano kwotę %s, a nie podano kwoty przychodu. Jeśli przychodu "
                                                "nie było, wpisz 0,00.")),
@@ -154,14 +150,14 @@ void ErrPrzychodyEmpty(bool pSprawdz, bool pPIT37, TPFKwotowe* pPrzychod, TPFKwo
 }
 
 void ErrKosztyEmpty(bool pSprawdz, TPFKwotowe* pKoszty, TPFKwotowe* pPrzychod) {
-    if (pSprawdz && pKoszty && pKoszty->GetEmpty() && Filled(pPrzychod))
+    if (pSprawdz && pKoszty && pKoszty->GetEmpty() && NiePuste(pPrzychod))
         pKoszty->AddErr(errLow, Plain(QStringLiteral(
                                     "Podano przychód, a nie podano kwoty kosztów uzyskania przychodu. Jeśli "
                                     "kosztów uzyskania przychodu nie było, wpisz 0,00.")));
 }
 
 void ErrZaliczkaEmpty(bool pSprawdz, bool pPIT37, TPFKwotowe* pZaliczka, TPFKwotowe* pPrzychod) {
-    if (pSprawdz && pZaliczka && pZaliczka->GetEmpty() && Filled(pPrzychod))
+    if (pSprawdz && pZaliczka && pZaliczka->GetEmpty() && NiePuste(pPrzychod))
         pZaliczka->AddErr(errLow,
                           Plain(QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
                           {FrazaZaliczki(pPIT37), FrazaZaliczki(pPIT37)});
@@ -217,7 +213,7 @@ int RodzajLimituKosztowPracy(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* pZDoj
 void ErrKosztyPracyLimit(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* pZDojazdem, TGlobalSettings* pSettings,
                          TPoleFormularza* pInformuj, TPFKwotowe* pKosztyPoLimicie, TPFKwotowe* pBilety,
                          TPFKwotowe* pKoszty, TEnumItem* pJeden, TEnumItem* pWiele, TEnumItem* pBezDojazdu) {
-    if (!pInformuj || !pSettings || !Filled(pKoszty) ||
+    if (!pInformuj || !pSettings || !NiePuste(pKoszty) ||
         WartoscNiePustego(pBilety) > WartoscNiePustego(pKosztyPoLimicie))
         return;
     const int kind = RodzajLimituKosztowPracy(pIlosc, pDojazd, pZDojazdem, pJeden, pWiele, pBezDojazdu);
@@ -274,16 +270,15 @@ void ErrTekstVsTakNie(TPFTekst* pTekst, TPFLogiczne* pWymaga, TPFLogiczne* pWykl
                       const QString& pMsgBrak) {
     if (!pTekst || !pTekst->GetIsCheckAllErrors())
         return;
-    if (pWyklucza && pWyklucza->GetValue() && pTekst->Wypelniono())
+    if (pWyklucza && pWyklucza->GetValue() && NiePuste(pTekst))
         pTekst->AddErr(errLow, Plain(pMsgZbedny));
-    else if (pWymaga && pWymaga->GetValue() && !pTekst->Wypelniono())
+    else if (pWymaga && pWymaga->GetValue() && !NiePuste(pTekst))
         pTekst->AddErr(errLow, Plain(pMsgBrak));
 }
 
 void ErrTekstVsTakNieMid(TPFTekst* pTekst, TPFLogiczne* pTak1, TPFLogiczne* pTak2, const QString& pMsg1,
                          const QString& pMsg2, const QString& pMsg3) {
-    if (!pTekst || !pTekst->Wypelniono() || !pTak1 || !pTak2)
-        return;
+    if (!NiePuste(pTekst) || !pTak1 || !pTak2) return;
     const bool v1 = pTak1->GetValue();
     if (v1 == pTak2->GetValue())
         pTekst->AddErr(errMid, Plain(pMsg1));
@@ -393,8 +388,7 @@ void ObliczISprawdzNrId(TPFTekst* pNrId, TPFLogiczne* pSkreslenieNIP, TPFLogiczn
         return;
     const bool checkAll = pNrId->GetIsCheckAllErrors();
     if (pSkreslenieReprezentujacego && pSkreslenieReprezentujacego->GetValue()) {
-        if (checkAll && pNrId->Wypelniono())
-            pNrId->AddErr(errLow, Plain(pMsgNumerNiepotrzebny));
+        if (checkAll && NiePuste(pNrId)) pNrId->AddErr(errLow, Plain(pMsgNumerNiepotrzebny));
         AutoSkreslenie(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
         CzyscSkreslenia(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
     } else if (pSkreslenieSkladajacego && pSkreslenieSkladajacego->GetValue()) {
@@ -448,7 +442,7 @@ void ObliczLekiDoOdliczenia(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia, TPFLog
     }
     if (!pSprawdz)
         return;
-    if (pZestaw && pDoOdliczenia->Wypelniono()) {
+    if (pZestaw && NiePuste(pDoOdliczenia)) {
         Currency e, d;
         int n = 0;
         for (int f = 0; f < pZestaw->FormCount(); ++f) {
@@ -462,8 +456,7 @@ void ObliczLekiDoOdliczenia(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia, TPFLog
                 TPFKwotowe* doOdl = pito->LekiDoOdliczenia(pKogo, pMiesiac);
                 e += WartoscNiePustego(leki);
                 d += WartoscNiePustego(doOdl);
-                if (Filled(doOdl))
-                    ++n;
+                if (NiePuste(doOdl)) ++n;
             }
         }
         const double limit = pLimit.ToDouble();
@@ -496,11 +489,11 @@ void ObliczLekiDoOdliczenia(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia, TPFLog
         }
     }
     Q_UNUSED(pFormularzGlowny);
-    if (pLeki->Wypelniono() && !pDoOdliczenia->Wypelniono())
+    if (NiePuste(pLeki) && !NiePuste(pDoOdliczenia))
         pDoOdliczenia->AddErr(errLow, Plain(QStringLiteral(
                                           "Podano kwotę wydaną na leki, a nie podano kwoty do odliczenia za ten sam "
                                           "miesiąc - jeśli kwoty nie chcesz odliczać, wpisz 0.")));
-    else if (!pLeki->Wypelniono() && pDoOdliczenia->Wypelniono())
+    else if (!NiePuste(pLeki) && NiePuste(pDoOdliczenia))
         pLeki->AddErr(errLow, Plain(QStringLiteral("Podano kwotę do odliczenia, a nie podano kwoty wydanej na leki "
                                                    "za ten sam miesiąc.")));
 }
@@ -782,30 +775,29 @@ TUserMsg BrakZaliczki() {
 } // namespace shared_routines_cpp
 
 void ErrIfKwotaEmptyWhileOtherFilled(TPFKwotowe* pPrzychod, TKwotaCNieujemna* pZaliczka, bool pSprawdz) {
-    if (pSprawdz && pPrzychod && pPrzychod->GetEmpty() && Filled(pZaliczka))
+    if (pSprawdz && pPrzychod && pPrzychod->GetEmpty() && NiePuste(pZaliczka))
         pPrzychod->AddErr(BrakPrzychodu());
 }
 
 void ErrIfPrzychodEmptyWhileKosztyFilled(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwotowe* pZaliczka,
                                          bool pSprawdz) {
-    if (pSprawdz && pPrzychod && pPrzychod->GetEmpty() && (Filled(pKoszty) || Filled(pZaliczka)))
+    if (pSprawdz && pPrzychod && pPrzychod->GetEmpty() && (NiePuste(pKoszty) || NiePuste(pZaliczka)))
         pPrzychod->AddErr(BrakPrzychodu());
 }
 
 void ErrIfKwotaFilledWhileOtherEmpty(TPFKwotowe* pPrzychod, TKwotaCNieujemna* pZaliczka, bool pSprawdz) {
-    if (pSprawdz && pZaliczka && pZaliczka->GetEmpty() && Filled(pPrzychod))
+    if (pSprawdz && pZaliczka && pZaliczka->GetEmpty() && NiePuste(pPrzychod))
         pZaliczka->AddErr(BrakZaliczki());
 }
 
 void ErrIfZaliczkaEmptyWhilePrzychodFilled(TPFKwotowe* pPrzychod, TPFKwotowe* pZaliczka, bool pSprawdz) {
-    if (pSprawdz && pZaliczka && pZaliczka->GetEmpty() && Filled(pPrzychod))
+    if (pSprawdz && pZaliczka && pZaliczka->GetEmpty() && NiePuste(pPrzychod))
         pZaliczka->AddErr(BrakZaliczki());
 }
 
 bool TFieldList::IsEmpty() const {
     for (TPoleFormularza* p : *this)
-        if (!p || p->GetEmpty())
-            return true;
+        if (!NiePuste(p)) return true;
     return false;
 }
 

@@ -87,7 +87,7 @@ void Limit50Proc(std::initializer_list<TPFKwotowe*> pPrzychody, std::initializer
                  TPoleFormularza* pNaPolu, TPoleFormularza* pNazwanePole) {
     if (!pNaPolu || !pNazwanePole) return;
     const Currency podstawa = SumaWlaczonychNiePustych(pPrzychody).value_or(Currency());
-    const Currency limit = RoundToDigitCurr(1, 0.01, podstawa.ToLongDouble() / 2);
+    const Currency limit = RoundToDigitCurr(rtNearest, 0.01, podstawa.ToLongDouble() / 2);
     if (SumaWlaczonychNiePustych(pKoszty).value_or(Currency()) > limit)
         pNaPolu->AddErr(Komunikat(TUserMsgWeight::Mid, true,
                                   QStringLiteral("Kwota kosztów uzyskania przychodów przekracza 50%% kwoty "

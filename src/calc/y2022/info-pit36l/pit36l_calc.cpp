@@ -99,9 +99,6 @@ QString Lista(int pIle) {
         s += (i == 0 ? QString() : i == pIle - 1 ? QStringLiteral(" i ") : QStringLiteral(", ")) + QStringLiteral("%s");
     return s;
 }
-Currency Zaokraglij(Currency v, double pKrok) {
-    return RoundCurrToDigit(rtNearest, pKrok, v);
-}
 
 } // namespace pit36l_calc_cpp
 
@@ -1033,12 +1030,12 @@ void Oblicz_PIT36L_PodstawObliczPodatkPrzedZaokragl(TPFKwotowe* p) {
 void Oblicz_PIT36L_PodstawaObliczeniaPodatku(TPFKwotowe* p) {
     const std::optional<Currency> v =
         KwotaWlaczonegoNiePustego(F(p)->PIT36L_PodstawObliczPodatkPrzedZaokragl);
-    Ustaw(p, v ? std::optional<Currency>(Zaokraglij(*v, 1)) : std::nullopt);
+    Ustaw(p, v ? std::optional<Currency>(DoZlotych(*v)) : std::nullopt);
 }
 void Oblicz_PIT36L_ObliczonyPodatek(TPFKwotowe* p) {
     const std::optional<Currency> v = KwotaWlaczonegoNiePustego(F(p)->PIT36L_PodstawaObliczeniaPodatku);
     // 19 % of whole złoty is exact in ten-thousandths; only the grosz rounding remains.
-    Ustaw(p, v ? std::optional<Currency>(Zaokraglij(Currency::FromRaw(v->Raw * 19 / 100), 0.01)) : std::nullopt);
+    Ustaw(p, v ? std::optional<Currency>(DoGroszy(Currency::FromRaw(v->Raw * 19 / 100))) : std::nullopt);
 }
 void Sprawdz_PIT36L_DoliczeniaDoPodatku(TPFKwotowe* p) {
     if (p->GetIsCheckAllErrors() && NiePuste(F(p)->PIT36L_TytulDoliczeniaDoPodatku) && !NiePuste(p))
@@ -1059,7 +1056,7 @@ void Oblicz_PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5(TPFKwotowe* p) {
     std::optional<Currency> s;
     for (int i = 0; i < l->Count(); ++i) {
         auto* t = dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(l->GetItem(i), QStringLiteral("TPITZG_PodatekDGLin")));
-        if (t && !t->GetEmpty()) s = s.value_or(Currency()) + t->GetValue();
+        if (NiePuste(t)) s = s.value_or(Currency()) + t->GetValue();
     }
     Ustaw(p, s);
 }
@@ -1150,7 +1147,7 @@ void Oblicz_PIT36L_PodatekPoOdliczeniu(TPFKwotowe* p) {
 }
 void Oblicz_PIT36L_PodatekNalezny(TPFKwotowe* p) {
     const std::optional<Currency> v = KwotaWlaczonegoNiePustego(F(p)->PIT36L_PodatekPoOdliczeniu);
-    Ustaw(p, v ? std::optional<Currency>(Zaokraglij(*v, 1)) : std::nullopt);
+    Ustaw(p, v ? std::optional<Currency>(DoZlotych(*v)) : std::nullopt);
 }
 
 // ---------------------------------------------------------------- advances
@@ -1225,10 +1222,10 @@ void Oblicz_PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica(TPFKwotowe* p) {
     for (int i = 0; i < 2; ++i) {
         if (!NiePuste(podatki[i]) && !NiePuste(zagr[i])) continue;
         const Currency r =
-            WartoscWlaczonegoNiePustego(podatki[i]) < WartoscWlaczonegoNiePustego(zagr[i])
-                ? Currency()
-                : Zaokraglij(WartoscWlaczonegoNiePustego(podatki[i]) - WartoscWlaczonegoNiePustego(zagr[i]),
-                             i == 0 ? 0.01 : 1);
+            WartoscWlaczonegoNiePustego(podatki[i]) < WartoscWlaczonegoNiePustego(zagr[i]) ? Currency()
+            : i == 0
+                ? DoGroszy(WartoscWlaczonegoNiePustego(podatki[i]) - WartoscWlaczonegoNiePustego(zagr[i]))
+                : DoZlotych(WartoscWlaczonegoNiePustego(podatki[i]) - WartoscWlaczonegoNiePustego(zagr[i]));
         s = s.value_or(Currency()) + r;
     }
     Ustaw(p, s);
@@ -1284,7 +1281,7 @@ void Wynik(TPFKwotowe* p, bool pDoZaplaty) {
     if (auto* k = dynamic_cast<TKwota2NieujemnaORTKwotaCNieujemna*>(p)) k->SetRounded(f->GetSTypeFormul());
     const Currency x = DoZaplatyMinusNadplata(f);
     const Currency v = pDoZaplaty ? x : -x;
-    p->SetValue(v > Currency() ? Zaokraglij(v, f->GetSTypeFormul() ? 1 : 0.01) : Currency());
+    p->SetValue(v > Currency() ? (f->GetSTypeFormul() ? DoZlotych(v) : DoGroszy(v)) : Currency());
 }
 } // namespace pit36l_calc_cpp
 void Oblicz_PIT36L_NaleznZalArt44Ust1Pkt1Razem(TPFKwotowe* p) {

@@ -53,7 +53,7 @@ QString TPolitykaPIT36L::Nazwisko(TFormNode* n) {
 int TPolitykaPIT36L::RokUrodzenia(TFormNode* n) {
     TPIT36L* f = F36L(n);
     auto* d = f ? f->DaneIdentyfikacyjne : nullptr;
-    if (!d || !d->DataUrodzenia || d->DataUrodzenia->GetEmpty()) return 0;
+    if (!d || !NiePuste(d->DataUrodzenia)) return 0;
     return d->DataUrodzenia->GetDate().year();
 }
 std::optional<Currency> TPolitykaPIT36L::LimitDochodowy(TFormNode* n, TUserMsg& m, QVariantList& arg) {

@@ -164,7 +164,8 @@ TPFKwotowe* SumaKlasy(TFormNode* pZal, const char* pKlasa) {
 // The spread of a total by a share, in grosze (nothing when the share is empty or 0).
 std::optional<Currency> Rozloz(TPFKwotowe* pSuma, TPFProcent* pUdzial) {
     if (!NiePuste(pSuma) || !NiePuste(pUdzial) || pUdzial->GetValue() == 0) return std::nullopt;
-    return RoundToDigitCurrEps(1, 0.01, pSuma->GetValue().ToLongDouble() * pUdzial->GetValue() / 100.0L);
+    return RoundToDigitCurrEps(rtNearest, 0.01,
+                               pSuma->GetValue().ToLongDouble() * pUdzial->GetValue() / 100.0L);
 }
 struct TArt17 {
     TPFKwotowe* Suma;

@@ -78,7 +78,7 @@ void UdzialWeWszystkich(TPFProcent* pUdzial, TPFKwotowe* pLicznik, TPIT28* f, bo
         return;
     }
     const long double q = pLicznik->GetValue().ToLongDouble() / d.ToLongDouble() * 100.0L;
-    pUdzial->SetValue(RoundToDigitCurrEps(1, 0.01, q).ToLongDouble());
+    pUdzial->SetValue(RoundToDigitCurrEps(rtNearest, 0.01, q).ToLongDouble());
 }
 void UdzialKwotowy(TPFKwotowe* pUdzial, TPFKwotowe* pLicznik, TPFKwotowe* pMianownik) {
     const Currency d = WartoscWlaczonegoNiePustego(pMianownik);
@@ -86,8 +86,8 @@ void UdzialKwotowy(TPFKwotowe* pUdzial, TPFKwotowe* pLicznik, TPFKwotowe* pMiano
         pUdzial->SetEmpty(true);
         return;
     }
-    pUdzial->SetValue(
-        RoundToDigitCurrEps(1, 0.01, pLicznik->GetValue().ToLongDouble() / d.ToLongDouble() * 100.0L));
+    pUdzial->SetValue(RoundToDigitCurrEps(rtNearest, 0.01,
+                                          pLicznik->GetValue().ToLongDouble() / d.ToLongDouble() * 100.0L));
 }
 void UdzialProcentowy(TPFProcent* pUdzial, TPFKwotowe* pLicznik, TPFKwotowe* pMianownik) {
     const Currency d = WartoscWlaczonegoNiePustego(pMianownik);
@@ -235,7 +235,7 @@ void SkladkiZUSZPIT11(TPFKwotowe* pBox) {
     auto* zus = dynamic_cast<TPFKwotowe*>(
         osoba ? PierwszyPotomekKlasy(osoba, QStringLiteral("TKwSkladekZUSPITWejscZTegoOdliczNaPIT28"))
               : nullptr);
-    if (zus && !zus->GetEmpty()) pBox->SumatorAdd(zus->GetAsVariant(), QStringLiteral("Dane z PIT-11"), true);
+    if (NiePuste(zus)) pBox->SumatorAdd(zus->GetAsVariant(), QStringLiteral("Dane z PIT-11"), true);
 }
 void SkladkiZUS(TPFKwotowe* pBox, TPIT28* f) {
     TPFKwotowe* wpis = f->PIT28_ppSkladkiZUS;

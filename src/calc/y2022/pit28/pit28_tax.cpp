@@ -260,7 +260,7 @@ const TLiniaZdrow* LiniaZdrowPola(TPIT28* f, TFormNode* pBox) {
 }
 
 std::optional<long double> ProcPola(TPFProcent* p) {
-    if (!p || p->GetEmpty() || !p->GetEnabled()) return std::nullopt;
+    if (!NiePuste(p) || !p->GetEnabled()) return std::nullopt;
     return static_cast<long double>(p->GetValue());
 }
 std::optional<Currency> RoznicaV(TPFKwotowe* a, std::initializer_list<TPFKwotowe*> b) {
@@ -497,7 +497,7 @@ void ZdrowotnaArt17(TPFKwotowe* pBox) {
         TPFKwotowe* przychod = f->*a.Przychod;
         const Currency dg = WartoscWlaczonegoNiePustego(f->PIT28_OgolKwPrzychDG);
         if (NiePuste(przychod) && dg != Currency())
-            udz->SetValue(RoundToDigitCurrEps(1, 0.01,
+            udz->SetValue(RoundToDigitCurrEps(rtNearest, 0.01,
                                               WartoscWlaczonegoNiePustego(przychod).ToLongDouble() /
                                                   dg.ToLongDouble() * 100.0L)
                               .ToLongDouble());
@@ -919,10 +919,10 @@ void PodatekZagranicaRazem(TPFKwotowe* pBox) {
         }
         if (!straz) continue;
         const Currency m =
-            RoundToDigitCurrEps(1, 0.01, fz.ToLongDouble() * l.ToLongDouble() / r.ToLongDouble());
+            RoundToDigitCurrEps(rtNearest, 0.01, fz.ToLongDouble() * l.ToLongDouble() / r.ToLongDouble());
         Currency c;
         if (WartoscWlaczonegoNiePustego(t) <= m) {
-            c = RoundCurrToDigitEps(1, 0.01, WartoscWlaczonegoNiePustego(t));
+            c = RoundCurrToDigitEps(rtNearest, 0.01, WartoscWlaczonegoNiePustego(t));
         } else {
             c = m;
             t->AddInfo(Komunikat(QStringLiteral("W poz. %s skorygowano kwotę z poz. %s do wysokości limitu "
@@ -1117,7 +1117,7 @@ void KwotaNaleznegoZwolniona(TPFKwotowe* pBox) {
         const Currency zw =
             WartoscWlaczonegoNiePustego(f->*z.Polska) + WartoscWlaczonegoNiePustego(f->*z.Zagranica);
         const Currency podstawa =
-            RoundToDigitCurrEps(1, 1,
+            RoundToDigitCurrEps(rtNearest, 1,
                                 zw.ToLongDouble() / WartoscWlaczonegoNiePustego(razem).ToLongDouble() *
                                     WartoscWlaczonegoNiePustego(f->*z.Podstawa).ToLongDouble());
         e += RyczaltOdPodstawy(podstawa, z.Stawka);
@@ -1125,13 +1125,13 @@ void KwotaNaleznegoZwolniona(TPFKwotowe* pBox) {
     const Currency ryczalt = WartoscWlaczonegoNiePustego(f->PIT28_Ryczalt);
     long double q = 0;
     if (ryczalt > Currency())
-        q = RoundToDigitCurrEps(1, 0.01, e.ToLongDouble() / ryczalt.ToLongDouble()).ToLongDouble();
+        q = RoundToDigitCurrEps(rtNearest, 0.01, e.ToLongDouble() / ryczalt.ToLongDouble()).ToLongDouble();
     const bool bezInnych = WartoscWlaczonegoNiePustego(f->PIT28_OdliczMieszkOdPodPoLimicie) <= Currency() &&
                            WartoscWlaczonegoNiePustego(f->PIT28_DoliczeniaDoRyczaltu) <= Currency() &&
                            WartoscWlaczonegoNiePustego(f->PIT28_OdliczeniaRyczaltuPITO) <= Currency() &&
                            WartoscWlaczonegoNiePustego(f->PIT28_PodatekZaplaconyZaGranica) <= Currency();
     if (bezInnych)
-        pBox->SetValue(RoundCurrToDigitEps(1, 1, e));
+        pBox->SetValue(RoundCurrToDigitEps(rtNearest, 1, e));
     else
         pBox->SetValue(RoundToDigitCurrEps(
             1, 1, WartoscWlaczonegoNiePustego(f->PIT28_KwotaNaleznegoRyczaltu).ToLongDouble() * q));
@@ -1393,7 +1393,7 @@ QString TPolitykaPIT28::Nazwisko(TFormNode* n) {
 int TPolitykaPIT28::RokUrodzenia(TFormNode* n) {
     TPIT28* f = F28(n);
     auto* d = f ? f->DaneIdentyfikacyjneIAdres : nullptr;
-    if (!d || !d->DataUrodzenia || d->DataUrodzenia->GetEmpty()) return 0;
+    if (!d || !NiePuste(d->DataUrodzenia)) return 0;
     return d->DataUrodzenia->GetDate().year();
 }
 std::optional<Currency> TPolitykaPIT28::LimitDochodowy(TFormNode* n, TUserMsg& m, QVariantList& arg) {

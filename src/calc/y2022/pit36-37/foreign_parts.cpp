@@ -39,8 +39,7 @@ TPoleFormularza* ZgPierwszyWybor(TPITSkala* pZeznanie, TKogoDane pKogo, const QS
     int ile = 0;
     for (TFormNode* zal : DochodyZalacznikiZG(pZeznanie, pKogo)) {
         auto* w = NodeCast<TPFEnum>(ZgWezel(zal, pSciezka));
-        if (!w || w->GetEmpty())
-            continue;
+        if (!NiePuste(w)) continue;
         for (int i = 0; i < w->EnumCount(); ++i) {
             TEnumItem* o = w->GetItems(i);
             if (o && JestKlasy(o, pKlasaOpcji) && o->GetValue()) {
@@ -172,8 +171,7 @@ void SprawdzEmerytury(TCzescZagraniczna* pPole, TPITSkala* z) {
     TDodatkoweInformacjePodatnika* inf =
         z->DodatkoweInformacje ? z->DodatkoweInformacje->Osoby(pPole->GetKogoPole()) : nullptr;
     TPFLogiczne* flaga = inf ? inf->PIT36_InfDodat_PrzychWylacznieZEmerZagr : nullptr;
-    if (!flaga || flaga->GetEmpty() || !flaga->GetValue())
-        return;
+    if (!NiePuste(flaga) || !flaga->GetValue()) return;
     auto* e3 = NodeCast<TPFKwotowe>(Rodzenstwo(pPole, QStringLiteral("TPIT36_ppE3PrzychInneZrodla")));
     const QStringList sciezkaA = {"TPITZG_InneZrodlaIEmer", "TPITZG_ADochodInneZrodlaIEmer", "TPITZG_pp1APrzychEmer"};
     if (NiePuste(pPole) || NiePuste(e3) || ZgSuma(z, pPole->GetKogoPole(), sciezkaA)) return;

@@ -15,8 +15,9 @@
 
 namespace foreign_progres_cpp {
 
-bool PgNie37NieS(TPITSkala* z) { return z && !z->CzyPIT37() && !z->GetSTypeFormul(); }
-bool PgPit36NieS(TPITSkala* z) { return z && z->CzyPIT36() && !z->GetSTypeFormul(); }
+bool PgNie37NieS(TPITSkala* z) {
+    return z && !z->CzyPIT37() && !z->GetSTypeFormul();
+}
 bool PgLiczenie(TFormNode* n) { return n->GlobalSettings()->Calculation(); }
 bool PgSprawdzWszystko(TFormNode* n) { return n->GlobalSettings()->CheckAllErrors(); }
 
@@ -130,8 +131,7 @@ void PgUstalWyborSP(TPFEnum* pWybor, bool pProporcja, const char* pKlasaWyboru, 
     TZgGrupaSP* g = PgGrupaWyboru(pWybor);
     if (!g || !PgLiczenie(pWybor) || !ZgDozwolona(z, pWybor))
         return;
-    if (pProporcja ? !PgNie37NieS(z) : !PgPit36NieS(z))
-        return;
+    if (pProporcja ? !PgNie37NieS(z) : !ZeznaniePIT36NieS(z)) return;
     if (!NiePuste(g->Koszty)) {
         PgOproznij(pWybor);
         return;
@@ -486,7 +486,8 @@ void TZgSumaA::DoCalculate() {
         licz = true;
         break;
     case TPgKiedy::E:
-        licz = !z->CzyPIT37() && PgPit36NieS(z) && DochodyWybrane(z->PITSkala_CzymJestemDlaPIT36->JestemPIT36) &&
+        licz = !z->CzyPIT37() && ZeznaniePIT36NieS(z) &&
+               DochodyWybrane(z->PITSkala_CzymJestemDlaPIT36->JestemPIT36) &&
                !DochodyZalacznikiZG(z, GetKogoPole()).isEmpty();
         break;
     }
@@ -624,8 +625,7 @@ void TZgIloscPodm::DoCalculate() {
 void TZgIloscPodm::DoCheckErrors() {
     TPIT36_IloscStosunkowPrawnych::DoCheckErrors();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!InCheckPass() || !PgPit36NieS(z))
-        return;
+    if (!InCheckPass() || !ZeznaniePIT36NieS(z)) return;
     TKwota2Nieujemna* koszty = Proporcja() ? PgKosztyZagrArt13(z, this, Punkt()) : PgKosztyAArt13(this, Punkt());
     if (!NiePuste(koszty)) return;
     if (Proporcja()) {
@@ -668,7 +668,7 @@ void TPIT36_ZagranicaKosztyDzialOsobMetProgres::DoCalculate() {
                                    PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt2iOd4Do6i8KwMetProgres};
     if (!z)
         return;
-    if (!PgPit36NieS(z)) {
+    if (!ZeznaniePIT36NieS(z)) {
         for (TKwota2Nieujemna* c : capped)
             c->SetEmpty(true);
         return;

@@ -18,9 +18,8 @@
 namespace foreign_tax_paid_cpp {
 
 bool TpLiczenie(TFormNode* n) { return n->GlobalSettings()->Calculation(); }
-bool TpSprawdzWszystko(TFormNode* n) { return n->GlobalSettings()->CheckAllErrors(); }
-bool TpZwyklyPIT36(TPITSkala* z) {
-    return z && z->CzyPIT36() && !z->GetSTypeFormul() && DochodyWybrane(z->PITSkala_CzymJestemDlaPIT36->JestemPIT36);
+bool TpSprawdzWszystko(TFormNode* n) {
+    return n->GlobalSettings()->CheckAllErrors();
 }
 
 // Revenue − costs: empty when all are empty, never below 0.
@@ -128,7 +127,7 @@ void TZgDochodProporcjon::DoCalculate() {
     }
     default: { // maternity benefit
         TPIT36PIT37_PrzychZZasilkuMacierzynsOsoby* m = TpOsobaPary(z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow, this);
-        if (TpZwyklyPIT36(z) && m)
+        if (ZeznaniePIT36Zaznaczone(z) && !ZeznanieTypuS(z) && m)
             DochodyUstawSume(this, {m->PIT36PIT37_PrzychZZasilkuMacierzyns->PIT36_ppZagrPrzychZZasilkuMacierzyns});
         return;
     }

@@ -63,7 +63,7 @@ void TPIT36_PrzychDG::InitializeChilds() {
 void TPIT36_PrzychDG::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     // Not on PIT-37; otherwise the sum of the three revenue parts, empty when none is filled.
-    TCalcProc czyPIT37 = CalcProc([this](bool& r) { r = DochodyPIT37(this); });
+    TCalcProc czyPIT37 = CalcProc([this](bool& r) { r = ZeznaniePIT37(this); });
     TCalcProc czyWypelnione = CalcProc([this](bool& r) {
         r = NiePuste(PIT36_pp1PrzychDG) || NiePuste(PIT36_pp2PrzychDG) || NiePuste(PIT36_pp3PrzychDG);
     });
@@ -92,8 +92,7 @@ void TPIT36_KosztyDG::InitializeChilds() {
 
 void TPIT36_KosztyDG::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (DochodyPIT37(this))
-        return;
+    if (ZeznaniePIT37(this)) return;
     DochodyUstawSume(this, {PIT36_pp1KosztyDG, PIT36_pp2KosztyDG});
 }
 

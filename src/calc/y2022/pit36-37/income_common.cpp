@@ -7,23 +7,9 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
-bool DochodyPIT37(const TFormNode* pNode) {
-    TPITSkala* z = KontekstowyFormularzWezla(pNode);
-    return z && z->CzyPIT37();
-}
-
-bool DochodyPIT36(const TFormNode* pNode) {
-    TPITSkala* z = KontekstowyFormularzWezla(pNode);
-    return z && z->CzyPIT36();
-}
-
-bool DochodyTypS(const TFormNode* pNode) {
-    TPITSkala* z = KontekstowyFormularzWezla(pNode);
-    return z && z->GetSTypeFormul();
-}
-
 QString DochodyWyrazZaliczki(const TFormNode* pNode) {
-    return DochodyPIT37(pNode) ? QStringLiteral("zaliczki pobranej przez płatnika") : QStringLiteral("należnej zaliczki");
+    return ZeznaniePIT37(pNode) ? QStringLiteral("zaliczki pobranej przez płatnika")
+                                : QStringLiteral("należnej zaliczki");
 }
 
 void DochodyUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc) {
@@ -49,8 +35,7 @@ TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, const QString& pKlasa) {
 
 bool DochodyWybranaOpcja(TFormNode* pNode, const QString& pKlasaWyboru, const QString& pKlasaOpcji) {
     auto* wybor = NodeCast<TPFEnum>(DochodyZnajdzKlase(pNode, pKlasaWyboru));
-    if (!wybor || wybor->GetEmpty())
-        return false;
+    if (!NiePuste(wybor)) return false;
     for (int i = 0; i < wybor->EnumCount(); ++i) {
         TEnumItem* o = wybor->GetItems(i);
         if (o && JestKlasy(o, pKlasaOpcji))
@@ -105,9 +90,8 @@ void DochodySprawdzDaneMalzonka(TFormNode* pPara, TFormNode* pSekcjaMalzonka) {
 
 void TDochodyKwotaKrajZagr::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (DochodyTypS(this))
-        return;
-    if (DochodyPIT37(this))
+    if (ZeznanieTypuS(this)) return;
+    if (ZeznaniePIT37(this))
         DochodyUstawSume(this, {FKraj});
     else
         DochodyUstawSume(this, {FKraj, FZagr});

@@ -68,8 +68,7 @@ void TDochodyStosunekPracy::DoCheckErrors() {
     const bool zaliczka = NiePuste(PIT36PIT37_ZalSP);
     const bool przychod = NiePuste(PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj) ||
                           NiePuste(PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj);
-    if (!Sprawdz(this) || DochodyTypS(this) || zaliczka || !przychod)
-        return;
+    if (!Sprawdz(this) || ZeznanieTypuS(this) || zaliczka || !przychod) return;
     const QString w = DochodyWyrazZaliczki(this);
     PIT36PIT37_ZalSP->AddErr(
         errLow,
@@ -390,7 +389,7 @@ void TPIT36PIT37_ppKosztySPIloscSP::DoCalculate() {
 
 void TPIT36PIT37_ppKosztySPIloscSP::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
-    if (!DochodyTypS(this)) {
+    if (!ZeznanieTypuS(this)) {
         TPIT36PIT37_KosztySP* k = Koszty(this);
         ErrIfEnumEmptyA(Sprawdz(this), k ? k->PIT36PIT37_ppKosztySPKw : nullptr, this);
         PorownajZG(this, ZJednegoSP, QStringLiteral("TPITZG_ppBKosztySPIloscSP"), QStringLiteral("TPITZG_ZWieluSP"),
@@ -430,8 +429,7 @@ void TPIT36PIT37_ppKosztySPInfoDojazd::DoCalculate() {
 
 void TPIT36PIT37_ppKosztySPInfoDojazd::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
-    if (DochodyTypS(this))
-        return;
+    if (ZeznanieTypuS(this)) return;
     TPIT36PIT37_KosztySP* k = Koszty(this);
     ErrIfEnumEmptyB(Sprawdz(this), k ? k->PIT36PIT37_ppKosztySPKw : nullptr, this);
     PorownajZG(this, BezDojazdu, QStringLiteral("TPITZG_ppBKosztySPInfoDojazd"), QStringLiteral("TPITZG_ZDojazdem"),
@@ -468,8 +466,7 @@ void TPIT36PIT37_ppKosztySPDodatekZaRozlake::DoCalculate() {
 
 void TPIT36PIT37_ppKosztySPDodatekZaRozlake::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
-    if (DochodyTypS(this))
-        return;
+    if (ZeznanieTypuS(this)) return;
     TPIT36PIT37_KosztySP* k = Koszty(this);
     TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* inf = Informacje(this);
     ErrIfEnumEmptyC(Sprawdz(this), k ? k->PIT36PIT37_ppKosztySPKw : nullptr, this,

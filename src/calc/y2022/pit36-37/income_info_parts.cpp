@@ -2,6 +2,7 @@
 // domestic parts, the advances, the pensions and the contracts of mandate.
 
 #include "calc/y2022/pit36-37/income_info_parts.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
@@ -28,8 +29,6 @@ constexpr const char* kIpZlecS = "TPIT11_UmowaZlecPonad26Lat";
 constexpr const char* kIpZlecY = "TPIT11_UmowaZlecDo26Lat";
 constexpr const char* kIpZlecW = "TPIT11_UmowaZlecWiekEmerytalny";
 
-bool IpPIT36S(const TFormNode* pNode) { return DochodyTypS(pNode); }
-
 // Whether some form has the box filled.
 bool IpGdziesWypelnione(const QList<TFormNode*>& pFormularze, std::initializer_list<TInfoPole> pPola) {
     for (TFormNode* f : pFormularze)
@@ -45,10 +44,9 @@ QList<TFormNode*> IpPIT11(ICalcPodatnik* p) { return InfoPIT11(p); }
 // The advance caption of the return kind: PIT-36 "Należna zaliczka, w tym zaliczka pobrana przez
 // płatnika", PIT-37 "Zaliczka pobrana przez płatnika"; nothing otherwise.
 QString IpTekstZaliczki(const TFormNode* pNode) {
-    if (DochodyPIT36(pNode))
+    if (ZeznaniePIT36(pNode))
         return QStringLiteral("Należna zaliczka, w tym zaliczka pobrana przez płatnika");
-    if (DochodyPIT37(pNode))
-        return QStringLiteral("Zaliczka pobrana przez płatnika");
+    if (ZeznaniePIT37(pNode)) return QStringLiteral("Zaliczka pobrana przez płatnika");
     return QString();
 }
 
@@ -248,8 +246,7 @@ void TPIT36PIT37_ppKosztySPAutorskieKraj::DoCalculate() {
 
 void TPIT36PIT37_ZalSP::DoCalculate() {
     TKwotaCNieujemna::DoCalculate();
-    if (!IpPIT36S(this))
-        IpPodpisZaliczki(this);
+    if (!ZeznanieTypuS(this)) IpPodpisZaliczki(this);
     if (!InfoPoczatekWierszy(this))
         return;
     if (ICalcPodatnik* p = InfoBramka(this, false))
@@ -271,8 +268,7 @@ bool IpGornePrawa(ICalcPodatnik* p) {
 void TPIT36PIT37_ppKrajPrzychPrawa::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     // On PIT-36S the calculated rows are left as they are.
-    if (IpPIT36S(this) || !InfoPoczatekWierszy(this))
-        return;
+    if (ZeznanieTypuS(this) || !InfoPoczatekWierszy(this)) return;
     ICalcPodatnik* p = InfoBramka(this, true);
     if (!p)
         return;
@@ -338,8 +334,7 @@ void TPIT36PIT37_ZalPrawa::DoCalculate() {
 void TPIT36PIT37_ZalPrawa::DoCheckErrors() {
     TKwotaCNieujemna::DoCheckErrors();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z || IpPIT36S(this) || !IpSprawdz(this) || !GetEmpty())
-        return;
+    if (!z || ZeznanieTypuS(this) || !IpSprawdz(this) || !GetEmpty()) return;
     TPIT36PIT37_Prawa* s = z->DochodyPrawa ? z->DochodyPrawa->DochodyOsoby(GetKogoPole()) : nullptr;
     if (s && (NiePuste(s->PIT36PIT37_PrzychPrawa) || NiePuste(s->PIT36PIT37_PrzychPrawa50ProcKoszty)))
         IpBrakZaliczki(this, DochodyWyrazZaliczki(this));
@@ -351,7 +346,7 @@ void TPIT36PIT37_ppKrajKosztyInneZrodla::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     const QString t = QStringLiteral("Koszty uzyskania przychodów z kraju z innych źródeł, niewymienionych w wierszach "
                                      "powyższych");
-    SetCaption(DochodyPIT36(this) ? t + QStringLiteral("\r\n(wybierz właściwe podpole)") : t);
+    SetCaption(ZeznaniePIT36(this) ? t + QStringLiteral("\r\n(wybierz właściwe podpole)") : t);
     if (!InfoPoczatekWierszy(this))
         return;
     if (ICalcPodatnik* p = InfoBramka(this, false))
@@ -386,8 +381,7 @@ void TPIT36PIT37_ZalInneZrodla::DoCalculate() {
 void TPIT36PIT37_ZalInneZrodla::DoCheckErrors() {
     TKwotaCNieujemna::DoCheckErrors();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z || IpPIT36S(this) || !IpSprawdz(this) || !GetEmpty())
-        return;
+    if (!z || ZeznanieTypuS(this) || !IpSprawdz(this) || !GetEmpty()) return;
     const TKogoDane k = GetKogoPole();
     TPIT36PIT37_PrzychPrakAbsStazUcznOsoby* praktyki =
         z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow ? z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(k) : nullptr;
@@ -401,8 +395,8 @@ void TPIT36PIT37_ZalInneZrodla::DoCheckErrors() {
          NiePuste(
              macierzynski->PIT36PIT37_PrzychZZasilkuMacierzyns->PIT36PIT37_ppKrajPrzychZZasilkuMacierzyns));
     if (przychod)
-        IpBrakZaliczki(this, DochodyPIT36(this) ? QStringLiteral("należnej zaliczki")
-                                              : QStringLiteral("zaliczki pobranej przez płatnika"));
+        IpBrakZaliczki(this, ZeznaniePIT36(this) ? QStringLiteral("należnej zaliczki")
+                                                 : QStringLiteral("zaliczki pobranej przez płatnika"));
 }
 
 void TPIT36PIT37_ppKrajPrzychPrakAbsStazUczn::DoCalculate() {
@@ -562,9 +556,9 @@ void TPIT36PIT37_ZalDzialOsob::DoCheckErrors() {
 
 void TDochodyKwotaUmZlec::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (DochodyPIT37(this))
+    if (ZeznaniePIT37(this))
         DochodyUstawSume(this, {FKraj});
-    else if (DochodyPIT36(this) && !IpPIT36S(this))
+    else if (ZeznaniePIT36(this) && !ZeznanieTypuS(this))
         DochodyUstawSume(this, {FKraj, FZagr});
 }
 
@@ -588,13 +582,11 @@ void TPIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8::InitializeChilds() {
 void TPIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8::DoCheckErrors() {
     TDochodyKwotaUmZlec::DoCheckErrors();
     auto* s = dynamic_cast<TPIT36PIT37_DzialOsob*>(Parent());
-    if (!s || IpPIT36S(this))
-        return;
+    if (!s || ZeznanieTypuS(this)) return;
     TPFKwotowe* zwolniony = DochodyPrzychodZwolniony(this, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8"));
     if (!NiePuste(zwolniony)) return;
     // The revenue rounded to whole złoty.
-    const Currency przychod =
-        RoundCurrToDigit(rtNearest, 1, WartoscNiePustego(s->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8));
+    const Currency przychod = DoZlotych(WartoscNiePustego(s->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8));
     if (WartoscNiePustego(this) > przychod)
         FKraj->AddErr(errHigh,
                       DochodyKomunikat(TUserMsgWeight::High, false,
@@ -750,19 +742,15 @@ void TPIT36PIT37_ppKrajKosztyDzialOsobUmZlecArt13Pkt8::DoCalculate() {
 
 namespace income_info_parts_cpp {
 
-bool IpZwyklyPIT36(const TFormNode* pNode) { return DochodyPIT36(pNode) && !IpPIT36S(pNode); }
-
 void IpZagrUmZlec(TKwota2Nieujemna* pPole, const char* pKlasaZG) {
-    if (!IpZwyklyPIT36(pPole))
-        return;
+    if (!ZeznaniePIT36NieS(pPole)) return;
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
     DochodyUstaw(pPole, DochodySumaZG(z, pPole->GetKogoPole(), QString::fromLatin1(pKlasaZG)));
 }
 
 TError* IpKomunikatZagrUmZlec(TKwota2Nieujemna* pPole, bool pPrzychod) {
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
-    if (!z || !IpZwyklyPIT36(pPole))
-        return nullptr;
+    if (!z || !ZeznaniePIT36NieS(pPole)) return nullptr;
     const bool wlasna = PodatnikOnFormWezla(pPole);
     if (!wlasna && !z->OpodatkowanieZMalzonkiem())
         return nullptr;
@@ -862,9 +850,9 @@ void TPIT36PIT37_PrzychZZasilkuMacierzyns::InitializeChilds() {
 
 void TPIT36PIT37_PrzychZZasilkuMacierzyns::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (DochodyPIT37(this))
+    if (ZeznaniePIT37(this))
         DochodyUstawSume(this, {PIT36PIT37_ppKrajPrzychZZasilkuMacierzyns});
-    else if (IpZwyklyPIT36(this))
+    else if (ZeznaniePIT36NieS(this))
         DochodyUstawSume(this, {PIT36PIT37_ppKrajPrzychZZasilkuMacierzyns, PIT36_ppZagrPrzychZZasilkuMacierzyns});
 }
 
@@ -893,8 +881,7 @@ void TPIT36PIT37_ppKrajPrzychZZasilkuMacierzyns::DoCalculate() {
 
 void TPIT36_ppZagrPrzychZZasilkuMacierzyns::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (!IpZwyklyPIT36(this))
-        return;
+    if (!ZeznaniePIT36NieS(this)) return;
     SetIsResultField(true);
     TPITSkala* z = KontekstowyFormularzWezla(this);
     DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(), QStringLiteral("TPITZG_ppBInneZrodlaPrzychZZasilkuMacierzyns")));
@@ -902,8 +889,7 @@ void TPIT36_ppZagrPrzychZZasilkuMacierzyns::DoCalculate() {
 
 TError* TPIT36_ppZagrPrzychZZasilkuMacierzyns::ValueNotEqualMessage() {
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z || !IpZwyklyPIT36(this))
-        return nullptr;
+    if (!z || !ZeznaniePIT36NieS(this)) return nullptr;
     const bool wlasna = PodatnikOnFormWezla(this);
     if (!wlasna && !z->OpodatkowanieZMalzonkiem())
         return nullptr;

@@ -67,8 +67,7 @@ TPFKwotowe* InfoKwota(TFormNode* pFormularz, const TInfoPole& pPole) {
 
 bool InfoOpcja(TFormNode* pFormularz, const TInfoPole& pWybor, const char* pOpcja) {
     auto* wybor = NodeCast<TPFEnum>(InfoWezel(pFormularz, pWybor));
-    if (!wybor || wybor->GetEmpty())
-        return false;
+    if (!NiePuste(wybor)) return false;
     const QString klasa = QString::fromLatin1(pOpcja);
     for (int i = 0; i < wybor->EnumCount(); ++i) {
         TEnumItem* o = wybor->GetItems(i);
@@ -80,7 +79,7 @@ bool InfoOpcja(TFormNode* pFormularz, const TInfoPole& pWybor, const char* pOpcj
 
 bool InfoWybrano(TFormNode* pFormularz, const TInfoPole& pWybor) {
     auto* wybor = NodeCast<TPFEnum>(InfoWezel(pFormularz, pWybor));
-    return wybor && !wybor->GetEmpty();
+    return NiePuste(wybor);
 }
 
 bool InfoZaznaczone(TFormNode* pFormularz, const TInfoPole& pPole) {
@@ -90,7 +89,7 @@ bool InfoZaznaczone(TFormNode* pFormularz, const TInfoPole& pPole) {
 
 bool InfoWypelnione(TFormNode* pFormularz, const TInfoPole& pPole) {
     auto* p = NodeCast<TPoleFormularza>(InfoWezel(pFormularz, pPole));
-    return p && !p->GetEmpty();
+    return NiePuste(p);
 }
 
 std::optional<Currency> InfoWartosc(TPFKwotowe* pPole) {

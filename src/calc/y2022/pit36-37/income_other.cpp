@@ -156,7 +156,7 @@ void TPIT36PIT37_KosztyPrawa::InitializeChilds() {
 void TPIT36PIT37_KosztyPrawa::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     // Unlike the other combining boxes, also in the S variant.
-    if (DochodyPIT37(this))
+    if (ZeznaniePIT37(this))
         DochodyUstawSume(this, {FKraj});
     else
         DochodyUstawSume(this, {FKraj, FZagr});
@@ -189,9 +189,8 @@ void TPIT36PIT37_PrzychInneZrodla::InitializeChilds() {
 
 void TPIT36PIT37_PrzychInneZrodla::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (DochodyTypS(this))
-        return;
-    if (DochodyPIT37(this))
+    if (ZeznanieTypuS(this)) return;
+    if (ZeznaniePIT37(this))
         DochodyUstawSume(this, {PIT36PIT37_ppKrajPrzychInneZrodla});
     else
         DochodyUstawSume(this, {PIT36_ppE1PrzychInneZrodla, PIT36PIT37_ppKrajPrzychInneZrodla,

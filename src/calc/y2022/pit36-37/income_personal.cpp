@@ -234,7 +234,7 @@ bool TDochodyIloscPodmArt13::PIT11ZJednymPodmiotem(const QList<TFormNode*>& pPIT
 bool TDochodyIloscPodmArt13::BrakWyboruPrzyKwocie() {
     if (!GlobalSettings()->CheckAllErrors() || !GetEmpty())
         return false;
-    return NiePuste(KosztKraj()) || (DochodyPIT36(this) && NiePuste(KosztZagr()));
+    return NiePuste(KosztKraj()) || (ZeznaniePIT36(this) && NiePuste(KosztZagr()));
 }
 
 TPoleFormularza* TDochodyIloscPodmArt13::PierwszyZGZKilkomaStosunkami() {
@@ -245,8 +245,7 @@ TPoleFormularza* TDochodyIloscPodmArt13::PierwszyZGZKilkomaStosunkami() {
 }
 
 void TDochodyIloscPodmArt13::SprawdzZG() {
-    if (DochodyPIT37(this) || !DochodyWybrane(ZJednegoStosunkuPrawnego))
-        return;
+    if (ZeznaniePIT37(this) || !DochodyWybrane(ZJednegoStosunkuPrawnego)) return;
     TPoleFormularza* zg = PierwszyZGZKilkomaStosunkami();
     if (zg)
         AddErr(errMid,
@@ -282,9 +281,8 @@ void TDochodyIloscPodmArt13::DoCalculate() {
 
 void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm::DoCheckErrors() {
     TDochodyIloscPodmArt13::DoCheckErrors();
-    if (DochodyTypS(this))
-        return;
-    if (!NiePuste(KosztKraj()) && (!DochodyPIT36(this) || !NiePuste(KosztZagr()))) {
+    if (ZeznanieTypuS(this)) return;
+    if (!NiePuste(KosztKraj()) && (!ZeznaniePIT36(this) || !NiePuste(KosztZagr()))) {
         SprawdzIloscPodmArt13Pkt7(this, false);
         return;
     }
@@ -304,7 +302,7 @@ void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm::DoCheckErrors() {
 
 void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm::DoCheckErrors() {
     TDochodyIloscPodmArt13::DoCheckErrors();
-    if (NiePuste(KosztKraj()) || (DochodyPIT36(this) && NiePuste(KosztZagr()))) {
+    if (NiePuste(KosztKraj()) || (ZeznaniePIT36(this) && NiePuste(KosztZagr()))) {
         if (GetEmpty()) {
             if (GlobalSettings()->CheckAllErrors())
                 AddErr(errLow, Msg(TUserMsgWeight::Low, true,

@@ -9,8 +9,6 @@
 
 namespace income_processed_cpp {
 
-bool PIT36Wlasciwy(TPITSkala* z) { return z && z->CzyPIT36() && !z->GetSTypeFormul(); }
-
 // The user's value differs from the one brought over from the PIT/ZG annexes.
 TError* KomunikatZG(TPoleFormularza* pPole, const QString& pWyraz) {
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
@@ -46,8 +44,7 @@ protected:
         SetIsResultField(true);
     }
     TError* ValueNotEqualMessage() override {
-        if (DochodyTypS(this))
-            return nullptr;
+        if (ZeznanieTypuS(this)) return nullptr;
         return KomunikatZG(this, PodatnikOnFormWezla(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka"));
     }
     void DoCheckErrors() override {
@@ -94,14 +91,12 @@ protected:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         TPITSkala* z = KontekstowyFormularzWezla(this);
-        if (!PIT36Wlasciwy(z))
-            return;
+        if (!ZeznaniePIT36NieS(z)) return;
         DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(), QStringLiteral("TPITZG_ppBInneZrodlaPrakAbsStazUczn")));
         SetIsResultField(true);
     }
     TError* ValueNotEqualMessage() override {
-        if (!PIT36Wlasciwy(KontekstowyFormularzWezla(this)))
-            return nullptr;
+        if (!ZeznaniePIT36NieS(KontekstowyFormularzWezla(this))) return nullptr;
         return KomunikatZG(this, GetKogoPole() == kdMal ? QStringLiteral("małżonka") : QStringLiteral("podatnika"));
     }
 };
@@ -114,7 +109,7 @@ protected:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         TPITSkala* z = KontekstowyFormularzWezla(this);
-        if (PIT36Wlasciwy(z) && GlobalSettings()->Calculation())
+        if (ZeznaniePIT36NieS(z) && GlobalSettings()->Calculation())
             DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(), QStringLiteral("TPITZG_ppAPrzychSprzPrzetProdRoslZwierz")));
     }
 };
@@ -127,7 +122,7 @@ protected:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         TPITSkala* z = KontekstowyFormularzWezla(this);
-        if (PIT36Wlasciwy(z) && GlobalSettings()->Calculation())
+        if (ZeznaniePIT36NieS(z) && GlobalSettings()->Calculation())
             DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(), QStringLiteral("TPITZG_ppAKUPSprzPrzetProdRoslZwierz")));
     }
 };
@@ -171,8 +166,7 @@ void TPIT36_PrzychSprzPrzetProdRoslZwierz::InitializeChilds() {
 
 void TPIT36_PrzychSprzPrzetProdRoslZwierz::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (DochodyTypS(this))
-        return;
+    if (ZeznanieTypuS(this)) return;
     DochodyUstawSume(this, {PIT36_ppKrajPrzychSprzPrzetProdRoslZwierz, PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz});
 }
 
@@ -188,16 +182,14 @@ void TPIT36_KosztySprzPrzetProdRoslZwierz::InitializeChilds() {
 
 void TPIT36_KosztySprzPrzetProdRoslZwierz::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (DochodyTypS(this))
-        return;
+    if (ZeznanieTypuS(this)) return;
     DochodyUstawSume(this, {PIT36_ppKrajKosztySprzPrzetProdRoslZwierz, PIT36_ppZagrKosztySprzPrzetProdRoslZwierz});
 }
 
 void TPIT36_DochodSprzPrzetProdRoslZwierz::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     auto* p = dynamic_cast<TPIT36_SprzPrzetProdRoslZwierzPakiet*>(Parent());
-    if (!p || !PIT36Wlasciwy(KontekstowyFormularzWezla(this)))
-        return;
+    if (!p || !ZeznaniePIT36NieS(KontekstowyFormularzWezla(this))) return;
     TPFKwotowe* przychod = p->PIT36_PrzychSprzPrzetProdRoslZwierz;
     TPFKwotowe* koszty = p->PIT36_KosztySprzPrzetProdRoslZwierz;
     if ((NiePuste(przychod) || NiePuste(koszty)) && WartoscNiePustego(koszty) <= WartoscNiePustego(przychod))
@@ -209,8 +201,7 @@ void TPIT36_DochodSprzPrzetProdRoslZwierz::DoCalculate() {
 void TPIT36_StrataSprzPrzetProdRoslZwierz::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     auto* p = dynamic_cast<TPIT36_SprzPrzetProdRoslZwierzPakiet*>(Parent());
-    if (!p || !PIT36Wlasciwy(KontekstowyFormularzWezla(this)))
-        return;
+    if (!p || !ZeznaniePIT36NieS(KontekstowyFormularzWezla(this))) return;
     TPFKwotowe* przychod = p->PIT36_PrzychSprzPrzetProdRoslZwierz;
     TPFKwotowe* koszty = p->PIT36_KosztySprzPrzetProdRoslZwierz;
     if ((NiePuste(przychod) || NiePuste(koszty)) && WartoscNiePustego(przychod) <= WartoscNiePustego(koszty))
@@ -241,7 +232,7 @@ void TPIT36PIT37_PrzychPrakAbsStazUczn::DoCalculate() {
         return;
     if (z->CzyPIT37())
         DochodyUstawSume(this, {PIT36PIT37_ppKrajPrzychPrakAbsStazUczn});
-    else if (PIT36Wlasciwy(z))
+    else if (ZeznaniePIT36NieS(z))
         DochodyUstawSume(this, {PIT36PIT37_ppKrajPrzychPrakAbsStazUczn, PIT36_ppZagrPrzychPrakAbsStazUczn});
 }
 
@@ -250,8 +241,7 @@ void TPIT36PIT37_PrzychPrakAbsStazUczn::DoCalculate() {
 void TPIT36_ZagranicaDochodPrakAbsStazUcznMetProporcjon::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!PIT36Wlasciwy(z) || !z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow)
-        return;
+    if (!ZeznaniePIT36NieS(z) || !z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow) return;
     TPIT36PIT37_PrzychPrakAbsStazUcznOsoby* o = z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(GetKogoPole());
     if (o)
         DochodyUstawSume(this, {o->PIT36PIT37_PrzychPrakAbsStazUczn->PIT36_ppZagrPrzychPrakAbsStazUczn});
@@ -260,15 +250,14 @@ void TPIT36_ZagranicaDochodPrakAbsStazUcznMetProporcjon::DoCalculate() {
 void TPIT36_ZagranicaDochodPrakAbsStazUcznMetProgres::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (PIT36Wlasciwy(z) && GlobalSettings()->Calculation())
+    if (ZeznaniePIT36NieS(z) && GlobalSettings()->Calculation())
         DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(), QStringLiteral("TPITZG_ppAInneZrodlaPrakAbsStazUczn")));
 }
 
 void TPIT36_ZagranicaDochodSPRZMetProporcjon::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPIT36_SprzPrzetProdRoslZwierzPakiet* p = Pakiet(this);
-    if (!p || !PIT36Wlasciwy(KontekstowyFormularzWezla(this)))
-        return;
+    if (!p || !ZeznaniePIT36NieS(KontekstowyFormularzWezla(this))) return;
     DochodyUstaw(this, RoznicaNieujemna(p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz,
                                         p->PIT36_KosztySprzPrzetProdRoslZwierz->PIT36_ppZagrKosztySprzPrzetProdRoslZwierz));
 }
@@ -281,7 +270,7 @@ void TPIT36_ZagranicaDochodSPRZMetProgres::InitializeChilds() {
 
 void TPIT36_ZagranicaDochodSPRZMetProgres::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (!PIT36Wlasciwy(KontekstowyFormularzWezla(this))) {
+    if (!ZeznaniePIT36NieS(KontekstowyFormularzWezla(this))) {
         SetEmpty(true);
         return;
     }

@@ -20,10 +20,6 @@ class TPITSkala;
 
 // ---------------------------------------------------------------- shared routines of the rows
 
-// The return's kind as the rows read it (no return: neither).
-bool DochodyPIT37(const TFormNode* pNode);
-bool DochodyPIT36(const TFormNode* pNode);
-bool DochodyTypS(const TFormNode* pNode);
 // The advance as messages name it: "zaliczki pobranej przez płatnika" on PIT-37, else "należnej zaliczki".
 QString DochodyWyrazZaliczki(const TFormNode* pNode);
 // Sets the box to the sum of the non-empty boxes (SumaNiePustych; empty when all are empty).

@@ -369,8 +369,7 @@ int TPITSkala::LiczbaORDZU() { return ORDZUy ? ORDZUy->Count() : 0; }
 
 bool TPITSkala::WypelnianiePolMalzonkaDozwolone() {
     TPIT36PIT37_SposOpodatkowania* s = PIT36PIT37_SposOpodatkowania;
-    if (!s || s->GetEmpty())
-        return false;
+    if (!NiePuste(s)) return false;
     if (!CzyPIT37() && GetSTypeFormul())
         return false;
     return OpodatkowanieZMalzonkiem();

@@ -11,7 +11,9 @@ namespace road_annex_lists_cpp {
 constexpr int kBrakDanych = 1;
 constexpr int kNiedozwolone = 2;
 
-bool RodzajPusty(TPITSkala* r) { return !r || !r->PITSkala_CzymJestem || r->PITSkala_CzymJestem->GetEmpty(); }
+bool RodzajPusty(TPITSkala* r) {
+    return !r || !NiePuste(r->PITSkala_CzymJestem);
+}
 
 // The common rules of the annexes that belong to a PIT-36 only. Group A also refuses the other
 // person's list outside a joint settlement; group B takes the other person's annex whatever the kind.

@@ -38,7 +38,6 @@ bool Obliczanie(const TFormNode* pNode) {
 }
 
 // An ordinary PIT-36: the PIT-36 choice made and the S variant off.
-bool ZwyklyPIT36(const TFormNode* pNode) { return DochodyPIT36(pNode) && !DochodyTypS(pNode); }
 
 QString SlowoOsoby(TFormNode* pPole) {
     return PodatnikOnFormWezla(pPole) ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
@@ -106,12 +105,12 @@ constexpr const char* kZ7f = "TPITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7f
 
 // Domestic business revenue (pPrzychod) or costs: the PIT/B case or the PIT/Z case.
 void UstawKrajDG(TKwota2Nieujemna* pPole, bool pPrzychod) {
-    if (DochodyPIT37(pPole)) {
+    if (ZeznaniePIT37(pPole)) {
         pPole->SetEmpty(true);
         return;
     }
     const TKontekstDG k = KontekstDG(pPole);
-    const bool s = DochodyTypS(pPole);
+    const bool s = ZeznanieTypuS(pPole);
     if ((s || !k.Y) && !k.F) {
         DochodyUstaw(pPole, k.PITB ? Wartosc(pPrzychod ? Kwota(k.PITB, {"TPITB_LaczneKwoty", "TPITB_LacznyPrzych",
                                                                          "TPITB_ppKrajLacznyPrzych"})
@@ -139,10 +138,10 @@ void UstawKrajDG(TKwota2Nieujemna* pPole, bool pPrzychod) {
 // The typed-value finding of the domestic business boxes (annex texts of PIT/B or PIT/Z).
 TError* KomunikatKrajDG(TKwota2Nieujemna* pPole, bool pPrzychod) {
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
-    if (!z || DochodyPIT37(pPole) || !(PodatnikOnFormWezla(pPole) || z->OpodatkowanieZMalzonkiem()))
+    if (!z || ZeznaniePIT37(pPole) || !(PodatnikOnFormWezla(pPole) || z->OpodatkowanieZMalzonkiem()))
         return nullptr;
     const TKontekstDG k = KontekstDG(pPole);
-    const bool pitz = DochodyTypS(pPole) ? k.F : (k.Y || k.F);
+    const bool pitz = ZeznanieTypuS(pPole) ? k.F : (k.Y || k.F);
     const QString o = SlowoOsoby(pPole), nr = SkalaNumerPola(pPole);
     const bool jest = pitz ? k.PITZ != nullptr : k.PITB != nullptr;
     if (!jest) {
@@ -179,7 +178,7 @@ struct TDochodStrataDG {
 
 TDochodStrataDG DochodStrataDG(TFormNode* pPole) {
     const TKontekstDG k = KontekstDG(pPole);
-    const bool s = DochodyTypS(pPole);
+    const bool s = ZeznanieTypuS(pPole);
     TDochodStrataDG w;
     auto z7f = [&] {
         w.Jest = true;
@@ -219,8 +218,7 @@ const QString kBrakPITB = QStringLiteral("Nie załączono załącznika(-ów) PIT
                                          "odpowiednie pozycje.");
 
 void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
-    if (DochodyPIT37(pPole))
-        return;
+    if (ZeznaniePIT37(pPole)) return;
     TPFKwotowe* pp2 = PrzychDG2(pPole);
     const bool pWpisane = NiePuste(pp2);
     const Currency P = WartoscNiePustego(pp2);
@@ -277,7 +275,8 @@ void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
 bool DSPRObliczany(TFormNode* pPole, TFormNode*& pPITDS) {
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
     pPITDS = nullptr;
-    if (!z || !ZwyklyPIT36(pPole) || !z->WarunekWypelnianiaMalzonka(dynamic_cast<TPoleFormularza*>(pPole)))
+    if (!z || !ZeznaniePIT36NieS(pPole) ||
+        !z->WarunekWypelnianiaMalzonka(dynamic_cast<TPoleFormularza*>(pPole)))
         return false;
     if (z->RycoDS)
         pPITDS = Zalacznik(z->RycoDS->RycoDSOsoby(pPole->GetKogoPole()), false);
@@ -307,8 +306,7 @@ void RoadBaseBilans(TPFKwotowe* pCel, bool pDochod, std::initializer_list<TPFKwo
 void TPIT36PIT37_DochodSP::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     auto* s = dynamic_cast<TDochodyStosunekPracy*>(Parent());
-    if (!s || DochodyTypS(this))
-        return;
+    if (!s || ZeznanieTypuS(this)) return;
     RoadBaseBilans(this, true, {s->PIT36PIT37_PrzychSP, s->PIT36PIT37_PrzychSP50ProcKoszty},
                    {s->PIT36PIT37_KosztySP, s->PIT36PIT37_KosztySP50Proc});
 }
@@ -316,8 +314,7 @@ void TPIT36PIT37_DochodSP::DoCalculate() {
 void TPIT36PIT37_StrataSP::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     auto* s = dynamic_cast<TDochodyStosunekPracy*>(Parent());
-    if (!s || DochodyTypS(this))
-        return;
+    if (!s || ZeznanieTypuS(this)) return;
     RoadBaseBilans(this, false, {s->PIT36PIT37_PrzychSP, s->PIT36PIT37_PrzychSP50ProcKoszty},
                    {s->PIT36PIT37_KosztySP, s->PIT36PIT37_KosztySP50Proc});
 }
@@ -325,8 +322,7 @@ void TPIT36PIT37_StrataSP::DoCalculate() {
 void TPIT36PIT37_ppKosztySPKwPoLimicie::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     auto* k = dynamic_cast<TPIT36PIT37_KosztySP*>(Parent());
-    if (!k || DochodyTypS(this) || !k->PIT36PIT37_ppKosztySPBezAutorskDodatkInf)
-        return;
+    if (!k || ZeznanieTypuS(this) || !k->PIT36PIT37_ppKosztySPBezAutorskDodatkInf) return;
     TPIT36PIT37_ppKosztySPIloscSP* ilosc = k->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPIloscSP;
     TPIT36PIT37_ppKosztySPInfoDojazd* dojazd =
         k->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPInfoDojazd;
@@ -389,7 +385,7 @@ void TPIT36_StrataDG::DoCalculate() {
 void TPIT36_DochodDGZwol::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     const TKontekstDG k = KontekstDG(this);
-    if (!DochodyPIT37(this) && !DochodyTypS(this) && k.PITZ && k.Y)
+    if (!ZeznaniePIT37(this) && !ZeznanieTypuS(this) && k.PITZ && k.Y)
         DochodyUstaw(this, Wartosc(Kwota(k.PITZ, {kZ7a, "TPITZ_LacznyDochodObjetyZwolnieniem"})));
     else
         SetEmpty(true);
@@ -400,8 +396,7 @@ void TPIT36_DochodDGZwol::DoCheckErrors() {
     TPITSkala* z = KontekstowyFormularzWezla(this);
     auto* dg = dynamic_cast<TPIT36_DG*>(Parent());
     const TKontekstDG k = KontekstDG(this);
-    if (!z || !dg || !z->WarunekWypelnianiaMalzonka(this) || DochodyTypS(this) || !k.Y || !k.PITZ)
-        return;
+    if (!z || !dg || !z->WarunekWypelnianiaMalzonka(this) || ZeznanieTypuS(this) || !k.Y || !k.PITZ) return;
     if (!NiePuste(dg->PIT36_PrzychDG->PIT36_pp3PrzychDG) && !NiePuste(dg->PIT36_KosztyDG->PIT36_pp2KosztyDG))
         return;
     AddErr(errInfo,
@@ -414,8 +409,7 @@ void TPIT36_DochodDGZwol::DoCheckErrors() {
 }
 
 TError* TPIT36_DochodDGZwol::ValueNotEqualMessage() {
-    if (DochodyPIT37(this) || DochodyTypS(this))
-        return nullptr;
+    if (ZeznaniePIT37(this) || ZeznanieTypuS(this)) return nullptr;
     const TKontekstDG k = KontekstDG(this);
     const QString o = SlowoOsoby(this);
     if (k.PITZ)
@@ -466,7 +460,7 @@ TError* KomunikatDS(TPoleFormularza* pPole, bool pPrzychod) {
 } // namespace road_base_income_cpp
 
 TError* TPIT36_pp3PrzychDSPR::ValueNotEqualMessage() {
-    return ZwyklyPIT36(this) ? KomunikatDS(this, true) : nullptr;
+    return ZeznaniePIT36NieS(this) ? KomunikatDS(this, true) : nullptr;
 }
 
 void TPIT36_KosztyDSPR::DoCalculate() {
@@ -476,7 +470,9 @@ void TPIT36_KosztyDSPR::DoCalculate() {
         DochodyUstaw(this, ds ? Wartosc(Kwota(ds, {"TPITDS_LaczneKoszty"})) : std::nullopt);
 }
 
-TError* TPIT36_KosztyDSPR::ValueNotEqualMessage() { return DochodyPIT37(this) ? nullptr : KomunikatDS(this, false); }
+TError* TPIT36_KosztyDSPR::ValueNotEqualMessage() {
+    return ZeznaniePIT37(this) ? nullptr : KomunikatDS(this, false);
+}
 
 void TPIT36_KosztyDSPR::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
@@ -488,7 +484,7 @@ void TPIT36_KosztyDSPR::DoCheckErrors() {
         KomunikatPolaWypelnionegoPrzezUzytkownika(z, this);
         return;
     }
-    if (ZwyklyPIT36(this) && WartoscNiePustego(this) > Currency() &&
+    if (ZeznaniePIT36NieS(this) && WartoscNiePustego(this) > Currency() &&
         WartoscNiePustego(s->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR) > Currency() &&
         WartoscNiePustego(s->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR) == Currency())
         AddErr(errMid, Komunikat(QStringLiteral("Podatnicy nieprowadzący ksiąg nie wypełniają poz. %s."),
@@ -499,14 +495,14 @@ void TPIT36_KosztyDSPR::DoCheckErrors() {
 void TPIT36_DochodDSPR::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     auto* s = dynamic_cast<TPIT36_DSPR*>(Parent());
-    if (s && ZwyklyPIT36(this))
+    if (s && ZeznaniePIT36NieS(this))
         RoadBaseBilans(this, true, {s->PIT36_PrzychDSPR}, {s->PIT36_KosztyDSPR});
 }
 
 void TPIT36_StrataDSPR::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     auto* s = dynamic_cast<TPIT36_DSPR*>(Parent());
-    if (s && ZwyklyPIT36(this))
+    if (s && ZeznaniePIT36NieS(this))
         RoadBaseBilans(this, false, {s->PIT36_PrzychDSPR}, {s->PIT36_KosztyDSPR});
 }
 
@@ -515,8 +511,7 @@ void TPIT36_StrataDSPR::DoCalculate() {
 namespace road_base_income_cpp {
 void BilansDzialOsob(TKwota2Nieujemna* pPole, bool pDochod) {
     auto* s = dynamic_cast<TPIT36PIT37_DzialOsob*>(pPole->Parent());
-    if (!s || !Obliczanie(pPole) || DochodyTypS(pPole))
-        return;
+    if (!s || !Obliczanie(pPole) || ZeznanieTypuS(pPole)) return;
     RoadBaseBilans(pPole, pDochod, {s->PIT36PIT37_PrzychDzialOsob, s->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8},
                    {s->PIT36PIT37_KosztyDzialOsob, s->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8});
 }
@@ -536,7 +531,7 @@ void TPIT36PIT37_StrataDzialOsob::DoCalculate() {
 namespace road_base_income_cpp {
 void BilansNajmu(TKwota2Nieujemna* pPole, bool pDochod) {
     auto* s = dynamic_cast<TPIT36_Najem*>(pPole->Parent());
-    if (s && Obliczanie(pPole) && ZwyklyPIT36(pPole))
+    if (s && Obliczanie(pPole) && ZeznaniePIT36NieS(pPole))
         RoadBaseBilans(pPole, pDochod, {s->PIT36_PrzychNajem}, {s->PIT36_KosztyNajem});
 }
 } // namespace road_base_income_cpp
@@ -555,8 +550,7 @@ void TPIT36_StrataNajem::DoCalculate() {
 namespace road_base_income_cpp {
 void BilansPraw(TKwota2Nieujemna* pPole, bool pDochod) {
     auto* s = dynamic_cast<TPIT36PIT37_Prawa*>(pPole->Parent());
-    if (!s || !Obliczanie(pPole) || DochodyTypS(pPole))
-        return;
+    if (!s || !Obliczanie(pPole) || ZeznanieTypuS(pPole)) return;
     RoadBaseBilans(pPole, pDochod, {s->PIT36PIT37_PrzychPrawa, s->PIT36PIT37_PrzychPrawa50ProcKoszty},
                    {s->PIT36PIT37_KosztyPrawa, s->PIT36PIT37_KosztyPrawa50Proc});
 }
@@ -577,9 +571,8 @@ void TPIT36_DochodPozostaleInneZrodla::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     auto* d = dynamic_cast<TPIT36PIT37_DochodInneZrodla*>(Parent());
     auto* s = d ? dynamic_cast<TPIT36PIT37_InneZrodla*>(d->Parent()) : nullptr;
-    if (!s || !Obliczanie(this) || DochodyTypS(this))
-        return;
-    if (!DochodyPIT36(this)) {
+    if (!s || !Obliczanie(this) || ZeznanieTypuS(this)) return;
+    if (!ZeznaniePIT36(this)) {
         SetEmpty(true);
         return;
     }
@@ -593,13 +586,12 @@ void TPIT36_DochodPozostaleInneZrodla::DoCalculate() {
 void TPIT36PIT37_StrataInneZrodla::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     auto* s = dynamic_cast<TPIT36PIT37_InneZrodla*>(Parent());
-    if (!s || !Obliczanie(this) || DochodyTypS(this))
-        return;
+    if (!s || !Obliczanie(this) || ZeznanieTypuS(this)) return;
     TPFKwotowe* pk = s->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla;
     TPFKwotowe* kk = s->PIT36PIT37_KosztyInneZrodla->PIT36PIT37_ppKrajKosztyInneZrodla;
     TPFKwotowe* pz = s->PIT36PIT37_PrzychInneZrodla->PIT36_ppZagrPrzychInneZrodla;
     TPFKwotowe* kz = s->PIT36PIT37_KosztyInneZrodla->PIT36_ppZagrKosztyInneZrodla;
-    const bool pit37 = DochodyPIT37(this);
+    const bool pit37 = ZeznaniePIT37(this);
     const std::optional<Currency> k = pit37 ? SumaNiePustych({kk}) : SumaNiePustych({kk, kz});
     const std::optional<Currency> p = pit37 ? SumaNiePustych({pk}) : SumaNiePustych({pk, pz});
     if (!k && !p) {
@@ -639,8 +631,7 @@ void TPIT36PIT37_ppKrajPrzychInneZrodla::DoCheckErrors() {
     TPITSkala* z = KontekstowyFormularzWezla(this);
     auto* przychod = dynamic_cast<TPIT36PIT37_PrzychInneZrodla*>(Parent());
     auto* sekcja = przychod ? dynamic_cast<TPIT36PIT37_InneZrodla*>(przychod->Parent()) : nullptr;
-    if (!z || !sekcja || !GlobalSettings()->CheckAllErrors() || DochodyTypS(this))
-        return;
+    if (!z || !sekcja || !GlobalSettings()->CheckAllErrors() || ZeznanieTypuS(this)) return;
     if (!NiePuste(sekcja->PIT36PIT37_KosztyInneZrodla)) return;
     const TKogoDane k = GetKogoPole();
     TPIT36PIT37_PrzychPrakAbsStazUcznOsoby* praktyki =
@@ -666,7 +657,7 @@ void TPIT36PIT37_ppKrajPrzychInneZrodla::DoCheckErrors() {
 
 void TRoadBaseSumaKrajZagr::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (ZwyklyPIT36(this))
+    if (ZeznaniePIT36NieS(this))
         DochodyUstawSume(this, {Kraj, Zagr});
     else if (PozaPIT36Pusty())
         SetEmpty(true);
@@ -694,7 +685,7 @@ void BilansOdplat(TKwota2Nieujemna* pPole, bool pDochod) {
     auto* s = dynamic_cast<TPIT36_OdplatZbycInnychRzeczy*>(pPole->Parent());
     if (!s)
         return;
-    if (ZwyklyPIT36(pPole))
+    if (ZeznaniePIT36NieS(pPole))
         RoadBaseBilans(pPole, pDochod, {s->PIT36_PrzychOdplatZbycInnychRzeczy}, {s->PIT36_KosztyOdplatZbycInnychRzeczy});
     else
         pPole->SetEmpty(true);
@@ -740,7 +731,7 @@ void TPIT36_KosztyDzialNierejestrArt20Ust1ba::InitializeChilds() {
 namespace road_base_income_cpp {
 void BilansNierejestr(TKwota2Nieujemna* pPole, bool pDochod) {
     auto* s = dynamic_cast<TPIT36_DzialNierejestrArt20Ust1baPakiet*>(pPole->Parent());
-    if (s && ZwyklyPIT36(pPole))
+    if (s && ZeznaniePIT36NieS(pPole))
         RoadBaseBilans(pPole, pDochod, {s->PIT36_PrzychDzialNierejestrArt20Ust1ba},
                        {s->PIT36_KosztyDzialNierejestrArt20Ust1ba});
 }

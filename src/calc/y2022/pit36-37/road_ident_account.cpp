@@ -18,8 +18,6 @@ bool ZwrotNalezny(TPITSkala* r) {
                               WartoscNiePustego(r->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu) > Currency());
 }
 
-bool Wyp(TFormNode* n) { return n && n->Wypelniono(); }
-
 bool WspolnieZZyjacym(TPITSkala* r) {
     return r->PIT36PIT37_SposOpodatkowania &&
            r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->GetValue();
@@ -79,8 +77,9 @@ void TPIT36PIT37_OsobaZglaszajacaRachunek::DoCheckErrors() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
     if (!r || r->GetSTypeFormul())
         return;
-    const bool dane = Wyp(r->PIT36PIT37_PosiadaczRachunku) || Wyp(r->PIT36PIT37_KrajSiedzibyBankuOddz) ||
-                      Wyp(r->PIT36PIT37_WalutaProwadzonRachun) || Wyp(Iban(r)) || Wyp(Swift(r));
+    const bool dane =
+        NiePuste(r->PIT36PIT37_PosiadaczRachunku) || NiePuste(r->PIT36PIT37_KrajSiedzibyBankuOddz) ||
+        NiePuste(r->PIT36PIT37_WalutaProwadzonRachun) || NiePuste(Iban(r)) || NiePuste(Swift(r));
     if (ZwrotNalezny(r) && dane && !ZglaszajacyWybrany(r)) {
         if (SprawdzWszystko(this))
             PIT36PIT37_PodatnikZglaszajRachunek->AddErr(
@@ -135,8 +134,8 @@ void TPIT36PIT37_PosiadaczRachunku::DoCheckErrors() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
     if (!r || !SprawdzWszystko(this) || r->GetSTypeFormul() || !ZwrotNalezny(r) || !GetEmpty())
         return;
-    if (ZglaszajacyWybrany(r) || Wyp(r->PIT36PIT37_KrajSiedzibyBankuOddz) || Wyp(r->PIT36PIT37_WalutaProwadzonRachun) ||
-        Wyp(Swift(r)) || Wyp(Iban(r)))
+    if (ZglaszajacyWybrany(r) || NiePuste(r->PIT36PIT37_KrajSiedzibyBankuOddz) ||
+        NiePuste(r->PIT36PIT37_WalutaProwadzonRachun) || NiePuste(Swift(r)) || NiePuste(Iban(r)))
         AddErr(errLow, Msg(TUserMsgWeight::Low, QStringLiteral("Nie podano posiadacza rachunku."), true));
 }
 
@@ -152,7 +151,7 @@ void TPIT36PIT37_KrajSiedzibyBankuOddz::DoCheckErrors() {
                            QStringLiteral("Kraj siedziby banku (oddziału) uzupełnić wyłącznie, gdy wskazano rachunek "
                                           "zagraniczny."),
                            true));
-    if (Wyp(Swift(r)) && GetEmpty())
+    if (NiePuste(Swift(r)) && GetEmpty())
         AddErr(errLow, Msg(TUserMsgWeight::Low,
                            QStringLiteral("Nie podano kraju siedziby banku (oddziału) pomimo podania kodu SWIFT (dla "
                                           "rachunku zagranicznego)."),
@@ -185,9 +184,9 @@ void TPIT36PIT37_NumerIBAN::DoCheckErrors() {
     const QString nr = GetValue();
     if (SprawdzWszystko(this) && !r->GetSTypeFormul()) {
         if (nr.isEmpty()) {
-            if (ZwrotNalezny(r) && (ZglaszajacyWybrany(r) || Wyp(r->PIT36PIT37_PosiadaczRachunku) ||
-                                    Wyp(r->PIT36PIT37_KrajSiedzibyBankuOddz) ||
-                                    Wyp(r->PIT36PIT37_WalutaProwadzonRachun) || Wyp(Swift(r))))
+            if (ZwrotNalezny(r) && (ZglaszajacyWybrany(r) || NiePuste(r->PIT36PIT37_PosiadaczRachunku) ||
+                                    NiePuste(r->PIT36PIT37_KrajSiedzibyBankuOddz) ||
+                                    NiePuste(r->PIT36PIT37_WalutaProwadzonRachun) || NiePuste(Swift(r))))
                 AddErr(errLow, Msg(TUserMsgWeight::Low, QStringLiteral("Nie podano numeru IBAN."), true));
         } else {
             auto litera = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };

@@ -46,7 +46,7 @@ void IcBrakLubNiepotrzebnie(TPFTekst* pPole, const QString& pBrak, const QString
     const bool m = IcMalzonekDolacza(r);
     if (m && pPole->GetEmpty())
         pPole->AddErr(errLow, IcMsg(TUserMsgWeight::Low, pBrak, true));
-    else if (!m && pPole->Wypelniono())
+    else if (!m && NiePuste(pPole))
         pPole->AddErr(errLow, IcMsg(TUserMsgWeight::Low, pNiepotrzebnie, true));
 }
 
@@ -65,8 +65,7 @@ void TPITSkala_PodpisOsoby::InitializeChilds() {
 void TPITSkala_PodpisOsoby::DoCheckErrors() {
     TSkalaOsoba::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || r->GetSTypeFormul() || !PIT36PIT37_Podpis->Wypelniono())
-        return;
+    if (!r || r->GetSTypeFormul() || !NiePuste(PIT36PIT37_Podpis)) return;
     if (PodatnikOnForm()) {
         PIT36PIT37_Podpis->AddErr(
             errMid, IcMsg(TUserMsgWeight::Mid,

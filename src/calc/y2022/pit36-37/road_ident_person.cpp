@@ -59,7 +59,7 @@ void TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckError
     const bool wszystko = GlobalSettings()->CheckAllErrors();
     // A deceased spouse's address is only tested for an invalid Polish postal code.
     if (drugaZmarla && wszystko && a->Kraj->GetValue().toUpper() == QStringLiteral("POLSKA") &&
-        a->KodPocztowy->Wypelniono() && !CheckKodPocztowy(a->KodPocztowy->GetValue()))
+        NiePuste(a->KodPocztowy) && !CheckKodPocztowy(a->KodPocztowy->GetValue()))
         a->KodPocztowy->AddErr(errMid,
                                TbMsg(TUserMsgWeight::Mid, true, QStringLiteral("Wpisano niepoprawny kod pocztowy.")));
     auto* id = NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;

@@ -28,8 +28,7 @@ bool IsNaPITZG(TPITSkala* r, TKogoDane pKogo, const QStringList& pKlasy) {
     TFormulDataList* l = TbListaPITZG(r, pKogo);
     for (int i = 0; l && i < l->Count(); ++i)
         for (const QString& k : pKlasy)
-            if (TFormNode* n = TbZnajdzKlase(l->GetItem(i), k); n && n->Wypelniono())
-                return true;
+            if (TFormNode* n = TbZnajdzKlase(l->GetItem(i), k); NiePuste(n)) return true;
     return false;
 }
 
@@ -56,8 +55,7 @@ bool InnePrzychodyOsoby(TPITSkala* r, TKogoDane k) {
         "TPIT36PIT37_ppKrajPrzychInneZrodla", "TPIT36_ppZagrPrzychInneZrodla", "TPIT36_PrzychDzialNierejestrArt20Ust1ba",
         "TPIT36_PrzychSprzPrzetProdRoslZwierz", "TPIT36PIT37_PrzychPrakAbsStazUczn", "TPIT36PIT37_PrzychZZasilkuMacierzyns"};
     for (const char* klasa : klasy)
-        if (TFormNode* n = IsPoleOsoby(r, k, QString::fromLatin1(klasa)); n && n->Wypelniono())
-            return true;
+        if (TFormNode* n = IsPoleOsoby(r, k, QString::fromLatin1(klasa)); NiePuste(n)) return true;
     return IsNaPITZG(r, k,
                      // The employment parts are value-less nodes: their revenue boxes tell.
                      {QStringLiteral("TPITZG_ppAPrzychSP"), QStringLiteral("TPITZG_ppAPrzychSP50ProcKoszty"),
@@ -73,8 +71,7 @@ bool InnePrzychodyOsoby(TPITSkala* r, TKogoDane k) {
 bool EmeryturaZagrOsoby(TPITSkala* r, TKogoDane k) {
     using namespace road_ident_statements_cpp;
     for (const QString& klasa : {QStringLiteral("TPIT36_ppE1PrzychInneZrodla"), QStringLiteral("TPIT36_ppE3PrzychInneZrodla")})
-        if (TFormNode* n = IsPoleOsoby(r, k, klasa); n && n->Wypelniono())
-            return true;
+        if (TFormNode* n = IsPoleOsoby(r, k, klasa); NiePuste(n)) return true;
     return IsNaPITZG(r, k, {QStringLiteral("TPITZG_pp1APrzychEmer")});
 }
 
@@ -147,7 +144,7 @@ void TPIT36_InfDodat_5LatZwolnienieArt44Ust7a::DoCheckErrors() {
                {SkalaNumerPola(rok), SkalaNumerPola(this)});
         return;
     }
-    if (d->PIT36_RokZwolnieniaArt44Ust7a->Wypelniono() && !GetValue())
+    if (NiePuste(d->PIT36_RokZwolnieniaArt44Ust7a) && !GetValue())
         AddErr(errLow,
                TbMsg(TUserMsgWeight::Low, false,
                      QStringLiteral("Nie zaznaczono kwadratu w poz. %s albo niepotrzebnie podano rok w poz. %s.")),
@@ -162,7 +159,7 @@ void TPIT36_RezygnZeStosUstalRoznKursArt14bUst2::DoCheckErrors() {
     TDodatkoweInformacjePodatnika* d = IsInfo(this);
     if (!r || !d || r->CzyPIT37())
         return;
-    if (d->PIT36_WybMetUstalRoznKursArt14bUst2->Wypelniono() && Wypelniono())
+    if (NiePuste(d->PIT36_WybMetUstalRoznKursArt14bUst2) && !GetEmpty())
         AddErr(errMid, TbMsg(TUserMsgWeight::Mid, false, QStringLiteral("Zaznaczono jednocześnie poz. %s i %s.")),
                {SkalaNumerPola(d->PIT36_WybMetUstalRoznKursArt14bUst2), SkalaNumerPola(this)});
 }
@@ -173,7 +170,7 @@ void TPIT36_WybWplacZalFormUproszczonArt44Ust6b::DoCheckErrors() {
     TDodatkoweInformacjePodatnika* d = IsInfo(this);
     if (!r || !d || r->CzyPIT37() || r->GetSTypeFormul())
         return;
-    if (d->PIT36_WybrKwartSposWplacZalArt44Ust3g->Wypelniono() && Wypelniono())
+    if (NiePuste(d->PIT36_WybrKwartSposWplacZalArt44Ust3g) && !GetEmpty())
         AddErr(errMid,
                TbMsg(TUserMsgWeight::Mid, false,
                      QStringLiteral("E-wysyłka nie pozwala wypełnić jednocześnie poz. %s i %s - popraw dane.")),

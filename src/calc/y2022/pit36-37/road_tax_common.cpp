@@ -28,27 +28,6 @@ QString RtNumer(TPoleFormularza* pPole) { return pPole ? SkalaNumerPola(pPole) :
 
 bool RtWybrane(TEnumItem* pOpcja) { return pOpcja && pOpcja->GetValue(); }
 
-bool RtPIT36(const TFormNode* pNode) {
-    TPITSkala* r = KontekstowyFormularzWezla(pNode);
-    return r && r->CzyPIT36();
-}
-
-bool RtPIT37(const TFormNode* pNode) {
-    TPITSkala* r = KontekstowyFormularzWezla(pNode);
-    return r && r->CzyPIT37();
-}
-
-bool RtTypS(const TFormNode* pNode) {
-    TPITSkala* r = KontekstowyFormularzWezla(pNode);
-    return r && r->GetSTypeFormul();
-}
-
-bool RtZwyklyPIT36(const TFormNode* pNode) {
-    TPITSkala* r = KontekstowyFormularzWezla(pNode);
-    return r && r->CzyPIT36() && r->PITSkala_CzymJestemDlaPIT36 &&
-           RtWybrane(r->PITSkala_CzymJestemDlaPIT36->JestemPIT36);
-}
-
 bool RtWspolne(const TFormNode* pNode) {
     TPITSkala* r = KontekstowyFormularzWezla(pNode);
     TPIT36PIT37_SposOpodatkowania* s = r ? r->PIT36PIT37_SposOpodatkowania : nullptr;

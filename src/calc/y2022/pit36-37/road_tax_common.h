@@ -21,12 +21,7 @@ TUserMsg RtKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString&
 QString RtNumer(TPoleFormularza* pPole);
 bool RtWybrane(TEnumItem* pOpcja);
 
-// Form variant and taxation method of the return holding the node.
-bool RtPIT36(const TFormNode* pNode);
-bool RtPIT37(const TFormNode* pNode);
-bool RtTypS(const TFormNode* pNode);
-// A PIT-36 of the ordinary variant (both choices asked).
-bool RtZwyklyPIT36(const TFormNode* pNode);
+// Taxation method of the return holding the node.
 bool RtWspolne(const TFormNode* pNode);
 bool RtIndywidualne(const TFormNode* pNode);
 bool RtSamotnie(const TFormNode* pNode);

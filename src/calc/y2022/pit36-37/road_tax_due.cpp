@@ -32,7 +32,9 @@ TPFKwotowe* ppSumaWplaconych(TPITSkala* r, TKogoDane p) {
     return r->DodatkoweInformacje ? RtKwotaKlasy(r->DodatkoweInformacje->Pozycja(p), "TPIT36_ppSumaWplaconychZaliczek")
                                   : nullptr;
 }
-Currency Calkowite(Currency v) { return Currency::FromInt(RoundToWhole(1, v.ToDouble())); }
+Currency Calkowite(Currency v) {
+    return Currency::FromInt(RoundToWhole(rtNearest, v.ToDouble()));
+}
 
 bool OpcjaN(TPITSkala* r) {
     return RtWybrane(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan->SumaWplacZalObliczPrzezProgramNaPodstZalNalez);
@@ -71,7 +73,7 @@ void TPIT36PIT37_PodatekNalezny::DoCalculate() {
 }
 
 QString TPIT36_SumaNaleznychZaliczek::OutputFormat() {
-    return RtPIT37(this) ? QStringLiteral("0") : TKwota2NieujemnaORTKwotaCNieujemna::OutputFormat();
+    return ZeznaniePIT37(this) ? QStringLiteral("0") : TKwota2NieujemnaORTKwotaCNieujemna::OutputFormat();
 }
 
 void TPIT36_SumaNaleznychZaliczek::DoCalculate() {
@@ -147,7 +149,7 @@ void TPIT36_SumaWplaconychZaliczek_DodatkDzialan::DoCheckErrors() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
     if (!r || !GetIsCheckAllErrors() || !r->CzyPIT36())
         return;
-    const bool pelny = RtZwyklyPIT36(this);
+    const bool pelny = ZeznaniePIT36Zaznaczone(this);
     bool zaliczki = WartoscWlaczonegoNiePustego(
                         r->ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek) > Currency();
     for (TKogoDane p : {kdPod, kdMal}) {
@@ -187,8 +189,7 @@ void TPIT36_SumaWplaconychZaliczek_DodatkDzialan::DoCheckErrors() {
 void TPIT36_ppSumaWplaconychZaliczek::DoCalculate() {
     TKwotaCNieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !r->WarunekWypelnianiaMalzonka(this) || !RtZwyklyPIT36(this))
-        return;
+    if (!r || !r->WarunekWypelnianiaMalzonka(this) || !ZeznaniePIT36Zaznaczone(this)) return;
     const TKogoDane k = RtOsoba(this);
     TPFKwotowe* razem = RtKwotaKlasy(r->RazemDochodyMalzonkow->Osoby(k), "TPIT36PIT37_RazemZal");
     TPFKwotowe* dzieci = RtKwotaKlasy(r->DochodMaloletnichDzieciMalzonkow->Osoby(k), "TPIT36_ZalMaloletnichDzieci");
@@ -215,8 +216,7 @@ void TPIT36_ppSumaWplaconychZaliczek::DoCalculate() {
 void TPIT36_ppSumaWplaconychZaliczek::DoCheckErrors() {
     TKwotaCNieujemna::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !r->WarunekWypelnianiaMalzonka(this) || !RtZwyklyPIT36(this))
-        return;
+    if (!r || !r->WarunekWypelnianiaMalzonka(this) || !ZeznaniePIT36Zaznaczone(this)) return;
     const TKogoDane k = RtOsoba(this);
     TPFKwotowe* razem = RtKwotaKlasy(r->RazemDochodyMalzonkow->Osoby(k), "TPIT36PIT37_RazemZal");
     TPFKwotowe* dzieci = RtKwotaKlasy(r->DochodMaloletnichDzieciMalzonkow->Osoby(k), "TPIT36_ZalMaloletnichDzieci");
@@ -251,7 +251,7 @@ void TPIT36_SumaWplaconychZaliczek::DoCalculate() {
     const QString t = r->GetSTypeFormul() ? QStringLiteral("kwoty z poz. ") + RtNumer(art30g1)
                                           : QStringLiteral("sumy kwot z poz. ") + RtNumer(art30g1) +
                                                 QStringLiteral(" i ") + RtNumer(ZaplaconyArt30g(r, kdMal));
-    const bool zwykly = RtZwyklyPIT36(this);
+    const bool zwykly = ZeznaniePIT36Zaznaczone(this);
     const bool sprawdz = !GlobalSettings()->Calculation() && GetIsCheckAllErrors();
     const TUserMsg obliczono = RtKomunikat(TUserMsgWeight::Info, true,
                                            QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s i %s."));
@@ -306,7 +306,7 @@ void TPIT36_SumaWplaconychZaliczek::DoCheckErrors() {
     const QString b = s ? QString()
                         : QStringLiteral(", zaliczek pobranych przez płatników lub przekazanych płatnikom (spółkom "
                                          "nieruchomościowym)");
-    const bool zwykly = RtZwyklyPIT36(this);
+    const bool zwykly = ZeznaniePIT36Zaznaczone(this);
     const bool art30g = WartoscWlaczonegoNiePustego(ZaplaconyArt30g(r, kdPod)) > Currency() ||
                         (zwykly && WartoscWlaczonegoNiePustego(ZaplaconyArt30g(r, kdMal)) > Currency());
     const bool zal = WartoscWlaczonegoNiePustego(suma) > Currency() ||
@@ -449,8 +449,7 @@ public:
 
 void TRtZryczaltowany::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (!RtZwyklyPIT36(this))
-        return;
+    if (!ZeznaniePIT36Zaznaczone(this)) return;
     RtUstaw(this, SumaWlaczonychNiePustych({Czesc1, Czesc2}));
 }
 

@@ -57,7 +57,9 @@ bool WKopiiKalkulatora(const TFormNode* pNode) {
     return z && z->Mirror_Kalkulator_HPN;
 }
 
-bool ZeroLubPuste(TPFKwotowe* p) { return !p || p->GetEmpty() || p->GetValue() == Currency(); }
+bool ZeroLubPuste(TPFKwotowe* p) {
+    return !NiePuste(p) || p->GetValue() == Currency();
+}
 
 // Integer division rounded half away from zero.
 int64_t Podziel(int64_t pLicznik, int64_t pMianownik) {
@@ -119,13 +121,11 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::ObliczKalkulatorHPN() {
     auto* zestaw = GetContextClass<TZestawFormularzy>();
     if (!zestaw || zestaw->Mirror_Kalkulator_HPN || zestaw->Mirror_UlgaAbolicyjna)
         return;
-    if (RtTypS(this))
-        return;
+    if (ZeznanieTypuS(this)) return;
     if (PIT36PIT37_CzyProgrObliczHPN->Tak->GetValue()) {
         PIT36PIT37_WynikHPNKwota->SetIsResultField(true);
         PIT36PIT37_OpisZwrotuPoHPN->SetIsResultField(true);
-        if (!RtPIT36(this) && !RtPIT37(this))
-            return;
+        if (!ZeznaniePIT36(this) && !ZeznaniePIT37(this)) return;
         FKalkulator_HPN_Running = true;
         struct Zwolnij {
             bool& flaga;
@@ -159,7 +159,7 @@ Currency TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodHPN(TKogoDane pPozycj
     Currency w = WartoscWlaczonegoNiePustego(sp->PIT36PIT37_PrzychSP) +
                  WartoscWlaczonegoNiePustego(sp->PIT36PIT37_PrzychSP50ProcKoszty);
     // On PIT-36 the business income counts unless it is a loss.
-    if (RtPIT36(this)) {
+    if (ZeznaniePIT36(this)) {
         TPIT36_DG* dg = r->DochodyDG->GetDochody(pPozycja);
         const Currency koszty = WartoscWlaczonegoNiePustego(dg->PIT36_KosztyDG) - SumaSkladekZRycoB(pPozycja);
         const Currency dochod = WartoscWlaczonegoNiePustego(dg->PIT36_PrzychDG) - koszty;
@@ -176,7 +176,7 @@ bool TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodyKwalifikujaDoHPN(TKogoDa
     TPITSkala* r = KontekstowyFormularzWezla(this);
     TKalkulator_HPNMalzonkow* para = r->Kalkulator_HPNMalzonkow;
     TPIT36_Kalkulator_HPN* n = para->GetKalkulator_HPN(pPozycja);
-    const bool pit36 = RtPIT36(this);
+    const bool pit36 = ZeznaniePIT36(this);
     if (wspolnie) {
         const Currency w1 = PrzychodHPN(kdPod), w2 = PrzychodHPN(kdMal);
         para->GetKalkulator_HPN(kdPod)->PrzychWarunkObliczPodatkHipotetycz->SetValue(w1);
@@ -263,7 +263,7 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::WykonajKalkulatorHPN() {
     TPFKwotowe* roznica = r->DodatkowyZwrotZTytuluUlgiNaDzieci->PIT36PIT37_PrzyslugKwRoznicy;
     QList<qint64> odcisk = {WartoscWlaczonegoNiePustego(PIT36PIT37_PodatekNalezny).Raw,
                             roznica->GetEmpty() ? -1 : WartoscWlaczonegoNiePustego(roznica).Raw,
-                            RtPIT36(this), RtWspolne(this), PrzychodHPN(kdPod).Raw};
+                            ZeznaniePIT36(this), RtWspolne(this), PrzychodHPN(kdPod).Raw};
     if (RtWspolne(this))
         odcisk << PrzychodHPN(kdMal).Raw;
     if (FUruchomionoWPrzebiegu && odcisk == FOdciskHPN)

@@ -67,7 +67,7 @@ void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
         return;
     std::optional<Currency> x;
     TPFKwotowe* od = nullptr;
-    if (RtZwyklyPIT36(this)) {
+    if (ZeznaniePIT36Zaznaczone(this)) {
         TOdliczeniaOdDochoduStratOsoby* s = Straty(r, RtOsoba(this), true);
         od = s ? s->PIT36_DochodPoOdliczenCzesc : nullptr;
         x = Roznica({od}, {o->PIT36PIT37_OdliczeniaOdDochodu, o->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj,
@@ -107,8 +107,7 @@ void TPIT36_DochodPoOdliczenCzesc::DoCalculate() {
                                   "społeczne"));
     else if (r->CzyPIT37())
         SetCaption(QStringLiteral("Dochód po odliczeniu składek na ubezpieczenia społeczne"));
-    if (!RtZwyklyPIT36(this))
-        return;
+    if (!ZeznaniePIT36Zaznaczone(this)) return;
     auto* s = GetContextClass<TOdliczeniaOdDochoduStratOsoby>();
     if (!s)
         return;

@@ -56,8 +56,7 @@ int TRtMiesiace::Miesiac(const TFormNode* pPole) const {
 void TRtRazemMiesiecy::DoCalculate() {
     TKwotaCNieujemna::DoCalculate();
     auto* tablica = GetContextClass<TRtMiesiace>();
-    if (!tablica || !RtPIT36(this))
-        return;
+    if (!tablica || !ZeznaniePIT36(this)) return;
     std::optional<Currency> suma;
     for (int m = 1; m <= 12; ++m)
         if (TPFKwotowe* p = tablica->GetKwotyWMiesiacach(m); WlaczoneNiePuste(p))

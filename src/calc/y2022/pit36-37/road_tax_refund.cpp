@@ -471,7 +471,7 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCheckErrors() {
                    {});
         }
     }
-    if (Samodzielnie(r) && Wypelniono())
+    if (Samodzielnie(r) && !GetEmpty())
         AddErr(errLow,
                TbMsg(TUserMsgWeight::Low, false,
                      QStringLiteral("Poz. %s nie wypełnia się w przypadku zaznaczenia w poz. %s kwadratu \"samodzielnie / "
@@ -484,7 +484,7 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCheckErrors() {
 void TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || !TbPIT36Wlasciwy(this)) {
+    if (!r || !ZeznaniePIT36NieS(this)) {
         SetEmpty(true);
         return;
     }
@@ -573,8 +573,8 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
         QString tekst;
         if (TbOsobaWlasna(this)) {
             TPFKwotowe* zus = ZUS(r, kdPod);
-            brak = NiePuste(zus) ? !NiePuste(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)
-                                 : !Wypelniono();
+            brak =
+                NiePuste(zus) ? !NiePuste(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow) : GetEmpty();
             tekst = QStringLiteral("Nie podano składek na ubezpieczenia społeczne i zdrowotne podatnika. Jeśli składek "
                                    "nie było, wpisz 0,00.");
         } else {
@@ -591,7 +591,7 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
             else if (!Osobno(r) && NiePuste(ZUS(r, kdMal)))
                 brak = !NiePuste(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow);
             else
-                brak = !Wypelniono() && !bezMalzonka;
+                brak = GetEmpty() && !bezMalzonka;
         }
         if (brak) {
             TPoleFormularza* cel =
@@ -606,9 +606,9 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
     }
     if (!TbOsobaWlasna(this) && bezMalzonka) {
         TPFKwotowe* czesc = r->PIT36PIT37_ppPrzyslugKwRoznicy();
-        if (!Wypelniono() && !NiePuste(czesc)) return;
+        if (GetEmpty() && !NiePuste(czesc)) return;
         auto* bm = NodeCast<TPoleFormularza>(TbZnajdzKlase(r, QStringLiteral("TPodatnBezMalzonk")));
-        TPoleFormularza* cel = Wypelniono() ? static_cast<TPoleFormularza*>(this) : czesc;
+        TPoleFormularza* cel = !GetEmpty() ? static_cast<TPoleFormularza*>(this) : czesc;
         cel->AddErr(errMid,
                     TbMsg(TUserMsgWeight::Mid, false,
                           QStringLiteral("Zaznaczono \"przez cały %s rok podatnik nie miał małżonka\" (poz. %s) i "

@@ -16,7 +16,7 @@ long double Stopa(TGlobalSettings* s, Currency pDochod) {
     if (pDochod <= Currency())
         return 0;
     const Currency t = RtPodatekWgSkali(s, pDochod, true);
-    return RoundToDigitExt(1, 0.01, t.ToLongDouble() / pDochod.ToLongDouble() * 100);
+    return RoundToDigitExt(rtNearest, 0.01, t.ToLongDouble() / pDochod.ToLongDouble() * 100);
 }
 } // namespace road_tax_scale_cpp
 
@@ -26,7 +26,8 @@ Currency RtPodatekWgSkali(TGlobalSettings* s, Currency pKwota, bool pProgresja) 
     const long double r1 = Limit(s, 23), r2 = Limit(s, 24), k = Limit(s, 40);
     const long double x = pKwota.ToLongDouble(), p = prog.ToLongDouble();
     const long double t = pKwota <= prog ? x * r1 / 100 - k : p * r1 / 100 - k + (x - p) * r2 / 100;
-    const Currency wynik = pProgresja ? Currency::FromDouble(RoundToDigitExt(1, 0.01, t)) : RoundToDigitCurr(1, 0.01, t);
+    const Currency wynik = pProgresja ? Currency::FromDouble(RoundToDigitExt(rtNearest, 0.01, t))
+                                      : RoundToDigitCurr(rtNearest, 0.01, t);
     return wynik > Currency() ? wynik : Currency();
 }
 

@@ -79,7 +79,7 @@ void TPIT36PIT37_ObliczonyPodatek::DoCalculate() {
         RtKwotaKlasy(r->ObliczeniePodatku, "TPIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc"));
     d.PIT37 = r->CzyPIT37();
     d.TypS = r->GetSTypeFormul();
-    d.ZwyklyPIT36 = RtZwyklyPIT36(this);
+    d.ZwyklyPIT36 = ZeznaniePIT36Zaznaczone(this);
     d.Indywidualne = RtIndywidualne(this);
     if (!d.PIT37) {
         d.Zagranica1 = Opcjonalna(SekcjaZagranica(r, kdPod));
@@ -110,7 +110,7 @@ void TPIT36PIT37_DoliczeniaDoPodatku::DoCheckErrors() {
     if (!r || r->CzyPIT37() || !r->GetSTypeFormul())
         return;
     TPFTekst* tytul = Tekst(OsobaOdliczen(r, kdPod), "TPIT36PIT37_TytulDoliczeniaDoPodatku");
-    if (tytul && !tytul->GetEmpty() && GetEmpty())
+    if (NiePuste(tytul) && GetEmpty())
         AddErr(errLow,
                RtKomunikat(TUserMsgWeight::Low, false,
                            QStringLiteral("Dla %s nie podano kwoty doliczenia do podatku pomimo podania tytułu.")),
@@ -128,7 +128,7 @@ void TPIT36PIT37_TytulDoliczeniaDoPodatku::DoCalculate() {
     }
     TPFTekst* a = Tekst(OsobaOdliczen(r, kdPod), "TPIT36PIT37_ppTytulDoliczeniaDoPodatku");
     TPFTekst* b = Tekst(OsobaOdliczen(r, kdMal), "TPIT36PIT37_ppTytulDoliczeniaDoPodatku");
-    const bool aJest = a && !a->GetEmpty(), bJest = b && !b->GetEmpty();
+    const bool aJest = NiePuste(a), bJest = NiePuste(b);
     if (!aJest && !bJest) {
         SetEmpty(true);
         return;

@@ -64,8 +64,7 @@ void TPITSkala_InneInformacje::DoCalculate() {
         for (TKogoDane p : {kdPod, kdMal}) {
             auto* o = r->KwotaDoZaplatyMalzonkow->Pozycja(p);
             TKwota2Nieujemna* k = o ? o->PIT36_RoznicaPomZryczPodAPodZaplZaGranica : nullptr;
-            if (!k || k->GetEmpty())
-                continue;
+            if (!NiePuste(k)) continue;
             const Currency v = k->GetValue();
             if (v > Currency() && v != Currency::FromDouble(static_cast<double>(RoundToWhole(rtNearest, v.ToDouble()))))
                 numery << SkalaNumerPola(k);

@@ -8,6 +8,7 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
 
 bool PodatnikOnFormWezla(TFormNode* pNode) {
     for (TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent())
@@ -33,6 +34,36 @@ TPITSkala* KontekstowyFormularzWezla(const TFormNode* pNode) {
     if (z) // a node not yet in its tree is asked again later
         cache = z;
     return z;
+}
+
+bool ZeznaniePIT36(const TFormNode* pNode) {
+    TPITSkala* z = KontekstowyFormularzWezla(pNode);
+    return z && z->CzyPIT36();
+}
+
+bool ZeznaniePIT37(const TFormNode* pNode) {
+    TPITSkala* z = KontekstowyFormularzWezla(pNode);
+    return z && z->CzyPIT37();
+}
+
+bool ZeznanieTypuS(const TFormNode* pNode) {
+    TPITSkala* z = KontekstowyFormularzWezla(pNode);
+    return z && z->GetSTypeFormul();
+}
+
+bool ZeznaniePIT36S(const TFormNode* pNode) {
+    return ZeznaniePIT36(pNode) && ZeznanieTypuS(pNode);
+}
+
+bool ZeznaniePIT36NieS(const TFormNode* pNode) {
+    return ZeznaniePIT36(pNode) && !ZeznanieTypuS(pNode);
+}
+
+bool ZeznaniePIT36Zaznaczone(const TFormNode* pNode) {
+    TPITSkala* z = KontekstowyFormularzWezla(pNode);
+    return z && z->CzyPIT36() && z->PITSkala_CzymJestemDlaPIT36 &&
+           z->PITSkala_CzymJestemDlaPIT36->JestemPIT36 &&
+           z->PITSkala_CzymJestemDlaPIT36->JestemPIT36->GetValue();
 }
 
 // ---------------------------------------------------------------- pairs

@@ -24,6 +24,14 @@ using TSkalaOsoba = TFormulKogoData;
 bool PodatnikOnFormWezla(TFormNode* pNode);
 // The scale-rate return that contains the node.
 TPITSkala* KontekstowyFormularzWezla(const TFormNode* pNode);
+// The kind of that return as its two choices say (no such return: false). "Not S" also holds while the
+// PIT-36 variant is not chosen yet; "JestemPIT36 ticked" asks for the plain variant chosen.
+bool ZeznaniePIT36(const TFormNode* pNode); // PIT-36 of either variant
+bool ZeznaniePIT37(const TFormNode* pNode);
+bool ZeznanieTypuS(const TFormNode* pNode); // "JestemPIT36S" ticked
+bool ZeznaniePIT36S(const TFormNode* pNode);
+bool ZeznaniePIT36NieS(const TFormNode* pNode);
+bool ZeznaniePIT36Zaznaczone(const TFormNode* pNode); // PIT-36 with "JestemPIT36" ticked
 
 // The printed label of a box of the return as the data-transfer view of its form shows it ("437", "53a"),
 // found by the box's analytic through the label hook; pAnalityka is the analytic less the form prefix, or

@@ -34,8 +34,7 @@ bool MaDane(TFormNode* pNode) { return pNode && !pNode->BrakDanychUzytkownika();
 void KomunikatPolaWypelnionegoPrzezUzytkownika(TPITSkala* pZeznanie, TPoleFormularza* pPole) {
     if (!pZeznanie || !pPole || !pPole->InCheckPass())
         return;
-    if (!pPole->Wypelniono())
-        return;
+    if (!NiePuste(pPole)) return;
     if (pPole->GetIsResultField() && !pPole->ShortLock() && !pPole->GetCalcLock())
         return;
     const QString sposob =
@@ -169,7 +168,7 @@ void KontrolaCzesciZagrPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujem
         if (pPole->GetLastUpdateBy() == lubCalculations)
             pPole->SetEmpty(true);
         pPole->SetIsResultField(false);
-        if (pPole->Wypelniono())
+        if (NiePuste(pPole))
             pPole->AddErr(Komunikat(TUserMsgWeight::High, false,
                                     QStringLiteral("Kwot zagranicznych nie wypełnia się na PIT-37 (wypełnia się na "
                                                    "PIT-36) - popraw dane.")));
@@ -208,13 +207,13 @@ void KontrolaSumyPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujemna* pK
                                       TKwota2Nieujemna* pRazem) {
     if (!pZeznanie || !pKraj || !pZagr || !pRazem)
         return;
-    const bool czesci = pKraj->Wypelniono() || pZagr->Wypelniono();
+    const bool czesci = NiePuste(pKraj) || NiePuste(pZagr);
     if (!czesci && pRazem->GetEmpty()) {
         pRazem->SetIsResultField(false);
         return;
     }
     const Currency suma = pKraj->GetValue() + pZagr->GetValue();
-    if (pRazem->GetLastUpdateBy() == lubExternal && pRazem->Wypelniono()) {
+    if (pRazem->GetLastUpdateBy() == lubExternal && NiePuste(pRazem)) {
         pRazem->SetIsResultField(false);
         if (czesci && pRazem->GetValue() != suma)
             pRazem->AddErr(skala_checks_cpp::Komunikat(

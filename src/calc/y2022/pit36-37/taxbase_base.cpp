@@ -38,7 +38,7 @@ protected:
     TPFKwotowe* Strata(int a) const {
         switch (a) {
         case 0:
-            return TbPIT36S(this) ? Biznes("TPIT36_StrataDG") : G()->PIT36_StrataDGPoZmniejszeniach;
+            return ZeznaniePIT36S(this) ? Biznes("TPIT36_StrataDG") : G()->PIT36_StrataDGPoZmniejszeniach;
         case 1:
             return G()->PIT36_StrataDSPRPoZmniejszeniach;
         default:
@@ -47,8 +47,7 @@ protected:
     }
     // The message shown when a typed value differs from the one the PIT/WZ annexes give.
     TError* KomunikatPITWZ() {
-        if (!TbPIT36(this))
-            return nullptr;
+        if (!ZeznaniePIT36(this)) return nullptr;
         const QString w = TbSlowoOsoby(this);
         if (!MaPITWZ())
             return new TError(errHigh,
@@ -81,8 +80,7 @@ public:
 protected:
     void DoCheckErrors() override {
         TPole::DoCheckErrors();
-        if (!InCheckPass() || !TbPIT36Wlasciwy(this) || !TbOsobaDozwolona(this))
-            return;
+        if (!InCheckPass() || !ZeznaniePIT36NieS(this) || !TbOsobaDozwolona(this)) return;
         TPFKwotowe* dg = Biznes("TPIT36_pp2PrzychDG");
         TPFKwotowe* dspr = Dspr("TPIT36_pp2PrzychDSPR");
         TPFKwotowe* suma = G()->PIT36_UtrataPrawDoOdliczen;
@@ -114,7 +112,7 @@ protected:
     }
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (TbPIT36Wlasciwy(this))
+        if (ZeznaniePIT36NieS(this))
             TbUstaw(this, SumaWlaczonychNiePustych(
                               {G()->PIT36_pp1UtrataPrawDoOdliczen, G()->PIT36_pp2UtrataPrawDoOdliczen}));
     }
@@ -130,12 +128,11 @@ protected:
         TPole::DoCalculate();
         if (!Obliczenia())
             return;
-        if (!TbPIT36(this)) {
+        if (!ZeznaniePIT36(this)) {
             SetEmpty(true);
             return;
         }
-        if (TbPIT36S(this))
-            return;
+        if (ZeznaniePIT36S(this)) return;
         Oblicz(G()->PIT36_pp1UtrataPrawDoOdliczen, Biznes("TPIT36_StrataDG"));
     }
     void Oblicz(TPFKwotowe* pp, TPFKwotowe* strata) {
@@ -157,7 +154,7 @@ public:
 protected:
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (Obliczenia() && TbPIT36Wlasciwy(this))
+        if (Obliczenia() && ZeznaniePIT36NieS(this))
             Oblicz(G()->PIT36_pp2UtrataPrawDoOdliczen, Dspr("TPIT36_StrataDSPR"));
     }
 };
@@ -181,7 +178,7 @@ protected:
         TPole::DoCalculate();
         if (OstatnioZObliczen())
             SetEmpty(true);
-        if (TbPIT36Wlasciwy(this))
+        if (ZeznaniePIT36NieS(this))
             TbUstaw(this,
                     SumaWlaczonychNiePustych({G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG,
                                               G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR}));
@@ -195,8 +192,7 @@ public:
 protected:
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (!TbPIT36Wlasciwy(this))
-            return;
+        if (!ZeznaniePIT36NieS(this)) return;
         TPFKwotowe* pp = G()->PIT36_pp1UtrataPrawDoOdliczen;
         const Currency strata = WartoscNiePustego(Biznes("TPIT36_StrataDG"));
         if (NiePuste(pp) && strata > Currency())
@@ -213,8 +209,7 @@ public:
 protected:
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (!Obliczenia() || !TbPIT36Wlasciwy(this))
-            return;
+        if (!Obliczenia() || !ZeznaniePIT36NieS(this)) return;
         if (OstatnioZObliczen())
             SetEmpty(true);
         TPFKwotowe* pp = G()->PIT36_pp2UtrataPrawDoOdliczen;
@@ -238,8 +233,7 @@ protected:
         SetIsResultField(true);
         if (OstatnioZObliczen())
             SetEmpty(true);
-        if (!TbPIT36Wlasciwy(this))
-            return;
+        if (!ZeznaniePIT36NieS(this)) return;
         const Currency strata = WartoscNiePustego(Biznes("TPIT36_StrataDG"));
         const Currency zmn = WartoscNiePustego(G()->PIT36_KwotyWplywNaZmniejszenieStratyDG);
         if (strata > Currency() && zmn < strata)
@@ -256,8 +250,7 @@ public:
 protected:
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (!Obliczenia() || !TbOsobaDozwolona(this) || !TbPIT36Wlasciwy(this))
-            return;
+        if (!Obliczenia() || !TbOsobaDozwolona(this) || !ZeznaniePIT36NieS(this)) return;
         if (OstatnioZObliczen())
             SetEmpty(true);
         const Currency strata = WartoscNiePustego(Dspr("TPIT36_StrataDSPR"));
@@ -280,8 +273,7 @@ public:
 protected:
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (!TbPIT36(this))
-            return;
+        if (!ZeznaniePIT36(this)) return;
         TSkalaListaZalacznikow* l = TbListaPITWZ(R(), K());
         if (!l || l->Count() == 0) {
             SetEmpty(true);
@@ -318,8 +310,7 @@ public:
 protected:
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (!TbOsobaDozwolona(this) || !TbPIT36(this))
-            return;
+        if (!TbOsobaDozwolona(this) || !ZeznaniePIT36(this)) return;
         TPFKwotowe* suma = Zwieksz ? G()->PITWZSumaZwiekszStrat[A] : G()->PITWZSumaZmniejszStrat[A];
         if (MaPITWZ() && WartoscNiePustego(Strata(A)) > Currency() && NiePuste(suma))
             SetValue(suma->GetValue());
@@ -335,7 +326,7 @@ public:
 protected:
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (TbOsobaDozwolona(this) && TbPIT36(this))
+        if (TbOsobaDozwolona(this) && ZeznaniePIT36(this))
             TbUstaw(this, SumaWlaczonychNiePustych({Strata(A), G()->ZwiekszStrat[A]}));
     }
 };
@@ -348,8 +339,7 @@ public:
 protected:
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (!TbOsobaDozwolona(this) || !TbPIT36(this))
-            return;
+        if (!TbOsobaDozwolona(this) || !ZeznaniePIT36(this)) return;
         TPFKwotowe* po = G()->StrataPoZwieksz[A];
         TPFKwotowe* zmn = G()->ZmniejszStrat[A];
         if (!NiePuste(po) && !NiePuste(zmn))
@@ -371,9 +361,8 @@ public:
 protected:
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (!TbPIT36(this))
-            return;
-        TPFKwotowe* strata = A == 0 && TbPIT36S(this) ? Biznes("TPIT36_StrataDG") : Strata(A);
+        if (!ZeznaniePIT36(this)) return;
+        TPFKwotowe* strata = A == 0 && ZeznaniePIT36S(this) ? Biznes("TPIT36_StrataDG") : Strata(A);
         // the base increases by the amounts that would decrease a loss
         TPFKwotowe* suma = Zwieksz ? G()->PITWZSumaZmniejszStrat[A] : G()->PITWZSumaZwiekszStrat[A];
         if (MaPITWZ() && WartoscNiePustego(strata) == Currency() && NiePuste(suma))
@@ -499,12 +488,11 @@ public:
 protected:
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (!TbOsobaDozwolona(this) || !TbPIT36(this))
-            return;
+        if (!TbOsobaDozwolona(this) || !ZeznaniePIT36(this)) return;
         TPITSkala* r = R();
         TOdliczeniaOdDochoduOsoby* o = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(K());
         TGrupa* g = G();
-        if (TbPIT36S(this)) {
+        if (ZeznaniePIT36S(this)) {
             SetValue(WartoscNiePustego(o->PIT36PIT37_DochodPoOdliczeniach) +
                      WartoscNiePustego(g->KwDoliczenDoPodstOblPodat[0]));
             return;
@@ -529,15 +517,14 @@ public:
 protected:
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (!TbPIT36(this))
-            return;
+        if (!ZeznaniePIT36(this)) return;
         if (!MaPITWZ()) {
             SetEmpty(true);
             return;
         }
         TKwota2Nieujemna* const* c = Zwieksz ? G()->ZwiekszPodst : G()->ZmniejszPodst;
-        TbUstaw(this, TbPIT36S(this) ? SumaWlaczonychNiePustych({c[0]})
-                                     : SumaWlaczonychNiePustych({c[0], c[1], c[2]}));
+        TbUstaw(this, ZeznaniePIT36S(this) ? SumaWlaczonychNiePustych({c[0]})
+                                           : SumaWlaczonychNiePustych({c[0], c[1], c[2]}));
     }
 };
 class TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7 : public TTbRazemArt26i<true> {
@@ -556,8 +543,7 @@ public:
 protected:
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (!TbOsobaDozwolona(this) || !TbPIT36(this))
-            return;
+        if (!TbOsobaDozwolona(this) || !ZeznaniePIT36(this)) return;
         TGrupa* g = G();
         SetValue(TbNieujemna(WartoscNiePustego(g->PIT36_PodstawObliczPodatkCzescZwZm) +
                              WartoscNiePustego(g->PIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7) -
@@ -584,8 +570,7 @@ protected:
     }
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (!TbPIT36(this))
-            return;
+        if (!ZeznaniePIT36(this)) return;
         TGrupa* g = G();
         TPFKwotowe* pp = g->PIT36_ppNieodlWPoprzedLatZmniejszPodstOblPodat;
         if (!NiePuste(pp)) {
@@ -613,8 +598,7 @@ public:
 protected:
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (!TbOsobaDozwolona(this) || !TbPIT36(this))
-            return;
+        if (!TbOsobaDozwolona(this) || !ZeznaniePIT36(this)) return;
         TGrupa* g = G();
         const Currency w26 = WartoscNiePustego(g->PIT36_NieodlWPoprzedLatZmniejszPodstOblPodat);
         const Currency w25 = WartoscNiePustego(g->PIT36_PodstOblPodatPoZwiekszZmniejsz);

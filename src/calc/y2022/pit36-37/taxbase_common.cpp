@@ -11,26 +11,6 @@
 
 TPITSkala* TbZeznanie(const TFormNode* pNode) { return KontekstowyFormularzWezla(pNode); }
 
-bool TbPIT36(const TFormNode* pNode) {
-    TPITSkala* r = TbZeznanie(pNode);
-    return r && r->CzyPIT36();
-}
-
-bool TbPIT36S(const TFormNode* pNode) {
-    TPITSkala* r = TbZeznanie(pNode);
-    return r && r->CzyPIT36() && r->GetSTypeFormul();
-}
-
-bool TbPIT36Wlasciwy(const TFormNode* pNode) {
-    TPITSkala* r = TbZeznanie(pNode);
-    return r && r->CzyPIT36() && !r->GetSTypeFormul();
-}
-
-bool TbPIT37(const TFormNode* pNode) {
-    TPITSkala* r = TbZeznanie(pNode);
-    return r && r->CzyPIT37();
-}
-
 namespace taxbase_common_cpp {
 const TFormulKogoData* GrupaOsoby(const TFormNode* pNode) {
     for (const TFormNode* n = pNode; n; n = n->Parent())

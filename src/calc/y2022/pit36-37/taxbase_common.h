@@ -17,10 +17,6 @@ class TSkalaListaZalacznikow;
 
 // --- return kind and person of a node ---
 TPITSkala* TbZeznanie(const TFormNode* pNode);
-bool TbPIT36(const TFormNode* pNode);          // PIT-36 or PIT-36S
-bool TbPIT36S(const TFormNode* pNode);         // PIT-36S
-bool TbPIT36Wlasciwy(const TFormNode* pNode);  // PIT-36, not PIT-36S
-bool TbPIT37(const TFormNode* pNode);
 TKogoDane TbOsoba(const TFormNode* pNode);     // person of the nearest person group
 bool TbOsobaWlasna(const TFormNode* pNode);    // the return's own person
 bool TbOsobaDozwolona(const TFormNode* pNode); // own person, or the other person's column may be filled

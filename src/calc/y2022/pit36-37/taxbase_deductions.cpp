@@ -62,8 +62,7 @@ Currency LimitS(TPITSkala* r, QString& pTekst) {
 // A typed housing amount belongs on the PIT/D annex.
 void PrzypomnienieOPITD(TPoleFormularza* pPole, const QString& pCo) {
     TPITSkala* r = TbZeznanie(pPole);
-    if (!r || !pPole->InCheckPass() || pPole->GetLastUpdateBy() != lubExternal || !pPole->Wypelniono())
-        return;
+    if (!r || !pPole->InCheckPass() || pPole->GetLastUpdateBy() != lubExternal || !NiePuste(pPole)) return;
     auto* dol = r->PIT36PIT37_ZalacznikPITDDolacza;
     if (!r->ZalacznikiPITD().isEmpty() || (dol && (dol->Podatnik->GetValue() || dol->Malzonek->GetValue())))
         return;
@@ -239,7 +238,7 @@ protected:
         Currency suma;
         for (TPFKwotowe* p : odl)
             suma += WartoscNiePustego(p);
-        const Currency l = RoundCurrToDigit(1, 0.0001, WartoscNiePustego(czesc) - suma);
+        const Currency l = RoundCurrToDigit(rtNearest, 0.0001, WartoscNiePustego(czesc) - suma);
         if (v > l) {
             pArg = {SkalaNumerPola(this), Nr(czesc)};
             for (TPFKwotowe* p : odl)
@@ -262,7 +261,7 @@ protected:
         using namespace taxbase_deductions_cpp;
         TPITSkala_GeneratorCalcs::DoCheckErrors();
         TPITSkala* r = TbZeznanie(this);
-        if (!r || !InCheckPass() || GetLastUpdateBy() != lubExternal || r->GetSTypeFormul() || !Wypelniono())
+        if (!r || !InCheckPass() || GetLastUpdateBy() != lubExternal || r->GetSTypeFormul() || GetEmpty())
             return;
         PrzypomnienieOPITD(this, QStringLiteral("ulgi"));
         QVariantList arg;
@@ -337,8 +336,7 @@ protected:
 
 void TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (TbPIT36S(this))
-        return;
+    if (ZeznaniePIT36S(this)) return;
     auto* w = dynamic_cast<TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu*>(Parent());
     TPFKwotowe* przed = w ? w->PIT36PIT37_OdliczeniaMieszkanioweOdDochodu : nullptr;
     if (NiePuste(przed)) {
@@ -384,8 +382,7 @@ protected:
     }
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        if (!TbPIT36Wlasciwy(this) || GetEmpty())
-            return;
+        if (!ZeznaniePIT36NieS(this) || GetEmpty()) return;
         Currency l = WartoscNiePustego(CzescDochodu());
         for (TKwota2Nieujemna* p : Odliczenia())
             l -= WartoscNiePustego(p);
@@ -422,8 +419,7 @@ protected:
     }
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        if (!TbOsobaDozwolona(this) || !TbPIT36(this))
-            return;
+        if (!TbOsobaDozwolona(this) || !ZeznaniePIT36(this)) return;
         TOdliczeniaOdDochoduOsoby* o = O();
         if (!GetEmpty() && NiePuste(o->PIT36_DodatkowaObnizkaDochod))
             AddErr(errMid,
@@ -434,7 +430,7 @@ protected:
         TPFKwotowe* limit = o->PIT36_ppDochodZwolnionyOdPodatku;
         limit->SetValue(TbNieujemna(WartoscNiePustego(o->PIT36PIT37_DochodPoOdliczeniach) -
                                     WartoscNiePustego(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu)));
-        if (Wypelniono() && GetValue() > limit->GetValue())
+        if (!GetEmpty() && GetValue() > limit->GetValue())
             AddErr(errMid,
                    TbMsg(TUserMsgWeight::Mid, false,
                          QStringLiteral("Kwota dochodu zwolnionego od podatku z poz. %s jest większa od kwoty dochodu po "

@@ -115,7 +115,7 @@ QList<TPoleFormularza*> Kwoty(const TDeklaracja& d, int pPunkt, bool pZDG) {
 bool JakasWypelniona(const QList<TPoleFormularza*>& pPola) {
     bool jest = false;
     for (TPoleFormularza* p : pPola)
-        jest = (p && p->Wypelniono()) || jest; // every box read, so each becomes a provider
+        jest = NiePuste(p) || jest; // every box read, so each becomes a provider
     return jest;
 }
 

@@ -1,16 +1,17 @@
 // Income totals, minors' income, losses of past years and the social contributions deducted.
 
 #include "calc/framework/box_sums.h"
-#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/framework/calc_records.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
-#include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/road_base_totals.h"
 #include "calc/y2022/pit36-37/road_tax_income_after.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 
@@ -60,7 +61,7 @@ private:
         return l && l->Count() > 0;
     }
     bool Komunikaty() { return TbOsobaWlasna(this) || TbWspolneOpodatkowanie(TbZeznanie(this)); }
-    bool T1() { return TbPIT36Wlasciwy(this); }
+    bool T1() { return ZeznaniePIT36NieS(this); }
     bool T2() { return AddErrorValueNotEqual(); }
     bool T3() { return MaPITM(); }
     bool T4() {
@@ -206,7 +207,7 @@ std::optional<Currency> TOgraniczonaStrata::Limit(bool& pJest) {
         const Currency wlasny = WartoscNiePustego(TbKwotaKlasy(pitm, QString::fromLatin1(kWlasny[i])));
         const Currency oboje = WartoscNiePustego(
             TbKwotaKlasy(pitm, QString::fromLatin1(kWlasny[i]) + QStringLiteral("PrawObojRodz")));
-        const Currency polowa = RoundCurrToDigit(1, 0.01, Currency::FromRaw(oboje.Raw / 2));
+        const Currency polowa = DoGroszy(Currency::FromRaw(oboje.Raw / 2));
         return wlasny + polowa;
     }
     static const TbZrodlo kZrodla[] = {TbZrodlo::SP,         TbZrodlo::DG,    TbZrodlo::DSPR,
@@ -214,7 +215,7 @@ std::optional<Currency> TOgraniczonaStrata::Limit(bool& pJest) {
                                        TbZrodlo::InneZrodla, TbZrodlo::DzialNierejestr};
     const TbZrodlo z = FIndeks == tsSprzPrzet ? TbZrodlo::SPRZ : kZrodla[FIndeks];
     // On a full PIT-36 business losses may also consume the exempt business income.
-    if (FIndeks == tsDG && !TbPIT36S(this))
+    if (FIndeks == tsDG && !ZeznaniePIT36S(this))
         return WartoscNiePustego(TbDochodZrodla(r, z, k)) +
                WartoscNiePustego(TbPoleZrodla(r, z, k, QStringLiteral("TPIT36_DochodDGZwol")));
     return WartoscNiePustego(TbDochodZrodla(r, z, k));
@@ -225,9 +226,9 @@ void TOgraniczonaStrata::DoCalculate() {
     TPIT36_StratyZLatUbieglych* razem = Razem();
     if (!razem)
         return;
-    const bool dzialaj = FIndeks == tsSprzPrzet ? TbPIT36(this)
-                         : FIndeks == tsDG      ? TbPIT36(this)
-                                                : TbPIT36Wlasciwy(this);
+    const bool dzialaj = FIndeks == tsSprzPrzet ? ZeznaniePIT36(this)
+                         : FIndeks == tsDG      ? ZeznaniePIT36(this)
+                                                : ZeznaniePIT36NieS(this);
     if (!dzialaj)
         return;
     razem->FWystapieniaKorekt &= uint16_t(~kBity[FIndeks]);
@@ -306,8 +307,7 @@ void TOgraniczonaStrata::DoCalculate() {
 void TOgraniczonaStrata::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     // The minors' rental box speaks for the three minors' boxes.
-    if (FIndeks != tsDzieciNajem || !InCheckPass() || !TbPIT36Wlasciwy(this))
-        return;
+    if (FIndeks != tsDzieciNajem || !InCheckPass() || !ZeznaniePIT36NieS(this)) return;
     TPIT36_StratyZLatUbieglych* razem = Razem();
     TSkalaListaZalacznikow* l = TbListaPITM(TbZeznanie(this), TbOsoba(this));
     if (!razem || (l && l->Count() > 0))
@@ -509,9 +509,8 @@ protected:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         auto* razem = GetContextClass<TPIT36_StratyZLatUbieglych>();
-        if (!razem || !GlobalSettings()->Calculation() || !TbPIT36(this))
-            return;
-        if (TbPIT36S(this)) {
+        if (!razem || !GlobalSettings()->Calculation() || !ZeznaniePIT36(this)) return;
+        if (ZeznaniePIT36S(this)) {
             TbUstaw(this, SumaWlaczonychNiePustych({razem->Ograniczona(tsDG)}));
             return;
         }
@@ -540,14 +539,13 @@ void TPIT36_StratyZLatUbieglych::InitializeChilds() {
 void TPIT36_StratyZLatUbieglych::DoCalculate() {
     using namespace taxbase_losses_cpp;
     TKwota2Nieujemna::DoCalculate();
-    if (!TbPIT36(this))
-        return;
+    if (!ZeznaniePIT36(this)) return;
     TPFKwotowe* ogol = PIT36_StratyZLatUbieglychOgol;
     if (!NiePuste(ogol)) {
         SetEmpty(true);
         return;
     }
-    const bool s = TbPIT36S(this);
+    const bool s = ZeznaniePIT36S(this);
     const Currency d = s ? WartoscNiePustego(TbDochodZrodla(TbZeznanie(this), TbZrodlo::DG, TbOsoba(this)))
                          : WartoscNiePustego(RazemDochod(this)) + WartoscNiePustego(DochodMaloletnich(this));
     if (ogol->GetValue() <= d) {
@@ -582,15 +580,14 @@ void TPIT36_StratyZLatUbieglych::DoCalculate() {
 void TPIT36_StratyZLatUbieglych::DoCheckErrors() {
     using namespace taxbase_losses_cpp;
     TKwota2Nieujemna::DoCheckErrors();
-    if (!InCheckPass() || !TbPIT36Wlasciwy(this))
-        return;
+    if (!InCheckPass() || !ZeznaniePIT36NieS(this)) return;
     TPFKwotowe* razem = RazemDochod(this);
     TPFKwotowe* dzieci = DochodMaloletnich(this);
     const QString nrR = razem ? SkalaNumerPola(razem) : QString();
     const QString nrD = dzieci ? SkalaNumerPola(dzieci) : QString();
     TKwota2Nieujemna* inne = Wpisana(tsInneZrodla);
     const Currency dochod = WartoscNiePustego(razem) + WartoscNiePustego(dzieci);
-    if (Wypelniono() && WartoscNiePustego(razem) == Currency() && WartoscNiePustego(dzieci) == Currency()) {
+    if (!GetEmpty() && WartoscNiePustego(razem) == Currency() && WartoscNiePustego(dzieci) == Currency()) {
         for (int i : kKolejnosc)
             if (TKwota2Nieujemna* w = Wpisana(i); NiePuste(w)) {
                 w->AddErr(errMid,
@@ -599,7 +596,7 @@ void TPIT36_StratyZLatUbieglych::DoCheckErrors() {
                           {SkalaNumerPola(this), nrR + QStringLiteral(" i/lub ") + nrD});
                 break;
             }
-    } else if (Wypelniono() && GetValue() > dochod) {
+    } else if (!GetEmpty() && GetValue() > dochod) {
         inne->AddErr(errMid,
                      TbMsg(TUserMsgWeight::Mid, false,
                            QStringLiteral("Odliczenie z poz. %s przekracza dochód %s wykazany w poz. %s o %m zł. "
@@ -607,7 +604,7 @@ void TPIT36_StratyZLatUbieglych::DoCheckErrors() {
                      {SkalaNumerPola(this), TbSlowoOsoby(this), nrR + QStringLiteral(" i ") + nrD, TbKw(GetValue() - dochod)});
     }
     TPITSkala* r = TbZeznanie(this);
-    if (!Wypelniono() && r && NiePuste(r->PIT36_StratyZLatUbieglychOpis))
+    if (GetEmpty() && r && NiePuste(r->PIT36_StratyZLatUbieglychOpis))
         inne->AddErr(errLow,
                      TbMsg(TUserMsgWeight::Low, true,
                            QStringLiteral("Nie wpisano kwoty w poz. %s lub niepotrzebnie wpisano tekst w poz. %s.")),
@@ -631,8 +628,7 @@ protected:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         TPITSkala* r = TbZeznanie(this);
-        if (!r || (!TbOsobaWlasna(this) && !TbWspolneOpodatkowanie(r)) || !TbPIT36S(this))
-            return;
+        if (!r || (!TbOsobaWlasna(this) && !TbWspolneOpodatkowanie(r)) || !ZeznaniePIT36S(this)) return;
         TPFKwotowe* wpisana = PIT36_ppStratNieodliczPrzezZmarlPrzeds;
         if (!NiePuste(wpisana)) {
             SetEmpty(true);
@@ -668,12 +664,11 @@ void TPIT36_StratyZLatUbieglychOpis::InitializeChilds() {
 
 void TPIT36_StratyZLatUbieglychOpis::DoCalculate() {
     TPFTekst::DoCalculate();
-    if (!TbPIT36Wlasciwy(this) || !PIT36_StratyZLatUbieglychOpisMalzonkow)
-        return;
+    if (!ZeznaniePIT36NieS(this) || !PIT36_StratyZLatUbieglychOpisMalzonkow) return;
     auto tekst = [this](TKogoDane p) {
         TPIT36_StratyZLatUbieglychOpisOsoby* o = PIT36_StratyZLatUbieglychOpisMalzonkow->GetStratyOpis(p);
         TPFTekst* t = o ? o->PIT36_ppStratyZLatUbieglychOpis : nullptr;
-        return t && !t->GetEmpty() ? t->GetValue().trimmed() : QString();
+        return NiePuste(t) ? t->GetValue().trimmed() : QString();
     };
     const QString t1 = tekst(kdPod);
     QString t2 = tekst(kdMal);
@@ -698,8 +693,7 @@ void TPIT36_StratyZLatUbieglychOpisOsoby::InitializeChilds() {
 void TPIT36_ppStratyZLatUbieglychOpis::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || !InCheckPass() || !TbPIT36Wlasciwy(this))
-        return;
+    if (!r || !InCheckPass() || !ZeznaniePIT36NieS(this)) return;
     if (!TbOsobaWlasna(this) && !r->WypelnianiePolMalzonkaDozwolone())
         KomunikatPolaWypelnionegoPrzezUzytkownika(r, this);
     if (!GetIsCheckAllErrors() || !TbOsobaDozwolona(this) || !GetEmpty())
@@ -738,8 +732,7 @@ void TTbSkladkaZPIT11::UzupelnijZPIT11(TPFKwotowe* pKwota, bool pDodajPozycje) {
 
 void TPIT36PIT37_ppSkladkaZUS::DoCalculate() {
     TTbSkladkaZPIT11::DoCalculate();
-    if (TbPIT36S(this) || !TbOsobaDozwolona(this))
-        return;
+    if (ZeznaniePIT36S(this) || !TbOsobaDozwolona(this)) return;
     UzupelnijZPIT11(TbPolePodatnika(this, TbOsoba(this), QStringLiteral("TKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37")),
                     true);
 }
@@ -776,8 +769,7 @@ void TPIT36PIT37_SkladkaZUS::DoCalculate() {
         }
         return;
     }
-    if (!TbPIT36Wlasciwy(this))
-        return;
+    if (!ZeznaniePIT36NieS(this)) return;
     if (!NiePuste(wpisana)) {
         SetEmpty(true);
         return;
@@ -823,8 +815,7 @@ void TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154::DoCheckErrors(
     using namespace taxbase_losses_cpp;
     TTbSkladkaZPIT11::DoCheckErrors();
     TPITSkala* r = TbZeznanie(this);
-    if (!InCheckPass() || !r || r->GetSTypeFormul() || !Wypelniono())
-        return;
+    if (!InCheckPass() || !r || r->GetSTypeFormul() || GetEmpty()) return;
     const TKogoDane k = TbOsoba(this);
     const TUserMsg a = TbMsg(TUserMsgWeight::Low, true,
                              QStringLiteral("Wykazano kwotę w poz. %s, a nie wypełniono części \"Przychody zwolnione od "

@@ -38,7 +38,7 @@ void TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea::DoCheckErrors() {
     TFormulDataList* l = r->RycoBR->RycoBROsoby(grupa->GetKogoDane());
     TFormNode* pierwszy = l && l->GetCountWithoutCalcInvok() > 0 ? l->GetItem(0) : nullptr;
     TPFKwotowe* kwota = KwotaArt26ea(pierwszy);
-    const bool dodatnia = kwota && !kwota->GetEmpty() && kwota->GetValue() > Currency();
+    const bool dodatnia = NiePuste(kwota) && kwota->GetValue() > Currency();
     if (GetValue() && !pierwszy)
         AddErr(errLow, Tekst(QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie dołączono do zestawu PIT/BR %s.")),
                {SkalaNumerPola(this), osoba});

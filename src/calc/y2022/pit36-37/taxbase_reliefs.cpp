@@ -74,7 +74,7 @@ void TUlgaDzialalnosci::DoCalculate() {
     TPITSkala* r = TbZeznanie(this);
     if (!r || !r->WarunekWypelnianiaMalzonka(this))
         return;
-    if (r->CzyPIT37() || !FWpis || !NiePuste(FWpis)) {
+    if (r->CzyPIT37() || !NiePuste(FWpis)) {
         SetEmpty(true);
         return;
     }
@@ -263,13 +263,11 @@ bool TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd::Poczatek(Currency& pS, QStr
     auto* p = PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika;
     const Currency c = FWpis->GetValue();
     pS = c;
-    if (!w->Wypelniono())
-        return false;
+    if (!NiePuste(w)) return false;
     Currency por = c;
     int rodzaj = kLimit26hdUst2;
     if (w->WydatkiOkreslWArt26hdUst1Ustawy->GetValue()) {
-        if (!p->Wypelniono())
-            return false;
+        if (!NiePuste(p)) return false;
         rodzaj = p->PodatnZwolnZObowProwadzEwidenSprzedaz->GetValue() ? kLimit26hdUst1Pkt1 : kLimit26hdUst1Pkt2;
     } else {
         por = WartoscNiePustego(PIT36_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk);
@@ -288,8 +286,8 @@ bool TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd::Poczatek(Currency& pS, QStr
 void TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd::DoCheckErrors() {
     TUlgaDzialalnosci::DoCheckErrors();
     if (!Sprawdzaj(this) || NiePuste(FWpis)) return;
-    if (PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow->Wypelniono() ||
-        PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika->Wypelniono())
+    if (NiePuste(PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow) ||
+        NiePuste(PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika))
         FWpis->AddErr(errLow,
                       TbMsg(TUserMsgWeight::Low, true,
                             QStringLiteral("Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie podano kwoty w "
@@ -326,7 +324,7 @@ void TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     auto* t = Terminal(this);
     if (!t || !Sprawdzaj(this) || !NiePuste(t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd) ||
-        Wypelniono())
+        !GetEmpty())
         return;
     AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie określono rodzaju wydatków.")), {});
 }
@@ -347,9 +345,9 @@ void TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika::DoCheckErrors() {
     auto* t = Terminal(this);
     if (!t || !Sprawdzaj(this) || !NiePuste(t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd)) return;
     const bool ust1 = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow->WydatkiOkreslWArt26hdUst1Ustawy->GetValue();
-    if (ust1 && !Wypelniono())
+    if (ust1 && GetEmpty())
         AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie określono rodzaju podatnika.")), {});
-    else if (!ust1 && Wypelniono())
+    else if (!ust1 && !GetEmpty())
         AddErr(errLow,
                TbMsg(TUserMsgWeight::Low, true,
                      QStringLiteral("Rodzaj podatnika określa się tylko w przypadku zaznaczenia \"wydatki określone w "

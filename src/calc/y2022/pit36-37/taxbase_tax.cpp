@@ -168,7 +168,7 @@ void TPIT36PIT37_WalutaProwadzonRachun::DoCheckErrors() {
         TbZnajdzKlase(r->PIT36PIT37_PelnyNumerRach, QStringLiteral("TPIT36PIT37_KodSWIFT"))};
     bool jest = false;
     for (TFormNode* n : rachunek)
-        jest = jest || (n && n->Wypelniono());
+        jest = jest || NiePuste(n);
     if (jest && !GetEmpty() && !IsKodWaluty(GetValue()))
         AddErr(errMid,
                TbMsg(TUserMsgWeight::Mid, false, QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));

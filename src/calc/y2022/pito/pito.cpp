@@ -250,7 +250,7 @@ TFormNode* TPITO::MainForm() {
 }
 
 int TPITO::NumerZalacznika() {
-    return PITO_NrZalacznika && !PITO_NrZalacznika->GetEmpty() ? PITO_NrZalacznika->GetValue() : 0;
+    return NiePuste(PITO_NrZalacznika) ? PITO_NrZalacznika->GetValue() : 0;
 }
 
 bool TPITO::BezDanychMalzonka() {
@@ -388,7 +388,7 @@ std::optional<Currency> TPITO::RazemOdliczeniaOdDochodu(TKogoDane pPozycja) {
                   ? PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(pPozycja == kdPod ? 1 : 2)
                   : nullptr;
     TPFKwotowe* p = g ? g->PITO_RazemOdliczeniaOdDochodu : nullptr;
-    return p && !p->GetEmpty() ? std::optional<Currency>(p->GetValue()) : std::nullopt;
+    return NiePuste(p) ? std::optional<Currency>(p->GetValue()) : std::nullopt;
 }
 
 std::optional<Currency> TPITO::RazemOdliczeniaOdPodatku(TKogoDane pPozycja) {
@@ -396,7 +396,7 @@ std::optional<Currency> TPITO::RazemOdliczeniaOdPodatku(TKogoDane pPozycja) {
                   ? PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pPozycja == kdPod ? 1 : 2)
                   : nullptr;
     TPFKwotowe* p = g ? g->PITO_RazemOdliczeniaOdPodatku : nullptr;
-    return p && !p->GetEmpty() ? std::optional<Currency>(p->GetValue()) : std::nullopt;
+    return NiePuste(p) ? std::optional<Currency>(p->GetValue()) : std::nullopt;
 }
 
 // ---------------------------------------------------------------- a person's child-relief boxes

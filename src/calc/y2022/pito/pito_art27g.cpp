@@ -1,4 +1,5 @@
 #include "calc/y2022/pito/pito_art27g.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 
 #include "base/exception.h"
 #include "calc/framework/global_settings.h"
@@ -56,13 +57,6 @@ const char* const kSamodzielnieLinie[] = {
     "d) wybrano samodzielne obliczenie kwoty w poz. \"Dochód uzyskany za granicą przeliczony na złote\" (dot. "
     "podatku zapłaconego za granicą - zgodnie z art. 27 ust. 9 i 9a ustawy - możliwego do odliczenia przeliczonego "
     "na złote) na PIT-36."};
-
-std::optional<Currency> Kwota(TPFKwotowe* p) {
-    if (!p || p->GetEmpty())
-        return std::nullopt;
-    return p->GetValue();
-}
-Currency Wart(TPFKwotowe* p) { return Kwota(p).value_or(Currency()); }
 
 Currency Limit(TFormNode* n) { return n->GlobalSettings()->LimitPodatkowy(kLimitArt27g, kRok); }
 
@@ -391,7 +385,7 @@ namespace pito_art27g_cpp {
 Currency DochodMetProporcjon(TPITSkala* r, TKogoDane k) {
     TFormNode* os = Art27gOsobaPary(r->ObliczeniePodatkuMalzonkow, k);
     auto w = [&](const char* c) {
-        return Wart(dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(os, QString::fromLatin1(c))));
+        return WartoscNiePustego(dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(os, QString::fromLatin1(c))));
     };
     Currency s = w("TPIT36_ZagranicaDochodSPMetProporcjon") + w("TPIT36_ZagranicaDochodDGMetProporcjon") +
                  w("TPIT36_ZagranicaDochodDzialOsobMetProporcjon");
@@ -435,7 +429,8 @@ void TPITO_pp1UlgaArt27gJakieZrodla::DoCheckErrors() {
         auto* r = static_cast<TPITSkala*>(glowny);
         if (!wybrano && !row->PITO_pp1UlgaArt27gPrzedLimitem->GetEmpty() &&
             !ZalacznikiZeznania(glowny, QStringLiteral("TPITZG"), k).isEmpty() &&
-            (Wart(row->PITO_pp1UlgaArt27gPrzedLimitem) > Currency() || DochodMetProporcjon(r, k) > Currency()))
+            (WartoscNiePustego(row->PITO_pp1UlgaArt27gPrzedLimitem) > Currency() ||
+             DochodMetProporcjon(r, k) > Currency()))
             AddErr(errHigh,
                    Ex2022::Komunikat(QStringLiteral(
                        "Na PIT/O załączanym do PIT-36 nie zaznaczono kwadratu dotyczącego dodatkowego warunku ważnego "
@@ -490,7 +485,7 @@ void TPITO_ppSkladkSpolecznDotUlgArt27g::DoCheckErrors() {
         auto* r = static_cast<TPITSkala*>(glowny);
         auto* zus = dynamic_cast<TPFKwotowe*>(
             PierwszyPotomekKlasy(Art27gOsobaPary(r->OdliczeniaOdDochoduStratMalzonkow, k), QStringLiteral("TPIT36PIT37_ppSkladkaZUS")));
-        if (zus && GetValue() > Wart(zus))
+        if (zus && GetValue() > WartoscNiePustego(zus))
             AddErr(errHigh,
                    Ex2022::Komunikat(QStringLiteral("Kwota składek na ubezpieczenia społeczne %s odprowadzonych w "
                                                     "państwach, do których stosuje się ulgę abolicyjną przekracza "
@@ -500,7 +495,7 @@ void TPITO_ppSkladkSpolecznDotUlgArt27g::DoCheckErrors() {
         const bool p28 = rodzaj == TRodzajGlownego::PIT28;
         auto* zus = dynamic_cast<TPFKwotowe*>(
             PierwszyPotomekKlasy(glowny, p28 ? QStringLiteral("TPIT28_ppSkladkiZUS") : QStringLiteral("TPIT36L_pp1SkladkiZUS")));
-        if (zus && GetValue() > Wart(zus))
+        if (zus && GetValue() > WartoscNiePustego(zus))
             AddErr(errHigh,
                    Ex2022::Komunikat(p28 ? QStringLiteral("Kwota składek na ubezpieczenia społeczne odprowadzonych w "
                                                           "państwach, do których stosuje się ulgę abolicyjną przekracza "
@@ -562,8 +557,8 @@ void TPITO_pp1UlgaArt27g::DoCalculate() {
         SetIsResultField(true);
     };
     auto zLimitem = [&] {
-        TEMP_pp1UlgaArt27gPrzedLimitem = Wart(przed);
-        const std::optional<Currency> p = Kwota(przed);
+        TEMP_pp1UlgaArt27gPrzedLimitem = WartoscNiePustego(przed);
+        const std::optional<Currency> p = KwotaNiePustego(przed);
         if (!p)
             wynik(std::nullopt);
         else if (*p <= l)
@@ -603,8 +598,8 @@ void TPITO_pp1UlgaArt27g::DoCalculate() {
     TPFEnum* zrodla = row->PITO_pp1UlgaArt27gJakieZrodla;
     switch (zrodla->GetEmpty() ? -1 : zrodla->GetValue()) {
     case 0: {
-        TEMP_pp1UlgaArt27gPrzedLimitem = Wart(przed);
-        const std::optional<Currency> p = Kwota(przed);
+        TEMP_pp1UlgaArt27gPrzedLimitem = WartoscNiePustego(przed);
+        const std::optional<Currency> p = KwotaNiePustego(przed);
         wynik(p);
         if (p && *p > l && InCheckPass())
             AddInfo(Ex2022::Komunikat(QStringLiteral(
@@ -642,7 +637,7 @@ void TPITO_pp1UlgaArt27g::DoCheckErrors() {
     if (o->NumerZalacznika() == 1) {
         using namespace Ex2022::PITOClasses;
         const int pozycja = PozycjaWiersza(this);
-        const std::optional<Currency> r = Kwota(this);
+        const std::optional<Currency> r = KwotaNiePustego(this);
         const TWynikWiersza w = RegulaPozostalegoPodatku(o, 4, pozycja, r);
         const QString wstep = QStringLiteral("Skorygowano kwotę odliczenia %s z tytułu ulgi abolicyjnej, o której mowa w "
                                              "art. 27g ustawy (tj. kwotę %m zł) do wysokości %s");
@@ -682,11 +677,13 @@ void TPITO_pp1UlgaArt27g::DoCheckErrors() {
     if (!w1 || !w2)
         return;
     auto pelne = [](TPFKwotowe* p) { return !p->GetEmpty() && p->GetValue() != Currency(); };
-    auto rozne = [](TPFKwotowe* a, TPFKwotowe* b) { return a->GetEmpty() != b->GetEmpty() || Wart(a) != Wart(b); };
+    auto rozne = [](TPFKwotowe* a, TPFKwotowe* b) {
+        return a->GetEmpty() != b->GetEmpty() || WartoscNiePustego(a) != WartoscNiePustego(b);
+    };
     if (pelne(w1->PITO_pp1UlgaArt27gPrzedLimitem) && pelne(w2->PITO_pp1UlgaArt27gPrzedLimitem) &&
         (rozne(w1->PITO_pp1UlgaArt27g, w1->PITO_pp1UlgaArt27gPrzedLimitem) ||
          rozne(w2->PITO_pp1UlgaArt27g, w2->PITO_pp1UlgaArt27gPrzedLimitem)) &&
-        !(Wart(w1->PITO_pp1UlgaArt27g) == l && Wart(w2->PITO_pp1UlgaArt27g) == l &&
+        !(WartoscNiePustego(w1->PITO_pp1UlgaArt27g) == l && WartoscNiePustego(w2->PITO_pp1UlgaArt27g) == l &&
           !w1->PITO_pp1UlgaArt27g->GetEmpty() && !w2->PITO_pp1UlgaArt27g->GetEmpty()) &&
         (GetLastUpdateBy() == lubCalculations || GetEmpty()))
         AddErr(errHigh,
@@ -724,7 +721,7 @@ void TPITO_UlgaArt27g::DoCalculate() {
         return;
     }
     const int pozycja = PozycjaWiersza(this);
-    const std::optional<Currency> r = Kwota(PITO_pp1UlgaArt27g);
+    const std::optional<Currency> r = KwotaNiePustego(PITO_pp1UlgaArt27g);
     const TWynikWiersza w = RegulaPozostalegoPodatku(o, 4, pozycja, r);
     if (w.Wartosc) {
         if (GetEmpty() || GetValue() != *w.Wartosc)
@@ -752,8 +749,9 @@ void TPITO::Calculate_PITO_pp1UlgaArt27gPrzedLimitem() {
     TPITO_UlgaArt27g* wiersz = UlgaArt27gOsoby(this, kogo);
     if (!wiersz)
         return;
-    const Currency podatekF = Wart(dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(f, QStringLiteral("TPIT36L_Podatek"))));
-    const Currency skladkiUlgi = Wart(wiersz->PITO_ppSkladkSpolecznDotUlgArt27g);
+    const Currency podatekF = WartoscNiePustego(
+        dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(f, QStringLiteral("TPIT36L_Podatek"))));
+    const Currency skladkiUlgi = WartoscNiePustego(wiersz->PITO_ppSkladkSpolecznDotUlgArt27g);
     const int nr = NumerZalacznika();
     auto* formaF = dynamic_cast<TFormularzKogoData*>(f);
     const TKogoDane osobaF = formaF ? formaF->GetKogoDane() : kogo;
@@ -778,7 +776,7 @@ void TPITO::Calculate_PITO_pp1UlgaArt27gPrzedLimitem() {
                 if (auto* c = dynamic_cast<ICzyszczenieZagranicyPITB*>(b))
                     c->CzyscZagraniceSpozaListySzkodliwej();
             if (auto* zus = dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(f2, QStringLiteral("TPIT36L_pp1SkladkiZUS")))) {
-                const Currency v = Wart(zus) - skladkiUlgi;
+                const Currency v = WartoscNiePustego(zus) - skladkiUlgi;
                 zus->SetValue(v > Currency() ? v : Currency());
             }
             const QList<TPITO*> aneksy = AneksyZeznania(f2);
@@ -787,8 +785,8 @@ void TPITO::Calculate_PITO_pp1UlgaArt27gPrzedLimitem() {
                     for (int p : {1, 2})
                         if (TPITO_UlgaArt27g* w = UlgaArt27gPozycji(a, p))
                             w->PITO_ppSkladkSpolecznDotUlgArt27g->SetEmpty(true);
-            podatekKopii =
-                Wart(dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(f2, QStringLiteral("TPIT36L_Podatek"))));
+            podatekKopii = WartoscNiePustego(
+                dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(f2, QStringLiteral("TPIT36L_Podatek"))));
         }
         FBladKopiiUlgiArt27g.clear();
     } catch (const std::exception& e) {
@@ -805,6 +803,7 @@ void TPITO::Calculate_PITO_pp1UlgaArt27gPrzedLimitem() {
         wiersz->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(podatekF > Currency() ? podatekF : Currency());
     }
     if (kogo == kdMal && !InCheckPass() &&
-        Wart(wiersz->PITO_pp1UlgaArt27gPrzedLimitem) != wiersz->PITO_pp1UlgaArt27g->TEMP_pp1UlgaArt27gPrzedLimitem)
+        WartoscNiePustego(wiersz->PITO_pp1UlgaArt27gPrzedLimitem) !=
+            wiersz->PITO_pp1UlgaArt27g->TEMP_pp1UlgaArt27gPrzedLimitem)
         wiersz->PITO_pp1UlgaArt27g->PrzeliczTeraz();
 }

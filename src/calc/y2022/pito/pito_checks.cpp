@@ -51,26 +51,21 @@ const QStringList kKwoty{QStringLiteral("PITO_ppDarowiznaLimitowanaPozytekPublic
                          QStringLiteral("PITO_ppDarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz"),
                          QStringLiteral("PITO_ppDarowiznaOdrebneUstawyKw")};
 
-// Builds a list of boxes in the order the names are given; a name not (yet) on the annex adds nothing.
+// Builds a list of boxes in the order the classes are given; a class not (yet) on the annex adds nothing.
 class TBudowa {
 public:
     explicit TBudowa(TPITO* o) : O(o) {}
     QList<TPoleFormularza*> L;
-    TBudowa& P(int pPoz, std::initializer_list<QString> pNazwy) {
-        for (const QString& n : pNazwy)
-            Zbierz(O, O, QLatin1Char('T') + n, pPoz, L);
-        return *this;
-    }
-    TBudowa& P(int pPoz, const QStringList& pNazwy) {
-        for (const QString& n : pNazwy)
-            Zbierz(O, O, QLatin1Char('T') + n, pPoz, L);
+    TBudowa& P(int pPoz, const QStringList& pKlasy) {
+        for (const QString& k : pKlasy)
+            Zbierz(O, O, k, pPoz, L);
         return *this;
     }
     // In every donee section (1 to 7) the given boxes of position pPoz.
-    TBudowa& Obdarowani(int pPoz, const QStringList& pNazwy) {
+    TBudowa& Obdarowani(int pPoz, const QStringList& pKlasy) {
         for (TFormNode* d : O->PITO_InformacjaOObdarowanymIDarowiznie)
-            for (const QString& n : pNazwy)
-                Zbierz(d, O, QLatin1Char('T') + n, pPoz, L);
+            for (const QString& k : pKlasy)
+                Zbierz(d, O, k, pPoz, L);
         return *this;
     }
     TBudowa& Lista(const QList<TPoleFormularza*>& l) {
@@ -120,6 +115,14 @@ QStringList Zabytki() {
     l << QStringLiteral("PITO_pp4aUlgaNaZabytki") << QStringLiteral("PITO_UlgaNaZabytki");
     return l;
 }
+// The class names of the named boxes ("T" and the name). The lists are the same for every annex: made once.
+QStringList Klasy(const QStringList& pNazwy) {
+    QStringList l;
+    l.reserve(pNazwy.size());
+    for (const QString& n : pNazwy)
+        l << QLatin1Char('T') + n;
+    return l;
+}
 const QStringList kZwrot{QStringLiteral("PITO_pp1ZwrotSwiadczen"), QStringLiteral("PITO_ZwrotSwiadczen")};
 const QStringList kInternet{QStringLiteral("PITO_ppUlgaInternetowa"), QStringLiteral("PITO_pp1UlgaInternetowa"),
                             QStringLiteral("PITO_UlgaInternetowa")};
@@ -133,8 +136,6 @@ const QStringList kUdzialy{QStringLiteral("PITO_pp1WydatkiNaNabycieObjecieUdzial
 const QStringList kWyszkolenie{QStringLiteral("PITO_pp1UlgaZaWyszkolenieUczniow"), QStringLiteral("PITO_UlgaZaWyszkolenieUczniow"),
                                QStringLiteral("PITO_pp1SkladkiZUSAktywiz"), QStringLiteral("PITO_SkladkiZUSAktywiz")};
 
-bool Pusty(TPoleFormularza* p) { return p->GetEmpty(); }
-
 TUserMsg M(const char* t) { return Ex2022::Komunikat(QString::fromUtf8(t)); }
 
 const char* const kM11 = "W poz. %s niepotrzebnie wpisano odliczenia małżonka.";
@@ -146,7 +147,7 @@ const char* const kM15 = "Rodzaj odliczenia należy wpisać w załączniku PIT/O
 void NaPierwszymWypelnionym(const QList<TPoleFormularza*>& l, TErrorWeight w, const TUserMsg& m,
                             const QVariantList& pReszta = {}) {
     for (TPoleFormularza* p : l)
-        if (p->Wypelniono()) {
+        if (NiePuste(p)) {
             p->AddErr(w, m, QVariantList{p->NumerPola()} + pReszta);
             return;
         }
@@ -157,7 +158,7 @@ void NaPierwszymZNumerami(const QList<TPoleFormularza*>& l, const TUserMsg& m) {
     QStringList nr;
     TPoleFormularza* pierwszy = nullptr;
     for (TPoleFormularza* p : l)
-        if (!Pusty(p)) {
+        if (!!NiePuste(p)) {
             if (!pierwszy)
                 pierwszy = p;
             if (!nr.contains(p->NumerPola()))
@@ -188,50 +189,32 @@ void TPITO::ZbudujListy() {
     if (FListyZbudowane)
         return;
     FListyZbudowane = true;
-    const QStringList siedem(kKwoty.mid(0, 7));
-    FListaAC = TBudowa(this).Obdarowani(1, siedem).L;
-    FListaBD = TBudowa(this)
-                   .P(1, Darowizny(kDarowizny, true, true))
-                   .P(1, Rehab())
-                   .P(1, kZwrot)
-                   .P(1, kInternet)
-                   .P(1, kIKZE)
-                   .P(1, kZwiazki)
-                   .P(1, Zabytki())
-                   .P(1, kUdzialy)
-                   .Lista(FListaAC)
-                   .L;
-    const QStringList ae{kKwoty[0], kKwoty[1], kKwoty[2], kKwoty[4], kKwoty[7]};
-    FListaAE = TBudowa(this).Obdarowani(1, ae).L;
-    FListaBF = TBudowa(this)
-                   .P(1, Darowizny(kDarowizny.mid(0, 3) + QStringList{kDarowizny[4]}, true, true))
-                   .P(1, {QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"), QStringLiteral("PITO_DarowiznaOdrebneUstawy")})
-                   .P(1, Rehab())
-                   .P(1, kZwrot)
-                   .P(1, kInternet)
-                   .P(1, kZwiazki)
-                   .P(1, kWyszkolenie)
-                   .Lista(FListaAE)
-                   .L;
-    FListaBDF = TBudowa(this)
-                    .P(1, Darowizny(kDarowizny, true, true))
-                    .P(1, {QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"), QStringLiteral("PITO_DarowiznaOdrebneUstawy")})
-                    .P(1, Rehab())
-                    .P(1, kZwrot)
-                    .P(1, kInternet)
-                    .P(1, kIKZE)
-                    .P(1, kZwiazki)
-                    .P(1, Zabytki())
-                    .P(1, kUdzialy)
-                    .P(1, kWyszkolenie)
-                    .Obdarowani(1, kKwoty + QStringList{QStringLiteral("PITO_NazwaObdarowanego"),
-                                                        QStringLiteral("PITO_KrajObdarowanego")})
-                    .L;
-    FListaACE = TBudowa(this).Obdarowani(1, kKwoty).L;
+    static const QStringList odrebne{QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"),
+                                     QStringLiteral("PITO_DarowiznaOdrebneUstawy")};
+    static const QStringList kAC = Klasy(kKwoty.mid(0, 7));
+    static const QStringList kBD = Klasy(Darowizny(kDarowizny, true, true) + Rehab() + kZwrot + kInternet +
+                                         kIKZE + kZwiazki + Zabytki() + kUdzialy);
+    static const QStringList kAE = Klasy({kKwoty[0], kKwoty[1], kKwoty[2], kKwoty[4], kKwoty[7]});
+    static const QStringList kBF =
+        Klasy(Darowizny(kDarowizny.mid(0, 3) + QStringList{kDarowizny[4]}, true, true) + odrebne + Rehab() +
+              kZwrot + kInternet + kZwiazki + kWyszkolenie);
+    static const QStringList kBDF = Klasy(Darowizny(kDarowizny, true, true) + odrebne + Rehab() + kZwrot +
+                                          kInternet + kIKZE + kZwiazki + Zabytki() + kUdzialy + kWyszkolenie);
+    static const QStringList kBDFObdarowani =
+        Klasy(kKwoty +
+              QStringList{QStringLiteral("PITO_NazwaObdarowanego"), QStringLiteral("PITO_KrajObdarowanego")});
+    static const QStringList kACE = Klasy(kKwoty);
+    FListaAC = TBudowa(this).Obdarowani(1, kAC).L;
+    FListaBD = TBudowa(this).P(1, kBD).Lista(FListaAC).L;
+    FListaAE = TBudowa(this).Obdarowani(1, kAE).L;
+    FListaBF = TBudowa(this).P(1, kBF).Lista(FListaAE).L;
+    FListaBDF = TBudowa(this).P(1, kBDF).Obdarowani(1, kBDFObdarowani).L;
+    FListaACE = TBudowa(this).Obdarowani(1, kACE).L;
 
-    const QStringList dzieci{QStringLiteral("PITO_pp1UlgaNaDzieci"), QStringLiteral("PITO_pp1UlgaNaDzieci_pod"),
-                             QStringLiteral("PITO_pp3UlgaNaDzieci_pod"), QStringLiteral("PITO_pp1UlgaNaDzieci_mal"),
-                             QStringLiteral("PITO_pp3UlgaNaDzieci_mal")};
+    static const QStringList dzieci =
+        Klasy({QStringLiteral("PITO_pp1UlgaNaDzieci"), QStringLiteral("PITO_pp1UlgaNaDzieci_pod"),
+               QStringLiteral("PITO_pp3UlgaNaDzieci_pod"), QStringLiteral("PITO_pp1UlgaNaDzieci_mal"),
+               QStringLiteral("PITO_pp3UlgaNaDzieci_mal")});
     auto ulga = [&](int p) {
         Ex2022::PITOClasses::TOdliczeniaOdPodatku* g = PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p);
         QList<TPoleFormularza*> l{g->PITO_UlgaNaDzieci};
@@ -245,8 +228,8 @@ void TPITO::ZbudujListy() {
     };
     QList<TPoleFormularza*> pierwsze{PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci};
     pierwsze += ulga(1);
-    for (const QString& n : dzieci)
-        Zbierz(PITO_OdliczeniaOdPodatku, this, QLatin1Char('T') + n, 0, pierwsze);
+    for (const QString& k : dzieci)
+        Zbierz(PITO_OdliczeniaOdPodatku, this, k, 0, pierwsze);
     pierwsze += ulga(2);
     FList_ZbedneWypelnieniePola = pierwsze + pp2(1) + pp2(2);
     FList_ZbedneWypelnieniePola2 = pierwsze;
@@ -270,103 +253,121 @@ void TPITO::ZbudujListy() {
             << k->GetOdliczeniePIT(2)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci;
         FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_NaDole << k->GetOdliczeniePIT(2)->PITO_LiczbaMiesiecyUlgaNaDzieci;
     }
-    const QStringList malzonka1 = TBudowa::Leki(false) + TBudowa::Leki(true) +
-                                  QStringList{QStringLiteral("PITO_PieluchomajtkiPodklady"), QStringLiteral("PITO_PiesAsystujacy"),
-                                              QStringLiteral("PITO_SamochodOsobowy"), QStringLiteral("PITO_Przewodnik"),
-                                              QStringLiteral("PITO_OdliczeniaRehabilitacyjneBezLimitu")};
-    const QStringList ogon{QStringLiteral("PITO_pp1UlgaNaZabytki"), QStringLiteral("PITO_pp2UlgaNaZabytki"),
-                           QStringLiteral("PITO_pp3UlgaNaZabytki"), QStringLiteral("PITO_pp1aUlgaNaZabytki"),
-                           QStringLiteral("PITO_pp2aUlgaNaZabytki"), QStringLiteral("PITO_pp3aUlgaNaZabytki"),
-                           QStringLiteral("PITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji"), QStringLiteral("PITO_pp1InneUlgiOdDochodu"),
-                           QStringLiteral("PITO_pp1UlgaZaWyszkolenieUczniow"), QStringLiteral("PITO_pp1SkladkiZUSAktywiz")};
-    const QStringList art27g{QStringLiteral("PITO_ppSkladkSpolecznDotUlgArt27g"), QStringLiteral("PITO_pp1UlgaArt27gPrzedLimitem"),
-                             QStringLiteral("PITO_pp1UlgaArt27g"), QStringLiteral("PITO_pp1InneUlgiOdPodatku")};
-    FList_KomunikatPITOZbedneWypelnieniePolaMalzonka =
-        TBudowa(this)
-            .P(2, malzonka1 + Darowizny(kDarowizny, true, false))
-            .P(2, {QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"), QStringLiteral("PITO_pp1ZwrotSwiadczen"),
-                   QStringLiteral("PITO_pp1UlgaInternetowa"), QStringLiteral("PITO_pp1Termomodernizacja"),
-                   QStringLiteral("PITO_ppWplatyNaIKZE"), QStringLiteral("PITO_SkladkiCzlonkowskieZwiazkiZawodowe"),
-                   QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe")})
-            .P(2, ogon + art27g)
-            .L;
-    FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28 =
-        TBudowa(this).P(2, {QStringLiteral("PITO_RazemOdliczeniaOdDochodu"), QStringLiteral("PITO_RazemOdliczeniaOdPodatku")}).L;
+    static const QStringList malzonka1 =
+        TBudowa::Leki(false) + TBudowa::Leki(true) +
+        QStringList{QStringLiteral("PITO_PieluchomajtkiPodklady"), QStringLiteral("PITO_PiesAsystujacy"),
+                    QStringLiteral("PITO_SamochodOsobowy"), QStringLiteral("PITO_Przewodnik"),
+                    QStringLiteral("PITO_OdliczeniaRehabilitacyjneBezLimitu")};
+    static const QStringList ogon{QStringLiteral("PITO_pp1UlgaNaZabytki"),
+                                  QStringLiteral("PITO_pp2UlgaNaZabytki"),
+                                  QStringLiteral("PITO_pp3UlgaNaZabytki"),
+                                  QStringLiteral("PITO_pp1aUlgaNaZabytki"),
+                                  QStringLiteral("PITO_pp2aUlgaNaZabytki"),
+                                  QStringLiteral("PITO_pp3aUlgaNaZabytki"),
+                                  QStringLiteral("PITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji"),
+                                  QStringLiteral("PITO_pp1InneUlgiOdDochodu"),
+                                  QStringLiteral("PITO_pp1UlgaZaWyszkolenieUczniow"),
+                                  QStringLiteral("PITO_pp1SkladkiZUSAktywiz")};
+    static const QStringList art27g{
+        QStringLiteral("PITO_ppSkladkSpolecznDotUlgArt27g"), QStringLiteral("PITO_pp1UlgaArt27gPrzedLimitem"),
+        QStringLiteral("PITO_pp1UlgaArt27g"), QStringLiteral("PITO_pp1InneUlgiOdPodatku")};
+    static const QStringList kMalzonka =
+        Klasy(malzonka1 + Darowizny(kDarowizny, true, false) +
+              QStringList{QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"),
+                          QStringLiteral("PITO_pp1ZwrotSwiadczen"), QStringLiteral("PITO_pp1UlgaInternetowa"),
+                          QStringLiteral("PITO_pp1Termomodernizacja"), QStringLiteral("PITO_ppWplatyNaIKZE"),
+                          QStringLiteral("PITO_SkladkiCzlonkowskieZwiazkiZawodowe"),
+                          QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe")} +
+              ogon + art27g);
+    FList_KomunikatPITOZbedneWypelnieniePolaMalzonka = TBudowa(this).P(2, kMalzonka).L;
+    static const QStringList kRazem = Klasy(
+        {QStringLiteral("PITO_RazemOdliczeniaOdDochodu"), QStringLiteral("PITO_RazemOdliczeniaOdPodatku")});
+    FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28 = TBudowa(this).P(2, kRazem).L;
     FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT36PIT37_PoLewej = FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28;
+    static const QStringList kInform1 =
+        Klasy({QStringLiteral("PITO_ppRehabNieObliczajAutomatem"), QStringLiteral("PITO_ppUlgaInternetowa"),
+               QStringLiteral("PITO_ppInneUlgiOdDochodu_opis")});
+    static const QStringList kInform2 = Klasy({QStringLiteral("PITO_ppSposobObliczeniaUlgaArt27g_mal")});
+    static const QStringList kInform3 = Klasy(
+        {QStringLiteral("PITO_pp1UlgaArt27gJakieZrodla"), QStringLiteral("PITO_ppInneUlgiOdPodatku_opis"),
+         QStringLiteral("PITO_ppWplatyNaIKZEProwadzPozarolDzial"), QStringLiteral("PITO_pp4aUlgaNaZabytki")});
     FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka =
-        TBudowa(this)
-            .P(2, {QStringLiteral("PITO_ppRehabNieObliczajAutomatem"), QStringLiteral("PITO_ppUlgaInternetowa"),
-                   QStringLiteral("PITO_ppInneUlgiOdDochodu_opis")})
-            .P(0, {QStringLiteral("PITO_ppSposobObliczeniaUlgaArt27g_mal")})
-            .P(2, {QStringLiteral("PITO_pp1UlgaArt27gJakieZrodla"), QStringLiteral("PITO_ppInneUlgiOdPodatku_opis"),
-                   QStringLiteral("PITO_ppWplatyNaIKZEProwadzPozarolDzial"), QStringLiteral("PITO_pp4aUlgaNaZabytki")})
-            .L;
-    const QStringList kwotyOdl{QStringLiteral("PITO_DarowiznaOdrebneUstawy"), QStringLiteral("PITO_Rehabilitacyjne"),
-                               QStringLiteral("PITO_ZwrotSwiadczen"), QStringLiteral("PITO_UlgaInternetowa"),
-                               QStringLiteral("PITO_Termomodernizacja"), QStringLiteral("PITO_WplatyNaIKZE"),
-                               QStringLiteral("PITO_SkladkiCzlonkowskieZwiazkiZawodowe"),
-                               QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe"), QStringLiteral("PITO_UlgaNaZabytki"),
-                               QStringLiteral("PITO_WydatkiNaNabycieObjecieUdzialowAkcji"), QStringLiteral("PITO_InneUlgiOdDochodu"),
-                               QStringLiteral("PITO_RazemOdliczeniaOdDochodu"), QStringLiteral("PITO_UlgaZaWyszkolenieUczniow"),
-                               QStringLiteral("PITO_SkladkiZUSAktywiz"), QStringLiteral("PITO_UlgaArt27g"),
-                               QStringLiteral("PITO_InneUlgiOdPodatku"), QStringLiteral("PITO_RazemOdliczeniaOdPodatku")};
-    FList_KomunikatPITOKwOdliczeniaANumerZalacznika = TBudowa(this)
-                                                          .P(1, Darowizny(kDarowizny, false, true) + kwotyOdl)
-                                                          .P(2, Darowizny(kDarowizny, false, true) + kwotyOdl)
-                                                          .P(2, {QStringLiteral("PITO_UlgaNaDzieci")})
-                                                          .L;
+        TBudowa(this).P(2, kInform1).P(0, kInform2).P(2, kInform3).L;
+    static const QStringList kwotyOdl{QStringLiteral("PITO_DarowiznaOdrebneUstawy"),
+                                      QStringLiteral("PITO_Rehabilitacyjne"),
+                                      QStringLiteral("PITO_ZwrotSwiadczen"),
+                                      QStringLiteral("PITO_UlgaInternetowa"),
+                                      QStringLiteral("PITO_Termomodernizacja"),
+                                      QStringLiteral("PITO_WplatyNaIKZE"),
+                                      QStringLiteral("PITO_SkladkiCzlonkowskieZwiazkiZawodowe"),
+                                      QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe"),
+                                      QStringLiteral("PITO_UlgaNaZabytki"),
+                                      QStringLiteral("PITO_WydatkiNaNabycieObjecieUdzialowAkcji"),
+                                      QStringLiteral("PITO_InneUlgiOdDochodu"),
+                                      QStringLiteral("PITO_RazemOdliczeniaOdDochodu"),
+                                      QStringLiteral("PITO_UlgaZaWyszkolenieUczniow"),
+                                      QStringLiteral("PITO_SkladkiZUSAktywiz"),
+                                      QStringLiteral("PITO_UlgaArt27g"),
+                                      QStringLiteral("PITO_InneUlgiOdPodatku"),
+                                      QStringLiteral("PITO_RazemOdliczeniaOdPodatku")};
+    static const QStringList kOdl = Klasy(Darowizny(kDarowizny, false, true) + kwotyOdl);
+    static const QStringList kUlgaNaDzieci = Klasy({QStringLiteral("PITO_UlgaNaDzieci")});
+    FList_KomunikatPITOKwOdliczeniaANumerZalacznika =
+        TBudowa(this).P(1, kOdl).P(2, kOdl).P(2, kUlgaNaDzieci).L;
+    static const QStringList kOpisDochodu = Klasy({QStringLiteral("PITO_ppInneUlgiOdDochodu_opis")});
+    static const QStringList kOpisPodatku = Klasy({QStringLiteral("PITO_ppInneUlgiOdPodatku_opis")});
     FList_KomunikatPITORodzajOdliczeniaANumerZalacznika =
-        QList<TPoleFormularza*>{PITO_InneUlgiOdDochodu_opis, PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis} +
-        TBudowa(this)
-            .P(1, {QStringLiteral("PITO_ppInneUlgiOdDochodu_opis")})
-            .P(2, {QStringLiteral("PITO_ppInneUlgiOdDochodu_opis")})
-            .P(1, {QStringLiteral("PITO_ppInneUlgiOdPodatku_opis")})
-            .P(2, {QStringLiteral("PITO_ppInneUlgiOdPodatku_opis")})
-            .L;
-    QStringList zabytki2{QStringLiteral("PITO_pp1UlgaNaZabytkiDoOdliczenia"), QStringLiteral("PITO_pp2UlgaNaZabytkiDoOdliczenia"),
-                         QStringLiteral("PITO_pp3UlgaNaZabytkiDoOdliczenia")};
-    for (const char* a : {"pp1a", "pp2a", "pp3a"})
-        zabytki2 << QStringLiteral("PITO_%1UlgaNaZabytkiDoOdliczeniaPrzedPrzycieciem").arg(QLatin1String(a));
-    for (const char* a : {"pp1a", "pp2a", "pp3a"})
-        zabytki2 << QStringLiteral("PITO_%1UlgaNaZabytkiDoOdliczenia").arg(QLatin1String(a));
-    TBudowa m2(this);
-    for (TFormNode* d : PITO_InformacjaOObdarowanymIDarowiznie) {
-        for (const QString& n : kKwoty)
-            Zbierz(d, this, QLatin1Char('T') + n, 2, m2.L);
-        Zbierz(d, this, QStringLiteral("TPITO_KwotaDarowizny"), 2, m2.L);
-    }
+        QList<TPoleFormularza*>{PITO_InneUlgiOdDochodu_opis,
+                                PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis} +
+        TBudowa(this).P(1, kOpisDochodu).P(2, kOpisDochodu).P(1, kOpisPodatku).P(2, kOpisPodatku).L;
+    static const QStringList zabytki2 = [] {
+        QStringList l{QStringLiteral("PITO_pp1UlgaNaZabytkiDoOdliczenia"),
+                      QStringLiteral("PITO_pp2UlgaNaZabytkiDoOdliczenia"),
+                      QStringLiteral("PITO_pp3UlgaNaZabytkiDoOdliczenia")};
+        for (const char* a : {"pp1a", "pp2a", "pp3a"})
+            l << QStringLiteral("PITO_%1UlgaNaZabytkiDoOdliczeniaPrzedPrzycieciem").arg(QLatin1String(a));
+        for (const char* a : {"pp1a", "pp2a", "pp3a"})
+            l << QStringLiteral("PITO_%1UlgaNaZabytkiDoOdliczenia").arg(QLatin1String(a));
+        return l;
+    }();
+    static const QStringList kM2Obdarowani =
+        Klasy(kKwoty + QStringList{QStringLiteral("PITO_KwotaDarowizny")});
+    static const QStringList kM2 = Klasy(
+        Darowizny(kDarowizny, false, true) +
+        QStringList{QStringLiteral("PITO_DarowiznaOdrebneUstawy"), QStringLiteral("PITO_pp1Rehabilitacyjne"),
+                    QStringLiteral("PITO_Rehabilitacyjne"), QStringLiteral("PITO_ZwrotSwiadczen"),
+                    QStringLiteral("PITO_UlgaInternetowa"), QStringLiteral("PITO_Termomodernizacja"),
+                    QStringLiteral("PITO_WplatyNaIKZE"),
+                    QStringLiteral("PITO_SkladkiCzlonkowskieZwiazkiZawodowe"),
+                    QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe")} +
+        zabytki2 +
+        QStringList{QStringLiteral("PITO_UlgaNaZabytki"),
+                    QStringLiteral("PITO_pp2WydatkiNaNabycieObjecieUdzialowAkcji"),
+                    QStringLiteral("PITO_WydatkiNaNabycieObjecieUdzialowAkcji"),
+                    QStringLiteral("PITO_InneUlgiOdDochodu"), QStringLiteral("PITO_UlgaNaDzieci"),
+                    QStringLiteral("PITO_UlgaZaWyszkolenieUczniow"), QStringLiteral("PITO_SkladkiZUSAktywiz"),
+                    QStringLiteral("PITO_UlgaArt27g"), QStringLiteral("PITO_InneUlgiOdPodatku")});
     FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2 =
-        m2.P(2, Darowizny(kDarowizny, false, true))
-            .P(2, {QStringLiteral("PITO_DarowiznaOdrebneUstawy"), QStringLiteral("PITO_pp1Rehabilitacyjne"),
-                   QStringLiteral("PITO_Rehabilitacyjne"), QStringLiteral("PITO_ZwrotSwiadczen"),
-                   QStringLiteral("PITO_UlgaInternetowa"), QStringLiteral("PITO_Termomodernizacja"),
-                   QStringLiteral("PITO_WplatyNaIKZE"), QStringLiteral("PITO_SkladkiCzlonkowskieZwiazkiZawodowe"),
-                   QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe")})
-            .P(2, zabytki2)
-            .P(2, {QStringLiteral("PITO_UlgaNaZabytki"), QStringLiteral("PITO_pp2WydatkiNaNabycieObjecieUdzialowAkcji"),
-                   QStringLiteral("PITO_WydatkiNaNabycieObjecieUdzialowAkcji"), QStringLiteral("PITO_InneUlgiOdDochodu"),
-                   QStringLiteral("PITO_UlgaNaDzieci"), QStringLiteral("PITO_UlgaZaWyszkolenieUczniow"),
-                   QStringLiteral("PITO_SkladkiZUSAktywiz"), QStringLiteral("PITO_UlgaArt27g"),
-                   QStringLiteral("PITO_InneUlgiOdPodatku")})
-            .L;
-    FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_PoLewej =
-        TBudowa(this)
-            .P(2, malzonka1 + Darowizny(kDarowizny.mid(0, 5), true, false) + Darowizny(kDarowizny.mid(5), true, true))
-            .P(2, {QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"), QStringLiteral("PITO_pp1ZwrotSwiadczen"),
-                   QStringLiteral("PITO_pp1UlgaInternetowa"), QStringLiteral("PITO_pp1Termomodernizacja"),
-                   QStringLiteral("PITO_ppWplatyNaIKZE"), QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe")})
-            .P(2, ogon + QStringList{QStringLiteral("PITO_UlgaNaDzieci"), QStringLiteral("PITO_ppUlgaNaDzieci")} + art27g)
-            .L;
+        TBudowa(this).Obdarowani(2, kM2Obdarowani).P(2, kM2).L;
+    static const QStringList kMalzonkaPoLewej = Klasy(
+        malzonka1 + Darowizny(kDarowizny.mid(0, 5), true, false) + Darowizny(kDarowizny.mid(5), true, true) +
+        QStringList{QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"),
+                    QStringLiteral("PITO_pp1ZwrotSwiadczen"), QStringLiteral("PITO_pp1UlgaInternetowa"),
+                    QStringLiteral("PITO_pp1Termomodernizacja"), QStringLiteral("PITO_ppWplatyNaIKZE"),
+                    QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe")} +
+        ogon + QStringList{QStringLiteral("PITO_UlgaNaDzieci"), QStringLiteral("PITO_ppUlgaNaDzieci")} +
+        art27g);
+    FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_PoLewej = TBudowa(this).P(2, kMalzonkaPoLewej).L;
+    static const QStringList kInformPoLewej1 = kInform1;
+    static const QStringList kInformPoLewej2 =
+        Klasy({QStringLiteral("PITO_pp1UlgaNaDzieci_mal"), QStringLiteral("PITO_pp3UlgaNaDzieci_mal"),
+               QStringLiteral("PITO_ppSposobObliczeniaUlgaArt27g_mal")});
+    static const QStringList kInformPoLewej3 = Klasy(
+        {QStringLiteral("PITO_pp1UlgaArt27gJakieZrodla"), QStringLiteral("PITO_pp2UlgaNaDzieci"),
+         QStringLiteral("PITO_ppInneUlgiOdPodatku_opis"),
+         QStringLiteral("PITO_ppWplatyNaIKZEProwadzPozarolDzial"), QStringLiteral("PITO_pp4aUlgaNaZabytki")});
     FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_PoLewej =
-        TBudowa(this)
-            .P(2, {QStringLiteral("PITO_ppRehabNieObliczajAutomatem"), QStringLiteral("PITO_ppUlgaInternetowa"),
-                   QStringLiteral("PITO_ppInneUlgiOdDochodu_opis")})
-            .P(0, {QStringLiteral("PITO_pp1UlgaNaDzieci_mal"), QStringLiteral("PITO_pp3UlgaNaDzieci_mal"),
-                   QStringLiteral("PITO_ppSposobObliczeniaUlgaArt27g_mal")})
-            .P(2, {QStringLiteral("PITO_pp1UlgaArt27gJakieZrodla"), QStringLiteral("PITO_pp2UlgaNaDzieci"),
-                   QStringLiteral("PITO_ppInneUlgiOdPodatku_opis"), QStringLiteral("PITO_ppWplatyNaIKZEProwadzPozarolDzial"),
-                   QStringLiteral("PITO_pp4aUlgaNaZabytki")})
-            .L;
+        TBudowa(this).P(2, kInformPoLewej1).P(0, kInformPoLewej2).P(2, kInformPoLewej3).L;
 }
 
 void TPITO::DoCheckErrors() {
@@ -410,11 +411,10 @@ void TPITO::DoCheckErrors() {
             if (NumerZalacznika() == 1) {
                 for (TPoleFormularza* p : QList<TPoleFormularza*>{d2->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, d2->Nazwisko,
                                                                   d2->PierwszeImie, d2->DataUrodzenia})
-                    if (!cel && p && p->Wypelniono())
-                        cel = p;
+                    if (!cel && NiePuste(p)) cel = p;
             } else {
                 miejsce += QStringLiteral(" na PIT/O nr 1");
-                if (d2->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->Wypelniono())
+                if (NiePuste(d2->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej))
                     cel = d2->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
             }
             if (cel)
@@ -429,7 +429,7 @@ void TPITO::DoCheckErrors() {
         auto* d2 = DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2);
         for (TPoleFormularza* p : QList<TPoleFormularza*>{d1->Nazwisko, d2->Nazwisko, d1->PierwszeImie, d2->PierwszeImie,
                                                           d1->DataUrodzenia, d2->DataUrodzenia})
-            if (p && !p->GetEmpty())
+            if (NiePuste(p))
                 p->AddErr(errLow, M("W kolejnych załącznikach PIT/O nie należy wypełniać poz. %s."), {p->NumerPola()});
     } else
         SprawdzPowieloneDaneDzieci();
@@ -459,7 +459,7 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
             NaPierwszymWypelnionym(zbedne, errMid, M("Poz. %s nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem %s"),
                                    {nazwa});
         for (TPoleFormularza* p : FList_ZbedneWypelnieniePolaCzescE)
-            if (p->Wypelniono()) {
+            if (NiePuste(p)) {
                 if (skala)
                     p->AddErr(errMid, M("Części E w zakresie danych dot. ulgi na dzieci nie wypełniają podatnicy składający "
                                         "załącznik PIT/O wraz z zeznaniem PIT-36S."));
@@ -473,7 +473,7 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
         if (nr1) {
             NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka, errMid, M(kM11));
             for (TPoleFormularza* p : FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28)
-                if (p->Wypelniono()) {
+                if (NiePuste(p)) {
                     p->AddErr(errMid,
                               M("Nie należy wpisywać odliczeń małżonka, jeśli jest wypełniany %s! Osobny PIT/O należy "
                                 "dołączyć do oddzielnego zeznania małżonka!"),
@@ -493,11 +493,12 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
     const bool indywidualnie = !OpodatkowanieWspolne(skala);
     if (!nr1) {
         TPoleFormularza* liczba = PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci;
-        if (liczba->Wypelniono())
+        if (NiePuste(liczba))
             liczba->AddErr(errMid, M("Liczbę dzieci należy wpisać w załączniku PIT/O nr 1."));
         for (int p : {1, 2})
-            if (TPoleFormularza* u = PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p)->PITO_UlgaNaDzieci;
-                u->Wypelniono())
+            if (TPoleFormularza* u =
+                    PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p)->PITO_UlgaNaDzieci;
+                NiePuste(u))
                 u->AddErr(errMid, M(kM14), {u->NumerPola()});
         NaPierwszymWypelnionym(FList_KomunikatPITOKwOdliczeniaANumerZalacznika, errMid, M(kM14));
         NaPierwszymWypelnionym(FList_KomunikatPITORodzajOdliczeniaANumerZalacznika, errMid, M(kM15));
@@ -506,7 +507,7 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
     } else if (indywidualnie) {
         NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_PoLewej, errMid, M(kM11));
         for (TPoleFormularza* p : FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT36PIT37_PoLewej)
-            if (p->Wypelniono()) {
+            if (NiePuste(p)) {
                 p->AddErr(errMid,
                           M("Nie należy wpisywać odliczeń małżonka, jeśli w zeznaniu PIT-36 lub PIT-37 w poz. %s nie "
                             "zaznaczono kwadratu 2 lub 3. Jeśli małżonek składa odrębne zeznanie, należy wypełnić "
@@ -524,9 +525,8 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
         TPoleFormularza* cel = k->PITO_OdliczenieCalyRok;
         if (cel->GetEmpty())
             cel = k->PITO_OdliczenieMiesiacami->FirstNonEmpty();
-        if (!cel || cel->GetEmpty())
-            cel = k->PITO_UlgaDlaRodzin4Plus;
-        if (cel->Wypelniono())
+        if (!NiePuste(cel)) cel = k->PITO_UlgaDlaRodzin4Plus;
+        if (NiePuste(cel))
             cel->AddErr(errLow, M("Niepotrzebnie zaznaczono kwadrat(-y) małżonka w części E.%s."), {QString::number(i)});
     }
     NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_NaDole, errMid, M(kM11));
@@ -548,16 +548,16 @@ void TPITO::SprawdzPowieloneDaneDzieci() {
             continue;
         for (TPITO_DaneIdentyfikacyjneDziecka* s : a->PITO_DaneIdentyfikacyjneDziecka) {
             bool powtorzony = false;
-            if (s->PITO_PESELDziecka->Wypelniono())
+            if (NiePuste(s->PITO_PESELDziecka))
                 for (TPITO_DaneIdentyfikacyjneDziecka* w : widziane)
-                    if (w->PITO_PESELDziecka->Wypelniono() &&
+                    if (NiePuste(w->PITO_PESELDziecka) &&
                         w->PITO_PESELDziecka->GetAsVariant() == s->PITO_PESELDziecka->GetAsVariant()) {
                         s->PITO_PESELDziecka->AddErr(errHigh, msg, {nazwa});
                         powtorzony = true;
                         break;
                     }
-            if (!powtorzony && s->PITO_ImieDziecka->Wypelniono() && s->PITO_NazwiskoDziecka->Wypelniono() &&
-                s->PITO_DataUrDziecka->Wypelniono())
+            if (!powtorzony && NiePuste(s->PITO_ImieDziecka) && NiePuste(s->PITO_NazwiskoDziecka) &&
+                NiePuste(s->PITO_DataUrDziecka))
                 for (TPITO_DaneIdentyfikacyjneDziecka* w : widziane)
                     if (w->PITO_ImieDziecka->GetAsVariant() == s->PITO_ImieDziecka->GetAsVariant() &&
                         w->PITO_NazwiskoDziecka->GetAsVariant() == s->PITO_NazwiskoDziecka->GetAsVariant() &&

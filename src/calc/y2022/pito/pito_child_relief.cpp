@@ -1,4 +1,5 @@
 #include "calc/y2022/pito/pito_child_relief.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
@@ -14,7 +15,6 @@ namespace pito_child_relief_cpp {
 
 constexpr int kRokRow3 = 2022;
 
-Currency Wart3(TPFKwotowe* p) { return p && !p->GetEmpty() ? p->GetValue() : Currency(); }
 void UstawKwote3(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
@@ -50,8 +50,7 @@ TPFKwotowe* PoleOsoby(TFormNode* pKorzen, const QString& pKlasa, TKogoDane pKogo
     return nullptr;
 }
 void DodajKw3(std::optional<Currency>& s, TPFKwotowe* p, bool pPodloga = false) {
-    if (!p || p->GetEmpty())
-        return;
+    if (!NiePuste(p)) return;
     Currency v = p->GetValue();
     if (pPodloga && v < Currency())
         v = Currency();
@@ -117,8 +116,10 @@ bool TestDochodowyJednegoDziecka(PO::TPITO_UlgaNaDzieci* w) {
         return true;
     auto* e = NodeCast<TPITO_pp3UlgaNaDzieci>(o->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci);
     TGlobalSettings* g = w->GlobalSettings();
-    const int wybor = !e || e->GetEmpty() ? -1 : e->GetValue();
-    auto dochod = [](PO::TPITO_UlgaNaDzieci* r) { return r ? Wart3(r->PITO_DochodWarunkujacyOdliczUlgiNaDzieci) : Currency(); };
+    const int wybor = !NiePuste(e) ? -1 : e->GetValue();
+    auto dochod = [](PO::TPITO_UlgaNaDzieci* r) {
+        return r ? WartoscNiePustego(r->PITO_DochodWarunkujacyOdliczUlgiNaDzieci) : Currency();
+    };
     TPFKwotowe* maks = w->PITO_ppUlgaNaDzieci;
     const bool sprawdzanie = !g->Calculation();
     const bool zawsze = true;
@@ -217,11 +218,11 @@ void TPITO_DochodWarunkujacyOdliczUlgiNaDzieci::DoCalculate() {
             DodajKw3(s, PoleOsoby(skala, QStringLiteral("TPIT36_DochodyOsiagnieteZaGranica"), k, true));
     }
     if (s) {
-        if (r)
-            *s = *s - Wart3(PoleOsoby(r, QStringLiteral("TPIT36PIT37_ppSkladkaZUS"), k, true));
+        if (r) *s = *s - WartoscNiePustego(PoleOsoby(r, QStringLiteral("TPIT36PIT37_ppSkladkaZUS"), k, true));
         if (l)
-            *s = *s - Wart3(PoleOsoby(l, QStringLiteral("TPIT36L_pp1SkladkiZUS"), k, false)) -
-                 Wart3(PoleOsoby(l, QStringLiteral("TPIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2"), k, false));
+            *s = *s - WartoscNiePustego(PoleOsoby(l, QStringLiteral("TPIT36L_pp1SkladkiZUS"), k, false)) -
+                 WartoscNiePustego(
+                     PoleOsoby(l, QStringLiteral("TPIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2"), k, false));
     }
     if (s)
         SetValue(*s < Currency() ? Currency() : *s);
@@ -280,7 +281,7 @@ void TPITO_ppUlgaNaDzieci::Obliczenia() {
                     }
                     jakiekolwiek = true;
                     const Currency s = c->PITO_MaxKwUlgiNaDzieckoZSekcji->GetValue();
-                    const Currency inny = Wart3(d->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci);
+                    const Currency inny = WartoscNiePustego(d->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci);
                     d->SetValue(inny < s ? s - inny : Currency());
                 }
             if (jakiekolwiek)
@@ -307,8 +308,7 @@ void TPITO_ppUlgaNaDzieci::DoCheckErrors() {
             if (!WierszC(o, w, p)->GetEmpty())
                 return;
     TPFKwotowe* m = o->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku;
-    if (Wart3(m) >= GetValue())
-        return;
+    if (WartoscNiePustego(m) >= GetValue()) return;
     QString opis;
     OpisPodatkuZeznania(this, opis);
     AddErr(errInfo,
@@ -329,7 +329,7 @@ void TPITO_pp2UlgaNaDzieci::OdswiezWlaczenie(bool pWlasna) {
         for (TFormNode* f : ZeznaniaSkalaOsoby(z, kdPod))
             for (TPITO* a : AneksyZeznania(f))
                 for (int i = 1; i <= TPITO::PITO_DaneIdentyfikacyjneDziecka_Max; ++i)
-                    w = w + Wart3(SekcjaDziecka(a, i)->PITO_MaxKwUlgiNaDzieckoWspolna);
+                    w = w + WartoscNiePustego(SekcjaDziecka(a, i)->PITO_MaxKwUlgiNaDzieckoWspolna);
         wl = w > Currency() && z->_RodzajRozliczenia() == rroMalzonkowOsobno &&
              RodzajGlownego(o->MainForm()) == TRodzajGlownego::Skala && o->NumerZalacznika() == 1 &&
              (!pWlasna || UlgaAutomatyczna(o));
@@ -397,11 +397,11 @@ void TPITO_UlgaNaDzieci::DoCalculate() {
     for (int w : {1, 2, 4, 5})
         for (int q : {1, 2}) {
             puste = puste && WierszC(o, w, q)->GetEmpty();
-            inne = inne + Wart3(WierszC(o, w, q));
+            inne = inne + WartoscNiePustego(WierszC(o, w, q));
         }
     if (!pierwsza) {
         puste = puste && WierszC(o, 3, 1)->GetEmpty();
-        inne = inne + Wart3(WierszC(o, 3, 1));
+        inne = inne + WartoscNiePustego(WierszC(o, 3, 1));
     }
     const bool sprawdzanie = true;
     const TUserMsg krotki = Ex2022::Komunikat(
@@ -417,7 +417,7 @@ void TPITO_UlgaNaDzieci::DoCalculate() {
             pBox->AddErr(errInfo, krotki, {osoba, QVariant::fromValue(p), opis});
         return;
     }
-    const Currency reszta = Wart3(mBox) - inne;
+    const Currency reszta = WartoscNiePustego(mBox) - inne;
     if (reszta >= p) {
         SetValue(p);
         return;
@@ -472,7 +472,7 @@ void TPITO_LiczbaDzieci::DoCheckErrors() {
         return;
     auto maks = [&](int p) {
         auto* w = NodeCast<TPITO_UlgaNaDzieci>(WierszC(o, 3, p));
-        return w ? Wart3(w->PITO_ppUlgaNaDzieci) : Currency();
+        return w ? WartoscNiePustego(w->PITO_ppUlgaNaDzieci) : Currency();
     };
     const bool ulga = maks(1) > Currency() || (OpodatkowanieWspolne(o->MainForm()) && maks(2) > Currency());
     if (ulga)

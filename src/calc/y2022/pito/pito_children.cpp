@@ -91,7 +91,9 @@ bool OpodatkowanieWspolne(TFormNode* pMainForm) {
 }
 
 namespace pito_children_cpp {
-int Wybor(TPFEnum* e) { return !e || e->GetEmpty() ? -1 : e->GetValue(); }
+int Wybor(TPFEnum* e) {
+    return !NiePuste(e) ? -1 : e->GetValue();
+}
 } // namespace pito_children_cpp
 
 int MetodaUlgiNaDzieci(TPITO* o) {
@@ -108,7 +110,7 @@ bool UlgaAutomatyczna(TPITO* o) {
 }
 int LiczbaDzieci(TPITO* o) {
     TABSLiczba* l = o && o->PITO_OdliczeniaOdPodatku ? o->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci : nullptr;
-    return !l || l->GetEmpty() ? -1 : l->GetValue();
+    return !NiePuste(l) ? -1 : l->GetValue();
 }
 
 TPITO_DaneIdentyfikacyjneDziecka* ZnajdzDziecko(const QList<TPITO*>& pAneksy, TPITO_DaneIdentyfikacyjneDziecka* w) {

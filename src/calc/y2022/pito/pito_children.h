@@ -122,6 +122,7 @@ public:
     using TABSLiczba::TABSLiczba;
     int32_t Min() override { return 0; }
     int32_t Max() override { return 99; }
+    // Zero months counts as no child months at all, so a block with only a 0 here reads empty.
     bool GetDeepEmpty() override { return GetEmpty() || GetValue() == 0; }
     TError* ValueNotEqualMessage() override;
 

@@ -1,4 +1,5 @@
 #include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 
 #include "calc/framework/branch_index.h"
 #include "calc/framework/choice_boxes.h"
@@ -99,8 +100,7 @@ QString Odwolania(const QList<TPoleFormularza*>& pPola) {
 std::optional<Currency> Suma(const QList<TPFKwotowe*>& pPola) {
     std::optional<Currency> s;
     for (TPFKwotowe* p : pPola)
-        if (p && !p->GetEmpty())
-            s = s.value_or(Currency()) + p->GetValue();
+        if (NiePuste(p)) s = s.value_or(Currency()) + p->GetValue();
     return s;
 }
 
@@ -117,7 +117,7 @@ TFormNode* Potomek(TFormNode* pNode, const QString& pKlasa) {
 // The value of a box of the main return found by class; 0 for none or an empty one.
 Currency W(TFormNode* pKorzen, const char* pKlasa) {
     auto* p = dynamic_cast<TPFKwotowe*>(Potomek(pKorzen, QString::fromLatin1(pKlasa)));
-    return p && !p->GetEmpty() ? p->GetValue() : Currency();
+    return NiePuste(p) ? p->GetValue() : Currency();
 }
 // The person's box of a per-person pair of the PIT-36/37.
 Currency WOsoby(TFormNode* pPara, TKogoDane pKogo, const char* pKlasa) {
@@ -486,9 +486,7 @@ void TPITO_MaxKwOdliczeniaOdPodatku::DoCalculate() {
 
 // ---------------------------------------------------------------- capping rules
 
-namespace {
-Currency Wart(TPFKwotowe* p) { return p && !p->GetEmpty() ? p->GetValue() : Currency(); }
-} // namespace
+namespace {} // namespace
 
 QList<TPFKwotowe*> LancuchCzesciB(TOdliczeniaOdDochodu* g) {
     return {g->PITO_DarowiznaLimitowanaPozytekPubliczny, g->PITO_DarowiznaLimitowanaKultReligijny,
@@ -510,13 +508,14 @@ TWynikWiersza RegulaPozostalegoDochodu(TOdliczeniaOdDochodu* g, int pPozycjaWLan
     const QList<TPFKwotowe*> lancuch = LancuchCzesciB(g);
     if (!pWpis)
         return w;
-    const Currency l = Wart(g->PITO_Limit6ProcDarowizn), m = Wart(g->PITO_MaxKwOdliczeniaOdDochodu);
+    const Currency l = WartoscNiePustego(g->PITO_Limit6ProcDarowizn),
+                   m = WartoscNiePustego(g->PITO_MaxKwOdliczeniaOdDochodu);
     const bool limit6 = pPozycjaWLancuchu <= 5 && l < m;
     Currency r = limit6 ? l : m;
     for (int i = 0; i < pPozycjaWLancuchu - 1; ++i) {
         TPFKwotowe* p = lancuch[i];
         w.SaWczesniejsze = w.SaWczesniejsze || !p->GetEmpty();
-        r = r - Wart(p);
+        r = r - WartoscNiePustego(p);
     }
     if (r < Currency())
         w.Wartosc = Currency();
@@ -553,9 +552,9 @@ TWynikWiersza RegulaPozostalegoPodatku(TFormNode* pPITO, int pWiersz, int pPozyc
             if (nr * 2 + (poz == 2 ? 1 : 0) < moj) {
                 TPFKwotowe* b = wiersz(nr, poz);
                 w.SaWczesniejsze = w.SaWczesniejsze || !b->GetEmpty();
-                p = p + Wart(b);
+                p = p + WartoscNiePustego(b);
             }
-    const Currency t = Wart(o->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku);
+    const Currency t = WartoscNiePustego(o->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku);
     if (p <= Currency()) {
         w.Wartosc = *pWpis <= t ? *pWpis : t;
         if (*pWpis > t)

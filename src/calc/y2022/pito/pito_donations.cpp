@@ -79,8 +79,7 @@ protected:
                     continue;
                 TKwota2Nieujemna* c =
                     sekcja->PITO_KwotaDarowiznyMalzonkow->KwotaDarowiznyOsoby(kto)->PITO_KwotaDarowizny->CzescPozycji(Pozycja());
-                if (c && !c->GetEmpty())
-                    suma = suma.value_or(Currency()) + c->GetValue();
+                if (NiePuste(c)) suma = suma.value_or(Currency()) + c->GetValue();
             }
         }
         if (suma)
@@ -279,8 +278,7 @@ void TPITO_KwotaDarowizny::DoCheckErrors() {
     const bool kraj = !sekcja->PITO_KrajObdarowanego->GetEmpty();
     if (!o->CzyWykonacObliczenia(this) || (!nazwa && !kraj))
         return;
-    if (!sekcja->PITO_NazwaObdarowanego->Wypelniono() && !sekcja->PITO_KrajObdarowanego->Wypelniono())
-        return;
+    if (!NiePuste(sekcja->PITO_NazwaObdarowanego) && !NiePuste(sekcja->PITO_KrajObdarowanego)) return;
     TFormNode* glowny = o->MainForm();
     TPITO_KwotaDarowiznyMalzonkow* para = sekcja->PITO_KwotaDarowiznyMalzonkow;
     TPITO_KwotaDarowizny* k1 = para->GetKwotaDarowizny(1)->PITO_KwotaDarowizny;

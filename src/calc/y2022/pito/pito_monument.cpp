@@ -1,4 +1,5 @@
 #include "calc/y2022/pito/pito_monument.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
@@ -23,7 +24,6 @@ QString SlowoZabytku(const TFormNode* p) {
     auto* g = p ? p->GetContextClass<TFormulKogoData>() : nullptr;
     return g && g->PodatnikOnForm() ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
 }
-Currency WartZabytku(TPFKwotowe* p) { return p && !p->GetEmpty() ? p->GetValue() : Currency(); }
 const QString kKropki = QStringLiteral("\r\n(w miejsce kropek należy rozumieć: podatnika lub małżonka - w zależności od "
                                        "kolumny)");
 
@@ -48,14 +48,14 @@ TPrzed Przed(TPITO_UlgaNaZabytki* w, int pPozycja) {
         return p;
     QList<TPFKwotowe*> l = PrzedZabytkami(g) + KolejnoscWiersza(w).mid(0, pPozycja);
     for (TPFKwotowe* b : l) {
-        p.Suma += WartZabytku(b);
+        p.Suma += WartoscNiePustego(b);
         p.Wypelnione = p.Wypelnione || !b->GetEmpty();
     }
     return p;
 }
 Currency Pozostalo(TPITO_UlgaNaZabytki* w, int pPozycja) {
     auto* g = dynamic_cast<TOdliczeniaOdDochodu*>(w->Parent());
-    return g ? WartZabytku(g->PITO_MaxKwOdliczeniaOdDochodu) - Przed(w, pPozycja).Suma : Currency();
+    return g ? WartoscNiePustego(g->PITO_MaxKwOdliczeniaOdDochodu) - Przed(w, pPozycja).Suma : Currency();
 }
 
 // The cut message naming the deductions counted before that stand lower on the form.
@@ -325,12 +325,11 @@ void TPITO_UlgaNaZabytki::DoCalculate() {
 
 namespace pito_monument_cpp {
 
-Currency Zaokraglij(long double v) { return RoundTo2DecimalsCurr(v); }
 // A proportional quotient; 0 when the divisor is 0.
 Currency Proporcja(Currency pKwota, Currency pCzesc, Currency pCalosc) {
     if (pCalosc == Currency())
         return Currency();
-    return Zaokraglij(pKwota.ToLongDouble() * pCzesc.ToLongDouble() / pCalosc.ToLongDouble());
+    return RoundTo2DecimalsCurr(pKwota.ToLongDouble() * pCzesc.ToLongDouble() / pCalosc.ToLongDouble());
 }
 TPITO_UlgaNaZabytki* WierszOsoby(TPITO* a, TKogoDane k) {
     TOdliczeniaOdDochodu* g = a ? a->OdliczeniaOdDochoduOsoby(k) : nullptr;
@@ -461,13 +460,13 @@ void TPITO_UlgaNaZabytki_PodzialKwot::PodzielKwoteWspolna(int pWiersz) {
     TFormNode* wezly[3] = {FZestaw->UlgaNaZabytkiKwDoPodzialu_pp1a, FZestaw->UlgaNaZabytkiKwDoPodzialu_pp2a,
                            FZestaw->UlgaNaZabytkiKwDoPodzialu_pp3a};
     auto* kwota = dynamic_cast<TPFKwotowe*>(wezly[pWiersz]);
-    if (!PodzialMozliwy() || !kwota || !kwota->Wypelniono()) {
+    if (!PodzialMozliwy() || !NiePuste(kwota)) {
         WyczyscPolaWspolne(pWiersz);
         return;
     }
     auto brak = [&](TKogoDane k) {
         Ex2022::UPITClasses::TDaneIdentyfikacyjnePodatnika* r = Ex2022::RekordOsoby(this, k);
-        return r && r->BrakWspolnMajatkow && r->BrakWspolnMajatkow->Wypelniono();
+        return r && NiePuste(r->BrakWspolnMajatkow);
     };
     if (brak(kdPod) || brak(kdMal)) {
         static const QString rodzaje[3] = {
@@ -499,14 +498,13 @@ void TPITO_UlgaNaZabytki_PodzialKwot::PodzielKwoteWspolna(int pWiersz) {
     Currency m[3];
     for (TKogoDane k : {kdPod, kdMal})
         for (int s = 0; s < 3; ++s)
-            if (TWiersz* w = WierszZeznania(s, k))
-                m[k] += WartZabytku(w->MaxKwOdliczenia[pWiersz]);
+            if (TWiersz* w = WierszZeznania(s, k)) m[k] += WartoscNiePustego(w->MaxKwOdliczenia[pWiersz]);
     auto* polowa = dynamic_cast<TPFLogiczne*>(FZestaw->UlgaNaZabytkiKwDoPodzialu_pp4a);
     const bool poPolowie = polowa && polowa->GetValue();
     Currency k1, k2;
     if (pWiersz < 2) {
         if (poPolowie) {
-            k1 = Zaokraglij(a.ToLongDouble() * 0.5);
+            k1 = RoundTo2DecimalsCurr(a.ToLongDouble() * 0.5);
             k2 = a - k1;
             Rozdziel(m[kdPod] >= k1 ? rWGranicach : rZPrzycieciem, kdPod, k1, m[kdPod], Currency(), pWiersz);
             Rozdziel(m[kdMal] >= k2 ? rWGranicach : rZPrzycieciem, kdMal, k2, m[kdMal], Currency(), pWiersz);
@@ -530,11 +528,11 @@ void TPITO_UlgaNaZabytki_PodzialKwot::PodzielKwoteWspolna(int pWiersz) {
         Currency wlasne;
         for (int s = 0; s < 3; ++s)
             if (TWiersz* w = WierszZeznania(s, k))
-                wlasne += WartZabytku(w->PITO_pp3UlgaNaZabytkiDoOdliczenia);
+                wlasne += WartoscNiePustego(w->PITO_pp3UlgaNaZabytkiDoOdliczenia);
         c[k] = limit - wlasne > Currency() ? limit - wlasne : Currency();
     }
     if (poPolowie) {
-        k1 = Zaokraglij(a.ToLongDouble() * 0.5);
+        k1 = RoundTo2DecimalsCurr(a.ToLongDouble() * 0.5);
         k2 = a - k1;
         const Currency kp[3] = {Currency(), k1, k2};
         for (TKogoDane k : {kdPod, kdMal}) {
@@ -596,7 +594,7 @@ void TPITO_UlgaNaZabytki_PodzialKwot::Rozdziel(TRegula pRegula, TKogoDane pKogo,
     for (int i = 0; i < zeznania.size(); ++i) {
         TWiersz* w = zeznania[i];
         const bool ostatni = i == zeznania.size() - 1;
-        const Currency maks = WartZabytku(w->MaxKwOdliczenia[pWiersz]);
+        const Currency maks = WartoscNiePustego(w->MaxKwOdliczenia[pWiersz]);
         Currency bc, td;
         switch (pRegula) {
         case rPrzypisz:

@@ -72,7 +72,7 @@ protected:
         const QString limit = GlobalSettings()->LimitPodatkowyAsText(Limit(), kRokRehab);
         const TKogoDane kto = GetKogoDane();
         if (o->NumerZalacznika() == 1) {
-            if (!x->Wypelniono()) {
+            if (!NiePuste(x)) {
                 SetEmpty(true);
                 return;
             }
@@ -97,8 +97,7 @@ protected:
                 if (!r)
                     continue;
                 TKwota2Nieujemna* d = Odpowiednik(r->PITO_pp1Rehabilitacyjne);
-                if (d && !d->GetEmpty())
-                    suma += d->GetValue();
+                if (NiePuste(d)) suma += d->GetValue();
             }
         }
         if (y < suma)

@@ -22,8 +22,7 @@ QString SlowoGrupy(const TFormulKogoData* g) {
     return g && g->PodatnikOnForm() ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
 }
 std::optional<Currency> KwotaRow(TPFKwotowe* p) {
-    if (!p || p->GetEmpty())
-        return std::nullopt;
+    if (!NiePuste(p)) return std::nullopt;
     return p->GetValue();
 }
 Currency WartRow(TPFKwotowe* p) { return KwotaRow(p).value_or(Currency()); }
@@ -175,7 +174,7 @@ protected:
             return;
         TKwota2Nieujemna::DoCheckErrors();
         TPFTekst* opis = Opis();
-        if (o && opis && o->NumerZalacznika() == 1 && GetIsCheckAllErrors() && opis->Wypelniono() && GetEmpty())
+        if (o && opis && o->NumerZalacznika() == 1 && GetIsCheckAllErrors() && NiePuste(opis) && GetEmpty())
             AddErr(errMid, Ex2022::Komunikat(QStringLiteral("Nie podano kwoty ulgi w poz. %s.")), {NumerPola()});
     }
 };
@@ -254,7 +253,7 @@ protected:
         if (!o || !w || !o->CzyWykonacObliczenia(this) || o->NumerZalacznika() != 1)
             return;
         TKwota2Nieujemna* wydatki = w->PITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji;
-        if (wydatki->Wypelniono())
+        if (NiePuste(wydatki))
             SetValue(RoundTo2DecimalsCurr(wydatki->GetValue().ToLongDouble() / 2));
         else
             SetEmpty(true);
@@ -464,7 +463,7 @@ void TPITO_WydatkiNaNabycieObjecieUdzialowAkcji::DoCalculate() {
     if (!ZacznijWierszB())
         return;
     const auto k = pito_rows_cpp::Kontekst(this);
-    if (!Wpis->Wypelniono()) {
+    if (!NiePuste(Wpis)) {
         SetEmpty(true);
         return;
     }
@@ -505,7 +504,7 @@ void TPITO_InneUlgiOdDochodu::DoCalculate() {
     const auto k = pito_rows_cpp::Kontekst(this);
     const QList<TPFKwotowe*> przed = pito_rows_cpp::Wczesniejsze(k.GrupaB, 16);
     const Currency R = WartRow(k.GrupaB->PITO_MaxKwOdliczeniaOdDochodu) - pito_rows_cpp::SumaRow(przed);
-    if (!Wpis->Wypelniono())
+    if (!NiePuste(Wpis))
         SetEmpty(true);
     else if (R < Currency())
         SetValue(Currency());
@@ -515,7 +514,7 @@ void TPITO_InneUlgiOdDochodu::DoCalculate() {
         SetValue(R);
         bool wypelniony = false;
         for (TPFKwotowe* p : przed)
-            wypelniony = wypelniony || p->Wypelniono();
+            wypelniony = wypelniony || NiePuste(p);
         KomunikatSkorygowanoOdliczenie(wypelniony, Wpis, k.Glowny,
                                        QStringLiteral("części B z wyjątkiem odliczenia z poz. ") +
                                            k.GrupaB->PITO_UlgaNaZabytki->NumerPola() + QStringLiteral("."),
@@ -612,7 +611,7 @@ void PolaczOpisyInnychUlg(TPFTekst* pPole, bool pCzescC) {
     for (int i = 0; i < 2; ++i)
         d[i] = pCzescC ? o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(i + 1)->PITO_ppInneUlgiOdPodatku_opis
                        : o->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(i + 1)->PITO_ppInneUlgiOdDochodu_opis;
-    if (!d[0]->Wypelniono() && !d[1]->Wypelniono()) {
+    if (!NiePuste(d[0]) && !NiePuste(d[1])) {
         pPole->SetEmpty(true);
         return;
     }
@@ -630,7 +629,7 @@ void TPITO_ppInneUlgiOdDochodu_opis::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     auto* g = dynamic_cast<TOdliczeniaOdDochodu*>(Parent());
     if (o && g && o->NumerZalacznika() == 1 && GetIsCheckAllErrors() && GetValue().isEmpty() &&
-        g->PITO_InneUlgiOdDochodu->Wypelniono())
+        NiePuste(g->PITO_InneUlgiOdDochodu))
         AddErr(errMid, Ex2022::Komunikat(QStringLiteral("Nie podano rodzaju ulgi %s.")), {SlowoGrupy(g)});
 }
 
@@ -641,7 +640,7 @@ void TPITO_ppInneUlgiOdPodatku_opis::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     auto* g = dynamic_cast<TOdliczeniaOdPodatku*>(Parent());
     if (o && g && o->NumerZalacznika() == 1 && GetIsCheckAllErrors() && GetValue().isEmpty() &&
-        g->PITO_InneUlgiOdPodatku->Wypelniono())
+        NiePuste(g->PITO_InneUlgiOdPodatku))
         AddErr(errMid, Ex2022::Komunikat(QStringLiteral("Nie podano rodzaju ulgi %s.")), {SlowoGrupy(g)});
 }
 

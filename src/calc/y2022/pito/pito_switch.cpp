@@ -275,7 +275,7 @@ bool TPITO::CzyWykonacObliczenia2(TFormNode* pPole, bool Calculate) {
     if (!nr1 && (z & zA))
         return false;
     auto* pole = NodeCast<TPoleFormularza>(pPole);
-    auto wypelnione = [&] { return pole && pole->Wypelniono(); };
+    auto wypelnione = [&] { return NiePuste(pole); };
     const bool zrzeczenie = nr1 && BezDanychMalzonka();
     if (zrzeczenie && (z & zK1)) {
         if (wypelnione())
@@ -324,7 +324,7 @@ bool TPITO::CzyWykonacObliczenia2(TFormNode* pPole, bool Calculate) {
                     Ex2022::PierwszyPotomekKlasy(g, QStringLiteral("TPITO_pp2WydatkiNaNabycieObjecieUdzialowAkcji")),
                     g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji};
                 for (TFormNode* n : pola)
-                    if (auto* p = NodeCast<TPoleFormularza>(n); p && p->Wypelniono()) {
+                    if (auto* p = NodeCast<TPoleFormularza>(n); NiePuste(p)) {
                         // Every asking box reaches this: the message is attached to that box once.
                         if (!MaKomunikatM8(p))
                             p->AddErr(errMid, Ex2022::Komunikat(kM8), {p->NumerPola(), QStringLiteral("PIT-28")});

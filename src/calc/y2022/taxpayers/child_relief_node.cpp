@@ -18,8 +18,7 @@ constexpr int kRokWezla = 2022;
 constexpr int kSekcje = TPITO::PITO_DaneIdentyfikacyjneDziecka_Max;
 
 void DodajWezla(std::optional<Currency>& s, TPFKwotowe* p) {
-    if (p && !p->GetEmpty())
-        s = s.value_or(Currency()) + p->GetValue();
+    if (NiePuste(p)) s = s.value_or(Currency()) + p->GetValue();
 }
 void UstawKwWezla(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
@@ -27,7 +26,9 @@ void UstawKwWezla(TPFKwotowe* p, const std::optional<Currency>& v) {
     else
         p->SetEmpty(true);
 }
-Currency Polowa(Currency w) { return RoundCurrToDigit(rtNearest, 0.01, Currency::FromRaw(w.Raw / 2 + (w.Raw % 2))); }
+Currency Polowa(Currency w) {
+    return DoGroszy(Currency::FromRaw(w.Raw / 2 + (w.Raw % 2)));
+}
 TKogoDane DrugaOsoba(TKogoDane k) { return k == kdPod ? kdMal : kdPod; }
 
 struct TKontekst {
@@ -69,7 +70,7 @@ Currency Dochod(TPITO* a, TKogoDane k) {
 int WyborDochodu(TPITO* a, bool pKopia1) {
     auto* e = a ? dynamic_cast<TPITO_pp3UlgaNaDzieci*>(a->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci) : nullptr;
     TPFEnum* c = e && pKopia1 ? static_cast<TPFEnum*>(e->PITO_pp3UlgaNaDzieci_pod) : e;
-    return !c || c->GetEmpty() ? -1 : c->GetValue();
+    return !NiePuste(c) ? -1 : c->GetValue();
 }
 
 // The set-level income test of person k; variant B sums the incomes as the joint option does.
@@ -312,7 +313,7 @@ void TPodzialOsobny::Wspolne() {
                 else {
                     const Currency mp = Miejsce(kdPod, suma[kdPod]), mm = Miejsce(kdMal, suma[kdMal]);
                     const double r = (mp + mm) > Currency() ? mp.ToDouble() / (mp + mm).ToDouble() : 0.5;
-                    T = RoundCurrToDigit(rtNearest, 0.01, Currency::FromDouble(W.ToLongDouble() * r));
+                    T = DoGroszy(Currency::FromDouble(W.ToLongDouble() * r));
                 }
                 TPITO_OdliczeniePITOsobaFizyczna* kol = KolumnaOsoby(a, s, kdPod);
                 kol->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->SetValue(

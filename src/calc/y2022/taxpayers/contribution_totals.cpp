@@ -74,8 +74,7 @@ bool MaKwoty(TFormNode* pNode, const QSet<QString>& pPomin) {
         TFormNode* c = pNode->GetChilds(i);
         if (pPomin.contains(c->ClassName()))
             continue;
-        if (auto* k = NodeCast<TPFKwotowe>(c); k && !k->GetEmpty() && k->GetValue() != Currency())
-            return true;
+        if (auto* k = NodeCast<TPFKwotowe>(c); NiePuste(k) && k->GetValue() != Currency()) return true;
         if (MaKwoty(c, pPomin))
             return true;
     }
@@ -251,7 +250,7 @@ void TLacznaKwSkladekZUS::DoCheckErrors() {
     auto* zus = static_cast<TPodzialSkladekZUSRazemPITWejsc*>(p->PodzialSkladekZUSRazemPITWejsc);
     if (PrzychodZwolnionyE16(p) > Currency() && WartoscNiePustego(this) > Currency() &&
         !p->KwSkladekZUSZdrowotnychDoOdliczObliczAuto->GetValue() &&
-        !zus->RazemKwSkladekZUSPITWejsc->Wypelniono())
+        !NiePuste(zus->RazemKwSkladekZUSPITWejsc))
         zus->RazemKwSkladekZUSPITWejsc->AddErr(
             errLow, Komunikat(QStringLiteral(
                         "Nie podano łącznej kwoty składek na ubezpieczenia społeczne do odliczenia w zeznaniu rocznym.")));
@@ -402,7 +401,7 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
         }
         return;
     }
-    if (!L->Wypelniono()) {
+    if (!NiePuste(L)) {
         T->SetEmpty(true);
         Z->SetEmpty(true);
         return;

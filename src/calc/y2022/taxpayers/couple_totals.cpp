@@ -65,7 +65,7 @@ Currency Kwota(TFormNode* pBox) {
 
 bool Wypelnione(TFormNode* pBox) {
     auto* p = dynamic_cast<TPoleFormularza*>(pBox);
-    return p && !p->GetEmpty();
+    return NiePuste(p);
 }
 
 // Sums the person's row of the class over the person's PIT/O annexes into the box; empties it when the

@@ -112,7 +112,7 @@ bool Opcja(TFormNode* pGrupa, const QString& pWybor, const QString& pOpcja) {
 }
 bool WyborWypelniony(TFormNode* pGrupa, const QString& pWybor) {
     auto* e = dynamic_cast<TPFEnum*>(PierwszyPotomekKlasy(pGrupa, pWybor));
-    return e && !e->GetEmpty();
+    return NiePuste(e);
 }
 
 QString TekstPunktu(int pPunkt) {
@@ -249,8 +249,7 @@ void TOdliczZTytWydatkTerminalPlatniczArt26hdOgolem::DoCalculate() {
                                             QStringLiteral("TPIT28_ppTerminalPlatniczyRodzajPodatnika")};
     QList<int> biora;
     for (int i = 0; i < 3; ++i)
-        if (grupy[i] && grupy[i]->Wypelniono())
-            biora << i;
+        if (NiePuste(grupy[i])) biora << i;
     auto spojna = [&](const QString* pWybory, const QString& pOpcja) {
         if (biora.isEmpty())
             return false;

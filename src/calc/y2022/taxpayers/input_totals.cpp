@@ -107,7 +107,7 @@ bool PITRWpisanyBezZalacznika(TFormNode* pPIT11) {
         return false;
     auto* kwota = dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(dzial, QStringLiteral("TPIT11_PrzychodDzialOsZPITRKraj")));
     auto* jest = dynamic_cast<TPFLogiczne*>(PierwszyPotomekKlasy(dzial, QStringLiteral("TPIT11_DzialOsobPITRIstnieje")));
-    return kwota && !kwota->GetEmpty() && !(jest && !jest->GetEmpty() && jest->GetValue());
+    return NiePuste(kwota) && !(NiePuste(jest) && jest->GetValue());
 }
 } // namespace input_totals_cpp
 
@@ -165,8 +165,7 @@ void TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj::DoCheckErrors() {
     bool bezZalacznika = false;
     for (TFormNode* f : pit11) {
         TPFKwotowe* k = PoleKwoty(f, "TDzialOs", "TPIT11_PrzychodDzialOsZPITRKraj");
-        if (k && !k->GetEmpty())
-            ++zWpisanym;
+        if (NiePuste(k)) ++zWpisanym;
         bezZalacznika = bezZalacznika || PITRWpisanyBezZalacznika(f);
     }
     if (!((ile >= 1 && bezZalacznika) || (ile == 0 && zWpisanym >= 2)))
@@ -194,7 +193,7 @@ void TLaczneKoszty50ProcPrAutorKraj::DoCalculate() {
         p->PIT11Exists(&pit11);
     SetEmpty(true);
     for (TFormNode* f : pit11)
-        if (TPFKwotowe* k = PoleKwoty(f, "TPrAutor", "TKoszty50ProcPrAutorKraj"); k && !k->GetEmpty())
+        if (TPFKwotowe* k = PoleKwoty(f, "TPrAutor", "TKoszty50ProcPrAutorKraj"); NiePuste(k))
             SetValue(WartoscNiePustego(this) + k->GetValue());
 }
 

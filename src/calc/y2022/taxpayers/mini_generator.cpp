@@ -127,7 +127,9 @@ TPolaPITD PolaPITD(TFormNode* r, bool pPIT28) {
     }
     return p;
 }
-int WyborWartosc(TPFEnum* e) { return !e || e->GetEmpty() ? -1 : e->GetValue(); }
+int WyborWartosc(TPFEnum* e) {
+    return !NiePuste(e) ? -1 : e->GetValue();
+}
 
 // The form code of the return a PIT/D is attached to: 0 PIT-28, 1 PIT-36, 2 PIT-37, -1 none.
 int KodZeznania(TFormNode* f) {
@@ -278,7 +280,7 @@ void TMiniGenerator::InformacjaPITD(TZestawFormularzy* z, TFormNode* r, bool pPI
     if (!d) {
         ZwolnijWybor(p.Dolacza);
     } else if (wlasny) {
-        if (wszystkie && p.Dolacza && !p.Dolacza->GetEmpty())
+        if (wszystkie && NiePuste(p.Dolacza))
             DodajBlad(p.Dolacza, errLow, Ex2022::Komunikat(kInnyZalacznik), QVariantList{p.Dolacza->NumerPola()});
         ZwolnijWybor(p.Dolacza);
     } else if (p.Dolacza) {
@@ -299,7 +301,7 @@ void TMiniGenerator::InformacjaPITD(TZestawFormularzy* z, TFormNode* r, bool pPI
     if (!d) {
         ZwolnijWybor(p.Kod);
     } else if (wlasny) {
-        if (wszystkie && p.Kod && !p.Kod->GetEmpty())
+        if (wszystkie && NiePuste(p.Kod))
             DodajBlad(p.Kod, errLow, Ex2022::Komunikat(kInnyZalacznik), QVariantList{p.Kod->NumerPola()});
         ZwolnijWybor(p.Kod);
     } else if (p.Kod) {
@@ -646,7 +648,7 @@ void TMiniGenerator::KontrolaPIT16A(TZestawFormularzy* z, TKogoDane k) {
     for (const char* c : {"TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152", "TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt153",
                           "TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt154", "TPIT28_OgolemPrzychodDG", "TPIT28_OgolemPrzychodSP",
                           "TPIT28_OgolemPrzychodSprzedProdRosliZwierz", "TPIT28_Art17PrzychodyOgolem"})
-        if (auto* b = NodeCast<TPoleFormularza>(Potomek(p, c)); b && !b->GetEmpty()) inne = true;
+        if (auto* b = NodeCast<TPoleFormularza>(Potomek(p, c)); NiePuste(b)) inne = true;
     if (inne)
         DodajBlad(z, errHigh,
                   Ex2022::Komunikat(QStringLiteral("Dla %s załączono PIT-16A i jednocześnie na PIT-28 wykazano inne przychody "

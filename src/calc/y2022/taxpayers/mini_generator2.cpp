@@ -158,8 +158,7 @@ Currency DochodProporcjonalny(TPITSkala* r, TKogoDane k, const char* pKlasa) {
 }
 
 void OproznijObliczone(TPFKwotowe* p) {
-    if (p && !p->GetEmpty() && p->GetLastUpdateBy() == lubCalculations)
-        p->SetEmpty(true);
+    if (NiePuste(p) && p->GetLastUpdateBy() == lubCalculations) p->SetEmpty(true);
 }
 
 const char* const kBezPITZG =
@@ -403,8 +402,7 @@ void WypelnijPrzelew(TZestawFormularzy* z, TFormNode* f, TRodzajPrzelewu r, TFor
         UstawWynik(typ, CheckNIP(numer) ? QStringLiteral("N") : CheckPESEL(numer) ? QStringLiteral("P") : QString());
     } else {
         for (TPFTekst* p : {id, typ})
-            if (p && !p->GetEmpty() && p->GetLastUpdateBy() == lubCalculations)
-                p->SetEmpty(true);
+            if (NiePuste(p) && p->GetLastUpdateBy() == lubCalculations) p->SetEmpty(true);
     }
 }
 

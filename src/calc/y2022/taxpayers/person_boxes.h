@@ -42,8 +42,7 @@ inline bool OdProgramuPole(TPoleFormularza* p) {
 // Empties the boxes that are not empty and were filled by the program.
 inline void WyczyscObliczonePola(std::initializer_list<TPFKwotowe*> pPola) {
     for (TPFKwotowe* p : pPola)
-        if (p && !p->GetEmpty() && OdProgramuPole(p))
-            p->SetEmpty(true);
+        if (NiePuste(p) && OdProgramuPole(p)) p->SetEmpty(true);
 }
 
 } // namespace Ex2022::uPodatnicy

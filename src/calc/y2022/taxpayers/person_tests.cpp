@@ -35,13 +35,15 @@ TFormNode* Wezel(TFormNode* pForm, const char* pSekcja, const char* pPole) {
 TFormNode* Wezel(const TIndeksKlas& pForm, const char* pSekcja, const char* pPole) {
     return pForm.Wezel(pSekcja, pPole);
 }
-bool Wyp(TFormNode* n) { return n && !n->GetEmpty(); }
+bool Wyp(TFormNode* n) {
+    return NiePuste(n);
+}
 template <class F> bool Wyp(const F& pForm, const char* pSekcja, const char* pPole) {
     return Wyp(Wezel(pForm, pSekcja, pPole));
 }
 Currency Kwota(TFormNode* n) {
     auto* b = NodeCast<TPFKwotowe>(n);
-    return (b && !b->GetEmpty()) ? b->GetValue() : Currency();
+    return NiePuste(b) ? b->GetValue() : Currency();
 }
 template <class F> bool Dodatnia(const F& pForm, const char* pSekcja, const char* pPole) {
     return Kwota(Wezel(pForm, pSekcja, pPole)) > Currency();

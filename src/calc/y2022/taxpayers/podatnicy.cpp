@@ -82,7 +82,7 @@ protected:
         for (TFormNode* f : pit11)
             for (const char* klasa : {"TKoszty50ProcSPKraj", "TPIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane"}) {
                 auto* box = NodeCast<TPFKwotowe>(PierwszyPotomekKlasy(f, QLatin1String(klasa)));
-                if (box && !box->GetEmpty())
+                if (NiePuste(box))
                     sum = sum.isValid() ? QVariant::fromValue(sum.value<Currency>() + box->GetValue())
                                         : QVariant::fromValue(box->GetValue());
             }

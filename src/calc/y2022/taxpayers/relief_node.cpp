@@ -1,4 +1,5 @@
 #include "calc/y2022/taxpayers/relief_node.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 
 #include "calc/y2022/taxpayers/class_index.h"
 
@@ -538,7 +539,7 @@ Currency Wart(TPFKwotowe* b) {
 bool Dodatni(TPFKwotowe* b) { return Wart(b) > Currency(); }
 // The node's own children: non-negative amounts in grosze.
 void Zapisz(TPFKwotowe* b, Currency v) {
-    v = RoundCurrToDigit(rtNearest, 0.01, v);
+    v = DoGroszy(v);
     gRobocze->Wartosci[b] = v > Currency() ? v : Currency();
 }
 void Oproznij(TPFKwotowe* b) { gRobocze->Wartosci[b] = std::nullopt; }
@@ -561,10 +562,9 @@ void UstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pSkladniki) 
         Dodaj(pCel, Wariant(s));
 }
 
-Currency Grosz(Currency v) { return RoundCurrToDigit(rtNearest, 0.01, v); }
 // A proportional part: the amount times the proportion to 0.0001 (ties to even), then to the grosz.
 Currency Czesc(Currency pKwota, double pProporcja) {
-    return Grosz(Currency::FromDouble(pKwota.ToLongDouble() * static_cast<long double>(pProporcja)));
+    return DoGroszy(Currency::FromDouble(pKwota.ToLongDouble() * static_cast<long double>(pProporcja)));
 }
 double Proporcja(Currency pLicznik, Currency pMianownik) {
     if (pLicznik == Currency() || pMianownik == Currency())
@@ -1122,15 +1122,15 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::RozdzielLimitBezZali
             Oproznij(zwolnione[i]);
     }
     const Currency resztaRy = CzescRyczaltowa(ry, p50, reszta[0]);
-    UstawDodatni(RazemPrzychodOpodatkowanySPRyczalt, Grosz(Wart(SPRyczaltZZal) + resztaRy));
-    UstawDodatni(RazemPrzychodOpodatkowanySP50Proc, Grosz(Wart(SP50ProcZZal)));
-    UstawDodatni(RazemPrzychodOpodatkowanySP50ProcWczesniejZwol, Grosz(reszta[0] - resztaRy));
-    UstawDodatni(RazemPrzychodOpodatkowanyUmZlec, Grosz(Wart(UmZlecZZal) + reszta[1]));
-    UstawDodatni(RazemPrzychodOpodatkowanyPrakAbsStazUczn, Grosz(Wart(PrakAbsStazUcznZZal) + reszta[2]));
-    UstawDodatni(RazemPrzychodOpodatkowanyZasMac, Grosz(Wart(ZasilekMacZZal) + reszta[3]));
+    UstawDodatni(RazemPrzychodOpodatkowanySPRyczalt, DoGroszy(Wart(SPRyczaltZZal) + resztaRy));
+    UstawDodatni(RazemPrzychodOpodatkowanySP50Proc, DoGroszy(Wart(SP50ProcZZal)));
+    UstawDodatni(RazemPrzychodOpodatkowanySP50ProcWczesniejZwol, DoGroszy(reszta[0] - resztaRy));
+    UstawDodatni(RazemPrzychodOpodatkowanyUmZlec, DoGroszy(Wart(UmZlecZZal) + reszta[1]));
+    UstawDodatni(RazemPrzychodOpodatkowanyPrakAbsStazUczn, DoGroszy(Wart(PrakAbsStazUcznZZal) + reszta[2]));
+    UstawDodatni(RazemPrzychodOpodatkowanyZasMac, DoGroszy(Wart(ZasilekMacZZal) + reszta[3]));
     // Revenue with advances is wholly taxable, so all its costs are deducted.
-    UstawDodatni(KosztySP50ProcZwolZZalDoOdlicz, Grosz(Wart(KosztySP50ProcZwolZZal)));
-    UstawDodatni(Koszty20ProcUmZlecZwolZZalDoOdlicz, Grosz(Wart(Koszty20ProcUmZlecZwolZZal)));
+    UstawDodatni(KosztySP50ProcZwolZZalDoOdlicz, DoGroszy(Wart(KosztySP50ProcZwolZZal)));
+    UstawDodatni(Koszty20ProcUmZlecZwolZZalDoOdlicz, DoGroszy(Wart(Koszty20ProcUmZlecZwolZZal)));
 }
 
 void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::RozdzielLimitZZaliczkami() {

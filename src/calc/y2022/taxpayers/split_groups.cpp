@@ -18,8 +18,9 @@ namespace Ex2022::uPodatnicy {
 
 namespace split_groups_cpp {
 
-TCalcPodatnik* OsobaPodzialu(const TFormNode* pNode) { return pNode->GetContextClass<TCalcPodatnik>(); }
-bool Wlacznik(TPFLogiczne* p) { return p && !p->GetEmpty() && p->GetValue(); }
+TCalcPodatnik* OsobaPodzialu(const TFormNode* pNode) {
+    return pNode->GetContextClass<TCalcPodatnik>();
+}
 bool ProgramPIT() { return GetApplicationType() == atPIT; }
 bool NieS(TFormNode* pForm) { return pForm && !pForm->GetSTypeFormul(); }
 TFormNode* PierwszyZalacznik(TFormNode* pZeznanie) {
@@ -99,7 +100,7 @@ protected:
 class TUdzialZwrotow : public TPFKwotowe {
 public:
     using TPFKwotowe::TPFKwotowe;
-    void SetIsResultField(bool) override { TPFKwotowe::SetIsResultField(Wlacznik(Przelacznik())); }
+    void SetIsResultField(bool) override { TPFKwotowe::SetIsResultField(NiePuste(Przelacznik())); }
 
 protected:
     virtual bool NaPIT28() const = 0;
@@ -113,7 +114,7 @@ protected:
     }
     void DoCalculate() override {
         TPFKwotowe::DoCalculate();
-        const bool auto_ = Wlacznik(Przelacznik());
+        const bool auto_ = NiePuste(Przelacznik());
         SetIsResultField(auto_);
         TCalcPodatnik* p = OsobaPodzialu(this);
         if (!p)
@@ -196,9 +197,9 @@ protected:
         TCalcPodatnik* p = OsobaPodzialu(this);
         if (!g || !p)
             return;
-        const bool auto_ = Wlacznik(g->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto);
+        const bool auto_ = NiePuste(g->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto);
         bool przenies = false;
-        if (g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc->Wypelniono()) {
+        if (NiePuste(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc)) {
             const bool n1 = ZeznanieMaPITONr1(NaPIT28() ? p->PIT28() : p->PITSkala());
             if (n1 && auto_) {
                 g->KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37->SetAsVariant(
@@ -262,7 +263,7 @@ public:
     using TPFKwotowe::TPFKwotowe;
     void SetIsResultField(bool) override {
         const bool byl = GetIsResultField();
-        const bool wynik = Wlacznik(Przelacznik());
+        const bool wynik = NiePuste(Przelacznik());
         TPFKwotowe::SetIsResultField(wynik);
         if (byl && !wynik && OproznijPoZwolnieniu() && !GetEmpty())
             SetEmpty(true);
@@ -316,7 +317,7 @@ protected:
     void DoCalculate() override {
         TUdzialSkladek::DoCalculate();
         TCalcPodatnik* p = OsobaPodzialu(this);
-        if (p && !p->PIT11Exists() && !p->PIT40A11AExists() && !Wlacznik(Przelacznik())) {
+        if (p && !p->PIT11Exists() && !p->PIT40A11AExists() && !NiePuste(Przelacznik())) {
             SetEmpty(true);
             TPFKwotowe::SetIsResultField(false);
         }
@@ -455,7 +456,8 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::DoCheckErrors() {
                     Komunikat(QStringLiteral("Suma kwot \"z tego\" zwrotów (potrąceń), o których mowa w art. 34 ust. "
                                              "10-10b ustawy odliczanych od dochodu na PIT-36/PIT-37 lub/i od przychodu "
                                              "na PIT-28 przekracza łączną kwotę zwrotów (potrąceń).")));
-    else if (!T->GetEmpty() && !cel && GetIsCheckAllErrors() && !Wlacznik(PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto))
+    else if (!T->GetEmpty() && !cel && GetIsCheckAllErrors() &&
+             !NiePuste(PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto))
         P->AddErr(Sprawdzany(TUserMsgWeight::Low, true,
                              QStringLiteral("Nie podano podziału łącznej kwoty zwrotów (potrąceń), o których mowa w "
                                             "art. 34 ust. 10-10b ustawy.")));
@@ -489,7 +491,7 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::PodzielKwoty(bool pObliczenia) {
     TPFKwotowe* T = RazemKwOdliczenOdDochPrzychPITWejsc;
     TPFKwotowe* P = KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37;
     TPFKwotowe* R = KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28;
-    const bool auto_ = Wlacznik(PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto);
+    const bool auto_ = NiePuste(PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto);
     const bool wpisane = OdUzytkownikaPole(P) || OdUzytkownikaPole(R);
     if (T->GetEmpty()) {
         if (wpisane) {
@@ -527,7 +529,7 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::SprawdzZalacznikiPITO(bool pOblicz
     if (!p)
         return;
     TZestawFormularzy* z = p->Zestaw();
-    const bool auto_ = Wlacznik(PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto);
+    const bool auto_ = NiePuste(PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto);
     TPFKwotowe* P = KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37;
     TPFKwotowe* R = KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28;
     auto* a = NodeCast<TPITO>(PierwszyZalacznik(p->PITSkala()));
@@ -577,7 +579,7 @@ void TRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc::DoCalculate() {
     SetValue(*s);
     auto* g = static_cast<TPodzialOdliczOdDochPrzychRazemPITWejsc*>(Parent());
     if (!ZeznanieMaPITONr1(p->PITSkala()) && !ZeznanieMaPITONr1(p->PIT28()) &&
-        Wlacznik(g->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto))
+        NiePuste(g->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto))
         if (TZestawFormularzy* z = p->Zestaw())
             z->AddErr(errMid,
                       Komunikat(QStringLiteral("Na formularzu(-ach) PIT-11 %s podano kwotę składek członkowskich na "
@@ -592,20 +594,20 @@ void TRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc::DoCheckErrors() {
     auto* g = static_cast<TPodzialOdliczOdDochPrzychRazemPITWejsc*>(Parent());
     TPFKwotowe* P = g->KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37;
     TPFKwotowe* R = g->KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28;
-    TPFKwotowe* cel = P->Wypelniono() ? P : R;
-    const bool udzial = P->Wypelniono() || R->Wypelniono();
-    if (!Wypelniono() && udzial)
+    TPFKwotowe* cel = NiePuste(P) ? P : R;
+    const bool udzial = NiePuste(P) || NiePuste(R);
+    if (GetEmpty() && udzial)
         cel->AddErr(Sprawdzany(TUserMsgWeight::High, true,
                                QStringLiteral("Podano kwotę składek członkowskich na rzecz związków zawodowych "
                                               "odliczaną od dochodu na PIT-36/PIT-37 lub/i od przychodu na PIT-28 "
                                               "pomimo braku kwoty do podziału w polu \"Łączna kwota składek "
                                               "członkowskich, ...\".")));
-    else if (Wypelniono() && udzial && SumaUdzialow({P, R}) > WartoscNiePustego(this))
+    else if (!GetEmpty() && udzial && SumaUdzialow({P, R}) > WartoscNiePustego(this))
         cel->AddErr(Sprawdzany(TUserMsgWeight::High, true,
                                QStringLiteral("Suma kwot \"z tego\" składek członkowskich na rzecz związków "
                                               "zawodowych odliczanych od dochodu na PIT-36/PIT-37 lub/i od przychodu "
                                               "na PIT-28 przekracza łączną kwotę składek.")));
-    else if (Wypelniono() && !udzial && !Wlacznik(g->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto))
+    else if (!GetEmpty() && !udzial && !NiePuste(g->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto))
         P->AddErr(Sprawdzany(TUserMsgWeight::Low, true,
                              QStringLiteral("Nie podano podziału łącznej kwoty składek członkowskich na rzecz "
                                             "związków zawodowych.")));
@@ -642,8 +644,7 @@ void TPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto::DoCheckErrors() {
     TPFLogiczne::DoCheckErrors();
     TCalcPodatnik* p = OsobaPodzialu(this);
     auto* g = NodeCast<TPodzialOdliczOdDochPrzychRazemPITWejsc>(Parent());
-    if (!p || !g || !Wlacznik(this) || !GetIsCheckAllErrors())
-        return;
+    if (!p || !g || !NiePuste(this) || !GetIsCheckAllErrors()) return;
     const QString skladki = NiepelneZalaczniki(p, QStringLiteral("TPITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe"),
                                                QStringLiteral("TPITO_SkladkiCzlonkowskieZwiazkiZawodowe"));
     if (!skladki.isEmpty() && WartoscNiePustego(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc) > Currency())
@@ -690,8 +691,7 @@ void TPodzialKwSkladekZUSPITWejscObliczAuto::DoCheckErrors() {
     TPFLogiczne::DoCheckErrors();
     TCalcPodatnik* p = OsobaPodzialu(this);
     auto* g = NodeCast<TPodzialSkladekZUSRazemPITWejsc>(Parent());
-    if (!p || !g || !Wlacznik(this))
-        return;
+    if (!p || !g || !NiePuste(this)) return;
     QStringList l;
     if (TFormNode* skala = p->PITSkala()) {
         TFormNode* czesc = CzescParyPodzialu(skala, QStringLiteral("TOdliczeniaOdDochoduStratMalzonkow"), p->GetKogoDane());
@@ -717,8 +717,7 @@ void TPodzialKwSkladekZdrowotnychPITWejscObliczAuto::DoCheckErrors() {
     TPFLogiczne::DoCheckErrors();
     TCalcPodatnik* p = OsobaPodzialu(this);
     auto* g = NodeCast<TPodzialSkladekZdrowotnychRazemPITWejsc>(Parent());
-    if (!p || !g || !Wlacznik(this))
-        return;
+    if (!p || !g || !NiePuste(this)) return;
     TFormNode* skala = p->PITSkala();
     if (!skala)
         return;
@@ -767,7 +766,7 @@ void TPodzialSkladekZUSRazemPITWejsc::PodzielKwoty() {
     TPFKwotowe* T = RazemKwSkladekZUSPITWejsc;
     TPFKwotowe* P = KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37;
     TPFKwotowe* R = KwSkladekZUSPITWejscZTegoOdliczNaPIT28;
-    const bool auto_ = Wlacznik(PodzialKwSkladekZUSPITWejscObliczAuto);
+    const bool auto_ = NiePuste(PodzialKwSkladekZUSPITWejscObliczAuto);
     if (T->GetEmpty()) {
         if (OdUzytkownikaPole(P) || OdUzytkownikaPole(R)) {
             if (auto_) {
@@ -800,7 +799,8 @@ void TPodzialSkladekZUSRazemPITWejsc::DoCheckErrors() {
                                  "Suma kwot \"z tego\" składek na ubezpieczenia społeczne odliczanych od dochodu na "
                                  "PIT-36/PIT-37 i/lub od przychodu na PIT-28 przekracza łączną kwotę składek "
                                  "społecznych.")));
-    else if (!T->GetEmpty() && !cel && GetIsCheckAllErrors() && !Wlacznik(PodzialKwSkladekZUSPITWejscObliczAuto))
+    else if (!T->GetEmpty() && !cel && GetIsCheckAllErrors() &&
+             !NiePuste(PodzialKwSkladekZUSPITWejscObliczAuto))
         P->AddErr(errLow, Komunikat(QStringLiteral("Nie podano podziału łącznej kwoty składek na ubezpieczenia "
                                                    "społeczne.")));
 }
@@ -823,7 +823,8 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::DoCalculate() {
         if (auto* m = PoleKlasyOsoby(p, QStringLiteral("TMaxKwOdliczeniaSkladkaZdrowotnaRyczaltPITWejsc")))
             m->SetEmpty(true);
     PodzielKwoty();
-    if (!p->PIT11Exists() && !p->PIT40A11AExists() && !Wlacznik(PodzialKwSkladekZdrowotnychPITWejscObliczAuto)) {
+    if (!p->PIT11Exists() && !p->PIT40A11AExists() &&
+        !NiePuste(PodzialKwSkladekZdrowotnychPITWejscObliczAuto)) {
         KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37->SetEmpty(true);
         KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37->SetIsResultField(false);
     }
@@ -837,7 +838,7 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::PodzielKwoty() {
     TPFKwotowe* P = KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37;
     TPFKwotowe* L = KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L;
     TPFKwotowe* R = KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28;
-    const bool auto_ = Wlacznik(PodzialKwSkladekZdrowotnychPITWejscObliczAuto);
+    const bool auto_ = NiePuste(PodzialKwSkladekZdrowotnychPITWejscObliczAuto);
     auto zeruj = [&] {
         for (TPFKwotowe* b : {P, L, R})
             if (OdProgramuPole(b)) {
@@ -888,7 +889,7 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::DoCheckErrors() {
                                  "PIT-36/PIT-37 lub/i od ryczałtu na PIT-28 lub/i od podatku na PIT-36L przekracza "
                                  "łączną kwotę składek zdrowotnych.")));
     else if (!T->GetEmpty() && !cel && GetIsCheckAllErrors() &&
-             !Wlacznik(PodzialKwSkladekZdrowotnychPITWejscObliczAuto))
+             !NiePuste(PodzialKwSkladekZdrowotnychPITWejscObliczAuto))
         P->AddErr(errLow, Komunikat(QStringLiteral("Nie podano podziału łącznej kwoty składek na ubezpieczenie "
                                                    "zdrowotne.")));
 }

@@ -22,6 +22,8 @@
 
 namespace uspw_test {
 
+using kit::Nip;
+
 // A tax-office dictionary of our own (the shipped one has no accounts).
 struct TUrzad {
     QString Pelna, MF, Doch, Pit;
@@ -128,13 +130,6 @@ protected:
     template <class Box, class V> void Wpisz(Box* pBox, const V& v) {
         pBox->SetValue(v);
         Przelicz();
-    }
-    static QString Nip(const QString& pNine) {
-        static const int w[] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
-        int sum = 0;
-        for (int i = 0; i < 9; ++i)
-            sum += pNine[i].digitValue() * w[i];
-        return pNine + QString::number(sum % 11 % 10);
     }
     static QString Mikrorachunek(const QString& pId) {
         int rodzaj = RecognizeIdentifierKind(pId);

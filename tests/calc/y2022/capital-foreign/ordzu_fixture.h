@@ -39,22 +39,8 @@ protected:
 using Ex2022::UPIT38::TPIT38;
 using Ex2022::UDSF1::TDSF1;
 
-inline QString Pesel(const QString& pTen) {
-    static const int w[] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
-    int sum = 0;
-    for (int i = 0; i < 10; ++i)
-        sum += pTen[i].digitValue() * w[i];
-    return pTen + QString::number((10 - sum % 10) % 10);
-}
-
-inline QString Nip(const QString& pNine) {
-    static const int w[] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
-    int sum = 0;
-    for (int i = 0; i < 9; ++i)
-        sum += pNine[i].digitValue() * w[i];
-    return pNine + QString::number(sum % 11 % 10);
-}
-
+using kit::Nip;
+using kit::Pesel;
 
 class OrdZu : public TZestawyFixture {
 protected:

@@ -27,6 +27,8 @@
 
 namespace pit38_test {
 
+using kit::Wpisz;
+
 using Ex2022::UPIT38::TPIT38;
 using Ex2022::UPIT39::TPIT39;
 using Ex2022::uPIT8C::TPIT8C;
@@ -136,10 +138,9 @@ protected:
         return &FZG.back();
     }
     std::deque<TZG> FZG;
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
-    // Typed values: an empty optional leaves the box empty.
-    static void Wpisz(TPFKwotowe* p, double v) { p->SetValue(Zl(v)); }
-
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
+        ::Przelicz(z, pSprawdzWszystko);
+    }
 };
 
 } // namespace pit38_test

@@ -36,12 +36,7 @@ protected:
 
 
 // -1 stands for an empty box in the tables.
-inline void Wpisz(TPFKwotowe* p, int64_t v) {
-    if (v < 0)
-        p->SetEmpty(true);
-    else
-        p->SetValue(Zl(v));
-}
+using kit::Wpisz;
 inline int64_t Odczyt(TPFKwotowe* p) {
     return p->GetEmpty() ? -1 : p->GetValue().Trunc();
 }

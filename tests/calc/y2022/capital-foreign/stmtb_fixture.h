@@ -20,22 +20,8 @@
 
 namespace stmtb_test {
 
-inline QString Pesel(const QString& pTen) {
-    static const int w[] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
-    int sum = 0;
-    for (int i = 0; i < 10; ++i)
-        sum += pTen[i].digitValue() * w[i];
-    return pTen + QString::number((10 - sum % 10) % 10);
-}
-
-inline QString Nip(const QString& pNine) {
-    static const int w[] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
-    int sum = 0;
-    for (int i = 0; i < 9; ++i)
-        sum += pNine[i].digitValue() * w[i];
-    return pNine + QString::number(sum % 11 % 10);
-}
-
+using kit::Nip;
+using kit::Pesel;
 
 // The text of the first finding of the weight on the node, empty when none.
 inline bool MaKomunikat(TFormNode* pNode, const QString& pTekst, TErrorWeight pWaga) {

@@ -114,7 +114,7 @@ TEST_F(Kapital, Pit38TreeInCreationOrder) {
         EXPECT_TRUE(p->GetCaption().endsWith(koniec)) << p->GetCaption().toStdString();
     Przelicz(z);
     EXPECT_EQ(static_cast<TPFNumeryczne*>(f->Rok)->GetValue(), 2022);
-    EXPECT_TRUE(f->PodatekDoZaplaty->Wypelniono());
+    EXPECT_TRUE(NiePuste(f->PodatekDoZaplaty));
 }
 
 TEST_F(Kapital, Pit38AccountNumberIsStoredWithoutSeparatorsOnlyWhenValid) {
@@ -330,7 +330,7 @@ TEST_F(Kapital, Pit38OverpaymentAndVirtualCurrencies) {
     EXPECT_EQ(f->PodatekZaplZaGranicaArt30bUst5e5f->GetValue(), Zl(190));
     EXPECT_EQ(f->PodatekNaleznyArt30bUst1a->GetValue(), Zl(380));
     EXPECT_EQ(f->PodatekDoZaplaty->GetValue(), Currency());
-    EXPECT_TRUE(f->Nadplata->Wypelniono());
+    EXPECT_TRUE(NiePuste(f->Nadplata));
     EXPECT_EQ(f->Nadplata->GetValue(), Zl(120));
 }
 

@@ -314,7 +314,7 @@ TEST_F(PitCfc, FirstAnnexFigures) {
     EXPECT_EQ(a->KwOdpDochZJKPropDoOkres->GetValue(), Zl(125));
     EXPECT_EQ(b->Wiersze[3]->DochPrzypNaPodatZZJK->GetValue(), Zl(50));
     EXPECT_EQ(b->KwOdpDochZJKPropDoOkres->GetValue(), Zl(50));
-    EXPECT_FALSE(b->Wiersze[0]->DochPrzypNaPodatZZJK->Wypelniono());
+    EXPECT_FALSE(NiePuste(b->Wiersze[0]->DochPrzypNaPodatZZJK));
     // a further annex computes none of the entity's figures
     b->PrzychZagrJednKontrol->SetValue(Zl(100));
     b->SumaWartAktywArt30fUst7a->SetValue(Zl(100));
@@ -368,7 +368,7 @@ TEST_F(PitCfc, SharesAndTheArt30fUst7aIncome) {
     a->FaktyczZaplacPodatekPkt4Pkt5->SetEmpty(true);
     Przelicz(z);
     for (const TUdzial& u : udzialy) {
-        EXPECT_TRUE(u.Dzielnik->Wypelniono()) << u.Dzielnik->ClassName().toStdString();
+        EXPECT_TRUE(NiePuste(u.Dzielnik)) << u.Dzielnik->ClassName().toStdString();
         EXPECT_TRUE(u.Wynik->GetEmpty()) << u.Wynik->ClassName().toStdString();
     }
 

@@ -71,6 +71,50 @@ TEST_F(PitZgBiznes, ColumnBSumsTheRowsOfItsCountryOverTwoPitB) {
     EXPECT_FALSE(Niezgodna(DG(z)->PITZG_ppBPrzychDG).isEmpty());
 }
 
+// A row belongs to the annex when both names upper-case to the same text: letter case and Polish letters
+// do not matter, spaces and other letters do.
+TEST_F(PitZgBiznes, RowCountryMatchingAndItsChange) {
+    struct Row {
+        const char *Aneks, *Wiersz;
+        bool Zgodny;
+    } rows[] = {{"NIEMCY", "Niemcy", true},
+                {"Niemcy", "nIEMCY", true},
+                {"SŁOWACJA", "słowacja", true},
+                {"Słowacja", "SŁOWACJA", true},
+                {"Włochy", "WLOCHY", false},
+                {"Niemcy", " Niemcy", false},
+                {"Niemcy", "Niemcy ", false},
+                {"Wielka Brytania", "wielka brytania", true},
+                {"Wielka Brytania", "WielkaBrytania", false},
+                {"Straße", "STRASSE", true},
+                {"Niemcy", "Niemcy2", false}};
+    for (const Row& row : rows) {
+        const QString opis =
+            QString::fromUtf8(row.Aneks) + QStringLiteral(" / ") + QString::fromUtf8(row.Wiersz);
+        TZestawFormularzy* zs = Zestaw();
+        TPITSkala* r = Zeznanie(zs, true);
+        r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
+        TPITB* b = DodajB(r);
+        Wiersz(b, 1, QString::fromUtf8(row.Wiersz), 1000, 300);
+        TPITB_ZagranicaDG* w = b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_ZagranicaDG[0];
+        Wpisz(w->PITB_ppZagrPrzychDGArt21Ust1Pkt152, 200);
+        TPITZG* z = Dodaj(r);
+        z->Panstwo->SetValue(QString::fromUtf8(row.Aneks));
+        Przelicz(zs);
+        EXPECT_EQ(Odczyt(DG(z)->PITZG_ppBPrzychDGObliczenie), row.Zgodny ? 1000 : -1) << opis.toStdString();
+        EXPECT_EQ(Odczyt(DG(z)->PITZG_ppBKosztyDG), row.Zgodny ? 300 : -1) << opis.toStdString();
+        EXPECT_EQ(Odczyt(DG(z)->PITZG_ppBPrzychDGArt21Ust1Pkt152), row.Zgodny ? 200 : -1)
+            << opis.toStdString();
+        // Renaming the row's country moves it in or out of the annex on the next calculation.
+        w->PITB_ppZagrKraj->SetValue(row.Zgodny ? QStringLiteral("Francja")
+                                                : QString::fromUtf8(row.Aneks).toLower());
+        Przelicz(zs);
+        EXPECT_EQ(Odczyt(DG(z)->PITZG_ppBPrzychDGObliczenie), row.Zgodny ? -1 : 1000) << opis.toStdString();
+        EXPECT_EQ(Odczyt(DG(z)->PITZG_ppBPrzychDGArt21Ust1Pkt152), row.Zgodny ? -1 : 200)
+            << opis.toStdString();
+    }
+}
+
 TEST_F(PitZgBiznes, RowsWithoutCountryAndMessagesOfATypedAmount) {
     struct Row {
         int64_t Wpisana;

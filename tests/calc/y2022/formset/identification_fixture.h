@@ -131,14 +131,7 @@ inline void Przelicz(TZestawFormularzy* z, bool checkAll = false) {
     z->GlobalSettings()->PerformCalculations();
 }
 
-// A PESEL from its first ten digits with the right check digit.
-inline QString Pesel(const QString& pTen) {
-    static const int w[] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
-    int sum = 0;
-    for (int i = 0; i < 10; ++i)
-        sum += w[i] * pTen[i].digitValue();
-    return pTen + QString::number((10 - sum % 10) % 10);
-}
+using kit::Pesel;
 
 // A user's edit: outside a calculation, then the passes.
 template <class Box, class V> void Wpisz(TZestawFormularzy* z, Box* box, const V& v) {

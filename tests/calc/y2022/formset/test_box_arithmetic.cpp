@@ -73,7 +73,7 @@ TEST(BoxArithmetic, AYesNoBoxIsFilledWhenTicked) {
     t->SetValue(true);
     EXPECT_TRUE(NiePuste(t));
     EXPECT_TRUE(WlaczoneNiePuste(t));
-    EXPECT_TRUE(t->Wypelniono());
+    EXPECT_TRUE(NiePuste(t));
     t->SetEnabled(false);
     EXPECT_FALSE(WlaczoneNiePuste(t));
 }

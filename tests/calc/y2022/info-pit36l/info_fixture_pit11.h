@@ -97,12 +97,6 @@ protected:
     static QString Tekst(TFormNode* n) { return Teksty(n).join(QStringLiteral(" | ")); }
     static bool Ma(TFormNode* n, const QString& pFragment) { return Tekst(n).contains(pFragment); }
     static int64_t Grosze(TPFKwotowe* p) { return p->GetEmpty() ? -1 : p->GetValue().Raw / 100; }
-    static void Wpisz(TPFKwotowe* p, int64_t pGrosze) {
-        if (pGrosze < 0)
-            p->SetEmpty(true);
-        else
-            p->SetValue(::Gr(pGrosze));
-    }
 };
 
 } // namespace tpit11

@@ -39,6 +39,8 @@
 
 namespace pit36l_test {
 
+using kit::Wpisz;
+
 using Ex2022::uPIT36L::TPIT36L;
 
 // -1 stands for an empty box.
@@ -69,12 +71,8 @@ protected:
             if (auto* p = dynamic_cast<TPIT36L*>(z->FormAt(i)); p && p->GetKogoDane() == k) return p;
         return nullptr;
     }
-    static void Przelicz(TFormNode* pForm, bool pSprawdzWszystko = false) { ::Przelicz(pForm, pSprawdzWszystko); }
-    static void Wpisz(TPFKwotowe* p, double v) {
-        if (v < 0)
-            p->SetEmpty(true);
-        else
-            p->SetValue(Zl(v));
+    static void Przelicz(TFormNode* pForm, bool pSprawdzWszystko = false) {
+        ::Przelicz(pForm, pSprawdzWszystko);
     }
     static void NaS(TPIT36L* f, bool pS) {
         (pS ? f->CzymJestem->JestemPIT36LS : f->CzymJestem->JestemPIT36L)->SetValue(true);

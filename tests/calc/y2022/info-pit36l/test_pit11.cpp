@@ -14,9 +14,9 @@ TEST_F(PIT11Test, EmploymentTotalsFollowTheDomesticBoxesInTheSimplifiedScope) {
     } rows[] = {{100000, 25000, -1, 75000}, {100000, 150000, -1, 0}, {-1, -1, -1, -1}, {-1, -1, 5000, 0}};
     for (const Row& row : rows) {
         TPIT11* f = PIT11(Zestaw());
-        Wpisz(f->SPKraj->PrzychodSP, row.R);
-        Wpisz(f->SPKraj->KosztUstawaSP, row.K);
-        Wpisz(f->SPKraj->Koszty50ProcSPKraj, row.K50);
+        kit::WpiszGr(f->SPKraj->PrzychodSP, row.R);
+        kit::WpiszGr(f->SPKraj->KosztUstawaSP, row.K);
+        kit::WpiszGr(f->SPKraj->Koszty50ProcSPKraj, row.K50);
         Przelicz(f);
         EXPECT_EQ(Grosze(f->SP->PrzychodSP), row.R);
         EXPECT_EQ(Grosze(f->SP->Przychod50ProcKosztySP), -1);

@@ -8,6 +8,7 @@ namespace test_pit8c {
 
 using namespace info8c_test;
 using Ex2022::uPIT8C::TPIT8C;
+using kit::Wpisz;
 
 namespace {
 
@@ -17,12 +18,6 @@ protected:
         Z = Zestaw();
         F = Dodaj<TPIT8C>(Z, "TPIT8C");
         ASSERT_NE(F, nullptr);
-    }
-    static void Wpisz(TPFKwotowe* p, double v) {
-        if (v < 0)
-            p->SetEmpty(true);
-        else
-            p->SetValue(Zl(v));
     }
     TZestawFormularzy* Z = nullptr;
     TPIT8C* F = nullptr;

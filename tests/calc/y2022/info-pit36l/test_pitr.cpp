@@ -19,9 +19,9 @@ TEST_F(PIT11Test, MonthAfterTheFreePartsAndItsFindings) {
         TPIT11* f = PIT11(z);
         TPITR* r = f->RycoR->AddPITR();
         TInforKwWyplMiesiacami* m = r->Miesiac[2];
-        Wpisz(m->KwWyplaconaKraj, row.Wyplata);
-        Wpisz(m->KwWolnaArt21Ust1Pkt16LitBKraj, row.LitB);
-        Wpisz(m->KwWolnaArt21Ust1Pkt17Kraj, row.Pkt17);
+        kit::WpiszGr(m->KwWyplaconaKraj, row.Wyplata);
+        kit::WpiszGr(m->KwWolnaArt21Ust1Pkt16LitBKraj, row.LitB);
+        kit::WpiszGr(m->KwWolnaArt21Ust1Pkt17Kraj, row.Pkt17);
         Przelicz(z);
         EXPECT_EQ(Grosze(m->KwPoOdliczKwWolnychKraj), row.Wynik) << row.Wyplata << " " << row.LitB;
         EXPECT_EQ(Grosze(r->RazemKwPoOdliczKwWolnychKraj), row.Wynik);

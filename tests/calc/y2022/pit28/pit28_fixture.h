@@ -24,6 +24,8 @@
 
 namespace pit28_test {
 
+using kit::Wpisz;
+
 using Ex2022::uPIT28::Nieujemna;
 using Ex2022::uPIT28::TPIT28;
 
@@ -52,8 +54,9 @@ protected:
         auto* f = Dodaj<TPIT28>(z, QStringLiteral("TPIT28"), k);
         return f;
     }
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
-    static void Wpisz(TPFKwotowe* p, double v) { p->SetValue(Zl(v)); }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
+        ::Przelicz(z, pSprawdzWszystko);
+    }
     static void NaS(TPIT28* f, bool pS) {
         (pS ? f->CzymJestem->PIT28S : f->CzymJestem->PIT28)->SetValue(true);
     }

@@ -51,11 +51,8 @@ protected:
         EXPECT_NE(zg, nullptr);
         return zg;
     }
-    static void Przelicz(TFormNode* n, bool pWszystkie = false) { PrzeliczPrzelacznikUstawien(n, pWszystkie); }
-    // A value typed by the user (kept although the box computes).
-    static void Wpisz(TPFKwotowe* p, Currency v) {
-        p->SetValue(v);
-        p->SetCalcLockByUser(true);
+    static void Przelicz(TFormNode* n, bool pWszystkie = false) {
+        PrzeliczPrzelacznikUstawien(n, pWszystkie);
     }
     static QStringList Teksty(TFormNode* n) {
         QStringList l;
@@ -157,7 +154,7 @@ TEST_F(ForeignIncome, EveryAnnexReadLandsOnTheLiveBox) {
     QList<TPFKwotowe*> kwoty;
     Kwoty(c, kwoty);
     for (int i = 0; i < kwoty.size(); ++i)
-        Wpisz(kwoty[i], Gr(100000 + 137 * i));
+        kit::WpiszRecznie(kwoty[i], Gr(100000 + 137 * i));
     Przelicz(r);
 
     auto* bsp = static_cast<TPITZG_ppBSPBezAutors50Proc*>(c->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc);
@@ -312,10 +309,10 @@ TEST_F(ForeignIncome, ForeignPartsOnTheOtherVariants) {
         TPITZG* zg = ZG(r);
         const std::vector<TCzesc> czesci = Czesci(r, zg);
         for (size_t i = 0; i < czesci.size(); ++i)
-            Wpisz(czesci[i].zg, Zl(1000 + int64_t(i)));
+            kit::WpiszRecznie(czesci[i].zg, Zl(1000 + int64_t(i)));
         Przelicz(r);
         for (const TCzesc& cz : czesci)
-            Wpisz(cz.zg, cz.zg->GetValue() + Zl(100));
+            kit::WpiszRecznie(cz.zg, cz.zg->GetValue() + Zl(100));
         if (w.pit37)
             r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
         else
@@ -377,7 +374,7 @@ TEST_F(ForeignIncome, PensionCheckAndPitBCrossCheck) {
 
     // Foreign business revenue on PIT/ZG without a PIT/B, then equal on the PIT/B.
     TPFKwotowe* zgDG = zg->PIT36->DG->PITZG_BDochodDG->PITZG_ppBPrzychDG;
-    Wpisz(zgDG, Zl(20000));
+    kit::WpiszRecznie(zgDG, Zl(20000));
     TPFKwotowe* pp3 = r->DochodyDG->DochodyOsoby(kdPod)->PIT36_PrzychDG->PIT36_pp3PrzychDG;
     const QString krzyz = QStringLiteral("Sumy przychodów uzyskanych z zagranicy");
     Przelicz(r, true);
@@ -385,7 +382,7 @@ TEST_F(ForeignIncome, PensionCheckAndPitBCrossCheck) {
     EXPECT_TRUE(Ma(pp3, krzyz));
     auto* pitb = static_cast<TPITB*>(r->RycoB->RycoBOsoby(kdPod)->AddPITB());
     ASSERT_NE(pitb, nullptr);
-    Wpisz(pitb->PITB_LaczneKwoty->PITB_LacznyPrzych->PITB_ppZagrLacznyPrzych, Zl(20000));
+    kit::WpiszRecznie(pitb->PITB_LaczneKwoty->PITB_LacznyPrzych->PITB_ppZagrLacznyPrzych, Zl(20000));
     Przelicz(r, true);
     EXPECT_FALSE(Ma(pp3, krzyz));
 }
@@ -588,10 +585,10 @@ TEST_F(ForeignIncome, CreditedTaxIsCutToTheLimit) {
         TPITSkala* r = Zeznanie();
         TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r);
         p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(true);
-        Wpisz(p->PIT36_pp1PodatekZaplaconyZaGranica, Zl(10000));
-        Wpisz(p->PIT36_pp2PodatekZaplaconyZaGranica, Gr(podatek));
-        Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Zl(80000));
-        Wpisz(Obliczony(r), Zl(12000));
+        kit::WpiszRecznie(p->PIT36_pp1PodatekZaplaconyZaGranica, Zl(10000));
+        kit::WpiszRecznie(p->PIT36_pp2PodatekZaplaconyZaGranica, Gr(podatek));
+        kit::WpiszRecznie(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Zl(80000));
+        kit::WpiszRecznie(Obliczony(r), Zl(12000));
         Przelicz(r, true);
         EXPECT_EQ(p->GetValue(), Zl(1500)) << podatek;
         EXPECT_EQ(Ma(p->PIT36_pp2PodatekZaplaconyZaGranica, QStringLiteral("skorygowano kwotę podatku zapłaconego za granicą")),
@@ -604,8 +601,8 @@ TEST_F(ForeignIncome, CreditNeedsTheForeignIncomeAndAPositiveBase) {
     TPITSkala* r = Zeznanie();
     PrzezProgram(r);
     PrzezProgram(r, kdMal);
-    Wpisz(Podatek(r)->PIT36_pp2PodatekZaplaconyZaGranica, Zl(100));
-    Wpisz(Podatek(r, kdMal)->PIT36_pp2PodatekZaplaconyZaGranica, Zl(100));
+    kit::WpiszRecznie(Podatek(r)->PIT36_pp2PodatekZaplaconyZaGranica, Zl(100));
+    kit::WpiszRecznie(Podatek(r, kdMal)->PIT36_pp2PodatekZaplaconyZaGranica, Zl(100));
     Przelicz(r, true);
     EXPECT_TRUE(Podatek(r)->GetEmpty());
     EXPECT_TRUE(Ma(Podatek(r)->PIT36_pp1PodatekZaplaconyZaGranica, brak));
@@ -615,9 +612,9 @@ TEST_F(ForeignIncome, CreditNeedsTheForeignIncomeAndAPositiveBase) {
     TPITSkala* r2 = Zeznanie();
     TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r2);
     p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(true);
-    Wpisz(p->PIT36_pp1PodatekZaplaconyZaGranica, Zl(1000));
-    Wpisz(p->PIT36_pp2PodatekZaplaconyZaGranica, Zl(100));
-    Wpisz(r2->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Currency());
+    kit::WpiszRecznie(p->PIT36_pp1PodatekZaplaconyZaGranica, Zl(1000));
+    kit::WpiszRecznie(p->PIT36_pp2PodatekZaplaconyZaGranica, Zl(100));
+    kit::WpiszRecznie(r2->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Currency());
     Przelicz(r2, true);
     EXPECT_FALSE(p->GetEmpty());
     EXPECT_EQ(p->GetValue(), Currency());
@@ -628,10 +625,10 @@ TEST_F(ForeignIncome, CreditedTaxCountsOnlyOnPit36) {
     TPITSkala* r = Zeznanie();
     TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r);
     p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(true);
-    Wpisz(p->PIT36_pp1PodatekZaplaconyZaGranica, Zl(10000));
-    Wpisz(p->PIT36_pp2PodatekZaplaconyZaGranica, Zl(500));
-    Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Zl(80000));
-    Wpisz(Obliczony(r), Zl(12000));
+    kit::WpiszRecznie(p->PIT36_pp1PodatekZaplaconyZaGranica, Zl(10000));
+    kit::WpiszRecznie(p->PIT36_pp2PodatekZaplaconyZaGranica, Zl(500));
+    kit::WpiszRecznie(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Zl(80000));
+    kit::WpiszRecznie(Obliczony(r), Zl(12000));
     TPFKwotowe* podatekPo = dynamic_cast<TPFKwotowe*>(r->ObliczeniePodatku->PIT36_Podatek);
     Przelicz(r);
     EXPECT_EQ(podatekPo->GetValue(), Zl(11500));
@@ -661,8 +658,7 @@ TEST_F(ForeignIncome, Art30aTaxPaidAbroadAndTheDifference) {
         auto* a = dynamic_cast<TPIT36_PodZaplaconyZaGranicaArt30aUst9*>(o->PIT36_PodZaplaconyZaGranicaArt30aUst9);
         ASSERT_NE(a, nullptr);
         auto wpisz = [](TPFKwotowe* b, int64_t v) {
-            if (v >= 0)
-                Wpisz(b, Gr(v));
+            if (v >= 0) kit::WpiszRecznie(b, Gr(v));
         };
         wpisz(f->Czesc1, p.f1);
         wpisz(f->Czesc2, p.f2);

@@ -88,12 +88,7 @@ TKwota2Nieujemna* APraktyki(TPITZG* z) { return InneA(z)->PITZG_ppAInneZrodlaPra
 
 
 // An optional amount for the tables: -1 stands for an empty box.
-void Wpisz(TPFKwotowe* p, int64_t v) {
-    if (v < 0)
-        p->SetEmpty(true);
-    else
-        p->SetValue(Zl(v));
-}
+using kit::Wpisz;
 int64_t Odczyt(TPFKwotowe* p) { return p->GetEmpty() ? -1 : p->GetValue().Trunc(); }
 
 class IncomeSources : public TZestawyFixture {

@@ -16,13 +16,8 @@
 namespace road_base_test {
 
 // -1 stands for an empty box in the tables.
-void Wpisz(TPFKwotowe* p, double v) {
-    if (v < 0)
-        p->SetEmpty(true);
-    else
-        p->SetValue(Zl(v));
-}
-double Odczyt(TPFKwotowe* p) { return p->GetEmpty() ? -1 : p->GetValue().ToDouble(); }
+using kit::Odczyt;
+using kit::Wpisz;
 
 class RoadBase : public TZestawyFixture {
 protected:

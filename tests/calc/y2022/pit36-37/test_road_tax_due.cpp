@@ -37,10 +37,6 @@ protected:
         return r;
     }
     // A value typed over a computed box.
-    static void Wpisz(TPFKwotowe* p, double v) {
-        p->SetValue(Zl(v));
-        p->SetCalcLockByUser(true);
-    }
     static bool Zawiera(TFormNode* pNode, const QString& pTekst) {
         for (int i = 0; i < pNode->ErrorCount(); ++i)
             if (pNode->GetErrors()->GetError(i)->GetText().contains(pTekst))
@@ -52,8 +48,12 @@ protected:
     static TPITO* PITO(TPITSkala* r, double pD1, double pD2) {
         auto* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
         EXPECT_NE(o, nullptr);
-        Wpisz(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaZaWyszkolenieUczniow, pD1);
-        Wpisz(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)->PITO_UlgaZaWyszkolenieUczniow, pD2);
+        kit::WpiszRecznie(
+            o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaZaWyszkolenieUczniow,
+            pD1);
+        kit::WpiszRecznie(
+            o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)->PITO_UlgaZaWyszkolenieUczniow,
+            pD2);
         return o;
     }
 };
@@ -70,7 +70,9 @@ TEST_F(RoadTaxDue, PitODeductionsAreCappedAtTheTax) {
         EXPECT_TRUE(o2->GetEmpty());
 
         PITO(r, 2000, 1500);
-        Wpisz(pit36 ? r->ObliczeniePodatku->PIT36_Podatek : r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek, 3000);
+        kit::WpiszRecznie(pit36 ? r->ObliczeniePodatku->PIT36_Podatek
+                                : r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek,
+                          3000);
         Przelicz(r);
         EXPECT_EQ(o1->GetValue(), Zl(2000)) << pit36;
         EXPECT_EQ(o2->GetValue(), Zl(1000)) << pit36;
@@ -83,7 +85,7 @@ TEST_F(RoadTaxDue, PitODeductionsAreCappedAtTheTax) {
     // 5,000 against a tax of 3,000: the own deduction is the tax, the spouse's nothing.
     TPITSkala* r = Zeznanie(rroMalzonkowRazem, false);
     PITO(r, 5000, 700);
-    Wpisz(r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek, 3000);
+    kit::WpiszRecznie(r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek, 3000);
     Przelicz(r);
     TPFKwotowe* o1 = r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku;
     EXPECT_EQ(o1->GetValue(), Zl(3000));
@@ -130,7 +132,7 @@ TEST_F(RoadTaxDue, PaidAdvancesFollowTheChosenOption) {
 TEST_F(RoadTaxDue, Pit36AmountToPayOrOverpaid) {
     TPITSkala* r = Zeznanie(rroPodatnika, true);
     auto* kw = r->KwDoZaplaty;
-    Wpisz(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny, 1000);
+    kit::WpiszRecznie(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny, 1000);
     r->KwotaDoZaplatyMalzonkow->GetKwotaDoZaplaty(kdPod)->PIT36_pp1ZryczPodDochArt29_30_30a->SetValue(Zl(10.45));
     r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan->SumaWplacZalObliczSamodzielnie->SetValue(true);
     TPFKwotowe* pp = r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36_ppSumaWplaconychZaliczek;
@@ -222,8 +224,8 @@ TEST_F(RoadTaxDue, PitODeductionsFromIncomeCappedByIncome) {
     TPFKwotowe* od = o->PIT36PIT37_OdliczeniaOdDochodu;
     TPFKwotowe* dochod = r->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod;
     TPFKwotowe* zus = r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_SkladkaZUS;
-    Wpisz(dochod, 4000);
-    Wpisz(zus, 500);
+    kit::WpiszRecznie(dochod, 4000);
+    kit::WpiszRecznie(zus, 500);
     Przelicz(r);
     EXPECT_TRUE(od->GetEmpty()) << "no PIT/O";
     PITODochod(r, 5000, 0);
@@ -232,7 +234,7 @@ TEST_F(RoadTaxDue, PitODeductionsFromIncomeCappedByIncome) {
     EXPECT_TRUE(Zawiera(od, QStringLiteral("Skorygowano kwotę w poz. %1 do wysokości kwoty z poz. %2 pomniejszonej o "
                                            "kwotę z poz. %3.")
                                 .arg(od->NumerPola(), dochod->NumerPola(), zus->NumerPola())));
-    Wpisz(dochod, 9000);
+    kit::WpiszRecznie(dochod, 9000);
     Przelicz(r);
     EXPECT_EQ(od->GetValue(), Zl(5000));
     EXPECT_FALSE(Zawiera(od, QStringLiteral("Skorygowano")));
@@ -241,12 +243,12 @@ TEST_F(RoadTaxDue, PitODeductionsFromIncomeCappedByIncome) {
     TPITSkala* p = Zeznanie(rroPodatnika, true);
     TPFKwotowe* czesc = p->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_DochodPoOdliczenCzesc;
     TPFKwotowe* od36 = p->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_OdliczeniaOdDochodu;
-    Wpisz(czesc, 2000);
+    kit::WpiszRecznie(czesc, 2000);
     PITODochod(p, 2000, 0);
     Przelicz(p);
     EXPECT_EQ(od36->GetValue(), Zl(2000));
     EXPECT_FALSE(Zawiera(od36, QStringLiteral("Skorygowano")));
-    Wpisz(czesc, 1200);
+    kit::WpiszRecznie(czesc, 1200);
     Przelicz(p);
     EXPECT_EQ(od36->GetValue(), Zl(1200));
     EXPECT_TRUE(Zawiera(od36, QStringLiteral("do wysokości kwoty z poz. ") + czesc->NumerPola()));
@@ -255,8 +257,8 @@ TEST_F(RoadTaxDue, PitODeductionsFromIncomeCappedByIncome) {
 TEST_F(RoadTaxDue, PitODeductionTypedWithoutAnnexIsFlagged) {
     TPITSkala* r = Zeznanie(rroPodatnika, false);
     TPFKwotowe* od = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_OdliczeniaOdDochodu;
-    Wpisz(r->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod, 1000);
-    Wpisz(od, 1500);
+    kit::WpiszRecznie(r->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod, 1000);
+    kit::WpiszRecznie(od, 1500);
     Przelicz(r);
     EXPECT_TRUE(Zawiera(od, QStringLiteral("Nie załączono załącznika(-ów) PIT/O.")));
     EXPECT_TRUE(Zawiera(od, QStringLiteral("jest większa od kwoty dochodu z poz.")));
@@ -282,7 +284,7 @@ TEST_F(RoadTaxDue, HousingExpensesCutToIncomeRestLeftForLaterYears) {
         return b->GetEmpty() ? std::nullopt : std::optional<double>(b->GetValue().ToDouble());
     };
     for (const auto& p : przypadki) {
-        Wpisz(o->PIT36PIT37_DochodPoOdliczeniach, p.dochod);
+        kit::WpiszRecznie(o->PIT36PIT37_DochodPoOdliczeniach, p.dochod);
         if (p.wpis)
             przed->SetValue(Zl(*p.wpis));
         else
@@ -297,9 +299,9 @@ TEST_F(RoadTaxDue, MortgageInterestLimitAndPitDReminder) {
     TPITSkala* r = Zeznanie(rroMalzonkowRazem, false);
     auto* o1 = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod);
     TPFKwotowe* odsetki = o1->PIT36PIT37_OdsetkiOdKredytu;
-    Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, 3000);
-    Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdMal)->PIT36PIT37_RazemDochod, 1000);
-    Wpisz(r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdMal)->PIT36PIT37_SkladkaZUS, 200);
+    kit::WpiszRecznie(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, 3000);
+    kit::WpiszRecznie(r->RazemDochodyMalzonkow->GetDochody(kdMal)->PIT36PIT37_RazemDochod, 1000);
+    kit::WpiszRecznie(r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdMal)->PIT36PIT37_SkladkaZUS, 200);
     odsetki->SetValue(Zl(4000.5));
     Przelicz(r);
     EXPECT_TRUE(Zawiera(odsetki, QStringLiteral("Kwotę ulgi wpisuje się na załączniku PIT/D.")));
@@ -335,9 +337,9 @@ protected:
         Odl = O->PIT36PIT37_OdliczeniaOdDochodu;
     }
     void Dochody(double pCzesc, double pOdl, double pDG) {
-        Wpisz(Czesc, pCzesc);
-        Wpisz(Odl, pOdl);
-        Wpisz(DG, pDG);
+        kit::WpiszRecznie(Czesc, pCzesc);
+        kit::WpiszRecznie(Odl, pOdl);
+        kit::WpiszRecznie(DG, pDG);
     }
     static TKwota2Nieujemna* Wpis(TFormNode* pUlga) { return dynamic_cast<TKwota2Nieujemna*>(pUlga->GetChilds(0)); }
     static QString Tekst(const char* f, const QStringList& a) {
@@ -430,8 +432,8 @@ TEST_F(BusinessReliefs, EstateReturnSubtractsLossesFromBusinessIncome) {
     R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
     auto* st = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod);
     Dochody(0, 1000, 10000);
-    Wpisz(st->PIT36_StratyZLatUbieglych, 2000);
-    Wpisz(st->PIT36_StratNieodliczPrzezZmarlPrzeds, 3000);
+    kit::WpiszRecznie(st->PIT36_StratyZLatUbieglych, 2000);
+    kit::WpiszRecznie(st->PIT36_StratNieodliczPrzezZmarlPrzeds, 3000);
     TKwota2Nieujemna* jb = O->PIT36_OdliczZTytKUPRobotyzacArt52jb;
     Wpis(jb)->SetValue(Zl(9000));
     Przelicz(R);
@@ -546,10 +548,12 @@ protected:
         if (!o)
             return nullptr;
         auto* d = o->PITO_DaneIdentyfikacyjneDziecka[0]->PITO_OdliczeniePITMalzonkow;
-        Wpisz(d->GetOdliczeniePIT(1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci, pNal1);
-        Wpisz(d->GetOdliczeniePIT(2)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci, pNal2);
-        Wpisz(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaNaDzieci, pOdl1);
-        Wpisz(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)->PITO_UlgaNaDzieci, pOdl2);
+        kit::WpiszRecznie(d->GetOdliczeniePIT(1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci, pNal1);
+        kit::WpiszRecznie(d->GetOdliczeniePIT(2)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci, pNal2);
+        kit::WpiszRecznie(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaNaDzieci,
+                          pOdl1);
+        kit::WpiszRecznie(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)->PITO_UlgaNaDzieci,
+                          pOdl2);
         return o;
     }
     // Contributions of a position, as the user types the social part.
@@ -567,7 +571,7 @@ protected:
 
 TEST_F(ChildReliefRefund, NoPitOAnywhereGivesNoRefund) {
     TPITSkala* r = Zeznanie(rroPodatnika, false);
-    Wpisz(r->KwDoZaplaty->PIT36PIT37_Nadplata, 300);
+    kit::WpiszRecznie(r->KwDoZaplaty->PIT36PIT37_Nadplata, 300);
     Przelicz(r);
     EXPECT_TRUE(r->PitPodatnik(kdPod)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()->GetEmpty());
     EXPECT_TRUE(r->PitPodatnik(kdMal)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()->GetEmpty());
@@ -661,13 +665,13 @@ TEST_F(ChildReliefRefund, SeparateReturnsGiveTheTaxpayersReturnPriority) {
 
 TEST_F(ChildReliefRefund, AmountToPayReducedByTheRefundOnPit36) {
     TPITSkala* r = Zeznanie(rroPodatnika, true);
-    Wpisz(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty, 1000);
-    Wpisz(r->KwDoZaplaty->PIT36PIT37_Nadplata, 50);
-    Wpisz(r->PIT36PIT37_PrzyslugKwRoznicy(), 1200);
+    kit::WpiszRecznie(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty, 1000);
+    kit::WpiszRecznie(r->KwDoZaplaty->PIT36PIT37_Nadplata, 50);
+    kit::WpiszRecznie(r->PIT36PIT37_PrzyslugKwRoznicy(), 1200);
     Przelicz(r);
     EXPECT_EQ(W(r->KwDoZaplaty->PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy), 0);
     EXPECT_EQ(W(r->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu), 250);
-    Wpisz(r->PIT36PIT37_PrzyslugKwRoznicy(), 300);
+    kit::WpiszRecznie(r->PIT36PIT37_PrzyslugKwRoznicy(), 300);
     Przelicz(r);
     EXPECT_EQ(W(r->KwDoZaplaty->PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy), 700);
     EXPECT_EQ(W(r->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu), 0);
@@ -682,9 +686,9 @@ TEST_F(ChildReliefRefund, Pit36WithALossTwoReliefsAndTheRefundReachesItsAmountTo
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
     TPIT36_DG* dg = r->DochodyDG->DochodyOsoby(kdPod);
     // The business figures as the PIT/B would bring them.
-    Wpisz(dg->PIT36_PrzychDG, 150000);
-    Wpisz(dg->PIT36_KosztyDG, 50000);
-    Wpisz(dg->PIT36_DochodDG, 100000);
+    kit::WpiszRecznie(dg->PIT36_PrzychDG, 150000);
+    kit::WpiszRecznie(dg->PIT36_KosztyDG, 50000);
+    kit::WpiszRecznie(dg->PIT36_DochodDG, 100000);
     r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_StratyZLatUbieglych->Wpisana(tsDG)->SetValue(
         Zl(10000));
     TOdliczeniaOdDochoduOsoby* o = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
@@ -692,7 +696,8 @@ TEST_F(ChildReliefRefund, Pit36WithALossTwoReliefsAndTheRefundReachesItsAmountTo
     dynamic_cast<TKwota2Nieujemna*>(o->PIT36_OdliczZTytKUPRobotyzacArt52jb->GetChilds(0))->SetValue(Zl(3000));
     PITOUlga(r, 8000, 6240);
     Skladki(r, kdPod, 1000);
-    Wpisz(r->KwotaDoZaplatyMalzonkow->KwotaDoZaplatyOsoby(kdPod)->PIT36_pp1ZryczPodDochArt29_30_30a, 1500);
+    kit::WpiszRecznie(
+        r->KwotaDoZaplatyMalzonkow->KwotaDoZaplatyOsoby(kdPod)->PIT36_pp1ZryczPodDochArt29_30_30a, 1500);
     Przelicz(r);
     EXPECT_EQ(W(r->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod), 100000);
     EXPECT_EQ(W(r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_DochodPoOdliczenCzesc), 90000);
@@ -762,12 +767,14 @@ TEST_F(RoadTaxDue, OtherPersonsColumnIgnoredOutsideJointTaxation) {
     for (bool pit36 : {false, true}) {
         TPITSkala* r = Zeznanie(rroPodatnika, pit36);
         r->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne->SetValue(true);
-        Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, 60000);
-        Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdMal)->PIT36PIT37_RazemDochod, 50000);
-        Wpisz(r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdPod)->PIT36PIT37_SkladkaZUS, 3000);
-        Wpisz(r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdMal)->PIT36PIT37_SkladkaZUS, 3000);
-        Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdMal)->PIT36PIT37_RazemZal, 4000);
-        Wpisz(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny, 3240);
+        kit::WpiszRecznie(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, 60000);
+        kit::WpiszRecznie(r->RazemDochodyMalzonkow->GetDochody(kdMal)->PIT36PIT37_RazemDochod, 50000);
+        kit::WpiszRecznie(r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdPod)->PIT36PIT37_SkladkaZUS,
+                          3000);
+        kit::WpiszRecznie(r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdMal)->PIT36PIT37_SkladkaZUS,
+                          3000);
+        kit::WpiszRecznie(r->RazemDochodyMalzonkow->GetDochody(kdMal)->PIT36PIT37_RazemZal, 4000);
+        kit::WpiszRecznie(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny, 3240);
         Przelicz(r);
         if (!pit36)
             EXPECT_EQ(r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_DochodPoOdliczeniach->GetValue(),

@@ -61,10 +61,6 @@ protected:
     static void Przychod(TPITSkala* r, TKogoDane p, double v) {
         r->DochodyStosunekPracy->GetDochody(p)->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(Zl(v));
     }
-    static void Wpisz(TPFKwotowe* p, double v) {
-        p->SetValue(Zl(v));
-        p->SetCalcLockByUser(true);
-    }
     static TPIT36_Kalkulator_HPN* Kalk(TPITSkala* r, TKogoDane p) {
         return r->Kalkulator_HPNMalzonkow->GetKalkulator_HPN(p);
     }
@@ -159,11 +155,11 @@ TEST_F(MiddleClassRelief, Pit36BusinessRevenueCountsOnlyWithoutALoss) {
     TPITSkala* r = Zeznanie(rroPodatnika, true);
     Przychod(r, kdPod, 70000);
     TPIT36_DG* dg = r->DochodyDG->GetDochody(kdPod);
-    Wpisz(dg->PIT36_PrzychDG, 10000);
-    Wpisz(dg->PIT36_KosztyDG, 15000);
+    kit::WpiszRecznie(dg->PIT36_PrzychDG, 10000);
+    kit::WpiszRecznie(dg->PIT36_KosztyDG, 15000);
     Wlacz(r);
     EXPECT_EQ(Kalk(r, kdPod)->PrzychWarunkObliczPodatkHipotetycz->GetValue(), Zl(70000));
-    Wpisz(dg->PIT36_KosztyDG, 4000);
+    kit::WpiszRecznie(dg->PIT36_KosztyDG, 4000);
     Przelicz(r);
     EXPECT_EQ(Kalk(r, kdPod)->PrzychWarunkObliczPodatkHipotetycz->GetValue(), Zl(76000));
 }
@@ -194,7 +190,7 @@ TEST_F(MiddleClassRelief, RefundOfTheTaxDifference) {
     TPITSkala* r = Zeznanie(rroPodatnika, false);
     TDochodyStosunekPracy* sp = r->DochodyStosunekPracy->GetDochody(kdPod);
     sp->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj->SetValue(Zl(100000));
-    Wpisz(sp->PIT36PIT37_KosztySP50Proc, 50000);
+    kit::WpiszRecznie(sp->PIT36PIT37_KosztySP50Proc, 50000);
     Przelicz(r);
     ASSERT_EQ(Sekcja(r)->PIT36PIT37_PodatekNalezny->GetValue(), Zl(2400));
     Wlacz(r);
@@ -295,8 +291,8 @@ TEST_F(MiddleClassRelief, StaleSecondCalculatorIsEmptied) {
 
     TPITSkala* r = Zeznanie(rroPodatnika, false);
     Przychod(r, kdPod, 90000);
-    Wpisz(Kalk(r, kdMal)->UlgaDlaKlasySredniej, 5000);
-    Wpisz(Kalk(r, kdMal)->PrzychWarunkObliczPodatkHipotetycz, 100000);
+    kit::WpiszRecznie(Kalk(r, kdMal)->UlgaDlaKlasySredniej, 5000);
+    kit::WpiszRecznie(Kalk(r, kdMal)->PrzychWarunkObliczPodatkHipotetycz, 100000);
     Wlacz(r);
     EXPECT_TRUE(Kalk(r, kdMal)->UlgaDlaKlasySredniej->GetEmpty());
     EXPECT_TRUE(Kalk(r, kdMal)->PrzychWarunkObliczPodatkHipotetycz->GetEmpty());
@@ -375,8 +371,8 @@ TEST_F(MiddleClassRelief, IncomeBoxesDeductTheReliefOnlyInACopy) {
         TPITSkala* r = Zeznanie(rroMalzonkowRazem, pit36);
         Przychod(r, kdPod, 80000);
         Przychod(r, kdMal, 60000);
-        Wpisz(Kalk(r, kdPod)->UlgaDlaKlasySredniej, 1000);
-        Wpisz(Kalk(r, kdMal)->UlgaDlaKlasySredniej, 500);
+        kit::WpiszRecznie(Kalk(r, kdPod)->UlgaDlaKlasySredniej, 1000);
+        kit::WpiszRecznie(Kalk(r, kdMal)->UlgaDlaKlasySredniej, 500);
         Przelicz(r);
         TPFKwotowe* po1 = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_DochodPoOdliczeniach;
         TPFKwotowe* po2 = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdMal)->PIT36PIT37_DochodPoOdliczeniach;
@@ -417,8 +413,8 @@ TEST_F(MiddleClassRelief, PlainCopyGivesTheRealTax) {
         Przychod(r, kdPod, 95000);
         Przychod(r, kdMal, 30000);
         if (pit36) {
-            Wpisz(r->DochodyDG->GetDochody(kdPod)->PIT36_PrzychDG, 50000);
-            Wpisz(r->DochodyDG->GetDochody(kdPod)->PIT36_KosztyDG, 20000);
+            kit::WpiszRecznie(r->DochodyDG->GetDochody(kdPod)->PIT36_PrzychDG, 50000);
+            kit::WpiszRecznie(r->DochodyDG->GetDochody(kdPod)->PIT36_KosztyDG, 20000);
         }
         Przelicz(r);
         auto* z = r->GetContextClass<TZestawFormularzy>();

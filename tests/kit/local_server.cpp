@@ -1,4 +1,4 @@
-#include "local_server.h"
+#include "kit/local_server.h"
 
 #include <QProcess>
 #include <QSslCertificate>
