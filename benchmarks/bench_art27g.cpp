@@ -2,7 +2,8 @@
 // the whole set.
 //   BM_Art27gRecalculation: a foreign amount of the taxpayer's PIT/ZG changed; the set calculates again, the
 //                           copy is saved, loaded, prepared and calculated once (counter "copies").
-//   BM_Art27gEditNotRead: the tax office of the return changed (the relief does not read it): no copy is built
+//   BM_Art27gEditNotRead: the tax office of the return changed (the relief does not read it): no copy is
+//   built
 //                         (counter "copies" must stay 0).
 
 #include "calc/framework/dictionary_module.h"
@@ -35,8 +36,7 @@ void Rejestruj() {
         RejestrujKlasyPITOZalacznika();
         RejestrujKlasyPodatnikow();
         TDMKraje& kraje = GetDictionaryModule()->KrajeWydaniaISOMf();
-        if (kraje.Count() == 0)
-            new TDMKraj(&kraje, QStringLiteral("DE"), QStringLiteral("NIEMCY"));
+        if (kraje.Count() == 0) new TDMKraj(&kraje, QStringLiteral("DE"), QStringLiteral("NIEMCY"));
         done = true;
     }
 }
@@ -65,8 +65,7 @@ void Zbuduj(TZestaw& t) {
         TPFKwotowe* p = zg->PIT36->DG->PITZG_BDochodDG->PITZG_ppBPrzychDG;
         p->SetValue(Currency::FromInt(k == kdPod ? 40000 : 10000));
         zg->PIT36->DG->PITZG_BDochodDG->PITZG_ppBKosztyDG->SetValue(Currency::FromInt(1000));
-        if (k == kdPod)
-            t.Przychod = p;
+        if (k == kdPod) t.Przychod = p;
         ++n;
     }
     t.O = dynamic_cast<TPITO*>(t.R->RycoO->AddPITO());

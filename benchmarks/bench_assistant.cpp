@@ -45,8 +45,7 @@ void Fill(IDataTransferForm* pForm) {
             if (item) {
                 item->SetAsCurr(Currency::FromInt(1000));
                 auto* w = dynamic_cast<TDataTransferForm*>(pForm);
-                if (w && w->Form() && !w->Form()->BrakDanychUzytkownika())
-                    return;
+                if (w && w->Form() && !w->Form()->BrakDanychUzytkownika()) return;
             }
         } catch (...) {
         }
@@ -60,9 +59,9 @@ TAsyCollection* MakeBench(TSysNode* pRoot) {
 QString Answers(int pItems) {
     QString s = QStringLiteral(R"({"Bench":[)");
     for (int i = 0; i < pItems; ++i) {
-        if (i)
-            s += u',';
-        s += QStringLiteral(R"({"Kogo":"Podatnik","Kwota":%1.25,"Tak":true,"Opis":{"Value":"pozycja %1"}})").arg(i + 1);
+        if (i) s += u',';
+        s += QStringLiteral(R"({"Kogo":"Podatnik","Kwota":%1.25,"Tak":true,"Opis":{"Value":"pozycja %1"}})")
+                 .arg(i + 1);
     }
     return s + QStringLiteral("]}");
 }

@@ -12,10 +12,10 @@
 #include "assistant/ui/asystent_field.h"
 #include "assistant/ui/asystent_main_frame.h"
 #include "assistant/ui/asystent_topic_registration.h"
+#include "assistant/ui/asystent_tree.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "ui/controls/message_box.h"
 #include "ui/formview/widok_stron_formularzy.h"
-#include "assistant/ui/asystent_tree.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -80,7 +80,8 @@ uAsystent::TAsystent* Open(TPage& P) {
     QCoreApplication::processEvents();
     P.Topics = int(a->Odliczenia.size());
     P.Items = 0;
-    for (TAsystentCollection* c : a->Odliczenia) P.Items += c->Count();
+    for (TAsystentCollection* c : a->Odliczenia)
+        P.Items += c->Count();
     return a;
 }
 
@@ -103,7 +104,8 @@ BENCHMARK(BM_OpenPage)->Unit(benchmark::kMillisecond);
 // The taxpayer's internet relief amount, then the tree rebuilt as the controller's refresh does it.
 TAsystentField* InternetAmount(uAsystent::TAsystent* A) {
     for (TAsystentCollection* c : A->Odliczenia)
-        if (c->ClassName() == QLatin1String("TInternetAsystentCollection") && c->MenuKogo() == kdPod && c->Count() > 0)
+        if (c->ClassName() == QLatin1String("TInternetAsystentCollection") && c->MenuKogo() == kdPod &&
+            c->Count() > 0)
             return FirstAmount(c->Item(0));
     return nullptr;
 }

@@ -26,8 +26,7 @@ public:
 
     QVariant GetAsVariant() override {
         BeforeRead();
-        if (FStates.Contains(s_IsEmpty))
-            return {};
+        if (FStates.Contains(s_IsEmpty)) return {};
         return QVariant::fromValue(FValue);
     }
     void SetAsVariant(const QVariant& v) override {
@@ -45,8 +44,7 @@ public:
 
 protected:
     void DoCalculate() override {
-        if (Prev)
-            Set(Prev->Amount() + Shared->Amount());
+        if (Prev) Set(Prev->Amount() + Shared->Amount());
     }
 
 private:
@@ -152,7 +150,8 @@ struct TSnapshotTree {
         int64_t v = 0;
         for (int g = 0; g < Form->ChildCount(); ++g)
             for (int k = 0; k < Form->GetChilds(g)->ChildCount(); ++k)
-                static_cast<TKwota2*>(Form->GetChilds(g)->GetChilds(k))->SetValue(Currency::FromRaw(++v * 100));
+                static_cast<TKwota2*>(Form->GetChilds(g)->GetChilds(k))
+                    ->SetValue(Currency::FromRaw(++v * 100));
     }
 };
 
@@ -181,7 +180,8 @@ void BM_SnapshotLoad(benchmark::State& state) {
         state.ResumeTiming();
         LoadNodeSnapshot(target->Root, doc.document_element());
         state.PauseTiming();
-        auto* last = static_cast<TKwota2*>(target->Form->GetChilds(target->Form->ChildCount() - 1)->GetChilds(99));
+        auto* last =
+            static_cast<TKwota2*>(target->Form->GetChilds(target->Form->ChildCount() - 1)->GetChilds(99));
         if (last->InputValue() != Currency::FromRaw(int64_t(boxes) * 100))
             state.SkipWithError("snapshot not restored");
         delete target;

@@ -44,10 +44,13 @@ void BM_ChildReliefMonthChange(benchmark::State& state) {
             s->PITO_DataUrDziecka->SetDate(QDate(2012, 1, 1 + i));
             s->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)->PITO_OdliczenieCalyRok->SetValue(true);
             for (int m = 1; m <= 12; m += 2)
-                s->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2)->PITO_OdliczenieMiesiacami->GetMiesiac(m)->SetValue(true);
+                s->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2)
+                    ->PITO_OdliczenieMiesiacami->GetMiesiac(m)
+                    ->SetValue(true);
         }
         if (a == 0)
-            miesiac = o->PITO_DaneIdentyfikacyjneDziecka[0]->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2)
+            miesiac = o->PITO_DaneIdentyfikacyjneDziecka[0]
+                          ->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2)
                           ->PITO_OdliczenieMiesiacami->GetMiesiac(2);
     }
     z->GlobalSettings()->PerformCalculations();

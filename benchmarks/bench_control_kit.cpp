@@ -50,7 +50,8 @@ void Fill(TListBoxInternal& Box) {
 }
 
 void Settle(TListBoxInternal& Box) {
-    while (Box.IsTimersEnabled()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (Box.IsTimersEnabled())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 } // namespace bench_control_kit
@@ -120,7 +121,8 @@ static void BM_FlatComboBoxOpen200Rows(benchmark::State& state) {
     auto* combo = new TFlatComboBox(&window);
     combo->setGeometry(10, 10, 250, 26);
     QStringList rows;
-    for (int i = 1; i <= 200; ++i) rows << QStringLiteral("Urząd skarbowy numer %1").arg(i);
+    for (int i = 1; i <= 200; ++i)
+        rows << QStringLiteral("Urząd skarbowy numer %1").arg(i);
     combo->AssignStrings(rows);
     combo->SetItemIndex(199);
     window.show();
@@ -134,7 +136,8 @@ static void BM_FlatComboBoxOpen200Rows(benchmark::State& state) {
         // A list just closed opens again only after its 100 ms lock.
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (t.elapsed() < 150)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 200);
@@ -160,7 +163,8 @@ static void BM_SettingsDialogOpenAndChooseDictionary(benchmark::State& state) {
     }
     for (const QString& n : names) {
         TSymbolItems* items = Core->FieldHistoryModule()->GetFieldSymbol(n)->Items();
-        for (int i = 0; i < 2000; ++i) items->Add(QStringLiteral("%1 wartość %2").arg(n).arg(i));
+        for (int i = 0; i < 2000; ++i)
+            items->Add(QStringLiteral("%1 wartość %2").arg(n).arg(i));
     }
     const int chosen = names.indexOf(QStringLiteral("Nazwiska"));
     for (auto _ : state) {
@@ -170,7 +174,8 @@ static void BM_SettingsDialogOpenAndChooseDictionary(benchmark::State& state) {
         form->HistoryFieldFrame->SlownikiComboBox()->setCurrentIndex(chosen);
         QCoreApplication::processEvents();
         state.PauseTiming();
-        if (form->HistoryFieldFrame->SlownikListBox()->GlobalCount() != 2000) state.SkipWithError("not listed");
+        if (form->HistoryFieldFrame->SlownikListBox()->GlobalCount() != 2000)
+            state.SkipWithError("not listed");
         form->close();
         delete form;
         QCoreApplication::processEvents();

@@ -29,7 +29,8 @@ TIntfPtr<IDataTransferSet> WspolneRozliczenie() {
     pit36->GetDataTransferPITZG(kogo_podatnika, 0, true);
     pit36->GetDataTransferPITO(0, true);
     for (int i = 0; i < 20; ++i) {
-        TIntfPtr<IDataTransferPIT11> pit11 = set->GetPIT11_29(i % 2 ? kogo_malzonka : kogo_podatnika, i / 2, true);
+        TIntfPtr<IDataTransferPIT11> pit11 =
+            set->GetPIT11_29(i % 2 ? kogo_malzonka : kogo_podatnika, i / 2, true);
         auto* form = dynamic_cast<TDataTransferForm*>(static_cast<IDataTransferForm*>(pit11.Get()));
         auto* model = form ? dynamic_cast<Ex2022::uPIT11::TPIT11*>(form->Form()) : nullptr;
         if (model && model->SPKraj && model->SPKraj->PrzychodSP) {
@@ -65,7 +66,8 @@ void BM_ConverterJointToSeparate(benchmark::State& state) {
     TIntfPtr<IDataTransferSet> set = WspolneRozliczenie();
     if (RycoBench::WritingOutput())
         Zapisz(QStringLiteral("converter_joint_to_separate"), Konwertuj(set, rrMalzonkowOsobno));
-    for (auto _ : state) benchmark::DoNotOptimize(Konwertuj(set, rrMalzonkowOsobno).Get());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Konwertuj(set, rrMalzonkowOsobno).Get());
 }
 BENCHMARK(BM_ConverterJointToSeparate)->Unit(benchmark::kMillisecond);
 
@@ -73,7 +75,8 @@ void BM_ConverterSeparateToJoint(benchmark::State& state) {
     TIntfPtr<IDataTransferSet> set = Konwertuj(WspolneRozliczenie(), rrMalzonkowOsobno);
     if (RycoBench::WritingOutput())
         Zapisz(QStringLiteral("converter_separate_to_joint"), Konwertuj(set, rrMalzonkowRazem));
-    for (auto _ : state) benchmark::DoNotOptimize(Konwertuj(set, rrMalzonkowRazem).Get());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Konwertuj(set, rrMalzonkowRazem).Get());
 }
 BENCHMARK(BM_ConverterSeparateToJoint)->Unit(benchmark::kMillisecond);
 

@@ -34,8 +34,9 @@ bool TickForms(TCreateRozliczenieFrame* Frame, int Count) {
         for (TRozliczenieTree* tree : {Frame->NewFormulTreePodatnik(), Frame->NewFormulTreeMalzonek()})
             for (TRozliczenieTreeItem* t : tree->EntryItems())
                 for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList())
-                    if (Frame->GetFormulCount() < Count && t->XMLFormul()->FType.startsWith(QLatin1String("PO_")) &&
-                        r->AddButton() && r->isEnabledTo(tree)) {
+                    if (Frame->GetFormulCount() < Count &&
+                        t->XMLFormul()->FType.startsWith(QLatin1String("PO_")) && r->AddButton() &&
+                        r->isEnabledTo(tree)) {
                         r->AddButton()->click();
                         last = r;
                     }

@@ -2,7 +2,8 @@
 //   BM_EFilingDataText: the data text of the queued return and its annexes, as the adapter writes it.
 //   BM_EFilingBuildAndCheck: the declaration built from that text and its definition, then checked
 //                            against the definition, as the e-form library does before sending.
-//   BM_EFilingSendThroughWindow: one PIT-37 sent through the e-filing window to a gateway on 127.0.0.1 and its
+//   BM_EFilingSendThroughWindow: one PIT-37 sent through the e-filing window to a gateway on 127.0.0.1 and
+//   its
 //                            receipt fetched: plan, typed amount, sending, receipt, result (offscreen).
 
 #include "platform/eformzublib/eform_declaration.h"
@@ -145,8 +146,8 @@ void BM_EFilingSendThroughWindow(benchmark::State& state) {
     script.Received = true;
     TLocalServer server([&](const TTestRequest& r) { return script.Handle(r); }, cert.certPem, cert.keyPem);
     const auto setting = [](const char* n, const QString& v) {
-        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser, eformzublib::cEFormSettingsKey,
-                                             QString::fromLatin1(n), v);
+        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser,
+                                             eformzublib::cEFormSettingsKey, QString::fromLatin1(n), v);
     };
     setting("GatewayURL", server.BaseUrl());
     setting("CACertificatesFile", ca.fileName());

@@ -34,7 +34,8 @@ TDictionaryModule& Dictionaries() {
 void BM_CommuneListFilledAndRefilled(benchmark::State& State) {
     App();
     TFormulTooltipListForm::UseDictionaryModule(&Dictionaries());
-    const QString part = Dictionaries().Gminy().Count() ? Dictionaries().Gminy().GetItem(0)->NazwaGminy.left(3) : QString();
+    const QString part =
+        Dictionaries().Gminy().Count() ? Dictionaries().Gminy().GetItem(0)->NazwaGminy.left(3) : QString();
     for (auto _ : State) {
         TFormulTooltipListForm f(nullptr, QStringLiteral("8"), ltGmina);
         f.FillList();
@@ -49,9 +50,11 @@ BENCHMARK(BM_CommuneListFilledAndRefilled)->Unit(benchmark::kMillisecond);
 
 void BM_HundredSumatorRowsTotalled(benchmark::State& State) {
     std::vector<TSumatorTextRow> rows;
-    for (int i = 0; i < 100; ++i) rows.push_back({QStringLiteral("wydatek %1").arg(i), QStringLiteral("%1,25+10").arg(i), i % 3 == 0});
+    for (int i = 0; i < 100; ++i)
+        rows.push_back({QStringLiteral("wydatek %1").arg(i), QStringLiteral("%1,25+10").arg(i), i % 3 == 0});
     const QString text = SumatorTextFromRows(rows);
-    for (auto _ : State) benchmark::DoNotOptimize(KwotaFromSumatorText(text));
+    for (auto _ : State)
+        benchmark::DoNotOptimize(KwotaFromSumatorText(text));
 }
 BENCHMARK(BM_HundredSumatorRowsTotalled)->Unit(benchmark::kMicrosecond);
 
@@ -60,9 +63,10 @@ void BM_SearchOverHundredTopics(benchmark::State& State) {
     for (int d = 0; d < 10; ++d) {
         x += QStringLiteral("<node><Tytul>Katalog %1</Tytul><childs>").arg(d);
         for (int n = 0; n < 10; ++n)
-            x += QStringLiteral("<node><Tytul>Pytanie %1 o ulgę</Tytul><Pytanie>Czy mogę odliczyć wydatki %1?</Pytanie>"
-                                "<Odpowiedz>Odpowiedź na pytanie %1, darowizna i ulga.</Odpowiedz>"
-                                "<Keywords1>- ulga\n- wydatki</Keywords1><Keywords2>- darowizna</Keywords2></node>")
+            x += QStringLiteral(
+                     "<node><Tytul>Pytanie %1 o ulgę</Tytul><Pytanie>Czy mogę odliczyć wydatki %1?</Pytanie>"
+                     "<Odpowiedz>Odpowiedź na pytanie %1, darowizna i ulga.</Odpowiedz>"
+                     "<Keywords1>- ulga\n- wydatki</Keywords1><Keywords2>- darowizna</Keywords2></node>")
                      .arg(d * 10 + n);
         x += QStringLiteral("</childs></node>");
     }
@@ -70,7 +74,8 @@ void BM_SearchOverHundredTopics(benchmark::State& State) {
     const QByteArray data = x.toUtf8();
     uTematy::TTematy tematy;
     tematy.Open(&data);
-    for (auto _ : State) benchmark::DoNotOptimize(tematy.Find(QStringLiteral("DAROWIZNA"))->Count());
+    for (auto _ : State)
+        benchmark::DoNotOptimize(tematy.Find(QStringLiteral("DAROWIZNA"))->Count());
 }
 BENCHMARK(BM_SearchOverHundredTopics)->Unit(benchmark::kMicrosecond);
 

@@ -37,7 +37,8 @@ static void BM_PIT37PageCreateBitmap(benchmark::State& state) {
     QTemporaryDir dir;
     Setup(dir);
     auto structure = TXMLRozliczenie::CanCreate(ProgramResourceModule(), 1);
-    const QStringList names = structure->FFormulTypes->GetXMLFormulType(QStringLiteral("P37_29"))->GetSVGResNames();
+    const QStringList names =
+        structure->FFormulTypes->GetXMLFormulType(QStringLiteral("P37_29"))->GetSVGResNames();
     TSVGImageArray pages = LoadSVGPageImages({names.first()}, ProgramResourceModule());
     for (auto _ : state) {
         auto bmp = pages[0].SVGImage->CreateBitmap(1000, 1414, false, 0);
@@ -63,8 +64,9 @@ static void BM_GeneratorRunPIT37(benchmark::State& state) {
         QProcess p;
         p.start(QStringLiteral(RYCO_BIN_DIR "/ryco_gen_formpages"),
                 {dir.filePath(QStringLiteral("out")), QStringLiteral(RYCO_FIELDMAP_DIR "/pit37.fmap"),
-                 QStringLiteral("FillDataTransferPIT37"), QStringLiteral("P37_29"), QStringLiteral("pit37_29"),
-                 QStringLiteral("PIT-37"), QStringLiteral("6"), QStringLiteral("PIT37")});
+                 QStringLiteral("FillDataTransferPIT37"), QStringLiteral("P37_29"),
+                 QStringLiteral("pit37_29"), QStringLiteral("PIT-37"), QStringLiteral("6"),
+                 QStringLiteral("PIT37")});
         p.waitForFinished(-1);
         if (p.exitCode() != 0) state.SkipWithError("the generator failed");
     }

@@ -47,8 +47,7 @@ struct TZestaw {
     TZestaw(const TZestaw&) = delete;
     TZestaw& operator=(const TZestaw&) = delete;
     ~TZestaw() {
-        if (Z)
-            Z->Free();
+        if (Z) Z->Free();
     }
     void Przelicz() { Z->GlobalSettings()->PerformCalculations(); }
     TPIT36_ObliczenieZobowiazaniaPodatkowego* Sekcja() const { return R->ObliczenieZobowiazaniaPodatkowego; }
@@ -64,15 +63,14 @@ void ZbudujPIT37(TZestaw& t) {
         f->Zakres->Uproszczony->SetValue(true);
         f->SPKraj->PrzychodSP->SetValue(Currency::FromInt(30000 + 5000 * i));
         f->SPKraj->KosztUstawaSP->SetValue(Currency::FromInt(3000));
-        if (i == 0)
-            t.Zmieniany = f->SPKraj->PrzychodSP;
+        if (i == 0) t.Zmieniany = f->SPKraj->PrzychodSP;
     }
     auto* o = dynamic_cast<TPITO*>(t.R->RycoO->AddPITO());
     for (int p = 1; p <= 2; ++p) {
         o->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(p)->PITO_UlgaInternetowa->SetValue(
             Currency::FromInt(500));
-        o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p)->PITO_UlgaZaWyszkolenieUczniow->SetValue(
-            Currency::FromInt(300));
+        o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p)
+            ->PITO_UlgaZaWyszkolenieUczniow->SetValue(Currency::FromInt(300));
     }
 }
 
@@ -95,8 +93,7 @@ void Uruchom(benchmark::State& state, void (*pZbuduj)(TZestaw&), bool pKalkulato
     Rejestruj();
     TZestaw t;
     pZbuduj(t);
-    if (pKalkulator)
-        t.Sekcja()->PIT36PIT37_CzyProgrObliczHPN->Tak->SetValue(true);
+    if (pKalkulator) t.Sekcja()->PIT36PIT37_CzyProgrObliczHPN->Tak->SetValue(true);
     t.Przelicz();
     const int start = t.Sekcja()->LiczbaUruchomienHPN();
     const Currency baza = t.Zmieniany->GetValue();
@@ -111,9 +108,15 @@ void Uruchom(benchmark::State& state, void (*pZbuduj)(TZestaw&), bool pKalkulato
         przebiegi ? double(t.Sekcja()->LiczbaUruchomienHPN() - start) / double(przebiegi) : 0.0;
 }
 
-void BM_HPNJointPIT37(benchmark::State& state) { Uruchom(state, ZbudujPIT37, true); }
-void BM_HPNPIT36Business(benchmark::State& state) { Uruchom(state, ZbudujPIT36, true); }
-void BM_HPNJointPIT37WithoutCalculator(benchmark::State& state) { Uruchom(state, ZbudujPIT37, false); }
+void BM_HPNJointPIT37(benchmark::State& state) {
+    Uruchom(state, ZbudujPIT37, true);
+}
+void BM_HPNPIT36Business(benchmark::State& state) {
+    Uruchom(state, ZbudujPIT36, true);
+}
+void BM_HPNJointPIT37WithoutCalculator(benchmark::State& state) {
+    Uruchom(state, ZbudujPIT37, false);
+}
 
 } // namespace bench_hpn_cpp
 

@@ -1,6 +1,6 @@
-// The import dialog on a settlement file of about 1 MB, of the year before and of this year: loading it into the dialog's base on
-// its worker, and building the preview of the forms and boxes that would arrive (offscreen platform, the
-// program's own year module).
+// The import dialog on a settlement file of about 1 MB, of the year before and of this year: loading it into
+// the dialog's base on its worker, and building the preview of the forms and boxes that would arrive
+// (offscreen platform, the program's own year module).
 #include "main_window_bench.h"
 
 #include "app/rozliczenie_core.h"
@@ -79,5 +79,10 @@ static void BM_LoadA1MBFileAndBuildItsPreview(benchmark::State& state) {
     FreeWindows();
     TCore::Finalize();
 }
-// 2021: the year before, through the carry-over (which keeps none of these forms); 2022: this year's file whole.
-BENCHMARK(BM_LoadA1MBFileAndBuildItsPreview)->Arg(2021)->Arg(2022)->Unit(benchmark::kMillisecond)->Iterations(3);
+// 2021: the year before, through the carry-over (which keeps none of these forms); 2022: this year's file
+// whole.
+BENCHMARK(BM_LoadA1MBFileAndBuildItsPreview)
+    ->Arg(2021)
+    ->Arg(2022)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

@@ -47,7 +47,8 @@ TZestaw Build() {
             f->PIT11_UmowaZlecPonad26Lat->PIT11_PrzychodUmowaZlecKraj->SetValue(Currency::FromInt(500));
             z.PIT11.push_back(f);
         }
-        auto* e = static_cast<Ex2022::uPIT40A11A::TPIT40A11A*>(z.Set->AddForm(QStringLiteral("TPIT40A11A"), k));
+        auto* e =
+            static_cast<Ex2022::uPIT40A11A::TPIT40A11A*>(z.Set->AddForm(QStringLiteral("TPIT40A11A"), k));
         e->PIT40A11A_SkresleniePIT11A->SetCalcLockByUser(true);
         e->PIT40A11A_SkresleniePIT11A->SetValue(true);
         e->PrzychodEmerytKraj->SetValue(Currency::FromInt(15000));
@@ -87,7 +88,8 @@ void BM_TypedExemptAmount(benchmark::State& state) {
     auto* osoba = dynamic_cast<IPodatnicy*>(z.Set->Podatnicy)->GetPodatnik(kdPod);
     auto* ulgi = dynamic_cast<Ex2022::uPodatnicy::TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia*>(
         osoba->GetKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia());
-    TTbPrzychodZwolniony* sp = z.Return->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)->PIT36PIT37_PrzychZwolnOdPodatStosPrac;
+    TTbPrzychodZwolniony* sp =
+        z.Return->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)->PIT36PIT37_PrzychZwolnOdPodatStosPrac;
     int64_t v = 100;
     int runs = 0;
     for (auto _ : state) {

@@ -1,12 +1,12 @@
-// The main window: from the core's set-up to a shown, activated window with its start area; and from there to a
-// shown PIT-37 whose first page is rendered (offscreen platform).
+// The main window: from the core's set-up to a shown, activated window with its start area; and from there to
+// a shown PIT-37 whose first page is rendered (offscreen platform).
 #include "main_window_bench.h"
 
 #include "app/opp_module.h"
 #include "app/rozliczenie_core.h"
 #include "settlement/formul.h"
-#include "ui/controls/opp_list_form.h"
 #include "transfer/year/year_forms.h"
+#include "ui/controls/opp_list_form.h"
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
@@ -36,7 +36,9 @@ static void BM_ShownWindowToPIT37FirstPageRendered(benchmark::State& state) {
         state.ResumeTiming();
         w->SetRozliczenieVisible(true);
         TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
-        r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37)].Symbol)->AddExternal(kogo_podatnika);
+        r->FormulCollections()
+            .GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37)].Symbol)
+            ->AddExternal(kogo_podatnika);
         w->FormulTreeUpdate();
         Until([w] {
             TWidokStronFormularzy* v = w->ActivePageView();
@@ -58,8 +60,9 @@ static void BM_OrganisationFrameWith500Cards(benchmark::State& state) {
     TCore::Initialize();
     QStringList lines;
     for (int i = 1; i <= 500; ++i)
-        lines << QStringLiteral("%1,%2,\"Fundacja numer %1\",\"ul. Długa %1\",00-001,Warszawa,22%1,biuro%1@example.org,"
-                                "http://www.fundacja%1.example,,,,,,,,%3,\"cel %1\",https://opp.example/%1")
+        lines << QStringLiteral(
+                     "%1,%2,\"Fundacja numer %1\",\"ul. Długa %1\",00-001,Warszawa,22%1,biuro%1@example.org,"
+                     "http://www.fundacja%1.example,,,,,,,,%3,\"cel %1\",https://opp.example/%1")
                      .arg(i)
                      .arg(qint64(i), 10, 10, QLatin1Char('0'))
                      .arg(i % 7);

@@ -1,10 +1,10 @@
 // The forms tree and the tab strip of a joint PIT-37 settlement with 25 forms (the return with a PIT/O,
 // a PIT/D and an ORD-ZU, ten PIT-11 per spouse and the spouse's PIT-8C): one rebuild of the tree with the
 // strip's rebuild that follows it, as the main window runs them after every change of the set of forms.
+#include "form_view_bench.h"
 #include "ui/formview/form_tab_control.h"
 #include "ui/formview/forms_tree.h"
 #include "ui/formview/widok_stron_formularzy.h"
-#include "form_view_bench.h"
 
 #include "app/calc_module_ng.h"
 #include "app/dll_base_module.h"

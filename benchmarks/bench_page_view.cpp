@@ -1,7 +1,7 @@
 // The page view of a PIT-37: one page bitmap at screen size through the render thread, opening the view
 // with all its pages rendered and their field controls, one typed value committed (undo state, calculation
-// and refresh of every control, also with twenty findings on the boxes and their field messages), the values of the
-// tax page drawn over its background, and the suggestions of a box over 10 000 remembered values.
+// and refresh of every control, also with twenty findings on the boxes and their field messages), the values
+// of the tax page drawn over its background, and the suggestions of a box over 10 000 remembered values.
 #include "form_view_bench.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/render_thread.h"
@@ -246,20 +246,24 @@ static void BM_UpdateAutoCompleteOver10000Values(benchmark::State& state) {
         settings.Save();
     }
     TCore::Initialize();
-    TFieldSymbol* symbol = Core ? Core->FieldHistoryModule()->GetFieldSymbol(QStringLiteral("Nazwiska")) : nullptr;
+    TFieldSymbol* symbol =
+        Core ? Core->FieldHistoryModule()->GetFieldSymbol(QStringLiteral("Nazwiska")) : nullptr;
     if (!symbol) {
         state.SkipWithError("no dictionary Nazwiska");
         TCore::Finalize();
         return;
     }
-    for (int i = 0; i < 10000; ++i) symbol->Items()->Add(QStringLiteral("Kowalski%1").arg(i, 5, 10, QLatin1Char('0')));
+    for (int i = 0; i < 10000; ++i)
+        symbol->Items()->Add(QStringLiteral("Kowalski%1").arg(i, 5, 10, QLatin1Char('0')));
     TWidokStronFormularzy* v = s.View();
     v->SetActive(true);
     WaitIdle(v);
     TFormulControl* box = nullptr;
     for (TFormulControl* c : v->AllFieldList())
-        if (c->DataTransferItem() && c->DataTransferItem()->GetAnalytic().endsWith(
-                                         QLatin1String("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"), Qt::CaseInsensitive))
+        if (c->DataTransferItem() &&
+            c->DataTransferItem()->GetAnalytic().endsWith(
+                QLatin1String("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
+                Qt::CaseInsensitive))
             box = c;
     if (!box) {
         state.SkipWithError("no surname box");
@@ -268,7 +272,8 @@ static void BM_UpdateAutoCompleteOver10000Values(benchmark::State& state) {
         return;
     }
     box->ControlInterface()->SetText(QStringLiteral("Kowal"));
-    for (auto _ : state) box->UpdateAutoComplete();
+    for (auto _ : state)
+        box->UpdateAutoComplete();
     state.counters["shown"] = box->AutoCompletePanel() ? box->AutoCompletePanel()->Count() : 0;
     state.counters["remembered"] = symbol->Items()->Count();
     box->CloseAutoCompletePanel();

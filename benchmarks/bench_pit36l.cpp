@@ -1,7 +1,8 @@
 // A PIT-36L with two PIT/B, a PIT/ZG, a PIT/DS, a PIT/O, a PIT/WZ, health contributions, an R&D and a
 // payment-terminal relief and twelve months of advances.
 //   BM_PIT36LFullCalculation: the first calculation of that return and its annexes.
-//   BM_PIT36LPITBAmountChange: the domestic revenue of the first PIT/B changed and the set brought up to date.
+//   BM_PIT36LPITBAmountChange: the domestic revenue of the first PIT/B changed and the set brought up to
+//   date.
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/global_settings.h"
@@ -15,10 +16,9 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/info-pit36l/pit36l_boxes.h"
-#include "calc/y2022/pito/pito_list.h"
-#include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_list.h"
 #include "calc/y2022/pito/pito_registration.h"
 
 #include <benchmark/benchmark.h>
@@ -57,7 +57,8 @@ void Zbuduj(TZestaw& t) {
     t.Z = TZestawFormularzy::Create(rroPodatnika);
     TPIT36L* f = t.F = dynamic_cast<TPIT36L*>(t.Z->AddForm(QStringLiteral("TPIT36L"), kdPod));
     for (auto [r, k] : {std::pair{100000, 40000}, {50000, 20000}}) {
-        auto* dg = dynamic_cast<TPITB*>(f->PIT36L_RycoB->AddItem())->PITB_DaneDotyczaceDzialalnosciGospodarczej;
+        auto* dg =
+            dynamic_cast<TPITB*>(f->PIT36L_RycoB->AddItem())->PITB_DaneDotyczaceDzialalnosciGospodarczej;
         Wpisz(dg->PITB_PrzychDG->PITB_ppKrajPrzychDG, r);
         Wpisz(dg->PITB_KosztyDG->PITB_ppKrajKosztyDG, k);
         if (!t.Zmieniana) t.Zmieniana = dg->PITB_PrzychDG->PITB_ppKrajPrzychDG;

@@ -49,8 +49,7 @@ void Zbuduj(TZestaw& t) {
     t.R->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->SetCalcLockByUser(true);
     for (int i = 0; i < kAnnexes; ++i) {
         auto* o = dynamic_cast<TPITO*>(t.R->RycoO->AddPITO());
-        if (i == 0)
-            t.Pierwszy = o;
+        if (i == 0) t.Pierwszy = o;
         for (int p = 1; p <= 2; ++p) {
             auto* b = o->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(p);
             b->PITO_UlgaInternetowa->SetValue(Currency::FromInt(500 + i));
@@ -88,7 +87,8 @@ void BM_PIT37PITOEntryChange(benchmark::State& state) {
     Zbuduj(t);
     t.R->GlobalSettings()->PerformCalculations();
     int n = 0;
-    auto* wiersz = t.Pierwszy->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaZaWyszkolenieUczniow;
+    auto* wiersz = t.Pierwszy->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)
+                       ->PITO_UlgaZaWyszkolenieUczniow;
     for (auto _ : state) {
         wiersz->SetValue(Currency::FromInt(300 + (++n % 100)));
         t.R->GlobalSettings()->PerformCalculations();

@@ -21,8 +21,8 @@
 namespace {
 
 constexpr int kAnnexes = 10;
-const char* const kKraje[kAnnexes] = {"NIEMCY", "FRANCJA", "CZECHY",  "SŁOWACJA", "AUSTRIA",
-                                      "WŁOCHY", "HISZPANIA", "DANIA", "SZWECJA",  "NORWEGIA"};
+const char* const kKraje[kAnnexes] = {"NIEMCY", "FRANCJA",   "CZECHY", "SŁOWACJA", "AUSTRIA",
+                                      "WŁOCHY", "HISZPANIA", "DANIA",  "SZWECJA",  "NORWEGIA"};
 
 void Rejestruj() {
     static bool done = false;

@@ -38,8 +38,7 @@ TFormDef* largestForm(TRycoDataDef* Def, int* Count = nullptr) {
             most = n;
             best = f.get();
         }
-    if (Count)
-        *Count = most;
+    if (Count) *Count = most;
     return best;
 }
 

@@ -18,7 +18,9 @@ using namespace main_window_bench;
 
 namespace {
 TPITFormul* AddForm(TRozliczenie* R, TRyco_2022 Kind) {
-    return R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol)->AddExternal(kogo_podatnika);
+    return R->FormulCollections()
+        .GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol)
+        ->AddExternal(kogo_podatnika);
 }
 void AddPITO(TPITFormul* Owner) {
     TFormulCollections& own = Owner->FormulCollections();

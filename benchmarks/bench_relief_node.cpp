@@ -19,7 +19,9 @@ namespace {
 
 constexpr int FormsPerPerson = 10;
 
-Currency Zl(int64_t v) { return Currency::FromInt(v); }
+Currency Zl(int64_t v) {
+    return Currency::FromInt(v);
+}
 
 void BM_ReliefNodeAfterOnePit11BoxChange(benchmark::State& state) {
     RejestrujKlasyPIT36PIT37();
@@ -56,7 +58,8 @@ void BM_ReliefNodeAfterOnePit11BoxChange(benchmark::State& state) {
         node->SetToCalculate(true);
         set->GlobalSettings()->PerformCalculations();
     }
-    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     state.counters["node_run_only_us"] = benchmark::Counter(us / double(iterations));
     set->Free();
 }

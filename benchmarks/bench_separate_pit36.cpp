@@ -1,6 +1,6 @@
 // Opening separate-spouses settlements with a PIT-36 per person whose identification, address and
-// taxation-method boxes are all filled (the spouse's boxes too, where the return does not allow them), and the
-// reduced file of the tests.
+// taxation-method boxes are all filled (the spouse's boxes too, where the return does not allow them), and
+// the reduced file of the tests.
 
 #include "../tests/settlement/year_fakes.h"
 
@@ -19,15 +19,19 @@ struct TSample {
         Core.Module = &Module;
         TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
         r.SetUndoRedoSaveEnabled(false);
-        TFormulCollection* pit36 = r.FormulCollections().GetCollectionBySymbol(cFormulSymbols()[PIT36].Symbol);
-        const QStringList texts = {"1", "Kowalski", "Jan", "01.02.1980", "POLSKA", "MAZOWIECKIE", "WARSZAWA",
-                                   "WARSZAWA", "MARSZAŁKOWSKA", "10", "5", "WARSZAWA", "00-001"};
+        TFormulCollection* pit36 =
+            r.FormulCollections().GetCollectionBySymbol(cFormulSymbols()[PIT36].Symbol);
+        const QStringList texts = {"1",           "Kowalski", "Jan",      "01.02.1980",    "POLSKA",
+                                   "MAZOWIECKIE", "WARSZAWA", "WARSZAWA", "MARSZAŁKOWSKA", "10",
+                                   "5",           "WARSZAWA", "00-001"};
         for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
             TPITFormul* f = pit36->AddExternal(kogo);
-            for (int i = 0; i < f->FormulCollections().Count(); ++i) f->FormulCollections().Items(i)->AddExternal(kogo);
+            for (int i = 0; i < f->FormulCollections().Count(); ++i)
+                f->FormulCollections().Items(i)->AddExternal(kogo);
             IDataTransferForm* form = f->DataTransferForm();
             for (const char* b : {"6_1", "6_2", "6_3", "6_4"})
-                if (TIntfPtr<IDataTransferItem> it = form->FindItem(QString::fromLatin1(b))) it->SetAsBool(true);
+                if (TIntfPtr<IDataTransferItem> it = form->FindItem(QString::fromLatin1(b)))
+                    it->SetAsBool(true);
             for (int box = 12; box <= 35; ++box)
                 if (TIntfPtr<IDataTransferItem> it = form->FindItem(box))
                     it->SetAsText(texts[(box - 12) % texts.size()]);
@@ -35,8 +39,9 @@ struct TSample {
         r.Calculate();
         XML = r.GetXML();
         QString error;
-        ReadRozliczenieXMLFile(nullptr, QStringLiteral(RYCO_SOURCE_DIR "/tests/settlement/data/separate_pit36_spouse_boxes.xml"),
-                               Reduced, error);
+        ReadRozliczenieXMLFile(
+            nullptr, QStringLiteral(RYCO_SOURCE_DIR "/tests/settlement/data/separate_pit36_spouse_boxes.xml"),
+            Reduced, error);
     }
 };
 

@@ -18,7 +18,8 @@ struct TSample {
         Core.Module = &Module;
         TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
         r.SetUndoRedoSaveEnabled(false);
-        TFormulCollection* pit37 = r.FormulCollections().GetCollectionBySymbol(cFormulSymbols()[PIT37].Symbol);
+        TFormulCollection* pit37 =
+            r.FormulCollections().GetCollectionBySymbol(cFormulSymbols()[PIT37].Symbol);
         for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
             TPITFormul* f = pit37->AddExternal(kogo);
             f->DataTransferForm()->FindItem(52)->SetAsCurr(Currency::FromInt(60000 + kogo));
@@ -51,14 +52,16 @@ BENCHMARK(BM_RecreateAndCalculate1MB)->Unit(benchmark::kMillisecond);
 void BM_GetXML(benchmark::State& state) {
     TSample& s = Sample();
     auto r = TRozliczenie_2022::Recreate(&s.Core, s.XML);
-    for (auto _ : state) benchmark::DoNotOptimize(r->GetXML());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(r->GetXML());
 }
 BENCHMARK(BM_GetXML)->Unit(benchmark::kMillisecond);
 
 void BM_SaveUndoRedoState(benchmark::State& state) {
     TSample& s = Sample();
     auto r = TRozliczenie_2022::Recreate(&s.Core, s.XML);
-    for (auto _ : state) r->SaveUndoRedoState(false, QString());
+    for (auto _ : state)
+        r->SaveUndoRedoState(false, QString());
 }
 BENCHMARK(BM_SaveUndoRedoState)->Unit(benchmark::kMillisecond);
 

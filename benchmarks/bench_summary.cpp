@@ -159,7 +159,8 @@ void BM_SummaryPostWithRefresh(benchmark::State& State) {
         return;
     }
     int controls = 0;
-    for (QWidget* c : w.Page->findChildren<QWidget*>()) controls += uPodsumowanieBaseFrame_2022::AsPodsumowanieControl(c) ? 1 : 0;
+    for (QWidget* c : w.Page->findChildren<QWidget*>())
+        controls += uPodsumowanieBaseFrame_2022::AsPodsumowanieControl(c) ? 1 : 0;
     int i = 0;
     for (auto _ : State) {
         e->SetText(++i % 2 ? QStringLiteral("Kowalska") : QStringLiteral("Nowak"));

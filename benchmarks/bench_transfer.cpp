@@ -5,7 +5,8 @@
 //   BM_TransferCreatePIT36Wrapper: a PIT-36 wrapper of a joint settlement: its model, the 1,495-record table
 //                                  and the PIT-36 rows (a new set each time, as for PIT-37).
 //   BM_TransferJointSettlementCalculate: a joint PIT-36 with PIT/B, PIT/ZG, PIT/O and 20 PIT-11, one amount
-//                                        changed and the whole set calculated (PIT-11 filled on their models).
+//                                        changed and the whole set calculated (PIT-11 filled on their
+//                                        models).
 //   BM_TransferJointWith20PIT11: a joint settlement whose 20 PIT-11 (ten per spouse, both versions) are made,
 //                                mapped and written through their wrappers, then calculated.
 //   BM_TransferLargeJointPIT36: a joint PIT-36 with PIT/B and PIT/ZG for each spouse, PIT/O and 20 PIT-11
@@ -73,7 +74,8 @@ void BM_TransferJointSettlementCalculate(benchmark::State& state) {
     pit36->GetDataTransferPITZG(kogo_podatnika, 0, true);
     pit36->GetDataTransferPITO(0, true);
     for (int i = 0; i < 20; ++i) {
-        TIntfPtr<IDataTransferPIT11> pit11 = set->GetPIT11_29(i % 2 ? kogo_malzonka : kogo_podatnika, i / 2, true);
+        TIntfPtr<IDataTransferPIT11> pit11 =
+            set->GetPIT11_29(i % 2 ? kogo_malzonka : kogo_podatnika, i / 2, true);
         auto* form = dynamic_cast<TDataTransferForm*>(static_cast<IDataTransferForm*>(pit11.Get()));
         auto* model = form ? dynamic_cast<Ex2022::uPIT11::TPIT11*>(form->Form()) : nullptr;
         if (model && model->SPKraj && model->SPKraj->PrzychodSP) {

@@ -29,8 +29,10 @@ static void BM_WizardModelMonthTick(benchmark::State& state) {
         TMiesiace months = TMiesiace::Range(1, 6);
         for (auto _ : state) {
             // Ticked on, then off again the next time: the amount changes every round.
-            if (months.Contains(month)) months.Exclude(month);
-            else months.Include(month);
+            if (months.Contains(month))
+                months.Exclude(month);
+            else
+                months.Include(month);
             last->SetMiesiace(false, months);
             benchmark::DoNotOptimize(last->Kwota(false));
         }

@@ -16,14 +16,24 @@ namespace bench_wizard_pitwz {
 
 // A joint request of the taxpayer and the spouse with ten children, each claimed for the first half year.
 QString TenChildren() {
-    QStringList l{QStringLiteral("[Podatnik]"), QStringLiteral("RR=2"), QStringLiteral("nrIdent=02070803628"),
-                  QStringLiteral("nazwisko=Kowalski"), QStringLiteral("imie=Jan"), QStringLiteral("dataUr=08-07-1902"),
-                  QStringLiteral("kraj=Polska"), QStringLiteral("kwZUS=1000"), QStringLiteral("[Malzonek]"),
-                  QStringLiteral("nrIdent=5260250274"), QStringLiteral("nazwisko=Kowalska"), QStringLiteral("imie=Anna"),
-                  QStringLiteral("[Params]"), QStringLiteral("UlgaNaDzieciCount=10")};
+    QStringList l{QStringLiteral("[Podatnik]"),
+                  QStringLiteral("RR=2"),
+                  QStringLiteral("nrIdent=02070803628"),
+                  QStringLiteral("nazwisko=Kowalski"),
+                  QStringLiteral("imie=Jan"),
+                  QStringLiteral("dataUr=08-07-1902"),
+                  QStringLiteral("kraj=Polska"),
+                  QStringLiteral("kwZUS=1000"),
+                  QStringLiteral("[Malzonek]"),
+                  QStringLiteral("nrIdent=5260250274"),
+                  QStringLiteral("nazwisko=Kowalska"),
+                  QStringLiteral("imie=Anna"),
+                  QStringLiteral("[Params]"),
+                  QStringLiteral("UlgaNaDzieciCount=10")};
     for (int d = 1; d <= 10; ++d) {
         l << QStringLiteral("[UlgaNaDziecko_%1]").arg(d) << QStringLiteral("PESEL=1524070%1").arg(1000 + d);
-        for (int m = 1; m <= 6; ++m) l << QStringLiteral("MiesPod%1=1").arg(m);
+        for (int m = 1; m <= 6; ++m)
+            l << QStringLiteral("MiesPod%1=1").arg(m);
     }
     return l.join(QStringLiteral("\r\n"));
 }

@@ -75,7 +75,8 @@ struct TAnswerer {
 };
 
 template <class F> void Until(F Done) {
-    while (!Done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    while (!Done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 }
 
 // A window as the program opens it: made, shown, exposed and through its first activation.
@@ -91,13 +92,17 @@ inline void FreeWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!Core) return;
     const auto left = Core->MainFormList();
-    for (::TMainFormBase* w : left) delete dynamic_cast<QWidget*>(w);
+    for (::TMainFormBase* w : left)
+        delete dynamic_cast<QWidget*>(w);
 }
 
 // A settlement of one taxpayer whose XML reaches Bytes: PIT-11 forms with every text and amount box filled.
 inline void FillToSize(TRozliczenie* R, qsizetype Bytes) {
-    TFormulCollection* pit11 = R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT11_29)].Symbol);
-    R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37)].Symbol)->AddExternal(kogo_podatnika);
+    TFormulCollection* pit11 =
+        R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT11_29)].Symbol);
+    R->FormulCollections()
+        .GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37)].Symbol)
+        ->AddExternal(kogo_podatnika);
     int n = 0;
     while (R->GetXML().toUtf8().size() < Bytes && pit11) {
         TPITFormul* f = pit11->AddExternal(kogo_podatnika);
@@ -106,8 +111,10 @@ inline void FillToSize(TRozliczenie* R, qsizetype Bytes) {
         for (int i = 0; i < form->ItemCount(); ++i) {
             TIntfPtr<IDataTransferItem> item = form->GetItem(i);
             if (!item) continue;
-            if (item->DataType() == dtt_Currency) item->SetAsString(QString::number(1000 + ++n));
-            else if (item->DataType() == dtt_Text) item->SetAsString(QStringLiteral("Tekst %1").arg(++n));
+            if (item->DataType() == dtt_Currency)
+                item->SetAsString(QString::number(1000 + ++n));
+            else if (item->DataType() == dtt_Text)
+                item->SetAsString(QStringLiteral("Tekst %1").arg(++n));
         }
     }
 }

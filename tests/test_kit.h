@@ -2,8 +2,8 @@
 // Helpers every test of the forms writes the same way: amounts in złoty and the texts of a box's messages.
 // One copy, so the files of a test folder can be compiled together.
 
-#include "calc/framework/calc_messages.h"
 #include "base/currency.h"
+#include "calc/framework/calc_messages.h"
 #include "calc/framework/node_tree.h"
 
 #include <QtCore/QFile>

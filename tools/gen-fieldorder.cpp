@@ -45,8 +45,8 @@ struct TEFilingRow {
 };
 
 struct TMap {
-    QStringList Paths; // registration order
-    QHash<QString, int> Index; // upper-cased path -> position
+    QStringList Paths;          // registration order
+    QHash<QString, int> Index;  // upper-cased path -> position
     QList<QStringList> EFiling; // the "efiling" lines, split
     QList<TEFilingRow> EFilingRows;
 };
@@ -106,16 +106,21 @@ void ReadFieldMaps(const QString& Path, QHash<QString, TMap>& Maps) {
             if (kind == QLatin1String("record")) AddPath(*map, prefix + f.value(4));
             continue;
         }
-        if (kind == QLatin1String("box") && f.size() > 3) AddPath(*map, prefix + f.value(3));
-        else if (kind == QLatin1String("copy") && f.size() > 2) AddPath(*map, prefix + f.value(2));
-        else if (kind == QLatin1String("unbound") && f.size() > 3) AddPath(*map, prefix + f.value(3));
-        else if (kind == QLatin1String("record") && f.size() > 4) AddPath(*map, prefix + f.value(4));
+        if (kind == QLatin1String("box") && f.size() > 3)
+            AddPath(*map, prefix + f.value(3));
+        else if (kind == QLatin1String("copy") && f.size() > 2)
+            AddPath(*map, prefix + f.value(2));
+        else if (kind == QLatin1String("unbound") && f.size() > 3)
+            AddPath(*map, prefix + f.value(3));
+        else if (kind == QLatin1String("record") && f.size() > 4)
+            AddPath(*map, prefix + f.value(4));
     }
 }
 
 QByteArray ToCp1250(const QString& Text) {
     QByteArray out;
-    if (!gen_common::ToCp1250(Text, out)) Fail(QStringLiteral("znak spoza strony kodowej 1250 w \"%1\"").arg(Text));
+    if (!gen_common::ToCp1250(Text, out))
+        Fail(QStringLiteral("znak spoza strony kodowej 1250 w \"%1\"").arg(Text));
     return out;
 }
 
@@ -129,7 +134,8 @@ QString ResourceName(const QString& Id) {
 QString KindFormat(const QString& Kind) {
     if (Kind == QLatin1String("Kwota")) return QStringLiteral("gr");
     if (Kind == QLatin1String("Data")) return QStringLiteral("data");
-    if (Kind == QLatin1String("Liczba") || Kind == QLatin1String("Rok") || Kind == QLatin1String("Wyliczeniowy"))
+    if (Kind == QLatin1String("Liczba") || Kind == QLatin1String("Rok") ||
+        Kind == QLatin1String("Wyliczeniowy"))
         return QStringLiteral("liczba");
     if (Kind == QLatin1String("Procent")) return QStringLiteral("tekst:10");
     return QStringLiteral("tekst:240");
@@ -192,7 +198,8 @@ int main(int argc, char** argv) {
     using namespace gen_fieldorder;
     if (argc >= 3 && std::string(argv[1]) == "--digx") {
         QHash<QString, TMap> maps;
-        for (int i = 3; i < argc; ++i) ReadFieldMaps(QString::fromLocal8Bit(argv[i]), maps);
+        for (int i = 3; i < argc; ++i)
+            ReadFieldMaps(QString::fromLocal8Bit(argv[i]), maps);
         return WriteDigx(QString::fromLocal8Bit(argv[2]), maps);
     }
     if (argc < 4) {
@@ -201,7 +208,8 @@ int main(int argc, char** argv) {
     }
     const QString outDir = QString::fromLocal8Bit(argv[1]);
     QHash<QString, TMap> maps;
-    for (int i = 3; i < argc; ++i) ReadFieldMaps(QString::fromLocal8Bit(argv[i]), maps);
+    for (int i = 3; i < argc; ++i)
+        ReadFieldMaps(QString::fromLocal8Bit(argv[i]), maps);
 
     QHash<QString, QStringList> blocks; // resource name -> paths
     QStringList order;
@@ -211,16 +219,22 @@ int main(int argc, char** argv) {
     int blockLine = 0;
     const auto finish = [&]() {
         if (current.isEmpty()) return;
-        if (paths.isEmpty()) Fail(QStringLiteral("blok %1 (wiersz %2) jest pusty").arg(current).arg(blockLine));
+        if (paths.isEmpty())
+            Fail(QStringLiteral("blok %1 (wiersz %2) jest pusty").arg(current).arg(blockLine));
         QSet<QString> seen;
         for (const QString& p : paths) {
             if (seen.contains(p.toUpper()))
-                Fail(QStringLiteral("blok %1 (wiersz %2) podaje pole %3 dwa razy").arg(current).arg(blockLine).arg(p));
+                Fail(QStringLiteral("blok %1 (wiersz %2) podaje pole %3 dwa razy")
+                         .arg(current)
+                         .arg(blockLine)
+                         .arg(p));
             seen.insert(p.toUpper());
         }
         if (blocks.contains(current)) {
             if (blocks.value(current) != paths)
-                Fail(QStringLiteral("blok %1 podany dwa razy z inną zawartością (wiersz %2)").arg(current).arg(blockLine));
+                Fail(QStringLiteral("blok %1 podany dwa razy z inną zawartością (wiersz %2)")
+                         .arg(current)
+                         .arg(blockLine));
         } else {
             blocks.insert(current, paths);
             order << current;
@@ -246,33 +260,39 @@ int main(int argc, char** argv) {
         const QString rest = sp < 0 ? QString() : line.mid(sp + 1).trimmed();
         if (word == QLatin1String("map")) {
             finish();
-            if (!maps.contains(rest)) Fail(QStringLiteral("wiersz %1: nieznana mapa pól %2").arg(lineNo).arg(rest));
+            if (!maps.contains(rest))
+                Fail(QStringLiteral("wiersz %1: nieznana mapa pól %2").arg(lineNo).arg(rest));
             map = &maps[rest];
             mapName = rest;
         } else if (word == QLatin1String("block")) {
             finish();
             blockLine = lineNo;
             if (rest.startsWith(QLatin1String("name "))) {
-                current = ResourceName(QUuid::createUuidV5(cNamespace, rest.mid(5).trimmed()).toString(QUuid::WithoutBraces));
+                current = ResourceName(
+                    QUuid::createUuidV5(cNamespace, rest.mid(5).trimmed()).toString(QUuid::WithoutBraces));
             } else if (rest.startsWith(QLatin1String("id "))) {
                 current = ResourceName(rest.mid(3).trimmed());
             } else {
-                if (QUuid::fromString(rest).isNull()) Fail(QStringLiteral("wiersz %1: błędny identyfikator %2").arg(lineNo).arg(rest));
+                if (QUuid::fromString(rest).isNull())
+                    Fail(QStringLiteral("wiersz %1: błędny identyfikator %2").arg(lineNo).arg(rest));
                 current = ResourceName(rest);
             }
         } else if (word == QLatin1String("range")) {
             const QStringList two = rest.split(u' ', Qt::SkipEmptyParts);
-            if (two.size() != 2 || current.isEmpty()) Fail(QStringLiteral("wiersz %1: błędny zakres").arg(lineNo));
+            if (two.size() != 2 || current.isEmpty())
+                Fail(QStringLiteral("wiersz %1: błędny zakres").arg(lineNo));
             const int a = find(two[0], lineNo), b = find(two[1], lineNo);
             if (b < a) Fail(QStringLiteral("wiersz %1: koniec zakresu przed jego początkiem").arg(lineNo));
-            for (int i = a; i <= b; ++i) paths << map->Paths[i];
+            for (int i = a; i <= b; ++i)
+                paths << map->Paths[i];
         } else if (word == QLatin1String("under")) {
             if (!map || current.isEmpty()) Fail(QStringLiteral("wiersz %1: brak bloku").arg(lineNo));
             const QString prefix = rest.toUpper();
             const qsizetype before = paths.size();
             for (const QString& p : map->Paths)
                 if (p.toUpper().startsWith(prefix)) paths << p;
-            if (paths.size() == before) Fail(QStringLiteral("wiersz %1: żadne pole nie zaczyna się od %2").arg(lineNo).arg(rest));
+            if (paths.size() == before)
+                Fail(QStringLiteral("wiersz %1: żadne pole nie zaczyna się od %2").arg(lineNo).arg(rest));
         } else if (word == QLatin1String("box")) {
             if (current.isEmpty()) Fail(QStringLiteral("wiersz %1: brak bloku").arg(lineNo));
             paths << map->Paths[find(rest, lineNo)];
@@ -280,11 +300,13 @@ int main(int argc, char** argv) {
             find(rest, lineNo);
             const qsizetype before = paths.size();
             paths.removeIf([&](const QString& p) { return p.compare(rest, Qt::CaseInsensitive) == 0; });
-            if (paths.size() == before) Fail(QStringLiteral("wiersz %1: pola %2 nie ma w bloku").arg(lineNo).arg(rest));
+            if (paths.size() == before)
+                Fail(QStringLiteral("wiersz %1: pola %2 nie ma w bloku").arg(lineNo).arg(rest));
         } else if (word == QLatin1String("omit")) {
             const qsizetype before = paths.size();
             paths.removeIf([&](const QString& p) { return p.contains(rest, Qt::CaseInsensitive); });
-            if (paths.size() == before) Fail(QStringLiteral("wiersz %1: żadne pole bloku nie zawiera %2").arg(lineNo).arg(rest));
+            if (paths.size() == before)
+                Fail(QStringLiteral("wiersz %1: żadne pole bloku nie zawiera %2").arg(lineNo).arg(rest));
         } else {
             Fail(QStringLiteral("wiersz %1: nieznane polecenie %2").arg(lineNo).arg(word));
         }
@@ -294,7 +316,8 @@ int main(int argc, char** argv) {
     if (!QDir().mkpath(outDir)) Fail(QStringLiteral("nie można utworzyć folderu %1").arg(outDir));
     for (const QString& name : order) {
         QByteArray data;
-        for (const QString& p : blocks.value(name)) data += ToCp1250(u'{' + p + u'}') + "\r\n";
+        for (const QString& p : blocks.value(name))
+            data += ToCp1250(u'{' + p + u'}') + "\r\n";
         QSaveFile f(outDir + u'/' + name);
         if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
             Fail(QStringLiteral("nie można zapisać %1").arg(name));

@@ -2,7 +2,8 @@
 //   gen-icons <out dir> <icon map> <own svg folder> <theme folder>
 // Plain icons are the theme's symbolic drawing (or an own SVG) in the row's colour; FA icons are black
 // alpha masks (dark parts opaque, light parts clear) that the program colours at run time; "frames"
-// rows give 30 turned copies numbered 0 to 29; the colour "-" keeps an own drawing's colours. A source that is not there stops the build.
+// rows give 30 turned copies numbered 0 to 29; the colour "-" keeps an own drawing's colours. A source that
+// is not there stops the build.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>

@@ -6,19 +6,20 @@
 //   Ex2022_RozliczenieConsts_inc_pas   the year's form symbols as a constant table of source text
 //   Ex2022_<name>_transfer_pas_analiza one per table: "<box>(<label>)= {<analytic>}" per box of its maps
 //   Ex2022_Structure_XML               the settlement structure, as it stands
-//   RYCO2022XML                        the assistant's data schema: the identification forms, per main return a
+//   RYCO2022XML                        the assistant's data schema: the identification forms, per main return
+//   a
 //                                      head with a form per printed section, and an item form per annex (its
-//                                      numbered lists, such as donations or children, items of their own whose
-//                                      boxes carry the rows a copy prints: "PITO[#]@D.[#7].1"); one element per
-//                                      input row of the field maps (rows the form model computes on a fresh form
-//                                      left out, whole-złoty amounts as "kwotac", ticks of their own as
-//                                      "wyborm"), with the boxes of every return that carries it
+//                                      numbered lists, such as donations or children, items of their own
+//                                      whose boxes carry the rows a copy prints: "PITO[#]@D.[#7].1"); one
+//                                      element per input row of the field maps (rows the form model computes
+//                                      on a fresh form left out, whole-złoty amounts as "kwotac", ticks of
+//                                      their own as "wyborm"), with the boxes of every return that carries it
 //   a list row no printed number numbers gets a key of its own in its table ("...ZagranicaDG.2.PITB_pp...")
 // The build stops on a map named in the list that the field maps do not hold.
-#include "calc/y2022/fieldmaps/field_map_table.h"
 #include "base/currency.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_box.h"
+#include "calc/y2022/fieldmaps/field_map_table.h"
 #include "transfer/data_transfer_item.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/transfer_exports.h"
@@ -31,12 +32,12 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <pugixml.hpp>
-#include <cstdio>
-#include <algorithm>
-#include <cstdlib>
 
 namespace gen_plugin_tables {
 
@@ -47,44 +48,38 @@ namespace gen_plugin_tables {
 
 QByteArray ReadAll(const QString& name) {
     QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("nie można odczytać ") + name);
+    if (!f.open(QIODevice::ReadOnly)) Fail(QStringLiteral("nie można odczytać ") + name);
     return f.readAll();
 }
 
 void WriteLines(const QString& dir, const QString& name, const QStringList& lines) {
     QSaveFile f(dir + QLatin1Char('/') + name);
-    if (!f.open(QIODevice::WriteOnly))
-        Fail(QStringLiteral("nie można zapisać ") + name);
+    if (!f.open(QIODevice::WriteOnly)) Fail(QStringLiteral("nie można zapisać ") + name);
     QByteArray out("\xEF\xBB\xBF");
     for (const QString& l : lines)
         out += l.toUtf8() + "\r\n";
     f.write(out);
-    if (!f.commit())
-        Fail(QStringLiteral("nie można zapisać ") + name);
+    if (!f.commit()) Fail(QStringLiteral("nie można zapisać ") + name);
 }
 
 // The plug-in's family of a row of the form-name table: copies of one form share a family.
 QString PluginFamily(const TFormulNameRecord& r) {
-    if (r.Symbol == QLatin1String("USPM2_1"))
-        return QStringLiteral("USP2");
+    if (r.Symbol == QLatin1String("USPM2_1")) return QStringLiteral("USP2");
     QString f = r.Family;
-    if (f == QLatin1String("PITOPBIS"))
-        return QStringLiteral("PITOP");
-    if (f == QLatin1String("PITDZZ"))
-        return QStringLiteral("PITDZ");
+    if (f == QLatin1String("PITOPBIS")) return QStringLiteral("PITOP");
+    if (f == QLatin1String("PITDZZ")) return QStringLiteral("PITDZ");
     const int u = int(f.lastIndexOf(QLatin1Char('_')));
     if (u > 0) {
         bool ok = false;
         f.mid(u + 1).toInt(&ok);
-        if (ok)
-            f = f.left(u);
+        if (ok) f = f.left(u);
     }
     return f;
 }
 
 QString Quote(const QString& s) {
-    return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) +
+           QLatin1Char('\'');
 }
 
 QString PersonFree(const QString& analytic, int& pPerson);
@@ -95,19 +90,17 @@ QString PersonFree(const QString& analytic, int& pPerson);
 bool ListRowOf(const QString& analytic, QString& list, int& row, QString& rest) {
     static const QRegularExpression re(QStringLiteral("^(.*?[A-Za-z0-9_]+)\\[(\\d+)\\](.*)$"));
     const QRegularExpressionMatch m = re.match(analytic);
-    if (!m.hasMatch())
-        return false;
+    if (!m.hasMatch()) return false;
     list = m.captured(1);
     row = m.captured(2).toInt();
     rest = m.captured(3);
-    if (rest.startsWith(QLatin1Char('.')))
-        rest = rest.mid(1);
+    if (rest.startsWith(QLatin1Char('.'))) rest = rest.mid(1);
     return row > 0;
 }
 
 // The PIT/B box of a PIT-36 that a PIT-28's business revenue not exempt goes to when converted (domestic 7a,
-// foreign 7b, the rates added up); none for any other row. Written only ("exp:"): reading a settlement's PIT/B
-// must not fill the PIT-28's rows.
+// foreign 7b, the rates added up); none for any other row. Written only ("exp:"): reading a settlement's
+// PIT/B must not fill the PIT-28's rows.
 QString PitBOfLumpSumRevenue(const QString& analytic) {
     static const QRegularExpression row(
         QStringLiteral("^PIT28\\.PIT28_PrzychDG\\d+\\.PIT28_pp1PrzychDG\\d+(Polska|Zagranica)\\.Kwota$"));
@@ -120,29 +113,26 @@ QString PitBOfLumpSumRevenue(const QString& analytic) {
 QString WithoutRow(const QString& analytic) {
     QString list, rest;
     int row = 0;
-    if (!ListRowOf(analytic, list, row, rest))
-        return analytic;
+    if (!ListRowOf(analytic, list, row, rest)) return analytic;
     return rest.isEmpty() ? list : list + QLatin1Char('.') + rest;
 }
 
 // The keys of every row of every list field of a map, and the rows a form holds per list.
 struct TListKeys {
-    std::map<QString, std::map<int, QStringList>> Keys; // the field (its analytic without the row) -> row -> keys
-    std::map<QString, int> Rows;                        // the list -> rows per form
+    std::map<QString, std::map<int, QStringList>>
+        Keys;                    // the field (its analytic without the row) -> row -> keys
+    std::map<QString, int> Rows; // the list -> rows per form
 };
 
 TListKeys ListKeysOf(const TFieldMap& map) {
     TListKeys lk;
     for (const TFieldMapRow& r : map.Rows) {
-        if (r.Kind != TFieldMapRow::rkBox)
-            continue;
+        if (r.Kind != TFieldMapRow::rkBox) continue;
         QString list, rest;
         int row = 0;
-        if (!ListRowOf(r.Analytic, list, row, rest))
-            continue;
+        if (!ListRowOf(r.Analytic, list, row, rest)) continue;
         QStringList& keys = lk.Keys[WithoutRow(r.Analytic)][row];
-        if (!r.Label.isEmpty())
-            keys << r.Label;
+        if (!r.Label.isEmpty()) keys << r.Label;
         keys << r.Symbol;
         int person = 0;
         int& rows = lk.Rows[PersonFree(list, person)];
@@ -156,8 +146,7 @@ bool OptionOf(const QString& symbol, QString& box, int& option);
 int RowsOf(const TListKeys& lk, const QString& analytic) {
     QString list, rest;
     int row = 0, person = 0;
-    if (!ListRowOf(analytic, list, row, rest))
-        return 0;
+    if (!ListRowOf(analytic, list, row, rest)) return 0;
     const auto it = lk.Rows.find(PersonFree(list, person));
     return it == lk.Rows.end() ? 0 : it->second;
 }
@@ -167,11 +156,9 @@ int RowsOf(const TListKeys& lk, const QString& analytic) {
 QString RowTemplate(const TListKeys& lk, const TFieldMapRow& r, bool base) {
     QString list, rest;
     int row = 0;
-    if (!ListRowOf(r.Analytic, list, row, rest))
-        return QString();
+    if (!ListRowOf(r.Analytic, list, row, rest)) return QString();
     const auto field = lk.Keys.find(WithoutRow(r.Analytic));
-    if (field == lk.Keys.end())
-        return QString();
+    if (field == lk.Keys.end()) return QString();
     auto keyText = [base](const QString& key) {
         QString b;
         int option = 0;
@@ -183,8 +170,7 @@ QString RowTemplate(const TListKeys& lk, const TFieldMapRow& r, bool base) {
         const QString candidate = keyText(key);
         for (QRegularExpressionMatchIterator it = digits.globalMatch(candidate); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            if (m.captured() != rowText)
-                continue;
+            if (m.captured() != rowText) continue;
             const QString before = candidate.left(m.capturedStart()), after = candidate.mid(m.capturedEnd());
             bool all = true;
             for (const auto& [k, keys] : field->second) {
@@ -193,15 +179,14 @@ QString RowTemplate(const TListKeys& lk, const TFieldMapRow& r, bool base) {
                     found = found || keyText(other) == before + QString::number(k) + after;
                 all = all && found;
             }
-            if (all)
-                return before + QStringLiteral("[#%1]").arg(RowsOf(lk, r.Analytic)) + after;
+            if (all) return before + QStringLiteral("[#%1]").arg(RowsOf(lk, r.Analytic)) + after;
         }
     }
     return QString();
 }
 
-// A key of its own for a list row no printed number numbers ("...ZagranicaDG.2.PITB_ppZagrPrzychDG.Kwota"), and
-// its template.
+// A key of its own for a list row no printed number numbers ("...ZagranicaDG.2.PITB_ppZagrPrzychDG.Kwota"),
+// and its template.
 QString OwnRowKey(const QString& analytic, const QString& row) {
     QString list, rest;
     int n = 0;
@@ -234,8 +219,7 @@ QStringList TableLines(const TFieldMap& map) {
             break;
         case TFieldMapRow::rkAlias: {
             const QString a = bySymbol.value(r.Symbol);
-            if (!a.isEmpty())
-                lines << r.Label + QStringLiteral("= {") + a + QLatin1Char('}');
+            if (!a.isEmpty()) lines << r.Label + QStringLiteral("= {") + a + QLatin1Char('}');
             break;
         }
         case TFieldMapRow::rkRecord:
@@ -245,7 +229,6 @@ QStringList TableLines(const TFieldMap& map) {
     return lines;
 }
 
-
 // ---- the data schema
 
 struct TReturn {
@@ -253,10 +236,11 @@ struct TReturn {
     const char* Map;
     bool TwoColumns;
 };
-const TReturn cReturns[] = {{"PIT37", "FillDataTransferPIT37", true},     {"PIT36", "FillDataTransferPIT36", true},
-                            {"PIT36S", "FillDataTransferPIT36S", false},  {"PIT36L", "FillDataTransferPIT36L", false},
-                            {"PIT36LS", "FillDataTransferPIT36LS", false}, {"PIT28", "FillDataTransferPIT28", false},
-                            {"PIT28S", "FillDataTransferPIT28S", false}};
+const TReturn cReturns[] = {
+    {"PIT37", "FillDataTransferPIT37", true},      {"PIT36", "FillDataTransferPIT36", true},
+    {"PIT36S", "FillDataTransferPIT36S", false},   {"PIT36L", "FillDataTransferPIT36L", false},
+    {"PIT36LS", "FillDataTransferPIT36LS", false}, {"PIT28", "FillDataTransferPIT28", false},
+    {"PIT28S", "FillDataTransferPIT28S", false}};
 
 // One element of the schema: its kind, caption and the box of each cell ("PIT37_nrpp" ...).
 struct TElement {
@@ -285,16 +269,12 @@ QString TypeWord(const QString& analytic) {
 QString ElementTag(const QString& type, bool wholeZloty) {
     if (type == QLatin1String("Kwota"))
         return wholeZloty ? QStringLiteral("kwotac") : QStringLiteral("kwota");
-    if (type == QLatin1String("Data"))
-        return QStringLiteral("data");
+    if (type == QLatin1String("Data")) return QStringLiteral("data");
     if (type == QLatin1String("Liczba") || type == QLatin1String("Wyliczeniowy"))
         return QStringLiteral("liczba");
-    if (type == QLatin1String("Rok"))
-        return QStringLiteral("rok");
-    if (type == QLatin1String("Procent"))
-        return QStringLiteral("procent");
-    if (type == QLatin1String("Logiczny"))
-        return QStringLiteral("wybor");
+    if (type == QLatin1String("Rok")) return QStringLiteral("rok");
+    if (type == QLatin1String("Procent")) return QStringLiteral("procent");
+    if (type == QLatin1String("Logiczny")) return QStringLiteral("wybor");
     return QStringLiteral("tekst");
 }
 
@@ -311,15 +291,14 @@ bool IdentityRow(const QString& personFree) {
 // The forms of one settlement of the model, calculated once, whose boxes the rows are checked against.
 class TModel {
 public:
-    // Filled: every amount and text row of a form made here gets a value of its own before the calculation, so
-    // sums, carried amounts and texts made of others (the footer), which a fresh form leaves empty, are written
-    // too (or found overwritten). Identification stays empty: its boxes follow the person's data.
+    // Filled: every amount and text row of a form made here gets a value of its own before the calculation,
+    // so sums, carried amounts and texts made of others (the footer), which a fresh form leaves empty, are
+    // written too (or found overwritten). Identification stays empty: its boxes follow the person's data.
     explicit TModel(TDataTransfer_RodzajRozliczenia kind, bool filled = false) : FFilled(filled) {
         IDataTransferSet* raw = nullptr;
         CreateDataTransferSet(&raw, kind);
         FSet = TIntfPtr<IDataTransferSet>::Adopt(raw);
-        if (!FSet)
-            Fail(QStringLiteral("nie można utworzyć zestawu formularzy"));
+        if (!FSet) Fail(QStringLiteral("nie można utworzyć zestawu formularzy"));
     }
     IDataTransferForm* Return(const QString& family, const TFieldMap& map) {
         TIntfPtr<IDataTransferForm>& f = FForms[family];
@@ -339,8 +318,7 @@ public:
                 f = FSet->GetPIT28(k, true);
             else if (family == QLatin1String("PIT28S"))
                 f = FSet->GetPIT28S(k, true);
-            if (!f)
-                Fail(QStringLiteral("nie można utworzyć formularza ") + family);
+            if (!f) Fail(QStringLiteral("nie można utworzyć formularza ") + family);
             fill(f.Get(), map);
             FDirty = true;
         }
@@ -348,8 +326,7 @@ public:
     }
     // An annex of the family on the return that carries it; nullptr for one the model cannot make here.
     IDataTransferForm* Annex(const QString& family, const TFieldMap& map) {
-        if (FForms.count(family))
-            return FForms[family].Get();
+        if (FForms.count(family)) return FForms[family].Get();
         const TKogoDanePIT k = kogo_podatnika;
         TIntfPtr<IDataTransferForm> f;
         if (family == QLatin1String("PIT28B") || family == QLatin1String("PITWZR")) {
@@ -402,8 +379,7 @@ public:
     }
     // The box of a row, after the forms made so far were calculated.
     TIntfPtr<IDataTransferItem> Box(IDataTransferForm* form, const QString& analytic) {
-        if (!form)
-            return nullptr;
+        if (!form) return nullptr;
         if (FDirty) {
             FSet->Calculate();
             FDirty = false;
@@ -413,20 +389,18 @@ public:
 
 private:
     void fill(IDataTransferForm* form, const TFieldMap& map) {
-        if (!FFilled || !form)
-            return;
+        if (!FFilled || !form) return;
         int n = 0;
         for (const TFieldMapRow& r : map.Rows) {
-            if (r.Kind != TFieldMapRow::rkBox)
-                continue;
+            if (r.Kind != TFieldMapRow::rkBox) continue;
             TIntfPtr<IDataTransferItem> box = form->FindItemByAnalytic(r.FullAnalytic);
-            if (!box)
-                continue;
+            if (!box) continue;
             ++n; // a value no other row has, so no sum comes out equal to one of its parts
             int person = 0;
             if (r.Analytic.endsWith(QLatin1String(".Kwota")))
                 box->SetAsCurr(Currency::FromInt(100 + 7 * n));
-            else if (r.Analytic.endsWith(QLatin1String(".Tekst")) && !IdentityRow(PersonFree(r.Analytic, person)))
+            else if (r.Analytic.endsWith(QLatin1String(".Tekst")) &&
+                     !IdentityRow(PersonFree(r.Analytic, person)))
                 box->SetAsString(QStringLiteral("T%1").arg(n));
         }
     }
@@ -438,14 +412,12 @@ private:
 
 // Written by the calculation, or read other boxes while it calculated (a sum or a carried amount that a
 // fresh form leaves empty, and so never writes).
-// Identification and address boxes follow the person's data, read from elsewhere; only a written result counts.
+// Identification and address boxes follow the person's data, read from elsewhere; only a written result
+// counts.
 bool Computed(const TIntfPtr<IDataTransferItem>& box, bool identity) {
-    if (!box)
-        return false;
-    if (box->IsResultField())
-        return true;
-    if (identity)
-        return false;
+    if (!box) return false;
+    if (box->IsResultField()) return true;
+    if (identity) return false;
     auto* item = dynamic_cast<TDataTransferItem*>(box.Get());
     TPoleFormularza* pf = item ? item->PFBox() : nullptr;
     return pf && (pf->ValueProviders().Count() > 0 || pf->ToRecalculate());
@@ -462,7 +434,8 @@ bool WholeZloty(const TIntfPtr<IDataTransferItem>& box) {
     return c && c->GetDigit() == 1;
 }
 
-// "DaneIdentyfikacyjneOsobyFizycznej" -> "Dane identyfikacyjne osoby fizycznej", as the printed page titles it.
+// "DaneIdentyfikacyjneOsobyFizycznej" -> "Dane identyfikacyjne osoby fizycznej", as the printed page titles
+// it.
 QString Words(const QString& name) {
     QString out;
     for (int i = 0; i < name.size(); ++i) {
@@ -472,10 +445,10 @@ QString Words(const QString& name) {
             continue;
         }
         const QChar prev = i > 0 ? name[i - 1] : QChar();
-        const bool acronym = c.isUpper() && ((i + 1 < name.size() && (name[i + 1].isUpper() || name[i + 1].isDigit())) ||
-                                             prev.isUpper());
-        if (i > 0 && c.isUpper() && (prev.isLower() || prev.isDigit()))
-            out += QLatin1Char(' ');
+        const bool acronym =
+            c.isUpper() &&
+            ((i + 1 < name.size() && (name[i + 1].isUpper() || name[i + 1].isDigit())) || prev.isUpper());
+        if (i > 0 && c.isUpper() && (prev.isLower() || prev.isDigit())) out += QLatin1Char(' ');
         out += out.trimmed().isEmpty() || acronym ? c : c.toLower();
     }
     return out.simplified();
@@ -505,8 +478,7 @@ QString ElementName(const QString& personFree) {
 // A choice option row: "<box>_<n>" of a Yes/no value.
 bool OptionOf(const QString& symbol, QString& box, int& option) {
     const int u = int(symbol.lastIndexOf(QLatin1Char('_')));
-    if (u <= 0)
-        return false;
+    if (u <= 0) return false;
     bool ok = false;
     option = symbol.mid(u + 1).toInt(&ok);
     box = symbol.left(u);
@@ -538,8 +510,7 @@ void AddRows(const TFieldMap& map, const TModelForm& model, const TFormFor& form
         }
     const TListKeys lists = ListKeysOf(map);
     for (const TFieldMapRow& r : map.Rows) {
-        if (r.Kind != TFieldMapRow::rkBox)
-            continue;
+        if (r.Kind != TFieldMapRow::rkBox) continue;
         const QString type = TypeWord(r.Analytic);
         if (type == QLatin1String("Logiczny") && typeOf.value(r.Parent) == QLatin1String("Wyliczeniowy"))
             continue; // an option of a numbered choice: the choice carries it
@@ -554,12 +525,12 @@ void AddRows(const TFieldMap& map, const TModelForm& model, const TFormFor& form
         auto known = verdicts.find(verdictKey);
         if (known == verdicts.end())
             known = verdicts
-                        .emplace(verdictKey, Computed(modelBox, identity) ||
-                                                 ((type == QLatin1String("Kwota") || type == QLatin1String("Tekst")) &&
-                                                  Computed(model.Filled.Box(model.FilledForm, r.FullAnalytic), identity)))
+                        .emplace(verdictKey,
+                                 Computed(modelBox, identity) ||
+                                     ((type == QLatin1String("Kwota") || type == QLatin1String("Tekst")) &&
+                                      Computed(model.Filled.Box(model.FilledForm, r.FullAnalytic), identity)))
                         .first;
-        if (known->second)
-            continue; // nothing to type: the return works it out
+        if (known->second) continue; // nothing to type: the return works it out
         QString box = r.Symbol;
         int option = 0;
         QString name;
@@ -570,8 +541,7 @@ void AddRows(const TFieldMap& map, const TModelForm& model, const TFormFor& form
                 // the options of one box share the element: named after the box's group
                 QStringList parts = free.split(QLatin1Char('.'));
                 parts.removeLast();
-                if (parts.size() > 1)
-                    parts.removeLast();
+                if (parts.size() > 1) parts.removeLast();
                 free = parts.join(QLatin1Char('.')) + QStringLiteral(".Wybor");
             } else {
                 option = 1;
@@ -586,14 +556,13 @@ void AddRows(const TFieldMap& map, const TModelForm& model, const TFormFor& form
         const bool inList = !annex.isEmpty() && ListRowOf(free, listPath, listRow, listRest);
         if (inList) {
             const int rows = RowsOf(lists, r.Analytic);
-            if (rows < 2)
-                Fail(map.Name + QStringLiteral(": lista o jednym wierszu ") + listPath);
+            if (rows < 2) Fail(map.Name + QStringLiteral(": lista o jednym wierszu ") + listPath);
             QString marked = RowTemplate(lists, r, grouped);
             if (!marked.isEmpty()) {
-                shown = QString(marked).replace(QRegularExpression(QStringLiteral("\\[#\\d+\\]")), QStringLiteral("[#]"));
+                shown = QString(marked).replace(QRegularExpression(QStringLiteral("\\[#\\d+\\]")),
+                                                QStringLiteral("[#]"));
             } else {
-                if (grouped)
-                    Fail(map.Name + QStringLiteral(": wiersze listy bez numerów pól ") + r.Analytic);
+                if (grouped) Fail(map.Name + QStringLiteral(": wiersze listy bez numerów pól ") + r.Analytic);
                 marked = OwnRowKey(r.Analytic, QStringLiteral("[#%1]").arg(rows));
                 shown.clear();
             }
@@ -606,7 +575,8 @@ void AddRows(const TFieldMap& map, const TModelForm& model, const TFormFor& form
         if (inList) {
             TList& list = form->Lists[listPath];
             if (list.Name.isEmpty()) {
-                list.Name = QString(listPath).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+                list.Name = QString(listPath).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")),
+                                                      QStringLiteral("_"));
                 list.Caption = SectionCaption(listPath);
                 list.Order = order++;
             }
@@ -621,20 +591,23 @@ void AddRows(const TFieldMap& map, const TModelForm& model, const TFormFor& form
             if (grouped && modelBox && !ExclusiveOption(modelBox))
                 e.Tag = QStringLiteral("wyborm"); // ticks of their own: any of them at once
             const QString caption = modelBox ? modelBox->Caption().simplified() : QString();
-            const QString prefix = shown.isEmpty() ? QString() : QStringLiteral("poz. ") + shown + QStringLiteral(": ");
+            const QString prefix =
+                shown.isEmpty() ? QString() : QStringLiteral("poz. ") + shown + QStringLiteral(": ");
             if (grouped) // the box and its group, not the first option
                 e.Caption = prefix + Words(free.section(QLatin1Char('.'), -2, -2));
             else
-                e.Caption = prefix + (caption.isEmpty() ? Words(free.section(QLatin1Char('.'), -2, -2)) : caption);
+                e.Caption =
+                    prefix + (caption.isEmpty() ? Words(free.section(QLatin1Char('.'), -2, -2)) : caption);
             e.Order = order++;
         }
         e.Options = std::max(e.Options, option);
         // amounts of foreign income add up when the annexes of one country are joined
-        const QString add = annex == QLatin1String("PITZG") && type == QLatin1String("Kwota") ? QStringLiteral("+") : QString();
+        const QString add = annex == QLatin1String("PITZG") && type == QLatin1String("Kwota")
+                                ? QStringLiteral("+")
+                                : QString();
         const QString target = (annex.isEmpty() ? box : annex + QStringLiteral("[#]@") + box) + add;
         const QString cell = person == 2 && !cellM.isEmpty() ? cellM : cellP;
-        if (!e.Cells.count(cell))
-            e.Cells[cell] = target;
+        if (!e.Cells.count(cell)) e.Cells[cell] = target;
         // Changed to the scale, the lump-sum business revenue is the PIT/B's of the PIT-36.
         const QString onPitB = annex.isEmpty() && cellP == QLatin1String("PIT28_nrp")
                                    ? PitBOfLumpSumRevenue(r.Analytic)
@@ -665,7 +638,8 @@ void WriteElements(QXmlStreamWriter& w, const std::map<QString, TElement>& eleme
     std::vector<const TElement*> ordered;
     for (const auto& [n, e] : elements)
         ordered.push_back(&e);
-    std::sort(ordered.begin(), ordered.end(), [](const TElement* a, const TElement* b) { return a->Order < b->Order; });
+    std::sort(ordered.begin(), ordered.end(),
+              [](const TElement* a, const TElement* b) { return a->Order < b->Order; });
     for (const TElement* e : ordered)
         WriteElement(w, *e);
 }
@@ -684,8 +658,7 @@ void WriteForm(QXmlStreamWriter& w, const TForm& f) {
         w.writeEndElement();
     }
     WriteElements(w, f.Elements);
-    if (f.Items)
-        w.writeEndElement();
+    if (f.Items) w.writeEndElement();
     std::vector<const TList*> lists;
     for (const auto& [path, l] : f.Lists)
         lists.push_back(&l);
@@ -713,11 +686,9 @@ struct THead {
 // The section of a row: the model node that holds its box, less the root every row of the map shares.
 QString SectionNode(const QString& personFree, const QString& root) {
     QStringList parts = personFree.split(QLatin1Char('.'));
-    parts.removeLast(); // the value kind
-    if (!parts.isEmpty())
-        parts.removeLast(); // the box
-    if (!parts.isEmpty() && parts.first() == root)
-        parts.removeFirst();
+    parts.removeLast();                       // the value kind
+    if (!parts.isEmpty()) parts.removeLast(); // the box
+    if (!parts.isEmpty() && parts.first() == root) parts.removeFirst();
     return parts.join(QLatin1Char('.'));
 }
 
@@ -725,8 +696,7 @@ QString SharedRoot(const TFieldMap& map) {
     QString root;
     bool first = true;
     for (const TFieldMapRow& r : map.Rows) {
-        if (r.Kind != TFieldMapRow::rkBox)
-            continue;
+        if (r.Kind != TFieldMapRow::rkBox) continue;
         int person = 0;
         const QString c = PersonFree(r.Analytic, person).section(QLatin1Char('.'), 0, 0);
         if (first)
@@ -750,7 +720,8 @@ QString SectionCaption(const QString& node) {
 }
 
 QByteArray SchemaText(const QHash<QString, const TFieldMap*>& maps, const QByteArray& structure,
-                      const QHash<QString, QString>& familyOfSymbol, const QHash<QString, QString>& captionOfFamily,
+                      const QHash<QString, QString>& familyOfSymbol,
+                      const QHash<QString, QString>& captionOfFamily,
                       const QHash<QString, QString>& annexMaps) {
     pugi::xml_document doc;
     doc.load_buffer(structure.constData(), size_t(structure.size()));
@@ -763,8 +734,7 @@ QByteArray SchemaText(const QHash<QString, const TFieldMap*>& maps, const QByteA
     int order = 0;
     for (const TReturn& r : cReturns) {
         const TFieldMap* m = maps.value(QLatin1String(r.Map));
-        if (!m)
-            Fail(QStringLiteral("brak mapy ") + QLatin1String(r.Map));
+        if (!m) Fail(QStringLiteral("brak mapy ") + QLatin1String(r.Map));
         const QString family = QLatin1String(r.Family);
         const QString cellP = family + (r.TwoColumns ? QStringLiteral("_nrpp") : QStringLiteral("_nrp"));
         const QString cellM = r.TwoColumns ? family + QStringLiteral("_nrpm") : QString();
@@ -774,8 +744,7 @@ QByteArray SchemaText(const QHash<QString, const TFieldMap*>& maps, const QByteA
         THead head{family, captionOfFamily.value(family, family), {}, {}};
         const QString root = SharedRoot(*m);
         const TFormFor formFor = [&](const QString& free) -> TForm& {
-            if (IdentityRow(free))
-                return free.startsWith(QLatin1String("UrzadAdresowania")) ? office : ident;
+            if (IdentityRow(free)) return free.startsWith(QLatin1String("UrzadAdresowania")) ? office : ident;
             const QString node = SectionNode(free, root);
             auto it = head.ByNode.find(node);
             if (it == head.ByNode.end()) {
@@ -786,8 +755,8 @@ QByteArray SchemaText(const QHash<QString, const TFieldMap*>& maps, const QByteA
             }
             return head.Sections[it->second];
         };
-        AddRows(*m, TModelForm{model, model.Return(family, *m), filled, filled.Return(family, *m)}, formFor, cellP, cellM,
-                QString(), order);
+        AddRows(*m, TModelForm{model, model.Return(family, *m), filled, filled.Return(family, *m)}, formFor,
+                cellP, cellM, QString(), order);
         // a section whose every row is computed has nothing to type
         head.Sections.erase(std::remove_if(head.Sections.begin(), head.Sections.end(),
                                            [](const TForm& f) { return f.Elements.empty(); }),
@@ -796,30 +765,27 @@ QByteArray SchemaText(const QHash<QString, const TFieldMap*>& maps, const QByteA
         // the annexes the structure lets this return carry
         QString symbol;
         for (auto it = familyOfSymbol.constBegin(); it != familyOfSymbol.constEnd(); ++it)
-            if (it.value() == family)
-                symbol = it.key();
+            if (it.value() == family) symbol = it.key();
         for (pugi::xml_node roz : doc.document_element().children("Rozliczenie")) {
-            if (std::string(roz.attribute("RodzajRozliczenia").value()) != "1")
-                continue;
+            if (std::string(roz.attribute("RodzajRozliczenia").value()) != "1") continue;
             for (pugi::xpath_node pn : roz.select_nodes(".//Formul")) {
-                if (QString::fromUtf8(pn.node().attribute("Type").value()) != symbol)
-                    continue;
+                if (QString::fromUtf8(pn.node().attribute("Type").value()) != symbol) continue;
                 for (pugi::xml_node cn : pn.node().children("Formul")) {
-                    const QString annexFamily = familyOfSymbol.value(QString::fromUtf8(cn.attribute("Type").value()));
+                    const QString annexFamily =
+                        familyOfSymbol.value(QString::fromUtf8(cn.attribute("Type").value()));
                     const TFieldMap* am = maps.value(annexMaps.value(annexFamily));
-                    if (!am)
-                        continue;
+                    if (!am) continue;
                     TForm& af = annexes[annexFamily];
                     if (af.Name.isEmpty())
                         af = TForm{annexFamily, captionOfFamily.value(annexFamily, annexFamily), true, {}};
-                    AddRows(*am,
-                            TModelForm{annexModel, annexModel.Annex(annexFamily, *am), annexFilled,
-                                       annexFilled.Annex(annexFamily, *am)},
-                            [&af](const QString&) -> TForm& { return af; }, cellP, cellM, annexFamily, order);
+                    AddRows(
+                        *am,
+                        TModelForm{annexModel, annexModel.Annex(annexFamily, *am), annexFilled,
+                                   annexFilled.Annex(annexFamily, *am)},
+                        [&af](const QString&) -> TForm& { return af; }, cellP, cellM, annexFamily, order);
                     if (annexFamily == QLatin1String("PITZG")) {
                         keyCells[cellP] << QStringLiteral("PITZG[#]@6");
-                        if (!cellM.isEmpty())
-                            keyCells[cellM] << QStringLiteral("PITZG[#]@6");
+                        if (!cellM.isEmpty()) keyCells[cellM] << QStringLiteral("PITZG[#]@6");
                     }
                 }
                 break;
@@ -887,11 +853,11 @@ int Run(int argc, char** argv) {
         mapByName.insert(m.Name, &m);
 
     QStringList list, families;
-    const QStringList tableLines = QString::fromUtf8(ReadAll(QString::fromLocal8Bit(argv[2]))).split(QLatin1Char('\n'));
+    const QStringList tableLines =
+        QString::fromUtf8(ReadAll(QString::fromLocal8Bit(argv[2]))).split(QLatin1Char('\n'));
     for (QString line : tableLines) {
         line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         const QStringList w = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (w[0] == QLatin1String("table") && w.size() >= 2) {
             const QString table = pre + w[1] + suffix;
@@ -899,8 +865,7 @@ int Run(int argc, char** argv) {
             QStringList rows;
             for (int i = 2; i < w.size(); ++i) {
                 const TFieldMap* m = mapByName.value(w[i]);
-                if (!m)
-                    Fail(QStringLiteral("nieznana mapa pól ") + w[i]);
+                if (!m) Fail(QStringLiteral("nieznana mapa pól ") + w[i]);
                 rows << TableLines(*m);
             }
             WriteLines(out, table, rows);
@@ -914,7 +879,8 @@ int Run(int argc, char** argv) {
     WriteLines(out, pre + QStringLiteral("FormNames_txt"), families);
 
     QStringList consts;
-    consts << QStringLiteral("const") << QStringLiteral("  RozliczenieConsts: array[TRyco_%1] of TRycoZubFormConst = (").arg(year);
+    consts << QStringLiteral("const")
+           << QStringLiteral("  RozliczenieConsts: array[TRyco_%1] of TRycoZubFormConst = (").arg(year);
     for (const TFormulNameRecord& r : cFormulSymbols())
         consts << QStringLiteral("    (index:Ord(%1); Symbol: %2; Caption: %3; Family: %4; FStdSymbol: %5),")
                       .arg(Ryco2022Name(TRyco_2022(r.Index)), Quote(r.Symbol), Quote(r.Caption),
@@ -925,8 +891,7 @@ int Run(int argc, char** argv) {
     QHash<QString, QString> familyOfSymbol, captionOfFamily, annexMaps;
     for (const TFormulNameRecord& r : cFormulSymbols()) {
         familyOfSymbol.insert(r.Symbol, PluginFamily(r));
-        if (!captionOfFamily.contains(PluginFamily(r)))
-            captionOfFamily.insert(PluginFamily(r), r.Caption);
+        if (!captionOfFamily.contains(PluginFamily(r))) captionOfFamily.insert(PluginFamily(r), r.Caption);
     }
     for (const QString& table : list) {
         const QString shortName = table.mid(pre.size()).chopped(suffix.size());
@@ -944,18 +909,14 @@ int Run(int argc, char** argv) {
     }
     const QByteArray structure = ReadAll(QString::fromLocal8Bit(argv[3]));
     QSaveFile schema(out + QStringLiteral("/RYCO%1XML").arg(year));
-    if (!schema.open(QIODevice::WriteOnly))
-        Fail(QStringLiteral("nie można zapisać schematu"));
+    if (!schema.open(QIODevice::WriteOnly)) Fail(QStringLiteral("nie można zapisać schematu"));
     schema.write(SchemaText(mapByName, structure, familyOfSymbol, captionOfFamily, annexMaps));
-    if (!schema.commit())
-        Fail(QStringLiteral("nie można zapisać schematu"));
+    if (!schema.commit()) Fail(QStringLiteral("nie można zapisać schematu"));
 
     QSaveFile s(out + QLatin1Char('/') + pre + QStringLiteral("Structure_XML"));
-    if (!s.open(QIODevice::WriteOnly))
-        Fail(QStringLiteral("nie można zapisać struktury"));
+    if (!s.open(QIODevice::WriteOnly)) Fail(QStringLiteral("nie można zapisać struktury"));
     s.write(structure);
-    if (!s.commit())
-        Fail(QStringLiteral("nie można zapisać struktury"));
+    if (!s.commit()) Fail(QStringLiteral("nie można zapisać struktury"));
     return 0;
 }
 

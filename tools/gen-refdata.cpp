@@ -23,24 +23,19 @@ namespace {
 QHash<QString, QString> readMo(const QString& path) {
     QHash<QString, QString> out;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
+    if (!f.open(QIODevice::ReadOnly)) return out;
     const QByteArray d = f.readAll();
-    if (d.size() < 28)
-        return out;
+    if (d.size() < 28) return out;
     auto u32 = [&](qsizetype off) -> quint32 {
-        if (off < 0 || off + 4 > d.size())
-            return 0;
+        if (off < 0 || off + 4 > d.size()) return 0;
         return qFromLittleEndian<quint32>(d.constData() + off);
     };
-    if (u32(0) != 0x950412de)
-        return out;
+    if (u32(0) != 0x950412de) return out;
     const quint32 n = u32(8), origs = u32(12), trans = u32(16);
     for (quint32 i = 0; i < n; ++i) {
         const quint32 ol = u32(origs + i * 8), oo = u32(origs + i * 8 + 4);
         const quint32 tl = u32(trans + i * 8), to = u32(trans + i * 8 + 4);
-        if (qsizetype(oo) + ol > d.size() || qsizetype(to) + tl > d.size())
-            continue;
+        if (qsizetype(oo) + ol > d.size() || qsizetype(to) + tl > d.size()) continue;
         out.insert(QString::fromUtf8(d.constData() + oo, ol), QString::fromUtf8(d.constData() + to, tl));
     }
     return out;
@@ -49,13 +44,11 @@ QHash<QString, QString> readMo(const QString& path) {
 QList<QStringList> readCsv(const QString& path) {
     QList<QStringList> rows;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return rows;
+    if (!f.open(QIODevice::ReadOnly)) return rows;
     const QString text = QString::fromUtf8(f.readAll());
     for (QString line : text.split(u'\n')) {
         line.remove(u'\r');
-        if (line.isEmpty())
-            continue;
+        if (line.isEmpty()) continue;
         QStringList cells;
         QString cur;
         bool q = false;
@@ -96,12 +89,12 @@ QString csvValue(const QString& v) {
 
 bool writeFile(const QString& path, const QByteArray& data) {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
-        return false;
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size()) return false;
     return f.commit();
 }
 
-bool writeDict(const QString& dir, const QString& name, const QString& header, const QList<QStringList>& rows) {
+bool writeDict(const QString& dir, const QString& name, const QString& header,
+               const QList<QStringList>& rows) {
     QString text = QChar(0xFEFF) + header + u"\r\n"_qs;
     for (const auto& r : rows) {
         QStringList cells;
@@ -121,17 +114,21 @@ bool writeDict(const QString& dir, const QString& name, const QString& header, c
 
 // The tax-office code list in the published schema shape: one enumeration per office with its name as the
 // documentation, in code page 1250 as the schema texts are read.
-bool writeKodyUS(const QString& dir, const QString& name, const QString& version, const QList<QStringList>& us) {
+bool writeKodyUS(const QString& dir, const QString& name, const QString& version,
+                 const QList<QStringList>& us) {
     QString text = u"<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n"
                    u"<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" version=\""_qs +
-                   version + u"\" elementFormDefault=\"qualified\">\r\n"
+                   version +
+                   u"\" elementFormDefault=\"qualified\">\r\n"
                    u"\t<xsd:simpleType name=\"TKodUS\">\r\n\t\t<xsd:restriction base=\"xsd:string\">\r\n"_qs;
     auto esc = [](QString v) {
-        return v.replace(u'&', u"&amp;"_qs).replace(u'<', u"&lt;"_qs).replace(u'>', u"&gt;"_qs).replace(u'"', u"&quot;"_qs);
+        return v.replace(u'&', u"&amp;"_qs)
+            .replace(u'<', u"&lt;"_qs)
+            .replace(u'>', u"&gt;"_qs)
+            .replace(u'"', u"&quot;"_qs);
     };
     for (int i = 1; i < us.size(); ++i) {
-        if (us[i].size() < 2 || us[i][0].isEmpty())
-            continue;
+        if (us[i].size() < 2 || us[i][0].isEmpty()) continue;
         text += u"\t\t\t<xsd:enumeration value=\""_qs + esc(us[i][0]) +
                 u"\">\r\n\t\t\t\t<xsd:annotation>\r\n\t\t\t\t\t<xsd:documentation>"_qs + esc(us[i][1]) +
                 u"</xsd:documentation>\r\n\t\t\t\t</xsd:annotation>\r\n\t\t\t</xsd:enumeration>\r\n"_qs;
@@ -152,7 +149,7 @@ bool writeList(const QString& dir, const QString& name, const QList<QStringList>
 const char* const kEu[] = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU",
                            "IE", "IT", "LV", "LT", "LU", "MT", "NL", "PT", "RO", "SK", "SI", "ES", "SE"};
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) {
@@ -180,8 +177,7 @@ int main(int argc, char** argv) {
                 const QString code = o.value(u"alpha_2").toString();
                 const QString en = o.value(u"name").toString();
                 const QString name = pl.value(en, en).toUpper();
-                if (!code.isEmpty())
-                    byCode.insert(code, name);
+                if (!code.isEmpty()) byCode.insert(code, name);
             }
         }
         for (auto it = byCode.cbegin(); it != byCode.cend(); ++it)
@@ -214,8 +210,7 @@ int main(int argc, char** argv) {
         QList<QStringList> rows;
         for (auto it = byCode.cbegin(); it != byCode.cend(); ++it)
             rows << QStringList{it.key(), it.value()};
-        if (!rows.isEmpty())
-            ok &= writeList(out, u"WALUTY_LIST"_qs, rows);
+        if (!rows.isEmpty()) ok &= writeList(out, u"WALUTY_LIST"_qs, rows);
     }
     if (!dataDir.isEmpty()) {
         // Territorial units (TERC).
@@ -229,8 +224,7 @@ int main(int argc, char** argv) {
             QList<G> units;
             for (int i = 1; i < terc.size(); ++i) {
                 const auto& r = terc[i];
-                if (r.size() < 8)
-                    continue;
+                if (r.size() < 8) continue;
                 const QString w = r[0], p = r[1], g = r[2], rodz = r[3], name = r[4], opis = r[5];
                 if (p.isEmpty()) {
                     wojName.insert(w, name);
@@ -245,46 +239,73 @@ int main(int argc, char** argv) {
                     units.append({wojName.value(w), powName.value(w + p), w + p + g + rodz, n, opis});
                 }
             }
-            ok &= writeDict(out, u"Wojewodztwa"_qs, u"KODWOJEWODZTWA;13;0,NAZWAWOJEWODZTWA;13;1,OPIS;13;0"_qs, woj);
-            ok &= writeDict(out, u"Powiaty"_qs, u"NAZWAWOJEWODZTWA;13;1,KODPOWIATU;13;0,NAZWAPOWIATU;13;1,OPIS;13;0"_qs, pow);
+            ok &= writeDict(out, u"Wojewodztwa"_qs, u"KODWOJEWODZTWA;13;0,NAZWAWOJEWODZTWA;13;1,OPIS;13;0"_qs,
+                            woj);
+            ok &= writeDict(out, u"Powiaty"_qs,
+                            u"NAZWAWOJEWODZTWA;13;1,KODPOWIATU;13;0,NAZWAPOWIATU;13;1,OPIS;13;0"_qs, pow);
             auto communes = [&](const QSet<QChar>& kinds) {
                 QList<G> sel;
                 for (const auto& u : units)
-                    if (kinds.contains(u.kod.back()))
-                        sel << u;
-                QHash<QString, int> seen;  // county + name
+                    if (kinds.contains(u.kod.back())) sel << u;
+                QHash<QString, int> seen; // county + name
                 for (const auto& u : sel)
                     seen[u.kod.left(4) + u'|' + u.name.toLower()]++;
                 QList<QStringList> rows;
                 for (const auto& u : sel)
-                    rows << QStringList{u.woj, u.pow, u.kod, u.name, u.opis,
-                                        seen.value(u.kod.left(4) + u'|' + u.name.toLower()) > 1 ? u"T"_qs : u"F"_qs};
+                    rows << QStringList{
+                        u.woj,  u.pow,
+                        u.kod,  u.name,
+                        u.opis, seen.value(u.kod.left(4) + u'|' + u.name.toLower()) > 1 ? u"T"_qs : u"F"_qs};
                 return rows;
             };
-            const QString gh = u"NAZWAWOJEWODZTWA;13;1,NAZWAPOWIATU;13;1,KODGMINY;13;0,NAZWAGMINY;13;1,OPIS;13;0,UPDATENAME;1;0"_qs;
+            const QString gh =
+                u"NAZWAWOJEWODZTWA;13;1,NAZWAPOWIATU;13;1,KODGMINY;13;0,NAZWAGMINY;13;1,OPIS;13;0,UPDATENAME;1;0"_qs;
             ok &= writeDict(out, u"GminyMf"_qs, gh, communes({u'1', u'2', u'3'}));
             ok &= writeDict(out, u"GminyGUS"_qs, gh, communes({u'1', u'2', u'3', u'4', u'5', u'8', u'9'}));
-            sources << QStringList{u"GUS"_qs, u"TERC_2020-01-01.csv"_qs, u"2020-01-01"_qs,
-                                   QString::number(QFileInfo(dataDir + u"/teryt/TERC_2020-01-01.csv"_qs).size())};
+            sources << QStringList{
+                u"GUS"_qs, u"TERC_2020-01-01.csv"_qs, u"2020-01-01"_qs,
+                QString::number(QFileInfo(dataDir + u"/teryt/TERC_2020-01-01.csv"_qs).size())};
         }
         // Tax offices: codes and official names (addresses and accounts are not published with them).
         const auto us = readCsv(dataDir + u"/tax_offices/tax_offices.csv"_qs);
         if (us.size() > 1) {
-            static const char* const cols[] = {
-                "KODUS;13;0", "NAZWAZUB;13;1", "NAZWAMF;13;1", "NAZWANACZELNIK;13;1", "ULICA;13;0", "KODPOCZT;13;0",
-                "MIASTO;13;0", "BANKNAZWA;13;1", "RACHDOCH;13;0", "RACHFINJB;13;0", "RACHPIT;13;0", "RACHPITSTD;13;0",
-                "RACHCIT;13;0", "RACHVAT;13;0", "RACHVATUE;13;0", "RACHVIUVIND_MOSS;13;0", "RACHDOCH1;13;0",
-                "RACHIND;13;0", "RACHKPPCCSDBANKNAZWA;13;1", "RACHKPPCCSD;13;0", "RACHMANDATY;13;0",
-                "RACHMANJNG;13;0", "RACH_PCC;13;0", "RACH_PCCBANKNAZWA;13;1", "RACH_DA;13;0",
-                "RACH_DABANKNAZWA;13;1", "RACH_C;13;0", "RACH_CBANKNAZWA;13;1", "RACH_O;13;0",
-                "RACH_OBANKNAZWA;13;1", "RACH_VAT_MOSS;13;0"};
+            static const char* const cols[] = {"KODUS;13;0",
+                                               "NAZWAZUB;13;1",
+                                               "NAZWAMF;13;1",
+                                               "NAZWANACZELNIK;13;1",
+                                               "ULICA;13;0",
+                                               "KODPOCZT;13;0",
+                                               "MIASTO;13;0",
+                                               "BANKNAZWA;13;1",
+                                               "RACHDOCH;13;0",
+                                               "RACHFINJB;13;0",
+                                               "RACHPIT;13;0",
+                                               "RACHPITSTD;13;0",
+                                               "RACHCIT;13;0",
+                                               "RACHVAT;13;0",
+                                               "RACHVATUE;13;0",
+                                               "RACHVIUVIND_MOSS;13;0",
+                                               "RACHDOCH1;13;0",
+                                               "RACHIND;13;0",
+                                               "RACHKPPCCSDBANKNAZWA;13;1",
+                                               "RACHKPPCCSD;13;0",
+                                               "RACHMANDATY;13;0",
+                                               "RACHMANJNG;13;0",
+                                               "RACH_PCC;13;0",
+                                               "RACH_PCCBANKNAZWA;13;1",
+                                               "RACH_DA;13;0",
+                                               "RACH_DABANKNAZWA;13;1",
+                                               "RACH_C;13;0",
+                                               "RACH_CBANKNAZWA;13;1",
+                                               "RACH_O;13;0",
+                                               "RACH_OBANKNAZWA;13;1",
+                                               "RACH_VAT_MOSS;13;0"};
             QStringList header;
             for (const char* c : cols)
                 header << QString::fromLatin1(c);
             QList<QStringList> rows;
             for (int i = 1; i < us.size(); ++i) {
-                if (us[i].size() < 2)
-                    continue;
+                if (us[i].size() < 2) continue;
                 QStringList r(static_cast<qsizetype>(std::size(cols)));
                 r[0] = us[i][0];
                 r[1] = us[i][1];
@@ -294,11 +315,13 @@ int main(int argc, char** argv) {
             ok &= writeDict(out, u"UrzedySkarbowe"_qs, header.join(u','), rows);
             ok &= writeKodyUS(out, u"KodyUrzedowSkarbowych_v3_0E_xsd"_qs, u"3.0E"_qs, us);
             ok &= writeKodyUS(out, u"KodyUrzedowSkarbowych_v4_0E_xsd"_qs, u"4.0E"_qs, us);
-            sources << QStringList{u"MF"_qs, u"tax_offices.csv"_qs, u"2022-01-05"_qs,
-                                   QString::number(QFileInfo(dataDir + u"/tax_offices/tax_offices.csv"_qs).size())};
+            sources << QStringList{
+                u"MF"_qs, u"tax_offices.csv"_qs, u"2022-01-05"_qs,
+                QString::number(QFileInfo(dataDir + u"/tax_offices/tax_offices.csv"_qs).size())};
         }
     }
-    ok &= writeDict(out, u"SourceParams"_qs, u"SOURCEOWNER;13;0,SOURCENAME;13;0,SOURCEDATE;13;0,SOURCESIZE;13;0"_qs, sources);
+    ok &= writeDict(out, u"SourceParams"_qs,
+                    u"SOURCEOWNER;13;0,SOURCENAME;13;0,SOURCEDATE;13;0,SOURCESIZE;13;0"_qs, sources);
     if (!ok) {
         std::fprintf(stderr, "gen-refdata: could not write the resources\n");
         return 1;

@@ -7,7 +7,7 @@
 
 namespace RycoPrep {
 
-static const char* const kCalcResultTexts[] = {"",      "enable",        "disable",       "null",  "empty",
+static const char* const kCalcResultTexts[] = {"",         "enable",        "disable",       "null",  "empty",
                                                "noresult", "clearifresult", "clearnoresult", "result"};
 
 QString CalcResultText(TCalcResult r) {
@@ -25,24 +25,22 @@ static bool calcIsResultText(const QString& t, TCalcResult& r) {
 
 TCalcResult TResultValue::Kind() const {
     TCalcResult r = CalcResultValue;
-    if (FValue.FValue.Kind() == TValueKind::String && calcIsResultText(FValue.FValue.StrValue(), r))
-        return r;
+    if (FValue.FValue.Kind() == TValueKind::String && calcIsResultText(FValue.FValue.StrValue(), r)) return r;
     return CalcResultValue;
 }
 
 TCalcFormula TCalcFormula::FromString(const QString& text) {
     TCalcFormula f;
     const QString t = text.trimmed();
-    if (t.isEmpty())
-        return f;
+    if (t.isEmpty()) return f;
     f.arr = SplitOutsideBrackets(t, QLatin1Char(','), QLatin1Char('('), true, QLatin1Char(')'));
     return f;
 }
 
 // ---- base
 
-bool TCalcFunction::Calc(TTreeDataNode* calculatingValue, const TCalcFuncGetValueEvent& onGetValue, TResultValue&,
-                         QString& errText) {
+bool TCalcFunction::Calc(TTreeDataNode* calculatingValue, const TCalcFuncGetValueEvent& onGetValue,
+                         TResultValue&, QString& errText) {
     errText.clear();
     FFormulaComponentsIsEmpty = true;
     FOnGetValue = onGetValue;
@@ -61,24 +59,22 @@ TValue TCalcFunction::evaluate(const QString& formula, QString& errText, bool& o
             return;
         }
         value = TValue();
-        if (FOnGetValue)
-            FOnGetValue(FCalcSender, phrase, params, value);
+        if (FOnGetValue) FOnGetValue(FCalcSender, phrase, params, value);
     };
     const TValue v = EvaluateFormulaWithCallback(formula, handler);
     ok = LastFormulaError().isEmpty();
-    if (!ok)
-        errText = LastFormulaError();
+    if (!ok) errText = LastFormulaError();
     return v;
 }
 
 // ---- nameless
 
-bool TNonameFunc::Calc(TTreeDataNode* v, const TCalcFuncGetValueEvent& h, TResultValue& value, QString& errText) {
+bool TNonameFunc::Calc(TTreeDataNode* v, const TCalcFuncGetValueEvent& h, TResultValue& value,
+                       QString& errText) {
     TCalcFunction::Calc(v, h, value, errText);
     bool ok = true;
     const TValue r = evaluate(FFunctionBody, errText, ok);
-    if (!ok)
-        return false;
+    if (!ok) return false;
     value = TResultValue(r);
     return true;
 }
@@ -114,7 +110,9 @@ static TCondition calcParseCondition(const QString& text) {
         c.Left = pieces[0];
         c.Right = pieces[1];
         const QChar op = text[c.Left.size()];
-        c.ComparisionOperator = op == QLatin1Char('=') ? equalTo : op == QLatin1Char('>') ? greaterThan : lessThan;
+        c.ComparisionOperator = op == QLatin1Char('=')   ? equalTo
+                                : op == QLatin1Char('>') ? greaterThan
+                                                         : lessThan;
         if (c.Left.trimmed().isEmpty())
             throw EPrepError(QStringLiteral("Lewa strona warunku %1 nie może być pusta.").arg(text));
         return c;
@@ -124,25 +122,26 @@ static TCondition calcParseCondition(const QString& text) {
         c.Right = pieces[2];
         QString op = text.mid(c.Left.size(), text.size() - c.Left.size() - c.Right.size());
         op.remove(QLatin1Char(' '));
-        static const QMap<QString, TComparisionOperator> ops{{"=", equalTo},          {">", greaterThan},
-                                                               {"<", lessThan},         {">=", greaterThanOrEqual},
-                                                               {"<=", lessThanOrEqual}, {"<>", notEqual}};
+        static const QMap<QString, TComparisionOperator> ops{
+            {"=", equalTo},          {">", greaterThan}, {"<", lessThan}, {">=", greaterThanOrEqual},
+            {"<=", lessThanOrEqual}, {"<>", notEqual}};
         auto it = ops.find(op);
-        if (it == ops.end())
-            throw EPrepError(QStringLiteral("Nieprawidowy operator %1").arg(op));
+        if (it == ops.end()) throw EPrepError(QStringLiteral("Nieprawidowy operator %1").arg(op));
         c.ComparisionOperator = it.value();
         if (c.Left.trimmed().isEmpty())
             throw EPrepError(QStringLiteral("Lewa strona warunku %1 nie może być pusta.").arg(text));
         return c;
     }
-    throw EPrepError(QStringLiteral("Nieprawidłowy warunek \"%1\". Zbyt dużo składników lub nieprawidłowe znaki "
-                                    "operatorów porównania.")
-                         .arg(text));
+    throw EPrepError(
+        QStringLiteral("Nieprawidłowy warunek \"%1\". Zbyt dużo składników lub nieprawidłowe znaki "
+                       "operatorów porównania.")
+            .arg(text));
 }
 
 T_IF_Func::T_IF_Func(const QString& keyWord, const QString& funcBody) : TCalcFunction(keyWord, funcBody) {
     const QString body = calcTrimBrackets(funcBody);
-    const QStringList parts = SplitOutsideBrackets(body, QLatin1Char(';'), QLatin1Char('('), true, QLatin1Char(')'));
+    const QStringList parts =
+        SplitOutsideBrackets(body, QLatin1Char(';'), QLatin1Char('('), true, QLatin1Char(')'));
     if (parts.size() < 2)
         throw EPrepError(QStringLiteral("W %1 brak formuł wykonawczych").arg(funcBody.trimmed()));
     QString cond = parts[0];
@@ -205,18 +204,17 @@ static int calcVariantCompare(const TValue& a, const TValue& b) {
             d = 0;
             return true;
         }
-        if (v.Kind() == TValueKind::String)
-            return TryReadDotFloat(v.StrValue(), d);
+        if (v.Kind() == TValueKind::String) return TryReadDotFloat(v.StrValue(), d);
         return false;
     };
     if (a.Kind() == TValueKind::String && b.Kind() == TValueKind::String)
         return QString::compare(a.StrValue(), b.StrValue());
     double x = 0, y = 0;
-    if (asNumber(a, x) && asNumber(b, y))
-        return x < y ? -1 : x > y ? 1 : 0;
+    if (asNumber(a, x) && asNumber(b, y)) return x < y ? -1 : x > y ? 1 : 0;
     if ((a.IsEmpty() || a.Kind() == TValueKind::String) && (b.IsEmpty() || b.Kind() == TValueKind::String))
         return QString::compare(a.ToString(), b.ToString());
-    throw EPrepError(QStringLiteral("Nie można porównać wartości \"%1\" i \"%2\".").arg(a.ToString(), b.ToString()));
+    throw EPrepError(
+        QStringLiteral("Nie można porównać wartości \"%1\" i \"%2\".").arg(a.ToString(), b.ToString()));
 }
 
 bool T_IF_Func::evaluateCondition(const TCondition& c, QString& errText) {
@@ -229,8 +227,7 @@ bool T_IF_Func::evaluateCondition(const TCondition& c, QString& errText) {
         } else {
             bool ok = true;
             sides[i] = evaluate(texts[i], errText, ok);
-            if (!ok)
-                return false;
+            if (!ok) return false;
         }
     }
     const TValue& a = sides[0];
@@ -265,7 +262,8 @@ bool T_IF_Func::evaluateCondition(const TCondition& c, QString& errText) {
     return false;
 }
 
-bool T_IF_Func::Calc(TTreeDataNode* v, const TCalcFuncGetValueEvent& h, TResultValue& value, QString& errText) {
+bool T_IF_Func::Calc(TTreeDataNode* v, const TCalcFuncGetValueEvent& h, TResultValue& value,
+                     QString& errText) {
     TCalcFunction::Calc(v, h, value, errText);
     try {
         bool outcome = false;
@@ -293,7 +291,7 @@ bool T_IF_Func::Calc(TTreeDataNode* v, const TCalcFuncGetValueEvent& h, TResultV
         return true;
     } catch (const std::exception& e) {
         const QString msg = dynamic_cast<const EPrepError*>(&e) ? static_cast<const EPrepError&>(e).Message()
-                                                                  : QString::fromUtf8(e.what());
+                                                                : QString::fromUtf8(e.what());
         errText = QStringLiteral("W formule obliczeniowej \"%1\" jest błąd: %2.").arg(FFunctionBody, msg);
         return false;
     }
@@ -303,13 +301,12 @@ bool T_IF_Func::Calc(TTreeDataNode* v, const TCalcFuncGetValueEvent& h, TResultV
 
 T_SUM_Func::T_SUM_Func(const QString& keyWord, const QString& funcBody) : TCalcFunction(keyWord, funcBody) {
     const QString body = calcTrimBrackets(funcBody);
-    if (!body.trimmed().isEmpty())
-        FElements = body.split(QLatin1Char(';'));
-    if (FElements.isEmpty())
-        throw EPrepError(QStringLiteral("Dla %1 brak ciała funkcji.").arg(keyWord));
+    if (!body.trimmed().isEmpty()) FElements = body.split(QLatin1Char(';'));
+    if (FElements.isEmpty()) throw EPrepError(QStringLiteral("Dla %1 brak ciała funkcji.").arg(keyWord));
 }
 
-bool T_SUM_Func::Calc(TTreeDataNode* v, const TCalcFuncGetValueEvent& h, TResultValue& value, QString& errText) {
+bool T_SUM_Func::Calc(TTreeDataNode* v, const TCalcFuncGetValueEvent& h, TResultValue& value,
+                      QString& errText) {
     errText.clear();
     FOnGetValue = h;
     FCalcSender = v;
@@ -317,10 +314,8 @@ bool T_SUM_Func::Calc(TTreeDataNode* v, const TCalcFuncGetValueEvent& h, TResult
         TValue sum;
         for (const QString& e : FElements) {
             TValue x;
-            if (h)
-                h(v, e.trimmed(), {}, x);
-            if (!x.IsEmpty())
-                sum = _AddValues(sum, x);
+            if (h) h(v, e.trimmed(), {}, x);
+            if (!x.IsEmpty()) sum = _AddValues(sum, x);
         }
         value = TResultValue(sum);
         return true;
@@ -342,27 +337,29 @@ const QMap<QString, Factory>& classes() {
     static const QMap<QString, Factory> m = [] {
         QMap<QString, Factory> r;
         auto add = [&r](const QString& key, Factory f) {
-            if (!r.contains(key.toLower()))
-                r.insert(key.toLower(), std::move(f));
+            if (!r.contains(key.toLower())) r.insert(key.toLower(), std::move(f));
         };
-        add(QString(), [](const QString& k, const QString& b) { return std::make_shared<TNonameFunc>(k, b); });
+        add(QString(),
+            [](const QString& k, const QString& b) { return std::make_shared<TNonameFunc>(k, b); });
         for (const char* k : {"IF", "JEŻELI", "JEZELI"})
-            add(QString::fromUtf8(k), [](const QString& kw, const QString& b) { return std::make_shared<T_IF_Func>(kw, b); });
+            add(QString::fromUtf8(k),
+                [](const QString& kw, const QString& b) { return std::make_shared<T_IF_Func>(kw, b); });
         for (const char* k : {"SUM", "SUMA"})
-            add(QString::fromUtf8(k), [](const QString& kw, const QString& b) { return std::make_shared<T_SUM_Func>(kw, b); });
+            add(QString::fromUtf8(k),
+                [](const QString& kw, const QString& b) { return std::make_shared<T_SUM_Func>(kw, b); });
         return r;
     }();
     return m;
 }
 } // namespace calc_functions
 
-bool CreateCalcFunction(const QString& keyWord, const QString& body, TCalcFunctionPtr& func, QString& errText) {
+bool CreateCalcFunction(const QString& keyWord, const QString& body, TCalcFunctionPtr& func,
+                        QString& errText) {
     errText.clear();
     func.reset();
     const auto& cls = calc_functions::classes();
     auto it = cls.find(keyWord.toLower());
-    if (it == cls.end())
-        return false;
+    if (it == cls.end()) return false;
     try {
         func = it.value()(keyWord, body);
         return true;
@@ -375,16 +372,16 @@ bool CreateCalcFunction(const QString& keyWord, const QString& body, TCalcFuncti
 bool CreateCalcFunctions(const TCalcFormula& formula, TCalcFunctions& funcs, QString& errText) {
     funcs.clear();
     errText.clear();
-    if (formula.IsEmpty())
-        return false;
+    if (formula.IsEmpty()) return false;
     bool result = false;
     QString emptyError;
     for (const QString& raw : formula.arr) {
         const QString e = raw.trimmed();
         if (e.isEmpty()) {
             // two functions joined by a comma leave an empty element: never a function that yields 0
-            emptyError = QStringLiteral("Formuła \"%1\" zawiera pusty element (np. funkcje rozdzielone przecinkiem).")
-                             .arg(formula.arr.join(QLatin1Char(',')));
+            emptyError =
+                QStringLiteral("Formuła \"%1\" zawiera pusty element (np. funkcje rozdzielone przecinkiem).")
+                    .arg(formula.arr.join(QLatin1Char(',')));
             continue;
         }
         QString keyWord, body = e;
@@ -395,16 +392,14 @@ bool CreateCalcFunctions(const TCalcFormula& formula, TCalcFunctions& funcs, QSt
             if (!special.contains(before[0])) {
                 bool plain = true;
                 for (QChar c : before)
-                    if (special.contains(c))
-                        plain = false;
+                    if (special.contains(c)) plain = false;
                 keyWord = plain ? before.trimmed() : before;
                 body = e.mid(br);
             }
         }
         TCalcFunctionPtr f;
         result = CreateCalcFunction(keyWord, body, f, errText);
-        if (result)
-            funcs.push_back(f);
+        if (result) funcs.push_back(f);
     }
     if (!emptyError.isEmpty()) {
         funcs.clear();
@@ -416,8 +411,7 @@ bool CreateCalcFunctions(const TCalcFormula& formula, TCalcFunctions& funcs, QSt
 
 bool TCalcFunctionsExt::Find(const QString& formula, TCalcFunctions& funcs) const {
     auto it = FMap.find(formula.toLower());
-    if (it == FMap.end())
-        return false;
+    if (it == FMap.end()) return false;
     funcs = it.value();
     return true;
 }

@@ -12,12 +12,19 @@ namespace RycoPrep {
 
 class TTreeDataNode;
 
-using TCalcFuncGetValueEvent =
-    std::function<void(TTreeDataNode* calculatingValue, const QString& phrase, const TValues& params, TValue& value)>;
+using TCalcFuncGetValueEvent = std::function<void(TTreeDataNode* calculatingValue, const QString& phrase,
+                                                  const TValues& params, TValue& value)>;
 
 enum TCalcResult {
-    CalcResultValue, CalcResult_enable, CalcResult_disable, CalcResult_null, CalcResult_empty, CalcResult_noResult,
-    CalcResult_ClearIfResult, CalcResult_ClearNoResult, CalcResult_Result
+    CalcResultValue,
+    CalcResult_enable,
+    CalcResult_disable,
+    CalcResult_null,
+    CalcResult_empty,
+    CalcResult_noResult,
+    CalcResult_ClearIfResult,
+    CalcResult_ClearNoResult,
+    CalcResult_Result
 };
 QString CalcResultText(TCalcResult r);
 
@@ -43,10 +50,11 @@ struct TCalcFormula {
 
 class TCalcFunction {
 public:
-    TCalcFunction(const QString& keyWord, const QString& funcBody) : FFunctionBody(funcBody), FKeyWord(keyWord) {}
+    TCalcFunction(const QString& keyWord, const QString& funcBody)
+        : FFunctionBody(funcBody), FKeyWord(keyWord) {}
     virtual ~TCalcFunction() = default;
-    virtual bool Calc(TTreeDataNode* calculatingValue, const TCalcFuncGetValueEvent& onGetValue, TResultValue& value,
-                      QString& errText);
+    virtual bool Calc(TTreeDataNode* calculatingValue, const TCalcFuncGetValueEvent& onGetValue,
+                      TResultValue& value, QString& errText);
     const QString& FunctionBody() const { return FFunctionBody; }
     const QString& KeyWord() const { return FKeyWord; }
     bool PreCalc = false;
@@ -66,7 +74,8 @@ using TCalcFunctions = std::vector<TCalcFunctionPtr>;
 class TNonameFunc : public TCalcFunction {
 public:
     using TCalcFunction::TCalcFunction;
-    bool Calc(TTreeDataNode* v, const TCalcFuncGetValueEvent& h, TResultValue& value, QString& errText) override;
+    bool Calc(TTreeDataNode* v, const TCalcFuncGetValueEvent& h, TResultValue& value,
+              QString& errText) override;
 };
 
 enum TComparisionOperator { equalTo, greaterThan, lessThan, greaterThanOrEqual, lessThanOrEqual, notEqual };
@@ -80,7 +89,8 @@ struct TCondition {
 class T_IF_Func : public TCalcFunction {
 public:
     T_IF_Func(const QString& keyWord, const QString& funcBody); // raises on a body that does not parse
-    bool Calc(TTreeDataNode* v, const TCalcFuncGetValueEvent& h, TResultValue& value, QString& errText) override;
+    bool Calc(TTreeDataNode* v, const TCalcFuncGetValueEvent& h, TResultValue& value,
+              QString& errText) override;
     const QVector<TCondition>& Conditions() const { return FCondition; }
 
 private:
@@ -92,14 +102,16 @@ private:
 class T_SUM_Func : public TCalcFunction {
 public:
     T_SUM_Func(const QString& keyWord, const QString& funcBody);
-    bool Calc(TTreeDataNode* v, const TCalcFuncGetValueEvent& h, TResultValue& value, QString& errText) override;
+    bool Calc(TTreeDataNode* v, const TCalcFuncGetValueEvent& h, TResultValue& value,
+              QString& errText) override;
 
 private:
     QStringList FElements;
 };
 
 // Registry of calculation functions by keyword (built once, read only).
-bool CreateCalcFunction(const QString& keyWord, const QString& body, TCalcFunctionPtr& func, QString& errText);
+bool CreateCalcFunction(const QString& keyWord, const QString& body, TCalcFunctionPtr& func,
+                        QString& errText);
 bool CreateCalcFunctions(const TCalcFormula& formula, TCalcFunctions& funcs, QString& errText);
 
 // Cache from a formula text (ignoring case) to the functions made from it.

@@ -15,7 +15,8 @@ TTreeDataNode::TTreeDataNode() = default;
 
 TTreeDataNode::TTreeDataNode(TTreeDataNode* parent, const QString& name) {
     if (parent)
-        FRootData = parent->NodeClass() == TNodeClass::Root ? static_cast<TRootData*>(parent) : parent->FRootData;
+        FRootData =
+            parent->NodeClass() == TNodeClass::Root ? static_cast<TRootData*>(parent) : parent->FRootData;
     FParent = parent;
     FName.FromString(name);
 }
@@ -26,15 +27,13 @@ void TTreeDataNode::Construct() {
         FRootData->registerNode(this);
         FRegistered = true;
     }
-    if (FParent)
-        FParent->AddChild(this);
+    if (FParent) FParent->AddChild(this);
 }
 
 TTreeDataNode::~TTreeDataNode() {
     FIsDestroing = true;
     if (FRootData && FRootData != this) {
-        if (FRegistered)
-            FRootData->unregisterNode(this);
+        if (FRegistered) FRootData->unregisterNode(this);
         FRootData->nodeDestroyed(this);
     }
     if (FParent && !FParent->FIsDestroing)
@@ -60,13 +59,11 @@ void TTreeDataNode::AddChild(TTreeDataNode* child) {
 
 void TTreeDataNode::RemoveChild(TTreeDataNode* child) {
     FChildList.removeOne(child);
-    if (!child->FIsDestroing)
-        delete child;
+    if (!child->FIsDestroing) delete child;
 }
 
 QString TTreeDataNode::Path() const {
-    if (!FParent)
-        return FName.ToString();
+    if (!FParent) return FName.ToString();
     return FParent->Path() + QLatin1Char('\\') + FName.ToString();
 }
 
@@ -78,25 +75,21 @@ QString TTreeDataNode::PathBelow(const QString& parentPath, const TTreeDataNode*
 
 TFormData* TTreeDataNode::FormData() {
     for (TTreeDataNode* n = this; n; n = n->FParent)
-        if (n->NodeClass() == TNodeClass::Form)
-            return static_cast<TFormData*>(n);
+        if (n->NodeClass() == TNodeClass::Form) return static_cast<TFormData*>(n);
     return nullptr;
 }
 
 TItemData* TTreeDataNode::ItemData() {
     for (TTreeDataNode* n = this; n; n = n->FParent)
-        if (n->NodeClass() == TNodeClass::Item)
-            return static_cast<TItemData*>(n);
+        if (n->NodeClass() == TNodeClass::Item) return static_cast<TItemData*>(n);
     return nullptr;
 }
 
 int TTreeDataNode::SiblingsCount() const {
-    if (!FParent)
-        return 0;
+    if (!FParent) return 0;
     int n = 0;
     for (TTreeDataNode* c : FParent->FChildList)
-        if (c->NodeClass() == NodeClass())
-            ++n;
+        if (c->NodeClass() == NodeClass()) ++n;
     return n;
 }
 
@@ -117,30 +110,25 @@ void TTreeDataNode::AddErr(const TErrRec& err) {
 }
 
 bool TTreeDataNode::IsEmpty(const QStringList& ignoredPaths) {
-    if (ignoredPaths.isEmpty())
-        return IsEmptySorted(nullptr);
+    if (ignoredPaths.isEmpty()) return IsEmptySorted(nullptr);
     QStringList sorted;
     for (const QString& p : ignoredPaths)
-        if (!sorted.contains(p, Qt::CaseInsensitive))
-            sorted << p;
+        if (!sorted.contains(p, Qt::CaseInsensitive)) sorted << p;
     return IsEmptySorted(&sorted);
 }
 
 bool TTreeDataNode::IsEmptySorted(const QStringList* ignoredPathsSort) {
     for (TTreeDataNode* c : FChildList)
-        if (!c->IsEmptySorted(ignoredPathsSort))
-            return false;
+        if (!c->IsEmptySorted(ignoredPathsSort)) return false;
     return true;
 }
 
 void TTreeDataNode::DeleteMarkedToDeleted(bool andDisabled) {
     for (int i = int(FChildList.size()) - 1; i >= 0; --i) {
-        if (i >= FChildList.size())
-            continue;
+        if (i >= FChildList.size()) continue;
         TTreeDataNode* c = FChildList[i];
         c->DeleteMarkedToDeleted(andDisabled);
-        if (c->FToDelete || (andDisabled && !c->IsEnabled()))
-            delete c;
+        if (c->FToDelete || (andDisabled && !c->IsEnabled())) delete c;
     }
 }
 
@@ -152,10 +140,8 @@ void TTreeDataNode::collectSubtree(QList<TTreeDataNode*>& out) {
 
 bool TTreeDataNode::FindNode(const QString& path, TTreeDataNode*& node) {
     node = nullptr;
-    if (!FRootData)
-        return false;
-    if (FRootData->FindNode(path, node))
-        return true;
+    if (!FRootData) return false;
+    if (FRootData->FindNode(path, node)) return true;
     TDataPath dp(path);
     if (!path.contains(QLatin1Char('\\'))) {
         return FRootData->FindNode(Path() + QLatin1Char('\\') + path, node);
@@ -163,13 +149,10 @@ bool TTreeDataNode::FindNode(const QString& path, TTreeDataNode*& node) {
     if (!path.startsWith(QLatin1Char('\\')) && !path.contains(QLatin1Char(':'))) {
         const TDataPath own(Path());
         dp.PITTypeReplace(own.PITType());
-        if (dp.Kogo() != own.Kogo())
-            dp.KogoReplace(own.Kogo());
+        if (dp.Kogo() != own.Kogo()) dp.KogoReplace(own.Kogo());
     }
-    if (FRootData->FindNode(dp.ToString(), node))
-        return true;
-    if (!dp.IsGlobalData() && dp.ItemNum() == -1)
-        return FRootData->FindInFirstItem(dp.ToString(), node);
+    if (FRootData->FindNode(dp.ToString(), node)) return true;
+    if (!dp.IsGlobalData() && dp.ItemNum() == -1) return FRootData->FindInFirstItem(dp.ToString(), node);
     return false;
 }
 
@@ -189,33 +172,29 @@ QList<TTreeDataNode*> TTreeDataNode::FindNodes(const QString& path) {
         return r;
     }
     TTreeDataNode* n = nullptr;
-    if (FindNode(path, n))
-        r << n;
+    if (FindNode(path, n)) r << n;
     return r;
 }
 
 bool TTreeDataNode::FindNext(const QString& path, TTreeDataNode*& node) {
     node = nullptr;
-    if (!FRootData)
-        return false;
+    if (!FRootData) return false;
     TDataPath dp(path);
     const int num = dp.ItemNum();
-    if (num == -1)
-        return FRootData->FindInFirstItem(path, node);
-    if (num > 0)
-        return FRootData->FindInNextItem(path, node);
+    if (num == -1) return FRootData->FindInFirstItem(path, node);
+    if (num > 0) return FRootData->FindInNextItem(path, node);
     return false;
 }
 
 TValueData* TTreeDataNode::GetValueData(const QString& path, bool create) {
     TTreeDataNode* n = nullptr;
     if (!FindNode(path, n)) {
-        if (!create)
-            return nullptr;
+        if (!create) return nullptr;
         return CreatePath(path);
     }
     if (!n->IsValueNode())
-        throw EPrepError(QStringLiteral("Próba dostępu do elementu \"%1\" nie będącego polem danych.").arg(path));
+        throw EPrepError(
+            QStringLiteral("Próba dostępu do elementu \"%1\" nie będącego polem danych.").arg(path));
     return static_cast<TValueData*>(n);
 }
 
@@ -224,34 +203,28 @@ static std::atomic<int> gTempValueCounter{0};
 std::unique_ptr<TValueData> TTreeDataNode::GetValueDataTemp(const QString& name) {
     QString comp = name;
     int p = int(std::max(comp.lastIndexOf(QLatin1Char('\\')), comp.lastIndexOf(QLatin1Char(':'))));
-    if (p >= 0)
-        comp = comp.mid(p + 1);
-    if (comp.isEmpty())
-        comp = QStringLiteral("temp_") + QString::number(++gTempValueCounter);
+    if (p >= 0) comp = comp.mid(p + 1);
+    if (comp.isEmpty()) comp = QStringLiteral("temp_") + QString::number(++gTempValueCounter);
     TTreeDataNode* root = FRootData ? static_cast<TTreeDataNode*>(FRootData) : this;
     return std::unique_ptr<TValueData>(Make<TValueData>(root, comp));
 }
 
 bool TTreeDataNode::IsEmptyPath(const QString& path, const QStringList& ignoredPaths) {
     TTreeDataNode* n = nullptr;
-    if (!FRootData || !FRootData->FindNode(path, n))
-        return true;
+    if (!FRootData || !FRootData->FindNode(path, n)) return true;
     return n->IsEmpty(ignoredPaths);
 }
 
 TValueData* TTreeDataNode::CreatePath(const QString& path) {
-    if (!FRootData)
-        throw EPrepError(QStringLiteral("Nieprawidłowa ściezka: ") + path);
+    if (!FRootData) throw EPrepError(QStringLiteral("Nieprawidłowa ściezka: ") + path);
     const QString norm = TDataPath::NormalizePath(path);
     TTreeDataNode* found = nullptr;
     if (FRootData->FindNode(norm, found)) {
-        if (found->IsValueNode())
-            return static_cast<TValueData*>(found);
+        if (found->IsValueNode()) return static_cast<TValueData*>(found);
         throw EPrepError(QStringLiteral("znaleziono niewłaściwy typ ") + found->ClassName());
     }
     const int depth = int(norm.count(QLatin1Char('\\')));
-    if (depth != 3 && depth != 4)
-        throw EPrepError(QStringLiteral("Nieprawidłowa ściezka: ") + path);
+    if (depth != 3 && depth != 4) throw EPrepError(QStringLiteral("Nieprawidłowa ściezka: ") + path);
     QStringList comps = norm.mid(1).split(QLatin1Char('\\'));
     // find the deepest existing prefix
     int have = int(comps.size());
@@ -285,19 +258,15 @@ TValueData* TTreeDataNode::CreatePath(const QString& path) {
 
 TTreeDataNode* TTreeDataNode::findValueTarget(const QString& path, bool) {
     TTreeDataNode* n = nullptr;
-    if (FRootData && FRootData->FindNode(path, n))
-        return n;
-    if (FRootData && FRootData->FindNode(Path() + QLatin1Char('\\') + path, n))
-        return n;
+    if (FRootData && FRootData->FindNode(path, n)) return n;
+    if (FRootData && FRootData->FindNode(Path() + QLatin1Char('\\') + path, n)) return n;
     return nullptr;
 }
 
 void TTreeDataNode::SetValue(const QString& path, const TValue& value, const QString& input) {
     TTreeDataNode* n = findValueTarget(path, true);
-    if (!n)
-        n = CreatePath(path);
-    if (!n->IsValueNode())
-        throw EPrepError(QStringLiteral("Próba zapisu wartości do ") + n->ClassName());
+    if (!n) n = CreatePath(path);
+    if (!n->IsValueNode()) throw EPrepError(QStringLiteral("Próba zapisu wartości do ") + n->ClassName());
     auto* v = static_cast<TValueData*>(n);
     v->SetInputText(input);
     v->SetValue(value);
@@ -313,8 +282,7 @@ void TTreeDataNode::SetCurrValue(const QString& path, qint64 value, const QStrin
 
 bool TTreeDataNode::GetValue(const QString& path, TValue& value, QString& jsonText, QString& inputText) {
     TTreeDataNode* n = findValueTarget(path, true);
-    if (!n || !n->IsValueNode())
-        return false;
+    if (!n || !n->IsValueNode()) return false;
     auto* v = static_cast<TValueData*>(n);
     value = v->Value();
     jsonText = v->JSONText();
@@ -324,8 +292,7 @@ bool TTreeDataNode::GetValue(const QString& path, TValue& value, QString& jsonTe
 
 bool TTreeDataNode::GetStringValue(const QString& path, QString& value, QString& input) {
     TTreeDataNode* n = nullptr;
-    if (!FRootData || !FRootData->FindNode(path, n) || !n->IsValueNode())
-        return false;
+    if (!FRootData || !FRootData->FindNode(path, n) || !n->IsValueNode()) return false;
     auto* v = static_cast<TValueData*>(n);
     value = v->JSONText();
     input = v->InputText();
@@ -335,12 +302,10 @@ bool TTreeDataNode::GetStringValue(const QString& path, QString& value, QString&
 bool TTreeDataNode::GetCurrValue(const QString& path, qint64& value, QString& input) {
     TValue v;
     QString json;
-    if (!GetValue(path, v, json, input))
-        return false;
+    if (!GetValue(path, v, json, input)) return false;
     if (v.IsEmpty()) {
         value = 0;
-        if (!json.isEmpty() && !TryReadCurrency(json, QLatin1Char('.'), value))
-            return false;
+        if (!json.isEmpty() && !TryReadCurrency(json, QLatin1Char('.'), value)) return false;
         return true;
     }
     value = ValueToCurrency(v);
@@ -349,17 +314,16 @@ bool TTreeDataNode::GetCurrValue(const QString& path, qint64& value, QString& in
 
 QString TTreeDataNode::InputText(const QString& path) {
     TTreeDataNode* n = findValueTarget(path, true);
-    if (!n || !n->IsValueNode())
-        return QString();
+    if (!n || !n->IsValueNode()) return QString();
     return static_cast<TValueData*>(n)->InputText();
 }
 
 void TTreeDataNode::SetInputText(const QString& path, const QString& text) {
     TTreeDataNode* n = nullptr;
-    if (!FRootData || !FRootData->FindNode(path, n))
-        n = CreatePath(path);
+    if (!FRootData || !FRootData->FindNode(path, n)) n = CreatePath(path);
     if (!n->IsValueNode())
-        throw EPrepError(QStringLiteral("Próba zapisu wartości do typu complex: \"%1\".").arg(n->ClassName()));
+        throw EPrepError(
+            QStringLiteral("Próba zapisu wartości do typu complex: \"%1\".").arg(n->ClassName()));
     static_cast<TValueData*>(n)->SetInputText(text);
 }
 
@@ -368,7 +332,9 @@ void TTreeDataNode::SetInputText(const QString& path, const QString& text) {
 TKogoData TFormData::KogoData() {
     if (!FKogoDataReaded) {
         const QString tail = Path().right(2).toUpper();
-        FKogoData = tail == QLatin1String("#P") ? kd_podatnika : tail == QLatin1String("#M") ? kd_malzonka : kd_wspolne;
+        FKogoData = tail == QLatin1String("#P")   ? kd_podatnika
+                    : tail == QLatin1String("#M") ? kd_malzonka
+                                                  : kd_wspolne;
         FKogoDataReaded = true;
     }
     return FKogoData;
@@ -381,8 +347,7 @@ QString TItemData::PathNoIndex(const QString& itemPath) {
         t.chop(1);
     if (t.endsWith(QLatin1Char(']'))) {
         int b = int(t.lastIndexOf(QLatin1Char('[')));
-        if (b >= 0)
-            return t.left(b);
+        if (b >= 0) return t.left(b);
     }
     return p;
 }
@@ -401,8 +366,7 @@ void TValueData::Construct() {
 }
 
 TValueData* TValueData::Ref() {
-    if (!FRef)
-        ResolveRef();
+    if (!FRef) ResolveRef();
     return FRef;
 }
 
@@ -435,8 +399,7 @@ void TValueData::SetInputText(const QString& t) {
 
 void TValueData::SetValue(const TValue& v) {
     TValueData* r = Ref();
-    if (v.ToString() == r->FValue.ToString())
-        return;
+    if (v.ToString() == r->FValue.ToString()) return;
     r->FValue = v;
     r->FJSONText.clear();
     r->FOutput.clear();
@@ -460,8 +423,7 @@ void TValueData::SetParsedValue(const TValue& v) {
 
 void TValueData::SetIsResultfield(bool v) {
     TValueData* r = Ref();
-    if (r->FIsResultfield == v)
-        return;
+    if (r->FIsResultfield == v) return;
     r->FIsResultfield = v;
     const bool changed = FIsChanged;
     DoChanged(false);
@@ -484,8 +446,7 @@ void TValueData::SetIsEnabled(bool v) {
         r->SetIsEnabled(v);
         return;
     }
-    if (FEnabled == v)
-        return;
+    if (FEnabled == v) return;
     FEnabled = v;
     const bool changed = FIsChanged;
     DoChanged(false);
@@ -500,8 +461,7 @@ void TValueData::DoChanged(bool) {
         return;
     }
     FIsChanged = true;
-    if (FRootData)
-        FRootData->ChildChanged(this);
+    if (FRootData) FRootData->ChildChanged(this);
 }
 
 void TValueDataGlobal::DoChanged(bool) {
@@ -509,12 +469,10 @@ void TValueDataGlobal::DoChanged(bool) {
     const QList<TValueData*> clients = FRefClients;
     for (TValueData* c : clients) {
         c->FIsChanged = true;
-        if (c->FRootData)
-            c->FRootData->ChildChanged(c);
+        if (c->FRootData) c->FRootData->ChildChanged(c);
     }
     FIsChanged = true;
-    if (FRootData)
-        FRootData->ChildChanged(this);
+    if (FRootData) FRootData->ChildChanged(this);
 }
 
 void TValueData::Clear() {
@@ -524,8 +482,7 @@ void TValueData::Clear() {
     r->FInput.clear();
     const bool hadValue = !r->FValue.IsEmpty();
     SetValue(TValue());
-    if (hadValue)
-        r->FJSONText.clear();
+    if (hadValue) r->FJSONText.clear();
     r->FOutput.clear();
     r->FIsOutput = false;
     r->FIsValue = false;
@@ -539,30 +496,25 @@ void TValueData::AddErr(const TErrRec& err) {
     if (!err.FErrText.isEmpty()) {
         changed = err.FErrText != r->FErrRec.FErrText || err.FErrType != r->FErrRec.FErrType;
         r->FErrRec = err;
-        if (FRootData)
-            FRootData->SetErr(Path(), {err});
+        if (FRootData) FRootData->SetErr(Path(), {err});
     } else {
         changed = !r->FErrRec.FErrText.isEmpty();
         r->FErrRec.Clear();
-        if (FRootData)
-            FRootData->SetErr(Path(), {});
+        if (FRootData) FRootData->SetErr(Path(), {});
     }
-    if (changed)
-        DoChanged(false);
+    if (changed) DoChanged(false);
 }
 
 bool TValueData::IsEmptySorted(const QStringList* ignored) {
     TValueData* r = Ref();
-    if (ignored && ignored->contains(r->Path(), Qt::CaseInsensitive))
-        return true;
+    if (ignored && ignored->contains(r->Path(), Qt::CaseInsensitive)) return true;
     return r->FValue.IsEmpty() && r->FJSONText.isEmpty() &&
            (r->FInput.isEmpty() || r->FInput == QLatin1String("!empty")) && !r->FErrRec.IsErr();
 }
 
 QString TValueData::ValueAsJSONString() {
     TValueData* r = Ref();
-    if (r->FValue.IsEmpty())
-        return r->FJSONText;
+    if (r->FValue.IsEmpty()) return r->FJSONText;
     if (r->FValue.Kind() == TValueKind::WordArray) {
         QStringList parts;
         for (quint16 w : r->FValue.Words())
@@ -584,8 +536,7 @@ void TValueData::Assign(TValueData* source) {
     r->FIsResultfield = s->FIsResultfield;
     r->FErrRec = s->FErrRec;
     if (s->FOnChange) {
-        if (!FOnChange)
-            FOnChange = std::make_unique<QMap<int, TChangeHandler>>();
+        if (!FOnChange) FOnChange = std::make_unique<QMap<int, TChangeHandler>>();
         int next = FOnChange->isEmpty() ? 1 : FOnChange->lastKey() + 1;
         for (const auto& h : *s->FOnChange)
             FOnChange->insert(next++, h);
@@ -605,19 +556,16 @@ void TValueData::LoadRaw(const QString& jsonText, const QString& input) {
 }
 
 int TValueData::AddOnChange(TChangeHandler h) {
-    if (!FOnChange)
-        FOnChange = std::make_unique<QMap<int, TChangeHandler>>();
+    if (!FOnChange) FOnChange = std::make_unique<QMap<int, TChangeHandler>>();
     int id = FOnChange->isEmpty() ? 1 : FOnChange->lastKey() + 1;
     FOnChange->insert(id, std::move(h));
     return id;
 }
 
 void TValueData::RemoveOnChange(int id) {
-    if (!FOnChange)
-        return;
+    if (!FOnChange) return;
     FOnChange->remove(id);
-    if (FOnChange->isEmpty())
-        FOnChange.reset();
+    if (FOnChange->isEmpty()) FOnChange.reset();
 }
 
 // ---- TValueDataGlobal
@@ -636,8 +584,7 @@ TValueDataGlobal::~TValueDataGlobal() {
     assert(FRefClients.isEmpty());
     if (FRootData) {
         auto it = FRootData->FGlobalValues.find(FName.ToString().toLower());
-        if (it != FRootData->FGlobalValues.end() && it.value() == this)
-            FRootData->FGlobalValues.erase(it);
+        if (it != FRootData->FGlobalValues.end() && it.value() == this) FRootData->FGlobalValues.erase(it);
         FRootData->nodeDestroyed(this);
     }
     FRootData = nullptr; // not registered in the index, not a child
@@ -645,14 +592,12 @@ TValueDataGlobal::~TValueDataGlobal() {
 }
 
 void TValueDataGlobal::AddRefClient(TValueData* v) {
-    if (!FRefClients.contains(v))
-        FRefClients.append(v);
+    if (!FRefClients.contains(v)) FRefClients.append(v);
 }
 
 void TValueDataGlobal::RemoveRefClient(TValueData* v) {
     FRefClients.removeAll(v);
-    if (FRefClients.isEmpty() && !FIsDestroing)
-        delete this;
+    if (FRefClients.isEmpty() && !FIsDestroing) delete this;
 }
 
 // ---- TRootData
@@ -717,8 +662,7 @@ TRootData::TRootData() {
 
 TRootData::~TRootData() {
     FIsDestroing = true;
-    if (FChildChangeValueTimer)
-        FChildChangeValueTimer->stop();
+    if (FChildChangeValueTimer) FChildChangeValueTimer->stop();
     freeChildren();
     const auto globals = FGlobalValues.values();
     for (TValueDataGlobal* g : globals) {
@@ -739,11 +683,9 @@ void TRootData::Clear() {
 }
 
 void TRootData::registerNode(TTreeDataNode* n) {
-    if (n == this || n->NodeClass() == TNodeClass::ValueGlobal || !FIndexExists)
-        return;
+    if (n == this || n->NodeClass() == TNodeClass::ValueGlobal || !FIndexExists) return;
     const QString p = n->Path();
-    if (FSortByName.count(p))
-        throw EPrepError(QStringLiteral("Powtórzony element listy."));
+    if (FSortByName.count(p)) throw EPrepError(QStringLiteral("Powtórzony element listy."));
     FSortByName.emplace(p, n);
     FByPath.emplace(p, n);
     FNamesValid = false;
@@ -751,8 +693,7 @@ void TRootData::registerNode(TTreeDataNode* n) {
 }
 
 void TRootData::unregisterNode(TTreeDataNode* n) {
-    if (!FIndexExists || n->NodeClass() == TNodeClass::ValueGlobal)
-        return;
+    if (!FIndexExists || n->NodeClass() == TNodeClass::ValueGlobal) return;
     auto it = FSortByName.find(n->Path());
     if (it != FSortByName.end() && it->second == n) {
         FByPath.erase(it->first);
@@ -773,16 +714,14 @@ void TRootData::unregisterNode(TTreeDataNode* n) {
 
 void TRootData::nodeDestroyed(TTreeDataNode* n) {
     FChangedNodes.removeAll(n);
-    if (FDeliveringNode == n)
-        FDeliveringNode = nullptr;
+    if (FDeliveringNode == n) FDeliveringNode = nullptr;
 }
 
 bool TRootData::FindNode(const QString& path, TTreeDataNode*& node) {
     node = nullptr;
     if (path.startsWith(QLatin1Char('%'))) {
         TValueDataGlobal* g = nullptr;
-        if (!FindGlobalValue(path, g))
-            return false;
+        if (!FindGlobalValue(path, g)) return false;
         node = g;
         return true;
     }
@@ -810,14 +749,12 @@ bool TRootData::FindInFirstItem(const QString& path, TTreeDataNode*& node) {
     node = nullptr;
     const QString norm = TDataPath::NormalizePath(path);
     const int p = int(norm.indexOf(QLatin1String("Item[")));
-    if (p < 1)
-        return false;
+    if (p < 1) return false;
     const QString prefix = norm.left(p + 5);
     const QString valueName = TDataPath(norm).ExtractValueName();
     auto it = FSortByName.begin();
     for (; it != FSortByName.end(); ++it)
-        if (it->first.contains(prefix))
-            break;
+        if (it->first.contains(prefix)) break;
     for (; it != FSortByName.end(); ++it)
         if (it->first.startsWith(prefix) && it->first.endsWith(QLatin1Char('\\') + valueName)) {
             node = it->second;
@@ -830,11 +767,9 @@ bool TRootData::FindInNextItem(const QString& path, TTreeDataNode*& node) {
     node = nullptr;
     const QString norm = TDataPath::NormalizePath(path);
     auto it = FSortByName.find(norm);
-    if (it == FSortByName.end())
-        return false;
+    if (it == FSortByName.end()) return false;
     const int p = int(norm.indexOf(QLatin1String("Item[")));
-    if (p < 1)
-        return false;
+    if (p < 1) return false;
     const QString prefix = norm.left(p + 5);
     const QString valueName = TDataPath(norm).ExtractValueName();
     for (++it; it != FSortByName.end(); ++it)
@@ -847,13 +782,13 @@ bool TRootData::FindInNextItem(const QString& path, TTreeDataNode*& node) {
 
 // A path that lies in the subtree of prefix (the prefix itself or below a backslash after it).
 static bool dataPathInSubtree(const QString& path, const QString& prefix) {
-    return path.startsWith(prefix) && (path.size() == prefix.size() || path[prefix.size()] == QLatin1Char('\\'));
+    return path.startsWith(prefix) &&
+           (path.size() == prefix.size() || path[prefix.size()] == QLatin1Char('\\'));
 }
 
 bool TRootData::DeletePath(const QString& path) {
     TTreeDataNode* n = nullptr;
-    if (!FindNode(path, n) || n == this || n->NodeClass() == TNodeClass::ValueGlobal)
-        return false;
+    if (!FindNode(path, n) || n == this || n->NodeClass() == TNodeClass::ValueGlobal) return false;
     const QString nodePath = n->Path();
     const int num = TDataPath(nodePath).ItemNum();
     delete n;
@@ -862,8 +797,7 @@ bool TRootData::DeletePath(const QString& path) {
         for (int i = num + 1;; ++i) {
             const QString from = base + QLatin1Char('[') + QString::number(i) + QLatin1Char(']');
             const QString to = base + QLatin1Char('[') + QString::number(i - 1) + QLatin1Char(']');
-            if (!RenamePath(from, to))
-                break;
+            if (!RenamePath(from, to)) break;
         }
     }
     return true;
@@ -871,8 +805,7 @@ bool TRootData::DeletePath(const QString& path) {
 
 bool TRootData::RenamePath(const QString& oldPath, const QString& newPath) {
     TTreeDataNode* n = nullptr;
-    if (!FindNode(oldPath, n) || n == this)
-        return false;
+    if (!FindNode(oldPath, n) || n == this) return false;
     const QString oldNorm = n->Path();
     QStringList oldComps = TDataPath::NormalizePath(oldPath).mid(1).split(QLatin1Char('\\'));
     QStringList newComps = TDataPath::NormalizePath(newPath).mid(1).split(QLatin1Char('\\'));
@@ -899,16 +832,14 @@ bool TRootData::RenamePath(const QString& oldPath, const QString& newPath) {
             cur = cur->FParent;
             continue;
         }
-        if (cur->FName.ToString() == oldComps.last())
-            cur->FName.FromString(newComps.last());
+        if (cur->FName.ToString() == oldComps.last()) cur->FName.FromString(newComps.last());
         oldComps.removeLast();
         newComps.removeLast();
         cur = cur->FParent;
     }
     int changed = 0;
     for (TTreeDataNode* s : subtree) {
-        if (s->NodeClass() == TNodeClass::ValueGlobal)
-            continue;
+        if (s->NodeClass() == TNodeClass::ValueGlobal) continue;
         const QString p = s->Path();
         FSortByName[p] = s;
         FByPath[p] = s;
@@ -916,8 +847,7 @@ bool TRootData::RenamePath(const QString& oldPath, const QString& newPath) {
         ++FIndexGeneration;
         ++changed;
     }
-    if (auto* f = n->FormData())
-        f->FKogoDataReaded = false;
+    if (auto* f = n->FormData()) f->FKogoDataReaded = false;
     return changed > 0 && oldNorm != n->Path();
 }
 
@@ -932,8 +862,7 @@ int TRootData::CopyPath(const QString& fromPath, const QString& toPath, bool) {
     for (const auto& [p, src] : sources) {
         const QString target = to + p.mid(from.size());
         TTreeDataNode* existing = nullptr;
-        if (FindNode(target, existing) && !existing->IsValueNode())
-            continue;
+        if (FindNode(target, existing) && !existing->IsValueNode()) continue;
         TValueData* t = GetValueData(target, true);
         t->Assign(src);
         ++count;
@@ -944,8 +873,7 @@ int TRootData::CopyPath(const QString& fromPath, const QString& toPath, bool) {
 
 void TRootData::MarkToDelete(const QString& path, bool del) {
     TTreeDataNode* n = nullptr;
-    if (FindNode(path, n))
-        n->SetToDelete(del);
+    if (FindNode(path, n)) n->SetToDelete(del);
 }
 
 // Deleted items leave no gap: the later items of their list move up, as DeletePath does, so that trees,
@@ -971,8 +899,7 @@ void TRootData::DeleteMarkedToDeleted(bool andDisabled) {
             paths << n->Path();
     for (qsizetype i = paths.size() - 1; i >= 0; --i) {
         TTreeDataNode* n = nullptr;
-        if (FindNode(paths[i], n) && n != this)
-            DeletePath(paths[i]);
+        if (FindNode(paths[i], n) && n != this) DeletePath(paths[i]);
     }
     for (TTreeDataNode* g : globals)
         delete g;
@@ -1024,15 +951,13 @@ void TRootData::Assign(TRootData* source) {
 
 TValueDataGlobal* TRootData::GetGlobalValue(const QString& name) {
     TValueDataGlobal* g = nullptr;
-    if (FindGlobalValue(name, g))
-        return g;
+    if (FindGlobalValue(name, g)) return g;
     return Make<TValueDataGlobal>(this, name);
 }
 
 bool TRootData::FindGlobalValue(const QString& name, TValueDataGlobal*& v) const {
     auto it = FGlobalValues.find(name.toLower());
-    if (it == FGlobalValues.end())
-        return false;
+    if (it == FGlobalValues.end()) return false;
     v = it.value();
     return true;
 }
@@ -1055,30 +980,25 @@ void TRootData::RemoveOnChangeChild(int id) {
 }
 
 void TRootData::ChildChanged(TTreeDataNode* node) {
-    if (FIsDestroing)
-        return;
-    if (!FChangedNodes.contains(node))
-        FChangedNodes.append(node);
+    if (FIsDestroing) return;
+    if (!FChangedNodes.contains(node)) FChangedNodes.append(node);
     if (!FChildChangeValueTimer) {
         FChildChangeValueTimer = std::make_unique<QTimer>();
         FChildChangeValueTimer->setSingleShot(true);
         FChildChangeValueTimer->setInterval(1);
         QObject::connect(FChildChangeValueTimer.get(), &QTimer::timeout, [this] { ChildChangeTimer(); });
     }
-    if (!FChildChangeValueTimer->isActive())
-        FChildChangeValueTimer->start();
+    if (!FChildChangeValueTimer->isActive()) FChildChangeValueTimer->start();
 }
 
 void TRootData::ChildChangeTimer() {
-    if (FChildChangeValueTimer)
-        FChildChangeValueTimer->stop();
+    if (FChildChangeValueTimer) FChildChangeValueTimer->stop();
     while (!FChangedNodes.isEmpty()) {
         TTreeDataNode* node = FChangedNodes.first();
         FDeliveringNode = node;
         const auto handlers = FOnChangeChilds;
         for (const auto& h : handlers) {
-            if (FDeliveringNode != node)
-                break; // freed by a handler
+            if (FDeliveringNode != node) break; // freed by a handler
             h(node);
         }
         if (FDeliveringNode == node) {

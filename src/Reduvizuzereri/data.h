@@ -49,7 +49,9 @@ public:
 
     virtual TNodeClass NodeClass() const { return TNodeClass::Node; }
     virtual QString ClassName() const { return QStringLiteral("TTreeDataNode"); }
-    bool IsValueNode() const { return NodeClass() == TNodeClass::Value || NodeClass() == TNodeClass::ValueGlobal; }
+    bool IsValueNode() const {
+        return NodeClass() == TNodeClass::Value || NodeClass() == TNodeClass::ValueGlobal;
+    }
 
     virtual QString Path() const;
     // What child->Path() answers, from its parent's path.
@@ -243,7 +245,9 @@ protected:
 
 // Case-insensitive order of the path index.
 struct TPathLess {
-    bool operator()(const QString& a, const QString& b) const { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+    bool operator()(const QString& a, const QString& b) const {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    }
 };
 
 // Case-insensitive hashing of paths: equal exactly where TPathLess finds neither before the other; the hash

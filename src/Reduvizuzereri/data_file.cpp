@@ -12,7 +12,8 @@
 
 namespace RycoPrep {
 
-static const char kDataFileBroken[] = "Plik danych jest uszkodzony lub nie jest plikiem przygotowanych danych PIT.";
+static const char kDataFileBroken[] =
+    "Plik danych jest uszkodzony lub nie jest plikiem przygotowanych danych PIT.";
 
 // ---- saving
 
@@ -24,11 +25,9 @@ bool THeadData::Save(QJsonObject& json) {
     QJsonArray forms;
     for (TTreeDataNode* c : FChildList) {
         QJsonObject o;
-        if (c->Save(o))
-            forms.append(o);
+        if (c->Save(o)) forms.append(o);
     }
-    if (forms.isEmpty())
-        return false;
+    if (forms.isEmpty()) return false;
     json.insert(QStringLiteral("name"), FName.ToString());
     json.insert(QStringLiteral("Forms"), forms);
     return true;
@@ -38,8 +37,7 @@ bool TFormData::Save(QJsonObject& json) {
     QJsonArray values, items;
     for (TTreeDataNode* c : FChildList) {
         QJsonObject o;
-        if (!c->Save(o))
-            continue;
+        if (!c->Save(o)) continue;
         if (c->IsValueNode())
             values.append(o);
         else if (c->NodeClass() == TNodeClass::Item)
@@ -47,13 +45,10 @@ bool TFormData::Save(QJsonObject& json) {
         else
             throw EPrepError(QStringLiteral("Child typu \"%1\" w TFormData").arg(c->ClassName()));
     }
-    if (values.isEmpty() && items.isEmpty())
-        return false;
+    if (values.isEmpty() && items.isEmpty()) return false;
     json.insert(QStringLiteral("name"), FName.ToString());
-    if (!values.isEmpty())
-        json.insert(QStringLiteral("Values"), values);
-    if (!items.isEmpty())
-        json.insert(QStringLiteral("Items"), items);
+    if (!values.isEmpty()) json.insert(QStringLiteral("Values"), values);
+    if (!items.isEmpty()) json.insert(QStringLiteral("Items"), items);
     return true;
 }
 
@@ -61,33 +56,29 @@ bool TItemData::Save(QJsonObject& json) {
     QJsonArray values;
     for (TTreeDataNode* c : FChildList) {
         QJsonObject o;
-        if (c->Save(o))
-            values.append(o);
+        if (c->Save(o)) values.append(o);
     }
-    if (values.isEmpty())
-        return false;
+    if (values.isEmpty()) return false;
     json.insert(QStringLiteral("name"), FName.ToString());
     json.insert(QStringLiteral("Values"), values);
     return true;
 }
 
 bool TValueData::Save(QJsonObject& json) {
-    if (FName.ToString().isEmpty() || IsEmptySorted(nullptr))
-        return false;
+    if (FName.ToString().isEmpty() || IsEmptySorted(nullptr)) return false;
     json.insert(QStringLiteral("name"), FName.ToString());
     QString value;
     try {
         value = ValueAsJSONString();
     } catch (const EPrepError&) {
         if (FRootData)
-            FRootData->FSaveErrors << FName.ToString() + QLatin1Char(':') + ClassName() + QStringLiteral(": ") +
-                                          QStringLiteral("Nie zapisano \"%1\" z powodu: ").arg(QStringLiteral("Enums"));
+            FRootData->FSaveErrors
+                << FName.ToString() + QLatin1Char(':') + ClassName() + QStringLiteral(": ") +
+                       QStringLiteral("Nie zapisano \"%1\" z powodu: ").arg(QStringLiteral("Enums"));
     }
-    if (!value.isEmpty())
-        json.insert(QStringLiteral("value"), value);
+    if (!value.isEmpty()) json.insert(QStringLiteral("value"), value);
     const QString input = InputText();
-    if (!input.isEmpty() && input != value)
-        json.insert(QStringLiteral("input"), input);
+    if (!input.isEmpty() && input != value) json.insert(QStringLiteral("input"), input);
     return true;
 }
 
@@ -111,11 +102,9 @@ QJsonObject TRycoData::GetJSON() {
     QJsonArray heads;
     for (TTreeDataNode* c : FChildList) {
         QJsonObject o;
-        if (c->Save(o))
-            heads.append(o);
+        if (c->Save(o)) heads.append(o);
     }
-    if (!heads.isEmpty())
-        root.insert(QStringLiteral("Heads"), heads);
+    if (!heads.isEmpty()) root.insert(QStringLiteral("Heads"), heads);
     return root;
 }
 
@@ -135,8 +124,7 @@ QString TRycoData::AsJSONString() {
 void TRycoData::SetAsJSONString(const QString& text) {
     Clear();
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-    if (!doc.isObject())
-        throw EPrepError(QString::fromUtf8(kDataFileBroken));
+    if (!doc.isObject()) throw EPrepError(QString::fromUtf8(kDataFileBroken));
     Load(doc.object());
 }
 
@@ -148,8 +136,7 @@ static QString dataJsonString(const QJsonObject& o, const char* key) {
 // Year and Version: a string read as a decimal number, checked against the range of its field.
 static qint64 dataJsonNumber(const QJsonObject& o, const char* key, qint64 min, qint64 max) {
     const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isString())
-        return 0;
+    if (!v.isString()) return 0;
     bool ok = false;
     const qint64 n = v.toString().trimmed().toLongLong(&ok);
     if (!ok)
@@ -162,11 +149,9 @@ static qint64 dataJsonNumber(const QJsonObject& o, const char* key, qint64 min, 
 
 static void dataLoadValues(TTreeDataNode* parent, const QJsonObject& o) {
     const QJsonValue vals = o.value(QLatin1String("Values"));
-    if (!vals.isArray())
-        return;
+    if (!vals.isArray()) return;
     for (const QJsonValue& e : vals.toArray()) {
-        if (!e.isObject())
-            throw EPrepError(QString::fromUtf8(kDataFileBroken));
+        if (!e.isObject()) throw EPrepError(QString::fromUtf8(kDataFileBroken));
         const QJsonObject vo = e.toObject();
         TValueData* v = TTreeDataNode::Make<TValueData>(parent, dataJsonString(vo, "name"));
         v->LoadRaw(dataJsonString(vo, "value"), dataJsonString(vo, "input"));
@@ -179,31 +164,27 @@ void TRycoData::Load(const QJsonObject& json) {
     FYear = quint16(dataJsonNumber(json, "Year", 0, 9999));
     FDefVersion = qint32(dataJsonNumber(json, "Version", -1, 0x7FFFFFFF));
     const QJsonValue heads = json.value(QLatin1String("Heads"));
-    if (!heads.isArray())
-        return;
+    if (!heads.isArray()) return;
     for (const QJsonValue& h : heads.toArray()) {
-        if (!h.isObject())
-            throw EPrepError(QString::fromUtf8(kDataFileBroken));
+        if (!h.isObject()) throw EPrepError(QString::fromUtf8(kDataFileBroken));
         const QJsonObject ho = h.toObject();
         THeadData* head = Make<THeadData>(this, dataJsonString(ho, "name"));
         const QJsonValue forms = ho.value(QLatin1String("Forms"));
-        if (!forms.isArray())
-            continue;
+        if (!forms.isArray()) continue;
         for (const QJsonValue& f : forms.toArray()) {
-            if (!f.isObject())
-                throw EPrepError(QString::fromUtf8(kDataFileBroken));
+            if (!f.isObject()) throw EPrepError(QString::fromUtf8(kDataFileBroken));
             const QJsonObject fo = f.toObject();
             TFormData* form = Make<TFormData>(head, dataJsonString(fo, "name"));
             const QJsonValue items = fo.value(QLatin1String("Items"));
             if (items.isArray()) {
                 int pos = 0;
                 for (const QJsonValue& it : items.toArray()) {
-                    if (!it.isObject())
-                        throw EPrepError(QString::fromUtf8(kDataFileBroken));
+                    if (!it.isObject()) throw EPrepError(QString::fromUtf8(kDataFileBroken));
                     ++pos;
                     const QJsonObject io = it.toObject();
                     TDataPath name(dataJsonString(io, "name"));
-                    if (name.ToString().contains(QLatin1Char('[')) && name.ToString().contains(QLatin1Char(']'))) {
+                    if (name.ToString().contains(QLatin1Char('[')) &&
+                        name.ToString().contains(QLatin1Char(']'))) {
                         const QString s = name.ToString();
                         const int b = int(s.indexOf(QLatin1Char('[')));
                         const int e = int(s.indexOf(QLatin1Char(']'), b));
@@ -221,31 +202,25 @@ void TRycoData::Load(const QJsonObject& json) {
 void TRycoData::LoadBytes(const QByteArray& bytes) {
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
-    if (!doc.isObject())
-        throw EPrepError(QString::fromUtf8(kDataFileBroken));
+    if (!doc.isObject()) throw EPrepError(QString::fromUtf8(kDataFileBroken));
     Load(doc.object());
 }
 
 void TRycoData::LoadFile(const QString& fileName) {
     QFile f(fileName);
-    if (!f.exists())
-        throw EPrepError(QStringLiteral("Nie odnaleziono pliku: ") + fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EPrepError(QStringLiteral("Błąd odczytu strumienia danych."));
+    if (!f.exists()) throw EPrepError(QStringLiteral("Nie odnaleziono pliku: ") + fileName);
+    if (!f.open(QIODevice::ReadOnly)) throw EPrepError(QStringLiteral("Błąd odczytu strumienia danych."));
     const QByteArray bytes = f.readAll();
-    if (bytes.size() < f.size())
-        throw EPrepError(QStringLiteral("Błąd odczytu strumienia danych."));
+    if (bytes.size() < f.size()) throw EPrepError(QStringLiteral("Błąd odczytu strumienia danych."));
     LoadBytes(bytes);
 }
 
 bool TRycoData::FindFormData(const QString& dataPath, TKogoData kogo, TFormData*& form) {
     form = nullptr;
     TTreeDataNode* n = nullptr;
-    if (!TRootData::FindNode(dataPath, n) || n->NodeClass() != TNodeClass::Form)
-        return false;
+    if (!TRootData::FindNode(dataPath, n) || n->NodeClass() != TNodeClass::Form) return false;
     auto* f = static_cast<TFormData*>(n);
-    if (f->KogoData() != kogo)
-        return false;
+    if (f->KogoData() != kogo) return false;
     form = f;
     return true;
 }
@@ -253,8 +228,7 @@ bool TRycoData::FindFormData(const QString& dataPath, TKogoData kogo, TFormData*
 bool TRycoData::FindItemData(const QString& dataPath, TItemData*& item) {
     item = nullptr;
     TTreeDataNode* n = nullptr;
-    if (!TRootData::FindNode(dataPath, n) || n->NodeClass() != TNodeClass::Item)
-        return false;
+    if (!TRootData::FindNode(dataPath, n) || n->NodeClass() != TNodeClass::Item) return false;
     item = static_cast<TItemData*>(n);
     return true;
 }
@@ -276,14 +250,12 @@ std::unique_ptr<TRycoData> TRycoData::CreateFromString(const QString& data, TLoa
             break;
         default:
             loaded = ldt_RycoZub;
-            if (errText.isEmpty())
-                return nullptr; // abandoned without a message
+            if (errText.isEmpty()) return nullptr; // abandoned without a message
             throw EPrepError(errText);
         }
     }
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-    if (!doc.isObject())
-        throw EPrepError(QString::fromUtf8(kDataFileBroken));
+    if (!doc.isObject()) throw EPrepError(QString::fromUtf8(kDataFileBroken));
     auto r = std::make_unique<TRycoData>(quint16(0), -1);
     r->Load(doc.object());
     return r;
@@ -291,8 +263,7 @@ std::unique_ptr<TRycoData> TRycoData::CreateFromString(const QString& data, TLoa
 
 QByteArray PrepInflate(const QByteArray& data, qint64 maxOut) {
     z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        throw EPrepError(QStringLiteral("Dane są uszkodzone."));
+    if (inflateInit(&zs) != Z_OK) throw EPrepError(QStringLiteral("Dane są uszkodzone."));
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
     zs.avail_in = uInt(data.size());
     QByteArray out;
@@ -323,8 +294,7 @@ QByteArray PrepInflate(const QByteArray& data, qint64 maxOut) {
 
 std::unique_ptr<TRycoData> TRycoData::CreateFromBytes(const QByteArray& bytes, TLoadedDataType& loaded,
                                                       const TImportRycoZubXMLEvent& onImport) {
-    if (bytes.size() <= 4)
-        throw EPrepError(QStringLiteral("Dane są uszkodzone."));
+    if (bytes.size() <= 4) throw EPrepError(QStringLiteral("Dane są uszkodzone."));
     QByteArray text;
     if (bytes.startsWith(QByteArray("ziP\x01", 4)))
         text = PrepInflate(bytes.mid(4), MaxInflatedSize);
@@ -336,15 +306,13 @@ std::unique_ptr<TRycoData> TRycoData::CreateFromBytes(const QByteArray& bytes, T
 std::unique_ptr<TRycoData> TRycoData::CreateFromFile(const QString& fileName, TLoadedDataType& loaded,
                                                      const TImportRycoZubXMLEvent& onImport) {
     QFile f(fileName);
-    if (!f.exists())
-        throw EPrepError(QStringLiteral("Nie odnaleziono pliku: ") + fileName);
+    if (!f.exists()) throw EPrepError(QStringLiteral("Nie odnaleziono pliku: ") + fileName);
     if (!f.open(QIODevice::ReadOnly))
         throw EPrepError(QStringLiteral("Nie można otworzyć pliku: ") + fileName);
     const QByteArray bytes = f.read(MaxInflatedSize + 1);
     if (bytes.size() < std::min<qint64>(f.size(), MaxInflatedSize + 1))
         throw EPrepError(QStringLiteral("Dane są uszkodzone."));
-    if (bytes.size() > MaxInflatedSize)
-        throw EPrepError(QStringLiteral("Plik danych jest zbyt duży."));
+    if (bytes.size() > MaxInflatedSize) throw EPrepError(QStringLiteral("Plik danych jest zbyt duży."));
     return CreateFromBytes(bytes, loaded, onImport);
 }
 

@@ -9,7 +9,9 @@ namespace RycoPrep {
 
 enum TWatchType { wtFileName, wtDirName, wtAttributes, wtSize, wtLastWrite, wtSecurity, wtAll };
 using TWatchTypes = unsigned;
-constexpr TWatchTypes WatchSet(TWatchType t) { return 1u << unsigned(t); }
+constexpr TWatchTypes WatchSet(TWatchType t) {
+    return 1u << unsigned(t);
+}
 
 // Runs on the thread that creates it (the user-interface thread, with its event loop); reports arrive
 // there. With an interval of 0 every change is reported at once.

@@ -10,7 +10,7 @@ namespace RycoPrep {
 namespace formula_parser {
 
 struct Registry {
-    QMap<QString, TTarkoLIBMathFunctionFactory> classes;                 // by lower-case name
+    QMap<QString, TTarkoLIBMathFunctionFactory> classes;             // by lower-case name
     QMap<QString, std::shared_ptr<TTarkoLIBMathFunction>> instances; // by lower-case name
 };
 
@@ -66,8 +66,7 @@ TValues TTarkoLIBMathFunction::ResultArray() {
 void RegisterMathFunction(const QString& name, TTarkoLIBMathFunctionFactory factory) {
     auto& reg = formula_parser::registry();
     const QString key = name.toLower();
-    if (!reg.classes.contains(key))
-        reg.classes.insert(key, std::move(factory));
+    if (!reg.classes.contains(key)) reg.classes.insert(key, std::move(factory));
 }
 
 void RegisterStandardMathFunctions() {
@@ -78,8 +77,16 @@ void RegisterStandardMathFunctions() {
 // ---- reading and evaluating
 
 enum TTypSkladnikaWzoru {
-    sw_nil, sw_ZnakMatematyczny, sw_LiczbaZmiennoprzecinkowa, sw_LiczbaCalkowita, sw_Boolean, sw_Tekst,
-    sw_Funkcja, sw_Nawias, sw_Czesc, sw_Komentarz
+    sw_nil,
+    sw_ZnakMatematyczny,
+    sw_LiczbaZmiennoprzecinkowa,
+    sw_LiczbaCalkowita,
+    sw_Boolean,
+    sw_Tekst,
+    sw_Funkcja,
+    sw_Nawias,
+    sw_Czesc,
+    sw_Komentarz
 };
 
 struct TSkladnikWzoru {
@@ -151,8 +158,7 @@ struct TFormulaReader {
         bool closed = expected.isNull();
         while (pos < n) {
             const QChar c = F[pos];
-            if (token.isEmpty())
-                tokenStart = pos + 1;
+            if (token.isEmpty()) tokenStart = pos + 1;
             if (!expected.isNull() && c == expected) {
                 complete(list, token, state, pos + 1, tokenStart);
                 closed = true;
@@ -164,32 +170,35 @@ struct TFormulaReader {
                 closed = true;
                 break;
             }
-            if (!P->InternalDecimalSeparator.isNull() && c == P->InternalDecimalSeparator && c.unicode() <= 255) {
+            if (!P->InternalDecimalSeparator.isNull() && c == P->InternalDecimalSeparator &&
+                c.unicode() <= 255) {
                 token += c;
-                if (state == ReadState::none || state == ReadState::whole)
-                    state = ReadState::decimal;
+                if (state == ReadState::none || state == ReadState::whole) state = ReadState::decimal;
                 ++pos;
                 continue;
             }
-            if (!P->InternalThousandSeparator.isNull() && c == P->InternalThousandSeparator && c.unicode() <= 255) {
+            if (!P->InternalThousandSeparator.isNull() && c == P->InternalThousandSeparator &&
+                c.unicode() <= 255) {
                 if (token.isEmpty())
                     fail(fpe_ThousandSeparatorInWrongPlace,
-                         QStringLiteral("W tekście %1 znak separatora tysięcy jest na niewłaściwym miejscu.").arg(F),
+                         QStringLiteral("W tekście %1 znak separatora tysięcy jest na niewłaściwym miejscu.")
+                             .arg(F),
                          pos + 1);
                 token += c;
                 ++pos;
                 continue;
             }
             if (c == QLatin1Char(' ') || c == QChar(0x201E)) {
-                if (!token.isEmpty())
-                    token += c;
+                if (!token.isEmpty()) token += c;
                 ++pos;
                 continue;
             }
             if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
                 complete(list, token, state, pos + 1, tokenStart);
                 const int bracketPos = pos;
-                const QChar close = c == QLatin1Char('(') ? QLatin1Char(')') : c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('}');
+                const QChar close = c == QLatin1Char('(')   ? QLatin1Char(')')
+                                    : c == QLatin1Char('[') ? QLatin1Char(']')
+                                                            : QLatin1Char('}');
                 TValues all;
                 do {
                     ++pos;
@@ -208,7 +217,8 @@ struct TFormulaReader {
                 continue;
             }
             if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
-                fail(fpe_UnexpectedChar, QStringLiteral("Wystąpił nieoczekiwany znak \"%1\".").arg(c), pos + 1);
+                fail(fpe_UnexpectedChar, QStringLiteral("Wystąpił nieoczekiwany znak \"%1\".").arg(c),
+                     pos + 1);
             if (QStringLiteral("*+-/:<=>").contains(c)) {
                 complete(list, token, state, pos + 1, tokenStart);
                 TSkladnikWzoru o;
@@ -221,8 +231,7 @@ struct TFormulaReader {
                 continue;
             }
             if (c.isDigit() && c.unicode() < 128) {
-                if (token.isEmpty() && state == ReadState::none)
-                    state = ReadState::whole;
+                if (token.isEmpty() && state == ReadState::none) state = ReadState::whole;
                 token += c;
                 ++pos;
                 continue;
@@ -246,8 +255,8 @@ struct TFormulaReader {
                     lit += F[pos++];
                 }
                 if (!done)
-                    fail(fpe_bracketInExpectedEndOff, QStringLiteral("Nie wystąpił oczekiwany znak \"%1\".").arg(P->QuoteChar),
-                         n);
+                    fail(fpe_bracketInExpectedEndOff,
+                         QStringLiteral("Nie wystąpił oczekiwany znak \"%1\".").arg(P->QuoteChar), n);
                 TSkladnikWzoru t;
                 t.typ = sw_Tekst;
                 t.Tekst = F.mid(qpos, pos - qpos + 1);
@@ -261,14 +270,14 @@ struct TFormulaReader {
             }
             if (!token.isEmpty() && state == ReadState::whole)
                 complete(list, token, state, pos + 1, tokenStart);
-            if (token.isEmpty())
-                tokenStart = pos + 1;
+            if (token.isEmpty()) tokenStart = pos + 1;
             state = ReadState::symbol;
             token += c;
             ++pos;
         }
         if (!closed)
-            fail(fpe_bracketInExpectedEndOff, QStringLiteral("Nie wystąpił oczekiwany znak \"%1\".").arg(expected), n);
+            fail(fpe_bracketInExpectedEndOff,
+                 QStringLiteral("Nie wystąpił oczekiwany znak \"%1\".").arg(expected), n);
         if (!token.isEmpty()) {
             const ReadState keep = state == ReadState::separatorMet ? ReadState::none : state;
             ReadState s = keep;
@@ -282,13 +291,10 @@ struct TFormulaReader {
         int sign = 1;
         bool folded = false;
         const int kept = i - 1;
-        if (kept < 0 || list[kept].typ != sw_ZnakMatematyczny)
-            return 1;
+        if (kept < 0 || list[kept].typ != sw_ZnakMatematyczny) return 1;
         for (int k = kept - 1; k >= 0; --k) {
-            if (list[k].typ == sw_nil)
-                continue;
-            if (list[k].typ != sw_ZnakMatematyczny)
-                break;
+            if (list[k].typ == sw_nil) continue;
+            if (list[k].typ != sw_ZnakMatematyczny) break;
             const QChar op = list[k].Tekst[0];
             if (op == QLatin1Char('+')) {
                 list[k].typ = sw_nil;
@@ -301,8 +307,7 @@ struct TFormulaReader {
                 const QChar kop = list[kept].Tekst[0];
                 if (kop == QLatin1Char('+') || kop == QLatin1Char('-')) {
                     list[kept].typ = sw_nil;
-                    if (kop == QLatin1Char('-'))
-                        sign = -sign;
+                    if (kop == QLatin1Char('-')) sign = -sign;
                     folded = true;
                 }
                 break;
@@ -310,8 +315,7 @@ struct TFormulaReader {
                 break;
             }
         }
-        if (folded)
-            list[i].znakMat = sign < 0 ? QLatin1Char('-') : QLatin1Char('+');
+        if (folded) list[i].znakMat = sign < 0 ? QLatin1Char('-') : QLatin1Char('+');
         return sign;
     }
 
@@ -379,38 +383,34 @@ struct TFormulaReader {
             if (!fn) {
                 auto it = reg.classes.find(key);
                 if (it == reg.classes.end())
-                    fail(fpe_unknownSymbol, QStringLiteral("Wystąpił nieznany symbol \"%1\".").arg(c.Tekst), c.startPos);
+                    fail(fpe_unknownSymbol, QStringLiteral("Wystąpił nieznany symbol \"%1\".").arg(c.Tekst),
+                         c.startPos);
                 fn = std::shared_ptr<TTarkoLIBMathFunction>(it.value()());
                 reg.instances.insert(key, fn);
             }
             try {
-                if (hasBracket)
-                    fn->SetParams(params);
+                if (hasBracket) fn->SetParams(params);
                 vals = fn->ResultArray();
             } catch (...) {
                 fail(fpe_MathFunctionErr, QStringLiteral("Błąd obliczeń w \"%1\".").arg(errName), c.startPos);
             }
-            if (fn->FErrorCode != fpe_none)
-                fail(fn->FErrorCode, fn->FErrorText, c.startPos);
+            if (fn->FErrorCode != fpe_none) fail(fn->FErrorCode, fn->FErrorText, c.startPos);
         }
         if (sign < 0)
             for (TValue& v : vals)
                 v = negate(v, errName, c.startPos);
         c.Values = vals;
-        if (hasBracket)
-            list.removeAt(i + 1);
+        if (hasBracket) list.removeAt(i + 1);
     }
 
     TValues evaluate(QList<TSkladnikWzoru>& list) {
         // 1. numbers
         for (int i = 0; i < list.size(); ++i) {
-            if (!isNumber(list[i]))
-                continue;
+            if (!isNumber(list[i])) continue;
             const int sign = foldSigns(list, i);
             TSkladnikWzoru& c = list[i];
             QString t = c.Tekst;
-            if (!P->InternalThousandSeparator.isNull())
-                t.remove(P->InternalThousandSeparator);
+            if (!P->InternalThousandSeparator.isNull()) t.remove(P->InternalThousandSeparator);
             if (c.typ == sw_LiczbaZmiennoprzecinkowa) {
                 QString dot = t;
                 if (!P->InternalDecimalSeparator.isNull())
@@ -419,7 +419,9 @@ struct TFormulaReader {
                 if (!TryReadDotFloat(dot, d) || t.count(P->InternalDecimalSeparator) > 1) {
                     if (t.count(P->InternalDecimalSeparator) > 1)
                         fail(fpe_TooManyDecimalSeparators,
-                             QStringLiteral("W liczbie %1 wpisano zbyt dużo znaków dziesiętnych.").arg(c.Tekst), c.startPos);
+                             QStringLiteral("W liczbie %1 wpisano zbyt dużo znaków dziesiętnych.")
+                                 .arg(c.Tekst),
+                             c.startPos);
                     fail(fpe_FloatError, QStringLiteral("Zbyt duża liczba \"%1\".").arg(c.Tekst), c.startPos);
                 }
                 c.Values << TValue::FromFloat(d * sign);
@@ -433,8 +435,7 @@ struct TFormulaReader {
         }
         // 2. symbols
         for (int i = 0; i < list.size(); ++i) {
-            if (list[i].typ != sw_Funkcja)
-                continue;
+            if (list[i].typ != sw_Funkcja) continue;
             const int sign = foldSigns(list, i);
             callSymbol(list, i, sign);
         }
@@ -454,10 +455,11 @@ struct TFormulaReader {
         for (int i = 0; i < list.size(); ++i) {
             const TTypSkladnikaWzoru t = list[i].typ;
             if (t == sw_Funkcja || t == sw_Nawias) {
-                if (t == sw_Nawias && i + 1 < list.size() && factorType(list[i + 1]) && list[i + 1].znakMat.isNull())
+                if (t == sw_Nawias && i + 1 < list.size() && factorType(list[i + 1]) &&
+                    list[i + 1].znakMat.isNull())
                     merge(i, i + 1);
-                if (i > 0 && (isNumber(list[i - 1]) || list[i - 1].typ == sw_Nawias) && list[i - 1].znakMat.isNull() &&
-                    list[i].znakMat.isNull()) {
+                if (i > 0 && (isNumber(list[i - 1]) || list[i - 1].typ == sw_Nawias) &&
+                    list[i - 1].znakMat.isNull() && list[i].znakMat.isNull()) {
                     merge(i - 1, i);
                     --i;
                 }
@@ -465,7 +467,8 @@ struct TFormulaReader {
                 if (i + 1 < list.size() && (list[i + 1].typ == sw_Funkcja || list[i + 1].typ == sw_Nawias) &&
                     list[i + 1].znakMat.isNull())
                     merge(i, i + 1);
-                if (i > 0 && list[i - 1].typ == sw_Nawias && list[i - 1].znakMat.isNull() && list[i].znakMat.isNull()) {
+                if (i > 0 && list[i - 1].typ == sw_Nawias && list[i - 1].znakMat.isNull() &&
+                    list[i].znakMat.isNull()) {
                     merge(i - 1, i);
                     --i;
                 }
@@ -474,19 +477,19 @@ struct TFormulaReader {
         // 5. products and quotients
         for (int i = 0; i < list.size(); ++i) {
             TSkladnikWzoru& op = list[i];
-            if (op.typ != sw_ZnakMatematyczny)
-                continue;
+            if (op.typ != sw_ZnakMatematyczny) continue;
             const QChar o = op.Tekst[0];
-            if (o != QLatin1Char('*') && o != QLatin1Char('/') && o != QLatin1Char(':'))
-                continue;
+            if (o != QLatin1Char('*') && o != QLatin1Char('/') && o != QLatin1Char(':')) continue;
             if (i == 0 || i + 1 >= list.size())
-                fail(fpe_WrongPlaceMark, QStringLiteral("Znak \"%1\" jest na niewłaściwym miejscu").arg(o), op.txPos);
+                fail(fpe_WrongPlaceMark, QStringLiteral("Znak \"%1\" jest na niewłaściwym miejscu").arg(o),
+                     op.txPos);
             for (int side : {i - 1, i + 1}) {
                 const TSkladnikWzoru& s = list[side];
                 const bool ok = s.Values.size() == 1 && (s.Values[0].IsEmpty() || s.Values[0].IsNumeric());
                 if (!ok)
                     fail(fpe_WrongType,
-                         QStringLiteral("Składnik \"%1\" jest niewłaściwego typu - oczekiwano liczby.").arg(s.Tekst),
+                         QStringLiteral("Składnik \"%1\" jest niewłaściwego typu - oczekiwano liczby.")
+                             .arg(s.Tekst),
                          s.startPos);
             }
             const TValue a = list[i - 1].Values[0], b = list[i + 1].Values[0];
@@ -502,8 +505,7 @@ struct TFormulaReader {
             }
             op.Values = {r};
             op.typ = list[i + 1].typ == sw_ZnakMatematyczny ? sw_Nawias : list[i + 1].typ;
-            if (op.typ == sw_Tekst || op.typ == sw_Funkcja)
-                op.typ = sw_Nawias;
+            if (op.typ == sw_Tekst || op.typ == sw_Funkcja) op.typ = sw_Nawias;
             op.Tekst = list[i - 1].Tekst + op.Tekst + list[i + 1].Tekst;
             op.startPos = list[i - 1].startPos;
             op.znakMat = QChar();
@@ -521,8 +523,7 @@ struct TFormulaReader {
             const TSkladnikWzoru& c = list[i];
             sumText += c.Tekst;
             if (c.typ == sw_ZnakMatematyczny) {
-                if (c.Tekst[0] == QLatin1Char('-'))
-                    sign = -sign;
+                if (c.Tekst[0] == QLatin1Char('-')) sign = -sign;
                 continue;
             }
             if (c.typ == sw_Tekst) {
@@ -555,7 +556,8 @@ struct TFormulaReader {
                                  : __builtin_add_overflow(r.IntValue(), v.IntValue(), &s))
                         tooLarge(sumText, sumPos);
                     r = TValue::FromInt64(s);
-                } else if ((r.IsFloatKind() && (v.IsNumeric() || v.IsEmpty())) || (v.IsFloatKind() && r.IsNumeric())) {
+                } else if ((r.IsFloatKind() && (v.IsNumeric() || v.IsEmpty())) ||
+                           (v.IsFloatKind() && r.IsNumeric())) {
                     r = TValue::FromFloat(r.AsDouble() + sign * v.AsDouble());
                 } else if (r.Kind() == TValueKind::String && v.Kind() == TValueKind::String) {
                     if (sign < 0)
@@ -575,13 +577,12 @@ struct TFormulaReader {
         // 7. comparisons
         for (int i = 0; i < list.size(); ++i) {
             TSkladnikWzoru& op = list[i];
-            if (op.typ != sw_ZnakMatematyczny)
-                continue;
+            if (op.typ != sw_ZnakMatematyczny) continue;
             const QChar o = op.Tekst[0];
-            if (o != QLatin1Char('<') && o != QLatin1Char('=') && o != QLatin1Char('>'))
-                continue;
+            if (o != QLatin1Char('<') && o != QLatin1Char('=') && o != QLatin1Char('>')) continue;
             if (i == 0 || i + 1 >= list.size())
-                fail(fpe_WrongPlaceMark, QStringLiteral("Znak \"%1\" jest na niewłaściwym miejscu").arg(o), op.txPos);
+                fail(fpe_WrongPlaceMark, QStringLiteral("Znak \"%1\" jest na niewłaściwym miejscu").arg(o),
+                     op.txPos);
             const TValue a = first(list[i - 1]), b = first(list[i + 1]);
             if (a.IsEmpty() || b.IsEmpty())
                 fail(fpe_WrongTypes, QStringLiteral("Wystąpiły różne typy składników."), op.txPos);
@@ -611,8 +612,7 @@ struct TFormulaReader {
 // ---- TTarkoLIBFormulaParse
 
 TTarkoLIBFormulaParse::TTarkoLIBFormulaParse() {
-    if (formula_parser::registry().classes.isEmpty())
-        RegisterStandardMathFunctions();
+    if (formula_parser::registry().classes.isEmpty()) RegisterStandardMathFunctions();
 }
 
 void TTarkoLIBFormulaParse::SetFormula(const QString& f) {
@@ -625,18 +625,15 @@ void TTarkoLIBFormulaParse::SetFormula(const QString& f) {
 }
 
 void TTarkoLIBFormulaParse::calculate() {
-    if (FCalculated)
-        return;
+    if (FCalculated) return;
     FCalculated = true;
-    if (FFormula.isEmpty())
-        return;
+    if (FFormula.isEmpty()) return;
     TFormulaReader r{this, FFormula, int(FFormula.size())};
     int pos = 0;
     ReadState state = ReadState::none;
     try {
         TValues v = r.read(pos, QChar(), state);
-        if (v.size() == 1 && v[0].IsEmpty() && false)
-            v.clear();
+        if (v.size() == 1 && v[0].IsEmpty() && false) v.clear();
         ResultValues = v;
     } catch (const TFormulaError& e) {
         ResultValues.clear();
@@ -663,8 +660,7 @@ TValues TTarkoLIBFormulaParse::Results() {
 
 TValue TTarkoLIBFormulaParse::ResultValue() {
     calculate();
-    if (ResultValues.isEmpty())
-        return TValue::FromInt(0);
+    if (ResultValues.isEmpty()) return TValue::FromInt(0);
     const TValue& v = ResultValues.first();
     switch (v.Kind()) {
     case TValueKind::Empty:

@@ -9,10 +9,22 @@
 namespace RycoPrep {
 
 enum TTarkoLIBFormulaParseError : quint8 {
-    fpe_none, fpe_divideByZero, fpe_WrongType, fpe_WrongTypes, fpe_WrongPlaceMark, fpe_UnexpectedChar,
-    fpe_FloatError, fpe_SubtractText, fpe_MathFunctionErr, fpe_bracketInExpectedEndOff,
-    fpe_TooManyDecimalSeparators, fpe_ThousandSeparatorInWrongPlace, fpe_WrongNamberOfParameters,
-    fpe_WrongTypeOfParameters, fpe_unknownSymbol, fpe_ResultWrongType
+    fpe_none,
+    fpe_divideByZero,
+    fpe_WrongType,
+    fpe_WrongTypes,
+    fpe_WrongPlaceMark,
+    fpe_UnexpectedChar,
+    fpe_FloatError,
+    fpe_SubtractText,
+    fpe_MathFunctionErr,
+    fpe_bracketInExpectedEndOff,
+    fpe_TooManyDecimalSeparators,
+    fpe_ThousandSeparatorInWrongPlace,
+    fpe_WrongNamberOfParameters,
+    fpe_WrongTypeOfParameters,
+    fpe_unknownSymbol,
+    fpe_ResultWrongType
 };
 
 class TTarkoLIBFormulaParse;

@@ -13,8 +13,7 @@ namespace RycoPrep {
 
 const TXmlNode* TXmlNode::child(const QString& n, Qt::CaseSensitivity cs) const {
     for (const auto& c : children)
-        if (c->name.compare(n, cs) == 0)
-            return c.get();
+        if (c->name.compare(n, cs) == 0) return c.get();
     return nullptr;
 }
 
@@ -27,7 +26,8 @@ std::unique_ptr<TXmlNode> ParseXmlText(const QByteArray& utf8) {
         r.readNext();
         if (r.isStartElement()) {
             if (++depth > 200)
-                throw EPrepError(QStringLiteral("Schemat danych jest uszkodzony: zbyt głębokie zagnieżdżenie."));
+                throw EPrepError(
+                    QStringLiteral("Schemat danych jest uszkodzony: zbyt głębokie zagnieżdżenie."));
             auto n = std::make_unique<TXmlNode>();
             n->name = r.name().toString();
             for (const auto& a : r.attributes())
@@ -61,10 +61,12 @@ bool ReadPluginResource(const QString& name, QByteArray& data) {
     QStringList candidates;
     if (!gResourceFolder.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
         !name.contains(QLatin1String(".."))) {
-        candidates << gResourceFolder + QLatin1Char('/') + name << gResourceFolder + QLatin1Char('/') + name + QStringLiteral(".xml");
+        candidates << gResourceFolder + QLatin1Char('/') + name
+                   << gResourceFolder + QLatin1Char('/') + name + QStringLiteral(".xml");
     }
     // resource names are not case-sensitive; the shipped ones are written as their makers name them
-    candidates << QStringLiteral(":/RycoZubPrep/") + name << QStringLiteral(":/RycoZubPrep/") + name.toUpper();
+    candidates << QStringLiteral(":/RycoZubPrep/") + name
+               << QStringLiteral(":/RycoZubPrep/") + name.toUpper();
     for (const QString& c : candidates) {
         QFile f(c);
         if (f.exists() && f.open(QIODevice::ReadOnly)) {
@@ -107,8 +109,7 @@ TDataKeyItem TDataKeyItem::FromString(const QString& text) {
     if (k.FKeyItem.startsWith(QLatin1Char('['))) {
         k.FIsOptional = true;
         k.FKeyItem = k.FKeyItem.mid(1);
-        if (k.FKeyItem.endsWith(QLatin1Char(']')))
-            k.FKeyItem.chop(1);
+        if (k.FKeyItem.endsWith(QLatin1Char(']'))) k.FKeyItem.chop(1);
     }
     return k;
 }
@@ -118,16 +119,14 @@ TDataKey TDataKey::FromString(const QString& text) {
     QString collected;
     bool lastWasOp = false;
     for (QChar c : text) {
-        if (c == QLatin1Char(' '))
-            continue;
+        if (c == QLatin1Char(' ')) continue;
         if (c == QLatin1Char('&') || c == QLatin1Char('|')) {
             const TDataKeyOperator op = c == QLatin1Char('&') ? dko_And : dko_Or;
             if (lastWasOp && !k.FOperators.isEmpty()) {
                 k.FOperators.last() = op;
             } else {
                 k.FOperators << op;
-                if (!collected.isEmpty())
-                    k.FDataKeyItems << TDataKeyItem::FromString(collected);
+                if (!collected.isEmpty()) k.FDataKeyItems << TDataKeyItem::FromString(collected);
                 collected.clear();
             }
             lastWasOp = true;
@@ -136,43 +135,37 @@ TDataKey TDataKey::FromString(const QString& text) {
         lastWasOp = false;
         collected += c;
     }
-    if (!collected.isEmpty())
-        k.FDataKeyItems << TDataKeyItem::FromString(collected);
+    if (!collected.isEmpty()) k.FDataKeyItems << TDataKeyItem::FromString(collected);
     return k;
 }
 
 int TDataKey::IndexOf(const QString& keyName) const {
     for (int i = 0; i < FDataKeyItems.size(); ++i)
-        if (FDataKeyItems[i].FKeyItem == keyName)
-            return i;
+        if (FDataKeyItems[i].FKeyItem == keyName) return i;
     return -1;
 }
 
 static QString schemaUpperAZ(const QString& s) {
     QString r = s;
     for (QChar& c : r)
-        if (c.unicode() >= 'a' && c.unicode() <= 'z')
-            c = QChar(c.unicode() - 32);
+        if (c.unicode() >= 'a' && c.unicode() <= 'z') c = QChar(c.unicode() - 32);
     return r;
 }
 
 bool TDataKey::SameKeys(const TValues& key1, const TValues& key2, bool ignoreCase) const {
     const int n = int(FDataKeyItems.size());
-    if (key1.size() != n || key2.size() != n || n == 0)
-        return false;
+    if (key1.size() != n || key2.size() != n || n == 0) return false;
     auto text = [&](const TValue& v) { return ignoreCase ? schemaUpperAZ(v.ToString()) : v.ToString(); };
     auto itemHolds = [&](int i) {
         const bool e1 = key1[i].IsEmpty() || key1[i].ToString().isEmpty();
         const bool e2 = key2[i].IsEmpty() || key2[i].ToString().isEmpty();
-        if (FDataKeyItems[i].FIsOptional)
-            return e1 || e2 || text(key1[i]) == text(key2[i]);
+        if (FDataKeyItems[i].FIsOptional) return e1 || e2 || text(key1[i]) == text(key2[i]);
         return !(e1 && e2) && text(key1[i]) == text(key2[i]);
     };
     bool group = true;
     for (int i = 0; i < n; ++i) {
         if (i > 0 && i - 1 < FOperators.size() && FOperators[i - 1] == dko_Or) {
-            if (group)
-                return true;
+            if (group) return true;
             group = true;
         }
         group = group && itemHolds(i);
@@ -207,16 +200,14 @@ static QStringList schemaSplitAttrWords(const QString& s) {
             while (i < n && s[i] != QLatin1Char(','))
                 w += s[i++];
         }
-        if (!w.isEmpty())
-            words << w;
+        if (!w.isEmpty()) words << w;
         ++i; // past the comma
     }
     return words;
 }
 
 void TAttributes::Load(const QString& s) {
-    if (s.isEmpty())
-        return;
+    if (s.isEmpty()) return;
     FHasList = true;
     QString t = s;
     t.replace(QStringLiteral("^\""), QStringLiteral("\"^"));
@@ -237,8 +228,7 @@ void TAttributes::Load(const QString& s) {
         FDlaKogo = KogoSet(kd_podatnika);
     else if (take("M"))
         FDlaKogo = KogoSet(kd_malzonka);
-    if (take("(del)"))
-        FIsDel = true;
+    if (take("(del)")) FIsDel = true;
     QStringList rest;
     for (const QString& raw : words) {
         const QString w = raw.trimmed();
@@ -254,11 +244,9 @@ void TAttributes::Load(const QString& s) {
             for (const QString& piece : w.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
                 bool found = false;
                 const TPITType t2 = PITTypeFromTag(piece + QLatin1Char(':'), &found);
-                if (found)
-                    FPITTypes |= PITTypeSet(t2);
+                if (found) FPITTypes |= PITTypeSet(t2);
             }
-            if (FPITTypes == 0)
-                FPITTypes = AllPITTypes;
+            if (FPITTypes == 0) FPITTypes = AllPITTypes;
         } else {
             rest << raw;
         }
@@ -269,18 +257,13 @@ void TAttributes::Load(const QString& s) {
 bool TAttributes::IsAttribute(const QString& name) const {
     for (const QString& w : FAttrList) {
         const QString t = w.trimmed();
-        if (t.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
+        if (t.compare(name, Qt::CaseInsensitive) == 0) return true;
         const int eq = int(t.indexOf(QLatin1Char('=')));
-        if (eq > 0 && t.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
+        if (eq > 0 && t.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0) return true;
     }
-    if (name.compare(QLatin1String("PiM"), Qt::CaseInsensitive) == 0)
-        return FDlaKogo & KogoSet(kd_wspolne);
-    if (name.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0)
-        return FDlaKogo & KogoSet(kd_podatnika);
-    if (name.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0)
-        return FDlaKogo & KogoSet(kd_malzonka);
+    if (name.compare(QLatin1String("PiM"), Qt::CaseInsensitive) == 0) return FDlaKogo & KogoSet(kd_wspolne);
+    if (name.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0) return FDlaKogo & KogoSet(kd_podatnika);
+    if (name.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0) return FDlaKogo & KogoSet(kd_malzonka);
     return false;
 }
 
@@ -288,8 +271,7 @@ QString TAttributes::GetValues(const QString& name) const {
     for (const QString& w : FAttrList) {
         const QString t = w.trimmed();
         const int eq = int(t.indexOf(QLatin1Char('=')));
-        if (eq > 0 && t.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return t.mid(eq + 1);
+        if (eq > 0 && t.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0) return t.mid(eq + 1);
     }
     return QString();
 }
@@ -297,15 +279,13 @@ QString TAttributes::GetValues(const QString& name) const {
 QString TAttributes::filteredNumber(const QString& name) const {
     QString r;
     for (QChar c : GetValues(name))
-        if (c.isDigit() || c == QLatin1Char('.'))
-            r += c;
+        if (c.isDigit() || c == QLatin1Char('.')) r += c;
     return r;
 }
 
 qint64 TAttributes::GetValuesAsCurrency(const QString& name) const {
     const QString v = filteredNumber(name);
-    if (v.isEmpty())
-        return 0;
+    if (v.isEmpty()) return 0;
     qint64 raw = 0;
     if (!TryReadCurrency(v, QLatin1Char('.'), raw))
         throw EPrepError(QStringLiteral("\"%1\" nie jest prawidłową kwotą.").arg(v));
@@ -314,29 +294,24 @@ qint64 TAttributes::GetValuesAsCurrency(const QString& name) const {
 
 double TAttributes::GetValuesAsFloat(const QString& name) const {
     const QString v = filteredNumber(name);
-    if (v.isEmpty())
-        return 0;
+    if (v.isEmpty()) return 0;
     double d = 0;
-    if (!TryReadDotFloat(v, d))
-        throw EPrepError(QStringLiteral("\"%1\" nie jest prawidłową liczbą.").arg(v));
+    if (!TryReadDotFloat(v, d)) throw EPrepError(QStringLiteral("\"%1\" nie jest prawidłową liczbą.").arg(v));
     return d;
 }
 
 qint64 TAttributes::GetValuesAsInt(const QString& name) const {
     const QString v = filteredNumber(name);
-    if (v.isEmpty())
-        return 0;
+    if (v.isEmpty()) return 0;
     bool ok = false;
     const qint64 r = v.toLongLong(&ok);
-    if (!ok)
-        throw EPrepError(QStringLiteral("\"%1\" nie jest prawidłową liczbą całkowitą.").arg(v));
+    if (!ok) throw EPrepError(QStringLiteral("\"%1\" nie jest prawidłową liczbą całkowitą.").arg(v));
     return r;
 }
 
 QString TAttributes::GetItems(int index) const {
     QString w = GetItemsRAW(index);
-    if (w.startsWith(QLatin1Char('^')))
-        w = w.mid(1);
+    if (w.startsWith(QLatin1Char('^'))) w = w.mid(1);
     return w;
 }
 
@@ -349,18 +324,17 @@ TElementDef::~TElementDef() {
 }
 
 bool TElementDef::Prepare() {
-    if (FPrepared)
-        return false;
+    if (FPrepared) return false;
     FPrepared = true;
     LoadDefinition();
     return true;
 }
 
 void TElementDef::readName() {
-    if (FNameRead || !FNode)
-        return;
+    if (FNameRead || !FNode) return;
     FNameRead = true;
-    QString name = FNode->attrs.value(QStringLiteral("src")) + FNode->attrs.value(QStringLiteral("name")).trimmed();
+    QString name =
+        FNode->attrs.value(QStringLiteral("src")) + FNode->attrs.value(QStringLiteral("name")).trimmed();
     const int at = int(name.indexOf(QLatin1Char('@')));
     if (at >= 1) {
         const QString ref = name.left(at);
@@ -392,8 +366,7 @@ int TElementDef::ChildCount() {
 
 TElementDef* TElementDef::GetChildElement(int index) {
     Prepare();
-    if (index < 0 || index >= int(FChildElements.size()))
-        return nullptr;
+    if (index < 0 || index >= int(FChildElements.size())) return nullptr;
     TElementDef* c = FChildElements[size_t(index)].get();
     c->Prepare();
     return c;
@@ -406,23 +379,21 @@ void TElementDef::AddChildElement(TElementDef* e) {
 
 void TFormDef::AddChildElement(TElementDef* e) {
     TElementDef::AddChildElement(e);
-    if (e->Kind() == TElementKind::Item)
-        FItemDef = static_cast<TItemDef*>(e);
+    if (e->Kind() == TElementKind::Item) FItemDef = static_cast<TItemDef*>(e);
 }
 
 std::shared_ptr<TAttributes> TElementDef::Attributes() {
     Prepare();
-    if (FAttributes)
-        return FAttributes;
-    if (TElementDef* r = ReferenceElement())
-        return r->Attributes();
+    if (FAttributes) return FAttributes;
+    if (TElementDef* r = ReferenceElement()) return r->Attributes();
     FAttributes = std::make_shared<TAttributes>();
     return FAttributes;
 }
 
 TCaption& TElementDef::Caption() {
     Prepare();
-    if (FCaption.FText.isEmpty() && FCaption.FHTML.isEmpty() && FAttributes && FAttributes->IsAttribute(QStringLiteral("[#]")))
+    if (FCaption.FText.isEmpty() && FCaption.FHTML.isEmpty() && FAttributes &&
+        FAttributes->IsAttribute(QStringLiteral("[#]")))
         FCaption.FText = QStringLiteral("[#]");
     return FCaption;
 }
@@ -435,11 +406,11 @@ TCaption& TElementDef::CaptionEx() {
 QString TElementDef::GetDefPath() {
     Prepare();
     readName();
-    if (!FDefPath.isEmpty())
-        return FDefPath;
+    if (!FDefPath.isEmpty()) return FDefPath;
     QString r;
     if (FParentElement)
-        r = GetName().isEmpty() ? FParentElement->GetDefPath() : FParentElement->GetDefPath() + QLatin1Char('\\') + GetName();
+        r = GetName().isEmpty() ? FParentElement->GetDefPath()
+                                : FParentElement->GetDefPath() + QLatin1Char('\\') + GetName();
     else
         r = GetName();
     FDefPath = r;
@@ -448,8 +419,7 @@ QString TElementDef::GetDefPath() {
 
 QString TElementDef::GetSimpleDefPath() {
     Prepare();
-    if (FSimpleDefPathDone)
-        return FSimpleDefPath;
+    if (FSimpleDefPathDone) return FSimpleDefPath;
     const QString own = GetNameForDataPath();
     if (FParentElement) {
         const QString p = FParentElement->GetSimpleDefPath();
@@ -463,12 +433,9 @@ QString TElementDef::GetSimpleDefPath() {
 
 QString TElementDef::GetDataPath(int index, TKogoData kogo, TPITType pitType) {
     Prepare();
-    if (index < 1)
-        index = 1;
-    if (TElementDef* r = ReferenceElement())
-        return r->GetDataPath(index, kogo, pitType);
-    if (!FParentElement)
-        return GetName();
+    if (index < 1) index = 1;
+    if (TElementDef* r = ReferenceElement()) return r->GetDataPath(index, kogo, pitType);
+    if (!FParentElement) return GetName();
     const QString p = FParentElement->GetDataPath(index, kogo, pitType);
     return GetName().isEmpty() ? p : p + QLatin1Char('\\') + GetName();
 }
@@ -483,10 +450,8 @@ QString TItemDef::GetName() {
 }
 
 QString TItemDef::GetDataPath(int index, TKogoData kogo, TPITType pitType) {
-    if (index < 1)
-        index = 1;
-    if (TElementDef* r = ReferenceElement())
-        return r->GetDataPath(index, kogo, pitType);
+    if (index < 1) index = 1;
+    if (TElementDef* r = ReferenceElement()) return r->GetDataPath(index, kogo, pitType);
     const QString p = FParentElement ? FParentElement->GetDataPath(index, kogo, pitType) : QString();
     return p + QLatin1Char('\\') + GetName() + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
 }
@@ -503,8 +468,7 @@ const TPITFields& TElementDef::PITFields() {
     if (!FIsPITFieldsInit) {
         FIsPITFieldsInit = true;
         if (FPITFields.IsEmpty())
-            if (TElementDef* r = ReferenceElement())
-                FPITFields = r->PITFields();
+            if (TElementDef* r = ReferenceElement()) FPITFields = r->PITFields();
     }
     return FPITFields;
 }
@@ -513,22 +477,19 @@ TCalcFormula TElementDef::Formula() {
     Prepare();
     if (!FFormula.IsEmpty())
         return FFormula.Items(0).trimmed() == QLatin1String("-") ? TCalcFormula() : FFormula;
-    if (TElementDef* r = ReferenceElement())
-        return r->Formula();
+    if (TElementDef* r = ReferenceElement()) return r->Formula();
     return TCalcFormula();
 }
 
 TFormDef* TElementDef::FormDef() {
     for (TElementDef* e = this; e; e = e->FParentElement)
-        if (e->Kind() == TElementKind::Form)
-            return static_cast<TFormDef*>(e);
+        if (e->Kind() == TElementKind::Form) return static_cast<TFormDef*>(e);
     return nullptr;
 }
 
 TItemDef* TElementDef::ItemDef() {
     for (TElementDef* e = this; e; e = e->FParentElement)
-        if (e->Kind() == TElementKind::Item)
-            return static_cast<TItemDef*>(e);
+        if (e->Kind() == TElementKind::Item) return static_cast<TItemDef*>(e);
     return nullptr;
 }
 
@@ -539,24 +500,21 @@ TElementDef* TElementDef::ReferenceElement() {
         FReferenceLooked = true;
         FDefPath = FDefPath.mid(1);
         TElementDef* found = nullptr;
-        if (FRycoDataDef->FindElementDef(FDefPath, found) && found != this)
-            FReferenceElementDef = found;
+        if (FRycoDataDef->FindElementDef(FDefPath, found) && found != this) FReferenceElementDef = found;
     }
     return FReferenceElementDef;
 }
 
 QVector<TElementDef*> TElementDef::GetAsEmptyElements(TDirection d) {
     QVector<TElementDef*> r;
-    if (Attributes()->GetAsEmpty(d))
-        r << this;
+    if (Attributes()->GetAsEmpty(d)) r << this;
     for (int i = 0; i < ChildCount(); ++i)
         r << GetChildElement(i)->GetAsEmptyElements(d);
     return r;
 }
 
 TDlaKogo TElementDef::DlaKogoElement() {
-    if (FDlaKogoElement)
-        return FDlaKogoElement;
+    if (FDlaKogoElement) return FDlaKogoElement;
     const TDlaKogo own = Attributes()->DlaKogo();
     TDlaKogo r = 0;
     if (own & KogoSet(kd_wspolne))
@@ -580,8 +538,7 @@ TDlaKogo TElementDef::DlaKogoElement() {
             }
         }
     }
-    if (!r)
-        r = KogoSet(kd_podatnika) | KogoSet(kd_malzonka);
+    if (!r) r = KogoSet(kd_podatnika) | KogoSet(kd_malzonka);
     FDlaKogoElement = r;
     return r;
 }
@@ -607,8 +564,8 @@ void TElementDef::readParams(const TXmlNode* params) {
         TPITFormType t;
         TKogoData k;
     };
-    static const Cell cells[] = {{"PIT36_nrpp", PIT36, kd_podatnika}, {"PIT36_nrpm", PIT36, kd_malzonka},
-                                 {"PIT37_nrpp", PIT37, kd_podatnika}, {"PIT37_nrpm", PIT37, kd_malzonka},
+    static const Cell cells[] = {{"PIT36_nrpp", PIT36, kd_podatnika},  {"PIT36_nrpm", PIT36, kd_malzonka},
+                                 {"PIT37_nrpp", PIT37, kd_podatnika},  {"PIT37_nrpm", PIT37, kd_malzonka},
                                  {"PIT36L_nrp", PIT36L, kd_podatnika}, {"PIT28_nrp", PIT28, kd_podatnika},
                                  {"PIT36S_nrp", PIT36S, kd_podatnika}, {"PIT36LS_nrp", PIT36LS, kd_podatnika},
                                  {"PIT28S_nrp", PIT28S, kd_podatnika}};
@@ -619,25 +576,18 @@ void TElementDef::readParams(const TXmlNode* params) {
 
 static TElementDef* schemaMakeChild(TRycoDataDef* def, const TXmlNode* n) {
     const QString l = n->name.toLower();
-    if (l == QLatin1String("item"))
-        return new TItemDef(def, n);
-    if (l == QLatin1String("form"))
-        return new TFormDef(def, nullptr, n);
-    if (l == QLatin1String("sekcja") || l == QLatin1String("section"))
-        return new TSectionDef(def, n);
-    if (l == QLatin1String("grupa") || l == QLatin1String("group"))
-        return new TGrupaDef(def, n);
-    if (l == QLatin1String("fieldkey"))
-        return new TFieldKey(def, n);
+    if (l == QLatin1String("item")) return new TItemDef(def, n);
+    if (l == QLatin1String("form")) return new TFormDef(def, nullptr, n);
+    if (l == QLatin1String("sekcja") || l == QLatin1String("section")) return new TSectionDef(def, n);
+    if (l == QLatin1String("grupa") || l == QLatin1String("group")) return new TGrupaDef(def, n);
+    if (l == QLatin1String("fieldkey")) return new TFieldKey(def, n);
     TSimpleType t;
-    if (SimpleTypeFromName(l, t))
-        return new TSimpleDef(def, n, t);
+    if (SimpleTypeFromName(l, t)) return new TSimpleDef(def, n, t);
     return nullptr;
 }
 
 void TElementDef::LoadDefinition() {
-    if (!FNode)
-        return;
+    if (!FNode) return;
     readName();
     for (const auto& c : FNode->children) {
         const QString l = c->name.toLower();
@@ -656,8 +606,8 @@ void TSimpleDef::LoadDefinition() {
     TElementDef::LoadDefinition();
     if (FName.ToString().isEmpty() && FType != title && FType != label && FType != BR)
         FRycoDataDef->InfoMessages << QStringLiteral("Brak nazwy dla Elementu: ") +
-                                          (FParentElement ? FParentElement->GetName() : QString()) + QStringLiteral("/? (") +
-                                          FCaption.AsText() + QLatin1Char(')');
+                                          (FParentElement ? FParentElement->GetName() : QString()) +
+                                          QStringLiteral("/? (") + FCaption.AsText() + QLatin1Char(')');
 }
 
 void TFieldKey::LoadDefinition() {
@@ -666,7 +616,8 @@ void TFieldKey::LoadDefinition() {
         for (int t = 0; t < PITFormTypeCount; ++t) {
             const TFieldNumsOrSymbols& cell = FPITFields.Get(TPITFormType(t), k);
             for (const auto& fieldRef : cell.FFieldNumsOrSymbols)
-                FRycoDataDef->FieldKeys().Add(TFormAndField::Create(fieldRef.FFieldNumOrSymbol, TPITFormType(t), k));
+                FRycoDataDef->FieldKeys().Add(
+                    TFormAndField::Create(fieldRef.FFieldNumOrSymbol, TPITFormType(t), k));
         }
 }
 
@@ -675,10 +626,10 @@ void TFieldKey::LoadDefinition() {
 QString TFormDef::GetFormCaption() {
     Prepare();
     QString head;
-    if (FNode && FNode->parent && FNode->parent->name.compare(QLatin1String("head"), Qt::CaseInsensitive) == 0) {
+    if (FNode && FNode->parent &&
+        FNode->parent->name.compare(QLatin1String("head"), Qt::CaseInsensitive) == 0) {
         if (const TXmlNode* params = FNode->parent->child(QStringLiteral("params")))
-            if (const TXmlNode* cpt = params->child(QStringLiteral("cpt")))
-                head = HtmlToPlainText(cpt->text);
+            if (const TXmlNode* cpt = params->child(QStringLiteral("cpt"))) head = HtmlToPlainText(cpt->text);
     }
     const QString own = Caption().AsText();
     return head.isEmpty() ? own : head + QStringLiteral(": ") + own;
@@ -687,20 +638,17 @@ QString TFormDef::GetFormCaption() {
 bool TFormDef::SameDataPath(int index, const QString& dataPath) {
     for (TKogoData k : {kd_wspolne, kd_podatnika, kd_malzonka})
         for (int t = 0; t < PITTypeCount; ++t)
-            if (GetDataPath(index, k, TPITType(t)).compare(dataPath, Qt::CaseInsensitive) == 0)
-                return true;
+            if (GetDataPath(index, k, TPITType(t)).compare(dataPath, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
 TDlaKogo TFormDef::DlaKogoForm() {
-    if (Attributes()->IsAttribute(QStringLiteral("PiM")))
-        return KogoSet(kd_wspolne);
+    if (Attributes()->IsAttribute(QStringLiteral("PiM"))) return KogoSet(kd_wspolne);
     return KogoSet(kd_podatnika) | KogoSet(kd_malzonka);
 }
 
 int TItemDef::MaxItem() {
-    if (FMaxItem != -2)
-        return FMaxItem;
+    if (FMaxItem != -2) return FMaxItem;
     FMaxItem = -1;
     for (const QString& w : Attributes()->Words()) {
         const QString t = w.trimmed();
@@ -714,8 +662,7 @@ int TItemDef::MaxItem() {
             } else {
                 QString digits;
                 for (int i = 2; i < t.size() && t[i] != QLatin1Char('}'); ++i)
-                    if (t[i].isDigit())
-                        digits += t[i];
+                    if (t[i].isDigit()) digits += t[i];
                 bool ok = false;
                 const int n = digits.left(9).toInt(&ok);
                 FMaxItem = ok && n > 0 ? n : INT_MAX;
@@ -728,30 +675,24 @@ int TItemDef::MaxItem() {
 
 void TItemDef::MergeItems(TRycoData* data, TKogoData kogo, TPITType pitType) {
     const auto attrs = Attributes();
-    if (attrs->DataKeys().isEmpty())
-        return;
+    if (attrs->DataKeys().isEmpty()) return;
     TTreeDataNode* first = nullptr;
-    if (!data->TRootData::FindNode(GetDataPath(1, kogo, pitType), first))
-        return;
+    if (!data->TRootData::FindNode(GetDataPath(1, kogo, pitType), first)) return;
     const int n = first->SiblingsCount();
     QVector<QString> slots(n);
     for (int i = 0; i < n; ++i) {
         const QString p = GetDataPath(i + 1, kogo, pitType);
         TTreeDataNode* x = nullptr;
-        if (data->TRootData::FindNode(p, x))
-            slots[i] = p;
+        if (data->TRootData::FindNode(p, x)) slots[i] = p;
     }
     auto keyValues = [&](const QString& path, const TDataKey& key) {
         TValues vals(key.FDataKeyItems.size());
         TTreeDataNode* node = nullptr;
-        if (!data->TRootData::FindNode(path, node))
-            return vals;
+        if (!data->TRootData::FindNode(path, node)) return vals;
         for (TTreeDataNode* c : node->ChildList()) {
-            if (!c->IsValueNode())
-                continue;
+            if (!c->IsValueNode()) continue;
             const int k = key.IndexOf(c->Name().ToString());
-            if (k < 0)
-                continue;
+            if (k < 0) continue;
             const TValue v = static_cast<TValueData*>(c)->Value();
             vals[k] = v.ToString().isEmpty() ? TValue() : v;
         }
@@ -759,12 +700,10 @@ void TItemDef::MergeItems(TRycoData* data, TKogoData kogo, TPITType pitType) {
     };
     for (const TDataKey& key : attrs->DataKeys()) {
         for (int a = n - 1; a >= 1; --a) {
-            if (slots[a].isEmpty())
-                continue;
+            if (slots[a].isEmpty()) continue;
             const TValues ka = keyValues(slots[a], key);
             for (int b = a - 1; b >= 0; --b) {
-                if (slots[b].isEmpty())
-                    continue;
+                if (slots[b].isEmpty()) continue;
                 if (key.SameKeys(ka, keyValues(slots[b], key), true)) {
                     // move a's values onto b without renumbering the others yet
                     TTreeDataNode* src = nullptr;
@@ -784,8 +723,7 @@ void TItemDef::MergeItems(TRycoData* data, TKogoData kogo, TPITType pitType) {
     }
     int count = 0;
     for (int i = 0; i < n; ++i) {
-        if (slots[i].isEmpty())
-            continue;
+        if (slots[i].isEmpty()) continue;
         ++count;
         if (i + 1 != count) {
             TDataPath np(slots[i]);
@@ -805,8 +743,7 @@ TRycoDataDef::~TRycoDataDef() = default;
 bool TRycoDataDef::FindElementDef(const QString& defPath, TElementDef*& e) {
     e = nullptr;
     const QString norm = TDataPath::NormalizePath(defPath);
-    if (norm == QLatin1String("\\") || norm == QLatin1String("\\\\"))
-        return false;
+    if (norm == QLatin1String("\\") || norm == QLatin1String("\\\\")) return false;
     auto it = FSortByPath.find(LowerCase(norm));
     if (it != FSortByPath.end()) {
         e = it.value();
@@ -834,15 +771,12 @@ bool TRycoDataDef::FindElementDef(const QString& defPath, TElementDef*& e) {
             }
             continue;
         }
-        if (!last)
-            continue;
+        if (!last) continue;
         std::function<TElementDef*(TElementDef*)> search = [&](TElementDef* p) -> TElementDef* {
             for (int i = 0; i < p->ChildCount(); ++i) {
                 TElementDef* c = p->GetChildElement(i);
-                if (c->GetName().compare(comp, Qt::CaseInsensitive) == 0)
-                    return c;
-                if (TElementDef* d = search(c))
-                    return d;
+                if (c->GetName().compare(comp, Qt::CaseInsensitive) == 0) return c;
+                if (TElementDef* d = search(c)) return d;
             }
             return nullptr;
         };
@@ -862,22 +796,17 @@ bool TRycoDataDef::isEmptyData(TTreeDataNode* node, TDlaKogo dlaKogo, TDirection
 
 bool TRycoDataDef::isEmptyData(TTreeDataNode* node, const QString& nodePath, TDlaKogo dlaKogo,
                                TDirections directs) {
-    if (node->IsEmpty(QStringList()))
-        return true;
+    if (node->IsEmpty(QStringList())) return true;
     const QString defPath = TDataPath(nodePath).AsDefPath();
     TElementDef* e = nullptr;
     if (!FindElementDef(defPath, e)) {
-        if (TDataPath::NormalizePath(defPath) == QLatin1String("\\\\"))
-            return false;
+        if (TDataPath::NormalizePath(defPath) == QLatin1String("\\\\")) return false;
         throw EPrepError(QStringLiteral("Nie znaleziono elementu: ") + defPath);
     }
-    if (!DlaKogoOverlap(e->DlaKogoElement(), dlaKogo))
-        return true;
+    if (!DlaKogoOverlap(e->DlaKogoElement(), dlaKogo)) return true;
     for (int d = 0; d < 3; ++d)
-        if ((directs & DirSet(TDirection(d))) && e->Attributes()->GetAsEmpty(TDirection(d)))
-            return true;
-    if (node->ChildList().isEmpty())
-        return false;
+        if ((directs & DirSet(TDirection(d))) && e->Attributes()->GetAsEmpty(TDirection(d))) return true;
+    if (node->ChildList().isEmpty()) return false;
     for (TTreeDataNode* c : node->ChildList())
         if (!isEmptyData(c, TTreeDataNode::PathBelow(nodePath, c), dlaKogo, directs)) return false;
     return true;
@@ -889,18 +818,16 @@ TRycoDataDefFrom2021::TRycoDataDefFrom2021(quint16 year, qint32 version) : TRyco
     const QString resName = QStringLiteral("Ryco") + QString::number(year) + QStringLiteral("XML");
     QByteArray bytes;
     if (!ReadPluginResource(resName, bytes))
-        throw EPrepError(QStringLiteral("Nie znaleziono zasobów w wersji %1 dla %2 roku.").arg(version).arg(year));
+        throw EPrepError(
+            QStringLiteral("Nie znaleziono zasobów w wersji %1 dla %2 roku.").arg(version).arg(year));
     FXMLDoc = ParseXmlText(bytes);
     FResName = resName;
     const TXmlNode* root = FXMLDoc->child(QStringLiteral("root"));
-    if (!root)
-        return;
+    if (!root) return;
     for (const auto& h : root->children) {
-        if (h->name.compare(QLatin1String("head"), Qt::CaseInsensitive) != 0)
-            continue;
+        if (h->name.compare(QLatin1String("head"), Qt::CaseInsensitive) != 0) continue;
         const TXmlNode* params = h->child(QStringLiteral("params"));
-        if (!params)
-            continue;
+        if (!params) continue;
         auto ptext = [](const TXmlNode* p, const char* n) {
             const TXmlNode* c = p->child(QLatin1String(n));
             return c ? c->text : QString();
@@ -916,11 +843,9 @@ TRycoDataDefFrom2021::TRycoDataDefFrom2021(quint16 year, qint32 version) : TRyco
             FFormsDefs.push_back(std::move(f));
         } else {
             for (const auto& fn : h->children) {
-                if (fn->name.compare(QLatin1String("form"), Qt::CaseInsensitive) != 0)
-                    continue;
+                if (fn->name.compare(QLatin1String("form"), Qt::CaseInsensitive) != 0) continue;
                 const TXmlNode* fp = fn->child(QStringLiteral("params"));
-                if (!fp)
-                    continue;
+                if (!fp) continue;
                 auto f = std::make_unique<TFormDef>(this, h.get(), fn.get());
                 auto child = std::make_unique<TDataDef_MenuItem>();
                 child->FCaption = TCaption::Create(ptext(fp, "cpt"), ptext(fp, "cpt_html"));
@@ -947,13 +872,12 @@ std::shared_ptr<TRycoDataDef> GetRycoDataDef(quint16 year, qint32 version) {
     auto& list = schema_registry::schemas();
     std::shared_ptr<TRycoDataDef> best;
     for (const auto& s : list) {
-        if (s->Year() == year && s->Version() == version)
-            return s;
-        if (version == -1 && s->Year() == year && s->Version() > 0 && (!best || s->Version() > best->Version()))
+        if (s->Year() == year && s->Version() == version) return s;
+        if (version == -1 && s->Year() == year && s->Version() > 0 &&
+            (!best || s->Version() > best->Version()))
             best = s;
     }
-    if (best)
-        return best;
+    if (best) return best;
     if (year < TRycoDataDefFrom2021::FromYear())
         throw EPrepError(QStringLiteral("Dla %1 r. brak przygotowania danych.").arg(year));
     auto made = std::make_shared<TRycoDataDefFrom2021>(year, version);

@@ -71,7 +71,9 @@ public:
     double GetValuesAsFloat(const QString& name) const;
     qint64 GetValuesAsInt(const QString& name) const;
     QString GetItems(int index) const;
-    QString GetItemsRAW(int index) const { return index >= 0 && index < FAttrList.size() ? FAttrList[index] : QString(); }
+    QString GetItemsRAW(int index) const {
+        return index >= 0 && index < FAttrList.size() ? FAttrList[index] : QString();
+    }
     bool GetAsEmpty(TDirection d) const { return FAsEmpty[d]; }
     TDlaKogo DlaKogo() const { return FDlaKogo; }
     TPITTypes PITTypes() const { return FPITTypes; }
@@ -128,11 +130,12 @@ public:
 
     // calculation
     virtual bool LoadCalcFunctions(QString& err);
-    virtual bool CalcElement(TRycoData* data, TValueData* sender, int itemIndex, TKogoData kogo, TPITType pitType,
-                             bool testOnly, QString& errText, bool preCalc);
+    virtual bool CalcElement(TRycoData* data, TValueData* sender, int itemIndex, TKogoData kogo,
+                             TPITType pitType, bool testOnly, QString& errText, bool preCalc);
     virtual void CalcOnGetValue(TTreeDataNode* calculatingValue, const QString& phrase, const TValues& params,
                                 TValue& value);
-    bool CalcExt(const QString& formula, TRycoData* data, TValueData* valueData, TValue& result, QString& errText);
+    bool CalcExt(const QString& formula, TRycoData* data, TValueData* valueData, TValue& result,
+                 QString& errText);
     bool FFormulaComponentsIsEmpty = true;
 
     // output boxes
@@ -174,7 +177,8 @@ protected:
 
 class TFormDef : public TElementDef {
 public:
-    TFormDef(TRycoDataDef* def, const TXmlNode* head, const TXmlNode* form) : TElementDef(def, form), FXMLHead(head) {}
+    TFormDef(TRycoDataDef* def, const TXmlNode* head, const TXmlNode* form)
+        : TElementDef(def, form), FXMLHead(head) {}
     TElementKind Kind() const override { return TElementKind::Form; }
     QString GetNameForDataPath() override { return GetName(); }
     void AddChildElement(TElementDef* e) override;
@@ -229,7 +233,8 @@ protected:
 
 class TSimpleDef : public TElementDef {
 public:
-    TSimpleDef(TRycoDataDef* def, const TXmlNode* node, TSimpleType type) : TElementDef(def, node), FType(type) {}
+    TSimpleDef(TRycoDataDef* def, const TXmlNode* node, TSimpleType type)
+        : TElementDef(def, node), FType(type) {}
     TElementKind Kind() const override { return TElementKind::Simple; }
     TSimpleType Type() const { return FType; }
     QString GetNameForDataPath() override { return GetName(); }
@@ -240,15 +245,15 @@ public:
     virtual QString DecodeInputText(const QString& encoded) const;
     bool ValueFromText(TValueData* v);
     bool CheckValue(const TValue& value, bool enabled, QString& errText);
-    bool ValueToOutput(const TValue& value, bool enabled, TKogoData kogo, QString& outputText, bool genErrOutputText,
-                       QString& errText);
+    bool ValueToOutput(const TValue& value, bool enabled, TKogoData kogo, QString& outputText,
+                       bool genErrOutputText, QString& errText);
     bool ValueToOutput(TValueData* v, bool genErrOutputText);
     bool PrepareValue(TValueData* v, bool genErrOutputText, bool always);
     static bool SetResult(TValue& result, TSimpleType type, const TValue& value, bool ignoreNull);
     bool SetResult(TValueData* v, const TValue& value, bool ignoreNull);
 
-    bool CalcElement(TRycoData* data, TValueData* sender, int itemIndex, TKogoData kogo, TPITType pitType, bool testOnly,
-                     QString& errText, bool preCalc) override;
+    bool CalcElement(TRycoData* data, TValueData* sender, int itemIndex, TKogoData kogo, TPITType pitType,
+                     bool testOnly, QString& errText, bool preCalc) override;
     void CalcOnGetValue(TTreeDataNode* calculatingValue, const QString& phrase, const TValues& params,
                         TValue& value) override;
     QVector<TFormAndField> PITFieldsAsArray(TPITFormType t, TKogoData kogo, bool getFieldsPodat) override;
@@ -340,8 +345,8 @@ public:
 
 protected:
     void afterLoadWalk(TRycoData* data, TElementDef* e, int itemIndex, TKogoData kogo, TPITType t);
-    void calcOne(TRycoData* data, TValueData* sender, int itemIndex, TKogoData kogo, TPITType pitType, TElementDef* e,
-                 bool testOnly, QString& errorsText);
+    void calcOne(TRycoData* data, TValueData* sender, int itemIndex, TKogoData kogo, TPITType pitType,
+                 TElementDef* e, bool testOnly, QString& errorsText);
     friend class TElementDef;
     friend class TSimpleDef;
     friend class TFieldKey;

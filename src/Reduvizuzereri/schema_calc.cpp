@@ -12,8 +12,7 @@ namespace RycoPrep {
 bool TElementDef::LoadCalcFunctions(QString& err) {
     Prepare();
     err.clear();
-    if (FCalcFunctionsLoaded)
-        return true;
+    if (FCalcFunctionsLoaded) return true;
     const TCalcFormula f = Formula();
     if (f.IsEmpty()) {
         err = QStringLiteral("Brak formuły matematycznej.");
@@ -28,8 +27,8 @@ bool TElementDef::LoadCalcFunctions(QString& err) {
     return ok;
 }
 
-bool TElementDef::CalcElement(TRycoData* data, TValueData* sender, int, TKogoData, TPITType, bool, QString& errText,
-                              bool) {
+bool TElementDef::CalcElement(TRycoData* data, TValueData* sender, int, TKogoData, TPITType, bool,
+                              QString& errText, bool) {
     errText.clear();
     const bool ok = LoadCalcFunctions(errText);
     FRycoData = data;
@@ -41,21 +40,21 @@ void TElementDef::CalcOnGetValue(TTreeDataNode*, const QString&, const TValues&,
     value = TValue();
 }
 
-bool TElementDef::CalcExt(const QString& formula, TRycoData*, TValueData* valueData, TValue& result, QString& errText) {
+bool TElementDef::CalcExt(const QString& formula, TRycoData*, TValueData* valueData, TValue& result,
+                          QString& errText) {
     errText.clear();
     result = TValue();
-    if (formula.trimmed().isEmpty())
-        return true;
-    if (!FCalcFunctionsExt)
-        FCalcFunctionsExt = std::make_unique<TCalcFunctionsExt>();
+    if (formula.trimmed().isEmpty()) return true;
+    if (!FCalcFunctionsExt) FCalcFunctionsExt = std::make_unique<TCalcFunctionsExt>();
     TCalcFunctions funcs;
     if (!FCalcFunctionsExt->Find(formula, funcs)) {
-        if (!CreateCalcFunctions(TCalcFormula::FromString(formula), funcs, errText))
-            return false;
+        if (!CreateCalcFunctions(TCalcFormula::FromString(formula), funcs, errText)) return false;
         FCalcFunctionsExt->Add(formula, funcs);
     }
     bool ok = true;
-    auto handler = [this](TTreeDataNode* c, const QString& p, const TValues& a, TValue& v) { CalcOnGetValue(c, p, a, v); };
+    auto handler = [this](TTreeDataNode* c, const QString& p, const TValues& a, TValue& v) {
+        CalcOnGetValue(c, p, a, v);
+    };
     for (const auto& f : funcs) {
         TResultValue r;
         QString e;
@@ -77,12 +76,9 @@ TValue TSimpleDef::operandValue(TValueData* x, TSimpleDef* d) {
         TValue r;
         SetResult(r, t, x->Value(), false);
         if (r.ToString().isEmpty()) {
-            if (amount || t == procent || t == procent10)
-                return TValue::FromFloat(0);
-            if (t == wybor || t == liczba || t == rok)
-                return TValue::FromInt(0);
-            if (t == wyborM)
-                return TValue::FromWords({});
+            if (amount || t == procent || t == procent10) return TValue::FromFloat(0);
+            if (t == wybor || t == liczba || t == rok) return TValue::FromInt(0);
+            if (t == wyborM) return TValue::FromWords({});
         }
         return r;
     }
@@ -90,16 +86,11 @@ TValue TSimpleDef::operandValue(TValueData* x, TSimpleDef* d) {
     d->FFormulaComponentsIsEmpty = false;
     d->ValueFromText(x);
     const TValue v = x->Value();
-    if (amount)
-        return TValue::FromCurrencyRaw(ValueToCurrency(v));
-    if (t == procent || t == procent10)
-        return TValue::FromFloat(ValueToExtended(v) / 100.0);
-    if (t == wyborM)
-        return v.ToString().isEmpty() ? TValue::FromWords({}) : v;
-    if (t == liczba)
-        return TValue::FromInt64(ValueToInt64(v));
-    if (t == rok)
-        return TValue::FromInt(ValueToInteger(v));
+    if (amount) return TValue::FromCurrencyRaw(ValueToCurrency(v));
+    if (t == procent || t == procent10) return TValue::FromFloat(ValueToExtended(v) / 100.0);
+    if (t == wyborM) return v.ToString().isEmpty() ? TValue::FromWords({}) : v;
+    if (t == liczba) return TValue::FromInt64(ValueToInt64(v));
+    if (t == rok) return TValue::FromInt(ValueToInteger(v));
     return v;
 }
 
@@ -117,14 +108,13 @@ void TSimpleDef::CalcOnGetValue(TTreeDataNode* c, const QString& phrase, const T
     }
     TTreeDataNode* from = c->Parent() ? c->Parent() : c;
     TValueData* x = from->GetValueData(n, false);
-    if (!x && !n.startsWith(QLatin1Char('%')))
-        x = from->GetValueData(QLatin1Char('%') + n, false);
-    if (!x)
-        return;
+    if (!x && !n.startsWith(QLatin1Char('%'))) x = from->GetValueData(QLatin1Char('%') + n, false);
+    if (!x) return;
     TElementDef* e = nullptr;
     const QString defPath = TDataPath(x->Path()).AsDefPath();
     if (!FRycoDataDef->FindElementDef(defPath, e) || e->Kind() != TElementKind::Simple) {
-        FRycoDataDef->InfoMessages << QStringLiteral("W obliczeniach nie znaleziono: ") + TDataPath(n).AsDefPath();
+        FRycoDataDef->InfoMessages << QStringLiteral("W obliczeniach nie znaleziono: ") +
+                                          TDataPath(n).AsDefPath();
         return;
     }
     auto* d = static_cast<TSimpleDef*>(e);
@@ -144,18 +134,16 @@ void TSimpleDef::CalcOnGetValue(TTreeDataNode* c, const QString& phrase, const T
     value = total;
 }
 
-bool TSimpleDef::CalcElement(TRycoData* data, TValueData* sender, int itemIndex, TKogoData kogo, TPITType pitType,
-                             bool testOnly, QString& errText, bool preCalc) {
+bool TSimpleDef::CalcElement(TRycoData* data, TValueData* sender, int itemIndex, TKogoData kogo,
+                             TPITType pitType, bool testOnly, QString& errText, bool preCalc) {
     FResultEmpty = true;
     if (!TElementDef::CalcElement(data, sender, itemIndex, kogo, pitType, testOnly, errText, preCalc))
         return false;
     try {
         const QString path = GetDataPath(itemIndex, kogo, pitType);
         TValueData* v = data->GetValueData(path, false);
-        if (!v && !preCalc)
-            v = data->GetValueData(path, true);
-        if (!v)
-            return true;
+        if (!v && !preCalc) v = data->GetValueData(path, true);
+        if (!v) return true;
         const bool wasEnabled = v->IsEnabled();
         bool result = true;
         auto handler = [this](TTreeDataNode* c, const QString& p, const TValues& a, TValue& val) {
@@ -167,8 +155,7 @@ bool TSimpleDef::CalcElement(TRycoData* data, TValueData* sender, int itemIndex,
             QString e;
             result = f->Calc(v, handler, r, e);
             errText = e;
-            if (!result)
-                continue;
+            if (!result) continue;
             TCalcResult kind = r.Kind();
             TValue value = r.Value();
             if (kind == CalcResult_null) {
@@ -184,17 +171,16 @@ bool TSimpleDef::CalcElement(TRycoData* data, TValueData* sender, int itemIndex,
                 break;
             case CalcResultValue:
             case CalcResult_empty:
-                if (preCalc)
-                    break;
-                if (kind == CalcResult_empty)
-                    value = TValue();
+                if (preCalc) break;
+                if (kind == CalcResult_empty) value = TValue();
                 if (testOnly || v == sender) {
                     v->SetIsResultfield(true);
                     TValue stored;
                     SetResult(stored, FType, value, FResultEmpty);
                     ValueFromText(v);
                     if (stored.ToString() != v->Value().ToString())
-                        v->AddErr(TErrRec::Create(QStringLiteral("Wartość jest niezgodna z obliczoną."), et_High));
+                        v->AddErr(
+                            TErrRec::Create(QStringLiteral("Wartość jest niezgodna z obliczoną."), et_High));
                 } else {
                     TValue stored;
                     SetResult(stored, FType, value, FResultEmpty);
@@ -204,8 +190,7 @@ bool TSimpleDef::CalcElement(TRycoData* data, TValueData* sender, int itemIndex,
                 }
                 break;
             case CalcResult_noResult:
-                if (!preCalc)
-                    v->SetIsResultfield(false);
+                if (!preCalc) v->SetIsResultfield(false);
                 break;
             case CalcResult_ClearIfResult:
                 if (!preCalc && v->IsResultfield()) {
@@ -214,18 +199,15 @@ bool TSimpleDef::CalcElement(TRycoData* data, TValueData* sender, int itemIndex,
                 }
                 break;
             case CalcResult_ClearNoResult:
-                if (!preCalc && !v->IsResultfield())
-                    SetResult(v, TValue(), true);
+                if (!preCalc && !v->IsResultfield()) SetResult(v, TValue(), true);
                 break;
             case CalcResult_Result:
-                if (!preCalc)
-                    v->SetIsResultfield(true);
+                if (!preCalc) v->SetIsResultfield(true);
                 break;
             default:
                 break;
             }
-            if (v->IsEnabled() != wasEnabled)
-                PrepareValue(v, true, true);
+            if (v->IsEnabled() != wasEnabled) PrepareValue(v, true, true);
         }
         return result;
     } catch (const EPrepError& e) {
@@ -236,11 +218,10 @@ bool TSimpleDef::CalcElement(TRycoData* data, TValueData* sender, int itemIndex,
 
 // ---- the walk over the entered data
 
-void TRycoDataDef::calcOne(TRycoData* data, TValueData* sender, int itemIndex, TKogoData kogo, TPITType pitType,
-                           TElementDef* e, bool testOnly, QString& errorsText) {
+void TRycoDataDef::calcOne(TRycoData* data, TValueData* sender, int itemIndex, TKogoData kogo,
+                           TPITType pitType, TElementDef* e, bool testOnly, QString& errorsText) {
     auto append = [&](const QString& t) {
-        if (!t.isEmpty())
-            errorsText += (errorsText.isEmpty() ? QString() : QStringLiteral("\r\n")) + t;
+        if (!t.isEmpty()) errorsText += (errorsText.isEmpty() ? QString() : QStringLiteral("\r\n")) + t;
     };
     auto visit = [&](int idx) {
         const QString p = e->GetDataPath(idx, kogo, pitType);
@@ -251,8 +232,7 @@ void TRycoDataDef::calcOne(TRycoData* data, TValueData* sender, int itemIndex, T
         }
         if (!e->Formula().IsEmpty()) {
             QString err;
-            if (!e->CalcElement(data, sender, idx, kogo, pitType, testOnly, err, false))
-                append(err);
+            if (!e->CalcElement(data, sender, idx, kogo, pitType, testOnly, err, false)) append(err);
         }
         for (int i = 0; i < e->ChildCount(); ++i)
             Calculate(data, sender, idx, kogo, pitType, e->GetChildElement(i), testOnly, errorsText);
@@ -265,19 +245,15 @@ void TRycoDataDef::calcOne(TRycoData* data, TValueData* sender, int itemIndex, T
         const QString base = first.left(first.lastIndexOf(QLatin1Char('[')) + 1);
         const QString parentPath = base.left(base.lastIndexOf(QLatin1Char('\\')));
         TTreeDataNode* parent = nullptr;
-        if (!data->TRootData::FindNode(parentPath, parent))
-            return;
+        if (!data->TRootData::FindNode(parentPath, parent)) return;
         QVector<int> nums;
         for (TTreeDataNode* c : parent->ChildList()) {
-            if (c->NodeClass() != TNodeClass::Item)
-                continue;
+            if (c->NodeClass() != TNodeClass::Item) continue;
             const QString p = c->Path();
-            if (!p.startsWith(base, Qt::CaseInsensitive))
-                continue;
+            if (!p.startsWith(base, Qt::CaseInsensitive)) continue;
             bool ok = false;
             const int n = p.mid(base.size(), p.size() - base.size() - 1).toInt(&ok);
-            if (ok && n >= 1 && n <= limit)
-                nums << n;
+            if (ok && n >= 1 && n <= limit) nums << n;
         }
         std::sort(nums.begin(), nums.end());
         for (int n : nums)
@@ -286,14 +262,13 @@ void TRycoDataDef::calcOne(TRycoData* data, TValueData* sender, int itemIndex, T
     }
     if (e->Kind() != TElementKind::Simple) {
         TTreeDataNode* node = nullptr;
-        if (!data->TRootData::FindNode(e->GetDataPath(itemIndex, kogo, pitType), node))
-            return;
+        if (!data->TRootData::FindNode(e->GetDataPath(itemIndex, kogo, pitType), node)) return;
     }
     visit(itemIndex);
 }
 
-void TRycoDataDef::Calculate(TRycoData* data, TValueData* sender, int itemIndex, TKogoData kogo, TPITType pitType,
-                             TElementDef* element, bool testOnly, QString& errorsText) {
+void TRycoDataDef::Calculate(TRycoData* data, TValueData* sender, int itemIndex, TKogoData kogo,
+                             TPITType pitType, TElementDef* element, bool testOnly, QString& errorsText) {
     if (FCalcLevel == 0) {
         FSenderValueElement = nullptr;
         FSenderValueElementItemIndex = 0;
@@ -311,13 +286,15 @@ void TRycoDataDef::Calculate(TRycoData* data, TValueData* sender, int itemIndex,
         FSenderValueElement = nullptr;
         QString err;
         if (!e->Formula().IsEmpty() &&
-            !e->CalcElement(data, sender, FSenderValueElementItemIndex, kogo, pitType, testOnly, err, false) &&
+            !e->CalcElement(data, sender, FSenderValueElementItemIndex, kogo, pitType, testOnly, err,
+                            false) &&
             !err.isEmpty())
             errorsText += (errorsText.isEmpty() ? QString() : QStringLiteral("\r\n")) + err;
     }
 }
 
-void TRycoDataDef::Calculate(TRycoData* data, TValueData* sender, TKogoData kogo, bool testOnly, QString& errorsText) {
+void TRycoDataDef::Calculate(TRycoData* data, TValueData* sender, TKogoData kogo, bool testOnly,
+                             QString& errorsText) {
     errorsText.clear();
     for (const auto& f : FFormsDefs)
         for (int t = 0; t < PITTypeCount; ++t)
@@ -400,9 +377,10 @@ void TRycoDataDef::PreloadCalcFunctions(TRycoData* data, QString& errorsText) {
             } else if (data) {
                 for (int t = 0; t < PITTypeCount; ++t) {
                     QString e2;
-                    if (!e->CalcElement(data, nullptr, 1, kd_podatnika, TPITType(t), true, e2, true) && !e2.isEmpty())
-                        errorsText += (errorsText.isEmpty() ? QString() : QStringLiteral("\r\n")) + e->GetDefPath() +
-                                      QStringLiteral(" (precalc): ") + e2;
+                    if (!e->CalcElement(data, nullptr, 1, kd_podatnika, TPITType(t), true, e2, true) &&
+                        !e2.isEmpty())
+                        errorsText += (errorsText.isEmpty() ? QString() : QStringLiteral("\r\n")) +
+                                      e->GetDefPath() + QStringLiteral(" (precalc): ") + e2;
                 }
             }
         }
@@ -417,8 +395,7 @@ void TRycoDataDef::PreloadCalcFunctions(TRycoData* data, QString& errorsText) {
 
 QVector<TFormAndField> TElementDef::PITFieldsAsArray(TPITFormType t, TKogoData kogo, bool getFieldsPodat) {
     QVector<TFormAndField> r;
-    if (!DlaKogoOverlap(DlaKogoElement(), KogoSet(kogo)))
-        return r;
+    if (!DlaKogoOverlap(DlaKogoElement(), KogoSet(kogo))) return r;
     const TKogoData person = getFieldsPodat ? kd_podatnika : kogo;
     for (const auto& fieldRef : PITFields().Get(t, person).FFieldNumsOrSymbols) {
         if (fieldRef.FIsErr) {
@@ -437,8 +414,7 @@ QVector<TFormAndField> TElementDef::PITFieldsAsArray(TPITFormType t, TKogoData k
 
 QVector<TFormAndField> TSimpleDef::PITFieldsAsArray(TPITFormType t, TKogoData kogo, bool getFieldsPodat) {
     QVector<TFormAndField> r = TElementDef::PITFieldsAsArray(t, kogo, getFieldsPodat);
-    if (FType != wybor && FType != wyborM)
-        return r;
+    if (FType != wybor && FType != wyborM) return r;
     const int options = Attributes()->Count();
     static const QRegularExpression whole(QStringLiteral("^\\d+$"));
     for (TFormAndField& ff : r) {
@@ -453,13 +429,15 @@ QVector<TFormAndField> TSimpleDef::PITFieldsAsArray(TPITFormType t, TKogoData ko
         } else {
             ff.FFieldSubsymbols.clear();
             for (int i = 1; i <= options; ++i)
-                ff.FFieldSubsymbols << ff.FFieldNumOrSymbol.ToString() + QLatin1Char('_') + QString::number(i);
+                ff.FFieldSubsymbols << ff.FFieldNumOrSymbol.ToString() + QLatin1Char('_') +
+                                           QString::number(i);
         }
     }
     return r;
 }
 
-QVector<TFormAndField> TElementDef::PITFieldsAsArrayTypes(TPITTypes types, TKogoData kogo, bool getFieldsPodat) {
+QVector<TFormAndField> TElementDef::PITFieldsAsArrayTypes(TPITTypes types, TKogoData kogo,
+                                                          bool getFieldsPodat) {
     QVector<TFormAndField> r;
     for (int t = 0; t < PITTypeCount; ++t)
         if (types & (1u << t))
@@ -488,20 +466,20 @@ void TFieldsList::Add(TFormAndField ff, TElementDef* e) {
                                    [](const TFieldsListRec& a, const QString& k) { return a.key < k; });
         FRecs.insert(it, rec);
     };
-    insert(TFieldsListRec{prefix + ff.BareFormName() + QLatin1Char('_') + ff.FFieldNumOrSymbol.ToString(), e, ff.FNum,
-                          max, 0});
+    insert(TFieldsListRec{prefix + ff.BareFormName() + QLatin1Char('_') + ff.FFieldNumOrSymbol.ToString(), e,
+                          ff.FNum, max, 0});
     for (int i = 0; i < ff.FFieldSubsymbols.size(); ++i)
-        insert(TFieldsListRec{prefix + ff.BareFormName() + QLatin1Char('_') + ff.FFieldSubsymbols[i], e, ff.FNum, max,
-                              i + 1});
+        insert(TFieldsListRec{prefix + ff.BareFormName() + QLatin1Char('_') + ff.FFieldSubsymbols[i], e,
+                              ff.FNum, max, i + 1});
 }
 
-bool TFieldsList::Find(const TFormAndField& ff, TDirections directs, QVector<TFindElementDefsRec>& out) const {
+bool TFieldsList::Find(const TFormAndField& ff, TDirections directs,
+                       QVector<TFindElementDefsRec>& out) const {
     out.clear();
     const QString k = ff.BareFormName() + QLatin1Char('_') + ff.FFieldNumOrSymbol.ToString();
     bool found = false;
     for (TDirection d : {dir_Undef, dir_Export, dir_Import}) {
-        if (!(directs & DirSet(d)))
-            continue;
+        if (!(directs & DirSet(d))) continue;
         const QString key = schemaDirPrefix(d) + k;
         if (FIndex.size() != FRecs.size()) {
             // positions by lower-case key, in list order, made when the list has grown
@@ -513,8 +491,7 @@ bool TFieldsList::Find(const TFormAndField& ff, TDirections directs, QVector<TFi
             }
         }
         auto it = FByKey.constFind(LowerCase(key));
-        if (it == FByKey.constEnd())
-            continue;
+        if (it == FByKey.constEnd()) continue;
         for (int i : it.value()) {
             const TFieldsListRec& r = FRecs[i];
             out << TFindElementDefsRec{r.ElementDef, r.Num, r.NumMaxInForm, r.SubSymbolNum};
@@ -544,15 +521,12 @@ TFieldsList* TRycoDataDef::BuildFieldsList(TPITFormType t, TKogoData kogo) {
     std::function<void(TElementDef*)> walk = [&](TElementDef* p) {
         for (int i = 0; i < p->ChildCount(); ++i) {
             TElementDef* c = p->GetChildElement(i);
-            if (c->GetName().startsWith(QLatin1Char('!')))
-                continue;
+            if (c->GetName().startsWith(QLatin1Char('!'))) continue;
             if (c->Kind() == TElementKind::Simple && !c->GetName().isEmpty()) {
                 QVector<TFormAndField> targets = c->PITFieldsAsArray(t, kogo, true);
-                if (kogo == kd_malzonka)
-                    targets << c->PITFieldsAsArray(t, kogo, false);
+                if (kogo == kd_malzonka) targets << c->PITFieldsAsArray(t, kogo, false);
                 for (TFormAndField& ff : targets) {
-                    if (ff.FFieldNumOrSymbol.ToString().isEmpty())
-                        continue;
+                    if (ff.FFieldNumOrSymbol.ToString().isEmpty()) continue;
                     list->Add(ff, c);
                     const int m = ff.FieldNumItemMax();
                     if (m > 1)
@@ -565,27 +539,24 @@ TFieldsList* TRycoDataDef::BuildFieldsList(TPITFormType t, TKogoData kogo) {
         }
     };
     for (const auto& f : FFormsDefs) {
-        if (f->GetName().startsWith(QLatin1Char('!')))
-            continue;
+        if (f->GetName().startsWith(QLatin1Char('!'))) continue;
         walk(f.get());
     }
     return list;
 }
 
-bool TRycoDataDef::FindElementDefs(const TFormAndField& ff, TDirections directs, QVector<TFindElementDefsRec>& out,
-                                   TKogoData& kogoField) {
+bool TRycoDataDef::FindElementDefs(const TFormAndField& ff, TDirections directs,
+                                   QVector<TFindElementDefsRec>& out, TKogoData& kogoField) {
     auto search = [&](TKogoData k) {
         auto& slot = FFieldsNumOrSymbolList[ff.PITFormType][k];
-        if (!slot)
-            slot.reset(BuildFieldsList(ff.PITFormType, k));
+        if (!slot) slot.reset(BuildFieldsList(ff.PITFormType, k));
         if (slot->Find(ff, directs, out)) {
             kogoField = k;
             return true;
         }
         return false;
     };
-    if (search(ff.kogo))
-        return true;
+    if (search(ff.kogo)) return true;
     return search(ff.kogo == kd_podatnika ? kd_malzonka : kd_podatnika);
 }
 

@@ -5,8 +5,8 @@
 #include "Reduvizuzereri/utils.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace RycoPrep {
@@ -33,10 +33,8 @@ QString formatNumber(double v, int decimals, const TFormatSettings& fs, bool gro
         for (int i = int(whole.size()) - 3; i > 0; i -= 3)
             whole.insert(i, fs.ThousandSeparator);
     QString r = whole;
-    if (!frac.isEmpty())
-        r += fs.DecimalSeparator + frac;
-    if (v < 0 && s.contains(QRegularExpression(QStringLiteral("[1-9]"))))
-        r.prepend(QLatin1Char('-'));
+    if (!frac.isEmpty()) r += fs.DecimalSeparator + frac;
+    if (v < 0 && s.contains(QRegularExpression(QStringLiteral("[1-9]")))) r.prepend(QLatin1Char('-'));
     return r;
 }
 
@@ -93,8 +91,7 @@ QString TSimpleDef::EncodeInputText(const QString& inputText) const {
     if (isNumericInput(FType)) {
         QString r = inputText;
         r.replace(fs.DecimalSeparator, QChar(0x00B7));
-        if (!fs.ThousandSeparator.isNull())
-            r.replace(fs.ThousandSeparator, QChar(0x00A0));
+        if (!fs.ThousandSeparator.isNull()) r.replace(fs.ThousandSeparator, QChar(0x00A0));
         return r;
     }
     if (FType == dataType) {
@@ -109,8 +106,7 @@ QString TSimpleDef::DecodeInputText(const QString& encoded) const {
     if (isNumericInput(FType)) {
         QString r = encoded;
         r.replace(QChar(0x00B7), fs.DecimalSeparator);
-        if (!fs.ThousandSeparator.isNull())
-            r.replace(QChar(0x00A0), fs.ThousandSeparator);
+        if (!fs.ThousandSeparator.isNull()) r.replace(QChar(0x00A0), fs.ThousandSeparator);
         return r;
     }
     if (FType == dataType) {
@@ -143,8 +139,7 @@ bool TSimpleDef::convertJSON(TValueData* v) {
         for (const QString& s : j.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             bool k = false;
             const int x = s.trimmed().toInt(&k);
-            if (!k || x < 0 || x > 65535)
-                ok = false;
+            if (!k || x < 0 || x > 65535) ok = false;
             w << quint16(x);
         }
         r = TValue::FromWords(w);
@@ -153,8 +148,7 @@ bool TSimpleDef::convertJSON(TValueData* v) {
     } else {
         r = TValue::FromString(j);
     }
-    if (!ok)
-        return false;
+    if (!ok) return false;
     v->SetParsedValue(r);
     return true;
 }
@@ -164,8 +158,7 @@ bool TSimpleDef::convertInput(const QString& input, TValue& value, QString& err,
     const QString decoded = DecodeInputText(input);
     value = TValue();
     if (isAmount(FType) || FType == procent || FType == procent10 || FType == liczba || FType == rok) {
-        if (input.trimmed().isEmpty() || isEmptyWord)
-            return true;
+        if (input.trimmed().isEmpty() || isEmptyWord) return true;
         const QString t = stripBlanks(decoded);
         if (isAmount(FType)) {
             qint64 raw = 0;
@@ -187,8 +180,9 @@ bool TSimpleDef::convertInput(const QString& input, TValue& value, QString& err,
             bool ok = false;
             const int i = t.toInt(&ok);
             if (!ok) {
-                err = FType == rok ? QStringLiteral("Wprowadzonego tekstu \"%1\" nie można przetworzyć na rok: %2")
-                                   : QStringLiteral("Wprowadzonego tekstu \"%1\" nie można przetworzyć na liczbę: %2");
+                err = FType == rok
+                          ? QStringLiteral("Wprowadzonego tekstu \"%1\" nie można przetworzyć na rok: %2")
+                          : QStringLiteral("Wprowadzonego tekstu \"%1\" nie można przetworzyć na liczbę: %2");
                 err = err.arg(decoded, QStringLiteral("\"%1\" nie jest prawidłową liczbą całkowitą").arg(t));
                 return false;
             }
@@ -198,8 +192,7 @@ bool TSimpleDef::convertInput(const QString& input, TValue& value, QString& err,
     }
     switch (FType) {
     case dataType: {
-        if (input.trimmed().isEmpty() || isEmptyWord)
-            return true;
+        if (input.trimmed().isEmpty() || isEmptyWord) return true;
         QString stored = input, checkErr;
         QString fail;
         bool bad = false;
@@ -213,7 +206,8 @@ bool TSimpleDef::convertInput(const QString& input, TValue& value, QString& err,
             QString fmt = RegionalFormatSettings().ShortDateFormat;
             const QDate d = QDate::fromString(regional, fmt);
             if (!d.isValid()) {
-                fail = QStringLiteral("Błąd tłumaczenia tekstu na datę: \"%1\" nie jest prawidłową datą").arg(regional);
+                fail = QStringLiteral("Błąd tłumaczenia tekstu na datę: \"%1\" nie jest prawidłową datą")
+                           .arg(regional);
                 bad = true;
             } else {
                 value = TValue::FromDate(DateToDayNumber(d));
@@ -224,38 +218,41 @@ bool TSimpleDef::convertInput(const QString& input, TValue& value, QString& err,
         if (bad) {
             const QString caption = DateFormatCaptionLong(RegionalFormatSettings());
             err = fail.isEmpty()
-                      ? QStringLiteral("Wprowadzonego tekstu \"%1\" nie można przetworzyć na datę. Data wymagana jest w "
-                                       "formacie \"%2\"")
+                      ? QStringLiteral(
+                            "Wprowadzonego tekstu \"%1\" nie można przetworzyć na datę. Data wymagana jest w "
+                            "formacie \"%2\"")
                             .arg(decoded, caption)
-                      : QStringLiteral("Wprowadzonego tekstu \"%1\" nie można przetworzyć na datę: %2.\r\nData wymagana "
-                                       "jest w formacie \"%3\"")
+                      : QStringLiteral(
+                            "Wprowadzonego tekstu \"%1\" nie można przetworzyć na datę: %2.\r\nData wymagana "
+                            "jest w formacie \"%3\"")
                             .arg(decoded, fail, caption);
             return false;
         }
         return true;
     }
     case wybor: {
-        if (input.isEmpty() || isEmptyWord)
-            return true;
+        if (input.isEmpty() || isEmptyWord) return true;
         bool ok = false;
         const int i = input.trimmed().toInt(&ok);
         if (!ok) {
-            err = QStringLiteral("Wprowadzony tekst \"%1\" jest nieprawidłowy. Wymagany jest numer opcji np. 1.").arg(input);
+            err = QStringLiteral(
+                      "Wprowadzony tekst \"%1\" jest nieprawidłowy. Wymagany jest numer opcji np. 1.")
+                      .arg(input);
             return false;
         }
         value = TValue::FromInt(i);
         return true;
     }
     case wyborM: {
-        if (input.isEmpty() || isEmptyWord)
-            return true;
+        if (input.isEmpty() || isEmptyWord) return true;
         QVector<quint16> w;
         for (const QString& s : input.split(QLatin1Char(','))) {
             bool ok = false;
             const int i = s.trimmed().toInt(&ok);
             if (!ok || i < 0 || i > 65535) {
-                err = QStringLiteral("Wprowadzony tekst \"%1\" jest nieprawidłowy. Wymagane są numery wybranych opcji "
-                                     "oddzielone przecinkami, np. 1,3")
+                err = QStringLiteral(
+                          "Wprowadzony tekst \"%1\" jest nieprawidłowy. Wymagane są numery wybranych opcji "
+                          "oddzielone przecinkami, np. 1,3")
                           .arg(input);
                 return false;
             }
@@ -287,14 +284,11 @@ bool TSimpleDef::convertInput(const QString& input, TValue& value, QString& err,
 }
 
 bool TSimpleDef::ValueFromText(TValueData* v) {
-    if (v->IsValue())
-        return true;
+    if (v->IsValue()) return true;
     v->ErrClear();
-    if (!v->JSONText().isEmpty())
-        return convertJSON(v);
+    if (!v->JSONText().isEmpty()) return convertJSON(v);
     const QString input = v->InputText();
-    if (input.isEmpty())
-        return true;
+    if (input.isEmpty()) return true;
     TValue value;
     QString err;
     if (!convertInput(input, value, err, v)) {
@@ -311,8 +305,7 @@ bool TSimpleDef::ValueFromText(TValueData* v) {
 
 bool TSimpleDef::CheckValue(const TValue& value, bool, QString& errText) {
     errText.clear();
-    if (value.IsEmpty())
-        return true;
+    if (value.IsEmpty()) return true;
     try {
         const QString txt = value.ToString();
         auto attrs = Attributes();
@@ -320,7 +313,8 @@ bool TSimpleDef::CheckValue(const TValue& value, bool, QString& errText) {
             if (!attrs->GetValues(QStringLiteral("max")).isEmpty()) {
                 const qint64 max = attrs->GetValuesAsCurrency(QStringLiteral("max"));
                 if (ValueToCurrency(value) > max) {
-                    errText = QStringLiteral("Kwota %1 przekracza maksymalną \"%2\"").arg(txt, regionalCurrency(max));
+                    errText = QStringLiteral("Kwota %1 przekracza maksymalną \"%2\"")
+                                  .arg(txt, regionalCurrency(max));
                     return false;
                 }
             }
@@ -361,8 +355,10 @@ bool TSimpleDef::CheckValue(const TValue& value, bool, QString& errText) {
                 return false;
             }
             if (!twoDecimals().endsWith(QLatin1Char('0'))) {
-                errText = FType == kwotaG ? QStringLiteral("Kwota musi być zaokrąglona do pełnych dziesiątek groszy w dół.")
-                                          : QStringLiteral("Kwota musi być zaokrąglona do pełnych dziesiątek groszy w górę.");
+                errText =
+                    FType == kwotaG
+                        ? QStringLiteral("Kwota musi być zaokrąglona do pełnych dziesiątek groszy w dół.")
+                        : QStringLiteral("Kwota musi być zaokrąglona do pełnych dziesiątek groszy w górę.");
                 return false;
             }
             return checkMaxCurr();
@@ -463,12 +459,10 @@ bool TSimpleDef::ValueToOutput(const TValue& value, bool enabled, TKogoData kogo
                                bool genErrOutputText, QString& errText) {
     outputText.clear();
     errText.clear();
-    if (value.IsEmpty() || value.ToString().isEmpty())
-        return true;
+    if (value.IsEmpty() || value.ToString().isEmpty()) return true;
     const bool valid = CheckValue(value, enabled, errText);
     const bool ident = FType == NIP || FType == PESEL || FType == NIPPESEL;
-    if (genErrOutputText && !valid && !ident)
-        return false;
+    if (genErrOutputText && !valid && !ident) return false;
     const TFormatSettings& fs = RegionalFormatSettings();
     try {
         switch (FType) {
@@ -507,7 +501,8 @@ bool TSimpleDef::ValueToOutput(const TValue& value, bool enabled, TKogoData kogo
             for (quint16 w : value.Words()) {
                 QString line = QString::number(w);
                 if (w != 0)
-                    line += QStringLiteral(" - ") + ReplaceCaptionTags(Attributes()->GetItems(int(w) - 1), kogo, 0);
+                    line += QStringLiteral(" - ") +
+                            ReplaceCaptionTags(Attributes()->GetItems(int(w) - 1), kogo, 0);
                 lines << line;
             }
             outputText = lines.join(QStringLiteral("\r\n"));
@@ -531,8 +526,7 @@ bool TSimpleDef::ValueToOutput(const TValue& value, bool enabled, TKogoData kogo
         errText = e.Message();
         return false;
     }
-    if (ident && genErrOutputText && !valid)
-        return false;
+    if (ident && genErrOutputText && !valid) return false;
     return true;
 }
 
@@ -542,10 +536,8 @@ bool TSimpleDef::ValueToOutput(TValueData* v, bool genErrOutputText) {
         QString out, err;
         const TKogoData kogo = TDataPath(v->Path()).Kogo();
         result = ValueToOutput(v->Value(), v->IsEnabled(), kogo, out, genErrOutputText, err);
-        if (result)
-            v->SetOutputText(out);
-        if (!err.isEmpty())
-            v->AddErr(TErrRec::Create(err, et_High));
+        if (result) v->SetOutputText(out);
+        if (!err.isEmpty()) v->AddErr(TErrRec::Create(err, et_High));
     }
     if (genErrOutputText && v->ErrRec().FErrType >= et_Low && !v->ErrRec().FErrText.isEmpty()) {
         if (!v->InputText().isEmpty())
@@ -560,19 +552,15 @@ bool TSimpleDef::ValueToOutput(TValueData* v, bool genErrOutputText) {
 
 bool TSimpleDef::PrepareValue(TValueData* v, bool genErrOutputText, bool always) {
     bool result = true;
-    if (always)
-        v->ErrClear();
-    if (always || !v->IsValue())
-        result = ValueFromText(v);
-    if (!v->IsOutput())
-        result = ValueToOutput(v, genErrOutputText);
+    if (always) v->ErrClear();
+    if (always || !v->IsValue()) result = ValueFromText(v);
+    if (!v->IsOutput()) result = ValueToOutput(v, genErrOutputText);
     return result;
 }
 
 bool TSimpleDef::SetResult(TValue& result, TSimpleType type, const TValue& value, bool ignoreNull) {
     result = value;
-    if (value.IsEmpty() || value.ToString().isEmpty())
-        return true;
+    if (value.IsEmpty() || value.ToString().isEmpty()) return true;
     auto money = [&](double d) { return TValue::FromCurrencyRaw(qint64(std::llround(d * 10000.0))); };
     double d = 0;
     try {
@@ -592,8 +580,7 @@ bool TSimpleDef::SetResult(TValue& result, TSimpleType type, const TValue& value
             result = value.Kind() == TValueKind::Currency ? value : money(d);
         else
             result = TValue::FromInt(0);
-        if (ignoreNull && d == 0)
-            result = TValue();
+        if (ignoreNull && d == 0) result = TValue();
         return true;
     case kwotaG:
         result = money(std::floor(d * 10.0 + 1e-9) / 10.0);
@@ -604,14 +591,12 @@ bool TSimpleDef::SetResult(TValue& result, TSimpleType type, const TValue& value
     case procent:
     case procent10:
         result = TValue::FromFloat(d);
-        if (ignoreNull && d == 0)
-            result = TValue();
+        if (ignoreNull && d == 0) result = TValue();
         return true;
     default:
         return true;
     }
-    if (ignoreNull && result.AsDouble() == 0)
-        result = TValue();
+    if (ignoreNull && result.AsDouble() == 0) result = TValue();
     return true;
 }
 

@@ -28,8 +28,7 @@ template <class Cmp> bool SortedListFind(int count, Cmp cmpAt, TDuplicates dup, 
             hi = mid - 1;
             if (c == 0) {
                 found = true;
-                if (dup != dupAccept)
-                    lo = mid;
+                if (dup != dupAccept) lo = mid;
             }
         }
     }
@@ -52,8 +51,7 @@ template <class T, class Less> void SortedListQuickSort(QVector<T>& v, int l, in
                 --j;
             }
         } while (i <= j);
-        if (l < j)
-            SortedListQuickSort(v, l, j, cmp);
+        if (l < j) SortedListQuickSort(v, l, j, cmp);
         l = i;
     }
 }
@@ -87,10 +85,8 @@ public:
         int index = Count();
         if (FSorted) {
             bool found = Find(key, index);
-            if (found && FDuplicates == dupIgnore)
-                return -1;
-            if (found && FDuplicates == dupError)
-                SortedListDuplicateError();
+            if (found && FDuplicates == dupIgnore) return -1;
+            if (found && FDuplicates == dupError) SortedListDuplicateError();
         }
         FItems.insert(index, TSortedListRec{key, data});
         return index;
@@ -109,30 +105,27 @@ public:
             index = Count();
             return false;
         }
-        return SortedListFind(Count(), [&](int i) { return CompareKeys(FItems[i].Key, key); }, FDuplicates, index);
+        return SortedListFind(
+            Count(), [&](int i) { return CompareKeys(FItems[i].Key, key); }, FDuplicates, index);
     }
     bool FindData(const K& key, D& data) const {
         int i = 0;
-        if (!Find(key, i))
-            return false;
+        if (!Find(key, i)) return false;
         data = FItems[i].Data;
         return true;
     }
     int IndexOf(const K& key) const {
         for (int i = 0; i < Count(); ++i)
-            if (CompareKeys(FItems[i].Key, key) == 0)
-                return i;
+            if (CompareKeys(FItems[i].Key, key) == 0) return i;
         return -1;
     }
     int Remove(const K& key) {
         int i = 0;
         if (FSorted) {
-            if (!Find(key, i))
-                return -1;
+            if (!Find(key, i)) return -1;
         } else {
             i = IndexOf(key);
-            if (i < 0)
-                return -1;
+            if (i < 0) return -1;
         }
         DeleteData(i);
         return i;
@@ -140,7 +133,9 @@ public:
     void Sort() {
         if (Count() > 1)
             SortedListQuickSort(FItems, 0, Count() - 1,
-                                [this](const TSortedListRec& a, const TSortedListRec& b) { return CompareKeys(a.Key, b.Key); });
+                                [this](const TSortedListRec& a, const TSortedListRec& b) {
+                                    return CompareKeys(a.Key, b.Key);
+                                });
     }
     void Append(const TSortedKeyList& other) {
         for (const auto& r : other.FItems)
@@ -176,8 +171,7 @@ public:
 
 protected:
     void check(int i) const {
-        if (i < 0 || i >= Count())
-            SortedListIndexError(i, Count());
+        if (i < 0 || i >= Count()) SortedListIndexError(i, Count());
     }
     QVector<TSortedListRec> FItems;
     TDuplicates FDuplicates = dupAccept;
@@ -190,7 +184,8 @@ public:
     using TCompareProc = std::function<int(const T&, const T&)>;
 
     TSortedList() = default;
-    explicit TSortedList(TCompareProc proc) : FCompareProc(std::move(proc)), FDuplicates(dupIgnore), FSorted(false) {}
+    explicit TSortedList(TCompareProc proc)
+        : FCompareProc(std::move(proc)), FDuplicates(dupIgnore), FSorted(false) {}
     virtual ~TSortedList() = default;
 
     TDuplicates Duplicates() const { return FDuplicates; }
@@ -216,18 +211,15 @@ public:
     const QVector<T>& Items() const { return FItems; }
 
     virtual int Compare(const T& a, const T& b) const {
-        if (!FCompareProc)
-            SortedListNoCompareError();
+        if (!FCompareProc) SortedListNoCompareError();
         return FCompareProc(a, b);
     }
     int Add(const T& item) {
         int index = Count();
         if (FSorted) {
             bool found = Find(item, index);
-            if (found && FDuplicates == dupIgnore)
-                return -1;
-            if (found && FDuplicates == dupError)
-                SortedListDuplicateError();
+            if (found && FDuplicates == dupIgnore) return -1;
+            if (found && FDuplicates == dupError) SortedListDuplicateError();
         }
         FItems.insert(index, item);
         return index;
@@ -242,7 +234,8 @@ public:
             index = Count();
             return false;
         }
-        return SortedListFind(Count(), [&](int i) { return Compare(FItems[i], key); }, FDuplicates, index);
+        return SortedListFind(
+            Count(), [&](int i) { return Compare(FItems[i], key); }, FDuplicates, index);
     }
     bool Find(const T& key) const {
         int i;
@@ -251,8 +244,7 @@ public:
     int Remove(const T& item) {
         int i = 0;
         if (FSorted) {
-            if (!Find(item, i))
-                return -1;
+            if (!Find(item, i)) return -1;
         } else {
             i = -1;
             for (int k = 0; k < Count(); ++k)
@@ -260,8 +252,7 @@ public:
                     i = k;
                     break;
                 }
-            if (i < 0)
-                return -1;
+            if (i < 0) return -1;
         }
         Delete(i);
         return i;
@@ -272,7 +263,8 @@ public:
     }
     void Sort() {
         if (Count() > 1)
-            SortedListQuickSort(FItems, 0, Count() - 1, [this](const T& a, const T& b) { return Compare(a, b); });
+            SortedListQuickSort(FItems, 0, Count() - 1,
+                                [this](const T& a, const T& b) { return Compare(a, b); });
     }
     void Clear() { FItems.clear(); }
     static TSortedList FromList(const QVector<T>& list, TCompareProc proc) {
@@ -285,8 +277,7 @@ public:
 
 protected:
     void check(int i) const {
-        if (i < 0 || i >= Count())
-            SortedListIndexError(i, Count());
+        if (i < 0 || i >= Count()) SortedListIndexError(i, Count());
     }
     TCompareProc FCompareProc;
     QVector<T> FItems;

@@ -32,8 +32,7 @@ QString normalisedKey(const QString& key) {
 // The text between a part's first and second colon, trimmed and unquoted.
 QString constPart(const QString& part) {
     const int a = int(part.indexOf(QLatin1Char(':')));
-    if (a < 0)
-        return QString();
+    if (a < 0) return QString();
     const int b = int(part.indexOf(QLatin1Char(':'), a + 1));
     QString v = (b < 0 ? part.mid(a + 1) : part.mid(a + 1, b - a - 1)).trimmed();
     if (v.endsWith(QLatin1String("),")))
@@ -61,15 +60,12 @@ QStringList ReadPluginResourceLines(const QString& name) {
     QByteArray bytes;
     if (!ReadPluginResource(name, bytes))
         throw ENoResForYear(QStringLiteral("Nie znaleziono zasobu ") + name);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     const QString text = QString::fromUtf8(bytes);
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines;
 }
 
@@ -79,8 +75,7 @@ TRycoZubForm::TRycoZubForm(const QString& resName, const QString& filter, const 
     : FFormConst(formConst), FResName(resName), FFilter(filter) {}
 
 void TRycoZubForm::load() {
-    if (FLoaded)
-        return;
+    if (FLoaded) return;
     LoadLines(ReadPluginResourceLines(FResName));
 }
 
@@ -93,26 +88,21 @@ void TRycoZubForm::addKey(const QString& key, const TAnalytic& anal) {
 void TRycoZubForm::LoadLines(const QStringList& lines) {
     for (const QString& line : lines) {
         const int eq = int(line.indexOf(QLatin1Char('=')));
-        if (eq < 0)
-            continue;
+        if (eq < 0) continue;
         TAnalytic anal;
         anal.FromString(line.mid(eq + 1), true);
-        if (anal.ToString().isEmpty())
-            continue;
-        if (!FFilter.isEmpty() && !anal.StartsWith(FFilter))
-            continue;
+        if (anal.ToString().isEmpty()) continue;
+        if (!FFilter.isEmpty() && !anal.StartsWith(FFilter)) continue;
         const QStringList pieces = line.left(eq).trimmed().split(QLatin1Char('('));
         for (QString key : pieces) {
             while (key.endsWith(QLatin1Char(')')))
                 key.chop(1);
             // a blank in front of the "(" is not part of the box number
             key = key.trimmed();
-            if (key.isEmpty())
-                continue;
+            if (key.isEmpty()) continue;
             addKey(key, anal);
             const QString norm = transfer_analiza::normalisedKey(key);
-            if (norm != key)
-                addKey(norm, anal);
+            if (norm != key) addKey(norm, anal);
         }
     }
     FLoaded = true;
@@ -146,17 +136,14 @@ TNumAndAnal TRycoZubForm::GetItem(int index) const {
 bool TRycoZubForm::FindFirstShorter(const TAnalytic& analToFind, TAnalytic& findedAnal, bool noSameAnalType) {
     load();
     findedAnal.Clear();
-    if (FSortByAnal.size() <= 1)
-        return false;
+    if (FSortByAnal.size() <= 1) return false;
     auto it = FSortByAnal.find(analToFind.ToString());
     if (it != FSortByAnal.end()) {
-        if (it == FSortByAnal.begin())
-            return false;
+        if (it == FSortByAnal.begin()) return false;
         --it;
     } else {
         it = FSortByAnal.lower_bound(analToFind.WithoutType());
-        if (it == FSortByAnal.end())
-            return false;
+        if (it == FSortByAnal.end()) return false;
     }
     const QString sought = analToFind.WithoutType();
     for (int steps = 0; steps < 20; ++steps) {
@@ -166,8 +153,7 @@ bool TRycoZubForm::FindFirstShorter(const TAnalytic& analToFind, TAnalytic& find
             findedAnal = a;
             return true;
         }
-        if (it == FSortByAnal.begin())
-            break;
+        if (it == FSortByAnal.begin()) break;
         --it;
     }
     return false;
@@ -179,25 +165,21 @@ std::vector<TRycoZubFormConst> TRycoZubTransferAnaliza::ParseFormConsts(const QS
     std::vector<TRycoZubFormConst> rows;
     for (const QString& raw : lines) {
         const QString line = raw.trimmed();
-        if (!line.startsWith(QLatin1String("(index:"), Qt::CaseInsensitive))
-            continue;
+        if (!line.startsWith(QLatin1String("(index:"), Qt::CaseInsensitive)) continue;
         const QStringList parts = line.split(QLatin1Char(';'));
         TRycoZubFormConst c;
-        if (parts.size() > 1)
-            c.Symbol = transfer_analiza::constPart(parts[1]);
-        if (parts.size() > 2)
-            c.Caption = transfer_analiza::constPart(parts[2]);
-        if (parts.size() > 3)
-            c.Family = transfer_analiza::constPart(parts[3]);
-        if (parts.size() > 4)
-            c.OldSymbol = transfer_analiza::constPart(parts[4]);
+        if (parts.size() > 1) c.Symbol = transfer_analiza::constPart(parts[1]);
+        if (parts.size() > 2) c.Caption = transfer_analiza::constPart(parts[2]);
+        if (parts.size() > 3) c.Family = transfer_analiza::constPart(parts[3]);
+        if (parts.size() > 4) c.OldSymbol = transfer_analiza::constPart(parts[4]);
         rows.push_back(c);
     }
     return rows;
 }
 
 TRycoZubTransferAnaliza::TRycoZubTransferAnaliza(quint16 year) : FYear(year) {
-    const QStringList tables = ReadPluginResourceLines(transfer_analiza::resourceName("Ex%1_spis_analiza_txt", year));
+    const QStringList tables =
+        ReadPluginResourceLines(transfer_analiza::resourceName("Ex%1_spis_analiza_txt", year));
     const std::vector<TRycoZubFormConst> consts = ParseFormConsts(
         ReadPluginResourceLines(transfer_analiza::resourceName("Ex%1_RozliczenieConsts_inc_pas", year)));
     // family -> last row of that family (exact case); the rows in family order for the symbol fallback
@@ -205,25 +187,23 @@ TRycoZubTransferAnaliza::TRycoZubTransferAnaliza(quint16 year) : FYear(year) {
     for (const TRycoZubFormConst& c : consts)
         byFamily[c.Family] = c;
     std::vector<TRycoZubFormConst> inFamilyOrder(consts);
-    std::stable_sort(inFamilyOrder.begin(), inFamilyOrder.end(),
-                     [](const TRycoZubFormConst& a, const TRycoZubFormConst& b) { return a.Family < b.Family; });
+    std::stable_sort(
+        inFamilyOrder.begin(), inFamilyOrder.end(),
+        [](const TRycoZubFormConst& a, const TRycoZubFormConst& b) { return a.Family < b.Family; });
 
     QMap<QString, QString> familyLines; // lower-case table name -> entries
     for (const QString& line :
          ReadPluginResourceLines(transfer_analiza::resourceName("Ex%1_FormNames_txt", year))) {
         const int eq = int(line.indexOf(QLatin1Char('=')));
-        if (eq < 0)
-            continue;
+        if (eq < 0) continue;
         familyLines.insert(line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed());
     }
 
     for (const QString& rawTable : tables) {
         const QString table = rawTable.trimmed();
-        if (table.isEmpty())
-            continue;
+        if (table.isEmpty()) continue;
         const QStringList entries = familyLines.value(table.toLower()).split(QLatin1Char(','));
-        if (!entries.isEmpty() && entries.first().trimmed() == QLatin1String("-"))
-            continue;
+        if (!entries.isEmpty() && entries.first().trimmed() == QLatin1String("-")) continue;
         for (const QString& entry : entries) {
             const QStringList parts = entry.trimmed().split(QLatin1Char('='));
             QString key, filter;
@@ -246,11 +226,9 @@ TRycoZubTransferAnaliza::TRycoZubTransferAnaliza(quint16 year) : FYear(year) {
                         break;
                     }
             }
-            if (!row)
-                throw EPrepError(QStringLiteral("Brak const dla ") + key);
+            if (!row) throw EPrepError(QStringLiteral("Brak const dla ") + key);
             const QString famKey = row->Family.toLower();
-            if (FByName.count(famKey))
-                continue;
+            if (FByName.count(famKey)) continue;
             auto form = std::make_unique<TRycoZubForm>(table, filter, *row);
             FByName[famKey] = form.get();
             FBySymbol.emplace(row->Symbol.toLower(), form.get());
@@ -273,8 +251,7 @@ TRycoZubForm* TRycoZubTransferAnaliza::FindRycoZubFormByName(const QString& form
 
 TRycoZubForm* TRycoZubTransferAnaliza::GetRycoZubFormBySymbol(const QString& formSymbol) const {
     auto it = FBySymbol.find(LowerCase(formSymbol));
-    if (it == FBySymbol.end())
-        throw ENoExistsFormSymbol(QStringLiteral("Nie znaleziono ") + formSymbol);
+    if (it == FBySymbol.end()) throw ENoExistsFormSymbol(QStringLiteral("Nie znaleziono ") + formSymbol);
     return it->second;
 }
 
@@ -290,18 +267,17 @@ bool TRycoZubTransferAnaliza::FindAnal(const QString& formName, const TFieldNumO
                                        TAnalytic& analytic) const {
     analytic.Clear();
     auto it = FByName.find(LowerCase(formName));
-    if (it == FByName.end())
-        return false;
+    if (it == FByName.end()) return false;
     analytic = it->second->GetAnalByNum(fieldSymbol.ToString());
     return !analytic.ToString().isEmpty();
 }
 
-bool TRycoZubTransferAnaliza::FindField(const TAnalytic& analytic, QString& formName, QStringList& fieldSymbol) const {
+bool TRycoZubTransferAnaliza::FindField(const TAnalytic& analytic, QString& formName,
+                                        QStringList& fieldSymbol) const {
     Q_ASSERT(!analytic.ToString().isEmpty());
     formName.clear();
     fieldSymbol.clear();
-    if (analytic.ToString().isEmpty())
-        return false;
+    if (analytic.ToString().isEmpty()) return false;
     for (const auto& [key, form] : FByName) {
         const QStringList nums = form->GetNumbyAnal(analytic);
         if (form->HoldsAnal(analytic)) {
@@ -335,9 +311,9 @@ bool TRycoZubTransferAnaliza::FindRequiredForm(const QString& parentFormName, co
 bool TRycoZubTransferAnaliza::FindRequiredForm(TRycoZubForm* parentForm, TRycoZubForm* childForm,
                                                TRycoZubForm*& requiredForm) {
     requiredForm = nullptr;
-    if (!parentForm || !childForm)
-        return false;
-    const QString cacheKey = parentForm->FormConst().Symbol + QLatin1Char('|') + childForm->FormConst().Symbol;
+    if (!parentForm || !childForm) return false;
+    const QString cacheKey =
+        parentForm->FormConst().Symbol + QLatin1Char('|') + childForm->FormConst().Symbol;
     auto cached = FRequired.find(cacheKey);
     if (cached != FRequired.end()) {
         requiredForm = cached->second;
@@ -358,28 +334,24 @@ bool TRycoZubTransferAnaliza::findRequiredForm(TRycoZubForm* parentForm, TRycoZu
         auto doc = std::make_unique<pugi::xml_document>();
         const pugi::xml_parse_result r = doc->load_buffer(bytes.constData(), size_t(bytes.size()));
         if (!r)
-            throw EPrepError(QStringLiteral("Błąd w strukturze rozliczenia: ") + QString::fromUtf8(r.description()));
+            throw EPrepError(QStringLiteral("Błąd w strukturze rozliczenia: ") +
+                             QString::fromUtf8(r.description()));
         FStructureXML = std::move(doc);
     }
     const std::string parent = parentForm->FormConst().Symbol.toStdString();
     const std::string child = childForm->FormConst().Symbol.toStdString();
     for (pugi::xml_node roz : FStructureXML->document_element().children("Rozliczenie")) {
-        if (std::string(roz.attribute("RodzajRozliczenia").value()) != "1")
-            continue;
+        if (std::string(roz.attribute("RodzajRozliczenia").value()) != "1") continue;
         // the parent form anywhere below the settlement, the child directly below it
         for (pugi::xpath_node pn : roz.select_nodes(".//Formul")) {
-            if (pn.node().attribute("Type").value() != parent)
-                continue;
+            if (pn.node().attribute("Type").value() != parent) continue;
             for (pugi::xml_node cn : pn.node().children("Formul")) {
-                if (cn.attribute("Type").value() != child)
-                    continue;
+                if (cn.attribute("Type").value() != child) continue;
                 for (pugi::xml_node cond : cn.children("Condition")) {
                     pugi::xml_attribute a = cond.attribute("FormularzType");
-                    if (!a)
-                        continue;
+                    if (!a) continue;
                     const QString v = QString::fromUtf8(a.value());
-                    if (!v.toLower().startsWith(QLatin1String("parent.")))
-                        return false;
+                    if (!v.toLower().startsWith(QLatin1String("parent."))) return false;
                     try {
                         requiredForm = GetRycoZubFormBySymbol(v.mid(7));
                     } catch (const ENoExistsFormSymbol&) {
@@ -397,8 +369,7 @@ bool TRycoZubTransferAnaliza::findRequiredForm(TRycoZubForm* parentForm, TRycoZu
 bool TRycoZubTransferAnaliza::FindFirstShorter(const TAnalytic& analToFind, TAnalytic& findedAnal,
                                                bool noSameAnalType) const {
     for (const auto& [key, form] : FByName)
-        if (form->FindFirstShorter(analToFind, findedAnal, noSameAnalType))
-            return true;
+        if (form->FindFirstShorter(analToFind, findedAnal, noSameAnalType)) return true;
     findedAnal.Clear();
     return false;
 }
@@ -409,8 +380,7 @@ QString TRycoZubTransferAnaliza::FamilyCaption(const QString& family) const {
 }
 
 TRycoZubTransferAnaliza* TransferAnalizaForYear(qint64 year) {
-    if (year < 2021 || year > 2100)
-        throw ENoResForYear(QStringLiteral("Brak zasobów dla %1 roku").arg(year));
+    if (year < 2021 || year > 2100) throw ENoResForYear(QStringLiteral("Brak zasobów dla %1 roku").arg(year));
     std::lock_guard<std::mutex> lock(transfer_analiza::cacheMutex());
     auto& slot = transfer_analiza::cache()[size_t(year - 2021)];
     if (!slot) {
@@ -430,7 +400,9 @@ void ClearTransferAnalizaCache() {
 }
 
 TFormFamilyCaptionLookup TransferFamilyCaptionLookup() {
-    return [](quint16 year, const QString& family) { return TransferAnalizaForYear(year)->FamilyCaption(family); };
+    return [](quint16 year, const QString& family) {
+        return TransferAnalizaForYear(year)->FamilyCaption(family);
+    };
 }
 
 } // namespace RycoPrep

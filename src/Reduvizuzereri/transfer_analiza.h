@@ -59,7 +59,7 @@ private:
     void addKey(const QString& key, const TAnalytic& anal);
 
     bool FLoaded = false;
-    QMap<QString, TAnalytic> FSortByNum;         // ordinal keys; a later line replaces an earlier one
+    QMap<QString, TAnalytic> FSortByNum;        // ordinal keys; a later line replaces an earlier one
     std::map<QString, QStringList> FSortByAnal; // ordinal order of the paths (as TAnalytic::Compare)
     std::map<QString, TAnalytic> FAnalByText;
     TRycoZubFormConst FFormConst;

@@ -12,15 +12,13 @@ namespace RycoPrep {
 namespace transfer_creating {
 
 QStringList identificationForms(TKogoData kogo) {
-    if (kogo == kd_wspolne)
-        return {QString()};
+    if (kogo == kd_wspolne) return {QString()};
     return {QStringLiteral("DaneIdent"), QStringLiteral("UrzadSkarbowy")};
 }
 
 TPITFormType firstFormTypeOf(TPITType kind) {
     for (int f = 0; f < PITFormTypeCount; ++f)
-        if (PITFormTypePITType(TPITFormType(f)) == kind)
-            return TPITFormType(f);
+        if (PITFormTypePITType(TPITFormType(f)) == kind) return TPITFormType(f);
     return PIT36;
 }
 
@@ -46,8 +44,7 @@ void TFieldList::Compact() {
         [](const std::pair<QString, int>& a, const std::pair<QString, int>& b) { return a.first < b.first; });
     auto rank = [](int t) { return t < 0 ? INT_MAX : t; };
     for (size_t i = 1; i < FSort.size(); ++i) {
-        if (FSort[i].first != FSort[i - 1].first)
-            continue;
+        if (FSort[i].first != FSort[i - 1].first) continue;
         if (rank(FSort[i - 1].second) < rank(FSort[i].second))
             FSort[i - 1].second = -1;
         else
@@ -57,15 +54,13 @@ void TFieldList::Compact() {
 
 bool TFieldList::PITFormTypeExists(TPITFormType pitFormType) const {
     for (const auto& e : FSort)
-        if (e.second == int(pitFormType))
-            return true;
+        if (e.second == int(pitFormType)) return true;
     return false;
 }
 
 bool TFieldList2::Find(const QString& fieldNumAndSymbol, TPlaced& value) const {
     auto it = FSort.find(fieldNumAndSymbol);
-    if (it == FSort.end())
-        return false;
+    if (it == FSort.end()) return false;
     value = it->second;
     return true;
 }
@@ -74,8 +69,7 @@ int TRealIndexManager::GetRealIndex(const QString& itemSymbol, const QString& id
     TRec& rec = FItemSymbolSort[itemSymbol];
     const QPair<QString, int> pair{id, itemIndex};
     auto it = rec.Positions.constFind(pair);
-    if (it != rec.Positions.constEnd())
-        return it.value();
+    if (it != rec.Positions.constEnd()) return it.value();
     rec.list.append(pair);
     rec.Positions.insert(pair, int(rec.list.size()));
     return int(rec.list.size());
@@ -123,8 +117,7 @@ ITransferForms TTransferFormsCreating::GenTransferForms(TRycoData* rycoData, TKo
             for (int p = 1; p <= 2; ++p)
                 for (const auto& form : FRycoDataDef->Forms()) {
                     const bool ident = run.IdentList.contains(form->GetName());
-                    if (ident == (identPass == 1))
-                        processForm(run, form.get(), TPITType(t), p);
+                    if (ident == (identPass == 1)) processForm(run, form.get(), TPITType(t), p);
                 }
 
     if (optimize) {
@@ -144,8 +137,7 @@ ITransferForms TTransferFormsCreating::GenTransferForms(TRycoData* rycoData, TKo
     errorsText = run.Errors.join(QStringLiteral("\r\n"));
     if (!run.Missing.isEmpty())
         throw EPrepError(QStringLiteral("GenTransferFormuls: ") + run.Missing.join(QStringLiteral("\r\n")));
-    if (!FErrorsText.isEmpty())
-        throw EPrepError(FErrorsText.join(QStringLiteral("\r\n")));
+    if (!FErrorsText.isEmpty()) throw EPrepError(FErrorsText.join(QStringLiteral("\r\n")));
     run.Result->MergeFormsByFieldKey();
     return run.Result;
 }
@@ -172,8 +164,7 @@ void TTransferFormsCreating::processForm(TRun& run, TElementDef* form, TPITType 
 }
 
 bool TTransferFormsCreating::emptyForTransfer(TRun& run, TTreeDataNode* node) {
-    if (!node)
-        return false;
+    if (!node) return false;
     // each node is judged once while the data stay as they are
     followData(run);
     auto known = FEmptyNodes.constFind(node);
@@ -278,15 +269,13 @@ QString TTransferFormsCreating::childPath(TElementDef* e, int n, const QString& 
 
 void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d, TFormData* formData,
                                   TPITType t, int pass, const QString& parentPath, bool underItem) {
-    if (e->IsElementReference())
-        return;
+    if (e->IsElementReference()) return;
     const TKogoData formKogo = formData->KogoData();
     switch (e->Kind()) {
     case TElementKind::Simple: {
         const QString name = e->GetName();
         if (name.isEmpty()) return;
-        if (pass == 2 && !DlaKogoOverlap(e->DlaKogoElement(), KogoSet(kd_wspolne)))
-            return;
+        if (pass == 2 && !DlaKogoOverlap(e->DlaKogoElement(), KogoSet(kd_wspolne))) return;
         // most of the schema holds no data: a name no data path ends in is passed over without its path
         if (!nameMayHold(run, e, name)) return;
         TTreeDataNode* node = nullptr;
@@ -294,18 +283,16 @@ void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d
             !node->IsValueNode())
             return;
         auto* v = static_cast<TValueData*>(node);
-        if (emptyForTransfer(run, v->ItemData()) || emptyForTransfer(run, v->FormData()) || v->Value().IsEmpty())
+        if (emptyForTransfer(run, v->ItemData()) || emptyForTransfer(run, v->FormData()) ||
+            v->Value().IsEmpty())
             return;
-        if (!DlaKogoOverlap(e->DlaKogoElement(), KogoSet(run.Kogo)))
-            return;
+        if (!DlaKogoOverlap(e->DlaKogoElement(), KogoSet(run.Kogo))) return;
         for (int f = PIT36; f <= PIT28S; ++f) {
             const TPITType kind = PITFormTypePITType(TPITFormType(f));
-            if (t != PIT_NoType && kind != t)
-                continue;
+            if (t != PIT_NoType && kind != t) continue;
             const TPITType c = run.Conversion.Convert(kind);
             TPITFormType target = TPITFormType(f);
-            if (t != PIT_NoType && c != kind)
-                target = transfer_creating::firstFormTypeOf(c);
+            if (t != PIT_NoType && c != kind) target = transfer_creating::firstFormTypeOf(c);
             // the boxes an element names follow from the schema alone: read once per run
             auto specs = run.Specs.constFind({e, int(target)});
             if (specs == run.Specs.constEnd())
@@ -318,24 +305,21 @@ void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d
     case TElementKind::Item: {
         auto* item = static_cast<TItemDef*>(e);
         int limit = item->MaxItem();
-        if (limit <= 0)
-            limit = INT_MAX;
+        if (limit <= 0) limit = INT_MAX;
         // the existing items up to the limit, gaps passed over
         const QString first = childPath(item, 1, parentPath, underItem, formKogo, t);
         const int cut = int(first.lastIndexOf(QLatin1Char('\\')));
         const QString parentPath = first.left(cut);
         const QString itemName = first.mid(cut + 1).section(QLatin1Char('['), 0, 0);
         TTreeDataNode* parent = nullptr;
-        if (!run.Data->FindNode(parentPath, parent) || !parent)
-            return;
+        if (!run.Data->FindNode(parentPath, parent) || !parent) return;
         QVector<int> nums;
         for (TTreeDataNode* c : parent->ChildList()) {
             const QString name = c->Name().ToString();
             if (c->NodeClass() == TNodeClass::Item &&
                 name.section(QLatin1Char('['), 0, 0).compare(itemName, Qt::CaseInsensitive) == 0) {
                 const int k = c->Name().ItemNum();
-                if (k >= 1 && k <= limit)
-                    nums << k;
+                if (k >= 1 && k <= limit) nums << k;
             }
         }
         std::sort(nums.begin(), nums.end());
@@ -370,12 +354,13 @@ void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v
         TValue result;
         QString err;
         if (!e->CalcExt(s.FFieldNumOrSymbol.FFormula, run.Data, v, result, err)) {
-            FErrorsText << QStringLiteral("ElementDef.CalcExt(") + s.FFieldNumOrSymbol.FFormula + QStringLiteral("): ") +
-                               err;
+            FErrorsText << QStringLiteral("ElementDef.CalcExt(") + s.FFieldNumOrSymbol.FFormula +
+                               QStringLiteral("): ") + err;
             continue;
         }
         const QString text = result.ToString();
-        if (result.IsEmpty() || text.trimmed().isEmpty() || text.compare(QLatin1String("noresult"), Qt::CaseInsensitive) == 0)
+        if (result.IsEmpty() || text.trimmed().isEmpty() ||
+            text.compare(QLatin1String("noresult"), Qt::CaseInsensitive) == 0)
             continue;
         for (const QString& piece : text.split(QLatin1Char(',')))
             expanded << TFormAndField::Create(piece.trimmed(), s.PITFormType, s.kogo);
@@ -391,7 +376,8 @@ void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v
             continue;
         }
         const QString typeName = PITFormTypeName(s.PITFormType);
-        const bool isNew = s.FFieldNumOrSymbol.ToString().compare(QLatin1String("NEW"), Qt::CaseInsensitive) == 0;
+        const bool isNew =
+            s.FFieldNumOrSymbol.ToString().compare(QLatin1String("NEW"), Qt::CaseInsensitive) == 0;
         int itemNum = n;
         int real = run.Index.GetRealIndex(typeName + QLatin1Char('_') + s.ItemSymbol(), id, itemNum);
         TFormAndField copy = s.CopyForNum(real);
@@ -422,12 +408,10 @@ void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v
             // identification data only go to a return that other data opened
             bool returnExists = false;
             for (const ITransferForm& m : run.Result->Forms())
-                if (m->Name().compare(typeName, Qt::CaseInsensitive) == 0)
-                    returnExists = true;
+                if (m->Name().compare(typeName, Qt::CaseInsensitive) == 0) returnExists = true;
             if (returnExists) form = formAt(formPath, true);
         }
-        if (!form || isNew)
-            continue;
+        if (!form || isNew) continue;
 
         QVector<TAnalytic> analytics;
         const QString copyName = copy.FFormName;
@@ -440,7 +424,8 @@ void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v
             analytics << a;
         } else {
             TAnalytic a;
-            if (copy.FFieldSubsymbols.size() == 1 && run.Tables->FindAnal(family, copy.FFieldNumOrSymbol, a)) {
+            if (copy.FFieldSubsymbols.size() == 1 &&
+                run.Tables->FindAnal(family, copy.FFieldNumOrSymbol, a)) {
                 analytics << a;
             } else {
                 for (const QString& sub : copy.FFieldSubsymbols) {
@@ -497,11 +482,11 @@ void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v
                 content->AddField(e->GetDefPath(), analytics.first(), copy.FFieldNumOrSymbol, fv, QString(),
                                   fv.ToString(), false, fieldKey);
             else
-                content->AddField(e->GetDefPath(), analytics, copy.FFieldNumOrSymbol, fv, QString(), fv.ToString(),
-                                  false, fieldKey);
+                content->AddField(e->GetDefPath(), analytics, copy.FFieldNumOrSymbol, fv, QString(),
+                                  fv.ToString(), false, fieldKey);
         } else if (analytics.size() == 1) {
-            content->AddField(e->GetDefPath(), analytics.first(), copy.FFieldNumOrSymbol, v->Value(), v->InputText(),
-                              v->OutputText(), isAdd, fieldKey);
+            content->AddField(e->GetDefPath(), analytics.first(), copy.FFieldNumOrSymbol, v->Value(),
+                              v->InputText(), v->OutputText(), isAdd, fieldKey);
         } else {
             content->AddField(e->GetDefPath(), analytics, copy.FFieldNumOrSymbol, v->Value(), v->InputText(),
                               v->OutputText(), isAdd, fieldKey);

@@ -35,7 +35,9 @@ public:
         QString Path;
         QString OutputText;
     };
-    void Add(const QString& fieldNumAndSymbol, const TPlaced& value) { FSort.emplace(fieldNumAndSymbol, value); }
+    void Add(const QString& fieldNumAndSymbol, const TPlaced& value) {
+        FSort.emplace(fieldNumAndSymbol, value);
+    }
     bool Find(const QString& fieldNumAndSymbol, TPlaced& value) const;
 
 private:

@@ -17,16 +17,14 @@ TTransferField::TTransferField(const QString& sourceID, TTransferFormContent* fo
 }
 
 bool TTransferField::SameFieldAndValue(const TTransferField* field) const {
-    if (!field)
-        return false;
+    if (!field) return false;
     return FNumOrSymbol.ToString() == field->FNumOrSymbol.ToString() &&
            FValue.ToString().compare(field->FValue.ToString(), Qt::CaseInsensitive) == 0;
 }
 
 bool TTransferFields::Exists(const TTransferField* field) const {
     for (const ITransferField& f : FTransferFields)
-        if (f.get() == field)
-            return true;
+        if (f.get() == field) return true;
     return false;
 }
 
@@ -145,8 +143,7 @@ TTransferFormContent::TTransferFormContent(TTransferForm* transferForm, int num)
     : FTransferForm(transferForm), FNum(num) {}
 
 TRycoZubTransferAnaliza* TTransferFormContent::TransferAnaliza() const {
-    if (!FTransferForm || !FTransferForm->ParentFormContent())
-        return nullptr;
+    if (!FTransferForm || !FTransferForm->ParentFormContent()) return nullptr;
     return FTransferForm->ParentFormContent()->TransferAnaliza();
 }
 
@@ -160,10 +157,8 @@ ITransferForm TTransferFormContent::getOrCreateOne(const QString& name, const TR
         FFormIndexCount = int(FForms.size());
     }
     auto found = FFormIndex.constFind(LowerCase(name));
-    if (found != FFormIndex.constEnd())
-        return FForms[found.value()];
-    if (!create)
-        return nullptr;
+    if (found != FFormIndex.constEnd()) return FForms[found.value()];
+    if (!create) return nullptr;
     if (TRycoZubTransferAnaliza* ta = TransferAnaliza()) {
         TRycoZubForm* required = nullptr;
         if (ta->FindRequiredForm(PITFormTypeName(pitFormType), name, required) && required)
@@ -183,13 +178,11 @@ ITransferForm TTransferFormContent::GetFormByName(const QString& name, const TRy
     if (name.startsWith(QLatin1Char('\\')) || name.endsWith(QLatin1Char('\\'))) {
         const QString u = name.toUpper();
         for (const ITransferForm& f : FForms)
-            if (f->Name().toUpper().contains(u))
-                return f;
+            if (f->Name().toUpper().contains(u)) return f;
         return nullptr;
     }
     const QStringList parts = name.split(QLatin1Char('\\'));
-    if (parts.size() == 1)
-        return getOrCreateOne(name, formConst, pitFormType, create);
+    if (parts.size() == 1) return getOrCreateOne(name, formConst, pitFormType, create);
     TTransferFormContent* content = this;
     ITransferForm form;
     for (int i = 0; i < parts.size(); ++i) {
@@ -197,16 +190,15 @@ ITransferForm TTransferFormContent::GetFormByName(const QString& name, const TRy
         int cut = int(part.size());
         for (QChar ch : {QLatin1Char('('), QLatin1Char('[')}) {
             const int p = int(part.indexOf(ch));
-            if (p >= 0 && p < cut)
-                cut = p;
+            if (p >= 0 && p < cut) cut = p;
         }
         const QString family = part.left(cut);
         TRycoZubTransferAnaliza* ta = content->TransferAnaliza();
-        const TRycoZubFormConst fc =
-            i == parts.size() - 1 && !ta ? formConst : (ta ? ta->GetRycoZubFormByName(family)->FormConst() : formConst);
+        const TRycoZubFormConst fc = i == parts.size() - 1 && !ta
+                                         ? formConst
+                                         : (ta ? ta->GetRycoZubFormByName(family)->FormConst() : formConst);
         form = content->getOrCreateOne(part, fc, pitFormType, create);
-        if (!form)
-            return nullptr;
+        if (!form) return nullptr;
         content = form->GetContentByNum(1).get();
     }
     return form;
@@ -215,8 +207,7 @@ ITransferForm TTransferFormContent::GetFormByName(const QString& name, const TRy
 bool TTransferFormContent::GetFormsByFamily(const QString& familyName, QVector<ITransferForm>& forms) const {
     forms.clear();
     for (const ITransferForm& f : FForms)
-        if (f->RycoZubFormConst().Family.compare(familyName, Qt::CaseInsensitive) == 0)
-            forms << f;
+        if (f->RycoZubFormConst().Family.compare(familyName, Qt::CaseInsensitive) == 0) forms << f;
     return !forms.isEmpty();
 }
 
@@ -228,31 +219,30 @@ void TTransferFormContent::append(const ITransferField& f) {
 
 ITransferField TTransferFormContent::AddField(const QString& sourceID, const TAnalytic& analytic,
                                               const TFieldNumOrSymbol& numOrSymbol, const TValue& value,
-                                              const QString& inputText, const QString& outputText, bool isAddValue,
-                                              bool isFieldKey) {
+                                              const QString& inputText, const QString& outputText,
+                                              bool isAddValue, bool isFieldKey) {
     if (numOrSymbol.IsFixValue()) {
         const QString key = LowerCase(numOrSymbol.FFieldNumOrSymbol);
         auto it = FFixValueFields.constFind(key);
-        if (it != FFixValueFields.constEnd())
-            return it.value();
-        auto f = std::make_shared<TTransferField>(sourceID, this, QVector<TAnalytic>{analytic}, numOrSymbol, value,
-                                                  inputText, outputText, isAddValue, isFieldKey);
+        if (it != FFixValueFields.constEnd()) return it.value();
+        auto f = std::make_shared<TTransferField>(sourceID, this, QVector<TAnalytic>{analytic}, numOrSymbol,
+                                                  value, inputText, outputText, isAddValue, isFieldKey);
         FFixValueFields.insert(key, f);
         append(f);
         return f;
     }
-    auto f = std::make_shared<TTransferField>(sourceID, this, QVector<TAnalytic>{analytic}, numOrSymbol, value,
-                                              inputText, outputText, isAddValue, isFieldKey);
+    auto f = std::make_shared<TTransferField>(sourceID, this, QVector<TAnalytic>{analytic}, numOrSymbol,
+                                              value, inputText, outputText, isAddValue, isFieldKey);
     append(f);
     return f;
 }
 
 ITransferField TTransferFormContent::AddField(const QString& sourceID, const QVector<TAnalytic>& analytics,
                                               const TFieldNumOrSymbol& numOrSymbol, const TValue& value,
-                                              const QString& inputText, const QString& outputText, bool isAddValue,
-                                              bool isFieldKey) {
-    auto f = std::make_shared<TTransferField>(sourceID, this, analytics, numOrSymbol, value, inputText, outputText,
-                                              isAddValue, isFieldKey);
+                                              const QString& inputText, const QString& outputText,
+                                              bool isAddValue, bool isFieldKey) {
+    auto f = std::make_shared<TTransferField>(sourceID, this, analytics, numOrSymbol, value, inputText,
+                                              outputText, isAddValue, isFieldKey);
     append(f);
     return f;
 }
@@ -262,10 +252,10 @@ bool TTransferFormContent::FindField(const TAnalytic& analytic, ITransferField& 
     const QString key = LowerCase(analytic.ToString());
     TTransferField* found = nullptr;
     // the first of equal entries
-    for (auto it = FFieldSortByAnalytic.constFind(key); it != FFieldSortByAnalytic.constEnd() && it.key() == key; ++it)
+    for (auto it = FFieldSortByAnalytic.constFind(key);
+         it != FFieldSortByAnalytic.constEnd() && it.key() == key; ++it)
         found = it.value();
-    if (!found)
-        return false;
+    if (!found) return false;
     for (const ITransferField& f : FFields)
         if (f.get() == found) {
             field = f;
@@ -277,15 +267,13 @@ bool TTransferFormContent::FindField(const TAnalytic& analytic, ITransferField& 
 bool TTransferFormContent::FindFieldKeyFields(TTransferFields& fields) const {
     fields = TTransferFields();
     for (const ITransferField& f : FFields)
-        if (f->IsFieldKey())
-            fields.FTransferFields << f;
+        if (f->IsFieldKey()) fields.FTransferFields << f;
     return fields.Count() > 0;
 }
 
 void TTransferFormContent::RemoveFields(const TTransferFields& fields) {
     for (int i = int(FFields.size()) - 1; i >= 0; --i) {
-        if (!fields.Exists(FFields[i].get()))
-            continue;
+        if (!fields.Exists(FFields[i].get())) continue;
         TTransferField* f = FFields[i].get();
         for (auto it = FFieldSortByAnalytic.begin(); it != FFieldSortByAnalytic.end();)
             it = it.value() == f ? FFieldSortByAnalytic.erase(it) : std::next(it);
@@ -365,7 +353,8 @@ void TTransferFormContent::MergeFormsByFieldKey() {
 
 TTransferForm::TTransferForm(TTransferFormContent* parentFormContent, const QString& name,
                              const TRycoZubFormConst& formConst, TPITFormType pitFormType)
-    : FParentFormContent(parentFormContent), FName(name), FRycoZubFormConst(formConst), FPITFormType(pitFormType) {
+    : FParentFormContent(parentFormContent), FName(name), FRycoZubFormConst(formConst),
+      FPITFormType(pitFormType) {
     FFormContents << std::make_shared<TTransferFormContent>(this, 1);
     FPositions.push_back(0);
     FCount = 1;
@@ -410,8 +399,7 @@ const QVector<ITransferFormContent>& TTransferForm::Contents() const {
 }
 
 ITransferFormContent TTransferForm::GetContentByNum(int num) {
-    if (num < 1)
-        num = 1;
+    if (num < 1) num = 1;
     if (num > FCount) {
         // the contents up to num numbered by their positions, as if appended one by one; those before num
         // stay empty and are made only when asked for

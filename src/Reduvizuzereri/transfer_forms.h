@@ -24,9 +24,10 @@ using ITransferForms = std::shared_ptr<TTransferForms>;
 
 class TTransferField {
 public:
-    TTransferField(const QString& sourceID, TTransferFormContent* formContent, const QVector<TAnalytic>& analytics,
-                   const TFieldNumOrSymbol& numOrSymbol, const TValue& value, const QString& inputText,
-                   const QString& outputText, bool isAddValue, bool isFieldKey);
+    TTransferField(const QString& sourceID, TTransferFormContent* formContent,
+                   const QVector<TAnalytic>& analytics, const TFieldNumOrSymbol& numOrSymbol,
+                   const TValue& value, const QString& inputText, const QString& outputText, bool isAddValue,
+                   bool isFieldKey);
 
     const QString& InputText() const { return FInputText; }
     const QString& OutputText() const { return FOutputText; }
@@ -68,18 +69,20 @@ public:
     virtual ~TTransferFormContent() = default;
 
     virtual TRycoZubTransferAnaliza* TransferAnaliza() const;
-    ITransferForm GetFormByName(const QString& name, const TRycoZubFormConst& formConst, TPITFormType pitFormType,
-                                bool create);
+    ITransferForm GetFormByName(const QString& name, const TRycoZubFormConst& formConst,
+                                TPITFormType pitFormType, bool create);
     int Num() const { return FNum; }
     const QVector<ITransferForm>& Forms() const { return FForms; }
     const QVector<ITransferField>& Fields() const { return FFields; }
     bool GetFormsByFamily(const QString& familyName, QVector<ITransferForm>& forms) const;
-    ITransferField AddField(const QString& sourceID, const TAnalytic& analytic, const TFieldNumOrSymbol& numOrSymbol,
-                            const TValue& value, const QString& inputText, const QString& outputText,
-                            bool isAddValue, bool isFieldKey);
+    ITransferField AddField(const QString& sourceID, const TAnalytic& analytic,
+                            const TFieldNumOrSymbol& numOrSymbol, const TValue& value,
+                            const QString& inputText, const QString& outputText, bool isAddValue,
+                            bool isFieldKey);
     ITransferField AddField(const QString& sourceID, const QVector<TAnalytic>& analytics,
-                            const TFieldNumOrSymbol& numOrSymbol, const TValue& value, const QString& inputText,
-                            const QString& outputText, bool isAddValue, bool isFieldKey);
+                            const TFieldNumOrSymbol& numOrSymbol, const TValue& value,
+                            const QString& inputText, const QString& outputText, bool isAddValue,
+                            bool isFieldKey);
     bool FindField(const TAnalytic& analytic, ITransferField& field) const;
     void MergeFormsByFieldKey();
     bool FindFieldKeyFields(TTransferFields& fields) const;
@@ -91,8 +94,8 @@ public:
     }
 
 private:
-    ITransferForm getOrCreateOne(const QString& name, const TRycoZubFormConst& formConst, TPITFormType pitFormType,
-                                 bool create);
+    ITransferForm getOrCreateOne(const QString& name, const TRycoZubFormConst& formConst,
+                                 TPITFormType pitFormType, bool create);
     void append(const ITransferField& f);
 
     TTransferForm* FTransferForm;
@@ -108,8 +111,8 @@ private:
 
 class TTransferForm {
 public:
-    TTransferForm(TTransferFormContent* parentFormContent, const QString& name, const TRycoZubFormConst& formConst,
-                  TPITFormType pitFormType);
+    TTransferForm(TTransferFormContent* parentFormContent, const QString& name,
+                  const TRycoZubFormConst& formConst, TPITFormType pitFormType);
 
     // Every content in order; the empty ones before a far number are made here when not asked for before.
     const QVector<ITransferFormContent>& Contents() const;

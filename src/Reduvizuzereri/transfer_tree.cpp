@@ -17,14 +17,12 @@ TTreeViewItem_* TTreeViewItem_::AddChild(const QString& text, bool checked) {
 
 bool TTreeViewItem_::allBelowChecked() const {
     for (const auto& c : Children)
-        if (!c->Checked || !c->allBelowChecked())
-            return false;
+        if (!c->Checked || !c->allBelowChecked()) return false;
     return true;
 }
 
 Qt::CheckState TTreeViewItem_::CheckState() const {
-    if (!Checked)
-        return Qt::Unchecked;
+    if (!Checked) return Qt::Unchecked;
     return allBelowChecked() ? Qt::Checked : Qt::PartiallyChecked;
 }
 
@@ -102,27 +100,26 @@ void TTreeView::LoadTreeView(const ITransferForms& transferForms, TKogoData kogo
     if (xmlDocWithOtherFormuls) {
         const std::string person = kogo == kd_malzonka ? "1" : "0";
         TRycoZubTransferAnaliza* ta = transferForms ? transferForms->TransferAnaliza() : nullptr;
-        for (pugi::xml_node coll : xmlDocWithOtherFormuls->child("ROZLICZENIE").child("ROZLICZENIEDATA").children(
-                 "FORMULCOLLECTION")) {
+        for (pugi::xml_node coll : xmlDocWithOtherFormuls->child("ROZLICZENIE")
+                                       .child("ROZLICZENIEDATA")
+                                       .children("FORMULCOLLECTION")) {
             const QString name = QString::fromUtf8(coll.attribute("NAME").value());
-            if (name.isEmpty())
-                continue;
+            if (name.isEmpty()) continue;
             bool holds = false;
             for (pugi::xml_node formul : coll.children("FORMUL"))
                 if (formul.attribute("KOGO").value() == person) {
                     holds = true;
                     break;
                 }
-            if (!holds)
-                continue;
+            if (!holds) continue;
             QString caption = name;
-            if (ta)
-                try {
+            if (ta) try {
                     caption = ta->GetRycoZubFormBySymbol(name)->FormConst().Caption;
                 } catch (const ENoExistsFormSymbol&) {
                     caption = name;
                 }
-            addTop(caption, allChecked)->SetTagInterface(std::make_shared<TOtherFormulCollection>(TOtherFormulCollection{name}));
+            addTop(caption, allChecked)
+                ->SetTagInterface(std::make_shared<TOtherFormulCollection>(TOtherFormulCollection{name}));
         }
     }
     endResetModel();
@@ -130,15 +127,13 @@ void TTreeView::LoadTreeView(const ITransferForms& transferForms, TKogoData kogo
 
 bool TTreeView::IsChecked() const {
     for (const auto& i : FItems)
-        if (i->Checked)
-            return true;
+        if (i->Checked) return true;
     return false;
 }
 
 bool TTreeView::IsPIT(TPITType pitType) const {
     for (const auto& i : FItems)
-        if (i->TransferForm() && i->TransferForm()->PITType() == pitType)
-            return true;
+        if (i->TransferForm() && i->TransferForm()->PITType() == pitType) return true;
     return false;
 }
 
@@ -151,27 +146,23 @@ void TTreeView::setBelow(TTreeViewItem_* item, bool checked) {
 
 void TTreeView::tellChanged(const TTreeViewItem_* item) {
     const QModelIndex i = IndexOf(item);
-    if (!i.isValid())
-        return;
+    if (!i.isValid()) return;
     Q_EMIT dataChanged(i, i, {Qt::CheckStateRole});
     if (!item->Children.empty()) {
         const QModelIndex first = index(0, 0, i), last = index(item->Count() - 1, 0, i);
         Q_EMIT dataChanged(first, last, {Qt::CheckStateRole});
         for (const auto& c : item->Children)
-            if (!c->Children.empty())
-                tellChanged(c.get());
+            if (!c->Children.empty()) tellChanged(c.get());
     }
 }
 
 void TTreeView::SetChecked(TTreeViewItem_* item, bool checked) {
-    if (!item)
-        return;
+    if (!item) return;
     item->Checked = checked;
     setBelow(item, checked);
     const TTreeViewItem_* top = item;
     for (TTreeViewItem_* p = item->Parent; p; p = p->Parent) {
-        if (checked)
-            p->Checked = true;
+        if (checked) p->Checked = true;
         top = p;
     }
     // the states shown above the item follow from those below, so the whole branch is told
@@ -179,12 +170,12 @@ void TTreeView::SetChecked(TTreeViewItem_* item, bool checked) {
 }
 
 TTreeViewItem_* TTreeView::ItemFromIndex(const QModelIndex& index) const {
-    return index.isValid() && index.model() == this ? static_cast<TTreeViewItem_*>(index.internalPointer()) : nullptr;
+    return index.isValid() && index.model() == this ? static_cast<TTreeViewItem_*>(index.internalPointer())
+                                                    : nullptr;
 }
 
 QModelIndex TTreeView::IndexOf(const TTreeViewItem_* item, int column) const {
-    if (!item)
-        return QModelIndex();
+    if (!item) return QModelIndex();
     const auto& siblings = item->Parent ? item->Parent->Children : FItems;
     for (size_t row = 0; row < siblings.size(); ++row)
         if (siblings[row].get() == item)
@@ -193,14 +184,11 @@ QModelIndex TTreeView::IndexOf(const TTreeViewItem_* item, int column) const {
 }
 
 QModelIndex TTreeView::index(int row, int column, const QModelIndex& parent) const {
-    if (column != 0 || row < 0)
-        return QModelIndex();
+    if (column != 0 || row < 0) return QModelIndex();
     const TTreeViewItem_* p = ItemFromIndex(parent);
-    if (parent.isValid() && !p)
-        return QModelIndex();
+    if (parent.isValid() && !p) return QModelIndex();
     const auto& children = p ? p->Children : FItems;
-    if (size_t(row) >= children.size())
-        return QModelIndex();
+    if (size_t(row) >= children.size()) return QModelIndex();
     return createIndex(row, column, children[size_t(row)].get());
 }
 
@@ -210,10 +198,8 @@ QModelIndex TTreeView::parent(const QModelIndex& child) const {
 }
 
 int TTreeView::rowCount(const QModelIndex& parent) const {
-    if (!parent.isValid())
-        return Count();
-    if (parent.column() != 0)
-        return 0;
+    if (!parent.isValid()) return Count();
+    if (parent.column() != 0) return 0;
     const TTreeViewItem_* p = ItemFromIndex(parent);
     return p ? p->Count() : 0;
 }
@@ -224,8 +210,7 @@ int TTreeView::columnCount(const QModelIndex&) const {
 
 QVariant TTreeView::data(const QModelIndex& index, int role) const {
     const TTreeViewItem_* item = ItemFromIndex(index);
-    if (!item)
-        return QVariant();
+    if (!item) return QVariant();
     switch (role) {
     case Qt::DisplayRole:
         return item->Text;
@@ -238,20 +223,17 @@ QVariant TTreeView::data(const QModelIndex& index, int role) const {
 
 bool TTreeView::setData(const QModelIndex& index, const QVariant& value, int role) {
     TTreeViewItem_* item = ItemFromIndex(index);
-    if (!item || role != Qt::CheckStateRole)
-        return false;
+    if (!item || role != Qt::CheckStateRole) return false;
     SetChecked(item, value.toInt() != Qt::Unchecked);
     return true;
 }
 
 Qt::ItemFlags TTreeView::flags(const QModelIndex& index) const {
     const TTreeViewItem_* item = ItemFromIndex(index);
-    if (!item)
-        return Qt::NoItemFlags;
+    if (!item) return Qt::NoItemFlags;
     // the partly ticked state is shown, never chosen: a click ticks or unticks the whole branch
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
-    if (item->Children.empty())
-        f |= Qt::ItemNeverHasChildren;
+    if (item->Children.empty()) f |= Qt::ItemNeverHasChildren;
     return f;
 }
 

@@ -58,8 +58,8 @@ public:
     ~TTreeView() override;
 
     void Clear();
-    void LoadTreeView(const ITransferForms& transferForms, TKogoData kogo, const pugi::xml_document* xmlDocWithOtherFormuls,
-                      bool allChecked);
+    void LoadTreeView(const ITransferForms& transferForms, TKogoData kogo,
+                      const pugi::xml_document* xmlDocWithOtherFormuls, bool allChecked);
     bool IsChecked() const;
     bool IsPIT(TPITType pitType) const;
     int Count() const { return int(FItems.size()); }

@@ -39,7 +39,8 @@ bool isMainFamily(const QString& family) {
 } // namespace transfer_xml_read
 
 const TFormatSettings& SettlementFormatSettings() {
-    static const TFormatSettings fs{QLatin1Char(','), QLatin1Char(' '), QStringLiteral("dd-MM-yyyy"), QLatin1Char('-')};
+    static const TFormatSettings fs{QLatin1Char(','), QLatin1Char(' '), QStringLiteral("dd-MM-yyyy"),
+                                    QLatin1Char('-')};
     return fs;
 }
 
@@ -51,12 +52,13 @@ QString XmlDocumentText(const pugi::xml_document& doc) {
 
 // ---- item numbers and values imported as empty
 
-int TRycoZubXMLToRycoData::TItemNumbers::GetItemNumber(const QString& dataPathWithoutNum, int lastAnalyticItemNum,
-                                                       int lastFormNum) {
+int TRycoZubXMLToRycoData::TItemNumbers::GetItemNumber(const QString& dataPathWithoutNum,
+                                                       int lastAnalyticItemNum, int lastFormNum) {
     auto it = FSortByPathWithoutNum.find(dataPathWithoutNum);
     if (it == FSortByPathWithoutNum.end()) {
-        FSortByPathWithoutNum.emplace(dataPathWithoutNum,
-                                      TSortByPathWithoutNum{dataPathWithoutNum, 1, lastAnalyticItemNum, lastFormNum});
+        FSortByPathWithoutNum.emplace(
+            dataPathWithoutNum,
+            TSortByPathWithoutNum{dataPathWithoutNum, 1, lastAnalyticItemNum, lastFormNum});
         return 1;
     }
     TSortByPathWithoutNum& r = it->second;
@@ -70,10 +72,8 @@ int TRycoZubXMLToRycoData::TItemNumbers::GetItemNumber(const QString& dataPathWi
 
 void TRycoZubXMLToRycoData::TImportedAsEmptyList::Add(TValueData* valueData) {
     TTreeDataNode* node = valueData->ItemData();
-    if (!node)
-        node = valueData->FormData();
-    if (!node)
-        return;
+    if (!node) node = valueData->FormData();
+    if (!node) return;
     for (TImportedAsEmpty& e : FItems)
         if (e.ComplexData == node) {
             e.ValueDataList << valueData;
@@ -90,12 +90,11 @@ TRycoZubXMLToRycoData::~TRycoZubXMLToRycoData() = default;
 
 TImportRycoZubXMLResult TRycoZubXMLToRycoData::LoadXML(const QString& rycoZubXML, QString& errText) {
     errText.clear();
-    if (!rycoZubXML.contains(QLatin1String("<ROZLICZENIE VERSION=\"")))
-        return xr_NoRycoZubXML;
+    if (!rycoZubXML.contains(QLatin1String("<ROZLICZENIE VERSION=\""))) return xr_NoRycoZubXML;
     FXMLDoc = std::make_unique<pugi::xml_document>();
     const QByteArray utf8 = rycoZubXML.toUtf8();
-    const pugi::xml_parse_result r = FXMLDoc->load_buffer(utf8.constData(), size_t(utf8.size()),
-                                                          pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result r =
+        FXMLDoc->load_buffer(utf8.constData(), size_t(utf8.size()), pugi::parse_default, pugi::encoding_utf8);
     if (!r) {
         errText = QString::fromUtf8(r.description());
         FXMLDoc.reset();
@@ -126,7 +125,8 @@ TImportRycoZubXMLResult TRycoZubXMLToRycoData::LoadXML(const QString& rycoZubXML
     return xr_ok;
 }
 
-bool TRycoZubXMLToRycoData::RycoZubXMLToRycoData(TRycoDataDef* rycoDataDef, std::unique_ptr<TRycoData>& rycoData,
+bool TRycoZubXMLToRycoData::RycoZubXMLToRycoData(TRycoDataDef* rycoDataDef,
+                                                 std::unique_ptr<TRycoData>& rycoData,
                                                  std::unique_ptr<pugi::xml_document>& xmlDocWithOtherFormuls,
                                                  QString& errText) {
     errText.clear();
@@ -149,8 +149,7 @@ bool TRycoZubXMLToRycoData::RycoZubXMLToRycoData(TRycoDataDef* rycoDataDef, std:
         FImportedAsEmpty.Clear();
         readCollections(FXMLDoc->child("ROZLICZENIE"), 1, transfer_xml_read::cModeRead);
         for (const TImportedAsEmpty& e : FImportedAsEmpty.Items())
-            if (e.ComplexData->IsEmpty(e.IgnoredPath))
-                e.ComplexData->SetToDelete(true);
+            if (e.ComplexData->IsEmpty(e.IgnoredPath)) e.ComplexData->SetToDelete(true);
         while (!FItemsToMerge.empty()) {
             const TItemToMerge m = FItemsToMerge.front();
             m.ItemDef->MergeItems(FRycoData, m.kogoData, m.PITType);
@@ -179,8 +178,7 @@ void TRycoZubXMLToRycoData::readCollections(const pugi::xml_node& parent, int le
             continue;
         }
         if (level == 1) {
-            if (!PITFormTypeFromName(form->FormConst().Family, FPITFormType))
-                continue;
+            if (!PITFormTypeFromName(form->FormConst().Family, FPITFormType)) continue;
         }
         int n = 0;
         for (pugi::xml_node formul : coll.children("FORMUL")) {
@@ -189,17 +187,15 @@ void TRycoZubXMLToRycoData::readCollections(const pugi::xml_node& parent, int le
             if (personMode == int(kd_malzonka))
                 c = kd_malzonka;
             else
-                c = transfer_xml_read::attr(formul, "KOGO") == QLatin1String("0") ? kd_podatnika : kd_malzonka;
-            if (level == 1)
-                FKogoMainForm = c;
+                c = transfer_xml_read::attr(formul, "KOGO") == QLatin1String("0") ? kd_podatnika
+                                                                                  : kd_malzonka;
+            if (level == 1) FKogoMainForm = c;
             const pugi::xml_node data = formul.child("FORMULDATA");
-            if (!data)
-                continue;
+            if (!data) continue;
             readFields(data, c, level, n);
             readCollections(formul, level + 1, int(c));
         }
-        if (level == 1)
-            taken.push_back(coll);
+        if (level == 1) taken.push_back(coll);
     }
     for (pugi::xml_node t : taken)
         holder.remove_child(t);
@@ -207,17 +203,15 @@ void TRycoZubXMLToRycoData::readCollections(const pugi::xml_node& parent, int le
 
 void TRycoZubXMLToRycoData::readFields(const pugi::xml_node& formulData, TKogoData c, int level, int n) {
     for (pugi::xml_node field : formulData.children()) {
-        if (field.type() != pugi::node_element)
-            continue;
+        if (field.type() != pugi::node_element) continue;
         if (QLatin1String(field.name()) != QLatin1String("FIELD"))
             throw EPrepError(QStringLiteral("W %1 nieznany element \"%2\"")
                                  .arg(QString::fromUtf8(formulData.name()), QString::fromUtf8(field.name())));
-        if (transfer_xml_read::attr(field, "EMPTY") == QLatin1String("true"))
-            continue;
+        if (transfer_xml_read::attr(field, "EMPTY") == QLatin1String("true")) continue;
         const QString value = transfer_xml_read::attr(field, "VALUE");
         const QString input = transfer_xml_read::attr(field, "INPUTVALUE");
-        // typed (an input text, or the state the main program gives a box the user set: it writes no input text
-        // for a ticked option) or a default
+        // typed (an input text, or the state the main program gives a box the user set: it writes no input
+        // text for a ticked option) or a default
         const QString valueState = transfer_xml_read::attr(field, "VALUESTATE").trimmed();
         int state = 0;
         if (!input.isEmpty() || valueState == QLatin1String("1"))
@@ -228,13 +222,12 @@ void TRycoZubXMLToRycoData::readFields(const pugi::xml_node& formulData, TKogoDa
     }
 }
 
-void TRycoZubXMLToRycoData::storeField(const TAnalytic& a, const QString& v, int s, TKogoData c, int level, int n) {
-    if (a.ToString().isEmpty())
-        return;
+void TRycoZubXMLToRycoData::storeField(const TAnalytic& a, const QString& v, int s, TKogoData c, int level,
+                                       int n) {
+    if (a.ToString().isEmpty()) return;
     QString family;
     QStringList keys;
-    if (!FTransferAnaliza->FindField(a, family, keys))
-        return;
+    if (!FTransferAnaliza->FindField(a, family, keys)) return;
     const TPITType k = PITFormTypePITType(FPITFormType);
     TKogoData p = a.KogoData();
     TKogoData q;
@@ -243,8 +236,7 @@ void TRycoZubXMLToRycoData::storeField(const TAnalytic& a, const QString& v, int
                           family.compare(QLatin1String("PITD"), Qt::CaseInsensitive) == 0;
     if (personal) {
         if (c == kd_malzonka) {
-            if (p == kd_malzonka)
-                return;
+            if (p == kd_malzonka) return;
             p = kd_malzonka;
             q = kd_malzonka;
         } else {
@@ -261,26 +253,20 @@ void TRycoZubXMLToRycoData::storeField(const TAnalytic& a, const QString& v, int
         TFormAndField ff = TFormAndField::Create(fieldPath, FPITFormType, p);
         TKogoData found = p;
         recs.clear();
-        if (FRycoDataDef->FindElementDefs(ff, DirSet(dir_Undef) | DirSet(dir_Import), recs, found))
-            break;
+        if (FRycoDataDef->FindElementDefs(ff, DirSet(dir_Undef) | DirSet(dir_Import), recs, found)) break;
     }
-    if (recs.isEmpty())
-        return;
+    if (recs.isEmpty()) return;
 
     for (const TFindElementDefsRec& r : recs) {
         TElementDef* e = r.ElementDef;
-        if (!e || e->IsElementReference())
-            continue;
+        if (!e || e->IsElementReference()) continue;
         const TPITTypes et = e->Attributes()->PITTypes();
-        if (et != 0 && !(et & PITTypeSet(k)))
-            continue;
+        if (et != 0 && !(et & PITTypeSet(k))) continue;
         TFormDef* fd = e->FormDef();
         if (fd) {
             const TPITTypes ft = fd->Attributes()->PITTypes();
-            if (ft != 0 && !(ft & PITTypeSet(k)))
-                continue;
-            if (fd->DlaKogoForm() == KogoSet(kd_wspolne))
-                q = kd_wspolne;
+            if (ft != 0 && !(ft & PITTypeSet(k))) continue;
+            if (fd->DlaKogoForm() == KogoSet(kd_wspolne)) q = kd_wspolne;
         }
         int index;
         if (TItemDef* item = e->ItemDef()) {
@@ -292,11 +278,9 @@ void TRycoZubXMLToRycoData::storeField(const TAnalytic& a, const QString& v, int
             index = (n - 1) * r.NumMaxInForm + r.Num;
         }
         const QString path = e->GetDataPath(index, q, k);
-        if (v.isEmpty())
-            continue;
+        if (v.isEmpty()) continue;
         TValueData* vd = FRycoData->GetValueData(path, true);
-        if (!vd)
-            continue;
+        if (!vd) continue;
         if (e->Attributes()->GetAsEmpty(dir_Import) || e->Attributes()->GetAsEmpty(dir_Undef))
             FImportedAsEmpty.Add(vd);
         const TFormatSettings& fs = SettlementFormatSettings();
@@ -317,34 +301,33 @@ void TRycoZubXMLToRycoData::storeField(const TAnalytic& a, const QString& v, int
         case anal_wyliczeniowy: {
             bool ok = false;
             const int i = transfer_xml_read::withoutBlanks(v).toInt(&ok);
-            if (!ok)
-                throw EPrepError(QStringLiteral("\"%1\" nie jest poprawną liczbą całkowitą.").arg(v));
+            if (!ok) throw EPrepError(QStringLiteral("\"%1\" nie jest poprawną liczbą całkowitą.").arg(v));
             vd->SetValue(TValue::FromInt(i));
             break;
         }
         case anal_procent: {
             double d = 0;
-            if (!TryReadDotFloat(transfer_xml_read::withoutBlanks(v).replace(fs.DecimalSeparator, QLatin1Char('.')), d))
+            if (!TryReadDotFloat(
+                    transfer_xml_read::withoutBlanks(v).replace(fs.DecimalSeparator, QLatin1Char('.')), d))
                 throw EPrepError(QStringLiteral("\"%1\" nie jest poprawną liczbą.").arg(v));
             vd->SetValue(TValue::FromFloat(d));
             break;
         }
         case anal_data: {
             const QDate date = QDate::fromString(v.trimmed(), fs.ShortDateFormat);
-            if (!date.isValid())
-                throw EPrepError(QStringLiteral("\"%1\" nie jest poprawną datą.").arg(v));
+            if (!date.isValid()) throw EPrepError(QStringLiteral("\"%1\" nie jest poprawną datą.").arg(v));
             vd->SetValue(TValue::FromDate(DateToDayNumber(date)));
             break;
         }
         case anal_logiczny: {
-            if (v != QLatin1String("-1"))
-                break;
+            if (v != QLatin1String("-1")) break;
             const QString num = QString::number(r.SubsymbolIndex);
             if (r.SubsymbolIndex == 0) {
                 vd->SetInputText(QStringLiteral("1"));
             } else if (vd->InputText().isEmpty()) {
                 vd->SetInputText(num);
-            } else if (!ArrayContainsText(vd->InputText().split(QLatin1Char(',')), num, false) && (s == 1 || s == 2)) {
+            } else if (!ArrayContainsText(vd->InputText().split(QLatin1Char(',')), num, false) &&
+                       (s == 1 || s == 2)) {
                 vd->SetInputText(vd->InputText() + QLatin1Char(',') + num);
             }
             break;
@@ -362,20 +345,18 @@ void TRycoZubXMLToRycoData::storeField(const TAnalytic& a, const QString& v, int
 
 // ---- the import hook of the data file
 
-TImportRycoZubXMLResult ImportRycoZubXML(const QString& xml, QString& jsonData, QString& errText, QString* otherForms) {
+TImportRycoZubXMLResult ImportRycoZubXML(const QString& xml, QString& jsonData, QString& errText,
+                                         QString* otherForms) {
     TRycoZubXMLToRycoData reader;
     const TImportRycoZubXMLResult r = reader.LoadXML(xml, errText);
-    if (r != xr_ok)
-        return r;
+    if (r != xr_ok) return r;
     try {
         std::shared_ptr<TRycoDataDef> def = GetRycoDataDef(reader.RokRozliczenia(), -1);
         std::unique_ptr<TRycoData> data;
         std::unique_ptr<pugi::xml_document> other;
-        if (!reader.RycoZubXMLToRycoData(def.get(), data, other, errText))
-            return xr_Error;
+        if (!reader.RycoZubXMLToRycoData(def.get(), data, other, errText)) return xr_Error;
         jsonData = data->AsJSONString();
-        if (otherForms)
-            *otherForms = other ? XmlDocumentText(*other) : QString();
+        if (otherForms) *otherForms = other ? XmlDocumentText(*other) : QString();
         return xr_ok;
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());

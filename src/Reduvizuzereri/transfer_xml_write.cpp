@@ -18,8 +18,7 @@ QString attr(const pugi::xml_node& n, const char* name) {
 
 void setAttr(pugi::xml_node n, const char* name, const QString& value) {
     pugi::xml_attribute a = n.attribute(name);
-    if (!a)
-        a = n.append_attribute(name);
+    if (!a) a = n.append_attribute(name);
     a.set_value(value.toUtf8().constData());
 }
 
@@ -33,8 +32,7 @@ bool readCurrency(const QString& text, const TFormatSettings& fs, qint64& raw) {
     QString t = text;
     t.remove(QLatin1Char(' '));
     t.remove(QChar(0x00A0));
-    if (!fs.ThousandSeparator.isNull())
-        t.remove(fs.ThousandSeparator);
+    if (!fs.ThousandSeparator.isNull()) t.remove(fs.ThousandSeparator);
     if (t.isEmpty()) {
         raw = 0;
         return true;
@@ -69,8 +67,7 @@ qint64 valueCurrency(const TValue& v) {
 // Digits, signs, separators and blanks only: what an amount or number typed by hand may hold.
 bool plausibleNumberText(const QString& s) {
     for (QChar c : s)
-        if (c.isLetter())
-            return false;
+        if (c.isLetter()) return false;
     return true;
 }
 
@@ -79,8 +76,7 @@ bool plausibleNumberText(const QString& s) {
 // of a joint return, so on the spouse's own return the two columns change places; written as they come,
 // the main program would put them on the taxpayer.
 QString ownColumnPath(const QString& path, TKogoData person) {
-    if (person != kd_malzonka)
-        return path;
+    if (person != kd_malzonka) return path;
     QStringList parts = path.split(QLatin1Char('.'));
     for (QString& p : parts)
         if (p == QLatin1String("Podatnik"))
@@ -110,8 +106,7 @@ bool TInputTextUtils::convert(const QString& text, const TFormatSettings& from, 
     switch (type) {
     case it_currency:
     case it_Float: {
-        if (!transfer_xml_write::plausibleNumberText(text))
-            return false;
+        if (!transfer_xml_write::plausibleNumberText(text)) return false;
         QString r;
         for (QChar c : text) {
             if (c == from.DecimalSeparator)
@@ -125,10 +120,10 @@ bool TInputTextUtils::convert(const QString& text, const TFormatSettings& from, 
         return true;
     }
     case it_Numeric:
-        if (!transfer_xml_write::plausibleNumberText(text))
-            return false;
+        if (!transfer_xml_write::plausibleNumberText(text)) return false;
         if (!from.ThousandSeparator.isNull())
-            result.replace(from.ThousandSeparator, to.ThousandSeparator.isNull() ? QString() : QString(to.ThousandSeparator));
+            result.replace(from.ThousandSeparator,
+                           to.ThousandSeparator.isNull() ? QString() : QString(to.ThousandSeparator));
         return true;
     case it_Date:
     case it_rok:
@@ -159,7 +154,8 @@ void TInputTextUtils::ConvertInputText(const TFormatSettings& fs, QString& text)
 // ---- the documents
 
 QString RycoZubXMLDigest(const QString& elementText) {
-    return QString::fromLatin1(QCryptographicHash::hash(elementText.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(elementText.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
 }
 
 QString RycoZubXMLDocumentText(const pugi::xml_document& doc) {
@@ -180,10 +176,9 @@ void TRycoDataToRycoZubXML::openDocument(const QString& otherText, const TTreeVi
     FDoc->Doc = std::make_unique<pugi::xml_document>();
     if (first && !otherText.isEmpty()) {
         const QByteArray utf8 = otherText.toUtf8();
-        const pugi::xml_parse_result r =
-            FDoc->Doc->load_buffer(utf8.constData(), size_t(utf8.size()), pugi::parse_default, pugi::encoding_utf8);
-        if (!r)
-            throw EPrepError(QString::fromUtf8(r.description()));
+        const pugi::xml_parse_result r = FDoc->Doc->load_buffer(utf8.constData(), size_t(utf8.size()),
+                                                                pugi::parse_default, pugi::encoding_utf8);
+        if (!r) throw EPrepError(QString::fromUtf8(r.description()));
         // only the settlement element and its data are taken over
         for (pugi::xml_node n = FDoc->Doc->first_child(); n;) {
             pugi::xml_node next = n.next_sibling();
@@ -201,19 +196,16 @@ void TRycoDataToRycoZubXML::openDocument(const QString& otherText, const TTreeVi
         FDoc->Root.append_attribute("ROKROZLICZENIA") = QString::number(FYear).toUtf8().constData();
     }
     FDoc->Data = FDoc->Root.child("ROZLICZENIEDATA");
-    if (!FDoc->Data)
-        FDoc->Data = FDoc->Root.append_child("ROZLICZENIEDATA");
+    if (!FDoc->Data) FDoc->Data = FDoc->Root.append_child("ROZLICZENIEDATA");
     if (first && !otherText.isEmpty()) {
         for (TTreeView* tv : treeViews) {
-            if (!tv)
-                continue;
+            if (!tv) continue;
             for (int i = 0; i < tv->Count(); ++i) {
                 TTreeViewItem_* item = tv->Item(i);
-                if (item->Checked || !item->TagInterface())
-                    continue;
+                if (item->Checked || !item->TagInterface()) continue;
                 for (pugi::xml_node c : FDoc->Data.children("FORMULCOLLECTION"))
-                    if (transfer_xml_write::attr(c, "NAME").compare(item->TagInterface()->Name, Qt::CaseInsensitive) ==
-                        0) {
+                    if (transfer_xml_write::attr(c, "NAME").compare(item->TagInterface()->Name,
+                                                                    Qt::CaseInsensitive) == 0) {
                         FDoc->Data.remove_child(c);
                         break;
                     }
@@ -228,15 +220,13 @@ namespace transfer_xml_write {
 bool holdsPerson(const pugi::xml_node& data, const char* kogo) {
     for (pugi::xml_node c : data.children("FORMULCOLLECTION"))
         for (pugi::xml_node f : c.children("FORMUL"))
-            if (std::string(f.attribute("KOGO").value()) == kogo)
-                return true;
+            if (std::string(f.attribute("KOGO").value()) == kogo) return true;
     return false;
 }
 } // namespace transfer_xml_write
 
 void TRycoDataToRycoZubXML::finishDocument(bool removePodzialKwot) {
-    if (!FDoc)
-        return;
+    if (!FDoc) return;
     pugi::xml_node root = FDoc->Root;
     if (removePodzialKwot) {
         for (pugi::xml_node n = root.last_child(); n;) {
@@ -276,19 +266,16 @@ bool TRycoDataToRycoZubXML::GenRycoZubXML(quint16 year, TDlaKogo dlaKogo, const 
     TPITType lastKind = PIT_NoType;
     for (int i = 1; i <= 2; ++i) {
         const TKogoData person = i == 1 ? kd_podatnika : kd_malzonka;
-        if (IsInheritedPITType(lastKind) && FDoc)
-            finishDocument(removePodzialKwot);
-        if (!(dlaKogo & KogoSet(person)))
-            continue;
+        if (IsInheritedPITType(lastKind) && FDoc) finishDocument(removePodzialKwot);
+        if (!(dlaKogo & KogoSet(person))) continue;
         TTreeView* tv = treeViews[size_t(i - 1)];
-        if (!tv)
-            continue;
-        QString kogo = i == 2 && FDoc && transfer_xml_write::holdsPerson(FDoc->Data, "0") ? QStringLiteral("1")
-                                                                                          : QStringLiteral("0");
+        if (!tv) continue;
+        QString kogo = i == 2 && FDoc && transfer_xml_write::holdsPerson(FDoc->Data, "0")
+                           ? QStringLiteral("1")
+                           : QStringLiteral("0");
         for (int t = 0; t < tv->Count(); ++t) {
             TTreeViewItem_* item = tv->Item(t);
-            if (!item->Checked)
-                continue;
+            if (!item->Checked) continue;
             if (!item->TransferForm())
                 continue; // a form of the imported settlement stays in the first document as it was
             const TPITType k = item->TransferForm()->PITType();
@@ -328,11 +315,9 @@ void TRycoDataToRycoZubXML::writeFormul(pugi::xml_node& formul, TTreeViewItem_* 
     pugi::xml_node data = formul.append_child("FORMULDATA");
     pugi::xml_node sub;
     for (const auto& child : item->Children) {
-        if (!child->Checked)
-            continue;
+        if (!child->Checked) continue;
         if (child->TransferForm()) {
-            if (!sub)
-                sub = formul.append_child("SUBFORMULS");
+            if (!sub) sub = formul.append_child("SUBFORMULS");
             const QString annex = child->TransferForm()->RycoZubFormConst().Symbol;
             const QString key = symbol + QLatin1Char('_') + annex + QLatin1Char('_') + KogoCaption(person);
             pugi::xml_node coll;
@@ -347,13 +332,13 @@ void TRycoDataToRycoZubXML::writeFormul(pugi::xml_node& formul, TTreeViewItem_* 
             pugi::xml_node f = coll.append_child("FORMUL");
             writeFormul(f, child.get(), kogo, person);
         } else if (child->Children.empty()) {
-            if (child->TransferField())
-                writeBox(data, *child->TransferField(), false, person);
+            if (child->TransferField()) writeBox(data, *child->TransferField(), false, person);
         } else {
             bool firstOne = true;
             for (const auto& g : child->Children) {
                 if (g->TransferField())
-                    writeBox(data, *g->TransferField(), firstOne ? false : g->TransferField()->IsAddValue(), person);
+                    writeBox(data, *g->TransferField(), firstOne ? false : g->TransferField()->IsAddValue(),
+                             person);
                 firstOne = false;
             }
         }
@@ -363,9 +348,10 @@ void TRycoDataToRycoZubXML::writeFormul(pugi::xml_node& formul, TTreeViewItem_* 
 void TRycoDataToRycoZubXML::writeBox(pugi::xml_node& formulData, const TTransferField& field, bool add,
                                      TKogoData person) {
     const QVector<TAnalytic>& paths = field.Analytics().FAnalytics;
-    if (paths.isEmpty())
-        return;
-    const auto pathText = [&](int i) { return transfer_xml_write::ownColumnPath(paths[i].ToString(), person); };
+    if (paths.isEmpty()) return;
+    const auto pathText = [&](int i) {
+        return transfer_xml_write::ownColumnPath(paths[i].ToString(), person);
+    };
     const QString first = pathText(0);
     pugi::xml_node f;
     for (pugi::xml_node x : formulData.children("FIELD"))
@@ -383,8 +369,7 @@ void TRycoDataToRycoZubXML::writeBox(pugi::xml_node& formulData, const TTransfer
         f.append_attribute("ANALYTIC") = first.toUtf8().constData();
     }
     const TValue& v = field.Value();
-    if (v.IsEmpty())
-        return;
+    if (v.IsEmpty()) return;
     const bool hadValue = reused && f.attribute("VALUE");
     QString value;
     QString existing = oldInput;
@@ -433,8 +418,9 @@ void TRycoDataToRycoZubXML::writeBox(pugi::xml_node& formulData, const TTransfer
         kind = it_Float;
         break;
     case anal_data:
-        value = v.Kind() == TValueKind::Date ? DayNumberToDate(v.FloatValue()).toString(QStringLiteral("dd-MM-yyyy"))
-                                              : transfer_xml_write::valueText(v, FFSInput);
+        value = v.Kind() == TValueKind::Date
+                    ? DayNumberToDate(v.FloatValue()).toString(QStringLiteral("dd-MM-yyyy"))
+                    : transfer_xml_write::valueText(v, FFSInput);
         existing.clear();
         kind = it_Date;
         break;
@@ -470,8 +456,7 @@ void TRycoDataToRycoZubXML::writeBox(pugi::xml_node& formulData, const TTransfer
         }
         bool ok = v.IsIntegerKind();
         int n = ok ? int(v.IntValue()) : v.ToString().trimmed().toInt(&ok);
-        if (ok && n >= 1 && n <= paths.size())
-            transfer_xml_write::setAttr(f, "ANALYTIC", pathText(n - 1));
+        if (ok && n >= 1 && n <= paths.size()) transfer_xml_write::setAttr(f, "ANALYTIC", pathText(n - 1));
         transfer_xml_write::setAttr(f, "VALUE", QStringLiteral("-1"));
         f.remove_attribute("VALUESTATE");
         f.remove_attribute("INPUTVALUE");

@@ -16,7 +16,17 @@ class xml_node;
 namespace RycoPrep {
 
 // Converts a typed text between the format it is kept in and the format of a form, by the kind of value.
-enum TInputTextType { it_unknown, it_currency, it_Float, it_Numeric, it_Date, it_Time, it_DateTime, it_text, it_rok };
+enum TInputTextType {
+    it_unknown,
+    it_currency,
+    it_Float,
+    it_Numeric,
+    it_Date,
+    it_Time,
+    it_DateTime,
+    it_text,
+    it_rok
+};
 
 struct TInputTextUtils {
     TFormatSettings FormulFS;
@@ -27,7 +37,8 @@ struct TInputTextUtils {
     QString FEncodedInputText;
 
     static TInputTextUtils Create(const TFormatSettings& formulFormatSetting,
-                                  const TFormatSettings& inputTextFormatSettings, TInputTextType inputTextType);
+                                  const TFormatSettings& inputTextFormatSettings,
+                                  TInputTextType inputTextType);
     void SetInputText(const QString& text); // raises EPrepError(ErrText) when the text does not convert
     void ConvertInputText(const TFormatSettings& fs, QString& text);
 

@@ -6,11 +6,13 @@
 namespace RycoPrep {
 
 const TFormatSettings& StoredValueFormatSettings() {
-    static const TFormatSettings fs{QChar(0x00B7), QChar(0x00A0), QStringLiteral("yyyy-MM-dd"), QLatin1Char('~')};
+    static const TFormatSettings fs{QChar(0x00B7), QChar(0x00A0), QStringLiteral("yyyy-MM-dd"),
+                                    QLatin1Char('~')};
     return fs;
 }
 const TFormatSettings& DotFormatSettings() {
-    static const TFormatSettings fs{QLatin1Char('.'), QChar(), QStringLiteral("dd-MM-yyyy"), QLatin1Char('-')};
+    static const TFormatSettings fs{QLatin1Char('.'), QChar(), QStringLiteral("dd-MM-yyyy"),
+                                    QLatin1Char('-')};
     return fs;
 }
 const TFormatSettings& JSONFormatSettings() {
@@ -66,42 +68,33 @@ QString PITTypeCaption(TPITType t) {
     return QString::fromUtf8(kPITTypeCaptions[t]);
 }
 TPITType PITTypeFromTag(const QString& tag, bool* found) {
-    if (found)
-        *found = true;
-    if (tag.isEmpty())
-        return PIT_NoType;
+    if (found) *found = true;
+    if (tag.isEmpty()) return PIT_NoType;
     for (int i = 1; i < PITTypeCount; ++i)
-        if (tag.compare(QLatin1String(kPITTypeTags[i]), Qt::CaseInsensitive) == 0)
-            return TPITType(i);
-    if (found)
-        *found = false;
+        if (tag.compare(QLatin1String(kPITTypeTags[i]), Qt::CaseInsensitive) == 0) return TPITType(i);
+    if (found) *found = false;
     return PIT_NoType;
 }
 int PITTypesCount(TPITTypes s) {
     int n = 0;
     for (int i = 0; i < PITTypeCount; ++i)
-        if (s & (1u << i))
-            ++n;
+        if (s & (1u << i)) ++n;
     return n;
 }
 bool PITTypesContains(TPITTypes s, TPITType t) {
-    if (s == 0)
-        return t == PIT_NoType;
+    if (s == 0) return t == PIT_NoType;
     return (s & PITTypeSet(t)) != 0;
 }
 bool PITTypesOverlap(TPITTypes s, TPITTypes other) {
-    if (other == 0)
-        return PITTypesContains(s, PIT_NoType);
+    if (other == 0) return PITTypesContains(s, PIT_NoType);
     for (int i = 0; i < PITTypeCount; ++i)
-        if ((other & (1u << i)) && PITTypesContains(s, TPITType(i)))
-            return true;
+        if ((other & (1u << i)) && PITTypesContains(s, TPITType(i))) return true;
     return false;
 }
 QString PITTypesCaptions(TPITTypes s) {
     QStringList parts;
     for (int i = 0; i < PITTypeCount; ++i)
-        if (s & (1u << i))
-            parts << PITTypeCaption(TPITType(i));
+        if (s & (1u << i)) parts << PITTypeCaption(TPITType(i));
     return parts.join(QStringLiteral(", "));
 }
 bool IsInheritedPITType(TPITType t) {
@@ -112,8 +105,8 @@ static const char* const kFormTypeNames[PITFormTypeCount] = {"PIT36",  "PIT37", 
                                                              "PIT36S", "PIT36LS", "PIT28S"};
 static const char* const kFormTypeCaptions[PITFormTypeCount] = {"PIT-36",  "PIT-37",   "PIT-36L", "PIT-28",
                                                                 "PIT-36S", "PIT-36LS", "PIT-28S"};
-static const TPITType kFormTypePITTypes[PITFormTypeCount] = {PIT_Skala,  PIT_Skala,    PIT_Liniowy, PIT_Ryczalt,
-                                                             PIT_SkalaS, PIT_LiniowyS, PIT_RyczaltS};
+static const TPITType kFormTypePITTypes[PITFormTypeCount] = {
+    PIT_Skala, PIT_Skala, PIT_Liniowy, PIT_Ryczalt, PIT_SkalaS, PIT_LiniowyS, PIT_RyczaltS};
 
 QString PITFormTypeName(TPITFormType t) {
     return QString::fromLatin1(kFormTypeNames[t]);
@@ -134,8 +127,8 @@ bool PITFormTypeFromName(const QString& name, TPITFormType& t) {
 }
 
 static const char* const kSimpleTypeNames[SimpleTypeCount] = {
-    "tekst", "combo", "kwota", "kwotac", "kwotanu", "kwotag", "kwotagg", "procent", "procent10", "data",
-    "wybor", "wyborm", "title", "label", "liczba", "rok",     "nip",     "pesel",   "nippesel",  "br"};
+    "tekst", "combo",  "kwota", "kwotac", "kwotanu", "kwotag", "kwotagg", "procent", "procent10", "data",
+    "wybor", "wyborm", "title", "label",  "liczba",  "rok",    "nip",     "pesel",   "nippesel",  "br"};
 
 QString SimpleTypeName(TSimpleType t) {
     return QString::fromLatin1(kSimpleTypeNames[t]);
@@ -157,17 +150,14 @@ bool WordArrayContains(const QVector<quint16>& arr, quint16 value) {
 // ---- TFieldNumOrSymbol
 
 static QString typesUnquote(const QString& s) {
-    if (!s.startsWith(QLatin1Char('"')))
-        return s;
+    if (!s.startsWith(QLatin1Char('"'))) return s;
     QString inner = s.mid(1);
-    if (inner.endsWith(QLatin1Char('"')))
-        inner.chop(1);
+    if (inner.endsWith(QLatin1Char('"'))) inner.chop(1);
     return inner.replace(QStringLiteral("\"\""), QStringLiteral("\""));
 }
 
 static TValue typesReadFixValue(const QString& v) {
-    if (v.startsWith(QLatin1Char('"')))
-        return TValue::FromString(typesUnquote(v));
+    if (v.startsWith(QLatin1Char('"'))) return TValue::FromString(typesUnquote(v));
     int dot = int(v.indexOf(QLatin1Char('.')));
     if (dot <= 0) {
         bool ok = false;
@@ -175,13 +165,10 @@ static TValue typesReadFixValue(const QString& v) {
         return ok ? TValue::FromInt(i) : TValue::FromString(v);
     }
     double d = 0;
-    if (v.size() - dot - 1 > 2)
-        return TryReadDotFloat(v, d) ? TValue::FromFloat(d) : TValue::FromString(v);
+    if (v.size() - dot - 1 > 2) return TryReadDotFloat(v, d) ? TValue::FromFloat(d) : TValue::FromString(v);
     qint64 raw = 0;
-    if (TryReadCurrency(v, QLatin1Char('.'), raw))
-        return TValue::FromCurrencyRaw(raw);
-    if (TryReadDotFloat(v, d))
-        return TValue::FromFloat(d);
+    if (TryReadCurrency(v, QLatin1Char('.'), raw)) return TValue::FromCurrencyRaw(raw);
+    if (TryReadDotFloat(v, d)) return TValue::FromFloat(d);
     return TValue::FromString(v);
 }
 
@@ -215,32 +202,26 @@ TFieldNumOrSymbol TFieldNumOrSymbol::FromString(const QString& value) {
         return r;
     }
     int eq = int(s.indexOf(QLatin1Char('=')));
-    if (eq >= 1)
-        r.FFixValue = typesReadFixValue(s.mid(eq + 1).trimmed());
+    if (eq >= 1) r.FFixValue = typesReadFixValue(s.mid(eq + 1).trimmed());
     r.FIsAddType = s.endsWith(QLatin1Char('+'));
     r.FFieldNumOrSymbol = s;
     return r;
 }
 
 QString TFieldNumOrSymbol::ToString() const {
-    if (!FFormula.isEmpty())
-        return QString();
+    if (!FFormula.isEmpty()) return QString();
     QString r = FFieldNumOrSymbol;
-    if (FIsAddType && r.endsWith(QLatin1Char('+')))
-        r.chop(1);
-    if (FDirection == dir_Export || FDirection == dir_Import)
-        r = r.mid(4);
+    if (FIsAddType && r.endsWith(QLatin1Char('+'))) r.chop(1);
+    if (FDirection == dir_Export || FDirection == dir_Import) r = r.mid(4);
     if (IsFixValue()) {
         int eq = int(r.indexOf(QLatin1Char('=')));
-        if (eq >= 0)
-            r = r.left(eq);
+        if (eq >= 0) r = r.left(eq);
     }
     return r;
 }
 
 void TFieldNumOrSymbol::Replace(const QString& oldPattern, const QString& newPattern) {
-    if (!oldPattern.isEmpty())
-        FFieldNumOrSymbol.replace(oldPattern, newPattern, Qt::CaseSensitive);
+    if (!oldPattern.isEmpty()) FFieldNumOrSymbol.replace(oldPattern, newPattern, Qt::CaseSensitive);
 }
 
 TFieldNumOrSymbol TFieldNumOrSymbol::DequotedString() const {
@@ -261,8 +242,7 @@ QString operator+(const TFieldNumOrSymbol& f, const QString& s) {
 
 TFieldNumsOrSymbols TFieldNumsOrSymbols::FromString(const QString& text) {
     TFieldNumsOrSymbols r;
-    if (text.trimmed().isEmpty())
-        return r;
+    if (text.trimmed().isEmpty()) return r;
     QStringList pieces;
     if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
         const QStringList lines = text.split(QRegularExpression(QStringLiteral("[\r\n]+")));
@@ -274,12 +254,10 @@ TFieldNumsOrSymbols TFieldNumsOrSymbols::FromString(const QString& text) {
     }
     for (const QString& p : pieces) {
         QString t = p.trimmed();
-        if (t.isEmpty() || t.compare(QLatin1String("(del)"), Qt::CaseInsensitive) == 0)
-            continue;
+        if (t.isEmpty() || t.compare(QLatin1String("(del)"), Qt::CaseInsensitive) == 0) continue;
         if (t.size() >= 2 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')))
             t = t.mid(1, t.size() - 2).trimmed();
-        if (t.isEmpty())
-            continue;
+        if (t.isEmpty()) continue;
         r.FFieldNumsOrSymbols << TFieldNumOrSymbol::FromString(t);
     }
     return r;
@@ -287,11 +265,9 @@ TFieldNumsOrSymbols TFieldNumsOrSymbols::FromString(const QString& text) {
 
 bool TFieldNumsOrSymbols::operator==(const TFieldNumsOrSymbols& o) const {
     const int n = std::min(Length(), o.Length());
-    if (n == 0)
-        return false;
+    if (n == 0) return false;
     for (int i = 0; i < n; ++i)
-        if (FFieldNumsOrSymbols[i].ToString() != o.FFieldNumsOrSymbols[i].ToString())
-            return false;
+        if (FFieldNumsOrSymbols[i].ToString() != o.FFieldNumsOrSymbols[i].ToString()) return false;
     return true;
 }
 
@@ -304,8 +280,7 @@ QString TFieldNumsOrSymbols::AsString() const {
 
 bool TFieldNumsOrSymbols::IsDirections(TDirections directions) const {
     for (const auto& f : FFieldNumsOrSymbols)
-        if (directions & DirSet(f.FDirection))
-            return true;
+        if (directions & DirSet(f.FDirection)) return true;
     return false;
 }
 
@@ -329,38 +304,28 @@ bool TPITFields::IsEmpty(TPITTypes types, TKogoData kogo) const {
 bool TPITFields::IsEmpty() const {
     for (const auto& row : arr)
         for (const auto& cell : row)
-            if (!cell.IsEmpty())
-                return false;
+            if (!cell.IsEmpty()) return false;
     return true;
 }
 bool TPITFields::IsPITTypes(TPITType type, TKogoData kogo, TDirections directions) const {
-    if (type == PIT_NoType)
-        return true;
-    if (kogo == kd_malzonka && type != PIT_Skala)
-        kogo = kd_podatnika;
+    if (type == PIT_NoType) return true;
+    if (kogo == kd_malzonka && type != PIT_Skala) kogo = kd_podatnika;
     for (int f = 0; f < PITFormTypeCount; ++f) {
-        if (PITFormTypePITType(TPITFormType(f)) != type)
-            continue;
+        if (PITFormTypePITType(TPITFormType(f)) != type) continue;
         const auto& cell = arr[f][Column(kogo)];
-        if (!cell.IsEmpty() && cell.IsDirections(directions))
-            return true;
+        if (!cell.IsEmpty() && cell.IsDirections(directions)) return true;
     }
     return false;
 }
 bool TPITFields::IsPITTypes(TPITTypes types, TKogoData kogo, TDirections directions) const {
-    if (types == 0)
-        return true;
+    if (types == 0) return true;
     for (int t = 0; t < PITTypeCount; ++t) {
-        if (!(types & (1u << t)))
-            continue;
-        if (t == PIT_NoType)
-            return true;
+        if (!(types & (1u << t))) continue;
+        if (t == PIT_NoType) return true;
         for (int f = 0; f < PITFormTypeCount; ++f) {
-            if (PITFormTypePITType(TPITFormType(f)) != TPITType(t))
-                continue;
+            if (PITFormTypePITType(TPITFormType(f)) != TPITType(t)) continue;
             const auto& cell = arr[f][Column(kogo)];
-            if (!cell.IsEmpty() && cell.IsDirections(directions))
-                return true;
+            if (!cell.IsEmpty() && cell.IsDirections(directions)) return true;
         }
     }
     return false;
@@ -368,8 +333,7 @@ bool TPITFields::IsPITTypes(TPITTypes types, TKogoData kogo, TDirections directi
 QString TPITFields::AsString(TKogoData kogo) const {
     QStringList parts;
     for (int f = 0; f < PITFormTypeCount; ++f)
-        if (!arr[f][Column(kogo)].IsEmpty())
-            parts << arr[f][Column(kogo)].AsString();
+        if (!arr[f][Column(kogo)].IsEmpty()) parts << arr[f][Column(kogo)].AsString();
     return parts.join(QStringLiteral(", "));
 }
 
@@ -389,8 +353,7 @@ void TDataPath::FromString(const QString& s) {
 }
 
 int TDataPath::ItemNum() const {
-    if (FItemNum != -2)
-        return FItemNum;
+    if (FItemNum != -2) return FItemNum;
     int b = int(FValue.indexOf(QLatin1Char('[')));
     if (b < 0) {
         FItemNum = 0;
@@ -404,8 +367,7 @@ int TDataPath::ItemNum() const {
     }
     bool ok = false;
     int n = inner.trimmed().toInt(&ok);
-    if (!ok || e < 0)
-        throw EPrepError(QStringLiteral("W ścieżce %1 błęny index \"%2\"").arg(FValue, inner));
+    if (!ok || e < 0) throw EPrepError(QStringLiteral("W ścieżce %1 błęny index \"%2\"").arg(FValue, inner));
     FItemNum = n;
     return n;
 }
@@ -438,11 +400,9 @@ TPITType TDataPath::PITType() const {
 
 bool TDataPath::ItemRenum(int newNum) {
     int b = int(FValue.indexOf(QLatin1Char('[')));
-    if (b < 0)
-        return false;
+    if (b < 0) return false;
     int e = int(FValue.indexOf(QLatin1Char(']'), b + 1));
-    if (e < 0)
-        return false;
+    if (e < 0) return false;
     const QString n = QString::number(newNum);
     if (FValue.mid(b + 1, e - b - 1) != n) {
         FValue = FValue.left(b + 1) + n + FValue.mid(e);
@@ -468,8 +428,7 @@ void TDataPath::KogoReplace(TKogoData newKogo) {
     int best = -1;
     for (const char* t : {"#P", "#M", "#W"}) {
         int p = int(FValue.indexOf(QLatin1String(t), 0, Qt::CaseInsensitive));
-        if (p >= 0 && (best < 0 || p < best))
-            best = p;
+        if (p >= 0 && (best < 0 || p < best)) best = p;
     }
     if (best >= 0) {
         FValue = FValue.left(best) + tag + FValue.mid(best + 2);
@@ -481,21 +440,17 @@ void TDataPath::KogoReplace(TKogoData newKogo) {
         pos = int(FValue.indexOf(QLatin1Char('\\')));
     } else {
         int first = int(FValue.indexOf(QLatin1Char('\\'), 1));
-        if (first >= 0)
-            pos = int(FValue.indexOf(QLatin1Char('\\'), first + 1));
+        if (first >= 0) pos = int(FValue.indexOf(QLatin1Char('\\'), first + 1));
     }
-    if (pos < 0)
-        throw EPrepError(QStringLiteral("W %1 Błąd dodawania \"kogo\"").arg(FValue));
+    if (pos < 0) throw EPrepError(QStringLiteral("W %1 Błąd dodawania \"kogo\"").arg(FValue));
     FValue.insert(pos, tag);
     reset();
 }
 
 QString TDataPath::NormalizePath(const QString& path) {
     QString p = path;
-    if (p.size() > 1 && p.endsWith(QLatin1Char('\\')))
-        p.chop(1);
-    if (p.isEmpty() || !p.startsWith(QLatin1Char('\\')))
-        p.prepend(QLatin1Char('\\'));
+    if (p.size() > 1 && p.endsWith(QLatin1Char('\\'))) p.chop(1);
+    if (p.isEmpty() || !p.startsWith(QLatin1Char('\\'))) p.prepend(QLatin1Char('\\'));
     return p;
 }
 
@@ -509,17 +464,14 @@ QString TDataPath::AsDefPath() const {
     int b = int(p.indexOf(QLatin1Char('[')));
     if (b >= 0) {
         int e = int(p.indexOf(QLatin1Char(']'), b + 1));
-        if (e >= 0)
-            p.remove(b, e - b + 1);
+        if (e >= 0) p.remove(b, e - b + 1);
     }
     const TKogoData k = Kogo();
     int kp = int(p.indexOf(KogoTag(k)));
-    if (kp >= 0)
-        p.remove(kp, 2);
+    if (kp >= 0) p.remove(kp, 2);
     const QString pt = PITTypeTag(PITType()) + QLatin1Char('*');
     int tp = int(p.indexOf(pt));
-    if (tp >= 0)
-        p.remove(tp, pt.size());
+    if (tp >= 0) p.remove(tp, pt.size());
     return p;
 }
 
@@ -537,17 +489,16 @@ QString operator+(const QString& s, const TDataPath& p) {
 
 // ---- TAnalytic
 
-static const char* const kAnalyticSuffixes[] = {"",     "",      ".tekst",         ".kwota",    ".liczba",
-                                                ".procent", ".data", ".rok", ".wyliczeniowy", ".logiczny",
-                                                ".logiczny_parent"};
+static const char* const kAnalyticSuffixes[] = {
+    "",      "",     ".tekst",        ".kwota",    ".liczba",         ".procent",
+    ".data", ".rok", ".wyliczeniowy", ".logiczny", ".logiczny_parent"};
 
 void TAnalytic::FromString(const QString& s, bool format) {
     *this = TAnalytic();
     QString t = s;
     if (format) {
         int c = int(t.indexOf(QLatin1Char('}')));
-        if (c >= 0)
-            t = t.left(c);
+        if (c >= 0) t = t.left(c);
         int i = 0;
         while (i < t.size() && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('{')))
             ++i;
@@ -576,8 +527,7 @@ TAnalyticType TAnalytic::AnalyticType() const {
 
 QString TAnalytic::WithoutType() const {
     TAnalyticType t = AnalyticType();
-    if (t <= anal_any)
-        return FAnalytic;
+    if (t <= anal_any) return FAnalytic;
     return FAnalytic.left(FAnalytic.size() - int(qstrlen(kAnalyticSuffixes[t])));
 }
 
@@ -601,8 +551,7 @@ int TAnalytic::ItemNum() const {
             if (e >= 0) {
                 bool ok = false;
                 int n = FAnalytic.mid(b + 1, e - b - 1).toInt(&ok);
-                if (ok)
-                    FItemNum = n;
+                if (ok) FItemNum = n;
             }
         }
     }
@@ -611,8 +560,7 @@ int TAnalytic::ItemNum() const {
 
 bool TAnalytics::Exists(const TAnalytic& a) const {
     for (const auto& x : FAnalytics)
-        if (x == a.ToString())
-            return true;
+        if (x == a.ToString()) return true;
     return false;
 }
 
@@ -648,8 +596,7 @@ TFormAndField TFormAndField::Create(const QString& s, TPITFormType formType, TKo
 }
 
 int TFormAndField::FieldNumItemMax() {
-    if (FFieldNumItemMax >= 0)
-        return FFieldNumItemMax;
+    if (FFieldNumItemMax >= 0) return FFieldNumItemMax;
     const QString& box = FFieldNumOrSymbol.FFieldNumOrSymbol;
     int p = int(box.indexOf(QLatin1String("[#")));
     if (p < 0) {
@@ -678,9 +625,9 @@ QString TFormAndField::BareFormName() const {
 QString TFormAndField::FormNameForNum(int valueNum) {
     const int m = FieldNumItemMax();
     const int copy = m > 0 && valueNum > 0 ? (valueNum - 1) / m + 1 : 1;
-    if (m <= 0 || copy == 1)
-        return BareFormName();
-    return QString(FFormName).replace(QStringLiteral("[#]"), QLatin1Char('(') + QString::number(copy) + QLatin1Char(')'));
+    if (m <= 0 || copy == 1) return BareFormName();
+    return QString(FFormName).replace(QStringLiteral("[#]"),
+                                      QLatin1Char('(') + QString::number(copy) + QLatin1Char(')'));
 }
 
 TFormAndField TFormAndField::CopyForNum(int valueNum) {
@@ -704,8 +651,7 @@ TFormAndField TFormAndField::CopyForNum(int valueNum) {
 }
 
 QString TFormAndField::ItemSymbol() const {
-    if (FItemSymbolDone)
-        return FItemSymbol;
+    if (FItemSymbolDone) return FItemSymbol;
     const QString& box = FFieldNumOrSymbol.FFieldNumOrSymbol;
     int p = int(box.indexOf(QLatin1String("[#")));
     if (p < 0) {
@@ -729,12 +675,10 @@ QString TFormAndField::GetFormCaption(quint16 year, const TFormFamilyCaptionLook
     } catch (...) {
         caption.clear();
     }
-    if (caption.isEmpty())
-        return family;
+    if (caption.isEmpty()) return family;
     const int m = FFieldNumItemMax > 0 ? FFieldNumItemMax : 1;
     const int copy = FNum > 0 ? (FNum - 1) / m + 1 : 1;
-    if (copy > 1)
-        caption += QStringLiteral(" (") + QString::number(copy) + QStringLiteral(" egz.)");
+    if (copy > 1) caption += QStringLiteral(" (") + QString::number(copy) + QStringLiteral(" egz.)");
     return caption;
 }
 
@@ -756,16 +700,15 @@ quint32 TErrRec::ColorAlpha() const {
 }
 
 QString TErrRec::AsHTML() const {
-    if (FErrText.isEmpty() || FErrType == et_None)
-        return QString();
+    if (FErrText.isEmpty() || FErrType == et_None) return QString();
     const char* weight = "100";
     if (FErrType == et_Mid)
         weight = "200";
     else if (FErrType == et_High)
         weight = "900";
     return QStringLiteral("<p style=\"color:#%1; font-weight:%2\">%3</p>")
-        .arg(QStringLiteral("%1").arg(Color() & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(), QLatin1String(weight),
-             FErrText.toHtmlEscaped());
+        .arg(QStringLiteral("%1").arg(Color() & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(),
+             QLatin1String(weight), FErrText.toHtmlEscaped());
 }
 
 } // namespace RycoPrep

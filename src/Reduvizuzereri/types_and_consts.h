@@ -45,13 +45,19 @@ void SetRegionalFormatSettings(const TFormatSettings& fs);
 
 enum TDirection { dir_Undef, dir_Export, dir_Import };
 using TDirections = unsigned; // bit set of TDirection
-constexpr TDirections DirSet(TDirection d) { return 1u << unsigned(d); }
+constexpr TDirections DirSet(TDirection d) {
+    return 1u << unsigned(d);
+}
 constexpr TDirections AllDirections = 7u;
 
 enum TKogoData { kd_wspolne, kd_podatnika, kd_malzonka };
 using TDlaKogo = unsigned;
-constexpr TDlaKogo KogoSet(TKogoData k) { return 1u << unsigned(k); }
-inline bool DlaKogoOverlap(TDlaKogo a, TDlaKogo b) { return (a & b) != 0; }
+constexpr TDlaKogo KogoSet(TKogoData k) {
+    return 1u << unsigned(k);
+}
+inline bool DlaKogoOverlap(TDlaKogo a, TDlaKogo b) {
+    return (a & b) != 0;
+}
 QString KogoCaption(TKogoData k);
 QString KogoTag(TKogoData k);
 
@@ -60,7 +66,9 @@ enum TErrorType { et_None, et_Info, et_Low, et_Mid, et_High };
 enum TPITType { PIT_NoType, PIT_Skala, PIT_Liniowy, PIT_Ryczalt, PIT_SkalaS, PIT_LiniowyS, PIT_RyczaltS };
 constexpr int PITTypeCount = 7;
 using TPITTypes = unsigned;
-constexpr TPITTypes PITTypeSet(TPITType t) { return 1u << unsigned(t); }
+constexpr TPITTypes PITTypeSet(TPITType t) {
+    return 1u << unsigned(t);
+}
 constexpr TPITTypes AllPITTypes = 0x7Fu;
 QString PITTypeTag(TPITType t);
 QString PITTypeCaption(TPITType t);
@@ -79,13 +87,40 @@ TPITType PITFormTypePITType(TPITFormType t);
 bool PITFormTypeFromName(const QString& name, TPITFormType& t);
 
 enum TAnalyticType {
-    anal_NoInitialize, anal_any, anal_tekst, anal_kwota, anal_liczba, anal_procent, anal_data, anal_rok,
-    anal_wyliczeniowy, anal_logiczny, anal_logiczny_parent
+    anal_NoInitialize,
+    anal_any,
+    anal_tekst,
+    anal_kwota,
+    anal_liczba,
+    anal_procent,
+    anal_data,
+    anal_rok,
+    anal_wyliczeniowy,
+    anal_logiczny,
+    anal_logiczny_parent
 };
 
 enum TSimpleType {
-    tekst, combo, kwota, kwotaC, kwotaNU, kwotaG, kwotaGG, procent, procent10, dataType, wybor, wyborM,
-    title, label, liczba, rok, NIP, PESEL, NIPPESEL, BR
+    tekst,
+    combo,
+    kwota,
+    kwotaC,
+    kwotaNU,
+    kwotaG,
+    kwotaGG,
+    procent,
+    procent10,
+    dataType,
+    wybor,
+    wyborM,
+    title,
+    label,
+    liczba,
+    rok,
+    NIP,
+    PESEL,
+    NIPPESEL,
+    BR
 };
 constexpr int SimpleTypeCount = 20;
 QString SimpleTypeName(TSimpleType t);
@@ -171,7 +206,7 @@ public:
     bool operator==(const QString& s) const { return FValue == s; }
     bool IsGlobalData() const { return FIsGlobalData; }
 
-    int ItemNum() const;      // -1 for "[*]", 0 without an index; raises for a bad index
+    int ItemNum() const; // -1 for "[*]", 0 without an index; raises for a bad index
     TKogoData Kogo() const;
     TPITType PITType() const;
 

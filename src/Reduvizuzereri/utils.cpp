@@ -23,12 +23,10 @@ static QStringList utilsSplitAny(const QString& text, const QString& seps) {
 bool CheckDateText(QString& text, QString& errText, const TFormatSettings& settings) {
     errText.clear();
     QString seps = QStringLiteral("/.-\\");
-    if (!settings.DateSeparator.isNull())
-        seps += settings.DateSeparator;
+    if (!settings.DateSeparator.isNull()) seps += settings.DateSeparator;
     const QStringList fmt = utilsSplitAny(settings.ShortDateFormat, seps);
     const QStringList parts = utilsSplitAny(text, seps);
-    if (fmt.size() != parts.size())
-        return false;
+    if (fmt.size() != parts.size()) return false;
     const int currentYear = QDate::currentDate().year();
     QStringList msgs;
     int year = -1, month = -1;
@@ -69,8 +67,7 @@ bool CheckDateText(QString& text, QString& errText, const TFormatSettings& setti
                     const QDate first(fullYear, month, 1);
                     maxDay = first.isValid() ? first.daysInMonth() : 31;
                 }
-                if (v < 1 || v > maxDay)
-                    msgs << QStringLiteral("Niewłaściwy numer dnia: %1.").arg(p);
+                if (v < 1 || v > maxDay) msgs << QStringLiteral("Niewłaściwy numer dnia: %1.").arg(p);
             }
         }
     }
@@ -98,8 +95,8 @@ bool CheckDateText(QString& text, QString& errText, const TFormatSettings& setti
     return true;
 }
 
-bool ConvertDateText(const QString& text, const TFormatSettings& fromSettings, const TFormatSettings& toSettings,
-                     QString& result) {
+bool ConvertDateText(const QString& text, const TFormatSettings& fromSettings,
+                     const TFormatSettings& toSettings, QString& result) {
     if (fromSettings.ShortDateFormat == toSettings.ShortDateFormat) {
         result = text;
         return true;
@@ -109,11 +106,9 @@ bool ConvertDateText(const QString& text, const TFormatSettings& fromSettings, c
     const QString toSeps = base + toSettings.DateSeparator;
     const QStringList fromFmt = utilsSplitAny(fromSettings.ShortDateFormat, fromSeps);
     const QStringList toFmt = utilsSplitAny(toSettings.ShortDateFormat, toSeps);
-    if (fromFmt.size() != toFmt.size())
-        return false;
+    if (fromFmt.size() != toFmt.size()) return false;
     const QStringList parts = utilsSplitAny(text, fromSeps);
-    if (parts.size() != fromFmt.size())
-        return false;
+    if (parts.size() != fromFmt.size()) return false;
     QStringList out;
     for (const QString& tp : toFmt) {
         QString found;
@@ -132,8 +127,7 @@ bool ConvertDateText(const QString& text, const TFormatSettings& fromSettings, c
 
 static QString utilsDateCaption(const TFormatSettings& settings, bool longForm) {
     QString seps = QStringLiteral("-./");
-    if (!settings.DateSeparator.isNull())
-        seps += settings.DateSeparator;
+    if (!settings.DateSeparator.isNull()) seps += settings.DateSeparator;
     QStringList words;
     for (const QString& p : utilsSplitAny(settings.ShortDateFormat, seps)) {
         const QChar c = p.isEmpty() ? QChar() : p[0].toUpper();
@@ -158,12 +152,11 @@ QString DateFormatCaptionLong(const TFormatSettings& settings) {
 
 QString SpouseWord(const QString& word) {
     static const char* const pairs[][2] = {
-        {"podatnik", "małżonek"},       {"Podatnik", "Małżonek"},       {"PODATNIK", "MAŁŻONEK"},
-        {"podatnika", "małżonka"},      {"Podatnika", "Małżonka"},      {"PODATNIKA", "MAŁŻONKA"},
+        {"podatnik", "małżonek"},      {"Podatnik", "Małżonek"},      {"PODATNIK", "MAŁŻONEK"},
+        {"podatnika", "małżonka"},     {"Podatnika", "Małżonka"},     {"PODATNIKA", "MAŁŻONKA"},
         {"podatnikowi", "małżonkowi"}, {"Podatnikowi", "Małżonkowi"}, {"PODATNIKOWI", "MAŁŻONKOWI"}};
     for (const auto& p : pairs)
-        if (word == QString::fromUtf8(p[0]))
-            return QString::fromUtf8(p[1]);
+        if (word == QString::fromUtf8(p[0])) return QString::fromUtf8(p[1]);
     return word;
 }
 
@@ -173,18 +166,15 @@ QString ReplaceCaptionTags(const QString& text, TKogoData kogo, int num) {
     int guard = 0;
     while (guard++ < 1000) {
         const int p = int(r.toLower().indexOf(tagStart));
-        if (p < 0)
-            break;
+        if (p < 0) break;
         int end = int(r.indexOf(QLatin1Char('%'), p + tagStart.size()));
         const QString tag = end < 0 ? r.mid(p) : r.mid(p, end - p + 1);
         QString word = QString(tag).remove(QLatin1Char('%'));
-        if (kogo == kd_malzonka)
-            word = SpouseWord(word);
+        if (kogo == kd_malzonka) word = SpouseWord(word);
         const int at = int(r.indexOf(tag, 0, Qt::CaseInsensitive));
         r.replace(at, tag.size(), word);
     }
-    if (num > 0)
-        r.replace(QStringLiteral("[#]"), QString::number(num));
+    if (num > 0) r.replace(QStringLiteral("[#]"), QString::number(num));
     return r;
 }
 
@@ -200,10 +190,12 @@ QString NormalizePathTextDP(const QString& path) {
 QString HtmlToPlainText(const QString& html) {
     QString t = html;
     t.remove(QRegularExpression(QStringLiteral("<(script|style)[^>]*>.*?</\\1>"),
-                                QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption));
+                                QRegularExpression::CaseInsensitiveOption |
+                                    QRegularExpression::DotMatchesEverythingOption));
     t.replace(QRegularExpression(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption),
               QStringLiteral("\n"));
-    t.replace(QRegularExpression(QStringLiteral("</(p|div|li|h[1-6]|tr)>"), QRegularExpression::CaseInsensitiveOption),
+    t.replace(QRegularExpression(QStringLiteral("</(p|div|li|h[1-6]|tr)>"),
+                                 QRegularExpression::CaseInsensitiveOption),
               QStringLiteral("\n"));
     t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     t.replace(QRegularExpression(QStringLiteral("[ \t\r]*\n[ \t\r]*")), QStringLiteral("\n"));
@@ -212,8 +204,8 @@ QString HtmlToPlainText(const QString& html) {
         const char* name;
         const char* text;
     };
-    static const Ent ents[] = {{"&nbsp;", "\xC2\xA0"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
-                               {"&#39;", "'"},        {"&apos;", "'"}, {"&amp;", "&"}};
+    static const Ent ents[] = {{"&nbsp;", "\xC2\xA0"}, {"&lt;", "<"},   {"&gt;", ">"}, {"&quot;", "\""},
+                               {"&#39;", "'"},         {"&apos;", "'"}, {"&amp;", "&"}};
     for (const auto& e : ents)
         t.replace(QLatin1String(e.name), QString::fromUtf8(e.text), Qt::CaseInsensitive);
     static const QRegularExpression num(QStringLiteral("&#(x?)([0-9a-fA-F]+);"));
@@ -235,13 +227,11 @@ QString HtmlToPlainText(const QString& html) {
 
 bool CheckPESEL(const QString& text) {
     const QString t = text.trimmed();
-    if (t.size() != 11)
-        return false;
+    if (t.size() != 11) return false;
     static const int w[10] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
     int sum = 0;
     for (int i = 0; i < 11; ++i)
-        if (!t[i].isDigit() || t[i].unicode() > '9')
-            return false;
+        if (!t[i].isDigit() || t[i].unicode() > '9') return false;
     for (int i = 0; i < 10; ++i)
         sum += w[i] * t[i].digitValue();
     return (10 - sum % 10) % 10 == t[10].digitValue();
@@ -249,24 +239,20 @@ bool CheckPESEL(const QString& text) {
 
 bool CheckNIP(const QString& text) {
     QString t = text.trimmed();
-    if (t.size() == 12 || t.size() == 15)
-        t = t.mid(2);
+    if (t.size() == 12 || t.size() == 15) t = t.mid(2);
     if (t.size() == 13) {
         const bool a = t[3] == QLatin1Char('-') && t[7] == QLatin1Char('-') && t[10] == QLatin1Char('-');
         const bool b = t[3] == QLatin1Char('-') && t[6] == QLatin1Char('-') && t[9] == QLatin1Char('-');
-        if (!a && !b)
-            return false;
+        if (!a && !b) return false;
         t.remove(QLatin1Char('-'));
     } else if (t.size() > 10) {
         return false;
     }
-    if (t.size() != 10)
-        return false;
+    if (t.size() != 10) return false;
     static const int w[9] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
     int sum = 0;
     for (int i = 0; i < 10; ++i)
-        if (t[i].unicode() < '0' || t[i].unicode() > '9')
-            return false;
+        if (t[i].unicode() < '0' || t[i].unicode() > '9') return false;
     for (int i = 0; i < 9; ++i)
         sum += w[i] * t[i].digitValue();
     return (sum % 11) % 10 == t[9].digitValue();
@@ -274,12 +260,10 @@ bool CheckNIP(const QString& text) {
 
 int RecognizeIdentifierKind(const QString& text) {
     const QString t = text.trimmed();
-    if (t.isEmpty())
-        return 0;
+    if (t.isEmpty()) return 0;
     auto allDigits = [](const QString& s) {
         for (QChar c : s)
-            if (c.unicode() < '0' || c.unicode() > '9')
-                return false;
+            if (c.unicode() < '0' || c.unicode() > '9') return false;
         return !s.isEmpty();
     };
     auto digitsAndDashes = [](const QString& s, int& dashes) {
@@ -292,13 +276,10 @@ int RecognizeIdentifierKind(const QString& text) {
         }
         return true;
     };
-    if (t.size() == 11 && allDigits(t))
-        return 3;
-    if (t.size() == 10 && allDigits(t))
-        return 2;
+    if (t.size() == 11 && allDigits(t)) return 3;
+    if (t.size() == 10 && allDigits(t)) return 2;
     int dashes = 0;
-    if (t.size() == 13 && digitsAndDashes(t, dashes) && dashes == 3)
-        return 2;
+    if (t.size() == 13 && digitsAndDashes(t, dashes) && dashes == 3) return 2;
     if ((t.size() == 12 || t.size() == 15) && digitsAndDashes(t.mid(2), dashes) &&
         ((t.size() == 12 && dashes == 0) || (t.size() == 15 && dashes == 3)))
         return 2;

@@ -7,8 +7,8 @@ namespace RycoPrep {
 
 // Checks a date text against the short date format of the settings and, when it passes, rewrites it.
 bool CheckDateText(QString& text, QString& errText, const TFormatSettings& settings);
-bool ConvertDateText(const QString& text, const TFormatSettings& fromSettings, const TFormatSettings& toSettings,
-                     QString& result);
+bool ConvertDateText(const QString& text, const TFormatSettings& fromSettings,
+                     const TFormatSettings& toSettings, QString& result);
 QString DateFormatCaption(const TFormatSettings& settings);
 QString DateFormatCaptionLong(const TFormatSettings& settings);
 

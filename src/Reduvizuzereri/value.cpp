@@ -83,19 +83,15 @@ double DateToDayNumber(const QDate& date) {
 }
 
 QDate DayNumberToDate(double dayNumber) {
-    if (!std::isfinite(dayNumber) || std::fabs(dayNumber) > 3.0e6)
-        return QDate();
+    if (!std::isfinite(dayNumber) || std::fabs(dayNumber) > 3.0e6) return QDate();
     return kValueDateBase.addDays(qint64(std::floor(dayNumber)));
 }
 
 static QString valueFloatToString(double d) {
-    if (std::isnan(d))
-        return QStringLiteral("NAN");
-    if (std::isinf(d))
-        return d > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (std::isnan(d)) return QStringLiteral("NAN");
+    if (std::isinf(d)) return d > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     QString s = QString::number(d, 'g', 15);
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
+    if (s == QLatin1String("-0")) s = QStringLiteral("0");
     return s.toUpper();
 }
 
@@ -126,14 +122,12 @@ QString TValue::ToString() const {
         return CurrencyRawToString(FInt);
     case TValueKind::Date: {
         QDate d = DayNumberToDate(FFloat);
-        if (!d.isValid())
-            return valueFloatToString(FFloat);
+        if (!d.isValid()) return valueFloatToString(FFloat);
         QString s = d.toString(QStringLiteral("MM/dd/yyyy"));
         double frac = FFloat - std::floor(FFloat);
         if (frac > 0) {
             int secs = int(std::llround(frac * 86400.0));
-            if (secs >= 86400)
-                secs = 86399;
+            if (secs >= 86400) secs = 86399;
             s += QLatin1Char(' ') + QTime(0, 0).addSecs(secs).toString(QStringLiteral("HH:mm:ss"));
         }
         return s;
@@ -153,8 +147,7 @@ QString TValue::ToString() const {
 }
 
 bool TValue::operator==(const TValue& o) const {
-    if (FKind != o.FKind)
-        return false;
+    if (FKind != o.FKind) return false;
     switch (FKind) {
     case TValueKind::Empty:
         return true;
@@ -172,8 +165,7 @@ bool TValue::operator==(const TValue& o) const {
 
 bool TryReadDotFloat(const QString& text, double& value) {
     QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
+    if (t.isEmpty()) return false;
     for (QChar c : t)
         if (!(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+') ||
               c == QLatin1Char('e') || c == QLatin1Char('E')))
@@ -185,8 +177,7 @@ bool TryReadDotFloat(const QString& text, double& value) {
 
 bool TryReadCurrency(const QString& text, QChar decimalSeparator, qint64& raw) {
     QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
+    if (t.isEmpty()) return false;
     bool neg = false;
     int i = 0;
     if (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')) {
@@ -196,8 +187,7 @@ bool TryReadCurrency(const QString& text, QChar decimalSeparator, qint64& raw) {
     quint64 whole = 0;
     int digits = 0;
     for (; i < t.size() && t[i].isDigit(); ++i) {
-        if (whole > 922337203685476ULL)
-            return false;
+        if (whole > 922337203685476ULL) return false;
         whole = whole * 10 + quint64(t[i].digitValue());
         ++digits;
     }
@@ -208,8 +198,7 @@ bool TryReadCurrency(const QString& text, QChar decimalSeparator, qint64& raw) {
         for (; i < t.size() && t[i].isDigit(); ++i) {
             if (fracDigits >= 4) {
                 // more than four decimals: round half away from zero on the fifth
-                if (fracDigits == 4 && t[i].digitValue() >= 5)
-                    frac += 1;
+                if (fracDigits == 4 && t[i].digitValue() >= 5) frac += 1;
                 ++fracDigits;
                 continue;
             }
@@ -220,8 +209,7 @@ bool TryReadCurrency(const QString& text, QChar decimalSeparator, qint64& raw) {
         for (int k = fracDigits; k < 4; ++k)
             frac *= 10;
     }
-    if (i != t.size() || digits == 0)
-        return false;
+    if (i != t.size() || digits == 0) return false;
     qint64 v = qint64(whole * 10000 + frac);
     raw = neg ? -v : v;
     return true;
@@ -229,17 +217,14 @@ bool TryReadCurrency(const QString& text, QChar decimalSeparator, qint64& raw) {
 
 static double valueTextToDouble(const QString& s) {
     double d = 0;
-    if (!TryReadDotFloat(s, d))
-        throw EPrepError(QStringLiteral("\"%1\" nie jest prawidłową liczbą.").arg(s));
+    if (!TryReadDotFloat(s, d)) throw EPrepError(QStringLiteral("\"%1\" nie jest prawidłową liczbą.").arg(s));
     return d;
 }
 
 double ValueToExtended(const TValue& v) {
-    if (v.IsEmpty())
-        return 0;
+    if (v.IsEmpty()) return 0;
     if (v.Kind() == TValueKind::String) {
-        if (v.StrValue().isEmpty())
-            return 0;
+        if (v.StrValue().isEmpty()) return 0;
         return valueTextToDouble(v.StrValue());
     }
     if (v.Kind() == TValueKind::WordArray)
@@ -248,18 +233,17 @@ double ValueToExtended(const TValue& v) {
 }
 
 qint64 ValueToInt64(const TValue& v) {
-    if (v.IsIntegerKind())
-        return v.IntValue();
+    if (v.IsIntegerKind()) return v.IntValue();
     if (v.Kind() == TValueKind::String && !v.StrValue().isEmpty()) {
         bool ok = false;
         qint64 r = v.StrValue().trimmed().toLongLong(&ok);
         if (!ok)
-            throw EPrepError(QStringLiteral("\"%1\" nie jest prawidłową liczbą całkowitą.").arg(v.StrValue()));
+            throw EPrepError(
+                QStringLiteral("\"%1\" nie jest prawidłową liczbą całkowitą.").arg(v.StrValue()));
         return r;
     }
     double d = ValueToExtended(v);
-    if (std::fabs(d) > 9.2e18)
-        throw EPrepError(QStringLiteral("Zbyt duża liczba \"%1\".").arg(v.ToString()));
+    if (std::fabs(d) > 9.2e18) throw EPrepError(QStringLiteral("Zbyt duża liczba \"%1\".").arg(v.ToString()));
     return qint64(std::llround(d));
 }
 
@@ -279,8 +263,7 @@ static qint64 checkedSum(qint64 a, qint64 b, const TValue& shown) {
 }
 
 qint64 ValueToCurrency(const TValue& v) {
-    if (v.Kind() == TValueKind::Currency)
-        return v.IntValue();
+    if (v.Kind() == TValueKind::Currency) return v.IntValue();
     if (v.IsIntegerKind()) {
         qint64 r = 0;
         if (__builtin_mul_overflow(v.IntValue(), qint64(10000), &r))
@@ -294,8 +277,7 @@ qint64 ValueToCurrency(const TValue& v) {
         return raw;
     }
     double d = ValueToExtended(v);
-    if (std::fabs(d) > 9.2e14)
-        throw EPrepError(QStringLiteral("Zbyt duża kwota \"%1\".").arg(v.ToString()));
+    if (std::fabs(d) > 9.2e14) throw EPrepError(QStringLiteral("Zbyt duża kwota \"%1\".").arg(v.ToString()));
     return qint64(std::llround(d * 10000.0));
 }
 
@@ -303,11 +285,8 @@ static const char kAddValuesError[] = "_AddValues: Niewłaściwe TValue.Kind.";
 
 // Variant-style sum of two non-empty values of different kinds.
 static TValue addValuesMixed(const TValue& a, const TValue& b) {
-    auto numeric = [](const TValue& v) {
-        return v.IsNumeric() || v.Kind() == TValueKind::String;
-    };
-    if (!numeric(a) || !numeric(b))
-        throw EPrepError(QString::fromUtf8(kAddValuesError));
+    auto numeric = [](const TValue& v) { return v.IsNumeric() || v.Kind() == TValueKind::String; };
+    if (!numeric(a) || !numeric(b)) throw EPrepError(QString::fromUtf8(kAddValuesError));
     if (a.Kind() == TValueKind::String || b.Kind() == TValueKind::String) {
         double da = ValueToExtended(a), db = ValueToExtended(b);
         return TValue::FromFloat(da + db);
@@ -341,10 +320,8 @@ TValue _AddValues(const TValue& a, const TValue& b) {
             throw EPrepError(QString::fromUtf8(kAddValuesError));
         }
     }
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
     return addValuesMixed(a, b);
 }
 
@@ -359,8 +336,7 @@ double RoundToDigit(qint8 digit, double value) {
     long double v = value;
     long double sign = v < 0 ? -1 : 1;
     int ad = digit < 0 ? -digit : digit;
-    if (ad > 9)
-        ad = 9;
+    if (ad > 9) ad = 9;
     qint32 factor = 1;
     for (int i = 0; i < ad; ++i)
         factor *= 10;
@@ -368,8 +344,7 @@ double RoundToDigit(qint8 digit, double value) {
         long double whole = std::trunc(y);
         long double frac = std::fabs(y - whole);
         // guard against binary representation of exact halves (0.25*10 = 2.4999...)
-        if (frac >= 0.5L - 1e-9L)
-            whole += sign;
+        if (frac >= 0.5L - 1e-9L) whole += sign;
         return whole;
     };
     if (digit <= 0) {
@@ -381,18 +356,13 @@ double RoundToDigit(qint8 digit, double value) {
 }
 
 static bool arrayTextEquals(const QString& a, const QString& b, bool ignoreCase) {
-    if (!ignoreCase)
-        return a == b;
-    if (a.size() != b.size())
-        return false;
+    if (!ignoreCase) return a == b;
+    if (a.size() != b.size()) return false;
     for (int i = 0; i < a.size(); ++i) {
         QChar x = a[i], y = b[i];
-        if (x.unicode() >= 'a' && x.unicode() <= 'z')
-            x = QChar(x.unicode() - 32);
-        if (y.unicode() >= 'a' && y.unicode() <= 'z')
-            y = QChar(y.unicode() - 32);
-        if (x != y)
-            return false;
+        if (x.unicode() >= 'a' && x.unicode() <= 'z') x = QChar(x.unicode() - 32);
+        if (y.unicode() >= 'a' && y.unicode() <= 'z') y = QChar(y.unicode() - 32);
+        if (x != y) return false;
     }
     return true;
 }
@@ -430,8 +400,7 @@ bool TextInList(const QString& text, const QStringList& list, bool ignoreCase) {
 }
 
 bool FindClosingBracket(const QString& text, int openPos, int& closePos, QChar closeChar) {
-    if (openPos < 0 || openPos >= text.size())
-        return false;
+    if (openPos < 0 || openPos >= text.size()) return false;
     QChar openChar = text[openPos];
     int depth = 1;
     for (int i = openPos + 1; i < text.size(); ++i) {
@@ -478,14 +447,12 @@ QStringList SplitOutsideBrackets(const QString& text, QChar separator, QChar ope
                 ++i;
             }
         }
-        if (start < n)
-            parts << text.mid(start);
+        if (start < n) parts << text.mid(start);
     }
     if (strip) {
         for (QString& p : parts) {
             QString t = p.trimmed();
-            if (t.size() >= 2 && t.startsWith(openChar) && t.endsWith(closeChar))
-                p = t.mid(1, t.size() - 2);
+            if (t.size() >= 2 && t.startsWith(openChar) && t.endsWith(closeChar)) p = t.mid(1, t.size() - 2);
         }
     }
     return parts;

@@ -48,8 +48,8 @@ public:
     }
     bool IsNumeric() const { return IsIntegerKind() || IsFloatKind(); }
 
-    qint64 IntValue() const { return FInt; }        // Integer, Int64, Currency (raw)
-    double FloatValue() const { return FFloat; }    // Float, Date
+    qint64 IntValue() const { return FInt; }     // Integer, Int64, Currency (raw)
+    double FloatValue() const { return FFloat; } // Float, Date
     const QString& StrValue() const { return FStr; }
     bool BoolValue() const { return FInt != 0; }
     const QVector<quint16>& Words() const { return FWords; }

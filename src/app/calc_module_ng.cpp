@@ -25,8 +25,12 @@ const TWebsiteModuleList* CurrentWebsiteModuleList() {
 }
 } // namespace calc_module_ng
 
-void SetModuleDownloadServices(IModuleDownloadServices* Services) { calc_module_ng::gDownloadServices = Services; }
-IModuleDownloadServices* ModuleDownloadServices() { return calc_module_ng::gDownloadServices; }
+void SetModuleDownloadServices(IModuleDownloadServices* Services) {
+    calc_module_ng::gDownloadServices = Services;
+}
+IModuleDownloadServices* ModuleDownloadServices() {
+    return calc_module_ng::gDownloadServices;
+}
 
 // ----- module download -----
 
@@ -35,14 +39,16 @@ QString gModuleFolder;
 }
 
 QString ModuleFolder() {
-    if (!calc_module_ng::gModuleFolder.isEmpty())
-        return calc_module_ng::gModuleFolder;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(QStringLiteral("modules"));
+    if (!calc_module_ng::gModuleFolder.isEmpty()) return calc_module_ng::gModuleFolder;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .filePath(QStringLiteral("modules"));
 }
-void SetModuleFolder(const QString& Folder) { calc_module_ng::gModuleFolder = Folder; }
+void SetModuleFolder(const QString& Folder) {
+    calc_module_ng::gModuleFolder = Folder;
+}
 
-TDLLModuleDownloadThread::TDLLModuleDownloadThread(const TWebsiteModuleRecord& Record, const QString& ListAddress,
-                                                   const QString& TempFolder)
+TDLLModuleDownloadThread::TDLLModuleDownloadThread(const TWebsiteModuleRecord& Record,
+                                                   const QString& ListAddress, const QString& TempFolder)
     : FRecord(Record), FListAddress(ListAddress), FTempFolder(TempFolder) {}
 
 QString TDLLModuleDownloadThread::PlainFileName(const QString& Name) {
@@ -72,10 +78,9 @@ void TDLLModuleDownloadThread::run() {
     else if (address.scheme() != u"https")
         error = QStringLiteral("Moduły są pobierane tylko przez HTTPS.");
     else if (!services->DownloadFile(address.toString(), temp, progress, error) ||
-             !services->DownloadFile(address.toString() + QStringLiteral(".sig"), temp + QStringLiteral(".sig"),
-                                     progress, error)) {
-        if (error.isEmpty())
-            error = QStringLiteral("Nie udało się pobrać pliku.");
+             !services->DownloadFile(address.toString() + QStringLiteral(".sig"),
+                                     temp + QStringLiteral(".sig"), progress, error)) {
+        if (error.isEmpty()) error = QStringLiteral("Nie udało się pobrać pliku.");
     } else if (!services->VerifySignature(temp, error)) {
         error = QStringLiteral("Podpis modułu jest nieprawidłowy. ") + error;
     } else {
@@ -95,13 +100,13 @@ void TDLLModuleDownloadThread::run() {
             else if (FRecord.DateTime > 0) {
                 QFile f(target);
                 if (f.open(QIODevice::ReadWrite))
-                    f.setFileTime(QDateTime::fromSecsSinceEpoch(FRecord.DateTime), QFileDevice::FileModificationTime);
+                    f.setFileTime(QDateTime::fromSecsSinceEpoch(FRecord.DateTime),
+                                  QFileDevice::FileModificationTime);
             }
         }
     }
     cleanUp();
-    if (FUserAbort)
-        error = QStringLiteral("Pobieranie aktualizacji zostało przerwane przez uzytkownika.");
+    if (FUserAbort) error = QStringLiteral("Pobieranie aktualizacji zostało przerwane przez uzytkownika.");
     FExceptionMessage = error;
     FSucceeded = !FUserAbort && error.trimmed().isEmpty();
 }
@@ -110,7 +115,8 @@ void TDLLModuleDownloadThread::run() {
 
 TWebsiteModuleList TWebsiteModuleList::FromText(const QString& Text) {
     TWebsiteModuleList list;
-    for (const QString& line : Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts))
+    for (const QString& line :
+         Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts))
         list.append(line);
     return list;
 }
@@ -118,8 +124,7 @@ TWebsiteModuleList TWebsiteModuleList::FromText(const QString& Text) {
 TWebsiteModuleRecord TWebsiteModuleList::GetModule(const QString& ModuleName) const {
     for (const QString& line : *this) {
         const QStringList f = line.split(u';');
-        if (f.value(0).compare(ModuleName, Qt::CaseInsensitive) != 0)
-            continue;
+        if (f.value(0).compare(ModuleName, Qt::CaseInsensitive) != 0) continue;
         TWebsiteModuleRecord r;
         r.Name = f.value(0);
         r.Version = f.value(1);
@@ -137,15 +142,15 @@ TCalcModuleNG::TCalcModuleNG() = default;
 
 TCalcModuleNG::~TCalcModuleNG() {
     FBazaKRS.reset();
-    if (DLLHandle() != THandleKind::None)
-        TCalcModuleNG::UnbindExports();
+    if (DLLHandle() != THandleKind::None) TCalcModuleNG::UnbindExports();
 }
 
-const TResourceModule* TCalcModuleNG::GetResourceHandle() const { return ProgramResourceModule(); }
+const TResourceModule* TCalcModuleNG::GetResourceHandle() const {
+    return ProgramResourceModule();
+}
 
 void TCalcModuleNG::LoadLibrary() {
-    if (FIsLoaded)
-        return;
+    if (FIsLoaded) return;
     TDLLBaseModule::LoadLibrary();
     FIsLoaded = true;
     FBazaKRS = std::make_unique<TBazaKRS>(GetResourceHandle());
@@ -153,8 +158,7 @@ void TCalcModuleNG::LoadLibrary() {
 
 void TCalcModuleNG::BindExports() {
     TDLLBaseModule::BindExports();
-    if (BindExport(QStringLiteral("SetApplicationType"), FSetApplicationType))
-        FSetApplicationType(1);
+    if (BindExport(QStringLiteral("SetApplicationType"), FSetApplicationType)) FSetApplicationType(1);
     const bool silent = SilentLoadDLL();
     SetSilentLoadDLL(true);
     if (BindExport(QStringLiteral("SetApplicationTestMode"), FSetApplicationTestMode))
@@ -196,11 +200,13 @@ QString TakeNGText(char16_t* Text, void (*Free)(char16_t*)) {
 }
 } // namespace calc_module_ng
 
-bool TCalcModuleNG::ReadNGFileData(const QString& FileName, uint8_t& RodzajRozliczenia, QString& XML, QString& Error) {
+bool TCalcModuleNG::ReadNGFileData(const QString& FileName, uint8_t& RodzajRozliczenia, QString& XML,
+                                   QString& Error) {
     if (!FReadNGFile) return ICalcModuleNG::ReadNGFileData(FileName, RodzajRozliczenia, XML, Error);
     char16_t *xml = nullptr, *err = nullptr;
     RodzajRozliczenia = 0;
-    const bool ok = FReadNGFile(reinterpret_cast<const char16_t*>(FileName.utf16()), &RodzajRozliczenia, &xml, &err);
+    const bool ok =
+        FReadNGFile(reinterpret_cast<const char16_t*>(FileName.utf16()), &RodzajRozliczenia, &xml, &err);
     XML = calc_module_ng::TakeNGText(xml, FFreeNGText);
     Error = calc_module_ng::TakeNGText(err, FFreeNGText);
     return ok;
@@ -208,11 +214,12 @@ bool TCalcModuleNG::ReadNGFileData(const QString& FileName, uint8_t& RodzajRozli
 
 bool TCalcModuleNG::ReadTextDataText(const QString& FileNameOrData, QString& Name, QString& XML,
                                      uint8_t& RodzajRozliczenia, QString& Messages) {
-    if (!FReadTextData) return ICalcModuleNG::ReadTextDataText(FileNameOrData, Name, XML, RodzajRozliczenia, Messages);
+    if (!FReadTextData)
+        return ICalcModuleNG::ReadTextDataText(FileNameOrData, Name, XML, RodzajRozliczenia, Messages);
     char16_t *name = nullptr, *xml = nullptr, *msg = nullptr;
     RodzajRozliczenia = 0;
-    const bool ok =
-        FReadTextData(reinterpret_cast<const char16_t*>(FileNameOrData.utf16()), &name, &xml, &RodzajRozliczenia, &msg);
+    const bool ok = FReadTextData(reinterpret_cast<const char16_t*>(FileNameOrData.utf16()), &name, &xml,
+                                  &RodzajRozliczenia, &msg);
     Name = calc_module_ng::TakeNGText(name, FFreeNGText);
     XML = calc_module_ng::TakeNGText(xml, FFreeNGText);
     Messages = calc_module_ng::TakeNGText(msg, FFreeNGText);
@@ -229,8 +236,7 @@ TIntfPtr<IRycoAnalytics> TCalcModuleNG::RycoAnalytics() {
 
 void* TCalcModuleNG::CreateAsystent() {
     void* a = nullptr;
-    if (FCreateAsystent)
-        FCreateAsystent(&a);
+    if (FCreateAsystent) FCreateAsystent(&a);
     return a;
 }
 
@@ -245,15 +251,14 @@ QString TCalcModuleNG::NormalizeHelpElemId(const QString& pElemId) {
     return id;
 }
 
-bool TCalcModuleNG::CallHelp(THelpTextProc* Proc, const QString& pElemId, const QString& pPodstawaId, QString& Html,
-                             void* pObject) {
+bool TCalcModuleNG::CallHelp(THelpTextProc* Proc, const QString& pElemId, const QString& pPodstawaId,
+                             QString& Html, void* pObject) {
     const QString id = NormalizeHelpElemId(pElemId);
-    if (!Proc)
-        return false;
+    if (!Proc) return false;
     char16_t* out = nullptr;
     try {
-        Proc(reinterpret_cast<const char16_t*>(id.utf16()), reinterpret_cast<const char16_t*>(pPodstawaId.utf16()),
-             &out, pObject);
+        Proc(reinterpret_cast<const char16_t*>(id.utf16()),
+             reinterpret_cast<const char16_t*>(pPodstawaId.utf16()), &out, pObject);
     } catch (...) {
     }
     Html = calc_module_ng::TakeNGText(out, FFreeNGText);
@@ -265,7 +270,8 @@ bool TCalcModuleNG::GetPodstawaPrawna(const QString& pElemId, const QString& pPo
     return CallHelp(FGetPodstawaPrawna, pElemId, pPodstawaId, Html, pObject);
 }
 
-bool TCalcModuleNG::GetPlikiPomocy(const QString& pElemId, const QString& pPodstawaId, QString& Html, void* pObject) {
+bool TCalcModuleNG::GetPlikiPomocy(const QString& pElemId, const QString& pPodstawaId, QString& Html,
+                                   void* pObject) {
     return CallHelp(FGetPlikiPomocy, pElemId, pPodstawaId, Html, pObject);
 }
 
@@ -274,14 +280,12 @@ void TCalcModuleNG::AddToMorvaliaMapArray(TWerdaliaType WerdaliaType, const QStr
     FMorvaliaMapArray.push_back({Source, WebAddress, WerdaliaType});
 }
 
-bool TCalcModuleNG::MorvaliaAddress(TWerdaliaType WerdaliaType, bool CheckInternetConnection, QString& WebAddress,
-                                    const QString& Source) {
+bool TCalcModuleNG::MorvaliaAddress(TWerdaliaType WerdaliaType, bool CheckInternetConnection,
+                                    QString& WebAddress, const QString& Source) {
     WebAddress.clear();
-    if (!HelpFilesFromWerdaliaSetting())
-        return false;
+    if (!HelpFilesFromWerdaliaSetting()) return false;
     const QString base = CoreSetting(core_settings::cMorvaliaBaseAddress).trimmed();
-    if (base.isEmpty())
-        return false;
+    if (base.isEmpty()) return false;
     const QString key = Source.toUpper();
     for (const TMorvaliaMapRecord& r : FMorvaliaMapArray) {
         if (r.WerdaliaType == WerdaliaType && r.Source.toUpper() == key) {
@@ -294,12 +298,10 @@ bool TCalcModuleNG::MorvaliaAddress(TWerdaliaType WerdaliaType, bool CheckIntern
 }
 
 bool TCalcModuleNG::CanLoad(void* AOwner) {
-    if (FIsLoaded)
-        return true;
+    if (FIsLoaded) return true;
     const QString file = GetDLLFileName();
     // A module of the program's own exports has no file to fetch.
-    if (file.isEmpty())
-        return true;
+    if (file.isEmpty()) return true;
     const QString path = QDir(ProgramFolder()).filePath(QFileInfo(file).fileName());
     const bool exists = QFileInfo(path).isFile();
     bool answer = exists;
@@ -317,14 +319,13 @@ bool TCalcModuleNG::CanLoad(void* AOwner) {
         }
     }
     if (!answer)
-        ShowAppMessageBox(QStringLiteral("Czynność nie może być kontynuowana bez pliku ") + QFileInfo(file).fileName() +
-                              u'.',
+        ShowAppMessageBox(QStringLiteral("Czynność nie może być kontynuowana bez pliku ") +
+                              QFileInfo(file).fileName() + u'.',
                           ApplicationTitle(), MB_ICONERROR);
     return answer;
 }
 
 // ----- TCalcModulesNG -----
-
 
 TCalcModulesNG::TCalcModulesNG() {
     calc_module_ng::gCurrentRegistry = this;
@@ -337,17 +338,14 @@ TCalcModulesNG::~TCalcModulesNG() {
     if (TWebSiteListUpdater* u = std::exchange(FWebSiteListUpdater, nullptr)) {
         QObject::disconnect(u, &QThread::finished, u, nullptr);
         QObject::connect(u, &QThread::finished, u, &QObject::deleteLater);
-        if (u->isFinished())
-            u->deleteLater();
+        if (u->isFinished()) u->deleteLater();
     }
     FreeModules();
-    if (calc_module_ng::gCurrentRegistry == this)
-        calc_module_ng::gCurrentRegistry = nullptr;
+    if (calc_module_ng::gCurrentRegistry == this) calc_module_ng::gCurrentRegistry = nullptr;
 }
 
 void TCalcModulesNG::RegisterModules() {
-    if (auto m = TCalcModuleNG2022::CanCreate())
-        FCalcModulesNGList.push_back(std::move(m));
+    if (auto m = TCalcModuleNG2022::CanCreate()) FCalcModulesNGList.push_back(std::move(m));
 }
 
 void TCalcModulesNG::FreeModules() {
@@ -366,24 +364,22 @@ bool TCalcModulesNG::CanUpdateModuleList() const {
 
 void TWebSiteListUpdater::run() {
     try {
-        if (IModuleDownloadServices* s = ModuleDownloadServices())
-            FFetched = s->FetchText(FAddress, FText);
+        if (IModuleDownloadServices* s = ModuleDownloadServices()) FFetched = s->FetchText(FAddress, FText);
     } catch (...) {
         FFetched = false; // no list
     }
 }
 
 void TCalcModulesNG::UpdateWebsiteModuleList() {
-    if (FWebSiteListUpdater)
-        return;
+    if (FWebSiteListUpdater) return;
     FWebsiteModuleList.reset();
-    if (!CanUpdateModuleList() || !ModuleDownloadServices())
-        return;
+    if (!CanUpdateModuleList() || !ModuleDownloadServices()) return;
     auto* updater = new TWebSiteListUpdater(CoreSetting(core_settings::cModuleListAddress).trimmed());
     FWebSiteListUpdater = updater;
     QObject::connect(updater, &QThread::finished, updater, [this, updater] {
         if (updater->Fetched())
-            FWebsiteModuleList = std::make_unique<TWebsiteModuleList>(TWebsiteModuleList::FromText(updater->Text()));
+            FWebsiteModuleList =
+                std::make_unique<TWebsiteModuleList>(TWebsiteModuleList::FromText(updater->Text()));
         FWebSiteListUpdater = nullptr;
         updater->deleteLater();
     });
@@ -392,31 +388,32 @@ void TCalcModulesNG::UpdateWebsiteModuleList() {
 
 TCalcModuleNG* TCalcModulesNG::GetCalcModuleNG(int Year) const {
     for (const auto& m : FCalcModulesNGList)
-        if (m->RokPodatkowy() == Year)
-            return m.get();
+        if (m->RokPodatkowy() == Year) return m.get();
     return nullptr;
 }
 
 TCalcModuleNG* TCalcModulesNG::HighestModule() const {
     TCalcModuleNG* best = nullptr;
     for (const auto& m : FCalcModulesNGList)
-        if (!best || m->RokPodatkowy() > best->RokPodatkowy())
-            best = m.get();
+        if (!best || m->RokPodatkowy() > best->RokPodatkowy()) best = m.get();
     return best;
 }
 
 // ----- TTabAdrModule -----
 
-TTabAdrModule::TTabAdrModule(int HighestYear) : FHighestYear(HighestYear) { AfterConstruction(); }
+TTabAdrModule::TTabAdrModule(int HighestYear) : FHighestYear(HighestYear) {
+    AfterConstruction();
+}
 
-TTabAdrModule::~TTabAdrModule() { TTabAdrModule::UnbindExports(); }
+TTabAdrModule::~TTabAdrModule() {
+    TTabAdrModule::UnbindExports();
+}
 
 QString TTabAdrModule::GetDLLFileName() {
     int year = std::max(QDate::currentDate().year(), FHighestYear);
     for (; year > 2016; --year) {
         const QString path = QDir(ProgramFolder()).filePath(QStringLiteral("TabAdr%1.so").arg(year));
-        if (QFileInfo(path).isFile())
-            return path;
+        if (QFileInfo(path).isFile()) return path;
     }
     return QStringLiteral("TabAdr2022.so");
 }

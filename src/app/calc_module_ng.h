@@ -132,17 +132,20 @@ public:
     // The statutory limit of a kind of the limit table; 0 without one.
     virtual long double LimitPodatkowyEx(uint8_t pKind, int pRok) { return 0; }
     QString ExtractCurrentUPO(const QString& UPOData) override { return {}; }
-    virtual QString ConvertErrorText(IDataTransferSet* zestaw, const QString& ErrorText, bool AppendFormCaption) {
+    virtual QString ConvertErrorText(IDataTransferSet* zestaw, const QString& ErrorText,
+                                     bool AppendFormCaption) {
         return {};
     }
     QString ConvertAnalyticToFieldNumber(const QString& Analytic) override { return {}; }
-    bool ReadNGFileData(const QString& FileName, uint8_t& RodzajRozliczenia, QString& XML, QString& Error) override;
-    bool ReadTextDataText(const QString& FileNameOrData, QString& Name, QString& XML, uint8_t& RodzajRozliczenia,
-                          QString& Messages) override;
+    bool ReadNGFileData(const QString& FileName, uint8_t& RodzajRozliczenia, QString& XML,
+                        QString& Error) override;
+    bool ReadTextDataText(const QString& FileNameOrData, QString& Name, QString& XML,
+                          uint8_t& RodzajRozliczenia, QString& Messages) override;
     virtual bool IsFieldDisableTabstop(const QString& Analytic) { return false; }
     virtual bool IsFieldSilver(const QString& Analytic) { return false; }
     TIntfPtr<IDataTransferSet> CreateDataTransferSet(uint8_t RodzajRozliczenia) override { return {}; }
-    bool CheckConvertRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia, QString& Message) override {
+    bool CheckConvertRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia,
+                                       QString& Message) override {
         return false;
     }
     TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet* Set,
@@ -222,7 +225,9 @@ public:
     TCalcModuleNG* HighestModule() const;
     const std::vector<std::unique_ptr<TCalcModuleNG>>& CalcModuleList() const { return FCalcModulesNGList; }
     const TWebsiteModuleList* WebsiteModuleList() const { return FWebsiteModuleList.get(); }
-    void SetWebsiteModuleList(std::unique_ptr<TWebsiteModuleList> List) { FWebsiteModuleList = std::move(List); }
+    void SetWebsiteModuleList(std::unique_ptr<TWebsiteModuleList> List) {
+        FWebsiteModuleList = std::move(List);
+    }
     bool IsUpdatingModuleList() const { return FWebSiteListUpdater != nullptr; }
     // A module beside the registered ones (tests stand modules of other years in).
     void AddModule(std::unique_ptr<TCalcModuleNG> Module) { FCalcModulesNGList.push_back(std::move(Module)); }

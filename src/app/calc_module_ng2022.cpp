@@ -13,20 +13,19 @@ TOPPModuleProvider gOPPProvider = nullptr;
 TDateFormatProvider gDateFormatProvider = nullptr;
 constexpr int cTextBuffer = 4096;
 
-const char16_t* W(const QString& s) { return reinterpret_cast<const char16_t*>(s.utf16()); }
+const char16_t* W(const QString& s) {
+    return reinterpret_cast<const char16_t*>(s.utf16());
+}
 
 // Calls a buffer function twice when the first buffer was too small.
-template <class F>
-QString BufferText(F&& Call) {
+template <class F> QString BufferText(F&& Call) {
     std::vector<char16_t> buf(cTextBuffer, 0);
     int n = Call(buf.data(), int(buf.size()));
-    if (n < 0)
-        return {};
+    if (n < 0) return {};
     if (n >= int(buf.size())) {
         buf.assign(size_t(n) + 1, 0);
         n = Call(buf.data(), int(buf.size()));
-        if (n < 0)
-            return {};
+        if (n < 0) return {};
     }
     return QString::fromUtf16(buf.data(), std::min<qsizetype>(n, qsizetype(buf.size()) - 1));
 }
@@ -34,8 +33,7 @@ QString BufferText(F&& Call) {
 QString SymbolOf(const QString& Family, const QString& Fallback) {
     if (const TFormulNameArray* a = FindFormulSymbols(2022))
         for (const TFormulNameRecord& r : *a)
-            if (r.Family == Family)
-                return r.Symbol;
+            if (r.Family == Family) return r.Symbol;
     return Fallback;
 }
 
@@ -46,25 +44,32 @@ QString Joined(std::initializer_list<const char*> Ids) {
     return l.join(QStringLiteral("\r\n"));
 }
 
-const QString cBroszuryMin = QStringLiteral("/rozliczenia-roczne-broszury-informacyjne/broszury-ministerialne/");
+const QString cBroszuryMin =
+    QStringLiteral("/rozliczenia-roczne-broszury-informacyjne/broszury-ministerialne/");
 const QString cBroszuryDod = QStringLiteral("/rozliczenia-roczne-broszury-informacyjne/broszury-dodatkowe/");
 } // namespace calc_module_ng2022
 
-void SetOPPModuleProvider(TOPPModuleProvider Provider) { calc_module_ng2022::gOPPProvider = Provider; }
-void SetDateFormatProvider(TDateFormatProvider Provider) { calc_module_ng2022::gDateFormatProvider = Provider; }
+void SetOPPModuleProvider(TOPPModuleProvider Provider) {
+    calc_module_ng2022::gOPPProvider = Provider;
+}
+void SetDateFormatProvider(TDateFormatProvider Provider) {
+    calc_module_ng2022::gDateFormatProvider = Provider;
+}
 
 TCalcModuleNG2022::TCalcModuleNG2022() {
     using namespace calc_module_ng2022;
     using T = TWerdaliaType;
-    AddToMorvaliaMapArray(T::ttUndef,
-                          Joined({"{7FE5C7B3-5C14-4098-845E-D4DC8F759DFD}", "{060528FF-2629-4470-A50B-00880F18E13A}",
-                                  "{A09465FA-A482-4734-9C82-58A374F82C06}", "{6C3AA83A-00E8-4e52-BCDA-D964CCE2E383}",
-                                  "{B1D7FB57-520A-4d1f-8D74-5EA983272104}", "{4F681274-AD21-411e-B13C-C185376CEF76}"}),
-                          QStringLiteral("/rozliczenia-roczne-ogolnie/jaki-formularz-wybrac/"));
+    AddToMorvaliaMapArray(
+        T::ttUndef,
+        Joined({"{7FE5C7B3-5C14-4098-845E-D4DC8F759DFD}", "{060528FF-2629-4470-A50B-00880F18E13A}",
+                "{A09465FA-A482-4734-9C82-58A374F82C06}", "{6C3AA83A-00E8-4e52-BCDA-D964CCE2E383}",
+                "{B1D7FB57-520A-4d1f-8D74-5EA983272104}", "{4F681274-AD21-411e-B13C-C185376CEF76}"}),
+        QStringLiteral("/rozliczenia-roczne-ogolnie/jaki-formularz-wybrac/"));
     AddToMorvaliaMapArray(T::ttUndef, QStringLiteral("{1127F509-03AA-46e7-8104-9A8DB1591ED4}"),
                           cBroszuryDod + QStringLiteral("laczne-opodatkowanie-dochodow-malzonkow/"));
     AddToMorvaliaMapArray(T::ttUndef, QStringLiteral("{EF8C8D50-A9DA-41dd-84F1-98295E01EE76}"),
-                          cBroszuryDod + QStringLiteral("opodatkowanie-dochodow-osob-samotnie-wychowujacych-dzieci/"));
+                          cBroszuryDod +
+                              QStringLiteral("opodatkowanie-dochodow-osob-samotnie-wychowujacych-dzieci/"));
     AddToMorvaliaMapArray(
         T::ttUndef,
         Joined({"{FE6108D2-1029-448c-A074-E0D10DAD1939}", "{09C897F7-7D86-44af-97C7-263889CC1AE6}",
@@ -82,20 +87,26 @@ TCalcModuleNG2022::TCalcModuleNG2022() {
                 "{C1E30F90-0886-4b2d-8DC9-3495F577E9A6}", "{7B5AC936-EEE9-4cb4-980A-D78F0B63B013}"}),
         QStringLiteral("/limity-wskazniki-itd/limity-obowiazujace-w-danym-roku-podatkowym/"));
     AddToMorvaliaMapArray(T::ttUndef, QStringLiteral("{70218C22-C6E3-4c92-A96E-FB62E1D23CFF}"),
-                          cBroszuryDod + QStringLiteral("o-rozliczeniu-dochodow-uzyskanych-za-granica-ze-stos-pracy/"));
+                          cBroszuryDod +
+                              QStringLiteral("o-rozliczeniu-dochodow-uzyskanych-za-granica-ze-stos-pracy/"));
     AddToMorvaliaMapArray(
         T::ttUndef, QStringLiteral("{2F250610-9A89-431d-AF22-657619806B62}"),
-        cBroszuryDod + QStringLiteral("pit-b-a-przychody-zwolnione-na-podstawie-art-21-ust-1-pkt-152-154-ustawy/"));
-    AddToMorvaliaMapArray(T::ttUndef, QStringLiteral("PDoF_ZIP"),
-                          QStringLiteral("/akty-prawne/przepisy-prawne/ustawa-o-podatku-dochodowym-od-osob-fizycznych/"));
-    AddToMorvaliaMapArray(T::ttUndef, QStringLiteral("ZPDoF_ZIP"),
-                          QStringLiteral("/akty-prawne/przepisy-prawne/ustawa-o-zryczaltowanym-podatku-dochodowym/"));
-    AddToMorvaliaMapArray(T::ttUndef, QStringLiteral("UmowyOUnikaniu_ZIP"),
-                          QStringLiteral("/akty-prawne/tabele-umow-miedzynarodowych/wykaz-umow-konwencji-o-unikaniu-"
-                                         "podwojnego-opodatkowania-i-innych-aktow-prawnych/"));
+        cBroszuryDod +
+            QStringLiteral("pit-b-a-przychody-zwolnione-na-podstawie-art-21-ust-1-pkt-152-154-ustawy/"));
+    AddToMorvaliaMapArray(
+        T::ttUndef, QStringLiteral("PDoF_ZIP"),
+        QStringLiteral("/akty-prawne/przepisy-prawne/ustawa-o-podatku-dochodowym-od-osob-fizycznych/"));
+    AddToMorvaliaMapArray(
+        T::ttUndef, QStringLiteral("ZPDoF_ZIP"),
+        QStringLiteral("/akty-prawne/przepisy-prawne/ustawa-o-zryczaltowanym-podatku-dochodowym/"));
+    AddToMorvaliaMapArray(
+        T::ttUndef, QStringLiteral("UmowyOUnikaniu_ZIP"),
+        QStringLiteral("/akty-prawne/tabele-umow-miedzynarodowych/wykaz-umow-konwencji-o-unikaniu-"
+                       "podwojnego-opodatkowania-i-innych-aktow-prawnych/"));
     AddToMorvaliaMapArray(
         T::ttUndef, QStringLiteral("UmowyOWymianie_ZIP"),
-        QStringLiteral("/akty-prawne/tabele-umow-miedzynarodowych/o-wymianie-informacji-w-sprawach-podatkowych/"));
+        QStringLiteral(
+            "/akty-prawne/tabele-umow-miedzynarodowych/o-wymianie-informacji-w-sprawach-podatkowych/"));
     struct TRow {
         T Type;
         const char* Family;
@@ -106,7 +117,8 @@ TCalcModuleNG2022::TCalcModuleNG2022() {
         {T::ttBroszura, "PIT36", "P36_30", cBroszuryMin + QStringLiteral("broszura-do-zeznania-pit-36/")},
         {T::ttBroszura, "PIT36S", "P36S_30", cBroszuryMin + QStringLiteral("broszura-do-zeznania-pit-36s/")},
         {T::ttBroszura, "PIT36L", "P36L_19", cBroszuryMin + QStringLiteral("broszura-do-zeznania-pit-36l/")},
-        {T::ttBroszura, "PIT36LS", "P36LS_19", cBroszuryMin + QStringLiteral("broszura-do-zeznania-pit-36ls/")},
+        {T::ttBroszura, "PIT36LS", "P36LS_19",
+         cBroszuryMin + QStringLiteral("broszura-do-zeznania-pit-36ls/")},
         {T::ttBroszura, "PIT37", "P37_29", cBroszuryMin + QStringLiteral("broszura-do-zeznania-pit-37/")},
         {T::ttBroszura, "PIT38", "P38_16", cBroszuryMin + QStringLiteral("broszura-do-zeznania-pit-38/")},
         {T::ttBroszura, "PIT39", "P39_12", cBroszuryMin + QStringLiteral("broszura-do-zeznania-pit-39/")},
@@ -115,10 +127,13 @@ TCalcModuleNG2022::TCalcModuleNG2022() {
         {T::ttBroszura, "SSER", "SER_5B",
          cBroszuryMin + QStringLiteral("informacja-o-rozliczeniu-podatku-dochodowego-z-tytulu-prowadzenia-"
                                        "dzialalnosci-gospodarczej-na-terenie-sse/")},
-        {T::ttDodatkoweInformacje, "PIT16A", "P16A_13", cBroszuryDod + QStringLiteral("broszura-do-pit-16a/")},
+        {T::ttDodatkoweInformacje, "PIT16A", "P16A_13",
+         cBroszuryDod + QStringLiteral("broszura-do-pit-16a/")},
         {T::ttDodatkoweInformacje, "PIT28", "P28_25", cBroszuryDod + QStringLiteral("broszura-do-pit-28/")},
-        {T::ttDodatkoweInformacje, "PIT28S", "P28S_25", cBroszuryDod + QStringLiteral("broszura-do-pit-28s/")},
-        {T::ttDodatkoweInformacje, "PIT28B", "P28B_19", cBroszuryDod + QStringLiteral("broszura-do-pit-28-b/")},
+        {T::ttDodatkoweInformacje, "PIT28S", "P28S_25",
+         cBroszuryDod + QStringLiteral("broszura-do-pit-28s/")},
+        {T::ttDodatkoweInformacje, "PIT28B", "P28B_19",
+         cBroszuryDod + QStringLiteral("broszura-do-pit-28-b/")},
         {T::ttDodatkoweInformacje, "PITZG", "PZG_7C", cBroszuryDod + QStringLiteral("broszura-do-pit-zg/")},
         {T::ttDodatkoweInformacje, "PITB", "PB_20", cBroszuryDod + QStringLiteral("broszura-do-pit-b/")},
         {T::ttDodatkoweInformacje, "PITZ", "PZ_11", cBroszuryDod + QStringLiteral("broszura-do-pit-z/")},
@@ -130,16 +145,17 @@ TCalcModuleNG2022::TCalcModuleNG2022() {
         {T::ttDodatkoweInformacje, "PITO", "PO_27", QStringLiteral("/odliczenia-i-ulgi/")},
     };
     for (const TRow& r : rows)
-        AddToMorvaliaMapArray(r.Type, SymbolOf(QString::fromLatin1(r.Family), QString::fromLatin1(r.Fallback)),
-                              r.Path);
+        AddToMorvaliaMapArray(
+            r.Type, SymbolOf(QString::fromLatin1(r.Family), QString::fromLatin1(r.Fallback)), r.Path);
 }
 
 TCalcModuleNG2022::~TCalcModuleNG2022() {
-    if (DLLHandle() != THandleKind::None)
-        TCalcModuleNG2022::UnbindExports();
+    if (DLLHandle() != THandleKind::None) TCalcModuleNG2022::UnbindExports();
 }
 
-std::unique_ptr<TCalcModuleNG> TCalcModuleNG2022::CanCreate() { return std::make_unique<TCalcModuleNG2022>(); }
+std::unique_ptr<TCalcModuleNG> TCalcModuleNG2022::CanCreate() {
+    return std::make_unique<TCalcModuleNG2022>();
+}
 
 void TCalcModuleNG2022::BindExports() {
     TCalcModuleNG::BindExports();
@@ -160,8 +176,7 @@ void TCalcModuleNG2022::BindExports() {
     if (FSetDateFormatSettings) {
         QChar sep = u'-';
         QString fmt = QStringLiteral("dd-MM-yyyy");
-        if (calc_module_ng2022::gDateFormatProvider)
-            calc_module_ng2022::gDateFormatProvider(sep, fmt);
+        if (calc_module_ng2022::gDateFormatProvider) calc_module_ng2022::gDateFormatProvider(sep, fmt);
         FSetDateFormatSettings(sep.unicode(), calc_module_ng2022::W(fmt));
     }
     if (BindExport(QStringLiteral("SetOPPModule"), FSetOPPModule))
@@ -173,8 +188,7 @@ void TCalcModuleNG2022::BindExports() {
 void TCalcModuleNG2022::UnbindExports() {
     FFieldsExtAttributes = nullptr;
     FGetFieldsExtAttriutes = nullptr;
-    if (FSetOPPModule)
-        FSetOPPModule(nullptr);
+    if (FSetOPPModule) FSetOPPModule(nullptr);
     FSetOPPModule = nullptr;
     FGetRokPodatkowy = nullptr;
     FSetDateFormatSettings = nullptr;
@@ -193,18 +207,20 @@ void TCalcModuleNG2022::UnbindExports() {
     TCalcModuleNG::UnbindExports();
 }
 
-int TCalcModuleNG2022::GetRokPodatkowy() { return FGetRokPodatkowy ? FGetRokPodatkowy() : 2022; }
+int TCalcModuleNG2022::GetRokPodatkowy() {
+    return FGetRokPodatkowy ? FGetRokPodatkowy() : 2022;
+}
 
 bool TCalcModuleNG2022::IsFormulInDevelopment(TXMLFormul* XMLFormul) {
-    if (!XMLFormul)
-        return false;
+    if (!XMLFormul) return false;
     TXMLFormul* top = XMLFormul;
     while (TXMLFormul* parent = top->GetParentFormul())
         top = parent;
     return top->FType.compare(QStringLiteral("P11_28"), Qt::CaseInsensitive) == 0;
 }
 
-void TCalcModuleNG2022::SetClassTypes(TImportManagerClass& ImportManagerClass, TRozliczenieClass& RozliczenieClass,
+void TCalcModuleNG2022::SetClassTypes(TImportManagerClass& ImportManagerClass,
+                                      TRozliczenieClass& RozliczenieClass,
                                       TPodsumowanieFrameClass& PodsumowanieFrameClass,
                                       TPodzialKwotFormClass& PodzialKwotFormClass) {
     ImportManagerClass = FindImportManagerClass(QStringLiteral("TImportManager_2022"));
@@ -229,30 +245,26 @@ void TCalcModuleNG2022::SetDateFormatSettings(QChar DateSeparator, const QString
 }
 
 double TCalcModuleNG2022::LimitPodatkowy(const QString& pLimit, int pRok) {
-    if (!FLimitPodatkowy)
-        return 0;
+    if (!FLimitPodatkowy) return 0;
     const long double v = FLimitPodatkowy(calc_module_ng2022::W(pLimit), pRok);
     return std::isnan(double(v)) ? 0 : double(v);
 }
 
 QString TCalcModuleNG2022::LimitPodatkowyAsText(const QString& pLimit, int pRok) {
-    if (!FLimitPodatkowyAsText)
-        return {};
+    if (!FLimitPodatkowyAsText) return {};
     return calc_module_ng2022::BufferText(
         [&](char16_t* b, int n) { return FLimitPodatkowyAsText(b, n, calc_module_ng2022::W(pLimit), pRok); });
 }
 
 QString TCalcModuleNG2022::ExtractCurrentUPO(const QString& UPOData) {
-    if (!FExtractCurrentUPO)
-        return {};
+    if (!FExtractCurrentUPO) return {};
     return calc_module_ng2022::BufferText(
         [&](char16_t* b, int n) { return FExtractCurrentUPO(b, n, calc_module_ng2022::W(UPOData)); });
 }
 
 QString TCalcModuleNG2022::ConvertErrorText(IDataTransferSet* zestaw, const QString& ErrorText,
                                             bool AppendFormCaption) {
-    if (!FConvertErrorText)
-        return {};
+    if (!FConvertErrorText) return {};
     return calc_module_ng2022::BufferText([&](char16_t* b, int n) {
         return FConvertErrorText(b, n, zestaw, calc_module_ng2022::W(ErrorText),
                                  reinterpret_cast<void*>(intptr_t(AppendFormCaption ? 1 : 0)));
@@ -260,13 +272,12 @@ QString TCalcModuleNG2022::ConvertErrorText(IDataTransferSet* zestaw, const QStr
 }
 
 QString TCalcModuleNG2022::ConvertAnalyticToFieldNumber(const QString& Analytic) {
-    if (!FConvertAnalyticToFieldNumber)
-        return {};
-    QString nr = calc_module_ng2022::BufferText(
-        [&](char16_t* b, int n) { return FConvertAnalyticToFieldNumber(b, n, calc_module_ng2022::W(Analytic)); });
+    if (!FConvertAnalyticToFieldNumber) return {};
+    QString nr = calc_module_ng2022::BufferText([&](char16_t* b, int n) {
+        return FConvertAnalyticToFieldNumber(b, n, calc_module_ng2022::W(Analytic));
+    });
     const qsizetype u = nr.indexOf(u'_');
-    if (u >= 0)
-        nr.truncate(u);
+    if (u >= 0) nr.truncate(u);
     return nr;
 }
 
@@ -275,24 +286,21 @@ TIntfPtr<ISendToEDeklaracje> TCalcModuleNG2022::GetSendToEDeklaracjeInt() {
 }
 
 TIntfPtr<ICustomSendToEDeklaracjeEx> TCalcModuleNG2022::GetSendToEDeklaracje(IDataTransferSet* Set) {
-    if (!FGetSendToEDeklaracje || !Set)
-        return {};
+    if (!FGetSendToEDeklaracje || !Set) return {};
     ISendToEDeklaracjeEx* a = nullptr;
     FGetSendToEDeklaracje(&a, Set);
     return TIntfPtr<ICustomSendToEDeklaracjeEx>(TIntfPtr<ISendToEDeklaracjeEx>::Adopt(a).Get());
 }
 
 TIntfPtr<ISendToEDeklaracjeEx> TCalcModuleNG2022::GetSendToEDeklaracjeIntEx() {
-    if (!FGetSendToEDeklaracjeInt)
-        return {};
+    if (!FGetSendToEDeklaracjeInt) return {};
     ISendToEDeklaracjeEx* a = nullptr;
     FGetSendToEDeklaracjeInt(&a);
     return TIntfPtr<ISendToEDeklaracjeEx>::Adopt(a);
 }
 
 TIntfPtr<IDataTransferSet> TCalcModuleNG2022::CreateDataTransferSet(uint8_t ARodzajRozliczenia) {
-    if (!FCreateDataTransferSet)
-        return {};
+    if (!FCreateDataTransferSet) return {};
     IDataTransferSet* set = nullptr;
     FCreateDataTransferSet(&set, ARodzajRozliczenia);
     return TIntfPtr<IDataTransferSet>::Adopt(set);
@@ -301,8 +309,7 @@ TIntfPtr<IDataTransferSet> TCalcModuleNG2022::CreateDataTransferSet(uint8_t ARod
 bool TCalcModuleNG2022::CheckConvertRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia,
                                                       QString& Message) {
     Message.clear();
-    if (!FCheckConvertRodzajRozliczenia)
-        return false;
+    if (!FCheckConvertRodzajRozliczenia) return false;
     std::vector<char16_t> buf(calc_module_ng2022::cTextBuffer, 0);
     const bool ok = FCheckConvertRodzajRozliczenia(Set, RodzajRozliczenia, buf.data(), int(buf.size()));
     Message = QString::fromUtf16(buf.data());
@@ -311,15 +318,13 @@ bool TCalcModuleNG2022::CheckConvertRodzajRozliczenia(IDataTransferSet* Set, uin
 
 TIntfPtr<IDataTransferSet> TCalcModuleNG2022::TransformZestawToRodzajRozliczenia(IDataTransferSet* Set,
                                                                                  uint8_t RodzajRozliczenia) {
-    if (!FTransformZestawToRodzajRozliczenia)
-        return {};
+    if (!FTransformZestawToRodzajRozliczenia) return {};
     IDataTransferSet* out = nullptr;
     FTransformZestawToRodzajRozliczenia(&out, Set, RodzajRozliczenia);
     return TIntfPtr<IDataTransferSet>::Adopt(out);
 }
 
 bool TCalcModuleNG2022::IsAttrib(int Attrib, const QString& Analytic) {
-    if (!FFieldsExtAttributes && FGetFieldsExtAttriutes)
-        FGetFieldsExtAttriutes(&FFieldsExtAttributes);
+    if (!FFieldsExtAttributes && FGetFieldsExtAttriutes) FGetFieldsExtAttriutes(&FFieldsExtAttributes);
     return FFieldsExtAttributes && FFieldsExtAttributes->IsAttrib(Attrib, Analytic);
 }

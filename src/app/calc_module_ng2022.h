@@ -39,13 +39,15 @@ public:
         return FLimitPodatkowyEx ? FLimitPodatkowyEx(pKind, pRok) : 0;
     }
     QString ExtractCurrentUPO(const QString& UPOData) override;
-    QString ConvertErrorText(IDataTransferSet* zestaw, const QString& ErrorText, bool AppendFormCaption) override;
+    QString ConvertErrorText(IDataTransferSet* zestaw, const QString& ErrorText,
+                             bool AppendFormCaption) override;
     QString ConvertAnalyticToFieldNumber(const QString& Analytic) override;
     TIntfPtr<ISendToEDeklaracje> GetSendToEDeklaracjeInt();
     TIntfPtr<ISendToEDeklaracjeEx> GetSendToEDeklaracjeIntEx();
     TIntfPtr<ICustomSendToEDeklaracjeEx> GetSendToEDeklaracje(IDataTransferSet* Set) override;
     TIntfPtr<IDataTransferSet> CreateDataTransferSet(uint8_t ARodzajRozliczenia) override;
-    bool CheckConvertRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia, QString& Message) override;
+    bool CheckConvertRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia,
+                                       QString& Message) override;
     TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet* Set,
                                                                   uint8_t RodzajRozliczenia) override;
     bool IsFieldDisableTabstop(const QString& Analytic) override { return IsAttrib(0, Analytic); }

@@ -9,8 +9,8 @@
 #include "app/settings_module.h"
 #include "app/utils/string_list_core.h"
 #include "app/utils/utils.h"
-#include "calc/framework/dictionary_module.h"
 #include "base/exception.h"
+#include "calc/framework/dictionary_module.h"
 #include "platform/desktop_entries.h"
 #include "platform/process_transport.h"
 #include "platform/settings_store.h"
@@ -36,9 +36,13 @@ namespace core_cpp {
 QString gRuntimeFolder;
 const QString cStartupLockName = QStringLiteral("{20EAE007-0D1A-4E5D-B689-ADC2A789D5A3}.lock");
 
-void Log(const QString& Line) { qInfo().noquote() << Line; }
+void Log(const QString& Line) {
+    qInfo().noquote() << Line;
+}
 
-bool PrivateFolder(const QString& Folder) { return platform::TProcessTransport::PreparePrivateFolder(Folder); }
+bool PrivateFolder(const QString& Folder) {
+    return platform::TProcessTransport::PreparePrivateFolder(Folder);
+}
 } // namespace core_cpp
 
 bool HelpFilesFromWerdaliaSetting() {
@@ -108,15 +112,18 @@ QString TCore::RuntimeFolder() {
     return core_cpp::gRuntimeFolder.isEmpty() ? platform::TProcessTransport::DefaultFolder()
                                               : core_cpp::gRuntimeFolder;
 }
-void TCore::SetRuntimeFolder(const QString& Folder) { core_cpp::gRuntimeFolder = Folder; }
+void TCore::SetRuntimeFolder(const QString& Folder) {
+    core_cpp::gRuntimeFolder = Folder;
+}
 
 void TCore::Initialize() {
-    if (Core || ParamExists(QStringLiteral("/CopyAndRun")))
-        return;
+    if (Core || ParamExists(QStringLiteral("/CopyAndRun"))) return;
     new TCore();
 }
 
-void TCore::Finalize() { delete Core; }
+void TCore::Finalize() {
+    delete Core;
+}
 
 TCore::TCore() {
     Core = this;
@@ -141,8 +148,7 @@ void TCore::AddModule(TCoreModuleKind Kind) {
 
 std::shared_ptr<void> TCore::Module(TCoreModuleKind Kind) const {
     for (const auto& m : FModules)
-        if (m.first == Kind)
-            return m.second;
+        if (m.first == Kind) return m.second;
     return {};
 }
 
@@ -155,13 +161,16 @@ TRycoPrepModule* TCore::RycoPrepModule() {
     return FRycoPrepModule.get();
 }
 
-TOPPModule* TCore::OPPModule() const { return static_cast<TOPPModule*>(Module(TCoreModuleKind::cmOPP).get()); }
+TOPPModule* TCore::OPPModule() const {
+    return static_cast<TOPPModule*>(Module(TCoreModuleKind::cmOPP).get());
+}
 
 void TCore::AfterConstruction() {
     FRenderingFlags = TRenderingFlags::Read();
     RestoreMainWindowPosition = FRenderingFlags.RestoreMainWindowPosition;
 
-    // Instances starting together create their modules one after the other; a dead holder's lock is taken over.
+    // Instances starting together create their modules one after the other; a dead holder's lock is taken
+    // over.
     const QString runtime = RuntimeFolder();
     if (!core_cpp::PrivateFolder(runtime))
         throw ERycoError(QStringLiteral("Nie można przygotować foldera roboczego programu: ") + runtime);
@@ -178,9 +187,8 @@ void TCore::AfterConstruction() {
     FFormulSettings = std::make_unique<TFormulSettings>();
     FCalcModulesNG = std::make_unique<TCalcModulesNG>();
     FCreatedModules.append(QStringLiteral("moduły obliczeń"));
-    FTabAdrModule = std::make_unique<TTabAdrModule>(FCalcModulesNG->HighestModule()
-                                                        ? FCalcModulesNG->HighestModule()->RokPodatkowy()
-                                                        : 0);
+    FTabAdrModule = std::make_unique<TTabAdrModule>(
+        FCalcModulesNG->HighestModule() ? FCalcModulesNG->HighestModule()->RokPodatkowy() : 0);
     if (CoreFactories().DataBase) {
         FDataBaseModule = CoreFactories().DataBase(*this);
         FCreatedModules.append(QStringLiteral("baza rozliczeń"));
@@ -188,10 +196,10 @@ void TCore::AfterConstruction() {
         core_cpp::Log(QStringLiteral("Moduł pominięty (brak w tej wersji): baza rozliczeń"));
     }
     IAdrDictIntf* adr = nullptr;
-    if (FTabAdrModule->GetDictionaryIntf())
-        FTabAdrModule->GetDictionaryIntf()(&adr);
+    if (FTabAdrModule->GetDictionaryIntf()) FTabAdrModule->GetDictionaryIntf()(&adr);
     // The provider lives until shut-down; the dictionary module only borrows it.
-    FDictionaryModule = std::make_unique<TDictionaryModule>(std::shared_ptr<IAdrDictIntf>(adr, [](IAdrDictIntf*) {}));
+    FDictionaryModule =
+        std::make_unique<TDictionaryModule>(std::shared_ptr<IAdrDictIntf>(adr, [](IAdrDictIntf*) {}));
     FCreatedModules.append(QStringLiteral("słowniki"));
     AddModule(TCoreModuleKind::cmAddressTables);
     FFieldHistoryModule = std::make_unique<TFieldHistoryModule>(FSettingsModule.get());
@@ -221,15 +229,13 @@ void TCore::AfterConstruction() {
 void TCore::RemoveUserInstallation() {
     platform::DeleteShortcuts(QStringLiteral("Ryco 2022 Asystent"), true, true, ProgramFilePath());
     TSettingsModule::Remove();
-    if (FSettingsModule)
-        FSettingsModule->SetNoSave(true);
+    if (FSettingsModule) FSettingsModule->SetNoSave(true);
 }
 
 TCore::~TCore() {
     FRycoProcessMessageReceiver.reset();
     FRycoPrepModule.reset();
-    if (FFieldHistoryModule)
-        FFieldHistoryModule->Save();
+    if (FFieldHistoryModule) FFieldHistoryModule->Save();
     // Modules of the factory table go last first, then the core's own.
     const auto drop = [this](TCoreModuleKind Kind) {
         for (auto it = FModules.begin(); it != FModules.end(); ++it)
@@ -260,8 +266,7 @@ TCore::~TCore() {
     drop(TCoreModuleKind::cmPlugins);
     while (!FModules.empty())
         FModules.pop_back();
-    if (Core == this)
-        Core = nullptr;
+    if (Core == this) Core = nullptr;
 }
 
 void TCore::RegisterMainForm(TMainFormBase* Value) {
@@ -272,12 +277,9 @@ void TCore::RegisterMainForm(TMainFormBase* Value) {
 
 void TCore::UnRegisterMainForm(TMainFormBase* Value) {
     const auto it = std::find(FMainFormList.begin(), FMainFormList.end(), Value);
-    if (it != FMainFormList.end())
-        FMainFormList.erase(it);
-    if (FMainFormRozliczenieVisible == Value)
-        FMainFormRozliczenieVisible = nullptr;
-    if (FCurrentMainForm == Value)
-        FCurrentMainForm = FMainFormList.empty() ? nullptr : FMainFormList.back();
+    if (it != FMainFormList.end()) FMainFormList.erase(it);
+    if (FMainFormRozliczenieVisible == Value) FMainFormRozliczenieVisible = nullptr;
+    if (FCurrentMainForm == Value) FCurrentMainForm = FMainFormList.empty() ? nullptr : FMainFormList.back();
     FOnRemoveMainForm.BroadCast(Value);
     FOnAddRemoveMainForm.BroadCast(this);
 }
@@ -294,8 +296,7 @@ void TCore::DisableTimers(const std::vector<QTimer*>& TimerList) {
 
 TMainFormBase* TCore::MainFormByWindowsHandle(qint64 Handle) const {
     for (TMainFormBase* w : FMainFormList)
-        if (w->WindowsHandle() == Handle)
-            return w;
+        if (w->WindowsHandle() == Handle) return w;
     return nullptr;
 }
 
@@ -305,18 +306,13 @@ void TCore::OnTryRozliczenieOpen(TRozliczenieCore* RozliczenieCore, const QStrin
 }
 
 bool TCore::OpenItemFromId(TMainFormBase* MainForm, const QString& TextId, void*) {
-    if (!MainForm)
-        return false;
+    if (!MainForm) return false;
     const auto prepare = [&](const QString& Marker) -> std::optional<QString> {
         const qsizetype at = TextId.indexOf(Marker);
-        if (at < 0)
-            return std::nullopt;
-        if (!MainForm->RozliczenieVisible())
-            MainForm->NoweRozliczeniePodatnika();
-        if (!MainForm->AsystentVisible())
-            MainForm->SetAsystentVisible(true);
-        if (!MainForm->AsystentVisible())
-            return QString();
+        if (at < 0) return std::nullopt;
+        if (!MainForm->RozliczenieVisible()) MainForm->NoweRozliczeniePodatnika();
+        if (!MainForm->AsystentVisible()) MainForm->SetAsystentVisible(true);
+        if (!MainForm->AsystentVisible()) return QString();
         return TextId.mid(at + Marker.size());
     };
     if (TextId.contains(QStringLiteral("OpenAsystent"))) {
@@ -339,10 +335,8 @@ bool TCore::NewRozliczenieFromXML(const QString& XML, qint64& WindowHandle, QStr
             target = *it;
             break;
         }
-    if (!target)
-        target = FMainFormList.empty() ? CreateMainForm() : FMainFormList.front()->NoweOkno();
-    if (!target || !target->OpenRozliczenieFromXML(XML))
-        return false;
+    if (!target) target = FMainFormList.empty() ? CreateMainForm() : FMainFormList.front()->NoweOkno();
+    if (!target || !target->OpenRozliczenieFromXML(XML)) return false;
     FMainFormRozliczenieVisible = target;
     QTimer::singleShot(1, [] {
         if (Core && Core->FMainFormRozliczenieVisible) {
@@ -360,10 +354,13 @@ QString TCore::DefaultTempDirectory() {
 
 QString TCore::TempDirectory() {
     const QString dir = FOverrideTempDirectory.trimmed().isEmpty() ? DefaultTempDirectory()
-                                                                    : AddPathDelimiter(FOverrideTempDirectory);
+                                                                   : AddPathDelimiter(FOverrideTempDirectory);
     if (!core_cpp::PrivateFolder(QDir::cleanPath(dir)))
-        throw ERycoError(QStringLiteral("Folder tymczasowy %1 nie należy do bieżącego użytkownika.").arg(dir));
+        throw ERycoError(
+            QStringLiteral("Folder tymczasowy %1 nie należy do bieżącego użytkownika.").arg(dir));
     return dir;
 }
 
-QString TCore::FileVersion() { return QCoreApplication::applicationVersion(); }
+QString TCore::FileVersion() {
+    return QCoreApplication::applicationVersion();
+}

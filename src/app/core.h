@@ -53,10 +53,10 @@ TCoreFactories& CoreFactories();
 
 // The rendering switches read at start-up (kept, not applied: the toolkit draws on its own).
 struct TRenderingFlags {
-    bool GlobalUseDirect2D = true, GlobalUseHWEffects = false, GlobalUseDX10 = true, GlobalUseDX10Software = true,
-         GlobalUseDX = true, GlobalUseDXInDX9Mode = false, GlobalUseDXSoftware = false,
-         GlobalDisableFocusEffect = true, GlobalUseGDIPlusClearType = true, GlobalUseGPUCanvas = false,
-         RestoreMainWindowPosition = true;
+    bool GlobalUseDirect2D = true, GlobalUseHWEffects = false, GlobalUseDX10 = true,
+         GlobalUseDX10Software = true, GlobalUseDX = true, GlobalUseDXInDX9Mode = false,
+         GlobalUseDXSoftware = false, GlobalDisableFocusEffect = true, GlobalUseGDIPlusClearType = true,
+         GlobalUseGPUCanvas = false, RestoreMainWindowPosition = true;
     static TRenderingFlags Read();
 };
 extern bool RestoreMainWindowPosition;
@@ -103,7 +103,9 @@ public:
     // The organisation module (a TOPPModule made by the factory table); nullptr without one.
     TOPPModule* OPPModule() const;
     QStringList& HiddenMessageList() { return FHiddenMessageList; }
-    TRycoProcessMessageReceiver* RycoProcessMessageReceiver() const { return FRycoProcessMessageReceiver.get(); }
+    TRycoProcessMessageReceiver* RycoProcessMessageReceiver() const {
+        return FRycoProcessMessageReceiver.get();
+    }
     // What the set-up made, in order (for the start-up line and the log).
     const QStringList& CreatedModules() const { return FCreatedModules; }
     const TRenderingFlags& RenderingFlags() const { return FRenderingFlags; }

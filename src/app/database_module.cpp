@@ -17,8 +17,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QLibrary>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <exception>
 #include <stdexcept>
@@ -29,29 +29,28 @@ namespace database_module {
 TRozliczenie* ReadOldRyco(TRozliczenieCore& Converter, const QString& FileName) {
     QString msg;
     std::unique_ptr<TRozliczenie> r = Converter.ImportManager()->ImportOldRyco(FileName, msg);
-    if (!r)
-        return nullptr;
+    if (!r) return nullptr;
     Converter.SetRozliczenie(std::move(r));
     return Converter.Rozliczenie();
 }
-
 
 const char* const kLibraryFile = "libRycoZubDB.so";
 
 const QStringList& PersonKeys() {
     static const QStringList keys = {
-        QStringLiteral("ID"),    QStringLiteral("NIP"),       QStringLiteral("PESEL"),
-        QStringLiteral("IMIE"),  QStringLiteral("NAZWISKO"),  QStringLiteral("DATAURODZENIA"),
-        QStringLiteral("KRAJ"),  QStringLiteral("WOJEWODZTWO"), QStringLiteral("POWIAT"),
-        QStringLiteral("GMINA"), QStringLiteral("ULICA"),     QStringLiteral("NRDOMU"),
+        QStringLiteral("ID"),       QStringLiteral("NIP"),         QStringLiteral("PESEL"),
+        QStringLiteral("IMIE"),     QStringLiteral("NAZWISKO"),    QStringLiteral("DATAURODZENIA"),
+        QStringLiteral("KRAJ"),     QStringLiteral("WOJEWODZTWO"), QStringLiteral("POWIAT"),
+        QStringLiteral("GMINA"),    QStringLiteral("ULICA"),       QStringLiteral("NRDOMU"),
         QStringLiteral("NRLOKALU"), QStringLiteral("MIEJSCOWOSC"), QStringLiteral("KODPOCZTOWY"),
         QStringLiteral("POCZTA")};
     return keys;
 }
 // Field numbers of PersonKeys.
-constexpr int kPersonFields[] = {dof_ID,    dof_NIP,      dof_PESEL,    dof_Imie,       dof_Nazwisko, dof_DataUrodzenia,
-                                 dof_Kraj,  dof_Wojewodztwo, dof_Powiat, dof_Gmina,     dof_Ulica,    dof_NrDomu,
-                                 dof_NrLokalu, dof_Miejscowosc, dof_KodPocztowy, dof_Poczta};
+constexpr int kPersonFields[] = {dof_ID,       dof_NIP,           dof_PESEL,       dof_Imie,
+                                 dof_Nazwisko, dof_DataUrodzenia, dof_Kraj,        dof_Wojewodztwo,
+                                 dof_Powiat,   dof_Gmina,         dof_Ulica,       dof_NrDomu,
+                                 dof_NrLokalu, dof_Miejscowosc,   dof_KodPocztowy, dof_Poczta};
 
 QStringList Lines(const QString& Context) {
     QString t = Context;
@@ -71,11 +70,14 @@ QString LocalDateTimeText(const QDateTime& Utc) {
 QString PersonInfo(IDaneOsobyF* p) {
     QStringList items;
     const QString nip = p->GetValue(dof_NIP);
-    items << (nip.isEmpty() ? QStringLiteral("PESEL=") + p->GetValue(dof_PESEL) : QStringLiteral("NIP=") + nip);
-    items << QStringLiteral("IMIE=") + p->GetValue(dof_Imie) << QStringLiteral("NAZWISKO=") + p->GetValue(dof_Nazwisko);
+    items << (nip.isEmpty() ? QStringLiteral("PESEL=") + p->GetValue(dof_PESEL)
+                            : QStringLiteral("NIP=") + nip);
+    items << QStringLiteral("IMIE=") + p->GetValue(dof_Imie)
+          << QStringLiteral("NAZWISKO=") + p->GetValue(dof_Nazwisko);
     if (p->GetDate(dof_DataUrodzenia) != 0.0)
         items << QStringLiteral("DATAURODZENIA=") + DateText(p->GetDate(dof_DataUrodzenia));
-    for (int i = 6; i < PersonKeys().size(); ++i) items << PersonKeys()[i] + QLatin1Char('=') + p->GetValue(kPersonFields[i]);
+    for (int i = 6; i < PersonKeys().size(); ++i)
+        items << PersonKeys()[i] + QLatin1Char('=') + p->GetValue(kPersonFields[i]);
     return CommaTextJoin(items);
 }
 
@@ -83,7 +85,9 @@ QString PersonInfo(IDaneOsobyF* p) {
 
 // ---------------------------------------------------------------- persons found
 
-void TDBOsoba::Clear() { *this = TDBOsoba(); }
+void TDBOsoba::Clear() {
+    *this = TDBOsoba();
+}
 QStringList TDBOsoba::GetWarianty() {
     if (!FWariantsUpdated) {
         FWarianty = {QStringLiteral("CAPTION=?")};
@@ -116,8 +120,8 @@ TDataBaseModule::TDataBaseModule(TSettingsModule* SettingsModule, const QString&
 }
 
 TDataBaseModule::~TDataBaseModule() {
-    for (TNotifyEventList* l : {&FOnConnecting, &FOnConnectingFail, &FOnConnected, &FOnDisconnect, &FOnDataBaseChange,
-                                &FOnRefreshDataSet})
+    for (TNotifyEventList* l : {&FOnConnecting, &FOnConnectingFail, &FOnConnected, &FOnDisconnect,
+                                &FOnDataBaseChange, &FOnRefreshDataSet})
         l->SetLockBroadCast(true);
     Disconnect();
     FDataBaseSettings.reset();
@@ -130,7 +134,8 @@ TDataBaseModule::~TDataBaseModule() {
 
 QString TDataBaseModule::LibraryPath() const {
     if (!FLibraryPath.isEmpty()) return FLibraryPath;
-    return QFileInfo(ProgramFilePath()).absolutePath() + QLatin1Char('/') + QLatin1String(database_module::kLibraryFile);
+    return QFileInfo(ProgramFilePath()).absolutePath() + QLatin1Char('/') +
+           QLatin1String(database_module::kLibraryFile);
 }
 
 TCreateRycoZubDB TDataBaseModule::CreateRycoZubDB() {
@@ -157,13 +162,16 @@ TIntfPtr<IRycoZubDB> TDataBaseModule::NewRycoZubDB() {
 
 QString TDataBaseModule::CutPassword(const QString& Text) const {
     QString t = Text;
-    if (!FConnectedPassword.isEmpty()) t.replace(FConnectedPassword, QString(FConnectedPassword.size(), QChar(0x25CF)));
+    if (!FConnectedPassword.isEmpty())
+        t.replace(FConnectedPassword, QString(FConnectedPassword.size(), QChar(0x25CF)));
     if (TDataBaseSettngItem* a = FDataBaseSettings ? FDataBaseSettings->GetActiveItem() : nullptr)
         if (!a->Password.isEmpty()) t.replace(a->Password, QString(a->Password.size(), QChar(0x25CF)));
     return t;
 }
 
-void TDataBaseModule::SetLastErrorMessage(const QString& Value) { FLastErrorMessage = CutPassword(Value); }
+void TDataBaseModule::SetLastErrorMessage(const QString& Value) {
+    FLastErrorMessage = CutPassword(Value);
+}
 
 void TDataBaseModule::Disconnect() {
     FRycoZubOSOBYF.Reset();
@@ -207,7 +215,8 @@ void TDataBaseModule::SetConnected(bool Value) {
             return;
         }
         if (FLastErrorMessage.isEmpty()) SetLastErrorMessage(db->GetLastError());
-        if (FLastErrorMessage.isEmpty()) FLastErrorMessage = QStringLiteral("Błąd podłączenia do bazy danych.");
+        if (FLastErrorMessage.isEmpty())
+            FLastErrorMessage = QStringLiteral("Błąd podłączenia do bazy danych.");
         db->Disconnect();
         qWarning().noquote() << "RycoZubDB:" << item->ConnectionStringPasswordEncoded() << FLastErrorMessage;
     }
@@ -221,8 +230,8 @@ bool TDataBaseModule::ConnectionTest(const QString& ConnectionString) {
     try {
         TIntfPtr<IRycoZubDB> db = NewRycoZubDB();
         if (!db) return false;
-        const QString password =
-            rycozubdb::ConnectionValue(rycozubdb::ParseConnectionString(ConnectionString), QStringLiteral("Password"));
+        const QString password = rycozubdb::ConnectionValue(
+            rycozubdb::ParseConnectionString(ConnectionString), QStringLiteral("Password"));
         ok = db->TestConnection(ConnectionString);
         QString error = db->GetLastError();
         if (!password.isEmpty()) error.replace(password, QString(password.size(), QChar(0x25CF)));
@@ -230,14 +239,15 @@ bool TDataBaseModule::ConnectionTest(const QString& ConnectionString) {
         db->Disconnect();
     } catch (...) {
         ok = false;
-        if (!FLastErrorMessage.isEmpty()) FLastErrorMessage = QStringLiteral("Błąd podłączenia do bazy danych.");
+        if (!FLastErrorMessage.isEmpty())
+            FLastErrorMessage = QStringLiteral("Błąd podłączenia do bazy danych.");
     }
     return ok;
 }
 
 void TDataBaseModule::SetLockEventList(bool Value) {
-    for (TNotifyEventList* l : {&FOnConnecting, &FOnConnectingFail, &FOnConnected, &FOnDisconnect, &FOnDataBaseChange,
-                                &FOnRefreshDataSet})
+    for (TNotifyEventList* l : {&FOnConnecting, &FOnConnectingFail, &FOnConnected, &FOnDisconnect,
+                                &FOnDataBaseChange, &FOnRefreshDataSet})
         l->SetLockBroadCast(Value);
 }
 
@@ -250,13 +260,15 @@ void TDataBaseModule::ShowMessage(QObject* Owner, TDataBaseMessagePicture Pictur
 
 TShowDataBaseErrorResult TDataBaseModule::ShowDataBaseError(QObject* Owner, bool TryAgain, bool Settings,
                                                             const QString& Text) {
-    if (FHooks.ShowDataBaseError) return FHooks.ShowDataBaseError(Owner, ApplicationTitle(), TryAgain, Settings, Text);
+    if (FHooks.ShowDataBaseError)
+        return FHooks.ShowDataBaseError(Owner, ApplicationTitle(), TryAgain, Settings, Text);
     qWarning().noquote() << "RycoZubDB:" << Text;
     return sdber_Close;
 }
 
 TShowDataBaseErrorResult TDataBaseModule::ShowLastErrorMessageBox(QObject* Owner, bool SettingsButton,
-                                                                  bool TryAgainButton, const QString& DefaultText) {
+                                                                  bool TryAgainButton,
+                                                                  const QString& DefaultText) {
     const QString last = FLastErrorMessage.trimmed();
     if (last.isEmpty()) return sdber_Close;
     QString text = DefaultText.trimmed();
@@ -297,10 +309,10 @@ bool TDataBaseModule::CheckConnectionStability(QObject* Owner, bool LockEventLis
             }
         }
     } else {
-        const QString text = QStringLiteral("Brak połączenia z bazą danych.\r\n\r\nPrzejdź do ustawień lub spróbuj "
-                                            "połączyć się ponownie z menu ") +
-                             FHooks.ProgramMenuCaption + QStringLiteral("->") + FHooks.ConnectMenuCaption +
-                             QLatin1Char('.');
+        const QString text =
+            QStringLiteral("Brak połączenia z bazą danych.\r\n\r\nPrzejdź do ustawień lub spróbuj "
+                           "połączyć się ponownie z menu ") +
+            FHooks.ProgramMenuCaption + QStringLiteral("->") + FHooks.ConnectMenuCaption + QLatin1Char('.');
         if (ShowDataBaseError(Owner, false, true, text) == sdber_Settings && FHooks.ShowSettingsDBTab)
             FHooks.ShowSettingsDBTab(Owner);
     }
@@ -331,7 +343,8 @@ bool TDataBaseModule::SetCurrentRecord(QObject* Owner, const QString& ID, bool C
         FRycoZubZeznania->Next();
     }
     FRycoZubZeznania->SetIDFilter(QString(), false);
-    if (!found && ShowNotFoundMessage) ShowMessage(Owner, dbmp_Warning, QStringLiteral("Nie znaleziono dokumentu."));
+    if (!found && ShowNotFoundMessage)
+        ShowMessage(Owner, dbmp_Warning, QStringLiteral("Nie znaleziono dokumentu."));
     return found;
 }
 
@@ -399,7 +412,9 @@ void TDataBaseModule::CurrentRecordSaveOsoba(TRozliczenie* Rozliczenie, bool ADa
     }
 }
 
-const QStringList& TDataBaseModule::PersonKeys() { return database_module::PersonKeys(); }
+const QStringList& TDataBaseModule::PersonKeys() {
+    return database_module::PersonKeys();
+}
 
 QString TDataBaseModule::GetCurrentRecordInfoAsText(IRycoZubRecord* Record) {
     using namespace database_module;
@@ -409,7 +424,8 @@ QString TDataBaseModule::GetCurrentRecordInfoAsText(IRycoZubRecord* Record) {
     QStringList items = {QStringLiteral("DATAUTWORZENIA=") + LocalDateTimeText(rec->GetCreateDate()),
                          QStringLiteral("DATAMODYFIKACJI=") + LocalDateTimeText(rec->GetModifyDate()),
                          QStringLiteral("ROK=") + QString::number(rec->GetYear()),
-                         QStringLiteral("NAZWA=") + rec->GetName(), QStringLiteral("OPIS=") + rec->GetDescription()};
+                         QStringLiteral("NAZWA=") + rec->GetName(),
+                         QStringLiteral("OPIS=") + rec->GetDescription()};
     const QString keys[] = {QStringLiteral("PODATNIK"), QStringLiteral("MALZONEK")};
     for (int kogo = 0; kogo < 2; ++kogo) {
         TDanePodatnikow persons;
@@ -506,7 +522,9 @@ bool TDataBaseModule::OpenBR(const QString&, const QString&) {
     return false;
 }
 
-TDBOsoby TDataBaseModule::GetOsobyFromBR(QObject*, const QString&) { return {}; }
+TDBOsoby TDataBaseModule::GetOsobyFromBR(QObject*, const QString&) {
+    return {};
+}
 
 void TDataBaseModule::ShowLastErrorBR(QObject*) {}
 
@@ -528,12 +546,14 @@ QString TDataBaseModule::DaneOsobyToStr(IDaneOsobyF* DaneOsoby) {
 QString TDataBaseModule::GetDaneOsobyValue(const QString& Context, const QString& Name) {
     for (const QString& line : database_module::Lines(Context)) {
         const int eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0 && line.left(eq).compare(Name, Qt::CaseInsensitive) == 0) return line.mid(eq + 1).trimmed();
+        if (eq > 0 && line.left(eq).compare(Name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1).trimmed();
     }
     return {};
 }
 
-QString TDataBaseModule::SetDaneOsobyValue(const QString& Context, const QString& Name, const QString& Value) {
+QString TDataBaseModule::SetDaneOsobyValue(const QString& Context, const QString& Name,
+                                           const QString& Value) {
     QStringList lines = database_module::Lines(Context);
     bool set = false;
     for (QString& line : lines) {
@@ -550,9 +570,9 @@ QString TDataBaseModule::SetDaneOsobyValue(const QString& Context, const QString
 
 QString TDataBaseModule::DaneOsobyToCaption(const QString& Context) {
     if (Context.trimmed().isEmpty()) return {};
-    QString caption =
-        (GetDaneOsobyValue(Context, QStringLiteral("IMIE")) + QLatin1Char(' ') + GetDaneOsobyValue(Context, QStringLiteral("NAZWISKO")))
-            .trimmed();
+    QString caption = (GetDaneOsobyValue(Context, QStringLiteral("IMIE")) + QLatin1Char(' ') +
+                       GetDaneOsobyValue(Context, QStringLiteral("NAZWISKO")))
+                          .trimmed();
     const QString pesel = GetDaneOsobyValue(Context, QStringLiteral("PESEL"));
     const QString nip = GetDaneOsobyValue(Context, QStringLiteral("NIP"));
     if (!pesel.isEmpty())
@@ -569,8 +589,7 @@ namespace database_module {
 QString CommaValue(const QString& CommaText, const QString& Name) {
     for (const QString& item : CommaTextSplit(CommaText, true)) {
         const qsizetype eq = item.indexOf(u'=');
-        if (eq > 0 && item.left(eq).compare(Name, Qt::CaseInsensitive) == 0)
-            return item.mid(eq + 1);
+        if (eq > 0 && item.left(eq).compare(Name, Qt::CaseInsensitive) == 0) return item.mid(eq + 1);
     }
     return {};
 }
@@ -586,7 +605,9 @@ QString WithValue(const QString& CommaText, const QString& Name, const QString& 
     return CommaTextJoin(items);
 }
 
-bool IsConflict(int Code) { return Code >= ir_ConflictBefore - 1 && Code <= ir_ConflictDeleted; }
+bool IsConflict(int Code) {
+    return Code >= ir_ConflictBefore - 1 && Code <= ir_ConflictDeleted;
+}
 
 QString IndexFileName(const QString& Folder, int Year) {
     return AddPathDelimiter(Folder) + QStringLiteral("RYCO%1NG.index").arg(Year);
@@ -594,8 +615,7 @@ QString IndexFileName(const QString& Folder, int Year) {
 
 // An index entry that stays inside the data folder (no absolute name, no "..").
 bool InsideFolder(const QString& Folder, const QString& Entry) {
-    if (Entry.isEmpty() || QDir::isAbsolutePath(Entry) || Entry.contains(u'\\'))
-        return false;
+    if (Entry.isEmpty() || QDir::isAbsolutePath(Entry) || Entry.contains(u'\\')) return false;
     const QString root = QDir::cleanPath(Folder) + u'/';
     return QDir::cleanPath(root + Entry).startsWith(root);
 }
@@ -608,19 +628,17 @@ bool UnderFolder(const QString& Folder, const QString& File) {
 
 // The password of a connection text, cut from texts that are shown or logged.
 QString CutConnectionPassword(const QString& Text, const QString& ConnectionString) {
-    const QString password =
-        rycozubdb::ConnectionValue(rycozubdb::ParseConnectionString(ConnectionString), QStringLiteral("Password"));
+    const QString password = rycozubdb::ConnectionValue(rycozubdb::ParseConnectionString(ConnectionString),
+                                                        QStringLiteral("Password"));
     QString t = Text;
-    if (!password.isEmpty())
-        t.replace(password, QString(password.size(), QChar(0x25CF)));
+    if (!password.isEmpty()) t.replace(password, QString(password.size(), QChar(0x25CF)));
     return t;
 }
 
 } // namespace database_module
 
 QStringList TDataBaseModule::OldRycoKeyIdentity(const QString& Key, const QString& Suffix) {
-    if (Key.trimmed() == QLatin1String("?"))
-        return {};
+    if (Key.trimmed() == QLatin1String("?")) return {};
     QString nip, pesel, rest = Key;
     const qsizetype first = Key.indexOf(u'_');
     if (first >= 0) {
@@ -637,15 +655,14 @@ QStringList TDataBaseModule::OldRycoKeyIdentity(const QString& Key, const QStrin
         imie = rest;
         nazwisko = rest.trimmed();
     }
-    if (nip.isEmpty() && pesel.isEmpty() && imie.isEmpty() && nazwisko.isEmpty())
-        return {};
+    if (nip.isEmpty() && pesel.isEmpty() && imie.isEmpty() && nazwisko.isEmpty()) return {};
     return {QStringLiteral("NIP") + Suffix + u'=' + nip, QStringLiteral("PESEL") + Suffix + u'=' + pesel,
-            QStringLiteral("nazwisko") + Suffix + u'=' + nazwisko, QStringLiteral("imie") + Suffix + u'=' + imie};
+            QStringLiteral("nazwisko") + Suffix + u'=' + nazwisko,
+            QStringLiteral("imie") + Suffix + u'=' + imie};
 }
 
 QString TDataBaseModule::OldRycoDataFolder(int Year, const QString& DirDef) {
-    if (!DirDef.trimmed().isEmpty())
-        return AddPathDelimiter(DirDef);
+    if (!DirDef.trimmed().isEmpty()) return AddPathDelimiter(DirDef);
     QList<int> years;
     if (Year != 0)
         years << Year;
@@ -654,14 +671,13 @@ QString TDataBaseModule::OldRycoDataFolder(int Year, const QString& DirDef) {
             years << y;
     for (int y : years) {
         const auto value = platform::TSettingsStore::ReadValue(
-            platform::TRegistryRoot::CurrentUser, QStringLiteral("Software\\ZubSoft\\RYCO%1NG\\UserFolders").arg(y),
+            platform::TRegistryRoot::CurrentUser,
+            QStringLiteral("Software\\ZubSoft\\RYCO%1NG\\UserFolders").arg(y),
             QStringLiteral("DocumentsDir_def"));
-        if (value && !value->trimmed().isEmpty())
-            return AddPathDelimiter(*value);
+        if (value && !value->trimmed().isEmpty()) return AddPathDelimiter(*value);
     }
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        documents = QDir::homePath();
+    if (documents.isEmpty()) documents = QDir::homePath();
     return AddPathDelimiter(AddPathDelimiter(documents) + QStringLiteral("Dokumenty Wep"));
 }
 
@@ -669,8 +685,7 @@ QStringList TDataBaseModule::OldRycoCandidates(const QString& Folder, int Year) 
     using namespace database_module;
     QStringList candidates, files;
     const QString index = IndexFileName(Folder, Year);
-    if (!QFileInfo(index).isFile())
-        return candidates;
+    if (!QFileInfo(index).isFile()) return candidates;
     TFastMemIniFile ini(index);
     QStringList keys;
     ini.ReadSection(QStringLiteral("podatnicy"), keys);
@@ -681,14 +696,15 @@ QStringList TDataBaseModule::OldRycoCandidates(const QString& Folder, int Year) 
             const qsizetype eq = entry.indexOf(u'=');
             const QString name = (eq < 0 ? entry : entry.left(eq)).trimmed();
             const QString caption = eq < 0 ? QString() : entry.mid(eq + 1);
-            if (name.isEmpty())
-                continue;
+            if (name.isEmpty()) continue;
             // An entry outside the folder is kept under its own name and fails as a missing file.
-            const QString path = InsideFolder(Folder, name) ? QDir::cleanPath(AddPathDelimiter(Folder) + name) : name;
+            const QString path =
+                InsideFolder(Folder, name) ? QDir::cleanPath(AddPathDelimiter(Folder) + name) : name;
             const int at = int(files.indexOf(path));
             if (at < 0) {
                 files << path;
-                QStringList items = {QStringLiteral("FileName=") + path, QStringLiteral("Caption=") + caption};
+                QStringList items = {QStringLiteral("FileName=") + path,
+                                     QStringLiteral("Caption=") + caption};
                 items << OldRycoKeyIdentity(key, QString());
                 candidates << CommaTextJoin(items);
             } else if (CommaValue(candidates[at], QStringLiteral("NIP2")).isEmpty() &&
@@ -702,7 +718,8 @@ QStringList TDataBaseModule::OldRycoCandidates(const QString& Folder, int Year) 
     return candidates;
 }
 
-unsigned TDataBaseModule::CountImported(const TImportRecordResultArray& Results, bool& Conflict, bool& Error) {
+unsigned TDataBaseModule::CountImported(const TImportRecordResultArray& Results, bool& Conflict,
+                                        bool& Error) {
     unsigned count = 0;
     Conflict = Error = false;
     for (const TImportRecordResult& r : Results) {
@@ -723,8 +740,7 @@ unsigned TDataBaseModule::CanImportFromOldRyco(QList<int>& YearList, unsigned& C
     Count = 0;
     const QList<int> asked = YearList;
     for (int year = 2017; year <= QDate::currentDate().year(); ++year) {
-        if (!asked.isEmpty() && !asked.contains(year))
-            continue;
+        if (!asked.isEmpty() && !asked.contains(year)) continue;
         const QString folder = OldRycoDataFolder(year, DirDef);
         const QStringList candidates = OldRycoCandidates(folder, year);
         unsigned added = 0;
@@ -733,32 +749,28 @@ unsigned TDataBaseModule::CanImportFromOldRyco(QList<int>& YearList, unsigned& C
                 ++added;
                 continue;
             }
-            if (!FRycoZubZeznania)
-                break;
+            if (!FRycoZubZeznania) break;
             const QString file = CommaValue(c, QStringLiteral("FileName"));
-            if (!UnderFolder(folder, file))
-                continue;
+            if (!UnderFolder(folder, file)) continue;
             const int code = FRycoZubZeznania->CheckDocument(file, 10, year);
             if (code == ir_OK_ToAppend || code == ir_OK_ToOwerwrite || IsConflict(code)) {
                 ++added;
-                if (asked.isEmpty())
-                    break;
+                if (asked.isEmpty()) break;
             }
         }
         Count += added;
-        if (added > 0 && !YearList.contains(year))
-            YearList << year;
+        if (added > 0 && !YearList.contains(year)) YearList << year;
     }
     return Count;
 }
 
 TImportRecordResultArray TDataBaseModule::ImportFromOldRyco(QList<int>& YearList, bool OverwriteAll,
                                                             const TOnWorkImport& OnWorkImport,
-                                                            const QStringList* OverrideList, const QString& DirDef) {
+                                                            const QStringList* OverrideList,
+                                                            const QString& DirDef) {
     using namespace database_module;
     TImportRecordResultArray results;
-    if (!FRycoZubZeznania)
-        return results;
+    if (!FRycoZubZeznania) return results;
     // (candidate, data folder, from the override list)
     struct TItem {
         QString Text, Folder;
@@ -769,8 +781,7 @@ TImportRecordResultArray TDataBaseModule::ImportFromOldRyco(QList<int>& YearList
     if (!OverrideList) {
         // Counted in the folder that is walked (an empty folder here would count another one).
         CanImportFromOldRyco(YearList, count, OverwriteAll, DirDef);
-        if (count == 0)
-            return results;
+        if (count == 0) return results;
         for (int year : YearList) {
             const QString folder = OldRycoDataFolder(year, DirDef);
             for (const QString& c : OldRycoCandidates(folder, year))
@@ -780,8 +791,7 @@ TImportRecordResultArray TDataBaseModule::ImportFromOldRyco(QList<int>& YearList
         for (const QString& c : *OverrideList) {
             bool ok = false;
             int year = CommaValue(c, QStringLiteral("Rok")).trimmed().toInt(&ok);
-            if (!ok)
-                year = QDate::currentDate().year();
+            if (!ok) year = QDate::currentDate().year();
             const QString file = CommaValue(c, QStringLiteral("FileName"));
             items.push_back({c, QFileInfo(file).absolutePath(), year});
         }
@@ -796,31 +806,26 @@ TImportRecordResultArray TDataBaseModule::ImportFromOldRyco(QList<int>& YearList
         try {
             if (UnderFolder(item.Folder, file)) {
                 code = FRycoZubZeznania->AddDocument(file, 10, item.Year, OverwriteAll || OverrideList);
-                if (OverrideList && IsConflict(code))
-                    code = ir_OK_ToOwerwrite;
+                if (OverrideList && IsConflict(code)) code = ir_OK_ToOwerwrite;
             }
         } catch (...) {
             code = ir_Err_Indefinite;
         }
         results.push_back({item.Text, TImportResult(code)});
         ++index;
-        if (OnWorkImport)
-            OnWorkImport(nullptr, QFileInfo(file).fileName(), index, count);
-        if (code != ir_OK_ToAppend && code != ir_OK_ToOwerwrite)
-            continue;
+        if (OnWorkImport) OnWorkImport(nullptr, QFileInfo(file).fileName(), index, count);
+        if (code != ir_OK_ToAppend && code != ir_OK_ToOwerwrite) continue;
         try {
             TIntfPtr<IRycoZubRecord> rec = FRycoZubZeznania->GetCurrentRecord();
-            if (!rec)
-                throw std::runtime_error("no current record");
+            if (!rec) throw std::runtime_error("no current record");
             rec->SetName(CommaValue(item.Text, QStringLiteral("Caption")));
             TCalcModulesNG* modules = Core ? Core->CalcModulesNG() : nullptr;
             TCalcModuleNG* module = modules ? modules->GetCalcModuleNG(item.Year) : nullptr;
-            if (!module && modules)
-                module = modules->HighestModule();
-            if (module)
-                converter.SetActiveCalcModule(module);
-            TRozliczenie* settlement = FImportHooks.ImportOldRyco ? FImportHooks.ImportOldRyco(converter, file, item.Year)
-                                                                  : database_module::ReadOldRyco(converter, file);
+            if (!module && modules) module = modules->HighestModule();
+            if (module) converter.SetActiveCalcModule(module);
+            TRozliczenie* settlement = FImportHooks.ImportOldRyco
+                                           ? FImportHooks.ImportOldRyco(converter, file, item.Year)
+                                           : database_module::ReadOldRyco(converter, file);
             if (settlement) {
                 CurrentRecordSaveOsoba(settlement, true);
                 CurrentRecordSavePITInfo(settlement);
@@ -842,23 +847,21 @@ TImportRecordResultArray TDataBaseModule::ImportFromOldRyco(QList<int>& YearList
         }
         converter.FreeAndNilRozliczenie();
     }
-    if (imported)
-        FOnRefreshDataSet.BroadCast(this);
+    if (imported) FOnRefreshDataSet.BroadCast(this);
     return results;
 }
 
 bool TDataBaseModule::CanImportFromDB(QObject* Owner, const QString& ConnectionString) {
     using namespace database_module;
-    if (!CheckConnectionStability(Owner, false) || !FRycoZubZeznania)
-        return false;
+    if (!CheckConnectionStability(Owner, false) || !FRycoZubZeznania) return false;
     bool result = false;
     try {
         TIntfPtr<IRycoZubDB> db = NewRycoZubDB();
-        if (!db)
-            return false;
+        if (!db) return false;
         if (!db->Connect(ConnectionString, 0, 0)) {
             SetLastErrorMessage(CutConnectionPassword(db->GetLastError(), ConnectionString));
-            ShowLastErrorMessageBox(Owner, false, false, QStringLiteral("Błąd podczas połączenia z bazą danych."));
+            ShowLastErrorMessageBox(Owner, false, false,
+                                    QStringLiteral("Błąd podczas połączenia z bazą danych."));
             return false;
         }
         TIntfPtr<IRycoZubZeznania> source = db->GetZeznania();
@@ -875,19 +878,19 @@ bool TDataBaseModule::CanImportFromDB(QObject* Owner, const QString& ConnectionS
     } catch (...) {
         if (!FLastErrorMessage.isEmpty())
             FLastErrorMessage = QStringLiteral("Błąd podłączenia do bazy danych.");
-        ShowLastErrorMessageBox(Owner, false, false, QStringLiteral("Błąd podczas połączenia z bazą danych."));
+        ShowLastErrorMessageBox(Owner, false, false,
+                                QStringLiteral("Błąd podczas połączenia z bazą danych."));
         result = false;
     }
     return result;
 }
 
 TImportRecordResultArray TDataBaseModule::ImportFromDB(QObject* Owner, const QString& ConnectionString,
-                                                       const TOnWorkImport& OnImportingFile, bool& ConnectError,
-                                                       const QStringList* OverrideList) {
+                                                       const TOnWorkImport& OnImportingFile,
+                                                       bool& ConnectError, const QStringList* OverrideList) {
     using namespace database_module;
     TImportRecordResultArray results;
-    if (!CheckConnectionStability(Owner, false) || !FRycoZubZeznania)
-        return results;
+    if (!CheckConnectionStability(Owner, false) || !FRycoZubZeznania) return results;
     TDataBaseSettngItemList list;
     TDataBaseSettngItem temp(&list);
     temp.SetConnectionString(ConnectionString);
@@ -896,10 +899,10 @@ TImportRecordResultArray TDataBaseModule::ImportFromDB(QObject* Owner, const QSt
     TIntfPtr<IRycoZubDB> db = NewRycoZubDB();
     if (!db || !db->Connect(ConnectionString, 0, 0)) {
         ConnectError = true;
-        if (db)
-            SetLastErrorMessage(CutConnectionPassword(db->GetLastError(), ConnectionString));
+        if (db) SetLastErrorMessage(CutConnectionPassword(db->GetLastError(), ConnectionString));
         ShowLastErrorMessageBox(Owner, false, false,
-                                QStringLiteral("Błąd podłączenia do bazy danych \"") + database + QStringLiteral("\"."));
+                                QStringLiteral("Błąd podłączenia do bazy danych \"") + database +
+                                    QStringLiteral("\"."));
         return results;
     }
     bool imported = false;
@@ -924,16 +927,13 @@ TImportRecordResultArray TDataBaseModule::ImportFromDB(QObject* Owner, const QSt
                 } catch (...) {
                     code = ir_Err_Indefinite;
                 }
-                if (OverrideList && IsConflict(code))
-                    code = ir_OK_ToOwerwrite;
+                if (OverrideList && IsConflict(code)) code = ir_OK_ToOwerwrite;
                 const QString name = rec ? rec->GetName() : QString();
                 results.push_back({CommaTextJoin({QStringLiteral("ID=") + (rec ? rec->GetID() : QString()),
                                                   QStringLiteral("FileName=") + name}),
                                    TImportResult(code)});
-                if (OnImportingFile)
-                    OnImportingFile(nullptr, name, ++index, count);
-                if (code == ir_OK_ToAppend || code == ir_OK_ToOwerwrite)
-                    imported = true;
+                if (OnImportingFile) OnImportingFile(nullptr, name, ++index, count);
+                if (code == ir_OK_ToAppend || code == ir_OK_ToOwerwrite) imported = true;
             }
         }
         SetLastErrorMessage(CutConnectionPassword(db->GetLastError(), ConnectionString));
@@ -941,35 +941,29 @@ TImportRecordResultArray TDataBaseModule::ImportFromDB(QObject* Owner, const QSt
         SetLastErrorMessage(QStringLiteral("Błąd podłączenia do bazy danych."));
     }
     db->Disconnect();
-    if (imported)
-        FOnRefreshDataSet.BroadCast(this);
+    if (imported) FOnRefreshDataSet.BroadCast(this);
     return results;
 }
 
-void TDataBaseModule::Import(QObject* Owner, QList<int>* FileImportYearList, const QString& DBImportConnectionString,
-                             bool OwerwriteAll, const std::function<void()>& OnBeginImport,
-                             const TOnWorkImport& OnWorkImport, const std::function<void()>& OnEndImport) {
+void TDataBaseModule::Import(QObject* Owner, QList<int>* FileImportYearList,
+                             const QString& DBImportConnectionString, bool OwerwriteAll,
+                             const std::function<void()>& OnBeginImport, const TOnWorkImport& OnWorkImport,
+                             const std::function<void()>& OnEndImport) {
     const auto frame = [this, Owner](bool visible, int position) {
-        if (FImportHooks.WorkImportFrame)
-            FImportHooks.WorkImportFrame(Owner, visible, position);
+        if (FImportHooks.WorkImportFrame) FImportHooks.WorkImportFrame(Owner, visible, position);
     };
     const TOnWorkImport work = [this, &OnWorkImport](QObject* Sender, const QString& Caption, unsigned Index,
                                                      unsigned Count) {
-        if (FImportHooks.WorkImportProgress)
-            FImportHooks.WorkImportProgress(Caption, Index, Count);
-        if (OnWorkImport)
-            OnWorkImport(Sender, Caption, Index, Count);
+        if (FImportHooks.WorkImportProgress) FImportHooks.WorkImportProgress(Caption, Index, Count);
+        if (OnWorkImport) OnWorkImport(Sender, Caption, Index, Count);
     };
     frame(false, 0);
     FLastImportMessage.clear();
-    if (!CheckConnectionStability(Owner, false))
-        return;
+    if (!CheckConnectionStability(Owner, false)) return;
     bool connectError = false;
-    if (OnBeginImport)
-        OnBeginImport();
+    if (OnBeginImport) OnBeginImport();
     PushBusyCursor();
-    if (FRycoZubDB)
-        FRycoZubDB->BeginBatch();
+    if (FRycoZubDB) FRycoZubDB->BeginBatch();
     const auto run = [&](const QStringList* overrideList) {
         if (FileImportYearList)
             return ImportFromOldRyco(*FileImportYearList, OwerwriteAll, work, overrideList, FLastDirDef);
@@ -982,8 +976,7 @@ void TDataBaseModule::Import(QObject* Owner, QList<int>* FileImportYearList, con
         QStringList overrideList;
         if (FImportHooks.ShowImportReport(Owner, results, overrideList) && !overrideList.isEmpty()) {
             frame(true, 0);
-            if (FImportHooks.ProcessMessages)
-                FImportHooks.ProcessMessages();
+            if (FImportHooks.ProcessMessages) FImportHooks.ProcessMessages();
             results = run(&overrideList);
             bool c2 = false, e2 = false;
             const unsigned more = CountImported(results, c2, e2);
@@ -992,14 +985,13 @@ void TDataBaseModule::Import(QObject* Owner, QList<int>* FileImportYearList, con
         }
     }
     frame(false, 0);
-    if (FRycoZubDB)
-        FRycoZubDB->EndBatch();
-    if (OnEndImport)
-        OnEndImport();
+    if (FRycoZubDB) FRycoZubDB->EndBatch();
+    if (OnEndImport) OnEndImport();
     PopBusyCursor();
     if (!connectError) {
-        FLastImportMessage = QStringLiteral("Zaimportowano ") + (total ? QStringLiteral("łącznie ") : QString()) +
-                             QString::number(count) + QStringLiteral(" dokumenty(-ów).");
+        FLastImportMessage = QStringLiteral("Zaimportowano ") +
+                             (total ? QStringLiteral("łącznie ") : QString()) + QString::number(count) +
+                             QStringLiteral(" dokumenty(-ów).");
         ShowMessage(Owner, dbmp_Info, FLastImportMessage);
     }
 }

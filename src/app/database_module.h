@@ -25,9 +25,21 @@ class TDataBaseModule;
 enum TShowDataBaseErrorResult { sdber_Settings, sdber_TryAgain, sdber_Close };
 
 enum TImportResult : uint8_t {
-    ir_unknown, ir_OK_ToAppend, ir_OK_ToOwerwrite, ir_OwerwriteDate, ir_Exists, ir_SameExists, ir_ConflictBefore,
-    ir_ConflictAfter, ir_ConflictDeleted, ir_Err_FileNotFound, ir_Err_DateOdBounds, ir_Err_FileNull,
-    ir_Err_FileCorrupted, ir_Err_FileNotRyco, ir_Err_Indefinite
+    ir_unknown,
+    ir_OK_ToAppend,
+    ir_OK_ToOwerwrite,
+    ir_OwerwriteDate,
+    ir_Exists,
+    ir_SameExists,
+    ir_ConflictBefore,
+    ir_ConflictAfter,
+    ir_ConflictDeleted,
+    ir_Err_FileNotFound,
+    ir_Err_DateOdBounds,
+    ir_Err_FileNull,
+    ir_Err_FileCorrupted,
+    ir_Err_FileNotRyco,
+    ir_Err_Indefinite
 };
 
 enum TDataBaseMessagePicture { dbmp_Error, dbmp_Warning, dbmp_Info };
@@ -39,7 +51,8 @@ struct TDataBaseModuleHooks {
                                            bool SettingsButton, const QString& Text)>
         ShowDataBaseError;
     // The program's message box with one button "Zamknij".
-    std::function<void(QObject* Owner, const QString& Caption, TDataBaseMessagePicture Picture, const QString& Text)>
+    std::function<void(QObject* Owner, const QString& Caption, TDataBaseMessagePicture Picture,
+                       const QString& Text)>
         MessageBox;
     // The settings window on its database tab.
     std::function<void(QObject* Owner)> ShowSettingsDBTab;
@@ -59,7 +72,8 @@ struct TImportRecordResult {
 };
 using TImportRecordResultArray = std::vector<TImportRecordResult>;
 // Progress of an import: the item's caption, its running index and the count.
-using TOnWorkImport = std::function<void(QObject* Sender, const QString& Caption, unsigned Index, unsigned Count)>;
+using TOnWorkImport =
+    std::function<void(QObject* Sender, const QString& Caption, unsigned Index, unsigned Count)>;
 
 // What document imports need of the windows and of the earlier years' import.
 struct TDataBaseImportHooks {
@@ -72,7 +86,8 @@ struct TDataBaseImportHooks {
     std::function<void(const QString& Caption, unsigned Index, unsigned Count)> WorkImportProgress;
     // Reads an earlier year's settlement file into the converter (its yearly module is selected);
     // the settlement stays the converter's. Null when the file gives none.
-    std::function<TRozliczenie*(TRozliczenieCore& Converter, const QString& FileName, int Year)> ImportOldRyco;
+    std::function<TRozliczenie*(TRozliczenieCore& Converter, const QString& FileName, int Year)>
+        ImportOldRyco;
     // Lets queued events run once (between the passes).
     std::function<void()> ProcessMessages;
 };
@@ -145,20 +160,23 @@ public:
     bool ImportNewFilesFromExchangeFolder(QString& IDDOCSAdded);
     bool ImportFilesFromExchangeFolder(const QString& FilesNames, QString& IDDOCSAdded);
     bool CanSaveFiletoExchangeFolder(const QString& IDDOC, QString& FileName);
-    bool SaveFiletoExchangeFolder(const QString& IDDOC, bool Owerwrite, QString& FileName, QString& ErrorText);
+    bool SaveFiletoExchangeFolder(const QString& IDDOC, bool Owerwrite, QString& FileName,
+                                  QString& ErrorText);
 
     // Imports of documents: earlier years' data folders (their index files) and another database.
     TDataBaseImportHooks& ImportHooks() { return FImportHooks; }
-    unsigned CanImportFromOldRyco(QList<int>& YearList, unsigned& Count, bool OwerwriteMode, const QString& DirDef);
-    TImportRecordResultArray ImportFromOldRyco(QList<int>& YearList, bool OverwriteAll, const TOnWorkImport& OnWorkImport,
+    unsigned CanImportFromOldRyco(QList<int>& YearList, unsigned& Count, bool OwerwriteMode,
+                                  const QString& DirDef);
+    TImportRecordResultArray ImportFromOldRyco(QList<int>& YearList, bool OverwriteAll,
+                                               const TOnWorkImport& OnWorkImport,
                                                const QStringList* OverrideList, const QString& DirDef);
     bool CanImportFromDB(QObject* Owner, const QString& ConnectionString);
     TImportRecordResultArray ImportFromDB(QObject* Owner, const QString& ConnectionString,
                                           const TOnWorkImport& OnImportingFile, bool& ConnectError,
                                           const QStringList* OverrideList);
     void Import(QObject* Owner, QList<int>* FileImportYearList, const QString& DBImportConnectionString,
-                bool OwerwriteAll, const std::function<void()>& OnBeginImport, const TOnWorkImport& OnWorkImport,
-                const std::function<void()>& OnEndImport);
+                bool OwerwriteAll, const std::function<void()>& OnBeginImport,
+                const TOnWorkImport& OnWorkImport, const std::function<void()>& OnEndImport);
     // The data folder of an earlier year (DirDef when given) and the candidates its index file lists.
     static QString OldRycoDataFolder(int Year, const QString& DirDef);
     static QStringList OldRycoCandidates(const QString& Folder, int Year);
@@ -184,7 +202,8 @@ public:
 
 private:
     void ShowMessage(QObject* Owner, TDataBaseMessagePicture Picture, const QString& Text);
-    TShowDataBaseErrorResult ShowDataBaseError(QObject* Owner, bool TryAgain, bool Settings, const QString& Text);
+    TShowDataBaseErrorResult ShowDataBaseError(QObject* Owner, bool TryAgain, bool Settings,
+                                               const QString& Text);
     QString ExchangeFolder() const;
     QString CutPassword(const QString& Text) const;
     void Disconnect();

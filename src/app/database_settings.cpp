@@ -32,17 +32,24 @@ bool ReadBool(const QString& Text) {
     return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
-bool ExistingFile(const QString& Path) { return !Path.isEmpty() && QFileInfo(Path).isFile(); }
-bool ExistingFolder(const QString& Path) { return !Path.isEmpty() && QFileInfo(Path).isDir(); }
+bool ExistingFile(const QString& Path) {
+    return !Path.isEmpty() && QFileInfo(Path).isFile();
+}
+bool ExistingFolder(const QString& Path) {
+    return !Path.isEmpty() && QFileInfo(Path).isDir();
+}
 
-QString WithDelimiter(const QString& Path) { return Path.endsWith(QLatin1Char('/')) ? Path : Path + QLatin1Char('/'); }
+QString WithDelimiter(const QString& Path) {
+    return Path.endsWith(QLatin1Char('/')) ? Path : Path + QLatin1Char('/');
+}
 
 } // namespace database_settings
 
 // ---------------------------------------------------------------- items
 
 void TDataBaseSettngItemList::Clear() {
-    while (!FItems.empty()) delete FItems.back();
+    while (!FItems.empty())
+        delete FItems.back();
 }
 
 TDataBaseSettngItem::TDataBaseSettngItem(TDataBaseSettngItemList* List) : FDataBaseSettingsList(List) {
@@ -77,8 +84,9 @@ void TDataBaseSettngItem::SetActive(bool Value) {
 
 QString TDataBaseSettngItem::Description() const {
     if (FDescription.isEmpty() && !DataBase.trimmed().isEmpty())
-        FDescription = DBType == dbt_SQLite ? QStringLiteral("Lokalna baza danych - ") + QFileInfo(DataBase).fileName()
-                                            : QStringLiteral("Sieciowa baza danych - ") + DataBase;
+        FDescription = DBType == dbt_SQLite
+                           ? QStringLiteral("Lokalna baza danych - ") + QFileInfo(DataBase).fileName()
+                           : QStringLiteral("Sieciowa baza danych - ") + DataBase;
     return FDescription;
 }
 
@@ -96,12 +104,16 @@ QString TDataBaseSettngItem::BuildConnectionString(const QString& PasswordText) 
         if (OSAuthen)
             p.append({QStringLiteral("OSAuthent"), QStringLiteral("Yes")});
         else
-            p << qMakePair(QStringLiteral("User_Name"), User) << qMakePair(QStringLiteral("Password"), PasswordText);
+            p << qMakePair(QStringLiteral("User_Name"), User)
+              << qMakePair(QStringLiteral("Password"), PasswordText);
         break;
     case dbt_MySQL:
-        p = {{QStringLiteral("DriverID"), QStringLiteral("MySQL")}, {QStringLiteral("Database"), DataBase},
-             {QStringLiteral("Server"), Server},   {QStringLiteral("Port"), Port},
-             {QStringLiteral("User_Name"), User},  {QStringLiteral("Password"), PasswordText}};
+        p = {{QStringLiteral("DriverID"), QStringLiteral("MySQL")},
+             {QStringLiteral("Database"), DataBase},
+             {QStringLiteral("Server"), Server},
+             {QStringLiteral("Port"), Port},
+             {QStringLiteral("User_Name"), User},
+             {QStringLiteral("Password"), PasswordText}};
         break;
     }
     p.append({QStringLiteral("ArchType"), QString::number(int(ArchiveType))});
@@ -109,7 +121,9 @@ QString TDataBaseSettngItem::BuildConnectionString(const QString& PasswordText) 
     return rycozubdb::JoinConnectionString(p);
 }
 
-QString TDataBaseSettngItem::ConnectionString() const { return BuildConnectionString(Password); }
+QString TDataBaseSettngItem::ConnectionString() const {
+    return BuildConnectionString(Password);
+}
 
 QString TDataBaseSettngItem::ConnectionStringPasswordEncoded() const {
     return BuildConnectionString(QString(Password.size(), QChar(0x25CF)));
@@ -128,14 +142,17 @@ void TDataBaseSettngItem::SetConnectionString(const QString& Value) {
     if (DBType != dbt_SQLite) {
         Server = ConnectionValue(cs, QStringLiteral("Server"));
         Port = ConnectionValue(cs, QStringLiteral("Port"));
-        if (DBType == dbt_MSSQL) OSAuthen = ConnectionValue(cs, QStringLiteral("OSAuthent")) == QLatin1String("Yes");
+        if (DBType == dbt_MSSQL)
+            OSAuthen = ConnectionValue(cs, QStringLiteral("OSAuthent")) == QLatin1String("Yes");
         if (!OSAuthen) {
             User = ConnectionValue(cs, QStringLiteral("User_Name"));
             Password = ConnectionValue(cs, QStringLiteral("Password"));
         }
     }
     const QString arch = ConnectionValue(cs, QStringLiteral("ArchType"));
-    ArchiveType = arch == QLatin1String("1") ? dba_Disabled : arch == QLatin1String("2") ? dba_Folder : dba_Default;
+    ArchiveType = arch == QLatin1String("1")   ? dba_Disabled
+                  : arch == QLatin1String("2") ? dba_Folder
+                                               : dba_Default;
     ArchiveFolder = ConnectionValue(cs, QStringLiteral("ArchDir"));
 }
 
@@ -168,12 +185,17 @@ TDataBaseSettings::TDataBaseSettings(TSettingsModule* SettingsModule) : FSetting
 
 TDataBaseSettings::~TDataBaseSettings() = default;
 
-void TDataBaseSettings::Clear() { FDataBaseSettngItemList.Clear(); }
-void TDataBaseSettings::ClearTempDBList() { FDataBaseSettngItemTempList.Clear(); }
+void TDataBaseSettings::Clear() {
+    FDataBaseSettngItemList.Clear();
+}
+void TDataBaseSettings::ClearTempDBList() {
+    FDataBaseSettngItemTempList.Clear();
+}
 
 QString TDataBaseSettings::ListAsString(const TDataBaseSettngItemList& List) {
     QStringList items;
-    for (int i = 0; i < List.Count(); ++i) items << List[i]->AsString();
+    for (int i = 0; i < List.Count(); ++i)
+        items << List[i]->AsString();
     return CommaTextJoin(items);
 }
 
@@ -188,27 +210,33 @@ QString TDataBaseSettings::AsString() {
     return ListAsString(FDataBaseSettngItemList);
 }
 
-void TDataBaseSettings::SetAsString(const QString& Value) { ListFromString(FDataBaseSettngItemList, Value); }
+void TDataBaseSettings::SetAsString(const QString& Value) {
+    ListFromString(FDataBaseSettngItemList, Value);
+}
 
 QString TDataBaseSettings::TempAsString() {
     CreateDefaultSetting(&FDataBaseSettngItemTempList);
     return ListAsString(FDataBaseSettngItemTempList);
 }
 
-void TDataBaseSettings::SetTempAsString(const QString& Value) { ListFromString(FDataBaseSettngItemTempList, Value); }
+void TDataBaseSettings::SetTempAsString(const QString& Value) {
+    ListFromString(FDataBaseSettngItemTempList, Value);
+}
 
 QString TDataBaseSettings::SQLiteConnectionString(const QString& Path) {
     QString p = Path;
     if (!database_settings::ExistingFile(p) && !p.endsWith(QLatin1String(".sdb"), Qt::CaseInsensitive))
         p += QStringLiteral(".sdb");
-    while (p.contains(QLatin1String("\\\\"))) p.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+    while (p.contains(QLatin1String("\\\\")))
+        p.replace(QLatin1String("\\\\"), QLatin1String("\\"));
     return QStringLiteral("DriverID=SQLITE;DATABASE=") + rycozubdb::QuoteConnectionValue(p);
 }
 
 QString TDataBaseSettings::DefaultFolder(const TGetDBPath& Dialog) {
     using namespace database_settings;
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (ExistingFile(QDir(docs).filePath(QStringLiteral("RycoZub.sdb"))) || !Dialog) return WithDelimiter(docs);
+    if (ExistingFile(QDir(docs).filePath(QStringLiteral("RycoZub.sdb"))) || !Dialog)
+        return WithDelimiter(docs);
     QString answer = Dialog();
     if (answer.trimmed().isEmpty()) return WithDelimiter(docs);
     return ExistingFolder(answer) ? WithDelimiter(answer) : answer;

@@ -36,7 +36,8 @@ class IDataBaseModule {
 public:
     virtual ~IDataBaseModule() = default;
     virtual bool CheckConnectionStability(TMainFormBase* Owner) = 0;
-    virtual bool SetCurrentRecord(TMainFormBase* Owner, const QString& ID, bool ShowNotFound, bool CheckConnection) = 0;
+    virtual bool SetCurrentRecord(TMainFormBase* Owner, const QString& ID, bool ShowNotFound,
+                                  bool CheckConnection) = 0;
     // The current record's data; Packed when it is stored compressed.
     virtual bool CurrentRecordLoadData(QString& Data, bool& Packed, bool ForUpdate) = 0;
     virtual QString CurrentRecordCaption() = 0;

@@ -19,16 +19,19 @@ bool TDataBaseModuleRoad::CurrentRecordLoadData(QString& Data, bool& Packed, boo
     return FModule->CurrentRecordLoadData(nullptr, Data, ansi, ForUpdate);
 }
 
-QString TDataBaseModuleRoad::CurrentRecordCaption() { return GetCaption(); }
-QString TDataBaseModuleRoad::CurrentRecordDescription() { return GetDescription(); }
+QString TDataBaseModuleRoad::CurrentRecordCaption() {
+    return GetCaption();
+}
+QString TDataBaseModuleRoad::CurrentRecordDescription() {
+    return GetDescription();
+}
 bool TDataBaseModuleRoad::CurrentRecordIsTemporary() {
     const auto r = Current();
     return r && r->IsTemporary();
 }
 
 void TDataBaseModuleRoad::Post(bool Temporary) {
-    if (List())
-        List()->Post(Temporary);
+    if (List()) List()->Post(Temporary);
 }
 
 bool TDataBaseModuleRoad::SaveFiletoExchangeFolder(const QString& ID, bool Overwrite, const QString& FileName,
@@ -38,14 +41,12 @@ bool TDataBaseModuleRoad::SaveFiletoExchangeFolder(const QString& ID, bool Overw
 }
 
 bool TDataBaseModuleRoad::Connect() {
-    if (!FModule->Connected())
-        FModule->SetConnected(true);
+    if (!FModule->Connected()) FModule->SetConnected(true);
     return FModule->Connected();
 }
 
 void TDataBaseModuleRoad::SetEditMode(bool Value) {
-    if (List())
-        List()->SetSaveMode(Value);
+    if (List()) List()->SetSaveMode(Value);
 }
 
 void TDataBaseModuleRoad::Open() {
@@ -70,10 +71,11 @@ void TDataBaseModuleRoad::SetIDFilter(const QString& ID, bool) {
     }
 }
 
-bool TDataBaseModuleRoad::Eof() { return !List() || List()->Eof(); }
+bool TDataBaseModuleRoad::Eof() {
+    return !List() || List()->Eof();
+}
 void TDataBaseModuleRoad::Next() {
-    if (List())
-        List()->Next();
+    if (List()) List()->Next();
 }
 
 QString TDataBaseModuleRoad::GetID() {
@@ -85,32 +87,26 @@ QString TDataBaseModuleRoad::GetCaption() {
     return r ? r->GetName() : QString();
 }
 void TDataBaseModuleRoad::SetCaption(const QString& Value) {
-    if (const auto r = Current())
-        r->SetName(Value);
+    if (const auto r = Current()) r->SetName(Value);
 }
 QString TDataBaseModuleRoad::GetDescription() {
     const auto r = Current();
     return r ? r->GetDescription() : QString();
 }
 void TDataBaseModuleRoad::SetDescription(const QString& Value) {
-    if (const auto r = Current())
-        r->SetDescription(Value);
+    if (const auto r = Current()) r->SetDescription(Value);
 }
 void TDataBaseModuleRoad::SetYear(int Value) {
-    if (const auto r = Current())
-        r->SetYear(Value);
+    if (const auto r = Current()) r->SetYear(Value);
 }
 void TDataBaseModuleRoad::Append(bool Temporary) {
-    if (List())
-        List()->Append(Temporary);
+    if (List()) List()->Append(Temporary);
 }
 bool TDataBaseModuleRoad::AddDocument(const QString& FileName, int Kind, int Year, bool Value) {
-    if (!List())
-        return false;
+    if (!List()) return false;
     const uint8_t r = List()->AddDocument(FileName, Kind, Year, Value);
     return r == ir_OK_ToAppend || r == ir_OK_ToOwerwrite || r == ir_OwerwriteDate;
 }
 void TDataBaseModuleRoad::Delete(const QString& ID, bool Value, const QString& ExchangeFolder) {
-    if (List())
-        List()->Delete(ID, Value, ExchangeFolder);
+    if (List()) List()->Delete(ID, Value, ExchangeFolder);
 }

@@ -13,14 +13,17 @@ public:
     TDataBaseModule* Module() const { return FModule.get(); }
 
     bool CheckConnectionStability(TMainFormBase* Owner) override;
-    bool SetCurrentRecord(TMainFormBase* Owner, const QString& ID, bool ShowNotFound, bool CheckConnection) override;
+    bool SetCurrentRecord(TMainFormBase* Owner, const QString& ID, bool ShowNotFound,
+                          bool CheckConnection) override;
     bool CurrentRecordLoadData(QString& Data, bool& Packed, bool ForUpdate) override;
     QString CurrentRecordCaption() override;
     QString CurrentRecordDescription() override;
     bool CurrentRecordIsTemporary() override;
     IDocumentList* Zeznania() override { return FModule->RycoZubZeznania() ? this : nullptr; }
     void CurrentRecordSaveData(const QString& XML) override { FModule->CurrentRecordSaveData(XML); }
-    void CurrentRecordSavePITInfo(TRozliczenie* Rozliczenie) override { FModule->CurrentRecordSavePITInfo(Rozliczenie); }
+    void CurrentRecordSavePITInfo(TRozliczenie* Rozliczenie) override {
+        FModule->CurrentRecordSavePITInfo(Rozliczenie);
+    }
     void Post(bool Temporary) override;
     void CurrentRecordSaveOsoba(TRozliczenie* Rozliczenie, bool Value) override {
         FModule->CurrentRecordSaveOsoba(Rozliczenie, Value);

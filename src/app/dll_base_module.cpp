@@ -42,7 +42,9 @@ QString& ResourcePrefix() {
 }
 int gRetryDelay = 500;
 
-void ShowError(const QString& Caption, const QString& Text) { ShowAppMessageBox(Text, Caption, MB_ICONERROR); }
+void ShowError(const QString& Caption, const QString& Text) {
+    ShowAppMessageBox(Text, Caption, MB_ICONERROR);
+}
 
 } // namespace dll_base_module
 
@@ -52,11 +54,9 @@ bool PrivateFolder(const QString& Folder) {
     const QByteArray p = QFile::encodeName(Folder);
     struct stat st {};
     if (lstat(p.constData(), &st) != 0) {
-        if (!QDir().mkpath(Folder) || lstat(p.constData(), &st) != 0)
-            return false;
+        if (!QDir().mkpath(Folder) || lstat(p.constData(), &st) != 0) return false;
     }
-    if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
-        return false;
+    if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) return false;
     return (st.st_mode & 0777) == 0700 || chmod(p.constData(), 0700) == 0;
 }
 } // namespace dll_base_module_private
@@ -64,7 +64,9 @@ bool PrivateFolder(const QString& Folder) {
 namespace dll_base_module {
 using dll_base_module_private::PrivateFolder;
 
-QByteArray Sha256(const QByteArray& Data) { return QCryptographicHash::hash(Data, QCryptographicHash::Sha256); }
+QByteArray Sha256(const QByteArray& Data) {
+    return QCryptographicHash::hash(Data, QCryptographicHash::Sha256);
+}
 } // namespace dll_base_module
 
 TDLLBaseModule::TDLLBaseModule() = default;
@@ -74,8 +76,7 @@ TDLLBaseModule::~TDLLBaseModule() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     // Descendants unbind in their own destructors; here only the library goes.
     if (FHandleKind == THandleKind::Library) {
-        if (FLibrary)
-            FLibrary->unload();
+        if (FLibrary) FLibrary->unload();
         if (FIsDLLCopy && !FTempDLLFilePath.isEmpty() && QFileInfo::exists(FTempDLLFilePath))
             dll_base_module::CopiesToDelete().append(FTempDLLFilePath);
     }
@@ -83,26 +84,33 @@ TDLLBaseModule::~TDLLBaseModule() {
 
 QString TDLLBaseModule::ProgramFolder() {
     const QString& o = dll_base_module::ProgramFolderOverride();
-    if (!o.isEmpty())
-        return o;
+    if (!o.isEmpty()) return o;
     return QFileInfo(ProgramFilePath()).absolutePath();
 }
-void TDLLBaseModule::SetProgramFolder(const QString& Folder) { dll_base_module::ProgramFolderOverride() = Folder; }
+void TDLLBaseModule::SetProgramFolder(const QString& Folder) {
+    dll_base_module::ProgramFolderOverride() = Folder;
+}
 
 QString TDLLBaseModule::TempLibraryFolder() {
     const QString& o = dll_base_module::TempFolderOverride();
-    if (!o.isEmpty())
-        return o;
+    if (!o.isEmpty()) return o;
     QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath();
+    if (base.isEmpty()) base = QDir::tempPath();
     return QDir(base).filePath(QFileInfo(ProgramFilePath()).fileName() + QStringLiteral("-libs"));
 }
-void TDLLBaseModule::SetTempLibraryFolder(const QString& Folder) { dll_base_module::TempFolderOverride() = Folder; }
-void TDLLBaseModule::SetResourcePrefix(const QString& Prefix) { dll_base_module::ResourcePrefix() = Prefix; }
-void TDLLBaseModule::SetCopyRetryDelay(int Milliseconds) { dll_base_module::gRetryDelay = Milliseconds; }
+void TDLLBaseModule::SetTempLibraryFolder(const QString& Folder) {
+    dll_base_module::TempFolderOverride() = Folder;
+}
+void TDLLBaseModule::SetResourcePrefix(const QString& Prefix) {
+    dll_base_module::ResourcePrefix() = Prefix;
+}
+void TDLLBaseModule::SetCopyRetryDelay(int Milliseconds) {
+    dll_base_module::gRetryDelay = Milliseconds;
+}
 
-QStringList TDLLBaseModule::PendingCopies() { return dll_base_module::CopiesToDelete(); }
+QStringList TDLLBaseModule::PendingCopies() {
+    return dll_base_module::CopiesToDelete();
+}
 
 void TDLLBaseModule::DeletePendingCopies() {
     QStringList& list = dll_base_module::CopiesToDelete();
@@ -135,23 +143,21 @@ platform::TExportProc TDLLBaseModule::LookupExport(const QString& Name) {
         proc = reinterpret_cast<platform::TExportProc>(FLibrary->resolve(Name.toLatin1().constData()));
     if (!proc && !FSilentLoadDLL)
         dll_base_module::ShowError(QStringLiteral("Brak funkcji eksportowej"),
-                                   QStringLiteral("Brak funkcji eksportowej: ") + Name + QStringLiteral("\r\nModuł: ") +
-                                       FDLLFileName);
+                                   QStringLiteral("Brak funkcji eksportowej: ") + Name +
+                                       QStringLiteral("\r\nModuł: ") + FDLLFileName);
     return proc;
 }
 
 bool TDLLBaseModule::LoadFile(const QString& Path) {
     auto lib = std::make_unique<QLibrary>(Path);
-    if (!lib->load())
-        return false;
+    if (!lib->load()) return false;
     FLibrary = std::move(lib);
     FHandleKind = THandleKind::Library;
     return true;
 }
 
 void TDLLBaseModule::LoadLibrary() {
-    if (FHandleKind != THandleKind::None)
-        return;
+    if (FHandleKind != THandleKind::None) return;
     FDLLFileName = GetDLLFileName();
     // The program's own exports first; the probe is silent.
     FHandleKind = THandleKind::OwnModule;
@@ -159,12 +165,10 @@ void TDLLBaseModule::LoadLibrary() {
     FSilentLoadDLL = true;
     BindExports();
     FSilentLoadDLL = silent;
-    if (IsBound())
-        return;
+    if (IsBound()) return;
     UnbindExports();
     FHandleKind = THandleKind::None;
-    if (FDLLFileName.isEmpty())
-        return;
+    if (FDLLFileName.isEmpty()) return;
 
     // Only by full path from the program's folder: a bare name is never searched for.
     const QString baseName = QFileInfo(FDLLFileName).fileName();
@@ -176,7 +180,8 @@ void TDLLBaseModule::LoadLibrary() {
         if (ModuleDownloadServices() && ModuleDownloadServices()->VerifySignature(fetched, error))
             path = fetched;
         else
-            qWarning().noquote() << QStringLiteral("Moduł bez ważnego podpisu pominięty: ") + fetched + u' ' + error;
+            qWarning().noquote() << QStringLiteral("Moduł bez ważnego podpisu pominięty: ") + fetched + u' ' +
+                                        error;
     }
     if (QFileInfo(path).isFile()) {
         FDLLFileName = path;
@@ -191,18 +196,14 @@ void TDLLBaseModule::LoadLibrary() {
 
     QString resName = baseName;
     const qsizetype dot = resName.lastIndexOf(u'.');
-    if (dot >= 0)
-        resName[dot] = u'_';
+    if (dot >= 0) resName[dot] = u'_';
     QFile res(dll_base_module::ResourcePrefix() + resName.toUpper());
-    if (!res.open(QIODevice::ReadOnly))
-        throw ERycoError(QStringLiteral("Brak biblioteki ") + FDLLFileName);
+    if (!res.open(QIODevice::ReadOnly)) throw ERycoError(QStringLiteral("Brak biblioteki ") + FDLLFileName);
     const QByteArray data = res.readAll();
     QString copy;
-    if (!WriteCarriedCopy(data, baseName, copy))
-        throw ERycoError(QStringLiteral("Brak biblioteki ") + copy);
+    if (!WriteCarriedCopy(data, baseName, copy)) throw ERycoError(QStringLiteral("Brak biblioteki ") + copy);
     FDLLFileName = copy;
-    if (!LoadFile(copy))
-        throw ERycoError(QStringLiteral("Brak biblioteki ") + copy);
+    if (!LoadFile(copy)) throw ERycoError(QStringLiteral("Brak biblioteki ") + copy);
     FTempDLLFilePath = copy;
     BindExports();
 }
@@ -210,10 +211,8 @@ void TDLLBaseModule::LoadLibrary() {
 bool TDLLBaseModule::WriteCarriedCopy(const QByteArray& Data, const QString& FileName, QString& Path) {
     const QString folder = TempLibraryFolder();
     Path = QDir(folder).filePath(FileName);
-    if (!dll_base_module::PrivateFolder(folder))
-        return false;
-    if (Data.isEmpty())
-        return true;
+    if (!dll_base_module::PrivateFolder(folder)) return false;
+    if (Data.isEmpty()) return true;
     {
         QFile existing(Path);
         if (existing.open(QIODevice::ReadOnly) &&
@@ -229,19 +228,17 @@ bool TDLLBaseModule::WriteCarriedCopy(const QByteArray& Data, const QString& Fil
             return true;
         }
         error = f.Reason();
-        if (attempt < 10)
-            QThread::msleep(dll_base_module::gRetryDelay);
+        if (attempt < 10) QThread::msleep(dll_base_module::gRetryDelay);
     }
     dll_base_module::ShowError(QStringLiteral("Wystąpił błąd otwarcia biblioteki: ") + FileName,
-                               error + QStringLiteral("\r\n\r\nZamknij program i usuń pliki z foldera: ") + folder +
-                                   QStringLiteral(" ."));
+                               error + QStringLiteral("\r\n\r\nZamknij program i usuń pliki z foldera: ") +
+                                   folder + QStringLiteral(" ."));
     throw EDLLAbort(); // silent abort of the current operation
 }
 
 void TDLLBaseModule::FreeLibrary() {
     if (FHandleKind == THandleKind::None || FHandleKind == THandleKind::OwnModule) {
-        if (FHandleKind == THandleKind::OwnModule)
-            UnbindExports();
+        if (FHandleKind == THandleKind::OwnModule) UnbindExports();
         FHandleKind = THandleKind::None;
         return;
     }
@@ -250,10 +247,8 @@ void TDLLBaseModule::FreeLibrary() {
     if (FLibrary && FFreeLoop > 0) {
         for (int i = 0; i < FFreeLoop; ++i) {
             if (FLibrary->unload()) {
-                if (FTempDLLFilePath.isEmpty())
-                    break;
-                if (QFile::remove(FTempDLLFilePath) || !QFileInfo::exists(FTempDLLFilePath))
-                    break;
+                if (FTempDLLFilePath.isEmpty()) break;
+                if (QFile::remove(FTempDLLFilePath) || !QFileInfo::exists(FTempDLLFilePath)) break;
             }
         }
     }

@@ -15,7 +15,7 @@ class QLibrary;
 namespace dll_base_module_private {
 // Creates the folder when missing; false when it is a link, another user's, or cannot be closed to others.
 bool PrivateFolder(const QString& Folder);
-}
+} // namespace dll_base_module_private
 
 // The silent abort after a carried copy could not be written (the box has been shown).
 class EDLLAbort : public std::exception {
@@ -50,8 +50,7 @@ public:
     bool IsDLLCopy() const { return FIsDLLCopy; }
 
     // Looks Name up in the bound module; false (with the box unless silent) when missing.
-    template <class F>
-    bool BindExport(const QString& Name, F*& Proc) {
+    template <class F> bool BindExport(const QString& Name, F*& Proc) {
         Proc = reinterpret_cast<F*>(LookupExport(Name));
         return Proc != nullptr;
     }

@@ -14,17 +14,36 @@ void WriteString(const QString& S, QString& Out) {
     Out += u'"';
     for (const QChar c : S) {
         switch (c.unicode()) {
-        case u'"': Out += QStringLiteral("\\\""); break;
-        case u'\\': Out += QStringLiteral("\\\\"); break;
-        case u'/': Out += QStringLiteral("\\/"); break;
-        case u'\b': Out += QStringLiteral("\\b"); break;
-        case u'\t': Out += QStringLiteral("\\t"); break;
-        case u'\n': Out += QStringLiteral("\\n"); break;
-        case u'\f': Out += QStringLiteral("\\f"); break;
-        case u'\r': Out += QStringLiteral("\\r"); break;
+        case u'"':
+            Out += QStringLiteral("\\\"");
+            break;
+        case u'\\':
+            Out += QStringLiteral("\\\\");
+            break;
+        case u'/':
+            Out += QStringLiteral("\\/");
+            break;
+        case u'\b':
+            Out += QStringLiteral("\\b");
+            break;
+        case u'\t':
+            Out += QStringLiteral("\\t");
+            break;
+        case u'\n':
+            Out += QStringLiteral("\\n");
+            break;
+        case u'\f':
+            Out += QStringLiteral("\\f");
+            break;
+        case u'\r':
+            Out += QStringLiteral("\\r");
+            break;
         default:
             if (c.unicode() < 0x20 || c.unicode() > 0x7F)
-                Out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper().replace(QStringLiteral("\\U"), QStringLiteral("\\u"));
+                Out += QStringLiteral("\\u%1")
+                           .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                           .toUpper()
+                           .replace(QStringLiteral("\\U"), QStringLiteral("\\u"));
             else
                 Out += c;
         }
@@ -35,10 +54,18 @@ void WriteString(const QString& S, QString& Out) {
 void Write(const TExtJSONValue& V, QString& Out) {
     using K = TExtJSONValue::TKind;
     switch (V.Kind) {
-    case K::Null: Out += QStringLiteral("null"); break;
-    case K::Bool: Out += V.Bool ? QStringLiteral("true") : QStringLiteral("false"); break;
-    case K::Number: Out += QString::number(V.Number, 'g', 17); break;
-    case K::String: WriteString(V.String, Out); break;
+    case K::Null:
+        Out += QStringLiteral("null");
+        break;
+    case K::Bool:
+        Out += V.Bool ? QStringLiteral("true") : QStringLiteral("false");
+        break;
+    case K::Number:
+        Out += QString::number(V.Number, 'g', 17);
+        break;
+    case K::String:
+        WriteString(V.String, Out);
+        break;
     case K::Array:
         Out += u'[';
         for (size_t i = 0; i < V.Items.size(); ++i) {
@@ -74,11 +101,13 @@ TExtJSONValue FromQt(const QJsonValue& J) {
         v.String = J.toString();
     } else if (J.isArray()) {
         v.Kind = K::Array;
-        for (const QJsonValue& e : J.toArray()) v.Items.push_back(FromQt(e));
+        for (const QJsonValue& e : J.toArray())
+            v.Items.push_back(FromQt(e));
     } else if (J.isObject()) {
         v.Kind = K::Object;
         const QJsonObject o = J.toObject();
-        for (auto it = o.begin(); it != o.end(); ++it) v.Pairs.emplace_back(it.key(), FromQt(it.value()));
+        for (auto it = o.begin(); it != o.end(); ++it)
+            v.Pairs.emplace_back(it.key(), FromQt(it.value()));
     }
     return v;
 }
@@ -156,7 +185,9 @@ void TExtJSONObject::WriteTrue(const QString& Name, bool Value) {
     }
 }
 
-bool TExtJSONObject::IsTrue(const QString& Name) const { return ReadBoolean(Name, false); }
+bool TExtJSONObject::IsTrue(const QString& Name) const {
+    return ReadBoolean(Name, false);
+}
 
 bool TExtJSONObject::SaveToFile(const QString& FileName) const {
     return FValue && SafeWriteFile(FileName, AsJSON().toLatin1());
@@ -166,7 +197,8 @@ bool TExtJSONObject::LoadFromFile(const QString& FileName) {
     QFile f(FileName);
     if (!FValue || !f.open(QIODevice::ReadOnly)) return false;
     TExtJSONValue v;
-    if (!TExtJSONValue::Parse(QString::fromUtf8(f.readAll()), v) || v.Kind != TExtJSONValue::TKind::Object) return false;
+    if (!TExtJSONValue::Parse(QString::fromUtf8(f.readAll()), v) || v.Kind != TExtJSONValue::TKind::Object)
+        return false;
     *FValue = std::move(v);
     return true;
 }
@@ -209,7 +241,8 @@ int TExtJSONObject::ArrayCount(const QString& Name) const {
 
 TExtJSONValue* TExtJSONObject::ArrayItem(const QString& Name, int Index) const {
     TExtJSONValue* v = FValue ? const_cast<TExtJSONValue*>(FValue->Find(Name)) : nullptr;
-    if (!v || v->Kind != TExtJSONValue::TKind::Array || Index < 0 || Index >= int(v->Items.size())) return nullptr;
+    if (!v || v->Kind != TExtJSONValue::TKind::Array || Index < 0 || Index >= int(v->Items.size()))
+        return nullptr;
     TExtJSONValue* item = &v->Items[size_t(Index)];
     return item->Kind == TExtJSONValue::TKind::Object ? item : nullptr;
 }

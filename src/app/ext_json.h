@@ -88,7 +88,9 @@ public:
     TSumatorItemJSON AddSumatorItem();
     int SumatorCount() const { return ArrayCount(QStringLiteral("Sumator")); }
     // Nothing (a null value) outside the array.
-    TSumatorItemJSON GetSumatorItem(int Index) const { return TSumatorItemJSON(ArrayItem(QStringLiteral("Sumator"), Index)); }
+    TSumatorItemJSON GetSumatorItem(int Index) const {
+        return TSumatorItemJSON(ArrayItem(QStringLiteral("Sumator"), Index));
+    }
 };
 
 class TFieldJSON : public TSumatorJSON {

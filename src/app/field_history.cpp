@@ -55,13 +55,18 @@ using namespace field_history;
 
 // ---- TSymbolItem / TSymbolItems
 
-TSymbolItem::TSymbolItem(TSymbolItems* SymbolItems, const QString& Value) : FSymbolItems(SymbolItems), FValue(Value) {
+TSymbolItem::TSymbolItem(TSymbolItems* SymbolItems, const QString& Value)
+    : FSymbolItems(SymbolItems), FValue(Value) {
     FSymbolItems->FItems.append(this);
 }
 
-TSymbolItem::~TSymbolItem() { FSymbolItems->FItems.removeOne(this); }
+TSymbolItem::~TSymbolItem() {
+    FSymbolItems->FItems.removeOne(this);
+}
 
-TSymbolItems::~TSymbolItems() { Clear(); }
+TSymbolItems::~TSymbolItems() {
+    Clear();
+}
 
 void TSymbolItems::Add(const QString& Value) {
     if (Value.isEmpty()) return;
@@ -78,12 +83,14 @@ void TSymbolItems::Remove(const QString& Value) {
 }
 
 void TSymbolItems::Clear() {
-    while (!FItems.isEmpty()) delete FItems.last();
+    while (!FItems.isEmpty())
+        delete FItems.last();
 }
 
 QString TSymbolItems::GetCommaText() const {
     QStringList l;
-    for (auto* it : FItems) l << it->CommaText();
+    for (auto* it : FItems)
+        l << it->CommaText();
     return CommaTextOf(l);
 }
 
@@ -109,7 +116,9 @@ TFieldSymbol::TFieldSymbol(TFieldHistoryModule* FieldHistoryModule, const TField
     FFieldHistoryModule->FFieldSymbols.push_back(this);
 }
 
-TFieldSymbol::~TFieldSymbol() { std::erase(FFieldHistoryModule->FFieldSymbols, this); }
+TFieldSymbol::~TFieldSymbol() {
+    std::erase(FFieldHistoryModule->FFieldSymbols, this);
+}
 
 TFieldSymbol* TFieldSymbol::CanCreate(TFieldHistoryModule* FieldHistoryModule, const QString& Text) {
     if (!Text.contains(QLatin1Char('='))) return nullptr;
@@ -120,7 +129,8 @@ QString TFieldSymbol::GetAsText() const {
     QStringList lines;
     if (!FEnabled) lines << QStringLiteral("Enabled=0");
     const QString values = FSymbolItems ? FSymbolItems->GetCommaText() : QString();
-    lines << QStringLiteral("Values=") + ReplaceIgnoringCase(values, QStringLiteral("\r\n"), QStringLiteral("$\\n$"));
+    lines << QStringLiteral("Values=") +
+                 ReplaceIgnoringCase(values, QStringLiteral("\r\n"), QStringLiteral("$\\n$"));
     return FSymbol + QLatin1Char('=') + CommaTextOf(lines);
 }
 
@@ -128,7 +138,8 @@ void TFieldSymbol::SetAsText(const QString& Value) {
     const qsizetype eq = Value.indexOf(QLatin1Char('='));
     if (eq < 0) return;
     FSymbol = Value.left(eq);
-    const QString rest = ReplaceIgnoringCase(Value.mid(eq + 1), QStringLiteral("$\\n$"), QStringLiteral("\r\n"));
+    const QString rest =
+        ReplaceIgnoringCase(Value.mid(eq + 1), QStringLiteral("$\\n$"), QStringLiteral("\r\n"));
     TStringListCore l;
     l.SetCommaText(rest);
     const QString enabled = l.GetValue(QStringLiteral("Enabled"));
@@ -138,10 +149,13 @@ void TFieldSymbol::SetAsText(const QString& Value) {
 
 // ---- TFieldHistoryModule
 
-TFieldHistoryModule::~TFieldHistoryModule() { Clear(); }
+TFieldHistoryModule::~TFieldHistoryModule() {
+    Clear();
+}
 
 void TFieldHistoryModule::Clear() {
-    while (!FFieldSymbols.empty()) delete FFieldSymbols.back();
+    while (!FFieldSymbols.empty())
+        delete FFieldSymbols.back();
 }
 
 TFieldSymbol* TFieldHistoryModule::Find(const QString& Symbol) const {
@@ -167,7 +181,8 @@ TFieldSymbol* TFieldHistoryModule::GetFieldSymbol(const QString& Value) {
     if (symbols.size() >= 2) {
         if (TFieldSymbol* s = Find(Value)) return s;
         TFieldSymbols members;
-        for (const auto& m : symbols) members.push_back(GetFieldSymbol(m));
+        for (const auto& m : symbols)
+            members.push_back(GetFieldSymbol(m));
         return new TFieldSymbol(this, members, Value);
     }
     if (TFieldSymbol* s = Find(symbols[0])) return s;
@@ -175,7 +190,8 @@ TFieldSymbol* TFieldHistoryModule::GetFieldSymbol(const QString& Value) {
 }
 
 TFieldSymbol* TFieldHistoryModule::GetFieldSymbolByIndex(int Index) const {
-    if (Index < 0 || Index >= Count()) throw ERycoError(QStringLiteral("Indeks listy poza zakresem (%1)").arg(Index));
+    if (Index < 0 || Index >= Count())
+        throw ERycoError(QStringLiteral("Indeks listy poza zakresem (%1)").arg(Index));
     return FFieldSymbols[size_t(Index)];
 }
 
@@ -209,10 +225,12 @@ void TFieldHistoryModule::Load() {
     try {
         SetAsText(DecodeBase64TextOfEitherCode(stored));
     } catch (const ERycoError& e) {
-        qCWarning(lcFieldHistory) << "Historia wpisanych wartości jest uszkodzona i zostaje pominięta:" << e.Message();
+        qCWarning(lcFieldHistory) << "Historia wpisanych wartości jest uszkodzona i zostaje pominięta:"
+                                  << e.Message();
         Clear();
     } catch (const std::exception& e) {
-        qCWarning(lcFieldHistory) << "Historia wpisanych wartości jest uszkodzona i zostaje pominięta:" << e.what();
+        qCWarning(lcFieldHistory) << "Historia wpisanych wartości jest uszkodzona i zostaje pominięta:"
+                                  << e.what();
         Clear();
     }
 }

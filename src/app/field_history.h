@@ -46,7 +46,8 @@ using TFieldSymbols = std::vector<TFieldSymbol*>;
 class TFieldSymbol {
 public:
     TFieldSymbol(TFieldHistoryModule* FieldHistoryModule, const QString& Text);
-    TFieldSymbol(TFieldHistoryModule* FieldHistoryModule, const TFieldSymbols& FieldSymbols, const QString& Symbol);
+    TFieldSymbol(TFieldHistoryModule* FieldHistoryModule, const TFieldSymbols& FieldSymbols,
+                 const QString& Symbol);
     ~TFieldSymbol();
     static TFieldSymbol* CanCreate(TFieldHistoryModule* FieldHistoryModule, const QString& Text);
 

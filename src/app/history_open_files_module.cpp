@@ -11,7 +11,8 @@
 
 Q_LOGGING_CATEGORY(lcHistoryOpenFiles, "ryco.app.historyfiles")
 
-THistoryOpenFilesModule::THistoryOpenFilesModule(TSettingsModule* SettingsModule) : FSettingsModule(SettingsModule) {}
+THistoryOpenFilesModule::THistoryOpenFilesModule(TSettingsModule* SettingsModule)
+    : FSettingsModule(SettingsModule) {}
 
 THistoryOpenFilesModule::~THistoryOpenFilesModule() = default;
 
@@ -29,14 +30,13 @@ QStringList THistoryOpenFilesModule::DecodeHistoryFiles(const QString& Stored) {
 }
 
 void THistoryOpenFilesModule::AfterConstruction() {
-    if (!FSettingsModule)
-        return;
+    if (!FSettingsModule) return;
     try {
         FList = DecodeHistoryFiles(FSettingsModule->GetHistoryFiles());
     } catch (const ERycoError& e) {
         // The stored value is left as it is; the next change writes a new one.
-        qCWarning(lcHistoryOpenFiles) << "Lista ostatnio otwieranych plików jest uszkodzona i zostaje pominięta:"
-                                      << e.Message();
+        qCWarning(lcHistoryOpenFiles)
+            << "Lista ostatnio otwieranych plików jest uszkodzona i zostaje pominięta:" << e.Message();
         FList.clear();
     }
     while (FList.size() > MaxCount)
@@ -50,8 +50,7 @@ bool THistoryOpenFilesModule::SameFile(const QString& A, const QString& B) {
 
 void THistoryOpenFilesModule::Add(const QString& Value) {
     for (qsizetype i = FList.size() - 1; i >= 0; --i)
-        if (SameFile(FList[i], Value))
-            FList.removeAt(i);
+        if (SameFile(FList[i], Value)) FList.removeAt(i);
     FList.prepend(Value);
     while (FList.size() > MaxCount)
         FList.removeLast();
@@ -59,22 +58,19 @@ void THistoryOpenFilesModule::Add(const QString& Value) {
 }
 
 void THistoryOpenFilesModule::Rename(const QString& OldName, const QString& NewName) {
-    const qsizetype at = std::find_if(FList.cbegin(), FList.cend(),
-                                      [&](const QString& s) { return SameFile(s, OldName); }) -
-                         FList.cbegin();
-    if (at == FList.size())
-        return;
+    const qsizetype at =
+        std::find_if(FList.cbegin(), FList.cend(), [&](const QString& s) { return SameFile(s, OldName); }) -
+        FList.cbegin();
+    if (at == FList.size()) return;
     FList[at] = NewName;
     // A file saved over another one in the list would show twice.
     for (qsizetype i = FList.size() - 1; i >= 0; --i)
-        if (i != at && SameFile(FList[i], NewName))
-            FList.removeAt(i);
+        if (i != at && SameFile(FList[i], NewName)) FList.removeAt(i);
     Persist();
 }
 
 void THistoryOpenFilesModule::Delete(int Index) {
-    if (Index < 0 || Index >= FList.size())
-        return;
+    if (Index < 0 || Index >= FList.size()) return;
     FList.removeAt(Index);
     Persist();
 }

@@ -16,7 +16,8 @@ QString THtmlBuilder::BodyPart(const TTematRec& pTemat) {
     line(QStringLiteral("</div>"));
     if (!pTemat.RokPodatkowy.trimmed().isEmpty()) {
         line(QStringLiteral("<div id=\"rok\">"));
-        line(QStringLiteral("<div class=\"naglowek inline\">Stan prawny obowiązujący za rok podatkowy:</div>"));
+        line(QStringLiteral(
+            "<div class=\"naglowek inline\">Stan prawny obowiązujący za rok podatkowy:</div>"));
         line(QStringLiteral("<div class=\"inline\">") + pTemat.RokPodatkowy + QStringLiteral(".</div>"));
         line(QStringLiteral("</div>"));
     }
@@ -46,8 +47,10 @@ QString THtmlBuilder::HtmlDocument(const QString& pBodyPart, const QString& pFon
                                    bool pShowPrzycisk) {
     QString h = QStringLiteral("<!DOCTYPE html><html><head><style>#content { margin: 1em 1em; font-size: ") +
                 QString::number(pFontSize) + QStringLiteral("%; font-family: ") + pFontName +
-                QStringLiteral("; line-height: 140% }") + QStringLiteral("div, p { margin: 15px 6px 15px 0px; }") +
-                QStringLiteral("div.tytul { font-size: 140%; margin-bottom: 30px; font-weight: bold; color: Navy; }") +
+                QStringLiteral("; line-height: 140% }") +
+                QStringLiteral("div, p { margin: 15px 6px 15px 0px; }") +
+                QStringLiteral(
+                    "div.tytul { font-size: 140%; margin-bottom: 30px; font-weight: bold; color: Navy; }") +
                 QStringLiteral("div.naglowek { font-weight: bold; color: Brown; }") +
                 QStringLiteral("div.inline, p { display: inline; }");
     if (!pShowPrzycisk) h += QStringLiteral("#przycisk { display: none }");

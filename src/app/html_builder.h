@@ -16,5 +16,6 @@ struct TTematRec {
 class THtmlBuilder {
 public:
     static QString BodyPart(const TTematRec& pTemat);
-    static QString HtmlDocument(const QString& pBodyPart, const QString& pFontName, int pFontSize, bool pShowPrzycisk);
+    static QString HtmlDocument(const QString& pBodyPart, const QString& pFontName, int pFontSize,
+                                bool pShowPrzycisk);
 };

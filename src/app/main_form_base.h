@@ -15,7 +15,15 @@ class TRozliczenieCore;
 class THiddenMessagesModule;
 class IDocumentList;
 
-enum TMessageTypeEnum { mteHigh = 0, mteMid = 1, mteLow = 2, mteInfo = 3, mteNote = 4, mteSumator = 5, mteNull = 6 };
+enum TMessageTypeEnum {
+    mteHigh = 0,
+    mteMid = 1,
+    mteLow = 2,
+    mteInfo = 3,
+    mteNote = 4,
+    mteSumator = 5,
+    mteNull = 6
+};
 // The kind of message a data-transfer message's weight gives (mteNull for a weight outside the four).
 TMessageTypeEnum MessageTypeOfWeight(TDataTransferErrorWeight Weight);
 // Pages in a row: 1 to 6, or all pages of the form in one row.
@@ -27,7 +35,8 @@ public:
     virtual ~IFormulControl() = default;
     virtual void UpdateControl() = 0;
     virtual void CreateSubFieldForm() {}
-    // The box the focus moves to from this one; WithoutOrder walks all boxes of the form, not its field order.
+    // The box the focus moves to from this one; WithoutOrder walks all boxes of the form, not its field
+    // order.
     virtual IFormulControl* FindNextControl(bool Reverse, bool WithoutOrder) { return nullptr; }
     virtual IDataTransferItem* DataTransferItem() const = 0;
     virtual TPITFormul* PITFormul() const = 0;
@@ -134,7 +143,8 @@ public:
     virtual bool OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteAfter) = 0;
     virtual bool OpenRozliczenieFromClipboard() { return false; }
     virtual bool ShowImportFormModalOpen(const QString& FileName) { return false; }
-    // The authorisation amount picked from a settlement of the authorisation year; false when none was picked.
+    // The authorisation amount picked from a settlement of the authorisation year; false when none was
+    // picked.
     virtual bool ShowKwotaAutoryzacyjna(int64_t& KwotaRaw) { return false; }
     virtual void BringToFront() {}
     virtual void ClearCloseChecks() {}
@@ -163,8 +173,10 @@ public:
     // The correction dialog in its database-save mode, before a settlement in correction mode is written.
     virtual void ShowTworzKorekteForm(bool CheckModified) {}
 
-    // Questions and messages; Buttons: the captions of the buttons, the answer is the chosen index (-1: none).
-    virtual int MessageBox(const QString& Text, const QString& Caption, int Icon, const QStringList& Buttons) = 0;
+    // Questions and messages; Buttons: the captions of the buttons, the answer is the chosen index (-1:
+    // none).
+    virtual int MessageBox(const QString& Text, const QString& Caption, int Icon,
+                           const QStringList& Buttons) = 0;
 
     // At a module switch: the user dictionaries of earlier program years into the field history of the year
     // (the UI library reads their files).

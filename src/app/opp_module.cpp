@@ -22,8 +22,7 @@ const QString cDefaultOPPUsers = QStringLiteral("DEFAULTOPPUSERS");
 QString DigitsOnly(const QString& Text) {
     QString r;
     for (const QChar c : Text)
-        if (c.isDigit() && c.unicode() < 128)
-            r.append(c);
+        if (c.isDigit() && c.unicode() < 128) r.append(c);
     return r;
 }
 
@@ -65,8 +64,7 @@ TOPPItem::TOPPItem(TOPPModule* Owner, int Index, const QStringList& Fields) : FO
     nip = f(15);
     bool ok = false;
     ileUdzialow = f(16).trimmed().toInt(&ok);
-    if (!ok)
-        ileUdzialow = 1;
+    if (!ok) ileUdzialow = 1;
     celWplat = f(17);
     BazaOPP_URL = f(18);
     HTA = f(19);
@@ -74,8 +72,7 @@ TOPPItem::TOPPItem(TOPPModule* Owner, int Index, const QStringList& Fields) : FO
 
 TOPPDataBase TOPPDataBase::Of(TDataBaseModule* Module) {
     TOPPDataBase d;
-    if (!Module)
-        return d;
+    if (!Module) return d;
     d.Connected = [Module] { return Module->Connected() && Module->RycoZubDB(); };
     d.Table = [Module](const QString& Name) -> TIntfPtr<IRycoZubTable> {
         IRycoZubDB* db = Module->RycoZubDB();
@@ -87,10 +84,8 @@ TOPPDataBase TOPPDataBase::Of(TDataBaseModule* Module) {
 
 TOPPModule::TOPPModule(TOPPDataBase DataBase, const QStringList* ListText, TRandomSource Random)
     : FDataBase(std::move(DataBase)), FRandom(std::move(Random)) {
-    if (!FRandom)
-        FRandom = [](quint64 Bound) { return QRandomGenerator::global()->bounded(Bound); };
-    if (FDataBase.OnConnected)
-        FDataBase.OnConnected->Add([this](void*) { DataBaseConnected(); }, this);
+    if (!FRandom) FRandom = [](quint64 Bound) { return QRandomGenerator::global()->bounded(Bound); };
+    if (FDataBase.OnConnected) FDataBase.OnConnected->Add([this](void*) { DataBaseConnected(); }, this);
     if (ListText) {
         LoadList(*ListText);
     } else {
@@ -98,27 +93,26 @@ TOPPModule::TOPPModule(TOPPDataBase DataBase, const QStringList* ListText, TRand
         QStringList lines;
         if (LoadResourceToStream(QStringLiteral("LISTA_OPP"), packed)) {
             try {
-                lines = FromAnsi(ZDecompressBytes(packed)).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+                lines = FromAnsi(ZDecompressBytes(packed))
+                            .split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
             } catch (const ERycoError& e) {
-                qWarning().noquote() << QStringLiteral("Lista organizacji pożytku publicznego:") << e.Message();
+                qWarning().noquote() << QStringLiteral("Lista organizacji pożytku publicznego:")
+                                     << e.Message();
             }
         }
         LoadList(lines);
     }
-    if (IsConnected())
-        DataBaseConnected();
+    if (IsConnected()) DataBaseConnected();
 }
 
 TOPPModule::~TOPPModule() {
-    if (FDataBase.OnConnected)
-        FDataBase.OnConnected->Remove(this);
+    if (FDataBase.OnConnected) FDataBase.OnConnected->Remove(this);
 }
 
 void TOPPModule::LoadList(const QStringList& Lines) {
     FItems.clear();
     for (const QString& line : Lines) {
-        if (line.trimmed().isEmpty())
-            continue;
+        if (line.trimmed().isEmpty()) continue;
         auto item = std::make_unique<TOPPItem>(this, int(FItems.size()), ParseCommaText(line));
         if (!item->Banner.trimmed().isEmpty() && !LoadResourceToStream(item->Banner, item->BannerBitmap))
             qWarning().noquote() << QStringLiteral("Nie odnaleziono zasobów: ") + item->Banner;
@@ -134,8 +128,7 @@ TOPPItem* TOPPModule::GetItem(int Index) const {
 
 TOPPItem* TOPPModule::ItemByKRS(const QString& KRS) const {
     for (const auto& i : FItems)
-        if (i->KRS == KRS)
-            return i.get();
+        if (i->KRS == KRS) return i.get();
     return nullptr;
 }
 
@@ -143,18 +136,14 @@ TOPPItem* TOPPModule::GetRandomRecord(const TOPPItem* Exclude) const {
     // One draw over the running sum of the weights; a weight of 0 or less has no share.
     quint64 total = 0;
     for (const auto& i : FItems)
-        if (i.get() != Exclude && i->ileUdzialow > 0)
-            total += quint64(i->ileUdzialow);
-    if (total == 0)
-        return nullptr;
+        if (i.get() != Exclude && i->ileUdzialow > 0) total += quint64(i->ileUdzialow);
+    if (total == 0) return nullptr;
     const quint64 at = FRandom(total);
     quint64 sum = 0;
     for (const auto& i : FItems) {
-        if (i.get() == Exclude || i->ileUdzialow <= 0)
-            continue;
+        if (i.get() == Exclude || i->ileUdzialow <= 0) continue;
         sum += quint64(i->ileUdzialow);
-        if (at < sum)
-            return i.get();
+        if (at < sum) return i.get();
     }
     return nullptr;
 }
@@ -190,9 +179,12 @@ void TOPPModule::GetDefaultOPPRecord(const QString& PersonID, bool PerPerson, TO
     }
 }
 
-bool TOPPModule::IsConnected() const { return FDataBase.Connected && FDataBase.Connected() && FDataBase.Table; }
+bool TOPPModule::IsConnected() const {
+    return FDataBase.Connected && FDataBase.Connected() && FDataBase.Table;
+}
 
-void TOPPModule::SetDefaultKRS(const QString& PersonID, const QString& KRS, bool PerPerson, const QString& Cel) {
+void TOPPModule::SetDefaultKRS(const QString& PersonID, const QString& KRS, bool PerPerson,
+                               const QString& Cel) {
     bool changed = false;
     if (ItemByKRS(KRS) && KRS != FDefaultKRS) {
         FDefaultKRS = KRS;
@@ -203,25 +195,21 @@ void TOPPModule::SetDefaultKRS(const QString& PersonID, const QString& KRS, bool
             const QString key = PersonKey(PersonID);
             // One stored default per person: the rows of the key are replaced.
             for (const TOPPDefaultRecord& d : FDefaultRecords)
-                if (d.ID == key)
-                    t->DeleteRow(key, d.Cel);
+                if (d.ID == key) t->DeleteRow(key, d.Cel);
             t->AppendRow(QDateTime::currentDateTime(), key, KRS, Cel);
         }
         LoadDefaults();
         changed = true;
     }
-    if (changed)
-        FOnOPPChange.BroadCast(this);
+    if (changed) FOnOPPChange.BroadCast(this);
 }
 
 void TOPPModule::ResetDefaultKRS(const QString& PersonID) {
-    if (!IsConnected())
-        return;
+    if (!IsConnected()) return;
     if (TIntfPtr<IRycoZubTable> t = FDataBase.Table(cDefaultOPPUsers); t && t->Open()) {
         const QString key = PersonKey(PersonID);
         for (const TOPPDefaultRecord& d : FDefaultRecords)
-            if (d.ID == key)
-                t->DeleteRow(key, d.Cel);
+            if (d.ID == key) t->DeleteRow(key, d.Cel);
     }
     LoadDefaults();
     FOnOPPChange.BroadCast(this);
@@ -229,31 +217,25 @@ void TOPPModule::ResetDefaultKRS(const QString& PersonID) {
 
 void TOPPModule::LoadDefaults() {
     FDefaultRecords.clear();
-    if (!IsConnected())
-        return;
+    if (!IsConnected()) return;
     TIntfPtr<IRycoZubTable> t = FDataBase.Table(cDefaultOPPUsers);
-    if (!t || !t->Open())
-        return;
+    if (!t || !t->Open()) return;
     for (t->First(); !t->Eof(); t->Next()) {
         QDateTime date;
         TOPPDefaultRecord d;
-        if (t->ReadRow(date, d.ID, d.KRS, d.Cel))
-            FDefaultRecords.push_back(d);
+        if (t->ReadRow(date, d.ID, d.KRS, d.Cel)) FDefaultRecords.push_back(d);
     }
 }
 
 void TOPPModule::LoadUserRecords() {
     FOPPUserRecords.clear();
-    if (!IsConnected())
-        return;
+    if (!IsConnected()) return;
     TIntfPtr<IRycoZubTable> t = FDataBase.Table(cOPPUsers);
-    if (!t || !t->Open())
-        return;
+    if (!t || !t->Open()) return;
     for (t->First(); !t->Eof(); t->Next()) {
         TOPPRecord r;
         QString data;
-        if (!t->ReadRow(r.UsedTime, r.KRS, r.Nazwa, data))
-            continue;
+        if (!t->ReadRow(r.UsedTime, r.KRS, r.Nazwa, data)) continue;
         DecodeData(data, r.Cel, r.Data);
         FOPPUserRecords.push_back(r);
     }
@@ -280,15 +262,16 @@ void TOPPModule::DecodeData(const QString& Data, QString& Cel, QString& Note) {
     }
 }
 
-void TOPPModule::AddUserOPP(const QString& KRS, const QString& Name, const QString& Note, const QString& Cel) {
+void TOPPModule::AddUserOPP(const QString& KRS, const QString& Name, const QString& Note,
+                            const QString& Cel) {
     if (TIntfPtr<IRycoZubTable> t = IsConnected() ? FDataBase.Table(cOPPUsers) : nullptr; t && t->Open())
         t->AppendRow(QDateTime::currentDateTime(), DigitsOnly(KRS), Name, EncodeData(Cel, Note));
     LoadUserRecords();
     FOnOPPChange.BroadCast(this);
 }
 
-void TOPPModule::EditUserOPP(const QString& OldKRS, const QString& OldData, const QString& KRS, const QString& Name,
-                             const QString& Note, const QString& Cel) {
+void TOPPModule::EditUserOPP(const QString& OldKRS, const QString& OldData, const QString& KRS,
+                             const QString& Name, const QString& Note, const QString& Cel) {
     if (TIntfPtr<IRycoZubTable> t = IsConnected() ? FDataBase.Table(cOPPUsers) : nullptr; t && t->Open())
         t->UpdateRow(DigitsOnly(OldKRS), OldData, DigitsOnly(KRS), Name, EncodeData(Cel, Note));
     LoadUserRecords();
@@ -303,16 +286,17 @@ void TOPPModule::DeleteUserOPP(const QString& KRS, const QString& Data) {
 }
 
 void TOPPModule::SortUserOPPList(int SortType) {
-    std::stable_sort(FOPPUserRecords.begin(), FOPPUserRecords.end(), [SortType](const TOPPRecord& a, const TOPPRecord& b) {
-        switch (SortType) {
-        case 0:
-            return a.UsedTime > b.UsedTime;
-        case 1:
-            return CompareRightAligned(a.KRS, b.KRS, u'0') < 0;
-        default:
-            return CompareRightAligned(a.Nazwa, b.Nazwa, u' ') < 0;
-        }
-    });
+    std::stable_sort(FOPPUserRecords.begin(), FOPPUserRecords.end(),
+                     [SortType](const TOPPRecord& a, const TOPPRecord& b) {
+                         switch (SortType) {
+                         case 0:
+                             return a.UsedTime > b.UsedTime;
+                         case 1:
+                             return CompareRightAligned(a.KRS, b.KRS, u'0') < 0;
+                         default:
+                             return CompareRightAligned(a.Nazwa, b.Nazwa, u' ') < 0;
+                         }
+                     });
 }
 
 bool TOPPModule::FindUserOPP(const QString& KRS, QString& Name, QString& Cel) const {
@@ -364,8 +348,7 @@ bool GetKrsFromFileName(const QString& FileName, QString& KRS, QString& ErrorTex
             }
             continue;
         }
-        if (number.isEmpty())
-            continue;
+        if (number.isEmpty()) continue;
         if (number.size() < 5) {
             number.clear();
             modeDigit.clear();
@@ -374,8 +357,7 @@ bool GetKrsFromFileName(const QString& FileName, QString& KRS, QString& ErrorTex
         suffix = name.mid(i);
         break;
     }
-    if (number.size() < 5)
-        return true;
+    if (number.size() < 5) return true;
     const int digit = modeDigit.toInt();
     Mode = digit >= 1 && digit <= 5 ? digit : 0;
     number = number.rightJustified(10, u'0');

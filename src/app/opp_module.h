@@ -87,7 +87,9 @@ public:
     // 0 latest first, 1 by KRS, 2 by name (both right-aligned).
     void SortUserOPPList(int SortType);
     bool FindUserOPP(const QString& KRS, QString& Name, QString& Cel) const;
-    bool FindOPP(const QString& pKRS, QString& pNazwa, QString& pCel) override { return FindUserOPP(pKRS, pNazwa, pCel); }
+    bool FindOPP(const QString& pKRS, QString& pNazwa, QString& pCel) override {
+        return FindUserOPP(pKRS, pNazwa, pCel);
+    }
     const std::vector<TOPPRecord>& OPPUserRecords() const { return FOPPUserRecords; }
     const std::vector<TOPPDefaultRecord>& DefaultRecords() const { return FDefaultRecords; }
 

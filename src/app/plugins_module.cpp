@@ -20,11 +20,13 @@ TPluginLibrary::~TPluginLibrary() {
     if (FHandle) FHandle->unload();
 }
 
-void TPluginLibrary::TryToLoad(std::vector<std::unique_ptr<TPluginLibrary>>& Plugins, const QString& FileName) {
+void TPluginLibrary::TryToLoad(std::vector<std::unique_ptr<TPluginLibrary>>& Plugins,
+                               const QString& FileName) {
     std::unique_ptr<TPluginLibrary> p(new TPluginLibrary());
     p->FHandle = std::make_unique<QLibrary>(FileName);
     if (!p->FHandle->load()) {
-        qCInfo(lcPlugins).noquote() << "Pominięto bibliotekę rozszerzeń" << FileName << p->FHandle->errorString();
+        qCInfo(lcPlugins).noquote() << "Pominięto bibliotekę rozszerzeń" << FileName
+                                    << p->FHandle->errorString();
         return;
     }
     auto get = reinterpret_cast<TGetRycoZubIntfList>(p->FHandle->resolve("GetRycoZubIntfList"));
@@ -57,7 +59,8 @@ TPluginsModule::TPluginsModule(const QString& Folder) {
 }
 
 TPluginsModule::~TPluginsModule() {
-    while (!FPlugins.empty()) FPlugins.pop_back();
+    while (!FPlugins.empty())
+        FPlugins.pop_back();
 }
 
 void TPluginsModule::ForEachFieldExtItem(const QString& FormSymbol, const QString& Analytic,
@@ -80,7 +83,8 @@ void TPluginsModule::ForEachFieldExtItem(const QString& FormSymbol, const QStrin
     }
 }
 
-IRycoZubExt* TPluginsModule::FindFieldExt(const QString& FormSymbol, const QString& Analytic, QString* Caption) const {
+IRycoZubExt* TPluginsModule::FindFieldExt(const QString& FormSymbol, const QString& Analytic,
+                                          QString* Caption) const {
     IRycoZubExt* ext = nullptr;
     ForEachFieldExtItem(FormSymbol, Analytic, [&](IRycoZubIntfItem* item) {
         ext = item->GetExt();

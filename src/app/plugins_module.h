@@ -44,7 +44,8 @@ public:
     const std::vector<std::unique_ptr<TPluginLibrary>>& Plugins() const { return FPlugins; }
     // The extension of a box: the first item of kind 1 whose info serves that form symbol and analytic path
     // (counted for the caller), or nullptr.
-    IRycoZubExt* FindFieldExt(const QString& FormSymbol, const QString& Analytic, QString* Caption = nullptr) const;
+    IRycoZubExt* FindFieldExt(const QString& FormSymbol, const QString& Analytic,
+                              QString* Caption = nullptr) const;
     // Each library's first item of kind 1 that serves that form symbol and analytic path, in library order,
     // until Visit answers false.
     void ForEachFieldExtItem(const QString& FormSymbol, const QString& Analytic,
@@ -66,5 +67,9 @@ template <class T> struct TAdopted {
 };
 
 // Texts over the border.
-inline const char16_t* ExtText(const QString& Text) { return reinterpret_cast<const char16_t*>(Text.utf16()); }
-inline QString ExtString(const char16_t* Text) { return Text ? QString::fromUtf16(Text) : QString(); }
+inline const char16_t* ExtText(const QString& Text) {
+    return reinterpret_cast<const char16_t*>(Text.utf16());
+}
+inline QString ExtString(const char16_t* Text) {
+    return Text ? QString::fromUtf16(Text) : QString();
+}

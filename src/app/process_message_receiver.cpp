@@ -17,7 +17,9 @@
 #include <unistd.h>
 
 namespace process_message_receiver {
-void Log(const QString& Line) { qInfo().noquote() << Line; }
+void Log(const QString& Line) {
+    qInfo().noquote() << Line;
+}
 
 QString Canonical(const QString& Path) {
     const QString c = QFileInfo(Path).canonicalFilePath();
@@ -29,7 +31,8 @@ bool InHandOverFolder(const QString& FileName) {
     const QFileInfo fi(FileName);
     const QString folder = Canonical(TCore::RuntimeFolder());
     struct stat st {};
-    if (lstat(QFile::encodeName(FileName).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid())
+    if (lstat(QFile::encodeName(FileName).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != getuid())
         return false;
     return Canonical(fi.absolutePath()) == folder;
 }
@@ -40,7 +43,8 @@ using process_message_receiver::Log;
 // ----- handler -----
 
 TRycoProcessMessageReceiverHandler::TRycoProcessMessageReceiverHandler(TRycoProcessMessageReceiver* Receiver,
-                                                                       qint64 WindowsHandle, const QString& ZestawID,
+                                                                       qint64 WindowsHandle,
+                                                                       const QString& ZestawID,
                                                                        THandleValue MessageSender)
     : RycoProcessMessageReceiver(Receiver), WindowsHandle(WindowsHandle), ZestawID(ZestawID),
       MessageSender(MessageSender) {
@@ -48,72 +52,64 @@ TRycoProcessMessageReceiverHandler::TRycoProcessMessageReceiverHandler(TRycoProc
 }
 
 TRycoProcessMessageReceiverHandler::~TRycoProcessMessageReceiverHandler() {
-    if (OpenedRozliczenie)
-        OpenedRozliczenie->OnDestroy().Remove(this);
+    if (OpenedRozliczenie) OpenedRozliczenie->OnDestroy().Remove(this);
     std::erase(RycoProcessMessageReceiver->FHandlerList, this);
 }
 
 // ----- receiver -----
 
 bool TRycoProcessMessageReceiver::IsTrustedSender(const platform::TPeerInfo& Peer) {
-    if (Peer.Uid != qint64(getuid()))
-        return false;
+    if (Peer.Uid != qint64(getuid())) return false;
     const QString exe = process_message_receiver::Canonical(Peer.Executable);
-    if (exe.isEmpty())
-        return false;
-    if (exe == process_message_receiver::Canonical(QCoreApplication::applicationFilePath()))
-        return true;
+    if (exe.isEmpty()) return false;
+    if (exe == process_message_receiver::Canonical(QCoreApplication::applicationFilePath())) return true;
     for (const QString& t : TrustedMessageSenders())
-        if (exe == process_message_receiver::Canonical(t))
-            return true;
+        if (exe == process_message_receiver::Canonical(t)) return true;
     return false;
 }
 
 QString TRycoProcessMessageReceiver::CommandLineRequest() {
-    if (!ParamExists(QStringLiteral("OpenZestaw")))
-        return {};
+    if (!ParamExists(QStringLiteral("OpenZestaw"))) return {};
     const QByteArray raw = QByteArray::fromBase64(ParamValue(QStringLiteral("OpenZestaw")).toLatin1(),
                                                   QByteArray::AbortOnBase64DecodingErrors);
     return QString::fromUtf8(raw);
 }
 
-TRycoProcessMessageReceiver::TRycoProcessMessageReceiver(TCore* Core, const QString& Folder, qint64 InstanceId)
+TRycoProcessMessageReceiver::TRycoProcessMessageReceiver(TCore* Core, const QString& Folder,
+                                                         qint64 InstanceId)
     : FCore(Core) {
     FRycoProcessMessanger = std::make_unique<TRycoProcessMessanger>(
         Folder.isEmpty() ? TCore::RuntimeFolder() : Folder, InstanceId);
     FRycoProcessMessanger->SetSenderCheck([](const platform::TPeerInfo& Peer) {
-        if (IsTrustedSender(Peer))
-            return true;
+        if (IsTrustedSender(Peer)) return true;
         Log(QStringLiteral("Odrzucono komunikat od procesu %1 (użytkownik %2, program %3).")
                 .arg(Peer.Pid)
                 .arg(Peer.Uid)
                 .arg(Peer.Executable));
         return false;
     });
-    FRycoProcessMessanger->OnOpenZestaw = [this](TRycoProcessMessanger*, THandleValue Sender, THandleValue Wnd,
-                                                 const QString& ID, TOpenZestawActionEnum Action) {
-        OnOpenZestaw(Sender, Wnd, ID, Action);
-    };
-    FRycoProcessMessanger->AddOnMessage(
-        [this](TProcessMessanger*, THandleValue Sender, const QString& Message, bool& Result) {
-            OnMessage(Sender, Message, Result);
-        });
+    FRycoProcessMessanger->OnOpenZestaw =
+        [this](TRycoProcessMessanger*, THandleValue Sender, THandleValue Wnd, const QString& ID,
+               TOpenZestawActionEnum Action) { OnOpenZestaw(Sender, Wnd, ID, Action); };
+    FRycoProcessMessanger->AddOnMessage([this](TProcessMessanger*, THandleValue Sender,
+                                               const QString& Message,
+                                               bool& Result) { OnMessage(Sender, Message, Result); });
     if (FCore && FCore->MainFormList().empty()) {
         const QString request = CommandLineRequest();
         if (!request.isEmpty()) {
             const QString id = TRycoProcessMessanger::GetValue(request, QStringLiteral("ID"));
-            if (QFileInfo(id).isFile())
-                FHideFirstWindow = true;
+            if (QFileInfo(id).isFile()) FHideFirstWindow = true;
             bool ok = false;
-            const qint64 sender =
-                TRycoProcessMessanger::GetValue(request, QStringLiteral("MESSAGESENDER")).trimmed().toLongLong(&ok);
-            if (ok)
-                AddHandler(0, TRycoProcessMessanger::DropCredentials(id), sender);
+            const qint64 sender = TRycoProcessMessanger::GetValue(request, QStringLiteral("MESSAGESENDER"))
+                                      .trimmed()
+                                      .toLongLong(&ok);
+            if (ok) AddHandler(0, TRycoProcessMessanger::DropCredentials(id), sender);
         }
     }
     if (FCore) {
         FCore->OnAddMainForm().Add([this](void* s) { OnAddMainForm(static_cast<TMainFormBase*>(s)); }, this);
-        FCore->OnRemoveMainForm().Add([this](void* s) { OnRemoveMainForm(static_cast<TMainFormBase*>(s)); }, this);
+        FCore->OnRemoveMainForm().Add([this](void* s) { OnRemoveMainForm(static_cast<TMainFormBase*>(s)); },
+                                      this);
         if (IDataBaseModule* db = FCore->DataBaseModule())
             db->OnConnect().Add([this](void*) { OnDataBaseConnected(); }, this);
     }
@@ -124,8 +120,7 @@ TRycoProcessMessageReceiver::~TRycoProcessMessageReceiver() {
     if (FCore) {
         FCore->OnAddMainForm().Remove(this);
         FCore->OnRemoveMainForm().Remove(this);
-        if (IDataBaseModule* db = FCore->DataBaseModule())
-            db->OnConnect().Remove(this);
+        if (IDataBaseModule* db = FCore->DataBaseModule()) db->OnConnect().Remove(this);
     }
     while (!FHandlerList.empty())
         delete FHandlerList.back();
@@ -141,10 +136,10 @@ void TRycoProcessMessageReceiver::AddHandler(qint64 WindowsHandle, const QString
     new TRycoProcessMessageReceiverHandler(this, WindowsHandle, ZestawID, MessageSender);
 }
 
-TRycoProcessMessageReceiverHandler* TRycoProcessMessageReceiver::GetHandlerByWindowsHandle(qint64 WindowsHandle) const {
+TRycoProcessMessageReceiverHandler*
+TRycoProcessMessageReceiver::GetHandlerByWindowsHandle(qint64 WindowsHandle) const {
     for (TRycoProcessMessageReceiverHandler* h : FHandlerList)
-        if (h->WindowsHandle == WindowsHandle)
-            return h;
+        if (h->WindowsHandle == WindowsHandle) return h;
     return nullptr;
 }
 
@@ -152,42 +147,39 @@ TMainFormBase* TRycoProcessMessageReceiver::GetMainFormByWindowsHandle(qint64 Wi
     return FCore ? FCore->MainFormByWindowsHandle(WindowsHandle) : nullptr;
 }
 
-void TRycoProcessMessageReceiver::Report(TRycoProcessMessageReceiverHandler* H, TOpenZestawActionEnum Action) {
+void TRycoProcessMessageReceiver::Report(TRycoProcessMessageReceiverHandler* H,
+                                         TOpenZestawActionEnum Action) {
     FRycoProcessMessanger->OpenZestawCallBack(H->MessageSender, H->WindowsHandle, Action, H->ZestawID);
 }
 
 void TRycoProcessMessageReceiver::BroadCastFormActive(TMainFormBase* MainForm) {
-    if (!MainForm)
-        return;
+    if (!MainForm) return;
     if (TRycoProcessMessageReceiverHandler* h = GetHandlerByWindowsHandle(MainForm->WindowsHandle()))
         Report(h, TOpenZestawActionEnum::oza_WindowShow);
 }
 
 void TRycoProcessMessageReceiver::BroadCastMainMenuChanged(TMainFormBase* MainForm) {
-    if (!MainForm)
-        return;
+    if (!MainForm) return;
     if (TRycoProcessMessageReceiverHandler* h = GetHandlerByWindowsHandle(MainForm->WindowsHandle()))
-        FRycoProcessMessanger->MainMenuCallBack(h->MessageSender, MainForm->WindowsHandle(), MainForm->MenuBarAsJSON());
+        FRycoProcessMessanger->MainMenuCallBack(h->MessageSender, MainForm->WindowsHandle(),
+                                                MainForm->MenuBarAsJSON());
 }
 
 void TRycoProcessMessageReceiver::BroadCastZestawOpened(TRozliczenieCore* RozliczenieCore, const QString& ID,
                                                         bool Result) {
-    if (!RozliczenieCore || !RozliczenieCore->MainForm())
-        return;
-    TRycoProcessMessageReceiverHandler* h = GetHandlerByWindowsHandle(RozliczenieCore->MainForm()->WindowsHandle());
-    if (!h)
-        return;
+    if (!RozliczenieCore || !RozliczenieCore->MainForm()) return;
+    TRycoProcessMessageReceiverHandler* h =
+        GetHandlerByWindowsHandle(RozliczenieCore->MainForm()->WindowsHandle());
+    if (!h) return;
     h->ZestawID = ID;
     if (Result && RozliczenieCore->Rozliczenie()) {
         TRozliczenie* r = RozliczenieCore->Rozliczenie();
-        if (h->OpenedRozliczenie)
-            h->OpenedRozliczenie->OnDestroy().Remove(h);
+        if (h->OpenedRozliczenie) h->OpenedRozliczenie->OnDestroy().Remove(h);
         h->OpenedRozliczenie = r;
         r->OnDestroy().Add(
             [this, h](void*) {
                 h->OpenedRozliczenie = nullptr;
-                if (FInDestroy)
-                    return;
+                if (FInDestroy) return;
                 Report(h, TOpenZestawActionEnum::oza_SetClosed);
                 h->ZestawID.clear();
             },
@@ -199,8 +191,7 @@ void TRycoProcessMessageReceiver::BroadCastZestawOpened(TRozliczenieCore* Rozlic
 }
 
 void TRycoProcessMessageReceiver::OnMainFormBeforeCreated(TMainFormBase* Sender) {
-    if (!Sender)
-        return;
+    if (!Sender) return;
     if (TRycoProcessMessageReceiverHandler* h = GetHandlerByWindowsHandle(Sender->WindowsHandle()))
         AddHandler(0, QStringLiteral("CreatedByUser"), h->MessageSender);
 }
@@ -216,23 +207,19 @@ void TRycoProcessMessageReceiver::OnAddMainForm(TMainFormBase* Form) {
 
 void TRycoProcessMessageReceiver::OnRemoveMainForm(TMainFormBase* Form) {
     for (qsizetype i = qsizetype(FHandlerList.size()) - 1; i >= 0; --i) {
-        if (i >= qsizetype(FHandlerList.size()))
-            continue;
+        if (i >= qsizetype(FHandlerList.size())) continue;
         TRycoProcessMessageReceiverHandler* h = FHandlerList[size_t(i)];
-        if (h->WindowsHandle != Form->WindowsHandle())
-            continue;
+        if (h->WindowsHandle != Form->WindowsHandle()) continue;
         Report(h, TOpenZestawActionEnum::oza_WindowClosed);
         delete h;
     }
 }
 
 void TRycoProcessMessageReceiver::OnDataBaseConnected() {
-    if (!FDataBaseConnectedFirstTime)
-        return;
+    if (!FDataBaseConnectedFirstTime) return;
     FDataBaseConnectedFirstTime = false;
     const QString request = CommandLineRequest();
-    if (request.isEmpty())
-        return;
+    if (request.isEmpty()) return;
     FDoNotCreateNewWindow = true;
     bool result = true;
     FRycoProcessMessanger->DoOnMessage(0, request, result);
@@ -240,26 +227,22 @@ void TRycoProcessMessageReceiver::OnDataBaseConnected() {
 }
 
 TMainFormBase* TRycoProcessMessageReceiver::TargetWithoutSettlement() {
-    if (!FCore || FCore->MainFormList().empty())
-        return nullptr;
+    if (!FCore || FCore->MainFormList().empty()) return nullptr;
     const auto& list = FCore->MainFormList();
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if ((*it)->RozliczenieCore() && !(*it)->RozliczenieCore()->Rozliczenie())
-            return *it;
+        if ((*it)->RozliczenieCore() && !(*it)->RozliczenieCore()->Rozliczenie()) return *it;
     return list.front()->NoweOkno();
 }
 
 void TRycoProcessMessageReceiver::OnOpenZestaw(THandleValue MessageSender, THandleValue WindowHandle,
                                                const QString& ZestawID, TOpenZestawActionEnum Action) {
-    if (!FCore)
-        return;
+    if (!FCore) return;
     // 1. parameters of a new settlement
     QStringList params;
     const bool hasParams = ZestawID.toUpper().startsWith(QStringLiteral("NEW"));
     if (hasParams) {
         QString rest = ZestawID.mid(3);
-        if (rest.startsWith(u':'))
-            rest.remove(0, 1);
+        if (rest.startsWith(u':')) rest.remove(0, 1);
         params = ParseCommaText(rest, u',', u'"', true);
         for (const QString& p : params) {
             const QString u = p.trimmed().toUpper();
@@ -281,14 +264,12 @@ void TRycoProcessMessageReceiver::OnOpenZestaw(THandleValue MessageSender, THand
             target = w;
             break;
         }
-    if (!target)
-        FDoNotCreateNewWindow = false;
+    if (!target) FDoNotCreateNewWindow = false;
     // 4. the person context of a new settlement, from the program's database or the office's
     const auto param = [&](const QString& Name) {
         QString v;
         for (const QString& p : params)
-            if (p.toUpper().startsWith(Name + u'='))
-                v = p.mid(Name.size() + 1);
+            if (p.toUpper().startsWith(Name + u'=')) v = p.mid(Name.size() + 1);
         return v;
     };
     if (hasParams)
@@ -319,8 +300,7 @@ void TRycoProcessMessageReceiver::OnOpenZestaw(THandleValue MessageSender, THand
     } else if (!FCore->MainFormList().empty()) {
         window = FCore->MainFormList().front()->NoweOkno();
     }
-    if (!window)
-        return;
+    if (!window) return;
     window->BringToFront();
     // 6. the action
     TRozliczenieCore* rc = window->RozliczenieCore();
@@ -329,8 +309,7 @@ void TRycoProcessMessageReceiver::OnOpenZestaw(THandleValue MessageSender, THand
             bool ok = false;
             const int year = param(QStringLiteral("ROK")).toInt(&ok);
             TCalcModuleNG* m = ok ? FCore->CalcModulesNG()->GetCalcModuleNG(year) : nullptr;
-            if (!m)
-                m = FCore->CalcModulesNG()->HighestModule();
+            if (!m) m = FCore->CalcModulesNG()->HighestModule();
             rc->SetActiveCalcModule(m);
         }
         window->NoweRozliczeniePodatnika();
@@ -344,19 +323,17 @@ void TRycoProcessMessageReceiver::OnOpenZestaw(THandleValue MessageSender, THand
     }
 }
 
-void TRycoProcessMessageReceiver::OnMessage(THandleValue MessageSender, const QString& Message, bool& Result) {
+void TRycoProcessMessageReceiver::OnMessage(THandleValue MessageSender, const QString& Message,
+                                            bool& Result) {
     THandleValue sender = MessageSender;
-    if (sender == 0)
-        sender = TRycoProcessMessanger::SenderFromText(Message, sender);
+    if (sender == 0) sender = TRycoProcessMessanger::SenderFromText(Message, sender);
     const qint64 wnd = TRycoProcessMessanger::WindowHandleFromText(Message);
     const QString type = TRycoProcessMessanger::GetValue(Message, QStringLiteral("MESSAGETYPE"));
-    if (!FCore)
-        return;
+    if (!FCore) return;
     if (type == u"MMM") {
         const QString action = TRycoProcessMessanger::GetValue(Message, QStringLiteral("ACTION")).toUpper();
         TMainFormBase* w = GetMainFormByWindowsHandle(wnd);
-        if (!w)
-            return;
+        if (!w) return;
         if (action == u"SHOW" || action == u"HIDE")
             w->SetMenuBarHide(action == u"HIDE");
         else if (action == u"CLICK")
@@ -368,23 +345,21 @@ void TRycoProcessMessageReceiver::OnMessage(THandleValue MessageSender, const QS
         const bool regular = lstat(QFile::encodeName(file).constData(), &st) == 0 && S_ISREG(st.st_mode);
         TCalcModuleNG* m = FCore->CalcModulesNG() ? FCore->CalcModulesNG()->HighestModule() : nullptr;
         uint16_t year = 0;
-        const bool known = regular && m && m->RecognizeImportDataType() &&
-                           m->RecognizeImportDataType()(reinterpret_cast<const char16_t*>(file.utf16()), &year) != 0;
+        const bool known =
+            regular && m && m->RecognizeImportDataType() &&
+            m->RecognizeImportDataType()(reinterpret_cast<const char16_t*>(file.utf16()), &year) != 0;
         if (!w || !known) {
             Log(QStringLiteral("Pominięto import: plik nie jest rozpoznanym plikiem importu."));
             Result = false;
             return;
         }
-        if (IDataBaseModule* db = FCore->DataBaseModule())
-            db->Connect();
+        if (IDataBaseModule* db = FCore->DataBaseModule()) db->Connect();
         Result = w->ShowImportFormModalOpen(file);
     } else if (type == u"NMF") {
-        if (TMainFormBase* w = GetMainFormByWindowsHandle(wnd))
-            w->NoweOkno();
+        if (TMainFormBase* w = GetMainFormByWindowsHandle(wnd)) w->NoweOkno();
     } else if (type == u"NMF_CRCLIP") {
         if (TMainFormBase* w = TargetWithoutSettlement())
-            if (w->OpenRozliczenieFromClipboard())
-                w->SetRozliczenieVisible(true);
+            if (w->OpenRozliczenieFromClipboard()) w->SetRozliczenieVisible(true);
     } else if (type == u"NMF_CRFN") {
         const QString file = TRycoProcessMessanger::GetValue(Message, QStringLiteral("FILENAME"));
         struct stat st {};
@@ -393,10 +368,10 @@ void TRycoProcessMessageReceiver::OnMessage(THandleValue MessageSender, const QS
             Log(QStringLiteral("Pominięto otwarcie: to nie jest zwykły plik rozliczenia."));
             return;
         }
-        const bool deleteAfter = TRycoProcessMessanger::GetValue(Message, QStringLiteral("DELETEAFTER")) == u"1" &&
-                                 process_message_receiver::InHandOverFolder(file);
+        const bool deleteAfter =
+            TRycoProcessMessanger::GetValue(Message, QStringLiteral("DELETEAFTER")) == u"1" &&
+            process_message_receiver::InHandOverFolder(file);
         if (TMainFormBase* w = TargetWithoutSettlement())
-            if (w->OpenRozliczenieFromXMLFile(file, deleteAfter))
-                w->SetRozliczenieVisible(true);
+            if (w->OpenRozliczenieFromXMLFile(file, deleteAfter)) w->SetRozliczenieVisible(true);
     }
 }

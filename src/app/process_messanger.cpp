@@ -14,15 +14,14 @@
 
 namespace process_messanger {
 const QString cGuid = QStringLiteral("954DB8E4-C750-920B-C6B6-DC9410F1D550");
-const char* const cWords[] = {"", "WINDOWCREATED", "WINDOWSHOW", "WINDOWCLOSED", "SETOPENED", "SETCLOSED", "ERROR"};
+const char* const cWords[] = {"",          "WINDOWCREATED", "WINDOWSHOW", "WINDOWCLOSED",
+                              "SETOPENED", "SETCLOSED",     "ERROR"};
 
 // Parameters of a "NEW" identifier: the text after "NEW:" (or "NEW").
 bool SplitNew(const QString& ZestawID, QStringList& Params) {
-    if (!ZestawID.toUpper().startsWith(QStringLiteral("NEW")))
-        return false;
+    if (!ZestawID.toUpper().startsWith(QStringLiteral("NEW"))) return false;
     QString rest = ZestawID.mid(3);
-    if (rest.startsWith(u':'))
-        rest.remove(0, 1);
+    if (rest.startsWith(u':')) rest.remove(0, 1);
     Params = ParseCommaText(rest, u',', u'"', true);
     return true;
 }
@@ -52,12 +51,10 @@ TProcessMessanger::TProcessMessanger(const QString& ID, const QString& Folder, q
 TProcessMessanger::~TProcessMessanger() = default;
 
 void TProcessMessanger::CreateHandle() {
-    if (FTransport)
-        return;
+    if (FTransport) return;
     FTransport = std::make_unique<platform::TProcessTransport>(FWindowID, FFolder, FInstanceId);
     FTransport->SetHandler([this](const platform::TPeerInfo& Peer, bool Posted, const QString& Message) {
-        if (FSenderCheck && !FSenderCheck(Peer))
-            return true; // ignored; the check has logged it
+        if (FSenderCheck && !FSenderCheck(Peer)) return true; // ignored; the check has logged it
         bool result = true;
         DoOnMessage(Posted ? 1 : THandleValue(Peer.Pid), Message, result);
         return result;
@@ -74,8 +71,7 @@ bool TProcessMessanger::PostMessage(THandleValue Handle, const QString& Message)
 }
 
 QList<THandleValue> TProcessMessanger::FindReceivers(bool SendToAll) const {
-    if (FTransport)
-        return FTransport->FindReceivers(SendToAll);
+    if (FTransport) return FTransport->FindReceivers(SendToAll);
     platform::TProcessTransport probe(FWindowID, FFolder, FInstanceId);
     return probe.FindReceivers(SendToAll);
 }
@@ -106,8 +102,7 @@ void TProcessMessanger::DoOnMessage(THandleValue MessageSender, const QString& M
 
 QString TRycoProcessMessanger::DefaultID() {
     QString base = QFileInfo(ProgramFilePath()).completeBaseName();
-    if (base.isEmpty())
-        base = QStringLiteral("Ryco2022Kvo");
+    if (base.isEmpty()) base = QStringLiteral("Ryco2022Kvo");
     return base + process_messanger::cGuid;
 }
 
@@ -128,8 +123,7 @@ QString TRycoProcessMessanger::GetValue(const QString& Text, const QString& Name
     const QString prefix = Name.toUpper() + u'=';
     QString value;
     for (const QString& item : ParseCommaText(Text, u',', u'"', true))
-        if (item.toUpper().startsWith(prefix))
-            value = item.mid(prefix.size());
+        if (item.toUpper().startsWith(prefix)) value = item.mid(prefix.size());
     return value;
 }
 
@@ -161,10 +155,10 @@ void TRycoProcessMessanger::DoOnMessage(THandleValue MessageSender, const QStrin
     TProcessMessanger::DoOnMessage(MessageSender, Message, Result);
     const QString type = GetValue(Message, QStringLiteral("MESSAGETYPE"));
     if (type == QStringLiteral("MOZ") && OnOpenZestaw) {
-        const TOpenZestawActionEnum action = OpenZestawActionFromWord(GetValue(Message, QStringLiteral("ACTION")));
+        const TOpenZestawActionEnum action =
+            OpenZestawActionFromWord(GetValue(Message, QStringLiteral("ACTION")));
         THandleValue sender = MessageSender;
-        if (sender == 0)
-            sender = SenderFromText(Message, sender);
+        if (sender == 0) sender = SenderFromText(Message, sender);
         const THandleValue wnd = WindowHandleFromText(Message);
         if (action == TOpenZestawActionEnum::oza_WindowClosed) {
             delete GetWindowByHandle(wnd);
@@ -173,11 +167,10 @@ void TRycoProcessMessanger::DoOnMessage(THandleValue MessageSender, const QStrin
         }
         OnOpenZestaw(this, sender, wnd, GetValue(Message, QStringLiteral("ID")), action);
     } else if (type == QStringLiteral("MMM") &&
-               GetValue(Message, QStringLiteral("ACTION")).compare(QStringLiteral("ONCHANGE"), Qt::CaseInsensitive) ==
-                   0) {
+               GetValue(Message, QStringLiteral("ACTION"))
+                       .compare(QStringLiteral("ONCHANGE"), Qt::CaseInsensitive) == 0) {
         THandleValue sender = MessageSender;
-        if (sender == 0)
-            sender = SenderFromText(Message, sender);
+        if (sender == 0) sender = SenderFromText(Message, sender);
         const THandleValue wnd = WindowHandleFromText(Message);
         const QString content = GetValue(Message, QStringLiteral("CONTENT"));
         const auto handlers = FOnMainMenuChange;
@@ -188,16 +181,13 @@ void TRycoProcessMessanger::DoOnMessage(THandleValue MessageSender, const QStrin
 
 QString TRycoProcessMessanger::ProtectCredentials(const QString& ZestawID) {
     QStringList params;
-    if (!process_messanger::SplitNew(ZestawID, params))
-        return ZestawID;
+    if (!process_messanger::SplitNew(ZestawID, params)) return ZestawID;
     bool changed = false;
     for (QString& item : params) {
-        if (!process_messanger::IsCredential(item))
-            continue;
+        if (!process_messanger::IsCredential(item)) continue;
         const qsizetype eq = item.indexOf(u'=');
         const QString value = item.mid(eq + 1);
-        if (value.startsWith(QStringLiteral("ENC:")))
-            continue;
+        if (value.startsWith(QStringLiteral("ENC:"))) continue;
         item = item.left(eq + 1) + QStringLiteral("ENC:") +
                QString::fromLatin1(EncryptDecryptString(value, true).toLatin1().toHex());
         changed = true;
@@ -207,22 +197,18 @@ QString TRycoProcessMessanger::ProtectCredentials(const QString& ZestawID) {
 
 QString TRycoProcessMessanger::DropCredentials(const QString& ZestawID) {
     QStringList params;
-    if (!process_messanger::SplitNew(ZestawID, params))
-        return ZestawID;
+    if (!process_messanger::SplitNew(ZestawID, params)) return ZestawID;
     const qsizetype before = params.size();
     params.removeIf(process_messanger::IsCredential);
-    if (params.size() == before)
-        return ZestawID;
+    if (params.size() == before) return ZestawID;
     return ZestawID.left(ZestawID.indexOf(u':') == 3 ? 4 : 3) + CommaTextOf(params);
 }
 
 QString TRycoProcessMessanger::UnprotectCredential(const QString& Value) {
-    if (!Value.startsWith(QStringLiteral("ENC:")))
-        return {};
+    if (!Value.startsWith(QStringLiteral("ENC:"))) return {};
     const QByteArray hex = Value.mid(4).toLatin1();
     const QByteArray bytes = QByteArray::fromHex(hex);
-    if (bytes.toHex().compare(hex.toLower()) != 0)
-        return {};
+    if (bytes.toHex().compare(hex.toLower()) != 0) return {};
     return EncryptDecryptString(QString::fromLatin1(bytes), false);
 }
 
@@ -247,16 +233,18 @@ bool TRycoProcessMessanger::OpenZestaw(const QString& FileName, const QString& Z
 
 bool TRycoProcessMessanger::OpenZestawCallBack(THandleValue Handle, THandleValue WindowHandle,
                                                TOpenZestawActionEnum Action, const QString& ZestawID) {
-    QList<std::pair<QString, QString>> pairs{{QStringLiteral("MESSAGETYPE"), QStringLiteral("MOZ")},
-                                             {QStringLiteral("ID"), ZestawID},
-                                             {QStringLiteral("WINDOWSHANDLE"), QString::number(WindowHandle)}};
+    QList<std::pair<QString, QString>> pairs{
+        {QStringLiteral("MESSAGETYPE"), QStringLiteral("MOZ")},
+        {QStringLiteral("ID"), ZestawID},
+        {QStringLiteral("WINDOWSHANDLE"), QString::number(WindowHandle)}};
     if (Action != TOpenZestawActionEnum::oza_Default)
         pairs.append({QStringLiteral("ACTION"), OpenZestawActionWord(Action)});
     pairs.append({QStringLiteral("MESSAGESENDER"), QString::number(Handle)});
     return SendMessage(Handle, BuildMessage(pairs));
 }
 
-bool TRycoProcessMessanger::MainMenuCallBack(THandleValue Handle, THandleValue WindowHandle, const QString& Menu) {
+bool TRycoProcessMessanger::MainMenuCallBack(THandleValue Handle, THandleValue WindowHandle,
+                                             const QString& Menu) {
     return SendMessage(Handle, BuildMessage({{QStringLiteral("MESSAGETYPE"), QStringLiteral("MMM")},
                                              {QStringLiteral("WINDOWSHANDLE"), QString::number(WindowHandle)},
                                              {QStringLiteral("MESSAGESENDER"), QString::number(Handle)},
@@ -275,8 +263,7 @@ void TRycoProcessMessanger::RemoveOnMainMenuChange(int Token) {
 
 TRycoWindow* TRycoProcessMessanger::GetWindowByHandle(THandleValue Value) const {
     for (TRycoWindow* w : FWindowList)
-        if (w->WindowHandle() == Value)
-            return w;
+        if (w->WindowHandle() == Value) return w;
     return nullptr;
 }
 
@@ -286,15 +273,15 @@ TRycoWindow* TRycoProcessMessanger::GetWindowByIndex(int Value) const {
 
 // ----- TRycoWindow -----
 
-TRycoWindow::TRycoWindow(TRycoProcessMessanger* Messanger, THandleValue WindowHandle, THandleValue MessangerHandle)
+TRycoWindow::TRycoWindow(TRycoProcessMessanger* Messanger, THandleValue WindowHandle,
+                         THandleValue MessangerHandle)
     : FRycoProcessMessanger(Messanger), FMessangerHandle(MessangerHandle), FWindowHandle(WindowHandle) {
     FRycoMenu = std::make_unique<TRycoMenu>(this);
     FRycoProcessMessanger->FWindowList.push_back(this);
 }
 
 TRycoWindow::~TRycoWindow() {
-    if (!FRycoProcessMessanger->FInDestroy && OnClose)
-        OnClose(this);
+    if (!FRycoProcessMessanger->FInDestroy && OnClose) OnClose(this);
     std::erase(FRycoProcessMessanger->FWindowList, this);
     FRycoMenu.reset();
 }
@@ -317,20 +304,20 @@ TRycoMenu::TRycoMenu(TRycoWindow* Window) : FRycoWindow(Window) {
             if (Sender != FRycoWindow->MessangerHandle() || WindowHandle != FRycoWindow->WindowHandle())
                 return;
             LoadFromJSON(Menu);
-            if (FOnMenuChange)
-                FOnMenuChange(this, Menu);
+            if (FOnMenuChange) FOnMenuChange(this, Menu);
         });
 }
 
-TRycoMenu::~TRycoMenu() { FRycoWindow->RycoProcessMessanger()->RemoveOnMainMenuChange(FToken); }
+TRycoMenu::~TRycoMenu() {
+    FRycoWindow->RycoProcessMessanger()->RemoveOnMainMenuChange(FToken);
+}
 
 namespace process_messanger {
 void LoadItems(TRycoMenu* Menu, TRycoMenuItem* Parent, const QJsonArray& Array,
                std::vector<std::unique_ptr<TRycoMenuItem>>& Into,
                const std::function<void(TRycoMenuItem*, const QJsonObject&)>& Fill) {
     for (const QJsonValue& v : Array) {
-        if (!v.isObject())
-            continue;
+        if (!v.isObject()) continue;
         auto item = std::make_unique<TRycoMenuItem>(Menu, Parent);
         Fill(item.get(), v.toObject());
         Into.push_back(std::move(item));
@@ -341,10 +328,12 @@ void LoadItems(TRycoMenu* Menu, TRycoMenuItem* Parent, const QJsonArray& Array,
 void TRycoMenu::LoadFromJSON(const QString& Menu) {
     FRycoMenuItemList.clear();
     const QJsonDocument doc = QJsonDocument::fromJson(Menu.toUtf8());
-    if (!doc.isArray())
-        return;
-    std::function<void(TRycoMenuItem*, const QJsonObject&)> fill = [&](TRycoMenuItem* it, const QJsonObject& o) {
-        const auto flag = [&](const char* k) { return o.value(QLatin1String(k)).toVariant().toString() == u"true"; };
+    if (!doc.isArray()) return;
+    std::function<void(TRycoMenuItem*, const QJsonObject&)> fill = [&](TRycoMenuItem* it,
+                                                                       const QJsonObject& o) {
+        const auto flag = [&](const char* k) {
+            return o.value(QLatin1String(k)).toVariant().toString() == u"true";
+        };
         it->FID = o.value(QLatin1String("ID")).toVariant().toString();
         it->FCaption = o.value(QLatin1String("CAPTION")).toVariant().toString();
         it->FChecked = flag("CHECKED");
@@ -354,39 +343,40 @@ void TRycoMenu::LoadFromJSON(const QString& Menu) {
         if (o.contains(QLatin1String("BITMAP")))
             it->FBitmap = QByteArray::fromBase64(o.value(QLatin1String("BITMAP")).toString().toLatin1());
         if (o.value(QLatin1String("ITEMS")).isArray())
-            process_messanger::LoadItems(this, it, o.value(QLatin1String("ITEMS")).toArray(), it->FItemList, fill);
+            process_messanger::LoadItems(this, it, o.value(QLatin1String("ITEMS")).toArray(), it->FItemList,
+                                         fill);
     };
     process_messanger::LoadItems(this, nullptr, doc.array(), FRycoMenuItemList, fill);
 }
 
 bool TRycoMenu::DoClick(const QString& ItemID) {
     TRycoProcessMessanger* m = FRycoWindow->RycoProcessMessanger();
-    return m->SendMessage(FRycoWindow->MessangerHandle(),
-                          TRycoProcessMessanger::BuildMessage(
-                              {{QStringLiteral("MESSAGETYPE"), QStringLiteral("MMM")},
-                               {QStringLiteral("WINDOWSHANDLE"), QString::number(FRycoWindow->WindowHandle())},
-                               {QStringLiteral("ACTION"), QStringLiteral("CLICK")},
-                               {QStringLiteral("ITEMID"), ItemID},
-                               {QStringLiteral("MESSAGESENDER"), QString::number(m->Handle())}}));
+    return m->SendMessage(
+        FRycoWindow->MessangerHandle(),
+        TRycoProcessMessanger::BuildMessage(
+            {{QStringLiteral("MESSAGETYPE"), QStringLiteral("MMM")},
+             {QStringLiteral("WINDOWSHANDLE"), QString::number(FRycoWindow->WindowHandle())},
+             {QStringLiteral("ACTION"), QStringLiteral("CLICK")},
+             {QStringLiteral("ITEMID"), ItemID},
+             {QStringLiteral("MESSAGESENDER"), QString::number(m->Handle())}}));
 }
 
 bool TRycoMenu::SetVisible(bool Value) {
     TRycoProcessMessanger* m = FRycoWindow->RycoProcessMessanger();
-    return m->SendMessage(FRycoWindow->MessangerHandle(),
-                          TRycoProcessMessanger::BuildMessage(
-                              {{QStringLiteral("MESSAGETYPE"), QStringLiteral("MMM")},
-                               {QStringLiteral("WINDOWSHANDLE"), QString::number(FRycoWindow->WindowHandle())},
-                               {QStringLiteral("ACTION"), Value ? QStringLiteral("SHOW") : QStringLiteral("HIDE")},
-                               {QStringLiteral("MESSAGESENDER"), QString::number(m->Handle())}}));
+    return m->SendMessage(
+        FRycoWindow->MessangerHandle(),
+        TRycoProcessMessanger::BuildMessage(
+            {{QStringLiteral("MESSAGETYPE"), QStringLiteral("MMM")},
+             {QStringLiteral("WINDOWSHANDLE"), QString::number(FRycoWindow->WindowHandle())},
+             {QStringLiteral("ACTION"), Value ? QStringLiteral("SHOW") : QStringLiteral("HIDE")},
+             {QStringLiteral("MESSAGESENDER"), QString::number(m->Handle())}}));
 }
 
 namespace process_messanger {
 TRycoMenuItem* Find(const std::vector<std::unique_ptr<TRycoMenuItem>>& Items, const QString& ID) {
     for (const auto& it : Items) {
-        if (it->ID() == ID)
-            return it.get();
-        if (TRycoMenuItem* f = Find(it->Items(), ID))
-            return f;
+        if (it->ID() == ID) return it.get();
+        if (TRycoMenuItem* f = Find(it->Items(), ID)) return f;
     }
     return nullptr;
 }
@@ -398,4 +388,6 @@ TRycoMenuItem* TRycoMenu::FindMenuItemByID(const QString& ID) const {
 
 TRycoMenuItem::TRycoMenuItem(TRycoMenu* Menu, TRycoMenuItem* Parent) : FRycoMenu(Menu), FParent(Parent) {}
 
-bool TRycoMenuItem::DoClick() { return FRycoMenu->DoClick(FID); }
+bool TRycoMenuItem::DoClick() {
+    return FRycoMenu->DoClick(FID);
+}

@@ -37,7 +37,9 @@ public:
     TProcessMessanger& operator=(const TProcessMessanger&) = delete;
 
     void CreateHandle();
-    THandleValue Handle() const { return FTransport && FTransport->IsListening() ? FTransport->InstanceId() : 0; }
+    THandleValue Handle() const {
+        return FTransport && FTransport->IsListening() ? FTransport->InstanceId() : 0;
+    }
     QString WindowID() const { return FWindowID; }
     platform::TProcessTransport* Transport() const { return FTransport.get(); }
 
@@ -136,9 +138,9 @@ private:
 
 class TRycoProcessMessanger : public TProcessMessanger {
 public:
-    using TOnOpenZestaw = std::function<void(TRycoProcessMessanger* Sender, THandleValue MessageSender,
-                                             THandleValue WindowHandle, const QString& ZestawID,
-                                             TOpenZestawActionEnum Action)>;
+    using TOnOpenZestaw =
+        std::function<void(TRycoProcessMessanger* Sender, THandleValue MessageSender,
+                           THandleValue WindowHandle, const QString& ZestawID, TOpenZestawActionEnum Action)>;
     using TOnMainMenuChange = std::function<void(TRycoProcessMessanger* Sender, THandleValue MessageSender,
                                                  THandleValue WindowHandle, const QString& Menu)>;
 

@@ -1,7 +1,7 @@
 #include "app/rozliczenie_core.h"
 #include "app/opp_module.h"
-#include "app/tematy_module.h"
 #include "app/send_to_edek_lib.h"
+#include "app/tematy_module.h"
 
 #include "app/core.h"
 #include "app/db_module_intf.h"
@@ -48,15 +48,13 @@ QString BoxNumber(IDataTransferItem* Item) {
     if (!Item) return {};
     QString nr = Item->GetUserSymbol();
     const qsizetype u = nr.indexOf(u'_');
-    if (u >= 0)
-        nr.truncate(u);
+    if (u >= 0) nr.truncate(u);
     return nr;
 }
 
 // 12 -> 0000120, 12a -> 000012a: a number sorts before its lettered variants.
 QString PaddedBoxNumber(const QString& Nr) {
-    if (!Nr.isEmpty() && Nr.back().isDigit())
-        return Nr.rightJustified(6, u'0') + u'0';
+    if (!Nr.isEmpty() && Nr.back().isDigit()) return Nr.rightJustified(6, u'0') + u'0';
     return Nr.rightJustified(7, u'0');
 }
 
@@ -72,10 +70,9 @@ using namespace rozliczenie_core;
 
 std::unique_ptr<TFormulMessage> TFormulMessage::CanCreate(TMessageTypeEnum MessageType, const QString& Text,
                                                           const QString& TextEx, TPITFormul* Formul,
-                                                          IFormulControl* Control, THiddenMessagesModule* Hidden,
-                                                          int Code) {
-    if (Control && (!Control->HasOnScreenControl() || !Control->OnScreenEnabled()))
-        return nullptr;
+                                                          IFormulControl* Control,
+                                                          THiddenMessagesModule* Hidden, int Code) {
+    if (Control && (!Control->HasOnScreenControl() || !Control->OnScreenEnabled())) return nullptr;
     auto m = std::make_unique<TFormulMessage>();
     m->MessageType = MessageType;
     m->BaseText = Text;
@@ -97,8 +94,7 @@ qint64 gNextWindowsHandle = 1;
 TMainFormBase::TMainFormBase() : FWindowsHandle(rozliczenie_core::gNextWindowsHandle++) {}
 TMainFormBase::~TMainFormBase() = default;
 void TMainFormBase::CreateRozliczenieCore() {
-    if (!FRozliczenieCore)
-        FRozliczenieCore = std::make_unique<TRozliczenieCore>(this);
+    if (!FRozliczenieCore) FRozliczenieCore = std::make_unique<TRozliczenieCore>(this);
 }
 
 bool TMainFormBase::AsystentCreateFrameByGUID(const QString& GUID) {
@@ -119,12 +115,10 @@ TRozliczenieCore::TRozliczenieCore(TMainFormBase* MainForm, TCalcModulesNG* Modu
     FTematyModule = std::make_unique<TTematyModule>(this);
     FOnActiveCalcModuleChangeList.Add([this](void*) { FTematyModule->Reload(); }, FTematyModule.get());
     FOnWidokStronFormularzyActiveChange.Add([this](void*) { FActiveWidokStronFormularzy = nullptr; }, this);
-    if (Core && Core->SettingsModule())
-        FZoom = Core->SettingsModule()->GetFormulZoom();
+    if (Core && Core->SettingsModule()) FZoom = Core->SettingsModule()->GetFormulZoom();
     FNrPrzelacznikaRegEx.setPattern(QStringLiteral("^.*_(.+)$"));
     FDataBaseCurrentID.clear();
-    if (FModules)
-        SetActiveCalcModule(FModules->HighestModule());
+    if (FModules) SetActiveCalcModule(FModules->HighestModule());
 }
 
 TRozliczenieCore::~TRozliczenieCore() {
@@ -139,10 +133,8 @@ TRozliczenieCore::~TRozliczenieCore() {
 
 void TRozliczenieCore::SetRozliczenie(std::unique_ptr<TRozliczenie> Value) {
     // The summary's sections are bound to the settlement's boxes: they go before it does.
-    if (FRozliczenie && FMainForm)
-        FMainForm->ClearPodsumowanieFrames();
-    if (!Value)
-        FDataBaseCurrentID.clear();
+    if (FRozliczenie && FMainForm) FMainForm->ClearPodsumowanieFrames();
+    if (!Value) FDataBaseCurrentID.clear();
     FRozliczenie = std::move(Value);
 }
 
@@ -152,28 +144,25 @@ void TRozliczenieCore::SetKomunikatyPodsumowanie(bool Value) {
 }
 
 void TRozliczenieCore::SetActiveCalcModule(TCalcModuleNG* Value) {
-    if (Value == FActiveCalcModule)
-        return;
+    if (Value == FActiveCalcModule) return;
     TBusy busy;
     FActiveCalcModule = Value;
-    if (Value)
-        Value->LoadLibrary();
+    if (Value) Value->LoadLibrary();
     FImportManager.reset();
     FImportManagerClass = nullptr;
     FRozliczenieClass = nullptr;
     FPodsumowanieFrameClass.clear();
     FPodzialKwotFormClass.clear();
     if (Value)
-        Value->SetClassTypes(FImportManagerClass, FRozliczenieClass, FPodsumowanieFrameClass, FPodzialKwotFormClass);
-    if (Value && FMainForm)
-        FMainForm->ImportOldSlowniki(Value->GetRokPodatkowy(), Value->DLLFileName());
+        Value->SetClassTypes(FImportManagerClass, FRozliczenieClass, FPodsumowanieFrameClass,
+                             FPodzialKwotFormClass);
+    if (Value && FMainForm) FMainForm->ImportOldSlowniki(Value->GetRokPodatkowy(), Value->DLLFileName());
     ClearResourceCache();
     FOnActiveCalcModuleChangeList.BroadCast(Value);
 }
 
 void TRozliczenieCore::RestoreActiveCalcModule() {
-    if (!FSavedCalcModule)
-        return;
+    if (!FSavedCalcModule) return;
     TCalcModuleNG* m = FSavedCalcModule;
     FSavedCalcModule = nullptr;
     SetActiveCalcModule(m);
@@ -181,7 +170,8 @@ void TRozliczenieCore::RestoreActiveCalcModule() {
 
 TImportManager* TRozliczenieCore::ImportManager() {
     if (!FImportManager)
-        FImportManager = FImportManagerClass ? FImportManagerClass(this) : std::make_unique<TImportManager>(this);
+        FImportManager =
+            FImportManagerClass ? FImportManagerClass(this) : std::make_unique<TImportManager>(this);
     return FImportManager.get();
 }
 
@@ -218,49 +208,39 @@ void TRozliczenieCore::FormulControlResetFocus() {
 }
 
 void TRozliczenieCore::JumpToNextControl(IFormulControl* FocusedControl, bool Reverse) {
-    if (!FocusedControl || !FocusedControl->IsFocused())
-        return;
-    if (IFormulControl* next = FocusedControl->FindNextControl(Reverse, false))
-        next->SetFocus();
+    if (!FocusedControl || !FocusedControl->IsFocused()) return;
+    if (IFormulControl* next = FocusedControl->FindNextControl(Reverse, false)) next->SetFocus();
 }
 
 void TRozliczenieCore::SetFocusedControl(IFormulControl* Value) {
-    if (Value == FFocusedControl)
-        return;
+    if (Value == FFocusedControl) return;
     FFocusedControl = Value;
-    if (OnFocusedControlChange)
-        OnFocusedControlChange(Value);
+    if (OnFocusedControlChange) OnFocusedControlChange(Value);
 }
 
 IWidokStronFormularzy* TRozliczenieCore::ActiveWidokStronFormularzy() {
-    if (FActiveWidokStronFormularzy)
-        return FActiveWidokStronFormularzy;
+    if (FActiveWidokStronFormularzy) return FActiveWidokStronFormularzy;
     for (IWidokStronFormularzy* v : FWidokStronFormularzyList)
-        if (v->Active())
-            return FActiveWidokStronFormularzy = v;
+        if (v->Active()) return FActiveWidokStronFormularzy = v;
     return nullptr;
 }
 
 int TRozliczenieCore::IndexOfActiveWidokStronFormularzy() const {
     for (size_t i = 0; i < FWidokStronFormularzyList.size(); ++i)
-        if (FWidokStronFormularzyList[i]->Active())
-            return int(i);
+        if (FWidokStronFormularzyList[i]->Active()) return int(i);
     return -1;
 }
 
 IWidokStronFormularzy* TRozliczenieCore::GetWidokStronFormularzyByFormul(TPITFormul* Formul) const {
     for (IWidokStronFormularzy* v : FWidokStronFormularzyList)
-        if (v->GetFormul() == Formul)
-            return v;
+        if (v->GetFormul() == Formul) return v;
     return nullptr;
 }
 
 bool TRozliczenieCore::WidokStronFormularzyActiveByFormul(TPITFormul* Formul) {
-    if (!Formul)
-        return false;
+    if (!Formul) return false;
     IWidokStronFormularzy* v = GetWidokStronFormularzyByFormul(Formul);
-    if (!v)
-        return false;
+    if (!v) return false;
     v->SetActive(true);
     return true;
 }
@@ -282,20 +262,17 @@ void TRozliczenieCore::WidokStronFormularzyRenderCacheSetActive(IWidokStronFormu
 void TRozliczenieCore::RemoveWidokStronFormularzy(IWidokStronFormularzy* Value) {
     std::erase(FWidokStronFormularzyRenderCache, Value);
     std::erase(FWidokStronFormularzyList, Value);
-    if (FActiveWidokStronFormularzy == Value)
-        FActiveWidokStronFormularzy = nullptr;
+    if (FActiveWidokStronFormularzy == Value) FActiveWidokStronFormularzy = nullptr;
 }
 
 void TRozliczenieCore::SetZoom(int Value) {
-    if (Value == FZoom)
-        return;
+    if (Value == FZoom) return;
     FZoom = Value;
     RefreshZoom();
 }
 
 void TRozliczenieCore::RefreshZoom() {
-    if (IWidokStronFormularzy* v = ActiveWidokStronFormularzy())
-        v->SetZoom(FZoom);
+    if (IWidokStronFormularzy* v = ActiveWidokStronFormularzy()) v->SetZoom(FZoom);
 }
 
 void TRozliczenieCore::SetWidokStronyMode(TWidokStronyMode Value) {
@@ -304,15 +281,13 @@ void TRozliczenieCore::SetWidokStronyMode(TWidokStronyMode Value) {
 }
 
 void TRozliczenieCore::RefreshWidokStronyMode() {
-    if (IWidokStronFormularzy* v = ActiveWidokStronFormularzy())
-        v->SetWidokStronyMode(FWidokStronyMode);
+    if (IWidokStronFormularzy* v = ActiveWidokStronFormularzy()) v->SetWidokStronyMode(FWidokStronyMode);
 }
 
 // ----- messages -----
 
 void TRozliczenieCore::ClearMessagePanel() {
-    if (TMessagePanel* p = FMainForm ? FMainForm->MessagePanel() : nullptr)
-        p->Clear(true);
+    if (TMessagePanel* p = FMainForm ? FMainForm->MessagePanel() : nullptr) p->Clear(true);
 }
 
 TPITFormul* TRozliczenieCore::RootOf(TPITFormul* Formul) const {
@@ -323,14 +298,11 @@ TPITFormul* TRozliczenieCore::RootOf(TPITFormul* Formul) const {
 
 QString TRozliczenieCore::FormulCaption(TPITFormul* Formul) const {
     IDataTransferForm* f = Formul ? Formul->DataTransferForm() : nullptr;
-    if (!f)
-        return {};
+    if (!f) return {};
     const QString user = f->GetUserCaption();
-    if (!user.isEmpty())
-        return user;
+    if (!user.isEmpty()) return user;
     // The name its tab shows: the form's own record (the transfer form may carry an older form's symbol).
-    if (!Formul->GetCaption().isEmpty())
-        return Formul->GetCaption();
+    if (!Formul->GetCaption().isEmpty()) return Formul->GetCaption();
     const QString bySymbol = TRozliczenie_2022::GetFormulCaptionBySymbol(f->GetFormSymbol());
     return bySymbol.isEmpty() ? f->GetShortCaption() : bySymbol;
 }
@@ -347,15 +319,11 @@ QString TRozliczenieCore::MessageText(const TFormulMessage& M, bool Padded) {
     const bool numbered = (M.Control || M.Item) && (Padded || !BoxNumber(box).isEmpty());
     const bool brackets = numbered || otherForm || spouses;
     QString s;
-    if (Padded)
-        s = QString(otherForm ? u'1' : u'0') + QString(M.Formul->OwnerFormul() ? u'1' : u'0');
-    if (brackets)
-        s += u'(';
-    if (otherForm || spouses)
-        s += FormulCaption(M.Formul);
+    if (Padded) s = QString(otherForm ? u'1' : u'0') + QString(M.Formul->OwnerFormul() ? u'1' : u'0');
+    if (brackets) s += u'(';
+    if (otherForm || spouses) s += FormulCaption(M.Formul);
     if (numbered) s += QStringLiteral(" poz. ") + (Padded ? PaddedBoxNumber(BoxNumber(box)) : BoxNumber(box));
-    if (brackets)
-        s += QStringLiteral(") ");
+    if (brackets) s += QStringLiteral(") ");
     s += M.Text;
     return s.replace(QStringLiteral("( "), QStringLiteral("("));
 }
@@ -372,8 +340,7 @@ bool TRozliczenieCore::SubFieldSortsLower(IDataTransferItem* NewItem, IDataTrans
     const auto tail = [this](IDataTransferItem* c, QString& out) {
         if (!c) return false;
         const auto m = FNrPrzelacznikaRegEx.match(c->GetUserSymbol());
-        if (!m.hasMatch())
-            return false;
+        if (!m.hasMatch()) return false;
         out = m.captured(1);
         return true;
     };
@@ -384,8 +351,7 @@ bool TRozliczenieCore::SubFieldSortsLower(IDataTransferItem* NewItem, IDataTrans
 }
 
 void TRozliczenieCore::AddMessage(TMessageList& List, std::unique_ptr<TFormulMessage> Message) {
-    if (!Message)
-        return;
+    if (!Message) return;
     Message->Key = MessageKey(*Message);
     auto it = std::find_if(List.Items.begin(), List.Items.end(), [&](const auto& m) {
         return m->Formul && m->Formul == Message->Formul && m->Key == Message->Key;
@@ -464,8 +430,7 @@ bool TRozliczenieCore::FormulHasFindingsOrNotes(TPITFormul* Formul) {
 
 void TRozliczenieCore::RefreshMessagePanel() {
     TMessagePanel* panel = FMainForm ? FMainForm->MessagePanel() : nullptr;
-    if (FRefreshMessagePanelLockRef > 0 || !panel)
-        return;
+    if (FRefreshMessagePanelLockRef > 0 || !panel) return;
     if (!FRozliczenie) {
         panel->Clear(false);
         return;
@@ -479,20 +444,17 @@ void TRozliczenieCore::RefreshMessagePanel() {
         const int n = Source->ErrorCount();
         for (int i = 0; i < n; ++i) {
             TIntfPtr<IDataTransferError> e = Source->GetError(i);
-            if (!e)
-                continue;
+            if (!e) continue;
             const TMessageTypeEnum t = MessageTypeOfWeight(e->GetWeight());
-            if (t == mteNull)
-                continue;
+            if (t == mteNull) continue;
             anyError = true;
-            AddMessage(*byType[int(t)],
-                       TFormulMessage::CanCreate(t, e->GetText(), e->GetTextEx(), Formul, Control, hidden, Code));
+            AddMessage(*byType[int(t)], TFormulMessage::CanCreate(t, e->GetText(), e->GetTextEx(), Formul,
+                                                                  Control, hidden, Code));
         }
     };
     IDataTransferSet* set = FRozliczenie->CustomDataTransferSet();
     // 1. the set itself
-    if (set)
-        addErrors(set, nullptr, nullptr, 0);
+    if (set) addErrors(set, nullptr, nullptr, 0);
     IWidokStronFormularzy* active = ActiveWidokStronFormularzy();
     TPITFormul* shownRoot = active ? RootOf(active->GetFormul()) : nullptr;
     const auto inShownTree = [&](TPITFormul* f) { return !active || RootOf(f) == shownRoot; };
@@ -500,18 +462,16 @@ void TRozliczenieCore::RefreshMessagePanel() {
     // 2. the forms of the shown tree
     for (TPITFormul* f : FRozliczenie->AllPITFormulList()) {
         IDataTransferForm* form = f->DataTransferForm();
-        if (!form || !inShownTree(f))
-            continue;
+        if (!form || !inShownTree(f)) continue;
         addErrors(form, f, nullptr, 0);
         if (checkAll && !form->GetNote().isEmpty())
-            AddMessage(notes, TFormulMessage::CanCreate(mteNote, QStringLiteral("Notatka do formularza: ") +
-                                                                     form->GetNote(),
-                                                         QString(), f, nullptr, hidden, 0));
+            AddMessage(notes, TFormulMessage::CanCreate(
+                                  mteNote, QStringLiteral("Notatka do formularza: ") + form->GetNote(),
+                                  QString(), f, nullptr, hidden, 0));
     }
     // 3. the split of amounts between the spouses, as the year's split dialog lists it
     for (const TPodzialKwotItem& p : GetPodzialKwotItems(FPodzialKwotFormClass, FMainForm))
-        if (p.DataTransferItem)
-            addErrors(p.DataTransferItem.Get(), nullptr, nullptr, p.OthersErrors);
+        if (p.DataTransferItem) addErrors(p.DataTransferItem.Get(), nullptr, nullptr, p.OthersErrors);
     // The list holds the controls view by view in the order of the views; a view not made yet gives its boxes
     // where its controls would stand.
     QHash<TPITFormul*, size_t> viewAt;
@@ -586,7 +546,8 @@ void TRozliczenieCore::RefreshMessagePanel() {
                 for (int i = 0; i < n; ++i)
                     if (TIntfPtr<IDataTransferError> e = item->GetError(i))
                         w = std::max(w, int(e->GetWeight()));
-                auto r = std::find_if(records.begin(), records.end(), [f](const TRecord& x) { return x.Formul == f; });
+                auto r = std::find_if(records.begin(), records.end(),
+                                      [f](const TRecord& x) { return x.Formul == f; });
                 if (r == records.end())
                     records.push_back({f, w, b});
                 else if (w > r->Weight) {
@@ -612,8 +573,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
                 t = mteMid;
             else if (r.Weight == int(err_High))
                 t = mteHigh;
-            if (t == mteNull)
-                continue;
+            if (t == mteNull) continue;
             AddMessage(
                 *byType[int(t)],
                 create(t, QStringLiteral("Wystąpiły błędy na formularzu %1.").arg(FormulCaption(r.Formul)),
@@ -634,8 +594,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
         auto& v = L.Items;
         for (size_t i = 0; i < v.size(); ++i)
             for (size_t j = i + 1; j < v.size(); ++j)
-                if (v[j]->Key < v[i]->Key)
-                    std::swap(v[i], v[j]);
+                if (v[j]->Key < v[i]->Key) std::swap(v[i], v[j]);
     };
     for (TMessageList* l : {&high, &mid, &low, &info, &notes})
         exchangeSort(*l);
@@ -643,39 +602,33 @@ void TRozliczenieCore::RefreshMessagePanel() {
     for (TMessageList* l : {&high, &mid, &low, &info, &notes})
         for (auto& m : l->Items) {
             m->Text = MessageDisplayText(*m);
-            if (m->Hidden)
-                hidden->IncHiddenMessageCount();
+            if (m->Hidden) hidden->IncHiddenMessageCount();
             panel->Add(std::move(m));
         }
     panel->UpdatePanel();
-    if (panel->CountAll() == 0)
-        panel->Clear(false);
+    if (panel->CountAll() == 0) panel->Clear(false);
 }
 
 TMessageTypeEnum TRozliczenieCore::GetHighestErrorItem(IDataTransferItem* Item) {
-    if (!Item)
-        return mteNull;
+    if (!Item) return mteNull;
     int r = mteNull;
     const bool showHidden = FHiddenMessagesModule->VisibleHiddenMessages();
     const int n = Item->ErrorCount();
     for (int i = 0; i < n; ++i) {
         TIntfPtr<IDataTransferError> e = Item->GetError(i);
-        if (!e || (!showHidden && FHiddenMessagesModule->IsExists(e->GetText())))
-            continue;
+        if (!e || (!showHidden && FHiddenMessagesModule->IsExists(e->GetText()))) continue;
         r = std::min(r, int(MessageTypeOfWeight(e->GetWeight())));
     }
     const int subs = Item->SubfieldCount();
     for (int i = 0; i < subs; ++i) {
         TIntfPtr<IDataTransferItem> s = Item->GetSubField(i);
-        if (s && s.Get() != Item)
-            r = std::min(r, int(GetHighestErrorItem(s.Get())));
+        if (s && s.Get() != Item) r = std::min(r, int(GetHighestErrorItem(s.Get())));
     }
     return TMessageTypeEnum(r);
 }
 
 TMessageTypeEnum TRozliczenieCore::GetHighestErrorForm(IDataTransferForm* Form) {
-    if (!Form)
-        return mteNull;
+    if (!Form) return mteNull;
     int r = mteNull;
     const int n = Form->ItemCount();
     for (int i = 0; i < n; ++i)
@@ -686,8 +639,7 @@ TMessageTypeEnum TRozliczenieCore::GetHighestErrorForm(IDataTransferForm* Form) 
 // ----- database -----
 
 IDataBaseModule* TRozliczenieCore::DataBaseModule() const {
-    if (FDataBaseModule)
-        return FDataBaseModule;
+    if (FDataBaseModule) return FDataBaseModule;
     return Core ? Core->DataBaseModule() : nullptr;
 }
 
@@ -708,11 +660,9 @@ void TRozliczenieCore::DataBaseLoadCurrentRecordID() {
 }
 
 void TRozliczenieCore::DataBaseDeleteTemporary() {
-    if (FDataBaseTemporaryID.isEmpty())
-        return;
+    if (FDataBaseTemporaryID.isEmpty()) return;
     if (IDataBaseModule* db = DataBaseModule())
-        if (IDocumentList* z = db->Zeznania())
-            z->Delete(FDataBaseTemporaryID, true, QString());
+        if (IDocumentList* z = db->Zeznania()) z->Delete(FDataBaseTemporaryID, true, QString());
     FDataBaseTemporaryID.clear();
 }
 
@@ -728,23 +678,18 @@ bool TRozliczenieCore::DataBaseLoad(const QString& ID) {
         const QString& ID;
         bool& R;
         ~TTell() {
-            if (Core)
-                Core->OnTryRozliczenieOpen(C, ID, R);
+            if (Core) Core->OnTryRozliczenieOpen(C, ID, R);
         }
     } tell{this, ID, result};
     IDataBaseModule* db = DataBaseModule();
-    if (!db || !db->CheckConnectionStability(FMainForm))
-        return false;
+    if (!db || !db->CheckConnectionStability(FMainForm)) return false;
     FMainForm->SetRozliczenieVisible(false);
-    if (FMainForm->RozliczenieVisible())
-        return false;
-    if (!db->SetCurrentRecord(FMainForm, ID, true, false))
-        return false;
+    if (FMainForm->RozliczenieVisible()) return false;
+    if (!db->SetCurrentRecord(FMainForm, ID, true, false)) return false;
     try {
         QString data;
         bool packed = false;
-        if (!db->CurrentRecordLoadData(data, packed, true) || data.trimmed().isEmpty())
-            return false;
+        if (!db->CurrentRecordLoadData(data, packed, true) || data.trimmed().isEmpty()) return false;
         if (packed) {
             try {
                 data = ZDecompressString(data);
@@ -760,18 +705,17 @@ bool TRozliczenieCore::DataBaseLoad(const QString& ID) {
         if (!FActiveCalcModule || year != FActiveCalcModule->RokPodatkowy()) {
             TCalcModuleNG* m = FModules ? FModules->GetCalcModuleNG(year) : nullptr;
             if (!m) {
-                ShowError(QStringLiteral("Brak modułu obliczeń za % rok.").replace(u'%', QString::number(year)));
+                ShowError(
+                    QStringLiteral("Brak modułu obliczeń za % rok.").replace(u'%', QString::number(year)));
                 return false;
             }
-            if (!m->CanLoad(FMainForm))
-                return false;
+            if (!m->CanLoad(FMainForm)) return false;
             SaveActiveCalcModule();
             SetActiveCalcModule(m);
         }
         FDataBaseCurrentID.clear();
         FDataBaseTemporaryID.clear();
-        if (!FRozliczenieClass)
-            throw ERycoError(QStringLiteral("Brak klasy rozliczenia."));
+        if (!FRozliczenieClass) throw ERycoError(QStringLiteral("Brak klasy rozliczenia."));
         std::unique_ptr<TRozliczenie> r = FRozliczenieClass(this, data);
         r->SetOpis(db->CurrentRecordDescription());
         FRozliczenie = std::move(r);
@@ -799,11 +743,9 @@ void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {
         caption.replace(QString::number(FDataBaseLastImportedYear),
                         QString::number(FActiveCalcModule ? FActiveCalcModule->RokPodatkowy() : 0));
     }
-    if (caption.isEmpty())
-        caption = FMainForm->GetSuggestName(FRozliczenie.get());
+    if (caption.isEmpty()) caption = FMainForm->GetSuggestName(FRozliczenie.get());
     z->SetCaption(caption);
-    if (FRozliczenie->KorektaMode())
-        FMainForm->ShowTworzKorekteForm(true);
+    if (FRozliczenie->KorektaMode()) FMainForm->ShowTworzKorekteForm(true);
     const auto writeData = [&] {
         db->CurrentRecordSaveData(FRozliczenie->GetXML());
         db->CurrentRecordSavePITInfo(FRozliczenie.get());
@@ -816,12 +758,11 @@ void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {
         return;
     }
     FDataBaseCurrentID = z->GetID();
-    if (IsNew && !FMainForm->FOverrideSaveAsQuery)
-        z->SetDescription(QString());
+    if (IsNew && !FMainForm->FOverrideSaveAsQuery) z->SetDescription(QString());
     bool exchange = Core && Core->SettingsModule() && Core->SettingsModule()->GetFilesExchangeFolderActive();
     if (IsNew && !FMainForm->ShowDBSaveDialog(z, exchange)) {
-        const QString folder = exchange && Core->SettingsModule() ? Core->SettingsModule()->GetFilesExchangeFolder()
-                                                                  : QString();
+        const QString folder =
+            exchange && Core->SettingsModule() ? Core->SettingsModule()->GetFilesExchangeFolder() : QString();
         z->Delete(FDataBaseCurrentID, false, folder);
         z->Delete(FDataBaseCurrentID, true, folder);
         FDataBaseCurrentID.clear();
@@ -835,18 +776,15 @@ void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {
     FMainForm->DoAfterSave();
     DataBaseDeleteTemporary();
     DataBaseClearLastImportedFile();
-    if (exchange)
-        CopyToExchangeFolder();
+    if (exchange) CopyToExchangeFolder();
 }
 
 void TRozliczenieCore::DataBaseSave(bool Temporary) {
     TBusy busy;
     IDataBaseModule* db = DataBaseModule();
-    if (!db || !FRozliczenie || !db->CheckConnectionStability(FMainForm))
-        return;
+    if (!db || !FRozliczenie || !db->CheckConnectionStability(FMainForm)) return;
     IDocumentList* z = db->Zeznania();
-    if (!z)
-        return;
+    if (!z) return;
     const QString key = Temporary ? FDataBaseTemporaryID : FDataBaseCurrentID;
     const bool wasNew = FDataBaseCurrentID.isEmpty();
     bool found = false;
@@ -872,8 +810,7 @@ void TRozliczenieCore::DataBaseSave(bool Temporary) {
         if (!Temporary && IsDataBaseLastImportedFile()) {
             z->AddDocument(FDataBaseLastImportedFileName, 10, FDataBaseLastImportedYear, true);
         } else {
-            if (FDataBaseSaveAsMode && z->HasCurrent())
-                FRozliczenie->SetOpis(z->GetDescription());
+            if (FDataBaseSaveAsMode && z->HasCurrent()) FRozliczenie->SetOpis(z->GetDescription());
             z->Append(false);
             z->SetDescription(FRozliczenie->Opis());
         }
@@ -886,15 +823,16 @@ void TRozliczenieCore::DataBaseSave(bool Temporary) {
 void TRozliczenieCore::CopyToExchangeFolder() {
     TSettingsModule* s = Core ? Core->SettingsModule() : nullptr;
     IDataBaseModule* db = DataBaseModule();
-    if (!s || !db || !s->GetFilesExchangeFolderActive() || !FMainForm->RozliczenieVisible())
-        return;
-    QString folder = s->MainRecord().FilesExchangeFolder.trimmed().isEmpty() ? QString() : s->GetFilesExchangeFolder();
+    if (!s || !db || !s->GetFilesExchangeFolderActive() || !FMainForm->RozliczenieVisible()) return;
+    QString folder =
+        s->MainRecord().FilesExchangeFolder.trimmed().isEmpty() ? QString() : s->GetFilesExchangeFolder();
     if (folder.isEmpty()) {
-        if (FMainForm->MessageBox(QStringLiteral("Folder wymiany służy do wymiany rozliczeń pomiędzy dwoma komputerami "
-                                                 "użytkownika.\nFolder wymiany może być umieszczony na nośniku "
-                                                 "wymiennym np. pendrive."),
-                                  QStringLiteral("Zapis rozliczenia do foldera wymiany"), cIconQuestion,
-                                  {QStringLiteral("Ok"), QStringLiteral("Anuluj")}) != 0)
+        if (FMainForm->MessageBox(
+                QStringLiteral("Folder wymiany służy do wymiany rozliczeń pomiędzy dwoma komputerami "
+                               "użytkownika.\nFolder wymiany może być umieszczony na nośniku "
+                               "wymiennym np. pendrive."),
+                QStringLiteral("Zapis rozliczenia do foldera wymiany"), cIconQuestion,
+                {QStringLiteral("Ok"), QStringLiteral("Anuluj")}) != 0)
             return;
     } else if (!QFileInfo(folder).isDir()) {
         if (FMainForm->MessageBox(
@@ -913,14 +851,11 @@ void TRozliczenieCore::CopyToExchangeFolder() {
         s->SetFilesExchangeFolder(folder);
         s->Save();
     }
-    if (!QFileInfo(folder).isDir())
-        return;
+    if (!QFileInfo(folder).isDir()) return;
     QString caption = FMainForm->CurrentFileName();
-    if (caption.startsWith(u'@'))
-        caption.remove(0, 1);
+    if (caption.startsWith(u'@')) caption.remove(0, 1);
     QString name = SanitizeFileName(caption + u'.' + FDataBaseCurrentID + QStringLiteral(".RycoZub"));
-    if (!db->CanSaveFiletoExchangeFolder(FDataBaseCurrentID, name))
-        return;
+    if (!db->CanSaveFiletoExchangeFolder(FDataBaseCurrentID, name)) return;
     QString error;
     if (db->SaveFiletoExchangeFolder(FDataBaseCurrentID, true, QDir(folder).filePath(name), error))
         FMainForm->UpdateHistoryFiles();
@@ -928,29 +863,28 @@ void TRozliczenieCore::CopyToExchangeFolder() {
 
 // ----- settlement kind -----
 
-bool TRozliczenieCore::CheckConvertRozliczenie(int ARodzajRozliczenia, bool EditMode, TRozliczenie* Rozliczenie) {
+bool TRozliczenieCore::CheckConvertRozliczenie(int ARodzajRozliczenia, bool EditMode,
+                                               TRozliczenie* Rozliczenie) {
     TRozliczenie* r = Rozliczenie ? Rozliczenie : FRozliczenie.get();
-    if (!r || !FActiveCalcModule)
-        return false;
+    if (!r || !FActiveCalcModule) return false;
     QString message;
-    if (!FActiveCalcModule->CheckConvertRodzajRozliczenia(r->CustomDataTransferSet(), uint8_t(ARodzajRozliczenia),
-                                                          message)) {
+    if (!FActiveCalcModule->CheckConvertRodzajRozliczenia(r->CustomDataTransferSet(),
+                                                          uint8_t(ARodzajRozliczenia), message)) {
         FMainForm->MessageBox(message, ApplicationTitle(), cIconWarning, {QStringLiteral("Zamknij")});
         return false;
     }
     if (ARodzajRozliczenia != int(r->RodzajRozliczenia()) && EditMode)
-        return FMainForm->Mantis0005675(ARodzajRozliczenia, r) && FMainForm->Mantis0005656(ARodzajRozliczenia);
+        return FMainForm->Mantis0005675(ARodzajRozliczenia, r) &&
+               FMainForm->Mantis0005656(ARodzajRozliczenia);
     return true;
 }
 
 bool TRozliczenieCore::ConvertRozliczenie(int ARodzajRozliczenia, bool UpdateTabs, bool EditMode) {
-    if (!FRozliczenie)
-        return false;
+    if (!FRozliczenie) return false;
     IFormulControl* focused = FFocusedControl;
     FormulControlResetFocus();
     const auto giveBack = [&] {
-        if (focused)
-            focused->SetFocus();
+        if (focused) focused->SetFocus();
     };
     const auto flag = [](bool v) { return v ? QStringLiteral("-1") : QStringLiteral("0"); };
     bool go = ARodzajRozliczenia != int(FRozliczenie->RodzajRozliczenia());
@@ -964,21 +898,19 @@ bool TRozliczenieCore::ConvertRozliczenie(int ARodzajRozliczenia, bool UpdateTab
         return ARodzajRozliczenia == int(FRozliczenie->RodzajRozliczenia());
     }
     if (!EditMode && !(FMainForm->Mantis0005675(ARodzajRozliczenia, FRozliczenie.get()) &&
-                      FMainForm->Mantis0005656(ARodzajRozliczenia))) {
+                       FMainForm->Mantis0005656(ARodzajRozliczenia))) {
         giveBack();
         return false;
     }
     if (!UpdateTabs) {
         FMainForm->SaveWidokStronyModeAllTabs();
-        if (FMainForm->PodsumowanieVisible())
-            FMainForm->ClearPodsumowanieFrames();
+        if (FMainForm->PodsumowanieVisible()) FMainForm->ClearPodsumowanieFrames();
     }
     FMainForm->ClearFormulTab();
     FMainForm->FormulTreeClear();
     auto* year = dynamic_cast<TRozliczenie_2022*>(FRozliczenie.get());
     try {
-        if (year)
-            year->ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia(ARodzajRozliczenia));
+        if (year) year->ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia(ARodzajRozliczenia));
     } catch (const ERycoError& e) {
         FMainForm->MessageBox(e.Message(), ApplicationTitle(), cIconWarning, {QStringLiteral("Zamknij")});
     }
@@ -1003,13 +935,11 @@ bool TRozliczenieCore::ConvertRozliczenie(int ARodzajRozliczenia, bool UpdateTab
 // ----- texts -----
 
 bool TRozliczenieCore::MoveFormul(TMainFormBase* AOwner, TPITFormul* Source, TPITFormul* Target) {
-    if (!Source)
-        return false;
+    if (!Source) return false;
     QString message;
     if (!Source->CanMove(Target, message)) {
         TMainFormBase* owner = AOwner ? AOwner : FMainForm;
-        if (owner)
-            owner->MessageBox(message, ApplicationTitle(), cIconInfo, {QStringLiteral("Zamknij")});
+        if (owner) owner->MessageBox(message, ApplicationTitle(), cIconInfo, {QStringLiteral("Zamknij")});
         return false;
     }
     FMainForm->LockInterface();
@@ -1018,8 +948,7 @@ bool TRozliczenieCore::MoveFormul(TMainFormBase* AOwner, TPITFormul* Source, TPI
         FMainForm->ClearFormulTab();
         TPITFormul* moved = nullptr;
         result = Source->Move(Target, moved);
-        if (result && moved)
-            FMainForm->FormulTreeSelect(moved->InternalID());
+        if (result && moved) FMainForm->FormulTreeSelect(moved->InternalID());
     } catch (...) {
         FMainForm->FormulTreeUpdate();
         FMainForm->UnlockInterface();
@@ -1031,12 +960,10 @@ bool TRozliczenieCore::MoveFormul(TMainFormBase* AOwner, TPITFormul* Source, TPI
 }
 
 QString TRozliczenieCore::GetTextNr(TPITFormul* PITFormul, IDataTransferItem* DataTransferItem) {
-    if (!DataTransferItem)
-        return {};
+    if (!DataTransferItem) return {};
     if (IWidokStronFormularzy* v = GetWidokStronFormularzyByFormul(PITFormul)) v->BuildControls();
     for (IFormulControl* c : FControlList)
-        if (c->PITFormul() == PITFormul && c->DataTransferItem())
-            c->CreateSubFieldForm();
+        if (c->PITFormul() == PITFormul && c->DataTransferItem()) c->CreateSubFieldForm();
     const QString analytic = DataTransferItem->GetAnalytic().toUpper();
     for (IFormulControl* c : FControlList) {
         if (c->PITFormul() != PITFormul || !c->DataTransferItem() ||
@@ -1045,8 +972,7 @@ QString TRozliczenieCore::GetTextNr(TPITFormul* PITFormul, IDataTransferItem* Da
         QString r;
         if (!c->LayoutSymbol().contains(u'_')) {
             r = c->DataTransferItem()->GetUserSymbol();
-            if (r.isEmpty())
-                r = c->LayoutSymbol();
+            if (r.isEmpty()) r = c->LayoutSymbol();
         }
         return r == u"0" ? QString() : r;
     }
@@ -1057,23 +983,21 @@ void TRozliczenieCore::SaveUpperCaseSettings() {
     QStringList lines;
     if (FRozliczenie)
         for (TPITFormul* f : FRozliczenie->AllPITFormulList())
-            lines.append(f->InternalID() + u'=' + (f->UpperCaseTexts() ? QStringLiteral("-1") : QStringLiteral("0")));
+            lines.append(f->InternalID() + u'=' +
+                         (f->UpperCaseTexts() ? QStringLiteral("-1") : QStringLiteral("0")));
     FSavedUpperCaseSettings = lines.join(u'\n');
 }
 
 void TRozliczenieCore::LoadUpperCaseSettings() {
-    if (!FRozliczenie)
-        return;
+    if (!FRozliczenie) return;
     QHash<QString, QString> values;
     for (const QString& line : FSavedUpperCaseSettings.split(u'\n', Qt::SkipEmptyParts)) {
         const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0)
-            values.insert(line.left(eq), line.mid(eq + 1));
+        if (eq > 0) values.insert(line.left(eq), line.mid(eq + 1));
     }
     for (TPITFormul* f : FRozliczenie->AllPITFormulList()) {
         const auto it = values.constFind(f->InternalID());
-        if (it == values.constEnd())
-            continue;
+        if (it == values.constEnd()) continue;
         const QString v = it->trimmed().toLower();
         if (v == u"-1" || v == u"1" || v == u"true")
             f->SetUpperCaseTexts(true);
@@ -1101,8 +1025,10 @@ QString TRozliczenieCore::ReplaceSpans(const QString& Text, const QString& Open,
 
 QString TRozliczenieCore::ReplaceAnalitycSymbols(const QString& Text) {
     QString s = Text;
-    s.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    s = ReplaceSpans(s, QStringLiteral("<rok>"), QStringLiteral("</rok>"), [this](const QString& v) { return OnReplaceRok(v); });
+    s.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    s = ReplaceSpans(s, QStringLiteral("<rok>"), QStringLiteral("</rok>"),
+                     [this](const QString& v) { return OnReplaceRok(v); });
     s = ReplaceSpans(s, QStringLiteral("<limit>"), QStringLiteral("</limit>"),
                      [this](const QString& v) { return OnReplaceLimit(v); });
     s = ReplaceSpans(s, QStringLiteral("<nr_pola>"), QStringLiteral("</nr_pola>"),
@@ -1115,11 +1041,9 @@ QString TRozliczenieCore::ReplaceAnalitycSymbols(const QString& Text) {
 QString TRozliczenieCore::OnReplaceRok(const QString& Value) {
     QString letters;
     for (QChar c : Value)
-        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-            letters += c;
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) letters += c;
     QString rest = Value;
-    if (!letters.isEmpty())
-        rest.remove(letters);
+    if (!letters.isEmpty()) rest.remove(letters);
     rest.remove(u' ');
     const int year = FActiveCalcModule ? FActiveCalcModule->RokPodatkowy() : 0;
     bool ok = false;
@@ -1128,13 +1052,13 @@ QString TRozliczenieCore::OnReplaceRok(const QString& Value) {
 }
 
 QString TRozliczenieCore::OnReplaceLimit(const QString& Value) {
-    return FActiveCalcModule ? FActiveCalcModule->LimitPodatkowyAsText(Value, FActiveCalcModule->RokPodatkowy())
-                             : QString();
+    return FActiveCalcModule
+               ? FActiveCalcModule->LimitPodatkowyAsText(Value, FActiveCalcModule->RokPodatkowy())
+               : QString();
 }
 
 QString TRozliczenieCore::OnReplaceAnalyticToFieldNumber(const QString& Value) {
-    if (!FRozliczenie)
-        return {};
+    if (!FRozliczenie) return {};
     const QString key = Value.toUpper();
     TIntfPtr<IDataTransferItem> found;
     IWidokStronFormularzy* active = ActiveWidokStronFormularzy();
@@ -1144,27 +1068,22 @@ QString TRozliczenieCore::OnReplaceAnalyticToFieldNumber(const QString& Value) {
         QStringList searched;
         for (TPITFormul* f : FRozliczenie->AllPITFormulList()) {
             IDataTransferForm* form = f->DataTransferForm();
-            if (!form || searched.contains(form->GetFormSymbol()))
-                continue;
+            if (!form || searched.contains(form->GetFormSymbol())) continue;
             searched.append(form->GetFormSymbol());
             found = form->FindItemByAnalytic(key);
-            if (found)
-                break;
+            if (found) break;
         }
     }
     QString nr;
     if (found) {
         nr = found->GetUserSymbol();
-        if (nr.isEmpty())
-            nr = found->GetSymbol();
-        if (nr.isEmpty())
-            nr = QString::number(found->GetnrPola());
+        if (nr.isEmpty()) nr = found->GetSymbol();
+        if (nr.isEmpty()) nr = QString::number(found->GetnrPola());
     } else if (FActiveCalcModule) {
         nr = FActiveCalcModule->ConvertAnalyticToFieldNumber(Value);
     }
     const qsizetype u = nr.indexOf(u'_');
-    if (u >= 0)
-        nr.truncate(u);
+    if (u >= 0) nr.truncate(u);
     return nr;
 }
 
@@ -1219,7 +1138,9 @@ bool TRozliczenieCore::CheckHiddenMessages() const {
     return !Core || !Core->SettingsModule() || Core->SettingsModule()->GetCheckHiddenMessages();
 }
 
-bool TRozliczenieCore::Importing() const { return Core && Core->FImporting; }
+bool TRozliczenieCore::Importing() const {
+    return Core && Core->FImporting;
+}
 void TRozliczenieCore::SetImporting(bool Value) {
     if (Core) Core->FImporting = Value;
 }
@@ -1246,8 +1167,7 @@ void TRozliczenieCore::RefreshWindows(bool AllWindows) {
         return;
     }
     for (TMainFormBase* w : Core->MainFormList())
-        if (w->RozliczenieCore())
-            w->RozliczenieCore()->UpdateControls();
+        if (w->RozliczenieCore()) w->RozliczenieCore()->UpdateControls();
 }
 
 bool TRozliczenieCore::GetKwotaAutoryzacyjna(intptr_t, Currency& Kwota) {
@@ -1271,8 +1191,7 @@ std::shared_ptr<void> TRozliczenieCore::LoadSendToEdekLibraries() {
 
 bool TRozliczenieCore::GetDefaultOPPRecord(QString& KRS, QString& Nazwa, QString& Cel) {
     TOPPModule* m = Core ? Core->OPPModule() : nullptr;
-    if (!m)
-        return false;
+    if (!m) return false;
     TOPPRecord r;
     m->GetDefaultOPPRecord(QString(), false, r);
     KRS = r.KRS;

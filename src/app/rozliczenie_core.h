@@ -130,7 +130,9 @@ public:
     void DataBaseClearTemporaryRecord() { FDataBaseTemporaryID.clear(); }
     void DataBaseSaveCurrentRecordID();
     void DataBaseLoadCurrentRecordID();
-    bool DataBaseIsTemporaryRecord() const { return FDataBaseCurrentID.isEmpty() && !FDataBaseTemporaryID.isEmpty(); }
+    bool DataBaseIsTemporaryRecord() const {
+        return FDataBaseCurrentID.isEmpty() && !FDataBaseTemporaryID.isEmpty();
+    }
     void DataBaseDeleteTemporary();
     void DataBaseSetLastImportedFile(const QString& FileName, int Year);
     void DataBaseClearLastImportedFile() { DataBaseSetLastImportedFile(QString(), 0); }

@@ -13,8 +13,7 @@ TRycoLibraryHooks& RycoLibraryHooks() {
 
 int TRycoLibrary::_Release() {
     const int r = FRefCount.fetch_sub(1) - 1;
-    if (r == 0)
-        delete this;
+    if (r == 0) delete this;
     return r;
 }
 
@@ -25,15 +24,12 @@ void TRycoLibrary::ShowMainForm() {
     TCore::Initialize();
     SetApplicationTitle(QStringLiteral("Ryco 2022 Asystent"));
     const TRycoLibraryHooks& hooks = RycoLibraryHooks();
-    if (hooks.StartupGate && !hooks.StartupGate())
-        return;
-    if (hooks.RunMainForm)
-        hooks.RunMainForm();
+    if (hooks.StartupGate && !hooks.StartupGate()) return;
+    if (hooks.RunMainForm) hooks.RunMainForm();
 }
 
 void GetRycoLibraryInterface(IRycoLibrary** Result) {
-    if (!Result)
-        return;
+    if (!Result) return;
     auto* lib = new TRycoLibrary();
     lib->_AddRef();
     *Result = lib;

@@ -17,12 +17,14 @@ class TCoreRycoPrepEvents : public IRycoPrepEvents {
 public:
     void _AddRef() override { ++FCount; }
     void _Release() override { --FCount; }
-    bool NewRozliczenieFromXML(const char16_t* XML, int64_t* WindowHandle, IRycoPrepText* ErrorText) override {
+    bool NewRozliczenieFromXML(const char16_t* XML, int64_t* WindowHandle,
+                               IRycoPrepText* ErrorText) override {
         qint64 handle = 0;
         QString error;
         bool ok = false;
         try {
-            ok = Core && Core->NewRozliczenieFromXML(XML ? QString::fromUtf16(XML) : QString(), handle, error);
+            ok =
+                Core && Core->NewRozliczenieFromXML(XML ? QString::fromUtf16(XML) : QString(), handle, error);
             // The plug-in activates the window by its native id.
             if (ok)
                 if (TMainFormBase* w = Core->MainFormByWindowsHandle(handle); w && w->NativeWindowId())
@@ -48,7 +50,8 @@ IRycoPrepEvents* CoreRycoPrepEvents() {
 }
 
 void TRycoPrepModule::SetLibraryFileName(const QString& FileName) {
-    rycoprep_module_cpp::LibraryFileName() = FileName.isEmpty() ? QStringLiteral("libRycoZubPrep.so") : FileName;
+    rycoprep_module_cpp::LibraryFileName() =
+        FileName.isEmpty() ? QStringLiteral("libRycoZubPrep.so") : FileName;
 }
 
 TRycoPrepModule::TRycoPrepModule(IRycoPrepEvents* Events) : FEvents(Events) {
@@ -61,7 +64,9 @@ TRycoPrepModule::~TRycoPrepModule() {
     if (FEvents) FEvents->_Release();
 }
 
-QString TRycoPrepModule::GetDLLFileName() { return rycoprep_module_cpp::LibraryFileName(); }
+QString TRycoPrepModule::GetDLLFileName() {
+    return rycoprep_module_cpp::LibraryFileName();
+}
 
 void TRycoPrepModule::FreeLibrary() {
     // The plug-in's interface goes before its code.
@@ -85,6 +90,7 @@ IRycoPrepIntfs* TRycoPrepModule::GetRycoPrepIntfs() {
         throw ERycoError(QStringLiteral("Błąd inicjalizacji interfejsu GetRycoPrepIntfs: ") + error.FText);
     }
     FIntfs = intfs;
-    if (!FIntfs) throw ERycoError(QStringLiteral("Błąd inicjalizacji interfejsu GetRycoPrepIntfs: ") + error.FText);
+    if (!FIntfs)
+        throw ERycoError(QStringLiteral("Błąd inicjalizacji interfejsu GetRycoPrepIntfs: ") + error.FText);
     return FIntfs;
 }

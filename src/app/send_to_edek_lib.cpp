@@ -4,7 +4,9 @@ namespace send_to_edek_lib_cpp {
 THTMLBrowserWindowFunc gWindow = nullptr;
 }
 
-void TSendToEdekLib::SetHTMLBrowserWindow(THTMLBrowserWindowFunc Func) { send_to_edek_lib_cpp::gWindow = Func; }
+void TSendToEdekLib::SetHTMLBrowserWindow(THTMLBrowserWindowFunc Func) {
+    send_to_edek_lib_cpp::gWindow = Func;
+}
 
 QString TSendToEdekLib::GetDLLFileName() {
     return QStringLiteral("libeFormZubLib.so");

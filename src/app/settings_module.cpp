@@ -35,7 +35,8 @@ QString SecretName(const TSettingConfig& Row) {
 }
 
 QString FolderOf(const QString& filePath) {
-    const qsizetype i = std::max(filePath.lastIndexOf(QLatin1Char('/')), filePath.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype i =
+        std::max(filePath.lastIndexOf(QLatin1Char('/')), filePath.lastIndexOf(QLatin1Char('\\')));
     return i >= 0 ? filePath.left(i + 1) : QString();
 }
 } // namespace settings_module
@@ -50,9 +51,12 @@ QVariant TSettingConfig::Get(const TSettingsRecord& R) const {
 }
 
 void TSettingConfig::Set(TSettingsRecord& R, const QVariant& V) const {
-    if (IntField) R.*IntField = V.toInt();
-    else if (BoolField) R.*BoolField = V.toBool();
-    else if (StringField) R.*StringField = V.toString();
+    if (IntField)
+        R.*IntField = V.toInt();
+    else if (BoolField)
+        R.*BoolField = V.toBool();
+    else if (StringField)
+        R.*StringField = V.toString();
 }
 
 // ---- TSettingsFont
@@ -112,9 +116,8 @@ TSettingsModule::TSettingsModule() {
 TSettingsModule::~TSettingsModule() = default;
 
 void TSettingsModule::ChooseMode() {
-    const auto regIni =
-        platform::TSettingsStore::ReadValue(HKEY_CURRENT_USER, QString::fromLatin1(settings_module::kZubSoftKey),
-                                            QStringLiteral("INI"));
+    const auto regIni = platform::TSettingsStore::ReadValue(
+        HKEY_CURRENT_USER, QString::fromLatin1(settings_module::kZubSoftKey), QStringLiteral("INI"));
     if (ParamExists(QStringLiteral("INI")) || (regIni && !regIni->isEmpty()) ||
         QFileInfo::exists(settings_module::ProgramIniFile())) {
         FSettingsModuleMode = smmIniFile;
@@ -126,23 +129,32 @@ void TSettingsModule::ChooseMode() {
     }
 }
 
-QString TSettingsModule::IniFileName() const { return FIniFileName; }
+QString TSettingsModule::IniFileName() const {
+    return FIniFileName;
+}
 
 void TSettingsModule::CreateRows() {
     const QString key = QString::fromLatin1(RegistryKey);
-    auto row = [&](const char* name, TSettingsDataType type, const char* section, QVariant def) -> TSettingConfig& {
+    auto row = [&](const char* name, TSettingsDataType type, const char* section,
+                   QVariant def) -> TSettingConfig& {
         auto c = std::make_unique<TSettingConfig>();
         c->RegistryRecord = {HKEY_CURRENT_USER, key};
         c->IniRecord = {QString::fromLatin1(section)};
         c->SettingsDataType = type;
         c->VarName = QString::fromLatin1(name);
         c->DefaultValue = def;
-        c->Value = type == sdtBoolean ? QVariant(false) : type == sdtInteger ? QVariant(0) : QVariant(QString());
+        c->Value = type == sdtBoolean   ? QVariant(false)
+                   : type == sdtInteger ? QVariant(0)
+                                        : QVariant(QString());
         FSettingsConfigList.push_back(std::move(c));
         return *FSettingsConfigList.back();
     };
-    auto i = [&](const char* n, const char* s, int d, int TSettingsRecord::*f) { row(n, sdtInteger, s, d).IntField = f; };
-    auto b = [&](const char* n, const char* s, bool d, bool TSettingsRecord::*f) { row(n, sdtBoolean, s, d).BoolField = f; };
+    auto i = [&](const char* n, const char* s, int d, int TSettingsRecord::*f) {
+        row(n, sdtInteger, s, d).IntField = f;
+    };
+    auto b = [&](const char* n, const char* s, bool d, bool TSettingsRecord::*f) {
+        row(n, sdtBoolean, s, d).BoolField = f;
+    };
     auto t = [&](const char* n, const char* s, QString TSettingsRecord::*f) {
         row(n, sdtString, s, QString()).StringField = f;
     };
@@ -211,10 +223,14 @@ QVariant TSettingsModule::ReadRow(const TSettingConfig& Row, TFastMemIniFile* In
     if (FSettingsModuleMode == smmIniFile) {
         const QString& s = Row.IniRecord.Section;
         switch (Row.SettingsDataType) {
-        case sdtBoolean: return Ini->ReadBool(s, Row.VarName, d.toBool());
-        case sdtInteger: return Ini->ReadInteger(s, Row.VarName, d.toInt());
-        case sdtString: return Ini->ReadString(s, Row.VarName, d.toString());
-        case sdtDateTime: return Ini->ReadDateTime(s, Row.VarName, d.toDateTime());
+        case sdtBoolean:
+            return Ini->ReadBool(s, Row.VarName, d.toBool());
+        case sdtInteger:
+            return Ini->ReadInteger(s, Row.VarName, d.toInt());
+        case sdtString:
+            return Ini->ReadString(s, Row.VarName, d.toString());
+        case sdtDateTime:
+            return Ini->ReadDateTime(s, Row.VarName, d.toDateTime());
         }
         return d;
     }
@@ -222,10 +238,14 @@ QVariant TSettingsModule::ReadRow(const TSettingConfig& Row, TFastMemIniFile* In
     const QString& k = Row.RegistryRecord.Key;
     platform::TSettingsStore::CreateKey(root, k);
     switch (Row.SettingsDataType) {
-    case sdtBoolean: return RegReadBoolDef(root, k, Row.VarName, d.toBool());
-    case sdtInteger: return RegReadIntegerDef(root, k, Row.VarName, d.toInt());
-    case sdtString: return RegReadStringDef(root, k, Row.VarName, d.toString());
-    case sdtDateTime: return RegReadDateTimeDef(root, k, Row.VarName, d.toDateTime());
+    case sdtBoolean:
+        return RegReadBoolDef(root, k, Row.VarName, d.toBool());
+    case sdtInteger:
+        return RegReadIntegerDef(root, k, Row.VarName, d.toInt());
+    case sdtString:
+        return RegReadStringDef(root, k, Row.VarName, d.toString());
+    case sdtDateTime:
+        return RegReadDateTimeDef(root, k, Row.VarName, d.toDateTime());
     }
     return d;
 }
@@ -234,20 +254,36 @@ void TSettingsModule::WriteRow(const TSettingConfig& Row, const QVariant& Value,
     if (FSettingsModuleMode == smmIniFile) {
         const QString& s = Row.IniRecord.Section;
         switch (Row.SettingsDataType) {
-        case sdtBoolean: Ini->WriteBool(s, Row.VarName, Value.toBool()); break;
-        case sdtInteger: Ini->WriteInteger(s, Row.VarName, Value.toInt()); break;
-        case sdtString: Ini->WriteString(s, Row.VarName, Value.toString()); break;
-        case sdtDateTime: Ini->WriteDateTime(s, Row.VarName, Value.toDateTime()); break;
+        case sdtBoolean:
+            Ini->WriteBool(s, Row.VarName, Value.toBool());
+            break;
+        case sdtInteger:
+            Ini->WriteInteger(s, Row.VarName, Value.toInt());
+            break;
+        case sdtString:
+            Ini->WriteString(s, Row.VarName, Value.toString());
+            break;
+        case sdtDateTime:
+            Ini->WriteDateTime(s, Row.VarName, Value.toDateTime());
+            break;
         }
         return;
     }
     const HKEY root = Row.RegistryRecord.RootKey;
     const QString& k = Row.RegistryRecord.Key;
     switch (Row.SettingsDataType) {
-    case sdtBoolean: RegWriteBool(root, k, Row.VarName, Value.toBool()); break;
-    case sdtInteger: RegWriteInteger(root, k, Row.VarName, Value.toInt()); break;
-    case sdtString: RegWriteString(root, k, Row.VarName, Value.toString()); break;
-    case sdtDateTime: RegWriteDateTime(root, k, Row.VarName, Value.toDateTime()); break;
+    case sdtBoolean:
+        RegWriteBool(root, k, Row.VarName, Value.toBool());
+        break;
+    case sdtInteger:
+        RegWriteInteger(root, k, Row.VarName, Value.toInt());
+        break;
+    case sdtString:
+        RegWriteString(root, k, Row.VarName, Value.toString());
+        break;
+    case sdtDateTime:
+        RegWriteDateTime(root, k, Row.VarName, Value.toDateTime());
+        break;
     }
 }
 
@@ -256,7 +292,8 @@ void TSettingsModule::ReadKeyText(TFastMemIniFile* Ini) const {
     QString key;
     if (FSettingsModuleMode == smmIniFile) {
         key = Ini->ReadString(QString::fromLatin1(settings_module::kKeyTextSection), name);
-    } else if (auto v = platform::TSettingsStore::ReadValue(HKEY_CURRENT_USER, QString::fromLatin1(RegistryKey), name)) {
+    } else if (auto v = platform::TSettingsStore::ReadValue(HKEY_CURRENT_USER,
+                                                            QString::fromLatin1(RegistryKey), name)) {
         key = *v;
     }
     SetEncryptionKeyText(IsGUIDFormatText(key) ? key : QString());
@@ -265,8 +302,10 @@ void TSettingsModule::ReadKeyText(TFastMemIniFile* Ini) const {
 void TSettingsModule::Load() {
     std::unique_ptr<TFastMemIniFile> ini;
     std::unique_ptr<platform::TSettingsStore::TBatch> batch;
-    if (FSettingsModuleMode == smmIniFile) ini = std::make_unique<TFastMemIniFile>(FIniFileName, false, TTextEncoding::Utf8);
-    else batch = std::make_unique<platform::TSettingsStore::TBatch>();
+    if (FSettingsModuleMode == smmIniFile)
+        ini = std::make_unique<TFastMemIniFile>(FIniFileName, false, TTextEncoding::Utf8);
+    else
+        batch = std::make_unique<platform::TSettingsStore::TBatch>();
     ReadKeyText(ini.get());
     for (const auto& row : FSettingsConfigList) {
         if (row->BoolField == &TSettingsRecord::ShowImportPanelOnMainForm) {
@@ -304,11 +343,14 @@ void TSettingsModule::Save() {
     try {
         std::unique_ptr<TFastMemIniFile> ini;
         std::unique_ptr<platform::TSettingsStore::TBatch> batch;
-        if (FSettingsModuleMode == smmIniFile) ini = std::make_unique<TFastMemIniFile>(FIniFileName, false, TTextEncoding::Utf8);
-        else batch = std::make_unique<platform::TSettingsStore::TBatch>();
+        if (FSettingsModuleMode == smmIniFile)
+            ini = std::make_unique<TFastMemIniFile>(FIniFileName, false, TTextEncoding::Utf8);
+        else
+            batch = std::make_unique<platform::TSettingsStore::TBatch>();
         for (const auto& row : FSettingsConfigList) {
-            const QVariant v = row->VarName == QLatin1String("SettingFont") ? QVariant(FSettingsFont.GetAsString())
-                                                                             : row->Get(FMainSettingsRecord);
+            const QVariant v = row->VarName == QLatin1String("SettingFont")
+                                   ? QVariant(FSettingsFont.GetAsString())
+                                   : row->Get(FMainSettingsRecord);
             row->Value = v;
             if (settings_module::HoldsPasswords(*row) &&
                 SecretStore().Write(settings_module::SecretName(*row), DecryptSetting(v.toString())))
@@ -328,7 +370,8 @@ void TSettingsModule::Save() {
 
 void TSettingsModule::Remove() {
     try {
-        platform::TSettingsStore::DeleteKey(HKEY_CURRENT_USER, QStringLiteral("Software\\Kvo_software\\R2022"));
+        platform::TSettingsStore::DeleteKey(HKEY_CURRENT_USER,
+                                            QStringLiteral("Software\\Kvo_software\\R2022"));
     } catch (...) {
     }
 }
@@ -371,13 +414,21 @@ QString TSettingsModule::DecryptSetting(const QString& Stored) {
     return EncryptDecryptString(QString::fromLatin1(r.decoded), false);
 }
 
-QString TSettingsModule::GetDBSettings() const { return DecryptSetting(FMainSettingsRecord.DBSettings); }
-void TSettingsModule::SetDBSettings(const QString& Value) { FTempSettingsRecord.DBSettings = EncryptSetting(Value); }
-QString TSettingsModule::GetTabControlOptions() const { return DecryptSetting(FMainSettingsRecord.TabControlOptions); }
+QString TSettingsModule::GetDBSettings() const {
+    return DecryptSetting(FMainSettingsRecord.DBSettings);
+}
+void TSettingsModule::SetDBSettings(const QString& Value) {
+    FTempSettingsRecord.DBSettings = EncryptSetting(Value);
+}
+QString TSettingsModule::GetTabControlOptions() const {
+    return DecryptSetting(FMainSettingsRecord.TabControlOptions);
+}
 void TSettingsModule::SetTabControlOptions(const QString& Value) {
     FTempSettingsRecord.TabControlOptions = EncryptSetting(Value);
 }
-QString TSettingsModule::GetInternetSettings() const { return DecryptSetting(FMainSettingsRecord.InternetSettings); }
+QString TSettingsModule::GetInternetSettings() const {
+    return DecryptSetting(FMainSettingsRecord.InternetSettings);
+}
 void TSettingsModule::SetInternetSettings(const QString& Value) {
     FTempSettingsRecord.InternetSettings = EncryptSetting(Value);
 }
@@ -398,12 +449,18 @@ void TSettingsModule::SetListUsedCounterByName(const QString& Name, const QStrin
 QString TSettingsModule::GetAsystentApplicationName(const QString& Year) {
     return QStringLiteral("Ryco %1 Asystent").arg(Year);
 }
-QString TSettingsModule::GetAsystentExeName(const QString& Year) { return QStringLiteral("Ryco%1Kvo").arg(Year); }
-QString TSettingsModule::GetYearExeName(const QString& Year) { return QStringLiteral("Ryco%1Kvo").arg(Year); }
+QString TSettingsModule::GetAsystentExeName(const QString& Year) {
+    return QStringLiteral("Ryco%1Kvo").arg(Year);
+}
+QString TSettingsModule::GetYearExeName(const QString& Year) {
+    return QStringLiteral("Ryco%1Kvo").arg(Year);
+}
 QString TSettingsModule::GetYearOldRycoApplicationName(const QString& Year) {
     return QStringLiteral("Ryco%1 Zub").arg(Year);
 }
-QString TSettingsModule::GetYearOldRycoExeName(const QString& Year) { return QStringLiteral("RYCO%1NG").arg(Year); }
+QString TSettingsModule::GetYearOldRycoExeName(const QString& Year) {
+    return QStringLiteral("RYCO%1NG").arg(Year);
+}
 
 // ---- TFormulSettings
 

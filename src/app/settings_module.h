@@ -37,7 +37,8 @@ struct TSettingsRecord {
     bool TabStopOnResultFields = false, ShowCalloutMessagesWithFormulControl = false, AutoComplete = false,
          AutoCompleteMoreThan = false;
     int AutoCompleteLength = 0;
-    bool CheckNewVersionOnStartup = false, AutoDownloadNewVersion = false, DownloadNewVersionViaBrowser = false;
+    bool CheckNewVersionOnStartup = false, AutoDownloadNewVersion = false,
+         DownloadNewVersionViaBrowser = false;
     QString HistoryFields;
     bool PreviewVisible = false;
     int PreviewHeight = 0;
@@ -105,8 +106,12 @@ private:
 };
 
 #define RYCO_SETTING(TYPE, NAME)                                                                             \
-    TYPE Get##NAME() const { return FMainSettingsRecord.NAME; }                                               \
-    void Set##NAME(TYPE Value) { FTempSettingsRecord.NAME = Value; }
+    TYPE Get##NAME() const {                                                                                 \
+        return FMainSettingsRecord.NAME;                                                                     \
+    }                                                                                                        \
+    void Set##NAME(TYPE Value) {                                                                             \
+        FTempSettingsRecord.NAME = Value;                                                                    \
+    }
 
 class TSettingsModule {
 public:
@@ -198,7 +203,9 @@ public:
     void SetLastSLDialogPath(const QString& FilePath);
     QString GetLastImportDialogPath() const { return FMainSettingsRecord.LastImportDialogPath; }
     void SetLastImportDialogPath(const QString& FilePath);
-    QString GetFilesExchangeFolder() const { return AddPathDelimiter(FMainSettingsRecord.FilesExchangeFolder); }
+    QString GetFilesExchangeFolder() const {
+        return AddPathDelimiter(FMainSettingsRecord.FilesExchangeFolder);
+    }
     void SetFilesExchangeFolder(const QString& Value) { FTempSettingsRecord.FilesExchangeFolder = Value; }
 
     // Kept encrypted in the store.

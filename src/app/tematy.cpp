@@ -15,7 +15,9 @@ QString Value(const pugi::xml_node& Element, const char* Name) {
     return c ? QString::fromUtf8(c.text().get()) : QString();
 }
 
-bool Contains(const QString& Text, const QString& Phrase) { return Text.contains(Phrase, Qt::CaseInsensitive); }
+bool Contains(const QString& Text, const QString& Phrase) {
+    return Text.contains(Phrase, Qt::CaseInsensitive);
+}
 } // namespace tematy_cpp
 
 TNode* TNodes::GetNode(int Index) const {
@@ -23,7 +25,8 @@ TNode* TNodes::GetNode(int Index) const {
 }
 
 void TNodes::Add(const pugi::xml_node& Element) {
-    std::unique_ptr<TNode> n = Element.child("childs") ? std::make_unique<TNode>() : std::make_unique<TTemat>();
+    std::unique_ptr<TNode> n =
+        Element.child("childs") ? std::make_unique<TNode>() : std::make_unique<TTemat>();
     n->Create(Element);
     FNodes.push_back(std::move(n));
 }
@@ -38,7 +41,8 @@ void TNode::Create(const pugi::xml_node& Element) {
     FTytul = Value(Element, "Tytul");
     FTytulHtml = Value(Element, "TytulHtml");
     FGUID = Value(Element, "GUID");
-    for (pugi::xml_node c : Element.child("childs").children("node")) FNodes.Add(c);
+    for (pugi::xml_node c : Element.child("childs").children("node"))
+        FNodes.Add(c);
 }
 
 void TTemat::Create(const pugi::xml_node& Element) {
@@ -100,17 +104,22 @@ void TFindResult::Walk(const TNode* Node) {
         auto* t = static_cast<TTemat*>(n);
         bool hit = false;
         switch (FSearchLocation) {
-        case ltPrimaryKeywords: hit = Contains(t->SlowaKluczowe1(), FFraza); break;
-        case ltSecondaryKeywords: hit = Contains(t->SlowaKluczowe2(), FFraza); break;
+        case ltPrimaryKeywords:
+            hit = Contains(t->SlowaKluczowe1(), FFraza);
+            break;
+        case ltSecondaryKeywords:
+            hit = Contains(t->SlowaKluczowe2(), FFraza);
+            break;
         case ltOther:
-            for (const QString& s : {t->SlowaKluczowe1(), t->Tytul(), t->Pytanie(), t->Odpowiedz(), t->PodstawaPrawna(),
-                                     t->WatekForum(), t->SymbolPrzycisku()})
+            for (const QString& s : {t->SlowaKluczowe1(), t->Tytul(), t->Pytanie(), t->Odpowiedz(),
+                                     t->PodstawaPrawna(), t->WatekForum(), t->SymbolPrzycisku()})
                 hit = hit || Contains(s, FFraza);
             break;
         }
         if (!hit) continue;
         bool listed = false;
-        for (const TFindItem& f : FResult) listed = listed || f.Node() == n;
+        for (const TFindItem& f : FResult)
+            listed = listed || f.Node() == n;
         if (!listed) FResult.emplace_back(n, FSearchLocation);
     }
 }
@@ -123,10 +132,13 @@ bool TTematy::Open(const QByteArray* pXml) {
     pugi::xml_node root = doc.document_element();
     if (!r || !root) throw ERycoError(QStringLiteral("Niepoprawne dane."));
     FRokPodatkowy = root.attribute("RokPodatkowy").as_int();
-    for (pugi::xml_node c : root.children("node")) FNodes.Add(c);
+    for (pugi::xml_node c : root.children("node"))
+        FNodes.Add(c);
     return true;
 }
 
-std::unique_ptr<TFindResult> TTematy::Find(const QString& pValue) { return std::make_unique<TFindResult>(this, pValue); }
+std::unique_ptr<TFindResult> TTematy::Find(const QString& pValue) {
+    return std::make_unique<TFindResult>(this, pValue);
+}
 
 } // namespace uTematy

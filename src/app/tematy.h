@@ -70,8 +70,9 @@ public:
     QString HtmlContent() const { return FHtmlContent; }
 
 private:
-    QString FPytanie, FPytanieHtml, FOdpowiedz, FOdpowiedzHtml, FRokPodatkowy, FPodstawaPrawna, FPodstawaPrawnaHtml,
-        FWatekForum, FWatekForumHtml, FSymbolPrzycisku, FSlowaKluczowe1, FSlowaKluczowe2, FHtmlContent;
+    QString FPytanie, FPytanieHtml, FOdpowiedz, FOdpowiedzHtml, FRokPodatkowy, FPodstawaPrawna,
+        FPodstawaPrawnaHtml, FWatekForum, FWatekForumHtml, FSymbolPrzycisku, FSlowaKluczowe1, FSlowaKluczowe2,
+        FHtmlContent;
 };
 
 enum TLocationType { ltPrimaryKeywords, ltSecondaryKeywords, ltOther };

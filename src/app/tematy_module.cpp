@@ -7,14 +7,17 @@
 
 #include <QDebug>
 
-TTematyModule::TTematyModule(TRozliczenieCore* RozliczenieCore) : FRozliczenieCore(RozliczenieCore) { Reload(); }
+TTematyModule::TTematyModule(TRozliczenieCore* RozliczenieCore) : FRozliczenieCore(RozliczenieCore) {
+    Reload();
+}
 
 TTematyModule::~TTematyModule() = default;
 
 bool TTematyModule::Reload() {
     TCalcModuleNG* m = FRozliczenieCore ? FRozliczenieCore->ActiveCalcModuleNG() : nullptr;
-    const QString name =
-        m ? QStringLiteral("OpracPytanUzytkownik") + QString::number(m->RokPodatkowy()) + QStringLiteral("_XML") : QString();
+    const QString name = m ? QStringLiteral("OpracPytanUzytkownik") + QString::number(m->RokPodatkowy()) +
+                                 QStringLiteral("_XML")
+                           : QString();
     if (!name.isEmpty() && name == FLastLoadResName && FActive) return true;
     FTematy.reset();
     FMemoryStream.reset();
@@ -31,7 +34,8 @@ bool TTematyModule::Reload() {
         FTematy = std::move(tematy);
         FActive = true;
     } catch (const std::exception& e) {
-        qWarning().noquote() << QStringLiteral("Pytania użytkowników (%1): %2").arg(name, QString::fromUtf8(e.what()));
+        qWarning().noquote()
+            << QStringLiteral("Pytania użytkowników (%1): %2").arg(name, QString::fromUtf8(e.what()));
         FTematy.reset();
         FMemoryStream.reset();
     }

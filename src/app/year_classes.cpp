@@ -24,8 +24,12 @@ void RegisterImportManagerClass(const QString& Name, TImportManagerClass Factory
 TImportManagerClass FindImportManagerClass(const QString& Name) {
     return year_classes::ImportManagers().value(Name);
 }
-void RegisterYearWindowClass(const QString& Name) { year_classes::WindowClasses().insert(Name); }
-bool IsYearWindowClassRegistered(const QString& Name) { return year_classes::WindowClasses().contains(Name); }
+void RegisterYearWindowClass(const QString& Name) {
+    year_classes::WindowClasses().insert(Name);
+}
+bool IsYearWindowClassRegistered(const QString& Name) {
+    return year_classes::WindowClasses().contains(Name);
+}
 
 void RegisterPodzialKwotFormClass(const QString& Name, TPodzialKwotItemsFunc Items) {
     RegisterYearWindowClass(Name);

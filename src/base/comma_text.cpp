@@ -32,7 +32,8 @@ QStringList DelimitedTextSplit(const QString& text, QChar delimiter, QChar quote
     auto isBlank = [&](qsizetype i) { return i < n && text[i].unicode() >= 1 && text[i].unicode() <= 32; };
     auto atEnd = [&](qsizetype i) { return i >= n || text[i] == QChar(0); };
     if (!strict)
-        while (isBlank(p)) ++p;
+        while (isBlank(p))
+            ++p;
     while (!atEnd(p)) {
         QString s;
         if (text[p] == quote) {
@@ -51,12 +52,14 @@ QStringList DelimitedTextSplit(const QString& text, QChar delimiter, QChar quote
             }
         } else {
             const qsizetype start = p;
-            while (!atEnd(p) && text[p] != delimiter && (strict || text[p].unicode() > 32)) ++p;
+            while (!atEnd(p) && text[p] != delimiter && (strict || text[p].unicode() > 32))
+                ++p;
             s = text.mid(start, p - start);
         }
         out << s;
         if (!strict)
-            while (isBlank(p)) ++p;
+            while (isBlank(p))
+                ++p;
         if (!atEnd(p) && text[p] == delimiter) {
             if (atEnd(p + 1)) out << QString();
             do {
@@ -71,4 +74,6 @@ QStringList CommaTextSplit(const QString& pText, bool pStrictDelimiter) {
     return DelimitedTextSplit(pText, u',', u'"', pStrictDelimiter);
 }
 
-QString CommaTextJoin(const QStringList& pItems) { return DelimitedTextJoin(pItems, u',', u'"', false); }
+QString CommaTextJoin(const QStringList& pItems) {
+    return DelimitedTextJoin(pItems, u',', u'"', false);
+}

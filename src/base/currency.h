@@ -35,8 +35,14 @@ struct Currency {
     constexpr Currency operator+(Currency o) const { return FromRaw(Raw + o.Raw); }
     constexpr Currency operator-(Currency o) const { return FromRaw(Raw - o.Raw); }
     constexpr Currency operator*(int64_t k) const { return FromRaw(Raw * k); }
-    constexpr Currency& operator+=(Currency o) { Raw += o.Raw; return *this; }
-    constexpr Currency& operator-=(Currency o) { Raw -= o.Raw; return *this; }
+    constexpr Currency& operator+=(Currency o) {
+        Raw += o.Raw;
+        return *this;
+    }
+    constexpr Currency& operator-=(Currency o) {
+        Raw -= o.Raw;
+        return *this;
+    }
     constexpr auto operator<=>(const Currency&) const = default;
     constexpr bool operator==(const Currency&) const = default;
 };

@@ -289,7 +289,9 @@ std::mutex& CalcSettingsLock() {
 }
 } // namespace format_settings_detail
 
-const TFormatSettings& CalcFormatSettings() { return format_settings_detail::CalcSettingsStore(); }
+const TFormatSettings& CalcFormatSettings() {
+    return format_settings_detail::CalcSettingsStore();
+}
 
 void SetCalcDateFormat(QChar pDateSeparator, const QString& pShortDateFormat) {
     std::lock_guard lock(format_settings_detail::CalcSettingsLock());

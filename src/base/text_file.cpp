@@ -1,8 +1,8 @@
 #include "base/text_file.h"
 
 #include "base/exception.h"
-#include "calc/framework/safe_file.h"
 #include "base/zlib_stream.h"
+#include "calc/framework/safe_file.h"
 
 #include <QFile>
 
@@ -16,7 +16,8 @@ bool Inflate(const QByteArray& data, QByteArray& out, QString* error) {
     case TZlibResult::Ok:
         return true;
     case TZlibResult::TooLarge:
-        if (error) *error = QStringLiteral("Błąd w danych: rozpakowane dane przekraczają dopuszczalną wielkość.");
+        if (error)
+            *error = QStringLiteral("Błąd w danych: rozpakowane dane przekraczają dopuszczalną wielkość.");
         return false;
     case TZlibResult::Damaged:
         break;

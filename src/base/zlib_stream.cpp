@@ -3,11 +3,9 @@
 #include <zlib.h>
 
 TZlibResult ZlibInflate(const char* data, qsizetype size, QByteArray& out, qint64 limit) {
-    if (size <= 0)
-        return TZlibResult::Damaged;
+    if (size <= 0) return TZlibResult::Damaged;
     z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        return TZlibResult::Damaged;
+    if (inflateInit(&zs) != Z_OK) return TZlibResult::Damaged;
     const qsizetype start = out.size();
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
     zs.avail_in = static_cast<uInt>(size);
@@ -17,8 +15,7 @@ TZlibResult ZlibInflate(const char* data, qsizetype size, QByteArray& out, qint6
         zs.next_out = reinterpret_cast<Bytef*>(chunk);
         zs.avail_out = sizeof chunk;
         const int rc = inflate(&zs, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END)
-            break;
+        if (rc != Z_OK && rc != Z_STREAM_END) break;
         const qsizetype produced = static_cast<qsizetype>(sizeof chunk - zs.avail_out);
         if (out.size() - start + produced > limit) {
             result = TZlibResult::TooLarge;
@@ -29,20 +26,19 @@ TZlibResult ZlibInflate(const char* data, qsizetype size, QByteArray& out, qint6
             result = TZlibResult::Ok;
             break;
         }
-        if (zs.avail_in == 0 && produced == 0)
-            break; // the input ended before the stream did
+        if (zs.avail_in == 0 && produced == 0) break; // the input ended before the stream did
     }
     inflateEnd(&zs);
-    if (result != TZlibResult::Ok)
-        out.truncate(start);
+    if (result != TZlibResult::Ok) out.truncate(start);
     return result;
 }
 
 QByteArray ZlibDeflate(const QByteArray& data, int level) {
     uLongf size = compressBound(static_cast<uLong>(data.size()));
     QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
-                  static_cast<uLong>(data.size()), level) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                  reinterpret_cast<const Bytef*>(data.constData()), static_cast<uLong>(data.size()),
+                  level) != Z_OK)
         return {};
     out.resize(static_cast<qsizetype>(size));
     return out;

@@ -4,7 +4,7 @@
 
 namespace address_dictionaries_impl {
 
-constexpr qint64 kDelphiEpochJd = 2415019;  // 1899-12-30
+constexpr qint64 kDelphiEpochJd = 2415019; // 1899-12-30
 
 double dateValue(const QString& text) {
     const qsizetype d1 = text.indexOf(u'-');
@@ -24,12 +24,11 @@ double dottedDateValue(const QString& text) {
 }
 
 QString prefixCity(const QString& name) {
-    if (name.toUpper() == u"WARSZAWA")
-        return u"M.ST."_qs + name;
+    if (name.toUpper() == u"WARSZAWA") return u"M.ST."_qs + name;
     return u"M."_qs + name;
 }
 
-}  // namespace address_dictionaries_impl
+} // namespace address_dictionaries_impl
 
 using namespace address_dictionaries_impl;
 
@@ -37,8 +36,7 @@ using namespace address_dictionaries_impl;
 
 QString TAdrDictionary::NormalizeName(const QString& text) const {
     QString r = text.toLower().trimmed();
-    if (TableName().compare(u"Ulice"_qs, Qt::CaseInsensitive) == 0)
-        return r;
+    if (TableName().compare(u"Ulice"_qs, Qt::CaseInsensitive) == 0) return r;
     if (r.startsWith(u"m.st."))
         r.remove(u"m.st."_qs);
     else if (r.startsWith(u"m."))
@@ -52,8 +50,11 @@ QString TAdrDictionary::SplitNazwaGminy(const QString& text, QString& kind) cons
     static const struct {
         const char16_t* suffix;
         const char16_t* code;
-    } kSuffixes[] = {{u" - miejska", u"1"}, {u" - wiejska", u"2"}, {u" - miejsko-wiejska", u"3"},
-                     {u" - miasto", u"4"},  {u" - obszar wiejski", u"5"}};
+    } kSuffixes[] = {{u" - miejska", u"1"},
+                     {u" - wiejska", u"2"},
+                     {u" - miejsko-wiejska", u"3"},
+                     {u" - miasto", u"4"},
+                     {u" - obszar wiejski", u"5"}};
     for (const auto& s : kSuffixes) {
         const QString suf = QString::fromUtf16(s.suffix);
         if (name.contains(suf)) {
@@ -72,8 +73,7 @@ void TAdrDictionary::LoadLines(const QStringList& lines) {
     const int fKG = d.Store.FieldByName(u"KodGminy"_qs);
     const int fRG = d.Store.FieldByName(u"RodzajGminy"_qs);
     auto set = [](std::vector<QVariant>& rec, int f, const QString& v) {
-        if (f >= 0)
-            rec[static_cast<size_t>(f)] = v;
+        if (f >= 0) rec[static_cast<size_t>(f)] = v;
     };
     for (int b = 1; b < lines.size(); ++b) {
         if (IsTabAdrTerminating()) {
@@ -89,8 +89,7 @@ void TAdrDictionary::LoadLines(const QStringList& lines) {
                 break;
             }
             const TDictItems& it = d.fItems[static_cast<size_t>(i)];
-            if (it.Prop < 0)
-                continue;
+            if (it.Prop < 0) continue;
             const QString& v = values[i];
             if (it.DataType == dftDouble) {
                 double x = 0;
@@ -114,16 +113,14 @@ void TAdrDictionary::LoadLines(const QStringList& lines) {
                     set(rec, fKP, v.left(4));
                 } else {
                     rec[static_cast<size_t>(it.Prop)] = v;
-                    if (it.fxProp >= 0)
-                        rec[static_cast<size_t>(it.fxProp)] = NormalizeName(v);
+                    if (it.fxProp >= 0) rec[static_cast<size_t>(it.fxProp)] = NormalizeName(v);
                 }
             } else {
                 rec[static_cast<size_t>(it.Prop)] = StoreValue(it.DataType, v);
             }
         }
         d.Store.Add(std::move(rec));
-        if (WorkStatus() == TDictionaryWorkStatus::dwsFree)
-            return;
+        if (WorkStatus() == TDictionaryWorkStatus::dwsFree) return;
     }
 }
 
@@ -133,11 +130,11 @@ TKrajMf::TKrajMf(bool aWmMf, QString aKodKraju, QString aNazwaKraju, bool aUpper
     : TDictItem(aWmMf, aNazwaKraju + u"  "_qs + aKodKraju, aUpper), fKodKraju(std::move(aKodKraju)),
       fNazwaKraju(std::move(aNazwaKraju)) {}
 
-TUlica::TUlica(bool aWmMf, QString aKod, QString aSYM, QString aMiejscowosc, QString aCecha, QString aNazwaUlicy,
-               QString aSymbolUL, bool aUpper)
-    : TDictItem(aWmMf, aMiejscowosc + u' ' + aNazwaUlicy, aUpper), fKod(std::move(aKod)), fSYMMiejscowosci(std::move(aSYM)),
-      fMiejscowosc(std::move(aMiejscowosc)), fCecha(std::move(aCecha)), fNazwaUlicy(std::move(aNazwaUlicy)),
-      fSymbolUL(std::move(aSymbolUL)) {}
+TUlica::TUlica(bool aWmMf, QString aKod, QString aSYM, QString aMiejscowosc, QString aCecha,
+               QString aNazwaUlicy, QString aSymbolUL, bool aUpper)
+    : TDictItem(aWmMf, aMiejscowosc + u' ' + aNazwaUlicy, aUpper), fKod(std::move(aKod)),
+      fSYMMiejscowosci(std::move(aSYM)), fMiejscowosc(std::move(aMiejscowosc)), fCecha(std::move(aCecha)),
+      fNazwaUlicy(std::move(aNazwaUlicy)), fSymbolUL(std::move(aSymbolUL)) {}
 
 // ---------- countries ----------
 
@@ -163,14 +160,12 @@ int TDictKrajeMf::FindItems(const QString& aKod, const QString& aNazwa) {
 }
 
 QString TDictKrajeMf::Opis() {
-    if (!CurrentRecord())
-        return {};
+    if (!CurrentRecord()) return {};
     return upper(ReadText(fNazwaKraju) + u' ' + ReadText(fKodKraju));
 }
 
 IDictItemPtr TDictKrajeMf::Get_Item(int index) {
-    if (!MoveTo(index))
-        return nullptr;
+    if (!MoveTo(index)) return nullptr;
     return std::make_shared<TKrajMf>(fWmMf, KodKraju(), NazwaKraju(), false);
 }
 
@@ -198,16 +193,14 @@ int TDictWojewodztwa::FindItems(const QString& aKod, const QString& aNazwaWoj) {
 }
 
 IDictItemPtr TDictWojewodztwa::Get_Item(int index) {
-    if (!MoveTo(index))
-        return nullptr;
+    if (!MoveTo(index)) return nullptr;
     return std::make_shared<TWojewodztwo>(fWmMf, KodWojewodztwa(), NazwaWojewodztwa(), Opis(), fUpper);
 }
 
 // ---------- counties ----------
 
 void TDictPowiaty::AddExtraFields() {
-    if (Field(u"KodWojewodztwa"_qs) < 0)
-        AddDerivedField(u"KodWojewodztwa"_qs, dftUTF8Text, false);
+    if (Field(u"KodWojewodztwa"_qs) < 0) AddDerivedField(u"KodWojewodztwa"_qs, dftUTF8Text, false);
 }
 
 void TDictPowiaty::DefineFields() {
@@ -225,8 +218,7 @@ int TDictPowiaty::powiatNumber() {
 
 QString TDictPowiaty::NazwaPowiatu() {
     QString n = ReadText(fNazwaPowiatu);
-    if (!n.isEmpty() && powiatNumber() >= 60)
-        n = prefixCity(n);
+    if (!n.isEmpty() && powiatNumber() >= 60) n = prefixCity(n);
     return upper(n);
 }
 
@@ -262,18 +254,16 @@ int TDictPowiaty::FindItems(const QString& aKod, const QString& aNazwaWoj, const
 }
 
 IDictItemPtr TDictPowiaty::Get_Item(int index) {
-    if (!MoveTo(index))
-        return nullptr;
-    return std::make_shared<TPowiat>(fWmMf, KodWojewodztwa(), NazwaWojewodztwa(), KodPowiatu(), NazwaPowiatu(), Opis(),
-                                     false);
+    if (!MoveTo(index)) return nullptr;
+    return std::make_shared<TPowiat>(fWmMf, KodWojewodztwa(), NazwaWojewodztwa(), KodPowiatu(),
+                                     NazwaPowiatu(), Opis(), false);
 }
 
 // ---------- communes ----------
 
 void TDictGminy::AddExtraFields() {
     for (const QString& n : {u"KodWojewodztwa"_qs, u"KodPowiatu"_qs, u"RodzajGminy"_qs})
-        if (Field(n) < 0)
-            AddDerivedField(n, dftUTF8Text, false);
+        if (Field(n) < 0) AddDerivedField(n, dftUTF8Text, false);
 }
 
 void TDictGminy::DefineFields() {
@@ -295,11 +285,10 @@ QString TDictGminy::NazwaGminy() {
             n = u"M."_qs + n;
     }
     if (ReadBool(fUpdateName)) {
-        static const char16_t* kSuffix[] = {nullptr, u" - miejska", u" - wiejska", u" - miejsko-wiejska", u" - miasto",
-                                            u" - obszar wiejski"};
+        static const char16_t* kSuffix[] = {
+            nullptr, u" - miejska", u" - wiejska", u" - miejsko-wiejska", u" - miasto", u" - obszar wiejski"};
         const int k = kind.toInt();
-        if (k >= 1 && k <= 5)
-            n += QString::fromUtf16(kSuffix[k]);
+        if (k >= 1 && k <= 5) n += QString::fromUtf16(kSuffix[k]);
     }
     return upper(n);
 }
@@ -372,8 +361,7 @@ int TDictGminy::FindItems(const QString& aKod, const QString& aNazwaWoj, const Q
 }
 
 IDictItemPtr TDictGminy::Get_Item(int index) {
-    if (!MoveTo(index))
-        return nullptr;
+    if (!MoveTo(index)) return nullptr;
     return std::make_shared<TGmina>(fWmMf, KodWojewodztwa(), NazwaWojewodztwa(), KodPowiatu(), NazwaPowiatu(),
                                     KodGminy(), RodzajGminy(), NazwaGminy(), Opis(), false);
 }
@@ -396,14 +384,15 @@ int TDictMiejscowosci::FindItems(const QString& aSYM, const QString& aKod, const
     FFindResultIsTree = false;
     if (!aSYM.isEmpty()) {
         FindKey(u"SYM"_qs, aSYM);
-        return IDCount;  // the count (callers read Count anyway)
+        return IDCount; // the count (callers read Count anyway)
     }
     if (!aKod.isEmpty()) {
         findByCode(aKod);
         FFindResultIsTree = IDCount > 1;
         return IDCount;
     }
-    if (aNazwaWoj.isEmpty() && aNazwaPowiatu.isEmpty() && aNazwaGminy.isEmpty() && aNazwaMiejscowosci.isEmpty()) {
+    if (aNazwaWoj.isEmpty() && aNazwaPowiatu.isEmpty() && aNazwaGminy.isEmpty() &&
+        aNazwaMiejscowosci.isEmpty()) {
         ClearFilter();
         return Count();
     }
@@ -411,8 +400,7 @@ int TDictMiejscowosci::FindItems(const QString& aSYM, const QString& aKod, const
     QVariantList k;
     QString kind;
     nameCriteria(f, k, aNazwaWoj, aNazwaPowiatu, aNazwaGminy, kind);
-    if (aNazwaGminy.isEmpty())
-        FFindResultIsTree = true;
+    if (aNazwaGminy.isEmpty()) FFindResultIsTree = true;
     if (!aNazwaMiejscowosci.isEmpty()) {
         f << u"fxNazwaMiejscowosci"_qs;
         k << NormalizeName(aNazwaMiejscowosci);
@@ -426,11 +414,10 @@ int TDictMiejscowosci::FindItems(const QString& aSYM, const QString& aKod, const
 }
 
 IDictItemPtr TDictMiejscowosci::Get_Item(int index) {
-    if (!MoveTo(index))
-        return nullptr;
-    return std::make_shared<TMiejscowosc>(fWmMf, KodWojewodztwa(), NazwaWojewodztwa(), KodPowiatu(), NazwaPowiatu(),
-                                          KodGminy(), RodzajGminy(), NazwaGminy(), SYMMiejscowosci(),
-                                          SYMPODMiejscowosci(), NazwaMiejscowosci(), Opis(), false);
+    if (!MoveTo(index)) return nullptr;
+    return std::make_shared<TMiejscowosc>(
+        fWmMf, KodWojewodztwa(), NazwaWojewodztwa(), KodPowiatu(), NazwaPowiatu(), KodGminy(), RodzajGminy(),
+        NazwaGminy(), SYMMiejscowosci(), SYMPODMiejscowosci(), NazwaMiejscowosci(), Opis(), false);
 }
 
 // ---------- streets ----------
@@ -455,8 +442,7 @@ int TDictUlice::FindItems(const QString& aSYM) {
         return Count();
     }
     if (fWmMf) {
-        if (!FindKey(u"SYM"_qs, aSYM) && fSymPodD >= 0)
-            FindKey(u"SymPodD"_qs, aSYM);
+        if (!FindKey(u"SYM"_qs, aSYM) && fSymPodD >= 0) FindKey(u"SymPodD"_qs, aSYM);
     } else {
         FindKey(u"SYM"_qs, aSYM);
     }
@@ -464,8 +450,7 @@ int TDictUlice::FindItems(const QString& aSYM) {
 }
 
 IDictItemPtr TDictUlice::Get_Item(int index) {
-    if (!MoveTo(index))
-        return nullptr;
-    return std::make_shared<TUlica>(fWmMf, Kod(), SYMMiejscowosci(), Miejscowosc(), Cecha(), NazwaUL(), SymbolUL(),
-                                    fUpper);
+    if (!MoveTo(index)) return nullptr;
+    return std::make_shared<TUlica>(fWmMf, Kod(), SYMMiejscowosci(), Miejscowosc(), Cecha(), NazwaUL(),
+                                    SymbolUL(), fUpper);
 }

@@ -26,7 +26,8 @@ std::shared_ptr<T> CreateDictionary(bool aWmMf, const QString& aTableName, bool 
 
 class TDictItem : public virtual IDictItem {
 public:
-    TDictItem(bool aWmMf, QString aOpis, bool aUpper) : fWmMf(aWmMf), fUpper(aUpper), fOpis(std::move(aOpis)) {}
+    TDictItem(bool aWmMf, QString aOpis, bool aUpper)
+        : fWmMf(aWmMf), fUpper(aUpper), fOpis(std::move(aOpis)) {}
     bool MfWm() const override { return fWmMf; }
     bool AsUpper() const override { return fUpper; }
     QString Opis() const override { return fOpis; }
@@ -57,7 +58,8 @@ public:
 
 class TPowiat : public TWojewodztwo, public virtual IPowiat {
 public:
-    TPowiat(bool aWmMf, QString kw, QString nw, QString aKodPowiatu, QString aNazwaPowiatu, QString aOpis, bool aUpper)
+    TPowiat(bool aWmMf, QString kw, QString nw, QString aKodPowiatu, QString aNazwaPowiatu, QString aOpis,
+            bool aUpper)
         : TWojewodztwo(aWmMf, std::move(kw), std::move(nw), std::move(aOpis), aUpper),
           fNazwaPowiatu(std::move(aNazwaPowiatu)), fKodPowiatu(std::move(aKodPowiatu)) {}
     QString NazwaPowiatu() const override { return up(fNazwaPowiatu); }
@@ -67,10 +69,12 @@ public:
 
 class TGmina : public TPowiat, public virtual IGmina {
 public:
-    TGmina(bool aWmMf, QString kw, QString nw, QString kp, QString np, QString aKodGminy, QString aRodzajGminy,
-           QString aNazwaGminy, QString aOpis, bool aUpper)
-        : TPowiat(aWmMf, std::move(kw), std::move(nw), std::move(kp), std::move(np), std::move(aOpis), aUpper),
-          fNazwaGminy(std::move(aNazwaGminy)), fKodGminy(std::move(aKodGminy)), fRodzajGminy(std::move(aRodzajGminy)) {}
+    TGmina(bool aWmMf, QString kw, QString nw, QString kp, QString np, QString aKodGminy,
+           QString aRodzajGminy, QString aNazwaGminy, QString aOpis, bool aUpper)
+        : TPowiat(aWmMf, std::move(kw), std::move(nw), std::move(kp), std::move(np), std::move(aOpis),
+                  aUpper),
+          fNazwaGminy(std::move(aNazwaGminy)), fKodGminy(std::move(aKodGminy)),
+          fRodzajGminy(std::move(aRodzajGminy)) {}
     QString KodGminy() const override { return fKodGminy; }
     QString RodzajGminy() const override { return fRodzajGminy; }
     QString NazwaGminy() const override { return up(fNazwaGminy); }
@@ -79,11 +83,12 @@ public:
 
 class TMiejscowosc : public TGmina, public virtual IMiejscowosc {
 public:
-    TMiejscowosc(bool aWmMf, QString kw, QString nw, QString kp, QString np, QString kg, QString rg, QString ng,
-                 QString aSYM, QString aSYMPOD, QString aNazwa, QString aOpis, bool aUpper)
-        : TGmina(aWmMf, std::move(kw), std::move(nw), std::move(kp), std::move(np), std::move(kg), std::move(rg),
-                 std::move(ng), std::move(aOpis), aUpper),
-          fSYMMiejscowosci(std::move(aSYM)), fSYMPODMiejscowosci(std::move(aSYMPOD)), fNazwaMiejscowosci(std::move(aNazwa)) {}
+    TMiejscowosc(bool aWmMf, QString kw, QString nw, QString kp, QString np, QString kg, QString rg,
+                 QString ng, QString aSYM, QString aSYMPOD, QString aNazwa, QString aOpis, bool aUpper)
+        : TGmina(aWmMf, std::move(kw), std::move(nw), std::move(kp), std::move(np), std::move(kg),
+                 std::move(rg), std::move(ng), std::move(aOpis), aUpper),
+          fSYMMiejscowosci(std::move(aSYM)), fSYMPODMiejscowosci(std::move(aSYMPOD)),
+          fNazwaMiejscowosci(std::move(aNazwa)) {}
     QString NazwaMiejscowosci() const override { return fNazwaMiejscowosci; }
     QString SYMMiejscowosci() const override { return fSYMMiejscowosci; }
     QString SYMPODMiejscowosci() const override { return fSYMPODMiejscowosci; }
@@ -180,8 +185,8 @@ protected:
     void AddExtraFields() override;
     void DefineFields() override;
     int findByCode(const QString& aKod);
-    void nameCriteria(QStringList& f, QVariantList& k, const QString& woj, const QString& pow, const QString& gmi,
-                      QString& kind);
+    void nameCriteria(QStringList& f, QVariantList& k, const QString& woj, const QString& pow,
+                      const QString& gmi, QString& kind);
     int fUpdateName = -1, fKodGminy = -1, fNazwaGminy = -1, ffxNazwaGminy = -1, fRodzajGminy = -1;
 };
 class TDictGminyMf : public TDictGminy {
@@ -201,7 +206,8 @@ public:
     std::shared_ptr<TCustomSynDictionary> CloneView() const override { return MakeView(*this); }
     using TDictGminy::FindItems;
     int FindItems(const QString& aSYMMiejscowosci, const QString& aKod, const QString& aNazwaWoj,
-                  const QString& aNazwaPowiatu, const QString& aNazwaGminy, const QString& aNazwaMiejscowosci) override;
+                  const QString& aNazwaPowiatu, const QString& aNazwaGminy,
+                  const QString& aNazwaMiejscowosci) override;
     QString NazwaMiejscowosci() override { return upper(ReadText(fNazwaMiejscowosci)); }
     QString SYMMiejscowosci() override { return ReadText(fSYMMiejscowosci); }
     QString SYMPODMiejscowosci() override { return ReadText(fSYMPODMiejscowosci); }

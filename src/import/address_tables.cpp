@@ -12,8 +12,7 @@ namespace address_tables {
 QString TTabParams::Value(const QString& key) const {
     for (const QString& it : Items) {
         const qsizetype eq = it.indexOf(u'=');
-        if (eq >= 0 && it.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
-            return it.mid(eq + 1);
+        if (eq >= 0 && it.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) return it.mid(eq + 1);
     }
     return {};
 }
@@ -44,8 +43,7 @@ TTabParams ParseTabParams(const QString& text) {
             cur += c;
         }
     }
-    if (!cur.isEmpty() || text.endsWith(u','))
-        p.Items << cur;
+    if (!cur.isEmpty() || text.endsWith(u',')) p.Items << cur;
     if (!p.Items.isEmpty() && p.Items.first() == u"MF") {
         p.Items.removeFirst();
     } else if (!p.Items.isEmpty() && p.Items.first() == u"GUS") {
@@ -55,7 +53,9 @@ TTabParams ParseTabParams(const QString& text) {
     return p;
 }
 
-IAdrDictIntf* GetTabDictIntf() { return GetAdrDictIntf().get(); }
+IAdrDictIntf* GetTabDictIntf() {
+    return GetAdrDictIntf().get();
+}
 
 namespace {
 int compareTab(const QString& a, const QString& b) {
@@ -66,13 +66,12 @@ int compareTab(const QString& a, const QString& b) {
     }();
     return coll.compare(a, b);
 }
-}  // namespace
+} // namespace
 
 void TTabSet::Add(const QString& entry) {
     auto it = std::lower_bound(FItems.begin(), FItems.end(), entry,
                                [](const QString& a, const QString& b) { return compareTab(a, b) < 0; });
-    if (it != FItems.end() && compareTab(*it, entry) == 0)
-        return;
+    if (it != FItems.end() && compareTab(*it, entry) == 0) return;
     FItems.insert(it, entry);
 }
 
@@ -82,7 +81,9 @@ bool TTabSet::Contains(const QString& entry) const {
     return it != FItems.end() && compareTab(*it, entry) == 0;
 }
 
-QString PickItem(const QString& key, const QString& value) { return u'"' + key + u'=' + value + u'"'; }
+QString PickItem(const QString& key, const QString& value) {
+    return u'"' + key + u'=' + value + u'"';
+}
 
 QString PickLine(int indent, const QString& caption, const QString& exportName, const QStringList& items) {
     QStringList all{PickItem(u"kra"_qs, u"Polska"_qs), PickItem(u"kkra"_qs, u"PL"_qs)};
@@ -90,7 +91,9 @@ QString PickLine(int indent, const QString& caption, const QString& exportName, 
     return QString(indent, u' ') + caption + u'=' + exportName + u':' + all.join(u',') + u"\r\n"_qs;
 }
 
-QString HeadLine(int indent, const QString& caption) { return QString(indent, u' ') + caption + u"=\r\n"_qs; }
+QString HeadLine(int indent, const QString& caption) {
+    return QString(indent, u' ') + caption + u"=\r\n"_qs;
+}
 
 void WriteTabTree(bool mf, QString& out, int indent, const QString& exportName, int level, QStringList above,
                   const QString& kwoj, const QString& woj, const QString& kpow, const QString& pow,
@@ -111,19 +114,21 @@ void WriteTabTree(bool mf, QString& out, int indent, const QString& exportName, 
             break;
         }
     };
-    static const char16_t* kKeys[4][2] = {{u"woj", u"kwoj"}, {u"pow", u"kpow"}, {u"gmi", u"kgmi"}, {u"mie", u"kmie"}};
+    static const char16_t* kKeys[4][2] = {
+        {u"woj", u"kwoj"}, {u"pow", u"kpow"}, {u"gmi", u"kgmi"}, {u"mie", u"kmie"}};
     if (S && S->Count() == 1) {
         const QString e = S->At(0);
         const qsizetype eq = e.indexOf(u'=');
         const QString code = e.left(eq), name = e.mid(eq + 1);
         QStringList ab = above;
-        ab << PickItem(QString::fromUtf16(kKeys[level][0]), name) << PickItem(QString::fromUtf16(kKeys[level][1]), code);
+        ab << PickItem(QString::fromUtf16(kKeys[level][0]), name)
+           << PickItem(QString::fromUtf16(kKeys[level][1]), code);
         next(code, name, indent, ab);
         return;
     }
     IAdrDictIntf* intf = GetTabDictIntf();
     std::shared_ptr<ISynDict> dict;
-    std::vector<std::pair<QString, QString>> entries;  // code, name
+    std::vector<std::pair<QString, QString>> entries; // code, name
     if (level == 0) {
         std::shared_ptr<IDictWojewodztwa> d;
         if (intf->Wojewodztwa(mf, d))
@@ -147,10 +152,10 @@ void WriteTabTree(bool mf, QString& out, int indent, const QString& exportName, 
                 entries.emplace_back(d->SYMMiejscowosci(), d->NazwaMiejscowosci());
     }
     for (const auto& [code, name] : entries) {
-        if (S && S->Count() > 0 && !S->Contains(code + u'=' + name))
-            continue;
+        if (S && S->Count() > 0 && !S->Contains(code + u'=' + name)) continue;
         QStringList ab = above;
-        ab << PickItem(QString::fromUtf16(kKeys[level][0]), name) << PickItem(QString::fromUtf16(kKeys[level][1]), code);
+        ab << PickItem(QString::fromUtf16(kKeys[level][0]), name)
+           << PickItem(QString::fromUtf16(kKeys[level][1]), code);
         if (S) {
             out += HeadLine(indent, name);
             next(code, name, indent + 1, ab);
@@ -160,7 +165,7 @@ void WriteTabTree(bool mf, QString& out, int indent, const QString& exportName, 
     }
 }
 
-}  // namespace address_tables
+} // namespace address_tables
 
 using namespace address_tables;
 
@@ -168,11 +173,11 @@ QString TabWoj(const QString& params) {
     const TTabParams p = ParseTabParams(params);
     QString out;
     std::shared_ptr<IDictWojewodztwa> d;
-    if (!GetTabDictIntf()->Wojewodztwa(p.MfCoding, d))
-        return out;
+    if (!GetTabDictIntf()->Wojewodztwa(p.MfCoding, d)) return out;
     for (d->First(); !d->Eof(); d->Next())
-        out += PickLine(0, d->NazwaWojewodztwa(), u"GetTabWoj"_qs,
-                        {PickItem(u"woj"_qs, d->NazwaWojewodztwa()), PickItem(u"kwoj"_qs, d->KodWojewodztwa())});
+        out +=
+            PickLine(0, d->NazwaWojewodztwa(), u"GetTabWoj"_qs,
+                     {PickItem(u"woj"_qs, d->NazwaWojewodztwa()), PickItem(u"kwoj"_qs, d->KodWojewodztwa())});
     return out;
 }
 
@@ -181,8 +186,7 @@ QString TabPow(const QString& params) {
     const QString woj = p.Value(u"woj"_qs).trimmed().toUpper(), kwoj = p.Value(u"kwoj"_qs).trimmed();
     QString out;
     std::shared_ptr<IDictPowiaty> d;
-    if (!GetTabDictIntf()->Powiaty(p.MfCoding, kwoj, woj, d))
-        return out;
+    if (!GetTabDictIntf()->Powiaty(p.MfCoding, kwoj, woj, d)) return out;
     TTabSet wojSet;
     for (d->First(); !d->Eof(); d->Next()) {
         wojSet.Add(d->KodWojewodztwa() + u'=' + d->NazwaWojewodztwa());
@@ -210,14 +214,14 @@ QString TabGmi(const QString& params) {
         return out;
     }
     std::shared_ptr<IDictGminy> d;
-    if (!GetTabDictIntf()->Gminy(p.MfCoding, code, woj, pow, d))
-        return out;
+    if (!GetTabDictIntf()->Gminy(p.MfCoding, code, woj, pow, d)) return out;
     TTabSet wojSet, powSet;
     for (d->First(); !d->Eof(); d->Next()) {
         wojSet.Add(d->KodWojewodztwa() + u'=' + d->NazwaWojewodztwa());
         powSet.Add(d->KodPowiatu() + u'=' + d->NazwaPowiatu());
-        out += PickLine(0, d->NazwaGminy(), u"GetTabGmi"_qs,
-                        {PickItem(u"gmi"_qs, d->NazwaGminy()), PickItem(u"kgmi"_qs, d->KodGminy() + d->RodzajGminy())});
+        out += PickLine(
+            0, d->NazwaGminy(), u"GetTabGmi"_qs,
+            {PickItem(u"gmi"_qs, d->NazwaGminy()), PickItem(u"kgmi"_qs, d->KodGminy() + d->RodzajGminy())});
     }
     if (wojSet.Count() > 1 || powSet.Count() > 1) {
         out.clear();
@@ -228,13 +232,11 @@ QString TabGmi(const QString& params) {
 }
 
 void TabExportCall(char16_t** result, const char16_t* params, QString (*builder)(const QString&)) {
-    if (!result)
-        return;
+    if (!result) return;
     *result = nullptr;
     try {
         const QString text = builder(params ? QString::fromUtf16(params) : QString());
-        if (text.isEmpty())
-            return;
+        if (text.isEmpty()) return;
         auto* p = new char16_t[static_cast<size_t>(text.size()) + 1];
         std::memcpy(p, text.utf16(), static_cast<size_t>(text.size()) * sizeof(char16_t));
         p[text.size()] = 0;
@@ -245,11 +247,25 @@ void TabExportCall(char16_t** result, const char16_t* params, QString (*builder)
 }
 
 extern "C" {
-void GetTabWoj(char16_t** r, const char16_t* p) { TabExportCall(r, p, &TabWoj); }
-void GetTabPow(char16_t** r, const char16_t* p) { TabExportCall(r, p, &TabPow); }
-void GetTabGmi(char16_t** r, const char16_t* p) { TabExportCall(r, p, &TabGmi); }
-void GetTabKodWoj(char16_t** r, const char16_t* p) { GetTabWoj(r, p); }
-void GetTabKodPow(char16_t** r, const char16_t* p) { GetTabPow(r, p); }
-void GetTabKodGmi(char16_t** r, const char16_t* p) { GetTabGmi(r, p); }
-void FreeTabText(char16_t* text) { delete[] text; }
+void GetTabWoj(char16_t** r, const char16_t* p) {
+    TabExportCall(r, p, &TabWoj);
+}
+void GetTabPow(char16_t** r, const char16_t* p) {
+    TabExportCall(r, p, &TabPow);
+}
+void GetTabGmi(char16_t** r, const char16_t* p) {
+    TabExportCall(r, p, &TabGmi);
+}
+void GetTabKodWoj(char16_t** r, const char16_t* p) {
+    GetTabWoj(r, p);
+}
+void GetTabKodPow(char16_t** r, const char16_t* p) {
+    GetTabPow(r, p);
+}
+void GetTabKodGmi(char16_t** r, const char16_t* p) {
+    GetTabGmi(r, p);
+}
+void FreeTabText(char16_t* text) {
+    delete[] text;
+}
 }

@@ -10,7 +10,7 @@ namespace address_tables {
 struct TTabParams {
     QStringList Items;
     bool MfCoding = true;
-    QString Value(const QString& key) const;  // first item with that key (no case), empty when none
+    QString Value(const QString& key) const; // first item with that key (no case), empty when none
 };
 TTabParams ParseTabParams(const QString& text);
 IAdrDictIntf* GetTabDictIntf();
@@ -34,7 +34,7 @@ QString HeadLine(int indent, const QString& caption);
 void WriteTabTree(bool mf, QString& out, int indent, const QString& exportName, int level, QStringList above,
                   const QString& kwoj, const QString& woj, const QString& kpow, const QString& pow,
                   const QString& kgmi, const QString& gmi, const TTabSet* sets[3]);
-}  // namespace address_tables
+} // namespace address_tables
 
 QString TabWoj(const QString& params);
 QString TabPow(const QString& params);

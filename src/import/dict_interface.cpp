@@ -5,7 +5,7 @@
 #include <thread>
 
 struct TAdrDictIntf::Slot {
-    QMutex CreateLock;  // held while the table loads
+    QMutex CreateLock; // held while the table loads
     std::shared_ptr<TCustomSynDictionary> Dict;
     bool Tried = false;
 };
@@ -13,39 +13,24 @@ struct TAdrDictIntf::Slot {
 namespace dict_interface_impl {
 
 std::shared_ptr<TCustomSynDictionary> create(const QString& className, const QString& table, bool mode) {
-    if (className == u"TDictKrajeMf")
-        return CreateDictionary<TDictKrajeMf>(true, table);
-    if (className == u"TDictKrajeUeMf")
-        return CreateDictionary<TDictKrajeUeMf>(true, table);
-    if (className == u"TDictKrajeWydaniaISOMf")
-        return CreateDictionary<TDictKrajeWydaniaISOMf>(true, table);
-    if (className == u"TDictWojewodztwa")
-        return CreateDictionary<TDictWojewodztwa>(mode, table);
-    if (className == u"TDictPowiaty")
-        return CreateDictionary<TDictPowiaty>(mode, table);
-    if (className == u"TDictGminyMf")
-        return CreateDictionary<TDictGminyMf>(mode, table);
-    if (className == u"TDictGminyGus")
-        return CreateDictionary<TDictGminyGus>(mode, table);
-    if (className == u"TDictMiejscowosci")
-        return CreateDictionary<TDictMiejscowosci>(mode, table);
-    if (className == u"TDictUlice")
-        return CreateDictionary<TDictUlice>(mode, table);
-    if (className == u"TDictUrzadySkarbowe")
-        return CreateDictionary<TDictUrzadySkarbowe>(mode, table);
-    if (className == u"TDictOddzialyNFZ")
-        return CreateDictionary<TDictOddzialyNFZ>(true, table);
-    if (className == u"TDictKodyZUS")
-        return CreateDictionary<TDictKodyZUS>(true, table);
-    if (className == u"TDictKodyPKD2007")
-        return CreateDictionary<TDictKodyPKD2007>(true, table);
-    if (className == u"TDictSourceParams")
-        return CreateDictionary<TDictSourceParams>(true, table);
+    if (className == u"TDictKrajeMf") return CreateDictionary<TDictKrajeMf>(true, table);
+    if (className == u"TDictKrajeUeMf") return CreateDictionary<TDictKrajeUeMf>(true, table);
+    if (className == u"TDictKrajeWydaniaISOMf") return CreateDictionary<TDictKrajeWydaniaISOMf>(true, table);
+    if (className == u"TDictWojewodztwa") return CreateDictionary<TDictWojewodztwa>(mode, table);
+    if (className == u"TDictPowiaty") return CreateDictionary<TDictPowiaty>(mode, table);
+    if (className == u"TDictGminyMf") return CreateDictionary<TDictGminyMf>(mode, table);
+    if (className == u"TDictGminyGus") return CreateDictionary<TDictGminyGus>(mode, table);
+    if (className == u"TDictMiejscowosci") return CreateDictionary<TDictMiejscowosci>(mode, table);
+    if (className == u"TDictUlice") return CreateDictionary<TDictUlice>(mode, table);
+    if (className == u"TDictUrzadySkarbowe") return CreateDictionary<TDictUrzadySkarbowe>(mode, table);
+    if (className == u"TDictOddzialyNFZ") return CreateDictionary<TDictOddzialyNFZ>(true, table);
+    if (className == u"TDictKodyZUS") return CreateDictionary<TDictKodyZUS>(true, table);
+    if (className == u"TDictKodyPKD2007") return CreateDictionary<TDictKodyPKD2007>(true, table);
+    if (className == u"TDictSourceParams") return CreateDictionary<TDictSourceParams>(true, table);
     return nullptr;
 }
 
-template <class I>
-bool assign(const std::shared_ptr<TCustomSynDictionary>& v, std::shared_ptr<I>& result) {
+template <class I> bool assign(const std::shared_ptr<TCustomSynDictionary>& v, std::shared_ptr<I>& result) {
     result = std::dynamic_pointer_cast<I>(v);
     return result != nullptr;
 }
@@ -54,22 +39,21 @@ QMutex instanceLock;
 std::shared_ptr<TAdrDictIntf> instance;
 std::thread thMie, thUli;
 
-}  // namespace dict_interface_impl
+} // namespace dict_interface_impl
 
 using namespace dict_interface_impl;
 
 TAdrDictIntf::TAdrDictIntf(QString aFileName) : fFileName(std::move(aFileName)) {}
 TAdrDictIntf::~TAdrDictIntf() = default;
 
-std::shared_ptr<TCustomSynDictionary> TAdrDictIntf::view(const QString& className, const QString& table, bool mode,
-                                                         bool keepUnreadable) {
+std::shared_ptr<TCustomSynDictionary> TAdrDictIntf::view(const QString& className, const QString& table,
+                                                         bool mode, bool keepUnreadable) {
     const QString key = className + u'|' + table + u'|' + (mode ? u'1' : u'0');
     std::shared_ptr<Slot> slot;
     {
         QMutexLocker lock(&FLock);
         auto& s = ChildList[key];
-        if (!s)
-            s = std::make_shared<Slot>();
+        if (!s) s = std::make_shared<Slot>();
         slot = s;
     }
     QMutexLocker createLock(&slot->CreateLock);
@@ -80,8 +64,7 @@ std::shared_ptr<TCustomSynDictionary> TAdrDictIntf::view(const QString& classNam
         } catch (...) {
             d.reset();
         }
-        if (!d)
-            return nullptr;
+        if (!d) return nullptr;
         const auto st = d->WorkStatus();
         if (st == TDictionaryWorkStatus::dwsNoInit || st == TDictionaryWorkStatus::dwsFree) {
             // not kept: the next call tries again
@@ -96,16 +79,15 @@ int TAdrDictIntf::LoadedTableCount() const {
     QMutexLocker lock(&FLock);
     int n = 0;
     for (const auto& s : ChildList)
-        if (s->Dict)
-            ++n;
+        if (s->Dict) ++n;
     return n;
 }
 
-bool TAdrDictIntf::KrajeMf(bool, const QString& KodKr, const QString& NazwaKr, std::shared_ptr<IDictKrajeMf>& result) {
+bool TAdrDictIntf::KrajeMf(bool, const QString& KodKr, const QString& NazwaKr,
+                           std::shared_ptr<IDictKrajeMf>& result) {
     result.reset();
     auto v = view(u"TDictKrajeMf"_qs, u"KodKrajuMf"_qs, true);
-    if (!assign(v, result))
-        return false;
+    if (!assign(v, result)) return false;
     result->FindItems(KodKr, NazwaKr);
     return true;
 }
@@ -114,8 +96,7 @@ bool TAdrDictIntf::KrajeUeMf(bool, const QString& KodKr, const QString& NazwaKr,
                              std::shared_ptr<IDictKrajeUeMf>& result) {
     result.reset();
     auto v = view(u"TDictKrajeUeMf"_qs, u"KodKrajuUeMf"_qs, true);
-    if (!assign(v, result))
-        return false;
+    if (!assign(v, result)) return false;
     result->FindItems(KodKr, NazwaKr);
     return true;
 }
@@ -124,8 +105,7 @@ bool TAdrDictIntf::KrajeWydaniaISOMf(bool, const QString& KodKr, const QString& 
                                      std::shared_ptr<IDictKrajeWydaniaISOMf>& result) {
     result.reset();
     auto v = view(u"TDictKrajeWydaniaISOMf"_qs, u"KodKrajuWydaniaISOMf"_qs, true);
-    if (!assign(v, result))
-        return false;
+    if (!assign(v, result)) return false;
     result->FindItems(KodKr, NazwaKr);
     return true;
 }
@@ -138,18 +118,17 @@ bool TAdrDictIntf::Wojewodztwa(bool MfWorkMode, std::shared_ptr<IDictWojewodztwa
 bool TAdrDictIntf::Powiaty(bool MfWorkMode, const QString& Kod, const QString& NazwaWoj,
                            std::shared_ptr<IDictPowiaty>& result) {
     result.reset();
-    if (!assign(view(u"TDictPowiaty"_qs, u"Powiaty"_qs, MfWorkMode), result))
-        return false;
+    if (!assign(view(u"TDictPowiaty"_qs, u"Powiaty"_qs, MfWorkMode), result)) return false;
     result->FindItems(Kod, NazwaWoj, QString());
     return true;
 }
 
-bool TAdrDictIntf::Gminy(bool MfWorkMode, const QString& Kod, const QString& NazwaWoj, const QString& NazwaPow,
-                         std::shared_ptr<IDictGminy>& result) {
+bool TAdrDictIntf::Gminy(bool MfWorkMode, const QString& Kod, const QString& NazwaWoj,
+                         const QString& NazwaPow, std::shared_ptr<IDictGminy>& result) {
     result.reset();
-    auto v = MfWorkMode ? view(u"TDictGminyMf"_qs, u"GminyMf"_qs, true) : view(u"TDictGminyGus"_qs, u"GminyGUS"_qs, false);
-    if (!assign(v, result))
-        return false;
+    auto v = MfWorkMode ? view(u"TDictGminyMf"_qs, u"GminyMf"_qs, true)
+                        : view(u"TDictGminyGus"_qs, u"GminyGUS"_qs, false);
+    if (!assign(v, result)) return false;
     result->FindItems(Kod, NazwaWoj, NazwaPow, QString());
     return true;
 }
@@ -158,16 +137,15 @@ bool TAdrDictIntf::Miejscowosci(bool MfWorkMode, const QString& SymMiejscowosci,
                                 const QString& NazwaWoj, const QString& NazwaPow, const QString& NazwaGmi,
                                 std::shared_ptr<IDictMiejscowosci>& result) {
     result.reset();
-    if (!assign(view(u"TDictMiejscowosci"_qs, u"Miejscowosci"_qs, MfWorkMode), result))
-        return false;
+    if (!assign(view(u"TDictMiejscowosci"_qs, u"Miejscowosci"_qs, MfWorkMode), result)) return false;
     result->FindItems(SymMiejscowosci, Kod, NazwaWoj, NazwaPow, NazwaGmi, QString());
     return true;
 }
 
-bool TAdrDictIntf::Ulice(bool MfWorkMode, const QString& SymMiejscowosci, std::shared_ptr<IDictUlice>& result) {
+bool TAdrDictIntf::Ulice(bool MfWorkMode, const QString& SymMiejscowosci,
+                         std::shared_ptr<IDictUlice>& result) {
     result.reset();
-    if (!assign(view(u"TDictUlice"_qs, u"Ulice"_qs, MfWorkMode), result))
-        return false;
+    if (!assign(view(u"TDictUlice"_qs, u"Ulice"_qs, MfWorkMode), result)) return false;
     result->FindItems(SymMiejscowosci);
     return true;
 }
@@ -178,10 +156,10 @@ bool TAdrDictIntf::UrzedySkarbowe(bool MfWorkMode, const QString&, const QString
     return assign(view(u"TDictUrzadySkarbowe"_qs, u"UrzedySkarbowe"_qs, MfWorkMode), result);
 }
 
-bool TAdrDictIntf::OddzialyNFZ(const QString& Kod, const QString& Nazwa, std::shared_ptr<IDictOddzialyNFZ>& result) {
+bool TAdrDictIntf::OddzialyNFZ(const QString& Kod, const QString& Nazwa,
+                               std::shared_ptr<IDictOddzialyNFZ>& result) {
     result.reset();
-    if (!assign(view(u"TDictOddzialyNFZ"_qs, u"KodOddzNFZ"_qs, true), result))
-        return false;
+    if (!assign(view(u"TDictOddzialyNFZ"_qs, u"KodOddzNFZ"_qs, true), result)) return false;
     result->FindItems(Kod, Nazwa);
     return true;
 }
@@ -215,18 +193,18 @@ bool TAdrDictIntf::PreloadMiejscowosci(bool mode) {
     return view(u"TDictMiejscowosci"_qs, u"Miejscowosci"_qs, mode) != nullptr;
 }
 
-bool TAdrDictIntf::PreloadUlice(bool mode) { return view(u"TDictUlice"_qs, u"Ulice"_qs, mode) != nullptr; }
+bool TAdrDictIntf::PreloadUlice(bool mode) {
+    return view(u"TDictUlice"_qs, u"Ulice"_qs, mode) != nullptr;
+}
 
 std::shared_ptr<TAdrDictIntf> GetAdrDictIntf() {
     QMutexLocker lock(&instanceLock);
-    if (!instance)
-        instance = std::make_shared<TAdrDictIntf>();
+    if (!instance) instance = std::make_shared<TAdrDictIntf>();
     return instance;
 }
 
 extern "C" void GetDictionaryIntf(IAdrDictIntf** intf) {
-    if (!intf)
-        return;
+    if (!intf) return;
     try {
         // The shared instance lives until shut-down, so a plain pointer stays valid.
         *intf = GetAdrDictIntf().get();
@@ -236,24 +214,20 @@ extern "C" void GetDictionaryIntf(IAdrDictIntf** intf) {
 }
 
 void StartTabAdrInitThreads() {
-    if (thMie.joinable())
-        thMie.join();
-    if (thUli.joinable())
-        thUli.join();
+    if (thMie.joinable()) thMie.join();
+    if (thUli.joinable()) thUli.join();
     SetTabAdrTerminating(false);
     thMie = std::thread([] {
         try {
             auto d = GetAdrDictIntf();
-            if (!IsTabAdrTerminating())
-                d->PreloadMiejscowosci(true);
+            if (!IsTabAdrTerminating()) d->PreloadMiejscowosci(true);
         } catch (...) {
         }
     });
     thUli = std::thread([] {
         try {
             auto d = GetAdrDictIntf();
-            if (!IsTabAdrTerminating())
-                d->PreloadUlice(true);
+            if (!IsTabAdrTerminating()) d->PreloadUlice(true);
         } catch (...) {
         }
     });
@@ -261,8 +235,6 @@ void StartTabAdrInitThreads() {
 
 void StopTabAdrInitThreads() {
     SetTabAdrTerminating(true);
-    if (thMie.joinable())
-        thMie.join();
-    if (thUli.joinable())
-        thUli.join();
+    if (thMie.joinable()) thMie.join();
+    if (thUli.joinable()) thUli.join();
 }

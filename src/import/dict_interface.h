@@ -23,17 +23,19 @@ public:
                  std::shared_ptr<IDictPowiaty>& result) override;
     bool Gminy(bool MfWorkMode, const QString& Kod, const QString& NazwaWoj, const QString& NazwaPow,
                std::shared_ptr<IDictGminy>& result) override;
-    bool Miejscowosci(bool MfWorkMode, const QString& SymMiejscowosci, const QString& Kod, const QString& NazwaWoj,
-                      const QString& NazwaPow, const QString& NazwaGmi,
+    bool Miejscowosci(bool MfWorkMode, const QString& SymMiejscowosci, const QString& Kod,
+                      const QString& NazwaWoj, const QString& NazwaPow, const QString& NazwaGmi,
                       std::shared_ptr<IDictMiejscowosci>& result) override;
     bool Ulice(bool MfWorkMode, const QString& SymMiejscowosci, std::shared_ptr<IDictUlice>& result) override;
-    bool UrzedySkarbowe(bool MfWorkMode, const QString& aKodUS, const QString& aNazwaUS, const QString& aNaczelnik,
-                        std::shared_ptr<IDictUrzadySkarbowe>& result) override;
-    bool OddzialyNFZ(const QString& Kod, const QString& Nazwa, std::shared_ptr<IDictOddzialyNFZ>& result) override;
+    bool UrzedySkarbowe(bool MfWorkMode, const QString& aKodUS, const QString& aNazwaUS,
+                        const QString& aNaczelnik, std::shared_ptr<IDictUrzadySkarbowe>& result) override;
+    bool OddzialyNFZ(const QString& Kod, const QString& Nazwa,
+                     std::shared_ptr<IDictOddzialyNFZ>& result) override;
     bool TytulyUbezpieczenZUS(const QString& Kod, std::shared_ptr<IDictKodyTytUbezp>& result) override;
     bool KodyEmRentZUS(const QString& Kod, std::shared_ptr<IDictKodyEmRent>& result) override;
     bool KodyStNiepZUS(const QString& Kod, std::shared_ptr<IDictKodyStNiep>& result) override;
-    bool KodyPKD2007(const QString& Symbo, const QString& Nazwa, std::shared_ptr<IDictKodyPKD2007>& result) override;
+    bool KodyPKD2007(const QString& Symbo, const QString& Nazwa,
+                     std::shared_ptr<IDictKodyPKD2007>& result) override;
     bool SourceParams(std::shared_ptr<ISourceParams>& result) override;
     bool KrajeWydaniaISOMf(bool MfWorkMode, const QString& KodKr, const QString& NazwaKr,
                            std::shared_ptr<IDictKrajeWydaniaISOMf>& result) override;

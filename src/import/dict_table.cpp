@@ -9,15 +9,25 @@ namespace dict_table_impl {
 std::atomic<const TResourceModule*> resourceModule{nullptr};
 std::atomic<bool> terminating{false};
 
-QString upperName(const QString& s) { return s.toUpper(); }
-}  // namespace dict_table_impl
+QString upperName(const QString& s) {
+    return s.toUpper();
+}
+} // namespace dict_table_impl
 
 using namespace dict_table_impl;
 
-void SetDictResourceModule(const TResourceModule* module) { resourceModule = module; }
-const TResourceModule* DictResourceModule() { return resourceModule.load(); }
-bool IsTabAdrTerminating() { return terminating.load(); }
-void SetTabAdrTerminating(bool value) { terminating = value; }
+void SetDictResourceModule(const TResourceModule* module) {
+    resourceModule = module;
+}
+const TResourceModule* DictResourceModule() {
+    return resourceModule.load();
+}
+bool IsTabAdrTerminating() {
+    return terminating.load();
+}
+void SetTabAdrTerminating(bool value) {
+    terminating = value;
+}
 
 QStringList SplitCsvLine(const QString& line, QChar D, QChar Q) {
     QStringList out;
@@ -25,8 +35,7 @@ QStringList SplitCsvLine(const QString& line, QChar D, QChar Q) {
         QString v = f;
         if (v.startsWith(Q)) {
             v = v.mid(1);
-            if (!v.isEmpty())
-                v.chop(1);
+            if (!v.isEmpty()) v.chop(1);
         }
         v.replace(QString(2, Q), QString(Q));
         out << v;
@@ -60,14 +69,12 @@ QStringList SplitCsvLine(const QString& line, QChar D, QChar Q) {
         } else {
             emitField(field);
             field.clear();
-            ++i;  // the delimiter
+            ++i; // the delimiter
             state = 0;
         }
     }
-    if (!field.isEmpty())
-        emitField(field);
-    if (n > 0 && line[n - 1] == D)
-        out << QString();
+    if (!field.isEmpty()) emitField(field);
+    if (n > 0 && line[n - 1] == D) out << QString();
     return out;
 }
 
@@ -84,7 +91,9 @@ int TDictStore::AddField(const QString& name, int type, bool indexed) {
     return id;
 }
 
-int TDictStore::FieldByName(const QString& name) const { return FByUpperName.value(upperName(name), -1); }
+int TDictStore::FieldByName(const QString& name) const {
+    return FByUpperName.value(upperName(name), -1);
+}
 
 std::vector<QVariant> TDictStore::DefaultRecord() const {
     std::vector<QVariant> r(static_cast<size_t>(FNames.size()));
@@ -116,14 +125,12 @@ int TDictStore::Add(std::vector<QVariant> record) {
     const int id = static_cast<int>(FRecords.size());
     const auto& r = FRecords.back();
     for (size_t f = 0; f < FIndexes.size(); ++f)
-        if (FIndexes[f])
-            FIndexes[f]->insert(r[f].toString(), id);
+        if (FIndexes[f]) FIndexes[f]->insert(r[f].toString(), id);
     return id;
 }
 
 const std::vector<QVariant>* TDictStore::Record(int id) const {
-    if (id < 1 || id > static_cast<int>(FRecords.size()))
-        return nullptr;
+    if (id < 1 || id > static_cast<int>(FRecords.size())) return nullptr;
     return &FRecords[static_cast<size_t>(id - 1)];
 }
 
@@ -136,16 +143,14 @@ QList<int> TDictStore::FindExact(int field, const QVariant& value) const {
         return ids;
     }
     for (size_t i = 0; i < FRecords.size(); ++i)
-        if (FRecords[i][static_cast<size_t>(field)] == key)
-            ids << static_cast<int>(i + 1);
+        if (FRecords[i][static_cast<size_t>(field)] == key) ids << static_cast<int>(i + 1);
     return ids;
 }
 
 void TDictStore::Clear() {
     FRecords.clear();
     for (auto& ix : FIndexes)
-        if (ix)
-            ix->clear();
+        if (ix) ix->clear();
 }
 
 // ---------- TCustomSynDictionary ----------
@@ -158,7 +163,9 @@ TCustomSynDictionary::TCustomSynDictionary(const TCustomSynDictionary& o)
     : FData(o.FData), fWmMf(o.fWmMf), fUpper(o.fUpper), fFileName(o.fFileName), FTableName(o.FTableName),
       FWorkStatus(o.FWorkStatus.load()), FFindResultIsTree(o.FFindResultIsTree) {}
 
-TCustomSynDictionary::~TCustomSynDictionary() { FWorkStatus = TDictionaryWorkStatus::dwsFree; }
+TCustomSynDictionary::~TCustomSynDictionary() {
+    FWorkStatus = TDictionaryWorkStatus::dwsFree;
+}
 
 void TCustomSynDictionary::ResetView() {
     fFiltered = false;
@@ -179,13 +186,12 @@ void TCustomSynDictionary::Load() {
     QString name = FTableName + u"_DICT"_qs;
     QByteArray raw, content;
     QStringList lines;
-    if (LoadResourceToStream(name, raw, DictResourceModule()) && ZlibInflate(raw, content) == TZlibResult::Ok) {
+    if (LoadResourceToStream(name, raw, DictResourceModule()) &&
+        ZlibInflate(raw, content) == TZlibResult::Ok) {
         QString text = QString::fromUtf8(content);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
+        if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
         lines = text.split(u"\r\n"_qs);
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     }
     if (!lines.isEmpty()) {
         FWorkStatus = TDictionaryWorkStatus::dwsInitialization;
@@ -201,8 +207,7 @@ void TCustomSynDictionary::Load() {
 
 void TCustomSynDictionary::AfterConstruction() {
     if (IsTabAdrTerminating()) {
-        if (FData)
-            FData->Store.Clear();
+        if (FData) FData->Store.Clear();
         FWorkStatus = TDictionaryWorkStatus::dwsFree;
     } else {
         First();
@@ -231,18 +236,15 @@ void TCustomSynDictionary::DefineFields() {
         it.DataType = parts.value(1).trimmed().toInt();
         it.InternalFind = parts.value(2).trimmed().toInt() == 1;
         d.fCvsHeader << it.Nazwa;
-        if (it.Nazwa.isEmpty())
-            continue;
+        if (it.Nazwa.isEmpty()) continue;
         d.Store.AddField(it.Nazwa, it.DataType, false);
-        if (it.InternalFind)
-            d.Store.AddField(u"fx"_qs + it.Nazwa, it.DataType, true);
+        if (it.InternalFind) d.Store.AddField(u"fx"_qs + it.Nazwa, it.DataType, true);
     }
     AddExtraFields();
     d.FIndicador = d.Store.FieldByName(u"Indicador"_qs);
     for (auto& it : d.fItems) {
         it.Prop = it.Nazwa.isEmpty() ? -1 : d.Store.FieldByName(it.Nazwa);
-        if (it.InternalFind)
-            it.fxProp = d.Store.FieldByName(u"fx"_qs + it.Nazwa);
+        if (it.InternalFind) it.fxProp = d.Store.FieldByName(u"fx"_qs + it.Nazwa);
     }
 }
 
@@ -257,18 +259,15 @@ QVariant TCustomSynDictionary::StoreValue(int type, const QString& text) {
     case dftInt64: {
         bool ok = false;
         const qlonglong v = text.trimmed().toLongLong(&ok);
-        if (!ok)
-            throw ERycoError(u"'%1' nie jest poprawną liczbą całkowitą"_qs.arg(text));
+        if (!ok) throw ERycoError(u"'%1' nie jest poprawną liczbą całkowitą"_qs.arg(text));
         return v;
     }
     case dftCurrency:
     case dftDouble: {
         bool ok = false;
         double v = QLocale::c().toDouble(text.trimmed(), &ok);
-        if (!ok)
-            v = QLocale(QLocale::Polish).toDouble(text.trimmed(), &ok);
-        if (type == dftCurrency)
-            return ok ? static_cast<qlonglong>(v * 10000.0 + (v < 0 ? -0.5 : 0.5)) : 0LL;
+        if (!ok) v = QLocale(QLocale::Polish).toDouble(text.trimmed(), &ok);
+        if (type == dftCurrency) return ok ? static_cast<qlonglong>(v * 10000.0 + (v < 0 ? -0.5 : 0.5)) : 0LL;
         return ok ? v : 0.0;
     }
     case dftUTF8Text:
@@ -290,8 +289,7 @@ void TCustomSynDictionary::LoadLines(const QStringList& lines) {
         rec[static_cast<size_t>(d.FIndicador)] = b;
         for (int i = 0; i < values.size() && i < static_cast<int>(d.fItems.size()); ++i) {
             const TDictItems& it = d.fItems[static_cast<size_t>(i)];
-            if (it.Prop < 0)
-                continue;
+            if (it.Prop < 0) continue;
             rec[static_cast<size_t>(it.Prop)] = StoreValue(it.DataType, values[i]);
             if (it.DataType == dftUTF8Text && it.fxProp >= 0)
                 rec[static_cast<size_t>(it.fxProp)] = values[i].toLower();
@@ -300,15 +298,18 @@ void TCustomSynDictionary::LoadLines(const QStringList& lines) {
     }
 }
 
-QString TCustomSynDictionary::NormalizeName(const QString& text) const { return text.toLower().trimmed(); }
+QString TCustomSynDictionary::NormalizeName(const QString& text) const {
+    return text.toLower().trimmed();
+}
 
 int TCustomSynDictionary::Count() const {
-    if (fFiltered)
-        return IDCount;
+    if (fFiltered) return IDCount;
     return FData ? FData->Store.RecordCount() : 0;
 }
 
-void TCustomSynDictionary::First() { IndiceAtual = (FData && FData->Store.RecordCount() > 0) ? 1 : 0; }
+void TCustomSynDictionary::First() {
+    IndiceAtual = (FData && FData->Store.RecordCount() > 0) ? 1 : 0;
+}
 
 bool TCustomSynDictionary::FindAllAndFirst() {
     FWorkStatus = TDictionaryWorkStatus::dwsWork;
@@ -338,7 +339,7 @@ struct StatusGuard {
     std::atomic<TDictionaryWorkStatus>& s;
     ~StatusGuard() { s = TDictionaryWorkStatus::dwsOk; }
 };
-}  // namespace dict_table_impl
+} // namespace dict_table_impl
 
 bool TCustomSynDictionary::FindKey(const QString& field, const QVariant& keyWord) {
     return FindKey(QStringList{field}, QVariantList{keyWord});
@@ -360,28 +361,23 @@ bool TCustomSynDictionary::FindKey(const QStringList& fields, const QVariantList
     IndiceAtual = 0;
     IDCount = 0;
     IndexesFounds.clear();
-    if (fields.isEmpty() || !FData)
-        return false;
+    if (fields.isEmpty() || !FData) return false;
     const int f0 = Field(fields[0]);
-    if (f0 < 0)
-        throw ERycoError(u"Field "_qs + fields[0] + u" not found"_qs);
+    if (f0 < 0) throw ERycoError(u"Field "_qs + fields[0] + u" not found"_qs);
     QList<int> ids = FData->Store.FindExact(f0, keys.value(0));
     for (int k = 1; k < fields.size() && !ids.isEmpty(); ++k) {
         const int fk = Field(fields[k]);
-        if (fk < 0)
-            throw ERycoError(u"Field "_qs + fields[k] + u" not found"_qs);
+        if (fk < 0) throw ERycoError(u"Field "_qs + fields[k] + u" not found"_qs);
         const QString key = keys.value(k).toString();
         QList<int> kept;
         for (int id : ids)
-            if ((*FData->Store.Record(id))[static_cast<size_t>(fk)].toString() == key)
-                kept << id;
+            if ((*FData->Store.Record(id))[static_cast<size_t>(fk)].toString() == key) kept << id;
         ids = kept;
     }
     IndexesFounds = ids;
     IDCount = static_cast<int>(ids.size());
     fQueryTime = QString::number(FTimer.nsecsElapsed() / 1000) + u" µs"_qs;
-    if (IDCount > 0)
-        First();
+    if (IDCount > 0) First();
     return IDCount > 0;
 }
 
@@ -422,8 +418,7 @@ int TCustomSynDictionary::SetTableID(int aID) {
 
 int TCustomSynDictionary::GetCurrentID() {
     ensureSelection();
-    if (IndexesFounds.isEmpty() || IndiceAtual < 1 || IndiceAtual > IndexesFounds.size())
-        return -1;
+    if (IndexesFounds.isEmpty() || IndiceAtual < 1 || IndiceAtual > IndexesFounds.size()) return -1;
     return IndexesFounds[IndiceAtual - 1];
 }
 
@@ -437,12 +432,9 @@ bool TCustomSynDictionary::MoveTo(int index) {
 }
 
 const std::vector<QVariant>* TCustomSynDictionary::CurrentRecord() const {
-    if (!FData || IndiceAtual < 1 || IndiceAtual > Count())
-        return nullptr;
-    if (IndexesFounds.isEmpty())
-        return FData->Store.Record(IndiceAtual);
-    if (IndiceAtual > IndexesFounds.size())
-        return nullptr;
+    if (!FData || IndiceAtual < 1 || IndiceAtual > Count()) return nullptr;
+    if (IndexesFounds.isEmpty()) return FData->Store.Record(IndiceAtual);
+    if (IndiceAtual > IndexesFounds.size()) return nullptr;
     return FData->Store.Record(IndexesFounds[IndiceAtual - 1]);
 }
 

@@ -25,18 +25,25 @@ void SetTabAdrTerminating(bool value);
 // Splits one CSV line (delimiter, quote) by the dictionary's rule.
 QStringList SplitCsvLine(const QString& line, QChar delimiter = u',', QChar quote = u'"');
 
-enum TDictFieldType { dftBoolean = 1, dftInteger = 5, dftInt64 = 6, dftCurrency = 7, dftDouble = 8, dftUTF8Text = 13 };
+enum TDictFieldType {
+    dftBoolean = 1,
+    dftInteger = 5,
+    dftInt64 = 6,
+    dftCurrency = 7,
+    dftDouble = 8,
+    dftUTF8Text = 13
+};
 
 class TDictStore {
 public:
     explicit TDictStore(QString tableName) : FTableName(std::move(tableName)) {}
     int AddField(const QString& name, int type, bool indexed);
-    int FieldByName(const QString& name) const;  // -1 when absent
+    int FieldByName(const QString& name) const; // -1 when absent
     int FieldType(int field) const { return FTypes[field]; }
     QString FieldName(int field) const { return FNames[field]; }
     int FieldCount() const { return static_cast<int>(FNames.size()); }
     std::vector<QVariant> DefaultRecord() const;
-    int Add(std::vector<QVariant> record);  // new ID (1-based)
+    int Add(std::vector<QVariant> record); // new ID (1-based)
     int RecordCount() const { return static_cast<int>(FRecords.size()); }
     const std::vector<QVariant>* Record(int id) const;
     QList<int> FindExact(int field, const QVariant& value) const;
@@ -117,15 +124,14 @@ protected:
     virtual void AddExtraFields() {}
     virtual void DefineFields();
     virtual QString NormalizeName(const QString& text) const;
-    template <class T>
-    static std::shared_ptr<TCustomSynDictionary> MakeView(const T& self) {
+    template <class T> static std::shared_ptr<TCustomSynDictionary> MakeView(const T& self) {
         auto v = std::make_shared<T>(self);
         v->ResetView();
         return v;
     }
     void ResetView();
 
-    bool MoveTo(int index);  // Get_Item positioning
+    bool MoveTo(int index); // Get_Item positioning
     const std::vector<QVariant>* CurrentRecord() const;
     QString ReadText(int field) const;
     qint64 ReadInt(int field) const;

@@ -104,16 +104,14 @@ void Scramble(QByteArray& data, bool back) {
 
 QByteArray Deflate(const QByteArray& payload) {
     QByteArray out = ZlibDeflate(payload, 9);
-    if (out.isEmpty())
-        throw ERycoError(QStringLiteral("Nie udało się skompresować danych."));
+    if (out.isEmpty()) throw ERycoError(QStringLiteral("Nie udało się skompresować danych."));
     return out;
 }
 
 // False on damaged data or output above the limit.
 bool Inflate(const QByteArray& stored, QIODevice* out, qint64 limit) {
     QByteArray inflated;
-    if (ZlibInflate(stored, inflated, limit) != TZlibResult::Ok)
-        return false;
+    if (ZlibInflate(stored, inflated, limit) != TZlibResult::Ok) return false;
     return out->write(inflated) == inflated.size();
 }
 

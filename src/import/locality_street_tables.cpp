@@ -3,8 +3,8 @@
 #include "calc/framework/dictionary_intf.h"
 #include "import/address_tables.h"
 
-#include <QHash>
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 #include <QMap>
 #include <QMutex>
@@ -24,7 +24,7 @@ bool mieBuilt = false, uliBuilt = false;
 bool mieRunning = false, uliRunning = false;
 std::atomic<bool> stopMie{false}, stopUli{false};
 std::thread initThread;
-thread_local bool inInitThread = false;  // the background build never waits for itself
+thread_local bool inInitThread = false; // the background build never waits for itself
 
 struct Group {
     QString Key;
@@ -36,8 +36,7 @@ QList<Group> collectGroups(const TTabParams& p) {
     Group* cur = nullptr;
     bool hasStreet = false;
     auto close = [&] {
-        if (cur && !hasStreet)
-            groups.removeLast();
+        if (cur && !hasStreet) groups.removeLast();
         cur = nullptr;
     };
     for (const QString& it : p.Items) {
@@ -60,8 +59,7 @@ QList<Group> collectGroups(const TTabParams& p) {
 // The group given last wins among equal keys.
 const Group* findGroup(const QList<Group>& groups, const QString& key) {
     for (qsizetype i = groups.size() - 1; i >= 0; --i)
-        if (groups[i].Key == key)
-            return &groups[i];
+        if (groups[i].Key == key) return &groups[i];
     return nullptr;
 }
 
@@ -80,21 +78,18 @@ struct CaseLess {
 
 QString wholeCountryMie(bool mf, const QList<Group>& groups) {
     std::shared_ptr<IDictMiejscowosci> d;
-    if (!GetTabDictIntf()->Miejscowosci(mf, {}, {}, {}, {}, {}, d))
-        return {};
+    if (!GetTabDictIntf()->Miejscowosci(mf, {}, {}, {}, {}, {}, d)) return {};
     using Mie = std::map<QString, QString, CaseLess>;
     using Gmi = std::map<QString, Mie, CaseLess>;
     using Pow = std::map<QString, Gmi, CaseLess>;
     std::map<QString, Pow, CaseLess> tree;
     for (d->First(); !d->Eof(); d->Next()) {
-        if (stopMie)
-            break;
+        if (stopMie) break;
         const Group* g = groups.isEmpty() ? nullptr : findGroup(groups, d->SYMMiejscowosci());
-        if (!groups.isEmpty() && !g)
-            continue;
+        if (!groups.isEmpty() && !g) continue;
         tree[d->NazwaWojewodztwa() + u'=' + d->KodWojewodztwa()][d->NazwaPowiatu() + u'=' + d->KodPowiatu()]
-            [d->NazwaGminy() + u'=' + d->KodGminy() + d->RodzajGminy()][d->NazwaMiejscowosci() + u'=' +
-                                                                         (g ? g->Text : d->SYMMiejscowosci())] = {};
+            [d->NazwaGminy() + u'=' + d->KodGminy() + d->RodzajGminy()]
+            [d->NazwaMiejscowosci() + u'=' + (g ? g->Text : d->SYMMiejscowosci())] = {};
     }
     QString out;
     auto split = [](const QString& e, QString& name, QString& rest) {
@@ -119,8 +114,9 @@ QString wholeCountryMie(bool mf, const QList<Group>& groups) {
                     split(mieE, mie, rest);
                     QStringList items{PickItem(u"mie"_qs, mie)};
                     items << (rest.startsWith(u'"') ? rest : PickItem(u"kmie"_qs, rest));
-                    items << PickItem(u"woj"_qs, woj) << PickItem(u"kwoj"_qs, kwoj) << PickItem(u"pow"_qs, pow)
-                          << PickItem(u"kpow"_qs, kpow) << PickItem(u"gmi"_qs, gmi) << PickItem(u"kgmi"_qs, kgmi);
+                    items << PickItem(u"woj"_qs, woj) << PickItem(u"kwoj"_qs, kwoj)
+                          << PickItem(u"pow"_qs, pow) << PickItem(u"kpow"_qs, kpow)
+                          << PickItem(u"gmi"_qs, gmi) << PickItem(u"kgmi"_qs, kgmi);
                     out += PickLine(3, mie, u"GetTabMie"_qs, items);
                 }
             }
@@ -129,7 +125,7 @@ QString wholeCountryMie(bool mf, const QList<Group>& groups) {
     return out;
 }
 
-}  // namespace locality_street_impl
+} // namespace locality_street_impl
 
 using namespace locality_street_impl;
 
@@ -146,29 +142,28 @@ QString TabMie(const QString& params) {
             // A call while the background build runs waits for its text instead of building it twice.
             while (!inInitThread && mieRunning && !mieBuilt)
                 stateChanged.wait(&stateLock);
-            if (mieBuilt)
-                return prebuiltMie;
+            if (mieBuilt) return prebuiltMie;
         }
         return wholeCountryMie(p.MfCoding, groups);
     }
     std::shared_ptr<IDictMiejscowosci> d;
-    if (!GetTabDictIntf()->Miejscowosci(p.MfCoding, {}, code, woj, pow, gmi, d))
-        return {};
+    if (!GetTabDictIntf()->Miejscowosci(p.MfCoding, {}, code, woj, pow, gmi, d)) return {};
     TTabSet wojSet, powSet, gmiSet;
     QString out;
     for (d->First(); !d->Eof(); d->Next()) {
         const Group* g = groups.isEmpty() ? nullptr : findGroup(groups, d->SYMMiejscowosci());
-        if (!groups.isEmpty() && !g)
-            continue;
+        if (!groups.isEmpty() && !g) continue;
         wojSet.Add(d->KodWojewodztwa() + u'=' + d->NazwaWojewodztwa());
         powSet.Add(d->KodPowiatu() + u'=' + d->NazwaPowiatu());
         gmiSet.Add(d->KodGminy() + d->RodzajGminy() + u'=' + d->NazwaGminy());
         if (g)
-            out += QString() + d->NazwaMiejscowosci() + u"=GetTabMie:"_qs + PickItem(u"kra"_qs, u"Polska"_qs) + u',' +
-                   PickItem(u"kkra"_qs, u"PL"_qs) + u',' + g->Text + u"\r\n"_qs;
+            out += QString() + d->NazwaMiejscowosci() + u"=GetTabMie:"_qs +
+                   PickItem(u"kra"_qs, u"Polska"_qs) + u',' + PickItem(u"kkra"_qs, u"PL"_qs) + u',' +
+                   g->Text + u"\r\n"_qs;
         else
-            out += PickLine(0, d->NazwaMiejscowosci(), u"GetTabMie"_qs,
-                            {PickItem(u"mie"_qs, d->NazwaMiejscowosci()), PickItem(u"kmie"_qs, d->SYMMiejscowosci())});
+            out += PickLine(
+                0, d->NazwaMiejscowosci(), u"GetTabMie"_qs,
+                {PickItem(u"mie"_qs, d->NazwaMiejscowosci()), PickItem(u"kmie"_qs, d->SYMMiejscowosci())});
     }
     if (groups.isEmpty() && (wojSet.Count() > 1 || powSet.Count() > 1 || gmiSet.Count() > 1)) {
         out.clear();
@@ -185,12 +180,10 @@ QString TabUli(const QString& params) {
         QMutexLocker lock(&stateLock);
         while (!inInitThread && uliRunning && !uliBuilt)
             stateChanged.wait(&stateLock);
-        if (uliBuilt)
-            return prebuiltUli;
+        if (uliBuilt) return prebuiltUli;
     }
     std::shared_ptr<IDictUlice> d;
-    if (!GetTabDictIntf()->Ulice(p.MfCoding, kmie, d))
-        return {};
+    if (!GetTabDictIntf()->Ulice(p.MfCoding, kmie, d)) return {};
     QString module;
     {
         QMutexLocker lock(&stateLock);
@@ -200,24 +193,26 @@ QString TabUli(const QString& params) {
         QString out;
         for (d->First(); !d->Eof() && !stopUli; d->Next())
             out += d->NazwaUL() + u"=Wybierz ulicę w miejscowości: \""_qs + d->Miejscowosc() + u"\"="_qs +
-                   PickItem(u"uli"_qs, d->NazwaUL()) + u',' + PickItem(u"kuli"_qs, d->SymbolUL()) + u"\r\n"_qs;
+                   PickItem(u"uli"_qs, d->NazwaUL()) + u',' + PickItem(u"kuli"_qs, d->SymbolUL()) +
+                   u"\r\n"_qs;
         return out;
     }
     QStringList lines;
-    QMap<QString, int> seen;  // upper-cased name -> line
+    QMap<QString, int> seen; // upper-cased name -> line
     for (d->First(); !d->Eof() && !stopUli; d->Next()) {
         const QString name = d->NazwaUL();
         const QString key = name.toUpper();
         auto it = seen.find(key);
         if (it == seen.end()) {
             seen.insert(key, static_cast<int>(lines.size()));
-            lines << name + u"=Wskaż miejscowość z ulicą: \""_qs + name + u"\"="_qs + QChar(0x0002) + u"@EXTPROCIN:"_qs + module +
-                         u"@GetTabMie:"_qs + PickItem(u"kmie"_qs, d->SYMMiejscowosci()) + u',' +
+            lines << name + u"=Wskaż miejscowość z ulicą: \""_qs + name + u"\"="_qs + QChar(0x0002) +
+                         u"@EXTPROCIN:"_qs + module + u"@GetTabMie:"_qs +
+                         PickItem(u"kmie"_qs, d->SYMMiejscowosci()) + u',' +
                          PickItem(u"mie"_qs, d->Miejscowosc()) + u',' + PickItem(u"uli"_qs, name) + u',' +
                          PickItem(u"kuli"_qs, d->SymbolUL());
         } else {
-            lines[it.value()] += u',' + PickItem(u"kmie"_qs, d->SYMMiejscowosci()) + u',' + PickItem(u"uli"_qs, name) +
-                                 u',' + PickItem(u"kuli"_qs, d->SymbolUL());
+            lines[it.value()] += u',' + PickItem(u"kmie"_qs, d->SYMMiejscowosci()) + u',' +
+                                 PickItem(u"uli"_qs, name) + u',' + PickItem(u"kuli"_qs, d->SymbolUL());
         }
     }
     QString out;
@@ -251,8 +246,7 @@ void StartTabMieUliThreads(const QString& name) {
             mieRunning = !stopMie && !stopUli;
             stateChanged.wakeAll();
         }
-        if (stopMie || stopUli)
-            return;
+        if (stopMie || stopUli) return;
         QString mie;
         try {
             mie = TabMie(QString());
@@ -270,16 +264,23 @@ void StartTabMieUliThreads(const QString& name) {
 
 void StopTabMieUliThreads() {
     stopMie = stopUli = true;
-    if (initThread.joinable())
-        initThread.join();
+    if (initThread.joinable()) initThread.join();
     QMutexLocker lock(&stateLock);
     uliRunning = mieRunning = false;
     stateChanged.wakeAll();
 }
 
 extern "C" {
-void GetTabMie(char16_t** r, const char16_t* p) { TabExportCall(r, p, &TabMie); }
-void GetTabUli(char16_t** r, const char16_t* p) { TabExportCall(r, p, &TabUli); }
-void GetTabKodMie(char16_t** r, const char16_t* p) { GetTabMie(r, p); }
-void GetTabKodUli(char16_t** r, const char16_t* p) { GetTabUli(r, p); }
+void GetTabMie(char16_t** r, const char16_t* p) {
+    TabExportCall(r, p, &TabMie);
+}
+void GetTabUli(char16_t** r, const char16_t* p) {
+    TabExportCall(r, p, &TabUli);
+}
+void GetTabKodMie(char16_t** r, const char16_t* p) {
+    GetTabMie(r, p);
+}
+void GetTabKodUli(char16_t** r, const char16_t* p) {
+    GetTabUli(r, p);
+}
 }

@@ -2,7 +2,9 @@
 
 #include <QIODevice>
 
-void TMapFile::LoadFromStream(QIODevice& Stream) { LoadFromText(QString::fromUtf8(Stream.readAll())); }
+void TMapFile::LoadFromStream(QIODevice& Stream) {
+    LoadFromText(QString::fromUtf8(Stream.readAll()));
+}
 
 void TMapFile::LoadFromText(const QString& Text) {
     FNewSymbols.clear();

@@ -12,8 +12,8 @@ class TMapFile {
 public:
     void LoadFromStream(QIODevice& Stream);
     void LoadFromText(const QString& Text);
-    // True with the current symbol when OldSymbol is mapped (letter case ignored); a symbol listed twice keeps
-    // its first mapping.
+    // True with the current symbol when OldSymbol is mapped (letter case ignored); a symbol listed twice
+    // keeps its first mapping.
     bool FindSlownikSymbol(const QString& OldSymbol, QString& NewSymbol) const;
     const QStringList& NewSymbols() const { return FNewSymbols; }
 

@@ -2,14 +2,18 @@
 
 namespace register_dictionaries_impl {
 const char16_t* const kUSFields[usColCount] = {
-    u"KodUS", u"NazwaZub", u"NazwaPelnaZub", u"NazwaMF", u"NazwaNaczelnik", u"Ulica", u"KodPoczt", u"Miasto",
-    u"BankNazwa", u"RachDoch", u"RachFinJb", u"RachPit", u"RachPitStd", u"RachCit", u"RachVat", u"RachVatUe",
-    u"RachViuVin", u"RachDoch1", u"RachInD", u"RachKPPCCSDBankNazwa", u"RachKPPCCSD", u"RachMANDATY", u"RachMANJNG",
-    u"Rach_PCC", u"Rach_PCCBankNazwa", u"Rach_DA", u"Rach_DABankNazwa", u"Rach_C", u"Rach_CBankNazwa", u"Rach_O",
+    u"KodUS",           u"NazwaZub",         u"NazwaPelnaZub", u"NazwaMF",         u"NazwaNaczelnik",
+    u"Ulica",           u"KodPoczt",         u"Miasto",        u"BankNazwa",       u"RachDoch",
+    u"RachFinJb",       u"RachPit",          u"RachPitStd",    u"RachCit",         u"RachVat",
+    u"RachVatUe",       u"RachViuVin",       u"RachDoch1",     u"RachInD",         u"RachKPPCCSDBankNazwa",
+    u"RachKPPCCSD",     u"RachMANDATY",      u"RachMANJNG",    u"Rach_PCC",        u"Rach_PCCBankNazwa",
+    u"Rach_DA",         u"Rach_DABankNazwa", u"Rach_C",        u"Rach_CBankNazwa", u"Rach_O",
     u"Rach_OBankNazwa", u"RACH_VAT_MOSS"};
 constexpr qint64 kDelphiEpochJd = 2415019;
-QDate fromDelphi(double v) { return v == 0.0 ? QDate() : QDate::fromJulianDay(static_cast<qint64>(v) + kDelphiEpochJd); }
-}  // namespace register_dictionaries_impl
+QDate fromDelphi(double v) {
+    return v == 0.0 ? QDate() : QDate::fromJulianDay(static_cast<qint64>(v) + kDelphiEpochJd);
+}
+} // namespace register_dictionaries_impl
 
 using namespace register_dictionaries_impl;
 
@@ -24,8 +28,7 @@ void TDictUrzadySkarbowe::DefineFields() {
     TAdrDictionary::DefineFields();
     for (int i = 0; i < usColCount; ++i)
         FCols[static_cast<size_t>(i)] = Field(QString::fromUtf16(kUSFields[i]));
-    if (FCols[usRachViuVin] < 0)
-        FCols[usRachViuVin] = Field(u"RachViuVind_MOSS"_qs);
+    if (FCols[usRachViuVin] < 0) FCols[usRachViuVin] = Field(u"RachViuVind_MOSS"_qs);
 }
 
 QString TDictUrzadySkarbowe::v(int col) const {
@@ -54,8 +57,7 @@ void TDictUrzadySkarbowe::LoadLines(const QStringList& lines) {
         QString nazwaZub, kodPoczt, miasto, ulica;
         for (int i = 0; i < values.size() && i < static_cast<int>(d.fItems.size()); ++i) {
             const TDictItems& it = d.fItems[static_cast<size_t>(i)];
-            if (it.Prop < 0)
-                continue;
+            if (it.Prop < 0) continue;
             const QString& val = values[i];
             rec[static_cast<size_t>(it.Prop)] = StoreValue(it.DataType, val);
             if (it.DataType == dftUTF8Text && it.fxProp >= 0)
@@ -71,22 +73,20 @@ void TDictUrzadySkarbowe::LoadLines(const QStringList& lines) {
                 ulica = val;
         }
         const QString pelna = nazwaZub + u' ' + kodPoczt + u' ' + miasto + u' ' + ulica;
-        if (fPelna >= 0)
-            rec[static_cast<size_t>(fPelna)] = pelna;
-        if (fxPelna >= 0)
-            rec[static_cast<size_t>(fxPelna)] = pelna.toLower();
+        if (fPelna >= 0) rec[static_cast<size_t>(fPelna)] = pelna;
+        if (fxPelna >= 0) rec[static_cast<size_t>(fxPelna)] = pelna.toLower();
         d.Store.Add(std::move(rec));
     }
 }
 
-int TDictUrzadySkarbowe::FindItems(const QString& aKodUS, const QString& aNazwaUS, const QString& aNaczelnik) {
+int TDictUrzadySkarbowe::FindItems(const QString& aKodUS, const QString& aNazwaUS,
+                                   const QString& aNaczelnik) {
     IndiceAtual = 0;
     IDCount = 0;
     if (!aKodUS.isEmpty()) {
         FindKey(u"KodUS"_qs, aKodUS);
     } else if (!aNazwaUS.isEmpty()) {
-        if (!FindKey(u"fxNazwaPelnaZub"_qs, aNazwaUS.toLower()))
-            FindKey(u"fxNazwaMF"_qs, aNazwaUS.toLower());
+        if (!FindKey(u"fxNazwaPelnaZub"_qs, aNazwaUS.toLower())) FindKey(u"fxNazwaMF"_qs, aNazwaUS.toLower());
     } else if (!aNaczelnik.isEmpty()) {
         FindKey(u"fxNazwaNaczelnik"_qs, aNaczelnik.toLower());
     } else {
@@ -97,8 +97,7 @@ int TDictUrzadySkarbowe::FindItems(const QString& aKodUS, const QString& aNazwaU
 }
 
 IDictItemPtr TDictUrzadySkarbowe::Get_Item(int index) {
-    if (!MoveTo(index))
-        return nullptr;
+    if (!MoveTo(index)) return nullptr;
     std::array<QString, usColCount> vals;
     for (int i = 0; i < usColCount; ++i)
         vals[static_cast<size_t>(i)] = v(i);
@@ -116,8 +115,7 @@ void TDictOddzialyNFZ::DefineFields() {
 }
 
 QString TDictOddzialyNFZ::Opis() {
-    if (!CurrentRecord())
-        return {};
+    if (!CurrentRecord()) return {};
     return up(ReadText(fNazwa) + u" - "_qs + ReadText(fKod));
 }
 
@@ -135,8 +133,7 @@ int TDictOddzialyNFZ::FindItems(const QString& aKod, const QString& aNazwa) {
 }
 
 IDictItemPtr TDictOddzialyNFZ::Get_Item(int index) {
-    if (!MoveTo(index))
-        return nullptr;
+    if (!MoveTo(index)) return nullptr;
     return std::make_shared<TOddzialNFZ>(Kod(), Nazwa(), Opis(), fUpper);
 }
 
@@ -150,8 +147,12 @@ void TDictKodyZUS::DefineFields() {
     fDataDO = Field(u"DATA_DO"_qs);
 }
 
-QDate TDictKodyZUS::Data_OD() { return fromDelphi(ReadDouble(fDataOD)); }
-QDate TDictKodyZUS::Data_DO() { return fromDelphi(ReadDouble(fDataDO)); }
+QDate TDictKodyZUS::Data_OD() {
+    return fromDelphi(ReadDouble(fDataOD));
+}
+QDate TDictKodyZUS::Data_DO() {
+    return fromDelphi(ReadDouble(fDataDO));
+}
 
 int TDictKodyZUS::FindItems(const QString& aKod) {
     IndiceAtual = 0;
@@ -162,14 +163,12 @@ int TDictKodyZUS::FindItems(const QString& aKod) {
         return Count();
     }
     FindKey(u"Kod"_qs, aKod.trimmed().toUpper());
-    if (treeList())
-        FFindResultIsTree = IDCount > 1;
+    if (treeList()) FFindResultIsTree = IDCount > 1;
     return IDCount;
 }
 
 IDictItemPtr TDictKodyZUS::Get_Item(int index) {
-    if (!MoveTo(index))
-        return nullptr;
+    if (!MoveTo(index)) return nullptr;
     return std::make_shared<TKodZUS>(Kod(), Data_OD(), Data_DO(), Opis(), fUpper);
 }
 
@@ -200,15 +199,14 @@ int TDictKodyPKD2007::FindItems(const QString& aSymbol, const QString& aNazwa) {
 }
 
 IDictItemPtr TDictKodyPKD2007::Get_Item(int index) {
-    if (!MoveTo(index))
-        return nullptr;
+    if (!MoveTo(index)) return nullptr;
     return std::make_shared<TKodPKD2007>(Symbol(), Nazwa(), Poziom(), Opis(), fUpper);
 }
 
 // ---------- source files ----------
 
 IDictItemPtr TDictSourceParams::Get_Item(int index) {
-    if (!MoveTo(index))
-        return nullptr;
-    return std::make_shared<TSourceFileInfo>(fWmMf, SourceOwner(), SourceName(), SourceDate(), SourceSize(), fUpper);
+    if (!MoveTo(index)) return nullptr;
+    return std::make_shared<TSourceFileInfo>(fWmMf, SourceOwner(), SourceName(), SourceDate(), SourceSize(),
+                                             fUpper);
 }

@@ -8,10 +8,39 @@
 
 // Column order of the tax-office reads.
 enum TUSCol {
-    usKodUS, usNazwaZub, usNazwaPelnaZub, usNazwaMF, usNazwaNaczelnik, usUlica, usKodPoczt, usMiasto, usBankNazwa,
-    usRachDoch, usRachFinJb, usRachPit, usRachPitStd, usRachCit, usRachVat, usRachVatUe, usRachViuVin, usRachDoch1,
-    usRachInD, usRachKPPCCSDBankNazwa, usRachKPPCCSD, usRachMandaty, usRachManJng, usRach_PCC, usRach_PCCBankNazwa,
-    usRach_DA, usRach_DABankNazwa, usRach_C, usRach_CBankNazwa, usRach_O, usRach_OBankNazwa, usRACH_VAT_MOSS, usColCount
+    usKodUS,
+    usNazwaZub,
+    usNazwaPelnaZub,
+    usNazwaMF,
+    usNazwaNaczelnik,
+    usUlica,
+    usKodPoczt,
+    usMiasto,
+    usBankNazwa,
+    usRachDoch,
+    usRachFinJb,
+    usRachPit,
+    usRachPitStd,
+    usRachCit,
+    usRachVat,
+    usRachVatUe,
+    usRachViuVin,
+    usRachDoch1,
+    usRachInD,
+    usRachKPPCCSDBankNazwa,
+    usRachKPPCCSD,
+    usRachMandaty,
+    usRachManJng,
+    usRach_PCC,
+    usRach_PCCBankNazwa,
+    usRach_DA,
+    usRach_DABankNazwa,
+    usRach_C,
+    usRach_CBankNazwa,
+    usRach_O,
+    usRach_OBankNazwa,
+    usRACH_VAT_MOSS,
+    usColCount
 };
 
 class TUrzadSkarbowyReads : public virtual IUrzadSkarbowyReads {
@@ -58,14 +87,17 @@ protected:
 class TUrzadSkarbowy : public TDictItem, public TUrzadSkarbowyReads, public virtual IUrzadSkarbowy {
 public:
     TUrzadSkarbowy(bool aWmMf, std::array<QString, usColCount> values, bool aUpper)
-        : TDictItem(aWmMf, values[usKodUS] + u" - "_qs + values[usNazwaMF], aUpper), FValues(std::move(values)) {}
+        : TDictItem(aWmMf, values[usKodUS] + u" - "_qs + values[usNazwaMF], aUpper),
+          FValues(std::move(values)) {}
 
 protected:
     QString v(int col) const override { return FValues[static_cast<size_t>(col)]; }
     std::array<QString, usColCount> FValues;
 };
 
-class TDictUrzadySkarbowe : public TAdrDictionary, public TUrzadSkarbowyReads, public virtual IDictUrzadySkarbowe {
+class TDictUrzadySkarbowe : public TAdrDictionary,
+                            public TUrzadSkarbowyReads,
+                            public virtual IDictUrzadySkarbowe {
 public:
     using TAdrDictionary::TAdrDictionary;
     void AfterCreate() {}
@@ -84,7 +116,8 @@ protected:
 class TOddzialNFZ : public TDictItem, public virtual IOddzialNFZ {
 public:
     TOddzialNFZ(QString aKod, QString aNazwa, const QString& aOpis, bool aUpper)
-        : TDictItem(true, aKod + u" - "_qs + aNazwa, aUpper), fKod(std::move(aKod)), fNazwa(std::move(aNazwa)) {
+        : TDictItem(true, aKod + u" - "_qs + aNazwa, aUpper), fKod(std::move(aKod)),
+          fNazwa(std::move(aNazwa)) {
         Q_UNUSED(aOpis);
     }
     QString Kod() const override { return fKod; }
@@ -109,10 +142,14 @@ protected:
     int fKod = -1, fNazwa = -1, ffxNazwa = -1, fOpis = -1;
 };
 
-class TKodZUS : public TDictItem, public virtual IKodTytUbezp, public virtual IKodEmRent, public virtual IKodStNiep {
+class TKodZUS : public TDictItem,
+                public virtual IKodTytUbezp,
+                public virtual IKodEmRent,
+                public virtual IKodStNiep {
 public:
     TKodZUS(QString aKod, QDate aDataOd, QDate aDataDo, QString aOpis, bool aUpper)
-        : TDictItem(true, std::move(aOpis), aUpper), fKod(std::move(aKod)), fDataOD(aDataOd), fDataDO(aDataDo) {}
+        : TDictItem(true, std::move(aOpis), aUpper), fKod(std::move(aKod)), fDataOD(aDataOd),
+          fDataDO(aDataDo) {}
     QString Kod() const override { return fKod; }
     QDate Data_OD() const override { return fDataOD; }
     QDate Data_DO() const override { return fDataDO; }
@@ -120,7 +157,9 @@ public:
     QDate fDataOD, fDataDO;
 };
 
-class TDictKodyZUS : public TAdrDictionary, public virtual IDictKodyTytUbezp, public virtual IDictKodyEmRent,
+class TDictKodyZUS : public TAdrDictionary,
+                     public virtual IDictKodyTytUbezp,
+                     public virtual IDictKodyEmRent,
                      public virtual IDictKodyStNiep {
 public:
     TDictKodyZUS(bool aWmMf, const QString& aTableName, const QString& aFileName, bool aUpper)
@@ -147,7 +186,8 @@ using TDictKodyStNiep = TDictKodyZUS;
 class TKodPKD2007 : public TDictItem, public virtual IKodPKD2007 {
 public:
     TKodPKD2007(QString aSymbol, QString aNazwa, int aPoziom, QString aOpis, bool aUpper)
-        : TDictItem(true, std::move(aOpis), aUpper), fSymbol(std::move(aSymbol)), fNazwa(std::move(aNazwa)), fPoziom(aPoziom) {}
+        : TDictItem(true, std::move(aOpis), aUpper), fSymbol(std::move(aSymbol)), fNazwa(std::move(aNazwa)),
+          fPoziom(aPoziom) {}
     QString Symbol() const override { return fSymbol; }
     QString Nazwa() const override { return fNazwa; }
     int Poziom() const override { return fPoziom; }

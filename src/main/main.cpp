@@ -14,13 +14,12 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTranslator>
 #include <QWidget>
-#include <QMessageBox>
 
 #include <cstdio>
 #include <memory>
-
 
 int main(int argc, char** argv) {
     // Without a display the program still starts (and says so) on the offscreen platform.
@@ -41,8 +40,7 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&toolkitPolish);
 
     std::unique_ptr<TApplicationActivityListener> tracking;
-    if (ServiceFileAsksForTracking())
-        tracking = std::make_unique<TApplicationActivityListener>();
+    if (ServiceFileAsksForTracking()) tracking = std::make_unique<TApplicationActivityListener>();
 
     int rc = 0;
     try {
@@ -50,13 +48,11 @@ int main(int argc, char** argv) {
         InstallControlKitHandlers();
         TCore::Initialize();
         if (ParamExists(QStringLiteral("/REMOVE"))) {
-            if (Core)
-                Core->RemoveUserInstallation();
+            if (Core) Core->RemoveUserInstallation();
         } else if (ProcessStartupParams(ProgramStartupGateEnv())) {
             if (Core) {
                 // The database connects to the active item of its list (the SQLite file by default).
-                if (IDataBaseModule* db = Core->DataBaseModule())
-                    db->Connect();
+                if (IDataBaseModule* db = Core->DataBaseModule()) db->Connect();
                 // The first main window; its start timer runs once it is shown.
                 if (::TMainFormBase* first = Core->CreateMainForm()) {
                     std::printf("%s\n", qPrintable(StartedLine()));
@@ -72,14 +68,12 @@ int main(int argc, char** argv) {
             }
         }
     } catch (const ERycoError& e) {
-        if (tracking)
-            tracking->NotifyException(QDateTime::currentDateTime(), e);
+        if (tracking) tracking->NotifyException(QDateTime::currentDateTime(), e);
         QMessageBox::critical(nullptr, QStringLiteral("Błąd w czasie uruchomienia ") + ProgramFilePath(),
                               QStringLiteral("ERycoError : ") + e.Message());
         rc = 1;
     } catch (const std::exception& e) {
-        if (tracking)
-            tracking->NotifyException(QDateTime::currentDateTime(), e);
+        if (tracking) tracking->NotifyException(QDateTime::currentDateTime(), e);
         QMessageBox::critical(nullptr, QStringLiteral("Błąd w czasie uruchomienia ") + ProgramFilePath(),
                               QStringLiteral("std::exception : ") + QString::fromUtf8(e.what()));
         rc = 1;

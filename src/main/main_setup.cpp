@@ -67,7 +67,8 @@ class TModuleDownloadServices : public IModuleDownloadServices {
 public:
     bool FetchText(const QString& Address, QString& Text) override {
         try {
-            auto client = CreateHTTPSClient(Core ? Core->SettingsModule()->GetInternetSettings() : QString(), true);
+            auto client =
+                CreateHTTPSClient(Core ? Core->SettingsModule()->GetInternetSettings() : QString(), true);
             Text = client->Get(Address);
             return client->ResponseCode() == 200 && !Text.isEmpty();
         } catch (...) {
@@ -79,8 +80,11 @@ public:
     bool DownloadFile(const QString& Address, const QString& FileName,
                       const std::function<void(qint64, qint64, bool&)>& Progress, QString& Error) override {
         try {
-            auto client = CreateHTTPSClient(Core ? Core->SettingsModule()->GetInternetSettings() : QString(), true);
-            client->OnProgress = [&](qint64 Total, qint64 Received, bool& Cancel) { Progress(Total, Received, Cancel); };
+            auto client =
+                CreateHTTPSClient(Core ? Core->SettingsModule()->GetInternetSettings() : QString(), true);
+            client->OnProgress = [&](qint64 Total, qint64 Received, bool& Cancel) {
+                Progress(Total, Received, Cancel);
+            };
             const QUrl url(Address);
             if (!url.isValid() || url.scheme() != u"https" || url.host().isEmpty()) {
                 Error = QStringLiteral("Nieprawidłowy adres: %1").arg(Address);
@@ -147,7 +151,9 @@ void PrepareCoreFactories() {
     RycoLibraryHooks().StartupGate = [] { return ProcessStartupParams(ProgramStartupGateEnv()); };
 
     TCoreFactories& f = CoreFactories();
-    f.Modules[TCoreModuleKind::cmIcons] = [](TCore&) -> std::shared_ptr<void> { return std::make_shared<TIconsModule>(); };
+    f.Modules[TCoreModuleKind::cmIcons] = [](TCore&) -> std::shared_ptr<void> {
+        return std::make_shared<TIconsModule>();
+    };
     f.Modules[TCoreModuleKind::cmAddressTables] = [](TCore&) -> std::shared_ptr<void> {
         StartTabAdrInitThreads();
         StartTabMieUliThreads(QFileInfo(ProgramFilePath()).fileName());
@@ -181,7 +187,9 @@ void PrepareCoreFactories() {
         const std::shared_ptr<void> m = Core ? Core->Module(TCoreModuleKind::cmOPP) : nullptr;
         return m ? std::shared_ptr<IOPPModule>(m, static_cast<TOPPModule*>(m.get())) : nullptr;
     });
-    f.Modules[TCoreModuleKind::cmPlugins] = [](TCore&) -> std::shared_ptr<void> { return std::make_shared<TPluginsModule>(); };
+    f.Modules[TCoreModuleKind::cmPlugins] = [](TCore&) -> std::shared_ptr<void> {
+        return std::make_shared<TPluginsModule>();
+    };
     f.Modules[TCoreModuleKind::cmKursyWalut] = [](TCore& C) -> std::shared_ptr<void> {
         return std::make_shared<TKursWalutModule>(&main_setup::ServicesSettings(C));
     };
@@ -199,8 +207,7 @@ TStartupGateEnv ProgramStartupGateEnv() {
 namespace main_setup {
 QString DataBaseState() {
     auto* road = dynamic_cast<TDataBaseModuleRoad*>(Core->DataBaseModule());
-    if (!road)
-        return QStringLiteral("niedostępna");
+    if (!road) return QStringLiteral("niedostępna");
     if (!road->Module()->Connected())
         return QStringLiteral("nie połączona (") + road->Module()->LastErrorMessage() + u')';
     const TDataBaseSettngItem* item = road->Module()->Settings().GetActiveItem();
@@ -210,14 +217,12 @@ QString DataBaseState() {
 using main_setup::DataBaseState;
 
 QString StartedLine() {
-    if (!Core)
-        return QStringLiteral("Ryco 2022 Asystent: program nie został uruchomiony.");
+    if (!Core) return QStringLiteral("Ryco 2022 Asystent: program nie został uruchomiony.");
     TCalcModuleNG* m = Core->CalcModulesNG() ? Core->CalcModulesNG()->HighestModule() : nullptr;
     QString year = m ? QString::number(m->RokPodatkowy()) : QStringLiteral("brak");
     const bool bound = m && m->DLLHandle() == TDLLBaseModule::THandleKind::OwnModule;
     return QStringLiteral("Ryco 2022 Asystent uruchomiony: moduł obliczeń za %1 rok %2, baza rozliczeń %3, "
                           "moduły: %4.")
         .arg(year, bound ? QStringLiteral("powiązany z programem") : QStringLiteral("niepowiązany"),
-             DataBaseState(),
-             Core->CreatedModules().join(QStringLiteral(", ")));
+             DataBaseState(), Core->CreatedModules().join(QStringLiteral(", ")));
 }

@@ -26,8 +26,7 @@ constexpr qint64 cMaxEntrySize = 64 * 1024;
 QString ExecProgram(const QByteArray& Content) {
     for (const QByteArray& raw : Content.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
-        if (!line.startsWith(QLatin1String("Exec=")))
-            continue;
+        if (!line.startsWith(QLatin1String("Exec="))) continue;
         const QStringList words = QProcess::splitCommand(line.mid(5));
         return words.isEmpty() ? QString() : words.first();
     }
@@ -39,8 +38,7 @@ bool IsOwnEntry(const QString& Path, const QString& ProgramFile) {
     if (fi.isSymLink() || !fi.isFile() || fi.ownerId() != uint(::getuid()) || fi.size() > cMaxEntrySize)
         return false;
     QFile f(Path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     const QString exec = ExecProgram(f.readAll());
     return !exec.isEmpty() && QFileInfo(exec).fileName() == QFileInfo(ProgramFile).fileName();
 }
@@ -50,18 +48,24 @@ bool DeleteEntry(const QString& Path, const QString& ProgramFile) {
 }
 
 bool PlainName(const QString& Name) {
-    return !Name.isEmpty() && !Name.contains(u'/') && Name != QLatin1String(".") && Name != QLatin1String("..");
+    return !Name.isEmpty() && !Name.contains(u'/') && Name != QLatin1String(".") &&
+           Name != QLatin1String("..");
 }
 
 // A string value: backslashes and line breaks escaped.
 QString StringValue(const QString& Text) {
     QString r;
     for (const QChar c : Text) {
-        if (c == u'\\') r += QStringLiteral("\\\\");
-        else if (c == u'\n') r += QStringLiteral("\\n");
-        else if (c == u'\r') r += QStringLiteral("\\r");
-        else if (c == u'\t') r += QStringLiteral("\\t");
-        else r += c;
+        if (c == u'\\')
+            r += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            r += QStringLiteral("\\n");
+        else if (c == u'\r')
+            r += QStringLiteral("\\r");
+        else if (c == u'\t')
+            r += QStringLiteral("\\t");
+        else
+            r += c;
     }
     return r;
 }
@@ -77,7 +81,8 @@ QString ExecValue(const QString& Program) {
     return StringValue(quoted).replace(u'%', QStringLiteral("%%"));
 }
 
-void WriteEntry(const QString& Path, const QString& TargetPath, const QString& Name, const QString& Description) {
+void WriteEntry(const QString& Path, const QString& TargetPath, const QString& Name,
+                const QString& Description) {
     const QFileInfo target(TargetPath);
     QString text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");
     text += QStringLiteral("Name=") + StringValue(Name) + u'\n';
@@ -111,8 +116,8 @@ QString StartMenuFolder() {
     return o.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) : o;
 }
 
-void CreateShortcuts(const QString& TargetPath, const QString& Name, const QString& Description, bool OnDesktop,
-                     bool InStartMenu) {
+void CreateShortcuts(const QString& TargetPath, const QString& Name, const QString& Description,
+                     bool OnDesktop, bool InStartMenu) {
     if (!desktop_entries::PlainName(Name)) return;
     const QString entry = Name + QStringLiteral(".desktop");
     if (OnDesktop && !DesktopFolder().isEmpty())
@@ -120,8 +125,8 @@ void CreateShortcuts(const QString& TargetPath, const QString& Name, const QStri
     if (InStartMenu && !StartMenuFolder().isEmpty()) {
         QDir menu(StartMenuFolder());
         if (menu.mkpath(cShortcutMenuFolder))
-            desktop_entries::WriteEntry(QDir(menu.filePath(cShortcutMenuFolder)).filePath(entry), TargetPath, Name,
-                                        Description);
+            desktop_entries::WriteEntry(QDir(menu.filePath(cShortcutMenuFolder)).filePath(entry), TargetPath,
+                                        Name, Description);
     }
 }
 
@@ -138,8 +143,7 @@ void ShortcutsExist(const QString& Name, bool& OnDesktop, bool& InStartMenu) {
 
 int DeleteShortcuts(const QString& Name, bool Desktop, bool StartMenu, const QString& ProgramFile) {
     // A name that is no plain file name would reach outside the folders.
-    if (!desktop_entries::PlainName(Name))
-        return 0;
+    if (!desktop_entries::PlainName(Name)) return 0;
     const QString entry = Name + QStringLiteral(".desktop");
     int deleted = 0;
     if (Desktop && !DesktopFolder().isEmpty())

@@ -15,8 +15,8 @@ inline const QString cShortcutMenuFolder = QStringLiteral("Norvia PIT");
 
 // Writes "<Name>.desktop" starting TargetPath (in its folder, mode 0755) on the desktop and in the menu
 // folder "Norvia PIT" (made first); failures are not reported.
-void CreateShortcuts(const QString& TargetPath, const QString& Name, const QString& Description, bool OnDesktop,
-                     bool InStartMenu);
+void CreateShortcuts(const QString& TargetPath, const QString& Name, const QString& Description,
+                     bool OnDesktop, bool InStartMenu);
 // Whether the entries exist; the menu folder is made when it is missing.
 void ShortcutsExist(const QString& Name, bool& OnDesktop, bool& InStartMenu);
 // Deletes "<Name>.desktop" from the desktop and, from the menu, "<Name>.desktop" and the folders "<Name>" and

@@ -39,6 +39,8 @@ QStringList ExportNames() {
     return r;
 }
 
-void UnregisterExport(const QString& Name) { RegisterExport(Name, nullptr); }
+void UnregisterExport(const QString& Name) {
+    RegisterExport(Name, nullptr);
+}
 
 } // namespace platform

@@ -11,8 +11,7 @@ using TExportProc = void (*)();
 
 // Registering a name again replaces its entry.
 void RegisterExport(const QString& Name, TExportProc Proc);
-template <class F>
-void RegisterExportFunction(const QString& Name, F* Proc) {
+template <class F> void RegisterExportFunction(const QString& Name, F* Proc) {
     RegisterExport(Name, reinterpret_cast<TExportProc>(Proc));
 }
 // nullptr when the program does not export the name (exact comparison, as the loader does).

@@ -38,8 +38,7 @@ TProcessTransport::~TProcessTransport() {
 
 QString TProcessTransport::DefaultFolder() {
     QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath();
+    if (base.isEmpty()) base = QDir::tempPath();
     return QDir(base).filePath(QStringLiteral("Ryco2022Kvo-ipc-%1").arg(getuid()));
 }
 
@@ -48,19 +47,16 @@ bool TProcessTransport::PreparePrivateFolder(const QString& Folder, QString* Err
     struct stat st {};
     if (lstat(path.constData(), &st) != 0) {
         if (!QDir().mkpath(Folder) || lstat(path.constData(), &st) != 0) {
-            if (Error)
-                *Error = QStringLiteral("Nie można utworzyć foldera %1.").arg(Folder);
+            if (Error) *Error = QStringLiteral("Nie można utworzyć foldera %1.").arg(Folder);
             return false;
         }
     }
     if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
-        if (Error)
-            *Error = QStringLiteral("Folder %1 nie należy do bieżącego użytkownika.").arg(Folder);
+        if (Error) *Error = QStringLiteral("Folder %1 nie należy do bieżącego użytkownika.").arg(Folder);
         return false;
     }
     if ((st.st_mode & 0777) != 0700 && chmod(path.constData(), 0700) != 0) {
-        if (Error)
-            *Error = QStringLiteral("Nie można zabezpieczyć foldera %1.").arg(Folder);
+        if (Error) *Error = QStringLiteral("Nie można zabezpieczyć foldera %1.").arg(Folder);
         return false;
     }
     return true;
@@ -69,8 +65,7 @@ bool TProcessTransport::PreparePrivateFolder(const QString& Folder, QString* Err
 QString TProcessTransport::PathOf(qint64 InstanceId) const {
     QDir dir(FFolder);
     const QString own = FIdentifier + u'-' + QString::number(InstanceId);
-    if (InstanceId == FInstanceId || QFileInfo::exists(dir.filePath(own)))
-        return dir.filePath(own);
+    if (InstanceId == FInstanceId || QFileInfo::exists(dir.filePath(own))) return dir.filePath(own);
     // Another build may spell the identifier in other letter case.
     const QString suffix = u'-' + QString::number(InstanceId);
     const QStringList names = dir.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
@@ -80,15 +75,17 @@ QString TProcessTransport::PathOf(qint64 InstanceId) const {
     return dir.filePath(own);
 }
 
-QString TProcessTransport::ServerPath() const { return PathOf(FInstanceId); }
+QString TProcessTransport::ServerPath() const {
+    return PathOf(FInstanceId);
+}
 
-bool TProcessTransport::IsListening() const { return FServer && FServer->isListening(); }
+bool TProcessTransport::IsListening() const {
+    return FServer && FServer->isListening();
+}
 
 bool TProcessTransport::Listen() {
-    if (IsListening())
-        return true;
-    if (!PreparePrivateFolder(FFolder))
-        return false;
+    if (IsListening()) return true;
+    if (!PreparePrivateFolder(FFolder)) return false;
     FServer = std::make_unique<QLocalServer>();
     FServer->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(ServerPath());
@@ -103,12 +100,10 @@ bool TProcessTransport::Listen() {
 TPeerInfo TProcessTransport::PeerInfoOf(QLocalSocket* Socket) {
     TPeerInfo info;
     const qintptr fd = Socket ? Socket->socketDescriptor() : -1;
-    if (fd < 0)
-        return info;
+    if (fd < 0) return info;
     struct ucred cred {};
     socklen_t len = sizeof(cred);
-    if (getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
-        return info;
+    if (getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return info;
     info.Pid = cred.pid;
     info.Uid = cred.uid;
     info.Executable = QFileInfo(QStringLiteral("/proc/%1/exe").arg(cred.pid)).symLinkTarget();
@@ -119,8 +114,7 @@ void TProcessTransport::OnNewConnection() {
     while (QLocalSocket* s = FServer->nextPendingConnection()) {
         connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
         connect(s, &QLocalSocket::readyRead, this, [this, s] { OnReadyRead(s); });
-        if (s->bytesAvailable() > 0)
-            OnReadyRead(s);
+        if (s->bytesAvailable() > 0) OnReadyRead(s);
     }
 }
 
@@ -135,33 +129,27 @@ void TProcessTransport::OnReadyRead(QLocalSocket* Socket) {
             Socket->abort();
             return;
         }
-        if (buf.size() < cHeaderSize + qsizetype(len))
-            break;
+        if (buf.size() < cHeaderSize + qsizetype(len)) break;
         const QString text(reinterpret_cast<const QChar*>(buf.constData() + cHeaderSize), qsizetype(len / 2));
         buf.remove(0, cHeaderSize + qsizetype(len));
         Socket->setProperty(cBufferProperty, buf);
         TPeerInfo peer = PeerInfoOf(Socket);
-        if (FPeerInfoOverride)
-            peer = FPeerInfoOverride(peer);
+        if (FPeerInfoOverride) peer = FPeerInfoOverride(peer);
         bool result = true;
-        if (FHandler && !text.isEmpty())
-            result = FHandler(peer, kind == cKindPost, text);
-        if (!guard)
-            return;
+        if (FHandler && !text.isEmpty()) result = FHandler(peer, kind == cKindPost, text);
+        if (!guard) return;
         if (kind == cKindSend) {
             const char answer = result ? 0 : 1;
             Socket->write(&answer, 1);
             Socket->flush();
         }
     }
-    if (guard)
-        Socket->setProperty(cBufferProperty, buf);
+    if (guard) Socket->setProperty(cBufferProperty, buf);
 }
 
 bool TProcessTransport::WriteFrame(QLocalSocket& Socket, char Kind, const QString& Message) {
     const qsizetype bytes = Message.size() * 2;
-    if (Message.isEmpty() || bytes > cMaxMessageBytes)
-        return false;
+    if (Message.isEmpty() || bytes > cMaxMessageBytes) return false;
     QByteArray frame(process_transport::cHeaderSize, Qt::Uninitialized);
     frame[0] = Kind;
     qToLittleEndian<quint32>(quint32(bytes), frame.data() + 1);
@@ -170,26 +158,22 @@ bool TProcessTransport::WriteFrame(QLocalSocket& Socket, char Kind, const QStrin
         qToLittleEndian<quint16>(c.unicode(), le);
         frame.append(le, 2);
     }
-    if (Socket.write(frame) != frame.size())
-        return false;
+    if (Socket.write(frame) != frame.size()) return false;
     while (Socket.bytesToWrite() > 0) {
-        if (!Socket.waitForBytesWritten(5000))
-            return false;
+        if (!Socket.waitForBytesWritten(5000)) return false;
     }
     return true;
 }
 
 bool TProcessTransport::Connect(QLocalSocket& Socket, qint64 PeerId) const {
-    if (PeerId == 0)
-        return false;
+    if (PeerId == 0) return false;
     Socket.connectToServer(PathOf(PeerId));
     return Socket.waitForConnected(2000);
 }
 
 bool TProcessTransport::Send(qint64 PeerId, const QString& Message) {
     QLocalSocket socket;
-    if (!Connect(socket, PeerId) || !WriteFrame(socket, process_transport::cKindSend, Message))
-        return false;
+    if (!Connect(socket, PeerId) || !WriteFrame(socket, process_transport::cKindSend, Message)) return false;
     QEventLoop loop;
     bool timedOut = false;
     connect(&socket, &QLocalSocket::readyRead, &loop, &QEventLoop::quit);
@@ -208,16 +192,14 @@ bool TProcessTransport::Send(qint64 PeerId, const QString& Message) {
     while (socket.bytesAvailable() < 1 && socket.state() == QLocalSocket::ConnectedState && !timedOut)
         loop.exec(QEventLoop::AllEvents);
     char answer = 1;
-    if (socket.bytesAvailable() < 1 || socket.read(&answer, 1) != 1)
-        return false;
+    if (socket.bytesAvailable() < 1 || socket.read(&answer, 1) != 1) return false;
     socket.disconnectFromServer();
     return answer == 0;
 }
 
 bool TProcessTransport::Post(qint64 PeerId, const QString& Message) {
     QLocalSocket socket;
-    if (!Connect(socket, PeerId))
-        return false;
+    if (!Connect(socket, PeerId)) return false;
     const bool ok = WriteFrame(socket, process_transport::cKindPost, Message);
     socket.disconnectFromServer();
     return ok;
@@ -228,8 +210,7 @@ QList<qint64> TProcessTransport::FindReceivers(bool All) const {
     QDir dir(FFolder);
     const QStringList names = dir.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names) {
-        if (!name.contains(FIdentifier, Qt::CaseInsensitive))
-            continue;
+        if (!name.contains(FIdentifier, Qt::CaseInsensitive)) continue;
         const qsizetype dash = name.lastIndexOf(u'-');
         bool ok = false;
         const qint64 id = dash < 0 ? 0 : name.mid(dash + 1).toLongLong(&ok);
@@ -245,8 +226,7 @@ QList<qint64> TProcessTransport::FindReceivers(bool All) const {
         }
         probe.abort();
         result.append(id);
-        if (!All)
-            break;
+        if (!All) break;
     }
     return result;
 }

@@ -44,7 +44,8 @@ public:
 // The program's interface for the plug-in: a generated settlement opens in a main window.
 class IRycoPrepEvents : public IRycoPrepUnknown {
 public:
-    virtual bool NewRozliczenieFromXML(const char16_t* XML, int64_t* WindowHandle, IRycoPrepText* ErrorText) = 0;
+    virtual bool NewRozliczenieFromXML(const char16_t* XML, int64_t* WindowHandle,
+                                       IRycoPrepText* ErrorText) = 0;
 };
 
 // The export: Intfs counted for the caller; False with ErrorText when the plug-in refuses to start.

@@ -22,21 +22,29 @@ namespace settings_store {
 QString NormalizeKey(const QString& key) {
     QString k = key;
     k.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    while (k.startsWith(QLatin1Char('\\'))) k.remove(0, 1);
-    while (k.endsWith(QLatin1Char('\\'))) k.chop(1);
+    while (k.startsWith(QLatin1Char('\\')))
+        k.remove(0, 1);
+    while (k.endsWith(QLatin1Char('\\')))
+        k.chop(1);
     return k;
 }
 
-QString Fold(const QString& s) { return s.toCaseFolded(); }
+QString Fold(const QString& s) {
+    return s.toCaseFolded();
+}
 
 QString EscapeValue(const QString& v) {
     QString r;
     r.reserve(v.size());
     for (QChar c : v) {
-        if (c == QLatin1Char('\\')) r += QStringLiteral("\\\\");
-        else if (c == QLatin1Char('\n')) r += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\r')) r += QStringLiteral("\\r");
-        else r += c;
+        if (c == QLatin1Char('\\'))
+            r += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\n'))
+            r += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r'))
+            r += QStringLiteral("\\r");
+        else
+            r += c;
     }
     return r;
 }
@@ -48,9 +56,12 @@ QString UnescapeValue(const QString& v) {
         QChar c = v[i];
         if (c == QLatin1Char('\\') && i + 1 < v.size()) {
             QChar n = v[++i];
-            if (n == QLatin1Char('n')) r += QLatin1Char('\n');
-            else if (n == QLatin1Char('r')) r += QLatin1Char('\r');
-            else r += n;
+            if (n == QLatin1Char('n'))
+                r += QLatin1Char('\n');
+            else if (n == QLatin1Char('r'))
+                r += QLatin1Char('\r');
+            else
+                r += n;
         } else {
             r += c;
         }
@@ -119,8 +130,10 @@ struct TStoreFile {
             const QString name = line.left(eq);
             const QString value = UnescapeValue(line.mid(eq + 1));
             const qsizetype i = cur->Find(name);
-            if (i >= 0) cur->Values[size_t(i)].second = value;
-            else cur->Values.emplace_back(name, value);
+            if (i >= 0)
+                cur->Values[size_t(i)].second = value;
+            else
+                cur->Values.emplace_back(name, value);
         }
     }
 
@@ -128,7 +141,8 @@ struct TStoreFile {
         QString out;
         for (const auto& s : Sections) {
             out += QLatin1Char('[') + s.Name + QStringLiteral("]\n");
-            for (const auto& [n, v] : s.Values) out += n + QLatin1Char('=') + EscapeValue(v) + QLatin1Char('\n');
+            for (const auto& [n, v] : s.Values)
+                out += n + QLatin1Char('=') + EscapeValue(v) + QLatin1Char('\n');
             out += QLatin1Char('\n');
         }
         return out.toUtf8();
@@ -211,7 +225,7 @@ QString TSettingsStore::RootFolder() {
 
 QString TSettingsStore::FileName(TRegistryRoot root) {
     return RootFolder() + (root == TRegistryRoot::CurrentUser ? QStringLiteral("/HKEY_CURRENT_USER.ini")
-                                                             : QStringLiteral("/HKEY_LOCAL_MACHINE.ini"));
+                                                              : QStringLiteral("/HKEY_LOCAL_MACHINE.ini"));
 }
 
 bool TSettingsStore::KeyExists(TRegistryRoot root, const QString& key) {
@@ -225,7 +239,8 @@ bool TSettingsStore::ValueExists(TRegistryRoot root, const QString& key, const Q
     return ReadValue(root, key, name).has_value();
 }
 
-std::optional<QString> TSettingsStore::ReadValue(TRegistryRoot root, const QString& key, const QString& name) {
+std::optional<QString> TSettingsStore::ReadValue(TRegistryRoot root, const QString& key,
+                                                 const QString& name) {
     QMutexLocker l(&State().Mutex);
     auto& f = FileOf(root);
     f.LoadIfChanged();
@@ -242,7 +257,8 @@ QStringList TSettingsStore::ValueNames(TRegistryRoot root, const QString& key) {
     f.LoadIfChanged();
     QStringList r;
     if (const TSection* s = f.Find(NormalizeKey(key)))
-        for (const auto& v : s->Values) r << v.first;
+        for (const auto& v : s->Values)
+            r << v.first;
     return r;
 }
 
@@ -270,8 +286,10 @@ void TSettingsStore::WriteValue(TRegistryRoot root, const QString& key, const QS
             s = &f.Sections.back();
         }
         const qsizetype i = s->Find(name);
-        if (i >= 0) s->Values[size_t(i)].second = value;
-        else s->Values.emplace_back(name, value);
+        if (i >= 0)
+            s->Values[size_t(i)].second = value;
+        else
+            s->Values.emplace_back(name, value);
     });
 }
 
@@ -323,7 +341,8 @@ void TSettingsStore::TBatch::Commit() {
     for (auto& entry : pending) {
         auto& changes = entry.second;
         Modify(TRegistryRoot(entry.first), [&changes](TStoreFile& f) {
-            for (auto& c : changes) c(f);
+            for (auto& c : changes)
+                c(f);
         });
     }
 }

@@ -44,8 +44,7 @@ THTTPAddress ParseHTTPAddress(const QString& text) {
     a.FSameSettings = false;
     for (const QString& item : text.split(u';')) {
         const qsizetype eq = item.indexOf(u'=');
-        if (eq < 0)
-            continue;
+        if (eq < 0) continue;
         const QString name = item.left(eq).trimmed();
         const QString value = item.mid(eq + 1);
         if (name.compare(QStringLiteral("http"), Qt::CaseInsensitive) == 0)
@@ -60,8 +59,7 @@ QString HTTPAddressToText(const THTTPAddress& a) {
     auto hostPort = [](const QString& host, const QString& port) {
         return port.isEmpty() ? host : host + u':' + port;
     };
-    if (a.FSameSettings)
-        return hostPort(a.FAddressHTTP, a.FPortHTTP);
+    if (a.FSameSettings) return hostPort(a.FAddressHTTP, a.FPortHTTP);
     return QStringLiteral("http=") + hostPort(a.FAddressHTTP, a.FPortHTTP) + QStringLiteral(";https=") +
            hostPort(a.FAddressHTTPS, a.FPortHTTPS);
 }
@@ -76,21 +74,17 @@ std::function<THTTPAddress()>& Reader() {
 // "http://host:port/" or "host:port" from a proxy variable.
 QString EnvProxyHostPort(const char* lower, const char* upper) {
     QString v = qEnvironmentVariable(lower);
-    if (v.isEmpty())
-        v = qEnvironmentVariable(upper);
-    if (v.isEmpty())
-        return {};
+    if (v.isEmpty()) v = qEnvironmentVariable(upper);
+    if (v.isEmpty()) return {};
     const QUrl url = QUrl::fromUserInput(v);
-    if (!url.isValid() || url.host().isEmpty())
-        return {};
+    if (!url.isValid() || url.host().isEmpty()) return {};
     return url.port() > 0 ? url.host() + u':' + QString::number(url.port()) : url.host();
 }
 
 THTTPAddress EnvironmentProxy() {
     const QString http = EnvProxyHostPort("http_proxy", "HTTP_PROXY");
     const QString https = EnvProxyHostPort("https_proxy", "HTTPS_PROXY");
-    if (http.isEmpty() && https.isEmpty())
-        return THTTPAddress();
+    if (http.isEmpty() && https.isEmpty()) return THTTPAddress();
     THTTPAddress a = ParseHTTPAddress(QStringLiteral("http=%1;https=%2").arg(http, https));
     a.FEnable = true;
     return a;
@@ -99,8 +93,7 @@ THTTPAddress EnvironmentProxy() {
 
 THTTPAddress ReadSystemProxy() {
     QMutexLocker lock(&https_client::gReaderLock);
-    if (https_client::Reader())
-        return https_client::Reader()();
+    if (https_client::Reader()) return https_client::Reader()();
     return https_client::EnvironmentProxy();
 }
 
@@ -122,7 +115,8 @@ QString TTarkoLIBInternetSettings::PlainText() const {
         const TPasswordCipher& cipher = GetPasswordCipher();
         if (cipher.Encrypt)
             // Hexadecimal, so that no cipher character can break the line format.
-            storedPassword = kEncryptedPrefix + QString::fromLatin1(cipher.Encrypt(Password).toUtf8().toHex());
+            storedPassword =
+                kEncryptedPrefix + QString::fromLatin1(cipher.Encrypt(Password).toUtf8().toHex());
         else
             qCWarning(lcHttps) << "Brak szyfrowania haseł: hasło proxy nie zostanie zapisane.";
     }
@@ -133,18 +127,15 @@ QString TTarkoLIBInternetSettings::PlainText() const {
     t += QStringLiteral("Proxy=") + HTTPAddressToText(Proxy) + QStringLiteral("\r\n");
     t += QStringLiteral("UserName=") + UserName + QStringLiteral("\r\n");
     t += QStringLiteral("Password=") + storedPassword + QStringLiteral("\r\n");
-    if (FUseUserProxy)
-        t += QStringLiteral("UseUserProxy=1\r\n");
-    if (FIgnoreProxy)
-        t += QStringLiteral("IgnoreProxy=1\r\n");
+    if (FUseUserProxy) t += QStringLiteral("UseUserProxy=1\r\n");
+    if (FIgnoreProxy) t += QStringLiteral("IgnoreProxy=1\r\n");
     return t;
 }
 
 void TTarkoLIBInternetSettings::SetPlainText(const QString& text) {
     auto value = [&text](const QString& name) {
         for (QStringView line : QStringView(text).split(u'\n')) {
-            if (line.endsWith(u'\r'))
-                line.chop(1);
+            if (line.endsWith(u'\r')) line.chop(1);
             if (line.startsWith(name) && line.size() > name.size() && line[name.size()] == u'=')
                 return line.mid(name.size() + 1).toString();
         }
@@ -158,7 +149,8 @@ void TTarkoLIBInternetSettings::SetPlainText(const QString& text) {
     Password = value(QStringLiteral("Password"));
     if (Password.startsWith(kEncryptedPrefix)) {
         const TPasswordCipher& cipher = GetPasswordCipher();
-        const QString stored = QString::fromUtf8(QByteArray::fromHex(Password.mid(kEncryptedPrefix.size()).toLatin1()));
+        const QString stored =
+            QString::fromUtf8(QByteArray::fromHex(Password.mid(kEncryptedPrefix.size()).toLatin1()));
         const auto plain = cipher.Decrypt ? cipher.Decrypt(stored) : std::nullopt;
         Password = plain.value_or(QString());
     }
@@ -166,12 +158,13 @@ void TTarkoLIBInternetSettings::SetPlainText(const QString& text) {
     FIgnoreProxy = value(QStringLiteral("IgnoreProxy")) == u"1";
 }
 
-QString TTarkoLIBInternetSettings::asString() const { return PackStringBase64(PlainText()); }
+QString TTarkoLIBInternetSettings::asString() const {
+    return PackStringBase64(PlainText());
+}
 
 void TTarkoLIBInternetSettings::SetasString(const QString& packed) {
     SetPlainText(UnpackStringBase64(packed).value_or(QString()));
-    if (OnChange)
-        OnChange();
+    if (OnChange) OnChange();
 }
 
 THTTPAddress TTarkoLIBInternetSettings::GetProxy() const {
@@ -269,8 +262,7 @@ QDateTime THTTPAuth::AuthTime() const {
 
 void THTTPAuth::OnAuthorization(QObject*, TIdAuthentication& auth, bool& handled) {
     const auto form = GetLoginPasswordForm();
-    if (!form)
-        return;
+    if (!form) return;
     QString login, password;
     Remembered(login, password);
     form->SetText(QStringLiteral("Wpisz dane dostępu do serwera proxy: %1:%2").arg(Serwer(), Port()));
@@ -289,8 +281,7 @@ void THTTPAuth::OnAuthorization(QObject*, TIdAuthentication& auth, bool& handled
 }
 
 void THTTPAuth::OnStatus(QObject*, TIdStatus status, const QString&) {
-    if (status == TIdStatus::ftpAborted)
-        SetRemembered({}, {});
+    if (status == TIdStatus::ftpAborted) SetRemembered({}, {});
 }
 
 TCertificateProblemNotifier* TCertificateProblemNotifier::Instance() {
@@ -299,35 +290,45 @@ TCertificateProblemNotifier* TCertificateProblemNotifier::Instance() {
 }
 
 QString CertificateProblemMessage(const QStringList& reasons, const QString& host) {
-    return QStringLiteral("Wystąpił problem \"%1\" z certyfikatem strony %2.").arg(reasons.join(QStringLiteral(", ")), host);
+    return QStringLiteral("Wystąpił problem \"%1\" z certyfikatem strony %2.")
+        .arg(reasons.join(QStringLiteral(", ")), host);
 }
 
 // ---- the client ----
 
 namespace https_client {
-const char* const kReasonOrder[] = {"Bad Data",          "Revoked",           "Not yet valid", "Expiried",
-                                    "Invalid signature", "Unknown CA",        "CA unauthorized",
-                                    "CRL not verified",  "OCSP not verified", "Identity mismatch",
-                                    "No key usage",      "Blocked"};
+const char* const kReasonOrder[] = {"Bad Data",          "Revoked",           "Not yet valid",
+                                    "Expiried",          "Invalid signature", "Unknown CA",
+                                    "CA unauthorized",   "CRL not verified",  "OCSP not verified",
+                                    "Identity mismatch", "No key usage",      "Blocked"};
 
 const char* ReasonOf(QSslError::SslError e) {
     switch (e) {
-    case QSslError::CertificateRevoked: return "Revoked";
-    case QSslError::CertificateNotYetValid: return "Not yet valid";
-    case QSslError::CertificateExpired: return "Expiried";
-    case QSslError::CertificateSignatureFailed: return "Invalid signature";
+    case QSslError::CertificateRevoked:
+        return "Revoked";
+    case QSslError::CertificateNotYetValid:
+        return "Not yet valid";
+    case QSslError::CertificateExpired:
+        return "Expiried";
+    case QSslError::CertificateSignatureFailed:
+        return "Invalid signature";
     case QSslError::SelfSignedCertificate:
     case QSslError::SelfSignedCertificateInChain:
     case QSslError::UnableToGetIssuerCertificate:
     case QSslError::UnableToGetLocalIssuerCertificate:
     case QSslError::UnableToVerifyFirstCertificate:
-    case QSslError::CertificateUntrusted: return "Unknown CA";
+    case QSslError::CertificateUntrusted:
+        return "Unknown CA";
     case QSslError::InvalidCaCertificate:
     case QSslError::PathLengthExceeded:
-    case QSslError::CertificateRejected: return "CA unauthorized";
-    case QSslError::HostNameMismatch: return "Identity mismatch";
-    case QSslError::InvalidPurpose: return "No key usage";
-    case QSslError::CertificateBlacklisted: return "Blocked";
+    case QSslError::CertificateRejected:
+        return "CA unauthorized";
+    case QSslError::HostNameMismatch:
+        return "Identity mismatch";
+    case QSslError::InvalidPurpose:
+        return "No key usage";
+    case QSslError::CertificateBlacklisted:
+        return "Blocked";
     case QSslError::OcspNoResponseFound:
     case QSslError::OcspMalformedRequest:
     case QSslError::OcspMalformedResponse:
@@ -338,8 +339,10 @@ const char* ReasonOf(QSslError::SslError e) {
     case QSslError::OcspResponseCannotBeTrusted:
     case QSslError::OcspResponseCertIdUnknown:
     case QSslError::OcspResponseExpired:
-    case QSslError::OcspStatusUnknown: return "OCSP not verified";
-    default: return "Bad Data";
+    case QSslError::OcspStatusUnknown:
+        return "OCSP not verified";
+    default:
+        return "Bad Data";
     }
 }
 
@@ -356,21 +359,26 @@ QStringList Reasons(const QList<QSslError>& errors) {
 } // namespace https_client
 
 TMainElHTTPSClient::TMainElHTTPSClient(bool secure)
-    : FSecure(secure), FManager(std::make_unique<QNetworkAccessManager>()), FContext(std::make_unique<QObject>()) {
+    : FSecure(secure), FManager(std::make_unique<QNetworkAccessManager>()),
+      FContext(std::make_unique<QObject>()) {
     FManager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     FManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
-TMainElHTTPSClient::~TMainElHTTPSClient() { Disconnect(); }
-
-bool TMainElHTTPSClient::Connected() const { return false; }
-
-void TMainElHTTPSClient::Disconnect() {
-    if (FManager)
-        FManager->clearConnectionCache();
+TMainElHTTPSClient::~TMainElHTTPSClient() {
+    Disconnect();
 }
 
-void TMainElHTTPSClient::SetProxy(const QString& host, int port, const QString& user, const QString& password) {
+bool TMainElHTTPSClient::Connected() const {
+    return false;
+}
+
+void TMainElHTTPSClient::Disconnect() {
+    if (FManager) FManager->clearConnectionCache();
+}
+
+void TMainElHTTPSClient::SetProxy(const QString& host, int port, const QString& user,
+                                  const QString& password) {
     FProxyOn = true;
     FProxyHost = host;
     FProxyPort = port;
@@ -387,8 +395,7 @@ void TMainElHTTPSClient::ClearProxy() {
 }
 
 void TMainElHTTPSClient::PrepareProxyCredentials() {
-    if (!FProxyOn || !THTTPAuth::Instance() || !OnProxyAuthorization)
-        return;
+    if (!FProxyOn || !THTTPAuth::Instance() || !OnProxyAuthorization) return;
     if (FProxyUser.isEmpty()) {
         TIdAuthentication auth;
         bool handled = false;
@@ -409,8 +416,7 @@ int TMainElHTTPSClient::Send(const QString& urlText, const QByteArray* postBody,
     struct EndGuard {
         TMainElHTTPSClient* c;
         ~EndGuard() {
-            if (c->OnGetEnd)
-                c->OnGetEnd();
+            if (c->OnGetEnd) c->OnGetEnd();
         }
     } guard{this};
 
@@ -418,8 +424,8 @@ int TMainElHTTPSClient::Send(const QString& urlText, const QByteArray* postBody,
     if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http"))
         throw ERycoError(QStringLiteral("Nieprawidłowy adres: %1").arg(urlText));
     if (FProxyOn)
-        FManager->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, FProxyHost, static_cast<quint16>(FProxyPort),
-                                         FProxyUser, FProxyPassword));
+        FManager->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, FProxyHost,
+                                         static_cast<quint16>(FProxyPort), FProxyUser, FProxyPassword));
     else
         FManager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 
@@ -447,8 +453,7 @@ int TMainElHTTPSClient::Send(const QString& urlText, const QByteArray* postBody,
         }
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, FContext.get(), [&](qint64 got, qint64 total) {
-        if (!OnProgress)
-            return;
+        if (!OnProgress) return;
         bool cancel = false;
         OnProgress(total < 0 ? 0 : total, got, cancel);
         if (cancel) {
@@ -473,8 +478,7 @@ int TMainElHTTPSClient::Send(const QString& urlText, const QByteArray* postBody,
         });
         poll.start(50);
     }
-    if (!reply->isFinished())
-        loop.exec();
+    if (!reply->isFinished()) loop.exec();
     poll.stop();
     QObject::disconnect(FManager.get(), nullptr, FContext.get(), nullptr);
 
@@ -490,12 +494,9 @@ int TMainElHTTPSClient::Send(const QString& urlText, const QByteArray* postBody,
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     FLastGetCode = status.isValid() ? status.toInt() : 0;
 
-    if (cancelled)
-        throw ERycoError(QStringLiteral("Przerwano pobieranie."));
-    if (tooLong)
-        throw ERycoError(QStringLiteral("Odpowiedź serwera jest zbyt duża."));
-    if (writeFailed)
-        throw ERycoError(QStringLiteral("Nie udało się zapisać pobieranych danych."));
+    if (cancelled) throw ERycoError(QStringLiteral("Przerwano pobieranie."));
+    if (tooLong) throw ERycoError(QStringLiteral("Odpowiedź serwera jest zbyt duża."));
+    if (writeFailed) throw ERycoError(QStringLiteral("Nie udało się zapisać pobieranych danych."));
     if (!sslErrors.isEmpty()) {
         const QString message = CertificateProblemMessage(https_client::Reasons(sslErrors), url.host());
         qCWarning(lcHttps).noquote() << message;
@@ -504,23 +505,24 @@ int TMainElHTTPSClient::Send(const QString& urlText, const QByteArray* postBody,
     }
     if (reply->error() == QNetworkReply::ProxyAuthenticationRequiredError) {
         const QString line = QStringLiteral("HTTP/1.1 407 Proxy Authentication Required");
-        if (OnProxyStatus)
-            OnProxyStatus(nullptr, TIdStatus::ftpAborted, line);
+        if (OnProxyStatus) OnProxyStatus(nullptr, TIdStatus::ftpAborted, line);
         throw ERycoError(line);
     }
-    if (!status.isValid() && reply->error() != QNetworkReply::NoError)
-        throw ERycoError(reply->errorString());
+    if (!status.isValid() && reply->error() != QNetworkReply::NoError) throw ERycoError(reply->errorString());
     // Through a proxy, an answer that is not OK ends the request with its status line.
     if (FProxyOn && FLastGetCode != 200) {
-        const QString line = QStringLiteral("HTTP/1.1 %1 %2")
-                                 .arg(FLastGetCode)
-                                 .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+        const QString line =
+            QStringLiteral("HTTP/1.1 %1 %2")
+                .arg(FLastGetCode)
+                .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
         throw ERycoError(line.trimmed());
     }
     return FLastGetCode;
 }
 
-int TMainElHTTPSClient::Get(const QString& url, QIODevice* stream) { return Send(url, nullptr, stream); }
+int TMainElHTTPSClient::Get(const QString& url, QIODevice* stream) {
+    return Send(url, nullptr, stream);
+}
 
 QString TMainElHTTPSClient::Get(const QString& url) {
     QBuffer buffer;
@@ -530,8 +532,7 @@ QString TMainElHTTPSClient::Get(const QString& url) {
 }
 
 int TMainElHTTPSClient::Post(const QString& url, const QStringList* lines) {
-    if (!lines)
-        return 0;
+    if (!lines) return 0;
     QByteArray body;
     for (const QString& line : *lines)
         body += line.toUtf8() + "\r\n";
@@ -542,8 +543,7 @@ std::unique_ptr<TMainElHTTPSClient> CreateHTTPSClient(const QString& settingsTex
     UTarkoLIBInternetSettings::TTarkoLIBInternetSettings settings;
     settings.SetasString(settingsText);
     auto client = std::make_unique<TMainElHTTPSClient>(secure);
-    if (settings.IgnoreProxy())
-        return client;
+    if (settings.IgnoreProxy()) return client;
 
     auto portOf = [](const QString& text) {
         bool ok = false;
@@ -555,7 +555,8 @@ std::unique_ptr<TMainElHTTPSClient> CreateHTTPSClient(const QString& settingsTex
         proxy = settings.Proxy;
         const bool plain = proxy.FSameSettings || !secure;
         client->SetProxy(plain ? proxy.FAddressHTTP : proxy.FAddressHTTPS,
-                         portOf(plain ? proxy.FPortHTTP : proxy.FPortHTTPS), settings.UserName, settings.Password);
+                         portOf(plain ? proxy.FPortHTTP : proxy.FPortHTTPS), settings.UserName,
+                         settings.Password);
     } else {
         proxy = settings.SysProxy();
         if (!proxy.Enable()) {
@@ -580,7 +581,9 @@ std::unique_ptr<TMainElHTTPSClient> CreateHTTPSClient(const QString& settingsTex
         client->OnProxyAuthorization = [auth](QObject* s, TIdAuthentication& a, bool& h) {
             auth->OnAuthorization(s, a, h);
         };
-        client->OnProxyStatus = [auth](QObject* s, TIdStatus st, const QString& t) { auth->OnStatus(s, st, t); };
+        client->OnProxyStatus = [auth](QObject* s, TIdStatus st, const QString& t) {
+            auth->OnStatus(s, st, t);
+        };
     }
     return client;
 }
@@ -591,8 +594,7 @@ bool QueryVersionList(const QString& productSymbol, const QString& uniqueId, TLi
                       const QString& settingsText, const QString& serverUrl, const QString& runningVersion) {
     try {
         QUrl url(serverUrl);
-        if (!url.isValid() || url.scheme() != u"https")
-            return false;
+        if (!url.isValid() || url.scheme() != u"https") return false;
         url.setPath(QStringLiteral("/external/ask.php"));
         const QString query = QStringLiteral("ask=4&p1=%1&p2=0&arch=zip&ID=%2")
                                   .arg(QString::fromLatin1(QUrl::toPercentEncoding(productSymbol)),
@@ -607,12 +609,10 @@ bool QueryVersionList(const QString& productSymbol, const QString& uniqueId, TLi
         QByteArray inflated;
         const std::optional<QByteArray> raw =
             ZlibInflate(body.data(), inflated, 16 * 1024 * 1024) == TZlibResult::Ok ? std::optional(inflated)
-                                                                                   : std::nullopt;
-        if (!raw)
-            return false;
+                                                                                    : std::nullopt;
+        if (!raw) return false;
         const QString text = QString::fromUtf8(*raw);
-        if (text.isEmpty())
-            return false;
+        if (text.isEmpty()) return false;
         TListVersions::SetSortType(TSortType::stVersion);
         list.SetasString(text);
         list.Filtr().FromVersion = runningVersion.isEmpty() ? OwnFileVersion() : runningVersion;

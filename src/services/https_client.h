@@ -85,7 +85,7 @@ std::shared_ptr<ITarkoLIBLoginPasswordForm> GetLoginPasswordForm();
 // Process-wide memory of the last proxy and the credentials entered for it.
 class THTTPAuth {
 public:
-    static THTTPAuth* Instance();                 // nil until created
+    static THTTPAuth* Instance(); // nil until created
     static THTTPAuth* InstanceOrCreate();
     static void ResetForTests();
 
@@ -149,9 +149,9 @@ public:
     bool RedirectionOn = false;
     std::function<void()> OnGetEnd;
     TProgressEvent OnProgress;
-    std::function<bool()> CancelRequested; // polled while a request runs; true stops it
-    int TimeoutMs = 30000;                       // without any data for this long the request fails
-    qint64 MaxBodySize = 512LL * 1024 * 1024;    // a longer body fails the request
+    std::function<bool()> CancelRequested;    // polled while a request runs; true stops it
+    int TimeoutMs = 30000;                    // without any data for this long the request fails
+    qint64 MaxBodySize = 512LL * 1024 * 1024; // a longer body fails the request
 
 private:
     int Send(const QString& url, const QByteArray* postBody, QIODevice* stream);

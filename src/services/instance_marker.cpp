@@ -7,14 +7,14 @@
 
 QString TInstanceMarker::DefaultFolder() {
     QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath();
+    if (base.isEmpty()) base = QDir::tempPath();
     return base + u'/' + QString::fromLatin1(kInstanceMarker);
 }
 
 TInstanceMarker::TInstanceMarker(const QString& folder) {
     QDir().mkpath(folder);
-    FLock = std::make_unique<QLockFile>(folder + QStringLiteral("/%1.lock").arg(QCoreApplication::applicationPid()));
+    FLock = std::make_unique<QLockFile>(folder +
+                                        QStringLiteral("/%1.lock").arg(QCoreApplication::applicationPid()));
     FLock->setStaleLockTime(0);
     if (!FLock->tryLock(0)) {
         FLock->removeStaleLockFile();
@@ -24,7 +24,9 @@ TInstanceMarker::TInstanceMarker(const QString& folder) {
 
 TInstanceMarker::~TInstanceMarker() = default;
 
-bool TInstanceMarker::Held() const { return FLock && FLock->isLocked(); }
+bool TInstanceMarker::Held() const {
+    return FLock && FLock->isLocked();
+}
 
 int CountRunningInstances(const QString& folder) {
     const QDir dir(folder);
@@ -36,8 +38,7 @@ int CountRunningInstances(const QString& folder) {
             probe.unlock(); // a marker of an ended process: removed
             continue;
         }
-        if (probe.error() == QLockFile::LockFailedError)
-            ++count;
+        if (probe.error() == QLockFile::LockFailedError) ++count;
     }
     return count;
 }

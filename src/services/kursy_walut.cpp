@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
-#include <optional>
 #include <algorithm>
+#include <optional>
 
 // ---- splitters ----
 
@@ -42,32 +42,32 @@ QStringList SplitTopLevel(const QString& text, QChar open, QChar close) {
         }
         const QString element = (cut < 0 ? rest : rest.left(cut)).trimmed();
         rest = cut < 0 ? QString() : rest.mid(cut + 1);
-        if (element.isEmpty())
-            break;
+        if (element.isEmpty()) break;
         out << element;
     }
     return out;
 }
 
-QString StripQuotes(const QString& text) { return StripEnds(text, u'"', u'"'); }
+QString StripQuotes(const QString& text) {
+    return StripEnds(text, u'"', u'"');
+}
 
 // A decimal text read as ten-thousandths, rounded half away from zero; empty when it is not such a number.
 std::optional<qint64> ParseFourDecimals(const QString& text) {
     static const QRegularExpression re(QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?\\s*$"));
     const auto m = re.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
+    if (!m.hasMatch()) return std::nullopt;
     const QString whole = m.captured(2), frac = m.captured(3);
-    if (whole.isEmpty() && frac.isEmpty())
-        return std::nullopt;
-    if (whole.size() > 14)
-        return std::nullopt;
+    if (whole.isEmpty() && frac.isEmpty()) return std::nullopt;
+    if (whole.size() > 14) return std::nullopt;
     qint64 value = whole.isEmpty() ? 0 : whole.toLongLong();
     value *= 10000;
     for (int i = 0; i < 4; ++i)
-        value += (i < frac.size() ? frac[i].unicode() - '0' : 0) * (i == 0 ? 1000 : i == 1 ? 100 : i == 2 ? 10 : 1);
-    if (frac.size() > 4 && frac[4] >= u'5')
-        ++value;
+        value += (i < frac.size() ? frac[i].unicode() - '0' : 0) * (i == 0   ? 1000
+                                                                    : i == 1 ? 100
+                                                                    : i == 2 ? 10
+                                                                             : 1);
+    if (frac.size() > 4 && frac[4] >= u'5') ++value;
     return m.captured(1) == u"-" ? -value : value;
 }
 } // namespace kursy_walut
@@ -98,19 +98,19 @@ void SplitJSONObject(const QString& text, QHash<QString, QString>& pairs) {
 
 QString FormatRateText(const QString& text, QChar decimalSeparator) {
     const auto v = kursy_walut::ParseFourDecimals(text);
-    if (!v)
-        return text;
+    if (!v) return text;
     const qint64 absValue = *v < 0 ? -*v : *v;
     QString out = QString::number(absValue / 10000);
     QString frac = QStringLiteral("%1").arg(absValue % 10000, 4, 10, QLatin1Char('0'));
     while (frac.endsWith(u'0'))
         frac.chop(1);
-    if (!frac.isEmpty())
-        out += decimalSeparator + frac;
+    if (!frac.isEmpty()) out += decimalSeparator + frac;
     return *v < 0 ? u'-' + out : out;
 }
 
-QString FormatRateDate(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+QString FormatRateDate(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
 
 // ---- values ----
 
@@ -124,7 +124,9 @@ TKursWalutValue::~TKursWalutValue() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-QDate TKursWalutValue::AsDate() const { return QDate::fromString(FDate, QStringLiteral("yyyy-MM-dd")); }
+QDate TKursWalutValue::AsDate() const {
+    return QDate::fromString(FDate, QStringLiteral("yyyy-MM-dd"));
+}
 
 bool TKursWalutValue::IsDate(const QDate& start, const QDate& end) const {
     const QDate d = AsDate();
@@ -151,36 +153,28 @@ void TKursWalutCurrency::Clear() {
 
 TKursWalutValue* TKursWalutCurrency::GetValueByDate(const QString& date) const {
     for (TKursWalutValue* v : FKursWalutValueList)
-        if (v->FDate == date)
-            return v;
+        if (v->FDate == date) return v;
     return nullptr;
 }
 
 void TKursWalutCurrency::AddValue(const QString& date, const QString& ask, const QString& bid,
                                   const QString& mid) {
     TKursWalutValue* value = GetValueByDate(date);
-    if (!value)
-        value = new TKursWalutValue(this, date);
+    if (!value) value = new TKursWalutValue(this, date);
     const QChar sep = FKursWalutModule->DecimalSeparator;
-    if (!ask.trimmed().isEmpty())
-        value->FAsk = FormatRateText(ask, sep);
-    if (!bid.trimmed().isEmpty())
-        value->FBid = FormatRateText(bid, sep);
-    if (!mid.trimmed().isEmpty())
-        value->FMid = FormatRateText(mid, sep);
+    if (!ask.trimmed().isEmpty()) value->FAsk = FormatRateText(ask, sep);
+    if (!bid.trimmed().isEmpty()) value->FBid = FormatRateText(bid, sep);
+    if (!mid.trimmed().isEmpty()) value->FMid = FormatRateText(mid, sep);
 }
 
 bool TKursWalutCurrency::NeedsRequest(const QDate& start, const QDate& end) const {
-    if (!FRequestedStartDate.isValid() || !FRequestedEndDate.isValid())
-        return true;
+    if (!FRequestedStartDate.isValid() || !FRequestedEndDate.isValid()) return true;
     return start < FRequestedStartDate || end > FRequestedEndDate;
 }
 
 void TKursWalutCurrency::Update(const QDate& start, const QDate& end) {
-    if (!start.isValid() || !end.isValid() || start > end)
-        return;
-    if (!NeedsRequest(start, end))
-        return;
+    if (!start.isValid() || !end.isValid() || start > end) return;
+    if (!NeedsRequest(start, end)) return;
     auto client = CreateHTTPSClient(FKursWalutModule->InternetSettings(), true);
     client->MaxBodySize = 8 * 1024 * 1024;
     for (const char* table : {"a", "b", "c"}) {
@@ -202,8 +196,7 @@ void TKursWalutCurrency::FetchRateSeries(TMainElHTTPSClient& client, const QStri
     client.Get(FKursWalutModule->ServiceUrl() + path, &buffer);
     QStringList elements;
     SplitJSONArray(QString::fromUtf8(buffer.data()), elements);
-    if (elements.isEmpty())
-        return;
+    if (elements.isEmpty()) return;
     QHash<QString, QString> first;
     SplitJSONObject(elements.first(), first);
     QStringList rates;
@@ -214,8 +207,9 @@ void TKursWalutCurrency::FetchRateSeries(TMainElHTTPSClient& client, const QStri
         AddValue(r.value(QStringLiteral("effectiveDate")), r.value(QStringLiteral("ask")),
                  r.value(QStringLiteral("bid")), r.value(QStringLiteral("mid")));
     }
-    std::stable_sort(FKursWalutValueList.begin(), FKursWalutValueList.end(),
-                     [](const TKursWalutValue* a, const TKursWalutValue* b) { return a->Date() < b->Date(); });
+    std::stable_sort(
+        FKursWalutValueList.begin(), FKursWalutValueList.end(),
+        [](const TKursWalutValue* a, const TKursWalutValue* b) { return a->Date() < b->Date(); });
     FRequestedStartDate = start;
     FRequestedEndDate = end;
 }
@@ -224,7 +218,9 @@ void TKursWalutCurrency::FetchRateSeries(TMainElHTTPSClient& client, const QStri
 
 TKursWalutModule::TKursWalutModule(const IServicesSettings* settings) : FSettings(settings) {}
 
-TKursWalutModule::~TKursWalutModule() { Clear(); }
+TKursWalutModule::~TKursWalutModule() {
+    Clear();
+}
 
 QString TKursWalutModule::ServiceUrl() const {
     QString url = FSettings ? FSettings->ExchangeRateServiceUrl()
@@ -234,7 +230,9 @@ QString TKursWalutModule::ServiceUrl() const {
     return url;
 }
 
-QString TKursWalutModule::InternetSettings() const { return FSettings ? FSettings->InternetSettings() : QString(); }
+QString TKursWalutModule::InternetSettings() const {
+    return FSettings ? FSettings->InternetSettings() : QString();
+}
 
 void TKursWalutModule::Clear() {
     while (!FKursWalutCurrencyList.empty())
@@ -244,14 +242,12 @@ void TKursWalutModule::Clear() {
 TKursWalutCurrency* TKursWalutModule::GetCurrencyByCode(const QString& code) const {
     const QString upper = code.toUpper();
     for (TKursWalutCurrency* c : FKursWalutCurrencyList)
-        if (c->Code() == upper)
-            return c;
+        if (c->Code() == upper) return c;
     return nullptr;
 }
 
 void TKursWalutModule::Update(bool force) {
-    if (!force && FUpdated)
-        return;
+    if (!force && FUpdated) return;
     Clear();
     struct Done {
         bool& flag;
@@ -260,7 +256,8 @@ void TKursWalutModule::Update(bool force) {
     auto client = CreateHTTPSClient(InternetSettings(), true);
     client->MaxBodySize = 8 * 1024 * 1024;
     for (const char* table : {"a", "b", "c"})
-        FetchRateTable(*client, QStringLiteral("/api/exchangerates/tables/%1?format=json").arg(QLatin1String(table)));
+        FetchRateTable(*client,
+                       QStringLiteral("/api/exchangerates/tables/%1?format=json").arg(QLatin1String(table)));
 }
 
 void TKursWalutModule::FetchRateTable(TMainElHTTPSClient& client, const QString& path) {
@@ -269,8 +266,7 @@ void TKursWalutModule::FetchRateTable(TMainElHTTPSClient& client, const QString&
     client.Get(ServiceUrl() + path, &buffer);
     QStringList elements;
     SplitJSONArray(QString::fromUtf8(buffer.data()), elements);
-    if (elements.isEmpty())
-        return;
+    if (elements.isEmpty()) return;
     QHash<QString, QString> table;
     SplitJSONObject(elements.first(), table);
     const QString effectiveDate = table.value(QStringLiteral("effectiveDate"));
@@ -281,8 +277,7 @@ void TKursWalutModule::FetchRateTable(TMainElHTTPSClient& client, const QString&
         SplitJSONObject(rate, r);
         const QString code = r.value(QStringLiteral("code"));
         TKursWalutCurrency* currency = GetCurrencyByCode(code);
-        if (!currency)
-            currency = new TKursWalutCurrency(this, code);
+        if (!currency) currency = new TKursWalutCurrency(this, code);
         currency->SetCurrency(r.value(QStringLiteral("currency")));
         currency->AddValue(effectiveDate, r.value(QStringLiteral("ask")), r.value(QStringLiteral("bid")),
                            r.value(QStringLiteral("mid")));
@@ -290,27 +285,21 @@ void TKursWalutModule::FetchRateTable(TMainElHTTPSClient& client, const QString&
 }
 
 QString TKursWalutModule::GetKrajWalutaTable() const {
-    if (FTableLoader)
-        return FTableLoader();
+    if (FTableLoader) return FTableLoader();
     QFile f(QStringLiteral(":/WalutaKrajTable_RTXT"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     QString text = QString::fromUtf8(f.read(4 * 1024 * 1024));
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     return text;
 }
 
 std::vector<TKrajWalutaRecord> TKursWalutModule::ParseKrajWalutaTable(const QString& text) {
     std::vector<TKrajWalutaRecord> out;
     QString body = text;
-    if (body.startsWith(QChar(0xFEFF)))
-        body.remove(0, 1);
+    if (body.startsWith(QChar(0xFEFF))) body.remove(0, 1);
     for (QString line : body.split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.trimmed().isEmpty())
-            continue;
+        if (line.endsWith(u'\r')) line.chop(1);
+        if (line.trimmed().isEmpty()) continue;
         // Fields with commas or spaces are quoted; a doubled quotation mark stands for one.
         QStringList f;
         QString cur;
@@ -336,8 +325,7 @@ std::vector<TKrajWalutaRecord> TKursWalutModule::ParseKrajWalutaTable(const QStr
             }
         }
         f << cur;
-        if (f.size() < 9)
-            continue;
+        if (f.size() < 9) continue;
         out.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]});
     }
     return out;

@@ -24,7 +24,9 @@ const TPasswordCipher& GetPasswordCipher() {
     return services_settings::Cipher();
 }
 
-QString PackStringBase64(const QString& text) { return QString::fromLatin1(PackBase64String(text)); }
+QString PackStringBase64(const QString& text) {
+    return QString::fromLatin1(PackBase64String(text));
+}
 
 std::optional<QString> UnpackStringBase64(const QString& text) {
     try {

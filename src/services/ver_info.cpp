@@ -25,13 +25,16 @@ __attribute__((used)) const char kOwnBlock[] = "\x01RYCO-VERSIONINFO{"
                                                "OriginalFilename=Ryco2022Kvo\n"
                                                "}RYCO-VERSIONINFO\x01";
 
-QByteArray BeginMarker() { return QByteArray("\x01RYCO-VERSION") + QByteArray("INFO{"); }
-QByteArray EndMarker() { return QByteArray("}RYCO-VERSION") + QByteArray("INFO\x01"); }
+QByteArray BeginMarker() {
+    return QByteArray("\x01RYCO-VERSION") + QByteArray("INFO{");
+}
+QByteArray EndMarker() {
+    return QByteArray("}RYCO-VERSION") + QByteArray("INFO\x01");
+}
 constexpr qsizetype kMaxBlock = 64 * 1024;
 
 std::optional<quint64> FixedVersion(const QString& text) {
-    if (text.isEmpty())
-        return std::nullopt;
+    if (text.isEmpty()) return std::nullopt;
     return ParseVersionText(text, false);
 }
 
@@ -40,7 +43,9 @@ QString FormatLong(quint32 ms, quint32 ls) {
 }
 } // namespace ver_info
 
-TVersionInfo::TVersionInfo(const QString& fileName) : FFileName(fileName) { ReadVersionInfo(); }
+TVersionInfo::TVersionInfo(const QString& fileName) : FFileName(fileName) {
+    ReadVersionInfo();
+}
 
 void TVersionInfo::SetFileName(const QString& name) {
     FBlock.clear();
@@ -53,11 +58,9 @@ void TVersionInfo::ReadVersionInfo() {
     FSize = 0;
     FBlock.clear();
     QFile f(FFileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
+    if (!f.open(QIODevice::ReadOnly)) return;
     const qint64 size = f.size();
-    if (size <= 0)
-        return;
+    if (size <= 0) return;
     const uchar* data = f.map(0, size);
     QByteArray copy;
     QByteArrayView view;
@@ -69,13 +72,12 @@ void TVersionInfo::ReadVersionInfo() {
     }
     const QByteArray begin = ver_info::BeginMarker(), end = ver_info::EndMarker();
     const qsizetype at = view.indexOf(begin);
-    if (at < 0)
-        return;
+    if (at < 0) return;
     const qsizetype bodyStart = at + begin.size();
-    const QByteArrayView window = view.sliced(bodyStart, qMin<qsizetype>(ver_info::kMaxBlock, view.size() - bodyStart));
+    const QByteArrayView window =
+        view.sliced(bodyStart, qMin<qsizetype>(ver_info::kMaxBlock, view.size() - bodyStart));
     const qsizetype stop = window.indexOf(end);
-    if (stop < 0)
-        return;
+    if (stop < 0) return;
     FBlock = window.first(stop).toByteArray();
     FSize = FBlock.size();
     FValid = FSize > 0;
@@ -90,37 +92,31 @@ QByteArray TVersionInfo::MakeBlock(const QList<QPair<QString, QString>>& values)
 }
 
 QString TVersionInfo::RawValue(const QString& key) const {
-    if (!FValid)
-        return {};
+    if (!FValid) return {};
     const QString text = QString::fromUtf8(FBlock);
     const QString prefix = key + u'=';
     for (QStringView line : QStringView(text).split(u'\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).toString();
+        if (line.startsWith(prefix)) return line.mid(prefix.size()).toString();
     return {};
 }
 
 QString TVersionInfo::Values(const QString& name) const {
-    if (!FValid || name.isEmpty() || name.contains(u'='))
-        return {};
+    if (!FValid || name.isEmpty() || name.contains(u'=')) return {};
     return RawValue(name);
 }
 
 std::optional<TTranslation> TVersionInfo::Translation() const {
     const QString t = RawValue(QStringLiteral("Translation"));
-    if (t.size() != 8)
-        return std::nullopt;
+    if (t.size() != 8) return std::nullopt;
     bool ok1 = false, ok2 = false;
     const uint lang = QStringView(t).left(4).toUInt(&ok1, 16), cs = QStringView(t).mid(4).toUInt(&ok2, 16);
-    if (!ok1 || !ok2)
-        return std::nullopt;
+    if (!ok1 || !ok2) return std::nullopt;
     return TTranslation{static_cast<quint16>(lang), static_cast<quint16>(cs)};
 }
 
 QString TVersionInfo::GetTranslationText() const {
     const auto t = Translation();
-    if (!t)
-        return {};
+    if (!t) return {};
     return QStringLiteral("%1%2")
         .arg(t->Language, 4, 16, QLatin1Char('0'))
         .arg(t->CharSet, 4, 16, QLatin1Char('0'))
@@ -128,8 +124,7 @@ QString TVersionInfo::GetTranslationText() const {
 }
 
 std::optional<TFixedFileInfo> TVersionInfo::FixedFileInfo() const {
-    if (!FValid)
-        return std::nullopt;
+    if (!FValid) return std::nullopt;
     TFixedFileInfo info;
     if (const auto v = ver_info::FixedVersion(RawValue(QStringLiteral("FixedFileVersion")))) {
         info.dwFileVersionMS = static_cast<quint32>(*v >> 32);
@@ -178,7 +173,9 @@ QString TVersionInfo::ProductVersion() const {
     return v;
 }
 
-quint32 TVersionInfo::VersionNum() const { return FValid ? FileLongVersion().All[0] : 0; }
+quint32 TVersionInfo::VersionNum() const {
+    return FValid ? FileLongVersion().All[0] : 0;
+}
 
 TVersionLanguage TVersionInfo::VersionLanguage() const {
     static const int kKnown[] = {1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036,
@@ -188,8 +185,7 @@ TVersionLanguage TVersionInfo::VersionLanguage() const {
     const auto t = Translation();
     if (t)
         for (int id : kKnown)
-            if (id == t->Language)
-                return static_cast<TVersionLanguage>(id);
+            if (id == t->Language) return static_cast<TVersionLanguage>(id);
     return TVersionLanguage::vlUnknown;
 }
 
@@ -198,8 +194,7 @@ TVersionCharSet TVersionInfo::VersionCharSet() const {
     const auto t = Translation();
     if (t)
         for (int cp : kKnown)
-            if (cp == t->CharSet)
-                return static_cast<TVersionCharSet>(cp);
+            if (cp == t->CharSet) return static_cast<TVersionCharSet>(cp);
     return TVersionCharSet::vcsUnknown;
 }
 
@@ -217,8 +212,7 @@ std::shared_ptr<IVersionInfo> GetVersionInfo(const QString& fileName) {
         name = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
                                             : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     }
-    if (!QFileInfo::exists(name))
-        return nullptr;
+    if (!QFileInfo::exists(name)) return nullptr;
     return std::make_shared<TVersionInfo>(name);
 }
 

@@ -34,74 +34,65 @@ std::optional<qint32> ParseIntPart(QStringView text) {
         i += 2;
     }
     const QStringView digits = text.mid(i);
-    if (digits.isEmpty())
-        return std::nullopt;
+    if (digits.isEmpty()) return std::nullopt;
     qint64 value = 0;
     for (QChar c : digits) {
         const int d = c.isDigit() && c.unicode() < 128 ? c.unicode() - '0'
-                      : base == 16 && c.toLower() >= u'a' && c.toLower() <= u'f' ? c.toLower().unicode() - 'a' + 10
-                                                                                  : -1;
-        if (d < 0 || d >= base)
-            return std::nullopt;
+                      : base == 16 && c.toLower() >= u'a' && c.toLower() <= u'f'
+                          ? c.toLower().unicode() - 'a' + 10
+                          : -1;
+        if (d < 0 || d >= base) return std::nullopt;
         value = value * base + d;
-        if (value > 0xFFFFFFFFLL)
-            return std::nullopt;
+        if (value > 0xFFFFFFFFLL) return std::nullopt;
     }
     if (base == 10) {
-        if (negative ? value > 0x80000000LL : value > 0x7FFFFFFFLL)
-            return std::nullopt;
+        if (negative ? value > 0x80000000LL : value > 0x7FFFFFFFLL) return std::nullopt;
         return static_cast<qint32>(negative ? -value : value);
     }
     // Hexadecimal may use the full 32 bits; the sign then applies to that 32-bit value, negated in a wider
     // type: what leaves the 32-bit range ("-$80000000") is refused.
     const qint64 v = static_cast<qint32>(static_cast<quint32>(value));
     const qint64 signedValue = negative ? -v : v;
-    if (signedValue < INT32_MIN || signedValue > INT32_MAX)
-        return std::nullopt;
+    if (signedValue < INT32_MIN || signedValue > INT32_MAX) return std::nullopt;
     return static_cast<qint32>(signedValue);
 }
 
 int CompareNumbers(quint64 a, quint64 b) {
     const qint32 ah = static_cast<qint32>(a >> 32), bh = static_cast<qint32>(b >> 32);
-    if (ah != bh)
-        return ah < bh ? -1 : 1;
+    if (ah != bh) return ah < bh ? -1 : 1;
     const quint32 al = static_cast<quint32>(a), bl = static_cast<quint32>(b);
-    if (al != bl)
-        return al < bl ? -1 : 1;
+    if (al != bl) return al < bl ? -1 : 1;
     return 0;
 }
 
 int CompareListVersions(const QString& a, const QString& b, bool dropPrefix) {
     const auto va = ParseVersionText(a, dropPrefix);
-    if (!va)
-        return -2;
+    if (!va) return -2;
     const auto vb = ParseVersionText(b, dropPrefix);
-    if (!vb)
-        return -2;
+    if (!vb) return -2;
     return CompareNumbers(*va, *vb);
 }
 } // namespace ver_list
 
 std::optional<quint64> ParseVersionText(const QString& text, bool dropPrefix) {
     QStringView rest(text);
-    if (dropPrefix && rest.startsWith(u"V_"))
-        rest = rest.mid(2);
-    if (rest.isEmpty())
-        return std::nullopt;
+    if (dropPrefix && rest.startsWith(u"V_")) rest = rest.mid(2);
+    if (rest.isEmpty()) return std::nullopt;
     quint64 result = 0;
     for (int part = 0; part < 4 && !rest.isEmpty(); ++part) {
         const qsizetype dot = rest.indexOf(u'.');
         const QStringView piece = dot < 0 ? rest : rest.left(dot);
         const auto value = ver_list::ParseIntPart(piece);
-        if (!value)
-            return std::nullopt;
+        if (!value) return std::nullopt;
         result |= static_cast<quint64>(static_cast<quint16>(*value)) << (48 - 16 * part);
         rest = dot < 0 ? QStringView() : rest.mid(dot + 1);
     }
     return result;
 }
 
-int CompareVersions(const QString& a, const QString& b) { return ver_list::CompareListVersions(a, b, true); }
+int CompareVersions(const QString& a, const QString& b) {
+    return ver_list::CompareListVersions(a, b, true);
+}
 
 void TFiltr::Clear() {
     FromVersion.clear();
@@ -116,8 +107,12 @@ TListVersions::TListVersions() : FFiltr(std::make_unique<TFiltr>()) {
 
 TListVersions::~TListVersions() = default;
 
-TSortType TListVersions::SortType() { return static_cast<TSortType>(ver_list::gSortType.load()); }
-void TListVersions::SetSortType(TSortType value) { ver_list::gSortType = static_cast<int>(value); }
+TSortType TListVersions::SortType() {
+    return static_cast<TSortType>(ver_list::gSortType.load());
+}
+void TListVersions::SetSortType(TSortType value) {
+    ver_list::gSortType = static_cast<int>(value);
+}
 
 TRecordVersion TListVersions::item(int index) const {
     if (index < 0 || index >= Count())
@@ -164,33 +159,27 @@ std::optional<TRecordVersion> ParseVersionLine(const QString& line) {
     r.opis = field(2);
     static const QString kOldPrefix = QStringLiteral("05.06.2013 - wersja 1.1.1.0 - ");
     const qsizetype at = r.opis.indexOf(kOldPrefix);
-    if (at >= 0)
-        r.opis.remove(at, kOldPrefix.size());
+    if (at >= 0) r.opis.remove(at, kOldPrefix.size());
     bool ok = false;
     const quint32 packed = static_cast<quint32>(field(3).toInt(&ok));
     const quint32 hi = ok ? packed >> 16 : 0, lo = ok ? packed & 0xFFFF : 0;
     const QDate date((hi >> 9) + 1980, (hi >> 5) & 15, hi & 31);
     const QTime time(lo >> 11, (lo >> 5) & 63, (lo & 31) * 2);
-    if (!ok || !date.isValid() || !time.isValid())
-        return std::nullopt;
+    if (!ok || !date.isValid() || !time.isValid()) return std::nullopt;
     r.data = date.toString(QStringLiteral("yyyy-MM-dd"));
     r.AppName = field(4);
     return r;
 }
 
 void TListVersions::Filtruj() {
-    if (FText.isEmpty())
-        return;
+    if (FText.isEmpty()) return;
     FItems.clear();
     const QStringList lines = FText.split(u'\n');
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines.at(i);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (i == lines.size() - 1 && line.isEmpty())
-            break; // the line break that ends the text opens no row
-        if (line.startsWith(QStringLiteral("wersja,plik,opis,data")))
-            continue;
+        if (line.endsWith(u'\r')) line.chop(1);
+        if (i == lines.size() - 1 && line.isEmpty()) break; // the line break that ends the text opens no row
+        if (line.startsWith(QStringLiteral("wersja,plik,opis,data"))) continue;
         auto rec = ParseVersionLine(line);
         if (!rec) {
             qCWarning(lcVerList).noquote() << "Pominięto wiersz listy wersji bez poprawnej daty:" << (i + 1);
@@ -211,8 +200,7 @@ void TListVersions::Filtruj() {
         for (auto& r : FItems)
             keyed.push_back({ParseVersionText(r.wersja, false), std::move(r)});
         std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-            if (a.key.has_value() != b.key.has_value())
-                return a.key.has_value();
+            if (a.key.has_value() != b.key.has_value()) return a.key.has_value();
             return a.key && ver_list::CompareNumbers(*a.key, *b.key) > 0;
         });
         FItems.clear();
@@ -230,7 +218,8 @@ void TListVersions::Filtruj() {
         const TRecordVersion& r = FItems[static_cast<size_t>(i)];
         bool remove = false;
         if (hasFrom && hasTo) {
-            remove = CompareVersions(r.wersja, f.FromVersion) <= 0 || CompareVersions(r.wersja, f.ToVersion) > 0;
+            remove =
+                CompareVersions(r.wersja, f.FromVersion) <= 0 || CompareVersions(r.wersja, f.ToVersion) > 0;
         } else if (hasFrom) {
             remove = CompareVersions(r.wersja, f.FromVersion) != 1;
         } else if (hasTo) {
@@ -244,7 +233,6 @@ void TListVersions::Filtruj() {
             else if (hasToDate)
                 remove = r.data >= f.ToDate;
         }
-        if (remove)
-            FItems.erase(FItems.begin() + i);
+        if (remove) FItems.erase(FItems.begin() + i);
     }
 }

@@ -27,21 +27,24 @@ public:
     // A new set of the given kind (1..4); nullptr when the module cannot make one.
     virtual TIntfPtr<IDataTransferSet> CreateDataTransferSet(uint8_t RodzajRozliczenia) = 0;
     // False with a Polish message when the set cannot change to the kind.
-    virtual bool CheckConvertRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia, QString& Message) = 0;
+    virtual bool CheckConvertRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia,
+                                               QString& Message) = 0;
     // The converted set, or nullptr.
-    virtual TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia) = 0;
+    virtual TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet* Set,
+                                                                          uint8_t RodzajRozliczenia) = 0;
     virtual QString ExtractCurrentUPO(const QString& UPOData) = 0;
     virtual const TResourceModule* GetResourceHandle() const { return nullptr; }
 
     // --- the import manager's readers and box numbers ---
     // The block-container reader: true with an empty Error on success.
-    virtual bool ReadNGFileData(const QString& FileName, uint8_t& RodzajRozliczenia, QString& XML, QString& Error) {
+    virtual bool ReadNGFileData(const QString& FileName, uint8_t& RodzajRozliczenia, QString& XML,
+                                QString& Error) {
         Error = QStringLiteral("Moduł obliczeniowy nie czyta plików z poprzednich lat.");
         return false;
     }
     // The text-import reader: a file name or the text itself in, settlement XML out.
-    virtual bool ReadTextDataText(const QString& FileNameOrData, QString& Name, QString& XML, uint8_t& RodzajRozliczenia,
-                                  QString& Messages) {
+    virtual bool ReadTextDataText(const QString& FileNameOrData, QString& Name, QString& XML,
+                                  uint8_t& RodzajRozliczenia, QString& Messages) {
         Messages = QStringLiteral("Moduł obliczeniowy nie czyta danych tekstowych.");
         return false;
     }
@@ -104,7 +107,9 @@ public:
         return TPITSDialogResult::Cancel;
     }
     // Converts the window's settlement to the kind; false when it did not happen.
-    virtual bool ConvertRozliczenie(uint8_t RodzajRozliczenia, bool UpdateTabs, bool EditMode) { return false; }
+    virtual bool ConvertRozliczenie(uint8_t RodzajRozliczenia, bool UpdateTabs, bool EditMode) {
+        return false;
+    }
     // The year's import manager (made on first use); nullptr without one.
     virtual TImportManager* ImportManager() { return nullptr; }
     virtual void MessageWarning(const QString& Text) { MessageBox(Text, false); }

@@ -30,8 +30,8 @@ int IntOrZero(const QString& Text) {
 } // namespace database_record
 
 bool TDaneOsobyRecord::IsEmpty() const {
-    for (const QString* s : {&NrIdent, &Imie, &Nazwisko, &Kraj, &Wojewodztwo, &Powiat, &Gmina, &Ulica, &NrDomu,
-                             &NrLokalu, &Miescowosc, &KodPocztowy, &Poczta})
+    for (const QString* s : {&NrIdent, &Imie, &Nazwisko, &Kraj, &Wojewodztwo, &Powiat, &Gmina, &Ulica,
+                             &NrDomu, &NrLokalu, &Miescowosc, &KodPocztowy, &Poczta})
         if (!s->isEmpty()) return false;
     return !DataUrodzenia.isValid();
 }
@@ -47,10 +47,11 @@ void AddOsobaToDataBaseRecord(IRycoZubRecord* Record, int Kogo, const TDaneOsoby
     p->SetValue(dof_Nazwisko, Osoba.Nazwisko);
     p->SetDate(dof_DataUrodzenia,
                Osoba.DataUrodzenia.isValid() ? double(QDate(1899, 12, 30).daysTo(Osoba.DataUrodzenia)) : 0.0);
-    const QString* address[] = {&Osoba.Kraj,  &Osoba.Wojewodztwo, &Osoba.Powiat,   &Osoba.Gmina,
-                                &Osoba.Ulica, &Osoba.NrDomu,      &Osoba.NrLokalu, &Osoba.Miescowosc,
+    const QString* address[] = {&Osoba.Kraj,        &Osoba.Wojewodztwo, &Osoba.Powiat,   &Osoba.Gmina,
+                                &Osoba.Ulica,       &Osoba.NrDomu,      &Osoba.NrLokalu, &Osoba.Miescowosc,
                                 &Osoba.KodPocztowy, &Osoba.Poczta};
-    for (int i = 0; i < 10; ++i) p->SetValue(dof_Kraj + i, *address[i]);
+    for (int i = 0; i < 10; ++i)
+        p->SetValue(dof_Kraj + i, *address[i]);
 }
 
 int DataBaseRecordStatusNo(ICalcModuleNG* CalcModule, const QString& UPOData) {

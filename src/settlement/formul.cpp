@@ -47,7 +47,9 @@ const TFormulNameRecord& EmptyName() {
     return r;
 }
 
-bool HasAttr(const pugi::xml_node& n, const char* name) { return bool(n.attribute(name)); }
+bool HasAttr(const pugi::xml_node& n, const char* name) {
+    return bool(n.attribute(name));
+}
 // Read in place: no other character folds to a letter of "true", so the bytes tell it.
 bool AttrTrue(const pugi::xml_node& n, const char* name) {
     const char* v = n.attribute(name).value();
@@ -123,7 +125,9 @@ QString OldRycoText(const QString& Text) {
     return t;
 }
 
-bool EntryJoint(TXMLFormul* Entry) { return Entry && Entry->FWspolny; }
+bool EntryJoint(TXMLFormul* Entry) {
+    return Entry && Entry->FWspolny;
+}
 
 // The platform's yes/no reading: a number (non-zero is yes), "true" or "false" in any case.
 bool TryTextToBool(const QString& Text, bool& Value) {
@@ -161,7 +165,9 @@ TIntfPtr<IDataTransferItem> FindFormFieldByAnalytic(IDataTransferForm* form, con
 
 using namespace formul;
 
-TFormulCollections::~TFormulCollections() { Clear(); }
+TFormulCollections::~TFormulCollections() {
+    Clear();
+}
 
 TFormulCollection* TFormulCollections::Add(std::unique_ptr<TFormulCollection> Item) {
     FItems.push_back(std::move(Item));
@@ -175,8 +181,10 @@ TFormulCollection* TFormulCollections::GetCollectionBySymbol(const QString& Valu
 }
 
 void TFormulCollections::Clear() {
-    for (const auto& c : FItems) c->Clear();
-    while (!FItems.empty()) FItems.pop_back();
+    for (const auto& c : FItems)
+        c->Clear();
+    while (!FItems.empty())
+        FItems.pop_back();
 }
 
 void RegisterFormClass(const QString& ClassName, TPITFormulFactory Factory, const QString& HelpGUID,
@@ -205,7 +213,8 @@ TPITFormulFactory FindFormClass(const QString& ClassName) {
 
 // --- TFormulVisualProperty ---
 
-TFormulVisualProperty::TFormulVisualProperty(IRozliczenieCore* RozliczenieCore) : FRozliczenieCore(RozliczenieCore) {
+TFormulVisualProperty::TFormulVisualProperty(IRozliczenieCore* RozliczenieCore)
+    : FRozliczenieCore(RozliczenieCore) {
     if (FRozliczenieCore) {
         FValues.FontFamilly = FRozliczenieCore->FormFontFamilly();
         if (TNotifyEventList* e = FRozliczenieCore->OnSettingsSave())
@@ -294,7 +303,8 @@ void TFormulVisualProperty::SettingsSaved() {
 }
 
 QString TFormulVisualProperty::EffectiveFontFamilly() const {
-    return FValues.DefaultFont && FRozliczenieCore ? FRozliczenieCore->FormFontFamilly() : FValues.FontFamilly;
+    return FValues.DefaultFont && FRozliczenieCore ? FRozliczenieCore->FormFontFamilly()
+                                                   : FValues.FontFamilly;
 }
 
 QString TFormulVisualProperty::EffectiveFontStyles() const {
@@ -348,8 +358,12 @@ IDataTransferForm* TPITFormul::FindFormForNewInstance(TFormulCollection* Collect
     return form.Get();
 }
 
-TRozliczenie* TPITFormul::Rozliczenie() const { return FCollection ? FCollection->Rozliczenie() : nullptr; }
-TPITFormul* TPITFormul::OwnerFormul() const { return FCollection ? FCollection->OwnerFormul() : nullptr; }
+TRozliczenie* TPITFormul::Rozliczenie() const {
+    return FCollection ? FCollection->Rozliczenie() : nullptr;
+}
+TPITFormul* TPITFormul::OwnerFormul() const {
+    return FCollection ? FCollection->OwnerFormul() : nullptr;
+}
 const TFormulNameRecord& TPITFormul::FormulName() const {
     return FCollection ? FCollection->FormulName() : EmptyName();
 }
@@ -363,7 +377,8 @@ TFormulCollections& TPITFormul::FormulCollections() {
 }
 
 QString TPITFormul::InternalID() const {
-    return FormulName().Symbol + QString::number(int(FKogo)) + QString::number(FCollection ? FCollection->IndexOf(this) : 0);
+    return FormulName().Symbol + QString::number(int(FKogo)) +
+           QString::number(FCollection ? FCollection->IndexOf(this) : 0);
 }
 
 void TPITFormul::SetUpperCaseTexts(bool Value) {
@@ -372,7 +387,9 @@ void TPITFormul::SetUpperCaseTexts(bool Value) {
     FOnUpperCaseTextsChange.BroadCast(this);
 }
 
-QString TPITFormul::UPOData() const { return FDataTransferForm ? FDataTransferForm->GetUPOData() : QString(); }
+QString TPITFormul::UPOData() const {
+    return FDataTransferForm ? FDataTransferForm->GetUPOData() : QString();
+}
 
 void TPITFormul::SetUPOData(const QString& Value) {
     if (FDataTransferForm && FDataTransferForm->GetUPOData() != Value) FDataTransferForm->SetUPOData(Value);
@@ -398,7 +415,8 @@ void TPITFormul::AddToXMLNode(pugi::xml_node& Parent, bool ForMove) {
         const QString note = form->GetNote();
         if (!note.trimmed().isEmpty()) XmlSetAttr(f, "NOTE", note);
         pugi::xml_node o = f.append_child("FORMULOPTIONS");
-        if (!FEditAfterSendTimeStamp.IsEmpty()) XmlSetAttr(o, "EDITAFTERSENDDATESTAMP", FEditAfterSendTimeStamp.SaveText());
+        if (!FEditAfterSendTimeStamp.IsEmpty())
+            XmlSetAttr(o, "EDITAFTERSENDDATESTAMP", FEditAfterSendTimeStamp.SaveText());
         XmlSetAttr(o, "UPPERCASE", FUpperCaseTexts ? QStringLiteral("true") : QStringLiteral("false"));
         const QString hidden = CommaTextJoin(FHiddenMessageList).trimmed();
         if (!hidden.isEmpty()) XmlSetAttr(o, "HIDDENMESSAGES", hidden);
@@ -408,7 +426,8 @@ void TPITFormul::AddToXMLNode(pugi::xml_node& Parent, bool ForMove) {
         XmlSetAttr(o, "FONTSTYLES", v.FontStyles);
         XmlSetAttr(o, "FONTCOLOR", QString::number(v.FontColor));
         if (v.PrzekreslaniePustych) XmlSetAttr(o, "PRZEKRESLANIEPUSTYCH", QStringLiteral("true"));
-        if (v.PrzekreslaniePustychNaEkranie) XmlSetAttr(o, "PRZEKRESLANIEPUSTYCHNAEKRANIE", QStringLiteral("true"));
+        if (v.PrzekreslaniePustychNaEkranie)
+            XmlSetAttr(o, "PRZEKRESLANIEPUSTYCHNAEKRANIE", QStringLiteral("true"));
         XmlSetAttr(o, "PRZEKRESLANIEPUSTYCHENUM", QString::number(v.PrzekreslaniePustychEnum));
         pugi::xml_node d = f.append_child("FORMULDATA");
         for (int i = 0, n = form->ItemCount(); i < n; ++i) {
@@ -424,7 +443,8 @@ void TPITFormul::AddToXMLNode(pugi::xml_node& Parent, bool ForMove) {
                 if (!own.isEmpty()) XmlSetAttr(x, "VALUE", own);
                 if (const QString in = item->GetInputValue(); !in.isEmpty()) XmlSetAttr(x, "INPUTVALUE", in);
                 if (const QString n = item->GetNote(); !n.isEmpty()) XmlSetAttr(x, "NOTE", n);
-                if (const QString sm = item->GetSumatorObliczeniowki(); !sm.isEmpty()) XmlSetAttr(x, "SUMATOROBLICZENIOWKA", sm);
+                if (const QString sm = item->GetSumatorObliczeniowki(); !sm.isEmpty())
+                    XmlSetAttr(x, "SUMATOROBLICZENIOWKA", sm);
                 continue;
             }
             const bool empty = item->GetIsEmpty();
@@ -448,7 +468,8 @@ void TPITFormul::AddToXMLNode(pugi::xml_node& Parent, bool ForMove) {
     }
     if (HasFormulCollections()) {
         pugi::xml_node s = f.append_child("SUBFORMULS");
-        for (int i = 0; i < FFormulCollections->Count(); ++i) FFormulCollections->Items(i)->AddToXMLNodes(s);
+        for (int i = 0; i < FFormulCollections->Count(); ++i)
+            FFormulCollections->Items(i)->AddToXMLNodes(s);
     }
     if (r && r->OnCreateFormul()) r->OnCreateFormul()(this);
 }
@@ -485,9 +506,11 @@ void TPITFormul::LoadFromXMLNode(const pugi::xml_node& Node, bool Direct) {
     LoadContents(Node);
     pugi::xml_node sub = Node.child("SUBFORMULS");
     if (sub && HasFormulCollections()) {
-        for (int i = 0; i < FFormulCollections->Count(); ++i) FFormulCollections->Items(i)->SetXMLLoading(true);
+        for (int i = 0; i < FFormulCollections->Count(); ++i)
+            FFormulCollections->Items(i)->SetXMLLoading(true);
         for (pugi::xml_node c : sub.children("FORMULCOLLECTION"))
-            for (int i = 0; i < FFormulCollections->Count(); ++i) FFormulCollections->Items(i)->LoadFromXMLNode(c);
+            for (int i = 0; i < FFormulCollections->Count(); ++i)
+                FFormulCollections->Items(i)->LoadFromXMLNode(c);
     }
 }
 
@@ -518,7 +541,8 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
                 continue;
             }
             const QString input = XmlAttr(x, "INPUTVALUE");
-            SetItemValueFromText(item.Get(), !input.isEmpty() && item->DataType() < dtt_Bits ? input : XmlAttr(x, "VALUE"));
+            SetItemValueFromText(
+                item.Get(), !input.isEmpty() && item->DataType() < dtt_Bits ? input : XmlAttr(x, "VALUE"));
             item->SetInputValue(input);
         }
         return;
@@ -526,12 +550,15 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
     if (HasAttr(Node, "UPO")) SetUPOData(XmlAttr(Node, "UPO"));
     if (HasAttr(Node, "NOTE")) form->SetNote(XmlAttr(Node, "NOTE"));
     if (pugi::xml_node o = Node.child("FORMULOPTIONS")) {
-        FEditAfterSendTimeStamp.LoadText(XmlAttr(o, "EDITAFTERSENDDATESTAMP"), HasAttr(o, "EDITAFTERSENDDATESTAMP"));
+        FEditAfterSendTimeStamp.LoadText(XmlAttr(o, "EDITAFTERSENDDATESTAMP"),
+                                         HasAttr(o, "EDITAFTERSENDDATESTAMP"));
         if (HasAttr(o, "UPPERCASE"))
             SetUpperCaseTexts(AttrTrue(o, "UPPERCASE"));
         else if (r && r->RozliczenieCore())
             SetUpperCaseTexts(r->RozliczenieCore()->UpperCaseTexts());
-        FHiddenMessageList = HasAttr(o, "HIDDENMESSAGES") ? CommaTextSplit(XmlAttr(o, "HIDDENMESSAGES"), false) : QStringList();
+        FHiddenMessageList = HasAttr(o, "HIDDENMESSAGES")
+                                 ? CommaTextSplit(XmlAttr(o, "HIDDENMESSAGES"), false)
+                                 : QStringList();
         TVisual v = FVisual->Values();
         if (HasAttr(o, "DEFAULTFONT")) v.DefaultFont = AttrTrue(o, "DEFAULTFONT");
         v.FontFamilly = XmlAttr(o, "FONTFAMILLY");
@@ -647,7 +674,8 @@ QString TPITFormul::GetAliasByOsoba(const QString& PodatnikAlias, const QString&
     return alias;
 }
 
-QString TPITFormul::GetAliasByPITSymbol(const QString& StdSymbol, const QString& ParentFormSymbol, bool ZExists) const {
+QString TPITFormul::GetAliasByPITSymbol(const QString& StdSymbol, const QString& ParentFormSymbol,
+                                        bool ZExists) const {
     QString s = StdSymbol;
     if (FKogo == kogo_malzonka) s += QStringLiteral("_M");
     const int index = GetAliasIndex();
@@ -668,15 +696,17 @@ bool uRozliczenie::TPITB::CanMove(TPITFormul* Target, QString& Message) {
     TXMLFormul* entry = GetXMLFormul();
     TPITFormul* owner = OwnerFormul();
     if (!entry || !Target || !owner) return false;
-    if (OwnerFormulCollection()->GetCountKogoDanePIT(Kogo()) != 1 || entry->FDependentConditionList.isEmpty()) return true;
+    if (OwnerFormulCollection()->GetCountKogoDanePIT(Kogo()) != 1 || entry->FDependentConditionList.isEmpty())
+        return true;
     bool result = true;
     for (TXMLCondition* c : entry->FDependentConditionList) {
         TXMLFormul* parent = c->OwnFormul();
         if (!parent || parent->FMaxCount != 1) continue;
         TPITFormul* mine = owner->FormulBySymbolFirst(parent->FType, int(Kogo()));
         if (mine && Target->FormulBySymbolFirst(parent->FType)) {
-            Message = QStringLiteral("Aby przenieść ") + FormulName().Caption + QStringLiteral(", usuń załącznik ") +
-                      mine->FormulName().Caption + QStringLiteral(" dla jednego z formularzy.");
+            Message = QStringLiteral("Aby przenieść ") + FormulName().Caption +
+                      QStringLiteral(", usuń załącznik ") + mine->FormulName().Caption +
+                      QStringLiteral(" dla jednego z formularzy.");
             result = false;
         }
     }
@@ -685,8 +715,9 @@ bool uRozliczenie::TPITB::CanMove(TPITFormul* Target, QString& Message) {
 
 // --- TFormulCollection ---
 
-TFormulCollection::TFormulCollection(TRozliczenie* Rozliczenie, TPITFormul* OwnerFormul, QString PITFormulClass,
-                                     const TFormulNameRecord* FormulName, bool FormularzWejsciowy)
+TFormulCollection::TFormulCollection(TRozliczenie* Rozliczenie, TPITFormul* OwnerFormul,
+                                     QString PITFormulClass, const TFormulNameRecord* FormulName,
+                                     bool FormularzWejsciowy)
     : FRozliczenie(Rozliczenie), FOwnerFormul(OwnerFormul), FFormulName(FormulName),
       FPITFormulClass(std::move(PITFormulClass)), FFormularzWejsciowy(FormularzWejsciowy) {}
 
@@ -695,7 +726,9 @@ TFormulCollection::~TFormulCollection() {
     ReleaseXMLFormul();
 }
 
-const TFormulNameRecord& TFormulCollection::FormulName() const { return FFormulName ? *FFormulName : EmptyName(); }
+const TFormulNameRecord& TFormulCollection::FormulName() const {
+    return FFormulName ? *FFormulName : EmptyName();
+}
 
 int TFormulCollection::GetCountKogoDanePIT(TKogoDanePIT Kogo) const {
     int n = 0;
@@ -777,7 +810,8 @@ bool TFormulCollection::Delete(TPITFormul* Formul, bool RemoveForm) {
 }
 
 void TFormulCollection::Clear() {
-    while (!FFormulCollection.empty()) FFormulCollection.pop_back();
+    while (!FFormulCollection.empty())
+        FFormulCollection.pop_back();
     ResetStructureCounts();
 }
 
@@ -809,7 +843,8 @@ void TFormulCollection::LoadFromCalc() {
     for (const auto& f : FFormulCollection)
         if (f->HasFormulCollections()) {
             TFormulCollections& subs = f->FormulCollections();
-            for (int k = 0; k < subs.Count(); ++k) subs.Items(k)->LoadFromCalc();
+            for (int k = 0; k < subs.Count(); ++k)
+                subs.Items(k)->LoadFromCalc();
         }
 }
 
@@ -823,7 +858,8 @@ void TFormulCollection::AddToXMLNodes(pugi::xml_node& Parent) {
     if (FFormulCollection.empty()) return;
     pugi::xml_node c = Parent.append_child("FORMULCOLLECTION");
     XmlSetAttr(c, "NAME", FormulName().Symbol);
-    for (const auto& f : FFormulCollection) f->AddToXMLNode(c);
+    for (const auto& f : FFormulCollection)
+        f->AddToXMLNode(c);
 }
 
 QString TFormulCollection::GetXML() {
@@ -844,7 +880,8 @@ bool TFormulCollection::BoundForLoading() {
 void TFormulCollection::LoadFromXMLNode(const pugi::xml_node& Node) {
     if (!Node || !SymbolMatches(XmlAttr(Node, "NAME"))) return;
     IRozliczenieCore* core = FRozliczenie ? FRozliczenie->RozliczenieCore() : nullptr;
-    if (TImportManager* m = core ? core->ImportManager() : nullptr; m && !m->CanImportAnalytic(FormulName().Symbol, QStringLiteral("*")))
+    if (TImportManager* m = core ? core->ImportManager() : nullptr;
+        m && !m->CanImportAnalytic(FormulName().Symbol, QStringLiteral("*")))
         return;
     if (!BoundForLoading()) return;
     FXMLLoading = false;
@@ -868,7 +905,8 @@ void TFormulCollection::LoadFromXMLNode(const pugi::xml_node& Node) {
     if (onlyValues || (FRozliczenie && FRozliczenie->InUndoRedoState())) {
         for (int k = 0; k < 2; ++k)
             for (size_t i = 0; i < elements[k].size(); ++i)
-                if (TPITFormul* f = GetInstanceOfKogo(int(i), TKogoDanePIT(k))) f->LoadFromXMLNode(elements[k][i]);
+                if (TPITFormul* f = GetInstanceOfKogo(int(i), TKogoDanePIT(k)))
+                    f->LoadFromXMLNode(elements[k][i]);
         if (onlyValues) return;
     }
     std::vector<TPITFormul*> loaded;
@@ -888,7 +926,9 @@ void TFormulCollection::LoadFromXMLNode(const pugi::xml_node& Node) {
 
 // --- TPITFormul: structure, moving, messages, fingerprint, sending, old-file import ---
 
-TXMLFormul* TPITFormul::GetXMLFormul() const { return FCollection ? FCollection->GetXMLFormul() : nullptr; }
+TXMLFormul* TPITFormul::GetXMLFormul() const {
+    return FCollection ? FCollection->GetXMLFormul() : nullptr;
+}
 
 bool TPITFormul::IsFormularzWejsciowy() const {
     if (TXMLFormul* e = GetXMLFormul())
@@ -902,21 +942,25 @@ void TPITFormul::CreateStructure(TXMLFormul* XMLFormul) {
     if (TXMLFormulType* t = XMLFormul->GetFormulTypeRef(); t && FDataTransferForm) {
         const bool s = XMLFormul->GetFormularzSType(int(FKogo));
         if (!t->FNTypeAnalytic.isEmpty())
-            if (auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), t->FNTypeAnalytic)) item->SetAsBool(s);
+            if (auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), t->FNTypeAnalytic))
+                item->SetAsBool(s);
         if (!t->FSTypeAnalytic.isEmpty())
-            if (auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), t->FSTypeAnalytic)) item->SetAsBool(!s);
+            if (auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), t->FSTypeAnalytic))
+                item->SetAsBool(!s);
     }
     TFormulCollections& cs = FormulCollections();
     for (TXMLNode* child : XMLFormul->ChildNodes())
         if (auto* entry = dynamic_cast<TXMLFormul*>(child))
-            for (int i = 0; i < cs.Count(); ++i) cs.Items(i)->CreateStructure(entry);
+            for (int i = 0; i < cs.Count(); ++i)
+                cs.Items(i)->CreateStructure(entry);
 }
 
 void TPITFormul::SetNType() {
     TXMLFormul* e = GetXMLFormul();
     TXMLFormulType* t = e ? e->GetFormulTypeRef() : nullptr;
     if (!t || t->FSTypeAnalytic.isEmpty() || !FDataTransferForm) return;
-    if (auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), t->FSTypeAnalytic)) item->SetAsBool(true);
+    if (auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), t->FSTypeAnalytic))
+        item->SetAsBool(true);
 }
 
 QString TPITFormul::GetXMLMoveFormul() {
@@ -987,7 +1031,9 @@ bool TPITFormul::Move(TPITFormul* Target, TPITFormul*& New) {
             for (TXMLCondition* c : ownEntry->FDependentConditionList) {
                 TXMLFormul* dependent = c->OwnFormul();
                 TFormulCollection* dc =
-                    dependent && owner->HasFormulCollections() ? owner->FormulCollections().GetCollectionBySymbol(dependent->FType) : nullptr;
+                    dependent && owner->HasFormulCollections()
+                        ? owner->FormulCollections().GetCollectionBySymbol(dependent->FType)
+                        : nullptr;
                 for (int k = 0; dc && k < dc->Count(); ++k)
                     if (TPITFormul* f = dc->Get(k); f->Kogo() == FKogo && taken.insert(f).second)
                         records.push_back({dc->PITFormulClass(), f->GetXML(), f});
@@ -995,21 +1041,25 @@ bool TPITFormul::Move(TPITFormul* Target, TPITFormul*& New) {
         }
         records.push_back({FCollection->PITFormulClass(), GetXMLMoveFormul(), this});
         if (swap)
-            for (TFormulRecord& rec : records) rec.XML = SwapPersonsInMovedXML(rec.XML);
+            for (TFormulRecord& rec : records)
+                rec.XML = SwapPersonsInMovedXML(rec.XML);
         // From here on this annex is gone: only the records are used.
-        for (TFormulRecord& rec : records) rec.FormulToDelete->Delete();
+        for (TFormulRecord& rec : records)
+            rec.FormulToDelete->Delete();
         const auto add = [&](const TFormulRecord& rec) {
             TFormulCollection* tc = nullptr;
             TFormulCollections& targets = Target->FormulCollections();
             for (int i = 0; i < targets.Count() && !tc; ++i)
                 if (targets.Items(i)->PITFormulClass() == rec.FormulClass) tc = targets.Items(i);
             TPITFormul* f = tc ? tc->AddExternal(newKogo) : nullptr;
-            if (!f) throw ERycoError(QStringLiteral("Nie można przenieść załącznika do wskazanego formularza."));
+            if (!f)
+                throw ERycoError(QStringLiteral("Nie można przenieść załącznika do wskazanego formularza."));
             f->SetXMLDirect(rec.XML);
             return f;
         };
         New = add(records.back());
-        for (size_t i = 0; i + 1 < records.size(); ++i) add(records[i]);
+        for (size_t i = 0; i + 1 < records.size(); ++i)
+            add(records[i]);
     } catch (...) {
         New = nullptr;
         owner->SetXMLDirect(ownerXML);
@@ -1025,11 +1075,13 @@ bool TPITFormul::Move(TPITFormul* Target, TPITFormul*& New) {
     return true;
 }
 
-TPITFormul* TPITFormul::IsErrorMessageFormul(const QList<TDataTransferErrorWeight>& Weights, bool CheckSubFormuls) {
+TPITFormul* TPITFormul::IsErrorMessageFormul(const QList<TDataTransferErrorWeight>& Weights,
+                                             bool CheckSubFormuls) {
     if (Weights.isEmpty()) return nullptr;
     TRozliczenie* r = Rozliczenie();
     IRozliczenieCore* core = r ? r->RozliczenieCore() : nullptr;
-    THiddenMessagesModule* hidden = core && !core->CheckHiddenMessages() ? core->HiddenMessagesModule() : nullptr;
+    THiddenMessagesModule* hidden =
+        core && !core->CheckHiddenMessages() ? core->HiddenMessagesModule() : nullptr;
     if (IDataTransferForm* form = FDataTransferForm.Get())
         for (int i = 0, n = form->ItemCount(); i < n; ++i) {
             auto item = form->GetItem(i);
@@ -1085,14 +1137,18 @@ void TPITFormul::SaveDataToSend() {
     if (set) set->SetSavingDataToSend(false);
 }
 
-void TPITFormul::LoadDataFromSend() { FFixedTexts.clear(); }
+void TPITFormul::LoadDataFromSend() {
+    FFixedTexts.clear();
+}
 
 QString TPITFormul::FixedText(const QString& Analytic) const {
     const auto it = FFixedTexts.find(Analytic.toUpper());
     return it == FFixedTexts.end() ? QString() : it->second;
 }
 
-bool TPITFormul::HasImportOldRycoXMLNode() const { return FImportOldRycoXMLNode != nullptr; }
+bool TPITFormul::HasImportOldRycoXMLNode() const {
+    return FImportOldRycoXMLNode != nullptr;
+}
 
 void TPITFormul::SetImportOldRycoXMLNode(const pugi::xml_node& Value) {
     if (!Value) return;
@@ -1106,18 +1162,21 @@ void TPITFormul::SetImportOldRycoXMLNode(const pugi::xml_node& Value) {
             const QString value = XmlAttr(x, "VALUE");
             switch (item->DataType()) {
             case dtt_Text:
-                item->SetAsString(FilterFieldText(item->GetAnalytic(),
-                                                  OldRycoText(x.attribute("OUTPUTTEXT") ? XmlAttr(x, "OUTPUTTEXT") : value)));
+                item->SetAsString(FilterFieldText(
+                    item->GetAnalytic(),
+                    OldRycoText(x.attribute("OUTPUTTEXT") ? XmlAttr(x, "OUTPUTTEXT") : value)));
                 break;
             case dtt_Bool:
-                item->SetAsBool(value.toUpper() == QLatin1String("TRUE") || value.toUpper() == QLatin1String("01"));
+                item->SetAsBool(value.toUpper() == QLatin1String("TRUE") ||
+                                value.toUpper() == QLatin1String("01"));
                 break;
             case dtt_Bits:
                 item->SetAsText(value);
                 break;
             case dtt_DateTime: {
                 QDate d;
-                if (TryStrToDate(value.trimmed(), d, CalcFormatSettings())) SetItemValueFromText(item.Get(), value.trimmed());
+                if (TryStrToDate(value.trimmed(), d, CalcFormatSettings()))
+                    SetItemValueFromText(item.Get(), value.trimmed());
                 break;
             }
             default:
@@ -1127,7 +1186,8 @@ void TPITFormul::SetImportOldRycoXMLNode(const pugi::xml_node& Value) {
             if (x.attribute("SUM")) item->SetSumatorObliczeniowki(XmlAttr(x, "SUM"));
             if (XmlAttr(x, "LOCK") == QLatin1String("1")) item->SetCalcLockByUser(true);
         }
-    if (pugi::xml_node children = Value.child("CHILD_FORMS"); children && r) r->ImportOldRycoXMLNode(FormulCollections(), children);
+    if (pugi::xml_node children = Value.child("CHILD_FORMS"); children && r)
+        r->ImportOldRycoXMLNode(FormulCollections(), children);
 }
 
 void TPITFormul::FinishImportOldRycoXML() {
@@ -1146,7 +1206,8 @@ void TPITFormul::FinishImportOldRycoXML() {
 TPITFormul* TPITFormul::AddSubFormul(const TPITFormul* Sample, TKogoDanePIT Kogo) {
     if (!Sample) return nullptr;
     TFormulCollections& cs = FormulCollections();
-    const QString sampleClass = Sample->OwnerFormulCollection() ? Sample->OwnerFormulCollection()->PITFormulClass() : QString();
+    const QString sampleClass =
+        Sample->OwnerFormulCollection() ? Sample->OwnerFormulCollection()->PITFormulClass() : QString();
     for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < cs.Count(); ++i) {
             TFormulCollection* c = cs.Items(i);
@@ -1174,7 +1235,9 @@ TPITFormul* TPITFormul::FormulBySymbolFirst(const QString& Symbol, int Kogo) {
     for (int i = 0; i < FFormulCollections->Count(); ++i) {
         TFormulCollection* c = FFormulCollections->Items(i);
         for (int k = 0; k < c->Count(); ++k)
-            if (TPITFormul* f = c->Get(k); f->FormulName().Symbol == Symbol && (Kogo < 0 || int(f->Kogo()) == Kogo)) return f;
+            if (TPITFormul* f = c->Get(k);
+                f->FormulName().Symbol == Symbol && (Kogo < 0 || int(f->Kogo()) == Kogo))
+                return f;
     }
     return nullptr;
 }
@@ -1185,7 +1248,9 @@ int TPITFormul::FormulBySymbolCount(const QString& Symbol, int Kogo) {
     for (int i = 0; i < FFormulCollections->Count(); ++i) {
         TFormulCollection* c = FFormulCollections->Items(i);
         for (int k = 0; k < c->Count(); ++k)
-            if (TPITFormul* f = c->Get(k); f->FormulName().Symbol == Symbol && (Kogo < 0 || int(f->Kogo()) == Kogo)) ++n;
+            if (TPITFormul* f = c->Get(k);
+                f->FormulName().Symbol == Symbol && (Kogo < 0 || int(f->Kogo()) == Kogo))
+                ++n;
     }
     return n;
 }
@@ -1216,7 +1281,9 @@ TXMLFormul* TFormulCollection::GetXMLFormul() {
     for (TXMLFormul* e : structure->FFormulList) {
         if (e->FType != symbol) continue;
         TXMLFormul* parent = e->GetParentFormul();
-        if (parent ? (!FOwnerFormul || parent->FType != FOwnerFormul->FormulName().Symbol) : FOwnerFormul != nullptr) continue;
+        if (parent ? (!FOwnerFormul || parent->FType != FOwnerFormul->FormulName().Symbol)
+                   : FOwnerFormul != nullptr)
+            continue;
         FXMLFormul = e;
         std::weak_ptr<TFormulCollection*> alive = FAlive;
         auto handler = [alive](TXMLNode* node) {
@@ -1237,7 +1304,8 @@ TXMLFormul* TFormulCollection::GetXMLFormul() {
 }
 
 void TFormulCollection::ReleaseXMLFormul() {
-    if (FXMLFormul && FXMLFormulSlot < FXMLFormul->FOnDestroy.size()) FXMLFormul->FOnDestroy[FXMLFormulSlot] = nullptr;
+    if (FXMLFormul && FXMLFormulSlot < FXMLFormul->FOnDestroy.size())
+        FXMLFormul->FOnDestroy[FXMLFormulSlot] = nullptr;
     FXMLFormul = nullptr;
 }
 
@@ -1259,7 +1327,8 @@ void TFormulCollection::SetStructureCount(TKogoDanePIT Kogo, int Value) {
 }
 
 void TFormulCollection::UpdateStructureCounts() {
-    for (const auto& f : FFormulCollection) SetStructureCount(f->Kogo(), GetCountKogoDanePIT(f->Kogo()) - 1);
+    for (const auto& f : FFormulCollection)
+        SetStructureCount(f->Kogo(), GetCountKogoDanePIT(f->Kogo()) - 1);
 }
 
 void TFormulCollection::ResetStructureCounts() {
@@ -1288,18 +1357,22 @@ void TFormulCollection::CreateStructure(TXMLFormul* XMLFormul) {
         persons = {kogo_podatnika, kogo_malzonka};
     const bool deleteOnly = FRozliczenie && FRozliczenie->CreatingXMLStructureDeleteOnlyMainFormul();
     const auto trim = [this](TKogoDanePIT kogo, int keep) {
-        while (GetCountKogoDanePIT(kogo) > keep) Delete(GetInstanceOfKogo(GetCountKogoDanePIT(kogo) - 1, kogo));
+        while (GetCountKogoDanePIT(kogo) > keep)
+            Delete(GetInstanceOfKogo(GetCountKogoDanePIT(kogo) - 1, kogo));
     };
     for (TKogoDanePIT kogo : persons) {
         const int k = int(kogo);
         if (XMLFormul->GetIsCollection() && !XMLFormul->CollectionFormulList().isEmpty()) {
-            const std::vector<TXMLFormul*> list(XMLFormul->CollectionFormulList().begin(), XMLFormul->CollectionFormulList().end());
+            const std::vector<TXMLFormul*> list(XMLFormul->CollectionFormulList().begin(),
+                                                XMLFormul->CollectionFormulList().end());
             std::vector<int> counts;
-            for (TXMLFormul* e : list) counts.push_back(e->GetCount(k));
+            for (TXMLFormul* e : list)
+                counts.push_back(e->GetCount(k));
             trim(kogo, int(list.size()));
             if (deleteOnly) continue;
             const int have = GetCountKogoDanePIT(kogo);
-            for (int i = 0; i < have; ++i) GetInstanceOfKogo(i, kogo)->CreateStructure(list[size_t(i)]);
+            for (int i = 0; i < have; ++i)
+                GetInstanceOfKogo(i, kogo)->CreateStructure(list[size_t(i)]);
             for (size_t i = size_t(have); i < list.size(); ++i)
                 if (counts[i] > 0)
                     if (TPITFormul* f = AddExternal(kogo)) f->CreateStructure(list[i]);
@@ -1389,7 +1462,8 @@ Qt::Alignment TPITFormul::BoxTextAlignment(const QString& Analytic, bool SubFiel
 void TPITFormul::UpdateControl(const QString& Analytic) {
     TXMLFormul* entry = GetXMLFormul();
     TXMLFormulType* type = entry ? entry->GetFormulTypeRef() : nullptr;
-    if (!type || type->FSTypeAnalytic.isEmpty() || Analytic.toUpper() != type->FSTypeAnalytic.toUpper()) return;
+    if (!type || type->FSTypeAnalytic.isEmpty() || Analytic.toUpper() != type->FSTypeAnalytic.toUpper())
+        return;
     entry->SetFormularzSType(int(FKogo), !GetFormFieldBool(FDataTransferForm.Get(), Analytic));
 }
 
@@ -1413,7 +1487,8 @@ TFormulCollection* TPITFormul::GetOwnerFormulCollection() const {
 
 TPITFormul* TPITFormul::GetLastOwnerFormul() const {
     TPITFormul* top = OwnerFormul();
-    while (top && top->OwnerFormul()) top = top->OwnerFormul();
+    while (top && top->OwnerFormul())
+        top = top->OwnerFormul();
     return top;
 }
 
@@ -1438,7 +1513,8 @@ void TPITFormul::CalcLock(bool Value) {
         for (int i = 0, n = form->ItemCount(); i < n; ++i)
             if (auto item = form->GetItem(i)) item->SetCalcLock(Value);
     if (HasFormulCollections())
-        for (int i = 0; i < FFormulCollections->Count(); ++i) FFormulCollections->Items(i)->CalcLock(Value);
+        for (int i = 0; i < FFormulCollections->Count(); ++i)
+            FFormulCollections->Items(i)->CalcLock(Value);
 }
 
 const QStringList& TPITFormul::GetAllFieldAnalytics() {
@@ -1458,7 +1534,8 @@ QString TPITFormul::FieldsOrder(QStringList& Value) {
     GetFieldsOrderList(Value);
     // The list's text: every line ended by CR LF, then trimmed.
     QString text;
-    for (const QString& s : Value) text += s + QStringLiteral("\r\n");
+    for (const QString& s : Value)
+        text += s + QStringLiteral("\r\n");
     return QString::fromLatin1(
         QCryptographicHash::hash(text.trimmed().toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
 }
@@ -1490,7 +1567,8 @@ QString TPITFormul::GetSendCaption() {
 TFormulSendNameRecord TPITFormul::GetFormulSendNameRecord() {
     TFormulSendNameRecord rec;
     DoGetFormulSendNameRecord(rec);
-    if (!rec.IsEmpty() && !rec.Caption.trimmed().isEmpty() && GetIsKorekta()) rec.Caption += QStringLiteral(" korekta");
+    if (!rec.IsEmpty() && !rec.Caption.trimmed().isEmpty() && GetIsKorekta())
+        rec.Caption += QStringLiteral(" korekta");
     return rec;
 }
 
@@ -1500,7 +1578,8 @@ QString TPITFormul::GeteDekNrRef() {
 }
 
 void TPITFormul::SeteDekNrRef(const QString& Value) {
-    if (auto item = FDataTransferForm ? FDataTransferForm->FindItem(600) : nullptr) SetItemValueFromText(item.Get(), Value);
+    if (auto item = FDataTransferForm ? FDataTransferForm->FindItem(600) : nullptr)
+        SetItemValueFromText(item.Get(), Value);
 }
 
 bool TPITFormul::GetIsKorekta() {
@@ -1519,18 +1598,23 @@ QString TPITFormul::GetOPPMessageText(const QString& FirstAnalytic, const QStrin
     return rules_2022::OPPMessageText(this, FirstAnalytic, SecondAnalytic);
 }
 
-QString TPITFormul::GetXMLNodeString(const pugi::xml_node& Node, const char* Name) { return XmlAttr(Node, Name); }
+QString TPITFormul::GetXMLNodeString(const pugi::xml_node& Node, const char* Name) {
+    return XmlAttr(Node, Name);
+}
 
 void TPITFormul::SetXMLNodeString(pugi::xml_node& Node, const char* Name, const QString& Value) {
     if (!Value.isEmpty()) XmlSetAttr(Node, Name, Value);
 }
 
-bool TPITFormul::GetXMLNodeBoolean(const pugi::xml_node& Node, const char* Name) { return formul::AttrTrue(Node, Name); }
+bool TPITFormul::GetXMLNodeBoolean(const pugi::xml_node& Node, const char* Name) {
+    return formul::AttrTrue(Node, Name);
+}
 
 void TPITFormul::SetXMLNodeBoolean(pugi::xml_node& Node, const char* Name, bool Value) {
     if (Value) XmlSetAttr(Node, Name, QStringLiteral("true"));
 }
 
 void TFormulCollection::CalcLock(bool Value) {
-    for (const auto& f : FFormulCollection) f->CalcLock(Value);
+    for (const auto& f : FFormulCollection)
+        f->CalcLock(Value);
 }

@@ -24,7 +24,7 @@ namespace pugi {
 class xml_node;
 class xml_document;
 struct xml_node_struct;
-}
+} // namespace pugi
 
 class TFormulCollection;
 class TPITFormul;
@@ -126,12 +126,36 @@ enum TFormatAction { faAdd, faRemove };
 
 // --- Answer types of the per-box screen rules (the year's rule classes fill them) ---
 enum TListType {
-    ltNull, ltUS, ltUSNaczelnik, ltKraj, ltKrajWithoutPolska, ltKodKraju, ltKodKrajuWithoutPolska, ltKrajUE,
-    ltKrajUEWithoutPolska, ltKodKrajuUE, ltKodKrajuUEWithoutPolska, ltKodKrajuPITTP, ltKodKrajuWydaniaISOMf,
-    ltKrajWydaniaISOMf, ltKodKrajuWydaniaISOMfWithoutPolska, ltKrajWydaniaISOMfWithoutPolska, ltWojewodztwo,
-    ltPowiat, ltGmina, ltSSE, ltSSERodzajKosztu, ltTypIdentyfikatoraOsoby, ltOPP, ltNumerWyboruDSPR, ltUSOSDP,
-    ltRodzajDokumentuTozsamosci, ltNazwaOrganuProwadzacegoEwidencjeLubRejestr, ltNazwaEwidencjiLubRejestru,
-    ltRodzajID, ltWaluty
+    ltNull,
+    ltUS,
+    ltUSNaczelnik,
+    ltKraj,
+    ltKrajWithoutPolska,
+    ltKodKraju,
+    ltKodKrajuWithoutPolska,
+    ltKrajUE,
+    ltKrajUEWithoutPolska,
+    ltKodKrajuUE,
+    ltKodKrajuUEWithoutPolska,
+    ltKodKrajuPITTP,
+    ltKodKrajuWydaniaISOMf,
+    ltKrajWydaniaISOMf,
+    ltKodKrajuWydaniaISOMfWithoutPolska,
+    ltKrajWydaniaISOMfWithoutPolska,
+    ltWojewodztwo,
+    ltPowiat,
+    ltGmina,
+    ltSSE,
+    ltSSERodzajKosztu,
+    ltTypIdentyfikatoraOsoby,
+    ltOPP,
+    ltNumerWyboruDSPR,
+    ltUSOSDP,
+    ltRodzajDokumentuTozsamosci,
+    ltNazwaOrganuProwadzacegoEwidencjeLubRejestr,
+    ltNazwaEwidencjiLubRejestru,
+    ltRodzajID,
+    ltWaluty
 };
 enum TFormulTooltipType { fttNull, fttCalendar, fttNote, fttSumator, fttYear, fttList, fttMonth };
 enum TFormulTextAlign { ftaDefault, ftaLeft, ftaCenter, ftaRight };
@@ -370,7 +394,9 @@ public:
         const auto l = FormulListByClass<T>(Kogo);
         return l.empty() ? nullptr : l.front();
     }
-    template <class T> int FormulByClassCount(int Kogo = -1) { return int(FormulListByClass<T>(Kogo).size()); }
+    template <class T> int FormulByClassCount(int Kogo = -1) {
+        return int(FormulListByClass<T>(Kogo).size());
+    }
 
     // The box that marks a taxpayer without a spouse and the office the return is addressed to are
     // screen-rule answers (above).
@@ -496,7 +522,9 @@ public:
     // Builds the instances a structure entry of this kind prescribes.
     void CreateStructure(TXMLFormul* XMLFormul);
     TPITFormul* IsErrorMessageFormul(const QList<TDataTransferErrorWeight>& Weights);
-    bool IsErrorMessage(const QList<TDataTransferErrorWeight>& Weights) { return IsErrorMessageFormul(Weights) != nullptr; }
+    bool IsErrorMessage(const QList<TDataTransferErrorWeight>& Weights) {
+        return IsErrorMessageFormul(Weights) != nullptr;
+    }
     bool GetVisibleOnTreeView() const { return true; }
     // TPITFormul::CalcLock on every instance.
     void CalcLock(bool Value);
@@ -553,14 +581,16 @@ template <class T> std::vector<T*> TRozliczenie::FormulListByClass(int Kogo) {
     return ::FormulListByClass<T>(FormulCollections(), Kogo);
 }
 
-template <class T> bool TRozliczenie::MoveSubFormuls(TKogoDanePIT Kogo, TPITFormul* Source, TPITFormul* Dest) {
+template <class T>
+bool TRozliczenie::MoveSubFormuls(TKogoDanePIT Kogo, TPITFormul* Source, TPITFormul* Dest) {
     if (!Source || !Dest) return false;
     std::vector<TPITFormul*> copied;
     for (T* f : Source->FormulListByClass<T>(int(Kogo))) {
         if (!CopySubFormul(f, Dest)) return false;
         copied.push_back(f);
     }
-    for (auto it = copied.rbegin(); it != copied.rend(); ++it) (*it)->Delete();
+    for (auto it = copied.rbegin(); it != copied.rend(); ++it)
+        (*it)->Delete();
     return true;
 }
 

@@ -157,7 +157,8 @@ QImage& TPITFormul::RenderData(QImage& FormulBitmap, int PageIndex, quint32 ACol
     return FormulBitmap;
 }
 
-void TPITFormul::RenderData(QPainter& P, const QSizeF& Page, int PageIndex, quint32 AColor, bool PaintUnderline) {
+void TPITFormul::RenderData(QPainter& P, const QSizeF& Page, int PageIndex, quint32 AColor,
+                            bool PaintUnderline) {
     using namespace formul_render;
     TRozliczenie* r = Rozliczenie();
     IRozliczenieCore* core = r ? r->RozliczenieCore() : nullptr;
@@ -237,9 +238,8 @@ void TPITFormul::RenderData(QPainter& P, const QSizeF& Page, int PageIndex, quin
         if (!text.trimmed().isEmpty()) {
             const int lineCount = rec.MaxLines > 1 ? rec.MaxLines : 1;
             const double lineHeight = box.height() / lineCount;
-            const QFont font =
-                PixelFont(family, bold, italic,
-                          FittedFontSize(family, bold, italic, lineHeight, device), device);
+            const QFont font = PixelFont(family, bold, italic,
+                                         FittedFontSize(family, bold, italic, lineHeight, device), device);
             P.setFont(font);
             P.setPen(value);
             const QFontMetricsF m(font, device);

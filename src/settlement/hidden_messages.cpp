@@ -25,10 +25,12 @@ bool RemoveKey(QStringList& list, const QString& key) {
 
 } // namespace hidden_messages
 
-THiddenMessagesModule::THiddenMessagesModule(IRozliczenieCore* RozliczenieCore) : FRozliczenieCore(RozliczenieCore) {}
+THiddenMessagesModule::THiddenMessagesModule(IRozliczenieCore* RozliczenieCore)
+    : FRozliczenieCore(RozliczenieCore) {}
 
 QString THiddenMessagesModule::MessageKey(const QString& Message) {
-    return QString::fromLatin1(QCryptographicHash::hash(Message.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(Message.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
 }
 
 void THiddenMessagesModule::Add(const QString& Message, THideMessageMode HideMessageMode) {
@@ -81,7 +83,8 @@ void THiddenMessagesModule::ClearThisSession() {
 bool THiddenMessagesModule::IsExists(const QString& Message, const QStringList* FormulHiddenMessages) const {
     const QString key = MessageKey(Message);
     if (hidden_messages::ContainsKey(FList, key)) return true;
-    const QStringList* form = FormulHiddenMessages ? FormulHiddenMessages : FRozliczenieCore->ActivePageViewHiddenMessages();
+    const QStringList* form =
+        FormulHiddenMessages ? FormulHiddenMessages : FRozliczenieCore->ActivePageViewHiddenMessages();
     if (form && hidden_messages::ContainsKey(*form, key)) return true;
     return hidden_messages::ContainsKey(FRozliczenieCore->ProgramHiddenMessages(), key);
 }

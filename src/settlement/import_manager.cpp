@@ -49,7 +49,9 @@ TImportOldFileCache::TImportOldFileCache(IRozliczenieCore* RozliczenieCore, cons
 bool TImportOldFileCache::CanImport(const QString& Analytic) {
     QString path = Analytic;
     path.remove(QStringLiteral("_parent"), Qt::CaseInsensitive);
-    TImportManager* manager = FManager ? FManager : FRozliczenieCore ? FRozliczenieCore->ImportManager() : nullptr;
+    TImportManager* manager = FManager           ? FManager
+                              : FRozliczenieCore ? FRozliczenieCore->ImportManager()
+                                                 : nullptr;
     if (!manager || manager->ImportType() != itPrieviousYear) return true;
     if (FImportFileExists == ifeUndef) {
         FImportFileExists = ifeFalse;
@@ -111,7 +113,8 @@ void TImportManager::ImportKwotaAutoryzacyjna(TPITFormul* PITFormul, const pugi:
     }
     Currency value;
     if (ParseTypedCurrency(XmlAttr(FieldNode, "VALUE"), value))
-        chosen->SetCurrency(CurrToStr(value, CalcFormatSettings()).replace(QLatin1Char('.'), QLatin1Char(',')));
+        chosen->SetCurrency(
+            CurrToStr(value, CalcFormatSettings()).replace(QLatin1Char('.'), QLatin1Char(',')));
     else
         chosen->SetCurrency(QString());
 }
@@ -147,7 +150,8 @@ std::unique_ptr<TRozliczenie> TImportManager::ImportFromXML(const QString&, int,
     return nullptr;
 }
 
-std::unique_ptr<TRozliczenie> TImportManager::ImportPrieviousYear(TRozliczenie*, const QString&, QString& Msg, TRozliczenie*) {
+std::unique_ptr<TRozliczenie> TImportManager::ImportPrieviousYear(TRozliczenie*, const QString&, QString& Msg,
+                                                                  TRozliczenie*) {
     Msg = NotDefined(QStringLiteral("ImportPrieviousYear"));
     return nullptr;
 }
@@ -170,8 +174,8 @@ std::unique_ptr<TRozliczenie> TImportManager::ImportXlsFile(const QString&, int,
 QString TImportManager::GetCurrentFormulSymbol(const QString& OldRycoSymbol) {
     if (FFormulMapSymbolsSort.isEmpty() && !FFormulMapSymbols.isEmpty()) {
         for (int i = 0; i < FFormulMapSymbols.size(); ++i)
-            FFormulMapSymbolsSort << FFormulMapSymbols[i].section(QLatin1Char('='), 0, 0).toUpper() + QLatin1Char('=') +
-                                         QString::number(i);
+            FFormulMapSymbolsSort << FFormulMapSymbols[i].section(QLatin1Char('='), 0, 0).toUpper() +
+                                         QLatin1Char('=') + QString::number(i);
         FFormulMapSymbolsSort.sort();
     }
     const QString key = OldRycoSymbol.toUpper() + QLatin1Char('=');
@@ -209,7 +213,8 @@ QString TImportManager::GetConvertSymbolToAnalytic(const QString& FormulSymbol, 
         QStringList f = (*map)[i].split(QLatin1Char(','));
         for (QString& x : f) {
             x = x.trimmed();
-            if (x.size() >= 2 && x.startsWith(QLatin1Char('"')) && x.endsWith(QLatin1Char('"'))) x = x.mid(1, x.size() - 2);
+            if (x.size() >= 2 && x.startsWith(QLatin1Char('"')) && x.endsWith(QLatin1Char('"')))
+                x = x.mid(1, x.size() - 2);
         }
         if (f.size() >= 3 && (f[0] == FieldSymbol || f[1] == FieldSymbol)) return f[2];
     }
@@ -232,7 +237,10 @@ bool TImportManager::IsOldRycoFile(const QString& FileName) {
     if (FileName.startsWith(QStringLiteral("XMLBufferStringPtr_"))) return false;
     QFile f(FileName);
     if (!f.open(QIODevice::ReadOnly))
-        throw ERycoError(QStringLiteral("Nie można otworzyć pliku \"%1\". %2").arg(FileName, f.errorString()));
+        throw ERycoError(
+            QStringLiteral("Nie można otworzyć pliku \"%1\". %2").arg(FileName, f.errorString()));
     const QByteArray head = f.read(9);
-    return head == QByteArray("\xFF\xFF\xFF" "F3I_V_", 9);
+    return head == QByteArray("\xFF\xFF\xFF"
+                              "F3I_V_",
+                              9);
 }

@@ -25,7 +25,8 @@ class TImportManager;
 class TImportOldFileCache {
 public:
     // Manager: the manager whose import type counts (nullptr: the controller's).
-    TImportOldFileCache(IRozliczenieCore* RozliczenieCore, const QString& FormulSymbol, TImportManager* Manager = nullptr);
+    TImportOldFileCache(IRozliczenieCore* RozliczenieCore, const QString& FormulSymbol,
+                        TImportManager* Manager = nullptr);
     const QString& FormulSymbol() const { return FFormulSymbol; }
     TImportFileExists ImportFileExists() const { return FImportFileExists; }
     bool CanImport(const QString& Analytic);
@@ -67,12 +68,15 @@ public:
     const QStringList& GetSettings(const QString& XML);
     virtual void LoadImportSettings(const QString& XML, QStringList& List) {}
     virtual void LoadFormulMapSymbols(QStringList& List) {}
-    virtual std::unique_ptr<TRozliczenie> ImportFromXML(const QString& XML, int Year, QString& Msg, int RodzajRozliczenia);
-    virtual std::unique_ptr<TRozliczenie> ImportPrieviousYear(TRozliczenie* CurrentRozliczenie, const QString& pXML,
-                                                              QString& Msg, TRozliczenie* ExistingRozliczenie);
+    virtual std::unique_ptr<TRozliczenie> ImportFromXML(const QString& XML, int Year, QString& Msg,
+                                                        int RodzajRozliczenia);
+    virtual std::unique_ptr<TRozliczenie> ImportPrieviousYear(TRozliczenie* CurrentRozliczenie,
+                                                              const QString& pXML, QString& Msg,
+                                                              TRozliczenie* ExistingRozliczenie);
     virtual std::unique_ptr<TRozliczenie> ImportOldRyco(const QString& FileName, QString& Msg);
     virtual std::unique_ptr<TRozliczenie> ImportIniText(const QString& FileNameOrData, QString& Msg);
-    virtual std::unique_ptr<TRozliczenie> ImportXlsFile(const QString& FileName, int SheetNumber, QString& Msg);
+    virtual std::unique_ptr<TRozliczenie> ImportXlsFile(const QString& FileName, int SheetNumber,
+                                                        QString& Msg);
     // The current form symbol of a symbol of an earlier form version; empty when none.
     QString GetCurrentFormulSymbol(const QString& OldRycoSymbol);
     // The current analytic path of a box of an earlier form version; empty when none.

@@ -12,35 +12,85 @@ struct TDefault {
 
 const TDefault kDefaults[] = {
     {0, u"PIT-28 podatnika poz. 50: {rPIT28.PIT28.PIT28_RazemOgolemPrzychody.Kwota} zł", u""},
-    {0, u"PIT-36 podatnika/wspólnego poz. 125: {rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota} zł", u""},
-    {0, u"PIT-36 podatnika/wspólnym poz. 61: {rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_PrzychStosPracDotArt21Ust1Pkt148.Kwota} zł", u""},
-    {0, u"PIT-36 podatnika/wspólnym poz. 63: {rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_PrzychUmZlecArt13Pkt8DotArt21Ust1Pkt148.Kwota} zł", u""},
-    {0, u"PIT-36 podatnika/wspólnym poz. 65: {rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_PrzychPrakAbsStazUcznDotArt21Ust1Pkt148.Kwota} zł", u""},
+    {0,
+     u"PIT-36 podatnika/wspólnego poz. 125: {rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota} "
+     u"zł",
+     u""},
+    {0,
+     u"PIT-36 podatnika/wspólnym poz. 61: "
+     u"{rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_PrzychStosPracDotArt21Ust1Pkt148.Kwota} zł",
+     u""},
+    {0,
+     u"PIT-36 podatnika/wspólnym poz. 63: "
+     u"{rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_PrzychUmZlecArt13Pkt8DotArt21Ust1Pkt148.Kwota} zł",
+     u""},
+    {0,
+     u"PIT-36 podatnika/wspólnym poz. 65: "
+     u"{rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_PrzychPrakAbsStazUcznDotArt21Ust1Pkt148.Kwota} zł",
+     u""},
     {0, u"PIT-36L podatnika poz. 21: {rPIT36L.PIT36L.PIT36L_PrzychDG.Kwota} zł", u""},
     {0, u"PIT-36L podatnika poz. 26: {rPIT36L.PIT36L.PIT36L_PrzychDSPR.Kwota} zł", u""},
-    {0, u"PIT-37 podatnika/wspólnego poz. 72: {PIT37.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota} zł", u""},
-    {0, u"PIT-37 podatnika/wspólnym poz. 36: {PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychStosPracDotArt21Ust1Pkt148.Kwota} zł", u""},
-    {0, u"PIT-37 podatnika/wspólnym poz. 38: {PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychUmZlecArt13Pkt8DotArt21Ust1Pkt148.Kwota} zł", u""},
-    {0, u"PIT-37 podatnika/wspólnym poz. 40: {PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychPrakAbsStazUcznDotArt21Ust1Pkt148.Kwota} zł", u""},
+    {0, u"PIT-37 podatnika/wspólnego poz. 72: {PIT37.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota} zł",
+     u""},
+    {0,
+     u"PIT-37 podatnika/wspólnym poz. 36: "
+     u"{PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychStosPracDotArt21Ust1Pkt148.Kwota} zł",
+     u""},
+    {0,
+     u"PIT-37 podatnika/wspólnym poz. 38: "
+     u"{PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychUmZlecArt13Pkt8DotArt21Ust1Pkt148.Kwota} zł",
+     u""},
+    {0,
+     u"PIT-37 podatnika/wspólnym poz. 40: "
+     u"{PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychPrakAbsStazUcznDotArt21Ust1Pkt148.Kwota} zł",
+     u""},
     {0, u"PIT-38 podatnika poz. 24: {PIT38.PIT38_RazemPrzych.Kwota} zł", u""},
     {0, u"PIT-38 podatnika poz. 34: {PIT38.PIT38_PrzychWalutWirtual.Kwota} zł", u""},
     {0, u"PIT-39 podatnika poz. 20: {PIT39.PIT39_Przychod.Kwota} zł", u""},
-    {0, u"PIT-40A(20) podatnika poz. 36: {PIT40A11Awer20.PIT40A11A.PIT40A11A_PrzychodEmerytKraj.Kwota} zł", u""},
+    {0, u"PIT-40A(20) podatnika poz. 36: {PIT40A11Awer20.PIT40A11A.PIT40A11A_PrzychodEmerytKraj.Kwota} zł",
+     u""},
     {1, u"PIT-28 małżonka poz. 50: {rPIT28.PIT28.PIT28_RazemOgolemPrzychody.Kwota} zł", u""},
-    {1, u"PIT-36 wspólnym poz. 187: {rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_RazemPrzych.Kwota} zł", u"PIT-36 małżonka poz. 125: {rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota} zł"},
-    {1, u"PIT-36 wspólnym poz. 62: {rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_PrzychStosPracDotArt21Ust1Pkt148.Kwota} zł", u"PIT-36 małżonka poz. 61: {rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_PrzychStosPracDotArt21Ust1Pkt148.Kwota} zł"},
-    {1, u"PIT-36 wspólnym poz. 64: {rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_PrzychUmZlecArt13Pkt8DotArt21Ust1Pkt148.Kwota} zł", u"PIT-36 małżonka poz. 63: {rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_PrzychUmZlecArt13Pkt8DotArt21Ust1Pkt148.Kwota} zł"},
-    {1, u"PIT-36 wspólnym poz. 64: {rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_PrzychPrakAbsStazUcznDotArt21Ust1Pkt148.Kwota} zł", u"PIT-36 małżonka poz. 65: {rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_PrzychPrakAbsStazUcznDotArt21Ust1Pkt148.Kwota} zł"},
+    {1, u"PIT-36 wspólnym poz. 187: {rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_RazemPrzych.Kwota} zł",
+     u"PIT-36 małżonka poz. 125: {rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota} zł"},
+    {1,
+     u"PIT-36 wspólnym poz. 62: "
+     u"{rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_PrzychStosPracDotArt21Ust1Pkt148.Kwota} zł",
+     u"PIT-36 małżonka poz. 61: "
+     u"{rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_PrzychStosPracDotArt21Ust1Pkt148.Kwota} zł"},
+    {1,
+     u"PIT-36 wspólnym poz. 64: "
+     u"{rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_PrzychUmZlecArt13Pkt8DotArt21Ust1Pkt148.Kwota} zł",
+     u"PIT-36 małżonka poz. 63: "
+     u"{rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_PrzychUmZlecArt13Pkt8DotArt21Ust1Pkt148.Kwota} zł"},
+    {1,
+     u"PIT-36 wspólnym poz. 64: "
+     u"{rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_PrzychPrakAbsStazUcznDotArt21Ust1Pkt148.Kwota} zł",
+     u"PIT-36 małżonka poz. 65: "
+     u"{rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_PrzychPrakAbsStazUcznDotArt21Ust1Pkt148.Kwota} zł"},
     {1, u"PIT-36L małżonka poz. 21: {rPIT36L.PIT36L.PIT36L_PrzychDG.Kwota} zł", u""},
     {1, u"PIT-36L małżonka poz. 26: {rPIT36L.PIT36L.PIT36L_PrzychDSPR.Kwota} zł", u""},
-    {1, u"PIT-37 wspólnym poz. 106: {PIT37.PIT36PIT37.Malzonek.PIT36PIT37_RazemPrzych.Kwota} zł", u"PIT-37 małżonka poz. 72: {PIT37.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota} zł"},
-    {1, u"PIT-37 wspólnym poz. 37: {PIT37.PIT36PIT37.Malzonek.PIT36PIT37_PrzychStosPracDotArt21Ust1Pkt148.Kwota} zł", u"PIT-37 małżonka poz. 36: {PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychStosPracDotArt21Ust1Pkt148.Kwota} zł"},
-    {1, u"PIT-37 wspólnym poz. 39: {PIT37.PIT36PIT37.Malzonek.PIT36PIT37_PrzychUmZlecArt13Pkt8DotArt21Ust1Pkt148.Kwota} zł", u"PIT-37 małżonka poz. 38: {PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychUmZlecArt13Pkt8DotArt21Ust1Pkt148.Kwota} zł"},
-    {1, u"PIT-37 wspólnym poz. 41: {PIT37.PIT36PIT37.Malzonek.PIT36PIT37_PrzychPrakAbsStazUcznDotArt21Ust1Pkt148.Kwota} zł", u"PIT-37 małżonka poz. 40: {PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychPrakAbsStazUcznDotArt21Ust1Pkt148.Kwota} zł"},
+    {1, u"PIT-37 wspólnym poz. 106: {PIT37.PIT36PIT37.Malzonek.PIT36PIT37_RazemPrzych.Kwota} zł",
+     u"PIT-37 małżonka poz. 72: {PIT37.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota} zł"},
+    {1,
+     u"PIT-37 wspólnym poz. 37: "
+     u"{PIT37.PIT36PIT37.Malzonek.PIT36PIT37_PrzychStosPracDotArt21Ust1Pkt148.Kwota} zł",
+     u"PIT-37 małżonka poz. 36: "
+     u"{PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychStosPracDotArt21Ust1Pkt148.Kwota} zł"},
+    {1,
+     u"PIT-37 wspólnym poz. 39: "
+     u"{PIT37.PIT36PIT37.Malzonek.PIT36PIT37_PrzychUmZlecArt13Pkt8DotArt21Ust1Pkt148.Kwota} zł",
+     u"PIT-37 małżonka poz. 38: "
+     u"{PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychUmZlecArt13Pkt8DotArt21Ust1Pkt148.Kwota} zł"},
+    {1,
+     u"PIT-37 wspólnym poz. 41: "
+     u"{PIT37.PIT36PIT37.Malzonek.PIT36PIT37_PrzychPrakAbsStazUcznDotArt21Ust1Pkt148.Kwota} zł",
+     u"PIT-37 małżonka poz. 40: "
+     u"{PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychPrakAbsStazUcznDotArt21Ust1Pkt148.Kwota} zł"},
     {1, u"PIT-38 małżonka poz. 24: {PIT38.PIT38_RazemPrzych.Kwota} zł", u""},
     {1, u"PIT-38 małżonka poz. 34: {PIT38.PIT38_PrzychWalutWirtual.Kwota} zł", u""},
     {1, u"PIT-39 małżonka poz. 20: {PIT39.PIT39_Przychod.Kwota} zł", u""},
-    {1, u"PIT-40A(20) małżonka poz. 36: {PIT40A11Awer20.PIT40A11A.PIT40A11A_PrzychodEmerytKraj.Kwota} zł", u""},
+    {1, u"PIT-40A(20) małżonka poz. 36: {PIT40A11Awer20.PIT40A11A.PIT40A11A_PrzychodEmerytKraj.Kwota} zł",
+     u""},
 };
 
 QString ValueOf(const QStringList& lines, const QString& name) {
@@ -52,7 +102,8 @@ QString ValueOf(const QStringList& lines, const QString& name) {
 
 } // namespace kwoty_autoryzacyjne
 
-TImportKwotaAytoryzacyjna::TImportKwotaAytoryzacyjna(TKogoDanePIT Kogo, const QString& Template) : FKogo(Kogo) {
+TImportKwotaAytoryzacyjna::TImportKwotaAytoryzacyjna(TKogoDanePIT Kogo, const QString& Template)
+    : FKogo(Kogo) {
     const qsizetype open = Template.indexOf(QLatin1Char('{'));
     const qsizetype close = open < 0 ? -1 : Template.indexOf(QLatin1Char('}'), open);
     if (open < 0 || close < 0) {
@@ -84,7 +135,8 @@ QString TImportKwotaAytoryzacyjna::AsString() const {
 
 QString TImportKwotaAytoryzacyjnaList::AsString() const {
     QStringList items;
-    for (const auto& i : FItems) items << i->AsString();
+    for (const auto& i : FItems)
+        items << i->AsString();
     return CommaTextJoin(items);
 }
 
@@ -98,10 +150,12 @@ void TImportKwotaAytoryzacyjnaList::RemoveEmptyCurrency() {
         if (FItems[size_t(i)]->IsCurrencyEmpty()) FItems.erase(FItems.begin() + i);
 }
 
-void FillDefaultKwotyAutoryzacyjneList(TImportKwotaAytoryzacyjnaList& List, TDataTransfer_RodzajRozliczenia Kind) {
+void FillDefaultKwotyAutoryzacyjneList(TImportKwotaAytoryzacyjnaList& List,
+                                       TDataTransfer_RodzajRozliczenia Kind) {
     for (const auto& d : kwoty_autoryzacyjne::kDefaults) {
         const QString osobno = QString::fromUtf16(d.TextOsobno);
-        const QString text = Kind == rrMalzonkowOsobno && !osobno.isEmpty() ? osobno : QString::fromUtf16(d.Text);
+        const QString text =
+            Kind == rrMalzonkowOsobno && !osobno.isEmpty() ? osobno : QString::fromUtf16(d.Text);
         List.Add(std::make_unique<TImportKwotaAytoryzacyjna>(TKogoDanePIT(d.Kogo), text));
     }
 }

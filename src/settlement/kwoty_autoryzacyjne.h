@@ -48,4 +48,5 @@ private:
 };
 
 // The 30 default candidates; the spouse's own return is read for spouses settling separately.
-void FillDefaultKwotyAutoryzacyjneList(TImportKwotaAytoryzacyjnaList& List, TDataTransfer_RodzajRozliczenia Kind);
+void FillDefaultKwotyAutoryzacyjneList(TImportKwotaAytoryzacyjnaList& List,
+                                       TDataTransfer_RodzajRozliczenia Kind);

@@ -16,8 +16,6 @@
 
 #include <mutex>
 
-
-
 namespace rozliczenie {
 
 // One saved copy of the modified reference and the history, carried across a replaced settlement.
@@ -70,11 +68,11 @@ void TTimeStamp::LoadText(const QString& Text, bool Present) {
     FTimeStamp = Present && ok ? v : 0;
 }
 
-TRozliczenie::TRozliczenie(IRozliczenieCore* RozliczenieCore, TDataTransfer_RodzajRozliczenia RodzajRozliczenia)
+TRozliczenie::TRozliczenie(IRozliczenieCore* RozliczenieCore,
+                           TDataTransfer_RodzajRozliczenia RodzajRozliczenia)
     : FRozliczenieCore(RozliczenieCore),
       FCalcModuleNG(RozliczenieCore ? RozliczenieCore->ActiveCalcModule() : nullptr),
-      FFormulCollections(std::make_unique<TFormulCollections>()),
-      FRodzajRozliczenia(RodzajRozliczenia) {}
+      FFormulCollections(std::make_unique<TFormulCollections>()), FRodzajRozliczenia(RodzajRozliczenia) {}
 
 TRozliczenie::~TRozliczenie() {
     FOnDestroy.BroadCast(this);
@@ -178,16 +176,19 @@ void TRozliczenie::SetLoadingData(bool Value) {
 void TRozliczenie::SaveUndoRedoState(bool Recreate, const QString& StateXML) {
     if (LoadingData() || FLoadingFromCalc || !FUndoRedoSaveEnabled) return;
     if (FUndoRedoIndex != -1)
-        for (int i = FUndoRedoStates.Count() - 1; i > FUndoRedoIndex; --i) FUndoRedoStates.RemoveAndFreeIndex(i);
+        for (int i = FUndoRedoStates.Count() - 1; i > FUndoRedoIndex; --i)
+            FUndoRedoStates.RemoveAndFreeIndex(i);
     {
         // The state is the settlement as calculated: a state taken before the calculation lacks what the
         // edit moves elsewhere (the synchronised boxes), which going back to it could not make again.
         Calculate();
         rozliczenie::TRestoreFlag g(FInUndoRedoSavingState, true);
-        FUndoRedoStates.Add(std::make_unique<TUndoRedoObject>(StateXML.isEmpty() ? GetXML() : StateXML, Recreate));
+        FUndoRedoStates.Add(
+            std::make_unique<TUndoRedoObject>(StateXML.isEmpty() ? GetXML() : StateXML, Recreate));
     }
     const int limit = FRozliczenieCore ? FRozliczenieCore->UndoRedoLimit() : 20;
-    while (FUndoRedoStates.Count() > limit && FUndoRedoStates.Count() > 0) FUndoRedoStates.RemoveAndFreeIndex(0);
+    while (FUndoRedoStates.Count() > limit && FUndoRedoStates.Count() > 0)
+        FUndoRedoStates.RemoveAndFreeIndex(0);
     FUndoRedoIndex = FUndoRedoStates.Count() - 1;
     if (FOnUndoRedoSave) FOnUndoRedoSave(this);
 }
@@ -275,7 +276,8 @@ bool TRozliczenie::OldRycoSymbolMatches(const QString& OldSymbol, const QString&
         if (!OldSymbol.startsWith(a, Qt::CaseInsensitive)) continue;
         QString s = OldSymbol;
         s.replace(s.indexOf(a, 0, Qt::CaseInsensitive), a.size(), QString::fromLatin1(rule[1]));
-        if (Symbol.startsWith(s, Qt::CaseInsensitive) || s.startsWith(Symbol, Qt::CaseInsensitive)) return true;
+        if (Symbol.startsWith(s, Qt::CaseInsensitive) || s.startsWith(Symbol, Qt::CaseInsensitive))
+            return true;
     }
     return false;
 }
@@ -306,7 +308,8 @@ void RejestrujRozliczenie2022() {
 
 void TRozliczenie::CalcLock(bool Value) {
     FCalcLock = Value;
-    for (int i = 0; i < FFormulCollections->Count(); ++i) FFormulCollections->Items(i)->CalcLock(Value);
+    for (int i = 0; i < FFormulCollections->Count(); ++i)
+        FFormulCollections->Items(i)->CalcLock(Value);
 }
 
 void TRozliczenie::ForceCalculate() {
@@ -353,7 +356,8 @@ TXMLRozliczenie* TRozliczenie::XMLRozliczenie() {
         // The old entry goes first: its destruction tells the collections to drop what they cached.
         FXMLRozliczenie.reset();
         FXMLRozliczenieKind = kind;
-        FXMLRozliczenie = TXMLRozliczenie::CanCreate(FCalcModuleNG ? FCalcModuleNG->GetResourceHandle() : nullptr, kind);
+        FXMLRozliczenie =
+            TXMLRozliczenie::CanCreate(FCalcModuleNG ? FCalcModuleNG->GetResourceHandle() : nullptr, kind);
     }
     return FXMLRozliczenie.get();
 }
@@ -366,7 +370,8 @@ void TRozliczenie::SetXMLRozliczenie(TXMLRozliczenie* Value) {
         if (!Value) return;
         for (TXMLNode* child : Value->ChildNodes())
             if (auto* entry = dynamic_cast<TXMLFormul*>(child))
-                for (int i = 0; i < FFormulCollections->Count(); ++i) FFormulCollections->Items(i)->CreateStructure(entry);
+                for (int i = 0; i < FFormulCollections->Count(); ++i)
+                    FFormulCollections->Items(i)->CreateStructure(entry);
     };
     try {
         try {
@@ -413,7 +418,8 @@ void TRozliczenie::ToCalculate() {
 
 void TRozliczenie::AddEditAfterSendTimeStamp() {
     for (TPITFormul* f : FALLPITFormulList)
-        if (IDataTransferForm* form = f->DataTransferForm(); form && form->FindItem(600)) f->EditAfterSendTimeStamp().SetTimeStamp();
+        if (IDataTransferForm* form = f->DataTransferForm(); form && form->FindItem(600))
+            f->EditAfterSendTimeStamp().SetTimeStamp();
 }
 
 bool TRozliczenie::IsEditAfterSendTimeStampEmpty() {
@@ -429,20 +435,24 @@ bool TRozliczenie::PodatnikBezMalzonka() {
 }
 
 void TRozliczenie::SetPodatnikBezMalzonka(bool Value) {
-    for (TPITFormul* f : std::vector<TPITFormul*>(FALLPITFormulList)) f->SetPodatnikBezMalzonka(Value);
+    for (TPITFormul* f : std::vector<TPITFormul*>(FALLPITFormulList))
+        f->SetPodatnikBezMalzonka(Value);
 }
 
 void TRozliczenie::SetAllFormulToPrint() {
     // An input form is never printed.
-    for (TPITFormul* f : FALLPITFormulList) f->SetPrintFormul(!f->IsFormularzWejsciowy());
+    for (TPITFormul* f : FALLPITFormulList)
+        f->SetPrintFormul(!f->IsFormularzWejsciowy());
 }
 
 void TRozliczenie::SetIsNotNewFormuls() {
-    for (TPITFormul* f : FALLPITFormulList) f->SetIsNew(false);
+    for (TPITFormul* f : FALLPITFormulList)
+        f->SetIsNew(false);
 }
 
 void TRozliczenie::SetNType() {
-    for (TPITFormul* f : std::vector<TPITFormul*>(FALLPITFormulList)) f->SetNType();
+    for (TPITFormul* f : std::vector<TPITFormul*>(FALLPITFormulList))
+        f->SetNType();
 }
 
 bool TRozliczenie::CopySubFormul(TPITFormul* SubFormul, TPITFormul* Dest, TPITFormul** NewFormul) {
@@ -485,15 +495,18 @@ void TRozliczenie::ImportOldRycoXML(const QString& Value) {
     SetLoadingData(true);
     try {
         if (!doc.load_buffer(u.constData(), size_t(u.size())))
-            throw ERycoError(QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku jest nieprawidłowa."));
+            throw ERycoError(
+                QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku jest nieprawidłowa."));
         pugi::xml_node root = doc.document_element();
         BeforeImportOldRycoXML(root);
         ImportOldRycoXMLNode(*FFormulCollections, root);
-        for (TPITFormul* f : std::vector<TPITFormul*>(FALLPITFormulList)) f->FinishImportOldRycoXML();
+        for (TPITFormul* f : std::vector<TPITFormul*>(FALLPITFormulList))
+            f->FinishImportOldRycoXML();
         Calculate();
         AfterImportOldRycoXML(root);
     } catch (...) {
-        for (TPITFormul* f : FALLPITFormulList) f->FinishImportOldRycoXML();
+        for (TPITFormul* f : FALLPITFormulList)
+            f->FinishImportOldRycoXML();
         SetLoadingData(false);
         ResetModified();
         throw;
@@ -504,5 +517,6 @@ void TRozliczenie::ImportOldRycoXML(const QString& Value) {
 }
 
 bool TRozliczenie::ZamianaOsobNaRozliczeniu(QString& AXML) {
-    return ::ZamianaOsobNaRozliczeniu(GetXML(), AXML, RodzajRozliczenia() == rrMalzonkowRazem ? XMLRozliczenie() : nullptr);
+    return ::ZamianaOsobNaRozliczeniu(GetXML(), AXML,
+                                      RodzajRozliczenia() == rrMalzonkowRazem ? XMLRozliczenie() : nullptr);
 }

@@ -175,7 +175,9 @@ public:
     TXMLRozliczenie* XMLRozliczenie();
     // Binds the settlement to a structure: surplus main forms go first, then every form is built.
     void SetXMLRozliczenie(TXMLRozliczenie* Value);
-    bool CreatingXMLStructureDeleteOnlyMainFormul() const { return FCreatingXMLStructureDeleteOnlyMainFormul; }
+    bool CreatingXMLStructureDeleteOnlyMainFormul() const {
+        return FCreatingXMLStructureDeleteOnlyMainFormul;
+    }
     const TFormulEvent& OnCreateFormul() const { return FOnCreateFormul; }
     void SetOnCreateFormul(TFormulEvent Value) { FOnCreateFormul = std::move(Value); }
     bool InGettingModified() const { return FInGettingModified; }
@@ -215,7 +217,9 @@ public:
         const auto l = FormulListByClass<T>(Kogo);
         return l.empty() ? nullptr : l.front();
     }
-    template <class T> int FormulByClassCount(int Kogo = -1) { return int(FormulListByClass<T>(Kogo).size()); }
+    template <class T> int FormulByClassCount(int Kogo = -1) {
+        return int(FormulListByClass<T>(Kogo).size());
+    }
 
     // A document of the older program line: its "FORM" elements fill new instances.
     void ImportOldRycoXML(const QString& Value);

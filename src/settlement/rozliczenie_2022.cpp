@@ -49,34 +49,50 @@ const std::pair<const char*, TGetter> kPersonValues[] = {
     {"MalzonekZmarl", &PersonItem<&IPodatnik::GetMalzonekZmarl>},
     {"BrakWspolnMajatkow", &PersonItem<&IPodatnik::GetBrakWspolnMajatkow>},
     {"KwotyTylkoNa36", &PersonItem<&IPodatnik::GetKwotyTylkoNa36>},
-    {"KwSkladekZUSZdrowotnychDoOdliczObliczAuto", &PersonItem<&IPodatnik::GetKwSkladekZUSZdrowotnychDoOdliczObliczAuto>},
-    {"PodzialKwSkladekZUSPITWejscObliczAuto", &PersonItem<&IPodatnik::GetPodzialKwSkladekZUSPITWejscObliczAuto>},
-    {"PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto", &PersonItem<&IPodatnik::GetPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto>},
-    {"PodzialKwSkladekZdrowotnychPITWejscObliczAuto", &PersonItem<&IPodatnik::GetPodzialKwSkladekZdrowotnychPITWejscObliczAuto>},
+    {"KwSkladekZUSZdrowotnychDoOdliczObliczAuto",
+     &PersonItem<&IPodatnik::GetKwSkladekZUSZdrowotnychDoOdliczObliczAuto>},
+    {"PodzialKwSkladekZUSPITWejscObliczAuto",
+     &PersonItem<&IPodatnik::GetPodzialKwSkladekZUSPITWejscObliczAuto>},
+    {"PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto",
+     &PersonItem<&IPodatnik::GetPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto>},
+    {"PodzialKwSkladekZdrowotnychPITWejscObliczAuto",
+     &PersonItem<&IPodatnik::GetPodzialKwSkladekZdrowotnychPITWejscObliczAuto>},
     {"RazemKwOdliczenOdDochPrzychPITWejsc", &PersonItem<&IPodatnik::GetRazemKwOdliczenOdDochPrzychPITWejsc>},
-    {"RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc", &PersonItem<&IPodatnik::GetRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc>},
-    {"KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37", &PersonItem<&IPodatnik::GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37>},
-    {"KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28", &PersonItem<&IPodatnik::GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28>},
-    {"KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37", &PersonItem<&IPodatnik::GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37>},
-    {"KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28", &PersonItem<&IPodatnik::GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28>},
+    {"RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc",
+     &PersonItem<&IPodatnik::GetRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc>},
+    {"KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37",
+     &PersonItem<&IPodatnik::GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37>},
+    {"KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28",
+     &PersonItem<&IPodatnik::GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28>},
+    {"KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37",
+     &PersonItem<&IPodatnik::GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37>},
+    {"KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28",
+     &PersonItem<&IPodatnik::GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28>},
     {"RazemKwSkladekZUSPITWejsc", &PersonItem<&IPodatnik::GetRazemKwSkladekZUSPITWejsc>},
-    {"KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37", &PersonItem<&IPodatnik::GetKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37>},
-    {"KwSkladekZUSPITWejscZTegoOdliczNaPIT28", &PersonItem<&IPodatnik::GetKwSkladekZUSPITWejscZTegoOdliczNaPIT28>},
+    {"KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37",
+     &PersonItem<&IPodatnik::GetKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37>},
+    {"KwSkladekZUSPITWejscZTegoOdliczNaPIT28",
+     &PersonItem<&IPodatnik::GetKwSkladekZUSPITWejscZTegoOdliczNaPIT28>},
     {"RazemKwSkladekZdrowotnychPITWejsc", &PersonItem<&IPodatnik::GetRazemKwSkladekZdrowotnychPITWejsc>},
-    {"KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37", &PersonItem<&IPodatnik::GetKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37>},
-    {"KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L", &PersonItem<&IPodatnik::GetKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L>},
-    {"KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28", &PersonItem<&IPodatnik::GetKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28>},
+    {"KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37",
+     &PersonItem<&IPodatnik::GetKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37>},
+    {"KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L",
+     &PersonItem<&IPodatnik::GetKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L>},
+    {"KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28",
+     &PersonItem<&IPodatnik::GetKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28>},
     {"LacznaKwSkladekZUS", &PersonItem<&IPodatnik::GetLacznaKwSkladekZUS>},
     {"LacznaKwSkladekZdrowotnych", &PersonItem<&IPodatnik::GetLacznaKwSkladekZdrowotnych>},
-    {"LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154", &PersonItem<&IPodatnik::GetLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154>},
-    {"LacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148", &PersonItem<&IPodatnik::GetLacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148>}};
+    {"LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154",
+     &PersonItem<&IPodatnik::GetLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154>},
+    {"LacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148",
+     &PersonItem<&IPodatnik::GetLacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148>}};
 
 const char* const kBlocks[2] = {"PODZIALKWOTPODATNIK", "PODZIALKWOTMALZONEK"};
 
 // Rows of kPersonValues: 1 NrIdent, 2 Nazwisko, 3 Imie, 4 DataUrodzenia, 5 to 14 the address.
 constexpr int kRowNazwisko = 2, kRowImie = 3, kRowAdres = 5;
 // The names of the address values in the database's person text, rows 5 to 14.
-const char* const kAdresNames[10] = {"KRAJ",  "WOJEWODZTWO", "POWIAT",   "GMINA",       "ULICA",
+const char* const kAdresNames[10] = {"KRAJ",   "WOJEWODZTWO", "POWIAT",      "GMINA",       "ULICA",
                                      "NRDOMU", "NRLOKALU",    "MIEJSCOWOSC", "KODPOCZTOWY", "POCZTA"};
 const QDate kDateBase(1899, 12, 30);
 
@@ -88,8 +104,10 @@ QString ItemText(IPodatnik* p, int Row) {
 void SetItemText(IPodatnik* p, int Row, const QString& Value) {
     TIntfPtr<IDataTransferItem> item = kPersonValues[Row - 1].second(p);
     if (!item) return;
-    if (Value.isEmpty()) item->SetIsEmpty(true);
-    else item->SetAsString(Value);
+    if (Value.isEmpty())
+        item->SetIsEmpty(true);
+    else
+        item->SetAsString(Value);
 }
 
 QString LineValue(const QStringList& Lines, const char* Name) {
@@ -98,7 +116,6 @@ QString LineValue(const QStringList& Lines, const char* Name) {
         if (line.startsWith(key, Qt::CaseInsensitive)) return line.mid(key.size()).trimmed();
     return {};
 }
-
 
 bool IsInputKind(int k) {
     return (k >= PIT40A11A_18 && k <= PIT8C_11) || (k >= PITR_20 && k <= PIT11_29);
@@ -118,8 +135,12 @@ void CollectState(TFormulCollections& cs, std::map<IDataTransferForm*, TFormulSt
         for (int k = 0; k < c->Count(); ++k) {
             TPITFormul* f = c->Get(k);
             if (f->DataTransferForm())
-                out[f->DataTransferForm()] = {f->HiddenMessageList(), f->FormulVisualProperty().Values(), f->UpperCaseTexts(),
-                                              f->TreeViewExpanded(), f->PrintFormul(), f->SendFormul(),
+                out[f->DataTransferForm()] = {f->HiddenMessageList(),
+                                              f->FormulVisualProperty().Values(),
+                                              f->UpperCaseTexts(),
+                                              f->TreeViewExpanded(),
+                                              f->PrintFormul(),
+                                              f->SendFormul(),
                                               f->EditAfterSendTimeStamp().AsInt()};
             if (f->HasFormulCollections()) CollectState(f->FormulCollections(), out);
         }
@@ -173,13 +194,15 @@ using namespace rozliczenie_2022;
 const QStringList& PodzialKwotNames() {
     static const QStringList names = [] {
         QStringList l;
-        for (const auto& p : kPersonValues) l << QString::fromLatin1(p.first);
+        for (const auto& p : kPersonValues)
+            l << QString::fromLatin1(p.first);
         return l;
     }();
     return names;
 }
 
-TRozliczenie_2022::TRozliczenie_2022(IRozliczenieCore* RozliczenieCore, TDataTransfer_RodzajRozliczenia RodzajRozliczenia)
+TRozliczenie_2022::TRozliczenie_2022(IRozliczenieCore* RozliczenieCore,
+                                     TDataTransfer_RodzajRozliczenia RodzajRozliczenia)
     : TRozliczenie(RozliczenieCore, RodzajRozliczenia) {
     Initialize(RodzajRozliczenia, nullptr);
 }
@@ -191,7 +214,8 @@ TRozliczenie_2022::TRozliczenie_2022(IRozliczenieCore* RozliczenieCore, IDataTra
 
 TRozliczenie_2022::~TRozliczenie_2022() = default;
 
-std::unique_ptr<TRozliczenie_2022> TRozliczenie_2022::Recreate(IRozliczenieCore* RozliczenieCore, IDataTransferSet* Set) {
+std::unique_ptr<TRozliczenie_2022> TRozliczenie_2022::Recreate(IRozliczenieCore* RozliczenieCore,
+                                                               IDataTransferSet* Set) {
     if (!Set) throw ERycoError(QStringLiteral("Brak zestawu danych rozliczenia."));
     auto r = std::make_unique<TRozliczenie_2022>(RozliczenieCore, Set);
     r->ResetModified();
@@ -199,7 +223,8 @@ std::unique_ptr<TRozliczenie_2022> TRozliczenie_2022::Recreate(IRozliczenieCore*
     return r;
 }
 
-std::unique_ptr<TRozliczenie_2022> TRozliczenie_2022::Recreate(IRozliczenieCore* RozliczenieCore, const QString& XML) {
+std::unique_ptr<TRozliczenie_2022> TRozliczenie_2022::Recreate(IRozliczenieCore* RozliczenieCore,
+                                                               const QString& XML) {
     const int kind = GetRodzajRozliczeniaFromXML(XML);
     if (kind < rrPodatnika || kind > rrMalzonkowOsobno)
         throw ERycoError(QStringLiteral("Nieprawidłowe dane. Nie zawierają rodzaju rozliczenia."));
@@ -220,20 +245,44 @@ QString TRozliczenie_2022::FormulClassName(int Kind) {
 
 bool TRozliczenie_2022::IsTopLevelKind(int Kind) {
     switch (Kind) {
-    case PIT37: case PIT36: case PIT36S: case PIT36L: case PIT36LS: case PIT38: case PIT39: case PIT28: case PIT28S:
-    case PIT16A: case PITCFC: case ZAP3: case NIP7: case DSF1: case APAP: case UPO: case PITOP: case PITOPBIS:
-    case PITCSR: case PITRB: case PITDZ:
+    case PIT37:
+    case PIT36:
+    case PIT36S:
+    case PIT36L:
+    case PIT36LS:
+    case PIT38:
+    case PIT39:
+    case PIT28:
+    case PIT28S:
+    case PIT16A:
+    case PITCFC:
+    case ZAP3:
+    case NIP7:
+    case DSF1:
+    case APAP:
+    case UPO:
+    case PITOP:
+    case PITOPBIS:
+    case PITCSR:
+    case PITRB:
+    case PITDZ:
         return true;
     default:
         return IsInputKind(Kind);
     }
 }
 
-bool TRozliczenie_2022::IsFormularzWejsciowy(int Kind) const { return IsInputKind(Kind); }
+bool TRozliczenie_2022::IsFormularzWejsciowy(int Kind) const {
+    return IsInputKind(Kind);
+}
 
-bool TRozliczenie_2022::IsInputFormKind(int Kind) { return IsInputKind(Kind); }
+bool TRozliczenie_2022::IsInputFormKind(int Kind) {
+    return IsInputKind(Kind);
+}
 
-bool TRozliczenie_2022::IsFormulJoint(int Kind) const { return Kind == PIT37 || Kind == PIT36 || Kind == PIT36S; }
+bool TRozliczenie_2022::IsFormulJoint(int Kind) const {
+    return Kind == PIT37 || Kind == PIT36 || Kind == PIT36S;
+}
 
 void TRozliczenie_2022::MakeDataTransferSet() {
     if (!FCalcModuleNG) throw ERycoError(QStringLiteral("Brak modułu obliczeniowego roku."));
@@ -246,8 +295,8 @@ void TRozliczenie_2022::CreateFormulCollections() {
     const TFormulNameArray& names = cFormulSymbols();
     for (int k = 0; k < int(names.size()); ++k)
         if (IsTopLevelKind(k))
-            FormulCollections().Add(std::make_unique<TFormulCollection>(this, nullptr, FormulClassName(k), &names[size_t(k)],
-                                                                        IsInputKind(k)));
+            FormulCollections().Add(std::make_unique<TFormulCollection>(this, nullptr, FormulClassName(k),
+                                                                        &names[size_t(k)], IsInputKind(k)));
 }
 
 void TRozliczenie_2022::InitDataTransferSet() {
@@ -301,13 +350,16 @@ void TRozliczenie_2022::DeepEmpty() {
 }
 
 void TRozliczenie_2022::RecreateDataTransferSet(TDataTransfer_RodzajRozliczenia Kind) {
-    TIntfPtr<IDataTransferSet> set = FCalcModuleNG ? FCalcModuleNG->CreateDataTransferSet(uint8_t(Kind)) : nullptr;
+    TIntfPtr<IDataTransferSet> set =
+        FCalcModuleNG ? FCalcModuleNG->CreateDataTransferSet(uint8_t(Kind)) : nullptr;
     if (!set) throw ERycoError(QStringLiteral("Nie można utworzyć zestawu danych."));
     SetRodzaj(Kind);
     SetDataTransferSet(set.Get());
 }
 
-QString TRozliczenie_2022::GetPodsumowanieRaport() { return GeneratePodsumowanieRaport(CustomDataTransferSet()); }
+QString TRozliczenie_2022::GetPodsumowanieRaport() {
+    return GeneratePodsumowanieRaport(CustomDataTransferSet());
+}
 
 void TRozliczenie_2022::LoadFromCalc() {
     std::map<IDataTransferForm*, TFormulState> state;
@@ -315,7 +367,8 @@ void TRozliczenie_2022::LoadFromCalc() {
     const bool old = FLoadingFromCalc;
     FLoadingFromCalc = true;
     try {
-        for (int i = 0; i < FormulCollections().Count(); ++i) FormulCollections().Items(i)->LoadFromCalc();
+        for (int i = 0; i < FormulCollections().Count(); ++i)
+            FormulCollections().Items(i)->LoadFromCalc();
     } catch (...) {
         FLoadingFromCalc = old;
         throw;
@@ -356,7 +409,8 @@ QString TRozliczenie_2022::GetXML() {
         }
     }
     pugi::xml_node data = root.append_child("ROZLICZENIEDATA");
-    for (int i = 0; i < FormulCollections().Count(); ++i) FormulCollections().Items(i)->AddToXMLNodes(data);
+    for (int i = 0; i < FormulCollections().Count(); ++i)
+        FormulCollections().Items(i)->AddToXMLNodes(data);
     std::ostringstream os;
     root.print(os, "", pugi::format_raw);
     const QString text = QString::fromStdString(os.str());
@@ -368,7 +422,8 @@ void TRozliczenie_2022::SetXML(const QString& Value) {
     pugi::xml_document doc;
     const QByteArray utf8 = fixed.toUtf8();
     if (!doc.load_buffer(utf8.constData(), size_t(utf8.size())))
-        throw ERycoError(QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku jest nieprawidłowa."));
+        throw ERycoError(
+            QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku jest nieprawidłowa."));
     const pugi::xml_node root = doc.child("ROZLICZENIE");
     // A document without the settlement's root holds nothing to read.
     if (!root) return;
@@ -413,7 +468,8 @@ void TRozliczenie_2022::SetXML(const QString& Value) {
         }
         const pugi::xml_node data = root.child("ROZLICZENIEDATA");
         for (pugi::xml_node c : data.children("FORMULCOLLECTION"))
-            for (int i = 0; i < FormulCollections().Count(); ++i) FormulCollections().Items(i)->LoadFromXMLNode(c);
+            for (int i = 0; i < FormulCollections().Count(); ++i)
+                FormulCollections().Items(i)->LoadFromXMLNode(c);
         // Collections whose forms the document does not hold lose their instances.
         if (!SetXMLOnlyValuesMode())
             for (int i = 0; i < FormulCollections().Count(); ++i) {
@@ -422,7 +478,8 @@ void TRozliczenie_2022::SetXML(const QString& Value) {
                 for (pugi::xml_node c : data.children("FORMULCOLLECTION"))
                     if (col->SymbolMatches(XmlAttr(c, "NAME"))) present = true;
                 if (!present)
-                    while (col->Count() > 0) col->Delete(col->Get(col->Count() - 1));
+                    while (col->Count() > 0)
+                        col->Delete(col->Get(col->Count() - 1));
             }
     } catch (...) {
         SetLoadingData(false);
@@ -453,7 +510,8 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
     SetUndoRedoSaveEnabled(false);
     try {
         TIntfPtr<IDataTransferSet> fresh =
-            FCalcModuleNG ? FCalcModuleNG->TransformZestawToRodzajRozliczenia(old.Get(), uint8_t(Kind)) : nullptr;
+            FCalcModuleNG ? FCalcModuleNG->TransformZestawToRodzajRozliczenia(old.Get(), uint8_t(Kind))
+                          : nullptr;
         if (!fresh) throw ERycoError(QStringLiteral("Zmiana rodzaju rozliczenia jest niedostępna."));
         SetDataTransferSet(fresh.Get());
         SetRodzaj(Kind);
@@ -503,8 +561,9 @@ bool TRozliczenie_2022::CanDeleteFormul(TFormulCollection* FormulCollection, TPI
     for (TPITFormul* f : AllPITFormulList())
         if (!f->OwnerFormul()) ++mains;
     if (PITFormul && !PITFormul->OwnerFormul() && mains == 1) {
-        CanDeleteMessage = QStringLiteral("Rozliczenie musi zawierać dokumenty. Nie można usunąć jedynego dokumentu. Aby "
-                                          "usunąć ten najpierw dodaj inny formularz.");
+        CanDeleteMessage =
+            QStringLiteral("Rozliczenie musi zawierać dokumenty. Nie można usunąć jedynego dokumentu. Aby "
+                           "usunąć ten najpierw dodaj inny formularz.");
         return false;
     }
     if (!FormulCollection || !PITFormul) return false;
@@ -513,16 +572,20 @@ bool TRozliczenie_2022::CanDeleteFormul(TFormulCollection* FormulCollection, TPI
     const auto ownerCollection = [&](const QString& prefix) -> TFormulCollection* {
         if (!owner || !owner->HasFormulCollections()) return nullptr;
         for (int i = 0; i < owner->FormulCollections().Count(); ++i)
-            if (owner->FormulCollections().Items(i)->FormulName().Symbol.startsWith(prefix)) return owner->FormulCollections().Items(i);
+            if (owner->FormulCollections().Items(i)->FormulName().Symbol.startsWith(prefix))
+                return owner->FormulCollections().Items(i);
         return nullptr;
     };
     if (dynamic_cast<uRozliczenie::TPITD*>(PITFormul) && owner) {
         const int ownerKind = owner->FormulName().Index;
-        const bool checked = ownerKind == PIT37 || ownerKind == PIT36 || ownerKind == PIT36S || ownerKind == PIT28;
+        const bool checked =
+            ownerKind == PIT37 || ownerKind == PIT36 || ownerKind == PIT36S || ownerKind == PIT28;
         TFormulCollection* pit2k = ownerCollection(cFormulSymbols()[PIT2K].Symbol);
         if (checked && pit2k && pit2k->Count() > 0) {
-            CanDeleteMessage = QStringLiteral("Aby móc usunąć załącznik PIT/D dołączony do \r\n") + owner->FormulName().Caption +
-                               QStringLiteral(" należy najpierw usunąć załącznik PIT-2K dołączony do tego formularza.");
+            CanDeleteMessage =
+                QStringLiteral("Aby móc usunąć załącznik PIT/D dołączony do \r\n") +
+                owner->FormulName().Caption +
+                QStringLiteral(" należy najpierw usunąć załącznik PIT-2K dołączony do tego formularza.");
             result = false;
         }
     } else if (dynamic_cast<uRozliczenie::TPITB*>(PITFormul) && owner) {
@@ -531,23 +594,30 @@ bool TRozliczenie_2022::CanDeleteFormul(TFormulCollection* FormulCollection, TPI
         const bool dependent = (br && br->GetCountKogoDanePIT(PITFormul->Kogo()) > 0) ||
                                (z && z->GetCountKogoDanePIT(PITFormul->Kogo()) > 0);
         result = !(dependent && FormulCollection->GetCountKogoDanePIT(PITFormul->Kogo()) == 1);
-        CanDeleteMessage = QStringLiteral("Aby móc usunąć załącznik PIT/B dołączony do ") + owner->FormulName().Caption +
-                           QStringLiteral(" należy najpierw usunąć wszystkie załączniki zależne od niego (tj. PIT/BR, "
-                                          "PIT/Z) dołączone do tego formularza.");
+        CanDeleteMessage =
+            QStringLiteral("Aby móc usunąć załącznik PIT/B dołączony do ") + owner->FormulName().Caption +
+            QStringLiteral(" należy najpierw usunąć wszystkie załączniki zależne od niego (tj. PIT/BR, "
+                           "PIT/Z) dołączone do tego formularza.");
     }
-    while (CanDeleteMessage.contains(QLatin1String("  "))) CanDeleteMessage.replace(QLatin1String("  "), QLatin1String(" "));
+    while (CanDeleteMessage.contains(QLatin1String("  ")))
+        CanDeleteMessage.replace(QLatin1String("  "), QLatin1String(" "));
     return result;
 }
 
-QString TRozliczenie_2022::FormulClassByGUID(const QString& GUID) { return FormulClassByGUID(GUID, kogo_podatnika); }
+QString TRozliczenie_2022::FormulClassByGUID(const QString& GUID) {
+    return FormulClassByGUID(GUID, kogo_podatnika);
+}
 
 QString TRozliczenie_2022::FormulClassByGUID(const QString& GUID, TKogoDanePIT Kogo) {
     if (GUID.trimmed().isEmpty()) return {};
-    const std::pair<const char*, const char*> classes[] = {
-        {"TPIT11_2022", "TPIT11"}, {"TPITR_2022", "TPITR"}, {"TPIT40A11A_2022", "TPIT40A11A"}, {"TPIT8C_2022", "TPIT8C"}};
+    const std::pair<const char*, const char*> classes[] = {{"TPIT11_2022", "TPIT11"},
+                                                           {"TPITR_2022", "TPITR"},
+                                                           {"TPIT40A11A_2022", "TPIT40A11A"},
+                                                           {"TPIT8C_2022", "TPIT8C"}};
     for (const auto& [yearClass, baseClass] : classes) {
         const QString help = FindFormClassHelpGUID(QString::fromLatin1(yearClass), Kogo);
-        if (!help.trimmed().isEmpty() && help.compare(GUID, Qt::CaseInsensitive) == 0) return QString::fromLatin1(baseClass);
+        if (!help.trimmed().isEmpty() && help.compare(GUID, Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(baseClass);
     }
     return {};
 }
@@ -568,7 +638,7 @@ QString TRozliczenie_2022::GetFormulCaptionBySymbol(const QString& Symbol) {
 
 namespace rozliczenie_2022 {
 
-const char* const kYearRenames[][2] = {{"ZAP3_3", "Z3_6"},   {"PITZ_6B", "PZ_11"},  {"PIT2K_8C", "P2K_9"},
+const char* const kYearRenames[][2] = {{"ZAP3_3", "Z3_6"},    {"PITZ_6B", "PZ_11"},   {"PIT2K_8C", "P2K_9"},
                                        {"PITM_7B", "PM_9"},   {"SERA_3A", "SERA_3B"}, {"SSEA_2", "SEA_2A"},
                                        {"SSER_5A", "SER_5B"}, {"UPOA_4", "UPO_4S1"}};
 
@@ -608,7 +678,8 @@ std::unique_ptr<TRozliczenie_2022> TRozliczenie_2022::CreateStructure(IRozliczen
                                                                       TXMLRozliczenie* XMLRozliczenie,
                                                                       TFormulEvent OnCreateFormul) {
     if (!XMLRozliczenie) throw ERycoError(QStringLiteral("Brak struktury rozliczenia."));
-    auto r = std::make_unique<TRozliczenie_2022>(RozliczenieCore, TDataTransfer_RodzajRozliczenia(XMLRozliczenie->RodzajRozliczenia()));
+    auto r = std::make_unique<TRozliczenie_2022>(
+        RozliczenieCore, TDataTransfer_RodzajRozliczenia(XMLRozliczenie->RodzajRozliczenia()));
     r->SetOnCreateFormul(std::move(OnCreateFormul));
     r->FCreatingXMLStructure = true;
     r->SetUndoRedoSaveEnabled(false);
@@ -621,7 +692,8 @@ std::unique_ptr<TRozliczenie_2022> TRozliczenie_2022::CreateStructure(IRozliczen
     try {
         for (TXMLNode* child : XMLRozliczenie->ChildNodes())
             if (auto* entry = dynamic_cast<TXMLFormul*>(child))
-                for (int i = 0; i < r->FormulCollections().Count(); ++i) r->FormulCollections().Items(i)->CreateStructure(entry);
+                for (int i = 0; i < r->FormulCollections().Count(); ++i)
+                    r->FormulCollections().Items(i)->CreateStructure(entry);
     } catch (...) {
         finish();
         throw;
@@ -632,21 +704,24 @@ std::unique_ptr<TRozliczenie_2022> TRozliczenie_2022::CreateStructure(IRozliczen
 
 TPITFormul* TRozliczenie_2022::CanAdd(TFormulCollection* FormulCollection, TKogoDanePIT Kogo) {
     if (!FormulCollection) return nullptr;
-    if (!FormulCollection->OwnerFormul() && FormulCollection->FormulName().Symbol.startsWith(QLatin1String("P40A_"))) {
+    if (!FormulCollection->OwnerFormul() &&
+        FormulCollection->FormulName().Symbol.startsWith(QLatin1String("P40A_"))) {
         const TPIT40A10ADialogResult answer =
             FRozliczenieCore ? FRozliczenieCore->ShowPIT40A11ADialog() : uPIT40A10ADialog_Cancel;
         if (answer == uPIT40A10ADialog_Cancel) return nullptr;
         TPITFormul* f = TRozliczenie::CanAdd(FormulCollection, Kogo);
         if (f)
             SetBool(f->DataTransferForm(),
-                    answer == uPIT40A10ADialog_PIT11A ? QStringLiteral("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT40A.Logiczny")
-                                                      : QStringLiteral("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT11A.Logiczny"),
+                    answer == uPIT40A10ADialog_PIT11A
+                        ? QStringLiteral("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT40A.Logiczny")
+                        : QStringLiteral("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT11A.Logiczny"),
                     true);
         return f;
     }
     TXMLFormul* entry = FormulCollection->GetXMLFormul();
     TXMLFormulType* type = entry ? entry->GetFormulTypeRef() : nullptr;
-    if (!type || type->FNTypeAnalytic.isEmpty() || type->FSTypeAnalytic.isEmpty()) return TRozliczenie::CanAdd(FormulCollection, Kogo);
+    if (!type || type->FNTypeAnalytic.isEmpty() || type->FSTypeAnalytic.isEmpty())
+        return TRozliczenie::CanAdd(FormulCollection, Kogo);
     bool s = false, n = false;
     for (TXMLNode* child : entry->ChildNodes())
         if (auto* c = dynamic_cast<TXMLCondition*>(child); c && c->FIsSType && c->FFormularzSType) s = true;
@@ -657,7 +732,9 @@ TPITFormul* TRozliczenie_2022::CanAdd(TFormulCollection* FormulCollection, TKogo
         if (nv == 0 && sv == 1) s = true;
         if (nv == 1 && sv == 0) n = true;
     }
-    TPITSDialogResult variant = s ? TPITSDialogResult::S : n ? TPITSDialogResult::N : TPITSDialogResult::Cancel;
+    TPITSDialogResult variant = s   ? TPITSDialogResult::S
+                                : n ? TPITSDialogResult::N
+                                    : TPITSDialogResult::Cancel;
     if (variant == TPITSDialogResult::Cancel && FRozliczenieCore)
         variant = FRozliczenieCore->ShowPITSDialog(type->FTitle.section(QLatin1Char('/'), 0, 0).trimmed(),
                                                    type->FTitle.section(QLatin1Char('/'), 1).trimmed());
@@ -671,13 +748,16 @@ TPITFormul* TRozliczenie_2022::CanAdd(TFormulCollection* FormulCollection, TKogo
 }
 
 TPITFormul* TRozliczenie_2022::AddFormulByGUID(const QString& GUID) {
-    const std::pair<const char*, const char*> targets[] = {{"TPIT8C", "P8C_11"}, {"TPIT40A11A", "P40A_21"}, {"TPITR", "PR_21"}};
+    const std::pair<const char*, const char*> targets[] = {
+        {"TPIT8C", "P8C_11"}, {"TPIT40A11A", "P40A_21"}, {"TPITR", "PR_21"}};
     for (const TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
         const QString cls = FormulClassByGUID(GUID, kogo);
         for (const auto& [name, symbol] : targets) {
             if (cls != QLatin1String(name)) continue;
-            if (kogo == kogo_malzonka && (RodzajRozliczenia() == rrPodatnika || RodzajRozliczenia() == rrOsobySamotnieWychowujacejDziecko))
-                if (!FRozliczenieCore || !FRozliczenieCore->ConvertRozliczenie(rrMalzonkowRazem, true, false)) return nullptr;
+            if (kogo == kogo_malzonka && (RodzajRozliczenia() == rrPodatnika ||
+                                          RodzajRozliczenia() == rrOsobySamotnieWychowujacejDziecko))
+                if (!FRozliczenieCore || !FRozliczenieCore->ConvertRozliczenie(rrMalzonkowRazem, true, false))
+                    return nullptr;
             TFormulCollection* c = FormulCollections().GetCollectionBySymbol(QString::fromLatin1(symbol));
             return c ? c->AddExternal(kogo) : nullptr;
         }
@@ -687,7 +767,8 @@ TPITFormul* TRozliczenie_2022::AddFormulByGUID(const QString& GUID) {
 
 TDataTransfer_RozliczCzyje TRozliczenie_2022::GetRozliczCzyje() {
     IDataTransferSet* set = CustomDataTransferSet();
-    return set && set->GetRozliczPrzedsiebiorstwoWSpadku() ? rc_RozliczPrzedsiebiorstwoWSpadku : rc_RozliczOsobaFizyczna;
+    return set && set->GetRozliczPrzedsiebiorstwoWSpadku() ? rc_RozliczPrzedsiebiorstwoWSpadku
+                                                           : rc_RozliczOsobaFizyczna;
 }
 
 bool TRozliczenie_2022::GetMalzonekZmarl(TKogoDanePIT Kogo) {
@@ -722,7 +803,8 @@ void TRozliczenie_2022::ClearOsobaUrzadIAdres(TKogoDanePIT Kogo) {
     if (!p) return;
     // Kraj .. Poczta are rows 5 to 14, the tax office row 15.
     for (int row = 5; row <= 15; ++row)
-        if (TIntfPtr<IDataTransferItem> item = kPersonValues[row - 1].second(p.Get())) item->SetAsString(QString());
+        if (TIntfPtr<IDataTransferItem> item = kPersonValues[row - 1].second(p.Get()))
+            item->SetAsString(QString());
 }
 
 bool TRozliczenie_2022::OldRycoSymbolMatches(const QString& OldSymbol, const QString& Symbol) const {
@@ -732,12 +814,15 @@ bool TRozliczenie_2022::OldRycoSymbolMatches(const QString& OldSymbol, const QSt
         if (!OldSymbol.startsWith(a, Qt::CaseInsensitive)) continue;
         QString s = OldSymbol;
         s.replace(s.indexOf(a, 0, Qt::CaseInsensitive), a.size(), QString::fromLatin1(rule[1]));
-        if (Symbol.startsWith(s, Qt::CaseInsensitive) || s.startsWith(Symbol, Qt::CaseInsensitive)) return true;
+        if (Symbol.startsWith(s, Qt::CaseInsensitive) || s.startsWith(Symbol, Qt::CaseInsensitive))
+            return true;
     }
     return false;
 }
 
-int TRozliczenie_2022::OldRycoFormSequence(const pugi::xml_node& Form) { return OldFormKey(Form); }
+int TRozliczenie_2022::OldRycoFormSequence(const pugi::xml_node& Form) {
+    return OldFormKey(Form);
+}
 
 void TRozliczenie_2022::SortOldRycoForms(pugi::xml_node& Node) {
     std::vector<pugi::xml_node> forms;
@@ -770,8 +855,10 @@ void TRozliczenie_2022::AfterImportOldRycoXML(pugi::xml_node& Node) {
         const QString year = QString::number(FCalcModuleNG ? FCalcModuleNG->RokPodatkowy() : 2022);
         const QString app = FRozliczenieCore->ApplicationName();
         FRozliczenieCore->MessageWarning(
-            QStringLiteral("UWAGA: ZAP-3 został utworzony przez użytkownika w wersji 3 za pomocą programu Ryco ") + year +
-            QStringLiteral(" Zub a teraz próbowano otworzyć go za pomocą innego ") + QStringLiteral("programu (tj. ") + app +
+            QStringLiteral(
+                "UWAGA: ZAP-3 został utworzony przez użytkownika w wersji 3 za pomocą programu Ryco ") +
+            year + QStringLiteral(" Zub a teraz próbowano otworzyć go za pomocą innego ") +
+            QStringLiteral("programu (tj. ") + app +
             QStringLiteral(") z ZAP-3 w wersji 4. Nastąpiło otwarcie ZAP-3 w ") +
             QStringLiteral("wersji 4 po konwersji wykonanej przez program z wersji 3."));
     }
@@ -849,7 +936,8 @@ void TRozliczenie_2022::AfterImportOldRycoXML(pugi::xml_node& Node) {
 TKogoDanePIT TRozliczenie_2022::GetOldRycoFormKogo(const pugi::xml_node& FormNode) {
     if (!FormNode.attribute("DESCRIPTION")) return kogo_podatnika;
     const QString d = XmlAttr(FormNode, "DESCRIPTION").toUpper();
-    return d.contains(QStringLiteral("ŻONY")) || d.contains(QStringLiteral("MAŁŻON")) ? kogo_malzonka : kogo_podatnika;
+    return d.contains(QStringLiteral("ŻONY")) || d.contains(QStringLiteral("MAŁŻON")) ? kogo_malzonka
+                                                                                      : kogo_podatnika;
 }
 
 TDaneOsobyRecord TRozliczenie_2022::GetDaneOsobyRecord(TKogoDanePIT Kogo) {
@@ -862,9 +950,10 @@ TDaneOsobyRecord TRozliczenie_2022::GetDaneOsobyRecord(TKogoDanePIT Kogo) {
     o.Nazwisko = ItemText(p.Get(), kRowNazwisko);
     if (TIntfPtr<IDataTransferDate> d = p->GetDataUrodzenia(); d && !d->GetIsEmpty())
         o.DataUrodzenia = kDateBase.addDays(qint64(d->GetAsDate()));
-    QString* adres[10] = {&o.Kraj,  &o.Wojewodztwo, &o.Powiat,   &o.Gmina,       &o.Ulica,
+    QString* adres[10] = {&o.Kraj,   &o.Wojewodztwo, &o.Powiat,     &o.Gmina,       &o.Ulica,
                           &o.NrDomu, &o.NrLokalu,    &o.Miescowosc, &o.KodPocztowy, &o.Poczta};
-    for (int i = 0; i < 10; ++i) *adres[i] = ItemText(p.Get(), kRowAdres + i);
+    for (int i = 0; i < 10; ++i)
+        *adres[i] = ItemText(p.Get(), kRowAdres + i);
     return o;
 }
 
@@ -882,9 +971,10 @@ QString TRozliczenie_2022::GetOsobaDataToDataBaseRecord(TKogoDanePIT Kogo) {
     add("IMIE", o.Imie);
     add("NAZWISKO", o.Nazwisko);
     if (o.DataUrodzenia.isValid()) add("DATAURODZENIA", DateToStr(o.DataUrodzenia, CalcFormatSettings()));
-    const QString adres[10] = {o.Kraj,  o.Wojewodztwo, o.Powiat,   o.Gmina,       o.Ulica,
+    const QString adres[10] = {o.Kraj,   o.Wojewodztwo, o.Powiat,     o.Gmina,       o.Ulica,
                                o.NrDomu, o.NrLokalu,    o.Miescowosc, o.KodPocztowy, o.Poczta};
-    for (int i = 0; i < 10; ++i) add(kAdresNames[i], adres[i]);
+    for (int i = 0; i < 10; ++i)
+        add(kAdresNames[i], adres[i]);
     return lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
@@ -906,5 +996,6 @@ void TRozliczenie_2022::SetOsobaDataFromDataBaseRecord(const QString& DaneOsoby,
         else
             d->SetIsEmpty(true);
     }
-    for (int i = 0; i < 10; ++i) SetItemText(p.Get(), kRowAdres + i, LineValue(lines, kAdresNames[i]));
+    for (int i = 0; i < 10; ++i)
+        SetItemText(p.Get(), kRowAdres + i, LineValue(lines, kAdresNames[i]));
 }

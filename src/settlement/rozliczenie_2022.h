@@ -20,7 +20,8 @@ public:
     // A settlement read from its XML; nothing half-built survives an error.
     static std::unique_ptr<TRozliczenie_2022> Recreate(IRozliczenieCore* RozliczenieCore, const QString& XML);
     // A settlement around an existing set, with its first undo state.
-    static std::unique_ptr<TRozliczenie_2022> Recreate(IRozliczenieCore* RozliczenieCore, IDataTransferSet* Set);
+    static std::unique_ptr<TRozliczenie_2022> Recreate(IRozliczenieCore* RozliczenieCore,
+                                                       IDataTransferSet* Set);
 
     QString GetXML() override;
     void SetXML(const QString& Value) override;
@@ -41,7 +42,8 @@ public:
 
     // Kind conversion: the old set and instances come back when the new set cannot be built or loaded.
     void ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia Kind) override;
-    bool CanDeleteFormul(TFormulCollection* FormulCollection, TPITFormul* PITFormul, QString& CanDeleteMessage);
+    bool CanDeleteFormul(TFormulCollection* FormulCollection, TPITFormul* PITFormul,
+                         QString& CanDeleteMessage);
     // The year-independent class ("TPIT11", "TPITR", "TPIT40A11A", "TPIT8C") whose help page this is.
     static QString FormulClassByGUID(const QString& GUID);
     static QString GetFormulCaptionBySymbol(const QString& Symbol);
@@ -89,11 +91,11 @@ public:
     // --- e-filing from the settlement ---
     // Sends every marked main form with its annexes through the year's adapter; true when results were
     // stored.
-    bool SendToEdek(intptr_t Handle, const TNotifyEvent& OnSendSaveEvent, const TOnSendErrorEvent& OnSendErrorEvent,
-                    const TOnSendUPOPrintEvent& OnSendUPOPrint);
+    bool SendToEdek(intptr_t Handle, const TNotifyEvent& OnSendSaveEvent,
+                    const TOnSendErrorEvent& OnSendErrorEvent, const TOnSendUPOPrintEvent& OnSendUPOPrint);
     // Stores the adapter's status, reference number and result text in the sent instances.
-    bool SaveEdekStatus(ICustomSendToEDeklaracje* SendToEDeklaracje, const std::vector<TPITFormul*>& FormulList,
-                        const TNotifyEvent& OnSaveSendEvent);
+    bool SaveEdekStatus(ICustomSendToEDeklaracje* SendToEDeklaracje,
+                        const std::vector<TPITFormul*>& FormulList, const TNotifyEvent& OnSaveSendEvent);
 
 protected:
     void DoSetLoadingData(bool Value) override;

@@ -49,13 +49,15 @@ bool In(const TBoxSet& Set, const QString& Analytic) {
 
 TBoxSet Boxes(std::initializer_list<const char*> Paths, const QString& Root) {
     TBoxSet s;
-    for (const char* p : Paths) s.insert((Root + QString::fromUtf8(p)).toUpper());
+    for (const char* p : Paths)
+        s.insert((Root + QString::fromUtf8(p)).toUpper());
     return s;
 }
 
 TBoxSet Rows(const QString& Pattern, int From, int To) {
     TBoxSet s;
-    for (int n = From; n <= To; ++n) s.insert(Pattern.arg(n).toUpper());
+    for (int n = From; n <= To; ++n)
+        s.insert(Pattern.arg(n).toUpper());
     return s;
 }
 
@@ -89,8 +91,12 @@ QString Stripped(const QString& Value) {
     v.remove(u' ');
     return v;
 }
-bool NotPESEL(const QString& Value) { return !CheckPESEL(Stripped(Value)); }
-bool NotNIP(const QString& Value) { return !CheckNIP(Stripped(Value)); }
+bool NotPESEL(const QString& Value) {
+    return !CheckPESEL(Stripped(Value));
+}
+bool NotNIP(const QString& Value) {
+    return !CheckNIP(Stripped(Value));
+}
 
 int Rodzaj(const TPITFormul* Formul) {
     const TRozliczenie* r = Formul->Rozliczenie();
@@ -109,7 +115,9 @@ QString CaptionA(const TPITFormul* Formul) {
 
 QString CaptionB(const TPITFormul* Formul) {
     const int k = Rodzaj(Formul);
-    return Append(Formul, k == 4 ? KogoToText(Formul->Kogo()) : k == 3 ? QStringLiteral("wspólny") : QString());
+    return Append(Formul, k == 4   ? KogoToText(Formul->Kogo())
+                          : k == 3 ? QStringLiteral("wspólny")
+                                   : QString());
 }
 
 QString CaptionC(const TPITFormul* Formul) {
@@ -119,11 +127,12 @@ QString CaptionC(const TPITFormul* Formul) {
     return Append(Formul, KogoToText(Formul->Kogo()));
 }
 
-void StandardSendName(TPITFormul* Formul, TFormulSendNameRecord& Record, const QString& ParentSymbol, bool ZExists,
-                      bool AliasOfSymbol) {
+void StandardSendName(TPITFormul* Formul, TFormulSendNameRecord& Record, const QString& ParentSymbol,
+                      bool ZExists, bool AliasOfSymbol) {
     const TFormulNameRecord& n = Formul->FormulName();
     Record.Symbol = n.FStdSymbol.section(u'|', 0, 0);
-    Record.Alias = Formul->GetAliasByPITSymbol(AliasOfSymbol ? Record.Symbol : n.Family, ParentSymbol, ZExists);
+    Record.Alias =
+        Formul->GetAliasByPITSymbol(AliasOfSymbol ? Record.Symbol : n.Family, ParentSymbol, ZExists);
     Record.Caption = Formul->GetCaption();
 }
 
@@ -133,22 +142,23 @@ QString OPPMessageText(TPITFormul* Formul, const QString& KRSAnalytic, const QSt
     IDataTransferForm* form = Formul->DataTransferForm();
     auto krs = Item(form, KRSAnalytic);
     if (krs) {
-        const QString m = FirstMessageContaining(krs.Get(), QStringLiteral(
-            "Wykorzystaj prawo do wskazania organizacji pożytku publicznego, której Urząd Skarbowy przekaże 1% "
-            "podatku! Dla OPP możesz przeznaczyć"));
+        const QString m = FirstMessageContaining(
+            krs.Get(), QStringLiteral("Wykorzystaj prawo do wskazania organizacji pożytku publicznego, "
+                                      "której Urząd Skarbowy przekaże 1% "
+                                      "podatku! Dla OPP możesz przeznaczyć"));
         if (!m.isEmpty()) return m;
     }
     auto amount = Item(form, AmountAnalytic);
     if (amount) {
-        const QString m = FirstMessageContaining(amount.Get(), QStringLiteral(
-            "Możesz przekazać dla organizacji pożytku publicznego kwotę "));
+        const QString m = FirstMessageContaining(
+            amount.Get(), QStringLiteral("Możesz przekazać dla organizacji pożytku publicznego kwotę "));
         if (!m.isEmpty()) {
             TFormatSettings fs;
             fs.DecimalSeparator = u',';
             fs.ThousandSeparator = u' ';
             fs.CurrencyString = QStringLiteral("zł");
-            return QStringLiteral("Wnioskowana kwota to: ") + CurrToStrF(amount->GetAsCurr(), ffCurrency, 2, fs) +
-                   QStringLiteral("\r\n") + m;
+            return QStringLiteral("Wnioskowana kwota to: ") +
+                   CurrToStrF(amount->GetAsCurr(), ffCurrency, 2, fs) + QStringLiteral("\r\n") + m;
         }
     }
     return {};
@@ -163,18 +173,21 @@ QString FirstMessageContaining(IDataTransferItem* Item, const QString& Part) {
 }
 
 TFormRules& TFormRules::Lst(std::initializer_list<const char*> Paths, TListType Type, const QString& Root) {
-    for (const char* p : Paths) Lists.insert((Root + QString::fromUtf8(p)).toUpper(), Type);
+    for (const char* p : Paths)
+        Lists.insert((Root + QString::fromUtf8(p)).toUpper(), Type);
     return *this;
 }
 
 TFormRules& TFormRules::LstRows(const QString& Pattern, int From, int To, TListType Type) {
-    for (int n = From; n <= To; ++n) Lists.insert(Pattern.arg(n).toUpper(), Type);
+    for (int n = From; n <= To; ++n)
+        Lists.insert(Pattern.arg(n).toUpper(), Type);
     return *this;
 }
 
 TFormRules& TFormRules::Group(std::initializer_list<const char*> Paths, const QString& Root) {
     QStringList g;
-    for (const char* p : Paths) g << Root + QString::fromUtf8(p);
+    for (const char* p : Paths)
+        g << Root + QString::fromUtf8(p);
     Groups.push_back(g);
     return *this;
 }
@@ -191,20 +204,30 @@ TFormRules& TFormRules::Address(const QString& Node, bool WithGroup) {
 
 namespace rules_2022 {
 
-template <class I> bool Has(IDataTransferForm* Form) { return bool(Supports<I>(Form)); }
+template <class I> bool Has(IDataTransferForm* Form) {
+    return bool(Supports<I>(Form));
+}
 
 // The pointer a query gives is of the asked interface, so the check goes through its type.
 bool OwnerSupports(IDataTransferForm* Form, const QUuid& IID) {
     using TCheck = bool (*)(IDataTransferForm*);
     static const std::vector<std::pair<QUuid, TCheck>> checks{
-        {IDataTransferPITSkala::IID, Has<IDataTransferPITSkala>}, {IDataTransferPIT36L::IID, Has<IDataTransferPIT36L>},
-        {IDataTransferPIT38::IID, Has<IDataTransferPIT38>},       {IDataTransferPIT39::IID, Has<IDataTransferPIT39>},
-        {IDataTransferPIT28::IID, Has<IDataTransferPIT28>},       {IDataTransferPITCFC::IID, Has<IDataTransferPITCFC>},
-        {IDataTransferPIT16A::IID, Has<IDataTransferPIT16A>},     {IDataTransferZAP3::IID, Has<IDataTransferZAP3>},
-        {IDataTransferPITOP::IID, Has<IDataTransferPITOP>},       {IDataTransferNIP7::IID, Has<IDataTransferNIP7>},
-        {IDataTransferDSF1::IID, Has<IDataTransferDSF1>},         {IDataTransferAPAP::IID, Has<IDataTransferAPAP>},
-        {IDataTransferPITCSR::IID, Has<IDataTransferPITCSR>},     {IDataTransferPITRB::IID, Has<IDataTransferPITRB>},
-        {IDataTransferPITDZ::IID, Has<IDataTransferPITDZ>},       {IDataTransferSSER::IID, Has<IDataTransferSSER>},
+        {IDataTransferPITSkala::IID, Has<IDataTransferPITSkala>},
+        {IDataTransferPIT36L::IID, Has<IDataTransferPIT36L>},
+        {IDataTransferPIT38::IID, Has<IDataTransferPIT38>},
+        {IDataTransferPIT39::IID, Has<IDataTransferPIT39>},
+        {IDataTransferPIT28::IID, Has<IDataTransferPIT28>},
+        {IDataTransferPITCFC::IID, Has<IDataTransferPITCFC>},
+        {IDataTransferPIT16A::IID, Has<IDataTransferPIT16A>},
+        {IDataTransferZAP3::IID, Has<IDataTransferZAP3>},
+        {IDataTransferPITOP::IID, Has<IDataTransferPITOP>},
+        {IDataTransferNIP7::IID, Has<IDataTransferNIP7>},
+        {IDataTransferDSF1::IID, Has<IDataTransferDSF1>},
+        {IDataTransferAPAP::IID, Has<IDataTransferAPAP>},
+        {IDataTransferPITCSR::IID, Has<IDataTransferPITCSR>},
+        {IDataTransferPITRB::IID, Has<IDataTransferPITRB>},
+        {IDataTransferPITDZ::IID, Has<IDataTransferPITDZ>},
+        {IDataTransferSSER::IID, Has<IDataTransferSSER>},
         {IDataTransferPIT11::IID, Has<IDataTransferPIT11>}};
     if (!Form) return false;
     for (const auto& [id, check] : checks)
@@ -264,7 +287,8 @@ TIntfPtr<IDataTransferForm> PlainFormGetter(IDataTransferForm* Owner, TRyco_2022
         break;
     case USPW1:
     case USPW2:
-        if (auto o = Supports<IDataTransferDSF1>(Owner)) return up(o->GetDataTransferUSPW(Index, Create, Variant));
+        if (auto o = Supports<IDataTransferDSF1>(Owner))
+            return up(o->GetDataTransferUSPW(Index, Create, Variant));
         break;
     case APAPZ:
         if (auto o = Supports<IDataTransferAPAP>(Owner)) return up(o->GetDataTransferAPAP(Index, Create));
@@ -273,13 +297,16 @@ TIntfPtr<IDataTransferForm> PlainFormGetter(IDataTransferForm* Owner, TRyco_2022
         if (auto o = Supports<IDataTransferPITDZ>(Owner)) return up(o->GetDataTransferPITDZ(Index, Create));
         break;
     case NIP7B2_5:
-        if (auto o = Supports<IDataTransferNIP7>(Owner)) return up(o->GetDataTransferNIP7IdZagr(Index, Create));
+        if (auto o = Supports<IDataTransferNIP7>(Owner))
+            return up(o->GetDataTransferNIP7IdZagr(Index, Create));
         break;
     case NIP7C3_5:
-        if (auto o = Supports<IDataTransferNIP7>(Owner)) return up(o->GetDataTransferNIP7AdrDzial(Index, Create));
+        if (auto o = Supports<IDataTransferNIP7>(Owner))
+            return up(o->GetDataTransferNIP7AdrDzial(Index, Create));
         break;
     case NIP7D2_5:
-        if (auto o = Supports<IDataTransferNIP7>(Owner)) return up(o->GetDataTransferNIP7RachDzial(Index, Create));
+        if (auto o = Supports<IDataTransferNIP7>(Owner))
+            return up(o->GetDataTransferNIP7RachDzial(Index, Create));
         break;
     case PITR_21:
         if (auto o = Supports<IDataTransferPIT11>(Owner)) return up(o->GetDataTransferPITR(Index, Create));
@@ -304,39 +331,91 @@ IDataTransferForm* FindTopForm(TFormulCollection* Collection, TKogoDanePIT Kogo)
     auto up = [](auto p) { return TIntfPtr<IDataTransferForm>(p.Get()); };
     TIntfPtr<IDataTransferForm> form;
     switch (Collection->FormulName().Index) {
-    case PIT37: form = up(set->GetPITSkala(joint, c, rp_PIT37)); break;
-    case PIT36: form = up(set->GetPITSkala(joint, c, rp_PIT36)); break;
-    case PIT36S: form = up(set->GetPITSkala(joint, c, rp_PIT36S)); break;
-    case PIT36L: form = up(set->GetPIT36L(Kogo, c)); break;
-    case PIT36LS: form = up(set->GetPIT36LS(Kogo, c)); break;
-    case PIT38: form = up(set->GetPIT38(Kogo, c)); break;
-    case PIT39: form = up(set->GetPIT39(Kogo, c)); break;
-    case PIT28: form = up(set->GetPIT28(Kogo, c)); break;
-    case PIT28S: form = up(set->GetPIT28S(Kogo, c)); break;
-    case PIT16A: form = up(set->GetPIT16A(Kogo, c)); break;
-    case PITCFC: form = up(set->GetPITCFC(Kogo, i, c)); break;
-    case ZAP3: form = up(set->GetZAP3(Kogo, c)); break;
-    case NIP7: form = up(set->GetNIP7(Kogo, c)); break;
-    case DSF1: form = up(set->GetDSF1(Kogo, i, c)); break;
-    case APAP: form = up(set->GetAPAP(Kogo, i, c)); break;
-    case PITCSR: form = up(set->GetPITCSR(Kogo, c)); break;
-    case PITRB: form = up(set->GetPITRB(Kogo, c)); break;
-    case PITDZ: form = up(set->GetPITDZ(Kogo, c)); break;
-    case PITOP: form = up(set->GetPITOP(Kogo, i, c)); break;
-    case PITOPBIS: form = up(set->GetPITOPBIS(i, c)); break;
-    case PIT11_28: form = up(set->GetPIT11_28(Kogo, i, c)); break;
-    case PIT11_29: form = up(set->GetPIT11_29(Kogo, i, c)); break;
-    case PITR_21: form = up(set->GetPITR_21(Kogo, i, c)); break;
-    case PIT40A11A_21: form = up(set->GetPIT40A11A(Kogo, i, c)); break;
-    case PIT8C_11: form = up(set->GetPIT8C(Kogo, i, c)); break;
-    default: return TPITFormul::FindFormForNewInstance(Collection, Kogo);
+    case PIT37:
+        form = up(set->GetPITSkala(joint, c, rp_PIT37));
+        break;
+    case PIT36:
+        form = up(set->GetPITSkala(joint, c, rp_PIT36));
+        break;
+    case PIT36S:
+        form = up(set->GetPITSkala(joint, c, rp_PIT36S));
+        break;
+    case PIT36L:
+        form = up(set->GetPIT36L(Kogo, c));
+        break;
+    case PIT36LS:
+        form = up(set->GetPIT36LS(Kogo, c));
+        break;
+    case PIT38:
+        form = up(set->GetPIT38(Kogo, c));
+        break;
+    case PIT39:
+        form = up(set->GetPIT39(Kogo, c));
+        break;
+    case PIT28:
+        form = up(set->GetPIT28(Kogo, c));
+        break;
+    case PIT28S:
+        form = up(set->GetPIT28S(Kogo, c));
+        break;
+    case PIT16A:
+        form = up(set->GetPIT16A(Kogo, c));
+        break;
+    case PITCFC:
+        form = up(set->GetPITCFC(Kogo, i, c));
+        break;
+    case ZAP3:
+        form = up(set->GetZAP3(Kogo, c));
+        break;
+    case NIP7:
+        form = up(set->GetNIP7(Kogo, c));
+        break;
+    case DSF1:
+        form = up(set->GetDSF1(Kogo, i, c));
+        break;
+    case APAP:
+        form = up(set->GetAPAP(Kogo, i, c));
+        break;
+    case PITCSR:
+        form = up(set->GetPITCSR(Kogo, c));
+        break;
+    case PITRB:
+        form = up(set->GetPITRB(Kogo, c));
+        break;
+    case PITDZ:
+        form = up(set->GetPITDZ(Kogo, c));
+        break;
+    case PITOP:
+        form = up(set->GetPITOP(Kogo, i, c));
+        break;
+    case PITOPBIS:
+        form = up(set->GetPITOPBIS(i, c));
+        break;
+    case PIT11_28:
+        form = up(set->GetPIT11_28(Kogo, i, c));
+        break;
+    case PIT11_29:
+        form = up(set->GetPIT11_29(Kogo, i, c));
+        break;
+    case PITR_21:
+        form = up(set->GetPITR_21(Kogo, i, c));
+        break;
+    case PIT40A11A_21:
+        form = up(set->GetPIT40A11A(Kogo, i, c));
+        break;
+    case PIT8C_11:
+        form = up(set->GetPIT8C(Kogo, i, c));
+        break;
+    default:
+        return TPITFormul::FindFormForNewInstance(Collection, Kogo);
     }
     if (!form || Collection->DataTransferFormExistsInCollection(form.Get())) return nullptr;
     return form.Get();
 }
 
-IDataTransferForm* FindAnnexForm(TFormulCollection* Collection, TKogoDanePIT Asked, std::initializer_list<QUuid> Owners,
-                                 TPersonRule Rule, TKogoDanePIT& Kogo, int Slip) {
+IDataTransferForm* FindAnnexForm(TFormulCollection* Collection, TKogoDanePIT Asked,
+                                 std::initializer_list<QUuid> Owners, TPersonRule Rule, TKogoDanePIT& Kogo,
+                                 int Slip) {
     TPITFormul* owner = Collection->OwnerFormul();
     TRozliczenie* r = Collection->Rozliczenie();
     if (!owner || !r || !owner->DataTransferForm()) return nullptr;
@@ -360,8 +439,9 @@ IDataTransferForm* FindAnnexForm(TFormulCollection* Collection, TKogoDanePIT Ask
     TIntfPtr<IDataTransferForm> form;
     if (auto pit = Supports<IDataTransferPITForm>(of)) {
         const bool skala = *found == IDataTransferPITSkala::IID;
-        form = Slip ? pit->GetPIT(kind, index, create, variant)
-                    : skala ? pit->GetPIT(kind, Kogo, index, create) : pit->GetPIT(kind, index, create, urpUspDefault);
+        form = Slip    ? pit->GetPIT(kind, index, create, variant)
+               : skala ? pit->GetPIT(kind, Kogo, index, create)
+                       : pit->GetPIT(kind, index, create, urpUspDefault);
     }
     // Owners whose annexes the kind-based access does not reach (APA-P, NIP-7 parts ...).
     if (!form) form = PlainFormGetter(of, kind, index, create, variant);

@@ -13,7 +13,6 @@
 // Registers every rule class of the year by name in the settlement's rule-class registry.
 void RejestrujKlasyRozliczenia2022();
 
-
 // An amount with two decimals and the thousands separator of the given format (used by imports).
 QString CurrencyToText2022(Currency Value, const TFormatSettings& Settings);
 
@@ -30,7 +29,9 @@ using TBoxSet = QSet<QString>;
 TBoxSet Boxes(std::initializer_list<const char*> Paths, const QString& Root = QString());
 TBoxSet Rows(const QString& Pattern, int From, int To);
 bool In(const TBoxSet& Set, const QString& Analytic);
-inline bool Same(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
+inline bool Same(const QString& A, const QString& B) {
+    return A.compare(B, Qt::CaseInsensitive) == 0;
+}
 
 // A Boolean box of the form that is ticked; a missing box is not.
 bool Ticked(IDataTransferForm* Form, const QString& Analytic);
@@ -47,8 +48,9 @@ QString CaptionB(const TPITFormul* Formul);
 QString CaptionC(const TPITFormul* Formul);
 // The standard send-name record: first standard symbol, its alias, the caption.
 // AliasOfSymbol: the alias is made of the standard symbol instead of the family (the returns).
-void StandardSendName(TPITFormul* Formul, TFormulSendNameRecord& Record, const QString& ParentSymbol = QString(),
-                      bool ZExists = false, bool AliasOfSymbol = false);
+void StandardSendName(TPITFormul* Formul, TFormulSendNameRecord& Record,
+                      const QString& ParentSymbol = QString(), bool ZExists = false,
+                      bool AliasOfSymbol = false);
 // "Wnioskowana kwota to: ..." message of the returns.
 QString OPPMessageText(TPITFormul* Formul, const QString& KRSAnalytic, const QString& AmountAnalytic);
 // The value dictionary of a box by its element's name (the part before the type suffix): "Nazwiska" for
@@ -73,7 +75,8 @@ struct TFormRules {
     bool SendAliasOfSymbol = false;
     char Caption = 'A'; // caption rule A, B, C, or 0 for the record's caption
 
-    TFormRules& Lst(std::initializer_list<const char*> Paths, TListType Type, const QString& Root = QString());
+    TFormRules& Lst(std::initializer_list<const char*> Paths, TListType Type,
+                    const QString& Root = QString());
     TFormRules& LstRows(const QString& Pattern, int From, int To, TListType Type);
     TFormRules& Group(std::initializer_list<const char*> Paths, const QString& Root = QString());
     // The four address boxes (Kraj, Wojewodztwo, Powiat, Gmina) under Node: their lists and their group.
@@ -88,10 +91,14 @@ public:
     using Base::Base;
     QString GetCaption() const override {
         switch (Rules().Caption) {
-        case 'A': return rules_2022::CaptionA(this);
-        case 'B': return rules_2022::CaptionB(this);
-        case 'C': return rules_2022::CaptionC(this);
-        default: return Base::GetCaption();
+        case 'A':
+            return rules_2022::CaptionA(this);
+        case 'B':
+            return rules_2022::CaptionB(this);
+        case 'C':
+            return rules_2022::CaptionC(this);
+        default:
+            return Base::GetCaption();
         }
     }
     void GetFieldsOrderList(QStringList& List) override { List << Rules().Blocks; }
@@ -110,13 +117,15 @@ public:
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override {
         if (Rules().StandardSendName)
             rules_2022::StandardSendName(this, Record, QString(), false, Rules().SendAliasOfSymbol);
-        else Base::DoGetFormulSendNameRecord(Record);
+        else
+            Base::DoGetFormulSendNameRecord(Record);
     }
     bool FilterChar(const QString& Analytic) override {
         return rules_2022::In(Rules().Filter, Analytic) || Base::FilterChar(Analytic);
     }
     bool GetFilterSlownikValue(const QString& Analytic, const QString& Value) override {
-        if (Rules().PESELFilter && rules_2022::In(Rules().Filter, Analytic)) return rules_2022::NotPESEL(Value);
+        if (Rules().PESELFilter && rules_2022::In(Rules().Filter, Analytic))
+            return rules_2022::NotPESEL(Value);
         return Base::GetFilterSlownikValue(Analytic, Value);
     }
     TListType GetListType(const QString& Analytic) override {
@@ -173,7 +182,8 @@ protected:
         return Analytic.isEmpty() ? QString() : rules_2022::FieldText(this->DataTransferForm(), Analytic);
     }
     TCurrencyRecord Amount(const QString& Analytic) {
-        return Analytic.isEmpty() ? TCurrencyRecord() : rules_2022::FieldCurrency(this->DataTransferForm(), Analytic);
+        return Analytic.isEmpty() ? TCurrencyRecord()
+                                  : rules_2022::FieldCurrency(this->DataTransferForm(), Analytic);
     }
 };
 
@@ -193,12 +203,14 @@ class TPIT36N_2022 : public TPIT36_2022 {
 public:
     using TPIT36_2022::TPIT36_2022;
     void GetFieldsOrderList(QStringList& List) override;
+
 protected:
     const rules_2022::TFormRules& Rules() const override;
 };
 class TPIT36S_2022 : public TPIT36_2022 {
 public:
     using TPIT36_2022::TPIT36_2022;
+
 protected:
     const rules_2022::TFormRules& Rules() const override;
 };
@@ -208,6 +220,7 @@ public:
     void CreateSubFormulCollections() override;
     bool SubFieldsIsVisible(const QString& Analytic) override;
     void GetFieldsOrderList(QStringList& List) override;
+
 protected:
     const rules_2022::TFormRules& Rules() const override;
 };
@@ -220,12 +233,14 @@ class TPIT28N_2022 : public TPIT28_2022 {
 public:
     using TPIT28_2022::TPIT28_2022;
     void CreateSubFormulCollections() override;
+
 protected:
     const rules_2022::TFormRules& Rules() const override;
 };
 class TPIT28S_2022 : public TPIT28_2022 {
 public:
     using TPIT28_2022::TPIT28_2022;
+
 protected:
     const rules_2022::TFormRules& Rules() const override;
 };
@@ -238,12 +253,14 @@ public:
 class TPIT36LN_2022 : public TPIT36L_2022 {
 public:
     using TPIT36L_2022::TPIT36L_2022;
+
 protected:
     const rules_2022::TFormRules& Rules() const override;
 };
 class TPIT36LS_2022 : public TPIT36L_2022 {
 public:
     using TPIT36L_2022::TPIT36L_2022;
+
 protected:
     const rules_2022::TFormRules& Rules() const override;
 };
@@ -251,6 +268,7 @@ class TPIT38_2022 : public TRuled_2022<uRozliczenie::TPIT38> {
 public:
     using TRuled_2022::TRuled_2022;
     void CreateSubFormulCollections() override;
+
 protected:
     const rules_2022::TFormRules& Rules() const override;
 };
@@ -258,6 +276,7 @@ class TPIT39_2022 : public TRuled_2022<uRozliczenie::TPIT39> {
 public:
     using TRuled_2022::TRuled_2022;
     void CreateSubFormulCollections() override;
+
 protected:
     const rules_2022::TFormRules& Rules() const override;
 };
@@ -266,6 +285,7 @@ public:
     using TRuled_2022::TRuled_2022;
     void CreateSubFormulCollections() override;
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override;
+
 protected:
     const rules_2022::TFormRules& Rules() const override;
 };
@@ -273,6 +293,7 @@ class TPITDZ_2022 : public TRuled_2022<uRozliczenie::TPITDZ> {
 public:
     using TRuled_2022::TRuled_2022;
     void CreateSubFormulCollections() override;
+
 protected:
     const rules_2022::TFormRules& Rules() const override;
 };
@@ -282,6 +303,7 @@ public:
     void CreateSubFormulCollections() override;
     void GetFieldsOrderList(QStringList& List) override;
     QString GetDIGXName() const override;
+
 protected:
     const rules_2022::TFormRules& Rules() const override;
 };
@@ -291,6 +313,7 @@ public:
     void CreateSubFormulCollections() override;
     void GetFieldsOrderList(QStringList& List) override;
     QString GetDIGXName() const override;
+
 protected:
     const rules_2022::TFormRules& Rules() const override;
 };
@@ -298,6 +321,7 @@ class TPIT16A_2022 : public TRuled_2022<uRozliczenie::TPIT16A> {
 public:
     using TRuled_2022::TRuled_2022;
     void CreateSubFormulCollections() override;
+
 protected:
     const rules_2022::TFormRules& Rules() const override;
 };
@@ -331,11 +355,13 @@ enum TPersonRule {
     prSameOnly, // only when the asked person is the owner's
 };
 // Creation of an annex on the first owner interface supported (step by step as the year's pattern says).
-IDataTransferForm* FindAnnexForm(TFormulCollection* Collection, TKogoDanePIT Asked, std::initializer_list<QUuid> Owners,
-                                 TPersonRule Rule, TKogoDanePIT& Kogo, int Slip = 0);
+IDataTransferForm* FindAnnexForm(TFormulCollection* Collection, TKogoDanePIT Asked,
+                                 std::initializer_list<QUuid> Owners, TPersonRule Rule, TKogoDanePIT& Kogo,
+                                 int Slip = 0);
 template <class T>
 std::unique_ptr<TPITFormul> MakeAnnex(TFormulCollection* Collection, TKogoDanePIT Asked,
-                                      std::initializer_list<QUuid> Owners, TPersonRule Rule = prK, int Slip = 0) {
+                                      std::initializer_list<QUuid> Owners, TPersonRule Rule = prK,
+                                      int Slip = 0) {
     TKogoDanePIT kogo = Asked;
     IDataTransferForm* form = FindAnnexForm(Collection, Asked, Owners, Rule, kogo, Slip);
     return form ? std::make_unique<T>(Collection, kogo, form) : nullptr;

@@ -33,7 +33,6 @@ QString OwnerFamily(const TPITFormul* Formul, std::initializer_list<TRyco_2022> 
 
 using namespace rules_2022_annexes;
 
-
 // ---------------------------------------------------------------- UPO
 
 class TUPO_2022 : public TRuled_2022<uRozliczenie::TUPO> {
@@ -47,15 +46,17 @@ protected:
 
 std::unique_ptr<TPITFormul> TUPO_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     if (Collection->OwnerFormul())
-        return MakeAnnex<TUPO_2022>(Collection, Kogo,
-                                    {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID, IDataTransferPIT38::IID,
-                                     IDataTransferPIT39::IID, IDataTransferPIT28::IID, IDataTransferPITCFC::IID,
-                                     IDataTransferPIT16A::IID, IDataTransferZAP3::IID, IDataTransferPITOP::IID,
-                                     IDataTransferNIP7::IID, IDataTransferDSF1::IID, IDataTransferAPAP::IID,
-                                     IDataTransferPITCSR::IID, IDataTransferPITRB::IID, IDataTransferPITDZ::IID});
+        return MakeAnnex<TUPO_2022>(
+            Collection, Kogo,
+            {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID, IDataTransferPIT38::IID,
+             IDataTransferPIT39::IID, IDataTransferPIT28::IID, IDataTransferPITCFC::IID,
+             IDataTransferPIT16A::IID, IDataTransferZAP3::IID, IDataTransferPITOP::IID,
+             IDataTransferNIP7::IID, IDataTransferDSF1::IID, IDataTransferAPAP::IID, IDataTransferPITCSR::IID,
+             IDataTransferPITRB::IID, IDataTransferPITDZ::IID});
     TRozliczenie* r = Collection->Rozliczenie();
     if (!r || !r->CustomDataTransferSet()) return nullptr;
-    auto form = r->CustomDataTransferSet()->GetUPOA(Collection->GetCountKogoDanePIT(Kogo), !r->LoadingFromCalc());
+    auto form =
+        r->CustomDataTransferSet()->GetUPOA(Collection->GetCountKogoDanePIT(Kogo), !r->LoadingFromCalc());
     if (!form || Collection->DataTransferFormExistsInCollection(form.Get())) return nullptr;
     return std::make_unique<TUPO_2022>(Collection, Kogo, form.Get());
 }
@@ -66,10 +67,10 @@ const TFormRules& TUPO_2022::Rules() const {
         r.Caption = 'C';
         r.AllIgnoreUpper = true;
         for (const char* a : {"UPOA.NazwaPodmiotu", "UPOA.IDDokumentu", "UPOA.DataDokumentu",
-                              "UPOA.SkrotDokumentu_przedPodpisem", "UPOA.SkrotDokumentu_zPodpisem", "UPOA.StrukturaLogiczna",
-                              "UPOA.NrIdentPodmiotu1", "UPOA.NrIdentPodmiotu2", "UPOA.UrzadSkarbowy",
-                              "UPOA.DataWystawieniaUPO", "UPOA.ImieNazwiskoPodatnika", "UPOA.SymbolZeznania",
-                              "UPOA.OkresZeznania"})
+                              "UPOA.SkrotDokumentu_przedPodpisem", "UPOA.SkrotDokumentu_zPodpisem",
+                              "UPOA.StrukturaLogiczna", "UPOA.NrIdentPodmiotu1", "UPOA.NrIdentPodmiotu2",
+                              "UPOA.UrzadSkarbowy", "UPOA.DataWystawieniaUPO", "UPOA.ImieNazwiskoPodatnika",
+                              "UPOA.SymbolZeznania", "UPOA.OkresZeznania"})
             r.Align.insert(QString::fromLatin1(a).toUpper(), ftaCenter);
         return r;
     }();
@@ -85,6 +86,7 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     QString GetCaption() const override;
     bool SubFieldsIsVisible(const QString& Analytic) override;
@@ -97,38 +99,56 @@ public:
 };
 
 namespace rules_2022_annexes {
-const char* const cPITOUlgi[] = {
-    "DarowiznaLimitowanaPozytekPubliczny", "DarowiznaLimitowanaKultReligijny", "DarowiznaLimitowanaKrwiodawstwo",
-    "DarowiznaLimitowanaKsztalcenieZawodowe", "DarowiznaLimitowanaOdbudowPalacKamienic",
-    "DarowiznaLimitowanaPrzeciwCOVID19", "DarowiznaLimitowanaTabletLaptop", "DarowiznaOdrebneUstawy",
-    "Rehabilitacyjne", "ZwrotSwiadczen", "UlgaInternetowa", "Termomodernizacja", "WplatyNaIKZE",
-    "SkladkiCzlonkowskieZwiazkiZawodowe", "UlgaNaZabytki", "WydatkiNaNabycieObjecieUdzialowAkcji",
-    "InneUlgiOdDochodu", "UlgaZaWyszkolenieUczniow", "SkladkiZUSAktywiz", "UlgaNaDzieci", "UlgaArt27g",
-    "InneUlgiOdPodatku"};
+const char* const cPITOUlgi[] = {"DarowiznaLimitowanaPozytekPubliczny",
+                                 "DarowiznaLimitowanaKultReligijny",
+                                 "DarowiznaLimitowanaKrwiodawstwo",
+                                 "DarowiznaLimitowanaKsztalcenieZawodowe",
+                                 "DarowiznaLimitowanaOdbudowPalacKamienic",
+                                 "DarowiznaLimitowanaPrzeciwCOVID19",
+                                 "DarowiznaLimitowanaTabletLaptop",
+                                 "DarowiznaOdrebneUstawy",
+                                 "Rehabilitacyjne",
+                                 "ZwrotSwiadczen",
+                                 "UlgaInternetowa",
+                                 "Termomodernizacja",
+                                 "WplatyNaIKZE",
+                                 "SkladkiCzlonkowskieZwiazkiZawodowe",
+                                 "UlgaNaZabytki",
+                                 "WydatkiNaNabycieObjecieUdzialowAkcji",
+                                 "InneUlgiOdDochodu",
+                                 "UlgaZaWyszkolenieUczniow",
+                                 "SkladkiZUSAktywiz",
+                                 "UlgaNaDzieci",
+                                 "UlgaArt27g",
+                                 "InneUlgiOdPodatku"};
 } // namespace rules_2022_annexes
 
 std::unique_ptr<TPITFormul> TPITO_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
-    return MakeAnnex<TPITO_2022>(Collection, Kogo,
-                                 {IDataTransferPITSkala::IID, IDataTransferPIT28::IID, IDataTransferPIT36L::IID});
+    return MakeAnnex<TPITO_2022>(
+        Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT28::IID, IDataTransferPIT36L::IID});
 }
 
 const TFormRules& TPITO_2022::Rules() const {
     static const TFormRules r = [] {
         TFormRules r;
-        r.Filter = Boxes({"PITO.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
-                          "PITO.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"}) +
-                   Rows(QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[%1].PITO_PESELDziecka.Tekst"), 1, 8);
-        r.LstRows(QStringLiteral("PITO.PITO_InformacjaOObdarowanymIDarowiznie[%1].PITO_KrajObdarowanego.Tekst"), 1, 7,
-                  ltKraj);
-        r.PodatnikBezMalzonka = QStringLiteral("PITO.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
+        r.Filter =
+            Boxes({"PITO.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
+                   "PITO.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"}) +
+            Rows(QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[%1].PITO_PESELDziecka.Tekst"), 1, 8);
+        r.LstRows(
+            QStringLiteral("PITO.PITO_InformacjaOObdarowanymIDarowiznie[%1].PITO_KrajObdarowanego.Tekst"), 1,
+            7, ltKraj);
+        r.PodatnikBezMalzonka =
+            QStringLiteral("PITO.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
         return r;
     }();
     return r;
 }
 
 int TPITO_2022::NrZalacznika() {
-    auto item = DataTransferForm() ? DataTransferForm()->FindItemByAnalytic(QStringLiteral("PITO.PITO_NrZalacznika.Liczba"))
-                                   : TIntfPtr<IDataTransferItem>();
+    auto item = DataTransferForm()
+                    ? DataTransferForm()->FindItemByAnalytic(QStringLiteral("PITO.PITO_NrZalacznika.Liczba"))
+                    : TIntfPtr<IDataTransferItem>();
     return item && !item->GetIsEmpty() ? item->GetAsInt() : 0;
 }
 
@@ -139,20 +159,24 @@ bool TPITO_2022::OneColumn() const {
     if (dynamic_cast<uRozliczenie::TPIT36*>(o)) {
         if (o->DataTransferForm() && o->DataTransferForm()->GetSTypeFormul()) return true;
         return Ticked(o->DataTransferForm(),
-                      QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny")) ||
-               Ticked(o->DataTransferForm(), QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania."
-                                                            "OpodatkowJakoOsSamotnieWychowDzieci.Logiczny"));
+                      QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania."
+                                     "OpodatkowIndywidualne.Logiczny")) ||
+               Ticked(o->DataTransferForm(),
+                      QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania."
+                                     "OpodatkowJakoOsSamotnieWychowDzieci.Logiczny"));
     }
     if (dynamic_cast<uRozliczenie::TPIT37*>(o))
         return Ticked(o->DataTransferForm(),
-                      QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny")) ||
-               Ticked(o->DataTransferForm(),
-                      QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowJakoOsSamotnieWychowDzieci.Logiczny"));
+                      QStringLiteral(
+                          "PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny")) ||
+               Ticked(o->DataTransferForm(), QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania."
+                                                            "OpodatkowJakoOsSamotnieWychowDzieci.Logiczny"));
     return false;
 }
 
 bool TPITO_2022::IsS() const {
-    return OwnerFormul() && OwnerFormul()->DataTransferForm() && DataTransferForm() && DataTransferForm()->GetSTypeFormul();
+    return OwnerFormul() && OwnerFormul()->DataTransferForm() && DataTransferForm() &&
+           DataTransferForm()->GetSTypeFormul();
 }
 
 QString TPITO_2022::GetCaption() const {
@@ -176,11 +200,16 @@ bool TPITO_2022::GetFilterSlownikValue(const QString& Analytic, const QString& V
 void TPITO_2022::DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) {
     TPITFormul* o = OwnerFormul();
     QString parent;
-    if (dynamic_cast<TPIT28_2022*>(o)) parent.clear();
-    else if (dynamic_cast<TPIT36_2022*>(o)) parent = QStringLiteral("PIT36");
-    else if (dynamic_cast<TPIT37_2022*>(o)) parent = QStringLiteral("PIT37");
-    else if (dynamic_cast<TPIT36L_2022*>(o)) parent = QStringLiteral("PIT36L");
-    else return;
+    if (dynamic_cast<TPIT28_2022*>(o))
+        parent.clear();
+    else if (dynamic_cast<TPIT36_2022*>(o))
+        parent = QStringLiteral("PIT36");
+    else if (dynamic_cast<TPIT37_2022*>(o))
+        parent = QStringLiteral("PIT37");
+    else if (dynamic_cast<TPIT36L_2022*>(o))
+        parent = QStringLiteral("PIT36L");
+    else
+        return;
     Record.Symbol = QStringLiteral("PITO_27");
     Record.Caption = GetCaption();
     Record.Alias = GetAliasByPITSymbol(QStringLiteral("PITO"), parent, false);
@@ -192,8 +221,9 @@ bool TPITO_2022::SubFieldsIsVisible(const QString& Analytic) {
         QSet<QString> s;
         for (const char* who : {"Podatnik", "Malzonek"})
             for (int n = 1; n <= 8; ++n)
-                s.insert(QStringLiteral("PITO.%1.PITO_DaneIdentyfikacyjneDziecka[%2].PITO_OdliczeniePITOsobaFizyczna."
-                                        "PITO_PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota")
+                s.insert(QStringLiteral(
+                             "PITO.%1.PITO_DaneIdentyfikacyjneDziecka[%2].PITO_OdliczeniePITOsobaFizyczna."
+                             "PITO_PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota")
                              .arg(QLatin1String(who))
                              .arg(n));
         return s;
@@ -298,7 +328,8 @@ void TPITO_2022::GetFieldsOrderList(QStringList& List) {
     for (int n = 1; n <= 7; ++n) {
         const QString row = QStringLiteral("darowizna[%1]/").arg(n);
         add(row + QStringLiteral("obdarowany"));
-        if (o36L) add(row + QStringLiteral("P/limitowane3"));
+        if (o36L)
+            add(row + QStringLiteral("P/limitowane3"));
         else if (!s) {
             add(row + QStringLiteral("P/limitowane7"));
             add(row + QStringLiteral("P/odrebne"));
@@ -330,6 +361,7 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void GetFieldsOrderList(QStringList& List) override;
 };
@@ -340,22 +372,29 @@ const TFormRules& TPITB_2022::Rules() const {
     static const TFormRules r = [] {
         TFormRules r;
         r.PESELFilter = true;
-        r.Filter = Boxes({"PITB.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"}) +
-                   Rows(QStringLiteral("PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[%1].PITB_NIPSP.Tekst"), 1, 2);
+        r.Filter =
+            Boxes({"PITB.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"}) +
+            Rows(QStringLiteral(
+                     "PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[%1].PITB_NIPSP.Tekst"),
+                 1, 2);
         QStringList countries;
         const QString dg = QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.");
-        for (const QString& node : {QStringLiteral("PITB_PrzychDG."), QStringLiteral("PITB_ZagranicaDG[1]."),
-                                    QStringLiteral("PITB_ZagranicaDG[2]."), QStringLiteral("PITB_ZagranicaDG[3]."),
-                                    QStringLiteral("PITB_ZagranicaDG[4]."), QStringLiteral("PITB_ZagranicaDG[5].")})
-            countries << dg + node + QStringLiteral("PITB_ppZagrKraj.Tekst") << dg + node + QStringLiteral("PITB_ppZagrKraj_koszty.Tekst");
+        for (const QString& node :
+             {QStringLiteral("PITB_PrzychDG."), QStringLiteral("PITB_ZagranicaDG[1]."),
+              QStringLiteral("PITB_ZagranicaDG[2]."), QStringLiteral("PITB_ZagranicaDG[3]."),
+              QStringLiteral("PITB_ZagranicaDG[4]."), QStringLiteral("PITB_ZagranicaDG[5].")})
+            countries << dg + node + QStringLiteral("PITB_ppZagrKraj.Tekst")
+                      << dg + node + QStringLiteral("PITB_ppZagrKraj_koszty.Tekst");
         for (int m = 1; m <= 2; ++m) {
-            const QString sp = QStringLiteral("PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[%1].").arg(m);
+            const QString sp =
+                QStringLiteral("PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[%1].").arg(m);
             QStringList nodes{QStringLiteral("PITB_PrzychPodatnika.")};
-            for (int n = 1; n <= 5; ++n) nodes << QStringLiteral("PITB_ZagranicaSPiPodatn[%1].").arg(n);
+            for (int n = 1; n <= 5; ++n)
+                nodes << QStringLiteral("PITB_ZagranicaSPiPodatn[%1].").arg(n);
             for (const QString& node : nodes)
                 for (const char* suffix : {"", "_SP", "_koszty", "_kosztySP"})
-                    countries << sp + node + QStringLiteral("PITB_ppZagrPrzychIKosztPodatnikaKraj") + QLatin1String(suffix) +
-                                     QStringLiteral(".Tekst");
+                    countries << sp + node + QStringLiteral("PITB_ppZagrPrzychIKosztPodatnikaKraj") +
+                                     QLatin1String(suffix) + QStringLiteral(".Tekst");
         }
         for (const QString& c : countries) {
             r.Lists.insert(c.toUpper(), ltKrajWithoutPolska);
@@ -371,8 +410,9 @@ const TFormRules& TPITB_2022::Rules() const {
 void TPITB_2022::GetFieldsOrderList(QStringList& List) {
     TPITFormul* o = OwnerFormul();
     const bool plain = dynamic_cast<TPIT36N_2022*>(o) || dynamic_cast<TPIT36LN_2022*>(o);
-    List << Block(this, "1") << Block(this, plain ? "2zw" : "2") << Block(this, "3") << Block(this, plain ? "4zw" : "4")
-         << Block(this, "5") << Block(this, plain ? "6zw" : "6") << Block(this, "7");
+    List << Block(this, "1") << Block(this, plain ? "2zw" : "2") << Block(this, "3")
+         << Block(this, plain ? "4zw" : "4") << Block(this, "5") << Block(this, plain ? "6zw" : "6")
+         << Block(this, "7");
     if (LastOfPerson(this)) List << Block(this, "8");
     List << Block(this, "9");
 }
@@ -384,6 +424,7 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void GetFieldsOrderList(QStringList& List) override;
 };
@@ -394,9 +435,12 @@ const TFormRules& TPITBR_2022::Rules() const {
     static const TFormRules r = [] {
         TFormRules r;
         r.PESELFilter = true;
-        r.Filter = Boxes({"PITBR.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst", "PITBR.PITBR_DaneSpolka.PITBR_IdPodatkNIP.Tekst"});
+        r.Filter = Boxes({"PITBR.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
+                          "PITBR.PITBR_DaneSpolka.PITBR_IdPodatkNIP.Tekst"});
         for (int n = 1; n <= 3; ++n)
-            r.Address(QStringLiteral("PITBR.PITBR_DaneJednostkiNaukowej[%1].PITBR_AdresSiedzibyJednostkiNaukowej.").arg(n));
+            r.Address(
+                QStringLiteral("PITBR.PITBR_DaneJednostkiNaukowej[%1].PITBR_AdresSiedzibyJednostkiNaukowej.")
+                    .arg(n));
         r.StandardSendName = true;
         return r;
     }();
@@ -405,8 +449,10 @@ const TFormRules& TPITBR_2022::Rules() const {
 void TPITBR_2022::GetFieldsOrderList(QStringList& List) {
     List << Block(this, "1");
     if (FirstOfPerson(this)) {
-        const bool nie = Ticked(DataTransferForm(), QStringLiteral("PITBR.PITBR_PodatPosiadStatusCBR.Nie.Logiczny"));
-        const bool tak = Ticked(DataTransferForm(), QStringLiteral("PITBR.PITBR_PodatPosiadStatusCBR.Tak.Logiczny"));
+        const bool nie =
+            Ticked(DataTransferForm(), QStringLiteral("PITBR.PITBR_PodatPosiadStatusCBR.Nie.Logiczny"));
+        const bool tak =
+            Ticked(DataTransferForm(), QStringLiteral("PITBR.PITBR_PodatPosiadStatusCBR.Tak.Logiczny"));
         List << Block(this, "2a");
         if (!nie) List << Block(this, "2b");
         List << Block(this, "2c");
@@ -424,6 +470,7 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void GetFieldsOrderList(QStringList& List) override;
 };
@@ -454,6 +501,7 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void GetFieldsOrderList(QStringList& List) override;
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override;
@@ -477,10 +525,14 @@ const TFormRules& TPITZG_2022::Rules() const {
 void TPITZG_2022::DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) {
     TPITFormul* o = OwnerFormul();
     QString parent;
-    if (dynamic_cast<TPIT36_2022*>(o)) parent = QStringLiteral("PIT36");
-    else if (dynamic_cast<TPIT36L_2022*>(o)) parent = QStringLiteral("PIT36L");
-    else if (dynamic_cast<TPIT38_2022*>(o)) parent = QStringLiteral("PIT38");
-    else if (dynamic_cast<TPIT39_2022*>(o)) parent = QStringLiteral("PIT39");
+    if (dynamic_cast<TPIT36_2022*>(o))
+        parent = QStringLiteral("PIT36");
+    else if (dynamic_cast<TPIT36L_2022*>(o))
+        parent = QStringLiteral("PIT36L");
+    else if (dynamic_cast<TPIT38_2022*>(o))
+        parent = QStringLiteral("PIT38");
+    else if (dynamic_cast<TPIT39_2022*>(o))
+        parent = QStringLiteral("PIT39");
     StandardSendName(this, Record, parent);
 }
 void TPITZG_2022::GetFieldsOrderList(QStringList& List) {
@@ -524,8 +576,10 @@ const TFormRules& TPITDS_2022::Rules() const {
         TFormRules r;
         r.PESELFilter = true;
         r.Filter = Boxes({"PITDS.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
-        r.LstRows(QStringLiteral("PITDS.PITDS_DaneDotyczaceDSPRIndywid[%1].PITDS_NrDSPRIndywid.Tekst"), 1, 3, ltNumerWyboruDSPR);
-        r.LstRows(QStringLiteral("PITDS.PITDS_DaneDotyczaceDSPRWspolLubSp[%1].PITDS_NrDSPRWspolLubSp.Tekst"), 1, 3, ltNumerWyboruDSPR);
+        r.LstRows(QStringLiteral("PITDS.PITDS_DaneDotyczaceDSPRIndywid[%1].PITDS_NrDSPRIndywid.Tekst"), 1, 3,
+                  ltNumerWyboruDSPR);
+        r.LstRows(QStringLiteral("PITDS.PITDS_DaneDotyczaceDSPRWspolLubSp[%1].PITDS_NrDSPRWspolLubSp.Tekst"),
+                  1, 3, ltNumerWyboruDSPR);
         r.Blocks << FieldOrderBlockID(QStringLiteral("PDS_6"), QStringLiteral("1"));
         r.StandardSendName = true;
         return r;
@@ -562,12 +616,14 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void GetFieldsOrderList(QStringList& List) override;
     bool SubFieldsIsVisible(const QString& Analytic) override;
 };
 std::unique_ptr<TPITFormul> TPITD_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
-    return MakeAnnex<TPITD_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT28::IID}, prSameOnly);
+    return MakeAnnex<TPITD_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT28::IID},
+                                 prSameOnly);
 }
 const TFormRules& TPITD_2022::Rules() const {
     static const TFormRules r = [] {
@@ -575,7 +631,8 @@ const TFormRules& TPITD_2022::Rules() const {
         r.Caption = 'B';
         r.Filter = Boxes({"PITD.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
                           "PITD.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
-        r.PodatnikBezMalzonka = QStringLiteral("PITD.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
+        r.PodatnikBezMalzonka =
+            QStringLiteral("PITD.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
         r.StandardSendName = true;
         return r;
     }();
@@ -583,7 +640,8 @@ const TFormRules& TPITD_2022::Rules() const {
 }
 bool TPITD_2022::SubFieldsIsVisible(const QString& Analytic) {
     const int k = Rodzaj(this);
-    if ((k == 3 || k == 4) && Same(Analytic, QStringLiteral("PITD.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst")))
+    if ((k == 3 || k == 4) &&
+        Same(Analytic, QStringLiteral("PITD.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst")))
         return false;
     return TRuled_2022::SubFieldsIsVisible(Analytic);
 }
@@ -601,12 +659,14 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void GetFieldsOrderList(QStringList& List) override;
     bool SubFieldsIsVisible(const QString& Analytic) override;
 };
 std::unique_ptr<TPITFormul> TPIT2K_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
-    return MakeAnnex<TPIT2K_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT28::IID}, prSameOnly);
+    return MakeAnnex<TPIT2K_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT28::IID},
+                                  prSameOnly);
 }
 const TFormRules& TPIT2K_2022::Rules() const {
     static const TFormRules r = [] {
@@ -614,7 +674,8 @@ const TFormRules& TPIT2K_2022::Rules() const {
         r.Caption = 'B';
         r.Filter = Boxes({"PIT2K.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
                           "PIT2K.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
-        r.PodatnikBezMalzonka = QStringLiteral("PIT2K.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
+        r.PodatnikBezMalzonka =
+            QStringLiteral("PIT2K.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
         r.StandardSendName = true;
         return r;
     }();
@@ -622,7 +683,8 @@ const TFormRules& TPIT2K_2022::Rules() const {
 }
 bool TPIT2K_2022::SubFieldsIsVisible(const QString& Analytic) {
     const int k = Rodzaj(this);
-    if ((k == 3 || k == 4) && Same(Analytic, QStringLiteral("PIT2K.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst")))
+    if ((k == 3 || k == 4) &&
+        Same(Analytic, QStringLiteral("PIT2K.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst")))
         return false;
     return TRuled_2022::SubFieldsIsVisible(Analytic);
 }
@@ -634,9 +696,11 @@ void TPIT2K_2022::GetFieldsOrderList(QStringList& List) {
     List << Block(this, "3");
     const bool zmarly =
         (dynamic_cast<uRozliczenie::TPIT36*>(o) &&
-         OwnerTicked(this, QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny"))) ||
+         OwnerTicked(this, QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania."
+                                          "OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny"))) ||
         (dynamic_cast<uRozliczenie::TPIT37*>(o) &&
-         OwnerTicked(this, QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny")));
+         OwnerTicked(this, QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania."
+                                          "OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny")));
     if (!zmarly) List << Block(this, "4");
     List << Block(this, "5");
 }
@@ -648,6 +712,7 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void GetFieldsOrderList(QStringList& List) override;
 };
@@ -657,7 +722,8 @@ std::unique_ptr<TPITFormul> TPIT28B_2022::Create(TFormulCollection* Collection, 
 // The even blocks hold only the second summands of a rate, which the PIT-28S version does not print.
 void TPIT28B_2022::GetFieldsOrderList(QStringList& List) {
     TPITFormul* o = OwnerFormul();
-    const auto owner = o ? Supports<IDataTransferPIT28>(o->DataTransferForm()) : TIntfPtr<IDataTransferPIT28>();
+    const auto owner =
+        o ? Supports<IDataTransferPIT28>(o->DataTransferForm()) : TIntfPtr<IDataTransferPIT28>();
     const bool s = owner && owner->GetCzymJestem() == cjPIT28_PIT28S;
     for (int n = 1; n <= 91; ++n)
         if (!s || n % 2 == 1) List << FieldOrderBlockID(FormulName().Symbol, QString::number(n));
@@ -666,8 +732,12 @@ const TFormRules& TPIT28B_2022::Rules() const {
     static const TFormRules r = [] {
         TFormRules r;
         r.PESELFilter = true;
-        r.Filter = Boxes({"PIT28B.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"}) +
-                   Rows(QStringLiteral("PIT28B.PIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki[%1].PIT28B_NIPSP.Tekst"), 1, 2);
+        r.Filter =
+            Boxes({"PIT28B.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"}) +
+            Rows(
+                QStringLiteral(
+                    "PIT28B.PIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki[%1].PIT28B_NIPSP.Tekst"),
+                1, 2);
         r.StandardSendName = true;
         return r;
     }();
@@ -681,6 +751,7 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void GetFieldsOrderList(QStringList& List) override;
 };
@@ -694,10 +765,27 @@ const TFormRules& TPITWZR_2022::Rules() const {
         for (const char* sfx : {"", "SPRZ"})
             for (int n = 1; n <= 2; ++n) {
                 const QString s = QLatin1String(sfx);
-                r.Filter.insert(QStringLiteral("PITWZR.PITWZR_DaneDluznikIWierzytelNieUreg%1[%2].PITWZR_IdPESELLubNIPDluznikNieUreg%1.Tekst").arg(s).arg(n).toUpper());
-                r.Filter.insert(QStringLiteral("PITWZR.PITWZR_DaneWierzycielNieUreg%1[%2].PITWZR_IdPESELLubNIPWierzycielaNieUreg%1.Tekst").arg(s).arg(n).toUpper());
-                r.Filter.insert(QStringLiteral("PITWZR.PITWZR_DaneDluznikIWierzytelUreg%1[%2].PITWZR_IdPESELLubNIPDluznikUreg%1.Tekst").arg(s).arg(n).toUpper());
-                r.Filter.insert(QStringLiteral("PITWZR.PITWZR_DaneWierzycielUreg%1[%2].PITWZR_IdPESELLubNIPWierzycielaUreg%1.Tekst").arg(s).arg(n).toUpper());
+                r.Filter.insert(QStringLiteral("PITWZR.PITWZR_DaneDluznikIWierzytelNieUreg%1[%2].PITWZR_"
+                                               "IdPESELLubNIPDluznikNieUreg%1.Tekst")
+                                    .arg(s)
+                                    .arg(n)
+                                    .toUpper());
+                r.Filter.insert(QStringLiteral("PITWZR.PITWZR_DaneWierzycielNieUreg%1[%2].PITWZR_"
+                                               "IdPESELLubNIPWierzycielaNieUreg%1.Tekst")
+                                    .arg(s)
+                                    .arg(n)
+                                    .toUpper());
+                r.Filter.insert(QStringLiteral("PITWZR.PITWZR_DaneDluznikIWierzytelUreg%1[%2].PITWZR_"
+                                               "IdPESELLubNIPDluznikUreg%1.Tekst")
+                                    .arg(s)
+                                    .arg(n)
+                                    .toUpper());
+                r.Filter.insert(
+                    QStringLiteral(
+                        "PITWZR.PITWZR_DaneWierzycielUreg%1[%2].PITWZR_IdPESELLubNIPWierzycielaUreg%1.Tekst")
+                        .arg(s)
+                        .arg(n)
+                        .toUpper());
             }
         r.StandardSendName = true;
         return r;
@@ -724,16 +812,17 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void GetFieldsOrderList(QStringList& List) override;
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override;
 };
 std::unique_ptr<TPITFormul> TORDZU_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
-    return MakeAnnex<TORDZU_2022>(Collection, Kogo,
-                                  {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID, IDataTransferPIT38::IID,
-                                   IDataTransferPIT39::IID, IDataTransferPIT16A::IID, IDataTransferPITCFC::IID,
-                                   IDataTransferPIT28::IID, IDataTransferDSF1::IID, IDataTransferPITCSR::IID,
-                                   IDataTransferPITRB::IID, IDataTransferPITDZ::IID});
+    return MakeAnnex<TORDZU_2022>(
+        Collection, Kogo,
+        {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID, IDataTransferPIT38::IID,
+         IDataTransferPIT39::IID, IDataTransferPIT16A::IID, IDataTransferPITCFC::IID, IDataTransferPIT28::IID,
+         IDataTransferDSF1::IID, IDataTransferPITCSR::IID, IDataTransferPITRB::IID, IDataTransferPITDZ::IID});
 }
 const TFormRules& TORDZU_2022::Rules() const {
     static const TFormRules r = [] {
@@ -748,11 +837,15 @@ void TORDZU_2022::GetFieldsOrderList(QStringList& List) {
     TPITFormul* o = OwnerFormul();
     const bool joint =
         (dynamic_cast<TPIT36N_2022*>(o) &&
-         (OwnerTicked(this, QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny")) ||
-          OwnerTicked(this, QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny")))) ||
+         (OwnerTicked(this, QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania."
+                                           "OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny")) ||
+          OwnerTicked(this, QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania."
+                                           "OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny")))) ||
         (dynamic_cast<uRozliczenie::TPIT37*>(o) &&
-         (OwnerTicked(this, QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny")) ||
-          OwnerTicked(this, QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny"))));
+         (OwnerTicked(this, QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania."
+                                           "OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny")) ||
+          OwnerTicked(this, QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania."
+                                           "OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny"))));
     List << QStringLiteral("B85C2460-6F31-4964-B5BB-9A8F82BF6724");
     if (OwnerIsS(this)) {
         List << QStringLiteral("C485DB6A-43B2-43af-B780-714B44800E27");
@@ -766,18 +859,30 @@ void TORDZU_2022::GetFieldsOrderList(QStringList& List) {
 void TORDZU_2022::DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) {
     TPITFormul* o = OwnerFormul();
     QString parent;
-    if (dynamic_cast<uRozliczenie::TPIT28*>(o)) parent = QStringLiteral("PIT28");
-    else if (dynamic_cast<uRozliczenie::TPIT16A*>(o)) parent = QStringLiteral("PIT16A");
-    else if (dynamic_cast<uRozliczenie::TPIT36*>(o)) parent = QStringLiteral("PIT36");
-    else if (dynamic_cast<uRozliczenie::TPIT37*>(o)) parent = QStringLiteral("PIT37");
-    else if (dynamic_cast<uRozliczenie::TPIT36L*>(o)) parent = QStringLiteral("PIT36L");
-    else if (dynamic_cast<uRozliczenie::TPIT38*>(o)) parent = QStringLiteral("PIT38");
-    else if (dynamic_cast<uRozliczenie::TPIT39*>(o)) parent = QStringLiteral("PIT39");
-    else if (dynamic_cast<uRozliczenie::TPITCFC*>(o)) parent = QStringLiteral("PITCFC");
-    else if (dynamic_cast<uRozliczenie::TPITRB*>(o)) parent = QStringLiteral("PITRB");
-    else if (dynamic_cast<TPITDZ_2022*>(o)) parent = QStringLiteral("PITDZ");
-    else if (dynamic_cast<TPITCSR_2022*>(o)) parent = QStringLiteral("PITCSR");
-    else return;
+    if (dynamic_cast<uRozliczenie::TPIT28*>(o))
+        parent = QStringLiteral("PIT28");
+    else if (dynamic_cast<uRozliczenie::TPIT16A*>(o))
+        parent = QStringLiteral("PIT16A");
+    else if (dynamic_cast<uRozliczenie::TPIT36*>(o))
+        parent = QStringLiteral("PIT36");
+    else if (dynamic_cast<uRozliczenie::TPIT37*>(o))
+        parent = QStringLiteral("PIT37");
+    else if (dynamic_cast<uRozliczenie::TPIT36L*>(o))
+        parent = QStringLiteral("PIT36L");
+    else if (dynamic_cast<uRozliczenie::TPIT38*>(o))
+        parent = QStringLiteral("PIT38");
+    else if (dynamic_cast<uRozliczenie::TPIT39*>(o))
+        parent = QStringLiteral("PIT39");
+    else if (dynamic_cast<uRozliczenie::TPITCFC*>(o))
+        parent = QStringLiteral("PITCFC");
+    else if (dynamic_cast<uRozliczenie::TPITRB*>(o))
+        parent = QStringLiteral("PITRB");
+    else if (dynamic_cast<TPITDZ_2022*>(o))
+        parent = QStringLiteral("PITDZ");
+    else if (dynamic_cast<TPITCSR_2022*>(o))
+        parent = QStringLiteral("PITCSR");
+    else
+        return;
     StandardSendName(this, Record, parent, false);
 }
 
@@ -785,13 +890,15 @@ namespace rules_2022_annexes {
 void SSEHistories(TFormRules& r, const QString& Node) {
     r.CustomSlownik.insert((Node + QStringLiteral("Nazwisko.Tekst")).toUpper(), QStringLiteral("Nazwiska"));
     r.CustomSlownik.insert((Node + QStringLiteral("Imie.Tekst")).toUpper(), QStringLiteral("Imiona"));
-    r.CustomSlownik.insert((Node + QStringLiteral("DataUr.Data")).toUpper(), QStringLiteral("Daty urodzenia"));
+    r.CustomSlownik.insert((Node + QStringLiteral("DataUr.Data")).toUpper(),
+                           QStringLiteral("Daty urodzenia"));
 }
 // The SSE/A and SSE-R/A record: their own symbol, and the owner SSE-R's alias as parent.
 void SSEAnnexSendName(TPITFormul* Formul, TFormulSendNameRecord& Record) {
     TPITFormul* o = Formul->OwnerFormul();
     QString parent;
-    if (dynamic_cast<uRozliczenie::TSSER*>(o)) parent = o->GetAliasByPITSymbol(QStringLiteral("SSER"), QString(), true);
+    if (dynamic_cast<uRozliczenie::TSSER*>(o))
+        parent = o->GetAliasByPITSymbol(QStringLiteral("SSER"), QString(), true);
     Record.Symbol = Formul->FormulName().Symbol;
     Record.Caption = Formul->GetCaption();
     Record.Alias = Formul->GetAliasByPITSymbol(Formul->FormulName().Family, parent, true);
@@ -805,12 +912,15 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void CreateSubFormulCollections() override {
         AddCollection<uRozliczenie::TSSEACollection>(this, SSEA);
         AddCollection<uRozliczenie::TSSERACollection>(this, SSERA);
     }
-    void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override { StandardSendName(this, Record, QString(), true); }
+    void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override {
+        StandardSendName(this, Record, QString(), true);
+    }
 };
 std::unique_ptr<TPITFormul> TSSER_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TSSER_2022>(Collection, Kogo, {IDataTransferPITSkala::IID});
@@ -822,7 +932,8 @@ const TFormRules& TSSER_2022::Rules() const {
         r.Filter = Boxes({"SSER.SSER_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
                           "SSER.SSER_DaneSpolkiIAdresSiedziby[1].SSER_NIPSpolki.Tekst",
                           "SSER.SSER_DaneSpolkiIAdresSiedziby[2].SSER_NIPSpolki.Tekst"});
-        r.Lst({"SSER.SSER_KodStrefyEkonomicznejDG.Tekst", "SSER.SSER_DaneSpolkiIAdresSiedziby[1].SSER_KodStrefyDGSpolki.Tekst",
+        r.Lst({"SSER.SSER_KodStrefyEkonomicznejDG.Tekst",
+               "SSER.SSER_DaneSpolkiIAdresSiedziby[1].SSER_KodStrefyDGSpolki.Tekst",
                "SSER.SSER_DaneSpolkiIAdresSiedziby[2].SSER_KodStrefyDGSpolki.Tekst"},
               ltSSE);
         SSEHistories(r, QStringLiteral("SSER.SSER_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej."));
@@ -839,6 +950,7 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override { SSEAnnexSendName(this, Record); }
 };
@@ -851,7 +963,8 @@ const TFormRules& TSSEA_2022::Rules() const {
         r.PESELFilter = true;
         r.Filter = Boxes({"SSEA.SSEA_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"}) +
                    Rows(QStringLiteral("SSEA.SSEA_DaneSpolkiIAdresSiedziby[%1].SSEA_NIPSpolki.Tekst"), 1, 7);
-        r.LstRows(QStringLiteral("SSEA.SSEA_DaneSpolkiIAdresSiedziby[%1].SSEA_KodStrefyDGSpolki.Tekst"), 1, 7, ltSSE);
+        r.LstRows(QStringLiteral("SSEA.SSEA_DaneSpolkiIAdresSiedziby[%1].SSEA_KodStrefyDGSpolki.Tekst"), 1, 7,
+                  ltSSE);
         SSEHistories(r, QStringLiteral("SSEA.SSEA_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej."));
         r.Blocks << QStringLiteral("8B422216-5378-4664-9C06-A07DB968E341");
         return r;
@@ -866,11 +979,14 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override { SSEAnnexSendName(this, Record); }
     TFormulTooltipType GetTooltipType(const QString& Analytic) override {
-        static const TBoxSet months = Rows(
-            QStringLiteral("SSERA.SSERA_RozliczenieZdyskontowanejWartosciKosztow[%1].SSERA_OkresObjeciaPomocaMiesiac.Liczba"), 1, 26);
+        static const TBoxSet months =
+            Rows(QStringLiteral("SSERA.SSERA_RozliczenieZdyskontowanejWartosciKosztow[%1].SSERA_"
+                                "OkresObjeciaPomocaMiesiac.Liczba"),
+                 1, 26);
         return In(months, Analytic) ? fttMonth : TRuled_2022::GetTooltipType(Analytic);
     }
 };
@@ -882,8 +998,9 @@ const TFormRules& TSSERA_2022::Rules() const {
         TFormRules r;
         r.PESELFilter = true;
         r.Filter = Boxes({"SSERA.SSERA_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
-        r.LstRows(QStringLiteral("SSERA.SSERA_RozliczenieZdyskontowanejWartosciKosztow[%1].SSERA_RodzajKosztu.Liczba"), 1, 26,
-                  ltSSERodzajKosztu);
+        r.LstRows(QStringLiteral(
+                      "SSERA.SSERA_RozliczenieZdyskontowanejWartosciKosztow[%1].SSERA_RodzajKosztu.Liczba"),
+                  1, 26, ltSSERodzajKosztu);
         SSEHistories(r, QStringLiteral("SSERA.SSERA_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej."));
         r.Blocks << QStringLiteral("2105DFC7-E052-4dae-979F-5156C59E495B");
         return r;
@@ -894,7 +1011,8 @@ const TFormRules& TSSERA_2022::Rules() const {
 namespace rules_2022_annexes {
 // Payment-slip text: the amount keeps no blanks or stars and shows "**" in front; an account of digits
 // and dashes is stored as digits and shown in groups.
-QString SlipFormatText(const QString& Analytic, const QString& Value, bool SubField, TFormatAction Action, bool& Handled) {
+QString SlipFormatText(const QString& Analytic, const QString& Value, bool SubField, TFormatAction Action,
+                       bool& Handled) {
     Handled = false;
     if (SubField) return Value;
     if (Same(Analytic, QStringLiteral("USPW.USPW_Kwota.Kwota"))) {
@@ -922,28 +1040,33 @@ QString SlipFormatText(const QString& Analytic, const QString& Value, bool SubFi
 }
 } // namespace rules_2022_annexes
 
-template <int Variant> class TUSPW_2022 : public TRuled_2022<std::conditional_t<Variant == 1, uRozliczenie::TUSPW1, uRozliczenie::TUSPW2>> {
+template <int Variant>
+class TUSPW_2022
+    : public TRuled_2022<std::conditional_t<Variant == 1, uRozliczenie::TUSPW1, uRozliczenie::TUSPW2>> {
     using TBase = TRuled_2022<std::conditional_t<Variant == 1, uRozliczenie::TUSPW1, uRozliczenie::TUSPW2>>;
 
 public:
     using TBase::TBase;
     static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
         return MakeAnnex<TUSPW_2022>(Collection, Kogo,
-                                     {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID, IDataTransferPIT38::IID,
-                                      IDataTransferPIT39::IID, IDataTransferPIT28::IID, IDataTransferPITCFC::IID,
+                                     {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID,
+                                      IDataTransferPIT38::IID, IDataTransferPIT39::IID,
+                                      IDataTransferPIT28::IID, IDataTransferPITCFC::IID,
                                       IDataTransferDSF1::IID},
                                      prK, Variant);
     }
     void GetFieldsOrderList(QStringList& List) override {
         List << QStringLiteral("314B0C63-5E83-41e1-9FD4-C1DDBB61A082") + this->FormulName().Symbol;
     }
-    QString FormatText(const QString& Analytic, const QString& Value, int SubField, TFormatAction Action) override {
+    QString FormatText(const QString& Analytic, const QString& Value, int SubField,
+                       TFormatAction Action) override {
         bool handled = false;
         const QString v = SlipFormatText(Analytic, Value, SubField != 0, Action, handled);
         return handled ? v : TBase::FormatText(Analytic, Value, SubField, Action);
     }
     TFormulTextAlign TextAlign(const QString& Analytic, bool SubField) override {
-        if (Same(Analytic, QStringLiteral("USPW.USPW_PieczecDataPodpisZobowiazanego.USPW_ppPodpis.Tekst"))) return ftaCenter;
+        if (Same(Analytic, QStringLiteral("USPW.USPW_PieczecDataPodpisZobowiazanego.USPW_ppPodpis.Tekst")))
+            return ftaCenter;
         if (!SubField && Same(Analytic, QStringLiteral("USPW.USPW_Kwota.Kwota"))) return ftaLeft;
         return TBase::TextAlign(Analytic, SubField);
     }
@@ -954,14 +1077,19 @@ public:
     bool VisibleBackgroundField(const QString& Analytic) override {
         // Compared exactly, letter case counts.
         static const QSet<QString> boxes{
-            QStringLiteral("USPW.USPW_US1.Tekst"), QStringLiteral("USPW.USPW_US2.Tekst"),
-            QStringLiteral("USPW.USPW_NrRachunku.Tekst"), QStringLiteral("USPW.USPW_Kwota.Kwota"),
-            QStringLiteral("USPW.USPW_NrRachunkuLubKwotaSlownie.Tekst"), QStringLiteral("USPW.USPW_Nazwa1.Tekst"),
-            QStringLiteral("USPW.USPW_Nazwa2.Tekst"), QStringLiteral("USPW.USPW_Identyfikator.Tekst"),
+            QStringLiteral("USPW.USPW_US1.Tekst"),
+            QStringLiteral("USPW.USPW_US2.Tekst"),
+            QStringLiteral("USPW.USPW_NrRachunku.Tekst"),
+            QStringLiteral("USPW.USPW_Kwota.Kwota"),
+            QStringLiteral("USPW.USPW_NrRachunkuLubKwotaSlownie.Tekst"),
+            QStringLiteral("USPW.USPW_Nazwa1.Tekst"),
+            QStringLiteral("USPW.USPW_Nazwa2.Tekst"),
+            QStringLiteral("USPW.USPW_Identyfikator.Tekst"),
             QStringLiteral("USPW.USPW_TypIdentyfikatora.Tekst"),
             QStringLiteral("USPW.USPW_FormaPlatnosci.WplataKwotyDoOrganuPodatk.Logiczny"),
             QStringLiteral("USPW.USPW_FormaPlatnosci.PrzelewKwotyDoOrganuPodatk.Logiczny"),
-            QStringLiteral("USPW.USPW_Okres.Tekst"), QStringLiteral("USPW.USPW_SymbolFormularza.Tekst"),
+            QStringLiteral("USPW.USPW_Okres.Tekst"),
+            QStringLiteral("USPW.USPW_SymbolFormularza.Tekst"),
             QStringLiteral("USPW.USPW_IdentyfikacjaZobowiazania.Tekst")};
         return !boxes.contains(Analytic) && TBase::VisibleBackgroundField(Analytic);
     }
@@ -1003,18 +1131,22 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override { SendNameUnder36(this, Record); }
 };
 std::unique_ptr<TPITFormul> TPITMIT_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
-    return MakeAnnex<TPITMIT_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID}, prAsked);
+    return MakeAnnex<TPITMIT_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID},
+                                   prAsked);
 }
 const TFormRules& TPITMIT_2022::Rules() const {
     static const TFormRules r = [] {
         TFormRules r;
         r = IdentRules("PITMIT");
         for (int n = 1; n <= 5; ++n)
-            r.Align.insert(QStringLiteral("PITMIT.PITMIT_OkreslSrodkTrw[%1].PITMIT_Liczba.Liczba").arg(n).toUpper(), ftaRight);
+            r.Align.insert(
+                QStringLiteral("PITMIT.PITMIT_OkreslSrodkTrw[%1].PITMIT_Liczba.Liczba").arg(n).toUpper(),
+                ftaRight);
         r.Blocks << QStringLiteral("1284430C-BDB8-4004-8593-1328244DA658");
         return r;
     }();
@@ -1028,6 +1160,7 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override { SendNameUnder36(this, Record); }
     void GetFieldsOrderList(QStringList& List) override {
@@ -1039,14 +1172,17 @@ public:
         List << QStringLiteral("B47CF4E9-A257-48e6-8719-C515B1F03596");
         for (int n = 1; n <= 4; ++n) {
             if (Ticked(DataTransferForm(),
-                       QStringLiteral("PITNZI.PITNZI_DaneDotSklMajat[%1].PITNZI_WartRynkOkrOrgPanstw.Nie.Logiczny").arg(n)))
+                       QStringLiteral(
+                           "PITNZI.PITNZI_DaneDotSklMajat[%1].PITNZI_WartRynkOkrOrgPanstw.Nie.Logiczny")
+                           .arg(n)))
                 List << QLatin1String(rows[n - 1][0]);
             List << QLatin1String(rows[n - 1][1]);
         }
     }
 };
 std::unique_ptr<TPITFormul> TPITNZI_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
-    return MakeAnnex<TPITNZI_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID}, prAsked);
+    return MakeAnnex<TPITNZI_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID},
+                                   prAsked);
 }
 const TFormRules& TPITNZI_2022::Rules() const {
     static const TFormRules r = [] {
@@ -1066,17 +1202,20 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override { SendNameUnder36(this, Record); }
 };
 std::unique_ptr<TPITFormul> TPITPM_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
-    return MakeAnnex<TPITPM_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID}, prAsked);
+    return MakeAnnex<TPITPM_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID},
+                                  prAsked);
 }
 const TFormRules& TPITPM_2022::Rules() const {
     static const TFormRules r = [] {
         TFormRules r;
         r = IdentRules("PITPM");
-        r.LstRows(QStringLiteral("PITPM.PITPM_SkladnikMajatku[%1].PITPM_KodKraju.Tekst"), 1, 5, ltKodKrajuWydaniaISOMfWithoutPolska);
+        r.LstRows(QStringLiteral("PITPM.PITPM_SkladnikMajatku[%1].PITPM_KodKraju.Tekst"), 1, 5,
+                  ltKodKrajuWydaniaISOMfWithoutPolska);
         r.LstRows(QStringLiteral("PITPM.PITPM_SkladnikMajatku[%1].PITPM_KrajPrzeniesSkladMajatk.Tekst"), 1, 5,
                   ltKrajWydaniaISOMfWithoutPolska);
         r.Blocks << QStringLiteral("6282E11A-EAC3-44a7-89EC-C0A347188DD9");
@@ -1092,6 +1231,7 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override { SendNameUnder36(this, Record); }
     void GetFieldsOrderList(QStringList& List) override {
@@ -1100,19 +1240,23 @@ public:
         if (n) List << QStringLiteral("501D70E5-CE3C-4833-9624-D76600151215");
         List << QStringLiteral("3DD1F9AC-ED2F-4272-91C4-9D5E41611A33");
         if (n) List << QStringLiteral("C77443C3-E59E-4f9a-883A-961FD72941AB");
-        List << QStringLiteral("CC70C85A-B881-4ea5-8F50-192D6CF8EE52") << QStringLiteral("C0BDA124-D91A-49b2-AD61-60BC5C92C40F");
+        List << QStringLiteral("CC70C85A-B881-4ea5-8F50-192D6CF8EE52")
+             << QStringLiteral("C0BDA124-D91A-49b2-AD61-60BC5C92C40F");
     }
 };
 std::unique_ptr<TPITFormul> TPITIP_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
-    return MakeAnnex<TPITIP_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID}, prK);
+    return MakeAnnex<TPITIP_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID},
+                                  prK);
 }
 const TFormRules& TPITIP_2022::Rules() const {
     static const TFormRules r = [] {
         TFormRules r;
         r = IdentRules("PITIP");
-        for (const char* a : {"PITIP_Patent", "PITIP_PrawoOchronNaWzorUzytk", "PITIP_PrawoZRejestrWzorPrzemys",
-                              "PITIP_PrawoZRejestrTopografUkladScalon", "PITIP_DodaPrawOchrPatent", "PITIP_PrawoZRejestrProdukLeczn",
-                              "PITIP_WylacznPrawoOchrOdmRosl", "PITIP_AutorPrawoProgrKomp", "PITIP_Ekspektatywa"})
+        for (const char* a :
+             {"PITIP_Patent", "PITIP_PrawoOchronNaWzorUzytk", "PITIP_PrawoZRejestrWzorPrzemys",
+              "PITIP_PrawoZRejestrTopografUkladScalon", "PITIP_DodaPrawOchrPatent",
+              "PITIP_PrawoZRejestrProdukLeczn", "PITIP_WylacznPrawoOchrOdmRosl", "PITIP_AutorPrawoProgrKomp",
+              "PITIP_Ekspektatywa"})
             r.Align.insert(QStringLiteral("PITIP.%1.Liczba").arg(QLatin1String(a)).toUpper(), ftaRight);
         return r;
     }();
@@ -1126,9 +1270,11 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void GetFieldsOrderList(QStringList& List) override {
-        const bool f = FieldText(DataTransferForm(), QStringLiteral("PITSE.PITSE_NrZalacznika.Liczba")) == QLatin1String("1");
+        const bool f = FieldText(DataTransferForm(), QStringLiteral("PITSE.PITSE_NrZalacznika.Liczba")) ==
+                       QLatin1String("1");
         const bool l = LastOfPerson(this);
         List << QStringLiteral("9335E380-668C-406b-9D83-D6380C7840F8");
         if (f) List << QStringLiteral("E3D0BE1A-A7ED-4857-9F91-1270B6BB4BA4");
@@ -1140,14 +1286,17 @@ public:
     }
 };
 std::unique_ptr<TPITFormul> TPITSE_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
-    return MakeAnnex<TPITSE_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID}, prAsked);
+    return MakeAnnex<TPITSE_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID},
+                                  prAsked);
 }
 const TFormRules& TPITSE_2022::Rules() const {
     static const TFormRules r = [] {
         TFormRules r;
         r = IdentRules("PITSE");
-        r.Filter += Rows(QStringLiteral("PITSE.PITSE_DaneDotZezwDecOWspar[%1].PITSE_IdPodatkNIP.Tekst"), 1, 2);
-        r.Filter += Rows(QStringLiteral("PITSE.PITSE_DaneDotRozliczPomocPublicz[%1].PITSE_IdPodNIP.Tekst"), 1, 2);
+        r.Filter +=
+            Rows(QStringLiteral("PITSE.PITSE_DaneDotZezwDecOWspar[%1].PITSE_IdPodatkNIP.Tekst"), 1, 2);
+        r.Filter +=
+            Rows(QStringLiteral("PITSE.PITSE_DaneDotRozliczPomocPublicz[%1].PITSE_IdPodNIP.Tekst"), 1, 2);
         r.StandardSendName = true;
         return r;
     }();
@@ -1161,6 +1310,7 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void GetFieldsOrderList(QStringList& List) override {
         static const char* const groups[3][8] = {
@@ -1189,7 +1339,8 @@ public:
     }
 };
 std::unique_ptr<TPITFormul> TPITWZ_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
-    return MakeAnnex<TPITWZ_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID}, prAsked);
+    return MakeAnnex<TPITWZ_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID},
+                                  prAsked);
 }
 const TFormRules& TPITWZ_2022::Rules() const {
     static const TFormRules r = [] {
@@ -1198,10 +1349,28 @@ const TFormRules& TPITWZ_2022::Rules() const {
         for (const char* sfx : {"", "DSPR", "SPRZ"})
             for (int n = 1; n <= 2; ++n) {
                 const QString s = QLatin1String(sfx);
-                r.Filter.insert(QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelNieUreg%1[%2].PITWZ_IdPESELLubNIPDluznikNieUreg%1.Tekst").arg(s).arg(n).toUpper());
-                r.Filter.insert(QStringLiteral("PITWZ.PITWZ_DaneWierzycielNieUreg%1[%2].PITWZ_IdPESELLubNIPWierzycielaNieUreg%1.Tekst").arg(s).arg(n).toUpper());
-                r.Filter.insert(QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelUreg%1[%2].PITWZ_IdPESELLubNIPDluznikUreg%1.Tekst").arg(s).arg(n).toUpper());
-                r.Filter.insert(QStringLiteral("PITWZ.PITWZ_DaneWierzycielUreg%1[%2].PITWZ_IdPESELLubNIPWierzycielaUreg%1.Tekst").arg(s).arg(n).toUpper());
+                r.Filter.insert(QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelNieUreg%1[%2].PITWZ_"
+                                               "IdPESELLubNIPDluznikNieUreg%1.Tekst")
+                                    .arg(s)
+                                    .arg(n)
+                                    .toUpper());
+                r.Filter.insert(QStringLiteral("PITWZ.PITWZ_DaneWierzycielNieUreg%1[%2].PITWZ_"
+                                               "IdPESELLubNIPWierzycielaNieUreg%1.Tekst")
+                                    .arg(s)
+                                    .arg(n)
+                                    .toUpper());
+                r.Filter.insert(
+                    QStringLiteral(
+                        "PITWZ.PITWZ_DaneDluznikIWierzytelUreg%1[%2].PITWZ_IdPESELLubNIPDluznikUreg%1.Tekst")
+                        .arg(s)
+                        .arg(n)
+                        .toUpper());
+                r.Filter.insert(
+                    QStringLiteral(
+                        "PITWZ.PITWZ_DaneWierzycielUreg%1[%2].PITWZ_IdPESELLubNIPWierzycielaUreg%1.Tekst")
+                        .arg(s)
+                        .arg(n)
+                        .toUpper());
             }
         r.StandardSendName = true;
         return r;
@@ -1216,12 +1385,18 @@ public:
 
 protected:
     const TFormRules& Rules() const override;
+
 public:
     void GetFieldsOrderList(QStringList& List) override {
-        const bool f = FieldText(DataTransferForm(), QStringLiteral("PITCFI.PITCFI_NrZalacznika.Tekst")).startsWith(QLatin1String("01"));
+        const bool f = FieldText(DataTransferForm(), QStringLiteral("PITCFI.PITCFI_NrZalacznika.Tekst"))
+                           .startsWith(QLatin1String("01"));
         bool p[6] = {};
         for (int i = 1; i <= 5; ++i)
-            p[i] = OwnerTicked(this, QStringLiteral("PITCFC.PITCFC_ZagrJednKontrolowana.PITCFC_ZagrJednOKtorejMowaW.Art30fUst3Pkt%1.Logiczny").arg(i));
+            p[i] = OwnerTicked(
+                this,
+                QStringLiteral(
+                    "PITCFC.PITCFC_ZagrJednKontrolowana.PITCFC_ZagrJednOKtorejMowaW.Art30fUst3Pkt%1.Logiczny")
+                    .arg(i));
         List << QStringLiteral("69C274A4-18FF-4f0d-A572-286099416016");
         if (f) List << QStringLiteral("0628C092-2897-4224-A497-BF5400E7946F");
         List << QStringLiteral("63A4B89C-AD32-4acd-90BA-1DFA0197DE94");
@@ -1229,7 +1404,8 @@ public:
             if (!(p[1] || p[2] || p[3] || p[4] || p[5])) {
                 List << QStringLiteral("D314E357-802D-427d-8F4B-9FE7A23E2071");
             } else {
-                if (p[1] || p[2] || p[3] || p[5]) List << QStringLiteral("48D3CD10-184E-4964-A8E6-CAC5F391E585");
+                if (p[1] || p[2] || p[3] || p[5])
+                    List << QStringLiteral("48D3CD10-184E-4964-A8E6-CAC5F391E585");
                 if (p[3] || p[4]) List << QStringLiteral("C3BCC05A-35D4-45d6-95B6-7AFACB714B9E");
                 if (p[3]) List << QStringLiteral("DBE32124-01EF-4ac3-8171-A6537D7B3274");
                 if (p[4]) List << QStringLiteral("26652079-7EAE-4ec6-89C9-013FC3CD0B08");
@@ -1260,9 +1436,10 @@ const TFormRules& TPITCFI_2022::Rules() const {
 
 namespace rules_2022_annexes {
 void APAPRules(TFormRules& r, const QString& Root) {
-    r.Filter = Boxes({"APAP.DaneIdentOsFiz.IdPESELLubNIP.Tekst", "APAP.APAP_PodmPowiaz[1].APAP_IdentPodatkNIP.Tekst",
-                      "APAP.APAP_PodmPowiaz[2].APAP_IdentPodatkNIP.Tekst"},
-                     Root);
+    r.Filter =
+        Boxes({"APAP.DaneIdentOsFiz.IdPESELLubNIP.Tekst", "APAP.APAP_PodmPowiaz[1].APAP_IdentPodatkNIP.Tekst",
+               "APAP.APAP_PodmPowiaz[2].APAP_IdentPodatkNIP.Tekst"},
+              Root);
     r.Imie = Root + QStringLiteral("APAP.DaneIdentOsFiz.Imie.Tekst");
     r.Nazwisko = Root + QStringLiteral("APAP.DaneIdentOsFiz.Nazwisko.Tekst");
     for (int n = 1; n <= 2; ++n) {
@@ -1341,8 +1518,8 @@ protected:
 class TNIP7D2_5_2022 : public TNIP7Part_2022<TNIP7D2_5_2022> {
 public:
     using TNIP7Part_2022::TNIP7Part_2022;
-    static constexpr const char* kOrdinal =
-        "NIP7RachDzialwer6.NIP7RachDzial.NIP7RachDzial_RachBankPozostProwadzDzialaln[%1].NIP7RachDzial_Lp.Liczba";
+    static constexpr const char* kOrdinal = "NIP7RachDzialwer6.NIP7RachDzial.NIP7RachDzial_"
+                                            "RachBankPozostProwadzDzialaln[%1].NIP7RachDzial_Lp.Liczba";
     static constexpr int kRows = 14;
     static constexpr const char* kBlock = "3F6D2DAA-8B3F-4301-8593-085ED0D7CE7D";
 
@@ -1353,7 +1530,8 @@ protected:
 const TFormRules& TNIP7B2_5_2022::Rules() const {
     static const TFormRules r = [] {
         TFormRules r;
-        r.LstRows(QStringLiteral("NIP7IdZagrwer6.NIP7IdZagr.NIP7IdZagr_NrIdWInnychKrajach[%1].NrIdWInnychKrajach.KrajWydaniaNrId.Tekst"),
+        r.LstRows(QStringLiteral("NIP7IdZagrwer6.NIP7IdZagr.NIP7IdZagr_NrIdWInnychKrajach[%1]."
+                                 "NrIdWInnychKrajach.KrajWydaniaNrId.Tekst"),
                   1, 26, ltKrajWithoutPolska);
         r.StandardSendName = true;
         return r;
@@ -1364,7 +1542,9 @@ const TFormRules& TNIP7C3_5_2022::Rules() const {
     static const TFormRules r = [] {
         TFormRules r;
         for (int n = 1; n <= 5; ++n)
-            r.Address(QStringLiteral("NIP7AdrDzialwer6.NIP7AdrDzial.NIP7AdrDzial_AdresPozostWykonywDzialaln[%1].AdresPozostWykonywDzialaln.").arg(n));
+            r.Address(QStringLiteral("NIP7AdrDzialwer6.NIP7AdrDzial.NIP7AdrDzial_AdresPozostWykonywDzialaln[%"
+                                     "1].AdresPozostWykonywDzialaln.")
+                          .arg(n));
         r.StandardSendName = true;
         return r;
     }();
@@ -1373,10 +1553,13 @@ const TFormRules& TNIP7C3_5_2022::Rules() const {
 const TFormRules& TNIP7D2_5_2022::Rules() const {
     static const TFormRules r = [] {
         TFormRules r;
-        const QString row = QStringLiteral("NIP7RachDzialwer6.NIP7RachDzial.NIP7RachDzial_RachBankPozostProwadzDzialaln[%1].RachBankPozostProwadzDzialaln.");
+        const QString row =
+            QStringLiteral("NIP7RachDzialwer6.NIP7RachDzial.NIP7RachDzial_RachBankPozostProwadzDzialaln[%1]."
+                           "RachBankPozostProwadzDzialaln.");
         r.LstRows(row + QStringLiteral("KrajSiedzibyBanku.Tekst"), 1, 14, ltKrajWithoutPolska);
         r.LstRows(row + QStringLiteral("WalutaProwadzonRachun.Tekst"), 1, 14, ltWaluty);
-        r.Filter = Rows(row + QStringLiteral("NrRachBank.Tekst"), 1, 14) + Rows(row + QStringLiteral("WalutaProwadzonRachun.Tekst"), 1, 14);
+        r.Filter = Rows(row + QStringLiteral("NrRachBank.Tekst"), 1, 14) +
+                   Rows(row + QStringLiteral("WalutaProwadzonRachun.Tekst"), 1, 14);
         r.UpperOverride = Rows(row + QStringLiteral("WalutaProwadzonRachun.Tekst"), 1, 14);
         r.StandardSendName = true;
         return r;

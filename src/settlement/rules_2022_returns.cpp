@@ -30,7 +30,8 @@ const std::map<QString, TTypeBoxes>& TypeBoxes() {
         for (const pugi::xpath_node& n : doc.select_nodes("//FormulType")) {
             const pugi::xml_node e = n.node();
             r[QString::fromUtf8(e.attribute("Symbol").value()).toUpper()] = {
-                QString::fromUtf8(e.attribute("NTypeAnalytic").value()), QString::fromUtf8(e.attribute("STypeAnalytic").value())};
+                QString::fromUtf8(e.attribute("NTypeAnalytic").value()),
+                QString::fromUtf8(e.attribute("STypeAnalytic").value())};
         }
         return r;
     }();
@@ -45,7 +46,8 @@ bool IsTypeBox(const TPITFormul* Formul, const QString& Analytic) {
 }
 
 void AddCollections(TPITFormul* Owner, std::initializer_list<TRyco_2022> Kinds) {
-    for (TRyco_2022 k : Kinds) AddCollection(Owner, k);
+    for (TRyco_2022 k : Kinds)
+        AddCollection(Owner, k);
 }
 
 // Literals shared by the returns of one person, over their root.
@@ -125,8 +127,8 @@ const TFormRules& TPIT28S_2022::Rules() const {
 // ---------------------------------------------------------------- PIT-36L, PIT-38, PIT-39, PIT-CFC
 
 void TPIT36L_2022::CreateSubFormulCollections() {
-    AddCollections(this, {PITB, PITBR, PITZ, PITSE, PITWZ, PITZG, PITO, PITDS, PITMIT, PITNZI, PITPM, PITIP, ORDZU,
-                          USPW1, USPW2, UPO});
+    AddCollections(this, {PITB, PITBR, PITZ, PITSE, PITWZ, PITZG, PITO, PITDS, PITMIT, PITNZI, PITPM, PITIP,
+                          ORDZU, USPW1, USPW2, UPO});
 }
 bool TPIT36L_2022::GetIsFieldEnabled(const QString& Analytic) {
     return !IsTypeBox(this, Analytic) && TRuled_2022::GetIsFieldEnabled(Analytic);
@@ -162,7 +164,9 @@ const TFormRules& TPIT36LS_2022::Rules() const {
     return r;
 }
 
-void TPIT38_2022::CreateSubFormulCollections() { AddCollections(this, {PITZG, ORDZU, USPW1, USPW2, UPO}); }
+void TPIT38_2022::CreateSubFormulCollections() {
+    AddCollections(this, {PITZG, ORDZU, USPW1, USPW2, UPO});
+}
 const TFormRules& TPIT38_2022::Rules() const {
     static const TFormRules r = [] {
         const QString root = QStringLiteral("PIT38.");
@@ -180,7 +184,9 @@ const TFormRules& TPIT38_2022::Rules() const {
     return r;
 }
 
-void TPIT39_2022::CreateSubFormulCollections() { AddCollections(this, {PITZG, ORDZU, USPW1, USPW2, UPO}); }
+void TPIT39_2022::CreateSubFormulCollections() {
+    AddCollections(this, {PITZG, ORDZU, USPW1, USPW2, UPO});
+}
 const TFormRules& TPIT39_2022::Rules() const {
     static const TFormRules r = [] {
         const QString root = QStringLiteral("PIT39.");
@@ -195,7 +201,9 @@ const TFormRules& TPIT39_2022::Rules() const {
     return r;
 }
 
-void TPITCFC_2022::CreateSubFormulCollections() { AddCollections(this, {PITCFI, ORDZU, USPW1, USPW2, UPO}); }
+void TPITCFC_2022::CreateSubFormulCollections() {
+    AddCollections(this, {PITCFI, ORDZU, USPW1, USPW2, UPO});
+}
 void TPITCFC_2022::DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) {
     StandardSendName(this, Record, QString(), false, true);
     Record.Caption = GetCaption(); // the caption as it stands, not the e-filing caption
@@ -232,25 +240,30 @@ TFormRules SkalaRules(const QString& Root, const char* Own, bool S, bool P37) {
     r.Nazwisko = Root + QStringLiteral("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst");
     r.ImieM = Root + QStringLiteral("Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst");
     r.NazwiskoM = Root + QStringLiteral("Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst");
-    r.PodatnikBezMalzonka = Root + QStringLiteral("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
-    r.Filter = Boxes({"Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
-                      "Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
-                      "PIT36PIT37_InforOZalacznikachDaneMalzonka.PIT36PIT37_NumerIDMalzonka.Tekst", "KRSOPP.Tekst"},
-                     Root);
-    r.Lst({"UrzadAdresowaniaZeznRocznPIT.Tekst", "PIT36PIT37_InforOZalacznikachDaneMalzonka.PIT36PIT37_ppUSMalzonka.Tekst"},
+    r.PodatnikBezMalzonka =
+        Root + QStringLiteral("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
+    r.Filter =
+        Boxes({"Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
+               "Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
+               "PIT36PIT37_InforOZalacznikachDaneMalzonka.PIT36PIT37_NumerIDMalzonka.Tekst", "KRSOPP.Tekst"},
+              Root);
+    r.Lst({"UrzadAdresowaniaZeznRocznPIT.Tekst",
+           "PIT36PIT37_InforOZalacznikachDaneMalzonka.PIT36PIT37_ppUSMalzonka.Tekst"},
           ltUS, Root);
     r.Address(Root + QStringLiteral("Podatnik.AdresOsobyFizycznej."));
     r.Address(Root + QStringLiteral("Malzonek.AdresOsobyFizycznej."));
     r.Lst({"KRSOPP.Tekst", "KRSOPP.NazwaOPP.Tekst"}, ltOPP, Root);
     OPPGroup(r, Root);
     if (!S) {
-        r.Lst({"PIT36PIT37_KrajSiedzibyBankuOddz.Tekst"}, P37 ? ltKrajWithoutPolska : ltKrajWydaniaISOMfWithoutPolska, Root);
+        r.Lst({"PIT36PIT37_KrajSiedzibyBankuOddz.Tekst"},
+              P37 ? ltKrajWithoutPolska : ltKrajWydaniaISOMfWithoutPolska, Root);
         r.Lst({"PIT36PIT37_WalutaProwadzonRachun.Tekst"}, ltWaluty, Root);
         r.UpperOverride = Boxes({"PIT36PIT37_WalutaProwadzonRachun.Tekst"}, Root);
-        r.NotSaved = Boxes({"PIT36PIT37_CzyProgrObliczHPN.Wyliczeniowy", "PIT36PIT37_CzyProgrObliczHPN.Tak.Logiczny",
-                            "PIT36PIT37_CzyProgrObliczHPN.Nie.Logiczny", "PIT36PIT37_WynikHPNKwota.Kwota",
-                            "PIT36PIT37_OpisZwrotuPoHPN.Tekst"},
-                           Root);
+        r.NotSaved =
+            Boxes({"PIT36PIT37_CzyProgrObliczHPN.Wyliczeniowy", "PIT36PIT37_CzyProgrObliczHPN.Tak.Logiczny",
+                   "PIT36PIT37_CzyProgrObliczHPN.Nie.Logiczny", "PIT36PIT37_WynikHPNKwota.Kwota",
+                   "PIT36PIT37_OpisZwrotuPoHPN.Tekst"},
+                  Root);
     }
     r.KRS = Root + QStringLiteral("KRSOPP.Tekst");
     r.KwotaOPP = Root + QStringLiteral("WnioskowanaKwotaOPP.ppWnioskowanaKwotaOPPmax.Kwota");
@@ -297,16 +310,18 @@ TPIT36_2022::~TPIT36_2022() {
     } restore{r, r->UndoRedoSaveEnabled()};
     r->SetUndoRedoSaveEnabled(false);
     if (HasFormulCollections())
-        for (int i = 0; i < FormulCollections().Count(); ++i) FormulCollections().Items(i)->Clear();
+        for (int i = 0; i < FormulCollections().Count(); ++i)
+            FormulCollections().Items(i)->Clear();
 }
 
 void TPIT36_2022::CreateSubFormulCollections() {
-    AddCollections(this, {PITB, PITBR, PITZ, PITSE, PITWZ, PITDS, SSER, PITD, PIT2K, PITM, PITO, PITZG, PITMIT, PITNZI,
-                          PITPM, PITIP, ORDZU, USPW1, USPW2, UPO});
+    AddCollections(this, {PITB, PITBR, PITZ,   PITSE,  PITWZ, PITDS, SSER,  PITD,  PIT2K, PITM,
+                          PITO, PITZG, PITMIT, PITNZI, PITPM, PITIP, ORDZU, USPW1, USPW2, UPO});
 }
 
 namespace rules_2022_returns {
-const TRyco_2022 cPIT36Only[] = {PITBR, PITZ, PITB, PITM, PITZG, PITDS, SSER, PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ};
+const TRyco_2022 cPIT36Only[] = {PITBR,  PITZ,   PITB,  PITM,  PITZG, PITDS, SSER,
+                                 PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ};
 }
 
 bool TPIT36_2022::IsExistsPIT36SubFormuls() {
@@ -319,7 +334,8 @@ void TPIT36_2022::DeletePIT36SubFormuls() {
     TRuled_2022::DeletePIT36SubFormuls();
     for (TRyco_2022 k : cPIT36Only)
         if (TFormulCollection* c = CollectionOfKind(this, k))
-            while (c->Count() > 0) c->Delete(c->Get(c->Count() - 1));
+            while (c->Count() > 0)
+                c->Delete(c->Get(c->Count() - 1));
 }
 
 bool TPIT36_2022::GetIsFieldEnabled(const QString& Analytic) {
@@ -339,7 +355,8 @@ TIMGRecord TPIT36_2022::IMGHelp(const QString& Analytic) {
                             : QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_ObliczonyPodatek.Kwota");
     if (Analytic != box) return TRuled_2022::IMGHelp(Analytic);
     TIMGRecord r;
-    r.Title = QStringLiteral("Pismo wyjaśniające zasady obliczania podatku dochodowego z zastosowaniem  stopy procentowej");
+    r.Title = QStringLiteral(
+        "Pismo wyjaśniające zasady obliczania podatku dochodowego z zastosowaniem  stopy procentowej");
     r.IMGFiles = {QStringLiteral("ObliczonyPodatekHELP1_PNG"), QStringLiteral("ObliczonyPodatekHELP2_PNG"),
                   QStringLiteral("ObliczonyPodatekHELP3_PNG")};
     return r;
@@ -377,19 +394,25 @@ void TPIT36N_2022::GetFieldsOrderList(QStringList& List) {
         List << QStringLiteral("7B21836D-66FB-4665-B2C4-E9133CE49D2B");
     }
     List << QStringLiteral("1D6FEDDD-7A11-4497-A378-91C4BDFCAE72");
-    if (I) List << QStringLiteral("B2513FED-250F-4b47-B4BE-9C2FBDDC9A8C");
-    else List << QStringLiteral("3CBCC25D-D507-433e-9280-59440E6DC1ED") << QStringLiteral("F2464025-28AE-421f-A778-96896954E3C6");
-    List << (I ? QStringLiteral("0BCF744A-537C-45b1-9B68-6D8D23E2E3B3") : QStringLiteral("1E551AD0-4E1E-4dab-A5D9-CE334AC3A18B"));
+    if (I)
+        List << QStringLiteral("B2513FED-250F-4b47-B4BE-9C2FBDDC9A8C");
+    else
+        List << QStringLiteral("3CBCC25D-D507-433e-9280-59440E6DC1ED")
+             << QStringLiteral("F2464025-28AE-421f-A778-96896954E3C6");
+    List << (I ? QStringLiteral("0BCF744A-537C-45b1-9B68-6D8D23E2E3B3")
+               : QStringLiteral("1E551AD0-4E1E-4dab-A5D9-CE334AC3A18B"));
     List << QStringLiteral("34B6AB18-A1A1-47de-A220-61CAE2E17537");
     if (!I) List << QStringLiteral("A4B9D03D-7D10-4764-A7D4-AED704D07100");
     List << QStringLiteral("296C4A7E-698B-49b0-A8F3-F1140279CFC2");
     if (!I) List << QStringLiteral("2D7FB6A4-A1F1-4284-AE19-EA7EB17ADA27");
     List << QStringLiteral("0839B992-B931-4e01-9FE2-CE7B588F9D54");
-    List << (I ? QStringLiteral("F2B492E5-2075-4360-9317-C5C3C1F03B57") : QStringLiteral("045CF9FD-3859-4aee-83EC-870E216DFFBC"));
+    List << (I ? QStringLiteral("F2B492E5-2075-4360-9317-C5C3C1F03B57")
+               : QStringLiteral("045CF9FD-3859-4aee-83EC-870E216DFFBC"));
     List << QStringLiteral("6F937201-2DEF-47ac-A35F-BF81FB2162EE");
     if (!I) List << QStringLiteral("66227807-C85B-41fb-8EC2-5B885E6A10C9");
     List << QStringLiteral("2D778C27-60B3-4fd1-B088-8F07770338A7");
-    List << (I ? QStringLiteral("4A70770F-F8D0-4118-B3FB-A9BA1625A556") : QStringLiteral("CD2954F0-9932-45ef-AEBB-358F1C9B4B2A"));
+    List << (I ? QStringLiteral("4A70770F-F8D0-4118-B3FB-A9BA1625A556")
+               : QStringLiteral("CD2954F0-9932-45ef-AEBB-358F1C9B4B2A"));
     List << QStringLiteral("456122AB-AE79-4cfe-9A7A-3D3C5A71090C");
     if (!I) List << QStringLiteral("0E0E0BF0-63F5-4ef2-8E8C-C70346F7B05F");
     List << QStringLiteral("B20BB33D-7E91-48c2-9D69-3B75FB902C01");
@@ -397,7 +420,8 @@ void TPIT36N_2022::GetFieldsOrderList(QStringList& List) {
     List << QStringLiteral("64BF8498-3D9C-4357-AE3B-C3D9E5C5DAF1");
     if (!I) List << QStringLiteral("3E04FAED-DF1B-4e61-B49E-3CF2A916BF7E");
     List << QStringLiteral("A178ABAA-66BF-4ea9-BC63-CC974919B364");
-    if (Ticked(DataTransferForm(), QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_ZalacznikPITDDolacza.Malzonek.Logiczny")))
+    if (Ticked(DataTransferForm(),
+               QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_ZalacznikPITDDolacza.Malzonek.Logiczny")))
         List << QStringLiteral("29BF510A-6FAF-471c-9EFE-3E46B6D0ED7A");
     List << QStringLiteral("5F815566-8BA9-4ed8-9BE1-26229F00F1C6");
     if (s.W) List << QStringLiteral("586C1210-D07D-4e0e-A2AE-1C7BA63D2CCE");
@@ -410,7 +434,9 @@ void TPIT36N_2022::GetFieldsOrderList(QStringList& List) {
     List << QStringLiteral("55D1A157-25C2-452d-95EF-A9F602E36BEB");
 }
 
-void TPIT37_2022::CreateSubFormulCollections() { AddCollections(this, {PITO, PITD, PIT2K, ORDZU, USPW1, USPW2, UPO}); }
+void TPIT37_2022::CreateSubFormulCollections() {
+    AddCollections(this, {PITO, PITD, PIT2K, ORDZU, USPW1, USPW2, UPO});
+}
 
 bool TPIT37_2022::SubFieldsIsVisible(const QString& Analytic) {
     return !SkalaSubFieldsHidden(this, QStringLiteral("PIT37.PIT36PIT37."), Analytic) &&
@@ -438,16 +464,22 @@ void TPIT37_2022::GetFieldsOrderList(QStringList& List) {
         if (!s.D && k == 3) List << QStringLiteral("8C4F8E95-8C99-4e43-93BD-901E294C39D2");
         if (!s.D) List << QStringLiteral("CB2FDB84-1163-43a2-82ED-0A4E8E89DD24");
     }
-    List << (I ? QStringLiteral("8ADC4CFD-3FC5-4b21-A409-B0D85668702A") : QStringLiteral("E3565F3B-D78B-4ff7-8391-5E748C6DE260"));
+    List << (I ? QStringLiteral("8ADC4CFD-3FC5-4b21-A409-B0D85668702A")
+               : QStringLiteral("E3565F3B-D78B-4ff7-8391-5E748C6DE260"));
     List << QStringLiteral("87533F53-B5AA-49f5-9931-C705B00BB737");
-    if (I) List << QStringLiteral("7DE8805A-B20F-41ec-9DC2-AD03B93040E1");
-    else List << QStringLiteral("0DB8CCC6-465E-4bb0-8593-CA0EAEEE1B08") << QStringLiteral("B7916689-4DDA-43cd-A965-403DEC019674");
+    if (I)
+        List << QStringLiteral("7DE8805A-B20F-41ec-9DC2-AD03B93040E1");
+    else
+        List << QStringLiteral("0DB8CCC6-465E-4bb0-8593-CA0EAEEE1B08")
+             << QStringLiteral("B7916689-4DDA-43cd-A965-403DEC019674");
     List << QStringLiteral("BA7386D3-7291-4057-A98B-90061C2C893C");
     if (!I) List << QStringLiteral("653A97A8-6A14-4530-A018-870B07A54445");
     List << QStringLiteral("F7EE0496-F526-4223-8A12-2CD077C14C6F");
-    List << (I ? QStringLiteral("CAAB86AC-825F-474f-81EF-A3DF41A5C6FC") : QStringLiteral("16D9B10A-96FC-4a83-BF26-92D5E1082743"));
+    List << (I ? QStringLiteral("CAAB86AC-825F-474f-81EF-A3DF41A5C6FC")
+               : QStringLiteral("16D9B10A-96FC-4a83-BF26-92D5E1082743"));
     List << QStringLiteral("72F54F34-0EE3-4aad-8B17-95DEDDE82C50");
-    if (Ticked(DataTransferForm(), QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_ZalacznikPITDDolacza.Malzonek.Logiczny")))
+    if (Ticked(DataTransferForm(),
+               QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_ZalacznikPITDDolacza.Malzonek.Logiczny")))
         List << QStringLiteral("C6A5CE2D-9ED6-490f-9214-52820A3FCE1A");
     List << QStringLiteral("1A668FBF-E6C4-400c-B9A6-43DF7B3BBA09");
     if (s.W) List << QStringLiteral("1E209C6F-E1F6-4254-BE3C-894279B53ACE");
@@ -473,7 +505,9 @@ TFormRules PayerRules(const QString& Root, const char* Block) {
 }
 } // namespace rules_2022_returns
 
-void TPIT16A_2022::CreateSubFormulCollections() { AddCollections(this, {ORDZU, UPO}); }
+void TPIT16A_2022::CreateSubFormulCollections() {
+    AddCollections(this, {ORDZU, UPO});
+}
 const TFormRules& TPIT16A_2022::Rules() const {
     static const TFormRules r = [] {
         const QString root = QStringLiteral("PIT16A.");
@@ -499,7 +533,8 @@ public:
     void CreateSubFormulCollections() override { AddCollections(this, {UPO}); }
     bool GetFilterSlownikValue(const QString& Analytic, const QString& Value) override {
         // The identifier box takes PESEL numbers, not NIP numbers.
-        if (Same(Analytic, QStringLiteral("ZAP3.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"))) return NotNIP(Value);
+        if (Same(Analytic, QStringLiteral("ZAP3.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst")))
+            return NotNIP(Value);
         return TRuled_2022::GetFilterSlownikValue(Analytic, Value);
     }
 
@@ -510,8 +545,9 @@ protected:
             TFormRules r;
             r.Imie = root + QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst");
             r.Nazwisko = root + QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst");
-            r.Filter = Boxes({"ZAP3_NumerIDOsReprezentujacej.Tekst", "DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
-                              "ZAP3_NumerIBAN.Tekst", "NumerIDNIP.Tekst"},
+            r.Filter = Boxes({"ZAP3_NumerIDOsReprezentujacej.Tekst",
+                              "DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst", "ZAP3_NumerIBAN.Tekst",
+                              "NumerIDNIP.Tekst"},
                              root);
             r.Lst({"NaczelnikAdresowaniaZgloszenia.Tekst"}, ltUSNaczelnik, root);
             r.Lst({"ZAP3_WalutaProwadzonRachun.Tekst"}, ltWaluty, root);
@@ -549,8 +585,9 @@ public:
 protected:
     const TFormRules& Rules() const override {
         static const TFormRules r =
-            Version == 28 ? PayerRules(QStringLiteral("PIT11wer28.PIT11."), "D8226A0B-4AF0-43aa-9821-9D5ADF6A3F7E")
-                          : PayerRules(QStringLiteral("PIT11wer29.PIT11."), "54116915-C9BA-411c-8CE6-D336281B94B9");
+            Version == 28
+                ? PayerRules(QStringLiteral("PIT11wer28.PIT11."), "D8226A0B-4AF0-43aa-9821-9D5ADF6A3F7E")
+                : PayerRules(QStringLiteral("PIT11wer29.PIT11."), "54116915-C9BA-411c-8CE6-D336281B94B9");
         return r;
     }
 };
@@ -565,14 +602,16 @@ public:
     }
     static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
         if (!Collection->OwnerFormul())
-            return Collection->FormulName().Index == PITR_21 ? MakeTop<TPITR_2022>(Collection, Kogo) : nullptr;
+            return Collection->FormulName().Index == PITR_21 ? MakeTop<TPITR_2022>(Collection, Kogo)
+                                                             : nullptr;
         return MakeAnnex<TPITR_2022>(Collection, Kogo, {IDataTransferPIT11::IID});
     }
 
 protected:
     const TFormRules& Rules() const override {
         static const TFormRules r = [] {
-            TFormRules r = PayerRules(QStringLiteral("PITRwer21.PITR."), "96AE1F6D-FBDC-477c-890D-138296878FE7");
+            TFormRules r =
+                PayerRules(QStringLiteral("PITRwer21.PITR."), "96AE1F6D-FBDC-477c-890D-138296878FE7");
             r.TreeDescription = QStringLiteral("PITRwer21.PITR.NazwaOpisPlatnika.Tekst");
             return r;
         }();
@@ -588,8 +627,9 @@ public:
     }
     void GetFieldsOrderList(QStringList& List) override {
         const QString root = QStringLiteral("PIT40A11Awer21.PIT40A11A.");
-        const bool p = !Ticked(DataTransferForm(), root + QStringLiteral("PIT40A11A_SkresleniePIT40A.Logiczny")) &&
-                       Ticked(DataTransferForm(), root + QStringLiteral("PIT40A11A_SkresleniePIT11A.Logiczny"));
+        const bool p =
+            !Ticked(DataTransferForm(), root + QStringLiteral("PIT40A11A_SkresleniePIT40A.Logiczny")) &&
+            Ticked(DataTransferForm(), root + QStringLiteral("PIT40A11A_SkresleniePIT11A.Logiczny"));
         List << QStringLiteral("690537A1-8F5A-4678-A40A-6A47B37DA5E8");
         if (!p) List << QStringLiteral("9FCB04CA-8837-472c-BA2A-156E66529B30");
         List << QStringLiteral("B573C134-1AD0-400b-B134-F22C804BC669");
@@ -623,7 +663,8 @@ public:
 protected:
     const TFormRules& Rules() const override {
         static const TFormRules r = [] {
-            TFormRules r = PayerRules(QStringLiteral("PIT8Cwer11.PIT8C."), "712AE599-AE2E-466c-BCFB-72F1E22D9568");
+            TFormRules r =
+                PayerRules(QStringLiteral("PIT8Cwer11.PIT8C."), "712AE599-AE2E-466c-BCFB-72F1E22D9568");
             r.TreeDescription = QStringLiteral("PIT8Cwer11.PIT8C.NazwaOpisPlatnika.Tekst");
             return r;
         }();
@@ -634,7 +675,8 @@ protected:
 namespace rules_2022_returns {
 TFormRules PITDZRules(const QString& Root, const char* Block) {
     TFormRules r = PayerRules(Root, Block);
-    r.Filter += Rows(Root + QStringLiteral("PITDZ_DaneIdentyfikacyjneDziecka[%1].PITDZ_PESELDziecka.Tekst"), 1, 4);
+    r.Filter +=
+        Rows(Root + QStringLiteral("PITDZ_DaneIdentyfikacyjneDziecka[%1].PITDZ_PESELDziecka.Tekst"), 1, 4);
     r.Lst({"UrzadSkarbowy.Tekst"}, ltUS, Root);
     r.Address(Root + QStringLiteral("AdresOsobyFizycznej."));
     r.StandardSendName = true;
@@ -643,7 +685,9 @@ TFormRules PITDZRules(const QString& Root, const char* Block) {
 }
 } // namespace rules_2022_returns
 
-void TPITDZ_2022::CreateSubFormulCollections() { AddCollections(this, {PITDZZ, ORDZU, UPO}); }
+void TPITDZ_2022::CreateSubFormulCollections() {
+    AddCollections(this, {PITDZZ, ORDZU, UPO});
+}
 const TFormRules& TPITDZ_2022::Rules() const {
     static const TFormRules r = [] {
         TFormRules r = PITDZRules(QStringLiteral("PITDZ."), "EDADE46A-539C-4439-B354-EF4BCE4C580F");
@@ -663,7 +707,8 @@ public:
 
 protected:
     const TFormRules& Rules() const override {
-        static const TFormRules r = PITDZRules(QStringLiteral("PITDZZal.PITDZ."), "1D42D0AA-1A0C-4c80-8432-D976D55F0343");
+        static const TFormRules r =
+            PITDZRules(QStringLiteral("PITDZZal.PITDZ."), "1D42D0AA-1A0C-4c80-8432-D976D55F0343");
         return r;
     }
 };
@@ -709,7 +754,8 @@ protected:
 // ---------------------------------------------------------------- DSF-1, PIT-CSR, PIT-RB, APA-P, NIP-7
 
 namespace rules_2022_returns {
-TFormRules StatementRules(const char* Prefix, const char* Purpose, const char* Filing, const char* Correction) {
+TFormRules StatementRules(const char* Prefix, const char* Purpose, const char* Filing,
+                          const char* Correction) {
     const QString root = QLatin1String(Prefix) + u'.';
     TFormRules r = PayerRules(root, nullptr);
     r.Zlozenie = root + QLatin1String(Purpose) + u'.' + QLatin1String(Filing);
@@ -729,7 +775,8 @@ public:
 protected:
     const TFormRules& Rules() const override {
         static const TFormRules r = [] {
-            TFormRules r = StatementRules("DSF1", "DSF1_CelZlozenia", "ZlozenieDeklaracji.Logiczny", "KorektaDeklaracji.Logiczny");
+            TFormRules r = StatementRules("DSF1", "DSF1_CelZlozenia", "ZlozenieDeklaracji.Logiczny",
+                                          "KorektaDeklaracji.Logiczny");
             r.Address(QStringLiteral("DSF1.AdresOsobyFizycznej."));
             r.Blocks << QStringLiteral("23D4D38A-743E-4216-B334-25D5658D489C");
             return r;
@@ -738,10 +785,13 @@ protected:
     }
 };
 
-void TPITCSR_2022::CreateSubFormulCollections() { AddCollections(this, {ORDZU, UPO}); }
+void TPITCSR_2022::CreateSubFormulCollections() {
+    AddCollections(this, {ORDZU, UPO});
+}
 const TFormRules& TPITCSR_2022::Rules() const {
     static const TFormRules r = [] {
-        TFormRules r = StatementRules("PITCSR", "PITCSR_CelZlozInform", "ZlozenieInform.Logiczny", "KorektaInform.Logiczny");
+        TFormRules r = StatementRules("PITCSR", "PITCSR_CelZlozInform", "ZlozenieInform.Logiczny",
+                                      "KorektaInform.Logiczny");
         r.PESELFilter = true;
         r.Disabled = Boxes({"PITCSR.SkresleniePITCSR.Logiczny", "PITCSR.SkresleniePITCSRS.Logiczny"});
         return r;
@@ -756,15 +806,19 @@ void TPITCSR_2022::GetFieldsOrderList(QStringList& List) {
         List << QStringLiteral("9830C481-955C-4b16-8B01-571D37AF3F8F");
 }
 QString TPITCSR_2022::GetDIGXName() const {
-    return FieldText(DataTransferForm(), QStringLiteral("PITCSR.SkresleniePITCSRS.Logiczny")) == QLatin1String("-1")
+    return FieldText(DataTransferForm(), QStringLiteral("PITCSR.SkresleniePITCSRS.Logiczny")) ==
+                   QLatin1String("-1")
                ? QStringLiteral("PCSR_1.DigX")
                : QStringLiteral("PCSRS_1.DigX");
 }
 
-void TPITRB_2022::CreateSubFormulCollections() { AddCollections(this, {ORDZU, UPO}); }
+void TPITRB_2022::CreateSubFormulCollections() {
+    AddCollections(this, {ORDZU, UPO});
+}
 const TFormRules& TPITRB_2022::Rules() const {
     static const TFormRules r = [] {
-        TFormRules r = StatementRules("PITRB", "PITRB_CelZlozInform", "ZlozenieInform.Logiczny", "KorektaInform.Logiczny");
+        TFormRules r = StatementRules("PITRB", "PITRB_CelZlozInform", "ZlozenieInform.Logiczny",
+                                      "KorektaInform.Logiczny");
         r.PESELFilter = true;
         r.Address(QStringLiteral("PITRB.AdresOsobyFizycznej."));
         r.Disabled = Boxes({"PITRB.SkresleniePITRB.Logiczny", "PITRB.SkresleniePITRBS.Logiczny"});
@@ -782,7 +836,8 @@ void TPITRB_2022::GetFieldsOrderList(QStringList& List) {
         List << QStringLiteral("263F620B-3436-4385-9556-397A111FDD6E");
 }
 QString TPITRB_2022::GetDIGXName() const {
-    return FieldText(DataTransferForm(), QStringLiteral("PITRB.SkresleniePITRBS.Logiczny")) == QLatin1String("-1")
+    return FieldText(DataTransferForm(), QStringLiteral("PITRB.SkresleniePITRBS.Logiczny")) ==
+                   QLatin1String("-1")
                ? QStringLiteral("PRB_1.DigX")
                : QStringLiteral("PRBS_1.DigX");
 }
@@ -797,9 +852,10 @@ protected:
         static const TFormRules r = [] {
             TFormRules r;
             const QString root = QStringLiteral("APAP.");
-            r.Filter = Boxes({"DaneIdentOsFiz.IdPESELLubNIP.Tekst", "APAP_PodmPowiaz[1].APAP_IdentPodatkNIP.Tekst",
-                              "APAP_PodmPowiaz[2].APAP_IdentPodatkNIP.Tekst"},
-                             root);
+            r.Filter =
+                Boxes({"DaneIdentOsFiz.IdPESELLubNIP.Tekst", "APAP_PodmPowiaz[1].APAP_IdentPodatkNIP.Tekst",
+                       "APAP_PodmPowiaz[2].APAP_IdentPodatkNIP.Tekst"},
+                      root);
             r.Imie = root + QStringLiteral("DaneIdentOsFiz.Imie.Tekst");
             r.Nazwisko = root + QStringLiteral("DaneIdentOsFiz.Nazwisko.Tekst");
             r.Zlozenie = root + QStringLiteral("APAP_CelZlozenia.ZlozenieSprawozd.Logiczny");
@@ -833,7 +889,8 @@ protected:
             r.Filter = Boxes({"NIP7_IdNIP.Tekst",
                               "NIP7_BiuroRachLubInnyPodmProwadzDokumRach.NIP7_NIPProwadzDokumRachunk.Tekst",
                               "NIP7_NumerIDOsReprezentujacej.Tekst", "RachBankOsob.NrRachBank.Tekst",
-                              "RachBankDoZwrotPodatNadpl.NrRachBank.Tekst", "RachBankPozostProwadzDzialaln.NrRachBank.Tekst"},
+                              "RachBankDoZwrotPodatNadpl.NrRachBank.Tekst",
+                              "RachBankPozostProwadzDzialaln.NrRachBank.Tekst"},
                              root);
             r.Imie = root + QStringLiteral("DaneIdentOsFiz.Imie.Tekst");
             r.Nazwisko = root + QStringLiteral("DaneIdentOsFiz.Nazwisko.Tekst");
@@ -841,30 +898,38 @@ protected:
             r.Korekta = root + QStringLiteral("NIP7_PrzeznFormul.ZgloszenAktual.Logiczny");
             r.Lst({"PozostDaneIdentOsFiz.DokStwierdzTozsamosc.RodzDokStwierdzTozsamosc.Tekst"},
                   ltRodzajDokumentuTozsamosci, root);
-            r.Lst({"NIP7_NazwOrgProwEwidLubRejestr.Tekst"}, ltNazwaOrganuProwadzacegoEwidencjeLubRejestr, root);
+            r.Lst({"NIP7_NazwOrgProwEwidLubRejestr.Tekst"}, ltNazwaOrganuProwadzacegoEwidencjeLubRejestr,
+                  root);
             r.Lst({"NIP7_NazwEwidLubRejestr.Tekst"}, ltNazwaEwidencjiLubRejestru, root);
             r.Lst({"NaczelnikAdresowaniaZgloszenia.Tekst"}, ltUSNaczelnik, root);
             r.Lst({"NrIdWInnychKrajach.KrajWydaniaNrId.Tekst", "RachBankOsob.KrajSiedzibyBanku.Tekst",
                    "RachBankDoZwrotPodatNadpl.KrajSiedzibyBanku.Tekst",
                    "RachBankPozostProwadzDzialaln.KrajSiedzibyBanku.Tekst"},
                   ltKrajWithoutPolska, root);
-            r.Lst({"RachBankOsob.WalutaProwadzonRachun.Tekst", "RachBankDoZwrotPodatNadpl.WalutaProwadzonRachun.Tekst",
+            r.Lst({"RachBankOsob.WalutaProwadzonRachun.Tekst",
+                   "RachBankDoZwrotPodatNadpl.WalutaProwadzonRachun.Tekst",
                    "RachBankPozostProwadzDzialaln.WalutaProwadzonRachun.Tekst"},
                   ltWaluty, root);
             r.UpperOverride = Boxes({"RachBankOsob.WalutaProwadzonRachun.Tekst",
                                      "RachBankDoZwrotPodatNadpl.WalutaProwadzonRachun.Tekst",
                                      "RachBankPozostProwadzDzialaln.WalutaProwadzonRachun.Tekst"},
                                     root);
-            for (const char* node : {"AdresOsobyFizycznej", "AdresStalegoWykonywDzialaln", "NIP7_AdresPrzechowDokumentRach",
-                                     "NIP7_AdresDoDoreczen", "NIP7_AdresSkrytkiPocztowej", "AdresPozostWykonywDzialaln[1]",
-                                     "AdresPozostWykonywDzialaln[2]", "AdresPozostWykonywDzialaln[3]"})
+            for (const char* node :
+                 {"AdresOsobyFizycznej", "AdresStalegoWykonywDzialaln", "NIP7_AdresPrzechowDokumentRach",
+                  "NIP7_AdresDoDoreczen", "NIP7_AdresSkrytkiPocztowej", "AdresPozostWykonywDzialaln[1]",
+                  "AdresPozostWykonywDzialaln[2]", "AdresPozostWykonywDzialaln[3]"})
                 r.Address(root + QLatin1String(node) + u'.');
             r.IgnoreUpper = Boxes({"Email.Tekst"}, root);
             r.CustomSlownik.insert(
-                (root + QStringLiteral("NIP7_BiuroRachLubInnyPodmProwadzDokumRach.NIP7_NazwaLubNazwProwadzDokumRachunk.Tekst")).toUpper(),
+                (root +
+                 QStringLiteral(
+                     "NIP7_BiuroRachLubInnyPodmProwadzDokumRach.NIP7_NazwaLubNazwProwadzDokumRachunk.Tekst"))
+                    .toUpper(),
                 QStringLiteral("Nazwy lub nazwiska"));
             r.CustomSlownik.insert(
-                (root + QStringLiteral("NIP7_BiuroRachLubInnyPodmProwadzDokumRach.NIP7_ImieProwadzDokumRachunk.Tekst")).toUpper(),
+                (root + QStringLiteral(
+                            "NIP7_BiuroRachLubInnyPodmProwadzDokumRach.NIP7_ImieProwadzDokumRachunk.Tekst"))
+                    .toUpper(),
                 QStringLiteral("Imiona"));
             r.Blocks << QStringLiteral("319D079E-2C27-4b07-9B4A-2EED7B75E946");
             r.StandardSendName = true;
@@ -913,11 +978,14 @@ void rules_2022::RegisterReturnClasses() {
     RegisterFormClass(QStringLiteral("TPITDZZ_2022"), TPITDZZ_2022::Create);
     RegisterFormClass(QStringLiteral("TPITR_21_2022"), TPITR_2022::Create);
     RegisterFormClass(QStringLiteral("TPITR_2022"), TPITR_2022::Create);
-    RegisterFormClass(QStringLiteral("TPIT11_2022"), [](TFormulCollection* c, TKogoDanePIT k) -> std::unique_ptr<TPITFormul> {
-        if (c->FormulName().Index == PIT11_28) return MakeTop<TPIT11_28_2022>(c, k);
-        if (c->FormulName().Index == PIT11_29) return MakeTop<TPIT11_29_2022>(c, k);
-        return nullptr;
-    }, cPIT11HelpGUID, cPIT11HelpGUIDMalzonka);
+    RegisterFormClass(
+        QStringLiteral("TPIT11_2022"),
+        [](TFormulCollection* c, TKogoDanePIT k) -> std::unique_ptr<TPITFormul> {
+            if (c->FormulName().Index == PIT11_28) return MakeTop<TPIT11_28_2022>(c, k);
+            if (c->FormulName().Index == PIT11_29) return MakeTop<TPIT11_29_2022>(c, k);
+            return nullptr;
+        },
+        cPIT11HelpGUID, cPIT11HelpGUIDMalzonka);
     RegisterFormClass(QStringLiteral("TPIT40A11A_2022"), Version<TPIT40A11A_2022>(PIT40A11A_21));
     RegisterFormClass(QStringLiteral("TPIT8C_2022"), Version<TPIT8C_2022>(PIT8C_11));
 }
@@ -933,7 +1001,8 @@ QString ElementSlownik(const QString& Analytic) {
     static const QHash<QString, QString> byElement = [] {
         QHash<QString, QString> m;
         const auto put = [&m](std::initializer_list<const char*> Elements, const char* Slownik) {
-            for (const char* e : Elements) m.insert(QString::fromLatin1(e).toUpper(), QString::fromUtf8(Slownik));
+            for (const char* e : Elements)
+                m.insert(QString::fromLatin1(e).toUpper(), QString::fromUtf8(Slownik));
         };
         put({"Nazwisko"}, "Nazwiska");
         put({"Imie", "ImiePierwsze", "ImieDrugie"}, "Imiona");

@@ -20,11 +20,14 @@ const char* const cXMLBufferStringPrefix = "XMLBufferStringPtr_";
 namespace settlement_xml {
 
 const QString kNotFound = QStringLiteral("Nie odnaleziono pliku.");
-const QString kBadStructure = QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku jest nieprawidłowa.");
-const QString kBadCRC = QStringLiteral("Błąd podczas odczytu danych.\r\nSuma kontrolna pliku nie zgadza się – plik "
-                                       "mógł zostać uszkodzony lub zmodyfikowany ręcznie.");
-const QString kAskCRC = QStringLiteral("Uwaga: suma kontrolna pliku nie zgadza się.\r\nPlik mógł zostać uszkodzony "
-                                       "lub modyfikowany ręcznie.\r\n\r\nCzy kontynuować?");
+const QString kBadStructure =
+    QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku jest nieprawidłowa.");
+const QString kBadCRC =
+    QStringLiteral("Błąd podczas odczytu danych.\r\nSuma kontrolna pliku nie zgadza się – plik "
+                   "mógł zostać uszkodzony lub zmodyfikowany ręcznie.");
+const QString kAskCRC =
+    QStringLiteral("Uwaga: suma kontrolna pliku nie zgadza się.\r\nPlik mógł zostać uszkodzony "
+                   "lub modyfikowany ręcznie.\r\n\r\nCzy kontynuować?");
 const QString kBadEncoding = QStringLiteral("Nieobsługiwane kodowanie pliku.");
 const QString kDeclaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n");
 
@@ -53,7 +56,8 @@ bool FindRootStartTag(const QString& text, qsizetype& start, qsizetype& tagEnd) 
     start = text.indexOf(QLatin1String("<ROZLICZENIE"));
     while (start >= 0) {
         const qsizetype after = start + 12;
-        if (after < text.size() && (text[after].isSpace() || text[after] == u'>' || text[after] == u'/')) break;
+        if (after < text.size() && (text[after].isSpace() || text[after] == u'>' || text[after] == u'/'))
+            break;
         start = text.indexOf(QLatin1String("<ROZLICZENIE"), after);
     }
     if (start < 0) return false;
@@ -123,7 +127,8 @@ QString Decode1250Lines(const QByteArray& bytes) {
     qsizetype pos = 0;
     while (pos < all.size()) {
         qsizetype nl = pos;
-        while (nl < all.size() && all[nl] != u'\r' && all[nl] != u'\n') ++nl;
+        while (nl < all.size() && all[nl] != u'\r' && all[nl] != u'\n')
+            ++nl;
         out += QStringView(all).mid(pos, nl - pos);
         out += QLatin1String("\r\n");
         if (nl < all.size() && all[nl] == u'\r' && nl + 1 < all.size() && all[nl + 1] == u'\n') ++nl;
@@ -146,7 +151,8 @@ bool DecodeFileBytes(QByteArray bytes, QString& text, QString& error) {
             return true;
         }
         // The system's ANSI code page is 1250; the XML layer knows it under these names.
-        if (enc == QLatin1String("WINDOWS-1250") || enc == QLatin1String("CP1250") || enc == QLatin1String("ANSI")) {
+        if (enc == QLatin1String("WINDOWS-1250") || enc == QLatin1String("CP1250") ||
+            enc == QLatin1String("ANSI")) {
             text = QStringDecoder("windows-1250").decode(bytes);
             return true;
         }
@@ -162,7 +168,8 @@ bool DecodeFileBytes(QByteArray bytes, QString& text, QString& error) {
 using namespace settlement_xml;
 
 QString RozliczenieXMLDigest(const QString& ElementText) {
-    return QString::fromLatin1(QCryptographicHash::hash(ElementText.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(ElementText.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
 }
 
 QString AddRozliczenieCRC(const QString& ElementText) {
@@ -186,7 +193,8 @@ bool StripRozliczenieCRC(const QString& Text, QString& Digested, QString& Crc) {
     if (!m.hasMatch()) return false;
     Crc = m.captured(1);
     qsizetype end = Text.size();
-    while (end > tagEnd && Text[end - 1].isSpace()) --end;
+    while (end > tagEnd && Text[end - 1].isSpace())
+        --end;
     Digested = Text.mid(start, end - start);
     Digested.remove(m.capturedStart(0), m.capturedLength(0));
     return true;
@@ -214,7 +222,8 @@ bool ReadRozliczenieXMLFile(IRozliczenieCore* Owner, const QString& FileName, QS
     if (base.startsWith(QLatin1String(cXMLBufferStringPrefix))) {
         qsizetype i = qsizetype(strlen(cXMLBufferStringPrefix));
         qsizetype j = i;
-        while (j < base.size() && base[j].isDigit() && base[j].unicode() < 128) ++j;
+        while (j < base.size() && base[j].isDigit() && base[j].unicode() < 128)
+            ++j;
         bool ok = false;
         const int number = base.mid(i, j - i).toInt(&ok);
         if (ok && TakeBuffer(number, text)) fromBuffer = true;
@@ -235,7 +244,8 @@ bool ReadRozliczenieXMLFile(IRozliczenieCore* Owner, const QString& FileName, QS
     }
     // The checksum covers the text as stored, before line breaks are restored.
     const QString stored = text;
-    static const QRegularExpression lineBreak(QStringLiteral("&#xA;"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression lineBreak(QStringLiteral("&#xA;"),
+                                              QRegularExpression::CaseInsensitiveOption);
     text.replace(lineBreak, QStringLiteral("\r\n"));
     pugi::xml_document doc;
     if (!ParseXML(text, doc) || !doc.document_element()) {

@@ -28,13 +28,17 @@ QString Text(pugi::xml_node root) {
     return QString::fromStdString(os.str());
 }
 
-int Kind(const pugi::xml_node& root) { return XmlAttr(root, "RODZAJROZLICZENIA").toInt(); }
+int Kind(const pugi::xml_node& root) {
+    return XmlAttr(root, "RODZAJROZLICZENIA").toInt();
+}
 
 template <class F> void ForEachFormul(pugi::xml_node n, F&& f) {
     for (pugi::xml_node c : n.children()) {
         if (QLatin1String(c.name()) == QLatin1String("FORMUL")) f(c);
-        if (QLatin1String(c.name()) == QLatin1String("FORMUL") || QLatin1String(c.name()) == QLatin1String("FORMULCOLLECTION") ||
-            QLatin1String(c.name()) == QLatin1String("SUBFORMULS") || QLatin1String(c.name()) == QLatin1String("ROZLICZENIEDATA"))
+        if (QLatin1String(c.name()) == QLatin1String("FORMUL") ||
+            QLatin1String(c.name()) == QLatin1String("FORMULCOLLECTION") ||
+            QLatin1String(c.name()) == QLatin1String("SUBFORMULS") ||
+            QLatin1String(c.name()) == QLatin1String("ROZLICZENIEDATA"))
             ForEachFormul(c, f);
     }
 }
@@ -101,7 +105,8 @@ void SwapAnalytics(pugi::xml_node formulData) {
     static const QLatin1String address(".adresosobyfizycznej.");
     bool sameAddress = false;
     for (pugi::xml_node f : formulData.children("FIELD"))
-        if (XmlAttr(f, "ANALYTIC").toLower().indexOf(sameFlag, 1) > 0 && XmlAttr(f, "VALUE").trimmed() == QLatin1String("-1"))
+        if (XmlAttr(f, "ANALYTIC").toLower().indexOf(sameFlag, 1) > 0 &&
+            XmlAttr(f, "VALUE").trimmed() == QLatin1String("-1"))
             sameAddress = true;
     for (pugi::xml_node f : formulData.children("FIELD")) {
         pugi::xml_attribute a = f.attribute("ANALYTIC");
@@ -164,7 +169,8 @@ bool SwapJointByStructure(pugi::xml_node Collections, const TXMLNode* ParentEntr
 
 using namespace spouses_xml;
 
-bool DolaczMalzonkaDoRozliczenia(const QString& XML, const QString& XMLMalzonka, QString& AXML, QString& Errors) {
+bool DolaczMalzonkaDoRozliczenia(const QString& XML, const QString& XMLMalzonka, QString& AXML,
+                                 QString& Errors) {
     AXML.clear();
     Errors.clear();
     pugi::xml_document cur, sp;
@@ -173,20 +179,25 @@ bool DolaczMalzonkaDoRozliczenia(const QString& XML, const QString& XMLMalzonka,
     QStringList errors;
     const int kind = Kind(root);
     if (kind == 4 && HasSpouseForms(root))
-        errors << QStringLiteral("W aktualnym rozliczeniu małżonków osobno dane małżonka zawierają już formularze. Aby "
-                                 "dołączyć inne rozliczenie odłącz je i ponów dołączanie.");
+        errors << QStringLiteral(
+            "W aktualnym rozliczeniu małżonków osobno dane małżonka zawierają już formularze. Aby "
+            "dołączyć inne rozliczenie odłącz je i ponów dołączanie.");
     if (kind == 3)
-        errors << QStringLiteral("Do rozliczenia wspólnego małżonków nie można dołączyć osobnego rozliczenia małżonka. "
-                                 "Aktualne rozliczenie przekształć na rozliczenie małżonków osobno lub na rozliczenie "
-                                 "indywidualne i ponów dołączanie.");
+        errors << QStringLiteral(
+            "Do rozliczenia wspólnego małżonków nie można dołączyć osobnego rozliczenia małżonka. "
+            "Aktualne rozliczenie przekształć na rozliczenie małżonków osobno lub na rozliczenie "
+            "indywidualne i ponów dołączanie.");
     if (kind == 2)
-        errors << QStringLiteral("Do rozliczenia osoby samotnie wychowującej dziecko nie można dołączyć rozliczenia "
-                                 "małżonka. Aktualne rozliczenie przekształć na rozliczenie małżonków osobno lub na "
-                                 "rozliczenia indywidualne i ponów dołączanie.");
+        errors << QStringLiteral(
+            "Do rozliczenia osoby samotnie wychowującej dziecko nie można dołączyć rozliczenia "
+            "małżonka. Aktualne rozliczenie przekształć na rozliczenie małżonków osobno lub na "
+            "rozliczenia indywidualne i ponów dołączanie.");
     const bool spouseParsed = Parse(XMLMalzonka, sp);
-    if (spouseParsed && HasPITD(root.child("ROZLICZENIEDATA")) && HasPITD(sp.child("ROZLICZENIE").child("ROZLICZENIEDATA")))
-        errors << QStringLiteral("W aktualnym rozliczeniu i rozliczeniu małżonka jest załacznik PIT/D. W jednym z "
-                                 "rozliczeń usuń PIT/D i ponów dołączanie.");
+    if (spouseParsed && HasPITD(root.child("ROZLICZENIEDATA")) &&
+        HasPITD(sp.child("ROZLICZENIE").child("ROZLICZENIEDATA")))
+        errors << QStringLiteral(
+            "W aktualnym rozliczeniu i rozliczeniu małżonka jest załacznik PIT/D. W jednym z "
+            "rozliczeń usuń PIT/D i ponów dołączanie.");
     if (!errors.isEmpty()) {
         Errors = errors.join(QStringLiteral("\r\n"));
         return false;
@@ -196,7 +207,8 @@ bool DolaczMalzonkaDoRozliczenia(const QString& XML, const QString& XMLMalzonka,
     pugi::xml_node spRoot = sp.child("ROZLICZENIE");
     pugi::xml_node spData = spRoot.child("ROZLICZENIEDATA");
     if (!spouseParsed || !spRoot || !spData) {
-        Errors = QStringLiteral("W danych rozliczenia małżonka brakuje sekcji %1.").arg(QStringLiteral("ROZLICZENIEDATA"));
+        Errors = QStringLiteral("W danych rozliczenia małżonka brakuje sekcji %1.")
+                     .arg(QStringLiteral("ROZLICZENIEDATA"));
         return false;
     }
     SetKogo(spRoot, "0", "1");
@@ -212,19 +224,23 @@ bool DolaczMalzonkaDoRozliczenia(const QString& XML, const QString& XMLMalzonka,
             }
         if (!target) {
             target = data.append_child("FORMULCOLLECTION");
-            for (pugi::xml_attribute a : c.attributes()) target.append_copy(a);
+            for (pugi::xml_attribute a : c.attributes())
+                target.append_copy(a);
         }
-        for (pugi::xml_node f : c.children()) target.append_copy(f);
+        for (pugi::xml_node f : c.children())
+            target.append_copy(f);
         merged = true;
     }
     if (!merged) return false;
     root.attribute("RODZAJROZLICZENIA").set_value("4");
-    if (!HoldsIdentification(root.child(kMalzonek)) && spRoot.child(kPodatnik)) PutBlock(root, kMalzonek, spRoot.child(kPodatnik));
+    if (!HoldsIdentification(root.child(kMalzonek)) && spRoot.child(kPodatnik))
+        PutBlock(root, kMalzonek, spRoot.child(kPodatnik));
     AXML = Text(root);
     return true;
 }
 
-bool RozdzielRozliczeniaMalzonkow(const QString& AXML, QString& AXMLPodatnika, QString& AXMLMalzonka, QString& Errors) {
+bool RozdzielRozliczeniaMalzonkow(const QString& AXML, QString& AXMLPodatnika, QString& AXMLMalzonka,
+                                  QString& Errors) {
     AXMLPodatnika.clear();
     AXMLMalzonka.clear();
     Errors.clear();
@@ -274,8 +290,10 @@ bool ZamianaOsobNaRozliczeniu(const QString& XML, QString& AXML, bool (*Joint)(c
     if (kind == 4) {
         ForEachFormul(root.child("ROZLICZENIEDATA"), [](pugi::xml_node f) {
             const QString k = XmlAttr(f, "KOGO").trimmed();
-            if (k == QLatin1String("0")) f.attribute("KOGO").set_value("1");
-            else if (k == QLatin1String("1")) f.attribute("KOGO").set_value("0");
+            if (k == QLatin1String("0"))
+                f.attribute("KOGO").set_value("1");
+            else if (k == QLatin1String("1"))
+                f.attribute("KOGO").set_value("0");
         });
         SwapBlockNames(root);
         AXML = Text(root);

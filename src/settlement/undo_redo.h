@@ -10,7 +10,9 @@
 class TUndoRedoObject {
 public:
     TUndoRedoObject(QString XML, bool Recreate) : FXML(std::move(XML)), FRecreate(Recreate) {}
-    std::unique_ptr<TUndoRedoObject> CreateCopy() const { return std::make_unique<TUndoRedoObject>(FXML, FRecreate); }
+    std::unique_ptr<TUndoRedoObject> CreateCopy() const {
+        return std::make_unique<TUndoRedoObject>(FXML, FRecreate);
+    }
     const QString& XML() const { return FXML; }
     bool Recreate() const { return FRecreate; }
 
@@ -25,12 +27,14 @@ public:
     TUndoRedoObject* Items(int Index) const { return FItems.at(size_t(Index)).get(); }
     void Add(std::unique_ptr<TUndoRedoObject> Item) { FItems.push_back(std::move(Item)); }
     void Clear() {
-        while (!FItems.empty()) FItems.pop_back();
+        while (!FItems.empty())
+            FItems.pop_back();
     }
     void RemoveAndFreeIndex(int Index) { FItems.erase(FItems.begin() + Index); }
     void CopyFrom(const TUndoRedoList& Other) {
         Clear();
-        for (const auto& i : Other.FItems) FItems.push_back(i->CreateCopy());
+        for (const auto& i : Other.FItems)
+            FItems.push_back(i->CreateCopy());
     }
 
 private:

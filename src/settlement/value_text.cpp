@@ -9,22 +9,33 @@ namespace value_text {
 
 const QDate kDateBase(1899, 12, 30);
 
-const TFormatSettings& ProgramFormat() { return CalcFormatSettings(); }
+const TFormatSettings& ProgramFormat() {
+    return CalcFormatSettings();
+}
 
 // Float output formats can be 16 or 17 characters long; the formatter takes at most 15.
-QString CutFormatText(const QString& Format) { return Format.size() > 15 ? Format.left(15) : Format; }
+QString CutFormatText(const QString& Format) {
+    return Format.size() > 15 ? Format.left(15) : Format;
+}
 
-int TypeOf(IDataTransferItem* Item) { return int(Item->DataType()) & 0x7F; }
+int TypeOf(IDataTransferItem* Item) {
+    return int(Item->DataType()) & 0x7F;
+}
 
-QDate FromDateTime(double Value) { return kDateBase.addDays(qint64(Value)); }
+QDate FromDateTime(double Value) {
+    return kDateBase.addDays(qint64(Value));
+}
 
-double ToDateTime(const QDate& Date) { return double(kDateBase.daysTo(Date)); }
+double ToDateTime(const QDate& Date) {
+    return double(kDateBase.daysTo(Date));
+}
 
 // An amount typed into the item, rounded as the item keeps amounts.
 bool ReadAmount(IDataTransferItem* Item, const QString& Text, Currency& Value) {
     auto* curr = dynamic_cast<IDataTransferCurr*>(Item);
     if (!curr) return TryReadAmountText(Text, Value);
-    return TryReadAmountText(Text, curr->GetOutputFormat(), uint8_t(curr->GetRoundType()), curr->GetDigit(), Value);
+    return TryReadAmountText(Text, curr->GetOutputFormat(), uint8_t(curr->GetRoundType()), curr->GetDigit(),
+                             Value);
 }
 
 } // namespace value_text
@@ -73,14 +84,16 @@ QString GetItemFormattedText(IDataTransferItem* Item) {
             // The typed digits are shown even when the stored value was rounded.
             if (f->GetRoundType() == rtDown || !TryStrToFloat(Item->GetInputValue(), v, ProgramFormat()))
                 v = Item->GetAsFloat();
-            return DecimalSeparatorToComma(FormatFloat(CutFormatText(f->GetOutputFormat()), v, ProgramFormat()));
+            return DecimalSeparatorToComma(
+                FormatFloat(CutFormatText(f->GetOutputFormat()), v, ProgramFormat()));
         }
         break;
     case dtt_Currency:
         if (auto* c = dynamic_cast<IDataTransferCurr*>(Item)) {
             const QString format = c->GetOutputFormat();
             const long double units = static_cast<long double>(Item->GetAsCurr().Raw) / Currency::Scale;
-            const QString t = DecimalSeparatorToComma(FormatFloat(CutFormatText(format), units, ProgramFormat()));
+            const QString t =
+                DecimalSeparatorToComma(FormatFloat(CutFormatText(format), units, ProgramFormat()));
             Currency back;
             if (!TryStrToCurr(t, back, ProgramFormat())) return t;
             const int decimals = qBound(0, int(format.size()) - 2, 4);
@@ -113,26 +126,34 @@ bool SetItemValueFromText(IDataTransferItem* Item, const QString& Text) {
         break;
     case dtt_Integer: {
         int v = 0;
-        if (TryReadWholeNumberText(Text, v)) Item->SetAsInt(v);
-        else Item->SetAsText(Text);
+        if (TryReadWholeNumberText(Text, v))
+            Item->SetAsInt(v);
+        else
+            Item->SetAsText(Text);
         break;
     }
     case dtt_Float: {
         long double v = 0;
-        if (TryReadNumberText(Text, v)) Item->SetAsFloat(v);
-        else Item->SetAsText(Text);
+        if (TryReadNumberText(Text, v))
+            Item->SetAsFloat(v);
+        else
+            Item->SetAsText(Text);
         break;
     }
     case dtt_Currency: {
         Currency v;
-        if (ReadAmount(Item, Text, v)) Item->SetAsCurr(v);
-        else Item->SetAsText(RemoveCurrencyText(Text));
+        if (ReadAmount(Item, Text, v))
+            Item->SetAsCurr(v);
+        else
+            Item->SetAsText(RemoveCurrencyText(Text));
         break;
     }
     case dtt_DateTime: {
         QDate d;
-        if (TryTextToDate(Text, d)) Item->SetAsDate(ToDateTime(d));
-        else Item->SetAsText(Text);
+        if (TryTextToDate(Text, d))
+            Item->SetAsDate(ToDateTime(d));
+        else
+            Item->SetAsText(Text);
         break;
     }
     case dtt_Bits:
@@ -140,8 +161,10 @@ bool SetItemValueFromText(IDataTransferItem* Item, const QString& Text) {
         break;
     case dtt_Bool: {
         bool b = false;
-        if (TryReadYesNoText(Text, b)) Item->SetAsBool(b);
-        else Item->SetAsText(Text);
+        if (TryReadYesNoText(Text, b))
+            Item->SetAsBool(b);
+        else
+            Item->SetAsText(Text);
         break;
     }
     default:

@@ -17,7 +17,8 @@ void ParsePodzialKwotFormArgument(const QString& Argument, TKogoDanePIT& Kogo, T
         FocusField = static_cast<TOthersErrors>(code);
 }
 
-TPodzialKwotForm::TPodzialKwotForm(TMainFormInternal* MainForm) : TFormInternal(MainForm), FMainForm(MainForm) {
+TPodzialKwotForm::TPodzialKwotForm(TMainFormInternal* MainForm)
+    : TFormInternal(MainForm), FMainForm(MainForm) {
     setWindowTitle(QStringLiteral("Form1"));
 }
 
@@ -27,7 +28,9 @@ TPodzialKwotForm_Result TPodzialKwotForm::ShowForm(TMainFormInternal*, TKogoDane
     return fsfrCancel;
 }
 
-TPodzialKwotItemArray TPodzialKwotForm::GetPodzialKwotItems(TMainFormBase*) { return {}; }
+TPodzialKwotItemArray TPodzialKwotForm::GetPodzialKwotItems(TMainFormBase*) {
+    return {};
+}
 
 void TPodzialKwotForm::showEvent(QShowEvent* Event) {
     TFormInternal::showEvent(Event);

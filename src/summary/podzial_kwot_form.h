@@ -67,7 +67,8 @@ public:
 
     // The year's class shows its dialog modally for the person with the box of the code focused and tells
     // whether the user posted; the base shows nothing.
-    static TPodzialKwotForm_Result ShowForm(TMainFormInternal* MainForm, TKogoDanePIT Kogo, TOthersErrors FocusField);
+    static TPodzialKwotForm_Result ShowForm(TMainFormInternal* MainForm, TKogoDanePIT Kogo,
+                                            TOthersErrors FocusField);
     // The boxes the year's dialog splits for the window; none in the base.
     static TPodzialKwotItemArray GetPodzialKwotItems(TMainFormBase* MainForm);
 

@@ -66,20 +66,27 @@ const std::array<TControlRow, 15>& ControlRows() {
         {"RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc", false, 5,
          [](IPodatnik* P) { return AsItem(P->GetRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc()); }},
         {"KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37", false, 6,
-         [](IPodatnik* P) { return AsItem(P->GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37()); }},
+         [](IPodatnik* P) {
+             return AsItem(P->GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37());
+         }},
         {"KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28", false, 7,
-         [](IPodatnik* P) { return AsItem(P->GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28()); }},
+         [](IPodatnik* P) {
+             return AsItem(P->GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28());
+         }},
         {"KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37", false, 8,
          [](IPodatnik* P) { return AsItem(P->GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37()); }},
         {"KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28", false, 9,
          [](IPodatnik* P) { return AsItem(P->GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28()); }},
-        {"RazemKwSkladekZUSPITWejsc", false, 10, [](IPodatnik* P) { return AsItem(P->GetRazemKwSkladekZUSPITWejsc()); }},
+        {"RazemKwSkladekZUSPITWejsc", false, 10,
+         [](IPodatnik* P) { return AsItem(P->GetRazemKwSkladekZUSPITWejsc()); }},
         {"KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37", false, 11,
          [](IPodatnik* P) { return AsItem(P->GetKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37()); }},
         {"KwSkladekZUSPITWejscZTegoOdliczNaPIT28", false, 12,
          [](IPodatnik* P) { return AsItem(P->GetKwSkladekZUSPITWejscZTegoOdliczNaPIT28()); }},
         {"LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154", false, 0,
-         [](IPodatnik* P) { return AsItem(P->GetLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154()); }},
+         [](IPodatnik* P) {
+             return AsItem(P->GetLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154());
+         }},
         {"PodzialKwSkladekZUSPITWejscObliczAuto", true, 0,
          [](IPodatnik* P) { return AsItem(P->GetPodzialKwSkladekZUSPITWejscObliczAuto()); }},
         {"PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto", true, 0,
@@ -89,28 +96,41 @@ const std::array<TControlRow, 15>& ControlRows() {
 }
 
 const QString cWiecejText = QStringLiteral(
-    "Globalna kwota składek na ubezpieczenia społeczne jest obliczana przez program w sytuacji, gdy os. fizyczna "
-    "korzysta ze zwolnienia na podstawie <a href=\"{C50BBED5-B5AC-44C7-AF3F-724C67D0BBDA}\">art. 21 ust. 1 pkt 148, "
-    "152, 153 i 154 ustawy</a> o PDoF i nie są spełnione przesłanki do obliczenia kwoty składek na ubezpieczenia "
-    "społeczne do odliczenia \"samodzielnie\".\r\nGlobalna kwota składek na ubezpieczenia społeczne jest to suma "
-    "składek wykazana na wszystkich form. od płatnika (w tym składki, których podstawę wymiaru stanowi przychód "
+    "Globalna kwota składek na ubezpieczenia społeczne jest obliczana przez program w sytuacji, gdy os. "
+    "fizyczna "
+    "korzysta ze zwolnienia na podstawie <a href=\"{C50BBED5-B5AC-44C7-AF3F-724C67D0BBDA}\">art. 21 ust. 1 "
+    "pkt 148, "
+    "152, 153 i 154 ustawy</a> o PDoF i nie są spełnione przesłanki do obliczenia kwoty składek na "
+    "ubezpieczenia "
+    "społeczne do odliczenia \"samodzielnie\".\r\nGlobalna kwota składek na ubezpieczenia społeczne jest to "
+    "suma "
+    "składek wykazana na wszystkich form. od płatnika (w tym składki, których podstawę wymiaru stanowi "
+    "przychód "
     "wymieniony w <a href=\"{C50BBED5-B5AC-44C7-AF3F-724C67D0BBDA}\">art. 21 ust. 1 pkt 148, 152, 153 i 154 "
     "ustawy</a>).");
 
 const QString cUwagaText = QStringLiteral(
     "W sytuacji, gdy os. fizyczna korzysta ze zwolnienia na podstawie <a "
-    "href=\"{C50BBED5-B5AC-44C7-AF3F-724C67D0BBDA}\">art. 21 ust. 1 pkt 148, 152, 153 i 154 ustawy</a> o PDoF "
-    "i:\r\na) oprócz przychodów korzystających ze zwolnienia wykazanych na form. od płatnika podano również kwoty "
-    "zwolnione bezpośrednio w zeznaniu rocznym,\r\nb) oprócz składek na ubezpieczenia społeczne wykazanych na form. "
-    "od płatnika wykazano składki na ubezpieczenia społeczne bezpośrednio na rozliczeniu rocznym,\r\nc) kwoty "
+    "href=\"{C50BBED5-B5AC-44C7-AF3F-724C67D0BBDA}\">art. 21 ust. 1 pkt 148, 152, 153 i 154 ustawy</a> o "
+    "PDoF "
+    "i:\r\na) oprócz przychodów korzystających ze zwolnienia wykazanych na form. od płatnika podano również "
+    "kwoty "
+    "zwolnione bezpośrednio w zeznaniu rocznym,\r\nb) oprócz składek na ubezpieczenia społeczne wykazanych "
+    "na form. "
+    "od płatnika wykazano składki na ubezpieczenia społeczne bezpośrednio na rozliczeniu rocznym,\r\nc) "
+    "kwoty "
     "składek na ubezpieczenia społeczne nie można ustalić w oparciu o posiadane dokumenty,\r\nd) przychody "
-    "podlegające zwolnieniu na podstawie <a href=\"{C50BBED5-B5AC-44C7-AF3F-724C67D0BBDA}\">art. 21 ust. 1 pkt "
-    "148, 152, 153 i 154 ustawy</a> o PDoF nie stanowią podstawy wymiaru składek na ubezpieczenia społeczne\r\n"
-    "wówczas kwoty składek na ubezpieczenia społeczne podlegające odliczeniu należy obliczyć samodzielnie i wykazać "
+    "podlegające zwolnieniu na podstawie <a href=\"{C50BBED5-B5AC-44C7-AF3F-724C67D0BBDA}\">art. 21 ust. 1 "
+    "pkt "
+    "148, 152, 153 i 154 ustawy</a> o PDoF nie stanowią podstawy wymiaru składek na ubezpieczenia "
+    "społeczne\r\n"
+    "wówczas kwoty składek na ubezpieczenia społeczne podlegające odliczeniu należy obliczyć samodzielnie i "
+    "wykazać "
     "bezpośrednio w rozliczeniu rocznym.");
 
 QString ApplicationName() {
-    return Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : QStringLiteral("Ryco 2022 Asystent");
+    return Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName()
+                                          : QStringLiteral("Ryco 2022 Asystent");
 }
 
 THelpFileModule* HelpFiles() {
@@ -119,15 +139,16 @@ THelpFileModule* HelpFiles() {
 
 bool HasPayerForms(TRozliczenie* R, TKogoDanePIT Kogo) {
     const int k = Kogo == kogo_malzonka ? 1 : 0;
-    return R->FormulByClassCount<uRozliczenie::TPIT11>(k) > 0 || R->FormulByClassCount<uRozliczenie::TPITR>(k) > 0 ||
+    return R->FormulByClassCount<uRozliczenie::TPIT11>(k) > 0 ||
+           R->FormulByClassCount<uRozliczenie::TPITR>(k) > 0 ||
            R->FormulByClassCount<uRozliczenie::TPIT40A11A>(k) > 0 ||
            R->FormulByClassCount<uRozliczenie::TPIT8C>(k) > 0;
 }
 
 // The same asked of a set (the assistant's, while the window holds no settlement document).
 bool HasPayerFormsInSet(IDataTransferSet* Set, TKogoDanePIT Kogo) {
-    return Set->GetPIT11_29(Kogo, 0, false) || Set->GetPITR_21(Kogo, 0, false) || Set->GetPIT40A11A(Kogo, 0, false) ||
-           Set->GetPIT8C(Kogo, 0, false);
+    return Set->GetPIT11_29(Kogo, 0, false) || Set->GetPITR_21(Kogo, 0, false) ||
+           Set->GetPIT40A11A(Kogo, 0, false) || Set->GetPIT8C(Kogo, 0, false);
 }
 
 // The window's assistant while the window shows it.
@@ -139,7 +160,8 @@ IPodsumowanieAsystent* Asystent(TMainFormBase* MainForm) {
 
 // The edit's or the switch's box is a calculation result: Tab passes over it.
 bool IsResultControl(QWidget* W) {
-    uPodsumowanieBaseFrame_2022::TPodsumowanieControl* c = uPodsumowanieBaseFrame_2022::AsPodsumowanieControl(W);
+    uPodsumowanieBaseFrame_2022::TPodsumowanieControl* c =
+        uPodsumowanieBaseFrame_2022::AsPodsumowanieControl(W);
     IDataTransferItem* item = c ? c->DataTransferItem() : nullptr;
     return item && item->IsResultField();
 }
@@ -166,7 +188,8 @@ std::function<void(TPodzialKwotForm_2022*)>& TPodzialKwotForm_2022::OnBeforeShow
 
 TPodzialKwotItemArray TPodzialKwotForm_2022::GetPodzialKwotItems(TMainFormBase* MainForm) {
     TPodzialKwotItemArray items;
-    TRozliczenie* r = MainForm && MainForm->RozliczenieCore() ? MainForm->RozliczenieCore()->Rozliczenie() : nullptr;
+    TRozliczenie* r =
+        MainForm && MainForm->RozliczenieCore() ? MainForm->RozliczenieCore()->Rozliczenie() : nullptr;
     IDataTransferSet* set = r ? r->CustomDataTransferSet() : nullptr;
     if (IPodsumowanieAsystent* a = r ? nullptr : Asystent(MainForm)) set = a->Zestaw();
     if (!set) return items;
@@ -191,8 +214,9 @@ TPodzialKwotForm_Result TPodzialKwotForm_2022::ShowForm(TMainFormInternal* MainF
     if (asystent && core->Rozliczenie()) asystent->Update();
 
     TPodzialKwotForm_2022 form(MainForm);
-    IDataTransferSet* set = asystent ? asystent->Zestaw()
-                                     : (core->Rozliczenie() ? core->Rozliczenie()->CustomDataTransferSet() : nullptr);
+    IDataTransferSet* set =
+        asystent ? asystent->Zestaw()
+                 : (core->Rozliczenie() ? core->Rozliczenie()->CustomDataTransferSet() : nullptr);
     form.Bind(set, Kogo, FocusField, asystent ? asystent->ImieNazwisko(Kogo, -1) : QString());
     if (OnBeforeShow()) OnBeforeShow()(&form);
     form.exec();
@@ -200,8 +224,10 @@ TPodzialKwotForm_Result TPodzialKwotForm_2022::ShowForm(TMainFormInternal* MainF
     if (result == fsfrCancel) form.RestoreSnapshot();
     if (asystent) {
         asystent->Update();
-        if (asystent->IsFormulVisible()) core->UpdateControls();
-        else asystent->UpdateControls();
+        if (asystent->IsFormulVisible())
+            core->UpdateControls();
+        else
+            asystent->UpdateControls();
     }
     return result;
 }
@@ -264,7 +290,8 @@ TPodzialKwotForm_2022::TPodzialKwotForm_2022(TMainFormInternal* MainForm) : TPod
     };
     // Edits and switches are numbered in the table's order; the layout places them.
     std::array<int, 15> slot{};
-    for (size_t i = 0, e = 0, c = 0; i < ControlRows().size(); ++i) slot[i] = ControlRows()[i].IsCheckBox ? int(c++) : int(e++);
+    for (size_t i = 0, e = 0, c = 0; i < ControlRows().size(); ++i)
+        slot[i] = ControlRows()[i].IsCheckBox ? int(c++) : int(e++);
     const auto editRow = [&](QWidget* Label, const char* Name, int Indent = 0) {
         auto* line = new QHBoxLayout;
         line->setContentsMargins(Indent, 0, 0, 0);
@@ -306,43 +333,49 @@ TPodzialKwotForm_2022::TPodzialKwotForm_2022(TMainFormInternal* MainForm) : TPod
         l->addStretch(1);
         editRow(box, "LacznaKwSkladekZUS");
     }
-    editRow(htmlLabel(QStringLiteral(
-                "Globalna kwota składek na ubezpieczenie zdrowotne (uwzględniana w rozliczeniu rocznym w ramach "
-                "dodatkowego zwrotu z tytułu ulgi na dzieci zgodnie z <a "
-                "href=\"{7E829A92-5382-49B7-A848-F6D8CF9E85E4}\">art. 27f ust. 9 ustawy</a>)")),
-            "LacznaKwSkladekZdrowotnych");
+    editRow(
+        htmlLabel(QStringLiteral(
+            "Globalna kwota składek na ubezpieczenie zdrowotne (uwzględniana w rozliczeniu rocznym w ramach "
+            "dodatkowego zwrotu z tytułu ulgi na dzieci zgodnie z <a "
+            "href=\"{7E829A92-5382-49B7-A848-F6D8CF9E85E4}\">art. 27f ust. 9 ustawy</a>)")),
+        "LacznaKwSkladekZdrowotnych");
     checkRow(QStringLiteral("Kwoty \"Łączna kwota składek ...\" wykazywane poniżej oblicz automatycznie"),
              "KwSkladekZUSZdrowotnychDoOdliczObliczAuto");
 
-    heading(QStringLiteral("Dane %KOGO%, który korzysta ze zwolnienia, o którym mowa w art. 21 ust. 1 pkt 148, "
-                           "152, 153 i 154 ustawy o PDoF"),
-            true);
+    heading(
+        QStringLiteral("Dane %KOGO%, który korzysta ze zwolnienia, o którym mowa w art. 21 ust. 1 pkt 148, "
+                       "152, 153 i 154 ustawy o PDoF"),
+        true);
     editRow(htmlLabel(QStringLiteral(
-                "Łączna kwota składek na ubezpieczenia społeczne zapłacona od przychodów zwolnionych na podst. <a "
+                "Łączna kwota składek na ubezpieczenia społeczne zapłacona od przychodów zwolnionych na "
+                "podst. <a "
                 "href=\"{C50BBED5-B5AC-44C7-AF3F-724C67D0BBDA}\">art. 21 ust. 1 pkt 148, 152, 153 i 154 "
                 "ustawy</a> o PDoF")),
             "LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154");
     FUwagaLink = new uComponents::TLabel(background);
     FUwagaLink->setObjectName(QStringLiteral("UwagaLink"));
-    FUwagaLink->SetText(QStringLiteral("UWAGA: przypadki uniemożliwiające obliczenie składek do odliczenia przez program"));
+    FUwagaLink->SetText(
+        QStringLiteral("UWAGA: przypadki uniemożliwiające obliczenie składek do odliczenia przez program"));
     FUwagaLink->SetIsLink(true);
     FUwagaLink->SetWordWrap(true);
     col->addWidget(FUwagaLink);
 
     heading(QStringLiteral("Odliczenia od dochodu (przychodu)"), false);
-    editRow(htmlLabel(QStringLiteral(
-                "Łączna kwota zwrotów (potrąceń), o których mowa w <a "
-                "href=\"{1425D050-F8FB-4C50-A135-B42D3649EC27}\">art. 34 ust. 10-10b ustawy</a> do odliczenia "
-                "(wykazanych na PIT-ach od płatnika np. PIT-40A/11A)")),
-            "RazemKwOdliczenOdDochPrzychPITWejsc");
+    editRow(
+        htmlLabel(QStringLiteral(
+            "Łączna kwota zwrotów (potrąceń), o których mowa w <a "
+            "href=\"{1425D050-F8FB-4C50-A135-B42D3649EC27}\">art. 34 ust. 10-10b ustawy</a> do odliczenia "
+            "(wykazanych na PIT-ach od płatnika np. PIT-40A/11A)")),
+        "RazemKwOdliczenOdDochPrzychPITWejsc");
     col->addWidget(plainLabel(QStringLiteral("z tego kwota odliczana:")));
     editRow(plainLabel(QStringLiteral("-> od dochodu na PIT-36 / PIT-37")),
             "KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37", 20);
-    editRow(plainLabel(QStringLiteral("-> od przychodu na PIT-28")), "KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28",
-            20);
+    editRow(plainLabel(QStringLiteral("-> od przychodu na PIT-28")),
+            "KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28", 20);
     checkRow(autoSplit, "PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto");
-    editRow(plainLabel(QStringLiteral("Łączna kwota składek członkowskich na rzecz związków zawodowych do odliczenia "
-                                      "(wykazanych na PIT-ach od płatnika np. PIT-11)")),
+    editRow(plainLabel(QStringLiteral(
+                "Łączna kwota składek członkowskich na rzecz związków zawodowych do odliczenia "
+                "(wykazanych na PIT-ach od płatnika np. PIT-11)")),
             "RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc");
     col->addWidget(plainLabel(QStringLiteral("z tego kwota odliczana:")));
     editRow(plainLabel(QStringLiteral("-> od dochodu na PIT/O dołączonym do PIT-36 / PIT-37")),
@@ -351,13 +384,15 @@ TPodzialKwotForm_2022::TPodzialKwotForm_2022(TMainFormInternal* MainForm) : TPod
             "KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28", 20);
 
     heading(QStringLiteral("Składki na ubezpieczenia społeczne"), false);
-    editRow(plainLabel(QStringLiteral("Łączna kwota składek na ubezpieczenia społeczne do odliczenia (wykazanych na "
-                                      "PIT-ach od płatnika np. PIT-11)")),
+    editRow(plainLabel(
+                QStringLiteral("Łączna kwota składek na ubezpieczenia społeczne do odliczenia (wykazanych na "
+                               "PIT-ach od płatnika np. PIT-11)")),
             "RazemKwSkladekZUSPITWejsc");
     col->addWidget(plainLabel(QStringLiteral("z tego kwota składek na ubezpieczenia społeczne odliczana:")));
-    editRow(plainLabel(QStringLiteral("-> od dochodu na PIT-36 / PIT-37")), "KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37",
+    editRow(plainLabel(QStringLiteral("-> od dochodu na PIT-36 / PIT-37")),
+            "KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37", 20);
+    editRow(plainLabel(QStringLiteral("-> od przychodu na PIT-28")), "KwSkladekZUSPITWejscZTegoOdliczNaPIT28",
             20);
-    editRow(plainLabel(QStringLiteral("-> od przychodu na PIT-28")), "KwSkladekZUSPITWejscZTegoOdliczNaPIT28", 20);
     checkRow(autoSplit, "PodzialKwSkladekZUSPITWejscObliczAuto");
     col->addStretch(1);
 
@@ -393,7 +428,8 @@ TPodzialKwotForm_2022::TPodzialKwotForm_2022(TMainFormInternal* MainForm) : TPod
     FWiecejLink->OnLinkClick = [this](THTMLLabel*, THTMLLink*) { ShowLinkText(cWiecejText); };
     FUwagaLink->OnLinkClick = [this](THTMLLabel*, THTMLLink*) { ShowLinkText(cUwagaText); };
     // Escape closes the dialog from any of its controls (an edit would take it for itself).
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
     resize(720, 760);
 }
 
@@ -410,8 +446,9 @@ void TPodzialKwotForm_2022::Bind(IDataTransferSet* Set, TKogoDanePIT Kogo, TOthe
     FOthersErrors = FocusField;
     FDataTransferSet = Set;
     FOsobaFizyczna = Set ? Set->GetPodatnik(Kogo) : nullptr;
-    setWindowTitle((Kogo == kogo_malzonka ? QStringLiteral("Podział kwot odliczeń z PIT-ów od płatnika dla małżonka")
-                                          : QStringLiteral("Podział kwot odliczeń z PIT-ów od płatnika dla podatnika")) +
+    setWindowTitle((Kogo == kogo_malzonka
+                        ? QStringLiteral("Podział kwot odliczeń z PIT-ów od płatnika dla małżonka")
+                        : QStringLiteral("Podział kwot odliczeń z PIT-ów od płatnika dla podatnika")) +
                    NameSuffix);
     const QString kogo = Kogo == kogo_malzonka ? QStringLiteral("małżonka") : QStringLiteral("podatnika");
     for (QLabel* l : FKogoLabels)
@@ -419,11 +456,15 @@ void TPodzialKwotForm_2022::Bind(IDataTransferSet* Set, TKogoDanePIT Kogo, TOthe
     const auto& rows = ControlRows();
     for (size_t i = 0, e = 0, c = 0; i < rows.size(); ++i) {
         TIntfPtr<IDataTransferItem> item = FOsobaFizyczna ? rows[i].Box(FOsobaFizyczna.Get()) : nullptr;
-        if (rows[i].IsCheckBox) FCheckBoxes[c++]->SetDataTransferItem(item.Get());
-        else FEdits[e++]->SetDataTransferItem(item.Get());
+        if (rows[i].IsCheckBox)
+            FCheckBoxes[c++]->SetDataTransferItem(item.Get());
+        else
+            FEdits[e++]->SetDataTransferItem(item.Get());
     }
-    for (size_t i = 0; i < FEdits.size(); ++i) FEditSnapshot[i] = FEdits[i]->Text();
-    for (size_t i = 0; i < FCheckBoxes.size(); ++i) FCheckBoxSnapshot[i] = FCheckBoxes[i]->isChecked();
+    for (size_t i = 0; i < FEdits.size(); ++i)
+        FEditSnapshot[i] = FEdits[i]->Text();
+    for (size_t i = 0; i < FCheckBoxes.size(); ++i)
+        FCheckBoxSnapshot[i] = FCheckBoxes[i]->isChecked();
 }
 
 bool TPodzialKwotForm_2022::IsModified() const {
@@ -435,23 +476,27 @@ bool TPodzialKwotForm_2022::IsModified() const {
 }
 
 void TPodzialKwotForm_2022::RestoreSnapshot() {
-    // The switches first: their posts recalculate and refresh every summary control of the window, which would
-    // reload the edits; the edits' texts go in after them.
+    // The switches first: their posts recalculate and refresh every summary control of the window, which
+    // would reload the edits; the edits' texts go in after them.
     {
-        for (TCheckBox* c : FCheckBoxes) c->SetPostUpdate(false);
+        for (TCheckBox* c : FCheckBoxes)
+            c->SetPostUpdate(false);
         struct TPostUpdateBack {
             std::array<TCheckBox*, cCheckBoxCount>& Boxes;
             ~TPostUpdateBack() {
-                for (TCheckBox* c : Boxes) c->SetPostUpdate(true);
+                for (TCheckBox* c : Boxes)
+                    c->SetPostUpdate(true);
             }
         } back{FCheckBoxes};
-        for (size_t i = 0; i < FCheckBoxes.size(); ++i) FCheckBoxes[i]->setChecked(FCheckBoxSnapshot[i]);
+        for (size_t i = 0; i < FCheckBoxes.size(); ++i)
+            FCheckBoxes[i]->setChecked(FCheckBoxSnapshot[i]);
     }
     for (size_t i = 0; i < FEdits.size(); ++i) {
         FEdits[i]->AssignLastValue();
         FEdits[i]->SetText(FEditSnapshot[i]);
     }
-    for (TEdit* e : FEdits) e->Post(false, false);
+    for (TEdit* e : FEdits)
+        e->Post(false, false);
     TRozliczenieCore* core = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
     if (!core) return;
     IPodsumowanieAsystent* asystent = Asystent(FMainForm);
@@ -500,7 +545,9 @@ void TPodzialKwotForm_2022::CancelButtonClick() {
     close();
 }
 
-void TPodzialKwotForm_2022::ShowLinkText(const QString& HTML) { ShowHTMLTextInBrowserForm(this, ApplicationName(), HTML); }
+void TPodzialKwotForm_2022::ShowLinkText(const QString& HTML) {
+    ShowHTMLTextInBrowserForm(this, ApplicationName(), HTML);
+}
 
 void TPodzialKwotForm_2022::changeEvent(QEvent* Event) {
     TPodzialKwotForm::changeEvent(Event);
@@ -510,10 +557,13 @@ void TPodzialKwotForm_2022::changeEvent(QEvent* Event) {
 void TPodzialKwotForm_2022::FormActivate() {
     FFirstActive = false;
     if (QWidget* c = FocusControl(FOthersErrors)) {
-        if (auto* e = dynamic_cast<TEdit*>(c)) e->SetFocus();
-        else if (auto* b = dynamic_cast<TCheckBox*>(c)) b->SetFocus();
+        if (auto* e = dynamic_cast<TEdit*>(c))
+            e->SetFocus();
+        else if (auto* b = dynamic_cast<TCheckBox*>(c))
+            b->SetFocus();
     } else {
-        // No box to go to: the dialog keeps the focus itself, so the activation does not put it into the first.
+        // No box to go to: the dialog keeps the focus itself, so the activation does not put it into the
+        // first.
         setFocus(Qt::ActiveWindowFocusReason);
     }
     FitWorkArea();
@@ -588,7 +638,8 @@ bool TPodzialKwotForm_2022::focusNextPrevChild(bool Next) {
     const int from = own ? ControlTag(f) : (Next ? 0 : std::numeric_limits<int>::max());
     QWidget *step = nullptr, *wrap = nullptr;
     for (const QPointer<QWidget>& w : main->PodsumowanieTabControlList()) {
-        if (!w || w == f || !isAncestorOf(w) || !w->isVisibleTo(this) || !w->isEnabled() || !notResult(w)) continue;
+        if (!w || w == f || !isAncestorOf(w) || !w->isVisibleTo(this) || !w->isEnabled() || !notResult(w))
+            continue;
         const int t = ControlTag(w);
         if (Next ? t > from : t < from) {
             if (!step || (Next ? t < ControlTag(step) : t > ControlTag(step))) step = w;

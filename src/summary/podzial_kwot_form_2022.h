@@ -30,7 +30,8 @@ public:
     // The class name the year's module hands out, with its boxes and the window the main window opens.
     static void RegisterWindow();
 
-    static TPodzialKwotForm_Result ShowForm(TMainFormInternal* MainForm, TKogoDanePIT Kogo, TOthersErrors FocusField);
+    static TPodzialKwotForm_Result ShowForm(TMainFormInternal* MainForm, TKogoDanePIT Kogo,
+                                            TOthersErrors FocusField);
     // Per person with a PIT-11, PIT-R, PIT-40A/11A or PIT-8C: the boxes of codes 1-12 (17-28 for the spouse).
     static TPodzialKwotItemArray GetPodzialKwotItems(TMainFormBase* MainForm);
     // The dialog just before it is shown modally (tests drive it from here).
@@ -40,7 +41,8 @@ public:
     ~TPodzialKwotForm_2022() override;
 
     // Binds the controls to the person of the set and takes the opening snapshot.
-    void Bind(IDataTransferSet* Set, TKogoDanePIT Kogo, TOthersErrors FocusField, const QString& NameSuffix = {});
+    void Bind(IDataTransferSet* Set, TKogoDanePIT Kogo, TOthersErrors FocusField,
+              const QString& NameSuffix = {});
     // Any difference from the opening snapshot.
     bool IsModified() const;
     // Puts the opening values back through the boxes and recalculates.

@@ -25,9 +25,11 @@ constexpr float TooltipPointerLength = 6;
 // Closes the message callout on a click: hidden, freed by its control's timer later.
 class TCloseImageFilter : public QObject {
 public:
-    TCloseImageFilter(QObject* Parent, std::function<void()> Click) : QObject(Parent), FClick(std::move(Click)) {}
+    TCloseImageFilter(QObject* Parent, std::function<void()> Click)
+        : QObject(Parent), FClick(std::move(Click)) {}
     bool eventFilter(QObject*, QEvent* Event) override {
-        if (Event->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(Event)->button() != Qt::LeftButton)
+        if (Event->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent*>(Event)->button() != Qt::LeftButton)
             return false;
         FClick();
         return true;
@@ -45,8 +47,8 @@ using namespace summary_callouts;
 
 // ----- shared -----
 
-TSummaryCallout::TSummaryCallout(QWidget* AOwner, uTimerInternal::TTimer* Timer, IDataTransferItem* DataTransferItem,
-                                 TPodsumowanieControl* Target)
+TSummaryCallout::TSummaryCallout(QWidget* AOwner, uTimerInternal::TTimer* Timer,
+                                 IDataTransferItem* DataTransferItem, TPodsumowanieControl* Target)
     : TFlatCallout(AOwner), FFloatAnimation(new QVariantAnimation(this)), FDataTransferItem(DataTransferItem),
       FTarget(Target), FOwnerTimer(Timer) {
     // The callout's colours are its own, not the accent.
@@ -85,7 +87,8 @@ QRectF TSummaryCallout::TargetRect() const {
     QWidget* t = FTarget ? FTarget->Widget() : nullptr;
     QWidget* owner = parentWidget();
     if (!t || !owner) return {};
-    const QPoint p = owner->isAncestorOf(t) ? t->mapTo(owner, QPoint(0, 0)) : owner->mapFromGlobal(t->mapToGlobal(QPoint(0, 0)));
+    const QPoint p = owner->isAncestorOf(t) ? t->mapTo(owner, QPoint(0, 0))
+                                            : owner->mapFromGlobal(t->mapToGlobal(QPoint(0, 0)));
     return QRectF(p, QSizeF(t->size()));
 }
 
@@ -97,7 +100,8 @@ void TSummaryCallout::paintEvent(QPaintEvent*) {
     const QPainterPath path = Outline();
     if (fill->Kind() == uiplatform::TBrushKind::Gradient && !fill->Gradient().Points.empty()) {
         QLinearGradient g(0, 0, 0, height());
-        for (const uiplatform::TGradientPoint& pt : fill->Gradient().Points) g.setColorAt(pt.Offset, QColor::fromRgba(pt.Color));
+        for (const uiplatform::TGradientPoint& pt : fill->Gradient().Points)
+            g.setColorAt(pt.Offset, QColor::fromRgba(pt.Color));
         p.setBrush(g);
     } else
         p.setBrush(QColor::fromRgba(fill->Color()));
@@ -123,7 +127,9 @@ void TSummaryCallout::leaveEvent(QEvent* Event) {
 }
 
 // A press stays here: below it the form would take it.
-void TSummaryCallout::mousePressEvent(QMouseEvent* Event) { Event->accept(); }
+void TSummaryCallout::mousePressEvent(QMouseEvent* Event) {
+    Event->accept();
+}
 
 // ----- the findings -----
 
@@ -152,7 +158,9 @@ TMessageCalloutPanel::~TMessageCalloutPanel() {
     FMessagesPanel->OnMessageLabelResizeEvent = nullptr;
 }
 
-TMessageTypeEnum TMessageCalloutPanel::HighestMessageType() const { return FMessagesPanel->HighestMessageType(); }
+TMessageTypeEnum TMessageCalloutPanel::HighestMessageType() const {
+    return FMessagesPanel->HighestMessageType();
+}
 
 void TMessageCalloutPanel::Show(bool Animation) {
     FAnimation = Animation;
@@ -163,8 +171,8 @@ void TMessageCalloutPanel::Show(bool Animation) {
     for (int i = 0, n = item ? item->ErrorCount() : 0; i < n; ++i) {
         TIntfPtr<IDataTransferError> e = item->GetError(i);
         if (!e) continue;
-        FMessagesPanel->AddMessage(
-            TFormulMessage::CanCreate(MessageTypeOfWeight(e->GetWeight()), e->GetText(), e->GetTextEx(), nullptr, nullptr, hidden, 0));
+        FMessagesPanel->AddMessage(TFormulMessage::CanCreate(
+            MessageTypeOfWeight(e->GetWeight()), e->GetText(), e->GetTextEx(), nullptr, nullptr, hidden, 0));
     }
     FMessagesPanel->UpdatePanel();
     TMessageTypeRec look;
@@ -228,7 +236,8 @@ void TMessageCalloutPanel::CloseClick() {
 
 TTooltipCalloutPanel::TTooltipCalloutPanel(QWidget* AOwner, uTimerInternal::TTimer* Timer,
                                            IDataTransferItem* DataTransferItem, TPodsumowanieControl* Target)
-    : TSummaryCallout(AOwner, Timer, DataTransferItem, Target), FEventTimer(new uTimerInternal::TTimer(this)) {
+    : TSummaryCallout(AOwner, Timer, DataTransferItem, Target),
+      FEventTimer(new uTimerInternal::TTimer(this)) {
     SetOpacity(0);
     Shape()->SetCalloutLength(TooltipPointerLength);
     Shape()->Stroke()->SetColor(StrokeOpaque);
@@ -249,7 +258,8 @@ TTooltipCalloutPanel::~TTooltipCalloutPanel() {
         if (b && b->Button()) b->Button()->removeEventFilter(this);
 }
 
-uFormulComponents::TRectangle* TTooltipCalloutPanel::AddButton(const QImage* Picture, const TUiNotifyEvent& Handler) {
+uFormulComponents::TRectangle* TTooltipCalloutPanel::AddButton(const QImage* Picture,
+                                                               const TUiNotifyEvent& Handler) {
     auto* r = new uFormulComponents::TRectangle(this);
     r->SetComponentType(ctButton);
     r->setCursor(Qt::ArrowCursor);
@@ -270,9 +280,12 @@ uFormulComponents::TRectangle* TTooltipCalloutPanel::AddButton(const QImage* Pic
 
 void TTooltipCalloutPanel::Show(bool Animation) {
     FAnimation = Animation;
-    if (OnClickCalendarButtonVisible && !FCalendarButton) FCalendarButton = AddButton(KitIcons().Calendar, OnClickCalendarButtonVisible);
-    if (OnClickListButtonVisible && !FListButton) FListButton = AddButton(KitIcons().ListDown, OnClickListButtonVisible);
-    if (OnClickSumatorButtonVisible && !FSumatorButton) FSumatorButton = AddButton(KitIcons().Sum, OnClickSumatorButtonVisible);
+    if (OnClickCalendarButtonVisible && !FCalendarButton)
+        FCalendarButton = AddButton(KitIcons().Calendar, OnClickCalendarButtonVisible);
+    if (OnClickListButtonVisible && !FListButton)
+        FListButton = AddButton(KitIcons().ListDown, OnClickListButtonVisible);
+    if (OnClickSumatorButtonVisible && !FSumatorButton)
+        FSumatorButton = AddButton(KitIcons().Sum, OnClickSumatorButtonVisible);
     UpdatePosition();
     show();
     StartFade();

@@ -16,7 +16,8 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* Event) override {
-        if (Event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
+        if (Event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
             FOnClick();
             return true;
         }

@@ -45,8 +45,9 @@ std::unique_ptr<TPodsumowanieWorkers>& OwnWorkers() {
 // Every program with the comparison holds its workers in the application core, which stops them before
 // its modules go (a run may still be computing when its window closes).
 const bool cWorkersInTheCore = [] {
-    CoreFactories().Modules.try_emplace(TCoreModuleKind::cmPodsumowanie,
-                                        [](TCore&) -> std::shared_ptr<void> { return std::make_shared<TPodsumowanieWorkers>(); });
+    CoreFactories().Modules.try_emplace(TCoreModuleKind::cmPodsumowanie, [](TCore&) -> std::shared_ptr<void> {
+        return std::make_shared<TPodsumowanieWorkers>();
+    });
     return true;
 }();
 
@@ -61,7 +62,9 @@ uComponents::TLabel* NewLabel(QWidget* Parent, const QString& Text, double Size,
     return l;
 }
 
-int TextWidth(QWidget* W, const QString& Text) { return W->fontMetrics().horizontalAdvance(Text); }
+int TextWidth(QWidget* W, const QString& Text) {
+    return W->fontMetrics().horizontalAdvance(Text);
+}
 
 // Every main window of the program (this one alone without an application object).
 std::vector<TMainFormBase*> AllMainForms(TMainFormBase* Own) {
@@ -193,7 +196,8 @@ bool TPodsumowanieRow::CanCreate(TPodsumowanieRowContainer* PodsumowanieRowConta
     if (!allowed) return false;
     ICalcModuleNG* m = r->CalcModuleNG();
     QString message;
-    return m && m->CheckConvertRodzajRozliczenia(r->CustomDataTransferSet(), uint8_t(RodzajRozliczenia), message);
+    return m &&
+           m->CheckConvertRodzajRozliczenia(r->CustomDataTransferSet(), uint8_t(RodzajRozliczenia), message);
 }
 
 TPodsumowanieRow* TPodsumowanieRow::CreateRow(TPodsumowanieRowContainer* PodsumowanieRowContainer,
@@ -283,15 +287,17 @@ void TPodsumowanieRow::AddMessage(const QString& Text) {
 }
 
 void TPodsumowanieRow::UpdateMessages() {
-    for (uComponents::TLabel* l : FMessageLabels) delete l;
+    for (uComponents::TLabel* l : FMessageLabels)
+        delete l;
     FMessageLabels.clear();
     setEnabled(CanCreate(FPodsumowanieRowContainer, FRodzajRozliczenia));
     TRozliczenie* r = FPodsumowanieRowContainer->Rozliczenie();
     if (r && r->RozliczCzyje() == rc_RozliczPrzedsiebiorstwoWSpadku)
         AddMessage(QStringLiteral("Rozliczenie podatnika będącego przedsiębiorstwem w spadku"));
     if (FRodzajRozliczenia == rrMalzonkowRazem && SpouseFlag(r, false)) {
-        AddMessage(QStringLiteral("Zaznaczono \"Między małżonkami NIE było wspólności majątkowej\" - w takim przypadku "
-                                  "nie jest możliwe wspólne rozliczenie małżonków."));
+        AddMessage(QStringLiteral(
+            "Zaznaczono \"Między małżonkami NIE było wspólności majątkowej\" - w takim przypadku "
+            "nie jest możliwe wspólne rozliczenie małżonków."));
         setEnabled(false);
     }
     if (FDisableLabel) FDisableLabel->setVisible(!isEnabled());
@@ -300,7 +306,8 @@ void TPodsumowanieRow::UpdateMessages() {
 
 QStringList TPodsumowanieRow::Messages() const {
     QStringList out;
-    for (uComponents::TLabel* l : FMessageLabels) out << l->Text();
+    for (uComponents::TLabel* l : FMessageLabels)
+        out << l->Text();
     return out;
 }
 
@@ -308,7 +315,9 @@ void TPodsumowanieRow::SetRaportXML(const QString& Text) {
     FRaportXML = Text;
     FHasAmount = ReadRaportSuma(Text, FRaportSuma);
     FCurrencyLabel->SetText(PodsumowanieCurrencyText(FRaportSuma));
-    FCurrencyLabel->SetFontColor(FRaportSuma.Raw > 0 ? 0xFF1A5F2D : FRaportSuma.Raw < 0 ? 0xFFE74C3C : 0xFF000000);
+    FCurrencyLabel->SetFontColor(FRaportSuma.Raw > 0   ? 0xFF1A5F2D
+                                 : FRaportSuma.Raw < 0 ? 0xFFE74C3C
+                                                       : 0xFF000000);
     FCurrencyLabel->UpdateAutoSize();
 }
 
@@ -354,7 +363,9 @@ void TPodsumowanieRow::DetailsClick() {
     TrimProcessWorkingSet();
 }
 
-void TPodsumowanieRow::resizeEvent(QResizeEvent*) { LayoutControls(); }
+void TPodsumowanieRow::resizeEvent(QResizeEvent*) {
+    LayoutControls();
+}
 
 void TPodsumowanieRow::LayoutControls() {
     // The row grows by its messages (aligned to its bottom).
@@ -403,7 +414,8 @@ void TPodsumowanieRow::LayoutControls() {
 
 // ----- the block -----
 
-TPodsumowanieRowContainer::TPodsumowanieRowContainer(TPodsumowanieFrame* PodsumowanieFrame, uMainForm::TMainForm* ParentForm)
+TPodsumowanieRowContainer::TPodsumowanieRowContainer(TPodsumowanieFrame* PodsumowanieFrame,
+                                                     uMainForm::TMainForm* ParentForm)
     : QWidget(PodsumowanieFrame), FParentForm(ParentForm), FPodsumowanieFrame(PodsumowanieFrame) {
     setObjectName(QStringLiteral("PodsumowanieRowContainer"));
     const auto timer = [this](std::function<void()> Step) {
@@ -421,7 +433,9 @@ TPodsumowanieRowContainer::TPodsumowanieRowContainer(TPodsumowanieFrame* Podsumo
     FUpdateBestCurrencyAnimation->Time = 1000;
     FUpdateBestCurrencyAnimation->StartValue = 0;
     FUpdateBestCurrencyAnimation->StopValue = cBestMargin;
-    FUpdateBestCurrencyAnimation->AnimatedFloatEvent = [this](QObject*, double, double, double Value) { MarginStep(Value); };
+    FUpdateBestCurrencyAnimation->AnimatedFloatEvent = [this](QObject*, double, double, double Value) {
+        MarginStep(Value);
+    };
 
     FContainer = new QWidget(this);
     FHeader = new QWidget(FContainer);
@@ -429,13 +443,13 @@ TPodsumowanieRowContainer::TPodsumowanieRowContainer(TPodsumowanieFrame* Podsumo
     FHeaderLabel = NewLabel(FHeader, cHeaderText, 11);
     FHeaderLabel->SetTextAlign(Qt::AlignRight);
     auto* relay = new TPodsumowanieClickRelay(this, [this] { ToggleClick(); });
-    FPorownanieSposobowRozliczeniaLabelExpanded =
-        NewToggle(FContainer, KitIcons().FaDropUp, QStringLiteral("Porównanie sposobów rozliczenia"), 14, true);
+    FPorownanieSposobowRozliczeniaLabelExpanded = NewToggle(
+        FContainer, KitIcons().FaDropUp, QStringLiteral("Porównanie sposobów rozliczenia"), 14, true);
     FPorownanieSposobowRozliczeniaLabelExpanded->setObjectName(QStringLiteral("ToggleExpanded"));
     FPorownanieSposobowRozliczeniaLabelExpanded->hide();
     RelayClicks(FPorownanieSposobowRozliczeniaLabelExpanded, relay);
-    FPorownanieSposobowRozliczeniaLabelCollapsed =
-        NewToggle(this, KitIcons().FaDropDown, QStringLiteral("Porównanie z innymi sposobami rozliczeń"), 13, false);
+    FPorownanieSposobowRozliczeniaLabelCollapsed = NewToggle(
+        this, KitIcons().FaDropDown, QStringLiteral("Porównanie z innymi sposobami rozliczeń"), 13, false);
     FPorownanieSposobowRozliczeniaLabelCollapsed->setObjectName(QStringLiteral("ToggleCollapsed"));
     RelayClicks(FPorownanieSposobowRozliczeniaLabelCollapsed, relay);
 
@@ -445,7 +459,8 @@ TPodsumowanieRowContainer::TPodsumowanieRowContainer(TPodsumowanieFrame* Podsumo
     FBestCurrencyLabel->SetWordWrap(true);
     FBestCurrencyLabel->SetTextAlign(Qt::AlignHCenter);
     FBestCurrencyLabel->SetVertTextAlign(Qt::AlignVCenter);
-    FBestCurrencyLabel->SetText(QStringLiteral("Korzystniejsze rozliczenie \r\nprzed uwzględnieniem obliczeń kalkulatora HPN"));
+    FBestCurrencyLabel->SetText(
+        QStringLiteral("Korzystniejsze rozliczenie \r\nprzed uwzględnieniem obliczeń kalkulatora HPN"));
     ColorManager().SetObjectColor(FBestCurrencyLabel);
     FBestCurrencyLabel->hide();
     CreateRows();
@@ -462,7 +477,8 @@ TPodsumowanieRowContainer::~TPodsumowanieRowContainer() {
 }
 
 TRozliczenie* TPodsumowanieRowContainer::Rozliczenie() const {
-    return FParentForm && FParentForm->RozliczenieCore() ? FParentForm->RozliczenieCore()->Rozliczenie() : nullptr;
+    return FParentForm && FParentForm->RozliczenieCore() ? FParentForm->RozliczenieCore()->Rozliczenie()
+                                                         : nullptr;
 }
 
 TPodsumowanieRow* TPodsumowanieRowContainer::RowOfKind(TDataTransfer_RodzajRozliczenia Kind) const {
@@ -483,10 +499,13 @@ void TPodsumowanieRowContainer::CreateRows() {
 }
 
 void TPodsumowanieRowContainer::FreeRows() {
-    while (!FPodsumowanieRowList.empty()) delete FPodsumowanieRowList.back();
+    while (!FPodsumowanieRowList.empty())
+        delete FPodsumowanieRowList.back();
 }
 
-void TPodsumowanieRowContainer::resizeEvent(QResizeEvent*) { LayoutChildren(); }
+void TPodsumowanieRowContainer::resizeEvent(QResizeEvent*) {
+    LayoutChildren();
+}
 
 void TPodsumowanieRowContainer::LayoutChildren() {
     const int w = width();
@@ -495,20 +514,25 @@ void TPodsumowanieRowContainer::LayoutChildren() {
     FHeader->setGeometry(cLeftMargin, 0, std::max(0, inner - cLeftMargin), cRowHeight);
     FLine->setGeometry(0, 0, FHeader->width(), cRowHeight);
     // The total's caption keeps to the right of the expanded toggle, shortened when it has no room.
-    const int free = FHeader->width() - (FPorownanieSposobowRozliczeniaLabelExpanded->isHidden()
-                                             ? 0
-                                             : FPorownanieSposobowRozliczeniaLabelExpanded->width() - cLeftMargin + 8);
-    FHeaderLabel->SetText(FHeaderLabel->fontMetrics().elidedText(cHeaderText, Qt::ElideLeft, std::max(0, free - 8)));
+    const int free =
+        FHeader->width() - (FPorownanieSposobowRozliczeniaLabelExpanded->isHidden()
+                                ? 0
+                                : FPorownanieSposobowRozliczeniaLabelExpanded->width() - cLeftMargin + 8);
+    FHeaderLabel->SetText(
+        FHeaderLabel->fontMetrics().elidedText(cHeaderText, Qt::ElideLeft, std::max(0, free - 8)));
     FHeaderLabel->UpdateAutoSize();
-    FHeaderLabel->move(std::max(0, FHeader->width() - FHeaderLabel->width()), (cRowHeight - FHeaderLabel->height()) / 2);
-    FPorownanieSposobowRozliczeniaLabelExpanded->move(0, (cRowHeight - FPorownanieSposobowRozliczeniaLabelExpanded->height()) / 2);
+    FHeaderLabel->move(std::max(0, FHeader->width() - FHeaderLabel->width()),
+                       (cRowHeight - FHeaderLabel->height()) / 2);
+    FPorownanieSposobowRozliczeniaLabelExpanded->move(
+        0, (cRowHeight - FPorownanieSposobowRozliczeniaLabelExpanded->height()) / 2);
     FPorownanieSposobowRozliczeniaLabelCollapsed->move(0, height() - 20);
     int y = cRowHeight;
     for (TPodsumowanieRow* r : FPodsumowanieRowList) {
         r->setGeometry(0, y, inner, r->height());
         y += r->height();
     }
-    FBestCurrencyLabel->setGeometry(w - cBestLabelWidth, cRowHeight, cBestLabelWidth, std::max(0, height() - cRowHeight));
+    FBestCurrencyLabel->setGeometry(w - cBestLabelWidth, cRowHeight, cBestLabelWidth,
+                                    std::max(0, height() - cRowHeight));
     for (TPodsumowanieRow* r : FPodsumowanieRowList) {
         TPodsumowanieArrow* a = r->ArrowImage();
         a->move(a->x(), (height() - cRowHeight - a->height()) / 2 + cRowHeight);
@@ -518,7 +542,8 @@ void TPodsumowanieRowContainer::LayoutChildren() {
 void TPodsumowanieRowContainer::RealignRows() {
     FRealginTimer->stop();
     int h = FIsRowsExpanded ? 25 : 45;
-    for (TPodsumowanieRow* r : FPodsumowanieRowList) h += r->height();
+    for (TPodsumowanieRow* r : FPodsumowanieRowList)
+        h += r->height();
     if (minimumHeight() != h || maximumHeight() != h) {
         setFixedHeight(h);
         if (QWidget* p = parentWidget(); p && p->layout()) p->layout()->activate();
@@ -526,7 +551,9 @@ void TPodsumowanieRowContainer::RealignRows() {
     LayoutChildren();
 }
 
-void TPodsumowanieRowContainer::UpdateTimer() { FUpdateTimer->start(); }
+void TPodsumowanieRowContainer::UpdateTimer() {
+    FUpdateTimer->start();
+}
 
 void TPodsumowanieRowContainer::Update() {
     FUpdateTimer->stop();
@@ -567,7 +594,8 @@ void TPodsumowanieRowContainer::Update() {
 void TPodsumowanieRowContainer::StartThread(const QString& XML, const QByteArray& Hash) {
     TRozliczenie* r = Rozliczenie();
     TRozliczenieCore* core = FParentForm->RozliczenieCore();
-    for (TMainFormBase* w : AllMainForms(FParentForm)) LockPodsumowanieControls(w);
+    for (TMainFormBase* w : AllMainForms(FParentForm))
+        LockPodsumowanieControls(w);
     TPodsumowanieConvertInput in;
     in.RozliczenieClass = core->RozliczenieClass();
     if (!in.RozliczenieClass)
@@ -587,11 +615,13 @@ void TPodsumowanieRowContainer::StartThread(const QString& XML, const QByteArray
     QPointer<TPodsumowanieRowContainer> self(this);
     FPodsumowanieConverterThread = TPodsumowanieConverterThread::Create(
         std::move(in), std::move(kinds),
-        [self](TPodsumowanieConverterThread& T, const TConvertKindResult& R, const TPodsumowanieConverterThread::TKind& K) {
+        [self](TPodsumowanieConverterThread& T, const TConvertKindResult& R,
+               const TPodsumowanieConverterThread::TKind& K) {
             if (self) self->ThreadStep(T, R, K);
         },
         [self](TPodsumowanieConverterThread& T) {
-            if (self) self->ThreadEnd(T);
+            if (self)
+                self->ThreadEnd(T);
             else
                 for (TMainFormBase* w : AllMainForms(nullptr))
                     if (w) UnlockPodsumowanieControls(w);
@@ -612,7 +642,8 @@ void TPodsumowanieRowContainer::CancelThread() {
         }
 }
 
-void TPodsumowanieRowContainer::ThreadStep(TPodsumowanieConverterThread& Thread, const TConvertKindResult& Result,
+void TPodsumowanieRowContainer::ThreadStep(TPodsumowanieConverterThread& Thread,
+                                           const TConvertKindResult& Result,
                                            const TPodsumowanieConverterThread::TKind& Kind) {
     // Late results of a stopped or replaced comparison are dropped.
     if (&Thread != FPodsumowanieConverterThread.get() || Result.Cancelled) return;
@@ -629,7 +660,8 @@ void TPodsumowanieRowContainer::ThreadStep(TPodsumowanieConverterThread& Thread,
             row->SetConvertedXML(Result.ConvertedXML);
             row->EndLoading();
         }
-        AddToCache(Kind.RodzajRozliczenia, Result.ConvertedXML, Result.RaportXML, Result.RaportMessage, Thread.Input().Hash);
+        AddToCache(Kind.RodzajRozliczenia, Result.ConvertedXML, Result.RaportXML, Result.RaportMessage,
+                   Thread.Input().Hash);
     } else if (row) {
         // A failed kind shows its warning and no amount; a disabled one only leaves the loading state.
         row->SetRaportXML(QString());
@@ -648,25 +680,31 @@ void TPodsumowanieRowContainer::ThreadEnd(TPodsumowanieConverterThread& Thread) 
         ShowBestIfBetter();
     }
     if (!FPodsumowanieConverterThread)
-        for (TMainFormBase* w : AllMainForms(FParentForm)) UnlockPodsumowanieControls(w);
+        for (TMainFormBase* w : AllMainForms(FParentForm))
+            UnlockPodsumowanieControls(w);
 }
 
 void TPodsumowanieRowContainer::UpdateDilay() {
     CancelThread();
-    if (FPodsumowanieRowList.size() < 2) UpdateFirstRow();
-    else SetIsRecalculateLayoutVisible(true);
+    if (FPodsumowanieRowList.size() < 2)
+        UpdateFirstRow();
+    else
+        SetIsRecalculateLayoutVisible(true);
 }
 
 void TPodsumowanieRowContainer::UpdateFirstRow() {
     TRozliczenie* r = Rozliczenie();
-    if (FPodsumowanieRowList.size() != 1 || !r || FPodsumowanieRowList[0]->RodzajRozliczenia() != r->RodzajRozliczenia())
+    if (FPodsumowanieRowList.size() != 1 || !r ||
+        FPodsumowanieRowList[0]->RodzajRozliczenia() != r->RodzajRozliczenia())
         return;
     TPodsumowanieRow* row = FPodsumowanieRowList[0];
     const QString raport = r->GetPodsumowanieRaport();
     Currency suma;
     row->SetRaportXML(raport);
     row->SetConvertedXML(r->GetXML());
-    if (!ReadRaportSuma(raport, suma)) row->SetWarning(PodsumowanieFailedKindMessage(QStringLiteral("Zestawienie nie zawiera łącznej kwoty.")));
+    if (!ReadRaportSuma(raport, suma))
+        row->SetWarning(
+            PodsumowanieFailedKindMessage(QStringLiteral("Zestawienie nie zawiera łącznej kwoty.")));
     row->EndLoading();
 }
 
@@ -694,7 +732,9 @@ void TPodsumowanieRowContainer::SetIsRowsExpanded(bool Value) {
     FLockClearCache = false;
 }
 
-void TPodsumowanieRowContainer::ToggleClick() { SetIsRowsExpanded(!FIsRowsExpanded); }
+void TPodsumowanieRowContainer::ToggleClick() {
+    SetIsRowsExpanded(!FIsRowsExpanded);
+}
 
 void TPodsumowanieRowContainer::Rebuild() {
     ClearCache();
@@ -730,7 +770,8 @@ void TPodsumowanieRowContainer::SetIsRecalculateLayoutVisible(bool Value) {
         l->UpdateAutoSize();
         l->move(27, (25 - l->height()) / 2);
         // The box grows with its caption, so the whole text shows and takes the click.
-        const int w = std::max(150, 27 + std::max(l->width(), l->fontMetrics().horizontalAdvance(l->Text())) + 6);
+        const int w =
+            std::max(150, 27 + std::max(l->width(), l->fontMetrics().horizontalAdvance(l->Text())) + 6);
         box->resize(w, 25);
         auto* button = new uComponents::TSpeedButton(box);
         button->setObjectName(QStringLiteral("RecalculateButton"));
@@ -741,15 +782,17 @@ void TPodsumowanieRowContainer::SetIsRecalculateLayoutVisible(bool Value) {
         FRecalculateLayout->installEventFilter(new TPodsumowanieClickRelay(FRecalculateLayout, [] {}));
     }
     FRecalculateLayout->setGeometry(rect());
-    if (QWidget* box = FRecalculateButton->parentWidget()) box->move((width() - box->width()) / 2, (height() - box->height()) / 2);
+    if (QWidget* box = FRecalculateButton->parentWidget())
+        box->move((width() - box->width()) / 2, (height() - box->height()) / 2);
     FRecalculateLayout->show();
     FRecalculateLayout->raise();
 }
 
 // ----- the cache -----
 
-void TPodsumowanieRowContainer::AddToCache(TDataTransfer_RodzajRozliczenia Kind, const QString& XML, const QString& Raport,
-                                           const QString& Message, const QByteArray& Hash) {
+void TPodsumowanieRowContainer::AddToCache(TDataTransfer_RodzajRozliczenia Kind, const QString& XML,
+                                           const QString& Raport, const QString& Message,
+                                           const QByteArray& Hash) {
     TConvertCacheRecord rec{Kind, XML, Raport, Message, Hash};
     for (TConvertCacheRecord& r : FConvertCacheArray)
         if (r.RodzajRozliczenia == Kind) {
@@ -759,7 +802,8 @@ void TPodsumowanieRowContainer::AddToCache(TDataTransfer_RodzajRozliczenia Kind,
     FConvertCacheArray.push_back(rec);
 }
 
-TConvertCacheRecord TPodsumowanieRowContainer::FindInCache(TDataTransfer_RodzajRozliczenia Kind, const QByteArray& Hash) const {
+TConvertCacheRecord TPodsumowanieRowContainer::FindInCache(TDataTransfer_RodzajRozliczenia Kind,
+                                                           const QByteArray& Hash) const {
     for (const TConvertCacheRecord& r : FConvertCacheArray)
         if (r.RodzajRozliczenia == Kind) return r.Hash == Hash ? r : TConvertCacheRecord();
     return {};
@@ -794,7 +838,8 @@ bool TPodsumowanieRowContainer::BetterExists() const {
             break;
         }
     for (TPodsumowanieRow* r : FPodsumowanieRowList)
-        if (r->isEnabled() && r->HasAmount() && !r->CheckBox()->isChecked() && ticked < r->RaportSuma()) return true;
+        if (r->isEnabled() && r->HasAmount() && !r->CheckBox()->isChecked() && ticked < r->RaportSuma())
+            return true;
     return false;
 }
 

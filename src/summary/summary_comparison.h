@@ -55,10 +55,12 @@ private:
 class TPodsumowanieRow : public QWidget {
 public:
     // Whether the kind is possible for the window's settlement.
-    static bool CanCreate(TPodsumowanieRowContainer* PodsumowanieRowContainer, TDataTransfer_RodzajRozliczenia RodzajRozliczenia);
+    static bool CanCreate(TPodsumowanieRowContainer* PodsumowanieRowContainer,
+                          TDataTransfer_RodzajRozliczenia RodzajRozliczenia);
     static TPodsumowanieRow* CreateRow(TPodsumowanieRowContainer* PodsumowanieRowContainer,
                                        TDataTransfer_RodzajRozliczenia RodzajRozliczenia);
-    TPodsumowanieRow(TPodsumowanieRowContainer* PodsumowanieRowContainer, TDataTransfer_RodzajRozliczenia RodzajRozliczenia);
+    TPodsumowanieRow(TPodsumowanieRowContainer* PodsumowanieRowContainer,
+                     TDataTransfer_RodzajRozliczenia RodzajRozliczenia);
     ~TPodsumowanieRow() override;
 
     static QString Caption(TDataTransfer_RodzajRozliczenia RodzajRozliczenia);
@@ -132,7 +134,9 @@ public:
     TPodsumowanieFrame* PodsumowanieFrame() const { return FPodsumowanieFrame; }
     const std::vector<TPodsumowanieRow*>& PodsumowanieRowList() const { return FPodsumowanieRowList; }
     TPodsumowanieRow* RowOfKind(TDataTransfer_RodzajRozliczenia Kind) const;
-    TPodsumowanieConverterThread* PodsumowanieConverterThread() const { return FPodsumowanieConverterThread.get(); }
+    TPodsumowanieConverterThread* PodsumowanieConverterThread() const {
+        return FPodsumowanieConverterThread.get();
+    }
     uComponents::TLabel* BestCurrencyLabel() const { return FBestCurrencyLabel; }
     QWidget* Container() const { return FContainer; }
     QWidget* RecalculateLayout() const { return FRecalculateLayout; }
@@ -159,8 +163,8 @@ public:
     void Rebuild();
 
     // The cache: a record counts only for the settlement state (hash) it was computed from.
-    void AddToCache(TDataTransfer_RodzajRozliczenia Kind, const QString& XML, const QString& Raport, const QString& Message,
-                    const QByteArray& Hash);
+    void AddToCache(TDataTransfer_RodzajRozliczenia Kind, const QString& XML, const QString& Raport,
+                    const QString& Message, const QByteArray& Hash);
     TConvertCacheRecord FindInCache(TDataTransfer_RodzajRozliczenia Kind, const QByteArray& Hash) const;
     void ClearCache();
     const TConvertCacheArray& ConvertCacheArray() const { return FConvertCacheArray; }

@@ -2,10 +2,10 @@
 
 #include "app/rozliczenie_core.h"
 #include "app/utils/utils.h"
-#include "calc/framework/clock.h"
-#include "calc/framework/dictionary_module.h"
 #include "base/exception.h"
 #include "base/format_settings.h"
+#include "calc/framework/clock.h"
+#include "calc/framework/dictionary_module.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/value_text.h"
 #include "summary/summary_callouts.h"
@@ -45,7 +45,9 @@ std::vector<TPodsumowanieControl*> gControls;
 std::vector<TMessageCalloutPanel*> gMessageCallouts;
 std::vector<TTooltipCalloutPanel*> gTooltipCallouts;
 
-bool HasSumator(IDataTransferItem* Item) { return Item && !Item->GetSumatorObliczeniowki().trimmed().isEmpty(); }
+bool HasSumator(IDataTransferItem* Item) {
+    return Item && !Item->GetSumatorObliczeniowki().trimmed().isEmpty();
+}
 
 bool IsNumberType(IDataTransferItem* Item) {
     const TDataTransferType t = Item->DataType();
@@ -56,8 +58,10 @@ bool IsNumberType(IDataTransferItem* Item) {
 TAlphaColor StateColor(const TControlStates& States, IDataTransferItem* Item, uMainForm::TMainForm* Main,
                        bool Messages) {
     TAlphaColor c = 0;
-    if (States.Only(csMouseOver)) c = FieldColorMouseOver;
-    else if (States.Contains(csFocused)) c = FieldColorFocused;
+    if (States.Only(csMouseOver))
+        c = FieldColorMouseOver;
+    else if (States.Contains(csFocused))
+        c = FieldColorFocused;
     else if (Messages && Main && Main->RozliczenieCore())
         c = GetMessageTypeBackgroundFieldColor(Main->RozliczenieCore()->GetHighestErrorItem(Item));
     if (c == 0) c = Item->IsResultField() ? FieldColorReadOnly : FieldColorNormal;
@@ -70,7 +74,9 @@ void ShowPostError(QWidget* Control, const QString& Text) {
                           {TMessageBoxButton::Create(QStringLiteral("Ok"), true, true, true)});
 }
 
-template <class T> void RemoveFrom(std::vector<T*>& List, T* Item) { std::erase(List, Item); }
+template <class T> void RemoveFrom(std::vector<T*>& List, T* Item) {
+    std::erase(List, Item);
+}
 
 } // namespace summary_controls
 
@@ -83,9 +89,15 @@ std::function<IPodsumowanieAsystent*(TMainFormBase*)>& PodsumowanieAsystentProvi
 
 namespace uPodsumowanieBaseFrame_2022 {
 
-std::vector<TPodsumowanieControl*>& PodsumowanieControlList() { return gControls; }
-std::vector<TMessageCalloutPanel*>& MessageCalloutPanelList() { return gMessageCallouts; }
-std::vector<TTooltipCalloutPanel*>& TooltipCalloutPanelList() { return gTooltipCallouts; }
+std::vector<TPodsumowanieControl*>& PodsumowanieControlList() {
+    return gControls;
+}
+std::vector<TMessageCalloutPanel*>& MessageCalloutPanelList() {
+    return gMessageCallouts;
+}
+std::vector<TTooltipCalloutPanel*>& TooltipCalloutPanelList() {
+    return gTooltipCallouts;
+}
 
 // ----- what the three share -----
 
@@ -103,7 +115,8 @@ void TPodsumowanieControl::InitControl(QWidget* Self) {
     FMessageCalloutPanelShowTimer = new uTimerInternal::TTimer(Self);
     FMessageCalloutPanelShowTimer->setInterval(500);
     FMessageCalloutPanelShowTimer->stop();
-    QObject::connect(FMessageCalloutPanelShowTimer, &QTimer::timeout, Self, [this] { MessageCalloutPanelShowTimerTimer(); });
+    QObject::connect(FMessageCalloutPanelShowTimer, &QTimer::timeout, Self,
+                     [this] { MessageCalloutPanelShowTimerTimer(); });
     gControls.push_back(this);
     if (FMainForm) {
         auto& tabs = FMainForm->PodsumowanieTabControlList();
@@ -162,7 +175,9 @@ void TPodsumowanieControl::StartMessageTimer() {
     if (FDataTransferMessagesEnabled && FMessageCalloutPanelShowTimer) FMessageCalloutPanelShowTimer->start();
 }
 
-void TPodsumowanieControl::MessageCalloutPanelShowTimerTimer() { ShowMessageCallout(); }
+void TPodsumowanieControl::MessageCalloutPanelShowTimerTimer() {
+    ShowMessageCallout();
+}
 
 void TPodsumowanieControl::ShowMessageCallout() {
     FMessageCalloutPanelShowTimer->stop();
@@ -173,7 +188,8 @@ void TPodsumowanieControl::ShowMessageCallout() {
     IDataTransferItem* item = FDataTransferItem.Get();
     if (!active || !item || item->ErrorCount() <= 0) return;
     QWidget* owner = FOwnerForm ? FOwnerForm.data() : Widget()->window();
-    FMessageCalloutPanel = new TMessageCalloutPanel(owner, FMessageCalloutPanelShowTimer, item, this, FMainForm);
+    FMessageCalloutPanel =
+        new TMessageCalloutPanel(owner, FMessageCalloutPanelShowTimer, item, this, FMainForm);
     FMessageCalloutPanel->raise();
     FMessageCalloutPanel->resize(300, FMessageCalloutPanel->height());
     FMessageCalloutPanel->SetCalloutPosition(uiplatform::TCalloutPosition::Bottom);
@@ -200,7 +216,8 @@ void TPodsumowanieControl::CalculateAfterPost(bool SaveUndo, bool AskTables, boo
             r->Calculate();
         }
         core->UpdateControls();
-        if (AskTables && static_cast<QWidget*>(main) == FOwnerForm.data()) main->UpdatePodsumowanieTablesKwotyNewDilayFrame();
+        if (AskTables && static_cast<QWidget*>(main) == FOwnerForm.data())
+            main->UpdatePodsumowanieTablesKwotyNewDilayFrame();
     }
     if (Refresh && main) UpdatePodsumowanieControls(main);
 }
@@ -232,12 +249,19 @@ void TPodsumowanieTextControl::InitTextControl(QWidget* Self) {
         TPopupMenuControl* m = FPopupMenuControl;
         m->Clear();
         const bool sel = HasSelection();
-        m->SetMenu(QStringLiteral("Wytnij"), sel, false, [this](QObject*) { CutSelection(); }, nullptr, nullptr, scCtrl | 'X');
-        m->SetMenu(QStringLiteral("Kopiuj"), sel, false, [this](QObject*) { CopySelection(); }, nullptr, nullptr, scCtrl | 'C');
-        m->SetMenu(QStringLiteral("Wklej"), true, false, [this](QObject*) { PasteText(); }, nullptr, nullptr, scCtrl | 'V');
+        m->SetMenu(
+            QStringLiteral("Wytnij"), sel, false, [this](QObject*) { CutSelection(); }, nullptr, nullptr,
+            scCtrl | 'X');
+        m->SetMenu(
+            QStringLiteral("Kopiuj"), sel, false, [this](QObject*) { CopySelection(); }, nullptr, nullptr,
+            scCtrl | 'C');
+        m->SetMenu(
+            QStringLiteral("Wklej"), true, false, [this](QObject*) { PasteText(); }, nullptr, nullptr,
+            scCtrl | 'V');
         m->SetMenu(QStringLiteral("Usuń"), sel, false, [this](QObject*) { DeleteSelection(); });
-        m->SetMenu(QStringLiteral("Zaznacz wszystko"), !PlatformText().isEmpty(), false,
-                   [this](QObject*) { SelectAllText(); }, nullptr, nullptr, scCtrl | 'A');
+        m->SetMenu(
+            QStringLiteral("Zaznacz wszystko"), !PlatformText().isEmpty(), false,
+            [this](QObject*) { SelectAllText(); }, nullptr, nullptr, scCtrl | 'A');
     };
 }
 
@@ -274,7 +298,9 @@ void TPodsumowanieTextControl::SetDrawMaxLength(int Value) {
     Widget()->update();
 }
 
-QString TPodsumowanieTextControl::DefaultText() const { return FDefaultText ? FDefaultText->Text() : QString(); }
+QString TPodsumowanieTextControl::DefaultText() const {
+    return FDefaultText ? FDefaultText->Text() : QString();
+}
 
 void TPodsumowanieTextControl::SetDefaultText(const QString& Value) {
     if (Value.isEmpty()) return;
@@ -306,12 +332,16 @@ void TPodsumowanieTextControl::UpdateControl() {
     QString display;
     if (item) {
         Widget()->setEnabled(item->GetEnabled());
-        if (item->GetIsEmpty()) display.clear();
-        else if (item->DataType() == dtt_Currency) display = CurrToStrF(item->GetAsCurr(), ffFixed, 2, CalcFormatSettings());
-        else display = GetItemValueText(item);
+        if (item->GetIsEmpty())
+            display.clear();
+        else if (item->DataType() == dtt_Currency)
+            display = CurrToStrF(item->GetAsCurr(), ffFixed, 2, CalcFormatSettings());
+        else
+            display = GetItemValueText(item);
         SetPlatformReadOnly(HasSumator(item));
     }
-    if (FMaxLength < 1) SetText(display);
+    if (FMaxLength < 1)
+        SetText(display);
     else {
         FDrawText = display;
         if (FDefaultText && !FDrawText.isEmpty()) FDefaultText->hide();
@@ -337,13 +367,16 @@ void TPodsumowanieTextControl::Post(bool UpdateControls, bool Force) {
     if (!text.isEmpty()) {
         if (item->DataType() == dtt_Currency) {
             Currency v;
-            if (TryStrToCurr(NormalizeNumberText(text), v, CalcFormatSettings())) item->SetAsCurr(v);
-            else item->SetAsText(text);
+            if (TryStrToCurr(NormalizeNumberText(text), v, CalcFormatSettings()))
+                item->SetAsCurr(v);
+            else
+                item->SetAsText(text);
         } else
             SetItemValueFromText(item, text);
     } else {
         const Currency total = KwotaFromSumatorTextEx(item->GetSumatorObliczeniowki(), 2);
-        if (total != Currency()) item->SetAsCurr(total);
+        if (total != Currency())
+            item->SetAsCurr(total);
         else {
             // " " is the item's order to drop its sumator; an empty text would leave it.
             item->SetSumatorObliczeniowki(QStringLiteral(" "));
@@ -375,7 +408,9 @@ void TPodsumowanieTextControl::LockControl() {
     SetPlatformReadOnly(true);
 }
 
-void TPodsumowanieTextControl::UnLockControl() { SetPlatformReadOnly(FReadOnlyInternal); }
+void TPodsumowanieTextControl::UnLockControl() {
+    SetPlatformReadOnly(FReadOnlyInternal);
+}
 
 void TPodsumowanieTextControl::UpdateColor() {
     IDataTransferItem* item = FDataTransferItem.Get();
@@ -451,7 +486,9 @@ TEdit::TEdit(QWidget* AOwner) : QLineEdit(AOwner) {
     QObject::connect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
 }
 
-TEdit::~TEdit() { DoneControl(); }
+TEdit::~TEdit() {
+    DoneControl();
+}
 
 void TEdit::ResetCaret() {
     deselect();
@@ -466,15 +503,18 @@ void TEdit::MessageCalloutPanelShowTimerTimer() {
     ShowMessageCallout();
     delete FTooltipCalloutPanel;
     FTooltipCalloutPanel = nullptr;
-    const bool list = FUrzadSkarbowyTooltip || FKrajTooltip || FWojewodztwoTooltip || FGminaTooltip || FPowiatTooltip;
+    const bool list =
+        FUrzadSkarbowyTooltip || FKrajTooltip || FWojewodztwoTooltip || FGminaTooltip || FPowiatTooltip;
     const bool active = FControlStates.Contains(csMouseOver) || FControlStates.Contains(csFocused);
     const bool sumator = SumatorAvailable();
     if (!(list || FCalendarTooltip || sumator) || !active || !FDataTransferItem) return;
     QWidget* owner = FOwnerForm ? FOwnerForm.data() : window();
-    FTooltipCalloutPanel = new TTooltipCalloutPanel(owner, FMessageCalloutPanelShowTimer, FDataTransferItem.Get(), this);
+    FTooltipCalloutPanel =
+        new TTooltipCalloutPanel(owner, FMessageCalloutPanelShowTimer, FDataTransferItem.Get(), this);
     FTooltipCalloutPanel->raise();
     FTooltipCalloutPanel->SetCalloutPosition(uiplatform::TCalloutPosition::Right);
-    if (FCalendarTooltip) FTooltipCalloutPanel->OnClickCalendarButtonVisible = [this](QObject*) { CalendarClick(); };
+    if (FCalendarTooltip)
+        FTooltipCalloutPanel->OnClickCalendarButtonVisible = [this](QObject*) { CalendarClick(); };
     if (list) FTooltipCalloutPanel->OnClickListButtonVisible = [this](QObject*) { ListClick(); };
     if (sumator) FTooltipCalloutPanel->OnClickSumatorButtonVisible = [this](QObject*) { SumatorClick(); };
     FTooltipCalloutPanel->Show(!FControlStates.Contains(csFocused));
@@ -484,7 +524,8 @@ void TEdit::CalendarClick() {
     IDataTransferItem* item = FDataTransferItem.Get();
     if (!item) return;
     QDate d = item->GetIsEmpty() ? RycoToday() : DateBase.addDays(qint64(item->GetAsDate()));
-    if (!ShowCalendarTooltip(FMainForm ? static_cast<QObject*>(FMainForm) : this, item->GetUserSymbol(), d)) return;
+    if (!ShowCalendarTooltip(FMainForm ? static_cast<QObject*>(FMainForm) : this, item->GetUserSymbol(), d))
+        return;
     SetText(DateToText(d));
     Post(true);
     clearFocus();
@@ -501,7 +542,8 @@ void TEdit::ListClick() {
                                                  : ltUS;
     int index = -1;
     QObject* owner = FMainForm ? static_cast<QObject*>(FMainForm) : this;
-    if (!TFormulTooltipListForm::ShowTooltipListForm(owner, item->GetUserSymbol(), Text(), type, index)) return;
+    if (!TFormulTooltipListForm::ShowTooltipListForm(owner, item->GetUserSymbol(), Text(), type, index))
+        return;
     TDictionaryModule* m = TFormulTooltipListForm::DictionaryModule();
     if (!m || index < 0) return;
     const auto fill = [](TEdit* Edit, const QString& Value) {
@@ -599,7 +641,8 @@ void TEdit::focusOutEvent(QFocusEvent* Event) {
 
 void TEdit::keyPressEvent(QKeyEvent* Event) {
     QLineEdit::keyPressEvent(Event);
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) PostShowingError();
+    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)
+        PostShowingError();
     else if (Event->key() == Qt::Key_Escape) {
         Event->accept();
         clearFocus();
@@ -633,7 +676,9 @@ TMemo::TMemo(QWidget* AOwner) : QPlainTextEdit(AOwner) {
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { TextChanged(); });
 }
 
-TMemo::~TMemo() { DoneControl(); }
+TMemo::~TMemo() {
+    DoneControl();
+}
 
 void TMemo::SetDataTransferItem(IDataTransferItem* Value) {
     FDataTransferItem = TIntfPtr<IDataTransferItem>(Value);
@@ -671,7 +716,8 @@ void TMemo::focusOutEvent(QFocusEvent* Event) {
 
 void TMemo::keyPressEvent(QKeyEvent* Event) {
     QPlainTextEdit::keyPressEvent(Event);
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) PostShowingError();
+    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)
+        PostShowingError();
     else if (Event->key() == Qt::Key_Escape) {
         Event->accept();
         clearFocus();
@@ -708,14 +754,18 @@ TCheckBox::TCheckBox(QWidget* AOwner) : uComponents::TCheckBox(AOwner) {
     uComponents::TCheckBox::OnChange = [this](QObject*) { Changed(); };
 }
 
-TCheckBox::~TCheckBox() { DoneControl(); }
+TCheckBox::~TCheckBox() {
+    DoneControl();
+}
 
 void TCheckBox::SetStyleLookup(const QString& Value) {
     FStyleLookup = Value;
     UpdateColor();
 }
 
-QObject* TCheckBox::FindStyleResource(const QString& Name) const { return FStyle->FindStyleResource(Name); }
+QObject* TCheckBox::FindStyleResource(const QString& Name) const {
+    return FStyle->FindStyleResource(Name);
+}
 
 void TCheckBox::SetDataTransferItem(IDataTransferItem* Value) {
     FDataTransferItem = TIntfPtr<IDataTransferItem>(Value);
@@ -756,9 +806,13 @@ void TCheckBox::LockControl() {
     setEnabled(false);
 }
 
-void TCheckBox::UnLockControl() { setEnabled(FEnabledInternal); }
+void TCheckBox::UnLockControl() {
+    setEnabled(FEnabledInternal);
+}
 
-void TCheckBox::MessageCalloutPanelShowTimerTimer() { ShowMessageCallout(); }
+void TCheckBox::MessageCalloutPanelShowTimerTimer() {
+    ShowMessageCallout();
+}
 
 void TCheckBox::ApplyCheckedParts() {
     const bool plain = FStyleLookup.compare(QLatin1String("FormulCheckbox"), Qt::CaseInsensitive) == 0;
@@ -769,7 +823,8 @@ void TCheckBox::ApplyCheckedParts() {
 }
 
 void TCheckBox::UpdateColor() {
-    if (!FDataTransferItem || FStyleLookup.compare(QLatin1String("FormulCheckbox"), Qt::CaseInsensitive) != 0) return;
+    if (!FDataTransferItem || FStyleLookup.compare(QLatin1String("FormulCheckbox"), Qt::CaseInsensitive) != 0)
+        return;
     const TAlphaColor c = StateColor(FControlStates, FDataTransferItem.Get(), FMainForm, true);
     if (auto* b = dynamic_cast<uiplatform::TShape*>(FindStyleResource(QStringLiteral("background1")))) {
         b->Fill()->SetKind(uiplatform::TBrushKind::Solid);
@@ -792,7 +847,8 @@ void TCheckBox::LayoutStyle() {
     const double side = std::min<double>(height(), 18);
     const QRectF box(0, (height() - side) / 2, side, side);
     FStyle->SetBounds(QRectF(QPointF(0, 0), QSizeF(size())));
-    for (uiplatform::TControl* c : FStyle->Controls()) c->SetBounds(box);
+    for (uiplatform::TControl* c : FStyle->Controls())
+        c->SetBounds(box);
 }
 
 void TCheckBox::resizeEvent(QResizeEvent* Event) {
@@ -881,11 +937,14 @@ std::vector<TPodsumowanieControl*> ControlsOf(TMainFormBase* MainForm) {
     std::vector<TPodsumowanieControl*> r;
     if (!MainForm) return r;
     for (TPodsumowanieControl* c : gControls)
-        if (!c->IsMemo() && c->MainForm() && static_cast<TMainFormBase*>(c->MainForm()) == MainForm) r.push_back(c);
+        if (!c->IsMemo() && c->MainForm() && static_cast<TMainFormBase*>(c->MainForm()) == MainForm)
+            r.push_back(c);
     return r;
 }
 
-bool StillListed(TPodsumowanieControl* C) { return std::find(gControls.begin(), gControls.end(), C) != gControls.end(); }
+bool StillListed(TPodsumowanieControl* C) {
+    return std::find(gControls.begin(), gControls.end(), C) != gControls.end();
+}
 } // namespace
 
 void UpdatePodsumowanieControls(TMainFormBase* MainForm) {
@@ -894,22 +953,26 @@ void UpdatePodsumowanieControls(TMainFormBase* MainForm) {
 }
 
 void UpdateCalloutPanelsPosition() {
-    for (auto it = gMessageCallouts.rbegin(); it != gMessageCallouts.rend(); ++it) (*it)->UpdatePosition();
-    for (auto it = gTooltipCallouts.rbegin(); it != gTooltipCallouts.rend(); ++it) (*it)->UpdatePosition();
+    for (auto it = gMessageCallouts.rbegin(); it != gMessageCallouts.rend(); ++it)
+        (*it)->UpdatePosition();
+    for (auto it = gTooltipCallouts.rbegin(); it != gTooltipCallouts.rend(); ++it)
+        (*it)->UpdatePosition();
 }
 
 void LockPodsumowanieControls(TMainFormBase* MainForm) {
     TRozliczenieCore* core = MainForm ? MainForm->RozliczenieCore() : nullptr;
     if (!core || core->PodsumowanieControlsLock()) return;
     core->SetPodsumowanieControlsLock(true);
-    for (TPodsumowanieControl* c : ControlsOf(MainForm)) c->LockControl();
+    for (TPodsumowanieControl* c : ControlsOf(MainForm))
+        c->LockControl();
 }
 
 void UnlockPodsumowanieControls(TMainFormBase* MainForm) {
     TRozliczenieCore* core = MainForm ? MainForm->RozliczenieCore() : nullptr;
     if (!core || !core->PodsumowanieControlsLock()) return;
     core->SetPodsumowanieControlsLock(false);
-    for (TPodsumowanieControl* c : ControlsOf(MainForm)) c->UnLockControl();
+    for (TPodsumowanieControl* c : ControlsOf(MainForm))
+        c->UnLockControl();
 }
 
 namespace {
@@ -932,7 +995,8 @@ bool SameMessages(IDataTransferItem* Item, IDataTransferItem* Own, TKogoDanePIT 
         if (!e) continue;
         for (int j = 0; j < Own->ErrorCount(); ++j) {
             TIntfPtr<IDataTransferError> o = Own->GetError(j);
-            if (o && o->GetWeight() == e->GetWeight() && (anyText || o->GetText() == e->GetText())) return true;
+            if (o && o->GetWeight() == e->GetWeight() && (anyText || o->GetText() == e->GetText()))
+                return true;
         }
     }
     return false;
@@ -995,6 +1059,8 @@ void ScrollControlIntoView(QWidget* Control) {
     if (y + Control->height() + 50 > visibleBottom || y - 50 < visibleTop) v->setValue(y - 50);
 }
 
-TPodsumowanieControl* AsPodsumowanieControl(QWidget* Widget) { return dynamic_cast<TPodsumowanieControl*>(Widget); }
+TPodsumowanieControl* AsPodsumowanieControl(QWidget* Widget) {
+    return dynamic_cast<TPodsumowanieControl*>(Widget);
+}
 
 } // namespace uPodsumowanieBaseFrame_2022

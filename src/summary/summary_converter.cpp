@@ -2,9 +2,9 @@
 
 #include "settlement/formul.h"
 
-#include "calc/framework/clock.h"
 #include "base/exception.h"
 #include "base/format_settings.h"
+#include "calc/framework/clock.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -26,7 +26,8 @@ struct TOsobaForms {
 
 TOsobaForms OsobaForms(TRozliczenie& R, int Kogo) {
     TOsobaForms f;
-    f.Skala = R.FormulByClassCount<uRozliczenie::TPIT36>(Kogo) > 0 || R.FormulByClassCount<uRozliczenie::TPIT37>(Kogo) > 0;
+    f.Skala = R.FormulByClassCount<uRozliczenie::TPIT36>(Kogo) > 0 ||
+              R.FormulByClassCount<uRozliczenie::TPIT37>(Kogo) > 0;
     f.OP = R.FormulByClassCount<uRozliczenie::TPITOP>(Kogo) > 0;
     return f;
 }
@@ -35,23 +36,26 @@ QString PITOPWarning(TRozliczenie& R, TDataTransfer_RodzajRozliczenia Kind) {
     const TOsobaForms p = OsobaForms(R, 0), m = OsobaForms(R, 1);
     if (!((p.Skala && m.OP) || (p.OP && m.Skala))) return {};
     if (Kind == rrMalzonkowOsobno)
-        return QStringLiteral("Uwaga: jeśli jedna z osób ma PIT-37/PIT-36 a druga z osób ma PIT-OP to nie jest możliwe "
-                              "wykonanie optymalnej kalkulacji.");
+        return QStringLiteral(
+            "Uwaga: jeśli jedna z osób ma PIT-37/PIT-36 a druga z osób ma PIT-OP to nie jest możliwe "
+            "wykonanie optymalnej kalkulacji.");
     if (Kind == rrMalzonkowRazem)
-        return QStringLiteral("Uwaga: jeśli jedna z osób ma PIT-OP i utworzono wspólny PIT-37/PIT-36 to nie jest "
-                              "możliwe wykonanie optymalnej kalkulacji.");
+        return QStringLiteral(
+            "Uwaga: jeśli jedna z osób ma PIT-OP i utworzono wspólny PIT-37/PIT-36 to nie jest "
+            "możliwe wykonanie optymalnej kalkulacji.");
     return {};
 }
 
 } // namespace summary_converter_cpp
 
 bool TConvertCacheRecord::IsEmpty() const {
-    return RozliczenieXML.trimmed().isEmpty() && RaportXML.trimmed().isEmpty() && RaportMessage.trimmed().isEmpty();
+    return RozliczenieXML.trimmed().isEmpty() && RaportXML.trimmed().isEmpty() &&
+           RaportMessage.trimmed().isEmpty();
 }
 
 QByteArray RozliczenieXMLHash(const QString& XML) {
-    return QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char*>(XML.utf16()), XML.size() * 2),
-                                    QCryptographicHash::Sha1);
+    return QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char*>(XML.utf16()), XML.size() * 2), QCryptographicHash::Sha1);
 }
 
 bool ReadRaportSuma(const QString& RaportXML, Currency& Suma) {
@@ -197,7 +201,8 @@ private:
 TPodsumowanieWorkers::TPodsumowanieWorkers(int Count) : FReceiver(new TPodsumowanieWorkersReceiver(this)) {
     if (Count <= 0) Count = std::clamp(QThread::idealThreadCount() - 1, 2, 4);
     FThreads.reserve(size_t(Count));
-    for (int i = 0; i < Count; ++i) FThreads.emplace_back([this] { Run(); });
+    for (int i = 0; i < Count; ++i)
+        FThreads.emplace_back([this] { Run(); });
 }
 
 TPodsumowanieWorkers::~TPodsumowanieWorkers() {
@@ -266,15 +271,17 @@ void TPodsumowanieWorkers::Run() {
 
 // ---------------------------------------------------------------------------------------------------
 
-TPodsumowanieConverterThread::TPodsumowanieConverterThread(TPodsumowanieConvertInput Input, std::vector<TKind> Kinds,
-                                                           TOnKind OnKind, TOnEnd OnEnd)
-    : FInput(std::move(Input)), FKinds(std::move(Kinds)), FOnKind(std::move(OnKind)), FOnEnd(std::move(OnEnd)) {}
+TPodsumowanieConverterThread::TPodsumowanieConverterThread(TPodsumowanieConvertInput Input,
+                                                           std::vector<TKind> Kinds, TOnKind OnKind,
+                                                           TOnEnd OnEnd)
+    : FInput(std::move(Input)), FKinds(std::move(Kinds)), FOnKind(std::move(OnKind)),
+      FOnEnd(std::move(OnEnd)) {}
 
-std::shared_ptr<TPodsumowanieConverterThread> TPodsumowanieConverterThread::Create(TPodsumowanieConvertInput Input,
-                                                                                   std::vector<TKind> Kinds,
-                                                                                   TOnKind OnKind, TOnEnd OnEnd) {
-    return std::shared_ptr<TPodsumowanieConverterThread>(
-        new TPodsumowanieConverterThread(std::move(Input), std::move(Kinds), std::move(OnKind), std::move(OnEnd)));
+std::shared_ptr<TPodsumowanieConverterThread>
+TPodsumowanieConverterThread::Create(TPodsumowanieConvertInput Input, std::vector<TKind> Kinds,
+                                     TOnKind OnKind, TOnEnd OnEnd) {
+    return std::shared_ptr<TPodsumowanieConverterThread>(new TPodsumowanieConverterThread(
+        std::move(Input), std::move(Kinds), std::move(OnKind), std::move(OnEnd)));
 }
 
 void TPodsumowanieConverterThread::Start(TPodsumowanieWorkers& Workers) {

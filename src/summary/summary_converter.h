@@ -83,7 +83,8 @@ private:
 };
 
 // A settlement of the year rebuilt from its XML (the window's settlement class).
-using TPodsumowanieRozliczenieClass = std::function<std::unique_ptr<TRozliczenie>(IRozliczenieCore*, const QString&)>;
+using TPodsumowanieRozliczenieClass =
+    std::function<std::unique_ptr<TRozliczenie>(IRozliczenieCore*, const QString&)>;
 
 // Everything a comparison takes from the window, on the UI thread, before any worker starts.
 struct TPodsumowanieConvertInput {
@@ -111,7 +112,8 @@ QString PodsumowanieFailedKindMessage(const QString& Error);
 
 // Computes one kind on a private copy; safe on any thread. Stop is looked at between the copy, the
 // conversion, the report and the warning; a stop gives a cancelled result.
-TConvertKindResult PodsumowanieConvertKind(const TPodsumowanieConvertInput& Input, TDataTransfer_RodzajRozliczenia Kind,
+TConvertKindResult PodsumowanieConvertKind(const TPodsumowanieConvertInput& Input,
+                                           TDataTransfer_RodzajRozliczenia Kind,
                                            const std::atomic<bool>& Stop);
 
 // The long-lived worker threads of the comparison. Made and freed on the UI thread; freeing stops and
@@ -151,15 +153,16 @@ class TPodsumowanieConverterThread : public std::enable_shared_from_this<TPodsum
 public:
     struct TKind {
         TDataTransfer_RodzajRozliczenia RodzajRozliczenia = rrUndefined;
-        int Index = -1;       // the row's position when the comparison was made
-        bool Enabled = true;  // a disabled row's kind is listed but not computed
+        int Index = -1;      // the row's position when the comparison was made
+        bool Enabled = true; // a disabled row's kind is listed but not computed
     };
     // Both run on the UI thread: one step per kind (in the order the kinds are done), then the end.
-    using TOnKind = std::function<void(TPodsumowanieConverterThread&, const TConvertKindResult&, const TKind&)>;
+    using TOnKind =
+        std::function<void(TPodsumowanieConverterThread&, const TConvertKindResult&, const TKind&)>;
     using TOnEnd = std::function<void(TPodsumowanieConverterThread&)>;
 
-    static std::shared_ptr<TPodsumowanieConverterThread> Create(TPodsumowanieConvertInput Input, std::vector<TKind> Kinds,
-                                                                TOnKind OnKind, TOnEnd OnEnd);
+    static std::shared_ptr<TPodsumowanieConverterThread>
+    Create(TPodsumowanieConvertInput Input, std::vector<TKind> Kinds, TOnKind OnKind, TOnEnd OnEnd);
     // Hands every kind to the workers; with no kinds the end comes at once (queued).
     void Start(TPodsumowanieWorkers& Workers);
     // Stops the kinds not yet done; their steps still come, marked cancelled, and then the end.
@@ -170,7 +173,8 @@ public:
     int Reported() const { return FReported; }
 
 private:
-    TPodsumowanieConverterThread(TPodsumowanieConvertInput Input, std::vector<TKind> Kinds, TOnKind OnKind, TOnEnd OnEnd);
+    TPodsumowanieConverterThread(TPodsumowanieConvertInput Input, std::vector<TKind> Kinds, TOnKind OnKind,
+                                 TOnEnd OnEnd);
     void Deliver(const TConvertKindResult& Result, size_t Position);
 
     TPodsumowanieConvertInput FInput;
@@ -178,6 +182,6 @@ private:
     TOnKind FOnKind;
     TOnEnd FOnEnd;
     std::atomic<bool> FStop{false};
-    int FReported = 0;  // UI thread only
+    int FReported = 0; // UI thread only
     TPodsumowanieWorkers* FWorkers = nullptr;
 };

@@ -44,14 +44,18 @@ template <class I> TIntfPtr<I> Find(IDataTransferForm* Form, const char* Path) {
 // The legal basis shows the act's article and leads to its page (the GUID).
 const QString cKalkulatorText = QStringLiteral(
     "KALKULATOR HPN i KALKULATOR KWOTY ZWROTU\r\nPodstawa prawna: <a "
-    "href=\"{5703A796-00A7-4093-B4AF-E7A0A12E4D34}\">art. 26 ustawy</a> z dnia 9 czerwca 2022 r. o zmianie ustawy o "
+    "href=\"{5703A796-00A7-4093-B4AF-E7A0A12E4D34}\">art. 26 ustawy</a> z dnia 9 czerwca 2022 r. o zmianie "
+    "ustawy o "
     "podatku dochodowym od osób fizycznych oraz niektórych innych ustaw (Dz. U. z 2022 r. poz. 1265, z późn. "
-    "zm.).\r\nWyliczenia mają charakter poglądowy i nie mogą stanowić podstawy jakichkolwiek roszczeń.\r\nSytuacja "
-    "podatnika(-ów) może odbiegać od przyjętych założeń, a każdą rozbieżność należy analizować indywidualnie.\r\n");
-const QString cOpisText = QStringLiteral(
-    "Wynik opisowy dotyczący kwoty zwrotu, o której mowa w <a href=\"{5703A796-00A7-4093-B4AF-E7A0A12E4D34}\">art. 26 "
-    "ustawy</a> z dnia 9 czerwca 2022 r. o zmianie ustawy o podatku dochodowym od osób fizycznych oraz niektórych "
-    "innych ustaw (Dz. U. z 2022 r. poz. 1265, z późn. zm.)");
+    "zm.).\r\nWyliczenia mają charakter poglądowy i nie mogą stanowić podstawy jakichkolwiek "
+    "roszczeń.\r\nSytuacja "
+    "podatnika(-ów) może odbiegać od przyjętych założeń, a każdą rozbieżność należy analizować "
+    "indywidualnie.\r\n");
+const QString cOpisText = QStringLiteral("Wynik opisowy dotyczący kwoty zwrotu, o której mowa w <a "
+                                         "href=\"{5703A796-00A7-4093-B4AF-E7A0A12E4D34}\">art. 26 "
+                                         "ustawy</a> z dnia 9 czerwca 2022 r. o zmianie ustawy o podatku "
+                                         "dochodowym od osób fizycznych oraz niektórych "
+                                         "innych ustaw (Dz. U. z 2022 r. poz. 1265, z późn. zm.)");
 
 constexpr int cPanelWidth = 380;
 constexpr int cPanelHeight = 250;
@@ -90,14 +94,24 @@ TKalkulatorHPNForm::TKalkulatorHPNForm(QObject* AOwner) : TFormInternal(AOwner) 
     FMainForm = uMainForm::TMainForm::FindMainFormByOwner(AOwner);
     if (FMainForm) setStyleSheet(FMainForm->styleSheet());
     QString caption = QStringLiteral("Kalkulator HPN");
-    TRozliczenie* r = FMainForm && FMainForm->RozliczenieCore() ? FMainForm->RozliczenieCore()->Rozliczenie() : nullptr;
+    TRozliczenie* r =
+        FMainForm && FMainForm->RozliczenieCore() ? FMainForm->RozliczenieCore()->Rozliczenie() : nullptr;
     const int kind = r ? int(r->RodzajRozliczenia()) : 0;
     switch (kind) {
-    case 1: caption = QStringLiteral("Rozliczenie indywidualne"); break;
-    case 2: caption = QStringLiteral("Rozliczenie os. samotnie wychowującej dziecko"); break;
-    case 3: caption = QStringLiteral("Rozliczenie małżonków razem"); break;
-    case 4: caption = QStringLiteral("Rozliczenie małżonków osobno"); break;
-    default: break;
+    case 1:
+        caption = QStringLiteral("Rozliczenie indywidualne");
+        break;
+    case 2:
+        caption = QStringLiteral("Rozliczenie os. samotnie wychowującej dziecko");
+        break;
+    case 3:
+        caption = QStringLiteral("Rozliczenie małżonków razem");
+        break;
+    case 4:
+        caption = QStringLiteral("Rozliczenie małżonków osobno");
+        break;
+    default:
+        break;
     }
     setWindowTitle(caption);
 
@@ -201,7 +215,8 @@ TKalkulatorHPNForm::TKalkulatorHPNForm(QObject* AOwner) : TFormInternal(AOwner) 
 
     for (int i = 0; i < 4; ++i)
         FLinks[size_t(i)]->OnLinkClick = [this, i](THTMLLabel*, THTMLLink*) {
-            ShowHTMLTextInBrowserForm(this, QStringLiteral("Dodatkowe informacje"), i < 2 ? cOpisText : cKalkulatorText);
+            ShowHTMLTextInBrowserForm(this, QStringLiteral("Dodatkowe informacje"),
+                                      i < 2 ? cOpisText : cKalkulatorText);
         };
 }
 
@@ -223,8 +238,10 @@ uComponents::TLabel* TKalkulatorHPNForm::LinkLabel(int Number) const {
 }
 
 void TKalkulatorHPNForm::FillRecords() {
-    for (TKalkulatorRecord& rec : FPola) rec.Clear();
-    TRozliczenie* r = FMainForm && FMainForm->RozliczenieCore() ? FMainForm->RozliczenieCore()->Rozliczenie() : nullptr;
+    for (TKalkulatorRecord& rec : FPola)
+        rec.Clear();
+    TRozliczenie* r =
+        FMainForm && FMainForm->RozliczenieCore() ? FMainForm->RozliczenieCore()->Rozliczenie() : nullptr;
     if (!r) return;
     for (TPITFormul* f : r->AllPITFormulList()) {
         const THPNPaths* paths = dynamic_cast<uRozliczenie::TPIT37*>(f)   ? &cPIT37Paths

@@ -78,7 +78,9 @@ template <class T> TPITFormul* FirstOf(TRozliczenie* R, TKogoDanePIT Kogo) {
     return nullptr;
 }
 
-template <class... T> bool IsOneOf(TPITFormul* F) { return (... || (dynamic_cast<T*>(F) != nullptr)); }
+template <class... T> bool IsOneOf(TPITFormul* F) {
+    return (... || (dynamic_cast<T*>(F) != nullptr));
+}
 
 // The box of the form under its path, or the one whose path ends with it.
 TIntfPtr<IDataTransferItem> BoxOf(TPITFormul* Formul, const QString& Analytic, const QString& End) {
@@ -86,7 +88,8 @@ TIntfPtr<IDataTransferItem> BoxOf(TPITFormul* Formul, const QString& Analytic, c
     if (!form) return {};
     if (TIntfPtr<IDataTransferItem> it = form->FindItemByAnalytic(Analytic)) return it;
     for (int i = 0, n = form->ItemCount(); i < n; ++i)
-        if (TIntfPtr<IDataTransferItem> it = form->GetItem(i); it && it->GetAnalytic().endsWith(End)) return it;
+        if (TIntfPtr<IDataTransferItem> it = form->GetItem(i); it && it->GetAnalytic().endsWith(End))
+            return it;
     return {};
 }
 
@@ -103,22 +106,32 @@ int Stack(QWidget* Group, const std::vector<QWidget*>& Children) {
 }
 
 const QString cHelp1 = QStringLiteral(
-    "Składając zeznanie podatkowe, należy pamiętać o prawidłowym wskazaniu identyfikatora podatkowego, tj. NIP "
+    "Składając zeznanie podatkowe, należy pamiętać o prawidłowym wskazaniu identyfikatora podatkowego, tj. "
+    "NIP "
     "albo numer PESEL.<br><br>Numer PESEL podają osoby objęte rejestrem PESEL, które w roku podatkowym:<br>"
-    "- nie prowadziły działalności gospodarczej,<br>- nie były zarejestrowanymi podatnikami podatku od towarów i "
+    "- nie prowadziły działalności gospodarczej,<br>- nie były zarejestrowanymi podatnikami podatku od "
+    "towarów i "
     "usług,<br>- nie były płatnikami podatków ani składek na ubezpieczenia społeczne lub zdrowotne (np. jako "
-    "pracodawcy).<br><br><b>Osoby, które nie spełniają chociaż jednego z powyższych warunków, wpisują NIP.</b>");
+    "pracodawcy).<br><br><b>Osoby, które nie spełniają chociaż jednego z powyższych warunków, wpisują "
+    "NIP.</b>");
 const QString cHelp2 = QStringLiteral(
     "Aktualny adres zamieszkania w dniu składania zeznania rocznego.<br><br>Adresu zamieszkania nie podają w "
-    "zeznaniu rocznym podatnicy rozliczający się wyłącznie podatkiem liniowym lub w formie karty podatkowej. Nie "
-    "podają go także składający raport APA-P, informację PIT-CSR/PIT-CSRS ani wyłącznie oświadczenie PIT-OP.");
+    "zeznaniu rocznym podatnicy rozliczający się wyłącznie podatkiem liniowym lub w formie karty podatkowej. "
+    "Nie "
+    "podają go także składający raport APA-P, informację PIT-CSR/PIT-CSRS ani wyłącznie oświadczenie "
+    "PIT-OP.");
 const QString cHelp3 = QStringLiteral(
-    "Urząd skarbowy, przy pomocy którego właściwy dla %kogo% naczelnik urzędu skarbowego wykonuje swoje zadania."
-    "<br><br>Zeznanie składa się w urzędzie skarbowym właściwym według miejsca zamieszkania w ostatnim dniu roku "
-    "podatkowego (gdy zamieszkanie w Polsce ustało wcześniej, według ostatniego miejsca zamieszkania w Polsce). "
-    "Osoby niemające miejsca zamieszkania w Polsce składają zeznanie w urzędzie skarbowym właściwym w sprawach "
+    "Urząd skarbowy, przy pomocy którego właściwy dla %kogo% naczelnik urzędu skarbowego wykonuje swoje "
+    "zadania."
+    "<br><br>Zeznanie składa się w urzędzie skarbowym właściwym według miejsca zamieszkania w ostatnim dniu "
+    "roku "
+    "podatkowego (gdy zamieszkanie w Polsce ustało wcześniej, według ostatniego miejsca zamieszkania w "
+    "Polsce). "
+    "Osoby niemające miejsca zamieszkania w Polsce składają zeznanie w urzędzie skarbowym właściwym w "
+    "sprawach "
     "opodatkowania osób zagranicznych. Małżonkowie rozliczający się wspólnie składają zeznanie w urzędzie "
-    "właściwym według miejsca ich zamieszkania w ostatnim dniu roku podatkowego, a gdy mieszkają osobno, według "
+    "właściwym według miejsca ich zamieszkania w ostatnim dniu roku podatkowego, a gdy mieszkają osobno, "
+    "według "
     "miejsca zamieszkania jednego z nich.<br><br>Wskazany tu urząd nie jest przenoszony do PIT-16A (urząd "
     "ustala się dla niego według innych kryteriów) ani do APA-P (składanego do Szefa Krajowej Administracji "
     "Skarbowej).");
@@ -127,7 +140,8 @@ const QString cHelp4 = QStringLiteral(
     "rozliczenia, chyba że została wobec nich orzeczona separacja.<br><br>Po zaznaczeniu pola separacji dane "
     "małżonka nie są przenoszone do PIT/D.");
 const QString cHelp5 = QStringLiteral(
-    "Małżonkowie rozliczający się wspólnie składają jeden wspólny załącznik PIT/O z danymi obojga. Małżonkowie "
+    "Małżonkowie rozliczający się wspólnie składają jeden wspólny załącznik PIT/O z danymi obojga. "
+    "Małżonkowie "
     "rozliczający się osobno, jeśli oboje korzystają z odliczeń, dołączają każdy swój PIT/O z danymi obojga."
     "<br><br>Po zaznaczeniu tego pola dane małżonka nie są przenoszone do PIT/O.");
 
@@ -139,55 +153,65 @@ using namespace summary_identification;
 
 // ----- a person's panel -----
 
-TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022(QWidget* AOwner)
+TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022(
+    QWidget* AOwner)
     : TFrame(AOwner) {
     resize(PanelWidth, 400);
     MainLayout = Group(this, "MainLayout", 0);
     Layout1 = Group(MainLayout, "Layout1", 96);
-    KogoLabel = Label(Layout1, "KogoLabel", QStringLiteral("Dane identyfikacyjne podatnika"), QRect(0, 0, ContentWidth, 24));
+    KogoLabel = Label(Layout1, "KogoLabel", QStringLiteral("Dane identyfikacyjne podatnika"),
+                      QRect(0, 0, ContentWidth, 24));
     KogoLabel->SetBold(true);
     Imie = Edit(Layout1, "Imie", QStringLiteral("Pierwsze imię"), 3, QRect(0, 26, 170, 0));
     Nazwisko = Edit(Layout1, "Nazwisko", QStringLiteral("Nazwisko"), 4, QRect(175, 26, 270, 0));
-    NipPesel = Edit(Layout1, "NipPesel", QStringLiteral("Identyfikator podatkowy NIP / numer PESEL"), 5, QRect(0, 62, 230, 0));
-    DataUrodzenia = Edit(Layout1, "DataUrodzenia", QStringLiteral("Data urodzenia"), 6, QRect(235, 62, 150, 0));
+    NipPesel = Edit(Layout1, "NipPesel", QStringLiteral("Identyfikator podatkowy NIP / numer PESEL"), 5,
+                    QRect(0, 62, 230, 0));
+    DataUrodzenia =
+        Edit(Layout1, "DataUrodzenia", QStringLiteral("Data urodzenia"), 6, QRect(235, 62, 150, 0));
     HelpButton1 = HelpButton(Layout1, "HelpButton1", QPoint(390, 65));
     Layout2 = Group(MainLayout, "Layout2", 58);
     Label1 = Label(Layout2, "Label1", QStringLiteral("Urząd skarbowy"), QRect(0, 0, 120, 20));
-    Label2 = Label(Layout2, "Label2", QStringLiteral("W aktualnym zestawie PIT-ów nazwa urzędu nie jest wymagana."),
+    Label2 = Label(Layout2, "Label2",
+                   QStringLiteral("W aktualnym zestawie PIT-ów nazwa urzędu nie jest wymagana."),
                    QRect(120, 0, 360, 20));
     Label2->SetFontColor(0xFF808080);
     Urzad = Edit(Layout2, "Urzad", QStringLiteral("Urząd skarbowy"), 9, QRect(0, 22, 445, 0));
     HelpButton3 = HelpButton(Layout2, "HelpButton3", QPoint(450, 25));
     Layout3 = Group(MainLayout, "Layout3", 28);
-    BrakWspolnosciMajatkowej = Check(Layout3, "BrakWspolnosciMajatkowej",
-                                     QStringLiteral("Między małżonkami NIE było wspólności majątkowej"), 7,
-                                     QRect(0, 2, 380, 24));
+    BrakWspolnosciMajatkowej =
+        Check(Layout3, "BrakWspolnosciMajatkowej",
+              QStringLiteral("Między małżonkami NIE było wspólności majątkowej"), 7, QRect(0, 2, 380, 24));
     BrakWspolnosciMajatkowej->SetAutoSize(true);
-    BrakWspolnMajatkowLabel = Label(Layout3, "BrakWspolnMajatkowLabel", QStringLiteral("więcej >"), QRect(390, 2, 80, 24));
+    BrakWspolnMajatkowLabel =
+        Label(Layout3, "BrakWspolnMajatkowLabel", QStringLiteral("więcej >"), QRect(390, 2, 80, 24));
     BrakWspolnMajatkowLabel->SetIsLink(true);
     Layout4 = Group(MainLayout, "Layout4", 46);
-    MalzonekZmarl = Check(Layout4, "MalzonekZmarl",
-                          QStringLiteral("Zmarł(-a) w trakcie <rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok> r. "
-                                         "lub po upływie <rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok> r. "
-                                         "przed złożeniem zeznania podatkowego"),
-                          8, QRect(0, 2, 475, 42));
+    MalzonekZmarl =
+        Check(Layout4, "MalzonekZmarl",
+              QStringLiteral("Zmarł(-a) w trakcie <rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok> r. "
+                             "lub po upływie <rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok> r. "
+                             "przed złożeniem zeznania podatkowego"),
+              8, QRect(0, 2, 475, 42));
     MainLayout2 = Group(MainLayout, "MainLayout2", 28);
-    WybierzTenUrzad = Check(MainLayout2, "WybierzTenUrzad",
-                            QStringLiteral("Ten urząd wykaż na wspólnym rozliczeniu małżonków."), 10, QRect(0, 2, 475, 24));
+    WybierzTenUrzad =
+        Check(MainLayout2, "WybierzTenUrzad",
+              QStringLiteral("Ten urząd wykaż na wspólnym rozliczeniu małżonków."), 10, QRect(0, 2, 475, 24));
     PrzelacznikiLayout = Group(this, "PrzelacznikiLayout", 0);
     LayoutPITD = Group(PrzelacznikiLayout, "LayoutPITD", 46);
-    OrzeczenieSeparacji = Check(LayoutPITD, "OrzeczenieSeparacji",
-                                QStringLiteral("W stosunku do małżonków została orzeczona separacja (trwająca w roku "
-                                               "podatkowym)"),
-                                1, QRect(0, 2, 445, 42));
+    OrzeczenieSeparacji =
+        Check(LayoutPITD, "OrzeczenieSeparacji",
+              QStringLiteral("W stosunku do małżonków została orzeczona separacja (trwająca w roku "
+                             "podatkowym)"),
+              1, QRect(0, 2, 445, 42));
     HelpButton4 = HelpButton(LayoutPITD, "HelpButton4", QPoint(450, 11));
     LayoutPITO = Group(PrzelacznikiLayout, "LayoutPITO", 28);
-    NieWypelniamDanychMalzonkaNaPITO = Check(LayoutPITO, "NieWypelniamDanychMalzonkaNaPITO",
-                                             QStringLiteral("Nie wypełniam danych współmałżonka na PIT/O"), 2,
-                                             QRect(0, 2, 445, 24));
+    NieWypelniamDanychMalzonkaNaPITO =
+        Check(LayoutPITO, "NieWypelniamDanychMalzonkaNaPITO",
+              QStringLiteral("Nie wypełniam danych współmałżonka na PIT/O"), 2, QRect(0, 2, 445, 24));
     HelpButton5 = HelpButton(LayoutPITO, "HelpButton5", QPoint(450, 2));
     AdresHeaderLayout = Group(this, "AdresHeaderLayout", 30);
-    Label15 = Label(AdresHeaderLayout, "Label15", QStringLiteral("Aktualny adres zamieszkania"), QRect(0, 5, 220, 20));
+    Label15 = Label(AdresHeaderLayout, "Label15", QStringLiteral("Aktualny adres zamieszkania"),
+                    QRect(0, 5, 220, 20));
     Label15->SetBold(true);
     HelpButton2 = HelpButton(AdresHeaderLayout, "HelpButton2", QPoint(225, 3));
     auto* copy = new TShapeWidget(AdresHeaderLayout);
@@ -212,7 +236,8 @@ TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::TPodsumowanieDaneIdentyfikacyjn
     Miejscowosc = Edit(AdresLayout, "Miejscowosc", QStringLiteral("Miejscowość"), 19, QRect(170, 76, 310, 0));
     KodPocztowy = Edit(AdresLayout, "KodPocztowy", QStringLiteral("Kod pocztowy"), 20, QRect(0, 114, 110, 0));
     Poczta = Edit(AdresLayout, "Poczta", QStringLiteral("Poczta"), 21, QRect(115, 114, 365, 0));
-    LAdresNieWymagany = Label(this, "LAdresNieWymagany", QStringLiteral("W aktualnym zestawie PIT-ów adres nie jest wymagany"),
+    LAdresNieWymagany = Label(this, "LAdresNieWymagany",
+                              QStringLiteral("W aktualnym zestawie PIT-ów adres nie jest wymagany"),
                               QRect(0, 0, ContentWidth, 22));
     LAdresNieWymagany->SetFontColor(0xFF808080);
     LAdresNieWymagany->hide();
@@ -238,7 +263,9 @@ TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::TPodsumowanieDaneIdentyfikacyjn
     for (const auto& [button, number] : helps)
         button->OnClick = [this, n = number](QObject*) { ShowHelp(HelpText(n)); };
     BrakWspolnMajatkowLabel->setCursor(Qt::PointingHandCursor);
-    BrakWspolnMajatkowLabel->OnLinkClick = [this](THTMLLabel*, THTMLLink*) { ShowHelp(BrakWspolnosciHelpText()); };
+    BrakWspolnMajatkowLabel->OnLinkClick = [this](THTMLLabel*, THTMLLink*) {
+        ShowHelp(BrakWspolnosciHelpText());
+    };
     CalculateHeight();
 }
 
@@ -248,13 +275,15 @@ std::vector<TEdit*> TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::AdresEdits(
 
 std::vector<TEdit*> TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::Edits() const {
     std::vector<TEdit*> r{Imie, Nazwisko, NipPesel, DataUrodzenia, Urzad};
-    for (TEdit* e : AdresEdits()) r.push_back(e);
+    for (TEdit* e : AdresEdits())
+        r.push_back(e);
     return r;
 }
 
 std::vector<TPodsumowanieControl*> TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::Controls() const {
     std::vector<TPodsumowanieControl*> r;
-    for (TEdit* e : Edits()) r.push_back(e);
+    for (TEdit* e : Edits())
+        r.push_back(e);
     for (TCheckBox* c : {BrakWspolnosciMajatkowej, MalzonekZmarl, WybierzTenUrzad, OrzeczenieSeparacji,
                          NieWypelniamDanychMalzonkaNaPITO})
         r.push_back(c);
@@ -268,8 +297,9 @@ QString TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::HelpText(int Button) co
     case 2:
         return cHelp2;
     case 3:
-        return QString(cHelp3).replace(QLatin1String("%kogo%"), FKogo == kogo_malzonka ? QStringLiteral("małżonka")
-                                                                                       : QStringLiteral("podatnika"));
+        return QString(cHelp3).replace(QLatin1String("%kogo%"), FKogo == kogo_malzonka
+                                                                    ? QStringLiteral("małżonka")
+                                                                    : QStringLiteral("podatnika"));
     case 4:
         return cHelp4;
     case 5:
@@ -279,10 +309,11 @@ QString TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::HelpText(int Button) co
 }
 
 QString TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::BrakWspolnosciHelpText() {
-    return QStringLiteral("Między małżonkami NIE było wspólności majątkowej przez:<br>- cały rok podatkowy "
-                          "<rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok>,<br>- okres od dnia zawarcia "
-                          "związku małżeńskiego do ostatniego dnia roku podatkowego, gdy związek zawarto w ciągu roku "
-                          "<rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok>.");
+    return QStringLiteral(
+        "Między małżonkami NIE było wspólności majątkowej przez:<br>- cały rok podatkowy "
+        "<rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok>,<br>- okres od dnia zawarcia "
+        "związku małżeńskiego do ostatniego dnia roku podatkowego, gdy związek zawarto w ciągu roku "
+        "<rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok>.");
 }
 
 void TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::ShowHelp(const QString& Text) {
@@ -293,10 +324,12 @@ void TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::SetKogo(TKogoDanePIT Value
     FKogo = Value;
     KogoLabel->SetText(Value == kogo_malzonka ? QStringLiteral("Dane identyfikacyjne małżonka")
                                               : QStringLiteral("Dane identyfikacyjne podatnika"));
-    for (TPodsumowanieControl* c : Controls()) c->SetKogo(Value);
+    for (TPodsumowanieControl* c : Controls())
+        c->SetKogo(Value);
     const QString p = Value == kogo_malzonka ? QStringLiteral("Malzonek") : QStringLiteral("Podatnik");
     const auto fragments = [](TEdit* E, std::initializer_list<QString> Passes) {
-        for (const QString& f : Passes) E->AddAnalyticInternal(f);
+        for (const QString& f : Passes)
+            E->AddAnalyticInternal(f);
     };
     const QString os = QStringLiteral(".DaneIdentyfikacyjneOsobyFizycznej.");
     fragments(Imie, {p + os + QStringLiteral("Imie.Tekst"), os + QStringLiteral("Imie.Tekst"),
@@ -308,11 +341,13 @@ void TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::SetKogo(TKogoDanePIT Value
     fragments(DataUrodzenia, {p + os + QStringLiteral("DataUr.Data"), os + QStringLiteral("DataUr.Data"),
                               QStringLiteral(".DaneIdentOsFiz.DataUrodzenia.Data")});
     for (TEdit* e : AdresEdits()) {
-        const QString x = QStringLiteral(".AdresOsobyFizycznej.") + e->objectName() + QStringLiteral(".Tekst");
+        const QString x =
+            QStringLiteral(".AdresOsobyFizycznej.") + e->objectName() + QStringLiteral(".Tekst");
         fragments(e, {p + x, x});
     }
-    fragments(Urzad, {QStringLiteral("UrzadAdresowaniaZeznRocznPIT.Tekst"), QStringLiteral("UrzadAdresowaniaZeznRocznPIT.Tekst"),
-                      QStringLiteral(".UrzadSkarbowy.Tekst")});
+    fragments(Urzad,
+              {QStringLiteral("UrzadAdresowaniaZeznRocznPIT.Tekst"),
+               QStringLiteral("UrzadAdresowaniaZeznRocznPIT.Tekst"), QStringLiteral(".UrzadSkarbowy.Tekst")});
 }
 
 void TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::SetRozliczenie(TRozliczenie* Value) {
@@ -352,7 +387,8 @@ void TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::SetRozliczenie(TRozliczeni
                                                    QStringLiteral(".PITD_OrzeczenieSeparacji.Logiczny"))
                                                  .Get());
     NieWypelniamDanychMalzonkaNaPITO->SetDataTransferItem(
-        BoxOf(FirstOf<uRozliczenie::TPITO>(Value, FKogo), QStringLiteral("PITO.PITO_NieWypelniamDanychMalzonkaNaPITO.Logiczny"),
+        BoxOf(FirstOf<uRozliczenie::TPITO>(Value, FKogo),
+              QStringLiteral("PITO.PITO_NieWypelniamDanychMalzonkaNaPITO.Logiczny"),
               QStringLiteral(".PITO_NieWypelniamDanychMalzonkaNaPITO.Logiczny"))
             .Get());
     LayoutPITD->setVisible(OrzeczenieSeparacji->DataTransferItem() != nullptr);
@@ -362,7 +398,8 @@ void TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::SetRozliczenie(TRozliczeni
     Layout3->setVisible(spouse);
     if (spouse) {
         uMainForm::TMainForm* main = uMainForm::TMainForm::FindMainFormByOwner(this);
-        TCalcModuleNG* module = main && main->RozliczenieCore() ? main->RozliczenieCore()->ActiveCalcModuleNG() : nullptr;
+        TCalcModuleNG* module =
+            main && main->RozliczenieCore() ? main->RozliczenieCore()->ActiveCalcModuleNG() : nullptr;
         MalzonekZmarl->setText(ReplaceTaxYearTag(module, MalzonekZmarl->text()));
         BrakWspolnosciMajatkowej->setText(ReplaceTaxYearTag(module, BrakWspolnosciMajatkowej->text()));
     }
@@ -379,7 +416,8 @@ void TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::SetRozliczenie(TRozliczeni
 void TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::SetAdresNieWymaganyVisible(bool Value) {
     FAdresNieWymaganyVisible = Value;
     LAdresNieWymagany->setVisible(Value);
-    for (TEdit* e : AdresEdits()) e->SetDataTransferMessagesEnabled(!Value);
+    for (TEdit* e : AdresEdits())
+        e->SetDataTransferMessagesEnabled(!Value);
     CalculateHeight();
 }
 
@@ -390,7 +428,8 @@ bool TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::IsEmpty() const {
 }
 
 void TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::AddToTabIndex(int Value) {
-    for (TPodsumowanieControl* c : Controls()) SetControlTag(c->Widget(), ControlTag(c->Widget()) + Value);
+    for (TPodsumowanieControl* c : Controls())
+        SetControlTag(c->Widget(), ControlTag(c->Widget()) + Value);
 }
 
 int TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::CalculateHeight() {
@@ -398,7 +437,8 @@ int TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::CalculateHeight() {
     PrzelacznikiLayout->setVisible(switches > 0);
     const int main = Stack(MainLayout, {Layout1, Layout2, Layout3, Layout4, MainLayout2});
     int y = main;
-    for (QWidget* g : {PrzelacznikiLayout, AdresHeaderLayout, AdresLayout, static_cast<QWidget*>(LAdresNieWymagany)})
+    for (QWidget* g :
+         {PrzelacznikiLayout, AdresHeaderLayout, AdresLayout, static_cast<QWidget*>(LAdresNieWymagany)})
         if (!g->isHidden()) {
             g->move(0, y);
             y += g->height();
@@ -410,9 +450,11 @@ int TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::CalculateHeight() {
 void TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::KopiujAdres() {
     if (!FMalzonekFrame) return;
     const std::vector<TEdit*> own = AdresEdits(), other = FMalzonekFrame->AdresEdits();
-    for (size_t i = 0; i < own.size(); ++i) own[i]->SetText(other[i]->Text());
+    for (size_t i = 0; i < own.size(); ++i)
+        own[i]->SetText(other[i]->Text());
     // One calculation after the last box.
-    for (size_t i = 0; i + 1 < own.size(); ++i) own[i]->Post(false);
+    for (size_t i = 0; i + 1 < own.size(); ++i)
+        own[i]->Post(false);
     own.back()->Post(true, true);
 }
 
@@ -422,7 +464,8 @@ bool TPodsumowanieDaneIdentyfikacyjneFrame_2022::AdresWymagany(TRozliczenie* R, 
     using namespace uRozliczenie;
     if (!R) return false;
     for (TPITFormul* f : R->AllPITFormulList())
-        if (f->Kogo() == Kogo && IsOneOf<TPIT37, TPIT36, TPIT28, TPIT38, TPIT39, TPITCFC, TZAP3, TNIP7>(f)) return true;
+        if (f->Kogo() == Kogo && IsOneOf<TPIT37, TPIT36, TPIT28, TPIT38, TPIT39, TPITCFC, TZAP3, TNIP7>(f))
+            return true;
     if (R->RodzajRozliczenia() == rrMalzonkowRazem)
         for (TPITFormul* f : R->AllPITFormulList())
             if (IsOneOf<TPIT37, TPIT36>(f)) return true;
@@ -431,8 +474,8 @@ bool TPodsumowanieDaneIdentyfikacyjneFrame_2022::AdresWymagany(TRozliczenie* R, 
     return false;
 }
 
-TPodsumowanieDaneIdentyfikacyjneFrame_2022::TPodsumowanieDaneIdentyfikacyjneFrame_2022(QWidget* AOwner,
-                                                                                       TRozliczenie* Rozliczenie)
+TPodsumowanieDaneIdentyfikacyjneFrame_2022::TPodsumowanieDaneIdentyfikacyjneFrame_2022(
+    QWidget* AOwner, TRozliczenie* Rozliczenie)
     : TPodsumowanieBaseFrame_2022(AOwner) {
     ItemCaption()->SetText(QStringLiteral("Dane identyfikacyjne i adres"));
     FFrame1 = new TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022(Content());

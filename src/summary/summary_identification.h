@@ -47,12 +47,14 @@ public:
     // The designed controls.
     uComponents::TLabel *KogoLabel, *Label1, *Label2, *Label15, *LAdresNieWymagany, *BrakWspolnMajatkowLabel;
     TEdit *Imie, *Nazwisko, *NipPesel, *DataUrodzenia, *Urzad;
-    TEdit *Kraj, *Wojewodztwo, *Powiat, *Gmina, *Ulica, *NrDomu, *NrLokalu, *Miejscowosc, *KodPocztowy, *Poczta;
+    TEdit *Kraj, *Wojewodztwo, *Powiat, *Gmina, *Ulica, *NrDomu, *NrLokalu, *Miejscowosc, *KodPocztowy,
+        *Poczta;
     TCheckBox *BrakWspolnosciMajatkowej, *MalzonekZmarl, *WybierzTenUrzad, *OrzeczenieSeparacji,
         *NieWypelniamDanychMalzonkaNaPITO;
-    uComponents::TSpeedButton *HelpButton1, *HelpButton2, *HelpButton3, *HelpButton4, *HelpButton5, *SpeedButton1;
-    QWidget *MainLayout, *Layout1, *Layout2, *Layout3, *Layout4, *MainLayout2, *PrzelacznikiLayout, *LayoutPITD,
-        *LayoutPITO, *AdresHeaderLayout, *AdresLayout, *KopiujAdresRectangle;
+    uComponents::TSpeedButton *HelpButton1, *HelpButton2, *HelpButton3, *HelpButton4, *HelpButton5,
+        *SpeedButton1;
+    QWidget *MainLayout, *Layout1, *Layout2, *Layout3, *Layout4, *MainLayout2, *PrzelacznikiLayout,
+        *LayoutPITD, *LayoutPITO, *AdresHeaderLayout, *AdresLayout, *KopiujAdresRectangle;
 
     std::vector<TEdit*> AdresEdits() const;
     std::vector<TEdit*> Edits() const;
@@ -77,8 +79,12 @@ public:
     bool GetScaleContent() const override { return true; }
     void AfterConstruction() override;
 
-    TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022* PodsumowanieDaneIdentyfikacyjneOsobaFrame1() const { return FFrame1; }
-    TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022* PodsumowanieDaneIdentyfikacyjneOsobaFrame2() const { return FFrame2; }
+    TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022* PodsumowanieDaneIdentyfikacyjneOsobaFrame1() const {
+        return FFrame1;
+    }
+    TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022* PodsumowanieDaneIdentyfikacyjneOsobaFrame2() const {
+        return FFrame2;
+    }
     QWidget* Line() const { return FLine; }
     // The person needs an address on the forms of the settlement.
     static bool AdresWymagany(TRozliczenie* Rozliczenie, TKogoDanePIT Kogo);

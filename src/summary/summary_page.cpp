@@ -39,7 +39,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         if (Event->type() == QEvent::MouseButtonPress)
             if (auto* w = qobject_cast<QWidget*>(Watched))
-                if (QWidget* f = QApplication::focusWidget(); f && f->window() == w->window()) f->clearFocus();
+                if (QWidget* f = QApplication::focusWidget(); f && f->window() == w->window())
+                    f->clearFocus();
         return false;
     }
 };
@@ -73,7 +74,8 @@ TPodsumowanieFrame_2022::TPodsumowanieFrame_2022(QWidget* AOwner) : TPodsumowani
     TRozliczenie* r = Rozliczenie();
     bool scale = false;
     if (r)
-        for (TPITFormul* f : r->AllPITFormulList()) scale = scale || summary_page_cpp::IsScaleReturn(f);
+        for (TPITFormul* f : r->AllPITFormulList())
+            scale = scale || summary_page_cpp::IsScaleReturn(f);
     if (scale) {
         FKalkulatorHPNLayout = new QWidget(FScrollContent);
         FKalkulatorHPNLayout->setObjectName(QStringLiteral("KalkulatorHPNLayout"));
@@ -221,7 +223,8 @@ bool TPodsumowanieFrame_2022::SetFocusControlByInterface(IDataTransferItem* Item
 
 void TPodsumowanieFrame_2022::UpdateRowsMessages() {
     if (FPodsumowanieRowContainer)
-        for (TPodsumowanieRow* row : FPodsumowanieRowContainer->PodsumowanieRowList()) row->UpdateMessages();
+        for (TPodsumowanieRow* row : FPodsumowanieRowContainer->PodsumowanieRowList())
+            row->UpdateMessages();
 }
 
 void RegisterPodsumowanieClasses() {

@@ -39,8 +39,12 @@ public:
     // The comparison's rows take their messages again.
     void UpdateRowsMessages();
 
-    uPodsumowanieBaseFrame_2022::TPodsumowanieScrollBox* ScrollBoxPodzialKwot() const { return FScrollBoxPodzialKwot; }
-    uPodsumowanieBaseFrame_2022::TGridPanelLayoutInternal* PodzialKwotGrid() const { return FPodzialKwotGrid; }
+    uPodsumowanieBaseFrame_2022::TPodsumowanieScrollBox* ScrollBoxPodzialKwot() const {
+        return FScrollBoxPodzialKwot;
+    }
+    uPodsumowanieBaseFrame_2022::TGridPanelLayoutInternal* PodzialKwotGrid() const {
+        return FPodzialKwotGrid;
+    }
     // "Kalkulator HPN"; none without a scale return.
     TFlatButton* KalkulatorHPNButton() const { return FKalkulatorHPNButton; }
     // "Brak wybranych formularzy"; none for a settlement with forms.

@@ -22,7 +22,8 @@ using namespace summary_purpose;
 
 // ----- the section -----
 
-TPodsumowanieCelZlozeniaFrame_2022::TPodsumowanieCelZlozeniaFrame_2022(QWidget* AOwner, TRozliczenie* Rozliczenie)
+TPodsumowanieCelZlozeniaFrame_2022::TPodsumowanieCelZlozeniaFrame_2022(QWidget* AOwner,
+                                                                       TRozliczenie* Rozliczenie)
     : TPodsumowanieBaseFrame_2022(AOwner), FRozliczenie(Rozliczenie) {
     FFlowLayout1 = new TFlowLayout(Content());
     FFlowLayout1->setObjectName(QStringLiteral("FlowLayout1"));
@@ -32,7 +33,9 @@ TPodsumowanieCelZlozeniaFrame_2022::TPodsumowanieCelZlozeniaFrame_2022(QWidget* 
     if (FRozliczenie)
         for (TPITFormul* f : FRozliczenie->AllPITFormulList())
             if (auto* row = TPodsumowanieCelZlozeniaInternalFrame_2022::CanCreate(this, f))
-                row->OnAbsoluteChanged = [this](TPodsumowanieCelZlozeniaInternalFrame_2022* R) { RowMoved(R); };
+                row->OnAbsoluteChanged = [this](TPodsumowanieCelZlozeniaInternalFrame_2022* R) {
+                    RowMoved(R);
+                };
     FRowsReady = true;
     FFlowLayout1->Realign();
     AfterConstruction();
@@ -42,7 +45,8 @@ TPodsumowanieCelZlozeniaFrame_2022::TPodsumowanieCelZlozeniaFrame_2022(QWidget* 
 TPodsumowanieCelZlozeniaFrame_2022::~TPodsumowanieCelZlozeniaFrame_2022() {
     FRowsReady = false;
     // The rows still alive go first, each leaving the list.
-    while (!FCelZlozeniaFrameList.empty()) delete FCelZlozeniaFrameList.back();
+    while (!FCelZlozeniaFrameList.empty())
+        delete FCelZlozeniaFrameList.back();
 }
 
 void TPodsumowanieCelZlozeniaFrame_2022::SetExpanded(bool Value) {
@@ -73,8 +77,8 @@ void TPodsumowanieCelZlozeniaFrame_2022::resizeEvent(QResizeEvent* Event) {
 
 // ----- a row -----
 
-TPodsumowanieCelZlozeniaInternalFrame_2022* TPodsumowanieCelZlozeniaInternalFrame_2022::CanCreate(QWidget* AOwner,
-                                                                                                  TPITFormul* PITFormul) {
+TPodsumowanieCelZlozeniaInternalFrame_2022*
+TPodsumowanieCelZlozeniaInternalFrame_2022::CanCreate(QWidget* AOwner, TPITFormul* PITFormul) {
     auto* section = dynamic_cast<TPodsumowanieCelZlozeniaFrame_2022*>(AOwner);
     if (!section || !PITFormul || PITFormul->GetCelZlozeniaZlozenieAnalytic().isEmpty() ||
         PITFormul->GetCelZlozeniaKorektaAnalytic().isEmpty())
@@ -84,7 +88,8 @@ TPodsumowanieCelZlozeniaInternalFrame_2022* TPodsumowanieCelZlozeniaInternalFram
 
 TPodsumowanieCelZlozeniaInternalFrame_2022::TPodsumowanieCelZlozeniaInternalFrame_2022(
     TPodsumowanieCelZlozeniaFrame_2022* Section, TPITFormul* PITFormul)
-    : TPodsumowanieBaseFrame_2022(Section->FlowLayout1()), FPodsumowanieCelZlozeniaFrame(Section), FPITFormul(PITFormul) {
+    : TPodsumowanieBaseFrame_2022(Section->FlowLayout1()), FPodsumowanieCelZlozeniaFrame(Section),
+      FPITFormul(PITFormul) {
     TopBar()->hide();
     SetHeightInternal(RowHeight);
     SetExpanded(true);
@@ -106,11 +111,15 @@ TPodsumowanieCelZlozeniaInternalFrame_2022::TPodsumowanieCelZlozeniaInternalFram
         b->show();
         return b;
     };
-    FZlozenie = box("Zlozenie", nip7 ? QStringLiteral("Zgłoszenie identyfikacyjne") : QStringLiteral("Złożenie"), 1);
-    FKorekta = box("Korekta", nip7 ? QStringLiteral("Zgłoszenie aktualizacyjne") : QStringLiteral("Korekta"), 2);
+    FZlozenie =
+        box("Zlozenie", nip7 ? QStringLiteral("Zgłoszenie identyfikacyjne") : QStringLiteral("Złożenie"), 1);
+    FKorekta =
+        box("Korekta", nip7 ? QStringLiteral("Zgłoszenie aktualizacyjne") : QStringLiteral("Korekta"), 2);
     if (IDataTransferForm* form = PITFormul->DataTransferForm()) {
-        FZlozenie->SetDataTransferItem(form->FindItemByAnalytic(PITFormul->GetCelZlozeniaZlozenieAnalytic()).Get());
-        FKorekta->SetDataTransferItem(form->FindItemByAnalytic(PITFormul->GetCelZlozeniaKorektaAnalytic()).Get());
+        FZlozenie->SetDataTransferItem(
+            form->FindItemByAnalytic(PITFormul->GetCelZlozeniaZlozenieAnalytic()).Get());
+        FKorekta->SetDataTransferItem(
+            form->FindItemByAnalytic(PITFormul->GetCelZlozeniaKorektaAnalytic()).Get());
     }
     Section->CelZlozeniaFrameList().push_back(this);
     Label1Resize();

@@ -27,7 +27,9 @@ public:
 
     void SetExpanded(bool Value) override;
     TFlowLayout* FlowLayout1() const { return FFlowLayout1; }
-    std::vector<TPodsumowanieCelZlozeniaInternalFrame_2022*>& CelZlozeniaFrameList() { return FCelZlozeniaFrameList; }
+    std::vector<TPodsumowanieCelZlozeniaInternalFrame_2022*>& CelZlozeniaFrameList() {
+        return FCelZlozeniaFrameList;
+    }
     // The height from the lowest row; nothing while collapsed.
     void UpdateHeightFromRows();
     // A row moved: the last row's move recomputes the height.
@@ -47,7 +49,8 @@ class TPodsumowanieCelZlozeniaInternalFrame_2022 : public TPodsumowanieBaseFrame
 public:
     // None unless the owner is the section and the form names both purpose boxes.
     static TPodsumowanieCelZlozeniaInternalFrame_2022* CanCreate(QWidget* AOwner, TPITFormul* PITFormul);
-    TPodsumowanieCelZlozeniaInternalFrame_2022(TPodsumowanieCelZlozeniaFrame_2022* Section, TPITFormul* PITFormul);
+    TPodsumowanieCelZlozeniaInternalFrame_2022(TPodsumowanieCelZlozeniaFrame_2022* Section,
+                                               TPITFormul* PITFormul);
     ~TPodsumowanieCelZlozeniaInternalFrame_2022() override;
 
     TCheckBox* Zlozenie() const { return FZlozenie; }

@@ -33,10 +33,13 @@ constexpr int cRecordHeight = 20;
 constexpr int cFormulTopMargin = 30;
 
 QString RaportApplicationName() {
-    return Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : QStringLiteral("Ryco");
+    return Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName()
+                                          : QStringLiteral("Ryco");
 }
 
-QString Attr(const pugi::xml_node& N, const char* Name) { return QString::fromUtf8(N.attribute(Name).value()); }
+QString Attr(const pugi::xml_node& N, const char* Name) {
+    return QString::fromUtf8(N.attribute(Name).value());
+}
 
 } // namespace summary_report_form_cpp
 using namespace summary_report_form_cpp;
@@ -49,7 +52,9 @@ TPodsumowanieAccentShape::TPodsumowanieAccentShape(QWidget* Parent, TKind Kind)
     ColorManager().SetObjectColor(this);
 }
 
-TPodsumowanieAccentShape::~TPodsumowanieAccentShape() { ColorManager().UnregisterObject(this); }
+TPodsumowanieAccentShape::~TPodsumowanieAccentShape() {
+    ColorManager().UnregisterObject(this);
+}
 
 void TPodsumowanieAccentShape::SetAColor(uiplatform::TAlphaColor Value) {
     FColor = Value;
@@ -85,8 +90,8 @@ uComponents::TLabel* TRecordLabel::NewLabel(QWidget* Parent, bool WordWrap) {
 }
 
 TRecordLabel::TRecordLabel(TPodsumowanieRaportForm* PodsumowanieRaportForm, const pugi::xml_node& XMLNode)
-    : QWidget(PodsumowanieRaportForm->FRaportLabelContainer->widget()), FPodsumowanieRaportForm(PodsumowanieRaportForm),
-      FNodeName(QString::fromUtf8(XMLNode.name())) {
+    : QWidget(PodsumowanieRaportForm->FRaportLabelContainer->widget()),
+      FPodsumowanieRaportForm(PodsumowanieRaportForm), FNodeName(QString::fromUtf8(XMLNode.name())) {
     setMinimumHeight(cRecordHeight);
     TPodsumowanieRaportForm* form = PodsumowanieRaportForm;
     const auto legal = [this, form](THTMLLabel*, THTMLLink* Link) {
@@ -137,11 +142,12 @@ TRecordLabel::TRecordLabel(TPodsumowanieRaportForm* PodsumowanieRaportForm, cons
         const QString amount = Attr(XMLNode, "CURRENCY");
         if (amount == QLatin1String("0")) color = 0xFF808080;
         Currency v;
-        FCurrencyLabel->SetText(TryStrToCurr(amount.trimmed(), v, CalcFormatSettings()) ? PodsumowanieCurrencyText(v)
-                                                                                       : amount);
+        FCurrencyLabel->SetText(
+            TryStrToCurr(amount.trimmed(), v, CalcFormatSettings()) ? PodsumowanieCurrencyText(v) : amount);
         FTextLabel->SetFontColor(color);
         FCurrencyLabel->SetFontColor(color);
-        FCurrencyLabel->installEventFilter(new TPodsumowanieClickRelay(this, [this, form] { form->CopyCurrency(FCurrencyLabel->Text()); }));
+        FCurrencyLabel->installEventFilter(
+            new TPodsumowanieClickRelay(this, [this, form] { form->CopyCurrency(FCurrencyLabel->Text()); }));
         FBottomLine = new TPodsumowanieAccentShape(this, TPodsumowanieAccentShape::akBottomLine);
     }
     if (FTextLabel && FTextLabel->WordWrap())
@@ -254,7 +260,8 @@ TPodsumowanieRaportForm::TPodsumowanieRaportForm(QObject* AOwner, const QString&
 
 TPodsumowanieRaportForm::~TPodsumowanieRaportForm() {
     FRealginTimer->stop();
-    while (!FRecordLabelList.empty()) delete FRecordLabelList.back();
+    while (!FRecordLabelList.empty())
+        delete FRecordLabelList.back();
 }
 
 void TPodsumowanieRaportForm::AddRecord(const pugi::xml_node& Node) {
@@ -269,20 +276,24 @@ void TPodsumowanieRaportForm::BuildRecords() {
     if (!root) return;
     AddRecord(root);
     if (const pugi::xml_node m = root.child("MESSAGES"))
-        for (pugi::xml_node c : m.children()) AddRecord(c);
+        for (pugi::xml_node c : m.children())
+            AddRecord(c);
     for (pugi::xml_node child : root.children()) {
         AddRecord(child);
         if (const pugi::xml_node r = child.child("RECORDS"))
-            for (pugi::xml_node c : r.children()) AddRecord(c);
+            for (pugi::xml_node c : r.children())
+                AddRecord(c);
         if (const pugi::xml_node m = child.child("MESSAGES"))
-            for (pugi::xml_node c : m.children()) AddRecord(c);
+            for (pugi::xml_node c : m.children())
+                AddRecord(c);
     }
 }
 
 void TPodsumowanieRaportForm::RealginStep() {
     FRealginTimer->stop();
     for (TRecordLabel* r : FRecordLabelList)
-        if (r->BottomLine() && r->NodeName() != QLatin1String("FORMUL")) r->BottomLine()->setGeometry(r->rect());
+        if (r->BottomLine() && r->NodeName() != QLatin1String("FORMUL"))
+            r->BottomLine()->setGeometry(r->rect());
 }
 
 QString TPodsumowanieRaportForm::CopyText(const QString& CurrencyText) {
@@ -295,12 +306,14 @@ QString TPodsumowanieRaportForm::CopyText(const QString& CurrencyText) {
 void TPodsumowanieRaportForm::CopyCurrency(const QString& CurrencyText) {
     const QString t = CopyText(CurrencyText);
     QApplication::clipboard()->setText(t);
-    TMessageBoxForm::Show(this, RaportApplicationName(), QStringLiteral("\"") + t + QStringLiteral("\" skopiowano do schowka."),
-                          KitIcons().Info, {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
+    TMessageBoxForm::Show(
+        this, RaportApplicationName(), QStringLiteral("\"") + t + QStringLiteral("\" skopiowano do schowka."),
+        KitIcons().Info, {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
 }
 
 void TPodsumowanieRaportForm::OpenPodstawaPrawna(QObject* Owner, const QString& Reference) {
-    auto* help = Core ? static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get()) : nullptr;
+    auto* help =
+        Core ? static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get()) : nullptr;
     if (help) help->ShowHelpMenuPodstawaPrawna(Owner, RaportApplicationName(), Reference);
 }
 

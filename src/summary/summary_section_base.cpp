@@ -34,7 +34,8 @@ void ScaleOne(QWidget* W, double Factor) {
     }
     const QRect g = W->property(DesignGeometryProperty).toRect();
     W->setGeometry(int(std::lround(g.x() * Factor)), int(std::lround(g.y() * Factor)),
-                   std::max(0, int(std::lround(g.width() * Factor))), std::max(0, int(std::lround(g.height() * Factor))));
+                   std::max(0, int(std::lround(g.width() * Factor))),
+                   std::max(0, int(std::lround(g.height() * Factor))));
     const double size = W->property(DesignFontProperty).toDouble();
     if (size > 0) {
         QFont f = W->font();
@@ -60,7 +61,9 @@ using namespace summary_section_base;
 
 // ----- the grid -----
 
-TGridPanelLayout::TGridPanelLayout(QWidget* Parent) : QWidget(Parent) { FColumns.push_back({}); }
+TGridPanelLayout::TGridPanelLayout(QWidget* Parent) : QWidget(Parent) {
+    FColumns.push_back({});
+}
 
 TGridPanelLayout::~TGridPanelLayout() {
     // The rows' controls go while the rows they leave still exist; no layout meanwhile.
@@ -193,11 +196,13 @@ TPodsumowanieBaseFrame_2022::~TPodsumowanieBaseFrame_2022() {
 }
 
 void TPodsumowanieBaseFrame_2022::AfterConstruction() {
-    for (TPodsumowanieControl* c : FControlList) SetControlTag(c->Widget(), ControlTag(c->Widget()) + FFrameIndex * 100);
+    for (TPodsumowanieControl* c : FControlList)
+        SetControlTag(c->Widget(), ControlTag(c->Widget()) + FFrameIndex * 100);
 }
 
 TGridPanelLayout::TRowItem* TPodsumowanieBaseFrame_2022::GridPanelLayoutCellItem() const {
-    return FGridPanelLayout ? FGridPanelLayout->RowOf(const_cast<TPodsumowanieBaseFrame_2022*>(this)) : nullptr;
+    return FGridPanelLayout ? FGridPanelLayout->RowOf(const_cast<TPodsumowanieBaseFrame_2022*>(this))
+                            : nullptr;
 }
 
 void TPodsumowanieBaseFrame_2022::SetExpanded(bool Value) {
@@ -208,12 +213,15 @@ void TPodsumowanieBaseFrame_2022::SetExpanded(bool Value) {
     ApplyHeight();
 }
 
-void TPodsumowanieBaseFrame_2022::ExpanderButtonClick() { SetExpanded(!FExpanded); }
+void TPodsumowanieBaseFrame_2022::ExpanderButtonClick() {
+    SetExpanded(!FExpanded);
+}
 
 void TPodsumowanieBaseFrame_2022::ApplyHeight() {
     const int top = FTopBar->isHidden() ? 0 : TopBarHeight;
     // The title bar keeps its size; only the content below it is scaled.
-    const int h = FExpanded ? int(std::lround(top + FContentScale * std::max(0.0, FHeightInternal - top))) : top;
+    const int h =
+        FExpanded ? int(std::lround(top + FContentScale * std::max(0.0, FHeightInternal - top))) : top;
     if (h != height()) resize(width(), h);
     SyncRow();
 }
@@ -255,8 +263,9 @@ void TPodsumowanieBaseFrame_2022::LayoutParts() {
 void TPodsumowanieBaseFrame_2022::resizeEvent(QResizeEvent* Event) {
     TFrame::resizeEvent(Event);
     if (GetScaleContent() && FGridPanelLayout && Event->oldSize().width() != Event->size().width()) {
-        const double factor =
-            width() >= FWidthInternal || FWidthInternal <= 0 ? 1.0 : std::max(MinContentScale, width() / FWidthInternal);
+        const double factor = width() >= FWidthInternal || FWidthInternal <= 0
+                                  ? 1.0
+                                  : std::max(MinContentScale, width() / FWidthInternal);
         SetContentScale(factor);
         ApplyHeight();
         return;
@@ -270,13 +279,16 @@ void TPodsumowanieBaseFrame_2022::moveEvent(QMoveEvent* Event) {
 }
 
 void TPodsumowanieBaseFrame_2022::RealignParent() {
-    if (auto* grid = dynamic_cast<TGridPanelLayout*>(parentWidget())) grid->DoRealign();
-    else if (auto* flow = dynamic_cast<TFlowLayout*>(parentWidget())) flow->Realign();
+    if (auto* grid = dynamic_cast<TGridPanelLayout*>(parentWidget()))
+        grid->DoRealign();
+    else if (auto* flow = dynamic_cast<TFlowLayout*>(parentWidget()))
+        flow->Realign();
 }
 
 void ScaleWidgetTree(QWidget* Root, double Factor) {
     if (!Root) return;
-    if (!Root->property(DesignGeometryProperty).isValid()) Root->setProperty(DesignGeometryProperty, Root->geometry());
+    if (!Root->property(DesignGeometryProperty).isValid())
+        Root->setProperty(DesignGeometryProperty, Root->geometry());
     ScaleChildren(Root, Factor);
 }
 

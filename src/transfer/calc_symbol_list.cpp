@@ -15,8 +15,7 @@ void TCalcSymbolList::Add(const QString& Symbol) {
         AddNumber(number);
         return;
     }
-    if (FSort.Contains(Symbol))
-        return;
+    if (FSort.Contains(Symbol)) return;
     FSort.Add(Symbol, static_cast<int>(FEntries.size()));
     FEntries.push_back({Symbol, 0, false});
     ++FLive;

@@ -4,8 +4,8 @@
 #include "calc/framework/module_exports.h"
 
 #include <QHash>
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <typeinfo>
 
 namespace data_transfer_base_cpp {
@@ -27,19 +27,18 @@ int TMainInterfacedObject::Answer(void* pIntf, IInterface* pCounted, void** Obj)
 }
 
 int TMainInterfacedObject::QueryInterface(const QUuid& IID, void** Obj) {
-    if (!Obj)
-        return E_NOINTERFACE_INTF;
+    if (!Obj) return E_NOINTERFACE_INTF;
     *Obj = nullptr;
-    if (IID == IID_IInterface)
-        return Answer(static_cast<IInterface*>(this), this, Obj);
+    if (IID == IID_IInterface) return Answer(static_cast<IInterface*>(this), this, Obj);
     return E_NOINTERFACE_INTF;
 }
 
-int TMainInterfacedObject::_AddRef() { return FRefCount.fetch_add(1) + 1; }
+int TMainInterfacedObject::_AddRef() {
+    return FRefCount.fetch_add(1) + 1;
+}
 
 int TMainInterfacedObject::_Release() {
-    if (FIsDestroyed)
-        return 0;
+    if (FIsDestroyed) return 0;
     const int count = FRefCount.fetch_sub(1) - 1;
     if (count == 0 && FAutoFree) {
         FIsDestroyed = true;
@@ -49,8 +48,7 @@ int TMainInterfacedObject::_Release() {
 }
 
 void TMainInterfacedObject::Free() {
-    if (FIsDestroyed)
-        return;
+    if (FIsDestroyed) return;
     FIsDestroyed = true;
     FRefCount.store(0);
     delete this;
@@ -61,28 +59,27 @@ QString TMainInterfacedObject::ClassName() const {
     thread_local QHash<const std::type_info*, QString> names;
     const std::type_info* type = &typeid(*this);
     auto it = names.constFind(type);
-    if (it != names.constEnd())
-        return *it;
+    if (it != names.constEnd()) return *it;
     int status = 0;
     char* raw = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
     QString name = QString::fromLatin1(status == 0 && raw ? raw : type->name());
     std::free(raw);
     const qsizetype colon = name.lastIndexOf(QStringLiteral("::"));
-    if (colon >= 0)
-        name = name.mid(colon + 2);
+    if (colon >= 0) name = name.mid(colon + 2);
     names.insert(type, name);
     return name;
 }
 
 } // namespace UDataTransferImpl
 
-TMainInterfacedObjectWithEvents::~TMainInterfacedObjectWithEvents() { NotifyDestroyed(); }
+TMainInterfacedObjectWithEvents::~TMainInterfacedObjectWithEvents() {
+    NotifyDestroyed();
+}
 
 void TMainInterfacedObjectWithEvents::NotifyDestroyed() {
     FIsDestroyed = true;
     FRefCount.store(0);
-    if (FDestroyedNotified)
-        return;
+    if (FDestroyedNotified) return;
     FDestroyedNotified = true;
     if (TIntfPtr<ITarkoLibInterfaceEvents> events = std::move(FEvents))
         events->ObjectDestroyed(static_cast<IInterface*>(this));
@@ -105,9 +102,10 @@ int TDataTransfer::QueryInterfaceStr(const QString& IID, void** Obj) {
 }
 
 int TDataTransfer::IDObj() {
-    if (FID == 0)
-        FID = data_transfer_base_cpp::gIDObjCounter.fetch_add(1) + 1;
+    if (FID == 0) FID = data_transfer_base_cpp::gIDObjCounter.fetch_add(1) + 1;
     return FID;
 }
 
-void AbstractCallError() { throw ERycoError(QStringLiteral("Wywołanie metody abstrakcyjnej")); }
+void AbstractCallError() {
+    throw ERycoError(QStringLiteral("Wywołanie metody abstrakcyjnej"));
+}

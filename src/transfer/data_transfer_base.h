@@ -76,7 +76,8 @@ protected:
     int FID = 0;
 };
 
-class TDataTransferError : public UDataTransferImpl::TMainInterfacedObject, public virtual IDataTransferError {
+class TDataTransferError : public UDataTransferImpl::TMainInterfacedObject,
+                           public virtual IDataTransferError {
 public:
     QString GetText() override { return FText; }
     QString GetTextEx() override { return FTextEx; }

@@ -1,9 +1,9 @@
 #include "transfer/data_transfer_form.h"
 
-#include "calc/framework/choice_boxes.h"
 #include "base/exception.h"
-#include "calc/framework/form_bases.h"
 #include "base/format_settings.h"
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/form_bases.h"
 #include "calc/framework/number_boxes.h"
 #include "transfer/data_transfer_set_base.h"
 #include "transfer/global_analytic_list.h"
@@ -20,7 +20,8 @@ namespace data_transfer_form_cpp {
 // so the node XML neither writes nor expects it.
 class TDataTransferChoice : public TPFEnum {
 public:
-    TDataTransferChoice(TFormNode* AParent, const QString& AGroup) : TPFEnum(AParent, QString(), true), FGroup(AGroup) {
+    TDataTransferChoice(TFormNode* AParent, const QString& AGroup)
+        : TPFEnum(AParent, QString(), true), FGroup(AGroup) {
         SetOutsideNodeXml(true);
     }
     const QString& Group() const { return FGroup; }
@@ -29,7 +30,9 @@ private:
     QString FGroup;
 };
 
-QString IdKey(const QString& pClass, const QString& pId) { return pClass + QStringLiteral("_id") + pId; }
+QString IdKey(const QString& pClass, const QString& pId) {
+    return pClass + QStringLiteral("_id") + pId;
+}
 
 bool SameValue(TDataTransferItem* pItem, const TRFormValue& pValue) {
     switch (pItem->DataType()) {
@@ -138,8 +141,7 @@ TFormPartRec::TFormPartRec(const QString& ACaptionShort, const QString& ACaption
 }
 
 int TFormPartRec::QueryInterface(const QUuid& IID, void** Obj) {
-    if (Obj && IID == IFormPart::IID)
-        return Answer(static_cast<IFormPart*>(this), this, Obj);
+    if (Obj && IID == IFormPart::IID) return Answer(static_cast<IFormPart*>(this), this, Obj);
     return TMainInterfacedObject::QueryInterface(IID, Obj);
 }
 
@@ -156,8 +158,7 @@ TDataTransferForm::TDataTransferForm(UDataTransferImpl::TMainInterfacedObject* A
         parentForm->AddChildForm(this);
     else if (auto* set = dynamic_cast<TCustomDataTransferSet*>(AParent))
         set->AddChildForm(this);
-    if (AFormularz)
-        FForm = AFormularz->WeakHandle();
+    if (AFormularz) FForm = AFormularz->WeakHandle();
 }
 
 TDataTransferForm::~TDataTransferForm() {
@@ -172,16 +173,14 @@ TDataTransferForm::~TDataTransferForm() {
         if (!set->GetNoRemoveForms())
             if (TFormulDataList* list = set->GetFormulDataList())
                 if (TFormularz* form = Form())
-                    if (const int index = list->ItemIndex(form); index >= 0)
-                        list->RemoveItem(index);
+                    if (const int index = list->ItemIndex(form); index >= 0) list->RemoveItem(index);
     }
     FParent = nullptr;
     ClearItems();
 }
 
 int TDataTransferForm::QueryInterface(const QUuid& IID, void** Obj) {
-    if (Obj && IID == IDataTransferForm::IID)
-        return Answer(static_cast<IDataTransferForm*>(this), this, Obj);
+    if (Obj && IID == IDataTransferForm::IID) return Answer(static_cast<IDataTransferForm*>(this), this, Obj);
     if (Obj && IID == IDataTransferFormV2::IID && dynamic_cast<TDataTransferFormV2*>(this))
         return Answer(static_cast<IDataTransferFormV2*>(this), this, Obj);
     return TDataTransfer::QueryInterface(IID, Obj);
@@ -200,7 +199,9 @@ void TDataTransferForm::ClearItems() {
         item->_Release();
 }
 
-TFormularz* TDataTransferForm::Form() const { return FForm.As<TFormularz>(); }
+TFormularz* TDataTransferForm::Form() const {
+    return FForm.As<TFormularz>();
+}
 
 TCustomDataTransferSet* TDataTransferForm::Zestaw() const {
     if (FParent != FRodzicZnany) {
@@ -208,8 +209,7 @@ TCustomDataTransferSet* TDataTransferForm::Zestaw() const {
         FRodzicZestaw = dynamic_cast<TCustomDataTransferSet*>(FParent);
         FRodzicForma = FRodzicZestaw ? nullptr : dynamic_cast<TDataTransferForm*>(FParent);
     }
-    if (FRodzicZestaw)
-        return FRodzicZestaw;
+    if (FRodzicZestaw) return FRodzicZestaw;
     return FRodzicForma ? FRodzicForma->Zestaw() : nullptr;
 }
 
@@ -265,8 +265,8 @@ void TDataTransferForm::ForgetKindTables() {
 
 // ---------------------------------------------------------------- tables
 
-std::shared_ptr<const TTransferTable> TDataTransferForm::MakeTransferTable(const TNrPola_Analytic_Record* Table,
-                                                                          int HighIndex) {
+std::shared_ptr<const TTransferTable>
+TDataTransferForm::MakeTransferTable(const TNrPola_Analytic_Record* Table, int HighIndex) {
     auto table = std::make_shared<TTransferTable>();
     table->Records.reserve(size_t(HighIndex + 1));
     for (int i = 0; i <= HighIndex; ++i) {
@@ -278,8 +278,7 @@ std::shared_ptr<const TTransferTable> TDataTransferForm::MakeTransferTable(const
 }
 
 void TDataTransferForm::AddTransferTable(const std::shared_ptr<const TTransferTable>& Table) {
-    if (!Table)
-        return;
+    if (!Table) return;
     if (!FTransferTable) {
         FTransferTable = Table;
         return;
@@ -332,8 +331,9 @@ void TDataTransferForm::AddGlobalAnalytic(const QString& Analytic, const QString
                                          Symbol, FormClassName);
 }
 
-void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool ADuplikat, const QString& Analytic,
-                                     const QString& ItemID, TDataTransferItem* Item, TDataTransferItem* AParentItem) {
+void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool ADuplikat,
+                                     const QString& Analytic, const QString& ItemID, TDataTransferItem* Item,
+                                     TDataTransferItem* AParentItem) {
     using namespace data_transfer_form_cpp;
     TPoleFormularza* box = Item->PFBox();
     const bool bound = Item->BoundToBox();
@@ -362,12 +362,9 @@ void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool AD
     const bool bareByBox = byBox && !ADuplikat;
 
     // Every refusing key first: nothing changes unless all of them are free.
-    if (FItemsSort.Contains(Symbol))
-        DuplicateKeyError(Symbol);
-    if (parent && FItemsSortByAnalytic.Contains(parentKey))
-        DuplicateKeyError(parentKey);
-    if (!bareKey.isEmpty() && FItemsSortByItemID.Contains(bareKey))
-        DuplicateKeyError(bareKey);
+    if (FItemsSort.Contains(Symbol)) DuplicateKeyError(Symbol);
+    if (parent && FItemsSortByAnalytic.Contains(parentKey)) DuplicateKeyError(parentKey);
+    if (!bareKey.isEmpty() && FItemsSortByItemID.Contains(bareKey)) DuplicateKeyError(bareKey);
     if (bareByBox && FItemsSortByItemID.FindBare(boxId)) DuplicateKeyError(QString::number(boxId));
 
     int number = 0;
@@ -377,15 +374,13 @@ void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool AD
     Item->FNrPola = number;
     Item->FForm = this;
     Item->FAnatytic = Analytic;
-    if (parent)
-        Item->FParent = parent;
+    if (parent) Item->FParent = parent;
     FItems.push_back(Item);
     Item->_AddRef();
     FItemsSort.Add(Symbol, Item);
     if (!FItemsSortByAnalytic.Contains(Analytic)) // the first item keeps the analytic
         FItemsSortByAnalytic.Add(Analytic, Item);
-    if (parent)
-        FItemsSortByAnalytic.Add(parentKey, Item);
+    if (parent) FItemsSortByAnalytic.Add(parentKey, Item);
     AddGlobalAnalytic(parent ? parentKey : Analytic, Symbol, className);
 
     if (!ADuplikat) {
@@ -417,11 +412,11 @@ void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool AD
         FItemsSortByItemID.Add(bareKey, Item);
 }
 
-TDataTransferItem* TDataTransferForm::AddItemPF(const QString& Symbol, const QString& UserSymbol, TPoleFormularza* Box,
-                                                const QString& ItemID, const QString& Analytic) {
+TDataTransferItem* TDataTransferForm::AddItemPF(const QString& Symbol, const QString& UserSymbol,
+                                                TPoleFormularza* Box, const QString& ItemID,
+                                                const QString& Analytic) {
     TDataTransferItem* item = CreateDataTransferItem(Box);
-    if (!item)
-        return nullptr;
+    if (!item) return nullptr;
     TIntfPtr<TDataTransferItem> hold(item); // a refused item is freed here
     RegisterItem(Symbol, UserSymbol, false, Analytic, ItemID, item);
     return item;
@@ -430,8 +425,7 @@ TDataTransferItem* TDataTransferForm::AddItemPF(const QString& Symbol, const QSt
 TDataTransferItem* TDataTransferForm::AddItemWithoutPF(const QString& Symbol, TDataTransferType DataType,
                                                        const QString& Analytic) {
     TDataTransferItem* item = CreateDataTransferItemWithoutPF(DataType);
-    if (!item)
-        return nullptr;
+    if (!item) return nullptr;
     TIntfPtr<TDataTransferItem> hold(item);
     RegisterItem(Symbol, QString(), false, Analytic, QString(), item);
     return item;
@@ -444,8 +438,8 @@ TDataTransferItem* TDataTransferForm::AddEx(const QString& Symbol, TPoleFormular
     return AddEx(Symbol, QString(), Analytic, PoleFormularza);
 }
 
-TDataTransferItem* TDataTransferForm::AddEx(const QString& Symbol, const QString& UserSymbol, const QString& Analytic,
-                                            TPoleFormularza* PoleFormularza) {
+TDataTransferItem* TDataTransferForm::AddEx(const QString& Symbol, const QString& UserSymbol,
+                                            const QString& Analytic, TPoleFormularza* PoleFormularza) {
     TDataTransferItem* item = nullptr;
     int number = 0;
     if (TransferTextToInt(Symbol, number))
@@ -463,8 +457,7 @@ TDataTransferItem* TDataTransferForm::AddEx(const QString& Symbol, const QString
 TDataTransferItem* TDataTransferForm::Add(int nrPola, const QString& UserSymbol, const QString& AnalyticID,
                                           TPoleFormularza* apf) {
     TDataTransferItem* item = AddItemPF(QString::number(nrPola), UserSymbol, apf, QString(), AnalyticID);
-    if (item)
-        item->FNrPola = nrPola;
+    if (item) item->FNrPola = nrPola;
     return item;
 }
 
@@ -476,14 +469,14 @@ TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, TPFEnum* apf, c
     return Add(Symbol, Symbol, AnalyticID, apf);
 }
 
-TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, const QString& UserSymbol, const QString& AnalyticID,
-                                          TPFEnum* apf) {
-    if (TDataTransferItem* present = FindItemByPF(apf))
-        return present;
+TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, const QString& UserSymbol,
+                                          const QString& AnalyticID, TPFEnum* apf) {
+    if (TDataTransferItem* present = FindItemByPF(apf)) return present;
     return AddItemPF(Symbol, UserSymbol, apf, QString(), AnalyticID);
 }
 
-TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, TPFLogiczne* apf, const QString& AnalyticID) {
+TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, TPFLogiczne* apf,
+                                          const QString& AnalyticID) {
     return Add(Symbol, Symbol, AnalyticID, apf);
 }
 
@@ -491,8 +484,7 @@ TPFEnum* TDataTransferForm::FreeGroupChoice(TPFLogiczne* pBox, const QString& pG
     using data_transfer_form_cpp::TDataTransferChoice;
     pMade = false;
     TFormNode* parent = pBox->Parent();
-    if (!parent)
-        return nullptr;
+    if (!parent) return nullptr;
     for (int i = 0; i < parent->ChildCount(); ++i)
         if (auto* choice = NodeCast<TDataTransferChoice>(parent->GetChilds(i));
             choice && choice->Group() == pGroup)
@@ -501,14 +493,13 @@ TPFEnum* TDataTransferForm::FreeGroupChoice(TPFLogiczne* pBox, const QString& pG
     return TFormNode::CreateObj<TDataTransferChoice>(parent, pGroup);
 }
 
-TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, const QString& UserSymbol, const QString& AnalyticID,
-                                          TPFLogiczne* apf) {
+TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, const QString& UserSymbol,
+                                          const QString& AnalyticID, TPFLogiczne* apf) {
     QString symbol = Symbol;
     QString label = UserSymbol;
     TNrPola_Analytic_Record row;
     if (FindTransferRec(AnalyticID, row)) {
-        if (!apf->Parent())
-            symbol = row.Symbol.isEmpty() ? QString::number(row.nrPola) : row.Symbol;
+        if (!apf->Parent()) symbol = row.Symbol.isEmpty() ? QString::number(row.nrPola) : row.Symbol;
         label = row.UserSymbol.isEmpty() ? row.Symbol : row.UserSymbol;
     }
     TDataTransferItem* item = nullptr;
@@ -519,12 +510,11 @@ TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, const QString& 
         const QString p = symbol.left(underscore);
         TDataTransferBits* bits = dynamic_cast<TDataTransferBits*>(FindItemObj(p));
         if (!bits)
-            bits = dynamic_cast<TDataTransferBits*>(FindItemByAnalyticObj(AnalyticID + QStringLiteral(".parent")));
+            bits = dynamic_cast<TDataTransferBits*>(
+                FindItemByAnalyticObj(AnalyticID + QStringLiteral(".parent")));
         // The keys of both registrations are checked before either is made.
-        if (FItemsSort.Contains(symbol))
-            DuplicateKeyError(symbol);
-        if (!bits && FItemsSort.Contains(p))
-            DuplicateKeyError(p);
+        if (FItemsSort.Contains(symbol)) DuplicateKeyError(symbol);
+        if (!bits && FItemsSort.Contains(p)) DuplicateKeyError(p);
         if (FItemsSortByItemID.Contains(QString::number(apf->ID())))
             DuplicateKeyError(QString::number(apf->ID()));
         if (auto* choice = NodeCast<TPFEnum>(apf->Parent())) {
@@ -542,12 +532,11 @@ TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, const QString& 
                 bool made = false;
                 TPFEnum* group = FreeGroupChoice(apf, p, made);
                 try {
-                    bits = static_cast<TDataTransferBits*>(AddItemPF(p, p, group, QString::number(group->ID()) +
-                                                                                      QStringLiteral("_parent"),
-                                                                     AnalyticID + QStringLiteral("_parent")));
+                    bits = static_cast<TDataTransferBits*>(
+                        AddItemPF(p, p, group, QString::number(group->ID()) + QStringLiteral("_parent"),
+                                  AnalyticID + QStringLiteral("_parent")));
                 } catch (...) {
-                    if (made)
-                        group->Free();
+                    if (made) group->Free();
                     throw;
                 }
             }
@@ -559,15 +548,13 @@ TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, const QString& 
             flag->FParent = bits;
         }
     }
-    if (FCurrentFormPart)
-        FCurrentFormPart->Add(AnalyticID);
+    if (FCurrentFormPart) FCurrentFormPart->Add(AnalyticID);
     return item;
 }
 
 TDataTransferItem* TDataTransferForm::Add(TPoleFormularza* apf, const QString& AnalyticID) {
     TDataTransferItem* item = Add(0, QString(), AnalyticID, apf);
-    if (item)
-        TransferTextToInt(item->FSymbol, item->FNrPola);
+    if (item) TransferTextToInt(item->FSymbol, item->FNrPola);
     return item;
 }
 
@@ -582,8 +569,7 @@ TDataTransferItem* TDataTransferForm::Add(int nrPola, TDataTransferType DataType
 
 TDataTransferItem* TDataTransferForm::Add(TDataTransferType DataType, const QString& AnalyticID) {
     TDataTransferItem* item = Add(0, DataType, AnalyticID);
-    if (item)
-        TransferTextToInt(item->FSymbol, item->FNrPola);
+    if (item) TransferTextToInt(item->FSymbol, item->FNrPola);
     return item;
 }
 
@@ -596,8 +582,7 @@ TDataTransferItem* TDataTransferForm::AA(const QString& Alias, IDataTransferItem
 }
 
 TDataTransferItem* TDataTransferForm::AddAliasSymbolField(const QString& Alias, TDataTransferItem* Item) {
-    if (!Item)
-        return nullptr;
+    if (!Item) return nullptr;
     FItemsSort.Add(Alias, Item);
     Item->AddAlias(Alias);
     return Item;
@@ -620,17 +605,14 @@ TDataTransferItem* TDataTransferForm::FindItemObj(const QString& Symbol) const {
 }
 
 TDataTransferItem* TDataTransferForm::FindItemByAnalyticObj(const QString& Analytic) const {
-    if (TDataTransferItem* const* item = FItemsSortByAnalytic.Find(Analytic))
-        return *item;
+    if (TDataTransferItem* const* item = FItemsSortByAnalytic.Find(Analytic)) return *item;
     return FindItemObj(Analytic);
 }
 
 TDataTransferItem* TDataTransferForm::FindItemByItemIDObj(const QString& ID) const {
-    if (TDataTransferItem* const* item = FItemsSortByItemID.Find(ID))
-        return *item;
+    if (TDataTransferItem* const* item = FItemsSortByItemID.Find(ID)) return *item;
     for (TDataTransferForm* child : FChildForms)
-        if (TDataTransferItem* item = child->FindItemByItemIDObj(ID))
-            return item;
+        if (TDataTransferItem* item = child->FindItemByItemIDObj(ID)) return item;
     return nullptr;
 }
 
@@ -643,8 +625,7 @@ TDataTransferItem* TDataTransferForm::FindItemByNodeIDObj(int pId) const {
 
 TDataTransferItem* TDataTransferForm::FindItemByPF(const TPoleFormularza* pBox) const {
     for (auto it = FItems.rbegin(); it != FItems.rend(); ++it)
-        if (dynamic_cast<TDataTransferItemWithPF*>(*it) && (*it)->PFBox() == pBox)
-            return *it;
+        if (dynamic_cast<TDataTransferItemWithPF*>(*it) && (*it)->PFBox() == pBox) return *it;
     return nullptr;
 }
 
@@ -669,12 +650,10 @@ TIntfPtr<IDataTransferItem> TDataTransferForm::FindItemByItemID(const QString& I
 }
 
 TIntfPtr<IDataTransferItem> TDataTransferForm::FindItemByItemIDInSet(const QString& ID) {
-    if (TIntfPtr<IDataTransferItem> item = FindItemByItemID(ID))
-        return item;
+    if (TIntfPtr<IDataTransferItem> item = FindItemByItemID(ID)) return item;
     if (auto* parentForm = dynamic_cast<TDataTransferForm*>(FParent))
         return parentForm->FindItemByItemIDInSet(ID);
-    if (auto* set = dynamic_cast<TCustomDataTransferSet*>(FParent))
-        return set->FindItemByItemID(ID);
+    if (auto* set = dynamic_cast<TCustomDataTransferSet*>(FParent)) return set->FindItemByItemID(ID);
     return {};
 }
 
@@ -682,13 +661,11 @@ TIntfPtr<IDataTransferItem> TDataTransferForm::FindItemByItemIDInSet(const QStri
 
 void TDataTransferForm::AddChildForm(TDataTransferForm* Child) {
     FChildForms.push_back(Child);
-    if (auto* set = dynamic_cast<TCustomDataTransferSet*>(FParent))
-        set->AddChildForm(Child);
+    if (auto* set = dynamic_cast<TCustomDataTransferSet*>(FParent)) set->AddChildForm(Child);
 }
 
 void TDataTransferForm::RemoveChildForm(TDataTransferForm* Child) {
-    if (auto* set = dynamic_cast<TCustomDataTransferSet*>(FParent))
-        set->RemoveChildForm(Child);
+    if (auto* set = dynamic_cast<TCustomDataTransferSet*>(FParent)) set->RemoveChildForm(Child);
     FChildForms.erase(std::remove(FChildForms.begin(), FChildForms.end(), Child), FChildForms.end());
 }
 
@@ -719,8 +696,7 @@ void TDataTransferForm::DeleteChildForm(std::vector<TDataTransferForm*>& Forms, 
     Forms.erase(Forms.begin() + Index);
     RemoveChildForm(child);
     child->SetParent(nullptr);
-    if (!child->IsDestroyed() && child->_RefCount() == 0)
-        child->Free();
+    if (!child->IsDestroyed() && child->_RefCount() == 0) child->Free();
 }
 
 void TDataTransferForm::Calculate() {
@@ -739,15 +715,13 @@ int TDataTransferForm::ErrorCount() {
 
 TIntfPtr<IDataTransferError> TDataTransferForm::GetError(int Index) {
     TFormularz* form = Form();
-    if (!form || Index < 0 || Index >= form->ErrorCount())
-        return {};
+    if (!form || Index < 0 || Index >= form->ErrorCount()) return {};
     return CreateDataTransferError(Zestaw(), false, false, form->GetErrors()->GetError(Index));
 }
 
 TKogoDane_transfer TDataTransferForm::KogoForm() {
     TFormularz* form = Form();
-    if (!form)
-        return kdtUndef;
+    if (!form) return kdtUndef;
     switch (form->GetKogoForm()) {
     case kdPod:
         return kdtPod;
@@ -801,8 +775,7 @@ void TDataTransferForm::SetCalcEnabled(bool Value) {
 
 bool TDataTransferForm::Modified() {
     for (TDataTransferItem* item : FItems)
-        if (item->GetModified())
-            return true;
+        if (item->GetModified()) return true;
     return false;
 }
 
@@ -810,8 +783,7 @@ void TDataTransferForm::ClearModified() {
     std::function<void(TDataTransferItem*)> clear = [&](TDataTransferItem* pItem) {
         pItem->ClearModified();
         for (TDataTransferItem* sub : pItem->SubFields())
-            if (sub != pItem)
-                clear(sub);
+            if (sub != pItem) clear(sub);
     };
     for (TDataTransferItem* item : FItems)
         clear(item);
@@ -830,12 +802,9 @@ int TDataTransferForm::RestoreValuesFromBuffer() {
 int TDataTransferForm::SetCalcLockAllFields(bool ALock, bool OnlyModifiedValue, bool OnlyResultField) {
     int count = 0;
     for (TDataTransferItem* item : FItems) {
-        if (auto* flag = dynamic_cast<TDataTransferBool*>(item); flag && flag->BitSet())
-            continue;
-        if (OnlyResultField && !item->IsResultField())
-            continue;
-        if (OnlyModifiedValue && !item->GetModified())
-            continue;
+        if (auto* flag = dynamic_cast<TDataTransferBool*>(item); flag && flag->BitSet()) continue;
+        if (OnlyResultField && !item->IsResultField()) continue;
+        if (OnlyModifiedValue && !item->GetModified()) continue;
         item->SetCalcLock(ALock);
         ++count;
     }
@@ -846,8 +815,7 @@ TFormValues TDataTransferForm::GetFormValues() {
     TFormValues values;
     std::function<void(TDataTransferItem*)> take = [&](TDataTransferItem* pItem) {
         for (TDataTransferItem* sub : pItem->SubFields())
-            if (sub != pItem)
-                take(sub);
+            if (sub != pItem) take(sub);
         values.push_back(data_transfer_form_cpp::ReadValue(pItem));
     };
     for (TDataTransferItem* item : FItems)
@@ -857,30 +825,25 @@ TFormValues TDataTransferForm::GetFormValues() {
 
 void TDataTransferForm::SetFormValues(const TFormValues& Values, bool OnlyNoEmpty, bool CalcLockByDifferent) {
     for (const TRFormValue& value : Values) {
-        if (OnlyNoEmpty && value.IsEmpty)
-            continue;
+        if (OnlyNoEmpty && value.IsEmpty) continue;
         TDataTransferItem* item = FindItemByAnalyticObj(value.analitics);
-        if (!item)
-            continue;
+        if (!item) continue;
         bool changed = false;
         if (value.IsEmpty) {
             changed = CalcLockByDifferent && !item->GetIsEmpty();
             item->SetIsEmpty(true);
         } else {
-            if (item->DataType() != value.DataType)
-                continue;
+            if (item->DataType() != value.DataType) continue;
             changed = CalcLockByDifferent && !data_transfer_form_cpp::SameValue(item, value);
             data_transfer_form_cpp::WriteValue(item, value);
         }
-        if (changed)
-            item->SetCalcLock(true);
+        if (changed) item->SetCalcLock(true);
     }
 }
 
 void TDataTransferForm::AddCalcItem(TDataTransferItem* Item) {
     for (TDataTransferItem* sub : Item->SubFields())
-        if (sub != Item)
-            AddCalcItem(sub);
+        if (sub != Item) AddCalcItem(sub);
     int number = Item->GetnrPola();
     if (number == 0)
         if (auto* flag = dynamic_cast<TDataTransferBool*>(Item); flag && flag->BitSet())
@@ -901,11 +864,12 @@ void TDataTransferForm::FormPartBegin(const QString& CaptionShort, const QString
     FCurrentFormPart = FFormParts.back().get();
 }
 
-int TDataTransferForm::FormPartCount() { return static_cast<int>(FFormParts.size()); }
+int TDataTransferForm::FormPartCount() {
+    return static_cast<int>(FFormParts.size());
+}
 
 TIntfPtr<IFormPart> TDataTransferForm::GetFormParts(int Index) {
-    if (!FHasFormParts)
-        return {};
+    if (!FHasFormParts) return {};
     if (Index < 0 || Index >= FormPartCount())
         throw ERycoError(QStringLiteral("Indeks listy poza zakresem (%1)").arg(Index));
     return static_cast<IFormPart*>(FFormParts[size_t(Index)].get());
@@ -915,17 +879,15 @@ QString TDataTransferForm::GetAsJSON() {
     QJsonObject object;
     for (TDataTransferItem* item : FItems) {
         const QString name = item->GetSymbol();
-        if (dynamic_cast<TDataTransferBits*>(item))
-            continue;
+        if (dynamic_cast<TDataTransferBits*>(item)) continue;
         if (dynamic_cast<TDataTransferBool*>(item)) {
             object.insert(name, item->GetAsBool());
             continue;
         }
         const bool typed = dynamic_cast<TDataTransferCurr*>(item) || dynamic_cast<TDataTransferInt*>(item) ||
-                           dynamic_cast<TDataTransferFloat*>(item) || dynamic_cast<TDataTransferDate*>(item) ||
-                           dynamic_cast<TDataTransferString*>(item);
-        if (!typed || item->GetIsEmpty())
-            continue;
+                           dynamic_cast<TDataTransferFloat*>(item) ||
+                           dynamic_cast<TDataTransferDate*>(item) || dynamic_cast<TDataTransferString*>(item);
+        if (!typed || item->GetIsEmpty()) continue;
         if (dynamic_cast<TDataTransferCurr*>(item))
             object.insert(name, item->GetAsCurr().ToDouble());
         else if (dynamic_cast<TDataTransferInt*>(item))
@@ -938,8 +900,7 @@ QString TDataTransferForm::GetAsJSON() {
             object.insert(name, item->GetAsString());
     }
     for (TDataTransferForm* child : FChildForms) {
-        if (child->Parent() != this)
-            continue;
+        if (child->Parent() != this) continue;
         const QString name = child->GetShortCaption();
         QJsonArray array = object.value(name).isArray() ? object.value(name).toArray() : QJsonArray();
         array.append(QJsonDocument::fromJson(child->GetAsJSON().toUtf8()).object());

@@ -83,10 +83,12 @@ public:
     TDataTransferItem* AddEx(const QString& Symbol, TPoleFormularza* PoleFormularza, const QString& Analytic);
     TDataTransferItem* AddEx(const QString& Symbol, const QString& UserSymbol, const QString& Analytic,
                              TPoleFormularza* PoleFormularza);
-    TDataTransferItem* Add(int nrPola, const QString& UserSymbol, const QString& AnalyticID, TPoleFormularza* apf);
+    TDataTransferItem* Add(int nrPola, const QString& UserSymbol, const QString& AnalyticID,
+                           TPoleFormularza* apf);
     TDataTransferItem* Add(int nrPola, TPoleFormularza* apf, const QString& AnalyticID);
     TDataTransferItem* Add(const QString& Symbol, TPFEnum* apf, const QString& AnalyticID);
-    TDataTransferItem* Add(const QString& Symbol, const QString& UserSymbol, const QString& AnalyticID, TPFEnum* apf);
+    TDataTransferItem* Add(const QString& Symbol, const QString& UserSymbol, const QString& AnalyticID,
+                           TPFEnum* apf);
     TDataTransferItem* Add(const QString& Symbol, TPFLogiczne* apf, const QString& AnalyticID);
     TDataTransferItem* Add(const QString& Symbol, const QString& UserSymbol, const QString& AnalyticID,
                            TPFLogiczne* apf);
@@ -102,7 +104,8 @@ public:
     // (symbol, label, number, form, analytic, parent) and enters it in the lists; a refused key leaves
     // the form, the item and the global list as they were.
     void RegisterItem(QString Symbol, QString UserSymbol, bool ADuplikat, const QString& Analytic,
-                      const QString& ItemID, TDataTransferItem* Item, TDataTransferItem* AParentItem = nullptr);
+                      const QString& ItemID, TDataTransferItem* Item,
+                      TDataTransferItem* AParentItem = nullptr);
     bool FindTransferRec(const QString& Analytic, TNrPola_Analytic_Record& Row) const;
     // Enters the analytic of an item of this form in the thread's global list.
     void AddGlobalAnalytic(const QString& Analytic, const QString& Symbol, const QString& FormClassName);
@@ -201,7 +204,8 @@ protected:
     void ClearItems();
     TDataTransferItem* AddItemPF(const QString& Symbol, const QString& UserSymbol, TPoleFormularza* Box,
                                  const QString& ItemID, const QString& Analytic);
-    TDataTransferItem* AddItemWithoutPF(const QString& Symbol, TDataTransferType DataType, const QString& Analytic);
+    TDataTransferItem* AddItemWithoutPF(const QString& Symbol, TDataTransferType DataType,
+                                        const QString& Analytic);
     // The facade's choice node of a free yes/no group: made once per group under the boxes' parent.
     TPFEnum* FreeGroupChoice(TPFLogiczne* pBox, const QString& pGroup, bool& pMade);
 

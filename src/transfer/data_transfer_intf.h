@@ -13,7 +13,15 @@
 #include <cstdint>
 #include <vector>
 
-enum TDataTransferType : uint8_t { dtt_Text, dtt_Integer, dtt_Float, dtt_Currency, dtt_DateTime, dtt_Bits, dtt_Bool };
+enum TDataTransferType : uint8_t {
+    dtt_Text,
+    dtt_Integer,
+    dtt_Float,
+    dtt_Currency,
+    dtt_DateTime,
+    dtt_Bits,
+    dtt_Bool
+};
 enum TKogoDane_transfer : uint8_t { kdtUndef, kdtPod, kdtMal };
 enum TDataTransferValueState : uint8_t { vs_undefined, vs_user, vs_default };
 // The person argument of the set's and wrappers' operations.
@@ -50,8 +58,7 @@ protected:
 // The interface I of an object, counted; none when the object does not implement it.
 template <class I> TIntfPtr<I> Supports(IInterface* pObj) {
     void* p = nullptr;
-    if (!pObj || pObj->QueryInterface(I::IID, &p) != S_OK_INTF || !p)
-        return {};
+    if (!pObj || pObj->QueryInterface(I::IID, &p) != S_OK_INTF || !p) return {};
     return TIntfPtr<I>::Adopt(static_cast<I*>(p));
 }
 
@@ -300,7 +307,8 @@ public:
     virtual bool GetNoRemoveForms() = 0;
     virtual TIntfPtr<IDataTransferItem> FindItemByItemID(const QString& ID) = 0;
     virtual TIntfPtr<IDataTransferItem> FindItemByAnalytic(const QString& Analytic) = 0;
-    virtual bool FindAllItemsByAnalytic(const QString& Analytic, std::vector<TIntfPtr<IDataTransferItem>>& Items) = 0;
+    virtual bool FindAllItemsByAnalytic(const QString& Analytic,
+                                        std::vector<TIntfPtr<IDataTransferItem>>& Items) = 0;
     virtual bool FindByAnalytic(const QString& Analytic, QString& FieldSymbol, QString& FormClassName) = 0;
 
 protected:

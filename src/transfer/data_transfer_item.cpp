@@ -1,9 +1,9 @@
 #include "transfer/data_transfer_item.h"
 
-#include "calc/framework/box_sums.h"
-#include "calc/framework/choice_boxes.h"
 #include "base/comma_text.h"
 #include "base/exception.h"
+#include "calc/framework/box_sums.h"
+#include "calc/framework/choice_boxes.h"
 #include "transfer/data_transfer_form.h"
 #include "transfer/data_transfer_set_base.h"
 #include "transfer/data_transfer_sumator.h"
@@ -13,12 +13,10 @@
 namespace data_transfer_item_cpp {
 // A letter a-z / A-Z at the end of a text, preceded by a non-letter: its position in the alphabet (A = 1).
 int TrailingLetter(const QString& pText) {
-    if (pText.size() < 2)
-        return 0;
+    if (pText.size() < 2) return 0;
     const QChar last = pText.back().toUpper();
     const QChar before = pText[pText.size() - 2];
-    if (last < u'A' || last > u'Z' || before.isLetter())
-        return 0;
+    if (last < u'A' || last > u'Z' || before.isLetter()) return 0;
     return last.unicode() - u'A' + 1;
 }
 
@@ -71,20 +69,17 @@ TDataTransferItem::~TDataTransferItem() {
 }
 
 int TDataTransferItem::QueryInterface(const QUuid& IID, void** Obj) {
-    if (Obj && IID == IDataTransferItem::IID)
-        return Answer(static_cast<IDataTransferItem*>(this), this, Obj);
+    if (Obj && IID == IDataTransferItem::IID) return Answer(static_cast<IDataTransferItem*>(this), this, Obj);
     return TDataTransfer::QueryInterface(IID, Obj);
 }
 
 TIntfPtr<IDataTransferItem> TDataTransferItem::GetSubField(int Index) {
-    if (Index < 0 || Index >= SubfieldCount())
-        return {};
+    if (Index < 0 || Index >= SubfieldCount()) return {};
     return static_cast<IDataTransferItem*>(FSubFields[size_t(Index)]);
 }
 
 QString TDataTransferItem::GetUserSymbol() {
-    if (FUserSymbol.isEmpty() && FNrPola != 0)
-        return QString::number(FNrPola);
+    if (FUserSymbol.isEmpty() && FNrPola != 0) return QString::number(FNrPola);
     return FUserSymbol;
 }
 
@@ -114,14 +109,12 @@ TIntfPtr<IDataTransferSumator> TDataTransferItem::GetSumator() {
 
 TCustomDataTransferSet* TDataTransferItem::ItemZestaw() const {
     if (FForm)
-        if (TCustomDataTransferSet* set = FForm->Zestaw())
-            return set;
+        if (TCustomDataTransferSet* set = FForm->Zestaw()) return set;
     return FZestawInternal;
 }
 
 bool TDataTransferItem::InitValue() {
-    if (!FForm)
-        return false;
+    if (!FForm) return false;
     TCustomDataTransferSet* set = FForm->Zestaw();
     return set && set->GetinitializingValues() && !set->GetLoadingData() && GetIsDeepEmpty();
 }
@@ -158,8 +151,8 @@ TDataTransferItem* TDataTransferItem::AddEx(const QString& Symbol, TPoleFormular
     return AddEx(Symbol, QString(), Analytic, PoleFormularza);
 }
 
-TDataTransferItem* TDataTransferItem::AddEx(const QString& Symbol, const QString& UserSymbol, const QString& Analytic,
-                                            TPoleFormularza* PoleFormularza) {
+TDataTransferItem* TDataTransferItem::AddEx(const QString& Symbol, const QString& UserSymbol,
+                                            const QString& Analytic, TPoleFormularza* PoleFormularza) {
     FAddExMode = true;
     TDataTransferItem* result = nullptr;
     try {
@@ -186,8 +179,7 @@ TDataTransferItem* TDataTransferItem::AddEx(const QString& Symbol, const QString
 
 TDataTransferItem* TDataTransferItem::AddSubfield(TDataTransferItem* SubField) {
     FSubFields.push_back(SubField);
-    if (SubField != this)
-        SubField->FParent = this;
+    if (SubField != this) SubField->FParent = this;
     return SubField;
 }
 
@@ -205,32 +197,29 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const QString& Symbol, const Q
             const int letter = TrailingLetter(p);
             const int k = letter * 1000 + FNrPola;
             if (letter > 0 && !FForm->FindItemObj(QString::number(k))) {
-                if (FForm->ItemsSortContains(p))
-                    DuplicateKeyError(p);
+                if (FForm->ItemsSortContains(p)) DuplicateKeyError(p);
                 auto* choice = static_cast<TPoleFormularza*>(Box->Parent());
-                TDataTransferItem* sub =
-                    AddSubfield(QString::number(k), QString(), AnalyticID + QStringLiteral(".parent"), choice);
-                if (sub)
-                    FForm->AddAliasKey(p, sub);
+                TDataTransferItem* sub = AddSubfield(QString::number(k), QString(),
+                                                     AnalyticID + QStringLiteral(".parent"), choice);
+                if (sub) FForm->AddAliasKey(p, sub);
             }
         }
         return FForm->Add(Symbol, UserSymbol, AnalyticID, flag);
     }
     if (Symbol != FSymbol) {
         TDataTransferItem* made = CreateDataTransferItem(Box);
-        if (!made)
-            return nullptr;
+        if (!made) return nullptr;
         TIntfPtr<TDataTransferItem> hold(made); // freed here when the registration refuses it
         return AddSubfield(Symbol, UserSymbol, false, AnalyticID, made);
     }
     return AddSubfield(Symbol, UserSymbol, false, AnalyticID, this);
 }
 
-TDataTransferItem* TDataTransferItem::AddSubfield(const QString& Symbol, const QString& UserSymbol, bool ADuplikat,
-                                                  const QString& AnalyticID, TDataTransferItem* SubField) {
+TDataTransferItem* TDataTransferItem::AddSubfield(const QString& Symbol, const QString& UserSymbol,
+                                                  bool ADuplikat, const QString& AnalyticID,
+                                                  TDataTransferItem* SubField) {
     using namespace data_transfer_item_cpp;
-    if (!SubField)
-        return nullptr;
+    if (!SubField) return nullptr;
     QString symbol = Symbol;
     int number = 0;
     if (FAddExMode) {
@@ -251,8 +240,7 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const QString& Symbol, const Q
         FForm->RegisterItem(symbol, UserSymbol, ADuplikat, AnalyticID, QString(), SubField, this);
     else {
         SubField->FUserSymbol = UserSymbol;
-        if (SubField != this)
-            SubField->FParent = this;
+        if (SubField != this) SubField->FParent = this;
         SubField->FForm = FForm;
         SubField->FAnatytic = AnalyticID;
         SubField->FNrPola = number;
@@ -273,12 +261,10 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const QString& Symbol, TPoleFo
 
 TDataTransferItem* TDataTransferItem::AddSubfield(const QString& Symbol, TDataTransferItem* SubField,
                                                   const QString& AnalyticID) {
-    if (!SubField)
-        return nullptr;
+    if (!SubField) return nullptr;
     if (TPoleFormularza* box = SubField->PFBox()) {
         TDataTransferItem* copy = CreateDataTransferItem(box);
-        if (!copy)
-            return nullptr;
+        if (!copy) return nullptr;
         TIntfPtr<TDataTransferItem> hold(copy);
         copy->FIsDuplikat = true;
         copy->FSourceItem = static_cast<IDataTransferItem*>(SubField);
@@ -287,17 +273,18 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const QString& Symbol, TDataTr
     return AddSubfield(Symbol, Symbol, false, AnalyticID, SubField);
 }
 
-TDataTransferItem* TDataTransferItem::AddSubfield(int nrPola, const QString& UserSymbol, const QString& AnalyticID,
-                                                  TPoleFormularza* Box) {
+TDataTransferItem* TDataTransferItem::AddSubfield(int nrPola, const QString& UserSymbol,
+                                                  const QString& AnalyticID, TPoleFormularza* Box) {
     return AddSubfield(QString::number(nrPola), UserSymbol, AnalyticID, Box);
 }
 
-TDataTransferItem* TDataTransferItem::AddSubfield(int nrPola, const QString& UserSymbol, const QString& AnalyticID,
-                                                  TDataTransferItem* SubField) {
+TDataTransferItem* TDataTransferItem::AddSubfield(int nrPola, const QString& UserSymbol,
+                                                  const QString& AnalyticID, TDataTransferItem* SubField) {
     return AddSubfield(QString::number(nrPola), UserSymbol, false, AnalyticID, SubField);
 }
 
-TDataTransferItem* TDataTransferItem::AddSubfield(int nrPola, TPoleFormularza* Box, const QString& AnalyticID) {
+TDataTransferItem* TDataTransferItem::AddSubfield(int nrPola, TPoleFormularza* Box,
+                                                  const QString& AnalyticID) {
     return AddSubfield(nrPola, QString::number(nrPola), AnalyticID, Box);
 }
 
@@ -309,11 +296,12 @@ TDataTransferItem* TDataTransferItem::AddSubfield(int nrPola, TDataTransferItem*
 // ---------------------------------------------------------------- bound item
 
 TDataTransferItemWithPF::TDataTransferItemWithPF(TPoleFormularza* APF) {
-    if (APF)
-        FPF = APF->WeakHandle();
+    if (APF) FPF = APF->WeakHandle();
 }
 
-TPoleFormularza* TDataTransferItemWithPF::PF() const { return FPF.As<TPoleFormularza>(); }
+TPoleFormularza* TDataTransferItemWithPF::PF() const {
+    return FPF.As<TPoleFormularza>();
+}
 
 QString TDataTransferItemWithPF::GetAsText() {
     TPoleFormularza* pf = PF();
@@ -321,13 +309,11 @@ QString TDataTransferItemWithPF::GetAsText() {
 }
 
 void TDataTransferItemWithPF::SetAsText(const QString& Value) {
-    if (TPoleFormularza* pf = PF())
-        pf->SetAsText(Value);
+    if (TPoleFormularza* pf = PF()) pf->SetAsText(Value);
 }
 
 void TDataTransferItemWithPF::SetCalcLock(bool Value) {
-    if (TPoleFormularza* pf = PF())
-        pf->SetCalcLock(Value);
+    if (TPoleFormularza* pf = PF()) pf->SetCalcLock(Value);
 }
 
 bool TDataTransferItemWithPF::GetCalcLock() {
@@ -336,8 +322,7 @@ bool TDataTransferItemWithPF::GetCalcLock() {
 }
 
 void TDataTransferItemWithPF::SetCalcLockByUser(bool Value) {
-    if (TPoleFormularza* pf = PF())
-        pf->SetCalcLockByUser(Value);
+    if (TPoleFormularza* pf = PF()) pf->SetCalcLockByUser(Value);
 }
 
 bool TDataTransferItemWithPF::GetCalcLockByUser() {
@@ -366,8 +351,7 @@ void TDataTransferItemWithPF::SetIsEmpty(bool Value) {
 }
 
 void TDataTransferItemWithPF::SetInputValue(const QString& Value) {
-    if (TPoleFormularza* pf = PF())
-        pf->SetImputValue(Value);
+    if (TPoleFormularza* pf = PF()) pf->SetImputValue(Value);
 }
 
 QString TDataTransferItemWithPF::GetInputValue() {
@@ -381,8 +365,7 @@ bool TDataTransferItemWithPF::GetEnabled() {
 }
 
 void TDataTransferItemWithPF::SetNote(const QString& Value) {
-    if (TPoleFormularza* pf = PF())
-        pf->SetNote(Value);
+    if (TPoleFormularza* pf = PF()) pf->SetNote(Value);
 }
 
 QString TDataTransferItemWithPF::GetNote() {
@@ -397,14 +380,12 @@ QString TDataTransferItemWithPF::GetSumatorObliczeniowki() {
 
 void TDataTransferItemWithPF::SetSumatorObliczeniowki(const QString& Value) {
     TPoleFormularza* pf = PF();
-    if (!pf || !pf->Sumator() || Value.isEmpty())
-        return;
+    if (!pf || !pf->Sumator() || Value.isEmpty()) return;
     pf->Sumator()->SetValue(Value == QStringLiteral(" ") ? QString() : Value);
 }
 
 void TDataTransferItemWithPF::ApplyValueState(TPoleFormularza* pBox, TDataTransferValueState Value) {
-    if (!pBox)
-        return;
+    if (!pBox) return;
     switch (Value) {
     case vs_undefined:
         pBox->SetLastUpdateBy(lubUndefined);
@@ -418,12 +399,13 @@ void TDataTransferItemWithPF::ApplyValueState(TPoleFormularza* pBox, TDataTransf
     }
 }
 
-void TDataTransferItemWithPF::SetValueState(TDataTransferValueState Value) { ApplyValueState(PF(), Value); }
+void TDataTransferItemWithPF::SetValueState(TDataTransferValueState Value) {
+    ApplyValueState(PF(), Value);
+}
 
 TDataTransferValueState TDataTransferItemWithPF::GetValueState() {
     TPoleFormularza* pf = PF();
-    if (!pf)
-        return vs_undefined;
+    if (!pf) return vs_undefined;
     switch (pf->GetLastUpdateBy()) {
     case lubExternal:
         return vs_user;
@@ -436,8 +418,7 @@ TDataTransferValueState TDataTransferItemWithPF::GetValueState() {
 
 TKogoDane_transfer TDataTransferItemWithPF::KogoDane() {
     TPoleFormularza* pf = PF();
-    if (!pf)
-        return kdtUndef;
+    if (!pf) return kdtUndef;
     switch (pf->GetKogoDane()) {
     case kdPod:
         return kdtPod;
@@ -450,8 +431,7 @@ TKogoDane_transfer TDataTransferItemWithPF::KogoDane() {
 
 QString TDataTransferItemWithPF::Caption() {
     TPoleFormularza* pf = PF();
-    if (!pf)
-        return QString();
+    if (!pf) return QString();
     QString caption = pf->GetCaption();
     caption.replace(QStringLiteral("%SYM.%"), FSymbol + u'.', Qt::CaseInsensitive);
     caption.replace(QStringLiteral("%SYM%"), FSymbol, Qt::CaseInsensitive);
@@ -466,14 +446,11 @@ bool TDataTransferItemWithPF::IsResultField() {
 bool TDataTransferItemWithPF::IsSubfield(TDataTransferItem* AField, bool AllLevel) {
     TPoleFormularza* own = PF();
     TPoleFormularza* other = AField ? AField->PFBox() : nullptr;
-    if (!own || !other)
-        return false;
+    if (!own || !other) return false;
     // Walking up from the other box gives the same answer as the depth-first search down from ours.
     for (TFormNode* n = other->Parent(); n; n = n->Parent()) {
-        if (n == own)
-            return true;
-        if (!AllLevel)
-            return false;
+        if (n == own) return true;
+        if (!AllLevel) return false;
     }
     return false;
 }
@@ -487,25 +464,21 @@ void TDataTransferItemWithPF::SetInitValue(const QVariant& Value) {
 }
 
 int TDataTransferItemWithPF::ErrorCount() {
-    if (FIsDuplikat && FSourceItem)
-        return FSourceItem->ErrorCount();
+    if (FIsDuplikat && FSourceItem) return FSourceItem->ErrorCount();
     TPoleFormularza* pf = PF();
     return pf ? pf->ErrorCount() : 0;
 }
 
 TIntfPtr<IDataTransferError> TDataTransferItemWithPF::GetError(int Index) {
-    if (FIsDuplikat && FSourceItem)
-        return FSourceItem->GetError(Index);
+    if (FIsDuplikat && FSourceItem) return FSourceItem->GetError(Index);
     TPoleFormularza* pf = PF();
-    if (!pf || Index < 0 || Index >= pf->ErrorCount())
-        return {};
+    if (!pf || Index < 0 || Index >= pf->ErrorCount()) return {};
     TCustomDataTransferSet* set = ItemZestaw();
     return CreateDataTransferError(set, false, FZestawInternal != nullptr, pf->GetErrors()->GetError(Index));
 }
 
 void TDataTransferItemWithPF::SetExcludeValue(bool Value) {
-    if (TPoleFormularza* pf = PF())
-        pf->SetIsExcludeValue(Value);
+    if (TPoleFormularza* pf = PF()) pf->SetIsExcludeValue(Value);
 }
 
 bool TDataTransferItemWithPF::GetExcludeValue() {
@@ -516,15 +489,20 @@ bool TDataTransferItemWithPF::GetExcludeValue() {
 // ---------------------------------------------------------------- unbound item
 
 TDataTransferItemWithoutPF::TDataTransferItemWithoutPF() = default;
-TDataTransferItemWithoutPF::~TDataTransferItemWithoutPF() { NotifyDestroyed(); }
+TDataTransferItemWithoutPF::~TDataTransferItemWithoutPF() {
+    NotifyDestroyed();
+}
 
-TKogoDane_transfer TDataTransferItemWithoutPF::KogoDane() { return FForm ? FForm->KogoForm() : kdtUndef; }
+TKogoDane_transfer TDataTransferItemWithoutPF::KogoDane() {
+    return FForm ? FForm->KogoForm() : kdtUndef;
+}
 
-int TDataTransferItemWithoutPF::ErrorCount() { return FErrors ? FErrors->Count() : 0; }
+int TDataTransferItemWithoutPF::ErrorCount() {
+    return FErrors ? FErrors->Count() : 0;
+}
 
 TIntfPtr<IDataTransferError> TDataTransferItemWithoutPF::GetError(int Index) {
-    if (Index < 0 || Index >= ErrorCount())
-        return {};
+    if (Index < 0 || Index >= ErrorCount()) return {};
     return CreateDataTransferError(ItemZestaw(), false, false, FErrors->GetError(Index));
 }
 
@@ -546,16 +524,14 @@ void TDataTransferItemWithoutPF::AddError(const QString& Text, TDataTransferErro
     default:
         return;
     }
-    if (!FErrors)
-        FErrors = std::make_unique<TErrors>();
+    if (!FErrors) FErrors = std::make_unique<TErrors>();
     TUserMsg message;
     message.Def = Text;
     FErrors->Add(new TError(weight, message));
 }
 
 void TDataTransferItemWithoutPF::ErrorsClear() {
-    if (FErrors)
-        FErrors->Clear();
+    if (FErrors) FErrors->Clear();
 }
 
 int TDataTransferStringWithoutPF::QueryInterface(const QUuid& IID, void** Obj) {
@@ -565,8 +541,7 @@ int TDataTransferStringWithoutPF::QueryInterface(const QUuid& IID, void** Obj) {
 }
 
 void TDataTransferStringWithoutPF::SetAsString(const QString& Value) {
-    if (Value != FValue || FIsEmpty != Value.isEmpty())
-        FModified = true;
+    if (Value != FValue || FIsEmpty != Value.isEmpty()) FModified = true;
     FValue = Value;
     FIsEmpty = Value.isEmpty();
 }
@@ -582,8 +557,7 @@ bool TDataTransferStringWithoutPF::SetResult(const QString& Value) {
             FIsEmpty = Value.isEmpty();
             FValue = Value;
         }
-        if (FForm)
-            FForm->AddCalcItem(this);
+        if (FForm) FForm->AddCalcItem(this);
     }
     FIsResultField = true;
     return result;

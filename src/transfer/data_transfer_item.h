@@ -100,16 +100,18 @@ public:
     const std::vector<TDataTransferItem*>& SubFields() const { return FSubFields; }
 
     // --- sub-item registration ---
-    TDataTransferItem* AddEx(const QString& Symbol, TDataTransferItem* DataTransferItem, const QString& Analytic);
+    TDataTransferItem* AddEx(const QString& Symbol, TDataTransferItem* DataTransferItem,
+                             const QString& Analytic);
     TDataTransferItem* AddEx(const QString& Symbol, TPoleFormularza* PoleFormularza, const QString& Analytic);
     TDataTransferItem* AddEx(const QString& Symbol, const QString& UserSymbol, const QString& Analytic,
                              TPoleFormularza* PoleFormularza);
     virtual TDataTransferItem* AddSubfield(TDataTransferItem* SubField);
-    virtual TDataTransferItem* AddSubfield(const QString& Symbol, const QString& UserSymbol, const QString& AnalyticID,
-                                           TPoleFormularza* Box);
+    virtual TDataTransferItem* AddSubfield(const QString& Symbol, const QString& UserSymbol,
+                                           const QString& AnalyticID, TPoleFormularza* Box);
     virtual TDataTransferItem* AddSubfield(const QString& Symbol, const QString& UserSymbol, bool ADuplikat,
                                            const QString& AnalyticID, TDataTransferItem* SubField);
-    virtual TDataTransferItem* AddSubfield(const QString& Symbol, TPoleFormularza* Box, const QString& AnalyticID);
+    virtual TDataTransferItem* AddSubfield(const QString& Symbol, TPoleFormularza* Box,
+                                           const QString& AnalyticID);
     virtual TDataTransferItem* AddSubfield(const QString& Symbol, TDataTransferItem* SubField,
                                            const QString& AnalyticID);
     virtual TDataTransferItem* AddSubfield(int nrPola, const QString& UserSymbol, const QString& AnalyticID,
@@ -117,7 +119,8 @@ public:
     virtual TDataTransferItem* AddSubfield(int nrPola, const QString& UserSymbol, const QString& AnalyticID,
                                            TDataTransferItem* SubField);
     virtual TDataTransferItem* AddSubfield(int nrPola, TPoleFormularza* Box, const QString& AnalyticID);
-    virtual TDataTransferItem* AddSubfield(int nrPola, TDataTransferItem* SubField, const QString& AnalyticID);
+    virtual TDataTransferItem* AddSubfield(int nrPola, TDataTransferItem* SubField,
+                                           const QString& AnalyticID);
 
     // The bound model box (none for an unbound item or once the box is gone).
     virtual TPoleFormularza* PFBox() const { return nullptr; }

@@ -10,16 +10,14 @@ void TCustomDataTransferParams::Add(const QString& Value, const QString& Symbol,
 
 long double TCustomDataTransferParams::GetDouble(const QString& Symbol, uint16_t Rok) {
     const TRDataTransferParam* p = FList.Find(Key(Symbol, Rok));
-    if (!p)
-        return 0;
+    if (!p) return 0;
     const long double* v = std::get_if<long double>(&p->FValue);
     return v ? *v : 0;
 }
 
 QString TCustomDataTransferParams::GetString(const QString& Symbol, uint16_t Rok) {
     const TRDataTransferParam* p = FList.Find(Key(Symbol, Rok));
-    if (!p)
-        return QString();
+    if (!p) return QString();
     const QString* v = std::get_if<QString>(&p->FValue);
     return v ? *v : QString();
 }

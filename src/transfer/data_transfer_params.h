@@ -10,7 +10,8 @@ struct TRDataTransferParam {
     std::variant<long double, QString> FValue;
 };
 
-class TCustomDataTransferParams : public UDataTransferImpl::TMainInterfacedObject, public virtual IDataTransferParams {
+class TCustomDataTransferParams : public UDataTransferImpl::TMainInterfacedObject,
+                                  public virtual IDataTransferParams {
 public:
     // A second value under one symbol and year raises the duplicate-key error; the first stays.
     void Add(const QString& Symbol, uint16_t Rok, long double Value);
@@ -20,6 +21,8 @@ public:
     int Count() const { return FList.Count(); }
 
 private:
-    static QString Key(const QString& pSymbol, uint16_t pRok) { return pSymbol + u'_' + QString::number(pRok); }
+    static QString Key(const QString& pSymbol, uint16_t pRok) {
+        return pSymbol + u'_' + QString::number(pRok);
+    }
     TSortedKeyList<TRDataTransferParam> FList{TKeyDuplicates::Error};
 };

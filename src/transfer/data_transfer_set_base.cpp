@@ -35,13 +35,11 @@ void TCustomDataTransferSet::RemoveChildForm(TDataTransferForm* Form) {
 void TCustomDataTransferSet::Clear() {
     std::vector<TDataTransferForm*> top;
     for (auto it = FForms.rbegin(); it != FForms.rend(); ++it)
-        if ((*it)->Parent() == this)
-            top.push_back(*it);
+        if ((*it)->Parent() == this) top.push_back(*it);
     for (TDataTransferForm* form : top) {
         form->Clear();
         RemoveChildForm(form);
-        if (form->_RefCount() == 0)
-            form->Free();
+        if (form->_RefCount() == 0) form->Free();
     }
 }
 
@@ -56,15 +54,13 @@ TIntfPtr<IDataTransferForm> TCustomDataTransferSet::GetForms(int Index) {
 
 TIntfPtr<IDataTransferItem> TCustomDataTransferSet::FindItemByItemID(const QString& ID) {
     for (TDataTransferForm* form : FForms)
-        if (TIntfPtr<IDataTransferItem> item = form->FindItemByItemID(ID))
-            return item;
+        if (TIntfPtr<IDataTransferItem> item = form->FindItemByItemID(ID)) return item;
     return {};
 }
 
 TIntfPtr<IDataTransferItem> TCustomDataTransferSet::FindItemByAnalytic(const QString& Analytic) {
     for (TDataTransferForm* form : FForms)
-        if (TIntfPtr<IDataTransferItem> item = form->FindItemByAnalytic(Analytic))
-            return item;
+        if (TIntfPtr<IDataTransferItem> item = form->FindItemByAnalytic(Analytic)) return item;
     return {};
 }
 
@@ -72,12 +68,12 @@ bool TCustomDataTransferSet::FindAllItemsByAnalytic(const QString& Analytic,
                                                     std::vector<TIntfPtr<IDataTransferItem>>& Items) {
     Items.clear();
     for (TDataTransferForm* form : FForms)
-        if (TIntfPtr<IDataTransferItem> item = form->FindItemByAnalytic(Analytic))
-            Items.push_back(item);
+        if (TIntfPtr<IDataTransferItem> item = form->FindItemByAnalytic(Analytic)) Items.push_back(item);
     return !Items.empty();
 }
 
-bool TCustomDataTransferSet::FindByAnalytic(const QString& Analytic, QString& FieldSymbol, QString& FormClassName) {
+bool TCustomDataTransferSet::FindByAnalytic(const QString& Analytic, QString& FieldSymbol,
+                                            QString& FormClassName) {
     return GlobalAnalyticAndSymbols().FindByAnalytic(Analytic, FieldSymbol, FormClassName);
 }
 
@@ -105,12 +101,11 @@ TDataTransferErrorWeight TransferWeight(TErrorWeight pWeight) {
 }
 } // namespace data_transfer_set_base_cpp
 
-TIntfPtr<IDataTransferError> CreateDataTransferError(TCustomDataTransferSet* Set, bool Mode, bool UseAssistantText,
-                                                     const TError* Message) {
+TIntfPtr<IDataTransferError> CreateDataTransferError(TCustomDataTransferSet* Set, bool Mode,
+                                                     bool UseAssistantText, const TError* Message) {
     auto* error = new TDataTransferError();
     TIntfPtr<IDataTransferError> result(static_cast<IDataTransferError*>(error));
-    if (!Set || !Message)
-        return result;
+    if (!Set || !Message) return result;
     const QString text = UseAssistantText ? Message->GetTextAsystent() : Message->GetText();
     error->SetText(ConvertPozReferences(Set, text, Mode));
     error->SetTextEx(ConvertPozReferences(Set, Message->GetTextEx(), Mode));
@@ -120,14 +115,12 @@ TIntfPtr<IDataTransferError> CreateDataTransferError(TCustomDataTransferSet* Set
 
 QString ConvertPozReferences(TCustomDataTransferSet* Set, const QString& Text, bool Qualified) {
     static const QString opening = QStringLiteral("<poz_");
-    if (!Set || Text.trimmed().isEmpty())
-        return Text;
+    if (!Set || Text.trimmed().isEmpty()) return Text;
     QString w = Text;
     qsizetype pos = w.indexOf(opening);
     while (pos >= 0) {
         const qsizetype close = w.indexOf(u'>', pos + opening.size());
-        if (close < 0)
-            break;
+        if (close < 0) break;
         const QString id = w.mid(pos + opening.size(), close - pos - opening.size());
         TIntfPtr<IDataTransferItem> found = Set->FindItemByItemID(id);
         auto* item = dynamic_cast<TDataTransferItem*>(found.Get());
@@ -136,19 +129,18 @@ QString ConvertPozReferences(TCustomDataTransferSet* Set, const QString& Text, b
             continue;
         }
         QString label = item->GetUserSymbol();
-        if (label.isEmpty())
-            label = item->GetSymbol();
+        if (label.isEmpty()) label = item->GetSymbol();
         TDataTransferForm* form = item->Form();
         QString person;
         if (form) {
             TFormularz* model = form->Form();
             if (model && model->OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormularz())
-                person = form->KogoForm() == kdtPod ? QStringLiteral(" podatnika") : QStringLiteral(" małżonka");
+                person =
+                    form->KogoForm() == kdtPod ? QStringLiteral(" podatnika") : QStringLiteral(" małżonka");
         }
         QString formText;
         const bool hyphen = close + 1 < w.size() - 1 && w[close + 1] == u'-';
-        if (!hyphen && form)
-            formText = QStringLiteral(" w ") + form->GetShortCaption();
+        if (!hyphen && form) formText = QStringLiteral(" w ") + form->GetShortCaption();
         w.remove(pos, close - pos + 1);
         QString inserted;
         if (Qualified) {

@@ -38,7 +38,8 @@ public:
     bool GetNoRemoveForms() override { return FNoRemoveForms; }
     TIntfPtr<IDataTransferItem> FindItemByItemID(const QString& ID) override;
     TIntfPtr<IDataTransferItem> FindItemByAnalytic(const QString& Analytic) override;
-    bool FindAllItemsByAnalytic(const QString& Analytic, std::vector<TIntfPtr<IDataTransferItem>>& Items) override;
+    bool FindAllItemsByAnalytic(const QString& Analytic,
+                                std::vector<TIntfPtr<IDataTransferItem>>& Items) override;
     bool FindByAnalytic(const QString& Analytic, QString& FieldSymbol, QString& FormClassName) override;
 
 protected:
@@ -48,7 +49,7 @@ protected:
 };
 
 // A model message as a data-transfer message; empty (err_Info) without a set.
-TIntfPtr<IDataTransferError> CreateDataTransferError(TCustomDataTransferSet* Set, bool Mode, bool UseAssistantText,
-                                                     const TError* Message);
+TIntfPtr<IDataTransferError> CreateDataTransferError(TCustomDataTransferSet* Set, bool Mode,
+                                                     bool UseAssistantText, const TError* Message);
 // Box references "<poz_ID>" written out as the boxes' labels (qualified: with form and person).
 QString ConvertPozReferences(TCustomDataTransferSet* Set, const QString& Text, bool Qualified);

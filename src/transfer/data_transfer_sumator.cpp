@@ -8,19 +8,18 @@ namespace data_transfer_sumator_cpp {
 // The platform's text-to-Boolean reading: true/false in any case, or a number (true when not 0).
 bool TextToBool(const QString& pText) {
     const QString t = pText.trimmed();
-    if (t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (t.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
-        return false;
+    if (t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0) return false;
     bool ok = false;
     const double n = t.toDouble(&ok);
-    if (!ok)
-        throw ERycoError(QStringLiteral("'%1' nie jest poprawną wartością logiczną").arg(pText));
+    if (!ok) throw ERycoError(QStringLiteral("'%1' nie jest poprawną wartością logiczną").arg(pText));
     return n != 0;
 }
 } // namespace data_transfer_sumator_cpp
 
-TDataTransferSumatorItem::TDataTransferSumatorItem() { FAutoFree = false; }
+TDataTransferSumatorItem::TDataTransferSumatorItem() {
+    FAutoFree = false;
+}
 
 int TDataTransferSumatorItem::QueryInterface(const QUuid& IID, void** Obj) {
     if (Obj && IID == IDataTransferSumatorItem::IID)
@@ -28,7 +27,9 @@ int TDataTransferSumatorItem::QueryInterface(const QUuid& IID, void** Obj) {
     return TMainInterfacedObject::QueryInterface(IID, Obj);
 }
 
-TDataTransferSumator::TDataTransferSumator(TDataTransferItem* AItem) : FDataTransferItem(AItem) { FAutoFree = false; }
+TDataTransferSumator::TDataTransferSumator(TDataTransferItem* AItem) : FDataTransferItem(AItem) {
+    FAutoFree = false;
+}
 
 int TDataTransferSumator::QueryInterface(const QUuid& IID, void** Obj) {
     if (Obj && IID == IDataTransferSumator::IID)
@@ -71,8 +72,7 @@ void TDataTransferSumator::Store() {
 
 void TDataTransferSumator::LoadFrom(const QString& pSumText) {
     FSumatorItemList.clear();
-    if (pSumText.isEmpty())
-        return;
+    if (pSumText.isEmpty()) return;
     for (const QString& row : CommaTextSplit(pSumText, false)) {
         const QStringList fields = CommaTextSplit(row, false);
         const QString description = fields.value(0);

@@ -26,7 +26,8 @@ private:
     bool FCalculated = true;
 };
 
-class TDataTransferSumator : public UDataTransferImpl::TMainInterfacedObject, public virtual IDataTransferSumator {
+class TDataTransferSumator : public UDataTransferImpl::TMainInterfacedObject,
+                             public virtual IDataTransferSumator {
 public:
     explicit TDataTransferSumator(TDataTransferItem* AItem);
     int QueryInterface(const QUuid& IID, void** Obj) override;

@@ -6,9 +6,9 @@ void DuplicateKeyError(const QString& pKey) {
 
 TGlobalAnalyticAndSymbolList::TGlobalAnalyticAndSymbolList() = default;
 
-bool TGlobalAnalyticAndSymbolList::Add(const QString& Analytic, const QString& Symbol, const QString& FormSymbol) {
-    if (FByAnalytic.Contains(Analytic))
-        return false;
+bool TGlobalAnalyticAndSymbolList::Add(const QString& Analytic, const QString& Symbol,
+                                       const QString& FormSymbol) {
+    if (FByAnalytic.Contains(Analytic)) return false;
     const int index = static_cast<int>(FList.size());
     FList.push_back({Analytic, Symbol, FormSymbol});
     FSortedByAnalytic.Add(Analytic, index);
@@ -60,12 +60,10 @@ bool TGlobalAnalyticAndSymbolList::FindSubfieldsAnalyticsbyAnalytic(const QStrin
                                                                     QStringList& Result) const {
     const auto& map = FSortedByAnalytic.Map();
     const auto entry = map.find(Analytic);
-    if (entry == map.end())
-        return false;
+    if (entry == map.end()) return false;
     Result.clear();
     const qsizetype dot = Analytic.lastIndexOf(u'.');
-    if (dot < 0)
-        return false;
+    if (dot < 0) return false;
     const QString base = Analytic.left(dot);
     const QString kind = Analytic.mid(dot);
     auto take = [&](const QString& a, bool& stop) {
@@ -79,18 +77,14 @@ bool TGlobalAnalyticAndSymbolList::FindSubfieldsAnalyticsbyAnalytic(const QStrin
     for (auto it = entry; it != map.begin();) {
         --it;
         bool stop = false;
-        if (take(it->first, stop))
-            before.prepend(it->first);
-        if (stop)
-            break;
+        if (take(it->first, stop)) before.prepend(it->first);
+        if (stop) break;
     }
     Result = before;
     for (auto it = std::next(entry); it != map.end(); ++it) {
         bool stop = false;
-        if (take(it->first, stop))
-            Result.append(it->first);
-        if (stop)
-            break;
+        if (take(it->first, stop)) Result.append(it->first);
+        if (stop) break;
     }
     return !Result.isEmpty();
 }

@@ -35,7 +35,7 @@ public:
 private:
     std::vector<TRAnalyticAndSymbol> FList;
     TSortedKeyList<int> FSortedByAnalytic{TKeyDuplicates::Ignore}; // walked in order by the sub-field search
-    TKeyIndex<int> FByAnalytic{TKeyDuplicates::Ignore};             // the same keys, for lookups
+    TKeyIndex<int> FByAnalytic{TKeyDuplicates::Ignore};            // the same keys, for lookups
     TKeyIndex<int> FSortedBySymbols{TKeyDuplicates::Ignore};
     // Per shared key table (held, so that its address names no other), the slots whose keys this list knows.
     struct TKnownSlots {

@@ -134,8 +134,7 @@ public:
     // False (ignored) or the duplicate-key error when the key is present.
     bool Add(const QString& pKey, const TValue& pValue) {
         auto [it, inserted] = FMap.emplace(pKey, pValue);
-        if (!inserted && FDuplicates == TKeyDuplicates::Error)
-            DuplicateKeyError(pKey);
+        if (!inserted && FDuplicates == TKeyDuplicates::Error) DuplicateKeyError(pKey);
         return inserted;
     }
     bool Contains(const QString& pKey) const { return FMap.find(pKey) != FMap.end(); }

@@ -1,10 +1,10 @@
 #include "transfer/typed_items.h"
 
-#include "calc/framework/amount_boxes.h"
-#include "calc/framework/choice_boxes.h"
 #include "base/comma_text.h"
 #include "base/exception.h"
 #include "base/format_settings.h"
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/choice_boxes.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
 
@@ -14,8 +14,7 @@
 namespace typed_items_cpp {
 // The kind's own interface, else what its base answers.
 template <class I, class T, class F> int QueryKind(T* pSelf, const QUuid& IID, void** Obj, F pBase) {
-    if (!Obj || IID != I::IID)
-        return pBase();
+    if (!Obj || IID != I::IID) return pBase();
     *Obj = static_cast<I*>(pSelf);
     pSelf->_AddRef();
     return S_OK_INTF;
@@ -26,19 +25,21 @@ template <class I, class T, class F> int QueryKind(T* pSelf, const QUuid& IID, v
 }
 
 bool ReadFloat(const QString& pText, long double& pValue) {
-    return TryStrToFloat(pText, pValue, CalcFormatSettings()) || TryStrToFloat(pText, pValue, LocaleFormatSettings());
+    return TryStrToFloat(pText, pValue, CalcFormatSettings()) ||
+           TryStrToFloat(pText, pValue, LocaleFormatSettings());
 }
 
 bool ReadCurr(const QString& pText, Currency& pValue) {
-    return TryStrToCurr(pText, pValue, CalcFormatSettings()) || TryStrToCurr(pText, pValue, LocaleFormatSettings());
+    return TryStrToCurr(pText, pValue, CalcFormatSettings()) ||
+           TryStrToCurr(pText, pValue, LocaleFormatSettings());
 }
 } // namespace typed_items_cpp
-
 
 // ---------------------------------------------------------------- text
 
 int TDataTransferString::QueryInterface(const QUuid& IID, void** Obj) {
-    return typed_items_cpp::QueryKind<IDataTransferString>(this, IID, Obj, [&] { return TDataTransferItemWithPF::QueryInterface(IID, Obj); });
+    return typed_items_cpp::QueryKind<IDataTransferString>(
+        this, IID, Obj, [&] { return TDataTransferItemWithPF::QueryInterface(IID, Obj); });
 }
 
 QString TDataTransferString::GetAsString() {
@@ -48,14 +49,15 @@ QString TDataTransferString::GetAsString() {
 
 void TDataTransferString::SetAsString(const QString& Value) {
     auto* pf = static_cast<TPFTekst*>(PF());
-    if (!pf)
-        return;
+    if (!pf) return;
     pf->SetValue(Value);
     FBuffValue = Value;
     FBuffIsEmpty = GetIsEmpty();
 }
 
-bool TDataTransferString::GetModified() { return GetAsString() != FBuffValue || GetIsEmpty() != FBuffIsEmpty; }
+bool TDataTransferString::GetModified() {
+    return GetAsString() != FBuffValue || GetIsEmpty() != FBuffIsEmpty;
+}
 
 void TDataTransferString::RestoreValueFromBuffer() {
     SetAsString(FBuffValue);
@@ -77,7 +79,8 @@ void TDataTransferString::SetIsEmpty(bool Value) {
 // ---------------------------------------------------------------- integer
 
 int TDataTransferInt::QueryInterface(const QUuid& IID, void** Obj) {
-    return typed_items_cpp::QueryKind<IDataTransferInt>(this, IID, Obj, [&] { return TDataTransferItemWithPF::QueryInterface(IID, Obj); });
+    return typed_items_cpp::QueryKind<IDataTransferInt>(
+        this, IID, Obj, [&] { return TDataTransferItemWithPF::QueryInterface(IID, Obj); });
 }
 
 int32_t TDataTransferInt::GetAsInt() {
@@ -87,8 +90,7 @@ int32_t TDataTransferInt::GetAsInt() {
 
 void TDataTransferInt::SetAsInt(int32_t Value) {
     auto* pf = static_cast<TPFNumeryczne*>(PF());
-    if (!pf)
-        return;
+    if (!pf) return;
     pf->SetValue(Value);
     FBuffValue = Value;
     FBuffIsEmpty = GetIsEmpty();
@@ -103,17 +105,17 @@ QString TDataTransferInt::GetAsString() {
 void TDataTransferInt::SetAsString(const QString& Value) {
     bool ok = false;
     const int v = Value.trimmed().toInt(&ok);
-    if (!ok)
-        typed_items_cpp::ConversionError(Value, "liczbą całkowitą");
+    if (!ok) typed_items_cpp::ConversionError(Value, "liczbą całkowitą");
     TPoleFormularza* pf = PF();
-    if (!pf)
-        return;
+    if (!pf) return;
     pf->SetAsVariant(QVariant(v));
     FBuffValue = GetAsInt();
     FBuffIsEmpty = GetIsEmpty();
 }
 
-bool TDataTransferInt::GetModified() { return GetAsInt() != FBuffValue || GetIsEmpty() != FBuffIsEmpty; }
+bool TDataTransferInt::GetModified() {
+    return GetAsInt() != FBuffValue || GetIsEmpty() != FBuffIsEmpty;
+}
 
 void TDataTransferInt::RestoreValueFromBuffer() {
     SetAsInt(FBuffValue);
@@ -134,7 +136,8 @@ void TDataTransferInt::SetIsEmpty(bool Value) {
 // ---------------------------------------------------------------- float
 
 int TDataTransferFloat::QueryInterface(const QUuid& IID, void** Obj) {
-    return typed_items_cpp::QueryKind<IDataTransferFloat>(this, IID, Obj, [&] { return TDataTransferItemWithPF::QueryInterface(IID, Obj); });
+    return typed_items_cpp::QueryKind<IDataTransferFloat>(
+        this, IID, Obj, [&] { return TDataTransferItemWithPF::QueryInterface(IID, Obj); });
 }
 
 long double TDataTransferFloat::GetAsFloat() {
@@ -144,8 +147,7 @@ long double TDataTransferFloat::GetAsFloat() {
 
 void TDataTransferFloat::SetAsFloat(long double Value) {
     auto* pf = static_cast<TPFDouble*>(PF());
-    if (!pf)
-        return;
+    if (!pf) return;
     pf->SetValue(Value);
     FBuffValue = Value;
     FBuffIsEmpty = false;
@@ -162,14 +164,15 @@ void TDataTransferFloat::SetAsString(const QString& Value) {
     if (!typed_items_cpp::ReadFloat(Value, v))
         typed_items_cpp::ConversionError(Value, "liczbą zmiennoprzecinkową");
     TPoleFormularza* pf = PF();
-    if (!pf)
-        return;
+    if (!pf) return;
     pf->SetAsVariant(QVariant(static_cast<double>(v)));
     FBuffValue = GetAsFloat();
     FBuffIsEmpty = false;
 }
 
-bool TDataTransferFloat::GetModified() { return GetAsFloat() != FBuffValue || GetIsEmpty() != FBuffIsEmpty; }
+bool TDataTransferFloat::GetModified() {
+    return GetAsFloat() != FBuffValue || GetIsEmpty() != FBuffIsEmpty;
+}
 
 void TDataTransferFloat::RestoreValueFromBuffer() {
     const bool empty = FBuffIsEmpty;
@@ -206,7 +209,8 @@ TRoundType TDataTransferFloat::GetRoundType() {
 // ---------------------------------------------------------------- currency
 
 int TDataTransferCurr::QueryInterface(const QUuid& IID, void** Obj) {
-    return typed_items_cpp::QueryKind<IDataTransferCurr>(this, IID, Obj, [&] { return TDataTransferItemWithPF::QueryInterface(IID, Obj); });
+    return typed_items_cpp::QueryKind<IDataTransferCurr>(
+        this, IID, Obj, [&] { return TDataTransferItemWithPF::QueryInterface(IID, Obj); });
 }
 
 Currency TDataTransferCurr::GetAsCurr() {
@@ -216,8 +220,7 @@ Currency TDataTransferCurr::GetAsCurr() {
 
 void TDataTransferCurr::SetAsCurr(Currency Value) {
     auto* pf = static_cast<TPFKwotowe*>(PF());
-    if (!pf)
-        return;
+    if (!pf) return;
     pf->SetValue(Value);
     FBuffValue = Value;
     FBuffIsEmpty = GetIsEmpty();
@@ -226,26 +229,25 @@ void TDataTransferCurr::SetAsCurr(Currency Value) {
 QString TDataTransferCurr::GetAsString() {
     TPoleFormularza* pf = PF();
     const QVariant v = pf ? pf->GetAsVariant() : QVariant();
-    if (v.isNull())
-        return QString();
+    if (v.isNull()) return QString();
     const auto c = TPFKwotowe::VariantToCurrency(v);
     return c ? CurrToStr(*c, CalcFormatSettings()) : QString();
 }
 
 void TDataTransferCurr::SetAsString(const QString& Value) {
     Currency v;
-    if (!typed_items_cpp::ReadCurr(Value, v))
-        typed_items_cpp::ConversionError(Value, "kwotą");
+    if (!typed_items_cpp::ReadCurr(Value, v)) typed_items_cpp::ConversionError(Value, "kwotą");
     TPoleFormularza* pf = PF();
-    if (!pf)
-        return;
+    if (!pf) return;
     pf->SetAsVariant(QVariant::fromValue(v));
     const auto back = TPFKwotowe::VariantToCurrency(pf->GetAsVariant());
     FBuffValue = back ? *back : Currency();
     FBuffIsEmpty = GetIsEmpty();
 }
 
-bool TDataTransferCurr::GetModified() { return GetAsCurr() != FBuffValue || GetIsEmpty() != FBuffIsEmpty; }
+bool TDataTransferCurr::GetModified() {
+    return GetAsCurr() != FBuffValue || GetIsEmpty() != FBuffIsEmpty;
+}
 
 void TDataTransferCurr::RestoreValueFromBuffer() {
     const bool empty = FBuffIsEmpty;
@@ -282,7 +284,8 @@ TRoundType TDataTransferCurr::GetRoundType() {
 // ---------------------------------------------------------------- date
 
 int TDataTransferDate::QueryInterface(const QUuid& IID, void** Obj) {
-    return typed_items_cpp::QueryKind<IDataTransferDate>(this, IID, Obj, [&] { return TDataTransferItemWithPF::QueryInterface(IID, Obj); });
+    return typed_items_cpp::QueryKind<IDataTransferDate>(
+        this, IID, Obj, [&] { return TDataTransferItemWithPF::QueryInterface(IID, Obj); });
 }
 
 TDataTransferDateTime TDataTransferDate::GetAsDate() {
@@ -292,14 +295,15 @@ TDataTransferDateTime TDataTransferDate::GetAsDate() {
 
 void TDataTransferDate::SetAsDate(TDataTransferDateTime Value) {
     auto* pf = static_cast<TPFData*>(PF());
-    if (!pf)
-        return;
+    if (!pf) return;
     pf->SetValue(Value);
     FBuffValue = Value;
     FBuffIsEmpty = GetIsEmpty();
 }
 
-bool TDataTransferDate::GetModified() { return GetAsDate() != FBuffValue || GetIsEmpty() != FBuffIsEmpty; }
+bool TDataTransferDate::GetModified() {
+    return GetAsDate() != FBuffValue || GetIsEmpty() != FBuffIsEmpty;
+}
 
 void TDataTransferDate::RestoreValueFromBuffer() {
     const bool empty = FBuffIsEmpty;
@@ -321,10 +325,13 @@ void TDataTransferDate::SetIsEmpty(bool Value) {
 // ---------------------------------------------------------------- bit set
 
 int TDataTransferBits::QueryInterface(const QUuid& IID, void** Obj) {
-    return typed_items_cpp::QueryKind<IDataTransferBits>(this, IID, Obj, [&] { return TDataTransferItemWithPF::QueryInterface(IID, Obj); });
+    return typed_items_cpp::QueryKind<IDataTransferBits>(
+        this, IID, Obj, [&] { return TDataTransferItemWithPF::QueryInterface(IID, Obj); });
 }
 
-TPFEnum* TDataTransferBits::Choice() const { return dynamic_cast<TPFEnum*>(PF()); }
+TPFEnum* TDataTransferBits::Choice() const {
+    return dynamic_cast<TPFEnum*>(PF());
+}
 
 int TDataTransferBits::OptionCount() const {
     TPFEnum* choice = Choice();
@@ -336,57 +343,47 @@ TPFLogiczne* TDataTransferBits::BitBox(int Index) const {
 }
 
 int TDataTransferBits::IndexOfBit(const TPoleFormularza* pBox) const {
-    if (!pBox)
-        return -1;
+    if (!pBox) return -1;
     for (int i = 0; i < RegisteredBitCount(); ++i)
-        if (FBits[size_t(i)].Get() == pBox)
-            return i;
+        if (FBits[size_t(i)].Get() == pBox) return i;
     return -1;
 }
 
 TSetOfByte TDataTransferBits::GetAsBits() {
     TSetOfByte bits;
-    if (!PF())
-        return bits;
+    if (!PF()) return bits;
     if (const int options = OptionCount(); options > 0) {
         for (int i = 0; i < options; ++i)
-            if (Choice()->GetItems(i)->GetValue())
-                bits.set(size_t(i));
+            if (Choice()->GetItems(i)->GetValue()) bits.set(size_t(i));
         return bits;
     }
     for (int i = 0; i < std::min(RegisteredBitCount(), 256); ++i)
-        if (TPFLogiczne* box = BitBox(i); box && box->GetValue())
-            bits.set(size_t(i));
+        if (TPFLogiczne* box = BitBox(i); box && box->GetValue()) bits.set(size_t(i));
     return bits;
 }
 
 void TDataTransferBits::SetAsBits(const TSetOfByte& Value) {
     TPoleFormularza* pf = PF();
-    if (!pf)
-        return;
+    if (!pf) return;
     for (int i = 0; i < std::min(RegisteredBitCount(), 256); ++i)
         if (TPFLogiczne* box = BitBox(i); box && Value.test(size_t(i)) != box->RawValue())
             box->SetValue(Value.test(size_t(i)));
     if (const int options = OptionCount(); options > 0) {
         Choice()->SetValue(0);
         for (int i = 0; i < options; ++i)
-            if (!Value.test(size_t(i)))
-                Choice()->GetItems(i)->SetAsText(QString());
+            if (!Value.test(size_t(i))) Choice()->GetItems(i)->SetAsText(QString());
         for (int i = 0; i < options; ++i)
-            if (Value.test(size_t(i)))
-                Choice()->GetItems(i)->SetAsText(QStringLiteral("1"));
+            if (Value.test(size_t(i))) Choice()->GetItems(i)->SetAsText(QStringLiteral("1"));
     }
     FBuffValue = Value;
     FBuffIsEmpty = GetIsEmpty();
 }
 
 QString TDataTransferBits::GetAsString() {
-    if (!PF())
-        return QString();
+    if (!PF()) return QString();
     const TSetOfByte bits = GetAsBits();
     const int count = OptionCount() > 0 ? OptionCount() : std::min(RegisteredBitCount(), 256);
-    if (count == 0)
-        return QString();
+    if (count == 0) return QString();
     QString text(u'0');
     for (int i = 0; i < count; ++i)
         text += bits.test(size_t(i)) ? u'1' : u'0';
@@ -395,41 +392,37 @@ QString TDataTransferBits::GetAsString() {
 
 void TDataTransferBits::SetAsString(const QString& Value) {
     TPoleFormularza* pf = PF();
-    if (!pf)
-        return;
+    if (!pf) return;
     const bool positional = Value.startsWith(u'0');
     // The bits the text chooses: by position after the leading "0", else by a comma text of numbers from 1.
     TSetOfByte chosen;
     if (positional) {
         for (qsizetype i = 0; i + 1 < Value.size() && i < 256; ++i)
-            if (Value[i + 1] == u'1')
-                chosen.set(size_t(i));
+            if (Value[i + 1] == u'1') chosen.set(size_t(i));
     } else {
         for (const QString& entry : CommaTextSplit(Value, false)) {
             bool ok = false;
             const int n = entry.toInt(&ok);
-            if (ok && n >= 1 && n <= 256)
-                chosen.set(size_t(n - 1));
+            if (ok && n >= 1 && n <= 256) chosen.set(size_t(n - 1));
         }
     }
     if (const int options = OptionCount(); options > 0) {
         for (int i = 0; i < options; ++i)
-            if (!chosen.test(size_t(i)))
-                Choice()->GetItems(i)->SetAsText(QString());
+            if (!chosen.test(size_t(i))) Choice()->GetItems(i)->SetAsText(QString());
         for (int i = 0; i < options; ++i)
-            if (chosen.test(size_t(i)))
-                Choice()->GetItems(i)->SetAsText(QStringLiteral("1"));
+            if (chosen.test(size_t(i))) Choice()->GetItems(i)->SetAsText(QStringLiteral("1"));
     }
     // Registered bits follow the same choice (for a comma text: the options it selected).
     for (int i = 0; i < std::min(RegisteredBitCount(), 256); ++i)
         if (TPFLogiczne* box = BitBox(i))
-            if (box->GetValue() != chosen.test(size_t(i)))
-                box->SetValue(chosen.test(size_t(i)));
+            if (box->GetValue() != chosen.test(size_t(i))) box->SetValue(chosen.test(size_t(i)));
     FBuffValue = GetAsBits();
     FBuffIsEmpty = GetIsEmpty();
 }
 
-bool TDataTransferBits::GetModified() { return GetAsBits() != FBuffValue || GetIsEmpty() != FBuffIsEmpty; }
+bool TDataTransferBits::GetModified() {
+    return GetAsBits() != FBuffValue || GetIsEmpty() != FBuffIsEmpty;
+}
 
 void TDataTransferBits::RestoreValueFromBuffer() {
     const bool empty = FBuffIsEmpty;
@@ -445,10 +438,8 @@ void TDataTransferBits::ClearModified() {
 
 bool TDataTransferBits::GetIsEmpty() {
     TPoleFormularza* pf = PF();
-    if (!pf)
-        return true;
-    if (!pf->GetEmpty())
-        return false;
+    if (!pf) return true;
+    if (!pf->GetEmpty()) return false;
     for (int i = 0; i < RegisteredBitCount(); ++i)
         if (TPFLogiczne* box = BitBox(i); NiePuste(box)) return false;
     return true;
@@ -456,12 +447,10 @@ bool TDataTransferBits::GetIsEmpty() {
 
 void TDataTransferBits::SetIsEmpty(bool Value) {
     TPoleFormularza* pf = PF();
-    if (!pf)
-        return;
+    if (!pf) return;
     pf->SetEmpty(Value);
     for (int i = 0; i < RegisteredBitCount(); ++i)
-        if (TPFLogiczne* box = BitBox(i))
-            box->SetEmpty(Value);
+        if (TPFLogiczne* box = BitBox(i)) box->SetEmpty(Value);
     FBuffValue = GetAsBits();
     FBuffIsEmpty = GetIsEmpty();
 }
@@ -475,14 +464,12 @@ void TDataTransferBits::SetValueState(TDataTransferValueState Value) {
 void TDataTransferBits::SetExcludeValue(bool Value) {
     TDataTransferItemWithPF::SetExcludeValue(Value);
     for (int i = 0; i < RegisteredBitCount(); ++i)
-        if (TPFLogiczne* box = BitBox(i))
-            box->SetIsExcludeValue(Value);
+        if (TPFLogiczne* box = BitBox(i)) box->SetIsExcludeValue(Value);
 }
 
 QString TDataTransferBits::GetBitsCaption(int Index) {
     TPFEnum* choice = Choice();
-    if (!choice)
-        return Caption();
+    if (!choice) return Caption();
     return Index >= 0 && Index < choice->EnumCount() ? choice->GetItems(Index)->GetCaption() : QString();
 }
 
@@ -490,7 +477,9 @@ QString TDataTransferBits::GetBitsAnalytic(int Index) {
     return Index >= 0 && Index < FAnalytics.size() ? FAnalytics[Index] : QString();
 }
 
-int TDataTransferBits::BitsCount() { return OptionCount() > 0 ? OptionCount() : RegisteredBitCount(); }
+int TDataTransferBits::BitsCount() {
+    return OptionCount() > 0 ? OptionCount() : RegisteredBitCount();
+}
 
 QString TDataTransferBits::GetBitsUserSymbol(int Index) {
     return Index >= 0 && Index < FUserSymbols.size() ? FUserSymbols[Index] : QString();
@@ -512,10 +501,8 @@ TDataTransferItem* TDataTransferBits::AddSubfield(const QString& Symbol, const Q
     if (choice && choice->EnumCount() >= 1) {
         int index = -1;
         for (int i = 0; i < choice->EnumCount(); ++i)
-            if (choice->GetItems(i) == Box)
-                index = i;
-        if (index < 0)
-            return nullptr;
+            if (choice->GetItems(i) == Box) index = i;
+        if (index < 0) return nullptr;
         if (FBits.empty()) {
             const int n = choice->EnumCount();
             FBitSymbols = QStringList(n, QString());
@@ -539,7 +526,8 @@ TDataTransferItem* TDataTransferBits::AddSubfield(const QString& Symbol, const Q
 // ---------------------------------------------------------------- yes/no
 
 int TDataTransferBool::QueryInterface(const QUuid& IID, void** Obj) {
-    return typed_items_cpp::QueryKind<IDataTransferBool>(this, IID, Obj, [&] { return TDataTransferItemWithPF::QueryInterface(IID, Obj); });
+    return typed_items_cpp::QueryKind<IDataTransferBool>(
+        this, IID, Obj, [&] { return TDataTransferItemWithPF::QueryInterface(IID, Obj); });
 }
 
 bool TDataTransferBool::GetAsBool() {
@@ -549,14 +537,15 @@ bool TDataTransferBool::GetAsBool() {
 
 void TDataTransferBool::SetAsBool(bool Value) {
     auto* pf = static_cast<TPFLogiczne*>(PF());
-    if (!pf)
-        return;
+    if (!pf) return;
     pf->SetValue(Value);
     FBuffValue = Value;
     FBuffIsEmpty = false;
 }
 
-QString TDataTransferBool::GetAsText() { return GetAsBool() ? QStringLiteral("1") : QStringLiteral("0"); }
+QString TDataTransferBool::GetAsText() {
+    return GetAsBool() ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 void TDataTransferBool::SetAsText(const QString& Value) {
     SetAsBool(Value == QStringLiteral("1") || Value.toUpper() == QStringLiteral("TRUE"));
@@ -564,7 +553,9 @@ void TDataTransferBool::SetAsText(const QString& Value) {
     FBuffIsEmpty = GetIsEmpty();
 }
 
-bool TDataTransferBool::GetModified() { return GetAsBool() != FBuffValue || GetIsEmpty() != FBuffIsEmpty; }
+bool TDataTransferBool::GetModified() {
+    return GetAsBool() != FBuffValue || GetIsEmpty() != FBuffIsEmpty;
+}
 
 void TDataTransferBool::RestoreValueFromBuffer() {
     const bool empty = FBuffIsEmpty;
@@ -589,8 +580,7 @@ int TDataTransferBool::ErrorCount() {
 
 TIntfPtr<IDataTransferError> TDataTransferBool::GetError(int Index) {
     const int own = TDataTransferItemWithPF::ErrorCount();
-    if (Index < own || !FBits)
-        return TDataTransferItemWithPF::GetError(Index);
+    if (Index < own || !FBits) return TDataTransferItemWithPF::GetError(Index);
     return FBits->GetError(Index - own);
 }
 
@@ -623,7 +613,9 @@ TIntfPtr<IDataTransferBits> TDataTransferBool::Bits() {
     return FBits ? static_cast<IDataTransferBits*>(FBits) : nullptr;
 }
 
-int TDataTransferBool::Index() { return FBits ? FBits->IndexOfBit(PF()) : -1; }
+int TDataTransferBool::Index() {
+    return FBits ? FBits->IndexOfBit(PF()) : -1;
+}
 
 TDataTransferValueState TDataTransferBool::GetValueState() {
     return FBits ? FBits->GetValueState() : TDataTransferItemWithPF::GetValueState();
@@ -632,8 +624,7 @@ TDataTransferValueState TDataTransferBool::GetValueState() {
 // ---------------------------------------------------------------- factories
 
 TDataTransferItem* CreateDataTransferItem(TPoleFormularza* pBox) {
-    if (!pBox)
-        return nullptr;
+    if (!pBox) return nullptr;
     // The item kind follows from the box's class alone: found once per class (and thread), not by up to seven
     // casts per box.
     enum TKind { kNone, kString, kInt, kFloat, kCurr, kDate, kBits, kBool };

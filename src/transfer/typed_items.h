@@ -126,8 +126,8 @@ public:
 
     using TDataTransferItemWithPF::AddSubfield;
     // A yes/no box becomes a bit (at its option's index for a choice with options); no item is made.
-    TDataTransferItem* AddSubfield(const QString& Symbol, const QString& UserSymbol, const QString& AnalyticID,
-                                   TPoleFormularza* Box) override;
+    TDataTransferItem* AddSubfield(const QString& Symbol, const QString& UserSymbol,
+                                   const QString& AnalyticID, TPoleFormularza* Box) override;
     // The registered bit boxes (null entries for options never registered or boxes gone).
     TPFLogiczne* BitBox(int Index) const;
     int RegisteredBitCount() const { return static_cast<int>(FBits.size()); }

@@ -13,7 +13,8 @@ TButtonsTrackBarFrame::TButtonsTrackBarFrame(QWidget* AOwner) : QFrame(AOwner) {
 
 TButtonsTrackBarFrame::~TButtonsTrackBarFrame() {
     // The buttons go before the frame.
-    for (QToolButton* b : FButtons) delete b;
+    for (QToolButton* b : FButtons)
+        delete b;
     FButtons.clear();
 }
 
@@ -32,11 +33,13 @@ void TButtonsTrackBarFrame::SetMax(int Value) {
 void TButtonsTrackBarFrame::SetValue(int Value) {
     if (Value == FValue) return;
     FValue = Value;
-    for (QToolButton* b : FButtons) b->setChecked(b->property("Tag").toInt() == Value);
+    for (QToolButton* b : FButtons)
+        b->setChecked(b->property("Tag").toInt() == Value);
 }
 
 void TButtonsTrackBarFrame::Rebuild() {
-    for (QToolButton* b : FButtons) delete b;
+    for (QToolButton* b : FButtons)
+        delete b;
     FButtons.clear();
     for (int n = FMin; n <= FMax; ++n) {
         auto* b = new QToolButton(this);
@@ -56,7 +59,8 @@ void TButtonsTrackBarFrame::Rebuild() {
 void TButtonsTrackBarFrame::Place() {
     if (FButtons.empty()) return;
     const int w = width() / int(FButtons.size());
-    for (size_t k = 0; k < FButtons.size(); ++k) FButtons[k]->setGeometry(int(k) * w, 0, w, height());
+    for (size_t k = 0; k < FButtons.size(); ++k)
+        FButtons[k]->setGeometry(int(k) * w, 0, w, height());
 }
 
 void TButtonsTrackBarFrame::ButtonClicked(QToolButton* Button) {

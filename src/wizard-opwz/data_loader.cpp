@@ -47,16 +47,24 @@ TFastMemIniFile& TDataLoader::Ini() const {
     return *fini;
 }
 
-QString TDataLoader::Text() const { return Ini().GetText(); }
-void TDataLoader::SetText(const QString& Value) { Ini().SetText(Value); }
+QString TDataLoader::Text() const {
+    return Ini().GetText();
+}
+void TDataLoader::SetText(const QString& Value) {
+    Ini().SetText(Value);
+}
 
-QString TDataLoader::CurrText(Currency Value) { return CurrToStrF(Value, ffGeneral, 4, StoreFormats()); }
+QString TDataLoader::CurrText(Currency Value) {
+    return CurrToStrF(Value, ffGeneral, 4, StoreFormats());
+}
 
 bool TDataLoader::TextToCurr(const QString& Text, Currency& Value) {
     return TryStrToCurr(Text.trimmed(), Value, StoreFormats());
 }
 
-void TDataLoader::Add(const QString& Key, const QString& Value) { WriteString(FCurrentSectionName, Key, Value); }
+void TDataLoader::Add(const QString& Key, const QString& Value) {
+    WriteString(FCurrentSectionName, Key, Value);
+}
 
 void TDataLoader::AddSuffixes(const QString& Key, const QString& AsString, const QString& InputText) {
     if (!AsString.isEmpty()) WriteString(FCurrentSectionName, Key + QStringLiteral("_v"), AsString);
@@ -75,7 +83,8 @@ void TDataLoader::Add(const QString& Key, Currency Value, const QString& AsStrin
     AddSuffixes(Key, AsString, InputText);
 }
 
-void TDataLoader::Add(const QString& Key, const QDateTime& Value, const QString& AsString, const QString& InputText) {
+void TDataLoader::Add(const QString& Key, const QDateTime& Value, const QString& AsString,
+                      const QString& InputText) {
     // No date writes an empty value: the shown text comes back through the "_v" line.
     QString text;
     if (Value.isValid()) {
@@ -86,7 +95,9 @@ void TDataLoader::Add(const QString& Key, const QDateTime& Value, const QString&
     AddSuffixes(Key, AsString, InputText);
 }
 
-void TDataLoader::Add(const QString& Key, bool Value) { WriteBool(FCurrentSectionName, Key, Value); }
+void TDataLoader::Add(const QString& Key, bool Value) {
+    WriteBool(FCurrentSectionName, Key, Value);
+}
 
 void TDataLoader::Add(const QString& Key, TEdit* Edit) {
     if (!Edit) return;
@@ -159,24 +170,30 @@ QDateTime TDataLoader::ReadDateTime(const QString& Key) const {
 
 void TDataLoader::ReadDate(const QString& Key, TEdit* Edit) {
     if (!Edit) return;
-    if (!ReadString(Key).isEmpty()) Edit->SetDate(ReadDateTime(Key).date());
-    else Edit->SetText(QString());
+    if (!ReadString(Key).isEmpty())
+        Edit->SetDate(ReadDateTime(Key).date());
+    else
+        Edit->SetText(QString());
     if (const QString v = ReadString(Key + QStringLiteral("_v")); !v.isEmpty()) Edit->SetText(v);
     Edit->SetInputText(ReadString(Key + QStringLiteral("_i")));
 }
 
 void TDataLoader::ReadInt(const QString& Key, TEdit* Edit) {
     if (!Edit) return;
-    if (!ReadString(Key).isEmpty()) Edit->SetInt(ReadInt(Key));
-    else Edit->SetText(QString());
+    if (!ReadString(Key).isEmpty())
+        Edit->SetInt(ReadInt(Key));
+    else
+        Edit->SetText(QString());
     if (const QString v = ReadString(Key + QStringLiteral("_v")); !v.isEmpty()) Edit->SetText(v);
     Edit->SetInputText(ReadString(Key + QStringLiteral("_i")));
 }
 
 void TDataLoader::ReadCurr(const QString& Key, TEdit* Edit) {
     if (!Edit) return;
-    if (!ReadString(Key).isEmpty()) Edit->SetCurr(ReadCurr(Key));
-    else Edit->SetText(QString());
+    if (!ReadString(Key).isEmpty())
+        Edit->SetCurr(ReadCurr(Key));
+    else
+        Edit->SetText(QString());
     if (const QString v = ReadString(Key + QStringLiteral("_v")); !v.isEmpty()) Edit->SetText(v);
     Edit->SetInputText(ReadString(Key + QStringLiteral("_i")));
 }

@@ -42,7 +42,9 @@ uOP_Form::TOP_Form* gCurrent = nullptr;
 const QString cCRLF = QStringLiteral("\r\n");
 const QString cSymbol = QStringLiteral("PITOP_1");
 
-QString Bool(bool Value) { return Value ? QStringLiteral("-1") : QStringLiteral("0"); }
+QString Bool(bool Value) {
+    return Value ? QStringLiteral("-1") : QStringLiteral("0");
+}
 
 // "-1", "1", "True" read as true; anything else (or nothing) as false.
 bool ReadBool(const QString& Text) {
@@ -78,7 +80,9 @@ using namespace op_form_cpp;
 using UOPWZControls::TCheckBox;
 using UOPWZControls::TEdit;
 
-TOP_Form* TOP_Form::Current() { return gCurrent; }
+TOP_Form* TOP_Form::Current() {
+    return gCurrent;
+}
 
 void TOP_Form::RegisterWindow() {
     TOPWZ_DataModule::Create();
@@ -101,12 +105,14 @@ void TOP_Form::ShowForm(uMainForm::TMainForm* MainForm, TOnSaveEvent OnSave, con
     form.SetOnSave(std::move(OnSave));
     form.SetFileName(FileName);
     QString data;
-    TRozliczenie* r = MainForm && MainForm->RozliczenieCore() ? MainForm->RozliczenieCore()->Rozliczenie() : nullptr;
+    TRozliczenie* r =
+        MainForm && MainForm->RozliczenieCore() ? MainForm->RozliczenieCore()->Rozliczenie() : nullptr;
     if (r)
         for (TPITFormul* f : r->AllPITFormulList())
             if (auto* bis = dynamic_cast<uRozliczenie::TPITOPBIS*>(f)) {
                 if (IDataTransferForm* d = bis->DataTransferForm())
-                    if (TIntfPtr<IDataTransferItem> item = d->FindItemByAnalytic(QStringLiteral("PITOP.Data")))
+                    if (TIntfPtr<IDataTransferItem> item =
+                            d->FindItemByAnalytic(QStringLiteral("PITOP.Data")))
                         data = item->GetAsText();
                 break;
             }
@@ -138,7 +144,9 @@ TOP_Form::TOP_Form(uMainForm::TMainForm* MainForm)
 
 TOP_Form::~TOP_Form() = default;
 
-TCalcModuleNG2022* TOP_Form::CalcModule() const { return FSending->CalcModule(); }
+TCalcModuleNG2022* TOP_Form::CalcModule() const {
+    return FSending->CalcModule();
+}
 
 void TOP_Form::BuildControls() {
     auto* root = new QVBoxLayout(this);
@@ -168,16 +176,19 @@ void TOP_Form::BuildControls() {
     grid->setColumnMinimumWidth(0, 36);
     grid->setColumnStretch(1, 1);
     int row = 0;
-    grid->addWidget(WizardSectionLabel(QStringLiteral("A. MIEJSCE SKŁADANIA OŚWIADCZENIA"), this), row++, 0, 1, 4);
+    grid->addWidget(WizardSectionLabel(QStringLiteral("A. MIEJSCE SKŁADANIA OŚWIADCZENIA"), this), row++, 0,
+                    1, 4);
     FUS = WizardEdit(this, QStringLiteral("eUS"));
     FUS->setReadOnly(true);
     FUS->setMinimumWidth(520);
-    FbUS = WizardButton(QStringLiteral("wybierz"), TOPWZ_DataModule::imListUpGreen, this, QStringLiteral("bUS"));
+    FbUS =
+        WizardButton(QStringLiteral("wybierz"), TOPWZ_DataModule::imListUpGreen, this, QStringLiteral("bUS"));
     grid->addWidget(FUS, row, 1, 1, 2);
     grid->addWidget(FbUS, row++, 3);
 
-    grid->addWidget(WizardSectionLabel(QStringLiteral("B. DANE IDENTYFIKACYJNE PODATNIKA (emeryta / rencisty)"), this), row++,
-                    0, 1, 4);
+    grid->addWidget(
+        WizardSectionLabel(QStringLiteral("B. DANE IDENTYFIKACYJNE PODATNIKA (emeryta / rencisty)"), this),
+        row++, 0, 1, 4);
     FNumerIdent = WizardEdit(this, QStringLiteral("eNumerIdent"));
     FNumerIdent->SetFilterChar(QStringLiteral("0123456789-"));
     FNIPPESEL = new QGroupBox(this);
@@ -207,7 +218,9 @@ void TOP_Form::BuildControls() {
     grid->addWidget(FDataUr, row++, 1);
 
     grid->addWidget(
-        WizardSectionLabel(QStringLiteral("C. WNIOSEK O PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU"), this),
+        WizardSectionLabel(
+            QStringLiteral("C. WNIOSEK O PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU"),
+            this),
         row++, 0, 1, 4);
     grid->addWidget(WizardSectionLabel(QStringLiteral("PUBLICZNEGO (OPP)"), this), row++, 0, 1, 4);
     FKRS = WizardEdit(this, QStringLiteral("eKRS"));
@@ -220,7 +233,8 @@ void TOP_Form::BuildControls() {
     FNazwaOPP = new QLabel(QStringLiteral("-"), this);
     FNazwaOPP->setObjectName(QStringLiteral("lNazwaOPP"));
     FNazwaOPP->setWordWrap(true);
-    FbOPP = WizardButton(QStringLiteral("wybierz"), TOPWZ_DataModule::imListUpGreen, this, QStringLiteral("bOPP"));
+    FbOPP = WizardButton(QStringLiteral("wybierz"), TOPWZ_DataModule::imListUpGreen, this,
+                         QStringLiteral("bOPP"));
     grid->addWidget(FKRS, row, 1);
     grid->addWidget(FNazwaOPP, row, 2);
     grid->addWidget(FbOPP, row++, 3);
@@ -230,8 +244,9 @@ void TOP_Form::BuildControls() {
     grid->addWidget(FCel, row++, 1, 1, 3);
     FZgoda = new TCheckBox(this);
     FZgoda->setObjectName(QStringLiteral("cZgoda"));
-    FZgoda->setText(QStringLiteral("Podatnik wyraża zgodę na przekazanie do OPP jego imienia, nazwiska, adresu oraz "
-                                   "wysokości przekazanej kwoty 1,5%."));
+    FZgoda->setText(
+        QStringLiteral("Podatnik wyraża zgodę na przekazanie do OPP jego imienia, nazwiska, adresu oraz "
+                       "wysokości przekazanej kwoty 1,5%."));
     grid->addWidget(FZgoda, row++, 1, 1, 3);
     FKontakt = WizardEdit(this, QStringLiteral("eKontakt"));
     grid->addWidget(FKontakt, row++, 1, 1, 3);
@@ -240,9 +255,11 @@ void TOP_Form::BuildControls() {
     auto* buttons = new QHBoxLayout;
     FbSave = WizardButton(QStringLiteral("zapisz"), TOPWZ_DataModule::imSave, this, QStringLiteral("bSave"));
     FbSend = WizardButton(QStringLiteral("wyślij"), TOPWZ_DataModule::imEDek2, this, QStringLiteral("bSend"));
-    FbPrint = WizardButton(QStringLiteral("drukuj"), TOPWZ_DataModule::imPrint, this, QStringLiteral("bPrint"));
+    FbPrint =
+        WizardButton(QStringLiteral("drukuj"), TOPWZ_DataModule::imPrint, this, QStringLiteral("bPrint"));
     FbExit = WizardButton(QStringLiteral("zamknij"), TOPWZ_DataModule::imExit, this, QStringLiteral("bExit"));
-    for (QPushButton* b : {FbSave, FbSend, FbPrint}) buttons->addWidget(b);
+    for (QPushButton* b : {FbSave, FbSend, FbPrint})
+        buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(FbExit);
     root->addLayout(buttons);
@@ -299,15 +316,16 @@ void TOP_Form::FormCreate() {
     FCel->SetIntLabelText(QStringLiteral("cel szczegółowy 1%"));
     FCel->SetIntFocusedText(QStringLiteral("... można wpisać na co OPP ma przeznaczyć 1% podatku"));
     FKontakt->SetIntLabelText(QStringLiteral("dane kontaktowe dla urzędu"));
-    FKontakt->SetIntFocusedText(QStringLiteral("... można wpisać informacje ułatwiające kontakt urzędu z podatnikiem"));
+    FKontakt->SetIntFocusedText(
+        QStringLiteral("... można wpisać informacje ułatwiające kontakt urzędu z podatnikiem"));
     CheckNumerIdent();
     CheckKRS();
 }
 
 QString TOP_Form::StatementName() const {
     TCalcModuleNG2022* module = CalcModule();
-    return QStringLiteral("za ") + QString::number(module ? module->RokPodatkowy() : 2022) + QStringLiteral(" - ") +
-           FImie->text() + u' ' + FNazwisko->text();
+    return QStringLiteral("za ") + QString::number(module ? module->RokPodatkowy() : 2022) +
+           QStringLiteral(" - ") + FImie->text() + u' ' + FNazwisko->text();
 }
 
 // ----- the data text -----
@@ -325,7 +343,8 @@ QString TOP_Form::GetData() {
     QString upo;
     if (!FUPO.isEmpty()) upo = EncodeBase64Text(FUPO).remove(u'\r').remove(u'\n');
     l << QStringLiteral("UPO=") + upo;
-    for (QString& line : l) line = OneLine(line);
+    for (QString& line : l)
+        line = OneLine(line);
     FEDekLayout->setEnabled(!FNrRef->text().isEmpty());
     return l.join(cCRLF);
 }
@@ -365,7 +384,8 @@ void TOP_Form::SetData(const QString& Value) {
     const QString upo = v("UPO");
     FUPO = ReadStoredReceipt(upo);
     FEDekLayout->setEnabled(!FNrRef->text().isEmpty());
-    for (TEdit* e : {FNumerIdent, FUS, FNazwisko, FImie, FDataUr, FKRS, FCel, FKontakt}) e->SetIsModified(false);
+    for (TEdit* e : {FNumerIdent, FUS, FNazwisko, FImie, FDataUr, FKRS, FCel, FKontakt})
+        e->SetIsModified(false);
     CheckNumerIdent();
     FDataOrg = GetData();
     CheckKRS();
@@ -405,9 +425,13 @@ void TOP_Form::ChooseOPP() {
     if (UOPWZChecks::ChooseOPP(this, FKRS)) CheckKRS();
 }
 
-bool TOP_Form::USKeyDown(QKeyEvent* E) { return UOPWZChecks::USKeyDown(this, FUS, FKodUS, E); }
+bool TOP_Form::USKeyDown(QKeyEvent* E) {
+    return UOPWZChecks::USKeyDown(this, FUS, FKodUS, E);
+}
 
-void TOP_Form::ChooseUS() { UOPWZChecks::ChooseUS(this, FUS, FKodUS); }
+void TOP_Form::ChooseUS() {
+    UOPWZChecks::ChooseUS(this, FUS, FKodUS);
+}
 
 // ----- checks -----
 
@@ -417,7 +441,8 @@ bool TOP_Form::ValidateData(bool showMsg) {
         E->SetErrorTextTemp(Text);
         ok = false;
     };
-    if (FUS->text().trimmed().isEmpty()) fail(FUS, QStringLiteral("Nie wpisano urzędu skarbowego"));
+    if (FUS->text().trimmed().isEmpty())
+        fail(FUS, QStringLiteral("Nie wpisano urzędu skarbowego"));
     else if (!UOPWZControls::IsKnownUrzadSkarbowy(FKodUS, FUS->text()))
         fail(FUS, QStringLiteral("Nie można rozpoznać nazwy urzędu skarbowego"));
     if (FNumerIdent->text().trimmed().isEmpty()) fail(FNumerIdent, QStringLiteral("Brak PESEL lub NIP"));
@@ -425,7 +450,9 @@ bool TOP_Form::ValidateData(bool showMsg) {
     if (FNazwisko->text().trimmed().isEmpty()) fail(FNazwisko, QStringLiteral("Brak nazwiska"));
     if (FDataUr->text().trimmed().isEmpty()) fail(FDataUr, QStringLiteral("Brak daty"));
     if (FKRS->text().trimmed().isEmpty()) fail(FKRS, QStringLiteral("Brak KRS"));
-    if (!ok && showMsg) UOPWZSending::PlainMessage(this, QStringLiteral("Wystąpiły błędy.\n\nPopraw dane w wyróżnionych polach."));
+    if (!ok && showMsg)
+        UOPWZSending::PlainMessage(this,
+                                   QStringLiteral("Wystąpiły błędy.\n\nPopraw dane w wyróżnionych polach."));
     return ok;
 }
 
@@ -442,14 +469,17 @@ bool TOP_Form::Save() {
 
 QString TOP_Form::PrintText() const {
     QStringList l;
-    l << QStringLiteral("1=") + UOPWZControls::DigitsOnly(FNumerIdent->text()) << QStringLiteral("4=") + FRok->text()
-      << QStringLiteral("5=") + FUS->text() << QStringLiteral("6=") + FNazwisko->text()
-      << QStringLiteral("7=") + FImie->text() << QStringLiteral("8=") + FDataUr->text()
-      << QStringLiteral("9=") + FKRS->text() << QStringLiteral("10=") + FCel->text()
-      << QStringLiteral("11_1=") + Bool(FZgoda->isChecked()) << QStringLiteral("12=") + FKontakt->text()
+    l << QStringLiteral("1=") + UOPWZControls::DigitsOnly(FNumerIdent->text())
+      << QStringLiteral("4=") + FRok->text() << QStringLiteral("5=") + FUS->text()
+      << QStringLiteral("6=") + FNazwisko->text() << QStringLiteral("7=") + FImie->text()
+      << QStringLiteral("8=") + FDataUr->text() << QStringLiteral("9=") + FKRS->text()
+      << QStringLiteral("10=") + FCel->text() << QStringLiteral("11_1=") + Bool(FZgoda->isChecked())
+      << QStringLiteral("12=") + FKontakt->text()
       // The strike-outs of the boxes not given: the NIP box when a PESEL is given, and the other way.
-      << QStringLiteral("101_1=") + Bool(FRPesel->isChecked()) << QStringLiteral("102_1=") + Bool(FRNip->isChecked());
-    for (QString& line : l) line = OneLine(line);
+      << QStringLiteral("101_1=") + Bool(FRPesel->isChecked())
+      << QStringLiteral("102_1=") + Bool(FRNip->isChecked());
+    for (QString& line : l)
+        line = OneLine(line);
     return l.join(cCRLF);
 }
 
@@ -468,7 +498,8 @@ QString TOP_Form::EFilingText() const {
     };
     QStringList l;
     l << QStringLiteral("[Formularze]") << QStringLiteral("Count=1") << QStringLiteral("[Form_1]")
-      << QStringLiteral("Symbol=") + cSymbol << QStringLiteral("ID=") + cSymbol << QStringLiteral("DigXName=") + cSymbol
+      << QStringLiteral("Symbol=") + cSymbol << QStringLiteral("ID=") + cSymbol
+      << QStringLiteral("DigXName=") + cSymbol
       << QStringLiteral("name=") + OneLine(QStringLiteral("Oświadczenie PIT-OP ") + StatementName())
       << QStringLiteral("Type=01") << p(QStringLiteral("1"), UOPWZControls::DigitsOnly(FNumerIdent->text()))
       << p(QStringLiteral("4"), FRok->text())
@@ -503,7 +534,8 @@ void TOP_Form::SaveFormData(const QString& ID, const QString&) {
     // The library's stored form of the statement: the entries of its states, the newest last.
     QString result;
     if (!FSending->FormData(ID, result)) return;
-    QMetaObject::invokeMethod(this, [this, result] { ReadResult(result); }, Qt::AutoConnection);
+    QMetaObject::invokeMethod(
+        this, [this, result] { ReadResult(result); }, Qt::AutoConnection);
 }
 
 void TOP_Form::ReadResult(const QString& Text) {
@@ -516,9 +548,13 @@ void TOP_Form::ReadResult(const QString& Text) {
     Save();
 }
 
-void TOP_Form::GetStatus() { FSending->GetStatus(FNrRef, FStatus, FStatusTx, FUPO); }
+void TOP_Form::GetStatus() {
+    FSending->GetStatus(FNrRef, FStatus, FStatusTx, FUPO);
+}
 
-void TOP_Form::PrintUPO() { FSending->PrintUPO(FUPO); }
+void TOP_Form::PrintUPO() {
+    FSending->PrintUPO(FUPO);
+}
 
 // ----- showing and closing -----
 
@@ -551,6 +587,8 @@ void TOP_Form::ShowDeadlineWarning() {
                               {TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true)});
 }
 
-void TOP_Form::Exit() { close(); }
+void TOP_Form::Exit() {
+    close();
+}
 
 } // namespace uOP_Form

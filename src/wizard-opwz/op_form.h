@@ -135,8 +135,8 @@ private:
     std::unique_ptr<UOPWZSending::TWizardSending> FSending;
     bool FCreated = false;
 
-    UOPWZControls::TEdit *FRok, *FUS, *FNumerIdent, *FNazwisko, *FImie, *FDataUr, *FKRS, *FCel, *FKontakt, *FNrRef,
-        *FStatus, *FStatusTx;
+    UOPWZControls::TEdit *FRok, *FUS, *FNumerIdent, *FNazwisko, *FImie, *FDataUr, *FKRS, *FCel, *FKontakt,
+        *FNrRef, *FStatus, *FStatusTx;
     QPushButton *FbUS, *FbOPP, *FbSave, *FbSend, *FbPrint, *FbExit, *FbGetStatus, *FbPrintUPO;
     QGroupBox* FNIPPESEL;
     QRadioButton *FRNip, *FRPesel;

@@ -28,14 +28,18 @@
 
 namespace opwz_controls_cpp {
 
-QColor Argb(uint32_t C) { return QColor::fromRgba(C); }
+QColor Argb(uint32_t C) {
+    return QColor::fromRgba(C);
+}
 
 const TFormatSettings& FormulFormats() {
     static const TFormatSettings fallback = CalcFormatSettings();
     return Core && Core->FormulSettings() ? Core->FormulSettings()->FormatSettings() : fallback;
 }
 
-TSettingsModule* Settings() { return Core ? Core->SettingsModule() : nullptr; }
+TSettingsModule* Settings() {
+    return Core ? Core->SettingsModule() : nullptr;
+}
 
 void PaintDefaultGradient(QPainter& P, const QRectF& R) {
     QLinearGradient g(R.topLeft(), R.bottomLeft());
@@ -134,8 +138,8 @@ void TOPWZCallout::paintEvent(QPaintEvent*) {
     if (!FPicture.isNull()) {
         const QRectF area(1, 1, 22 - 2, height() - 2);
         QSizeF s = FPicture.size().scaled(area.size().toSize(), Qt::KeepAspectRatio);
-        p.drawImage(QRectF(area.x() + (area.width() - s.width()) / 2, area.y() + (area.height() - s.height()) / 2,
-                           s.width(), s.height()),
+        p.drawImage(QRectF(area.x() + (area.width() - s.width()) / 2,
+                           area.y() + (area.height() - s.height()) / 2, s.width(), s.height()),
                     FPicture);
     }
 }
@@ -216,10 +220,14 @@ QString TEdit::DateFormatHint(const QString& Format) {
     for (const QChar c : Format) {
         if (c == last) continue;
         last = c;
-        if (c == u'-') out += u'-';
-        else if (c == u'd' || c == u'D') out += QStringLiteral("dzień");
-        else if (c == u'm' || c == u'M') out += QStringLiteral("miesiąc");
-        else if (c == u'r' || c == u'R' || c == u'y' || c == u'Y') out += QStringLiteral("rok");
+        if (c == u'-')
+            out += u'-';
+        else if (c == u'd' || c == u'D')
+            out += QStringLiteral("dzień");
+        else if (c == u'm' || c == u'M')
+            out += QStringLiteral("miesiąc");
+        else if (c == u'r' || c == u'R' || c == u'y' || c == u'Y')
+            out += QStringLiteral("rok");
     }
     return out;
 }
@@ -232,7 +240,8 @@ void TEdit::SetDecimalSeparator(QChar Value) {
 void TEdit::SetSlownikSymbol(const QString& Value) {
     FSlownikSymbol = Value;
     if (!Value.isEmpty())
-        if (TFieldHistoryModule* h = Core ? Core->FieldHistoryModule() : nullptr) FFieldSymbol = h->GetFieldSymbol(Value);
+        if (TFieldHistoryModule* h = Core ? Core->FieldHistoryModule() : nullptr)
+            FFieldSymbol = h->GetFieldSymbol(Value);
 }
 
 void TEdit::SetPESELField(TEdit* Value) {
@@ -278,7 +287,9 @@ Currency TEdit::Curr() {
     return Currency();
 }
 
-void TEdit::SetCurr(Currency Value) { SetText(CurrToStrF(Value, ffFixed, FDec, FS)); }
+void TEdit::SetCurr(Currency Value) {
+    SetText(CurrToStrF(Value, ffFixed, FDec, FS));
+}
 
 QDate TEdit::Date() {
     const QString t = text().trimmed();
@@ -295,7 +306,9 @@ QDate TEdit::Date() {
     return QDate();
 }
 
-void TEdit::SetDate(const QDate& Value) { SetText(Value.isValid() ? DateToStr(Value, DateFormats(FS)) : QString()); }
+void TEdit::SetDate(const QDate& Value) {
+    SetText(Value.isValid() ? DateToStr(Value, DateFormats(FS)) : QString());
+}
 
 int TEdit::Int() {
     const QString t = text().trimmed();
@@ -314,7 +327,9 @@ int TEdit::Int() {
     return 0;
 }
 
-void TEdit::SetInt(int Value) { SetText(QString::number(Value)); }
+void TEdit::SetInt(int Value) {
+    SetText(QString::number(Value));
+}
 
 void TEdit::ComparePESELToDate() {
     if (!FPESELField) return;
@@ -345,7 +360,8 @@ void TEdit::keyPressEvent(QKeyEvent* Event) {
     // Characters the field does not take are dropped; the separators a user may type become the field's.
     if (!ch.isNull() && ch.isPrint() && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         QChar put = ch;
-        if (FEditStyle == es_date && !FS.ShortDateFormat.isEmpty() && (ch == u'-' || ch == u'.' || ch == u'/'))
+        if (FEditStyle == es_date && !FS.ShortDateFormat.isEmpty() &&
+            (ch == u'-' || ch == u'.' || ch == u'/'))
             put = FS.DateSeparator;
         else if (FEditStyle == es_curr && (ch == u',' || ch == u'.'))
             put = FS.DecimalSeparator;
@@ -354,8 +370,8 @@ void TEdit::keyPressEvent(QKeyEvent* Event) {
             return;
         }
         if (put != ch) {
-            QKeyEvent replaced(Event->type(), Event->key(), Event->modifiers(), QString(put), Event->isAutoRepeat(),
-                               ushort(Event->count()));
+            QKeyEvent replaced(Event->type(), Event->key(), Event->modifiers(), QString(put),
+                               Event->isAutoRepeat(), ushort(Event->count()));
             QLineEdit::keyPressEvent(&replaced);
             Event->setAccepted(replaced.isAccepted());
         } else {
@@ -370,9 +386,12 @@ void TEdit::keyPressEvent(QKeyEvent* Event) {
             FSlownikPanel->Accept();
             return;
         }
-        if (key == Qt::Key_Escape) FSlownikPanel->Close();
-        else if (key == Qt::Key_Up) FSlownikPanel->SelectPrev();
-        else if (key == Qt::Key_Down) FSlownikPanel->SelectNext();
+        if (key == Qt::Key_Escape)
+            FSlownikPanel->Close();
+        else if (key == Qt::Key_Up)
+            FSlownikPanel->SelectPrev();
+        else if (key == Qt::Key_Down)
+            FSlownikPanel->SelectNext();
     }
     if (text().trimmed().isEmpty() && ch == u' ') setText(QString());
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FDataUrField) FDataUrField->ComparePESELToDate();
@@ -394,7 +413,8 @@ void TEdit::focusInEvent(QFocusEvent* Event) {
     FIsmodified = false;
     FErrorTextTemp.clear();
     QLineEdit::focusInEvent(Event);
-    QMetaObject::invokeMethod(this, [this] { DoEnter(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { DoEnter(); }, Qt::QueuedConnection);
 }
 
 void TEdit::DoEnter() {
@@ -408,7 +428,8 @@ void TEdit::focusOutEvent(QFocusEvent* Event) {
     QLineEdit::focusOutEvent(Event);
     // A click into the suggestions keeps the list until the item takes it.
     if (FSlownikPanel && FSlownikPanel->IsOpen() && FSlownikPanel->underMouse()) return;
-    QMetaObject::invokeMethod(this, [this] { DoExit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { DoExit(); }, Qt::QueuedConnection);
 }
 
 void TEdit::DoExit() {
@@ -619,7 +640,8 @@ void TEdit::ShowCallouts(bool Show) {
 
 void TEdit::UpdateSumatorOpacity() {
     if (FSumatorCalloutRectangle)
-        FSumatorCalloutRectangle->SetRestOpacity(FInputText.startsWith(QLatin1String("SUMATOR=")) ? 1.0 : 0.5);
+        FSumatorCalloutRectangle->SetRestOpacity(FInputText.startsWith(QLatin1String("SUMATOR=")) ? 1.0
+                                                                                                  : 0.5);
 }
 
 void TEdit::CalendarClick() {
@@ -647,7 +669,9 @@ TCheckBox::TCheckBox(QWidget* AOwner) : QCheckBox(AOwner) {
     connect(this, &QCheckBox::toggled, this, [this] { SetErrorTextTemp(QString()); });
 }
 
-TCheckBox::~TCheckBox() { delete FFocusRect.data(); }
+TCheckBox::~TCheckBox() {
+    delete FFocusRect.data();
+}
 
 void TCheckBox::SetErrorTextTemp(const QString& Value) {
     if (Value == FErrorTextTemp) return;
@@ -656,7 +680,8 @@ void TCheckBox::SetErrorTextTemp(const QString& Value) {
     UpdateErrRect();
     if (!Value.isEmpty() || !parentWidget()) return;
     for (QObject* o : parentWidget()->children())
-        if (auto* sibling = dynamic_cast<TCheckBox*>(o); sibling && sibling != this && sibling->FErrorTextTemp == old)
+        if (auto* sibling = dynamic_cast<TCheckBox*>(o);
+            sibling && sibling != this && sibling->FErrorTextTemp == old)
             sibling->SetErrorTextTemp(QString());
 }
 
@@ -691,19 +716,25 @@ void TCheckBox::UpdateFocusRect() {
 
 void TCheckBox::focusInEvent(QFocusEvent* Event) {
     QCheckBox::focusInEvent(Event);
-    QMetaObject::invokeMethod(this, [this] {
-        SetErrorTextTemp(QString());
-        BringIntoView(this);
-        UpdateFocusRect();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            SetErrorTextTemp(QString());
+            BringIntoView(this);
+            UpdateFocusRect();
+        },
+        Qt::QueuedConnection);
 }
 
 void TCheckBox::focusOutEvent(QFocusEvent* Event) {
     QCheckBox::focusOutEvent(Event);
-    QMetaObject::invokeMethod(this, [this] {
-        SetErrorTextTemp(QString());
-        UpdateFocusRect();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            SetErrorTextTemp(QString());
+            UpdateFocusRect();
+        },
+        Qt::QueuedConnection);
 }
 
 void TCheckBox::resizeEvent(QResizeEvent* Event) {
@@ -715,8 +746,12 @@ void TCheckBox::resizeEvent(QResizeEvent* Event) {
 // ----- scroll boxes -----
 
 TScrollBox::TScrollBox(QWidget* AOwner) : QScrollArea(AOwner) {}
-QScrollBar* TScrollBox::HScrollBar() const { return horizontalScrollBar(); }
-QScrollBar* TScrollBox::VScrollBar() const { return verticalScrollBar(); }
+QScrollBar* TScrollBox::HScrollBar() const {
+    return horizontalScrollBar();
+}
+QScrollBar* TScrollBox::VScrollBar() const {
+    return verticalScrollBar();
+}
 
 TVertScrollBox::TVertScrollBox(QWidget* AOwner) : TScrollBox(AOwner) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -737,8 +772,10 @@ void BringIntoView(QWidget* Control) {
     const int h = Control->height();
     const int H = box->viewport()->height();
     const int v = bar->value();
-    if (y + h + 20 > v + H) bar->setValue(y - H + 2 * h);
-    else if (v > y - 20) bar->setValue(y - 2 * h);
+    if (y + h + 20 > v + H)
+        bar->setValue(y - H + 2 * h);
+    else if (v > y - 20)
+        bar->setValue(y - 2 * h);
 }
 
 // ----- suggestions -----
@@ -754,7 +791,9 @@ TSlownikItem::TSlownikItem(TSlownikPanel* Panel, const QString& Text) : QWidget(
     setCursor(Qt::PointingHandCursor);
 }
 
-QString TSlownikItem::Text() const { return FCaption->text(); }
+QString TSlownikItem::Text() const {
+    return FCaption->text();
+}
 
 void TSlownikItem::SetSelected(bool Value) {
     if (FSelected == Value) return;
@@ -824,10 +863,13 @@ void TSlownikPanel::Update() {
             }
         };
         collect(symbol);
-        for (TFieldSymbol* linked : symbol->FieldSymbols()) collect(linked);
+        for (TFieldSymbol* linked : symbol->FieldSymbols())
+            collect(linked);
         values.sort(Qt::CaseInsensitive);
-        const int most = Core && Core->FormulSettings() ? Core->FormulSettings()->HistoryFieldMaxItemCount() : 10;
-        while (values.size() > most) values.removeLast();
+        const int most =
+            Core && Core->FormulSettings() ? Core->FormulSettings()->HistoryFieldMaxItemCount() : 10;
+        while (values.size() > most)
+            values.removeLast();
         if (values.size() == 1 && values.first().toUpper() == upper) values.clear();
     }
     if (values.isEmpty()) {
@@ -853,7 +895,8 @@ void TSlownikPanel::Rebuild(const QStringList& Values) {
 
 void TSlownikPanel::FitSize() {
     int w = FOwnerEdit->width();
-    for (TSlownikItem* i : FItems) w = std::max(w, i->Caption()->sizeHint().width() + 6);
+    for (TSlownikItem* i : FItems)
+        w = std::max(w, i->Caption()->sizeHint().width() + 6);
     const int shown = std::min<int>(int(FItems.size()), 10);
     resize(w, shown * TSlownikItem::ItemHeight);
     for (size_t i = 0; i < FItems.size(); ++i) {
@@ -863,11 +906,14 @@ void TSlownikPanel::FitSize() {
 }
 
 void TSlownikPanel::Clear() {
-    for (TSlownikItem* i : FItems) delete i;
+    for (TSlownikItem* i : FItems)
+        delete i;
     FItems.clear();
 }
 
-void TSlownikPanel::Close() { hide(); }
+void TSlownikPanel::Close() {
+    hide();
+}
 
 int TSlownikPanel::SelectedIndex() const {
     for (size_t i = 0; i < FItems.size(); ++i)
@@ -878,7 +924,8 @@ int TSlownikPanel::SelectedIndex() const {
 void TSlownikPanel::ItemSelected(TSlownikItem* Item) {
     for (TSlownikItem* i : FItems)
         if (i != Item && i->Selected()) i->SetSelected(false);
-    for (TSlownikItem* i : FItems) i->update();
+    for (TSlownikItem* i : FItems)
+        i->update();
 }
 
 void TSlownikPanel::ItemClicked(TSlownikItem* Item) {

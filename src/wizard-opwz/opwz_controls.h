@@ -38,8 +38,8 @@ class TSlownikPanel;
 class TOPWZRectangle : public QWidget {
 public:
     explicit TOPWZRectangle(QWidget* Parent);
-    uint32_t Fill = 0;      // ARGB; 0: no fill
-    uint32_t Stroke = 0;    // ARGB; 0: no outline
+    uint32_t Fill = 0;   // ARGB; 0: no fill
+    uint32_t Stroke = 0; // ARGB; 0: no outline
     bool Dotted = false;
 
 protected:
@@ -129,7 +129,9 @@ public:
 
     // On a birth-date field: the date must be the one its PESEL field codes.
     void ComparePESELToDate();
-    static QString PESELMismatchText() { return QStringLiteral("Podana data urodzenia i numer PESEL są niezgodne."); }
+    static QString PESELMismatchText() {
+        return QStringLiteral("Podana data urodzenia i numer PESEL są niezgodne.");
+    }
     // The focused hint built from a date format ("dd-MM-yyyy" gives "dzień-miesiąc-rok").
     static QString DateFormatHint(const QString& Format);
 

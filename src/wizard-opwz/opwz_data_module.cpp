@@ -33,15 +33,25 @@ QImage Heart() {
 TOPWZ_DataModule::TOPWZ_DataModule() {
     const TIconsModule& icons = KitIcons();
     auto img = [](const QImage* I) { return I ? *I : QImage(); };
-    FImageList = {opwz_data_module_cpp::Heart(), img(icons.Save),          img(icons.Letter),
-                  img(icons.Forward),            img(icons.Print),         img(icons.OpenFile),
-                  img(icons.Exit),               img(icons.ListUpGreen),   img(icons.GreenArrowRight),
-                  img(icons.Przewodnik),         img(icons.Redo),          img(icons.Info),
-                  img(icons.ListDownGreen),      img(icons.Letter)};
+    FImageList = {opwz_data_module_cpp::Heart(),
+                  img(icons.Save),
+                  img(icons.Letter),
+                  img(icons.Forward),
+                  img(icons.Print),
+                  img(icons.OpenFile),
+                  img(icons.Exit),
+                  img(icons.ListUpGreen),
+                  img(icons.GreenArrowRight),
+                  img(icons.Przewodnik),
+                  img(icons.Redo),
+                  img(icons.Info),
+                  img(icons.ListDownGreen),
+                  img(icons.Letter)};
 }
 
 void TOPWZ_DataModule::Create() {
-    if (!opwz_data_module_cpp::gInstance) opwz_data_module_cpp::gInstance = std::make_unique<TOPWZ_DataModule>();
+    if (!opwz_data_module_cpp::gInstance)
+        opwz_data_module_cpp::gInstance = std::make_unique<TOPWZ_DataModule>();
 }
 
 TOPWZ_DataModule& TOPWZ_DataModule::Instance() {

@@ -9,8 +9,23 @@ class TOPWZ_DataModule {
 public:
     // By index: 0 opp, 1 save, 2 eDek2, 3 eDek_wyslij, 4 Print, 5 OpenFile, 6 Exit, 7 ListUpGreen,
     // 8 GreenArrowRight, 9 rozdzka, 10 Redo, 11 Info, 12 ListDownGreen, 13 Letter.
-    enum : int { imOPP, imSave, imEDek2, imEDekWyslij, imPrint, imOpenFile, imExit, imListUpGreen,
-                 imGreenArrowRight, imRozdzka, imRedo, imInfo, imListDownGreen, imLetter, imCount };
+    enum : int {
+        imOPP,
+        imSave,
+        imEDek2,
+        imEDekWyslij,
+        imPrint,
+        imOpenFile,
+        imExit,
+        imListUpGreen,
+        imGreenArrowRight,
+        imRozdzka,
+        imRedo,
+        imInfo,
+        imListDownGreen,
+        imLetter,
+        imCount
+    };
     TOPWZ_DataModule();
     static void Create();
     // Made on first use when the program did not make it.

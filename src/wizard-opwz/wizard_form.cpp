@@ -24,8 +24,8 @@ TWizardForm::TWizardForm(QObject* AOwner) : TFormInternal(AOwner) {}
 bool TWizardForm::CanClose() {
     if (!WizardDataModified()) return true;
     const QString answer =
-        TMessageBoxForm::Show(this, QStringLiteral("UWAGA!"), QStringLiteral("Dane uległy zmianie. Czy zapisać?"),
-                              KitIcons().Question,
+        TMessageBoxForm::Show(this, QStringLiteral("UWAGA!"),
+                              QStringLiteral("Dane uległy zmianie. Czy zapisać?"), KitIcons().Question,
                               {TMessageBoxButton::Create(QStringLiteral("Tak"), false, true, true),
                                TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true),
                                TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, false, true)},
@@ -100,19 +100,23 @@ TEDekLayoutControls WizardEDekLayout(QWidget* Parent) {
     c.Layout = new QGroupBox(Parent);
     c.Layout->setObjectName(QStringLiteral("eDekLayout"));
     auto* edek = new QGridLayout(c.Layout);
-    edek->addWidget(WizardSectionLabel(QStringLiteral("DANE ODEBRANE Z URZĘDU (e-Deklaracji)"), c.Layout), 0, 0, 1, 3);
+    edek->addWidget(WizardSectionLabel(QStringLiteral("DANE ODEBRANE Z URZĘDU (e-Deklaracji)"), c.Layout), 0,
+                    0, 1, 3);
     c.NrRef = WizardEdit(c.Layout, QStringLiteral("eNrRef"));
     c.Status = WizardEdit(c.Layout, QStringLiteral("eStatus"));
     c.StatusTx = WizardEdit(c.Layout, QStringLiteral("eStatusTx"));
-    for (TEdit* e : {c.NrRef, c.Status, c.StatusTx}) e->setReadOnly(true);
+    for (TEdit* e : {c.NrRef, c.Status, c.StatusTx})
+        e->setReadOnly(true);
     edek->addWidget(new QLabel(QStringLiteral("Numer referencyjny:"), c.Layout), 1, 0);
     edek->addWidget(c.NrRef, 1, 1);
     edek->addWidget(new QLabel(QStringLiteral("Status:"), c.Layout), 2, 0);
     edek->addWidget(c.Status, 2, 1);
     edek->addWidget(new QLabel(QStringLiteral("Opis statusu:"), c.Layout), 3, 0);
     edek->addWidget(c.StatusTx, 3, 1, 1, 2);
-    c.GetStatus = WizardButton(QStringLiteral("pobierz"), TOPWZ_DataModule::imRedo, c.Layout, QStringLiteral("bGetStatus"));
-    c.PrintUPO = WizardButton(QStringLiteral("UPO"), TOPWZ_DataModule::imPrint, c.Layout, QStringLiteral("bPrintUPO"));
+    c.GetStatus = WizardButton(QStringLiteral("pobierz"), TOPWZ_DataModule::imRedo, c.Layout,
+                               QStringLiteral("bGetStatus"));
+    c.PrintUPO =
+        WizardButton(QStringLiteral("UPO"), TOPWZ_DataModule::imPrint, c.Layout, QStringLiteral("bPrintUPO"));
     edek->addWidget(c.GetStatus, 1, 2);
     edek->addWidget(c.PrintUPO, 2, 2);
     c.Layout->setEnabled(false);

@@ -46,7 +46,9 @@ Currency FrameAmount(QString Text) {
     return UOPWZControls::TDataLoader::TextToCurr(Text, v) ? v : Currency();
 }
 
-bool IsEnterKey(const QKeyEvent* E) { return E->key() == Qt::Key_Return || E->key() == Qt::Key_Enter; }
+bool IsEnterKey(const QKeyEvent* E) {
+    return E->key() == Qt::Key_Return || E->key() == Qt::Key_Enter;
+}
 
 } // namespace wz_child_frame_cpp
 
@@ -77,7 +79,8 @@ TUlgaNaDziecko_Frame::TUlgaNaDziecko_Frame(IMainForm* AMainForm, QWidget* Parent
         e->SetIsSumatorEnabled(true);
     }
     // Entering any control tells the wizard which child is edited.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
     FExHeight = 0;
     Updatecontrols();
 }
@@ -185,7 +188,8 @@ void TUlgaNaDziecko_Frame::BuildControls() {
         const QString suffix = Kogo == 0 ? QString() : QStringLiteral("_mal");
         Layout->setSpacing(0);
         Layout->setContentsMargins(0, 0, 0, 0);
-        Person = FixedLabel(Kogo == 0 ? QStringLiteral("podatnik") : QStringLiteral("małżonek"), cPersonWidth, Parent);
+        Person = FixedLabel(Kogo == 0 ? QStringLiteral("podatnik") : QStringLiteral("małżonek"), cPersonWidth,
+                            Parent);
         Layout->addWidget(Person);
         CalyRok = new TCheckBox(Parent);
         CalyRok->setObjectName(QStringLiteral("cCalyRok") + suffix);
@@ -226,11 +230,11 @@ void TUlgaNaDziecko_Frame::BuildControls() {
     Help1->setObjectName(QStringLiteral("Help1"));
     Help1->AssignBitmap(KitIcons().Info);
     Help1->setFixedSize(22, 22);
-    Help1->Hint()->SetText(
-        QStringLiteral("Należy wpisać kwotę obliczoną na podstawie art. 27f ust. 2, 3 i 4 ustawy, tj. w przysługującej "
-                       "wysokości uwzględniającej\r\nw szczególności podział ulgi w ramach wspólnego limitu "
-                       "określonego łącznie dla obojga rodziców, opiekunów prawnych dziecka\r\nalbo rodziców "
-                       "zastępczych pozostających w związku małżeńskim."));
+    Help1->Hint()->SetText(QStringLiteral(
+        "Należy wpisać kwotę obliczoną na podstawie art. 27f ust. 2, 3 i 4 ustawy, tj. w przysługującej "
+        "wysokości uwzględniającej\r\nw szczególności podział ulgi w ramach wspólnego limitu "
+        "określonego łącznie dla obojga rodziców, opiekunów prawnych dziecka\r\nalbo rodziców "
+        "zastępczych pozostających w związku małżeńskim."));
     Help1->Hint()->SetTextAlgin(Qt::AlignLeft);
     pod->addWidget(Help1);
     months->addLayout(pod);
@@ -255,11 +259,14 @@ void TUlgaNaDziecko_Frame::BuildControls() {
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     // Leaving the identity fields, or Enter in them, writes the child into the model.
-    for (TEdit* e : {eNazwiskoDziecka, eImieDziecka, eDataUrDziecka}) e->OnExit = [this] { DaneChanged(); };
+    for (TEdit* e : {eNazwiskoDziecka, eImieDziecka, eDataUrDziecka})
+        e->OnExit = [this] { DaneChanged(); };
     ePESEL->OnExit = [this] { PeselExit(); };
     for (TEdit* e : {ePESEL, eNazwiskoDziecka, eImieDziecka, eDataUrDziecka})
         e->OnKeyDown = [this](QKeyEvent* E) {
-            if (IsEnterKey(E)) QMetaObject::invokeMethod(this, [this] { DaneChanged(); }, Qt::QueuedConnection);
+            if (IsEnterKey(E))
+                QMetaObject::invokeMethod(
+                    this, [this] { DaneChanged(); }, Qt::QueuedConnection);
             return false;
         };
     connect(ePESEL, &QLineEdit::textChanged, this, [this] {
@@ -282,7 +289,9 @@ void TUlgaNaDziecko_Frame::SetBackgroundColor(uint32_t Color) {
     rBackground->update();
 }
 
-uint32_t TUlgaNaDziecko_Frame::BackgroundColor() const { return rBackground->Fill; }
+uint32_t TUlgaNaDziecko_Frame::BackgroundColor() const {
+    return rBackground->Fill;
+}
 
 int TUlgaNaDziecko_Frame::ContentExtent() const {
     layout()->invalidate();
@@ -342,7 +351,8 @@ bool TUlgaNaDziecko_Frame::ValidPesel() {
 }
 
 bool TUlgaNaDziecko_Frame::ValidDane() {
-    return eNazwiskoDziecka->text().size() >= 2 && eImieDziecka->text().size() >= 2 && eDataUrDziecka->Date().isValid();
+    return eNazwiskoDziecka->text().size() >= 2 && eImieDziecka->text().size() >= 2 &&
+           eDataUrDziecka->Date().isValid();
 }
 
 QDate TUlgaNaDziecko_Frame::GetDataUR() {
@@ -368,7 +378,8 @@ void TUlgaNaDziecko_Frame::EnableMiesiace(int FirstMonth) {
     }
     if (FMainForm && !FMainForm->CzyRozliczenieWspolne()) {
         cCalyRok_mal->setChecked(false);
-        for (TCheckBox* b : cMiesiace[1]) b->setChecked(false);
+        for (TCheckBox* b : cMiesiace[1])
+            b->setChecked(false);
         if (!eKwotaNaDziecko_mal->text().isEmpty()) eKwotaNaDziecko_mal->SetText(QString());
     }
 }
@@ -391,7 +402,8 @@ void TUlgaNaDziecko_Frame::Updatecontrols() {
     }
     const bool joint = FMainForm && FMainForm->CzyRozliczenieWspolne();
     lyMiesMalzonka->setEnabled(joint);
-    for (TCheckBox* b : cMiesiace[0]) b->setFocusPolicy(cCalyRok->isChecked() ? Qt::ClickFocus : Qt::StrongFocus);
+    for (TCheckBox* b : cMiesiace[0])
+        b->setFocusPolicy(cCalyRok->isChecked() ? Qt::ClickFocus : Qt::StrongFocus);
     for (TCheckBox* b : cMiesiace[1])
         b->setFocusPolicy(joint && !cCalyRok_mal->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 
@@ -404,7 +416,8 @@ void TUlgaNaDziecko_Frame::Updatecontrols() {
             TCheckBox* calyRok = k == 0 ? cCalyRok : cCalyRok_mal;
             if (!calyRok->isChecked()) continue;
             calyRok->setChecked(false);
-            for (int m = first; m <= 12; ++m) cMiesiace[size_t(k)][size_t(m - 1)]->setChecked(true);
+            for (int m = first; m <= 12; ++m)
+                cMiesiace[size_t(k)][size_t(m - 1)]->setChecked(true);
         }
     } else {
         EnableMiesiace(1);
@@ -424,7 +437,8 @@ void TUlgaNaDziecko_Frame::Updatecontrols() {
 void TUlgaNaDziecko_Frame::ClearTickMarks() {
     for (int k = 0; k < 2; ++k) {
         (k == 0 ? cCalyRok : cCalyRok_mal)->SetErrorTextTemp(QString());
-        for (TCheckBox* b : cMiesiace[size_t(k)]) b->SetErrorTextTemp(QString());
+        for (TCheckBox* b : cMiesiace[size_t(k)])
+            b->SetErrorTextTemp(QString());
     }
 }
 
@@ -435,10 +449,12 @@ void TUlgaNaDziecko_Frame::CalyRokChange(TCheckBox* Sender) {
     const int k = Sender->property("Tag").toInt() == 2 ? 1 : 0;
     if (Sender->isChecked()) {
         const TDetach detach(FDetached);
-        for (TCheckBox* b : cMiesiace[size_t(k)]) b->setChecked(false);
+        for (TCheckBox* b : cMiesiace[size_t(k)])
+            b->setChecked(false);
     }
     Updatecontrols();
-    if (FMainForm && FMainForm->GetBezObliczen()) (k == 0 ? eKwotaNaDziecko : eKwotaNaDziecko_mal)->setFocus();
+    if (FMainForm && FMainForm->GetBezObliczen())
+        (k == 0 ? eKwotaNaDziecko : eKwotaNaDziecko_mal)->setFocus();
     SaveToUlgaNaDziecko();
     if (FMainForm) FMainForm->UpdateChildFrames();
 }
@@ -518,8 +534,10 @@ void TUlgaNaDziecko_Frame::LoadFromUlgaNaDziecko() {
         eKwotaNaDziecko->setReadOnly(true);
         eKwotaNaDziecko_mal->setReadOnly(true);
         eKwotaNaDziecko->SetCurr(u->Kwota(false));
-        if (FMainForm->CzyRozliczenieWspolne()) eKwotaNaDziecko_mal->SetCurr(u->Kwota(true));
-        else eKwotaNaDziecko_mal->SetText(QString());
+        if (FMainForm->CzyRozliczenieWspolne())
+            eKwotaNaDziecko_mal->SetCurr(u->Kwota(true));
+        else
+            eKwotaNaDziecko_mal->SetText(QString());
     }
     if (!FLockOnChange) MiesiacChange(cMiesiace[0][0]);
 }
@@ -530,7 +548,8 @@ int TUlgaNaDziecko_Frame::ValidateData() {
     const auto empty = [](TEdit* E) { return E->text().trimmed().isEmpty(); };
     if (!empty(ePESEL) || !empty(eNazwiskoDziecka) || !empty(eImieDziecka) || !empty(eDataUrDziecka)) {
         if (empty(ePESEL)) {
-            if (empty(eNazwiskoDziecka)) eNazwiskoDziecka->SetErrorTextTemp(QStringLiteral("Brak nazwiska dziecka"));
+            if (empty(eNazwiskoDziecka))
+                eNazwiskoDziecka->SetErrorTextTemp(QStringLiteral("Brak nazwiska dziecka"));
             if (empty(eImieDziecka)) eImieDziecka->SetErrorTextTemp(QStringLiteral("Brak imienia dziecka"));
             if (empty(eDataUrDziecka)) eDataUrDziecka->SetErrorTextTemp(QStringLiteral("Brak daty"));
         }
@@ -557,7 +576,8 @@ int TUlgaNaDziecko_Frame::ValidateData() {
     if (!AnyTicked(0) && !AnyTicked(1))
         for (int k = 0; k < (joint ? 2 : 1); ++k) {
             (k == 0 ? cCalyRok : cCalyRok_mal)->SetErrorTextTemp(QStringLiteral("Brak zaznaczania"));
-            for (TCheckBox* b : cMiesiace[size_t(k)]) b->SetErrorTextTemp(QStringLiteral("Brak zaznaczenia"));
+            for (TCheckBox* b : cMiesiace[size_t(k)])
+                b->SetErrorTextTemp(QStringLiteral("Brak zaznaczenia"));
         }
     return 0;
 }
@@ -583,7 +603,8 @@ void TUlgaNaDziecko_Frame::Load(const QString& SectionName, UOPWZControls::TData
     }
     DataLoader.ReadString(QStringLiteral("KwotaPod"), eKwotaNaDziecko);
     DataLoader.ReadString(QStringLiteral("KwotaMal"), eKwotaNaDziecko_mal);
-    for (TEdit* e : {ePESEL, eNazwiskoDziecka, eImieDziecka, eDataUrDziecka, eKwotaNaDziecko, eKwotaNaDziecko_mal})
+    for (TEdit* e :
+         {ePESEL, eNazwiskoDziecka, eImieDziecka, eDataUrDziecka, eKwotaNaDziecko, eKwotaNaDziecko_mal})
         e->SetIsModified(false);
     Updatecontrols();
 }
@@ -599,8 +620,10 @@ void TUlgaNaDziecko_Frame::Save(const QString& SectionName, UOPWZControls::TData
     DataLoader.Add(QStringLiteral("CalyRokPod"), cCalyRok->isChecked());
     DataLoader.Add(QStringLiteral("CalyRokMal"), cCalyRok_mal->isChecked());
     for (int m = 1; m <= 12; ++m) {
-        DataLoader.Add(QStringLiteral("MiesPod") + QString::number(m), cMiesiace[0][size_t(m - 1)]->isChecked());
-        DataLoader.Add(QStringLiteral("MiesMal") + QString::number(m), cMiesiace[1][size_t(m - 1)]->isChecked());
+        DataLoader.Add(QStringLiteral("MiesPod") + QString::number(m),
+                       cMiesiace[0][size_t(m - 1)]->isChecked());
+        DataLoader.Add(QStringLiteral("MiesMal") + QString::number(m),
+                       cMiesiace[1][size_t(m - 1)]->isChecked());
     }
     DataLoader.Add(QStringLiteral("KwotaPod"), eKwotaNaDziecko->text());
     DataLoader.Add(QStringLiteral("KwotaMal"), eKwotaNaDziecko_mal->text());

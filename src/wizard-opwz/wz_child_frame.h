@@ -47,7 +47,9 @@ public:
 
     IMainForm* MainForm() const { return FMainForm; }
     void SetMainForm(IMainForm* Value) { FMainForm = Value; }
-    void SetOnChangeControl(std::function<void(QObject* Sender)> Value) { FOnChangeControl = std::move(Value); }
+    void SetOnChangeControl(std::function<void(QObject* Sender)> Value) {
+        FOnChangeControl = std::move(Value);
+    }
     bool LockOnChange() const { return FLockOnChange; }
     void SetLockOnChange(bool Value) { FLockOnChange = Value; }
     // Any spouse whole year, month or amount.
@@ -58,7 +60,9 @@ public:
     void SetBackgroundColor(uint32_t Color);
     uint32_t BackgroundColor() const;
     // The month boxes: Kogo 0 the taxpayer, 1 the spouse; month 1 to 12.
-    UOPWZControls::TCheckBox* Miesiac(int Kogo, int Month) const { return cMiesiace[size_t(Kogo)][size_t(Month - 1)]; }
+    UOPWZControls::TCheckBox* Miesiac(int Kogo, int Month) const {
+        return cMiesiace[size_t(Kogo)][size_t(Month - 1)];
+    }
     QLabel* MiesiacLabel(int Month) const { return lMiesiace[size_t(Month - 1)]; }
 
     // The controls, by their names in the frame's layout.
@@ -74,7 +78,8 @@ public:
     UOPWZControls::TEdit* eImieDziecka = nullptr;
     UOPWZControls::TEdit* eDataUrDziecka = nullptr;
     QWidget* lyMiesiace = nullptr;
-    QLabel *Label2 = nullptr, *Label5 = nullptr, *Label21 = nullptr, *lAlboMiesiace = nullptr, *Label3 = nullptr;
+    QLabel *Label2 = nullptr, *Label5 = nullptr, *Label21 = nullptr, *lAlboMiesiace = nullptr,
+           *Label3 = nullptr;
     UOPWZControls::TCheckBox* cCalyRok = nullptr;
     UOPWZControls::TEdit* eKwotaNaDziecko = nullptr;
     QLabel* lUwagaLimitwieku = nullptr;

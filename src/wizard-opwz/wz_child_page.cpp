@@ -33,14 +33,18 @@ uWZ_Zestaw::TWZUlgaNaDziecko* TWZ_Form::GetUlgaNaDziecko(QObject* Frame) {
 }
 
 void TWZ_Form::UpdateChildFrames() {
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) f->LoadFromUlgaNaDziecko();
+    for (TUlgaNaDziecko_Frame* f : FListaDzieci)
+        f->LoadFromUlgaNaDziecko();
     UpdateDzieckiKominikat();
 }
 
-bool TWZ_Form::GetBezObliczen() { return cBezObliczen->isChecked(); }
+bool TWZ_Form::GetBezObliczen() {
+    return cBezObliczen->isChecked();
+}
 
 void TWZ_Form::LockOnChangeChildFrames(bool Lock) {
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) f->SetLockOnChange(Lock);
+    for (TUlgaNaDziecko_Frame* f : FListaDzieci)
+        f->SetLockOnChange(Lock);
 }
 
 void TWZ_Form::UpdateDzieckiKominikat() {
@@ -58,7 +62,9 @@ void TWZ_Form::UpdateDzieckiKominikat() {
 
 // ----- the child-relief page -----
 
-uint32_t TWZ_Form::ChildColor(int Index) { return cChildColors[((Index % 12) + 12) % 12]; }
+uint32_t TWZ_Form::ChildColor(int Index) {
+    return cChildColors[((Index % 12) + 12) % 12];
+}
 
 void TWZ_Form::ColorChildFrames() {
     for (size_t k = 0; k < FListaDzieci.size(); ++k) {
@@ -86,7 +92,8 @@ TUlgaNaDziecko_Frame* TWZ_Form::AddChildFrame(int Position) {
 void TWZ_Form::bDClick(QPushButton* Sender) {
     const int n = Sender->property("Tag").toInt();
     pWyborIlosciDzieci->hide();
-    while (IleDzieci() < n) AddChildFrame(-1);
+    while (IleDzieci() < n)
+        AddChildFrame(-1);
     ColorChildFrames();
     UpdatePages();
 }
@@ -102,7 +109,8 @@ void TWZ_Form::bWiecejClick() {
 }
 
 void TWZ_Form::bMniejClick() {
-    if (bWiecej->property("Tag").toInt() > 9) bWiecej->setProperty("Tag", bWiecej->property("Tag").toInt() - 10);
+    if (bWiecej->property("Tag").toInt() > 9)
+        bWiecej->setProperty("Tag", bWiecej->property("Tag").toInt() - 10);
     const int base = bWiecej->property("Tag").toInt();
     for (size_t k = 0; k < bD.size(); ++k) {
         bD[k]->setProperty("Tag", base + int(k) + 1);
@@ -118,7 +126,8 @@ void TWZ_Form::bDodajDzieckoClick() {
     tbNumerDziecka->SetMax(IleDzieci());
     tbNumerDziecka->SetValue(v < 0 ? IleDzieci() : v + 1);
     ChildTracking(tbNumerDziecka);
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) f->LoadFromUlgaNaDziecko();
+    for (TUlgaNaDziecko_Frame* f : FListaDzieci)
+        f->LoadFromUlgaNaDziecko();
 }
 
 void TWZ_Form::bUsunDzieckoClick() {
@@ -134,7 +143,8 @@ void TWZ_Form::mUsunDzieckoClick() {
         FListaDzieci.erase(FListaDzieci.begin() + (n - 1));
         delete f;
     }
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) f->LoadFromUlgaNaDziecko();
+    for (TUlgaNaDziecko_Frame* f : FListaDzieci)
+        f->LoadFromUlgaNaDziecko();
     ColorChildFrames();
     UpdatePages();
     UpdateDzieckiKominikat();
@@ -144,19 +154,24 @@ void TWZ_Form::ChildTracking(QObject*) {
     const int n = tbNumerDziecka->Value();
     if (n >= 1 && n <= IleDzieci()) {
         TUlgaNaDziecko_Frame* f = FListaDzieci[size_t(n - 1)];
-        if (!f->lyPesel->isHidden() && f->ePESEL->isEnabled()) f->ePESEL->setFocus();
-        else if (!f->lyDane->isHidden() && f->eNazwiskoDziecka->isEnabled()) f->eNazwiskoDziecka->setFocus();
+        if (!f->lyPesel->isHidden() && f->ePESEL->isEnabled())
+            f->ePESEL->setFocus();
+        else if (!f->lyDane->isHidden() && f->eNazwiskoDziecka->isEnabled())
+            f->eNazwiskoDziecka->setFocus();
         sbDzieci->ensureWidgetVisible(f, 0, 0);
     }
     bUsunDziecko->setEnabled(n > 0);
 }
 
-void TWZ_Form::ChildFrameChanged(QObject*) { UpdatePages(); }
+void TWZ_Form::ChildFrameChanged(QObject*) {
+    UpdatePages();
+}
 
 void TWZ_Form::cBezObliczenChange() {
     LockOnChangeChildFrames(true);
     try {
-        for (TUlgaNaDziecko_Frame* f : FListaDzieci) f->LoadFromUlgaNaDziecko();
+        for (TUlgaNaDziecko_Frame* f : FListaDzieci)
+            f->LoadFromUlgaNaDziecko();
         UpdateDzieckiKominikat();
     } catch (...) {
         LockOnChangeChildFrames(false);

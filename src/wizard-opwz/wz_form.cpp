@@ -44,10 +44,10 @@ namespace wz_form_cpp {
 
 using UOPWZControls::SetRadioQuietly;
 using UOPWZControls::TCheckBox;
+using UOPWZControls::TEdit;
 using UOPWZControls::WizardButton;
 using UOPWZControls::WizardEdit;
 using UOPWZControls::WizardSectionLabel;
-using UOPWZControls::TEdit;
 using uUlgaNaDzieckoWZ_Frame::TUlgaNaDziecko_Frame;
 
 uWZ_Form::TWZ_Form* gCurrentWZ = nullptr;
@@ -90,10 +90,10 @@ int WzInt(const QString& Text) {
 }
 
 // The fields of a kind in a window, held weakly.
-template <class T>
-std::vector<QPointer<T>> FieldsOf(QWidget* Window) {
+template <class T> std::vector<QPointer<T>> FieldsOf(QWidget* Window) {
     std::vector<QPointer<T>> l;
-    for (T* f : Window->findChildren<T*>()) l.emplace_back(f);
+    for (T* f : Window->findChildren<T*>())
+        l.emplace_back(f);
     return l;
 }
 
@@ -107,7 +107,9 @@ using UOPWZControls::TDataLoader;
 using UOPWZControls::TEdit;
 using uUlgaNaDzieckoWZ_Frame::TUlgaNaDziecko_Frame;
 
-TWZ_Form* TWZ_Form::Current() { return gCurrentWZ; }
+TWZ_Form* TWZ_Form::Current() {
+    return gCurrentWZ;
+}
 
 void TWZ_Form::RegisterWindow() {
     TOPWZ_DataModule::Create();
@@ -127,7 +129,8 @@ void TWZ_Form::ShowForm(uMainForm::TMainForm* MainForm, const QString& FileName,
     form.SetOnSave(std::move(OnSave));
     form.SetFileName(FileName);
     // The request is kept, Base64-coded, in the companion form of the settlement that holds it.
-    TRozliczenie* r = MainForm && MainForm->RozliczenieCore() ? MainForm->RozliczenieCore()->Rozliczenie() : nullptr;
+    TRozliczenie* r =
+        MainForm && MainForm->RozliczenieCore() ? MainForm->RozliczenieCore()->Rozliczenie() : nullptr;
     form.SetData(uMainForm::TMainForm::StoredPITWZData(r));
     TWZ_Form* outer = std::exchange(gCurrentWZ, &form);
     form.exec();
@@ -162,38 +165,44 @@ TWZ_Form::TWZ_Form(uMainForm::TMainForm* MainForm) : TWizardForm(MainForm), FMai
         e(eDataUr, eDataUr_mal)->SetSlownikSymbol(QStringLiteral("data_ur"));
     }
     const std::pair<TEdit*, const char*> history[] = {
-        {eKraj, "kraj"},     {eWoj, "woj"},         {ePow, "powiat"},  {eGmi, "gmina"}, {eUli, "ulica"},
+        {eKraj, "kraj"},   {eWoj, "woj"},    {ePow, "powiat"}, {eGmi, "gmina"},  {eUli, "ulica"},
         {eNrD, "nr_domu"}, {eNrL, "nr_lok"}, {eMie, "miejsc"}, {eKodP, "kod_p"}, {ePoc, "poczta"}};
-    for (const auto& [edit, key] : history) edit->SetSlownikSymbol(QString::fromLatin1(key));
-    const QString months = QStringLiteral("Należy wpisać łączną liczbę miesięcy ze wszystkich stosunków pracy "
-                                          "(stosunków pokrewnych)");
+    for (const auto& [edit, key] : history)
+        edit->SetSlownikSymbol(QString::fromLatin1(key));
+    const QString months =
+        QStringLiteral("Należy wpisać łączną liczbę miesięcy ze wszystkich stosunków pracy "
+                       "(stosunków pokrewnych)");
     const QString hints[11] = {
         QStringLiteral("wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy"),
         QStringLiteral("wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6a ust. 1 ustawy"),
-        QStringLiteral("Jeżeli podatnik pozostaje w związku małżeńskim wniosek może być złożony wspólnie z małżonkiem "
-                       "albo\r\nodrębnie przez każdego z małżonków. Wspólny wniosek małżonków podpisuje jeden z "
-                       "małżonków, co traktuje\r\nsię na równi ze złożeniem przez niego oświadczenia o upoważnieniu "
-                       "go przez jego współmałżonka do\r\nzłożenia tego wniosku. Oświadczenie to składa się pod "
-                       "rygorem odpowiedzialności karnej za fałszywe zeznania."),
-        QStringLiteral("Kwota składek, o których mowa w art. 27f ust. 9 i 10 ustawy.\r\nNależy wpisać kwotę składek, o "
-                       "których mowa w art. 26 ust. 1 pkt 2 i 2a oraz art. 27b ust. 1 i 2 ustawy,\r\ntj. zapłaconych "
-                       "w roku podatkowym i podlegających odliczeniu (wykazanych przez płatnika lub "
-                       "samodzielnie\r\nwpłaconych do ZUS lub zagranicznych systemów ubezpieczeń), pomniejszonych o "
-                       "składki odliczone w PIT-36L, w\r\nPIT-28 lub wykazane jako odliczone w PIT-16A lub PIT-19A. W "
-                       "przypadku obojga rodziców, opiekunów prawnych\r\ndziecka, rodziców zastępczych, którzy "
-                       "pozostają w związku małżeńskim przez cały rok podatkowy, należy wypełnić\r\nzarówno poz. "
-                       "podatnika, jak i poz. małżonka. Zasada ta obejmuje również podatnika, który zawarł "
-                       "związek\r\nmałżeński przed rozpoczęciem roku podatkowego, a jego małżonek zmarł w trakcie "
-                       "roku podatkowego."),
+        QStringLiteral(
+            "Jeżeli podatnik pozostaje w związku małżeńskim wniosek może być złożony wspólnie z małżonkiem "
+            "albo\r\nodrębnie przez każdego z małżonków. Wspólny wniosek małżonków podpisuje jeden z "
+            "małżonków, co traktuje\r\nsię na równi ze złożeniem przez niego oświadczenia o upoważnieniu "
+            "go przez jego współmałżonka do\r\nzłożenia tego wniosku. Oświadczenie to składa się pod "
+            "rygorem odpowiedzialności karnej za fałszywe zeznania."),
+        QStringLiteral(
+            "Kwota składek, o których mowa w art. 27f ust. 9 i 10 ustawy.\r\nNależy wpisać kwotę składek, o "
+            "których mowa w art. 26 ust. 1 pkt 2 i 2a oraz art. 27b ust. 1 i 2 ustawy,\r\ntj. zapłaconych "
+            "w roku podatkowym i podlegających odliczeniu (wykazanych przez płatnika lub "
+            "samodzielnie\r\nwpłaconych do ZUS lub zagranicznych systemów ubezpieczeń), pomniejszonych o "
+            "składki odliczone w PIT-36L, w\r\nPIT-28 lub wykazane jako odliczone w PIT-16A lub PIT-19A. W "
+            "przypadku obojga rodziców, opiekunów prawnych\r\ndziecka, rodziców zastępczych, którzy "
+            "pozostają w związku małżeńskim przez cały rok podatkowy, należy wypełnić\r\nzarówno poz. "
+            "podatnika, jak i poz. małżonka. Zasada ta obejmuje również podatnika, który zawarł "
+            "związek\r\nmałżeński przed rozpoczęciem roku podatkowego, a jego małżonek zmarł w trakcie "
+            "roku podatkowego."),
         months,
         months,
         months,
         months,
-        QStringLiteral("Należy podać numer wpisu do Krajowego Rejestru Sądowego (numer KRS) organizacji wybranej z "
-                       "wykazu prowadzonego na podstawie odrębnych przepisów."),
+        QStringLiteral(
+            "Należy podać numer wpisu do Krajowego Rejestru Sądowego (numer KRS) organizacji wybranej z "
+            "wykazu prowadzonego na podstawie odrębnych przepisów."),
         QStringLiteral("Podatnicy, którzy wypełnili część E, mogą podać cel szczegółowy 1%."),
-        QStringLiteral("Podatnicy, którzy wypełnili część E, mogą wyrazić zgodę na przekazanie OPP\r\nswojego "
-                       "imienia, nazwiska i adresu wraz z informacją o przekazanej kwocie.")};
+        QStringLiteral(
+            "Podatnicy, którzy wypełnili część E, mogą wyrazić zgodę na przekazanie OPP\r\nswojego "
+            "imienia, nazwiska i adresu wraz z informacją o przekazanej kwocie.")};
     for (size_t k = 0; k < Help.size(); ++k) {
         Help[k]->AssignBitmap(KitIcons().Info);
         Help[k]->Hint()->SetText(hints[k]);
@@ -207,7 +216,8 @@ TWZ_Form::~TWZ_Form() {
     delete FWZRehabilitacjaMal_Form;
     FWZRehabilitacjaPod_Form = nullptr;
     FWZRehabilitacjaMal_Form = nullptr;
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) delete f;
+    for (TUlgaNaDziecko_Frame* f : FListaDzieci)
+        delete f;
     FListaDzieci.clear();
     FWZZestaw.reset();
 }
@@ -273,15 +283,20 @@ void TWZ_Form::BuildControls() {
     tUlgaNaDzieci = BuildDzieciPage();
     tOPP = BuildOPPPage();
     tWysylanie = BuildWysylaniePage();
-    const std::pair<QWidget*, const char*> pages[] = {
-        {tWniosek, "Wniosek"},       {tDanePodatnika, "Dane podatnika"}, {tDaneMalzonka, "Dane małżonka"},
-        {tUlgaNaDzieci, "Ulga na dzieci"}, {tOPP, "OPP"},                  {tWysylanie, "Wyślij"}};
-    for (const auto& [page, caption] : pages) TabControl1->addTab(page, QString::fromUtf8(caption));
+    const std::pair<QWidget*, const char*> pages[] = {{tWniosek, "Wniosek"},
+                                                      {tDanePodatnika, "Dane podatnika"},
+                                                      {tDaneMalzonka, "Dane małżonka"},
+                                                      {tUlgaNaDzieci, "Ulga na dzieci"},
+                                                      {tOPP, "OPP"},
+                                                      {tWysylanie, "Wyślij"}};
+    for (const auto& [page, caption] : pages)
+        TabControl1->addTab(page, QString::fromUtf8(caption));
     root->addWidget(TabControl1, 1);
 
     auto* nav = new QHBoxLayout;
     nav->addStretch(1);
-    bNext = WizardButton(QStringLiteral(" Dalej"), TOPWZ_DataModule::imGreenArrowRight, this, QStringLiteral("bNext"));
+    bNext = WizardButton(QStringLiteral(" Dalej"), TOPWZ_DataModule::imGreenArrowRight, this,
+                         QStringLiteral("bNext"));
     nav->addWidget(bNext);
     root->addLayout(nav);
     resize(900, 760);
@@ -315,7 +330,8 @@ QWidget* TWZ_Form::BuildWniosekPage() {
     auto* us = new QHBoxLayout;
     eUS = WizardEdit(page, QStringLiteral("eUS"));
     eUS->setReadOnly(true);
-    bUS = WizardButton(QStringLiteral("wybierz"), TOPWZ_DataModule::imListUpGreen, page, QStringLiteral("bUS"));
+    bUS =
+        WizardButton(QStringLiteral("wybierz"), TOPWZ_DataModule::imListUpGreen, page, QStringLiteral("bUS"));
     us->addWidget(eUS, 1);
     us->addWidget(bUS);
     v->addLayout(us);
@@ -352,7 +368,8 @@ void TWZ_Form::BuildIdentity(QWidget* Parent, QGridLayout* G, int& Row, bool mal
     auto* h = new QHBoxLayout(kind);
     h->setContentsMargins(4, 0, 4, 0);
     nip = WzRadio(kind, QStringLiteral("r_nip") + suffix, QStringLiteral("NIP  "));
-    pesel = WzRadio(kind, mal ? QStringLiteral("r_Pesel_mal") : QStringLiteral("r_pesel"), QStringLiteral("PESEL"));
+    pesel = WzRadio(kind, mal ? QStringLiteral("r_Pesel_mal") : QStringLiteral("r_pesel"),
+                    QStringLiteral("PESEL"));
     h->addWidget(nip);
     h->addWidget(pesel);
     kind->hide();
@@ -377,7 +394,8 @@ void TWZ_Form::BuildCosts(QWidget* Parent, QGridLayout* G, int& Row, bool mal) {
     const QString suffix = mal ? QStringLiteral("_mal") : QString();
     const QString one = QStringLiteral("1. z jednego stosunku pracy (stosunków pokrewnych)");
     const QString many = QStringLiteral("2. z więcej niż jednego stosunku pracy (stosunków pokrewnych)");
-    const auto boxes = [&](TCheckBox*& Jeden, const QString& JedenName, TCheckBox*& Wiele, const QString& WieleName) {
+    const auto boxes = [&](TCheckBox*& Jeden, const QString& JedenName, TCheckBox*& Wiele,
+                           const QString& WieleName) {
         Jeden = WzCheckBox(Parent, JedenName + suffix, one);
         Wiele = WzCheckBox(Parent, WieleName + suffix, many);
         G->addWidget(Jeden, Row, 0);
@@ -394,8 +412,8 @@ void TWZ_Form::BuildCosts(QWidget* Parent, QGridLayout* G, int& Row, bool mal) {
         h->addStretch(1);
         G->addLayout(h, Row++, 1, 1, 2);
     };
-    const auto amount = [&](const QString& Caption, TEdit*& E, const QString& Name, QPushButton*& B, const QString& BName,
-                            int Image) {
+    const auto amount = [&](const QString& Caption, TEdit*& E, const QString& Name, QPushButton*& B,
+                            const QString& BName, int Image) {
         auto* h = new QHBoxLayout;
         h->addWidget(new QLabel(Caption, Parent), 1);
         E = WizardEdit(Parent, Name);
@@ -408,11 +426,12 @@ void TWZ_Form::BuildCosts(QWidget* Parent, QGridLayout* G, int& Row, bool mal) {
     };
     boxes(mal ? cJedenSP_mal : cJedenSP, QStringLiteral("cJedenSP"), mal ? cWieleSP_mal : cWieleSP,
           QStringLiteral("cWieleSP"));
-    months(mal ? eIleSPpodstawowe_mal : eIleSPpodstawowe, QStringLiteral("eIleSPpodstawowe") + suffix, mal ? 6 : 4,
-           QStringLiteral("Liczba miesięcy podstawowych:"));
-    auto* raised = new QLabel(QStringLiteral("podwyższonych w związku z zamieszkiwaniem poza miejscowością, w której "
-                                             "znajduje się zakład pracy:"),
-                              Parent);
+    months(mal ? eIleSPpodstawowe_mal : eIleSPpodstawowe, QStringLiteral("eIleSPpodstawowe") + suffix,
+           mal ? 6 : 4, QStringLiteral("Liczba miesięcy podstawowych:"));
+    auto* raised =
+        new QLabel(QStringLiteral("podwyższonych w związku z zamieszkiwaniem poza miejscowością, w której "
+                                  "znajduje się zakład pracy:"),
+                   Parent);
     raised->setWordWrap(true);
     G->addWidget(raised, Row++, 0, 1, 3);
     boxes(mal ? cJedenSPdojazd_mal : cJedenSPdojazd, QStringLiteral("cJedenSPdojazd"),
@@ -422,7 +441,8 @@ void TWZ_Form::BuildCosts(QWidget* Parent, QGridLayout* G, int& Row, bool mal) {
            QStringLiteral("Liczba miesięcy:"));
     amount(QStringLiteral("udokumentowanych imiennymi biletami okresowymi: Kwota za bilety:"),
            mal ? eKwotaZaBilety_mal : eKwotaZaBilety, QStringLiteral("eKwotaZaBilety") + suffix,
-           mal ? CornerButton4 : CornerButton1, mal ? QStringLiteral("CornerButton4") : QStringLiteral("CornerButton1"),
+           mal ? CornerButton4 : CornerButton1,
+           mal ? QStringLiteral("CornerButton4") : QStringLiteral("CornerButton1"),
            TOPWZ_DataModule::imRozdzka);
     G->addWidget(new QLabel(mal ? QStringLiteral("Małżonek korzysta z ulgi rehabilitacyjnej:")
                                 : QStringLiteral("Podatnik korzysta z ulgi rehabilitacyjnej:"),
@@ -430,7 +450,8 @@ void TWZ_Form::BuildCosts(QWidget* Parent, QGridLayout* G, int& Row, bool mal) {
                  Row++, 0, 1, 3);
     amount(QStringLiteral("w wysokości wydatków faktycznie poniesionych, Kwota ulgi:"),
            mal ? eKwotaUlgiReh_mal : eKwotaUlgiReh, QStringLiteral("eKwotaUlgiReh") + suffix,
-           mal ? CornerButton5 : CornerButton3, mal ? QStringLiteral("CornerButton5") : QStringLiteral("CornerButton3"),
+           mal ? CornerButton5 : CornerButton3,
+           mal ? QStringLiteral("CornerButton5") : QStringLiteral("CornerButton3"),
            TOPWZ_DataModule::imListUpGreen);
 }
 
@@ -441,10 +462,12 @@ QWidget* TWZ_Form::BuildPodatnikPage() {
     g->setColumnStretch(0, 1);
     g->setColumnStretch(1, 1);
     int row = 0;
-    g->addWidget(WizardSectionLabel(QStringLiteral("B. DANE IDENTYFIKACYJNE PODATNIKA"), body), row++, 0, 1, 3);
+    g->addWidget(WizardSectionLabel(QStringLiteral("B. DANE IDENTYFIKACYJNE PODATNIKA"), body), row++, 0, 1,
+                 3);
     BuildIdentity(body, g, row, false);
 
-    g->addWidget(WizardSectionLabel(QStringLiteral("B. AKTUALNY ADRES ZAMIESZKANIA PODATNIKA"), body), row++, 0, 1, 3);
+    g->addWidget(WizardSectionLabel(QStringLiteral("B. AKTUALNY ADRES ZAMIESZKANIA PODATNIKA"), body), row++,
+                 0, 1, 3);
     const auto withButton = [&](TEdit*& Edit, const char* Name, QPushButton*& Button, const char* ButtonName,
                                 int Col) {
         auto* w = new QWidget(body);
@@ -480,9 +503,10 @@ QWidget* TWZ_Form::BuildPodatnikPage() {
     g->addWidget(ePoc, row++, 1);
 
     g->addWidget(WizardSectionLabel(QStringLiteral("INFORMACJE DODATKOWE"), body), row++, 0, 1, 3);
-    Rectangle3 = WzWarning(body, QStringLiteral("Rectangle3"),
-                           QStringLiteral("Jednocześnie podano liczbę(-y) miesięcy (ew. zazn. kwadraty) i kwotę za "
-                                          "bilety - popraw dane."));
+    Rectangle3 =
+        WzWarning(body, QStringLiteral("Rectangle3"),
+                  QStringLiteral("Jednocześnie podano liczbę(-y) miesięcy (ew. zazn. kwadraty) i kwotę za "
+                                 "bilety - popraw dane."));
     g->addWidget(Rectangle3, row++, 0, 1, 3);
     lKosztyPodatnika =
         new QLabel(QStringLiteral("Podatnik korzysta z kosztów uzyskania przychodów dla pracownika:"), body);
@@ -499,10 +523,11 @@ QWidget* TWZ_Form::BuildMalzonekPage() {
     auto* v = new QVBoxLayout(body);
     v->addWidget(WizardSectionLabel(QStringLiteral("C. DANE IDENTYFIKACYJNE MAŁŻONKA"), body));
     Label48 = new QLabel(
-        QStringLiteral("Należy wypełnić w przypadku wyboru sposobu opodatkowania \"wspólnie z małżonkiem\" lub "
-                       "\"wspólnie z małżonkiem zmarłym\", lub jeżeli małżonkowie, bez względu na sposób rozliczenia "
-                       "rocznego (indywidualnie albo wspólnie z małżonkiem), korzystają z odliczeń z tytułu ulgi "
-                       "rehabilitacyjnej lub z ulgi na dzieci."),
+        QStringLiteral(
+            "Należy wypełnić w przypadku wyboru sposobu opodatkowania \"wspólnie z małżonkiem\" lub "
+            "\"wspólnie z małżonkiem zmarłym\", lub jeżeli małżonkowie, bez względu na sposób rozliczenia "
+            "rocznego (indywidualnie albo wspólnie z małżonkiem), korzystają z odliczeń z tytułu ulgi "
+            "rehabilitacyjnej lub z ulgi na dzieci."),
         body);
     Label48->setObjectName(QStringLiteral("Label48"));
     Label48->setWordWrap(true);
@@ -514,24 +539,25 @@ QWidget* TWZ_Form::BuildMalzonekPage() {
     BuildIdentity(body, g, row, true);
     v->addLayout(g);
 
-    v->addWidget(
-        WizardSectionLabel(QStringLiteral("INFORMACJE DODATKOWE (dla rozliczenia wspólnego z podatnikiem)"), body));
+    v->addWidget(WizardSectionLabel(
+        QStringLiteral("INFORMACJE DODATKOWE (dla rozliczenia wspólnego z podatnikiem)"), body));
     Rectangle2 = WzWarning(body, QStringLiteral("Rectangle2"),
                            QStringLiteral("Zbędne informacje dodatkowe małżonka dla sposobu opodatkowania "
                                           "\"indywidualnie\" i \"w sposób przewidziany dla osób samotnie "
                                           "wychowujących dzieci\"."));
     v->addWidget(Rectangle2);
-    Rectangle4 = WzWarning(body, QStringLiteral("Rectangle4"),
-                           QStringLiteral("Jednocześnie podano liczbę(-y) miesięcy (ew. zazn. kwadraty) i kwotę za "
-                                          "bilety - popraw dane."));
+    Rectangle4 =
+        WzWarning(body, QStringLiteral("Rectangle4"),
+                  QStringLiteral("Jednocześnie podano liczbę(-y) miesięcy (ew. zazn. kwadraty) i kwotę za "
+                                 "bilety - popraw dane."));
     v->addWidget(Rectangle4);
     lyKosztyMalzonka = new QWidget(body);
     lyKosztyMalzonka->setObjectName(QStringLiteral("lyKosztyMalzonka"));
     auto* mg = new QGridLayout(lyKosztyMalzonka);
     mg->setContentsMargins(0, 0, 0, 0);
     row = 0;
-    lKosztyMalzonka =
-        new QLabel(QStringLiteral("Małżonek korzysta z kosztów uzyskania przychodów dla pracownika:"), lyKosztyMalzonka);
+    lKosztyMalzonka = new QLabel(
+        QStringLiteral("Małżonek korzysta z kosztów uzyskania przychodów dla pracownika:"), lyKosztyMalzonka);
     lKosztyMalzonka->setObjectName(QStringLiteral("lKosztyMalzonka"));
     mg->addWidget(lKosztyMalzonka, row++, 0, 1, 3);
     BuildCosts(lyKosztyMalzonka, mg, row, true);
@@ -551,7 +577,8 @@ QWidget* TWZ_Form::BuildDzieciPage() {
     auto* choice = new QHBoxLayout(pWyborIlosciDzieci);
     choice->addWidget(new QLabel(QStringLiteral("Ile dzieci?"), pWyborIlosciDzieci));
     for (int k = 1; k <= 10; ++k) {
-        QPushButton* b = WizardButton(QString::number(k), -1, pWyborIlosciDzieci, QStringLiteral("bD") + QString::number(k));
+        QPushButton* b = WizardButton(QString::number(k), -1, pWyborIlosciDzieci,
+                                      QStringLiteral("bD") + QString::number(k));
         b->setProperty("Tag", k);
         b->setFixedWidth(40);
         bD[size_t(k - 1)] = b;
@@ -576,7 +603,8 @@ QWidget* TWZ_Form::BuildDzieciPage() {
     bDodajDziecko = WizardButton(QStringLiteral("+"), -1, pSterowanie, QStringLiteral("bDodajDziecko"));
     bUsunDziecko = WizardButton(QStringLiteral("-"), -1, pSterowanie, QStringLiteral("bUsunDziecko"));
     bUsunDziecko->setEnabled(false);
-    for (QPushButton* b : {bDodajDziecko, bUsunDziecko}) b->setFixedWidth(30);
+    for (QPushButton* b : {bDodajDziecko, bUsunDziecko})
+        b->setFixedWidth(30);
     tbNumerDziecka = new UButtonsTrackBarFrame::TButtonsTrackBarFrame(pSterowanie);
     tbNumerDziecka->setObjectName(QStringLiteral("tbNumerDziecka"));
     tbNumerDziecka->setFixedHeight(27);
@@ -589,7 +617,8 @@ QWidget* TWZ_Form::BuildDzieciPage() {
     panel->addWidget(new QLabel(QStringLiteral("Kwota składek ZUS / KRUS"), pSterowanie), 1, 0);
     eKwotaSkladek = WizardEdit(pSterowanie, QStringLiteral("eKwotaSkladek"));
     eKwotaSkladek_mal = WizardEdit(pSterowanie, QStringLiteral("eKwotaSkladek_mal"));
-    for (TEdit* e : {eKwotaSkladek, eKwotaSkladek_mal}) e->setFixedWidth(150);
+    for (TEdit* e : {eKwotaSkladek, eKwotaSkladek_mal})
+        e->setFixedWidth(150);
     auto* zus = new QHBoxLayout;
     zus->addWidget(eKwotaSkladek);
     zus->addWidget(eKwotaSkladek_mal);
@@ -597,7 +626,8 @@ QWidget* TWZ_Form::BuildDzieciPage() {
     zus->addWidget(Help[3]);
     zus->addStretch(1);
     panel->addLayout(zus, 1, 1, 1, 3);
-    cBezObliczen = WzCheckBox(pSterowanie, QStringLiteral("cBezObliczen"), QStringLiteral("Kwoty ulgi obliczam samodzielnie"));
+    cBezObliczen = WzCheckBox(pSterowanie, QStringLiteral("cBezObliczen"),
+                              QStringLiteral("Kwoty ulgi obliczam samodzielnie"));
     panel->addWidget(cBezObliczen, 2, 0, 1, 4);
     v->addWidget(pSterowanie);
 
@@ -624,8 +654,8 @@ QWidget* TWZ_Form::BuildOPPPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tOPP"));
     auto* v = new QVBoxLayout(page);
-    v->addWidget(WizardSectionLabel(QStringLiteral("E. WNIOSEK O PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI"),
-                                page));
+    v->addWidget(WizardSectionLabel(
+        QStringLiteral("E. WNIOSEK O PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI"), page));
     v->addWidget(WizardSectionLabel(QStringLiteral("POŻYTKU PUBLICZNEGO (OPP)"), page));
     auto* krs = new QHBoxLayout;
     eKRS = WizardEdit(page, QStringLiteral("eKRS"));
@@ -637,7 +667,7 @@ QWidget* TWZ_Form::BuildOPPPage() {
     Rectangle1->setPixmap(QPixmap::fromImage(TOPWZ_DataModule::Instance().Image(TOPWZ_DataModule::imOPP)));
     Rectangle1->setFixedSize(24, 24);
     CornerButton2 = WizardButton(QStringLiteral("wybierz"), TOPWZ_DataModule::imListUpGreen, page,
-                             QStringLiteral("CornerButton2"));
+                                 QStringLiteral("CornerButton2"));
     lNazwaOPP = new QLabel(QStringLiteral("-"), page);
     lNazwaOPP->setObjectName(QStringLiteral("lNazwaOPP"));
     lNazwaOPP->setWordWrap(true);
@@ -656,9 +686,10 @@ QWidget* TWZ_Form::BuildOPPPage() {
     cel->addWidget(Help[9]);
     v->addLayout(cel);
     auto* zgoda = new QHBoxLayout;
-    cZgoda = WzCheckBox(page, QStringLiteral("cZgoda"),
-                        QStringLiteral("Wyrażam(-y) zgodę na przekazanie do OPP mojego/naszego imienia, nazwiska i "
-                                       "adresu wraz z informacją o kwocie"));
+    cZgoda = WzCheckBox(
+        page, QStringLiteral("cZgoda"),
+        QStringLiteral("Wyrażam(-y) zgodę na przekazanie do OPP mojego/naszego imienia, nazwiska i "
+                       "adresu wraz z informacją o kwocie"));
     zgoda->addWidget(cZgoda, 1);
     Help[10]->setParent(page);
     zgoda->addWidget(Help[10]);
@@ -673,17 +704,21 @@ QWidget* TWZ_Form::BuildWysylaniePage() {
     auto* v = new QVBoxLayout(page);
     v->addWidget(WizardSectionLabel(QStringLiteral("G. ADRES POCZTY ELEKTRONICZNEJ"), page));
     v->addWidget(new QLabel(
-        QStringLiteral("Na wskazany adres urząd skarbowy prześle informację o sporządzeniu zeznania podatkowego."), page));
+        QStringLiteral(
+            "Na wskazany adres urząd skarbowy prześle informację o sporządzeniu zeznania podatkowego."),
+        page));
     auto* mail = new QHBoxLayout;
     eEmail = WizardEdit(page, QStringLiteral("eEmail"));
-    bSprEmail = WizardButton(QStringLiteral("Sprawdź"), TOPWZ_DataModule::imLetter, page, QStringLiteral("bSprEmail"));
+    bSprEmail = WizardButton(QStringLiteral("Sprawdź"), TOPWZ_DataModule::imLetter, page,
+                             QStringLiteral("bSprEmail"));
     mail->addWidget(eEmail, 1);
     mail->addWidget(bSprEmail);
     v->addLayout(mail);
     v->addSpacing(12);
 
     auto* buttons = new QHBoxLayout;
-    bValidate = WizardButton(QStringLiteral("sprawdź"), TOPWZ_DataModule::imInfo, page, QStringLiteral("bValidate"));
+    bValidate =
+        WizardButton(QStringLiteral("sprawdź"), TOPWZ_DataModule::imInfo, page, QStringLiteral("bValidate"));
     bSave = WizardButton(QStringLiteral("zapisz"), TOPWZ_DataModule::imSave, page, QStringLiteral("bSave"));
     SpeedButton2 = new QToolButton(page);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
@@ -716,7 +751,9 @@ QWidget* TWZ_Form::BuildWysylaniePage() {
     return page;
 }
 
-void TWZ_Form::OnChange(QObject* Control, std::function<void()> Handler) { FOnChange[Control] = std::move(Handler); }
+void TWZ_Form::OnChange(QObject* Control, std::function<void()> Handler) {
+    FOnChange[Control] = std::move(Handler);
+}
 
 void TWZ_Form::ConnectHandlers() {
     for (QRadioButton* r : {r_ind, r_wsp, r_WspZm, r_samotnie})
@@ -738,7 +775,8 @@ void TWZ_Form::ConnectHandlers() {
         return false;
     };
     // Each person's identifier buttons run that person's check.
-    for (QRadioButton* r : {r_nip, r_pesel}) connect(r, &QRadioButton::toggled, this, [this] { CheckNumerIdent(); });
+    for (QRadioButton* r : {r_nip, r_pesel})
+        connect(r, &QRadioButton::toggled, this, [this] { CheckNumerIdent(); });
     for (QRadioButton* r : {r_nip_mal, r_Pesel_mal})
         connect(r, &QRadioButton::toggled, this, [this] { CheckNumerIdentMal(); });
     for (TEdit* e : {eImie, eImie_mal}) {
@@ -773,12 +811,13 @@ void TWZ_Form::ConnectHandlers() {
         for (const auto& pair : {rows[k], std::pair(rows[k].second, rows[k].first)}) {
             TCheckBox* const box = pair.first;
             TCheckBox* const other = pair.second;
-            connect(box, &QCheckBox::toggled, this, [this, box, other, mal] { CostBoxChange(box, other, mal); });
+            connect(box, &QCheckBox::toggled, this,
+                    [this, box, other, mal] { CostBoxChange(box, other, mal); });
             OnChange(box, [this, box, other, mal] { CostBoxChange(box, other, mal); });
         }
     }
-    for (TEdit* e : {eIleSPpodstawowe, eIleSPpodwyzszone, eIleSPpodstawowe_mal, eIleSppodwyzszone_mal, eKwotaZaBilety,
-                     eKwotaZaBilety_mal, eKwotaUlgiReh, eKwotaUlgiReh_mal})
+    for (TEdit* e : {eIleSPpodstawowe, eIleSPpodwyzszone, eIleSPpodstawowe_mal, eIleSppodwyzszone_mal,
+                     eKwotaZaBilety, eKwotaZaBilety_mal, eKwotaUlgiReh, eKwotaUlgiReh_mal})
         e->OnExit = [this] { RestartTempTimer(); };
     connect(eKwotaUlgiReh, &QLineEdit::textChanged, this, [this] { UpdatePages(); });
     OnChange(eKwotaUlgiReh, [this] { UpdatePages(); });
@@ -790,7 +829,8 @@ void TWZ_Form::ConnectHandlers() {
     connect(CornerButton3, &QPushButton::clicked, this, [this] { CornerButton3Click(); });
     connect(CornerButton5, &QPushButton::clicked, this, [this] { CornerButton5Click(); });
 
-    for (QPushButton* b : bD) connect(b, &QPushButton::clicked, this, [this, b] { bDClick(b); });
+    for (QPushButton* b : bD)
+        connect(b, &QPushButton::clicked, this, [this, b] { bDClick(b); });
     connect(bWiecej, &QPushButton::clicked, this, [this] { bWiecejClick(); });
     connect(bMniej, &QPushButton::clicked, this, [this] { bMniejClick(); });
     connect(bDodajDziecko, &QPushButton::clicked, this, [this] { bDodajDzieckoClick(); });
@@ -839,10 +879,11 @@ void TWZ_Form::FormCreate() {
         e(eDataUr, eDataUr_mal)->SetShortDateFormat(QStringLiteral("dd-MM-yyyy"));
     }
     const std::pair<TEdit*, const char*> address[] = {
-        {eKraj, "kraj"},        {eWoj, "województwo"}, {ePow, "powiat"},           {eGmi, "gmina"},
-        {eUli, "ulica"},        {eNrD, "nr domu"},     {eNrL, "nr lokalu"},        {eMie, "miejscowość"},
+        {eKraj, "kraj"},         {eWoj, "województwo"}, {ePow, "powiat"},    {eGmi, "gmina"},
+        {eUli, "ulica"},         {eNrD, "nr domu"},     {eNrL, "nr lokalu"}, {eMie, "miejscowość"},
         {eKodP, "kod pocztowy"}, {ePoc, "poczta"}};
-    for (const auto& [edit, hint] : address) edit->SetIntLabelText(QString::fromUtf8(hint));
+    for (const auto& [edit, hint] : address)
+        edit->SetIntLabelText(QString::fromUtf8(hint));
     for (TEdit* e : {eIleSPpodstawowe, eIleSPpodwyzszone, eIleSPpodstawowe_mal, eIleSppodwyzszone_mal}) {
         e->SetEditStyle(UOPWZControls::es_int);
         e->SetFilterChar(QStringLiteral("0123456789"));
@@ -852,7 +893,8 @@ void TWZ_Form::FormCreate() {
         e->SetEditStyle(UOPWZControls::es_curr);
         e->SetFilterChar(QStringLiteral("0123456789,."));
     }
-    for (TEdit* e : {eKwotaZaBilety, eKwotaUlgiReh}) e->SetFilterChar(QStringLiteral("0123456789,. "));
+    for (TEdit* e : {eKwotaZaBilety, eKwotaUlgiReh})
+        e->SetFilterChar(QStringLiteral("0123456789,. "));
     for (TEdit* e : {eKwotaZaBilety, eKwotaZaBilety_mal, eKwotaSkladek, eKwotaSkladek_mal})
         e->SetIsSumatorEnabled(true);
     eKwotaSkladek->SetIntLabelText(QStringLiteral("podatnika"));
@@ -865,10 +907,10 @@ void TWZ_Form::FormCreate() {
     CheckNumerIdent();
     CheckKRS();
     FWZZestaw = std::make_unique<uWZ_Zestaw::TWZZestaw>(module);
-    FWZRehabilitacjaPod_Form =
-        new uWZRehabilitacja_Form::TWZRehabilitacja_Form(this, uWZRehabilitacja_Form::kogo_podatnika, FWZZestaw.get());
-    FWZRehabilitacjaMal_Form =
-        new uWZRehabilitacja_Form::TWZRehabilitacja_Form(this, uWZRehabilitacja_Form::kogo_malzonka, FWZZestaw.get());
+    FWZRehabilitacjaPod_Form = new uWZRehabilitacja_Form::TWZRehabilitacja_Form(
+        this, uWZRehabilitacja_Form::kogo_podatnika, FWZZestaw.get());
+    FWZRehabilitacjaMal_Form = new uWZRehabilitacja_Form::TWZRehabilitacja_Form(
+        this, uWZRehabilitacja_Form::kogo_malzonka, FWZZestaw.get());
 }
 
 // ----- queries -----
@@ -886,12 +928,16 @@ void TWZ_Form::SetRodzajRozliczenia(int Value) {
     if (Value >= 1 && Value <= 4) ways[Value - 1]->setChecked(true);
 }
 
-bool TWZ_Form::CzyRozliczeniePodatnika() { return GetRodzajRozliczenia() == 1; }
+bool TWZ_Form::CzyRozliczeniePodatnika() {
+    return GetRodzajRozliczenia() == 1;
+}
 bool TWZ_Form::CzyRozliczenieWspolne() {
     const int way = GetRodzajRozliczenia();
     return way == 2 || way == 3;
 }
-bool TWZ_Form::CzyRozliczenieSamotne() { return GetRodzajRozliczenia() == 4; }
+bool TWZ_Form::CzyRozliczenieSamotne() {
+    return GetRodzajRozliczenia() == 4;
+}
 
 bool TWZ_Form::CzyUlgaProrodzinnaMalzonka() {
     return (GetRodzajRozliczenia() == 1 && IleDzieci() > 0) || CzyRozliczenieWspolne();
@@ -901,12 +947,18 @@ bool TWZ_Form::CzyKrajPolska() const {
     return !eKraj->text().isEmpty() && eKraj->text().trimmed().toUpper() == QLatin1String("POLSKA");
 }
 
-int TWZ_Form::IleSPPodstawowe(bool mal) const { return WzInt((mal ? eIleSPpodstawowe_mal : eIleSPpodstawowe)->text()); }
+int TWZ_Form::IleSPPodstawowe(bool mal) const {
+    return WzInt((mal ? eIleSPpodstawowe_mal : eIleSPpodstawowe)->text());
+}
 int TWZ_Form::IleSPPodwyzszone(bool mal) const {
     return WzInt((mal ? eIleSppodwyzszone_mal : eIleSPpodwyzszone)->text());
 }
-Currency TWZ_Form::KosztBiletow(bool mal) const { return TextAmount((mal ? eKwotaZaBilety_mal : eKwotaZaBilety)->text()); }
-Currency TWZ_Form::KwotaUlgiReh(bool mal) const { return TextAmount((mal ? eKwotaUlgiReh_mal : eKwotaUlgiReh)->text()); }
+Currency TWZ_Form::KosztBiletow(bool mal) const {
+    return TextAmount((mal ? eKwotaZaBilety_mal : eKwotaZaBilety)->text());
+}
+Currency TWZ_Form::KwotaUlgiReh(bool mal) const {
+    return TextAmount((mal ? eKwotaUlgiReh_mal : eKwotaUlgiReh)->text());
+}
 
 QWidget* TWZ_Form::PageOf(const QObject* Control) const {
     const QWidget* const pages[] = {tWniosek, tDanePodatnika, tDaneMalzonka, tUlgaNaDzieci, tOPP, tWysylanie};
@@ -926,10 +978,12 @@ void TWZ_Form::UpdatePages() {
     {
         const auto tracking = tbNumerDziecka->OnTracking();
         tbNumerDziecka->SetOnTracking({});
-        tbNumerDziecka->SetValue(focused && at != FListaDzieci.end() ? int(at - FListaDzieci.begin()) + 1 : -1);
+        tbNumerDziecka->SetValue(focused && at != FListaDzieci.end() ? int(at - FListaDzieci.begin()) + 1
+                                                                     : -1);
         tbNumerDziecka->SetOnTracking(tracking);
     }
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) f->Updatecontrols();
+    for (TUlgaNaDziecko_Frame* f : FListaDzieci)
+        f->Updatecontrols();
     pSterowanie->setVisible(IleDzieci() > 0);
     pWyborIlosciDzieci->setVisible(IleDzieci() == 0);
     bUsunDziecko->setEnabled(tbNumerDziecka->Value() > 0);
@@ -950,19 +1004,23 @@ void TWZ_Form::TabControl1Change() {
     // A focused Dalej that hides would hand the keys round to the year at the top.
     if (last && bNext->hasFocus()) eEmail->setFocus(Qt::TabFocusReason);
     bNext->setVisible(!last);
-    if (TabControl1->currentWidget() == tDanePodatnika) eDataUr->ComparePESELToDate();
-    else if (TabControl1->currentWidget() == tDaneMalzonka) eDataUr_mal->ComparePESELToDate();
+    if (TabControl1->currentWidget() == tDanePodatnika)
+        eDataUr->ComparePESELToDate();
+    else if (TabControl1->currentWidget() == tDaneMalzonka)
+        eDataUr_mal->ComparePESELToDate();
 }
 
 void TWZ_Form::r_indChange(QObject* Sender) {
     UpdatePages();
     const int way = GetRodzajRozliczenia();
     QRadioButton* const ways[] = {r_ind, r_wsp, r_WspZm, r_samotnie};
-    if (way == 0 || std::find(std::begin(ways), std::end(ways), Sender) == std::end(ways) || !FWZZestaw) return;
+    if (way == 0 || std::find(std::begin(ways), std::end(ways), Sender) == std::end(ways) || !FWZZestaw)
+        return;
     if (FWZZestaw->RodzajRozliczenia() == uWZ_Zestaw::TWZRodzajRozliczenia(way)) return;
     // The model makes a new set for the way: the frames write their entries into it and show its amounts.
     FWZZestaw->SetRodzajRozliczenia(uWZ_Zestaw::TWZRodzajRozliczenia(way));
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) f->SaveToUlgaNaDziecko();
+    for (TUlgaNaDziecko_Frame* f : FListaDzieci)
+        f->SaveToUlgaNaDziecko();
     UpdateChildFrames();
     RecalculateRehabilitacja();
 }
@@ -973,8 +1031,10 @@ void TWZ_Form::NumerIdentExit(bool mal) {
         SetRadioQuietly(mal ? r_nip_mal : r_nip, false);
         SetRadioQuietly(mal ? r_Pesel_mal : r_pesel, false);
     }
-    if (mal) CheckNumerIdentMal();
-    else CheckNumerIdent();
+    if (mal)
+        CheckNumerIdentMal();
+    else
+        CheckNumerIdent();
     // A later leave of the same text keeps the choice made meanwhile.
     e->SetIsModified(false);
 }
@@ -1000,8 +1060,10 @@ void TWZ_Form::CostBoxChange(TCheckBox* Sender, TCheckBox* Other, bool mal) {
 bool TWZ_Form::eKwotaKeyDown(TEdit* Sender, QKeyEvent* Event) {
     if (Sender == eKwotaUlgiReh || Sender == eKwotaUlgiReh_mal)
         if (RehabilitacjaHoldsData(Sender == eKwotaUlgiReh_mal)) {
-            if (Sender == eKwotaUlgiReh) CornerButton3Click();
-            else CornerButton5Click();
+            if (Sender == eKwotaUlgiReh)
+                CornerButton3Click();
+            else
+                CornerButton5Click();
             return true;
         }
     const QString t = Event->text();
@@ -1035,8 +1097,10 @@ void TWZ_Form::ClearAndRecheckFields(bool DoExit) {
             if (!e) continue;
             if (const auto it = FOnChange.find(e); it != FOnChange.end()) it->second();
             if (!e) continue;
-            if (DoExit) e->DoExit();
-            else if (e->OnExit) e->OnExit();
+            if (DoExit)
+                e->DoExit();
+            else if (e->OnExit)
+                e->OnExit();
         }
         for (const QPointer<TCheckBox>& c : boxes)
             if (c)
@@ -1058,7 +1122,9 @@ int TWZ_Form::CountMarksOnPage(QWidget* Page) {
             continue;
         }
         if (FrameOfControl(w)) continue;
-        if (!UOPWZControls::GetErrorTextProp(w).isEmpty() || !UOPWZControls::GetErrorTextTempProp(w).isEmpty()) ++n;
+        if (!UOPWZControls::GetErrorTextProp(w).isEmpty() ||
+            !UOPWZControls::GetErrorTextTempProp(w).isEmpty())
+            ++n;
     }
     for (QWidget* r : {static_cast<QWidget*>(Rectangle2), static_cast<QWidget*>(Rectangle3),
                        static_cast<QWidget*>(Rectangle4)})
@@ -1126,28 +1192,38 @@ void TWZ_Form::CheckTicketsAndMonths() {
     const auto filled = [](const TEdit* E) { return !E->text().isEmpty(); };
     ShowTicketsWarning(filled(eKwotaZaBilety) &&
                        (cJedenSP->isChecked() || cWieleSP->isChecked() || cJedenSPdojazd->isChecked() ||
-                        cWieleSPdojazd->isChecked() || filled(eIleSPpodstawowe) || filled(eIleSPpodwyzszone)));
-    const bool spouseAny = cJedenSP_mal->isChecked() || cWieleSP_mal->isChecked() || cJedenSPdojazd_mal->isChecked() ||
-                           cWieleSPdojazd_mal->isChecked() || filled(eIleSPpodstawowe_mal) ||
-                           filled(eIleSppodwyzszone_mal);
+                        cWieleSPdojazd->isChecked() || filled(eIleSPpodstawowe) ||
+                        filled(eIleSPpodwyzszone)));
+    const bool spouseAny = cJedenSP_mal->isChecked() || cWieleSP_mal->isChecked() ||
+                           cJedenSPdojazd_mal->isChecked() || cWieleSPdojazd_mal->isChecked() ||
+                           filled(eIleSPpodstawowe_mal) || filled(eIleSppodwyzszone_mal);
     ShowSpouseTicketsWarning(spouseAny && filled(eKwotaZaBilety_mal) && Rectangle2->isHidden());
 }
 
-void TWZ_Form::ShowTicketsWarning(bool Show) { Rectangle3->setVisible(Show); }
+void TWZ_Form::ShowTicketsWarning(bool Show) {
+    Rectangle3->setVisible(Show);
+}
 
-void TWZ_Form::ShowSpouseTicketsWarning(bool Show) { Rectangle4->setVisible(Show); }
+void TWZ_Form::ShowSpouseTicketsWarning(bool Show) {
+    Rectangle4->setVisible(Show);
+}
 
 void TWZ_Form::ShowSpouseExtraInfoWarning(bool Show) {
-    if (Show) Rectangle2->show();
-    else if (Rectangle4->isHidden()) Rectangle2->hide();
+    if (Show)
+        Rectangle2->show();
+    else if (Rectangle4->isHidden())
+        Rectangle2->hide();
 }
 
 bool TWZ_Form::CheckSpouseExtraInfo() {
     TCheckBox* const boxes[] = {cJedenSP_mal, cWieleSP_mal, cJedenSPdojazd_mal, cWieleSPdojazd_mal};
-    TEdit* const edits[] = {eIleSPpodstawowe_mal, eIleSppodwyzszone_mal, eKwotaZaBilety_mal, eKwotaUlgiReh_mal};
+    TEdit* const edits[] = {eIleSPpodstawowe_mal, eIleSppodwyzszone_mal, eKwotaZaBilety_mal,
+                            eKwotaUlgiReh_mal};
     bool any = false;
-    for (TCheckBox* c : boxes) any = any || c->isChecked();
-    for (TEdit* e : edits) any = any || !e->text().isEmpty();
+    for (TCheckBox* c : boxes)
+        any = any || c->isChecked();
+    for (TEdit* e : edits)
+        any = any || !e->text().isEmpty();
     ShowSpouseExtraInfoWarning(false);
     for (TCheckBox* c : boxes)
         if (c->ErrorTextTemp() == cSpouseExtraMark) c->SetErrorTextTemp(QString());
@@ -1169,8 +1245,9 @@ bool TWZ_Form::CheckSpouseExtraInfo() {
 
 void TWZ_Form::bValidateClick() {
     if (SprawdzAll() != 0) return;
-    TMessageBoxForm::Show(this, QStringLiteral("Wniosek o rozliczenie"), QStringLiteral("Nie znaleziono błędów."),
-                          KitIcons().Info, {TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true)});
+    TMessageBoxForm::Show(this, QStringLiteral("Wniosek o rozliczenie"),
+                          QStringLiteral("Nie znaleziono błędów."), KitIcons().Info,
+                          {TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true)});
 }
 
 // ----- the rehabilitation windows -----
@@ -1186,7 +1263,8 @@ bool TWZ_Form::RehabilitacjaHoldsData(bool mal) {
 
 void TWZ_Form::RecalculateRehabilitacja() {
     for (bool mal : {false, true})
-        if (RehabilitacjaHoldsData(mal)) (mal ? eKwotaUlgiReh_mal : eKwotaUlgiReh)->SetCurr(RehabilitacjaForm(mal)->Calculate());
+        if (RehabilitacjaHoldsData(mal))
+            (mal ? eKwotaUlgiReh_mal : eKwotaUlgiReh)->SetCurr(RehabilitacjaForm(mal)->Calculate());
 }
 
 void TWZ_Form::WriteRehabilitacja(bool mal, TDataLoader& L) {

@@ -104,14 +104,21 @@ public:
     int IleSPPodwyzszone(bool mal) const;
     Currency KosztBiletow(bool mal) const;
     Currency KwotaUlgiReh(bool mal) const;
-    // An amount as the window's fields hold it: "," decimals, no thousands separator; 0 when it does not read.
+    // An amount as the window's fields hold it: "," decimals, no thousands separator; 0 when it does not
+    // read.
     static Currency TextAmount(const QString& Text);
     // Empties the child list (its frames are freed).
     void Clear();
     uWZ_Zestaw::TWZZestaw* WZZestaw() const { return FWZZestaw.get(); }
-    const std::vector<uUlgaNaDzieckoWZ_Frame::TUlgaNaDziecko_Frame*>& ListaDzieci() const { return FListaDzieci; }
-    uWZRehabilitacja_Form::TWZRehabilitacja_Form* WZRehabilitacjaPod_Form() const { return FWZRehabilitacjaPod_Form; }
-    uWZRehabilitacja_Form::TWZRehabilitacja_Form* WZRehabilitacjaMal_Form() const { return FWZRehabilitacjaMal_Form; }
+    const std::vector<uUlgaNaDzieckoWZ_Frame::TUlgaNaDziecko_Frame*>& ListaDzieci() const {
+        return FListaDzieci;
+    }
+    uWZRehabilitacja_Form::TWZRehabilitacja_Form* WZRehabilitacjaPod_Form() const {
+        return FWZRehabilitacjaPod_Form;
+    }
+    uWZRehabilitacja_Form::TWZRehabilitacja_Form* WZRehabilitacjaMal_Form() const {
+        return FWZRehabilitacjaMal_Form;
+    }
 
     // ----- IMainForm, for the child frames -----
     int GetRodzajRozliczenia() override;
@@ -173,10 +180,10 @@ public:
     static bool CheckEmailAddress(const QString& Text);
     // Kogo 0 the taxpayer, 1 the spouse, with that person's ticket amount, raised months, several-jobs raised
     // box, several-jobs basic box, basic months, one-job raised box and one-job basic box.
-    void ShowKosztyPracyGuide(int Kogo, UOPWZControls::TEdit* KwotaZaBilety, UOPWZControls::TEdit* IleSPpodwyzszone,
-                              UOPWZControls::TCheckBox* WieleSPdojazd, UOPWZControls::TCheckBox* WieleSP,
-                              UOPWZControls::TEdit* IleSPpodstawowe, UOPWZControls::TCheckBox* JedenSPdojazd,
-                              UOPWZControls::TCheckBox* JedenSP);
+    void ShowKosztyPracyGuide(int Kogo, UOPWZControls::TEdit* KwotaZaBilety,
+                              UOPWZControls::TEdit* IleSPpodwyzszone, UOPWZControls::TCheckBox* WieleSPdojazd,
+                              UOPWZControls::TCheckBox* WieleSP, UOPWZControls::TEdit* IleSPpodstawowe,
+                              UOPWZControls::TCheckBox* JedenSPdojazd, UOPWZControls::TCheckBox* JedenSP);
     void CornerButton1Click();
     void CornerButton4Click();
     void CornerButton3Click();
@@ -200,8 +207,8 @@ public:
     UOPWZControls::TEdit* eRok = nullptr;
     QPushButton* bNext = nullptr;
     QTabWidget* TabControl1 = nullptr;
-    QWidget *tWniosek = nullptr, *tDanePodatnika = nullptr, *tDaneMalzonka = nullptr, *tUlgaNaDzieci = nullptr,
-            *tOPP = nullptr, *tWysylanie = nullptr;
+    QWidget *tWniosek = nullptr, *tDanePodatnika = nullptr, *tDaneMalzonka = nullptr,
+            *tUlgaNaDzieci = nullptr, *tOPP = nullptr, *tWysylanie = nullptr;
     // The way of taxation and the office.
     QRadioButton *r_ind = nullptr, *r_wsp = nullptr, *r_WspZm = nullptr, *r_samotnie = nullptr;
     UOPWZControls::TEdit* eUS = nullptr;
@@ -214,7 +221,8 @@ public:
     UOPWZControls::TEdit *eNazwisko = nullptr, *eImie = nullptr, *eDataUr = nullptr;
     UOPWZControls::TEdit *eKraj = nullptr, *eWoj = nullptr, *ePow = nullptr, *eGmi = nullptr, *eUli = nullptr,
                          *eNrD = nullptr, *eNrL = nullptr, *eMie = nullptr, *eKodP = nullptr, *ePoc = nullptr;
-    QPushButton *bKraj = nullptr, *CornerButton6 = nullptr, *CornerButton7 = nullptr, *CornerButton8 = nullptr;
+    QPushButton *bKraj = nullptr, *CornerButton6 = nullptr, *CornerButton7 = nullptr,
+                *CornerButton8 = nullptr;
     QLabel* lKosztyPodatnika = nullptr;
     UOPWZControls::TCheckBox *cJedenSP = nullptr, *cWieleSP = nullptr, *cJedenSPdojazd = nullptr,
                              *cWieleSPdojazd = nullptr;

@@ -4,8 +4,8 @@
 #include "wizard-opwz/wz_form.h"
 
 #include "app/utils/utils.h"
-#include "calc/framework/dictionary_module.h"
 #include "base/format_settings.h"
+#include "calc/framework/dictionary_module.h"
 #include "calc/framework/text_values.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
@@ -46,7 +46,8 @@ void CheckPerson(uWZ_Form::TWZ_Form* F, bool Mal) {
     TEdit* other = Mal ? F->eNumerIdent : F->eNumerIdent_mal;
     UOPWZChecks::CheckIdentifier({ident, Mal ? F->r_nip_mal : F->r_nip, Mal ? F->r_Pesel_mal : F->r_pesel,
                                   Mal ? F->lNIPPESEL_mal : F->lNIPPESEL,
-                                  Mal ? F->lNIPPESELError_mal : F->lNipPeselError, Mal ? F->eDataUr_mal : F->eDataUr},
+                                  Mal ? F->lNIPPESELError_mal : F->lNipPeselError,
+                                  Mal ? F->eDataUr_mal : F->eDataUr},
                                  false);
     if (ident->ErrorText().isEmpty() && !ident->text().trimmed().isEmpty() && ident->text() == other->text())
         ident->SetErrorText(cSameIdent);
@@ -77,9 +78,13 @@ namespace uWZ_Form {
 
 using namespace wz_form_checks_cpp;
 
-void TWZ_Form::CheckNumerIdent() { CheckPerson(this, false); }
+void TWZ_Form::CheckNumerIdent() {
+    CheckPerson(this, false);
+}
 
-void TWZ_Form::CheckNumerIdentMal() { CheckPerson(this, true); }
+void TWZ_Form::CheckNumerIdentMal() {
+    CheckPerson(this, true);
+}
 
 void TWZ_Form::CheckSameFirstNames() {
     if (!eImie->text().trimmed().isEmpty() && eImie->text() == eImie_mal->text()) {
@@ -101,7 +106,8 @@ void TWZ_Form::CheckKRS() {
 void TWZ_Form::UpdateKRSPicture() {
     if (!Rectangle1) return;
     if (Rectangle1->parentWidget() == eKRS)
-        Rectangle1->move(eKRS->width() - Rectangle1->width() - 2, (eKRS->height() - Rectangle1->height()) / 2);
+        Rectangle1->move(eKRS->width() - Rectangle1->width() - 2,
+                         (eKRS->height() - Rectangle1->height()) / 2);
     Rectangle1->setVisible(eKRS->text().isEmpty() && !eKRS->hasFocus());
 }
 
@@ -129,13 +135,19 @@ void TWZ_Form::CornerButton2Click() {
 
 // ----- the office and the address -----
 
-void TWZ_Form::bUSClick() { UOPWZChecks::ChooseUS(this, eUS, FKodUS); }
+void TWZ_Form::bUSClick() {
+    UOPWZChecks::ChooseUS(this, eUS, FKodUS);
+}
 
-bool TWZ_Form::eUSKeyDown(QKeyEvent* Event) { return UOPWZChecks::USKeyDown(this, eUS, FKodUS, Event); }
+bool TWZ_Form::eUSKeyDown(QKeyEvent* Event) {
+    return UOPWZChecks::USKeyDown(this, eUS, FKodUS, Event);
+}
 
 void TWZ_Form::bKrajClick() {
     int index = -1;
-    if (!TFormulTooltipListForm::ShowTooltipListForm(this, QStringLiteral("Kraj"), eKraj->text(), ltKraj, index)) return;
+    if (!TFormulTooltipListForm::ShowTooltipListForm(this, QStringLiteral("Kraj"), eKraj->text(), ltKraj,
+                                                     index))
+        return;
     TDictionaryModule* dict = TFormulTooltipListForm::DictionaryModule();
     if (!dict || index < 0 || index >= dict->Kraje().Count()) return;
     eKraj->SetText(dict->Kraje().GetItem(index)->NazwaKraju);
@@ -143,8 +155,8 @@ void TWZ_Form::bKrajClick() {
 
 void TWZ_Form::CornerButton6Click() {
     int index = -1;
-    if (!TFormulTooltipListForm::ShowTooltipListForm(this, QStringLiteral("Województwo"), eWoj->text(), ltWojewodztwo,
-                                                     index))
+    if (!TFormulTooltipListForm::ShowTooltipListForm(this, QStringLiteral("Województwo"), eWoj->text(),
+                                                     ltWojewodztwo, index))
         return;
     TDictionaryModule* dict = TFormulTooltipListForm::DictionaryModule();
     if (!dict || index < 0 || index >= dict->Wojewodztwa().Count()) return;
@@ -154,7 +166,8 @@ void TWZ_Form::CornerButton6Click() {
 
 void TWZ_Form::CornerButton7Click() {
     int index = -1;
-    if (!TFormulTooltipListForm::ShowTooltipListForm(this, QStringLiteral("Powiat"), ePow->text(), ltPowiat, index))
+    if (!TFormulTooltipListForm::ShowTooltipListForm(this, QStringLiteral("Powiat"), ePow->text(), ltPowiat,
+                                                     index))
         return;
     TDictionaryModule* dict = TFormulTooltipListForm::DictionaryModule();
     if (!dict || index < 0 || index >= dict->Powiaty().Count()) return;
@@ -166,7 +179,8 @@ void TWZ_Form::CornerButton7Click() {
 
 void TWZ_Form::CornerButton8Click() {
     int index = -1;
-    if (!TFormulTooltipListForm::ShowTooltipListForm(this, QStringLiteral("Gmina"), eGmi->text(), ltGmina, index))
+    if (!TFormulTooltipListForm::ShowTooltipListForm(this, QStringLiteral("Gmina"), eGmi->text(), ltGmina,
+                                                     index))
         return;
     TDictionaryModule* dict = TFormulTooltipListForm::DictionaryModule();
     if (!dict || index < 0 || index >= dict->Gminy().Count()) return;
@@ -212,14 +226,15 @@ void TWZ_Form::bSprEmailClick() {
     const int result = ShellExecuteOpen(url.toString(QUrl::FullyEncoded), QString());
     // The shell's codes up to 32 are its failures.
     if (result <= 32)
-        ErrorBox(this, QStringLiteral("Nie udało się wysłać listu. Treść błędu: \n\n") + ShellErrorText(result));
+        ErrorBox(this,
+                 QStringLiteral("Nie udało się wysłać listu. Treść błędu: \n\n") + ShellErrorText(result));
 }
 
 // ----- the working-costs guide and the rehabilitation windows -----
 
-void TWZ_Form::ShowKosztyPracyGuide(int Kogo, TEdit* KwotaZaBilety, TEdit* IleSPpodwyzszone, TCheckBox* WieleSPdojazd,
-                                    TCheckBox* WieleSP, TEdit* IleSPpodstawowe, TCheckBox* JedenSPdojazd,
-                                    TCheckBox* JedenSP) {
+void TWZ_Form::ShowKosztyPracyGuide(int Kogo, TEdit* KwotaZaBilety, TEdit* IleSPpodwyzszone,
+                                    TCheckBox* WieleSPdojazd, TCheckBox* WieleSP, TEdit* IleSPpodstawowe,
+                                    TCheckBox* JedenSPdojazd, TCheckBox* JedenSP) {
     int result = 0;
     Currency bilety, naleznych;
     bool obliczono = false, dojazd = false, wiele = false;
@@ -239,7 +254,8 @@ void TWZ_Form::ShowKosztyPracyGuide(int Kogo, TEdit* KwotaZaBilety, TEdit* IleSP
         }
     }
     if (result != 1) return;
-    for (TCheckBox* c : {JedenSP, WieleSP, JedenSPdojazd, WieleSPdojazd}) c->setChecked(false);
+    for (TCheckBox* c : {JedenSP, WieleSP, JedenSPdojazd, WieleSPdojazd})
+        c->setChecked(false);
     if (obliczono && naleznych >= bilety) {
         KwotaZaBilety->SetText(QString());
         const auto months = [](int Count, bool Several, TEdit* Field, TCheckBox* One, TCheckBox* Many) {
@@ -254,7 +270,8 @@ void TWZ_Form::ShowKosztyPracyGuide(int Kogo, TEdit* KwotaZaBilety, TEdit* IleSP
         months(podstawoweMies, podstawoweWiele, IleSPpodstawowe, JedenSP, WieleSP);
         months(podwyzszoneMies, podwyzszoneWiele, IleSPpodwyzszone, JedenSPdojazd, WieleSPdojazd);
     } else {
-        KwotaZaBilety->SetText(bilety > Currency() ? CurrToStrF(bilety, ffFixed, 2, CommaFormat()) : QString());
+        KwotaZaBilety->SetText(bilety > Currency() ? CurrToStrF(bilety, ffFixed, 2, CommaFormat())
+                                                   : QString());
     }
 }
 

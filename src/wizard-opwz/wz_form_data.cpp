@@ -17,7 +17,9 @@ namespace wz_form_data_cpp {
 
 const QString cSectionPodatnik = QStringLiteral("Podatnik"), cSectionMalzonek = QStringLiteral("Malzonek");
 
-bool FieldEmpty(const UOPWZControls::TEdit* E) { return E->text().trimmed().isEmpty(); }
+bool FieldEmpty(const UOPWZControls::TEdit* E) {
+    return E->text().trimmed().isEmpty();
+}
 
 } // namespace wz_form_data_cpp
 
@@ -38,7 +40,8 @@ int TWZ_Form::ValidateData() {
         UOPWZControls::SetErrorTextTempProp(Field, Text);
         ++n;
     };
-    if (FieldEmpty(eUS)) mark(eUS, QStringLiteral("Nie wpisano urzędu skarbowego"));
+    if (FieldEmpty(eUS))
+        mark(eUS, QStringLiteral("Nie wpisano urzędu skarbowego"));
     else if (!UOPWZControls::IsKnownUrzadSkarbowy(FKodUS, eUS->text()))
         mark(eUS, QStringLiteral("Nie można rozpoznać nazwy urzędu skarbowego"));
     const QString brakNumeru = QStringLiteral("Brak numeru"), brakImienia = QStringLiteral("Brak imienia"),
@@ -78,7 +81,8 @@ int TWZ_Form::ValidateData() {
         }
         if ((jeden->isChecked() || wiele->isChecked()) && FieldEmpty(bilety) && FieldEmpty(ile))
             mark(ile, QStringLiteral("Ile?"));
-        if ((jedenDojazd->isChecked() || wieleDojazd->isChecked()) && FieldEmpty(bilety) && FieldEmpty(ileDojazd))
+        if ((jedenDojazd->isChecked() || wieleDojazd->isChecked()) && FieldEmpty(bilety) &&
+            FieldEmpty(ileDojazd))
             mark(ileDojazd, QStringLiteral("Ile?"));
     };
     costs(false);
@@ -90,7 +94,8 @@ int TWZ_Form::ValidateData() {
                     [](const TUlgaNaDziecko_Frame* f) { return f->IsDaneMalzonkaExists(); }))
         mark(eKwotaSkladek_mal, QStringLiteral("Brak kwoty lub 0"));
     if (children)
-        for (TUlgaNaDziecko_Frame* f : FListaDzieci) n += f->ValidateData();
+        for (TUlgaNaDziecko_Frame* f : FListaDzieci)
+            n += f->ValidateData();
     const auto spouseIdentity = [&] {
         if (FieldEmpty(eNumerIdent_mal)) mark(eNumerIdent_mal, brakNumeru);
         if (FieldEmpty(eImie_mal)) mark(eImie_mal, brakImienia);
@@ -98,21 +103,25 @@ int TWZ_Form::ValidateData() {
         if (FieldEmpty(eDataUr_mal)) mark(eDataUr_mal, brakDaty);
     };
     if (way == 1 || way == 4) {
-        const bool relief = !eKwotaUlgiReh->text().isEmpty() ||
-                            std::any_of(FListaDzieci.begin(), FListaDzieci.end(), [](const TUlgaNaDziecko_Frame* f) {
-                                return TextAmount(f->eKwotaNaDziecko->text()).Raw != 0;
-                            });
-        const bool someSpouse =
-            !FieldEmpty(eNumerIdent_mal) || !FieldEmpty(eImie_mal) || !FieldEmpty(eNazwisko_mal) || !FieldEmpty(eDataUr_mal);
+        const bool relief =
+            !eKwotaUlgiReh->text().isEmpty() ||
+            std::any_of(FListaDzieci.begin(), FListaDzieci.end(), [](const TUlgaNaDziecko_Frame* f) {
+                return TextAmount(f->eKwotaNaDziecko->text()).Raw != 0;
+            });
+        const bool someSpouse = !FieldEmpty(eNumerIdent_mal) || !FieldEmpty(eImie_mal) ||
+                                !FieldEmpty(eNazwisko_mal) || !FieldEmpty(eDataUr_mal);
         if (relief && someSpouse) spouseIdentity();
     }
     if (way == 2 || way == 3) {
         spouseIdentity();
         costs(true);
     }
-    if (FieldEmpty(eKRS) && (!FieldEmpty(eCel) || cZgoda->isChecked())) mark(eKRS, QStringLiteral("Brak KRS"));
-    if (FieldEmpty(eEmail)) mark(eEmail, QStringLiteral("brak adresu e-mail"));
-    else if (!CheckEmailAddress(eEmail->text())) mark(eEmail, QStringLiteral("Nieprawidłowy adres e-mail."));
+    if (FieldEmpty(eKRS) && (!FieldEmpty(eCel) || cZgoda->isChecked()))
+        mark(eKRS, QStringLiteral("Brak KRS"));
+    if (FieldEmpty(eEmail))
+        mark(eEmail, QStringLiteral("brak adresu e-mail"));
+    else if (!CheckEmailAddress(eEmail->text()))
+        mark(eEmail, QStringLiteral("Nieprawidłowy adres e-mail."));
     return n;
 }
 
@@ -151,11 +160,11 @@ void TWZ_Form::WritePerson(bool mal, TDataLoader& L) {
     L.Add(QStringLiteral("imie"), e(eImie, eImie_mal)->text());
     L.Add(QStringLiteral("dataUr"), e(eDataUr, eDataUr_mal));
     if (!mal) {
-        const std::pair<const char*, TEdit*> address[] = {{"kraj", eKraj}, {"woj", eWoj}, {"pow", ePow},
-                                                          {"gmi", eGmi},   {"uli", eUli}, {"nrd", eNrD},
-                                                          {"nrl", eNrL},   {"mie", eMie}, {"kodp", eKodP},
-                                                          {"poc", ePoc}};
-        for (const auto& [key, edit] : address) L.Add(QString::fromLatin1(key), edit->text());
+        const std::pair<const char*, TEdit*> address[] = {
+            {"kraj", eKraj}, {"woj", eWoj}, {"pow", ePow}, {"gmi", eGmi},   {"uli", eUli},
+            {"nrd", eNrD},   {"nrl", eNrL}, {"mie", eMie}, {"kodp", eKodP}, {"poc", ePoc}};
+        for (const auto& [key, edit] : address)
+            L.Add(QString::fromLatin1(key), edit->text());
     }
     L.Add(QStringLiteral("jedenSP"), static_cast<QCheckBox*>(c(cJedenSP, cJedenSP_mal)));
     L.Add(QStringLiteral("wieleSP"), static_cast<QCheckBox*>(c(cWieleSP, cWieleSP_mal)));
@@ -173,7 +182,8 @@ void TWZ_Form::WritePerson(bool mal, TDataLoader& L) {
 QString TWZ_Form::GetData() {
     // Reading the fields' values must not change their marks.
     std::vector<std::pair<TEdit*, QString>> marks;
-    for (TEdit* e : findChildren<TEdit*>()) marks.emplace_back(e, e->LastingErrorText());
+    for (TEdit* e : findChildren<TEdit*>())
+        marks.emplace_back(e, e->LastingErrorText());
     TDataLoader L;
     L.SetCurrentSectionName(cSectionPodatnik);
     L.Add(QStringLiteral("RR"), GetRodzajRozliczenia(), QString(), QString());
@@ -195,7 +205,8 @@ QString TWZ_Form::GetData() {
     L.Add(QStringLiteral("NrRef"), eNrRef->text());
     L.Add(QStringLiteral("Status"), eStatus->text());
     L.Add(QStringLiteral("StatusTx"), eStatusTx->text());
-    L.Add(QStringLiteral("UPO"), FUPO.isEmpty() ? QString() : EncodeBase64Text(FUPO).remove(u'\r').remove(u'\n'));
+    L.Add(QStringLiteral("UPO"),
+          FUPO.isEmpty() ? QString() : EncodeBase64Text(FUPO).remove(u'\r').remove(u'\n'));
     eDekLayout->setEnabled(!eNrRef->text().isEmpty());
     for (const auto& [edit, mark] : marks)
         if (edit->LastingErrorText() != mark) edit->SetErrorText(mark);
@@ -212,24 +223,26 @@ void TWZ_Form::ReadPerson(bool mal, TDataLoader& L) {
         FKodUS = L.ReadString(QStringLiteral("KodUS"));
     }
     L.ReadString(QStringLiteral("nrIdent"), e(eNumerIdent, eNumerIdent_mal));
-    for (const auto& [radio, key] : {std::pair(mal ? r_Pesel_mal : r_pesel, "isPESEL"),
-                                     std::pair(mal ? r_nip_mal : r_nip, "isNIP")})
+    for (const auto& [radio, key] :
+         {std::pair(mal ? r_Pesel_mal : r_pesel, "isPESEL"), std::pair(mal ? r_nip_mal : r_nip, "isNIP")})
         SetRadioQuietly(radio, L.ReadBool(QString::fromLatin1(key)));
     L.ReadString(QStringLiteral("nazwisko"), e(eNazwisko, eNazwisko_mal));
     L.ReadString(QStringLiteral("imie"), e(eImie, eImie_mal));
     L.ReadDate(QStringLiteral("dataUr"), e(eDataUr, eDataUr_mal));
     if (!mal) {
-        const std::pair<const char*, TEdit*> address[] = {{"kraj", eKraj}, {"woj", eWoj}, {"pow", ePow},
-                                                          {"gmi", eGmi},   {"uli", eUli}, {"nrd", eNrD},
-                                                          {"nrl", eNrL},   {"mie", eMie}, {"kodp", eKodP},
-                                                          {"poc", ePoc}};
-        for (const auto& [key, edit] : address) L.ReadString(QString::fromLatin1(key), edit);
+        const std::pair<const char*, TEdit*> address[] = {
+            {"kraj", eKraj}, {"woj", eWoj}, {"pow", ePow}, {"gmi", eGmi},   {"uli", eUli},
+            {"nrd", eNrD},   {"nrl", eNrL}, {"mie", eMie}, {"kodp", eKodP}, {"poc", ePoc}};
+        for (const auto& [key, edit] : address)
+            L.ReadString(QString::fromLatin1(key), edit);
     }
     L.ReadBool(QStringLiteral("jedenSP"), static_cast<QCheckBox*>(c(cJedenSP, cJedenSP_mal)));
     L.ReadBool(QStringLiteral("wieleSP"), static_cast<QCheckBox*>(c(cWieleSP, cWieleSP_mal)));
     L.ReadInt(QStringLiteral("ileSP"), e(eIleSPpodstawowe, eIleSPpodstawowe_mal));
-    L.ReadBool(QStringLiteral("jedenSPdojazd"), static_cast<QCheckBox*>(c(cJedenSPdojazd, cJedenSPdojazd_mal)));
-    L.ReadBool(QStringLiteral("wieleSPdojazd"), static_cast<QCheckBox*>(c(cWieleSPdojazd, cWieleSPdojazd_mal)));
+    L.ReadBool(QStringLiteral("jedenSPdojazd"),
+               static_cast<QCheckBox*>(c(cJedenSPdojazd, cJedenSPdojazd_mal)));
+    L.ReadBool(QStringLiteral("wieleSPdojazd"),
+               static_cast<QCheckBox*>(c(cWieleSPdojazd, cWieleSPdojazd_mal)));
     L.ReadInt(QStringLiteral("ileSPdojazd"), e(eIleSPpodwyzszone, eIleSppodwyzszone_mal));
     L.ReadCurr(QStringLiteral("kwBilety"), e(eKwotaZaBilety, eKwotaZaBilety_mal));
     L.ReadCurr(QStringLiteral("kwReh"), e(eKwotaUlgiReh, eKwotaUlgiReh_mal));
@@ -241,14 +254,16 @@ void TWZ_Form::ReadPerson(bool mal, TDataLoader& L) {
 void TWZ_Form::Clear() {
     for (int n = IleDzieci(); n >= 1; --n)
         if (FWZZestaw) FWZZestaw->DeleteUlgaNaDziecko(n);
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) delete f;
+    for (TUlgaNaDziecko_Frame* f : FListaDzieci)
+        delete f;
     FListaDzieci.clear();
 }
 
 void TWZ_Form::SetData(const QString& Value) {
     TDataLoader L;
     L.SetText(Value);
-    for (QRadioButton* r : {r_ind, r_wsp, r_WspZm, r_samotnie}) SetRadioQuietly(r, false);
+    for (QRadioButton* r : {r_ind, r_wsp, r_WspZm, r_samotnie})
+        SetRadioQuietly(r, false);
     ReadPerson(false, L);
     ReadPerson(true, L);
     L.SetCurrentSectionName(QStringLiteral("OPP"));
@@ -260,7 +275,8 @@ void TWZ_Form::SetData(const QString& Value) {
     const int count =
         L.SectionCount(QStringLiteral("UlgaNaDziecko_"), L.ReadInt(QStringLiteral("UlgaNaDzieciCount")));
     cBezObliczen->setChecked(L.ReadBool(QStringLiteral("BezObliczenUlgiNaDzieci")));
-    for (int n = 1; n <= count; ++n) AddChildFrame(-1)->Load(QStringLiteral("UlgaNaDziecko_") + QString::number(n), L);
+    for (int n = 1; n <= count; ++n)
+        AddChildFrame(-1)->Load(QStringLiteral("UlgaNaDziecko_") + QString::number(n), L);
     ColorChildFrames();
     L.SetCurrentSectionName(QStringLiteral("UPO"));
     L.ReadString(QStringLiteral("NrRef"), eNrRef);
@@ -269,9 +285,11 @@ void TWZ_Form::SetData(const QString& Value) {
     const QString upo = L.ReadString(QStringLiteral("UPO"));
     FUPO = ReadStoredReceipt(upo);
     eDekLayout->setEnabled(!eNrRef->text().isEmpty());
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) f->SaveToUlgaNaDziecko();
+    for (TUlgaNaDziecko_Frame* f : FListaDzieci)
+        f->SaveToUlgaNaDziecko();
     UpdateChildFrames();
-    for (TEdit* e : findChildren<TEdit*>()) e->SetIsModified(false);
+    for (TEdit* e : findChildren<TEdit*>())
+        e->SetIsModified(false);
     FDataOrg = GetData();
     CheckNumerIdent();
     CheckNumerIdentMal();
@@ -287,12 +305,15 @@ void TWZ_Form::SetData(const QString& Value) {
     UpdatePages();
 }
 
-bool TWZ_Form::DataIsModified() { return GetData() != FDataOrg; }
+bool TWZ_Form::DataIsModified() {
+    return GetData() != FDataOrg;
+}
 
 bool TWZ_Form::Save(bool SaveAs) {
     if (!FOnSave) return false;
     if (FFileName.isEmpty())
-        FFileName = QStringLiteral("PIT-WZ ") + RokName() + QStringLiteral(" - ") + eImie->text() + u' ' + eNazwisko->text();
+        FFileName = QStringLiteral("PIT-WZ ") + RokName() + QStringLiteral(" - ") + eImie->text() + u' ' +
+                    eNazwisko->text();
     bool saved = false;
     FOnSave(this, FFileName, SaveAs, saved);
     if (saved) FDataOrg = GetData();

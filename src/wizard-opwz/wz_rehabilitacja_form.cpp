@@ -194,7 +194,8 @@ std::array<UOPWZControls::TEdit*, 28> TWZRehabilitacja_Form::Entries() const {
 
 void TWZRehabilitacja_Form::GetRehabilitacjaData(TDataLoader& Loader) {
     const auto entries = Entries();
-    for (size_t i = 0; i < entries.size(); ++i) Loader.Add(EntryKeys()[i], entries[i]);
+    for (size_t i = 0; i < entries.size(); ++i)
+        Loader.Add(EntryKeys()[i], entries[i]);
     Loader.Add(cNieObliczajKey, FNieObliczaj);
 }
 

@@ -14,11 +14,15 @@ struct TPrzenoszenie {
 };
 
 // The data-transfer date: days since 30-12-1899; 0 for none.
-double ToTransferDate(const QDate& D) { return D.isValid() ? double(QDate(1899, 12, 30).daysTo(D)) : 0; }
+double ToTransferDate(const QDate& D) {
+    return D.isValid() ? double(QDate(1899, 12, 30).daysTo(D)) : 0;
+}
 
 const QString cDziecko = QStringLiteral("PITO_DaneIdentyfikacyjneDziecka[");
 
-QString Dziecko(int n) { return cDziecko + QString::number(n) + u']'; }
+QString Dziecko(int n) {
+    return cDziecko + QString::number(n) + u']';
+}
 
 QString OsobaDziecko(int Kogo, int n) {
     return QStringLiteral("PITO.") + uWZ_Zestaw::KogoPath(Kogo) + u'.' + Dziecko(n) +
@@ -33,25 +37,37 @@ using namespace wz_zestaw_cpp;
 
 TMiesiace TMiesiace::Range(TMiesiac First, TMiesiac Last) {
     TMiesiace m;
-    for (TMiesiac i = First; i <= Last; ++i) m.Include(i);
+    for (TMiesiac i = First; i <= Last; ++i)
+        m.Include(i);
     return m;
 }
 
 int TMiesiace::Count() const {
     int n = 0;
-    for (TMiesiac m = 1; m <= 12; ++m) n += Contains(m) ? 1 : 0;
+    for (TMiesiac m = 1; m <= 12; ++m)
+        n += Contains(m) ? 1 : 0;
     return n;
 }
 
-QString KogoPath(int Kogo) { return Kogo == 1 ? QStringLiteral("Malzonek") : QStringLiteral("Podatnik"); }
+QString KogoPath(int Kogo) {
+    return Kogo == 1 ? QStringLiteral("Malzonek") : QStringLiteral("Podatnik");
+}
 
-QString PeselPath(int n) { return QStringLiteral("PITO.") + Dziecko(n) + QStringLiteral(".PITO_PESELDziecka.Tekst"); }
-QString ImiePath(int n) { return QStringLiteral("PITO.") + Dziecko(n) + QStringLiteral(".PITO_ImieDziecka.Tekst"); }
+QString PeselPath(int n) {
+    return QStringLiteral("PITO.") + Dziecko(n) + QStringLiteral(".PITO_PESELDziecka.Tekst");
+}
+QString ImiePath(int n) {
+    return QStringLiteral("PITO.") + Dziecko(n) + QStringLiteral(".PITO_ImieDziecka.Tekst");
+}
 QString NazwiskoPath(int n) {
     return QStringLiteral("PITO.") + Dziecko(n) + QStringLiteral(".PITO_NazwiskoDziecka.Tekst");
 }
-QString DataUrPath(int n) { return QStringLiteral("PITO.") + Dziecko(n) + QStringLiteral(".PITO_DataUrDziecka.Data"); }
-QString CalyRokPath(int Kogo, int n) { return OsobaDziecko(Kogo, n) + QStringLiteral("PITO_OdliczenieCalyRok.Logiczny"); }
+QString DataUrPath(int n) {
+    return QStringLiteral("PITO.") + Dziecko(n) + QStringLiteral(".PITO_DataUrDziecka.Data");
+}
+QString CalyRokPath(int Kogo, int n) {
+    return OsobaDziecko(Kogo, n) + QStringLiteral("PITO_OdliczenieCalyRok.Logiczny");
+}
 QString MiesiacPath(int Kogo, int n, TMiesiac m) {
     return OsobaDziecko(Kogo, n) + QStringLiteral("PITO_OdliczenieMiesiac.") + QString::number(m) +
            QStringLiteral(".Logiczny");
@@ -68,7 +84,8 @@ QString LekiPath(int Kogo, TMiesiac m) {
     return RehabilitacjaPath(Kogo, QStringLiteral("PITO_ppLeki%1.Kwota").arg(m, 2, 10, QLatin1Char('0')));
 }
 QString LekiDoOdliczeniaPath(int Kogo, TMiesiac m) {
-    return RehabilitacjaPath(Kogo, QStringLiteral("PITO_ppLeki%1DoOdliczenia.Kwota").arg(m, 2, 10, QLatin1Char('0')));
+    return RehabilitacjaPath(
+        Kogo, QStringLiteral("PITO_ppLeki%1DoOdliczenia.Kwota").arg(m, 2, 10, QLatin1Char('0')));
 }
 
 // ----- one child -----
@@ -90,8 +107,10 @@ TIntfPtr<IDataTransferItem> TWZUlgaNaDziecko::Item(const QString& Path) const {
 
 void TWZUlgaNaDziecko::WriteText(const QString& Path, const QString& Value) {
     if (TIntfPtr<IDataTransferItem> i = Item(Path)) {
-        if (Value.isEmpty()) i->SetIsEmpty(true);
-        else i->SetAsString(Value);
+        if (Value.isEmpty())
+            i->SetIsEmpty(true);
+        else
+            i->SetAsString(Value);
     }
 }
 
@@ -113,16 +132,20 @@ void TWZUlgaNaDziecko::SetNazwisko(const QString& Value) {
 void TWZUlgaNaDziecko::SetDataUr(const QDate& Value) {
     FDataUr = Value.isValid() ? Value : QDate();
     if (TIntfPtr<IDataTransferItem> i = Item(DataUrPath(NrSekcjiUlgi()))) {
-        if (FDataUr.isValid()) i->SetAsDate(ToTransferDate(FDataUr));
-        else i->SetIsEmpty(true);
+        if (FDataUr.isValid())
+            i->SetAsDate(ToTransferDate(FDataUr));
+        else
+            i->SetIsEmpty(true);
     }
 }
 
 void TWZUlgaNaDziecko::SetCalyRok(bool mal, bool Value) {
     FCalyRok[mal ? 1 : 0] = Value;
     if (TIntfPtr<IDataTransferItem> i = Item(CalyRokPath(mal ? 1 : 0, NrSekcjiUlgi()))) {
-        if (Value) i->SetAsBool(true);
-        else i->SetIsEmpty(true);
+        if (Value)
+            i->SetAsBool(true);
+        else
+            i->SetIsEmpty(true);
     }
 }
 
@@ -130,8 +153,10 @@ void TWZUlgaNaDziecko::SetMiesiace(bool mal, const TMiesiace& Value) {
     FMiesiace[mal ? 1 : 0] = Value;
     for (TMiesiac m = 1; m <= 12; ++m)
         if (TIntfPtr<IDataTransferItem> i = Item(MiesiacPath(mal ? 1 : 0, NrSekcjiUlgi(), m))) {
-            if (Value.IsEmpty()) i->SetIsEmpty(true);
-            else i->SetAsBool(Value.Contains(m));
+            if (Value.IsEmpty())
+                i->SetIsEmpty(true);
+            else
+                i->SetAsBool(Value.Contains(m));
         }
 }
 
@@ -149,8 +174,10 @@ void TWZUlgaNaDziecko::SetKwota(bool mal, Currency Value) {
     const int k = mal ? 1 : 0;
     FKwota[size_t(k)] = Value;
     if (TIntfPtr<IDataTransferItem> i = Item(KwotaUlgiPath(k, NrSekcjiUlgi()))) {
-        if (Value.Raw != 0) i->SetAsCurr(Value);
-        else i->SetIsEmpty(true);
+        if (Value.Raw != 0)
+            i->SetAsCurr(Value);
+        else
+            i->SetIsEmpty(true);
     }
 }
 
@@ -185,9 +212,12 @@ TRehabilitacja::TRehabilitacja(TIntfPtr<IDataTransferSet> Zestaw, TIntfPtr<IData
     : FZestaw(std::move(Zestaw)), FPITO(std::move(PITO)), FKogo(Kogo) {}
 
 void TRehabilitacja::WriteCurr(const QString& Path, Currency Value) {
-    if (TIntfPtr<IDataTransferItem> i = FPITO ? FPITO->FindItemByAnalytic(Path) : TIntfPtr<IDataTransferItem>()) {
-        if (Value.Raw != 0) i->SetAsCurr(Value);
-        else i->SetIsEmpty(true);
+    if (TIntfPtr<IDataTransferItem> i =
+            FPITO ? FPITO->FindItemByAnalytic(Path) : TIntfPtr<IDataTransferItem>()) {
+        if (Value.Raw != 0)
+            i->SetAsCurr(Value);
+        else
+            i->SetIsEmpty(true);
     }
 }
 
@@ -228,13 +258,16 @@ void TRehabilitacja::SetPrzewodnik(Currency Value) {
 
 void TRehabilitacja::SetOdliczeniaNielimitowane(Currency Value) {
     FOdliczeniaNielimitowane = Value;
-    WriteCurr(RehabilitacjaPath(FKogo, QStringLiteral("PITO_OdliczeniaRehabilitacyjneBezLimitu.Kwota")), Value);
+    WriteCurr(RehabilitacjaPath(FKogo, QStringLiteral("PITO_OdliczeniaRehabilitacyjneBezLimitu.Kwota")),
+              Value);
 }
 
 void TRehabilitacja::SetNieObliczajAutomatycznie(bool Value) {
     FNieObliczajAutomatycznie = Value;
-    const QString path = RehabilitacjaPath(FKogo, QStringLiteral("PITO_ppRehabNieObliczajAutomatem.Logiczny"));
-    if (TIntfPtr<IDataTransferItem> i = FPITO ? FPITO->FindItemByAnalytic(path) : TIntfPtr<IDataTransferItem>())
+    const QString path =
+        RehabilitacjaPath(FKogo, QStringLiteral("PITO_ppRehabNieObliczajAutomatem.Logiczny"));
+    if (TIntfPtr<IDataTransferItem> i =
+            FPITO ? FPITO->FindItemByAnalytic(path) : TIntfPtr<IDataTransferItem>())
         i->SetAsBool(Value);
 }
 
@@ -252,7 +285,8 @@ void TRehabilitacja::Clear() {
 Currency TRehabilitacja::Calculate() {
     if (FZestaw) FZestaw->Calculate();
     TIntfPtr<IDataTransferItem> i =
-        FPITO ? FPITO->FindItemByAnalytic(RehabilitacjaPath(FKogo, QStringLiteral("Kwota"))) : TIntfPtr<IDataTransferItem>();
+        FPITO ? FPITO->FindItemByAnalytic(RehabilitacjaPath(FKogo, QStringLiteral("Kwota")))
+              : TIntfPtr<IDataTransferItem>();
     return i && !i->GetIsEmpty() ? i->GetAsCurr() : Currency();
 }
 
@@ -261,7 +295,8 @@ void TRehabilitacja::UpdateKwotaLekiMiesiac2() {
         TIntfPtr<IDataTransferItem> i =
             FPITO ? FPITO->FindItemByAnalytic(LekiDoOdliczeniaPath(FKogo, m)) : TIntfPtr<IDataTransferItem>();
         const bool empty = !i || i->GetIsEmpty();
-        FKwotaLekiMiesiac2[size_t(m - 1)] = TCurrencyRecord::Create(empty ? Currency() : i->GetAsCurr(), empty);
+        FKwotaLekiMiesiac2[size_t(m - 1)] =
+            TCurrencyRecord::Create(empty ? Currency() : i->GetAsCurr(), empty);
     }
 }
 
@@ -312,7 +347,8 @@ void TWZZestaw::SetRodzajRozliczenia(TWZRodzajRozliczenia Value) {
 }
 
 IDataTransferSet* TWZZestaw::Zestaw() {
-    if (!FZestaw && FCalcModule) FZestaw = FCalcModule->CreateDataTransferSet(RodzajZestawu(FRodzajRozliczenia));
+    if (!FZestaw && FCalcModule)
+        FZestaw = FCalcModule->CreateDataTransferSet(RodzajZestawu(FRodzajRozliczenia));
     return FZestaw.Get();
 }
 
@@ -336,13 +372,16 @@ TIntfPtr<IDataTransferPITO> TWZZestaw::PITOPtr(int Index) {
     return FPITO[size_t(Index)];
 }
 
-IDataTransferPITO* TWZZestaw::PITO(int Index) { return PITOPtr(Index).Get(); }
+IDataTransferPITO* TWZZestaw::PITO(int Index) {
+    return PITOPtr(Index).Get();
+}
 
 int TWZZestaw::MaxSekcjiUlgaNaDzieciNaPITO() {
     if (FMaxSekcjiUlgaNaDzieciNaPITO > 0) return FMaxSekcjiUlgaNaDzieciNaPITO;
     IDataTransferPITO* pito = PITO(0);
     int k = 0;
-    while (pito && pito->FindItemByAnalytic(PeselPath(k + 1))) ++k;
+    while (pito && pito->FindItemByAnalytic(PeselPath(k + 1)))
+        ++k;
     FMaxSekcjiUlgaNaDzieciNaPITO = k;
     return k;
 }
@@ -354,7 +393,8 @@ TWZUlgaNaDziecko* TWZZestaw::GetUlgaNaDziecko(int nrDziecka) {
     if (!slot) {
         const int s = std::max(1, MaxSekcjiUlgaNaDzieciNaPITO());
         TIntfPtr<IDataTransferPITO> pito = PITOPtr((nrDziecka - 1) / s);
-        slot = std::make_shared<TWZUlgaNaDziecko>(TIntfPtr<IDataTransferSet>(Zestaw()), pito, (nrDziecka - 1) % s + 1,
+        slot = std::make_shared<TWZUlgaNaDziecko>(TIntfPtr<IDataTransferSet>(Zestaw()), pito,
+                                                  (nrDziecka - 1) % s + 1,
                                                   TIntfPtr<IDataTransferPITSkala>(PITSkala()));
     }
     return slot->GetUlga();
@@ -367,7 +407,8 @@ void TWZZestaw::InsertDziecko(int nrDziecka) {
     const TPrzenoszenie moving;
     const int n = count + 1;
     GetUlgaNaDziecko(n);
-    for (int k = n; k >= nrDziecka + 1; --k) GetUlgaNaDziecko(k - 1)->CopyTo(GetUlgaNaDziecko(k));
+    for (int k = n; k >= nrDziecka + 1; --k)
+        GetUlgaNaDziecko(k - 1)->CopyTo(GetUlgaNaDziecko(k));
     GetUlgaNaDziecko(nrDziecka)->SetEmpty();
 }
 
@@ -375,7 +416,8 @@ void TWZZestaw::DeleteUlgaNaDziecko(int nrDziecka) {
     const int count = UlgaNaDzieciCount();
     if (nrDziecka >= 1 && nrDziecka <= count) {
         const TPrzenoszenie moving;
-        for (int k = nrDziecka; k <= count - 1; ++k) GetUlgaNaDziecko(k + 1)->CopyTo(GetUlgaNaDziecko(k));
+        for (int k = nrDziecka; k <= count - 1; ++k)
+            GetUlgaNaDziecko(k + 1)->CopyTo(GetUlgaNaDziecko(k));
         GetUlgaNaDziecko(count)->SetEmpty();
         FUlgaNaDziecko.pop_back();
     }
@@ -388,7 +430,8 @@ void TWZZestaw::DeleteUlgaNaDziecko(int nrDziecka) {
 TRehabilitacja* TWZZestaw::GetRehabilitacja(int Kogo) {
     const size_t k = Kogo == 1 ? 1 : 0;
     if (!FRehabilitacje[k])
-        FRehabilitacje[k] = std::make_unique<TRehabilitacja>(TIntfPtr<IDataTransferSet>(Zestaw()), PITOPtr(0), int(k));
+        FRehabilitacje[k] =
+            std::make_unique<TRehabilitacja>(TIntfPtr<IDataTransferSet>(Zestaw()), PITOPtr(0), int(k));
     return FRehabilitacje[k].get();
 }
 

@@ -1,6 +1,6 @@
+#include "Reduvizuzereri/calc_functions.h"
 #include "Reduvizuzereri/data.h"
 #include "Reduvizuzereri/formula_parser.h"
-#include "Reduvizuzereri/calc_functions.h"
 #include "Reduvizuzereri/history_strings.h"
 #include "Reduvizuzereri/sorted_list.h"
 #include "Reduvizuzereri/utils.h"
@@ -21,8 +21,8 @@ QCoreApplication* testApp() {
     static int argc = 1;
     static char name[] = "test";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = QCoreApplication::instance() ? QCoreApplication::instance()
-                                                                : new QCoreApplication(argc, argv);
+    static QCoreApplication* app =
+        QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
     return app;
 }
 
@@ -32,7 +32,8 @@ TEST(PrepValues, AddValuesAndRounding) {
     EXPECT_EQ(_AddValues(TValue::FromInt(2), TValue::FromFloat(0.5)).ToString(), "2.5");
     EXPECT_EQ(_AddValues(TValue::FromString("a"), TValue::FromString("b")).ToString(), "ab");
     EXPECT_THROW(_AddValues(TValue::FromBool(true), TValue::FromBool(false)), EPrepError);
-    EXPECT_EQ(_AddValues(TValue::FromCurrencyRaw(1000), TValue::FromCurrencyRaw(2000)), TValue::FromCurrencyRaw(3000));
+    EXPECT_EQ(_AddValues(TValue::FromCurrencyRaw(1000), TValue::FromCurrencyRaw(2000)),
+              TValue::FromCurrencyRaw(3000));
     // Past 64 bits a sum is refused, not wrapped.
     const qint64 max = std::numeric_limits<qint64>::max();
     EXPECT_THROW(_AddValues(TValue::FromInt64(max), TValue::FromInt64(1)), EPrepError);
@@ -89,7 +90,9 @@ TEST(PrepTypes, FieldSpecifications) {
     auto big = TFormAndField::Create("PITZG[#]@[#]x", PIT36, kd_podatnika);
     EXPECT_EQ(big.FieldNumItemMax(), 100);
     EXPECT_EQ(big.CopyForNum(101).FFormName, "PITZG(2)");
-    EXPECT_EQ(TFormAndField::Create("exp:PITZG[#]@6", PIT36, kd_podatnika).FFieldNumOrSymbol.FFieldNumOrSymbol, "exp:6");
+    EXPECT_EQ(
+        TFormAndField::Create("exp:PITZG[#]@6", PIT36, kd_podatnika).FFieldNumOrSymbol.FFieldNumOrSymbol,
+        "exp:6");
     EXPECT_EQ(TFormAndField::Create("140c+", PIT36, kd_podatnika).FFormName, "PIT36");
 
     TPITFields pf;
@@ -214,29 +217,54 @@ struct FormulaCase {
     TTarkoLIBFormulaParseError error;
 };
 
-static void formulaHandler(TTarkoLIBFormulaParse*, const QString& phrase, const TValues&, TValue& v, bool& handled) {
+static void formulaHandler(TTarkoLIBFormulaParse*, const QString& phrase, const TValues&, TValue& v,
+                           bool& handled) {
     handled = true;
     const QString p = phrase.trimmed();
-    if (p == "a") v = TValue::FromInt64(10);
-    else if (p == "b") v = TValue::FromInt64(4);
-    else if (p == "x") v = TValue::FromInt64(3);
-    else if (p == "abc") v = TValue::FromInt64(2);
-    else if (p == "e") v = TValue();
-    else handled = false;
+    if (p == "a")
+        v = TValue::FromInt64(10);
+    else if (p == "b")
+        v = TValue::FromInt64(4);
+    else if (p == "x")
+        v = TValue::FromInt64(3);
+    else if (p == "abc")
+        v = TValue::FromInt64(2);
+    else if (p == "e")
+        v = TValue();
+    else
+        handled = false;
 }
 
 TEST(PrepFormula, Table) {
     const FormulaCase cases[] = {
-        {"2*-3", "-6", fpe_none},          {"2--3", "5", fpe_none},        {"-3", "-3", fpe_none},
-        {"a-b", "6", fpe_none},            {"2-x", "-1", fpe_none},        {"2(3)", "6", fpe_none},
-        {"(2)(3)", "6", fpe_none},         {"(2)3", "6", fpe_none},        {"12abc", "24", fpe_none},
-        {"8/2/2", "2", fpe_none},          {"7/0", "0", fpe_divideByZero}, {"*2", "0", fpe_WrongPlaceMark},
-        {"(1+2", "0", fpe_bracketInExpectedEndOff}, {"1+2)", "0", fpe_UnexpectedChar},
-        {"\"a\"\"b\"", "a\"b", fpe_none}, {"\"t\"+1", "0", fpe_WrongTypes}, {"(1;2)*2", "0", fpe_WrongType},
-        {"sqrt(4;9)", "2", fpe_none},      {"SQRT(16)", "4", fpe_none},    {"1<2", "0", fpe_ResultWrongType},
-        {"", "0", fpe_none},               {"1;2", "1", fpe_none},         {"5+e", "0", fpe_WrongTypes},
-        {"e+5", "5", fpe_none},            {"2.5+e", "2.5", fpe_none},     {"1 000", "0", fpe_FloatError},
-        {"unknown", "0", fpe_unknownSymbol}, {"\"x\"-\"y\"", "0", fpe_SubtractText},
+        {"2*-3", "-6", fpe_none},
+        {"2--3", "5", fpe_none},
+        {"-3", "-3", fpe_none},
+        {"a-b", "6", fpe_none},
+        {"2-x", "-1", fpe_none},
+        {"2(3)", "6", fpe_none},
+        {"(2)(3)", "6", fpe_none},
+        {"(2)3", "6", fpe_none},
+        {"12abc", "24", fpe_none},
+        {"8/2/2", "2", fpe_none},
+        {"7/0", "0", fpe_divideByZero},
+        {"*2", "0", fpe_WrongPlaceMark},
+        {"(1+2", "0", fpe_bracketInExpectedEndOff},
+        {"1+2)", "0", fpe_UnexpectedChar},
+        {"\"a\"\"b\"", "a\"b", fpe_none},
+        {"\"t\"+1", "0", fpe_WrongTypes},
+        {"(1;2)*2", "0", fpe_WrongType},
+        {"sqrt(4;9)", "2", fpe_none},
+        {"SQRT(16)", "4", fpe_none},
+        {"1<2", "0", fpe_ResultWrongType},
+        {"", "0", fpe_none},
+        {"1;2", "1", fpe_none},
+        {"5+e", "0", fpe_WrongTypes},
+        {"e+5", "5", fpe_none},
+        {"2.5+e", "2.5", fpe_none},
+        {"1 000", "0", fpe_FloatError},
+        {"unknown", "0", fpe_unknownSymbol},
+        {"\"x\"-\"y\"", "0", fpe_SubtractText},
     };
     for (const auto& c : cases) {
         TTarkoLIBFormulaParse p;
@@ -312,15 +340,17 @@ TEST(PrepFormula, IntegerOverflowIsRefused) {
 }
 
 static TCalcFuncGetValueEvent calcNames(QMap<QString, TValue> names) {
-    return [names](TTreeDataNode*, const QString& phrase, const TValues&, TValue& v) { v = names.value(phrase.trimmed()); };
+    return [names](TTreeDataNode*, const QString& phrase, const TValues&, TValue& v) {
+        v = names.value(phrase.trimmed());
+    };
 }
 
-static TResultValue runFormula(const QString& text, const QMap<QString, TValue>& names, bool& ok, QString& err) {
+static TResultValue runFormula(const QString& text, const QMap<QString, TValue>& names, bool& ok,
+                               QString& err) {
     TCalcFunctions funcs;
     ok = CreateCalcFunctions(TCalcFormula::FromString(text), funcs, err);
     TResultValue r;
-    if (!ok)
-        return r;
+    if (!ok) return r;
     for (auto& f : funcs)
         ok = f->Calc(nullptr, calcNames(names), r, err) && ok;
     return r;
@@ -345,7 +375,10 @@ TEST(PrepCalcFunctions, Table) {
         {"IF(m=[3,1,2];1;0)", {{"m", TValue::FromWords({1, 2, 3})}}, "1", true},
         {"SUM(a;b)", {{"b", TValue::FromInt(5)}}, "5", true},
         {"SUMA(a;b)", {}, "", true},
-        {"PrzychodDG-KosztyDG", {{"PrzychodDG", TValue::FromCurrency(150)}, {"KosztyDG", TValue::FromCurrency(100)}}, "50", true},
+        {"PrzychodDG-KosztyDG",
+         {{"PrzychodDG", TValue::FromCurrency(150)}, {"KosztyDG", TValue::FromCurrency(100)}},
+         "50",
+         true},
         {"1+)", {}, "", false},
         {"FOO(1)", {}, "", false},
         {"IF(a=>b;1;0)", {}, "", false},
@@ -531,7 +564,8 @@ TEST(PrepDataFile, RoundTripCompressionAndErrors) {
     // compressed form
     QByteArray packed(compressBound(uLong(text.size())), '\0');
     uLongf len = uLongf(packed.size());
-    compress(reinterpret_cast<Bytef*>(packed.data()), &len, reinterpret_cast<const Bytef*>(text.constData()), uLong(text.size()));
+    compress(reinterpret_cast<Bytef*>(packed.data()), &len, reinterpret_cast<const Bytef*>(text.constData()),
+             uLong(text.size()));
     packed.resize(int(len));
     auto z = TRycoData::CreateFromBytes(QByteArray("ziP\x01", 4) + packed, lt);
     EXPECT_EQ(z->AsJSONString(), back->AsJSONString());
@@ -544,18 +578,23 @@ TEST(PrepDataFile, RoundTripCompressionAndErrors) {
         }
     };
     expectError("abcd", "Dane są uszkodzone.");
-    expectError("{\"RycoInData\":1}", "Plik danych jest uszkodzony lub nie jest plikiem przygotowanych danych PIT.");
-    expectError("not json at all", "Plik danych jest uszkodzony lub nie jest plikiem przygotowanych danych PIT.");
-    expectError("{\"RycoInData\":\"1\",\"Year\":\"99999\"}", "Nieprawidłowa wartość \"Year\" w pliku danych: 99999.");
+    expectError("{\"RycoInData\":1}",
+                "Plik danych jest uszkodzony lub nie jest plikiem przygotowanych danych PIT.");
+    expectError("not json at all",
+                "Plik danych jest uszkodzony lub nie jest plikiem przygotowanych danych PIT.");
+    expectError("{\"RycoInData\":\"1\",\"Year\":\"99999\"}",
+                "Nieprawidłowa wartość \"Year\" w pliku danych: 99999.");
     EXPECT_THROW(TRycoData::CreateFromBytes(QByteArray("ziP\x01garbage", 11), lt), EPrepError);
     EXPECT_THROW(PrepInflate(QByteArray(packed), 10), EPrepError); // output limit
     auto num = TRycoData::CreateFromBytes("{\"RycoInData\":\"1\",\"Year\":2022}", lt);
     EXPECT_EQ(num->Year(), 0);
-    EXPECT_THROW(TRycoData::CreateFromBytes(
-                     "{\"RycoInData\":\"1\",\"Heads\":[{\"name\":\"H\",\"Forms\":[{\"name\":\"F\"},{\"name\":\"F\"}]}]}", lt),
+    EXPECT_THROW(TRycoData::CreateFromBytes("{\"RycoInData\":\"1\",\"Heads\":[{\"name\":\"H\",\"Forms\":[{"
+                                            "\"name\":\"F\"},{\"name\":\"F\"}]}]}",
+                                            lt),
                  EPrepError);
     // import hook: a silent abort gives no data
-    auto none = TRycoData::CreateFromString("<xml/>", lt, [](const QString&, QString&, QString&) { return xr_Error; });
+    auto none = TRycoData::CreateFromString("<xml/>", lt,
+                                            [](const QString&, QString&, QString&) { return xr_Error; });
     EXPECT_EQ(none, nullptr);
     EXPECT_EQ(lt, ldt_RycoZub);
 }

@@ -63,8 +63,9 @@ TEST(FolderWatcher, MissingFolderFailsAndReportsNothingMore) {
     QTemporaryDir dir;
     QString message;
     int reports = 0;
-    TFolderWatcher watcher(dir.filePath(QStringLiteral("brak")), WatchSet(wtAll), false, 0, [&] { ++reports; },
-                           [&](const QString& m) { message = m; });
+    TFolderWatcher watcher(
+        dir.filePath(QStringLiteral("brak")), WatchSet(wtAll), false, 0, [&] { ++reports; },
+        [&](const QString& m) { message = m; });
     spin(50);
     EXPECT_TRUE(watcher.Failed());
     EXPECT_FALSE(message.isEmpty());

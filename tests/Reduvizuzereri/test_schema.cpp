@@ -73,7 +73,7 @@ protected:
 TEST_F(PrepSchema, ReaderAndModel) {
     EXPECT_EQ(def->ResName(), "Ryco2031XML");
     ASSERT_EQ(def->MenuItems().size(), 3u); // the head without params is ignored
-    EXPECT_EQ(def->Forms().size(), 3u);      // DaneIdent, DG (a head that is a form), !SETTINGS
+    EXPECT_EQ(def->Forms().size(), 3u);     // DaneIdent, DG (a head that is a form), !SETTINGS
     TSimpleDef* imie = simple("DaneIdent\\imieP");
     ASSERT_TRUE(imie);
     EXPECT_EQ(simple("\\\\DaneIdent\\imieP"), imie);
@@ -84,7 +84,8 @@ TEST_F(PrepSchema, ReaderAndModel) {
     EXPECT_EQ(imie->GetDefPath(), "DaneIdent\\imieP");
     EXPECT_EQ(imie->GetDataPath(1, kd_podatnika, PIT_NoType), "\\*\\DaneIdent#P\\imieP");
     auto* form = static_cast<TFormDef*>(imie->FormDef());
-    EXPECT_EQ(ReplaceCaptionTags(form->GetFormCaption(), kd_malzonka, 0), "DANE IDENTYFIKACYJNE: Dane małżonka");
+    EXPECT_EQ(ReplaceCaptionTags(form->GetFormCaption(), kd_malzonka, 0),
+              "DANE IDENTYFIKACYJNE: Dane małżonka");
     TElementDef* kw = nullptr;
     ASSERT_TRUE(def->FindElementDef("DG\\Item\\Kwota", kw));
     EXPECT_EQ(kw->GetDataPath(2, kd_malzonka, PIT_Skala), "\\SA:*\\DG#M\\Item[2]\\Kwota");
@@ -122,8 +123,10 @@ TEST(PrepAttributes, Words) {
     ASSERT_EQ(c.DataKeys().size(), 1);
     const TDataKey& k = c.DataKeys()[0];
     EXPECT_TRUE(k.FDataKeyItems[1].FIsOptional);
-    EXPECT_TRUE(k.SameKeys({TValue::FromString("A"), TValue()}, {TValue::FromString("a"), TValue::FromString("PL")}, true));
-    EXPECT_FALSE(k.SameKeys({TValue::FromString("A"), TValue::FromString("PL")}, {TValue::FromString("A"), TValue::FromString("DE")}, true));
+    EXPECT_TRUE(k.SameKeys({TValue::FromString("A"), TValue()},
+                           {TValue::FromString("a"), TValue::FromString("PL")}, true));
+    EXPECT_FALSE(k.SameKeys({TValue::FromString("A"), TValue::FromString("PL")},
+                            {TValue::FromString("A"), TValue::FromString("DE")}, true));
     EXPECT_FALSE(k.SameKeys({TValue(), TValue()}, {TValue(), TValue()}, true));
     TDataKey k2 = TDataKey::FromString("PeselPro|ImiePro&NazwiskoPro&DataUrPro");
     EXPECT_EQ(k2.FDataKeyItems.size(), 4);
@@ -176,8 +179,9 @@ TEST_F(PrepSchema, SimpleValues) {
     dv->SetInputText(date.EncodeInputText("31-02-2022"));
     EXPECT_EQ(dv->InputText(), "2022~02~31");
     EXPECT_FALSE(date.ValueFromText(dv));
-    EXPECT_TRUE(dv->ErrRec().FErrText.startsWith("Wprowadzonego tekstu \"31-02-2022\" nie można przetworzyć na datę: "
-                                                 "Niewłaściwy numer dnia: 31.."));
+    EXPECT_TRUE(
+        dv->ErrRec().FErrText.startsWith("Wprowadzonego tekstu \"31-02-2022\" nie można przetworzyć na datę: "
+                                         "Niewłaściwy numer dnia: 31.."));
     dv->SetInputText(date.EncodeInputText("28-02-2022"));
     EXPECT_TRUE(date.ValueFromText(dv));
     EXPECT_EQ(dv->JSONText(), "02/28/2022");
@@ -195,8 +199,8 @@ TEST_F(PrepSchema, CalculationOverEnteredData) {
     QString errors;
     def->Calculate(&d, nullptr, kd_podatnika, false, errors);
     TTreeDataNode* n = nullptr;
-    ASSERT_TRUE(d.FindNode(dg + "DochodDG", n)); // made by its formula
-    EXPECT_TRUE(static_cast<TValueData*>(n)->Value().IsEmpty()); // operands empty: stays empty
+    ASSERT_TRUE(d.FindNode(dg + "DochodDG", n));                           // made by its formula
+    EXPECT_TRUE(static_cast<TValueData*>(n)->Value().IsEmpty());           // operands empty: stays empty
     EXPECT_TRUE(errors.contains("pusty element")) << errors.toStdString(); // two IFs joined by a comma
     d.SetValue(dg + "PrzychodDG", TValue::FromCurrency(150), "");
     d.SetValue(dg + "KosztyDG", TValue::FromCurrency(100), "");

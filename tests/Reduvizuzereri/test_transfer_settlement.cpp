@@ -41,12 +41,11 @@ struct TPrepSettlement : TYearModuleFixture {
         std::unique_ptr<TRycoData> data;
         std::unique_ptr<pugi::xml_document> rest;
         EXPECT_TRUE(reader.RycoZubXMLToRycoData(def.get(), data, rest, err)) << err.toStdString();
-        if (!data)
-            return {};
+        if (!data) return {};
         const QString otherText = rest ? XmlDocumentText(*rest) : QString();
-        if (other)
-            *other = otherText;
-        // as the assistant's window does with opened data: typed texts become values, then everything is worked out
+        if (other) *other = otherText;
+        // as the assistant's window does with opened data: typed texts become values, then everything is
+        // worked out
         QString errs;
         def->AfterLoadData(data.get(), errs);
         def->CalculateAll(data.get(), errs);
@@ -55,14 +54,15 @@ struct TPrepSettlement : TYearModuleFixture {
             const TKogoData k = i == 0 ? kd_podatnika : kd_malzonka;
             TTransferFormsCreating gen(def.get());
             QString genErr;
-            const ITransferForms forms = gen.GenTransferForms(data.get(), k, genErr, TConversion::Null(), true);
+            const ITransferForms forms =
+                gen.GenTransferForms(data.get(), k, genErr, TConversion::Null(), true);
             EXPECT_TRUE(genErr.isEmpty()) << genErr.toStdString();
             trees[i].LoadTreeView(forms, k, rest.get(), true);
         }
         TRycoDataToRycoZubXML writer;
         std::vector<std::unique_ptr<pugi::xml_document>> docs;
-        EXPECT_TRUE(writer.GenRycoZubXML(2022, KogoSet(kd_podatnika) | KogoSet(kd_malzonka), {&trees[0], &trees[1]},
-                                         otherText, false, docs, err));
+        EXPECT_TRUE(writer.GenRycoZubXML(2022, KogoSet(kd_podatnika) | KogoSet(kd_malzonka),
+                                         {&trees[0], &trees[1]}, otherText, false, docs, err));
         QStringList texts;
         for (const auto& d : docs)
             texts << RycoZubXMLDocumentText(*d);
@@ -76,8 +76,7 @@ struct TPrepSettlement : TYearModuleFixture {
             EXPECT_EQ(CheckRozliczenieCRC(t), TRozliczenieCRCCheck::Ok);
             auto r = TRozliczenie_2022::Recreate(&Core, t);
             EXPECT_TRUE(r) << t.toStdString();
-            if (r)
-                out.push_back(std::move(r));
+            if (r) out.push_back(std::move(r));
         }
         return out;
     }
@@ -86,8 +85,7 @@ struct TPrepSettlement : TYearModuleFixture {
 // The typed boxes of a form: analytic path -> value text.
 std::map<QString, QString> typed(IDataTransferForm* f) {
     std::map<QString, QString> r;
-    if (!f)
-        return r;
+    if (!f) return r;
     for (int i = 0; i < f->ItemCount(); ++i) {
         auto item = f->GetItem(i);
         if (!item->GetIsEmpty() && !item->IsResultField())
@@ -101,10 +99,10 @@ std::string differences(const std::map<QString, QString>& got, const std::map<QS
     QStringList d;
     for (const auto& [path, value] : want)
         if (!got.count(path) || got.at(path) != value)
-            d << path + ": " + (got.count(path) ? got.at(path) : QStringLiteral("(none)")) + " instead of " + value;
+            d << path + ": " + (got.count(path) ? got.at(path) : QStringLiteral("(none)")) + " instead of " +
+                     value;
     for (const auto& [path, value] : got)
-        if (!want.count(path))
-            d << path + ": " + value + " too many";
+        if (!want.count(path)) d << path + ": " + value + " too many";
     return d.join('\n').toStdString();
 }
 
@@ -127,7 +125,8 @@ void put(TPITFormul* f, const QString& analytic, const QString& text) {
     else if (analytic.endsWith(QLatin1String(".Logiczny")))
         item->SetAsBool(text == QLatin1String("1"));
     else if (analytic.endsWith(QLatin1String(".Data")))
-        item->SetAsDate(double(QDate(1899, 12, 30).daysTo(QDate::fromString(text, QStringLiteral("dd-MM-yyyy")))));
+        item->SetAsDate(
+            double(QDate(1899, 12, 30).daysTo(QDate::fromString(text, QStringLiteral("dd-MM-yyyy")))));
     else
         item->SetAsString(text);
     ASSERT_FALSE(item->GetIsEmpty()) << analytic.toStdString();
@@ -139,7 +138,8 @@ QString nazwisko(TRozliczenie& r, TKogoDanePIT kogo) {
 
 const QString p37 = QStringLiteral("PIT37.PIT36PIT37.");
 const QString p36 = QStringLiteral("rPIT36.PIT36.PIT36PIT37.");
-const QString zwoln = QStringLiteral("PIT36PIT37_PrzychZwolnOdPodatStosPrac.PIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPrac.Kwota");
+const QString zwoln = QStringLiteral(
+    "PIT36PIT37_PrzychZwolnOdPodatStosPrac.PIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPrac.Kwota");
 
 } // namespace
 
@@ -173,7 +173,8 @@ TEST_F(TPrepSettlement, JointPit37ComesBackOnEachPerson) {
     EXPECT_EQ(spouse.at(p37 + "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"), "Anna");
     EXPECT_EQ(spouse.at(p37 + "Podatnik." + zwoln), "12,5");
     for (const auto& [path, value] : spouse)
-        EXPECT_FALSE(path.contains(QLatin1String(".Malzonek."))) << path.toStdString() << " = " << value.toStdString();
+        EXPECT_FALSE(path.contains(QLatin1String(".Malzonek.")))
+            << path.toStdString() << " = " << value.toStdString();
 }
 
 // Separate settlements: the taxpayer's PIT-36 with its annexes (a PIT/O with rows of its donation and child
@@ -187,20 +188,27 @@ TEST_F(TPrepSettlement, SeparateSettlementWithAnnexesAndOtherForms) {
     put(pit36, p36 + "Podatnik." + zwoln, "700");
     TPITFormul* pitb = annex(pit36, "PB_20");
     ASSERT_TRUE(pitb);
-    put(pitb, "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota", "5000");
+    put(pitb, "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota",
+        "5000");
     // rows of its lists: partnerships, and foreign income of a row no printed number numbers (rows are read
     // in their order, so they start at the first)
     for (const char* row : {"1", "2"})
-        put(pitb, QStringLiteral("PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[%1].PITB_NazwaSpolki.Tekst").arg(row),
+        put(pitb,
+            QStringLiteral(
+                "PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[%1].PITB_NazwaSpolki.Tekst")
+                .arg(row),
             QStringLiteral("Spółka %1").arg(row));
-    put(pitb, "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_ZagranicaDG[1].PITB_ppZagrKraj.Tekst", "Czechy");
-    put(pitb, "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_ZagranicaDG[1].PITB_ppZagrPrzychDG.Kwota", "250");
+    put(pitb, "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_ZagranicaDG[1].PITB_ppZagrKraj.Tekst",
+        "Czechy");
+    put(pitb, "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_ZagranicaDG[1].PITB_ppZagrPrzychDG.Kwota",
+        "250");
     for (const char* amount : {"100", "50.25"}) {
         TPITFormul* zg = annex(pit36, "PZG_7C");
         ASSERT_TRUE(zg);
         put(zg, "PITZG.PITZG_Panstwo.Tekst", "Niemcy");
         put(zg, "PITZG.PITZG_KodKraju.Tekst", "DE");
-        put(zg, "PITZG.PITZG_ADochodSP.PITZG_ppASPBezAutors50Proc.PITZG_ppAPrzychSP.Kwota", QLatin1String(amount));
+        put(zg, "PITZG.PITZG_ADochodSP.PITZG_ppASPBezAutors50Proc.PITZG_ppAPrzychSP.Kwota",
+            QLatin1String(amount));
     }
     // a PIT/O with rows of its donation and child lists
     TPITFormul* pito = annex(pit36, "PO_27");
@@ -209,11 +217,14 @@ TEST_F(TPrepSettlement, SeparateSettlementWithAnnexesAndOtherForms) {
     const QString child = QStringLiteral("PITO.%1PITO_DaneIdentyfikacyjneDziecka[%2].");
     const QString relief = QStringLiteral("PITO_OdliczeniePITOsobaFizyczna.");
     for (int row = 1; row <= 3; ++row) {
-        put(pito, gift.arg(QString(), QString::number(row)) + "PITO_NazwaObdarowanego.Tekst", QStringLiteral("Fundacja %1").arg(row));
-        put(pito, gift.arg(QString(), QString::number(row)) + "PITO_KrajObdarowanego.Tekst", row == 2 ? "Niemcy" : "Polska");
-        put(pito, gift.arg("Podatnik.", QString::number(row)) +
-                      (row == 3 ? "PITO_KwotaDarowizny.PITO_ppDarowiznaLimitowanaKultReligijnyKw.Kwota"
-                                : "PITO_KwotaDarowizny.PITO_ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota"),
+        put(pito, gift.arg(QString(), QString::number(row)) + "PITO_NazwaObdarowanego.Tekst",
+            QStringLiteral("Fundacja %1").arg(row));
+        put(pito, gift.arg(QString(), QString::number(row)) + "PITO_KrajObdarowanego.Tekst",
+            row == 2 ? "Niemcy" : "Polska");
+        put(pito,
+            gift.arg("Podatnik.", QString::number(row)) +
+                (row == 3 ? "PITO_KwotaDarowizny.PITO_ppDarowiznaLimitowanaKultReligijnyKw.Kwota"
+                          : "PITO_KwotaDarowizny.PITO_ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota"),
             QString::number(100 * row + 0.5));
     }
     const char* pesels[] = {"15230112345", "18260254321", "20310398765"};
@@ -226,7 +237,8 @@ TEST_F(TPrepSettlement, SeparateSettlementWithAnnexesAndOtherForms) {
     }
     put(pito, child.arg("Podatnik.", "1") + relief + "PITO_OdliczenieCalyRok.Logiczny", "1");
     for (const char* month : {"1", "2", "3", "7"})
-        put(pito, child.arg("Podatnik.", "2") + relief + "PITO_OdliczenieMiesiac." + month + ".Logiczny", "1");
+        put(pito, child.arg("Podatnik.", "2") + relief + "PITO_OdliczenieMiesiac." + month + ".Logiczny",
+            "1");
     put(pito, child.arg("Podatnik.", "3") + relief + "PITO_OdliczenieMiesiac.12.Logiczny", "1");
     TPITFormul* spouse37 = YearCollection(r, TRyco_2022::PIT37)->AddExternal(kogo_malzonka);
     ASSERT_TRUE(spouse37);
@@ -279,7 +291,8 @@ TEST_F(TPrepSettlement, SeparateSettlementWithAnnexesAndOtherForms) {
     ASSERT_EQ(zg.size(), 1u); // the two annexes of one country are one
     const auto zgBoxes = typed(zg[0]);
     EXPECT_EQ(zgBoxes.at("PITZG.PITZG_Panstwo.Tekst"), "Niemcy");
-    EXPECT_EQ(zgBoxes.at("PITZG.PITZG_ADochodSP.PITZG_ppASPBezAutors50Proc.PITZG_ppAPrzychSP.Kwota"), "150,25");
+    EXPECT_EQ(zgBoxes.at("PITZG.PITZG_ADochodSP.PITZG_ppASPBezAutors50Proc.PITZG_ppAPrzychSP.Kwota"),
+              "150,25");
 
     EXPECT_EQ(typed(formOf(b, "P11_29", kogo_podatnika)), pit11Before);
     EXPECT_EQ(typed(formOf(b, "P38_16", kogo_podatnika)), pit38Before);
@@ -295,13 +308,14 @@ TEST_F(TPrepSettlement, TickedOptionOfAChoiceComesBack) {
     // the option as the main program writes a ticked box
     QString xml = r.GetXML();
     const QString option = p37 + "CelZlozenia.KorektaZeznania.Logiczny";
-    xml.replace(QRegularExpression(QStringLiteral("<FIELD[^>]*ANALYTIC=\"") + QRegularExpression::escape(option) +
-                                   QStringLiteral("\"[^>]*/>")),
+    xml.replace(QRegularExpression(QStringLiteral("<FIELD[^>]*ANALYTIC=\"") +
+                                   QRegularExpression::escape(option) + QStringLiteral("\"[^>]*/>")),
                 QStringLiteral("<FIELD ANALYTIC=\"%1\" VALUE=\"-1\" VALUESTATE=\"1\"/>").arg(option));
     ASSERT_TRUE(xml.contains(QStringLiteral("VALUE=\"-1\" VALUESTATE=\"1\"")));
     const QStringList texts = throughAssistant(xml);
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts[0].contains(QStringLiteral("<FIELD ANALYTIC=\"%1\" VALUE=\"-1\"/>").arg(option))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("<FIELD ANALYTIC=\"%1\" VALUE=\"-1\"/>").arg(option)))
+        << texts[0].toStdString();
     auto back = reopen(texts);
     ASSERT_EQ(back.size(), 1u);
     EXPECT_TRUE(formOf(*back[0], "P37_29", kogo_podatnika)->FindItemByAnalytic(option)->GetAsBool());

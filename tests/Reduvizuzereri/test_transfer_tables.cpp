@@ -24,10 +24,12 @@ TEST(TransferTables, TheYearOpensFromTheShippedResources) {
         const char* family;
         const char* symbol;
         const char* filter;
-    } cases[] = {{"PIT40A11A", "P40A_21", ""}, {"PIT11", "P11_29", ""},      {"PITOP", "POPBIS_1", ""},
-                 {"PITTP", "PTP_2", ""},       {"PIT8C", "P8C_11", ""},      {"PITR", "PR_21", ""},
-                 {"PIT36", "P36_30", "rPIT36."}, {"PIT36S", "P36S_30", "rPIT36S."}, {"PIT37", "P37_29", "PIT37."},
-                 {"PIT28S", "P28S_25", "rPIT28S."}, {"USP2", "USPM2_1", ""}};
+    } cases[] = {{"PIT40A11A", "P40A_21", ""},   {"PIT11", "P11_29", ""},
+                 {"PITOP", "POPBIS_1", ""},      {"PITTP", "PTP_2", ""},
+                 {"PIT8C", "P8C_11", ""},        {"PITR", "PR_21", ""},
+                 {"PIT36", "P36_30", "rPIT36."}, {"PIT36S", "P36S_30", "rPIT36S."},
+                 {"PIT37", "P37_29", "PIT37."},  {"PIT28S", "P28S_25", "rPIT28S."},
+                 {"USP2", "USPM2_1", ""}};
     for (const auto& c : cases) {
         TRycoZubForm* f = t->GetRycoZubFormByName(QLatin1String(c.family));
         EXPECT_EQ(f->FormConst().Symbol, QLatin1String(c.symbol)) << c.family;
@@ -39,17 +41,20 @@ TEST(TransferTables, TheYearOpensFromTheShippedResources) {
               QStringLiteral("Ex2022_PITTP_transfer_pas_analiza"));
     EXPECT_THROW(t->GetRycoZubFormByName(QStringLiteral("PIT99")), ENoExistsFormSymbol);
     EXPECT_THROW(t->GetRycoZubFormBySymbol(QStringLiteral("X_1")), ENoExistsFormSymbol);
-    EXPECT_EQ(t->GetRycoZubFormByName(QStringLiteral("pitzg"))->FormConst().Caption, QStringLiteral("PIT/ZG"));
+    EXPECT_EQ(t->GetRycoZubFormByName(QStringLiteral("pitzg"))->FormConst().Caption,
+              QStringLiteral("PIT/ZG"));
 }
 
 TEST(TransferTables, BoxesAndAnalyticsOfTheFieldMaps) {
     TRycoZubTransferAnaliza* t = TransferAnalizaForYear(2022);
     TAnalytic a;
     ASSERT_TRUE(t->FindAnal(QStringLiteral("PIT37"), QStringLiteral("12"), a));
-    EXPECT_EQ(a.ToString(), QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"));
+    EXPECT_EQ(a.ToString(),
+              QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"));
     // the label in parentheses is a further key of the box
     ASSERT_TRUE(t->FindAnal(QStringLiteral("PIT37"), QStringLiteral("skr.1/1"), a));
-    EXPECT_TRUE(a.ToString().endsWith(QLatin1String("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.SkreslenieNIP.Logiczny")));
+    EXPECT_TRUE(a.ToString().endsWith(
+        QLatin1String("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.SkreslenieNIP.Logiczny")));
     // the filter keeps each family to its own rows of the shared table
     EXPECT_TRUE(t->FindAnal(QStringLiteral("PIT36"), QStringLiteral("12"), a));
     EXPECT_TRUE(a.StartsWith(QStringLiteral("rPIT36.")));
@@ -73,20 +78,23 @@ TEST(TransferTables, BoxesAndAnalyticsOfTheFieldMaps) {
 
 TEST(TransferTables, TableLines) {
     TRycoZubForm f(QStringLiteral("x"), QString(), TRycoZubFormConst{});
-    f.LoadLines({QStringLiteral("410_1 (skr.12/1) = {PIT11wer28.PIT11.DaneIdentOsFiz.SkreslenieNIP.Logiczny}"),
-                 QStringLiteral("26(06)= {USPW.USPW_NrRachunkuLubKwotaSlownie.Tekst}"),
-                 QStringLiteral("8-10 = {PIT11wer28.PIT11.NazwaOpisPlatnika.Tekst}"),
-                 QStringLiteral("12a= {PIT37.X.PodatnBezMalzonk.Logiczny} istnieje pod warunkiem <A = false>"),
-                 QStringLiteral("5 = {A.First.Tekst}"), QStringLiteral("5 = {A.Second.Tekst}"),
-                 QStringLiteral("no equals sign here")});
+    f.LoadLines(
+        {QStringLiteral("410_1 (skr.12/1) = {PIT11wer28.PIT11.DaneIdentOsFiz.SkreslenieNIP.Logiczny}"),
+         QStringLiteral("26(06)= {USPW.USPW_NrRachunkuLubKwotaSlownie.Tekst}"),
+         QStringLiteral("8-10 = {PIT11wer28.PIT11.NazwaOpisPlatnika.Tekst}"),
+         QStringLiteral("12a= {PIT37.X.PodatnBezMalzonk.Logiczny} istnieje pod warunkiem <A = false>"),
+         QStringLiteral("5 = {A.First.Tekst}"), QStringLiteral("5 = {A.Second.Tekst}"),
+         QStringLiteral("no equals sign here")});
     EXPECT_EQ(f.GetAnalByNum(QStringLiteral("410_1")).ToString(),
               QStringLiteral("PIT11wer28.PIT11.DaneIdentOsFiz.SkreslenieNIP.Logiczny"));
     EXPECT_EQ(f.GetAnalByNum(QStringLiteral("skr.12/1")).ToString(),
               QStringLiteral("PIT11wer28.PIT11.DaneIdentOsFiz.SkreslenieNIP.Logiczny"));
     EXPECT_EQ(f.GetNumbyAnal(TAnalytic(QStringLiteral("USPW.USPW_NrRachunkuLubKwotaSlownie.Tekst"))),
               (QStringList{QStringLiteral("26"), QStringLiteral("06"), QStringLiteral("6")}));
-    EXPECT_EQ(f.GetAnalByNum(QStringLiteral("8-10")).ToString(), QStringLiteral("PIT11wer28.PIT11.NazwaOpisPlatnika.Tekst"));
-    EXPECT_EQ(f.GetAnalByNum(QStringLiteral("12a")).ToString(), QStringLiteral("PIT37.X.PodatnBezMalzonk.Logiczny"));
+    EXPECT_EQ(f.GetAnalByNum(QStringLiteral("8-10")).ToString(),
+              QStringLiteral("PIT11wer28.PIT11.NazwaOpisPlatnika.Tekst"));
+    EXPECT_EQ(f.GetAnalByNum(QStringLiteral("12a")).ToString(),
+              QStringLiteral("PIT37.X.PodatnBezMalzonk.Logiczny"));
     EXPECT_EQ(f.GetAnalByNum(QStringLiteral("5")).ToString(), QStringLiteral("A.Second.Tekst"));
     EXPECT_EQ(f.GetCount(), 6);
 
@@ -97,12 +105,13 @@ TEST(TransferTables, TableLines) {
     EXPECT_TRUE(filtered.GetAnalByNum(QStringLiteral("2")).ToString().isEmpty());
 
     TRycoZubForm shorter(QStringLiteral("x"), QString(), TRycoZubFormConst{});
-    shorter.LoadLines({QStringLiteral("1= {A.B.Kwota}"), QStringLiteral("2= {A.Z.Tekst}"),
-                       QStringLiteral("3= {Z.Tekst}")});
+    shorter.LoadLines(
+        {QStringLiteral("1= {A.B.Kwota}"), QStringLiteral("2= {A.Z.Tekst}"), QStringLiteral("3= {Z.Tekst}")});
     TAnalytic found;
     EXPECT_TRUE(shorter.FindFirstShorter(TAnalytic(QStringLiteral("A.B.C.Tekst")), found, true));
     EXPECT_EQ(found.ToString(), QStringLiteral("A.B.Kwota"));
-    EXPECT_FALSE(shorter.FindFirstShorter(TAnalytic(QStringLiteral("A.B.C.Kwota")), found, true)); // same type
+    EXPECT_FALSE(
+        shorter.FindFirstShorter(TAnalytic(QStringLiteral("A.B.C.Kwota")), found, true)); // same type
 }
 
 TEST(TransferTables, YearsOutsideTheCache) {
@@ -119,7 +128,8 @@ TEST(TransferTables, YearsOutsideTheCache) {
 
 TEST(TransferTables, SymbolTableSourceLines) {
     const auto rows = TRycoZubTransferAnaliza::ParseFormConsts(
-        {QStringLiteral("  (index:Ord(PIT36L); Symbol: 'P36L_19'; Caption: 'PIT-36L'; Family: 'PIT36L'; FStdSymbol: 'P36L_19'),"),
+        {QStringLiteral("  (index:Ord(PIT36L); Symbol: 'P36L_19'; Caption: 'PIT-36L'; Family: 'PIT36L'; "
+                        "FStdSymbol: 'P36L_19'),"),
          QStringLiteral("// (index: a comment"), QStringLiteral("cPtr: array of pointer = (nil);")});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Symbol, QStringLiteral("P36L_19"));
@@ -130,8 +140,7 @@ TEST(TransferTables, SymbolTableSourceLines) {
 
 namespace {
 void collectSimple(TElementDef* e, QVector<TElementDef*>& out) {
-    if (e->Kind() == TElementKind::Simple || e->Kind() == TElementKind::FieldKey)
-        out << e;
+    if (e->Kind() == TElementKind::Simple || e->Kind() == TElementKind::FieldKey) out << e;
     for (int i = 0; i < e->ChildCount(); ++i)
         collectSimple(e->GetChildElement(i), out);
 }
@@ -162,12 +171,12 @@ TEST(TransferTables, EveryBoxOfTheShippedSchemaIsInTheTables) {
                         bool found = t->FindAnal(family, ff.FFieldNumOrSymbol, a);
                         for (const QString& sub : ff.FFieldSubsymbols)
                             found = found || t->FindAnal(family, sub, a);
-                        if (!found)
-                            missing << family + ":" + ff.FFieldNumOrSymbol.ToString();
+                        if (!found) missing << family + ":" + ff.FFieldNumOrSymbol.ToString();
                     }
                 }
     EXPECT_GT(fields, 1000);
-    EXPECT_TRUE(missing.isEmpty()) << missing.mid(0, 20).join(", ").toStdString() << " ... " << missing.size();
+    EXPECT_TRUE(missing.isEmpty()) << missing.mid(0, 20).join(", ").toStdString() << " ... "
+                                   << missing.size();
     ClearRycoDataDefs();
 }
 
@@ -185,8 +194,7 @@ TEST(TransferTables, ShippedSchemaHasSectionsAndOnlyTypedBoxes) {
     std::shared_ptr<TRycoDataDef> def = GetRycoDataDef(2022, -1);
     const TDataDef_MenuItem* pit37 = nullptr;
     for (const auto& m : def->MenuItems())
-        if (m->FCaption.FText == QLatin1String("PIT-37"))
-            pit37 = m.get();
+        if (m->FCaption.FText == QLatin1String("PIT-37")) pit37 = m.get();
     ASSERT_TRUE(pit37);
     EXPECT_EQ(pit37->FFormDef, nullptr);
     ASSERT_GT(pit37->FChilds.size(), 10u);
@@ -201,28 +209,27 @@ TEST(TransferTables, ShippedSchemaHasSectionsAndOnlyTypedBoxes) {
         bool element;
         TSimpleType type;
     } cases[] = {
-        {"44a", PIT37, true, kwota},   // exempt pay of one kind, typed
-        {"44", PIT37, false, kwota},   // their sum, worked out by the return
-        {"56", PIT37, true, kwotaC},   // advance tax, in whole złoty
-        {"12", PIT37, true, tekst},    // surname, in the identification form
-        {"79a", PIT36, true, kwota},
-        {"PITB[#]@7a", PIT36, true, kwota},
+        {"44a", PIT37, true, kwota}, // exempt pay of one kind, typed
+        {"44", PIT37, false, kwota}, // their sum, worked out by the return
+        {"56", PIT37, true, kwotaC}, // advance tax, in whole złoty
+        {"12", PIT37, true, tekst},  // surname, in the identification form
+        {"79a", PIT36, true, kwota}, {"PITB[#]@7a", PIT36, true, kwota},
     };
     for (const auto& c : cases) {
         QVector<TFindElementDefsRec> found;
         TKogoData kogo = kd_podatnika;
-        const bool has =
-            def->FindElementDefs(TFormAndField::Create(QLatin1String(c.box), c.form, kd_podatnika), AllDirections, found, kogo);
+        const bool has = def->FindElementDefs(
+            TFormAndField::Create(QLatin1String(c.box), c.form, kd_podatnika), AllDirections, found, kogo);
         EXPECT_EQ(has, c.element) << c.box;
-        if (!has || !c.element)
-            continue;
+        if (!has || !c.element) continue;
         ASSERT_EQ(found[0].ElementDef->Kind(), TElementKind::Simple) << c.box;
         EXPECT_EQ(static_cast<TSimpleDef*>(found[0].ElementDef)->Type(), c.type) << c.box;
     }
     // identification boxes of every return sit in the one identification form
     QVector<TFindElementDefsRec> found;
     TKogoData kogo = kd_podatnika;
-    ASSERT_TRUE(def->FindElementDefs(TFormAndField::Create("12", PIT37, kd_podatnika), AllDirections, found, kogo));
+    ASSERT_TRUE(
+        def->FindElementDefs(TFormAndField::Create("12", PIT37, kd_podatnika), AllDirections, found, kogo));
     EXPECT_EQ(found[0].ElementDef->FormDef()->GetName(), QStringLiteral("DaneIdent"));
     ClearRycoDataDefs();
 }

@@ -71,13 +71,16 @@ QString settlement(int kind, const QString& collections, const char* year = "202
 }
 
 QString formul(const char* symbol, const char* kogo, const QString& fields, const QString& sub = QString()) {
-    return QStringLiteral("<FORMUL NAME=\"%1\" KOGO=\"%2\" UPO=\"\"><FORMULOPTIONS/><FORMULDATA>%3</FORMULDATA>%4</FORMUL>")
+    return QStringLiteral("<FORMUL NAME=\"%1\" KOGO=\"%2\" "
+                          "UPO=\"\"><FORMULOPTIONS/><FORMULDATA>%3</FORMULDATA>%4</FORMUL>")
         .arg(QLatin1String(symbol), QLatin1String(kogo), fields,
-             sub.isEmpty() ? QString() : QStringLiteral("<SUBFORMULS>") + sub + QStringLiteral("</SUBFORMULS>"));
+             sub.isEmpty() ? QString()
+                           : QStringLiteral("<SUBFORMULS>") + sub + QStringLiteral("</SUBFORMULS>"));
 }
 
 QString collection(const char* symbol, const QString& formuls) {
-    return QStringLiteral("<FORMULCOLLECTION NAME=\"%1\">%2</FORMULCOLLECTION>").arg(QLatin1String(symbol), formuls);
+    return QStringLiteral("<FORMULCOLLECTION NAME=\"%1\">%2</FORMULCOLLECTION>")
+        .arg(QLatin1String(symbol), formuls);
 }
 
 const char* const kP37 = "PIT37.PIT36PIT37.";
@@ -103,15 +106,15 @@ protected:
         ClearRycoDataDefs();
         SetPluginResourceFolder(QString());
     }
-    std::unique_ptr<TRycoData> read(const QString& xml, std::unique_ptr<pugi::xml_document>* other = nullptr) {
+    std::unique_ptr<TRycoData> read(const QString& xml,
+                                    std::unique_ptr<pugi::xml_document>* other = nullptr) {
         TRycoZubXMLToRycoData r;
         QString err;
         EXPECT_EQ(r.LoadXML(xml, err), xr_ok) << err.toStdString();
         std::unique_ptr<TRycoData> data;
         std::unique_ptr<pugi::xml_document> doc;
         EXPECT_TRUE(r.RycoZubXMLToRycoData(def.get(), data, doc, err)) << err.toStdString();
-        if (other)
-            *other = std::move(doc);
+        if (other) *other = std::move(doc);
         return data;
     }
     QString value(TRycoData* d, const char* path, TKogoData k, TPITType t) {
@@ -121,9 +124,9 @@ protected:
         if (!e || !d->FindNode(e->GetDataPath(1, k, t), n) || !n->IsValueNode())
             return QStringLiteral("<none>");
         auto* v = static_cast<TValueData*>(n);
-        if (!v->InputText().isEmpty())
-            return QStringLiteral("in:") + v->InputText();
-        return v->Value().IsEmpty() ? v->JSONText() : v->Value().ToString(); // loaded from a file: not typed yet
+        if (!v->InputText().isEmpty()) return QStringLiteral("in:") + v->InputText();
+        return v->Value().IsEmpty() ? v->JSONText()
+                                    : v->Value().ToString(); // loaded from a file: not typed yet
     }
     // the taxpayer's value of a repeated item's element on the scale
     QString itemValue(TRycoData* d, const char* path, int i) {
@@ -142,12 +145,17 @@ protected:
 
 TEST_F(PrepTransfer, JointReturnGoesToBothPersons) {
     const QString xml = settlement(
-        3, collection("P37_29", formul("P37_29", "0",
-                                       field(a(kP37, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"), "Kowalski") +
-                                           field(a(kP37, "Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"), "Kowalska") +
-                                           field(a(kP37, "Podatnik.PIT36PIT37_PrzychZwolnOdPodatStosPrac.Kwota"), "12,50") +
-                                           field(a(kP37, "Malzonek.PIT36PIT37_PrzychZwolnOdPodatStosPrac.Kwota"), "1 000,00") +
-                                           field(a(kP37, "Podatnik.PIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn.Kwota"), "5", " EMPTY=\"true\""))) +
+        3,
+        collection(
+            "P37_29",
+            formul(
+                "P37_29", "0",
+                field(a(kP37, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"), "Kowalski") +
+                    field(a(kP37, "Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"), "Kowalska") +
+                    field(a(kP37, "Podatnik.PIT36PIT37_PrzychZwolnOdPodatStosPrac.Kwota"), "12,50") +
+                    field(a(kP37, "Malzonek.PIT36PIT37_PrzychZwolnOdPodatStosPrac.Kwota"), "1 000,00") +
+                    field(a(kP37, "Podatnik.PIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn.Kwota"), "5",
+                          " EMPTY=\"true\""))) +
             collection("P38_16", formul("P38_16", "0", field("PIT38.X.Tekst", "x"))) +
             collection("XYZ_1", formul("XYZ_1", "0", QString())));
     std::unique_ptr<pugi::xml_document> other;
@@ -155,8 +163,10 @@ TEST_F(PrepTransfer, JointReturnGoesToBothPersons) {
     ASSERT_TRUE(data);
     EXPECT_EQ(value(data.get(), "DaneIdent\\Nazwisko", kd_podatnika, PIT_Skala), "Kowalski");
     EXPECT_EQ(value(data.get(), "DaneIdent\\Nazwisko", kd_malzonka, PIT_Skala), "Kowalska");
-    EXPECT_EQ(value(data.get(), "PRAC\\Zwolniony", kd_podatnika, PIT_Skala), TValue::FromCurrencyRaw(125000).ToString());
-    EXPECT_EQ(value(data.get(), "PRAC\\Zwolniony", kd_malzonka, PIT_Skala), TValue::FromCurrencyRaw(10000000).ToString());
+    EXPECT_EQ(value(data.get(), "PRAC\\Zwolniony", kd_podatnika, PIT_Skala),
+              TValue::FromCurrencyRaw(125000).ToString());
+    EXPECT_EQ(value(data.get(), "PRAC\\Zwolniony", kd_malzonka, PIT_Skala),
+              TValue::FromCurrencyRaw(10000000).ToString());
     // the collections not taken over stay, the one read is gone
     ASSERT_TRUE(other);
     QStringList names;
@@ -182,10 +192,12 @@ TEST_F(PrepTransfer, LoadResults) {
         QString fields;
         const char* message;
     } bad[] = {{"<OTHER/>", "W FORMULDATA nieznany element \"OTHER\""},
-               {field(a(kP37, "Podatnik.PIT36PIT37_PrzychZwolnOdPodatStosPrac.Kwota"), "12x"), "\"12x\" nie jest poprawną kwotą."}};
+               {field(a(kP37, "Podatnik.PIT36PIT37_PrzychZwolnOdPodatStosPrac.Kwota"), "12x"),
+                "\"12x\" nie jest poprawną kwotą."}};
     for (const auto& b : bad) {
         TRycoZubXMLToRycoData r2;
-        ASSERT_EQ(r2.LoadXML(settlement(1, collection("P37_29", formul("P37_29", "0", b.fields))), err), xr_ok);
+        ASSERT_EQ(r2.LoadXML(settlement(1, collection("P37_29", formul("P37_29", "0", b.fields))), err),
+                  xr_ok);
         std::unique_ptr<TRycoData> data;
         std::unique_ptr<pugi::xml_document> doc;
         EXPECT_FALSE(r2.RycoZubXMLToRycoData(def.get(), data, doc, err));
@@ -194,8 +206,11 @@ TEST_F(PrepTransfer, LoadResults) {
     // the data file opens a settlement through the reader
     TLoadedDataType loaded;
     auto d = TRycoData::CreateFromString(
-        settlement(1, collection("P37_29", formul("P37_29", "0",
-                                                  field(a(kP37, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"), "Nowak")))),
+        settlement(
+            1, collection("P37_29",
+                          formul("P37_29", "0",
+                                 field(a(kP37, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
+                                       "Nowak")))),
         loaded);
     ASSERT_TRUE(d);
     EXPECT_EQ(loaded, ldt_RycoZub);
@@ -203,9 +218,14 @@ TEST_F(PrepTransfer, LoadResults) {
 }
 
 TEST_F(PrepTransfer, SecondAnnexInstanceGoesToTheNextItem) {
-    const QString zg1 = formul("PZG_7C", "0", field("PITZG.PITZG_Panstwo.Tekst", "Niemcy") + field("PITZG.PITZG_ADochodSP.Kwota", "100,00"));
-    const QString zg2 = formul("PZG_7C", "0", field("PITZG.PITZG_Panstwo.Tekst", "Niemcy") + field("PITZG.PITZG_ADochodSP.Kwota", "50,00"));
-    auto data = read(settlement(1, collection("P36_30", formul("P36_30", "0", QString(), collection("PZG_7C", zg1 + zg2)))));
+    const QString zg1 =
+        formul("PZG_7C", "0",
+               field("PITZG.PITZG_Panstwo.Tekst", "Niemcy") + field("PITZG.PITZG_ADochodSP.Kwota", "100,00"));
+    const QString zg2 =
+        formul("PZG_7C", "0",
+               field("PITZG.PITZG_Panstwo.Tekst", "Niemcy") + field("PITZG.PITZG_ADochodSP.Kwota", "50,00"));
+    auto data = read(settlement(
+        1, collection("P36_30", formul("P36_30", "0", QString(), collection("PZG_7C", zg1 + zg2)))));
     ASSERT_TRUE(data);
     TElementDef* e = nullptr;
     ASSERT_TRUE(def->FindElementDef("ZAGR\\Item\\Dochod", e));
@@ -219,10 +239,15 @@ TEST_F(PrepTransfer, SecondAnnexInstanceGoesToTheNextItem) {
 // An annex that brings only a box read as empty makes no item, and the later annexes' items move up into its
 // number, so that the trees, the controls and the generated returns count the same items.
 TEST_F(PrepTransfer, AnAnnexImportedAsEmptyLeavesNoGapInTheItems) {
-    const QString zg1 = formul("PZG_7C", "0", field("PITZG.PITZG_Panstwo.Tekst", "Niemcy") + field("PITZG.PITZG_ADochodSP.Kwota", "100,00"));
+    const QString zg1 =
+        formul("PZG_7C", "0",
+               field("PITZG.PITZG_Panstwo.Tekst", "Niemcy") + field("PITZG.PITZG_ADochodSP.Kwota", "100,00"));
     const QString zg2 = formul("PZG_7C", "0", field("PITZG.PITZG_Panstwo.Tekst", "Francja"));
-    const QString zg3 = formul("PZG_7C", "0", field("PITZG.PITZG_Panstwo.Tekst", "Czechy") + field("PITZG.PITZG_ADochodSP.Kwota", "50,00"));
-    auto data = read(settlement(1, collection("P36_30", formul("P36_30", "0", QString(), collection("PZG_7C", zg1 + zg2 + zg3)))));
+    const QString zg3 =
+        formul("PZG_7C", "0",
+               field("PITZG.PITZG_Panstwo.Tekst", "Czechy") + field("PITZG.PITZG_ADochodSP.Kwota", "50,00"));
+    auto data = read(settlement(
+        1, collection("P36_30", formul("P36_30", "0", QString(), collection("PZG_7C", zg1 + zg2 + zg3)))));
     ASSERT_TRUE(data);
     auto at = [&](const char* path, int i) { return itemValue(data.get(), path, i); };
     EXPECT_EQ(at("ZAGR\\Item\\Panstwo", 1), "Niemcy");
@@ -238,11 +263,15 @@ TEST_F(PrepTransfer, AnAnnexImportedAsEmptyLeavesNoGapInTheItems) {
 // boxes stay on the item of their instance. Written back, the rows fill the rows of the first copy.
 TEST_F(PrepTransfer, ListRowsOfAnAnnexAreItemsOfTheList) {
     const char* name = "PITO.PITO_InformacjaOObdarowanymIDarowiznie[%1].PITO_NazwaObdarowanego.Tekst";
-    auto row = [&](int r, const char* text) { return field(QString::fromLatin1(name).arg(r).toLatin1(), text); };
-    const char* limited = "PITO.Podatnik.PITO_DarowiznaLimitowanaPozytekPubliczny.PITO_pp1DarowiznaLimitowanaPozytekPubliczny.Kwota";
+    auto row = [&](int r, const char* text) {
+        return field(QString::fromLatin1(name).arg(r).toLatin1(), text);
+    };
+    const char* limited = "PITO.Podatnik.PITO_DarowiznaLimitowanaPozytekPubliczny.PITO_"
+                          "pp1DarowiznaLimitowanaPozytekPubliczny.Kwota";
     const QString o1 = formul("PO_27", "0", field(limited, "10,00") + row(1, "A") + row(2, "B"));
     const QString o2 = formul("PO_27", "0", field(limited, "20,00") + row(1, "C"));
-    auto data = read(settlement(1, collection("P36_30", formul("P36_30", "0", QString(), collection("PO_27", o1 + o2)))));
+    auto data = read(
+        settlement(1, collection("P36_30", formul("P36_30", "0", QString(), collection("PO_27", o1 + o2)))));
     ASSERT_TRUE(data);
     auto at = [&](const char* path, int i) { return itemValue(data.get(), path, i); };
     EXPECT_EQ(at("DAR\\Item\\Limitowana", 1), TValue::FromCurrencyRaw(100000).ToString());
@@ -256,24 +285,31 @@ TEST_F(PrepTransfer, ListRowsOfAnAnnexAreItemsOfTheList) {
     def->AfterLoadData(data.get(), err);
     def->CalculateAll(data.get(), err);
     TTransferFormsCreating gen(def.get());
-    const ITransferForms forms = gen.GenTransferForms(data.get(), kd_podatnika, err, TConversion::Null(), true);
+    const ITransferForms forms =
+        gen.GenTransferForms(data.get(), kd_podatnika, err, TConversion::Null(), true);
     ASSERT_TRUE(err.isEmpty()) << err.toStdString();
-    ITransferForm pit36 = forms->GetFormByName("PIT36", forms->TransferAnaliza()->GetRycoZubFormByName("PIT36")->FormConst(),
-                                               PIT36, false);
+    ITransferForm pit36 = forms->GetFormByName(
+        "PIT36", forms->TransferAnaliza()->GetRycoZubFormByName("PIT36")->FormConst(), PIT36, false);
     ASSERT_TRUE(pit36);
     std::map<QString, QString> boxes; // copy, box -> value
     for (const ITransferForm& o : pit36->Contents()[0]->Forms())
         for (const ITransferFormContent& c : o->Contents())
             for (const ITransferField& f : c->Fields())
                 boxes[o->Name() + ":" + f->NumOrSymbol().ToString()] = f->OutputText();
-    EXPECT_EQ(boxes, (std::map<QString, QString>{{"PITO:11a", "10,00"}, {"PITO(2):11a", "20,00"}, {"PITO:D.1.1", "A"},
-                                                 {"PITO:D.2.1", "B"}, {"PITO:D.3.1", "C"}}));
+    EXPECT_EQ(boxes, (std::map<QString, QString>{{"PITO:11a", "10,00"},
+                                                 {"PITO(2):11a", "20,00"},
+                                                 {"PITO:D.1.1", "A"},
+                                                 {"PITO:D.2.1", "B"},
+                                                 {"PITO:D.3.1", "C"}}));
 }
 
 // Ticked options of a multiple choice, each with the state of a user's entry, are all read.
 TEST_F(PrepTransfer, TickedOptionsOfAMultipleChoice) {
-    const QString fields = field(a(kP37, "PIT36PIT37_OsobaZglaszajacaRachunek.PIT36PIT37_PodatnikZglaszajRachunek.Logiczny"), "-1") +
-                           field(a(kP37, "PIT36PIT37_OsobaZglaszajacaRachunek.PIT36PIT37_MalzonekZglaszajRachunek.Logiczny"), "-1");
+    const QString fields =
+        field(a(kP37, "PIT36PIT37_OsobaZglaszajacaRachunek.PIT36PIT37_PodatnikZglaszajRachunek.Logiczny"),
+              "-1") +
+        field(a(kP37, "PIT36PIT37_OsobaZglaszajacaRachunek.PIT36PIT37_MalzonekZglaszajRachunek.Logiczny"),
+              "-1");
     auto data = read(settlement(1, collection("P37_29", formul("P37_29", "0", fields))));
     ASSERT_TRUE(data);
     EXPECT_EQ(value(data.get(), "RACH\\Zglasza", kd_podatnika, PIT_Skala), "in:1,2");
@@ -302,8 +338,10 @@ TEST(PrepTransferContents, ContentsFieldsAndMerging) {
     // the same fixed box twice gives one field
     const TFieldNumOrSymbol fixed = TFieldNumOrSymbol::FromString("6_1=1");
     ASSERT_TRUE(fixed.IsFixValue());
-    ITransferField x1 = f->GetContentByNum(1)->AddField("s", TAnalytic("A.Logiczny"), fixed, TValue::FromInt(1), "", "1", false, false);
-    ITransferField x2 = f->GetContentByNum(1)->AddField("s", TAnalytic("A.Logiczny"), fixed, TValue::FromInt(1), "", "1", false, false);
+    ITransferField x1 = f->GetContentByNum(1)->AddField("s", TAnalytic("A.Logiczny"), fixed,
+                                                        TValue::FromInt(1), "", "1", false, false);
+    ITransferField x2 = f->GetContentByNum(1)->AddField("s", TAnalytic("A.Logiczny"), fixed,
+                                                        TValue::FromInt(1), "", "1", false, false);
     EXPECT_EQ(x1, x2);
     EXPECT_EQ(f->GetContentByNum(1)->Fields().size(), 1);
     // a lookup by a path ending in a backslash never creates
@@ -312,15 +350,17 @@ TEST(PrepTransferContents, ContentsFieldsAndMerging) {
     const TRycoZubFormConst zg = ta->GetRycoZubFormByName("PITZG")->FormConst();
     auto addZg = [&](const char* name, const char* country) {
         ITransferForm z = root->GetFormByName(QStringLiteral("PIT36\\") + name, zg, PIT36, true);
-        z->GetContentByNum(1)->AddField("s", TAnalytic("PITZG.PITZG_Panstwo.Tekst"), TFieldNumOrSymbol::FromString("6"),
-                                        TValue::FromString(country), "", country, false, true);
+        z->GetContentByNum(1)->AddField("s", TAnalytic("PITZG.PITZG_Panstwo.Tekst"),
+                                        TFieldNumOrSymbol::FromString("6"), TValue::FromString(country), "",
+                                        country, false, true);
         return z;
     };
     addZg("PITZG", "Niemcy");
     addZg("PITZG(2)", "NIEMCY");
     addZg("PITZG(3)", "Francja");
     // a PIT/BR needs a PIT/B beside it
-    ASSERT_TRUE(root->GetFormByName("PIT36\\PITBR", ta->GetRycoZubFormByName("PITBR")->FormConst(), PIT36, true));
+    ASSERT_TRUE(
+        root->GetFormByName("PIT36\\PITBR", ta->GetRycoZubFormByName("PITBR")->FormConst(), PIT36, true));
     root->MergeFormsByFieldKey();
     QVector<ITransferForm> zgs;
     ASSERT_TRUE(f->GetContentByNum(1)->GetFormsByFamily("PITZG", zgs));
@@ -425,8 +465,8 @@ struct TOutput {
 
 } // namespace
 
-static void generate(TRycoDataDef* def, TRycoData* data, TOutput& out, TDlaKogo who, const QString& other = QString(),
-                     QString* errors = nullptr) {
+static void generate(TRycoDataDef* def, TRycoData* data, TOutput& out, TDlaKogo who,
+                     const QString& other = QString(), QString* errors = nullptr) {
     QString calcErrors;
     def->CalculateAll(data, calcErrors);
     std::unique_ptr<pugi::xml_document> otherDoc;
@@ -439,8 +479,7 @@ static void generate(TRycoDataDef* def, TRycoData* data, TOutput& out, TDlaKogo 
         TTransferFormsCreating gen(def);
         QString err;
         out.forms[i] = gen.GenTransferForms(data, k, err, TConversion::Null(), true);
-        if (errors)
-            *errors += err;
+        if (errors) *errors += err;
         out.trees[i].LoadTreeView(out.forms[i], k, otherDoc.get(), true);
     }
     TRycoDataToRycoZubXML w;
@@ -451,19 +490,27 @@ static void generate(TRycoDataDef* def, TRycoData* data, TOutput& out, TDlaKogo 
 }
 
 TEST_F(PrepTransfer, GeneratedReturnsRoundTrip) {
-    const QString zg1 = formul("PZG_7C", "0", field("PITZG.PITZG_Panstwo.Tekst", "Niemcy") + field("PITZG.PITZG_ADochodSP.Kwota", "100,00"));
-    const QString zg2 = formul("PZG_7C", "0", field("PITZG.PITZG_Panstwo.Tekst", "Niemcy") + field("PITZG.PITZG_ADochodSP.Kwota", "50,00"));
-    const QString xml = settlement(
-        1, collection("P36_30", formul("P36_30", "0",
-                                       field(a(kP36, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"), "Kowalski"),
-                                       collection("PZG_7C", zg1 + zg2))) +
-               collection("P38_16", formul("P38_16", "0", field("PIT38.X.Tekst", "x"))))
-                            .replace("</ROZLICZENIEDATA>", "</ROZLICZENIEDATA><PODZIALKWOTPODATNIK/>");
+    const QString zg1 =
+        formul("PZG_7C", "0",
+               field("PITZG.PITZG_Panstwo.Tekst", "Niemcy") + field("PITZG.PITZG_ADochodSP.Kwota", "100,00"));
+    const QString zg2 =
+        formul("PZG_7C", "0",
+               field("PITZG.PITZG_Panstwo.Tekst", "Niemcy") + field("PITZG.PITZG_ADochodSP.Kwota", "50,00"));
+    const QString xml =
+        settlement(
+            1, collection("P36_30",
+                          formul("P36_30", "0",
+                                 field(a(kP36, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
+                                       "Kowalski"),
+                                 collection("PZG_7C", zg1 + zg2))) +
+                   collection("P38_16", formul("P38_16", "0", field("PIT38.X.Tekst", "x"))))
+            .replace("</ROZLICZENIEDATA>", "</ROZLICZENIEDATA><PODZIALKWOTPODATNIK/>");
     std::unique_ptr<pugi::xml_document> other;
     auto data = read(xml, &other);
     ASSERT_TRUE(data && other);
     TOutput out;
-    generate(def.get(), data.get(), out, KogoSet(kd_podatnika) | KogoSet(kd_malzonka), XmlDocumentText(*other));
+    generate(def.get(), data.get(), out, KogoSet(kd_podatnika) | KogoSet(kd_malzonka),
+             XmlDocumentText(*other));
     ASSERT_EQ(out.forms[0]->Forms().size(), 1);
     ITransferForm p36 = out.forms[0]->Forms()[0];
     EXPECT_EQ(p36->Name(), "PIT36");
@@ -494,23 +541,25 @@ TEST_F(PrepTransfer, GeneratedReturnsRoundTrip) {
 
 namespace {
 
-ITransferForms outputWith(const char* family, TPITFormType type, const QVector<ITransferField>* dummy = nullptr) {
+ITransferForms outputWith(const char* family, TPITFormType type,
+                          const QVector<ITransferField>* dummy = nullptr) {
     Q_UNUSED(dummy);
     TRycoZubTransferAnaliza* ta = TransferAnalizaForYear(2022);
     auto root = std::make_shared<TTransferForms>(ta);
-    root->GetFormByName(QLatin1String(family), ta->GetRycoZubFormByName(QLatin1String(family))->FormConst(), type, true);
+    root->GetFormByName(QLatin1String(family), ta->GetRycoZubFormByName(QLatin1String(family))->FormConst(),
+                        type, true);
     return root;
 }
 
 void addBox(const ITransferForms& root, int form, const char* analytic, const char* box, const TValue& v,
             bool add = false, const QString& input = QString()) {
     root->Forms()[form]->GetContentByNum(1)->AddField("s", TAnalytic(QLatin1String(analytic)),
-                                                      TFieldNumOrSymbol::FromString(QLatin1String(box)), v, input,
-                                                      v.ToString(), add, false);
+                                                      TFieldNumOrSymbol::FromString(QLatin1String(box)), v,
+                                                      input, v.ToString(), add, false);
 }
 
-std::vector<std::unique_ptr<pugi::xml_document>> write(const ITransferForms& p, const ITransferForms& m, TDlaKogo who,
-                                                       const QString& other = QString()) {
+std::vector<std::unique_ptr<pugi::xml_document>> write(const ITransferForms& p, const ITransferForms& m,
+                                                       TDlaKogo who, const QString& other = QString()) {
     TTreeView t0, t1;
     t0.LoadTreeView(p, kd_podatnika, nullptr, true);
     t1.LoadTreeView(m, kd_malzonka, nullptr, true);
@@ -557,23 +606,30 @@ TEST(PrepTransferWrite, PersonsAndDocuments) {
     ASSERT_EQ(docs.size(), 2u);
     EXPECT_EQ(rodzaj(*docs[0]), "1");
     EXPECT_EQ(rodzaj(*docs[1]), "1");
-    EXPECT_STREQ(docs[1]->child("ROZLICZENIE").child("ROZLICZENIEDATA").first_child().attribute("NAME").value(), "P36S_30");
+    EXPECT_STREQ(
+        docs[1]->child("ROZLICZENIE").child("ROZLICZENIEDATA").first_child().attribute("NAME").value(),
+        "P36S_30");
     for (const auto& d : docs) {
         const QString text = RycoZubXMLDocumentText(*d);
         EXPECT_EQ(CheckRozliczenieCRC(text), TRozliczenieCRCCheck::Ok);
-        EXPECT_TRUE(text.contains("<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"1\" CRC=\""))
+        EXPECT_TRUE(text.contains(
+            "<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"1\" CRC=\""))
             << text.toStdString();
     }
 }
 
 TEST(PrepTransferWrite, Boxes) {
     auto p = outputWith("PIT37", PIT37);
-    addBox(p, 0, "PIT37.K.Kwota", "44", TValue::FromCurrencyRaw(1000000), false, QString("100") + QChar(0xB7) + "00");
-    addBox(p, 0, "PIT37.K.Kwota", "44+", TValue::FromCurrencyRaw(505000), true, QString("50") + QChar(0xB7) + "50");
+    addBox(p, 0, "PIT37.K.Kwota", "44", TValue::FromCurrencyRaw(1000000), false,
+           QString("100") + QChar(0xB7) + "00");
+    addBox(p, 0, "PIT37.K.Kwota", "44+", TValue::FromCurrencyRaw(505000), true,
+           QString("50") + QChar(0xB7) + "50");
     addBox(p, 0, "PIT37.E.Kwota", "45", TValue());
     addBox(p, 0, "PIT37.D.Data", "14", TValue::FromDate(DateToDayNumber(QDate(1980, 5, 17))));
     p->Forms()[0]->GetContentByNum(1)->AddField(
-        "s", QVector<TAnalytic>{TAnalytic("PIT37.W.O1.Logiczny"), TAnalytic("PIT37.W.O2.Logiczny"), TAnalytic("PIT37.W.O3.Logiczny")},
+        "s",
+        QVector<TAnalytic>{TAnalytic("PIT37.W.O1.Logiczny"), TAnalytic("PIT37.W.O2.Logiczny"),
+                           TAnalytic("PIT37.W.O3.Logiczny")},
         TFieldNumOrSymbol::FromString("6"), TValue::FromWords({1, 3}), "", "", false, false);
     p->Forms()[0]->GetContentByNum(1)->AddField(
         "s", QVector<TAnalytic>{TAnalytic("PIT37.C.O1.Logiczny"), TAnalytic("PIT37.C.O2.Logiczny")},
@@ -588,7 +644,8 @@ TEST(PrepTransferWrite, Boxes) {
     std::map<QString, QStringList> fields;
     for (pugi::xpath_node n : docs[0]->select_nodes("//FIELD"))
         fields[QString::fromUtf8(n.node().attribute("ANALYTIC").value())]
-            << QString::fromUtf8(n.node().attribute("VALUE").value()) << QString::fromUtf8(n.node().attribute("INPUTVALUE").value())
+            << QString::fromUtf8(n.node().attribute("VALUE").value())
+            << QString::fromUtf8(n.node().attribute("INPUTVALUE").value())
             << (n.node().attribute("VALUE") ? "v" : "-");
     EXPECT_EQ(fields["PIT37.K.Kwota"], (QStringList{"150,5", "100,00+50,5", "v"}));
     EXPECT_EQ(fields["PIT37.E.Kwota"], (QStringList{"", "", "-"})); // an empty box leaves the analytic alone
@@ -626,7 +683,8 @@ TEST_F(PrepTransfer, GenerationConflictsConversionAndIdentification) {
             const auto& fields = r->Forms()[0]->Contents()[0]->Fields();
             ASSERT_EQ(fields.size(), 1);
             EXPECT_EQ(fields[0]->Value(), TValue::FromCurrencyRaw(1000000));
-            EXPECT_EQ(errors.startsWith("Niezgodne wartości przenoszone do PIT37_44"), other != 1000000) << errors.toStdString();
+            EXPECT_EQ(errors.startsWith("Niezgodne wartości przenoszone do PIT37_44"), other != 1000000)
+                << errors.toStdString();
         }
     }
     {
@@ -638,7 +696,8 @@ TEST_F(PrepTransfer, GenerationConflictsConversionAndIdentification) {
         ASSERT_EQ(r->Forms().size(), 1);
         EXPECT_EQ(r->Forms()[0]->Name(), "PIT36");
         ASSERT_EQ(r->Forms()[0]->Contents()[0]->Fields().size(), 1);
-        EXPECT_TRUE(r->Forms()[0]->Contents()[0]->Fields()[0]->Analytics().FAnalytics[0].StartsWith("rPIT36."));
+        EXPECT_TRUE(
+            r->Forms()[0]->Contents()[0]->Fields()[0]->Analytics().FAnalytics[0].StartsWith("rPIT36."));
         // without the conversion the PIT-28 box is unknown: reported after the run
         TTransferFormsCreating g(def.get());
         try {
@@ -733,8 +792,8 @@ TEST(PrepTransferWrite, TreeModelTicksAndWhatIsWritten) {
     EXPECT_FALSE(t0.index(5, 0).isValid());
 }
 
-// A spouse's own return has the spouse in the taxpayer's column: the boxes taken from the spouse's column of a
-// joint return change columns when written.
+// A spouse's own return has the spouse in the taxpayer's column: the boxes taken from the spouse's column of
+// a joint return change columns when written.
 TEST(PrepTransferWrite, SpouseBoxesGoToTheTaxpayerColumnOfTheSpousesReturn) {
     auto p = outputWith("PIT37", PIT37);
     auto m = outputWith("PIT37", PIT37);
@@ -744,11 +803,13 @@ TEST(PrepTransferWrite, SpouseBoxesGoToTheTaxpayerColumnOfTheSpousesReturn) {
     ASSERT_EQ(docs.size(), 1u);
     const pugi::xpath_node_set spouse = docs[0]->select_nodes("//FORMUL[@KOGO='1']/FORMULDATA/FIELD");
     ASSERT_EQ(spouse.size(), 1u);
-    EXPECT_STREQ(spouse.first().node().attribute("ANALYTIC").value(), "PIT37.PIT36PIT37.Podatnik.D.Nazwisko.Tekst");
+    EXPECT_STREQ(spouse.first().node().attribute("ANALYTIC").value(),
+                 "PIT37.PIT36PIT37.Podatnik.D.Nazwisko.Tekst");
     EXPECT_STREQ(spouse.first().node().attribute("VALUE").value(), "Kowalska");
     const pugi::xpath_node_set taxpayer = docs[0]->select_nodes("//FORMUL[@KOGO='0']/FORMULDATA/FIELD");
     ASSERT_EQ(taxpayer.size(), 1u);
-    EXPECT_STREQ(taxpayer.first().node().attribute("ANALYTIC").value(), "PIT37.PIT36PIT37.Podatnik.D.Nazwisko.Tekst");
+    EXPECT_STREQ(taxpayer.first().node().attribute("ANALYTIC").value(),
+                 "PIT37.PIT36PIT37.Podatnik.D.Nazwisko.Tekst");
 }
 
 } // namespace test_transfer_xml

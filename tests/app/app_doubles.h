@@ -18,8 +18,7 @@ inline QCoreApplication& App() {
     static int argc = 1;
     static char name[] = "test_app";
     static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
     return *QCoreApplication::instance();
 }
 } // namespace app_doubles
@@ -29,8 +28,7 @@ public:
     void Clear(bool WithoutEvent) override {
         Items.clear();
         ++Clears;
-        if (!WithoutEvent)
-            ++FiredClears;
+        if (!WithoutEvent) ++FiredClears;
     }
     void Add(std::unique_ptr<TFormulMessage> Message) override { Items.push_back(std::move(Message)); }
     void UpdatePanel() override { ++Updates; }
@@ -48,14 +46,11 @@ public:
 class TTestWindow : public TMainFormBase {
 public:
     explicit TTestWindow(bool Register = false, bool WithController = false) : FRegister(Register) {
-        if (WithController)
-            CreateRozliczenieCore();
-        if (Register && Core)
-            Core->RegisterMainForm(this);
+        if (WithController) CreateRozliczenieCore();
+        if (Register && Core) Core->RegisterMainForm(this);
     }
     ~TTestWindow() override {
-        if (FRegister && Core)
-            Core->UnRegisterMainForm(this);
+        if (FRegister && Core) Core->UnRegisterMainForm(this);
     }
     bool RozliczenieVisible() const override { return FVisible; }
     bool SetRozliczenieVisible(bool Value) override {
@@ -88,7 +83,8 @@ public:
         return true;
     }
     void Close() override { Closed = true; }
-    int MessageBox(const QString& Text, const QString& Caption, int Icon, const QStringList& Buttons) override {
+    int MessageBox(const QString& Text, const QString& Caption, int Icon,
+                   const QStringList& Buttons) override {
         Boxes << Text;
         return Answers.isEmpty() ? 0 : Answers.takeFirst();
     }
@@ -108,7 +104,9 @@ public:
     void ClearFormulTab() override { Calls << QStringLiteral("tabs"); }
     void FormulTreeUpdate() override { Calls << QStringLiteral("tree"); }
     void FormulTreeSelect(const QString& InternalID) override { Calls << u"select:"_qs + InternalID; }
-    void ShowTworzKorekteForm(bool CheckModified) override { Calls << u"korekta:"_qs + QString::number(CheckModified); }
+    void ShowTworzKorekteForm(bool CheckModified) override {
+        Calls << u"korekta:"_qs + QString::number(CheckModified);
+    }
     void LockInterface() override { Calls << QStringLiteral("lock"); }
     void UnlockInterface() override { Calls << QStringLiteral("unlock"); }
     void ImportOldSlowniki(int Year, const QString& Library) override {
@@ -133,7 +131,9 @@ public:
 // A box with errors of its own.
 class TFakeItem : public TDataTransferItem {
 public:
-    TFakeItem(const QString& UserSymbol, const QString& Analytic = {}) : FUser(UserSymbol) { FAnatytic = Analytic; }
+    TFakeItem(const QString& UserSymbol, const QString& Analytic = {}) : FUser(UserSymbol) {
+        FAnatytic = Analytic;
+    }
     void AddError(const QString& Text, TDataTransferErrorWeight Weight) {
         auto* e = new TDataTransferError();
         e->SetError(Text, Weight);
@@ -149,7 +149,8 @@ public:
 
 class TFakeControl : public IFormulControl {
 public:
-    TFakeControl(TFakeItem* Item, TPITFormul* Formul, bool Sub = false) : FItem(Item), FFormul(Formul), FSub(Sub) {}
+    TFakeControl(TFakeItem* Item, TPITFormul* Formul, bool Sub = false)
+        : FItem(Item), FFormul(Formul), FSub(Sub) {}
     void UpdateControl() override { ++Updates; }
     IDataTransferItem* DataTransferItem() const override { return FItem.Get(); }
     TPITFormul* PITFormul() const override { return FFormul; }
@@ -201,8 +202,7 @@ public:
     }
     bool CurrentRecordLoadData(QString& Data, bool& Packed, bool) override {
         Packed = false;
-        if (Cur < 0)
-            return false;
+        if (Cur < 0) return false;
         Data = Recs[size_t(Cur)].Data;
         return true;
     }

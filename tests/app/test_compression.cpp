@@ -21,7 +21,8 @@ QByteArray ReadFile(const QString& name) {
 const QByteArray kMarker("\x7A\x69\x50\x01", 4);
 QByteArray LengthLE(quint32 n) {
     QByteArray b(4, 0);
-    for (int i = 0; i < 4; ++i) b[i] = char((n >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((n >> (8 * i)) & 0xFF);
     return b;
 }
 } // namespace
@@ -57,14 +58,16 @@ TEST(CompressionTest, LoadEdgeCases) {
 
     WriteFile(dir.filePath("bom.txt"), QByteArray("\xEF\xBB\xBF") + "abc");
     LoadTextFile(dir.filePath("bom.txt"), data);
-    EXPECT_EQ(data, QByteArray("\xEF\xBB\xBF" "abc"));
+    EXPECT_EQ(data, QByteArray("\xEF\xBB\xBF"
+                               "abc"));
 
     const QByteArray content = "older layout content";
     WriteFile(dir.filePath("old.z"), kMarker + LengthLE(quint32(content.size())) + ZCompressBytes(content));
     LoadTextFile(dir.filePath("old.z"), data);
     EXPECT_EQ(data, content);
 
-    WriteFile(dir.filePath("short.z"), kMarker + LengthLE(quint32(content.size() - 1)) + ZCompressBytes(content));
+    WriteFile(dir.filePath("short.z"),
+              kMarker + LengthLE(quint32(content.size() - 1)) + ZCompressBytes(content));
     try {
         LoadTextFile(dir.filePath("short.z"), data);
         FAIL() << "no error";
@@ -126,7 +129,9 @@ TEST(CompressionTest, PackedTextErrors) {
 
 TEST(CompressionTest, AnsiBase64) {
     const QString pl = QStringLiteral("Łódź");
-    EXPECT_EQ(EncodeBase64Text(pl), QString::fromLatin1(QByteArray("\xA3\xF3" "d\x9F").toBase64()));
+    EXPECT_EQ(EncodeBase64Text(pl), QString::fromLatin1(QByteArray("\xA3\xF3"
+                                                                   "d\x9F")
+                                                            .toBase64()));
     EXPECT_EQ(DecodeBase64Text(EncodeBase64Text(pl)), pl);
     EXPECT_FALSE(EncodeBase64Text(QString(200, 'a')).contains('\n'));
     EXPECT_EQ(ZDecompressString(FromAnsi(ZCompressBytes(ToAnsi(pl)))), pl);

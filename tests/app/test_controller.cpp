@@ -26,8 +26,8 @@ protected:
         modules.reset();
         AppTempTest::TearDown();
     }
-    TFakeControl* AddControl(const QString& Nr, const QString& Text, TDataTransferErrorWeight W, TPITFormul* F,
-                             bool Sub = false) {
+    TFakeControl* AddControl(const QString& Nr, const QString& Text, TDataTransferErrorWeight W,
+                             TPITFormul* F, bool Sub = false) {
         auto* item = new TFakeItem(Nr);
         item->AddError(Text, W);
         controls.push_back(std::make_unique<TFakeControl>(item, F, Sub));
@@ -36,13 +36,13 @@ protected:
     }
     // A settlement of one taxpayer with its data-transfer set.
     void NewSettlement(int Kind = 1) {
-        rc->SetRozliczenie(std::make_unique<TRozliczenie_2022>(rc.get(), TDataTransfer_RodzajRozliczenia(Kind)));
+        rc->SetRozliczenie(
+            std::make_unique<TRozliczenie_2022>(rc.get(), TDataTransfer_RodzajRozliczenia(Kind)));
     }
     QStringList Mine() const {
         QStringList r;
         for (const QString& t : window.Panel.Texts())
-            if (t.contains(u"poz."))
-                r << t;
+            if (t.contains(u"poz.")) r << t;
         return r;
     }
     TTestWindow window;
@@ -82,9 +82,9 @@ TEST_F(ControllerTest, PanelKeepsOneMessagePerTextAtTheLowestSwitchAndSortsBoxNu
     rc->UpdateControls();
     for (const auto& c : controls)
         EXPECT_EQ(c->Updates, 1);
-    EXPECT_EQ(Mine(), (QStringList{u"(poz. 45) Wybierz jedną opcję"_qs, u"(poz. 46) Drugi"_qs, u"(poz. 9) Brak"_qs,
-                                   u"(poz. 10) Brak"_qs, u"(poz. 12) Brak"_qs, u"(poz. 12a) Brak"_qs,
-                                   u"(poz. 7) Info"_qs}));
+    EXPECT_EQ(Mine(), (QStringList{u"(poz. 45) Wybierz jedną opcję"_qs, u"(poz. 46) Drugi"_qs,
+                                   u"(poz. 9) Brak"_qs, u"(poz. 10) Brak"_qs, u"(poz. 12) Brak"_qs,
+                                   u"(poz. 12a) Brak"_qs, u"(poz. 7) Info"_qs}));
     for (const auto& m : window.Panel.Items)
         if (m->Text.contains(u"poz. 45"))
             EXPECT_EQ(m->Control->DataTransferItem()->GetUserSymbol(), u"45_2"_qs);
@@ -181,7 +181,8 @@ TEST_F(ControllerTest, ZoomRenderCacheAndTexts) {
 TEST_F(ControllerTest, DataBaseRoadLoadsSavesAndReportsInPolish) {
     NewSettlement();
     const QString xml = rc->Rozliczenie()->GetXML();
-    db.Recs.push_back({QStringLiteral("7"), QStringLiteral("Kowalski"), QStringLiteral("opis"), xml, false, 2022});
+    db.Recs.push_back(
+        {QStringLiteral("7"), QStringLiteral("Kowalski"), QStringLiteral("opis"), xml, false, 2022});
     db.Recs.push_back({QStringLiteral("8"), QStringLiteral("Tymczasowe"), QString(), xml, true, 2022});
     QString y2019 = xml;
     y2019.replace(QStringLiteral("ROKROZLICZENIA=\"2022\""), QStringLiteral("ROKROZLICZENIA=\"2019\""));
@@ -227,7 +228,8 @@ TEST_F(ControllerTest, DataBaseRoadLoadsSavesAndReportsInPolish) {
     EXPECT_TRUE(rc->DataBaseTermoraryRecordID().isEmpty());
     EXPECT_TRUE(window.Saved());
     const QString saved = rc->DataBaseCurrentRecordID();
-    const auto rec = std::find_if(db.Recs.begin(), db.Recs.end(), [&](const auto& r) { return r.ID == saved; });
+    const auto rec =
+        std::find_if(db.Recs.begin(), db.Recs.end(), [&](const auto& r) { return r.ID == saved; });
     ASSERT_NE(rec, db.Recs.end());
     EXPECT_EQ(rec->Caption, u"Rozliczenie"_qs);
     EXPECT_EQ(rec->Data, rc->Rozliczenie()->GetXML());
@@ -262,14 +264,12 @@ class TMovableFormul : public TPITFormul {
 public:
     TMovableFormul() : TPITFormul(nullptr, TKogoDanePIT(0), nullptr) {}
     bool CanMove(TPITFormul* Target, QString& Message) override {
-        if (Target == Allowed)
-            return true;
+        if (Target == Allowed) return true;
         Message = QStringLiteral("Załącznika nie można przenieść do tego formularza.");
         return false;
     }
     bool Move(TPITFormul*, TPITFormul*& New) override {
-        if (Throw)
-            throw ERycoError(QStringLiteral("Błąd przenoszenia"));
+        if (Throw) throw ERycoError(QStringLiteral("Błąd przenoszenia"));
         Moved = std::make_unique<TPITFormul>(nullptr, TKogoDanePIT(1), nullptr);
         New = Moved.get();
         return true;
@@ -292,8 +292,8 @@ TEST_F(ControllerTest, MoveFormulAsksTheFormShowsItsRefusalAndRebuildsTheTree) {
     // Allowed: under the locked interface, the moved instance selected, the tree always rebuilt.
     EXPECT_TRUE(rc->MoveFormul(nullptr, &source, &target));
     ASSERT_NE(source.Moved, nullptr);
-    EXPECT_EQ(window.Calls,
-              (QStringList{u"lock"_qs, u"tabs"_qs, u"select:"_qs + source.Moved->InternalID(), u"tree"_qs, u"unlock"_qs}));
+    EXPECT_EQ(window.Calls, (QStringList{u"lock"_qs, u"tabs"_qs, u"select:"_qs + source.Moved->InternalID(),
+                                         u"tree"_qs, u"unlock"_qs}));
     // A failing move still leaves the interface unlocked and the tree rebuilt.
     window.Calls.clear();
     source.Throw = true;
@@ -315,9 +315,8 @@ TEST_F(ControllerTest, SplitOfAmountsErrorsReachThePanelWithTheirCodes) {
     EXPECT_EQ(rc2.PodzialKwotFormClass(), u"TPodzialKwotForm_2022"_qs);
     rc2.SetRozliczenie(std::make_unique<TRozliczenie_2022>(&rc2, TDataTransfer_RodzajRozliczenia(3)));
     rc2.UpdateControls();
-    const auto it = std::find_if(second.Panel.Items.begin(), second.Panel.Items.end(), [](const auto& m) {
-        return m->Text.contains(u"Suma kwot podziału");
-    });
+    const auto it = std::find_if(second.Panel.Items.begin(), second.Panel.Items.end(),
+                                 [](const auto& m) { return m->Text.contains(u"Suma kwot podziału"); });
     ASSERT_NE(it, second.Panel.Items.end());
     EXPECT_EQ((*it)->Code, 17);
     EXPECT_EQ((*it)->Formul, nullptr);

@@ -1,11 +1,11 @@
 #include "app/database_settings.h"
-#include "sqlite_settings.h"
 #include "app/db_module_road.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
 #include "app_doubles.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/rozliczenie_2022.h"
+#include "sqlite_settings.h"
 #include "test_fixture.h"
 #include "transfer/year/year_registration.h"
 
@@ -36,7 +36,8 @@ protected:
         AppTempTest::TearDown();
     }
     void NewSettlement(int Kind) {
-        rc->SetRozliczenie(std::make_unique<TRozliczenie_2022>(rc.get(), TDataTransfer_RodzajRozliczenia(Kind)));
+        rc->SetRozliczenie(
+            std::make_unique<TRozliczenie_2022>(rc.get(), TDataTransfer_RodzajRozliczenia(Kind)));
     }
     TTestWindow window;
     std::unique_ptr<TSettingsModule> settings;

@@ -10,8 +10,8 @@
 #include "app/settings_module.h"
 #include "app/utils/encryption.h"
 #include "app_doubles.h"
-#include "calc/framework/dictionary_intf.h"
 #include "base/exception.h"
+#include "calc/framework/dictionary_intf.h"
 #include "platform/desktop_entries.h"
 #include "platform/export_table.h"
 #include "settlement/rozliczenie.h"
@@ -33,10 +33,16 @@ namespace test_core_ipc {
 // An address provider that knows nothing.
 class TEmptyAdrDict : public IAdrDictIntf {
 public:
-    bool KrajeMf(bool, const QString&, const QString&, std::shared_ptr<IDictKrajeMf>&) override { return false; }
-    bool KrajeUeMf(bool, const QString&, const QString&, std::shared_ptr<IDictKrajeUeMf>&) override { return false; }
+    bool KrajeMf(bool, const QString&, const QString&, std::shared_ptr<IDictKrajeMf>&) override {
+        return false;
+    }
+    bool KrajeUeMf(bool, const QString&, const QString&, std::shared_ptr<IDictKrajeUeMf>&) override {
+        return false;
+    }
     bool Wojewodztwa(bool, std::shared_ptr<IDictWojewodztwa>&) override { return false; }
-    bool Powiaty(bool, const QString&, const QString&, std::shared_ptr<IDictPowiaty>&) override { return false; }
+    bool Powiaty(bool, const QString&, const QString&, std::shared_ptr<IDictPowiaty>&) override {
+        return false;
+    }
     bool Gminy(bool, const QString&, const QString&, const QString&, std::shared_ptr<IDictGminy>&) override {
         return false;
     }
@@ -80,7 +86,8 @@ TEST(Messages, ValuesKeysAndCredentials) {
     EXPECT_EQ(M::UnprotectCredential(enc), u"tajne"_qs);
     EXPECT_EQ(M::UnprotectCredential(u"tajne"_qs), QString());
     EXPECT_EQ(M::DropCredentials(id), u"NEW:ID=5,DS=VORZUB"_qs);
-    TRycoProcessMessanger requester(QDir::tempPath() + u"/ryco-test-none-"_qs + QString::number(getpid()), 77);
+    TRycoProcessMessanger requester(QDir::tempPath() + u"/ryco-test-none-"_qs + QString::number(getpid()),
+                                    77);
     const QString cmd = requester.OpenZestawCommandLine(id);
     const QString decoded = QString::fromUtf8(QByteArray::fromBase64(cmd.mid(11).toLatin1()));
     EXPECT_FALSE(decoded.contains(u"LOGIN") || decoded.contains(u"tajne"));
@@ -91,7 +98,8 @@ TEST(Messages, MenuFromJSON) {
     app_doubles::App();
     TRycoProcessMessanger m(QDir::tempPath() + u"/ryco-test-menu-"_qs + QString::number(getpid()), 78);
     TRycoWindow w(&m, 12, 34);
-    w.Menu()->LoadFromJSON(uR"([{"ID":"a","CAPTION":"Plik","ENABLED":"true","ITEMS":[{"ID":"a1","CHECKED":"true"}]},
+    w.Menu()->LoadFromJSON(
+        uR"([{"ID":"a","CAPTION":"Plik","ENABLED":"true","ITEMS":[{"ID":"a1","CHECKED":"true"}]},
                                 {"ID":"b","VISIBLE":"tak","SHORTCUT":65}])"_qs);
     ASSERT_EQ(w.Menu()->Items().size(), 2u);
     EXPECT_TRUE(w.Menu()->Items()[0]->Enabled());
@@ -132,14 +140,15 @@ protected:
 TEST_F(CoreTest, SetUpOrderTempFolderAndShutDown) {
     TCore::Initialize();
     ASSERT_NE(Core, nullptr);
-    EXPECT_EQ(Core->CreatedModules(), (QStringList{u"ustawienia"_qs, u"moduły obliczeń"_qs, u"baza rozliczeń"_qs,
-                                                   u"słowniki"_qs, u"historia pól"_qs, u"ostatnie pliki"_qs,
-                                                   u"odbiornik komunikatów"_qs}));
+    EXPECT_EQ(Core->CreatedModules(),
+              (QStringList{u"ustawienia"_qs, u"moduły obliczeń"_qs, u"baza rozliczeń"_qs, u"słowniki"_qs,
+                           u"historia pól"_qs, u"ostatnie pliki"_qs, u"odbiornik komunikatów"_qs}));
     EXPECT_FALSE(Core->SettingsModule()->GetUniqueID().isEmpty());
     EXPECT_NE(Core->RycoProcessMessageReceiver(), nullptr);
     const QString temp = Core->TempDirectory();
     EXPECT_TRUE(temp.endsWith(QStringLiteral("Ryco2022Kvo-%1/").arg(getuid())));
-    EXPECT_EQ(QFile::permissions(temp) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(temp) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
     Core->SetOverrideTempDirectory(u"   "_qs);
     EXPECT_EQ(Core->TempDirectory(), temp);
     ASSERT_TRUE(QFile::link(Path("run"), Path("alien")));
@@ -227,8 +236,8 @@ protected:
             r.Pid = receiverId;
             return r;
         });
-        requester->OnOpenZestaw = [this](TRycoProcessMessanger*, THandleValue, THandleValue Wnd, const QString& ID,
-                                         TOpenZestawActionEnum A) {
+        requester->OnOpenZestaw = [this](TRycoProcessMessanger*, THandleValue, THandleValue Wnd,
+                                         const QString& ID, TOpenZestawActionEnum A) {
             reports << OpenZestawActionWord(A) + u'@' + QString::number(Wnd) + u':' + ID;
         };
     }
@@ -248,11 +257,13 @@ protected:
 
 TEST_F(ReceiverTest, OpenRequestMakesAWindowAndReportsBackWhileTheRequesterWaits) {
     ASSERT_TRUE(requester->IsReceiverExists());
-    EXPECT_TRUE(requester->OpenZestaw(QStringLiteral("/nonexistent/Ryco2022Kvo"), QStringLiteral("NEW:ROK=2019")));
+    EXPECT_TRUE(
+        requester->OpenZestaw(QStringLiteral("/nonexistent/Ryco2022Kvo"), QStringLiteral("NEW:ROK=2019")));
     ASSERT_EQ(first->Children.size(), 1u);
     TTestWindow* w = first->Children[0].get();
     EXPECT_EQ(w->NewSettlements, 1);
-    EXPECT_EQ(w->RozliczenieCore()->ActiveCalcModuleNG()->RokPodatkowy(), 2022); // no 2019 module: the highest
+    EXPECT_EQ(w->RozliczenieCore()->ActiveCalcModuleNG()->RokPodatkowy(),
+              2022); // no 2019 module: the highest
     const QString h = QString::number(w->WindowsHandle());
     EXPECT_EQ(reports, QStringList{u"WINDOWCREATED@"_qs + h + u":NEW:ROK=2019"_qs});
     ASSERT_EQ(requester->WindowCount(), 1);
@@ -276,10 +287,10 @@ TEST_F(ReceiverTest, RequestsOfAnotherUserAreIgnored) {
 
 TEST_F(ReceiverTest, PlainCredentialsAndForeignFilesAreRefused) {
     // Plain credentials straight in a socket message are refused.
-    EXPECT_TRUE(requester->SendMessage(receiverId, TRycoProcessMessanger::BuildMessage(
-                                                       {{u"MESSAGETYPE"_qs, u"MOZ"_qs},
-                                                        {u"ID"_qs, u"NEW:DS=VORZUB,LOGIN=jan,PASS=tajne"_qs},
-                                                        {u"WINDOWSHANDLE"_qs, u"0"_qs}})));
+    EXPECT_TRUE(requester->SendMessage(
+        receiverId, TRycoProcessMessanger::BuildMessage({{u"MESSAGETYPE"_qs, u"MOZ"_qs},
+                                                         {u"ID"_qs, u"NEW:DS=VORZUB,LOGIN=jan,PASS=tajne"_qs},
+                                                         {u"WINDOWSHANDLE"_qs, u"0"_qs}})));
     EXPECT_TRUE(first->Children.empty());
 
     // A settlement file outside the hand-over folder is opened but never deleted.
@@ -289,24 +300,24 @@ TEST_F(ReceiverTest, PlainCredentialsAndForeignFilesAreRefused) {
     f.write("<ROZLICZENIE/>");
     f.close();
     first->RozliczenieCore()->FreeAndNilRozliczenie();
-    EXPECT_TRUE(requester->SendMessage(receiverId, TRycoProcessMessanger::BuildMessage(
-                                                       {{u"MESSAGETYPE"_qs, u"NMF_CRFN"_qs},
-                                                        {u"FILENAME"_qs, Path("zestaw.xml")},
-                                                        {u"DELETEAFTER"_qs, u"1"_qs}})));
+    EXPECT_TRUE(requester->SendMessage(
+        receiverId, TRycoProcessMessanger::BuildMessage({{u"MESSAGETYPE"_qs, u"NMF_CRFN"_qs},
+                                                         {u"FILENAME"_qs, Path("zestaw.xml")},
+                                                         {u"DELETEAFTER"_qs, u"1"_qs}})));
     EXPECT_EQ(first->OpenedFiles, QStringList{Path("zestaw.xml")});
     QFile g(Path("run/przekazany.xml"));
     ASSERT_TRUE(g.open(QIODevice::WriteOnly));
     g.write("<ROZLICZENIE/>");
     g.close();
-    EXPECT_TRUE(requester->SendMessage(receiverId, TRycoProcessMessanger::BuildMessage(
-                                                       {{u"MESSAGETYPE"_qs, u"NMF_CRFN"_qs},
-                                                        {u"FILENAME"_qs, Path("run/przekazany.xml")},
-                                                        {u"DELETEAFTER"_qs, u"1"_qs}})));
+    EXPECT_TRUE(requester->SendMessage(
+        receiverId, TRycoProcessMessanger::BuildMessage({{u"MESSAGETYPE"_qs, u"NMF_CRFN"_qs},
+                                                         {u"FILENAME"_qs, Path("run/przekazany.xml")},
+                                                         {u"DELETEAFTER"_qs, u"1"_qs}})));
     EXPECT_EQ(first->OpenedFiles.last(), Path("run/przekazany.xml") + u"|delete"_qs);
     // A folder is no settlement file.
-    EXPECT_TRUE(requester->SendMessage(receiverId, TRycoProcessMessanger::BuildMessage(
-                                                       {{u"MESSAGETYPE"_qs, u"NMF_CRFN"_qs},
-                                                        {u"FILENAME"_qs, Path("run")}})));
+    EXPECT_TRUE(requester->SendMessage(
+        receiverId, TRycoProcessMessanger::BuildMessage(
+                        {{u"MESSAGETYPE"_qs, u"NMF_CRFN"_qs}, {u"FILENAME"_qs, Path("run")}})));
     EXPECT_EQ(first->OpenedFiles.size(), 2);
 }
 
@@ -316,8 +327,8 @@ TEST_F(ReceiverTest, DatabaseRecordOpensInANewWindowAndItsFateIsReported) {
         TTestWindow maker(false, true);
         maker.RozliczenieCore()->SetRozliczenie(
             std::make_unique<TRozliczenie_2022>(maker.RozliczenieCore(), TDataTransfer_RodzajRozliczenia(1)));
-        db.Recs.push_back({u"7"_qs, u"Kowalski"_qs, QString(), maker.RozliczenieCore()->Rozliczenie()->GetXML(), false,
-                           2022});
+        db.Recs.push_back({u"7"_qs, u"Kowalski"_qs, QString(),
+                           maker.RozliczenieCore()->Rozliczenie()->GetXML(), false, 2022});
     }
     EXPECT_TRUE(requester->OpenZestaw(QStringLiteral("/nonexistent/Ryco2022Kvo"), QStringLiteral("7")));
     ASSERT_EQ(first->Children.size(), 1u);
@@ -379,7 +390,8 @@ TEST_F(CoreTest, RemoveDeletesOwnEntriesAndSettingsAndWritesNothingBack) {
 
 TEST_F(CoreTest, HostRoadRunsTheProgramThroughTheExportedInterfaceAndAlwaysFreesTheCore) {
     RejestrujEksportyAplikacji();
-    const auto get = reinterpret_cast<void (*)(IRycoLibrary**)>(platform::FindExport(u"GetRycoLibraryInterface"_qs));
+    const auto get =
+        reinterpret_cast<void (*)(IRycoLibrary**)>(platform::FindExport(u"GetRycoLibraryInterface"_qs));
     ASSERT_NE(get, nullptr);
     IRycoLibrary* raw = nullptr;
     get(&raw);
@@ -417,7 +429,8 @@ protected:
         }
         CoreFactories().DataBase = [](TCore& C) -> std::shared_ptr<IDataBaseModule> {
             return std::make_shared<TDataBaseModuleRoad>(std::make_unique<TDataBaseModule>(
-                C.SettingsModule(), QCoreApplication::applicationDirPath() + QStringLiteral("/libRycoZubDB.so")));
+                C.SettingsModule(),
+                QCoreApplication::applicationDirPath() + QStringLiteral("/libRycoZubDB.so")));
         };
     }
     void AfterCore() override {
@@ -449,16 +462,19 @@ TEST_F(ReceiverPersonsTest, ANewSettlementRequestTakesThePersonOfItsIdFromTheDat
     ASSERT_FALSE(nowak.isEmpty());
     ASSERT_NE(nowak, PersonID(u"Kowalski"_qs));
     auto* receiver = Core->RycoProcessMessageReceiver();
-    EXPECT_TRUE(requester->OpenZestaw(QStringLiteral("/nonexistent/Ryco2022Kvo"), u"NEW:ID="_qs + nowak + u",DS=RYCO"_qs));
+    EXPECT_TRUE(requester->OpenZestaw(QStringLiteral("/nonexistent/Ryco2022Kvo"),
+                                      u"NEW:ID="_qs + nowak + u",DS=RYCO"_qs));
     ASSERT_EQ(first->Children.size(), 1u);
     const QString context = receiver->TakeTemporaryOsobaContext();
-    EXPECT_EQ(TDataBaseModule::GetDaneOsobyValue(context, u"NAZWISKO"_qs), u"Nowak"_qs) << context.toStdString();
+    EXPECT_EQ(TDataBaseModule::GetDaneOsobyValue(context, u"NAZWISKO"_qs), u"Nowak"_qs)
+        << context.toStdString();
     EXPECT_EQ(TDataBaseModule::GetDaneOsobyValue(context, u"ID"_qs), nowak);
     // An id nobody has leaves no context; the office's database is not there.
-    EXPECT_TRUE(requester->OpenZestaw(QStringLiteral("/nonexistent/Ryco2022Kvo"), u"NEW:ID=999999,DS=RYCO"_qs));
+    EXPECT_TRUE(
+        requester->OpenZestaw(QStringLiteral("/nonexistent/Ryco2022Kvo"), u"NEW:ID=999999,DS=RYCO"_qs));
     EXPECT_TRUE(receiver->TemporaryOsobaContext().isEmpty());
-    EXPECT_TRUE(requester->OpenZestaw(
-        QStringLiteral("/nonexistent/Ryco2022Kvo"),
-        TRycoProcessMessanger::ProtectCredentials(u"NEW:ID="_qs + nowak + u",DS=VORZUB,LOGIN=jan,PASS=tajne"_qs)));
+    EXPECT_TRUE(requester->OpenZestaw(QStringLiteral("/nonexistent/Ryco2022Kvo"),
+                                      TRycoProcessMessanger::ProtectCredentials(
+                                          u"NEW:ID="_qs + nowak + u",DS=VORZUB,LOGIN=jan,PASS=tajne"_qs)));
     EXPECT_TRUE(receiver->TemporaryOsobaContext().isEmpty());
 }

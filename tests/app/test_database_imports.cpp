@@ -1,9 +1,9 @@
 #include "../platform/rycozubdb/db_test_support.h"
 #include "app/database_module.h"
-#include "database_module_fixture.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
 #include "base/comma_text.h"
+#include "database_module_fixture.h"
 #include "settlement/database_record.h"
 #include "settlement/rozliczenie.h"
 #include "test_fixture.h"
@@ -21,8 +21,7 @@ public:
     TDaneOsobyRecord Osoba;
     QString GetXML() override { return QStringLiteral("<ROZLICZENIE VERSION=\"0.4\"/>"); }
     void AddOsobaToDataBaseRecord(IRycoZubRecord* Record, int Kogo) override {
-        if (Kogo == 0)
-            ::AddOsobaToDataBaseRecord(Record, 0, Osoba);
+        if (Kogo == 0) ::AddOsobaToDataBaseRecord(Record, 0, Osoba);
     }
 };
 
@@ -40,18 +39,17 @@ protected:
         AppTempTest::SetUp();
         settings = std::make_unique<TSettingsModule>();
         module = SQLiteDataBaseModule(settings.get(), Path("main.sdb"));
-        module->Hooks().MessageBox = [this](QObject*, const QString&, TDataBaseMessagePicture, const QString& t) {
-            messages << t;
-        };
+        module->Hooks().MessageBox = [this](QObject*, const QString&, TDataBaseMessagePicture,
+                                            const QString& t) { messages << t; };
         module->Hooks().ShowDataBaseError = [this](QObject*, const QString&, bool, bool, const QString& t) {
             messages << t;
             return sdber_Close;
         };
         auto& h = module->ImportHooks();
-        h.ImportOldRyco = [this](TRozliczenieCore& converter, const QString& file, int year) -> TRozliczenie* {
+        h.ImportOldRyco = [this](TRozliczenieCore& converter, const QString& file,
+                                 int year) -> TRozliczenie* {
             converted << QFileInfo(file).fileName() + u':' + QString::number(year);
-            if (!convert)
-                return nullptr;
+            if (!convert) return nullptr;
             auto r = std::make_unique<TOldRozliczenie>(&converter);
             r->Osoba.NrIdent = QStringLiteral("9999999999");
             r->Osoba.Nazwisko = QStringLiteral("Zamieniony");
@@ -59,7 +57,8 @@ protected:
             converter.SetRozliczenie(std::move(r));
             return raw;
         };
-        h.ShowImportReport = [this](QObject*, const TImportRecordResultArray& results, QStringList& overrideList) {
+        h.ShowImportReport = [this](QObject*, const TImportRecordResultArray& results,
+                                    QStringList& overrideList) {
             reports.push_back(results);
             for (const TImportRecordResult& r : results)
                 if (r.ImportResult >= ir_SameExists && r.ImportResult <= ir_ConflictDeleted)
@@ -81,10 +80,17 @@ protected:
                   "[podatnicy]\r\n5260250274_Kowalski_Jan=1\r\n80010112345_Kowalska_Anna=1\r\n"
                   "[formul_5260250274_Kowalski_Jan]\r\nkowalski.RYCO2021NG=Kowalski 2021\r\n"
                   "../poza.RYCO2021NG=Poza\r\n"
-                  "[formul_80010112345_Kowalska_Anna]\r\nkowalski.RYCO2021NG=Kowalski 2021\r\nnowak.RYCO2021NG=Nowak\r\n");
-        WriteFile(folder + u"/kowalski.RYCO2021NG"_qs, QByteArray("\xFF\xFF\xFF" "F3I old data", 15));
-        WriteFile(folder + u"/nowak.RYCO2021NG"_qs, QByteArray("\xFF\xFF\xFF" "F3I nowak", 12));
-        WriteFile(Path("poza.RYCO2021NG"), QByteArray("\xFF\xFF\xFF" "F3I outside", 14));
+                  "[formul_80010112345_Kowalska_Anna]\r\nkowalski.RYCO2021NG=Kowalski "
+                  "2021\r\nnowak.RYCO2021NG=Nowak\r\n");
+        WriteFile(folder + u"/kowalski.RYCO2021NG"_qs, QByteArray("\xFF\xFF\xFF"
+                                                                  "F3I old data",
+                                                                  15));
+        WriteFile(folder + u"/nowak.RYCO2021NG"_qs, QByteArray("\xFF\xFF\xFF"
+                                                               "F3I nowak",
+                                                               12));
+        WriteFile(Path("poza.RYCO2021NG"), QByteArray("\xFF\xFF\xFF"
+                                                      "F3I outside",
+                                                      14));
         return folder;
     }
     QString DocumentInfo(const QString& name) {
@@ -144,15 +150,15 @@ TEST_F(DataBaseImportTest, AnEarlierYearsDataFolderImportsAndASecondPassOverwrit
     {
         QFile old(folder + u"/kowalski.RYCO2021NG"_qs);
         ASSERT_TRUE(old.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(
+            old.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
     }
     QThread::msleep(5);
     IRycoZubZeznania* z = module->RycoZubZeznania();
     z->SetIDFilter(QString(), false);
     z->Open();
     for (z->First(); !z->Eof(); z->Next())
-        if (z->GetCurrentRecord()->GetName() == u"Kowalski 2021"_qs)
-            break;
+        if (z->GetCurrentRecord()->GetName() == u"Kowalski 2021"_qs) break;
     z->GetCurrentRecord()->SetDescription(u"zmiana"_qs);
     ASSERT_TRUE(z->Post(false));
 
@@ -208,7 +214,8 @@ TEST_F(DataBaseImportTest, DocumentsOfAnotherDatabaseAndAFailingConnection) {
     }
     EXPECT_TRUE(module->CanImportFromDB(nullptr, other));
     bool connectError = false;
-    const TImportRecordResultArray results = module->ImportFromDB(nullptr, other, nullptr, connectError, nullptr);
+    const TImportRecordResultArray results =
+        module->ImportFromDB(nullptr, other, nullptr, connectError, nullptr);
     EXPECT_FALSE(connectError);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].ImportResult, ir_OK_ToAppend);
@@ -216,11 +223,13 @@ TEST_F(DataBaseImportTest, DocumentsOfAnotherDatabaseAndAFailingConnection) {
     EXPECT_FALSE(module->CanImportFromDB(nullptr, other)); // nothing new any more
 
     messages.clear();
-    const QString bad = QStringLiteral("DriverID=MySQL;Server=127.0.0.1;Port=1;Database=ksiegi;User=u;Password=Tajne123");
+    const QString bad =
+        QStringLiteral("DriverID=MySQL;Server=127.0.0.1;Port=1;Database=ksiegi;User=u;Password=Tajne123");
     module->ImportFromDB(nullptr, bad, nullptr, connectError, nullptr);
     EXPECT_TRUE(connectError);
     ASSERT_FALSE(messages.isEmpty());
-    EXPECT_TRUE(messages.last().startsWith(u"Błąd podłączenia do bazy danych \"ksiegi\"."_qs)) << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().startsWith(u"Błąd podłączenia do bazy danych \"ksiegi\"."_qs))
+        << messages.last().toStdString();
     EXPECT_FALSE(messages.last().contains(u"Tajne123"_qs));
 }
 

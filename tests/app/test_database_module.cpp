@@ -13,7 +13,9 @@
 
 namespace {
 
-QString BuiltLibrary() { return QCoreApplication::applicationDirPath() + QStringLiteral("/libRycoZubDB.so"); }
+QString BuiltLibrary() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/libRycoZubDB.so");
+}
 
 // The module on its own settings, with the message hooks recording what the user would see.
 class DataBaseModuleTest : public AppTempTest {
@@ -34,8 +36,11 @@ protected:
         init.Save();
         module = std::make_unique<TDataBaseModule>(settings.get(), Library);
         auto& h = module->Hooks();
-        h.MessageBox = [this](QObject*, const QString&, TDataBaseMessagePicture, const QString& t) { messages << t; };
-        h.ShowDataBaseError = [this](QObject*, const QString&, bool tryAgain, bool settingsButton, const QString& t) {
+        h.MessageBox = [this](QObject*, const QString&, TDataBaseMessagePicture, const QString& t) {
+            messages << t;
+        };
+        h.ShowDataBaseError = [this](QObject*, const QString&, bool tryAgain, bool settingsButton,
+                                     const QString& t) {
             errors << t;
             buttons << (QString(tryAgain ? "T" : "-") + (settingsButton ? "S" : "-"));
             return answer;
@@ -43,11 +48,13 @@ protected:
         h.ShowSettingsDBTab = [this](QObject*) { ++settingsShown; };
         for (auto* l : {&module->OnConnected(), &module->OnConnectingFail(), &module->OnDisconnect(),
                         &module->OnRefreshDataSet(), &module->OnConnecting()})
-            l->Add([this, l](void*) { events << (l == &module->OnConnected()        ? "connected"
-                                               : l == &module->OnConnectingFail() ? "fail"
-                                               : l == &module->OnDisconnect()     ? "disconnect"
-                                               : l == &module->OnConnecting()     ? "connecting"
-                                                                                  : "refresh"); });
+            l->Add([this, l](void*) {
+                events << (l == &module->OnConnected()        ? "connected"
+                           : l == &module->OnConnectingFail() ? "fail"
+                           : l == &module->OnDisconnect()     ? "disconnect"
+                           : l == &module->OnConnecting()     ? "connecting"
+                                                              : "refresh");
+            });
     }
     static QString CommaTextOfItem(const QString& cs) {
         TDataBaseSettngItemList list;
@@ -93,7 +100,8 @@ TEST_F(DataBaseModuleTest, ConnectionCheckWithoutAConnectionShowsOneBoxWithTheSe
     answer = sdber_Settings;
     EXPECT_FALSE(module->CheckConnectionStability(nullptr, true));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Brak połączenia z bazą danych.\r\n\r\nPrzejdź do ustawień")));
+    EXPECT_TRUE(
+        errors[0].startsWith(QStringLiteral("Brak połączenia z bazą danych.\r\n\r\nPrzejdź do ustawień")));
     EXPECT_TRUE(errors[0].endsWith(QStringLiteral("Program->Połącz.")));
     EXPECT_EQ(buttons[0], QStringLiteral("-S"));
     EXPECT_EQ(settingsShown, 1);
@@ -114,22 +122,30 @@ TEST_F(DataBaseModuleTest, BlankLastErrorShowsNothing) {
     EXPECT_TRUE(errors.isEmpty());
     module->SetLastErrorMessage(QStringLiteral(" błąd "));
     answer = sdber_TryAgain;
-    EXPECT_EQ(module->ShowLastErrorMessageBox(nullptr, false, true, QStringLiteral(" Nagłówek ")), sdber_TryAgain);
+    EXPECT_EQ(module->ShowLastErrorMessageBox(nullptr, false, true, QStringLiteral(" Nagłówek ")),
+              sdber_TryAgain);
     EXPECT_EQ(errors, QStringList{QStringLiteral("Nagłówek\r\n\r\nbłąd")});
     EXPECT_EQ(buttons, QStringList{QStringLiteral("T-")});
 }
 
 TEST_F(DataBaseModuleTest, PersonTextHelpers) {
-    const struct { const char* context; const char* caption; } cases[] = {
+    const struct {
+        const char* context;
+        const char* caption;
+    } cases[] = {
         {"IMIE=Jan\r\nNAZWISKO=Kowalski\r\nPESEL=\r\nNIP=5260250274", "Jan Kowalski NIP: 5260250274"},
-        {"IMIE=Jan\r\nNAZWISKO=Kowalski\r\nPESEL=80010112345\r\nNIP=5260250274", "Jan Kowalski PESEL: 80010112345"},
+        {"IMIE=Jan\r\nNAZWISKO=Kowalski\r\nPESEL=80010112345\r\nNIP=5260250274",
+         "Jan Kowalski PESEL: 80010112345"},
         {"IMIE=\r\nNAZWISKO=Kowalski\r\nPESEL=  \r\nNIP=", "Kowalski"},
         {"  ", ""},
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TDataBaseModule::DaneOsobyToCaption(QString::fromUtf8(c.context)), QString::fromUtf8(c.caption)) << c.context;
-    const QString t = TDataBaseModule::SetDaneOsobyValue(QStringLiteral("IMIE=Jan\r\nNIP=1"), QStringLiteral("NIP"), QStringLiteral("2"));
+        EXPECT_EQ(TDataBaseModule::DaneOsobyToCaption(QString::fromUtf8(c.context)),
+                  QString::fromUtf8(c.caption))
+            << c.context;
+    const QString t = TDataBaseModule::SetDaneOsobyValue(QStringLiteral("IMIE=Jan\r\nNIP=1"),
+                                                         QStringLiteral("NIP"), QStringLiteral("2"));
     EXPECT_EQ(TDataBaseModule::GetDaneOsobyValue(t, QStringLiteral("nip")), QStringLiteral("2"));
     EXPECT_EQ(TDataBaseModule::GetDaneOsobyValue(t, QStringLiteral("IMIE")), QStringLiteral("Jan"));
 }
@@ -148,7 +164,8 @@ TEST_F(DataBaseModuleTest, AFailingLoginNeverShowsThePassword) {
     EXPECT_FALSE(module->Connected());
     EXPECT_EQ(events, QStringList({"connecting", "fail"}));
     EXPECT_FALSE(module->LastErrorMessage().isEmpty());
-    EXPECT_FALSE(module->LastErrorMessage().contains(QStringLiteral("a;b=\"c"))) << module->LastErrorMessage().toStdString();
+    EXPECT_FALSE(module->LastErrorMessage().contains(QStringLiteral("a;b=\"c")))
+        << module->LastErrorMessage().toStdString();
     EXPECT_FALSE(module->ConnectionTest(rycozubdb::JoinConnectionString(cs)));
     EXPECT_FALSE(module->LastErrorMessage().contains(QStringLiteral("a;b=\"c")));
 }
@@ -172,13 +189,16 @@ TEST_F(DataBaseModuleTest, ALostServerConnectionIsReportedOnceAndOffersTryAgain)
         raw.setPassword(rycozubdb::ConnectionValue(cs, QStringLiteral("Password")));
         ASSERT_TRUE(raw.open());
         QSqlQuery q(raw);
-        q.prepare(QStringLiteral("SELECT id FROM information_schema.processlist WHERE id <> CONNECTION_ID() AND db = ?"));
+        q.prepare(QStringLiteral(
+            "SELECT id FROM information_schema.processlist WHERE id <> CONNECTION_ID() AND db = ?"));
         q.addBindValue(rycozubdb::ConnectionValue(cs, QStringLiteral("Database")));
         ASSERT_TRUE(q.exec());
         QList<qlonglong> ids;
-        while (q.next()) ids << q.value(0).toLongLong();
+        while (q.next())
+            ids << q.value(0).toLongLong();
         ASSERT_FALSE(ids.isEmpty());
-        for (qlonglong id : ids) QSqlQuery(raw).exec(QStringLiteral("KILL ") + QString::number(id));
+        for (qlonglong id : ids)
+            QSqlQuery(raw).exec(QStringLiteral("KILL ") + QString::number(id));
         raw.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("killer"));
@@ -186,7 +206,8 @@ TEST_F(DataBaseModuleTest, ALostServerConnectionIsReportedOnceAndOffersTryAgain)
     EXPECT_FALSE(module->CheckConnectionStability(nullptr, false));
     EXPECT_FALSE(module->Connected());
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Utracono połączenie z serwerem."))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Utracono połączenie z serwerem.")))
+        << errors[0].toStdString();
     EXPECT_EQ(buttons[0], QStringLiteral("TS"));
     EXPECT_EQ(tries, 1);
 }
@@ -201,7 +222,8 @@ TEST_F(DataBaseModuleTest, ChangingTheActiveConnectionTellsAndReconnects) {
     });
     module->SetConnected(true);
     ASSERT_TRUE(module->Connected());
-    module->Settings().SetTempAsString(CommaTextOfItem(QStringLiteral("DriverID=SQLite;ArchType=1;Database=") + Path("b.sdb")));
+    module->Settings().SetTempAsString(
+        CommaTextOfItem(QStringLiteral("DriverID=SQLite;ArchType=1;Database=") + Path("b.sdb")));
     module->Settings().Save();
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(module->Connected());
@@ -268,7 +290,8 @@ TEST_F(DataBaseModuleTest, SettlementWritesItsPersonsAndAnAnsiDocumentStillOpens
     EXPECT_TRUE(messages.isEmpty());
 }
 
-class DataBaseModuleDriverTest : public DataBaseModuleTest, public ::testing::WithParamInterface<const char*> {};
+class DataBaseModuleDriverTest : public DataBaseModuleTest,
+                                 public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(DataBaseModuleDriverTest, SettlementSavedListedLoadedRenamedAndFound) {
     TTestDatabase base(QString::fromLatin1(GetParam()));
@@ -315,12 +338,14 @@ TEST_P(DataBaseModuleDriverTest, SettlementSavedListedLoadedRenamedAndFound) {
     ASSERT_TRUE(module->SetCurrentRecord(nullptr, id, false, false));
     EXPECT_EQ(z->GetCurrentRecord()->GetName(), QStringLiteral("Nowa"));
 
-    EXPECT_FALSE(module->SetCurrentRecord(nullptr, QStringLiteral("{00000000-0000-0000-0000-00000000000F}"), true, true));
+    EXPECT_FALSE(module->SetCurrentRecord(nullptr, QStringLiteral("{00000000-0000-0000-0000-00000000000F}"),
+                                          true, true));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Nie znaleziono dokumentu.")});
 
     const TDBOsoby found = module->GetOsobyFromRYCO(nullptr, QStringLiteral("kowal"), QString());
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(TDataBaseModule::DaneOsobyToCaption(found[0].FWarianty.value(0)), QStringLiteral("Jan Kowalski PESEL: 80010112345"));
+    EXPECT_EQ(TDataBaseModule::DaneOsobyToCaption(found[0].FWarianty.value(0)),
+              QStringLiteral("Jan Kowalski PESEL: 80010112345"));
     EXPECT_TRUE(found[0].FWariantsUpdated);
 
     // A document of 0 bytes: that box and no other.

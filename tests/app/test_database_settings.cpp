@@ -61,7 +61,12 @@ TEST_F(DataBaseSettingsTest, WithoutADialogTheDocumentsFolderIsUsed) {
 
 TEST_F(DataBaseSettingsTest, ActiveFlagDriverAndAuthenticationRead) {
     TDataBaseSettngItemList list;
-    const struct { const char* text; bool active; TDBType type; bool os; } cases[] = {
+    const struct {
+        const char* text;
+        bool active;
+        TDBType type;
+        bool os;
+    } cases[] = {
         {"A=1,D=x,\"CS=DriverID=SQLite;Database=/a.sdb\"", true, dbt_SQLite, false},
         {"A=tak,D=x,\"CS=DriverID=mysql;Database=db\"", false, dbt_MySQL, false},
         {"A=True,\"CS=DriverID=Oracle;Database=db\"", true, dbt_SQLite, false},
@@ -109,7 +114,8 @@ TEST_F(DataBaseSettingsTest, PasswordsAreQuotedWhenNeededAndMaskedWhenShown) {
     EXPECT_TRUE(shown.contains(QStringLiteral("Password=●●●●●;")));
     EXPECT_FALSE(shown.contains(QStringLiteral("Tajne")));
     // Old unquoted texts read as they always did.
-    back.SetConnectionString(QStringLiteral("DriverID=MySQL;Database=r;Server=s;Port=1;User_Name=u;Password=p w;ArchType=2;ArchDir=/x"));
+    back.SetConnectionString(QStringLiteral(
+        "DriverID=MySQL;Database=r;Server=s;Port=1;User_Name=u;Password=p w;ArchType=2;ArchDir=/x"));
     EXPECT_EQ(back.Password, QStringLiteral("p w"));
     EXPECT_EQ(back.ArchiveType, dba_Folder);
     EXPECT_EQ(back.ArchiveFolder, QStringLiteral("/x"));
@@ -149,7 +155,9 @@ TEST_F(DataBaseSettingsTest, SaveCopiesTheWorkingListAndTellsAChangedConnection)
     settings.SetTempAsString(settings.AsString());
     settings.Save();
     EXPECT_EQ(changes, 0);
-    settings.SetTempAsString(QStringLiteral("\"A=0,\"\"CS=DriverID=SQLite;Database=/a.sdb\"\"\",\"A=-1,\"\"CS=DriverID=SQLite;Database=/b.sdb\"\"\""));
+    settings.SetTempAsString(
+        QStringLiteral("\"A=0,\"\"CS=DriverID=SQLite;Database=/"
+                       "a.sdb\"\"\",\"A=-1,\"\"CS=DriverID=SQLite;Database=/b.sdb\"\"\""));
     settings.Save();
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(settings.DataBaseSettngItemTempList().Count(), 0);

@@ -19,7 +19,8 @@ TEST(EncryptionTest, RoundTripsAndLengths) {
         EXPECT_NE(c, t);
         const QString plainC = c.startsWith("shZero") ? c.mid(5) : c;
         EXPECT_EQ(plainC.size(), t.size());
-        for (QChar ch : plainC) EXPECT_LE(ch.unicode(), 0xFF);
+        for (QChar ch : plainC)
+            EXPECT_LE(ch.unicode(), 0xFF);
         EXPECT_EQ(EncryptDecryptString(c, false), t);
     }
     // characters outside the code page come back as its replacement
@@ -91,16 +92,14 @@ TEST(StringListTest, CommaTextTable) {
         QStringList items;
         const char* text;
     } cases[] = {
-        {{"a", "b"}, "a,b"},
-        {{"a b", "c"}, "\"a b\",c"},
-        {{"x\"y"}, "\"x\"\"y\""},
-        {{"1", "", "", ""}, "1,,,"},
-        {{""}, "\"\""},
-        {{"Values=a,b"}, "\"Values=a,b\""},
+        {{"a", "b"}, "a,b"},      {{"a b", "c"}, "\"a b\",c"},
+        {{"x\"y"}, "\"x\"\"y\""}, {{"1", "", "", ""}, "1,,,"},
+        {{""}, "\"\""},           {{"Values=a,b"}, "\"Values=a,b\""},
     };
     for (const auto& c : cases) {
         TStringList_ l;
-        for (const auto& s : c.items) l.Add(s);
+        for (const auto& s : c.items)
+            l.Add(s);
         EXPECT_EQ(l.GetCommaText(), c.text);
         TStringList_ back;
         back.SetCommaText(c.text);
@@ -121,23 +120,27 @@ TEST(StringListTest, CommaTextTable) {
 
 TEST(JsonTest, ValidateFields) {
     const QJsonObject o = QJsonDocument::fromJson(R"({"zero":0,"empty":"","half":3.5,"int":3,"big":5000000000,
-        "obj":{},"arr":[],"str":"true","t":true,"nul":null})").object();
+        "obj":{},"arr":[],"str":"true","t":true,"nul":null})")
+                              .object();
     struct Case {
         const char* field;
         TJSONType type;
         bool ok;
     } cases[] = {
-        {"zero", TJSONType::TString, true},  {"empty", TJSONType::TString, false}, {"half", TJSONType::TInteger, false},
-        {"half", TJSONType::TDouble, true},  {"int", TJSONType::TInteger, true},   {"big", TJSONType::TInteger, false},
-        {"big", TJSONType::TInt64, true},    {"obj", TJSONType::TJObject, true},   {"arr", TJSONType::TJObject, false},
-        {"arr", TJSONType::TArray, true},    {"missing", TJSONType::TString, false}, {"str", TJSONType::TInteger, false},
+        {"zero", TJSONType::TString, true},     {"empty", TJSONType::TString, false},
+        {"half", TJSONType::TInteger, false},   {"half", TJSONType::TDouble, true},
+        {"int", TJSONType::TInteger, true},     {"big", TJSONType::TInteger, false},
+        {"big", TJSONType::TInt64, true},       {"obj", TJSONType::TJObject, true},
+        {"arr", TJSONType::TJObject, false},    {"arr", TJSONType::TArray, true},
+        {"missing", TJSONType::TString, false}, {"str", TJSONType::TInteger, false},
         {"nul", TJSONType::TString, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(JSONValidateField(o, c.field, c.type), c.ok) << c.field;
+    for (const auto& c : cases)
+        EXPECT_EQ(JSONValidateField(o, c.field, c.type), c.ok) << c.field;
 
     QStringList failed;
-    const TJSONValidateArray fields = {{"half", TJSONType::TInteger}, {"int", TJSONType::TInteger},
-                                       {"empty", TJSONType::TString}};
+    const TJSONValidateArray fields = {
+        {"half", TJSONType::TInteger}, {"int", TJSONType::TInteger}, {"empty", TJSONType::TString}};
     EXPECT_FALSE(JSONValidateWithCallback(o, fields, [&](const QString& f) { failed << f; }));
     EXPECT_EQ(failed, QStringList({"half", "empty"}));
     EXPECT_TRUE(JSONValidate(o, {{"int", TJSONType::TInteger}}));

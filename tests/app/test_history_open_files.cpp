@@ -81,7 +81,8 @@ TEST_F(HistoryFilesTest, RenameReplacesTheExactNameInPlaceOnly) {
     EXPECT_EQ(StoredHistory(), before);
 
     history->Rename("/d//b.ryco", "/d/renamed.ryco");
-    EXPECT_EQ(Items(*history), (QStringList{QString::fromUtf8("/d/Żółw ą.ryco"), "/d/renamed.ryco", "/d/c.ryco"}));
+    EXPECT_EQ(Items(*history),
+              (QStringList{QString::fromUtf8("/d/Żółw ą.ryco"), "/d/renamed.ryco", "/d/c.ryco"}));
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(changes, 1);
     // Renamed onto a file already listed (saved over it): the file shows once, where the renamed one was.

@@ -48,7 +48,6 @@ public:
     void RefreshWindows(bool) override {}
 };
 
-
 class ImportManagerBindingTest : public AppTempTest {
 protected:
     static void SetUpTestSuite() {

@@ -4,8 +4,8 @@
 
 #include <QFile>
 #include <QLockFile>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -241,7 +241,8 @@ TEST_F(IniTest, NestedDocuments) {
         sub->GetRecord("Second")->WriteInteger("n", 5);
     } // released with the parent: written back
     const QByteArray text = ReadAll(name);
-    EXPECT_TRUE(text.contains("Doc=[Inner]\r\n a=1\r\n multi=x\r\n  y\r\n [Second]\r\n n=5")) << text.constData();
+    EXPECT_TRUE(text.contains("Doc=[Inner]\r\n a=1\r\n multi=x\r\n  y\r\n [Second]\r\n n=5"))
+        << text.constData();
     TFastMemIniFile ini(name);
     auto sub = ini.GetSubdata("Main", "Doc");
     EXPECT_EQ(sub->ReadString("Inner", "a", ""), "1");

@@ -9,20 +9,21 @@
 #include "test_fixture.h"
 #include "transfer/year/year_registration.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QThread>
 
 namespace test_loader_modules {
-int OwnAnswer() { return 5; }
+int OwnAnswer() {
+    return 5;
+}
 void EnsureApp() {
     static int argc = 1;
     static char name[] = "test_app";
     static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
 }
 
 class TTestModule : public TDLLBaseModule {
@@ -112,7 +113,8 @@ TEST_F(LoaderTest, LibraryFromTheProgramFolderAndItsFailures) {
     TTestModule bad(QStringLiteral("libJunk.so"));
     EXPECT_NO_THROW(bad.LoadLibrary());
     EXPECT_EQ(bad.DLLHandle(), TDLLBaseModule::THandleKind::None);
-    EXPECT_EQ(boxes.last(), u"Błąd biblioteki|Błąd podczas ładowania biblioteki "_qs + Path("prog/libJunk.so"));
+    EXPECT_EQ(boxes.last(),
+              u"Błąd biblioteki|Błąd podczas ładowania biblioteki "_qs + Path("prog/libJunk.so"));
 
     TTestModule absent(QStringLiteral("libAbsent.so"));
     try {
@@ -208,7 +210,8 @@ TEST_F(YearModuleTest, BindsTheProgramsOwnEntryPoints) {
 }
 
 TEST_F(YearModuleTest, FieldNumberIsCutBeforeTheUnderscore) {
-    const platform::TExportProc original = platform::FindExport(QStringLiteral("ConvertAnalyticToFieldNumber"));
+    const platform::TExportProc original =
+        platform::FindExport(QStringLiteral("ConvertAnalyticToFieldNumber"));
     platform::RegisterExportFunction(QStringLiteral("ConvertAnalyticToFieldNumber"), &FakeFieldNumber);
     {
         TCalcModuleNG2022 m;
@@ -248,7 +251,8 @@ TEST_F(YearModuleTest, EncyclopediaMapHelpIdsAndModuleList) {
     const std::pair<const char*, const char*> ids[] = {
         {"{ABC_BIS.x}", "ABC.x"}, {"abc_bis", "abc"}, {"{7FE5}", "7FE5"}, {"A_BIS_B.C.D", "A.C.D"}};
     for (const auto& [in, out] : ids)
-        EXPECT_EQ(TCalcModuleNG::NormalizeHelpElemId(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
+        EXPECT_EQ(TCalcModuleNG::NormalizeHelpElemId(QString::fromLatin1(in)), QString::fromLatin1(out))
+            << in;
 
     const TWebsiteModuleList list = TWebsiteModuleList::FromText(
         QStringLiteral("Ryco2021Kvo.so;1.2;1650000000\r\nryco2020kvo.so;1.0;jutro\nRyco2019Kvo.so;;5"));
@@ -280,11 +284,9 @@ public:
         Asked << Address;
         bool cancel = false;
         Progress(10, 5, cancel);
-        if (cancel)
-            return false;
+        if (cancel) return false;
         QFile f(FileName);
-        if (!f.open(QIODevice::WriteOnly))
-            return false;
+        if (!f.open(QIODevice::WriteOnly)) return false;
         f.write(Address.endsWith(u".sig") ? QByteArray("sig") : QByteArray("module"));
         return true;
     }
@@ -372,7 +374,8 @@ TEST_F(YearModuleTest, ModuleListIsFetchedOnItsOwnThreadOnlyWhenAnAddressIsSet) 
         QThread::msleep(10);
         QCoreApplication::processEvents();
     }
-    ASSERT_NE(on.WebsiteModuleList(), nullptr) << on.IsUpdatingModuleList() << " asked " << services.Asked.join(u',').toStdString();
+    ASSERT_NE(on.WebsiteModuleList(), nullptr)
+        << on.IsUpdatingModuleList() << " asked " << services.Asked.join(u',').toStdString();
     EXPECT_EQ(on.WebsiteModuleList()->GetModule(QStringLiteral("ryco2021kvo.so")).Version, u"1.2"_qs);
     SetModuleDownloadServices(nullptr);
 }

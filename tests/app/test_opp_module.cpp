@@ -30,7 +30,8 @@ public:
     void _Release() override {
         if (--FCount == 0) delete this;
     }
-    bool AppendRow(const QDateTime& Date, const QString& Key, const QString& Name, const QString& Data) override {
+    bool AppendRow(const QDateTime& Date, const QString& Key, const QString& Name,
+                   const QString& Data) override {
         rows().push_back({Date, Key, Name, Data});
         return true;
     }
@@ -39,8 +40,8 @@ public:
         std::erase_if(r, [&](const TFakeRows::TRow& x) { return x.Key == Key && x.Data == Data; });
         return true;
     }
-    bool UpdateRow(const QString& OldKey, const QString& OldData, const QString& NewKey, const QString& NewName,
-                   const QString& NewData) override {
+    bool UpdateRow(const QString& OldKey, const QString& OldData, const QString& NewKey,
+                   const QString& NewName, const QString& NewData) override {
         for (auto& x : rows())
             if (x.Key == OldKey && x.Data == OldData) x = {x.Date, NewKey, NewName, NewData};
         return true;
@@ -70,8 +71,9 @@ private:
 };
 
 const QStringList kList = {
-    QStringLiteral("1,0000000001,\"Fundacja Pierwsza\",\"ul. Leśna 1\",00-001,Warszawa,111,biuro@pierwsza,pierwsza.pl,"
-                   ",,,,,,,2,\"cel jeden\""),
+    QStringLiteral(
+        "1,0000000001,\"Fundacja Pierwsza\",\"ul. Leśna 1\",00-001,Warszawa,111,biuro@pierwsza,pierwsza.pl,"
+        ",,,,,,,2,\"cel jeden\""),
     QStringLiteral("2,0000000002,\"Stowarzyszenie Druga\",,,Kraków,222,,,,,,,,,,0"),
     QStringLiteral("3,0000000003,\"Fundacja Trzecia\",,,Gdańsk,333,,,,,,,,,,x"),
 };
@@ -85,7 +87,9 @@ struct TFixture {
     TOPPDataBase DataBase() {
         TOPPDataBase d;
         d.Connected = [this] { return Connected; };
-        d.Table = [this](const QString& Name) { return TIntfPtr<IRycoZubTable>(new TFakeTable(&Rows, Name)); };
+        d.Table = [this](const QString& Name) {
+            return TIntfPtr<IRycoZubTable>(new TFakeTable(&Rows, Name));
+        };
         d.OnConnected = &OnConnected;
         return d;
     }
@@ -185,8 +189,10 @@ TEST(OPPModule, StoredOrganisationsLoadOnConnectionAndSortAndFind) {
     f.Connected = false;
     const QDateTime t0(QDate(2023, 2, 1), QTime(10, 0));
     auto& rows = f.Rows.Tables[QStringLiteral("OPPUSERS")];
-    rows.push_back({t0, QStringLiteral("123"), QStringLiteral("b"), TOPPModule::EncodeData(QStringLiteral("c1"), QString())});
-    rows.push_back({t0.addDays(1), QStringLiteral("45"), QStringLiteral("aa"), TOPPModule::EncodeData(QString(), QStringLiteral("n, z przecinkiem"))});
+    rows.push_back({t0, QStringLiteral("123"), QStringLiteral("b"),
+                    TOPPModule::EncodeData(QStringLiteral("c1"), QString())});
+    rows.push_back({t0.addDays(1), QStringLiteral("45"), QStringLiteral("aa"),
+                    TOPPModule::EncodeData(QString(), QStringLiteral("n, z przecinkiem"))});
     TOPPModule m(f.DataBase(), &kList, f.Random());
     EXPECT_TRUE(m.OPPUserRecords().empty()) << "nothing read while not connected";
     int broadcasts = 0;
@@ -221,7 +227,8 @@ TEST(OPPModule, OrganisationNumberInTheProgramFileName) {
     const QString number = QStringLiteral("0000012345");
     const QString check2 = OPPFileNameCheckText(QStringLiteral("2") + number);
     // The check letters: one per half-byte of the first two digest bytes, "a" for 0 up to "p" for 15.
-    const QByteArray md5 = QCryptographicHash::hash(QByteArray("2") + number.toLatin1(), QCryptographicHash::Md5);
+    const QByteArray md5 =
+        QCryptographicHash::hash(QByteArray("2") + number.toLatin1(), QCryptographicHash::Md5);
     QString expected;
     for (int i = 0; i < 2; ++i)
         expected += QChar(u'a' + ((uchar(md5[i]) >> 4) & 15)) + QString(QChar(u'a' + (uchar(md5[i]) & 15)));
@@ -244,7 +251,11 @@ TEST(OPPModule, OrganisationNumberInTheProgramFileName) {
         {QStringLiteral("P712345"), true, {}, 0, {}},
         {QStringLiteral("P12x112345_"), true, number, 1, {}},
         {QStringLiteral("P212345") + check2, true, number, 2, {}},
-        {QStringLiteral("P212345abcd.exe"), false, {}, 0, QStringLiteral("Nieprawidłowa nazwa pliku P212345abcd.exe!")},
+        {QStringLiteral("P212345abcd.exe"),
+         false,
+         {},
+         0,
+         QStringLiteral("Nieprawidłowa nazwa pliku P212345abcd.exe!")},
         {QStringLiteral("P212345"), false, {}, 0, QStringLiteral("Nieprawidłowa nazwa pliku P212345!")},
     };
     for (const TCase& c : cases) {

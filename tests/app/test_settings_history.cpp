@@ -404,7 +404,8 @@ TEST_F(TrackingTest, FileOnlyAfterException) {
     EXPECT_EQ(lines[0], "AppStart: 01-03-2023 09:08:07");
     EXPECT_EQ(lines[1], "ControlFocused: 01-03-2023 09:08:07; Sender: QObject, EditNazwisko");
     EXPECT_EQ(lines[2], "Event: 01-03-2023 09:08:07; Sender: nil; Context: QObject, EditNazwisko");
-    EXPECT_EQ(lines[3], QStringLiteral("Exception: 01-03-2023 09:08:07; E: ERycoError; Message: Błąd obliczeń"));
+    EXPECT_EQ(lines[3],
+              QStringLiteral("Exception: 01-03-2023 09:08:07; E: ERycoError; Message: Błąd obliczeń"));
     EXPECT_EQ(shown, QStringList{QFileInfo(name).absoluteFilePath()});
     f.remove();
 }

@@ -16,9 +16,12 @@ TEST(UtilsTest, TryStrToIntHex) {
         bool ok;
         int value;
     } cases[] = {
-        {"#FF", true, 255},     {"#ff", true, 255},       {"#FG", false, 0},   {"#", true, 0},
-        {"#FFFFFFFF", true, -1}, {"#1FFFFFFFF", true, -1}, {"12", true, 12},    {"-7", true, -7},
-        {"$1A", true, 26},      {"0x10", true, 16},       {"12a", false, 0},   {"", false, 0},
+        {"#FF", true, 255},       {"#ff", true, 255},
+        {"#FG", false, 0},        {"#", true, 0},
+        {"#FFFFFFFF", true, -1},  {"#1FFFFFFFF", true, -1},
+        {"12", true, 12},         {"-7", true, -7},
+        {"$1A", true, 26},        {"0x10", true, 16},
+        {"12a", false, 0},        {"", false, 0},
         {"2147483648", false, 0}, {"-2147483648", true, INT32_MIN},
     };
     for (const auto& c : cases) {
@@ -46,7 +49,8 @@ TEST(UtilsTest, ReplaceSubText) {
         {"xa", "ab", "-", "xa"},
         {"a\r\nb", "\r\n", "\r\n ", "a\r\n b"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ReplaceSubText(c.text, c.pattern, c.replacement), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(ReplaceSubText(c.text, c.pattern, c.replacement), c.expected) << c.text;
 }
 
 TEST(UtilsTest, MasksAndFlags) {
@@ -60,7 +64,8 @@ TEST(UtilsTest, MasksAndFlags) {
     EXPECT_EQ(CommaTextToFlags(",1"), 2);
     EXPECT_EQ(CommaTextToFlags("1,x,1,1,1"), 13);
     EXPECT_EQ(CommaTextToFlags(""), 0);
-    for (int f = 0; f < 16; ++f) EXPECT_EQ(CommaTextToFlags(FlagsToCommaText(uint8_t(f))), f);
+    for (int f = 0; f < 16; ++f)
+        EXPECT_EQ(CommaTextToFlags(FlagsToCommaText(uint8_t(f))), f);
     QStringList a;
     AddStringUnique(a, "x");
     AddStringUnique(a, "x");

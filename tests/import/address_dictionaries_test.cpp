@@ -55,11 +55,11 @@ TEST(AddressDictionaries, CountriesAndTaxOffices) {
     EXPECT_EQ(ue->Count(), 1);
     std::shared_ptr<IDictUrzadySkarbowe> us;
     ASSERT_TRUE(GetAdrDictIntf()->UrzedySkarbowe(true, u"9999"_qs, {}, {}, us));
-    EXPECT_EQ(us->Count(), 400);  // the codes given are not a filter
+    EXPECT_EQ(us->Count(), 400); // the codes given are not a filter
     EXPECT_EQ(us->FindItems(u"0202"_qs, {}, {}), 1);
     auto item = ItemAs<IUrzadSkarbowy>(*us, 0);
     EXPECT_EQ(item->Opis(), u"0202 - URZĄD SKARBOWY W BOLESŁAWCU"_qs);
-    EXPECT_EQ(us->FindItems({}, u"urząd skarbowy w bolesławcu"_qs, {}), 1);  // by the official name
+    EXPECT_EQ(us->FindItems({}, u"urząd skarbowy w bolesławcu"_qs, {}), 1); // by the official name
 }
 
 TEST(RegisterDictionaries, FixtureTablesOfEachFormat) {
@@ -69,9 +69,10 @@ TEST(RegisterDictionaries, FixtureTablesOfEachFormat) {
                               "0111,inny,1999-01-01,\r\n0111,inny 2,01-02-1999,\r\n"_qs);
     m.put(u"KodyPKD2007"_qs, u"POZIOM;6;0,NAZWA;13;1,OPIS;13;0,SYMBOL;13;0\r\n1,ROLNICTWO ,a\u00a0b,A\r\n"
                              "5,Uprawa zbóż,c,01.11.Z\r\n"_qs);
-    m.put(u"UrzedySkarbowe"_qs, u"KODUS;13;0,NAZWAZUB;13;1,NAZWAMF;13;1,ULICA;13;0,KODPOCZT;13;0,MIASTO;13;0,"
-                                "RACHVATUE;13;0\r\n0202,Urząd Skarbowy,Urząd Skarbowy w Bolesławcu,ul. Garncarska 10,"
-                                "59-700,Bolesławiec,123\r\n"_qs);
+    m.put(u"UrzedySkarbowe"_qs,
+          u"KODUS;13;0,NAZWAZUB;13;1,NAZWAMF;13;1,ULICA;13;0,KODPOCZT;13;0,MIASTO;13;0,"
+          "RACHVATUE;13;0\r\n0202,Urząd Skarbowy,Urząd Skarbowy w Bolesławcu,ul. Garncarska 10,"
+          "59-700,Bolesławiec,123\r\n"_qs);
     ScopedDictModule scope(&m.module);
     auto intf = std::make_shared<TAdrDictIntf>();
 
@@ -105,7 +106,7 @@ TEST(RegisterDictionaries, FixtureTablesOfEachFormat) {
     EXPECT_EQ(us->FindItems({}, u"URZĄD SKARBOWY W BOLESŁAWCU"_qs, {}), 1);
 
     std::shared_ptr<IDictUlice> ul;
-    EXPECT_FALSE(intf->Ulice(true, {}, ul));  // not shipped: false every time
+    EXPECT_FALSE(intf->Ulice(true, {}, ul)); // not shipped: false every time
     EXPECT_FALSE(intf->Ulice(true, {}, ul));
     EXPECT_FALSE(ul);
     std::shared_ptr<IDictKodyEmRent> em;
@@ -114,12 +115,14 @@ TEST(RegisterDictionaries, FixtureTablesOfEachFormat) {
 
 TEST(RegisterDictionaries, LocalitiesAndStreetsFromFixtures) {
     DictFixtureModule m;
-    m.put(u"Miejscowosci"_qs, u"NAZWAWOJEWODZTWA;13;1,NAZWAPOWIATU;13;1,SYM;13;0,SYMPOD;13;0,NAZWAMIEJSCOWOSCI;13;1,"
-                              "KODGMINY;13;0,NAZWAGMINY;13;1,OPIS;13;0\r\n"
-                              "DOLNOŚLĄSKIE,bolesławiecki,0001,0001,Bolesławiec,0201011,Bolesławiec,miasto\r\n"
-                              "DOLNOŚLĄSKIE,bolesławiecki,0002,0002,Kraśnik,0201022,Bolesławiec,wieś\r\n"_qs);
-    m.put(u"Ulice"_qs, u"KOD;13;0,SYM;13;0,SYMPODD;13;0,MIEJSCOWOSC;13;0,CECHA;13;0,NAZWAUL;13;1,SYMUL;13;0\r\n"
-                       "0201011,0009,0001,Bolesławiec,ul.,Garncarska,00001\r\n"_qs);
+    m.put(u"Miejscowosci"_qs,
+          u"NAZWAWOJEWODZTWA;13;1,NAZWAPOWIATU;13;1,SYM;13;0,SYMPOD;13;0,NAZWAMIEJSCOWOSCI;13;1,"
+          "KODGMINY;13;0,NAZWAGMINY;13;1,OPIS;13;0\r\n"
+          "DOLNOŚLĄSKIE,bolesławiecki,0001,0001,Bolesławiec,0201011,Bolesławiec,miasto\r\n"
+          "DOLNOŚLĄSKIE,bolesławiecki,0002,0002,Kraśnik,0201022,Bolesławiec,wieś\r\n"_qs);
+    m.put(u"Ulice"_qs,
+          u"KOD;13;0,SYM;13;0,SYMPODD;13;0,MIEJSCOWOSC;13;0,CECHA;13;0,NAZWAUL;13;1,SYMUL;13;0\r\n"
+          "0201011,0009,0001,Bolesławiec,ul.,Garncarska,00001\r\n"_qs);
     ScopedDictModule scope(&m.module);
     auto intf = std::make_shared<TAdrDictIntf>();
     std::shared_ptr<IDictMiejscowosci> mie;
@@ -128,7 +131,7 @@ TEST(RegisterDictionaries, LocalitiesAndStreetsFromFixtures) {
     EXPECT_EQ(mie->NazwaMiejscowosci(), u"Kraśnik"_qs);
     EXPECT_EQ(mie->FindItems({}, u"0201"_qs, {}, {}, {}, {}), 2);
     std::shared_ptr<IDictUlice> ul;
-    ASSERT_TRUE(intf->Ulice(true, u"0001"_qs, ul));  // found through the parent locality
+    ASSERT_TRUE(intf->Ulice(true, u"0001"_qs, ul)); // found through the parent locality
     EXPECT_EQ(ul->Count(), 1);
     EXPECT_EQ(ul->Get_Item(0)->Opis(), u"Bolesławiec Garncarska"_qs);
     ASSERT_TRUE(intf->Ulice(false, u"0001"_qs, ul));

@@ -24,7 +24,7 @@ struct SlowProvider : TAdrDictIntf {
         return TAdrDictIntf::Wojewodztwa(mode, r);
     }
 };
-}  // namespace
+} // namespace
 
 TEST(DictionaryModule, LoadsEverythingAndReportsTimings) {
     QElapsedTimer t;
@@ -55,11 +55,11 @@ TEST(DictionaryModule, LoadsEverythingAndReportsTimings) {
     std::printf("[timing] constructor returned after %.3f ms; all dictionaries loaded after %.3f ms; "
                 "country lookup %.1f us; tax-office lookup %.1f us\n",
                 started / 1e6, loaded / 1e6, countryNs / 1e3, officeNs / 1e3);
-    EXPECT_LT(started, loaded);  // the constructor does not wait for the provider
+    EXPECT_LT(started, loaded); // the constructor does not wait for the provider
 
     const int before = m.Kraje().Count();
     m.ExternalTables(GetAdrDictIntf().get());
-    EXPECT_EQ(m.Kraje().Count(), before);  // a second load adds nothing twice
+    EXPECT_EQ(m.Kraje().Count(), before); // a second load adds nothing twice
 }
 
 TEST(DictionaryModule, GetterWaitsForItsListAndNoProviderNeverWaits) {
@@ -70,22 +70,23 @@ TEST(DictionaryModule, GetterWaitsForItsListAndNoProviderNeverWaits) {
     TDictionaryModule none(nullptr);
     EXPECT_EQ(none.Kraje().Count(), 0);
     EXPECT_EQ(none.Wojewodztwa().Count(), 0);
-    EXPECT_EQ(none.SSEY().Count(), 14);  // built-in lists do not need a provider
+    EXPECT_EQ(none.SSEY().Count(), 14); // built-in lists do not need a provider
     EXPECT_TRUE(none.IsExistsIn0010978(u"dolnośląski urząd SKARBOWY we wrocławiu"_qs));
     EXPECT_FALSE(none.IsExistsIn0010978(u"URZĄD SKARBOWY W BOLESŁAWCU"_qs));
 }
 
 TEST(DictionaryModule, DerivedAccountsAndRefusedAddresses) {
     DictFixtureModule fx;
-    fx.put(u"UrzedySkarbowe"_qs, u"KODUS;13;0,NAZWAZUB;13;1,NAZWAMF;13;1,ULICA;13;0,KODPOCZT;13;0,MIASTO;13;0,"
-                                 "RACHDOCH;13;0,RACHVAT;13;0\r\n"
-                                 "1471,Pierwszy MUS,PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE,ul. Lindleya 14,"
-                                 "02-013,Warszawa,12101010100000000000000000,\r\n"_qs);
+    fx.put(u"UrzedySkarbowe"_qs,
+           u"KODUS;13;0,NAZWAZUB;13;1,NAZWAMF;13;1,ULICA;13;0,KODPOCZT;13;0,MIASTO;13;0,"
+           "RACHDOCH;13;0,RACHVAT;13;0\r\n"
+           "1471,Pierwszy MUS,PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE,ul. Lindleya 14,"
+           "02-013,Warszawa,12101010100000000000000000,\r\n"_qs);
     ScopedDictModule scope(&fx.module);
     TDictionaryModule m(std::make_shared<TAdrDictIntf>());
     ASSERT_EQ(m.UrzedySkarbowe().Count(), 1);
     auto* us = m.UrzedySkarbowe().GetItem(0);
-    EXPECT_FALSE(us->RachCit.isEmpty());  // derived from the income account
+    EXPECT_FALSE(us->RachCit.isEmpty()); // derived from the income account
     EXPECT_FALSE(us->RachVat.isEmpty());
     EXPECT_NE(us->RachCit, us->RachVat);
     EXPECT_TRUE(m.IsExistsIn0010978(u"pierwszy mus 02-013 warszawa ul. lindleya 14"_qs));
@@ -103,10 +104,10 @@ TEST(DictionaryModule, UsageCountersOrderAndTrim) {
         counters << u"C%1=%2"_qs.arg(i).arg(i + 2);
     s.values[u"Test"_qs] = counters.join(u',');
     list.LoadSettings(&s);
-    EXPECT_EQ(list.GetItem(0)->Kod, u"C10"_qs);  // most used first
+    EXPECT_EQ(list.GetItem(0)->Kod, u"C10"_qs); // most used first
     TDMObject* pick = list.Item(list.IndexOfCompareValue(u"C11"_qs));
     pick->IncUsedCount();
-    EXPECT_FALSE(s.values[u"Test"_qs].contains(u"C0="_qs));  // the least used key was dropped
+    EXPECT_FALSE(s.values[u"Test"_qs].contains(u"C0="_qs)); // the least used key was dropped
     EXPECT_TRUE(s.values[u"Test"_qs].contains(u"C11=1"_qs));
     EXPECT_EQ(list.Item(list.IndexOfCompareValue(u"C0"_qs))->UsedCount, 0);
 
@@ -115,7 +116,7 @@ TEST(DictionaryModule, UsageCountersOrderAndTrim) {
         equal << u"C%1=5"_qs.arg(i);
     s.values[u"Test"_qs] = equal.join(u',');
     list.SaveSettings(&s, list.Item(list.IndexOfCompareValue(u"C11"_qs)));
-    EXPECT_TRUE(s.values[u"Test"_qs].contains(u"C0=5"_qs));  // all equal: nothing removed
+    EXPECT_TRUE(s.values[u"Test"_qs].contains(u"C0=5"_qs)); // all equal: nothing removed
 }
 
 TEST(DictionaryInterface, SharedProviderAndConcurrentCallers) {
@@ -131,8 +132,7 @@ TEST(DictionaryInterface, SharedProviderAndConcurrentCallers) {
     auto worker = [&](const QString& code, const QString& name) {
         for (int i = 0; i < 200; ++i) {
             std::shared_ptr<IDictKrajeMf> k;
-            if (!a->KrajeMf(true, code, {}, k) || k->NazwaKraju() != name)
-                ++wrong;
+            if (!a->KrajeMf(true, code, {}, k) || k->NazwaKraju() != name) ++wrong;
         }
     };
     std::thread w1(worker, u"PL"_qs, u"POLSKA"_qs), w2(worker, u"DE"_qs, u"NIEMCY"_qs);
@@ -152,15 +152,17 @@ TEST(TableExports, VoivodeshipsCountiesAndParameters) {
     const QString woj = TabWoj({});
     EXPECT_EQ(woj.count(u"\r\n"_qs), 16);
     EXPECT_TRUE(woj.endsWith(u"\r\n"_qs));
-    EXPECT_TRUE(woj.contains(u"DOLNOŚLĄSKIE=GetTabWoj:\"kra=Polska\",\"kkra=PL\",\"woj=DOLNOŚLĄSKIE\",\"kwoj=02\""_qs));
+    EXPECT_TRUE(woj.contains(
+        u"DOLNOŚLĄSKIE=GetTabWoj:\"kra=Polska\",\"kkra=PL\",\"woj=DOLNOŚLĄSKIE\",\"kwoj=02\""_qs));
     const QString pow = TabPow(u"kwoj=02"_qs);
     EXPECT_EQ(pow.count(u"\r\n"_qs), 30);
     EXPECT_FALSE(pow.startsWith(u' '));
     EXPECT_FALSE(pow.contains(u"kwoj"_qs));
     const QString all = TabPow({});
     EXPECT_EQ(all.count(u"\r\n"_qs), 16 + 380);
-    EXPECT_TRUE(all.contains(u"\n bolesławiecki=GetTabPow:\"kra=Polska\",\"kkra=PL\",\"woj=DOLNOŚLĄSKIE\",\"kwoj=02\","
-                             "\"pow=bolesławiecki\",\"kpow=0201\""_qs));
+    EXPECT_TRUE(all.contains(
+        u"\n bolesławiecki=GetTabPow:\"kra=Polska\",\"kkra=PL\",\"woj=DOLNOŚLĄSKIE\",\"kwoj=02\","
+        "\"pow=bolesławiecki\",\"kpow=0201\""_qs));
     const QString gmi = TabGmi(u"woj=dolnośląskie"_qs);
     EXPECT_TRUE(gmi.contains(u"\n Bolesławiec - miejska=GetTabGmi:"_qs));
     EXPECT_TRUE(gmi.startsWith(u"bolesławiecki=\r\n"_qs));
@@ -173,26 +175,29 @@ TEST(TableExports, VoivodeshipsCountiesAndParameters) {
 
 TEST(TableExports, StreetsAndLocalitiesFromFixtures) {
     DictFixtureModule m;
-    m.put(u"Miejscowosci"_qs, u"NAZWAWOJEWODZTWA;13;1,NAZWAPOWIATU;13;1,SYM;13;0,SYMPOD;13;0,NAZWAMIEJSCOWOSCI;13;1,"
-                              "KODGMINY;13;0,NAZWAGMINY;13;1,OPIS;13;0\r\n"
-                              "DOLNOŚLĄSKIE,bolesławiecki,0001,0001,Bolesławiec,0201011,Bolesławiec,miasto\r\n"
-                              "DOLNOŚLĄSKIE,bolesławiecki,0002,0002,Kraśnik,0201022,Bolesławiec,wieś\r\n"
-                              "DOLNOŚLĄSKIE,bolesławiecki,0003,0003,Żary,0201022,Bolesławiec,wieś\r\n"
-                              "DOLNOŚLĄSKIE,bolesławiecki,0004,0004,Łódź,0201022,Bolesławiec,wieś\r\n"
-                              "DOLNOŚLĄSKIE,bolesławiecki,0005,0005,Zabrze,0201022,Bolesławiec,wieś\r\n"
-                              "DOLNOŚLĄSKIE,bolesławiecki,0006,0006,Lublin,0201022,Bolesławiec,wieś\r\n"_qs);
-    m.put(u"Ulice"_qs, u"KOD;13;0,SYM;13;0,SYMPODD;13;0,MIEJSCOWOSC;13;0,CECHA;13;0,NAZWAUL;13;1,SYMUL;13;0\r\n"
-                       "0201011,0001,0001,Bolesławiec,ul.,Polna,00001\r\n0201022,0002,0002,Kraśnik,ul.,Polna,00001\r\n"
-                       "0201022,0002,0002,Kraśnik,ul.,Leśna,00002\r\n0201022,0003,0003,Żary,ul.,Polna,00001\r\n"
-                       "0201022,0004,0004,Łódź,ul.,Polna,00001\r\n0201022,0005,0005,Zabrze,ul.,Polna,00001\r\n"
-                       "0201022,0006,0006,Lublin,ul.,Polna,00001\r\n"_qs);
+    m.put(u"Miejscowosci"_qs,
+          u"NAZWAWOJEWODZTWA;13;1,NAZWAPOWIATU;13;1,SYM;13;0,SYMPOD;13;0,NAZWAMIEJSCOWOSCI;13;1,"
+          "KODGMINY;13;0,NAZWAGMINY;13;1,OPIS;13;0\r\n"
+          "DOLNOŚLĄSKIE,bolesławiecki,0001,0001,Bolesławiec,0201011,Bolesławiec,miasto\r\n"
+          "DOLNOŚLĄSKIE,bolesławiecki,0002,0002,Kraśnik,0201022,Bolesławiec,wieś\r\n"
+          "DOLNOŚLĄSKIE,bolesławiecki,0003,0003,Żary,0201022,Bolesławiec,wieś\r\n"
+          "DOLNOŚLĄSKIE,bolesławiecki,0004,0004,Łódź,0201022,Bolesławiec,wieś\r\n"
+          "DOLNOŚLĄSKIE,bolesławiecki,0005,0005,Zabrze,0201022,Bolesławiec,wieś\r\n"
+          "DOLNOŚLĄSKIE,bolesławiecki,0006,0006,Lublin,0201022,Bolesławiec,wieś\r\n"_qs);
+    m.put(u"Ulice"_qs,
+          u"KOD;13;0,SYM;13;0,SYMPODD;13;0,MIEJSCOWOSC;13;0,CECHA;13;0,NAZWAUL;13;1,SYMUL;13;0\r\n"
+          "0201011,0001,0001,Bolesławiec,ul.,Polna,00001\r\n0201022,0002,0002,Kraśnik,ul.,Polna,00001\r\n"
+          "0201022,0002,0002,Kraśnik,ul.,Leśna,00002\r\n0201022,0003,0003,Żary,ul.,Polna,00001\r\n"
+          "0201022,0004,0004,Łódź,ul.,Polna,00001\r\n0201022,0005,0005,Zabrze,ul.,Polna,00001\r\n"
+          "0201022,0006,0006,Lublin,ul.,Polna,00001\r\n"_qs);
     ScopedDictModule scope(&m.module);
     // The process-wide provider caches what it loaded, so these run on tables it has not seen yet.
     const QString one = TabUli(u"kmie=0002"_qs);
     EXPECT_EQ(one.count(u"\r\n"_qs), 2);
-    EXPECT_TRUE(one.startsWith(u"Polna=Wybierz ulicę w miejscowości: \"Kraśnik\"=\"uli=Polna\",\"kuli=00001\"\r\n"_qs));
+    EXPECT_TRUE(one.startsWith(
+        u"Polna=Wybierz ulicę w miejscowości: \"Kraśnik\"=\"uli=Polna\",\"kuli=00001\"\r\n"_qs));
     const QString all = TabUli({});
-    EXPECT_EQ(all.count(u"\r\n"_qs), 2);  // Polna once, with both localities
+    EXPECT_EQ(all.count(u"\r\n"_qs), 2); // Polna once, with both localities
     const qsizetype at = all.indexOf(u"@GetTabMie:"_qs);
     ASSERT_GT(at, 0);
     const QString items = all.mid(at + 11, all.indexOf(u"\r\n"_qs) - at - 11);
@@ -203,7 +208,8 @@ TEST(TableExports, StreetsAndLocalitiesFromFixtures) {
     QStringList order;
     for (const QString& line : tree.split(u"\r\n"_qs))
         if (line.startsWith(u"   "_qs)) order << line.trimmed().section(u'=', 0, 0);
-    EXPECT_EQ(order, (QStringList{u"Bolesławiec"_qs, u"Kraśnik"_qs, u"Lublin"_qs, u"Łódź"_qs, u"Zabrze"_qs, u"Żary"_qs}));
+    EXPECT_EQ(order, (QStringList{u"Bolesławiec"_qs, u"Kraśnik"_qs, u"Lublin"_qs, u"Łódź"_qs, u"Zabrze"_qs,
+                                  u"Żary"_qs}));
     EXPECT_TRUE(tree.contains(u"\"kmie=0002\",\"uli=Polna\",\"kuli=00001\""_qs));
     EXPECT_EQ(TabMie(u"kmie=9999,uli=X"_qs), QString());
 }

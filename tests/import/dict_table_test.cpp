@@ -12,7 +12,8 @@ TEST(DictTable, CsvSplitRule) {
 
 TEST(DictTable, FieldsTwinsSelectionAndPositioning) {
     DictFixtureModule m;
-    m.put(u"KodKrajuMf"_qs, u"KODKRAJU;13;0,NAZWAKRAJU;13;1,OPIS;13;0\r\nPL,POLSKA,x\r\nDE,NIEMCY,y\r\nFR,FRANCJA,z\r\n"_qs);
+    m.put(u"KodKrajuMf"_qs,
+          u"KODKRAJU;13;0,NAZWAKRAJU;13;1,OPIS;13;0\r\nPL,POLSKA,x\r\nDE,NIEMCY,y\r\nFR,FRANCJA,z\r\n"_qs);
     ScopedDictModule scope(&m.module);
     auto d = CreateDictionary<TDictKrajeMf>(true, u"KodKrajuMf"_qs);
     EXPECT_EQ(d->WorkStatus(), TDictionaryWorkStatus::dwsOk);
@@ -50,7 +51,8 @@ TEST(DictTable, UnreadableResourcesLeaveAnEmptyTable) {
     m.putRaw(u"Broken"_qs, "not a zlib stream");
     m.put(u"BadInt"_qs, u"POZIOM;6;0,NAZWA;13;1\r\nx,abc\r\n"_qs);
     ScopedDictModule scope(&m.module);
-    EXPECT_EQ(CreateDictionary<TDictKrajeMf>(true, u"Broken"_qs)->WorkStatus(), TDictionaryWorkStatus::dwsNoInit);
+    EXPECT_EQ(CreateDictionary<TDictKrajeMf>(true, u"Broken"_qs)->WorkStatus(),
+              TDictionaryWorkStatus::dwsNoInit);
     EXPECT_EQ(CreateDictionary<TDictKrajeMf>(true, u"Missing"_qs)->Count(), 0);
     EXPECT_THROW(CreateDictionary<TDictKodyPKD2007>(true, u"BadInt"_qs), ERycoError);
 }

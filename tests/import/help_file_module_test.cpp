@@ -57,7 +57,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(res.isValid());
         ASSERT_TRUE(tmp.isValid());
-        QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(tmp.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         SetHTMLTempFolderWithoutCore(tmp.path());
         ClearResourceCache();
         module = std::make_unique<TFolderModule>(res.path());
@@ -71,10 +72,10 @@ protected:
     std::unique_ptr<TFolderModule> module;
 };
 
-
 TEST_F(HelpFileModuleTest, InstructionOpensAtTheBoxAnchor) {
     Write(res.filePath(u"PITD_HTM"_qs), "<html>main <a name=pdCA></a></html>");
-    Write(res.filePath(u"PITDI_HTM"_qs), "<frameset><frame src=\"PITDs.HTM\"><frame src=\"PITD.HTM\"></frameset>");
+    Write(res.filePath(u"PITDI_HTM"_qs),
+          "<frameset><frame src=\"PITDs.HTM\"><frame src=\"PITD.HTM\"></frameset>");
     Write(res.filePath(u"PITDS_HTM"_qs), "summary \xB9"); // code page 1250
     Write(res.filePath(u"PITD_HMF"_qs), "index=top\r\n1,2,3=pdtop\r\n4,5,6,7,8,9=pdCA\r\n");
     const struct {

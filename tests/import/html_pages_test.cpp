@@ -49,9 +49,9 @@ protected:
     TCalcModuleNG2022 calc;
 };
 
-
 TEST_F(HtmlPagesTest, LegalBasisLinksBecomeTemporaryPages) {
-    const QString link = ConvertLegalBasisLink(&calc, u"<a href=\"Art. 27\">{11111111-2222-3333-4444-555555555555}</a>"_qs, 0);
+    const QString link =
+        ConvertLegalBasisLink(&calc, u"<a href=\"Art. 27\">{11111111-2222-3333-4444-555555555555}</a>"_qs, 0);
     ASSERT_EQ(TempHTMLFiles().size(), 1);
     const QString page = TempHTMLFiles().first();
     EXPECT_EQ(link, u"<a href=\"file://"_qs + page + u"\">Art. 27</a>"_qs);
@@ -70,7 +70,8 @@ TEST_F(HtmlPagesTest, LegalBasisLinksBecomeTemporaryPages) {
         {u"<a href=\"Nieznany\">{99999999-2222-3333-4444-555555555555}</a>", 0},
     };
     for (const auto& c : unchanged)
-        EXPECT_EQ(ConvertLegalBasisLink(&calc, QString::fromUtf16(c.link), c.mode), QString::fromUtf16(c.link));
+        EXPECT_EQ(ConvertLegalBasisLink(&calc, QString::fromUtf16(c.link), c.mode),
+                  QString::fromUtf16(c.link));
     LinksTargetTop = true;
     EXPECT_EQ(ConvertLegalBasisLink(&calc, u"<a href=\"x\">{ABC}</a>"_qs, 1),
               u"<a target=\"_top\" href=\"{ABC}\">x</a>"_qs);
@@ -79,7 +80,8 @@ TEST_F(HtmlPagesTest, LegalBasisLinksBecomeTemporaryPages) {
 
 TEST_F(HtmlPagesTest, SavedPagesAreRememberedUntilDeleted) {
     EXPECT_TRUE(SaveHTMLPageToTemp(&calc, u"  "_qs).isEmpty());
-    const QString first = SaveHTMLPageToTemp(&calc, u"Zob. www.a.pl\r\n<a href=\"t\">{11111111-2222-3333-4444-555555555555}</a>"_qs);
+    const QString first = SaveHTMLPageToTemp(
+        &calc, u"Zob. www.a.pl\r\n<a href=\"t\">{11111111-2222-3333-4444-555555555555}</a>"_qs);
     const QString second = SaveHTMLPageToTemp(&calc, u"<rok>x</rok>"_qs);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(FirstCreatedHTMLHelpFile(), second);
@@ -87,7 +89,8 @@ TEST_F(HtmlPagesTest, SavedPagesAreRememberedUntilDeleted) {
     EXPECT_TRUE(text.startsWith(HTMLHeader));
     // The text before its first tag is part of the page's body (a reader drops it outside one).
     EXPECT_TRUE(text.contains(u"<body>Zob. "_qs)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"<a href=HTTP://www.a.pl>www.a.pl</a><BR><a href=\"file://"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"<a href=HTTP://www.a.pl>www.a.pl</a><BR><a href=\"file://"_qs))
+        << text.toStdString();
     // the two pages and the legal text's page
     EXPECT_EQ(TempHTMLFiles().size(), 3);
     const QStringList files = TempHTMLFiles();
@@ -95,7 +98,8 @@ TEST_F(HtmlPagesTest, SavedPagesAreRememberedUntilDeleted) {
     for (const QString& f : files)
         EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
     EXPECT_TRUE(TempHTMLFiles().isEmpty());
-    EXPECT_EQ(ReplaceTaxYearTag(&calc, u"Rok <ROK>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok>"_qs), u"Rok 2022"_qs);
+    EXPECT_EQ(ReplaceTaxYearTag(&calc, u"Rok <ROK>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok>"_qs),
+              u"Rok 2022"_qs);
 }
 
 TEST_F(HtmlPagesTest, HelpLinksOfExistingFilesForTheWebService) {
@@ -103,9 +107,12 @@ TEST_F(HtmlPagesTest, HelpLinksOfExistingFilesForTheWebService) {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    const QString text = u"<body><A HREF=\"file://"_qs + file + u"\">Pomoc</A> <a href=\"file:///brak.htm\">B</a></body>"_qs;
-    EXPECT_EQ(PrepareHTMLForWeb(text), u"<helplink HREF=\"file://"_qs + file +
-                                           u"\" onclick=\"ShowHelpFrame(this)\">Pomoc</helplink> <a href=\"file:///brak.htm\">B</a>"_qs);
+    const QString text =
+        u"<body><A HREF=\"file://"_qs + file + u"\">Pomoc</A> <a href=\"file:///brak.htm\">B</a></body>"_qs;
+    EXPECT_EQ(
+        PrepareHTMLForWeb(text),
+        u"<helplink HREF=\"file://"_qs + file +
+            u"\" onclick=\"ShowHelpFrame(this)\">Pomoc</helplink> <a href=\"file:///brak.htm\">B</a>"_qs);
 }
 
 } // namespace html_pages_test

@@ -24,7 +24,6 @@ TResult Recognize(const QString& argument) {
     return {type, year};
 }
 
-
 } // namespace
 
 TEST(ImportTypeRecognition, TextsInTheOrderOfTheTests) {

@@ -81,9 +81,10 @@ using uPodstawaPrawnaImpl::PodstawaPrawnaHtml;
 
 TEST_F(LegalTextsTest, IdentifierListsJoinActsGapsAndTwoLevelsOfFootnotes) {
     const QString html = PodstawaPrawnaHtml(
-        {}, u"{00000000-0000-0000-0000-000000000004}\r\n{00000000-0000-0000-0000-000000000001}\r\n"
-            "{00000000-0000-0000-0000-000000000002}\r\n{00000000-0000-0000-0000-000000000005}\r\n"
-            "{00000000-0000-0000-0000-000000000001}"_qs,
+        {},
+        u"{00000000-0000-0000-0000-000000000004}\r\n{00000000-0000-0000-0000-000000000001}\r\n"
+        "{00000000-0000-0000-0000-000000000002}\r\n{00000000-0000-0000-0000-000000000005}\r\n"
+        "{00000000-0000-0000-0000-000000000001}"_qs,
         nullptr);
     EXPECT_TRUE(html.startsWith(u"<!DOCTYPE html><html><head><META"_qs));
     EXPECT_TRUE(html.contains(u"line-height: 1.4; }"_qs));
@@ -97,9 +98,11 @@ TEST_F(LegalTextsTest, BoxTablesConditionsAndIndexes) {
         const char16_t* body;
     } cases[] = {
         // a condition without the form prefix matches the first PIT-36 variant; the second is excluded there
-        {u"rPIT36.PIT36.PIT36PIT37.Sekcja[2].KwotaX.Kwota", u"T1<BR><BR>T2<BR><BR><hr><div>F1<BR><BR>F2</div><br>"
-                                                           u"<BR><BR><hr><BR>T5"},
-        {u"rPIT36S.PIT36.PIT36PIT37.Sekcja.KwotaX.Kwota", u"T1<BR><BR><hr><div>F1<BR><BR>F2</div><br><BR><BR><hr><BR>T5"},
+        {u"rPIT36.PIT36.PIT36PIT37.Sekcja[2].KwotaX.Kwota",
+         u"T1<BR><BR>T2<BR><BR><hr><div>F1<BR><BR>F2</div><br>"
+         u"<BR><BR><hr><BR>T5"},
+        {u"rPIT36S.PIT36.PIT36PIT37.Sekcja.KwotaX.Kwota",
+         u"T1<BR><BR><hr><div>F1<BR><BR>F2</div><br><BR><BR><hr><BR>T5"},
         // a plain key skips the conditioned texts
         {u"KwotaX", u"T5"},
         // children of a listed text are shown too
@@ -110,7 +113,8 @@ TEST_F(LegalTextsTest, BoxTablesConditionsAndIndexes) {
         const QString html = PodstawaPrawnaHtml(QString::fromUtf16(c.elem), {}, nullptr);
         EXPECT_EQ(Body(html), QString::fromUtf16(c.body)) << QString::fromUtf16(c.elem).toStdString();
     }
-    const QString help = PlikiPomocyHtml(u"rPIT28.PIT28.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"_qs, {}, nullptr);
+    const QString help =
+        PlikiPomocyHtml(u"rPIT28.PIT28.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"_qs, {}, nullptr);
     EXPECT_TRUE(help.contains(u"line-height: 1.4 }"_qs));
     EXPECT_EQ(Body(help), u"H1"_qs);
 }
@@ -147,18 +151,23 @@ TEST_F(LegalTextsTest, DamagedResourceIsReportedAndAnswersEmpty) {
 
 TEST(FieldsExtAttributesTest, TableLookupsAndHeaderChecks) {
     using uFieldsExtAttributes::TFieldsExtAttributes;
-    TFieldsExtAttributes t(u"Analytic,DisableTabstop,FieldSilver\r\n{PIT37.A.Kwota},1,1\r\n PIT37.B.Kwota ,1,0\r\n"
-                           "PIT37.C.Kwota\r\n"_qs,
-                           u"x"_qs);
+    TFieldsExtAttributes t(
+        u"Analytic,DisableTabstop,FieldSilver\r\n{PIT37.A.Kwota},1,1\r\n PIT37.B.Kwota ,1,0\r\n"
+        "PIT37.C.Kwota\r\n"_qs,
+        u"x"_qs);
     const struct {
         const char16_t* analytic;
         bool tab, silver;
-    } cases[] = {{u"PIT37.A.Kwota", true, true},   {u" {pit37.a.kwota} ", true, true},
-                 {u"{PIT37.B.Kwota}", true, false}, {u"PIT37.C.Kwota", false, false},
+    } cases[] = {{u"PIT37.A.Kwota", true, true},
+                 {u" {pit37.a.kwota} ", true, true},
+                 {u"{PIT37.B.Kwota}", true, false},
+                 {u"PIT37.C.Kwota", false, false},
                  {u"PIT37.D.Kwota", false, false}};
     for (const auto& c : cases) {
-        EXPECT_EQ(t.IsAttrib(uFieldsExtAttributes::fea_DisableTabstop, QString::fromUtf16(c.analytic)), c.tab);
-        EXPECT_EQ(t.IsAttrib(uFieldsExtAttributes::fea_SilverField, QString::fromUtf16(c.analytic)), c.silver);
+        EXPECT_EQ(t.IsAttrib(uFieldsExtAttributes::fea_DisableTabstop, QString::fromUtf16(c.analytic)),
+                  c.tab);
+        EXPECT_EQ(t.IsAttrib(uFieldsExtAttributes::fea_SilverField, QString::fromUtf16(c.analytic)),
+                  c.silver);
     }
     TFieldsExtAttributes header(u"Analytic,DisableTabstop,FieldSilver\r\n"_qs, u"x"_qs);
     EXPECT_FALSE(header.IsAttrib(0, u"PIT37.A.Kwota"_qs));
@@ -166,8 +175,9 @@ TEST(FieldsExtAttributesTest, TableLookupsAndHeaderChecks) {
         TFieldsExtAttributes bad(u"Analytic,Tab\r\n"_qs, u"/res/FIELDSEXTATTRIBUTES_CSV"_qs);
         FAIL();
     } catch (const ERycoError& e) {
-        EXPECT_EQ(e.Message(),
-                  u"/res/FIELDSEXTATTRIBUTES_CSV: Niewłaściwa nazwa \"Tab\" dla kolumny \"DisableTabstop\""_qs);
+        EXPECT_EQ(
+            e.Message(),
+            u"/res/FIELDSEXTATTRIBUTES_CSV: Niewłaściwa nazwa \"Tab\" dla kolumny \"DisableTabstop\""_qs);
     }
 }
 

@@ -33,7 +33,6 @@ void Parse(TNgResult& r) {
     ASSERT_TRUE(r.Doc.load_string(r.XML.toStdString().c_str())) << r.XML.toStdString();
 }
 
-
 std::unique_ptr<TNgResult> ReadFile(const QString& path) {
     auto r = std::make_unique<TNgResult>();
     r->Ok = uRycoNGReader::ReadNGFile(path, r->Rodzaj, r->XML, r->ErrText);

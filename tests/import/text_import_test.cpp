@@ -20,14 +20,12 @@ struct TResult {
 
 void Read(const QString& text, TResult& r) {
     r.Ok = uRycoNGReader::ReadTextData(text, r.Name, r.XML, r.Rodzaj, r.Err);
-    if (!r.XML.isEmpty())
-        ASSERT_TRUE(r.Doc.load_string(r.XML.toStdString().c_str())) << r.XML.toStdString();
+    if (!r.XML.isEmpty()) ASSERT_TRUE(r.Doc.load_string(r.XML.toStdString().c_str())) << r.XML.toStdString();
 }
 
 pugi::xml_node FieldOf(pugi::xml_node formul, const QString& analyticEnd) {
     for (pugi::xml_node f : formul.child("FORMULDATA").children("FIELD"))
-        if (QString::fromUtf8(f.attribute("ANALYTIC").value()).endsWith(analyticEnd))
-            return f;
+        if (QString::fromUtf8(f.attribute("ANALYTIC").value()).endsWith(analyticEnd)) return f;
     return {};
 }
 
@@ -45,7 +43,6 @@ protected:
         ASSERT_TRUE(EnsureSymbolRegistry() || SymbolRegistryData().SymbolRegistry.Count() > 0);
     }
 };
-
 
 TEST_F(TextImportTest, SettingsOnlyGiveAnEmptyKindOneSettlementWithAValidChecksum) {
     TResult r;
@@ -157,8 +154,9 @@ TEST_F(TextImportTest, KindFromTheDataThePersonsOrTheSettings) {
         TResult r;
         Read(QString::fromUtf16(c.text), r);
         EXPECT_EQ(int(r.Rodzaj), c.kind) << QString::fromUtf16(c.text).toStdString() << r.Err.toStdString();
-        EXPECT_EQ(QString::fromUtf8(r.Doc.child("ROZLICZENIE").attribute("RODZAJROZLICZENIA").value()).toInt(),
-                  c.kind);
+        EXPECT_EQ(
+            QString::fromUtf8(r.Doc.child("ROZLICZENIE").attribute("RODZAJROZLICZENIA").value()).toInt(),
+            c.kind);
     }
 }
 
@@ -168,7 +166,8 @@ TEST_F(TextImportTest, ExportCatchesConversionErrorsAndIsRegistered) {
     uint8_t kind = 9;
     const QString text = QStringLiteral("[FORM:PIT37]\r\n14=32||13\r\n");
     EXPECT_FALSE(ReadTextData(reinterpret_cast<const char16_t*>(text.utf16()), &name, &xml, &kind, &err));
-    EXPECT_TRUE(QString::fromUtf16(err).contains(u"niedozwolone znaki ||"_qs)) << QString::fromUtf16(err).toStdString();
+    EXPECT_TRUE(QString::fromUtf16(err).contains(u"niedozwolone znaki ||"_qs))
+        << QString::fromUtf16(err).toStdString();
     FreeNGText(name);
     FreeNGText(xml);
     FreeNGText(err);
@@ -189,7 +188,8 @@ TEST_F(TextImportTest, AnnexWithoutParentJoinsTheLastMainForm) {
 
     TResult orphan;
     Read(QStringLiteral("[FORM:PIT/O]\r\n"), orphan);
-    EXPECT_TRUE(orphan.Err.contains(u"Dla załacznika \"FORM:PIT/O\" nie określono formularza nadrzędnego."_qs))
+    EXPECT_TRUE(
+        orphan.Err.contains(u"Dla załacznika \"FORM:PIT/O\" nie określono formularza nadrzędnego."_qs))
         << orphan.Err.toStdString();
     TResult missing;
     Read(QStringLiteral("[FORM:PIT/O]\r\n*parent=PIT99\r\n"), missing);
@@ -212,7 +212,8 @@ TEST_F(TextImportTest, ARepeatedSingleMainFormIsReported) {
 TEST_F(TextImportTest, MoreAnnexesThanTheStructureAllows) {
     TResult r;
     Read(QStringLiteral("[FORM:PIT37]\r\n[FORM:PIT/D,1]\r\n[FORM:PIT/D,2]\r\n"), r);
-    EXPECT_TRUE(r.Err.contains(u"Do formularza \"FORM:PIT37\" dodano 2 zał. \"PD_30A\". Maksymalna ilość to 1."_qs))
+    EXPECT_TRUE(
+        r.Err.contains(u"Do formularza \"FORM:PIT37\" dodano 2 zał. \"PD_30A\". Maksymalna ilość to 1."_qs))
         << r.Err.toStdString();
 }
 

@@ -85,7 +85,8 @@ T* Dodaj(TZestawFormularzy* pZestaw, const QString& pKlasa, TKogoDane pKogo = kd
 class TZestawyFixture : public ::testing::Test {
 protected:
     void TearDown() override;
-    // A new set; with FSprawdzWszystko its settings check every error (suites whose findings need all checks).
+    // A new set; with FSprawdzWszystko its settings check every error (suites whose findings need all
+    // checks).
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika);
     // The set saved into pDoc and loaded into a new set of its kind, recalculated with check-all off.
     TZestawFormularzy* Kopia(TZestawFormularzy* z, pugi::xml_document& pDoc);

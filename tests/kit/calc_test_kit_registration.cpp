@@ -65,6 +65,5 @@ void RejestrujRokDlaSuity() {
 
 void OddajRejestrSuity() {
     auto& zachowane = calc_test_kit_registration_cpp::Zachowane();
-    if (!zachowane.empty())
-        zachowane.pop_back();
+    if (!zachowane.empty()) zachowane.pop_back();
 }

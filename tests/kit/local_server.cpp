@@ -32,7 +32,9 @@ TLocalServer::TLocalServer(Handler handler, const QByteArray& certPem, const QBy
 
 TLocalServer::~TLocalServer() = default;
 
-quint16 TLocalServer::Port() const { return FServer->serverPort(); }
+quint16 TLocalServer::Port() const {
+    return FServer->serverPort();
+}
 
 QString TLocalServer::BaseUrl() const {
     return QStringLiteral("%1://127.0.0.1:%2").arg(FSecure ? "https" : "http").arg(Port());
@@ -45,16 +47,14 @@ void TLocalServer::Serve(QTcpSocket* socket) {
     connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
         *buffer += socket->readAll();
         const qsizetype end = buffer->indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
+        if (end < 0) return;
         TTestRequest req;
         const QByteArray head = buffer->left(end);
         // A request with a body is answered once the whole body is there.
         qsizetype length = 0;
         for (const QByteArray& h : head.split('\n'))
             if (h.toLower().startsWith("content-length:")) length = h.mid(15).trimmed().toLongLong();
-        if (buffer->size() < end + 4 + length)
-            return;
+        if (buffer->size() < end + 4 + length) return;
         req.body = buffer->mid(end + 4, length);
         const QByteArray line = head.left(head.indexOf("\r\n") < 0 ? head.size() : head.indexOf("\r\n"));
         const QList<QByteArray> parts = line.split(' ');
@@ -97,16 +97,14 @@ void TLocalServer::Serve(QTcpSocket* socket) {
 TTestCert MakeTestCert(const QString& san) {
     QTemporaryDir dir;
     QProcess p;
-    p.start(QStringLiteral("openssl"),
-            {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", dir.filePath("k.pem"), "-out",
-             dir.filePath("c.pem"), "-days", "2", "-subj", "/CN=ryco-test", "-addext", "subjectAltName=" + san});
+    p.start(QStringLiteral("openssl"), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
+                                        dir.filePath("k.pem"), "-out", dir.filePath("c.pem"), "-days", "2",
+                                        "-subj", "/CN=ryco-test", "-addext", "subjectAltName=" + san});
     p.waitForFinished(30000);
     TTestCert c;
     QFile k(dir.filePath("k.pem")), cf(dir.filePath("c.pem"));
-    if (k.open(QIODevice::ReadOnly))
-        c.keyPem = k.readAll();
-    if (cf.open(QIODevice::ReadOnly))
-        c.certPem = cf.readAll();
+    if (k.open(QIODevice::ReadOnly)) c.keyPem = k.readAll();
+    if (cf.open(QIODevice::ReadOnly)) c.certPem = cf.readAll();
     return c;
 }
 
@@ -125,8 +123,7 @@ void ClearProxyEnvironment() {
 #include <QElapsedTimer>
 
 void EnsureCoreApplication() {
-    if (QCoreApplication::instance())
-        return;
+    if (QCoreApplication::instance()) return;
     static int argc = 1;
     static char name[] = "test_services";
     static char* argv[] = {name, nullptr};
@@ -137,8 +134,7 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
     QElapsedTimer t;
     t.start();
     while (!condition()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
+        if (t.elapsed() > timeoutMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;

@@ -22,8 +22,12 @@ QCoreApplication& App() {
     static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
     return *QCoreApplication::instance();
 }
-int Answer() { return 7; }
-int Other() { return 8; }
+int Answer() {
+    return 7;
+}
+int Other() {
+    return 8;
+}
 } // namespace test_process_transport
 
 TEST(ExportTable, RegistersReplacesAndRemovesByExactName) {
@@ -77,7 +81,8 @@ TEST_F(TransportTest, SendIsAnsweredPostIsWrittenAndPeersAreFound) {
     EXPECT_EQ(a->FindReceivers(true), QList<qint64>{202});
     EXPECT_FALSE(a->Send(0, QStringLiteral("x")));
     EXPECT_FALSE(a->Send(202, QString()));
-    EXPECT_EQ(QFile::permissions(folder) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(folder) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
 }
 
 TEST_F(TransportTest, ReceiversAnyLetterCaseAndDeadSocketsRemoved) {
@@ -100,8 +105,7 @@ TEST_F(TransportTest, SendServesIncomingWhileWaitingAndFailsWhenPeerGoes) {
     bool nestedAnswered = false;
     a->SetHandler([](const TPeerInfo&, bool, const QString& m) { return m == u"ZWROTNY"; });
     b->SetHandler([&](const TPeerInfo&, bool, const QString& m) {
-        if (m == u"PYTANIE")
-            nestedAnswered = b->Send(101, QStringLiteral("ZWROTNY"));
+        if (m == u"PYTANIE") nestedAnswered = b->Send(101, QStringLiteral("ZWROTNY"));
         return true;
     });
     EXPECT_TRUE(a->Send(202, QStringLiteral("PYTANIE")));

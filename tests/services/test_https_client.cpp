@@ -54,8 +54,7 @@ TEST_F(HttpsClient, ProxyTexts) {
 TEST_F(HttpsClient, SettingsTextKeepsThePasswordEncrypted) {
     SetPasswordCipher({[](const QString& p) { return QString(p).replace(u's', u'$') + u'!'; },
                        [](const QString& s) -> std::optional<QString> {
-                           if (!s.endsWith(u'!'))
-                               return std::nullopt;
+                           if (!s.endsWith(u'!')) return std::nullopt;
                            return s.chopped(1).replace(u'$', u's');
                        }});
     UTarkoLIBInternetSettings::TTarkoLIBInternetSettings s;
@@ -130,8 +129,7 @@ TEST_F(HttpsClient, ProxyChoice) {
 TEST_F(HttpsClient, GetsOverValidatedHttps) {
     TLocalServer server(
         [](const TTestRequest& r) {
-            if (r.target == "/ok")
-                return TTestResponse{200, "OK", "zażółć"};
+            if (r.target == "/ok") return TTestResponse{200, "OK", "zażółć"};
             return TTestResponse{404, "Not Found", "brak"};
         },
         good->certPem, good->keyPem);
@@ -162,8 +160,9 @@ TEST_F(HttpsClient, GetsOverValidatedHttps) {
 TEST_F(HttpsClient, RefusesBadCertificates) {
     int problems = 0;
     QObject context;
-    QObject::connect(TCertificateProblemNotifier::Instance(), &TCertificateProblemNotifier::CertificateProblem,
-                     &context, [&problems](const QString&, const QString&) { ++problems; });
+    QObject::connect(TCertificateProblemNotifier::Instance(),
+                     &TCertificateProblemNotifier::CertificateProblem, &context,
+                     [&problems](const QString&, const QString&) { ++problems; });
     struct Case {
         TTestCert* cert;
         QString reason;
@@ -229,8 +228,11 @@ TEST_F(HttpsClient, ProxyCredentialsAndRefusal) {
 
 TEST_F(HttpsClient, QueryVersionList) {
     QByteArray reply;
-    TLocalServer server([&reply](const TTestRequest&) { return TTestResponse{200, "OK", reply}; }, good->certPem,
-                        good->keyPem);
+    TLocalServer server(
+        [&reply](const TTestRequest&) {
+            return TTestResponse{200, "OK", reply};
+        },
+        good->certPem, good->keyPem);
     const QString csv = "wersja,plik,opis,data\n22.9.0.0,https://x/Ryco2022Kvo,nowa,1448083456\n"
                         "22.0.0.1,https://x/old,stara,1448083456\n";
     reply = ZlibDeflate(csv.toUtf8());

@@ -11,7 +11,8 @@ TEST(KursyWalut, Splitters) {
     SplitJSONArray("[{\"a\":1,\"b\":[1,2]},{\"c\":2},,{\"lost\":3}]", list);
     EXPECT_EQ(list, QStringList({"{\"a\":1,\"b\":[1,2]}", "{\"c\":2}"}));
     QHash<QString, QString> pairs;
-    SplitJSONObject("{\"code\":\"USD\",\"rates\":[{\"mid\":1},{\"mid\":2}],\"x\":\"\",\"code\":\"EUR\"}", pairs);
+    SplitJSONObject("{\"code\":\"USD\",\"rates\":[{\"mid\":1},{\"mid\":2}],\"x\":\"\",\"code\":\"EUR\"}",
+                    pairs);
     EXPECT_EQ(pairs.value("code"), u"EUR");
     EXPECT_EQ(pairs.value("rates"), u"[{\"mid\":1},{\"mid\":2}]");
     EXPECT_FALSE(pairs.contains("x"));
@@ -19,7 +20,7 @@ TEST(KursyWalut, Splitters) {
 
 TEST(KursyWalut, RateTexts) {
     const std::pair<const char*, const char*> cases[] = {
-        {"4.4018", "4,4018"}, {"0.000284", "0,0003"}, {"4.40", "4,4"}, {"12", "12"},
+        {"4.4018", "4,4018"}, {"0.000284", "0,0003"}, {"4.40", "4,4"},       {"12", "12"},
         {"-0.5", "-0,5"},     {"abc", "abc"},         {"1.00005", "1,0001"}, {"1e3", "1e3"},
     };
     for (const auto& [in, out] : cases)
@@ -38,16 +39,19 @@ protected:
             [this](const TTestRequest& r) {
                 const QByteArray t = r.target;
                 if (t == "/api/exchangerates/tables/a?format=json")
-                    return TTestResponse{200, "OK",
-                                         "[{\"table\":\"A\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
-                                         "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"mid\":4.3811},"
-                                         "{\"currency\":\"rupia indonezyjska\",\"code\":\"IDR\",\"mid\":0.000284}]}]"};
+                    return TTestResponse{
+                        200, "OK",
+                        "[{\"table\":\"A\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
+                        "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"mid\":4.3811},"
+                        "{\"currency\":\"rupia indonezyjska\",\"code\":\"IDR\",\"mid\":0.000284}]}]"};
                 if (t == "/api/exchangerates/tables/b?format=json")
-                    return TTestResponse{200, "OK", "[{\"table\":\"B\",\"effectiveDate\":\"2022-12-28\",\"rates\":[]}]"};
-                if (t == "/api/exchangerates/tables/c?format=json")
                     return TTestResponse{200, "OK",
-                                         "[{\"table\":\"C\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
-                                         "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"bid\":4.3,\"ask\":4.4}]}]"};
+                                         "[{\"table\":\"B\",\"effectiveDate\":\"2022-12-28\",\"rates\":[]}]"};
+                if (t == "/api/exchangerates/tables/c?format=json")
+                    return TTestResponse{
+                        200, "OK",
+                        "[{\"table\":\"C\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
+                        "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"bid\":4.3,\"ask\":4.4}]}]"};
                 if (t.startsWith("/api/exchangerates/rates/a/USD/"))
                     return TTestResponse{200, "OK",
                                          "{\"table\":\"A\",\"code\":\"USD\",\"rates\":["

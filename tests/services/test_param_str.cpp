@@ -33,16 +33,14 @@ struct FakeGate {
         env.ApplicationTitle = "Ryco 2022 Asystent";
         env.CopyFileOver = [this](const QString& s, const QString& t) {
             events << "copy " + s + " " + t;
-            if (copyResults.empty())
-                return TFileOpResult{};
+            if (copyResults.empty()) return TFileOpResult{};
             auto r = copyResults.front();
             copyResults.erase(copyResults.begin());
             return r;
         };
         env.RemoveFile = [this](const QString& p) {
             events << "remove " + p;
-            if (removeResults.empty())
-                return TFileOpResult{};
+            if (removeResults.empty()) return TFileOpResult{};
             auto r = removeResults.front();
             removeResults.erase(removeResults.begin());
             return r;
@@ -54,8 +52,7 @@ struct FakeGate {
         };
         env.AskRetryCancel = [this](const QString& c, const QString& t) {
             events << "ask " + c + " " + t;
-            if (retryAnswers.empty())
-                return false;
+            if (retryAnswers.empty()) return false;
             const bool r = retryAnswers.front();
             retryAnswers.erase(retryAnswers.begin());
             return r;
@@ -96,7 +93,8 @@ TEST(StartupGate, AsksFromTheTwentyFirstFailureAndRetryGivesTwentyMore) {
     EXPECT_EQ(g.Count("ask "), 2);
     EXPECT_EQ(g.Count("copy "), 42);
     EXPECT_EQ(g.sleeps, 40);
-    EXPECT_TRUE(g.events.contains("ask Uruchomienie nowej wersji Ryco 2022 Asystent. Czekam na zamknięcie Ryco2022Kvo."));
+    EXPECT_TRUE(g.events.contains(
+        "ask Uruchomienie nowej wersji Ryco 2022 Asystent. Czekam na zamknięcie Ryco2022Kvo."));
     EXPECT_EQ(g.events.last(), "box Uruchomienie nowej wersji \"Ryco 2022 Asystent\" Kopiowanie pliku "
                                "\"/tmp/Ryco2022Kvo/new\" to \"/opt/ryco/Ryco2022Kvo\" nie powiodło się.");
     EXPECT_EQ(g.Count("start "), 0);
@@ -113,8 +111,8 @@ TEST(StartupGate, OtherCopyErrorStopsAtOnce) {
 
 TEST(StartupGate, TargetThatIsTheRunningFileSkipsEverything) {
     FakeGate g;
-    EXPECT_TRUE(ProcessStartupParams(TParamStr({"/CopyAndRun=/TMP/ryco2022kvo/NEW", "/DeleteFile=/tmp/Ryco2022Kvo/new"}),
-                                     g.env));
+    EXPECT_TRUE(ProcessStartupParams(
+        TParamStr({"/CopyAndRun=/TMP/ryco2022kvo/NEW", "/DeleteFile=/tmp/Ryco2022Kvo/new"}), g.env));
     EXPECT_TRUE(g.events.isEmpty());
 }
 
@@ -167,7 +165,8 @@ TEST(StartupGate, OrganisationFromTheFileName) {
         {{true, "", "", false}, true, ""},
         {{true, "", "0000012345", true}, true, "krs 0000012345"},
         {{true, "", "0000099999", true}, false, "warn UWAGA! Nieznany numer KRS: 0000099999."},
-        {{false, "Nieprawidłowa nazwa pliku programu.", "", false}, false,
+        {{false, "Nieprawidłowa nazwa pliku programu.", "", false},
+         false,
          "warn UWAGA! Nieprawidłowa nazwa pliku programu."},
     };
     for (const auto& c : cases) {

@@ -24,7 +24,9 @@ struct FakeHost : IUpdateHost {
     bool HasMainForm() override { return mainForm; }
     bool MainFormCloseQuery() override { return agree; }
     void CloseMainForm() override { ++closed; }
-    void ShowMessage(const QString&, const QString& text, const QString&, TMessageImage) override { messages << text; }
+    void ShowMessage(const QString&, const QString& text, const QString&, TMessageImage) override {
+        messages << text;
+    }
     bool StartProgram(const QString& file, const QStringList& args) override {
         started << file + " " + args.join(' ');
         return true;
@@ -57,7 +59,8 @@ protected:
         TrustTestCert(cert.certPem);
         installer = QByteArray(300000, 'i') + TVersionInfo::MakeBlock({{"FileVersion", "22.9.0.0"}});
         // The publisher's key and the installer's detached signature.
-        const QString key = keys.filePath("key.pem"), pub = keys.filePath("pub.pem"), data = keys.filePath("data");
+        const QString key = keys.filePath("key.pem"), pub = keys.filePath("pub.pem"),
+                      data = keys.filePath("data");
         RunOpenssl({"genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048", "-out", key});
         RunOpenssl({"pkey", "-in", key, "-pubout", "-out", pub});
         QFile d(data);
@@ -78,8 +81,7 @@ protected:
                     resp.chunkDelayMs = chunkDelay;
                     return resp;
                 }
-                if (r.target == "/files/Ryco2022Kvo.new.sig")
-                    return TTestResponse{200, "OK", signature};
+                if (r.target == "/files/Ryco2022Kvo.new.sig") return TTestResponse{200, "OK", signature};
                 return TTestResponse{404, "Not Found", ""};
             },
             cert.certPem, cert.keyPem);
@@ -88,7 +90,8 @@ protected:
         settings.FTempDirectory = temp.path() + "/";
     }
     void SetList(const QString& version, const QString& url) {
-        list = "wersja,plik,opis,data\n" + version + "," + url + ",Nowa wersja," + PackedDate(2023, 3, 1) + "\n";
+        list =
+            "wersja,plik,opis,data\n" + version + "," + url + ",Nowa wersja," + PackedDate(2023, 3, 1) + "\n";
     }
     std::unique_ptr<TUpdateModule> MakeModule() {
         auto m = std::make_unique<TUpdateModule>(&settings, &host);
@@ -100,8 +103,10 @@ protected:
             recorded << i << d;
             return true;
         };
-        QObject::connect(m.get(), &TUpdateModule::OnNewVersion, m.get(), [this](TUpdateModule*, TListVersions*) { ++newVersions; });
-        QObject::connect(m.get(), &TUpdateModule::OnNoNewVersion, m.get(), [this](TUpdateModule*) { ++noNewVersions; });
+        QObject::connect(m.get(), &TUpdateModule::OnNewVersion, m.get(),
+                         [this](TUpdateModule*, TListVersions*) { ++newVersions; });
+        QObject::connect(m.get(), &TUpdateModule::OnNoNewVersion, m.get(),
+                         [this](TUpdateModule*) { ++noNewVersions; });
         QObject::connect(m.get(), &TUpdateModule::OnDownloadProgress, m.get(),
                          [this](QObject*, qint64 p, qint64 max) { progress << qMakePair(p, max); });
         QObject::connect(m.get(), &TUpdateModule::OnDownloadException, m.get(),
@@ -124,7 +129,8 @@ protected:
 TEST_F(UpdateModule, ChecksDownloadsVerifiesAndInstalls) {
     auto m = MakeModule();
     m->CheckAndDownloadNewVersion();
-    ASSERT_TRUE(WaitFor([&] { return m->IsNewVersionDownloaded() && !m->IsNewVersionDownloading() && newVersions == 1; }));
+    ASSERT_TRUE(WaitFor(
+        [&] { return m->IsNewVersionDownloaded() && !m->IsNewVersionDownloading() && newVersions == 1; }));
     ASSERT_TRUE(WaitFor([&] { return server->Requests.size() == 3; }));
     EXPECT_TRUE(m->IsNewVersion());
     EXPECT_EQ(m->DownloadedFileName(), temp.path() + "/Ryco2022Kvo.new");
@@ -201,11 +207,9 @@ TEST_F(UpdateModule, CheckWithoutHandlerOrWithoutNewVersion) {
 TEST_F(UpdateModule, AbortReportsTheUserAndKeepsPartialFile) {
     chunkDelay = 30;
     auto m = MakeModule();
-    QObject::connect(m.get(), &TUpdateModule::OnDownloadProgress, m.get(),
-                     [&m](QObject*, qint64 p, qint64) {
-                         if (p > 0)
-                             m->AbortDownloadNewVersion();
-                     });
+    QObject::connect(m.get(), &TUpdateModule::OnDownloadProgress, m.get(), [&m](QObject*, qint64 p, qint64) {
+        if (p > 0) m->AbortDownloadNewVersion();
+    });
     m->CheckAndDownloadNewVersion();
     ASSERT_TRUE(WaitFor([&] { return !exceptions.isEmpty(); }, 15000));
     EXPECT_EQ(exceptions[0], u"Pobieranie aktualizacji zostało przerwane przez uzytkownika.");
@@ -271,7 +275,8 @@ TEST_F(UpdateModule, FailedRenameIsReportedToTheUser) {
     auto m = MakeModule();
     m->CheckAndDownloadNewVersion();
     ASSERT_TRUE(WaitFor([&] { return !exceptions.isEmpty(); }));
-    EXPECT_TRUE(exceptions[0].startsWith(u"Nie udało się zapisać pobranego instalatora")) << exceptions[0].toStdString();
+    EXPECT_TRUE(exceptions[0].startsWith(u"Nie udało się zapisać pobranego instalatora"))
+        << exceptions[0].toStdString();
     ASSERT_TRUE(WaitFor([&] { return !m->IsNewVersionDownloading(); }));
     EXPECT_FALSE(m->IsNewVersionDownloaded());
 }

@@ -13,16 +13,34 @@ struct VersionCase {
 
 TEST(CompareVersions, Table) {
     const VersionCase cases[] = {
-        {"V_22.5.1.0", "22.5.1", 0}, {"v_22.5.1.0", "22.5.1", -2}, {"22.5", "22.5.0.0", 0},
-        {"22.5.", "22.5", 0},        {"22..5", "22.5", -2},        {"", "1", -2},
-        {"1", "", -2},               {"22.5.1.0 ", "22.5.1.0", -2}, {"1.2.3.4.5", "1.2.3.4", 0},
-        {"1.65537", "1.1", 0},       {"22.5.1.1", "22.5.1.0", 1},  {"22.4.9.9", "22.5", -1},
-        {"$16.5", "22.5", 0},        {"0x16.5", "22.5", 0},        {" 22.5", "22.5", 0},
-        {"22.a", "22.5", -2},        {"2.0", "10.0", -1},          {"-1.0", "1.0", -1},
+        {"V_22.5.1.0", "22.5.1", 0},
+        {"v_22.5.1.0", "22.5.1", -2},
+        {"22.5", "22.5.0.0", 0},
+        {"22.5.", "22.5", 0},
+        {"22..5", "22.5", -2},
+        {"", "1", -2},
+        {"1", "", -2},
+        {"22.5.1.0 ", "22.5.1.0", -2},
+        {"1.2.3.4.5", "1.2.3.4", 0},
+        {"1.65537", "1.1", 0},
+        {"22.5.1.1", "22.5.1.0", 1},
+        {"22.4.9.9", "22.5", -1},
+        {"$16.5", "22.5", 0},
+        {"0x16.5", "22.5", 0},
+        {" 22.5", "22.5", 0},
+        {"22.a", "22.5", -2},
+        {"2.0", "10.0", -1},
+        {"-1.0", "1.0", -1},
         // The extremes of a part: the 32-bit range holds, a negated lowest value does not fit.
-        {"-2147483648.1", "0.1", 0}, {"-2147483649.1", "0.1", -2}, {"2147483647.1", "65535.1", 0},
-        {"2147483648.1", "0.1", -2}, {"$FFFFFFFF.1", "65535.1", 0}, {"-$FFFFFFFF.1", "1.1", 0},
-        {"-$7FFFFFFF.1", "1.1", 0},  {"-$80000000.1", "0.1", -2},  {"$100000000.1", "0.1", -2},
+        {"-2147483648.1", "0.1", 0},
+        {"-2147483649.1", "0.1", -2},
+        {"2147483647.1", "65535.1", 0},
+        {"2147483648.1", "0.1", -2},
+        {"$FFFFFFFF.1", "65535.1", 0},
+        {"-$FFFFFFFF.1", "1.1", 0},
+        {"-$7FFFFFFF.1", "1.1", 0},
+        {"-$80000000.1", "0.1", -2},
+        {"$100000000.1", "0.1", -2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CompareVersions(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.expected)
@@ -38,9 +56,11 @@ QString Packed(int y, int m, int d) {
 
 QString ListText() {
     return QStringLiteral("wersja,plik,opis,data\n") +
-           QStringLiteral("22.5.1.0,https://x/a.exe,\"05.06.2013 - wersja 1.1.1.0 - opis, z przecinkiem\",%1,Ryco\n")
+           QStringLiteral(
+               "22.5.1.0,https://x/a.exe,\"05.06.2013 - wersja 1.1.1.0 - opis, z przecinkiem\",%1,Ryco\n")
                .arg(Packed(2023, 3, 1)) +
-           QStringLiteral("22.5.1.1,https://x/b.exe,\"cytat \"\"w\"\" opisie\",%1\n").arg(Packed(2023, 1, 1)) +
+           QStringLiteral("22.5.1.1,https://x/b.exe,\"cytat \"\"w\"\" opisie\",%1\n")
+               .arg(Packed(2023, 1, 1)) +
            QStringLiteral("wersja,plik,opis,data\n") + QStringLiteral("\n") +
            QStringLiteral("22.6.0.0,https://x/c.exe,nowa,nie-data\n") +
            QStringLiteral("bad,https://x/d.exe,zla wersja,%1\n").arg(Packed(2023, 2, 1)) +
@@ -114,8 +134,9 @@ TEST(ListVersions, SortByDateAndEmptyTextKeepsRecords) {
 TEST(ListVersions, ManyUnreadableVersionsSortSafely) {
     QString text;
     for (int i = 0; i < 200; ++i)
-        text += QStringLiteral("%1,u,o,%2\n").arg(i % 3 == 0 ? QStringLiteral("x") : QStringLiteral("1.%1").arg(i),
-                                                  Packed(2023, 1, 1));
+        text +=
+            QStringLiteral("%1,u,o,%2\n")
+                .arg(i % 3 == 0 ? QStringLiteral("x") : QStringLiteral("1.%1").arg(i), Packed(2023, 1, 1));
     TListVersions list;
     list.SetasString(text);
     list.Filtruj();

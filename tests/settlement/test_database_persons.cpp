@@ -70,8 +70,8 @@ TEST_F(TPersonsFixture, PersonTextRoundTripsAndEmptiesWhatItLacks) {
     EXPECT_EQ(r.GetOsobaDataToDataBaseRecord(kogo_malzonka), text);
 
     // A NIP that fails its check is not taken as one: the PESEL line gives the identifier.
-    r.SetOsobaDataFromDataBaseRecord(QStringLiteral("NIP=1234567890\r\nPESEL=12345\r\nDATAURODZENIA=31-02-1980"),
-                                     kogo_malzonka);
+    r.SetOsobaDataFromDataBaseRecord(
+        QStringLiteral("NIP=1234567890\r\nPESEL=12345\r\nDATAURODZENIA=31-02-1980"), kogo_malzonka);
     EXPECT_EQ(m->GetNrIdent()->GetAsString(), QStringLiteral("12345"));
     EXPECT_TRUE(m->GetDataUrodzenia()->GetIsEmpty());
     EXPECT_TRUE(m->GetNazwisko()->GetIsEmpty());

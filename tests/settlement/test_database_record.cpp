@@ -3,8 +3,8 @@
 
 #include "record_fakes.h"
 
-#include <gtest/gtest.h>
 #include <array>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace {
@@ -15,7 +15,9 @@ public:
     int RokPodatkowy() const override { return 2022; }
     TIntfPtr<IDataTransferSet> CreateDataTransferSet(uint8_t) override { return {}; }
     bool CheckConvertRodzajRozliczenia(IDataTransferSet*, uint8_t, QString&) override { return false; }
-    TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet*, uint8_t) override { return {}; }
+    TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet*, uint8_t) override {
+        return {};
+    }
     QString ExtractCurrentUPO(const QString&) override { return Current; }
 };
 
@@ -53,13 +55,13 @@ TEST(DataBaseRecord, PersonGoesByFieldNumberWithNIPOrPESEL) {
 
 TEST(DataBaseRecord, StatusNumberFromTheCurrentReceiptOrTheStates) {
     TUPOModule module;
-    const struct { const char* current; const char* upo; int status; } cases[] = {
-        {"Type=1,statusNo=200,XML=x", "", 200},
-        {"statusNo=abc", "", 0},
-        {"XML=x", "", 0},
-        {"", "Type=UPO\r\nStates=301,200\r\n", 301},
-        {"", "States=x", 0},
-        {"", "", 0},
+    const struct {
+        const char* current;
+        const char* upo;
+        int status;
+    } cases[] = {
+        {"Type=1,statusNo=200,XML=x", "", 200},      {"statusNo=abc", "", 0}, {"XML=x", "", 0},
+        {"", "Type=UPO\r\nStates=301,200\r\n", 301}, {"", "States=x", 0},     {"", "", 0},
     };
     for (const auto& c : cases) {
         module.Current = QString::fromUtf8(c.current);

@@ -13,17 +13,18 @@ class TOwner : public TPITFormul {
 public:
     using TPITFormul::TPITFormul;
     void CreateSubFormulCollections() override {
-        FormulCollections().Add(std::make_unique<uRozliczenie::TPITOCollection>(nullptr, this, QStringLiteral("TBarePITO"),
-                                                                                &cFormulSymbols()[PITO]));
+        FormulCollections().Add(std::make_unique<uRozliczenie::TPITOCollection>(
+            nullptr, this, QStringLiteral("TBarePITO"), &cFormulSymbols()[PITO]));
     }
 };
 
 } // namespace
 
 TEST(FormulAliases, SecondAnnexOfTheSpouseGetsIndexTwo) {
-    RegisterFormClass(QStringLiteral("TBareOwner"), [](TFormulCollection* c, TKogoDanePIT k) -> std::unique_ptr<TPITFormul> {
-        return std::make_unique<TOwner>(c, k, nullptr);
-    });
+    RegisterFormClass(QStringLiteral("TBareOwner"),
+                      [](TFormulCollection* c, TKogoDanePIT k) -> std::unique_ptr<TPITFormul> {
+                          return std::make_unique<TOwner>(c, k, nullptr);
+                      });
     RegisterFormClass(QStringLiteral("TBarePITO"), Bare);
     TFormulCollection top(nullptr, nullptr, QStringLiteral("TBareOwner"), &cFormulSymbols()[PIT37]);
     TPITFormul* owner = top.AddNew(kogo_malzonka);
@@ -35,9 +36,12 @@ TEST(FormulAliases, SecondAnnexOfTheSpouseGetsIndexTwo) {
     EXPECT_EQ(owner->GetAliasIndex(), 0);
     EXPECT_EQ(first->GetAliasIndex(), 1);
     EXPECT_EQ(second->GetAliasIndex(), 2);
-    EXPECT_EQ(second->GetAliasByPITSymbol(QStringLiteral("PITO"), QString(), false), QStringLiteral("PITO_M_2"));
-    EXPECT_EQ(first->GetAliasByPITSymbol(QStringLiteral("PITO"), QStringLiteral("PIT37"), false), QStringLiteral("PITO_M#PIT37"));
-    EXPECT_EQ(first->GetAliasByPITSymbol(QStringLiteral("PITO"), QString(), true), QStringLiteral("PITO_M_Z1"));
+    EXPECT_EQ(second->GetAliasByPITSymbol(QStringLiteral("PITO"), QString(), false),
+              QStringLiteral("PITO_M_2"));
+    EXPECT_EQ(first->GetAliasByPITSymbol(QStringLiteral("PITO"), QStringLiteral("PIT37"), false),
+              QStringLiteral("PITO_M#PIT37"));
+    EXPECT_EQ(first->GetAliasByPITSymbol(QStringLiteral("PITO"), QString(), true),
+              QStringLiteral("PITO_M_Z1"));
     EXPECT_EQ(second->GetAliasByOsoba(QStringLiteral("P%n"), QStringLiteral("M%n")), QStringLiteral("M2"));
     EXPECT_EQ(owner->GetAliasByOsoba(QStringLiteral("P%n"), QStringLiteral("M%n")), QStringLiteral("M%n"));
     EXPECT_EQ(second->InternalID(), cFormulSymbols()[PITO].Symbol + QStringLiteral("12"));
@@ -52,9 +56,11 @@ TEST(FormulAliases, SecondAnnexOfTheSpouseGetsIndexTwo) {
 
 TEST(FormulTexts, UpperCaseAndFilter) {
     TPITFormul f(nullptr, kogo_podatnika, nullptr);
-    EXPECT_EQ(f.GetUpperCaseText(QStringLiteral("A"), QStringLiteral("ul. Łąkowa")), QStringLiteral("ul. Łąkowa"));
+    EXPECT_EQ(f.GetUpperCaseText(QStringLiteral("A"), QStringLiteral("ul. Łąkowa")),
+              QStringLiteral("ul. Łąkowa"));
     f.SetUpperCaseTexts(true);
-    EXPECT_EQ(f.GetUpperCaseText(QStringLiteral("A"), QStringLiteral("ul. Łąkowa")), QStringLiteral("UL. ŁĄKOWA"));
+    EXPECT_EQ(f.GetUpperCaseText(QStringLiteral("A"), QStringLiteral("ul. Łąkowa")),
+              QStringLiteral("UL. ŁĄKOWA"));
     EXPECT_EQ(f.FilterFieldText(QStringLiteral("A"), QStringLiteral("12-345 6")), QStringLiteral("12-345 6"));
     EXPECT_TRUE(f.GetIsKogoWspolny(kogo_podatnika));
     EXPECT_FALSE(f.GetIsKogoWspolny(kogo_malzonka));

@@ -27,14 +27,17 @@ public:
     void CreateSubFormulCollections() override {
         TPIT37_2022::CreateSubFormulCollections();
         TFormulCollections& cs = FormulCollections();
-        for (int i = 0, j = cs.Count() - 1; i < j; ++i, --j) cs.Swap(i, j);
+        for (int i = 0, j = cs.Count() - 1; i < j; ++i, --j)
+            cs.Swap(i, j);
     }
 };
 
 class TOrdered : public TPITFormul {
 public:
     using TPITFormul::TPITFormul;
-    void GetFieldsOrderList(QStringList& List) override { List << QStringLiteral("B1") << QStringLiteral("A2"); }
+    void GetFieldsOrderList(QStringList& List) override {
+        List << QStringLiteral("B1") << QStringLiteral("A2");
+    }
 };
 
 } // namespace
@@ -64,7 +67,8 @@ TEST(FormulRecords, CurrencySplitAndSendNameRecords) {
     EXPECT_TRUE(bare.GetSplitText(QStringLiteral("X")).Analytic.isEmpty());
     EXPECT_TRUE(bare.IMGHelp(QStringLiteral("X")).IsEmpty());
 
-    EXPECT_TRUE(TFormulSendNameRecord::Create(QStringLiteral(" "), QString(), QStringLiteral("\t")).IsEmpty());
+    EXPECT_TRUE(
+        TFormulSendNameRecord::Create(QStringLiteral(" "), QString(), QStringLiteral("\t")).IsEmpty());
     EXPECT_FALSE(TFormulSendNameRecord::Create(QString(), QStringLiteral("A"), QString()).IsEmpty());
     // Without a form and without analytics every question answers empty.
     EXPECT_FALSE(bare.GetIsKorekta());
@@ -89,7 +93,8 @@ TEST(FormulRecords, FieldsOrderIsTheDigestOfTheListText) {
     QStringList list;
     const QString digest = f.FieldsOrder(list);
     EXPECT_EQ(list, QStringList({QStringLiteral("B1"), QStringLiteral("A2")}));
-    EXPECT_EQ(digest, QString::fromLatin1(QCryptographicHash::hash("B1\r\nA2", QCryptographicHash::Md5).toHex().toUpper()));
+    EXPECT_EQ(digest, QString::fromLatin1(
+                          QCryptographicHash::hash("B1\r\nA2", QCryptographicHash::Md5).toHex().toUpper()));
     EXPECT_EQ(digest.size(), 32);
 }
 
@@ -130,7 +135,8 @@ TEST_F(TMembersFixture, ValuesOfBoxesAndTheirLocks) {
 
     const QStringList& all = pit37->GetAllFieldAnalytics();
     EXPECT_TRUE(all.contains(revenue));
-    for (const QString& a : all) EXPECT_FALSE(a.toUpper().contains(QLatin1String("_PARENT"))) << a.toStdString();
+    for (const QString& a : all)
+        EXPECT_FALSE(a.toUpper().contains(QLatin1String("_PARENT"))) << a.toStdString();
     EXPECT_EQ(&all, &pit37->GetAllFieldAnalytics());
 
     // The settlement's lock reaches every box of the form and of its annexes, and comes off again.
@@ -165,7 +171,8 @@ TEST_F(TMembersFixture, BoxRoutinesOfTheUnit) {
     EXPECT_FALSE(GetFormFieldBool(form, korekta));
     EXPECT_FALSE(GetFormFieldBool(form, AnalyticOf(pit37, 52))); // no yes/no box
 
-    SetFormulValuesFromText(pit37, box->GetSymbol() + QStringLiteral("=True\r\n52=250,5\r\nBRAK=1\r\nbez znaku"));
+    SetFormulValuesFromText(pit37,
+                            box->GetSymbol() + QStringLiteral("=True\r\n52=250,5\r\nBRAK=1\r\nbez znaku"));
     EXPECT_TRUE(GetFormFieldBool(form, korekta));
     EXPECT_EQ(form->FindItem(52)->GetAsCurr(), Currency::FromDouble(250.5));
     SetFormulValuesFromText(pit37, box->GetSymbol() + QStringLiteral("=0"));
@@ -200,7 +207,8 @@ TEST_F(TMembersFixture, CorrectionSendNamesAndTheReferenceNumber) {
     EXPECT_EQ(pit37->GeteDekNrRef(), QStringLiteral("ab12CD"));
     EXPECT_EQ(pit37->GetFieldText(AnalyticOf(pit37, 600)), QStringLiteral("ab12CD"));
     pit37->SetUpperCaseTexts(true);
-    EXPECT_EQ(pit37->GetUpperCaseText(AnalyticOf(pit37, 600), QStringLiteral("AB12cd")), QStringLiteral("ab12cd"));
+    EXPECT_EQ(pit37->GetUpperCaseText(AnalyticOf(pit37, 600), QStringLiteral("AB12cd")),
+              QStringLiteral("ab12cd"));
     pit37->SeteDekNrRef(QString());
     EXPECT_TRUE(pit37->GeteDekNrRef().isEmpty());
 }
@@ -231,7 +239,8 @@ TEST_F(TMembersFixture, OwnersAnnexesAndTheirStructureOrder) {
     QStringList expected, got;
     for (TXMLNode* c : entry->ChildNodes())
         if (auto* e = dynamic_cast<TXMLFormul*>(c)) expected << e->FType;
-    for (int i = 0; i < spouse->FormulCollections().Count(); ++i) got << spouse->FormulCollections().Items(i)->FormulName().Symbol;
+    for (int i = 0; i < spouse->FormulCollections().Count(); ++i)
+        got << spouse->FormulCollections().Items(i)->FormulName().Symbol;
     EXPECT_EQ(got, expected);
     EXPECT_EQ(got.first(), QStringLiteral("PO_27"));
     RegisterTestFormClasses();
@@ -266,8 +275,9 @@ TEST_F(TMembersFixture, PersonOfAnElement) {
         bool Ok;
         TKogoDanePIT Kogo;
     };
-    const TCase cases[] = {{"0", true, kogo_podatnika}, {"1", true, kogo_malzonka}, {" 1 ", true, kogo_malzonka},
-                           {"2", false, kogo_podatnika}, {"x", false, kogo_podatnika}, {"", false, kogo_podatnika}};
+    const TCase cases[] = {{"0", true, kogo_podatnika},  {"1", true, kogo_malzonka},
+                           {" 1 ", true, kogo_malzonka}, {"2", false, kogo_podatnika},
+                           {"x", false, kogo_podatnika}, {"", false, kogo_podatnika}};
     for (const TCase& c : cases) {
         TKogoDanePIT kogo = kogo_podatnika;
         EXPECT_EQ(TPITFormul::GetKogoFromText(nullptr, QString::fromLatin1(c.Text), kogo), c.Ok) << c.Text;

@@ -108,7 +108,6 @@ struct RenderFixture : ::testing::Test {
     }
 };
 
-
 TEST_F(RenderFixture, ValuesSitInTheirBoxesInTheValueColour) {
     const QRgb blue = 0xFF00008B;
     // A box of its own on its row: no other box of the row changes with it.
@@ -328,8 +327,8 @@ TEST_F(RenderFixture, AReceiptPageShowsTheReferenceNumber) {
     EXPECT_GT(InkIn(img, Box(ref)).Count, 50);
     EXPECT_EQ(InkIn(img, Box(empty, -3)).Count, 0);
 
-    const QStringList hidden =
-        LoadResourceTextByCodec(QStringLiteral("POPBIS_1_CIF"), "windows-1250").split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList hidden = LoadResourceTextByCodec(QStringLiteral("POPBIS_1_CIF"), "windows-1250")
+                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_GT(hidden.size(), 1);
     EXPECT_EQ(hidden[0], QStringLiteral("1500,2121"));
     QStringList symbols;

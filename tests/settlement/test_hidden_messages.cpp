@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 TEST(HiddenMessages, KeysAreUpperCaseMd5AndCaseSensitiveInText) {
-    EXPECT_EQ(THiddenMessagesModule::MessageKey(QStringLiteral("abc")), QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
-    EXPECT_NE(THiddenMessagesModule::MessageKey(QStringLiteral("Błąd")), THiddenMessagesModule::MessageKey(QStringLiteral("BŁĄD")));
+    EXPECT_EQ(THiddenMessagesModule::MessageKey(QStringLiteral("abc")),
+              QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
+    EXPECT_NE(THiddenMessagesModule::MessageKey(QStringLiteral("Błąd")),
+              THiddenMessagesModule::MessageKey(QStringLiteral("BŁĄD")));
 }
 
 TEST(HiddenMessages, SessionFormAndProgramLists) {

@@ -16,8 +16,8 @@
 
 TEST_F(TYearModuleFixture, TheSpouseBoxesOfASeparateReturnLoadWithoutRepeatingTheirChecks) {
     QString xml, error;
-    ASSERT_TRUE(ReadRozliczenieXMLFile(nullptr, QStringLiteral(RYCO_TEST_DATA_DIR "/separate_pit36_spouse_boxes.xml"),
-                                       xml, error))
+    ASSERT_TRUE(ReadRozliczenieXMLFile(
+        nullptr, QStringLiteral(RYCO_TEST_DATA_DIR "/separate_pit36_spouse_boxes.xml"), xml, error))
         << error.toStdString();
     QHash<TFormNode*, int> checks;
     SetCalcBodyObserver([&](TFormNode* pNode, bool pCalculation) {
@@ -41,6 +41,7 @@ TEST_F(TYearModuleFixture, TheSpouseBoxesOfASeparateReturnLoadWithoutRepeatingTh
     // The box still says why it should not be filled.
     bool told = false;
     for (int i = 0; box->GetErrors() && i < box->GetErrors()->Count(); ++i)
-        told = told || box->GetErrors()->GetError(i)->GetText().contains(QStringLiteral("Wpisano dane małżonka"));
+        told = told ||
+               box->GetErrors()->GetError(i)->GetText().contains(QStringLiteral("Wpisano dane małżonka"));
     EXPECT_TRUE(told);
 }

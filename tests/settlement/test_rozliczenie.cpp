@@ -27,7 +27,8 @@ public:
     }
     void SetXML(const QString& v) override {
         Text = v;
-        SetRodzaj(TDataTransfer_RodzajRozliczenia(v.mid(v.indexOf(QLatin1String("RODZAJROZLICZENIA=\"")) + 19, 1).toInt()));
+        SetRodzaj(TDataTransfer_RodzajRozliczenia(
+            v.mid(v.indexOf(QLatin1String("RODZAJROZLICZENIA=\"")) + 19, 1).toInt()));
     }
     bool GetLoadingData() override { return Loading; }
     bool Undo(const TNotifyEvent& e) override { return StepUndoRedo(-1, e); }
@@ -53,7 +54,8 @@ TEST(UndoRedo, LimitAndIndex) {
     TTextRozliczenie r(&core);
     EXPECT_EQ(r.UndoRedoIndex(), -1);
     EXPECT_FALSE(r.Undo({}));
-    for (int i = 1; i <= 21; ++i) r.Edit(1, i);
+    for (int i = 1; i <= 21; ++i)
+        r.Edit(1, i);
     EXPECT_EQ(r.UndoRedoStates().Count(), 20);
     EXPECT_EQ(r.UndoRedoIndex(), 19);
     EXPECT_TRUE(r.UndoRedoStates().Items(0)->XML().contains(QStringLiteral("N=\"2\"")));
@@ -143,8 +145,9 @@ TEST(KwotyAutoryzacyjne, TemplatesAndTextForm) {
     FillDefaultKwotyAutoryzacyjneList(separately, rrMalzonkowOsobno);
     ASSERT_EQ(separately.Count(), 30);
     EXPECT_EQ(separately.Items(16)->Text(), QStringLiteral("PIT-36 małżonka poz. 125: %s zł"));
-    EXPECT_EQ(separately.Items(25)->Analytic(),
-              QStringLiteral("PIT37.PIT36PIT37.PODATNIK.PIT36PIT37_PRZYCHPRAKABSSTAZUCZNDOTART21UST1PKT148.KWOTA"));
+    EXPECT_EQ(
+        separately.Items(25)->Analytic(),
+        QStringLiteral("PIT37.PIT36PIT37.PODATNIK.PIT36PIT37_PRZYCHPRAKABSSTAZUCZNDOTART21UST1PKT148.KWOTA"));
     EXPECT_EQ(separately.Items(0)->Text(), list.Items(0)->Text());
 
     // Line 12 without an amount: three lines, and back with no amount.
@@ -200,9 +203,10 @@ TEST(Rozliczenie, OldRycoSymbolMatches) {
         const char* symbol;
         bool expected;
     } cases[] = {{"PIT36", "P36_30", true}, {"PIT36_25", "P36_30", false}, {"P36", "P36_30", true},
-                 {"zap3", "Z3_1", true},     {"SPROF", "SPRMT_1", true},     {"PIT37", "P36_30", false}};
+                 {"zap3", "Z3_1", true},    {"SPROF", "SPRMT_1", true},    {"PIT37", "P36_30", false}};
     for (const auto& c : cases)
-        EXPECT_EQ(r.OldRycoSymbolMatches(QString::fromLatin1(c.oldSymbol), QString::fromLatin1(c.symbol)), c.expected)
+        EXPECT_EQ(r.OldRycoSymbolMatches(QString::fromLatin1(c.oldSymbol), QString::fromLatin1(c.symbol)),
+                  c.expected)
             << c.oldSymbol << " " << c.symbol;
 }
 

@@ -64,22 +64,28 @@ QStringList BlockBoxes(const QString& id) {
     return out;
 }
 
-const QString cJoint37 = QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny");
-const QString cIndiv37 = QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny");
-const QString cIndiv36 = QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny");
+const QString cJoint37 = QStringLiteral(
+    "PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny");
+const QString cIndiv37 =
+    QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny");
+const QString cIndiv36 =
+    QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny");
 
 } // namespace
 
 TEST_F(TRulesFixture, EveryRuleClassOfTheYearIsRegistered) {
     for (const char* name :
-         {"TPIT37_2022", "TPIT36_2022", "TPIT36S_2022", "TPIT36L_2022", "TPIT36LS_2022", "TPIT38_2022", "TPIT39_2022",
-          "TPIT28_2022", "TPIT28S_2022", "TPIT16A_2022", "TPITCFC_2022", "TZAP3_2022", "TNIP7_2022", "TDSF1_2022",
-          "TAPAP_2022", "TUPO_2022", "TPITOP_2022", "TPITOPBIS_2022", "TPITCSR_2022", "TPITRB_2022", "TPITDZ_2022",
-          "TPIT11_2022", "TPITR_2022", "TPIT40A11A_2022", "TPIT8C_2022", "TPITO_2022", "TPITB_2022", "TPITBR_2022",
-          "TPITZ_2022", "TPITZG_2022", "TPITDS_2022", "TPITM_2022", "TPITD_2022", "TPIT2K_2022", "TPIT28B_2022",
-          "TPITWZR_2022", "TORDZU_2022", "TSSER_2022", "TSSEA_2022", "TSSERA_2022", "TUSPW1_2022", "TUSPW2_2022",
-          "TPITMIT_2022", "TPITNZI_2022", "TPITPM_2022", "TPITIP_2022", "TPITSE_2022", "TPITWZ_2022", "TPITCFI_2022",
-          "TAPAPZ_2022", "TNIP7B2_5_2022", "TNIP7C3_5_2022", "TNIP7D2_5_2022", "TPITDZZ_2022"})
+         {"TPIT37_2022",    "TPIT36_2022",    "TPIT36S_2022",   "TPIT36L_2022",    "TPIT36LS_2022",
+          "TPIT38_2022",    "TPIT39_2022",    "TPIT28_2022",    "TPIT28S_2022",    "TPIT16A_2022",
+          "TPITCFC_2022",   "TZAP3_2022",     "TNIP7_2022",     "TDSF1_2022",      "TAPAP_2022",
+          "TUPO_2022",      "TPITOP_2022",    "TPITOPBIS_2022", "TPITCSR_2022",    "TPITRB_2022",
+          "TPITDZ_2022",    "TPIT11_2022",    "TPITR_2022",     "TPIT40A11A_2022", "TPIT8C_2022",
+          "TPITO_2022",     "TPITB_2022",     "TPITBR_2022",    "TPITZ_2022",      "TPITZG_2022",
+          "TPITDS_2022",    "TPITM_2022",     "TPITD_2022",     "TPIT2K_2022",     "TPIT28B_2022",
+          "TPITWZR_2022",   "TORDZU_2022",    "TSSER_2022",     "TSSEA_2022",      "TSSERA_2022",
+          "TUSPW1_2022",    "TUSPW2_2022",    "TPITMIT_2022",   "TPITNZI_2022",    "TPITPM_2022",
+          "TPITIP_2022",    "TPITSE_2022",    "TPITWZ_2022",    "TPITCFI_2022",    "TAPAPZ_2022",
+          "TNIP7B2_5_2022", "TNIP7C3_5_2022", "TNIP7D2_5_2022", "TPITDZZ_2022"})
         EXPECT_TRUE(FindFormClass(QString::fromLatin1(name))) << name;
     // Every top-level collection of the settlement has its class.
     TRozliczenie_2022 r(&Core, rrPodatnika);
@@ -121,7 +127,8 @@ TEST_F(TRulesFixture, CaptionRules) {
         TPITFormul* pit37 = Add(r, PIT37, kogo_malzonka);
         ASSERT_TRUE(pit37);
         EXPECT_EQ(pit37->GetCaption(), QStringLiteral("PIT-37 małżonka"));
-        EXPECT_FALSE(pit37->SubFieldsIsVisible(QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst")));
+        EXPECT_FALSE(pit37->SubFieldsIsVisible(
+            QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst")));
     }
 }
 
@@ -198,22 +205,26 @@ TEST_F(TRulesFixture, PaymentSlipText) {
         const QString typed = QString::fromUtf8(c.Typed);
         const QString stored = slip->FormatText(box, typed, 0, faRemove);
         EXPECT_EQ(stored, QString::fromUtf8(c.Stored)) << c.Box << " " << c.Typed;
-        EXPECT_EQ(slip->FormatText(box, stored, 0, faAdd), QString::fromUtf8(c.Shown)) << c.Box << " " << c.Typed;
+        EXPECT_EQ(slip->FormatText(box, stored, 0, faAdd), QString::fromUtf8(c.Shown))
+            << c.Box << " " << c.Typed;
     }
     // A sub-box keeps its text.
-    EXPECT_EQ(slip->FormatText(QStringLiteral("USPW.USPW_Kwota.Kwota"), QStringLiteral("1 2"), 1, faAdd), QStringLiteral("1 2"));
+    EXPECT_EQ(slip->FormatText(QStringLiteral("USPW.USPW_Kwota.Kwota"), QStringLiteral("1 2"), 1, faAdd),
+              QStringLiteral("1 2"));
     EXPECT_EQ(slip->FormatText(account, QStringLiteral("12 34"), 1, faRemove), QStringLiteral("12 34"));
 
     EXPECT_FALSE(slip->VisibleBackgroundField(QStringLiteral("USPW.USPW_US1.Tekst")));
     EXPECT_TRUE(slip->VisibleBackgroundField(QStringLiteral("uspw.uspw_us1.tekst"))); // exact case only
     EXPECT_TRUE(slip->FilterChar(QStringLiteral("uspw.USPW_IDENTYFIKATOR.tekst")));
-    const TIntegerRecord len = slip->GetFieldMaxLength(QStringLiteral("USPW.USPW_NrRachunkuLubKwotaSlownie.Tekst"));
+    const TIntegerRecord len =
+        slip->GetFieldMaxLength(QStringLiteral("USPW.USPW_NrRachunkuLubKwotaSlownie.Tekst"));
     EXPECT_FALSE(len.Empty);
     EXPECT_EQ(len.Value, 0);
     EXPECT_TRUE(slip->GetFieldMaxLength(account).Empty);
     EXPECT_EQ(slip->TextAlign(QStringLiteral("USPW.USPW_Kwota.Kwota"), false), ftaLeft);
     EXPECT_EQ(slip->TextAlign(QStringLiteral("USPW.USPW_Kwota.Kwota"), true), ftaDefault);
-    EXPECT_EQ(slip->GetListType(QStringLiteral("USPW.USPW_TypIdentyfikatora.Tekst")), ltTypIdentyfikatoraOsoby);
+    EXPECT_EQ(slip->GetListType(QStringLiteral("USPW.USPW_TypIdentyfikatora.Tekst")),
+              ltTypIdentyfikatoraOsoby);
     TFormulSendNameRecord send;
     slip->DoGetFormulSendNameRecord(send);
     EXPECT_TRUE(send.IsEmpty());
@@ -226,16 +237,19 @@ TEST_F(TRulesFixture, OrdZuBlocksFollowTheWayOfTaxation) {
     TPITFormul* ordzu = AddAnnex(pit37, ORDZU, kogo_podatnika);
     ASSERT_TRUE(ordzu);
     Tick(pit37, cJoint37, false);
-    Tick(pit37, QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny"), false);
+    Tick(pit37,
+         QStringLiteral(
+             "PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny"),
+         false);
     EXPECT_EQ(Order(ordzu), (QStringList{QStringLiteral("B85C2460-6F31-4964-B5BB-9A8F82BF6724"),
-                                          QStringLiteral("4797C817-A059-417c-B514-D3F0B1FEF422"),
-                                          QStringLiteral("9640F5D8-8875-4a8d-B4AD-C38DB6AB16CE")}));
+                                         QStringLiteral("4797C817-A059-417c-B514-D3F0B1FEF422"),
+                                         QStringLiteral("9640F5D8-8875-4a8d-B4AD-C38DB6AB16CE")}));
     Tick(pit37, cJoint37);
     EXPECT_EQ(Order(ordzu), (QStringList{QStringLiteral("B85C2460-6F31-4964-B5BB-9A8F82BF6724"),
-                                          QStringLiteral("CA91CB3F-DCC3-48ab-A671-194325EFBCF8"),
-                                          QStringLiteral("4797C817-A059-417c-B514-D3F0B1FEF422"),
-                                          QStringLiteral("2C079970-F800-4974-959C-2A4223830B74"),
-                                          QStringLiteral("9640F5D8-8875-4a8d-B4AD-C38DB6AB16CE")}));
+                                         QStringLiteral("CA91CB3F-DCC3-48ab-A671-194325EFBCF8"),
+                                         QStringLiteral("4797C817-A059-417c-B514-D3F0B1FEF422"),
+                                         QStringLiteral("2C079970-F800-4974-959C-2A4223830B74"),
+                                         QStringLiteral("9640F5D8-8875-4a8d-B4AD-C38DB6AB16CE")}));
     TFormulSendNameRecord send;
     ordzu->DoGetFormulSendNameRecord(send);
     EXPECT_EQ(send.Symbol, QStringLiteral("ORZU_3A"));
@@ -248,7 +262,7 @@ TEST_F(TRulesFixture, OrdZuBlocksFollowTheWayOfTaxation) {
     TPITFormul* ordzuS = AddAnnex(pit36s, ORDZU, kogo_podatnika);
     ASSERT_TRUE(ordzuS);
     EXPECT_EQ(Order(ordzuS), (QStringList{QStringLiteral("B85C2460-6F31-4964-B5BB-9A8F82BF6724"),
-                                           QStringLiteral("C485DB6A-43B2-43af-B780-714B44800E27")}));
+                                          QStringLiteral("C485DB6A-43B2-43af-B780-714B44800E27")}));
 }
 
 TEST_F(TRulesFixture, PITOAnswers) {
@@ -264,11 +278,14 @@ TEST_F(TRulesFixture, PITOAnswers) {
     EXPECT_FALSE(pito->GetFilterSlownikValue(row1, nip));
     EXPECT_TRUE(pito->GetFilterSlownikValue(row1, pesel));
     EXPECT_TRUE(pito->GetFilterSlownikValue(row7, nip));
-    EXPECT_EQ(pito->GetListType(QStringLiteral("PITO.PITO_InformacjaOObdarowanymIDarowiznie[7].PITO_KrajObdarowanego.Tekst")), ltKraj);
+    EXPECT_EQ(pito->GetListType(QStringLiteral(
+                  "PITO.PITO_InformacjaOObdarowanymIDarowiznie[7].PITO_KrajObdarowanego.Tekst")),
+              ltKraj);
 
     // Child amounts in place while the spouse's PIT-37 has no PIT/O; exact case only.
-    const QString child = QStringLiteral("PITO.Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna."
-                                         "PITO_PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota");
+    const QString child =
+        QStringLiteral("PITO.Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna."
+                       "PITO_PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota");
     TPITFormul* spouse37 = Add(r, PIT37, kogo_malzonka);
     ASSERT_TRUE(spouse37);
     EXPECT_TRUE(pito->SubFieldsIsVisible(child));
@@ -288,7 +305,8 @@ TEST_F(TRulesFixture, PITOAnswers) {
     ASSERT_GE(further.size(), 3);
     EXPECT_EQ(further[0], FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("ident")));
     EXPECT_EQ(further[1], FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("nrzal")));
-    EXPECT_EQ(further[2], FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("darowizna[1]/obdarowany")));
+    EXPECT_EQ(further[2],
+              FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("darowizna[1]/obdarowany")));
     EXPECT_FALSE(further.contains(FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("P/dane"))));
 }
 
@@ -299,7 +317,10 @@ TEST_F(TRulesFixture, PITOOrderUnderAnIndividualPIT37HasNoSpouseBlocks) {
     ASSERT_TRUE(pito);
     SetText(pito, QStringLiteral("PITO.PITO_NrZalacznika.Liczba"), QStringLiteral("1"));
     Tick(pit37, cIndiv37, false);
-    Tick(pit37, QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowJakoOsSamotnieWychowDzieci.Logiczny"), false);
+    Tick(pit37,
+         QStringLiteral(
+             "PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowJakoOsSamotnieWychowDzieci.Logiczny"),
+         false);
     const QStringList joint = Order(pito);
     Tick(pit37, cIndiv37);
     const QStringList one = Order(pito);
@@ -307,7 +328,8 @@ TEST_F(TRulesFixture, PITOOrderUnderAnIndividualPIT37HasNoSpouseBlocks) {
     EXPECT_TRUE(joint.contains(id("M/dane")));
     EXPECT_FALSE(one.contains(id("M/dane")));
     EXPECT_EQ(one.indexOf(id("M/niewypelniam")), one.indexOf(id("P/dane")) + 1);
-    for (const QString& b : one) EXPECT_FALSE(b == id("M/UlgaNaDzieci") || b == id("dziecko[1]/M/4plus"));
+    for (const QString& b : one)
+        EXPECT_FALSE(b == id("M/UlgaNaDzieci") || b == id("dziecko[1]/M/4plus"));
     // Every block is named once.
     EXPECT_EQ(QSet<QString>(joint.begin(), joint.end()).size(), joint.size());
 }
@@ -318,9 +340,11 @@ TEST_F(TRulesFixture, ReturnAnswers) {
     ASSERT_TRUE(pit28);
     EXPECT_EQ(pit28->GetListType(QStringLiteral("rpit28.pit28.krsopp.tekst")), ltOPP);
     EXPECT_EQ(pit28->GetListType(QStringLiteral("rPIT28.PIT28.PIT28_WalutaProwadzonRachun.Tekst")), ltWaluty);
-    EXPECT_TRUE(pit28->GetOverrideUpperCaseTexts(QStringLiteral("rPIT28.PIT28.PIT28_WalutaProwadzonRachun.Tekst")));
-    EXPECT_EQ(pit28->GetSlownik(QStringLiteral("rPIT28.PIT28.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst")),
-              QStringLiteral("Identyfikatory podatkowe"));
+    EXPECT_TRUE(
+        pit28->GetOverrideUpperCaseTexts(QStringLiteral("rPIT28.PIT28.PIT28_WalutaProwadzonRachun.Tekst")));
+    EXPECT_EQ(
+        pit28->GetSlownik(QStringLiteral("rPIT28.PIT28.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst")),
+        QStringLiteral("Identyfikatory podatkowe"));
     QStringList group;
     pit28->GetAdresRefFields(QStringLiteral("RPIT28.PIT28.ADRESOSOBYFIZYCZNEJ.POWIAT.TEKST"), group);
     EXPECT_EQ(group, (QStringList{QStringLiteral("rPIT28.PIT28.AdresOsobyFizycznej.Kraj.Tekst"),
@@ -352,7 +376,8 @@ TEST_F(TRulesFixture, ReturnAnswers) {
     ASSERT_TRUE(pit37);
     EXPECT_FALSE(pit37->FieldIsSaved(QStringLiteral("pit37.pit36pit37.PIT36PIT37_WynikHPNKwota.Kwota")));
     EXPECT_TRUE(pit37->FieldIsSaved(QStringLiteral("PIT37.PIT36PIT37.PIT37_Nadplata.Kwota")));
-    EXPECT_EQ(pit37->GetListType(QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_KrajSiedzibyBankuOddz.Tekst")), ltKrajWithoutPolska);
+    EXPECT_EQ(pit37->GetListType(QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_KrajSiedzibyBankuOddz.Tekst")),
+              ltKrajWithoutPolska);
     // The saved form never carries the HPN boxes.
     EXPECT_FALSE(pit37->GetXML().contains(QStringLiteral("WynikHPNKwota"), Qt::CaseInsensitive));
 }
@@ -363,12 +388,15 @@ TEST_F(TRulesFixture, PIT36AnswersAndOrder) {
     ASSERT_TRUE(pit36);
     auto* p36 = dynamic_cast<uRozliczenie::TPIT36*>(pit36);
     ASSERT_TRUE(p36);
-    EXPECT_EQ(pit36->GetListType(QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_KrajSiedzibyBankuOddz.Tekst")),
-              ltKrajWydaniaISOMfWithoutPolska);
-    const TIMGRecord help = pit36->IMGHelp(QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_ObliczonyPodatek.Kwota"));
+    EXPECT_EQ(
+        pit36->GetListType(QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_KrajSiedzibyBankuOddz.Tekst")),
+        ltKrajWydaniaISOMfWithoutPolska);
+    const TIMGRecord help =
+        pit36->IMGHelp(QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_ObliczonyPodatek.Kwota"));
     EXPECT_EQ(help.IMGFiles.size(), 3);
     EXPECT_TRUE(help.Title.contains(QStringLiteral("z zastosowaniem  stopy")));
-    EXPECT_TRUE(pit36->IMGHelp(QStringLiteral("rpit36.pit36.pit36pit37.pit36pit37_obliczonypodatek.kwota")).IsEmpty());
+    EXPECT_TRUE(pit36->IMGHelp(QStringLiteral("rpit36.pit36.pit36pit37.pit36pit37_obliczonypodatek.kwota"))
+                    .IsEmpty());
 
     EXPECT_FALSE(p36->IsExistsPIT36SubFormuls());
     ASSERT_TRUE(AddAnnex(pit36, PITPM, kogo_podatnika));
@@ -382,14 +410,16 @@ TEST_F(TRulesFixture, PIT36AnswersAndOrder) {
     const QStringList order = Order(pit36);
     ASSERT_GE(order.size(), 3);
     EXPECT_EQ(order.mid(0, 3), (QStringList{QStringLiteral("B8C47864-96AC-432a-9C75-496433280F42"),
-                                           QStringLiteral("5B4DB2CF-A1C6-47dc-941D-C442EC12B633"),
-                                           QStringLiteral("A17665D5-3BF7-46f5-A9B9-5CC28DA9EBFB")}));
-    EXPECT_FALSE(order.contains(QStringLiteral("FEEC0763-A529-427c-A7A5-E9DA139D488E"))); // spouse's signature
+                                            QStringLiteral("5B4DB2CF-A1C6-47dc-941D-C442EC12B633"),
+                                            QStringLiteral("A17665D5-3BF7-46f5-A9B9-5CC28DA9EBFB")}));
+    EXPECT_FALSE(
+        order.contains(QStringLiteral("FEEC0763-A529-427c-A7A5-E9DA139D488E"))); // spouse's signature
     EXPECT_FALSE(order.contains(QStringLiteral("3CBCC25D-D507-433e-9280-59440E6DC1ED")));
     // Its boxes once each; of the spouse only the rows the always-present blocks share with the taxpayer
     // and the PIT/D tick for the spouse.
     QStringList single, spouse;
-    for (const QString& id : order) single << BlockBoxes(id);
+    for (const QString& id : order)
+        single << BlockBoxes(id);
     EXPECT_EQ(QSet<QString>(single.begin(), single.end()).size(), single.size());
     for (const QString& b : single)
         if (b.contains(QStringLiteral(".MALZONEK."))) spouse << b;
@@ -436,7 +466,7 @@ TEST_F(TRulesFixture, StatementsAndInformationForms) {
     Tick(csr, QStringLiteral("PITCSR.SkresleniePITCSR.Logiczny"));
     Tick(csr, QStringLiteral("PITCSR.SkresleniePITCSRS.Logiczny"), false);
     EXPECT_EQ(Order(csr), (QStringList{QStringLiteral("7B03019F-8434-470a-8390-A5E3A7EA7A66"),
-                                        QStringLiteral("9830C481-955C-4b16-8B01-571D37AF3F8F")}));
+                                       QStringLiteral("9830C481-955C-4b16-8B01-571D37AF3F8F")}));
     EXPECT_EQ(csr->GetDIGXName(), QStringLiteral("PCSRS_1.DigX"));
     EXPECT_FALSE(csr->GetIsFieldEnabled(QStringLiteral("pitcsr.skresleniepitcsr.logiczny")));
 
@@ -445,9 +475,9 @@ TEST_F(TRulesFixture, StatementsAndInformationForms) {
     EXPECT_FALSE(p40->PrintFormul());
     Tick(p40, QStringLiteral("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT11A.Logiczny"));
     EXPECT_EQ(Order(p40), (QStringList{QStringLiteral("690537A1-8F5A-4678-A40A-6A47B37DA5E8"),
-                                        QStringLiteral("B573C134-1AD0-400b-B134-F22C804BC669"),
-                                        QStringLiteral("AB8A05C9-680D-46bf-9524-9CDE2536854F"),
-                                        QStringLiteral("5B9C56E9-3D69-43ea-95E2-BD352D53863D")}));
+                                       QStringLiteral("B573C134-1AD0-400b-B134-F22C804BC669"),
+                                       QStringLiteral("AB8A05C9-680D-46bf-9524-9CDE2536854F"),
+                                       QStringLiteral("5B9C56E9-3D69-43ea-95E2-BD352D53863D")}));
     TPITFormul* zap3 = Add(r, ZAP3, kogo_podatnika);
     ASSERT_TRUE(zap3);
     const QString id = QStringLiteral("ZAP3.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst");
@@ -575,7 +605,8 @@ TEST(Rules2022, GeneratedBlockSizes) {
         {QStringLiteral("AB8A05C9-680D-46bf-9524-9CDE2536854F"), 3},
         {QStringLiteral("5B9C56E9-3D69-43ea-95E2-BD352D53863D"), 4},
     };
-    for (const TSize& s : sizes) EXPECT_EQ(BlockBoxes(s.Id).size(), s.Boxes) << s.Id.toStdString();
+    for (const TSize& s : sizes)
+        EXPECT_EQ(BlockBoxes(s.Id).size(), s.Boxes) << s.Id.toStdString();
     EXPECT_EQ(BlockBoxes(QStringLiteral("314B0C63-5E83-41e1-9FD4-C1DDBB61A082USPM1_1")).first(),
               QStringLiteral("USPW.USPW_US1.TEKST"));
     EXPECT_EQ(FieldOrderResourceName(QStringLiteral("b85c2460-6f31-4964-b5bb-9a8f82bf6724")),
@@ -589,19 +620,23 @@ void Walk(TPITFormul* f, std::vector<TPITFormul*>& out) {
     out.push_back(f);
     if (!f->HasFormulCollections()) return;
     for (int i = 0; i < f->FormulCollections().Count(); ++i)
-        for (int k = 0; k < f->FormulCollections().Items(i)->Count(); ++k) Walk(f->FormulCollections().Items(i)->Get(k), out);
+        for (int k = 0; k < f->FormulCollections().Items(i)->Count(); ++k)
+            Walk(f->FormulCollections().Items(i)->Get(k), out);
 }
 
 // Adds one instance of every kind that can be made: each top-level kind, and under each instance
 // every annex kind it carries (two levels deep).
 void AddEverything(TRozliczenie& r, TKogoDanePIT kogo) {
-    for (int i = 0; i < r.FormulCollections().Count(); ++i) r.FormulCollections().Items(i)->AddExternal(kogo);
+    for (int i = 0; i < r.FormulCollections().Count(); ++i)
+        r.FormulCollections().Items(i)->AddExternal(kogo);
     for (int level = 0; level < 2; ++level) {
         std::vector<TPITFormul*> all;
         for (int i = 0; i < r.FormulCollections().Count(); ++i)
-            for (int k = 0; k < r.FormulCollections().Items(i)->Count(); ++k) all.push_back(r.FormulCollections().Items(i)->Get(k));
+            for (int k = 0; k < r.FormulCollections().Items(i)->Count(); ++k)
+                all.push_back(r.FormulCollections().Items(i)->Get(k));
         std::vector<TPITFormul*> flat;
-        for (TPITFormul* f : all) Walk(f, flat);
+        for (TPITFormul* f : all)
+            Walk(f, flat);
         for (TPITFormul* f : flat) {
             TFormulCollections& cs = f->FormulCollections();
             for (int i = 0; i < cs.Count(); ++i)
@@ -618,7 +653,8 @@ const char* const cConditionBoxes[] = {
     "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny",
     "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny",
     "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny",
-    "PITBR.PITBR_PodatPosiadStatusCBR.Tak.Logiczny", "PITBR.PITBR_PodatPosiadStatusCBR.Nie.Logiczny",
+    "PITBR.PITBR_PodatPosiadStatusCBR.Tak.Logiczny",
+    "PITBR.PITBR_PodatPosiadStatusCBR.Nie.Logiczny",
     "PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT40A.Logiczny",
     "PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT11A.Logiczny"};
 
@@ -627,7 +663,8 @@ void SetEverywhere(const std::vector<TPITFormul*>& all, const QString& path, boo
     const QString root = path.section(u'.', 0, 0);
     for (TPITFormul* f : all) {
         IDataTransferForm* form = f->DataTransferForm();
-        if (form->ItemCount() == 0 || form->GetItem(0)->GetAnalytic().section(u'.', 0, 0).compare(root, Qt::CaseInsensitive) != 0)
+        if (form->ItemCount() == 0 ||
+            form->GetItem(0)->GetAnalytic().section(u'.', 0, 0).compare(root, Qt::CaseInsensitive) != 0)
             continue;
         if (auto item = form->FindItemByAnalytic(path)) item->SetAsBool(value);
     }
@@ -664,13 +701,15 @@ TEST_F(TRulesFixture, EveryBlockAClassCanNameHasItsResource) {
         }
         for (const char* nr : {"1", "2"}) {
             for (TPITFormul* f : all)
-                if (f->FormulName().Index == PITO) SetText(f, QStringLiteral("PITO.PITO_NrZalacznika.Liczba"), QLatin1String(nr));
+                if (f->FormulName().Index == PITO)
+                    SetText(f, QStringLiteral("PITO.PITO_NrZalacznika.Liczba"), QLatin1String(nr));
             collect();
         }
     }
     EXPECT_TRUE(missing.isEmpty()) << QStringList(missing.values()).join(u'\n').toStdString();
     // The walk reached the annexes and the slips.
-    for (int k : {PITO, PITB, PITZG, PITD, PIT2K, ORDZU, USPW1, USPW2, UPO, SSER, SSEA, SSERA, PITMIT, NIP7B2_5, APAPZ, PIT28B, PITCFI})
+    for (int k : {PITO, PITB, PITZG, PITD, PIT2K, ORDZU, USPW1, USPW2, UPO, SSER, SSEA, SSERA, PITMIT,
+                  NIP7B2_5, APAPZ, PIT28B, PITCFI})
         EXPECT_TRUE(kindsSeen.contains(k)) << k;
     EXPECT_GT(named.size(), 150);
 }
@@ -685,7 +724,8 @@ TEST_F(TRulesFixture, PIT28BDropsTheSecondSummandsUnderPIT28S) {
         const QStringList order = Order(b);
         EXPECT_EQ(order.size(), kind == PIT28 ? 91 : 46);
         QStringList boxes;
-        for (const QString& id : order) boxes << BlockBoxes(id);
+        for (const QString& id : order)
+            boxes << BlockBoxes(id);
         EXPECT_EQ(QSet<QString>(boxes.begin(), boxes.end()).size(), boxes.size());
         int second = 0;
         for (const QString& box : boxes) {
@@ -697,9 +737,11 @@ TEST_F(TRulesFixture, PIT28BDropsTheSecondSummandsUnderPIT28S) {
         EXPECT_EQ(boxes.last(), QStringLiteral("PIT28B.PIT28B_INFORMOOKRESZAWIESZENDG.TEKST"));
         // The return itself is one block of the whole form.
         QStringList own;
-        for (const QString& id : Order(pit28)) own << BlockBoxes(id);
+        for (const QString& id : Order(pit28))
+            own << BlockBoxes(id);
         EXPECT_GT(own.size(), 100);
-        for (const QString& box : own) EXPECT_TRUE(pit28->DataTransferForm()->FindItemByAnalytic(box)) << box.toStdString();
+        for (const QString& box : own)
+            EXPECT_TRUE(pit28->DataTransferForm()->FindItemByAnalytic(box)) << box.toStdString();
     }
 }
 
@@ -711,11 +753,13 @@ TEST_F(TRulesFixture, PITCFIBlocksFollowTheKindsOfTheControlledCompany) {
     ASSERT_TRUE(cfi);
     auto boxes = [&]() {
         QStringList out;
-        for (const QString& id : Order(cfi)) out << BlockBoxes(id);
+        for (const QString& id : Order(cfi))
+            out << BlockBoxes(id);
         return out;
     };
     // Texts are read as values, without the field number of their stored form.
-    SetText(cfc, QStringLiteral("PITCFC.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"), QStringLiteral("Anna"));
+    SetText(cfc, QStringLiteral("PITCFC.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),
+            QStringLiteral("Anna"));
     EXPECT_EQ(cfc->GetImiePodatnika(), QStringLiteral("Anna"));
     // A later annex: the heading and the closing amount only.
     SetText(cfi, QStringLiteral("PITCFI.PITCFI_NrZalacznika.Tekst"), QStringLiteral("02"));
@@ -726,19 +770,22 @@ TEST_F(TRulesFixture, PITCFIBlocksFollowTheKindsOfTheControlledCompany) {
     EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
     EXPECT_EQ(all.size(), 3 + 2 + 5 + 110 + 1);
     // Only pkt 4: the boxes of the other kinds drop out, the order stays free of repeats.
-    Tick(cfc, QStringLiteral("PITCFC.PITCFC_ZagrJednKontrolowana.PITCFC_ZagrJednOKtorejMowaW.Art30fUst3Pkt4.Logiczny"));
+    Tick(cfc, QStringLiteral(
+                  "PITCFC.PITCFC_ZagrJednKontrolowana.PITCFC_ZagrJednOKtorejMowaW.Art30fUst3Pkt4.Logiczny"));
     const QStringList p4 = boxes();
     EXPECT_EQ(QSet<QString>(p4.begin(), p4.end()).size(), p4.size());
     EXPECT_FALSE(p4.contains(QStringLiteral("PITCFI.PITCFI_PRZYCHZAGRJEDNKONTROL.KWOTA")));
     EXPECT_TRUE(p4.contains(QStringLiteral("PITCFI.PITCFI_SUMAWARTAKTYWZAGRJEDNART30FUST3PKT4LITC.KWOTA")));
-    for (const QString& box : p4) EXPECT_TRUE(cfi->DataTransferForm()->FindItemByAnalytic(box)) << box.toStdString();
+    for (const QString& box : p4)
+        EXPECT_TRUE(cfi->DataTransferForm()->FindItemByAnalytic(box)) << box.toStdString();
 }
 
 TEST_F(TRulesFixture, JointSettlementEndToEnd) {
     TRozliczenie_2022 r(&Core, rrMalzonkowRazem);
     TPITFormul* pit36 = Add(r, PIT36, kogo_podatnika);
     ASSERT_TRUE(pit36);
-    Tick(pit36, QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny"));
+    Tick(pit36, QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania."
+                               "OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny"));
     TPITFormul* b1 = AddAnnex(pit36, PITB, kogo_podatnika);
     TPITFormul* b2 = AddAnnex(pit36, PITB, kogo_podatnika);
     TPITFormul* pito = AddAnnex(pit36, PITO, kogo_malzonka);
@@ -756,28 +803,35 @@ TEST_F(TRulesFixture, JointSettlementEndToEnd) {
     EXPECT_EQ(zg->GetCaption(), QStringLiteral("PIT/ZG małżonka"));
     EXPECT_EQ(ordzu->GetCaption(), QStringLiteral("ORD-ZU wspólny"));
     EXPECT_EQ(upo->GetCaption(), QStringLiteral("UPO wspólny"));
-    EXPECT_EQ(zg->GetAdditionalTreeViewItemDescriptionAnalytic(), QStringLiteral("PITZG.PITZG_Panstwo.Tekst"));
+    EXPECT_EQ(zg->GetAdditionalTreeViewItemDescriptionAnalytic(),
+              QStringLiteral("PITZG.PITZG_Panstwo.Tekst"));
     TFormulSendNameRecord send;
     zg->DoGetFormulSendNameRecord(send);
     EXPECT_EQ(send.Symbol, zg->FormulName().FStdSymbol.section(u'|', 0, 0));
     EXPECT_TRUE(send.Alias.endsWith(QStringLiteral("#PIT36")));
-    EXPECT_EQ(b1->GetListType(QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_ZagranicaDG[3].PITB_ppZagrKraj_koszty.Tekst")),
+    EXPECT_EQ(b1->GetListType(QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_"
+                                             "ZagranicaDG[3].PITB_ppZagrKraj_koszty.Tekst")),
               ltKrajWithoutPolska);
-    EXPECT_EQ(b1->GetCustomSlownik(QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppZagrKraj.Tekst")),
+    EXPECT_EQ(b1->GetCustomSlownik(QStringLiteral(
+                  "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppZagrKraj.Tekst")),
               QStringLiteral("Kraje"));
     EXPECT_FALSE(b1->FieldIsMovable(QStringLiteral("PITB.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst")));
     // A remembered NIP with dashes is offered for the partnership's NIP; a valid PESEL is not.
-    const QString nipBox = QStringLiteral("PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[2].PITB_NIPSP.Tekst");
+    const QString nipBox =
+        QStringLiteral("PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[2].PITB_NIPSP.Tekst");
     EXPECT_TRUE(b1->FilterChar(nipBox));
     EXPECT_TRUE(b1->GetFilterSlownikValue(nipBox, QStringLiteral("526-000-12-46")));
     EXPECT_FALSE(b1->GetFilterSlownikValue(nipBox, QStringLiteral("440514 013-59")));
     EXPECT_TRUE(b1->GetFilterSlownikValue(QStringLiteral("PITB.Rok.Rok"), QStringLiteral("44051401359")));
-    EXPECT_EQ(pit36->GetCelZlozeniaKorektaAnalytic(), QStringLiteral("rPIT36.PIT36.PIT36PIT37.CelZlozenia.KorektaZeznania.Logiczny"));
+    EXPECT_EQ(pit36->GetCelZlozeniaKorektaAnalytic(),
+              QStringLiteral("rPIT36.PIT36.PIT36PIT37.CelZlozenia.KorektaZeznania.Logiczny"));
     QStringList group;
-    pit36->GetAdresRefFields(QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.AdresOsobyFizycznej.Gmina.Tekst"), group);
+    pit36->GetAdresRefFields(
+        QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.AdresOsobyFizycznej.Gmina.Tekst"), group);
     EXPECT_EQ(group.size(), 4);
     EXPECT_TRUE(group.first().startsWith(QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.")));
-    EXPECT_TRUE(pit36->SubFieldsIsVisible(QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.AdresOsobyFizycznej.Kraj.Tekst")));
+    EXPECT_TRUE(pit36->SubFieldsIsVisible(
+        QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.AdresOsobyFizycznej.Kraj.Tekst")));
 
     // Only the last PIT/B of the person carries the totals.
     const QString totals = FieldOrderBlockID(QStringLiteral("PB_20"), QStringLiteral("8"));
@@ -789,11 +843,14 @@ TEST_F(TRulesFixture, JointSettlementEndToEnd) {
     // The keyboard order of every annex lists its boxes once, and each is a box of the form.
     for (TPITFormul* f : {b1, b2, pito, zg, ordzu, slip}) {
         QStringList boxes;
-        for (const QString& id : Order(f)) boxes << BlockBoxes(id);
+        for (const QString& id : Order(f))
+            boxes << BlockBoxes(id);
         ASSERT_FALSE(boxes.isEmpty()) << f->FormulName().Symbol.toStdString();
-        EXPECT_EQ(QSet<QString>(boxes.begin(), boxes.end()).size(), boxes.size()) << f->FormulName().Symbol.toStdString();
+        EXPECT_EQ(QSet<QString>(boxes.begin(), boxes.end()).size(), boxes.size())
+            << f->FormulName().Symbol.toStdString();
         for (const QString& b : boxes)
-            EXPECT_TRUE(f->DataTransferForm()->FindItemByAnalytic(b)) << f->FormulName().Symbol.toStdString() << " " << b.toStdString();
+            EXPECT_TRUE(f->DataTransferForm()->FindItemByAnalytic(b))
+                << f->FormulName().Symbol.toStdString() << " " << b.toStdString();
     }
     EXPECT_TRUE(Order(upo).isEmpty());
     // A joint PIT-37 of the same settlement: its boxes once each, all of them boxes of the form.
@@ -803,28 +860,40 @@ TEST_F(TRulesFixture, JointSettlementEndToEnd) {
     Tick(pit37, cJoint37);
     Tick(pit37, QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_ZalacznikPITDDolacza.Malzonek.Logiczny"));
     QStringList boxes37;
-    for (const QString& id : Order(pit37)) boxes37 << BlockBoxes(id);
+    for (const QString& id : Order(pit37))
+        boxes37 << BlockBoxes(id);
     EXPECT_GT(boxes37.size(), 250);
     EXPECT_EQ(QSet<QString>(boxes37.begin(), boxes37.end()).size(), boxes37.size());
     // The year's PIT-37 model has no nodes for two HPN boxes of the printed form (its field map skips them).
     const TBoxSetForTest noModel{QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_WYNIKHPNKWOTA.KWOTA"),
                                  QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_OPISZWROTUPOHPN.TEKST")};
     for (const QString& b : boxes37)
-        if (!noModel.contains(b)) EXPECT_TRUE(pit37->DataTransferForm()->FindItemByAnalytic(b)) << b.toStdString();
-    // The joint PIT-36 names each of its blocks once, and lists its boxes once, all of them boxes of the form.
+        if (!noModel.contains(b))
+            EXPECT_TRUE(pit37->DataTransferForm()->FindItemByAnalytic(b)) << b.toStdString();
+    // The joint PIT-36 names each of its blocks once, and lists its boxes once, all of them boxes of the
+    // form.
     const QStringList order = Order(pit36);
     EXPECT_EQ(QSet<QString>(order.begin(), order.end()).size(), order.size());
     EXPECT_TRUE(order.contains(QStringLiteral("586C1210-D07D-4e0e-A2AE-1C7BA63D2CCE")));
     QStringList boxes36;
-    for (const QString& id : order) boxes36 << BlockBoxes(id);
+    for (const QString& id : order)
+        boxes36 << BlockBoxes(id);
     EXPECT_EQ(QSet<QString>(boxes36.begin(), boxes36.end()).size(), boxes36.size());
     EXPECT_GT(boxes36.size(), 900);
-    for (const QString& b : boxes36) EXPECT_TRUE(pit36->DataTransferForm()->FindItemByAnalytic(b)) << b.toStdString();
+    for (const QString& b : boxes36)
+        EXPECT_TRUE(pit36->DataTransferForm()->FindItemByAnalytic(b)) << b.toStdString();
     // Printed order: the heading first, the attorney last, the spouse's address after the same-address box.
-    EXPECT_EQ(boxes36.first(), QStringLiteral("RPIT36.PIT36.PIT36PIT37.PODATNIK.DANEIDENTYFIKACYJNEOSOBYFIZYCZNEJ.SKRESLENIENIP.LOGICZNY"));
-    EXPECT_EQ(boxes36.last(), QStringLiteral("RPIT36.PIT36.PIT36PIT37.PIT36PIT37_IMIENAZWISKOPELNOMOCNIKA.TEKST"));
-    EXPECT_EQ(boxes36.indexOf(QStringLiteral("RPIT36.PIT36.PIT36PIT37.MALZONEK.ADRESOSOBYFIZYCZNEJ.KRAJ.TEKST")),
-              boxes36.indexOf(QStringLiteral("RPIT36.PIT36.PIT36PIT37.MALZONEK.ADRESOSOBYFIZYCZNEJ.ADRESZAMIESZMALZONKTAKISAMJAKPODATN.LOGICZNY")) + 1);
+    EXPECT_EQ(
+        boxes36.first(),
+        QStringLiteral(
+            "RPIT36.PIT36.PIT36PIT37.PODATNIK.DANEIDENTYFIKACYJNEOSOBYFIZYCZNEJ.SKRESLENIENIP.LOGICZNY"));
+    EXPECT_EQ(boxes36.last(),
+              QStringLiteral("RPIT36.PIT36.PIT36PIT37.PIT36PIT37_IMIENAZWISKOPELNOMOCNIKA.TEKST"));
+    EXPECT_EQ(
+        boxes36.indexOf(QStringLiteral("RPIT36.PIT36.PIT36PIT37.MALZONEK.ADRESOSOBYFIZYCZNEJ.KRAJ.TEKST")),
+        boxes36.indexOf(QStringLiteral("RPIT36.PIT36.PIT36PIT37.MALZONEK.ADRESOSOBYFIZYCZNEJ."
+                                       "ADRESZAMIESZMALZONKTAKISAMJAKPODATN.LOGICZNY")) +
+            1);
 }
 
 TEST(Rules2022, BoxSetsFindPathsAsTheirUpperCaseText) {

@@ -393,9 +393,11 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     for (int k = 0; k < 2; ++k) {
         EXPECT_TRUE(sent[k].contains(QStringLiteral("<KodFormularza kodSystemowy=\"PIT-37 (29)\"")));
         const QString element = k ? QStringLiteral("PESEL") : QStringLiteral("NIP");
-        EXPECT_TRUE(sent[k].contains(QStringLiteral("<OsobaFizyczna><%1>%2</%1>").arg(element, QLatin1String(ids[k]))))
+        EXPECT_TRUE(sent[k].contains(
+            QStringLiteral("<OsobaFizyczna><%1>%2</%1>").arg(element, QLatin1String(ids[k]))))
             << sent[k].toStdString();
-        EXPECT_TRUE(sent[k].contains(QStringLiteral("<podp:%1>%2</podp:%1>").arg(element, QLatin1String(ids[k]))));
+        EXPECT_TRUE(
+            sent[k].contains(QStringLiteral("<podp:%1>%2</podp:%1>").arg(element, QLatin1String(ids[k]))));
         EXPECT_TRUE(sent[k].contains(QStringLiteral("</WariantFormularza><CelZlozenia>1</CelZlozenia>")));
         EXPECT_TRUE(sent[k].contains(QStringLiteral("<P_52>6000%1.00</P_52>").arg(k)))
             << sent[k].toStdString();

@@ -14,8 +14,10 @@ namespace {
 
 const QString kBody = QStringLiteral(
     "<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"4\" DEFAULTOPPKRS=\"\" "
-    "DEFAULTOPPNAME=\"\" KWOTYAUTORYZACYJNE=\"\"><PODZIALKWOTPODATNIK Nazwisko=\"Żółw\"/><PODZIALKWOTMALZONEK/>"
-    "<ROZLICZENIEDATA><FORMULCOLLECTION NAME=\"PIT37_29\"><FORMUL NAME=\"PIT37_29\" KOGO=\"0\" NOTE=\"a&#xA;b\"/>"
+    "DEFAULTOPPNAME=\"\" KWOTYAUTORYZACYJNE=\"\"><PODZIALKWOTPODATNIK "
+    "Nazwisko=\"Żółw\"/><PODZIALKWOTMALZONEK/>"
+    "<ROZLICZENIEDATA><FORMULCOLLECTION NAME=\"PIT37_29\"><FORMUL NAME=\"PIT37_29\" KOGO=\"0\" "
+    "NOTE=\"a&#xA;b\"/>"
     "</FORMULCOLLECTION></ROZLICZENIEDATA></ROZLICZENIE>");
 
 QByteArray ReadBytes(const QString& name) {
@@ -39,7 +41,8 @@ TEST(SettlementXmlChecksum, StrippingTheLastAttributeGivesTheDigestedText) {
     EXPECT_EQ(digested, kBody);
     EXPECT_EQ(crc, RozliczenieXMLDigest(kBody));
     EXPECT_EQ(crc, crc.toUpper());
-    EXPECT_TRUE(signedText.contains(QStringLiteral("KWOTYAUTORYZACYJNE=\"\" CRC=\"") + crc + QStringLiteral("\">")));
+    EXPECT_TRUE(
+        signedText.contains(QStringLiteral("KWOTYAUTORYZACYJNE=\"\" CRC=\"") + crc + QStringLiteral("\">")));
     QString reordered = kBody;
     reordered.replace(QStringLiteral("DEFAULTOPPKRS=\"\" DEFAULTOPPNAME=\"\""),
                       QStringLiteral("DEFAULTOPPNAME=\"\" DEFAULTOPPKRS=\"\""));
@@ -56,16 +59,14 @@ TEST(SettlementXmlChecksum, VersionsWithoutChecksum) {
     struct Case {
         const char* version;
         TRozliczenieCRCCheck expected;
-    } cases[] = {{nullptr, TRozliczenieCRCCheck::NotChecked},
-                 {"0", TRozliczenieCRCCheck::NotChecked},
-                 {"0.1", TRozliczenieCRCCheck::NotChecked},
-                 {"0.2", TRozliczenieCRCCheck::NotChecked},
-                 {"0.3", TRozliczenieCRCCheck::Missing},
-                 {"0.4", TRozliczenieCRCCheck::Missing}};
+    } cases[] = {{nullptr, TRozliczenieCRCCheck::NotChecked}, {"0", TRozliczenieCRCCheck::NotChecked},
+                 {"0.1", TRozliczenieCRCCheck::NotChecked},   {"0.2", TRozliczenieCRCCheck::NotChecked},
+                 {"0.3", TRozliczenieCRCCheck::Missing},      {"0.4", TRozliczenieCRCCheck::Missing}};
     for (const auto& c : cases) {
-        const QString text = c.version ? QStringLiteral("<ROZLICZENIE VERSION=\"%1\" RODZAJROZLICZENIA=\"1\"/>")
-                                             .arg(QString::fromLatin1(c.version))
-                                       : QStringLiteral("<ROZLICZENIE RODZAJROZLICZENIA=\"1\"/>");
+        const QString text = c.version
+                                 ? QStringLiteral("<ROZLICZENIE VERSION=\"%1\" RODZAJROZLICZENIA=\"1\"/>")
+                                       .arg(QString::fromLatin1(c.version))
+                                 : QStringLiteral("<ROZLICZENIE RODZAJROZLICZENIA=\"1\"/>");
         EXPECT_EQ(CheckRozliczenieCRC(text), c.expected) << (c.version ? c.version : "none");
     }
     EXPECT_EQ(CheckRozliczenieCRC(AddRozliczenieCRC(QStringLiteral("<ROZLICZENIE VERSION=\"0.4\"/>"))),
@@ -105,8 +106,9 @@ TEST(SettlementXmlFile, OneChangedByteIsRefusedOrPutToTheUser) {
     WriteBytes(name, bytes);
 
     EXPECT_FALSE(ReadRozliczenieXMLFile(nullptr, name, xml, error));
-    EXPECT_EQ(error, QStringLiteral("Błąd podczas odczytu danych.\r\nSuma kontrolna pliku nie zgadza się – plik mógł "
-                                    "zostać uszkodzony lub zmodyfikowany ręcznie."));
+    EXPECT_EQ(error, QStringLiteral(
+                         "Błąd podczas odczytu danych.\r\nSuma kontrolna pliku nie zgadza się – plik mógł "
+                         "zostać uszkodzony lub zmodyfikowany ręcznie."));
     EXPECT_TRUE(xml.isEmpty());
 
     TFakeRozliczenieCore core;
@@ -153,7 +155,10 @@ TEST(SettlementXmlFile, EncodingIsDecided) {
     ASSERT_TRUE(ReadRozliczenieXMLFile(nullptr, name, xml, error)) << error.toStdString();
     EXPECT_EQ(xml, QStringLiteral("<ROZLICZENIE VERSION=\"0.1\" A=\"żółw\">\r\n</ROZLICZENIE>\r\n"));
     // Declared windows-1250.
-    WriteBytes(name, QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\"?><ROZLICZENIE VERSION=\"0\" A=\"\xBF\"/>"));
+    WriteBytes(
+        name,
+        QByteArray(
+            "<?xml version=\"1.0\" encoding=\"windows-1250\"?><ROZLICZENIE VERSION=\"0\" A=\"\xBF\"/>"));
     ASSERT_TRUE(ReadRozliczenieXMLFile(nullptr, name, xml, error));
     EXPECT_TRUE(xml.contains(QStringLiteral("A=\"ż\"")));
     // UTF-8 with a byte-order mark.
@@ -167,7 +172,8 @@ TEST(SettlementXmlFile, InMemoryTexts) {
     const int m = RegisterXMLBufferString(QStringLiteral("<ROZLICZENIE/>"));
     EXPECT_GT(m, n);
     QString error, xml;
-    EXPECT_TRUE(ReadRozliczenieXMLFile(nullptr, QStringLiteral("/tmp/") + XMLBufferStringFileName(n), xml, error));
+    EXPECT_TRUE(
+        ReadRozliczenieXMLFile(nullptr, QStringLiteral("/tmp/") + XMLBufferStringFileName(n), xml, error));
     EXPECT_TRUE(xml.contains(QStringLiteral("RODZAJROZLICZENIA=\"4\"")));
     UnregisterXMLBufferString(n);
     EXPECT_FALSE(ReadRozliczenieXMLFile(nullptr, XMLBufferStringFileName(n), xml, error));
@@ -186,7 +192,8 @@ TEST(SettlementXmlHeader, AttributesAndTheOldVersionFixUp) {
 
     const QString v03 = QStringLiteral("<ROZLICZENIE VERSION=\"0.3\" ROKROZLICZENIA=\"2022\">"
                                        "<FORMULCOLLECTION NAME=\"POP_1\"/><X A=\"pop_1\"/></ROZLICZENIE>");
-    EXPECT_EQ(FixRozliczenieXMLVersion(v03), QString(v03).replace(QStringLiteral("\"POP_1\""), QStringLiteral("\"POPBIS_1\"")));
+    EXPECT_EQ(FixRozliczenieXMLVersion(v03),
+              QString(v03).replace(QStringLiteral("\"POP_1\""), QStringLiteral("\"POPBIS_1\"")));
     const QString v04 = QString(v03).replace(QStringLiteral("0.3"), QStringLiteral("0.4"));
     EXPECT_EQ(FixRozliczenieXMLVersion(v04), v04);
 }

@@ -44,15 +44,22 @@ TEST_F(TYearFixture, KindFourSettlementRoundTripsThroughItsXml) {
     TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
     AddPIT37WithPITO(r, kogo_podatnika, 60000);
     AddPIT37WithPITO(r, kogo_malzonka, 41000.5);
-    r.CustomDataTransferSet()->GetPodatnik(kogo_podatnika)->GetNazwisko()->SetAsString(QStringLiteral("Kowalski"));
-    r.CustomDataTransferSet()->GetPodatnik(kogo_malzonka)->GetNazwisko()->SetAsString(QStringLiteral("Kowalska"));
+    r.CustomDataTransferSet()
+        ->GetPodatnik(kogo_podatnika)
+        ->GetNazwisko()
+        ->SetAsString(QStringLiteral("Kowalski"));
+    r.CustomDataTransferSet()
+        ->GetPodatnik(kogo_malzonka)
+        ->GetNazwisko()
+        ->SetAsString(QStringLiteral("Kowalska"));
     YearCollection(r, PIT37)->Get(0)->HiddenMessageList() << QStringLiteral("ABC");
     r.Calculate();
     EXPECT_EQ(r.AllPITFormulList().size(), 4u);
 
     const QString xml = r.GetXML();
     EXPECT_EQ(CheckRozliczenieCRC(xml), TRozliczenieCRCCheck::Ok);
-    EXPECT_TRUE(xml.startsWith(QStringLiteral("<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"4\"")));
+    EXPECT_TRUE(xml.startsWith(
+        QStringLiteral("<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"4\"")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<FORMULCOLLECTION NAME=\"") + cFormulSymbols()[PIT37].Symbol));
 
     QTemporaryDir dir;
@@ -127,21 +134,25 @@ TEST_F(TYearFixture, UndoAndRedoOfAnEdit) {
 }
 
 TEST_F(TYearFixture, RecreateRefusesWhatItCannotBuild) {
-    EXPECT_THROW(TRozliczenie_2022::Recreate(&Core, QStringLiteral("<ROZLICZENIE VERSION=\"0.4\"/>")), ERycoError);
+    EXPECT_THROW(TRozliczenie_2022::Recreate(&Core, QStringLiteral("<ROZLICZENIE VERSION=\"0.4\"/>")),
+                 ERycoError);
     Module.FailCreate = true;
-    EXPECT_THROW(TRozliczenie_2022::Recreate(&Core, QStringLiteral("<ROZLICZENIE RODZAJROZLICZENIA=\"1\"/>")), ERycoError);
+    EXPECT_THROW(TRozliczenie_2022::Recreate(&Core, QStringLiteral("<ROZLICZENIE RODZAJROZLICZENIA=\"1\"/>")),
+                 ERycoError);
 }
 
 // A new settlement's set starts with the identification buffer on and the window's switches, so the summary
 // checks of the set run while the window shows the summary.
 TEST_F(TYearFixture, ANewSetStartsWithTheWindowsSwitches) {
-    const QString same = QStringLiteral("Identyfikator podatkowy NIP / numer PESEL podatnika i małżonka są takie same.");
+    const QString same =
+        QStringLiteral("Identyfikator podatkowy NIP / numer PESEL podatnika i małżonka są takie same.");
     const auto setMessages = [](TRozliczenie_2022& r) {
         QStringList texts;
         auto* own = dynamic_cast<IDataTransferSet_RycoEx*>(r.CustomDataTransferSet());
         TZestawFormularzy* z = own ? own->RycoSet()->Zestaw() : nullptr;
         if (TErrors* e = z ? z->GetErrors() : nullptr)
-            for (int i = 0; i < e->Count(); ++i) texts << e->GetError(i)->GetText();
+            for (int i = 0; i < e->Count(); ++i)
+                texts << e->GetError(i)->GetText();
         return texts;
     };
     for (bool on : {false, true}) {
@@ -178,8 +189,11 @@ TEST_F(TYearFixture, ImportModesAndADocumentWithoutItsRoot) {
     IDataTransferSet* set = r.CustomDataTransferSet();
     TIntfPtr<IDataTransferString> name = set->GetPodatnik(kogo_podatnika)->GetNazwisko();
     name->SetAsString(QStringLiteral("Kowalski"));
-    const QString head = QStringLiteral("<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"1\">");
-    const QString emptyName = head + QStringLiteral("<PODZIALKWOTPODATNIK><Nazwisko VALUE=\"\"/></PODZIALKWOTPODATNIK></ROZLICZENIE>");
+    const QString head =
+        QStringLiteral("<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"1\">");
+    const QString emptyName =
+        head +
+        QStringLiteral("<PODZIALKWOTPODATNIK><Nazwisko VALUE=\"\"/></PODZIALKWOTPODATNIK></ROZLICZENIE>");
     EXPECT_NO_THROW(r.SetXML(QStringLiteral("<INNY/>")));
     EXPECT_EQ(name->GetAsString(), QStringLiteral("Kowalski"));
     r.SetImportDontPodsumowanie(true);
@@ -200,7 +214,8 @@ TEST_F(TYearFixture, ForceCalculateLeavesTheValueStateItFound) {
     ASSERT_TRUE(f);
     TIntfPtr<IDataTransferItem> first;
     for (int i = 0; i < f->DataTransferForm()->ItemCount() && !first; ++i)
-        if (f->DataTransferForm()->GetItem(i)->DataType() == dtt_Integer) first = f->DataTransferForm()->GetItem(i);
+        if (f->DataTransferForm()->GetItem(i)->DataType() == dtt_Integer)
+            first = f->DataTransferForm()->GetItem(i);
     r.Calculate();
     const QString before = r.GetXML();
     const auto state = first ? first->GetValueState() : vs_undefined;
@@ -227,7 +242,8 @@ TEST_F(TYearFixture, PersonsAndTheirFormsShareTheIdentificationData) {
     TIntfPtr<IDataTransferItem> formSurname = pit37->DataTransferForm()->FindItemByAnalytic(
         QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"));
     ASSERT_TRUE(formSurname);
-    TIntfPtr<IDataTransferString> personSurname = r.CustomDataTransferSet()->GetPodatnik(kogo_podatnika)->GetNazwisko();
+    TIntfPtr<IDataTransferString> personSurname =
+        r.CustomDataTransferSet()->GetPodatnik(kogo_podatnika)->GetNazwisko();
     personSurname->SetAsString(QStringLiteral("Kowalski"));
     r.Calculate();
     EXPECT_EQ(formSurname->GetAsString(), QStringLiteral("Kowalski"));
@@ -239,7 +255,8 @@ TEST_F(TYearFixture, PersonsAndTheirFormsShareTheIdentificationData) {
     r.Calculate();
     if (second)
         EXPECT_EQ(second->DataTransferForm()
-                      ->FindItemByAnalytic(QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"))
+                      ->FindItemByAnalytic(QStringLiteral(
+                          "PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"))
                       ->GetAsString(),
                   QStringLiteral("Nowak"));
 }

@@ -74,10 +74,12 @@ TEST_F(TSpousesFixture, SplitJoinAndSwapKeepFormsPersonsAndAmounts) {
     EXPECT_EQ(ss.Surname, QStringLiteral("Nowakowa"));
     // Splitting keeps both person blocks; with the identification buffer the spouse's file keeps her husband
     // as its spouse.
-    EXPECT_EQ(s->CustomDataTransferSet()->GetPodatnik(kogo_malzonka)->GetNazwisko()->GetAsString(), QStringLiteral("Nowak"));
+    EXPECT_EQ(s->CustomDataTransferSet()->GetPodatnik(kogo_malzonka)->GetNazwisko()->GetAsString(),
+              QStringLiteral("Nowak"));
 
     QString joined;
-    ASSERT_TRUE(DolaczMalzonkaDoRozliczenia(t->GetXML(), s->GetXML(), joined, errors)) << errors.toStdString();
+    ASSERT_TRUE(DolaczMalzonkaDoRozliczenia(t->GetXML(), s->GetXML(), joined, errors))
+        << errors.toStdString();
     auto j = TRozliczenie_2022::Recreate(&Core, joined);
     EXPECT_EQ(j->RodzajRozliczenia(), rrMalzonkowOsobno);
     TSeen jp = Person(*j, kogo_podatnika), jm = Person(*j, kogo_malzonka);
@@ -101,24 +103,27 @@ TEST_F(TSpousesFixture, SplitJoinAndSwapKeepFormsPersonsAndAmounts) {
 
 TEST_F(TSpousesFixture, RefusalsOfJoiningAndSplitting) {
     const auto doc = [](int kind, const char* data) {
-        return QStringLiteral("<ROZLICZENIE VERSION=\"0.4\" RODZAJROZLICZENIA=\"%1\"><ROZLICZENIEDATA>%2</ROZLICZENIEDATA></ROZLICZENIE>")
+        return QStringLiteral("<ROZLICZENIE VERSION=\"0.4\" "
+                              "RODZAJROZLICZENIA=\"%1\"><ROZLICZENIEDATA>%2</ROZLICZENIEDATA></ROZLICZENIE>")
             .arg(kind)
             .arg(QString::fromLatin1(data));
     };
-    const QString spouse = doc(1, "<FORMULCOLLECTION NAME=\"P37_29\"><FORMUL NAME=\"P37_29\" KOGO=\"0\"/></FORMULCOLLECTION>");
+    const QString spouse =
+        doc(1, "<FORMULCOLLECTION NAME=\"P37_29\"><FORMUL NAME=\"P37_29\" KOGO=\"0\"/></FORMULCOLLECTION>");
     struct Case {
         QString current;
         QString spouse;
         const char* message;
     } cases[] = {
-        {doc(4, "<FORMULCOLLECTION NAME=\"P37_29\"><FORMUL NAME=\"P37_29\" KOGO=\"1\"/></FORMULCOLLECTION>"), spouse,
-         "W aktualnym rozliczeniu małżonków osobno dane małżonka zawierają już formularze."},
+        {doc(4, "<FORMULCOLLECTION NAME=\"P37_29\"><FORMUL NAME=\"P37_29\" KOGO=\"1\"/></FORMULCOLLECTION>"),
+         spouse, "W aktualnym rozliczeniu małżonków osobno dane małżonka zawierają już formularze."},
         {doc(3, ""), spouse, "Do rozliczenia wspólnego małżonków nie można dołączyć"},
         {doc(2, ""), spouse, "Do rozliczenia osoby samotnie wychowującej dziecko"},
         {doc(1, "<FORMULCOLLECTION NAME=\"PD_7\"><FORMUL NAME=\"PD_7\" KOGO=\"0\"/></FORMULCOLLECTION>"),
          doc(1, "<FORMULCOLLECTION NAME=\"PD_7\"><FORMUL NAME=\"PD_7\" KOGO=\"0\"/></FORMULCOLLECTION>"),
          "W aktualnym rozliczeniu i rozliczeniu małżonka jest załacznik PIT/D."},
-        {doc(1, ""), QStringLiteral("<ROZLICZENIE RODZAJROZLICZENIA=\"1\"/>"), "W danych rozliczenia małżonka brakuje sekcji ROZLICZENIEDATA."},
+        {doc(1, ""), QStringLiteral("<ROZLICZENIE RODZAJROZLICZENIA=\"1\"/>"),
+         "W danych rozliczenia małżonka brakuje sekcji ROZLICZENIEDATA."},
     };
     for (const auto& c : cases) {
         QString out, errors;
@@ -128,7 +133,8 @@ TEST_F(TSpousesFixture, RefusalsOfJoiningAndSplitting) {
     }
     // Text that only looks like a spouse's form or a PIT/D (a note) refuses nothing.
     QString out, errors;
-    const QString noted = doc(4, "<FORMULCOLLECTION NAME=\"P37_29\"><FORMUL NAME=\"P37_29\" KOGO=\"0\" NOTE=\"KOGO=&quot;1&quot; NAME=&quot;PD_\"/></FORMULCOLLECTION>");
+    const QString noted = doc(4, "<FORMULCOLLECTION NAME=\"P37_29\"><FORMUL NAME=\"P37_29\" KOGO=\"0\" "
+                                 "NOTE=\"KOGO=&quot;1&quot; NAME=&quot;PD_\"/></FORMULCOLLECTION>");
     EXPECT_TRUE(DolaczMalzonkaDoRozliczenia(noted, spouse, out, errors)) << errors.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("KOGO=\"1\"")));
 
@@ -142,13 +148,17 @@ TEST_F(TSpousesFixture, RefusalsOfJoiningAndSplitting) {
 
 TEST_F(TSpousesFixture, JointSwapExchangesPersonBoxesOfJointForms) {
     const QString xml = QStringLiteral(
-        "<ROZLICZENIE RODZAJROZLICZENIA=\"3\"><PODZIALKWOTPODATNIK Imie=\"Jan\"/><PODZIALKWOTMALZONEK Imie=\"Ewa\"/>"
+        "<ROZLICZENIE RODZAJROZLICZENIA=\"3\"><PODZIALKWOTPODATNIK Imie=\"Jan\"/><PODZIALKWOTMALZONEK "
+        "Imie=\"Ewa\"/>"
         "<ROZLICZENIEDATA><FORMULCOLLECTION NAME=\"P37_29\"><FORMUL NAME=\"P37_29\" KOGO=\"0\"><FORMULDATA>"
-        "<FIELD ANALYTIC=\"PIT37.PIT36PIT37.Podatnik.X\" VALUE=\"1\"/><FIELD ANALYTIC=\"PIT37.PIT36PIT37.Malzonek.X\" VALUE=\"2\"/>"
-        "</FORMULDATA></FORMUL></FORMULCOLLECTION><FORMULCOLLECTION NAME=\"P11_29\"><FORMUL NAME=\"P11_29\" KOGO=\"0\"/>"
+        "<FIELD ANALYTIC=\"PIT37.PIT36PIT37.Podatnik.X\" VALUE=\"1\"/><FIELD "
+        "ANALYTIC=\"PIT37.PIT36PIT37.Malzonek.X\" VALUE=\"2\"/>"
+        "</FORMULDATA></FORMUL></FORMULCOLLECTION><FORMULCOLLECTION NAME=\"P11_29\"><FORMUL NAME=\"P11_29\" "
+        "KOGO=\"0\"/>"
         "</FORMULCOLLECTION></ROZLICZENIEDATA></ROZLICZENIE>");
     QString out;
-    ASSERT_TRUE(ZamianaOsobNaRozliczeniu(xml, out, [](const QString& s) { return s.startsWith(QLatin1String("P37_")); }));
+    ASSERT_TRUE(ZamianaOsobNaRozliczeniu(
+        xml, out, [](const QString& s) { return s.startsWith(QLatin1String("P37_")); }));
     EXPECT_TRUE(out.contains(QStringLiteral("<PODZIALKWOTMALZONEK Imie=\"Jan\"")));
     EXPECT_TRUE(out.contains(QStringLiteral("ANALYTIC=\"PIT37.PIT36PIT37.Malzonek.X\" VALUE=\"1\"")));
     EXPECT_TRUE(out.contains(QStringLiteral("ANALYTIC=\"PIT37.PIT36PIT37.Podatnik.X\" VALUE=\"2\"")));
@@ -172,12 +182,15 @@ TEST_F(TSpousesFixture, FailedConversionBringsTheOldSetBack) {
 }
 
 TEST_F(TSpousesFixture, YearLookupsAndDeletion) {
-    EXPECT_EQ(TRozliczenie_2022::GetFormulCaptionBySymbol(QStringLiteral("P36_25")), QStringLiteral("PIT-36"));
+    EXPECT_EQ(TRozliczenie_2022::GetFormulCaptionBySymbol(QStringLiteral("P36_25")),
+              QStringLiteral("PIT-36"));
     EXPECT_EQ(TRozliczenie_2022::GetFormulCaptionBySymbol(QStringLiteral("P36")), QString());
     // A symbol of the table names its own form, so that findings and tabs say the same version.
-    EXPECT_EQ(TRozliczenie_2022::GetFormulCaptionBySymbol(QStringLiteral("P11_29")), QStringLiteral("PIT-11(29) (przychody z Polski)"));
+    EXPECT_EQ(TRozliczenie_2022::GetFormulCaptionBySymbol(QStringLiteral("P11_29")),
+              QStringLiteral("PIT-11(29) (przychody z Polski)"));
     EXPECT_TRUE(TRozliczenie_2022::FormulClassByGUID(QString()).isEmpty());
-    RegisterFormClass(QStringLiteral("TPITR_2022"), MakeForSet<uRozliczenie::TPITR>, QStringLiteral("{ABC-1}"));
+    RegisterFormClass(QStringLiteral("TPITR_2022"), MakeForSet<uRozliczenie::TPITR>,
+                      QStringLiteral("{ABC-1}"));
     EXPECT_EQ(TRozliczenie_2022::FormulClassByGUID(QStringLiteral("{abc-1}")), QStringLiteral("TPITR"));
     EXPECT_TRUE(TRozliczenie_2022::FormulClassByGUID(QStringLiteral("   ")).isEmpty());
 

@@ -30,33 +30,35 @@ template <class T, class G> TPITFormulFactory MakeWith(G Getter) {
     };
 }
 
-
 struct TStructureFixture : ::testing::Test {
     TFakeCalcModule Module;
     TFakeRozliczenieCore Core;
     void SetUp() override {
         RegisterTestFormClasses();
-        RegisterFormClass(QStringLiteral("TPIT11_2022"), MakeWith<uRozliczenie::TPIT11>([](IDataTransferSet* s, TKogoDanePIT k, int i, bool c) {
-                              return s->GetPIT11_28(k, i, c);
-                          }));
-        RegisterFormClass(QStringLiteral("TPIT8C_2022"), MakeWith<uRozliczenie::TPIT8C>([](IDataTransferSet* s, TKogoDanePIT k, int i, bool c) {
-                              return s->GetPIT8C(k, i, c);
-                          }),
+        RegisterFormClass(QStringLiteral("TPIT11_2022"),
+                          MakeWith<uRozliczenie::TPIT11>([](IDataTransferSet* s, TKogoDanePIT k, int i,
+                                                            bool c) { return s->GetPIT11_28(k, i, c); }));
+        RegisterFormClass(QStringLiteral("TPIT8C_2022"),
+                          MakeWith<uRozliczenie::TPIT8C>([](IDataTransferSet* s, TKogoDanePIT k, int i,
+                                                            bool c) { return s->GetPIT8C(k, i, c); }),
                           QStringLiteral("{8C-PODATNIK}"), QStringLiteral("{8C-MALZONEK}"));
-        RegisterFormClass(QStringLiteral("TPIT40A11A_2022"),
-                          MakeWith<uRozliczenie::TPIT40A11A>([](IDataTransferSet* s, TKogoDanePIT k, int i, bool c) {
-                              return s->GetPIT40A11A(k, i, c);
-                          }));
-        RegisterFormClass(QStringLiteral("TPITRB_2022"), MakeWith<uRozliczenie::TPITRB>([](IDataTransferSet* s, TKogoDanePIT k, int i, bool c) {
-                              return i == 0 ? s->GetPITRB(k, c) : nullptr;
-                          }));
-        RegisterFormClass(QStringLiteral("TPITOP_2022"), MakeWith<uRozliczenie::TPITOP>([](IDataTransferSet* s, TKogoDanePIT k, int i, bool c) {
-                              return s->GetPITOP(k, i, c);
-                          }));
-        RegisterFormClass(QStringLiteral("TPITOPBIS_2022"),
-                          MakeWith<uRozliczenie::TPITOPBIS>([](IDataTransferSet* s, TKogoDanePIT k, int i, bool c) {
-                              return k == kogo_podatnika ? s->GetPITOPBIS(i, c) : nullptr;
-                          }));
+        RegisterFormClass(
+            QStringLiteral("TPIT40A11A_2022"),
+            MakeWith<uRozliczenie::TPIT40A11A>(
+                [](IDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPIT40A11A(k, i, c); }));
+        RegisterFormClass(
+            QStringLiteral("TPITRB_2022"),
+            MakeWith<uRozliczenie::TPITRB>([](IDataTransferSet* s, TKogoDanePIT k, int i, bool c) {
+                return i == 0 ? s->GetPITRB(k, c) : nullptr;
+            }));
+        RegisterFormClass(QStringLiteral("TPITOP_2022"),
+                          MakeWith<uRozliczenie::TPITOP>([](IDataTransferSet* s, TKogoDanePIT k, int i,
+                                                            bool c) { return s->GetPITOP(k, i, c); }));
+        RegisterFormClass(
+            QStringLiteral("TPITOPBIS_2022"),
+            MakeWith<uRozliczenie::TPITOPBIS>([](IDataTransferSet* s, TKogoDanePIT k, int i, bool c) {
+                return k == kogo_podatnika ? s->GetPITOPBIS(i, c) : nullptr;
+            }));
         Core.Module = &Module;
     }
     // The other suites see the year's own classes again.
@@ -65,7 +67,8 @@ struct TStructureFixture : ::testing::Test {
 
 TIntfPtr<IDataTransferItem> FirstOfType(IDataTransferForm* form, TDataTransferType type) {
     for (int i = 0; i < form->ItemCount(); ++i)
-        if (auto item = form->GetItem(i); item && item->DataType() == type && !item->GetIsDuplikat()) return item;
+        if (auto item = form->GetItem(i); item && item->DataType() == type && !item->GetIsDuplikat())
+            return item;
     return nullptr;
 }
 
@@ -113,7 +116,8 @@ TEST_F(TStructureFixture, SettlementBuiltFromATemplateAndBoundToAnother) {
     ASSERT_TRUE(p37);
     p37->SetCount(0, 1);
     for (TXMLNode* c : p37->ChildNodes())
-        if (auto* e = dynamic_cast<TXMLFormul*>(c); e && e->FType == QStringLiteral("PO_27")) e->SetCount(0, 2);
+        if (auto* e = dynamic_cast<TXMLFormul*>(c); e && e->FType == QStringLiteral("PO_27"))
+            e->SetCount(0, 2);
 
     int written = 0;
     auto r = TRozliczenie_2022::CreateStructure(&Core, tmpl.get(), [&](TPITFormul*) { ++written; });
@@ -157,8 +161,8 @@ TEST_F(TStructureFixture, PITBMovesWithItsDependentAnnexAndSwapsThePersons) {
     TPITFormul* pitb = mine->AddSubFormul(QStringLiteral("PB_20"), kogo_podatnika);
     TPITFormul* pitz = mine->AddSubFormul(QStringLiteral("PZ_11"), kogo_podatnika);
     ASSERT_TRUE(pitb && pitz);
-    auto value = pitb->DataTransferForm()->FindItemByAnalytic(
-        QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota"));
+    auto value = pitb->DataTransferForm()->FindItemByAnalytic(QStringLiteral(
+        "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota"));
     ASSERT_TRUE(value);
     value->SetAsCurr(Currency::FromInt(1234));
     r.Calculate();
@@ -202,13 +206,12 @@ TEST_F(TStructureFixture, PITBMovesWithItsDependentAnnexAndSwapsThePersons) {
 }
 
 TEST(MovedXML, PersonsSwapOnlyWherePairedAndEmptyFieldsDrop) {
-    const QString in = QStringLiteral(
-        "<FORMUL NAME=\"PB_20\" KOGO=\"0\"><FORMULDATA>"
-        "<FIELD ANALYTIC=\"A.Podatnik.X.Kwota\" VALUE=\"1\"/>"
-        "<FIELD ANALYTIC=\"A.Malzonek.X.Kwota\" VALUE=\"2\"/>"
-        "<FIELD ANALYTIC=\"A.podatnik.Y.Kwota\" VALUE=\"3\"/>"
-        "<FIELD EMPTY=\"true\" ANALYTIC=\"A.Z\" VALUESTATE=\"0\"/>"
-        "</FORMULDATA></FORMUL>");
+    const QString in = QStringLiteral("<FORMUL NAME=\"PB_20\" KOGO=\"0\"><FORMULDATA>"
+                                      "<FIELD ANALYTIC=\"A.Podatnik.X.Kwota\" VALUE=\"1\"/>"
+                                      "<FIELD ANALYTIC=\"A.Malzonek.X.Kwota\" VALUE=\"2\"/>"
+                                      "<FIELD ANALYTIC=\"A.podatnik.Y.Kwota\" VALUE=\"3\"/>"
+                                      "<FIELD EMPTY=\"true\" ANALYTIC=\"A.Z\" VALUESTATE=\"0\"/>"
+                                      "</FORMULDATA></FORMUL>");
     const QString out = TPITFormul::SwapPersonsInMovedXML(in);
     EXPECT_EQ(out, QStringLiteral("<FORMUL NAME=\"PB_20\" KOGO=\"0\"><FORMULDATA>"
                                   "<FIELD ANALYTIC=\"A.Malzonek.X.Kwota\" VALUE=\"1\"/>"
@@ -343,9 +346,11 @@ TEST_F(TStructureFixture, ImportFilterAndAuthorisationAmounts) {
     TPITFormul* pit = YearCollection(filtered, PIT37)->AddExternal(kogo_podatnika);
     ASSERT_TRUE(pit);
     pugi::xml_document doc;
-    doc.load_string("<FORMULDATA><FIELD ANALYTIC=\"PIT37.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota\" "
-                    "VALUE=\"1 234.5\"/><FIELD ANALYTIC=\"PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychStosPracDotArt21Ust1Pkt148.Kwota\" "
-                    "VALUE=\"abc\"/></FORMULDATA>");
+    doc.load_string(
+        "<FORMULDATA><FIELD ANALYTIC=\"PIT37.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota\" "
+        "VALUE=\"1 234.5\"/><FIELD "
+        "ANALYTIC=\"PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychStosPracDotArt21Ust1Pkt148.Kwota\" "
+        "VALUE=\"abc\"/></FORMULDATA>");
     pugi::xml_node first = doc.first_child().first_child();
     manager.ImportKwotaAutoryzacyjna(pit, first); // not the authorising year yet
     EXPECT_FALSE(filtered.KwotaAutoryzacyjnaList());
@@ -369,18 +374,19 @@ TEST_F(TStructureFixture, OlderProgramDocumentFillsFormsAndAnnexes) {
     ASSERT_TRUE(p);
     const QString symbol = p->DataTransferForm()->FindItem(52)->GetSymbol();
     ASSERT_FALSE(symbol.isEmpty());
-    auto pitoText = FirstOfType(p->FormulCollections().Items(0)->AddExternal(kogo_podatnika)->DataTransferForm(), dtt_Text);
+    auto pitoText = FirstOfType(
+        p->FormulCollections().Items(0)->AddExternal(kogo_podatnika)->DataTransferForm(), dtt_Text);
     ASSERT_TRUE(pitoText);
     const QString pitoSymbol = pitoText->GetSymbol();
 
-    const QString doc = QStringLiteral(
-                            "<DOC><SETTING ATTRIBUTE=\"MalzonekZmarl\"/>"
-                            "<FORM SYMBOL=\"PIT37\" DESCRIPTION=\"PIT-37 podatnika\"><DATA_FIELDS>"
-                            "<FIELD SYMBOL=\"%1\" VALUE=\"5000\" NOTE=\"z banku\" LOCK=\"1\"/>"
-                            "<FIELD SYMBOL=\"nieznane\" VALUE=\"1\"/></DATA_FIELDS>"
-                            "<CHILD_FORMS><FORM SYMBOL=\"PITO\"><DATA_FIELDS>"
-                            "<FIELD SYMBOL=\"%2\" VALUE=\"a˙b\"/></DATA_FIELDS></FORM></CHILD_FORMS></FORM></DOC>")
-                            .arg(symbol, pitoSymbol);
+    const QString doc =
+        QStringLiteral("<DOC><SETTING ATTRIBUTE=\"MalzonekZmarl\"/>"
+                       "<FORM SYMBOL=\"PIT37\" DESCRIPTION=\"PIT-37 podatnika\"><DATA_FIELDS>"
+                       "<FIELD SYMBOL=\"%1\" VALUE=\"5000\" NOTE=\"z banku\" LOCK=\"1\"/>"
+                       "<FIELD SYMBOL=\"nieznane\" VALUE=\"1\"/></DATA_FIELDS>"
+                       "<CHILD_FORMS><FORM SYMBOL=\"PITO\"><DATA_FIELDS>"
+                       "<FIELD SYMBOL=\"%2\" VALUE=\"a˙b\"/></DATA_FIELDS></FORM></CHILD_FORMS></FORM></DOC>")
+            .arg(symbol, pitoSymbol);
     TRozliczenie_2022 r(&Core, rrPodatnika);
     r.ImportOldRycoXML(doc);
     ASSERT_EQ(YearCollection(r, PIT37)->Count(), 1);
@@ -400,13 +406,15 @@ TEST_F(TStructureFixture, OlderProgramDocumentFillsFormsAndAnnexes) {
 
     // Persons from the description, PIT/O forms ordered by their box 4, the year's renaming rules.
     pugi::xml_document d;
-    d.load_string("<R><FORM SYMBOL=\"PITO\" N=\"a\"><DATA_FIELDS><FIELD SYMBOL=\"4\" VALUE=\"2\"/></DATA_FIELDS></FORM>"
-                  "<FORM SYMBOL=\"X\"/><FORM SYMBOL=\"PITO\" N=\"b\"><DATA_FIELDS><FIELD SYMBOL=\"4\" VALUE=\"1\"/>"
-                  "</DATA_FIELDS></FORM><FORM SYMBOL=\"PO_27\" N=\"c\"/></R>");
+    d.load_string(
+        "<R><FORM SYMBOL=\"PITO\" N=\"a\"><DATA_FIELDS><FIELD SYMBOL=\"4\" VALUE=\"2\"/></DATA_FIELDS></FORM>"
+        "<FORM SYMBOL=\"X\"/><FORM SYMBOL=\"PITO\" N=\"b\"><DATA_FIELDS><FIELD SYMBOL=\"4\" VALUE=\"1\"/>"
+        "</DATA_FIELDS></FORM><FORM SYMBOL=\"PO_27\" N=\"c\"/></R>");
     pugi::xml_node root = d.first_child();
     r.SortOldRycoForms(root);
     QString order;
-    for (pugi::xml_node f : root.children("FORM")) order += QString::fromUtf8(f.attribute("N").value());
+    for (pugi::xml_node f : root.children("FORM"))
+        order += QString::fromUtf8(f.attribute("N").value());
     EXPECT_EQ(order, QStringLiteral("cba"));
     d.load_string("<FORM DESCRIPTION=\"PIT-37 małżonka\"/>");
     EXPECT_EQ(r.GetOldRycoFormKogo(d.first_child()), kogo_malzonka);
@@ -431,7 +439,8 @@ TEST_F(TStructureFixture, AddingAsksTheDialogsAndHelpPagesAddInputForms) {
     Core.PIT40AAnswer = uPIT40A10ADialog_PIT11A;
     TPITFormul* f = r.CanAdd(pit40a, kogo_podatnika);
     ASSERT_TRUE(f);
-    auto crossed = f->DataTransferForm()->FindItemByAnalytic(QStringLiteral("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT40A.Logiczny"));
+    auto crossed = f->DataTransferForm()->FindItemByAnalytic(
+        QStringLiteral("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT40A.Logiczny"));
     ASSERT_TRUE(crossed);
     EXPECT_TRUE(crossed->GetAsBool());
 
@@ -458,7 +467,8 @@ TEST_F(TStructureFixture, AddingAsksTheDialogsAndHelpPagesAddInputForms) {
     TPITFormul* pit8c = r.AddFormulByGUID(QStringLiteral("{8c-podatnik}"));
     ASSERT_TRUE(pit8c);
     EXPECT_EQ(pit8c->OwnerFormulCollection(), YearCollection(r, PIT8C_11));
-    EXPECT_EQ(TRozliczenie_2022::FormulClassByGUID(QStringLiteral("{8C-MALZONEK}"), kogo_malzonka), QStringLiteral("TPIT8C"));
+    EXPECT_EQ(TRozliczenie_2022::FormulClassByGUID(QStringLiteral("{8C-MALZONEK}"), kogo_malzonka),
+              QStringLiteral("TPIT8C"));
     EXPECT_FALSE(r.AddFormulByGUID(QStringLiteral("{8C-MALZONEK}")));
     EXPECT_EQ(Core.Converts, 1);
     EXPECT_EQ(YearCollection(r, PIT8C_11)->Count(), 1);
@@ -469,7 +479,8 @@ TEST_F(TStructureFixture, ElementsPairWithInstancesByPersonAndPosition) {
         auto r = std::make_unique<TRozliczenie_2022>(&Core, rrMalzonkowOsobno);
         int n = 0;
         for (int k = 0; k < taxpayer + spouse; ++k) {
-            TPITFormul* f = YearCollection(*r, PIT11_28)->AddExternal(k < taxpayer ? kogo_podatnika : kogo_malzonka);
+            TPITFormul* f =
+                YearCollection(*r, PIT11_28)->AddExternal(k < taxpayer ? kogo_podatnika : kogo_malzonka);
             EXPECT_TRUE(f);
             if (f) FirstOfType(f->DataTransferForm(), dtt_Currency)->SetAsCurr(Currency::FromInt(++n));
         }
@@ -479,7 +490,8 @@ TEST_F(TStructureFixture, ElementsPairWithInstancesByPersonAndPosition) {
         QStringList l;
         TFormulCollection* c = YearCollection(r, PIT11_28);
         for (int i = 0; i < c->GetCountKogoDanePIT(kogo); ++i)
-            l << GetItemValueText(FirstOfType(c->GetInstanceOfKogo(i, kogo)->DataTransferForm(), dtt_Currency).Get());
+            l << GetItemValueText(
+                FirstOfType(c->GetInstanceOfKogo(i, kogo)->DataTransferForm(), dtt_Currency).Get());
         return l.join(QLatin1Char(' '));
     };
     auto threeAndOne = make(3, 1);
@@ -516,7 +528,11 @@ TEST_F(TStructureFixture, OldPITOPOfVersion03LoadsIntoThePITOPBISCollection) {
     old.SetXML(v03);
     ASSERT_EQ(YearCollection(old, PITOPBIS)->Count(), 1);
     EXPECT_EQ(YearCollection(old, PITOP)->Count(), 0);
-    EXPECT_EQ(YearCollection(old, PITOPBIS)->Get(0)->DataTransferForm()->FindItemByAnalytic(item->GetAnalytic())->GetAsString(),
+    EXPECT_EQ(YearCollection(old, PITOPBIS)
+                  ->Get(0)
+                  ->DataTransferForm()
+                  ->FindItemByAnalytic(item->GetAnalytic())
+                  ->GetAsString(),
               QStringLiteral("stary"));
 
     // The same name in a document of version 0.4 is the PIT-OP's.
@@ -527,17 +543,22 @@ TEST_F(TStructureFixture, OldPITOPOfVersion03LoadsIntoThePITOPBISCollection) {
 }
 
 TEST(JointSwap, FormsFollowTheirStructureEntriesAndTheSameAddressStays) {
-    auto structure = TXMLRozliczenie::CanCreate(static_cast<const TResourceModule*>(nullptr), rrMalzonkowRazem);
+    auto structure =
+        TXMLRozliczenie::CanCreate(static_cast<const TResourceModule*>(nullptr), rrMalzonkowRazem);
     ASSERT_TRUE(structure);
     const QString xml = QStringLiteral(
-        "<ROZLICZENIE RODZAJROZLICZENIA=\"3\"><PODZIALKWOTPODATNIK Imie=\"Jan\"/><PODZIALKWOTMALZONEK Imie=\"Ewa\"/>"
+        "<ROZLICZENIE RODZAJROZLICZENIA=\"3\"><PODZIALKWOTPODATNIK Imie=\"Jan\"/><PODZIALKWOTMALZONEK "
+        "Imie=\"Ewa\"/>"
         "<ROZLICZENIEDATA><FORMULCOLLECTION NAME=\"P37_29\"><FORMUL NAME=\"P37_29\" KOGO=\"0\"><FORMULDATA>"
         "<FIELD ANALYTIC=\"PIT37.PIT36PIT37.Podatnik.X\" VALUE=\"1\"/>"
         "<FIELD ANALYTIC=\"PIT37.PIT36PIT37.Malzonek.X\" VALUE=\"2\"/>"
-        "<FIELD ANALYTIC=\"PIT37.Malzonek.AdresOsobyFizycznej.AdresZamieszMalzonkTakiSamJakPodatn.Logiczny\" VALUE=\"-1\"/>"
+        "<FIELD ANALYTIC=\"PIT37.Malzonek.AdresOsobyFizycznej.AdresZamieszMalzonkTakiSamJakPodatn.Logiczny\" "
+        "VALUE=\"-1\"/>"
         "<FIELD ANALYTIC=\"PIT37.Podatnik.AdresOsobyFizycznej.Ulica.Tekst\" VALUE=\"Polna\"/>"
-        "</FORMULDATA><SUBFORMULS><FORMULCOLLECTION NAME=\"PO_27\"><FORMUL NAME=\"PO_27\" KOGO=\"0\"><FORMULDATA>"
-        "<FIELD ANALYTIC=\"PITO.Podatnik.Y\" VALUE=\"3\"/></FORMULDATA></FORMUL></FORMULCOLLECTION></SUBFORMULS>"
+        "</FORMULDATA><SUBFORMULS><FORMULCOLLECTION NAME=\"PO_27\"><FORMUL NAME=\"PO_27\" "
+        "KOGO=\"0\"><FORMULDATA>"
+        "<FIELD ANALYTIC=\"PITO.Podatnik.Y\" "
+        "VALUE=\"3\"/></FORMULDATA></FORMUL></FORMULCOLLECTION></SUBFORMULS>"
         "</FORMUL></FORMULCOLLECTION><FORMULCOLLECTION NAME=\"P11_29\"><FORMUL NAME=\"P11_29\" KOGO=\"0\"/>"
         "</FORMULCOLLECTION></ROZLICZENIEDATA></ROZLICZENIE>");
     QString out;
@@ -547,7 +568,8 @@ TEST(JointSwap, FormsFollowTheirStructureEntriesAndTheSameAddressStays) {
     EXPECT_TRUE(out.contains(QStringLiteral("ANALYTIC=\"PIT37.PIT36PIT37.Podatnik.X\" VALUE=\"2\"")));
     // The address is the taxpayer's for both: its boxes stay.
     EXPECT_TRUE(out.contains(QStringLiteral("ANALYTIC=\"PIT37.Podatnik.AdresOsobyFizycznej.Ulica.Tekst\"")));
-    EXPECT_TRUE(out.contains(QStringLiteral("ANALYTIC=\"PIT37.Malzonek.AdresOsobyFizycznej.AdresZamieszMalzonkTakiSamJakPodatn.Logiczny\"")));
+    EXPECT_TRUE(out.contains(QStringLiteral(
+        "ANALYTIC=\"PIT37.Malzonek.AdresOsobyFizycznej.AdresZamieszMalzonkTakiSamJakPodatn.Logiczny\"")));
     EXPECT_TRUE(out.contains(QStringLiteral("ANALYTIC=\"PITO.Malzonek.Y\""))); // a joint annex
     EXPECT_TRUE(out.contains(QStringLiteral("<FORMUL NAME=\"P11_29\" KOGO=\"1\"")));
 
@@ -589,13 +611,15 @@ TEST_F(TStructureFixture, PersonValuesClearedAndAnnexesCopied) {
     TPITFormul* copy = nullptr;
     EXPECT_TRUE(r.CopySubFormul(pito, a, &copy)); // a second PIT/O under the same form
     ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->DataTransferForm()->FindItemByAnalytic(text->GetAnalytic())->GetAsString(), QStringLiteral("dziecko"));
+    EXPECT_EQ(copy->DataTransferForm()->FindItemByAnalytic(text->GetAnalytic())->GetAsString(),
+              QStringLiteral("dziecko"));
     copy->Delete();
     ASSERT_TRUE(r.MoveSubFormuls<uRozliczenie::TPITO>(kogo_podatnika, a, b));
     EXPECT_EQ(a->FormulBySymbolCount(cFormulSymbols()[PITO].Symbol), 0);
     TPITFormul* there = b->FormulBySymbolFirst(cFormulSymbols()[PITO].Symbol);
     ASSERT_TRUE(there);
-    EXPECT_EQ(there->DataTransferForm()->FindItemByAnalytic(text->GetAnalytic())->GetAsString(), QStringLiteral("dziecko"));
+    EXPECT_EQ(there->DataTransferForm()->FindItemByAnalytic(text->GetAnalytic())->GetAsString(),
+              QStringLiteral("dziecko"));
     // Nothing of the person to move: true, nothing changes.
     EXPECT_TRUE(r.MoveSubFormuls<uRozliczenie::TPITO>(kogo_malzonka, a, b));
 }

@@ -39,7 +39,8 @@ QString Value(TPITFormul* f, const QString& Symbol) {
 // The elements of two settlement texts that differ, the checksum aside: empty when they are the same.
 QString Difference(const QString& A, const QString& B) {
     static const QRegularExpression crc(QStringLiteral(" CRC=\"[0-9A-F]*\""));
-    QStringList a = QString(A).remove(crc).split(QLatin1Char('<')), b = QString(B).remove(crc).split(QLatin1Char('<'));
+    QStringList a = QString(A).remove(crc).split(QLatin1Char('<')),
+                b = QString(B).remove(crc).split(QLatin1Char('<'));
     QString out;
     int shown = 0;
     for (qsizetype i = 0; i < std::max(a.size(), b.size()) && shown < 8; ++i) {
@@ -50,7 +51,6 @@ QString Difference(const QString& A, const QString& B) {
     }
     return out;
 }
-
 
 // Each edit as the program makes it; after it the settlement is calculated, as the window does.
 struct TEditCase {
@@ -113,10 +113,12 @@ TEST_F(TYearModuleFixture, UndoAndRedoGiveBackTheSettlementXMLOfEachState) {
         r.Calculate();
         const QString after = r.GetXML();
         ASSERT_NE(after, before);
-        while (r.UndoRedoIndex() > index) ASSERT_TRUE(r.Undo({}));
+        while (r.UndoRedoIndex() > index)
+            ASSERT_TRUE(r.Undo({}));
         EXPECT_EQ(Difference(r.GetXML(), before).toStdString(), "");
         EXPECT_EQ(Value(First(r, PIT37), "52"), QStringLiteral("1000"));
-        while (r.CanRedo()) ASSERT_TRUE(r.Redo({}));
+        while (r.CanRedo())
+            ASSERT_TRUE(r.Redo({}));
         EXPECT_EQ(Difference(r.GetXML(), after).toStdString(), "");
         // A file of the state reads back as it was written.
         auto back = TRozliczenie_2022::Recreate(&Core, after);

@@ -41,7 +41,6 @@ struct TBoxes {
     }
 };
 
-
 TEST(ValueText, AmountsAreEvaluatedRoundedAndKeptWhenTheyDoNotConvert) {
     TBoxes b;
     IDataTransferItem* box = b.Amount(QStringLiteral("0.00"));
@@ -50,7 +49,7 @@ TEST(ValueText, AmountsAreEvaluatedRoundedAndKeptWhenTheyDoNotConvert) {
         const char* typed;
         const char* value; // value text after the write; null: the text is kept unconverted
     } const cases[] = {
-        {"100+23,5", "123,5"}, {"100/3", "33,33"},   {"-5", "-5"},
+        {"100+23,5", "123,5"},     {"100/3", "33,33"},        {"-5", "-5"},
         {"1 234,50 zł", "1234,5"}, {"1 234.50 ZŁ", "1234,5"}, {"12,345", "12,35"},
     };
     for (const auto& c : cases) {
@@ -142,7 +141,8 @@ TEST_F(TYearModuleFixture, ForeignLettersAndAmountsSurviveTheSettlementFile) {
     ASSERT_TRUE(again);
     IDataTransferForm* f2 = again->DataTransferForm();
     EXPECT_EQ(f2->FindItemByAnalytic(text->GetAnalytic())->GetAsString(), QStringLiteral("ŞtefanŢuţea"));
-    EXPECT_EQ(GetItemValueText(f2->FindItemByAnalytic(amount->GetAnalytic()).Get()), QStringLiteral("1234,56"));
+    EXPECT_EQ(GetItemValueText(f2->FindItemByAnalytic(amount->GetAnalytic()).Get()),
+              QStringLiteral("1234,56"));
 }
 
 } // namespace test_value_text

@@ -26,7 +26,8 @@ public:
     bool CheckConvertRodzajRozliczenia(IDataTransferSet*, uint8_t, QString&) override { return true; }
     // No set unless the year's own transform is asked for.
     bool Transform = false;
-    TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet* Set, uint8_t Kind) override {
+    TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet* Set,
+                                                                  uint8_t Kind) override {
         if (!Transform) return nullptr;
         IDataTransferSet* raw = nullptr;
         ::TransformZestawToRodzajRozliczenia(&raw, Set, Kind);
@@ -41,7 +42,9 @@ template <class T> std::unique_ptr<TPITFormul> MakeForSet(TFormulCollection* c, 
 }
 
 // The year's rule classes replace whatever a test registered before.
-inline void RegisterTestFormClasses() { RejestrujKlasyRozliczenia2022(); }
+inline void RegisterTestFormClasses() {
+    RejestrujKlasyRozliczenia2022();
+}
 
 // A fixture with the year's module and rule classes in place.
 struct TYearModuleFixture : ::testing::Test {

@@ -34,7 +34,8 @@ public:
         Message = QString::fromUtf16(buf);
         return ok;
     }
-    TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet* Set, uint8_t Kind) override {
+    TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet* Set,
+                                                                  uint8_t Kind) override {
         IDataTransferSet* raw = nullptr;
         ::TransformZestawToRodzajRozliczenia(&raw, Set, Kind);
         return TIntfPtr<IDataTransferSet>::Adopt(raw);
@@ -88,8 +89,14 @@ inline std::unique_ptr<TRozliczenie_2022> JointSettlement(IRozliczenieCore* Core
         TPITFormul* pito = pit37->FormulCollections().Items(0)->AddExternal(kogo_podatnika);
         SetBox(pito, QStringLiteral("Podatnik.PITO_UlgaInternetowa.Kwota"), QStringLiteral("500"));
     }
-    r->CustomDataTransferSet()->GetPodatnik(kogo_podatnika)->GetNazwisko()->SetAsString(QStringLiteral("Nowak"));
-    r->CustomDataTransferSet()->GetPodatnik(kogo_malzonka)->GetNazwisko()->SetAsString(QStringLiteral("Nowak"));
+    r->CustomDataTransferSet()
+        ->GetPodatnik(kogo_podatnika)
+        ->GetNazwisko()
+        ->SetAsString(QStringLiteral("Nowak"));
+    r->CustomDataTransferSet()
+        ->GetPodatnik(kogo_malzonka)
+        ->GetNazwisko()
+        ->SetAsString(QStringLiteral("Nowak"));
     AddPIT11(*r, kogo_podatnika, 90000, 9000);
     AddPIT11(*r, kogo_podatnika, 30000, 2000);
     AddPIT11(*r, kogo_malzonka, 12000, 300);

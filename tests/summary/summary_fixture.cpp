@@ -23,14 +23,16 @@ TRozliczenie* SummaryTest::OpenNew(uMainForm::TMainForm* W, TDataTransfer_Rodzaj
 
 TPITFormul* SummaryTest::AddForm(uMainForm::TMainForm* W, TRyco_2022 Kind, TKogoDanePIT Kogo) {
     TRozliczenie* r = W->RozliczenieCore()->Rozliczenie();
-    TFormulCollection* c = r ? r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol) : nullptr;
+    TFormulCollection* c =
+        r ? r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol) : nullptr;
     TPITFormul* f = c ? c->AddExternal(Kogo) : nullptr;
     if (f) r->Calculate();
     return f;
 }
 
 TPITFormul* SummaryTest::AddAnnex(TPITFormul* Owner, TRyco_2022 Kind) {
-    TPITFormul* f = Owner ? Owner->AddSubFormul(cFormulSymbols()[size_t(Kind)].Symbol, Owner->Kogo()) : nullptr;
+    TPITFormul* f =
+        Owner ? Owner->AddSubFormul(cFormulSymbols()[size_t(Kind)].Symbol, Owner->Kogo()) : nullptr;
     if (f && f->Rozliczenie()) f->Rozliczenie()->Calculate();
     return f;
 }

@@ -7,9 +7,9 @@
 #include "summary/podzial_kwot_form_2022.h"
 #include "summary/summary_controls.h"
 
-#include "settlement/value_text.h"
 #include "app/core.h"
 #include "app/settings_module.h"
+#include "settlement/value_text.h"
 #include "ui/controls/browser_windows.h"
 #include "ui/controls/flat_buttons.h"
 #include "ui/controls/focus_next_control.h"
@@ -36,11 +36,12 @@ struct PodzialKwotFormTest : SummaryTest {
     void TearDown() override {
         TPodzialKwotForm_2022::OnBeforeShow() = nullptr;
         // A question that never came must not answer a later test's window.
-        for (const QPointer<QTimer>& p : polls) delete p.data();
+        for (const QPointer<QTimer>& p : polls)
+            delete p.data();
         SummaryTest::TearDown();
     }
-    // Spouses jointly: the joint PIT-37 and a PIT-11 of the taxpayer; the spouse's PIT-40A/11A and a PIT-28 with
-    // its PIT/O (where the spouse's refunds can be deducted).
+    // Spouses jointly: the joint PIT-37 and a PIT-11 of the taxpayer; the spouse's PIT-40A/11A and a PIT-28
+    // with its PIT/O (where the spouse's refunds can be deducted).
     TRozliczenie* OpenJoint() {
         if (!W) W = NewWindow();
         // The tabs of an earlier settlement go first, as when the window opens another one.
@@ -59,12 +60,14 @@ struct PodzialKwotFormTest : SummaryTest {
     // What the spouse's PIT/O of the PIT-28 deducts as refunded benefits: the calculation's use of the share.
     TPITFormul* PIT28PITO() const {
         for (TPITFormul* f : W->RozliczenieCore()->Rozliczenie()->AllPITFormulList())
-            if (f->Kogo() == kogo_malzonka && FindItem(f, QStringLiteral("PITO_pp1ZwrotSwiadczen.Kwota"))) return f;
+            if (f->Kogo() == kogo_malzonka && FindItem(f, QStringLiteral("PITO_pp1ZwrotSwiadczen.Kwota")))
+                return f;
         return nullptr;
     }
     QString Total(TRozliczenie*) const {
         TPITFormul* pito = PIT28PITO();
-        IDataTransferItem* i = pito ? FindItem(pito, QStringLiteral("PITO_pp1ZwrotSwiadczen.Kwota")) : nullptr;
+        IDataTransferItem* i =
+            pito ? FindItem(pito, QStringLiteral("PITO_pp1ZwrotSwiadczen.Kwota")) : nullptr;
         return i ? GetItemValueText(i) : QStringLiteral("(none)");
     }
     // Runs Action once this very dialog is the active modal window (the one of an earlier step may still be
@@ -80,7 +83,8 @@ struct PodzialKwotFormTest : SummaryTest {
                 poll->deleteLater();
                 return;
             }
-            if (d->isVisible() && QApplication::activeModalWidget() == d && (d->isActiveWindow() || ++*tries > 300)) {
+            if (d->isVisible() && QApplication::activeModalWidget() == d &&
+                (d->isActiveWindow() || ++*tries > 300)) {
                 poll->stop();
                 poll->deleteLater();
                 Action(d);
@@ -117,8 +121,9 @@ struct PodzialKwotFormTest : SummaryTest {
     // The dialog's control (edit, switch or button) that has the focus, by name; empty when none has it.
     static QString FocusedControl(TPodzialKwotForm_2022* D) {
         QWidget* f = QApplication::focusWidget();
-        const bool control = f && D->isAncestorOf(f) &&
-                             (uPodsumowanieBaseFrame_2022::AsPodsumowanieControl(f) || dynamic_cast<TFlatButton*>(f));
+        const bool control =
+            f && D->isAncestorOf(f) &&
+            (uPodsumowanieBaseFrame_2022::AsPodsumowanieControl(f) || dynamic_cast<TFlatButton*>(f));
         return control ? f->objectName() : QString();
     }
     // Types the text into the edit and leaves it with Tab (the edit posts on the focus loss).
@@ -132,7 +137,6 @@ struct PodzialKwotFormTest : SummaryTest {
     std::vector<QPointer<QTimer>> polls;
 };
 
-
 // The boxes listed for the messages panel: per person with a payer form, codes 1-12 (the spouse 17-28), each
 // the person's own box.
 TEST_F(PodzialKwotFormTest, ThePersonsWithPayerFormsGiveTheirBoxesWithTheirCodes) {
@@ -141,12 +145,14 @@ TEST_F(PodzialKwotFormTest, ThePersonsWithPayerFormsGiveTheirBoxesWithTheirCodes
     AddForm(W, PIT37, kogo_podatnika);
     const auto codes = [&] {
         std::vector<int> c;
-        for (const TPodzialKwotItem& i : TPodzialKwotForm_2022::GetPodzialKwotItems(W)) c.push_back(i.OthersErrors);
+        for (const TPodzialKwotItem& i : TPodzialKwotForm_2022::GetPodzialKwotItems(W))
+            c.push_back(i.OthersErrors);
         return c;
     };
     EXPECT_TRUE(codes().empty());
     std::vector<int> podatnik(12), malzonek(12);
-    for (int i = 0; i < 12; ++i) podatnik[size_t(i)] = i + 1, malzonek[size_t(i)] = i + 17;
+    for (int i = 0; i < 12; ++i)
+        podatnik[size_t(i)] = i + 1, malzonek[size_t(i)] = i + 17;
     // Any of the four payer forms counts.
     for (TRyco_2022 kind : {PIT11_29, PITR_21, PIT40A11A_21, PIT8C_11}) {
         OpenNew(W, rrMalzonkowRazem);
@@ -159,9 +165,11 @@ TEST_F(PodzialKwotFormTest, ThePersonsWithPayerFormsGiveTheirBoxesWithTheirCodes
     EXPECT_EQ(codes(), both);
     const TPodzialKwotItemArray items = TPodzialKwotForm_2022::GetPodzialKwotItems(W);
     EXPECT_EQ(items[11].DataTransferItem.Get(),
-              static_cast<IDataTransferItem*>(Osoba(kogo_podatnika)->GetKwSkladekZUSPITWejscZTegoOdliczNaPIT28().Get()));
+              static_cast<IDataTransferItem*>(
+                  Osoba(kogo_podatnika)->GetKwSkladekZUSPITWejscZTegoOdliczNaPIT28().Get()));
     EXPECT_EQ(items[12 + 8].DataTransferItem.Get(),
-              static_cast<IDataTransferItem*>(Osoba(kogo_malzonka)->GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28().Get()));
+              static_cast<IDataTransferItem*>(
+                  Osoba(kogo_malzonka)->GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28().Get()));
 }
 
 // A finding on the spouse's PIT-28 share of the refunds (code 25) reaches the messages panel; its click opens
@@ -171,7 +179,8 @@ TEST_F(PodzialKwotFormTest, TheSpousesPIT28ShareMessageOpensTheSpousesDialogOnTh
     TIntfPtr<IPodatnik> m = Osoba(kogo_malzonka);
     m->GetPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto()->SetAsBool(false);
     r->Calculate();
-    ASSERT_TRUE(SetItemValueFromText(m->GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28().Get(), QStringLiteral("100")));
+    ASSERT_TRUE(SetItemValueFromText(m->GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28().Get(),
+                                     QStringLiteral("100")));
     W->RozliczenieCore()->SetCheckAllErrors(true);
     r->CustomDataTransferSet()->SetCheckAllErrors(true);
     r->Calculate();
@@ -199,7 +208,8 @@ TEST_F(PodzialKwotFormTest, TheSpousesPIT28ShareMessageOpensTheSpousesDialogOnTh
     EXPECT_EQ(focused, kShare28);
     QTest::qWait(50);
     EXPECT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'|'));
-    EXPECT_EQ(GetItemValueText(m->GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28().Get()), QStringLiteral("100"));
+    EXPECT_EQ(GetItemValueText(m->GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28().Get()),
+              QStringLiteral("100"));
 }
 
 // The ways out of the dialog after the share was typed (or not): what is asked, what the call answers, and
@@ -243,9 +253,15 @@ TEST_F(PodzialKwotFormTest, CancellingPutsTheOpeningShareBackAndTheSettlementAsI
             }
             if (c.Answer) AnswerBox(QLatin1String(c.Answer));
             switch (c.Way) {
-            case TWay::Escape: KeyToFocus(d, Qt::Key_Escape); break;
-            case TWay::CancelButton: ClickByPlace(d->CancelButton()); break;
-            case TWay::AcceptButton: ClickByPlace(d->AcceptButton()); break;
+            case TWay::Escape:
+                KeyToFocus(d, Qt::Key_Escape);
+                break;
+            case TWay::CancelButton:
+                ClickByPlace(d->CancelButton());
+                break;
+            case TWay::AcceptButton:
+                ClickByPlace(d->AcceptButton());
+                break;
             }
             if (d && d->isVisible()) {
                 stayed = true;
@@ -294,12 +310,14 @@ TEST_F(PodzialKwotFormTest, TabStepsByPlaceOverTheComputedBoxesAndWrapsRound) {
             const QPoint p = w->mapTo(content ? d->Content() : static_cast<QWidget*>(d), QPoint(0, 0));
             return std::tuple(content ? 0 : 1, p.y(), p.x());
         };
-        std::stable_sort(controls.begin(), controls.end(), [&](QWidget* a, QWidget* b) { return place(a) < place(b); });
+        std::stable_sort(controls.begin(), controls.end(),
+                         [&](QWidget* a, QWidget* b) { return place(a) < place(b); });
         for (QWidget* w : controls) {
             auto* c = uPodsumowanieBaseFrame_2022::AsPodsumowanieControl(w);
             if (c && c->DataTransferItem() && c->DataTransferItem()->IsResultField()) ++computed;
             // (the spouse has no PIT-36/PIT-37 here: its shares' edits are off)
-            else if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus) expected.push_back(w->objectName());
+            else if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
+                expected.push_back(w->objectName());
         }
         start = FocusedControl(d);
         for (size_t i = 0; i <= expected.size(); ++i) {
@@ -312,7 +330,8 @@ TEST_F(PodzialKwotFormTest, TabStepsByPlaceOverTheComputedBoxesAndWrapsRound) {
     });
     W->ShowPodzialKwotForm(1, 17);
     ASSERT_FALSE(expected.empty());
-    // The code's box is focused though the calculation fills it; Tab goes on from it to the next one by place.
+    // The code's box is focused though the calculation fills it; Tab goes on from it to the next one by
+    // place.
     EXPECT_EQ(start, QStringLiteral("LacznaKwSkladekZUS"));
     EXPECT_EQ(expected.front(), QStringLiteral("KwSkladekZUSZdrowotnychDoOdliczObliczAuto"));
     EXPECT_EQ(expected.back(), QStringLiteral("CancelButton"));
@@ -362,7 +381,8 @@ TEST_F(PodzialKwotFormTest, CodesWithoutAControlAndTheTreesButtonFocusNothingThe
         if (dynamic_cast<uRozliczenie::TPIT11*>(i->PITFormul()) && i->PITFormul()->Kogo() == kogo_podatnika)
             pit11.push_back(i);
     ASSERT_EQ(pit11.size(), 2u);
-    for (TFormulTreeViewItem* i : pit11) i->UpdateInputFormulsButton();
+    for (TFormulTreeViewItem* i : pit11)
+        i->UpdateInputFormulsButton();
     ClickByPlace(pit11[0]);
     ASSERT_SOON(!pit11[0]->InputFormulsButton()->isHidden());
     EXPECT_TRUE(pit11[1]->InputFormulsButton()->isHidden());
@@ -396,7 +416,8 @@ TEST_F(PodzialKwotFormTest, TheMoreAndTheWarningLinksOpenTheirTextsWithTheArticl
                     if (auto* p = dynamic_cast<TFormulTooltipWebBrowserForm*>(c)) return p;
                 return nullptr;
             };
-            for (int i = 0; i < 200 && !(page = find()); ++i) QTest::qWait(10);
+            for (int i = 0; i < 200 && !(page = find()); ++i)
+                QTest::qWait(10);
             TShown s{link->Text()};
             if (page && page->WebBrowser()) {
                 s.Title = page->windowTitle();
@@ -405,7 +426,8 @@ TEST_F(PodzialKwotFormTest, TheMoreAndTheWarningLinksOpenTheirTextsWithTheArticl
                 // Over the modal dialog the page still takes the keys: Escape closes it.
                 QTest::qWaitForWindowExposed(page);
                 QTest::keyClick(page->windowHandle(), Qt::Key_Escape);
-                for (int i = 0; i < 100 && page; ++i) QTest::qWait(10);
+                for (int i = 0; i < 100 && page; ++i)
+                    QTest::qWait(10);
                 s.Closed = !page;
             }
             delete page.data();
@@ -416,10 +438,12 @@ TEST_F(PodzialKwotFormTest, TheMoreAndTheWarningLinksOpenTheirTextsWithTheArticl
     W->ShowPodzialKwotForm(0, 1);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].Link, QStringLiteral("więcej >"));
-    EXPECT_TRUE(shown[0].Text.startsWith(QStringLiteral("Globalna kwota składek na ubezpieczenia społeczne jest obliczana")))
+    EXPECT_TRUE(shown[0].Text.startsWith(
+        QStringLiteral("Globalna kwota składek na ubezpieczenia społeczne jest obliczana")))
         << qPrintable(shown[0].Text);
     EXPECT_TRUE(shown[1].Link.startsWith(QStringLiteral("UWAGA: przypadki")));
-    EXPECT_TRUE(shown[1].Text.startsWith(QStringLiteral("W sytuacji, gdy os. fizyczna korzysta ze zwolnienia")))
+    EXPECT_TRUE(
+        shown[1].Text.startsWith(QStringLiteral("W sytuacji, gdy os. fizyczna korzysta ze zwolnienia")))
         << qPrintable(shown[1].Text);
     for (const TShown& s : shown) {
         EXPECT_TRUE(s.Closed);
@@ -440,7 +464,9 @@ TEST_F(PodzialKwotFormTest, TheDialogsTextsAreAsHighAsTheirLines) {
             auto* l = dynamic_cast<uComponents::TLabel*>(w);
             if (!l || !l->isVisible() || !l->WordWrap()) continue;
             ++texts;
-            const int lines = QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->Text()).height();
+            const int lines = QFontMetrics(l->font())
+                                  .boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->Text())
+                                  .height();
             if (l->height() > lines + QFontMetrics(l->font()).height() / 2)
                 tooHigh << QStringLiteral("%1: %2 > %3").arg(l->Text().left(30)).arg(l->height()).arg(lines);
         }
@@ -505,11 +531,13 @@ TEST_F(PodzialKwotFormTest, InTheAssistantTheDialogWorksOnTheAssistantsSetAndKee
     EXPECT_EQ(title, QStringLiteral("Podział kwot odliczeń z PIT-ów od płatnika dla małżonka (Anna Nowak)"));
     EXPECT_EQ(atOpen, QStringList{QStringLiteral("Update")});
     EXPECT_EQ(afterPost, (QStringList{QStringLiteral("Update"), QStringLiteral("UpdateControls")}));
-    EXPECT_EQ(fake.Log.mid(atOpen.size() + afterPost.size()),
-              (QStringList{QStringLiteral("Update"), QStringLiteral("Update"), QStringLiteral("UpdateControls")}));
+    EXPECT_EQ(
+        fake.Log.mid(atOpen.size() + afterPost.size()),
+        (QStringList{QStringLiteral("Update"), QStringLiteral("Update"), QStringLiteral("UpdateControls")}));
     EXPECT_EQ(GetItemValueText(share), QStringLiteral("250"));
 
-    // Cancelled on the assistant's form view: the share goes back and the settlement's controls are refreshed.
+    // Cancelled on the assistant's form view: the share goes back and the settlement's controls are
+    // refreshed.
     fake.FormulVisible = true;
     fake.Log.clear();
     OnNextDialog([&](TPodzialKwotForm_2022* d) {

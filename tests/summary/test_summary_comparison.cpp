@@ -52,8 +52,10 @@ struct Comparison : MainFormTest {
         Block = new TPodsumowanieRowContainer(Page, W);
         Block->setGeometry(10, 0, 980, 45);
         Block->show();
-        if (Expanded) Block->SetIsRowsExpanded(true);
-        else Block->Update();
+        if (Expanded)
+            Block->SetIsRowsExpanded(true);
+        else
+            Block->Update();
     }
     TRozliczenie* R() const { return W->RozliczenieCore()->Rozliczenie(); }
     bool Loading() const {
@@ -111,7 +113,8 @@ TEST_F(ComparisonOnThePage, ThePageHoldsTheBlockAtItsTopAndPassesPostsKindChange
     EXPECT_EQ(page->width() - g.right() - 1, 10);
     EXPECT_LE(g.bottom(), page->ScrollBoxPodzialKwot()->geometry().top());
     ASSERT_SOON_WITHIN(Done(block) && block->RowOfKind(rrMalzonkowRazem) &&
-                           block->RowOfKind(rrMalzonkowRazem)->HasAmount(), 20000);
+                           block->RowOfKind(rrMalzonkowRazem)->HasAmount(),
+                       20000);
 
     // The main window's path of a posted summary box stops the kinds being computed.
     block->SetIsRowsExpanded(true);
@@ -119,7 +122,8 @@ TEST_F(ComparisonOnThePage, ThePageHoldsTheBlockAtItsTopAndPassesPostsKindChange
     w->UpdatePodsumowanieTablesKwotyNewDilayFrame();
     EXPECT_FALSE(block->PodsumowanieConverterThread());
     EXPECT_TRUE(block->IsRecalculateLayoutVisible());
-    QTest::mouseClick(block->RecalculateButton(), Qt::LeftButton, {}, block->RecalculateButton()->rect().center());
+    QTest::mouseClick(block->RecalculateButton(), Qt::LeftButton, {},
+                      block->RecalculateButton()->rect().center());
     ASSERT_SOON_WITHIN(Done(block), 20000);
     const size_t cached = block->ConvertCacheArray().size();
     ASSERT_EQ(cached, 2u);
@@ -133,7 +137,11 @@ TEST_F(ComparisonOnThePage, ThePageHoldsTheBlockAtItsTopAndPassesPostsKindChange
     EXPECT_TRUE(block->RowOfKind(rrMalzonkowOsobno)->HasAmount());
 
     // The identification section's box for no joint property reaches the rows' messages.
-    core->Rozliczenie()->CustomDataTransferSet()->GetPodatnik(kogo_malzonka)->GetBrakWspolnMajatkow()->SetAsBool(true);
+    core->Rozliczenie()
+        ->CustomDataTransferSet()
+        ->GetPodatnik(kogo_malzonka)
+        ->GetBrakWspolnMajatkow()
+        ->SetAsBool(true);
     page->UpdateRowsMessages();
     TPodsumowanieRow* joint = block->RowOfKind(rrMalzonkowRazem);
     EXPECT_FALSE(joint->isEnabled());
@@ -202,15 +210,19 @@ TEST_F(Comparison, ExpandedFourRowsFillAndTheBestKindIsMarked) {
     const auto& rows = Block->PodsumowanieRowList();
     ASSERT_EQ(rows.size(), 4u);
     QStringList captions;
-    for (TPodsumowanieRow* r : rows) captions << r->CheckBox()->text();
-    EXPECT_EQ(captions, (QStringList{"Rozliczenie indywidualne", "Rozliczenie osoby samotnie wychowującej dziecko",
-                                     "Rozliczenie małżonków razem", "Rozliczenie małżonków osobno"}));
+    for (TPodsumowanieRow* r : rows)
+        captions << r->CheckBox()->text();
+    EXPECT_EQ(captions,
+              (QStringList{"Rozliczenie indywidualne", "Rozliczenie osoby samotnie wychowującej dziecko",
+                           "Rozliczenie małżonków razem", "Rozliczenie małżonków osobno"}));
     EXPECT_TRUE(Block->ToggleExpanded()->isVisibleTo(Block));
     EXPECT_FALSE(Block->ToggleCollapsed()->isVisibleTo(Block));
     ASSERT_SOON_WITHIN(Done(), 20000);
     for (TPodsumowanieRow* r : rows)
-        if (r->isEnabled()) EXPECT_TRUE(r->HasAmount()) << r->CheckBox()->text().toStdString();
-        else EXPECT_TRUE(r->DisableLabel() && r->DisableLabel()->isVisibleTo(Block));
+        if (r->isEnabled())
+            EXPECT_TRUE(r->HasAmount()) << r->CheckBox()->text().toStdString();
+        else
+            EXPECT_TRUE(r->DisableLabel() && r->DisableLabel()->isVisibleTo(Block));
 
     const std::vector<TPodsumowanieRow*> best = Block->GetBestRows();
     ASSERT_FALSE(best.empty());
@@ -237,10 +249,12 @@ TEST_F(Comparison, ExpandedFourRowsFillAndTheBestKindIsMarked) {
     Click(Block->ToggleCollapsed());
     ASSERT_EQ(rows.size(), 4u);
     for (TPodsumowanieRow* r : rows)
-        if (r->isEnabled()) EXPECT_TRUE(!r->IsLoading() && r->HasAmount()) << r->CheckBox()->text().toStdString();
+        if (r->isEnabled())
+            EXPECT_TRUE(!r->IsLoading() && r->HasAmount()) << r->CheckBox()->text().toStdString();
     // Only a disabled row's kind, never cached, is listed again (and not computed).
     if (TPodsumowanieConverterThread* t = Block->PodsumowanieConverterThread())
-        for (const auto& k : t->Kinds()) EXPECT_FALSE(k.Enabled);
+        for (const auto& k : t->Kinds())
+            EXPECT_FALSE(k.Enabled);
     ASSERT_SOON_WITHIN(Done(), 5000);
 }
 
@@ -261,7 +275,8 @@ TEST_F(Comparison, APostWhileKindsAreComputedStopsThemAndOffersAnUpdate) {
     // Rows not yet reported leave the loading state without an amount; late results are dropped.
     EXPECT_FALSE(Loading());
     QTest::qWait(1500);
-    for (TPodsumowanieRow* r : Block->PodsumowanieRowList()) EXPECT_FALSE(r->HasAmount());
+    for (TPodsumowanieRow* r : Block->PodsumowanieRowList())
+        EXPECT_FALSE(r->HasAmount());
     EXPECT_TRUE(Block->ConvertCacheArray().empty());
     EXPECT_FALSE(W->RozliczenieCore()->PodsumowanieControlsLock());
     Shot(Page, QStringLiteral("comparison-update.png"));
@@ -281,8 +296,8 @@ TEST_F(Comparison, ACachedKindCountsOnlyForTheStateItWasComputedFrom) {
 
     // A changed settlement: the cached amount is not shown, the kind is computed again.
     TPITFormul* pit11 = summary_comparison_fixture::Collection(*R(), PIT11_29)->Get(0);
-    ASSERT_TRUE(summary_comparison_fixture::SetBox(pit11, QStringLiteral("PIT11_SPKraj.PIT11_PrzychodSPKraj.Kwota"),
-                                                   QStringLiteral("150000")));
+    ASSERT_TRUE(summary_comparison_fixture::SetBox(
+        pit11, QStringLiteral("PIT11_SPKraj.PIT11_PrzychodSPKraj.Kwota"), QStringLiteral("150000")));
     R()->Calculate();
     Block->Update();
     EXPECT_TRUE(row->IsLoading());
@@ -291,8 +306,8 @@ TEST_F(Comparison, ACachedKindCountsOnlyForTheStateItWasComputedFrom) {
 
     // Back to the first state: its record no longer exists (the kind's record was replaced), so it is
     // computed again and gives the first amount.
-    ASSERT_TRUE(summary_comparison_fixture::SetBox(pit11, QStringLiteral("PIT11_SPKraj.PIT11_PrzychodSPKraj.Kwota"),
-                                                   QStringLiteral("90000")));
+    ASSERT_TRUE(summary_comparison_fixture::SetBox(
+        pit11, QStringLiteral("PIT11_SPKraj.PIT11_PrzychodSPKraj.Kwota"), QStringLiteral("90000")));
     R()->Calculate();
     Block->Update();
     EXPECT_TRUE(row->IsLoading());
@@ -319,7 +334,8 @@ TEST_F(Comparison, TickingAKindConvertsTheSettlementAndTheTickedKindCannotBeUnti
     EXPECT_TRUE(Block->ConvertCacheArray().empty());
     EXPECT_EQ(R()->RodzajRozliczenia(), rrMalzonkowRazem);
 
-    QTest::mouseClick(separate->CheckBox(), Qt::LeftButton, {}, QPoint(6, separate->CheckBox()->height() / 2));
+    QTest::mouseClick(separate->CheckBox(), Qt::LeftButton, {},
+                      QPoint(6, separate->CheckBox()->height() / 2));
     EXPECT_EQ(R()->RodzajRozliczenia(), rrMalzonkowOsobno);
     EXPECT_EQ(summary_comparison_fixture::Collection(*R(), PIT37)->GetCountKogoDanePIT(kogo_malzonka), 1);
     if (Block) {
@@ -344,16 +360,19 @@ TEST_F(Comparison, NoJointPropertyDisablesTheJointRowAndAFailedKindShowsItsWarni
     TPodsumowanieRow* joint = Block->RowOfKind(rrMalzonkowRazem);
     EXPECT_FALSE(joint->isEnabled());
     ASSERT_EQ(joint->Messages().size(), 1);
-    EXPECT_TRUE(joint->Messages()[0].startsWith(QStringLiteral("Zaznaczono \"Między małżonkami NIE było wspólności")));
+    EXPECT_TRUE(joint->Messages()[0].startsWith(
+        QStringLiteral("Zaznaczono \"Między małżonkami NIE było wspólności")));
     ASSERT_SOON_WITHIN(Done(), 20000);
     // Listed, reported without an amount, never cached.
     EXPECT_FALSE(joint->HasAmount());
-    for (const TConvertCacheRecord& c : Block->ConvertCacheArray()) EXPECT_NE(c.RodzajRozliczenia, rrMalzonkowRazem);
+    for (const TConvertCacheRecord& c : Block->ConvertCacheArray())
+        EXPECT_NE(c.RodzajRozliczenia, rrMalzonkowRazem);
 
     // A kind without a readable total: a warning, no amount, and the best kind is not marked.
     TPodsumowanieRow* single = Block->RowOfKind(rrPodatnika);
     single->SetRaportXML(QStringLiteral("<RAPORT SUMA=\"abc\"/>"));
-    single->SetWarning(PodsumowanieFailedKindMessage(QStringLiteral("Zestawienie nie zawiera łącznej kwoty.")));
+    single->SetWarning(
+        PodsumowanieFailedKindMessage(QStringLiteral("Zestawienie nie zawiera łącznej kwoty.")));
     single->EndLoading();
     EXPECT_FALSE(single->HasAmount());
     EXPECT_FALSE(single->CurrencyLabel()->isVisibleTo(Block));
@@ -361,7 +380,8 @@ TEST_F(Comparison, NoJointPropertyDisablesTheJointRowAndAFailedKindShowsItsWarni
     EXPECT_TRUE(single->CurrencyHintMessage()->Hint()->Text().startsWith(
         QStringLiteral("Nie udało się obliczyć kwoty dla tego sposobu rozliczenia.")));
     EXPECT_TRUE(Block->WarningShown());
-    for (TPodsumowanieRow* b : Block->GetBestRows()) EXPECT_NE(b, single);
+    for (TPodsumowanieRow* b : Block->GetBestRows())
+        EXPECT_NE(b, single);
 }
 
 TEST_F(Comparison, ClosingTheWindowWhileKindsAreComputedNeitherWaitsNorCrashes) {

@@ -15,8 +15,8 @@
 
 #include <barrier>
 #include <cstring>
-#include <new>
 #include <map>
+#include <new>
 
 namespace test_summary_comparison_worker {
 
@@ -64,7 +64,8 @@ struct ComparisonWorker : ::testing::Test {
     static bool WaitFor(const bool& Done, int Ms = 20000) {
         QElapsedTimer t;
         t.start();
-        while (!Done && t.elapsed() < Ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (!Done && t.elapsed() < Ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return Done;
     }
 };
@@ -72,7 +73,8 @@ struct ComparisonWorker : ::testing::Test {
 // A settlement whose report a test decides.
 class TRaportRozliczenie : public TRozliczenie_2022 {
 public:
-    TRaportRozliczenie(IRozliczenieCore* C, QString Raport) : TRozliczenie_2022(C, rrPodatnika), FRaport(std::move(Raport)) {}
+    TRaportRozliczenie(IRozliczenieCore* C, QString Raport)
+        : TRozliczenie_2022(C, rrPodatnika), FRaport(std::move(Raport)) {}
     QString GetPodsumowanieRaport() override { return FRaport; }
 
 private:
@@ -161,12 +163,14 @@ TEST_F(ComparisonWorker, ARunOnTheWorkersReportsEveryKindAndLeavesTheWindowsSett
     ASSERT_TRUE(WaitFor(done));
 
     ASSERT_EQ(got.size(), 4u);
-    for (Qt::HANDLE t : threads) EXPECT_EQ(t, QThread::currentThreadId()) << "steps come on the UI thread";
+    for (Qt::HANDLE t : threads)
+        EXPECT_EQ(t, QThread::currentThreadId()) << "steps come on the UI thread";
     // The disabled row's kind is listed, reported, but not computed.
     EXPECT_FALSE(got[1].Computed);
     EXPECT_FALSE(got[1].Failed);
     EXPECT_TRUE(got[1].RaportXML.isEmpty());
-    for (int i : {0, 2, 3}) EXPECT_TRUE(got[i].Computed) << i;
+    for (int i : {0, 2, 3})
+        EXPECT_TRUE(got[i].Computed) << i;
     EXPECT_EQ(got[3].RodzajRozliczenia, rrMalzonkowOsobno);
     // The current kind's copy goes on to a kind that converts it, and gives what a copy of its own gives.
     EXPECT_EQ(copies.load(), 2);
@@ -195,12 +199,14 @@ TEST_F(ComparisonWorker, AStoppedRunReportsItsKindsCancelledAndStillEnds) {
         run->Cancel();
         return TRozliczenie_2022::Recreate(C, X);
     };
-    std::vector<TPodsumowanieConverterThread::TKind> kinds = {{rrMalzonkowOsobno, 0, true}, {rrPodatnika, 1, true}};
+    std::vector<TPodsumowanieConverterThread::TKind> kinds = {{rrMalzonkowOsobno, 0, true},
+                                                              {rrPodatnika, 1, true}};
     int steps = 0, cancelled = 0;
     bool done = false;
     run = TPodsumowanieConverterThread::Create(
         in, kinds,
-        [&](TPodsumowanieConverterThread&, const TConvertKindResult& R, const TPodsumowanieConverterThread::TKind&) {
+        [&](TPodsumowanieConverterThread&, const TConvertKindResult& R,
+            const TPodsumowanieConverterThread::TKind&) {
             ++steps;
             if (R.Cancelled && !R.Computed && R.RaportXML.isEmpty()) ++cancelled;
         },
@@ -212,7 +218,8 @@ TEST_F(ComparisonWorker, AStoppedRunReportsItsKindsCancelledAndStillEnds) {
 
     // Without kinds the end still comes, from the event loop.
     done = false;
-    auto empty = TPodsumowanieConverterThread::Create(Input(), {}, {}, [&](TPodsumowanieConverterThread&) { done = true; });
+    auto empty = TPodsumowanieConverterThread::Create(Input(), {}, {},
+                                                      [&](TPodsumowanieConverterThread&) { done = true; });
     empty->Start(workers);
     EXPECT_FALSE(done);
     EXPECT_TRUE(WaitFor(done));
@@ -226,7 +233,8 @@ TEST_F(ComparisonWorker, AKindWithoutAReadableTotalOrWithAnErrorFailsInsteadOfSh
         QString Error;
     };
     const TCase cases[] = {
-        {"no total", QStringLiteral("<RAPORT NAME=\"x\"/>"), false, QStringLiteral("Zestawienie nie zawiera łącznej kwoty.")},
+        {"no total", QStringLiteral("<RAPORT NAME=\"x\"/>"), false,
+         QStringLiteral("Zestawienie nie zawiera łącznej kwoty.")},
         {"not an amount", QStringLiteral("<RAPORT NAME=\"x\" SUMA=\"abc\"/>"), false,
          QStringLiteral("Zestawienie nie zawiera łącznej kwoty.")},
         {"blank report", QString(), false, QStringLiteral("Zestawienie nie zawiera łącznej kwoty.")},
@@ -245,7 +253,8 @@ TEST_F(ComparisonWorker, AKindWithoutAReadableTotalOrWithAnErrorFailsInsteadOfSh
         EXPECT_TRUE(r.Failed);
         EXPECT_FALSE(r.Computed);
         EXPECT_EQ(r.Error, c.Error);
-        EXPECT_EQ(r.RaportMessage, QStringLiteral("Nie udało się obliczyć kwoty dla tego sposobu rozliczenia.\r\n") + c.Error);
+        EXPECT_EQ(r.RaportMessage,
+                  QStringLiteral("Nie udało się obliczyć kwoty dla tego sposobu rozliczenia.\r\n") + c.Error);
         EXPECT_TRUE(r.RaportXML.isEmpty());
     }
 }
@@ -302,12 +311,14 @@ TEST_F(ComparisonWorker, AReturnOnTheScaleBesideAStatementOfTheOtherSpouseWarnsT
     const std::atomic<bool> run{false};
     const TConvertKindResult separate = PodsumowanieConvertKind(Input(), rrMalzonkowOsobno, run);
     ASSERT_TRUE(separate.Computed) << separate.Error.toStdString();
-    EXPECT_EQ(separate.RaportMessage, QStringLiteral("Uwaga: jeśli jedna z osób ma PIT-37/PIT-36 a druga z osób ma PIT-OP to "
-                                                     "nie jest możliwe wykonanie optymalnej kalkulacji."));
+    EXPECT_EQ(separate.RaportMessage,
+              QStringLiteral("Uwaga: jeśli jedna z osób ma PIT-37/PIT-36 a druga z osób ma PIT-OP to "
+                             "nie jest możliwe wykonanie optymalnej kalkulacji."));
     const TConvertKindResult joint = PodsumowanieConvertKind(Input(), rrMalzonkowRazem, run);
     ASSERT_TRUE(joint.Computed) << joint.Error.toStdString();
-    EXPECT_EQ(joint.RaportMessage, QStringLiteral("Uwaga: jeśli jedna z osób ma PIT-OP i utworzono wspólny PIT-37/PIT-36 "
-                                                      "to nie jest możliwe wykonanie optymalnej kalkulacji."));
+    EXPECT_EQ(joint.RaportMessage,
+              QStringLiteral("Uwaga: jeśli jedna z osób ma PIT-OP i utworzono wspólny PIT-37/PIT-36 "
+                             "to nie jest możliwe wykonanie optymalnej kalkulacji."));
 }
 
 // The copy of the window's settings the workers read keeps the default organisation the window had; the three

@@ -9,10 +9,10 @@
 #include "summary/summary_section_base.h"
 #include "transfer/data_transfer_item.h"
 #include "ui/controls/color_utils.h"
+#include "ui/controls/focus_next_control.h"
+#include "ui/formview/control_interface.h"
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/messages_panel.h"
-#include "ui/formview/control_interface.h"
-#include "ui/controls/focus_next_control.h"
 
 #include <QLayout>
 #include <QSignalSpy>
@@ -22,7 +22,6 @@ namespace test_summary_controls {
 
 using namespace uPodsumowanieBaseFrame_2022;
 using uMainForm::TMainForm;
-
 
 constexpr char PrzychodSP[] = "PIT11_SPKraj.PIT11_PrzychodSPKraj.Kwota";
 
@@ -78,7 +77,6 @@ TIntfPtr<IDataTransferItem> ItemWithMessages(std::initializer_list<std::pair<QSt
     }
     return item;
 }
-
 
 TEST_F(SummaryTest, AmountEditPostsTheFixedPolishAmountAndABadTextColoursItByItsFinding) {
     TMainForm* w = NewWindow();
@@ -268,17 +266,20 @@ TEST_F(SummaryTest, TheFocusSearchFindsABoxByItselfOrByItsPathAndEndsWithoutAMat
     EXPECT_TRUE(box->hasFocus());
 
     // A box no control shows, on controls without fragments.
-    IDataTransferItem* other = FindItem(pit37, QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"));
+    IDataTransferItem* other =
+        FindItem(pit37, QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"));
     ASSERT_TRUE(other);
     EXPECT_FALSE(FocusPodsumowanieControlByItem(w, other));
     EXPECT_TRUE(box->hasFocus());
 
     // The form's own name box is found by its path through the edit of the person's name.
-    IDataTransferItem* formImie = FindItem(pit37, QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"));
+    IDataTransferItem* formImie =
+        FindItem(pit37, QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"));
     ASSERT_TRUE(formImie);
     ASSERT_EQ(formImie->KogoDane(), kdtPod);
     imie->SetKogo(kogo_podatnika);
-    imie->AddAnalyticInternal(QStringLiteral("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst.NoSuchPart"));
+    imie->AddAnalyticInternal(
+        QStringLiteral("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst.NoSuchPart"));
     imie->AddAnalyticInternal(QStringLiteral(".DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"));
     // The empty name is reported on both boxes alike.
     ASSERT_NE(imie->DataTransferItem(), formImie);
@@ -298,8 +299,8 @@ TEST_F(SummaryTest, TheMessageCalloutFollowsTheWeightAndStaysInsideTheForm) {
     form.resize(800, 500);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    TIntfPtr<IDataTransferItem> high = ItemWithMessages({{QStringLiteral("Wartość nieprawidłowa."), err_High},
-                                                        {QStringLiteral("Informacja."), err_Info}});
+    TIntfPtr<IDataTransferItem> high = ItemWithMessages(
+        {{QStringLiteral("Wartość nieprawidłowa."), err_High}, {QStringLiteral("Informacja."), err_Info}});
     TIntfPtr<IDataTransferItem> unknown = ItemWithMessages({{QStringLiteral("Nieznana waga."), 9}});
 
     // At the top of the form: below the control, pointing up.
@@ -322,7 +323,8 @@ TEST_F(SummaryTest, TheMessageCalloutFollowsTheWeightAndStaysInsideTheForm) {
 
     // At the left edge further down: above it at X 0, the tip still at the control's centre.
     TEdit* left = EditAt(&form, 0, 300);
-    auto* l = new TMessageCalloutPanel(&form, left->MessageCalloutPanelShowTimer(), unknown.Get(), left, nullptr);
+    auto* l =
+        new TMessageCalloutPanel(&form, left->MessageCalloutPanelShowTimer(), unknown.Get(), left, nullptr);
     const TAlphaColor fill = l->Shape()->Fill()->Color();
     l->resize(300, l->height());
     l->Show(false);

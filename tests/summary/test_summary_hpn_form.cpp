@@ -29,13 +29,15 @@ struct HPNFormTest : SummaryTest {
         TPITFormul* f = AddForm(W, Kind, Kogo);
         EXPECT_TRUE(f);
         if (!f) return nullptr;
-        IDataTransferItem* revenue = FindItem(f, QStringLiteral("PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota"));
+        IDataTransferItem* revenue =
+            FindItem(f, QStringLiteral("PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota"));
         EXPECT_TRUE(revenue);
         if (revenue) revenue->SetAsCurr(Currency::FromInt(Revenue));
         f->Rozliczenie()->Calculate();
         return f;
     }
-    // The page window of the window's help texts (by its class: the windows have no meta-objects of their own).
+    // The page window of the window's help texts (by its class: the windows have no meta-objects of their
+    // own).
     static TFormulTooltipWebBrowserForm* Page(QWidget* Owner) {
         for (QWidget* c : Owner->findChildren<QWidget*>())
             if (auto* p = dynamic_cast<TFormulTooltipWebBrowserForm*>(c)) return p;
@@ -46,7 +48,6 @@ struct HPNFormTest : SummaryTest {
         return i && i->GetAsBool();
     }
 };
-
 
 // One return whose request was Nie: the amount computed with Tak, Nie again at once, and after the dialog the
 // settlement's XML as before, not modified, the results gone again.
@@ -122,8 +123,9 @@ TEST_F(HPNFormTest, TheMoreLinksOpenTheirTextsWithTheArticleLinked) {
     TKalkulatorHPNForm form(w);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    const std::pair<int, const char*> cases[] = {{9, "KALKULATOR HPN i KALKULATOR KWOTY ZWROTU"},
-                                                 {7, "Wynik opisowy dotyczący kwoty zwrotu, o której mowa w"}};
+    const std::pair<int, const char*> cases[] = {
+        {9, "KALKULATOR HPN i KALKULATOR KWOTY ZWROTU"},
+        {7, "Wynik opisowy dotyczący kwoty zwrotu, o której mowa w"}};
     for (const auto& [number, text] : cases) {
         SCOPED_TRACE(number);
         uComponents::TLabel* link = form.LinkLabel(number);

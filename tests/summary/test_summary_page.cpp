@@ -22,13 +22,14 @@
 #include <QImage>
 #include <QScrollBar>
 
-
 using uMainForm::TMainForm;
 
 namespace test_summary_page {
 using namespace uPodsumowanieBaseFrame_2022;
 
-TPodsumowanieFrame_2022* Page(TMainForm* W) { return dynamic_cast<TPodsumowanieFrame_2022*>(W->PodsumowanieFrame()); }
+TPodsumowanieFrame_2022* Page(TMainForm* W) {
+    return dynamic_cast<TPodsumowanieFrame_2022*>(W->PodsumowanieFrame());
+}
 
 template <class T> T* Section(TMainForm* W) {
     TPodsumowanieFrame_2022* page = Page(W);
@@ -43,11 +44,15 @@ TPodsumowanieDaneIdentyfikacyjneFrame_2022* Dane(TMainForm* W) {
 }
 TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022* Panel(TMainForm* W, int Which) {
     TPodsumowanieDaneIdentyfikacyjneFrame_2022* d = Dane(W);
-    return !d ? nullptr : Which == 1 ? d->PodsumowanieDaneIdentyfikacyjneOsobaFrame1() : d->PodsumowanieDaneIdentyfikacyjneOsobaFrame2();
+    return !d           ? nullptr
+           : Which == 1 ? d->PodsumowanieDaneIdentyfikacyjneOsobaFrame1()
+                        : d->PodsumowanieDaneIdentyfikacyjneOsobaFrame2();
 }
 
 // Shown on screen: itself and its parents up to the window.
-bool Shown(QWidget* W) { return W && W->isVisibleTo(W->window()); }
+bool Shown(QWidget* W) {
+    return W && W->isVisibleTo(W->window());
+}
 
 // Columns of the picture with dark ink (text) in them.
 std::vector<int> InkColumns(QWidget* W) {
@@ -61,7 +66,6 @@ std::vector<int> InkColumns(QWidget* W) {
             }
     return r;
 }
-
 
 TEST_F(SummaryTest, ASettlementWithoutFormsShowsOnlyTheGreyNotice) {
     TMainForm* w = NewWindow();
@@ -86,7 +90,8 @@ TEST_F(SummaryTest, APageWithAScaleReturnHasTheHpnButtonAndTheTwoSectionsInTheGr
         TRyco_2022 Kind;
         bool Hpn;
     };
-    for (const Case& c : {Case{TRyco_2022::PIT37, true}, Case{TRyco_2022::PIT36, true}, Case{TRyco_2022::PIT36L, false}, Case{TRyco_2022::PIT38, false}}) {
+    for (const Case& c : {Case{TRyco_2022::PIT37, true}, Case{TRyco_2022::PIT36, true},
+                          Case{TRyco_2022::PIT36L, false}, Case{TRyco_2022::PIT38, false}}) {
         SCOPED_TRACE(int(c.Kind));
         TMainForm* w = NewWindow();
         OpenNew(w);
@@ -114,7 +119,8 @@ TEST_F(SummaryTest, APageWithAScaleReturnHasTheHpnButtonAndTheTwoSectionsInTheGr
         EXPECT_EQ(cel->y() + cel->height(), dane->y());
         EXPECT_EQ(page->PodzialKwotGrid()->height(), cel->height() + dane->height());
         // The numbers of the Tab step come by section.
-        EXPECT_EQ(ControlTag(cel->CelZlozeniaFrameList().at(0)->Zlozenie()) / 100, cel->CelZlozeniaFrameList()[0]->FrameIndex());
+        EXPECT_EQ(ControlTag(cel->CelZlozeniaFrameList().at(0)->Zlozenie()) / 100,
+                  cel->CelZlozeniaFrameList()[0]->FrameIndex());
         EXPECT_GT(ControlTag(Panel(w, 1)->Imie), ControlTag(cel->CelZlozeniaFrameList()[0]->Korekta()));
 
         // Folding a section moves the next one up and shrinks the grid.
@@ -153,8 +159,10 @@ TEST_F(SummaryTest, PurposeRowsComeOnePerFormNamingBothBoxesInTheSettlementsOrde
         EXPECT_EQ(rows[i]->PITFormul(), expected[i]);
         EXPECT_EQ(rows[i]->Label1()->Text(), expected[i]->GetCaption() + QStringLiteral(": "));
         const bool isNip7 = expected[i] == nip7;
-        EXPECT_EQ(rows[i]->Zlozenie()->text(), isNip7 ? QStringLiteral("Zgłoszenie identyfikacyjne") : QStringLiteral("Złożenie"));
-        EXPECT_EQ(rows[i]->Korekta()->text(), isNip7 ? QStringLiteral("Zgłoszenie aktualizacyjne") : QStringLiteral("Korekta"));
+        EXPECT_EQ(rows[i]->Zlozenie()->text(),
+                  isNip7 ? QStringLiteral("Zgłoszenie identyfikacyjne") : QStringLiteral("Złożenie"));
+        EXPECT_EQ(rows[i]->Korekta()->text(),
+                  isNip7 ? QStringLiteral("Zgłoszenie aktualizacyjne") : QStringLiteral("Korekta"));
         IDataTransferForm* form = expected[i]->DataTransferForm();
         EXPECT_EQ(rows[i]->Zlozenie()->DataTransferItem(),
                   form->FindItemByAnalytic(expected[i]->GetCelZlozeniaZlozenieAnalytic()).Get());
@@ -168,7 +176,8 @@ TEST_F(SummaryTest, PurposeRowsComeOnePerFormNamingBothBoxesInTheSettlementsOrde
     (void)QTest::qWaitFor([&] { return rows.back()->y() > rows.front()->y(); });
     EXPECT_GT(rows.back()->y(), rows.front()->y());
     EXPECT_GT(cel->height(), oneLine);
-    EXPECT_EQ(cel->height(), cel->TopBar()->height() + cel->FlowLayout1()->y() + rows.back()->y() + rows.back()->height() + 5);
+    EXPECT_EQ(cel->height(), cel->TopBar()->height() + cel->FlowLayout1()->y() + rows.back()->y() +
+                                 rows.back()->height() + 5);
     EXPECT_EQ(cel->GridPanelLayoutCellItem()->Value, cel->height());
 
     // Folded, it keeps the title bar's height while its rows move.
@@ -195,14 +204,30 @@ TEST_F(SummaryTest, IdentificationPanelsFollowTheKindAndTheForms) {
     };
     const std::vector<Case> cases = {
         {"taxpayer alone", rrPodatnika, {{TRyco_2022::PIT37, kogo_podatnika}}, false, false, false, false},
-        {"taxpayer with PIT/O", rrPodatnika, {{TRyco_2022::PIT37, kogo_podatnika}, {TRyco_2022::PITO, kogo_podatnika}}, true,
-         true, false, false},
+        {"taxpayer with PIT/O",
+         rrPodatnika,
+         {{TRyco_2022::PIT37, kogo_podatnika}, {TRyco_2022::PITO, kogo_podatnika}},
+         true,
+         true,
+         false,
+         false},
         {"joint", rrMalzonkowRazem, {{TRyco_2022::PIT37, kogo_podatnika}}, true, true, true, false},
-        {"NIP-7 and PIT-16A", rrPodatnika, {{TRyco_2022::NIP7, kogo_podatnika}, {TRyco_2022::PIT16A, kogo_podatnika}}, false,
-         false, false, true},
-        {"NIP-7, PIT-16A and PIT-37", rrPodatnika,
-         {{TRyco_2022::NIP7, kogo_podatnika}, {TRyco_2022::PIT16A, kogo_podatnika}, {TRyco_2022::PIT37, kogo_podatnika}}, false,
-         false, false, false},
+        {"NIP-7 and PIT-16A",
+         rrPodatnika,
+         {{TRyco_2022::NIP7, kogo_podatnika}, {TRyco_2022::PIT16A, kogo_podatnika}},
+         false,
+         false,
+         false,
+         true},
+        {"NIP-7, PIT-16A and PIT-37",
+         rrPodatnika,
+         {{TRyco_2022::NIP7, kogo_podatnika},
+          {TRyco_2022::PIT16A, kogo_podatnika},
+          {TRyco_2022::PIT37, kogo_podatnika}},
+         false,
+         false,
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -211,7 +236,8 @@ TEST_F(SummaryTest, IdentificationPanelsFollowTheKindAndTheForms) {
         OpenNew(w, c.Kind);
         TPITFormul* first = nullptr;
         for (const auto& [kind, kogo] : c.Forms) {
-            TPITFormul* f = kind == TRyco_2022::PITO && first ? AddAnnex(first, kind) : AddForm(w, kind, kogo);
+            TPITFormul* f =
+                kind == TRyco_2022::PITO && first ? AddAnnex(first, kind) : AddForm(w, kind, kogo);
             ASSERT_TRUE(f);
             if (!first) first = f;
         }
@@ -223,7 +249,8 @@ TEST_F(SummaryTest, IdentificationPanelsFollowTheKindAndTheForms) {
         EXPECT_EQ(p1->KogoLabel->Text(), QStringLiteral("Dane identyfikacyjne podatnika"));
         EXPECT_EQ(Shown(p2), c.Spouse);
         EXPECT_EQ(Shown(dane->Line()), c.Spouse);
-        EXPECT_EQ(dane->WidthInternal(), 20 + (c.Spouse ? 2 : 1) * TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::PanelWidth);
+        EXPECT_EQ(dane->WidthInternal(),
+                  20 + (c.Spouse ? 2 : 1) * TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022::PanelWidth);
         EXPECT_EQ(Shown(p1->KopiujAdresRectangle), c.Copy);
         EXPECT_EQ(Shown(p1->WybierzTenUrzad), c.WybierzUrzad);
         EXPECT_EQ(Shown(p1->Label2), c.UrzadNieWymagany);
@@ -234,7 +261,8 @@ TEST_F(SummaryTest, IdentificationPanelsFollowTheKindAndTheForms) {
             EXPECT_EQ(p2->KogoLabel->Text(), QStringLiteral("Dane identyfikacyjne małżonka"));
             EXPECT_TRUE(Shown(p2->MalzonekZmarl));
             EXPECT_TRUE(Shown(p2->BrakWspolnosciMajatkowej));
-            EXPECT_TRUE(p2->MalzonekZmarl->text().contains(QStringLiteral("2022 r."))) << p2->MalzonekZmarl->text().toStdString();
+            EXPECT_TRUE(p2->MalzonekZmarl->text().contains(QStringLiteral("2022 r.")))
+                << p2->MalzonekZmarl->text().toStdString();
             EXPECT_FALSE(p2->MalzonekZmarl->text().contains(QStringLiteral("<rok>")));
             EXPECT_EQ(Shown(p2->WybierzTenUrzad), c.WybierzUrzad);
             EXPECT_GT(ControlTag(p2->Imie), ControlTag(p1->Imie) + 40);
@@ -242,7 +270,8 @@ TEST_F(SummaryTest, IdentificationPanelsFollowTheKindAndTheForms) {
         // A new settlement: both panels empty, so the section opens.
         EXPECT_TRUE(dane->Expanded());
         if (dane->ContentScale() == 1.0)
-            EXPECT_EQ(dane->height(), dane->TopBar()->height() + 10 + std::max(p1->height(), c.Spouse ? p2->height() : 0));
+            EXPECT_EQ(dane->height(),
+                      dane->TopBar()->height() + 10 + std::max(p1->height(), c.Spouse ? p2->height() : 0));
         p1->Nazwisko->SetText(QStringLiteral("Kowalski"));
         p1->Nazwisko->Post(true, true);
         EXPECT_EQ(Podatnik(w, kogo_podatnika)->GetNazwisko()->GetAsString(), QStringLiteral("Kowalski"));
@@ -257,27 +286,40 @@ TEST_F(SummaryTest, WhoNeedsAnAddressAndTheMessagesOfAnAddressNobodyNeeds) {
         bool TaxpayerNeeds, SpouseNeeds;
     };
     const std::vector<Case> cases = {
-        {"spouse with a PIT-38", rrMalzonkowOsobno,
-         {{TRyco_2022::PIT37, kogo_podatnika}, {TRyco_2022::PIT38, kogo_malzonka}}, true, true},
-        {"joint PIT-37, spouse without own form", rrMalzonkowRazem, {{TRyco_2022::PIT37, kogo_podatnika}}, true, true},
-        {"spouse with only a PIT-16A", rrMalzonkowOsobno,
-         {{TRyco_2022::PIT37, kogo_podatnika}, {TRyco_2022::PIT16A, kogo_malzonka}}, true, false},
+        {"spouse with a PIT-38",
+         rrMalzonkowOsobno,
+         {{TRyco_2022::PIT37, kogo_podatnika}, {TRyco_2022::PIT38, kogo_malzonka}},
+         true,
+         true},
+        {"joint PIT-37, spouse without own form",
+         rrMalzonkowRazem,
+         {{TRyco_2022::PIT37, kogo_podatnika}},
+         true,
+         true},
+        {"spouse with only a PIT-16A",
+         rrMalzonkowOsobno,
+         {{TRyco_2022::PIT37, kogo_podatnika}, {TRyco_2022::PIT16A, kogo_malzonka}},
+         true,
+         false},
         {"only a PIT-16A", rrPodatnika, {{TRyco_2022::PIT16A, kogo_podatnika}}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TMainForm* w = NewWindow();
         OpenNew(w, c.Kind);
-        for (const auto& [kind, kogo] : c.Forms) ASSERT_TRUE(AddForm(w, kind, kogo));
+        for (const auto& [kind, kogo] : c.Forms)
+            ASSERT_TRUE(AddForm(w, kind, kogo));
         TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
-        EXPECT_EQ(TPodsumowanieDaneIdentyfikacyjneFrame_2022::AdresWymagany(r, kogo_podatnika), c.TaxpayerNeeds);
+        EXPECT_EQ(TPodsumowanieDaneIdentyfikacyjneFrame_2022::AdresWymagany(r, kogo_podatnika),
+                  c.TaxpayerNeeds);
         EXPECT_EQ(TPodsumowanieDaneIdentyfikacyjneFrame_2022::AdresWymagany(r, kogo_malzonka), c.SpouseNeeds);
         ShowPodsumowanie(w);
         ASSERT_TRUE(Dane(w));
         for (auto [which, needs] : {std::pair{1, c.TaxpayerNeeds}, std::pair{2, c.SpouseNeeds}}) {
             TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022* p = Panel(w, which);
             EXPECT_EQ(p->AdresNieWymaganyVisible(), !needs) << which;
-            for (TEdit* e : p->AdresEdits()) EXPECT_EQ(e->DataTransferMessagesEnabled(), needs) << which;
+            for (TEdit* e : p->AdresEdits())
+                EXPECT_EQ(e->DataTransferMessagesEnabled(), needs) << which;
         }
     }
 }
@@ -295,13 +337,15 @@ TEST_F(SummaryTest, CopyingTheSpousesAddressWritesEveryBoxWithOneCalculationAfte
     TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022* p1 = Panel(w, 1);
     ASSERT_TRUE(p1 && Shown(p1->KopiujAdresRectangle));
     TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
-    // Each calculation after a summary post refreshes the window's controls once; the last box is posted by then.
+    // Each calculation after a summary post refreshes the window's controls once; the last box is posted by
+    // then.
     int calculations = 0;
     bool lastWritten = false;
     w->RozliczenieCore()->OnAfterUpdateControls().Add(
         [&](void*) {
             ++calculations;
-            lastWritten = Podatnik(w, kogo_podatnika)->GetMiescowosc()->GetAsString() == QStringLiteral("Kraków");
+            lastWritten =
+                Podatnik(w, kogo_podatnika)->GetMiescowosc()->GetAsString() == QStringLiteral("Kraków");
         },
         &calculations);
     p1->KopiujAdres();
@@ -466,7 +510,8 @@ TEST_F(SummaryTest, RoundAJointSettlementsSummaryTakesASurnameAndMovesOnByNumber
     QTest::keyClick(nr, Qt::Key_Tab);
     ASSERT_GT(nr->DataTransferItem()->ErrorCount(), 0);
     const QPoint centre = nr->mapTo(nr->window(), nr->rect().center());
-    QEnterEvent enter(QPointF(nr->rect().center()), QPointF(centre), QPointF(nr->mapToGlobal(nr->rect().center())));
+    QEnterEvent enter(QPointF(nr->rect().center()), QPointF(centre),
+                      QPointF(nr->mapToGlobal(nr->rect().center())));
     QApplication::sendEvent(nr, &enter);
     ASSERT_SOON(nr->MessageCalloutPanel() && nr->MessageCalloutPanel()->isVisible());
     QTest::qWait(300);
@@ -476,7 +521,8 @@ TEST_F(SummaryTest, RoundAJointSettlementsSummaryTakesASurnameAndMovesOnByNumber
     const QPoint at = nr->MessageCalloutPanel()->pos();
     page->resize(page->width(), 300);
     QTest::qWait(10);
-    page->ScrollBoxPodzialKwot()->VScrollBar()->setValue(page->ScrollBoxPodzialKwot()->VScrollBar()->value() + 40);
+    page->ScrollBoxPodzialKwot()->VScrollBar()->setValue(page->ScrollBoxPodzialKwot()->VScrollBar()->value() +
+                                                         40);
     QTest::qWait(10);
     if (page->ScrollBoxPodzialKwot()->VScrollBar()->value() > 0 && nr->MessageCalloutPanel())
         EXPECT_NE(nr->MessageCalloutPanel()->pos(), at);
@@ -485,7 +531,8 @@ TEST_F(SummaryTest, RoundAJointSettlementsSummaryTakesASurnameAndMovesOnByNumber
     Panel(w, 1)->Imie->setFocus();
     QTest::qWait(5);
     QTest::keyClicks(Panel(w, 1)->Imie, QStringLiteral("Anna"));
-    ClickByPlace(page->ScrollBoxPodzialKwot()->viewport(), QPoint(page->ScrollBoxPodzialKwot()->viewport()->width() - 3, 3));
+    ClickByPlace(page->ScrollBoxPodzialKwot()->viewport(),
+                 QPoint(page->ScrollBoxPodzialKwot()->viewport()->width() - 3, 3));
     EXPECT_EQ(Podatnik(w, kogo_podatnika)->GetImie()->GetAsString(), QStringLiteral("Anna"));
 
     cel->SetExpanded(false);

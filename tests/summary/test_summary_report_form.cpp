@@ -10,8 +10,8 @@
 #include "ui/controls/ucomponents.h"
 
 #include <QClipboard>
-#include <QLabel>
 #include <QDir>
+#include <QLabel>
 #include <QScrollArea>
 
 #include <gtest/gtest.h>
@@ -22,7 +22,8 @@ const QString cRaport = QStringLiteral(
     "<RAPORT NAME=\"Rozliczenie małżonków razem\" SUMA=\"-1234,5\">"
     "<MESSAGES><MESSAGE TEXT=\"Zestawienie zawiera kwotę(-y) do zapłaty.\"/></MESSAGES>"
     "<FORMUL NAME=\"PIT-37 wspólny\"><RECORDS>"
-    "<RECORDCURRENCY DESCRIPTION=\"Podatek do zapłaty: \" CURRENCY=\"1234,5\" FONTCOLOR=\"-1618884\" IMPORTANT=\"1\"/>"
+    "<RECORDCURRENCY DESCRIPTION=\"Podatek do zapłaty: \" CURRENCY=\"1234,5\" FONTCOLOR=\"-1618884\" "
+    "IMPORTANT=\"1\"/>"
     "<RECORDCURRENCY DESCRIPTION=\"Odliczone składki:\" CURRENCY=\"0\" IMPORTANT=\"\"/>"
     "<RECORDCURRENCY DESCRIPTION=\"Ulga &lt;a href=&quot;art27&quot;&gt;art. 27&lt;/a&gt;\" CURRENCY=\"12\"/>"
     "<RECORDTEXT TEXT=\"Pamiętaj o odliczeniu w przyszłym roku:\" BOLD=\"1\" ITALIC=\"\"/>"
@@ -43,9 +44,10 @@ struct ReportForm : ::testing::Test {
 TEST_F(ReportForm, RecordsComeTitleFirstThenTheReportsMessagesThenEachFormWithItsRecordsAndMessages) {
     TPodsumowanieRaportForm f(nullptr, cRaport);
     QStringList names;
-    for (TRecordLabel* r : f.RecordLabelList()) names << r->NodeName();
-    EXPECT_EQ(names, (QStringList{"RAPORT", "MESSAGE", "MESSAGES", "FORMUL", "RECORDCURRENCY", "RECORDCURRENCY",
-                                  "RECORDCURRENCY", "RECORDTEXT", "MESSAGE"}));
+    for (TRecordLabel* r : f.RecordLabelList())
+        names << r->NodeName();
+    EXPECT_EQ(names, (QStringList{"RAPORT", "MESSAGE", "MESSAGES", "FORMUL", "RECORDCURRENCY",
+                                  "RECORDCURRENCY", "RECORDCURRENCY", "RECORDTEXT", "MESSAGE"}));
     const auto& r = f.RecordLabelList();
     EXPECT_EQ(r[0]->TextLabel()->Text(), QStringLiteral("Rozliczenie małżonków razem"));
     EXPECT_TRUE(r[0]->TextLabel()->font().bold());
@@ -74,19 +76,22 @@ TEST_F(ReportForm, RecordsComeTitleFirstThenTheReportsMessagesThenEachFormWithIt
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     f.grab().save(Out() + QStringLiteral("/report.png"));
     // The records stack in order, none over another.
-    for (size_t i = 1; i < r.size(); ++i) EXPECT_GE(r[i]->y(), r[i - 1]->y() + r[i - 1]->height() - 1) << i;
+    for (size_t i = 1; i < r.size(); ++i)
+        EXPECT_GE(r[i]->y(), r[i - 1]->y() + r[i - 1]->height() - 1) << i;
 }
 
 TEST_F(ReportForm, AClickOnAnAmountCopiesItWithoutMinusOrCurrency) {
     struct TCase {
         QString Shown, Copied;
     };
-    for (const TCase& c : {TCase{"-1234,50 zł", "1234,50"}, TCase{"12,00 zł", "12,00"}, TCase{" -0,5zł ", "0,5"}})
+    for (const TCase& c :
+         {TCase{"-1234,50 zł", "1234,50"}, TCase{"12,00 zł", "12,00"}, TCase{" -0,5zł ", "0,5"}})
         EXPECT_EQ(TPodsumowanieRaportForm::CopyText(c.Shown), c.Copied) << c.Shown.toStdString();
 
-    TPodsumowanieRaportForm f(nullptr, QStringLiteral("<RAPORT NAME=\"x\" SUMA=\"-5\"><FORMUL NAME=\"PIT-37\"><RECORDS>"
-                                                      "<RECORDCURRENCY DESCRIPTION=\"Do zapłaty\" CURRENCY=\"-1234,5\"/>"
-                                                      "</RECORDS></FORMUL></RAPORT>"));
+    TPodsumowanieRaportForm f(
+        nullptr, QStringLiteral("<RAPORT NAME=\"x\" SUMA=\"-5\"><FORMUL NAME=\"PIT-37\"><RECORDS>"
+                                "<RECORDCURRENCY DESCRIPTION=\"Do zapłaty\" CURRENCY=\"-1234,5\"/>"
+                                "</RECORDS></FORMUL></RAPORT>"));
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     uComponents::TLabel* amount = f.RecordLabelList().back()->CurrencyLabel();
@@ -118,8 +123,10 @@ TEST_F(ReportForm, EscapeAndTheCloseButtonCloseItAndABlankReportOpensNothing) {
     for (int way = 0; way < 2; ++way) {
         TPodsumowanieRaportForm f(nullptr, cRaport);
         WhenModal([&f, way](QWidget*) {
-            if (way == 0) QTest::keyClick(&f, Qt::Key_Escape);
-            else QTest::mouseClick(f.CloseButton(), Qt::LeftButton, {}, f.CloseButton()->rect().center());
+            if (way == 0)
+                QTest::keyClick(&f, Qt::Key_Escape);
+            else
+                QTest::mouseClick(f.CloseButton(), Qt::LeftButton, {}, f.CloseButton()->rect().center());
         });
         EXPECT_EQ(f.exec(), QDialog::Rejected) << way;
         EXPECT_FALSE(f.isVisible());

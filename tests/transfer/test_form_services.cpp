@@ -42,8 +42,7 @@ TEST(TransferFormServices, ASnapshotRestoresValuesAndLocksWhatDiffered) {
     // Sub-items come first and again on their own: 12a, 12b, then 12, ..., 12a, 12b.
     int i12 = -1;
     for (size_t i = 0; i < snapshot.size(); ++i)
-        if (snapshot[i].nrPola == 12)
-            i12 = int(i);
+        if (snapshot[i].nrPola == 12) i12 = int(i);
     ASSERT_GE(i12, 2);
     EXPECT_EQ(snapshot[size_t(i12 - 2)].nrPola, 12001);
     EXPECT_EQ(snapshot[size_t(i12 - 1)].nrPola, 12002);
@@ -164,7 +163,8 @@ TEST(TransferFormServices, JsonImageOfItemsAndChildForms) {
         form->Costs->SetValue(Currency());
         form->Surname->SetValue(QStringLiteral("Kowalski \"K\""));
         form->Date->SetDate(QDate(2022, 12, 31));
-        EXPECT_EQ(w->GetAsJSON(), "{\"1\":\"Kowalski \\\"K\\\"\",\"11\":0,\"32\":\"31-12-2022\",\"5\":false}");
+        EXPECT_EQ(w->GetAsJSON(),
+                  "{\"1\":\"Kowalski \\\"K\\\"\",\"11\":0,\"32\":\"31-12-2022\",\"5\":false}");
         // Two children with one short caption land in one array, in child order.
         auto* c1 = new TDataTransferForm(w, 0, nullptr);
         auto* c2 = new TDataTransferForm(w, 1, nullptr);
@@ -222,7 +222,8 @@ TEST(TransferFormServices, FormPartsReceiptTextAndModelLessForms) {
 TEST(TransferFormServices, AFormFreedByItsLastReferenceLeavesTheSet) {
     TTransferFixture f(false);
     {
-        TIntfPtr<IDataTransferForm> extra(static_cast<IDataTransferForm*>(new TDataTransferForm(f.Set, 1, f.Form)));
+        TIntfPtr<IDataTransferForm> extra(
+            static_cast<IDataTransferForm*>(new TDataTransferForm(f.Set, 1, f.Form)));
         EXPECT_EQ(f.Set->FormCount(), 2);
         EXPECT_EQ(f.Set->GetForms(1).Get(), extra.Get());
         TIntfPtr<IDataTransferFormV2> v2 = Supports<IDataTransferFormV2>(extra.Get());

@@ -5,8 +5,8 @@
 #include "base/exception.h"
 #include "transfer/global_analytic_list.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 TEST(TransferRegistration, ModelFormRegistersInOrderWithNumbersLabelsAndAnalytics) {
     TTransferFixture f;
@@ -33,7 +33,8 @@ TEST(TransferRegistration, ModelFormRegistersInOrderWithNumbersLabelsAndAnalytic
     EXPECT_EQ(w->FindItemByAnalyticObj(QStringLiteral("pitt.dochody.przychod.kwota")), f.Item("10"));
     EXPECT_EQ(w->FindItemByAnalyticObj(QStringLiteral("12")), f.Item("12"));
     EXPECT_EQ(w->FindItemByItemIDObj(QString::number(f.Form->Revenue->ID())), f.Item("10"));
-    EXPECT_EQ(w->FindItemByItemIDObj(QStringLiteral("TKwota2_id%1").arg(f.Form->Revenue->ID())), f.Item("10"));
+    EXPECT_EQ(w->FindItemByItemIDObj(QStringLiteral("TKwota2_id%1").arg(f.Form->Revenue->ID())),
+              f.Item("10"));
     EXPECT_EQ(w->FindItem(QStringLiteral("nothing")), nullptr);
     EXPECT_EQ(w->FindItemByItemID(QStringLiteral("0")), nullptr);
 
@@ -150,17 +151,20 @@ TEST(TransferRegistration, ARefusedKeyLeavesFormAndGlobalListAsTheyWere) {
         QString Key;
     };
     const std::vector<TCase> cases = {
-        {"symbol", [&] { w->AddEx(QStringLiteral("10"), f.Form->Amounts[5], QStringLiteral("new.a")); }, "10"},
+        {"symbol", [&] { w->AddEx(QStringLiteral("10"), f.Form->Amounts[5], QStringLiteral("new.a")); },
+         "10"},
         {"alias", [&] { w->AA(QStringLiteral("1"), f.Item("2")); }, "1"},
         {"bare identifier", [&] { w->AddEx(QStringLiteral("99"), f.Form->Revenue, QStringLiteral("new.b")); },
          QString::number(f.Form->Revenue->ID())},
         {"group prefix taken by a plain yes/no item",
-         [&] { w->AddEx(QStringLiteral("5_1"), f.Form->Flag, QStringLiteral("new.c")); },
-         "5"},
-        {"option of a free group", [&] { w->AddEx(QStringLiteral("712_3"), f.Form->Yes1, QStringLiteral("new.d")); },
+         [&] { w->AddEx(QStringLiteral("5_1"), f.Form->Flag, QStringLiteral("new.c")); }, "5"},
+        {"option of a free group",
+         [&] { w->AddEx(QStringLiteral("712_3"), f.Form->Yes1, QStringLiteral("new.d")); },
          QString::number(f.Form->Yes1->ID())},
-        {"parent key", [&] {
-             f.Item("12")->AddEx(QStringLiteral("12c"), f.Form->Amounts[4], QStringLiteral("PITT.Kwota.B.Kwota"));
+        {"parent key",
+         [&] {
+             f.Item("12")->AddEx(QStringLiteral("12c"), f.Form->Amounts[4],
+                                 QStringLiteral("PITT.Kwota.B.Kwota"));
          },
          "PITT.Kwota.Kwota/PITT.Kwota.B.Kwota"},
     };
@@ -198,7 +202,8 @@ TEST(TransferRegistration, AnalyticsReachTheGlobalListAndTheSetsLookups) {
     EXPECT_TRUE(f.Set->FindByAnalytic(QStringLiteral("PITT.Dochody.Koszty.Kwota"), symbol, className));
     EXPECT_EQ(symbol, "11");
     EXPECT_EQ(className, "TDataTransferFormV2");
-    EXPECT_EQ(GlobalAnalyticAndSymbols().FindSymbolByAnalytic(QStringLiteral("PITT.Kwota.Kwota/PITT.Kwota.A.Kwota")),
+    EXPECT_EQ(GlobalAnalyticAndSymbols().FindSymbolByAnalytic(
+                  QStringLiteral("PITT.Kwota.Kwota/PITT.Kwota.A.Kwota")),
               "12001");
     QString analytic;
     EXPECT_TRUE(GlobalAnalyticAndSymbols().FindAnalyticBySymbol(QStringLiteral("TDataTransferFormV2"),

@@ -21,9 +21,15 @@ TError* Message(const QString& pText, TErrorWeight pWeight = errMid, const QStri
     return new TError(pWeight, msg);
 }
 
-QString Plain(TCustomDataTransferSet* pSet, const QString& pText) { return ConvertPozReferences(pSet, pText, false); }
-QString Qualified(TCustomDataTransferSet* pSet, const QString& pText) { return ConvertPozReferences(pSet, pText, true); }
-QString Ref(TFormNode* pNode) { return QStringLiteral("<poz_%1>").arg(pNode->ID()); }
+QString Plain(TCustomDataTransferSet* pSet, const QString& pText) {
+    return ConvertPozReferences(pSet, pText, false);
+}
+QString Qualified(TCustomDataTransferSet* pSet, const QString& pText) {
+    return ConvertPozReferences(pSet, pText, true);
+}
+QString Ref(TFormNode* pNode) {
+    return QStringLiteral("<poz_%1>").arg(pNode->ID());
+}
 } // namespace
 
 TEST(TransferSetBase, ModelMessagesComeBackWithTheirWeightsMapped) {
@@ -32,12 +38,13 @@ TEST(TransferSetBase, ModelMessagesComeBackWithTheirWeightsMapped) {
         TErrorWeight Model;
         TDataTransferErrorWeight Transfer;
     };
-    for (const TCase& c : {TCase{errInfo, err_Info}, TCase{errLowForNotNullChild, err_Low}, TCase{errMidForNullChild, err_Mid},
-                           TCase{errHighForNullChild, err_High}, TCase{errHigh2, err_High}, TCase{errSys, err_Info},
-                           TCase{errUndef, err_Info}}) {
+    for (const TCase& c : {TCase{errInfo, err_Info}, TCase{errLowForNotNullChild, err_Low},
+                           TCase{errMidForNullChild, err_Mid}, TCase{errHighForNullChild, err_High},
+                           TCase{errHigh2, err_High}, TCase{errSys, err_Info}, TCase{errUndef, err_Info}}) {
         std::unique_ptr<TError> m(Message(QStringLiteral("t")));
         m->SetWeight(c.Model);
-        EXPECT_EQ(CreateDataTransferError(f.Set, false, false, m.get())->GetWeight(), c.Transfer) << int(c.Model);
+        EXPECT_EQ(CreateDataTransferError(f.Set, false, false, m.get())->GetWeight(), c.Transfer)
+            << int(c.Model);
     }
     std::unique_ptr<TError> m(Message(QStringLiteral("t"), errHigh));
     TIntfPtr<IDataTransferError> none = CreateDataTransferError(nullptr, false, false, m.get());
@@ -45,8 +52,8 @@ TEST(TransferSetBase, ModelMessagesComeBackWithTheirWeightsMapped) {
     EXPECT_EQ(none->GetWeight(), err_Info);
 
     // Through the item and the form, with the references written out.
-    f.Form->Costs->GetErrors()->Add(Message(QStringLiteral("Koszty większe niż ") + Ref(f.Form->Revenue), errHigh,
-                                            QStringLiteral("Popraw ") + Ref(f.Form->Costs)));
+    f.Form->Costs->GetErrors()->Add(Message(QStringLiteral("Koszty większe niż ") + Ref(f.Form->Revenue),
+                                            errHigh, QStringLiteral("Popraw ") + Ref(f.Form->Costs)));
     TIntfPtr<IDataTransferError> e = f.Item("11")->GetError(0);
     EXPECT_EQ(e->GetText(), "Koszty większe niż 10");
     EXPECT_EQ(e->GetTextEx(), "Popraw 11");
@@ -92,7 +99,8 @@ TEST(TransferSetBase, BoxReferencesAreWrittenOut) {
 TEST(TransferSetBase, SearchesOverAllFormsOfTheSet) {
     TTransferFixture f;
     auto* spouse = TFormNode::CreateObj<TModelForm>(f.Model, kdMal);
-    TIntfPtr<IDataTransferForm> second(static_cast<IDataTransferForm*>(new TDataTransferForm(f.Set, 1, spouse)));
+    TIntfPtr<IDataTransferForm> second(
+        static_cast<IDataTransferForm*>(new TDataTransferForm(f.Set, 1, spouse)));
     FillModelForm(static_cast<TDataTransferForm*>(dynamic_cast<TDataTransferForm*>(second.Get())), spouse);
     std::vector<TIntfPtr<IDataTransferItem>> items;
     EXPECT_TRUE(f.Set->FindAllItemsByAnalytic(QStringLiteral("PITT.Dochody.Koszty.Kwota"), items));
@@ -123,11 +131,16 @@ TEST(TransferSetBase, TheAnalyticListAndItsSubFieldSearch) {
     TGlobalAnalyticAndSymbolList list;
     EXPECT_TRUE(list.Add(QStringLiteral("F.Dochod.Kwota"), QStringLiteral("10"), QStringLiteral("TForm")));
     EXPECT_FALSE(list.Add(QStringLiteral("f.dochod.kwota"), QStringLiteral("99"), QStringLiteral("TOther")));
-    EXPECT_TRUE(list.Add(QStringLiteral("F.Dochod_pp1.Kwota"), QStringLiteral("10"), QStringLiteral("TForm")));
-    EXPECT_TRUE(list.Add(QStringLiteral("f.dochod_PP2.Kwota"), QStringLiteral("11"), QStringLiteral("TForm")));
-    EXPECT_TRUE(list.Add(QStringLiteral("F.Dochod_pp3.Tekst"), QStringLiteral("12"), QStringLiteral("TForm")));
-    EXPECT_TRUE(list.Add(QStringLiteral("F.DochodX_pp4.Kwota"), QStringLiteral("13"), QStringLiteral("TForm")));
-    EXPECT_TRUE(list.Add(QStringLiteral("F.Dochod_pp0.Kwota"), QStringLiteral("14"), QStringLiteral("TForm")));
+    EXPECT_TRUE(
+        list.Add(QStringLiteral("F.Dochod_pp1.Kwota"), QStringLiteral("10"), QStringLiteral("TForm")));
+    EXPECT_TRUE(
+        list.Add(QStringLiteral("f.dochod_PP2.Kwota"), QStringLiteral("11"), QStringLiteral("TForm")));
+    EXPECT_TRUE(
+        list.Add(QStringLiteral("F.Dochod_pp3.Tekst"), QStringLiteral("12"), QStringLiteral("TForm")));
+    EXPECT_TRUE(
+        list.Add(QStringLiteral("F.DochodX_pp4.Kwota"), QStringLiteral("13"), QStringLiteral("TForm")));
+    EXPECT_TRUE(
+        list.Add(QStringLiteral("F.Dochod_pp0.Kwota"), QStringLiteral("14"), QStringLiteral("TForm")));
     EXPECT_TRUE(list.Add(QStringLiteral("G.Inne_pp1.Kwota"), QStringLiteral("15"), QStringLiteral("TForm")));
     EXPECT_TRUE(list.Add(QStringLiteral("Bezkropki"), QStringLiteral("16"), QStringLiteral("TForm")));
     QString symbol, className, analytic;
@@ -177,8 +190,10 @@ TEST(TransferSetBase, CountedObjectsFreeThemselvesUnlessAutoFreeIsOff) {
     EXPECT_TRUE(freed);
 
     // Numbers from the shared counter: kept on the object, consecutive on new ones.
-    TIntfPtr<IDataTransferForm> a(static_cast<IDataTransferForm*>(new TDataTransferForm(nullptr, 0, nullptr)));
-    TIntfPtr<IDataTransferForm> b(static_cast<IDataTransferForm*>(new TDataTransferForm(nullptr, 0, nullptr)));
+    TIntfPtr<IDataTransferForm> a(
+        static_cast<IDataTransferForm*>(new TDataTransferForm(nullptr, 0, nullptr)));
+    TIntfPtr<IDataTransferForm> b(
+        static_cast<IDataTransferForm*>(new TDataTransferForm(nullptr, 0, nullptr)));
     auto* fa = dynamic_cast<TDataTransferForm*>(a.Get());
     auto* fb = dynamic_cast<TDataTransferForm*>(b.Get());
     const int first = fa->IDObj();
@@ -187,7 +202,8 @@ TEST(TransferSetBase, CountedObjectsFreeThemselvesUnlessAutoFreeIsOff) {
 
     // Interfaces by GUID text; a text that is no GUID is an error.
     void* intf = nullptr;
-    EXPECT_EQ(fa->QueryInterfaceStr(QStringLiteral("{6F204C56-A67C-42C6-9558-D763977C4A45}"), &intf), S_OK_INTF);
+    EXPECT_EQ(fa->QueryInterfaceStr(QStringLiteral("{6F204C56-A67C-42C6-9558-D763977C4A45}"), &intf),
+              S_OK_INTF);
     EXPECT_EQ(intf, static_cast<IDataTransferForm*>(fa));
     fa->_Release();
     EXPECT_EQ(fa->QueryInterfaceStr(QStringLiteral("{A869DFA3-EAB2-4122-9DEB-A2D590565E96}"), &intf),
@@ -252,7 +268,8 @@ TThreadResult FillOnThisThread() {
         r.Numbers.push_back(f.Wrapper->Item(i)->IDObj());
     r.Numbers.push_back(f.Wrapper->IDObj());
     QString symbol, className;
-    GlobalAnalyticAndSymbols().FindByAnalytic(QStringLiteral("PITT.Kwota.Kwota/PITT.Kwota.B.Kwota"), symbol, className);
+    GlobalAnalyticAndSymbols().FindByAnalytic(QStringLiteral("PITT.Kwota.Kwota/PITT.Kwota.B.Kwota"), symbol,
+                                              className);
     r.Lookups << symbol << className << QString::number(GlobalAnalyticAndSymbols().Count())
               << f.Wrapper->FindItemByAnalytic(QStringLiteral("PITT.Dane.Nazwisko.Tekst"))->GetAsString()
               << f.Wrapper->GetAsJSON();

@@ -2,12 +2,12 @@
 
 #include "transfer_fixture.h"
 
-#include "calc/framework/box_sums.h"
 #include "base/exception.h"
+#include "calc/framework/box_sums.h"
 #include "transfer/data_transfer_sumator.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 TEST(TransferTypedItems, EachKindReadsWritesTellsModifiedAndRestores) {
     TTransferFixture f;
@@ -24,18 +24,20 @@ TEST(TransferTypedItems, EachKindReadsWritesTellsModifiedAndRestores) {
          [](TDataTransferItem* i) { return i->GetAsString() == "Kowalski"; }},
         {"30", dtt_Integer, [](TDataTransferItem* i) { i->SetAsInt(7); }, [&] { f.Form->Count->SetValue(9); },
          [](TDataTransferItem* i) { return i->GetAsInt() == 7; }},
-        {"31", dtt_Float, [](TDataTransferItem* i) { i->SetAsFloat(12.5L); }, [&] { f.Form->Share->SetValue(50); },
-         [](TDataTransferItem* i) { return i->GetAsFloat() == 12.5L; }},
+        {"31", dtt_Float, [](TDataTransferItem* i) { i->SetAsFloat(12.5L); },
+         [&] { f.Form->Share->SetValue(50); }, [](TDataTransferItem* i) { return i->GetAsFloat() == 12.5L; }},
         {"10", dtt_Currency, [](TDataTransferItem* i) { i->SetAsCurr(Currency::FromInt(100)); },
          [&] { f.Form->Revenue->SetValue(Currency::FromInt(5)); },
          [](TDataTransferItem* i) { return i->GetAsCurr() == Currency::FromInt(100); }},
-        {"32", dtt_DateTime, [](TDataTransferItem* i) { i->SetAsDate(TPFData::DateToDays(QDate(2022, 5, 1))); },
+        {"32", dtt_DateTime,
+         [](TDataTransferItem* i) { i->SetAsDate(TPFData::DateToDays(QDate(2022, 5, 1))); },
          [&] { f.Form->Date->SetDate(QDate(2022, 6, 1)); },
          [](TDataTransferItem* i) { return TPFData::DaysToDate(i->GetAsDate()) == QDate(2022, 5, 1); }},
         {"6", dtt_Bits, [](TDataTransferItem* i) { i->SetAsBits(TSetOfByte().set(1)); },
-         [&] { f.Form->Choice->C->Check(); }, [](TDataTransferItem* i) { return i->GetAsBits() == TSetOfByte().set(1); }},
-        {"5", dtt_Bool, [](TDataTransferItem* i) { i->SetAsBool(true); }, [&] { f.Form->Flag->SetValue(false); },
-         [](TDataTransferItem* i) { return i->GetAsBool(); }},
+         [&] { f.Form->Choice->C->Check(); },
+         [](TDataTransferItem* i) { return i->GetAsBits() == TSetOfByte().set(1); }},
+        {"5", dtt_Bool, [](TDataTransferItem* i) { i->SetAsBool(true); },
+         [&] { f.Form->Flag->SetValue(false); }, [](TDataTransferItem* i) { return i->GetAsBool(); }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Symbol);
@@ -106,12 +108,14 @@ TEST(TransferTypedItems, TheBitTextSelectsOptionsByPositionOrByNumbers) {
     TTransferFixture f(false);
     // A choice of three options that may be ticked together, none registered as a bit.
     f.Form->Choice->SetIsSet(true);
-    auto* bits = static_cast<TDataTransferBits*>(f.Wrapper->AddEx(QStringLiteral("6"), f.Form->Choice, QStringLiteral("w")));
+    auto* bits = static_cast<TDataTransferBits*>(
+        f.Wrapper->AddEx(QStringLiteral("6"), f.Form->Choice, QStringLiteral("w")));
     struct TCase {
         QString Text;
         QString Read;
     };
-    for (const TCase& c : {TCase{"0101", "0101"}, TCase{"2", "0010"}, TCase{"", "0000"}, TCase{"3", "0001"}}) {
+    for (const TCase& c :
+         {TCase{"0101", "0101"}, TCase{"2", "0010"}, TCase{"", "0000"}, TCase{"3", "0001"}}) {
         SCOPED_TRACE(c.Text.toStdString());
         bits->SetAsString(c.Text);
         EXPECT_EQ(bits->GetAsString(), c.Read);

@@ -52,7 +52,8 @@ public:
 
 class TModelForm : public TCustomFormularzKogoData {
 public:
-    TModelForm(TFormNode* AParent, TKogoDane AKogo) : TCustomFormularzKogoData(AParent, AKogo, QStringLiteral("PIT-T")) {}
+    TModelForm(TFormNode* AParent, TKogoDane AKogo)
+        : TCustomFormularzKogoData(AParent, AKogo, QStringLiteral("PIT-T")) {}
     bool OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormularz() override { return Separate; }
 
     bool Separate = false;
@@ -116,7 +117,9 @@ protected:
 class TModelList : public TFormulDataList {
 public:
     using TFormulDataList::TFormulDataList;
-    TModelForm* AddModel(TKogoDane pKogo) { return static_cast<TModelForm*>(AddItem(CreateObj<TModelForm>(this, pKogo))); }
+    TModelForm* AddModel(TKogoDane pKogo) {
+        return static_cast<TModelForm*>(AddItem(CreateObj<TModelForm>(this, pKogo)));
+    }
 };
 
 class TModelSet : public TCustomZestawFormularzy {
@@ -137,8 +140,7 @@ public:
         ++Calculations;
         for (TDataTransferForm* form : FForms) {
             TFormularz* model = form->Form();
-            if (!model)
-                continue;
+            if (!model) continue;
             while (TFormNode* changed = model->GetNextModifedObject())
                 if (TDataTransferItem* item = form->FindItemByItemIDObj(QString::number(changed->ID())))
                     form->AddCalcItem(item);
@@ -173,7 +175,8 @@ inline void FillModelForm(TDataTransferForm* f, TModelForm* m) {
     i12->AddEx(QStringLiteral("12a"), m->Box12a, QStringLiteral("PITT.Kwota.A.Kwota"));
     i12->AddEx(QStringLiteral("12b"), m->Box12b, QStringLiteral("PITT.Kwota.B.Kwota"));
     for (int i = 0; i < 6; ++i)
-        f->AddEx(QString::number(20 + i), m->Amounts[size_t(i)], QStringLiteral("PITT.Kwoty.K%1.Kwota").arg(i));
+        f->AddEx(QString::number(20 + i), m->Amounts[size_t(i)],
+                 QStringLiteral("PITT.Kwoty.K%1.Kwota").arg(i));
     f->AddEx(QStringLiteral("30"), m->Count, QStringLiteral("PITT.Liczba.Liczba"));
     f->AddEx(QStringLiteral("31"), m->Share, QStringLiteral("PITT.Udzial.Liczba"));
     f->AddEx(QStringLiteral("32"), m->Date, QStringLiteral("PITT.Data.Data"));
@@ -188,11 +191,13 @@ inline void FillModelForm(TDataTransferForm* f, TModelForm* m) {
     f->AddEx(QStringLiteral("712_2"), m->No2, QStringLiteral("PITT.Para2.Nie.Logiczny"));
     f->AddEx(QStringLiteral("5"), m->Flag, QStringLiteral("PITT.Znacznik.Logiczny"));
     // A copy of box 10 shown again under 13.
-    f->FindItemObj(QStringLiteral("13"))->AddEx(QStringLiteral("14"), f->FindItemObj(QStringLiteral("10")),
-                                               QStringLiteral("PITT.Kopia.Przychod.Kwota"));
+    f->FindItemObj(QStringLiteral("13"))
+        ->AddEx(QStringLiteral("14"), f->FindItemObj(QStringLiteral("10")),
+                QStringLiteral("PITT.Kopia.Przychod.Kwota"));
     f->AA(QStringLiteral("P_10"), f->FindItemObj(QStringLiteral("10")));
     f->Add(QStringLiteral("UPO"), dtt_Text, QStringLiteral("PITT.UPO.Tekst"));
-    f->AddEx(QStringLiteral("700"), QStringLiteral("id_dane"), QStringLiteral("PITT.IdDaneDoStopk.Tekst"), m->Footer);
+    f->AddEx(QStringLiteral("700"), QStringLiteral("id_dane"), QStringLiteral("PITT.IdDaneDoStopk.Tekst"),
+             m->Footer);
 }
 
 // A model set with one model form, a data-transfer set and the form's wrapper with its map run.
@@ -207,8 +212,7 @@ struct TTransferFixture {
         Wrapper = new TDataTransferFormV2(Set, 0, Form);
         Hold = static_cast<IDataTransferForm*>(Wrapper);
         Wrapper->SetFormSymbol(QStringLiteral("PIT-T"));
-        if (pFill)
-            FillModelForm(Wrapper, Form);
+        if (pFill) FillModelForm(Wrapper, Form);
     }
     ~TTransferFixture() {
         Hold.Reset();

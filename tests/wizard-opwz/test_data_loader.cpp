@@ -17,7 +17,9 @@ struct DataLoader : MainFormTest {
         MainFormTest::SetUp();
         StartCore();
     }
-    static QStringList Lines(const TDataLoader& L) { return L.Text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts); }
+    static QStringList Lines(const TDataLoader& L) {
+        return L.Text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
 };
 
 TEST_F(DataLoader, FieldsAreWrittenWithTheirShownTextAndInputAndComeBackTheSame) {
@@ -80,7 +82,8 @@ TEST_F(DataLoader, ValuesReadAsTheStoreKeepsThem) {
         const char* Key;
         bool Value;
     } bools[] = {{"a", true}, {"b", true}, {"c", false}, {"d", false}, {"brak", false}};
-    for (const Case& c : bools) EXPECT_EQ(l.ReadBool(QString::fromLatin1(c.Key)), c.Value) << c.Key;
+    for (const Case& c : bools)
+        EXPECT_EQ(l.ReadBool(QString::fromLatin1(c.Key)), c.Value) << c.Key;
     // Amounts exactly, never through a floating value.
     EXPECT_EQ(l.ReadCurr(QStringLiteral("kwota")).Raw, 123456789012345678LL);
     EXPECT_EQ(l.ReadCurr(QStringLiteral("zle")).Raw, 0);
@@ -101,8 +104,9 @@ TEST_F(DataLoader, SectionsKeepTheirFirstOrderAndAValueStaysOnItsLine) {
     l.SetCurrentSectionName(QStringLiteral("Podatnik"));
     l.Add(QStringLiteral("imie"), QStringLiteral("Anna"));
     l.Add(QStringLiteral("ok"), true);
-    EXPECT_EQ(Lines(l), (QStringList{QStringLiteral("[Podatnik]"), QStringLiteral("imie=Anna"), QStringLiteral("ok=1"),
-                                     QStringLiteral("[UPO]"), QStringLiteral("ref=A zle=1")}));
+    EXPECT_EQ(Lines(l),
+              (QStringList{QStringLiteral("[Podatnik]"), QStringLiteral("imie=Anna"), QStringLiteral("ok=1"),
+                           QStringLiteral("[UPO]"), QStringLiteral("ref=A zle=1")}));
 }
 
 TEST_F(DataLoader, LoadingACheckBoxRunsNoChangeHandler) {

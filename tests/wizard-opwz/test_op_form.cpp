@@ -1,16 +1,16 @@
 // The pensioner's statement window on a real main window: the identifier and organisation checks as a user
 // types, the data text with its print and e-filing texts, the checks before printing and sending, closing,
 // and the statement kept in a settlement file that opens the window again.
-#include "wizard_fixture.h"
 #include "sending_fixture.h"
+#include "wizard_fixture.h"
 
 #include "../ui/main/closing_table_fixture.h"
 #include "../ui/main/file_commands_fixture.h"
 #include "../ui/main/print_test_helpers.h"
 
 #include "app/history_open_files_module.h"
-#include "calc/framework/dictionary_module.h"
 #include "base/exception.h"
+#include "calc/framework/dictionary_module.h"
 #include "calc/framework/opp.h"
 #include "settlement/formul.h"
 #include "ui/controls/message_box.h"
@@ -32,8 +32,8 @@ namespace test_op_form {
 
 using namespace wizard_fixture;
 using namespace print_test_helpers;
-using file_commands_fixture::ChooseInNextFileDialog;
 using file_commands_fixture::cExt;
+using file_commands_fixture::ChooseInNextFileDialog;
 using uOP_Form::TOP_Form;
 
 namespace {
@@ -42,7 +42,9 @@ const QString cNip = QStringLiteral("5260250274");
 const QString cPesel = QStringLiteral("02070803628");
 
 // A statement as the window keeps it, line by line.
-QString Statement(const QStringList& Lines) { return Lines.join(QStringLiteral("\r\n")); }
+QString Statement(const QStringList& Lines) {
+    return Lines.join(QStringLiteral("\r\n"));
+}
 
 QString Line(const QString& Text, const QString& Key) {
     for (const QString& l : Text.split(QStringLiteral("\r\n")))
@@ -67,13 +69,14 @@ struct OPForm : WizardWindowTest<TOP_Form> {
     // A complete statement of a taxpayer with a NIP (the office typed as its listed name).
     QString Complete() {
         TDMUrzadSkarbowy* us = TFormulTooltipListForm::DictionaryModule()->UrzedySkarbowe().GetItem(0);
-        return Statement({QStringLiteral("1=") + cNip, QStringLiteral("4=2022"), QStringLiteral("kodUS=") + us->KodUS,
-                          QStringLiteral("5=") + us->Nazwa, QStringLiteral("6=Kowalski"), QStringLiteral("7=Jan"),
+        return Statement({QStringLiteral("1=") + cNip, QStringLiteral("4=2022"),
+                          QStringLiteral("kodUS=") + us->KodUS, QStringLiteral("5=") + us->Nazwa,
+                          QStringLiteral("6=Kowalski"), QStringLiteral("7=Jan"),
                           QStringLiteral("8=01-02-1950"), QStringLiteral("9=0000012345"),
                           QStringLiteral("10=na leki, dla Zosi"), QStringLiteral("11_1=-1"),
-                          QStringLiteral("12=tel. 600 100 200"), QStringLiteral("101_1=-1"), QStringLiteral("102_1=0"),
-                          QStringLiteral("NrRef="), QStringLiteral("Status="), QStringLiteral("StatusTx="),
-                          QStringLiteral("UPO=")});
+                          QStringLiteral("12=tel. 600 100 200"), QStringLiteral("101_1=-1"),
+                          QStringLiteral("102_1=0"), QStringLiteral("NrRef="), QStringLiteral("Status="),
+                          QStringLiteral("StatusTx="), QStringLiteral("UPO=")});
     }
 };
 
@@ -85,12 +88,24 @@ TEST_F(OPForm, TheIdentifierDecidesBetweenNipAndPeselAndChecksItsDigits) {
     } cases[] = {
         {cNip, true, false, true, false, {}, {}, {}},
         {QStringLiteral("526-025-02-74"), true, false, true, false, {}, {}, {}},
-        {QStringLiteral("5260250275"), true, false, true, false,
-         QStringLiteral("Wpisany numer NIP ma nieprawidłową sumę kontrolną."), {}, {}},
+        {QStringLiteral("5260250275"),
+         true,
+         false,
+         true,
+         false,
+         QStringLiteral("Wpisany numer NIP ma nieprawidłową sumę kontrolną."),
+         {},
+         {}},
         // A PESEL fills the empty birth date.
         {cPesel, true, false, false, true, {}, {}, QStringLiteral("08-07-1902")},
-        {QStringLiteral("02070803629"), true, false, false, true,
-         QStringLiteral("Wpisany numer PESEL ma nieprawidłową sumę kontrolną."), {}, {}},
+        {QStringLiteral("02070803629"),
+         true,
+         false,
+         false,
+         true,
+         QStringLiteral("Wpisany numer PESEL ma nieprawidłową sumę kontrolną."),
+         {},
+         {}},
         {QStringLiteral("12345"), true, true, false, false, {}, QStringLiteral("NIP czy PESEL? ->"), {}},
         {QString(), false, false, false, false, {}, {}, {}},
     };
@@ -129,10 +144,13 @@ TEST_F(OPForm, TheKRSNumberIsCheckedForLengthAndLookedUpInTheList) {
         QString Typed, Shown, Error, Name;
     } cases[] = {
         {QStringLiteral("0123"), QStringLiteral("0123"), QStringLiteral("KRS jest za krótki"), {}},
-        {QStringLiteral("12345678901"), QStringLiteral("12345678901"), QStringLiteral("KRS jest za długi"), {}},
+        {QStringLiteral("12345678901"),
+         QStringLiteral("12345678901"),
+         QStringLiteral("KRS jest za długi"),
+         {}},
         {QString(), QString(), QString(), QString()},
-        {QStringLiteral("9999999999"), QStringLiteral("9999999999"), baza.Count() > 0 ? QStringLiteral("??????????") : QString(),
-         QStringLiteral("Nie rozpoznane OPP")},
+        {QStringLiteral("9999999999"), QStringLiteral("9999999999"),
+         baza.Count() > 0 ? QStringLiteral("??????????") : QString(), QStringLiteral("Nie rozpoznane OPP")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed.toStdString());
@@ -149,7 +167,8 @@ TEST_F(OPForm, TheKRSNumberIsCheckedForLengthAndLookedUpInTheList) {
     baza.SetCurrentIndex(baza.Count() / 2);
     const QString krs = baza.KRS(), name = baza.Nazwa() + QStringLiteral(", ") + baza.Miejscowosc();
     QString shortened = krs;
-    while (shortened.startsWith(u'0')) shortened.remove(0, 1);
+    while (shortened.startsWith(u'0'))
+        shortened.remove(0, 1);
     TOP_Form* f = Show();
     Retype(f->eKRS(), shortened, f->eCel());
     EXPECT_EQ(f->eKRS()->text(), krs);
@@ -177,7 +196,8 @@ TEST_F(OPForm, TheDataTextComesBackTheSameAndFeedsThePrintAndTheSending) {
 
     const QString sent = f->EFilingText();
     EXPECT_TRUE(sent.startsWith(QStringLiteral("[Formularze]\r\nCount=1\r\n[Form_1]\r\n")));
-    EXPECT_EQ(Line(sent, QStringLiteral("name")), QStringLiteral("Oświadczenie PIT-OP za 2022 - Jan Kowalski"));
+    EXPECT_EQ(Line(sent, QStringLiteral("name")),
+              QStringLiteral("Oświadczenie PIT-OP za 2022 - Jan Kowalski"));
     EXPECT_EQ(Line(sent, QStringLiteral("p1")), cNip);
     EXPECT_EQ(Line(sent, QStringLiteral("p11")), QStringLiteral("01"));
     EXPECT_EQ(Line(sent, QStringLiteral("p102")), QStringLiteral("01"));
@@ -198,7 +218,8 @@ TEST_F(OPForm, TheDataTextComesBackTheSameAndFeedsThePrintAndTheSending) {
     // Line breaks of a value become blanks; a year before 2018 is not taken, a later one is.
     struct Case {
         QString Year, Shown;
-    } years[] = {{QStringLiteral("2017"), QStringLiteral("2022")}, {QStringLiteral("2023"), QStringLiteral("2023")},
+    } years[] = {{QStringLiteral("2017"), QStringLiteral("2022")},
+                 {QStringLiteral("2023"), QStringLiteral("2023")},
                  {QStringLiteral("abc"), QStringLiteral("2022")}};
     for (const Case& y : years) {
         TOP_Form* g = Show(Statement({QStringLiteral("4=") + y.Year}));
@@ -221,7 +242,8 @@ TEST_F(OPForm, AnIncompleteStatementIsRefusedFieldByField) {
                  {f->eNazwisko(), QStringLiteral("Brak nazwiska")},
                  {f->eDataUr(), QStringLiteral("Brak daty")},
                  {f->eKRS(), QStringLiteral("Brak KRS")}};
-    for (const Case& c : cases) EXPECT_EQ(c.Field->ErrorTextTemp(), c.Error) << c.Field->objectName().toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(c.Field->ErrorTextTemp(), c.Error) << c.Field->objectName().toStdString();
     SaveGrab(f, QStringLiteral("bledy"));
     // Printing refuses with the message and opens no print window.
     QStringList messages;
@@ -230,7 +252,8 @@ TEST_F(OPForm, AnIncompleteStatementIsRefusedFieldByField) {
         m->close();
     });
     QTest::mouseClick(f->bPrint(), Qt::LeftButton);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Wystąpiły błędy.\n\nPopraw dane w wyróżnionych polach.")});
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral("Wystąpiły błędy.\n\nPopraw dane w wyróżnionych polach.")});
 
     // A complete statement passes; an office name the list does not know does not.
     TOP_Form* g = Show(Complete());
@@ -244,15 +267,17 @@ TEST_F(OPForm, AnIncompleteStatementIsRefusedFieldByField) {
 TEST_F(OPForm, ALetterTypedIntoTheEmptyOfficeFieldOpensTheListAndTheChoiceIsKept) {
     TOP_Form* f = Show();
     QString search;
-    WhenModalMatching([](QWidget* m) { return m == TFormulTooltipListForm::Current(); }, [&](QWidget*) {
-        TFormulTooltipListForm* l = TFormulTooltipListForm::Current();
-        search = l->SearchEdit()->text();
-        // The first office listed under the letter.
-        (void)QTest::qWaitFor([&] { return !l->SearchTimer()->isActive(); });
-        if (l->List()->topLevelItemCount() > 0) l->List()->setCurrentItem(l->List()->topLevelItem(0));
-        QTest::mouseClick(l->WybierzButton(), Qt::LeftButton);
-        if (l->isVisible()) l->close();
-    });
+    WhenModalMatching([](QWidget* m) { return m == TFormulTooltipListForm::Current(); },
+                      [&](QWidget*) {
+                          TFormulTooltipListForm* l = TFormulTooltipListForm::Current();
+                          search = l->SearchEdit()->text();
+                          // The first office listed under the letter.
+                          (void)QTest::qWaitFor([&] { return !l->SearchTimer()->isActive(); });
+                          if (l->List()->topLevelItemCount() > 0)
+                              l->List()->setCurrentItem(l->List()->topLevelItem(0));
+                          QTest::mouseClick(l->WybierzButton(), Qt::LeftButton);
+                          if (l->isVisible()) l->close();
+                      });
     Type(f->eUS(), QStringLiteral("w"));
     EXPECT_EQ(search, QStringLiteral("w"));
     EXPECT_FALSE(f->KodUS().isEmpty());
@@ -319,9 +344,11 @@ TEST_F(OPForm, TheStatusIsAskedOnlyWithAReferenceAndNotAgainOnceReceived) {
     struct Case {
         QString Ref, Status, Message;
     } cases[] = {
-        {QString(), QString(), QStringLiteral("Brak numeru referencyjnego. Oświadczenie nie zostało jeszcze wysłany!")},
+        {QString(), QString(),
+         QStringLiteral("Brak numeru referencyjnego. Oświadczenie nie zostało jeszcze wysłany!")},
         {QStringLiteral("REF1"), QStringLiteral("200"),
-         QStringLiteral("Oświadczenie zostało przyjęte przez urząd. Nie ma potrzeby ponownego pobierania statusu.")},
+         QStringLiteral(
+             "Oświadczenie zostało przyjęte przez urząd. Nie ma potrzeby ponownego pobierania statusu.")},
         // A rejected statement is asked about first; No asks nothing more.
         {QStringLiteral("REF1"), QStringLiteral("450"),
          QStringLiteral("Oświadczenie zostało odrzucone przez e-Deklaracje. Czy sprawdzić ponownie?")},
@@ -508,7 +535,8 @@ TEST_F(OPFormSending, AStatementIsSentAndItsReceiptFetchedLaterAndPrinted) {
     EXPECT_GT(ticks, 50);
     Gateway->DelayMs = 0;
     // Changed, it was saved first; the e-filing window took the authorisation amount.
-    EXPECT_EQ(seen.value(0), QStringLiteral("Przed wysłaniem oświadczenie zostanie zapisane.")) << seen.join(u'|').toStdString();
+    EXPECT_EQ(seen.value(0), QStringLiteral("Przed wysłaniem oświadczenie zostanie zapisane."))
+        << seen.join(u'|').toStdString();
     EXPECT_TRUE(seen.contains(QStringLiteral("kwota"))) << seen.join(u'|').toStdString();
     ASSERT_EQ(Gateway->Sent.size(), 1);
     EXPECT_TRUE(Gateway->Sent.front().contains(QStringLiteral("0000012345")));
@@ -536,8 +564,9 @@ TEST_F(OPFormSending, AStatementIsSentAndItsReceiptFetchedLaterAndPrinted) {
     // Once received, asking again says so.
     seen.clear();
     QTest::mouseClick(f->bGetStatus(), Qt::LeftButton);
-    EXPECT_EQ(seen, QStringList{QStringLiteral("Oświadczenie zostało przyjęte przez urząd. Nie ma potrzeby ponownego "
-                                               "pobierania statusu.")});
+    EXPECT_EQ(seen, QStringList{
+                        QStringLiteral("Oświadczenie zostało przyjęte przez urząd. Nie ma potrzeby ponownego "
+                                       "pobierania statusu.")});
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST_F(WizardControls, TypedCharactersAreFilteredAndSeparatorsBecomeTheFields) {
         TEdit* Field;
         QString Typed, Shown;
     } cases[] = {
-        {text, QStringLiteral(" "), QString()},         // a space into an empty field
+        {text, QStringLiteral(" "), QString()}, // a space into an empty field
         {text, QStringLiteral("  ab"), QStringLiteral("ab")},
         {amount, QStringLiteral("12.5"), QStringLiteral("12,5")},
         {amount, QStringLiteral("3,x7"), QStringLiteral("3,7")},
@@ -175,7 +175,8 @@ TEST_F(WizardControls, TheSuggestionsOfTheFieldHistoryAreOfferedWhileTyping) {
     Core->SettingsModule()->Save();
     TEdit* e = host.Add(QStringLiteral("e"));
     e->SetSlownikSymbol(QStringLiteral("wizard_names"));
-    for (const char* v : {"Kowalski", "Kowalczyk", "Nowak"}) e->FieldSymbol()->Items()->Add(QString::fromUtf8(v));
+    for (const char* v : {"Kowalski", "Kowalczyk", "Nowak"})
+        e->FieldSymbol()->Items()->Add(QString::fromUtf8(v));
     Type(e, QStringLiteral("kow"));
     ASSERT_TRUE(e->SlownikPanel() && e->SlownikPanel()->IsOpen());
     ASSERT_EQ(e->SlownikPanel()->Count(), 2);
@@ -199,7 +200,8 @@ TEST_F(WizardControls, TheSuggestionsOfTheFieldHistoryAreOfferedWhileTyping) {
 TEST_F(WizardControls, ClearingTheErrorOfOneBoxOfARowClearsItsSiblingsWithTheSameError) {
     QWidget row(&host.Window);
     std::vector<TCheckBox*> boxes;
-    for (int i = 0; i < 3; ++i) boxes.push_back(new TCheckBox(&row));
+    for (int i = 0; i < 3; ++i)
+        boxes.push_back(new TCheckBox(&row));
     const QString error = QStringLiteral("Zaznacz miesiące");
     boxes[0]->SetErrorTextTemp(error);
     boxes[1]->SetErrorTextTemp(error);

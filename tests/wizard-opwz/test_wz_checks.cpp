@@ -1,8 +1,8 @@
 // The field checks and choosers of the PIT-WZ window on a real main window: both persons' identifiers
 // with their NIP/PESEL choice, the same identifier and first name, the organisation number, the address
 // and office choosers, the e-mail test and the working-costs guide, driven as a user drives them.
-#include "wizard_fixture.h"
 #include "../ui/guides/guide_steps.h"
+#include "wizard_fixture.h"
 
 #include "calc/framework/dictionary_module.h"
 #include "platform/shell_services.h"
@@ -91,7 +91,8 @@ TEST_F(WZChecks, EachPersonsIdentifierDecidesBetweenNipAndPeselOnItsOwnFields) {
         QRadioButton *Nip, *Pesel;
         QLabel* Label;
         QWidget* Page;
-    } persons[] = {{f->eNumerIdent, f->eDataUr, f->lNIPPESEL, f->r_nip, f->r_pesel, f->lNipPeselError, f->tDanePodatnika},
+    } persons[] = {{f->eNumerIdent, f->eDataUr, f->lNIPPESEL, f->r_nip, f->r_pesel, f->lNipPeselError,
+                    f->tDanePodatnika},
                    {f->eNumerIdent_mal, f->eDataUr_mal, f->lNIPPESEL_mal, f->r_nip_mal, f->r_Pesel_mal,
                     f->lNIPPESELError_mal, f->tDaneMalzonka}};
     for (const TPerson& p : persons) {
@@ -152,10 +153,14 @@ TEST_F(WZChecks, TheOrganisationNumberIsCheckedForLengthAndItsPictureShowsOnlyWh
         // Without a leading zero nothing is padded.
         {QStringLiteral("123456"), QStringLiteral("123456"), QStringLiteral("KRS jest za krótki"), {}},
         {QStringLiteral("012345678"), QStringLiteral("012345678"), QStringLiteral("KRS jest za krótki"), {}},
-        {QStringLiteral("01234567890"), QStringLiteral("01234567890"), QStringLiteral("KRS jest za długi"), {}},
+        {QStringLiteral("01234567890"),
+         QStringLiteral("01234567890"),
+         QStringLiteral("KRS jest za długi"),
+         {}},
         // No organisation list ships: an unknown number is named so, without a mark that would stop "Dalej".
         {QStringLiteral("0000099999"), QStringLiteral("0000099999"),
-         GetBazaKRS().Count() > 0 ? QStringLiteral("??????????") : QString(), QStringLiteral("Nie rozpoznane OPP")},
+         GetBazaKRS().Count() > 0 ? QStringLiteral("??????????") : QString(),
+         QStringLiteral("Nie rozpoznane OPP")},
         {QString(), QString(), QString(), QString()},
     };
     for (const Case& c : cases) {
@@ -220,7 +225,8 @@ TEST_F(WZChecks, TheEmailTestAsksBeforeWritingAndTheAddressStaysOneRecipient) {
     QTest::mouseClick(f->bSprEmail, Qt::LeftButton);
     ASSERT_EQ(boxTexts.size(), 2);
     EXPECT_EQ(boxTexts[0], QStringLiteral("Adres nie został wpisany. Wpisz adres e-mail."));
-    EXPECT_EQ(boxTexts[1], QStringLiteral("Adres \"abc\" nie zawiera znaku @.\n\nWpisz prawidłowy adres e-mail."));
+    EXPECT_EQ(boxTexts[1],
+              QStringLiteral("Adres \"abc\" nie zawiera znaku @.\n\nWpisz prawidłowy adres e-mail."));
     EXPECT_TRUE(opened.isEmpty());
 
     // An address with its own "?cc=" names one recipient, not two.
@@ -236,7 +242,8 @@ TEST_F(WZChecks, TheEmailTestAsksBeforeWritingAndTheAddressStaysOneRecipient) {
     EXPECT_EQ(mail.path(), QStringLiteral("a@b.pl?cc=x@y"));
     const QUrlQuery query(mail);
     EXPECT_FALSE(query.hasQueryItem(QStringLiteral("cc")));
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), QStringLiteral("Test e-mail"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
+              QStringLiteral("Test e-mail"));
 
     // A mail program that does not start is reported.
     opens = false;

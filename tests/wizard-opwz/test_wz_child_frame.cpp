@@ -12,7 +12,9 @@ using UButtonsTrackBarFrame::TButtonsTrackBarFrame;
 
 namespace {
 
-QString Way(int N) { return DataText({{QStringLiteral("Podatnik"), {QStringLiteral("RR=") + QString::number(N)}}}); }
+QString Way(int N) {
+    return DataText({{QStringLiteral("Podatnik"), {QStringLiteral("RR=") + QString::number(N)}}});
+}
 
 struct ChildFrame : WZForm {
     // The window with the way and one child, on its child page.
@@ -183,7 +185,9 @@ TEST_F(ChildFrame, AnEmptyChildIsMarkedAndAChildWithoutNamesIsNamedInTheModel) {
                  {c->cCalyRok_mal, QStringLiteral("Brak zaznaczania")},
                  {c->Miesiac(0, 1), QStringLiteral("Brak zaznaczenia")},
                  {c->Miesiac(1, 12), QStringLiteral("Brak zaznaczenia")}};
-    for (const Mark& m : empty) EXPECT_EQ(UOPWZControls::GetErrorTextTempProp(m.Field), m.Text) << m.Field->objectName().toStdString();
+    for (const Mark& m : empty)
+        EXPECT_EQ(UOPWZControls::GetErrorTextTempProp(m.Field), m.Text)
+            << m.Field->objectName().toStdString();
     // The counted marks make the Dalej button stay on the page.
     auto messages = CatchMessages();
     Click(F->bNext);
@@ -218,11 +222,13 @@ TEST_F(ChildFrame, TheChildsSectionKeepsItsKeysInOrderAndReadsBack) {
     QStringList keys;
     for (const QString& line : L.Text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         if (!line.startsWith(u'[')) keys << line.left(line.indexOf(u'='));
-    QStringList expected = {QStringLiteral("PESEL"), QStringLiteral("Nazwisko"), QStringLiteral("Imie"),
-                            QStringLiteral("DataUr"), QStringLiteral("DataUr_v"), QStringLiteral("CalyRokPod"),
+    QStringList expected = {QStringLiteral("PESEL"),     QStringLiteral("Nazwisko"),
+                            QStringLiteral("Imie"),      QStringLiteral("DataUr"),
+                            QStringLiteral("DataUr_v"),  QStringLiteral("CalyRokPod"),
                             QStringLiteral("CalyRokMal")};
     for (int m = 1; m <= 12; ++m)
-        expected << QStringLiteral("MiesPod") + QString::number(m) << QStringLiteral("MiesMal") + QString::number(m);
+        expected << QStringLiteral("MiesPod") + QString::number(m)
+                 << QStringLiteral("MiesMal") + QString::number(m);
     expected << QStringLiteral("KwotaPod") << QStringLiteral("KwotaMal");
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(L.ReadString(QStringLiteral("DataUr")), QStringLiteral("03-04-2014"));

@@ -20,7 +20,8 @@ struct ChildPage : WZForm {
     }
     QStringList Names() const {
         QStringList l;
-        for (TUlgaNaDziecko_Frame* f : F->ListaDzieci()) l << f->eImieDziecka->text();
+        for (TUlgaNaDziecko_Frame* f : F->ListaDzieci())
+            l << f->eImieDziecka->text();
         return l;
     }
     void Name(int N, const QString& Imie) {
@@ -64,16 +65,19 @@ TEST_F(ChildPage, TheNumberButtonsMakeThatManyColouredFramesAndMoveByTen) {
     EXPECT_EQ(f->tbNumerDziecka->Buttons().size(), 3u);
     EXPECT_EQ(TWZ_Form::ChildColor(12), colours[0]);
     SaveWZGrab(f, QStringLiteral("strona-4-troje-dzieci"));
-    for (int k = 0; k < 3; ++k) SaveWZGrab(f->ListaDzieci()[size_t(k)], QStringLiteral("dziecko-%1").arg(k + 1));
+    for (int k = 0; k < 3; ++k)
+        SaveWZGrab(f->ListaDzieci()[size_t(k)], QStringLiteral("dziecko-%1").arg(k + 1));
 }
 
 TEST_F(ChildPage, AChildIsAddedAfterTheSelectedOneAndRemovedWithItsEntry) {
     Children(3);
-    for (int n = 1; n <= 3; ++n) Name(n, QStringLiteral("D%1").arg(n));
+    for (int n = 1; n <= 3; ++n)
+        Name(n, QStringLiteral("D%1").arg(n));
     // Selected child 2: the new child comes third and is selected.
     Select(2);
     Click(F->bDodajDziecko);
-    EXPECT_EQ(Names(), (QStringList{QStringLiteral("D1"), QStringLiteral("D2"), QString(), QStringLiteral("D3")}));
+    EXPECT_EQ(Names(),
+              (QStringList{QStringLiteral("D1"), QStringLiteral("D2"), QString(), QStringLiteral("D3")}));
     EXPECT_EQ(F->tbNumerDziecka->Value(), 3);
     EXPECT_EQ(F->WZZestaw()->GetUlgaNaDziecko(4)->Imie(), QStringLiteral("D3"));
     EXPECT_EQ(F->WZZestaw()->GetUlgaNaDziecko(3)->Imie(), QStringLiteral("3"));
@@ -110,7 +114,8 @@ TEST_F(ChildPage, TheSamePeselTwiceMarksBothChildren) {
     Children(3);
     const QString a = QStringLiteral("15251012346"), b = QStringLiteral("16291012340");
     const QString pesels[] = {a, b, a};
-    for (int k = 0; k < 3; ++k) Retype(F->ListaDzieci()[size_t(k)]->ePESEL, pesels[k], F->eKwotaSkladek);
+    for (int k = 0; k < 3; ++k)
+        Retype(F->ListaDzieci()[size_t(k)]->ePESEL, pesels[k], F->eKwotaSkladek);
     const QString twice = QStringLiteral("PESEL powtarza się");
     EXPECT_EQ(F->ListaDzieci()[0]->ePESEL->ErrorText(), twice);
     EXPECT_TRUE(F->ListaDzieci()[1]->ePESEL->ErrorText().isEmpty());
@@ -124,7 +129,8 @@ TEST_F(ChildPage, TheSamePeselTwiceMarksBothChildren) {
     // Changed, the mark goes; empty PESEL fields are never the same.
     Retype(F->ListaDzieci()[2]->ePESEL, QString(), F->eKwotaSkladek);
     Retype(F->ListaDzieci()[1]->ePESEL, QString(), F->eKwotaSkladek);
-    for (TUlgaNaDziecko_Frame* c : F->ListaDzieci()) EXPECT_TRUE(c->ePESEL->ErrorText() != twice);
+    for (TUlgaNaDziecko_Frame* c : F->ListaDzieci())
+        EXPECT_TRUE(c->ePESEL->ErrorText() != twice);
 }
 
 TEST_F(ChildPage, AmountsTypedByHandReplaceTheComputedOnesWhichAreEmptied) {

@@ -310,8 +310,8 @@ TEST_F(WZSending, ARequestWithFiveChildrenIsSentWithTwoAnnexesAndItsReceiptFetch
     ASSERT_EQ(Sending.Gateway->Sent.size(), 1) << seen.toStdString();
     const QString sent = Sending.Gateway->Sent.front();
     // The request with the fifth child's PESEL in the second annex, the organisation, the taxpayer.
-    for (const QString& part : {QStringLiteral("0000012345"), QStringLiteral("02070803628"), QStringLiteral("15240701005"),
-                                QStringLiteral("Kowalska")})
+    for (const QString& part : {QStringLiteral("0000012345"), QStringLiteral("02070803628"),
+                                QStringLiteral("15240701005"), QStringLiteral("Kowalska")})
         EXPECT_TRUE(sent.contains(part)) << part.toStdString();
     EXPECT_EQ(f->eNrRef->text(), QStringLiteral("REF1"));
     EXPECT_TRUE(f->eDekLayout->isEnabled());
@@ -331,7 +331,8 @@ TEST_F(WZSending, ARequestWithFiveChildrenIsSentWithTwoAnnexesAndItsReceiptFetch
     QTest::mouseClick(f->bPrintUPO, Qt::LeftButton);
     ASSERT_EQ(Sending.pdfs.size(), 1) << Sending.seen.join(u'|').toStdString();
     wizard_fixture::KeepCopy(Sending.pdfs.front(), QStringLiteral("wz-upo.pdf"));
-    EXPECT_TRUE(print_test_helpers::ReadPdf(Sending.pdfs.front()).Texts.join(u' ').contains(QStringLiteral("REF1")));
+    EXPECT_TRUE(
+        print_test_helpers::ReadPdf(Sending.pdfs.front()).Texts.join(u' ').contains(QStringLiteral("REF1")));
 }
 
 } // namespace test_wz_efiling_text

@@ -50,9 +50,9 @@ TEST_F(WZWindow, TheWayOfTaxationOpensThePagesAndDalejNeedsIt) {
     SaveWZGrab(f, QStringLiteral("strona-1-bez-sposobu"));
 
     Click(f->r_wsp);
-    EXPECT_EQ(VisiblePages(f),
-              (QStringList{QStringLiteral("tWniosek"), QStringLiteral("tDanePodatnika"), QStringLiteral("tDaneMalzonka"),
-                           QStringLiteral("tUlgaNaDzieci"), QStringLiteral("tOPP"), QStringLiteral("tWysylanie")}));
+    EXPECT_EQ(VisiblePages(f), (QStringList{QStringLiteral("tWniosek"), QStringLiteral("tDanePodatnika"),
+                                            QStringLiteral("tDaneMalzonka"), QStringLiteral("tUlgaNaDzieci"),
+                                            QStringLiteral("tOPP"), QStringLiteral("tWysylanie")}));
     EXPECT_EQ(f->TabControl1->currentWidget(), f->tWniosek);
     EXPECT_EQ(f->RodzajRozliczenia(), 2);
     EXPECT_EQ(f->WZZestaw()->RodzajRozliczenia(), uWZ_Zestaw::wzrr_maloznkow);
@@ -61,7 +61,8 @@ TEST_F(WZWindow, TheWayOfTaxationOpensThePagesAndDalejNeedsIt) {
     messages->clear();
     Click(f->bNext);
     ASSERT_SOON(!messages->isEmpty());
-    EXPECT_EQ(*messages, QStringList{QStringLiteral("Jest błąd. Uzupełnij lub popraw dane w wyróżnionym polu!")});
+    EXPECT_EQ(*messages,
+              QStringList{QStringLiteral("Jest błąd. Uzupełnij lub popraw dane w wyróżnionym polu!")});
     EXPECT_EQ(f->eUS->ErrorTextTemp(), QStringLiteral("Nie wpisano urzędu skarbowego"));
     EXPECT_EQ(f->TabControl1->currentWidget(), f->tWniosek);
 
@@ -75,7 +76,8 @@ TEST_F(WZWindow, TheWayOfTaxationOpensThePagesAndDalejNeedsIt) {
     EXPECT_TRUE(messages->isEmpty());
     Click(f->bNext);
     ASSERT_SOON(!messages->isEmpty());
-    EXPECT_EQ(*messages, QStringList{QStringLiteral("Są błędy. Uzupełnij lub popraw dane w wyróżnionych polach!")});
+    EXPECT_EQ(*messages,
+              QStringList{QStringLiteral("Są błędy. Uzupełnij lub popraw dane w wyróżnionych polach!")});
     EXPECT_EQ(f->TabControl1->currentWidget(), f->tDanePodatnika);
     // The marks of other pages are set too, but do not count here.
     EXPECT_EQ(f->eEmail->ErrorTextTemp(), QStringLiteral("brak adresu e-mail"));
@@ -155,27 +157,48 @@ TEST_F(WZWindow, CostBoxesMonthsAndTicketsAreCheckedAgainstEachOther) {
         int Way;
         QStringList Expected;
     } cases[] = {
-        {"months without a box", {QStringLiteral("ileSP=3")}, {}, 1,
+        {"months without a box",
+         {QStringLiteral("ileSP=3")},
+         {},
+         1,
          {QStringLiteral("cJedenSP=Nie zaznaczono żadnego kwadratu"),
           QStringLiteral("cWieleSP=Nie zaznaczono żadnego kwadratu")}},
-        {"raised months without a box", {QStringLiteral("ileSPdojazd=2")}, {}, 1,
+        {"raised months without a box",
+         {QStringLiteral("ileSPdojazd=2")},
+         {},
+         1,
          {QStringLiteral("cJedenSPdojazd=Nie zaznaczono żadnego kwadratu"),
           QStringLiteral("cWieleSPdojazd=Nie zaznaczono żadnego kwadratu")}},
-        {"a box without months", {QStringLiteral("jedenSP=1")}, {}, 1, {QStringLiteral("eIleSPpodstawowe=Ile?")}},
-        {"a raised box without months", {QStringLiteral("wieleSPdojazd=1")}, {}, 1,
+        {"a box without months",
+         {QStringLiteral("jedenSP=1")},
+         {},
+         1,
+         {QStringLiteral("eIleSPpodstawowe=Ile?")}},
+        {"a raised box without months",
+         {QStringLiteral("wieleSPdojazd=1")},
+         {},
+         1,
          {QStringLiteral("eIleSPpodwyzszone=Ile?")}},
         {"a box with tickets", {QStringLiteral("jedenSP=1"), QStringLiteral("kwBilety=120")}, {}, 1, {}},
         {"a box with months", {QStringLiteral("jedenSP=1"), QStringLiteral("ileSP=12")}, {}, 1, {}},
-        {"the spouse's months jointly", {}, {QStringLiteral("ileSP=3")}, 2,
+        {"the spouse's months jointly",
+         {},
+         {QStringLiteral("ileSP=3")},
+         2,
          {QStringLiteral("cJedenSP_mal=Nie zaznaczono żadnego kwadratu"),
           QStringLiteral("cWieleSP_mal=Nie zaznaczono żadnego kwadratu")}},
-        {"the spouse's box jointly", {}, {QStringLiteral("wieleSP=1")}, 3, {QStringLiteral("eIleSPpodstawowe_mal=Ile?")}},
+        {"the spouse's box jointly",
+         {},
+         {QStringLiteral("wieleSP=1")},
+         3,
+         {QStringLiteral("eIleSPpodstawowe_mal=Ile?")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         QStringList pod = c.Podatnik;
         pod << QStringLiteral("RR=") + QString::number(c.Way);
-        TWZ_Form* f = Show(DataText({{QStringLiteral("Podatnik"), pod}, {QStringLiteral("Malzonek"), c.Malzonek}}));
+        TWZ_Form* f =
+            Show(DataText({{QStringLiteral("Podatnik"), pod}, {QStringLiteral("Malzonek"), c.Malzonek}}));
         f->ValidateData();
         QStringList marks;
         for (const QString& m : Marks(f))
@@ -191,28 +214,36 @@ TEST_F(WZWindow, CostBoxesMonthsAndTicketsAreCheckedAgainstEachOther) {
     EXPECT_TRUE(f->cWieleSP->isChecked());
 }
 
-TEST_F(WZWindow, TheSpouseIsRequiredJointlyOrWhenHerDataIsPartlyGivenForAReliefAndTheOrganisationForItsPurpose) {
-    const QStringList spouse = {QStringLiteral("eDataUr_mal=Brak daty"), QStringLiteral("eImie_mal=Brak imienia"),
-                                QStringLiteral("eNazwisko_mal=Brak nazwiska"),
-                                QStringLiteral("eNumerIdent_mal=Brak numeru")};
+TEST_F(WZWindow,
+       TheSpouseIsRequiredJointlyOrWhenHerDataIsPartlyGivenForAReliefAndTheOrganisationForItsPurpose) {
+    const QStringList spouse = {
+        QStringLiteral("eDataUr_mal=Brak daty"), QStringLiteral("eImie_mal=Brak imienia"),
+        QStringLiteral("eNazwisko_mal=Brak nazwiska"), QStringLiteral("eNumerIdent_mal=Brak numeru")};
     struct Case {
         const char* Name;
         QStringList Podatnik, Malzonek, Expected;
     } cases[] = {
-        {"individually with a relief and a first name", {QStringLiteral("RR=1"), QStringLiteral("kwReh=100")},
+        {"individually with a relief and a first name",
+         {QStringLiteral("RR=1"), QStringLiteral("kwReh=100")},
          {QStringLiteral("imie=Anna")},
          {QStringLiteral("eDataUr_mal=Brak daty"), QStringLiteral("eNazwisko_mal=Brak nazwiska"),
           QStringLiteral("eNumerIdent_mal=Brak numeru")}},
-        {"individually with a relief and no spouse", {QStringLiteral("RR=1"), QStringLiteral("kwReh=100")}, {}, {}},
+        {"individually with a relief and no spouse",
+         {QStringLiteral("RR=1"), QStringLiteral("kwReh=100")},
+         {},
+         {}},
         {"individually without a relief", {QStringLiteral("RR=4")}, {QStringLiteral("imie=Anna")}, {}},
         {"jointly", {QStringLiteral("RR=2")}, {}, spouse},
-        {"jointly with the deceased", {QStringLiteral("RR=3")}, {QStringLiteral("imie=Anna")},
+        {"jointly with the deceased",
+         {QStringLiteral("RR=3")},
+         {QStringLiteral("imie=Anna")},
          {QStringLiteral("eDataUr_mal=Brak daty"), QStringLiteral("eNazwisko_mal=Brak nazwiska"),
           QStringLiteral("eNumerIdent_mal=Brak numeru")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        TWZ_Form* f = Show(DataText({{QStringLiteral("Podatnik"), c.Podatnik}, {QStringLiteral("Malzonek"), c.Malzonek}}));
+        TWZ_Form* f = Show(
+            DataText({{QStringLiteral("Podatnik"), c.Podatnik}, {QStringLiteral("Malzonek"), c.Malzonek}}));
         f->ValidateData();
         QStringList marks;
         for (const QString& m : Marks(f))
@@ -231,9 +262,10 @@ TEST_F(WZWindow, TheSpouseIsRequiredJointlyOrWhenHerDataIsPartlyGivenForAReliefA
         f->ValidateData();
         EXPECT_EQ(f->eKRS->ErrorTextTemp(), o.Krs);
     }
-    for (const auto& [mail, mark] : {std::pair(QStringLiteral("abc"), QStringLiteral("Nieprawidłowy adres e-mail.")),
-                                     std::pair(QStringLiteral("   "), QStringLiteral("brak adresu e-mail")),
-                                     std::pair(QStringLiteral("a@b.pl"), QString())}) {
+    for (const auto& [mail, mark] :
+         {std::pair(QStringLiteral("abc"), QStringLiteral("Nieprawidłowy adres e-mail.")),
+          std::pair(QStringLiteral("   "), QStringLiteral("brak adresu e-mail")),
+          std::pair(QStringLiteral("a@b.pl"), QString())}) {
         TWZ_Form* f = Show(DataText({{QStringLiteral("Podatnik"), {QStringLiteral("email=") + mail}}}));
         f->ValidateData();
         EXPECT_EQ(f->eEmail->ErrorTextTemp(), mark) << mail.toStdString();
@@ -258,21 +290,25 @@ TEST_F(WZWindow, TheDataTextComesBackUnchangedWithItsChildrenAndReceipt) {
           QStringList{QStringLiteral("RR=2")} + Office() +
               QStringList{QStringLiteral("nrIdent=5260250274"), QStringLiteral("isNIP=1"),
                           QStringLiteral("nazwisko=Kowalski"), QStringLiteral("imie=Jan"),
-                          QStringLiteral("dataUr=01-02-1950"), QStringLiteral("kraj=Polska"), QStringLiteral("woj=MAZOWIECKIE"),
-                          QStringLiteral("jedenSP=1"), QStringLiteral("ileSP=12"), QStringLiteral("kwZUS=1234.5"),
+                          QStringLiteral("dataUr=01-02-1950"), QStringLiteral("kraj=Polska"),
+                          QStringLiteral("woj=MAZOWIECKIE"), QStringLiteral("jedenSP=1"),
+                          QStringLiteral("ileSP=12"), QStringLiteral("kwZUS=1234.5"),
                           QStringLiteral("email=jan@example.pl")}},
          {QStringLiteral("Malzonek"), {QStringLiteral("imie=Anna"), QStringLiteral("kwBilety=150.5")}},
          {QStringLiteral("OPP"), {QStringLiteral("krs=0000012345"), QStringLiteral("zgoda=1")}},
          {QStringLiteral("Params"), {QStringLiteral("UlgaNaDzieciCount=3")}},
-         {QStringLiteral("UlgaNaDziecko_1"), {QStringLiteral("Nazwisko=Kowalska"), QStringLiteral("Imie=Ola"),
-                                              QStringLiteral("DataUr=05-06-2015"), QStringLiteral("CalyRokPod=1")}},
-         {QStringLiteral("UlgaNaDziecko_2"), {QStringLiteral("Nazwisko=Kowalski"), QStringLiteral("Imie=Piotr"),
-                                              QStringLiteral("DataUr=07-08-2017"), QStringLiteral("MiesPod3=1"),
-                                              QStringLiteral("MiesMal4=1")}},
-         {QStringLiteral("UlgaNaDziecko_3"), {QStringLiteral("Nazwisko=Kowalska"), QStringLiteral("Imie=Ewa"),
-                                              QStringLiteral("DataUr=09-10-2019"), QStringLiteral("CalyRokMal=1")}},
-         {QStringLiteral("UPO"), {QStringLiteral("NrRef=ABC123"), QStringLiteral("Status=200"),
-                                  QStringLiteral("UPO=") + EncodeBase64Text(receipt)}}});
+         {QStringLiteral("UlgaNaDziecko_1"),
+          {QStringLiteral("Nazwisko=Kowalska"), QStringLiteral("Imie=Ola"),
+           QStringLiteral("DataUr=05-06-2015"), QStringLiteral("CalyRokPod=1")}},
+         {QStringLiteral("UlgaNaDziecko_2"),
+          {QStringLiteral("Nazwisko=Kowalski"), QStringLiteral("Imie=Piotr"),
+           QStringLiteral("DataUr=07-08-2017"), QStringLiteral("MiesPod3=1"), QStringLiteral("MiesMal4=1")}},
+         {QStringLiteral("UlgaNaDziecko_3"),
+          {QStringLiteral("Nazwisko=Kowalska"), QStringLiteral("Imie=Ewa"),
+           QStringLiteral("DataUr=09-10-2019"), QStringLiteral("CalyRokMal=1")}},
+         {QStringLiteral("UPO"),
+          {QStringLiteral("NrRef=ABC123"), QStringLiteral("Status=200"),
+           QStringLiteral("UPO=") + EncodeBase64Text(receipt)}}});
     TWZ_Form* f = Show(data);
     const QString text = f->GetData();
     EXPECT_FALSE(f->DataIsModified());
@@ -283,14 +319,18 @@ TEST_F(WZWindow, TheDataTextComesBackUnchangedWithItsChildrenAndReceipt) {
     EXPECT_EQ(DataValue(text, QStringLiteral("Podatnik"), QStringLiteral("isNIP")), QStringLiteral("<none>"));
     EXPECT_EQ(DataValue(text, QStringLiteral("Podatnik"), QStringLiteral("RR")), QStringLiteral("2"));
     EXPECT_EQ(DataValue(text, QStringLiteral("Podatnik"), QStringLiteral("kwZUS")), QStringLiteral("1234.5"));
-    EXPECT_EQ(DataValue(text, QStringLiteral("Malzonek"), QStringLiteral("kwBilety")), QStringLiteral("150.5"));
-    EXPECT_EQ(DataValue(text, QStringLiteral("params"), QStringLiteral("UlgaNaDzieciCount")), QStringLiteral("3"));
+    EXPECT_EQ(DataValue(text, QStringLiteral("Malzonek"), QStringLiteral("kwBilety")),
+              QStringLiteral("150.5"));
+    EXPECT_EQ(DataValue(text, QStringLiteral("params"), QStringLiteral("UlgaNaDzieciCount")),
+              QStringLiteral("3"));
     EXPECT_EQ(f->IleDzieci(), 3);
     for (int n = 1; n <= 3; ++n)
-        EXPECT_NE(DataValue(text, QStringLiteral("ulgaNaDziecko_") + QString::number(n), QStringLiteral("Imie")),
-                  QStringLiteral("<none>"));
+        EXPECT_NE(
+            DataValue(text, QStringLiteral("ulgaNaDziecko_") + QString::number(n), QStringLiteral("Imie")),
+            QStringLiteral("<none>"));
     EXPECT_TRUE(text.contains(QLatin1String("[ulgaNaDziecko_2]")));
-    EXPECT_EQ(DataValue(text, QStringLiteral("ulgaNaDziecko_2"), QStringLiteral("MiesMal4")), QStringLiteral("1"));
+    EXPECT_EQ(DataValue(text, QStringLiteral("ulgaNaDziecko_2"), QStringLiteral("MiesMal4")),
+              QStringLiteral("1"));
     // The receipt is one Base64 line and comes back with its line breaks.
     EXPECT_EQ(f->UPO(), receipt);
     const QString upo = DataValue(text, QStringLiteral("UPO"), QStringLiteral("UPO"));
@@ -314,8 +354,9 @@ TEST_F(WZWindow, TheDataTextComesBackUnchangedWithItsChildrenAndReceipt) {
 }
 
 TEST_F(WZWindow, SavingNamesTheFileAndClosingAModifiedRequestAsksFirst) {
-    const QString data = DataText({{QStringLiteral("Podatnik"),
-                                    {QStringLiteral("RR=1"), QStringLiteral("imie=Jan"), QStringLiteral("nazwisko=Kowalski")}}});
+    const QString data = DataText(
+        {{QStringLiteral("Podatnik"),
+          {QStringLiteral("RR=1"), QStringLiteral("imie=Jan"), QStringLiteral("nazwisko=Kowalski")}}});
     TWZ_Form* f = Show(data);
     Page(f, f->tWysylanie);
     Click(f->bSave);
@@ -364,8 +405,8 @@ TEST_F(WZWindow, TicketsWithMonthsWarnAndSpouseCostsAreSuperfluousIndividually) 
     Retype(f->eKwotaZaBilety, QString(), f->eIleSPpodstawowe);
     ASSERT_SOON(f->Rectangle3->isHidden());
 
-    // A spouse's ticket amount typed jointly is superfluous once the way becomes "indywidualnie": marked without
-    // words.
+    // A spouse's ticket amount typed jointly is superfluous once the way becomes "indywidualnie": marked
+    // without words.
     Page(f, f->tWniosek);
     Click(f->r_wsp);
     Page(f, f->tDaneMalzonka);

@@ -207,12 +207,14 @@ TEST_F(WZRehabilitacja, DeductibleMonthsTypedByHandAreKeptWhenLoadedIntoAFreshSe
         uWZ_Zestaw::TWZZestaw fresh(W->RozliczenieCore()->ActiveCalcModuleNG());
         fresh.SetRodzajRozliczenia(uWZ_Zestaw::wzrr_maloznkow);
         UOPWZControls::TDataLoader text;
-        text.SetText(QStringLiteral("[Podatnik]\r\nrehMaj=400\r\nrehMaj2=120.5\r\nrehNieObliczajAutomatycznie=1\r\n"));
+        text.SetText(
+            QStringLiteral("[Podatnik]\r\nrehMaj=400\r\nrehMaj2=120.5\r\nrehNieObliczajAutomatycznie=1\r\n"));
         text.SetCurrentSectionName(QStringLiteral("Podatnik"));
         TWZRehabilitacja_Form other(&Host.Window, kogo, &fresh);
         other.SetRehabilitacjaData(text);
         ASSERT_SOON(other.eKwotaOgolem()->text() == QStringLiteral("120,50"))
-            << other.eMiesiac2(5)->text().toStdString() << " / " << other.eKwotaOgolem()->text().toStdString();
+            << other.eMiesiac2(5)->text().toStdString() << " / "
+            << other.eKwotaOgolem()->text().toStdString();
         EXPECT_EQ(other.eMiesiac2(5)->text(), QStringLiteral("120,50"));
     }
 }

@@ -27,7 +27,8 @@ struct WZRound : WZForm {
         TWZ_Form::RegisterWindow();
         Catcher.setInterval(10);
         QObject::connect(&Catcher, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                box && box->isVisible()) {
                 Messages << box->text();
                 box->close();
             }
@@ -134,7 +135,8 @@ TEST_F(WZRound, ARequestFilledPageByPageIsCheckedSavedAndOpensAgainFromItsFile) 
                 Click(c->cCalyRok);
                 Click(c->cCalyRok_mal);
             } else {
-                for (int month : {1, 2, 3}) Click(c->Miesiac(0, month));
+                for (int month : {1, 2, 3})
+                    Click(c->Miesiac(0, month));
             }
         }
         Retype(f->eKwotaSkladek, QStringLiteral("1200"), f->eKwotaSkladek_mal);
@@ -144,7 +146,8 @@ TEST_F(WZRound, ARequestFilledPageByPageIsCheckedSavedAndOpensAgainFromItsFile) 
             childAmounts << c->eKwotaNaDziecko->text();
         }
         SaveWZGrab(f, QStringLiteral("obieg-4-dzieci"));
-        for (int k : {0, 3, 4}) SaveWZGrab(f->ListaDzieci()[size_t(k)], QStringLiteral("obieg-dziecko-%1").arg(k + 1));
+        for (int k : {0, 3, 4})
+            SaveWZGrab(f->ListaDzieci()[size_t(k)], QStringLiteral("obieg-dziecko-%1").arg(k + 1));
         ASSERT_EQ(Next(f), f->tOPP) << Messages.join(u'|').toStdString();
         SaveWZGrab(f, QStringLiteral("obieg-5-opp"));
         ASSERT_EQ(Next(f), f->tWysylanie);
@@ -179,7 +182,8 @@ TEST_F(WZRound, ARequestFilledPageByPageIsCheckedSavedAndOpensAgainFromItsFile) 
     // Above 100 zł a month: 150 + 200.
     EXPECT_EQ(relief, QStringLiteral("350,00"));
     ASSERT_EQ(childAmounts.size(), 5);
-    for (const QString& a : childAmounts) EXPECT_GT(TWZ_Form::TextAmount(a).Raw, 0) << a.toStdString();
+    for (const QString& a : childAmounts)
+        EXPECT_GT(TWZ_Form::TextAmount(a).Raw, 0) << a.toStdString();
     EXPECT_EQ(checked, QStringLiteral("Nie znaleziono błędów."));
     EXPECT_EQ(proposed, QStringLiteral("PIT-WZ za 2022 - Jan Kowalski"));
     ASSERT_TRUE(QFileInfo::exists(file));
@@ -207,7 +211,8 @@ TEST_F(WZRound, ARequestFilledPageByPageIsCheckedSavedAndOpensAgainFromItsFile) 
     EXPECT_EQ(reopenedChildren, 5);
     EXPECT_EQ(reopenedRelief, QStringLiteral("350,00"));
     EXPECT_TRUE(reliefReadOnly);
-    EXPECT_EQ(DataValue(reopened, QStringLiteral("params"), QStringLiteral("UlgaNaDzieciCount")), QStringLiteral("5"));
+    EXPECT_EQ(DataValue(reopened, QStringLiteral("params"), QStringLiteral("UlgaNaDzieciCount")),
+              QStringLiteral("5"));
 }
 
 } // namespace

@@ -15,8 +15,8 @@
 namespace test_wz_storage {
 
 using namespace wz_form_fixture;
-using file_commands_fixture::ChooseInNextFileDialog;
 using file_commands_fixture::cExt;
+using file_commands_fixture::ChooseInNextFileDialog;
 using uComponents::TMenuItem;
 
 namespace {
@@ -31,20 +31,25 @@ struct WZStorage : WZForm {
 // A joint request with two children, a rehabilitation built from medicines with the deductible amounts
 // left to hand entry, and a receipt whose text has line breaks.
 QString Request() {
-    return DataText({{QStringLiteral("Podatnik"),
-                      {QStringLiteral("RR=2"), QStringLiteral("nrIdent=02070803628"), QStringLiteral("nazwisko=Kowalski"),
-                       QStringLiteral("imie=Jan"), QStringLiteral("dataUr=08-07-1902"), QStringLiteral("kraj=Polska"),
-                       QStringLiteral("mie=Warszawa"), QStringLiteral("email=jan@example.pl"),
-                       QStringLiteral("rehMarzec=400"), QStringLiteral("rehMarzec2=120.5"),
-                       QStringLiteral("rehNieObliczajAutomatycznie=1")}},
-                     {QStringLiteral("Malzonek"),
-                      {QStringLiteral("nrIdent=5260250274"), QStringLiteral("nazwisko=Kowalska"), QStringLiteral("imie=Anna")}},
-                     {QStringLiteral("Params"), {QStringLiteral("UlgaNaDzieciCount=2")}},
-                     {QStringLiteral("UlgaNaDziecko_1"), {QStringLiteral("PESEL=15240701001"), QStringLiteral("CalyRokPod=1")}},
-                     {QStringLiteral("UlgaNaDziecko_2"), {QStringLiteral("PESEL=15240701002"), QStringLiteral("MiesPod3=1")}},
-                     {QStringLiteral("UPO"),
-                      {QStringLiteral("NrRef=REF7"), QStringLiteral("Status=200"), QStringLiteral("StatusTx=Przyjęto"),
-                       QStringLiteral("UPO=") + QString::fromLatin1(QByteArray("idRef=REF7\r\nUPO=<a/>\r\n").toBase64())}}});
+    return DataText(
+        {{QStringLiteral("Podatnik"),
+          {QStringLiteral("RR=2"), QStringLiteral("nrIdent=02070803628"), QStringLiteral("nazwisko=Kowalski"),
+           QStringLiteral("imie=Jan"), QStringLiteral("dataUr=08-07-1902"), QStringLiteral("kraj=Polska"),
+           QStringLiteral("mie=Warszawa"), QStringLiteral("email=jan@example.pl"),
+           QStringLiteral("rehMarzec=400"), QStringLiteral("rehMarzec2=120.5"),
+           QStringLiteral("rehNieObliczajAutomatycznie=1")}},
+         {QStringLiteral("Malzonek"),
+          {QStringLiteral("nrIdent=5260250274"), QStringLiteral("nazwisko=Kowalska"),
+           QStringLiteral("imie=Anna")}},
+         {QStringLiteral("Params"), {QStringLiteral("UlgaNaDzieciCount=2")}},
+         {QStringLiteral("UlgaNaDziecko_1"),
+          {QStringLiteral("PESEL=15240701001"), QStringLiteral("CalyRokPod=1")}},
+         {QStringLiteral("UlgaNaDziecko_2"),
+          {QStringLiteral("PESEL=15240701002"), QStringLiteral("MiesPod3=1")}},
+         {QStringLiteral("UPO"),
+          {QStringLiteral("NrRef=REF7"), QStringLiteral("Status=200"), QStringLiteral("StatusTx=Przyjęto"),
+           QStringLiteral("UPO=") +
+               QString::fromLatin1(QByteArray("idRef=REF7\r\nUPO=<a/>\r\n").toBase64())}}});
 }
 
 TEST_F(WZStorage, ARequestSavedByTheWizardOpensAgainIntoItFromOtworzAndTheRecentFiles) {
@@ -79,19 +84,21 @@ TEST_F(WZStorage, ARequestSavedByTheWizardOpensAgainIntoItFromOtworzAndTheRecent
         QString reopened, march2, march2Deducted, fileName;
         bool modified = true, handTyped = false;
         // The file dialog comes first on "Otwórz": the wizard is waited for.
-        WhenModalMatching([](QWidget* m) { return dynamic_cast<uWZ_Form::TWZ_Form*>(m) != nullptr; }, [&](QWidget*) {
-            uWZ_Form::TWZ_Form* f = uWZ_Form::TWZ_Form::Current();
-            ASSERT_TRUE(f);
-            QTest::qWait(50);
-            reopened = f->GetData();
-            modified = f->DataIsModified();
-            fileName = f->FileName();
-            march2 = f->WZRehabilitacjaPod_Form()->eMiesiac(3)->text();
-            march2Deducted = f->WZRehabilitacjaPod_Form()->eMiesiac2(3)->text();
-            handTyped = f->WZRehabilitacjaPod_Form()->cbNieObliczajAutomatycznie()->isChecked();
-            SaveWZGrab(f, fromRecent ? QStringLiteral("otwarty-z-ostatnich") : QStringLiteral("otwarty"));
-            Click(f->bExit);
-        });
+        WhenModalMatching(
+            [](QWidget* m) { return dynamic_cast<uWZ_Form::TWZ_Form*>(m) != nullptr; },
+            [&](QWidget*) {
+                uWZ_Form::TWZ_Form* f = uWZ_Form::TWZ_Form::Current();
+                ASSERT_TRUE(f);
+                QTest::qWait(50);
+                reopened = f->GetData();
+                modified = f->DataIsModified();
+                fileName = f->FileName();
+                march2 = f->WZRehabilitacjaPod_Form()->eMiesiac(3)->text();
+                march2Deducted = f->WZRehabilitacjaPod_Form()->eMiesiac2(3)->text();
+                handTyped = f->WZRehabilitacjaPod_Form()->cbNieObliczajAutomatycznie()->isChecked();
+                SaveWZGrab(f, fromRecent ? QStringLiteral("otwarty-z-ostatnich") : QStringLiteral("otwarty"));
+                Click(f->bExit);
+            });
         if (fromRecent) {
             TMenuItem* recent = W->MenuItem(QStringLiteral("miHistory0"));
             ASSERT_TRUE(recent && recent->isEnabled());
@@ -106,8 +113,10 @@ TEST_F(WZStorage, ARequestSavedByTheWizardOpensAgainIntoItFromOtworzAndTheRecent
         EXPECT_TRUE(handTyped);
         EXPECT_EQ(march2, QStringLiteral("400,00"));
         EXPECT_EQ(march2Deducted, QStringLiteral("120,50"));
-        EXPECT_EQ(DataValue(reopened, QStringLiteral("UPO"), QStringLiteral("NrRef")), QStringLiteral("REF7"));
-        EXPECT_EQ(DataValue(reopened, QStringLiteral("Params"), QStringLiteral("UlgaNaDzieciCount")), QStringLiteral("2"));
+        EXPECT_EQ(DataValue(reopened, QStringLiteral("UPO"), QStringLiteral("NrRef")),
+                  QStringLiteral("REF7"));
+        EXPECT_EQ(DataValue(reopened, QStringLiteral("Params"), QStringLiteral("UlgaNaDzieciCount")),
+                  QStringLiteral("2"));
         EXPECT_FALSE(W->RozliczenieVisible());
     }
     EXPECT_FALSE(statementShown);

@@ -45,7 +45,8 @@ struct WZZestaw : MainFormTest {
 TEST_F(WZZestaw, ChildrenTakeTheSectionsOfOneAnnexAfterAnother) {
     const int s = model->MaxSekcjiUlgaNaDzieciNaPITO();
     EXPECT_EQ(s, 8);
-    for (int k = 1; k <= s + 1; ++k) Child(k, QStringLiteral("1%1").arg(k, 10, 10, QLatin1Char('0')));
+    for (int k = 1; k <= s + 1; ++k)
+        Child(k, QStringLiteral("1%1").arg(k, 10, 10, QLatin1Char('0')));
     EXPECT_EQ(model->PITOCount(), 2);
     TWZUlgaNaDziecko* last = model->UlgaNaDziecko(s + 1);
     EXPECT_EQ(last->NrSekcjiUlgi(), 1);
@@ -59,7 +60,8 @@ TEST_F(WZZestaw, ChildrenTakeTheSectionsOfOneAnnexAfterAnother) {
 }
 
 TEST_F(WZZestaw, InsertingAndDeletingMoveTheValuesThroughTheSections) {
-    for (int k = 1; k <= 3; ++k) Child(k, QStringLiteral("P%1").arg(k));
+    for (int k = 1; k <= 3; ++k)
+        Child(k, QStringLiteral("P%1").arg(k));
     model->UlgaNaDziecko(2)->SetMiesiace(true, TMiesiace::Range(5, 12));
     model->InsertDziecko(1);
     ASSERT_EQ(model->UlgaNaDzieciCount(), 4);
@@ -101,7 +103,8 @@ TEST_F(WZZestaw, MonthsAreWrittenAsTwelveItems) {
         EXPECT_EQ(i->GetAsBool(), m >= 5) << m;
     }
     u->SetMiesiace(false, TMiesiace());
-    for (int m = 1; m <= 12; ++m) EXPECT_TRUE(ItemOf(0, MiesiacPath(0, 1, m))->GetIsEmpty()) << m;
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_TRUE(ItemOf(0, MiesiacPath(0, 1, m))->GetIsEmpty()) << m;
 }
 
 TEST_F(WZZestaw, TheSetComputesTheReliefsAndAKindChangeMakesTheEntriesAgain) {

@@ -52,7 +52,9 @@ inline void Enter(QWidget* W) {
 }
 
 // Focus out to another control.
-inline void Leave(QWidget* To) { Enter(To); }
+inline void Leave(QWidget* To) {
+    Enter(To);
+}
 
 inline void Type(QWidget* W, const QString& Text) {
     Enter(W);
@@ -97,7 +99,9 @@ inline QString OutputDir() {
 }
 
 // The picture of a window.
-inline void SaveGrab(QWidget* W, const QString& Name) { W->grab().save(OutputDir() + u'/' + Name + QStringLiteral(".png")); }
+inline void SaveGrab(QWidget* W, const QString& Name) {
+    W->grab().save(OutputDir() + u'/' + Name + QStringLiteral(".png"));
+}
 
 // A file written by the test, kept under Name.
 inline void KeepCopy(const QString& File, const QString& Name) {

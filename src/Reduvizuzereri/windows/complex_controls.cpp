@@ -15,7 +15,6 @@
 
 namespace RycoPrep {
 
-
 // ---- TTitlePanelButton, TTitlePanel
 
 TTitlePanelButton::TTitlePanelButton(QWidget* Parent) : QToolButton(Parent) {
@@ -43,8 +42,7 @@ void TTitlePanelButton::SetButtonType(TTitlePanelButtonType T) {
     case bt_none:
         break;
     }
-    if (T == bt_AddItem || T == bt_DelItem)
-        setArrowType(Qt::NoArrow);
+    if (T == bt_AddItem || T == bt_DelItem) setArrowType(Qt::NoArrow);
 }
 
 TTitlePanel::TTitlePanel(QWidget* Parent) : QFrame(Parent) {
@@ -65,12 +63,15 @@ TTitlePanel::TTitlePanel(QWidget* Parent) : QFrame(Parent) {
     setPalette(bg);
 }
 
-QString TTitlePanel::Text() const { return FLabel->text(); }
-void TTitlePanel::SetText(const QString& T) { FLabel->setText(T); }
+QString TTitlePanel::Text() const {
+    return FLabel->text();
+}
+void TTitlePanel::SetText(const QString& T) {
+    FLabel->setText(T);
+}
 
 void TTitlePanel::SetButtonType(TTitlePanelButtonType T) {
-    if (T == ButtonType() && (T == bt_none) == (FButton == nullptr))
-        return;
+    if (T == ButtonType() && (T == bt_none) == (FButton == nullptr)) return;
     if (T != bt_none) {
         if (!FButton) {
             FButton = new TTitlePanelButton(this);
@@ -88,8 +89,7 @@ void TTitlePanel::ButtonClick(bool FromMenu) {
     const TTitlePanelButtonType t = ButtonType();
     const bool empty = parentWidget() && ChildrenDataEmpty(parentWidget());
     if (FromMenu || (t != bt_DelItem && t != bt_Collapse) || (t == bt_Collapse && empty)) {
-        if (OnClickButton)
-            OnClickButton(this);
+        if (OnClickButton) OnClickButton(this);
         return;
     }
     if (!FButtonPopupMenu) {
@@ -117,8 +117,9 @@ TComplexControlContent::TComplexControlContent(QWidget* Owner, bool InRow) : QWi
 void TComplexControlContent::AddChildControl(QWidget* Child) {
     auto* element = qobject_cast<TCustomControlElement*>(Child);
     if (FInRow && element && element->CanShareRow()) {
-        TRowControl* row = FLayout->count() > 0 ? qobject_cast<TRowControl*>(FLayout->itemAt(FLayout->count() - 1)->widget())
-                                                : nullptr;
+        TRowControl* row = FLayout->count() > 0
+                               ? qobject_cast<TRowControl*>(FLayout->itemAt(FLayout->count() - 1)->widget())
+                               : nullptr;
         if (!row) {
             row = new TRowControl(this);
             FLayout->addWidget(row);
@@ -134,15 +135,13 @@ void TComplexControlContent::FreeControls() {
     while (QLayoutItem* i = FLayout->takeAt(FLayout->count() - 1)) {
         delete i->widget();
         delete i;
-        if (FLayout->count() == 0)
-            break;
+        if (FLayout->count() == 0) break;
     }
 }
 
 int TComplexControlContent::DeleteDataValues() {
     const int n = DeleteChildrenData(this);
-    if (n > 0)
-        FIsDeletedDataValues = true;
+    if (n > 0) FIsDeletedDataValues = true;
     return n;
 }
 
@@ -150,8 +149,9 @@ bool TComplexControlContent::SimpleControlsExists(unsigned Required, unsigned Ex
     for (QWidget* c : ChildControls(this)) {
         if (auto* r = qobject_cast<TRowControl*>(c); r && r->SimpleControlsExists(Required, Excluded))
             return true;
-        if (auto* x = qobject_cast<TComplexControl*>(c); x && (qobject_cast<TExpander*>(c) || qobject_cast<TGroupBoxControl*>(c)) &&
-                                                        x->SimpleControlsExists(Required, Excluded))
+        if (auto* x = qobject_cast<TComplexControl*>(c);
+            x && (qobject_cast<TExpander*>(c) || qobject_cast<TGroupBoxControl*>(c)) &&
+            x->SimpleControlsExists(Required, Excluded))
             return true;
         if (auto* s = qobject_cast<TSimpleControl*>(c); s && s->SimpleControlsExists(Required, Excluded))
             return true;
@@ -191,28 +191,22 @@ TComplexControl::TItemRec::TItemRec(TComplexControl* ComplexControl, bool InRow)
 }
 
 void TComplexControl::TItemRec::SetExpanded(bool V) {
-    if (V == FExpanded)
-        return;
+    if (V == FExpanded) return;
     FExpanded = V;
-    if (V)
-        InitChildrenDefaults(FContent);
+    if (V) InitChildrenDefaults(FContent);
 }
 
 int TComplexControl::TItemRec::Index() const {
-    if (FIndex != 0)
-        return FIndex;
-    if (qobject_cast<TItems*>(FComplexControl))
-        return 0;
+    if (FIndex != 0) return FIndex;
+    if (qobject_cast<TItems*>(FComplexControl)) return 0;
     for (QWidget* p = FComplexControl->parentWidget(); p; p = p->parentWidget())
-        if (auto* item = dynamic_cast<TItemRec*>(p))
-            return item->Index();
+        if (auto* item = dynamic_cast<TItemRec*>(p)) return item->Index();
     return 0;
 }
 
 int TComplexControl::TItemRec::DeleteDataValues() {
     const int n = FContent ? FContent->DeleteDataValues() : 0;
-    if (n > 0)
-        FIsDeletedDataValues = true;
+    if (n > 0) FIsDeletedDataValues = true;
     return n;
 }
 
@@ -228,8 +222,7 @@ TComplexControl::TComplexControl(const TComplexControlInternal& Target, int MinO
 }
 
 TComplexControl::~TComplexControl() {
-    if (FControlsManager)
-        FControlsManager->InvalidatePaths();
+    if (FControlsManager) FControlsManager->InvalidatePaths();
 }
 
 void TComplexControl::AfterConstruction() {
@@ -239,14 +232,14 @@ void TComplexControl::AfterConstruction() {
 }
 
 TComplexControl::TMode TComplexControl::Mode() const {
-    if (FMinOccurs == 1 && FMaxOccurs == 1)
-        return ccm_Group;
-    if (FMinOccurs == 0 && FMaxOccurs == 1)
-        return ccm_Expander;
+    if (FMinOccurs == 1 && FMaxOccurs == 1) return ccm_Group;
+    if (FMinOccurs == 0 && FMaxOccurs == 1) return ccm_Expander;
     return ccm_Items;
 }
 
-TPITType TComplexControl::PITType() const { return FControlsManager ? FControlsManager->PITType() : PIT_NoType; }
+TPITType TComplexControl::PITType() const {
+    return FControlsManager ? FControlsManager->PITType() : PIT_NoType;
+}
 
 void TComplexControl::SetFrameType(TFrameType V) {
     FFrameType = V;
@@ -257,8 +250,7 @@ void TComplexControl::SetFrameType(TFrameType V) {
 }
 
 QString TComplexControl::ItemCaption(int N) const {
-    if (FMaxOccurs < 2)
-        return FText;
+    if (FMaxOccurs < 2) return FText;
     if (FText.contains(QStringLiteral("[#]")))
         return QString(FText).replace(FText.indexOf(QStringLiteral("[#]")), 3, QString::number(N));
     return FText + QStringLiteral(" [") + QString::number(N) + QLatin1Char(']');
@@ -279,8 +271,8 @@ TComplexControl::TItemRec* TComplexControl::New(bool Expand, bool ExpandIfNotEmp
     FLayout->addWidget(item);
     bool open = false;
     if (Expand) {
-        FControlsManager->BuildControls(TComplexControlInternal::Create(item->FContent, FElementDef, FControlsManager),
-                                        FKogo);
+        FControlsManager->BuildControls(
+            TComplexControlInternal::Create(item->FContent, FElementDef, FControlsManager), FKogo);
         open = !ExpandIfNotEmpty || !IsDataEmpty();
     }
     item->SetExpanded(open);
@@ -296,11 +288,9 @@ void TComplexControl::DeleteData(int Index) {
 }
 
 void TComplexControl::Delete(int Index) {
-    if (Index < 0 || Index >= int(FItems.size()))
-        return;
+    if (Index < 0 || Index >= int(FItems.size())) return;
     TItemRec* item = FItems[size_t(Index)];
-    if (item->DeleteDataValues() > 0)
-        FIsDeleteDataValues = true;
+    if (item->DeleteDataValues() > 0) FIsDeleteDataValues = true;
     DeleteData(Index);
     FIsDeleteDataValues = true;
     FItems.erase(FItems.begin() + Index);
@@ -312,8 +302,7 @@ void TComplexControl::Delete(int Index) {
 }
 
 void TComplexControl::UpdateButtons() {
-    if (FMaxOccurs < FMinOccurs)
-        return;
+    if (FMaxOccurs < FMinOccurs) return;
     for (TItemRec* i : FItems) {
         TTitlePanelButtonType t = bt_none;
         if (Mode() == ccm_Items)
@@ -327,23 +316,19 @@ void TComplexControl::UpdateButtons() {
 void TComplexControl::TitleButtonClick(TTitlePanel* Panel) {
     TItemRec* item = nullptr;
     for (TItemRec* i : FItems)
-        if (i->FTitle == Panel)
-            item = i;
-    if (!item)
-        return;
+        if (i->FTitle == Panel) item = i;
+    if (!item) return;
     auto build = [&] {
-        FControlsManager->BuildControls(TComplexControlInternal::Create(item->FContent, FElementDef, FControlsManager),
-                                        FKogo);
+        FControlsManager->BuildControls(
+            TComplexControlInternal::Create(item->FContent, FElementDef, FControlsManager), FKogo);
     };
     switch (Panel->ButtonType()) {
     case bt_AddItem: {
         const bool show = !item->FContent->isVisible();
-        if (show && ChildControls(item->FContent).isEmpty())
-            build();
+        if (show && ChildControls(item->FContent).isEmpty()) build();
         item->FContent->setVisible(show);
         item->SetExpanded(show);
-        if (FMaxOccurs > 1 && show)
-            New(int(FItems.size()) < FMinOccurs, false, false);
+        if (FMaxOccurs > 1 && show) New(int(FItems.size()) < FMinOccurs, false, false);
         break;
     }
     case bt_DelItem: {
@@ -353,14 +338,12 @@ void TComplexControl::TitleButtonClick(TTitlePanel* Panel) {
     }
     case bt_Expand:
     case bt_Collapse: {
-        if (!item->FContent->isVisible() && ChildControls(item->FContent).isEmpty())
-            build();
+        if (!item->FContent->isVisible() && ChildControls(item->FContent).isEmpty()) build();
         const bool show = !item->FContent->isVisible();
         item->FContent->setVisible(show);
         item->SetExpanded(show);
         if (Panel->ButtonType() == bt_Collapse) {
-            if (item->FContent->DeleteDataValues() > 0)
-                FIsDeleteDataValues = true;
+            if (item->FContent->DeleteDataValues() > 0) FIsDeleteDataValues = true;
             item->FContent->FreeControls();
         }
         break;
@@ -380,31 +363,26 @@ void TComplexControl::AlignControls() {
 
 bool TComplexControl::IsDataEmpty() {
     for (TItemRec* i : FItems)
-        if (!i->IsDataEmpty())
-            return false;
+        if (!i->IsDataEmpty()) return false;
     return true;
 }
 
 bool TComplexControl::IsDataModified() {
-    if (FIsDeleteDataValues)
-        return true;
+    if (FIsDeleteDataValues) return true;
     for (TItemRec* i : FItems)
-        if (i->IsDataModified())
-            return true;
+        if (i->IsDataModified()) return true;
     return false;
 }
 
 int TComplexControl::DeleteDataValues() {
     const int n = DeleteChildrenData(this);
-    if (n > 0)
-        FIsDeleteDataValues = true;
+    if (n > 0) FIsDeleteDataValues = true;
     return n;
 }
 
 bool TComplexControl::SimpleControlsExists(unsigned Required, unsigned Excluded) {
     for (TItemRec* i : FItems)
-        if (!i->SimpleControlsExists(Required, Excluded))
-            return false;
+        if (!i->SimpleControlsExists(Required, Excluded)) return false;
     return true;
 }
 

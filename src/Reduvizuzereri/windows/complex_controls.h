@@ -114,7 +114,9 @@ public:
             return !FContent || FContent->SimpleControlsExists(Required, Excluded);
         }
         bool IsDataEmpty() override { return !FContent || FContent->IsDataEmpty(); }
-        bool IsDataModified() override { return FIsDeletedDataValues || (FContent && FContent->IsDataModified()); }
+        bool IsDataModified() override {
+            return FIsDeletedDataValues || (FContent && FContent->IsDataModified());
+        }
         void InitDefaultValues() override { InitChildrenDefaults(this); }
         int DeleteDataValues() override;
         void AlignControls() override { AlignChildren(this); }
@@ -131,8 +133,8 @@ public:
         bool FIsDeletedDataValues = false;
     };
 
-    TComplexControl(const TComplexControlInternal& Target, int MinOccurs, int MaxOccurs, TElementDef* ElementDef,
-                    TControlsManager* ControlsManager, TKogoData Kogo);
+    TComplexControl(const TComplexControlInternal& Target, int MinOccurs, int MaxOccurs,
+                    TElementDef* ElementDef, TControlsManager* ControlsManager, TKogoData Kogo);
     ~TComplexControl() override;
     // The second step of creation: caption and first items (virtual).
     virtual void AfterConstruction();

@@ -13,15 +13,18 @@ TTreeView::TTreeView(QWidget* Parent) : QTreeWidget(Parent) {
     setColumnCount(1);
 }
 
-TTreeViewItem* TTreeView::Selected() const { return static_cast<TTreeViewItem*>(currentItem()); }
+TTreeViewItem* TTreeView::Selected() const {
+    return static_cast<TTreeViewItem*>(currentItem());
+}
 
 void TTreeView::SetSelected(QTreeWidgetItem* Item) {
     setCurrentItem(Item);
-    if (Item)
-        Item->setSelected(true);
+    if (Item) Item->setSelected(true);
 }
 
-TTreeViewItem* TTreeView::GetTreeViewItem(int Index) const { return static_cast<TTreeViewItem*>(topLevelItem(Index)); }
+TTreeViewItem* TTreeView::GetTreeViewItem(int Index) const {
+    return static_cast<TTreeViewItem*>(topLevelItem(Index));
+}
 
 void TTreeView::focusInEvent(QFocusEvent* Event) {
     QTreeWidget::focusInEvent(Event);
@@ -44,8 +47,7 @@ void TTreeView::focusInEvent(QFocusEvent* Event) {
 void TTreeView::SelTimerTick() {
     FSelTimer->deleteLater();
     FSelTimer = nullptr;
-    if (!currentItem() && topLevelItemCount() > 0)
-        SetSelected(topLevelItem(0));
+    if (!currentItem() && topLevelItemCount() > 0) SetSelected(topLevelItem(0));
 }
 
 void TTreeView::keyPressEvent(QKeyEvent* Event) {
@@ -67,8 +69,7 @@ TFocusRect::TFocusRect(QWidget* Parent) : QWidget(Parent) {
 }
 
 void TFocusRect::PlaceOn(QWidget* Control) {
-    if (FTarget)
-        FTarget->removeEventFilter(this);
+    if (FTarget) FTarget->removeEventFilter(this);
     FTarget = Control;
     if (!Control || !Control->parentWidget()) {
         hide();
@@ -82,15 +83,12 @@ void TFocusRect::PlaceOn(QWidget* Control) {
 }
 
 void TFocusRect::follow() {
-    if (FTarget)
-        setGeometry(FTarget->geometry().adjusted(-1, -1, 1, 1));
+    if (FTarget) setGeometry(FTarget->geometry().adjusted(-1, -1, 1, 1));
 }
 
 bool TFocusRect::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == FTarget && (Event->type() == QEvent::Move || Event->type() == QEvent::Resize))
-        follow();
-    if (Watched == FTarget && Event->type() == QEvent::Hide)
-        hide();
+    if (Watched == FTarget && (Event->type() == QEvent::Move || Event->type() == QEvent::Resize)) follow();
+    if (Watched == FTarget && Event->type() == QEvent::Hide) hide();
     return false;
 }
 

@@ -25,7 +25,8 @@ template <class T> T* make(const TComplexControlInternal& Target, TSimpleDef* D,
     c->Init();
     return c;
 }
-template <class T> T* makeComplex(const TComplexControlInternal& Target, TElementDef* E, TControlsManager* M, TKogoData K) {
+template <class T>
+T* makeComplex(const TComplexControlInternal& Target, TElementDef* E, TControlsManager* M, TKogoData K) {
     auto* c = new T(Target, E, M, K);
     c->AfterConstruction();
     return c;
@@ -35,7 +36,8 @@ constexpr unsigned cCaptionOnly = (1u << title) | (1u << label) | (1u << BR);
 
 // ---- build targets and children helpers
 
-TComplexControlInternal TComplexControlInternal::Create(QWidget* Control, TElementDef* ElementDef, TControlsManager* Manager) {
+TComplexControlInternal TComplexControlInternal::Create(QWidget* Control, TElementDef* ElementDef,
+                                                        TControlsManager* Manager) {
     return TComplexControlInternal{Control, ElementDef, Manager};
 }
 
@@ -47,7 +49,9 @@ TComplexControlInternal TComplexControlInternal::Create(QWidget* Control) {
     return TComplexControlInternal{Control, nullptr, nullptr};
 }
 
-void TComplexControlInternal::InitDefaultValues() const { InitChildrenDefaults(FControl); }
+void TComplexControlInternal::InitDefaultValues() const {
+    InitChildrenDefaults(FControl);
+}
 
 void TComplexControlInternal::AddChild(QWidget* Child) const {
     if (auto* content = qobject_cast<TComplexControlContent*>(FControl)) {
@@ -66,45 +70,38 @@ void TComplexControlInternal::AddChild(QWidget* Child) const {
 
 QList<QWidget*> ChildControls(QWidget* Control) {
     QList<QWidget*> out;
-    if (!Control)
-        return out;
+    if (!Control) return out;
     if (QLayout* l = Control->layout()) {
         for (int i = 0; i < l->count(); ++i)
-            if (QWidget* w = l->itemAt(i)->widget())
-                out << w;
+            if (QWidget* w = l->itemAt(i)->widget()) out << w;
         return out;
     }
     for (QObject* o : Control->children())
-        if (auto* w = qobject_cast<QWidget*>(o))
-            out << w;
+        if (auto* w = qobject_cast<QWidget*>(o)) out << w;
     return out;
 }
 
 void InitChildrenDefaults(QWidget* Control) {
     for (QWidget* c : ChildControls(Control))
-        if (auto* d = dynamic_cast<IDataControl*>(c))
-            d->InitDefaultValues();
+        if (auto* d = dynamic_cast<IDataControl*>(c)) d->InitDefaultValues();
 }
 
 bool ChildrenDataEmpty(QWidget* Control) {
     for (QWidget* c : ChildControls(Control))
-        if (auto* d = dynamic_cast<IDataControl*>(c); d && !d->IsDataEmpty())
-            return false;
+        if (auto* d = dynamic_cast<IDataControl*>(c); d && !d->IsDataEmpty()) return false;
     return true;
 }
 
 bool ChildrenDataModified(QWidget* Control) {
     for (QWidget* c : ChildControls(Control))
-        if (auto* d = dynamic_cast<IDataControl*>(c); d && d->IsDataModified())
-            return true;
+        if (auto* d = dynamic_cast<IDataControl*>(c); d && d->IsDataModified()) return true;
     return false;
 }
 
 int DeleteChildrenData(QWidget* Control) {
     int n = 0;
     for (QWidget* c : ChildControls(Control))
-        if (auto* d = dynamic_cast<IDataControl*>(c))
-            n += d->DeleteDataValues();
+        if (auto* d = dynamic_cast<IDataControl*>(c)) n += d->DeleteDataValues();
     return n;
 }
 
@@ -117,8 +114,7 @@ void AlignChildren(QWidget* Control) {
 }
 
 float FitHeightToChildren(QWidget* Control) {
-    if (QLayout* l = Control->layout())
-        l->activate();
+    if (QLayout* l = Control->layout()) l->activate();
     return float(Control->height());
 }
 
@@ -139,15 +135,16 @@ TValuesPanel::TValuesPanel(QWidget* Parent) : QFrame(Parent) {
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-QString TValuesPanel::Text() const { return FLabel->text(); }
+QString TValuesPanel::Text() const {
+    return FLabel->text();
+}
 
 void TValuesPanel::SetText(const QString& T) {
     FLabel->setWordWrap(false);
     FLabel->setText(T);
     FLabel->adjustSize();
     resize(FLabel->width() + 3 + 3 + 18, FLabel->height() + 6);
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("valuesPanelClose")))
-        b->move(width() - 15, 0);
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("valuesPanelClose"))) b->move(width() - 15, 0);
 }
 
 void TValuesPanel::mousePressEvent(QMouseEvent* E) {
@@ -157,8 +154,7 @@ void TValuesPanel::mousePressEvent(QMouseEvent* E) {
 }
 
 void TValuesPanel::mouseMoveEvent(QMouseEvent* E) {
-    if (!FIsDown)
-        return;
+    if (!FIsDown) return;
     const QPoint now = E->globalPosition().toPoint();
     move(pos() + now - FLastMousePos);
     FLastMousePos = now;
@@ -171,23 +167,20 @@ void TValuesPanel::mouseReleaseEvent(QMouseEvent*) {
 
 // ---- TControlsManager
 
-TControlsManager::TControlsManager(TFormDef* Form, TPITType PITType, TRycoData* Data, QWidget* Parent, TKogoData Kogo,
-                                   bool AutoCreateGlobalValueData)
+TControlsManager::TControlsManager(TFormDef* Form, TPITType PITType, TRycoData* Data, QWidget* Parent,
+                                   TKogoData Kogo, bool AutoCreateGlobalValueData)
     : FFormDef(Form), FRycoData(Data), FKogo(Kogo), FPITType(PITType) {
     if (FRycoData)
         FListener = FRycoData->AddOnChangeChild([this](TTreeDataNode* n) {
-            if (n)
-                DataChanged(n->Path(), n);
+            if (n) DataChanged(n->Path(), n);
         });
-    if (Parent)
-        Parent->hide();
+    if (Parent) Parent->hide();
     SetParentControl(Parent);
     FAutoCreateGlobalValueData = AutoCreateGlobalValueData;
 }
 
 TControlsManager::~TControlsManager() {
-    if (FRycoData && FListener)
-        FRycoData->RemoveOnChangeChild(FListener);
+    if (FRycoData && FListener) FRycoData->RemoveOnChangeChild(FListener);
     delete FTimerSimpleControlToSetFocus;
     delete FValuePanel;
     // the controls go with the host; they must not call back
@@ -195,18 +188,18 @@ TControlsManager::~TControlsManager() {
         c->ParentComplexRef().FControlManager = nullptr;
 }
 
-TRycoDataDef* TControlsManager::GetFormSchema() const { return FFormDef ? FFormDef->RycoDataDef() : nullptr; }
+TRycoDataDef* TControlsManager::GetFormSchema() const {
+    return FFormDef ? FFormDef->RycoDataDef() : nullptr;
+}
 
 void TControlsManager::SetParentControl(QWidget* Control) {
-    if (Control == FParentControl)
-        return;
+    if (Control == FParentControl) return;
     FParentControl = Control;
     CreateControls();
 }
 
 void TControlsManager::CreateControls() {
-    if (!FFormDef || FIsCreated || !FParentControl)
-        return;
+    if (!FFormDef || FIsCreated || !FParentControl) return;
     FInternalParentControl = TComplexControlInternal::Create(FParentControl, FFormDef, this);
     BuildControls(FInternalParentControl, FKogo);
     FInternalParentControl.InitDefaultValues();
@@ -214,8 +207,7 @@ void TControlsManager::CreateControls() {
 }
 
 void TControlsManager::UpdateLayout() {
-    if (!FParentControl)
-        return;
+    if (!FParentControl) return;
     AlignChildren(FParentControl);
     FitHeightToChildren(FParentControl);
     FParentControl->show();
@@ -223,17 +215,14 @@ void TControlsManager::UpdateLayout() {
 
 void TControlsManager::BuildControls(const TComplexControlInternal& Target, TKogoData Kogo) {
     using namespace controls_manager_cpp;
-    if (!Target.FElementDef)
-        throw EPrepError(QStringLiteral("Do Parent control nie wpisano ElementDef"));
+    if (!Target.FElementDef) throw EPrepError(QStringLiteral("Do Parent control nie wpisano ElementDef"));
     const bool updates = FParentControl ? FParentControl->updatesEnabled() : true;
-    if (FParentControl)
-        FParentControl->setUpdatesEnabled(false);
+    if (FParentControl) FParentControl->setUpdatesEnabled(false);
     struct TResume {
         QWidget* W;
         bool U;
         ~TResume() {
-            if (W)
-                W->setUpdatesEnabled(U);
+            if (W) W->setUpdatesEnabled(U);
         }
     } resume{FParentControl, updates};
     QPointer<TSimpleControl> last;
@@ -248,31 +237,47 @@ void TControlsManager::BuildControls(const TComplexControlInternal& Target, TKog
             if (!formulaOnly) {
                 if (t != title && t != label && t != BR) {
                     const TKogoData k = FPITType == PIT_Skala ? Kogo : kd_podatnika;
-                    if (!s->PITFields().IsPITTypes(FPITType, k, DirSet(dir_Undef)))
-                        continue;
+                    if (!s->PITFields().IsPITTypes(FPITType, k, DirSet(dir_Undef))) continue;
                 }
                 const TPITTypes types = s->Attributes()->PITTypes();
-                if (types && !(types & PITTypeSet(FPITType)))
-                    continue;
+                if (types && !(types & PITTypeSet(FPITType))) continue;
                 const TDlaKogo dk = s->Attributes()->DlaKogo();
-                if (Kogo != kd_wspolne && dk && !(dk & KogoSet(Kogo)))
-                    continue;
+                if (Kogo != kd_wspolne && dk && !(dk & KogoSet(Kogo))) continue;
             }
-            if (t == title && last && last->SimpleDef()->Type() == title)
-                delete last.data();
+            if (t == title && last && last->SimpleDef()->Type() == title) delete last.data();
             TSimpleControl* c = nullptr;
             const int items = s->Attributes()->Count();
             switch (t) {
-            case tekst: c = make<TTekstEdit>(Target, s, Kogo); break;
-            case combo: c = make<TComboEdit>(Target, s, Kogo); break;
-            case kwota: c = make<TKwotaEdit>(Target, s, Kogo); break;
-            case kwotaC: c = make<TKwotaCEdit>(Target, s, Kogo); break;
-            case kwotaNU: c = make<TKwotaNUEdit>(Target, s, Kogo); break;
-            case kwotaG: c = make<TKwotaGEdit>(Target, s, Kogo); break;
-            case kwotaGG: c = make<TKwotaGGEdit>(Target, s, Kogo); break;
-            case procent: c = make<TProcentEdit>(Target, s, Kogo); break;
-            case procent10: c = make<TProcent10Edit>(Target, s, Kogo); break;
-            case dataType: c = make<TDateEdit>(Target, s, Kogo); break;
+            case tekst:
+                c = make<TTekstEdit>(Target, s, Kogo);
+                break;
+            case combo:
+                c = make<TComboEdit>(Target, s, Kogo);
+                break;
+            case kwota:
+                c = make<TKwotaEdit>(Target, s, Kogo);
+                break;
+            case kwotaC:
+                c = make<TKwotaCEdit>(Target, s, Kogo);
+                break;
+            case kwotaNU:
+                c = make<TKwotaNUEdit>(Target, s, Kogo);
+                break;
+            case kwotaG:
+                c = make<TKwotaGEdit>(Target, s, Kogo);
+                break;
+            case kwotaGG:
+                c = make<TKwotaGGEdit>(Target, s, Kogo);
+                break;
+            case procent:
+                c = make<TProcentEdit>(Target, s, Kogo);
+                break;
+            case procent10:
+                c = make<TProcent10Edit>(Target, s, Kogo);
+                break;
+            case dataType:
+                c = make<TDateEdit>(Target, s, Kogo);
+                break;
             case wybor:
                 c = items < 2 ? static_cast<TSimpleControl*>(make<TSingleSelection>(Target, s, Kogo))
                               : make<TChoiceElementsGrop>(Target, s, Kogo);
@@ -281,15 +286,32 @@ void TControlsManager::BuildControls(const TComplexControlInternal& Target, TKog
                 c = items < 2 ? static_cast<TSimpleControl*>(make<TSingleSelection>(Target, s, Kogo))
                               : make<TSelectionElementsGroup>(Target, s, Kogo);
                 break;
-            case title: c = make<TTitleElement>(Target, s, Kogo); break;
-            case label: c = make<TLabelElement>(Target, s, Kogo); break;
-            case liczba: c = make<TLiczbaEdit>(Target, s, Kogo); break;
-            case rok: c = make<TRokEdit>(Target, s, Kogo); break;
-            case NIP: c = make<TNIPEdit>(Target, s, Kogo); break;
-            case PESEL: c = make<TPESELEdit>(Target, s, Kogo); break;
-            case NIPPESEL: c = make<TNIPPESELEdit>(Target, s, Kogo); break;
-            case BR: c = make<TBRControl>(Target, s, Kogo); break;
-            default: throw EPrepError(QStringLiteral("Nieznany element ") + SimpleTypeName(t));
+            case title:
+                c = make<TTitleElement>(Target, s, Kogo);
+                break;
+            case label:
+                c = make<TLabelElement>(Target, s, Kogo);
+                break;
+            case liczba:
+                c = make<TLiczbaEdit>(Target, s, Kogo);
+                break;
+            case rok:
+                c = make<TRokEdit>(Target, s, Kogo);
+                break;
+            case NIP:
+                c = make<TNIPEdit>(Target, s, Kogo);
+                break;
+            case PESEL:
+                c = make<TPESELEdit>(Target, s, Kogo);
+                break;
+            case NIPPESEL:
+                c = make<TNIPPESELEdit>(Target, s, Kogo);
+                break;
+            case BR:
+                c = make<TBRControl>(Target, s, Kogo);
+                break;
+            default:
+                throw EPrepError(QStringLiteral("Nieznany element ") + SimpleTypeName(t));
             }
             last = c;
             break;
@@ -300,9 +322,10 @@ void TControlsManager::BuildControls(const TComplexControlInternal& Target, TKog
             break;
         case TElementKind::Section:
         case TElementKind::Grupa: {
-            TComplexControl* c = e->Kind() == TElementKind::Section
-                                     ? static_cast<TComplexControl*>(makeComplex<TExpander>(Target, e, this, Kogo))
-                                     : makeComplex<TGroupBoxControl>(Target, e, this, Kogo);
+            TComplexControl* c =
+                e->Kind() == TElementKind::Section
+                    ? static_cast<TComplexControl*>(makeComplex<TExpander>(Target, e, this, Kogo))
+                    : makeComplex<TGroupBoxControl>(Target, e, this, Kogo);
             if (c->SimpleControlsExists(0, cCaptionOnly))
                 last = nullptr;
             else
@@ -313,23 +336,21 @@ void TControlsManager::BuildControls(const TComplexControlInternal& Target, TKog
             throw EPrepError(QStringLiteral("TElementDef"));
         }
     }
-    if (last && last->SimpleDef()->Type() == title)
-        delete last.data();
+    if (last && last->SimpleDef()->Type() == title) delete last.data();
     FPathsDirty = true;
 }
 
 bool TControlsManager::FindSimpleControlByPath(const QString& Path, ISimpleControl*& Control) {
     Control = nullptr;
-    if (!FParentControl)
-        return false;
+    if (!FParentControl) return false;
     std::function<bool(QWidget*)> walk = [&](QWidget* w) {
-        if (auto* s = dynamic_cast<TSimpleControl*>(w); s && s->GetDataPath().compare(Path, Qt::CaseInsensitive) == 0) {
+        if (auto* s = dynamic_cast<TSimpleControl*>(w);
+            s && s->GetDataPath().compare(Path, Qt::CaseInsensitive) == 0) {
             Control = s;
             return true;
         }
         for (QObject* o : w->children())
-            if (auto* c = qobject_cast<QWidget*>(o); c && walk(c))
-                return true;
+            if (auto* c = qobject_cast<QWidget*>(o); c && walk(c)) return true;
         return false;
     };
     return walk(FParentControl);
@@ -337,8 +358,7 @@ bool TControlsManager::FindSimpleControlByPath(const QString& Path, ISimpleContr
 
 bool TControlsManager::FocusToControlByPath(const QString& Path) {
     ISimpleControl* c = nullptr;
-    if (!FindSimpleControlByPath(Path, c))
-        return false;
+    if (!FindSimpleControlByPath(Path, c)) return false;
     FSimpleControlToSetFocus = dynamic_cast<QWidget*>(c);
     if (!FTimerSimpleControlToSetFocus) {
         FTimerSimpleControlToSetFocus = new QTimer;
@@ -354,28 +374,26 @@ void TControlsManager::FocusTimerTick() {
     QWidget* target = FSimpleControlToSetFocus;
     if (target) {
         // visible only when the control and all its ancestors are
-        if (!target->isVisible())
-            return;
+        if (!target->isVisible()) return;
     }
     FTimerSimpleControlToSetFocus->deleteLater();
     FTimerSimpleControlToSetFocus = nullptr;
-    if (auto* s = dynamic_cast<ISimpleControl*>(target))
-        s->SetFocus();
+    if (auto* s = dynamic_cast<ISimpleControl*>(target)) s->SetFocus();
     FSimpleControlToSetFocus = nullptr;
 }
 
-QWidget* TControlsManager::GetOwnerForm() const { return FParentControl ? FParentControl->window() : nullptr; }
+QWidget* TControlsManager::GetOwnerForm() const {
+    return FParentControl ? FParentControl->window() : nullptr;
+}
 
 bool TControlsManager::CanClose() {
     QWidget* form = GetOwnerForm();
     QWidget* focused = form ? form->focusWidget() : nullptr;
-    if (!form || !focused)
-        return true;
+    if (!form || !focused) return true;
     TCustomControlElement* e = nullptr;
     for (QWidget* w = focused; w && !e; w = w->parentWidget())
         e = qobject_cast<TCustomControlElement*>(w);
-    if (!e || !e->IsInputModified())
-        return true;
+    if (!e || !e->IsInputModified()) return true;
     const TErrRec err = e->CommitInput();
     e->ShowValues(true);
     bool result = !FValuePanel || !FValuePanel->isVisible();
@@ -386,17 +404,17 @@ bool TControlsManager::CanClose() {
     return result;
 }
 
-bool TControlsManager::IsDataModified() { return FParentControl && ChildrenDataModified(FParentControl); }
+bool TControlsManager::IsDataModified() {
+    return FParentControl && ChildrenDataModified(FParentControl);
+}
 
 void TControlsManager::ShowValuesPanel(bool Show, TElementDef*, const QString& Text, QLineEdit* Edit) {
     if (!Show) {
         delete FValuePanel;
         return;
     }
-    if (!FParentControl || !Edit)
-        return;
-    if (!FValuePanel)
-        FValuePanel = new TValuesPanel(FParentControl);
+    if (!FParentControl || !Edit) return;
+    if (!FValuePanel) FValuePanel = new TValuesPanel(FParentControl);
     FValuePanel->SetText(Text);
     const QPoint p = Edit->mapTo(FParentControl, QPoint(0, 0));
     const int off = FValuePanel->width() + p.x() > FParentControl->width()
@@ -425,8 +443,7 @@ void TControlsManager::DataChanged(const QString& Path, TTreeDataNode* Node) {
         FPathsDirty = false;
     }
     const auto it = FByPath.constFind(Path.toLower());
-    if (it == FByPath.constEnd())
-        return;
+    if (it == FByPath.constEnd()) return;
     const QList<TSimpleControl*> hearing = *it;
     for (TSimpleControl* c : hearing)
         if (FSimpleControls.contains(c))
@@ -435,12 +452,10 @@ void TControlsManager::DataChanged(const QString& Path, TTreeDataNode* Node) {
 
 void TControlsManager::ShowInfoMessages() {
     TRycoDataDef* def = GetFormSchema();
-    if (!def || def->InfoMessages.isEmpty())
-        return;
+    if (!def || def->InfoMessages.isEmpty()) return;
     QStringList texts;
     for (const QString& m : std::as_const(def->InfoMessages))
-        if (!texts.contains(m))
-            texts << m;
+        if (!texts.contains(m)) texts << m;
     def->InfoMessages.clear();
     // after the event that calculated has ended
     QTimer::singleShot(0, FParentControl.data(), [texts] { ShowInfoMessage(texts.join(QLatin1Char('\n'))); });

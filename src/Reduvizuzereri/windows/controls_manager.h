@@ -89,7 +89,8 @@ struct TComplexControlInternal {
     QWidget* FControl = nullptr;
     TElementDef* FElementDef = nullptr;
     TControlsManager* FControlManager = nullptr;
-    static TComplexControlInternal Create(QWidget* Control, TElementDef* ElementDef, TControlsManager* Manager);
+    static TComplexControlInternal Create(QWidget* Control, TElementDef* ElementDef,
+                                          TControlsManager* Manager);
     // From a composite's item content: its element and manager (none for another control).
     static TComplexControlInternal Create(QWidget* Control);
     operator QWidget*() const { return FControl; }

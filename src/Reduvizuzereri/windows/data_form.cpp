@@ -20,7 +20,8 @@ namespace RycoPrep {
 
 TData_form::TData_form(QWidget* Owner, std::unique_ptr<TRycoData> RycoData)
     : QDialog(Owner), FRycoData(std::move(RycoData)) {
-    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     resize(900, 700);
     FJSONStringOrg = FRycoData ? FRycoData->AsJSONString() : QString();
     auto* l = new QVBoxLayout(this);
@@ -62,12 +63,10 @@ TData_form::TData_form(QWidget* Owner, std::unique_ptr<TRycoData> RycoData)
             CreateControlsForCurrent();
         }
     });
-    if (FRycoData)
-        FListener = FRycoData->AddOnChangeChild([this](TTreeDataNode*) { RefreshInfo(); });
+    if (FRycoData) FListener = FRycoData->AddOnChangeChild([this](TTreeDataNode*) { RefreshInfo(); });
     FFocusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
         if (Now && Now->window() == this) {
-            if (OnFocusChangedOwner)
-                OnFocusChangedOwner(Now);
+            if (OnFocusChangedOwner) OnFocusChangedOwner(Now);
             FocusChanged(Now);
         }
     });
@@ -80,8 +79,7 @@ TData_form::~TData_form() {
     delete FScrollBox;
     for (auto& m : FControlsManager)
         m.reset();
-    if (FRycoData && FListener)
-        FRycoData->RemoveOnChangeChild(FListener);
+    if (FRycoData && FListener) FRycoData->RemoveOnChangeChild(FListener);
 }
 
 QScrollArea* TData_form::NewScrollBox(QWidget* Parent) {
@@ -95,8 +93,7 @@ QScrollArea* TData_form::NewScrollBox(QWidget* Parent) {
 
 void TData_form::SetFormDef(TFormDef* F) {
     FFormDef = F;
-    if (!F)
-        return;
+    if (!F) return;
     F->Prepare();
     const QString ex = F->CaptionEx().AsText().trimmed();
     LabelTitle->setText(ex);
@@ -104,8 +101,7 @@ void TData_form::SetFormDef(TFormDef* F) {
 }
 
 void TData_form::SetPITTypes(TPITTypes T) {
-    if (T == FPITTypes)
-        return;
+    if (T == FPITTypes) return;
     FPITTypes = T;
     while (TabControl->count())
         delete TabControl->widget(0);
@@ -120,20 +116,17 @@ void TData_form::SetMainPITType(TPITType T) {
 void TData_form::SetCurrentPITType(TPITType T) {
     FCurrentPITType = T;
     for (int i = 0; i < TabControl->count(); ++i)
-        if (TabControl->tabBar()->tabData(i).toInt() == int(T))
-            TabControl->setCurrentIndex(i);
+        if (TabControl->tabBar()->tabData(i).toInt() == int(T)) TabControl->setCurrentIndex(i);
 }
 
 QWidget* TData_form::CurrentContainer() const {
-    if (PITTypesContains(FPITTypes, PIT_NoType) || TabControl->count() == 0)
-        return FScrollBox->widget();
+    if (PITTypesContains(FPITTypes, PIT_NoType) || TabControl->count() == 0) return FScrollBox->widget();
     auto* s = qobject_cast<QScrollArea*>(TabControl->currentWidget());
     return s ? s->widget() : FScrollBox->widget();
 }
 
 void TData_form::CreateTabs() {
-    if (FTabsCreated)
-        return;
+    if (FTabsCreated) return;
     FTabsCreated = true;
     if (PITTypesContains(FPITTypes, PIT_NoType)) {
         FScrollBox->show();
@@ -154,18 +147,16 @@ void TData_form::CreateTabs() {
 
 void TData_form::CreateControlsForCurrent() {
     auto& m = FControlsManager[size_t(FCurrentPITType)];
-    if (m || !FFormDef)
-        return;
-    m = CreateControlsManager(FFormDef, FCurrentPITType, FRycoData.get(), FCurrentPITType == FMainPITType, FKogo,
-                              CurrentContainer());
+    if (m || !FFormDef) return;
+    m = CreateControlsManager(FFormDef, FCurrentPITType, FRycoData.get(), FCurrentPITType == FMainPITType,
+                              FKogo, CurrentContainer());
     m->UpdateLayout();
 }
 
 void TData_form::showEvent(QShowEvent* E) {
     QDialog::showEvent(E);
     CreateTabs();
-    if (TabControl->isVisible())
-        TabControl->setFocus();
+    if (TabControl->isVisible()) TabControl->setFocus();
     CreateControlsForCurrent();
     QString c = FFormDef ? FFormDef->Caption().AsText_format(FKogo, 0) : QString();
     if (FKogo != kd_wspolne && !c.toLower().contains(QStringLiteral("podatnik")) &&
@@ -174,8 +165,7 @@ void TData_form::showEvent(QShowEvent* E) {
     if (TabControl->isVisible() && TabControl->count() == 1)
         c += QStringLiteral(" - ") + PITTypesCaptions(FPITTypes);
     setWindowTitle(c);
-    if (!FSelByDataPath.isEmpty())
-        SetSelByDataPath(FSelByDataPath);
+    if (!FSelByDataPath.isEmpty()) SetSelByDataPath(FSelByDataPath);
     if (!WebBrowser1) {
         WebBrowser1 = new Data::InfoPanel::TWebBrowser(layWebBrowser);
         WebBrowser1->SetBackground(Qt::white);
@@ -195,8 +185,7 @@ void TData_form::SetSelByDataPath(const QString& P) {
 
 void TData_form::FocusChanged(QWidget* Now) {
     QWidget* container = CurrentContainer();
-    if (!container || !container->isAncestorOf(Now))
-        return;
+    if (!container || !container->isAncestorOf(Now)) return;
     if (auto* s = qobject_cast<QScrollArea*>(container->parentWidget()->parentWidget()))
         s->ensureWidgetVisible(Now, 50, 50);
     for (QWidget* w = Now; w; w = w->parentWidget())
@@ -208,24 +197,20 @@ void TData_form::FocusChanged(QWidget* Now) {
 }
 
 void TData_form::RefreshInfo() {
-    if (!WebBrowser1)
-        return;
+    if (!WebBrowser1) return;
     QWidget* f = focusWidget();
     for (QWidget* w = f; w; w = w->parentWidget())
         if (auto* s = dynamic_cast<ISimpleControl*>(w)) {
-            WebBrowser1->MakeInfoHTML(FRycoData.get(), s->GetSimpleDef(),
-                                      s->GetDataPath());
+            WebBrowser1->MakeInfoHTML(FRycoData.get(), s->GetSimpleDef(), s->GetDataPath());
             return;
         }
     WebBrowser1->MakeInfoHTML();
 }
 
 bool TData_form::IsDataModified() {
-    if (!FRycoData || FRycoData->AsJSONString() == FJSONStringOrg)
-        return false;
+    if (!FRycoData || FRycoData->AsJSONString() == FJSONStringOrg) return false;
     for (auto& m : FControlsManager)
-        if (m && m->IsDataModified())
-            return true;
+        if (m && m->IsDataModified()) return true;
     return false;
 }
 
@@ -240,18 +225,16 @@ void TData_form::accept() {
 
 void TData_form::reject() {
     // a pending edit counts
-    if (QWidget* f = focusWidget())
-        f->clearFocus();
+    if (QWidget* f = focusWidget()) f->clearFocus();
     if (IsDataModified()) {
-        const int a = PrepMessageBox(this, windowTitle(), QStringLiteral("Czy zapisać wprowadzone zmiany ?"),
-                                     TBoxIcon::Question,
-                                     {QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Anuluj")}, 2);
+        const int a = PrepMessageBox(
+            this, windowTitle(), QStringLiteral("Czy zapisać wprowadzone zmiany ?"), TBoxIcon::Question,
+            {QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Anuluj")}, 2);
         if (a == 0) {
             QDialog::accept();
             return;
         }
-        if (a != 1)
-            return;
+        if (a != 1) return;
     }
     QDialog::reject();
 }

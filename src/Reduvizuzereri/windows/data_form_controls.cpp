@@ -28,8 +28,7 @@ public:
     TCharFilter(const QString& Chars, QObject* Parent) : QValidator(Parent), FChars(Chars) {}
     State validate(QString& Input, int&) const override {
         for (QChar c : Input)
-            if (!FChars.contains(c))
-                return Invalid;
+            if (!FChars.contains(c)) return Invalid;
         return Acceptable;
     }
 
@@ -40,7 +39,8 @@ private:
 
 // ---- TSimpleControl
 
-TSimpleControl::TSimpleControl(const TComplexControlInternal& ParentComplex, TSimpleDef* ElementDef, TKogoData Kogo)
+TSimpleControl::TSimpleControl(const TComplexControlInternal& ParentComplex, TSimpleDef* ElementDef,
+                               TKogoData Kogo)
     : TCustomControlElement(nullptr), FParentComplex(ParentComplex), FSimpleDef(ElementDef), FKogo(Kogo) {
     setObjectName(ElementDef->GetName());
 }
@@ -49,24 +49,22 @@ void TSimpleControl::Init() {
     FParentComplex.AddChild(this);
     Prepare();
     setFocusPolicy(Qt::NoFocus);
-    if (ControlManager())
-        ControlManager()->RegisterSimpleControl(this);
+    if (ControlManager()) ControlManager()->RegisterSimpleControl(this);
 }
 
 TSimpleControl::~TSimpleControl() {
-    if (ControlManager())
-        ControlManager()->UnregisterSimpleControl(this);
+    if (ControlManager()) ControlManager()->UnregisterSimpleControl(this);
 }
 
-TPITType TSimpleControl::PITType() const { return ControlManager() ? ControlManager()->PITType() : PIT_NoType; }
+TPITType TSimpleControl::PITType() const {
+    return ControlManager() ? ControlManager()->PITType() : PIT_NoType;
+}
 
 TValueData* TSimpleControl::GetValueData(bool Create) {
     TRycoData* d = ControlManager() ? ControlManager()->RycoData() : nullptr;
-    if (!d)
-        return nullptr;
+    if (!d) return nullptr;
     TValueData* v = d->GetValueData(GetDataPath(), Create);
-    if (v)
-        FSimpleDef->PrepareValue(v, true, false);
+    if (v) FSimpleDef->PrepareValue(v, true, false);
     return v;
 }
 
@@ -75,7 +73,9 @@ std::unique_ptr<TValueData> TSimpleControl::GetTemporaryValue(const QString& Nam
     return d ? d->GetValueDataTemp(Name) : nullptr;
 }
 
-bool TSimpleControl::TakesOwnLine() { return FSimpleDef->Attributes()->IsAttribute(QStringLiteral("MAXLEN")); }
+bool TSimpleControl::TakesOwnLine() {
+    return FSimpleDef->Attributes()->IsAttribute(QStringLiteral("MAXLEN"));
+}
 
 QString TSimpleControl::GetDataPathFor(TPITType T) {
     int index = 0;
@@ -85,24 +85,28 @@ QString TSimpleControl::GetDataPathFor(TPITType T) {
     return FSimpleDef->GetDataPath(index, FKogo, T);
 }
 
-QString TSimpleControl::GetDataPath() { return GetDataPathFor(PITType()); }
+QString TSimpleControl::GetDataPath() {
+    return GetDataPathFor(PITType());
+}
 
 bool TSimpleControl::SimpleControlsExists(unsigned Required, unsigned Excluded) const {
     const unsigned t = 1u << unsigned(FSimpleDef->Type());
-    if (Excluded & t)
-        return false;
+    if (Excluded & t) return false;
     return !Required || (Required & t);
 }
 
-void TSimpleControl::SetTopGap(int G) { setContentsMargins(contentsMargins().left(), G, contentsMargins().right(), contentsMargins().bottom()); }
+void TSimpleControl::SetTopGap(int G) {
+    setContentsMargins(contentsMargins().left(), G, contentsMargins().right(), contentsMargins().bottom());
+}
 
-void TSimpleControl::Prepare() { setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); }
+void TSimpleControl::Prepare() {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
 
 int TSimpleControl::DeleteDataValues() {
     TRycoData* d = ControlManager() ? ControlManager()->RycoData() : nullptr;
     TTreeDataNode* n = nullptr;
-    if (!d || !d->FindNode(GetDataPath(), n) || !n->IsValueNode())
-        return 0;
+    if (!d || !d->FindNode(GetDataPath(), n) || !n->IsValueNode()) return 0;
     d->DeletePath(n->Path());
     return 1;
 }
@@ -119,11 +123,10 @@ bool TSimpleControl::IsDataModified() {
 
 void TSimpleControl::Recalculate(TValueData* V) {
     TControlsManager* m = ControlManager();
-    if (!m || !m->RycoDataDef())
-        return;
+    if (!m || !m->RycoDataDef()) return;
     QString err;
-    m->RycoDataDef()->Calculate(m->RycoData(), V, data_form_controls_cpp::itemNumOf(GetDataPath()), FKogo, PITType(),
-                                m->FormDef(), false, err);
+    m->RycoDataDef()->Calculate(m->RycoData(), V, data_form_controls_cpp::itemNumOf(GetDataPath()), FKogo,
+                                PITType(), m->FormDef(), false, err);
     m->ShowInfoMessages();
 }
 
@@ -133,25 +136,26 @@ void TSimpleControl::Recalculate(TValueData* V) {
 // edit: nothing is committed or shown anew, so what was typed stays to be corrected.
 void TEdit::focusInEvent(QFocusEvent* E) {
     QLineEdit::focusInEvent(E);
-    if (E->reason() != Qt::ActiveWindowFocusReason)
-        Q_EMIT Entered();
+    if (E->reason() != Qt::ActiveWindowFocusReason) Q_EMIT Entered();
 }
 
 void TEdit::focusOutEvent(QFocusEvent* E) {
     QLineEdit::focusOutEvent(E);
-    if (E->reason() != Qt::PopupFocusReason && E->reason() != Qt::ActiveWindowFocusReason)
-        Q_EMIT Exited();
+    if (E->reason() != Qt::PopupFocusReason && E->reason() != Qt::ActiveWindowFocusReason) Q_EMIT Exited();
 }
 
-bool TEdit::InEdit() const { return window() && window()->focusWidget() == this; }
+bool TEdit::InEdit() const {
+    return window() && window()->focusWidget() == this;
+}
 
 // ---- TCustomEditElement
 
 void TCustomEditElement::Prepare() {
     TSimpleControl::Prepare();
     const bool ownLine = TakesOwnLine() || !qobject_cast<TRowControl*>(parentWidget());
-    auto* layout = ownLine && !qobject_cast<TFloatEdit*>(this) ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
-                                                               : static_cast<QBoxLayout*>(new QVBoxLayout(this));
+    auto* layout = ownLine && !qobject_cast<TFloatEdit*>(this)
+                       ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
+                       : static_cast<QBoxLayout*>(new QVBoxLayout(this));
     layout->setContentsMargins(0, 5, 0, 0);
     layout->setSpacing(3);
     FLabel = new QLabel(this);
@@ -176,14 +180,14 @@ void TCustomEditElement::Prepare() {
     TValueData* v = GetValueData(false);
     if (m && m->RycoData()) {
         QString err;
-        FSimpleDef->CalcElement(m->RycoData(), v, data_form_controls_cpp::itemNumOf(v ? v->Path() : GetDataPath()),
-                                FKogo, PITType(), true, err, false);
+        FSimpleDef->CalcElement(m->RycoData(), v,
+                                data_form_controls_cpp::itemNumOf(v ? v->Path() : GetDataPath()), FKogo,
+                                PITType(), true, err, false);
     }
     ApplyEnabled();
     FEdit->setReadOnly(IsResultData());
     FEdit->setFocusPolicy(Qt::StrongFocus);
-    if (v)
-        SetErrorMark(this, v->ErrRec());
+    if (v) SetErrorMark(this, v->ErrRec());
     FEditOrgText = FEdit->text();
 }
 
@@ -195,9 +199,13 @@ void TCustomEditElement::SetBoxWidthOf(const QString& Sample) {
     FEditOrgExtWidth = FEdit->fontMetrics().horizontalAdvance(Sample) + 12;
 }
 
-void TCustomEditElement::ShowText(const QString& T) { FEdit->setText(T); }
+void TCustomEditElement::ShowText(const QString& T) {
+    FEdit->setText(T);
+}
 
-void TCustomEditElement::ApplyEnabled() { FEdit->setEnabled(IsValueEnabled() || !FEdit->text().trimmed().isEmpty()); }
+void TCustomEditElement::ApplyEnabled() {
+    FEdit->setEnabled(IsValueEnabled() || !FEdit->text().trimmed().isEmpty());
+}
 
 QString TCustomEditElement::GetOutputText(bool GenErrOutputText) {
     TValueData* v = GetValueData(false);
@@ -223,8 +231,7 @@ QString TCustomEditElement::GetInputText() {
 
 QString TCustomEditElement::SetInputText(const QString& Text) {
     TValueData* v = GetValueData(true);
-    if (!v)
-        return QString();
+    if (!v) return QString();
     v->ErrClear();
     v->SetInputText(FSimpleDef->EncodeInputText(Text));
     FSimpleDef->PrepareValue(v, true, false);
@@ -232,14 +239,18 @@ QString TCustomEditElement::SetInputText(const QString& Text) {
     return v->OutputText();
 }
 
-bool TCustomEditElement::IsInputModified() { return FEdit->text() != FEditOrgText; }
+bool TCustomEditElement::IsInputModified() {
+    return FEdit->text() != FEditOrgText;
+}
 
 bool TCustomEditElement::IsValueEnabled() {
     TValueData* v = GetValueData(false);
     return !v || v->IsEnabled();
 }
 
-bool TCustomEditElement::GetReadOnly() { return FEdit->isReadOnly(); }
+bool TCustomEditElement::GetReadOnly() {
+    return FEdit->isReadOnly();
+}
 
 void TCustomEditElement::SetReadOnly(bool Value) {
     FEdit->setReadOnly(Value);
@@ -261,21 +272,18 @@ void TCustomEditElement::SetReadOnly(bool Value) {
 }
 
 void TCustomEditElement::SetFocus() {
-    if (FEdit->isEnabled() && FEdit->isVisible())
-        FEdit->setFocus(Qt::OtherFocusReason);
+    if (FEdit->isEnabled() && FEdit->isVisible()) FEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void TCustomEditElement::RefreshValue(bool Force) {
     TValueData* v = GetValueData(false);
     if (Force || FEdit->InEdit()) {
         QString t = GetInputText();
-        if (t == QLatin1String("!empty"))
-            t.clear();
+        if (t == QLatin1String("!empty")) t.clear();
         ShowText(!t.isEmpty() ? t : GetOutputText(false));
     } else {
         ShowText(GetOutputText(true));
-        if (v)
-            SetErrorMark(FEdit, v->ErrRec(), true);
+        if (v) SetErrorMark(FEdit, v->ErrRec(), true);
     }
     ApplyEnabled();
     FEditOrgText = FEdit->text();
@@ -300,15 +308,13 @@ TErrRec TCustomEditElement::CommitInput() {
         Recalculate(GetValueData(false));
         FEditOrgText = FEdit->text();
     }
-    if (TValueData* v = GetValueData(false); v && v->ErrRec().FErrType > et_Info)
-        err = v->ErrRec();
+    if (TValueData* v = GetValueData(false); v && v->ErrRec().FErrType > et_Info) err = v->ErrRec();
     return err;
 }
 
 void TCustomEditElement::DataChanged(TValueData* Node) {
     ++DataChangedCalls;
-    if (!Node || !FEdit || FEdit->InEdit())
-        return;
+    if (!Node || !FEdit || FEdit->InEdit()) return;
     ShowText(GetOutputText(true));
     ApplyEnabled();
     FEditOrgText = FEdit->text();
@@ -317,12 +323,12 @@ void TCustomEditElement::DataChanged(TValueData* Node) {
 
 void TCustomEditElement::ShowValues(bool Show) {
     TControlsManager* m = ControlManager();
-    if (!m)
-        return;
+    if (!m) return;
     QString text;
     if (Show) {
         const TSimpleType type = FSimpleDef->Type();
-        const bool money = type == kwota || type == kwotaC || type == kwotaNU || type == kwotaG || type == kwotaGG;
+        const bool money =
+            type == kwota || type == kwotaC || type == kwotaNU || type == kwotaG || type == kwotaGG;
         const bool percent = type == procent || type == procent10;
         const bool numeric = money || percent || type == liczba;
         TValue sum;
@@ -334,7 +340,8 @@ void TCustomEditElement::ShowValues(bool Show) {
             TValueData* v = d ? d->GetValueData(GetDataPathFor(TPITType(t)), false) : nullptr;
             if (v) {
                 FSimpleDef->PrepareValue(v, false, false);
-                lines << v->OutputText() + QStringLiteral(" ( ") + PITTypeCaption(TPITType(t)) + QStringLiteral(" )");
+                lines << v->OutputText() + QStringLiteral(" ( ") + PITTypeCaption(TPITType(t)) +
+                             QStringLiteral(" )");
                 if (!v->IsEmpty(QStringList()) && numeric) {
                     sum = first ? v->Value() : _AddValues(sum, v->Value());
                     first = false;
@@ -358,7 +365,9 @@ void TCustomEditElement::ShowValues(bool Show) {
 
 // ---- the edit kinds
 
-void TTekstEdit::PrepareKind() { FEditOrgExtWidth = 200; }
+void TTekstEdit::PrepareKind() {
+    FEditOrgExtWidth = 200;
+}
 
 void TNIPEdit::PrepareKind() {
     SetBoxWidthOf(QStringLiteral("9999999999__"));
@@ -401,8 +410,7 @@ QString TKwotaEdit::Prompt() const {
 void TFloatEdit::PrepareKind() {
     const TFormatSettings& fs = RegionalFormatSettings();
     QString chars = QStringLiteral("-+0123456789 ") + fs.DecimalSeparator;
-    if (!fs.ThousandSeparator.isNull())
-        chars += fs.ThousandSeparator;
+    if (!fs.ThousandSeparator.isNull()) chars += fs.ThousandSeparator;
     SetCharFilter(chars);
     FEdit->setPlaceholderText(Prompt());
     FEdit->setAlignment(Qt::AlignRight);
@@ -463,13 +471,13 @@ void TTitleElement::Prepare() {
 void TLabelElement::Prepare() {
     TCustomTekstElement::Prepare();
     QFont f = FLabel->font();
-    if (FSimpleDef->Attributes()->IsAttribute(QStringLiteral("italic")))
-        f.setItalic(true);
-    if (FSimpleDef->Attributes()->IsAttribute(QStringLiteral("bold")))
-        f.setBold(true);
+    if (FSimpleDef->Attributes()->IsAttribute(QStringLiteral("italic"))) f.setItalic(true);
+    if (FSimpleDef->Attributes()->IsAttribute(QStringLiteral("bold"))) f.setBold(true);
     FLabel->setFont(f);
 }
 
-void TBRControl::Prepare() { setFixedSize(0, 0); }
+void TBRControl::Prepare() {
+    setFixedSize(0, 0);
+}
 
 } // namespace RycoPrep

@@ -31,7 +31,10 @@ public:
     virtual void ShowValues(bool Show) {}
 };
 
-class TSimpleControl : public TCustomControlElement, public IDataControl, public ISimpleControl, public IAlignControl {
+class TSimpleControl : public TCustomControlElement,
+                       public IDataControl,
+                       public ISimpleControl,
+                       public IAlignControl {
     Q_OBJECT
 public:
     TSimpleControl(const TComplexControlInternal& ParentComplex, TSimpleDef* ElementDef, TKogoData Kogo);

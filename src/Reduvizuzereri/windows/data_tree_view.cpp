@@ -10,8 +10,7 @@
 namespace RycoPrep::Data::TreeView {
 
 QIcon ErrorMarkIcon(const TErrRec& Err) {
-    if (Err.FErrType == et_None)
-        return QIcon();
+    if (Err.FErrType == et_None) return QIcon();
     QPixmap pm(10, 10);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -33,15 +32,15 @@ struct TTreeView::TRepeat {
     std::function<QTreeWidgetItem*()> Make;
     QTreeWidgetItem* Item = nullptr;
     QTreeWidgetItem* Get() {
-        if (!Item)
-            Item = Make();
+        if (!Item) Item = Make();
         return Item;
     }
 };
 
 TTreeView::TTreeView(QWidget* Parent) : Controls::TTreeView(Parent) {}
 
-TTreeViewItem* TTreeView::newItem(QTreeWidgetItem* Parent, const QString& Text, std::shared_ptr<ITreeItemData> D) {
+TTreeViewItem* TTreeView::newItem(QTreeWidgetItem* Parent, const QString& Text,
+                                  std::shared_ptr<ITreeItemData> D) {
     auto* i = Parent ? new TTreeViewItem(Parent) : new TTreeViewItem(this);
     i->setText(0, Text);
     i->SetTreeItemData(std::move(D));
@@ -91,13 +90,11 @@ void TTreeView::showForm(TFormDef* Form, TDataDef_MenuItem* Group, TPITType T) {
     const TKogoData lookup = Form->DlaKogoForm() == KogoSet(kd_wspolne) ? kd_wspolne : FkogoTreeView;
     const QString path = Form->GetDataPath(1, lookup, T);
     TFormData* formData = nullptr;
-    if (!FRycoData->FindFormData(path, lookup, formData))
-        return;
+    if (!FRycoData->FindFormData(path, lookup, formData)) return;
     const QString typeName = PITTypeCaption(T);
     auto caption = [&](TCaption& c) {
         QString s = c.AsText_format(FkogoTreeView, 0);
-        if (!typeName.isEmpty())
-            s += QStringLiteral(" - ") + typeName;
+        if (!typeName.isEmpty()) s += QStringLiteral(" - ") + typeName;
         return s;
     };
     QTreeWidgetItem* groupItem = nullptr;
@@ -116,8 +113,7 @@ void TTreeView::showForm(TFormDef* Form, TDataDef_MenuItem* Group, TPITType T) {
     formItem->SetTreeItemData(std::make_shared<TTreeItemData>(path, Form, -1, T, FkogoTreeView));
     walkElements(Form, 0, nullptr, formItem, T, lookup);
     if (formItem->childCount() == 0) {
-        if (FToSelect && (FToSelect == formItem || FToSelect->parent() == formItem))
-            FToSelect = nullptr;
+        if (FToSelect && (FToSelect == formItem || FToSelect->parent() == formItem)) FToSelect = nullptr;
         delete formItem;
         if (groupItem && groupItem->childCount() == 0) {
             FGroupItems.erase({Group, int(T)});
@@ -129,11 +125,11 @@ void TTreeView::showForm(TFormDef* Form, TDataDef_MenuItem* Group, TPITType T) {
         groupItem->addChild(formItem);
     else
         addTopLevelItem(formItem);
-    if (Form == FSelFormDef && !FToSelect)
-        FToSelect = formItem;
+    if (Form == FSelFormDef && !FToSelect) FToSelect = formItem;
 }
 
-void TTreeView::walkElements(TElementDef* E, int N, TRepeat* Repeat, QTreeWidgetItem* Parent, TPITType T, TKogoData K) {
+void TTreeView::walkElements(TElementDef* E, int N, TRepeat* Repeat, QTreeWidgetItem* Parent, TPITType T,
+                             TKogoData K) {
     for (int i = 0; i < E->ChildCount(); ++i) {
         TElementDef* c = E->GetChildElement(i);
         if (c->Kind() == TElementKind::Simple)
@@ -145,16 +141,14 @@ void TTreeView::walkElements(TElementDef* E, int N, TRepeat* Repeat, QTreeWidget
     }
 }
 
-void TTreeView::showSimple(TElementDef* E, int N, TRepeat* Repeat, QTreeWidgetItem* Parent, TPITType T, TKogoData K) {
-    if (E->GetName().isEmpty())
-        return;
+void TTreeView::showSimple(TElementDef* E, int N, TRepeat* Repeat, QTreeWidgetItem* Parent, TPITType T,
+                           TKogoData K) {
+    if (E->GetName().isEmpty()) return;
     const TDlaKogo dk = E->DlaKogoElement();
-    if (dk && !(dk & KogoSet(FkogoTreeView)) && !(dk & KogoSet(kd_wspolne)))
-        return;
+    if (dk && !(dk & KogoSet(FkogoTreeView)) && !(dk & KogoSet(kd_wspolne))) return;
     const TPITFields& f = E->PITFields();
     const TKogoData fieldKogo = T == PIT_Skala ? FkogoTreeView : kd_podatnika;
-    if (!f.IsPITTypes(T, fieldKogo, DirSet(dir_Undef)))
-        return;
+    if (!f.IsPITTypes(T, fieldKogo, DirSet(dir_Undef))) return;
     const QString path = E->GetDataPath(N, K, T);
     if (N >= 2) {
         int num = 0;
@@ -163,21 +157,17 @@ void TTreeView::showSimple(TElementDef* E, int N, TRepeat* Repeat, QTreeWidgetIt
         } catch (...) {
             num = 0;
         }
-        if (num < N)
-            return;
+        if (num < N) return;
     }
     TTreeDataNode* node = nullptr;
-    if (!FRycoData->FindNode(path, node) || !node->IsValueNode())
-        return;
+    if (!FRycoData->FindNode(path, node) || !node->IsValueNode()) return;
     auto* v = static_cast<TValueData*>(node);
     const bool err = v->ErrRec().IsErr();
-    if (v->IsEmpty(QStringList()) && !err)
-        return;
+    if (v->IsEmpty(QStringList()) && !err) return;
     QTreeWidgetItem* under = Repeat ? Repeat->Get() : Parent;
     auto data = std::make_shared<TTreeItemData>(v->Path(), E, N, T, FkogoTreeView);
     QString cpt = E->Caption().AsText_format(FkogoTreeView, N).trimmed();
-    if (cpt.isEmpty())
-        cpt = QStringLiteral("Zaznaczenie:");
+    if (cpt.isEmpty()) cpt = QStringLiteral("Zaznaczenie:");
     TTreeViewItem* captionLine = newItem(under, cpt, data);
     static_cast<TSimpleDef*>(E)->PrepareValue(v, true, false);
     TTreeViewItem* valueLine = newItem(captionLine, v->OutputText(), data);
@@ -199,8 +189,9 @@ void TTreeView::showRepeated(TItemDef* Item, QTreeWidgetItem* Parent, TPITType T
         TRepeat r;
         r.Make = [&, n]() -> QTreeWidgetItem* {
             if (!enclosing) {
-                enclosing = newItem(Parent, outer ? outer->Caption().AsText_format(FkogoTreeView, 0) : QString(),
-                                    std::make_shared<TTreeItemData>(QString(), outer, n, T, FkogoTreeView));
+                enclosing =
+                    newItem(Parent, outer ? outer->Caption().AsText_format(FkogoTreeView, 0) : QString(),
+                            std::make_shared<TTreeItemData>(QString(), outer, n, T, FkogoTreeView));
                 enclosing->setExpanded(true);
             }
             QString text = Item->Caption().AsText_format(FkogoTreeView, n).trimmed();
@@ -215,8 +206,7 @@ void TTreeView::showRepeated(TItemDef* Item, QTreeWidgetItem* Parent, TPITType T
             else if (c->ChildCount() > 0)
                 walkElements(c, n, &r, Parent, T, K);
         }
-        if (n >= 101 && !r.Item)
-            break;
+        if (n >= 101 && !r.Item) break;
     }
 }
 

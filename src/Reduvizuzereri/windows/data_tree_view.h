@@ -99,7 +99,8 @@ private:
     TTreeViewItem* newItem(QTreeWidgetItem* Parent, const QString& Text, std::shared_ptr<ITreeItemData> D);
     void walkMenu(TDataDef_MenuItem* Menu, TDataDef_MenuItem* Group);
     void showForm(TFormDef* Form, TDataDef_MenuItem* Group, TPITType T);
-    void walkElements(TElementDef* E, int N, TRepeat* Repeat, QTreeWidgetItem* Parent, TPITType T, TKogoData K);
+    void walkElements(TElementDef* E, int N, TRepeat* Repeat, QTreeWidgetItem* Parent, TPITType T,
+                      TKogoData K);
     void showSimple(TElementDef* E, int N, TRepeat* Repeat, QTreeWidgetItem* Parent, TPITType T, TKogoData K);
     void showRepeated(TItemDef* Item, QTreeWidgetItem* Parent, TPITType T, TKogoData K);
 

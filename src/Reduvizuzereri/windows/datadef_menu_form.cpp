@@ -29,15 +29,15 @@ TDataDef_MenuItem* menuOf(const QTreeWidgetItem* I) {
 }
 bool endsWithTypeName(const QString& Text) {
     for (int t = 1; t < PITTypeCount; ++t)
-        if (Text.endsWith(PITTypeCaption(TPITType(t))))
-            return true;
+        if (Text.endsWith(PITTypeCaption(TPITType(t)))) return true;
     return false;
 }
 } // namespace datadef_menu_form_cpp
 
 QString NormalizeFilterText(const QString& Text) {
     QString s = Text.trimmed().toUpper();
-    for (QChar c : {QLatin1Char(','), QLatin1Char('-'), QLatin1Char('.'), QLatin1Char('/'), QLatin1Char('\\')})
+    for (QChar c :
+         {QLatin1Char(','), QLatin1Char('-'), QLatin1Char('.'), QLatin1Char('/'), QLatin1Char('\\')})
         s.remove(c);
     return s;
 }
@@ -95,11 +95,11 @@ TDataDefMenu_form::TDataDefMenu_form(QWidget* Parent) : QDialog(Parent) {
         }
     });
     connect(eFilter, &QLineEdit::textChanged, this, [this] { FilterTimer->start(); });
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{rbAll, rbSkala, rbLiniowy, rbRyczalt, cbSpadek})
+    for (QAbstractButton* b :
+         std::initializer_list<QAbstractButton*>{rbAll, rbSkala, rbLiniowy, rbRyczalt, cbSpadek})
         connect(b, &QAbstractButton::toggled, this, [this] { FilterTimer->start(); });
     connect(TreeView, &QTreeWidget::currentItemChanged, this, [this] {
-        if (!FSelectionLock)
-            SelectionChanged();
+        if (!FSelectionLock) SelectionChanged();
     });
     connect(TreeView, &QTreeWidget::itemDoubleClicked, this, [this] { SelectClick(true); });
     connect(bSelect, &QPushButton::clicked, this, [this] { SelectClick(false); });
@@ -112,7 +112,9 @@ void TDataDefMenu_form::SetKogo(TKogoData K) {
     UpdateCaption();
 }
 
-void TDataDefMenu_form::UpdateCaption() { setWindowTitle(QString(FCaptionOrg).replace(QStringLiteral("%s"), KogoCaption(FKogo))); }
+void TDataDefMenu_form::UpdateCaption() {
+    setWindowTitle(QString(FCaptionOrg).replace(QStringLiteral("%s"), KogoCaption(FKogo)));
+}
 
 void TDataDefMenu_form::SetSourceMenu(TPersonMenuItem* M) {
     FSourceMenu = M;
@@ -122,14 +124,10 @@ void TDataDefMenu_form::SetSourceMenu(TPersonMenuItem* M) {
 
 std::vector<TPITType> TDataDefMenu_form::TypesFilter() const {
     const bool s = cbSpadek->isChecked();
-    if (rbSkala->isChecked())
-        return {s ? PIT_SkalaS : PIT_Skala};
-    if (rbLiniowy->isChecked())
-        return {s ? PIT_LiniowyS : PIT_Liniowy};
-    if (rbRyczalt->isChecked())
-        return {s ? PIT_RyczaltS : PIT_Ryczalt};
-    if (s)
-        return {PIT_NoType, PIT_SkalaS, PIT_LiniowyS, PIT_RyczaltS};
+    if (rbSkala->isChecked()) return {s ? PIT_SkalaS : PIT_Skala};
+    if (rbLiniowy->isChecked()) return {s ? PIT_LiniowyS : PIT_Liniowy};
+    if (rbRyczalt->isChecked()) return {s ? PIT_RyczaltS : PIT_Ryczalt};
+    if (s) return {PIT_NoType, PIT_SkalaS, PIT_LiniowyS, PIT_RyczaltS};
     return {PIT_NoType, PIT_Skala, PIT_Liniowy, PIT_Ryczalt, PIT_SkalaS, PIT_LiniowyS, PIT_RyczaltS};
 }
 
@@ -148,8 +146,7 @@ TPITType TDataDefMenu_form::PITTypeSelected() const {
 
 void TDataDefMenu_form::Rebuild(const QString& Filter, const std::vector<TPITType>& Types, int Protected) {
     const QString f = NormalizeFilterText(Filter);
-    if (f == FLastFilter && Types == FLastPITTypesFilter)
-        return;
+    if (f == FLastFilter && Types == FLastPITTypesFilter) return;
     FLastFilter = f;
     FLastPITTypesFilter = Types;
     FSelectionLock = true;
@@ -171,22 +168,19 @@ void TDataDefMenu_form::Rebuild(const QString& Filter, const std::vector<TPITTyp
             const int n = found ? found->childCount() : TreeView->topLevelItemCount();
             for (int c = 0; c < n && !next; ++c) {
                 QTreeWidgetItem* cand = found ? found->child(c) : TreeView->topLevelItem(c);
-                if (cand->text(0) == text)
-                    next = cand;
+                if (cand->text(0) == text) next = cand;
             }
-            if (!next)
-                break;
+            if (!next) break;
             found = next;
         }
-        if (found)
-            TreeView->setCurrentItem(found);
+        if (found) TreeView->setCurrentItem(found);
     }
     TreeView->setUpdatesEnabled(true);
     FSelectionLock = false;
 }
 
-bool TDataDefMenu_form::AddItem(QTreeWidgetItem* Parent, TPersonMenuItem* M, bool ParentProtected, int Protected,
-                                const std::vector<TPITType>& Types) {
+bool TDataDefMenu_form::AddItem(QTreeWidgetItem* Parent, TPersonMenuItem* M, bool ParentProtected,
+                                int Protected, const std::vector<TPITType>& Types) {
     using namespace datadef_menu_form_cpp;
     auto* item = new QTreeWidgetItem;
     item->setText(0, M->Text);
@@ -223,8 +217,7 @@ bool TDataDefMenu_form::AddItem(QTreeWidgetItem* Parent, TPersonMenuItem* M, boo
         delete item;
         return false;
     }
-    if (Types.size() == 1)
-        item->setData(0, cTagText, QString::number(int(Types.front())));
+    if (Types.size() == 1) item->setData(0, cTagText, QString::number(int(Types.front())));
     return true;
 }
 
@@ -256,8 +249,7 @@ bool TDataDefMenu_form::Accelerators() {
             TreeView->setCurrentItem(TreeView->topLevelItem(0));
         return false;
     }
-    if (f.size() >= 4)
-        return false;
+    if (f.size() >= 4) return false;
     QTreeWidgetItem* found = nullptr;
     bool full = true;
     for (QChar ch : f.toUpper()) {
@@ -265,8 +257,7 @@ bool TDataDefMenu_form::Accelerators() {
         const int n = found ? found->childCount() : TreeView->topLevelItemCount();
         for (int c = 0; c < n && !next; ++c) {
             QTreeWidgetItem* cand = found ? found->child(c) : TreeView->topLevelItem(c);
-            if (cand->text(0).startsWith(QLatin1Char('&') + QString(ch), Qt::CaseInsensitive))
-                next = cand;
+            if (cand->text(0).startsWith(QLatin1Char('&') + QString(ch), Qt::CaseInsensitive)) next = cand;
         }
         if (!next) {
             full = false;
@@ -292,8 +283,7 @@ void TDataDefMenu_form::FilterTimerTick() {
         Rebuild(f, TypesFilter(), 0);
         return;
     }
-    if (!Accelerators())
-        Rebuild(f, TypesFilter(), 0);
+    if (!Accelerators()) Rebuild(f, TypesFilter(), 0);
 }
 
 void TDataDefMenu_form::SelectionChanged() {
@@ -312,8 +302,7 @@ void TDataDefMenu_form::SelectionChanged() {
     FLastSelectTreeViewPath.clear();
     for (QTreeWidgetItem* p = i; p; p = p->parent())
         FLastSelectTreeViewPath.prepend(p->text(0));
-    if (!FSelectionLock)
-        FIsFinded = false;
+    if (!FSelectionLock) FIsFinded = false;
 }
 
 void TDataDefMenu_form::SelectClick(bool DoubleClick) {
@@ -326,8 +315,7 @@ void TDataDefMenu_form::SelectClick(bool DoubleClick) {
         return;
     }
     QTreeWidgetItem* i = TreeView->currentItem();
-    if (!i)
-        return;
+    if (!i) return;
     if (DoubleClick) {
         DblClickTimer->start();
     } else {
@@ -348,8 +336,7 @@ void TDataDefMenu_form::SelectClick(bool DoubleClick) {
 }
 
 bool TDataDefMenu_form::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(Watched, Event);
+    if (Event->type() != QEvent::KeyPress) return QDialog::eventFilter(Watched, Event);
     auto* k = static_cast<QKeyEvent*>(Event);
     const int key = k->key();
     if (Watched == eFilter && k->modifiers() == Qt::NoModifier &&
@@ -361,7 +348,8 @@ bool TDataDefMenu_form::eventFilter(QObject* Watched, QEvent* Event) {
                 QCoreApplication::sendEvent(TreeView, &copy);
             } else {
                 const bool last = key == Qt::Key_PageUp || key == Qt::Key_End || key == Qt::Key_Up;
-                TreeView->setCurrentItem(TreeView->topLevelItem(last ? TreeView->topLevelItemCount() - 1 : 0));
+                TreeView->setCurrentItem(
+                    TreeView->topLevelItem(last ? TreeView->topLevelItemCount() - 1 : 0));
             }
         }
         return true;
@@ -372,7 +360,8 @@ bool TDataDefMenu_form::eventFilter(QObject* Watched, QEvent* Event) {
             cur = cur->parent();
         if (cur) {
             const int at = TreeView->indexOfTopLevelItem(cur);
-            const int to = std::clamp(at + (key == Qt::Key_PageUp ? -10 : 10), 0, TreeView->topLevelItemCount() - 1);
+            const int to =
+                std::clamp(at + (key == Qt::Key_PageUp ? -10 : 10), 0, TreeView->topLevelItemCount() - 1);
             TreeView->setCurrentItem(TreeView->topLevelItem(to));
         }
         return false;

@@ -22,8 +22,7 @@ QSize TFlowLayout::sizeHint() const {
     // one line when there is room
     int w = 0, h = 0;
     for (QLayoutItem* i : FItems) {
-        if (i->isEmpty())
-            continue;
+        if (i->isEmpty()) continue;
         w += i->sizeHint().width() + (w ? FHGap : 0);
         h = std::max(h, i->sizeHint().height());
     }
@@ -51,8 +50,7 @@ int TFlowLayout::place(const QRect& R, bool Apply) const {
         line.clear();
     };
     for (QLayoutItem* i : FItems) {
-        if (i->isEmpty())
-            continue;
+        if (i->isEmpty()) continue;
         const QSize s = i->sizeHint();
         const int w = std::min(s.width(), area.width());
         if (!line.isEmpty() && x + w > area.right() + 1) {

@@ -10,7 +10,7 @@
 namespace RycoPrep {
 class TRycoData;
 class TElementDef;
-}
+} // namespace RycoPrep
 
 namespace RycoPrep::Data {
 class ITreeItemData;
@@ -39,7 +39,7 @@ private:
 };
 
 // The page's text (also used without a panel).
-QString InfoHTML(TRycoData* RycoData, TElementDef* ElementDef, const QString& DataPath, TKogoData kogo, int ItemIndex,
-                 TPITType PITType, const QColor& Background);
+QString InfoHTML(TRycoData* RycoData, TElementDef* ElementDef, const QString& DataPath, TKogoData kogo,
+                 int ItemIndex, TPITType PITType, const QColor& Background);
 
 } // namespace RycoPrep::Data::InfoPanel

@@ -15,10 +15,11 @@ unsigned char gApplicationTestMode = 0;
 
 namespace intfs_impl_cpp {
 void assign(IRycoPrepText* T, const QString& S) {
-    if (T)
-        T->Assign(reinterpret_cast<const char16_t*>(S.utf16()));
+    if (T) T->Assign(reinterpret_cast<const char16_t*>(S.utf16()));
 }
-QString text(const char16_t* T) { return T ? QString::fromUtf16(T) : QString(); }
+QString text(const char16_t* T) {
+    return T ? QString::fromUtf16(T) : QString();
+}
 // Runs F, turning any exception into False with its message: nothing crosses the border.
 template <class F> bool guarded(F&& Fn, IRycoPrepText* ErrorText) {
     try {
@@ -49,8 +50,7 @@ template <class F> bool withErrorText(IRycoPrepText* ErrorText, F&& Do) {
 
 TRycoPrep_Intfs_Impl::TRycoPrep_Intfs_Impl(intptr_t AppHandle, IRycoPrepEvents* Events)
     : FEvents(Events), FAppHandle(AppHandle) {
-    if (FEvents)
-        FEvents->_AddRef();
+    if (FEvents) FEvents->_AddRef();
     // The windows run in the program's loop; the first tick only marks the start.
     FInitialTimer = new QTimer;
     FInitialTimer->setSingleShot(true);
@@ -71,13 +71,11 @@ TRycoPrep_Intfs_Impl::~TRycoPrep_Intfs_Impl() {
     // Nothing of this library may wait in the program's queue once it goes.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete FInitialTimer;
-    if (FEvents)
-        FEvents->_Release();
+    if (FEvents) FEvents->_Release();
 }
 
 void TRycoPrep_Intfs_Impl::_Release() {
-    if (--FRefCount == 0)
-        delete this;
+    if (--FRefCount == 0) delete this;
 }
 
 TRozliczenieForm* TRycoPrep_Intfs_Impl::newWindow() {
@@ -91,8 +89,7 @@ bool TRycoPrep_Intfs_Impl::OpenPrepWindow(const char16_t* Data, TRycoPrepID* For
     return withErrorText(ErrorText, [&](QString& err) {
         TRycoPrepID id;
         const bool ok = DoOpenPrepWindow(text(Data), id, err);
-        if (Form)
-            *Form = id;
+        if (Form) *Form = id;
         return ok;
     });
 }
@@ -134,10 +131,11 @@ bool TRycoPrep_Intfs_Impl::DoOpenPrepWindow(const QString& XML, TRycoPrepID& Pre
         }
     }
     w->show();
-    PrepMessageBox(nullptr, QStringLiteral("Asystent danych PIT"),
-                   QStringLiteral("To jest PROTOTYP asystenta danych PIT. Może być przydatny do przygotowywania danych "
-                                  "dla rozliczeń PIT oraz zmiany PIT-28 lub PIT-36L na PIT-36."),
-                   TBoxIcon::Information, {QStringLiteral("OK")});
+    PrepMessageBox(
+        nullptr, QStringLiteral("Asystent danych PIT"),
+        QStringLiteral("To jest PROTOTYP asystenta danych PIT. Może być przydatny do przygotowywania danych "
+                       "dla rozliczeń PIT oraz zmiany PIT-28 lub PIT-36L na PIT-36."),
+        TBoxIcon::Information, {QStringLiteral("OK")});
     return true;
 }
 
@@ -148,11 +146,9 @@ bool TRycoPrep_Intfs_Impl::DoShowPrepWindow(const QString& XML, QString& ErrorTe
         return false;
     }
     TRozliczenieForm* w = FRozliczenieFormList.first();
-    if (w->isMinimized())
-        w->showNormal();
+    if (w->isMinimized()) w->showNormal();
     w->show();
-    if (!XML.isEmpty() && !w->CanCloseQuery())
-        return true;
+    if (!XML.isEmpty() && !w->CanCloseQuery()) return true;
     w->raise();
     w->activateWindow();
     if (!XML.isEmpty()) {
@@ -169,14 +165,12 @@ bool TRycoPrep_Intfs_Impl::DoShowPrepWindow(const QString& XML, QString& ErrorTe
 bool TRycoPrep_Intfs_Impl::DoCanClosePrepWindow() {
     FRozliczenieFormList.removeAll(nullptr);
     const bool ok = FRozliczenieFormList.isEmpty() || FRozliczenieFormList.first()->CanCloseQuery();
-    if (ok)
-        FTerminated = true;
+    if (ok) FTerminated = true;
     return ok;
 }
 
 bool TRycoPrep_Intfs_Impl::DoTransferFile(const QString& XML, QString& ErrorText) {
-    if (XML.isEmpty())
-        return false;
+    if (XML.isEmpty()) return false;
     TRozliczenieForm* w = nullptr;
     {
         TBusyCursor busy;
@@ -193,26 +187,25 @@ bool TRycoPrep_Intfs_Impl::DoTransferFile(const QString& XML, QString& ErrorText
             return false;
         }
     }
-    TTransferSelectForms_form* f = w->PrepareTransferSelectForms(
-        ModeSet(tm_SelectAllFormuls) | ModeSet(tm_KonversionPIT) | ModeSet(tm_NoRemovePodzialKwot) |
-            ModeSet(tm_AutoClose),
-        false);
+    TTransferSelectForms_form* f =
+        w->PrepareTransferSelectForms(ModeSet(tm_SelectAllFormuls) | ModeSet(tm_KonversionPIT) |
+                                          ModeSet(tm_NoRemovePodzialKwot) | ModeSet(tm_AutoClose),
+                                      false);
     f->show();
     f->raise();
     f->activateWindow();
     return true;
 }
 
-bool GetRycoPrepIntfsImpl(intptr_t AppHandle, IRycoPrepEvents* Events, IRycoPrepIntfs** Intfs, IRycoPrepText* ErrorText) {
-    if (Intfs)
-        *Intfs = nullptr;
+bool GetRycoPrepIntfsImpl(intptr_t AppHandle, IRycoPrepEvents* Events, IRycoPrepIntfs** Intfs,
+                          IRycoPrepText* ErrorText) {
+    if (Intfs) *Intfs = nullptr;
     intfs_impl_cpp::assign(ErrorText, QString());
     if (!Events) {
         intfs_impl_cpp::assign(ErrorText, QStringLiteral("Brak \"Events\""));
         return false;
     }
-    if (!Intfs)
-        return false;
+    if (!Intfs) return false;
     return intfs_impl_cpp::guarded(
         [&] {
             auto* impl = new TRycoPrep_Intfs_Impl(AppHandle, Events);

@@ -60,6 +60,7 @@ extern unsigned char gApplicationType;
 extern unsigned char gApplicationTestMode;
 
 // The entry point's work: false with ErrorText when there are no events.
-bool GetRycoPrepIntfsImpl(intptr_t AppHandle, IRycoPrepEvents* Events, IRycoPrepIntfs** Intfs, IRycoPrepText* ErrorText);
+bool GetRycoPrepIntfsImpl(intptr_t AppHandle, IRycoPrepEvents* Events, IRycoPrepIntfs** Intfs,
+                          IRycoPrepText* ErrorText);
 
 } // namespace RycoPrep

@@ -18,7 +18,8 @@ QString CommaText(const QStringList& Items) {
     QStringList out;
     for (const QString& s : Items) {
         if (s.contains(QLatin1Char(' ')) || s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"')))
-            out << QLatin1Char('"') + QString(s).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+            out << QLatin1Char('"') + QString(s).replace(QLatin1String("\""), QLatin1String("\"\"")) +
+                       QLatin1Char('"');
         else
             out << s;
     }
@@ -52,21 +53,23 @@ QStringList FromCommaText(const QString& Text) {
                 item += Text[i++];
         }
         ++i; // the comma
-        if (!item.isEmpty())
-            out << item;
+        if (!item.isEmpty()) out << item;
     }
     return out;
 }
 
-THistoryFiles::THistoryFiles() { Flist = FromCommaText(ParamsInstance().ReadString(QStringLiteral("HistoryFiles"))); }
+THistoryFiles::THistoryFiles() {
+    Flist = FromCommaText(ParamsInstance().ReadString(QStringLiteral("HistoryFiles")));
+}
 
-void THistoryFiles::SetAsString(const QString& Text) { Flist = Text.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+void THistoryFiles::SetAsString(const QString& Text) {
+    Flist = Text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 void THistoryFiles::AddFile(const QString& FileName) {
     const QString name = QDir::cleanPath(FileName);
     for (qsizetype i = Flist.size() - 1; i >= 0; --i)
-        if (QDir::cleanPath(Flist[i]) == name)
-            Flist.removeAt(i);
+        if (QDir::cleanPath(Flist[i]) == name) Flist.removeAt(i);
     Flist.insert(0, name);
     ParamsInstance().WriteString(QStringLiteral("HistoryFiles"), CommaText(Flist));
 }
@@ -81,18 +84,18 @@ void TParams::WriteString(const QString& Name, const QString& Value) {
 }
 
 THistoryFiles& TParams::HistoryFiles() {
-    if (!FHistoryFiles)
-        FHistoryFiles = std::make_unique<THistoryFiles>();
+    if (!FHistoryFiles) FHistoryFiles = std::make_unique<THistoryFiles>();
     return *FHistoryFiles;
 }
 
 TParams& ParamsInstance() {
     auto& p = params_cpp::instance();
-    if (!p)
-        p = std::make_unique<TParams>();
+    if (!p) p = std::make_unique<TParams>();
     return *p;
 }
 
-void FreeParamsInstance() { params_cpp::instance().reset(); }
+void FreeParamsInstance() {
+    params_cpp::instance().reset();
+}
 
 } // namespace RycoPrep

@@ -12,7 +12,9 @@ class THistoryFiles {
 public:
     THistoryFiles(); // reads the stored list
     int Count() const { return int(Flist.size()); }
-    QString GetFileName(int Index) const { return Index >= 0 && Index < Flist.size() ? Flist[Index] : QString(); }
+    QString GetFileName(int Index) const {
+        return Index >= 0 && Index < Flist.size() ? Flist[Index] : QString();
+    }
     QString AsString() const { return Flist.join(QLatin1Char('\n')); }
     void SetAsString(const QString& Text);
     // Puts the file at the top (an equal name, after cleaning the path, is moved) and stores the list.

@@ -8,6 +8,10 @@ RYCOPREP_EXPORT bool GetRycoPrepIntfs(intptr_t AppHandle, IRycoPrepEvents* Event
     return RycoPrep::GetRycoPrepIntfsImpl(AppHandle, Events, Intfs, ErrorText);
 }
 
-RYCOPREP_EXPORT void SetApplicationType(unsigned char Type) { RycoPrep::gApplicationType = Type; }
+RYCOPREP_EXPORT void SetApplicationType(unsigned char Type) {
+    RycoPrep::gApplicationType = Type;
+}
 
-RYCOPREP_EXPORT void SetApplicationTestMode(unsigned char Mode) { RycoPrep::gApplicationTestMode = Mode; }
+RYCOPREP_EXPORT void SetApplicationTestMode(unsigned char Mode) {
+    RycoPrep::gApplicationTestMode = Mode;
+}

@@ -35,8 +35,9 @@ protected:
 };
 
 TErrorMark* markOf(const QWidget* Control) {
-    return Control ? Control->findChild<TErrorMark*>(QStringLiteral("prepErrorMark"), Qt::FindDirectChildrenOnly)
-                   : nullptr;
+    return Control
+               ? Control->findChild<TErrorMark*>(QStringLiteral("prepErrorMark"), Qt::FindDirectChildrenOnly)
+               : nullptr;
 }
 } // namespace prep_ui_cpp
 
@@ -46,8 +47,7 @@ void BeginBusyCursor() {
 }
 
 void EndBusyCursor() {
-    if (prep_ui_cpp::gBusyLevel <= 0)
-        return;
+    if (prep_ui_cpp::gBusyLevel <= 0) return;
     if (--prep_ui_cpp::gBusyLevel == 0 && qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::restoreOverrideCursor();
 }
@@ -79,8 +79,7 @@ int PrepMessageBox(QWidget* Owner, const QString& Caption, const QString& Text, 
     QList<QPushButton*> made;
     for (const QString& b : Buttons)
         made << box.addButton(b, QMessageBox::ActionRole);
-    if (DefaultButton >= 0 && DefaultButton < made.size())
-        box.setDefaultButton(made[DefaultButton]);
+    if (DefaultButton >= 0 && DefaultButton < made.size()) box.setDefaultButton(made[DefaultButton]);
     box.exec();
     return int(made.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
 }
@@ -93,26 +92,21 @@ bool CmdLineSwitchExists(const QString& Name) {
     static const QStringList args = QCoreApplication::arguments();
     for (const QString& a : args) {
         QString n = a.section(QLatin1Char('='), 0, 0);
-        if (n.startsWith(QLatin1Char('-')) || n.startsWith(QLatin1Char('/')))
-            n = n.mid(1);
-        if (n.compare(Name, Qt::CaseInsensitive) == 0)
-            return true;
+        if (n.startsWith(QLatin1Char('-')) || n.startsWith(QLatin1Char('/'))) n = n.mid(1);
+        if (n.compare(Name, Qt::CaseInsensitive) == 0) return true;
     }
     return false;
 }
 
 void SetErrorMark(QWidget* Control, const TErrRec& Err, bool TextToo) {
-    if (!Control)
-        return;
+    if (!Control) return;
     auto* mark = prep_ui_cpp::markOf(Control);
     if (Err.FErrType == et_None) {
         delete mark;
-        if (TextToo)
-            Control->setStyleSheet(QString());
+        if (TextToo) Control->setStyleSheet(QString());
         return;
     }
-    if (!mark)
-        mark = new prep_ui_cpp::TErrorMark(Control);
+    if (!mark) mark = new prep_ui_cpp::TErrorMark(Control);
     mark->Err = Err;
     mark->move(Control->width() - 7, 2);
     mark->show();
@@ -124,7 +118,9 @@ void SetErrorMark(QWidget* Control, const TErrRec& Err, bool TextToo) {
                                    : QString());
 }
 
-void ClearErrorMark(QWidget* Control) { SetErrorMark(Control, TErrRec(), true); }
+void ClearErrorMark(QWidget* Control) {
+    SetErrorMark(Control, TErrRec(), true);
+}
 
 TErrorType ErrorMarkOf(const QWidget* Control) {
     auto* m = prep_ui_cpp::markOf(Control);

@@ -34,21 +34,23 @@ QString accelerator(int Number) {
 
 std::function<QString(QWidget*, bool, const QString&)>& TRozliczenieForm::FileDialog() {
     static std::function<QString(QWidget*, bool, const QString&)> d = [](QWidget* Owner, bool Save,
-                                                                          const QString& Preset) {
+                                                                         const QString& Preset) {
         if (Save) {
             QFileDialog dlg(Owner, QStringLiteral("Zapisz dane wejściowe dla Ryco Zub"), Preset,
                             QStringLiteral("Dane wejściowe Ryco Zub (*.InRycoZub)"));
             dlg.setAcceptMode(QFileDialog::AcceptSave);
             dlg.setDefaultSuffix(QStringLiteral("InRycoZub"));
-            return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first()
-                                                                                    : QString();
+            return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()
+                       ? dlg.selectedFiles().first()
+                       : QString();
         }
-        QFileDialog dlg(Owner, QString(), Preset,
-                        QStringLiteral("Dane wejściowe Ryco Zub (*.InRycoZub);;Rozliczenia Ryco Zub (*.RycoZub)"));
+        QFileDialog dlg(
+            Owner, QString(), Preset,
+            QStringLiteral("Dane wejściowe Ryco Zub (*.InRycoZub);;Rozliczenia Ryco Zub (*.RycoZub)"));
         dlg.setFileMode(QFileDialog::ExistingFile);
         dlg.setDefaultSuffix(QStringLiteral("InRycoZub"));
         return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first()
-                                                                                : QString();
+                                                                                 : QString();
     };
     return d;
 }
@@ -59,57 +61,60 @@ TRozliczenieForm::TRozliczenieForm(QWidget* Owner) : QMainWindow(Owner) {
     // menus
     mDane = menuBar()->addMenu(QStringLiteral("&Dane"));
     mNew = mDane->addAction(QStringLiteral("&Nowe"), this, [this] {
-        if (!CanCloseQuery())
-            return;
+        if (!CanCloseQuery()) return;
         New(2022);
         RefreshTrees(true, true, true, QString(), kd_podatnika, nullptr);
         UpdateActions();
     });
     mOpen = mDane->addAction(QStringLiteral("&Otwórz"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] {
-        if (!CanCloseQuery())
-            return;
+        if (!CanCloseQuery()) return;
         const QString f = FileDialog()(this, false, QFileInfo(FLastFileName).absolutePath());
-        if (!f.isEmpty())
-            OpenFile(f);
+        if (!f.isEmpty()) OpenFile(f);
     });
-    mSave = mDane->addAction(QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { SaveClick(false); });
+    mSave = mDane->addAction(QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+                             [this] { SaveClick(false); });
     mSaveAs = mDane->addAction(QStringLiteral("Zapisz jako"), this, [this] { SaveClick(true); });
     mLastSep = mDane->addSeparator();
-    mGenForms = mDane->addAction(QStringLiteral("Twórz rozliczenia"), QKeySequence(Qt::CTRL | Qt::Key_G), this,
-                                 [this] { GenForms(); });
+    mGenForms = mDane->addAction(QStringLiteral("Twórz rozliczenia"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                                 this, [this] { GenForms(); });
     mDane->addSeparator();
     mEdycja = menuBar()->addMenu(QStringLiteral("Edycja"));
-    mUndo = mEdycja->addAction(QStringLiteral("Cofnij"), QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { Undo(); });
-    mRedo = mEdycja->addAction(QStringLiteral("Ponów"), QKeySequence(Qt::CTRL | Qt::Key_Y), this, [this] { Redo(); });
+    mUndo = mEdycja->addAction(QStringLiteral("Cofnij"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
+                               [this] { Undo(); });
+    mRedo = mEdycja->addAction(QStringLiteral("Ponów"), QKeySequence(Qt::CTRL | Qt::Key_Y), this,
+                               [this] { Redo(); });
     mEdycja->addSeparator();
-    miDanePodatnika = menuBar()->addAction(QStringLiteral("&Podatnika"), this, [this] { AddData(kd_podatnika); });
-    miDaneMalzonka = menuBar()->addAction(QStringLiteral("&Małżonka"), this, [this] { AddData(kd_malzonka); });
+    miDanePodatnika =
+        menuBar()->addAction(QStringLiteral("&Podatnika"), this, [this] { AddData(kd_podatnika); });
+    miDaneMalzonka =
+        menuBar()->addAction(QStringLiteral("&Małżonka"), this, [this] { AddData(kd_malzonka); });
 
     PopupMenu_item = new QMenu(this);
-    pmEditItem = PopupMenu_item->addAction(QStringLiteral("Edytuj  (Enter)"), this, [this] { EditSelected(); });
-    pmExpandItem = PopupMenu_item->addAction(QStringLiteral("Rozwiń / zwiń"), QKeySequence(Qt::Key_F10), this, [this] {
-        if (auto* t = FocusedTree(); t && t->currentItem())
-            t->currentItem()->setExpanded(!t->currentItem()->isExpanded());
-    });
-    pmExpandAll = PopupMenu_item->addAction(QStringLiteral("Rozwiń wszystko / zwiń wszystko"), QKeySequence(Qt::Key_F11),
-                                            this, [this] {
-        auto* t = FocusedTree();
-        if (!t || !t->currentItem())
-            return;
-        const bool expand = !t->currentItem()->isExpanded();
-        std::function<void(QTreeWidgetItem*)> set = [&](QTreeWidgetItem* i) {
-            i->setExpanded(expand);
-            for (int c = 0; c < i->childCount(); ++c)
-                set(i->child(c));
-        };
-        set(t->currentItem());
-    });
+    pmEditItem =
+        PopupMenu_item->addAction(QStringLiteral("Edytuj  (Enter)"), this, [this] { EditSelected(); });
+    pmExpandItem =
+        PopupMenu_item->addAction(QStringLiteral("Rozwiń / zwiń"), QKeySequence(Qt::Key_F10), this, [this] {
+            if (auto* t = FocusedTree(); t && t->currentItem())
+                t->currentItem()->setExpanded(!t->currentItem()->isExpanded());
+        });
+    pmExpandAll = PopupMenu_item->addAction(
+        QStringLiteral("Rozwiń wszystko / zwiń wszystko"), QKeySequence(Qt::Key_F11), this, [this] {
+            auto* t = FocusedTree();
+            if (!t || !t->currentItem()) return;
+            const bool expand = !t->currentItem()->isExpanded();
+            std::function<void(QTreeWidgetItem*)> set = [&](QTreeWidgetItem* i) {
+                i->setExpanded(expand);
+                for (int c = 0; c < i->childCount(); ++c)
+                    set(i->child(c));
+            };
+            set(t->currentItem());
+        });
     PopupMenu_item->addSeparator();
-    pmCopyItemToContainer = PopupMenu_item->addAction(QStringLiteral("Kopiuj do kontenera"), QKeySequence(Qt::Key_F5),
-                                                      this, [this] { EditSelected(); });
+    pmCopyItemToContainer = PopupMenu_item->addAction(
+        QStringLiteral("Kopiuj do kontenera"), QKeySequence(Qt::Key_F5), this, [this] { EditSelected(); });
     PopupMenu_item->addSeparator();
-    pmDelItem = PopupMenu_item->addAction(QStringLiteral("Usuń"), QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
-                                          [this] { DeleteSelected(); });
+    pmDelItem = PopupMenu_item->addAction(QStringLiteral("Usuń"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                                          this, [this] { DeleteSelected(); });
     for (QAction* a : PopupMenu_item->actions())
         addAction(a);
 
@@ -147,8 +152,7 @@ TRozliczenieForm::TRozliczenieForm(QWidget* Owner) : QMainWindow(Owner) {
             UpdateActions();
         });
         connect(tree, &QWidget::customContextMenuRequested, this, [this, tree](const QPoint& at) {
-            if (QTreeWidgetItem* i = tree->itemAt(at))
-                tree->SetSelected(i);
+            if (QTreeWidgetItem* i = tree->itemAt(at)) tree->SetSelected(i);
             tree->setFocus();
             UpdateActions();
             PopupMenu_item->popup(tree->viewport()->mapToGlobal(at));
@@ -170,8 +174,7 @@ TRozliczenieForm::TRozliczenieForm(QWidget* Owner) : QMainWindow(Owner) {
     setCentralWidget(central);
 
     FFocusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now->window() == this)
-            FocusChanged(now);
+        if (now && now->window() == this) FocusChanged(now);
     });
     UpdateActions();
     New(2022);
@@ -222,18 +225,15 @@ void TRozliczenieForm::SelectSchema(bool Force) {
     if (CmdLineSwitchExists(QStringLiteral("TEST"))) {
         QString err;
         FRycoDataDef->PreloadCalcFunctions(FRycoData.get(), err);
-        if (!err.isEmpty())
-            ShowInfoMessage(err);
+        if (!err.isEmpty()) ShowInfoMessage(err);
     }
     TreeView_pod->SetRycoDataDef(FRycoDataDef);
     TreeView_mal->SetRycoDataDef(FRycoDataDef);
-    if (changed || !FMenuItems[0])
-        RebuildPersonMenus();
+    if (changed || !FMenuItems[0]) RebuildPersonMenus();
 }
 
 void TRozliczenieForm::SetRycoData(std::unique_ptr<TRycoData> Data, bool Force, bool DeleteMarked) {
-    if (!Force && Data.get() == FRycoData.get())
-        return;
+    if (!Force && Data.get() == FRycoData.get()) return;
     // the trees must not point at the old data once it goes
     TreeView_pod->clear();
     TreeView_mal->clear();
@@ -245,23 +245,22 @@ void TRozliczenieForm::SetRycoData(std::unique_ptr<TRycoData> Data, bool Force, 
     FRycoDataDef->AfterLoadData(FRycoData.get(), err);
     err.clear();
     FRycoDataDef->CalculateAllTest(FRycoData.get(), err);
-    if (!err.isEmpty())
-        ShowInfoMessage(err);
-    if (DeleteMarked)
-        FRycoData->DeleteMarkedToDeleted(false);
+    if (!err.isEmpty()) ShowInfoMessage(err);
+    if (DeleteMarked) FRycoData->DeleteMarkedToDeleted(false);
     SetCaption();
     FJSONStringOrg = FRycoData ? FRycoData->AsJSONString() : QString();
 }
 
-bool TRozliczenieForm::IsDataChanged() { return FRycoData && FRycoData->AsJSONString() != FJSONStringOrg; }
+bool TRozliczenieForm::IsDataChanged() {
+    return FRycoData && FRycoData->AsJSONString() != FJSONStringOrg;
+}
 
 bool TRozliczenieForm::CanCloseQuery() {
-    if (!IsDataChanged())
-        return true;
+    if (!IsDataChanged()) return true;
     const int a = PrepMessageBox(this, windowTitle(), QStringLiteral("Dane były edytowane. Czy zapisać?"),
-                                 TBoxIcon::Question, {QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Anuluj")});
-    if (a == 0)
-        return SaveClick(false); // only a successful save lets the data go
+                                 TBoxIcon::Question,
+                                 {QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Anuluj")});
+    if (a == 0) return SaveClick(false); // only a successful save lets the data go
     return a == 1;
 }
 
@@ -271,13 +270,11 @@ void TRozliczenieForm::Load(const QString& FileName, TLoadedDataType& LoadedData
     std::unique_ptr<TRycoData> d = TRycoData::CreateFromFile(FileName, LoadedDataType, ImportHandler());
     const bool imported = LoadedDataType == ldt_RycoZub;
     SetRycoData(std::move(d), false, imported);
-    if (imported)
-        FXMLDocRycoZub = FImportedOther;
+    if (imported) FXMLDocRycoZub = FImportedOther;
 }
 
 void TRozliczenieForm::OpenFile(const QString& FileName) {
-    if (!QFileInfo::exists(FileName))
-        throw EPrepError(QStringLiteral("Nie znaleziono pliku: ") + FileName);
+    if (!QFileInfo::exists(FileName)) throw EPrepError(QStringLiteral("Nie znaleziono pliku: ") + FileName);
     TLoadedDataType t = ldt_RycoPrep;
     std::unique_ptr<TRycoData> backupData;
     try {
@@ -290,8 +287,8 @@ void TRozliczenieForm::OpenFile(const QString& FileName) {
         const QString msg = dynamic_cast<const EPrepError*>(&e) ? static_cast<const EPrepError&>(e).Message()
                                                                 : QString::fromUtf8(e.what());
         PrepMessageBox(this, ApplicationTitle(),
-                       QStringLiteral("Wystąpił błąd odczytu pliku \"%1\": %2").arg(FileName, msg), TBoxIcon::Error,
-                       {QStringLiteral("OK")});
+                       QStringLiteral("Wystąpił błąd odczytu pliku \"%1\": %2").arg(FileName, msg),
+                       TBoxIcon::Error, {QStringLiteral("OK")});
         return;
     }
     FLastFileName = t == ldt_RycoPrep ? FileName : QString();
@@ -314,8 +311,7 @@ bool TRozliczenieForm::SaveClick(bool SaveAs) {
     QString file = FLastFileName;
     if (SaveAs || file.isEmpty()) {
         file = FileDialog()(this, true, FLastFileName);
-        if (file.isEmpty())
-            return false;
+        if (file.isEmpty()) return false;
     }
     try {
         Save(file);
@@ -341,8 +337,8 @@ void TRozliczenieForm::LoadText(const QString& Text) {
     RebuildRecentFiles();
     UpdateActions();
     FHistory.Clear();
-    FHistory.Add(t == ldt_RycoPrep ? QStringLiteral("Dane PIT") : QStringLiteral("Rozliczenie Ryco Zub"), FJSONStringOrg,
-                 false);
+    FHistory.Add(t == ldt_RycoPrep ? QStringLiteral("Dane PIT") : QStringLiteral("Rozliczenie Ryco Zub"),
+                 FJSONStringOrg, false);
     SetCaption();
 }
 
@@ -357,20 +353,18 @@ void TRozliczenieForm::AfterHistoryStep() {
 }
 
 void TRozliczenieForm::Undo() {
-    if (FHistory.CurrentIndex() > 0 && FHistory.Undo())
-        AfterHistoryStep();
+    if (FHistory.CurrentIndex() > 0 && FHistory.Undo()) AfterHistoryStep();
 }
 
 void TRozliczenieForm::Redo() {
-    if (FHistory.CurrentIndex() < FHistory.Count() - 1 && FHistory.Redo())
-        AfterHistoryStep();
+    if (FHistory.CurrentIndex() < FHistory.Count() - 1 && FHistory.Redo()) AfterHistoryStep();
 }
 
-void TRozliczenieForm::RefreshTrees(bool Taxpayer, bool Spouse, bool SelectedExpand, const QString& SelDataPath,
-                                    TKogoData KogoSelForm, TFormDef* SelFormDef) {
-    for (Data::TreeView::TTreeView* t : {Taxpayer ? TreeView_pod : nullptr, Spouse ? TreeView_mal : nullptr}) {
-        if (!t)
-            continue;
+void TRozliczenieForm::RefreshTrees(bool Taxpayer, bool Spouse, bool SelectedExpand,
+                                    const QString& SelDataPath, TKogoData KogoSelForm, TFormDef* SelFormDef) {
+    for (Data::TreeView::TTreeView* t :
+         {Taxpayer ? TreeView_pod : nullptr, Spouse ? TreeView_mal : nullptr}) {
+        if (!t) continue;
         t->SetSelFormDef(SelFormDef);
         t->SetKogoSelForm(KogoSelForm);
         t->SetSelDataPath(SelDataPath);
@@ -397,12 +391,9 @@ void TRozliczenieForm::RebuildPersonMenus() {
                     if (TFormDef* f = m->FFormDef) {
                         f->Prepare();
                         const TDlaKogo dk = f->Attributes()->DlaKogo();
-                        if (f->GetName().startsWith(QLatin1Char('!')) || f->Attributes()->IsDel())
-                            continue;
-                        if (k == kd_podatnika && dk == KogoSet(kd_malzonka))
-                            continue;
-                        if (k == kd_malzonka && dk == KogoSet(kd_podatnika))
-                            continue;
+                        if (f->GetName().startsWith(QLatin1Char('!')) || f->Attributes()->IsDel()) continue;
+                        if (k == kd_podatnika && dk == KogoSet(kd_malzonka)) continue;
+                        if (k == kd_malzonka && dk == KogoSet(kd_podatnika)) continue;
                     }
                     auto item = std::make_unique<TPersonMenuItem>();
                     item->Text = QLatin1Char('&') + accelerator(number++) + QStringLiteral(" - ") +
@@ -438,12 +429,11 @@ void TRozliczenieForm::RebuildRecentFiles() {
     THistoryFiles& h = ParamsInstance().HistoryFiles();
     for (int i = 0; i < h.Count() && FRecentActions.size() < 16; ++i) {
         const QString f = h.GetFileName(i);
-        if (!QFileInfo::exists(f))
-            continue;
-        QAction* a = mDane->addAction(QLatin1Char('&') + accelerator(int(FRecentActions.size())) + QStringLiteral(" - ") + f);
+        if (!QFileInfo::exists(f)) continue;
+        QAction* a = mDane->addAction(QLatin1Char('&') + accelerator(int(FRecentActions.size())) +
+                                      QStringLiteral(" - ") + f);
         connect(a, &QAction::triggered, this, [this, f] {
-            if (CanCloseQuery())
-                OpenFile(f);
+            if (CanCloseQuery()) OpenFile(f);
         });
         FRecentActions << a;
     }
@@ -517,8 +507,7 @@ void TRozliczenieForm::RefreshInfoPanel() {
 void TRozliczenieForm::FocusChanged(QWidget* Now) {
     if (Now && Now != TreeView_pod && Now != TreeView_mal && !qobject_cast<QTabBar*>(Now) &&
         !qobject_cast<QMenuBar*>(Now)) {
-        if (!FFocusRect)
-            FFocusRect = new Controls::TFocusRect(this);
+        if (!FFocusRect) FFocusRect = new Controls::TFocusRect(this);
         FFocusRect->PlaceOn(Now);
     } else if (FFocusRect) {
         delete FFocusRect;
@@ -568,11 +557,11 @@ TTransferSelectForms_form* TRozliczenieForm::PrepareTransferSelectForms(unsigned
         FTransferSelectForms_form->setWindowFlag(Qt::Window);
     }
     TTransferSelectForms_form* f = FTransferSelectForms_form;
-    f->SetOnUpdateTransfer([this](TKogoData kogo, const TConversion& Conversion, ITransferForms& Transfer,
-                                  QString& ErrorsText) {
-        TTransferFormsCreating gen(FRycoDataDef.get());
-        Transfer = gen.GenTransferForms(FRycoData.get(), kogo, ErrorsText, Conversion, true);
-    });
+    f->SetOnUpdateTransfer(
+        [this](TKogoData kogo, const TConversion& Conversion, ITransferForms& Transfer, QString& ErrorsText) {
+            TTransferFormsCreating gen(FRycoDataDef.get());
+            Transfer = gen.GenTransferForms(FRycoData.get(), kogo, ErrorsText, Conversion, true);
+        });
     f->SetYear(FRycoDataDef->Year());
     f->SetMode(Mode);
     f->SetXMLDocWithOtherFormuls(FXMLDocRycoZub);

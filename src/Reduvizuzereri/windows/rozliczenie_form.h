@@ -77,10 +77,14 @@ public:
     TDataDefMenu_form* DataDefMenu();
     TData_form* DataForm() const;
 
-    Data::TreeView::TTreeView* Tree(TKogoData Kogo) const { return Kogo == kd_malzonka ? TreeView_mal : TreeView_pod; }
+    Data::TreeView::TTreeView* Tree(TKogoData Kogo) const {
+        return Kogo == kd_malzonka ? TreeView_mal : TreeView_pod;
+    }
     Data::InfoPanel::TWebBrowser* InfoPanel() const { return WebBrowser1; }
     const THistory& History() const { return FHistory; }
-    TPersonMenuItem* PersonMenu(TKogoData Kogo) const { return FMenuItems[Kogo == kd_malzonka ? 1 : 0].get(); }
+    TPersonMenuItem* PersonMenu(TKogoData Kogo) const {
+        return FMenuItems[Kogo == kd_malzonka ? 1 : 0].get();
+    }
     QMenu* DaneMenu() const { return mDane; }
     QAction *mNew, *mOpen, *mSave, *mSaveAs, *mGenForms, *mUndo, *mRedo, *miDanePodatnika, *miDaneMalzonka;
     QAction *pmEditItem, *pmExpandItem, *pmExpandAll, *pmCopyItemToContainer, *pmDelItem;

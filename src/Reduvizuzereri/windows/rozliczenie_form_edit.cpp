@@ -12,8 +12,7 @@ namespace RycoPrep {
 void TRozliczenieForm::EditSelected() {
     auto* t = FocusedTree();
     auto* sel = t ? t->SelectedData() : nullptr;
-    if (!sel)
-        return;
+    if (!sel) return;
     const auto& d = sel->TreeItemData();
     TFormDef* form = d && d->GetDef() ? d->GetDef()->FormDef() : nullptr;
     if (form) {
@@ -26,8 +25,7 @@ void TRozliczenieForm::EditSelected() {
 void TRozliczenieForm::DeleteSelected() {
     auto* t = FocusedTree();
     auto* sel = t ? t->SelectedData() : nullptr;
-    if (!sel || !sel->TreeItemData() || !sel->TreeItemData()->GetDef())
-        return;
+    if (!sel || !sel->TreeItemData() || !sel->TreeItemData()->GetDef()) return;
     const auto& d = sel->TreeItemData();
     TElementDef* e = d->GetDef();
     const TKogoData k = t->KogoTreeView();
@@ -35,8 +33,7 @@ void TRozliczenieForm::DeleteSelected() {
     TFormDef* selForm = e->FormDef();
     bool deleted = false;
     if (e->Kind() == TElementKind::Item || e->Kind() == TElementKind::Form) {
-        if (!d->GetDataPath().isEmpty())
-            deleted = FRycoData->DeletePath(d->GetDataPath());
+        if (!d->GetDataPath().isEmpty()) deleted = FRycoData->DeletePath(d->GetDataPath());
         if (!deleted) {
             const int index = e->Kind() == TElementKind::Form ? 1 : d->GetItemIndex();
             selectPath = e->GetDataPath(index, k, d->GetPITType());
@@ -48,8 +45,7 @@ void TRozliczenieForm::DeleteSelected() {
         selectPath = d->GetDataPath();
         caption = selForm->Caption().AsText_format(k, 0);
     }
-    if (!deleted)
-        return;
+    if (!deleted) return;
     const QString json = FRycoData->AsJSONString();
     if (json != FHistory.Current() || FHistory.CurrentIndex() == 0)
         FHistory.Add(QStringLiteral("Usuń: ") + caption, json, false);
@@ -63,28 +59,27 @@ void TRozliczenieForm::DeleteSelected() {
 namespace RycoPrep {
 
 TDataDefMenu_form* TRozliczenieForm::DataDefMenu() {
-    if (!FDataDefMenu_form)
-        FDataDefMenu_form = new TDataDefMenu_form(this);
+    if (!FDataDefMenu_form) FDataDefMenu_form = new TDataDefMenu_form(this);
     return static_cast<TDataDefMenu_form*>(FDataDefMenu_form.data());
 }
 
-TData_form* TRozliczenieForm::DataForm() const { return static_cast<TData_form*>(FData_form.data()); }
+TData_form* TRozliczenieForm::DataForm() const {
+    return static_cast<TData_form*>(FData_form.data());
+}
 
 void TRozliczenieForm::AddData(TKogoData Kogo) {
-    if (!FRycoData)
-        return;
+    if (!FRycoData) return;
     const TKogoData k = Kogo == kd_malzonka ? kd_malzonka : kd_podatnika;
     TDataDefMenu_form* menu = DataDefMenu();
     menu->SetKogo(k);
     menu->SetSourceMenu(PersonMenu(k));
-    if (menu->exec() != QDialog::Accepted || !menu->FormDefSelected())
-        return;
+    if (menu->exec() != QDialog::Accepted || !menu->FormDefSelected()) return;
     EditForm(menu->FormDefSelected(), menu->PITTypeSelected(), QString(), k);
 }
 
-void TRozliczenieForm::EditForm(TFormDef* FormDef, TPITType PITType, const QString& SelDataPath, TKogoData Kogo) {
-    if (!FormDef || !FRycoData)
-        return;
+void TRozliczenieForm::EditForm(TFormDef* FormDef, TPITType PITType, const QString& SelDataPath,
+                                TKogoData Kogo) {
+    if (!FormDef || !FRycoData) return;
     auto* form = new TData_form(this, std::make_unique<TRycoData>(FRycoData.get()));
     FData_form = form;
     const TKogoData person = FormDef->Attributes()->IsAttribute(QStringLiteral("PiM")) ? kd_wspolne : Kogo;
@@ -105,11 +100,9 @@ void TRozliczenieForm::EditForm(TFormDef* FormDef, TPITType PITType, const QStri
         const QString last = form->SelByDataPath();
         RefreshTrees(person != kd_malzonka, person != kd_podatnika, true, last, Kogo, FormDef);
     }
-    if (form->focusWidget())
-        form->focusWidget()->clearFocus();
+    if (form->focusWidget()) form->focusWidget()->clearFocus();
     delete form;
-    if (FFocusRect)
-        delete FFocusRect;
+    if (FFocusRect) delete FFocusRect;
     UpdateActions();
     RefreshInfoPanel();
 }

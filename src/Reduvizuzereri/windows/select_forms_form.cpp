@@ -43,14 +43,14 @@ QString strictCommaText(const QStringList& Items) {
     QStringList out;
     for (const QString& s : Items)
         out << (s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"'))
-                    ? QLatin1Char('"') + QString(s).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"')
+                    ? QLatin1Char('"') + QString(s).replace(QLatin1String("\""), QLatin1String("\"\"")) +
+                          QLatin1Char('"')
                     : s);
     return out.join(QLatin1Char(','));
 }
 // Brings the top-level window whose native id is Handle forward; none matched, nothing happens.
 void activateHandle(qint64 Handle) {
-    if (!Handle)
-        return;
+    if (!Handle) return;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isWindow() && w->testAttribute(Qt::WA_WState_Created) && qint64(w->winId()) == Handle) {
             w->raise();
@@ -82,14 +82,12 @@ TInfo_form::TInfo_form(QWidget* Parent) : QDialog(Parent) {
     l->addLayout(row);
     // Links of the page open in the system browser, web addresses only.
     connect(FBrowser, &QTextBrowser::anchorClicked, this, [](const QUrl& u) {
-        if (u.scheme() == QLatin1String("https"))
-            QDesktopServices::openUrl(u);
+        if (u.scheme() == QLatin1String("https")) QDesktopServices::openUrl(u);
     });
 }
 
 void TInfo_form::SetResName(const QString& Name) {
-    if (Name == FResName)
-        return;
+    if (Name == FResName) return;
     FResName = Name;
     QByteArray page;
     if (ReadPluginResource(Name, page))
@@ -117,9 +115,10 @@ TTransferSelectForms_form::TTransferSelectForms_form(QWidget* Parent) : QDialog(
     auto* left = new QVBoxLayout;
     main->addLayout(left, 1);
     for (int p = 0; p < 2; ++p) {
-        left->addWidget(new QLabel(p == 0 ? QStringLiteral("PIT-y podatnika ( formularze możliwe do utworzenia )")
-                                          : QStringLiteral("PIT-y małżonka ( formularze możliwe do utworzenia )"),
-                                   this));
+        left->addWidget(
+            new QLabel(p == 0 ? QStringLiteral("PIT-y podatnika ( formularze możliwe do utworzenia )")
+                              : QStringLiteral("PIT-y małżonka ( formularze możliwe do utworzenia )"),
+                       this));
         FTreeViews[size_t(p)] = new TTreeView(this);
         auto* v = new QTreeView(this);
         v->setObjectName(p == 0 ? QStringLiteral("TreeView_pod") : QStringLiteral("TreeView_mal"));
@@ -143,12 +142,10 @@ TTransferSelectForms_form::TTransferSelectForms_form(QWidget* Parent) : QDialog(
         right->addWidget(c);
     }
     connect(cPodatnika, &QCheckBox::toggled, this, [this](bool on) {
-        if (!on)
-            cMalzonka->setChecked(true);
+        if (!on) cMalzonka->setChecked(true);
     });
     connect(cMalzonka, &QCheckBox::toggled, this, [this](bool on) {
-        if (!on)
-            cPodatnika->setChecked(true);
+        if (!on) cPodatnika->setChecked(true);
     });
     auto makeConv = [&](const QString& text, QPushButton*& info, const QString& setting) {
         auto* row = new QHBoxLayout;
@@ -158,8 +155,7 @@ TTransferSelectForms_form::TTransferSelectForms_form(QWidget* Parent) : QDialog(
         info->setVisible(!address.isEmpty());
         connect(info, &QPushButton::clicked, this, [address] {
             const QUrl u(address);
-            if (u.scheme() == QLatin1String("https"))
-                QDesktopServices::openUrl(u);
+            if (u.scheme() == QLatin1String("https")) QDesktopServices::openUrl(u);
         });
         auto* box = new QCheckBox(text, this);
         row->addWidget(info);
@@ -168,14 +164,19 @@ TTransferSelectForms_form::TTransferSelectForms_form(QWidget* Parent) : QDialog(
         return box;
     };
     right->addWidget(new QLabel(QStringLiteral("podatnika:"), this));
-    cRyczToSkala_pod = makeConv(QStringLiteral("PIT-28 →36"), bInfoRycz_pod, QStringLiteral("ArticleRyczToSkala"));
-    cLinToSkala_pod = makeConv(QStringLiteral("PIT-36L →36"), bInfoLin_pod, QStringLiteral("ArticleLinToSkala"));
+    cRyczToSkala_pod =
+        makeConv(QStringLiteral("PIT-28 →36"), bInfoRycz_pod, QStringLiteral("ArticleRyczToSkala"));
+    cLinToSkala_pod =
+        makeConv(QStringLiteral("PIT-36L →36"), bInfoLin_pod, QStringLiteral("ArticleLinToSkala"));
     right->addWidget(new QLabel(QStringLiteral("małżonka:"), this));
-    cRyczToSkala_mal = makeConv(QStringLiteral("PIT-28 →36"), bInfoRycz_mal, QStringLiteral("ArticleRyczToSkala"));
-    cLinToSkala_mal = makeConv(QStringLiteral("PIT-36L →36"), bInfoLin_mal, QStringLiteral("ArticleLinToSkala"));
-    auto* note = new QLabel(QStringLiteral("Zmiana na wspólne rozliczenie małżonków jest możliwa po utworzeniu "
-                                           "formularzy."),
-                            this);
+    cRyczToSkala_mal =
+        makeConv(QStringLiteral("PIT-28 →36"), bInfoRycz_mal, QStringLiteral("ArticleRyczToSkala"));
+    cLinToSkala_mal =
+        makeConv(QStringLiteral("PIT-36L →36"), bInfoLin_mal, QStringLiteral("ArticleLinToSkala"));
+    auto* note =
+        new QLabel(QStringLiteral("Zmiana na wspólne rozliczenie małżonków jest możliwa po utworzeniu "
+                                  "formularzy."),
+                   this);
     note->setWordWrap(true);
     note->setMaximumWidth(200);
     right->addWidget(note);
@@ -206,8 +207,7 @@ void TTransferSelectForms_form::SetXMLDocWithOtherFormuls(const QString& Text) {
     FXMLDocWithOtherFormuls.reset();
     if (!Text.isEmpty()) {
         FXMLDocWithOtherFormuls = std::make_unique<pugi::xml_document>();
-        if (!FXMLDocWithOtherFormuls->load_string(Text.toUtf8().constData()))
-            FXMLDocWithOtherFormuls.reset();
+        if (!FXMLDocWithOtherFormuls->load_string(Text.toUtf8().constData())) FXMLDocWithOtherFormuls.reset();
     }
 }
 
@@ -226,10 +226,8 @@ TConversion TTransferSelectForms_form::conversionOf(int Person) const {
     QCheckBox* rycz = Person == 0 ? cRyczToSkala_pod : cRyczToSkala_mal;
     QCheckBox* lin = Person == 0 ? cLinToSkala_pod : cLinToSkala_mal;
     TPITTypes from = 0;
-    if (rycz->isEnabled() && rycz->isChecked())
-        from |= PITTypeSet(PIT_Ryczalt);
-    if (lin->isEnabled() && lin->isChecked())
-        from |= PITTypeSet(PIT_Liniowy);
+    if (rycz->isEnabled() && rycz->isChecked()) from |= PITTypeSet(PIT_Ryczalt);
+    if (lin->isEnabled() && lin->isChecked()) from |= PITTypeSet(PIT_Liniowy);
     return TConversion::Create(from, PIT_Skala);
 }
 
@@ -256,8 +254,7 @@ void TTransferSelectForms_form::setTransferForms(int Person, const ITransferForm
 }
 
 void TTransferSelectForms_form::UpdateTransfer() {
-    if (!FOnUpdateTransfer)
-        return;
+    if (!FOnUpdateTransfer) return;
     const bool conversionMode = FMode & ModeSet(tm_KonversionPIT);
     if (conversionMode) {
         FTransferChangeLock = true;
@@ -271,23 +268,21 @@ void TTransferSelectForms_form::UpdateTransfer() {
         QString err;
         FOnUpdateTransfer(p == 0 ? kd_podatnika : kd_malzonka, conversionOf(p), forms, err);
         FTransferForms[size_t(p)] = forms;
-        if (!err.isEmpty())
-            errors << err;
+        if (!err.isEmpty()) errors << err;
     }
     for (int p = 0; p < 2; ++p)
         setTransferForms(p, FTransferForms[size_t(p)]);
     updateEnabled();
     if (!errors.isEmpty())
-        PrepMessageBox(this, windowTitle(), errors.join(QLatin1Char('\n')), TBoxIcon::Warning, {QStringLiteral("OK")});
+        PrepMessageBox(this, windowTitle(), errors.join(QLatin1Char('\n')), TBoxIcon::Warning,
+                       {QStringLiteral("OK")});
     if (conversionMode) {
         FTransferChangeLock = true;
         for (int p = 0; p < 2; ++p) {
             QCheckBox* rycz = p == 0 ? cRyczToSkala_pod : cRyczToSkala_mal;
             QCheckBox* lin = p == 0 ? cLinToSkala_pod : cLinToSkala_mal;
-            if (lin->isEnabled())
-                lin->setChecked(true);
-            if (rycz->isEnabled() && !lin->isChecked())
-                rycz->setChecked(true);
+            if (lin->isEnabled()) lin->setChecked(true);
+            if (rycz->isEnabled() && !lin->isChecked()) rycz->setChecked(true);
         }
         FTransferChangeLock = false;
         FMode &= ~ModeSet(tm_KonversionPIT);
@@ -309,19 +304,16 @@ void TTransferSelectForms_form::updateEnabled() {
         const bool lock = FTransferChangeLock;
         FTransferChangeLock = true;
         rycz->setEnabled(t->IsPIT(PIT_Ryczalt) || rycz->isChecked());
-        if (!rycz->isEnabled())
-            rycz->setChecked(false);
+        if (!rycz->isEnabled()) rycz->setChecked(false);
         lin->setEnabled(t->IsPIT(PIT_Liniowy) || lin->isChecked());
-        if (!lin->isEnabled())
-            lin->setChecked(false);
+        if (!lin->isEnabled()) lin->setChecked(false);
         FTransferChangeLock = lock;
     }
     bCreate->setEnabled(FTreeViews[0]->Count() + FTreeViews[1]->Count() > 0);
 }
 
 void TTransferSelectForms_form::conversionChanged(int Person, QCheckBox* Box) {
-    if (FTransferChangeLock)
-        return;
+    if (FTransferChangeLock) return;
     if (Box->isChecked()) {
         QCheckBox* rycz = Person == 0 ? cRyczToSkala_pod : cRyczToSkala_mal;
         QCheckBox* lin = Person == 0 ? cLinToSkala_pod : cLinToSkala_mal;
@@ -329,37 +321,30 @@ void TTransferSelectForms_form::conversionChanged(int Person, QCheckBox* Box) {
         (Box == rycz ? lin : rycz)->setChecked(false);
         FTransferChangeLock = false;
     }
-    if (!FOnUpdateTransfer)
-        return;
+    if (!FOnUpdateTransfer) return;
     ITransferForms forms;
     QString err;
     FOnUpdateTransfer(Person == 0 ? kd_podatnika : kd_malzonka, conversionOf(Person), forms, err);
     setTransferForms(Person, forms);
-    if (!err.isEmpty())
-        ShowInfoMessage(err);
+    if (!err.isEmpty()) ShowInfoMessage(err);
 }
 
 void TTransferSelectForms_form::treeChanged(int Person) {
-    if (FTransferChangeLock)
-        return;
+    if (FTransferChangeLock) return;
     TTreeView* t = FTreeViews[size_t(Person)];
     auto& before = FTopChecked[size_t(Person)];
-    if (before.size() != size_t(t->Count()))
-        snapshot(Person);
+    if (before.size() != size_t(t->Count())) snapshot(Person);
     FTransferChangeLock = true;
     // One ticked form per PIT type, and never inheritance forms together with ordinary ones.
     for (int i = 0; i < t->Count(); ++i) {
         TTreeViewItem_* ticked = t->Item(i);
-        if (!ticked->Checked || before[size_t(i)] || !ticked->TransferForm())
-            continue;
+        if (!ticked->Checked || before[size_t(i)] || !ticked->TransferForm()) continue;
         const TPITType tt = ticked->TransferForm()->PITType();
         for (int j = 0; j < t->Count(); ++j) {
             TTreeViewItem_* other = t->Item(j);
-            if (j == i || !other->Checked || !other->TransferForm())
-                continue;
+            if (j == i || !other->Checked || !other->TransferForm()) continue;
             const TPITType ot = other->TransferForm()->PITType();
-            if (ot == tt || IsInheritedPITType(ot) != IsInheritedPITType(tt))
-                t->SetChecked(other, false);
+            if (ot == tt || IsInheritedPITType(ot) != IsInheritedPITType(tt)) t->SetChecked(other, false);
         }
     }
     FTransferChangeLock = false;
@@ -368,17 +353,16 @@ void TTransferSelectForms_form::treeChanged(int Person) {
 
 void TTransferSelectForms_form::CreateClick() {
     TDlaKogo persons = 0;
-    if (FTreeViews[0]->IsChecked() && cPodatnika->isChecked())
-        persons |= KogoSet(kd_podatnika);
-    if (FTreeViews[1]->IsChecked() && cMalzonka->isChecked())
-        persons |= KogoSet(kd_malzonka);
+    if (FTreeViews[0]->IsChecked() && cPodatnika->isChecked()) persons |= KogoSet(kd_podatnika);
+    if (FTreeViews[1]->IsChecked() && cMalzonka->isChecked()) persons |= KogoSet(kd_malzonka);
     if (!FTreeViews[0]->IsChecked() && !FTreeViews[1]->IsChecked()) {
-        PrepMessageBox(this, QStringLiteral("Twórz rozliczenie"), QStringLiteral("Nie zaznaczono żadnego zeznania."),
-                       TBoxIcon::Warning, {QStringLiteral("OK")});
+        PrepMessageBox(this, QStringLiteral("Twórz rozliczenie"),
+                       QStringLiteral("Nie zaznaczono żadnego zeznania."), TBoxIcon::Warning,
+                       {QStringLiteral("OK")});
         return;
     }
-    if ((FMode & ModeSet(tm_KonversionPIT)) && !cRyczToSkala_pod->isChecked() && !cRyczToSkala_mal->isChecked() &&
-        !cLinToSkala_pod->isChecked() && !cLinToSkala_mal->isChecked()) {
+    if ((FMode & ModeSet(tm_KonversionPIT)) && !cRyczToSkala_pod->isChecked() &&
+        !cRyczToSkala_mal->isChecked() && !cLinToSkala_pod->isChecked() && !cLinToSkala_mal->isChecked()) {
         PrepMessageBox(this, QStringLiteral("Twórz rozliczenie"),
                        QStringLiteral("Nie zaznaczono rodzaju przekształcenia PIT-28 lub PIT-36L na PIT-36."),
                        TBoxIcon::Warning, {QStringLiteral("OK")});
@@ -398,8 +382,7 @@ void TTransferSelectForms_form::CreateClick() {
         return;
     }
     ShowInfo();
-    if (CreateRozliczenia() && (FMode & ModeSet(tm_AutoClose)))
-        close();
+    if (CreateRozliczenia() && (FMode & ModeSet(tm_AutoClose))) close();
 }
 
 void TTransferSelectForms_form::ShowInfo() {
@@ -422,27 +405,31 @@ bool TTransferSelectForms_form::CreateRozliczenia() {
                 QString Value;
             } error;
             int64_t handle = 0;
-            if (!FEvents->NewRozliczenieFromXML(reinterpret_cast<const char16_t*>(text.utf16()), &handle, &error)) {
+            if (!FEvents->NewRozliczenieFromXML(reinterpret_cast<const char16_t*>(text.utf16()), &handle,
+                                                &error)) {
                 PrepMessageBox(this, QStringLiteral("Asystent danych PIT"),
-                               error.Value.isEmpty() ? QStringLiteral("Program nie otworzył przekazanego rozliczenia.")
-                                                     : error.Value,
+                               error.Value.isEmpty()
+                                   ? QStringLiteral("Program nie otworzył przekazanego rozliczenia.")
+                                   : error.Value,
                                TBoxIcon::Error, {QStringLiteral("OK")});
                 return false;
             }
             activateHandle(handle);
             continue;
         }
-        if (!handOverByMessage(text))
-            return false;
+        if (!handOverByMessage(text)) return false;
     }
-    if (!FEvents && !FPending.isEmpty())
-        return false;
+    if (!FEvents && !FPending.isEmpty()) return false;
     Q_EMIT HandOverFinished();
     return true;
 }
 
-void TTransferSelectForms_form::SetFallbackProgram(const QString& Program) { select_forms_form_cpp::fallbackProgram() = Program; }
-void TTransferSelectForms_form::SetFallbackWait(int Milliseconds) { select_forms_form_cpp::fallbackWait() = Milliseconds; }
+void TTransferSelectForms_form::SetFallbackProgram(const QString& Program) {
+    select_forms_form_cpp::fallbackProgram() = Program;
+}
+void TTransferSelectForms_form::SetFallbackWait(int Milliseconds) {
+    select_forms_form_cpp::fallbackWait() = Milliseconds;
+}
 
 // Without the program's events: the document goes in a private file of the program's folder, named in a
 // message to a running program of this user; with none running, the program beside this library is
@@ -469,8 +456,7 @@ bool TTransferSelectForms_form::handOverByMessage(const QString& Text) {
         sendPending();
         return true;
     }
-    if (FWaitTimer)
-        return true; // a started program is being waited for; this document goes with the others
+    if (FWaitTimer) return true; // a started program is being waited for; this document goes with the others
     QString program = fallbackProgram();
     if (program.isEmpty())
         program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ryco2022Kvo"));
@@ -500,35 +486,36 @@ void TTransferSelectForms_form::pollReceiver() {
         Q_EMIT HandOverFinished();
         return;
     }
-    if (QDateTime::currentMSecsSinceEpoch() - FWaitStarted <= fallbackWait())
-        return;
+    if (QDateTime::currentMSecsSinceEpoch() - FWaitStarted <= fallbackWait()) return;
     FWaitTimer->deleteLater();
     FWaitTimer = nullptr;
     const int lost = int(FPending.size());
     for (const QString& f : std::as_const(FPending))
         QFile::remove(f);
     FPending.clear();
-    ShowInfoMessage(QStringLiteral("Program Ryco Zub nie odpowiedział; nie przekazano rozliczeń: %1.").arg(lost));
+    ShowInfoMessage(
+        QStringLiteral("Program Ryco Zub nie odpowiedział; nie przekazano rozliczeń: %1.").arg(lost));
     Q_EMIT HandOverFinished();
 }
 
 void TTransferSelectForms_form::sendPending() {
     using namespace select_forms_form_cpp;
-    platform::TProcessTransport sender(cReceiverTitle + QStringLiteral("_466007D8-86A3-1496-AA9A-1000027224EF"));
+    platform::TProcessTransport sender(cReceiverTitle +
+                                       QStringLiteral("_466007D8-86A3-1496-AA9A-1000027224EF"));
     platform::TProcessTransport probe(cReceiverTitle);
     const QList<qint64> receivers = probe.FindReceivers(false);
     int failed = 0;
     for (const QString& f : std::as_const(FPending)) {
-        const QString msg = strictCommaText({QStringLiteral("MESSAGETYPE=NMF_CRFN"), QStringLiteral("FILENAME=") + f,
-                                             QStringLiteral("DELETEAFTER=1")});
+        const QString msg =
+            strictCommaText({QStringLiteral("MESSAGETYPE=NMF_CRFN"), QStringLiteral("FILENAME=") + f,
+                             QStringLiteral("DELETEAFTER=1")});
         if (receivers.isEmpty() || !probe.Send(receivers.first(), msg)) {
             QFile::remove(f);
             ++failed;
         }
     }
     FPending.clear();
-    if (failed)
-        ShowInfoMessage(QStringLiteral("Nie przekazano rozliczeń: %1.").arg(failed));
+    if (failed) ShowInfoMessage(QStringLiteral("Nie przekazano rozliczeń: %1.").arg(failed));
 }
 
 } // namespace RycoPrep

@@ -28,7 +28,9 @@ namespace RycoPrep {
 
 enum TTransferSelectFormsMode { tm_SelectAllFormuls, tm_KonversionPIT, tm_NoRemovePodzialKwot, tm_AutoClose };
 using TTransferSelectFormsModes = unsigned;
-constexpr TTransferSelectFormsModes ModeSet(TTransferSelectFormsMode m) { return 1u << unsigned(m); }
+constexpr TTransferSelectFormsModes ModeSet(TTransferSelectFormsMode m) {
+    return 1u << unsigned(m);
+}
 
 using TUpdateTransferEvent = std::function<void(TKogoData kogo, const TConversion& Conversion,
                                                 ITransferForms& Transfer, QString& ErrorsText)>;

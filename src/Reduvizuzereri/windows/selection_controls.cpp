@@ -19,9 +19,9 @@ namespace selection_controls_cpp {
 bool arrowAsTab(QWidget* W, QKeyEvent* E) {
     const int k = E->key();
     const bool next = k == Qt::Key_Right || k == Qt::Key_Down;
-    if (!next && k != Qt::Key_Left && k != Qt::Key_Up)
-        return false;
-    QKeyEvent tab(QEvent::KeyPress, next ? Qt::Key_Tab : Qt::Key_Backtab, next ? Qt::NoModifier : Qt::ShiftModifier);
+    if (!next && k != Qt::Key_Left && k != Qt::Key_Up) return false;
+    QKeyEvent tab(QEvent::KeyPress, next ? Qt::Key_Tab : Qt::Key_Backtab,
+                  next ? Qt::NoModifier : Qt::ShiftModifier);
     QCoreApplication::sendEvent(W, &tab);
     return true;
 }
@@ -32,33 +32,25 @@ QString itemText(TSimpleDef* D, int I, TKogoData K) {
 } // namespace selection_controls_cpp
 
 void TCheckBox::mousePressEvent(QMouseEvent* E) {
-    if (!FIsReadOnly)
-        QCheckBox::mousePressEvent(E);
+    if (!FIsReadOnly) QCheckBox::mousePressEvent(E);
 }
 void TCheckBox::mouseReleaseEvent(QMouseEvent* E) {
-    if (!FIsReadOnly)
-        QCheckBox::mouseReleaseEvent(E);
+    if (!FIsReadOnly) QCheckBox::mouseReleaseEvent(E);
 }
 void TCheckBox::keyPressEvent(QKeyEvent* E) {
-    if (selection_controls_cpp::arrowAsTab(this, E))
-        return;
-    if (!FIsReadOnly)
-        QCheckBox::keyPressEvent(E);
+    if (selection_controls_cpp::arrowAsTab(this, E)) return;
+    if (!FIsReadOnly) QCheckBox::keyPressEvent(E);
 }
 
 void TRadioButton::mousePressEvent(QMouseEvent* E) {
-    if (!FIsReadOnly)
-        QRadioButton::mousePressEvent(E);
+    if (!FIsReadOnly) QRadioButton::mousePressEvent(E);
 }
 void TRadioButton::mouseReleaseEvent(QMouseEvent* E) {
-    if (!FIsReadOnly)
-        QRadioButton::mouseReleaseEvent(E);
+    if (!FIsReadOnly) QRadioButton::mouseReleaseEvent(E);
 }
 void TRadioButton::keyPressEvent(QKeyEvent* E) {
-    if (selection_controls_cpp::arrowAsTab(this, E))
-        return;
-    if (FIsReadOnly)
-        return;
+    if (selection_controls_cpp::arrowAsTab(this, E)) return;
+    if (FIsReadOnly) return;
     if (E->key() == Qt::Key_Space && isChecked()) {
         Q_EMIT SpaceOnChecked();
         return;
@@ -74,12 +66,10 @@ void TSingleSelection::Prepare() {
     l->setContentsMargins(6, 6, 0, 6);
     FCheckbox = new TCheckBox(this);
     QString text;
-    if (FSimpleDef->Attributes()->Count() > 0)
-        text = selection_controls_cpp::itemText(FSimpleDef, 0, FKogo);
+    if (FSimpleDef->Attributes()->Count() > 0) text = selection_controls_cpp::itemText(FSimpleDef, 0, FKogo);
     const QString cpt = FSimpleDef->Caption().AsText_format(FKogo, 0);
     if (!cpt.trimmed().isEmpty()) {
-        if (!text.isEmpty())
-            text += QLatin1Char('\n');
+        if (!text.isEmpty()) text += QLatin1Char('\n');
         text += cpt;
     }
     FCheckbox->setText(text);
@@ -90,17 +80,17 @@ void TSingleSelection::Prepare() {
     connect(FCheckbox, &QCheckBox::toggled, this, [this] { CheckChanged(); });
 }
 
-QString TSingleSelection::GetCheckedText() { return FCheckbox->isChecked() ? QStringLiteral("1") : QString(); }
+QString TSingleSelection::GetCheckedText() {
+    return FCheckbox->isChecked() ? QStringLiteral("1") : QString();
+}
 
 void TSingleSelection::CheckChanged() {
     TValueData* v = GetValueData(true);
-    if (!v)
-        return;
+    if (!v) return;
     v->SetInputText(GetCheckedText());
     FSimpleDef->PrepareValue(v, true, false);
     Recalculate(v);
-    if ((v = GetValueData(false)))
-        SetErrorMark(this, v->ErrRec());
+    if ((v = GetValueData(false))) SetErrorMark(this, v->ErrRec());
     RefreshValue(false);
     FIsAutoChecked = false;
 }
@@ -116,15 +106,13 @@ void TSingleSelection::RefreshValue(bool) {
 }
 
 void TSingleSelection::InitDefaultValues() {
-    if (!IsDataEmpty() || !FSimpleDef->Attributes()->GetItemsRAW(0).startsWith(QLatin1Char('^')))
-        return;
+    if (!IsDataEmpty() || !FSimpleDef->Attributes()->GetItemsRAW(0).startsWith(QLatin1Char('^'))) return;
     {
         const QSignalBlocker block(FCheckbox);
         FCheckbox->setChecked(true);
     }
     CheckChanged();
-    if (TValueData* v = GetValueData(false))
-        v->SetIsChanged(false);
+    if (TValueData* v = GetValueData(false)) v->SetIsChanged(false);
     FIsAutoChecked = true;
     FCheckedAsTextOrg = GetCheckedText();
 }
@@ -162,8 +150,7 @@ void TCustomSelectionElementsGroup::Prepare() {
 QString TCustomSelectionElementsGroup::GetCheckedAsText() {
     QStringList n;
     for (int i = 0; i < FCheckControls.size(); ++i)
-        if (FCheckControls[i]->isChecked())
-            n << QString::number(i + 1);
+        if (FCheckControls[i]->isChecked()) n << QString::number(i + 1);
     return n.join(QLatin1Char(','));
 }
 
@@ -194,16 +181,13 @@ void TCustomSelectionElementsGroup::RefreshValue(bool) {
 }
 
 void TCustomSelectionElementsGroup::CheckChanged() {
-    if (FLoading)
-        return;
+    if (FLoading) return;
     TValueData* v = GetValueData(true);
-    if (!v)
-        return;
+    if (!v) return;
     v->SetInputText(GetCheckedAsText());
     FSimpleDef->PrepareValue(v, true, false);
     Recalculate(v);
-    if ((v = GetValueData(false)))
-        SetErrorMark(this, v->ErrRec());
+    if ((v = GetValueData(false))) SetErrorMark(this, v->ErrRec());
     RefreshValue(false);
     FIsAutoChecked = false;
 }
@@ -218,8 +202,7 @@ void TCustomSelectionElementsGroup::InitDefaultValues() {
             }
         if (any) {
             CheckChanged();
-            if (TValueData* v = GetValueData(false))
-                v->SetIsChanged(false);
+            if (TValueData* v = GetValueData(false)) v->SetIsChanged(false);
             FIsAutoChecked = true;
         }
     }
@@ -227,21 +210,16 @@ void TCustomSelectionElementsGroup::InitDefaultValues() {
 }
 
 bool TCustomSelectionElementsGroup::GetReadOnly() {
-    if (FCheckControls.isEmpty())
-        return false;
-    if (auto* r = qobject_cast<TRadioButton*>(FCheckControls.first()))
-        return r->IsReadOnly();
-    if (auto* c = qobject_cast<TCheckBox*>(FCheckControls.first()))
-        return c->IsReadOnly();
+    if (FCheckControls.isEmpty()) return false;
+    if (auto* r = qobject_cast<TRadioButton*>(FCheckControls.first())) return r->IsReadOnly();
+    if (auto* c = qobject_cast<TCheckBox*>(FCheckControls.first())) return c->IsReadOnly();
     return false;
 }
 
 void TCustomSelectionElementsGroup::SetReadOnly(bool Value) {
     for (QAbstractButton* b : std::as_const(FCheckControls)) {
-        if (auto* r = qobject_cast<TRadioButton*>(b))
-            r->SetIsReadOnly(Value);
-        if (auto* c = qobject_cast<TCheckBox*>(b))
-            c->SetIsReadOnly(Value);
+        if (auto* r = qobject_cast<TRadioButton*>(b)) r->SetIsReadOnly(Value);
+        if (auto* c = qobject_cast<TCheckBox*>(b)) c->SetIsReadOnly(Value);
         b->setFocusPolicy(Value ? Qt::NoFocus : Qt::StrongFocus);
     }
 }
@@ -271,21 +249,22 @@ void TChoiceElementsGrop::CreateButtons() {
         b->GroupName = group;
         FGroup->layout()->addWidget(b);
         FCheckControls << b;
-        connect(b, &QAbstractButton::pressed, this, [this, b] { FPressedChecked = b->isChecked() ? b : nullptr; });
+        connect(b, &QAbstractButton::pressed, this,
+                [this, b] { FPressedChecked = b->isChecked() ? b : nullptr; });
         connect(b, &QAbstractButton::clicked, this, [this, b] {
-            if (FPressedChecked == b)
-                RadioToggle(false);
+            if (FPressedChecked == b) RadioToggle(false);
             FPressedChecked = nullptr;
         });
         connect(b, &TRadioButton::SpaceOnChecked, this, [this] { RadioToggle(false); });
         connect(b, &QAbstractButton::toggled, this, [this](bool on) {
-            if (on)
-                CheckChanged();
+            if (on) CheckChanged();
         });
     }
 }
 
-TChoiceElementsGrop::~TChoiceElementsGrop() { delete FClickTimer; }
+TChoiceElementsGrop::~TChoiceElementsGrop() {
+    delete FClickTimer;
+}
 
 void TChoiceElementsGrop::RadioToggle(bool FromTimer) {
     if (FromTimer) {

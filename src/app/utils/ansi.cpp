@@ -57,8 +57,10 @@ TTextEncoding DetectTextEncoding(const QByteArray& bytes, int* bomLength, TTextE
 
 QString DecodeText(const QByteArray& bytes, TTextEncoding encoding) {
     switch (encoding) {
-    case TTextEncoding::Ansi: return FromAnsi(bytes);
-    case TTextEncoding::Utf8: return QString::fromUtf8(bytes);
+    case TTextEncoding::Ansi:
+        return FromAnsi(bytes);
+    case TTextEncoding::Utf8:
+        return QString::fromUtf8(bytes);
     case TTextEncoding::Utf16LE: {
         QStringDecoder d(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
         return d(bytes);
@@ -73,8 +75,10 @@ QString DecodeText(const QByteArray& bytes, TTextEncoding encoding) {
 
 QByteArray EncodeText(const QString& text, TTextEncoding encoding, bool writeBom) {
     switch (encoding) {
-    case TTextEncoding::Ansi: return ToAnsi(text);
-    case TTextEncoding::Utf8: return (writeBom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
+    case TTextEncoding::Ansi:
+        return ToAnsi(text);
+    case TTextEncoding::Utf8:
+        return (writeBom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
     case TTextEncoding::Utf16LE: {
         QStringEncoder e(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
         return (writeBom ? QByteArray("\xFF\xFE") : QByteArray()) + QByteArray(e(text));

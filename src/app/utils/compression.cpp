@@ -8,7 +8,6 @@
 
 namespace compression {
 
-
 QByteArray Utf16LEBytes(const QString& text) {
     QByteArray r;
     r.resize(text.size() * 2);
@@ -34,7 +33,8 @@ bool Inflate(const QByteArray& data, QByteArray& out, qint64 limit, QString* err
     case TZlibResult::Ok:
         return true;
     case TZlibResult::TooLarge:
-        if (error) *error = QStringLiteral("Błąd w danych: rozpakowane dane przekraczają dopuszczalną wielkość.");
+        if (error)
+            *error = QStringLiteral("Błąd w danych: rozpakowane dane przekraczają dopuszczalną wielkość.");
         return false;
     case TZlibResult::Damaged:
         break;
@@ -43,13 +43,17 @@ bool Inflate(const QByteArray& data, QByteArray& out, qint64 limit, QString* err
     return false;
 }
 
-QByteArray HexUpper(const QByteArray& b) { return b.toHex().toUpper(); }
+QByteArray HexUpper(const QByteArray& b) {
+    return b.toHex().toUpper();
+}
 
 } // namespace compression
 
 using namespace compression;
 
-QByteArray ZCompressBytes(const QByteArray& data) { return ZlibDeflate(data); }
+QByteArray ZCompressBytes(const QByteArray& data) {
+    return ZlibDeflate(data);
+}
 
 QByteArray ZDecompressBytes(const QByteArray& data, qint64 limit) {
     QByteArray out;
@@ -72,9 +76,13 @@ QByteArray DecodeBase64Strict(const QByteArray& Data) {
     return res.decoded;
 }
 
-QByteArray PackBase64String(const QString& Text) { return PackStringToHexOrBase64(Text, false); }
+QByteArray PackBase64String(const QString& Text) {
+    return PackStringToHexOrBase64(Text, false);
+}
 
-QString UnpackBase64String(const QByteArray& Data) { return UnpackStringFromHexOrBase64(Data, false); }
+QString UnpackBase64String(const QByteArray& Data) {
+    return UnpackStringFromHexOrBase64(Data, false);
+}
 
 QByteArray PackStringToHexOrBase64(const QString& Text, bool Hex) {
     if (Text.isEmpty()) return {};
@@ -96,11 +104,17 @@ QString UnpackStringFromHexOrBase64(const QByteArray& Data, bool Hex) {
     return FromUtf16LEBytes(ZDecompressBytes(z));
 }
 
-QString ZDecompressString(const QString& Text) { return FromAnsi(ZDecompressBytes(ToAnsi(Text))); }
+QString ZDecompressString(const QString& Text) {
+    return FromAnsi(ZDecompressBytes(ToAnsi(Text)));
+}
 
-QString EncodeBase64Text(const QString& Text) { return QString::fromLatin1(ToAnsi(Text).toBase64()); }
+QString EncodeBase64Text(const QString& Text) {
+    return QString::fromLatin1(ToAnsi(Text).toBase64());
+}
 
-QString DecodeBase64Text(const QString& Text) { return FromAnsi(DecodeBase64Strict(ToAnsi(Text))); }
+QString DecodeBase64Text(const QString& Text) {
+    return FromAnsi(DecodeBase64Strict(ToAnsi(Text)));
+}
 
 namespace compression_cpp {
 const QByteArray cUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");

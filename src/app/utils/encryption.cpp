@@ -50,7 +50,9 @@ QString EncryptionKeyText() {
     return o.isEmpty() ? QString::fromLatin1(kDefaultEncryptionKeyText) : o;
 }
 
-void SetEncryptionKeyText(const QString& KeyText) { encryption::KeyTextOverride() = KeyText; }
+void SetEncryptionKeyText(const QString& KeyText) {
+    encryption::KeyTextOverride() = KeyText;
+}
 
 QByteArray EncryptDecryptBytes(const QByteArray& Data, bool Encrypt, const QString& KeyText) {
     QByteArray out(Data.size(), '\0');
@@ -58,8 +60,8 @@ QByteArray EncryptDecryptBytes(const QByteArray& Data, bool Encrypt, const QStri
     if (full > 0) {
         const QByteArray key = encryption::AesKey(KeyText);
         EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-        EVP_CipherInit_ex(ctx, EVP_aes_256_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
-                          nullptr, Encrypt ? 1 : 0);
+        EVP_CipherInit_ex(ctx, EVP_aes_256_ecb(), nullptr,
+                          reinterpret_cast<const unsigned char*>(key.constData()), nullptr, Encrypt ? 1 : 0);
         EVP_CIPHER_CTX_set_padding(ctx, 0);
         int len = 0;
         EVP_CipherUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &len,
@@ -67,7 +69,8 @@ QByteArray EncryptDecryptBytes(const QByteArray& Data, bool Encrypt, const QStri
         EVP_CIPHER_CTX_free(ctx);
     }
     const QByteArray& table = encryption::XorTable();
-    for (qsizetype i = full; i < Data.size(); ++i) out[i] = char(Data[i] ^ table[i % 1024]);
+    for (qsizetype i = full; i < Data.size(); ++i)
+        out[i] = char(Data[i] ^ table[i % 1024]);
     return out;
 }
 
@@ -84,6 +87,7 @@ QString EncryptDecryptString(const QString& Text, bool Encrypt) {
     if (t.startsWith(QLatin1String("shZero"))) t.replace(0, 6, QChar(0));
     // each character stands for one byte; characters beyond one byte cannot come from the cipher
     QByteArray cipher(t.size(), '\0');
-    for (qsizetype i = 0; i < t.size(); ++i) cipher[i] = char(t[i].unicode() & 0xFF);
+    for (qsizetype i = 0; i < t.size(); ++i)
+        cipher[i] = char(t[i].unicode() & 0xFF);
     return FromAnsi(EncryptDecryptBytes(cipher, false, keyText));
 }

@@ -23,7 +23,9 @@ QFileDevice::Permissions NewFileMode(const QString& FileName) {
 
 namespace UTarkoINIFiles {
 
-QString Key(const QString& s) { return s.toCaseFolded(); }
+QString Key(const QString& s) {
+    return s.toCaseFolded();
+}
 
 // Registry of shared contents: one parsed copy per file name.
 struct TShared {
@@ -84,7 +86,9 @@ public:
     TIniRecord(TFastMemIniFile* ini, QString section, std::shared_ptr<void> keep = {})
         : FIni(ini), FSection(std::move(section)), FKeep(std::move(keep)) {}
     bool Exists() override { return FIni->SectionExists(FSection); }
-    QString ReadString(const QString& I, const QString& D) override { return FIni->ReadString(FSection, I, D); }
+    QString ReadString(const QString& I, const QString& D) override {
+        return FIni->ReadString(FSection, I, D);
+    }
     void WriteString(const QString& I, const QString& V) override { FIni->WriteString(FSection, I, V); }
     int ReadInteger(const QString& I, int D) override { return FIni->ReadInteger(FSection, I, D); }
     void WriteInteger(const QString& I, int V) override { FIni->WriteInteger(FSection, I, V); }
@@ -120,7 +124,9 @@ public:
     void EraseSection() override { FIni->EraseSection(FSection); }
     void DeleteKey(const QString& I) override { FIni->DeleteKey(FSection, I); }
     bool ValueExists(const QString& I) override { return FIni->ValueExists(FSection, I); }
-    std::shared_ptr<TIniSubData> GetSubData(const QString& I) override { return FIni->GetSubdata(FSection, I); }
+    std::shared_ptr<TIniSubData> GetSubData(const QString& I) override {
+        return FIni->GetSubdata(FSection, I);
+    }
 
 private:
     TFastMemIniFile* FIni;
@@ -150,13 +156,12 @@ void TFastStringList::IndexItem(int Index) {
         idx.insert(pos, {key, Index});
     };
     if (FNameListValid) insert(FNameList, Key(eq >= 0 ? it.S.left(eq) : it.S));
-    if (FValueListValid && (eq >= 0 || it.InValueIndex)) insert(FValueList, Key(eq >= 0 ? it.S.mid(eq + 1) : it.S));
+    if (FValueListValid && (eq >= 0 || it.InValueIndex))
+        insert(FValueList, Key(eq >= 0 ? it.S.mid(eq + 1) : it.S));
 }
 
 void TFastStringList::UnindexItem(int Index) {
-    auto drop = [&](TIndex& idx) {
-        std::erase_if(idx, [&](const auto& e) { return e.second == Index; });
-    };
+    auto drop = [&](TIndex& idx) { std::erase_if(idx, [&](const auto& e) { return e.second == Index; }); };
     if (FNameListValid) drop(FNameList);
     if (FValueListValid) drop(FValueList);
 }
@@ -167,7 +172,8 @@ void TFastStringList::Rebuild() const {
     self->FNameList.clear();
     self->FValueList.clear();
     self->FNameListValid = self->FValueListValid = true;
-    for (int i = 0; i < Count(); ++i) self->IndexItem(i);
+    for (int i = 0; i < Count(); ++i)
+        self->IndexItem(i);
 }
 
 int TFastStringList::Add(const QString& S) {
@@ -183,17 +189,20 @@ int TFastStringList::AddObject(const QString& S, std::shared_ptr<TFastStringList
 }
 
 void TFastStringList::AddStrings(const TFastStringList& Strings) {
-    for (const auto& it : Strings.FList) AddObject(it.S, it.Obj);
+    for (const auto& it : Strings.FList)
+        AddObject(it.S, it.Obj);
 }
 
 void TFastStringList::Assign(const QStringList& Strings) {
     Clear();
-    for (const auto& s : Strings) AddObject(s, nullptr);
+    for (const auto& s : Strings)
+        AddObject(s, nullptr);
 }
 
 QStringList TFastStringList::AsStrings() const {
     QStringList r;
-    for (const auto& it : FList) r << it.S;
+    for (const auto& it : FList)
+        r << it.S;
     return r;
 }
 
@@ -262,7 +271,8 @@ TFormatSettings TFastMemIniFile::DefaultFormatSettings() {
     return fs;
 }
 
-TFastMemIniFile::TFastMemIniFile(const QString& FileName, bool NoWriteBOM, std::optional<TTextEncoding> AEncoding)
+TFastMemIniFile::TFastMemIniFile(const QString& FileName, bool NoWriteBOM,
+                                 std::optional<TTextEncoding> AEncoding)
     : FFileName(FileName), FFormatSettings(DefaultFormatSettings()), FNoWriteBOM(NoWriteBOM) {
     FMemoryMode = FileName.isEmpty();
     if (FMemoryMode) {
@@ -288,14 +298,16 @@ std::unique_ptr<TFastMemIniFile> TFastMemIniFile::CreateFromString(const QString
 TFastMemIniFile::~TFastMemIniFile() {
     try {
         WriteBackSubData();
-        for (auto* s : FSubDataList) s->FIniParent = nullptr;
+        for (auto* s : FSubDataList)
+            s->FIniParent = nullptr;
         FSubDataList.clear();
         UpdateFile();
     } catch (...) {
         // a destructor cannot report; UpdateFile is the place to see write errors
     }
     FLock.reset();
-    if (FMemoryMode) FSections->Use(false);
+    if (FMemoryMode)
+        FSections->Use(false);
     else {
         if (FSections->Count() > 0 && !FSections->Used()) FSections->Clear();
         UTarkoINIFiles::DeleteStrings(FRegistryName);
@@ -373,7 +385,8 @@ bool TFastMemIniFile::OpenForWrite() {
         }
         if (timer.elapsed() >= qint64(WaitLimitSeconds) * 1000) {
             errNum = -20;
-            errTx = QStringLiteral("Zbyt długi czas oczekiwania na dostęp dopliku:\r\n\r\n \"%1\" !").arg(name);
+            errTx =
+                QStringLiteral("Zbyt długi czas oczekiwania na dostęp dopliku:\r\n\r\n \"%1\" !").arg(name);
             EndBusyCursor();
             throw ERycoError(errTx);
         }
@@ -412,7 +425,8 @@ TFastStringList* TFastMemIniFile::PendingSection(const QString& Section) {
     return copy.get();
 }
 
-QString TFastMemIniFile::ReadString(const QString& Section, const QString& Ident, const QString& Default) const {
+QString TFastMemIniFile::ReadString(const QString& Section, const QString& Ident,
+                                    const QString& Default) const {
     // a pending section is a whole copy: a key missing there was deleted
     const TFastStringList* lines = SectionLines(Section);
     if (!lines) return Default;
@@ -424,14 +438,17 @@ void TFastMemIniFile::WriteString(const QString& Section, const QString& Ident, 
     if (IsErased(Section)) UpdateSections();
     if (const TFastStringList* lines = SectionLines(Section)) {
         const int k = lines->IndexOfName(Ident);
-        if (k >= 0 && lines->GetStrings(k).contains(QLatin1Char('=')) && ValueOf(lines->GetStrings(k)) == Value)
+        if (k >= 0 && lines->GetStrings(k).contains(QLatin1Char('=')) &&
+            ValueOf(lines->GetStrings(k)) == Value)
             return;
     }
     TFastStringList* p = PendingSection(Section);
     const int k = p->IndexOfName(Ident);
     const QString line = Ident + QLatin1Char('=') + Value;
-    if (k >= 0) p->SetStrings(k, line);
-    else p->Add(line);
+    if (k >= 0)
+        p->SetStrings(k, line);
+    else
+        p->Add(line);
 }
 
 int TFastMemIniFile::ReadInteger(const QString& Section, const QString& Ident, int Default) const {
@@ -470,7 +487,8 @@ QDate ParseDate(const QString& s, const TFormatSettings& fs) {
     QDate d = QDate::fromString(t, QtDateFormat(fs));
     if (!d.isValid()) {
         QString loose = QtDateFormat(fs);
-        loose.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
+        loose.replace(QStringLiteral("dd"), QStringLiteral("d"))
+            .replace(QStringLiteral("MM"), QStringLiteral("M"));
         d = QDate::fromString(t, loose);
     }
     return d;
@@ -543,7 +561,8 @@ void TFastMemIniFile::WriteDateTime(const QString& Section, const QString& Ident
 
 void TFastMemIniFile::WriteFloat(const QString& Section, const QString& Ident, double Value) {
     QString s = QString::number(Value, 'g', QLocale::FloatingPointShortest);
-    if (FFormatSettings.DecimalSeparator != QLatin1Char('.')) s.replace(QLatin1Char('.'), FFormatSettings.DecimalSeparator);
+    if (FFormatSettings.DecimalSeparator != QLatin1Char('.'))
+        s.replace(QLatin1Char('.'), FFormatSettings.DecimalSeparator);
     WriteString(Section, Ident, s);
 }
 
@@ -562,21 +581,24 @@ QByteArray TFastMemIniFile::ReadBinaryStream(const QString& Section, const QStri
     return QByteArray::fromHex(hex);
 }
 
-void TFastMemIniFile::WriteBinaryStream(const QString& Section, const QString& Ident, const QByteArray& Value) {
+void TFastMemIniFile::WriteBinaryStream(const QString& Section, const QString& Ident,
+                                        const QByteArray& Value) {
     WriteString(Section, Ident, QString::fromLatin1(Value.toHex().toUpper()));
 }
 
 void TFastMemIniFile::ReadSection(const QString& Section, QStringList& Strings) const {
     Strings.clear();
     if (const TFastStringList* lines = SectionLines(Section))
-        for (int i = 0; i < lines->Count(); ++i) Strings << lines->GetName(i);
+        for (int i = 0; i < lines->Count(); ++i)
+            Strings << lines->GetName(i);
 }
 
 IStringListPtr TFastMemIniFile::ReadSection(const QString& Section) const {
     QStringList l;
     ReadSection(Section, l);
     auto r = TStringList_::Create();
-    for (const auto& s : l) r->Add(s);
+    for (const auto& s : l)
+        r->Add(s);
     return r;
 }
 
@@ -631,7 +653,8 @@ IStringListPtr TFastMemIniFile::ReadSectionValues(const QString& Section) const 
     QStringList l;
     ReadSectionValues(Section, l);
     auto r = TStringList_::Create();
-    for (const auto& s : l) r->Add(s);
+    for (const auto& s : l)
+        r->Add(s);
     return r;
 }
 
@@ -643,9 +666,12 @@ void TFastMemIniFile::WriteSectionValues(const QString& Section, const QStringLi
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         const QString name = eq >= 0 ? line.left(eq) : QString();
         const int k = name.isEmpty() ? p->IndexOf(line) : p->IndexOfName(name);
-        if (!name.isEmpty() && k >= 0) p->SetStrings(k, line);
-        else if (name.isEmpty() && k >= 0 && p->GetStrings(k) == line) continue;
-        else p->Add(line);
+        if (!name.isEmpty() && k >= 0)
+            p->SetStrings(k, line);
+        else if (name.isEmpty() && k >= 0 && p->GetStrings(k) == line)
+            continue;
+        else
+            p->Add(line);
     }
 }
 
@@ -697,25 +723,33 @@ IIniSubDataPtr TFastMemIniFile::GetSubdata(const QString& Section, const QString
 }
 
 void TFastMemIniFile::WriteBackSubData() {
-    for (auto* s : std::vector<TIniSubData*>(FSubDataList)) s->WriteBack();
+    for (auto* s : std::vector<TIniSubData*>(FSubDataList))
+        s->WriteBack();
 }
 
-void TFastMemIniFile::RemoveSubData(TIniSubData* Sub) { std::erase(FSubDataList, Sub); }
+void TFastMemIniFile::RemoveSubData(TIniSubData* Sub) {
+    std::erase(FSubDataList, Sub);
+}
 
 QStringList TFastMemIniFile::TextLines(const TFastStringList& Sections) const {
     QStringList out;
     for (int i = 0; i < Sections.Count(); ++i) {
         out << QLatin1Char('[') + Sections.GetStrings(i) + QLatin1Char(']');
         if (auto lines = Sections.GetObjects(i))
-            for (int k = 0; k < lines->Count(); ++k) out << ContinuationText(lines->GetStrings(k));
+            for (int k = 0; k < lines->Count(); ++k)
+                out << ContinuationText(lines->GetStrings(k));
         out << QString();
     }
     return out;
 }
 
-void TFastMemIniFile::GetStrings(QStringList& List) const { List = TextLines(*FSections); }
+void TFastMemIniFile::GetStrings(QStringList& List) const {
+    List = TextLines(*FSections);
+}
 
-void TFastMemIniFile::GetStringsNew(QStringList& List) const { List = TextLines(*FSectionsNew); }
+void TFastMemIniFile::GetStringsNew(QStringList& List) const {
+    List = TextLines(*FSectionsNew);
+}
 
 void TFastMemIniFile::SetStrings(const QStringList& List) {
     FSections->Clear();
@@ -783,8 +817,10 @@ void TFastMemIniFile::LoadValuesNew(const QString& AFileName) {
     if (!f.exists() || !f.open(QIODevice::ReadOnly)) return;
     const QByteArray bytes = f.readAll();
     int bom = 0;
-    const TTextEncoding enc = DetectTextEncoding(bytes, &bom, FInternalEncoding.value_or(TTextEncoding::Ansi));
-    SetStringsNew(SplitLines(DecodeText(bytes.mid(bom), FInternalEncoding ? *FInternalEncoding : enc)), false);
+    const TTextEncoding enc =
+        DetectTextEncoding(bytes, &bom, FInternalEncoding.value_or(TTextEncoding::Ansi));
+    SetStringsNew(SplitLines(DecodeText(bytes.mid(bom), FInternalEncoding ? *FInternalEncoding : enc)),
+                  false);
 }
 
 bool TFastMemIniFile::UpdateFileNew(const QString& AFileName) {
@@ -812,8 +848,10 @@ bool TFastMemIniFile::UpdateSections() {
     if (FileChanged()) LoadValues(true);
     for (const QString& name : FSectionsToDelete) {
         int i;
-        while ((i = FSections->IndexOf(name)) >= 0) FSections->Delete(i);
-        while ((i = FSectionsNew->IndexOf(name)) >= 0) FSectionsNew->Delete(i);
+        while ((i = FSections->IndexOf(name)) >= 0)
+            FSections->Delete(i);
+        while ((i = FSectionsNew->IndexOf(name)) >= 0)
+            FSectionsNew->Delete(i);
     }
     FSectionsToDelete.clear();
     QStringList done;
@@ -823,8 +861,10 @@ bool TFastMemIniFile::UpdateSections() {
         done << name;
         auto copy = FSectionsNew->GetObjects(i)->Clone();
         const int s = FSections->IndexOf(name);
-        if (s >= 0) FSections->SetObjects(s, copy);
-        else FSections->AddObject(name, copy);
+        if (s >= 0)
+            FSections->SetObjects(s, copy);
+        else
+            FSections->AddObject(name, copy);
     }
     return true;
 }
@@ -833,7 +873,8 @@ void TFastMemIniFile::UpdateFile() {
     WriteBackSubData();
     if (!GetModified() || FMemoryMode) return;
     if (!OpenForWrite())
-        throw ERycoError(QStringLiteral("Nie można zapisać pliku \"%1\" ponieważ jest zablokowany!").arg(FileName()));
+        throw ERycoError(
+            QStringLiteral("Nie można zapisać pliku \"%1\" ponieważ jest zablokowany!").arg(FileName()));
     try {
         UpdateSections();
         QStringList lines;
@@ -843,7 +884,8 @@ void TFastMemIniFile::UpdateFile() {
             QFile::remove(name); // a file left without content is removed
         } else {
             QString text;
-            for (const auto& l : lines) text += l + QStringLiteral("\r\n");
+            for (const auto& l : lines)
+                text += l + QStringLiteral("\r\n");
             const TTextEncoding enc = FInternalEncoding.value_or(TTextEncoding::Ansi);
             if (!SafeWriteFile(name, EncodeText(text, enc, !FNoWriteBOM), nullptr,
                                ini_files::NewFileMode(name))) {
@@ -874,7 +916,9 @@ void TFastMemIniFile::Clear() {
     FSectionsToDelete.clear();
 }
 
-void TFastMemIniFile::ClearNew() { FSectionsNew->Clear(); }
+void TFastMemIniFile::ClearNew() {
+    FSectionsNew->Clear();
+}
 
 bool TFastMemIniFile::Lock() {
     if (LockCount == 0 && !FMemoryMode && !OpenForWrite()) return false;
@@ -888,11 +932,14 @@ bool TFastMemIniFile::Unlock() {
     return true;
 }
 
-bool TFastMemIniFile::GetModified() const { return FSectionsNew->Count() > 0 || !FSectionsToDelete.isEmpty(); }
+bool TFastMemIniFile::GetModified() const {
+    return FSectionsNew->Count() > 0 || !FSectionsToDelete.isEmpty();
+}
 
 void TFastMemIniFile::SetModified(bool Value) {
     if (!Value) return;
-    for (int i = 0; i < FSections->Count(); ++i) PendingSection(FSections->GetStrings(i));
+    for (int i = 0; i < FSections->Count(); ++i)
+        PendingSection(FSections->GetStrings(i));
 }
 
 void TFastMemIniFile::ModifiedClear() {
@@ -905,12 +952,15 @@ QString TFastMemIniFile::GetText() const {
     for (const QString& name : ReadSections()) {
         r += QLatin1Char('[') + name + QStringLiteral("]\r\n");
         if (const TFastStringList* lines = SectionLines(name))
-            for (int i = 0; i < lines->Count(); ++i) r += ContinuationText(lines->GetStrings(i)) + QStringLiteral("\r\n");
+            for (int i = 0; i < lines->Count(); ++i)
+                r += ContinuationText(lines->GetStrings(i)) + QStringLiteral("\r\n");
     }
     return r;
 }
 
-void TFastMemIniFile::SetText(const QString& Value) { SetStrings(SplitLines(Value)); }
+void TFastMemIniFile::SetText(const QString& Value) {
+    SetStrings(SplitLines(Value));
+}
 
 // ---- TIniSubData
 
@@ -935,4 +985,6 @@ IIniRecordPtr TIniSubData::GetRecord(const QString& Section) {
     return std::make_shared<UTarkoINIFiles::TIniRecord>(FIni.get(), Section, shared_from_this());
 }
 
-void TIniSubData::WriteSectionValues(const QStringList& Strings) { FIni->SetStrings(Strings); }
+void TIniSubData::WriteSectionValues(const QStringList& Strings) {
+    FIni->SetStrings(Strings);
+}

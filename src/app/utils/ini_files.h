@@ -35,7 +35,9 @@ public:
     QString GetStrings(int Index) const { return FList[size_t(Index)].S; }
     void SetStrings(int Index, const QString& Value);
     std::shared_ptr<TFastStringList> GetObjects(int Index) const { return FList[size_t(Index)].Obj; }
-    void SetObjects(int Index, std::shared_ptr<TFastStringList> Obj) { FList[size_t(Index)].Obj = std::move(Obj); }
+    void SetObjects(int Index, std::shared_ptr<TFastStringList> Obj) {
+        FList[size_t(Index)].Obj = std::move(Obj);
+    }
     QString GetName(int Index) const;
     int IndexOf(const QString& S) const;
     int IndexOfName(const QString& Name) const;
@@ -109,7 +111,8 @@ public:
     virtual void WriteBool(const QString& Section, const QString& Ident, bool Value) = 0;
     virtual QByteArray ReadBinaryStream(const QString& Section, const QString& Ident) = 0;
     virtual QDate ReadDate(const QString& Section, const QString& Ident, const QDate& Default) = 0;
-    virtual QDateTime ReadDateTime(const QString& Section, const QString& Ident, const QDateTime& Default) = 0;
+    virtual QDateTime ReadDateTime(const QString& Section, const QString& Ident,
+                                   const QDateTime& Default) = 0;
     virtual double ReadFloat(const QString& Section, const QString& Ident, double Default) = 0;
     virtual Currency ReadCurr(const QString& Section, const QString& Ident, Currency Default) = 0;
     virtual QTime ReadTime(const QString& Section, const QString& Ident, const QTime& Default) = 0;
@@ -142,7 +145,8 @@ public:
     TFastMemIniFile(const TFastMemIniFile&) = delete;
     TFastMemIniFile& operator=(const TFastMemIniFile&) = delete;
 
-    QString ReadString(const QString& Section, const QString& Ident, const QString& Default = QString()) const;
+    QString ReadString(const QString& Section, const QString& Ident,
+                       const QString& Default = QString()) const;
     void WriteString(const QString& Section, const QString& Ident, const QString& Value);
     int ReadInteger(const QString& Section, const QString& Ident, int Default) const;
     void WriteInteger(const QString& Section, const QString& Ident, int Value);

@@ -19,7 +19,8 @@ bool IntegerOf(const QJsonValue& v, qint64 lo, qint64 hi, qint64& out) {
         out = var.toLongLong();
     } else {
         const double d = v.toDouble();
-        if (!std::isfinite(d) || std::trunc(d) != d || d < -9.2233720368547758e18 || d >= 9.2233720368547758e18)
+        if (!std::isfinite(d) || std::trunc(d) != d || d < -9.2233720368547758e18 ||
+            d >= 9.2233720368547758e18)
             return false;
         out = qint64(d);
     }
@@ -30,12 +31,16 @@ bool IntegerOf(const QJsonValue& v, qint64 lo, qint64 hi, qint64& out) {
 
 QString JSONValueText(const QJsonValue& Value) {
     switch (Value.type()) {
-    case QJsonValue::String: return Value.toString();
-    case QJsonValue::Bool: return Value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::String:
+        return Value.toString();
+    case QJsonValue::Bool:
+        return Value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Null:
+        return QStringLiteral("null");
     case QJsonValue::Double: {
         qint64 i;
-        if (json_helpers::IntegerOf(Value, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), i))
+        if (json_helpers::IntegerOf(Value, std::numeric_limits<qint64>::min(),
+                                    std::numeric_limits<qint64>::max(), i))
             return QString::number(i);
         return QString::number(Value.toDouble(), 'g', QLocale::FloatingPointShortest);
     }
@@ -43,7 +48,8 @@ QString JSONValueText(const QJsonValue& Value) {
         return QString::fromUtf8(QJsonDocument(Value.toObject()).toJson(QJsonDocument::Compact));
     case QJsonValue::Array:
         return QString::fromUtf8(QJsonDocument(Value.toArray()).toJson(QJsonDocument::Compact));
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -52,13 +58,19 @@ bool JSONValidateField(const QJsonObject& Obj, const QString& FieldName, TJSONTy
     const QJsonValue v = Obj.value(FieldName);
     qint64 i;
     switch (FieldType) {
-    case TJSONType::TJObject: return v.isObject();
-    case TJSONType::TArray: return v.isArray();
-    case TJSONType::TString: return !JSONValueText(v).isEmpty();
-    case TJSONType::TInteger: return json_helpers::IntegerOf(v, INT32_MIN, INT32_MAX, i);
+    case TJSONType::TJObject:
+        return v.isObject();
+    case TJSONType::TArray:
+        return v.isArray();
+    case TJSONType::TString:
+        return !JSONValueText(v).isEmpty();
+    case TJSONType::TInteger:
+        return json_helpers::IntegerOf(v, INT32_MIN, INT32_MAX, i);
     case TJSONType::TInt64:
-        return json_helpers::IntegerOf(v, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), i);
-    case TJSONType::TDouble: return v.isDouble() && std::isfinite(v.toDouble());
+        return json_helpers::IntegerOf(v, std::numeric_limits<qint64>::min(),
+                                       std::numeric_limits<qint64>::max(), i);
+    case TJSONType::TDouble:
+        return v.isDouble() && std::isfinite(v.toDouble());
     }
     return false;
 }
@@ -67,7 +79,8 @@ bool JSONValidateRecordItem(const QJsonObject& Obj, const TJSONValidateRecord& R
     return JSONValidateField(Obj, Record.FieldName, Record.FieldType);
 }
 
-bool JSONValidateWithCallback(const QJsonObject& Obj, const TJSONValidateArray& Fields, const TNotValidProc& Proc) {
+bool JSONValidateWithCallback(const QJsonObject& Obj, const TJSONValidateArray& Fields,
+                              const TNotValidProc& Proc) {
     bool all = true;
     for (const auto& f : Fields) {
         if (!JSONValidateRecordItem(Obj, f)) {
@@ -90,7 +103,8 @@ bool JSONGetBool(const QJsonObject& Obj, const QString& Name, bool Default) {
 
 int JSONGetInt(const QJsonObject& Obj, const QString& Name, int Default) {
     qint64 i;
-    if (Obj.contains(Name) && json_helpers::IntegerOf(Obj.value(Name), INT32_MIN, INT32_MAX, i)) return int(i);
+    if (Obj.contains(Name) && json_helpers::IntegerOf(Obj.value(Name), INT32_MIN, INT32_MAX, i))
+        return int(i);
     return Default;
 }
 

@@ -21,7 +21,8 @@ using TNotValidProc = std::function<void(const QString& FieldName)>;
 
 bool JSONValidateField(const QJsonObject& Obj, const QString& FieldName, TJSONType FieldType);
 bool JSONValidateRecordItem(const QJsonObject& Obj, const TJSONValidateRecord& Record);
-bool JSONValidateWithCallback(const QJsonObject& Obj, const TJSONValidateArray& Fields, const TNotValidProc& Proc);
+bool JSONValidateWithCallback(const QJsonObject& Obj, const TJSONValidateArray& Fields,
+                              const TNotValidProc& Proc);
 bool JSONValidate(const QJsonObject& Obj, const TJSONValidateArray& Fields);
 bool JSONGetBool(const QJsonObject& Obj, const QString& Name, bool Default);
 int JSONGetInt(const QJsonObject& Obj, const QString& Name, int Default);

@@ -3,7 +3,8 @@
 void TStringList_::AddStrings(const IStringListPtr& Strings) {
     if (!Strings) return;
     BeginUpdate();
-    for (int i = 0; i < Strings->Count(); ++i) Add(Strings->GetStrings(i));
+    for (int i = 0; i < Strings->Count(); ++i)
+        Add(Strings->GetStrings(i));
     EndUpdate();
 }
 
@@ -19,17 +20,26 @@ void TStringList_::AddStrings(const TStringListCore* Strings) {
 
 TDuplicates_ TStringList_::GetDuplicates() const {
     switch (FStringList.Duplicates) {
-    case TDuplicates::dupIgnore: return dupIgnore_;
-    case TDuplicates::dupAccept: return dupAccept_;
-    default: return dupError_;
+    case TDuplicates::dupIgnore:
+        return dupIgnore_;
+    case TDuplicates::dupAccept:
+        return dupAccept_;
+    default:
+        return dupError_;
     }
 }
 
 void TStringList_::SetDuplicates(int Value) {
     switch (Value) {
-    case dupIgnore_: FStringList.Duplicates = TDuplicates::dupIgnore; break;
-    case dupAccept_: FStringList.Duplicates = TDuplicates::dupAccept; break;
-    default: FStringList.Duplicates = TDuplicates::dupError; break;
+    case dupIgnore_:
+        FStringList.Duplicates = TDuplicates::dupIgnore;
+        break;
+    case dupAccept_:
+        FStringList.Duplicates = TDuplicates::dupAccept;
+        break;
+    default:
+        FStringList.Duplicates = TDuplicates::dupError;
+        break;
     }
 }
 

@@ -17,7 +17,8 @@ QStringList ParseCommaText(const QString& text, QChar delimiter, QChar quote, bo
 
 TStringListCore::~TStringListCore() {
     if (OwnsObjects)
-        for (auto& it : FItems) delete it.Obj;
+        for (auto& it : FItems)
+            delete it.Obj;
 }
 
 void TStringListCore::EndUpdate() {
@@ -58,13 +59,15 @@ int TStringListCore::AddObject(const QString& s, QObject* obj) {
 
 void TStringListCore::AddStrings(const TStringListCore& other) {
     BeginUpdate();
-    for (const auto& it : other.FItems) AddObject(it.S, it.Obj);
+    for (const auto& it : other.FItems)
+        AddObject(it.S, it.Obj);
     EndUpdate();
 }
 
 void TStringListCore::AddStrings(const QStringList& other) {
     BeginUpdate();
-    for (const auto& s : other) Add(s);
+    for (const auto& s : other)
+        Add(s);
     EndUpdate();
 }
 
@@ -79,7 +82,8 @@ void TStringListCore::Clear() {
     if (FItems.isEmpty()) return;
     Changing();
     if (OwnsObjects)
-        for (auto& it : FItems) delete it.Obj;
+        for (auto& it : FItems)
+            delete it.Obj;
     FItems.clear();
     Changed();
 }
@@ -148,7 +152,8 @@ int TStringListCore::IndexOfObject(const QObject* obj) const {
 
 void TStringListCore::InsertObject(int index, const QString& s, QObject* obj) {
     if (FSorted) throw ERycoError(QStringLiteral("Operacja niedozwolona na posortowanej liście"));
-    if (index < 0 || index > Count()) throw ERycoError(QStringLiteral("Indeks listy poza zakresem (%1)").arg(index));
+    if (index < 0 || index > Count())
+        throw ERycoError(QStringLiteral("Indeks listy poza zakresem (%1)").arg(index));
     Changing();
     FItems.insert(index, TItem{s, obj});
     Changed();
@@ -215,8 +220,10 @@ QString TStringListCore::GetValue(const QString& name) const {
 void TStringListCore::SetValue(const QString& name, const QString& value) {
     const int i = IndexOfName(name);
     if (!value.isEmpty()) {
-        if (i < 0) Add(name + NameValueSeparator + value);
-        else SetStrings(i, name + NameValueSeparator + value);
+        if (i < 0)
+            Add(name + NameValueSeparator + value);
+        else
+            SetStrings(i, name + NameValueSeparator + value);
     } else if (i >= 0) {
         Delete(i);
     }
@@ -239,7 +246,8 @@ void TStringListCore::SetValueFromIndex(int index, const QString& value) {
 
 QString TStringListCore::GetText() const {
     QString r;
-    for (const auto& it : FItems) r += it.S + QStringLiteral("\r\n");
+    for (const auto& it : FItems)
+        r += it.S + QStringLiteral("\r\n");
     return r;
 }
 
@@ -305,12 +313,14 @@ void TStringListCore::SaveToFile(const QString& fileName) const {
 QStringList TStringListCore::ToStringArray() const {
     QStringList r;
     r.reserve(FItems.size());
-    for (const auto& it : FItems) r << it.S;
+    for (const auto& it : FItems)
+        r << it.S;
     return r;
 }
 
 QList<QObject*> TStringListCore::ToObjectArray() const {
     QList<QObject*> r;
-    for (const auto& it : FItems) r << it.Obj;
+    for (const auto& it : FItems)
+        r << it.Obj;
     return r;
 }

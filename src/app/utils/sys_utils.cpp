@@ -15,10 +15,12 @@ namespace sys_utils {
 TApplicationActivityListener* gListener = nullptr;
 bool gExceptionTracked = false;
 
-QString TimeText(const QDateTime& t) { return t.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")); }
+QString TimeText(const QDateTime& t) {
+    return t.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+}
 
-const char* const kDateOrders[15] = {"YMD", "DMY", "MDY", "YM", "MY", "M", "Y", "D",
-                                     "DM", "MD", "DY", "YD", "YDM", "MYD", "DYM"};
+const char* const kDateOrders[15] = {"YMD", "DMY", "MDY", "YM", "MY",  "M",   "Y",  "D",
+                                     "DM",  "MD",  "DY",  "YD", "YDM", "MYD", "DYM"};
 
 QString DateOrder(const QString& format) {
     QString order;
@@ -33,7 +35,9 @@ QString DateOrder(const QString& format) {
 
 // ---- activity listener
 
-TApplicationActivityListener::TApplicationActivityListener() { sys_utils::gListener = this; }
+TApplicationActivityListener::TApplicationActivityListener() {
+    sys_utils::gListener = this;
+}
 
 TApplicationActivityListener::~TApplicationActivityListener() {
     if (sys_utils::gExceptionTracked) {
@@ -48,8 +52,12 @@ TApplicationActivityListener::~TApplicationActivityListener() {
     sys_utils::gExceptionTracked = false;
 }
 
-TApplicationActivityListener* TApplicationActivityListener::Global() { return sys_utils::gListener; }
-bool TApplicationActivityListener::ExceptionTracked() { return sys_utils::gExceptionTracked; }
+TApplicationActivityListener* TApplicationActivityListener::Global() {
+    return sys_utils::gListener;
+}
+bool TApplicationActivityListener::ExceptionTracked() {
+    return sys_utils::gExceptionTracked;
+}
 
 QString TApplicationActivityListener::Describe(const QObject* Obj) {
     if (!Obj) return QStringLiteral("nil");
@@ -75,7 +83,8 @@ void TApplicationActivityListener::NotifyWindowActivated(const QDateTime& Time, 
                  Describe(Sender);
 }
 
-void TApplicationActivityListener::NotifyEvent(const QDateTime& Time, const QObject* Sender, const QObject* Context) {
+void TApplicationActivityListener::NotifyEvent(const QDateTime& Time, const QObject* Sender,
+                                               const QObject* Context) {
     Flist << QStringLiteral("Event: ") + sys_utils::TimeText(Time) + QStringLiteral("; Sender: ") +
                  Describe(Sender) + QStringLiteral("; Context: ") + Describe(Context);
 }
@@ -83,13 +92,16 @@ void TApplicationActivityListener::NotifyEvent(const QDateTime& Time, const QObj
 void TApplicationActivityListener::NotifyException(const QDateTime& Time, const QString& ClassName,
                                                    const QString& Message) {
     Flist << QStringLiteral("Exception: ") + sys_utils::TimeText(Time) + QStringLiteral("; E: ") +
-                 (ClassName.isEmpty() ? QStringLiteral("nil") : ClassName) + QStringLiteral("; Message: ") + Message;
+                 (ClassName.isEmpty() ? QStringLiteral("nil") : ClassName) + QStringLiteral("; Message: ") +
+                 Message;
     sys_utils::gExceptionTracked = true;
 }
 
 void TApplicationActivityListener::NotifyException(const QDateTime& Time, const std::exception& E) {
-    if (auto* r = dynamic_cast<const ERycoError*>(&E)) NotifyException(Time, QStringLiteral("ERycoError"), r->Message());
-    else NotifyException(Time, QString::fromLatin1(typeid(E).name()), QString::fromUtf8(E.what()));
+    if (auto* r = dynamic_cast<const ERycoError*>(&E))
+        NotifyException(Time, QStringLiteral("ERycoError"), r->Message());
+    else
+        NotifyException(Time, QString::fromLatin1(typeid(E).name()), QString::fromUtf8(E.what()));
 }
 
 QString TApplicationActivityListener::GetFileName() const {
@@ -101,7 +113,8 @@ void TApplicationActivityListener::SaveToFile(const QString& FileName) const {
     TSafeFileWriter f(FileName);
     if (!f.Open()) throw ERycoError(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(FileName));
     QString text;
-    for (const QString& l : Flist) text += l + QStringLiteral("\r\n");
+    for (const QString& l : Flist)
+        text += l + QStringLiteral("\r\n");
     if (!f.Write(text.toUtf8()) || !f.Commit()) throw ERycoError(f.ErrorText());
 }
 
@@ -119,7 +132,8 @@ bool ServiceFileAsksForTracking() {
 // ---- input text conversion
 
 TInputTextUtils TInputTextUtils::Create(const TFormatSettings& AFormulFormatSetting,
-                                        const TFormatSettings& AInputTextFormatSettings, TInputTextType AInputTextType) {
+                                        const TFormatSettings& AInputTextFormatSettings,
+                                        TInputTextType AInputTextType) {
     TInputTextUtils u;
     u.FormulFS = AFormulFormatSetting;
     u.InputTextFS = AInputTextFormatSettings;
@@ -150,7 +164,8 @@ void TInputTextUtils::SetInputText(const QString& Text) {
     case it_currency:
         if (in.DecimalSeparator != fo.DecimalSeparator || in.ThousandSeparator != fo.ThousandSeparator ||
             in.CurrencyFormat != fo.CurrencyFormat)
-            suffix = QString(in.DecimalSeparator) + in.ThousandSeparator + QChar(char16_t(in.CurrencyFormat + 47));
+            suffix =
+                QString(in.DecimalSeparator) + in.ThousandSeparator + QChar(char16_t(in.CurrencyFormat + 47));
         break;
     case it_Float:
         if (in.DecimalSeparator != fo.DecimalSeparator || in.ThousandSeparator != fo.ThousandSeparator)
@@ -170,10 +185,12 @@ void TInputTextUtils::SetInputText(const QString& Text) {
             suffix = QString(in.DateSeparator) + QChar(char16_t(pos + 47));
         }
         break;
-    default: break;
+    default:
+        break;
     }
     FEncodedInputText = Text;
-    if (!suffix.isEmpty()) FEncodedInputText += QStringLiteral("||") + QChar(char16_t(int(InputTextType) + 47)) + suffix;
+    if (!suffix.isEmpty())
+        FEncodedInputText += QStringLiteral("||") + QChar(char16_t(int(InputTextType) + 47)) + suffix;
 }
 
 QString TInputTextUtils::ConvertInputText(const TFormatSettings& Target) {
@@ -182,22 +199,27 @@ QString TInputTextUtils::ConvertInputText(const TFormatSettings& Target) {
     auto mapChars = [&](bool withDecimal) {
         QString r;
         for (QChar c : text) {
-            if (withDecimal && c == in.DecimalSeparator) r += Target.DecimalSeparator;
+            if (withDecimal && c == in.DecimalSeparator)
+                r += Target.DecimalSeparator;
             else if (!in.ThousandSeparator.isNull() && c == in.ThousandSeparator) {
                 if (!Target.ThousandSeparator.isNull()) r += Target.ThousandSeparator;
-            } else r += c;
+            } else
+                r += c;
         }
         return r;
     };
     switch (InputTextType) {
     case it_unknown:
-    case it_text: return text;
+    case it_text:
+        return text;
     case it_currency:
     case it_Float:
-        if (in.DecimalSeparator != Target.DecimalSeparator || in.ThousandSeparator != Target.ThousandSeparator)
+        if (in.DecimalSeparator != Target.DecimalSeparator ||
+            in.ThousandSeparator != Target.ThousandSeparator)
             return mapChars(true);
         return text;
-    case it_Numeric: return mapChars(false);
+    case it_Numeric:
+        return mapChars(false);
     case it_Date:
     case it_rok: {
         if (in.ShortDateFormat == Target.ShortDateFormat) {
@@ -210,7 +232,8 @@ QString TInputTextUtils::ConvertInputText(const TFormatSettings& Target) {
         QStringList valueParts;
         QString cur;
         for (QChar c : value) {
-            if (c.isDigit() || c == QLatin1Char(' ')) cur += c;
+            if (c.isDigit() || c == QLatin1Char(' '))
+                cur += c;
             else {
                 valueParts << cur;
                 cur.clear();
@@ -241,7 +264,8 @@ QString TInputTextUtils::ConvertInputText(const TFormatSettings& Target) {
         return out.join(Target.DateSeparator);
     }
     case it_Time:
-    case it_DateTime: return {};
+    case it_DateTime:
+        return {};
     }
     return {};
 }

@@ -42,7 +42,17 @@ private:
 // True when the service file beside the program ("<program>.service.ini") has Params/Tracking = 1.
 bool ServiceFileAsksForTracking();
 
-enum TInputTextType { it_unknown, it_currency, it_Float, it_Numeric, it_Date, it_Time, it_DateTime, it_text, it_rok };
+enum TInputTextType {
+    it_unknown,
+    it_currency,
+    it_Float,
+    it_Numeric,
+    it_Date,
+    it_Time,
+    it_DateTime,
+    it_text,
+    it_rok
+};
 
 struct TInputTextUtils {
     TFormatSettings FormulFS;
@@ -53,7 +63,8 @@ struct TInputTextUtils {
     QString FEncodedInputText;
 
     static TInputTextUtils Create(const TFormatSettings& AFormulFormatSetting,
-                                  const TFormatSettings& AInputTextFormatSettings, TInputTextType AInputTextType);
+                                  const TFormatSettings& AInputTextFormatSettings,
+                                  TInputTextType AInputTextType);
     // Throws ERycoError with ErrText on failure.
     void SetInputText(const QString& Text);
     QString ConvertInputText(const TFormatSettings& Target);

@@ -29,7 +29,8 @@ QString SanitizeFileName(const QString& Name) {
 bool PlatformTryStrToInt(const QString& Text, int& Value) {
     qsizetype i = 0;
     const qsizetype n = Text.size();
-    while (i < n && Text[i] == QLatin1Char(' ')) ++i;
+    while (i < n && Text[i] == QLatin1Char(' '))
+        ++i;
     bool neg = false;
     if (i < n && (Text[i] == QLatin1Char('-') || Text[i] == QLatin1Char('+'))) {
         neg = Text[i] == QLatin1Char('-');
@@ -39,7 +40,8 @@ bool PlatformTryStrToInt(const QString& Text, int& Value) {
     if (i < n && Text[i] == QLatin1Char('$')) {
         base = 16;
         ++i;
-    } else if (i + 1 < n && Text[i] == QLatin1Char('0') && (Text[i + 1] == QLatin1Char('x') || Text[i + 1] == QLatin1Char('X'))) {
+    } else if (i + 1 < n && Text[i] == QLatin1Char('0') &&
+               (Text[i + 1] == QLatin1Char('x') || Text[i + 1] == QLatin1Char('X'))) {
         base = 16;
         i += 2;
     } else if (i < n && (Text[i] == QLatin1Char('x') || Text[i] == QLatin1Char('X'))) {
@@ -51,9 +53,12 @@ bool PlatformTryStrToInt(const QString& Text, int& Value) {
     for (; i < n; ++i) {
         const char16_t c = Text[i].unicode();
         int d = -1;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
         if (d < 0 || d >= base) return false;
         v = v * uint64_t(base) + uint64_t(d);
         if (v > 0xFFFFFFFFull) return false;
@@ -75,10 +80,14 @@ bool TryStrToIntHex(const QString& Text, int& Value) {
         for (qsizetype i = 1; i < Text.size(); ++i) {
             const char16_t c = Text[i].unicode();
             int d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else return false;
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            else if (c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else
+                return false;
             v = (v << 4) | uint64_t(d);
         }
         Value = int32_t(uint32_t(v & 0xFFFFFFFFull));
@@ -94,16 +103,20 @@ QString ReplaceSubText(const QString& Text, const QString& Pattern, const QStrin
     if (Pattern.size() == 1) {
         const QChar p = Pattern[0];
         for (QChar c : Text) {
-            if (c == p) r += Replacement;
-            else r += c;
+            if (c == p)
+                r += Replacement;
+            else
+                r += c;
         }
         return r;
     }
     qsizetype matched = 0;
     for (QChar c : Text) {
         if (matched == 0) {
-            if (c == Pattern[0]) matched = 1;
-            else r += c;
+            if (c == Pattern[0])
+                matched = 1;
+            else
+                r += c;
         } else if (c == Pattern[matched]) {
             ++matched;
         } else {
@@ -144,7 +157,8 @@ bool IsGUIDFormatText(const QString& Text) {
 
 QString FlagsToCommaText(uint8_t Flags) {
     QStringList items;
-    for (int bit = 0; bit < 4; ++bit) items << ((Flags >> bit) & 1 ? QStringLiteral("1") : QString());
+    for (int bit = 0; bit < 4; ++bit)
+        items << ((Flags >> bit) & 1 ? QStringLiteral("1") : QString());
     return CommaTextOf(items);
 }
 
@@ -156,7 +170,9 @@ uint8_t CommaTextToFlags(const QString& Text) {
     return r;
 }
 
-void AddString(QStringList& Array, const QString& Text) { Array.append(Text); }
+void AddString(QStringList& Array, const QString& Text) {
+    Array.append(Text);
+}
 
 void AddStringUnique(QStringList& Array, const QString& Text) {
     if (!Array.contains(Text)) Array.append(Text);
@@ -179,15 +195,21 @@ QString& ProgramPath() {
 }
 } // namespace utils_state
 
-QString ApplicationTitle() { return utils_state::Title(); }
-void SetApplicationTitle(const QString& Title) { utils_state::Title() = Title; }
+QString ApplicationTitle() {
+    return utils_state::Title();
+}
+void SetApplicationTitle(const QString& Title) {
+    utils_state::Title() = Title;
+}
 
 int ShowAppMessageBox(const QString& Text, const QString& Caption, int Flags) {
     auto& mb = platform::ShellServices().MessageBox;
     return mb ? mb(Text, Caption, Flags) : 0;
 }
 
-void ShowInfoMessage(const QString& Text) { ShowAppMessageBox(Text, ApplicationTitle(), MB_ICONINFORMATION); }
+void ShowInfoMessage(const QString& Text) {
+    ShowAppMessageBox(Text, ApplicationTitle(), MB_ICONINFORMATION);
+}
 
 // Busy cursors
 
@@ -223,8 +245,12 @@ void PopBusyCursor() {
     SetPlatformCursor(utils_state::gPushCount > 0 ? crHourGlass : crDefault);
 }
 
-int BusyCursorCount() { return utils_state::gBusyCount; }
-int PushedBusyCursorCount() { return utils_state::gPushCount; }
+int BusyCursorCount() {
+    return utils_state::gBusyCount;
+}
+int PushedBusyCursorCount() {
+    return utils_state::gPushCount;
+}
 
 // Shell
 
@@ -268,7 +294,9 @@ bool ShellOpenFile(const QString& FileName, const QString& Parameters) {
     return r > 32;
 }
 
-bool ShellOpen(const QString& FileName) { return ShellOpenFile(FileName, QString()); }
+bool ShellOpen(const QString& FileName) {
+    return ShellOpenFile(FileName, QString());
+}
 
 int ShellExecuteOpen(const QString& FileName, const QString& Parameters) {
     if (FileName.isEmpty()) return 0;
@@ -338,7 +366,9 @@ int FindParam(const QString& Name) {
     return -1;
 }
 
-bool ParamExists(const QString& Name) { return FindParam(Name) != -1; }
+bool ParamExists(const QString& Name) {
+    return FindParam(Name) != -1;
+}
 
 QString ParamValue(const QString& Name) {
     const int i = FindParam(Name);
@@ -348,7 +378,9 @@ QString ParamValue(const QString& Name) {
     return eq >= 0 ? p.mid(eq + 1) : QString();
 }
 
-void SetProgramFilePath(const QString& Path) { utils_state::ProgramPath() = Path; }
+void SetProgramFilePath(const QString& Path) {
+    utils_state::ProgramPath() = Path;
+}
 
 QString ProgramFilePath() {
     if (!utils_state::ProgramPath().isEmpty()) return utils_state::ProgramPath();

@@ -1,8 +1,8 @@
 #include "assistant/deductions/child_relief.h"
 
+#include "base/exception.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
-#include "base/exception.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -815,13 +815,13 @@ void TUlgaNaDzieci::Update() {
         // a contribution part the return stops computing starts empty instead of keeping the computed amount
         std::vector<std::pair<TAsyField*, bool>> czesci;
         for (TUlgaNaDzieciPodatnik* p : {FPodatnik, FMalzonek})
-            for (TAsyField* x : {static_cast<TAsyField*>(p->FPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a),
-                                 static_cast<TAsyField*>(p->FPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)})
+            for (TAsyField* x :
+                 {static_cast<TAsyField*>(p->FPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a),
+                  static_cast<TAsyField*>(p->FPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)})
                 czesci.emplace_back(x, x->GetEnabled());
         OdswiezPola(this, f);
         for (const auto& [x, bylo] : czesci)
-            if (!bylo && x->GetEnabled())
-                Wyczysc(x);
+            if (!bylo && x->GetEnabled()) Wyczysc(x);
         if (RR() == rroMalzonkowOsobno)
             for (TUlgaNaDzieciPodatnik* p : {FPodatnik, FMalzonek}) {
                 // what goes to a person's own return that is missing

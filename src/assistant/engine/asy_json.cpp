@@ -9,13 +9,27 @@ void WriteString(QString& pOut, const QString& s) {
     pOut += u'"';
     for (QChar c : s) {
         switch (c.unicode()) {
-        case u'"': pOut += QStringLiteral("\\\""); break;
-        case u'\\': pOut += QStringLiteral("\\\\"); break;
-        case u'\b': pOut += QStringLiteral("\\b"); break;
-        case u'\f': pOut += QStringLiteral("\\f"); break;
-        case u'\n': pOut += QStringLiteral("\\n"); break;
-        case u'\r': pOut += QStringLiteral("\\r"); break;
-        case u'\t': pOut += QStringLiteral("\\t"); break;
+        case u'"':
+            pOut += QStringLiteral("\\\"");
+            break;
+        case u'\\':
+            pOut += QStringLiteral("\\\\");
+            break;
+        case u'\b':
+            pOut += QStringLiteral("\\b");
+            break;
+        case u'\f':
+            pOut += QStringLiteral("\\f");
+            break;
+        case u'\n':
+            pOut += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            pOut += QStringLiteral("\\r");
+            break;
+        case u'\t':
+            pOut += QStringLiteral("\\t");
+            break;
         default:
             if (c.unicode() < 0x20)
                 pOut += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
@@ -33,9 +47,12 @@ TAsyJSONValue TAsyJSONValue::Number(double d) {
 
 TAsyJSONValue TAsyJSONValue::FromQt(const QJsonValue& pValue) {
     switch (pValue.type()) {
-    case QJsonValue::Bool: return Bool(pValue.toBool());
-    case QJsonValue::Double: return Number(pValue.toDouble());
-    case QJsonValue::String: return String(pValue.toString());
+    case QJsonValue::Bool:
+        return Bool(pValue.toBool());
+    case QJsonValue::Double:
+        return Number(pValue.toDouble());
+    case QJsonValue::String:
+        return String(pValue.toString());
     case QJsonValue::Array: {
         TAsyJSONValue v = Array();
         for (const QJsonValue& e : pValue.toArray())
@@ -49,20 +66,19 @@ TAsyJSONValue TAsyJSONValue::FromQt(const QJsonValue& pValue) {
             v.Add(it.key(), FromQt(it.value()));
         return v;
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
 bool TAsyJSONValue::Contains(const QString& pKey) const {
     for (const auto& m : Members)
-        if (m.first == pKey)
-            return true;
+        if (m.first == pKey) return true;
     return false;
 }
 
 void TAsyJSONValue::AddIfMissing(const QString& pKey, const TAsyJSONValue& pValue) {
-    if (!Contains(pKey))
-        Add(pKey, pValue);
+    if (!Contains(pKey)) Add(pKey, pValue);
 }
 
 QString TAsyJSONValue::ToText() const {
@@ -74,16 +90,23 @@ QString TAsyJSONValue::ToText() const {
 void TAsyJSONValue::Write(QString& pOut) const {
     using namespace asy_json_cpp;
     switch (Kind) {
-    case jNull: pOut += QStringLiteral("null"); break;
-    case jBool: pOut += BoolValue ? QStringLiteral("true") : QStringLiteral("false"); break;
-    case jNumber: pOut += Text; break;
-    case jString: WriteString(pOut, Text); break;
+    case jNull:
+        pOut += QStringLiteral("null");
+        break;
+    case jBool:
+        pOut += BoolValue ? QStringLiteral("true") : QStringLiteral("false");
+        break;
+    case jNumber:
+        pOut += Text;
+        break;
+    case jString:
+        WriteString(pOut, Text);
+        break;
     case jObject: {
         pOut += u'{';
         bool first = true;
         for (const auto& m : Members) {
-            if (!first)
-                pOut += u',';
+            if (!first) pOut += u',';
             first = false;
             WriteString(pOut, m.first);
             pOut += u':';
@@ -96,8 +119,7 @@ void TAsyJSONValue::Write(QString& pOut) const {
         pOut += u'[';
         bool first = true;
         for (const auto& e : Elements) {
-            if (!first)
-                pOut += u',';
+            if (!first) pOut += u',';
             first = false;
             e.Write(pOut);
         }
@@ -108,8 +130,7 @@ void TAsyJSONValue::Write(QString& pOut) const {
 }
 
 std::optional<QJsonValue> TJSONWrapper::ParseValue(const QString& pText) {
-    if (pText.trimmed().isEmpty())
-        return std::nullopt;
+    if (pText.trimmed().isEmpty()) return std::nullopt;
     QJsonParseError err;
     const QJsonDocument doc =
         QJsonDocument::fromJson((QStringLiteral("[") + pText + QStringLiteral("]")).toUtf8(), &err);
@@ -126,9 +147,7 @@ QString TJSONWrapper::QtValueText(const QJsonValue& pValue) {
 }
 
 QString TJSONWrapper::MemberText(const QJsonValue& pValue) {
-    if (pValue.isString())
-        return pValue.toString();
-    if (pValue.isNull() || pValue.isUndefined())
-        return QString();
+    if (pValue.isString()) return pValue.toString();
+    if (pValue.isNull() || pValue.isUndefined()) return QString();
     return QtValueText(pValue);
 }

@@ -4,9 +4,9 @@
 
 #include "assistant/engine/engine_nodes.h"
 #include "assistant/engine/topics_business.h"
+#include "assistant/engine/topics_deductions.h"
 #include "assistant/engine/topics_income.h"
 #include "assistant/engine/topics_income_flat.h"
-#include "assistant/engine/topics_deductions.h"
 #include "transfer/year/data_transfer_set.h"
 
 #include <array>
@@ -18,7 +18,8 @@ class THolder;
 class IAsystentDialogs : public virtual IInterface {
 public:
     virtual bool ShowCreateSkalaRyczaltDialogResult() = 0;
-    virtual uint8_t ShowConvertRozliczenieDialog(const QString& Text, bool OsobneEnabled, bool WspolneEnabled) = 0;
+    virtual uint8_t ShowConvertRozliczenieDialog(const QString& Text, bool OsobneEnabled,
+                                                 bool WspolneEnabled) = 0;
     virtual bool ShowAcceptKraj(const QString& Text) = 0;
     virtual uint8_t ShowDialogMantis0005234(const QString& Text) = 0;
     virtual void ShowOKDialog(const QString& Text) = 0;
@@ -89,13 +90,16 @@ public:
     virtual TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> GetPrzychodyZwolnioneOdPodatku() { return {}; }
     virtual TIntfPtr<IDzialGospZasadyOgolneCol> GetDGZasadyOgolne() { return {}; }
     virtual TIntfPtr<IDzialySpecjalneProdukcjiRolnejCol> GetDzialySpecjalneProdukcjiRolnej() { return {}; }
-    virtual TIntfPtr<IDzialySpecjalneProdukcjiRolnej_BezKsiagCol> GetDzialySpecjalneProdukcjiRolnejBezKsiag() { return {}; }
+    virtual TIntfPtr<IDzialySpecjalneProdukcjiRolnej_BezKsiagCol>
+    GetDzialySpecjalneProdukcjiRolnejBezKsiag() {
+        return {};
+    }
     virtual TIntfPtr<IDzialalnoscNierejestrowanaCol> GetDzialalnoscNierejestrowana() { return {}; }
     virtual TIntfPtr<IPrzetworstwoRoslinIZwierzatCol> GetPrzetworstwoRoslinIZwierzat() { return {}; }
     virtual TIntfPtr<IPodatekZaplaconyZaGranicaCol> GetPodatekZaplaconyZaGranica() { return {}; }
     virtual TIntfPtr<IZaliczkiPIT36LCol> GetZaliczkiPIT36L() { return {}; }
-    // Flat-rate, rental, capital, lump-sum and capital advances and contributions topics (topics_income_flat.h);
-    // none while not installed.
+    // Flat-rate, rental, capital, lump-sum and capital advances and contributions topics
+    // (topics_income_flat.h); none while not installed.
     virtual TIntfPtr<IDzialGospRyczaltCol> GetDGRyczalt() { return {}; }
     virtual TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol> GetZwolnienieRyczalt() { return {}; }
     virtual TIntfPtr<INajemSkalaCol> GetNajemSkala() { return {}; }
@@ -121,14 +125,48 @@ class TAsystentJSONDialogs;
 // update cycle visits them in its own fixed order (AsystentTopicUpdateOrder). Rows 42 and 44 are the
 // root's built-in nodes; the topic libraries install the other rows at start-up, before any root exists.
 enum class TAsyTopicRow : int {
-    DaneIdentyfikacyjne = 3, DGZasadyOgolne, DGRyczalt, ZwolnienieRyczalt, PrzychodyZwolnioneOdPodatku,
-    StosunekPracy, Emerytura, DzialalnoscOsobista, PrawaAutorskie, DzialySpecjalneProdukcjiRolnej,
-    DzialySpecjalneProdukcjiRolnejBezKsiag, OdplatneZbycieRzeczyArt10, InneZrodla, DzialalnoscNierejestrowana,
-    PrzetworstwoRoslinIZwierzat, NajemSkala, NajemRyczalt, SprzPrzetProdRosZwierzRyczal, ZrodlaPIT38,
-    WalutyWirtualne, ZrodlaPIT39, ZaliczkiSkala, ZaliczkiPIT36L, ZaliczkiPIT38, ZaliczkiPIT39, ZaliczkiPIT28,
-    PodatekZaplaconyZaGranica, SkladkiZus, UlgaNaDzieci, Darowizny, Rehabilitacja, Internet,
-    Termomodernizacja, IKZE, WyszkolUczniow, SkladkiSpolGosp, UlgaAbolicyjna, InneOdliczeniaOdDochodu,
-    InneOdliczeniaOdPodatku, ObslugatorFormularzyWejsciowych, ZwrotNienalezniePobranychSwiadczen, PodzialKwot
+    DaneIdentyfikacyjne = 3,
+    DGZasadyOgolne,
+    DGRyczalt,
+    ZwolnienieRyczalt,
+    PrzychodyZwolnioneOdPodatku,
+    StosunekPracy,
+    Emerytura,
+    DzialalnoscOsobista,
+    PrawaAutorskie,
+    DzialySpecjalneProdukcjiRolnej,
+    DzialySpecjalneProdukcjiRolnejBezKsiag,
+    OdplatneZbycieRzeczyArt10,
+    InneZrodla,
+    DzialalnoscNierejestrowana,
+    PrzetworstwoRoslinIZwierzat,
+    NajemSkala,
+    NajemRyczalt,
+    SprzPrzetProdRosZwierzRyczal,
+    ZrodlaPIT38,
+    WalutyWirtualne,
+    ZrodlaPIT39,
+    ZaliczkiSkala,
+    ZaliczkiPIT36L,
+    ZaliczkiPIT38,
+    ZaliczkiPIT39,
+    ZaliczkiPIT28,
+    PodatekZaplaconyZaGranica,
+    SkladkiZus,
+    UlgaNaDzieci,
+    Darowizny,
+    Rehabilitacja,
+    Internet,
+    Termomodernizacja,
+    IKZE,
+    WyszkolUczniow,
+    SkladkiSpolGosp,
+    UlgaAbolicyjna,
+    InneOdliczeniaOdDochodu,
+    InneOdliczeniaOdPodatku,
+    ObslugatorFormularzyWejsciowych,
+    ZwrotNienalezniePobranychSwiadczen,
+    PodzialKwot
 };
 constexpr int AsyTopicRowCount = static_cast<int>(TAsyTopicRow::PodzialKwot) + 1;
 const std::vector<TAsyTopicRow>& AsystentTopicUpdateOrder();
@@ -150,17 +188,23 @@ public:
     TIntfPtr<IDataTransferSet> GetZestaw() override;
     void SetZestaw(IDataTransferSet* Value) override;
     bool DodajPIT11(TKogoDanePIT Kogo) override { return DodajFormularz(THolderClass::THPIT11, Kogo); }
-    void UsunPIT11(TKogoDanePIT Kogo, int Index) override { UsunFormularz(THolderClass::THPIT11, Kogo, Index); }
+    void UsunPIT11(TKogoDanePIT Kogo, int Index) override {
+        UsunFormularz(THolderClass::THPIT11, Kogo, Index);
+    }
     bool DodajPITR(TKogoDanePIT Kogo) override { return DodajFormularz(THolderClass::THPITR, Kogo); }
     void UsunPITR(TKogoDanePIT Kogo, int Index) override { UsunFormularz(THolderClass::THPITR, Kogo, Index); }
     bool DodajPITRdoPIT11(TKogoDanePIT Kogo, int Index) override;
     void UsunPITRzPIT11(TKogoDanePIT Kogo, int Index) override;
-    bool DodajPIT40A11A(TKogoDanePIT Kogo) override { return DodajFormularz(THolderClass::THPIT40A11A, Kogo); }
+    bool DodajPIT40A11A(TKogoDanePIT Kogo) override {
+        return DodajFormularz(THolderClass::THPIT40A11A, Kogo);
+    }
     void UsunPIT40A11A(TKogoDanePIT Kogo, int Index) override {
         UsunFormularz(THolderClass::THPIT40A11A, Kogo, Index);
     }
     bool DodajPIT8C(TKogoDanePIT Kogo) override { return DodajFormularz(THolderClass::THPIT8C, Kogo); }
-    void UsunPIT8C(TKogoDanePIT Kogo, int Index) override { UsunFormularz(THolderClass::THPIT8C, Kogo, Index); }
+    void UsunPIT8C(TKogoDanePIT Kogo, int Index) override {
+        UsunFormularz(THolderClass::THPIT8C, Kogo, Index);
+    }
     bool DodajPITOP(TKogoDanePIT Kogo) { return DodajFormularz(THolderClass::THPITOP, Kogo); }
     bool CheckRequiredConversionForMalzonek();
     void CreateWebServiceAsystentDialogs() override;
@@ -176,18 +220,39 @@ public:
     void SetJSONOutputResultFieldsOnly(bool Value) override { FJSONOutputResultFieldsOnly = Value; }
     bool GetJSONOutputResultFieldsOnly() override { return FJSONOutputResultFieldsOnly; }
     // Deduction topics (see IAsystent).
-    TIntfPtr<IUlgaNaDzieciCol> GetUlgaNaDzieci() override { return TopicIntf<IUlgaNaDzieciCol>(TAsyTopicRow::UlgaNaDzieci); }
-    TIntfPtr<IDarowiznaCol> GetDarowizny() override { return TopicIntf<IDarowiznaCol>(TAsyTopicRow::Darowizny); }
-    TIntfPtr<IRehabilitacjaCol> GetRehabilitacja() override { return TopicIntf<IRehabilitacjaCol>(TAsyTopicRow::Rehabilitacja); }
-    TIntfPtr<IZwrotNienalezniePobranychSwiadczenCol> GetZwrotNienalezniePobranychSwiadczen() override { return TopicIntf<IZwrotNienalezniePobranychSwiadczenCol>(TAsyTopicRow::ZwrotNienalezniePobranychSwiadczen); }
+    TIntfPtr<IUlgaNaDzieciCol> GetUlgaNaDzieci() override {
+        return TopicIntf<IUlgaNaDzieciCol>(TAsyTopicRow::UlgaNaDzieci);
+    }
+    TIntfPtr<IDarowiznaCol> GetDarowizny() override {
+        return TopicIntf<IDarowiznaCol>(TAsyTopicRow::Darowizny);
+    }
+    TIntfPtr<IRehabilitacjaCol> GetRehabilitacja() override {
+        return TopicIntf<IRehabilitacjaCol>(TAsyTopicRow::Rehabilitacja);
+    }
+    TIntfPtr<IZwrotNienalezniePobranychSwiadczenCol> GetZwrotNienalezniePobranychSwiadczen() override {
+        return TopicIntf<IZwrotNienalezniePobranychSwiadczenCol>(
+            TAsyTopicRow::ZwrotNienalezniePobranychSwiadczen);
+    }
     TIntfPtr<IInternetCol> GetInternet() override { return TopicIntf<IInternetCol>(TAsyTopicRow::Internet); }
-    TIntfPtr<ITermomodernizacjaCol> GetTermomodernizacja() override { return TopicIntf<ITermomodernizacjaCol>(TAsyTopicRow::Termomodernizacja); }
+    TIntfPtr<ITermomodernizacjaCol> GetTermomodernizacja() override {
+        return TopicIntf<ITermomodernizacjaCol>(TAsyTopicRow::Termomodernizacja);
+    }
     TIntfPtr<IIKZECol> GetIKZE() override { return TopicIntf<IIKZECol>(TAsyTopicRow::IKZE); }
-    TIntfPtr<IWyszkolUczniowCol> GetWyszkolUczniow() override { return TopicIntf<IWyszkolUczniowCol>(TAsyTopicRow::WyszkolUczniow); }
-    TIntfPtr<ISkladkiSpolGospCol> GetSkladkiSpolGosp() override { return TopicIntf<ISkladkiSpolGospCol>(TAsyTopicRow::SkladkiSpolGosp); }
-    TIntfPtr<IUlgaAbolicyjnaCol> GetUlgaAbolicyjna() override { return TopicIntf<IUlgaAbolicyjnaCol>(TAsyTopicRow::UlgaAbolicyjna); }
-    TIntfPtr<IInneOdliczeniaOdDochoduCol> GetInneOdliczeniaOdDochodu() override { return TopicIntf<IInneOdliczeniaOdDochoduCol>(TAsyTopicRow::InneOdliczeniaOdDochodu); }
-    TIntfPtr<IInneOdliczeniaOdPodatkuCol> GetInneOdliczeniaOdPodatku() override { return TopicIntf<IInneOdliczeniaOdPodatkuCol>(TAsyTopicRow::InneOdliczeniaOdPodatku); }
+    TIntfPtr<IWyszkolUczniowCol> GetWyszkolUczniow() override {
+        return TopicIntf<IWyszkolUczniowCol>(TAsyTopicRow::WyszkolUczniow);
+    }
+    TIntfPtr<ISkladkiSpolGospCol> GetSkladkiSpolGosp() override {
+        return TopicIntf<ISkladkiSpolGospCol>(TAsyTopicRow::SkladkiSpolGosp);
+    }
+    TIntfPtr<IUlgaAbolicyjnaCol> GetUlgaAbolicyjna() override {
+        return TopicIntf<IUlgaAbolicyjnaCol>(TAsyTopicRow::UlgaAbolicyjna);
+    }
+    TIntfPtr<IInneOdliczeniaOdDochoduCol> GetInneOdliczeniaOdDochodu() override {
+        return TopicIntf<IInneOdliczeniaOdDochoduCol>(TAsyTopicRow::InneOdliczeniaOdDochodu);
+    }
+    TIntfPtr<IInneOdliczeniaOdPodatkuCol> GetInneOdliczeniaOdPodatku() override {
+        return TopicIntf<IInneOdliczeniaOdPodatkuCol>(TAsyTopicRow::InneOdliczeniaOdPodatku);
+    }
     // (end of the deduction topics)
 
     // Income topics, identification data and scale advances.
@@ -200,26 +265,66 @@ public:
     TIntfPtr<IInneZrodlaCol> GetInneZrodla() override;
     TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() override;
     TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> GetPrzychodyZwolnioneOdPodatku() override;
-    TIntfPtr<IDzialGospZasadyOgolneCol> GetDGZasadyOgolne() override { return TopicIntf<IDzialGospZasadyOgolneCol>(TAsyTopicRow::DGZasadyOgolne); }
-    TIntfPtr<IDzialySpecjalneProdukcjiRolnejCol> GetDzialySpecjalneProdukcjiRolnej() override { return TopicIntf<IDzialySpecjalneProdukcjiRolnejCol>(TAsyTopicRow::DzialySpecjalneProdukcjiRolnej); }
-    TIntfPtr<IDzialySpecjalneProdukcjiRolnej_BezKsiagCol> GetDzialySpecjalneProdukcjiRolnejBezKsiag() override { return TopicIntf<IDzialySpecjalneProdukcjiRolnej_BezKsiagCol>(TAsyTopicRow::DzialySpecjalneProdukcjiRolnejBezKsiag); }
-    TIntfPtr<IDzialalnoscNierejestrowanaCol> GetDzialalnoscNierejestrowana() override { return TopicIntf<IDzialalnoscNierejestrowanaCol>(TAsyTopicRow::DzialalnoscNierejestrowana); }
-    TIntfPtr<IPrzetworstwoRoslinIZwierzatCol> GetPrzetworstwoRoslinIZwierzat() override { return TopicIntf<IPrzetworstwoRoslinIZwierzatCol>(TAsyTopicRow::PrzetworstwoRoslinIZwierzat); }
-    TIntfPtr<IPodatekZaplaconyZaGranicaCol> GetPodatekZaplaconyZaGranica() override { return TopicIntf<IPodatekZaplaconyZaGranicaCol>(TAsyTopicRow::PodatekZaplaconyZaGranica); }
-    TIntfPtr<IZaliczkiPIT36LCol> GetZaliczkiPIT36L() override { return TopicIntf<IZaliczkiPIT36LCol>(TAsyTopicRow::ZaliczkiPIT36L); }
+    TIntfPtr<IDzialGospZasadyOgolneCol> GetDGZasadyOgolne() override {
+        return TopicIntf<IDzialGospZasadyOgolneCol>(TAsyTopicRow::DGZasadyOgolne);
+    }
+    TIntfPtr<IDzialySpecjalneProdukcjiRolnejCol> GetDzialySpecjalneProdukcjiRolnej() override {
+        return TopicIntf<IDzialySpecjalneProdukcjiRolnejCol>(TAsyTopicRow::DzialySpecjalneProdukcjiRolnej);
+    }
+    TIntfPtr<IDzialySpecjalneProdukcjiRolnej_BezKsiagCol>
+    GetDzialySpecjalneProdukcjiRolnejBezKsiag() override {
+        return TopicIntf<IDzialySpecjalneProdukcjiRolnej_BezKsiagCol>(
+            TAsyTopicRow::DzialySpecjalneProdukcjiRolnejBezKsiag);
+    }
+    TIntfPtr<IDzialalnoscNierejestrowanaCol> GetDzialalnoscNierejestrowana() override {
+        return TopicIntf<IDzialalnoscNierejestrowanaCol>(TAsyTopicRow::DzialalnoscNierejestrowana);
+    }
+    TIntfPtr<IPrzetworstwoRoslinIZwierzatCol> GetPrzetworstwoRoslinIZwierzat() override {
+        return TopicIntf<IPrzetworstwoRoslinIZwierzatCol>(TAsyTopicRow::PrzetworstwoRoslinIZwierzat);
+    }
+    TIntfPtr<IPodatekZaplaconyZaGranicaCol> GetPodatekZaplaconyZaGranica() override {
+        return TopicIntf<IPodatekZaplaconyZaGranicaCol>(TAsyTopicRow::PodatekZaplaconyZaGranica);
+    }
+    TIntfPtr<IZaliczkiPIT36LCol> GetZaliczkiPIT36L() override {
+        return TopicIntf<IZaliczkiPIT36LCol>(TAsyTopicRow::ZaliczkiPIT36L);
+    }
     // Flat-rate, rental, capital, lump-sum and capital advances and contributions topics.
-    TIntfPtr<IDzialGospRyczaltCol> GetDGRyczalt() override { return TopicIntf<IDzialGospRyczaltCol>(TAsyTopicRow::DGRyczalt); }
-    TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol> GetZwolnienieRyczalt() override { return TopicIntf<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol>(TAsyTopicRow::ZwolnienieRyczalt); }
-    TIntfPtr<INajemSkalaCol> GetNajemSkala() override { return TopicIntf<INajemSkalaCol>(TAsyTopicRow::NajemSkala); }
-    TIntfPtr<INajemRyczaltCol> GetNajemRyczalt() override { return TopicIntf<INajemRyczaltCol>(TAsyTopicRow::NajemRyczalt); }
-    TIntfPtr<ISprzPrzetProdRosZwierzRyczaltCol> GetSprzPrzetProdRosZwierzRyczal() override { return TopicIntf<ISprzPrzetProdRosZwierzRyczaltCol>(TAsyTopicRow::SprzPrzetProdRosZwierzRyczal); }
-    TIntfPtr<IZrodloPIT38Col> GetZrodlaPIT38() override { return TopicIntf<IZrodloPIT38Col>(TAsyTopicRow::ZrodlaPIT38); }
-    TIntfPtr<IWalutyWirtualneCol> GetWalutyWirtualne() override { return TopicIntf<IWalutyWirtualneCol>(TAsyTopicRow::WalutyWirtualne); }
-    TIntfPtr<IZrodloPIT39Col> GetZrodlaPIT39() override { return TopicIntf<IZrodloPIT39Col>(TAsyTopicRow::ZrodlaPIT39); }
-    TIntfPtr<IZaliczkiPIT38Col> GetZaliczkiPIT38() override { return TopicIntf<IZaliczkiPIT38Col>(TAsyTopicRow::ZaliczkiPIT38); }
-    TIntfPtr<IZaliczkiPIT39Col> GetZaliczkiPIT39() override { return TopicIntf<IZaliczkiPIT39Col>(TAsyTopicRow::ZaliczkiPIT39); }
-    TIntfPtr<IZaliczkiPIT28Col> GetZaliczkiPIT28() override { return TopicIntf<IZaliczkiPIT28Col>(TAsyTopicRow::ZaliczkiPIT28); }
-    TIntfPtr<ISkladkiZusCol> GetSkladkiZus() override { return TopicIntf<ISkladkiZusCol>(TAsyTopicRow::SkladkiZus); }
+    TIntfPtr<IDzialGospRyczaltCol> GetDGRyczalt() override {
+        return TopicIntf<IDzialGospRyczaltCol>(TAsyTopicRow::DGRyczalt);
+    }
+    TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol> GetZwolnienieRyczalt() override {
+        return TopicIntf<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol>(TAsyTopicRow::ZwolnienieRyczalt);
+    }
+    TIntfPtr<INajemSkalaCol> GetNajemSkala() override {
+        return TopicIntf<INajemSkalaCol>(TAsyTopicRow::NajemSkala);
+    }
+    TIntfPtr<INajemRyczaltCol> GetNajemRyczalt() override {
+        return TopicIntf<INajemRyczaltCol>(TAsyTopicRow::NajemRyczalt);
+    }
+    TIntfPtr<ISprzPrzetProdRosZwierzRyczaltCol> GetSprzPrzetProdRosZwierzRyczal() override {
+        return TopicIntf<ISprzPrzetProdRosZwierzRyczaltCol>(TAsyTopicRow::SprzPrzetProdRosZwierzRyczal);
+    }
+    TIntfPtr<IZrodloPIT38Col> GetZrodlaPIT38() override {
+        return TopicIntf<IZrodloPIT38Col>(TAsyTopicRow::ZrodlaPIT38);
+    }
+    TIntfPtr<IWalutyWirtualneCol> GetWalutyWirtualne() override {
+        return TopicIntf<IWalutyWirtualneCol>(TAsyTopicRow::WalutyWirtualne);
+    }
+    TIntfPtr<IZrodloPIT39Col> GetZrodlaPIT39() override {
+        return TopicIntf<IZrodloPIT39Col>(TAsyTopicRow::ZrodlaPIT39);
+    }
+    TIntfPtr<IZaliczkiPIT38Col> GetZaliczkiPIT38() override {
+        return TopicIntf<IZaliczkiPIT38Col>(TAsyTopicRow::ZaliczkiPIT38);
+    }
+    TIntfPtr<IZaliczkiPIT39Col> GetZaliczkiPIT39() override {
+        return TopicIntf<IZaliczkiPIT39Col>(TAsyTopicRow::ZaliczkiPIT39);
+    }
+    TIntfPtr<IZaliczkiPIT28Col> GetZaliczkiPIT28() override {
+        return TopicIntf<IZaliczkiPIT28Col>(TAsyTopicRow::ZaliczkiPIT28);
+    }
+    TIntfPtr<ISkladkiZusCol> GetSkladkiZus() override {
+        return TopicIntf<ISkladkiZusCol>(TAsyTopicRow::SkladkiZus);
+    }
     void WygenerujZaliczki() override;
     // Adds the art. 21 exemption item of a person with flat-rate answers who has none.
     void EnsureZwolnienieRyczaltItems();

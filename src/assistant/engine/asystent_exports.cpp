@@ -16,22 +16,18 @@ char16_t* NewText(const QString& s) {
 }
 
 void Put(char16_t** pOut, const QString& s) {
-    if (pOut)
-        *pOut = NewText(s);
+    if (pOut) *pOut = NewText(s);
 }
 
 QString ErrorText(const std::exception& e) {
-    if (auto* r = dynamic_cast<const ERycoError*>(&e))
-        return r->Message();
+    if (auto* r = dynamic_cast<const ERycoError*>(&e)) return r->Message();
     return QString::fromUtf8(e.what());
 }
 
 // One run: a new root over a new one-taxpayer set; pRun does the work; the set and the root always go.
 bool Run(char16_t** pOut, char16_t** pErr, const std::function<QString(uAstSystem::TAsystent*)>& pRun) {
-    if (pOut)
-        *pOut = nullptr;
-    if (pErr)
-        *pErr = nullptr;
+    if (pOut) *pOut = nullptr;
+    if (pErr) *pErr = nullptr;
     QString result, error;
     bool ok = false;
     TIntfPtr<IAsystent> keep;
@@ -43,8 +39,7 @@ bool Run(char16_t** pOut, char16_t** pErr, const std::function<QString(uAstSyste
         IDataTransferSet* set = nullptr;
         CreateDataTransferSet(&set, rrPodatnika);
         TIntfPtr<IDataTransferSet> setRef = TIntfPtr<IDataTransferSet>::Adopt(set);
-        if (!setRef)
-            throw ERycoError(QStringLiteral("Nie można utworzyć zestawu formularzy."));
+        if (!setRef) throw ERycoError(QStringLiteral("Nie można utworzyć zestawu formularzy."));
         root->SetZestaw(setRef.Get());
         result = pRun(root);
         ok = true;
@@ -54,17 +49,14 @@ bool Run(char16_t** pOut, char16_t** pErr, const std::function<QString(uAstSyste
         error = QStringLiteral("Nieoczekiwany błąd asystenta.");
     }
     try {
-        if (root)
-            root->ReleseZestaw();
+        if (root) root->ReleseZestaw();
         keep.Reset();
     } catch (...) {
-        if (ok)
-            error = QStringLiteral("Nieoczekiwany błąd asystenta.");
+        if (ok) error = QStringLiteral("Nieoczekiwany błąd asystenta.");
         ok = false;
     }
     Put(pOut, ok ? result : QString());
-    if (!ok)
-        Put(pErr, error);
+    if (!ok) Put(pErr, error);
     return ok;
 }
 
@@ -74,10 +66,8 @@ QString Text(const char16_t* p) {
 } // namespace asystent_exports_cpp
 
 void CreateAsystent(IAsystent** Asystent) {
-    if (!Asystent)
-        return;
-    if (*Asystent)
-        (*Asystent)->_Release();
+    if (!Asystent) return;
+    if (*Asystent) (*Asystent)->_Release();
     *Asystent = nullptr;
     try {
         auto* root = NewAsyNode<uAstSystem::TAsystent>();

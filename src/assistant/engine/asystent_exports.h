@@ -8,8 +8,8 @@
 
 extern "C" {
 RYCO_EXPORT void CreateAsystent(IAsystent** Asystent);
-RYCO_EXPORT bool CalculateAsystentJSON(char16_t** JSON, const char16_t* InJSON, bool Details, bool EmptyFields,
-                                       bool ResultFieldsOnly, char16_t** ErrText);
+RYCO_EXPORT bool CalculateAsystentJSON(char16_t** JSON, const char16_t* InJSON, bool Details,
+                                       bool EmptyFields, bool ResultFieldsOnly, char16_t** ErrText);
 RYCO_EXPORT bool GetZestawFromAsystentJSON(char16_t** Text, const char16_t* AsystentJSON, char16_t** ErrText);
 RYCO_EXPORT void FreeAsystentText(char16_t* Text);
 }

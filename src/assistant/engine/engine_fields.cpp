@@ -1,11 +1,11 @@
 #include "assistant/engine/engine_nodes.h"
 
+#include "base/format_settings.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/box_sums.h"
 #include "calc/framework/calc_messages.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_box.h"
-#include "base/format_settings.h"
 #include "calc/framework/formula_parser.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
@@ -14,26 +14,20 @@
 
 namespace engine_fields_cpp {
 bool SameVariant(const QVariant& a, const QVariant& b) {
-    if (a.isValid() != b.isValid())
-        return false;
-    if (!a.isValid())
-        return true;
-    if (a.metaType() != b.metaType())
-        return false;
+    if (a.isValid() != b.isValid()) return false;
+    if (!a.isValid()) return true;
+    if (a.metaType() != b.metaType()) return false;
     if (a.metaType() == QMetaType::fromType<Currency>())
         return a.value<Currency>().Raw == b.value<Currency>().Raw;
     return a == b;
 }
 
 QString VariantText(const QVariant& v) {
-    if (!v.isValid())
-        return QString();
+    if (!v.isValid()) return QString();
     if (v.metaType() == QMetaType::fromType<Currency>())
         return CurrToStrF(v.value<Currency>(), ffGeneral, 4, CalcFormatSettings());
-    if (v.metaType() == QMetaType::fromType<QDate>())
-        return DateToStr(v.toDate(), CalcFormatSettings());
-    if (v.metaType() == QMetaType::fromType<double>())
-        return FloatToStr(v.toDouble(), CalcFormatSettings());
+    if (v.metaType() == QMetaType::fromType<QDate>()) return DateToStr(v.toDate(), CalcFormatSettings());
+    if (v.metaType() == QMetaType::fromType<double>()) return FloatToStr(v.toDouble(), CalcFormatSettings());
     if (v.metaType() == QMetaType::fromType<bool>())
         return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     return v.toString();
@@ -56,19 +50,15 @@ TFormatSettings EngineFormat() {
 }
 
 QString NumberText(const QJsonValue& v) {
-    if (v.isDouble())
-        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-    if (v.isString())
-        return v.toString();
+    if (v.isDouble()) return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    if (v.isString()) return v.toString();
     return TJSONWrapper::QtValueText(v);
 }
 
 // Amount of a value variant (currency, or an amount text in the calculation format).
 std::optional<Currency> AmountOf(const QVariant& v) {
-    if (!v.isValid())
-        return std::nullopt;
-    if (v.metaType() == QMetaType::fromType<Currency>())
-        return v.value<Currency>();
+    if (!v.isValid()) return std::nullopt;
+    if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>();
     return TPFKwotowe::VariantToCurrency(v);
 }
 } // namespace engine_fields_cpp
@@ -79,29 +69,25 @@ TAsyField::TAsyField(TSysNode* AParent, const QString& ATextId, const QString& A
     : TSubNode(AParent, ATextId, AJSONTag), FFieldType(AType) {}
 
 void* TAsyField::QueryIntf(const QUuid& IID) {
-    if (IID == IAsyField::IID)
-        return static_cast<IAsyField*>(this);
+    if (IID == IAsyField::IID) return static_cast<IAsyField*>(this);
     return TSubNode::QueryIntf(IID);
 }
 
 void TAsyField::Destroy() {
     if (TRootNode* r = GetAsystent()) {
         r->ForgetShortLockField(this);
-        if (r->GetModifiedField() == this)
-            r->SetModifiedField(nullptr);
+        if (r->GetModifiedField() == this) r->SetModifiedField(nullptr);
     }
     TSubNode::Destroy();
 }
 
 void TAsyField::MarkModified() {
     TRootNode* r = GetAsystent();
-    if (r && !r->GetModifiedField() && !r->InNodeUpdating())
-        r->SetModifiedField(this);
+    if (r && !r->GetModifiedField() && !r->InNodeUpdating()) r->SetModifiedField(this);
 }
 
 QVariant TAsyField::GetAsVariant() {
-    if (FValue.isValid())
-        return FValue;
+    if (FValue.isValid()) return FValue;
     return FSumator.Sum();
 }
 
@@ -110,8 +96,7 @@ void TAsyField::SetAsVariant(const QVariant& Value) {
     QVariant v = Value;
     if (FFieldType == ftBoolean) {
         const bool b = v.isValid() && v.toBool();
-        if (GetAsVariant().toBool() == b && (b || !FValue.isValid()))
-            return;
+        if (GetAsVariant().toBool() == b && (b || !FValue.isValid())) return;
         v = b;
     }
     FLastUpdateBy = lubExternal;
@@ -124,8 +109,7 @@ void TAsyField::SetAsVariant(const QVariant& Value) {
     }
     FSumator.Clear();
     const bool valueChanged = !SameVariant(FValue, v);
-    if (!valueChanged && !inputChanged)
-        return;
+    if (!valueChanged && !inputChanged) return;
     MarkModified();
     FPreviousValue = FValue;
     if (FFieldType == ftBoolean && !v.toBool()) {
@@ -144,8 +128,7 @@ void TAsyField::SetAsVariant(const QVariant& Value) {
         FInputVariant = QVariant();
         FValueLoadedFromCalcs = savedLoaded;
     }
-    if (FOnSetEmpty && !FValue.isValid())
-        FOnSetEmpty(this);
+    if (FOnSetEmpty && !FValue.isValid()) FOnSetEmpty(this);
 }
 
 void TAsyField::SetLocked(bool Value) {
@@ -166,8 +149,7 @@ void TAsyField::SetLockedUnasigned(bool Value) {
         return;
     bool accept = true;
     Changed(this, this, accept);
-    if (!accept)
-        FLocked = old;
+    if (!accept) FLocked = old;
 }
 
 void TAsyField::SetSumator(const QString& Value) {
@@ -189,8 +171,7 @@ void TAsyField::SetSumator(const QString& Value) {
 
 void TAsyField::SetInputValue(const QString& Value) {
     FInputString = Value;
-    if (FCalcField)
-        FCalcField->SetImputValue(Value);
+    if (FCalcField) FCalcField->SetImputValue(Value);
 }
 
 void TAsyField::Clear() {
@@ -214,17 +195,13 @@ void TAsyField::ClearForms() {
 void TAsyField::LoadErrorMessages(TPoleFormularza* Box) {
     auto addFrom = [this](TFormNode* pNode, bool pAsk) {
         TErrors* errs = pNode->GetErrors();
-        if (!errs)
-            return;
+        if (!errs) return;
         for (int i = 0; i < errs->Count(); ++i) {
             TError* e = errs->GetError(i);
-            if (e->GetWeight() == errInfo)
-                continue;
+            if (e->GetWeight() == errInfo) continue;
             const QString text = e->GetTextAsystent();
-            if (FUserMessages->HasText(text))
-                continue;
-            if (pAsk && !AcceptErrorMessage(e))
-                continue;
+            if (FUserMessages->HasText(text)) continue;
+            if (pAsk && !AcceptErrorMessage(e)) continue;
             FUserMessages->Add(text, AsyWeightOf(e->GetWeight()));
         }
     };
@@ -233,8 +210,7 @@ void TAsyField::LoadErrorMessages(TPoleFormularza* Box) {
         for (int i = 0; i < parent->EnumCount(); ++i) {
             TEnumItem* opt = parent->GetItems(i);
             if (opt && opt->GetEnabled()) {
-                if (opt == Box)
-                    addFrom(parent, false);
+                if (opt == Box) addFrom(parent, false);
                 break;
             }
         }
@@ -262,16 +238,14 @@ void TAsyField::Update(TPoleFormularza* Box, bool LoadMessages) {
                     SetAsVariant(box->GetAsText());
                 break;
             case ftFloat:
-                if (auto* d = dynamic_cast<TPFDouble*>(box))
-                    SetAsVariant(static_cast<double>(d->GetValue()));
+                if (auto* d = dynamic_cast<TPFDouble*>(box)) SetAsVariant(static_cast<double>(d->GetValue()));
                 break;
             case ftInteger:
                 if (auto* n = dynamic_cast<TPFNumeryczne*>(box))
                     SetAsVariant(static_cast<int>(n->GetValue()));
                 break;
             case ftDate:
-                if (auto* d = dynamic_cast<TPFData*>(box))
-                    SetAsVariant(d->GetDate());
+                if (auto* d = dynamic_cast<TPFData*>(box)) SetAsVariant(d->GetDate());
                 break;
             case ftBoolean:
                 if (auto* l = dynamic_cast<TPFLogiczne*>(box))
@@ -290,7 +264,8 @@ void TAsyField::Update(TPoleFormularza* Box, bool LoadMessages) {
                     SetAsVariant(QVariant::fromValue(k->GetValue()));
                 }
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         const QVariant now = GetAsVariant();
@@ -302,8 +277,7 @@ void TAsyField::Update(TPoleFormularza* Box, bool LoadMessages) {
         FIsResult = box->GetIsResultField();
         FLocked = box->GetCalcLockByUser();
         FNote = box->Note();
-        if (LoadMessages && FEnabled && !FIsResult)
-            LoadErrorMessages(box);
+        if (LoadMessages && FEnabled && !FIsResult) LoadErrorMessages(box);
         LoadFormat(box);
         LoadDigits(box);
         FLastUpdateBy = box->GetLastUpdateBy();
@@ -337,8 +311,7 @@ void TAsyField::WriteValueToBox(TPoleFormularza* Box) {
             if (v.toBool())
                 opt->SetValue(true);
             else if (opt->GetValue())
-                if (auto* parent = dynamic_cast<TPFEnum*>(opt->Parent()))
-                    parent->SetEmpty(true);
+                if (auto* parent = dynamic_cast<TPFEnum*>(opt->Parent())) parent->SetEmpty(true);
         } else if (dynamic_cast<TPFLogiczne*>(Box)) {
             Box->SetAsVariant(v.toBool());
         } else if (dynamic_cast<TPFData*>(Box) && v.metaType() == QMetaType::fromType<QDate>()) {
@@ -346,7 +319,8 @@ void TAsyField::WriteValueToBox(TPoleFormularza* Box) {
         } else if (dynamic_cast<TPFTekst*>(Box)) {
             Box->SetAsVariant(v);
         } else if (v.isValid() || modified) {
-            if (auto* k = dynamic_cast<TPFKwotowe*>(Box); k && v.metaType() == QMetaType::fromType<Currency>())
+            if (auto* k = dynamic_cast<TPFKwotowe*>(Box);
+                k && v.metaType() == QMetaType::fromType<Currency>())
                 k->SetValue(v.value<Currency>());
             else
                 Box->SetAsText(text);
@@ -357,11 +331,9 @@ void TAsyField::WriteValueToBox(TPoleFormularza* Box) {
 }
 
 void TAsyField::UpdateField(TPoleFormularza* Box, bool Force, bool LeaveShortLock) {
-    if (Box)
-        FCalcField = Box;
+    if (Box) FCalcField = Box;
     TPoleFormularza* box = FCalcField;
-    if (!box || !FInitialized)
-        return;
+    if (!box || !FInitialized) return;
     box->SetNote(FNote);
     TRootNode* r = GetAsystent();
     const bool modified = r && r->GetModifiedField() == this;
@@ -369,10 +341,8 @@ void TAsyField::UpdateField(TPoleFormularza* Box, bool Force, bool LeaveShortLoc
         WriteValueToBox(box);
         box->SetImputValue(FInputString);
     }
-    if (!LeaveShortLock)
-        box->SetShortLock(false);
-    if (!modified)
-        box->SetLastUpdateBy(FLastUpdateBy);
+    if (!LeaveShortLock) box->SetShortLock(false);
+    if (!modified) box->SetLastUpdateBy(FLastUpdateBy);
 }
 
 // ---------------------------------------------------------------- JSON of a field
@@ -383,27 +353,22 @@ std::optional<TAsyJSONValue> TAsyField::BuildJSON() {
     const bool hasMessages = !doc && FUserMessages && FUserMessages->ChildCount() > 0;
     const bool detailed = FIsResult || hasMessages;
     bool omit = false;
-    if (r && r->JSONOutputResultFieldsOnly() && !FIsResult)
-        omit = true;
+    if (r && r->JSONOutputResultFieldsOnly() && !FIsResult) omit = true;
     const bool empty = FFieldType != ftBoolean && GetEmpty();
-    if (!(r && r->JSONOutputEmptyFields()) && empty)
-        omit = true;
+    if (!(r && r->JSONOutputEmptyFields()) && empty) omit = true;
     std::optional<TAsyJSONValue> value;
-    if (!omit)
-        value = empty ? EmptyJSON() : ValueJSON();
-    if (!detailed)
-        return value;
+    if (!omit) value = empty ? EmptyJSON() : ValueJSON();
+    if (!detailed) return value;
     TAsyJSONValue o = TAsyJSONValue::Object();
-    if (value)
-        o.Add(QStringLiteral("Value"), *value);
-    if (FIsResult)
-        o.Add(QStringLiteral("IsResult"), TAsyJSONValue::Bool(true));
+    if (value) o.Add(QStringLiteral("Value"), *value);
+    if (FIsResult) o.Add(QStringLiteral("IsResult"), TAsyJSONValue::Bool(true));
     if (hasMessages) {
         TAsyJSONValue a = TAsyJSONValue::Array();
         for (int i = 0; i < FUserMessages->ChildCount(); ++i) {
             TUserMessage* m = FUserMessages->Item(i);
             TAsyJSONValue e = TAsyJSONValue::Object();
-            e.Add(QStringLiteral("Text"), TAsyJSONValue::String(r ? r->ConvertErrorText(m->GetText()) : m->GetText()));
+            e.Add(QStringLiteral("Text"),
+                  TAsyJSONValue::String(r ? r->ConvertErrorText(m->GetText()) : m->GetText()));
             e.Add(QStringLiteral("Weight"), TAsyJSONValue::String(AsyWeightName(m->GetWeight())));
             a.Append(e);
         }
@@ -414,8 +379,7 @@ std::optional<TAsyJSONValue> TAsyField::BuildJSON() {
 
 void TAsyField::SetAsJSON(const QString& Value) {
     std::optional<QJsonValue> v = TJSONWrapper::ParseValue(Value);
-    if (!v)
-        return;
+    if (!v) return;
     TRootNode* r = GetAsystent();
     if (v->isObject() && v->toObject().value(QStringLiteral("shortlock")).toBool(false) && r &&
         !r->JSONShortLockEnabled()) {
@@ -431,8 +395,7 @@ void TAsyField::SetAsJSON(const QString& Value) {
 // ---------------------------------------------------------------- typed fields
 
 void* uAstSystem::TAsyText::QueryIntf(const QUuid& IID) {
-    if (IID == IAsyText::IID)
-        return static_cast<IAsyText*>(this);
+    if (IID == IAsyText::IID) return static_cast<IAsyText*>(this);
     return TAsyField::QueryIntf(IID);
 }
 
@@ -453,8 +416,7 @@ TAsyJSONValue uAstSystem::TAsyText::ValueJSON() {
 }
 
 bool TAsyReal::GetIsNull() {
-    if (GetEmpty())
-        return true;
+    if (GetEmpty()) return true;
     const QVariant v = GetAsVariant();
     return v.metaType() == QMetaType::fromType<Currency>() && v.value<Currency>().Raw == 0;
 }
@@ -467,8 +429,7 @@ void TAsyReal::LoadFormat(TPoleFormularza* Box) {
 }
 
 void* TAsyFloat::QueryIntf(const QUuid& IID) {
-    if (IID == IAsyFloat::IID)
-        return static_cast<IAsyFloat*>(this);
+    if (IID == IAsyFloat::IID) return static_cast<IAsyFloat*>(this);
     return TAsyReal::QueryIntf(IID);
 }
 
@@ -476,8 +437,7 @@ void TAsyFloat::ApplyJSONValue(const QJsonValue& Value) {
     using namespace engine_fields_cpp;
     const QString t = NumberText(Value);
     double d = 0;
-    if (TryStrToFloat(t, d, JSONFormat()) || TryStrToFloat(t, d, EngineFormat()))
-        SetAsVariant(d);
+    if (TryStrToFloat(t, d, JSONFormat()) || TryStrToFloat(t, d, EngineFormat())) SetAsVariant(d);
 }
 
 TAsyJSONValue TAsyFloat::ValueJSON() {
@@ -493,10 +453,8 @@ TAsyCurrency::TAsyCurrency(TSysNode* AParent, const QString& ATextId, const QStr
 }
 
 void* TAsyCurrency::QueryIntf(const QUuid& IID) {
-    if (IID == IAsyCurrency::IID)
-        return static_cast<IAsyCurrency*>(this);
-    if (IID == IAsyFloat::IID)
-        return static_cast<IAsyFloat*>(this);
+    if (IID == IAsyCurrency::IID) return static_cast<IAsyCurrency*>(this);
+    if (IID == IAsyFloat::IID) return static_cast<IAsyFloat*>(this);
     return TAsyReal::QueryIntf(IID);
 }
 
@@ -528,8 +486,7 @@ TAsyJSONValue TAsyCurrency::ValueJSON() {
 }
 
 void* TAsyInteger::QueryIntf(const QUuid& IID) {
-    if (IID == IAsyInteger::IID)
-        return static_cast<IAsyInteger*>(this);
+    if (IID == IAsyInteger::IID) return static_cast<IAsyInteger*>(this);
     return TAsyField::QueryIntf(IID);
 }
 
@@ -540,8 +497,7 @@ bool TAsyInteger::GetIsNull() {
 void TAsyInteger::ApplyJSONValue(const QJsonValue& Value) {
     bool ok = false;
     const int n = engine_fields_cpp::NumberText(Value).trimmed().toInt(&ok);
-    if (ok)
-        SetAsVariant(n);
+    if (ok) SetAsVariant(n);
 }
 
 TAsyJSONValue TAsyInteger::ValueJSON() {
@@ -549,8 +505,7 @@ TAsyJSONValue TAsyInteger::ValueJSON() {
 }
 
 void* TAsyDate::QueryIntf(const QUuid& IID) {
-    if (IID == IAsyDate::IID)
-        return static_cast<IAsyDate*>(this);
+    if (IID == IAsyDate::IID) return static_cast<IAsyDate*>(this);
     return TAsyField::QueryIntf(IID);
 }
 
@@ -562,18 +517,17 @@ void TAsyDate::ApplyJSONValue(const QJsonValue& Value) {
     using namespace engine_fields_cpp;
     const QString t = TJSONWrapper::MemberText(Value);
     QDate d;
-    if (TryStrToDate(t, d, JSONFormat()) || TryStrToDate(t, d, EngineFormat()))
-        SetAsVariant(d);
+    if (TryStrToDate(t, d, JSONFormat()) || TryStrToDate(t, d, EngineFormat())) SetAsVariant(d);
 }
 
 TAsyJSONValue TAsyDate::ValueJSON() {
     const QDate d = GetAsVariant().toDate();
-    return TAsyJSONValue::String(d.isValid() ? d.toString(QStringLiteral("MM.dd.yyyy")) : QStringLiteral("12.30.1899"));
+    return TAsyJSONValue::String(d.isValid() ? d.toString(QStringLiteral("MM.dd.yyyy"))
+                                             : QStringLiteral("12.30.1899"));
 }
 
 void* TAsyBoolean::QueryIntf(const QUuid& IID) {
-    if (IID == IAsyBoolean::IID)
-        return static_cast<IAsyBoolean*>(this);
+    if (IID == IAsyBoolean::IID) return static_cast<IAsyBoolean*>(this);
     return TAsyField::QueryIntf(IID);
 }
 

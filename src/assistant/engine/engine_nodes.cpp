@@ -1,13 +1,13 @@
 #include "assistant/engine/engine_nodes.h"
 
 #include "assistant/engine/holder_tree.h"
+#include "base/comma_text.h"
+#include "base/exception.h"
+#include "base/format_settings.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/calc_messages.h"
 #include "calc/framework/choice_boxes.h"
-#include "base/comma_text.h"
-#include "base/exception.h"
 #include "calc/framework/form_box.h"
-#include "base/format_settings.h"
 #include "calc/framework/formula_parser.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
@@ -27,8 +27,7 @@ bool ReadBoolText(const QString& t, bool& b) {
     }
     bool ok = false;
     const long long n = u.toLongLong(&ok);
-    if (!ok)
-        return false;
+    if (!ok) return false;
     b = n != 0;
     return true;
 }
@@ -36,19 +35,27 @@ bool ReadBoolText(const QString& t, bool& b) {
 
 TAsyErrorWeight AsyWeightOf(uint8_t pErrorWeight) {
     switch (pErrorWeight) {
-    case errInfo: return uAsyWeight::err_Info;
-    case errLow: return uAsyWeight::err_Low;
-    case errMid: return uAsyWeight::err_Mid;
-    default: return uAsyWeight::err_High;
+    case errInfo:
+        return uAsyWeight::err_Info;
+    case errLow:
+        return uAsyWeight::err_Low;
+    case errMid:
+        return uAsyWeight::err_Mid;
+    default:
+        return uAsyWeight::err_High;
     }
 }
 
 QString AsyWeightName(TAsyErrorWeight pWeight) {
     switch (pWeight) {
-    case uAsyWeight::err_Info: return QStringLiteral("Info");
-    case uAsyWeight::err_Low: return QStringLiteral("Low");
-    case uAsyWeight::err_Mid: return QStringLiteral("Mid");
-    default: return QStringLiteral("High");
+    case uAsyWeight::err_Info:
+        return QStringLiteral("Info");
+    case uAsyWeight::err_Low:
+        return QStringLiteral("Low");
+    case uAsyWeight::err_Mid:
+        return QStringLiteral("Mid");
+    default:
+        return QStringLiteral("High");
     }
 }
 
@@ -68,13 +75,11 @@ void* TSysInterfaced::QueryIntf(const QUuid& IID) {
 int TSysInterfaced::QueryInterface(const QUuid& IID, void** Obj) {
     void* p = QueryIntf(IID);
     if (!p) {
-        if (Obj)
-            *Obj = nullptr;
+        if (Obj) *Obj = nullptr;
         return E_NOINTERFACE_INTF;
     }
     _AddRef();
-    if (Obj)
-        *Obj = p;
+    if (Obj) *Obj = p;
     return S_OK_INTF;
 }
 
@@ -84,15 +89,13 @@ int TSysInterfaced::_AddRef() {
 
 int TSysInterfaced::_Release() {
     const int n = FRefCount.fetch_sub(1) - 1;
-    if (n == 0 && FAutoFree && FState != osDestruction)
-        Destroy();
+    if (n == 0 && FAutoFree && FState != osDestruction) Destroy();
     return n;
 }
 
 void TSysInterfaced::SetAutoFree(bool Value) {
     FAutoFree = Value;
-    if (Value && FRefCount.load() == 0 && FState == osActive)
-        Destroy();
+    if (Value && FRefCount.load() == 0 && FState == osActive) Destroy();
 }
 
 void TSysInterfaced::Destroy() {
@@ -103,8 +106,7 @@ void TSysInterfaced::Destroy() {
 // ---------------------------------------------------------------- TSysNode
 
 TSysNode::TSysNode(TSysNode* AParent, bool AAutoFree) : TSysInterfaced(AAutoFree), FParent(AParent) {
-    if (FParent)
-        FParent->FChilds.push_back(this);
+    if (FParent) FParent->FChilds.push_back(this);
 }
 
 void TSysNode::AfterConstruction() {
@@ -113,8 +115,7 @@ void TSysNode::AfterConstruction() {
 }
 
 void* TSysNode::QueryIntf(const QUuid& IID) {
-    if (IID == ISysNode::IID)
-        return static_cast<ISysNode*>(this);
+    if (IID == ISysNode::IID) return static_cast<ISysNode*>(this);
     return TSysInterfaced::QueryIntf(IID);
 }
 
@@ -123,23 +124,20 @@ void TSysNode::Destroy() {
     FChangeNotificationProcessing = true;
     // Last to first; a child still referenced from outside stays alive but forgets its parent.
     for (int i = static_cast<int>(FChilds.size()) - 1; i >= 0; --i) {
-        if (i >= static_cast<int>(FChilds.size()))
-            continue;
+        if (i >= static_cast<int>(FChilds.size())) continue;
         FChilds[i]->SetAutoFree(true);
     }
     for (TSysNode* c : FChilds)
         c->FParent = nullptr;
     FChilds.clear();
     FChangeNotificationProcessing = false;
-    if (FParent)
-        FParent->RemoveChild(this);
+    if (FParent) FParent->RemoveChild(this);
     FParent = nullptr;
     delete this;
 }
 
 TIntfPtr<ISysNode> TSysNode::GetChild(int Index) {
-    if (Index < 0 || Index >= ChildCount())
-        return {};
+    if (Index < 0 || Index >= ChildCount()) return {};
     return TIntfPtr<ISysNode>(static_cast<ISysNode*>(FChilds[Index]));
 }
 
@@ -151,8 +149,7 @@ namespace engine_nodes_cpp {
 // True when the test holds for every sub node among the children.
 template <class F> bool AllSubNodes(const std::vector<TSysNode*>& pChilds, F pTest) {
     for (TSysNode* c : pChilds)
-        if (auto* s = dynamic_cast<TSubNode*>(c); s && !pTest(s))
-            return false;
+        if (auto* s = dynamic_cast<TSubNode*>(c); s && !pTest(s)) return false;
     return true;
 }
 } // namespace engine_nodes_cpp
@@ -177,8 +174,7 @@ void TSysNode::DeepClear() {
 
 void TSysNode::RemoveChild(TSysNode* Node) {
     auto it = std::find(FChilds.begin(), FChilds.end(), Node);
-    if (it != FChilds.end())
-        FChilds.erase(it);
+    if (it != FChilds.end()) FChilds.erase(it);
     if (FState == osActive) {
         bool accept = true;
         Changed(this, this, accept);
@@ -186,27 +182,23 @@ void TSysNode::RemoveChild(TSysNode* Node) {
 }
 
 void TSysNode::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
-    if (FParent && !FChangeNotificationProcessing && FState == osActive)
-        FParent->Changed(this, Node, Accept);
+    if (FParent && !FChangeNotificationProcessing && FState == osActive) FParent->Changed(this, Node, Accept);
 }
 
 // ---------------------------------------------------------------- messages
 
 void* TUserMessage::QueryIntf(const QUuid& IID) {
-    if (IID == IUserMessage::IID)
-        return static_cast<IUserMessage*>(this);
+    if (IID == IUserMessage::IID) return static_cast<IUserMessage*>(this);
     return TSysNode::QueryIntf(IID);
 }
 
 void* TUserMessages::QueryIntf(const QUuid& IID) {
-    if (IID == IUserMessagesCol::IID)
-        return static_cast<IUserMessagesCol*>(this);
+    if (IID == IUserMessagesCol::IID) return static_cast<IUserMessagesCol*>(this);
     return TSysNode::QueryIntf(IID);
 }
 
 TIntfPtr<IUserMessage> TUserMessages::GetItem(int Index) {
-    if (Index < 0 || Index >= ChildCount())
-        return {};
+    if (Index < 0 || Index >= ChildCount()) return {};
     return TIntfPtr<IUserMessage>(static_cast<IUserMessage*>(Item(Index)));
 }
 
@@ -219,8 +211,7 @@ void TUserMessages::Add(const QString& Text, TAsyErrorWeight Weight) {
 
 bool TUserMessages::HasText(const QString& Text) const {
     for (TSysNode* c : FChilds)
-        if (static_cast<TUserMessage*>(c)->GetText() == Text)
-            return true;
+        if (static_cast<TUserMessage*>(c)->GetText() == Text) return true;
     return false;
 }
 
@@ -247,8 +238,7 @@ void TAsyNode::InitNode() {
 }
 
 void* TAsyNode::QueryIntf(const QUuid& IID) {
-    if (IID == IAsyNode::IID)
-        return static_cast<IAsyNode*>(this);
+    if (IID == IAsyNode::IID) return static_cast<IAsyNode*>(this);
     return TSysNode::QueryIntf(IID);
 }
 
@@ -269,8 +259,7 @@ THZestaw* TAsyNode::GetHolder() const {
 }
 
 void TAsyNode::SetInitialized(bool) {
-    if (FInitialized)
-        return;
+    if (FInitialized) return;
     FInitialized = true;
     for (TSysNode* c : FChilds)
         if (auto* a = c->AsAsyNode()) a->SetInitialized(true);
@@ -307,24 +296,19 @@ void TAsyNode::AddMessagesToJSON(TAsyJSONValue& Target) {
 void TAsyNode::AddChildsToJSON(TAsyJSONValue& Target) {
     for (TSysNode* c : FChilds) {
         auto* a = c->AsAsyNode();
-        if (!a)
-            continue;
+        if (!a) continue;
         if (Target.Kind == TAsyJSONValue::jObject) {
-            if (a->FJSONTag.isEmpty())
-                continue;
-            if (std::optional<TAsyJSONValue> v = a->BuildJSON())
-                Target.Add(a->FJSONTag, *v);
+            if (a->FJSONTag.isEmpty()) continue;
+            if (std::optional<TAsyJSONValue> v = a->BuildJSON()) Target.Add(a->FJSONTag, *v);
         } else if (Target.Kind == TAsyJSONValue::jArray) {
-            if (std::optional<TAsyJSONValue> v = a->BuildJSON())
-                Target.Append(*v);
+            if (std::optional<TAsyJSONValue> v = a->BuildJSON()) Target.Append(*v);
         }
     }
 }
 
 void TAsyNode::SetAsJSON(const QString& Value) {
     std::optional<QJsonValue> v = TJSONWrapper::ParseValue(Value);
-    if (!v || !v->isObject())
-        return;
+    if (!v || !v->isObject()) return;
     const QJsonObject o = v->toObject();
     for (auto it = o.begin(); it != o.end(); ++it) {
         const QString name = it.key().toUpper();
@@ -347,14 +331,11 @@ TEnumRodzajRozliczenia TAsyNode::RequiredRodzajRozliczenia(TEnumRodzajRozliczeni
 TPITSkalaRodzajPowiazan TAsyNode::RequiredSkalaType(TKogoDane Kogo, TPITSkalaRodzajPowiazan Value) {
     for (int i = ChildCount() - 1; i >= 0; --i) {
         auto* a = FChilds[i]->AsAsyNode();
-        if (!a)
-            continue;
+        if (!a) continue;
         const TPITSkalaRodzajPowiazan r = a->RequiredSkalaType(Kogo, Value);
         if (Value != rp_Default) {
-            if (r == rp_PIT36)
-                return rp_PIT36;
-            if (r != rp_Default)
-                Value = rp_PIT37;
+            if (r == rp_PIT36) return rp_PIT36;
+            if (r != rp_Default) Value = rp_PIT37;
         } else {
             Value = r;
         }
@@ -370,17 +351,14 @@ void TAsyNode::ClearForms() {
 
 void TAsyNode::UpdateForms() {
     TRootNode* r = GetAsystent();
-    if (r && r->LockUpdateForms())
-        return;
+    if (r && r->LockUpdateForms()) return;
     const std::vector<TSysNode*> childs = FChilds;
     for (TSysNode* c : childs)
-        if (auto* s = dynamic_cast<TSubNode*>(c))
-            s->UpdateForms();
+        if (auto* s = dynamic_cast<TSubNode*>(c)) s->UpdateForms();
 }
 
 void TAsyNode::ClearUserMessages() {
-    if (FUserMessages)
-        FUserMessages->ClearAll();
+    if (FUserMessages) FUserMessages->ClearAll();
     for (TSysNode* c : FChilds)
         if (auto* a = c->AsAsyNode()) a->ClearUserMessages();
 }
@@ -415,8 +393,7 @@ void TSubNode::AfterConstruction() {
 
 void TSubNode::AktualizujDaneFormularzy(bool Clear) {
     for (int i = ChildCount() - 1; i >= 0; --i)
-        if (auto* s = dynamic_cast<TSubNode*>(FChilds[i]))
-            s->AktualizujDaneFormularzy(Clear);
+        if (auto* s = dynamic_cast<TSubNode*>(FChilds[i])) s->AktualizujDaneFormularzy(Clear);
 }
 
 void TKogoNode::AddChildsToJSON(TAsyJSONValue& Target) {
@@ -443,8 +420,7 @@ void TKogoNode::AddChildsToJSON(TAsyJSONValue& Target) {
 // ---------------------------------------------------------------- TAsyCollection
 
 void* TAsyCollection::QueryIntf(const QUuid& IID) {
-    if (IID == IAsyCollection::IID)
-        return static_cast<IAsyCollection*>(this);
+    if (IID == IAsyCollection::IID) return static_cast<IAsyCollection*>(this);
     return TSubNode::QueryIntf(IID);
 }
 
@@ -483,8 +459,7 @@ TIntfPtr<IAsyNode> TAsyCollection::AddNew() {
     TSubNode* item = nullptr;
     try {
         item = CreateItem(QString());
-        if (item)
-            FItems.push_back(item);
+        if (item) FItems.push_back(item);
     } catch (...) {
         FChangeNotificationProcessing = saved;
         throw;
@@ -504,15 +479,13 @@ TSubNode* TAsyCollection::AddNotified(const std::function<TSubNode*()>& pMake) {
     TSubNode* item = nullptr;
     try {
         item = pMake();
-        if (item)
-            FItems.push_back(item);
+        if (item) FItems.push_back(item);
     } catch (...) {
         FChangeNotificationProcessing = saved;
         throw;
     }
     FChangeNotificationProcessing = saved;
-    if (!item)
-        return nullptr;
+    if (!item) return nullptr;
     bool accept = true;
     Changed(this, item, accept);
     if (!accept) {
@@ -529,32 +502,27 @@ void TAsyCollection::Clear() {
 
 void TAsyCollection::RemoveChild(TSysNode* Node) {
     auto it = std::find(FItems.begin(), FItems.end(), Node);
-    if (it != FItems.end())
-        FItems.erase(it);
+    if (it != FItems.end()) FItems.erase(it);
     TSubNode::RemoveChild(Node);
 }
 
 TSubNode* TAsyCollection::GetItemByKogo(TKogoDane Kogo) const {
     for (TSubNode* i : FItems)
-        if (auto* k = dynamic_cast<TKogoNode*>(i); k && k->Kogo() == Kogo)
-            return i;
+        if (auto* k = dynamic_cast<TKogoNode*>(i); k && k->Kogo() == Kogo) return i;
     return nullptr;
 }
 
 std::optional<TAsyJSONValue> TAsyCollection::BuildJSON() {
     TAsyJSONValue a = TAsyJSONValue::Array();
     for (TSubNode* i : FItems)
-        if (std::optional<TAsyJSONValue> v = i->BuildJSON())
-            a.Append(*v);
-    if (a.Elements.isEmpty())
-        return std::nullopt;
+        if (std::optional<TAsyJSONValue> v = i->BuildJSON()) a.Append(*v);
+    if (a.Elements.isEmpty()) return std::nullopt;
     return a;
 }
 
 void TAsyCollection::SetAsJSON(const QString& Value) {
     std::optional<QJsonValue> v = TJSONWrapper::ParseValue(Value);
-    if (!v || !v->isArray())
-        return;
+    if (!v || !v->isArray()) return;
     for (const QJsonValue& e : v->toArray())
         AddItemFromJSON(e);
 }
@@ -564,7 +532,8 @@ void TAsyCollection::SetAsJSON(const QString& Value) {
 QString TAsySumator::GetValue() const {
     QStringList rows;
     for (const TSumatorItem& i : FItems)
-        rows << CommaTextJoin({i.Description, i.Value, i.Calculated ? QStringLiteral("-1") : QStringLiteral("0")});
+        rows << CommaTextJoin(
+            {i.Description, i.Value, i.Calculated ? QStringLiteral("-1") : QStringLiteral("0")});
     return rows.isEmpty() ? QString() : CommaTextJoin(rows);
 }
 
@@ -572,8 +541,7 @@ void TAsySumator::SetValue(const QString& Text) {
     std::vector<TSumatorItem> items;
     for (const QString& line : CommaTextSplit(Text, true)) {
         const QStringList parts = CommaTextSplit(line, true);
-        if (parts.size() < 3)
-            throw ERycoError(QStringLiteral("Nieprawidłowy wiersz sumatora: %1").arg(line));
+        if (parts.size() < 3) throw ERycoError(QStringLiteral("Nieprawidłowy wiersz sumatora: %1").arg(line));
         bool calc = false;
         if (!engine_nodes_cpp::ReadBoolText(parts[2], calc))
             throw ERycoError(QStringLiteral("Nieprawidłowa wartość logiczna sumatora: %1").arg(parts[2]));
@@ -583,8 +551,7 @@ void TAsySumator::SetValue(const QString& Text) {
 }
 
 QVariant TAsySumator::Sum() const {
-    if (FItems.empty())
-        return {};
+    if (FItems.empty()) return {};
     Currency total;
     for (const TSumatorItem& i : FItems) {
         QString text = i.Value;
@@ -592,8 +559,7 @@ QVariant TAsySumator::Sum() const {
         QString computed;
         CalculateFormulaText(text, CalcFormatSettings(), computed);
         Currency c;
-        if (!TryStrToCurr(computed, c, CalcFormatSettings()))
-            return {};
+        if (!TryStrToCurr(computed, c, CalcFormatSettings())) return {};
         if ((c.Raw > 0 && total.Raw > Currency::Max().Raw - c.Raw) ||
             (c.Raw < 0 && total.Raw < Currency::Min().Raw - c.Raw))
             return {};
@@ -604,8 +570,7 @@ QVariant TAsySumator::Sum() const {
 
 bool TAsySumator::HasNotCalculated() const {
     for (const TSumatorItem& i : FItems)
-        if (!i.Calculated)
-            return true;
+        if (!i.Calculated) return true;
     return false;
 }
 

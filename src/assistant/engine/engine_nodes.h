@@ -5,11 +5,11 @@
 
 #include "assistant/engine/asy_json.h"
 #include "assistant/engine/holder_tree.h"
-#include "calc/framework/calc_types.h"
 #include "base/currency.h"
+#include "calc/framework/calc_types.h"
 #include "calc/y2022/formset/form_set.h"
-#include "transfer/year/data_transfer_set.h"
 #include "transfer/data_transfer_intf.h"
+#include "transfer/year/data_transfer_set.h"
 
 #include <QDate>
 #include <QString>
@@ -34,7 +34,16 @@ namespace uAsyWeight {
 enum TAsyErrorWeight : uint8_t { err_Info, err_Low, err_Mid, err_High };
 }
 using TAsyErrorWeight = uAsyWeight::TAsyErrorWeight;
-enum TEnumFieldType : uint8_t { ftUndefined, ftText, ftFloat, ftInteger, ftDate, ftBoolean, ftEnumeration, ftCurrency };
+enum TEnumFieldType : uint8_t {
+    ftUndefined,
+    ftText,
+    ftFloat,
+    ftInteger,
+    ftDate,
+    ftBoolean,
+    ftEnumeration,
+    ftCurrency
+};
 
 // ---------------------------------------------------------------- interfaces
 
@@ -233,8 +242,7 @@ public:
     int ChildCount() const { return static_cast<int>(FChilds.size()); }
     template <class T> T* FindParentOfClass() const {
         for (TSysNode* n = FParent; n; n = n->FParent)
-            if (auto* t = dynamic_cast<T*>(n))
-                return t;
+            if (auto* t = dynamic_cast<T*>(n)) return t;
         return nullptr;
     }
     void AfterConstruction() override;
@@ -311,8 +319,7 @@ public:
     QString TextId() const { return FTextId; }
     TUserMessages* UserMessages() const { return FUserMessages; }
     static void AssignItemJSON(IAsyNode* Item, const QString& Text) {
-        if (Item)
-            Item->SetAsJSON(Text);
+        if (Item) Item->SetAsJSON(Text);
     }
 
 protected:
@@ -349,8 +356,7 @@ public:
         FJSONShortLockData = Text;
     }
     void ForgetShortLockField(TAsyField* Field) {
-        if (FJSONShortLockAsyField == Field)
-            FJSONShortLockAsyField = nullptr;
+        if (FJSONShortLockAsyField == Field) FJSONShortLockAsyField = nullptr;
     }
     THZestaw* Holder() const { return FHolder.get(); }
     // Converts error texts with box references into box numbers (the bound set's rule).

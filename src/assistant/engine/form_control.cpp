@@ -16,11 +16,9 @@ bool Filled(TFormNode* pNode) {
 bool TKontrolaFormularza::PITOPHasDataDW(TFormularz* pForm) {
     using form_control_cpp::Filled;
     auto* f = dynamic_cast<TPITOP*>(pForm);
-    if (!f)
-        return false;
+    if (!f) return false;
     if (auto* d = f->DaneIdentOsFiz) {
-        if (Filled(d) || Filled(d->Nazwisko) || Filled(d->Imie) || Filled(d->DataUrodzenia))
-            return true;
+        if (Filled(d) || Filled(d->Nazwisko) || Filled(d->Imie) || Filled(d->DataUrodzenia)) return true;
     }
     // The year is filled in on every new statement: only a year the user wrote counts.
     TFormNode* rok = f->RokPodatkowy;
@@ -31,16 +29,15 @@ bool TKontrolaFormularza::PITOPHasDataDW(TFormularz* pForm) {
             Filled(o->PrzekazanieOPPDanych))
             return true;
     }
-    return Filled(f->PITOP_InneInformacje) || Filled(f->PITOP_PodpisPodatnika) || Filled(f->PITOP_OsobaReprezent);
+    return Filled(f->PITOP_InneInformacje) || Filled(f->PITOP_PodpisPodatnika) ||
+           Filled(f->PITOP_OsobaReprezent);
 }
 
 THolder* TKontrolaFormularza::Pierwszy(THolderClass pClass, TKogoDane pKogo) const {
-    if (!FHolder)
-        return nullptr;
+    if (!FHolder) return nullptr;
     for (int i = 0; i < FHolder->Count(); ++i) {
         THolder* h = FHolder->Item(i);
-        if (h->Class() == pClass && h->KogoDane() == pKogo)
-            return h;
+        if (h->Class() == pClass && h->KogoDane() == pKogo) return h;
     }
     return nullptr;
 }
@@ -50,20 +47,17 @@ bool TKontrolaFormularza::CzyIstniejeFormularz(THolderClass pClass, TKogoDane pK
 }
 
 bool TKontrolaFormularza::CzyIstniejeFormularz_i_Dane(THolderClass pClass, TKogoDane pKogo) const {
-    if (!FHolder || pClass != THolderClass::THPITOP)
-        return false;
+    if (!FHolder || pClass != THolderClass::THPITOP) return false;
     for (int i = 0; i < FHolder->Count(); ++i) {
         THolder* h = FHolder->Item(i);
-        if (h->Class() == pClass && h->KogoDane() == pKogo && PITOPHasDataDW(h->Form()))
-            return true;
+        if (h->Class() == pClass && h->KogoDane() == pKogo && PITOPHasDataDW(h->Form())) return true;
     }
     return false;
 }
 
 bool TKontrolaFormularza::Usun(THolderClass pClass, TKogoDane pKogo) {
     THolder* h = Pierwszy(pClass, pKogo);
-    if (!h)
-        return false;
+    if (!h) return false;
     h->ReleaseWithForm();
     return true;
 }

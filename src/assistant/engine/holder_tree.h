@@ -95,7 +95,9 @@ public:
     void ClearCreatedByAssistant();
 
     static TKogoDane Convert(TKogoDane_transfer pKogo);
-    static TKogoDanePIT ConvertToPIT(TKogoDane pKogo) { return pKogo == kdMal ? kogo_malzonka : kogo_podatnika; }
+    static TKogoDanePIT ConvertToPIT(TKogoDane pKogo) {
+        return pKogo == kdMal ? kogo_malzonka : kogo_podatnika;
+    }
     static TDataTransfer_RodzajRozliczenia Convert(TEnumRodzajRozliczenia pKind);
     static TEnumRodzajRozliczenia Convert(TDataTransfer_RodzajRozliczenia pKind);
     static THolderClass HolderClassOfForm(IDataTransferForm* pForm);

@@ -7,7 +7,8 @@
 
 class TAstObslugatorFormularzyWejsciowych : public TSubNode {
 public:
-    explicit TAstObslugatorFormularzyWejsciowych(TSysNode* AParent) : TSubNode(AParent, QString(), QString()) {}
+    explicit TAstObslugatorFormularzyWejsciowych(TSysNode* AParent)
+        : TSubNode(AParent, QString(), QString()) {}
     TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) override;
     TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane Kogo, TPITSkalaRodzajPowiazan Value) override;
     void UpdateForms() override;

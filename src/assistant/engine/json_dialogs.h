@@ -17,7 +17,8 @@ public:
     int _Release() override;
 
     bool ShowCreateSkalaRyczaltDialogResult() override { return false; }
-    uint8_t ShowConvertRozliczenieDialog(const QString& Text, bool OsobneEnabled, bool WspolneEnabled) override;
+    uint8_t ShowConvertRozliczenieDialog(const QString& Text, bool OsobneEnabled,
+                                         bool WspolneEnabled) override;
     bool ShowAcceptKraj(const QString& Text) override;
     uint8_t ShowDialogMantis0005234(const QString&) override { return 1; }
     void ShowOKDialog(const QString&) override {}

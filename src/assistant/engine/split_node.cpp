@@ -10,8 +10,7 @@ bool HasValue(const TIntfPtr<IDataTransferCurr>& pBox) {
     return pBox && !pBox->GetIsEmpty();
 }
 void Empty(const TIntfPtr<IDataTransferCurr>& pBox) {
-    if (pBox && !pBox->GetIsEmpty())
-        pBox->SetIsEmpty(true);
+    if (pBox && !pBox->GetIsEmpty()) pBox->SetIsEmpty(true);
 }
 // The return and its PIT/O.
 void Make(THZestaw* z, THolderClass pClass, TKogoDane pKogo, TPITSkalaRodzajPowiazan pSkala) {
@@ -27,10 +26,8 @@ void TPodzialKwot::UpdateForms() {
     auto* root = dynamic_cast<uAstSystem::TAsystent*>(GetAsystent());
     IDataTransferSet* set = z ? z->Zestaw() : nullptr;
     TDataTransferSet* s = z ? z->GetZestaw() : nullptr;
-    if (!set || !root || !s)
-        return;
-    if (s->Zestaw())
-        s->Zestaw()->GetNextModifedObject();
+    if (!set || !root || !s) return;
+    if (s->Zestaw()) s->Zestaw()->GetNextModifedObject();
     auto has = [z](THolderClass c, TKogoDane k) { return z->FHolder(c, k, false, 0, rp_Default) != nullptr; };
     const TEnumRodzajRozliczenia rr = z->RodzajRozliczenia();
     const bool spouses = rr == rroMalzonkowRazem || rr == rroMalzonkowOsobno;
@@ -41,8 +38,7 @@ void TPodzialKwot::UpdateForms() {
         if (has(THolderClass::THPIT11, kdPod) || has(THolderClass::THPIT40A11A, kdPod)) {
             if (HasValue(d36))
                 Make(z, THolderClass::THPITSkala, kdPod, root->RequiredSkalaType(kdPod, rp_PIT37));
-            if (HasValue(d28))
-                Make(z, THolderClass::THPIT28, kdPod, rp_Default);
+            if (HasValue(d28)) Make(z, THolderClass::THPIT28, kdPod, rp_Default);
         } else {
             Empty(d36);
             Empty(d28);
@@ -62,7 +58,6 @@ void TPodzialKwot::UpdateForms() {
             else
                 Make(z, THolderClass::THPITSkala, kdMal, root->RequiredSkalaType(kdMal, rp_PIT37));
         }
-        if (HasValue(d28))
-            Make(z, THolderClass::THPIT28, kdMal, rp_Default);
+        if (HasValue(d28)) Make(z, THolderClass::THPIT28, kdMal, rp_Default);
     }
 }

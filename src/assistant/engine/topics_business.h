@@ -82,7 +82,8 @@ protected:
     ~IPodatekZaplaconyZaGranicaCol() = default;
 };
 
-// ---------------------------------------------------------------- special branches of agricultural production
+// ---------------------------------------------------------------- special branches of agricultural
+// production
 
 class IDzialySpecjalneProdukcjiRolnej : public virtual IAsyNode {
 public:

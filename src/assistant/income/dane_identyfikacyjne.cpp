@@ -16,7 +16,7 @@ namespace dane_identyfikacyjne_cpp {
 using Ex2022::UPITClasses::TDaneIdentyfikacyjnePodatnika;
 // The person record's text boxes in the order of the item's text answers.
 QList<TFormNode*> TextBoxes(TDaneIdentyfikacyjnePodatnika* d) {
-    return {d->NrIdent, d->Nazwisko, d->PierwszeImie, d->Kraj,   d->Wojewodztwo, d->Powiat,
+    return {d->NrIdent, d->Nazwisko, d->PierwszeImie, d->Kraj,     d->Wojewodztwo, d->Powiat,
             d->Gmina,   d->Ulica,    d->NrDomu,       d->NrLokalu, d->Miejscowosc, d->KodPocztowy};
 }
 TDaneIdentyfikacyjnePodatnika* Dane(Ex2022::uPodatnicy::TCalcPodatnik* p) {
@@ -39,13 +39,15 @@ void TAsyDaneIdentyfikacyjne::InitNode() {
     auto text = [this](const char* t) {
         return NewAsyNode<uAstDaneIdentyfikacyjne::TAsyText>(this, QString(), QString::fromLatin1(t));
     };
-    auto yes = [this](const char* t) { return NewAsyNode<TAsyBoolean>(this, QString(), QString::fromLatin1(t)); };
+    auto yes = [this](const char* t) {
+        return NewAsyNode<TAsyBoolean>(this, QString(), QString::fromLatin1(t));
+    };
     FText[0] = text("NrIdent");
     FText[1] = text("Nazwisko");
     FText[2] = text("Imie");
     FDataUrodzenia = NewAsyNode<TAsyDate>(this, QString(), QStringLiteral("DataUrodzenia"));
-    const char* const adres[] = {"Kraj", "Wojewodztwo", "Powiat", "Gmina", "Ulica",
-                                 "NrDomu", "NrLokalu", "Miescowosc", "KodPocztowy"};
+    const char* const adres[] = {"Kraj",   "Wojewodztwo", "Powiat",     "Gmina",      "Ulica",
+                                 "NrDomu", "NrLokalu",    "Miescowosc", "KodPocztowy"};
     for (int i = 0; i < 9; ++i)
         FText[3 + i] = text(adres[i]);
     FUrzadSkarbowy = text("UrzadSkarbowy");
@@ -59,38 +61,37 @@ void TAsyDaneIdentyfikacyjne::InitNode() {
 }
 
 void* TAsyDaneIdentyfikacyjne::QueryIntf(const QUuid& IID) {
-    if (IID == IDaneIdentyfikacyjne::IID)
-        return static_cast<IDaneIdentyfikacyjne*>(this);
+    if (IID == IDaneIdentyfikacyjne::IID) return static_cast<IDaneIdentyfikacyjne*>(this);
     return TKogoNode::QueryIntf(IID);
 }
 
 void TAsyDaneIdentyfikacyjne::CheckErrors() {
     TKogoNode::CheckErrors();
-    if (KindOf(this) == rroMalzonkowRazem)
-        return;
+    if (KindOf(this) == rroMalzonkowRazem) return;
     if (FTenUrzad->GetValue())
         FTenUrzad->UserMessages()->Add(
-            QStringLiteral("Wybrano inny rodzaj rozliczenia niż \"Rozliczenie małżonków razem\" i jednocześnie "
-                           "zaznaczono \"Ten urząd wykaż na wspólnym rozliczeniu małżonków\" - popraw wprowadzone dane."),
+            QStringLiteral(
+                "Wybrano inny rodzaj rozliczenia niż \"Rozliczenie małżonków razem\" i jednocześnie "
+                "zaznaczono \"Ten urząd wykaż na wspólnym rozliczeniu małżonków\" - popraw wprowadzone "
+                "dane."),
             uAsyWeight::err_Mid);
     if (Kogo() == kdMal && FTakiSamAdres->GetValue())
         FTakiSamAdres->UserMessages()->Add(
-            QStringLiteral("Zaznaczono przełącznik dotyczący wspólnego PIT-36/PIT-37, a wybrano inny rodzaj rozliczenia "
-                           "niż małżonków razem."),
+            QStringLiteral(
+                "Zaznaczono przełącznik dotyczący wspólnego PIT-36/PIT-37, a wybrano inny rodzaj rozliczenia "
+                "niż małżonków razem."),
             uAsyWeight::err_Mid);
 }
 
 // ---------------------------------------------------------------- collection
 
 void* TAsyDaneIdentyfikacyjneCol::QueryIntf(const QUuid& IID) {
-    if (IID == IDaneIdentyfikacyjneCol::IID)
-        return static_cast<IDaneIdentyfikacyjneCol*>(this);
+    if (IID == IDaneIdentyfikacyjneCol::IID) return static_cast<IDaneIdentyfikacyjneCol*>(this);
     return TAsyCollection::QueryIntf(IID);
 }
 
 TIntfPtr<IDaneIdentyfikacyjne> TAsyDaneIdentyfikacyjneCol::Add(TKogoDane pKogo) {
-    if (TAsyDaneIdentyfikacyjne* i = ItemOf(pKogo))
-        return i;
+    if (TAsyDaneIdentyfikacyjne* i = ItemOf(pKogo)) return i;
     TRootNode* r = GetAsystent();
     return static_cast<TAsyDaneIdentyfikacyjne*>(AddNotified([&]() -> TSubNode* {
         auto* i = NewAsyNode<TAsyDaneIdentyfikacyjne>(this, pKogo);
@@ -102,11 +103,9 @@ TIntfPtr<IDaneIdentyfikacyjne> TAsyDaneIdentyfikacyjneCol::Add(TKogoDane pKogo) 
 }
 
 void TAsyDaneIdentyfikacyjneCol::AddItemFromJSON(const QJsonValue& Element) {
-    if (!Element.isObject())
-        return;
+    if (!Element.isObject()) return;
     const TKogoDane kogo = KogoFromJSON(Element);
-    if (kogo == kdUndef)
-        return;
+    if (kogo == kdUndef) return;
     TIntfPtr<IDaneIdentyfikacyjne> i = Add(kogo);
     AssignItemJSON(i.Get(), TJSONWrapper::QtValueText(Element));
 }
@@ -114,31 +113,26 @@ void TAsyDaneIdentyfikacyjneCol::AddItemFromJSON(const QJsonValue& Element) {
 Ex2022::uPodatnicy::TCalcPodatnik* TAsyDaneIdentyfikacyjneCol::Osoba(TKogoDane pKogo) const {
     THZestaw* z = GetHolder();
     TDataTransferSet* s = z ? z->GetZestaw() : nullptr;
-    if (!s || !s->Zestaw() || (pKogo != kdPod && pKogo != kdMal))
-        return nullptr;
+    if (!s || !s->Zestaw() || (pKogo != kdPod && pKogo != kdMal)) return nullptr;
     auto* p = dynamic_cast<Ex2022::uPodatnicy::TPodatnicy*>(s->Zestaw()->Podatnicy);
     return p ? p->Podatnik(pKogo) : nullptr;
 }
 
 TFormNode* TAsyDaneIdentyfikacyjneCol::FindPITD() const {
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return nullptr;
+    if (!z || !z->Zestaw()) return nullptr;
     for (int i = 0; i < z->Count(); ++i)
         if (THolder* h = z->Item(i)->FHolder(THolderClass::THPITD, kdUndef, false, 0, rp_Default))
-            if (auto* f = dynamic_cast<TPITD*>(h->Form()))
-                return f;
+            if (auto* f = dynamic_cast<TPITD*>(h->Form())) return f;
     return nullptr;
 }
 
 TFormNode* TAsyDaneIdentyfikacyjneCol::FindPITO(TKogoDane pKogo) const {
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return nullptr;
+    if (!z || !z->Zestaw()) return nullptr;
     for (int i = 0; i < z->Count(); ++i)
         if (THolder* h = z->Item(i)->FHolder(THolderClass::THPITO, kdUndef, false, 0, rp_Default))
-            if (auto* f = dynamic_cast<TPITO*>(h->Form()); f && f->GetKogoDane() == pKogo)
-                return f;
+            if (auto* f = dynamic_cast<TPITO*>(h->Form()); f && f->GetKogoDane() == pKogo) return f;
     return nullptr;
 }
 
@@ -173,8 +167,7 @@ void TAsyDaneIdentyfikacyjneCol::UpdateForms_Direct() {
 
 bool TAsyDaneIdentyfikacyjneCol::HasPersonData(TKogoDane pKogo) const {
     Ex2022::uPodatnicy::TCalcPodatnik* p = Osoba(pKogo);
-    if (!p)
-        return false;
+    if (!p) return false;
     if (pKogo == kdMal)
         if (auto* d = Dane(Osoba(kdPod)); d && d->PodatnikBezMalzonek && d->PodatnikBezMalzonek->GetValue())
             return false;
@@ -193,8 +186,7 @@ bool TAsyDaneIdentyfikacyjneCol::HasPersonData(TKogoDane pKogo) const {
 
 bool TAsyDaneIdentyfikacyjneCol::HasAnnexPersonData(TKogoDane pKogo) const {
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return false;
+    if (!z || !z->Zestaw()) return false;
     for (int i = 0; i < z->Count(); ++i) {
         THolder* h = z->Item(i);
         if (THolder* o = h->FHolder(THolderClass::THPITO, kdUndef, false, 0, rp_Default))
@@ -203,7 +195,8 @@ bool TAsyDaneIdentyfikacyjneCol::HasAnnexPersonData(TKogoDane pKogo) const {
                     return true;
         if (THolder* o = h->FHolder(THolderClass::THPITD, kdUndef, false, 0, rp_Default))
             if (auto* f = dynamic_cast<TPITD*>(o->Form()); f && f->PITD_DaneIdentyfikacyjneMalzonkow)
-                if (auto* d = f->PITD_DaneIdentyfikacyjneMalzonkow->DaneIdentyfikacyjneOsoby(pKogo); d && !d->GetDeepNull())
+                if (auto* d = f->PITD_DaneIdentyfikacyjneMalzonkow->DaneIdentyfikacyjneOsoby(pKogo);
+                    d && !d->GetDeepNull())
                     return true;
     }
     return false;
@@ -212,12 +205,10 @@ bool TAsyDaneIdentyfikacyjneCol::HasAnnexPersonData(TKogoDane pKogo) const {
 void TAsyDaneIdentyfikacyjneCol::UpdatePerson(TKogoDane pKogo) {
     TAsyDaneIdentyfikacyjne* i = ItemOf(pKogo);
     if (!i) {
-        if (!HasPersonData(pKogo) && !HasAnnexPersonData(pKogo))
-            return;
+        if (!HasPersonData(pKogo) && !HasAnnexPersonData(pKogo)) return;
         Add(pKogo);
         i = ItemOf(pKogo);
-        if (!i)
-            return;
+        if (!i) return;
     }
     Ex2022::uPodatnicy::TCalcPodatnik* p = Osoba(pKogo);
     if (auto* d = Dane(p)) {
@@ -237,8 +228,7 @@ void TAsyDaneIdentyfikacyjneCol::UpdatePerson(TKogoDane pKogo) {
         Read(i->FBrakWspolnMajatkow, d->BrakWspolnMajatkow);
         Read(i->FTakiSamAdres, d->AdresZamieszMalzonkTakiSamJakPodatn);
     }
-    if (auto* pitd = dynamic_cast<TPITD*>(FindPITD()))
-        Read(i->FSeparacja, pitd->PITD_OrzeczenieSeparacji);
+    if (auto* pitd = dynamic_cast<TPITD*>(FindPITD())) Read(i->FSeparacja, pitd->PITD_OrzeczenieSeparacji);
     if (auto* pito = dynamic_cast<TPITO*>(FindPITO(pKogo)))
         Read(i->FBezMalzonkaNaPITO, pito->PITO_NieWypelniamDanychMalzonkaNaPITO);
     // A deceased spouse's address is not given: one message, on the first filled part.
@@ -246,7 +236,8 @@ void TAsyDaneIdentyfikacyjneCol::UpdatePerson(TKogoDane pKogo) {
         for (int t = 3; t < 12; ++t)
             if (!i->FText[t]->GetAsVariant().toString().isEmpty()) {
                 i->FText[t]->UserMessages()->Add(
-                    QStringLiteral("Danych dotyczących adresu zmarłego małżonka nie podaje się - popraw dane."),
+                    QStringLiteral(
+                        "Danych dotyczących adresu zmarłego małżonka nie podaje się - popraw dane."),
                     uAsyWeight::err_High);
                 break;
             }

@@ -67,7 +67,8 @@ class TAsyDaneIdentyfikacyjneCol : public TAsyCollection,
                                    public IDaneIdentyfikacyjneDirect {
 public:
     explicit TAsyDaneIdentyfikacyjneCol(TSysNode* AParent)
-        : TAsyCollection(AParent, QStringLiteral("Dane identyfikacyjne"), QStringLiteral("DaneIdentyfikacyjne")) {}
+        : TAsyCollection(AParent, QStringLiteral("Dane identyfikacyjne"),
+                         QStringLiteral("DaneIdentyfikacyjne")) {}
     TIntfPtr<IDaneIdentyfikacyjne> Add(TKogoDane pKogo) override;
     TAsyDaneIdentyfikacyjne* ItemOf(TKogoDane pKogo) const {
         return static_cast<TAsyDaneIdentyfikacyjne*>(GetItemByKogo(pKogo));

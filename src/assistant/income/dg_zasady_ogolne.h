@@ -72,7 +72,8 @@ public:
     TAsyBoolean *FIgnorujUdzialProcentPrzych = nullptr, *FIgnorujUdzialProcentKoszty = nullptr;
     uAstSystem::TAsyText *FNazwaSpolki = nullptr, *FIdentyfikatorPodatkowy = nullptr;
     TAsyFloat* FUdzial = nullptr;
-    TAsyCurrency *FPrzychodSpolki = nullptr, *FKosztySpolki = nullptr, *FDochodSpolki = nullptr, *FStrataSpolki = nullptr;
+    TAsyCurrency *FPrzychodSpolki = nullptr, *FKosztySpolki = nullptr, *FDochodSpolki = nullptr,
+                 *FStrataSpolki = nullptr;
     TAsyCurrency* FSkladki = nullptr;
 
 protected:
@@ -87,7 +88,9 @@ private:
     void PytajOAktualizacje();
 };
 
-class TDzialGospZasadyOgolneCol : public TIncomeCol, public virtual IDzialGospZasadyOgolneCol, public IDochodyLiniowkaData {
+class TDzialGospZasadyOgolneCol : public TIncomeCol,
+                                  public virtual IDzialGospZasadyOgolneCol,
+                                  public IDochodyLiniowkaData {
 public:
     explicit TDzialGospZasadyOgolneCol(TSysNode* AParent)
         : TIncomeCol(AParent, QStringLiteral("ZP: DG (zasady ogolne)"), QStringLiteral("DGZasadyOgolne")) {}
@@ -117,12 +120,14 @@ private:
     void UpdateFormsPITB(TKogoDane pKogo);
     void UpdateFormsPITZGProporcja(TKogoDane pKogo);
     void UpdateFormsPITZGProgresja(TKogoDane pKogo);
-    TPITB_DaneDotyczaceDzialalnosciGospodarczej* FindPITBSectionDG(THolder* pReturn, TKogoDane pKogo, bool pFirstPass);
-    TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* FindPITBSectionSpolka(
-        THolder* pReturn, TKogoDane pKogo, TDzialGospZasadyOgolne* pItem, bool pFirstPass);
-    void WriteDG(TDzialGospZasadyOgolne* pItem, TPITB_DaneDotyczaceDzialalnosciGospodarczej* pSekcja, THolder* pReturn);
-    void WriteSpolka(TDzialGospZasadyOgolne* pItem, TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* pSekcja,
-                     THolder* pReturn);
+    TPITB_DaneDotyczaceDzialalnosciGospodarczej* FindPITBSectionDG(THolder* pReturn, TKogoDane pKogo,
+                                                                   bool pFirstPass);
+    TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce*
+    FindPITBSectionSpolka(THolder* pReturn, TKogoDane pKogo, TDzialGospZasadyOgolne* pItem, bool pFirstPass);
+    void WriteDG(TDzialGospZasadyOgolne* pItem, TPITB_DaneDotyczaceDzialalnosciGospodarczej* pSekcja,
+                 THolder* pReturn);
+    void WriteSpolka(TDzialGospZasadyOgolne* pItem,
+                     TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* pSekcja, THolder* pReturn);
     TPITZG* FindPITZGKraj(const QString& pKraj, TKogoDane pKogo, THolder* pReturn);
     TPITZG* FindPITZGProgresja(const QString& pKraj, TKogoDane pKogo, THolder* pReturn);
     void ReconstructPITB(THolder* pHolder, TKogoDane pKogo, bool pLiniowka);
@@ -143,6 +148,7 @@ void AddAmount(TAsyCurrency* pField, TAsyCurrency* pFrom);
 TEnumRodzajRozliczenia RodzajZLiniowymi(TEnumRodzajRozliczenia pKind, bool pMalzonek, bool pLiniowe);
 // The returns a rebuild reads, with the person of each: a PIT-36L for its person (pLiniowka), the
 // taxpayer's scale return of a joint settlement for both persons, any other return for its own person.
-void ForEachReturnPerson(THZestaw* pZestaw, const std::function<void(THolder*, TKogoDane, bool pLiniowka)>& pDo);
+void ForEachReturnPerson(THZestaw* pZestaw,
+                         const std::function<void(THolder*, TKogoDane, bool pLiniowka)>& pDo);
 
 TAsyCollection* MakeDzialGospZasadyOgolneCol(TSysNode* pRoot);

@@ -9,19 +9,20 @@
 namespace dzialalnosc_osobista_cpp {
 // The person's boxes on the return, domestic parts.
 struct TKrajowe {
-    TFormNode *Przychod = nullptr, *Koszty2 = nullptr, *Koszty7 = nullptr, *Koszty9 = nullptr, *Dochod = nullptr,
-              *Strata = nullptr, *PrzychUmZlec = nullptr, *KosztyUmZlec = nullptr, *Zaliczka = nullptr;
+    TFormNode *Przychod = nullptr, *Koszty2 = nullptr, *Koszty7 = nullptr, *Koszty9 = nullptr,
+              *Dochod = nullptr, *Strata = nullptr, *PrzychUmZlec = nullptr, *KosztyUmZlec = nullptr,
+              *Zaliczka = nullptr;
     TDochodyIloscPodmArt13 *Ilosc7 = nullptr, *Ilosc9 = nullptr;
 };
 TKrajowe Krajowe(TPIT36PIT37_DzialOsob* d) {
     TKrajowe k;
-    if (!d)
-        return k;
+    if (!d) return k;
     if (d->PIT36PIT37_PrzychDzialOsob)
         k.Przychod = d->PIT36PIT37_PrzychDzialOsob->PIT36PIT37_ppKrajPrzychDzialOsob;
     if (TPIT36PIT37_KosztyDzialOsob* c = d->PIT36PIT37_KosztyDzialOsob) {
         if (c->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8)
-            k.Koszty2 = c->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwKraj;
+            k.Koszty2 = c->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8
+                            ->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwKraj;
         if (c->PIT36_ppKosztyDzialOsob_Art13Pkt7) {
             k.Koszty7 = c->PIT36_ppKosztyDzialOsob_Art13Pkt7->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj;
             k.Ilosc7 = c->PIT36_ppKosztyDzialOsob_Art13Pkt7->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm;
@@ -34,22 +35,23 @@ TKrajowe Krajowe(TPIT36PIT37_DzialOsob* d) {
     k.Dochod = d->PIT36PIT37_DochodDzialOsob;
     k.Strata = d->PIT36PIT37_StrataDzialOsob;
     if (d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8)
-        k.PrzychUmZlec = d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->PIT36PIT37_ppKrajPrzychDzialOsobUmZlecArt13Pkt8;
+        k.PrzychUmZlec =
+            d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->PIT36PIT37_ppKrajPrzychDzialOsobUmZlecArt13Pkt8;
     if (d->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8)
-        k.KosztyUmZlec = d->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8->PIT36PIT37_ppKrajKosztyDzialOsobUmZlecArt13Pkt8;
+        k.KosztyUmZlec =
+            d->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8->PIT36PIT37_ppKrajKosztyDzialOsobUmZlecArt13Pkt8;
     k.Zaliczka = d->PIT36PIT37_ZalDzialOsob;
     return k;
 }
 TPIT36PIT37_DzialOsob* DzialOsoba(TPITSkala* s, TKogoDane k, bool pPozycja) {
-    if (!s->DochodyDzialOsob)
-        return nullptr;
+    if (!s->DochodyDzialOsob) return nullptr;
     return pPozycja ? s->DochodyDzialOsob->GetDochody(k) : s->DochodyDzialOsob->DochodyOsoby(k);
 }
 TPITZG_DochodDzialOsob* Kolumna(TPITZG* zg, bool pProgresja) {
     TPITZG_DzialOsob* d = zg && zg->PIT36 ? zg->PIT36->DzialOsob : nullptr;
-    if (!d)
-        return nullptr;
-    return pProgresja ? static_cast<TPITZG_DochodDzialOsob*>(d->PITZG_ADochodDzialOsob) : d->PITZG_BDochodDzialOsob;
+    if (!d) return nullptr;
+    return pProgresja ? static_cast<TPITZG_DochodDzialOsob*>(d->PITZG_ADochodDzialOsob)
+                      : d->PITZG_BDochodDzialOsob;
 }
 TEnumItem* Opcja(TPFEnum* c, int i) {
     return c && c->EnumCount() > i ? c->GetItems(i) : nullptr;
@@ -76,8 +78,7 @@ void TDzialalnoscOsobista::InitNode() {
 }
 
 void* TDzialalnoscOsobista::QueryIntf(const QUuid& IID) {
-    if (IID == IDzialalnoscOsobista::IID)
-        return static_cast<IDzialalnoscOsobista*>(this);
+    if (IID == IDzialalnoscOsobista::IID) return static_cast<IDzialalnoscOsobista*>(this);
     return TIncomeItem::QueryIntf(IID);
 }
 
@@ -98,8 +99,7 @@ void TDzialalnoscOsobistaPolska::InitNode() {
 }
 
 void* TDzialalnoscOsobistaPolska::QueryIntf(const QUuid& IID) {
-    if (IID == IDzialalnoscOsobistaPolska::IID)
-        return static_cast<IDzialalnoscOsobistaPolska*>(this);
+    if (IID == IDzialalnoscOsobistaPolska::IID) return static_cast<IDzialalnoscOsobistaPolska*>(this);
     return TDzialalnoscOsobista::QueryIntf(IID);
 }
 
@@ -112,22 +112,19 @@ void TDzialalnoscOsobistaZagranica::InitNode() {
 }
 
 void* TDzialalnoscOsobistaZagranica::QueryIntf(const QUuid& IID) {
-    if (IID == IDzialalnoscOsobistaZagranica::IID)
-        return static_cast<IDzialalnoscOsobistaZagranica*>(this);
+    if (IID == IDzialalnoscOsobistaZagranica::IID) return static_cast<IDzialalnoscOsobistaZagranica*>(this);
     return TDzialalnoscOsobista::QueryIntf(IID);
 }
 
 // ---------------------------------------------------------------- collection
 
 void* TDzialalnoscOsobistaCol::QueryIntf(const QUuid& IID) {
-    if (IID == IDzialalnoscOsobistaCol::IID)
-        return static_cast<IDzialalnoscOsobistaCol*>(this);
+    if (IID == IDzialalnoscOsobistaCol::IID) return static_cast<IDzialalnoscOsobistaCol*>(this);
     return TIncomeCol::QueryIntf(IID);
 }
 
 TIncomeItem* TDzialalnoscOsobistaCol::MakeItem(bool pPolska, TKogoDane pKogo) {
-    if (pPolska)
-        return NewAsyNode<TDzialalnoscOsobistaPolska>(this, pKogo);
+    if (pPolska) return NewAsyNode<TDzialalnoscOsobistaPolska>(this, pKogo);
     return NewAsyNode<TDzialalnoscOsobistaZagranica>(this, pKogo);
 }
 
@@ -147,12 +144,12 @@ void TDzialalnoscOsobistaCol::WritePolska(TIncomeItem* pItem, TPITSkala* pSkala,
     Write(i->FKosztyArt2, k.Koszty2);
     Write(i->FKosztyArt7, k.Koszty7);
     if (k.Ilosc7)
-        WritePair(i->FJeden[1], k.Ilosc7->ZJednegoStosunkuPrawnego, i->FWiele[1], k.Ilosc7->ZKilkuStosunkowPrawnych,
-                  i->Initialized());
+        WritePair(i->FJeden[1], k.Ilosc7->ZJednegoStosunkuPrawnego, i->FWiele[1],
+                  k.Ilosc7->ZKilkuStosunkowPrawnych, i->Initialized());
     Write(i->FKosztyArt9, k.Koszty9);
     if (k.Ilosc9)
-        WritePair(i->FJeden[2], k.Ilosc9->ZJednegoStosunkuPrawnego, i->FWiele[2], k.Ilosc9->ZKilkuStosunkowPrawnych,
-                  i->Initialized());
+        WritePair(i->FJeden[2], k.Ilosc9->ZJednegoStosunkuPrawnego, i->FWiele[2],
+                  k.Ilosc9->ZKilkuStosunkowPrawnych, i->Initialized());
     Write(i->FDochod, k.Dochod);
     Write(i->FStrata, k.Strata);
     Write(i->FPrzychUmZlec, k.PrzychUmZlec);
@@ -167,14 +164,11 @@ void TDzialalnoscOsobistaCol::WriteZagranica(TIncomeItem* pItem, THolder* pRetur
     TPITZG* zg = FindPITZG(pReturn, i, pKogo, [&](TPITZG* z) {
         return (progresja || proporcja) && NoUserData(Kolumna(z, progresja));
     });
-    if (!zg)
-        return;
+    if (!zg) return;
     WriteKraj(i, zg);
-    if (!progresja && !proporcja)
-        return;
+    if (!progresja && !proporcja) return;
     TPITZG_DochodDzialOsob* c = Kolumna(zg, progresja);
-    if (!c)
-        return;
+    if (!c) return;
     Write(i->FPrzychod, c->PrzychDzialOsob);
     Write(i->FKosztyArt2, c->Art13Pkt2iOd4Do6i8Kw);
     Write(i->FKosztyArt7, c->Art13Pkt7Kw);
@@ -183,8 +177,7 @@ void TDzialalnoscOsobistaCol::WriteZagranica(TIncomeItem* pItem, THolder* pRetur
     Write(i->FKosztyArt9, c->Art13Pkt9Kw);
     WritePair(i->FJeden[2], Opcja(c->Art13Pkt9IloscPodm, 0), i->FWiele[2], Opcja(c->Art13Pkt9IloscPodm, 1),
               i->FWiele[2]->Initialized());
-    if (!progresja && zg->PIT36->DzialOsob)
-        Write(i->FPodatek, zg->PIT36->DzialOsob->PITZG_BPodatekDzialOsob);
+    if (!progresja && zg->PIT36->DzialOsob) Write(i->FPodatek, zg->PIT36->DzialOsob->PITZG_BPodatekDzialOsob);
     Write(i->FPrzychUmZlec, c->PrzychDzialOsobUmZlecArt13Pkt8);
     Write(i->FKosztyUmZlec, c->KosztyDzialOsobUmZlecArt13Pkt8);
 }
@@ -199,13 +192,15 @@ void TDzialalnoscOsobistaCol::ClearForms() {
                 if (TPIT36PIT37_KosztyDzialOsob* c = d->PIT36PIT37_KosztyDzialOsob) {
                     EmptyBox(c);
                     if (auto* g = c->PIT36_ppKosztyDzialOsob_Art13Pkt7) {
-                        for (TFormNode* n : {g->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj, g->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr,
+                        for (TFormNode* n : {g->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj,
+                                             g->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr,
                                              g->PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw})
                             EmptyBox(n);
                         EmptyBox(g->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm);
                     }
                     if (auto* g = c->PIT36_ppKosztyDzialOsob_Art13Pkt9) {
-                        for (TFormNode* n : {g->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj, g->PIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr,
+                        for (TFormNode* n : {g->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj,
+                                             g->PIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr,
                                              g->PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw})
                             EmptyBox(n);
                         EmptyBox(g->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm);
@@ -217,7 +212,8 @@ void TDzialalnoscOsobistaCol::ClearForms() {
                             EmptyBox(n);
                 }
                 EmptyBox(d->PIT36PIT37_ZalDzialOsob);
-                // A deleted item's income, loss and mandate contracts go too; each pass writes the rest again.
+                // A deleted item's income, loss and mandate contracts go too; each pass writes the rest
+                // again.
                 EmptyBox(d->PIT36PIT37_DochodDzialOsob);
                 EmptyBox(d->PIT36PIT37_StrataDzialOsob);
                 DeepEmptyBox(d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8);
@@ -225,8 +221,7 @@ void TDzialalnoscOsobistaCol::ClearForms() {
             }
             for (TPITZG* zg : ZalacznikiZG(s, pos)) {
                 EmptyBox(zg->Panstwo);
-                if (zg->PIT36)
-                    DeepEmptyBox(zg->PIT36->DzialOsob);
+                if (zg->PIT36) DeepEmptyBox(zg->PIT36->DzialOsob);
             }
         }
     });
@@ -235,12 +230,11 @@ void TDzialalnoscOsobistaCol::ClearForms() {
 void TDzialalnoscOsobistaCol::ReconstructPolska(TPITSkala* pSkala, TKogoDane pPozycja, TKogoDane pKogo) {
     using namespace dzialalnosc_osobista_cpp;
     const TKrajowe k = Krajowe(DzialOsoba(pSkala, pPozycja, true));
-    if (EmptyForAsy(k.Przychod) && EmptyForAsy(k.Koszty2) && EmptyForAsy(k.Koszty7) && EmptyForAsy(k.Koszty9) &&
-        EmptyForAsy(k.PrzychUmZlec) && EmptyForAsy(k.KosztyUmZlec))
+    if (EmptyForAsy(k.Przychod) && EmptyForAsy(k.Koszty2) && EmptyForAsy(k.Koszty7) &&
+        EmptyForAsy(k.Koszty9) && EmptyForAsy(k.PrzychUmZlec) && EmptyForAsy(k.KosztyUmZlec))
         return;
     auto* i = dynamic_cast<TDzialalnoscOsobistaPolska*>(AddItem(true, pKogo));
-    if (!i)
-        return;
+    if (!i) return;
     Read(i->FPrzychod, k.Przychod);
     Read(i->FKosztyArt2, k.Koszty2);
     Read(i->FKosztyArt7, k.Koszty7);
@@ -265,16 +259,16 @@ void TDzialalnoscOsobistaCol::ReconstructZagranica(TPITSkala* pSkala, TKogoDane 
     for (TPITZG* zg : ZalacznikiZG(pSkala, pPozycja))
         for (bool progresja : {true, false}) {
             TPITZG_DochodDzialOsob* c = Kolumna(zg, progresja);
-            if (!c)
-                continue;
-            TFormNode* podatek = !progresja && zg->PIT36->DzialOsob ? zg->PIT36->DzialOsob->PITZG_BPodatekDzialOsob : nullptr;
-            if (EmptyForAsy(c->PrzychDzialOsob) && EmptyForAsy(c->Art13Pkt2iOd4Do6i8Kw) && EmptyForAsy(c->Art13Pkt7Kw) &&
-                EmptyForAsy(c->Art13Pkt9Kw) && EmptyForAsy(c->PrzychDzialOsobUmZlecArt13Pkt8) &&
+            if (!c) continue;
+            TFormNode* podatek =
+                !progresja && zg->PIT36->DzialOsob ? zg->PIT36->DzialOsob->PITZG_BPodatekDzialOsob : nullptr;
+            if (EmptyForAsy(c->PrzychDzialOsob) && EmptyForAsy(c->Art13Pkt2iOd4Do6i8Kw) &&
+                EmptyForAsy(c->Art13Pkt7Kw) && EmptyForAsy(c->Art13Pkt9Kw) &&
+                EmptyForAsy(c->PrzychDzialOsobUmZlecArt13Pkt8) &&
                 EmptyForAsy(c->KosztyDzialOsobUmZlecArt13Pkt8) && (!podatek || podatek->GetEmpty()))
                 continue;
             auto* i = static_cast<TDzialalnoscOsobistaZagranica*>(AddZagranicaFromZG(zg, pKogo, progresja));
-            if (!i)
-                continue;
+            if (!i) continue;
             Read(i->FPrzychod, c->PrzychDzialOsob);
             Read(i->FKosztyArt2, c->Art13Pkt2iOd4Do6i8Kw);
             Read(i->FKosztyArt7, c->Art13Pkt7Kw);

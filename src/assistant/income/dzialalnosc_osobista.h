@@ -49,7 +49,8 @@ protected:
     void* QueryIntf(const QUuid& IID) override;
 };
 
-class TDzialalnoscOsobistaZagranica : public TDzialalnoscOsobista, public virtual IDzialalnoscOsobistaZagranica {
+class TDzialalnoscOsobistaZagranica : public TDzialalnoscOsobista,
+                                      public virtual IDzialalnoscOsobistaZagranica {
 public:
     TDzialalnoscOsobistaZagranica(TSysNode* AParent, TKogoDane AKogo)
         : TDzialalnoscOsobista(AParent, QStringLiteral("TDzialalnoscOsobistaZagranica"), AKogo, false) {}
@@ -69,7 +70,8 @@ protected:
 class TDzialalnoscOsobistaCol : public TIncomeCol, public virtual IDzialalnoscOsobistaCol {
 public:
     explicit TDzialalnoscOsobistaCol(TSysNode* AParent)
-        : TIncomeCol(AParent, QStringLiteral("ZP: Dzialalnosc osobista"), QStringLiteral("DzialalnoscOsobista")) {}
+        : TIncomeCol(AParent, QStringLiteral("ZP: Dzialalnosc osobista"),
+                     QStringLiteral("DzialalnoscOsobista")) {}
     TIntfPtr<IDzialalnoscOsobistaPolska> AddPolska(TKogoDane pKogo) override;
     TIntfPtr<IDzialalnoscOsobistaZagranica> AddZagranica(TKogoDane pKogo) override;
     bool HasData(TKogoDane pKogo) override { return HasDataOf(pKogo); }

@@ -13,13 +13,15 @@ TPITDS* DSOf(THolder* h) {
     return h ? dynamic_cast<TPITDS*>(h->Form()) : nullptr;
 }
 TPITDS_DaneDotyczaceDSPRIndywid* Indywid(TPITDS* ds, int n) {
-    TPITDS_DaneDotyczaceDSPRIndywid* s[] = {ds->PITDS_DaneDotyczaceDSPRIndywid_1, ds->PITDS_DaneDotyczaceDSPRIndywid_2,
-                                           ds->PITDS_DaneDotyczaceDSPRIndywid_3};
+    TPITDS_DaneDotyczaceDSPRIndywid* s[] = {ds->PITDS_DaneDotyczaceDSPRIndywid_1,
+                                            ds->PITDS_DaneDotyczaceDSPRIndywid_2,
+                                            ds->PITDS_DaneDotyczaceDSPRIndywid_3};
     return s[n];
 }
 TPITDS_DaneDotyczaceDSPRWspolLubSp* Wspol(TPITDS* ds, int n) {
-    TPITDS_DaneDotyczaceDSPRWspolLubSp* s[] = {ds->PITDS_DaneDotyczaceDSPRWspolLubSp_1, ds->PITDS_DaneDotyczaceDSPRWspolLubSp_2,
-                                              ds->PITDS_DaneDotyczaceDSPRWspolLubSp_3};
+    TPITDS_DaneDotyczaceDSPRWspolLubSp* s[] = {ds->PITDS_DaneDotyczaceDSPRWspolLubSp_1,
+                                               ds->PITDS_DaneDotyczaceDSPRWspolLubSp_2,
+                                               ds->PITDS_DaneDotyczaceDSPRWspolLubSp_3};
     return s[n];
 }
 bool MaTekst(TFormNode* n) {
@@ -40,8 +42,7 @@ TFormNode* PrzychodBezKsiag(TPITSkala* s, TKogoDane pKogo, bool pPozycja) {
 // An element names only its person; one without it is skipped.
 void AddKogoFromJSON(TIncomeCol* pCol, const QJsonValue& pElement) {
     const TKogoDane kogo = KogoFromJSON(pElement);
-    if (kogo == kdUndef)
-        return;
+    if (kogo == kdUndef) return;
     if (TIncomeItem* i = pCol->AddItem(true, kogo))
         TAsyNode::AssignItemJSON(i, TJSONWrapper::QtValueText(pElement));
 }
@@ -86,25 +87,29 @@ void TDzialySpecjalneProdukcjiRolnej::ChangedPairs(TSysNode* Node) {
 }
 
 bool TDzialySpecjalneProdukcjiRolnej::KeepsOwnAnswer(TAsyField* pField) {
-    return pField == FFormaOpodatSkala || pField == FFormaOpodatLiniowka || pField == FDzialalnoscJednoosobowa ||
-           pField == FDzialalnoscSpolka;
+    return pField == FFormaOpodatSkala || pField == FFormaOpodatLiniowka ||
+           pField == FDzialalnoscJednoosobowa || pField == FDzialalnoscSpolka;
 }
 
 void TDzialySpecjalneProdukcjiRolnej::CheckErrors() {
     TKogoNode::CheckErrors();
     if (CheckAllErrorsOn(this)) {
         if (!Skala() && !Liniowka())
-            FFormaOpodatSkala->UserMessages()->Add(QStringLiteral("Nie wybrano formy opodatkowania."), uAsyWeight::err_Mid);
+            FFormaOpodatSkala->UserMessages()->Add(QStringLiteral("Nie wybrano formy opodatkowania."),
+                                                   uAsyWeight::err_Mid);
         if (!Jednoosobowa() && !Spolka())
-            FDzialalnoscJednoosobowa->UserMessages()->Add(QStringLiteral("Nie wybrano formy działalności gospodarczej."),
-                                                           uAsyWeight::err_Mid);
+            FDzialalnoscJednoosobowa->UserMessages()->Add(
+                QStringLiteral("Nie wybrano formy działalności gospodarczej."), uAsyWeight::err_Mid);
     }
     if (Kogo() == kdMal && Liniowka() && MalzonekZmarl(this))
         FFormaOpodatLiniowka->UserMessages()->Add(
-            QStringLiteral("Określono, że małżonek zmarł w trakcie %1 r. lub po upływie %1 r. przed złożeniem zeznania "
-                           "podatkowego i utworzono moduł \"##NazwaFormatkiAsystent##\" z zaznaczeniem \"podatek liniowy\" - "
-                           "za osobę zmarłą nie składa się do urzędu skarbowego jej odrębnych zeznań. Usuń dane trafiające "
-                           "na odrębne zeznania lub zmień na \"skala podatkowa\".")
+            QStringLiteral(
+                "Określono, że małżonek zmarł w trakcie %1 r. lub po upływie %1 r. przed złożeniem zeznania "
+                "podatkowego i utworzono moduł \"##NazwaFormatkiAsystent##\" z zaznaczeniem \"podatek "
+                "liniowy\" - "
+                "za osobę zmarłą nie składa się do urzędu skarbowego jej odrębnych zeznań. Usuń dane "
+                "trafiające "
+                "na odrębne zeznania lub zmień na \"skala podatkowa\".")
                 .arg(2022),
             uAsyWeight::err_Mid);
 }
@@ -140,33 +145,28 @@ void TDzialySpecjalneProdukcjiRolnejCol::AddItemFromJSON(const QJsonValue& Eleme
 bool TDzialySpecjalneProdukcjiRolnejCol::HasLiniowkaKwoty(TKogoDane pKogo) {
     for (TSubNode* s : FItems) {
         auto* d = static_cast<TDzialySpecjalneProdukcjiRolnej*>(s);
-        if (d->Kogo() != pKogo || !d->Liniowka())
-            continue;
+        if (d->Kogo() != pKogo || !d->Liniowka()) continue;
         int64_t suma = 0;
-        for (TAsyCurrency* f : {d->FPrzychod, d->FKoszty, d->FDochodStrata, d->FPrzychodSpolki, d->FKosztySpolki,
-                                d->FDochodStrataSpolki})
-            if (std::optional<Currency> a = f->Amount())
-                suma += a->Raw;
-        if (suma > 0)
-            return true;
+        for (TAsyCurrency* f : {d->FPrzychod, d->FKoszty, d->FDochodStrata, d->FPrzychodSpolki,
+                                d->FKosztySpolki, d->FDochodStrataSpolki})
+            if (std::optional<Currency> a = f->Amount()) suma += a->Raw;
+        if (suma > 0) return true;
     }
     return false;
 }
 
-TEnumRodzajRozliczenia TDzialySpecjalneProdukcjiRolnejCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) {
+TEnumRodzajRozliczenia
+TDzialySpecjalneProdukcjiRolnejCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) {
     const bool a = HasLiniowkaKwoty(kdPod), s = HasLiniowkaKwoty(kdMal), m = HasItemOf(kdMal, true, true);
-    if (Kind != rroMalzonkowOsobno && m && (a || s))
-        return rroMalzonkowOsobno;
-    if (Kind != rroMalzonkowRazem && Kind != rroMalzonkowOsobno && !m && a)
-        return rroPodatnika;
-    if (Kind != rroMalzonkowOsobno && m)
-        return rroMalzonkowRazem;
-    if ((Kind == rroMalzonkowRazem && a) || s)
-        return rroMalzonkowOsobno;
+    if (Kind != rroMalzonkowOsobno && m && (a || s)) return rroMalzonkowOsobno;
+    if (Kind != rroMalzonkowRazem && Kind != rroMalzonkowOsobno && !m && a) return rroPodatnika;
+    if (Kind != rroMalzonkowOsobno && m) return rroMalzonkowRazem;
+    if ((Kind == rroMalzonkowRazem && a) || s) return rroMalzonkowOsobno;
     return Kind;
 }
 
-TPITSkalaRodzajPowiazan TDzialySpecjalneProdukcjiRolnejCol::RequiredSkalaType(TKogoDane Kogo, TPITSkalaRodzajPowiazan Value) {
+TPITSkalaRodzajPowiazan TDzialySpecjalneProdukcjiRolnejCol::RequiredSkalaType(TKogoDane Kogo,
+                                                                              TPITSkalaRodzajPowiazan Value) {
     if (KindOf(this) == rroMalzonkowRazem)
         return HasData(kdPod, false) || HasData(kdMal, false) ? rp_PIT36 : Value;
     return HasData(Kogo, false) ? rp_PIT36 : Value;
@@ -180,8 +180,7 @@ void TDzialySpecjalneProdukcjiRolnejCol::UpdateForms() {
 void TDzialySpecjalneProdukcjiRolnejCol::UpdateFormsKogo(TKogoDane pKogo) {
     using namespace dzialy_produkcji_rolnej_cpp;
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     // Scale alone, scale partnership, linear alone, linear partnership.
     int licznik[4] = {-1, -1, -1, -1};
     for (TSubNode* s : std::vector<TSubNode*>(FItems)) {
@@ -190,17 +189,16 @@ void TDzialySpecjalneProdukcjiRolnejCol::UpdateFormsKogo(TKogoDane pKogo) {
             continue;
         THolder* ret = nullptr;
         if (d->Skala()) {
-            const TKogoDane owner = pKogo == kdMal && z->RodzajRozliczenia() == rroMalzonkowRazem ? kdPod : pKogo;
+            const TKogoDane owner =
+                pKogo == kdMal && z->RodzajRozliczenia() == rroMalzonkowRazem ? kdPod : pKogo;
             ret = z->FHolder(THolderClass::THPITSkala, owner, true, 0, RootSkalaType(this, owner, rp_PIT36));
         } else {
             ret = z->FHolder(THolderClass::THPIT36L, pKogo, true, 0, rp_Default);
         }
-        if (!ret)
-            continue;
+        if (!ret) continue;
         const int n = ++licznik[(d->Liniowka() ? 2 : 0) + (d->Spolka() ? 1 : 0)];
         TPITDS* ds = DSOf(ret->FHolder(THolderClass::THPITDS, pKogo, true, n / 3, rp_Default));
-        if (!ds)
-            continue;
+        if (!ds) continue;
         if (d->Jednoosobowa()) {
             if (TPITDS_DaneDotyczaceDSPRIndywid* sec = Indywid(ds, n % 3)) {
                 Write(d->FMiejsceProwadzenia, sec->PITDS_MiejsceProwadzeniaDSPRIndywid);
@@ -232,8 +230,7 @@ void TDzialySpecjalneProdukcjiRolnejCol::ClearForms() {
     using namespace dzialy_produkcji_rolnej_cpp;
     TIncomeCol::ClearForms();
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     for (int i = 0; i < z->Count(); ++i)
         for (THolder* a : AnnexHolders(z->Item(i), THolderClass::THPITDS, kdUndef))
             if (TPITDS* ds = DSOf(a))
@@ -251,13 +248,13 @@ void TDzialySpecjalneProdukcjiRolnejCol::Update() {
             i->Update();
         return;
     }
-    ForEachReturnPerson(GetHolder(), [this](THolder* h, TKogoDane p, bool pLiniowka) { ReconstructPITDS(h, p, pLiniowka); });
+    ForEachReturnPerson(
+        GetHolder(), [this](THolder* h, TKogoDane p, bool pLiniowka) { ReconstructPITDS(h, p, pLiniowka); });
 }
 
 void TDzialySpecjalneProdukcjiRolnejCol::ReconstructPITDS(THolder* pHolder, TKogoDane pKogo, bool pLiniowka) {
     using namespace dzialy_produkcji_rolnej_cpp;
-    if (pKogo != kdPod && pKogo != kdMal)
-        return;
+    if (pKogo != kdPod && pKogo != kdMal) return;
     for (THolder* a : AnnexHolders(pHolder, THolderClass::THPITDS, pKogo))
         if (TPITDS* ds = DSOf(a)) {
             for (int n = 0; n < 3; ++n)
@@ -267,10 +264,10 @@ void TDzialySpecjalneProdukcjiRolnejCol::ReconstructPITDS(THolder* pHolder, TKog
         }
 }
 
-TDzialySpecjalneProdukcjiRolnej* TDzialySpecjalneProdukcjiRolnejCol::AddOdbudowany(TKogoDane pKogo, bool pLiniowka, bool pSpolka) {
+TDzialySpecjalneProdukcjiRolnej*
+TDzialySpecjalneProdukcjiRolnejCol::AddOdbudowany(TKogoDane pKogo, bool pLiniowka, bool pSpolka) {
     auto* d = static_cast<TDzialySpecjalneProdukcjiRolnej*>(AddItem(true, pKogo));
-    if (!d)
-        return nullptr;
+    if (!d) return nullptr;
     d->FFormaOpodatSkala->SetValue(!pLiniowka);
     d->FFormaOpodatLiniowka->SetValue(pLiniowka);
     d->FDzialalnoscJednoosobowa->SetValue(!pSpolka);
@@ -278,16 +275,15 @@ TDzialySpecjalneProdukcjiRolnej* TDzialySpecjalneProdukcjiRolnejCol::AddOdbudowa
     return d;
 }
 
-void TDzialySpecjalneProdukcjiRolnejCol::ReconstructSekcjaIndywid(TPITDS_DaneDotyczaceDSPRIndywid* s, TKogoDane pKogo,
-                                                                  bool pLiniowka) {
+void TDzialySpecjalneProdukcjiRolnejCol::ReconstructSekcjaIndywid(TPITDS_DaneDotyczaceDSPRIndywid* s,
+                                                                  TKogoDane pKogo, bool pLiniowka) {
     using namespace dzialy_produkcji_rolnej_cpp;
-    if (!s)
-        return;
-    const bool liczy = MaTekst(s->PITDS_MiejsceProwadzeniaDSPRIndywid) || MaTekst(s->PITDS_RodzajDSPRIndywid) ||
-                       MaTekst(s->PITDS_NrDSPRIndywid) || NiePusty(s->PITDS_RozmiarDSPRIndywid) ||
-                       NieZerowy(s->PITDS_PrzychDSPRIndywid) || NieZerowy(s->PITDS_KosztyDSPRIndywid);
-    if (!liczy || s->GetDeepNull())
-        return;
+    if (!s) return;
+    const bool liczy = MaTekst(s->PITDS_MiejsceProwadzeniaDSPRIndywid) ||
+                       MaTekst(s->PITDS_RodzajDSPRIndywid) || MaTekst(s->PITDS_NrDSPRIndywid) ||
+                       NiePusty(s->PITDS_RozmiarDSPRIndywid) || NieZerowy(s->PITDS_PrzychDSPRIndywid) ||
+                       NieZerowy(s->PITDS_KosztyDSPRIndywid);
+    if (!liczy || s->GetDeepNull()) return;
     if (TDzialySpecjalneProdukcjiRolnej* d = AddOdbudowany(pKogo, pLiniowka, false)) {
         Read(d->FMiejsceProwadzenia, s->PITDS_MiejsceProwadzeniaDSPRIndywid);
         Read(d->FRodzaj, s->PITDS_RodzajDSPRIndywid);
@@ -299,18 +295,16 @@ void TDzialySpecjalneProdukcjiRolnejCol::ReconstructSekcjaIndywid(TPITDS_DaneDot
     }
 }
 
-void TDzialySpecjalneProdukcjiRolnejCol::ReconstructSekcjaWspol(TPITDS_DaneDotyczaceDSPRWspolLubSp* s, TKogoDane pKogo,
-                                                                bool pLiniowka) {
+void TDzialySpecjalneProdukcjiRolnejCol::ReconstructSekcjaWspol(TPITDS_DaneDotyczaceDSPRWspolLubSp* s,
+                                                                TKogoDane pKogo, bool pLiniowka) {
     using namespace dzialy_produkcji_rolnej_cpp;
-    if (!s)
-        return;
-    const bool liczy = MaTekst(s->PITDS_MiejsceProwadzeniaDSPRWspolLubSp) || MaTekst(s->PITDS_RodzajDSPRWspolLubSp) ||
-                       MaTekst(s->PITDS_NrDSPRWspolLubSp) || NiePusty(s->PITDS_RozmiarDSPRWspolLubSp) ||
-                       NieZerowy(s->PITDS_PrzychDSPRPodatnika) || NieZerowy(s->PITDS_KosztyDSPRPodatnika) ||
-                       NieZerowy(s->PITDS_UdzialDSPRWspolLubSp) || NieZerowy(s->PITDS_PrzychDSPRWspolLubSp) ||
-                       NieZerowy(s->PITDS_KosztyDSPRWspolLubSp);
-    if (!liczy || s->GetDeepNull())
-        return;
+    if (!s) return;
+    const bool liczy = MaTekst(s->PITDS_MiejsceProwadzeniaDSPRWspolLubSp) ||
+                       MaTekst(s->PITDS_RodzajDSPRWspolLubSp) || MaTekst(s->PITDS_NrDSPRWspolLubSp) ||
+                       NiePusty(s->PITDS_RozmiarDSPRWspolLubSp) || NieZerowy(s->PITDS_PrzychDSPRPodatnika) ||
+                       NieZerowy(s->PITDS_KosztyDSPRPodatnika) || NieZerowy(s->PITDS_UdzialDSPRWspolLubSp) ||
+                       NieZerowy(s->PITDS_PrzychDSPRWspolLubSp) || NieZerowy(s->PITDS_KosztyDSPRWspolLubSp);
+    if (!liczy || s->GetDeepNull()) return;
     if (TDzialySpecjalneProdukcjiRolnej* d = AddOdbudowany(pKogo, pLiniowka, true)) {
         Read(d->FMiejsceProwadzenia, s->PITDS_MiejsceProwadzeniaDSPRWspolLubSp);
         Read(d->FRodzaj, s->PITDS_RodzajDSPRWspolLubSp);
@@ -349,7 +343,8 @@ TIncomeItem* TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::MakeItem(bool, TKogoDa
     return NewAsyNode<TDzialySpecjalneProdukcjiRolnej_BezKsiag>(this, pKogo);
 }
 
-TIntfPtr<IDzialySpecjalneProdukcjiRolnej_BezKsiag> TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::Add(TKogoDane pKogo) {
+TIntfPtr<IDzialySpecjalneProdukcjiRolnej_BezKsiag>
+TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::Add(TKogoDane pKogo) {
     return static_cast<TDzialySpecjalneProdukcjiRolnej_BezKsiag*>(AddItem(true, pKogo));
 }
 
@@ -357,26 +352,26 @@ void TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::AddItemFromJSON(const QJsonVal
     dzialy_produkcji_rolnej_cpp::AddKogoFromJSON(this, Element);
 }
 
-TPITSkalaRodzajPowiazan TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::RequiredSkalaType(TKogoDane Kogo,
-                                                                                        TPITSkalaRodzajPowiazan Value) {
+TPITSkalaRodzajPowiazan
+TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::RequiredSkalaType(TKogoDane Kogo,
+                                                               TPITSkalaRodzajPowiazan Value) {
     // The other person's branches count only where both persons share one return.
     const bool joint = KindOf(this) == rroMalzonkowRazem;
-    if (HasData(Kogo) || (joint && (HasData(kdPod) || HasData(kdMal))))
-        return rp_PIT36;
+    if (HasData(Kogo) || (joint && (HasData(kdPod) || HasData(kdMal)))) return rp_PIT36;
     return Value;
 }
 
 void TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::UpdateForms() {
     TAsyCollection::UpdateForms();
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     for (TKogoDane p : {kdPod, kdMal})
         for (TIncomeItem* i : ItemsOf(p, true)) {
-            if (i->DeepEmpty())
-                continue;
-            const TKogoDane owner = z->RodzajRozliczenia() == rroMalzonkowOsobno && p == kdMal ? kdMal : kdPod;
-            if (TPITSkala* s = SkalaOf(z->FHolder(THolderClass::THPITSkala, owner, true, 0, RootSkalaType(this, owner, rp_PIT36))))
+            if (i->DeepEmpty()) continue;
+            const TKogoDane owner =
+                z->RodzajRozliczenia() == rroMalzonkowOsobno && p == kdMal ? kdMal : kdPod;
+            if (TPITSkala* s = SkalaOf(z->FHolder(THolderClass::THPITSkala, owner, true, 0,
+                                                  RootSkalaType(this, owner, rp_PIT36))))
                 Write(static_cast<TDzialySpecjalneProdukcjiRolnej_BezKsiag*>(i)->FPrzychod,
                       dzialy_produkcji_rolnej_cpp::PrzychodBezKsiag(s, p, false));
         }
@@ -399,20 +394,17 @@ void TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::Update() {
         return;
     }
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     auto czytaj = [&](TPITSkala* s, TKogoDane pPozycja, TKogoDane pKogo) {
         TFormNode* b = dzialy_produkcji_rolnej_cpp::PrzychodBezKsiag(s, pPozycja, true);
-        if (EmptyForAsy(b))
-            return;
+        if (EmptyForAsy(b)) return;
         if (auto* i = static_cast<TDzialySpecjalneProdukcjiRolnej_BezKsiag*>(AddItem(true, pKogo)))
             Read(i->FPrzychod, b);
     };
     const TEnumRodzajRozliczenia kind = z->RodzajRozliczenia();
     if (TPITSkala* s = SkalaOf(z->FHolder(THolderClass::THPITSkala, kdPod, false, 0, rp_Default))) {
         czytaj(s, kdPod, kdPod);
-        if (kind == rroMalzonkowRazem)
-            czytaj(s, kdMal, kdMal);
+        if (kind == rroMalzonkowRazem) czytaj(s, kdMal, kdMal);
     }
     if (kind == rroMalzonkowOsobno)
         if (TPITSkala* s = SkalaOf(z->FHolder(THolderClass::THPITSkala, kdMal, false, 0, rp_Default)))

@@ -55,10 +55,13 @@ protected:
     bool KeepsOwnAnswer(TAsyField* pField) override;
 };
 
-class TDzialySpecjalneProdukcjiRolnejCol : public TIncomeCol, public virtual IDzialySpecjalneProdukcjiRolnejCol, public IDochodyLiniowkaData {
+class TDzialySpecjalneProdukcjiRolnejCol : public TIncomeCol,
+                                           public virtual IDzialySpecjalneProdukcjiRolnejCol,
+                                           public IDochodyLiniowkaData {
 public:
     explicit TDzialySpecjalneProdukcjiRolnejCol(TSysNode* AParent)
-        : TIncomeCol(AParent, QStringLiteral("ZP: DSPR (skala)"), QStringLiteral("DzialySpecjalneProdukcjiRolnej")) {}
+        : TIncomeCol(AParent, QStringLiteral("ZP: DSPR (skala)"),
+                     QStringLiteral("DzialySpecjalneProdukcjiRolnej")) {}
     TIntfPtr<IDzialySpecjalneProdukcjiRolnej> Add(TKogoDane pKogo) override;
     bool HasData(TKogoDane pKogo, bool pLiniowka) override;
     bool HasScaleData(TKogoDane pKogo) override { return HasData(pKogo, false); }
@@ -86,7 +89,8 @@ private:
     TDzialySpecjalneProdukcjiRolnej* AddOdbudowany(TKogoDane pKogo, bool pLiniowka, bool pSpolka);
 };
 
-class TDzialySpecjalneProdukcjiRolnej_BezKsiag : public TIncomeItem, public virtual IDzialySpecjalneProdukcjiRolnej_BezKsiag {
+class TDzialySpecjalneProdukcjiRolnej_BezKsiag : public TIncomeItem,
+                                                 public virtual IDzialySpecjalneProdukcjiRolnej_BezKsiag {
 public:
     TDzialySpecjalneProdukcjiRolnej_BezKsiag(TSysNode* AParent, TKogoDane AKogo)
         : TIncomeItem(AParent, QStringLiteral("TDzialySpecjalneProdukcjiRolnej_BezKsiag"), AKogo, true) {}
@@ -101,11 +105,13 @@ protected:
     void* QueryIntf(const QUuid& IID) override;
 };
 
-class TDzialySpecjalneProdukcjiRolnej_BezKsiagCol : public TIncomeCol,
-                                                    public virtual IDzialySpecjalneProdukcjiRolnej_BezKsiagCol {
+class TDzialySpecjalneProdukcjiRolnej_BezKsiagCol
+    : public TIncomeCol,
+      public virtual IDzialySpecjalneProdukcjiRolnej_BezKsiagCol {
 public:
     explicit TDzialySpecjalneProdukcjiRolnej_BezKsiagCol(TSysNode* AParent)
-        : TIncomeCol(AParent, QStringLiteral("ZP: DSPR (liniowy)"), QStringLiteral("DzialySpecjalneProdukcjiRolnejBezKsiag")) {}
+        : TIncomeCol(AParent, QStringLiteral("ZP: DSPR (liniowy)"),
+                     QStringLiteral("DzialySpecjalneProdukcjiRolnejBezKsiag")) {}
     TIntfPtr<IDzialySpecjalneProdukcjiRolnej_BezKsiag> Add(TKogoDane pKogo) override;
     bool HasData(TKogoDane pKogo) override { return HasDataOf(pKogo); }
     TSubNode* CreateItem(const QString&) override { return MakeItem(true, kdUndef); }

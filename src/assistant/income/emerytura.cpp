@@ -12,27 +12,30 @@ TPITZG_InneZrodlaIEmer* Inne(TPITZG* pZG) {
 }
 TKwota2Nieujemna* ProgresjaBox(TPITZG* pZG) {
     auto* i = Inne(pZG);
-    return i && i->PITZG_ADochodInneZrodlaIEmer ? i->PITZG_ADochodInneZrodlaIEmer->PITZG_pp1APrzychEmer : nullptr;
+    return i && i->PITZG_ADochodInneZrodlaIEmer ? i->PITZG_ADochodInneZrodlaIEmer->PITZG_pp1APrzychEmer
+                                                : nullptr;
 }
 TKwota2Nieujemna* ProporcjaBox(TPITZG* pZG) {
     auto* i = Inne(pZG);
-    return i && i->PITZG_BDochodInneZrodlaIEmer ? i->PITZG_BDochodInneZrodlaIEmer->PITZG_pp1BPrzychEmer : nullptr;
+    return i && i->PITZG_BDochodInneZrodlaIEmer ? i->PITZG_BDochodInneZrodlaIEmer->PITZG_pp1BPrzychEmer
+                                                : nullptr;
 }
 TKwota2Nieujemna* PodatekBox(TPITZG* pZG) {
     auto* i = Inne(pZG);
-    return i && i->PITZG_PodatekInneZrodlaIEmer ? i->PITZG_PodatekInneZrodlaIEmer->PITZG_pp1PodatekEmerytury : nullptr;
+    return i && i->PITZG_PodatekInneZrodlaIEmer ? i->PITZG_PodatekInneZrodlaIEmer->PITZG_pp1PodatekEmerytury
+                                                : nullptr;
 }
 TKwota2Nieujemna* E3Box(TPITSkala* pSkala, TKogoDane pKogo, bool pPozycja) {
-    if (!pSkala->DochodyInneZrodla)
-        return nullptr;
-    auto* o = pPozycja ? pSkala->DochodyInneZrodla->GetDochody(pKogo) : pSkala->DochodyInneZrodla->DochodyOsoby(pKogo);
-    return o && o->PIT36PIT37_PrzychInneZrodla ? o->PIT36PIT37_PrzychInneZrodla->PIT36_ppE3PrzychInneZrodla : nullptr;
+    if (!pSkala->DochodyInneZrodla) return nullptr;
+    auto* o = pPozycja ? pSkala->DochodyInneZrodla->GetDochody(pKogo)
+                       : pSkala->DochodyInneZrodla->DochodyOsoby(pKogo);
+    return o && o->PIT36PIT37_PrzychInneZrodla ? o->PIT36PIT37_PrzychInneZrodla->PIT36_ppE3PrzychInneZrodla
+                                               : nullptr;
 }
 } // namespace emerytura_cpp
 
 void* TEmerytura::QueryIntf(const QUuid& IID) {
-    if (IID == IEmerytura::IID)
-        return static_cast<IEmerytura*>(this);
+    if (IID == IEmerytura::IID) return static_cast<IEmerytura*>(this);
     return TIncomeItem::QueryIntf(IID);
 }
 
@@ -45,8 +48,7 @@ void TEmeryturaPolska::InitNode() {
 }
 
 void* TEmeryturaPolska::QueryIntf(const QUuid& IID) {
-    if (IID == IEmeryturaPolska::IID)
-        return static_cast<IEmeryturaPolska*>(this);
+    if (IID == IEmeryturaPolska::IID) return static_cast<IEmeryturaPolska*>(this);
     return TEmerytura::QueryIntf(IID);
 }
 
@@ -61,22 +63,19 @@ void TEmeryturaZagranica::InitNode() {
 }
 
 void* TEmeryturaZagranica::QueryIntf(const QUuid& IID) {
-    if (IID == IEmeryturaZagranica::IID)
-        return static_cast<IEmeryturaZagranica*>(this);
+    if (IID == IEmeryturaZagranica::IID) return static_cast<IEmeryturaZagranica*>(this);
     return TEmerytura::QueryIntf(IID);
 }
 
 // ---------------------------------------------------------------- collection
 
 void* TEmeryturaCol::QueryIntf(const QUuid& IID) {
-    if (IID == IEmeryturaCol::IID)
-        return static_cast<IEmeryturaCol*>(this);
+    if (IID == IEmeryturaCol::IID) return static_cast<IEmeryturaCol*>(this);
     return TIncomeCol::QueryIntf(IID);
 }
 
 TIncomeItem* TEmeryturaCol::MakeItem(bool pPolska, TKogoDane pKogo) {
-    if (pPolska)
-        return NewAsyNode<TEmeryturaPolska>(this, pKogo);
+    if (pPolska) return NewAsyNode<TEmeryturaPolska>(this, pKogo);
     return NewAsyNode<TEmeryturaZagranica>(this, pKogo);
 }
 
@@ -89,14 +88,11 @@ TIntfPtr<IEmeryturaZagranica> TEmeryturaCol::AddZagranica(TKogoDane pKogo) {
 }
 
 bool TEmeryturaCol::HasItemOf(TKogoDane pKogo, bool pPolska, bool pZagranica) {
-    if (TIncomeCol::HasItemOf(pKogo, pPolska, pZagranica))
-        return true;
-    if (!pZagranica || pPolska)
-        return false;
+    if (TIncomeCol::HasItemOf(pKogo, pPolska, pZagranica)) return true;
+    if (!pZagranica || pPolska) return false;
     for (TSubNode* s : FItems)
         if (auto* i = dynamic_cast<TEmeryturaPolska*>(s); i && (pKogo == kdUndef || i->Kogo() == pKogo))
-            if (!i->FNieubruttowiona->GetEmpty() || !i->FUbruttowiona->GetEmpty())
-                return true;
+            if (!i->FNieubruttowiona->GetEmpty() || !i->FUbruttowiona->GetEmpty()) return true;
     return false;
 }
 
@@ -116,12 +112,10 @@ void TEmeryturaCol::WriteZagranica(TIncomeItem* pItem, THolder* pReturn, TKogoDa
     const bool progresja = i->FProgresja->GetValue();
     const bool proporcja = i->FProporcja->GetValue();
     TPITZG* zg = FindPITZG(pReturn, i, pKogo, [&](TPITZG* z) {
-        if (progresja)
-            return NoUserData(ProgresjaBox(z));
+        if (progresja) return NoUserData(ProgresjaBox(z));
         return proporcja && NoUserData(ProporcjaBox(z)) && NoUserData(PodatekBox(z));
     });
-    if (!zg)
-        return;
+    if (!zg) return;
     WriteKraj(i, zg);
     if (progresja) {
         Write(i->FNieubruttowiona, ProgresjaBox(zg));
@@ -150,18 +144,14 @@ void TEmeryturaCol::ClearForms() {
 
 void TEmeryturaCol::ReconstructPolska(TPITSkala* pSkala, TKogoDane pPozycja, TKogoDane pKogo) {
     TPIT36PIT37_Emer* e = pSkala->DochodyEmerytura ? pSkala->DochodyEmerytura->GetDochody(pPozycja) : nullptr;
-    if (!e)
-        return;
+    if (!e) return;
     TKwota2Nieujemna* e3 = emerytura_cpp::E3Box(pSkala, pPozycja, true);
     const bool pit36 = JestPIT36(pSkala);
-    if (EmptyForAsy(e->PIT36PIT37_PrzychEmer) && !(pit36 && !EmptyForAsy(e3)))
-        return;
+    if (EmptyForAsy(e->PIT36PIT37_PrzychEmer) && !(pit36 && !EmptyForAsy(e3))) return;
     auto* i = dynamic_cast<TEmeryturaPolska*>(AddItem(true, pKogo));
-    if (!i)
-        return;
+    if (!i) return;
     Read(i->FPrzychod, e->PIT36PIT37_PrzychEmer);
-    if (pit36)
-        Read(i->FNieubruttowiona, e3);
+    if (pit36) Read(i->FNieubruttowiona, e3);
     Read(i->FZaliczka, e->PIT36PIT37_ZalEmer);
 }
 
@@ -180,8 +170,7 @@ void TEmeryturaCol::ReconstructZagranica(TPITSkala* pSkala, TKogoDane pPozycja, 
 }
 
 void TEmeryturaCol::ItemRemoved(TIncomeItem* pItem) {
-    if (pItem->Polska())
-        ClearAdvanceUnlessKept(pItem->Kogo(), TZaliczkiSkalaZrodlo::EmeryturaKraj);
+    if (pItem->Polska()) ClearAdvanceUnlessKept(pItem->Kogo(), TZaliczkiSkalaZrodlo::EmeryturaKraj);
 }
 
 TAsyCollection* MakeEmeryturaCol(TSysNode* pRoot) {

@@ -88,7 +88,9 @@ protected:
     virtual void ChangedPairs(TSysNode* Node) {}
     TAsyCurrency* Cur(const QString& pTag) { return NewAsyNode<TAsyCurrency>(this, QString(), pTag); }
     TAsyBoolean* Bool(const QString& pTag) { return NewAsyNode<TAsyBoolean>(this, QString(), pTag); }
-    uAstSystem::TAsyText* Text(const QString& pTag) { return NewAsyNode<uAstSystem::TAsyText>(this, QString(), pTag); }
+    uAstSystem::TAsyText* Text(const QString& pTag) {
+        return NewAsyNode<uAstSystem::TAsyText>(this, QString(), pTag);
+    }
     // The country, its code and the two methods, in the order the topic gives.
     void InitKraj() {
         FKraj = Text(QStringLiteral("Kraj"));

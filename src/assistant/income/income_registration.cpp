@@ -2,23 +2,23 @@
 
 #include "assistant/engine/asystent.h"
 #include "assistant/income/dane_identyfikacyjne.h"
-#include "assistant/income/dg_zasady_ogolne.h"
-#include "assistant/income/dzialy_produkcji_rolnej.h"
-#include "assistant/income/nierejestrowana.h"
-#include "assistant/income/podatek_zagranica.h"
-#include "assistant/income/przetworstwo.h"
-#include "assistant/income/zaliczki_pit36l.h"
 #include "assistant/income/dg_ryczalt.h"
+#include "assistant/income/dg_zasady_ogolne.h"
 #include "assistant/income/dzialalnosc_osobista.h"
+#include "assistant/income/dzialy_produkcji_rolnej.h"
 #include "assistant/income/emerytura.h"
 #include "assistant/income/inne_zrodla.h"
 #include "assistant/income/najem.h"
+#include "assistant/income/nierejestrowana.h"
 #include "assistant/income/odplatne_zbycie.h"
+#include "assistant/income/podatek_zagranica.h"
 #include "assistant/income/prawa_autorskie.h"
+#include "assistant/income/przetworstwo.h"
 #include "assistant/income/przychody_zwolnione.h"
 #include "assistant/income/skladki_zus.h"
 #include "assistant/income/sprz_przet_ryczalt.h"
 #include "assistant/income/stosunek_pracy.h"
+#include "assistant/income/zaliczki_pit36l.h"
 #include "assistant/income/zaliczki_ryczalt.h"
 #include "assistant/income/zaliczki_skala.h"
 #include "assistant/income/zrodla_kapitalowe.h"
@@ -35,7 +35,8 @@ void RejestrujTematyDochodow() {
     SetAsystentTopicMaker(TAsyTopicRow::InneZrodla, &MakeInneZrodlaCol);
     SetAsystentTopicMaker(TAsyTopicRow::ZaliczkiSkala, &MakeZaliczkiSkalaCol);
     SetAsystentTopicMaker(TAsyTopicRow::DGZasadyOgolne, &MakeDzialGospZasadyOgolneCol);
-    SetAsystentTopicMaker(TAsyTopicRow::DzialySpecjalneProdukcjiRolnej, &MakeDzialySpecjalneProdukcjiRolnejCol);
+    SetAsystentTopicMaker(TAsyTopicRow::DzialySpecjalneProdukcjiRolnej,
+                          &MakeDzialySpecjalneProdukcjiRolnejCol);
     SetAsystentTopicMaker(TAsyTopicRow::DzialySpecjalneProdukcjiRolnejBezKsiag,
                           &MakeDzialySpecjalneProdukcjiRolnej_BezKsiagCol);
     SetAsystentTopicMaker(TAsyTopicRow::DzialalnoscNierejestrowana, &MakeDzialalnoscNierejestrowanaCol);

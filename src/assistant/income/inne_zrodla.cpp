@@ -8,15 +8,15 @@
 
 namespace inne_zrodla_cpp {
 TPIT36PIT37_InneZrodla* InneOsoba(TPITSkala* s, TKogoDane k, bool pPozycja) {
-    if (!s->DochodyInneZrodla)
-        return nullptr;
+    if (!s->DochodyInneZrodla) return nullptr;
     return pPozycja ? s->DochodyInneZrodla->GetDochody(k) : s->DochodyInneZrodla->DochodyOsoby(k);
 }
 TFormNode* Absolwent(TPITSkala* s, TKogoDane k, bool pPozycja) {
     auto* para = s->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow;
     auto* o = !para ? nullptr : pPozycja ? para->GetDochody(k) : para->DochodyOsoby(k);
-    return o && o->PIT36PIT37_PrzychPrakAbsStazUczn ? o->PIT36PIT37_PrzychPrakAbsStazUczn->PIT36PIT37_ppKrajPrzychPrakAbsStazUczn
-                                                   : nullptr;
+    return o && o->PIT36PIT37_PrzychPrakAbsStazUczn
+               ? o->PIT36PIT37_PrzychPrakAbsStazUczn->PIT36PIT37_ppKrajPrzychPrakAbsStazUczn
+               : nullptr;
 }
 TFormNode* Krajowy(TFormNode* pRodzic, bool pPrzychod) {
     if (pPrzychod) {
@@ -33,8 +33,7 @@ struct TInneZG {
 TInneZG InneZG(TPITZG* zg, bool pProgresja) {
     TInneZG r;
     TPITZG_InneZrodlaIEmer* i = zg && zg->PIT36 ? zg->PIT36->InneZrodla : nullptr;
-    if (!i)
-        return r;
+    if (!i) return r;
     if (pProgresja && i->PITZG_ADochodInneZrodlaIEmer) {
         r.Przychod = i->PITZG_ADochodInneZrodlaIEmer->PITZG_pp6AInneZrodla;
         r.Koszty = i->PITZG_ADochodInneZrodlaIEmer->PITZG_pp7AInneZrodla;
@@ -43,7 +42,9 @@ TInneZG InneZG(TPITZG* zg, bool pProgresja) {
         r.Przychod = i->PITZG_BDochodInneZrodlaIEmer->PITZG_pp7BInneZrodla;
         r.Koszty = i->PITZG_BDochodInneZrodlaIEmer->PITZG_pp8BInneZrodla;
         r.Absolwent = i->PITZG_BDochodInneZrodlaIEmer->PITZG_ppBInneZrodlaPrakAbsStazUczn;
-        r.Podatek = i->PITZG_PodatekInneZrodlaIEmer ? i->PITZG_PodatekInneZrodlaIEmer->PITZG_pp3PodatekInneZrodla : nullptr;
+        r.Podatek = i->PITZG_PodatekInneZrodlaIEmer
+                        ? i->PITZG_PodatekInneZrodlaIEmer->PITZG_pp3PodatekInneZrodla
+                        : nullptr;
     }
     return r;
 }
@@ -61,8 +62,7 @@ void TInneZrodla::InitNode() {
 }
 
 void* TInneZrodla::QueryIntf(const QUuid& IID) {
-    if (IID == IInneZrodla::IID)
-        return static_cast<IInneZrodla*>(this);
+    if (IID == IInneZrodla::IID) return static_cast<IInneZrodla*>(this);
     return TIncomeItem::QueryIntf(IID);
 }
 
@@ -76,22 +76,19 @@ void TInneZrodlaZagranica::InitNode() {
 }
 
 void* TInneZrodlaZagranica::QueryIntf(const QUuid& IID) {
-    if (IID == IInneZrodlaZagranica::IID)
-        return static_cast<IInneZrodlaZagranica*>(this);
+    if (IID == IInneZrodlaZagranica::IID) return static_cast<IInneZrodlaZagranica*>(this);
     return TInneZrodla::QueryIntf(IID);
 }
 
 // ---------------------------------------------------------------- collection
 
 void* TInneZrodlaCol::QueryIntf(const QUuid& IID) {
-    if (IID == IInneZrodlaCol::IID)
-        return static_cast<IInneZrodlaCol*>(this);
+    if (IID == IInneZrodlaCol::IID) return static_cast<IInneZrodlaCol*>(this);
     return TIncomeCol::QueryIntf(IID);
 }
 
 TIncomeItem* TInneZrodlaCol::MakeItem(bool pPolska, TKogoDane pKogo) {
-    if (pPolska)
-        return NewAsyNode<TInneZrodlaPolska>(this, pKogo);
+    if (pPolska) return NewAsyNode<TInneZrodlaPolska>(this, pKogo);
     return NewAsyNode<TInneZrodlaZagranica>(this, pKogo);
 }
 
@@ -105,34 +102,34 @@ TIntfPtr<IInneZrodlaZagranica> TInneZrodlaCol::AddZagranica(TKogoDane pKogo) {
 
 bool TInneZrodlaCol::HasKwotyTylkoNa36(TKogoDane pKogo) {
     for (TSubNode* s : FItems)
-        if (auto* i = static_cast<TInneZrodla*>(s); (pKogo == kdUndef || i->Kogo() == pKogo) && i->FKwotyTylkoNa36->GetValue())
+        if (auto* i = static_cast<TInneZrodla*>(s);
+            (pKogo == kdUndef || i->Kogo() == pKogo) && i->FKwotyTylkoNa36->GetValue())
             return true;
     return false;
 }
 
 TPITSkalaRodzajPowiazan TInneZrodlaCol::RequiredSkalaType(TKogoDane Kogo, TPITSkalaRodzajPowiazan Value) {
-    if (HasKwotyTylkoNa36(KindOf(this) == rroMalzonkowRazem ? kdUndef : Kogo))
-        return rp_PIT36;
+    if (HasKwotyTylkoNa36(KindOf(this) == rroMalzonkowRazem ? kdUndef : Kogo)) return rp_PIT36;
     return TIncomeCol::RequiredSkalaType(Kogo, Value);
 }
 
 void TInneZrodlaCol::UpdateForms() {
     TAsyCollection::UpdateForms();
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     for (TKogoDane p : {kdPod, kdMal})
         for (TIncomeItem* i : ItemsOf(p, true)) {
-            const TPITSkalaRodzajPowiazan start = static_cast<TInneZrodla*>(i)->FKwotyTylkoNa36->GetValue() ? rp_PIT36 : rp_PIT37;
+            const TPITSkalaRodzajPowiazan start =
+                static_cast<TInneZrodla*>(i)->FKwotyTylkoNa36->GetValue() ? rp_PIT36 : rp_PIT37;
             const TKogoDane owner = KindOf(this) == rroMalzonkowOsobno && p == kdMal ? kdMal : kdPod;
-            if (TPITSkala* s = SkalaOf(z->FHolder(THolderClass::THPITSkala, owner, true, 0, RootSkalaType(this, owner, start))))
+            if (TPITSkala* s = SkalaOf(
+                    z->FHolder(THolderClass::THPITSkala, owner, true, 0, RootSkalaType(this, owner, start))))
                 WritePolska(i, s, p);
         }
     for (TKogoDane p : {kdPod, kdMal})
         for (TIncomeItem* i : ItemsOf(p, false))
             if (!SkipZagranica(i))
-                if (THolder* h = ReturnForZagranica(p))
-                    WriteZagranica(i, h, p);
+                if (THolder* h = ReturnForZagranica(p)) WriteZagranica(i, h, p);
 }
 
 void TInneZrodlaCol::WritePolska(TIncomeItem* pItem, TPITSkala* pSkala, TKogoDane pKogo) {
@@ -146,8 +143,7 @@ void TInneZrodlaCol::WritePolska(TIncomeItem* pItem, TPITSkala* pSkala, TKogoDan
         Write(i->FZaliczka, d->PIT36PIT37_ZalInneZrodla);
     }
     // Only a yes: the box says yes when either topic's domestic item does.
-    if (i->FKwotyTylkoNa36->GetValue())
-        Write(i->FKwotyTylkoNa36, KwotyTylkoNa36Box(this, pKogo));
+    if (i->FKwotyTylkoNa36->GetValue()) Write(i->FKwotyTylkoNa36, KwotyTylkoNa36Box(this, pKogo));
     Write(i->FNaleznosciAbsolwent, Absolwent(pSkala, pKogo, false));
 }
 
@@ -157,13 +153,12 @@ void TInneZrodlaCol::WriteZagranica(TIncomeItem* pItem, THolder* pReturn, TKogoD
     const bool progresja = i->FProgresja->GetValue();
     const bool proporcja = i->FProporcja->GetValue();
     TPITZG* zg = FindPITZG(pReturn, i, pKogo, [&](TPITZG* z) {
-        if (!progresja && !proporcja)
-            return false;
+        if (!progresja && !proporcja) return false;
         const TInneZG b = InneZG(z, progresja);
-        return NoUserData(b.Przychod) && NoUserData(b.Koszty) && NoUserData(b.Absolwent) && NoUserData(b.Podatek);
+        return NoUserData(b.Przychod) && NoUserData(b.Koszty) && NoUserData(b.Absolwent) &&
+               NoUserData(b.Podatek);
     });
-    if (!zg)
-        return;
+    if (!zg) return;
     if (progresja || proporcja) {
         const TInneZG b = InneZG(zg, progresja);
         Write(i->FPrzychod, b.Przychod);
@@ -182,11 +177,11 @@ void TInneZrodlaCol::ClearForms() {
             if (TPIT36PIT37_InneZrodla* d = InneOsoba(s, pos, true)) {
                 EmptyBox(Krajowy(d->PIT36PIT37_PrzychInneZrodla, true));
                 EmptyBox(Krajowy(d->PIT36PIT37_KosztyInneZrodla, false));
-                // A deleted item's income and loss go too (of both positions); each pass writes the rest again.
+                // A deleted item's income and loss go too (of both positions); each pass writes the rest
+                // again.
                 EmptyBox(d->PIT36PIT37_DochodInneZrodla);
                 EmptyBox(d->PIT36PIT37_StrataInneZrodla);
-                if (pos == kdMal)
-                    EmptyBox(d->PIT36PIT37_KosztyInneZrodla);
+                if (pos == kdMal) EmptyBox(d->PIT36PIT37_KosztyInneZrodla);
             }
             EmptyBox(Absolwent(s, pos, true));
             for (TPITZG* zg : ZalacznikiZG(s, pos))
@@ -204,16 +199,15 @@ void TInneZrodlaCol::ClearForms() {
 void TInneZrodlaCol::ReconstructPolska(TPITSkala* pSkala, TKogoDane pPozycja, TKogoDane pKogo) {
     using namespace inne_zrodla_cpp;
     TPIT36PIT37_InneZrodla* d = InneOsoba(pSkala, pPozycja, true);
-    if (!d)
-        return;
+    if (!d) return;
     TFormNode* przych = Krajowy(d->PIT36PIT37_PrzychInneZrodla, true);
     TFormNode* koszty = Krajowy(d->PIT36PIT37_KosztyInneZrodla, false);
     TFormNode* abs = Absolwent(pSkala, pKogo, false);
-    if (EmptyForAsy(przych) && EmptyForAsy(koszty) && EmptyForAsy(d->PIT36PIT37_StrataInneZrodla) && EmptyForAsy(abs))
+    if (EmptyForAsy(przych) && EmptyForAsy(koszty) && EmptyForAsy(d->PIT36PIT37_StrataInneZrodla) &&
+        EmptyForAsy(abs))
         return;
     auto* i = static_cast<TInneZrodla*>(AddItem(true, pKogo));
-    if (!i)
-        return;
+    if (!i) return;
     Read(i->FPrzychod, przych);
     Read(i->FKoszty, koszty);
     Read(i->FZaliczka, d->PIT36PIT37_ZalInneZrodla);
@@ -228,7 +222,8 @@ void TInneZrodlaCol::ReconstructZagranica(TPITSkala* pSkala, TKogoDane pPozycja,
     for (TPITZG* zg : ZalacznikiZG(pSkala, pPozycja))
         for (bool progresja : {true, false}) {
             const TInneZG b = InneZG(zg, progresja);
-            if (EmptyForAsy(b.Przychod) && EmptyForAsy(b.Koszty) && EmptyForAsy(b.Absolwent) && EmptyForAsy(b.Podatek))
+            if (EmptyForAsy(b.Przychod) && EmptyForAsy(b.Koszty) && EmptyForAsy(b.Absolwent) &&
+                EmptyForAsy(b.Podatek))
                 continue;
             if (auto* i = static_cast<TInneZrodlaZagranica*>(AddZagranicaFromZG(zg, pKogo, progresja))) {
                 Read(i->FPrzychod, b.Przychod);
@@ -240,8 +235,7 @@ void TInneZrodlaCol::ReconstructZagranica(TPITSkala* pSkala, TKogoDane pPozycja,
 }
 
 void TInneZrodlaCol::ItemRemoved(TIncomeItem* pItem) {
-    if (pItem->Polska())
-        ClearAdvanceUnlessKept(pItem->Kogo(), TZaliczkiSkalaZrodlo::InneZrodla);
+    if (pItem->Polska()) ClearAdvanceUnlessKept(pItem->Kogo(), TZaliczkiSkalaZrodlo::InneZrodla);
 }
 
 TAsyCollection* MakeInneZrodlaCol(TSysNode* pRoot) {

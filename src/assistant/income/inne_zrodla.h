@@ -18,7 +18,8 @@ public:
     IAsyBooleanPtr GetKwotyTylkoNa36() override { return FKwotyTylkoNa36; }
     IAsyCurrencyPtr GetNaleznosciAbsolwent() override { return FNaleznosciAbsolwent; }
 
-    TAsyCurrency *FPrzychod = nullptr, *FKoszty = nullptr, *FDochod = nullptr, *FStrata = nullptr, *FZaliczka = nullptr;
+    TAsyCurrency *FPrzychod = nullptr, *FKoszty = nullptr, *FDochod = nullptr, *FStrata = nullptr,
+                 *FZaliczka = nullptr;
     TAsyBoolean* FKwotyTylkoNa36 = nullptr;
     TAsyCurrency* FNaleznosciAbsolwent = nullptr;
 
@@ -69,7 +70,9 @@ protected:
     TIncomeItem* MakeItem(bool pPolska, TKogoDane pKogo) override;
     void WritePolska(TIncomeItem* pItem, TPITSkala* pSkala, TKogoDane pKogo) override;
     void WriteZagranica(TIncomeItem* pItem, THolder* pReturn, TKogoDane pKogo) override;
-    bool SkipZagranica(TIncomeItem* pItem) override { return pItem->FKraj->GetEmpty() && pItem->FKodKraju->GetEmpty(); }
+    bool SkipZagranica(TIncomeItem* pItem) override {
+        return pItem->FKraj->GetEmpty() && pItem->FKodKraju->GetEmpty();
+    }
     void ReconstructPolska(TPITSkala* pSkala, TKogoDane pPozycja, TKogoDane pKogo) override;
     void ReconstructZagranica(TPITSkala* pSkala, TKogoDane pPozycja, TKogoDane pKogo) override;
     void ItemRemoved(TIncomeItem* pItem) override;

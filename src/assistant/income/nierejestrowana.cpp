@@ -15,18 +15,17 @@ TPITSkalaRodzajPowiazan TPrzychKosztyCol::RequiredSkalaType(TKogoDane Kogo, TPIT
 void TPrzychKosztyCol::UpdateForms() {
     TAsyCollection::UpdateForms();
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     for (TKogoDane p : {kdPod, kdMal})
         for (TIncomeItem* i : ItemsOf(p, true)) {
             const TKogoDane owner = KindOf(this) == rroMalzonkowOsobno && p == kdMal ? kdMal : kdPod;
-            if (TPITSkala* s = SkalaOf(z->FHolder(THolderClass::THPITSkala, owner, true, 0, RootSkalaType(this, owner, rp_PIT36))))
+            if (TPITSkala* s = SkalaOf(z->FHolder(THolderClass::THPITSkala, owner, true, 0,
+                                                  RootSkalaType(this, owner, rp_PIT36))))
                 WritePolska(i, s, p);
         }
     for (TKogoDane p : {kdPod, kdMal})
         for (TIncomeItem* i : ItemsOf(p, false))
-            if (THolder* h = ReturnForZagranica(p))
-                WriteZagranica(i, h, p);
+            if (THolder* h = ReturnForZagranica(p)) WriteZagranica(i, h, p);
 }
 
 void TPrzychKosztyCol::WritePolska(TIncomeItem* pItem, TPITSkala* pSkala, TKogoDane pKogo) {
@@ -40,13 +39,11 @@ void TPrzychKosztyCol::WriteZagranica(TIncomeItem* pItem, THolder* pReturn, TKog
     const bool proporcja = pItem->FProporcja->GetValue();
     // Each topic looks only at its own boxes: another topic's amounts leave the annex free for it.
     TPITZG* zg = FindPITZG(pReturn, pItem, pKogo, [&](TPITZG* z) {
-        if (!progresja && !proporcja)
-            return false;
+        if (!progresja && !proporcja) return false;
         const TPrzychKosztyBoxy b = Zagraniczne(z, progresja);
         return NoUserData(b.Przychod) && NoUserData(b.Koszty) && NoUserData(b.Podatek);
     });
-    if (!zg)
-        return;
+    if (!zg) return;
     if (progresja || proporcja) {
         const TPrzychKosztyBoxy b = Zagraniczne(zg, progresja);
         Write(Przychod(pItem), b.Przychod);
@@ -76,8 +73,7 @@ void TPrzychKosztyCol::ClearForms() {
 
 void TPrzychKosztyCol::ReconstructPolska(TPITSkala* pSkala, TKogoDane pPozycja, TKogoDane pKogo) {
     const TPrzychKosztyBoxy b = Krajowe(pSkala, pPozycja, true);
-    if (EmptyForAsy(b.Przychod) && EmptyForAsy(b.Koszty))
-        return;
+    if (EmptyForAsy(b.Przychod) && EmptyForAsy(b.Koszty)) return;
     if (TIncomeItem* i = AddItem(true, pKogo)) {
         Read(Przychod(i), b.Przychod);
         Read(Koszty(i), b.Koszty);
@@ -88,8 +84,7 @@ void TPrzychKosztyCol::ReconstructZagranica(TPITSkala* pSkala, TKogoDane pPozycj
     for (TPITZG* zg : ZalacznikiZG(pSkala, pPozycja))
         for (bool progresja : {true, false}) {
             const TPrzychKosztyBoxy b = Zagraniczne(zg, progresja);
-            if (EmptyForAsy(b.Przychod) && EmptyForAsy(b.Koszty) && EmptyForAsy(b.Podatek))
-                continue;
+            if (EmptyForAsy(b.Przychod) && EmptyForAsy(b.Koszty) && EmptyForAsy(b.Podatek)) continue;
             if (TIncomeItem* i = AddZagranicaFromZG(zg, pKogo, progresja)) {
                 Read(Przychod(i), b.Przychod);
                 Read(Koszty(i), b.Koszty);
@@ -105,14 +100,12 @@ void TPrzychKosztyCol::ItemRemoved(TIncomeItem* pItem) {
 // ---------------------------------------------------------------- unregistered activity
 
 void* TDzialalnoscNierejestrowanaCol::QueryIntf(const QUuid& IID) {
-    if (IID == IDzialalnoscNierejestrowanaCol::IID)
-        return static_cast<IDzialalnoscNierejestrowanaCol*>(this);
+    if (IID == IDzialalnoscNierejestrowanaCol::IID) return static_cast<IDzialalnoscNierejestrowanaCol*>(this);
     return TPrzychKosztyCol::QueryIntf(IID);
 }
 
 TIncomeItem* TDzialalnoscNierejestrowanaCol::MakeItem(bool pPolska, TKogoDane pKogo) {
-    if (pPolska)
-        return NewAsyNode<TDzialalnoscNierejestrowanaPolska>(this, pKogo);
+    if (pPolska) return NewAsyNode<TDzialalnoscNierejestrowanaPolska>(this, pKogo);
     return NewAsyNode<TDzialalnoscNierejestrowanaZagranica>(this, pKogo);
 }
 
@@ -127,21 +120,20 @@ TIntfPtr<IDzialalnoscNierejestrowanaZagranica> TDzialalnoscNierejestrowanaCol::A
 TPrzychKosztyBoxy TDzialalnoscNierejestrowanaCol::Krajowe(TPITSkala* pSkala, TKogoDane pKogo, bool pPozycja) {
     TPrzychKosztyBoxy r;
     auto* para = pSkala ? pSkala->DzialNierejestrArt20Ust1baPakietMalzonkow : nullptr;
-    TPIT36_DzialNierejestrArt20Ust1baPakiet* o = !para ? nullptr : pPozycja ? para->GetKogo(pKogo) : para->DochodyOsoby(pKogo);
-    if (!o)
-        return r;
+    TPIT36_DzialNierejestrArt20Ust1baPakiet* o = !para      ? nullptr
+                                                 : pPozycja ? para->GetKogo(pKogo)
+                                                            : para->DochodyOsoby(pKogo);
+    if (!o) return r;
     if (o->PIT36_PrzychDzialNierejestrArt20Ust1ba)
         r.Przychod = o->PIT36_PrzychDzialNierejestrArt20Ust1ba->Kraj;
-    if (o->PIT36_KosztyDzialNierejestrArt20Ust1ba)
-        r.Koszty = o->PIT36_KosztyDzialNierejestrArt20Ust1ba->Kraj;
+    if (o->PIT36_KosztyDzialNierejestrArt20Ust1ba) r.Koszty = o->PIT36_KosztyDzialNierejestrArt20Ust1ba->Kraj;
     return r;
 }
 
 TPrzychKosztyBoxy TDzialalnoscNierejestrowanaCol::Zagraniczne(TPITZG* pZG, bool pProgresja) {
     TPrzychKosztyBoxy r;
     TPITZG_InneZrodlaIEmer* i = pZG && pZG->PIT36 ? pZG->PIT36->InneZrodla : nullptr;
-    if (!i)
-        return r;
+    if (!i) return r;
     if (pProgresja && i->PITZG_ADochodInneZrodlaIEmer) {
         r.Przychod = i->PITZG_ADochodInneZrodlaIEmer->PITZG_pp9AInneZrodla;
         r.Koszty = i->PITZG_ADochodInneZrodlaIEmer->PITZG_pp10AInneZrodla;

@@ -31,8 +31,7 @@ public:
 
 protected:
     void* QueryIntf(const QUuid& IID) override {
-        if (IID == IB::IID)
-            return static_cast<IB*>(this);
+        if (IID == IB::IID) return static_cast<IB*>(this);
         return TPrzychKosztyBase::QueryIntf(IID);
     }
 };
@@ -56,8 +55,7 @@ public:
 
 protected:
     void* QueryIntf(const QUuid& IID) override {
-        if (IID == IZ::IID)
-            return static_cast<IZ*>(this);
+        if (IID == IZ::IID) return static_cast<IZ*>(this);
         return TPrzychKosztyItem<IB>::QueryIntf(IID);
     }
 };
@@ -89,9 +87,15 @@ protected:
     void ReconstructPolska(TPITSkala* pSkala, TKogoDane pPozycja, TKogoDane pKogo) override;
     void ReconstructZagranica(TPITSkala* pSkala, TKogoDane pPozycja, TKogoDane pKogo) override;
     void ItemRemoved(TIncomeItem* pItem) override;
-    static TAsyCurrency* Przychod(TIncomeItem* pItem) { return static_cast<TPrzychKosztyBase*>(pItem)->FPrzychod; }
-    static TAsyCurrency* Koszty(TIncomeItem* pItem) { return static_cast<TPrzychKosztyBase*>(pItem)->FKoszty; }
-    static TAsyCurrency* Podatek(TIncomeItem* pItem) { return static_cast<TPrzychKosztyBase*>(pItem)->FPodatek; }
+    static TAsyCurrency* Przychod(TIncomeItem* pItem) {
+        return static_cast<TPrzychKosztyBase*>(pItem)->FPrzychod;
+    }
+    static TAsyCurrency* Koszty(TIncomeItem* pItem) {
+        return static_cast<TPrzychKosztyBase*>(pItem)->FKoszty;
+    }
+    static TAsyCurrency* Podatek(TIncomeItem* pItem) {
+        return static_cast<TPrzychKosztyBase*>(pItem)->FPodatek;
+    }
 };
 
 class TDzialalnoscNierejestrowana : public TPrzychKosztyItem<IDzialalnoscNierejestrowana> {
@@ -102,7 +106,8 @@ public:
 class TDzialalnoscNierejestrowanaPolska : public TDzialalnoscNierejestrowana {
 public:
     TDzialalnoscNierejestrowanaPolska(TSysNode* AParent, TKogoDane AKogo)
-        : TDzialalnoscNierejestrowana(AParent, QStringLiteral("TDzialalnoscNierejestrowanaPolska"), AKogo, true) {}
+        : TDzialalnoscNierejestrowana(AParent, QStringLiteral("TDzialalnoscNierejestrowanaPolska"), AKogo,
+                                      true) {}
 };
 
 class TDzialalnoscNierejestrowanaZagranica
@@ -112,7 +117,8 @@ public:
         : TPrzychKosztyZagranica(AParent, QStringLiteral("TDzialalnoscNierejestrowanaZagranica"), AKogo) {}
 };
 
-class TDzialalnoscNierejestrowanaCol : public TPrzychKosztyCol, public virtual IDzialalnoscNierejestrowanaCol {
+class TDzialalnoscNierejestrowanaCol : public TPrzychKosztyCol,
+                                       public virtual IDzialalnoscNierejestrowanaCol {
 public:
     explicit TDzialalnoscNierejestrowanaCol(TSysNode* AParent)
         : TPrzychKosztyCol(AParent, QStringLiteral("ZP: Działalność niezarejestrowana"),

@@ -14,22 +14,23 @@ struct TZbycieZG {
 TZbycieZG ZbycieZG(TPITZG* zg, bool pProgresja) {
     TZbycieZG r;
     TPITZG_InneZrodlaIEmer* i = zg && zg->PIT36 ? zg->PIT36->InneZrodla : nullptr;
-    if (!i)
-        return r;
+    if (!i) return r;
     if (pProgresja && i->PITZG_ADochodInneZrodlaIEmer) {
         r.Przychod = i->PITZG_ADochodInneZrodlaIEmer->PITZG_pp4AInneZrodla;
         r.Koszty = i->PITZG_ADochodInneZrodlaIEmer->PITZG_pp5AInneZrodla;
     } else if (!pProgresja && i->PITZG_BDochodInneZrodlaIEmer) {
         r.Przychod = i->PITZG_BDochodInneZrodlaIEmer->PITZG_pp5BInneZrodla;
         r.Koszty = i->PITZG_BDochodInneZrodlaIEmer->PITZG_pp6BInneZrodla;
-        r.Podatek = i->PITZG_PodatekInneZrodlaIEmer ? i->PITZG_PodatekInneZrodlaIEmer->PITZG_pp2PodatekOdplatneZbycie : nullptr;
+        r.Podatek = i->PITZG_PodatekInneZrodlaIEmer
+                        ? i->PITZG_PodatekInneZrodlaIEmer->PITZG_pp2PodatekOdplatneZbycie
+                        : nullptr;
     }
     return r;
 }
 TPIT36_OdplatZbycInnychRzeczy* ZbycieOsoba(TPITSkala* s, TKogoDane k, bool pPozycja) {
-    if (!s->DochodyOdplatZbycInnychRzeczy)
-        return nullptr;
-    return pPozycja ? s->DochodyOdplatZbycInnychRzeczy->GetDochody(k) : s->DochodyOdplatZbycInnychRzeczy->DochodyOsoby(k);
+    if (!s->DochodyOdplatZbycInnychRzeczy) return nullptr;
+    return pPozycja ? s->DochodyOdplatZbycInnychRzeczy->GetDochody(k)
+                    : s->DochodyOdplatZbycInnychRzeczy->DochodyOsoby(k);
 }
 TFormNode* KrajPrzych(TPIT36_OdplatZbycInnychRzeczy* d) {
     return d && d->PIT36_PrzychOdplatZbycInnychRzeczy ? d->PIT36_PrzychOdplatZbycInnychRzeczy->Kraj : nullptr;
@@ -46,8 +47,7 @@ void TOdplatneZbycieRzeczyArt10::InitNode() {
 }
 
 void* TOdplatneZbycieRzeczyArt10::QueryIntf(const QUuid& IID) {
-    if (IID == IOdplatneZbycieRzeczyArt10::IID)
-        return static_cast<IOdplatneZbycieRzeczyArt10*>(this);
+    if (IID == IOdplatneZbycieRzeczyArt10::IID) return static_cast<IOdplatneZbycieRzeczyArt10*>(this);
     return TIncomeItem::QueryIntf(IID);
 }
 
@@ -75,14 +75,12 @@ void* TOdplatneZbycieRzeczyArt10Zagranica::QueryIntf(const QUuid& IID) {
 // ---------------------------------------------------------------- collection
 
 void* TOdplatneZbycieRzeczyArt10Col::QueryIntf(const QUuid& IID) {
-    if (IID == IOdplatneZbycieRzeczyArt10Col::IID)
-        return static_cast<IOdplatneZbycieRzeczyArt10Col*>(this);
+    if (IID == IOdplatneZbycieRzeczyArt10Col::IID) return static_cast<IOdplatneZbycieRzeczyArt10Col*>(this);
     return TIncomeCol::QueryIntf(IID);
 }
 
 TIncomeItem* TOdplatneZbycieRzeczyArt10Col::MakeItem(bool pPolska, TKogoDane pKogo) {
-    if (pPolska)
-        return NewAsyNode<TOdplatneZbycieRzeczyArt10Polska>(this, pKogo);
+    if (pPolska) return NewAsyNode<TOdplatneZbycieRzeczyArt10Polska>(this, pKogo);
     return NewAsyNode<TOdplatneZbycieRzeczyArt10Zagranica>(this, pKogo);
 }
 
@@ -94,25 +92,25 @@ TIntfPtr<IOdplatneZbycieRzeczyArt10Zagranica> TOdplatneZbycieRzeczyArt10Col::Add
     return dynamic_cast<TOdplatneZbycieRzeczyArt10Zagranica*>(AddItem(false, pKogo));
 }
 
-TPITSkalaRodzajPowiazan TOdplatneZbycieRzeczyArt10Col::RequiredSkalaType(TKogoDane Kogo, TPITSkalaRodzajPowiazan Value) {
+TPITSkalaRodzajPowiazan TOdplatneZbycieRzeczyArt10Col::RequiredSkalaType(TKogoDane Kogo,
+                                                                         TPITSkalaRodzajPowiazan Value) {
     return HasItemOf(KindOf(this) == rroMalzonkowRazem ? kdUndef : Kogo, true, true) ? rp_PIT36 : Value;
 }
 
 void TOdplatneZbycieRzeczyArt10Col::UpdateForms() {
     TAsyCollection::UpdateForms();
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     for (TKogoDane p : {kdPod, kdMal})
         for (TIncomeItem* i : ItemsOf(p, true)) {
             const TKogoDane owner = KindOf(this) == rroMalzonkowOsobno && p == kdMal ? kdMal : kdPod;
-            if (TPITSkala* s = SkalaOf(z->FHolder(THolderClass::THPITSkala, owner, true, 0, RootSkalaType(this, p, rp_PIT36))))
+            if (TPITSkala* s = SkalaOf(
+                    z->FHolder(THolderClass::THPITSkala, owner, true, 0, RootSkalaType(this, p, rp_PIT36))))
                 WritePolska(i, s, p);
         }
     for (TKogoDane p : {kdPod, kdMal})
         for (TIncomeItem* i : ItemsOf(p, false))
-            if (THolder* h = ReturnForZagranica(p))
-                WriteZagranica(i, h, p);
+            if (THolder* h = ReturnForZagranica(p)) WriteZagranica(i, h, p);
 }
 
 void TOdplatneZbycieRzeczyArt10Col::WritePolska(TIncomeItem* pItem, TPITSkala* pSkala, TKogoDane pKogo) {
@@ -129,13 +127,11 @@ void TOdplatneZbycieRzeczyArt10Col::WriteZagranica(TIncomeItem* pItem, THolder* 
     const bool progresja = i->FProgresja->GetValue();
     const bool proporcja = i->FProporcja->GetValue();
     TPITZG* zg = FindPITZG(pReturn, i, pKogo, [&](TPITZG* z) {
-        if (!progresja && !proporcja)
-            return false;
+        if (!progresja && !proporcja) return false;
         const TZbycieZG b = ZbycieZG(z, progresja);
         return NoUserData(b.Przychod) && NoUserData(b.Koszty) && NoUserData(b.Podatek);
     });
-    if (!zg)
-        return;
+    if (!zg) return;
     if (progresja || proporcja) {
         const TZbycieZG b = ZbycieZG(zg, progresja);
         Write(i->FPrzychod, b.Przychod);
@@ -160,25 +156,26 @@ void TOdplatneZbycieRzeczyArt10Col::ClearForms() {
     });
 }
 
-void TOdplatneZbycieRzeczyArt10Col::ReconstructPolska(TPITSkala* pSkala, TKogoDane pPozycja, TKogoDane pKogo) {
+void TOdplatneZbycieRzeczyArt10Col::ReconstructPolska(TPITSkala* pSkala, TKogoDane pPozycja,
+                                                      TKogoDane pKogo) {
     using namespace odplatne_zbycie_cpp;
     TPIT36_OdplatZbycInnychRzeczy* d = ZbycieOsoba(pSkala, pPozycja, true);
-    if (EmptyForAsy(KrajPrzych(d)) && EmptyForAsy(KrajKoszty(d)))
-        return;
+    if (EmptyForAsy(KrajPrzych(d)) && EmptyForAsy(KrajKoszty(d))) return;
     if (auto* i = static_cast<TOdplatneZbycieRzeczyArt10*>(AddItem(true, pKogo))) {
         Read(i->FPrzychod, KrajPrzych(d));
         Read(i->FKoszty, KrajKoszty(d));
     }
 }
 
-void TOdplatneZbycieRzeczyArt10Col::ReconstructZagranica(TPITSkala* pSkala, TKogoDane pPozycja, TKogoDane pKogo) {
+void TOdplatneZbycieRzeczyArt10Col::ReconstructZagranica(TPITSkala* pSkala, TKogoDane pPozycja,
+                                                         TKogoDane pKogo) {
     using namespace odplatne_zbycie_cpp;
     for (TPITZG* zg : ZalacznikiZG(pSkala, pPozycja))
         for (bool progresja : {true, false}) {
             const TZbycieZG b = ZbycieZG(zg, progresja);
-            if (NoUserData(b.Przychod) && NoUserData(b.Koszty) && EmptyForAsy(b.Podatek))
-                continue;
-            if (auto* i = static_cast<TOdplatneZbycieRzeczyArt10Zagranica*>(AddZagranicaFromZG(zg, pKogo, progresja))) {
+            if (NoUserData(b.Przychod) && NoUserData(b.Koszty) && EmptyForAsy(b.Podatek)) continue;
+            if (auto* i = static_cast<TOdplatneZbycieRzeczyArt10Zagranica*>(
+                    AddZagranicaFromZG(zg, pKogo, progresja))) {
                 Read(i->FPrzychod, b.Przychod);
                 Read(i->FKoszty, b.Koszty);
                 Read(i->FPodatek, b.Podatek);

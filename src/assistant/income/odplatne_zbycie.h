@@ -23,14 +23,16 @@ protected:
 class TOdplatneZbycieRzeczyArt10Polska : public TOdplatneZbycieRzeczyArt10 {
 public:
     TOdplatneZbycieRzeczyArt10Polska(TSysNode* AParent, TKogoDane AKogo)
-        : TOdplatneZbycieRzeczyArt10(AParent, QStringLiteral("TOdplatneZbycieRzeczyArt10Polska"), AKogo, true) {}
+        : TOdplatneZbycieRzeczyArt10(AParent, QStringLiteral("TOdplatneZbycieRzeczyArt10Polska"), AKogo,
+                                     true) {}
 };
 
 class TOdplatneZbycieRzeczyArt10Zagranica : public TOdplatneZbycieRzeczyArt10,
                                             public virtual IOdplatneZbycieRzeczyArt10Zagranica {
 public:
     TOdplatneZbycieRzeczyArt10Zagranica(TSysNode* AParent, TKogoDane AKogo)
-        : TOdplatneZbycieRzeczyArt10(AParent, QStringLiteral("TOdplatneZbycieRzeczyArt10Zagranica"), AKogo, false) {}
+        : TOdplatneZbycieRzeczyArt10(AParent, QStringLiteral("TOdplatneZbycieRzeczyArt10Zagranica"), AKogo,
+                                     false) {}
     void InitNode() override;
     IAsyTextPtr GetKraj() override { return FKraj; }
     IAsyTextPtr GetKodKraju() override { return FKodKraju; }

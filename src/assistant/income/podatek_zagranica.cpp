@@ -11,10 +11,8 @@ TPITZG* ZGOf(THolder* h) {
     return h ? dynamic_cast<TPITZG*>(h->Form()) : nullptr;
 }
 TFormNode* Podatek(TPITZG* zg, bool pSkala) {
-    if (!zg)
-        return nullptr;
-    if (pSkala)
-        return zg->PIT36 && zg->PIT36->DG ? zg->PIT36->DG->PITZG_BPodatekDG : nullptr;
+    if (!zg) return nullptr;
+    if (pSkala) return zg->PIT36 && zg->PIT36->DG ? zg->PIT36->DG->PITZG_BPodatekDG : nullptr;
     return zg->PIT36L ? zg->PIT36L->PITZG_PodatekDGLin : nullptr;
 }
 QString Panstwo(TPITZG* zg) {
@@ -37,8 +35,7 @@ void TPodatekZaplaconyZaGranicaItem::InitNode() {
 }
 
 void* TPodatekZaplaconyZaGranicaItem::QueryIntf(const QUuid& IID) {
-    if (IID == IPodatekZaplaconyZaGranicaItem::IID)
-        return static_cast<IPodatekZaplaconyZaGranicaItem*>(this);
+    if (IID == IPodatekZaplaconyZaGranicaItem::IID) return static_cast<IPodatekZaplaconyZaGranicaItem*>(this);
     return TSubNode::QueryIntf(IID);
 }
 
@@ -52,8 +49,7 @@ void TPodatekZaplaconyZaGranicaItem::Update() {
 // ---------------------------------------------------------------- one person
 
 void* TPodatekZaplaconyZaGranica::QueryIntf(const QUuid& IID) {
-    if (IID == IPodatekZaplaconyZaGranica::IID)
-        return static_cast<IPodatekZaplaconyZaGranica*>(this);
+    if (IID == IPodatekZaplaconyZaGranica::IID) return static_cast<IPodatekZaplaconyZaGranica*>(this);
     return TAsyCollection::QueryIntf(IID);
 }
 
@@ -75,65 +71,55 @@ std::vector<TPodatekZaplaconyZaGranicaItem*> TPodatekZaplaconyZaGranica::Pozycje
 
 TPodatekZaplaconyZaGranicaItem* TPodatekZaplaconyZaGranica::GetItemKraj(const QString& pKraj) const {
     for (TPodatekZaplaconyZaGranicaItem* i : Pozycje())
-        if (!i->AutoFree() && KrajeRowne(i->KrajText(), pKraj))
-            return i;
+        if (!i->AutoFree() && KrajeRowne(i->KrajText(), pKraj)) return i;
     return nullptr;
 }
 
 bool TPodatekZaplaconyZaGranica::HasData(bool pSkala) const {
     for (TPodatekZaplaconyZaGranicaItem* i : Pozycje())
-        if (!(pSkala ? i->FPodatekSkala : i->FPodatekLiniowka)->GetEmpty())
-            return true;
+        if (!(pSkala ? i->FPodatekSkala : i->FPodatekLiniowka)->GetEmpty()) return true;
     return false;
 }
 
 void TPodatekZaplaconyZaGranica::UpdatePodatki() {
     using namespace podatek_zagranica_cpp;
     TPodatekZaplaconyZaGranicaCol* c = Col();
-    if (!c)
-        return;
+    if (!c) return;
     TNotificationsOff off(c);
     const std::vector<TDzialGospZasadyOgolne*> dg = c->Dzialalnosci();
     // The same A-to-Z fold as every other step: the item found here is the one written into the box.
     for (TDzialGospZasadyOgolne* d : dg)
         if (Proporcjonalna(d, FKogo) && !GetItemKraj(d->KrajText()))
-            if (TPodatekZaplaconyZaGranicaItem* i = AddItem())
-                i->FKraj->SetAsVariant(d->KrajText());
+            if (TPodatekZaplaconyZaGranicaItem* i = AddItem()) i->FKraj->SetAsVariant(d->KrajText());
     const std::vector<TPodatekZaplaconyZaGranicaItem*> items = Pozycje();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         TPodatekZaplaconyZaGranicaItem* i = *it;
-        if (i->AutoFree() || !i->IsEmptyCurrency())
-            continue;
+        if (i->AutoFree() || !i->IsEmptyCurrency()) continue;
         bool potrzebny = false;
         for (TDzialGospZasadyOgolne* d : dg)
             potrzebny = potrzebny || (Proporcjonalna(d, FKogo) && KrajeRowne(d->KrajText(), i->KrajText()));
-        if (!potrzebny)
-            i->Delete();
+        if (!potrzebny) i->Delete();
     }
 }
 
 void TPodatekZaplaconyZaGranica::UpdateOnDGChange() {
     TPodatekZaplaconyZaGranicaCol* c = Col();
-    if (!c)
-        return;
+    if (!c) return;
     TNotificationsOff off(this);
     TNotificationsOff offCol(c);
     std::vector<TDzialGospZasadyOgolne*> zagr;
     for (TDzialGospZasadyOgolne* d : c->Dzialalnosci(true))
-        if (d->Kogo() == FKogo && !d->Polska())
-            zagr.push_back(d);
+        if (d->Kogo() == FKogo && !d->Polska()) zagr.push_back(d);
     const std::vector<TPodatekZaplaconyZaGranicaItem*> items = Pozycje();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         bool jest = false;
         for (TDzialGospZasadyOgolne* d : zagr)
             jest = jest || KrajeRowne(d->KrajText(), (*it)->KrajText());
-        if (!jest)
-            DeleteItem(static_cast<IAsyNode*>(*it));
+        if (!jest) DeleteItem(static_cast<IAsyNode*>(*it));
     }
     for (TDzialGospZasadyOgolne* d : zagr)
         if (!GetItemKraj(d->KrajText()))
-            if (TPodatekZaplaconyZaGranicaItem* i = AddItem())
-                i->FKraj->SetAsVariant(d->KrajText());
+            if (TPodatekZaplaconyZaGranicaItem* i = AddItem()) i->FKraj->SetAsVariant(d->KrajText());
 }
 
 void TPodatekZaplaconyZaGranica::Delete() {
@@ -146,8 +132,9 @@ void TPodatekZaplaconyZaGranica::Delete() {
                         dlg->ShowOKDialog(
                             QStringLiteral("Nie można usunąć modułu \"Podatek zapłacony za granicą - ") +
                             (FKogo == kdMal ? QStringLiteral("małżonka") : QStringLiteral("podatnika")) +
-                            QStringLiteral("\" - podanie tych danych jest wymagane jak istnieją moduły zagraniczne "
-                                           "działalności gospodarczej z metodą odliczenia proporcjonalnego."));
+                            QStringLiteral(
+                                "\" - podanie tych danych jest wymagane jak istnieją moduły zagraniczne "
+                                "działalności gospodarczej z metodą odliczenia proporcjonalnego."));
                 return;
             }
     TAsyCollection::Delete();
@@ -162,14 +149,14 @@ void TPodatekZaplaconyZaGranica::Update() {
 // ---------------------------------------------------------------- topic
 
 void* TPodatekZaplaconyZaGranicaCol::QueryIntf(const QUuid& IID) {
-    if (IID == IPodatekZaplaconyZaGranicaCol::IID)
-        return static_cast<IPodatekZaplaconyZaGranicaCol*>(this);
+    if (IID == IPodatekZaplaconyZaGranicaCol::IID) return static_cast<IPodatekZaplaconyZaGranicaCol*>(this);
     return TAsyCollection::QueryIntf(IID);
 }
 
 std::vector<TDzialGospZasadyOgolne*> TPodatekZaplaconyZaGranicaCol::Dzialalnosci(bool pWithDeleted) const {
     uAstSystem::TAsystent* r = RootOf(this);
-    auto* c = r ? dynamic_cast<TDzialGospZasadyOgolneCol*>(r->TopicNode(TAsyTopicRow::DGZasadyOgolne)) : nullptr;
+    auto* c =
+        r ? dynamic_cast<TDzialGospZasadyOgolneCol*>(r->TopicNode(TAsyTopicRow::DGZasadyOgolne)) : nullptr;
     return c ? c->Pozycje(pWithDeleted) : std::vector<TDzialGospZasadyOgolne*>();
 }
 
@@ -192,11 +179,9 @@ TPodatekZaplaconyZaGranica* TPodatekZaplaconyZaGranicaCol::Osoby(TKogoDane pKogo
 
 bool TPodatekZaplaconyZaGranicaCol::IsExistsItems(TKogoDane pKogo) const {
     TPodatekZaplaconyZaGranica* o = Osoby(pKogo);
-    if (!o)
-        return false;
+    if (!o) return false;
     for (TPodatekZaplaconyZaGranicaItem* i : o->Pozycje())
-        if (!i->AutoFree())
-            return true;
+        if (!i->AutoFree()) return true;
     return false;
 }
 
@@ -211,29 +196,24 @@ void TPodatekZaplaconyZaGranicaCol::UpdatePodatki() {
         bool potrzebna = false;
         for (TDzialGospZasadyOgolne* d : Dzialalnosci())
             potrzebna = potrzebna || podatek_zagranica_cpp::Proporcjonalna(d, p);
-        if (potrzebna && !Osoby(p))
-            AddKogo(p);
-        if (TPodatekZaplaconyZaGranica* o = Osoby(p))
-            o->UpdatePodatki();
+        if (potrzebna && !Osoby(p)) AddKogo(p);
+        if (TPodatekZaplaconyZaGranica* o = Osoby(p)) o->UpdatePodatki();
     }
 }
 
 void TPodatekZaplaconyZaGranicaCol::UpdateOnDGChange() {
     TNotificationsOff off(this);
     for (TDzialGospZasadyOgolne* d : Dzialalnosci(true))
-        if (!d->Polska() && !Osoby(d->Kogo()))
-            AddKogo(d->Kogo());
+        if (!d->Polska() && !Osoby(d->Kogo())) AddKogo(d->Kogo());
     for (TSubNode* s : std::vector<TSubNode*>(FItems))
         static_cast<TPodatekZaplaconyZaGranica*>(s)->UpdateOnDGChange();
 }
 
 void TPodatekZaplaconyZaGranicaCol::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
     TRootNode* r = GetAsystent();
-    if (FChangeNotificationProcessing || (r && r->InNodeUpdating()))
-        return;
+    if (FChangeNotificationProcessing || (r && r->InNodeUpdating())) return;
     TNotificationsOff off(this);
-    if (FParent && FState == osActive)
-        FParent->Changed(this, Node, Accept);
+    if (FParent && FState == osActive) FParent->Changed(this, Node, Accept);
 }
 
 TEnumRodzajRozliczenia TPodatekZaplaconyZaGranicaCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) {
@@ -249,15 +229,15 @@ TEnumRodzajRozliczenia TPodatekZaplaconyZaGranicaCol::RequiredRodzajRozliczenia(
     return RodzajZLiniowymi(Kind, malzonek, liniowy);
 }
 
-TPITSkalaRodzajPowiazan TPodatekZaplaconyZaGranicaCol::RequiredSkalaType(TKogoDane Kogo, TPITSkalaRodzajPowiazan Value) {
+TPITSkalaRodzajPowiazan TPodatekZaplaconyZaGranicaCol::RequiredSkalaType(TKogoDane Kogo,
+                                                                         TPITSkalaRodzajPowiazan Value) {
     return HasData(Kogo, true) ? rp_PIT36 : Value;
 }
 
 void TPodatekZaplaconyZaGranicaCol::ClearForms() {
     TAsyCollection::ClearForms();
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     for (int i = 0; i < z->Count(); ++i)
         for (THolder* a : AnnexHolders(z->Item(i), THolderClass::THPITZG, kdUndef)) {
             TPITZG* zg = podatek_zagranica_cpp::ZGOf(a);
@@ -274,17 +254,14 @@ void TPodatekZaplaconyZaGranicaCol::UpdateForms() {
 
 void TPodatekZaplaconyZaGranicaCol::UpdateFormsPodatki(TKogoDane pKogo) {
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     const std::vector<TDzialGospZasadyOgolne*> dg = Dzialalnosci();
     for (TSubNode* s : FItems) {
         auto* o = static_cast<TPodatekZaplaconyZaGranica*>(s);
-        if (o->GetKogo() != pKogo)
-            continue;
+        if (o->GetKogo() != pKogo) continue;
         for (TPodatekZaplaconyZaGranicaItem* i : o->Pozycje()) {
             const QString kraj = i->KrajText();
-            if (kraj.toLower() == u"polska")
-                continue;
+            if (kraj.toLower() == u"polska") continue;
             bool skala = false, liniowa = false;
             for (TDzialGospZasadyOgolne* d : dg)
                 if (d->Kogo() == pKogo && KrajeRowne(d->KrajText(), kraj)) {
@@ -293,29 +270,33 @@ void TPodatekZaplaconyZaGranicaCol::UpdateFormsPodatki(TKogoDane pKogo) {
                 }
             if (skala) {
                 // The return's own person asks for its kind (the spouse's separate return included).
-                const TKogoDane r = pKogo == kdMal && z->RodzajRozliczenia() == rroMalzonkowRazem ? kdPod : pKogo;
-                if (THolder* h = z->FHolder(THolderClass::THPITSkala, r, true, 0, RootSkalaType(this, r, rp_PIT36)))
-                    Write(i->FPodatekSkala, podatek_zagranica_cpp::Podatek(FindPITZGPodatek(h, pKogo, kraj, true), true));
+                const TKogoDane r =
+                    pKogo == kdMal && z->RodzajRozliczenia() == rroMalzonkowRazem ? kdPod : pKogo;
+                if (THolder* h =
+                        z->FHolder(THolderClass::THPITSkala, r, true, 0, RootSkalaType(this, r, rp_PIT36)))
+                    Write(i->FPodatekSkala,
+                          podatek_zagranica_cpp::Podatek(FindPITZGPodatek(h, pKogo, kraj, true), true));
             }
             if (liniowa)
                 if (THolder* h = z->FHolder(THolderClass::THPIT36L, pKogo, true, 0, rp_Default))
-                    Write(i->FPodatekLiniowka, podatek_zagranica_cpp::Podatek(FindPITZGPodatek(h, pKogo, kraj, false), false));
+                    Write(i->FPodatekLiniowka,
+                          podatek_zagranica_cpp::Podatek(FindPITZGPodatek(h, pKogo, kraj, false), false));
         }
     }
 }
 
-TPITZG* TPodatekZaplaconyZaGranicaCol::FindPITZGPodatek(THolder* pReturn, TKogoDane pKogo, const QString& pKraj, bool pSkala) {
+TPITZG* TPodatekZaplaconyZaGranicaCol::FindPITZGPodatek(THolder* pReturn, TKogoDane pKogo,
+                                                        const QString& pKraj, bool pSkala) {
     using namespace podatek_zagranica_cpp;
     const QList<THolder*> annexes = AnnexHolders(pReturn, THolderClass::THPITZG, pKogo);
     for (THolder* h : annexes)
         if (TPITZG* zg = ZGOf(h); zg && KrajeRowne(Panstwo(zg), pKraj)) {
             TFormNode* b = Podatek(zg, pSkala);
-            if (b && b->GetEmpty())
-                return zg;
+            if (b && b->GetEmpty()) return zg;
         }
-    TPITZG* zg = ZGOf(pReturn->FHolder(THolderClass::THPITZG, pKogo, true, static_cast<int>(annexes.size()), rp_Default));
-    if (zg && zg->Panstwo)
-        zg->Panstwo->SetValue(pKraj);
+    TPITZG* zg = ZGOf(
+        pReturn->FHolder(THolderClass::THPITZG, pKogo, true, static_cast<int>(annexes.size()), rp_Default));
+    if (zg && zg->Panstwo) zg->Panstwo->SetValue(pKraj);
     return zg;
 }
 
@@ -327,28 +308,25 @@ void TPodatekZaplaconyZaGranicaCol::Update() {
             s->Update();
         return;
     }
-    ForEachReturnPerson(GetHolder(), [this](THolder* h, TKogoDane p, bool pLiniowka) { ReconstructPodatki(h, p, !pLiniowka); });
+    ForEachReturnPerson(GetHolder(), [this](THolder* h, TKogoDane p, bool pLiniowka) {
+        ReconstructPodatki(h, p, !pLiniowka);
+    });
 }
 
 void TPodatekZaplaconyZaGranicaCol::ReconstructPodatki(THolder* pHolder, TKogoDane pKogo, bool pSkala) {
     using namespace podatek_zagranica_cpp;
-    if (pKogo != kdPod && pKogo != kdMal)
-        return;
+    if (pKogo != kdPod && pKogo != kdMal) return;
     for (THolder* h : AnnexHolders(pHolder, THolderClass::THPITZG, pKogo)) {
         TPITZG* zg = ZGOf(h);
         TFormNode* b = Podatek(zg, pSkala);
-        if (!b || b->GetEmpty())
-            continue;
+        if (!b || b->GetEmpty()) continue;
         TPodatekZaplaconyZaGranica* o = Osoby(pKogo);
-        if (!o)
-            o = AddKogo(pKogo);
-        if (!o)
-            continue;
+        if (!o) o = AddKogo(pKogo);
+        if (!o) continue;
         TPodatekZaplaconyZaGranicaItem* i = o->GetItemKraj(Panstwo(zg));
         if (!i) {
             i = o->AddItem();
-            if (!i)
-                continue;
+            if (!i) continue;
             i->FKraj->SetAsVariant(Panstwo(zg));
         }
         AddAmount(pSkala ? i->FPodatekSkala : i->FPodatekLiniowka, b);

@@ -69,7 +69,9 @@ public:
     explicit TPodatekZaplaconyZaGranicaCol(TSysNode* AParent)
         : TAsyCollection(AParent, QString(), QStringLiteral("PodatekZaplaconyZaGranica")) {}
     TIntfPtr<IPodatekZaplaconyZaGranica> Add(TKogoDane pKogo) override { return AddKogo(pKogo); }
-    TSubNode* CreateItem(const QString&) override { return NewAsyNode<TPodatekZaplaconyZaGranica>(this, kdUndef); }
+    TSubNode* CreateItem(const QString&) override {
+        return NewAsyNode<TPodatekZaplaconyZaGranica>(this, kdUndef);
+    }
 
     TPodatekZaplaconyZaGranica* AddKogo(TKogoDane pKogo);
     bool HasData(TKogoDane pKogo, bool pSkala);
@@ -104,12 +106,10 @@ class TNotificationsOff {
 public:
     explicit TNotificationsOff(TSysNode* pNode)
         : FNode(pNode), FSaved(pNode ? pNode->ChangeNotificationProcessing() : false) {
-        if (FNode)
-            FNode->SetChangeNotificationProcessing(true);
+        if (FNode) FNode->SetChangeNotificationProcessing(true);
     }
     ~TNotificationsOff() {
-        if (FNode)
-            FNode->SetChangeNotificationProcessing(FSaved);
+        if (FNode) FNode->SetChangeNotificationProcessing(FSaved);
     }
     TNotificationsOff(const TNotificationsOff&) = delete;
     TNotificationsOff& operator=(const TNotificationsOff&) = delete;

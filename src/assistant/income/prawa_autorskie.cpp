@@ -20,19 +20,18 @@ TFormNode* Obliczanie(TPITZG_Prawa* p) {
 // The four amounts of the proportional part, in the item's order: revenue, 50 % revenue, costs, 50 % costs.
 std::array<TPITZG_KwotaZUlgaAbolicyjna*, 4> KwotyB(TPITZG_Prawa* p) {
     auto* b = p ? p->PITZG_BDochodPrawa : nullptr;
-    if (!b)
-        return {};
-    return {b->PITZG_ppBPrzychPrawa, b->PITZG_ppBPrzychPrawa50ProcKoszty, b->PITZG_ppBKosztyPrawa, b->PITZG_ppBKosztyPrawa50Proc};
+    if (!b) return {};
+    return {b->PITZG_ppBPrzychPrawa, b->PITZG_ppBPrzychPrawa50ProcKoszty, b->PITZG_ppBKosztyPrawa,
+            b->PITZG_ppBKosztyPrawa50Proc};
 }
 std::array<TFormNode*, 4> KwotyA(TPITZG_Prawa* p) {
     auto* a = p ? p->PITZG_ADochodPrawa : nullptr;
-    if (!a)
-        return {};
-    return {a->PITZG_ppAPrzychPrawa, a->PITZG_ppAPrzychPrawa50ProcKoszty, a->PITZG_ppAKosztyPrawa, a->PITZG_ppAKosztyPrawa50Proc};
+    if (!a) return {};
+    return {a->PITZG_ppAPrzychPrawa, a->PITZG_ppAPrzychPrawa50ProcKoszty, a->PITZG_ppAKosztyPrawa,
+            a->PITZG_ppAKosztyPrawa50Proc};
 }
 TPIT36PIT37_Prawa* PrawaOsoba(TPITSkala* s, TKogoDane k, bool pPozycja) {
-    if (!s->DochodyPrawa)
-        return nullptr;
+    if (!s->DochodyPrawa) return nullptr;
     return pPozycja ? s->DochodyPrawa->GetDochody(k) : s->DochodyPrawa->DochodyOsoby(k);
 }
 } // namespace prawa_autorskie_cpp
@@ -42,14 +41,14 @@ using namespace prawa_autorskie_cpp;
 void TPrawaAutorskie::InitNode() {
     TIncomeItem::InitNode();
     FPrzychod = NewAsyNode<TAsyCurrency>(this, QStringLiteral("Przychod"), QStringLiteral("Przychod"));
-    FPrzychod50Proc = NewAsyNode<TAsyCurrency>(this, QStringLiteral("Prz50"), QStringLiteral("Przychod50Proc"));
+    FPrzychod50Proc =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("Prz50"), QStringLiteral("Przychod50Proc"));
     FKoszty = NewAsyNode<TAsyCurrency>(this, QStringLiteral("Ko"), QStringLiteral("Koszty"));
     FKoszty50Proc = NewAsyNode<TAsyCurrency>(this, QStringLiteral("Ko50"), QStringLiteral("Koszty50Proc"));
 }
 
 void* TPrawaAutorskie::QueryIntf(const QUuid& IID) {
-    if (IID == IPrawaAutorskie::IID)
-        return static_cast<IPrawaAutorskie*>(this);
+    if (IID == IPrawaAutorskie::IID) return static_cast<IPrawaAutorskie*>(this);
     return TIncomeItem::QueryIntf(IID);
 }
 
@@ -62,8 +61,7 @@ void TPrawaAutorskiePolska::InitNode() {
 }
 
 void* TPrawaAutorskiePolska::QueryIntf(const QUuid& IID) {
-    if (IID == IPrawaAutorskiePolska::IID)
-        return static_cast<IPrawaAutorskiePolska*>(this);
+    if (IID == IPrawaAutorskiePolska::IID) return static_cast<IPrawaAutorskiePolska*>(this);
     return TPrawaAutorskie::QueryIntf(IID);
 }
 
@@ -82,8 +80,7 @@ void TPrawaAutorskieZagranica::InitNode() {
 }
 
 void* TPrawaAutorskieZagranica::QueryIntf(const QUuid& IID) {
-    if (IID == IPrawaAutorskieZagranica::IID)
-        return static_cast<IPrawaAutorskieZagranica*>(this);
+    if (IID == IPrawaAutorskieZagranica::IID) return static_cast<IPrawaAutorskieZagranica*>(this);
     return TPrawaAutorskie::QueryIntf(IID);
 }
 
@@ -93,21 +90,18 @@ void TPrawaAutorskieZagranica::ChangedPairs(TSysNode* Node) {
     TRootNode* r = GetAsystent();
     if (FUlgaAbolObliczanie->GetValue() && !(r && r->InNodeUpdating()))
         for (TAsyCurrency* f : FUlga)
-            if (f != Node)
-                f->SetAsVariant(QVariant());
+            if (f != Node) f->SetAsVariant(QVariant());
 }
 
 // ---------------------------------------------------------------- collection
 
 void* TPrawaAutorskieCol::QueryIntf(const QUuid& IID) {
-    if (IID == IPrawaAutorskieCol::IID)
-        return static_cast<IPrawaAutorskieCol*>(this);
+    if (IID == IPrawaAutorskieCol::IID) return static_cast<IPrawaAutorskieCol*>(this);
     return TIncomeCol::QueryIntf(IID);
 }
 
 TIncomeItem* TPrawaAutorskieCol::MakeItem(bool pPolska, TKogoDane pKogo) {
-    if (pPolska)
-        return NewAsyNode<TPrawaAutorskiePolska>(this, pKogo);
+    if (pPolska) return NewAsyNode<TPrawaAutorskiePolska>(this, pKogo);
     return NewAsyNode<TPrawaAutorskieZagranica>(this, pKogo);
 }
 
@@ -123,48 +117,46 @@ TIntfPtr<IPrawaAutorskieZagranica> TPrawaAutorskieCol::AddZagranica(TKogoDane pK
 }
 
 void TPrawaAutorskieCol::AddItemFromJSON(const QJsonValue& Element) {
-    if (!Element.isObject())
-        return;
+    if (!Element.isObject()) return;
     const std::optional<bool> polska = PolskaFromJSON(Element);
     const TKogoDane kogo = KogoFromJSON(Element);
-    if (!polska || kogo == kdUndef)
-        return;
+    if (!polska || kogo == kdUndef) return;
     // One domestic item per person: a second element fills the same item.
-    IAsyNode* i = *polska ? static_cast<IAsyNode*>(AddPolska(kogo).Get()) : static_cast<IAsyNode*>(AddZagranica(kogo).Get());
+    IAsyNode* i = *polska ? static_cast<IAsyNode*>(AddPolska(kogo).Get())
+                          : static_cast<IAsyNode*>(AddZagranica(kogo).Get());
     AssignItemJSON(i, TJSONWrapper::QtValueText(Element));
 }
 
 bool TPrawaAutorskieCol::HasKwotyTylkoNa36(TKogoDane pKogo) {
     for (TSubNode* s : FItems)
-        if (auto* i = dynamic_cast<TPrawaAutorskiePolska*>(s); i && (pKogo == kdUndef || i->Kogo() == pKogo) && i->FKwotyTylkoNa36->GetValue())
+        if (auto* i = dynamic_cast<TPrawaAutorskiePolska*>(s);
+            i && (pKogo == kdUndef || i->Kogo() == pKogo) && i->FKwotyTylkoNa36->GetValue())
             return true;
     return false;
 }
 
 TPITSkalaRodzajPowiazan TPrawaAutorskieCol::RequiredSkalaType(TKogoDane Kogo, TPITSkalaRodzajPowiazan Value) {
-    if (HasKwotyTylkoNa36(KindOf(this) == rroMalzonkowRazem ? kdUndef : Kogo))
-        return rp_PIT36;
+    if (HasKwotyTylkoNa36(KindOf(this) == rroMalzonkowRazem ? kdUndef : Kogo)) return rp_PIT36;
     return TIncomeCol::RequiredSkalaType(Kogo, Value);
 }
 
 void TPrawaAutorskieCol::UpdateForms() {
     TAsyCollection::UpdateForms();
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     for (TKogoDane p : {kdPod, kdMal})
         for (TIncomeItem* i : ItemsOf(p, true)) {
             const TPITSkalaRodzajPowiazan start =
                 static_cast<TPrawaAutorskiePolska*>(i)->FKwotyTylkoNa36->GetValue() ? rp_PIT36 : rp_PIT37;
             const TKogoDane owner = KindOf(this) == rroMalzonkowOsobno && p == kdMal ? kdMal : kdPod;
-            if (TPITSkala* s = SkalaOf(z->FHolder(THolderClass::THPITSkala, owner, true, 0, RootSkalaType(this, owner, start))))
+            if (TPITSkala* s = SkalaOf(
+                    z->FHolder(THolderClass::THPITSkala, owner, true, 0, RootSkalaType(this, owner, start))))
                 WritePolska(i, s, p);
         }
     for (TKogoDane p : {kdPod, kdMal})
         for (TIncomeItem* i : ItemsOf(p, false))
             if (!SkipZagranica(i))
-                if (THolder* h = ReturnForZagranica(p))
-                    WriteZagranica(i, h, p);
+                if (THolder* h = ReturnForZagranica(p)) WriteZagranica(i, h, p);
 }
 
 void TPrawaAutorskieCol::WritePolska(TIncomeItem* pItem, TPITSkala* pSkala, TKogoDane pKogo) {
@@ -173,7 +165,8 @@ void TPrawaAutorskieCol::WritePolska(TIncomeItem* pItem, TPITSkala* pSkala, TKog
         if (d->PIT36PIT37_PrzychPrawa)
             Write(i->FPrzychod, d->PIT36PIT37_PrzychPrawa->PIT36PIT37_ppKrajPrzychPrawa);
         if (d->PIT36PIT37_PrzychPrawa50ProcKoszty)
-            Write(i->FPrzychod50Proc, d->PIT36PIT37_PrzychPrawa50ProcKoszty->PIT36PIT37_ppKrajPrzychPrawa50ProcKoszty);
+            Write(i->FPrzychod50Proc,
+                  d->PIT36PIT37_PrzychPrawa50ProcKoszty->PIT36PIT37_ppKrajPrzychPrawa50ProcKoszty);
         if (d->PIT36PIT37_KosztyPrawa)
             Write(i->FKoszty, d->PIT36PIT37_KosztyPrawa->PIT36PIT37_ppKrajKosztyPrawa);
         if (d->PIT36PIT37_KosztyPrawa50Proc)
@@ -183,8 +176,7 @@ void TPrawaAutorskieCol::WritePolska(TIncomeItem* pItem, TPITSkala* pSkala, TKog
         Write(i->FZaliczka, d->PIT36PIT37_ZalPrawa);
     }
     // Only a yes: the box says yes when either topic's domestic item does.
-    if (i->FKwotyTylkoNa36->GetValue())
-        Write(i->FKwotyTylkoNa36, KwotyTylkoNa36Box(this, pKogo));
+    if (i->FKwotyTylkoNa36->GetValue()) Write(i->FKwotyTylkoNa36, KwotyTylkoNa36Box(this, pKogo));
 }
 
 bool TPrawaAutorskieCol::SkipZagranica(TIncomeItem* pItem) {
@@ -197,15 +189,13 @@ void TPrawaAutorskieCol::WriteZagranica(TIncomeItem* pItem, THolder* pReturn, TK
     const bool proporcja = i->FProporcja->GetValue();
     TPITZG* zg = FindPITZG(pReturn, i, pKogo, [&](TPITZG* z) {
         TPITZG_Prawa* p = PrawaZG(z);
-        if (!p)
-            return false;
-        if (progresja)
-            return NoUserData(p->PITZG_ADochodPrawa);
+        if (!p) return false;
+        if (progresja) return NoUserData(p->PITZG_ADochodPrawa);
         return proporcja && NoUserData(p->PITZG_BDochodPrawa) &&
-               NoUserData(p->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn) && NoUserData(p->PITZG_BPodatekPrawa);
+               NoUserData(p->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn) &&
+               NoUserData(p->PITZG_BPodatekPrawa);
     });
-    if (!zg)
-        return;
+    if (!zg) return;
     TPITZG_Prawa* p = PrawaZG(zg);
     const std::array<TAsyCurrency*, 4> kwoty{i->FPrzychod, i->FPrzychod50Proc, i->FKoszty, i->FKoszty50Proc};
     if (p && progresja) {
@@ -218,7 +208,8 @@ void TPrawaAutorskieCol::WriteZagranica(TIncomeItem* pItem, THolder* pReturn, TK
             Write(kwoty[k], b[k]);
         Write(i->FPodatek, p->PITZG_BPodatekPrawa);
         Write(i->FUlgaAbolObliczanie, Obliczanie(p));
-        const std::array<TFormNode*, 5> ulga{Czesc(b[0]), Czesc(b[1]), Czesc(b[2]), Czesc(b[3]), Czesc(p->PITZG_BPodatekPrawa)};
+        const std::array<TFormNode*, 5> ulga{Czesc(b[0]), Czesc(b[1]), Czesc(b[2]), Czesc(b[3]),
+                                             Czesc(p->PITZG_BPodatekPrawa)};
         for (int k = 0; k < 5; ++k)
             if (auto* box = dynamic_cast<TPoleFormularza*>(ulga[k])) {
                 // Computed by the annex: only bound, so the refresh shows what it computed.
@@ -245,18 +236,16 @@ void TPrawaAutorskieCol::ClearForms() {
 
 void TPrawaAutorskieCol::ReconstructPolska(TPITSkala* pSkala, TKogoDane pPozycja, TKogoDane pKogo) {
     TPIT36PIT37_Prawa* d = PrawaOsoba(pSkala, pPozycja, true);
-    if (!d || !d->PIT36PIT37_PrzychPrawa || !d->PIT36PIT37_PrzychPrawa50ProcKoszty || !d->PIT36PIT37_KosztyPrawa ||
-        !d->PIT36PIT37_KosztyPrawa50Proc)
+    if (!d || !d->PIT36PIT37_PrzychPrawa || !d->PIT36PIT37_PrzychPrawa50ProcKoszty ||
+        !d->PIT36PIT37_KosztyPrawa || !d->PIT36PIT37_KosztyPrawa50Proc)
         return;
     TFormNode* b[4] = {d->PIT36PIT37_PrzychPrawa->PIT36PIT37_ppKrajPrzychPrawa,
                        d->PIT36PIT37_PrzychPrawa50ProcKoszty->PIT36PIT37_ppKrajPrzychPrawa50ProcKoszty,
                        d->PIT36PIT37_KosztyPrawa->PIT36PIT37_ppKrajKosztyPrawa,
                        d->PIT36PIT37_KosztyPrawa50Proc->PIT36PIT37_ppKrajKosztyPrawa50Proc};
-    if (EmptyForAsy(b[0]) && EmptyForAsy(b[1]) && EmptyForAsy(b[2]) && EmptyForAsy(b[3]))
-        return;
+    if (EmptyForAsy(b[0]) && EmptyForAsy(b[1]) && EmptyForAsy(b[2]) && EmptyForAsy(b[3])) return;
     auto* i = dynamic_cast<TPrawaAutorskiePolska*>(AddPolska(pKogo).Get());
-    if (!i)
-        return;
+    if (!i) return;
     Read(i->FPrzychod, b[0]);
     Read(i->FPrzychod50Proc, b[1]);
     Read(i->FKoszty, b[2]);
@@ -270,26 +259,27 @@ void TPrawaAutorskieCol::ReconstructPolska(TPITSkala* pSkala, TKogoDane pPozycja
 void TPrawaAutorskieCol::ReconstructZagranica(TPITSkala* pSkala, TKogoDane pPozycja, TKogoDane pKogo) {
     for (TPITZG* zg : ZalacznikiZG(pSkala, pPozycja)) {
         TPITZG_Prawa* p = PrawaZG(zg);
-        if (!p)
-            continue;
+        if (!p) continue;
         const auto a = KwotyA(p);
         if (!EmptyForAsy(a[0]) || !EmptyForAsy(a[1]) || !EmptyForAsy(a[2]) || !EmptyForAsy(a[3]))
             if (auto* i = static_cast<TPrawaAutorskieZagranica*>(AddZagranicaFromZG(zg, pKogo, true))) {
-                const std::array<TAsyCurrency*, 4> kwoty{i->FPrzychod, i->FPrzychod50Proc, i->FKoszty, i->FKoszty50Proc};
+                const std::array<TAsyCurrency*, 4> kwoty{i->FPrzychod, i->FPrzychod50Proc, i->FKoszty,
+                                                         i->FKoszty50Proc};
                 for (int k = 0; k < 4; ++k)
                     Read(kwoty[k], a[k]);
             }
         const auto b = KwotyB(p);
-        const std::array<TFormNode*, 5> ulga{Czesc(b[0]), Czesc(b[1]), Czesc(b[2]), Czesc(b[3]), Czesc(p->PITZG_BPodatekPrawa)};
+        const std::array<TFormNode*, 5> ulga{Czesc(b[0]), Czesc(b[1]), Czesc(b[2]), Czesc(b[3]),
+                                             Czesc(p->PITZG_BPodatekPrawa)};
         bool any = !EmptyForAsy(p->PITZG_BPodatekPrawa);
         for (int k = 0; k < 4; ++k)
             any = any || !EmptyForAsy(b[k]);
         for (TFormNode* n : ulga)
             any = any || !EmptyForAsy(n);
-        if (!any)
-            continue;
+        if (!any) continue;
         if (auto* i = static_cast<TPrawaAutorskieZagranica*>(AddZagranicaFromZG(zg, pKogo, false))) {
-            const std::array<TAsyCurrency*, 4> kwoty{i->FPrzychod, i->FPrzychod50Proc, i->FKoszty, i->FKoszty50Proc};
+            const std::array<TAsyCurrency*, 4> kwoty{i->FPrzychod, i->FPrzychod50Proc, i->FKoszty,
+                                                     i->FKoszty50Proc};
             for (int k = 0; k < 4; ++k)
                 Read(kwoty[k], b[k]);
             Read(i->FUlgaAbolObliczanie, Obliczanie(p));
@@ -302,8 +292,7 @@ void TPrawaAutorskieCol::ReconstructZagranica(TPITSkala* pSkala, TKogoDane pPozy
 }
 
 void TPrawaAutorskieCol::ItemRemoved(TIncomeItem* pItem) {
-    if (pItem->Polska())
-        ClearAdvanceUnlessKept(pItem->Kogo(), TZaliczkiSkalaZrodlo::PrawaAutor);
+    if (pItem->Polska()) ClearAdvanceUnlessKept(pItem->Kogo(), TZaliczkiSkalaZrodlo::PrawaAutor);
 }
 
 TAsyCollection* MakePrawaAutorskieCol(TSysNode* pRoot) {

@@ -15,7 +15,8 @@ public:
     IAsyCurrencyPtr GetKoszty() override { return FKoszty; }
     IAsyCurrencyPtr GetKoszty50Proc() override { return FKoszty50Proc; }
 
-    TAsyCurrency *FPrzychod = nullptr, *FPrzychod50Proc = nullptr, *FKoszty = nullptr, *FKoszty50Proc = nullptr;
+    TAsyCurrency *FPrzychod = nullptr, *FPrzychod50Proc = nullptr, *FKoszty = nullptr,
+                 *FKoszty50Proc = nullptr;
 
 protected:
     void* QueryIntf(const QUuid& IID) override;

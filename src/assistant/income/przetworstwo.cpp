@@ -13,8 +13,7 @@ void* TPrzetworstwoRoslinIZwierzatCol::QueryIntf(const QUuid& IID) {
 }
 
 TIncomeItem* TPrzetworstwoRoslinIZwierzatCol::MakeItem(bool pPolska, TKogoDane pKogo) {
-    if (pPolska)
-        return NewAsyNode<TPrzetworstwoRoslinIZwierzatPolska>(this, pKogo);
+    if (pPolska) return NewAsyNode<TPrzetworstwoRoslinIZwierzatPolska>(this, pKogo);
     return NewAsyNode<TPrzetworstwoRoslinIZwierzatZagranica>(this, pKogo);
 }
 
@@ -22,16 +21,19 @@ TIntfPtr<IPrzetworstwoRoslinIZwierzat> TPrzetworstwoRoslinIZwierzatCol::AddPolsk
     return dynamic_cast<TPrzetworstwoRoslinIZwierzat*>(AddItem(true, pKogo));
 }
 
-TIntfPtr<IPrzetworstwoRoslinIZwierzatZagranica> TPrzetworstwoRoslinIZwierzatCol::AddZagranica(TKogoDane pKogo) {
+TIntfPtr<IPrzetworstwoRoslinIZwierzatZagranica>
+TPrzetworstwoRoslinIZwierzatCol::AddZagranica(TKogoDane pKogo) {
     return dynamic_cast<TPrzetworstwoRoslinIZwierzatZagranica*>(AddItem(false, pKogo));
 }
 
-TPrzychKosztyBoxy TPrzetworstwoRoslinIZwierzatCol::Krajowe(TPITSkala* pSkala, TKogoDane pKogo, bool pPozycja) {
+TPrzychKosztyBoxy TPrzetworstwoRoslinIZwierzatCol::Krajowe(TPITSkala* pSkala, TKogoDane pKogo,
+                                                           bool pPozycja) {
     TPrzychKosztyBoxy r;
     auto* para = pSkala ? pSkala->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow : nullptr;
-    TPIT36_SprzPrzetProdRoslZwierzPakiet* o = !para ? nullptr : pPozycja ? para->GetKogo(pKogo) : para->DochodyOsoby(pKogo);
-    if (!o)
-        return r;
+    TPIT36_SprzPrzetProdRoslZwierzPakiet* o = !para      ? nullptr
+                                              : pPozycja ? para->GetKogo(pKogo)
+                                                         : para->DochodyOsoby(pKogo);
+    if (!o) return r;
     if (o->PIT36_PrzychSprzPrzetProdRoslZwierz)
         r.Przychod = o->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppKrajPrzychSprzPrzetProdRoslZwierz;
     if (o->PIT36_KosztySprzPrzetProdRoslZwierz)
@@ -42,8 +44,7 @@ TPrzychKosztyBoxy TPrzetworstwoRoslinIZwierzatCol::Krajowe(TPITSkala* pSkala, TK
 TPrzychKosztyBoxy TPrzetworstwoRoslinIZwierzatCol::Zagraniczne(TPITZG* pZG, bool pProgresja) {
     TPrzychKosztyBoxy r;
     TPITZG_InneZrodlaIEmer* i = pZG && pZG->PIT36 ? pZG->PIT36->InneZrodla : nullptr;
-    if (!i)
-        return r;
+    if (!i) return r;
     if (pProgresja && i->PITZG_ADochodInneZrodlaIEmer) {
         r.Przychod = i->PITZG_ADochodInneZrodlaIEmer->PITZG_ppAPrzychSprzPrzetProdRoslZwierz;
         r.Koszty = i->PITZG_ADochodInneZrodlaIEmer->PITZG_ppAKUPSprzPrzetProdRoslZwierz;

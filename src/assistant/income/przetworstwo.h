@@ -12,7 +12,8 @@ public:
 class TPrzetworstwoRoslinIZwierzatPolska : public TPrzetworstwoRoslinIZwierzat {
 public:
     TPrzetworstwoRoslinIZwierzatPolska(TSysNode* AParent, TKogoDane AKogo)
-        : TPrzetworstwoRoslinIZwierzat(AParent, QStringLiteral("TPrzetworstwoRoslinIZwierzatPolska"), AKogo, true) {}
+        : TPrzetworstwoRoslinIZwierzat(AParent, QStringLiteral("TPrzetworstwoRoslinIZwierzatPolska"), AKogo,
+                                       true) {}
 };
 
 class TPrzetworstwoRoslinIZwierzatZagranica
@@ -22,7 +23,8 @@ public:
         : TPrzychKosztyZagranica(AParent, QStringLiteral("TPrzetworstwoRoslinIZwierzatZagranica"), AKogo) {}
 };
 
-class TPrzetworstwoRoslinIZwierzatCol : public TPrzychKosztyCol, public virtual IPrzetworstwoRoslinIZwierzatCol {
+class TPrzetworstwoRoslinIZwierzatCol : public TPrzychKosztyCol,
+                                        public virtual IPrzetworstwoRoslinIZwierzatCol {
 public:
     explicit TPrzetworstwoRoslinIZwierzatCol(TSysNode* AParent)
         : TPrzychKosztyCol(AParent, QStringLiteral("ZP: Przetwórstwo roślin i zwierząt"),

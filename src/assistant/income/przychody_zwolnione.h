@@ -22,7 +22,8 @@ protected:
     void* QueryIntf(const QUuid& IID) override;
 };
 
-class TPrzychodyZwolnioneOdPodatkuCol : public TAsyCollection, public virtual IPrzychodyZwolnioneOdPodatkuCol {
+class TPrzychodyZwolnioneOdPodatkuCol : public TAsyCollection,
+                                        public virtual IPrzychodyZwolnioneOdPodatkuCol {
 public:
     explicit TPrzychodyZwolnioneOdPodatkuCol(TSysNode* AParent)
         : TAsyCollection(AParent, QString(), QStringLiteral("PrzychodyZwolnioneOdPodatku")) {}
@@ -31,7 +32,9 @@ public:
     TPrzychodyZwolnioneOdPodatku* ItemOf(TKogoDane pKogo) const {
         return static_cast<TPrzychodyZwolnioneOdPodatku*>(GetItemByKogo(pKogo));
     }
-    TSubNode* CreateItem(const QString&) override { return NewAsyNode<TPrzychodyZwolnioneOdPodatku>(this, kdPod); }
+    TSubNode* CreateItem(const QString&) override {
+        return NewAsyNode<TPrzychodyZwolnioneOdPodatku>(this, kdPod);
+    }
 
     TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) override;
     void Update() override;

@@ -8,12 +8,13 @@
 
 namespace stosunek_pracy_cpp {
 TDochodyStosunekPracy* Osoba(TPITSkala* pSkala, TKogoDane pKogo, bool pPozycja) {
-    if (!pSkala->DochodyStosunekPracy)
-        return nullptr;
-    return pPozycja ? pSkala->DochodyStosunekPracy->GetDochody(pKogo) : pSkala->DochodyStosunekPracy->DochodyOsoby(pKogo);
+    if (!pSkala->DochodyStosunekPracy) return nullptr;
+    return pPozycja ? pSkala->DochodyStosunekPracy->GetDochody(pKogo)
+                    : pSkala->DochodyStosunekPracy->DochodyOsoby(pKogo);
 }
 TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* DodatkInf(TDochodyStosunekPracy* d) {
-    return d->PIT36PIT37_KosztySP ? d->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf : nullptr;
+    return d->PIT36PIT37_KosztySP ? d->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf
+                                  : nullptr;
 }
 TPITZG_StosunekPracy* ZG(TPITZG* pZG) {
     return pZG && pZG->PIT36 ? pZG->PIT36->StosunekPracy : nullptr;
@@ -27,30 +28,29 @@ struct TKolumna {
     TFormNode* Czesc = nullptr;
     QList<TFormNode*> Kwoty() const {
         QList<TFormNode*> r;
-        if (Bez)
-            r << Bez->PrzychSP << Bez->KosztySPKw << Bez->KosztySPBilety << Bez->KosztySPAutorskie;
-        if (Z)
-            r << Z->PrzychSP50ProcKoszty << Z->KosztySP50Proc;
+        if (Bez) r << Bez->PrzychSP << Bez->KosztySPKw << Bez->KosztySPBilety << Bez->KosztySPAutorskie;
+        if (Z) r << Z->PrzychSP50ProcKoszty << Z->KosztySP50Proc;
         return r;
     }
 };
 TKolumna Kolumna(TPITZG* pZG, bool pProgresja) {
     TKolumna k;
     TPITZG_StosunekPracy* sp = ZG(pZG);
-    if (!sp)
-        return k;
+    if (!sp) return k;
     if (pProgresja && sp->PITZG_ADochodSP) {
         k.Czesc = sp->PITZG_ADochodSP;
         k.Bez = sp->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc;
         k.Z = sp->PITZG_ADochodSP->PITZG_ppASPZAutors50Proc;
         if (auto* b = sp->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc)
-            k.Inf = b->PITZG_ppAKosztySPBezAutorskDodatkInf ? b->PITZG_ppAKosztySPBezAutorskDodatkInf : b->DodatkInf;
+            k.Inf = b->PITZG_ppAKosztySPBezAutorskDodatkInf ? b->PITZG_ppAKosztySPBezAutorskDodatkInf
+                                                            : b->DodatkInf;
     } else if (!pProgresja && sp->PITZG_BDochodSP) {
         k.Czesc = sp->PITZG_BDochodSP;
         k.Bez = sp->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc;
         k.Z = sp->PITZG_BDochodSP->PITZG_ppBSPZAutors50Proc;
         if (auto* b = sp->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc)
-            k.Inf = b->PITZG_ppBKosztySPBezAutorskDodatkInf ? b->PITZG_ppBKosztySPBezAutorskDodatkInf : b->DodatkInf;
+            k.Inf = b->PITZG_ppBKosztySPBezAutorskDodatkInf ? b->PITZG_ppBKosztySPBezAutorskDodatkInf
+                                                            : b->DodatkInf;
     }
     return k;
 }
@@ -76,15 +76,14 @@ void TStosunekPracy::InitNode() {
 }
 
 void* TStosunekPracy::QueryIntf(const QUuid& IID) {
-    if (IID == IStosunekPracy::IID)
-        return static_cast<IStosunekPracy*>(this);
+    if (IID == IStosunekPracy::IID) return static_cast<IStosunekPracy*>(this);
     return TIncomeItem::QueryIntf(IID);
 }
 
 void TStosunekPracy::ChangedPairs(TSysNode* Node) {
     const std::pair<TAsyBoolean*, TAsyBoolean*> pairs[] = {{FIloscSPJeden, FIloscSPWiele},
-                                                          {FInfoDojazdZDojazdem, FInfoDojazdBezDojazdu},
-                                                          {FDodatekZaRozlakeByl, FDodatekZaRozlakeNieByl}};
+                                                           {FInfoDojazdZDojazdem, FInfoDojazdBezDojazdu},
+                                                           {FDodatekZaRozlakeByl, FDodatekZaRozlakeNieByl}};
     for (auto [a, b] : pairs) {
         if (Node == a && a->GetValue())
             b->SetValue(false);
@@ -107,22 +106,19 @@ void TStosunekPracyZagranica::InitNode() {
 }
 
 void* TStosunekPracyZagranica::QueryIntf(const QUuid& IID) {
-    if (IID == IStosunekPracyZagranica::IID)
-        return static_cast<IStosunekPracyZagranica*>(this);
+    if (IID == IStosunekPracyZagranica::IID) return static_cast<IStosunekPracyZagranica*>(this);
     return TStosunekPracy::QueryIntf(IID);
 }
 
 // ---------------------------------------------------------------- collection
 
 void* TStosunekPracyCol::QueryIntf(const QUuid& IID) {
-    if (IID == IStosunekPracyCol::IID)
-        return static_cast<IStosunekPracyCol*>(this);
+    if (IID == IStosunekPracyCol::IID) return static_cast<IStosunekPracyCol*>(this);
     return TIncomeCol::QueryIntf(IID);
 }
 
 TIncomeItem* TStosunekPracyCol::MakeItem(bool pPolska, TKogoDane pKogo) {
-    if (pPolska)
-        return NewAsyNode<TStosunekPracy>(this, pKogo);
+    if (pPolska) return NewAsyNode<TStosunekPracy>(this, pKogo);
     return NewAsyNode<TStosunekPracyZagranica>(this, pKogo);
 }
 
@@ -138,10 +134,8 @@ void TStosunekPracyCol::WritePolska(TIncomeItem* pItem, TPITSkala* pSkala, TKogo
     using namespace stosunek_pracy_cpp;
     auto* i = static_cast<TStosunekPracy*>(pItem);
     TDochodyStosunekPracy* d = Osoba(pSkala, pKogo, false);
-    if (!d)
-        return;
-    if (d->PIT36PIT37_PrzychSP)
-        Write(i->FPrzychod, d->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj);
+    if (!d) return;
+    if (d->PIT36PIT37_PrzychSP) Write(i->FPrzychod, d->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj);
     if (d->PIT36PIT37_PrzychSP50ProcKoszty)
         Write(i->FPrzychod50Proc, d->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj);
     TPIT36PIT37_KosztySP* k = d->PIT36PIT37_KosztySP;
@@ -149,7 +143,8 @@ void TStosunekPracyCol::WritePolska(TIncomeItem* pItem, TPITSkala* pSkala, TKogo
         Write(i->FKoszty, k->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj);
     if (TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* inf = DodatkInf(d)) {
         if (auto* c = inf->PIT36PIT37_ppKosztySPIloscSP)
-            WritePair(i->FIloscSPJeden, c->ZJednegoSP, i->FIloscSPWiele, c->ZWieluSP, i->FIloscSPJeden->Initialized());
+            WritePair(i->FIloscSPJeden, c->ZJednegoSP, i->FIloscSPWiele, c->ZWieluSP,
+                      i->FIloscSPJeden->Initialized());
         if (auto* c = inf->PIT36PIT37_ppKosztySPInfoDojazd)
             WritePair(i->FInfoDojazdZDojazdem, c->ZDojazdem, i->FInfoDojazdBezDojazdu, c->BezDojazdu,
                       i->FInfoDojazdBezDojazdu->Initialized());
@@ -176,22 +171,18 @@ void TStosunekPracyCol::WriteZagranica(TIncomeItem* pItem, THolder* pReturn, TKo
     const bool proporcja = i->FProporcja->GetValue();
     TPITZG* zg = FindPITZG(pReturn, i, pKogo, [&](TPITZG* z) {
         TPITZG_StosunekPracy* sp = ZG(z);
-        if (progresja)
-            return sp && NoUserData(sp->PITZG_ADochodSP);
+        if (progresja) return sp && NoUserData(sp->PITZG_ADochodSP);
         return proporcja && sp && NoUserData(sp->PITZG_BDochodSP);
     });
-    if (!zg)
-        return;
+    if (!zg) return;
     WriteKraj(i, zg);
-    if (!progresja && !proporcja)
-        return;
+    if (!progresja && !proporcja) return;
     const TKolumna k = Kolumna(zg, progresja);
     if (k.Bez) {
         Write(i->FPrzychod, k.Bez->PrzychSP);
         Write(i->FKoszty, k.Bez->KosztySPKw);
     }
-    if (k.Z)
-        Write(i->FPrzychod50Proc, k.Z->PrzychSP50ProcKoszty);
+    if (k.Z) Write(i->FPrzychod50Proc, k.Z->PrzychSP50ProcKoszty);
     if (k.Inf) {
         WritePair(i->FIloscSPJeden, k.Inf->ZJednegoSP, i->FIloscSPWiele, k.Inf->ZWieluSP,
                   i->FIloscSPWiele->Initialized());
@@ -204,11 +195,9 @@ void TStosunekPracyCol::WriteZagranica(TIncomeItem* pItem, THolder* pReturn, TKo
         Write(i->FKosztyBilety, k.Bez->KosztySPBilety);
         Write(i->FKosztyFaktyczne, k.Bez->KosztySPAutorskie);
     }
-    if (k.Z)
-        Write(i->FKoszty50Proc, k.Z->KosztySP50Proc);
+    if (k.Z) Write(i->FKoszty50Proc, k.Z->KosztySP50Proc);
     if (!progresja)
-        if (TPITZG_StosunekPracy* sp = ZG(zg))
-            Write(i->FPodatek, sp->PITZG_PodatekSP);
+        if (TPITZG_StosunekPracy* sp = ZG(zg)) Write(i->FPodatek, sp->PITZG_PodatekSP);
 }
 
 void TStosunekPracyCol::ClearForms() {
@@ -254,16 +243,20 @@ void TStosunekPracyCol::ReconstructPolska(TPITSkala* pSkala, TKogoDane pPozycja,
     TPIT36PIT37_KosztySP* k = d->PIT36PIT37_KosztySP;
     TFormNode* przych = d->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj;
     TFormNode* przych50 = d->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj;
-    TFormNode* faktyczne = k->PIT36PIT37_ppKosztySPAutorskie ? k->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj : nullptr;
-    TFormNode* bilety = k->PIT36PIT37_ppKosztySPBilety ? k->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPKrajBilety : nullptr;
-    TFormNode* koszty = k->PIT36PIT37_ppKosztySPKw ? k->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj : nullptr;
+    TFormNode* faktyczne = k->PIT36PIT37_ppKosztySPAutorskie
+                               ? k->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj
+                               : nullptr;
+    TFormNode* bilety = k->PIT36PIT37_ppKosztySPBilety
+                            ? k->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPKrajBilety
+                            : nullptr;
+    TFormNode* koszty =
+        k->PIT36PIT37_ppKosztySPKw ? k->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj : nullptr;
     TFormNode* koszty50 = d->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj;
     if (EmptyForAsy(przych) && EmptyForAsy(przych50) && EmptyForAsy(faktyczne) && EmptyForAsy(bilety) &&
         EmptyForAsy(koszty) && EmptyForAsy(koszty50))
         return;
     auto* i = dynamic_cast<TStosunekPracy*>(AddItem(true, pKogo));
-    if (!i)
-        return;
+    if (!i) return;
     Read(i->FPrzychod, przych);
     Read(i->FPrzychod50Proc, przych50);
     Read(i->FKoszty, koszty);
@@ -298,13 +291,10 @@ void TStosunekPracyCol::ReconstructZagranica(TPITSkala* pSkala, TKogoDane pPozyc
             for (TFormNode* n : k.Kwoty())
                 any = any || !EmptyForAsy(n);
             TPITZG_StosunekPracy* sp = ZG(zg);
-            if (!progresja && sp)
-                any = any || !EmptyForAsy(sp->PITZG_PodatekSP);
-            if (!any)
-                continue;
+            if (!progresja && sp) any = any || !EmptyForAsy(sp->PITZG_PodatekSP);
+            if (!any) continue;
             auto* i = static_cast<TStosunekPracyZagranica*>(AddZagranicaFromZG(zg, pKogo, progresja));
-            if (!i)
-                continue;
+            if (!i) continue;
             if (k.Bez) {
                 Read(i->FPrzychod, k.Bez->PrzychSP);
                 Read(i->FKoszty, k.Bez->KosztySPKw);
@@ -323,8 +313,7 @@ void TStosunekPracyCol::ReconstructZagranica(TPITSkala* pSkala, TKogoDane pPozyc
                 Read(i->FDodatekZaRozlakeByl, k.Inf->BylWyplDodatekZaRozlake);
                 Read(i->FDodatekZaRozlakeNieByl, k.Inf->NieBylWyplDodatekZaRozlake);
             }
-            if (!progresja && sp)
-                Read(i->FPodatek, sp->PITZG_PodatekSP);
+            if (!progresja && sp) Read(i->FPodatek, sp->PITZG_PodatekSP);
         }
     }
 }

@@ -6,8 +6,8 @@
 
 class TStosunekPracy : public TIncomeItem, public virtual IStosunekPracy {
 public:
-    TStosunekPracy(TSysNode* AParent, TKogoDane AKogo, const QString& ATextId = QStringLiteral("TStosunekPracy"),
-                   bool APolska = true)
+    TStosunekPracy(TSysNode* AParent, TKogoDane AKogo,
+                   const QString& ATextId = QStringLiteral("TStosunekPracy"), bool APolska = true)
         : TIncomeItem(AParent, ATextId, AKogo, APolska) {}
     void InitNode() override;
     TKogoDane GetKogo() override { return Kogo(); }
@@ -28,11 +28,13 @@ public:
     IAsyCurrencyPtr GetStrata() override { return FStrata; }
     IAsyCurrencyPtr GetZaliczka() override { return FZaliczka; }
 
-    TAsyCurrency *FPrzychod = nullptr, *FPrzychod50Proc = nullptr, *FKoszty = nullptr, *FKoszty50Proc = nullptr;
+    TAsyCurrency *FPrzychod = nullptr, *FPrzychod50Proc = nullptr, *FKoszty = nullptr,
+                 *FKoszty50Proc = nullptr;
     TAsyBoolean *FIloscSPJeden = nullptr, *FIloscSPWiele = nullptr, *FInfoDojazdZDojazdem = nullptr,
-                *FInfoDojazdBezDojazdu = nullptr, *FDodatekZaRozlakeByl = nullptr, *FDodatekZaRozlakeNieByl = nullptr;
-    TAsyCurrency *FKosztyBilety = nullptr, *FKosztyFaktyczne = nullptr, *FDochod = nullptr, *FStrata = nullptr,
-                 *FZaliczka = nullptr;
+                *FInfoDojazdBezDojazdu = nullptr, *FDodatekZaRozlakeByl = nullptr,
+                *FDodatekZaRozlakeNieByl = nullptr;
+    TAsyCurrency *FKosztyBilety = nullptr, *FKosztyFaktyczne = nullptr, *FDochod = nullptr,
+                 *FStrata = nullptr, *FZaliczka = nullptr;
 
 protected:
     void* QueryIntf(const QUuid& IID) override;

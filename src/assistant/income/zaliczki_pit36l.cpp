@@ -10,9 +10,9 @@
 #include "calc/y2022/info-pit36l/pit36l_boxes.h"
 
 namespace zaliczki_pit36l_cpp {
-const char* const kPrefiksyPIT36L[TZaliczkiPIT36L::RodzinCount] = {"PodatekArt44ust1b_",     "FOdsetkiArt22eUst1_",
-                                                             "FZaliczkiArt44ust1_",    "FNaleznPodatekArt30gM_",
-                                                             "FZaplaconPodatekArt30gM_", "ZaplaconZalArt44Ust1Pkt1M_"};
+const char* const kPrefiksyPIT36L[TZaliczkiPIT36L::RodzinCount] = {
+    "PodatekArt44ust1b_",     "FOdsetkiArt22eUst1_",      "FZaliczkiArt44ust1_",
+    "FNaleznPodatekArt30gM_", "FZaplaconPodatekArt30gM_", "ZaplaconZalArt44Ust1Pkt1M_"};
 TPIT36L* PIT36LOf(THolder* h) {
     return h ? dynamic_cast<TPIT36L*>(h->Form()) : nullptr;
 }
@@ -22,16 +22,21 @@ TFormNode* MiesiacBox(TPIT36L* f, int pRodzina, int m) {
     case TZaliczkiPIT36L::PodatekArt44ust1b:
         return f->PIT36L_ZryczPodDochArt44Ust1b ? f->PIT36L_ZryczPodDochArt44Ust1b->Month[m] : nullptr;
     case TZaliczkiPIT36L::OdsetkiArt22eUst1:
-        return f->PIT36L_OdsetkiArt22eUst1Pkt4IUst2 ? f->PIT36L_OdsetkiArt22eUst1Pkt4IUst2->Month[m] : nullptr;
-    case TZaliczkiPIT36L::ZaliczkiArt44ust1: return f->PIT36L_NaleznZalArt44Ust1Pkt1M[m];
-    case TZaliczkiPIT36L::NaleznPodatekArt30gM: return f->PIT36L_NaleznPodatekArt30gM[m];
-    case TZaliczkiPIT36L::ZaplaconPodatekArt30gM: return f->PIT36L_ZaplaconPodatekArt30gM[m];
-    default: return f->PIT36L_ZaplaconZalArt44Ust1Pkt1M[m];
+        return f->PIT36L_OdsetkiArt22eUst1Pkt4IUst2 ? f->PIT36L_OdsetkiArt22eUst1Pkt4IUst2->Month[m]
+                                                    : nullptr;
+    case TZaliczkiPIT36L::ZaliczkiArt44ust1:
+        return f->PIT36L_NaleznZalArt44Ust1Pkt1M[m];
+    case TZaliczkiPIT36L::NaleznPodatekArt30gM:
+        return f->PIT36L_NaleznPodatekArt30gM[m];
+    case TZaliczkiPIT36L::ZaplaconPodatekArt30gM:
+        return f->PIT36L_ZaplaconPodatekArt30gM[m];
+    default:
+        return f->PIT36L_ZaplaconZalArt44Ust1Pkt1M[m];
     }
 }
 std::array<TFormNode*, 4> Razem(TPIT36L* f) {
-    return {f->PIT36L_NaleznZalArt44Ust1Pkt1Razem, f->PIT36L_NaleznPodatekArt30gRazem, f->PIT36L_ZaplaconPodatekArt30gRazem,
-            f->PIT36L_ZaplaconZalArt44Ust1Pkt1Razem};
+    return {f->PIT36L_NaleznZalArt44Ust1Pkt1Razem, f->PIT36L_NaleznPodatekArt30gRazem,
+            f->PIT36L_ZaplaconPodatekArt30gRazem, f->PIT36L_ZaplaconZalArt44Ust1Pkt1Razem};
 }
 TEnumItem* Opcja(TPFEnum* e, int i) {
     return e && e->EnumCount() > i ? e->GetItems(i) : nullptr;
@@ -49,33 +54,35 @@ void TZaliczkiDGLiniowka::InitNode() {
 }
 
 void* TZaliczkiDGLiniowka::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiDGLiniowka::IID)
-        return static_cast<IZaliczkiDGLiniowka*>(this);
+    if (IID == IZaliczkiDGLiniowka::IID) return static_cast<IZaliczkiDGLiniowka*>(this);
     return TZaliczkiZrodloBase::QueryIntf(IID);
 }
 
 // ---------------------------------------------------------------- item
 
 void* TZaliczkiPIT36L::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiPIT36L::IID)
-        return static_cast<IZaliczkiPIT36L*>(this);
+    if (IID == IZaliczkiPIT36L::IID) return static_cast<IZaliczkiPIT36L*>(this);
     return TZaliczki::QueryIntf(IID);
 }
 
 void TZaliczkiPIT36L::InitNode() {
     TZaliczki::InitNode();
-    auto cur = [this](const char* t) { return NewAsyNode<TAsyCurrency>(this, QString(), QString::fromLatin1(t)); };
-    auto yes = [this](const char* t) { return NewAsyNode<TAsyBoolean>(this, QString(), QString::fromLatin1(t)); };
+    auto cur = [this](const char* t) {
+        return NewAsyNode<TAsyCurrency>(this, QString(), QString::fromLatin1(t));
+    };
+    auto yes = [this](const char* t) {
+        return NewAsyNode<TAsyBoolean>(this, QString(), QString::fromLatin1(t));
+    };
     FDzialGosp = NewAsyNode<TZaliczkiDGLiniowka>(this, QStringLiteral("DzialGosp"));
     FDSPR = NewAsyNode<TZaliczkiZrodlo>(this, QStringLiteral("DSPR"));
     FZaliczkiWplacone = cur("ZaliczkiWplacone");
     FZaliczkiWplacone->SetIsResult(true);
     for (int m = 0; m < 12; ++m)
         for (int f = 0; f < RodzinCount; ++f)
-            FMiesiace[f][m] =
-                NewAsyNode<TAsyCurrency>(this, QString(), QString::fromLatin1(kPrefiksyPIT36L[f]) + QString::number(m + 1));
-    FRazem = {cur("ZaliczkiArt44ust1Razem"), cur("NaleznPodatekArt30gRazem"), cur("ZaplaconPodatekArt30gRazem"),
-              cur("ZaplaconZalArt44Ust1Pkt1Razem")};
+            FMiesiace[f][m] = NewAsyNode<TAsyCurrency>(
+                this, QString(), QString::fromLatin1(kPrefiksyPIT36L[f]) + QString::number(m + 1));
+    FRazem = {cur("ZaliczkiArt44ust1Razem"), cur("NaleznPodatekArt30gRazem"),
+              cur("ZaplaconPodatekArt30gRazem"), cur("ZaplaconZalArt44Ust1Pkt1Razem")};
     for (TAsyCurrency* r : FRazem)
         r->SetIsResult(true);
     FCzyRowne = {yes("ZaplaconPodatekArt30gCzyRowneTak"), yes("ZaplaconPodatekArt30gCzyRowneNie"),
@@ -83,30 +90,26 @@ void TZaliczkiPIT36L::InitNode() {
 }
 
 void TZaliczkiPIT36L::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
-    if (FChangeNotificationProcessing)
-        return;
+    if (FChangeNotificationProcessing) return;
     TZaliczki::Changed(Sender, Node, Accept);
 }
 
 bool TZaliczkiPIT36L::AllMonthsEmpty(int pRodzina) const {
     for (TAsyCurrency* f : FMiesiace[pRodzina])
-        if (!f->GetEmpty())
-            return false;
+        if (!f->GetEmpty()) return false;
     return true;
 }
 
 bool TZaliczkiPIT36L::NothingToWrite() {
-    if (!FDzialGosp->FZaliczkaNalezna->GetEmpty() || !FDSPR->FZaliczka->GetEmpty() || !FZaliczkiWplacone->GetEmpty())
+    if (!FDzialGosp->FZaliczkaNalezna->GetEmpty() || !FDSPR->FZaliczka->GetEmpty() ||
+        !FZaliczkiWplacone->GetEmpty())
         return false;
     for (int f = 0; f < RodzinCount; ++f)
-        if (!AllMonthsEmpty(f))
-            return false;
+        if (!AllMonthsEmpty(f)) return false;
     for (TAsyCurrency* r : FRazem)
-        if (!r->GetEmpty())
-            return false;
+        if (!r->GetEmpty()) return false;
     for (TAsyBoolean* b : FCzyRowne)
-        if (b->GetValue())
-            return false;
+        if (b->GetValue()) return false;
     return true;
 }
 
@@ -122,8 +125,7 @@ void TZaliczkiPIT36L::WriteTo(TPIT36L* s) {
     for (int q = 0; q < 2; ++q) {
         TEnumItem* tak = Opcja(Pytanie(s, q), 0);
         TEnumItem* nie = Opcja(Pytanie(s, q), 1);
-        if (!tak || !nie)
-            continue;
+        if (!tak || !nie) continue;
         TAsyBoolean* a = FCzyRowne[q * 2];
         TAsyBoolean* b = FCzyRowne[q * 2 + 1];
         a->Bind(tak);
@@ -141,15 +143,18 @@ void TZaliczkiPIT36L::WriteTo(TPIT36L* s) {
 }
 
 void TZaliczkiPIT36L::ReadFrom(TPIT36L* s) {
-    auto row = [](TZaliczkiZrodloBase* r, TFormNode* p, TFormNode* k, TFormNode* d, TFormNode* st, TFormNode* z) {
+    auto row = [](TZaliczkiZrodloBase* r, TFormNode* p, TFormNode* k, TFormNode* d, TFormNode* st,
+                  TFormNode* z) {
         Read(r->FPrzychod, p);
         Read(r->FKoszty, k);
         Read(r->FDochod, d);
         Read(r->FStrata, st);
         Read(r->Advance(), z);
     };
-    row(FDzialGosp, s->PIT36L_PrzychDG, s->PIT36L_KosztyDG, s->PIT36L_DochodDG, s->PIT36L_StrataDG, s->PIT36L_ZaliczkaDG);
-    row(FDSPR, s->PIT36L_PrzychDSPR, s->PIT36L_KosztyDSPR, s->PIT36L_DochodDSPR, s->PIT36L_StrataDSPR, s->PIT36L_ZaliczkaDSPR);
+    row(FDzialGosp, s->PIT36L_PrzychDG, s->PIT36L_KosztyDG, s->PIT36L_DochodDG, s->PIT36L_StrataDG,
+        s->PIT36L_ZaliczkaDG);
+    row(FDSPR, s->PIT36L_PrzychDSPR, s->PIT36L_KosztyDSPR, s->PIT36L_DochodDSPR, s->PIT36L_StrataDSPR,
+        s->PIT36L_ZaliczkaDSPR);
     for (int m = 1; m <= 12; ++m)
         for (int f = 0; f < RodzinCount; ++f)
             Read(Miesiac(f, m), MiesiacBox(s, f, m));
@@ -182,10 +187,10 @@ void TZaliczkiPIT36L::Update() {
     TZaliczki::Update();
     // While answers are read in with the forms locked the return does not hold them yet.
     TRootNode* r = GetAsystent();
-    if (r && r->LockUpdateForms())
-        return;
+    if (r && r->LockUpdateForms()) return;
     THZestaw* z = GetHolder();
-    TPIT36L* s = z && z->Zestaw() ? PIT36LOf(z->FHolder(THolderClass::THPIT36L, Kogo(), false, 0, rp_Default)) : nullptr;
+    TPIT36L* s = z && z->Zestaw() ? PIT36LOf(z->FHolder(THolderClass::THPIT36L, Kogo(), false, 0, rp_Default))
+                                  : nullptr;
     if (s)
         ReadFrom(s);
     else
@@ -200,10 +205,10 @@ void TZaliczkiPIT36L::CheckErrors() {
 
 bool MaDochodyLiniowe(TAsyNode* pFrom, TKogoDane pKogo) {
     uAstSystem::TAsystent* root = RootOf(pFrom);
-    if (!root)
-        return false;
+    if (!root) return false;
     auto* dg = dynamic_cast<TDzialGospZasadyOgolneCol*>(root->TopicNode(TAsyTopicRow::DGZasadyOgolne));
-    auto* ds = dynamic_cast<TDzialySpecjalneProdukcjiRolnejCol*>(root->TopicNode(TAsyTopicRow::DzialySpecjalneProdukcjiRolnej));
+    auto* ds = dynamic_cast<TDzialySpecjalneProdukcjiRolnejCol*>(
+        root->TopicNode(TAsyTopicRow::DzialySpecjalneProdukcjiRolnej));
     return (dg && dg->HasData(pKogo, true)) || (ds && ds->HasData(pKogo, true));
 }
 
@@ -215,50 +220,48 @@ void TZaliczkiPIT36L::Delete() {
     }
     if (uAstSystem::TAsystent* root = RootOf(this))
         if (TIntfPtr<IAsystentDialogs> d = root->GetAsystentDialogs())
-            d->ShowOKDialog(QStringLiteral("Nie można usunąć modułu \"Zaliczki - PIT-36L") +
-                            (p == kdPod ? QStringLiteral(" podatnika") : QStringLiteral(" małżonka")) +
-                            QStringLiteral("\" - podanie tych danych jest wymagane jak istnieją inne moduły dot. "
-                                           "opodatkowania wg liniówki."));
+            d->ShowOKDialog(
+                QStringLiteral("Nie można usunąć modułu \"Zaliczki - PIT-36L") +
+                (p == kdPod ? QStringLiteral(" podatnika") : QStringLiteral(" małżonka")) +
+                QStringLiteral("\" - podanie tych danych jest wymagane jak istnieją inne moduły dot. "
+                               "opodatkowania wg liniówki."));
 }
 
 // ---------------------------------------------------------------- collection
 
 void* TZaliczkiPIT36LCol::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiPIT36LCol::IID)
-        return static_cast<IZaliczkiPIT36LCol*>(this);
+    if (IID == IZaliczkiPIT36LCol::IID) return static_cast<IZaliczkiPIT36LCol*>(this);
     return TAsyCollection::QueryIntf(IID);
 }
 
 TIntfPtr<IZaliczkiPIT36L> TZaliczkiPIT36LCol::Add(TKogoDane pKogo) {
-    return static_cast<TZaliczkiPIT36L*>(AddNotified([&]() -> TSubNode* { return NewAsyNode<TZaliczkiPIT36L>(this, pKogo); }));
+    return static_cast<TZaliczkiPIT36L*>(
+        AddNotified([&]() -> TSubNode* { return NewAsyNode<TZaliczkiPIT36L>(this, pKogo); }));
 }
 
 TEnumRodzajRozliczenia TZaliczkiPIT36LCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) {
     Kind = TAsyCollection::RequiredRodzajRozliczenia(Kind);
-    if ((Kind == rroPodatnika || Kind == rroOsobySamotnieWychowujacejDziecko || Kind == rroUndefined) && GetItemByKogo(kdMal))
+    if ((Kind == rroPodatnika || Kind == rroOsobySamotnieWychowujacejDziecko || Kind == rroUndefined) &&
+        GetItemByKogo(kdMal))
         return rroMalzonkowRazem;
     return Kind;
 }
 
 void TZaliczkiPIT36LCol::AddItemFromJSON(const QJsonValue& Element) {
     const TKogoDane kogo = KogoFromJSON(Element);
-    if (kogo == kdUndef)
-        return;
+    if (kogo == kdUndef) return;
     TIntfPtr<IZaliczkiPIT36L> i = Add(kogo);
-    if (i)
-        AssignItemJSON(i.Get(), TJSONWrapper::QtValueText(Element));
+    if (i) AssignItemJSON(i.Get(), TJSONWrapper::QtValueText(Element));
 }
 
 void TZaliczkiPIT36LCol::UpdateForms() {
     TAsyCollection::UpdateForms();
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     for (TKogoDane p : {kdPod, kdMal})
         for (TSubNode* s : std::vector<TSubNode*>(FItems)) {
             auto* i = static_cast<TZaliczkiPIT36L*>(s);
-            if (i->Kogo() != p || i->NothingToWrite())
-                continue;
+            if (i->Kogo() != p || i->NothingToWrite()) continue;
             if (TPIT36L* f = PIT36LOf(z->FHolder(THolderClass::THPIT36L, p, true, 0, rp_Default)))
                 i->WriteTo(f);
         }
@@ -267,14 +270,11 @@ void TZaliczkiPIT36LCol::UpdateForms() {
 void TZaliczkiPIT36LCol::ClearForms() {
     TAsyCollection::ClearForms();
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     for (int h = 0; h < z->Count(); ++h) {
-        if (z->Item(h)->Class() != THolderClass::THPIT36L)
-            continue;
+        if (z->Item(h)->Class() != THolderClass::THPIT36L) continue;
         TPIT36L* f = PIT36LOf(z->Item(h));
-        if (!f)
-            continue;
+        if (!f) continue;
         for (TFormNode* n : std::initializer_list<TFormNode*>{f->PIT36L_ZaliczkaDG, f->PIT36L_ZaliczkaDSPR,
                                                               f->PIT36L_ZryczPodDochArt44Ust1b,
                                                               f->PIT36L_OdsetkiArt22eUst1Pkt4IUst2})
@@ -300,8 +300,7 @@ void TZaliczkiPIT36LCol::Update() {
         return;
     }
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     for (TKogoDane p : {kdPod, kdMal})
         if (TPIT36L* f = PIT36LOf(z->FHolder(THolderClass::THPIT36L, p, false, 0, rp_Default)))
             ReconstructPerson(f, p);
@@ -309,19 +308,18 @@ void TZaliczkiPIT36LCol::Update() {
 
 void TZaliczkiPIT36LCol::ReconstructPerson(TPIT36L* s, TKogoDane pKogo) {
     auto pusty = [](TFormNode* n) { return !n || n->GetEmpty(); };
-    bool nic = pusty(s->PIT36L_PrzychDG) && pusty(s->PIT36L_KosztyDG) && pusty(s->PIT36L_ZaliczkaDG) &&
-               pusty(s->PIT36L_PrzychDSPR) && pusty(s->PIT36L_KosztyDSPR) && pusty(s->PIT36L_ZaliczkaDSPR) &&
-               (!s->PIT36L_ZryczPodDochArt44Ust1b || s->PIT36L_ZryczPodDochArt44Ust1b->GetDeepEmpty()) &&
-               (!s->PIT36L_OdsetkiArt22eUst1Pkt4IUst2 || s->PIT36L_OdsetkiArt22eUst1Pkt4IUst2->GetDeepEmpty()) &&
-               pusty(s->PIT36L_SumaWplatDokonPrzezPodatn);
+    bool nic =
+        pusty(s->PIT36L_PrzychDG) && pusty(s->PIT36L_KosztyDG) && pusty(s->PIT36L_ZaliczkaDG) &&
+        pusty(s->PIT36L_PrzychDSPR) && pusty(s->PIT36L_KosztyDSPR) && pusty(s->PIT36L_ZaliczkaDSPR) &&
+        (!s->PIT36L_ZryczPodDochArt44Ust1b || s->PIT36L_ZryczPodDochArt44Ust1b->GetDeepEmpty()) &&
+        (!s->PIT36L_OdsetkiArt22eUst1Pkt4IUst2 || s->PIT36L_OdsetkiArt22eUst1Pkt4IUst2->GetDeepEmpty()) &&
+        pusty(s->PIT36L_SumaWplatDokonPrzezPodatn);
     for (int m = 1; m <= 12 && nic; ++m)
         for (int r = TZaliczkiPIT36L::ZaliczkiArt44ust1; r < TZaliczkiPIT36L::RodzinCount; ++r)
             nic = nic && pusty(MiesiacBox(s, r, m));
-    if (nic)
-        return;
+    if (nic) return;
     TIntfPtr<IZaliczkiPIT36L> i = Add(pKogo);
-    if (i)
-        dynamic_cast<TZaliczkiPIT36L*>(i.Get())->ReadFrom(s);
+    if (i) dynamic_cast<TZaliczkiPIT36L*>(i.Get())->ReadFrom(s);
 }
 
 TAsyCollection* MakeZaliczkiPIT36LCol(TSysNode* pRoot) {

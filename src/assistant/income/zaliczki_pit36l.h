@@ -29,8 +29,15 @@ protected:
 class TZaliczkiPIT36L : public TZaliczki, public virtual IZaliczkiPIT36L {
 public:
     // The monthly families in their creation order within a month.
-    enum TRodzina { PodatekArt44ust1b, OdsetkiArt22eUst1, ZaliczkiArt44ust1, NaleznPodatekArt30gM, ZaplaconPodatekArt30gM,
-                    ZaplaconZalArt44Ust1Pkt1M, RodzinCount };
+    enum TRodzina {
+        PodatekArt44ust1b,
+        OdsetkiArt22eUst1,
+        ZaliczkiArt44ust1,
+        NaleznPodatekArt30gM,
+        ZaplaconPodatekArt30gM,
+        ZaplaconZalArt44Ust1Pkt1M,
+        RodzinCount
+    };
 
     TZaliczkiPIT36L(TSysNode* AParent, TKogoDane AKogo)
         : TZaliczki(AParent, QStringLiteral("TZaliczkiPIT36L"), QString(), AKogo) {}
@@ -47,8 +54,12 @@ public:
     IAsyCurrencyPtr GetOdsetkiArt22eUst1(TMiesiac m) override { return Miesiac(OdsetkiArt22eUst1, m); }
     IAsyCurrencyPtr GetZaliczkiArt44ust1(TMiesiac m) override { return Miesiac(ZaliczkiArt44ust1, m); }
     IAsyCurrencyPtr GetNaleznPodatekArt30gM(TMiesiac m) override { return Miesiac(NaleznPodatekArt30gM, m); }
-    IAsyCurrencyPtr GetZaplaconPodatekArt30gM(TMiesiac m) override { return Miesiac(ZaplaconPodatekArt30gM, m); }
-    IAsyCurrencyPtr GetZaplaconZalArt44Ust1Pkt1M(TMiesiac m) override { return Miesiac(ZaplaconZalArt44Ust1Pkt1M, m); }
+    IAsyCurrencyPtr GetZaplaconPodatekArt30gM(TMiesiac m) override {
+        return Miesiac(ZaplaconPodatekArt30gM, m);
+    }
+    IAsyCurrencyPtr GetZaplaconZalArt44Ust1Pkt1M(TMiesiac m) override {
+        return Miesiac(ZaplaconZalArt44Ust1Pkt1M, m);
+    }
     IAsyCurrencyPtr GetZaliczkiArt44ust1Razem() override { return FRazem[0]; }
     IAsyCurrencyPtr GetNaleznPodatekArt30gRazem() override { return FRazem[1]; }
     IAsyCurrencyPtr GetZaplaconPodatekArt30gRazem() override { return FRazem[2]; }

@@ -14,33 +14,44 @@
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 
 namespace zaliczki_skala_cpp {
-const char* const kPrefiksy[] = {"PodatekArt44ust1b_", "OdsetkiArt22eUst1_", "ZaliczkiArt44ust1_", "ZaliczkiArt44ust1a_",
-                                 "NaleznPodatekArt30gM_", "ZaplaconPodatekArt30gM_", "ZaplaconZalArt44Ust1M_"};
+const char* const kPrefiksy[] = {"PodatekArt44ust1b_",    "OdsetkiArt22eUst1_",    "ZaliczkiArt44ust1_",
+                                 "ZaliczkiArt44ust1a_",   "NaleznPodatekArt30gM_", "ZaplaconPodatekArt30gM_",
+                                 "ZaplaconZalArt44Ust1M_"};
 
 // The person's month table of a family.
 TRtMiesiace* Tabela(TPITSkala* s, int pRodzina, TKogoDane p) {
     switch (pRodzina) {
     case TZaliczkiSkala::PodatekArt44ust1b:
-        return s->ZryczPodDochArt44Ust1bMalzonkow ? s->ZryczPodDochArt44Ust1bMalzonkow->KogoOsoby(p) : nullptr;
+        return s->ZryczPodDochArt44Ust1bMalzonkow ? s->ZryczPodDochArt44Ust1bMalzonkow->KogoOsoby(p)
+                                                  : nullptr;
     case TZaliczkiSkala::OdsetkiArt22eUst1:
-        return s->OdsetkiArt22eUst1Pkt4IUst2Malzonkow ? s->OdsetkiArt22eUst1Pkt4IUst2Malzonkow->KogoOsoby(p) : nullptr;
+        return s->OdsetkiArt22eUst1Pkt4IUst2Malzonkow ? s->OdsetkiArt22eUst1Pkt4IUst2Malzonkow->KogoOsoby(p)
+                                                      : nullptr;
     case TZaliczkiSkala::ZaliczkiArt44ust1:
-        return s->PIT36_NaleznZalArt44Ust1MMalzonkow ? s->PIT36_NaleznZalArt44Ust1MMalzonkow->KogoOsoby(p) : nullptr;
+        return s->PIT36_NaleznZalArt44Ust1MMalzonkow ? s->PIT36_NaleznZalArt44Ust1MMalzonkow->KogoOsoby(p)
+                                                     : nullptr;
     case TZaliczkiSkala::ZaliczkiArt44ust1a:
-        return s->NalezneZalArt44Ust1a1cI7UstawyMalzonkow ? s->NalezneZalArt44Ust1a1cI7UstawyMalzonkow->KogoOsoby(p) : nullptr;
+        return s->NalezneZalArt44Ust1a1cI7UstawyMalzonkow
+                   ? s->NalezneZalArt44Ust1a1cI7UstawyMalzonkow->KogoOsoby(p)
+                   : nullptr;
     case TZaliczkiSkala::NaleznPodatekArt30gM:
-        return s->PIT36_NaleznPodatekArt30gMMalzonkow ? s->PIT36_NaleznPodatekArt30gMMalzonkow->KogoOsoby(p) : nullptr;
+        return s->PIT36_NaleznPodatekArt30gMMalzonkow ? s->PIT36_NaleznPodatekArt30gMMalzonkow->KogoOsoby(p)
+                                                      : nullptr;
     case TZaliczkiSkala::ZaplaconPodatekArt30gM:
-        return s->PIT36_ZaplaconPodatekArt30gMMalzonkow ? s->PIT36_ZaplaconPodatekArt30gMMalzonkow->KogoOsoby(p) : nullptr;
+        return s->PIT36_ZaplaconPodatekArt30gMMalzonkow
+                   ? s->PIT36_ZaplaconPodatekArt30gMMalzonkow->KogoOsoby(p)
+                   : nullptr;
     case TZaliczkiSkala::ZaplaconZalArt44Ust1M:
-        return s->PIT36_ZaplaconZalArt44Ust1MMalzonkow ? s->PIT36_ZaplaconZalArt44Ust1MMalzonkow->KogoOsoby(p) : nullptr;
-    default: return nullptr;
+        return s->PIT36_ZaplaconZalArt44Ust1MMalzonkow ? s->PIT36_ZaplaconZalArt44Ust1MMalzonkow->KogoOsoby(p)
+                                                       : nullptr;
+    default:
+        return nullptr;
     }
 }
 // The per-couple groups of the tables.
 QList<TFormNode*> Pary(TPITSkala* s) {
-    return {s->ZryczPodDochArt44Ust1bMalzonkow, s->OdsetkiArt22eUst1Pkt4IUst2Malzonkow,
-            s->PIT36_NaleznZalArt44Ust1MMalzonkow, s->NalezneZalArt44Ust1a1cI7UstawyMalzonkow,
+    return {s->ZryczPodDochArt44Ust1bMalzonkow,     s->OdsetkiArt22eUst1Pkt4IUst2Malzonkow,
+            s->PIT36_NaleznZalArt44Ust1MMalzonkow,  s->NalezneZalArt44Ust1a1cI7UstawyMalzonkow,
             s->PIT36_NaleznPodatekArt30gMMalzonkow, s->PIT36_ZaplaconPodatekArt30gMMalzonkow,
             s->PIT36_ZaplaconZalArt44Ust1MMalzonkow};
 }
@@ -61,36 +72,49 @@ TBoxy Boxy(TPITSkala* s, TZaliczkiSkala* i, TZaliczkiZrodloBase* pRow, TKogoDane
     TBoxy b;
     if (pRow == i->FStosunekPracy && s->DochodyStosunekPracy)
         if (auto* d = s->DochodyStosunekPracy->DochodyOsoby(p))
-            b = {d->PIT36PIT37_PrzychSP, d->PIT36PIT37_KosztySP, d->PIT36PIT37_DochodSP, d->PIT36PIT37_StrataSP,
-                 d->PIT36PIT37_ZalSP, d};
+            b = {d->PIT36PIT37_PrzychSP, d->PIT36PIT37_KosztySP, d->PIT36PIT37_DochodSP,
+                 d->PIT36PIT37_StrataSP, d->PIT36PIT37_ZalSP,    d};
     if (pRow == i->FEmeryturaKraj && s->DochodyEmerytura)
         if (auto* d = s->DochodyEmerytura->DochodyOsoby(p))
-            b = {d->PIT36PIT37_PrzychEmer, nullptr, d->PIT36PIT37_DochodEmer, nullptr, d->PIT36PIT37_ZalEmer, d};
+            b = {d->PIT36PIT37_PrzychEmer, nullptr, d->PIT36PIT37_DochodEmer, nullptr,
+                 d->PIT36PIT37_ZalEmer,    d};
     if (pRow == i->FDzialGosp && s->DochodyDG)
         if (auto* d = s->DochodyDG->DochodyOsoby(p))
-            b = {d->PIT36_PrzychDG, d->PIT36_KosztyDG, d->PIT36_DochodDG, d->PIT36_StrataDG, d->PIT36_ZalDG, d};
+            b = {d->PIT36_PrzychDG, d->PIT36_KosztyDG, d->PIT36_DochodDG,
+                 d->PIT36_StrataDG, d->PIT36_ZalDG,    d};
     if (pRow == i->FDSPR && s->DochodyDSPR)
         if (auto* d = s->DochodyDSPR->DochodyOsoby(p))
-            b = {d->PIT36_PrzychDSPR, d->PIT36_KosztyDSPR, d->PIT36_DochodDSPR, d->PIT36_StrataDSPR, d->PIT36_ZalDSPR, d};
+            b = {d->PIT36_PrzychDSPR, d->PIT36_KosztyDSPR, d->PIT36_DochodDSPR,
+                 d->PIT36_StrataDSPR, d->PIT36_ZalDSPR,    d};
     if (pRow == i->FDzialOsob && s->DochodyDzialOsob)
         if (auto* d = s->DochodyDzialOsob->DochodyOsoby(p))
             b = {d->PIT36PIT37_PrzychDzialOsob, d->PIT36PIT37_KosztyDzialOsob, d->PIT36PIT37_DochodDzialOsob,
-                 d->PIT36PIT37_StrataDzialOsob, d->PIT36PIT37_ZalDzialOsob, d};
+                 d->PIT36PIT37_StrataDzialOsob, d->PIT36PIT37_ZalDzialOsob,    d};
     if (pRow == i->FNajem && s->DochodyNajem)
         if (auto* d = s->DochodyNajem->DochodyOsoby(p))
-            b = {d->PIT36_PrzychNajem, d->PIT36_KosztyNajem, d->PIT36_DochodNajem, d->PIT36_StrataNajem, nullptr, d};
+            b = {d->PIT36_PrzychNajem,
+                 d->PIT36_KosztyNajem,
+                 d->PIT36_DochodNajem,
+                 d->PIT36_StrataNajem,
+                 nullptr,
+                 d};
     if (pRow == i->FPrawaAutor && s->DochodyPrawa)
         if (auto* d = s->DochodyPrawa->DochodyOsoby(p))
             b = {d->PIT36PIT37_PrzychPrawa, d->PIT36PIT37_KosztyPrawa, d->PIT36PIT37_DochodPrawa,
-                 d->PIT36PIT37_StrataPrawa, d->PIT36PIT37_ZalPrawa, d};
+                 d->PIT36PIT37_StrataPrawa, d->PIT36PIT37_ZalPrawa,    d};
     if (pRow == i->FOdplatneZbycie && s->DochodyOdplatZbycInnychRzeczy)
         if (auto* d = s->DochodyOdplatZbycInnychRzeczy->DochodyOsoby(p))
-            b = {d->PIT36_PrzychOdplatZbycInnychRzeczy, d->PIT36_KosztyOdplatZbycInnychRzeczy,
-                 d->PIT36_DochodOdplatZbycInnychRzeczy, d->PIT36_StrataOdplatZbycInnychRzeczy, nullptr, d};
+            b = {d->PIT36_PrzychOdplatZbycInnychRzeczy,
+                 d->PIT36_KosztyOdplatZbycInnychRzeczy,
+                 d->PIT36_DochodOdplatZbycInnychRzeczy,
+                 d->PIT36_StrataOdplatZbycInnychRzeczy,
+                 nullptr,
+                 d};
     if (pRow == i->FInneZrodla && s->DochodyInneZrodla)
         if (auto* d = s->DochodyInneZrodla->DochodyOsoby(p))
-            b = {d->PIT36PIT37_PrzychInneZrodla, d->PIT36PIT37_KosztyInneZrodla, d->PIT36PIT37_DochodInneZrodla,
-                 d->PIT36PIT37_StrataInneZrodla, d->PIT36PIT37_ZalInneZrodla, d};
+            b = {d->PIT36PIT37_PrzychInneZrodla, d->PIT36PIT37_KosztyInneZrodla,
+                 d->PIT36PIT37_DochodInneZrodla, d->PIT36PIT37_StrataInneZrodla,
+                 d->PIT36PIT37_ZalInneZrodla,    d};
     return b;
 }
 // Rows that exist on a PIT-36 only.
@@ -104,13 +128,15 @@ TPIT36_SumaWplaconychZaliczek* Suma(TPITSkala* s) {
     return s->KwDoZaplaty ? s->KwDoZaplaty->PIT36_SumaWplaconychZaliczek : nullptr;
 }
 TFormNode* AbsStazUczn(TPITSkala* s, TKogoDane p) {
-    auto* o = s->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow ? s->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(p) : nullptr;
-    return o && o->PIT36PIT37_PrzychPrakAbsStazUczn ? o->PIT36PIT37_PrzychPrakAbsStazUczn->PIT36PIT37_ppKrajPrzychPrakAbsStazUczn
-                                                   : nullptr;
+    auto* o = s->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow
+                  ? s->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(p)
+                  : nullptr;
+    return o && o->PIT36PIT37_PrzychPrakAbsStazUczn
+               ? o->PIT36PIT37_PrzychPrakAbsStazUczn->PIT36PIT37_ppKrajPrzychPrakAbsStazUczn
+               : nullptr;
 }
 void Disable(TAsyField* f) {
-    if (f)
-        f->SetEnabled(false);
+    if (f) f->SetEnabled(false);
 }
 TEnumItem* Opcja(TRtMiesiace* t, int i) {
     return t && t->Pytanie() && t->Pytanie()->EnumCount() > i ? t->Pytanie()->GetItems(i) : nullptr;
@@ -120,8 +146,7 @@ TEnumItem* Opcja(TRtMiesiace* t, int i) {
 using namespace zaliczki_skala_cpp;
 
 void* TZaliczki::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczki::IID)
-        return static_cast<IZaliczki*>(this);
+    if (IID == IZaliczki::IID) return static_cast<IZaliczki*>(this);
     return TKogoNode::QueryIntf(IID);
 }
 
@@ -137,13 +162,11 @@ void TZaliczkiZrodloBase::InitNode() {
 
 void TZaliczkiZrodloBase::ClearSourceValues() {
     for (TAsyCurrency* f : {FPrzychod, FKoszty, FDochod, FStrata, Advance()})
-        if (f)
-            f->SetAsVariant(QVariant());
+        if (f) f->SetAsVariant(QVariant());
 }
 
 void* TZaliczkiZrodloBase::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiZrodloBase::IID)
-        return static_cast<IZaliczkiZrodloBase*>(this);
+    if (IID == IZaliczkiZrodloBase::IID) return static_cast<IZaliczkiZrodloBase*>(this);
     return TSubNode::QueryIntf(IID);
 }
 
@@ -153,8 +176,7 @@ void TZaliczkiZrodlo::InitNode() {
 }
 
 void* TZaliczkiZrodlo::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiZrodlo::IID)
-        return static_cast<IZaliczkiZrodlo*>(this);
+    if (IID == IZaliczkiZrodlo::IID) return static_cast<IZaliczkiZrodlo*>(this);
     return TZaliczkiZrodloBase::QueryIntf(IID);
 }
 
@@ -165,22 +187,20 @@ void TZaliczkiZrodloArt22Ust9::InitNode() {
 }
 
 void* TZaliczkiZrodloArt22Ust9::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiZrodloArt22Ust9::IID)
-        return static_cast<IZaliczkiZrodloArt22Ust9*>(this);
+    if (IID == IZaliczkiZrodloArt22Ust9::IID) return static_cast<IZaliczkiZrodloArt22Ust9*>(this);
     return TZaliczkiZrodlo::QueryIntf(IID);
 }
 
 void TZaliczkiDzialOsob::InitNode() {
     TZaliczkiZrodlo::InitNode();
-    FPrzychDzialOsobUmZlecArt13Pkt8 =
-        NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8"));
-    FKosztyDzialOsobUmZlecArt13Pkt8 =
-        NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8"));
+    FPrzychDzialOsobUmZlecArt13Pkt8 = NewAsyNode<TAsyCurrency>(
+        this, QString(), QStringLiteral("PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8"));
+    FKosztyDzialOsobUmZlecArt13Pkt8 = NewAsyNode<TAsyCurrency>(
+        this, QString(), QStringLiteral("PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8"));
 }
 
 void* TZaliczkiDzialOsob::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiDzialOsob::IID)
-        return static_cast<IZaliczkiDzialOsob*>(this);
+    if (IID == IZaliczkiDzialOsob::IID) return static_cast<IZaliczkiDzialOsob*>(this);
     return TZaliczkiZrodlo::QueryIntf(IID);
 }
 
@@ -190,8 +210,7 @@ void TZaliczkiInneZrodla::InitNode() {
 }
 
 void* TZaliczkiInneZrodla::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiInneZrodla::IID)
-        return static_cast<IZaliczkiInneZrodla*>(this);
+    if (IID == IZaliczkiInneZrodla::IID) return static_cast<IZaliczkiInneZrodla*>(this);
     return TZaliczkiZrodlo::QueryIntf(IID);
 }
 
@@ -203,8 +222,7 @@ void TZaliczkiDzialGosp::InitNode() {
 }
 
 void* TZaliczkiDzialGosp::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiDzialGosp::IID)
-        return static_cast<IZaliczkiDzialGosp*>(this);
+    if (IID == IZaliczkiDzialGosp::IID) return static_cast<IZaliczkiDzialGosp*>(this);
     return TZaliczkiZrodloBase::QueryIntf(IID);
 }
 
@@ -229,8 +247,7 @@ void* TZaliczkiPrzychodyZwolnioneOdPodatku::QueryIntf(const QUuid& IID) {
 // ---------------------------------------------------------------- item
 
 void* TZaliczkiSkala::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiSkala::IID)
-        return static_cast<IZaliczkiSkala*>(this);
+    if (IID == IZaliczkiSkala::IID) return static_cast<IZaliczkiSkala*>(this);
     return TZaliczki::QueryIntf(IID);
 }
 
@@ -246,18 +263,22 @@ void TZaliczkiSkala::InitNode() {
     FPrawaAutor = NewAsyNode<TZaliczkiZrodloArt22Ust9>(this, QStringLiteral("PrawaAutor"));
     FOdplatneZbycie = NewAsyNode<TZaliczkiZrodlo>(this, QStringLiteral("OdplatneZbycie"));
     FInneZrodla = NewAsyNode<TZaliczkiInneZrodla>(this, QStringLiteral("InneZrodla"));
-    auto cur = [this](const char* t) { return NewAsyNode<TAsyCurrency>(this, QString(), QString::fromLatin1(t)); };
-    auto yes = [this](const char* t) { return NewAsyNode<TAsyBoolean>(this, QString(), QString::fromLatin1(t)); };
+    auto cur = [this](const char* t) {
+        return NewAsyNode<TAsyCurrency>(this, QString(), QString::fromLatin1(t));
+    };
+    auto yes = [this](const char* t) {
+        return NewAsyNode<TAsyBoolean>(this, QString(), QString::fromLatin1(t));
+    };
     FZaliczkiWplacone = cur("ZaliczkiWplacone");
     FZaliczkiWplaconePodatnik = cur("ZaliczkiWplaconePodatnik");
     FDodatkTak = yes("ZaliczkiWplacone_DodatkDzialan_Tak");
     FDodatkNie = yes("ZaliczkiWplacone_DodatkDzialan_Nie");
     for (int m = 0; m < 12; ++m)
         for (int f = 0; f < RodzinCount; ++f)
-            FMiesiace[f][m] =
-                NewAsyNode<TAsyCurrency>(this, QString(), QString::fromLatin1(kPrefiksy[f]) + QString::number(m + 1));
-    FRazem = {cur("ZaliczkiArt44ust1Razem"), cur("NaleznPodatekArt30gMRazem"), cur("ZaplaconPodatekArt30gMRazem"),
-              cur("ZaplaconZalArt44Ust1MRazem")};
+            FMiesiace[f][m] = NewAsyNode<TAsyCurrency>(
+                this, QString(), QString::fromLatin1(kPrefiksy[f]) + QString::number(m + 1));
+    FRazem = {cur("ZaliczkiArt44ust1Razem"), cur("NaleznPodatekArt30gMRazem"),
+              cur("ZaplaconPodatekArt30gMRazem"), cur("ZaplaconZalArt44Ust1MRazem")};
     for (TAsyCurrency* r : FRazem)
         r->SetIsResult(true);
     FCzyRowne = {yes("ZaplaconPodatekArt30gCzyRowneTak"), yes("ZaplaconPodatekArt30gCzyRowneNie"),
@@ -265,7 +286,8 @@ void TZaliczkiSkala::InitNode() {
 }
 
 std::vector<TZaliczkiZrodloBase*> TZaliczkiSkala::Rows() const {
-    return {FStosunekPracy, FEmeryturaKraj, FDzialGosp, FDSPR, FDzialOsob, FNajem, FPrawaAutor, FOdplatneZbycie, FInneZrodla};
+    return {FStosunekPracy, FEmeryturaKraj, FDzialGosp,      FDSPR,      FDzialOsob,
+            FNajem,         FPrawaAutor,    FOdplatneZbycie, FInneZrodla};
 }
 
 TZaliczkiSkalaCol* TZaliczkiSkala::Col() const {
@@ -274,48 +296,40 @@ TZaliczkiSkalaCol* TZaliczkiSkala::Col() const {
 
 bool TZaliczkiSkala::AllMonthsEmpty(int pRodzina) const {
     for (TAsyCurrency* f : FMiesiace[pRodzina])
-        if (!f->GetEmpty())
-            return false;
+        if (!f->GetEmpty()) return false;
     return true;
 }
 
 bool TZaliczkiSkala::NothingToWrite() {
-    for (TAsyCurrency* f : {FPrzychodyZwolnione->FStosPrac, FPrzychodyZwolnione->FUmZlec, FPrzychodyZwolnione->FPrakAbs})
-        if (!f->GetEmpty())
-            return false;
+    for (TAsyCurrency* f :
+         {FPrzychodyZwolnione->FStosPrac, FPrzychodyZwolnione->FUmZlec, FPrzychodyZwolnione->FPrakAbs})
+        if (!f->GetEmpty()) return false;
     for (TZaliczkiZrodloBase* r : Rows())
-        if (TAsyCurrency* a = r->Advance(); a && !a->GetEmpty())
-            return false;
+        if (TAsyCurrency* a = r->Advance(); a && !a->GetEmpty()) return false;
     TRootNode* root = GetAsystent();
     TAsyNode* modified = root ? root->GetModifiedField() : nullptr;
     for (TAsyCurrency* f : {FZaliczkiWplacone, FZaliczkiWplaconePodatnik})
-        if (!f->GetEmpty() && f == modified)
-            return false;
-    if (FDodatkTak->GetValue() || FDodatkNie->GetValue())
-        return false;
+        if (!f->GetEmpty() && f == modified) return false;
+    if (FDodatkTak->GetValue() || FDodatkNie->GetValue()) return false;
     for (int f = 0; f < RodzinCount; ++f)
-        if (!AllMonthsEmpty(f))
-            return false;
+        if (!AllMonthsEmpty(f)) return false;
     for (TAsyCurrency* r : FRazem)
-        if (!r->GetEmpty())
-            return false;
+        if (!r->GetEmpty()) return false;
     for (TAsyBoolean* b : FCzyRowne)
-        if (b->GetValue())
-            return false;
+        if (b->GetValue()) return false;
     return true;
 }
 
 TPITSkalaRodzajPowiazan TZaliczkiSkala::RequiredSkalaTypeOfItem() {
     bool pit36 = !FDzialGosp->DeepEmpty() || !FDSPR->DeepEmpty() || !FNajem->DeepEmpty();
-    for (int f : {PodatekArt44ust1b, OdsetkiArt22eUst1, ZaliczkiArt44ust1, ZaliczkiArt44ust1a, NaleznPodatekArt30gM,
-                  ZaplaconPodatekArt30gM, ZaplaconZalArt44Ust1M})
+    for (int f : {PodatekArt44ust1b, OdsetkiArt22eUst1, ZaliczkiArt44ust1, ZaliczkiArt44ust1a,
+                  NaleznPodatekArt30gM, ZaplaconPodatekArt30gM, ZaplaconZalArt44Ust1M})
         pit36 = pit36 || !AllMonthsEmpty(f);
     for (TAsyCurrency* r : FRazem)
         pit36 = pit36 || !r->GetEmpty();
     for (TAsyBoolean* b : FCzyRowne)
         pit36 = pit36 || b->GetValue();
-    if (pit36)
-        return rp_PIT36;
+    if (pit36) return rp_PIT36;
     return DeepEmpty() ? rp_Default : rp_PIT37;
 }
 
@@ -327,22 +341,18 @@ void TZaliczkiSkala::WriteTo(TPITSkala* s) {
         Write(FPrzychodyZwolnione->FPrakAbs, ExemptTarget(d->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn));
     }
     for (TZaliczkiZrodloBase* r : Rows())
-        if (TAsyCurrency* a = r->Advance())
-            Write(a, Boxy(s, this, r, p).Zaliczka);
+        if (TAsyCurrency* a = r->Advance()) Write(a, Boxy(s, this, r, p).Zaliczka);
     for (int m = 1; m <= 12; ++m)
         for (int f = 0; f < RodzinCount; ++f)
-            if (TRtMiesiace* t = Tabela(s, f, p))
-                Write(Miesiac(f, m), t->GetKwotyWMiesiacach(m));
+            if (TRtMiesiace* t = Tabela(s, f, p)) Write(Miesiac(f, m), t->GetKwotyWMiesiacach(m));
     for (int r = 0; r < 4; ++r)
-        if (TRtMiesiace* t = Tabela(s, kRazem[r], p))
-            Write(FRazem[r], t->Razem());
+        if (TRtMiesiace* t = Tabela(s, kRazem[r], p)) Write(FRazem[r], t->Razem());
     // The two equality questions as pairs: yes, else no, else both (no choice left).
     for (int q = 0; q < 2; ++q) {
         TRtMiesiace* t = Tabela(s, q == 0 ? ZaplaconPodatekArt30gM : ZaplaconZalArt44Ust1M, p);
         TEnumItem* tak = Opcja(t, 0);
         TEnumItem* nie = Opcja(t, 1);
-        if (!tak || !nie)
-            continue;
+        if (!tak || !nie) continue;
         TAsyBoolean* a = FCzyRowne[q * 2];
         TAsyBoolean* b = FCzyRowne[q * 2 + 1];
         a->UpdateField(tak, false, false);
@@ -367,18 +377,15 @@ void TZaliczkiSkala::ReadFrom(TPITSkala* s, bool pReconstruct, bool pLoadShared)
         Read(FPrzychodyZwolnione->FPrakAbs, ExemptTarget(d->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn));
     }
     for (TZaliczkiZrodloBase* r : Rows()) {
-        if (Tylko36(this, r) && !pit36)
-            continue;
+        if (Tylko36(this, r) && !pit36) continue;
         // The rebuild leaves the paid-disposal row alone.
-        if (pReconstruct && r == FOdplatneZbycie)
-            continue;
+        if (pReconstruct && r == FOdplatneZbycie) continue;
         const TBoxy b = Boxy(s, this, r, p);
         Read(r->FPrzychod, b.Przychod);
         Read(r->FKoszty, b.Koszty);
         Read(r->FDochod, b.Dochod);
         Read(r->FStrata, b.Strata);
-        if (TAsyCurrency* a = r->Advance())
-            Read(a, b.Zaliczka);
+        if (TAsyCurrency* a = r->Advance()) Read(a, b.Zaliczka);
         if (auto* a22 = dynamic_cast<TZaliczkiZrodloArt22Ust9*>(r)) {
             if (r == FStosunekPracy && s->DochodyStosunekPracy)
                 if (auto* d = s->DochodyStosunekPracy->DochodyOsoby(p)) {
@@ -393,14 +400,14 @@ void TZaliczkiSkala::ReadFrom(TPITSkala* s, bool pReconstruct, bool pLoadShared)
         }
         if (r == FDzialOsob && s->DochodyDzialOsob)
             if (auto* d = s->DochodyDzialOsob->DochodyOsoby(p)) {
-                Read(FDzialOsob->FPrzychDzialOsobUmZlecArt13Pkt8, d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8);
-                Read(FDzialOsob->FKosztyDzialOsobUmZlecArt13Pkt8, d->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8);
+                Read(FDzialOsob->FPrzychDzialOsobUmZlecArt13Pkt8,
+                     d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8);
+                Read(FDzialOsob->FKosztyDzialOsobUmZlecArt13Pkt8,
+                     d->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8);
             }
-        if (r == FInneZrodla)
-            Read(FInneZrodla->FPrzychodAbsStazUczn, AbsStazUczn(s, p));
+        if (r == FInneZrodla) Read(FInneZrodla->FPrzychodAbsStazUczn, AbsStazUczn(s, p));
         if (r == FDzialGosp && s->DochodyDG)
-            if (auto* d = s->DochodyDG->DochodyOsoby(p))
-                Read(FDzialGosp->FDochodDG, d->PIT36_DochodDGZwol);
+            if (auto* d = s->DochodyDG->DochodyOsoby(p)) Read(FDzialGosp->FDochodDG, d->PIT36_DochodDGZwol);
         if (r == FEmeryturaKraj) {
             Disable(r->FPrzychod);
             Disable(r->FDochod);
@@ -414,16 +421,14 @@ void TZaliczkiSkala::ReadFrom(TPITSkala* s, bool pReconstruct, bool pLoadShared)
         for (int m = 1; m <= 12; ++m)
             for (int f = 0; f < RodzinCount; ++f) {
                 if (pReconstruct) {
-                    if (TRtMiesiace* t = Tabela(s, f, p))
-                        Read(Miesiac(f, m), t->GetKwotyWMiesiacach(m));
+                    if (TRtMiesiace* t = Tabela(s, f, p)) Read(Miesiac(f, m), t->GetKwotyWMiesiacach(m));
                 } else {
                     Miesiac(f, m)->Update(nullptr, true);
                 }
             }
         for (int r = 0; r < 4; ++r) {
             if (pReconstruct) {
-                if (TRtMiesiace* t = Tabela(s, kRazem[r], p))
-                    Read(FRazem[r], t->Razem());
+                if (TRtMiesiace* t = Tabela(s, kRazem[r], p)) Read(FRazem[r], t->Razem());
             } else {
                 FRazem[r]->Update(nullptr, true);
             }
@@ -448,8 +453,9 @@ void TZaliczkiSkala::ReadFrom(TPITSkala* s, bool pReconstruct, bool pLoadShared)
             }
     }
     Disable(FInneZrodla->FPrzychodAbsStazUczn);
-    for (TZaliczkiZrodloBase* r : {static_cast<TZaliczkiZrodloBase*>(FDzialGosp), static_cast<TZaliczkiZrodloBase*>(FDSPR),
-                                   static_cast<TZaliczkiZrodloBase*>(FNajem)})
+    for (TZaliczkiZrodloBase* r :
+         {static_cast<TZaliczkiZrodloBase*>(FDzialGosp), static_cast<TZaliczkiZrodloBase*>(FDSPR),
+          static_cast<TZaliczkiZrodloBase*>(FNajem)})
         for (TAsyCurrency* f : {r->FPrzychod, r->FKoszty, r->FDochod, r->FStrata})
             Disable(f);
     Disable(FDzialGosp->FDochodDG);
@@ -458,14 +464,16 @@ void TZaliczkiSkala::ReadFrom(TPITSkala* s, bool pReconstruct, bool pLoadShared)
 }
 
 void TZaliczkiSkala::EmptyAll() {
-    for (TAsyCurrency* f : {FPrzychodyZwolnione->FStosPrac, FPrzychodyZwolnione->FUmZlec, FPrzychodyZwolnione->FPrakAbs})
+    for (TAsyCurrency* f :
+         {FPrzychodyZwolnione->FStosPrac, FPrzychodyZwolnione->FUmZlec, FPrzychodyZwolnione->FPrakAbs})
         f->SetAsVariant(QVariant());
     for (TZaliczkiZrodloBase* r : Rows())
         r->ClearSourceValues();
-    for (TAsyCurrency* f : {FStosunekPracy->FPrzychod50Proc, FStosunekPracy->FKoszty50Proc, FPrawaAutor->FPrzychod50Proc,
-                            FPrawaAutor->FKoszty50Proc, FDzialOsob->FPrzychDzialOsobUmZlecArt13Pkt8,
-                            FDzialOsob->FKosztyDzialOsobUmZlecArt13Pkt8, FInneZrodla->FPrzychodAbsStazUczn,
-                            FDzialGosp->FDochodDG, FZaliczkiWplacone, FZaliczkiWplaconePodatnik})
+    for (TAsyCurrency* f :
+         {FStosunekPracy->FPrzychod50Proc, FStosunekPracy->FKoszty50Proc, FPrawaAutor->FPrzychod50Proc,
+          FPrawaAutor->FKoszty50Proc, FDzialOsob->FPrzychDzialOsobUmZlecArt13Pkt8,
+          FDzialOsob->FKosztyDzialOsobUmZlecArt13Pkt8, FInneZrodla->FPrzychodAbsStazUczn,
+          FDzialGosp->FDochodDG, FZaliczkiWplacone, FZaliczkiWplaconePodatnik})
         f->SetAsVariant(QVariant());
     FDodatkTak->SetValue(false);
     FDodatkNie->SetValue(false);
@@ -484,8 +492,7 @@ void TZaliczkiSkala::Update() {
     TZaliczki::Update();
     // While answers are read in with the forms locked the return does not hold them yet.
     TRootNode* r = GetAsystent();
-    if (r && r->LockUpdateForms())
-        return;
+    if (r && r->LockUpdateForms()) return;
     THZestaw* z = GetHolder();
     TPITSkala* s = nullptr;
     if (z && z->Zestaw()) {
@@ -502,8 +509,7 @@ void TZaliczkiSkala::Update() {
 }
 
 void TZaliczkiSkala::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
-    if (FChangeNotificationProcessing)
-        return;
+    if (FChangeNotificationProcessing) return;
     TRootNode* r = GetAsystent();
     FChangeNotificationProcessing = true;
     try {
@@ -516,8 +522,7 @@ void TZaliczkiSkala::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
                 FZaliczkiWplacone->SetAsVariant(QVariant());
                 FZaliczkiWplaconePodatnik->SetAsVariant(QVariant());
             }
-            if (Node == FStosunekPracy->FZaliczka)
-                SyncEmploymentAdvance();
+            if (Node == FStosunekPracy->FZaliczka) SyncEmploymentAdvance();
         }
     } catch (...) {
         FChangeNotificationProcessing = false;
@@ -529,12 +534,11 @@ void TZaliczkiSkala::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
 
 void TZaliczkiSkala::SyncEmploymentAdvance() {
     uAstSystem::TAsystent* root = RootOf(this);
-    auto* sp = root ? dynamic_cast<TStosunekPracyCol*>(root->TopicNode(TAsyTopicRow::StosunekPracy)) : nullptr;
-    if (!sp)
-        return;
+    auto* sp =
+        root ? dynamic_cast<TStosunekPracyCol*>(root->TopicNode(TAsyTopicRow::StosunekPracy)) : nullptr;
+    if (!sp) return;
     const std::vector<TIncomeItem*> items = sp->ItemsOf(Kogo(), true);
-    if (items.empty())
-        return;
+    if (items.empty()) return;
     auto* i = static_cast<TStosunekPracy*>(items.front());
     SetQuietly(i->FZaliczka, FStosunekPracy->FZaliczka->GetAsVariant());
 }
@@ -542,8 +546,7 @@ void TZaliczkiSkala::SyncEmploymentAdvance() {
 void TZaliczkiSkala::CheckErrors() {
     TZaliczki::CheckErrors();
     TZaliczkiSkalaCol* c = Col();
-    if (!c)
-        return;
+    if (!c) return;
     bool files37 = false;
     c->FLockRequiredSkalatype = true;
     try {
@@ -557,7 +560,8 @@ void TZaliczkiSkala::CheckErrors() {
     c->FLockRequiredSkalatype = false;
     if (files37 && !FDodatkTak->GetValue() && !FDodatkNie->GetValue() && FZaliczkiWplacone->GetEmpty() &&
         FZaliczkiWplaconePodatnik->GetEmpty())
-        for (TAsyField* f : std::initializer_list<TAsyField*>{FDodatkTak, FDodatkNie, FZaliczkiWplacone, FZaliczkiWplaconePodatnik})
+        for (TAsyField* f : std::initializer_list<TAsyField*>{FDodatkTak, FDodatkNie, FZaliczkiWplacone,
+                                                              FZaliczkiWplaconePodatnik})
             f->SetEnabled(false);
 }
 
@@ -566,10 +570,11 @@ void TZaliczkiSkala::Delete() {
     const TKogoDane p = Kogo();
     bool inUse = false;
     if (root) {
-        for (TAsyTopicRow row : {TAsyTopicRow::StosunekPracy, TAsyTopicRow::Emerytura, TAsyTopicRow::DzialalnoscOsobista,
-                                 TAsyTopicRow::NajemSkala, TAsyTopicRow::PrawaAutorskie, TAsyTopicRow::InneZrodla,
-                                 TAsyTopicRow::DGZasadyOgolne, TAsyTopicRow::DzialySpecjalneProdukcjiRolnej,
-                                 TAsyTopicRow::DzialySpecjalneProdukcjiRolnejBezKsiag})
+        for (TAsyTopicRow row :
+             {TAsyTopicRow::StosunekPracy, TAsyTopicRow::Emerytura, TAsyTopicRow::DzialalnoscOsobista,
+              TAsyTopicRow::NajemSkala, TAsyTopicRow::PrawaAutorskie, TAsyTopicRow::InneZrodla,
+              TAsyTopicRow::DGZasadyOgolne, TAsyTopicRow::DzialySpecjalneProdukcjiRolnej,
+              TAsyTopicRow::DzialySpecjalneProdukcjiRolnejBezKsiag})
             if (auto* col = dynamic_cast<TIncomeCol*>(root->TopicNode(row)))
                 inUse = inUse || col->HasScaleData(p);
         THZestaw* z = GetHolder();
@@ -578,8 +583,7 @@ void TZaliczkiSkala::Delete() {
                 inUse = inUse || z->FHolder(k, p, false, 0, rp_Default) != nullptr;
             for (int i = 0; !inUse; ++i) {
                 THolder* h = z->FHolder(THolderClass::THPIT8C, p, false, i, rp_Default);
-                if (!h)
-                    break;
+                if (!h) break;
                 auto* f = dynamic_cast<Ex2022::uPIT8C::TPIT8C*>(h->Form());
                 inUse = f && NiePuste(f->PIT8C_StypendiumZalPobranaPrzezPlatnika);
             }
@@ -591,46 +595,47 @@ void TZaliczkiSkala::Delete() {
     }
     if (root)
         if (TIntfPtr<IAsystentDialogs> d = root->GetAsystentDialogs())
-            d->ShowOKDialog(QStringLiteral("Nie można usunąć modułu \"Zaliczki - skala") +
-                            (p == kdPod ? QStringLiteral(" podatnika") : QStringLiteral(" małżonka")) +
-                            QStringLiteral("\" - podanie tych danych jest wymagane jak istnieją inne moduły dot. "
-                                           "opodatkowania wg skali podatkowej."));
+            d->ShowOKDialog(
+                QStringLiteral("Nie można usunąć modułu \"Zaliczki - skala") +
+                (p == kdPod ? QStringLiteral(" podatnika") : QStringLiteral(" małżonka")) +
+                QStringLiteral("\" - podanie tych danych jest wymagane jak istnieją inne moduły dot. "
+                               "opodatkowania wg skali podatkowej."));
 }
 
 // ---------------------------------------------------------------- collection
 
 void* TZaliczkiSkalaCol::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiSkalaCol::IID)
-        return static_cast<IZaliczkiSkalaCol*>(this);
+    if (IID == IZaliczkiSkalaCol::IID) return static_cast<IZaliczkiSkalaCol*>(this);
     return TAsyCollection::QueryIntf(IID);
 }
 
 TIntfPtr<IZaliczkiSkala> TZaliczkiSkalaCol::Add(TKogoDane pKogo) {
-    return static_cast<TZaliczkiSkala*>(AddNotified([&]() -> TSubNode* { return NewAsyNode<TZaliczkiSkala>(this, pKogo); }));
+    return static_cast<TZaliczkiSkala*>(
+        AddNotified([&]() -> TSubNode* { return NewAsyNode<TZaliczkiSkala>(this, pKogo); }));
 }
 
 void TZaliczkiSkalaCol::ClearZaliczka(TKogoDane pKogo, TZaliczkiSkalaZrodlo pZrodlo) {
     for (TSubNode* s : FItems) {
         auto* i = static_cast<TZaliczkiSkala*>(s);
-        if (i->Kogo() != pKogo)
-            continue;
+        if (i->Kogo() != pKogo) continue;
         TZaliczkiZrodlo* row = pZrodlo == TZaliczkiSkalaZrodlo::StosunekPracy   ? i->FStosunekPracy
                                : pZrodlo == TZaliczkiSkalaZrodlo::EmeryturaKraj ? i->FEmeryturaKraj
-                               : pZrodlo == TZaliczkiSkalaZrodlo::PrawaAutor    ? static_cast<TZaliczkiZrodlo*>(i->FPrawaAutor)
-                                                                                : i->FInneZrodla;
+                               : pZrodlo == TZaliczkiSkalaZrodlo::PrawaAutor
+                                   ? static_cast<TZaliczkiZrodlo*>(i->FPrawaAutor)
+                                   : i->FInneZrodla;
         row->FZaliczka->SetAsVariant(QVariant());
     }
 }
 
 void TZaliczkiSkalaCol::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
     TRootNode* r = GetAsystent();
-    if (FChangeNotificationProcessing || (r && r->InNodeUpdating()))
-        return;
+    if (FChangeNotificationProcessing || (r && r->InNodeUpdating())) return;
     FChangeNotificationProcessing = true;
     try {
         auto* i = dynamic_cast<TZaliczkiSkala*>(Sender);
         if (i && KindOf(this) == rroMalzonkowRazem)
-            if (auto* o = static_cast<TZaliczkiSkala*>(GetItemByKogo(i->Kogo() == kdPod ? kdMal : kdPod)); o && o != i) {
+            if (auto* o = static_cast<TZaliczkiSkala*>(GetItemByKogo(i->Kogo() == kdPod ? kdMal : kdPod));
+                o && o != i) {
                 if (Node == i->FZaliczkiWplacone)
                     o->FZaliczkiWplacone->SetAsVariant(i->FZaliczkiWplacone->GetAsVariant());
                 else if (Node == i->FDodatkTak)
@@ -660,34 +665,32 @@ TPITSkalaRodzajPowiazan TZaliczkiSkalaCol::RequiredSkalaTypeOfPerson(TKogoDane p
 }
 
 TPITSkalaRodzajPowiazan TZaliczkiSkalaCol::RequiredSkalaType(TKogoDane Kogo, TPITSkalaRodzajPowiazan Value) {
-    if (FLockRequiredSkalatype)
-        return Value;
+    if (FLockRequiredSkalatype) return Value;
     if (KindOf(this) != rroMalzonkowRazem) {
         return RequiredSkalaTypeOfPerson(Kogo);
     }
     const TPITSkalaRodzajPowiazan a = RequiredSkalaTypeOfPerson(kdPod);
     const TPITSkalaRodzajPowiazan b = RequiredSkalaTypeOfPerson(kdMal);
-    if (a == rp_PIT36 || b == rp_PIT36)
-        return rp_PIT36;
-    if (a == rp_PIT37 || b == rp_PIT37)
-        return rp_PIT37;
+    if (a == rp_PIT36 || b == rp_PIT36) return rp_PIT36;
+    if (a == rp_PIT37 || b == rp_PIT37) return rp_PIT37;
     return Value;
 }
 
 void TZaliczkiSkalaCol::UpdateForms() {
     TAsyCollection::UpdateForms();
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     for (TKogoDane p : {kdPod, kdMal})
         for (TSubNode* s : FItems) {
             auto* i = static_cast<TZaliczkiSkala*>(s);
-            if (i->Kogo() != p || i->NothingToWrite())
-                continue;
+            if (i->Kogo() != p || i->NothingToWrite()) continue;
             const TPITSkalaRodzajPowiazan kind =
-                i->FDzialGosp->FZaliczkaNalezna->GetEmpty() && i->FDSPR->FZaliczka->GetEmpty() ? rp_PIT37 : rp_PIT36;
-            const TKogoDane owner = z->RodzajRozliczenia() == rroMalzonkowOsobno && p == kdMal ? kdMal : kdPod;
-            if (TPITSkala* sk = SkalaOf(z->FHolder(THolderClass::THPITSkala, owner, true, 0, RootSkalaType(this, owner, kind))))
+                i->FDzialGosp->FZaliczkaNalezna->GetEmpty() && i->FDSPR->FZaliczka->GetEmpty() ? rp_PIT37
+                                                                                               : rp_PIT36;
+            const TKogoDane owner =
+                z->RodzajRozliczenia() == rroMalzonkowOsobno && p == kdMal ? kdMal : kdPod;
+            if (TPITSkala* sk = SkalaOf(
+                    z->FHolder(THolderClass::THPITSkala, owner, true, 0, RootSkalaType(this, owner, kind))))
                 i->WriteTo(sk);
         }
 }
@@ -697,26 +700,19 @@ void TZaliczkiSkalaCol::ClearForms() {
     ForEachPITSkala(GetHolder(), [](TPITSkala* s) {
         for (TKogoDane p : {kdPod, kdMal}) {
             if (s->DochodyStosunekPracy)
-                if (auto* d = s->DochodyStosunekPracy->DochodyOsoby(p))
-                    EmptyBox(d->PIT36PIT37_ZalSP);
+                if (auto* d = s->DochodyStosunekPracy->DochodyOsoby(p)) EmptyBox(d->PIT36PIT37_ZalSP);
             if (s->DochodyEmerytura)
-                if (auto* d = s->DochodyEmerytura->DochodyOsoby(p))
-                    EmptyBox(d->PIT36PIT37_ZalEmer);
+                if (auto* d = s->DochodyEmerytura->DochodyOsoby(p)) EmptyBox(d->PIT36PIT37_ZalEmer);
             if (s->DochodyDSPR)
-                if (auto* d = s->DochodyDSPR->DochodyOsoby(p))
-                    EmptyBox(d->PIT36_ZalDSPR);
+                if (auto* d = s->DochodyDSPR->DochodyOsoby(p)) EmptyBox(d->PIT36_ZalDSPR);
             if (s->DochodyDzialOsob)
-                if (auto* d = s->DochodyDzialOsob->DochodyOsoby(p))
-                    EmptyBox(d->PIT36PIT37_ZalDzialOsob);
+                if (auto* d = s->DochodyDzialOsob->DochodyOsoby(p)) EmptyBox(d->PIT36PIT37_ZalDzialOsob);
             if (s->DochodyPrawa)
-                if (auto* d = s->DochodyPrawa->DochodyOsoby(p))
-                    EmptyBox(d->PIT36PIT37_ZalPrawa);
+                if (auto* d = s->DochodyPrawa->DochodyOsoby(p)) EmptyBox(d->PIT36PIT37_ZalPrawa);
             if (s->DochodyInneZrodla)
-                if (auto* d = s->DochodyInneZrodla->DochodyOsoby(p))
-                    EmptyBox(d->PIT36PIT37_ZalInneZrodla);
+                if (auto* d = s->DochodyInneZrodla->DochodyOsoby(p)) EmptyBox(d->PIT36PIT37_ZalInneZrodla);
             if (s->DochodyDG)
-                if (auto* d = s->DochodyDG->DochodyOsoby(p))
-                    DeepEmptyBox(d->PIT36_ZalDG);
+                if (auto* d = s->DochodyDG->DochodyOsoby(p)) DeepEmptyBox(d->PIT36_ZalDG);
         }
         for (TFormNode* n : Pary(s))
             DeepEmptyBox(n);
@@ -733,13 +729,11 @@ void TZaliczkiSkalaCol::Update() {
         return;
     }
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     const TEnumRodzajRozliczenia kind = z->RodzajRozliczenia();
     if (TPITSkala* s = SkalaOf(z->FHolder(THolderClass::THPITSkala, kdPod, false, 0, rp_Default))) {
         ReconstructPerson(s, kdPod);
-        if (kind == rroMalzonkowRazem)
-            ReconstructPerson(s, kdMal);
+        if (kind == rroMalzonkowRazem) ReconstructPerson(s, kdMal);
     }
     if (kind == rroMalzonkowOsobno)
         if (TPITSkala* s = SkalaOf(z->FHolder(THolderClass::THPITSkala, kdMal, false, 0, rp_Default)))
@@ -753,45 +747,38 @@ void TZaliczkiSkalaCol::ReconstructPerson(TPITSkala* s, TKogoDane p) {
     bool data = false;
     if (s->DochodyStosunekPracy)
         if (auto* d = s->DochodyStosunekPracy->DochodyOsoby(p))
-            data = !empty(d->PIT36PIT37_PrzychSP) || !empty(d->PIT36PIT37_PrzychSP50ProcKoszty) || !empty(d->PIT36PIT37_ZalSP);
-    if (s->DochodyEmerytura)
-        data = data || !deepEmpty(s->DochodyEmerytura->DochodyOsoby(p));
-    if (s->DochodyDG)
-        data = data || !deepEmpty(s->DochodyDG->DochodyOsoby(p));
-    if (s->DochodyDSPR)
-        data = data || !deepEmpty(s->DochodyDSPR->DochodyOsoby(p));
+            data = !empty(d->PIT36PIT37_PrzychSP) || !empty(d->PIT36PIT37_PrzychSP50ProcKoszty) ||
+                   !empty(d->PIT36PIT37_ZalSP);
+    if (s->DochodyEmerytura) data = data || !deepEmpty(s->DochodyEmerytura->DochodyOsoby(p));
+    if (s->DochodyDG) data = data || !deepEmpty(s->DochodyDG->DochodyOsoby(p));
+    if (s->DochodyDSPR) data = data || !deepEmpty(s->DochodyDSPR->DochodyOsoby(p));
     if (s->DochodyDzialOsob)
         if (auto* d = s->DochodyDzialOsob->DochodyOsoby(p))
             data = data || !empty(d->PIT36PIT37_PrzychDzialOsob) || !empty(d->PIT36PIT37_ZalDzialOsob);
-    if (s->DochodyNajem)
-        data = data || !deepEmpty(s->DochodyNajem->DochodyOsoby(p));
-    if (s->DochodyPrawa)
-        data = data || !deepEmpty(s->DochodyPrawa->DochodyOsoby(p));
+    if (s->DochodyNajem) data = data || !deepEmpty(s->DochodyNajem->DochodyOsoby(p));
+    if (s->DochodyPrawa) data = data || !deepEmpty(s->DochodyPrawa->DochodyOsoby(p));
     if (s->DochodyInneZrodla)
         if (auto* d = s->DochodyInneZrodla->DochodyOsoby(p))
             data = data || !empty(d->PIT36PIT37_ZalInneZrodla);
     if (p == kdPod && !joint)
         if (TPIT36_SumaWplaconychZaliczek* sw = Suma(s))
             data = data || !empty(sw) ||
-                   (sw->PIT36_SumaWplaconychZaliczek_DodatkDzialan && !sw->PIT36_SumaWplaconychZaliczek_DodatkDzialan->GetDeepNull());
-    for (int f : {TZaliczkiSkala::PodatekArt44ust1b, TZaliczkiSkala::OdsetkiArt22eUst1, TZaliczkiSkala::ZaliczkiArt44ust1,
-                  TZaliczkiSkala::ZaliczkiArt44ust1a, TZaliczkiSkala::ZaplaconZalArt44Ust1M})
+                   (sw->PIT36_SumaWplaconychZaliczek_DodatkDzialan &&
+                    !sw->PIT36_SumaWplaconychZaliczek_DodatkDzialan->GetDeepNull());
+    for (int f : {TZaliczkiSkala::PodatekArt44ust1b, TZaliczkiSkala::OdsetkiArt22eUst1,
+                  TZaliczkiSkala::ZaliczkiArt44ust1, TZaliczkiSkala::ZaliczkiArt44ust1a,
+                  TZaliczkiSkala::ZaplaconZalArt44Ust1M})
         data = data || !deepEmpty(Tabela(s, f, p));
-    if (!data)
-        return;
-    if (s->GetKogoDane() != p && !joint)
-        return;
+    if (!data) return;
+    if (s->GetKogoDane() != p && !joint) return;
     TIntfPtr<IZaliczkiSkala> added = Add(p);
-    if (auto* i = dynamic_cast<TZaliczkiSkala*>(added.Get()))
-        i->ReadFrom(s, true, true);
+    if (auto* i = dynamic_cast<TZaliczkiSkala*>(added.Get())) i->ReadFrom(s, true, true);
 }
 
 void TZaliczkiSkalaCol::AddItemFromJSON(const QJsonValue& Element) {
-    if (!Element.isObject())
-        return;
+    if (!Element.isObject()) return;
     const TKogoDane kogo = KogoFromJSON(Element);
-    if (kogo == kdUndef)
-        return;
+    if (kogo == kdUndef) return;
     TIntfPtr<IZaliczkiSkala> i = Add(kogo);
     AssignItemJSON(i.Get(), TJSONWrapper::QtValueText(Element));
 }
@@ -800,27 +787,31 @@ void TZaliczkiSkalaCol::AddItemFromJSON(const QJsonValue& Element) {
 
 void ZaliczkiSkalaSourceRemoved(TAsyNode* pFrom, TKogoDane pKogo, TZaliczkiSkalaZrodlo pZrodlo) {
     uAstSystem::TAsystent* root = RootOf(pFrom);
-    if (!root)
-        return;
+    if (!root) return;
     auto* col = dynamic_cast<TZaliczkiSkalaCol*>(root->TopicNode(TAsyTopicRow::ZaliczkiSkala));
-    if (!col)
-        return;
+    if (!col) return;
     auto keeps = [&](TAsyTopicRow pRow, bool pPolskaOnly) {
         auto* c = dynamic_cast<TIncomeCol*>(root->TopicNode(pRow));
         return c && (pPolskaOnly ? !c->ItemsOf(pKogo, true).empty() : c->HasItem(pKogo));
     };
     bool kept = false;
     switch (pZrodlo) {
-    case TZaliczkiSkalaZrodlo::StosunekPracy: kept = keeps(TAsyTopicRow::StosunekPracy, false); break;
-    case TZaliczkiSkalaZrodlo::EmeryturaKraj: kept = keeps(TAsyTopicRow::Emerytura, true); break;
-    case TZaliczkiSkalaZrodlo::PrawaAutor: kept = keeps(TAsyTopicRow::PrawaAutorskie, true); break;
+    case TZaliczkiSkalaZrodlo::StosunekPracy:
+        kept = keeps(TAsyTopicRow::StosunekPracy, false);
+        break;
+    case TZaliczkiSkalaZrodlo::EmeryturaKraj:
+        kept = keeps(TAsyTopicRow::Emerytura, true);
+        break;
+    case TZaliczkiSkalaZrodlo::PrawaAutor:
+        kept = keeps(TAsyTopicRow::PrawaAutorskie, true);
+        break;
     case TZaliczkiSkalaZrodlo::InneZrodla:
-        kept = keeps(TAsyTopicRow::InneZrodla, true) || keeps(TAsyTopicRow::DzialalnoscNierejestrowana, false) ||
+        kept = keeps(TAsyTopicRow::InneZrodla, true) ||
+               keeps(TAsyTopicRow::DzialalnoscNierejestrowana, false) ||
                keeps(TAsyTopicRow::PrzetworstwoRoslinIZwierzat, false);
         break;
     }
-    if (!kept)
-        col->ClearZaliczka(pKogo, pZrodlo);
+    if (!kept) col->ClearZaliczka(pKogo, pZrodlo);
 }
 
 TAsyCollection* MakeZaliczkiSkalaCol(TSysNode* pRoot) {

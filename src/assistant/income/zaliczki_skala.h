@@ -28,7 +28,8 @@ protected:
 
 class TZaliczkiZrodloBase : public TSubNode, public virtual IZaliczkiZrodloBase {
 public:
-    TZaliczkiZrodloBase(TSysNode* AParent, const QString& AJSONTag) : TSubNode(AParent, QString(), AJSONTag) {}
+    TZaliczkiZrodloBase(TSysNode* AParent, const QString& AJSONTag)
+        : TSubNode(AParent, QString(), AJSONTag) {}
     void InitNode() override;
     IAsyCurrencyPtr GetPrzychod() override { return FPrzychod; }
     IAsyCurrencyPtr GetKoszty() override { return FKoszty; }
@@ -109,7 +110,8 @@ protected:
     void* QueryIntf(const QUuid& IID) override;
 };
 
-class TZaliczkiPrzychodyZwolnioneOdPodatku : public TZaliczki, public virtual IZaliczkiPrzychodyZwolnioneOdPodatku {
+class TZaliczkiPrzychodyZwolnioneOdPodatku : public TZaliczki,
+                                             public virtual IZaliczkiPrzychodyZwolnioneOdPodatku {
 public:
     explicit TZaliczkiPrzychodyZwolnioneOdPodatku(TSysNode* AParent)
         : TZaliczki(AParent, QString(), QStringLiteral("ZaliczkiPrzychodyZwolnioneOdPodatku"), kdUndef) {}
@@ -129,8 +131,16 @@ class TZaliczkiSkalaCol;
 class TZaliczkiSkala : public TZaliczki, public virtual IZaliczkiSkala {
 public:
     // The monthly families in their creation order within a month.
-    enum TRodzina { PodatekArt44ust1b, OdsetkiArt22eUst1, ZaliczkiArt44ust1, ZaliczkiArt44ust1a, NaleznPodatekArt30gM,
-                    ZaplaconPodatekArt30gM, ZaplaconZalArt44Ust1M, RodzinCount };
+    enum TRodzina {
+        PodatekArt44ust1b,
+        OdsetkiArt22eUst1,
+        ZaliczkiArt44ust1,
+        ZaliczkiArt44ust1a,
+        NaleznPodatekArt30gM,
+        ZaplaconPodatekArt30gM,
+        ZaplaconZalArt44Ust1M,
+        RodzinCount
+    };
 
     TZaliczkiSkala(TSysNode* AParent, TKogoDane AKogo)
         : TZaliczki(AParent, QStringLiteral("TZaliczkiSkala"), QString(), AKogo) {}
@@ -140,7 +150,9 @@ public:
     void CheckErrors() override;
     void Delete() override;
 
-    TIntfPtr<IZaliczkiPrzychodyZwolnioneOdPodatku> GetPrzychodyZwolnioneOdPodatku() override { return FPrzychodyZwolnione; }
+    TIntfPtr<IZaliczkiPrzychodyZwolnioneOdPodatku> GetPrzychodyZwolnioneOdPodatku() override {
+        return FPrzychodyZwolnione;
+    }
     TIntfPtr<IZaliczkiZrodloArt22Ust9> GetStosunekPracy() override { return FStosunekPracy; }
     TIntfPtr<IZaliczkiZrodlo> GetEmeryturaKraj() override { return FEmeryturaKraj; }
     TIntfPtr<IZaliczkiDzialGosp> GetDzialGosp() override { return FDzialGosp; }
@@ -159,8 +171,12 @@ public:
     IAsyCurrencyPtr GetZaliczkiArt44ust1(TMiesiac m) override { return Miesiac(ZaliczkiArt44ust1, m); }
     IAsyCurrencyPtr GetZaliczkiArt44ust1a(TMiesiac m) override { return Miesiac(ZaliczkiArt44ust1a, m); }
     IAsyCurrencyPtr GetNaleznPodatekArt30gM(TMiesiac m) override { return Miesiac(NaleznPodatekArt30gM, m); }
-    IAsyCurrencyPtr GetZaplaconPodatekArt30gM(TMiesiac m) override { return Miesiac(ZaplaconPodatekArt30gM, m); }
-    IAsyCurrencyPtr GetZaplaconZalArt44Ust1M(TMiesiac m) override { return Miesiac(ZaplaconZalArt44Ust1M, m); }
+    IAsyCurrencyPtr GetZaplaconPodatekArt30gM(TMiesiac m) override {
+        return Miesiac(ZaplaconPodatekArt30gM, m);
+    }
+    IAsyCurrencyPtr GetZaplaconZalArt44Ust1M(TMiesiac m) override {
+        return Miesiac(ZaplaconZalArt44Ust1M, m);
+    }
     IAsyCurrencyPtr GetZaliczkiArt44ust1Razem() override { return FRazem[0]; }
     IAsyCurrencyPtr GetNaleznPodatekArt30gMRazem() override { return FRazem[1]; }
     IAsyCurrencyPtr GetZaplaconPodatekArt30gMRazem() override { return FRazem[2]; }
@@ -211,7 +227,9 @@ private:
     void SyncEmploymentAdvance();
 };
 
-class TZaliczkiSkalaCol : public TAsyCollection, public virtual IZaliczkiSkalaCol, public IZaliczkiSkalaClear {
+class TZaliczkiSkalaCol : public TAsyCollection,
+                          public virtual IZaliczkiSkalaCol,
+                          public IZaliczkiSkalaClear {
 public:
     explicit TZaliczkiSkalaCol(TSysNode* AParent)
         : TAsyCollection(AParent, QStringLiteral("Zaliczki (skala)"), QStringLiteral("ZaliczkiSkala")) {}

@@ -673,7 +673,8 @@ void TAsystent::UpdateControls() {
                     FMainForm->SetCheckBoxRodzajRozliczenia(int(kind));
                 }
                 RodzajRozliczenia = kind;
-                if (AsystentTree && AsystentTree->Menu()) AsystentTree->Menu()->UpdateMenuToRodzajRozliczenia(kind);
+                if (AsystentTree && AsystentTree->Menu())
+                    AsystentTree->Menu()->UpdateMenuToRodzajRozliczenia(kind);
             }
     }
     if (MessagesPanel) MessagesPanel->Update();

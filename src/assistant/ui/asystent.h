@@ -10,8 +10,8 @@
 #include "assistant/ui/asystent_wrappers.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QStringList>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -49,8 +49,8 @@ public:
 // Collection wrapper classes by class name: the topic libraries register theirs; a row of the creation
 // table whose class is not registered is skipped. Side: 1 Poland, 0 abroad, -1 for a topic without sides;
 // Kogo kdUndef for a topic kept once.
-using TAsystentCollectionMaker =
-    std::function<TAsystentCollection*(uAsystent::TAsystent* Owner, int Polska, TKogoDane Kogo, IAsyCollection* Col)>;
+using TAsystentCollectionMaker = std::function<TAsystentCollection*(uAsystent::TAsystent* Owner, int Polska,
+                                                                    TKogoDane Kogo, IAsyCollection* Col)>;
 void RegisterAsystentCollectionClass(const QString& ClassName, TAsystentCollectionMaker Maker);
 // Removes every registered class (tests).
 void ClearAsystentCollectionClasses();
@@ -82,7 +82,8 @@ public:
     // settlement document; leaving asks CheckDialog, hands the data back to a new document and frees the
     // controller (false: the page stays). OwnerComponent hosts the topic frames.
     static TAsystent* OpenAsystentPage(uMainForm::TMainForm* MainForm, QWidget* OwnerComponent,
-                                       TAsystentTree* Tree = nullptr, IAsystentMessagesPanel* Panel = nullptr);
+                                       TAsystentTree* Tree = nullptr,
+                                       IAsystentMessagesPanel* Panel = nullptr);
     static bool CloseAsystentPage(uMainForm::TMainForm* MainForm);
     // The controller of a window's page, none while it is closed.
     static TAsystent* Of(uMainForm::TMainForm* MainForm);
@@ -183,7 +184,8 @@ public:
     std::vector<QPointer<QWidget>> MainControlList;
     std::vector<QPointer<QWidget>> ModalControlList;
     int PIT11PodatnikCount = 0, PIT11MalzonekCount = 0, PITRPodatnikCount = 0, PITRMalzonekCount = 0,
-        PIT40A11APodatnikCount = 0, PIT40A11AMalzonekCount = 0, PIT8CPodatnikCount = 0, PIT8CMalzonekCount = 0;
+        PIT40A11APodatnikCount = 0, PIT40A11AMalzonekCount = 0, PIT8CPodatnikCount = 0,
+        PIT8CMalzonekCount = 0;
     bool FNoReloadZaliczki = true;
     bool AssignIntfAddMode = false;
     bool LockUpdateControls = false;
@@ -221,8 +223,8 @@ private:
     void RestoreSnapshot(int Index, bool IsUndo);
     void AfterUndoRedo();
     // The find-or-create passes of the refresh over one topic class of a group.
-    void FindOrCreate(TAsystentCollections& Group, const QString& ClassName, TKogoDane Kogo, IAsyCollection* Col,
-                      int Polska);
+    void FindOrCreate(TAsystentCollections& Group, const QString& ClassName, TKogoDane Kogo,
+                      IAsyCollection* Col, int Polska);
     void FindOrCreateAll();
     void AddOtherFormulMessages(IDataTransferSet* Set);
     // A refusal for a deceased spouse: true without one, else the message and false.

@@ -30,7 +30,9 @@ TAsystentBaseForm::TAsystentBaseForm(QWidget* AOwner, TAsystentItem* AsystentIte
 
 TAsystentBaseForm::~TAsystentBaseForm() = default;
 
-QWidget* TAsystentBaseForm::ScrollBox() { return static_cast<QScrollArea*>(FAsystentScrollBox)->widget(); }
+QWidget* TAsystentBaseForm::ScrollBox() {
+    return static_cast<QScrollArea*>(FAsystentScrollBox)->widget();
+}
 
 bool TAsystentBaseForm::event(QEvent* Event) {
     const bool r = TFormInternal::event(Event);
@@ -75,9 +77,14 @@ void TAsystentBaseForm::closeEvent(QCloseEvent* Event) {
         if (uAsystent::TAsystent* a = item->Asystent()) a->KillFocusControl();
         if (item->IsModified()) {
             switch (ShowAsystentItemAcceptCancelDialog(this)) {
-            case aiacdAccept: break;
-            case aiacdCancel: item->LoadAsText(); break;
-            case aiacdBack: Event->ignore(); return;
+            case aiacdAccept:
+                break;
+            case aiacdCancel:
+                item->LoadAsText();
+                break;
+            case aiacdBack:
+                Event->ignore();
+                return;
             }
         }
     }
@@ -106,7 +113,6 @@ void RegisterAsystentBaseFrames() {
     SetAsystentBaseFormClass([](QWidget* MainForm, TAsystentItem* Item) -> IAsystentBaseForm* {
         return new TAsystentBaseForm(MainForm, Item);
     });
-    SetAsystentCollectionFrameClass([](QWidget* Host) -> IAsystentCollectionFrame* {
-        return new TAsystentBaseCollectionFrame(Host);
-    });
+    SetAsystentCollectionFrameClass(
+        [](QWidget* Host) -> IAsystentCollectionFrame* { return new TAsystentBaseCollectionFrame(Host); });
 }

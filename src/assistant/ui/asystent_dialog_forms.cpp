@@ -52,7 +52,8 @@ TAsystentQuestionForm::TAsystentQuestionForm(QObject* AOwner, int ClientWidth, i
     : TFormInternal(AOwner), FOwner(AOwner) {
     using namespace asystent_dialog_forms;
     // A fixed single border without the title bar's buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     setWindowTitle(Caption());
     FLayoutUp = new QWidget(this);
@@ -65,7 +66,8 @@ TAsystentQuestionForm::TAsystentQuestionForm(QObject* AOwner, int ClientWidth, i
     FImage = new QLabel(FLayoutUp);
     FImage->setObjectName(QStringLiteral("Image"));
     FImage->setAlignment(Qt::AlignCenter);
-    if (const QImage* q = KitIcons().Question; q && !q->isNull()) FImage->setPixmap(QPixmap::fromImage(q->copy()));
+    if (const QImage* q = KitIcons().Question; q && !q->isNull())
+        FImage->setPixmap(QPixmap::fromImage(q->copy()));
     setFixedSize(ClientWidth, ClientHeight);
     Realign();
 }
@@ -76,7 +78,8 @@ QPushButton* TAsystentQuestionForm::ButtonByText(const QString& Text) const {
     return nullptr;
 }
 
-QPushButton* TAsystentQuestionForm::AddButton(const QString& Text, bool Bold, std::function<void()> Click, int Width) {
+QPushButton* TAsystentQuestionForm::AddButton(const QString& Text, bool Bold, std::function<void()> Click,
+                                              int Width) {
     auto* b = new QPushButton(Text, FLayoutDown);
     b->setFocusPolicy(Qt::StrongFocus);
     b->setAutoDefault(false);
@@ -132,21 +135,28 @@ void TAsystentQuestionForm::ShowModalCentred() {
 
 TAsystentItemAcceptCancelDialog::TAsystentItemAcceptCancelDialog(QObject* AOwner)
     : TAsystentQuestionForm(AOwner, 331, 110) {
-    FText = asystent_dialog_forms::BoldCentredText(LayoutUp(), QStringLiteral("Co zrobić ze zmienionymi danymi?"));
+    FText = asystent_dialog_forms::BoldCentredText(LayoutUp(),
+                                                   QStringLiteral("Co zrobić ze zmienionymi danymi?"));
     FText->setGeometry(TextRect());
-    AddButton(QStringLiteral("Akceptuj"), true, [this] { FAsystentItemAcceptCancelDialogResult = aiacdAccept; });
-    AddButton(QStringLiteral("Anuluj"), false, [this] { FAsystentItemAcceptCancelDialogResult = aiacdCancel; });
-    AddButton(QStringLiteral("Wróć do edycji"), false, [this] { FAsystentItemAcceptCancelDialogResult = aiacdBack; },
-              130);
+    AddButton(QStringLiteral("Akceptuj"), true,
+              [this] { FAsystentItemAcceptCancelDialogResult = aiacdAccept; });
+    AddButton(QStringLiteral("Anuluj"), false,
+              [this] { FAsystentItemAcceptCancelDialogResult = aiacdCancel; });
+    AddButton(
+        QStringLiteral("Wróć do edycji"), false,
+        [this] { FAsystentItemAcceptCancelDialogResult = aiacdBack; }, 130);
     Buttons()[0]->setFocus();
 }
 
-TAsystentItemDeleteDialog::TAsystentItemDeleteDialog(QObject* AOwner) : TAsystentQuestionForm(AOwner, 350, 106) {
-    FText = asystent_dialog_forms::BoldCentredText(LayoutUp(), QStringLiteral("Czy na pewno usunąć wybrany element?"));
+TAsystentItemDeleteDialog::TAsystentItemDeleteDialog(QObject* AOwner)
+    : TAsystentQuestionForm(AOwner, 350, 106) {
+    FText = asystent_dialog_forms::BoldCentredText(LayoutUp(),
+                                                   QStringLiteral("Czy na pewno usunąć wybrany element?"));
     FText->setGeometry(TextRect());
     AddButton(QStringLiteral("Usuń"), false, [this] { FAsystentItemDeleteDialogResult = aiddAccept; });
     AddButton(QStringLiteral("Anuluj"), false, nullptr);
-    for (QPushButton* b : Buttons()) b->installEventFilter(this);
+    for (QPushButton* b : Buttons())
+        b->installEventFilter(this);
 }
 
 void TAsystentItemDeleteDialog::showEvent(QShowEvent* Event) {
@@ -159,10 +169,17 @@ void TAsystentItemDeleteDialog::showEvent(QShowEvent* Event) {
 
 bool TAsystentItemDeleteDialog::KeyDown(int Key) {
     switch (Key) {
-    case Qt::Key_Escape: CancelButton()->click(); return true;
-    case Qt::Key_Left: DeleteButton()->setFocus(Qt::OtherFocusReason); return true;
-    case Qt::Key_Right: CancelButton()->setFocus(Qt::OtherFocusReason); return true;
-    default: return false;
+    case Qt::Key_Escape:
+        CancelButton()->click();
+        return true;
+    case Qt::Key_Left:
+        DeleteButton()->setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Right:
+        CancelButton()->setFocus(Qt::OtherFocusReason);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -180,7 +197,8 @@ bool TAsystentItemDeleteDialog::eventFilter(QObject* Watched, QEvent* Event) {
     return TAsystentQuestionForm::eventFilter(Watched, Event);
 }
 
-TCreateSkalaRyczaltDialog::TCreateSkalaRyczaltDialog(QObject* AOwner) : TAsystentQuestionForm(AOwner, 380, 145) {
+TCreateSkalaRyczaltDialog::TCreateSkalaRyczaltDialog(QObject* AOwner)
+    : TAsystentQuestionForm(AOwner, 380, 145) {
     const QRect r = TextRect();
     auto* text = new QLabel(QStringLiteral("Wybierz rodzaj formularza do utworzenia"), LayoutUp());
     text->setGeometry(r.x(), r.y(), r.width(), 20);
@@ -213,9 +231,10 @@ void TCreateSkalaRyczaltDialog::UpdateCreateButton() {
 TPIT40A10ADialog::TPIT40A10ADialog(QObject* AOwner) : TAsystentQuestionForm(AOwner, 469, 121) {
     FText = new QLabel(LayoutUp());
     FText->setTextFormat(Qt::RichText);
-    FText->setText(QStringLiteral("Określ czym jest ten formularz:<br><b>PIT-40A</b> - Rocznym obliczeniem podatku "
-                                  "przez organ rentowy<br><b>PIT-11A</b> - Informacją o dochodach uzyskanych od "
-                                  "organu rentowego"));
+    FText->setText(
+        QStringLiteral("Określ czym jest ten formularz:<br><b>PIT-40A</b> - Rocznym obliczeniem podatku "
+                       "przez organ rentowy<br><b>PIT-11A</b> - Informacją o dochodach uzyskanych od "
+                       "organu rentowego"));
     FText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     FText->setWordWrap(true);
     FText->setGeometry(TextRect());
@@ -240,8 +259,9 @@ TPIT40A10ADialogResult TPIT40A10ADialog::ShowDialog(QObject* AOwner) {
 }
 
 void TPIT40A10ADialog::RegisterWindow() {
-    RegisterMainFormWindow(uMainFormWindows::cPIT40A10ADialog,
-                           [](QWidget* Owner, const QString&) { return int(TPIT40A10ADialog::ShowDialog(Owner)); });
+    RegisterMainFormWindow(uMainFormWindows::cPIT40A10ADialog, [](QWidget* Owner, const QString&) {
+        return int(TPIT40A10ADialog::ShowDialog(Owner));
+    });
 }
 
 TAsystentItemAcceptCancelDialogResult ShowAsystentItemAcceptCancelDialog(QObject* Owner) {

@@ -35,7 +35,8 @@ public:
 
 protected:
     // Adds the next button to the right of the earlier ones; every button closes the window after Click.
-    QPushButton* AddButton(const QString& Text, bool Bold, std::function<void()> Click, int Width = ButtonWidth);
+    QPushButton* AddButton(const QString& Text, bool Bold, std::function<void()> Click,
+                           int Width = ButtonWidth);
     // The place of the text right of the icon.
     QRect TextRect() const;
     void resizeEvent(QResizeEvent* Event) override;

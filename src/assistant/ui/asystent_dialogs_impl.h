@@ -31,7 +31,8 @@ public:
     // The return-kind window's answer; the engine's Boolean is whether a kind was chosen.
     bool ShowCreateSkalaRyczaltDialogResult() override;
     uAsystentDialogsIntf::TCreateSkalaRyczaltDialogResult CreateSkalaRyczaltDialogResult();
-    uint8_t ShowConvertRozliczenieDialog(const QString& Text, bool OsobneEnabled, bool WspolneEnabled) override;
+    uint8_t ShowConvertRozliczenieDialog(const QString& Text, bool OsobneEnabled,
+                                         bool WspolneEnabled) override;
     bool ShowAcceptKraj(const QString& Text) override;
     uint8_t ShowDialogMantis0005234(const QString& Text) override;
     void ShowOKDialog(const QString& Text) override;

@@ -10,8 +10,8 @@
 #include "calc/framework/text_values.h"
 
 #include <QDate>
-#include <algorithm>
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace asystent_field_cpp {
 
@@ -23,9 +23,15 @@ const QString kDatePlaceholder = QStringLiteral("   - | | -   ");
 
 bool IsNumberVariant(const QVariant& V) {
     switch (V.metaType().id()) {
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::LongLong:
-    case QMetaType::UInt: case QMetaType::ULongLong: return true;
-    default: return false;
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -56,9 +62,11 @@ double StepOfFormat(const QString& Format) {
     const qsizetype dot = first.indexOf(u'.');
     if (dot < 0) return 1.0;
     int decimals = 0;
-    for (qsizetype i = dot + 1; i < first.size() && (first[i] == u'0' || first[i] == u'#'); ++i) ++decimals;
+    for (qsizetype i = dot + 1; i < first.size() && (first[i] == u'0' || first[i] == u'#'); ++i)
+        ++decimals;
     double step = 1.0;
-    for (int i = 0; i < decimals; ++i) step /= 10.0;
+    for (int i = 0; i < decimals; ++i)
+        step /= 10.0;
     return step;
 }
 
@@ -70,7 +78,8 @@ QString AsystentDateToStr(const QDate& Date) {
 
 const char* const kAsystentBlednaData = "Wpisano nieprawidłową datę.";
 
-TAsystentField::TAsystentField(TAsystentBaseClass* AOwner, IAsyField* AAsyField) : TAsystentBaseClass(AOwner, AAsyField) {
+TAsystentField::TAsystentField(TAsystentBaseClass* AOwner, IAsyField* AAsyField)
+    : TAsystentBaseClass(AOwner, AAsyField) {
     FLockUpdateControls = true;
     FAsyField = AAsyField;
     FAsyText = AsystentQuery<IAsyText>(AAsyField);
@@ -259,7 +268,8 @@ QString TAsystentField::AsText() {
         bool b = false;
         return TryTextToBool(v.toString(), b) ? BoolText(b) : QStringLiteral("0");
     }
-    default: return v.toString();
+    default:
+        return v.toString();
     }
 }
 
@@ -363,7 +373,9 @@ void TAsystentField::WriteValue(const QString& AValue) {
             if (!alive.expired()) SetInputValue(value);
             break;
         }
-        default: FAsyField->SetAsVariant(value); break;
+        default:
+            FAsyField->SetAsVariant(value);
+            break;
         }
     }
     if (alive.expired()) return;
@@ -393,14 +405,22 @@ void TAsystentField::SetRandomData(const std::function<int(int Bound)>& Random) 
     switch (FieldType()) {
     case uAsystentClasses::ftText: {
         QString s;
-        for (int i = 0; i < 12; ++i) s += QChar(u'a' + Random(26));
+        for (int i = 0; i < 12; ++i)
+            s += QChar(u'a' + Random(26));
         SetAsText(s);
         break;
     }
-    case uAsystentClasses::ftCurrency: SetAsText(QString::number(Random(10000))); break;
+    case uAsystentClasses::ftCurrency:
+        SetAsText(QString::number(Random(10000)));
+        break;
     case uAsystentClasses::ftFloat:
-    case uAsystentClasses::ftInteger: SetAsText(QString::number(Random(100))); break;
-    case uAsystentClasses::ftBoolean: SetAsText(QStringLiteral("-1")); break;
-    default: break;
+    case uAsystentClasses::ftInteger:
+        SetAsText(QString::number(Random(100)));
+        break;
+    case uAsystentClasses::ftBoolean:
+        SetAsText(QStringLiteral("-1"));
+        break;
+    default:
+        break;
     }
 }

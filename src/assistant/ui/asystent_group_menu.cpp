@@ -1,7 +1,6 @@
 #include "assistant/ui/asystent_group_menu.h"
 
 #include "assistant/ui/asystent_main_frame.h"
-#include "ui/formview/widok_stron_formularzy.h"
 #include "assistant/ui/asystent_tree.h"
 #include "ui/controls/animated_float.h"
 #include "ui/controls/color_utils.h"
@@ -10,6 +9,7 @@
 #include "ui/controls/popups.h"
 #include "ui/controls/text_hint_helper.h"
 #include "ui/controls/ucomponents.h"
+#include "ui/formview/widok_stron_formularzy.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -78,7 +78,9 @@ TCornerButton::TCornerButton(QWidget* AOwner) : QToolButton(AOwner) {
     setCursor(Qt::PointingHandCursor);
 }
 
-TCornerButton::~TCornerButton() { FreeHint(); }
+TCornerButton::~TCornerButton() {
+    FreeHint();
+}
 
 void TCornerButton::FreeHint() {
     delete FHintTimer;
@@ -113,7 +115,9 @@ void TCornerButton::SetHint(const QString& Value) {
     FHintLabel->setText(QLatin1Char(' ') + Value + QLatin1Char(' '));
 }
 
-bool TCornerButton::HintOpen() const { return FHintPopup && FHintPopup->IsOpen(); }
+bool TCornerButton::HintOpen() const {
+    return FHintPopup && FHintPopup->IsOpen();
+}
 
 void TCornerButton::enterEvent(QEnterEvent* Event) {
     QToolButton::enterEvent(Event);
@@ -233,7 +237,8 @@ void TCustomMenuFrame::LayoutBlocks() {
     int yLeft = 0, yRight = 0;
     const int column = cFrameWidth - 8;
     for (size_t i = 0; i < FBlocks.size(); ++i) {
-        const bool right = FWideMode && std::find(FWideRight.begin(), FWideRight.end(), i) != FWideRight.end();
+        const bool right =
+            FWideMode && std::find(FWideRight.begin(), FWideRight.end(), i) != FWideRight.end();
         int& y = right ? yRight : yLeft;
         FBlocks[i]->move(right ? column + 8 : 0, y);
         y += FBlocks[i]->height() + 6;
@@ -241,7 +246,8 @@ void TCustomMenuFrame::LayoutBlocks() {
     const int mainHeight = std::max(yLeft, yRight);
     const int w = FWideMode ? width() : cFrameWidth;
     if (!FWideMode) resize(w, cTopHeight + cMainTopMargin + mainHeight + 4);
-    FMainLayout->setGeometry(4, cTopHeight + cMainTopMargin, w - 8, height() - cTopHeight - cMainTopMargin - 4);
+    FMainLayout->setGeometry(4, cTopHeight + cMainTopMargin, w - 8,
+                             height() - cTopHeight - cMainTopMargin - 4);
 }
 
 void TCustomMenuFrame::resizeEvent(QResizeEvent* Event) {
@@ -253,7 +259,8 @@ void TCustomMenuFrame::resizeEvent(QResizeEvent* Event) {
     FlCaption->setGeometry(26, 0, FTopLayout->width() - 50, cTopHeight);
     FlMultiCaption->setGeometry(0, 0, FTopLayout->width() - 19, cTopHeight);
     if (FInfoImage) FInfoImage->setGeometry(FTopLayout->width() - 18, 8, 16, 16);
-    FMainLayout->setGeometry(4, cTopHeight + cMainTopMargin, width() - 8, height() - cTopHeight - cMainTopMargin - 4);
+    FMainLayout->setGeometry(4, cTopHeight + cMainTopMargin, width() - 8,
+                             height() - cTopHeight - cMainTopMargin - 4);
 }
 
 void TCustomMenuFrame::AddInfoIcon(const QString& HintText) {
@@ -355,7 +362,8 @@ TMenuItemIDDynArray TCustomMenuFrame::CheckedItems() const {
 }
 
 void TCustomMenuFrame::SetCheckedItems(const TMenuItemIDDynArray& Ids) {
-    for (TMenuItemInternal& i : FMenuItems) i.checked = std::find(Ids.begin(), Ids.end(), i.id) != Ids.end();
+    for (TMenuItemInternal& i : FMenuItems)
+        i.checked = std::find(Ids.begin(), Ids.end(), i.id) != Ids.end();
 }
 
 TMenuRowButton* TCustomMenuFrame::ButtonOf(TMenuID Id) const {
@@ -430,9 +438,10 @@ TPrzychodyMenuFrame::TPrzychodyMenuFrame(QWidget* AOwner) : TCustomMenuFrame(AOw
         {przych_inne, QStringLiteral("Inne źródła"), 1},
         {przych_DochodyDzieci, QStringLiteral("Dochody małoletnich dzieci"), 1},
     });
-    AddInfoIcon(QStringLiteral("Przychód uzyskany w Polsce lub za granicą, do rozliczenia którego\r\nnie ma "
-                               "zastosowania żadna metoda unikania podwójnego opodatkowania\r\n(tzn. zgodnie z umową "
-                               "źródło przychodu podlega opodatkowaniu TYLKO w Polsce)"));
+    AddInfoIcon(
+        QStringLiteral("Przychód uzyskany w Polsce lub za granicą, do rozliczenia którego\r\nnie ma "
+                       "zastosowania żadna metoda unikania podwójnego opodatkowania\r\n(tzn. zgodnie z umową "
+                       "źródło przychodu podlega opodatkowaniu TYLKO w Polsce)"));
 }
 
 double TPrzychodyMenuFrame::WideModeHeight() const {
@@ -441,10 +450,11 @@ double TPrzychodyMenuFrame::WideModeHeight() const {
 }
 
 TPrzychodyZagranicaMenuFrame::TPrzychodyZagranicaMenuFrame(QWidget* AOwner) : TCustomMenuFrame(AOwner) {
-    AddBlock({{{QStringLiteral(" od płatnika ")}, {true, true, true}},
-              {{QStringLiteral("___działalność"), QStringLiteral("własna___")}, {true, true, true, true, true}},
-              {{QStringLiteral("RYCZAŁT")}, {true, false, false}},
-              {{QStringLiteral("i n n e")}, {true, true, true, true, true}}});
+    AddBlock(
+        {{{QStringLiteral(" od płatnika ")}, {true, true, true}},
+         {{QStringLiteral("___działalność"), QStringLiteral("własna___")}, {true, true, true, true, true}},
+         {{QStringLiteral("RYCZAŁT")}, {true, false, false}},
+         {{QStringLiteral("i n n e")}, {true, true, true, true, true}}});
     SetBaseText(QStringLiteral("Przychody zagraniczne"));
     SetMenuItems({
         {przych_zagr_SP, QStringLiteral("Stosunek pracy"), -1},
@@ -459,13 +469,15 @@ TPrzychodyZagranicaMenuFrame::TPrzychodyZagranicaMenuFrame(QWidget* AOwner) : TC
         {ryczalt_zagr_Najem, QStringLiteral("Najem, dzierżawa"), -1},
         {ryczalt_zagr_DSPRbezKS, QStringLiteral("Sprzedaż przetworzonych produktów rolnych"), -1},
         {przych_zagr_rzeczy, QStringLiteral("Odpłatne zbycie rzeczy"), -1},
-        {przych_zagr_nieruchomosciIprawa, QStringLiteral("Odpłatne zbycie nieruchomości i praw majątkowych"), -1},
+        {przych_zagr_nieruchomosciIprawa, QStringLiteral("Odpłatne zbycie nieruchomości i praw majątkowych"),
+         -1},
         {przych_zagr_kapitaly, QStringLiteral("Kapitały pieniężne"), -1},
         {przych_zagr_walutyWirtualne, QStringLiteral("Waluty wirtualne"), -1},
         {przych_zagr_inne, QStringLiteral("Inne źródła"), -1},
     });
-    AddInfoIcon(QStringLiteral("Przychód uzyskany za granicą, do rozliczenia którego ma\r\nzastosowanie metoda "
-                               "unikania podwójnego opodatkowania"));
+    AddInfoIcon(
+        QStringLiteral("Przychód uzyskany za granicą, do rozliczenia którego ma\r\nzastosowanie metoda "
+                       "unikania podwójnego opodatkowania"));
 }
 
 TOdliczeniaMenuFrame::TOdliczeniaMenuFrame(QWidget* AOwner) : TCustomMenuFrame(AOwner) {
@@ -515,12 +527,14 @@ TPrzychodyMenuFrame_Mal::TPrzychodyMenuFrame_Mal(QWidget* AOwner) : TPrzychodyMe
     SetKogo(kdMal);
 }
 
-TPrzychodyZagranicaMenuFrame_Pod::TPrzychodyZagranicaMenuFrame_Pod(QWidget* AOwner) : TPrzychodyZagranicaMenuFrame(AOwner) {
+TPrzychodyZagranicaMenuFrame_Pod::TPrzychodyZagranicaMenuFrame_Pod(QWidget* AOwner)
+    : TPrzychodyZagranicaMenuFrame(AOwner) {
     FFrameClass = &TPrzychodyZagranicaMenuFrame_Pod::Create;
     SetKogo(kdPod);
 }
 
-TPrzychodyZagranicaMenuFrame_Mal::TPrzychodyZagranicaMenuFrame_Mal(QWidget* AOwner) : TPrzychodyZagranicaMenuFrame(AOwner) {
+TPrzychodyZagranicaMenuFrame_Mal::TPrzychodyZagranicaMenuFrame_Mal(QWidget* AOwner)
+    : TPrzychodyZagranicaMenuFrame(AOwner) {
     FFrameClass = &TPrzychodyZagranicaMenuFrame_Mal::Create;
     SetKogo(kdMal);
 }
@@ -569,8 +583,9 @@ TMenuForm::TMenuForm(QWidget* MainForm)
 
 TMenuForm::~TMenuForm() {
     auto& l = asystent_group_menu_cpp::FormList();
-    l.erase(std::remove_if(l.begin(), l.end(), [this](const QPointer<TMenuForm>& p) { return !p || p == this; }),
-            l.end());
+    l.erase(
+        std::remove_if(l.begin(), l.end(), [this](const QPointer<TMenuForm>& p) { return !p || p == this; }),
+        l.end());
     qApp->removeEventFilter(this);
 }
 
@@ -591,7 +606,8 @@ void TMenuForm::SetMenuOpen(bool Value) {
         if (f->AsystentTree()) f->AsystentTree()->SetIsMenuOpen(Value);
 }
 
-void TMenuForm::ShowMenu(QWidget* Sender, QWidget* ParentForm, const std::vector<TFrameDataRecord>& FrameDataRecord,
+void TMenuForm::ShowMenu(QWidget* Sender, QWidget* ParentForm,
+                         const std::vector<TFrameDataRecord>& FrameDataRecord,
                          const TMenuItemClickEvent& MenuItemClickEvent) {
     if (!Sender || !ParentForm || FrameDataRecord.empty()) return;
     TMenuForm* form = nullptr;
@@ -631,8 +647,9 @@ void TMenuForm::ShowMenu(QWidget* Sender, QWidget* ParentForm, const std::vector
     }
     QPoint pos = Sender->mapToGlobal(QPoint(0, Sender->height()));
     QScreen* screen = Sender->screen() ? Sender->screen() : QGuiApplication::primaryScreen();
-    const int screenHeight = ScreenHeightOverride() > 0 ? ScreenHeightOverride()
-                                                         : (screen ? screen->availableGeometry().bottom() + 1 : 1000);
+    const int screenHeight = ScreenHeightOverride() > 0
+                                 ? ScreenHeightOverride()
+                                 : (screen ? screen->availableGeometry().bottom() + 1 : 1000);
     if (form->FMenuFrameList.size() == 1 && form->FMenuFrameList[0]->CanWideMode() &&
         pos.y() + form->FMenuFrameList[0]->height() > screenHeight - 40)
         form->FMenuFrameList[0]->SetWideMode(true);

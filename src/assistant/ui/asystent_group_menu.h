@@ -39,8 +39,8 @@ struct TMenuItemInternal {
     bool checked = false;
 };
 
-using TMenuItemClickEvent =
-    std::function<void(QObject* Sender, TKogoDane Kogo, const TMenuItemInternal& MenuItem, TMenuItemAction menuAction)>;
+using TMenuItemClickEvent = std::function<void(
+    QObject* Sender, TKogoDane Kogo, const TMenuItemInternal& MenuItem, TMenuItemAction menuAction)>;
 // A group frame class: makes a frame of that class (owner and parent given).
 using TCustomMenuFrameClass = TCustomMenuFrame* (*)(QWidget* AOwner);
 
@@ -236,7 +236,8 @@ public:
     explicit TMenuForm(QWidget* MainForm);
     ~TMenuForm() override;
 
-    static void ShowMenu(QWidget* Sender, QWidget* ParentForm, const std::vector<TFrameDataRecord>& FrameDataRecord,
+    static void ShowMenu(QWidget* Sender, QWidget* ParentForm,
+                         const std::vector<TFrameDataRecord>& FrameDataRecord,
                          const TMenuItemClickEvent& MenuItemClickEvent);
     // The menu windows alive now.
     static std::vector<TMenuForm*> MenuForms();

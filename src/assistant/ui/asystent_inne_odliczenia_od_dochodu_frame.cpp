@@ -1,6 +1,5 @@
 #include "assistant/ui/asystent_inne_odliczenia_od_dochodu_frame.h"
 
-
 #include "ui_asystent_inne_odliczenia_od_dochodu_frame.h"
 
 namespace uAsystentInneOdliczeniaOdDochoduFrame {

@@ -44,7 +44,8 @@ std::map<const QWidget*, TAsystentMainFrame*>& Frames() {
 // The splitter beside the left panel: dragging it changes the panel's width.
 class TLeftSplitter : public QWidget {
 public:
-    TLeftSplitter(QWidget* Parent, std::function<void(int)> Moved) : QWidget(Parent), FMoved(std::move(Moved)) {
+    TLeftSplitter(QWidget* Parent, std::function<void(int)> Moved)
+        : QWidget(Parent), FMoved(std::move(Moved)) {
         setObjectName(QStringLiteral("LeftSplitter"));
         setCursor(Qt::SplitHCursor);
     }
@@ -63,8 +64,12 @@ private:
     int FStart = 0;
 };
 
-TAsystentBaseFrame* TopicFrame(QObject* O) { return dynamic_cast<TAsystentBaseFrame*>(O); }
-bool IsCollectionFrame(QObject* O) { return dynamic_cast<TAsystentBaseCollectionFrame*>(O) != nullptr; }
+TAsystentBaseFrame* TopicFrame(QObject* O) {
+    return dynamic_cast<TAsystentBaseFrame*>(O);
+}
+bool IsCollectionFrame(QObject* O) {
+    return dynamic_cast<TAsystentBaseCollectionFrame*>(O) != nullptr;
+}
 
 double FrameScale(const QWidget* W) {
     const QVariant v = W->property("Scale");
@@ -209,7 +214,8 @@ void TAsystentMainFrame::CreateControls() {
     FAcceptCancelContent->Shape()->Stroke()->SetColor(0xFF808080);
     FAcceptCancelContent->Shape()->SetSides(uiplatform::sdTop);
     const auto barButton = [this](TShapeWidget*& Rect, QLabel*& Label, uComponents::TSpeedButton*& Button,
-                                  const QString& Text, const QImage* Icon, int IconWidth, const QString& Name) {
+                                  const QString& Text, const QImage* Icon, int IconWidth,
+                                  const QString& Name) {
         Rect = new TShapeWidget(FAcceptCancelContent);
         Rect->setObjectName(Name + QStringLiteral("Rectangle"));
         Rect->Shape()->Stroke()->SetColor(0xFFD3D3D3);
@@ -227,8 +233,8 @@ void TAsystentMainFrame::CreateControls() {
         Label->setGeometry(0, 0, 129, 28);
         Button->setGeometry(0, 0, 129, 28);
     };
-    barButton(FAcceptRectangle, FAcceptLabel, FAcceptButton, QStringLiteral("Akceptuj"), KitIcons().Checked, 20,
-              QStringLiteral("Accept"));
+    barButton(FAcceptRectangle, FAcceptLabel, FAcceptButton, QStringLiteral("Akceptuj"), KitIcons().Checked,
+              20, QStringLiteral("Accept"));
     barButton(FCancelRectangle, FCancelLabel, FCancelButton, QStringLiteral("Anuluj"), KitIcons().No, 22,
               QStringLiteral("Cancel"));
     FAcceptButton->OnClick = [this](QObject* S) { OnAcceptClick(S); };
@@ -282,19 +288,24 @@ TAsystentMainFrame* CreateAsystentMainFrame(uMainForm::TMainForm* MainForm, QWid
 
 uAsystent::TAsystent* TAsystentMainFrame::OpenAsystentPage() {
     if (uAsystent::TAsystent* a = Asystent()) return a;
-    uAsystent::TAsystent* a =
-        uAsystent::TAsystent::OpenAsystentPage(FMainForm, FAsystentScrollContent, FAsystentTree, FMessagesPanel);
+    uAsystent::TAsystent* a = uAsystent::TAsystent::OpenAsystentPage(FMainForm, FAsystentScrollContent,
+                                                                     FAsystentTree, FMessagesPanel);
     if (!a) return nullptr;
     ShowAllRootLayoutInternal();
     const TDataTransfer_RodzajRozliczenia kind = a->RodzajRozliczenia;
-    if (FAsystentTree && FAsystentTree->Menu() && (kind == rrPodatnika || kind == rrOsobySamotnieWychowujacejDziecko))
+    if (FAsystentTree && FAsystentTree->Menu() &&
+        (kind == rrPodatnika || kind == rrOsobySamotnieWychowujacejDziecko))
         FAsystentTree->Menu()->OpenPodatnik(false);
     return a;
 }
 
-bool TAsystentMainFrame::CloseAsystentPage() { return uAsystent::TAsystent::CloseAsystentPage(FMainForm); }
+bool TAsystentMainFrame::CloseAsystentPage() {
+    return uAsystent::TAsystent::CloseAsystentPage(FMainForm);
+}
 
-uAsystent::TAsystent* TAsystentMainFrame::Asystent() const { return uAsystent::TAsystent::Of(FMainForm); }
+uAsystent::TAsystent* TAsystentMainFrame::Asystent() const {
+    return uAsystent::TAsystent::Of(FMainForm);
+}
 
 void TAsystentMainFrame::Lock(bool Value) {
     if (Value) {
@@ -327,7 +338,8 @@ void TAsystentMainFrame::LayoutFrame() {
     FLeftLayout->setGeometry(0, 0, shown, h);
     FLeftLayoutInternal->setGeometry(0, 0, shown, h);
     if (FScalingLeftLayout->isVisible())
-        FScalingLeftLayout->setGeometry(0, 0, shown, int(std::lround(shown / std::max(0.01, FScalingLeftLayoutProportion))));
+        FScalingLeftLayout->setGeometry(
+            0, 0, shown, int(std::lround(shown / std::max(0.01, FScalingLeftLayoutProportion))));
     FLeftSplitter->setGeometry(shown, 0, cSplitterWidth, h);
     const int x = shown + cSplitterWidth;
     FMainContentLayout->setGeometry(x, 0, std::max(0, width() - x), h);
@@ -335,8 +347,10 @@ void TAsystentMainFrame::LayoutFrame() {
     int y = 0;
     if (FMessagesContainer2->isVisible()) {
         int mh = cMessagesHeight;
-        if (FIsFormulVisible && FFormulMessagesPanel) mh = std::clamp(FFormulMessagesPanel->sizeHint().height() + 2, 30, 160);
-        else if (FMessagesPanel) mh = std::clamp(FMessagesPanel->LabelsHeight() + 4, cMessagesHeight, 160);
+        if (FIsFormulVisible && FFormulMessagesPanel)
+            mh = std::clamp(FFormulMessagesPanel->sizeHint().height() + 2, 30, 160);
+        else if (FMessagesPanel)
+            mh = std::clamp(FMessagesPanel->LabelsHeight() + 4, cMessagesHeight, 160);
         FMessagesContainer2->setGeometry(0, 0, w, mh);
         FMessagesContainer->setGeometry(1, 1, w - 2, mh - 2);
         y = mh;
@@ -355,8 +369,9 @@ void TAsystentMainFrame::LayoutFrame() {
     FAsystentScrollBox->setGeometry(0, y, w, std::max(0, bottom - y));
     FScalingImageLayout->setGeometry(FAsystentScrollBox->geometry());
     if (FScalingImage->isVisible())
-        FScalingImage->setGeometry(0, 0, FScalingImageLayout->width(),
-                                   int(std::lround(FScalingImageLayout->width() / std::max(0.01, FScalingImageProportion))));
+        FScalingImage->setGeometry(
+            0, 0, FScalingImageLayout->width(),
+            int(std::lround(FScalingImageLayout->width() / std::max(0.01, FScalingImageProportion))));
 }
 
 void TAsystentMainFrame::FrameResize() {
@@ -370,7 +385,8 @@ void TAsystentMainFrame::LeftLayoutResize() {
 }
 
 bool TAsystentMainFrame::eventFilter(QObject* Watched, QEvent* Event) {
-    if ((Watched == FAsystentScrollBox || Watched == FAsystentScrollBox->viewport()) && Event->type() == QEvent::Resize) {
+    if ((Watched == FAsystentScrollBox || Watched == FAsystentScrollBox->viewport()) &&
+        Event->type() == QEvent::Resize) {
         OnScrollBoxResize();
         if (FIsFormulVisible) FitFormulView();
     }
@@ -511,7 +527,8 @@ void TAsystentMainFrame::HideLeftAnimation() {
     if (FHideLeftAnimationLock) return;
     FHideLeftAnimationLock = true;
     auto unlock = qScopeGuard([this] { FHideLeftAnimationLock = false; });
-    if (FLeftAnimationHide->state() == QAbstractAnimation::Running || FMouseInLeftLayout || !IsContentScaledDown())
+    if (FLeftAnimationHide->state() == QAbstractAnimation::Running || FMouseInLeftLayout ||
+        !IsContentScaledDown())
         return;
     FLeftAnimationShow->stop();
     FLeftAnimationHide->setStartValue(FLeftScale);
@@ -598,7 +615,8 @@ void TAsystentMainFrame::DisableTimers() {
     FScrollResizeTimer->stop();
     FRootLayoutClickTimer->stop();
     if (FAsystentTree) FAsystentTree->StopUpdateTimer();
-    for (uAsystentControls::TMessagesPanel* p : uAsystentControls::MessagesPanels()) p->StopAllTimers();
+    for (uAsystentControls::TMessagesPanel* p : uAsystentControls::MessagesPanels())
+        p->StopAllTimers();
 }
 
 void TAsystentMainFrame::SelectFormul() {
@@ -687,14 +705,16 @@ void TAsystentMainFrame::BuildRootLayout() {
     FRootLayoutHeight = grid->contentsMargins().top();
     if (!FRootLayoutListBoxItem) return;
     if (FRootLayoutShowAll) {
-        for (TListBoxItemInternal* i : TopItems(FAsystentTree)) AddRootLayoutSection(i);
+        for (TListBoxItemInternal* i : TopItems(FAsystentTree))
+            AddRootLayoutSection(i);
     } else {
         AddRootLayoutSection(FRootLayoutListBoxItem);
     }
     // The closing row: where further topics are added.
     auto* closing = new QWidget(FRootLayoutGrid);
-    auto* label = new QLabel(QStringLiteral("Kolejne moduły możesz utworzyć wybierając je po lewej stronie pod \"Dodaj:\"."),
-                             closing);
+    auto* label = new QLabel(
+        QStringLiteral("Kolejne moduły możesz utworzyć wybierając je po lewej stronie pod \"Dodaj:\"."),
+        closing);
     QFont f = label->font();
     f.setPixelSize(13);
     label->setFont(f);
@@ -743,7 +763,8 @@ void TAsystentMainFrame::AddRootLayoutSection(TListBoxItemInternal* Item) {
     }
     for (TListBoxItemInternal* a : Item->Items()) {
         bool formChildren = false;
-        for (TListBoxItemInternal* c : a->Items()) formChildren = formChildren || IsFormulItem(c);
+        for (TListBoxItemInternal* c : a->Items())
+            formChildren = formChildren || IsFormulItem(c);
         if (!formChildren) {
             AddRootLayoutLink(a, 0);
             continue;
@@ -764,7 +785,8 @@ void TAsystentMainFrame::AddRootLayoutSection(TListBoxItemInternal* Item) {
         for (TListBoxItemInternal* b : a->Items()) {
             if (!IsFormulItem(b)) continue;
             AddRootLayoutLink(b, indent);
-            for (TListBoxItemInternal* c : b->Items()) AddRootLayoutLink(c, indent + 40);
+            for (TListBoxItemInternal* c : b->Items())
+                AddRootLayoutLink(c, indent + 40);
         }
     }
 }
@@ -864,7 +886,8 @@ void TAsystentMainFrame::SetMessagesVisible(bool Value) {
     if (FMessagesPanel) FMessagesPanel->setVisible(Value && !FFormulMessagesPanel);
     if (!old && Value && FMessagesPanel) FMessagesPanel->ResetResizeTimer(true);
     if (Value)
-        if (uAsystent::TAsystent* a = Asystent(); a && a->FormulVisible && FMessagesPanel) FMessagesPanel->hide();
+        if (uAsystent::TAsystent* a = Asystent(); a && a->FormulVisible && FMessagesPanel)
+            FMessagesPanel->hide();
     LayoutFrame();
 }
 
@@ -872,7 +895,8 @@ void TAsystentMainFrame::FitFormulView() {
     // The form view scrolls its own pages: it fills the content's viewport instead of growing the content.
     const QSize viewport = FAsystentScrollBox->viewport()->size();
     for (auto* v : FAsystentScrollContent->findChildren<TWidokStronFormularzy*>(Qt::FindDirectChildrenOnly)) {
-        if (FAsystentScrollContent->layout()->indexOf(v) >= 0) FAsystentScrollContent->layout()->removeWidget(v);
+        if (FAsystentScrollContent->layout()->indexOf(v) >= 0)
+            FAsystentScrollContent->layout()->removeWidget(v);
         v->setMinimumHeight(0);
         if (v->geometry() == QRect(QPoint(0, 0), viewport)) continue;
         v->setGeometry(QRect(QPoint(0, 0), viewport));
@@ -905,7 +929,8 @@ void TAsystentMainFrame::ShowFormulMessagePanel(bool RefreshGlobalMessages) {
     }
     TRozliczenieCore* core = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
     if (RefreshGlobalMessages && core) core->RefreshMessagePanel();
-    SetMessagesVisible(AsystentMessagesVisibleByUser && FFormulMessagesPanel && FFormulMessagesPanel->GetCount(mv_all) > 0);
+    SetMessagesVisible(AsystentMessagesVisibleByUser && FFormulMessagesPanel &&
+                       FFormulMessagesPanel->GetCount(mv_all) > 0);
 }
 
 void TAsystentMainFrame::HideFormulMessagePanel() {

@@ -6,9 +6,9 @@
 // the mouse is over it.
 
 #include "assistant/ui/asystent_tree.h" // IAsystentTreeMainFrame
-#include "ui/formview/widok_stron_formularzy.h"
 #include "ui/controls/base_windows.h"
 #include "ui/controls/ucomponents.h"
+#include "ui/formview/widok_stron_formularzy.h"
 
 #include <QPointer>
 #include <QScrollArea>
@@ -40,7 +40,6 @@ class TAsystentMainFrame;
 
 // The window's assistant page: the main frame made in Page (filling it), or the one the window has.
 TAsystentMainFrame* CreateAsystentMainFrame(uMainForm::TMainForm* MainForm, QWidget* Page);
-
 
 class TAsystentMainFrame : public uFrameInternal::TFrame, public IAsystentTreeMainFrame {
 public:

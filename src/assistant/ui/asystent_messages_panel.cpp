@@ -53,7 +53,9 @@ bool FieldFocused(TAsystentField* Field) {
 
 } // namespace
 
-const std::vector<TMessagesPanel*>& MessagesPanels() { return PanelList(); }
+const std::vector<TMessagesPanel*>& MessagesPanels() {
+    return PanelList();
+}
 
 QString MessageSortKey(const TAsystentMessage* Message) {
     return QString::number(int(Message->MessageTypeEnum())) + Message->Text();
@@ -84,8 +86,9 @@ TMessageLabel::TMessageLabel(TMessagesPanel* MessagesPanel, TAsystentMessage* As
                 delete this;
             },
             this);
-    setCursor(FMessagesPanel->AllErrors() && FAsystentMessage && FAsystentMessage->Owner() ? Qt::PointingHandCursor
-                                                                                           : Qt::ArrowCursor);
+    setCursor(FMessagesPanel->AllErrors() && FAsystentMessage && FAsystentMessage->Owner()
+                  ? Qt::PointingHandCursor
+                  : Qt::ArrowCursor);
     setMouseTracking(true);
 }
 
@@ -155,7 +158,8 @@ void TMessageLabel::SetFontUnderline(bool Value) {
 
 void TMessageLabel::Click() {
     if (TMainFormBase* m = FMessagesPanel->MainForm()) m->LockInterface();
-    for (TMessageLabel* l : FMessagesPanel->MessageLabels()) l->ClickTimer()->stop();
+    for (TMessageLabel* l : FMessagesPanel->MessageLabels())
+        l->ClickTimer()->stop();
     FClickTimer->start();
 }
 
@@ -206,7 +210,8 @@ void TMessageLabel::ClickAction() {
                 if (!(item->AsystentFrame() && FieldFocused(field))) {
                     item->CreateFrame(field);
                     if (field->AsystentControl() && field->AsystentControl()->Control()) {
-                        if (FMessagesPanel->OnFocusedFieldClicked) FMessagesPanel->OnFocusedFieldClicked(field);
+                        if (FMessagesPanel->OnFocusedFieldClicked)
+                            FMessagesPanel->OnFocusedFieldClicked(field);
                         FocusField(field);
                     }
                     refresh = true;
@@ -289,7 +294,8 @@ void TMessageLabel::resizeEvent(QResizeEvent* Event) {
 
 TMessagesPanel::TMessagesPanel(QWidget* AOwner, uMainForm::TMainForm* MainForm, bool AllErrors)
     : TVertScrollBox(AOwner), FMainForm(MainForm), FAllErrors(AllErrors) {
-    setObjectName(AllErrors ? QStringLiteral("AsystentMessagesPanel") : QStringLiteral("FormulVertscrollboxmessage"));
+    setObjectName(AllErrors ? QStringLiteral("AsystentMessagesPanel")
+                            : QStringLiteral("FormulVertscrollboxmessage"));
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A click on a line must leave the focus where it was: the click action goes back to that field.
@@ -308,8 +314,10 @@ TMessagesPanel::TMessagesPanel(QWidget* AOwner, uMainForm::TMainForm* MainForm, 
             FUpdateLabels->stop();
             Update(FAsystentBaseClass);
         });
-        QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ViewportPositionChange(); });
-        QObject::connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { ViewportPositionChange(); });
+        QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+                         [this] { ViewportPositionChange(); });
+        QObject::connect(verticalScrollBar(), &QScrollBar::rangeChanged, this,
+                         [this] { ViewportPositionChange(); });
     }
     PanelList().push_back(this);
 }
@@ -330,7 +338,8 @@ uAsystent::TAsystent* TMessagesPanel::Asystent() const {
 void TMessagesPanel::FreeLabels() {
     const bool resizeActive = FResizeTimer->isActive();
     FResizeTimer->stop();
-    while (!FMessageLabels.empty()) delete FMessageLabels.back(); // a freed label leaves the list
+    while (!FMessageLabels.empty())
+        delete FMessageLabels.back(); // a freed label leaves the list
     if (resizeActive) FResizeTimer->start();
 }
 
@@ -355,17 +364,20 @@ void TMessagesPanel::Update(TAsystentBaseClass* AsystentBaseClass) {
             // Exchange sort on the weight's number and the text, ordinal.
             for (size_t i = 0; i < messages.size(); ++i)
                 for (size_t j = i + 1; j < messages.size(); ++j)
-                    if (MessageSortKey(messages[j]) < MessageSortKey(messages[i])) std::swap(messages[i], messages[j]);
+                    if (MessageSortKey(messages[j]) < MessageSortKey(messages[i]))
+                        std::swap(messages[i], messages[j]);
             for (TAsystentMessage* m : messages) {
                 if (!AsystentBaseClass)
-                    if (auto* f = dynamic_cast<TAsystentField*>(m->Owner()); f && !f->IsMessageVisibleInMainList)
+                    if (auto* f = dynamic_cast<TAsystentField*>(m->Owner());
+                        f && !f->IsMessageVisibleInMainList)
                         continue;
                 auto* l = new TMessageLabel(this, m);
                 l->resize(std::max(1, viewport()->width()), 20);
                 l->show();
                 FMessageLabels.push_back(l);
             }
-            for (size_t i = 0; i < FMessageLabels.size(); ++i) FMessageLabels[i]->SetUnderLine(i + 1 < FMessageLabels.size());
+            for (size_t i = 0; i < FMessageLabels.size(); ++i)
+                FMessageLabels[i]->SetUnderLine(i + 1 < FMessageLabels.size());
             Realign();
             if (FMessageLabels.empty()) {
                 if (!FAllErrors) setFixedHeight(0);
@@ -381,7 +393,8 @@ void TMessagesPanel::Update(TAsystentBaseClass* AsystentBaseClass) {
     }
     FContent->setUpdatesEnabled(true);
     if (!FAllErrors)
-        for (TMessageLabel* l : FMessageLabels) l->RepaintLabel();
+        for (TMessageLabel* l : FMessageLabels)
+            l->RepaintLabel();
     else
         ViewportPositionChange();
     if (resizeActive) FResizeTimer->start();
@@ -397,13 +410,15 @@ void TMessagesPanel::UpdateLater(TAsystentBaseClass* AsystentBaseClass) {
 
 TMessageTypeEnum TMessagesPanel::HighestMessageType() const {
     int r = mteNull;
-    for (TMessageLabel* l : FMessageLabels) r = std::min(r, int(l->MessageType()));
+    for (TMessageLabel* l : FMessageLabels)
+        r = std::min(r, int(l->MessageType()));
     return TMessageTypeEnum(r);
 }
 
 int TMessagesPanel::LabelsHeight() const {
     int h = 0;
-    for (TMessageLabel* l : FMessageLabels) h += l->height();
+    for (TMessageLabel* l : FMessageLabels)
+        h += l->height();
     return h;
 }
 
@@ -414,8 +429,10 @@ void TMessagesPanel::UpdateMessagePanelOnMainForm() {
     int errors = 0, infos = 0;
     for (TMessageLabel* l : FMessageLabels) {
         if (!l->Message()) continue;
-        if (l->MessageType() == mteInfo) ++infos;
-        else ++errors;
+        if (l->MessageType() == mteInfo)
+            ++infos;
+        else
+            ++errors;
     }
     uComponents::TLabel* label = FMainForm->AsystentMessageLabel();
     const QString text = QStringLiteral("Błędy: %1, informacje: %2").arg(errors).arg(infos);
@@ -457,7 +474,8 @@ void TMessagesPanel::ResetResizeTimer(bool UserRefresh) {
 void TMessagesPanel::StopAllTimers() {
     FResizeTimer->stop();
     if (FUpdateLabels) FUpdateLabels->stop();
-    for (TMessageLabel* l : FMessageLabels) l->ClickTimer()->stop();
+    for (TMessageLabel* l : FMessageLabels)
+        l->ClickTimer()->stop();
 }
 
 void TMessagesPanel::LabelResized(TMessageLabel* Label) {

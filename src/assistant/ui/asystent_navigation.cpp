@@ -60,7 +60,8 @@ QWidget* SmallestTag(const std::vector<QWidget*>& Candidates) {
 QWidget* LargestTag(const std::vector<QWidget*>& Candidates) {
     if (Candidates.empty()) return nullptr;
     int largest = ControlTag(Candidates.front());
-    for (QWidget* c : Candidates) largest = std::max(largest, ControlTag(c));
+    for (QWidget* c : Candidates)
+        largest = std::max(largest, ControlTag(c));
     if (ControlTag(Candidates.back()) == largest) return Candidates.back();
     for (QWidget* c : Candidates)
         if (ControlTag(c) == largest) return c;
@@ -68,8 +69,12 @@ QWidget* LargestTag(const std::vector<QWidget*>& Candidates) {
 }
 
 // The widget's own flags, not those it inherits: an explicitly disabled or hidden widget.
-bool OwnEnabled(QWidget* W) { return !W->testAttribute(Qt::WA_ForceDisabled); }
-bool OwnVisible(QWidget* W) { return !W->isHidden() || (!W->testAttribute(Qt::WA_WState_ExplicitShowHide) && W->parentWidget()); }
+bool OwnEnabled(QWidget* W) {
+    return !W->testAttribute(Qt::WA_ForceDisabled);
+}
+bool OwnVisible(QWidget* W) {
+    return !W->isHidden() || (!W->testAttribute(Qt::WA_WState_ExplicitShowHide) && W->parentWidget());
+}
 
 // From the control up to its topic frame, while each widget passes; true only when the walk ends on a
 // topic frame that passes too.
@@ -85,7 +90,8 @@ bool WalkToFrame(QWidget* Control, bool (*Pass)(QWidget*)) {
 TAsystentField* FieldOfControl(uAsystent::TAsystent* A, QWidget* Control) {
     if (!Control) return nullptr;
     for (TAsystentBaseClass* o : A->AsystentObjectList())
-        if (auto* f = dynamic_cast<TAsystentField*>(o); f && f->AsystentControl() && f->AsystentControl()->Control() == Control)
+        if (auto* f = dynamic_cast<TAsystentField*>(o);
+            f && f->AsystentControl() && f->AsystentControl()->Control() == Control)
             return f;
     return nullptr;
 }
@@ -94,18 +100,21 @@ TAsystentField* FieldOfControl(uAsystent::TAsystent* A, QWidget* Control) {
 void ForEachField(TAsystentBaseItem* Item, const std::function<void(TAsystentField*)>& Action) {
     if (!Item) return;
     const std::vector<TAsystentField*> fields = Item->AsystentFields();
-    for (TAsystentField* f : fields) Action(f);
+    for (TAsystentField* f : fields)
+        Action(f);
     for (TAsystentBaseClass* c : Item->Childs())
         if (auto* child = dynamic_cast<TAsystentItem*>(c)) ForEachField(child, Action);
     for (TAsystentCollection* c : Item->AsystentCollections())
-        for (TAsystentItem* i : c->AsystentItems()) ForEachField(i, Action);
+        for (TAsystentItem* i : c->AsystentItems())
+            ForEachField(i, Action);
 }
 
 // The items of a collection from the last to the first, with their child items and nested collections'
 // items before them.
 void ForEachItemReversed(TAsystentCollection* Collection, const std::function<void(TAsystentItem*)>& Action) {
     const std::vector<TAsystentItem*> items = Collection->AsystentItems();
-    for (auto it = items.rbegin(); it != items.rend(); ++it) Action(*it);
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        Action(*it);
 }
 
 // The frames of a collection and of everything below it go.
@@ -114,13 +123,15 @@ void DestroyFramesOf(TAsystentCollection* Collection) {
     const std::vector<TAsystentItem*> items = Collection->AsystentItems();
     for (TAsystentItem* i : items) {
         const std::vector<TAsystentCollection*> nested = i->AsystentCollections();
-        for (TAsystentCollection* c : nested) DestroyFramesOf(c);
+        for (TAsystentCollection* c : nested)
+            DestroyFramesOf(c);
         i->DestroyFrame();
     }
 }
 
 // The class name the creation table gave a wrapper and the person it serves.
-TAsystentCollection* FindCollection(const TAsystentCollections& Group, const QString& ClassName, TKogoDane Kogo) {
+TAsystentCollection* FindCollection(const TAsystentCollections& Group, const QString& ClassName,
+                                    TKogoDane Kogo) {
     for (TAsystentCollection* c : Group)
         if (c->ClassName() == ClassName && (Kogo == kdUndef || c->MenuKogo() == Kogo)) return c;
     return nullptr;
@@ -161,7 +172,8 @@ bool AcceptAllOpen(uAsystent::TAsystent& A, bool Acceptance) {
         if (auto* u = dynamic_cast<uAsystentUlgaNaDzieciFrame::TUlgaNaDzieciAsystentItem*>(f->AsystentItem()))
             u->IsNew = false;
     for (IAsystentFrame* f : frames) {
-        if (std::find(A.AsystentFrameList.begin(), A.AsystentFrameList.end(), f) == A.AsystentFrameList.end()) continue;
+        if (std::find(A.AsystentFrameList.begin(), A.AsystentFrameList.end(), f) == A.AsystentFrameList.end())
+            continue;
         TAsystentItem* item = f->AsystentItem();
         if (!item || item->AsystentFrame() != f || !item->IsModified()) continue;
         const std::weak_ptr<int> alive = item->AliveToken();
@@ -180,7 +192,6 @@ bool AcceptAllOpen(uAsystent::TAsystent& A, bool Acceptance) {
     return !refused;
 }
 
-
 QWidget* TopForm(uAsystent::TAsystent& A) {
     if (!A.ModalFormList.empty()) return A.ModalFormList.back()->FormWidget();
     return A.MainForm();
@@ -189,9 +200,11 @@ QWidget* TopForm(uAsystent::TAsystent& A) {
 std::vector<QWidget*> FocusCandidates(uAsystent::TAsystent& A) {
     std::vector<QWidget*> result;
     QWidget* top = TopForm(A);
-    const std::vector<QPointer<QWidget>>& list = A.ModalFormList.empty() ? A.MainControlList : A.ModalControlList;
+    const std::vector<QPointer<QWidget>>& list =
+        A.ModalFormList.empty() ? A.MainControlList : A.ModalControlList;
     for (const QPointer<QWidget>& c : list)
-        if (c && c->focusPolicy() != Qt::NoFocus && A.IsControlEnabled(c) && A.IsControlVisible(c) && c->window() == top)
+        if (c && c->focusPolicy() != Qt::NoFocus && A.IsControlEnabled(c) && A.IsControlVisible(c) &&
+            c->window() == top)
             result.push_back(c);
     return result;
 }
@@ -204,7 +217,8 @@ void MoveFocus(uAsystent::TAsystent& A, int Tag, bool Forward) {
     if (candidates.empty()) return;
     QWidget* top = TopForm(A);
     QWidget* focused = top ? top->focusWidget() : nullptr;
-    const bool current = focused && std::find(candidates.begin(), candidates.end(), focused) != candidates.end();
+    const bool current =
+        focused && std::find(candidates.begin(), candidates.end(), focused) != candidates.end();
     const auto step = [&](QWidget* From) -> QWidget* {
         if (Forward) {
             QWidget* n = Nearest(candidates, ControlTag(From), true);
@@ -229,9 +243,8 @@ void MoveFocus(uAsystent::TAsystent& A, int Tag, bool Forward) {
     }
 }
 
-
 void ShowModalTopic(TAsystentItem* OwnerAsystentItem, TAsystentCollection* Collection,
-                               const QString& ItemClassName, const QVariantMap& Params) {
+                    const QString& ItemClassName, const QVariantMap& Params) {
     if (!OwnerAsystentItem || !Collection) return;
     const auto maker = ModalItemMakers().find(ItemClassName);
     if (maker == ModalItemMakers().end()) return;
@@ -256,10 +269,10 @@ QString FormatImieNazwisko0005710(const TImieNazwiskoRecord& Record, int MaxLeng
     else
         name = imie.isEmpty() ? nazwisko : imie;
     if (name.isEmpty()) return {};
-    if (MaxLength != -1 && name.size() > MaxLength) name = name.left(std::max(0, MaxLength)) + QStringLiteral("...");
+    if (MaxLength != -1 && name.size() > MaxLength)
+        name = name.left(std::max(0, MaxLength)) + QStringLiteral("...");
     return QStringLiteral(" (") + name + QLatin1Char(')');
 }
-
 
 void RegisterAsystentModalItemClass(const QString& ClassName, TAsystentModalItemMaker Maker) {
     if (Maker)
@@ -279,17 +292,20 @@ bool TAsystent::CheckDialog() {
         mainFrame && mainFrame->AcceptCancelContent() && !mainFrame->AcceptCancelContent()->isHidden();
     bool changed = formulBar;
     for (IAsystentFrame* f : AsystentFrameList)
-        if ((f->AsystentItem() && f->AsystentItem()->IsModified()) || f->AcceptCancelContentVisible()) changed = true;
+        if ((f->AsystentItem() && f->AsystentItem()->IsModified()) || f->AcceptCancelContentVisible())
+            changed = true;
     TAsystentItemAcceptCancelDialogResult answer = aiacdAccept;
-    if (changed && !(FMainForm && FMainForm->Saving())) answer = ShowAsystentItemAcceptCancelDialog(FMainForm);
+    if (changed && !(FMainForm && FMainForm->Saving()))
+        answer = ShowAsystentItemAcceptCancelDialog(FMainForm);
     LastCheckErrorDialogResult = answer;
     if (answer == aiacdBack) return false;
     if (answer == aiacdAccept && formulBar && AsystentTree) return AsystentTree->CanHideFormularz();
     if (answer == aiacdAccept) {
         if (asystent_navigation_cpp::AcceptAllOpen(*this, true)) return true;
-        TMessageBoxForm::Show(FMainForm, QStringLiteral("Asystent"),
-                              QStringLiteral("Nie jest możliwe zaakceptowanie modułu - uzupełnij brakujące dane."),
-                              KitIcons().Warning, {TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true)});
+        TMessageBoxForm::Show(
+            FMainForm, QStringLiteral("Asystent"),
+            QStringLiteral("Nie jest możliwe zaakceptowanie modułu - uzupełnij brakujące dane."),
+            KitIcons().Warning, {TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true)});
         asystent_navigation_cpp::AcceptAllOpen(*this, false);
         return false;
     }
@@ -317,9 +333,13 @@ bool TAsystent::CheckDialog() {
 
 // ---------------------------------------------------------------- keyboard focus
 
-void TAsystent::FocusNextControl(int Tag) { asystent_navigation_cpp::MoveFocus(*this, Tag, true); }
+void TAsystent::FocusNextControl(int Tag) {
+    asystent_navigation_cpp::MoveFocus(*this, Tag, true);
+}
 
-void TAsystent::FocusPrevControl() { asystent_navigation_cpp::MoveFocus(*this, -1, false); }
+void TAsystent::FocusPrevControl() {
+    asystent_navigation_cpp::MoveFocus(*this, -1, false);
+}
 
 void TAsystent::KillFocusControl() {
     // Leaving the control commits what is typed into it.
@@ -328,9 +348,13 @@ void TAsystent::KillFocusControl() {
 }
 
 // The tools of the bound control that has the focus.
-void TAsystent::OpenNoteOnFocusedControl() { uAsystentControls::OpenNoteOnActiveControl(); }
+void TAsystent::OpenNoteOnFocusedControl() {
+    uAsystentControls::OpenNoteOnActiveControl();
+}
 
-void TAsystent::OpenSumatorOnFocusedControl() { uAsystentControls::OpenSumatorOnActiveControl(); }
+void TAsystent::OpenSumatorOnFocusedControl() {
+    uAsystentControls::OpenSumatorOnActiveControl();
+}
 
 bool TAsystent::IsControlEnabled(QWidget* Control) {
     return asystent_navigation_cpp::WalkToFrame(Control, &asystent_navigation_cpp::OwnEnabled);
@@ -376,7 +400,7 @@ bool TAsystent::CreateFormulByGUID(TMainFormBase*, const QString& GUID) {
 bool TAsystent::AddFormularzWejsciowy(TMenuID Kind, TKogoDanePIT Kogo, bool Show) {
     using uAsystentClasses::TFormularzWejsciowyType;
     const TFormularzWejsciowyType type = Kind == przych_PIT11_29    ? uAsystentClasses::fwtPIT11_29
-                                         : Kind == przych_PITR       ? uAsystentClasses::fwtPITR
+                                         : Kind == przych_PITR      ? uAsystentClasses::fwtPITR
                                          : Kind == przych_PIT11A40A ? uAsystentClasses::fwtPIT40
                                          : Kind == przych_PIT8C     ? uAsystentClasses::fwtPIT8C
                                                                     : uAsystentClasses::fwtNull;
@@ -384,11 +408,13 @@ bool TAsystent::AddFormularzWejsciowy(TMenuID Kind, TKogoDanePIT Kogo, bool Show
     if (!engine || type == uAsystentClasses::fwtNull) return false;
     if (Show && AsystentTree) {
         // The person's form of this kind is shown, or opened from its node, instead of adding one.
-        if (FormulVisible && AsystentTree->FormularzType() == type && AsystentTree->FormularzKogo() == Kogo) return true;
+        if (FormulVisible && AsystentTree->FormularzType() == type && AsystentTree->FormularzKogo() == Kogo)
+            return true;
         if (TListBoxInternal* list = AsystentTree->ListBoxInternal())
             for (TListBoxItemInternal* i : list->GlobalItems()) {
                 auto* node = dynamic_cast<TAsystentListViewItemInternal*>(i);
-                if (!node || !node->FormulItem() || node->FormularzWejsciowyType() != type || node->Kogo() != Kogo)
+                if (!node || !node->FormulItem() || node->FormularzWejsciowyType() != type ||
+                    node->Kogo() != Kogo)
                     continue;
                 auto* parent = dynamic_cast<TAsystentListViewItemInternal*>(node->ParentItem());
                 if (parent && parent->FormulItem()) continue;
@@ -406,11 +432,20 @@ bool TAsystent::AddFormularzWejsciowy(TMenuID Kind, TKogoDanePIT Kogo, bool Show
     }
     bool added = false;
     switch (Kind) {
-    case przych_PIT11_29: added = engine->DodajPIT11(Kogo); break;
-    case przych_PITR: added = engine->DodajPITR(Kogo); break;
-    case przych_PIT11A40A: added = engine->DodajPIT40A11A(Kogo); break;
-    case przych_PIT8C: added = engine->DodajPIT8C(Kogo); break;
-    default: return false;
+    case przych_PIT11_29:
+        added = engine->DodajPIT11(Kogo);
+        break;
+    case przych_PITR:
+        added = engine->DodajPITR(Kogo);
+        break;
+    case przych_PIT11A40A:
+        added = engine->DodajPIT40A11A(Kogo);
+        break;
+    case przych_PIT8C:
+        added = engine->DodajPIT8C(Kogo);
+        break;
+    default:
+        return false;
     }
     if (!added) return false;
     TIntfPtr<IDataTransferSet> set = engine->GetZestaw();
@@ -421,9 +456,10 @@ bool TAsystent::AddFormularzWejsciowy(TMenuID Kind, TKogoDanePIT Kogo, bool Show
             if (!f) break;
             newest = f;
         }
-        const QString box = pit40 == uPIT40A10ADialog_PIT11A
-                                ? QStringLiteral("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT40A.Logiczny")
-                                : QStringLiteral("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT11A.Logiczny");
+        const QString box =
+            pit40 == uPIT40A10ADialog_PIT11A
+                ? QStringLiteral("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT40A.Logiczny")
+                : QStringLiteral("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT11A.Logiczny");
         if (newest)
             if (TIntfPtr<IDataTransferItem> item = newest->FindItemByAnalytic(box)) item->SetAsBool(true);
     }
@@ -442,7 +478,8 @@ bool TAsystent::AddFormularzWejsciowy(TMenuID Kind, TKogoDanePIT Kogo, bool Show
 
 void TAsystent::ShowSubTree(TAsystentBaseClass* AsystentBaseClass) {
     TAsystentBaseClass* top = AsystentBaseClass;
-    while (top && !(dynamic_cast<TAsystentCollection*>(top) && top->Owner() == this)) top = top->Owner();
+    while (top && !(dynamic_cast<TAsystentCollection*>(top) && top->Owner() == this))
+        top = top->Owner();
     const std::vector<TAsystentCollection*> collections = AsystentCollections();
     for (TAsystentCollection* c : collections)
         if (c != top) asystent_navigation_cpp::DestroyFramesOf(c);
@@ -454,13 +491,15 @@ void TAsystent::ShowPodatekZaplaconyZagranica(TAsystentItem* OwnerAsystentItem, 
     TKogoDane kogo = kdPod;
     if (auto* node = dynamic_cast<TKogoNode*>(OwnerAsystentItem->AsyNode()))
         kogo = node->Kogo();
-    else if (auto* c = dynamic_cast<TAsystentCollection*>(OwnerAsystentItem->Owner()); c && c->MenuKogo() != kdUndef)
+    else if (auto* c = dynamic_cast<TAsystentCollection*>(OwnerAsystentItem->Owner());
+             c && c->MenuKogo() != kdUndef)
         kogo = c->MenuKogo();
-    asystent_navigation_cpp::ShowModalTopic(OwnerAsystentItem,
-                   asystent_navigation_cpp::FindCollection(
-                       PodatkiZaplaconeZagranica, QStringLiteral("TAsystentPodatekZaplaconyZaGranicaCollection"), kogo),
-                   QStringLiteral("TAsystentPodatekZaplaconyZaGranicaItem"),
-                   {{QStringLiteral("FocusedKraj"), FocusedKraj}, {QStringLiteral("FocusedLiniowka"), FocusedLiniowka}});
+    asystent_navigation_cpp::ShowModalTopic(
+        OwnerAsystentItem,
+        asystent_navigation_cpp::FindCollection(
+            PodatkiZaplaconeZagranica, QStringLiteral("TAsystentPodatekZaplaconyZaGranicaCollection"), kogo),
+        QStringLiteral("TAsystentPodatekZaplaconyZaGranicaItem"),
+        {{QStringLiteral("FocusedKraj"), FocusedKraj}, {QStringLiteral("FocusedLiniowka"), FocusedLiniowka}});
 }
 
 void TAsystent::ShowPrzychodZwolnionyOdPodatku(TAsystentItem* OwnerAsystentItem, TKogoDane Kogo) {
@@ -523,9 +562,10 @@ void TAsystent::ShowSkladkiZUS(TAsystentItem* OwnerAsystentItem, TSkladkiZUSFocu
         if (tree) tree->SetLockUpdate(false);
     });
     KillFocusControl();
-    asystent_navigation_cpp::ShowModalTopic(OwnerAsystentItem, SkladkiZUS.empty() ? nullptr : SkladkiZUS.front(),
-                   QStringLiteral("TAsystentSkladkiZUSItem"),
-                   {{QStringLiteral("SkladkiZUSFocusType"), int(SkladkiZUSFocusType)}});
+    asystent_navigation_cpp::ShowModalTopic(
+        OwnerAsystentItem, SkladkiZUS.empty() ? nullptr : SkladkiZUS.front(),
+        QStringLiteral("TAsystentSkladkiZUSItem"),
+        {{QStringLiteral("SkladkiZUSFocusType"), int(SkladkiZUSFocusType)}});
 }
 
 // ---------------------------------------------------------------- persons
@@ -556,16 +596,23 @@ TDeleteMalzonekDataType TAsystent::DeleteMalzonekData() {
             ForEachField(i, [&](TAsystentField* f) { found = found || spouseField(f); });
         return found;
     };
-    bool data = PIT11MalzonekCount > 0 || PITRMalzonekCount > 0 || PIT40A11AMalzonekCount > 0 || PIT8CMalzonekCount > 0;
-    for (TAsystentCollection* c : AsystentCollections()) data = data || holdsSpouseData(c);
+    bool data = PIT11MalzonekCount > 0 || PITRMalzonekCount > 0 || PIT40A11AMalzonekCount > 0 ||
+                PIT8CMalzonekCount > 0;
+    for (TAsystentCollection* c : AsystentCollections())
+        data = data || holdsSpouseData(c);
     if (!data) return dmdNoData;
     TRozliczenieCore* core = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
-    const QString y = QString::number(core && core->ActiveCalcModuleNG() ? core->ActiveCalcModuleNG()->GetRokPodatkowy() : 2022);
+    const QString y = QString::number(
+        core && core->ActiveCalcModuleNG() ? core->ActiveCalcModuleNG()->GetRokPodatkowy() : 2022);
     const QString answer = TMessageBoxForm::Show(
-        FMainForm, Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : ApplicationTitle(),
-        QStringLiteral("Utworzono moduł(-y) / podano kwoty małżonka i jednocześnie próbowano zaznaczyć \"przez cały ") + y +
-            QStringLiteral(" rok podatnik nie miał małżonka ...\".\r\nCzy kontynuować?\r\n\r\nUWAGA: jeśli wybierzesz "
-                           "\"Tak\", moduł(-y) / kwoty małżonka zostaną usunięte."),
+        FMainForm,
+        Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : ApplicationTitle(),
+        QStringLiteral(
+            "Utworzono moduł(-y) / podano kwoty małżonka i jednocześnie próbowano zaznaczyć \"przez cały ") +
+            y +
+            QStringLiteral(
+                " rok podatnik nie miał małżonka ...\".\r\nCzy kontynuować?\r\n\r\nUWAGA: jeśli wybierzesz "
+                "\"Tak\", moduł(-y) / kwoty małżonka zostaną usunięte."),
         KitIcons().Question,
         {TMessageBoxButton::Create(QStringLiteral("Tak"), false, false, true),
          TMessageBoxButton::Create(QStringLiteral("Nie"), false, true, true)});
@@ -600,7 +647,8 @@ TDeleteMalzonekDataType TAsystent::DeleteMalzonekData() {
         TIntfPtr<IDataTransferSet> set = engine->GetZestaw();
         const auto count = [&](auto get) {
             int n = 0;
-            while (set && get(n)) ++n;
+            while (set && get(n))
+                ++n;
             return n;
         };
         for (int i = count([&](int k) { return bool(set->GetPIT11_29(kogo_malzonka, k, false)); }); i-- > 0;)
@@ -635,7 +683,9 @@ TDeleteMalzonekDataType TAsystent::DeleteMalzonekData() {
 
 } // namespace uAsystent
 
-int ControlTag(const QWidget* Control) { return Control ? Control->property("Tag").toInt() : 0; }
+int ControlTag(const QWidget* Control) {
+    return Control ? Control->property("Tag").toInt() : 0;
+}
 
 void SetControlTag(QWidget* Control, int Tag) {
     if (Control) Control->setProperty("Tag", Tag);

@@ -2,13 +2,13 @@
 
 #include "assistant/ui/asystent.h"
 #include "assistant/ui/asystent_main_frame.h"
-#include "ui/formview/widok_stron_formularzy.h"
 #include "assistant/ui/asystent_tree.h"
 #include "ui/controls/animated_float.h"
 #include "ui/controls/color_utils.h"
 #include "ui/controls/flat_progress.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/ucomponents.h"
+#include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/main_form.h"
 
 #include <QApplication>
@@ -24,11 +24,14 @@ constexpr int cRowHeight = 22;
 constexpr int cRowTopMargin = 2;
 constexpr int cRowCount = 5;
 
-const QString kRowTexts[cRowCount] = {QStringLiteral("Przychody w Polsce"), QStringLiteral("Przychody zagraniczne"),
-                                      QStringLiteral("Odliczenia i ulgi"), QStringLiteral("Zaliczki i składki"),
-                                      QStringLiteral("Dane identyfikacyjne i adres")};
+const QString kRowTexts[cRowCount] = {
+    QStringLiteral("Przychody w Polsce"), QStringLiteral("Przychody zagraniczne"),
+    QStringLiteral("Odliczenia i ulgi"), QStringLiteral("Zaliczki i składki"),
+    QStringLiteral("Dane identyfikacyjne i adres")};
 
-uAsystent::TAsystent* Controller(uMainForm::TMainForm* M) { return uAsystent::TAsystent::Of(M); }
+uAsystent::TAsystent* Controller(uMainForm::TMainForm* M) {
+    return uAsystent::TAsystent::Of(M);
+}
 
 TAsystentTree* Tree(uMainForm::TMainForm* M) {
     TAsystentMainFrame* f = TAsystentMainFrame::Of(M);
@@ -100,8 +103,9 @@ TAsystentMenuFrame::TAsystentMenuFrame(QWidget* AOwner, uMainForm::TMainForm* Ma
     QObject::connect(FSpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     FRectangle2 = new QWidget(this);
     FRectangle2->setObjectName(QStringLiteral("Rectangle2"));
-    TAsystentMenuRowButton** buttons[cRowCount] = {&FbtnPrzychodyWPolsce, &FbtnPrzychodyZagraniczne, &FbtnUlgiOdliczenia,
-                                                   &FbtnZaliczki, &FbtnDaneIdentyfikacyjne};
+    TAsystentMenuRowButton** buttons[cRowCount] = {&FbtnPrzychodyWPolsce, &FbtnPrzychodyZagraniczne,
+                                                   &FbtnUlgiOdliczenia, &FbtnZaliczki,
+                                                   &FbtnDaneIdentyfikacyjne};
     const char* names[cRowCount] = {"btnPrzychodyWPolsce", "btnPrzychodyZagraniczne", "btnUlgiOdliczenia",
                                     "btnZaliczki", "btnDaneIdentyfikacyjne"};
     for (int i = 0; i < cRowCount; ++i) {
@@ -112,29 +116,40 @@ TAsystentMenuFrame::TAsystentMenuFrame(QWidget* AOwner, uMainForm::TMainForm* Ma
         *buttons[i] = b;
         FRows.push_back(row);
     }
-    QObject::connect(FbtnPrzychodyWPolsce, &QPushButton::clicked, this, [this] { SpeedButton2Click(FbtnPrzychodyWPolsce); });
+    QObject::connect(FbtnPrzychodyWPolsce, &QPushButton::clicked, this,
+                     [this] { SpeedButton2Click(FbtnPrzychodyWPolsce); });
     QObject::connect(FbtnPrzychodyZagraniczne, &QPushButton::clicked, this,
                      [this] { SpeedButton3Click(FbtnPrzychodyZagraniczne); });
-    QObject::connect(FbtnUlgiOdliczenia, &QPushButton::clicked, this, [this] { SpeedButton4Click(FbtnUlgiOdliczenia); });
+    QObject::connect(FbtnUlgiOdliczenia, &QPushButton::clicked, this,
+                     [this] { SpeedButton4Click(FbtnUlgiOdliczenia); });
     QObject::connect(FbtnZaliczki, &QPushButton::clicked, this, [this] { SpeedButton5Click(FbtnZaliczki); });
-    QObject::connect(FbtnDaneIdentyfikacyjne, &QPushButton::clicked, this, [this] { btnDaneIdentyfikacyjneClick(); });
+    QObject::connect(FbtnDaneIdentyfikacyjne, &QPushButton::clicked, this,
+                     [this] { btnDaneIdentyfikacyjneClick(); });
     FAnimationEnabled = true;
     FKogo = kdUndef;
     resize(250, int(FullHeight()));
 }
 
-TAsystentMenuFrame::~TAsystentMenuFrame() { FExpandAnimation->Stop(); }
+TAsystentMenuFrame::~TAsystentMenuFrame() {
+    FExpandAnimation->Stop();
+}
 
-double TAsystentMenuFrame::HeaderHeight() const { return asystent_topic_menu_cpp::cHeaderHeight; }
+double TAsystentMenuFrame::HeaderHeight() const {
+    return asystent_topic_menu_cpp::cHeaderHeight;
+}
 
 double TAsystentMenuFrame::FullHeight() const {
     using namespace asystent_topic_menu_cpp;
     return HeaderHeight() + cRowCount * (cRowHeight + cRowTopMargin) + 2;
 }
 
-std::vector<QWidget*> TAsystentMenuFrame::Rows() const { return FRows; }
+std::vector<QWidget*> TAsystentMenuFrame::Rows() const {
+    return FRows;
+}
 
-bool TAsystentMenuFrame::AnimationRunning() const { return FExpandAnimation->IsRunning(); }
+bool TAsystentMenuFrame::AnimationRunning() const {
+    return FExpandAnimation->IsRunning();
+}
 
 void TAsystentMenuFrame::resizeEvent(QResizeEvent* Event) {
     using namespace asystent_topic_menu_cpp;
@@ -153,7 +168,9 @@ void TAsystentMenuFrame::resizeEvent(QResizeEvent* Event) {
     }
 }
 
-void TAsystentMenuFrame::SpeedButton1Click() { SetExpanded(!FExpanded); }
+void TAsystentMenuFrame::SpeedButton1Click() {
+    SetExpanded(!FExpanded);
+}
 
 void TAsystentMenuFrame::SetExpanded(bool Value) {
     FExpandAnimation->Stop();
@@ -214,16 +231,23 @@ TMenuItemIDDynArray TAsystentMenuFrame::CheckedIds(TKogoDane Kogo) const {
         const TKogoDane k = l->Kogo() == kogo_malzonka ? kdMal : kdPod;
         if (k != Kogo) continue;
         switch (l->FormularzWejsciowyType()) {
-        case uAsystentClasses::fwtPIT11_29: ids.push_back(przych_PIT11_29); break;
+        case uAsystentClasses::fwtPIT11_29:
+            ids.push_back(przych_PIT11_29);
+            break;
         case uAsystentClasses::fwtPITR: {
             // A PIT-R attached to a PIT-11 does not stand for the row "PIT-R (bez PIT-11)".
             auto* parent = dynamic_cast<TAsystentListViewItemInternal*>(l->ParentItem());
             if (!(parent && parent->FormulItem())) ids.push_back(przych_PITR);
             break;
         }
-        case uAsystentClasses::fwtPIT40: ids.push_back(przych_PIT11A40A); break;
-        case uAsystentClasses::fwtPIT8C: ids.push_back(przych_PIT8C); break;
-        default: break;
+        case uAsystentClasses::fwtPIT40:
+            ids.push_back(przych_PIT11A40A);
+            break;
+        case uAsystentClasses::fwtPIT8C:
+            ids.push_back(przych_PIT8C);
+            break;
+        default:
+            break;
         }
     }
     return ids;
@@ -249,17 +273,20 @@ void TAsystentMenuFrame::ShowGroup(QWidget* Sender, TCustomMenuFrameClass Pod, T
 }
 
 void TAsystentMenuFrame::SpeedButton2Click(QWidget* Sender) {
-    ShowGroup(Sender ? Sender : FbtnPrzychodyWPolsce, &TPrzychodyMenuFrame_Pod::Create, &TPrzychodyMenuFrame_Mal::Create);
+    ShowGroup(Sender ? Sender : FbtnPrzychodyWPolsce, &TPrzychodyMenuFrame_Pod::Create,
+              &TPrzychodyMenuFrame_Mal::Create);
 }
 void TAsystentMenuFrame::SpeedButton3Click(QWidget* Sender) {
     ShowGroup(Sender ? Sender : FbtnPrzychodyZagraniczne, &TPrzychodyZagranicaMenuFrame_Pod::Create,
               &TPrzychodyZagranicaMenuFrame_Mal::Create);
 }
 void TAsystentMenuFrame::SpeedButton4Click(QWidget* Sender) {
-    ShowGroup(Sender ? Sender : FbtnUlgiOdliczenia, &TOdliczeniaMenuFrame_Pod::Create, &TOdliczeniaMenuFrame_Mal::Create);
+    ShowGroup(Sender ? Sender : FbtnUlgiOdliczenia, &TOdliczeniaMenuFrame_Pod::Create,
+              &TOdliczeniaMenuFrame_Mal::Create);
 }
 void TAsystentMenuFrame::SpeedButton5Click(QWidget* Sender) {
-    ShowGroup(Sender ? Sender : FbtnZaliczki, &TZaliczkiMenuFrame_Pod::Create, &TZaliczkiMenuFrame_Mal::Create);
+    ShowGroup(Sender ? Sender : FbtnZaliczki, &TZaliczkiMenuFrame_Pod::Create,
+              &TZaliczkiMenuFrame_Mal::Create);
 }
 
 void TAsystentMenuFrame::MenuItemClick(QObject*, TKogoDane Kogo, const TMenuItemInternal& MenuItem,
@@ -271,8 +298,11 @@ void TAsystentMenuFrame::MenuItemClick(QObject*, TKogoDane Kogo, const TMenuItem
     case przych_PIT11_29:
     case przych_PITR:
     case przych_PIT11A40A:
-    case przych_PIT8C: a->AddFormularzWejsciowy(MenuItem.id, person, menuAction == mi_OpenOrNew); return;
-    default: break;
+    case przych_PIT8C:
+        a->AddFormularzWejsciowy(MenuItem.id, person, menuAction == mi_OpenOrNew);
+        return;
+    default:
+        break;
     }
     try {
         TAsystentCollection* col = nullptr;
@@ -295,7 +325,8 @@ void TAsystentMenuFrame::MenuItemClick(QObject*, TKogoDane Kogo, const TMenuItem
             } else if (MenuItem.id == odlicz_ulgaNaDzieci && menuAction == mi_AddNew && col->Count() > 0) {
                 TAsystentItem* first = col->Item(0);
                 if (!first->AsystentCollections().empty())
-                    if (TAsystentItem* child = first->AsystentCollections().front()->AddItem()) child->CreateFrame(nullptr);
+                    if (TAsystentItem* child = first->AsystentCollections().front()->AddItem())
+                        child->CreateFrame(nullptr);
             }
         } else if (TAsystentTree* tree = asystent_topic_menu_cpp::Tree(FMainForm)) {
             // A topic kept once stands in the tree by its only item, not by its collection.
@@ -314,7 +345,8 @@ void TAsystentMenuFrame::btnDaneIdentyfikacyjneClick() {
     for (TAsystentCollection* c : a->DaneIdentyfikacyjne) {
         if (c->MenuKogo() != FKogo) continue;
         if (c->Count() > 0) {
-            if (TAsystentTree* tree = asystent_topic_menu_cpp::Tree(FMainForm)) tree->Select(c->Item(0), true);
+            if (TAsystentTree* tree = asystent_topic_menu_cpp::Tree(FMainForm))
+                tree->Select(c->Item(0), true);
         } else if (TAsystentItem* item = c->AddItem()) {
             item->CreateFrame(nullptr);
         }
@@ -354,8 +386,8 @@ TAsystentMenuContainerFrame::TAsystentMenuContainerFrame(QWidget* AOwner, uMainF
     }
     const char* rowNames[cRowCount] = {"rDaneIdentyfikacyjne", "rPrzychodyWPolsce", "rPrzychodyZagraniczne",
                                        "rUlgiOdliczenia", "rZaliczki"};
-    const char* buttonNames[cRowCount] = {"btnDaneIdentyfikacyjne", "btnPrzychodyWPolsce", "btnPrzychodyZagraniczne",
-                                          "btnUlgiOdliczenia", "btnZaliczki"};
+    const char* buttonNames[cRowCount] = {"btnDaneIdentyfikacyjne", "btnPrzychodyWPolsce",
+                                          "btnPrzychodyZagraniczne", "btnUlgiOdliczenia", "btnZaliczki"};
     // The rows' texts are those of the menu frames' rows, identification data first.
     const int textOf[cRowCount] = {4, 0, 1, 2, 3};
     for (int i = 0; i < cRowCount; ++i) {
@@ -427,7 +459,8 @@ void TAsystentMenuContainerFrame::LayoutCombined() {
 void TAsystentMenuContainerFrame::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
     FAsystentMenuFrame1->setGeometry(0, 0, width(), FAsystentMenuFrame1->height());
-    FAsystentMenuFrame2->setGeometry(0, FAsystentMenuFrame1->height(), width(), FAsystentMenuFrame2->height());
+    FAsystentMenuFrame2->setGeometry(0, FAsystentMenuFrame1->height(), width(),
+                                     FAsystentMenuFrame2->height());
     LayoutCombined();
     if (Event->size().width() != Event->oldSize().width()) FrameResize();
 }
@@ -450,7 +483,8 @@ void TAsystentMenuContainerFrame::FrameResize() {
     FResizeLock = false;
 }
 
-void TAsystentMenuContainerFrame::UpdateMenuToRodzajRozliczenia(TDataTransfer_RodzajRozliczenia RodzajRozliczenia) {
+void TAsystentMenuContainerFrame::UpdateMenuToRodzajRozliczenia(
+    TDataTransfer_RodzajRozliczenia RodzajRozliczenia) {
     if (RodzajRozliczenia == FRodzajRozliczenia) return;
     FRodzajRozliczenia = RodzajRozliczenia;
     const bool spouses = RodzajRozliczenia == rrMalzonkowRazem || RodzajRozliczenia == rrMalzonkowOsobno;
@@ -507,10 +541,18 @@ void TAsystentMenuContainerFrame::CombinedClick(int Row) {
         if (FKogo == kdUndef) return;
         frame->btnDaneIdentyfikacyjneClick();
         return;
-    case 1: frame->SpeedButton2Click(at); return;
-    case 2: frame->SpeedButton3Click(at); return;
-    case 3: frame->SpeedButton4Click(at); return;
-    default: frame->SpeedButton5Click(at); return;
+    case 1:
+        frame->SpeedButton2Click(at);
+        return;
+    case 2:
+        frame->SpeedButton3Click(at);
+        return;
+    case 3:
+        frame->SpeedButton4Click(at);
+        return;
+    default:
+        frame->SpeedButton5Click(at);
+        return;
     }
 }
 

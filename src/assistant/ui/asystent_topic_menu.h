@@ -58,7 +58,8 @@ public:
     void SpeedButton5Click(QWidget* Sender = nullptr);
     void btnDaneIdentyfikacyjneClick();
     // The popup's click handler.
-    void MenuItemClick(QObject* Sender, TKogoDane Kogo, const TMenuItemInternal& MenuItem, TMenuItemAction menuAction);
+    void MenuItemClick(QObject* Sender, TKogoDane Kogo, const TMenuItemInternal& MenuItem,
+                       TMenuItemAction menuAction);
     // The ids the person has (topic collections with items, input forms of the tree).
     TMenuItemIDDynArray CheckedIds(TKogoDane Kogo) const;
 

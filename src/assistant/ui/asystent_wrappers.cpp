@@ -98,14 +98,16 @@ TAsystentBaseClass::TAsystentBaseClass(TAsystentBaseClass* AOwner, IAsyNode* AAs
 TAsystentBaseClass::~TAsystentBaseClass() {
     FClassState = acsDestroy;
     const bool controller = static_cast<TAsystentBaseClass*>(FOwnerAsystent) == this;
-    if (FOwnerAsystent && !controller) asystent_wrappers_cpp::EraseOne(FOwnerAsystent->AsystentObjectList(), this);
+    if (FOwnerAsystent && !controller)
+        asystent_wrappers_cpp::EraseOne(FOwnerAsystent->AsystentObjectList(), this);
     if (FOwner) FOwner->RemoveChild(this);
     ClearUserMessages();
     FAsyNode.Reset();
     const bool refresh = (!FOwner || FOwner->FClassState != acsDestroy) && !FLockUpdateControls;
     if (refresh && FOwnerAsystent && !controller) FOwnerAsystent->UpdateControls();
     // Children that nobody freed (a temporary item of another item) lose their owner.
-    for (TAsystentBaseClass* c : FChilds) c->FOwner = nullptr;
+    for (TAsystentBaseClass* c : FChilds)
+        c->FOwner = nullptr;
 }
 
 void TAsystentBaseClass::Free() {
@@ -117,7 +119,8 @@ void TAsystentBaseClass::AfterConstruction() {
     Construct();
     const bool refresh = (!FOwner || FOwner->FClassState != acsCreate) && !FLockUpdateControls;
     if (refresh)
-        if (uAsystent::TAsystent* a = Asystent(); a && static_cast<TAsystentBaseClass*>(a) != this) a->UpdateControls();
+        if (uAsystent::TAsystent* a = Asystent(); a && static_cast<TAsystentBaseClass*>(a) != this)
+            a->UpdateControls();
     FClassState = acsIdle;
 }
 
@@ -138,7 +141,8 @@ void TAsystentBaseClass::RemoveChild(TAsystentBaseClass* Child) {
 void TAsystentBaseClass::ClearUserMessages() {
     const std::vector<TAsystentMessage*> old = std::move(FUserMessages);
     FUserMessages.clear();
-    for (TAsystentMessage* m : old) delete m;
+    for (TAsystentMessage* m : old)
+        delete m;
 }
 
 void TAsystentBaseClass::UpdateUserMessages() {
@@ -149,7 +153,8 @@ void TAsystentBaseClass::UpdateUserMessages() {
     TAsystentItem* item = dynamic_cast<TAsystentItem*>(this);
     if (!item && dynamic_cast<TAsystentField*>(this)) item = dynamic_cast<TAsystentItem*>(FOwner);
     uAsystent::TAsystent* a = Asystent();
-    TCalcModuleNG* module = a && a->MainForm() ? a->MainForm()->RozliczenieCore()->ActiveCalcModuleNG() : nullptr;
+    TCalcModuleNG* module =
+        a && a->MainForm() ? a->MainForm()->RozliczenieCore()->ActiveCalcModuleNG() : nullptr;
     TIntfPtr<IDataTransferSet> set = a && a->AsystentIntf() ? a->AsystentIntf()->GetZestaw() : nullptr;
     for (int i = 0; i < messages->GetItemCount(); ++i) {
         TIntfPtr<IUserMessage> m = messages->GetItem(i);
@@ -168,7 +173,8 @@ void TAsystentBaseClass::UpdateUserMessages() {
 
 void TAsystentBaseClass::CollectDeep(std::vector<TAsystentMessage*>& List) {
     List.insert(List.end(), FUserMessages.begin(), FUserMessages.end());
-    for (TAsystentBaseClass* c : FChilds) c->CollectDeep(List);
+    for (TAsystentBaseClass* c : FChilds)
+        c->CollectDeep(List);
 }
 
 const std::vector<TAsystentMessage*>& TAsystentBaseClass::UserMessagesDeep() {
@@ -215,16 +221,19 @@ void TAsystentBaseItem::Construct() {
 }
 
 void TAsystentBaseItem::DestroyCollections() {
-    while (!FAsystentCollections.empty()) FAsystentCollections.back()->Free();
+    while (!FAsystentCollections.empty())
+        FAsystentCollections.back()->Free();
 }
 
 void TAsystentBaseItem::DestroyFields() {
-    while (!FAsystentFields.empty()) FAsystentFields.back()->Free();
+    while (!FAsystentFields.empty())
+        FAsystentFields.back()->Free();
 }
 
 // ---------------------------------------------------------------- TAsystentItem
 
-TAsystentItem::TAsystentItem(TAsystentBaseClass* AOwner, IAsyNode* AAsyNode) : TAsystentBaseItem(AOwner, AAsyNode) {}
+TAsystentItem::TAsystentItem(TAsystentBaseClass* AOwner, IAsyNode* AAsyNode)
+    : TAsystentBaseItem(AOwner, AAsyNode) {}
 
 void TAsystentItem::Construct() {
     TAsystentBaseItem::Construct();
@@ -235,7 +244,8 @@ void TAsystentItem::Construct() {
 TAsystentItem::~TAsystentItem() {
     FClassState = acsDestroy;
     if (OnFree) OnFree(this);
-    if (auto* c = dynamic_cast<TAsystentCollection*>(FOwner)) asystent_wrappers_cpp::EraseOne(c->AsystentItems(), this);
+    if (auto* c = dynamic_cast<TAsystentCollection*>(FOwner))
+        asystent_wrappers_cpp::EraseOne(c->AsystentItems(), this);
     DestroyFrame();
 }
 
@@ -265,7 +275,8 @@ QString TAsystentItem::TreeItemCaption() {
 
 void TAsystentItem::UpdateTreeItemCaption() {
     uAsystent::TAsystent* a = Asystent();
-    if (TAsystentListViewItemInternal* n = a && a->AsystentTree ? a->AsystentTree->FindTreeItem(this) : nullptr)
+    if (TAsystentListViewItemInternal* n =
+            a && a->AsystentTree ? a->AsystentTree->FindTreeItem(this) : nullptr)
         n->SetText(TreeItemCaption());
 }
 
@@ -357,7 +368,8 @@ void TAsystentItem::FormActivated(IAsystentFrame* Frame, bool& BusyCursorHeld) {
         FFocusFieldOnShowForm->AsystentControl()->Control()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (FFocusFieldOnShowForm && FFocusFieldOnShowForm->AsystentControl())
-            if (QWidget* w = FFocusFieldOnShowForm->AsystentControl()->Control()) w->setFocus(Qt::OtherFocusReason);
+            if (QWidget* w = FFocusFieldOnShowForm->AsystentControl()->Control())
+                w->setFocus(Qt::OtherFocusReason);
         FFocusFieldOnShowForm = nullptr;
     } else if (Frame && FAsystentFrame == Frame) {
         Frame->SetFocusFirstControl();
@@ -411,7 +423,8 @@ void TAsystentItem::CreateFrame(TAsystentField* FocusedField) {
             frame->SetAsystentItem(this);
             if (!UserFontSizeIsNormal()) frame->ScaleByUserFontSize();
             const std::vector<TAsystentCollection*> nested = FAsystentCollections;
-            for (TAsystentCollection* c : nested) c->CreateCollectionFrame();
+            for (TAsystentCollection* c : nested)
+                c->CreateCollectionFrame();
             if (owner && owner->AsystentBaseCollectionFrame()) owner->AsystentBaseCollectionFrame()->Update();
             if (form) {
                 QWidget* fw = form->FormWidget();
@@ -428,7 +441,8 @@ void TAsystentItem::CreateFrame(TAsystentField* FocusedField) {
                 const std::vector<TAsystentItem*> items = owner->AsystentItems();
                 const auto it = std::find(items.begin(), items.end(), this);
                 if (it != items.end())
-                    for (auto next = it + 1; next != items.end(); ++next) (*next)->CreateFrame(nullptr);
+                    for (auto next = it + 1; next != items.end(); ++next)
+                        (*next)->CreateFrame(nullptr);
             }
         } else if (form) {
             delete form->FormWidget();
@@ -508,7 +522,8 @@ TAsystentItem* TAsystentCollection::AddItem() {
 }
 
 void TAsystentCollection::Clear() {
-    while (!FAsystentItems.empty()) FAsystentItems.back()->Free();
+    while (!FAsystentItems.empty())
+        FAsystentItems.back()->Free();
 }
 
 void TAsystentCollection::Sort() {
@@ -549,7 +564,8 @@ void TAsystentCollection::CreateCollectionFrame() {
     PlaceInHost(host, w, at);
     w->setVisible(FVisible);
     const std::vector<TAsystentItem*> items = FAsystentItems;
-    for (TAsystentItem* i : items) i->CreateFrame(nullptr);
+    for (TAsystentItem* i : items)
+        i->CreateFrame(nullptr);
 }
 
 void TAsystentCollection::DestroyCollectionFrame() {
@@ -604,11 +620,10 @@ void TAsystentCollections::Remove(TAsystentCollection* Collection) {
     if (it != end()) erase(it);
 }
 
-TAsystentMessagesOtherFormul::TAsystentMessagesOtherFormul(int AErrorWeight,
-                                                           uAsystentClasses::TFormularzWejsciowyType AParentType,
-                                                           int AParentIndex, int AParentKogo,
-                                                           uAsystentClasses::TFormularzWejsciowyType AType, int AIndex,
-                                                           int AKogo, const QString& AText, int AOthersErrors)
+TAsystentMessagesOtherFormul::TAsystentMessagesOtherFormul(
+    int AErrorWeight, uAsystentClasses::TFormularzWejsciowyType AParentType, int AParentIndex,
+    int AParentKogo, uAsystentClasses::TFormularzWejsciowyType AType, int AIndex, int AKogo,
+    const QString& AText, int AOthersErrors)
     : ParentFormularzWejsciowyType(AParentType), FormularzWejsciowyType(AType), ParentIndex(AParentIndex),
       Index(AIndex), ParentKogo(AParentKogo), Kogo(AKogo), ErrorWeight(AErrorWeight), Text(AText),
       OthersErrors(AOthersErrors) {}
@@ -617,15 +632,24 @@ QString TAsystentMessagesOtherFormul::GetText() const {
     if (!Text.isEmpty()) return Text;
     QString form;
     switch (FormularzWejsciowyType) {
-    case uAsystentClasses::fwtPIT11_29: form = QStringLiteral("PIT-11"); break;
-    case uAsystentClasses::fwtPITR: form = QStringLiteral("PIT-R"); break;
-    case uAsystentClasses::fwtPIT40: form = QStringLiteral("PIT-40A/11A"); break;
-    case uAsystentClasses::fwtPIT8C: form = QStringLiteral("PIT-8C"); break;
-    default: break;
+    case uAsystentClasses::fwtPIT11_29:
+        form = QStringLiteral("PIT-11");
+        break;
+    case uAsystentClasses::fwtPITR:
+        form = QStringLiteral("PIT-R");
+        break;
+    case uAsystentClasses::fwtPIT40:
+        form = QStringLiteral("PIT-40A/11A");
+        break;
+    case uAsystentClasses::fwtPIT8C:
+        form = QStringLiteral("PIT-8C");
+        break;
+    default:
+        break;
     }
     return QStringLiteral("Wystąpiły błędy na formularzu ") + form +
-           (Kogo != 0 ? QStringLiteral(" małżonka ") : QStringLiteral(" podatnika ")) + QStringLiteral("(nr ") +
-           QString::number(Index + 1) + QStringLiteral(").");
+           (Kogo != 0 ? QStringLiteral(" małżonka ") : QStringLiteral(" podatnika ")) +
+           QStringLiteral("(nr ") + QString::number(Index + 1) + QStringLiteral(").");
 }
 
 void TAsystentMessagesOtherFormul::ShowError(QWidget* ParentForm) {
@@ -637,15 +661,20 @@ void TAsystentMessagesOtherFormul::ShowError(QWidget* ParentForm) {
     const bool podatnik = OthersErrors == 4 || (OthersErrors >= 8 && OthersErrors <= 16);
     const bool malzonek = OthersErrors == 20 || (OthersErrors >= 24 && OthersErrors <= 32);
     if (!podatnik && !malzonek) return;
-    if (auto* m = uMainForm::TMainForm::FindMainFormByOwner(ParentForm)) m->ShowPodzialKwotForm(podatnik ? 0 : 1, OthersErrors);
+    if (auto* m = uMainForm::TMainForm::FindMainFormByOwner(ParentForm))
+        m->ShowPodzialKwotForm(podatnik ? 0 : 1, OthersErrors);
 }
 
 TMessageTypeEnum TAsystentMessage::TypeOfWeight(int Weight) {
     switch (Weight) {
-    case 1: return mteLow;
-    case 2: return mteMid;
-    case 3: return mteHigh;
-    default: return mteInfo;
+    case 1:
+        return mteLow;
+    case 2:
+        return mteMid;
+    case 3:
+        return mteHigh;
+    default:
+        return mteInfo;
     }
 }
 

@@ -26,7 +26,11 @@ class TAsystent;
 
 enum TAsystentClassState { acsIdle, acsCreate, acsDestroy };
 enum TAsystentCollectionType {
-    actOdliczenia, actPrzychodyPolska, actPrzychodyZagranica, actZaliczki, actPodatekZaplaconyZagranica,
+    actOdliczenia,
+    actPrzychodyPolska,
+    actPrzychodyZagranica,
+    actZaliczki,
+    actPodatekZaplaconyZagranica,
     actDaneIdentyfikacyjne
 };
 
@@ -118,7 +122,8 @@ const TAsystentBaseFormClass& AsystentBaseFormClass();
 // The node as one of its interfaces (none when it is not one).
 template <class T> TIntfPtr<T> AsystentQuery(IInterface* Node) {
     void* p = nullptr;
-    if (Node && Node->QueryInterface(T::IID, &p) == S_OK_INTF && p) return TIntfPtr<T>::Adopt(static_cast<T*>(p));
+    if (Node && Node->QueryInterface(T::IID, &p) == S_OK_INTF && p)
+        return TIntfPtr<T>::Adopt(static_cast<T*>(p));
     return {};
 }
 
@@ -322,8 +327,9 @@ private:
 // A message about another form: an input form of the user, or one of the totals the split of amounts shows.
 class TAsystentMessagesOtherFormul {
 public:
-    TAsystentMessagesOtherFormul(int AErrorWeight, uAsystentClasses::TFormularzWejsciowyType AParentType, int AParentIndex,
-                                 int AParentKogo, uAsystentClasses::TFormularzWejsciowyType AType, int AIndex, int AKogo,
+    TAsystentMessagesOtherFormul(int AErrorWeight, uAsystentClasses::TFormularzWejsciowyType AParentType,
+                                 int AParentIndex, int AParentKogo,
+                                 uAsystentClasses::TFormularzWejsciowyType AType, int AIndex, int AKogo,
                                  const QString& AText, int AOthersErrors);
     QString GetText() const;
     // Opens the form, or the split of amounts focused on the total.

@@ -1,7 +1,7 @@
 #include "calc/framework/amount_boxes.h"
 
-#include "calc/framework/box_sums.h"
 #include "base/format_settings.h"
+#include "calc/framework/box_sums.h"
 #include "calc/framework/formula_parser.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
@@ -16,50 +16,50 @@ constexpr long double RawLimit = 9223372036854775807.0L;
 // A number in złoty as money; nullopt outside the money range.
 std::optional<Currency> ZlotyToMoney(long double pNumber) {
     const long double raw = std::nearbyint(pNumber * Currency::Scale);
-    if (!(raw <= RawLimit && raw >= -RawLimit))
-        return std::nullopt;
+    if (!(raw <= RawLimit && raw >= -RawLimit)) return std::nullopt;
     return Currency::FromRaw(static_cast<int64_t>(raw));
 }
 
 // Amount text of the snapshot: exact money text first (what we write), a floating text otherwise.
 std::optional<Currency> ReadStoredAmount(const QString& pText) {
     Currency c;
-    if (TryStrToCurr(pText, c, CalcFormatSettings()))
-        return c;
+    if (TryStrToCurr(pText, c, CalcFormatSettings())) return c;
     long double v = 0;
-    if (TryStrToFloat(pText, v, CalcFormatSettings()))
-        return ZlotyToMoney(v);
+    if (TryStrToFloat(pText, v, CalcFormatSettings())) return ZlotyToMoney(v);
     return std::nullopt;
 }
 
-QString MoneyText(Currency pValue) { return CurrencyToGeneralText(pValue); }
+QString MoneyText(Currency pValue) {
+    return CurrencyToGeneralText(pValue);
+}
 
 } // namespace amount_boxes_cpp
 
 TPFKwotowe::TPFKwotowe(TFormNode* AParent, const QString& ACaption, bool AEnabled)
     : TPoleFormularza(AParent, ACaption, AEnabled) {}
 
-uint8_t TPFKwotowe::RoundType() { return rtNearest; }
+uint8_t TPFKwotowe::RoundType() {
+    return rtNearest;
+}
 
 Currency TPFKwotowe::GetValue() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     if (FSumator->Count() > 0) {
         const QVariant sum = FSumator->Sum();
         return sum.isNull() ? Currency() : sum.value<Currency>();
     }
-    if (FStates.Contains(s_Enabled))
-        return RoundCurrToDigit(RoundType(), Digit(), FValue);
+    if (FStates.Contains(s_Enabled)) return RoundCurrToDigit(RoundType(), Digit(), FValue);
     return Currency();
 }
 
 bool TPFKwotowe::StoreRuleHolds() {
-    if (FSumator->InUpdate())
-        return false;
+    if (FSumator->InUpdate()) return false;
     return FShortLock || GetCalcLock() || !GetCalcEnabled() || FSumator->NotCalculatedExist();
 }
 
-void TPFKwotowe::SetValue(Currency v) { StoreValue(v); }
+void TPFKwotowe::SetValue(Currency v) {
+    StoreValue(v);
+}
 
 void TPFKwotowe::StoreValue(Currency v) {
     FAddErrorOutOfRange = false;
@@ -81,19 +81,19 @@ void TPFKwotowe::StoreValue(Currency v) {
             FLoadedValue = v;
             FLoadedSumatorValue = FSumator->GetValue();
         });
-    if (checkPass)
-        return;
-    if (calc && !stored && (differs || wasEmpty) && FAddErrorValueNotEqual)
-        FErrorValueDiff = FValue - w;
-    if (calc && !differs && !wasEmpty)
-        FErrorValueDiff = Currency();
-    if (!calc && FOnChange)
-        FOnChange(false, QVariant::fromValue(FValue));
+    if (checkPass) return;
+    if (calc && !stored && (differs || wasEmpty) && FAddErrorValueNotEqual) FErrorValueDiff = FValue - w;
+    if (calc && !differs && !wasEmpty) FErrorValueDiff = Currency();
+    if (!calc && FOnChange) FOnChange(false, QVariant::fromValue(FValue));
 }
 
-long double TPFKwotowe::GetAsExtended() { return GetValue().ToLongDouble(); }
+long double TPFKwotowe::GetAsExtended() {
+    return GetValue().ToLongDouble();
+}
 
-void TPFKwotowe::SetAsExtended(long double v) { SetValue(RoundToDigitCurr(RoundType(), Digit(), v)); }
+void TPFKwotowe::SetAsExtended(long double v) {
+    SetValue(RoundToDigitCurr(RoundType(), Digit(), v));
+}
 
 Currency TPFKwotowe::NoInFormsValue() {
     if (FSumator->Count() > 0) {
@@ -101,8 +101,7 @@ Currency TPFKwotowe::NoInFormsValue() {
         for (int i = 0; i < FSumator->Count(); ++i) {
             const TSumatorItem* item = FSumator->GetItem(i);
             Currency c;
-            if (!item->Calculated() && TryStrToCurr(item->Value(), c, CalcFormatSettings()))
-                total += c;
+            if (!item->Calculated() && TryStrToCurr(item->Value(), c, CalcFormatSettings())) total += c;
         }
         return total;
     }
@@ -110,11 +109,9 @@ Currency TPFKwotowe::NoInFormsValue() {
 }
 
 QString TPFKwotowe::GetAsText() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     QString text = QString::number(FID) + u'=' + amount_boxes_cpp::MoneyText(FValue);
-    if (ChildCount() > 0)
-        text += QStringLiteral("\r\n") + TFormNode::GetAsText();
+    if (ChildCount() > 0) text += QStringLiteral("\r\n") + TFormNode::GetAsText();
     return text;
 }
 
@@ -128,7 +125,8 @@ void TPFKwotowe::SetAsText(const QString& pValue) {
     long double number = 0;
     bool badFormat = false, outOfRange = false;
     std::optional<Currency> amount;
-    if (TryStrToFloat(pValue, number, CalcFormatSettings()) || TryStrToFloat(pValue, number, LocaleFormatSettings())) {
+    if (TryStrToFloat(pValue, number, CalcFormatSettings()) ||
+        TryStrToFloat(pValue, number, LocaleFormatSettings())) {
         amount = amount_boxes_cpp::ZlotyToMoney(number);
         outOfRange = !amount;
     } else {
@@ -148,12 +146,9 @@ void TPFKwotowe::AfterCalculate() {
 }
 
 TError* TPFKwotowe::ValueNotEqualMessage() {
-    if (FCustomValueNotEqualMessage)
-        return FCustomValueNotEqualMessage(this);
-    if (!FValueNotEqualMessageEnabled || !FIsResultField)
-        return nullptr;
-    if (FSumator->NotCalculatedExist())
-        return new TErrValueNotEqual2(this, NumerPola());
+    if (FCustomValueNotEqualMessage) return FCustomValueNotEqualMessage(this);
+    if (!FValueNotEqualMessageEnabled || !FIsResultField) return nullptr;
+    if (FSumator->NotCalculatedExist()) return new TErrValueNotEqual2(this, NumerPola());
     return new TErrValueNotEqual(NumerPola(), FErrorValueDiff);
 }
 
@@ -181,18 +176,15 @@ void TPFKwotowe::ClearValue() {
 }
 
 bool TPFKwotowe::GetNull() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     return !FStates.Contains(s_Enabled) || FValue.Raw == 0;
 }
 
 void TPFKwotowe::SetNull(bool v) {
-    if (!v || InCheckPass())
-        return;
+    if (!v || InCheckPass()) return;
     MarkWriteProvenance();
     const bool changed = FValue.Raw != 0;
-    if (changed)
-        FValue = Currency();
+    if (changed) FValue = Currency();
     BeforeWrite(changed, 0);
 }
 
@@ -224,8 +216,7 @@ void TPFKwotowe::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
             FAddErrorBadFormat = true;
         }
     }
-    if (const pugi::xml_attribute it = pNode.attribute("IT"))
-        SetImputValue(QString::fromUtf8(it.value()));
+    if (const pugi::xml_attribute it = pNode.attribute("IT")) SetImputValue(QString::fromUtf8(it.value()));
     TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 
@@ -239,24 +230,20 @@ bool TPFKwotowe::SetLoadedValue() {
             FSumator->SetValue(FLoadedSumatorValue);
         } else {
             FSumator->ClearItems();
-            if (FLoadedValue != GetValue())
-                SetValue(FLoadedValue);
+            if (FLoadedValue != GetValue()) SetValue(FLoadedValue);
         }
     }
-    if (hadImput)
-        FImputValue = imput;
+    if (hadImput) FImputValue = imput;
     return true;
 }
 
 QVariant TPFKwotowe::GetAsVariant() {
-    if (!GetEnabled() || GetEmpty())
-        return {};
+    if (!GetEnabled() || GetEmpty()) return {};
     return QVariant::fromValue(GetValue());
 }
 
 std::optional<Currency> TPFKwotowe::VariantToCurrency(const QVariant& pValue) {
-    if (pValue.metaType() == QMetaType::fromType<Currency>())
-        return pValue.value<Currency>();
+    if (pValue.metaType() == QMetaType::fromType<Currency>()) return pValue.value<Currency>();
     switch (pValue.metaType().id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -277,8 +264,7 @@ std::optional<Currency> TPFKwotowe::VariantToCurrency(const QVariant& pValue) {
     default: {
         bool ok = false;
         const double d = pValue.toDouble(&ok);
-        if (!ok)
-            return std::nullopt;
+        if (!ok) return std::nullopt;
         return amount_boxes_cpp::ZlotyToMoney(d);
     }
     }
@@ -303,8 +289,7 @@ Currency TPFKwotowe::RoundSumatorTotal(Currency pTotal) {
         QString text = CurrToStrF(pTotal, ffGeneral, 4, *fs), result;
         FormatFormulaValue(text, OutputFormat(), RoundType(), result, *fs, Digit());
         Currency c;
-        if (TryStrToCurr(result, c, *fs))
-            return c;
+        if (TryStrToCurr(result, c, *fs)) return c;
     }
     return pTotal;
 }
@@ -312,19 +297,16 @@ Currency TPFKwotowe::RoundSumatorTotal(Currency pTotal) {
 // ---------------------------------------------------------------- non-negative kinds
 
 void TKwota2Nieujemna::SetValue(Currency v) {
-    if (InCalculation() && v.Raw < 0 && !FSumator->InUpdate())
-        v = Currency();
+    if (InCalculation() && v.Raw < 0 && !FSumator->InUpdate()) v = Currency();
     StoreValue(v);
 }
 
 void TKwota1Nieujemna::SetValue(Currency v) {
-    if (InCalculation() && v.Raw < 0)
-        v = Currency();
+    if (InCalculation() && v.Raw < 0) v = Currency();
     StoreValue(v);
 }
 
 void TKwotaCNieujemna::SetValue(Currency v) {
-    if (InCalculation() && v.Raw < 0)
-        v = Currency();
+    if (InCalculation() && v.Raw < 0) v = Currency();
     StoreValue(v);
 }

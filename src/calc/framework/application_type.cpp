@@ -8,12 +8,18 @@ std::atomic<uint8_t> ApplicationType{atPIT};
 std::atomic<uint8_t> ApplicationTestMode{atmRelease};
 } // namespace application_type_cpp
 
-TApplicationType GetApplicationType() { return TApplicationType(application_type_cpp::ApplicationType.load()); }
+TApplicationType GetApplicationType() {
+    return TApplicationType(application_type_cpp::ApplicationType.load());
+}
 
-void SetApplicationTypeValue(TApplicationType pType) { application_type_cpp::ApplicationType.store(pType); }
+void SetApplicationTypeValue(TApplicationType pType) {
+    application_type_cpp::ApplicationType.store(pType);
+}
 
 TApplicationTestMode GetApplicationTestMode() {
     return TApplicationTestMode(application_type_cpp::ApplicationTestMode.load());
 }
 
-void SetApplicationTestModeValue(TApplicationTestMode pMode) { application_type_cpp::ApplicationTestMode.store(pMode); }
+void SetApplicationTestModeValue(TApplicationTestMode pMode) {
+    application_type_cpp::ApplicationTestMode.store(pMode);
+}

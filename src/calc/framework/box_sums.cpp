@@ -2,8 +2,8 @@
 
 #include "base/comma_text.h"
 #include "base/exception.h"
-#include "calc/framework/form_box.h"
 #include "base/format_settings.h"
+#include "calc/framework/form_box.h"
 #include "calc/framework/formula_parser.h"
 #include "calc/framework/global_settings.h"
 
@@ -17,8 +17,7 @@ std::optional<long double> Evaluate(const QString& pText, bool pDecimalComma) {
     QString number;
     CalculateFormulaText(pText.trimmed(), fs, number);
     long double value = 0;
-    if (!TryStrToFloat(number.trimmed(), value, fs))
-        return std::nullopt;
+    if (!TryStrToFloat(number.trimmed(), value, fs)) return std::nullopt;
     return value;
 }
 
@@ -26,8 +25,7 @@ constexpr long double RawLimit = 9223372036854775807.0L;
 
 std::optional<Currency> ToCurrency(long double pNumber) {
     const long double raw = std::nearbyint(pNumber * Currency::Scale);
-    if (!(raw <= RawLimit && raw >= -RawLimit))
-        return std::nullopt;
+    if (!(raw <= RawLimit && raw >= -RawLimit)) return std::nullopt;
     return Currency::FromRaw(static_cast<int64_t>(raw));
 }
 
@@ -40,8 +38,7 @@ QString ValueAsRowText(const QVariant& pValue) {
 }
 
 bool IsZero(const QVariant& pValue) {
-    if (pValue.metaType() == QMetaType::fromType<Currency>())
-        return pValue.value<Currency>().Raw == 0;
+    if (pValue.metaType() == QMetaType::fromType<Currency>()) return pValue.value<Currency>().Raw == 0;
     bool ok = false;
     const double d = pValue.toDouble(&ok);
     return ok && d == 0;
@@ -49,14 +46,11 @@ bool IsZero(const QVariant& pValue) {
 
 bool ParseFlag(const QString& pText) {
     const QString t = pText.trimmed();
-    if (t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (t.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
-        return false;
+    if (t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0) return false;
     bool ok = false;
     const long long n = t.toLongLong(&ok);
-    if (!ok)
-        throw ERycoError(QStringLiteral("'%1' nie jest poprawną wartością logiczną").arg(pText));
+    if (!ok) throw ERycoError(QStringLiteral("'%1' nie jest poprawną wartością logiczną").arg(pText));
     return n != 0;
 }
 
@@ -76,8 +70,7 @@ std::optional<Currency> TSumator::ReadAmount(const QString& pText) {
     using namespace box_sums_cpp;
     for (bool comma : {true, false}) {
         if (auto number = Evaluate(pText, comma))
-            if (auto amount = ToCurrency(*number))
-                return amount;
+            if (auto amount = ToCurrency(*number)) return amount;
     }
     return std::nullopt;
 }
@@ -91,15 +84,13 @@ void TSumator::RowsChanged() {
 }
 
 TSumatorItem* TSumator::GetItem(int pIndex) const {
-    if (pIndex < 0 || pIndex >= GetCount())
-        return nullptr;
+    if (pIndex < 0 || pIndex >= GetCount()) return nullptr;
     return FItems[size_t(pIndex)].get();
 }
 
 TSumatorItem* TSumator::AddItem(const QString& pValue, const QString& pDescription, int pObjectId,
                                 bool pCalculated) {
-    if (pValue.isEmpty())
-        return nullptr;
+    if (pValue.isEmpty()) return nullptr;
     box_sums_cpp::UpdateGuard guard(FInUpdate, FSumIsCalc);
     TGlobalSettings* s = FPole->GlobalSettings();
     // Only an amount of the user's becomes a row of its own: a computed one (read back from a file or an
@@ -112,7 +103,8 @@ TSumatorItem* TSumator::AddItem(const QString& pValue, const QString& pDescripti
         const QVariant current = FPole->GetAsVariant();
         s->SetLoadingData(wasLoading);
         if (!current.isNull() && !box_sums_cpp::IsZero(current))
-            FItems.push_back(std::make_unique<TSumatorItem>(box_sums_cpp::ValueAsRowText(current), QString(), 0, false));
+            FItems.push_back(
+                std::make_unique<TSumatorItem>(box_sums_cpp::ValueAsRowText(current), QString(), 0, false));
     }
     FItems.push_back(std::make_unique<TSumatorItem>(pValue, pDescription, pObjectId, pCalculated));
     RowsChanged();
@@ -133,11 +125,9 @@ void TSumator::ClearItems() {
 }
 
 void TSumator::ClearCalculated(TPoleFormularza*, int pObjectId) {
-    if (FItems.empty() || FInUpdate)
-        return;
+    if (FItems.empty() || FInUpdate) return;
     // Rules run in the check pass too, where nothing may be re-added: keep the rows there.
-    if (FPole->InCheckPass())
-        return;
+    if (FPole->InCheckPass()) return;
     box_sums_cpp::UpdateGuard guard(FInUpdate, FSumIsCalc);
     bool removed = false;
     for (int i = GetCount() - 1; i >= 0; --i) {
@@ -158,8 +148,7 @@ void TSumator::ClearCalculated(TPoleFormularza*, int pObjectId) {
 }
 
 QVariant TSumator::Sum() {
-    if (FSumIsCalc)
-        return FSum;
+    if (FSumIsCalc) return FSum;
     QVariant total;
     if (!FPole->SumatorErrorFlag()) {
         Currency sum;
@@ -171,8 +160,7 @@ QVariant TSumator::Sum() {
             }
         }
         if (any) {
-            if (FPole->IsKwotowe())
-                sum = FPole->RoundSumatorTotal(sum);
+            if (FPole->IsKwotowe()) sum = FPole->RoundSumatorTotal(sum);
             total = QVariant::fromValue(sum);
         }
     }
@@ -182,13 +170,11 @@ QVariant TSumator::Sum() {
 }
 
 QVariant TSumator::SumRows(const std::function<bool(const TSumatorItem&)>& pTake) {
-    if (!FPole->GlobalSettings()->LoadingData())
-        FPole->BeforeRead();
+    if (!FPole->GlobalSettings()->LoadingData()) FPole->BeforeRead();
     Currency sum;
     bool any = false;
     for (const auto& item : FItems) {
-        if (!pTake(*item))
-            continue;
+        if (!pTake(*item)) continue;
         if (auto amount = ReadAmount(item->Value())) {
             sum += *amount;
             any = true;
@@ -212,13 +198,13 @@ QVariant TSumator::SumCalculatedByDescription(const QStringList& Descriptions) {
 }
 
 QVariant TSumator::SumWithoutDescription(const QStringList& Descriptions) {
-    return SumRows([&](const TSumatorItem& i) { return !Descriptions.contains(i.Description(), Qt::CaseInsensitive); });
+    return SumRows(
+        [&](const TSumatorItem& i) { return !Descriptions.contains(i.Description(), Qt::CaseInsensitive); });
 }
 
 bool TSumator::NotCalculatedExist() const {
     for (const auto& item : FItems)
-        if (!item->Calculated())
-            return true;
+        if (!item->Calculated()) return true;
     return false;
 }
 
@@ -238,8 +224,7 @@ QString TSumator::GetValue() const {
 
 void TSumator::SetValue(const QString& T) {
     using namespace box_sums_cpp;
-    if (FInUpdate)
-        return;
+    if (FInUpdate) return;
     UpdateGuard guard(FInUpdate, FSumIsCalc);
     TGlobalSettings* s = FPole->GlobalSettings();
     FPole->FAddErrorSumatorBadFormat = FPole->FAddErrorSumatorItemOutOfRange =
@@ -250,8 +235,7 @@ void TSumator::SetValue(const QString& T) {
         Currency sum;
         for (const auto& item : FItems)
             if (item->Description().compare(FOnChangeDescription, Qt::CaseInsensitive) != 0)
-                if (auto amount = ReadAmount(item->Value()))
-                    sum += *amount;
+                if (auto amount = ReadAmount(item->Value())) sum += *amount;
         return sum;
     };
     const bool watch = !FOnChangeDescription.trimmed().isEmpty() && FOnChangeWithoutDescription;
@@ -265,8 +249,7 @@ void TSumator::SetValue(const QString& T) {
         if (parts.size() < 3)
             throw ERycoError(QStringLiteral("Indeks listy poza zakresem (%1)").arg(parts.size()));
         const bool calculated = ParseFlag(parts[2]);
-        if (calculated && !keepCalculated)
-            continue; // calculated rows cannot be typed in
+        if (calculated && !keepCalculated) continue; // calculated rows cannot be typed in
         FItems.push_back(std::make_unique<TSumatorItem>(parts[1], parts[0], 0, calculated));
         RowsChanged();
     }
@@ -275,11 +258,9 @@ void TSumator::SetValue(const QString& T) {
     if (FPole->IsKwotowe()) {
         for (const auto& item : FItems) {
             const QString text = item->Value();
-            if (text.trimmed().isEmpty())
-                continue;
+            if (text.trimmed().isEmpty()) continue;
             std::optional<long double> number = Evaluate(text, true);
-            if (!number)
-                number = Evaluate(text, false);
+            if (!number) number = Evaluate(text, false);
             if (!number) {
                 FPole->FAddErrorSumatorBadFormat = true;
                 continue;
@@ -289,11 +270,9 @@ void TSumator::SetValue(const QString& T) {
                 FPole->FAddErrorSumatorItemOutOfRange = true;
                 continue;
             }
-            if (FPole->FAddErrorSumatorSumOutOfRange)
-                continue;
+            if (FPole->FAddErrorSumatorSumOutOfRange) continue;
             std::optional<Currency> amount = ReadAmount(text);
-            if (!amount)
-                continue;
+            if (!amount) continue;
             const Currency running = total.value_or(Currency());
             if (running.Raw > 0 && amount->Raw > Currency::Max().Raw - running.Raw) {
                 FPole->FAddErrorSumatorSumOutOfRange = true;
@@ -310,8 +289,7 @@ void TSumator::SetValue(const QString& T) {
             FPole->SetAsVariant(QVariant::fromValue(*total));
         FPole->FImputValue.clear();
         FPole->SetIsResultField(false);
-        if (watch && watchedTotal() != watchedBefore)
-            FOnChangeWithoutDescription(this);
+        if (watch && watchedTotal() != watchedBefore) FOnChangeWithoutDescription(this);
     } else if (!T.isEmpty()) {
         if (!FItems.empty() && total)
             FPole->SetAsVariant(QVariant::fromValue(*total));
@@ -321,4 +299,6 @@ void TSumator::SetValue(const QString& T) {
     }
 }
 
-QString TSumator::ValueText(const QVariant& pValue) { return box_sums_cpp::ValueAsRowText(pValue); }
+QString TSumator::ValueText(const QVariant& pValue) {
+    return box_sums_cpp::ValueAsRowText(pValue);
+}

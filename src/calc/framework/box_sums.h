@@ -31,7 +31,6 @@ private:
     int FObjectId;
 };
 
-
 class TSumator {
 public:
     explicit TSumator(TPoleFormularza* pPole);
@@ -40,7 +39,8 @@ public:
     int GetCount() const { return static_cast<int>(FItems.size()); }
     int Count() const { return GetCount(); }
     TSumatorItem* GetItem(int pIndex) const;
-    TSumatorItem* AddItem(const QString& pValue, const QString& pDescription, int pObjectId, bool pCalculated);
+    TSumatorItem* AddItem(const QString& pValue, const QString& pDescription, int pObjectId,
+                          bool pCalculated);
     void ClearItems();
     void ClearCalculated(TPoleFormularza* pSender, int pObjectId);
     QVariant Sum();
@@ -49,7 +49,8 @@ public:
     QVariant SumCalculatedByDescription(const QStringList& Descriptions);
     QVariant SumWithoutDescription(const QStringList& Descriptions);
     bool NotCalculatedExist() const;
-    void RegisterOnChangeExcludeDescription(const QString& Description, std::function<void(TSumator*)> OnChange);
+    void RegisterOnChangeExcludeDescription(const QString& Description,
+                                            std::function<void(TSumator*)> OnChange);
     QString GetValue() const;
     void SetValue(const QString& T);
     bool InUpdate() const { return FInUpdate; }

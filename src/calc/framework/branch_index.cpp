@@ -158,8 +158,7 @@ const TTreeIndex* IndexOf(TFormNode* pBranch, TBranchShapes::TEntry*& pEntry) {
 
 TFormNode* FirstDescendantOfClass(TFormNode* pBranch, const QString& pClassName) {
     using namespace branch_index_cpp;
-    if (!pBranch)
-        return nullptr;
+    if (!pBranch) return nullptr;
     const TClassId cls = ClassIdOfName(pClassName);
     TBranchShapes::TEntry* entry = nullptr;
     const TTreeIndex* index = IndexOf(pBranch, entry);
@@ -177,8 +176,7 @@ TFormNode* FirstDescendantOfClass(TFormNode* pBranch, const QString& pClassName)
 QList<TFormNode*> TopmostDescendantsOfClass(TFormNode* pBranch, const QString& pClassName) {
     using namespace branch_index_cpp;
     QList<TFormNode*> out;
-    if (!pBranch)
-        return out;
+    if (!pBranch) return out;
     const TClassId cls = ClassIdOfName(pClassName);
     TBranchShapes::TEntry* entry = nullptr;
     const TTreeIndex* index = IndexOf(pBranch, entry);

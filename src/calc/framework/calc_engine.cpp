@@ -1,8 +1,8 @@
 // The calculation engine of TFormNode: links learned by the read, write and message hooks, invalidation,
 // the calculation and check passes, and the locks that keep typed values.
 
-#include "calc/framework/calc_observer.h"
 #include "base/exception.h"
+#include "calc/framework/calc_observer.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_tree.h"
 
@@ -17,8 +17,7 @@ void TFormNode::AddParamForCalcClient(TFormNode* T) {
     // The reader of the last read again, or a link learned before (the reader's short list tells): both
     // sides already hold it, and this node's list, long for a box read by many, is not searched.
     if (FParamForCalcClients.Last() == T || T->FParamForCalcProviders.Contains(this)) return;
-    if (FCheckProviders.Contains(T) || FValueProviders.Contains(T))
-        return;
+    if (FCheckProviders.Contains(T) || FValueProviders.Contains(T)) return;
     if (T->FValueProviders.Contains(this) || T->FCheckProviders.Contains(this)) {
         if (FParamForCalcClients.AddOnce(T)) FGlobalSettings->CheckStateChanged();
         return;
@@ -53,8 +52,7 @@ void TFormNode::AddCheckProvider(TFormNode* T) {
 }
 
 void TFormNode::RemoveCheckProvider(TFormNode* T) {
-    if (!T)
-        return;
+    if (!T) return;
     FCheckProviders.Remove(T);
     T->FCheckClients.Remove(this);
     FGlobalSettings->CheckStateChanged();
@@ -83,31 +81,44 @@ void TFormNode::ReleaseAllReferencesTo(TFormNode* pObject) {
 
 // ---------------------------------------------------------------- calculation state
 
-bool TFormNode::InCalculation() const { return !FGlobalSettings->StackEmpty(); }
+bool TFormNode::InCalculation() const {
+    return !FGlobalSettings->StackEmpty();
+}
 
-TFormNode* TFormNode::CurrentCalculating() const { return FGlobalSettings->TopCalculating(); }
+TFormNode* TFormNode::CurrentCalculating() const {
+    return FGlobalSettings->TopCalculating();
+}
 
-bool TFormNode::InCheckPass() const { return InCalculation() && !FGlobalSettings->Calculation(); }
+bool TFormNode::InCheckPass() const {
+    return InCalculation() && !FGlobalSettings->Calculation();
+}
 
 bool TFormNode::CanChangeValue() {
     return !FGlobalSettings->AsystentAktywny() || InCalculation() ||
            (!FStates.Contains(s_CalcLock) && !FStates.Contains(s_CalcLockByUser));
 }
 
-bool TFormNode::GetCalcEnabled() const { return FGlobalSettings->CalcEnabled(); }
+bool TFormNode::GetCalcEnabled() const {
+    return FGlobalSettings->CalcEnabled();
+}
 
 void TFormNode::SetCalcEnabled(bool v) {
-    if (FGlobalSettings->CalcEnabled() == v)
-        return;
+    if (FGlobalSettings->CalcEnabled() == v) return;
     FGlobalSettings->SetCalcEnabledFlag(v);
     Root()->InvalidateBranch();
 }
 
-bool TFormNode::GetAutoClearShortLock() const { return FGlobalSettings->AutoClearShortLock(); }
+bool TFormNode::GetAutoClearShortLock() const {
+    return FGlobalSettings->AutoClearShortLock();
+}
 
-void TFormNode::SetAutoClearShortLock(bool v) { FGlobalSettings->SetAutoClearShortLock(v); }
+void TFormNode::SetAutoClearShortLock(bool v) {
+    FGlobalSettings->SetAutoClearShortLock(v);
+}
 
-bool TFormNode::HoldsComputedWrite() { return FShortLock || GetCalcLock() || !GetCalcEnabled() || IsHeldBySumator(); }
+bool TFormNode::HoldsComputedWrite() {
+    return FShortLock || GetCalcLock() || !GetCalcEnabled() || IsHeldBySumator();
+}
 
 // ---------------------------------------------------------------- hooks
 
@@ -132,8 +143,7 @@ const char16_t* SkippedCalculate = u"prawdopodobnie, ktoś pominął wykonanie g
 
 void TFormNode::BeforeRead() {
     TGlobalSettings* s = FGlobalSettings;
-    if (s->LoadingData())
-        return;
+    if (s->LoadingData()) return;
     TFormNode* T = s->TopCalculating();
     if (T && T != this) {
         const uint64_t mark = s->LinkEpoch() * 2 + (s->Calculation() ? 1 : 0);
@@ -146,10 +156,8 @@ void TFormNode::BeforeRead() {
             FLearnedMark = mark;
         }
     }
-    const bool shortLockCase =
-        FShortLock && !T && !s->HasShortLockField(this) && s->AutoClearShortLock();
-    if (!FStates.Contains(s_ToCalculate) && !shortLockCase)
-        return;
+    const bool shortLockCase = FShortLock && !T && !s->HasShortLockField(this) && s->AutoClearShortLock();
+    if (!FStates.Contains(s_ToCalculate) && !shortLockCase) return;
     if (shortLockCase) {
         FShortLock = false;
         FAddErrorBadFormat = false;
@@ -168,8 +176,7 @@ void TFormNode::BeforeWrite(bool pChanged, uint8_t pKind) {
     if (pChanged) s->CheckStateChanged();
 
     if (!pending && !calculating) {
-        if (T == this)
-            throw ERycoError(QString::fromUtf16(SkippedCalculate));
+        if (T == this) throw ERycoError(QString::fromUtf16(SkippedCalculate));
         if (T) {
             if (FParamForCalcClients.Contains(T)) {
                 LogWriteAfterRead(s, T, this);
@@ -182,8 +189,7 @@ void TFormNode::BeforeWrite(bool pChanged, uint8_t pKind) {
                 AddValueProvider(T);
             }
         }
-        if (pChanged)
-            SetToCalculate(true);
+        if (pChanged) SetToCalculate(true);
     } else if (calculating) {
         if (T != this) {
             if (!T)
@@ -193,33 +199,27 @@ void TFormNode::BeforeWrite(bool pChanged, uint8_t pKind) {
                 LogWriteAfterRead(s, T, this);
                 RemoveParamForCalcClient(T);
                 AddValueProvider(T);
-                if (pChanged)
-                    SetToCalculate(true);
+                if (pChanged) SetToCalculate(true);
             } else if (!FValueProviders.Contains(T)) {
                 AddValueProvider(T);
-                if (pChanged)
-                    SetToCalculate(true);
+                if (pChanged) SetToCalculate(true);
             }
         }
     } else { // pending, not calculating
-        if (T == this)
-            throw ERycoError(QString::fromUtf16(SkippedCalculate));
+        if (T == this) throw ERycoError(QString::fromUtf16(SkippedCalculate));
         if (T) {
             if (FParamForCalcClients.Contains(T)) {
                 LogWriteAfterRead(s, T, this);
                 RemoveParamForCalcClient(T);
                 AddValueProvider(T);
-                if (pChanged)
-                    InvalidateCalcClients();
+                if (pChanged) InvalidateCalcClients();
             } else if (FCheckProviders.Contains(T)) {
                 LogWriteAfterCheck(s, T, this);
                 AddValueProvider(T);
-                if (pChanged)
-                    InvalidateCalcClients();
+                if (pChanged) InvalidateCalcClients();
             } else if (!FValueProviders.Contains(T)) {
                 AddValueProvider(T);
-                if (pChanged)
-                    InvalidateCalcClients();
+                if (pChanged) InvalidateCalcClients();
             }
         }
     }
@@ -238,11 +238,9 @@ void TFormNode::BeforeWrite(bool pChanged, uint8_t pKind) {
 
 void TFormNode::BeforeAddErr() {
     TFormNode* T = CurrentCalculating();
-    if (T == this)
-        return;
+    if (T == this) return;
     RegisterInChangeSets(); // AddErr counts the message when it is new
-    if (T && !FCheckProviders.Contains(T))
-        AddCheckProvider(T);
+    if (T && !FCheckProviders.Contains(T)) AddCheckProvider(T);
 }
 
 // ---------------------------------------------------------------- invalidation
@@ -261,8 +259,7 @@ void TFormNode::SetToCalculate(bool v) {
         BranchPendingLost();
         return;
     }
-    if (FStates.Contains(s_ToCalculate))
-        return;
+    if (FStates.Contains(s_ToCalculate)) return;
     FStates.Include(s_ToCalculate);
     RegisterChanged();
     InvalidateCalcClients();
@@ -277,18 +274,15 @@ void TFormNode::SetToCheckErrors(bool v) {
         BranchPendingLost();
         return;
     }
-    if (FStates.Contains(s_ToCheckErrors))
-        return;
+    if (FStates.Contains(s_ToCheckErrors)) return;
     FStates.Include(s_ToCheckErrors);
     RegisterChanged();
     InvalidateCheckClients();
 }
 
 void TFormNode::NotifyProviderInvalidation(TFormNode* pProvider, bool pCalculation) {
-    if (pCalculation && !FStates.Contains(s_ToCalculate))
-        SetToCalculate(true);
-    if (!FStates.Contains(s_ToCheckErrors))
-        SetToCheckErrors(true);
+    if (pCalculation && !FStates.Contains(s_ToCalculate)) SetToCalculate(true);
+    if (!FStates.Contains(s_ToCheckErrors)) SetToCheckErrors(true);
 }
 
 namespace calc_engine_cpp {
@@ -324,8 +318,7 @@ void TFormNode::BranchPendingLost() {
 void TFormNode::InvalidateBranch() {
     // Invalidating a branch that is still pending whole changes nothing, so adding forms to a large set does
     // not walk every form again. An option also marks its choice, outside its branch: it is always walked.
-    if (FBranchPending && !(FParent && FParent->HasNodeKind(nkEnum)))
-        return;
+    if (FBranchPending && !(FParent && FParent->HasNodeKind(nkEnum))) return;
     const uint64_t cleared = FGlobalSettings->PendingCleared();
     NotifyProviderInvalidation(nullptr, true);
     for (int i = 0; i < ChildCount(); ++i)
@@ -357,7 +350,8 @@ void TFormNode::Calculate(bool pForce) {
         return;
     // A box asks for the check of the node that writes it again; when nothing a check can see changed since
     // that node's last check ended, the check would only repeat it.
-    if (!calcPass && FStackCount == 0 && FCheckedEpoch == s->CheckEpoch() && !FStates.Contains(s_ToCheckErrors))
+    if (!calcPass && FStackCount == 0 && FCheckedEpoch == s->CheckEpoch() &&
+        !FStates.Contains(s_ToCheckErrors))
         return;
     FStates.Include(calcPass ? s_Calculating : s_Checking);
     // RegisterCalculating and UnregisterCalculating in place: this runs for every node of a pass.
@@ -391,8 +385,7 @@ void TFormNode::Calculate(bool pForce) {
                 client->Calculate(false);
                 body = false;
             }
-            if (body)
-                CalculateBody();
+            if (body) CalculateBody();
         } while (FStates.Contains(s_ToCalculate));
     } else {
         do {
@@ -409,8 +402,7 @@ void TFormNode::Calculate(bool pForce) {
                 client->Calculate(false);
                 body = false;
             }
-            if (body)
-                CalculateBody();
+            if (body) CalculateBody();
         } while (FStates.Contains(s_ToCheckErrors));
         FCheckedEpoch = s->CheckEpoch();
     }
@@ -420,7 +412,9 @@ namespace calc_engine_cpp {
 thread_local TCalcBodyObserver BodyObserver;
 } // namespace calc_engine_cpp
 
-void SetCalcBodyObserver(TCalcBodyObserver pObserver) { calc_engine_cpp::BodyObserver = std::move(pObserver); }
+void SetCalcBodyObserver(TCalcBodyObserver pObserver) {
+    calc_engine_cpp::BodyObserver = std::move(pObserver);
+}
 
 void TFormNode::CalculateBody() {
     if (calc_engine_cpp::BodyObserver) calc_engine_cpp::BodyObserver(this, FGlobalSettings->Calculation());
@@ -446,10 +440,8 @@ void TFormNode::CalculateBranch() {
 
 void TFormNode::SetEmpty(bool Value) {
     TGlobalSettings* s = FGlobalSettings;
-    if (!CanChangeValue())
-        return;
-    if (InCheckPass())
-        return;
+    if (!CanChangeValue()) return;
+    if (InCheckPass()) return;
     const bool calc = InCalculation();
     const bool changed = FStates.Contains(s_IsEmpty) != Value;
     bool store = true;
@@ -467,10 +459,8 @@ void TFormNode::SetEmpty(bool Value) {
         }
         FAddErrorBadFormat = false;
     }
-    if (!changed && calc)
-        FAddErrorValueNotEqual = false;
-    if (changed && Value && !s->Calculation() && FOnChange)
-        FOnChange(true, QVariant(0));
+    if (!changed && calc) FAddErrorValueNotEqual = false;
+    if (changed && Value && !s->Calculation() && FOnChange) FOnChange(true, QVariant(0));
     if (!calc && !s->SynchroShortLockField() && !FInSetToCalculateCall) {
         s->SetSynchroShortLockField(this);
         SetShortLock(true);
@@ -482,18 +472,15 @@ void TFormNode::SetEmpty(bool Value) {
 // ---------------------------------------------------------------- locks
 
 void TFormNode::SetCalcLockByUser(bool v) {
-    if (InCheckPass())
-        return;
+    if (InCheckPass()) return;
     const bool changed = FStates.Contains(s_CalcLockByUser) != v;
     BeforeWrite(changed, 1);
     FStates.Set(s_CalcLockByUser, v);
-    if (!InCalculation() && !SynchroTypes().isEmpty())
-        PerformSynchro(nullptr);
+    if (!InCalculation() && !SynchroTypes().isEmpty()) PerformSynchro(nullptr);
 }
 
 void TFormNode::SetShortLock(bool v) {
-    if (FInSetToCalculateCall && !InCalculation())
-        return;
+    if (FInSetToCalculateCall && !InCalculation()) return;
     FShortLock = v;
 }
 

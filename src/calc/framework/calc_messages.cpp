@@ -8,8 +8,7 @@ QString GroupThousands(const QString& pDigits) {
     QString out;
     const int n = pDigits.size();
     for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += u' ';
+        if (i > 0 && (n - i) % 3 == 0) out += u' ';
         out += pDigits[i];
     }
     return out;
@@ -24,8 +23,7 @@ QString FixedText(double pValue, int pDecimals, bool pThousands) {
     }
     QString intPart = text.section(u'.', 0, 0);
     QString frac = text.section(u'.', 1);
-    if (pThousands)
-        intPart = GroupThousands(intPart);
+    if (pThousands) intPart = GroupThousands(intPart);
     return sign + intPart + (frac.isEmpty() ? QString() : QStringLiteral(",") + frac);
 }
 
@@ -34,14 +32,12 @@ QString ArgText(const QVariant& pArg) {
         return FixedText(pArg.value<Currency>().ToDouble(), 2, true);
     if (pArg.metaType().id() == QMetaType::Double)
         return QString::number(pArg.toDouble()).replace(u'.', u',');
-    if (pArg.metaType().id() == QMetaType::QDate)
-        return pArg.toDate().toString(QStringLiteral("dd-MM-yyyy"));
+    if (pArg.metaType().id() == QMetaType::QDate) return pArg.toDate().toString(QStringLiteral("dd-MM-yyyy"));
     return pArg.toString();
 }
 
 double ArgNumber(const QVariant& pArg) {
-    if (pArg.metaType() == QMetaType::fromType<Currency>())
-        return pArg.value<Currency>().ToDouble();
+    if (pArg.metaType() == QMetaType::fromType<Currency>()) return pArg.value<Currency>().ToDouble();
     return pArg.toDouble();
 }
 
@@ -112,14 +108,14 @@ QString CurrencyToGeneralText(Currency pValue) {
     QString frac = QStringLiteral("%1").arg(abs % Currency::Scale, 4, 10, QChar(u'0'));
     while (frac.endsWith(u'0'))
         frac.chop(1);
-    if (!frac.isEmpty())
-        text += u',' + frac;
+    if (!frac.isEmpty()) text += u',' + frac;
     return negative ? u'-' + text : text;
 }
 
 TError::TError(TErrorWeight AWeight, const TUserMsg& AMessage) : FUserMessage(AMessage), FWeight(AWeight) {}
 
-TError::TError(TErrorWeight AWeight, const TUserMsg& pUserMessage, const QVariantList& Args) : FWeight(AWeight) {
+TError::TError(TErrorWeight AWeight, const TUserMsg& pUserMessage, const QVariantList& Args)
+    : FWeight(AWeight) {
     QString def = Args.isEmpty() ? pUserMessage.Def : FormatUserMsgText(pUserMessage.Def, Args);
     const QString twice = QStringLiteral("zł zł");
     while (def.contains(twice))
@@ -137,20 +133,22 @@ TError* TError::Duplicate() const {
 }
 
 TErrValueNotEqual::TErrValueNotEqual(const QString& ANumerPola) {
-    FUserMessage.Def = ANumerPola.isEmpty()
-                           ? QStringLiteral("Wartość jest niezgodna z obliczoną.")
-                           : QStringLiteral("W poz. ") + ANumerPola + QStringLiteral(" wartość jest niezgodna z obliczoną.");
+    FUserMessage.Def = ANumerPola.isEmpty() ? QStringLiteral("Wartość jest niezgodna z obliczoną.")
+                                            : QStringLiteral("W poz. ") + ANumerPola +
+                                                  QStringLiteral(" wartość jest niezgodna z obliczoną.");
     FUserMessage.Asy = QStringLiteral("Wartość jest niezgodna z obliczoną.");
     FWeight = errHigh;
 }
 
-TErrValueNotEqual::TErrValueNotEqual(const QString& ANumerPola, Currency pValueDiff) : TErrValueNotEqual(ANumerPola) {
+TErrValueNotEqual::TErrValueNotEqual(const QString& ANumerPola, Currency pValueDiff)
+    : TErrValueNotEqual(ANumerPola) {
     if (pValueDiff.Raw != 0) {
         const QString d = CurrencyToGeneralText(pValueDiff);
-        FUserMessage.Def = ANumerPola.isEmpty()
-                               ? QStringLiteral("Wartość różni się od obliczonej o ") + d + QStringLiteral(" zł.")
-                               : QStringLiteral("W poz. ") + ANumerPola +
-                                     QStringLiteral(" wartość różni się od obliczonej o ") + d + QStringLiteral(" zł.");
+        FUserMessage.Def =
+            ANumerPola.isEmpty()
+                ? QStringLiteral("Wartość różni się od obliczonej o ") + d + QStringLiteral(" zł.")
+                : QStringLiteral("W poz. ") + ANumerPola +
+                      QStringLiteral(" wartość różni się od obliczonej o ") + d + QStringLiteral(" zł.");
     }
 }
 
@@ -172,18 +170,16 @@ TErrSelectionNotEqual::TErrSelectionNotEqual(const QString& ANumerPola) {
 }
 
 TErrDataRequired::TErrDataRequired(const QString& AFieldCaption) {
-    FUserMessage.Def = AFieldCaption.isEmpty()
-                           ? QStringLiteral("Wymagane wypełnienie.")
-                           : QStringLiteral("Wymagane wypełnienie poz.\"") + AFieldCaption + QStringLiteral("\".");
+    FUserMessage.Def = AFieldCaption.isEmpty() ? QStringLiteral("Wymagane wypełnienie.")
+                                               : QStringLiteral("Wymagane wypełnienie poz.\"") +
+                                                     AFieldCaption + QStringLiteral("\".");
     FWeight = errLow;
 }
 
 void TErrors::Add(TError* AError) {
     std::unique_ptr<TError> owned(AError);
-    if (!owned)
-        return;
+    if (!owned) return;
     for (const auto& e : FList)
-        if (e->GetWeight() == owned->GetWeight() && e->GetText() == owned->GetText())
-            return;
+        if (e->GetWeight() == owned->GetWeight() && e->GetText() == owned->GetText()) return;
     FList.push_back(std::move(owned));
 }

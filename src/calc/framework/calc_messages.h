@@ -56,7 +56,9 @@ public:
 
     QString GetText() const { return FUserMessage.Def; }
     QString GetTextEx() const { return FUserMessage.DefEx; }
-    QString GetTextAsystent() const { return FUserMessage.Asy.isEmpty() ? FUserMessage.Def : FUserMessage.Asy; }
+    QString GetTextAsystent() const {
+        return FUserMessage.Asy.isEmpty() ? FUserMessage.Def : FUserMessage.Asy;
+    }
     TErrorWeight GetWeight() const { return FWeight; }
     void SetWeight(TErrorWeight v) { FWeight = v; }
     const TUserMsg& UserMessage() const { return FUserMessage; }
@@ -68,7 +70,9 @@ protected:
 
 // Factory of a message kind without arguments (the class reference of AddErr(ErrClass)).
 using TErrorClass = TError* (*)();
-template <class T> TError* ErrorClassOf() { return new T(); }
+template <class T> TError* ErrorClassOf() {
+    return new T();
+}
 
 class TErrValueNotEqual : public TError {
 public:

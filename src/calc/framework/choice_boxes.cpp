@@ -25,8 +25,7 @@ TPFEnum* TEnumItem::Choice() const {
 }
 
 bool TEnumItem::GetValue() {
-    if (TPFEnum* choice = Choice())
-        choice->BeforeRead();
+    if (TPFEnum* choice = Choice()) choice->BeforeRead();
     return FStates.Contains(s_Enabled) && FValue;
 }
 
@@ -38,22 +37,19 @@ void TEnumItem::SetValue(bool v) {
         const bool changed = FStates.Contains(s_IsEmpty) || v != FValue;
         bool store = changed;
         if (changed && calc) {
-            const bool held = choice ? choice->HeldWithItems() : (FShortLock || GetCalcLock() || !GetCalcEnabled());
+            const bool held =
+                choice ? choice->HeldWithItems() : (FShortLock || GetCalcLock() || !GetCalcEnabled());
             FAddErrorValueNotEqual = held;
             store = !held;
         }
         if (store) {
             FValue = v;
-            if (!FLockClearImputValue)
-                FImputValue.clear();
+            if (!FLockClearImputValue) FImputValue.clear();
             FStates.Exclude(s_IsEmpty);
-            if (FOnSetValue)
-                FOnSetValue(this);
-            if (!calc && FOnChange)
-                FOnChange(false, QVariant(v));
+            if (FOnSetValue) FOnSetValue(this);
+            if (!calc && FOnChange) FOnChange(false, QVariant(v));
         }
-        if (!changed && calc)
-            FAddErrorValueNotEqual = false;
+        if (!changed && calc) FAddErrorValueNotEqual = false;
         if (!calc && !s->SynchroShortLockField() && !FInSetToCalculateCall) {
             s->SetSynchroShortLockField(this);
             SetShortLock(true);
@@ -71,13 +67,11 @@ void TEnumItem::SetValue(bool v) {
         SetIsInitialValue(true);
         SetLastUpdateBy(lubUndefined);
     }
-    if (FOnAfterChange)
-        FOnAfterChange(this);
+    if (FOnAfterChange) FOnAfterChange(this);
 }
 
 void TEnumItem::Check() {
-    if (!(InCalculation() && GetCalcLock()))
-        SetValue(true);
+    if (!(InCalculation() && GetCalcLock())) SetValue(true);
     if (GetInitializing()) {
         SetIsInitialValue(true);
         SetLastUpdateBy(lubUndefined);
@@ -92,33 +86,26 @@ void TEnumItem::NotifyProviderInvalidation(TFormNode* pProvider, bool pCalculati
 
 bool TEnumItem::SetLoadedValue() {
     TPFLogiczne::SetLoadedValue();
-    if (FLoadedVarAssigned)
-        SetValue(FLoadedValue);
+    if (FLoadedVarAssigned) SetValue(FLoadedValue);
     return true;
 }
 
 void TEnumItem::SetIsResultField(bool v) {
-    if (FIsResultField == v)
-        return;
+    if (FIsResultField == v) return;
     TPFLogiczne::SetIsResultField(v);
-    if (TPFEnum* choice = Choice(); choice && !choice->FInFlagSync)
-        choice->SetIsResultField(v);
+    if (TPFEnum* choice = Choice(); choice && !choice->FInFlagSync) choice->SetIsResultField(v);
 }
 
 void TEnumItem::SetLastUpdateBy(TEnumLastUpdateBy v) {
-    if (FLastUpdateBy == v)
-        return;
+    if (FLastUpdateBy == v) return;
     TPFLogiczne::SetLastUpdateBy(v);
-    if (TPFEnum* choice = Choice(); choice && !choice->FInFlagSync)
-        choice->SetLastUpdateBy(v);
+    if (TPFEnum* choice = Choice(); choice && !choice->FInFlagSync) choice->SetLastUpdateBy(v);
 }
 
 void TEnumItem::SetIsInitialValue(bool v) {
-    if (FIsInitialValue == v)
-        return;
+    if (FIsInitialValue == v) return;
     TPFLogiczne::SetIsInitialValue(v);
-    if (TPFEnum* choice = Choice(); choice && !choice->FInFlagSync)
-        choice->SetIsInitialValue(v);
+    if (TPFEnum* choice = Choice(); choice && !choice->FInFlagSync) choice->SetIsInitialValue(v);
 }
 
 // ================================================================ TPFEnum
@@ -128,7 +115,9 @@ TPFEnum::TPFEnum(TFormNode* AParent, const QString& ACaption, bool AEnabled)
     AddNodeKind(nkEnum);
 }
 
-TPFEnum::~TPFEnum() { RemoveNodeKind(nkEnum); }
+TPFEnum::~TPFEnum() {
+    RemoveNodeKind(nkEnum);
+}
 
 TEnumItem* TPFEnum::AddEnum(TEnumItemClass AEnum) {
     TEnumItem* item = AEnum(this);
@@ -138,39 +127,35 @@ TEnumItem* TPFEnum::AddEnum(TEnumItemClass AEnum) {
 }
 
 TEnumItem* TPFEnum::GetItems(int pIndex) const {
-    if (pIndex < 0 || pIndex >= EnumCount())
-        return nullptr;
+    if (pIndex < 0 || pIndex >= EnumCount()) return nullptr;
     return FEnumItems[size_t(pIndex)];
 }
 
 bool TPFEnum::HeldWithItems() {
-    if (FShortLock || GetCalcLock() || !GetCalcEnabled())
-        return true;
+    if (FShortLock || GetCalcLock() || !GetCalcEnabled()) return true;
     for (TEnumItem* item : FEnumItems)
-        if (item->ShortLock() || item->GetCalcLock())
-            return true;
+        if (item->ShortLock() || item->GetCalcLock()) return true;
     return false;
 }
 
 void TPFEnum::FireAfterChange() {
-    if (FOnAfterChange)
-        FOnAfterChange(this);
+    if (FOnAfterChange) FOnAfterChange(this);
 }
 
 uint8_t TPFEnum::GetValue() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     return FStates.Contains(s_Enabled) ? FValue : 0;
 }
 
 bool TPFEnum::IsEmptyItems() {
     for (TEnumItem* item : FEnumItems)
-        if (item->GetValue())
-            return false;
+        if (item->GetValue()) return false;
     return true;
 }
 
-bool TPFEnum::GetEmpty() { return IsEmptyItems(); }
+bool TPFEnum::GetEmpty() {
+    return IsEmptyItems();
+}
 
 void TPFEnum::SetValue(uint8_t v) {
     TGlobalSettings* s = FGlobalSettings;
@@ -183,35 +168,29 @@ void TPFEnum::SetValue(uint8_t v) {
             FAddErrorValueNotEqual = held;
             if (!held) {
                 FValue = v;
-                if (!FLockClearImputValue)
-                    FImputValue.clear();
+                if (!FLockClearImputValue) FImputValue.clear();
                 FStates.Exclude(s_IsEmpty);
             }
         } else if (changed) {
             FValue = v;
             FStates.Exclude(s_IsEmpty);
-            if (!s->SynchroShortLockField() && !FLockClearImputValue)
-                FImputValue.clear();
+            if (!s->SynchroShortLockField() && !FLockClearImputValue) FImputValue.clear();
         }
-        if (!changed && calc)
-            FAddErrorValueNotEqual = false;
+        if (!changed && calc) FAddErrorValueNotEqual = false;
         if (!calc && !s->SynchroShortLockField() && !FInSetToCalculateCall) {
             s->SetSynchroShortLockField(this);
             SetShortLock(true);
             s->SetShortLockField(this);
         }
-        if (FOnSetValue)
-            FOnSetValue(this);
-        if (!calc && FOnChange)
-            FOnChange(false, QVariant(int(v)));
+        if (FOnSetValue) FOnSetValue(this);
+        if (!calc && FOnChange) FOnChange(false, QVariant(int(v)));
         MarkWriteProvenance();
         if (!calc && s->LoadingData()) {
             FLoadedVarAssigned = true;
             FLoadedValue = v;
             FLoadedEmpty = FStates.Contains(s_IsEmpty);
         }
-        if (!held && v < EnumCount())
-            FEnumItems[v]->Check();
+        if (!held && v < EnumCount()) FEnumItems[v]->Check();
         BeforeWrite(changed, 0);
     }
     if (GetInitializing()) {
@@ -223,19 +202,16 @@ void TPFEnum::SetValue(uint8_t v) {
 
 void TPFEnum::ItemSetValue(TPoleFormularza* pItem) {
     auto* option = dynamic_cast<TEnumItem*>(pItem);
-    if (!option)
-        return;
+    if (!option) return;
     const bool selected = option->RawValue();
     auto noneSelected = [this] {
         for (TEnumItem* item : FEnumItems)
-            if (item->RawValue())
-                return false;
+            if (item->RawValue()) return false;
         return true;
     };
     if (FIsSet) {
         if (selected) {
-            if (FStates.Contains(s_IsEmpty))
-                FStates.Exclude(s_IsEmpty);
+            if (FStates.Contains(s_IsEmpty)) FStates.Exclude(s_IsEmpty);
             SetToCalculate(true);
         } else if (noneSelected()) {
             FValue = 0;
@@ -244,15 +220,13 @@ void TPFEnum::ItemSetValue(TPoleFormularza* pItem) {
         }
         return;
     }
-    if (FInEnumOnSetValue)
-        return;
+    if (FInEnumOnSetValue) return;
     choice_boxes_cpp::FlagGuard guard(FInEnumOnSetValue);
     if (selected) {
         for (int i = 0; i < EnumCount(); ++i) {
             TEnumItem* item = FEnumItems[size_t(i)];
             if (item == option) {
-                if (i != FValue || FStates.Contains(s_IsEmpty))
-                    SetToCalculate(true);
+                if (i != FValue || FStates.Contains(s_IsEmpty)) SetToCalculate(true);
                 SetValue(uint8_t(i));
                 FStates.Exclude(s_IsEmpty);
             } else {
@@ -260,16 +234,14 @@ void TPFEnum::ItemSetValue(TPoleFormularza* pItem) {
             }
         }
     } else if (noneSelected()) {
-        if (FValue != 0 || !FStates.Contains(s_IsEmpty))
-            SetToCalculate(true);
+        if (FValue != 0 || !FStates.Contains(s_IsEmpty)) SetToCalculate(true);
         FValue = 0;
         SetEmpty(true);
     }
 }
 
 void TPFEnum::SetEmpty(bool Value) {
-    if (FGlobalSettings->AsystentAktywny() && !InCalculation() && GetCalcLock())
-        return;
+    if (FGlobalSettings->AsystentAktywny() && !InCalculation() && GetCalcLock()) return;
     TPoleFormularza::SetEmpty(Value);
     if (Value && FStates.Contains(s_IsEmpty)) {
         FGlobalSettings->CheckStateChanged();
@@ -281,8 +253,7 @@ void TPFEnum::SetEmpty(bool Value) {
 }
 
 bool TPFEnum::GetNull() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     return !FStates.Contains(s_Enabled) || FValue == 0;
 }
 
@@ -297,11 +268,9 @@ void TPFEnum::SetNull(bool v) {
 }
 
 QString TPFEnum::GetAsText() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     QString text = QString::number(FID) + u'=' + QString::number(FValue);
-    if (ChildCount() > 0)
-        text += QStringLiteral("\r\n") + TFormNode::GetAsText();
+    if (ChildCount() > 0) text += QStringLiteral("\r\n") + TFormNode::GetAsText();
     return text;
 }
 
@@ -328,8 +297,7 @@ void TPFEnum::SetAsText(const QString& pValue) {
 void TPFEnum::DoCheckErrors() {
     TPoleFormularza::DoCheckErrors();
     for (TEnumItem* item : FEnumItems)
-        if (item->AddErrorValueNotEqual())
-            item->AddErr(TPoleFormularza::ValueNotEqualMessage());
+        if (item->AddErrorValueNotEqual()) item->AddErr(TPoleFormularza::ValueNotEqualMessage());
 }
 
 void TPFEnum::SaveValue(pugi::xml_node& pNode) {
@@ -357,8 +325,7 @@ void TPFEnum::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
 
 bool TPFEnum::SetLoadedValue() {
     TPoleFormularza::SetLoadedValue();
-    if (FLoadedVarAssigned && FLoadedValue != GetValue())
-        SetValue(FLoadedValue);
+    if (FLoadedVarAssigned && FLoadedValue != GetValue()) SetValue(FLoadedValue);
     return true;
 }
 
@@ -370,8 +337,7 @@ void TPFEnum::SetIsResultField(bool v) {
 }
 
 void TPFEnum::SetLastUpdateBy(TEnumLastUpdateBy v) {
-    if (FLastUpdateBy == v)
-        return;
+    if (FLastUpdateBy == v) return;
     TPoleFormularza::SetLastUpdateBy(v);
     choice_boxes_cpp::FlagGuard guard(FInFlagSync);
     for (TEnumItem* item : FEnumItems)
@@ -379,8 +345,7 @@ void TPFEnum::SetLastUpdateBy(TEnumLastUpdateBy v) {
 }
 
 void TPFEnum::SetIsInitialValue(bool v) {
-    if (FIsInitialValue == v)
-        return;
+    if (FIsInitialValue == v) return;
     TPoleFormularza::SetIsInitialValue(v);
     choice_boxes_cpp::FlagGuard guard(FInFlagSync);
     for (TEnumItem* item : FEnumItems)
@@ -394,8 +359,7 @@ void TPFEnum::SetInitialValueAndSetLastUpdateToUndef() {
 }
 
 QVariant TPFEnum::GetAsVariant() {
-    if (!GetEnabled() || GetEmpty())
-        return {};
+    if (!GetEnabled() || GetEmpty()) return {};
     return QVariant(int(GetValue()));
 }
 

@@ -5,9 +5,10 @@ thread_local QDate gTodayOverride;
 }
 
 QDate RycoToday() {
-    if (clock_cpp::gTodayOverride.isValid())
-        return clock_cpp::gTodayOverride;
+    if (clock_cpp::gTodayOverride.isValid()) return clock_cpp::gTodayOverride;
     return QDate::currentDate();
 }
 
-void SetRycoToday(const QDate& pToday) { clock_cpp::gTodayOverride = pToday; }
+void SetRycoToday(const QDate& pToday) {
+    clock_cpp::gTodayOverride = pToday;
+}

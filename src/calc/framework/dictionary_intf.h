@@ -49,8 +49,7 @@ public:
     virtual int GetCurrentID() = 0;
 };
 
-template <class T>
-std::shared_ptr<T> ItemAs(ISynDict& dict, int index) {
+template <class T> std::shared_ptr<T> ItemAs(ISynDict& dict, int index) {
     return std::dynamic_pointer_cast<T>(dict.Get_Item(index));
 }
 
@@ -270,17 +269,20 @@ public:
     virtual bool Miejscowosci(bool MfWorkMode, const QString& SymMiejscowosci, const QString& Kod,
                               const QString& NazwaWoj, const QString& NazwaPow, const QString& NazwaGmi,
                               std::shared_ptr<IDictMiejscowosci>& result) = 0;
-    virtual bool Ulice(bool MfWorkMode, const QString& SymMiejscowosci, std::shared_ptr<IDictUlice>& result) = 0;
+    virtual bool Ulice(bool MfWorkMode, const QString& SymMiejscowosci,
+                       std::shared_ptr<IDictUlice>& result) = 0;
     virtual bool UrzedySkarbowe(bool MfWorkMode, const QString& aKodUS, const QString& aNazwaUS,
                                 const QString& aNaczelnik, std::shared_ptr<IDictUrzadySkarbowe>& result) = 0;
 };
 class IAdrDictIntf2 : public virtual IAdrDictIntf {
 public:
-    virtual bool OddzialyNFZ(const QString& Kod, const QString& Nazwa, std::shared_ptr<IDictOddzialyNFZ>& result) = 0;
+    virtual bool OddzialyNFZ(const QString& Kod, const QString& Nazwa,
+                             std::shared_ptr<IDictOddzialyNFZ>& result) = 0;
     virtual bool TytulyUbezpieczenZUS(const QString& Kod, std::shared_ptr<IDictKodyTytUbezp>& result) = 0;
     virtual bool KodyEmRentZUS(const QString& Kod, std::shared_ptr<IDictKodyEmRent>& result) = 0;
     virtual bool KodyStNiepZUS(const QString& Kod, std::shared_ptr<IDictKodyStNiep>& result) = 0;
-    virtual bool KodyPKD2007(const QString& Symbo, const QString& Nazwa, std::shared_ptr<IDictKodyPKD2007>& result) = 0;
+    virtual bool KodyPKD2007(const QString& Symbo, const QString& Nazwa,
+                             std::shared_ptr<IDictKodyPKD2007>& result) = 0;
 };
 class IAdrDictIntf2017 : public virtual IAdrDictIntf2 {
 public:

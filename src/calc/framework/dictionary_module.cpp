@@ -13,18 +13,27 @@ QMutex dmSharedLock;
 TDictionaryModule* dmShared = nullptr;
 std::unique_ptr<TDictionaryModule> dmOwnedShared;
 
-const char16_t* const kRefused[] = {
-    u"DOLNOŚLĄSKI URZĄD SKARBOWY WE WROCŁAWIU", u"KUJAWSKO-POMORSKI URZĄD SKARBOWY W BYDGOSZCZY",
-    u"LUBELSKI URZĄD SKARBOWY W LUBLINIE", u"LUBUSKI URZĄD SKARBOWY W ZIELONEJ GÓRZE",
-    u"ŁÓDZKI URZĄD SKARBOWY W ŁODZI", u"MAŁOPOLSKI URZĄD SKARBOWY W KRAKOWIE",
-    u"DRUGI URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", u"PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE",
-    u"DRUGI MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE", u"TRZECI MAZOWIECKI URZĄD SKARBOWY W RADOMIU",
-    u"OPOLSKI URZĄD SKARBOWY W OPOLU", u"PODKARPACKI URZĄD SKARBOWY W RZESZOWIE",
-    u"PODLASKI URZĄD SKARBOWY W BIAŁYMSTOKU", u"POMORSKI URZĄD SKARBOWY W GDAŃSKU",
-    u"PIERWSZY ŚLĄSKI URZĄD SKARBOWY W SOSNOWCU", u"DRUGI ŚLĄSKI URZĄD SKARBOWY W BIELSKU-BIAŁEJ",
-    u"ŚWIĘTOKRZYSKI URZĄD SKARBOWY W KIELCACH", u"WARMIŃSKO-MAZURSKI URZĄD SKARBOWY W OLSZTYNIE",
-    u"PIERWSZY WIELKOPOLSKI URZĄD SKARBOWY W POZNANIU", u"DRUGI WIELKOPOLSKI URZĄD SKARBOWY W KALISZU",
-    u"ZACHODNIOPOMORSKI URZĄD SKARBOWY W SZCZECINIE"};
+const char16_t* const kRefused[] = {u"DOLNOŚLĄSKI URZĄD SKARBOWY WE WROCŁAWIU",
+                                    u"KUJAWSKO-POMORSKI URZĄD SKARBOWY W BYDGOSZCZY",
+                                    u"LUBELSKI URZĄD SKARBOWY W LUBLINIE",
+                                    u"LUBUSKI URZĄD SKARBOWY W ZIELONEJ GÓRZE",
+                                    u"ŁÓDZKI URZĄD SKARBOWY W ŁODZI",
+                                    u"MAŁOPOLSKI URZĄD SKARBOWY W KRAKOWIE",
+                                    u"DRUGI URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE",
+                                    u"PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE",
+                                    u"DRUGI MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE",
+                                    u"TRZECI MAZOWIECKI URZĄD SKARBOWY W RADOMIU",
+                                    u"OPOLSKI URZĄD SKARBOWY W OPOLU",
+                                    u"PODKARPACKI URZĄD SKARBOWY W RZESZOWIE",
+                                    u"PODLASKI URZĄD SKARBOWY W BIAŁYMSTOKU",
+                                    u"POMORSKI URZĄD SKARBOWY W GDAŃSKU",
+                                    u"PIERWSZY ŚLĄSKI URZĄD SKARBOWY W SOSNOWCU",
+                                    u"DRUGI ŚLĄSKI URZĄD SKARBOWY W BIELSKU-BIAŁEJ",
+                                    u"ŚWIĘTOKRZYSKI URZĄD SKARBOWY W KIELCACH",
+                                    u"WARMIŃSKO-MAZURSKI URZĄD SKARBOWY W OLSZTYNIE",
+                                    u"PIERWSZY WIELKOPOLSKI URZĄD SKARBOWY W POZNANIU",
+                                    u"DRUGI WIELKOPOLSKI URZĄD SKARBOWY W KALISZU",
+                                    u"ZACHODNIOPOMORSKI URZĄD SKARBOWY W SZCZECINIE"};
 
 const char16_t* const kSSE[][2] = {
     {u"01", u"Kamiennogórska Specjalna Strefa Ekonomiczna Małej Przedsiębiorczości"},
@@ -43,99 +52,110 @@ const char16_t* const kSSE[][2] = {
     {u"14", u"Warmińsko-Mazurska Specjalna Strefa Ekonomiczna"}};
 
 const char16_t* const kKoszty[] = {
-    u"Zakup albo wytworzenie we własnym zakresie środków trwałych lub ich spłata określona w umowie leasingu lub "
+    u"Zakup albo wytworzenie we własnym zakresie środków trwałych lub ich spłata określona w umowie leasingu "
+    u"lub "
     u"innej umowie o podobnym charakterze, z wyłączeniem środków transportu nabywanych przez przedsiębiorcę "
     u"prowadzącego działalność gospodarczą w sektorze transportu, pod warunkiem zaliczenia ich - zgodnie z "
     u"odrębnymi przepisami - do składników majątku podatnika",
-    u"Rozbudowa lub modernizacja istniejących środków trwałych, zaliczonych do wartości początkowej tych środków "
+    u"Rozbudowa lub modernizacja istniejących środków trwałych, zaliczonych do wartości początkowej tych "
+    u"środków "
     u"trwałych zgodnie z przepisami o podatku dochodowym",
     u"Wytworzenie lub zakup wartości niematerialnych i prawnych związanych z uzyskaniem patentów, licencji "
     u"operacyjnych bądź opatentowanych licencji typu know-how",
-    u"Wkłady niepieniężne wniesione do przedsiębiorstwa przed dniem 01.05.2004 r., spełniające kryteria kosztów "
+    u"Wkłady niepieniężne wniesione do przedsiębiorstwa przed dniem 01.05.2004 r., spełniające kryteria "
+    u"kosztów "
     u"kwalifikujących się do objęcia pomocą - zgodnie z odrębnymi przepisami"};
 
-const char16_t* const kRodzajID[] = {u"numer identyfikacyjny TIN", u"numer ubezpieczeniowy", u"paszport",
+const char16_t* const kRodzajID[] = {u"numer identyfikacyjny TIN",
+                                     u"numer ubezpieczeniowy",
+                                     u"paszport",
                                      u"urzędowy dokument stwierdzający tożsamość",
-                                     u"inny rodzaj identyfikacji podatkowej", u"inny dokument potwierdzający tożsamość"};
+                                     u"inny rodzaj identyfikacji podatkowej",
+                                     u"inny dokument potwierdzający tożsamość"};
 
-const char16_t* const kDokumenty[] = {u"dowód osobisty", u"karta pobytu cudzoziemca lub dokument tożsamości cudzoziemca",
-                                      u"paszport polski", u"paszport zagraniczny",
-                                      u"tymczasowe zaświadczenie tożsamości", u"tymczasowy dowód tożsamości"};
+const char16_t* const kDokumenty[] = {u"dowód osobisty",
+                                      u"karta pobytu cudzoziemca lub dokument tożsamości cudzoziemca",
+                                      u"paszport polski",
+                                      u"paszport zagraniczny",
+                                      u"tymczasowe zaświadczenie tożsamości",
+                                      u"tymczasowy dowód tożsamości"};
 
 struct Dspr {
     int Level;
     const char16_t* Numer;
     const char16_t* Nazwa;
 };
-const Dspr kDspr[] = {
-    {0, u"", u"01-12 Uprawy w szklarniach, tunelach foliowych ogrzewanych, uprawy grzybów, roślin in vitro, hodowla entomofagów"},
-    {1, u"", u"Szklarnie ogrzewane"},
-    {2, u"01", u"Rośliny ozdobne"},
-    {2, u"02", u"Rośliny pozostałe"},
-    {1, u"03", u"Szklarnie nieogrzewane"},
-    {1, u"", u"Tunele foliowe ogrzewane"},
-    {2, u"04", u"Rośliny ozdobne"},
-    {2, u"05", u"Rośliny pozostałe"},
-    {1, u"06", u"Uprawa grzybów i ich grzybni (powierzchnia uprawowa)"},
-    {1, u"07", u"Uprawy roślin in vitro (powierzchnia półek)"},
-    {1, u"08", u"Hodowla entomofagów (powierzchnia upraw roślin żywicielskich)"},
-    {0, u"", u"01-21 Chów i hodowla bydła rzeźnego i mlecznego poza gospodarstwem rolnym"},
-    {1, u"21", u"Krowy"},
-    {1, u"22", u"Cielęta"},
-    {1, u"23", u"Pozostałe bydło rzeźne, z wyjątkiem opasów"},
-    {0, u"", u"01-22 Chów i hodowla owiec i koni poza gospodarstwem rolnym"},
-    {1, u"31", u"Owce - chów i hodowla"},
-    {1, u"32", u"Owce - tucz"},
-    {1, u"33", u"Konie rzeźne"},
-    {1, u"34", u"Konie hodowlane"},
-    {0, u"", u"01-23 Chów i hodowla trzody chlewnej poza gospodarstwem rolnym"},
-    {1, u"41", u"Tuczniki"},
-    {1, u"42", u"Prosięta i warchlaki"},
-    {0, u"", u"01-24 Chów i hodowla drobiu"},
-    {1, u"", u"Drób rzeźny"},
-    {2, u"51", u"Kurczęta"},
-    {2, u"52", u"Gęsi"},
-    {2, u"53", u"Kaczki"},
-    {2, u"54", u"Indyki"},
-    {1, u"", u"Drób nieśny (stado reprodukcyjne)"},
-    {2, u"55", u"Kury nieśne"},
-    {2, u"56", u"Kury mięsne"},
-    {2, u"57", u"Gęsi"},
-    {2, u"58", u"Kaczki"},
-    {2, u"59", u"Indyki"},
-    {1, u"60", u"Drób nieśny - kury (produkcja jaj konsumpcyjnych)"},
-    {1, u"", u"Wylęgarnie drobiu"},
-    {2, u"61", u"Kurczęta"},
-    {2, u"62", u"Gęsi"},
-    {2, u"63", u"Kaczki"},
-    {2, u"64", u"Indyki"},
-    {0, u"", u"01-25 Pozostały chów i hodowla zwierząt"},
-    {1, u"", u"Zwierzęta futerkowe"},
-    {2, u"71", u"Lisy"},
-    {2, u"72", u"Jenoty"},
-    {2, u"73", u"Norki"},
-    {2, u"74", u"Tchórze"},
-    {2, u"75", u"Szynszyle"},
-    {2, u"76", u"Nutrie"},
-    {2, u"77", u"Króliki"},
-    {1, u"", u"Zwierzęta laboratoryjne"},
-    {2, u"78", u"Szczury białe"},
-    {2, u"79", u"Myszy białe"},
-    {1, u"80", u"Jedwabniki (produkcja kokonów)"},
-    {1, u"81", u"Pasieki"},
-    {1, u"82", u"Hodowla dżdżownic (powierzchnia łoża hodowlanego)"},
-    {1, u"", u"Pozostała hodowla poza gospodarstwem rolnym"},
-    {2, u"83", u"Ryby akwariowe"},
-    {2, u"84", u"Psy rasowe"},
-    {2, u"85", u"Koty rasowe"}};
+const Dspr kDspr[] = {{0, u"",
+                       u"01-12 Uprawy w szklarniach, tunelach foliowych ogrzewanych, uprawy grzybów, roślin "
+                       u"in vitro, hodowla entomofagów"},
+                      {1, u"", u"Szklarnie ogrzewane"},
+                      {2, u"01", u"Rośliny ozdobne"},
+                      {2, u"02", u"Rośliny pozostałe"},
+                      {1, u"03", u"Szklarnie nieogrzewane"},
+                      {1, u"", u"Tunele foliowe ogrzewane"},
+                      {2, u"04", u"Rośliny ozdobne"},
+                      {2, u"05", u"Rośliny pozostałe"},
+                      {1, u"06", u"Uprawa grzybów i ich grzybni (powierzchnia uprawowa)"},
+                      {1, u"07", u"Uprawy roślin in vitro (powierzchnia półek)"},
+                      {1, u"08", u"Hodowla entomofagów (powierzchnia upraw roślin żywicielskich)"},
+                      {0, u"", u"01-21 Chów i hodowla bydła rzeźnego i mlecznego poza gospodarstwem rolnym"},
+                      {1, u"21", u"Krowy"},
+                      {1, u"22", u"Cielęta"},
+                      {1, u"23", u"Pozostałe bydło rzeźne, z wyjątkiem opasów"},
+                      {0, u"", u"01-22 Chów i hodowla owiec i koni poza gospodarstwem rolnym"},
+                      {1, u"31", u"Owce - chów i hodowla"},
+                      {1, u"32", u"Owce - tucz"},
+                      {1, u"33", u"Konie rzeźne"},
+                      {1, u"34", u"Konie hodowlane"},
+                      {0, u"", u"01-23 Chów i hodowla trzody chlewnej poza gospodarstwem rolnym"},
+                      {1, u"41", u"Tuczniki"},
+                      {1, u"42", u"Prosięta i warchlaki"},
+                      {0, u"", u"01-24 Chów i hodowla drobiu"},
+                      {1, u"", u"Drób rzeźny"},
+                      {2, u"51", u"Kurczęta"},
+                      {2, u"52", u"Gęsi"},
+                      {2, u"53", u"Kaczki"},
+                      {2, u"54", u"Indyki"},
+                      {1, u"", u"Drób nieśny (stado reprodukcyjne)"},
+                      {2, u"55", u"Kury nieśne"},
+                      {2, u"56", u"Kury mięsne"},
+                      {2, u"57", u"Gęsi"},
+                      {2, u"58", u"Kaczki"},
+                      {2, u"59", u"Indyki"},
+                      {1, u"60", u"Drób nieśny - kury (produkcja jaj konsumpcyjnych)"},
+                      {1, u"", u"Wylęgarnie drobiu"},
+                      {2, u"61", u"Kurczęta"},
+                      {2, u"62", u"Gęsi"},
+                      {2, u"63", u"Kaczki"},
+                      {2, u"64", u"Indyki"},
+                      {0, u"", u"01-25 Pozostały chów i hodowla zwierząt"},
+                      {1, u"", u"Zwierzęta futerkowe"},
+                      {2, u"71", u"Lisy"},
+                      {2, u"72", u"Jenoty"},
+                      {2, u"73", u"Norki"},
+                      {2, u"74", u"Tchórze"},
+                      {2, u"75", u"Szynszyle"},
+                      {2, u"76", u"Nutrie"},
+                      {2, u"77", u"Króliki"},
+                      {1, u"", u"Zwierzęta laboratoryjne"},
+                      {2, u"78", u"Szczury białe"},
+                      {2, u"79", u"Myszy białe"},
+                      {1, u"80", u"Jedwabniki (produkcja kokonów)"},
+                      {1, u"81", u"Pasieki"},
+                      {1, u"82", u"Hodowla dżdżownic (powierzchnia łoża hodowlanego)"},
+                      {1, u"", u"Pozostała hodowla poza gospodarstwem rolnym"},
+                      {2, u"83", u"Ryby akwariowe"},
+                      {2, u"84", u"Psy rasowe"},
+                      {2, u"85", u"Koty rasowe"}};
 
-QString s(const char16_t* t) { return QString::fromUtf16(t); }
+QString s(const char16_t* t) {
+    return QString::fromUtf16(t);
+}
 
 // Lines "code,name" (or "name") of a generated list resource; empty when it is not shipped.
 QList<QStringList> listResource(const QString& name) {
     QList<QStringList> out;
-    if (!ResourceExists(name))
-        return out;
+    if (!ResourceExists(name)) return out;
     QString text;
     try {
         text = LoadResourceText(name);
@@ -149,7 +169,7 @@ QList<QStringList> listResource(const QString& name) {
     return out;
 }
 
-}  // namespace dictionary_module_impl
+} // namespace dictionary_module_impl
 
 using namespace dictionary_module_impl;
 
@@ -170,15 +190,15 @@ TDMObject::~TDMObject() {
 }
 
 void TDMObject::IncUsedCount() {
-    if (!FDMObjectList || !FDMObjectList->EnableCounting())
-        return;
+    if (!FDMObjectList || !FDMObjectList->EnableCounting()) return;
     ++UsedCount;
     FDMObjectList->SortUsedCount();
-    if (TDictionaryModule* m = GetDictionaryModule())
-        FDMObjectList->SaveSettings(m->Settings(), this);
+    if (TDictionaryModule* m = GetDictionaryModule()) FDMObjectList->SaveSettings(m->Settings(), this);
 }
 
-TDMObjectList::~TDMObjectList() { Clear(); }
+TDMObjectList::~TDMObjectList() {
+    Clear();
+}
 
 void TDMObjectList::Changed() {
     // One count over every list, so a list made where an earlier one stood never shows that one's value.
@@ -204,14 +224,12 @@ TDMObject* TDMObjectList::Item(int index) const {
 
 int TDMObjectList::IndexOfCompareValue(const QString& value) const {
     for (int i = 0; i < FItems.size(); ++i)
-        if (FItems[i]->CompareValue() == value)
-            return i;
+        if (FItems[i]->CompareValue() == value) return i;
     return -1;
 }
 
 void TDMObjectList::SortUsedCount() {
-    if (!EnableCounting() || FItems.size() < 2)
-        return;
+    if (!EnableCounting() || FItems.size() < 2) return;
     std::stable_sort(FItems.begin(), FItems.end(),
                      [](const TDMObject* a, const TDMObject* b) { return a->UsedCount > b->UsedCount; });
     Changed();
@@ -222,8 +240,7 @@ QList<QPair<QString, QString>> parseCounters(const QString& text) {
     QList<QPair<QString, QString>> out;
     for (const QString& item : text.split(u',', Qt::SkipEmptyParts)) {
         const qsizetype eq = item.indexOf(u'=');
-        if (eq > 0)
-            out.append({item.left(eq), item.mid(eq + 1)});
+        if (eq > 0) out.append({item.left(eq), item.mid(eq + 1)});
     }
     return out;
 }
@@ -233,30 +250,26 @@ QString joinCounters(const QList<QPair<QString, QString>>& items) {
         parts << p.first + u'=' + p.second;
     return parts.join(u',');
 }
-}  // namespace dictionary_module_impl
+} // namespace dictionary_module_impl
 
 void TDMObjectList::LoadSettings(IDictionarySettings* settings) {
-    if (!settings || !EnableCounting())
-        return;
+    if (!settings || !EnableCounting()) return;
     bool any = false;
     for (const auto& [key, value] : parseCounters(settings->GetListUsedCounterByName(FSettingsTag))) {
         bool ok = false;
         const int n = value.toInt(&ok);
-        if (!ok)
-            continue;
+        if (!ok) continue;
         for (TDMObject* o : FItems)
             if (o->CompareValue() == key) {
                 o->UsedCount = n;
                 any = true;
             }
     }
-    if (any)
-        SortUsedCount();
+    if (any) SortUsedCount();
 }
 
 void TDMObjectList::SaveSettings(IDictionarySettings* settings, TDMObject* lastMod) {
-    if (!settings)
-        return;
+    if (!settings) return;
     auto items = parseCounters(settings->GetListUsedCounterByName(FSettingsTag));
     auto setItem = [&items](const QString& k, int v) {
         for (auto& p : items)
@@ -267,15 +280,13 @@ void TDMObjectList::SaveSettings(IDictionarySettings* settings, TDMObject* lastM
         items.append({k, QString::number(v)});
     };
     for (TDMObject* o : FItems)
-        if (o->UsedCount > 0)
-            setItem(o->CompareValue(), o->UsedCount);
+        if (o->UsedCount > 0) setItem(o->CompareValue(), o->UsedCount);
     QString removed;
     if (lastMod && items.size() > 10) {
         const QString last = lastMod->CompareValue();
         int maxCount = std::numeric_limits<int>::min();
         for (const auto& p : items)
-            if (p.first != last)
-                maxCount = std::max(maxCount, p.second.toInt());
+            if (p.first != last) maxCount = std::max(maxCount, p.second.toInt());
         int minIdx = -1, minCount = maxCount;
         for (int i = 0; i < items.size(); ++i) {
             const int c = items[i].second.toInt();
@@ -292,8 +303,7 @@ void TDMObjectList::SaveSettings(IDictionarySettings* settings, TDMObject* lastM
     settings->SetListUsedCounterByName(FSettingsTag, joinCounters(items));
     if (!removed.isEmpty()) {
         for (TDMObject* o : FItems)
-            if (o->CompareValue() == removed)
-                o->UsedCount = 0;
+            if (o->CompareValue() == removed) o->UsedCount = 0;
         SortUsedCount();
     }
 }
@@ -306,9 +316,23 @@ TDictionaryModule::TDictionaryModule(std::shared_ptr<IAdrDictIntf> AdrDictIntf, 
         QMutexLocker lock(&dmSharedLock);
         dmShared = this;
     }
-    FDMLists = {&FKraje, &FKrajeUE, &FKrajeWydaniaISOMf, &FKrajePITTP, &FWojewodztwa, &FPowiaty, &FGminy,
-                &FUrzedySkarbowe, &FSSEY, &FSSERodzajKosztuRecords, &FTypIdentyfikatoraOsoby, &FRodzajID,
-                &FRodzajDokumentuTozsamosci, &FNazwaOrganu, &FNazwaEwidencji, &FWaluty, &FNumerWyboruDSPRRecords};
+    FDMLists = {&FKraje,
+                &FKrajeUE,
+                &FKrajeWydaniaISOMf,
+                &FKrajePITTP,
+                &FWojewodztwa,
+                &FPowiaty,
+                &FGminy,
+                &FUrzedySkarbowe,
+                &FSSEY,
+                &FSSERodzajKosztuRecords,
+                &FTypIdentyfikatoraOsoby,
+                &FRodzajID,
+                &FRodzajDokumentuTozsamosci,
+                &FNazwaOrganu,
+                &FNazwaEwidencji,
+                &FWaluty,
+                &FNumerWyboruDSPRRecords};
     for (bool& f : FLoading)
         f = FAdrDictIntf != nullptr;
     for (const char16_t* r : kRefused)
@@ -316,17 +340,14 @@ TDictionaryModule::TDictionaryModule(std::shared_ptr<IAdrDictIntf> AdrDictIntf, 
     FUSDisabled0010978BaseCount = static_cast<int>(FUSDisabled0010978.size());
     // Built-in lists are complete before anyone can ask for them.
     fillBuiltIn();
-    if (FAdrDictIntf)
-        FThread = std::thread([this] { execute(); });
+    if (FAdrDictIntf) FThread = std::thread([this] { execute(); });
 }
 
 TDictionaryModule::~TDictionaryModule() {
     FTerminated = true;
-    if (FThread.joinable())
-        FThread.join();
+    if (FThread.joinable()) FThread.join();
     QMutexLocker lock(&dmSharedLock);
-    if (dmShared == this)
-        dmShared = nullptr;
+    if (dmShared == this) dmShared = nullptr;
 }
 
 void TDictionaryModule::fillBuiltIn() {
@@ -369,14 +390,30 @@ void TDictionaryModule::WaitAllLoaded() {
         waitFor(Flag(f));
 }
 
-TDMKraje& TDictionaryModule::Kraje() { return waitFor(fKraje), FKraje; }
-TDMKraje& TDictionaryModule::KrajeUE() { return waitFor(fKraje), FKrajeUE; }
-TDMKraje& TDictionaryModule::KrajeWydaniaISOMf() { return waitFor(fKraje), FKrajeWydaniaISOMf; }
-TDMKraje& TDictionaryModule::KrajePITTP() { return waitFor(fKraje), FKrajePITTP; }
-TDMWojewodztwa& TDictionaryModule::Wojewodztwa() { return waitFor(fWojewodztwa), FWojewodztwa; }
-TDMPowiaty& TDictionaryModule::Powiaty() { return waitFor(fPowiaty), FPowiaty; }
-TDMGminy& TDictionaryModule::Gminy() { return waitFor(fGminy), FGminy; }
-TDMUrzadSkarbowe& TDictionaryModule::UrzedySkarbowe() { return waitFor(fUrzedySkarbowe), FUrzedySkarbowe; }
+TDMKraje& TDictionaryModule::Kraje() {
+    return waitFor(fKraje), FKraje;
+}
+TDMKraje& TDictionaryModule::KrajeUE() {
+    return waitFor(fKraje), FKrajeUE;
+}
+TDMKraje& TDictionaryModule::KrajeWydaniaISOMf() {
+    return waitFor(fKraje), FKrajeWydaniaISOMf;
+}
+TDMKraje& TDictionaryModule::KrajePITTP() {
+    return waitFor(fKraje), FKrajePITTP;
+}
+TDMWojewodztwa& TDictionaryModule::Wojewodztwa() {
+    return waitFor(fWojewodztwa), FWojewodztwa;
+}
+TDMPowiaty& TDictionaryModule::Powiaty() {
+    return waitFor(fPowiaty), FPowiaty;
+}
+TDMGminy& TDictionaryModule::Gminy() {
+    return waitFor(fGminy), FGminy;
+}
+TDMUrzadSkarbowe& TDictionaryModule::UrzedySkarbowe() {
+    return waitFor(fUrzedySkarbowe), FUrzedySkarbowe;
+}
 
 bool TDictionaryModule::IsExistsIn0010978(const QString& Value) {
     const QString u = Value.toUpper();
@@ -392,8 +429,7 @@ namespace dictionary_module_impl {
 // Adds entries whose key is not in the list yet, so a second load never duplicates.
 template <class List, class Make>
 void addUnique(List& list, QSet<QString>& keys, const QString& key, Make make) {
-    if (keys.contains(key))
-        return;
+    if (keys.contains(key)) return;
     keys.insert(key);
     make(list);
 }
@@ -403,7 +439,7 @@ QSet<QString> keysOf(const TDMObjectList& l) {
         k.insert(l.Item(i)->CompareValue());
     return k;
 }
-}  // namespace dictionary_module_impl
+} // namespace dictionary_module_impl
 
 void TDictionaryModule::load(IAdrDictIntf* dict) {
     if (!dict) {
@@ -433,7 +469,8 @@ void TDictionaryModule::load(IAdrDictIntf* dict) {
                 QSet<QString> keys = keysOf(FGminy);
                 for (d->First(); !d->Eof() && !FTerminated; d->Next())
                     addUnique(FGminy, keys, d->KodGminy(), [&](auto& l) {
-                        new TDMGmina(&l, d->KodGminy(), d->NazwaGminy(), d->NazwaPowiatu(), d->NazwaWojewodztwa());
+                        new TDMGmina(&l, d->KodGminy(), d->NazwaGminy(), d->NazwaPowiatu(),
+                                     d->NazwaWojewodztwa());
                     });
             }
         }
@@ -444,8 +481,7 @@ void TDictionaryModule::load(IAdrDictIntf* dict) {
             if (dict->UrzedySkarbowe(true, {}, {}, {}, d)) {
                 QSet<QString> keys = keysOf(FUrzedySkarbowe);
                 for (d->First(); !d->Eof() && !FTerminated; d->Next()) {
-                    if (keys.contains(d->KodUS()))
-                        continue;
+                    if (keys.contains(d->KodUS())) continue;
                     keys.insert(d->KodUS());
                     auto* us = new TDMUrzadSkarbowy(&FUrzedySkarbowe);
                     us->KodUS = d->KodUS();
@@ -501,15 +537,14 @@ void TDictionaryModule::load(IAdrDictIntf* dict) {
             auto countries = [](ISynDict* src, IDictKrajeMf* k, TDMKraje& list) {
                 QSet<QString> keys = keysOf(list);
                 for (src->First(); !src->Eof(); src->Next())
-                    addUnique(list, keys, k->KodKraju(), [&](auto& l) { new TDMKraj(&l, k->KodKraju(), k->NazwaKraju()); });
+                    addUnique(list, keys, k->KodKraju(),
+                              [&](auto& l) { new TDMKraj(&l, k->KodKraju(), k->NazwaKraju()); });
             };
             std::shared_ptr<IDictKrajeMf> k;
-            if (dict->KrajeMf(true, {}, {}, k))
-                countries(k.get(), k.get(), FKraje);
+            if (dict->KrajeMf(true, {}, {}, k)) countries(k.get(), k.get(), FKraje);
             if (auto* d3 = dynamic_cast<IAdrDictIntf3*>(dict)) {
                 std::shared_ptr<IDictKrajeUeMf> ue;
-                if (d3->KrajeUeMf(true, {}, {}, ue))
-                    countries(ue.get(), ue.get(), FKrajeUE);
+                if (d3->KrajeUeMf(true, {}, {}, ue)) countries(ue.get(), ue.get(), FKrajeUE);
                 std::shared_ptr<IDictKrajeWydaniaISOMf> iso;
                 if (d3->KrajeWydaniaISOMf(true, {}, {}, iso))
                     countries(iso.get(), iso.get(), FKrajeWydaniaISOMf);
@@ -527,8 +562,7 @@ void TDictionaryModule::load(IAdrDictIntf* dict) {
 }
 
 void TDictionaryModule::ExternalTables(IAdrDictIntf* Dict) {
-    if (!Dict)
-        return;
+    if (!Dict) return;
     {
         QMutexLocker lock(&FFlagLock);
         for (bool& f : FLoading)
@@ -540,8 +574,7 @@ void TDictionaryModule::ExternalTables(IAdrDictIntf* Dict) {
 TDictionaryModule* GetDictionaryModule() {
     {
         QMutexLocker lock(&dmSharedLock);
-        if (dmShared)
-            return dmShared;
+        if (dmShared) return dmShared;
     }
     auto m = std::make_unique<TDictionaryModule>(nullptr);
     QMutexLocker lock(&dmSharedLock);

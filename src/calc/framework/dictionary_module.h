@@ -6,11 +6,11 @@
 #include "calc/framework/dictionary_intf.h"
 
 #include <QList>
-#include <atomic>
 #include <QMutex>
 #include <QSet>
 #include <QStringList>
 #include <QWaitCondition>
+#include <atomic>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -44,7 +44,7 @@ public:
     TDMObjectList& operator=(const TDMObjectList&) = delete;
 
     int Count() const { return static_cast<int>(FItems.size()); }
-    TDMObject* Item(int index) const;  // range-checked
+    TDMObject* Item(int index) const; // range-checked
     int IndexOfCompareValue(const QString& value) const;
     bool EnableCounting() const { return !FSettingsTag.trimmed().isEmpty(); }
     QString SettingsTag() const { return FSettingsTag; }
@@ -65,8 +65,7 @@ private:
     quint64 FChangeCount = 0;
 };
 
-template <class T>
-class TDMTypedList : public TDMObjectList {
+template <class T> class TDMTypedList : public TDMObjectList {
 public:
     using TDMObjectList::TDMObjectList;
     T* GetItem(int index) const { return static_cast<T*>(Item(index)); }
@@ -74,7 +73,8 @@ public:
 
 class TDMKraj : public TDMObject {
 public:
-    TDMKraj(TDMObjectList* l, QString kod, QString nazwa) : TDMObject(l), KodKraju(std::move(kod)), NazwaKraju(std::move(nazwa)) {}
+    TDMKraj(TDMObjectList* l, QString kod, QString nazwa)
+        : TDMObject(l), KodKraju(std::move(kod)), NazwaKraju(std::move(nazwa)) {}
     QString GetCompareValue() const override { return KodKraju; }
     QString KodKraju, NazwaKraju;
 };
@@ -92,7 +92,8 @@ using TDMWojewodztwa = TDMTypedList<TDMWojewodztwo>;
 class TDMPowiat : public TDMObject {
 public:
     TDMPowiat(TDMObjectList* l, QString kod, QString nazwa, QString woj)
-        : TDMObject(l), KodPowiatu(std::move(kod)), NazwaPowiatu(std::move(nazwa)), NazwaWojewodztwa(std::move(woj)) {}
+        : TDMObject(l), KodPowiatu(std::move(kod)), NazwaPowiatu(std::move(nazwa)),
+          NazwaWojewodztwa(std::move(woj)) {}
     QString GetCompareValue() const override { return KodPowiatu; }
     QString KodPowiatu, NazwaPowiatu, NazwaWojewodztwa;
 };
@@ -112,14 +113,15 @@ class TDMUrzadSkarbowy : public TDMObject {
 public:
     explicit TDMUrzadSkarbowy(TDMObjectList* l) : TDMObject(l) {}
     QString GetCompareValue() const override { return KodUS; }
-    QString KodUS, Nazwa, Naczelnik, Adres, Miasto, KodPoczt, Ulica, RachPit, RachPitStd, RachCit, RachVat, RachVatUe,
-        RachViuVin, RachDoch1, RachInD, RachDoch;
+    QString KodUS, Nazwa, Naczelnik, Adres, Miasto, KodPoczt, Ulica, RachPit, RachPitStd, RachCit, RachVat,
+        RachVatUe, RachViuVin, RachDoch1, RachInD, RachDoch;
 };
 using TDMUrzadSkarbowe = TDMTypedList<TDMUrzadSkarbowy>;
 
 class TDMSSE : public TDMObject {
 public:
-    TDMSSE(TDMObjectList* l, QString kod, QString nazwa) : TDMObject(l), KOD(std::move(kod)), Nazwa(std::move(nazwa)) {}
+    TDMSSE(TDMObjectList* l, QString kod, QString nazwa)
+        : TDMObject(l), KOD(std::move(kod)), Nazwa(std::move(nazwa)) {}
     QString GetCompareValue() const override { return KOD; }
     QString KOD, Nazwa;
 };
@@ -127,7 +129,8 @@ using TDMSSEList = TDMTypedList<TDMSSE>;
 
 class TDMRodzajKosztu : public TDMObject {
 public:
-    TDMRodzajKosztu(TDMObjectList* l, QString lp, QString rodzaj) : TDMObject(l), LP(std::move(lp)), Rodzaj(std::move(rodzaj)) {}
+    TDMRodzajKosztu(TDMObjectList* l, QString lp, QString rodzaj)
+        : TDMObject(l), LP(std::move(lp)), Rodzaj(std::move(rodzaj)) {}
     QString GetCompareValue() const override { return LP; }
     QString LP, Rodzaj;
 };
@@ -135,7 +138,8 @@ using TDMRodzajKosztuList = TDMTypedList<TDMRodzajKosztu>;
 
 class TDMTypIdentyfikatoraOsoby : public TDMObject {
 public:
-    TDMTypIdentyfikatoraOsoby(TDMObjectList* l, QString s, QString n) : TDMObject(l), Symbol(std::move(s)), Nazwa(std::move(n)) {}
+    TDMTypIdentyfikatoraOsoby(TDMObjectList* l, QString s, QString n)
+        : TDMObject(l), Symbol(std::move(s)), Nazwa(std::move(n)) {}
     QString GetCompareValue() const override { return Symbol; }
     QString Symbol, Nazwa;
 };
@@ -151,7 +155,8 @@ using TDMNameList = TDMTypedList<TDMName>;
 
 class TDWaluta : public TDMObject {
 public:
-    TDWaluta(TDMObjectList* l, QString kod, QString nazwa) : TDMObject(l), Kod(std::move(kod)), Nazwa(std::move(nazwa)) {}
+    TDWaluta(TDMObjectList* l, QString kod, QString nazwa)
+        : TDMObject(l), Kod(std::move(kod)), Nazwa(std::move(nazwa)) {}
     QString GetCompareValue() const override { return Kod; }
     QString Kod, Nazwa;
 };
@@ -170,7 +175,8 @@ using TDMNumerWyboruDSPRList = TDMTypedList<TDMNumerWyboruDSPR>;
 class TDictionaryModule {
 public:
     // Fills the built-in lists, then starts the loading thread (which reads the provider, if any).
-    explicit TDictionaryModule(std::shared_ptr<IAdrDictIntf> AdrDictIntf, IDictionarySettings* settings = nullptr);
+    explicit TDictionaryModule(std::shared_ptr<IAdrDictIntf> AdrDictIntf,
+                               IDictionarySettings* settings = nullptr);
     ~TDictionaryModule();
     TDictionaryModule(const TDictionaryModule&) = delete;
     TDictionaryModule& operator=(const TDictionaryModule&) = delete;
@@ -231,7 +237,7 @@ private:
     QMutex FFlagLock;
     QWaitCondition FFlagChanged;
     bool FLoading[fCount] = {};
-    QMutex FLoadLock;  // one load at a time (thread or ExternalTables)
+    QMutex FLoadLock; // one load at a time (thread or ExternalTables)
     QMutex FUSLock;
     QStringList FUSDisabled0010978;
     int FUSDisabled0010978BaseCount = 0;

@@ -32,8 +32,7 @@ QStringList splitItems(const QString& text) {
             inQuotes = true;
             hadItem = true;
         } else if (c == u',' || c == u' ') {
-            if (!cur.isEmpty() || hadItem)
-                items << cur;
+            if (!cur.isEmpty() || hadItem) items << cur;
             cur.clear();
             hadItem = false;
         } else {
@@ -41,14 +40,12 @@ QStringList splitItems(const QString& text) {
             hadItem = true;
         }
     }
-    if (!cur.isEmpty() || hadItem)
-        items << cur;
+    if (!cur.isEmpty() || hadItem) items << cur;
     return items;
 }
 
 QString quoteItem(const QString& item) {
-    if (!item.contains(u' ') && !item.contains(u',') && !item.contains(u'"'))
-        return item;
+    if (!item.contains(u' ') && !item.contains(u',') && !item.contains(u'"')) return item;
     QString q = item;
     q.replace(u"\""_qs, u"\"\""_qs);
     return u'"' + q + u'"';
@@ -69,50 +66,47 @@ QString joinItems(const QStringList& items) {
 int toInt(const QString& v) {
     bool ok = false;
     const int r = v.trimmed().toInt(&ok);
-    if (!ok)
-        conversionError(v, "całkowitą");
+    if (!ok) conversionError(v, "całkowitą");
     return r;
 }
 
 float toFloat(const QString& v) {
     bool ok = false;
-    const float r = v.trimmed().toFloat(&ok);  // C locale: "." as decimal separator
-    if (!ok)
-        conversionError(v, "liczbową");
+    const float r = v.trimmed().toFloat(&ok); // C locale: "." as decimal separator
+    if (!ok) conversionError(v, "liczbową");
     return r;
 }
 
 bool toBool(const QString& v) {
     const QString t = v.trimmed();
-    if (t.compare(u"true"_qs, Qt::CaseInsensitive) == 0)
-        return true;
-    if (t.compare(u"false"_qs, Qt::CaseInsensitive) == 0)
-        return false;
+    if (t.compare(u"true"_qs, Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(u"false"_qs, Qt::CaseInsensitive) == 0) return false;
     bool ok = false;
     const long long r = t.toLongLong(&ok);
-    if (!ok)
-        conversionError(v, "logiczną");
+    if (!ok) conversionError(v, "logiczną");
     return r != 0;
 }
 
-QString boolText(bool b) { return b ? u"-1"_qs : u"0"_qs; }
-QString floatText(float f) { return QString::number(static_cast<double>(f), 'g', 9); }
+QString boolText(bool b) {
+    return b ? u"-1"_qs : u"0"_qs;
+}
+QString floatText(float f) {
+    return QString::number(static_cast<double>(f), 'g', 9);
+}
 
 bool hasKey(const QStringList& items, const QString& key) {
     for (const auto& i : items)
-        if (i.startsWith(key))
-            return true;
+        if (i.startsWith(key)) return true;
     return false;
 }
 
-}  // namespace field_layout_impl
+} // namespace field_layout_impl
 
 using namespace field_layout_impl;
 
 QString GetCIFValue(const QString& text, const QString& key) {
     for (const auto& item : splitItems(text))
-        if (item.startsWith(key))
-            return item.mid(key.size());
+        if (item.startsWith(key)) return item.mid(key.size());
     return {};
 }
 
@@ -125,12 +119,13 @@ QString SetCIFValue(const QString& text, const QString& key, const QString& valu
             done = true;
             break;
         }
-    if (!done)
-        items << key + value;
+    if (!done) items << key + value;
     return joinItems(items);
 }
 
-TCIFRecord::TCIFRecord(const QString& asString) { SetAsString(asString); }
+TCIFRecord::TCIFRecord(const QString& asString) {
+    SetAsString(asString);
+}
 
 QString TCIFRecord::GetAsString() const {
     QString t;
@@ -182,8 +177,7 @@ void TCIFRecord::SetAsString(const QString& text) {
 
 bool TCIFRecord::IsStopka(const QString& text) {
     const QString v = GetCIFValue(text, u"Stopka="_qs);
-    if (v.isEmpty())
-        return false;
+    if (v.isEmpty()) return false;
     try {
         return toBool(v);
     } catch (const ERycoError&) {
@@ -191,14 +185,17 @@ bool TCIFRecord::IsStopka(const QString& text) {
     }
 }
 
-int TCIFRecord::GetPageNr(const QString& text) { return toInt(GetCIFValue(text, u"PageNr="_qs)); }
+int TCIFRecord::GetPageNr(const QString& text) {
+    return toInt(GetCIFValue(text, u"PageNr="_qs));
+}
 
-QString TCIFRecord::GetSymbol(const QString& text) { return GetCIFValue(text, u"Symbol="_qs); }
+QString TCIFRecord::GetSymbol(const QString& text) {
+    return GetCIFValue(text, u"Symbol="_qs);
+}
 
 bool TCIFRecord::IsHeader(const QString& text) {
     const QStringList items = splitItems(text);
-    if (items.isEmpty())
-        return false;
+    if (items.isEmpty()) return false;
     bool ok = false;
     items.first().trimmed().toLongLong(&ok);
     return ok;

@@ -1,7 +1,7 @@
 #include "calc/framework/form_bases.h"
 
-#include "calc/framework/calc_records.h"
 #include "base/exception.h"
+#include "calc/framework/calc_records.h"
 #include "calc/framework/global_settings.h"
 
 #include <pugixml.hpp>
@@ -12,12 +12,13 @@ namespace form_bases_cpp {
 
 TKogoDane KogoFromContext(const TFormNode* pNode) {
     TFormNode* owner = pNode->GetContextInterface(IKogoDane::IID);
-    if (!owner)
-        throw ERycoError(QStringLiteral("Nie odnaleziono obiektu przeznaczenie IKogoDane"));
+    if (!owner) throw ERycoError(QStringLiteral("Nie odnaleziono obiektu przeznaczenie IKogoDane"));
     return static_cast<IKogoDane*>(owner->QueryInterface(IKogoDane::IID))->GetKogoDane();
 }
 
-bool IsSelected(TEnumItem* pItem) { return pItem && pItem->RawValue() && pItem->GetStates().Contains(s_Enabled); }
+bool IsSelected(TEnumItem* pItem) {
+    return pItem && pItem->RawValue() && pItem->GetStates().Contains(s_Enabled);
+}
 
 } // namespace form_bases_cpp
 
@@ -26,8 +27,7 @@ QString KogoDaneDescription(TFormNode* pNode, const QString& pCaption, TKogoDane
     TCustomRodzajRozliczenia* kind = set ? set->RodzajRozliczenia() : nullptr;
     const bool spouses = kind && (form_bases_cpp::IsSelected(kind->RozliczenieMalzonkowRazem) ||
                                   form_bases_cpp::IsSelected(kind->RozliczenieMalzonkowOsobno));
-    if (!spouses)
-        return pCaption;
+    if (!spouses) return pCaption;
     switch (pKogo) {
     case kdPod:
         return pCaption + QStringLiteral(" (podatnik: współmałżonek A)");
@@ -47,14 +47,18 @@ TFormularz::TFormularz(TFormNode* AParent, const QString& ACaption, bool AEnable
     FCreatedByAsystent = FGlobalSettings->AsystentControl();
 }
 
-TFormularz::~TFormularz() { RemoveNodeKind(nkFormularz); }
+TFormularz::~TFormularz() {
+    RemoveNodeKind(nkFormularz);
+}
 
 TZalacznik::TZalacznik(TFormNode* AParent, const QString& ACaption, bool AEnabled)
     : TFormularz(AParent, ACaption, AEnabled) {
     AddNodeKind(nkZalacznik);
 }
 
-TZalacznik::~TZalacznik() { RemoveNodeKind(nkZalacznik); }
+TZalacznik::~TZalacznik() {
+    RemoveNodeKind(nkZalacznik);
+}
 
 void TFormularz::AfterConstruction() {
     TFormNode::AfterConstruction();
@@ -62,10 +66,8 @@ void TFormularz::AfterConstruction() {
 }
 
 TKogoDane TFormularz::GetKogoForm() {
-    if (auto* f = dynamic_cast<TCustomFormularzKogoData*>(this))
-        return f->KogoDane();
-    if (auto* z = dynamic_cast<TCustomZalacznikKogoData*>(this))
-        return z->KogoDane();
+    if (auto* f = dynamic_cast<TCustomFormularzKogoData*>(this)) return f->KogoDane();
+    if (auto* z = dynamic_cast<TCustomZalacznikKogoData*>(this)) return z->KogoDane();
     return kdUndef;
 }
 
@@ -76,8 +78,7 @@ bool TFormularz::GetIsChildFormsExists() const {
     while (!stack.empty()) {
         const TFormNode* n = stack.back();
         stack.pop_back();
-        if (dynamic_cast<const TFormularz*>(n))
-            return true;
+        if (dynamic_cast<const TFormularz*>(n)) return true;
         for (int i = 0; i < n->ChildCount(); ++i)
             stack.push_back(n->GetChilds(i));
     }
@@ -96,7 +97,9 @@ TFormulDataList::TFormulDataList(TGlobalSettings* AOwnSettings, const QString& A
     AddNodeKind(nkLista);
 }
 
-TFormulDataList::~TFormulDataList() { RemoveNodeKind(nkLista); }
+TFormulDataList::~TFormulDataList() {
+    RemoveNodeKind(nkLista);
+}
 
 TFormNode* TFormulDataList::AddItem() {
     throw ERycoError(QStringLiteral("Wywołano metodę abstrakcyjną %1.AddItem").arg(ClassName()));
@@ -111,8 +114,7 @@ TFormNode* TFormulDataList::AddItem(TFormNode* AItem) {
 
 bool TFormulDataList::RemoveItem(int index) {
     // An index outside the list removes nothing and is no success.
-    if (index < 0 || index >= static_cast<int>(FList.size()))
-        return false;
+    if (index < 0 || index >= static_cast<int>(FList.size())) return false;
     FGlobalSettings->SetShortLockField(nullptr);
     TFormNode* item = FList[size_t(index)];
     FList.erase(FList.begin() + index);
@@ -123,8 +125,7 @@ bool TFormulDataList::RemoveItem(int index) {
 }
 
 int TFormulDataList::Count() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     return static_cast<int>(FList.size());
 }
 
@@ -132,12 +133,13 @@ int TFormulDataList::CountEnabled() {
     BeforeRead();
     int n = 0;
     for (TFormNode* item : FList)
-        if (item->GetEnabled())
-            ++n;
+        if (item->GetEnabled()) ++n;
     return n;
 }
 
-TFormNode* TFormulDataList::First() { return CountEnabled() > 0 ? GetItem(0) : nullptr; }
+TFormNode* TFormulDataList::First() {
+    return CountEnabled() > 0 ? GetItem(0) : nullptr;
+}
 
 TFormNode* TFormulDataList::Last() {
     const int n = CountEnabled();
@@ -146,8 +148,7 @@ TFormNode* TFormulDataList::Last() {
 
 int TFormulDataList::IndexOf(const TFormNode* Value) const {
     for (size_t i = 0; i < FList.size(); ++i)
-        if (FList[i] == Value)
-            return static_cast<int>(i);
+        if (FList[i] == Value) return static_cast<int>(i);
     return -1;
 }
 
@@ -178,7 +179,9 @@ TCustomZestawFormularzy::TCustomZestawFormularzy(TGlobalSettings* AOwnSettings, 
     SetHasRegisterChanges(true);
 }
 
-TCustomZestawFormularzy::~TCustomZestawFormularzy() { RemoveNodeKind(nkZestaw); }
+TCustomZestawFormularzy::~TCustomZestawFormularzy() {
+    RemoveNodeKind(nkZestaw);
+}
 
 // ================================================================ person-bound nodes
 
@@ -194,7 +197,9 @@ TFormulKogoData::TFormulKogoData(TFormNode* AParent, const QString& ACaption, bo
     FKogoDane = form_bases_cpp::KogoFromContext(this);
 }
 
-TFormulKogoData::~TFormulKogoData() { RemoveNodeKind(nkKogoData); }
+TFormulKogoData::~TFormulKogoData() {
+    RemoveNodeKind(nkKogoData);
+}
 
 void* TFormulKogoData::QueryInterface(const QUuid& pIID) {
     return pIID == IKogoDane::IID ? static_cast<IKogoDane*>(this) : TFormNode::QueryInterface(pIID);
@@ -219,8 +224,9 @@ QString TFormulKogoData::PodatnikCaption(TDeklinacja pDeklinacja) const {
     return QString();
 }
 
-TCustomFormularzKogoData::TCustomFormularzKogoData(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption,
-                                                   bool AEnable, pugi::xml_node_struct* pNode)
+TCustomFormularzKogoData::TCustomFormularzKogoData(TFormNode* AParent, TKogoDane AKogoDane,
+                                                   const QString& ACaption, bool AEnable,
+                                                   pugi::xml_node_struct* pNode)
     : TFormularz(AParent, ACaption, AEnable), FKogoDane(AKogoDane), FNode(pNode) {}
 
 TCustomFormularzKogoData::TCustomFormularzKogoData(TFormNode* AParent, const QString& ACaption, bool AEnabled)
@@ -228,7 +234,9 @@ TCustomFormularzKogoData::TCustomFormularzKogoData(TFormNode* AParent, const QSt
     FKogoDane = form_bases_cpp::KogoFromContext(this);
 }
 
-QString TCustomFormularzKogoData::Description() { return KogoDaneDescription(this, GetCaption(), FKogoDane); }
+QString TCustomFormularzKogoData::Description() {
+    return KogoDaneDescription(this, GetCaption(), FKogoDane);
+}
 
 void* TCustomFormularzKogoData::QueryInterface(const QUuid& pIID) {
     return pIID == IKogoDane::IID ? static_cast<IKogoDane*>(this) : TFormularz::QueryInterface(pIID);
@@ -240,8 +248,9 @@ pugi::xml_node TCustomFormularzKogoData::CreateNode(pugi::xml_node& pParent) {
     return element;
 }
 
-TCustomZalacznikKogoData::TCustomZalacznikKogoData(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption,
-                                                   bool AEnable, pugi::xml_node_struct*)
+TCustomZalacznikKogoData::TCustomZalacznikKogoData(TFormNode* AParent, TKogoDane AKogoDane,
+                                                   const QString& ACaption, bool AEnable,
+                                                   pugi::xml_node_struct*)
     : TZalacznik(AParent, ACaption, AEnable), FKogoDane(AKogoDane) {}
 
 TCustomZalacznikKogoData::TCustomZalacznikKogoData(TFormNode* AParent, const QString& ACaption, bool AEnabled)
@@ -249,7 +258,9 @@ TCustomZalacznikKogoData::TCustomZalacznikKogoData(TFormNode* AParent, const QSt
     FKogoDane = form_bases_cpp::KogoFromContext(this);
 }
 
-QString TCustomZalacznikKogoData::Description() { return KogoDaneDescription(this, GetCaption(), FKogoDane); }
+QString TCustomZalacznikKogoData::Description() {
+    return KogoDaneDescription(this, GetCaption(), FKogoDane);
+}
 
 void* TCustomZalacznikKogoData::QueryInterface(const QUuid& pIID) {
     return pIID == IKogoDane::IID ? static_cast<IKogoDane*>(this) : TZalacznik::QueryInterface(pIID);
@@ -270,8 +281,7 @@ void TCustomObjectList::Clear() {
 
 int TCustomObjectList::Add(TFormNode* obj) {
     const QString key = QString::number(obj->ID());
-    if (FSortList.contains(key))
-        return -1;
+    if (FSortList.contains(key)) return -1;
     FList.push_back(obj);
     const int at = static_cast<int>(FList.size()) - 1;
     FSortList.insert(key, at);
@@ -280,13 +290,14 @@ int TCustomObjectList::Add(TFormNode* obj) {
 
 bool TCustomObjectList::Find(const QString& SID, int& i) const {
     const auto it = FSortList.constFind(SID);
-    if (it == FSortList.constEnd())
-        return false;
+    if (it == FSortList.constEnd()) return false;
     i = it.value();
     return true;
 }
 
-pugi::xml_node TCustomFormularzKogoData::LoadingNode() const { return pugi::xml_node(FNode); }
+pugi::xml_node TCustomFormularzKogoData::LoadingNode() const {
+    return pugi::xml_node(FNode);
+}
 
 void TCustomFormularzKogoData::AfterConstruction() {
     TFormularz::AfterConstruction();

@@ -160,8 +160,8 @@ protected:
 // A group of boxes of one person.
 class TFormulKogoData : public TFormNode, public IKogoDane {
 public:
-    TFormulKogoData(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm, const QString& ACaption = QString(),
-                    bool AEnable = true);
+    TFormulKogoData(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm,
+                    const QString& ACaption = QString(), bool AEnable = true);
     // The person comes from the nearest person-bound ancestor.
     explicit TFormulKogoData(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
     ~TFormulKogoData() override;
@@ -185,7 +185,8 @@ class TCustomFormularzKogoData : public TFormularz, public IKogoDane {
 public:
     TCustomFormularzKogoData(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(),
                              bool AEnable = true, pugi::xml_node_struct* pNode = nullptr);
-    explicit TCustomFormularzKogoData(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
+    explicit TCustomFormularzKogoData(TFormNode* AParent, const QString& ACaption = QString(),
+                                      bool AEnabled = true);
     void AfterConstruction() override;
 
     TKogoDane GetKogoDane() override { return FKogoDane; }
@@ -208,7 +209,8 @@ class TCustomZalacznikKogoData : public TZalacznik, public IKogoDane {
 public:
     TCustomZalacznikKogoData(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(),
                              bool AEnable = true, pugi::xml_node_struct* pNode = nullptr);
-    explicit TCustomZalacznikKogoData(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
+    explicit TCustomZalacznikKogoData(TFormNode* AParent, const QString& ACaption = QString(),
+                                      bool AEnabled = true);
 
     TKogoDane GetKogoDane() override { return FKogoDane; }
     TKogoDane KogoDane() { return FKogoDane; }

@@ -14,7 +14,9 @@ TPoleFormularza::TPoleFormularza(TFormNode* AParent, const QString& ACaption, bo
     AddNodeKind(nkPole);
 }
 
-TPoleFormularza::~TPoleFormularza() { RemoveNodeKind(nkPole); }
+TPoleFormularza::~TPoleFormularza() {
+    RemoveNodeKind(nkPole);
+}
 
 void TPoleFormularza::AfterConstruction() {
     FLastUpdateBy = lubUndefined;
@@ -30,15 +32,13 @@ bool TPoleFormularza::ZmiennaFormularza() {
 }
 
 void TPoleFormularza::SetIsResultField(bool v) {
-    if (FIsResultField == v)
-        return;
+    if (FIsResultField == v) return;
     FIsResultField = v;
     RegisterChanged();
 }
 
 void TPoleFormularza::SetLastUpdateBy(TEnumLastUpdateBy v) {
-    if (FLastUpdateBy == v || FGlobalSettings->LockUpdateLastMofifiedBy())
-        return;
+    if (FLastUpdateBy == v || FGlobalSettings->LockUpdateLastMofifiedBy()) return;
     FLastUpdateBy = v;
     RegisterChanged();
 }
@@ -46,14 +46,12 @@ void TPoleFormularza::SetLastUpdateBy(TEnumLastUpdateBy v) {
 void TPoleFormularza::SetIsExcludeValue(bool v) {
     FIsExcludeValue = v;
     for (int i = 0; i < ChildCount(); ++i)
-        if (auto* box = AsPoleFormularza(GetChilds(i)))
-            box->SetIsExcludeValue(v);
+        if (auto* box = AsPoleFormularza(GetChilds(i))) box->SetIsExcludeValue(v);
 }
 
 bool TPoleFormularza::HasValueNotEqualError() {
     for (int i = 0; i < ErrorCount(); ++i)
-        if (dynamic_cast<TErrValueNotEqual*>(GetErrors()->GetError(i)))
-            return true;
+        if (dynamic_cast<TErrValueNotEqual*>(GetErrors()->GetError(i))) return true;
     return false;
 }
 
@@ -68,15 +66,14 @@ TKogoDane TPoleFormularza::GetKogoDane() {
             kogo = f->KogoDane();
         else if (auto* z = dynamic_cast<TCustomZalacznikKogoData*>(n))
             kogo = z->KogoDane();
-        if (kogo != kdUndef)
-            return kogo;
+        if (kogo != kdUndef) return kogo;
     }
     return kdUndef;
 }
 
-TSumatorItem* TPoleFormularza::SumatorAdd(const QVariant& pValue, const QString& pDescription, bool pCalculated) {
-    if (!FGlobalSettings->Calculation())
-        return nullptr;
+TSumatorItem* TPoleFormularza::SumatorAdd(const QVariant& pValue, const QString& pDescription,
+                                          bool pCalculated) {
+    if (!FGlobalSettings->Calculation()) return nullptr;
     TFormNode* top = CurrentCalculating();
     return FSumator->AddItem(TSumator::ValueText(pValue), pDescription, top ? top->ID() : 0, pCalculated);
 }
@@ -98,12 +95,10 @@ TPoleFormularza* TPoleFormularza::ParentChoice() const {
 }
 
 bool TPoleFormularza::IsLockedForSynchro() {
-    if (GetCalcLock())
-        return true;
+    if (GetCalcLock()) return true;
     if (IsEnum())
         for (int i = 0; i < ChildCount(); ++i)
-            if (GetChilds(i)->GetCalcLock())
-                return true;
+            if (GetChilds(i)->GetCalcLock()) return true;
     return false;
 }
 
@@ -116,29 +111,24 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreSte
         const bool changed = FStates.Contains(s_IsEmpty) || pDiffers;
         auto store = [&] {
             pStore();
-            if (!FLockClearImputValue)
-                FImputValue.clear();
+            if (!FLockClearImputValue) FImputValue.clear();
             FStates.Exclude(s_IsEmpty);
             stored = true;
         };
         if (changed && calc) {
             FAddErrorValueNotEqual = StoreRuleHolds() || pExtraHold;
-            if (!FAddErrorValueNotEqual)
-                store();
+            if (!FAddErrorValueNotEqual) store();
         } else if (changed) {
             store();
         }
-        if (!changed && calc)
-            FAddErrorValueNotEqual = false;
-        if (!calc)
-            FSumator->ClearItems(); // a value typed directly replaces the sum
+        if (!changed && calc) FAddErrorValueNotEqual = false;
+        if (!calc) FSumator->ClearItems(); // a value typed directly replaces the sum
         if (!calc && !s->SynchroShortLockField() && !FInSetToCalculateCall) {
             s->SetSynchroShortLockField(this);
             SetShortLock(true);
             s->SetShortLockField(this);
         }
-        if (FOnSetValue)
-            FOnSetValue(this);
+        if (FOnSetValue) FOnSetValue(this);
         if (calc) {
             SetIsResultField(true);
             SetLastUpdateBy(lubCalculations);
@@ -146,8 +136,7 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreSte
             SetLastUpdateBy(lubExternal);
             if (s->LoadingData()) {
                 FLoadedVarAssigned = true;
-                if (pRecordLoaded)
-                    pRecordLoaded();
+                if (pRecordLoaded) pRecordLoaded();
                 FLoadedEmpty = FStates.Contains(s_IsEmpty);
             }
         }
@@ -184,31 +173,27 @@ void TPoleFormularza::SetToCalculate(bool Value) {
 }
 
 TError* TPoleFormularza::ValueNotEqualMessage() {
-    if (FCustomValueNotEqualMessage)
-        return FCustomValueNotEqualMessage(this);
-    if (!FValueNotEqualMessageEnabled || !FIsResultField)
-        return nullptr;
-    if (FSumator->NotCalculatedExist())
-        return new TErrValueNotEqual2(this, NumerPola());
+    if (FCustomValueNotEqualMessage) return FCustomValueNotEqualMessage(this);
+    if (!FValueNotEqualMessageEnabled || !FIsResultField) return nullptr;
+    if (FSumator->NotCalculatedExist()) return new TErrValueNotEqual2(this, NumerPola());
     return new TErrValueNotEqual(NumerPola());
 }
 
 void TPoleFormularza::DoCheckErrors() {
     TFormNode::DoCheckErrors();
-    if (FAddErrorValueNotEqual && !IsEnumItem())
-        AddErr(ValueNotEqualMessage());
+    if (FAddErrorValueNotEqual && !IsEnumItem()) AddErr(ValueNotEqualMessage());
 }
 
-bool TPoleFormularza::GetEmpty() { return TFormNode::GetEmpty() && FSumator->Count() == 0; }
+bool TPoleFormularza::GetEmpty() {
+    return TFormNode::GetEmpty() && FSumator->Count() == 0;
+}
 
 void TPoleFormularza::SetEmpty(bool Value) {
     TGlobalSettings* s = FGlobalSettings;
     const bool calc = InCalculation();
-    if (s->AsystentAktywny() && !calc && GetCalcLock())
-        return;
+    if (s->AsystentAktywny() && !calc && GetCalcLock()) return;
     if (FAddErrorBadFormat || FAddErrorOutOfRange) s->CheckStateChanged();
-    if (FAddErrorBadFormat)
-        SetToCheckErrors(true);
+    if (FAddErrorBadFormat) SetToCheckErrors(true);
     FAddErrorBadFormat = false;
     FAddErrorOutOfRange = false;
     if (!calc || FShortLock || GetCalcLockByUser() || GetCalcLock()) {
@@ -221,8 +206,7 @@ void TPoleFormularza::SetEmpty(bool Value) {
         SetIsResultField(true);
         SetLastUpdateBy(lubCalculations);
     }
-    if (!calc)
-        FSumator->ClearItems();
+    if (!calc) FSumator->ClearItems();
     TFormNode::SetEmpty(Value);
     if (GetInitializing()) {
         SetIsInitialValue(true);
@@ -235,15 +219,13 @@ bool TPoleFormularza::BrakDanychUzytkownika() {
     TPoleFormularza* choice = ParentChoice();
     const bool excluded = (IsEnum() && GetAsVariant().toInt() == 0) || GetEmpty() || FSynchronization ||
                           FIsExcludeValue || (choice && choice->FIsExcludeValue);
-    if (excluded)
-        return true;
+    if (excluded) return true;
     const bool userLocked = GetCalcLockByUser();
-    const bool result = FIsInitialValue || (choice && choice->FIsInitialValue) || (FIsResultField && !userLocked) ||
-                        (FLastUpdateBy != lubExternal && !userLocked);
+    const bool result = FIsInitialValue || (choice && choice->FIsInitialValue) ||
+                        (FIsResultField && !userLocked) || (FLastUpdateBy != lubExternal && !userLocked);
     if (result)
         for (int i = 0; i < ChildCount(); ++i)
-            if (!GetChilds(i)->BrakDanychUzytkownika())
-                return false;
+            if (!GetChilds(i)->BrakDanychUzytkownika()) return false;
     return result;
 }
 
@@ -301,12 +283,9 @@ TFormNode* SynchroSource(TPoleFormularza* pBox) {
     for (bool requireUnlocked : {true, false}) {
         for (size_t i = 0; i < candidates.size(); ++i) {
             TFormNode* o = candidates[i].Node;
-            if (!AsPoleFormularza(o) || (requireUnlocked && o->GetCalcLock()))
-                continue;
-            if (sameContext[i] < 0)
-                sameContext[i] = o->GetContextData() == context ? 1 : 0;
-            if (sameContext[i])
-                return o;
+            if (!AsPoleFormularza(o) || (requireUnlocked && o->GetCalcLock())) continue;
+            if (sameContext[i] < 0) sameContext[i] = o->GetContextData() == context ? 1 : 0;
+            if (sameContext[i]) return o;
         }
         for (int i = 0; members && i < members->Count(); ++i) {
             TFormNode* o = members->Item(i);
@@ -323,19 +302,16 @@ TFormNode* SynchroSource(TPoleFormularza* pBox) {
 
 void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
     TGlobalSettings* s = FGlobalSettings;
-    if (!s->SynchronizationEnabled() || s->HasShortLockField(this))
-        return;
+    if (!s->SynchronizationEnabled() || s->HasShortLockField(this)) return;
     TFormNode* source = pObject ? pObject : form_box_cpp::SynchroSource(this);
     auto* src = AsPoleFormularza(source);
-    if (!src || src->GetContextData() != GetContextData())
-        return;
+    if (!src || src->GetContextData() != GetContextData()) return;
     if (!IsLockedForSynchro()) {
         const bool wasResult = FIsResultField;
         SetAsVariant(src->GetAsVariant());
         FImputValue = src->FImputValue;
         FAddErrorBadFormat = src->FAddErrorBadFormat;
-        if (!wasResult)
-            SetIsResultField(false);
+        if (!wasResult) SetIsResultField(false);
         SetLastUpdateBy(src->GetLastUpdateBy());
     }
     FSynchronized = GetAsVariant() == src->GetAsVariant() || !IsLockedForSynchro();
@@ -367,23 +343,19 @@ bool TPoleFormularza::ReplayLoadedValue(const std::function<void()>& pApplyValue
     const bool hadImput = FLoadedImputAssigned;
     const QString imput = FLoadedImputValue;
     TFormNode::SetLoadedValue();
-    if (FLoadedVarAssigned)
-        pApplyValue();
-    if (hadImput)
-        FImputValue = imput;
+    if (FLoadedVarAssigned) pApplyValue();
+    if (hadImput) FImputValue = imput;
     return true;
 }
 
 void TPoleFormularza::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     const QString sumator = QString::fromUtf8(pNode.attribute("sumator").value());
-    if (!sumator.isEmpty())
-        FSumator->SetValue(sumator);
+    if (!sumator.isEmpty()) FSumator->SetValue(sumator);
     const QString last = QString::fromUtf8(pNode.attribute("lastupdateby").value());
     if (!last.isEmpty()) {
         bool ok = false;
         const int value = last.toInt(&ok);
-        if (ok && value >= lubUndefined && value <= lubCalculations)
-            FLastUpdateBy = TEnumLastUpdateBy(value);
+        if (ok && value >= lubUndefined && value <= lubCalculations) FLastUpdateBy = TEnumLastUpdateBy(value);
     }
     TFormNode::LoadFromNode(pNode, pOfset);
 }
@@ -392,7 +364,9 @@ void TPoleFormularza::AddInfo(const TUserMsg& pUserMessage, const QVariantList& 
     AddErr(errInfo, pUserMessage, Args);
 }
 
-void TPoleFormularza::AddInfo(const TUserMsg& pUserMessage) { AddErr(errInfo, pUserMessage); }
+void TPoleFormularza::AddInfo(const TUserMsg& pUserMessage) {
+    AddErr(errInfo, pUserMessage);
+}
 
 void TPoleFormularza::SetInitValue(const QVariant& Value) {
     SetAsVariant(Value);
@@ -401,8 +375,7 @@ void TPoleFormularza::SetInitValue(const QVariant& Value) {
 }
 
 void TPoleFormularza::InitializeTransferValue() {
-    if (FLastUpdateBy != lubExternal)
-        DoInitializeTransferValue();
+    if (FLastUpdateBy != lubExternal) DoInitializeTransferValue();
 }
 
 void TPoleFormularza::ResetValue() {
@@ -422,11 +395,9 @@ bool TPoleFormularza::EmptyForAsystent() {
 
 bool TPoleFormularza::IsIntegerText(const QString& pText) {
     int i = pText.startsWith(u'-') ? 1 : 0;
-    if (i >= pText.size())
-        return false;
+    if (i >= pText.size()) return false;
     for (; i < pText.size(); ++i)
-        if (pText[i] < u'0' || pText[i] > u'9')
-            return false;
+        if (pText[i] < u'0' || pText[i] > u'9') return false;
     return true;
 }
 

@@ -40,13 +40,16 @@ public:
 // Registers T under its class name (namespaces dropped). Person-bound classes are created with the
 // person and the element; others with their parent alone.
 template <class T> void RegisterFormClass(const QString& pClassName) {
-    TFormRegistry::Register(pClassName, [](TFormNode* AParent, TKogoDane AKogoDane, pugi::xml_node_struct* pNode) {
-        if constexpr (std::is_constructible_v<T, TFormNode*, TKogoDane, QString, bool, pugi::xml_node_struct*>) {
-            return static_cast<TFormularz*>(T::template CreateObj<T>(AParent, AKogoDane, QString(), true, pNode));
-        } else {
-            (void)AKogoDane;
-            (void)pNode;
-            return static_cast<TFormularz*>(T::template CreateObj<T>(AParent));
-        }
-    });
+    TFormRegistry::Register(pClassName,
+                            [](TFormNode* AParent, TKogoDane AKogoDane, pugi::xml_node_struct* pNode) {
+                                if constexpr (std::is_constructible_v<T, TFormNode*, TKogoDane, QString, bool,
+                                                                      pugi::xml_node_struct*>) {
+                                    return static_cast<TFormularz*>(
+                                        T::template CreateObj<T>(AParent, AKogoDane, QString(), true, pNode));
+                                } else {
+                                    (void)AKogoDane;
+                                    (void)pNode;
+                                    return static_cast<TFormularz*>(T::template CreateObj<T>(AParent));
+                                }
+                            });
 }

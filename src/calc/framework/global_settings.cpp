@@ -6,9 +6,13 @@ TGlobalSettings::TGlobalSettings(TFormNode* Parent) : FParent(Parent) {}
 
 TGlobalSettings::~TGlobalSettings() = default;
 
-Currency TGlobalSettings::LimitPodatkowy(int, int) { return Currency::Max(); }
+Currency TGlobalSettings::LimitPodatkowy(int, int) {
+    return Currency::Max();
+}
 
-QString TGlobalSettings::LimitPodatkowyAsText(int, int) { return QStringLiteral("<BRAK KWOTY LIMITU>"); }
+QString TGlobalSettings::LimitPodatkowyAsText(int, int) {
+    return QStringLiteral("<BRAK KWOTY LIMITU>");
+}
 
 void TGlobalSettings::AddUpdatedObject(TFormNode* pObject) {
     // The mark answers membership, so the long set needs no index (it gets one only if a node leaves it
@@ -35,13 +39,14 @@ void TGlobalSettings::RegisterCalculating(TFormNode* pObject) {
 }
 
 void TGlobalSettings::UnregisterCalculating(TFormNode*) {
-    if (FCalculationStack.empty())
-        return;
+    if (FCalculationStack.empty()) return;
     --FCalculationStack.back()->FStackCount;
     FCalculationStack.pop_back();
 }
 
-bool TGlobalSettings::Calculating(const TFormNode* pObject) const { return pObject && pObject->FStackCount > 0; }
+bool TGlobalSettings::Calculating(const TFormNode* pObject) const {
+    return pObject && pObject->FStackCount > 0;
+}
 
 QString TGlobalSettings::CallStackAsString() const {
     QString text;
@@ -93,10 +98,8 @@ void TGlobalSettings::ClearLogs() {
 }
 
 void TGlobalSettings::SetShortLockField(TFormNode* V) {
-    if (V)
-        FObiektyZKrotkimiBlokadami.AddOnce(V);
-    if (!FAutoClearShortLock)
-        return;
+    if (V) FObiektyZKrotkimiBlokadami.AddOnce(V);
+    if (!FAutoClearShortLock) return;
     auto release = [this](TFormNode* E) {
         E->FShortLock = false;
         E->NotifyProviderInvalidation(nullptr, true);
@@ -116,8 +119,7 @@ void TGlobalSettings::SetShortLockField(TFormNode* V) {
 
 void TGlobalSettings::SetSynchronizationEnabled(bool v) {
     FSynchronizationEnabled = v;
-    if (v)
-        SetShortLockField(nullptr);
+    if (v) SetShortLockField(nullptr);
 }
 
 namespace global_settings_cpp {
@@ -140,11 +142,9 @@ const TFormNode* TGlobalSettings::SychroBranch(const TFormNode* pNode) const {
 }
 
 void TGlobalSettings::RegisterSynchro(TFormNode* pObject) {
-    if (!FSychroRegistry.AddOnce(pObject))
-        return;
+    if (!FSychroRegistry.AddOnce(pObject)) return;
     const QString type = pObject->SynchroTypes();
-    if (type.isEmpty())
-        return; // an empty type holds no other
+    if (type.isEmpty()) return; // an empty type holds no other
     const TFormNode* branch = SychroBranch(pObject);
     FSychroGroupOf.emplace(pObject, TSychroEntry{type, branch});
     if (global_settings_cpp::TypGrupy(type)) {
@@ -157,11 +157,9 @@ void TGlobalSettings::RegisterSynchro(TFormNode* pObject) {
 }
 
 void TGlobalSettings::UngegisterSynchro(TFormNode* pObject) {
-    if (!FSychroRegistry.Remove(pObject))
-        return;
+    if (!FSychroRegistry.Remove(pObject)) return;
     auto it = FSychroGroupOf.find(pObject);
-    if (it == FSychroGroupOf.end())
-        return;
+    if (it == FSychroGroupOf.end()) return;
     if (global_settings_cpp::TypGrupy(it->second.Type)) {
         auto group = FSychroGroups.find(it->second.Type);
         if (group != FSychroGroups.end()) {
@@ -194,32 +192,27 @@ bool TGlobalSettings::SychroGroupOf(const QString& pSychType, const TFormNode* p
 }
 
 const TNodeList* TGlobalSettings::SychroGroup(const QString& pSychType) const {
-    if (FSychroOddTypes > 0 || !global_settings_cpp::TypGrupy(pSychType))
-        return &FSychroRegistry;
+    if (FSychroOddTypes > 0 || !global_settings_cpp::TypGrupy(pSychType)) return &FSychroRegistry;
     static const TNodeList empty{};
     auto it = FSychroGroups.find(pSychType);
     return it == FSychroGroups.end() ? &empty : &it->second.Members;
 }
 
 void TGlobalSettings::PerformChange(TFormNode* pObject) {
-    if (FLoading)
-        return;
+    if (FLoading) return;
     const QString types = pObject->SynchroTypes();
-    if (types.isEmpty())
-        return;
+    if (types.isEmpty()) return;
     const TNodeList* nodes = SychroGroup(types);
     for (int i = 0; i < nodes->Count(); ++i) {
         TFormNode* node = nodes->Item(i);
-        if (node == pObject)
-            continue;
+        if (node == pObject) continue;
         if (global_settings_cpp::HoldsType(node->SynchroTypes(), types) && node->Synchronization())
             node->PerformSynchro(pObject);
     }
 }
 
 void TGlobalSettings::GetSychroObjects(const QString& pSychType, std::vector<TFormNode*>& vObjects) {
-    if (pSychType.isEmpty())
-        return;
+    if (pSychType.isEmpty()) return;
     StructureRead();
     const TNodeList* nodes = SychroGroup(pSychType);
     for (int i = 0; i < nodes->Count(); ++i) {

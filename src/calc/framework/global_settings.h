@@ -4,8 +4,8 @@
 // Everything the engine keeps between calls lives here (or per thread), never in globals, so form sets
 // on different threads share nothing mutable.
 
-#include "calc/framework/branch_shapes.h"
 #include "base/currency.h"
+#include "calc/framework/branch_shapes.h"
 #include "calc/framework/node_list.h"
 
 #include <QSet>
@@ -40,7 +40,9 @@ public:
     void RegisterCalculating(TFormNode* pObject);
     void UnregisterCalculating(TFormNode* pObject); // removes the top, whatever the argument
     bool Calculating(const TFormNode* pObject) const;
-    TFormNode* TopCalculating() const { return FCalculationStack.empty() ? nullptr : FCalculationStack.back(); }
+    TFormNode* TopCalculating() const {
+        return FCalculationStack.empty() ? nullptr : FCalculationStack.back();
+    }
     bool StackEmpty() const { return FCalculationStack.empty(); }
     int StackDepth() const { return static_cast<int>(FCalculationStack.size()); }
     QString CallStackAsString() const;
@@ -72,7 +74,9 @@ public:
 
     // Short locks.
     int ShortLockFieldCount() const { return FObiektyZKrotkimiBlokadami.Count(); }
-    bool HasShortLockField(const TFormNode* pValue) const { return FObiektyZKrotkimiBlokadami.Contains(pValue); }
+    bool HasShortLockField(const TFormNode* pValue) const {
+        return FObiektyZKrotkimiBlokadami.Contains(pValue);
+    }
     void RemoveShortLockField(TFormNode* pValue) { FObiektyZKrotkimiBlokadami.Remove(pValue); }
     TFormNode* GetShortLockField() const { return FObiektyZKrotkimiBlokadami.First(); }
     void SetShortLockField(TFormNode* V);
@@ -232,6 +236,7 @@ private:
     };
     uint64_t FStructureGeneration = 0;
     uint64_t FStructureDataGeneration = 0;
-    std::unordered_map<std::pair<const void*, const TFormNode*>, TStructureData, TStructureKeyHash> FStructureData;
+    std::unordered_map<std::pair<const void*, const TFormNode*>, TStructureData, TStructureKeyHash>
+        FStructureData;
     TBranchShapes FBranchShapes;
 };

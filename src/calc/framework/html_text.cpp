@@ -21,8 +21,7 @@ QString StripHTMLTags(const QString& Text) {
     while (i < Text.size()) {
         if (Text[i] == u'<') {
             const qsizetype close = Text.indexOf(u'>', i);
-            if (close < 0)
-                break; // an unclosed tag runs to the end
+            if (close < 0) break; // an unclosed tag runs to the end
             i = close + 1;
             continue;
         }
@@ -33,20 +32,26 @@ QString StripHTMLTags(const QString& Text) {
 
 QString ExtractHTMLBody(const QString& Text) {
     const qsizetype body = Text.indexOf(QLatin1String("<BODY>"), 0, Qt::CaseInsensitive);
-    if (body < 0)
-        return Text;
+    if (body < 0) return Text;
     QString out = Text.mid(body + 6);
     const qsizetype end = out.indexOf(QLatin1String("</BODY>"), 0, Qt::CaseInsensitive);
-    if (end >= 0)
-        out.truncate(end);
+    if (end >= 0) out.truncate(end);
     return out;
 }
 
-QString RemoveQuotEntities(const QString& Text) { return QString(Text).remove(QStringLiteral("&quot;")); }
-QString DecodeAmpEntities(const QString& Text) { return QString(Text).replace(QStringLiteral("&amp;"), QStringLiteral("&")); }
-QString DecodeNbspEntities(const QString& Text) { return QString(Text).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")); }
+QString RemoveQuotEntities(const QString& Text) {
+    return QString(Text).remove(QStringLiteral("&quot;"));
+}
+QString DecodeAmpEntities(const QString& Text) {
+    return QString(Text).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+QString DecodeNbspEntities(const QString& Text) {
+    return QString(Text).replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+}
 QString DecodeLtGtEntities(const QString& Text) {
-    return QString(Text).replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    return QString(Text)
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
 }
 
 QString CleanHTMLText(const QString& Text) {
@@ -59,9 +64,9 @@ QString NormalizeHTMLBreaks(const QString& Text) {
         t.replace(QLatin1String(tag), QLatin1String(tag), Qt::CaseInsensitive);
     const struct {
         const char *from, *to;
-    } steps[] = {{"\r\n<BR>", "<BR>"},     {"<BR>\r\n", "<BR>"},     {"\r\n", "<BR>"},
-                 {"<BR><TR", "<TR"},       {"<BR><TD", "<TD"},       {"<BR></TR>", "</TR>"},
-                 {"<BR></TD>", "</TD>"},   {"</TR><BR>", "</TR>"},   {"</TD><BR>", "</TD>"}};
+    } steps[] = {{"\r\n<BR>", "<BR>"},   {"<BR>\r\n", "<BR>"},   {"\r\n", "<BR>"},
+                 {"<BR><TR", "<TR"},     {"<BR><TD", "<TD"},     {"<BR></TR>", "</TR>"},
+                 {"<BR></TD>", "</TD>"}, {"</TR><BR>", "</TR>"}, {"</TD><BR>", "</TD>"}};
     for (const auto& s : steps)
         t = html_text::ReplaceUntilGone(t, QLatin1String(s.from), QLatin1String(s.to));
     return t;
@@ -84,20 +89,20 @@ QString LinkifyURLs(const QString& Text) {
             while (end < Text.size() && !QStringLiteral(" (),<\r\n\t").contains(Text[end]))
                 ++end;
             const QString address = Text.mid(start, end - start);
-            if (address.isEmpty() || addresses.contains(address))
-                continue;
-            if (start >= 8 && Text.mid(start - 8, 8).compare(QLatin1String("<a href="), Qt::CaseInsensitive) == 0)
+            if (address.isEmpty() || addresses.contains(address)) continue;
+            if (start >= 8 &&
+                Text.mid(start - 8, 8).compare(QLatin1String("<a href="), Qt::CaseInsensitive) == 0)
                 continue;
             // an address that is already a link's caption stays as it is
-            if (Text.mid(end, 4).compare(QLatin1String("</a>"), Qt::CaseInsensitive) == 0)
-                continue;
+            if (Text.mid(end, 4).compare(QLatin1String("</a>"), Qt::CaseInsensitive) == 0) continue;
             addresses << address;
         }
     }
     QString out = Text;
     for (const QString& address : addresses) {
-        const QString target =
-            address.startsWith(QLatin1String("WWW."), Qt::CaseInsensitive) ? QStringLiteral("HTTP://") + address : address;
+        const QString target = address.startsWith(QLatin1String("WWW."), Qt::CaseInsensitive)
+                                   ? QStringLiteral("HTTP://") + address
+                                   : address;
         out.replace(address, QStringLiteral("<a href=") + target + u'>' + address + QStringLiteral("</a>"));
     }
     return out;
@@ -106,18 +111,15 @@ QString LinkifyURLs(const QString& Text) {
 QString ReplaceTaggedSpans(const QString& Text, const QString& StartMarker, const QString& EndMarker,
                            const TTaggedSpanHandler& Handler, void* Core) {
     QString t = Text;
-    if (StartMarker.isEmpty() || EndMarker.isEmpty())
-        return t;
+    if (StartMarker.isEmpty() || EndMarker.isEmpty()) return t;
     // Nothing before the first start marker can start a span, so the search goes on after the inserted
     // text (an answer that holds a marker again cannot loop).
     qsizetype from = 0;
     for (;;) {
         const qsizetype s = t.indexOf(StartMarker, from);
-        if (s < 0)
-            break;
+        if (s < 0) break;
         const qsizetype e = t.indexOf(EndMarker, s + StartMarker.size());
-        if (e < 0)
-            break;
+        if (e < 0) break;
         const QString inner = t.mid(s + StartMarker.size(), e - s - StartMarker.size());
         const QString answer = Handler ? Handler(Core, inner) : QString();
         t.replace(s, e + EndMarker.size() - s, answer);
@@ -135,29 +137,23 @@ void ProcessHTMLTables(const QString& Text, THTMLTables& Tables) {
     qsizetype pos = 0;
     for (;;) {
         const qsizetype ts = find("<TABLE", pos, t.size());
-        if (ts < 0)
-            break;
+        if (ts < 0) break;
         const qsizetype te = find("</TABLE>", ts, t.size());
-        if (te < 0)
-            break;
+        if (te < 0) break;
         THTMLTable table;
         qsizetype rp = ts;
         for (;;) {
             const qsizetype rs = find("<TR", rp, te);
-            if (rs < 0)
-                break;
+            if (rs < 0) break;
             const qsizetype re = find("</TR>", rs, te);
-            if (re < 0)
-                break;
+            if (re < 0) break;
             THTMLRow row;
             qsizetype cp = rs;
             for (;;) {
                 const qsizetype cs = find("<TD", cp, re);
-                if (cs < 0)
-                    break;
+                if (cs < 0) break;
                 const qsizetype ce = find("</TD>", cs, re);
-                if (ce < 0)
-                    break;
+                if (ce < 0) break;
                 row << StripHTMLTags(t.mid(cs, ce - cs));
                 cp = ce;
             }

@@ -11,8 +11,7 @@ public:
     TIntfPtr() = default;
     TIntfPtr(std::nullptr_t) {}
     TIntfPtr(T* p) : FPtr(p) {
-        if (FPtr)
-            FPtr->_AddRef();
+        if (FPtr) FPtr->_AddRef();
     }
     TIntfPtr(const TIntfPtr& o) : TIntfPtr(o.FPtr) {}
     TIntfPtr(TIntfPtr&& o) noexcept : FPtr(std::exchange(o.FPtr, nullptr)) {}
@@ -33,8 +32,7 @@ public:
     }
 
     void Reset() {
-        if (T* p = std::exchange(FPtr, nullptr))
-            p->_Release();
+        if (T* p = std::exchange(FPtr, nullptr)) p->_Release();
     }
     void Swap(TIntfPtr& o) noexcept { std::swap(FPtr, o.FPtr); }
     // Takes over a reference already counted for the caller (no further `_AddRef`).

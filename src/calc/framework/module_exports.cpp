@@ -23,40 +23,42 @@ std::atomic<bool> AsLibrary{false};
 
 void SetApplicationType(uint8_t pType) {
     try {
-        if (pType <= atAsystent)
-            SetApplicationTypeValue(TApplicationType(pType));
+        if (pType <= atAsystent) SetApplicationTypeValue(TApplicationType(pType));
     } catch (...) {
     }
 }
 
 void SetApplicationTestMode(uint8_t pMode) {
     try {
-        if (pMode <= atmRelease)
-            SetApplicationTestModeValue(TApplicationTestMode(pMode));
+        if (pMode <= atmRelease) SetApplicationTestModeValue(TApplicationTestMode(pMode));
     } catch (...) {
     }
 }
 
-void SetRunningAsLibrary(bool v) { module_exports_cpp::AsLibrary.store(v); }
-bool RunningAsLibrary() { return module_exports_cpp::AsLibrary.load(); }
+void SetRunningAsLibrary(bool v) {
+    module_exports_cpp::AsLibrary.store(v);
+}
+bool RunningAsLibrary() {
+    return module_exports_cpp::AsLibrary.load();
+}
 
 void SetOPPModule(std::shared_ptr<IOPPModule> OPPModule) {
-    if (!RunningAsLibrary())
-        return;
+    if (!RunningAsLibrary()) return;
     auto& g = module_exports_cpp::Global();
     QMutexLocker lock(&g.Lock);
     g.FOPPModule = std::move(OPPModule);
 }
 
 std::shared_ptr<IOPPModule> GetOPPModule() {
-    if (!RunningAsLibrary())
-        return nullptr;
+    if (!RunningAsLibrary()) return nullptr;
     auto& g = module_exports_cpp::Global();
     QMutexLocker lock(&g.Lock);
     return g.FOPPModule;
 }
 
-QString TFormulNameRecord::GetStdSymbol() const { return FStdSymbol.section(u'|', 0, 0); }
+QString TFormulNameRecord::GetStdSymbol() const {
+    return FStdSymbol.section(u'|', 0, 0);
+}
 
 int TFormulNameRecord::StdSymbolCount() const {
     return FStdSymbol.isEmpty() ? 0 : static_cast<int>(FStdSymbol.count(u'|')) + 1;

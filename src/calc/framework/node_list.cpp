@@ -6,15 +6,12 @@
 #include <new>
 
 bool TNodePointerSet::Contains(const TFormNode* pNode) const {
-    if (!FCount)
-        return false;
+    if (!FCount) return false;
     const size_t mask = FCapacity - 1;
     for (size_t i = Slot(pNode);; i = (i + 1) & mask) {
         const TFormNode* s = FSlots[i];
-        if (s == pNode)
-            return true;
-        if (!s)
-            return false;
+        if (s == pNode) return true;
+        if (!s) return false;
     }
 }
 
@@ -23,8 +20,7 @@ bool TNodePointerSet::Insert(const TFormNode* pNode) {
     const size_t mask = FCapacity - 1;
     for (size_t i = Slot(pNode);; i = (i + 1) & mask) {
         const TFormNode* s = FSlots[i];
-        if (s == pNode)
-            return false;
+        if (s == pNode) return false;
         if (!s) {
             FSlots[i] = pNode;
             ++FCount;
@@ -34,13 +30,11 @@ bool TNodePointerSet::Insert(const TFormNode* pNode) {
 }
 
 bool TNodePointerSet::Erase(const TFormNode* pNode) {
-    if (!FCount)
-        return false;
+    if (!FCount) return false;
     const size_t mask = FCapacity - 1;
     size_t i = Slot(pNode);
     while (FSlots[i] != pNode) {
-        if (!FSlots[i])
-            return false;
+        if (!FSlots[i]) return false;
         i = (i + 1) & mask;
     }
     // Backward shift: move up every later entry of the run whose home slot does not lie after the hole.
@@ -71,8 +65,7 @@ void TNodePointerSet::Grow() {
     FShift = 64 - __builtin_ctzll(capacity);
     FCount = 0;
     for (size_t i = 0; i < oldCapacity; ++i)
-        if (old[i])
-            Insert(old[i]);
+        if (old[i]) Insert(old[i]);
 }
 
 TNodeList& TNodeList::operator=(TNodeList&& pOther) noexcept {
@@ -162,8 +155,7 @@ bool TNodeList::Remove(const TFormNode* pNode) {
 }
 
 TFormNode* TNodeList::TakeFirst() {
-    if (IsEmpty())
-        return nullptr;
+    if (IsEmpty()) return nullptr;
     TFormNode* node = Data()[FHead++];
     if (TNodePointerSet* index = BuiltIndex()) index->Erase(node);
     Compact();

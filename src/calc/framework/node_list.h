@@ -21,7 +21,8 @@ public:
 
 private:
     size_t Slot(const TFormNode* pNode) const {
-        return static_cast<size_t>((reinterpret_cast<uintptr_t>(pNode) >> 3) * 0x9E3779B97F4A7C15ull >> FShift);
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(pNode) >> 3) * 0x9E3779B97F4A7C15ull >>
+                                   FShift);
     }
     void Grow();
     std::unique_ptr<const TFormNode*[]> FSlots;

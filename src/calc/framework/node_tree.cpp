@@ -1,7 +1,7 @@
 #include "calc/framework/node_tree.h"
 
-#include "calc/framework/branch_index.h"
 #include "base/exception.h"
+#include "calc/framework/branch_index.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
@@ -50,16 +50,14 @@ void TFormNode::AfterConstruction() {
     TNodeList& constructing = FGlobalSettings->ConstructionList();
     constructing.AddOnce(this);
     InitializeChilds();
-    if (constructing.First() == this)
-        constructing.Clear();
+    if (constructing.First() == this) constructing.Clear();
     InvalidateBranch();
 }
 
 void TFormNode::BeforeDestruction() {
     ClearWeakHandle();
     FGlobalSettings->RemoveShortLockField(this);
-    if (FGlobalSettings->SynchroShortLockField() == this)
-        FGlobalSettings->SetSynchroShortLockField(nullptr);
+    if (FGlobalSettings->SynchroShortLockField() == this) FGlobalSettings->SetSynchroShortLockField(nullptr);
     TMainInterfacedObject::BeforeDestruction();
 }
 
@@ -71,8 +69,7 @@ void TFormNode::Free() {
 TFormNode::~TFormNode() {
     ClearWeakHandle();
     TGlobalSettings* settings = FGlobalSettings;
-    if (FOwnsSettings)
-        settings->SetDestroyingTree(true);
+    if (FOwnsSettings) settings->SetDestroyingTree(true);
     const bool wholeTree = settings->DestroyingTree();
     settings->ConstructionList().Remove(this);
     if (!wholeTree) {
@@ -88,19 +85,18 @@ TFormNode::~TFormNode() {
         settings->RemoveUpdatedObject(this);
         settings->RemoveShortLockField(this);
         // A node freed on its own leaves its parent's list (the parent does not hold dead children).
-        if (FParent && !FParent->FStates.Contains(s_LockFreeChilds))
-            FParent->RemoveChild(this);
+        if (FParent && !FParent->FStates.Contains(s_LockFreeChilds)) FParent->RemoveChild(this);
     }
     if (FUpdatedObjectSet && !FUpdatedObjectSet->IsEmpty()) settings->ChangeSetShrank();
     FUpdatedObjectSet.reset();
     if (FStates.Contains(s_Initialization)) --settings->FInitializingCount;
-    if (FOwnsSettings)
-        delete settings;
+    if (FOwnsSettings) delete settings;
 }
 
 void TFormNode::ReleaseLinks() {
-    TCalcLinks* lists[] = {&FParamForCalcProviders, &FParamForCheckProviders, &FCheckProviders, &FValueProviders,
-                           &FParamForCalcClients,   &FParamForCheckClients,   &FCheckClients,   &FValueClients};
+    TCalcLinks* lists[] = {
+        &FParamForCalcProviders, &FParamForCheckProviders, &FCheckProviders, &FValueProviders,
+        &FParamForCalcClients,   &FParamForCheckClients,   &FCheckClients,   &FValueClients};
     for (TCalcLinks* list : lists) {
         while (!list->IsEmpty()) {
             TFormNode* other = list->First();
@@ -111,8 +107,7 @@ void TFormNode::ReleaseLinks() {
 }
 
 void TFormNode::FreeChilds() {
-    if (FStates.Contains(s_LockFreeChilds))
-        return;
+    if (FStates.Contains(s_LockFreeChilds)) return;
     FStates.Include(s_LockFreeChilds);
     if (FChilds) {
         if (!FChilds->empty()) FGlobalSettings->StructureChanged(this);
@@ -130,21 +125,17 @@ void TFormNode::FreeChilds() {
 // ---------------------------------------------------------------- navigation
 
 TFormNode* TFormNode::GetChilds(int pIndex) const {
-    if (!FChilds)
-        return nullptr;
+    if (!FChilds) return nullptr;
     if (FNodeKinds & nkZestaw) FGlobalSettings->StructureRead(); // a walk over the forms of the set
     return FChilds->at(static_cast<size_t>(pIndex));
 }
 
 TFormNode* TFormNode::AddChild(TFormNode* Item) {
-    if (!Item)
-        return nullptr;
+    if (!Item) return nullptr;
     // A node joins its parent's list from its constructor, before its parent is set: a child whose
     // parent is already this node is in the list (no scan, so building a node's children is linear).
-    if (Item->FParent == this)
-        return Item;
-    if (!FChilds)
-        FChilds = std::make_unique<std::vector<TFormNode*>>();
+    if (Item->FParent == this) return Item;
+    if (!FChilds) FChilds = std::make_unique<std::vector<TFormNode*>>();
     FChilds->push_back(Item);
     FGlobalSettings->StructureChanged(this);
     BranchPendingLost();
@@ -186,16 +177,13 @@ TFormNode* TFormNode::Root() {
 
 bool TFormNode::IsInContextOf(const TFormNode* pObject) const {
     for (TFormNode* n = FParent; n; n = n->FParent)
-        if (n == pObject)
-            return true;
+        if (n == pObject) return true;
     return false;
 }
 
 bool TFormNode::IsMyChild(const TFormNode* pFormNode, bool FindInChilds) const {
-    if (!pFormNode)
-        return false;
-    if (FindInChilds)
-        return pFormNode->IsInContextOf(this);
+    if (!pFormNode) return false;
+    if (FindInChilds) return pFormNode->IsInContextOf(this);
     return pFormNode->FParent == this;
 }
 
@@ -204,13 +192,11 @@ bool TFormNode::ZawieraObiekt(const TFormNode* pObject) const {
 }
 
 QString TFormNode::GetDescription(const QString&, int pId) const {
-    if (FID == pId)
-        return FCaption;
+    if (FID == pId) return FCaption;
     if (FNodeKinds & nkZestaw) FGlobalSettings->StructureRead();
     for (int i = 0; i < ChildCount(); ++i) {
         QString d = (*FChilds)[size_t(i)]->GetDescription(QString(), pId);
-        if (!d.isEmpty())
-            return d;
+        if (!d.isEmpty()) return d;
     }
     return QString();
 }
@@ -223,8 +209,7 @@ QString TFormNode::ClassPath() const {
 }
 
 void TFormNode::CollectBranch(TNodesById& pList) {
-    if (pList.contains(FID))
-        return;
+    if (pList.contains(FID)) return;
     pList.insert(FID, this);
     if (FNodeKinds & nkZestaw) FGlobalSettings->StructureRead();
     for (int i = 0; i < ChildCount(); ++i)
@@ -244,22 +229,19 @@ TFormularz* TFormNode::GetContextForm() const {
 
 TFormularz* TFormNode::GetContextMainForm() const {
     for (TFormNode* n = FParent; n; n = n->FParent)
-        if (n->HasNodeKind(nkFormularz) && !n->HasNodeKind(nkZalacznik))
-            return static_cast<TFormularz*>(n);
-    throw ERycoError(
-        QStringLiteral("Nie odnaleziono głównego formularza, prawdopodobnie nie określono FNodeKind dla formularza"));
+        if (n->HasNodeKind(nkFormularz) && !n->HasNodeKind(nkZalacznik)) return static_cast<TFormularz*>(n);
+    throw ERycoError(QStringLiteral(
+        "Nie odnaleziono głównego formularza, prawdopodobnie nie określono FNodeKind dla formularza"));
 }
 
 TFormNode* TFormNode::GetContextInterface(const QUuid& pGUID) const {
     for (TFormNode* n = FParent; n; n = n->FParent)
-        if (n->QueryInterface(pGUID))
-            return n;
+        if (n->QueryInterface(pGUID)) return n;
     return nullptr;
 }
 
 TCustomZestawFormularzy* TFormNode::GetCustomZestawFormularzy() {
-    if (!FCustomZestawFormularzy)
-        FCustomZestawFormularzy = GetContextClass<TCustomZestawFormularzy>();
+    if (!FCustomZestawFormularzy) FCustomZestawFormularzy = GetContextClass<TCustomZestawFormularzy>();
     return FCustomZestawFormularzy;
 }
 
@@ -297,11 +279,9 @@ bool TFormNode::GetEmpty() {
 }
 
 bool TFormNode::GetDeepEmpty() {
-    if (!GetEmpty())
-        return false;
+    if (!GetEmpty()) return false;
     for (int i = 0; i < ChildCount(); ++i)
-        if (!GetChilds(i)->GetDeepEmpty())
-            return false;
+        if (!GetChilds(i)->GetDeepEmpty()) return false;
     return true;
 }
 
@@ -317,11 +297,9 @@ bool TFormNode::GetNull() {
 }
 
 bool TFormNode::GetDeepNull() {
-    if (!GetNull())
-        return false;
+    if (!GetNull()) return false;
     for (int i = 0; i < ChildCount(); ++i)
-        if (!GetChilds(i)->GetDeepNull())
-            return false;
+        if (!GetChilds(i)->GetDeepNull()) return false;
     return true;
 }
 
@@ -333,12 +311,10 @@ void TFormNode::SetDeepNull(bool v) {
 
 bool TFormNode::BrakDanychUzytkownika() {
     bool result = true;
-    if (HasNodeKind(nkPole) && !FSynchronization)
-        result = GetNull();
+    if (HasNodeKind(nkPole) && !FSynchronization) result = GetNull();
     if (result)
         for (int i = 0; i < ChildCount(); ++i)
-            if (!GetChilds(i)->BrakDanychUzytkownika())
-                return false;
+            if (!GetChilds(i)->BrakDanychUzytkownika()) return false;
     return result;
 }
 
@@ -348,15 +324,12 @@ bool TFormNode::GetEnabled() {
 }
 
 void TFormNode::SetEnabled(bool v) {
-    if (InCheckPass())
-        return;
-    if (FStates.Contains(s_Enabled) == v)
-        return;
+    if (InCheckPass()) return;
+    if (FStates.Contains(s_Enabled) == v) return;
     FStates.Set(s_Enabled, v);
     // Outside a calculation, what read the state or the value (a disabled box reads empty) has to follow it;
     // a calculation that switches nodes keeps its own order.
-    if (FGlobalSettings && FGlobalSettings->StackEmpty())
-        InvalidateCalcClients();
+    if (FGlobalSettings && FGlobalSettings->StackEmpty()) InvalidateCalcClients();
     for (int i = 0; i < ChildCount(); ++i)
         GetChilds(i)->SetEnabled(v);
 }
@@ -367,12 +340,10 @@ bool TFormNode::GetRequired() {
 }
 
 void TFormNode::SetRequired(bool v) {
-    if (InCheckPass())
-        return;
+    if (InCheckPass()) return;
     const bool changed = FStates.Contains(s_Required) != v;
     BeforeWrite(changed, 3);
-    if (!changed)
-        return;
+    if (!changed) return;
     std::vector<TFormNode*> stack{this};
     while (!stack.empty()) {
         TFormNode* n = stack.back();
@@ -392,40 +363,33 @@ void TFormNode::SetInitializing(bool v) {
 bool TFormNode::GetInitializing() {
     // Stores ask on every write; the marks are rare.
     if (!FGlobalSettings->AnyInitializing()) return false;
-    if (TFormularz* form = GetContextForm(); form && form->GetInitializing())
-        return true;
+    if (TFormularz* form = GetContextForm(); form && form->GetInitializing()) return true;
     if (TCustomZestawFormularzy* set = GetCustomZestawFormularzy(); set && set->GetInitializing())
         return true;
     return false;
 }
 
 QString TFormNode::GetAsText() {
-    if (FStates.Contains(s_ToCalculate) && !FGlobalSettings->LoadingData())
-        BeforeRead();
-    if (ChildCount() == 0)
-        return QString();
+    if (FStates.Contains(s_ToCalculate) && !FGlobalSettings->LoadingData()) BeforeRead();
+    if (ChildCount() == 0) return QString();
     QSet<int>& visited = FGlobalSettings->AsTextVisited();
     int& depth = FGlobalSettings->AsTextDepth();
-    if (depth == 0)
-        visited.clear();
+    if (depth == 0) visited.clear();
     ++depth;
     struct DepthGuard {
         int& d;
         QSet<int>& v;
         ~DepthGuard() {
-            if (--d == 0)
-                v.clear();
+            if (--d == 0) v.clear();
         }
     } guard{depth, visited};
     QStringList parts;
     for (int i = 0; i < ChildCount(); ++i) {
         TFormNode* child = GetChilds(i);
-        if (visited.contains(child->FID))
-            continue;
+        if (visited.contains(child->FID)) continue;
         visited.insert(child->FID);
         QString text = child->GetAsText();
-        if (!text.isEmpty())
-            parts << text;
+        if (!text.isEmpty()) parts << text;
     }
     return parts.join(QStringLiteral("\r\n"));
 }
@@ -441,38 +405,30 @@ void TFormNode::SetAsText(const QString& pValue) {
     const QStringList lines = pValue.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     for (const QString& line : lines) {
         const int eq = line.indexOf(u'=');
-        if (eq <= 0)
-            continue;
+        if (eq <= 0) continue;
         bool ok = false;
         const int id = line.left(eq).trimmed().toInt(&ok);
-        if (!ok)
-            continue;
-        if (TFormNode* node = branch.value(id))
-            node->SetAsText(line.mid(eq + 1));
+        if (!ok) continue;
+        if (TFormNode* node = branch.value(id)) node->SetAsText(line.mid(eq + 1));
     }
 }
 
 bool TFormNode::DeepShortLock() const {
-    if (FShortLock)
-        return true;
+    if (FShortLock) return true;
     for (int i = 0; i < ChildCount(); ++i)
-        if (GetChilds(i)->DeepShortLock())
-            return true;
+        if (GetChilds(i)->DeepShortLock()) return true;
     return false;
 }
 
 bool TFormNode::DeepUserLock() const {
-    if (FStates.Contains(s_CalcLockByUser))
-        return true;
+    if (FStates.Contains(s_CalcLockByUser)) return true;
     for (int i = 0; i < ChildCount(); ++i)
-        if (GetChilds(i)->DeepUserLock())
-            return true;
+        if (GetChilds(i)->DeepUserLock()) return true;
     return false;
 }
 
 void TFormNode::SetSynchronization(bool v) {
-    if (FSynchronization == v)
-        return;
+    if (FSynchronization == v) return;
     FSynchronization = v;
     if (!v) {
         FGlobalSettings->UngegisterSynchro(this);
@@ -483,8 +439,7 @@ void TFormNode::SetSynchronization(bool v) {
 }
 
 void TFormNode::Propagate(TFormNode* pSource, TKogoDane pKogo, const QList<TFormNode*>* pExcept) {
-    if (!pSource || !pSource->HasNodeKind(nkPole))
-        return;
+    if (!pSource || !pSource->HasNodeKind(nkPole)) return;
     for (int i = 0; i < ChildCount(); ++i)
         GetChilds(i)->Propagate(pSource, pKogo, pExcept);
 }
@@ -495,13 +450,11 @@ TFormNode* TFormNode::GetChangesRegisteringObject(TFormNode* pSender) {
     TFormNode* topmost = nullptr;
     for (TFormNode* n = this; n; n = n->FParent) {
         if (n->FHasRegisterChanges) {
-            if (n != pSender)
-                return n;
+            if (n != pSender) return n;
             topmost = n;
         }
     }
-    if (topmost && topmost == pSender && !topmost->FParent)
-        return topmost;
+    if (topmost && topmost == pSender && !topmost->FParent) return topmost;
     return nullptr;
 }
 
@@ -514,11 +467,9 @@ void TFormNode::AppUpdatedObject(TFormNode* pObject) {
     if (pObject == this && FParent)
         throw ERycoError(QStringLiteral("Proba rejestracji zmiany obiektu na samym sobie"));
     if (!pObject->FSysObject) {
-        if (!FUpdatedObjectSet)
-            FUpdatedObjectSet = std::make_unique<TNodeList>();
+        if (!FUpdatedObjectSet) FUpdatedObjectSet = std::make_unique<TNodeList>();
         if (FHasRegisterChanges && FParent)
-            if (TFormNode* up = GetChangesRegisteringObject(this))
-                up->AppUpdatedObject(this);
+            if (TFormNode* up = GetChangesRegisteringObject(this)) up->AppUpdatedObject(this);
         FUpdatedObjectSet->AddOnce(pObject);
     }
     FGlobalSettings->AddUpdatedObject(pObject);
@@ -531,12 +482,10 @@ void TFormNode::UnregisterModifiedObject(TFormNode* pObject) {
 
 TFormNode* TFormNode::GetNextModifedObject() {
     FGlobalSettings->PerformCalculations();
-    if (!FUpdatedObjectSet)
-        return nullptr;
+    if (!FUpdatedObjectSet) return nullptr;
     TFormNode* next = FUpdatedObjectSet->TakeFirst();
     FGlobalSettings->ChangeSetShrank();
-    if (FUpdatedObjectSet->IsEmpty())
-        FUpdatedObjectSet.reset();
+    if (FUpdatedObjectSet->IsEmpty()) FUpdatedObjectSet.reset();
     return next;
 }
 
@@ -561,11 +510,12 @@ void TFormNode::RegisterInChangeSets() {
 
 // ---------------------------------------------------------------- messages
 
-int TFormNode::ErrorCount() const { return FErrors ? FErrors->Count() : 0; }
+int TFormNode::ErrorCount() const {
+    return FErrors ? FErrors->Count() : 0;
+}
 
 TErrors* TFormNode::GetErrors() {
-    if (!FErrors)
-        FErrors = std::make_unique<TErrors>();
+    if (!FErrors) FErrors = std::make_unique<TErrors>();
     return FErrors.get();
 }
 
@@ -601,8 +551,7 @@ TErrorWeight NormaliseWeight(TErrorWeight w) {
 
 void TFormNode::AddErr(TError* Err) {
     std::unique_ptr<TError> owned(Err);
-    if (FGlobalSettings->Calculation())
-        return; // messages exist only in the check pass
+    if (FGlobalSettings->Calculation()) return; // messages exist only in the check pass
     BeforeAddErr();
     TErrors* errors = GetErrors();
     if (owned) {
@@ -613,11 +562,12 @@ void TFormNode::AddErr(TError* Err) {
     }
 }
 
-void TFormNode::AddErr(TErrorClass ErrClass) { AddErr(ErrClass ? ErrClass() : nullptr); }
+void TFormNode::AddErr(TErrorClass ErrClass) {
+    AddErr(ErrClass ? ErrClass() : nullptr);
+}
 
 void TFormNode::AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage, const QVariantList& Args) {
-    if (pUserMessage.Def.isEmpty())
-        return;
+    if (pUserMessage.Def.isEmpty()) return;
     auto* box = HasNodeKind(nkPole) ? static_cast<TPoleFormularza*>(this) : nullptr;
     if (box && box->IsEnum()) {
         for (int i = 0; i < ChildCount(); ++i)
@@ -628,8 +578,7 @@ void TFormNode::AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage, const
 }
 
 void TFormNode::AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage) {
-    if (pUserMessage.Def.isEmpty())
-        return;
+    if (pUserMessage.Def.isEmpty()) return;
     auto* box = HasNodeKind(nkPole) ? static_cast<TPoleFormularza*>(this) : nullptr;
     if (box && box->IsEnum()) {
         for (int i = 0; i < ChildCount(); ++i)
@@ -665,10 +614,8 @@ TErrorWeight TFormNode::GetErrorWeight(TUserMsgWeight Value) {
 }
 
 TError* TFormNode::ValueNotEqualMessage() {
-    if (!FValueNotEqualMessageEnabled)
-        return nullptr;
-    if (IsHeldBySumator())
-        return new TErrValueNotEqual2(dynamic_cast<TPoleFormularza*>(this), GetCaption());
+    if (!FValueNotEqualMessageEnabled) return nullptr;
+    if (IsHeldBySumator()) return new TErrValueNotEqual2(dynamic_cast<TPoleFormularza*>(this), GetCaption());
     return new TErrValueNotEqual(GetCaption());
 }
 
@@ -692,15 +639,18 @@ void TFormNode::DoCheckErrors() {
     }
     if (FAddErrorSumatorBadFormat || FAddErrorSumatorItemOutOfRange || FAddErrorSumatorSumOutOfRange)
         AddErr(errHigh, DefOnly(u"Wystąpił błąd w składniku sumatora. Aby poprawić otwórz sumator."));
-    if (!FSynchronized)
-        AddErr(errLow, DefOnly(u"Wartość niezgodna z pozostałymi."));
+    if (!FSynchronized) AddErr(errLow, DefOnly(u"Wartość niezgodna z pozostałymi."));
 }
 
-bool TFormNode::GetIsCheckAllErrors() const { return FGlobalSettings->CheckAllErrors(); }
+bool TFormNode::GetIsCheckAllErrors() const {
+    return FGlobalSettings->CheckAllErrors();
+}
 
 void TFormNode::SetIsCheckAllErrors(bool Value) {
     FGlobalSettings->SetCheckAllErrors(Value);
     Root()->SetToCalculateBranch();
 }
 
-void TFormNode::ClearLogs() { FGlobalSettings->ClearLogs(); }
+void TFormNode::ClearLogs() {
+    FGlobalSettings->ClearLogs();
+}

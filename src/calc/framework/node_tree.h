@@ -12,8 +12,8 @@
 #include "calc/framework/calc_messages.h"
 #include "calc/framework/calc_types.h"
 #include "calc/framework/main_interfaced_object.h"
-#include "calc/framework/node_list.h"
 #include "calc/framework/node_handle.h"
+#include "calc/framework/node_list.h"
 
 #include <QHash>
 #include <QString>
@@ -163,25 +163,24 @@ public:
     template <class T> static constexpr bool NodeKindExact() {
         return std::is_same_v<T, TZalacznik> || std::is_same_v<T, TFormularz> ||
                std::is_same_v<T, TCustomZestawFormularzy> || std::is_same_v<T, TFormulDataList> ||
-               std::is_same_v<T, TFormulKogoData> ||
-               std::is_same_v<T, TPFEnum> || std::is_same_v<T, TPoleFormularza>;
+               std::is_same_v<T, TFormulKogoData> || std::is_same_v<T, TPFEnum> ||
+               std::is_same_v<T, TPoleFormularza>;
     }
     // Nearest strict ancestor of class T (the node itself excluded).
     template <class T> T* GetContextClass() const {
         constexpr uint8_t kind = NodeKindOf<T>();
         for (TFormNode* n = FParent; n; n = n->FParent) {
             if constexpr (kind != 0) {
-                if (!(n->FNodeKinds & kind))
-                    continue;
-                if constexpr (NodeKindExact<T>())
-                    return static_cast<T*>(n);
+                if (!(n->FNodeKinds & kind)) continue;
+                if constexpr (NodeKindExact<T>()) return static_cast<T*>(n);
             }
             if (auto* t = NodeCast<T>(n)) return t;
         }
         return nullptr;
     }
     TFormularz* GetContextForm() const;
-    // The first strict descendant of the class name (depth first, in child order); nullptr when there is none.
+    // The first strict descendant of the class name (depth first, in child order); nullptr when there is
+    // none.
     TFormNode* FirstDescendantOfClass(const QString& pClassName);
     TFormularz* GetContextMainForm() const; // throws when there is none
     TFormNode* GetContextInterface(const QUuid& pGUID) const;
@@ -217,7 +216,9 @@ public:
     virtual bool GetInitializing();
     virtual void SetInitializing(bool v);
     TFormulDataStates GetStates() const { return FStates; }
-    bool GetCalculated() const { return !FStates.Contains(s_ToCalculate) && !FStates.Contains(s_Calculating); }
+    bool GetCalculated() const {
+        return !FStates.Contains(s_ToCalculate) && !FStates.Contains(s_Calculating);
+    }
     bool GetChecked() const { return !FStates.Contains(s_ToCheckErrors) && !FStates.Contains(s_Checking); }
     bool GetToCalculate() const { return FStates.Contains(s_ToCalculate); }
     bool GetToCheckErrors() const { return FStates.Contains(s_ToCheckErrors); }

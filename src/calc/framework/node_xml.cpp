@@ -20,16 +20,13 @@ namespace node_xml_cpp {
 
 // Number of an element named "node" + decimal digits; false for any other name.
 bool ElementNumber(const char* pName, int& pNumber) {
-    if (std::strncmp(pName, "node", 4) != 0 || pName[4] == 0)
-        return false;
+    if (std::strncmp(pName, "node", 4) != 0 || pName[4] == 0) return false;
     long long n = 0;
     for (const char* c = pName + 4; *c; ++c) {
-        if (*c < '0' || *c > '9' || n > 0x7FFFFFFF)
-            return false;
+        if (*c < '0' || *c > '9' || n > 0x7FFFFFFF) return false;
         n = n * 10 + (*c - '0');
     }
-    if (n > 0x7FFFFFFF)
-        return false;
+    if (n > 0x7FFFFFFF) return false;
     pNumber = static_cast<int>(n);
     return true;
 }
@@ -46,12 +43,13 @@ bool ReadFlag(const char* pText, bool& pValue) {
     }
     bool ok = false;
     const long long n = t.toLongLong(&ok);
-    if (ok)
-        pValue = n != 0;
+    if (ok) pValue = n != 0;
     return ok;
 }
 
-bool IsForm(TFormNode* pNode) { return pNode && pNode->HasNodeKind(nkFormularz); }
+bool IsForm(TFormNode* pNode) {
+    return pNode && pNode->HasNodeKind(nkFormularz);
+}
 
 } // namespace node_xml_cpp
 
@@ -63,31 +61,25 @@ pugi::xml_node TFormNode::CreateNode(pugi::xml_node& pParent) {
 
 void TFormNode::SaveToNode(pugi::xml_node& pParent, bool pSaveAttachments) {
     pugi::xml_node element = CreateNode(pParent);
-    if (FStates.Contains(s_CalcLockByUser))
-        element.append_attribute("locked") = "True";
-    if (FStates.Contains(s_Enabled) && !FStates.Contains(s_IsEmpty))
-        SaveValue(element);
+    if (FStates.Contains(s_CalcLockByUser)) element.append_attribute("locked") = "True";
+    if (FStates.Contains(s_Enabled) && !FStates.Contains(s_IsEmpty)) SaveValue(element);
     SaveChilds(element, pSaveAttachments);
 }
 
 void TFormNode::SaveChilds(pugi::xml_node& pNode, bool pSaveAttachments) {
     for (int i = 0; i < ChildCount(); ++i) {
         TFormNode* child = GetChilds(i);
-        if (child->OutsideNodeXml() || (!pSaveAttachments && node_xml_cpp::IsForm(child)))
-            continue;
+        if (child->OutsideNodeXml() || (!pSaveAttachments && node_xml_cpp::IsForm(child))) continue;
         child->SaveToNode(pNode, pSaveAttachments);
     }
 }
 
 void TFormNode::SaveToNodeConvert(pugi::xml_node& pParent, bool pSaveAttachments) {
     pugi::xml_node element = CreateNode(pParent);
-    if (FStates.Contains(s_CalcLockByUser))
-        element.append_attribute("locked") = "True";
+    if (FStates.Contains(s_CalcLockByUser)) element.append_attribute("locked") = "True";
     if (auto* box = AsPoleFormularza(this)) {
-        if (box->GetLastUpdateBy() == lubCalculations)
-            element.append_attribute("calculated") = "True";
-        if (!box->GetIsResultField() || FStates.Contains(s_CalcLockByUser))
-            SaveValue(element);
+        if (box->GetLastUpdateBy() == lubCalculations) element.append_attribute("calculated") = "True";
+        if (!box->GetIsResultField() || FStates.Contains(s_CalcLockByUser)) SaveValue(element);
     } else if (FStates.Contains(s_Enabled) && !FStates.Contains(s_IsEmpty)) {
         SaveValue(element);
     }
@@ -97,8 +89,7 @@ void TFormNode::SaveToNodeConvert(pugi::xml_node& pParent, bool pSaveAttachments
 void TFormNode::SaveChildsConvert(pugi::xml_node& pNode, bool pSaveAttachments) {
     for (int i = 0; i < ChildCount(); ++i) {
         TFormNode* child = GetChilds(i);
-        if (child->OutsideNodeXml() || (!pSaveAttachments && node_xml_cpp::IsForm(child)))
-            continue;
+        if (child->OutsideNodeXml() || (!pSaveAttachments && node_xml_cpp::IsForm(child))) continue;
         child->SaveToNodeConvert(pNode, pSaveAttachments);
     }
 }
@@ -118,8 +109,7 @@ bool TFormNode::SaveToFile(const QString& pFileName) {
 void TFormNode::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     if (const pugi::xml_attribute locked = pNode.attribute("locked"); locked && *locked.value()) {
         bool flag = false;
-        if (node_xml_cpp::ReadFlag(locked.value(), flag))
-            SetCalcLockByUser(flag);
+        if (node_xml_cpp::ReadFlag(locked.value(), flag)) SetCalcLockByUser(flag);
     }
     if (auto* box = AsPoleFormularza(this)) {
         bool calculated = false;
@@ -131,28 +121,24 @@ void TFormNode::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
 }
 
 void TFormNode::LoadChilds(const pugi::xml_node& pNode, int pOfset) {
-    if (ChildCount() == 0 || !pNode.first_child())
-        return;
+    if (ChildCount() == 0 || !pNode.first_child()) return;
     // One pass over the elements; a duplicated number keeps its first element.
     QHash<int, pugi::xml_node> byNumber;
     for (pugi::xml_node element = pNode.first_child(); element; element = element.next_sibling()) {
         int number = 0;
         if (element.type() == pugi::node_element && node_xml_cpp::ElementNumber(element.name(), number))
-            if (!byNumber.contains(number))
-                byNumber.insert(number, element);
+            if (!byNumber.contains(number)) byNumber.insert(number, element);
     }
     for (int i = 0; i < ChildCount(); ++i) {
         TFormNode* child = GetChilds(i);
         const auto it = byNumber.constFind(child->ID() + pOfset);
-        if (it != byNumber.constEnd())
-            child->LoadFromNode(it.value(), pOfset);
+        if (it != byNumber.constEnd()) child->LoadFromNode(it.value(), pOfset);
     }
 }
 
 int TFormNode::LoadedChildOffset(const pugi::xml_node& pNode) const {
     const pugi::xml_node first = pNode.first_child();
-    if (!first || ChildCount() == 0)
-        return 0;
+    if (!first || ChildCount() == 0) return 0;
     const char* name = first.name();
     int stored = 0;
     if (!node_xml_cpp::ElementNumber(name, stored))
@@ -162,10 +148,8 @@ int TFormNode::LoadedChildOffset(const pugi::xml_node& pNode) const {
 }
 
 bool TFormNode::SetLoadedValue() {
-    if (FLoadedTextVarAssigned)
-        SetAsText(FLoadedTextValue);
-    if (FLoadedEmptyAssigned && FLoadedEmpty && !GetEmpty())
-        SetEmpty(true);
+    if (FLoadedTextVarAssigned) SetAsText(FLoadedTextValue);
+    if (FLoadedEmptyAssigned && FLoadedEmpty && !GetEmpty()) SetEmpty(true);
     return true;
 }
 
@@ -197,7 +181,9 @@ void TFormNode::SetLoadedValueBranch() {
     node_xml_cpp::PreOrder(this, [](TFormNode* n) { n->SetLoadedValue(); });
 }
 
-void SaveNodeSnapshot(TFormNode* pNode, pugi::xml_document& pDocument) { pNode->SaveToNode(pDocument, true); }
+void SaveNodeSnapshot(TFormNode* pNode, pugi::xml_document& pDocument) {
+    pNode->SaveToNode(pDocument, true);
+}
 
 void LoadNodeSnapshot(TFormNode* pNode, const pugi::xml_node& pElement, int pOfset) {
     TGlobalSettings* s = pNode->GlobalSettings();

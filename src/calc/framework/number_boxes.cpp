@@ -31,8 +31,7 @@ QString Utf(const pugi::xml_node& pNode, const char* pName) {
 bool ParseInt32(const QString& pText, int32_t& pValue) {
     bool ok = false;
     const int v = pText.toInt(&ok);
-    if (ok)
-        pValue = v;
+    if (ok) pValue = v;
     return ok;
 }
 
@@ -48,12 +47,19 @@ const QDate& DayZero() {
 TPFDouble::TPFDouble(TFormNode* AParent, const QString& ACaption, bool AEnabled)
     : TPoleFormularza(AParent, ACaption, AEnabled) {}
 
-long double TPFDouble::MaxInclusive() { return DBL_MAX; }
-long double TPFDouble::MinInclusive() { return -DBL_MAX; }
-uint8_t TPFDouble::RoundType() { return rtNearest; }
+long double TPFDouble::MaxInclusive() {
+    return DBL_MAX;
+}
+long double TPFDouble::MinInclusive() {
+    return -DBL_MAX;
+}
+uint8_t TPFDouble::RoundType() {
+    return rtNearest;
+}
 
 QString TPFDouble::OutputFormat() {
-    return DecimalPlaces(FValue) > 2 ? QStringLiteral("0.##############") : QStringLiteral("0.00#############");
+    return DecimalPlaces(FValue) > 2 ? QStringLiteral("0.##############")
+                                     : QStringLiteral("0.00#############");
 }
 
 bool TPFDouble::CompareValue(long double Value2, long double Value1) {
@@ -62,12 +68,9 @@ bool TPFDouble::CompareValue(long double Value2, long double Value1) {
 }
 
 long double TPFDouble::GetValue() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
-    if (!FStates.Contains(s_Enabled))
-        return 0;
-    if (FGetValueRoundEnabled && Digit() > 1e-9)
-        return RoundToDigitExt(RoundType(), Digit(), FValue);
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
+    if (!FStates.Contains(s_Enabled)) return 0;
+    if (FGetValueRoundEnabled && Digit() > 1e-9) return RoundToDigitExt(RoundType(), Digit(), FValue);
     return FValue;
 }
 
@@ -75,20 +78,18 @@ void TPFDouble::SetValue(long double v) {
     FAddErrorBadFormat = false;
     const bool oldOutOfRange = FAddErrorOutOfRange;
     FAddErrorOutOfRange = false;
-    if (!InCheckPass() && (oldOutOfRange || !CompareValue(v, FValue)))
-        SetToCheckErrors(true);
+    if (!InCheckPass() && (oldOutOfRange || !CompareValue(v, FValue))) SetToCheckErrors(true);
     const bool calc = InCalculation();
-    if (calc && !CompareValue(v, FValue) && Digit() > 1e-9)
-        v = RoundToDigitExt(RoundType(), Digit(), v);
-    ApplyStoreRule(!CompareValue(v, FValue), [&] { FValue = v; }, [&] { FLoadedValue = v; });
+    if (calc && !CompareValue(v, FValue) && Digit() > 1e-9) v = RoundToDigitExt(RoundType(), Digit(), v);
+    ApplyStoreRule(
+        !CompareValue(v, FValue), [&] { FValue = v; }, [&] { FLoadedValue = v; });
 }
 
 QString TPFDouble::GetAsText() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
-    QString text = QString::number(FID) + u'=' + FormatFloat(QStringLiteral("0.####"), FValue, CalcFormatSettings());
-    if (ChildCount() > 0)
-        text += QStringLiteral("\r\n") + TFormNode::GetAsText();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
+    QString text =
+        QString::number(FID) + u'=' + FormatFloat(QStringLiteral("0.####"), FValue, CalcFormatSettings());
+    if (ChildCount() > 0) text += QStringLiteral("\r\n") + TFormNode::GetAsText();
     return text;
 }
 
@@ -115,8 +116,7 @@ void TPFDouble::SetAsText(const QString& pValue) {
 void TPFDouble::DoCheckErrors() {
     using number_boxes_cpp::BoundText;
     TPoleFormularza::DoCheckErrors();
-    if (FStates.Contains(s_IsEmpty))
-        return;
+    if (FStates.Contains(s_IsEmpty)) return;
     const long double low = MinInclusive(), high = MaxInclusive();
     TUserMsg msg;
     if (FValue < low) {
@@ -131,17 +131,17 @@ void TPFDouble::DoCheckErrors() {
     }
 }
 
-void TPFDouble::ClearValue() { FValue = 0; }
+void TPFDouble::ClearValue() {
+    FValue = 0;
+}
 
 bool TPFDouble::GetNull() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     return !FStates.Contains(s_Enabled) || FValue == 0;
 }
 
 void TPFDouble::SetNull(bool v) {
-    if (!v || InCheckPass())
-        return;
+    if (!v || InCheckPass()) return;
     MarkWriteProvenance();
     const bool changed = FValue != 0;
     FValue = 0;
@@ -153,8 +153,7 @@ void TPFDouble::SaveValue(pugi::xml_node& pNode) {
     const bool blank = !FStates.Contains(s_Enabled) || FStates.Contains(s_IsEmpty);
     const QString value = blank ? QString() : FloatToStr(FValue, CalcFormatSettings());
     pNode.append_attribute("value") = value.toUtf8().constData();
-    if (!FImputValue.isEmpty())
-        pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
+    if (!FImputValue.isEmpty()) pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
 }
 
 void TPFDouble::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
@@ -168,21 +167,18 @@ void TPFDouble::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
         SetEmpty(true);
         FAddErrorBadFormat = true;
     }
-    if (const pugi::xml_attribute it = pNode.attribute("IT"))
-        SetImputValue(QString::fromUtf8(it.value()));
+    if (const pugi::xml_attribute it = pNode.attribute("IT")) SetImputValue(QString::fromUtf8(it.value()));
     TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 
 bool TPFDouble::SetLoadedValue() {
     return ReplayLoadedValue([this] {
-        if (!CompareValue(FLoadedValue, GetValue()))
-            SetValue(FLoadedValue);
+        if (!CompareValue(FLoadedValue, GetValue())) SetValue(FLoadedValue);
     });
 }
 
 QVariant TPFDouble::GetAsVariant() {
-    if (!GetEnabled() || GetEmpty())
-        return {};
+    if (!GetEnabled() || GetEmpty()) return {};
     return QVariant(static_cast<double>(GetValue()));
 }
 
@@ -194,8 +190,7 @@ void TPFDouble::SetAsVariant(const QVariant& Value) {
     bool ok = false;
     const double d = Value.toDouble(&ok);
     SetValue(ok ? d : 0);
-    if (!ok)
-        FAddErrorBadFormat = true;
+    if (!ok) FAddErrorBadFormat = true;
 }
 
 void TPFProcent::DoCheckErrors() {
@@ -209,9 +204,13 @@ void TPFProcent::DoCheckErrors() {
     }
 }
 
-uint8_t TPFProcentCFlor::RoundType() { return rtDown; }
+uint8_t TPFProcentCFlor::RoundType() {
+    return rtDown;
+}
 
-void TPFProcentCFlor::SetValue(long double v) { TPFProcent::SetValue(std::trunc(v)); }
+void TPFProcentCFlor::SetValue(long double v) {
+    TPFProcent::SetValue(std::trunc(v));
+}
 
 // ================================================================ TPFNumeryczne
 
@@ -219,14 +218,14 @@ TPFNumeryczne::TPFNumeryczne(TFormNode* AParent, const QString& ACaption, bool A
     : TPoleFormularza(AParent, ACaption, AEnabled) {}
 
 int32_t TPFNumeryczne::GetValue() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     return FStates.Contains(s_Enabled) ? FValue : 0;
 }
 
 void TPFNumeryczne::SetValue(int32_t v) {
     FAddErrorBadFormat = FAddErrorOutOfRange = false;
-    ApplyStoreRule(v != FValue, [&] { FValue = v; }, [&] { FLoadedValue = v; });
+    ApplyStoreRule(
+        v != FValue, [&] { FValue = v; }, [&] { FLoadedValue = v; });
 }
 
 void TPFNumeryczne::SetCalcValue(int32_t v) {
@@ -237,11 +236,9 @@ void TPFNumeryczne::SetCalcValue(int32_t v) {
 }
 
 QString TPFNumeryczne::GetAsText() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     QString text = QString::number(FID) + u'=' + QString::number(FValue);
-    if (ChildCount() > 0)
-        text += QStringLiteral("\r\n") + TFormNode::GetAsText();
+    if (ChildCount() > 0) text += QStringLiteral("\r\n") + TFormNode::GetAsText();
     return text;
 }
 
@@ -257,13 +254,13 @@ void TPFNumeryczne::SetAsText(const QString& pValue) {
     long double number = 0;
     if (TryStrToFloat(pValue, number, CalcFormatSettings())) {
         qsizetype cut = pValue.indexOf(u',');
-        if (cut < 0)
-            cut = pValue.indexOf(u'.');
+        if (cut < 0) cut = pValue.indexOf(u'.');
         const QString whole = cut < 0 ? pValue : pValue.left(cut);
         int32_t part = 0;
         const int64_t rounded = RoundToWhole(rtNearest, static_cast<double>(number));
         // A value that rounds past the 32-bit range is out of range too, not wrapped.
-        if (number_boxes_cpp::ParseInt32(whole.trimmed(), part) && rounded >= INT32_MIN && rounded <= INT32_MAX)
+        if (number_boxes_cpp::ParseInt32(whole.trimmed(), part) && rounded >= INT32_MIN &&
+            rounded <= INT32_MAX)
             value = static_cast<int32_t>(rounded);
         else
             outOfRange = true;
@@ -285,8 +282,7 @@ void TPFNumeryczne::SetAsText(const QString& pValue) {
 
 void TPFNumeryczne::DoCheckErrors() {
     TPoleFormularza::DoCheckErrors();
-    if (FAddErrorOutOfRange)
-        return;
+    if (FAddErrorOutOfRange) return;
     if (FValue < Min())
         AddErr(errHigh, number_boxes_cpp::Msg(QStringLiteral("Wartość nie może być mniejsza od: %s")),
                {QString::number(Min())});
@@ -295,17 +291,17 @@ void TPFNumeryczne::DoCheckErrors() {
                {QString::number(Max())});
 }
 
-void TPFNumeryczne::ClearValue() { FValue = 0; }
+void TPFNumeryczne::ClearValue() {
+    FValue = 0;
+}
 
 bool TPFNumeryczne::GetNull() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     return !FStates.Contains(s_Enabled) || FValue == 0;
 }
 
 void TPFNumeryczne::SetNull(bool v) {
-    if (!v || InCheckPass())
-        return;
+    if (!v || InCheckPass()) return;
     MarkWriteProvenance();
     const bool changed = FValue != 0;
     FValue = 0;
@@ -316,8 +312,7 @@ void TPFNumeryczne::SaveValue(pugi::xml_node& pNode) {
     TPoleFormularza::SaveValue(pNode);
     const bool blank = !FStates.Contains(s_Enabled) || FStates.Contains(s_IsEmpty);
     pNode.append_attribute("value") = blank ? "" : QByteArray::number(FValue).constData();
-    if (!FImputValue.isEmpty())
-        pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
+    if (!FImputValue.isEmpty()) pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
 }
 
 void TPFNumeryczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
@@ -331,21 +326,18 @@ void TPFNumeryczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
         SetEmpty(true);
         FAddErrorBadFormat = true;
     }
-    if (const pugi::xml_attribute it = pNode.attribute("IT"))
-        SetImputValue(QString::fromUtf8(it.value()));
+    if (const pugi::xml_attribute it = pNode.attribute("IT")) SetImputValue(QString::fromUtf8(it.value()));
     TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 
 bool TPFNumeryczne::SetLoadedValue() {
     return ReplayLoadedValue([this] {
-        if (FLoadedValue != GetValue())
-            SetValue(FLoadedValue);
+        if (FLoadedValue != GetValue()) SetValue(FLoadedValue);
     });
 }
 
 QVariant TPFNumeryczne::GetAsVariant() {
-    if (!GetEnabled() || GetEmpty())
-        return {};
+    if (!GetEnabled() || GetEmpty()) return {};
     return QVariant(GetValue());
 }
 
@@ -357,8 +349,7 @@ void TPFNumeryczne::SetAsVariant(const QVariant& Value) {
     bool ok = false;
     const int v = Value.toInt(&ok);
     SetValue(ok ? v : 0);
-    if (!ok)
-        FAddErrorBadFormat = true;
+    if (!ok) FAddErrorBadFormat = true;
 }
 
 void TABSLiczba::DoCheckErrors() {
@@ -372,28 +363,34 @@ void TABSLiczba::DoCheckErrors() {
 TPFData::TPFData(TFormNode* AParent, const QString& ACaption, bool AEnabled)
     : TPoleFormularza(AParent, ACaption, AEnabled) {}
 
-double TPFData::Max() { return DBL_MAX; }
-double TPFData::Min() { return 4.9e-324; }
+double TPFData::Max() {
+    return DBL_MAX;
+}
+double TPFData::Min() {
+    return 4.9e-324;
+}
 
 double TPFData::DateToDays(const QDate& v) {
     return v.isValid() ? static_cast<double>(number_boxes_cpp::DayZero().daysTo(v)) : 0;
 }
 
 QDate TPFData::DaysToDate(double v) {
-    if (v == 0 || !std::isfinite(v) || std::fabs(v) > 3.0e6)
-        return {};
+    if (v == 0 || !std::isfinite(v) || std::fabs(v) > 3.0e6) return {};
     return number_boxes_cpp::DayZero().addDays(static_cast<qint64>(std::floor(v)));
 }
 
 double TPFData::GetValue() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     return FStates.Contains(s_Enabled) ? FValue : 0;
 }
 
-QDate TPFData::GetDate() { return DaysToDate(GetValue()); }
+QDate TPFData::GetDate() {
+    return DaysToDate(GetValue());
+}
 
-void TPFData::SetDate(const QDate& v) { SetValue(DateToDays(v)); }
+void TPFData::SetDate(const QDate& v) {
+    SetValue(DateToDays(v));
+}
 
 void TPFData::SetValue(double v) {
     if (!FLockClearImputValue) {
@@ -401,16 +398,15 @@ void TPFData::SetValue(double v) {
         if (!calc || (FGlobalSettings->Calculation() && !FShortLock && !GetCalcLock()))
             FAddErrorBadFormat = false;
     }
-    ApplyStoreRule(v != FValue, [&] { FValue = v; }, [&] { FLoadedValue = v; });
+    ApplyStoreRule(
+        v != FValue, [&] { FValue = v; }, [&] { FLoadedValue = v; });
 }
 
 QString TPFData::GetAsText() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     const QDate date = number_boxes_cpp::DayZero().addDays(static_cast<qint64>(std::floor(FValue)));
     QString text = QString::number(FID) + u'=' + DateToStr(date, CalcFormatSettings());
-    if (ChildCount() > 0)
-        text += QStringLiteral("\r\n") + TFormNode::GetAsText();
+    if (ChildCount() > 0) text += QStringLiteral("\r\n") + TFormNode::GetAsText();
     return text;
 }
 
@@ -430,7 +426,8 @@ void TPFData::SetAsText(const QString& pValue) {
         return;
     }
     QDate date;
-    if (TryStrToDate(pValue, date, CalcFormatSettings()) || TryStrToDate(pValue, date, LocaleFormatSettings())) {
+    if (TryStrToDate(pValue, date, CalcFormatSettings()) ||
+        TryStrToDate(pValue, date, LocaleFormatSettings())) {
         SetValue(DateToDays(date));
     } else {
         // A date that cannot be read holds no date: nothing is derived from it (the day number 0 would be
@@ -441,17 +438,17 @@ void TPFData::SetAsText(const QString& pValue) {
     }
 }
 
-void TPFData::ClearValue() { FValue = 0; }
+void TPFData::ClearValue() {
+    FValue = 0;
+}
 
 bool TPFData::GetNull() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     return !FStates.Contains(s_Enabled) || FValue == 0;
 }
 
 void TPFData::SetNull(bool v) {
-    if (!v || InCheckPass())
-        return;
+    if (!v || InCheckPass()) return;
     MarkWriteProvenance();
     const bool changed = FValue != 0;
     FValue = 0;
@@ -481,14 +478,12 @@ void TPFData::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
 
 bool TPFData::SetLoadedValue() {
     return ReplayLoadedValue([this] {
-        if (FLoadedValue != GetValue())
-            SetValue(FLoadedValue);
+        if (FLoadedValue != GetValue()) SetValue(FLoadedValue);
     });
 }
 
 QVariant TPFData::GetAsVariant() {
-    if (!GetEnabled() || GetEmpty())
-        return {};
+    if (!GetEnabled() || GetEmpty()) return {};
     return QVariant(GetDate());
 }
 
@@ -519,8 +514,7 @@ void TPFData::SetAsVariant(const QVariant& Value) {
         bool ok = false;
         const double d = Value.toDouble(&ok);
         SetValue(ok ? d : 0);
-        if (!ok)
-            FAddErrorBadFormat = true;
+        if (!ok) FAddErrorBadFormat = true;
     }
     }
 }

@@ -28,8 +28,7 @@ QStringList splitOppLine(const QString& line) {
             inQuotes = true;
             had = true;
         } else if (c == u',' || c == u' ') {
-            if (!cur.isEmpty() || had || c == u',')
-                items << cur;
+            if (!cur.isEmpty() || had || c == u',') items << cur;
             cur.clear();
             had = false;
         } else {
@@ -37,8 +36,7 @@ QStringList splitOppLine(const QString& line) {
             had = true;
         }
     }
-    if (!cur.isEmpty() || had)
-        items << cur;
+    if (!cur.isEmpty() || had) items << cur;
     return items;
 }
 
@@ -67,12 +65,9 @@ QByteArray normaliseBreaksLf(const QByteArray& in) {
     out.reserve(in.size());
     bool inQuotes = false;
     for (const char c : in) {
-        if (c == '"')
-            inQuotes = !inQuotes;
-        if (c == '\r')
-            continue;
-        if (c == '\n' && inQuotes)
-            continue;
+        if (c == '"') inQuotes = !inQuotes;
+        if (c == '\r') continue;
+        if (c == '\n' && inQuotes) continue;
         out += c;
     }
     return out;
@@ -88,14 +83,13 @@ char16_t* dupText(const QString& s) {
     return p;
 }
 
-}  // namespace opp_impl
+} // namespace opp_impl
 
 using namespace opp_impl;
 
 TBazaKRS::TBazaKRS(const TResourceModule* module) {
     QByteArray bytes;
-    if (LoadResourceToStream(u"WYKAZ_OPP"_qs, bytes, module))
-        load(bytes);
+    if (LoadResourceToStream(u"WYKAZ_OPP"_qs, bytes, module)) load(bytes);
 }
 
 TBazaKRS TBazaKRS::FromBytes(const QByteArray& bytes) {
@@ -109,43 +103,34 @@ void TBazaKRS::load(const QByteArray& bytes) {
     // break ends a line unless it stands inside a quoted field.
     const bool crlf = bytes.contains("\r\n");
     QString text = QString::fromUtf8(crlf ? normaliseBreaks(bytes) : normaliseBreaksLf(bytes));
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     FList = text.split(u'\n');
-    if (FList.size() < 2)
-        return;
+    if (FList.size() < 2) return;
     int header = -1;
     for (int l = 0; l < FList.size() && header < 0; ++l) {
         const QStringList items = splitOppLine(FList[l].toUpper());
         int k = static_cast<int>(items.indexOf(u"NR KRS"_qs));
-        if (k < 0)
-            k = static_cast<int>(items.indexOf(u"KRS"_qs));
-        if (k < 0)
-            continue;
+        if (k < 0) k = static_cast<int>(items.indexOf(u"KRS"_qs));
+        if (k < 0) continue;
         header = l;
         iKRS = k;
         iNazwa = static_cast<int>(items.indexOf(u"NAZWA OPP"_qs));
         iMiejscowosc = static_cast<int>(items.indexOf(u"MIEJSCOWOSC"_qs));
-        if (iMiejscowosc < 0)
-            iMiejscowosc = static_cast<int>(items.indexOf(u"MIEJSCOWOŚĆ"_qs));
+        if (iMiejscowosc < 0) iMiejscowosc = static_cast<int>(items.indexOf(u"MIEJSCOWOŚĆ"_qs));
     }
-    if (header < 0)
-        return;
+    if (header < 0) return;
     for (int l = header + 1; l < FList.size(); ++l) {
         const QStringList items = splitOppLine(FList[l]);
-        if (iKRS >= items.size())
-            continue;
+        if (iKRS >= items.size()) continue;
         QString krs = items[iKRS];
-        if (krs.size() < 10)
-            krs = krs.rightJustified(10, u'0');
+        if (krs.size() < 10) krs = krs.rightJustified(10, u'0');
         FSortKRS.insert(krs.toUpper(), l);
     }
 }
 
 bool TBazaKRS::FindOPP(const QString& krs) {
     auto it = FSortKRS.constFind(krs.toUpper());
-    if (it == FSortKRS.constEnd())
-        return false;
+    if (it == FSortKRS.constEnd()) return false;
     SetCurrentIndex(it.value());
     return true;
 }
@@ -184,24 +169,20 @@ void FreeBazaKRS() {
 
 extern "C" bool FindOPP(const char16_t* krs, char16_t** nazwa, char16_t** miejscowosc) {
     try {
-        if (nazwa)
-            *nazwa = nullptr;
-        if (miejscowosc)
-            *miejscowosc = nullptr;
-        if (!krs)
-            return false;
+        if (nazwa) *nazwa = nullptr;
+        if (miejscowosc) *miejscowosc = nullptr;
+        if (!krs) return false;
         TBazaKRS& baza = GetBazaKRS();
         QMutexLocker lock(&oppMutex);
-        if (!baza.FindOPP(QString::fromUtf16(krs)))
-            return false;
-        if (nazwa)
-            *nazwa = dupText(baza.Nazwa());
-        if (miejscowosc)
-            *miejscowosc = dupText(baza.Miejscowosc());
+        if (!baza.FindOPP(QString::fromUtf16(krs))) return false;
+        if (nazwa) *nazwa = dupText(baza.Nazwa());
+        if (miejscowosc) *miejscowosc = dupText(baza.Miejscowosc());
         return true;
     } catch (...) {
         return false;
     }
 }
 
-extern "C" void FreeOPPText(char16_t* text) { delete[] text; }
+extern "C" void FreeOPPText(char16_t* text) {
+    delete[] text;
+}

@@ -33,7 +33,7 @@ private:
     int FCurrentIndex = -1;
     QStringList FCurrentRecord;
     QStringList FList;
-    QMultiMap<QString, int> FSortKRS;  // upper-cased KRS -> line number
+    QMultiMap<QString, int> FSortKRS; // upper-cased KRS -> line number
     int iKRS = -1;
     int iNazwa = -1;
     int iMiejscowosc = -1;

@@ -5,5 +5,5 @@
 #include <QString>
 
 struct TResourceModule {
-    QString Root;  // ":/rc" for the program, or a folder path
+    QString Root; // ":/rc" for the program, or a folder path
 };

@@ -20,30 +20,28 @@ const TResourceModule& programModule() {
 QString pathOf(const QString& name, const TResourceModule* module) {
     const TResourceModule* m = module ? module : &programModule();
     // Names never carry folders: a separator in a name would escape the resource root.
-    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\'))
-        return {};
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\')) return {};
     return m->Root + u'/' + name.toUpper();
 }
 
 bool readRaw(const QString& name, const TResourceModule* module, QByteArray& out) {
     const QString path = pathOf(name, module);
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     out = f.readAll();
     return true;
 }
 
 QString firstDotToUnderscore(QString name) {
     const qsizetype i = name.indexOf(u'.');
-    if (i >= 0)
-        name.replace(i, 1, u"_"_qs);
+    if (i >= 0) name.replace(i, 1, u"_"_qs);
     return name;
 }
 
-QString dotsToDoubleUnderscore(QString name) { return name.replace(u'.', u"__"_qs); }
+QString dotsToDoubleUnderscore(QString name) {
+    return name.replace(u'.', u"__"_qs);
+}
 
 struct TCacheRecord {
     QString Name; // the module's root and the resource's name
@@ -56,8 +54,7 @@ QList<TCacheRecord> cache;
 QString cachedText(const QString& name) {
     QMutexLocker lock(&cacheMutex);
     for (const auto& r : cache)
-        if (r.Name == name)
-            return r.Value;
+        if (r.Name == name) return r.Value;
     return {};
 }
 
@@ -78,8 +75,7 @@ QString joinLines(const QString& text) {
             ++j;
         result += QStringView(text).mid(i, j - i);
         result += u"\r\n";
-        if (j < n && text[j] == u'\r' && j + 1 < n && text[j + 1] == u'\n')
-            ++j;
+        if (j < n && text[j] == u'\r' && j + 1 < n && text[j + 1] == u'\n') ++j;
         i = j + 1;
     }
     return result;
@@ -95,16 +91,17 @@ QByteArray unpackIfCompressed(const QByteArray& raw, bool& ok) {
     return raw;
 }
 
-}  // namespace resources_impl
+} // namespace resources_impl
 
 using namespace resources_impl;
 
-const TResourceModule* ProgramResourceModule() { return &programModule(); }
+const TResourceModule* ProgramResourceModule() {
+    return &programModule();
+}
 
 bool LoadResourceToStream(const QString& name, QByteArray& target, const TResourceModule* module) {
     QByteArray raw;
-    if (!readRaw(firstDotToUnderscore(name), module, raw) || raw.isEmpty())
-        return false;
+    if (!readRaw(firstDotToUnderscore(name), module, raw) || raw.isEmpty()) return false;
     if (raw.size() >= 4 && raw.startsWith("ziP") && raw[3] == '\x01')
         return ZlibInflate(raw.constData() + 4, raw.size() - 4, target) == TZlibResult::Ok;
     target.append(raw);
@@ -129,20 +126,19 @@ QString loadText(const QString& name, const TResourceModule* module, QStringDeco
     // Two modules may each carry a resource of one name: the text is kept per module.
     const QString key = (module ? module->Root : programModule().Root) + u'\n' + name;
     const QString cached = cachedText(key);
-    if (!cached.isEmpty())
-        return cached;
+    if (!cached.isEmpty()) return cached;
     auto stream = GetResourceStream(dotsToDoubleUnderscore(name), module);
     bool ok = true;
     const QByteArray content = unpackIfCompressed(stream->readAll(), ok);
     QString text = joinLines(decoder.decode(content));
-    if (!text.isEmpty() && text[0] == QChar(0xFEFF))
-        text.remove(0, 1);
+    if (!text.isEmpty() && text[0] == QChar(0xFEFF)) text.remove(0, 1);
     addToCache(key, text);
     return text;
 }
-}  // namespace resources_impl
+} // namespace resources_impl
 
-QString LoadResourceText(const QString& name, QStringConverter::Encoding encoding, const TResourceModule* module) {
+QString LoadResourceText(const QString& name, QStringConverter::Encoding encoding,
+                         const TResourceModule* module) {
     QStringDecoder decoder(encoding);
     return loadText(name, module, decoder);
 }
@@ -161,8 +157,7 @@ void CopyResourceToStream(const QString& name, QByteArray& target, const TResour
 
 bool SaveResourceToFile(const QString& name, const QString& fileName, const TResourceModule* module) {
     QByteArray raw;
-    if (!readRaw(name, module, raw))
-        return false;
+    if (!readRaw(name, module, raw)) return false;
     return SafeWriteFile(fileName, raw);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/framework/resource_module.h"
 #include "base/zlib_stream.h"
+#include "calc/framework/resource_module.h"
 // Named data resources carried by the program, read through one layer.
 // A module is a resource root (the program's own embedded Qt resources by default, or a
 // folder on disk); names are matched without regard to case (stored upper case).
@@ -24,8 +24,9 @@ std::unique_ptr<QIODevice> GetResourceStream(const QString& name, const TResourc
 QString LoadResourceText(const QString& name, QStringConverter::Encoding encoding = QStringConverter::Utf8,
                          const TResourceModule* module = nullptr);
 // Text in code page 1250 or any other encoding Qt knows by name.
-QString LoadResourceTextByCodec(const QString& name, const char* codecName, const TResourceModule* module = nullptr);
+QString LoadResourceTextByCodec(const QString& name, const char* codecName,
+                                const TResourceModule* module = nullptr);
 void CopyResourceToStream(const QString& name, QByteArray& target, const TResourceModule* module = nullptr);
-bool SaveResourceToFile(const QString& name, const QString& fileName, const TResourceModule* module = nullptr);
+bool SaveResourceToFile(const QString& name, const QString& fileName,
+                        const TResourceModule* module = nullptr);
 void ClearResourceCache();
-

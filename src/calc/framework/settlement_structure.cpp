@@ -13,35 +13,32 @@ QString attr(const pugi::xml_node& n, const char* name, const QString& def = {})
 }
 bool attrBool(const pugi::xml_node& n, const char* name, bool def = false) {
     const pugi::xml_attribute a = n.attribute(name);
-    if (!a)
-        return def;
+    if (!a) return def;
     const QString v = QString::fromUtf8(a.value()).trimmed().toLower();
-    if (v == u"true" || v == u"-1" || v == u"1")
-        return true;
-    if (v == u"false" || v == u"0" || v.isEmpty())
-        return false;
+    if (v == u"true" || v == u"-1" || v == u"1") return true;
+    if (v == u"false" || v == u"0" || v.isEmpty()) return false;
     bool ok = false;
     const int i = v.toInt(&ok);
     return ok && i != 0;
 }
 int attrInt(const pugi::xml_node& n, const char* name, int def = 0) {
     const pugi::xml_attribute a = n.attribute(name);
-    if (!a)
-        return def;
+    if (!a) return def;
     bool ok = false;
     const int v = QString::fromUtf8(a.value()).trimmed().toInt(&ok);
     return ok ? v : def;
 }
-std::string utf8(const QString& s) { return s.toStdString(); }
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
 
-template <class F>
-void forEachNode(TXMLNode* node, F&& f) {
+template <class F> void forEachNode(TXMLNode* node, F&& f) {
     f(node);
     for (TXMLNode* c : node->ChildNodes())
         forEachNode(c, f);
 }
 
-}  // namespace settlement_structure_impl
+} // namespace settlement_structure_impl
 
 using namespace settlement_structure_impl;
 
@@ -49,14 +46,12 @@ using namespace settlement_structure_impl;
 
 TXMLNode::TXMLNode(TXMLNode* parentNode, pugi::xml_node_struct* xmlNode)
     : FXMLNode(xmlNode), FRootNode(parentNode ? parentNode->FRootNode : this), FParentNode(parentNode) {
-    if (parentNode)
-        parentNode->FChildNodes.push_back(this);
+    if (parentNode) parentNode->FChildNodes.push_back(this);
 }
 
 TXMLNode::~TXMLNode() {
     for (auto& e : FOnDestroy)
-        if (e)
-            e(this);
+        if (e) e(this);
     if (FParentNode) {
         auto& sib = FParentNode->FChildNodes;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -66,7 +61,7 @@ TXMLNode::~TXMLNode() {
 
 void TXMLNode::FreeChildren() {
     while (!FChildNodes.empty())
-        delete FChildNodes.back();  // unlinks itself
+        delete FChildNodes.back(); // unlinks itself
 }
 
 TXMLNode* TXMLNode::AddChildFromXML(pugi::xml_node_struct* child) {
@@ -78,8 +73,7 @@ TXMLNode* TXMLNode::AddChildFromXML(pugi::xml_node_struct* child) {
 void TXMLNode::BuildChildren() {
     if (FXMLNode) {
         for (pugi::xml_node c : pugi::xml_node(FXMLNode).children())
-            if (c.type() == pugi::node_element)
-                AddChildFromXML(c.internal_object());
+            if (c.type() == pugi::node_element) AddChildFromXML(c.internal_object());
     }
     FXMLNode = nullptr;
 }
@@ -92,16 +86,13 @@ TXMLNode* TXMLStructureNode::AddChildFromXML(pugi::xml_node_struct* childStruct)
     TXMLNode* made = nullptr;
     if (name == "Formul") {
         const QString type = attr(child, "Type");
-        if (type.toUpper() == u"P11_28")
-            return nullptr;
+        if (type.toUpper() == u"P11_28") return nullptr;
         if (dynamic_cast<TXMLFormul*>(this)) {
             made = new TXMLFormul(this, childStruct);
         } else if (auto* r = dynamic_cast<TXMLRozliczenie*>(this)) {
-            if (!child.attribute("Type"))
-                return nullptr;
+            if (!child.attribute("Type")) return nullptr;
             TXMLFormulType* t = r->FFormulTypes ? r->FFormulTypes->GetXMLFormulType(type) : nullptr;
-            if (t && t->FAsystentDisable)
-                return nullptr;
+            if (t && t->FAsystentDisable) return nullptr;
             made = new TXMLFormul(this, childStruct);
         } else {
             return nullptr;
@@ -149,20 +140,18 @@ QString typeSymbol(TXMLFormul* f) {
     TXMLFormulType* t = f->GetFormulTypeRef();
     return t ? t->FSymbol : f->FType;
 }
-}  // namespace settlement_structure_impl
+} // namespace settlement_structure_impl
 
 int TFormulList::IndexOfBySymbol(const QString& formSymbol) const {
     for (int i = 0; i < size(); ++i)
-        if (typeSymbol(at(i)).compare(formSymbol, Qt::CaseInsensitive) == 0)
-            return i;
+        if (typeSymbol(at(i)).compare(formSymbol, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
 bool TFormulList::IndexOfBySymbol(const QString& formSymbol, QList<int>& list) const {
     list.clear();
     for (int i = 0; i < size(); ++i)
-        if (typeSymbol(at(i)).compare(formSymbol, Qt::CaseInsensitive) == 0)
-            list << i;
+        if (typeSymbol(at(i)).compare(formSymbol, Qt::CaseInsensitive) == 0) list << i;
     return !list.isEmpty();
 }
 
@@ -179,8 +168,7 @@ int TFormulList::IndexOfBySymbol(const QString& parentFormSymbol, const QString&
 
 bool TFormulList::CzyMozeBycGlownym(const QString& formSymbol, int& index) const {
     index = IndexOfBySymbol(formSymbol);
-    if (index < 0)
-        return false;
+    if (index < 0) return false;
     for (int i = index; i < size(); ++i)
         if (typeSymbol(at(i)).compare(formSymbol, Qt::CaseInsensitive) == 0 && !at(i)->GetParentFormul()) {
             index = i;
@@ -191,7 +179,8 @@ bool TFormulList::CzyMozeBycGlownym(const QString& formSymbol, int& index) const
 
 // ---------- groups and types ----------
 
-TXMLFormulGroup::TXMLFormulGroup(TXMLNode* parent, pugi::xml_node_struct* xml) : TXMLStructureNode(parent, xml) {
+TXMLFormulGroup::TXMLFormulGroup(TXMLNode* parent, pugi::xml_node_struct* xml)
+    : TXMLStructureNode(parent, xml) {
     const pugi::xml_node n(xml);
     FID = attrInt(n, "ID");
     FTitle = attr(n, "Title");
@@ -199,12 +188,12 @@ TXMLFormulGroup::TXMLFormulGroup(TXMLNode* parent, pugi::xml_node_struct* xml) :
 
 TXMLFormulGroup* TXMLFormulGroups::GetXMLFormulGroup(int id) const {
     for (TXMLNode* c : ChildNodes())
-        if (auto* g = dynamic_cast<TXMLFormulGroup*>(c); g && g->FID == id)
-            return g;
+        if (auto* g = dynamic_cast<TXMLFormulGroup*>(c); g && g->FID == id) return g;
     return nullptr;
 }
 
-TXMLFormulType::TXMLFormulType(TXMLNode* parent, pugi::xml_node_struct* xml) : TXMLStructureNode(parent, xml) {
+TXMLFormulType::TXMLFormulType(TXMLNode* parent, pugi::xml_node_struct* xml)
+    : TXMLStructureNode(parent, xml) {
     const pugi::xml_node n(xml);
     FSymbol = attr(n, "Symbol");
     FTitle = attr(n, "Title");
@@ -215,7 +204,8 @@ TXMLFormulType::TXMLFormulType(TXMLNode* parent, pugi::xml_node_struct* xml) : T
     FRycoDisable = attrBool(n, "RycoDisable");
     FAsystentDisable = attrBool(n, "AsystentDisable");
     const int k = attrInt(n, "PrzedsiebiorstwoWSpadku");
-    FPrzedsiebiorstwoWSpadku = (k == 1 || k == 2) ? TPrzedsiebiorstwoWSpadkuType(k) : TPrzedsiebiorstwoWSpadkuType::Default;
+    FPrzedsiebiorstwoWSpadku =
+        (k == 1 || k == 2) ? TPrzedsiebiorstwoWSpadkuType(k) : TPrzedsiebiorstwoWSpadkuType::Default;
     if (TXMLRozliczenie* r = GetRozliczenie(); r && r->FFormulGroups)
         FFormulGroup = r->FFormulGroups->GetXMLFormulGroup(attrInt(n, "FormulGroup"));
 }
@@ -228,7 +218,8 @@ QStringList TXMLFormulType::GetSVGResNames() {
         const QString name = FOldPrintSymbol + u"_WEP2"_qs;
         if (!FOldPrintSymbol.isEmpty() && ResourceExists(name, m)) {
             try {
-                FSVGResNames = TXMLRozliczenie::GetSVGResNamesFromWEP(LoadResourceText(name, QStringConverter::Utf8, m));
+                FSVGResNames =
+                    TXMLRozliczenie::GetSVGResNamesFromWEP(LoadResourceText(name, QStringConverter::Utf8, m));
             } catch (...) {
                 FSVGResNames.clear();
             }
@@ -240,8 +231,7 @@ QStringList TXMLFormulType::GetSVGResNames() {
 TXMLFormulType* TXMLFormulTypes::GetXMLFormulType(const QString& symbol) const {
     const QString u = symbol.toUpper();
     for (TXMLNode* c : ChildNodes())
-        if (auto* t = dynamic_cast<TXMLFormulType*>(c); t && t->FSymbol.toUpper() == u)
-            return t;
+        if (auto* t = dynamic_cast<TXMLFormulType*>(c); t && t->FSymbol.toUpper() == u) return t;
     return nullptr;
 }
 
@@ -258,8 +248,7 @@ TXMLCondition::TXMLCondition(TXMLNode* parent, pugi::xml_node_struct* xml) : TXM
     FCheckGlobal = attrBool(n, "CheckGlobal", false);
     FIsSType = bool(n.attribute("FormularzSType"));
     FFormularzSType = attrBool(n, "FormularzSType", false);
-    if (TXMLRozliczenie* r = GetRozliczenie())
-        r->FAllConditions << this;
+    if (TXMLRozliczenie* r = GetRozliczenie()) r->FAllConditions << this;
 }
 
 TXMLCondition::~TXMLCondition() {
@@ -270,7 +259,9 @@ TXMLCondition::~TXMLCondition() {
     }
 }
 
-TXMLFormul* TXMLCondition::OwnFormul() { return dynamic_cast<TXMLFormul*>(ParentNode()); }
+TXMLFormul* TXMLCondition::OwnFormul() {
+    return dynamic_cast<TXMLFormul*>(ParentNode());
+}
 
 bool TXMLCondition::GetIsResult(TKogo kogo) {
     const int k = TXMLFormul::idx(kogo);
@@ -289,22 +280,19 @@ bool TXMLCondition::GetIsResult(TKogo kogo) {
                         conflict = e->HasForms() && !FFormularzSType;
                     else if (t && (!t->FNTypeAnalytic.isEmpty() || !t->FSTypeAnalytic.isEmpty()))
                         for (int p = 0; p < 2; ++p)
-                            if (e->FCount[p] > 0 && e->FFormularzSType[p] != FFormularzSType)
-                                conflict = true;
-                    if (conflict)
-                        return false;
+                            if (e->FCount[p] > 0 && e->FFormularzSType[p] != FFormularzSType) conflict = true;
+                    if (conflict) return false;
                 }
         } else if (own) {
-            if (TXMLFormul* parent = own->GetParentFormul(); parent && parent->FFormularzSType[k] != FFormularzSType)
+            if (TXMLFormul* parent = own->GetParentFormul();
+                parent && parent->FFormularzSType[k] != FFormularzSType)
                 return false;
         }
     }
-    if (FConditionFormulList.isEmpty())
-        return true;
+    if (FConditionFormulList.isEmpty()) return true;
     bool any = false;
     for (TXMLFormul* e : FConditionFormulList) {
-        if (e->FType != FFormularzType)
-            continue;
+        if (e->FType != FFormularzType) continue;
         bool counts;
         if (e == own)
             counts = FCheckGlobal && e->FCount[1 - k] > 0;
@@ -320,7 +308,8 @@ bool TXMLCondition::GetIsResult(TKogo kogo) {
 
 // ---------- TXMLFormul ----------
 
-TXMLFormul::TXMLFormul(TXMLNode* parent, pugi::xml_node_struct* xml) : TXMLStructureNode(parent, xml), FTemplateXML(xml) {
+TXMLFormul::TXMLFormul(TXMLNode* parent, pugi::xml_node_struct* xml)
+    : TXMLStructureNode(parent, xml), FTemplateXML(xml) {
     const pugi::xml_node n(xml);
     FType = attr(n, "Type");
     FMaxCount = attrInt(n, "MaxCount");
@@ -332,14 +321,12 @@ TXMLFormul::TXMLFormul(TXMLNode* parent, pugi::xml_node_struct* xml) : TXMLStruc
     FFormularzSType[0] = attrBool(n, "FormularzSTypePodatnik");
     FFormularzSType[1] = attrBool(n, "FormularzSTypeMalzonek");
     FZeZmarlym = attrBool(n, "ZeZmarlym");
-    if (TXMLRozliczenie* r = GetRozliczenie())
-        r->FFormulList.append(this);
+    if (TXMLRozliczenie* r = GetRozliczenie()) r->FFormulList.append(this);
 }
 
 TXMLFormul::~TXMLFormul() {
     for (int p = 0; p < 2; ++p)
-        if (FOnDestroyFormul[p])
-            FOnDestroyFormul[p](this);
+        if (FOnDestroyFormul[p]) FOnDestroyFormul[p](this);
     TXMLRozliczenie* r = GetRozliczenie();
     if (r && !r->FDestroying) {
         r->FFormulList.removeAll(this);
@@ -353,11 +340,9 @@ TXMLFormul::~TXMLFormul() {
 }
 
 bool TXMLFormul::GetIsCollection() {
-    if (FMaxCount == 1 || !GetHasFormuls())
-        return false;
+    if (FMaxCount == 1 || !GetHasFormuls()) return false;
     for (TXMLFormul* p = GetParentFormul(); p; p = p->GetParentFormul())
-        if (p->GetIsCollection())
-            return false;
+        if (p->GetIsCollection()) return false;
     return true;
 }
 
@@ -368,8 +353,7 @@ bool TXMLFormul::GetIsCollectionChild() {
 
 bool TXMLFormul::GetHasFormuls() const {
     for (TXMLNode* c : ChildNodes())
-        if (dynamic_cast<TXMLFormul*>(c))
-            return true;
+        if (dynamic_cast<TXMLFormul*>(c)) return true;
     return false;
 }
 
@@ -377,8 +361,7 @@ bool TXMLFormul::GetIsContitionsExists() {
     if (!FIsConditionExistsAssigned) {
         FIsConditionExists = false;
         for (TXMLNode* c : ChildNodes())
-            if (dynamic_cast<TXMLCondition*>(c))
-                FIsConditionExists = true;
+            if (dynamic_cast<TXMLCondition*>(c)) FIsConditionExists = true;
         FIsConditionExistsAssigned = true;
     }
     return FIsConditionExists;
@@ -395,8 +378,7 @@ TXMLFormulType* TXMLFormul::GetFormulTypeRef() {
 
 TXMLFormulGroup* TXMLFormul::GetFormulGroup() {
     if (!FFormulGroup)
-        if (TXMLFormulType* t = GetFormulTypeRef())
-            FFormulGroup = t->FFormulGroup;
+        if (TXMLFormulType* t = GetFormulTypeRef()) FFormulGroup = t->FFormulGroup;
     return FFormulGroup;
 }
 
@@ -431,19 +413,16 @@ bool TXMLFormul::GetInDevelopment() {
 QString TXMLFormul::GetTitle() {
     TXMLFormulType* t = GetFormulTypeRef();
     QString title = t ? t->FTitle : QString();
-    if (GetInDevelopment())
-        title += u" (w opracowaniu)"_qs;
+    if (GetInDevelopment()) title += u" (w opracowaniu)"_qs;
     return title;
 }
 
 void TXMLFormul::FindPassibleParrents(QStringList& result) {
     TXMLRozliczenie* r = GetRozliczenie();
-    if (!r)
-        return;
+    if (!r) return;
     for (TXMLFormul* f : r->FFormulList)
         if (f->FType == FType)
-            if (TXMLFormul* p = f->GetParentFormul())
-                result << p->FType;
+            if (TXMLFormul* p = f->GetParentFormul()) result << p->FType;
 }
 
 bool TXMLFormul::GetCanAddFormul(TKogo kogo) {
@@ -487,16 +466,14 @@ void TXMLFormul::emptyFor(bool onlyKogo, TKogo kogo) {
 }
 
 bool TXMLFormul::GetCanDeleteFormul(TKogo kogo) {
-    if (FDependentConditionList.isEmpty())
-        return true;
+    if (FDependentConditionList.isEmpty()) return true;
     const int k = idx(kogo);
     const int saved = FCount[k];
     FCount[k] = std::max(0, saved - 1);
     bool result = true;
     for (TXMLCondition* c : FDependentConditionList) {
         TXMLFormul* owner = c->OwnFormul();
-        if (owner && owner->FCount[k] == 0)
-            continue;
+        if (owner && owner->FCount[k] == 0) continue;
         if (!c->GetIsResult(kogo)) {
             result = false;
             break;
@@ -512,14 +489,11 @@ void TXMLFormul::copyFrom(const TXMLFormul* other, TKogo kogo) {
     FFormularzSType[k] = other->FFormularzSType[k];
     std::vector<TXMLFormul*> mine, theirs;
     for (TXMLNode* c : ChildNodes())
-        if (auto* f = dynamic_cast<TXMLFormul*>(c))
-            mine.push_back(f);
+        if (auto* f = dynamic_cast<TXMLFormul*>(c)) mine.push_back(f);
     for (TXMLNode* c : other->ChildNodes())
-        if (auto* f = dynamic_cast<TXMLFormul*>(c))
-            theirs.push_back(f);
+        if (auto* f = dynamic_cast<TXMLFormul*>(c)) theirs.push_back(f);
     for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i) {
-        if (mine[i]->FType != theirs[i]->FType)
-            break;
+        if (mine[i]->FType != theirs[i]->FType) break;
         mine[i]->copyFrom(theirs[i], kogo);
     }
 }
@@ -527,16 +501,13 @@ void TXMLFormul::copyFrom(const TXMLFormul* other, TKogo kogo) {
 void TXMLFormul::zeroCountTree(TKogo kogo) {
     FCount[idx(kogo)] = 0;
     for (TXMLNode* c : ChildNodes())
-        if (auto* f = dynamic_cast<TXMLFormul*>(c))
-            f->zeroCountTree(kogo);
+        if (auto* f = dynamic_cast<TXMLFormul*>(c)) f->zeroCountTree(kogo);
 }
 
 void TXMLFormul::SetCount(TKogo kogo, int value) {
     const int k = idx(kogo);
-    if (value < 0)
-        value = 0;
-    if (value == FCount[k])
-        return;
+    if (value < 0) value = 0;
+    if (value == FCount[k]) return;
     FCount[k] = value;
     if (!GetIsCollection()) {
         TXMLFormul* coll = GetParentFormul();
@@ -574,8 +545,7 @@ void TXMLFormul::SetCount(TKogo kogo, int value) {
         inst[i]->FCount[k] = 1;
     TXMLRozliczenie* r = GetRozliczenie();
     if (r && r->FRodzajRozliczenia == 4) {
-        if (FOnCreateFormul[k])
-            FOnCreateFormul[k](this);
+        if (FOnCreateFormul[k]) FOnCreateFormul[k](this);
     } else if (added && FOnCreateFormul[0]) {
         FOnCreateFormul[0](this);
     }
@@ -607,11 +577,9 @@ TXMLRozliczenie::~TXMLRozliczenie() {
 
 std::unique_ptr<TXMLRozliczenie> TXMLRozliczenie::CanCreate(std::shared_ptr<pugi::xml_document> document,
                                                             int rodzajRozliczenia) {
-    if (!document)
-        return nullptr;
+    if (!document) return nullptr;
     const pugi::xml_node structure = document->child("Structure");
-    if (!structure)
-        return nullptr;
+    if (!structure) return nullptr;
     for (pugi::xml_node c : structure.children()) {
         const pugi::xml_attribute a = c.attribute("RodzajRozliczenia");
         if (a && a.as_int(-1) == rodzajRozliczenia)
@@ -620,11 +588,11 @@ std::unique_ptr<TXMLRozliczenie> TXMLRozliczenie::CanCreate(std::shared_ptr<pugi
     return nullptr;
 }
 
-std::unique_ptr<TXMLRozliczenie> TXMLRozliczenie::CanCreateFromText(const QString& xml, int rodzajRozliczenia) {
+std::unique_ptr<TXMLRozliczenie> TXMLRozliczenie::CanCreateFromText(const QString& xml,
+                                                                    int rodzajRozliczenia) {
     auto doc = std::make_shared<pugi::xml_document>();
     const QByteArray bytes = xml.toUtf8();
-    if (!doc->load_buffer(bytes.constData(), static_cast<size_t>(bytes.size())))
-        return nullptr;
+    if (!doc->load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()))) return nullptr;
     return CanCreate(doc, rodzajRozliczenia);
 }
 
@@ -637,8 +605,7 @@ std::unique_ptr<TXMLRozliczenie> TXMLRozliczenie::CanCreate(const TResourceModul
         return nullptr;
     }
     auto r = CanCreateFromText(text, rodzajRozliczenia);
-    if (r)
-        r->ResourceHandle = resourceHandle;
+    if (r) r->ResourceHandle = resourceHandle;
     return r;
 }
 
@@ -655,24 +622,20 @@ std::unique_ptr<TXMLRozliczenie> TXMLRozliczenie::CanCreate(const ICalcModuleStr
 void TXMLRozliczenie::RegisterDependentCondition(TXMLNode* node) {
     forEachNode(node, [](TXMLNode* n) {
         auto* c = dynamic_cast<TXMLCondition*>(n);
-        if (!c || !c->FConditionFormulList.isEmpty())
-            return;
+        if (!c || !c->FConditionFormulList.isEmpty()) return;
         TXMLNode* scanRoot = c->RootNode();
         if (c->FParent) {
             TXMLFormul* own = c->OwnFormul();
             TXMLFormul* enclosing = own ? own->GetParentFormul() : nullptr;
-            if (!enclosing)
-                return;
-            if (enclosing->FMaxCount != 1 && !enclosing->FAdded)
-                return;  // the template of a collection
+            if (!enclosing) return;
+            if (enclosing->FMaxCount != 1 && !enclosing->FAdded) return; // the template of a collection
             scanRoot = enclosing;
         }
         forEachNode(scanRoot, [c](TXMLNode* m) {
             auto* f = dynamic_cast<TXMLFormul*>(m);
             if (f && f->FType == c->FFormularzType) {
                 c->FConditionFormulList << f;
-                if (c->FExists)
-                    f->FDependentConditionList << c;
+                if (c->FExists) f->FDependentConditionList << c;
             }
         });
     });
@@ -681,11 +644,9 @@ void TXMLRozliczenie::RegisterDependentCondition(TXMLNode* node) {
 void TXMLRozliczenie::ClearValues() {
     const TFormulList all = FFormulList;
     for (TXMLFormul* f : all) {
-        if (!FFormulList.contains(f))
-            continue;
+        if (!FFormulList.contains(f)) continue;
         f->SetCount(0, 0);
-        if (FFormulList.contains(f))
-            f->SetCount(1, 0);
+        if (FFormulList.contains(f)) f->SetCount(1, 0);
     }
     for (TXMLFormul* f : FFormulList)
         f->FFormularzSType[0] = f->FFormularzSType[1] = false;
@@ -700,16 +661,12 @@ void TXMLRozliczenie::writeTreeValues(TXMLNode* node, pugi::xml_node_struct* par
     pugi::xml_node parent(parentStruct);
     for (TXMLNode* c : node->ChildNodes()) {
         auto* f = dynamic_cast<TXMLFormul*>(c);
-        if (!f)
-            continue;
-        if (!f->HasForms())
-            continue;
+        if (!f) continue;
+        if (!f->HasForms()) continue;
         pugi::xml_node e = parent.append_child("Formul");
         e.append_attribute("FormularzType") = utf8(f->FType).c_str();
-        if (f->FCount[0] > 0)
-            e.append_attribute("PodatnikCount") = f->FCount[0];
-        if (f->FCount[1] > 0)
-            e.append_attribute("MalzonekCount") = f->FCount[1];
+        if (f->FCount[0] > 0) e.append_attribute("PodatnikCount") = f->FCount[0];
+        if (f->FCount[1] > 0) e.append_attribute("MalzonekCount") = f->FCount[1];
         if ((FRodzajRozliczenia == 3 || FRodzajRozliczenia == 4) && f->FZeZmarlym)
             e.append_attribute("ZeZmarlym") = "true";
         if (TXMLFormulType* t = f->GetFormulTypeRef(); t && !t->FSTypeAnalytic.isEmpty()) {
@@ -745,14 +702,12 @@ void TXMLRozliczenie::offerTreeValues(TXMLNode* node, pugi::xml_node_struct* ele
             offerTreeValues(c, elementStruct);
         return;
     }
-    if (attr(el, "FormularzType") != f->FType)
-        return;
+    if (attr(el, "FormularzType") != f->FType) return;
     if (el.attribute("FormularzSTypePodatnik"))
         f->FFormularzSType[0] = attrBool(el, "FormularzSTypePodatnik");
     if (el.attribute("FormularzSTypeMalzonek"))
         f->FFormularzSType[1] = attrBool(el, "FormularzSTypeMalzonek");
-    if (el.attribute("ZeZmarlym"))
-        f->FZeZmarlym = attrBool(el, "ZeZmarlym");
+    if (el.attribute("ZeZmarlym")) f->FZeZmarlym = attrBool(el, "ZeZmarlym");
     const int pc = std::max(0, attrInt(el, "PodatnikCount"));
     const int mc = std::max(0, attrInt(el, "MalzonekCount"));
     const int from = FRodzajRozliczeniaTreeValues;
@@ -763,14 +718,12 @@ void TXMLRozliczenie::offerTreeValues(TXMLNode* node, pugi::xml_node_struct* ele
     } else if (FRodzajRozliczenia == 4 && from == 3 && f->FEnabled[0] && f->FEnabled[1] &&
                !attrBool(el, "MalzonekEnabled")) {
         f->SetCount(0, pc);
-        if (f->GetCanAddFormul(1))
-            f->SetCount(1, pc);
+        if (f->GetCanAddFormul(1)) f->SetCount(1, pc);
     } else {
         f->SetCount(0, f->FEnabled[0] ? pc : 0);
         f->SetCount(1, f->FEnabled[1] ? mc : 0);
     }
-    if (!f->HasForms())
-        return;
+    if (!f->HasForms()) return;
     std::vector<pugi::xml_node> elems;
     for (pugi::xml_node c : el.children("Formul"))
         elems.push_back(c);
@@ -795,11 +748,9 @@ void TXMLRozliczenie::SetTreeValues(const QString& text) {
     }
     pugi::xml_document doc;
     const QByteArray bytes = text.toUtf8();
-    if (!doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size())))
-        return;
+    if (!doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()))) return;
     const pugi::xml_node root = doc.child("Rozliczenie");
-    if (!root)
-        return;
+    if (!root) return;
     FRodzajRozliczeniaTreeValues = attrInt(root, "RodzajRozliczenia");
     for (pugi::xml_node el : root.children("Formul")) {
         const std::vector<TXMLNode*> top = ChildNodes();
@@ -816,11 +767,9 @@ QStringList TXMLRozliczenie::GetSVGResNamesFromWEP(const QString& content) {
     };
     QList<Rec> recs;
     const qsizetype a = content.indexOf(u"<DP>"_qs);
-    if (a < 0)
-        return {};
+    if (a < 0) return {};
     const qsizetype b = content.indexOf(u"</DP>"_qs, a + 4);
-    if (b < 0)
-        return {};
+    if (b < 0) return {};
     // The list is a comma list whose items are themselves "ID,PageNr" pairs; quoted pairs
     // or plain alternating values are both read.
     QStringList values;
@@ -840,8 +789,7 @@ QStringList TXMLRozliczenie::GetSVGResNamesFromWEP(const QString& content) {
                 cur += c;
             }
         }
-        if (!cur.trimmed().isEmpty())
-            values << cur.trimmed();
+        if (!cur.trimmed().isEmpty()) values << cur.trimmed();
     }
     QStringList flat;
     for (const QString& v : values)
@@ -853,16 +801,13 @@ QStringList TXMLRozliczenie::GetSVGResNamesFromWEP(const QString& content) {
         if (p >= 0) {
             const qsizetype s = content.indexOf(u"<RES>"_qs, p);
             const qsizetype e = s >= 0 ? content.indexOf(u"</RES>"_qs, s + 5) : -1;
-            if (s >= 0 && e >= 0)
-                r.SVGResName = content.mid(s + 5, e - s - 5);
+            if (s >= 0 && e >= 0) r.SVGResName = content.mid(s + 5, e - s - 5);
         }
-        if (!r.SVGResName.trimmed().isEmpty())
-            recs << r;
+        if (!r.SVGResName.trimmed().isEmpty()) recs << r;
     }
     for (int i = 0; i < recs.size(); ++i)
         for (int j = i + 1; j < recs.size(); ++j)
-            if (recs[j].PageNr < recs[i].PageNr)
-                std::swap(recs[i], recs[j]);
+            if (recs[j].PageNr < recs[i].PageNr) std::swap(recs[i], recs[j]);
     QStringList out;
     for (const auto& r : recs)
         out << r.SVGResName;

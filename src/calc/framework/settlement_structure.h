@@ -14,7 +14,7 @@
 namespace pugi {
 class xml_document;
 class xml_node_struct;
-}  // namespace pugi
+} // namespace pugi
 
 class TXMLRozliczenie;
 class TXMLFormul;
@@ -46,7 +46,7 @@ protected:
     pugi::xml_node_struct* FXMLNode = nullptr;
     TXMLNode* FRootNode = nullptr;
     TXMLNode* FParentNode = nullptr;
-    std::vector<TXMLNode*> FChildNodes;  // owned
+    std::vector<TXMLNode*> FChildNodes; // owned
 };
 
 class TXMLStructureNode : public TXMLNode {
@@ -177,7 +177,7 @@ private:
     void copyFrom(const TXMLFormul* other, TKogo kogo);
     void zeroCountTree(TKogo kogo);
 
-    pugi::xml_node_struct* FTemplateXML = nullptr;  // kept for making instances
+    pugi::xml_node_struct* FTemplateXML = nullptr; // kept for making instances
     TFormulList FCollectionFormulList;
     TFormulEvent FOnCreateFormul[2];
     TFormulEvent FOnDestroyFormul[2];
@@ -206,8 +206,10 @@ public:
     using TIsFormulInDevelopment = std::function<bool(TXMLFormul*)>;
     ~TXMLRozliczenie() override;
 
-    static std::unique_ptr<TXMLRozliczenie> CanCreate(const ICalcModuleStructure& calcModule, int rodzajRozliczenia);
-    static std::unique_ptr<TXMLRozliczenie> CanCreate(const TResourceModule* resourceHandle, int rodzajRozliczenia);
+    static std::unique_ptr<TXMLRozliczenie> CanCreate(const ICalcModuleStructure& calcModule,
+                                                      int rodzajRozliczenia);
+    static std::unique_ptr<TXMLRozliczenie> CanCreate(const TResourceModule* resourceHandle,
+                                                      int rodzajRozliczenia);
     static std::unique_ptr<TXMLRozliczenie> CanCreate(std::shared_ptr<pugi::xml_document> document,
                                                       int rodzajRozliczenia);
     // Parses an XML text (convenience for callers holding the text).

@@ -31,8 +31,7 @@ bool ParseBool(const QString& pText, bool& pValue) {
     }
     bool ok = false;
     const double d = t.toDouble(&ok);
-    if (ok)
-        pValue = d != 0;
+    if (ok) pValue = d != 0;
     return ok;
 }
 
@@ -54,8 +53,7 @@ QString TPFTekst::RemoveSpaces(const QString& pText) {
 }
 
 QString TPFTekst::GetValue() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     return FStates.Contains(s_Enabled) ? FValue : QString();
 }
 
@@ -64,15 +62,14 @@ void TPFTekst::SetValue(const QString& v) {
         SetEmpty(true);
         return;
     }
-    ApplyStoreRule(v != FValue, [&] { FValue = v; }, [&] { FLoadedValue = v; });
+    ApplyStoreRule(
+        v != FValue, [&] { FValue = v; }, [&] { FLoadedValue = v; });
 }
 
 QString TPFTekst::GetAsText() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     QString text = QString::number(FID) + u'=' + FValue;
-    if (ChildCount() > 0)
-        text += QStringLiteral("\r\n") + TFormNode::GetAsText();
+    if (ChildCount() > 0) text += QStringLiteral("\r\n") + TFormNode::GetAsText();
     return text;
 }
 
@@ -87,23 +84,23 @@ void TPFTekst::DoCheckErrors() {
     if (max > 0 && FValue.size() > max) {
         TUserMsg msg;
         msg.Def = QStringLiteral("W poz. ") + NumerPola() +
-                  QStringLiteral(" tekst jest zbyt długi. Maksymalna długość tekstu to ") + QString::number(max) +
-                  QStringLiteral(" zn.");
+                  QStringLiteral(" tekst jest zbyt długi. Maksymalna długość tekstu to ") +
+                  QString::number(max) + QStringLiteral(" zn.");
         AddErr(errLow, msg);
     }
 }
 
-void TPFTekst::ClearValue() { FValue.clear(); }
+void TPFTekst::ClearValue() {
+    FValue.clear();
+}
 
 bool TPFTekst::GetNull() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     return !FStates.Contains(s_Enabled) || FValue.isEmpty();
 }
 
 void TPFTekst::SetNull(bool v) {
-    if (!v || InCheckPass())
-        return;
+    if (!v || InCheckPass()) return;
     MarkWriteProvenance();
     const bool changed = !FValue.isEmpty();
     FValue.clear();
@@ -130,14 +127,12 @@ void TPFTekst::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
 
 bool TPFTekst::SetLoadedValue() {
     return ReplayLoadedValue([this] {
-        if (FLoadedValue != GetValue())
-            SetValue(FLoadedValue);
+        if (FLoadedValue != GetValue()) SetValue(FLoadedValue);
     });
 }
 
 QVariant TPFTekst::GetAsVariant() {
-    if (!GetEnabled() || GetEmpty())
-        return {};
+    if (!GetEnabled() || GetEmpty()) return {};
     return QVariant(FValue);
 }
 
@@ -155,23 +150,23 @@ TPFLogiczne::TPFLogiczne(TFormNode* AParent, const QString& ACaption, bool AEnab
     : TPoleFormularza(AParent, ACaption, AEnabled) {}
 
 bool TPFLogiczne::GetValue() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     return FStates.Contains(s_Enabled) && FValue;
 }
 
 bool TPFLogiczne::StoreFlag(bool v) {
-    return ApplyStoreRule(v != FValue, [&] { FValue = v; }, [&] { FLoadedValue = v; });
+    return ApplyStoreRule(
+        v != FValue, [&] { FValue = v; }, [&] { FLoadedValue = v; });
 }
 
-void TPFLogiczne::SetValue(bool v) { StoreFlag(v); }
+void TPFLogiczne::SetValue(bool v) {
+    StoreFlag(v);
+}
 
 QString TPFLogiczne::GetAsText() {
-    if (!FGlobalSettings->LoadingData())
-        BeforeRead();
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
     QString text = QString::number(FID) + u'=' + (FValue ? u'1' : u'0');
-    if (ChildCount() > 0)
-        text += QStringLiteral("\r\n") + TFormNode::GetAsText();
+    if (ChildCount() > 0) text += QStringLiteral("\r\n") + TFormNode::GetAsText();
     return text;
 }
 
@@ -187,11 +182,9 @@ void TPFLogiczne::SetAsText(const QString& pValue) {
 
 void TPFLogiczne::SetEmpty(bool Value) {
     TGlobalSettings* s = FGlobalSettings;
-    if (InCheckPass())
-        return;
+    if (InCheckPass()) return;
     const bool calc = InCalculation();
-    if (s->AsystentAktywny() && !calc && GetCalcLock())
-        return;
+    if (s->AsystentAktywny() && !calc && GetCalcLock()) return;
     const bool same = Value == !(FStates.Contains(s_Enabled) && FValue);
     if (!same) {
         bool held = false;
@@ -203,8 +196,7 @@ void TPFLogiczne::SetEmpty(bool Value) {
             if (Value) {
                 FStates.Include(s_IsEmpty);
                 FValue = false;
-                if (!FLockClearImputValue)
-                    FImputValue.clear();
+                if (!FLockClearImputValue) FImputValue.clear();
             } else {
                 FStates.Exclude(s_IsEmpty);
             }
@@ -218,19 +210,21 @@ void TPFLogiczne::SetEmpty(bool Value) {
         SetShortLock(true);
         s->SetShortLockField(this);
     }
-    if (FOnSetValue)
-        FOnSetValue(this);
+    if (FOnSetValue) FOnSetValue(this);
     MarkWriteProvenance();
     BeforeWrite(!same, 0);
 }
 
-void TPFLogiczne::ClearValue() { FValue = false; }
+void TPFLogiczne::ClearValue() {
+    FValue = false;
+}
 
-bool TPFLogiczne::GetNull() { return !GetValue(); }
+bool TPFLogiczne::GetNull() {
+    return !GetValue();
+}
 
 void TPFLogiczne::SetNull(bool v) {
-    if (!v || InCheckPass())
-        return;
+    if (!v || InCheckPass()) return;
     MarkWriteProvenance();
     const bool changed = FValue;
     FValue = false;
@@ -238,8 +232,7 @@ void TPFLogiczne::SetNull(bool v) {
 }
 
 TError* TPFLogiczne::ValueNotEqualMessage() {
-    if (FValueNotEqualMessageEnabled && FIsResultField)
-        return new TErrSelectionNotEqual(NumerPola());
+    if (FValueNotEqualMessageEnabled && FIsResultField) return new TErrSelectionNotEqual(NumerPola());
     return nullptr;
 }
 
@@ -266,12 +259,13 @@ void TPFLogiczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
 
 bool TPFLogiczne::SetLoadedValue() {
     return ReplayLoadedValue([this] {
-        if (FLoadedValue != GetValue())
-            SetValue(FLoadedValue);
+        if (FLoadedValue != GetValue()) SetValue(FLoadedValue);
     });
 }
 
-QVariant TPFLogiczne::GetAsVariant() { return QVariant(GetValue()); }
+QVariant TPFLogiczne::GetAsVariant() {
+    return QVariant(GetValue());
+}
 
 void TPFLogiczne::SetAsVariant(const QVariant& Value) {
     if (!Value.isValid() || Value.isNull()) {
@@ -280,8 +274,7 @@ void TPFLogiczne::SetAsVariant(const QVariant& Value) {
     }
     bool flag = false;
     if (Value.metaType().id() == QMetaType::QString) {
-        if (!text_boxes_cpp::ParseBool(Value.toString(), flag))
-            flag = false;
+        if (!text_boxes_cpp::ParseBool(Value.toString(), flag)) flag = false;
     } else {
         flag = Value.toBool();
     }

@@ -24,30 +24,28 @@ namespace uFieldsExtAttributes {
 
 QString TFieldsExtAttributes::NormalizeAnalytic(const QString& Analytic) {
     QString a = Analytic.trimmed();
-    if (a.startsWith(u'{'))
-        a.remove(0, 1);
-    if (a.endsWith(u'}'))
-        a.chop(1);
+    if (a.startsWith(u'{')) a.remove(0, 1);
+    if (a.endsWith(u'}')) a.chop(1);
     return a;
 }
 
 TFieldsExtAttributes::TFieldsExtAttributes(const QString& Text, const QString& SourceName) {
     using namespace fields_ext_attributes;
     try {
-        const QStringList lines = Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
-        if (lines.isEmpty())
-            return;
+        const QStringList lines =
+            Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
+        if (lines.isEmpty()) return;
         const QStringList header = DelimitedTextSplit(lines.first(), u',', u'"', true);
         for (int i = 0; i < header.size() && i < 3; ++i) {
             const QString expected = QString::fromLatin1(Columns[i]);
             if (header[i].trimmed().compare(expected, Qt::CaseInsensitive) != 0)
-                throw ERycoError(QStringLiteral("Niewłaściwa nazwa \"%1\" dla kolumny \"%2\"").arg(header[i], expected));
+                throw ERycoError(
+                    QStringLiteral("Niewłaściwa nazwa \"%1\" dla kolumny \"%2\"").arg(header[i], expected));
         }
         for (qsizetype l = 1; l < lines.size(); ++l) {
             const QStringList cells = DelimitedTextSplit(lines[l], u',', u'"', true);
             const QString analytic = cells.isEmpty() ? QString() : NormalizeAnalytic(cells[0]).toUpper();
-            if (analytic.isEmpty())
-                continue;
+            if (analytic.isEmpty()) continue;
             for (int a = 0; a < 2; ++a)
                 if (cells.size() > a + 1 && cells[a + 1] == QLatin1String("1"))
                     FSortByAnalytic[a].insert(analytic);
@@ -70,16 +68,14 @@ TFieldsExtAttributes* TFieldsExtAttributes::Create(const TResourceModule* Module
 }
 
 bool TFieldsExtAttributes::IsAttrib(int Attrib, const QString& Analytic) {
-    if (Attrib < 0 || Attrib > 1)
-        return false;
+    if (Attrib < 0 || Attrib > 1) return false;
     return FSortByAnalytic[Attrib].contains(NormalizeAnalytic(Analytic).toUpper());
 }
 
 IFieldsExtAttributes* SharedFieldsExtAttributes() {
     using namespace fields_ext_attributes;
     std::lock_guard<std::mutex> guard(Lock);
-    if (!Shared)
-        Shared.reset(TFieldsExtAttributes::Create(SharedModule));
+    if (!Shared) Shared.reset(TFieldsExtAttributes::Create(SharedModule));
     return Shared.get();
 }
 
@@ -93,8 +89,7 @@ void ResetSharedFieldsExtAttributes(const TResourceModule* Module) {
 } // namespace uFieldsExtAttributes
 
 void GetFieldsExtAttriutes(IFieldsExtAttributes** Attributes) {
-    if (!Attributes)
-        return;
+    if (!Attributes) return;
     *Attributes = nullptr;
     try {
         *Attributes = uFieldsExtAttributes::SharedFieldsExtAttributes();

@@ -35,19 +35,16 @@ struct TZipCloser {
 
 // An entry name that stays inside the target folder: relative, no "..", no backslash, no drive.
 bool SafeEntryName(const QString& Name) {
-    if (Name.isEmpty() || Name.startsWith(u'/') || Name.contains(u'\\') || Name.contains(u':'))
-        return false;
+    if (Name.isEmpty() || Name.startsWith(u'/') || Name.contains(u'\\') || Name.contains(u':')) return false;
     for (const QString& part : Name.split(u'/'))
-        if (part == QLatin1String(".."))
-            return false;
+        if (part == QLatin1String("..")) return false;
     return true;
 }
 
 bool IsLink(zip_t* Zip, zip_uint64_t Index) {
     zip_uint8_t os = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(Zip, Index, 0, &os, &attributes) != 0)
-        return true;
+    if (zip_file_get_external_attributes(Zip, Index, 0, &os, &attributes) != 0) return true;
     const zip_uint32_t mode = attributes >> 16;
     return os == ZIP_OPSYS_UNIX && (mode & 0170000) == 0120000;
 }
@@ -64,17 +61,15 @@ THelpFileModule::~THelpFileModule() {
 }
 
 TCalcModuleNG* THelpFileModule::CalcModuleOf(void* AOwner) const {
-    if (FHooks.CalcModuleOf)
-        return FHooks.CalcModuleOf(AOwner);
+    if (FHooks.CalcModuleOf) return FHooks.CalcModuleOf(AOwner);
     return Core && Core->CalcModulesNG() ? Core->CalcModulesNG()->HighestModule() : nullptr;
 }
 
-bool THelpFileModule::OpenedInEncyclopedia(TCalcModuleNG* Module, const QString& WindowTitle, const QString& Topic) {
+bool THelpFileModule::OpenedInEncyclopedia(TCalcModuleNG* Module, const QString& WindowTitle,
+                                           const QString& Topic) {
     QString address;
-    if (!Module->MorvaliaAddress(TWerdaliaType::ttUndef, true, address, Topic))
-        return false;
-    if (FHooks.OpenAddress)
-        FHooks.OpenAddress(address, WindowTitle);
+    if (!Module->MorvaliaAddress(TWerdaliaType::ttUndef, true, address, Topic)) return false;
+    if (FHooks.OpenAddress) FHooks.OpenAddress(address, WindowTitle);
     return true;
 }
 
@@ -88,8 +83,7 @@ bool THelpFileModule::IsFormulResourceExists(const QString& FormulSymbol, TCalcM
 QString THelpFileModule::GetMapField(const QString& FormulSymbol, TCalcModuleNG* CalcModuleNG,
                                      const QString& FieldNr) {
     const QString map = FormulSymbol + QStringLiteral("_HMF");
-    if (FieldNr.isEmpty() || !help_file_module::HasResource(CalcModuleNG, map))
-        return {};
+    if (FieldNr.isEmpty() || !help_file_module::HasResource(CalcModuleNG, map)) return {};
     const QString text = help_file_module::ReadText(CalcModuleNG, map);
     for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
         if (line.startsWith(FieldNr + u'=') || line.contains(u',' + FieldNr + u'=') ||
@@ -138,8 +132,7 @@ QString THelpFileModule::CreateHelpFiles(const QString& FormulName, const QStrin
     }
     if (!anchor.isEmpty() && main && index) {
         const qsizetype at = index->HTML.toUpper().indexOf(main->Name.toUpper());
-        if (at >= 0)
-            index->HTML.insert(at + main->Name.size(), u'#' + anchor);
+        if (at >= 0) index->HTML.insert(at + main->Name.size(), u'#' + anchor);
     }
     SavePagesToFiles(CalcModuleNG, path);
     return index ? path + index->Name : QString();
@@ -153,15 +146,15 @@ QString THelpFileModule::CreateHelpFiles(TCalcModuleNG* CalcModule, const QStrin
 }
 
 void THelpFileModule::SavePagesToFiles(TCalcModuleNG* CalcModule, const QString& PathFile) {
-    if (FHTMLPages.empty())
-        return;
+    if (FHTMLPages.empty()) return;
     struct TTargetTop {
         TTargetTop() { LinksTargetTop = true; }
         ~TTargetTop() { LinksTargetTop = false; }
     } targetTop;
     for (THTMLPage& p : FHTMLPages) {
         p.CurrentFilePath = PathFile;
-        const QString text = p.HTML.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))).join(QStringLiteral("\r\n"));
+        const QString text =
+            p.HTML.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))).join(QStringLiteral("\r\n"));
         WriteHTMLFile(PathFile + p.Name, ConvertHTMLLinks(CalcModule, ReplaceProgramName(text), 0));
     }
 }
@@ -169,20 +162,18 @@ void THelpFileModule::SavePagesToFiles(TCalcModuleNG* CalcModule, const QString&
 void THelpFileModule::DeleteHelpFiles() {
     QString folder;
     for (const THTMLPage& p : FHTMLPages) {
-        if (p.CurrentFilePath.isEmpty())
-            continue;
-        if (QFile::exists(p.CurrentFilePath + p.Name))
-            QFile::remove(p.CurrentFilePath + p.Name);
+        if (p.CurrentFilePath.isEmpty()) continue;
+        if (QFile::exists(p.CurrentFilePath + p.Name)) QFile::remove(p.CurrentFilePath + p.Name);
         folder = p.CurrentFilePath;
     }
-    if (!folder.isEmpty())
-        QDir().rmdir(folder); // stays when it holds other files
+    if (!folder.isEmpty()) QDir().rmdir(folder); // stays when it holds other files
     FHTMLPages.clear();
     DeleteTempHTMLFiles();
 }
 
 QString THelpFileModule::GetFileNameFromResourceName(const QString& ResourceName) {
-    return HTMLTempFolder() + QFileInfo(ResourceName).fileName().replace(QStringLiteral("_ZIP"), QStringLiteral(".zip"));
+    return HTMLTempFolder() +
+           QFileInfo(ResourceName).fileName().replace(QStringLiteral("_ZIP"), QStringLiteral(".zip"));
 }
 
 QString THelpFileModule::ExtractToTemp(TCalcModuleNG* CalcModule, const QString& ResourceName) {
@@ -193,12 +184,14 @@ QString THelpFileModule::ExtractToTemp(TCalcModuleNG* CalcModule, const QString&
         archive = GetFileNameFromResourceName(ResourceName);
         if (HasResource(CalcModule, ResourceName)) {
             QByteArray bytes;
-            if (!LoadResourceToStream(ResourceName, bytes, CalcModule ? CalcModule->GetResourceHandle() : nullptr))
+            if (!LoadResourceToStream(ResourceName, bytes,
+                                      CalcModule ? CalcModule->GetResourceHandle() : nullptr))
                 return {};
             if (!SafeWriteFile(archive, bytes)) return {};
         }
         int error = 0;
-        std::unique_ptr<zip_t, TZipCloser> zip(zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error));
+        std::unique_ptr<zip_t, TZipCloser> zip(
+            zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error));
         if (!zip) {
             QFile::remove(archive);
             return {};
@@ -276,8 +269,7 @@ QString THelpFileModule::ExtractToTemp(TCalcModuleNG* CalcModule, const QString&
         // Names differ in letter case only here: the folder as it stands on disk is given back.
         return QFileInfo(archive).absolutePath() + u'/' + (ownTopFolder ? first : base);
     } catch (...) {
-        if (!archive.isEmpty())
-            QFile::remove(archive);
+        if (!archive.isEmpty()) QFile::remove(archive);
         return {};
     }
 }
@@ -293,31 +285,28 @@ void THelpFileModule::ShowHelpMenuHtml(void* AOwner, const QString& WindowTitle,
                                        const QString& HTMLIndexFileName, bool NoteWhenMissing) {
     TBusyCursorScope busy;
     TCalcModuleNG* module = CalcModuleOf(AOwner);
-    if (module && OpenedInEncyclopedia(module, WindowTitle, ResourceName))
-        return;
+    if (module && OpenedInEncyclopedia(module, WindowTitle, ResourceName)) return;
     const QString folder = module ? ExtractToTemp(module, ResourceName) : QString();
     const QString index = folder + u'/' + HTMLIndexFileName;
     QFile f(index);
-    if (folder.isEmpty() || !help_file_module::SafeEntryName(HTMLIndexFileName) || !QFileInfo(index).isFile() ||
-        !f.open(QIODevice::ReadOnly)) {
+    if (folder.isEmpty() || !help_file_module::SafeEntryName(HTMLIndexFileName) ||
+        !QFileInfo(index).isFile() || !f.open(QIODevice::ReadOnly)) {
         if (NoteWhenMissing) ShowNotShipped(AOwner, WindowTitle);
         return;
     }
     QStringDecoder decoder("windows-1250");
     QString text = decoder(f.readAll());
     f.close();
-    if (FHooks.ReplaceAnalitycSymbols)
-        text = FHooks.ReplaceAnalitycSymbols(AOwner, text);
+    if (FHooks.ReplaceAnalitycSymbols) text = FHooks.ReplaceAnalitycSymbols(AOwner, text);
     WriteHTMLFile(index, ReplaceProgramName(text));
-    if (FHooks.ShowFile)
-        FHooks.ShowFile(AOwner, WindowTitle, index);
+    if (FHooks.ShowFile) FHooks.ShowFile(AOwner, WindowTitle, index);
 }
 
-void THelpFileModule::ShowHelpMenuPodstawaPrawna(void* AOwner, const QString& WindowTitle, const QString& Analytic) {
+void THelpFileModule::ShowHelpMenuPodstawaPrawna(void* AOwner, const QString& WindowTitle,
+                                                 const QString& Analytic) {
     TBusyCursorScope busy;
     TCalcModuleNG* module = CalcModuleOf(AOwner);
-    if (module && OpenedInEncyclopedia(module, WindowTitle, Analytic))
-        return;
+    if (module && OpenedInEncyclopedia(module, WindowTitle, Analytic)) return;
     QString html;
     if (!module) {
         ShowNotShipped(AOwner, WindowTitle);
@@ -330,6 +319,5 @@ void THelpFileModule::ShowHelpMenuPodstawaPrawna(void* AOwner, const QString& Wi
         ShowNotShipped(AOwner, WindowTitle);
         return;
     }
-    if (FHooks.ShowHtml)
-        FHooks.ShowHtml(AOwner, WindowTitle, html);
+    if (FHooks.ShowHtml) FHooks.ShowHtml(AOwner, WindowTitle, html);
 }

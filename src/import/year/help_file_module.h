@@ -36,11 +36,12 @@ public:
     THelpFileModule& operator=(const THelpFileModule&) = delete;
 
     static bool IsFormulResourceExists(const QString& FormulSymbol, TCalcModuleNG* CalcModuleNG);
-    static QString GetMapField(const QString& FormulSymbol, TCalcModuleNG* CalcModuleNG, const QString& FieldNr);
+    static QString GetMapField(const QString& FormulSymbol, TCalcModuleNG* CalcModuleNG,
+                               const QString& FieldNr);
     void LoadFromResources(const QString& FormulSymbol, TCalcModuleNG* CalcModuleNG);
     // The index page of the form's instruction; empty when the box has no anchor or the pages are missing.
-    QString CreateHelpFiles(const QString& FormulName, const QString& FormulSymbol, TCalcModuleNG* CalcModuleNG,
-                            const QString& NrPola);
+    QString CreateHelpFiles(const QString& FormulName, const QString& FormulSymbol,
+                            TCalcModuleNG* CalcModuleNG, const QString& NrPola);
     QString CreateHelpFiles(TCalcModuleNG* CalcModule, const QString& ResourceName);
     void SavePagesToFiles(TCalcModuleNG* CalcModule, const QString& PathFile);
     void DeleteHelpFiles();

@@ -27,36 +27,45 @@ QString FolderWithoutCore;
 
 void Remember(const QString& FileName) {
     std::lock_guard<std::mutex> guard(Lock);
-    if (!TempFiles.contains(FileName))
-        TempFiles << FileName;
+    if (!TempFiles.contains(FileName)) TempFiles << FileName;
 }
 
-bool Names(const QString& Text, const char* What) { return Text.contains(QLatin1String(What), Qt::CaseInsensitive); }
+bool Names(const QString& Text, const char* What) {
+    return Text.contains(QLatin1String(What), Qt::CaseInsensitive);
+}
 
 } // namespace html_pages
 
 QString HTMLTempFolder() {
-    if (Core)
-        return Core->TempDirectory();
-    const QString dir =
-        html_pages::FolderWithoutCore.isEmpty() ? TCore::DefaultTempDirectory() : AddPathDelimiter(html_pages::FolderWithoutCore);
+    if (Core) return Core->TempDirectory();
+    const QString dir = html_pages::FolderWithoutCore.isEmpty()
+                            ? TCore::DefaultTempDirectory()
+                            : AddPathDelimiter(html_pages::FolderWithoutCore);
     if (!platform::TProcessTransport::PreparePrivateFolder(QDir::cleanPath(dir)))
-        throw ERycoError(QStringLiteral("Folder tymczasowy %1 nie należy do bieżącego użytkownika.").arg(dir));
+        throw ERycoError(
+            QStringLiteral("Folder tymczasowy %1 nie należy do bieżącego użytkownika.").arg(dir));
     return dir;
 }
 
 // Pages are written as UTF-8, so a head that names another code page is corrected.
 void WriteHTMLFile(const QString& FileName, const QString& Text) {
     QString page = Text;
-    page.replace(QStringLiteral("charset=windows-1250"), QStringLiteral("charset=utf-8"), Qt::CaseInsensitive);
+    page.replace(QStringLiteral("charset=windows-1250"), QStringLiteral("charset=utf-8"),
+                 Qt::CaseInsensitive);
     if (!SafeWriteFile(FileName, page.toUtf8()))
         throw ERycoError(QStringLiteral("Nie można zapisać pliku %1.").arg(FileName));
 }
 
-void SetHTMLTempFolderWithoutCore(const QString& Folder) { html_pages::FolderWithoutCore = Folder; }
+void SetHTMLTempFolderWithoutCore(const QString& Folder) {
+    html_pages::FolderWithoutCore = Folder;
+}
 
-void SetGenerateForWebService(bool Value) { html_pages::ForWebService = Value; }
-bool GenerateForWebService() { return html_pages::ForWebService; }
+void SetGenerateForWebService(bool Value) {
+    html_pages::ForWebService = Value;
+}
+bool GenerateForWebService() {
+    return html_pages::ForWebService;
+}
 
 QString FirstCreatedHTMLHelpFile() {
     std::lock_guard<std::mutex> guard(html_pages::Lock);
@@ -69,8 +78,7 @@ QStringList TempHTMLFiles() {
 }
 
 QString ReplaceTaxYearTag(TCalcModuleNG* CalcModule, const QString& Text) {
-    if (!CalcModule)
-        return Text;
+    if (!CalcModule) return Text;
     return QString(Text).replace(QStringLiteral("<rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok>"),
                                  QString::number(CalcModule->RokPodatkowy()), Qt::CaseInsensitive);
 }
@@ -79,20 +87,17 @@ QString ConvertLegalBasisLink(TCalcModuleNG* CalcModule, const QString& LinkText
     using html_pages::Names;
     QString link = LinkText;
     const qsizetype open = link.indexOf(QLatin1String("<a href="));
-    if (open >= 0)
-        link.remove(open, 8);
+    if (open >= 0) link.remove(open, 8);
     const qsizetype close = link.indexOf(QLatin1String("</a>"));
-    if (close >= 0)
-        link.remove(close, 4);
+    if (close >= 0) link.remove(close, 4);
     const qsizetype gt = link.indexOf(u'>');
     QString target = (gt < 0 ? link : link.left(gt)).remove(u'"');
     QString caption = (gt < 0 ? QString() : link.mid(gt + 1)).remove(u'"');
-    if (caption.contains(u'{') || IsGUIDFormatText(QString(caption).remove(u'}')))
-        std::swap(target, caption);
-    if (target.trimmed().isEmpty() || caption.trimmed().isEmpty())
-        return LinkText;
+    if (caption.contains(u'{') || IsGUIDFormatText(QString(caption).remove(u'}'))) std::swap(target, caption);
+    if (target.trimmed().isEmpty() || caption.trimmed().isEmpty()) return LinkText;
     for (const QString& part : {target, caption})
-        if (Names(part, "http") || Names(part, "www") || Names(part, "OpenAsystent") || Names(part, "OpenFormul"))
+        if (Names(part, "http") || Names(part, "www") || Names(part, "OpenAsystent") ||
+            Names(part, "OpenFormul"))
             return LinkText;
     if (Mode != 1) {
         QString html;
@@ -105,8 +110,8 @@ QString ConvertLegalBasisLink(TCalcModuleNG* CalcModule, const QString& LinkText
         target = fileName;
     }
     return QStringLiteral("<a ") + (LinksTargetTop ? QStringLiteral("target=\"_top\" ") : QString()) +
-           QStringLiteral("href=\"") + (QFileInfo(target).isFile() ? QStringLiteral("file://") : QString()) + target +
-           QStringLiteral("\">") + caption + QStringLiteral("</a>");
+           QStringLiteral("href=\"") + (QFileInfo(target).isFile() ? QStringLiteral("file://") : QString()) +
+           target + QStringLiteral("\">") + caption + QStringLiteral("</a>");
 }
 
 QString ConvertHTMLLinks(TCalcModuleNG* CalcModule, const QString& Text, int Mode) {
@@ -116,8 +121,7 @@ QString ConvertHTMLLinks(TCalcModuleNG* CalcModule, const QString& Text, int Mod
     for (;;) {
         const qsizetype s = t.indexOf(QLatin1String("<A HREF="), pos, Qt::CaseInsensitive);
         const qsizetype e = t.indexOf(QLatin1String("</A>"), pos, Qt::CaseInsensitive);
-        if (s < 0 || e < 0)
-            break;
+        if (s < 0 || e < 0) break;
         if (e < s) {
             pos = e + 4;
             continue;
@@ -134,21 +138,17 @@ QString ConvertHelpFileLinks(const QString& Text) {
     qsizetype pos = 0;
     for (;;) {
         const qsizetype s = Text.indexOf(QLatin1String("<A HREF=\""), pos, Qt::CaseInsensitive);
-        if (s < 0)
-            break;
+        if (s < 0) break;
         const qsizetype e = Text.indexOf(QLatin1String("</A>"), s, Qt::CaseInsensitive);
-        if (e < 0)
-            break;
+        if (e < 0) break;
         pos = e + 4;
         const QString link = Text.mid(s, e + 4 - s);
         const qsizetype ts = 9, te = link.indexOf(u'"', ts);
-        if (te < 0)
-            continue;
+        if (te < 0) continue;
         const QString target = link.mid(ts, te - ts);
         if (!QFileInfo(QString(target).remove(QStringLiteral("file://"), Qt::CaseInsensitive)).isFile())
             continue;
-        if (links.contains(link, Qt::CaseInsensitive))
-            continue;
+        if (links.contains(link, Qt::CaseInsensitive)) continue;
         QString now = link;
         now.replace(ts, te + 1 - ts,
                     QString(target).remove(QStringLiteral("file://c:\\asystent\\"), Qt::CaseInsensitive) +
@@ -164,7 +164,9 @@ QString ConvertHelpFileLinks(const QString& Text) {
     return t;
 }
 
-QString PrepareHTMLForWeb(const QString& Text) { return ConvertHelpFileLinks(ExtractHTMLBody(Text)); }
+QString PrepareHTMLForWeb(const QString& Text) {
+    return ConvertHelpFileLinks(ExtractHTMLBody(Text));
+}
 
 QString NewTempHTMLFileName() {
     const QUuid id = QUuid::createUuid();
@@ -176,8 +178,7 @@ QString NewTempHTMLFileName() {
 }
 
 QString SaveHTMLPageToTemp(TCalcModuleNG* CalcModule, const QString& Text) {
-    if (Text.trimmed().isEmpty())
-        return {};
+    if (Text.trimmed().isEmpty()) return {};
     QString t = LinkifyURLs(Text);
     if (!t.contains(HTMLHeader)) {
         // A bare text goes into a body: a reader drops whatever stands between the head and the first tag.

@@ -23,8 +23,12 @@ namespace legal_texts {
 
 const QString ResourceName = QStringLiteral("PODSTAWAPRAWNA");
 
-QString Text(const pugi::xml_node& n) { return QString::fromUtf8(n.text().get()); }
-QString Attr(const pugi::xml_node& n, const char* name) { return QString::fromUtf8(n.attribute(name).value()); }
+QString Text(const pugi::xml_node& n) {
+    return QString::fromUtf8(n.text().get());
+}
+QString Attr(const pugi::xml_node& n, const char* name) {
+    return QString::fromUtf8(n.attribute(name).value());
+}
 bool StartsWith(const pugi::xml_node& n, const char* prefix) {
     return std::strncmp(n.name(), prefix, std::strlen(prefix)) == 0;
 }
@@ -32,8 +36,7 @@ bool StartsWith(const pugi::xml_node& n, const char* prefix) {
 // The first CDATA child and the CDATA that directly follows it.
 bool ReadCData(const pugi::xml_node& elem, QString& Data, QString& Przypisy) {
     for (pugi::xml_node c = elem.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_cdata)
-            continue;
+        if (c.type() != pugi::node_cdata) continue;
         Data = QString::fromUtf8(c.value());
         const pugi::xml_node next = c.next_sibling();
         Przypisy = next && next.type() == pugi::node_cdata ? QString::fromUtf8(next.value()) : QString();
@@ -44,8 +47,7 @@ bool ReadCData(const pugi::xml_node& elem, QString& Data, QString& Przypisy) {
 
 std::unique_ptr<uDataWrap::TMyData> MakeData(const pugi::xml_node& elem) {
     auto d = std::make_unique<uDataWrap::TMyData>();
-    if (!ReadCData(elem, d->FData, d->FPrzypisyGuids))
-        return nullptr;
+    if (!ReadCData(elem, d->FData, d->FPrzypisyGuids)) return nullptr;
     d->FGuid = Attr(elem, "EaGuid");
     d->FIdUstawy = Attr(elem, "IdUstawy");
     return d;
@@ -53,22 +55,18 @@ std::unique_ptr<uDataWrap::TMyData> MakeData(const pugi::xml_node& elem) {
 
 QString TitleOf(const pugi::xml_node& elem) {
     for (pugi::xml_node c = elem.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element)
-            return Text(c).trimmed().toUpper();
+        if (c.type() == pugi::node_element) return Text(c).trimmed().toUpper();
     return {};
 }
 
 void CollectTexts(const pugi::xml_node& node, uDataWrap::TMyDataList& List) {
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element)
-            continue;
+        if (c.type() != pugi::node_element) continue;
         if (StartsWith(c, "Elem")) {
             const QString title = TitleOf(c);
-            if (title == QLatin1String("PRZYPIS"))
-                continue;
+            if (title == QLatin1String("PRZYPIS")) continue;
             if (title != QLatin1String("TABELA"))
-                if (auto d = MakeData(c))
-                    List.Add(std::move(d));
+                if (auto d = MakeData(c)) List.Add(std::move(d));
         }
         CollectTexts(c, List);
     }
@@ -76,13 +74,11 @@ void CollectTexts(const pugi::xml_node& node, uDataWrap::TMyDataList& List) {
 
 void CollectFootnotes(const pugi::xml_node& node, uDataWrap::TMyDataList& List) {
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element)
-            continue;
+        if (c.type() != pugi::node_element) continue;
         if (StartsWith(c, "Elem") && TitleOf(c) == QLatin1String("PRZYPIS")) {
             for (pugi::xml_node f = c.child("Childs").first_child(); f; f = f.next_sibling())
                 if (f.type() == pugi::node_element)
-                    if (auto d = MakeData(f))
-                        List.Add(std::move(d));
+                    if (auto d = MakeData(f)) List.Add(std::move(d));
             continue;
         }
         CollectFootnotes(c, List);
@@ -153,12 +149,13 @@ namespace uDataWrap {
 
 void TMyDataList::Add(std::unique_ptr<TMyData> Data) {
     const QString key = Data->FGuid.toUpper();
-    if (!FIndex.contains(key))
-        FIndex.insert(key, int(FItems.size()));
+    if (!FIndex.contains(key)) FIndex.insert(key, int(FItems.size()));
     FItems.push_back(std::move(Data));
 }
 
-int TMyDataList::IndexOf(const QString& Guid) const { return FIndex.value(Guid.toUpper(), -1); }
+int TMyDataList::IndexOf(const QString& Guid) const {
+    return FIndex.value(Guid.toUpper(), -1);
+}
 
 TLegalTextsNotifier* LegalTextsNotifier() {
     static TLegalTextsNotifier notifier;
@@ -169,8 +166,7 @@ void StartLoading(const TResourceModule* Module) {
     using namespace legal_texts;
     LegalTextsNotifier(); // made on the starting thread, never on the loader
     std::lock_guard<std::mutex> guard(Lock);
-    if (Started)
-        return;
+    if (Started) return;
     Started = true;
     Loaded.store(false, std::memory_order_relaxed);
     Data = std::make_unique<TLoaded>();
@@ -184,8 +180,7 @@ void Reset() {
         std::lock_guard<std::mutex> guard(Lock);
         loader.swap(Loader);
     }
-    if (loader.joinable())
-        loader.join();
+    if (loader.joinable()) loader.join();
     std::lock_guard<std::mutex> guard(Lock);
     Started = false;
     Loaded.store(false, std::memory_order_relaxed);
@@ -198,8 +193,7 @@ namespace legal_texts {
 // Joins the loader when the program ends.
 struct TLoaderJoin {
     ~TLoaderJoin() {
-        if (Loader.joinable())
-            Loader.join();
+        if (Loader.joinable()) Loader.join();
     }
 } LoaderJoin;
 } // namespace legal_texts
@@ -207,12 +201,15 @@ struct TLoaderJoin {
 namespace legal_texts {
 
 const QString LegalHead = QStringLiteral(
-    "<!DOCTYPE html><html><head><META http-equiv=Content-Type content=\"text/html; charset=windows-1250\"><style>"
+    "<!DOCTYPE html><html><head><META http-equiv=Content-Type content=\"text/html; "
+    "charset=windows-1250\"><style>"
     "body { font: 12px verdana, sans-serif; line-height: 1.4; }div, sup { font: 10px verdana, sans-serif; "
-    "line-height: 1.2; }table {   border: 1px solid black; border-top-style: none; }td { border-style: none; }"
+    "line-height: 1.2; }table {   border: 1px solid black; border-top-style: none; }td { border-style: none; "
+    "}"
     "</style> </head><body>");
 const QString HelpHead = QStringLiteral(
-    "<!DOCTYPE html><html><head><META http-equiv=Content-Type content=\"text/html; charset=windows-1250\"><style>"
+    "<!DOCTYPE html><html><head><META http-equiv=Content-Type content=\"text/html; "
+    "charset=windows-1250\"><style>"
     "body { font: 12px verdana, sans-serif; line-height: 1.4 }div, sup { font: 10px verdana, sans-serif; "
     "line-height: 1.2 }table {   border: 1px solid black; border-top-style: none; }td { border-style: none; }"
     "</style> </head><body>");
@@ -222,8 +219,7 @@ QStringList UniqueLines(const QString& Text) {
     QStringList out;
     for (const QString& line : Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
         const QString t = line.trimmed();
-        if (!t.isEmpty() && !out.contains(t, Qt::CaseInsensitive))
-            out << t;
+        if (!t.isEmpty() && !out.contains(t, Qt::CaseInsensitive)) out << t;
     }
     return out;
 }
@@ -233,8 +229,7 @@ std::vector<int> Found(const uDataWrap::TMyDataList& List, const QStringList& Id
     std::vector<int> found;
     for (const QString& id : Ids) {
         const int i = List.IndexOf(id);
-        if (i >= 0 && std::find(found.begin(), found.end(), i) == found.end())
-            found.push_back(i);
+        if (i >= 0 && std::find(found.begin(), found.end(), i) == found.end()) found.push_back(i);
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -244,13 +239,11 @@ QString FootnoteHtml(const TLoaded& D, const QStringList& Ids) {
     QStringList level1, level2;
     for (const QString& id : UniqueLines(Ids.join(u'\n'))) {
         const int i = D.Podstawy.IndexOf(id);
-        if (i >= 0)
-            level1 << UniqueLines(D.Podstawy.At(i)->FPrzypisyGuids);
+        if (i >= 0) level1 << UniqueLines(D.Podstawy.At(i)->FPrzypisyGuids);
     }
     for (const QString& id : level1) {
         const int i = D.Przypisy.IndexOf(id);
-        if (i >= 0)
-            level2 << UniqueLines(D.Przypisy.At(i)->FPrzypisyGuids);
+        if (i >= 0) level2 << UniqueLines(D.Przypisy.At(i)->FPrzypisyGuids);
     }
     QStringList texts;
     for (int i : Found(D.Przypisy, UniqueLines((level1 + level2).join(u'\n'))))
@@ -283,8 +276,7 @@ QString LegalHtml(const TLoaded& D, const QString& IdList) {
         }
         AppendFootnotes(out, FootnoteHtml(D, runIds));
         r = e;
-        if (r < found.size())
-            out += QStringLiteral("<BR><BR><hr><BR>");
+        if (r < found.size()) out += QStringLiteral("<BR><BR><hr><BR>");
     }
     return out.isEmpty() ? out : LegalHead + out + QStringLiteral("</body></html>");
 }
@@ -295,8 +287,7 @@ QString HelpHtml(const TLoaded& D, const QString& IdList) {
     QString out;
     for (size_t k = 0; k < found.size(); ++k) {
         if (k > 0) {
-            if (found[k] > found[k - 1] + 1 && !out.isEmpty())
-                out += QStringLiteral("<BR><BR>(...)");
+            if (found[k] > found[k - 1] + 1 && !out.isEmpty()) out += QStringLiteral("<BR><BR>(...)");
             out += QStringLiteral("<BR><BR>");
         }
         out += D.Pliki.At(found[k])->FData;
@@ -309,8 +300,7 @@ QString HelpHtml(const TLoaded& D, const QString& IdList) {
 QString ConditionPath(const QString& ElemId) {
     QString path = ElemId;
     const qsizetype dot = path.lastIndexOf(u'.');
-    if (dot >= 0)
-        path.truncate(dot);
+    if (dot >= 0) path.truncate(dot);
     static const QRegularExpression index(QStringLiteral("\\[[^\\]]*\\]"));
     return path.remove(index);
 }
@@ -334,34 +324,29 @@ bool ConditionApplies(const QString& Condition, const QString& Path) {
             }
         }
     }
-    if (items.contains(QStringLiteral("Nie dotyczy ") + Path, Qt::CaseInsensitive))
-        return false;
+    if (items.contains(QStringLiteral("Nie dotyczy ") + Path, Qt::CaseInsensitive)) return false;
     return items.contains(QStringLiteral("Dotyczy ") + Path, Qt::CaseInsensitive);
 }
 
 bool DynamicApplies(const QString& T, IInterface* Object) {
     const bool nie = T.contains(QStringLiteral("Nie dotyczy"));
     if (auto skala = Supports<IDataTransferPITSkala>(Object)) {
-        if (!nie)
-            return true;
+        if (!nie) return true;
         if (skala->GetCzyJestem() == jestem_PIT36) {
             if (skala->GetWariantS() == 2)
                 return !T.contains(QStringLiteral(".rPIT36S.")) && !T.contains(QStringLiteral(".PIT36."));
             return !T.contains(QStringLiteral(".rPIT36.")) && !T.contains(QStringLiteral(".PIT36."));
         }
-        if (skala->GetCzyJestem() == jestem_PIT37)
-            return !T.contains(QStringLiteral(".PIT37."));
+        if (skala->GetCzyJestem() == jestem_PIT37) return !T.contains(QStringLiteral(".PIT37."));
         return true;
     }
     if (auto pit36l = Supports<IDataTransferPIT36L>(Object)) {
-        if (!nie)
-            return true;
+        if (!nie) return true;
         return pit36l->GetWariantS() == 2 ? !T.contains(QStringLiteral(".rPIT36LS."))
                                           : !T.contains(QStringLiteral(".rPIT36L."));
     }
     if (auto pit28 = Supports<IDataTransferPIT28>(Object)) {
-        if (!nie)
-            return true;
+        if (!nie) return true;
         return pit28->GetCzymJestem() == cjPIT28_PIT28S ? !T.contains(QStringLiteral(".rPIT28S."))
                                                         : !T.contains(QStringLiteral(".rPIT28."));
     }
@@ -379,8 +364,7 @@ QString IdsOfBox(const TLoaded& D, const char* Table, const QString& ElemId, IIn
     const pugi::xml_node box = D.Document.child("Root").child(Table).child(name.constData());
     QStringList ids;
     for (pugi::xml_node e = box.first_child(); e; e = e.next_sibling()) {
-        if (e.type() != pugi::node_element)
-            continue;
+        if (e.type() != pugi::node_element) continue;
         bool applies;
         if (const pugi::xml_attribute dyn = e.attribute("DynamicCondition"))
             applies = DynamicApplies(QString::fromUtf8(dyn.value()), Object);
@@ -388,12 +372,10 @@ QString IdsOfBox(const TLoaded& D, const char* Table, const QString& ElemId, IIn
             applies = isPath && ConditionApplies(QString::fromUtf8(cond.value()), ConditionPath(ElemId));
         else
             applies = true;
-        if (!applies)
-            continue;
+        if (!applies) continue;
         ids << BraceName(e);
         for (pugi::xml_node c = e.first_child(); c; c = c.next_sibling())
-            if (c.type() == pugi::node_element)
-                ids << BraceName(c);
+            if (c.type() == pugi::node_element) ids << BraceName(c);
     }
     return ids.join(u'\n').trimmed();
 }
@@ -407,18 +389,18 @@ QString BoxKey(const QString& ElemId) {
         const QStringList parts = ElemId.split(u'.');
         return parts.size() >= 2 ? parts[parts.size() - 2] : ElemId;
     }
-    if (ElemId.size() == 38 && ElemId.startsWith(u'{') && ElemId.endsWith(u'}'))
-        return ElemId.mid(1, 36);
+    if (ElemId.size() == 38 && ElemId.startsWith(u'{') && ElemId.endsWith(u'}')) return ElemId.mid(1, 36);
     return ElemId;
 }
 
 QString PodstawaPrawnaHtml(const QString& ElemId, const QString& PodstawaId, IInterface* Object) {
     using namespace legal_texts;
     const TLoaded& d = Wait();
-    QString html = !PodstawaId.trimmed().isEmpty() ? LegalHtml(d, PodstawaId.trimmed())
-                                                   : LegalHtml(d, IdsOfBox(d, "ReferPodstawa", ElemId, Object));
-    for (const char* gaps : {"(...)<BR><BR><BR><BR>(...)", "(...)<BR><BR><BR>(...)", "(...)<BR><BR>(...)",
-                             "(...)<BR>(...)"})
+    QString html = !PodstawaId.trimmed().isEmpty()
+                       ? LegalHtml(d, PodstawaId.trimmed())
+                       : LegalHtml(d, IdsOfBox(d, "ReferPodstawa", ElemId, Object));
+    for (const char* gaps :
+         {"(...)<BR><BR><BR><BR>(...)", "(...)<BR><BR><BR>(...)", "(...)<BR><BR>(...)", "(...)<BR>(...)"})
         html.replace(QLatin1String(gaps), Gap);
     return html;
 }
@@ -426,18 +408,16 @@ QString PodstawaPrawnaHtml(const QString& ElemId, const QString& PodstawaId, IIn
 QString PlikiPomocyHtml(const QString& ElemId, const QString& PodstawaId, IInterface* Object) {
     using namespace legal_texts;
     const TLoaded& d = Wait();
-    if (!PodstawaId.trimmed().isEmpty())
-        return HelpHtml(d, PodstawaId.trimmed());
+    if (!PodstawaId.trimmed().isEmpty()) return HelpHtml(d, PodstawaId.trimmed());
     return HelpHtml(d, IdsOfBox(d, "ReferPliki", ElemId, Object));
 }
 
 } // namespace uPodstawaPrawnaImpl
 
 namespace legal_texts {
-template <typename F> void Answer(F Lookup, const char16_t* ElemId, const char16_t* PodstawaId, char16_t** Html,
-                                  void* Object) {
-    if (!Html)
-        return;
+template <typename F>
+void Answer(F Lookup, const char16_t* ElemId, const char16_t* PodstawaId, char16_t** Html, void* Object) {
+    if (!Html) return;
     QString html;
     try {
         html = Lookup(ng_exports::FromUtf16(ElemId), ng_exports::FromUtf16(PodstawaId),

@@ -37,14 +37,12 @@ std::vector<TIniSection> ParseIni(const QString& Text) {
     std::vector<TIniSection> sections;
     for (const QString& raw : Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
         const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(u';'))
-            continue;
+        if (line.isEmpty() || line.startsWith(u';')) continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             sections.push_back({line.mid(1, line.size() - 2).trimmed(), {}});
             continue;
         }
-        if (sections.empty())
-            continue;
+        if (sections.empty()) continue;
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0)
             sections.back().Lines.push_back({line, QString()});
@@ -56,16 +54,14 @@ std::vector<TIniSection> ParseIni(const QString& Text) {
 
 const TIniSection* FindSection(const std::vector<TIniSection>& Sections, const QString& Name) {
     for (const TIniSection& s : Sections)
-        if (s.Name.compare(Name, Qt::CaseInsensitive) == 0)
-            return &s;
+        if (s.Name.compare(Name, Qt::CaseInsensitive) == 0) return &s;
     return nullptr;
 }
 
 QString ReadValue(const TIniSection* Section, const QString& Key, const QString& Default) {
     if (Section)
         for (const TIniLine& l : Section->Lines)
-            if (l.Key.compare(Key, Qt::CaseInsensitive) == 0)
-                return l.Value;
+            if (l.Key.compare(Key, Qt::CaseInsensitive) == 0) return l.Value;
     return Default;
 }
 
@@ -89,7 +85,7 @@ bool IsWholeNumber(const QString& Text, int& Value) {
 
 bool ReadsAsYes(const QString& Value) {
     static const QStringList yes = {QStringLiteral("1"), QStringLiteral("true"), QStringLiteral("tak"),
-                                    QStringLiteral("t"), QStringLiteral("yes"), QStringLiteral("y")};
+                                    QStringLiteral("t"), QStringLiteral("yes"),  QStringLiteral("y")};
     return yes.contains(Value.trimmed(), Qt::CaseInsensitive);
 }
 
@@ -107,25 +103,20 @@ const TFormatSettings& ProgramFormat() {
 
 TInputTextType TypeOfAnalytic(const QString& Analytic) {
     const auto ends = [&](const char* s) { return Analytic.endsWith(QLatin1String(s), Qt::CaseInsensitive); };
-    if (ends(".Kwota"))
-        return it_currency;
-    if (ends(".Procent"))
-        return it_Float;
-    if (ends(".Liczba"))
-        return it_Numeric;
-    if (ends(".Data"))
-        return it_Date;
-    if (ends(".Rok"))
-        return it_rok;
+    if (ends(".Kwota")) return it_currency;
+    if (ends(".Procent")) return it_Float;
+    if (ends(".Liczba")) return it_Numeric;
+    if (ends(".Data")) return it_Date;
+    if (ends(".Rok")) return it_rok;
     return it_text;
 }
 
 // The value of a plain box: the first item, or the whole unquoted text when the section's own
 // separators use the comma (an amount 1234,50 is one value, not two items).
 QString BoxValue(const QString& Value, const QStringList& Items, const TFormatSettings& FS) {
-    const bool commaFormat = FS.DecimalSeparator == u',' || FS.ThousandSeparator == u',' || FS.DateSeparator == u',';
-    if (commaFormat && !Value.trimmed().startsWith(u'"'))
-        return Value.trimmed();
+    const bool commaFormat =
+        FS.DecimalSeparator == u',' || FS.ThousandSeparator == u',' || FS.DateSeparator == u',';
+    if (commaFormat && !Value.trimmed().startsWith(u'"')) return Value.trimmed();
     return Items.value(0);
 }
 
@@ -164,13 +155,19 @@ const QStringList KindOneAnalytics = {
     QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny"),
     QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny")};
 const QStringList KindThreeAnalytics = {
-    QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny"),
-    QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny"),
-    QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny"),
-    QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny")};
+    QStringLiteral(
+        "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny"),
+    QStringLiteral(
+        "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny"),
+    QStringLiteral(
+        "PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny"),
+    QStringLiteral(
+        "PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny")};
 const QStringList KindTwoAnalytics = {
-    QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowJakoOsSamotnieWychowDzieci.Logiczny"),
-    QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowJakoOsSamotnieWychowDzieci.Logiczny")};
+    QStringLiteral(
+        "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowJakoOsSamotnieWychowDzieci.Logiczny"),
+    QStringLiteral(
+        "PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowJakoOsSamotnieWychowDzieci.Logiczny")};
 const QStringList SpouseAnalytics = {
     QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"),
     QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst")};
@@ -187,7 +184,8 @@ struct TUnknown {
 
 class TReadTextData_Local {
 public:
-    bool Read(const QString& TextData, QString& Name, QString& XML, quint8& RodzajRozliczenia, QString& ErrText);
+    bool Read(const QString& TextData, QString& Name, QString& XML, quint8& RodzajRozliczenia,
+              QString& ErrText);
 
 private:
     TXMLRozliczenie* Structure();
@@ -231,38 +229,34 @@ TXMLRozliczenie* TReadTextData_Local::Structure() {
 }
 
 void TReadTextData_Local::AddMessage(const QString& Text) {
-    if (!Text.trimmed().isEmpty())
-        vErrors += Text + QStringLiteral("\r\n");
+    if (!Text.trimmed().isEmpty()) vErrors += Text + QStringLiteral("\r\n");
 }
 
 QString TReadTextData_Local::FindFormSymbol(const QString& Text) const {
     const auto find = [](const QString& t) -> QString {
         for (const TFormulNameRecord& r : cFormulSymbols())
             if (r.GetStdSymbol().compare(t, Qt::CaseInsensitive) == 0 ||
-                r.Symbol.compare(t, Qt::CaseInsensitive) == 0 || r.Family.compare(t, Qt::CaseInsensitive) == 0)
+                r.Symbol.compare(t, Qt::CaseInsensitive) == 0 ||
+                r.Family.compare(t, Qt::CaseInsensitive) == 0)
                 return r.Symbol;
         return {};
     };
     QString symbol = find(Text.trimmed());
-    if (!symbol.isEmpty())
-        return symbol;
+    if (!symbol.isEmpty()) return symbol;
     QString reduced;
     for (QChar c : Text) {
         const char16_t u = c.unicode();
         const char16_t up = (u >= u'a' && u <= u'z') ? char16_t(u - 32) : u;
-        if ((up >= u'0' && up <= u'9') || (up >= u'A' && up <= u'Z') || up == u'_')
-            reduced += QChar(up);
+        if ((up >= u'0' && up <= u'9') || (up >= u'A' && up <= u'Z') || up == u'_') reduced += QChar(up);
     }
     return reduced.isEmpty() ? QString() : find(reduced);
 }
 
 PFormulRec TReadTextData_Local::FindSectionIndex(const QString& Name) const {
     QString name = Name.trimmed();
-    if (!name.startsWith(QLatin1String("FORM:"), Qt::CaseInsensitive))
-        name.prepend(QStringLiteral("FORM:"));
+    if (!name.startsWith(QLatin1String("FORM:"), Qt::CaseInsensitive)) name.prepend(QStringLiteral("FORM:"));
     for (const PFormulRec& f : vFormulAll)
-        if (f->IniSectionName.compare(name, Qt::CaseInsensitive) == 0)
-            return f;
+        if (f->IniSectionName.compare(name, Qt::CaseInsensitive) == 0) return f;
     return nullptr;
 }
 
@@ -282,8 +276,7 @@ bool TReadTextData_Local::ReadFormSection(const TIniSection& Section, QString& E
         formul->FSSource.DecimalSeparator = v[0];
     if (TakeOut(lines, QStringLiteral("*ThSep"), v) && !v.isEmpty())
         formul->FSSource.ThousandSeparator = v[0];
-    if (TakeOut(lines, QStringLiteral("*DateSep"), v) && !v.isEmpty())
-        formul->FSSource.DateSeparator = v[0];
+    if (TakeOut(lines, QStringLiteral("*DateSep"), v) && !v.isEmpty()) formul->FSSource.DateSeparator = v[0];
     if (TakeOut(lines, QStringLiteral("*DateFormat"), v) && !v.trimmed().isEmpty())
         formul->FSSource.ShortDateFormat = v.trimmed();
     QString kogoText;
@@ -317,9 +310,9 @@ bool TReadTextData_Local::ReadFormSection(const TIniSection& Section, QString& E
                 main = found;
             }
         } else {
-            AddMessage(
-                QStringLiteral("Dla załącznika \"%1\" wskazany formularz głowny \"%2\" nie został wcześniej zdefiniowany.")
-                    .arg(Section.Name, formul->ParentIniSectionName));
+            AddMessage(QStringLiteral("Dla załącznika \"%1\" wskazany formularz głowny \"%2\" nie został "
+                                      "wcześniej zdefiniowany.")
+                           .arg(Section.Name, formul->ParentIniSectionName));
         }
     }
     if (!main) {
@@ -327,10 +320,10 @@ bool TReadTextData_Local::ReadFormSection(const TIniSection& Section, QString& E
         if (list.CzyMozeBycGlownym(formul->FFormSymbol, index)) {
             formul->ParentIniSectionName.clear();
             TXMLFormulGroup* group = list.at(index)->GetFormulGroup();
-            if (group && (group->FID == 1 || group->FID == 2))
-                vParentIniSectionNameDefault = Section.Name;
+            if (group && (group->FID == 1 || group->FID == 2)) vParentIniSectionNameDefault = Section.Name;
         } else if (vParentIniSectionNameDefault.isEmpty()) {
-            AddMessage(QStringLiteral("Dla załacznika \"%1\" nie określono formularza nadrzędnego.").arg(Section.Name));
+            AddMessage(QStringLiteral("Dla załacznika \"%1\" nie określono formularza nadrzędnego.")
+                           .arg(Section.Name));
             formul->ParentIniSectionName.clear();
         } else {
             formul->ParentIniSectionName = vParentIniSectionNameDefault;
@@ -346,7 +339,8 @@ bool TReadTextData_Local::ReadFormSection(const TIniSection& Section, QString& E
     if (!kogoText.trimmed().isEmpty()) {
         int kogo = 0;
         if (!IsWholeNumber(kogoText, kogo) || kogo < 0 || kogo > 255) {
-            Error = QStringLiteral("W %1 miewłaściwa wartość \"*kogo=%2\"").arg(formul->FFormSymbol, kogoText);
+            Error =
+                QStringLiteral("W %1 miewłaściwa wartość \"*kogo=%2\"").arg(formul->FFormSymbol, kogoText);
             return false;
         }
         formul->kogo = quint8(kogo);
@@ -361,7 +355,9 @@ bool TReadTextData_Local::ReadFormSection(const TIniSection& Section, QString& E
     return true;
 }
 
-bool TReadTextData_Local::IsAnalytic(const QString& Key) const { return vKnownAnalytics.contains(Key.toUpper()); }
+bool TReadTextData_Local::IsAnalytic(const QString& Key) const {
+    return vKnownAnalytics.contains(Key.toUpper());
+}
 
 QString TReadTextData_Local::ResolveAnalytic(const QString& FormSymbol, const QString& Key,
                                              bool SubFieldSearch) const {
@@ -382,10 +378,8 @@ QString TReadTextData_Local::ResolveAnalytic(const QString& FormSymbol, const QS
         }
         for (QString sub : subs) {
             const qsizetype slash = sub.indexOf(u'/');
-            if (slash >= 1)
-                sub = sub.mid(slash + 1);
-            if (!vReadedAnalytics.contains(sub.toUpper()))
-                return sub;
+            if (slash >= 1) sub = sub.mid(slash + 1);
+            if (!vReadedAnalytics.contains(sub.toUpper())) return sub;
         }
     }
     return analytic;
@@ -414,13 +408,14 @@ void TReadTextData_Local::AddField(const QString& Analytic, const QString& Value
     field.append_attribute("VALUE").set_value(Value.toUtf8().constData());
     if (!Value.isEmpty()) {
         const TInputTextType type = TypeOfAnalytic(Analytic);
-        if (type != it_text && type != it_rok)
-            field.append_attribute("LOCK").set_value("true");
+        if (type != it_text && type != it_rok) field.append_attribute("LOCK").set_value("true");
         TInputTextUtils utils = TInputTextUtils::Create(ProgramFormat(), FS, type);
         utils.SetInputText(Value);
         field.append_attribute("VALUESTATE").set_value("1");
-        field.append_attribute("INPUTVALUE").set_value(utils.ConvertInputText(ProgramFormat()).toUtf8().constData());
-        if (type == it_text && Person == 0 && !Value.trimmed().isEmpty() && SpouseAnalytics.contains(Analytic))
+        field.append_attribute("INPUTVALUE")
+            .set_value(utils.ConvertInputText(ProgramFormat()).toUtf8().constData());
+        if (type == it_text && Person == 0 && !Value.trimmed().isEmpty() &&
+            SpouseAnalytics.contains(Analytic))
             vSpouseSeen = true;
     }
     vReadedAnalytics.insert(key, {Value, field});
@@ -435,14 +430,12 @@ void TReadTextData_Local::WriteFormul(pugi::xml_node Collection, const PFormulRe
     formul.append_attribute("UPO").set_value("");
     formul.append_child("FORMULOPTIONS");
     vFormulData = formul.append_child("FORMULDATA");
-    if (Formul->ParentIniSectionName.isEmpty() && Formul->kogo > vKogoMax)
-        vKogoMax = Formul->kogo;
+    if (Formul->ParentIniSectionName.isEmpty() && Formul->kogo > vKogoMax) vKogoMax = Formul->kogo;
 
     std::vector<TUnknown> unknown;
     for (const TIniLine& line : Formul->Data) {
         QString key = line.Key.trimmed();
-        if (key.isEmpty() || key.startsWith(u'*'))
-            continue;
+        if (key.isEmpty() || key.startsWith(u'*')) continue;
         bool next = false, quiet = false;
         while (!key.isEmpty() && (key[0] == u'~' || key[0] == u'-')) {
             (key[0] == u'~' ? next : quiet) = true;
@@ -463,8 +456,7 @@ void TReadTextData_Local::WriteFormul(pugi::xml_node Collection, const PFormulRe
                     options = items;
                 } else {
                     for (qsizetype i = 1; i < items[0].size(); ++i)
-                        if (items[0][i] == u'1')
-                            options << QString::number(i);
+                        if (items[0][i] == u'1') options << QString::number(i);
                 }
                 for (const QString& option : options) {
                     const QString sub = ResolveAnalytic(Formul->FFormSymbol, key + u'_' + option, false);
@@ -477,8 +469,7 @@ void TReadTextData_Local::WriteFormul(pugi::xml_node Collection, const PFormulRe
             } else {
                 if (next && !analytic.contains(QLatin1String("_pp"))) {
                     const QString sub = ResolveAnalytic(Formul->FFormSymbol, key, true);
-                    if (!sub.isEmpty())
-                        analytic = sub;
+                    if (!sub.isEmpty()) analytic = sub;
                 }
                 AddField(analytic, BoxValue(line.Value, items, Formul->FSSource), kogo, Formul->FSSource);
             }
@@ -498,21 +489,18 @@ void TReadTextData_Local::WriteFormul(pugi::xml_node Collection, const PFormulRe
 
     if (!unknown.empty()) {
         static const QRegularExpression range(QStringLiteral("^(\\d+)-(\\d+)$"));
-        for (const QString& entry : SymbolRegistryData().SymbolRegistry.GetSymbolsAndAnalytics(Formul->FFormSymbol)) {
+        for (const QString& entry :
+             SymbolRegistryData().SymbolRegistry.GetSymbolsAndAnalytics(Formul->FFormSymbol)) {
             const qsizetype eq = entry.indexOf(u'=');
-            if (eq < 0)
-                continue;
+            if (eq < 0) continue;
             const QRegularExpressionMatch m = range.match(entry.left(eq));
-            if (!m.hasMatch())
-                continue;
+            if (!m.hasMatch()) continue;
             const int first = m.captured(1).toInt(), last = m.captured(2).toInt();
-            if (last < first || last - first > 1000)
-                continue;
+            if (last < first || last - first > 1000) continue;
             const QString analytic = entry.mid(eq + 1);
             QString value = vReadedAnalytics.value(analytic.toUpper()).Value;
             static const QRegularExpression onlyBits(QStringLiteral("^[01]*$"));
-            if (onlyBits.match(value).hasMatch())
-                value.clear();
+            if (onlyBits.match(value).hasMatch()) value.clear();
             for (int n = first; n <= last; ++n)
                 for (auto it = unknown.begin(); it != unknown.end();) {
                     if (it->Key == QString::number(n) && it->HasValue) {
@@ -522,8 +510,7 @@ void TReadTextData_Local::WriteFormul(pugi::xml_node Collection, const PFormulRe
                         ++it;
                     }
                 }
-            if (!value.isEmpty())
-                AddField(analytic, value, kogo, Formul->FSSource, true);
+            if (!value.isEmpty()) AddField(analytic, value, kogo, Formul->FSSource, true);
         }
     }
     for (const TUnknown& u : unknown)
@@ -538,7 +525,8 @@ void TReadTextData_Local::WriteFormul(pugi::xml_node Collection, const PFormulRe
     }
 }
 
-void TReadTextData_Local::WriteCollections(pugi::xml_node Parent, const TCollections& Collections, int Floor) {
+void TReadTextData_Local::WriteCollections(pugi::xml_node Parent, const TCollections& Collections,
+                                           int Floor) {
     for (const auto& c : Collections) {
         pugi::xml_node collection = Parent.append_child("FORMULCOLLECTION");
         collection.append_attribute("NAME").set_value(c->FFormSymbol.toUtf8().constData());
@@ -547,14 +535,15 @@ void TReadTextData_Local::WriteCollections(pugi::xml_node Parent, const TCollect
     }
 }
 
-bool TReadTextData_Local::Read(const QString& TextData, QString& Name, QString& XML, quint8& RodzajRozliczenia,
-                               QString& ErrText) {
+bool TReadTextData_Local::Read(const QString& TextData, QString& Name, QString& XML,
+                               quint8& RodzajRozliczenia, QString& ErrText) {
     Name.clear();
     XML.clear();
     ErrText.clear();
     const QString upper = TextData.toUpper();
     if (!upper.contains(QLatin1String("[ROZLICZENIE]")) && !upper.contains(QLatin1String("[FORM:"))) {
-        ErrText = QStringLiteral("Dane nie zawierają danych do importu rozliczenia ani pojedyńczych formularzy.");
+        ErrText =
+            QStringLiteral("Dane nie zawierają danych do importu rozliczenia ani pojedyńczych formularzy.");
         return false;
     }
     const std::vector<TIniSection> sections = ParseIni(TextData);
@@ -576,11 +565,9 @@ bool TReadTextData_Local::Read(const QString& TextData, QString& Name, QString& 
         vKnownAnalytics.insert(a.toUpper());
 
     for (const TIniSection& s : sections) {
-        if (!s.Name.startsWith(QLatin1String("FORM:"), Qt::CaseInsensitive))
-            continue;
+        if (!s.Name.startsWith(QLatin1String("FORM:"), Qt::CaseInsensitive)) continue;
         QString error;
-        if (!ReadFormSection(s, error))
-            AddMessage(error);
+        if (!ReadFormSection(s, error)) AddMessage(error);
     }
     for (const PFormulRec& f : vFormulAll) {
         if (f->ParentIniSectionName.isEmpty()) {
@@ -596,24 +583,26 @@ bool TReadTextData_Local::Read(const QString& TextData, QString& Name, QString& 
     for (const PFormulRec& f : vFormulAll)
         for (const auto& c : f->Subformuls) {
             const int count = int(c->FFormuls.size());
-            if (count <= 1)
-                continue;
+            if (count <= 1) continue;
             const int i = list.IndexOfBySymbol(f->FFormSymbol, c->FFormSymbol);
-            if (i < 0)
-                continue;
+            if (i < 0) continue;
             const int max = list.at(i)->FMaxCount;
             if (max > 0 && max < count)
-                AddMessage(QStringLiteral("Do formularza \"%1\" dodano %2 zał. \"%3\". Maksymalna ilość to %4.")
-                               .arg(f->IniSectionName)
-                               .arg(count)
-                               .arg(c->FFormSymbol)
-                               .arg(max));
+                AddMessage(
+                    QStringLiteral("Do formularza \"%1\" dodano %2 zał. \"%3\". Maksymalna ilość to %4.")
+                        .arg(f->IniSectionName)
+                        .arg(count)
+                        .arg(c->FFormSymbol)
+                        .arg(max));
         }
 
     pugi::xml_node root = vXMLDocument.append_child("ROZLICZENIE");
     root.append_attribute("VERSION").set_value("0.4");
     root.append_attribute("ROKROZLICZENIA")
-        .set_value(ReadValue(settings, QStringLiteral("Rok"), QStringLiteral("2022")).trimmed().toUtf8().constData());
+        .set_value(ReadValue(settings, QStringLiteral("Rok"), QStringLiteral("2022"))
+                       .trimmed()
+                       .toUtf8()
+                       .constData());
     Name = ReadValue(settings, QStringLiteral("Nazwa"), QString()).trimmed();
     WriteCollections(root.append_child("ROZLICZENIEDATA"), vFormulCollection, 0);
     if (FRodzajRozliczenia == 0) {
@@ -663,13 +652,9 @@ bool ReadTextData(const char16_t* TextData, char16_t** Name, char16_t** XML, uin
         err = QStringLiteral("Nieoczekiwany błąd podczas odczytu danych importu.");
         result = false;
     }
-    if (RodzajRozliczenia)
-        *RodzajRozliczenia = rodzaj;
-    if (Name)
-        *Name = ng_exports::ToUtf16(name);
-    if (XML)
-        *XML = ng_exports::ToUtf16(xml);
-    if (ErrText)
-        *ErrText = ng_exports::ToUtf16(err);
+    if (RodzajRozliczenia) *RodzajRozliczenia = rodzaj;
+    if (Name) *Name = ng_exports::ToUtf16(name);
+    if (XML) *XML = ng_exports::ToUtf16(xml);
+    if (ErrText) *ErrText = ng_exports::ToUtf16(err);
     return result;
 }

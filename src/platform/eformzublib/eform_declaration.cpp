@@ -193,7 +193,8 @@ void CheckPart(pugi::xml_node pNode, const TDigxPart& pPart, const QString& pFor
                                  QStringLiteral(": brak wymaganej wartości");
             continue;
         }
-        if (const QString fault = identifier ? IdentifierFault(element, value) : FormatFault(row.Format, value);
+        if (const QString fault =
+                identifier ? IdentifierFault(element, value) : FormatFault(row.Format, value);
             !fault.isEmpty())
             pFailures << pFormName + QStringLiteral(", poz. ") + row.Symbol + QStringLiteral(": ") + fault;
     }

@@ -27,7 +27,7 @@ struct TGatewayAnswer {
     bool Ok = false; // the gateway answered with a status
     // No readable answer came after the request went out: the gateway may have taken the document.
     bool MayHaveArrived = false;
-    QString Error;   // why not, in Polish
+    QString Error; // why not, in Polish
     QString RefId, StatusTx, Upo;
     int Status = 0;
 };

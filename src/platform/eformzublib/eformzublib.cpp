@@ -92,7 +92,8 @@ public:
         FThread.wait();
     }
     // Runs Work there and waits; with a wizard, its Cancelled raises Abort while waiting.
-    template <class F> void Run(F&& Work, IEFormZubLibWizard* pWizard = nullptr, std::atomic<bool>* pAbort = nullptr) {
+    template <class F>
+    void Run(F&& Work, IEFormZubLibWizard* pWizard = nullptr, std::atomic<bool>* pAbort = nullptr) {
         QEventLoop loop;
         std::exception_ptr error;
         QMetaObject::invokeMethod(
@@ -103,7 +104,8 @@ public:
                 } catch (...) {
                     error = std::current_exception();
                 }
-                QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
             },
             Qt::QueuedConnection);
         QTimer watch;
@@ -375,8 +377,9 @@ private:
             }
             QString ref = p.StoredRef;
             if (p.Send) {
-                pWizard->Progress(QStringLiteral("Wysyłanie: %1 (%2/%3)").arg(p.Name).arg(done + 1).arg(total),
-                                  done, total);
+                pWizard->Progress(
+                    QStringLiteral("Wysyłanie: %1 (%2/%3)").arg(p.Name).arg(done + 1).arg(total), done,
+                    total);
                 const QString request = AddAuthorisation(p.Xml, kwoty.value(DeclarationSigner(p.Xml).Id()));
                 TGatewayAnswer a;
                 // A sending under way is never given up: its reference would be lost.
@@ -427,7 +430,8 @@ std::atomic<THTMLBrowserWindowFunc> gHTMLBrowserWindow{nullptr};
 
 class THTMLBrowser final : public IHTMLBrowserIntf {
 public:
-    void Show(intptr_t Handle, const char16_t* HTML, const char16_t* Caption, const char16_t* Options) override {
+    void Show(intptr_t Handle, const char16_t* HTML, const char16_t* Caption,
+              const char16_t* Options) override {
         if (THTMLBrowserWindowFunc f = gHTMLBrowserWindow.load()) f(Handle, HTML, Caption, Options, FEvent);
     }
     void SetEvent(IHTMLBrowserEvent* Event) override { FEvent = Event; }

@@ -17,8 +17,10 @@ protected:
 
 class IHTMLBrowserIntf {
 public:
-    // Shows the page modally over the window of Handle. Options: lines "Print=1", "checkbox=Name,"Caption",1".
-    virtual void Show(intptr_t Handle, const char16_t* HTML, const char16_t* Caption, const char16_t* Options) = 0;
+    // Shows the page modally over the window of Handle. Options: lines "Print=1",
+    // "checkbox=Name,"Caption",1".
+    virtual void Show(intptr_t Handle, const char16_t* HTML, const char16_t* Caption,
+                      const char16_t* Options) = 0;
     virtual void SetEvent(IHTMLBrowserEvent* Event) = 0;
     virtual void Release() = 0;
 

@@ -35,14 +35,16 @@ inline TConnectionPairs ParseConnectionString(const QString& Text) {
     const int n = Text.size();
     while (i < n) {
         int eq = i;
-        while (eq < n && Text[eq] != QLatin1Char('=') && Text[eq] != QLatin1Char(';')) ++eq;
+        while (eq < n && Text[eq] != QLatin1Char('=') && Text[eq] != QLatin1Char(';'))
+            ++eq;
         const QString name = Text.mid(i, eq - i).trimmed();
         QString value;
         i = eq;
         if (i < n && Text[i] == QLatin1Char('=')) {
             ++i;
             int s = i;
-            while (s < n && Text[s] == QLatin1Char(' ')) ++s;
+            while (s < n && Text[s] == QLatin1Char(' '))
+                ++s;
             if (s < n && Text[s] == QLatin1Char('"')) {
                 i = s + 1;
                 while (i < n) {
@@ -57,10 +59,12 @@ inline TConnectionPairs ParseConnectionString(const QString& Text) {
                     }
                     value += Text[i++];
                 }
-                while (i < n && Text[i] != QLatin1Char(';')) ++i;
+                while (i < n && Text[i] != QLatin1Char(';'))
+                    ++i;
             } else {
                 int e = i;
-                while (e < n && Text[e] != QLatin1Char(';')) ++e;
+                while (e < n && Text[e] != QLatin1Char(';'))
+                    ++e;
                 value = Text.mid(i, e - i);
                 i = e;
             }

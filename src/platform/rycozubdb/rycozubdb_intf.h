@@ -22,9 +22,22 @@ protected:
 
 // Person block field numbers.
 enum TDaneOsobyField {
-    dof_ID = 0, dof_NIP = 2, dof_PESEL = 3, dof_Imie = 4, dof_Nazwisko = 5, dof_DataUrodzenia = 6,
-    dof_Kraj = 7, dof_Wojewodztwo = 8, dof_Powiat = 9, dof_Gmina = 10, dof_Ulica = 11, dof_NrDomu = 12,
-    dof_NrLokalu = 13, dof_Miejscowosc = 14, dof_KodPocztowy = 15, dof_Poczta = 16
+    dof_ID = 0,
+    dof_NIP = 2,
+    dof_PESEL = 3,
+    dof_Imie = 4,
+    dof_Nazwisko = 5,
+    dof_DataUrodzenia = 6,
+    dof_Kraj = 7,
+    dof_Wojewodztwo = 8,
+    dof_Powiat = 9,
+    dof_Gmina = 10,
+    dof_Ulica = 11,
+    dof_NrDomu = 12,
+    dof_NrLokalu = 13,
+    dof_Miejscowosc = 14,
+    dof_KodPocztowy = 15,
+    dof_Poczta = 16
 };
 constexpr int kDaneOsobyFieldCount = 17;
 
@@ -59,8 +72,8 @@ public:
     virtual TIntfPtr<IDaneOsobyF> GetPerson(int Kogo, int Reserved) = 0;
     // With Data null only Size is set (bytes of the stored settlement); otherwise Size bytes are copied.
     // Flag tells that the document is stored packed.
-    virtual bool LoadData(char* Data, int& Size, bool& Flag, bool DataOpenUpdate, const QString& ExchangeFolder,
-                          bool DeleteFile) = 0;
+    virtual bool LoadData(char* Data, int& Size, bool& Flag, bool DataOpenUpdate,
+                          const QString& ExchangeFolder, bool DeleteFile) = 0;
     virtual void SaveData(const char* Data, int Size, bool Pack) = 0;
     virtual bool GetPersons(int Kogo, TDanePodatnikow& Persons) = 0;
     virtual QString GetName() = 0;
@@ -107,8 +120,8 @@ public:
     // FolderOrFiles: a folder, or file names as a comma text. AddedIDs is a comma text of the new IDs.
     virtual bool ImportExchangeFiles(const QString& FolderOrFiles, bool Reserved, bool DeleteFile,
                                      QString& AddedIDs, QString& Skipped, QString& Errors) = 0;
-    virtual bool SaveToExchangeFolder(const QString& Folder, const QString& ID, bool Overwrite, QString& FileName,
-                                      QString& ErrorText) = 0;
+    virtual bool SaveToExchangeFolder(const QString& Folder, const QString& ID, bool Overwrite,
+                                      QString& FileName, QString& ErrorText) = 0;
     virtual bool CanSaveToExchangeFolder(const QString& Folder, const QString& ID, QString& FileName) = 0;
 };
 
@@ -127,7 +140,8 @@ public:
 // {5B9C4D74-2E8A-4F1B-B6C3-7D5E9F3A8B77}
 class IRycoZubTable : public IRycoZubUnknown {
 public:
-    virtual bool AppendRow(const QDateTime& Date, const QString& Key, const QString& Name, const QString& Data) = 0;
+    virtual bool AppendRow(const QDateTime& Date, const QString& Key, const QString& Name,
+                           const QString& Data) = 0;
     virtual bool DeleteRow(const QString& Key, const QString& Data) = 0;
     virtual bool UpdateRow(const QString& OldKey, const QString& OldData, const QString& NewKey,
                            const QString& NewName, const QString& NewData) = 0;

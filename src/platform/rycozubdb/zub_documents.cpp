@@ -17,13 +17,26 @@ namespace rycozubdb {
 namespace zub_documents {
 
 enum : uint8_t {
-    ir_unknown, ir_OK_ToAppend, ir_OK_ToOwerwrite, ir_OwerwriteDate, ir_Exists, ir_SameExists, ir_ConflictBefore,
-    ir_ConflictAfter, ir_ConflictDeleted, ir_Err_FileNotFound, ir_Err_DateOdBounds, ir_Err_FileNull,
-    ir_Err_FileCorrupted, ir_Err_FileNotRyco, ir_Err_Indefinite
+    ir_unknown,
+    ir_OK_ToAppend,
+    ir_OK_ToOwerwrite,
+    ir_OwerwriteDate,
+    ir_Exists,
+    ir_SameExists,
+    ir_ConflictBefore,
+    ir_ConflictAfter,
+    ir_ConflictDeleted,
+    ir_Err_FileNotFound,
+    ir_Err_DateOdBounds,
+    ir_Err_FileNull,
+    ir_Err_FileCorrupted,
+    ir_Err_FileNotRyco,
+    ir_Err_Indefinite
 };
 
-const char* const kColumns = "id, name, description, year, kind, packed, created, modified, trash, source_path, "
-                             "source_time, source_year, imported";
+const char* const kColumns =
+    "id, name, description, year, kind, packed, created, modified, trash, source_path, "
+    "source_time, source_year, imported";
 
 // Escapes the LIKE wildcards with "!".
 QString LikePattern(const QString& Text) {
@@ -91,7 +104,8 @@ QString NormalizedID(const QString& Text) {
 // ---------------------------------------------------------------- persons
 
 QString TZubOsoba::GetValue(int Index) {
-    if (Index == dof_DataUrodzenia) return FBirth == 0.0 ? QString() : DaysToDate(FBirth).toString(QStringLiteral("dd-MM-yyyy"));
+    if (Index == dof_DataUrodzenia)
+        return FBirth == 0.0 ? QString() : DaysToDate(FBirth).toString(QStringLiteral("dd-MM-yyyy"));
     return Index >= 0 && Index < kDaneOsobyFieldCount ? FValues[size_t(Index)] : QString();
 }
 
@@ -109,13 +123,15 @@ void TZubOsoba::SetValue(int Index, const QString& Value) {
 
 QString TZubOsoba::FieldsText() const {
     QJsonArray a;
-    for (const QString& v : FValues) a.append(v);
+    for (const QString& v : FValues)
+        a.append(v);
     return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
 }
 
 void TZubOsoba::SetFieldsText(const QString& Text) {
     const QJsonArray a = QJsonDocument::fromJson(Text.toUtf8()).array();
-    for (int i = 0; i < kDaneOsobyFieldCount; ++i) FValues[size_t(i)] = i < a.size() ? a[i].toString() : QString();
+    for (int i = 0; i < kDaneOsobyFieldCount; ++i)
+        FValues[size_t(i)] = i < a.size() ? a[i].toString() : QString();
 }
 
 bool TZubOsoba::IsEmpty() const {
@@ -152,14 +168,17 @@ TZubRecord::TZubRecord(TZubDB* Db, const TDocumentRow& Row, bool IsNew) : FDb(Db
 
 TZubRecord::~TZubRecord() {
     // A person block may outlive its record: it then stops marking the record.
-    for (auto& p : FPersons) p.second->FTouched = nullptr;
+    for (auto& p : FPersons)
+        p.second->FTouched = nullptr;
 }
 
 bool TZubRecord::EnsurePersons() {
     if (FPersonsLoaded) return true;
     QSqlQuery q(DbPtr()->Db());
-    if (!DbPtr()->Exec(q, QStringLiteral("SELECT kogo, birth, fields FROM rz_persons WHERE doc_id = ? ORDER BY kogo, pos"),
-                       {FRow.ID}))
+    if (!DbPtr()->Exec(
+            q,
+            QStringLiteral("SELECT kogo, birth, fields FROM rz_persons WHERE doc_id = ? ORDER BY kogo, pos"),
+            {FRow.ID}))
         return false;
     FPersons.clear();
     while (q.next()) {
@@ -175,7 +194,8 @@ bool TZubRecord::EnsurePersons() {
 }
 
 void TZubRecord::ClearPersons() {
-    for (auto& p : FPersons) p.second->FTouched = nullptr;
+    for (auto& p : FPersons)
+        p.second->FTouched = nullptr;
     FPersons.clear();
     FPersonsLoaded = true;
     FPersonsTouched = true;
@@ -222,7 +242,8 @@ TIntfPtr<IRycoZubForm> TZubRecord::AddForm(const QString& Caption, const QString
 bool TZubRecord::EnsureData() {
     if (FDataLoaded) return true;
     QSqlQuery q(DbPtr()->Db());
-    if (!DbPtr()->Exec(q, QStringLiteral("SELECT data, packed FROM rz_documents WHERE id = ?"), {FRow.ID})) return false;
+    if (!DbPtr()->Exec(q, QStringLiteral("SELECT data, packed FROM rz_documents WHERE id = ?"), {FRow.ID}))
+        return false;
     if (!q.next()) {
         DbPtr()->SetError(QStringLiteral("Nie znaleziono dokumentu."));
         return false;
@@ -240,7 +261,8 @@ bool TZubRecord::EnsureData() {
     return true;
 }
 
-bool TZubRecord::LoadData(char* Data, int& Size, bool& Flag, bool, const QString& ExchangeFolder, bool DeleteFile) {
+bool TZubRecord::LoadData(char* Data, int& Size, bool& Flag, bool, const QString& ExchangeFolder,
+                          bool DeleteFile) {
     DbPtr()->ClearError();
     if (!EnsureData()) return false;
     if (!ExchangeFolder.trimmed().isEmpty() && Data == nullptr) {
@@ -251,7 +273,8 @@ bool TZubRecord::LoadData(char* Data, int& Size, bool& Flag, bool, const QString
             QByteArray bytes;
             QString error;
             int year = 0;
-            if (zub_documents::ReadExchangeFile(path, bytes, error) && zub_documents::IsSettlementXML(bytes, year)) {
+            if (zub_documents::ReadExchangeFile(path, bytes, error) &&
+                zub_documents::IsSettlementXML(bytes, year)) {
                 FData = bytes;
                 FDataChanged = true;
                 if (DeleteFile) QFile::remove(path);
@@ -308,17 +331,21 @@ bool TZubRecord::Post(bool Temporary) {
     QSqlQuery q(db->Db());
     bool ok;
     if (FIsNew) {
-        ok = db->Exec(q, QStringLiteral("INSERT INTO rz_documents (id, name, description, year, kind, packed, data, "
-                                        "created, modified, trash, source_path, source_time, source_year, imported) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {row.ID, row.Name, row.Description, row.Year, row.Kind, int(FPack), stored, row.Created,
-                       row.Modified, 0, row.SourcePath, row.SourceTime, row.SourceYear, row.Imported});
+        ok = db->Exec(
+            q,
+            QStringLiteral("INSERT INTO rz_documents (id, name, description, year, kind, packed, data, "
+                           "created, modified, trash, source_path, source_time, source_year, imported) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {row.ID, row.Name, row.Description, row.Year, row.Kind, int(FPack), stored, row.Created,
+             row.Modified, 0, row.SourcePath, row.SourceTime, row.SourceYear, row.Imported});
     } else {
-        ok = db->Exec(q, QStringLiteral("UPDATE rz_documents SET name = ?, description = ?, year = ?, kind = ?, "
-                                        "modified = ?, trash = ?, source_path = ?, source_time = ?, source_year = ?, "
-                                        "imported = ? WHERE id = ?"),
-                      {row.Name, row.Description, row.Year, row.Kind, row.Modified, int(row.Trash), row.SourcePath,
-                       row.SourceTime, row.SourceYear, row.Imported, row.ID});
+        ok = db->Exec(
+            q,
+            QStringLiteral("UPDATE rz_documents SET name = ?, description = ?, year = ?, kind = ?, "
+                           "modified = ?, trash = ?, source_path = ?, source_time = ?, source_year = ?, "
+                           "imported = ? WHERE id = ?"),
+            {row.Name, row.Description, row.Year, row.Kind, row.Modified, int(row.Trash), row.SourcePath,
+             row.SourceTime, row.SourceYear, row.Imported, row.ID});
         if (ok && FDataChanged)
             ok = db->Exec(q, QStringLiteral("UPDATE rz_documents SET data = ?, packed = ? WHERE id = ?"),
                           {stored, int(FPack), row.ID});
@@ -328,14 +355,18 @@ bool TZubRecord::Post(bool Temporary) {
         int pos = 0;
         for (auto& p : FPersons) {
             if (!ok) break;
-            ok = db->Exec(q, QStringLiteral("INSERT INTO rz_persons (doc_id, kogo, pos, birth, fields) VALUES (?, ?, ?, ?, ?)"),
-                          {row.ID, p.first, pos++, p.second->FBirth, p.second->FieldsText()});
+            ok = db->Exec(
+                q,
+                QStringLiteral(
+                    "INSERT INTO rz_persons (doc_id, kogo, pos, birth, fields) VALUES (?, ?, ?, ?, ?)"),
+                {row.ID, p.first, pos++, p.second->FBirth, p.second->FieldsText()});
             if (ok && !p.second->IsEmpty()) {
                 // The person list keeps the newest data of each person.
                 const QString key = p.second->PersonKey();
                 ok = db->Exec(q, QStringLiteral("DELETE FROM rz_people WHERE pkey = ?"), {key}) &&
-                     db->Exec(q, QStringLiteral("INSERT INTO rz_people (pkey, birth, fields, search, modified) "
-                                                "VALUES (?, ?, ?, ?, ?)"),
+                     db->Exec(q,
+                              QStringLiteral("INSERT INTO rz_people (pkey, birth, fields, search, modified) "
+                                             "VALUES (?, ?, ?, ?, ?)"),
                               {key, p.second->FBirth, p.second->FieldsText(), p.second->SearchText(), now});
             }
         }
@@ -345,8 +376,9 @@ bool TZubRecord::Post(bool Temporary) {
         int pos = 0;
         for (auto& f : FForms) {
             if (!ok) break;
-            ok = db->Exec(q, QStringLiteral("INSERT INTO rz_forms (doc_id, pos, caption, symbol, refno, status) "
-                                            "VALUES (?, ?, ?, ?, ?, ?)"),
+            ok = db->Exec(q,
+                          QStringLiteral("INSERT INTO rz_forms (doc_id, pos, caption, symbol, refno, status) "
+                                         "VALUES (?, ?, ?, ?, ?, ?)"),
                           {row.ID, pos++, f->FCaption, f->FSymbol, f->FRefNo, f->FStatus});
         }
     }
@@ -367,12 +399,15 @@ bool TZubRecord::Post(bool Temporary) {
 
 // ---------------------------------------------------------------- document list
 
-bool TZubZeznania::ReadRows(const QString& Where, const QVariantList& Params, std::vector<TDocumentRow>& Rows) {
+bool TZubZeznania::ReadRows(const QString& Where, const QVariantList& Params,
+                            std::vector<TDocumentRow>& Rows) {
     Rows.clear();
     QSqlQuery q(FDb->Db());
     q.setForwardOnly(true);
-    if (!FDb->Exec(q, QStringLiteral("SELECT %1 FROM rz_documents%2 ORDER BY modified DESC, id")
-                          .arg(QLatin1String(zub_documents::kColumns), Where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Where),
+    if (!FDb->Exec(q,
+                   QStringLiteral("SELECT %1 FROM rz_documents%2 ORDER BY modified DESC, id")
+                       .arg(QLatin1String(zub_documents::kColumns),
+                            Where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Where),
                    Params))
         return false;
     while (q.next()) {
@@ -495,7 +530,8 @@ bool TZubZeznania::Delete(const QString& ID, bool Purge, const QString& Exchange
 bool TZubZeznania::Restore(const QString& ID) {
     FDb->ClearError();
     QSqlQuery q(FDb->Db());
-    if (ID.trimmed().isEmpty()) return FDb->Exec(q, QStringLiteral("UPDATE rz_documents SET trash = 0 WHERE trash <> 0"));
+    if (ID.trimmed().isEmpty())
+        return FDb->Exec(q, QStringLiteral("UPDATE rz_documents SET trash = 0 WHERE trash <> 0"));
     return FDb->Exec(q, QStringLiteral("UPDATE rz_documents SET trash = 0 WHERE id = ?"), {ID});
 }
 
@@ -517,8 +553,9 @@ bool TZubZeznania::Rename(const QString& ID, const QString& NewCaption, const QS
         return false;
     }
     QSqlQuery q(FDb->Db());
-    if (!FDb->Exec(q, QStringLiteral("UPDATE rz_documents SET name = ?, description = ?, modified = ? WHERE id = ?"),
-                   {NewCaption, NewNotes, NowText(), ID}))
+    if (!FDb->Exec(
+            q, QStringLiteral("UPDATE rz_documents SET name = ?, description = ?, modified = ? WHERE id = ?"),
+            {NewCaption, NewNotes, NowText(), ID}))
         return false;
     if (!ExchangeFolder.trimmed().isEmpty()) {
         const QDir dir(ExchangeFolder);
@@ -532,7 +569,8 @@ bool TZubZeznania::Rename(const QString& ID, const QString& NewCaption, const QS
     return true;
 }
 
-uint8_t TZubZeznania::DocumentVerdict(const QString& FileName, int Year, bool Overwrite, TDocumentRow* Match) {
+uint8_t TZubZeznania::DocumentVerdict(const QString& FileName, int Year, bool Overwrite,
+                                      TDocumentRow* Match) {
     using namespace zub_documents;
     const QFileInfo fi(FileName);
     if (!fi.isFile()) return ir_Err_FileNotFound;
@@ -542,23 +580,31 @@ uint8_t TZubZeznania::DocumentVerdict(const QString& FileName, int Year, bool Ov
     if (!f.open(QIODevice::ReadOnly)) return ir_Err_FileCorrupted;
     const QByteArray head = f.read(6);
     if (head.size() < 6) return ir_Err_FileCorrupted;
-    if (head != QByteArray("\xFF\xFF\xFF" "F3I", 6)) return ir_Err_FileNotRyco;
+    if (head != QByteArray("\xFF\xFF\xFF"
+                           "F3I",
+                           6))
+        return ir_Err_FileNotRyco;
     const QString fileTime = TimeText(fi.lastModified());
     std::vector<TDocumentRow> rows;
     if (!ReadRows(QStringLiteral("source_path = ? AND source_year = ?"), {fi.absoluteFilePath(), Year}, rows))
         return ir_Err_Indefinite;
     if (rows.empty()) {
-        if (!ReadRows(QStringLiteral("name = ? AND year = ? AND trash = 0"), {fi.completeBaseName(), Year}, rows))
+        if (!ReadRows(QStringLiteral("name = ? AND year = ? AND trash = 0"), {fi.completeBaseName(), Year},
+                      rows))
             return ir_Err_Indefinite;
         return rows.empty() || Overwrite ? ir_OK_ToAppend : ir_SameExists;
     }
     const TDocumentRow& d = rows.front();
     if (Match) *Match = d;
     uint8_t v;
-    if (d.Trash) v = ir_ConflictDeleted;
-    else if (fileTime == d.SourceTime) return ir_Exists;
-    else if (fileTime > d.SourceTime) v = d.Modified > d.Imported ? ir_ConflictAfter : ir_OwerwriteDate;
-    else v = ir_ConflictBefore;
+    if (d.Trash)
+        v = ir_ConflictDeleted;
+    else if (fileTime == d.SourceTime)
+        return ir_Exists;
+    else if (fileTime > d.SourceTime)
+        v = d.Modified > d.Imported ? ir_ConflictAfter : ir_OwerwriteDate;
+    else
+        v = ir_ConflictBefore;
     return Overwrite ? uint8_t(ir_OK_ToOwerwrite) : v;
 }
 
@@ -603,17 +649,22 @@ uint8_t TZubZeznania::RecordVerdict(IRycoZubRecord* Source, bool Overwrite, TDoc
     if (!FindRow(Source->GetID(), d)) {
         if (!FDb->GetLastError().isEmpty()) return ir_Err_Indefinite;
         std::vector<TDocumentRow> rows;
-        if (!ReadRows(QStringLiteral("name = ? AND year = ? AND trash = 0"), {Source->GetName(), Source->GetYear()}, rows))
+        if (!ReadRows(QStringLiteral("name = ? AND year = ? AND trash = 0"),
+                      {Source->GetName(), Source->GetYear()}, rows))
             return ir_Err_Indefinite;
         return rows.empty() || Overwrite ? ir_OK_ToAppend : ir_SameExists;
     }
     if (Match) *Match = d;
     const QString known = d.SourceTime.isEmpty() ? d.Modified : d.SourceTime;
     uint8_t v;
-    if (d.Trash) v = ir_ConflictDeleted;
-    else if (sourceTime == known) return ir_Exists;
-    else if (sourceTime > known) v = !d.Imported.isEmpty() && d.Modified > d.Imported ? ir_ConflictAfter : ir_OwerwriteDate;
-    else v = ir_ConflictBefore;
+    if (d.Trash)
+        v = ir_ConflictDeleted;
+    else if (sourceTime == known)
+        return ir_Exists;
+    else if (sourceTime > known)
+        v = !d.Imported.isEmpty() && d.Modified > d.Imported ? ir_ConflictAfter : ir_OwerwriteDate;
+    else
+        v = ir_ConflictBefore;
     return Overwrite ? uint8_t(ir_OK_ToOwerwrite) : v;
 }
 
@@ -641,7 +692,8 @@ uint8_t TZubZeznania::ImportRecord(IRycoZubRecord* Source, bool Overwrite) {
         TDocumentRow row;
         row.ID = match.ID.isEmpty() ? NormalizedID(Source->GetID()) : match.ID;
         TDocumentRow clash;
-        if (row.ID.isEmpty() || FindRow(row.ID, clash)) row.ID = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+        if (row.ID.isEmpty() || FindRow(row.ID, clash))
+            row.ID = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
         row.Created = TimeText(Source->GetCreateDate());
         rec = new TZubRecord(FDb.Get(), row, true);
     }
@@ -679,8 +731,8 @@ bool TZubZeznania::CanSaveToExchangeFolder(const QString& Folder, const QString&
     return true;
 }
 
-bool TZubZeznania::SaveToExchangeFolder(const QString& Folder, const QString& ID, bool Overwrite, QString& FileName,
-                                        QString& ErrorText) {
+bool TZubZeznania::SaveToExchangeFolder(const QString& Folder, const QString& ID, bool Overwrite,
+                                        QString& FileName, QString& ErrorText) {
     QString path;
     if (!CanSaveToExchangeFolder(Folder, ID, path)) {
         ErrorText = QStringLiteral("Nie można zapisać dokumentu w folderze wymiany plików.");
@@ -781,8 +833,9 @@ bool TZubOsobyF::Query(const QString& Where, const QVariantList& Params) {
     FIndex = 0;
     QSqlQuery q(FDb->Db());
     if (!FDb->IsOpen() ||
-        !FDb->Exec(q, QStringLiteral("SELECT pkey, birth, fields FROM rz_people%1 ORDER BY search")
-                          .arg(Where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Where),
+        !FDb->Exec(q,
+                   QStringLiteral("SELECT pkey, birth, fields FROM rz_people%1 ORDER BY search")
+                       .arg(Where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Where),
                    Params))
         return false;
     while (q.next()) {
@@ -795,7 +848,9 @@ bool TZubOsobyF::Query(const QString& Where, const QVariantList& Params) {
     return true;
 }
 
-bool TZubOsobyF::Open() { return Query(QString(), {}); }
+bool TZubOsobyF::Open() {
+    return Query(QString(), {});
+}
 
 void TZubOsobyF::Search(int, const QString& Text, int) {
     Query(QStringLiteral("search LIKE ? ESCAPE '!'"), {zub_documents::LikePattern(Text.trimmed())});
@@ -812,22 +867,28 @@ TIntfPtr<IDaneOsobyF> TZubOsobyF::GetCurrent() {
 
 // ---------------------------------------------------------------- small tables
 
-bool TZubTable::AppendRow(const QDateTime& Date, const QString& Key, const QString& Name, const QString& Data) {
+bool TZubTable::AppendRow(const QDateTime& Date, const QString& Key, const QString& Name,
+                          const QString& Data) {
     QSqlQuery q(FDb->Db());
-    return FDb->Exec(q, QStringLiteral("INSERT INTO rz_tables (tbl, rdate, rkey, rname, rdata) VALUES (?, ?, ?, ?, ?)"),
-                     {FName, TimeText(Date), Key, Name, Data});
+    return FDb->Exec(
+        q, QStringLiteral("INSERT INTO rz_tables (tbl, rdate, rkey, rname, rdata) VALUES (?, ?, ?, ?, ?)"),
+        {FName, TimeText(Date), Key, Name, Data});
 }
 
 bool TZubTable::DeleteRow(const QString& Key, const QString& Data) {
     QSqlQuery q(FDb->Db());
-    return FDb->Exec(q, QStringLiteral("DELETE FROM rz_tables WHERE tbl = ? AND rkey = ? AND rdata = ?"), {FName, Key, Data});
+    return FDb->Exec(q, QStringLiteral("DELETE FROM rz_tables WHERE tbl = ? AND rkey = ? AND rdata = ?"),
+                     {FName, Key, Data});
 }
 
-bool TZubTable::UpdateRow(const QString& OldKey, const QString& OldData, const QString& NewKey, const QString& NewName,
-                          const QString& NewData) {
+bool TZubTable::UpdateRow(const QString& OldKey, const QString& OldData, const QString& NewKey,
+                          const QString& NewName, const QString& NewData) {
     QSqlQuery q(FDb->Db());
-    return FDb->Exec(q, QStringLiteral("UPDATE rz_tables SET rkey = ?, rname = ?, rdata = ? WHERE tbl = ? AND rkey = ? AND rdata = ?"),
-                     {NewKey, NewName, NewData, FName, OldKey, OldData});
+    return FDb->Exec(
+        q,
+        QStringLiteral(
+            "UPDATE rz_tables SET rkey = ?, rname = ?, rdata = ? WHERE tbl = ? AND rkey = ? AND rdata = ?"),
+        {NewKey, NewName, NewData, FName, OldKey, OldData});
 }
 
 bool TZubTable::Open() {
@@ -835,11 +896,14 @@ bool TZubTable::Open() {
     FIndex = 0;
     QSqlQuery q(FDb->Db());
     if (!FDb->IsOpen() ||
-        !FDb->Exec(q, QStringLiteral("SELECT rdate, rkey, rname, rdata FROM rz_tables WHERE tbl = ? ORDER BY rdate, rkey"),
+        !FDb->Exec(q,
+                   QStringLiteral(
+                       "SELECT rdate, rkey, rname, rdata FROM rz_tables WHERE tbl = ? ORDER BY rdate, rkey"),
                    {FName}))
         return false;
     while (q.next())
-        FRows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+        FRows.push_back(
+            {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
     return true;
 }
 

@@ -168,10 +168,11 @@ private:
 class TZubTable final : public TCounted<IRycoZubTable> {
 public:
     TZubTable(TZubDB* Db, const QString& Name) : FDb(Db), FName(Name) {}
-    bool AppendRow(const QDateTime& Date, const QString& Key, const QString& Name, const QString& Data) override;
+    bool AppendRow(const QDateTime& Date, const QString& Key, const QString& Name,
+                   const QString& Data) override;
     bool DeleteRow(const QString& Key, const QString& Data) override;
-    bool UpdateRow(const QString& OldKey, const QString& OldData, const QString& NewKey, const QString& NewName,
-                   const QString& NewData) override;
+    bool UpdateRow(const QString& OldKey, const QString& OldData, const QString& NewKey,
+                   const QString& NewName, const QString& NewData) override;
     bool Open() override;
     void First() override { FIndex = 0; }
     void Next() override { ++FIndex; }

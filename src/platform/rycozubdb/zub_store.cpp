@@ -39,28 +39,38 @@ QString MaskPassword(QString Text, const QString& Password) {
 
 } // namespace zub_store
 
-QString TimeText(const QDateTime& Utc) { return Utc.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")); }
-QString NowText() { return TimeText(QDateTime::currentDateTimeUtc()); }
+QString TimeText(const QDateTime& Utc) {
+    return Utc.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+}
+QString NowText() {
+    return TimeText(QDateTime::currentDateTimeUtc());
+}
 QDateTime TextTime(const QString& Text) {
     QDateTime t = QDateTime::fromString(Text, QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
     t.setTimeSpec(Qt::UTC);
     return t;
 }
-double DateToDays(const QDate& Date) { return Date.isValid() ? double(QDate(1899, 12, 30).daysTo(Date)) : 0.0; }
-QDate DaysToDate(double Days) { return Days == 0.0 ? QDate() : QDate(1899, 12, 30).addDays(qint64(Days)); }
+double DateToDays(const QDate& Date) {
+    return Date.isValid() ? double(QDate(1899, 12, 30).daysTo(Date)) : 0.0;
+}
+QDate DaysToDate(double Days) {
+    return Days == 0.0 ? QDate() : QDate(1899, 12, 30).addDays(qint64(Days));
+}
 
 QByteArray PackData(const QByteArray& Plain) {
     uLongf size = compressBound(uLong(Plain.size()));
     QByteArray out(int(size), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(Plain.constData()),
-                  uLong(Plain.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                  reinterpret_cast<const Bytef*>(Plain.constData()), uLong(Plain.size()),
+                  Z_DEFAULT_COMPRESSION) != Z_OK)
         throw std::runtime_error("compression failed");
     out.resize(int(size));
     return out.toBase64();
 }
 
 QByteArray UnpackData(const QByteArray& Packed) {
-    const auto decoded = QByteArray::fromBase64Encoding(Packed.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(Packed.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) throw std::runtime_error("damaged packed document");
     const QByteArray& in = *decoded;
     z_stream zs{};
@@ -144,17 +154,21 @@ QStringList SchemaStatements(TStoreDriver Driver) {
     // Column types as SQLite and MySQL write them; SQL Server gets its own below.
     static const TTable tables[] = {
         {"rz_version", "version INT NOT NULL"},
-        {"rz_documents", "id VARCHAR(40) NOT NULL PRIMARY KEY, name VARCHAR(255) NOT NULL, description LONGTEXT, "
-                         "year INT NOT NULL, kind INT NOT NULL, packed INT NOT NULL, data LONGBLOB, created VARCHAR(32), "
-                         "modified VARCHAR(32), trash INT NOT NULL, source_path LONGTEXT, source_time VARCHAR(32), "
-                         "source_year INT, imported VARCHAR(32)"},
-        {"rz_persons", "doc_id VARCHAR(40) NOT NULL, kogo INT NOT NULL, pos INT NOT NULL, birth DOUBLE, fields LONGTEXT, "
-                       "PRIMARY KEY (doc_id, kogo, pos)"},
+        {"rz_documents",
+         "id VARCHAR(40) NOT NULL PRIMARY KEY, name VARCHAR(255) NOT NULL, description LONGTEXT, "
+         "year INT NOT NULL, kind INT NOT NULL, packed INT NOT NULL, data LONGBLOB, created VARCHAR(32), "
+         "modified VARCHAR(32), trash INT NOT NULL, source_path LONGTEXT, source_time VARCHAR(32), "
+         "source_year INT, imported VARCHAR(32)"},
+        {"rz_persons",
+         "doc_id VARCHAR(40) NOT NULL, kogo INT NOT NULL, pos INT NOT NULL, birth DOUBLE, fields LONGTEXT, "
+         "PRIMARY KEY (doc_id, kogo, pos)"},
         {"rz_forms", "doc_id VARCHAR(40) NOT NULL, pos INT NOT NULL, caption LONGTEXT, symbol VARCHAR(64), "
                      "refno VARCHAR(128), status INT, PRIMARY KEY (doc_id, pos)"},
-        {"rz_people", "pkey VARCHAR(190) NOT NULL PRIMARY KEY, birth DOUBLE, fields LONGTEXT, search LONGTEXT, "
-                      "modified VARCHAR(32)"},
-        {"rz_tables", "tbl VARCHAR(64) NOT NULL, rdate VARCHAR(32), rkey VARCHAR(190), rname LONGTEXT, rdata LONGTEXT"},
+        {"rz_people",
+         "pkey VARCHAR(190) NOT NULL PRIMARY KEY, birth DOUBLE, fields LONGTEXT, search LONGTEXT, "
+         "modified VARCHAR(32)"},
+        {"rz_tables",
+         "tbl VARCHAR(64) NOT NULL, rdate VARCHAR(32), rkey VARCHAR(190), rname LONGTEXT, rdata LONGTEXT"},
     };
     QStringList out;
     for (const TTable& t : tables) {
@@ -166,9 +180,11 @@ QStringList SchemaStatements(TStoreDriver Driver) {
                 .replace(QLatin1String("LONGBLOB"), QLatin1String("VARBINARY(MAX)"))
                 .replace(QLatin1String("DOUBLE"), QLatin1String("FLOAT"))
                 .replace(QLatin1String("VARCHAR("), QLatin1String("NVARCHAR("));
-            out << QStringLiteral("IF OBJECT_ID(N'%1', N'U') IS NULL CREATE TABLE %1 (%2)").arg(name, columns);
+            out << QStringLiteral("IF OBJECT_ID(N'%1', N'U') IS NULL CREATE TABLE %1 (%2)")
+                       .arg(name, columns);
         } else {
-            const QString suffix = Driver == sd_MySQL ? QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4") : QString();
+            const QString suffix =
+                Driver == sd_MySQL ? QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4") : QString();
             out << QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)%3").arg(name, columns, suffix);
         }
     }
@@ -176,8 +192,9 @@ QStringList SchemaStatements(TStoreDriver Driver) {
 }
 
 QString FreeTDSDriverPath() {
-    for (const char* folder : {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc", "/usr/lib/odbc",
-                               "/usr/lib64/odbc", "/usr/local/lib/odbc", "/usr/lib64", "/usr/local/lib"}) {
+    for (const char* folder :
+         {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc", "/usr/lib/odbc",
+          "/usr/lib64/odbc", "/usr/local/lib/odbc", "/usr/lib64", "/usr/local/lib"}) {
         const QString path = QDir(QLatin1String(folder)).filePath(QStringLiteral("libtdsodbc.so"));
         if (QFileInfo(path).isFile()) return path;
     }
@@ -190,52 +207,67 @@ QString MSSQLOdbcConnectionString(const TConnectionPairs& Pairs, const QString& 
         QStringLiteral("DRIVER=") + zub_store::OdbcValue(DriverPath),
         QStringLiteral("SERVER=") + zub_store::OdbcValue(server),
         QStringLiteral("PORT=") + zub_store::MSSQLPort(Pairs),
-        QStringLiteral("DATABASE=") + zub_store::OdbcValue(ConnectionValue(Pairs, QStringLiteral("Database")).trimmed()),
+        QStringLiteral("DATABASE=") +
+            zub_store::OdbcValue(ConnectionValue(Pairs, QStringLiteral("Database")).trimmed()),
         QStringLiteral("TDS_Version=7.4"),
         QStringLiteral("ClientCharset=UTF-8"),
     };
     if (ConnectionValue(Pairs, QStringLiteral("OSAuthent")) == QLatin1String("Yes")) {
         parts << QStringLiteral("Trusted_Connection=Yes");
     } else {
-        parts << QStringLiteral("UID=") + zub_store::OdbcValue(ConnectionValue(Pairs, QStringLiteral("User_Name")))
-              << QStringLiteral("PWD=") + zub_store::OdbcValue(ConnectionValue(Pairs, QStringLiteral("Password")));
+        parts << QStringLiteral("UID=") +
+                     zub_store::OdbcValue(ConnectionValue(Pairs, QStringLiteral("User_Name")))
+              << QStringLiteral("PWD=") +
+                     zub_store::OdbcValue(ConnectionValue(Pairs, QStringLiteral("Password")));
     }
     return parts.join(QLatin1Char(';'));
 }
 
-QString MSSQLConnectError(const TConnectionPairs& Pairs, const QString& NativeCode, const QString& DriverText) {
+QString MSSQLConnectError(const TConnectionPairs& Pairs, const QString& NativeCode,
+                          const QString& DriverText) {
     const QString t = NativeCode + QLatin1Char(' ') + DriverText;
     QString head;
     // 28000 is the refused login, 18456 the server's own number for it.
     if (t.contains(QLatin1String("28000")) || t.contains(QLatin1String("18456")) ||
         t.contains(QLatin1String("Login failed"), Qt::CaseInsensitive))
-        head = QStringLiteral("Serwer bazy danych MSSQL odrzucił logowanie: nieprawidłowa nazwa użytkownika lub hasło.");
+        head = QStringLiteral(
+            "Serwer bazy danych MSSQL odrzucił logowanie: nieprawidłowa nazwa użytkownika lub hasło.");
     else if (t.contains(QLatin1String("08001")) || t.contains(QLatin1String("HYT00")) ||
              t.contains(QLatin1String("Unable to connect"), Qt::CaseInsensitive) ||
              t.contains(QLatin1String("connection failed"), Qt::CaseInsensitive))
-        head = QStringLiteral("Nie można połączyć się z serwerem bazy danych MSSQL \"%1\" (port %2). Sprawdź adres "
-                              "serwera i czy serwer jest uruchomiony.")
-                   .arg(ConnectionValue(Pairs, QStringLiteral("Server")).trimmed(), zub_store::MSSQLPort(Pairs));
+        head =
+            QStringLiteral(
+                "Nie można połączyć się z serwerem bazy danych MSSQL \"%1\" (port %2). Sprawdź adres "
+                "serwera i czy serwer jest uruchomiony.")
+                .arg(ConnectionValue(Pairs, QStringLiteral("Server")).trimmed(), zub_store::MSSQLPort(Pairs));
     else
         head = QStringLiteral("Błąd połączenia z bazą danych MSSQL.");
     const QString detail = DriverText.trimmed();
     return detail.isEmpty() ? head : head + QLatin1Char('\n') + detail;
 }
 
-TZubDB::TZubDB() : FConnectionName(QStringLiteral("RycoZubDB-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+TZubDB::TZubDB()
+    : FConnectionName(QStringLiteral("RycoZubDB-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
 
-TZubDB::~TZubDB() { Close(); }
+TZubDB::~TZubDB() {
+    Close();
+}
 
-bool TZubDB::IsOpen() const { return FDb.isValid() && FDb.isOpen(); }
+bool TZubDB::IsOpen() const {
+    return FDb.isValid() && FDb.isOpen();
+}
 
-void TZubDB::SetError(const QString& Text) { FLastError = zub_store::MaskPassword(Text, FPassword); }
+void TZubDB::SetError(const QString& Text) {
+    FLastError = zub_store::MaskPassword(Text, FPassword);
+}
 
 bool TZubDB::Exec(QSqlQuery& Query, const QString& Sql, const QVariantList& Params) {
     if (!Query.prepare(Sql)) {
         SetError(Query.lastError().text());
         return false;
     }
-    for (const QVariant& p : Params) Query.addBindValue(p);
+    for (const QVariant& p : Params)
+        Query.addBindValue(p);
     if (!Query.exec()) {
         SetError(Query.lastError().text());
         return false;
@@ -288,22 +320,27 @@ void TZubDB::Close() {
     FBatch = 0;
 }
 
-void TZubDB::Disconnect() { Close(); }
+void TZubDB::Disconnect() {
+    Close();
+}
 
-bool TZubDB::OpenConnection(const QString& ConnectionString, const QString& Name, QSqlDatabase& Db, bool Create) {
+bool TZubDB::OpenConnection(const QString& ConnectionString, const QString& Name, QSqlDatabase& Db,
+                            bool Create) {
     const TConnectionPairs cs = ParseConnectionString(ConnectionString);
     const TStoreDriver driver = DriverOf(cs);
     FPassword = ConnectionValue(cs, QStringLiteral("Password"));
     if (driver == sd_MSSQL) {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
-            SetError(QStringLiteral("Brak sterownika ODBC bibliotek Qt (pakiet libqt6sql6-odbc): połączenie z bazą "
-                                    "danych MSSQL jest niemożliwe."));
+            SetError(QStringLiteral(
+                "Brak sterownika ODBC bibliotek Qt (pakiet libqt6sql6-odbc): połączenie z bazą "
+                "danych MSSQL jest niemożliwe."));
             return false;
         }
         const QString tds = FreeTDSDriverPath();
         if (tds.isEmpty()) {
-            SetError(QStringLiteral("Brak sterownika FreeTDS (pakiet tdsodbc): połączenie z bazą danych MSSQL jest "
-                                    "niemożliwe."));
+            SetError(QStringLiteral(
+                "Brak sterownika FreeTDS (pakiet tdsodbc): połączenie z bazą danych MSSQL jest "
+                "niemożliwe."));
             return false;
         }
         if (ConnectionValue(cs, QStringLiteral("Server")).trimmed().isEmpty()) {
@@ -328,7 +365,8 @@ bool TZubDB::OpenConnection(const QString& ConnectionString, const QString& Name
         Db.setDatabaseName(ConnectionValue(cs, QStringLiteral("Database")));
         Db.setUserName(ConnectionValue(cs, QStringLiteral("User_Name")));
         Db.setPassword(FPassword);
-        Db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30"));
+        Db.setConnectOptions(QStringLiteral(
+            "MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30"));
     } else {
         const QString path = ConnectionValue(cs, QStringLiteral("Database")).trimmed();
         if (path.isEmpty()) {
@@ -374,7 +412,8 @@ bool TZubDB::Connect(const QString& ConnectionString, int, int) {
     FDriver = DriverOf(ParseConnectionString(ConnectionString));
     QSqlQuery q(FDb);
     if (FDriver == sd_SQLite) {
-        if (!Exec(q, QStringLiteral("PRAGMA journal_mode=WAL")) || !Exec(q, QStringLiteral("PRAGMA synchronous=FULL")) ||
+        if (!Exec(q, QStringLiteral("PRAGMA journal_mode=WAL")) ||
+            !Exec(q, QStringLiteral("PRAGMA synchronous=FULL")) ||
             !Exec(q, QStringLiteral("PRAGMA foreign_keys=ON"))) {
             Close();
             return false;
@@ -425,11 +464,12 @@ void TZubDB::Archive(const QString& ConnectionString) {
     const TConnectionPairs cs = ParseConnectionString(ConnectionString);
     const QString type = ConnectionValue(cs, QStringLiteral("ArchType")).trimmed();
     if (type == QLatin1String("1")) return;
-    QString folder = type == QLatin1String("2") ? ConnectionValue(cs, QStringLiteral("ArchDir")).trimmed() : QString();
+    QString folder =
+        type == QLatin1String("2") ? ConnectionValue(cs, QStringLiteral("ArchDir")).trimmed() : QString();
     if (folder.isEmpty()) folder = QFileInfo(FDb.databaseName()).absolutePath() + QStringLiteral("/Archiwum");
     QDir dir(folder);
-    const QString name = QStringLiteral("RycoZub-") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
-                         QStringLiteral(".sdb");
+    const QString name = QStringLiteral("RycoZub-") +
+                         QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".sdb");
     if (dir.exists(name)) return;
     if (!QDir().mkpath(folder)) return;
     QSqlQuery q(FDb);
@@ -440,7 +480,8 @@ void TZubDB::Archive(const QString& ConnectionString) {
     if (!q.exec()) return;
     QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QStringList old = dir.entryList({QStringLiteral("RycoZub-*.sdb")}, QDir::Files, QDir::Name);
-    while (old.size() > zub_store::kArchiveKeep) dir.remove(old.takeFirst());
+    while (old.size() > zub_store::kArchiveKeep)
+        dir.remove(old.takeFirst());
 }
 
 bool TZubDB::TestConnection(const QString& ConnectionString) {
@@ -465,8 +506,12 @@ bool TZubDB::CheckConnection() {
     return Exec(q, QStringLiteral("SELECT 1")) && q.next();
 }
 
-TIntfPtr<IRycoZubZeznania> TZubDB::GetZeznania() { return TIntfPtr<IRycoZubZeznania>(new TZubZeznania(this)); }
-TIntfPtr<IRycoZubOSOBYF> TZubDB::GetOsobyF() { return TIntfPtr<IRycoZubOSOBYF>(new TZubOsobyF(this)); }
+TIntfPtr<IRycoZubZeznania> TZubDB::GetZeznania() {
+    return TIntfPtr<IRycoZubZeznania>(new TZubZeznania(this));
+}
+TIntfPtr<IRycoZubOSOBYF> TZubDB::GetOsobyF() {
+    return TIntfPtr<IRycoZubOSOBYF>(new TZubOsobyF(this));
+}
 TIntfPtr<IRycoZubTable> TZubDB::GetTable(const QString& Name) {
     return TIntfPtr<IRycoZubTable>(new TZubTable(this, Name));
 }

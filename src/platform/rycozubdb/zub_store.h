@@ -57,7 +57,8 @@ QString FreeTDSDriverPath();
 // keys of its own; Windows authentication as a trusted connection.
 QString MSSQLOdbcConnectionString(const TConnectionPairs& Pairs, const QString& DriverPath);
 // A refused SQL Server connection in Polish, the driver's own text after it.
-QString MSSQLConnectError(const TConnectionPairs& Pairs, const QString& NativeCode, const QString& DriverText);
+QString MSSQLConnectError(const TConnectionPairs& Pairs, const QString& NativeCode,
+                          const QString& DriverText);
 
 // The database connection of one library instance.
 class TZubDB final : public TCounted<IRycoZubDB> {

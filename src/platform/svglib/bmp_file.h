@@ -16,7 +16,8 @@ inline QByteArray BmpFile(const QImage& Source) {
     const uint32_t pixels = uint32_t(w) * uint32_t(h) * 4;
     QByteArray b(54, '\0');
     const auto put = [&](int pos, uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) b[pos + i] = char((v >> (8 * i)) & 0xFF);
+        for (int i = 0; i < bytes; ++i)
+            b[pos + i] = char((v >> (8 * i)) & 0xFF);
     };
     b[0] = 'B';
     b[1] = 'M';
@@ -31,7 +32,8 @@ inline QByteArray BmpFile(const QImage& Source) {
     put(38, 2835, 4);
     put(42, 2835, 4);
     b.reserve(int(54 + pixels));
-    for (int y = h - 1; y >= 0; --y) b.append(reinterpret_cast<const char*>(img.constScanLine(y)), w * 4);
+    for (int y = h - 1; y >= 0; --y)
+        b.append(reinterpret_cast<const char*>(img.constScanLine(y)), w * 4);
     return b;
 }
 

@@ -1,7 +1,7 @@
 // The SVG renderer library: QSvgRenderer on an opaque page, layers chosen by top-level group id.
 
-#include "platform/svglib/svglib_intf.h"
 #include "platform/svglib/bmp_file.h"
+#include "platform/svglib/svglib_intf.h"
 
 #include "calc/framework/resource_module.h"
 
@@ -118,7 +118,8 @@ private:
     }
     // A private parse per rendering: the layers and options of one call never reach another.
     QByteArray Prepared(const QString& Layers, TSVGComponentParams Params) const {
-        const QStringList wanted = Layers.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
+        const QStringList wanted =
+            Layers.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
         const bool noClip = Params & SVGParam(so_NoClipPath);
         const bool noFilter = Params & SVGParam(so_NoFilters);
         if (wanted.isEmpty() && !noClip && !noFilter) return FSvg;
@@ -129,7 +130,8 @@ private:
             for (pugi::xml_node n = root.first_child(); n;) {
                 pugi::xml_node next = n.next_sibling();
                 if (std::strcmp(n.name(), "g") == 0 && n.attribute("id") &&
-                    !wanted.contains(QString::fromUtf8(n.attribute("id").value()).trimmed(), Qt::CaseInsensitive))
+                    !wanted.contains(QString::fromUtf8(n.attribute("id").value()).trimmed(),
+                                     Qt::CaseInsensitive))
                     root.remove_child(n);
                 n = next;
             }
@@ -196,8 +198,8 @@ bool ReadResource(const QString& Name, intptr_t Instance, QByteArray& Data) {
 
 } // namespace svglib
 
-SVGLIB_EXPORT void GetSVGComponent(ISVGComponent*& Component, const char16_t* FileName, const char16_t* ResName,
-                                   intptr_t Instance) {
+SVGLIB_EXPORT void GetSVGComponent(ISVGComponent*& Component, const char16_t* FileName,
+                                   const char16_t* ResName, intptr_t Instance) {
     Component = nullptr;
     QByteArray data;
     if (FileName && *FileName) {

@@ -15,7 +15,9 @@ enum TSVGComponentParam : uint8_t {
     so_32bit,
 };
 using TSVGComponentParams = uint8_t; // one bit per TSVGComponentParam
-constexpr TSVGComponentParams SVGParam(TSVGComponentParam p) { return TSVGComponentParams(1u << p); }
+constexpr TSVGComponentParams SVGParam(TSVGComponentParam p) {
+    return TSVGComponentParams(1u << p);
+}
 
 class ISVGRefCounted {
 public:
@@ -61,8 +63,8 @@ protected:
 };
 
 // FileName, or ResName of the resource module Instance (a `const TResourceModule*`, 0 for the program).
-using TGetSVGComponentProc = void(ISVGComponent*& Component, const char16_t* FileName, const char16_t* ResName,
-                                  intptr_t Instance);
+using TGetSVGComponentProc = void(ISVGComponent*& Component, const char16_t* FileName,
+                                  const char16_t* ResName, intptr_t Instance);
 using TGetSVGComponentByHexProc = void(ISVGComponent*& Component, const char* Data, int32_t Size);
 using TSVGLibInitProc = void(uint8_t, int32_t, uint8_t);
 // Optional, "RenderSVGComponentInto": the page Render would put in its file, drawn straight into the caller's

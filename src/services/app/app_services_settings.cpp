@@ -11,19 +11,29 @@
 TAppServicesSettings::TAppServicesSettings(TSettingsModule& settings, TServicesSettingsRecord own)
     : FSettings(settings), FOwn(std::move(own)) {}
 
-QString TAppServicesSettings::InternetSettings() const { return FSettings.GetInternetSettings(); }
-QString TAppServicesSettings::ApplicationSymbol() const { return FSettings.ApplicationSymbol(); }
-QString TAppServicesSettings::ApplicationName() const { return FSettings.ApplicationName(); }
-QString TAppServicesSettings::UniqueID() const { return FSettings.GetUniqueID(); }
-bool TAppServicesSettings::DownloadNewVersionViaBrowser() const { return FSettings.GetDownloadNewVersionViaBrowser(); }
+QString TAppServicesSettings::InternetSettings() const {
+    return FSettings.GetInternetSettings();
+}
+QString TAppServicesSettings::ApplicationSymbol() const {
+    return FSettings.ApplicationSymbol();
+}
+QString TAppServicesSettings::ApplicationName() const {
+    return FSettings.ApplicationName();
+}
+QString TAppServicesSettings::UniqueID() const {
+    return FSettings.GetUniqueID();
+}
+bool TAppServicesSettings::DownloadNewVersionViaBrowser() const {
+    return FSettings.GetDownloadNewVersionViaBrowser();
+}
 
 QString TAppServicesSettings::TempDirectory() const {
     // The application object's private folder of the user.
-    if (Core)
-        return Core->TempDirectory();
+    if (Core) return Core->TempDirectory();
     const QString dir = TCore::DefaultTempDirectory();
     if (!platform::TProcessTransport::PreparePrivateFolder(QDir::cleanPath(dir)))
-        throw ERycoError(QStringLiteral("Folder tymczasowy %1 nie należy do bieżącego użytkownika.").arg(dir));
+        throw ERycoError(
+            QStringLiteral("Folder tymczasowy %1 nie należy do bieżącego użytkownika.").arg(dir));
     return dir;
 }
 

@@ -33,20 +33,19 @@ int TParamStr::IndexOf(const QString& name) const {
     for (int i = 0; i < FItems.size(); ++i) {
         const QString& item = FItems.at(i);
         const qsizetype eq = item.indexOf(u'=');
-        if (eq < 0)
-            continue;
-        if (QStringView(item).left(eq).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+        if (eq < 0) continue;
+        if (QStringView(item).left(eq).compare(name, Qt::CaseInsensitive) == 0) return i;
     }
     return -1;
 }
 
-bool TParamStr::Exists(const QString& name) const { return IndexOf(name) >= 0; }
+bool TParamStr::Exists(const QString& name) const {
+    return IndexOf(name) >= 0;
+}
 
 QString TParamStr::Values(const QString& name) const {
     const int i = IndexOf(name);
-    if (i < 0)
-        return {};
+    if (i < 0) return {};
     const QString& item = FItems.at(i);
     return item.mid(item.indexOf(u'=') + 1);
 }
@@ -62,18 +61,15 @@ QStringList ProcessArguments() {
             const QByteArray all = f.read(1 << 20);
             for (const QByteArray& part : all.split('\0'))
                 args << QString::fromLocal8Bit(part);
-            if (!args.isEmpty() && args.last().isEmpty())
-                args.removeLast();
+            if (!args.isEmpty() && args.last().isEmpty()) args.removeLast();
         }
     }
-    if (!args.isEmpty())
-        args.removeFirst();
+    if (!args.isEmpty()) args.removeFirst();
     return args;
 }
 
 QString SelfExecutablePath() {
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationFilePath();
+    if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath();
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 } // namespace param_str
@@ -83,15 +79,15 @@ TParamStr& GetParamStr() {
     return instance;
 }
 
-bool IsCopyAndRun() { return GetParamStr().Exists(QStringLiteral("/CopyAndRun")); }
+bool IsCopyAndRun() {
+    return GetParamStr().Exists(QStringLiteral("/CopyAndRun"));
+}
 
 QString NormalisedFilePath(const QString& path) {
-    if (path.trimmed().isEmpty())
-        return {};
+    if (path.trimmed().isEmpty()) return {};
     QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
-    if (!canonical.isEmpty())
-        return canonical;
+    if (!canonical.isEmpty()) return canonical;
     return QDir::cleanPath(info.absoluteFilePath());
 }
 
@@ -147,7 +143,9 @@ bool TUpdateRecordStore::Save(const TUpdateRecord& record) const {
     return SafeWriteFile(FFileName, text, nullptr, OwnerOnlyFileMode);
 }
 
-void TUpdateRecordStore::Clear() const { QFile::remove(FFileName); }
+void TUpdateRecordStore::Clear() const {
+    QFile::remove(FFileName);
+}
 
 // ---- file operations ----
 
@@ -155,8 +153,7 @@ void TUpdateRecordStore::Clear() const { QFile::remove(FFileName); }
 // a busy executable (ETXTBSY) counts as held by another process.
 TFileOpResult CopyFileOverAtomically(const QString& source, const QString& target) {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return {TFileOpStatus::OtherError, in.errorString()};
+    if (!in.open(QIODevice::ReadOnly)) return {TFileOpStatus::OtherError, in.errorString()};
     TSafeFileWriter out(target);
     auto failed = [&out] {
         const bool busy = out.SystemError() == ETXTBSY || out.SystemError() == EBUSY;
@@ -179,8 +176,7 @@ TFileOpResult CopyFileOverAtomically(const QString& source, const QString& targe
 namespace param_str {
 TFileOpResult RemoveFileReal(const QString& path) {
     QFile f(path);
-    if (f.remove())
-        return {};
+    if (f.remove()) return {};
     const bool busy = errno == ETXTBSY || errno == EBUSY;
     return {busy ? TFileOpStatus::SharingViolation : TFileOpStatus::OtherError, f.errorString()};
 }
@@ -226,8 +222,7 @@ TStartupGateEnv DefaultStartupGateEnv() {
 
 namespace param_str {
 void Log(const TStartupGateEnv& env, const QString& line) {
-    if (env.Log)
-        env.Log(line);
+    if (env.Log) env.Log(line);
 }
 
 bool SamePath(const QString& a, const QString& b) {
@@ -239,15 +234,15 @@ bool CopyStep(const TParamStr& params, const TStartupGateEnv& env, bool& finishe
     const QString self = env.SelfPath;
     const QString target = params.Values(QStringLiteral("/CopyAndRun"));
     finished = false;
-    if (self.compare(target, Qt::CaseInsensitive) == 0)
-        return true;
+    if (self.compare(target, Qt::CaseInsensitive) == 0) return true;
     finished = true;
 
     // Only the copy that the update step downloaded may replace the installed program it recorded.
     const TUpdateRecord rec = env.LoadUpdateRecord ? env.LoadUpdateRecord() : TUpdateRecord{};
     if (!SamePath(self, rec.DownloadedPath) || !SamePath(target, rec.InstalledPath)) {
-        Log(env, QStringLiteral("Odrzucono /CopyAndRun: \"%1\" nie jest zapisaną aktualizacją programu \"%2\".")
-                     .arg(target, self));
+        Log(env,
+            QStringLiteral("Odrzucono /CopyAndRun: \"%1\" nie jest zapisaną aktualizacją programu \"%2\".")
+                .arg(target, self));
         return false;
     }
 
@@ -265,8 +260,7 @@ bool CopyStep(const TParamStr& params, const TStartupGateEnv& env, bool& finishe
             const bool retry =
                 env.AskRetryCancel(QStringLiteral("Uruchomienie nowej wersji %1.").arg(env.ApplicationTitle),
                                    QStringLiteral("Czekam na zamknięcie %1.").arg(targetName));
-            if (!retry)
-                break;
+            if (!retry) break;
             count = 0;
             continue;
         }
@@ -274,7 +268,8 @@ bool CopyStep(const TParamStr& params, const TStartupGateEnv& env, bool& finishe
             env.Sleep(100);
             continue;
         }
-        env.ShowPlainMessage(QStringLiteral("Uruchomienie nowej wersji %1").arg(env.ApplicationTitle), r.Message);
+        env.ShowPlainMessage(QStringLiteral("Uruchomienie nowej wersji %1").arg(env.ApplicationTitle),
+                             r.Message);
         break;
     }
     if (copied) {
@@ -293,14 +288,14 @@ void DeleteStep(const TParamStr& params, const TStartupGateEnv& env) {
     const TUpdateRecord rec = env.LoadUpdateRecord ? env.LoadUpdateRecord() : TUpdateRecord{};
     // Only the downloaded copy that the update step recorded is ever deleted, never the running program.
     if (!SamePath(path, rec.DownloadedPath) || SamePath(path, env.SelfPath)) {
-        Log(env, QStringLiteral("Odrzucono /DeleteFile: \"%1\" nie jest pobraną kopią aktualizacji.").arg(path));
+        Log(env,
+            QStringLiteral("Odrzucono /DeleteFile: \"%1\" nie jest pobraną kopią aktualizacji.").arg(path));
         return;
     }
     for (int attempt = 0; attempt < 21; ++attempt) {
         const TFileOpResult r = env.RemoveFile(path);
         if (r.Status != TFileOpStatus::SharingViolation) {
-            if (r.Status == TFileOpStatus::Ok && env.ClearUpdateRecord)
-                env.ClearUpdateRecord();
+            if (r.Status == TFileOpStatus::Ok && env.ClearUpdateRecord) env.ClearUpdateRecord();
             return;
         }
         env.Sleep(200);
@@ -313,8 +308,7 @@ bool OrganisationStep(const TStartupGateEnv& env) {
         env.ShowWarning(QStringLiteral("UWAGA!"), krs.ErrorText);
         return false;
     }
-    if (krs.Krs.isEmpty())
-        return true;
+    if (krs.Krs.isEmpty()) return true;
     if (env.FindOPP(krs.Krs)) {
         env.SetDefaultKRS(krs.Krs);
         return true;
@@ -330,9 +324,10 @@ bool ProcessStartupParams(const TParamStr& params, const TStartupGateEnv& env) {
         bool finished = false;
         return param_str::CopyStep(params, env, finished);
     }
-    if (params.Exists(QStringLiteral("/DeleteFile")))
-        param_str::DeleteStep(params, env);
+    if (params.Exists(QStringLiteral("/DeleteFile"))) param_str::DeleteStep(params, env);
     return param_str::OrganisationStep(env);
 }
 
-bool ProcessStartupParams(const TStartupGateEnv& env) { return ProcessStartupParams(GetParamStr(), env); }
+bool ProcessStartupParams(const TStartupGateEnv& env) {
+    return ProcessStartupParams(GetParamStr(), env);
+}

@@ -25,7 +25,8 @@ Q_LOGGING_CATEGORY(lcUpdate, "ryco.services.update")
 namespace update_module {
 const QString kUserAbort = QStringLiteral("Pobieranie aktualizacji zostało przerwane przez uzytkownika.");
 const QString kNoInstaller = QStringLiteral("Błąd, nieznaleziono pliku instalatora.");
-const QString kOtherInstances = QStringLiteral("Przed instalacją należy zamknąć pozostałe otwarte instancje programu.");
+const QString kOtherInstances =
+    QStringLiteral("Przed instalacją należy zamknąć pozostałe otwarte instancje programu.");
 const QString kBadSignature =
     QStringLiteral("Nie udało się potwierdzić podpisu pobranego instalatora. Plik został usunięty.");
 const QString kRenameFailed = QStringLiteral("Nie udało się zapisać pobranego instalatora w pliku \"%1\".");
@@ -63,8 +64,7 @@ private:
 };
 
 bool TUpdateModuleThread::OnMain(std::function<void()> step) {
-    if (FStop)
-        return false;
+    if (FStop) return false;
     auto done = std::make_shared<QSemaphore>(0);
     QMetaObject::invokeMethod(
         FUpdateModule,
@@ -74,29 +74,25 @@ bool TUpdateModuleThread::OnMain(std::function<void()> step) {
         },
         Qt::QueuedConnection);
     while (!done->tryAcquire(1, 50))
-        if (FStop)
-            return false;
+        if (FStop) return false;
     return true;
 }
 
 void TUpdateModuleThread::run() {
     FExceptionMessage.clear();
     FUserAbort = false;
-    if (FThreadWorkMode != TThreadWorkMode::twmDownloadNewFile)
-        Check();
-    if (FThreadWorkMode != TThreadWorkMode::twmCheckNewVersion && !FStop)
-        Download();
+    if (FThreadWorkMode != TThreadWorkMode::twmDownloadNewFile) Check();
+    if (FThreadWorkMode != TThreadWorkMode::twmCheckNewVersion && !FStop) Download();
 }
 
 void TUpdateModuleThread::Check() {
     try {
         auto fresh = std::make_shared<TListVersions>();
-        const bool got = QueryVersionList(FSymbol, FUniqueID, *fresh, FSettingsText, FServerUrl, FRunningVersion);
-        if (got)
-            fresh->Filtruj();
+        const bool got =
+            QueryVersionList(FSymbol, FUniqueID, *fresh, FSettingsText, FServerUrl, FRunningVersion);
+        if (got) fresh->Filtruj();
         OnMain([this, fresh, got] {
-            if (got)
-                FUpdateModule->FListVersions->Swap(*fresh);
+            if (got) FUpdateModule->FListVersions->Swap(*fresh);
             FUpdateModule->EvaluateNewVersion();
         });
     } catch (const std::exception& e) {
@@ -105,30 +101,25 @@ void TUpdateModuleThread::Check() {
 }
 
 void TUpdateModuleThread::Download() {
-    if (!OnMain([this] { FIsDownloading = true; }))
-        return;
+    if (!OnMain([this] { FIsDownloading = true; })) return;
     struct EndOfDownload {
         TUpdateModuleThread* t;
         ~EndOfDownload() {
-            if (!t->OnMain([w = t] { w->FIsDownloading = false; }))
-                t->FIsDownloading = false;
+            if (!t->OnMain([w = t] { w->FIsDownloading = false; })) t->FIsDownloading = false;
         }
     } end{this};
 
     OnMain([this] {
         TUpdateModule* m = FUpdateModule;
-        if (m->FListVersions->Count() == 0)
-            return;
+        if (m->FListVersions->Count() == 0) return;
         const QString url = m->FListVersions->item(0).url;
         const QString name = m->PlainDownloadName(url);
-        if (name.isEmpty())
-            return;
+        if (name.isEmpty()) return;
         m->FDownloadedFileName = m->FDownloadFolder + name;
         FFileName = m->FDownloadedFileName;
         FFileURL = url;
     });
-    if (FFileName.isEmpty() || FStop)
-        return;
+    if (FFileName.isEmpty() || FStop) return;
 
     const QFileInfo target(FFileName);
     const QString tempName = target.absolutePath() + QStringLiteral("/~") + target.fileName();
@@ -148,8 +139,7 @@ void TUpdateModuleThread::Download() {
                 FWorkCount = received;
                 OnMain([this, total, received] {
                     TUpdateModule* m = FUpdateModule;
-                    if (received == total && total > 0)
-                        m->FIsNewVersionDownloaded = true;
+                    if (received == total && total > 0) m->FIsNewVersionDownloaded = true;
                     if (FAbortDownloadFile) {
                         m->FIsNewVersionDownloaded = false;
                         return;
@@ -162,42 +152,37 @@ void TUpdateModuleThread::Download() {
                 }
             };
             client->CancelRequested = [this] {
-                if (FAbortDownloadFile)
-                    FUserAbort = true;
+                if (FAbortDownloadFile) FUserAbort = true;
                 return FAbortDownloadFile || FStop;
             };
             const int code = client->Get(FFileURL, &file);
             if (code != 200)
-                throw std::runtime_error(QStringLiteral("Serwer odpowiedział kodem %1.").arg(code).toStdString());
-            if (!file.flush())
-                throw std::runtime_error(file.errorString().toStdString());
+                throw std::runtime_error(
+                    QStringLiteral("Serwer odpowiedział kodem %1.").arg(code).toStdString());
+            if (!file.flush()) throw std::runtime_error(file.errorString().toStdString());
             // Nothing of nothing is not a finished download.
-            if (file.size() == 0)
-                throw std::runtime_error(update_module::kEmptyInstaller.toStdString());
+            if (file.size() == 0) throw std::runtime_error(update_module::kEmptyInstaller.toStdString());
             // The signature travels beside the installer; a missing one is reported at install time.
             QFile sig(tempName + QStringLiteral(".sig"));
             if (sig.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
                 client->OnProgress = nullptr;
                 client->MaxBodySize = 64 * 1024;
                 try {
-                    if (client->Get(FFileURL + QStringLiteral(".sig"), &sig) != 200)
-                        sig.remove();
+                    if (client->Get(FFileURL + QStringLiteral(".sig"), &sig) != 200) sig.remove();
                 } catch (const std::exception& e) {
                     qCWarning(lcUpdate) << "Brak podpisu instalatora:" << e.what();
                     sig.remove();
                 }
             }
         }
-        if (QFile::exists(FFileName))
-            QFile::remove(FFileName);
+        if (QFile::exists(FFileName)) QFile::remove(FFileName);
         QFile::remove(FFileName + QStringLiteral(".sig"));
         if (!QFile::rename(tempName, FFileName))
             throw std::runtime_error(update_module::kRenameFailed.arg(FFileName).toStdString());
         if (QFile::exists(tempName + QStringLiteral(".sig")))
             QFile::rename(tempName + QStringLiteral(".sig"), FFileName + QStringLiteral(".sig"));
         OnMain([this] {
-            if (!FAbortDownloadFile)
-                FUpdateModule->FIsNewVersionDownloaded = true;
+            if (!FAbortDownloadFile) FUpdateModule->FIsNewVersionDownloaded = true;
         });
     } catch (const std::exception& e) {
         FExceptionMessage = FUserAbort ? update_module::kUserAbort : QString::fromUtf8(e.what());
@@ -213,8 +198,7 @@ void TUpdateModuleThread::Download() {
 TUpdateModule::TUpdateModule(const IServicesSettings* settings, IUpdateHost* host, QObject* parent)
     : QObject(parent), FSettings(settings), FHost(host), FListVersions(std::make_unique<TListVersions>()) {
     FDownloadFolder = settings->TempDirectory();
-    if (!FDownloadFolder.isEmpty() && !FDownloadFolder.endsWith(u'/'))
-        FDownloadFolder += u'/';
+    if (!FDownloadFolder.isEmpty() && !FDownloadFolder.endsWith(u'/')) FDownloadFolder += u'/';
     FDownloadedFileName = FDownloadFolder;
     const auto own = GetVersionInfo();
     FRunningVersion = own ? own->FileVersion() : QString();
@@ -251,12 +235,14 @@ bool TUpdateModule::IsNewVersionDownloading() const {
 void TUpdateModule::StartWorker(TThreadWorkMode mode) {
     auto* worker = new TUpdateModuleThread(this, mode);
     FCheckNewVersionThread = worker;
-    connect(worker, &QThread::finished, this, [this, worker] {
-        worker->wait();
-        if (FCheckNewVersionThread == worker)
-            FCheckNewVersionThread = nullptr;
-        delete worker;
-    }, Qt::QueuedConnection);
+    connect(
+        worker, &QThread::finished, this,
+        [this, worker] {
+            worker->wait();
+            if (FCheckNewVersionThread == worker) FCheckNewVersionThread = nullptr;
+            delete worker;
+        },
+        Qt::QueuedConnection);
     worker->start();
 }
 
@@ -271,8 +257,7 @@ void TUpdateModule::CheckAndDownloadNewVersion() {
 }
 
 void TUpdateModule::DownloadNewVerson() {
-    if (!FIsNewVersion)
-        return;
+    if (!FIsNewVersion) return;
     if (FSettings->DownloadNewVersionViaBrowser()) {
         if (FListVersions->Count() > 0) {
             const QString url = FListVersions->item(0).url;
@@ -291,8 +276,7 @@ void TUpdateModule::DownloadNewVerson() {
 }
 
 void TUpdateModule::AbortDownloadNewVersion() {
-    if (FCheckNewVersionThread)
-        FCheckNewVersionThread->FAbortDownloadFile = true;
+    if (FCheckNewVersionThread) FCheckNewVersionThread->FAbortDownloadFile = true;
 }
 
 QString TUpdateModule::FileNameFromURL(const QString& url) {
@@ -304,28 +288,23 @@ QString TUpdateModule::FileNameFromURL(const QString& url) {
 QString TUpdateModule::PlainDownloadName(const QString& url) const {
     QString name = FileNameFromURL(url);
     const qsizetype cut = name.indexOf(u'?');
-    if (cut >= 0)
-        name.truncate(cut);
+    if (cut >= 0) name.truncate(cut);
     name = QUrl::fromPercentEncoding(name.toUtf8());
     const qsizetype sep = qMax(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
-    if (sep >= 0)
-        name = name.mid(sep + 1);
+    if (sep >= 0) name = name.mid(sep + 1);
     name.remove(QChar(0));
-    if (name == u"." || name == u".." || name.trimmed().isEmpty())
-        return {};
+    if (name == u"." || name == u".." || name.trimmed().isEmpty()) return {};
     return name;
 }
 
 bool TUpdateModule::IsListedDateNewer(const QString& dateText, const QDateTime& fileDate) {
     const QDate listed = QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd"));
-    if (!listed.isValid() || !fileDate.isValid())
-        return false;
+    if (!listed.isValid() || !fileDate.isValid()) return false;
     return listed > fileDate.date();
 }
 
 void TUpdateModule::EvaluateNewVersion() {
-    if (!Connected("OnNewVersion(TUpdateModule*,TListVersions*)"))
-        return;
+    if (!Connected("OnNewVersion(TUpdateModule*,TListVersions*)")) return;
     FIsNewVersion = false;
     for (int i = 0; i < FListVersions->Count(); ++i) {
         const TRecordVersion r = FListVersions->item(i);
@@ -342,18 +321,14 @@ void TUpdateModule::EvaluateNewVersion() {
 }
 
 void TUpdateModule::CheckIfAlreadyDownloaded() {
-    if (!Connected("OnDownloadProgress(QObject*,qint64,qint64)") || FListVersions->Count() == 0)
-        return;
+    if (!Connected("OnDownloadProgress(QObject*,qint64,qint64)") || FListVersions->Count() == 0) return;
     const TRecordVersion first = FListVersions->item(0);
     const QString name = PlainDownloadName(first.url);
-    if (name.isEmpty())
-        return;
+    if (name.isEmpty()) return;
     FDownloadedFileName = FDownloadFolder + name;
-    if (!QFileInfo::exists(FDownloadedFileName))
-        return;
+    if (!QFileInfo::exists(FDownloadedFileName)) return;
     const auto info = GetVersionInfo(FDownloadedFileName);
-    if (!info)
-        return;
+    if (!info) return;
     const QString fileVersion = info->FileVersion().trimmed();
     if (CompareVersions(first.wersja.trimmed(), fileVersion) == 0 &&
         CompareVersions(FRunningVersion, fileVersion) == -1) {
@@ -364,13 +339,11 @@ void TUpdateModule::CheckIfAlreadyDownloaded() {
 
 void TUpdateModule::Message(const QString& text, TMessageImage image) {
     qCWarning(lcUpdate).noquote() << text;
-    if (FHost)
-        FHost->ShowMessage(FSettings->ApplicationName(), text, QStringLiteral("Zamknij"), image);
+    if (FHost) FHost->ShowMessage(FSettings->ApplicationName(), text, QStringLiteral("Zamknij"), image);
 }
 
 void TUpdateModule::InstallNewVersion() {
-    if (!FIsNewVersionDownloaded)
-        return;
+    if (!FIsNewVersionDownloaded) return;
     if (!QFileInfo(FDownloadedFileName).isFile()) {
         Message(update_module::kNoInstaller, TMessageImage::Error);
         return;
@@ -388,8 +361,7 @@ void TUpdateModule::InstallNewVersion() {
         Message(update_module::kBadSignature, TMessageImage::Error);
         return;
     }
-    if (!FHost || !FHost->HasMainForm() || !FHost->MainFormCloseQuery())
-        return;
+    if (!FHost || !FHost->HasMainForm() || !FHost->MainFormCloseQuery()) return;
     // The start-up gate of the new copy acts only on the files recorded here.
     if (!RecordUpdate(FRunningProgramPath, FDownloadedFileName)) {
         Message(QStringLiteral("Nie udało się zapisać danych aktualizacji."), TMessageImage::Error);
@@ -448,7 +420,6 @@ bool VerifyInstallerSignature(const QString& file, const QByteArray& publisherKe
     }
     EVP_MD_CTX_free(ctx);
     EVP_PKEY_free(key);
-    if (!ok)
-        error = QStringLiteral("Podpis nie zgadza się z kluczem wydawcy.");
+    if (!ok) error = QStringLiteral("Podpis nie zgadza się z kluczem wydawcy.");
     return ok;
 }

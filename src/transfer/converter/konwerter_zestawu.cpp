@@ -2,10 +2,10 @@
 
 #include "transfer/converter/konwerter_zestawu.h"
 
-#include "calc/framework/box_sums.h"
-#include "calc/framework/choice_boxes.h"
 #include "base/comma_text.h"
 #include "calc/framework/amount_boxes.h"
+#include "calc/framework/box_sums.h"
+#include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
@@ -20,9 +20,9 @@
 #include "calc/y2022/pit36-37/road_tax_due.h"
 #include "calc/y2022/pit36-37/road_tax_refund.h"
 #include "calc/y2022/pit36-37/road_tax_tax.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
-#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
@@ -43,13 +43,17 @@ const QString cLinia[] = {
     QStringLiteral(" - formularz PIT-16A"),
     QStringLiteral(" - formularz PIT-36L (nie \"zerowy\" z pozarolniczej działalności gospodarczej / działów "
                    "specjalnych produkcji rolnej)"),
-    QStringLiteral(" - formularz PIT-36L podatnika (nie \"zerowy\" z pozarolniczej działalności gospodarczej / "
-                   "działów specjalnych produkcji rolnej)"),
-    QStringLiteral(" - formularz PIT-36L małżonka (nie \"zerowy\" z pozarolniczej działalności gospodarczej / "
-                   "działów specjalnych produkcji rolnej)"),
+    QStringLiteral(
+        " - formularz PIT-36L podatnika (nie \"zerowy\" z pozarolniczej działalności gospodarczej / "
+        "działów specjalnych produkcji rolnej)"),
+    QStringLiteral(
+        " - formularz PIT-36L małżonka (nie \"zerowy\" z pozarolniczej działalności gospodarczej / "
+        "działów specjalnych produkcji rolnej)"),
     QStringLiteral(" - formularz PIT-28 (inne poz. niż dotyczące tzw. najmu prywatnego większe od 0,00)"),
-    QStringLiteral(" - formularz PIT-28 podatnika (inne poz. niż dotyczące tzw. najmu prywatnego większe od 0,00)"),
-    QStringLiteral(" - formularz PIT-28 małżonka (inne poz. niż dotyczące tzw. najmu prywatnego większe od 0,00)"),
+    QStringLiteral(
+        " - formularz PIT-28 podatnika (inne poz. niż dotyczące tzw. najmu prywatnego większe od 0,00)"),
+    QStringLiteral(
+        " - formularz PIT-28 małżonka (inne poz. niż dotyczące tzw. najmu prywatnego większe od 0,00)"),
     QStringLiteral(" - formularz PIT-28S"),
     QStringLiteral(" - formularz PIT-36LS"),
     QStringLiteral(" - formularz PIT-36S"),
@@ -95,8 +99,10 @@ std::pair<TFormNode*, TFormNode*> Czesci(TFormNode* pNode) {
     for (int i = 0; i < pNode->ChildCount(); ++i) {
         TFormNode* c = pNode->GetChilds(i);
         if (!dynamic_cast<TFormulKogoData*>(c) || dynamic_cast<TFormularz*>(c)) continue;
-        if (!first) first = c;
-        else if (!second && c->ClassName() == first->ClassName()) second = c;
+        if (!first)
+            first = c;
+        else if (!second && c->ClassName() == first->ClassName())
+            second = c;
     }
     if (!second) return {nullptr, nullptr};
     if (auto* k = dynamic_cast<TFormulKogoData*>(second); k && k->PodatnikOnForm()) std::swap(first, second);
@@ -147,7 +153,7 @@ bool TKonwerterZestawu::MaDaneUzytkownika(TFormNode* pNode) {
         auto* pole = dynamic_cast<TPoleFormularza*>(n);
         if (!pole) return false;
         const bool wartosc = dynamic_cast<TPFLogiczne*>(pole) ? static_cast<TPFLogiczne*>(pole)->GetValue()
-                                                                : !pole->GetEmpty();
+                                                              : !pole->GetEmpty();
         return wartosc && (!pole->GetIsResultField() || pole->GetCalcLock());
     };
     std::function<bool(TFormNode*)> pola = [&](TFormNode* n) {
@@ -176,10 +182,11 @@ void TKonwerterZestawu::KopiujDoliczeniaDoPodatku(TPoleFormularza* pSource, TPol
             if (b->GetEmpty() || hasRows) {
                 for (int i = 0; s && i < s->Count(); ++i)
                     if (!s->GetItem(i)->Calculated())
-                        rows << CommaTextJoin({s->GetItem(i)->Description(), s->GetItem(i)->Value(),
-                                               QStringLiteral("0")});
+                        rows << CommaTextJoin(
+                            {s->GetItem(i)->Description(), s->GetItem(i)->Value(), QStringLiteral("0")});
             } else {
-                rows << CommaTextJoin({QString(), TSumator::ValueText(b->GetAsVariant()), QStringLiteral("0")});
+                rows << CommaTextJoin(
+                    {QString(), TSumator::ValueText(b->GetAsVariant()), QStringLiteral("0")});
             }
         };
         dodaj(dst, ts, dstRows);
@@ -201,7 +208,8 @@ void TKonwerterZestawu::DodajLinie(QString& pText, const QString& pLine) const {
 
 bool TKonwerterZestawu::PIT36LNiezerowy(TFormNode* pForm) {
     if (FTestPIT36L) return FTestPIT36L(pForm);
-    if (auto* pit36l = dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(pForm)) return pit36l->CzyWypelnionePolaKonwersja();
+    if (auto* pit36l = dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(pForm))
+        return pit36l->CzyWypelnionePolaKonwersja();
     // Another form: any box the user typed blocks.
     for (int i = 0; i < pForm->ChildCount(); ++i)
         if (!dynamic_cast<TFormularz*>(pForm->GetChilds(i)) && MaDaneUzytkownika(pForm->GetChilds(i)))
@@ -224,8 +232,10 @@ QString TKonwerterZestawu::SprawdzPare(int pZ, int pNa, bool pAbsolute) {
     auto maZalMalz = [&](TPITSkala* pSkala) {
         TDataTransferForm_* w = Wrapper(FSourceZestaw, pSkala);
         const TKogoDane inna = InnaOsoba(pSkala->GetKogoDane());
-        for (TRyco_2022 k : {PITB, PITZ, PITZG, PITM, SSER, PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ, PITDS})
-            if (TFormulDataList* l = ListaModelu(w, k, inna); l && l->GetCountWithoutCalcInvok() > 0) return true;
+        for (TRyco_2022 k :
+             {PITB, PITZ, PITZG, PITM, SSER, PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ, PITDS})
+            if (TFormulDataList* l = ListaModelu(w, k, inna); l && l->GetCountWithoutCalcInvok() > 0)
+                return true;
         return false;
     };
     for (int i = 0; zestaw && i < zestaw->FormCount(); ++i) {
@@ -241,25 +251,34 @@ QString TKonwerterZestawu::SprawdzPare(int pZ, int pNa, bool pAbsolute) {
         case 13:
             if (pit36l && !s) {
                 if (PIT36LNiezerowy(f)) linia[lF] = true;
-            } else if (pit16a) linia[lE] = true;
+            } else if (pit16a)
+                linia[lE] = true;
             else if (pit28) {
                 if (s) {
                     linia[lL] = true;
                     pit28S = true;
                 }
                 pit28Wypelniony = PIT28Wypelniony(f);
-            } else if (pit36l && s) linia[lM] = true;
-            else if (pit36s) linia[lN] = true;
+            } else if (pit36l && s)
+                linia[lM] = true;
+            else if (pit36s)
+                linia[lN] = true;
             break;
         case 14:
-            if (pit28 && s) linia[lL] = true;
-            else if (pit36l && s) linia[lM] = true;
-            else if (pit36s) linia[lN] = true;
+            if (pit28 && s)
+                linia[lL] = true;
+            else if (pit36l && s)
+                linia[lM] = true;
+            else if (pit36s)
+                linia[lN] = true;
             break;
         case 23:
-            if (pit36l && PIT36LNiezerowy(f)) linia[lF] = true;
-            else if (pit16a) linia[lE] = true;
-            else if (pit28) pit28Wypelniony = PIT28Wypelniony(f);
+            if (pit36l && PIT36LNiezerowy(f))
+                linia[lF] = true;
+            else if (pit16a)
+                linia[lE] = true;
+            else if (pit28)
+                pit28Wypelniony = PIT28Wypelniony(f);
             break;
         case 31:
         case 32:
@@ -269,9 +288,12 @@ QString TKonwerterZestawu::SprawdzPare(int pZ, int pNa, bool pAbsolute) {
             } else if (skala) {
                 if (skala->RycoOZawierajaDaneOsoby(kdMal)) linia[lB] = true;
                 if (maZalMalz(skala)) linia[lA] = true;
-            } else if (pit16a) linia[lC] = true;
-            else if (para == 32 && pit36l && PIT36LNiezerowy(f)) linia[lF] = true;
-            else if (para == 32 && pit28) pit28Pod = PIT28Wypelniony(f);
+            } else if (pit16a)
+                linia[lC] = true;
+            else if (para == 32 && pit36l && PIT36LNiezerowy(f))
+                linia[lF] = true;
+            else if (para == 32 && pit28)
+                pit28Pod = PIT28Wypelniony(f);
             break;
         case 41:
             if (kogo == kdMal) linia[lA] = true;
@@ -280,13 +302,19 @@ QString TKonwerterZestawu::SprawdzPare(int pZ, int pNa, bool pAbsolute) {
         case 43:
             if (para == 42 && kogo == kdMal) linia[lA] = true;
             if (kogo == kdPod) {
-                if (pit36l && PIT36LNiezerowy(f)) linia[lG] = true;
-                else if (pit16a) linia[lC] = true;
-                else if (pit28 && PIT28Wypelniony(f)) linia[lJ] = true;
+                if (pit36l && PIT36LNiezerowy(f))
+                    linia[lG] = true;
+                else if (pit16a)
+                    linia[lC] = true;
+                else if (pit28 && PIT28Wypelniony(f))
+                    linia[lJ] = true;
             } else {
-                if (para == 43 && pit36l && PIT36LNiezerowy(f)) linia[lH] = true;
-                else if (pit16a) linia[lD] = true;
-                else if (pit28 && PIT28Wypelniony(f)) linia[lK] = true;
+                if (para == 43 && pit36l && PIT36LNiezerowy(f))
+                    linia[lH] = true;
+                else if (pit16a)
+                    linia[lD] = true;
+                else if (pit28 && PIT28Wypelniony(f))
+                    linia[lK] = true;
             }
             break;
         default:
@@ -300,15 +328,32 @@ QString TKonwerterZestawu::SprawdzPare(int pZ, int pNa, bool pAbsolute) {
     std::vector<TLinia> order;
     switch (pZ * 10 + pNa) {
     case 12:
-    case 13: order = {lF, lE, lL, lM, lN, lI}; break;
-    case 14: order = {lL, lM, lN}; break;
-    case 23: order = {lF, lE, lI}; break;
-    case 31: order = {lA, lB, lC}; break;
-    case 32: order = {lA, lB, lF, lC, lJ}; break;
-    case 41: order = {lA}; break;
-    case 42: order = {lG, lC, lJ, lA, lD, lK}; break;
-    case 43: order = {lG, lC, lJ, lH, lD, lK}; break;
-    default: break;
+    case 13:
+        order = {lF, lE, lL, lM, lN, lI};
+        break;
+    case 14:
+        order = {lL, lM, lN};
+        break;
+    case 23:
+        order = {lF, lE, lI};
+        break;
+    case 31:
+        order = {lA, lB, lC};
+        break;
+    case 32:
+        order = {lA, lB, lF, lC, lJ};
+        break;
+    case 41:
+        order = {lA};
+        break;
+    case 42:
+        order = {lG, lC, lJ, lA, lD, lK};
+        break;
+    case 43:
+        order = {lG, lC, lJ, lH, lD, lK};
+        break;
+    default:
+        break;
     }
     for (TLinia l : order)
         if (linia[l]) DodajLinie(text, cLinia[l]);
@@ -323,15 +368,15 @@ QString TKonwerterZestawu::SprawdzUlgeNaDzieci() {
         if (!skala) continue;
         for (TFormNode* node : skala->ZalacznikiPITO()) {
             auto* pito = dynamic_cast<TPITO*>(node);
-            auto* pp3 = pito ? dynamic_cast<TPITO_pp3UlgaNaDzieci*>(
-                                   Znajdz(pito, "TPITO_pp3UlgaNaDzieci"))
-                             : nullptr;
+            auto* pp3 =
+                pito ? dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Znajdz(pito, "TPITO_pp3UlgaNaDzieci")) : nullptr;
             if (!pp3) continue;
             TEnumItem* zaznaczona = nullptr;
             for (TPFEnum* czesc : {static_cast<TPFEnum*>(pp3->PITO_pp3UlgaNaDzieci_pod),
                                    static_cast<TPFEnum*>(pp3->PITO_pp3UlgaNaDzieci_mal)}) {
                 for (int o = 1; czesc && o <= 2 && !zaznaczona; ++o)
-                    if (o < czesc->EnumCount() && czesc->GetItems(o)->GetValue()) zaznaczona = czesc->GetItems(o);
+                    if (o < czesc->EnumCount() && czesc->GetItems(o)->GetValue())
+                        zaznaczona = czesc->GetItems(o);
                 if (zaznaczona) break;
             }
             if (zaznaczona) {
@@ -343,7 +388,8 @@ QString TKonwerterZestawu::SprawdzUlgeNaDzieci() {
     return text;
 }
 
-QString TKonwerterZestawu::CheckConversionTo(TDataTransfer_RodzajRozliczenia pRodzajRozliczenia, bool pAbsolute) {
+QString TKonwerterZestawu::CheckConversionTo(TDataTransfer_RodzajRozliczenia pRodzajRozliczenia,
+                                             bool pAbsolute) {
     const int z = FSourceZestaw->GetRodzajRozliczenia();
     const int na = pRodzajRozliczenia;
     QString text;
@@ -383,8 +429,16 @@ TPITSkala* TKonwerterZestawu::ZwrotZrodla(TKogoDane pKogo, TDataTransferForm_** 
 
 bool TKonwerterZestawu::MaDanePIT36Osoby(TPITSkala* pForm, TKogoDane pPozycja) {
     for (const char* klasa :
-         {"TDodatkoweInformacjeMalzonkow", "TPIT36_DGMalzonkow", "TPIT36_DSPRMalzonkow", "TPIT36_NajemMalzonkow", "TPIT36_DochodMaloletnichDzieciMalzonkow", "TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow", "TPIT36_KwotaDoZaplatyMalzonkow", "TPIT36_ZryczPodDochArt44Ust1bMalzonkow", "TPIT36_OdsetkiArt22eUst1Pkt4IUst2Malzonkow", "TPIT36_NaleznZalArt44Ust1MMalzonkow", "TPIT36_NaleznPodatekArt30gMMalzonkow", "TPIT36_ZaplaconPodatekArt30gMMalzonkow", "TPIT36_ZaplaconZalArt44Ust1MMalzonkow", "TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow"})
-        if (TFormNode* sekcja = Znajdz(pForm, klasa); sekcja && MaDaneUzytkownika(CzescPozycji(sekcja, pPozycja))) return true;
+         {"TDodatkoweInformacjeMalzonkow", "TPIT36_DGMalzonkow", "TPIT36_DSPRMalzonkow",
+          "TPIT36_NajemMalzonkow", "TPIT36_DochodMaloletnichDzieciMalzonkow",
+          "TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow", "TPIT36_KwotaDoZaplatyMalzonkow",
+          "TPIT36_ZryczPodDochArt44Ust1bMalzonkow", "TPIT36_OdsetkiArt22eUst1Pkt4IUst2Malzonkow",
+          "TPIT36_NaleznZalArt44Ust1MMalzonkow", "TPIT36_NaleznPodatekArt30gMMalzonkow",
+          "TPIT36_ZaplaconPodatekArt30gMMalzonkow", "TPIT36_ZaplaconZalArt44Ust1MMalzonkow",
+          "TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow"})
+        if (TFormNode* sekcja = Znajdz(pForm, klasa);
+            sekcja && MaDaneUzytkownika(CzescPozycji(sekcja, pPozycja)))
+            return true;
     TDataTransferForm_* w = Wrapper(FSourceZestaw, pForm);
     const TKogoDane kogo = pPozycja == kdMal ? InnaOsoba(pForm->GetKogoDane()) : pForm->GetKogoDane();
     for (TRyco_2022 k : {PITB, PITM, PITZG, PITZ, SSER, PITDS, PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ})
@@ -393,8 +447,16 @@ bool TKonwerterZestawu::MaDanePIT36Osoby(TPITSkala* pForm, TKogoDane pPozycja) {
 }
 
 bool TKonwerterZestawu::MaDaneOsoby(TPITSkala* pForm, TKogoDane pPozycja) {
-    for (const char* klasa : {"TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyMalzonkow", "TDochodyStosunekPracyMalzonkow", "TPIT36PIT37_EmerMalzonkow", "TPIT36PIT37_DzialOsobMalzonkow", "TPIT36PIT37_PrawaMalzonkow", "TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow", "TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow", "TPIT36PIT37_InneZrodlaMalzonkow", "TOdliczeniaOdDochoduStratMalzonkow", "TOdliczeniaOdDochoduMalzonkow", "TPIT36_OdliczeniaOdPodatkuMalzonkow", "TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow"})
-        if (TFormNode* sekcja = Znajdz(pForm, klasa); sekcja && MaDaneUzytkownika(CzescPozycji(sekcja, pPozycja))) return true;
+    for (const char* klasa :
+         {"TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyMalzonkow", "TDochodyStosunekPracyMalzonkow",
+          "TPIT36PIT37_EmerMalzonkow", "TPIT36PIT37_DzialOsobMalzonkow", "TPIT36PIT37_PrawaMalzonkow",
+          "TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow", "TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow",
+          "TPIT36PIT37_InneZrodlaMalzonkow", "TOdliczeniaOdDochoduStratMalzonkow",
+          "TOdliczeniaOdDochoduMalzonkow", "TPIT36_OdliczeniaOdPodatkuMalzonkow",
+          "TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow"})
+        if (TFormNode* sekcja = Znajdz(pForm, klasa);
+            sekcja && MaDaneUzytkownika(CzescPozycji(sekcja, pPozycja)))
+            return true;
     TDataTransferForm_* w = Wrapper(FSourceZestaw, pForm);
     const TKogoDane kogo = pPozycja == kdMal ? InnaOsoba(pForm->GetKogoDane()) : pForm->GetKogoDane();
     for (TRyco_2022 k : {PITB, PITM, PITZG, PITZ, SSER})
@@ -404,7 +466,8 @@ bool TKonwerterZestawu::MaDaneOsoby(TPITSkala* pForm, TKogoDane pPozycja) {
 
 // ---------------------------------------------------------------- conversion
 
-TIntfPtr<IDataTransferSet> TKonwerterZestawu::KonwertujDo(TDataTransfer_RodzajRozliczenia pRodzajRozliczenia) {
+TIntfPtr<IDataTransferSet>
+TKonwerterZestawu::KonwertujDo(TDataTransfer_RodzajRozliczenia pRodzajRozliczenia) {
     IDataTransferSet* raw = nullptr;
     CreateDataTransferSet(&raw, pRodzajRozliczenia);
     TIntfPtr<IDataTransferSet> result = TIntfPtr<IDataTransferSet>::Adopt(raw);
@@ -418,14 +481,18 @@ TIntfPtr<IDataTransferSet> TKonwerterZestawu::KonwertujDo(TDataTransfer_RodzajRo
         FTargetZestaw->SetCheckAllErrors(FSourceZestaw->GetCheckAllErrors());
         FTargetZestaw->SetOPP_DefaultKRS(FSourceZestaw->GetOPP_DefaultKRS());
         FTargetZestaw->SetOPP_DefaultName(FSourceZestaw->GetOPP_DefaultName());
-        FTargetZestaw->SetBuforDanychIdentyfikacyjnychAktywny(FSourceZestaw->GetBuforDanychIdentyfikacyjnychAktywny());
+        FTargetZestaw->SetBuforDanychIdentyfikacyjnychAktywny(
+            FSourceZestaw->GetBuforDanychIdentyfikacyjnychAktywny());
         FTargetZestaw->SetAsystentAktywny(FSourceZestaw->GetAsystentAktywny());
         // The split of social contributions is typed in the target, not computed.
         TFormNode* podatnicy = FTargetZestaw->Zestaw()->Podatnicy;
-        if (auto* auto_ = dynamic_cast<TPFLogiczne*>(Znajdz(podatnicy, "TPodzialKwSkladekZUSPITWejscObliczAuto")))
+        if (auto* auto_ =
+                dynamic_cast<TPFLogiczne*>(Znajdz(podatnicy, "TPodzialKwSkladekZUSPITWejscObliczAuto")))
             auto_->SetValue(false);
-        for (const char* k : {"TKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37", "TKwSkladekZUSPITWejscZTegoOdliczNaPIT28"})
-            if (auto* pole = dynamic_cast<TPoleFormularza*>(Znajdz(podatnicy, k))) pole->SetIsResultField(false);
+        for (const char* k :
+             {"TKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37", "TKwSkladekZUSPITWejscZTegoOdliczNaPIT28"})
+            if (auto* pole = dynamic_cast<TPoleFormularza*>(Znajdz(podatnicy, k)))
+                pole->SetIsResultField(false);
         KonwertujFormularze();
         pugi::xml_document doc;
         KopiujWezel(FSourceZestaw->Zestaw()->Podatnicy, podatnicy, doc);
@@ -453,27 +520,55 @@ void TKonwerterZestawu::KonwertujFormularze() {
     const int na = FTargetZestaw->GetRodzajRozliczenia();
     if (z == na || z < 1 || z > 4 || na < 1 || na > 4) return;
     switch (z * 10 + na) {
-    case 12: KrokiOsoby(kdPod, true, false, false); KopiujPojedynczyZwrot(z, na); break;
-    case 13: KrokiOsoby(kdPod, true, true, false); KopiujPojedynczyZwrot(z, na); break;
-    case 14: KrokiOsoby(kdPod, false, false, false); KopiujPojedynczyZwrot(z, na); break;
-    case 21: KrokiOsoby(kdPod, false, false, false); KopiujPojedynczyZwrot(z, na); break;
-    case 23: KrokiOsoby(kdPod, true, true, false); KopiujPojedynczyZwrot(z, na); break;
-    case 24: KrokiOsoby(kdPod, false, false, false); KopiujPojedynczyZwrot(z, na); break;
+    case 12:
+        KrokiOsoby(kdPod, true, false, false);
+        KopiujPojedynczyZwrot(z, na);
+        break;
+    case 13:
+        KrokiOsoby(kdPod, true, true, false);
+        KopiujPojedynczyZwrot(z, na);
+        break;
+    case 14:
+        KrokiOsoby(kdPod, false, false, false);
+        KopiujPojedynczyZwrot(z, na);
+        break;
+    case 21:
+        KrokiOsoby(kdPod, false, false, false);
+        KopiujPojedynczyZwrot(z, na);
+        break;
+    case 23:
+        KrokiOsoby(kdPod, true, true, false);
+        KopiujPojedynczyZwrot(z, na);
+        break;
+    case 24:
+        KrokiOsoby(kdPod, false, false, false);
+        KopiujPojedynczyZwrot(z, na);
+        break;
     case 31:
-    case 32: KrokiOsoby(kdPod, false, false, false); RegulaWlasnegoZwrotu(); break;
+    case 32:
+        KrokiOsoby(kdPod, false, false, false);
+        RegulaWlasnegoZwrotu();
+        break;
     case 34:
         KrokiOsoby(kdPod, false, false, false);
         KrokiOsoby(kdMal, false, false, false);
         RozdzielPITSkala();
         break;
-    case 41: KrokiOsoby(kdPod, false, false, false); KopiujPojedynczyZwrot(z, na); break;
-    case 42: KrokiOsoby(kdPod, true, false, false); KopiujPojedynczyZwrot(z, na); break;
+    case 41:
+        KrokiOsoby(kdPod, false, false, false);
+        KopiujPojedynczyZwrot(z, na);
+        break;
+    case 42:
+        KrokiOsoby(kdPod, true, false, false);
+        KopiujPojedynczyZwrot(z, na);
+        break;
     case 43:
         KrokiOsoby(kdPod, true, true, true);
         KrokiOsoby(kdMal, false, true, true);
         PolaczPITSkala();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -484,16 +579,17 @@ void TKonwerterZestawu::KopiujDaneOsob() {
     if (!src || !dst) return;
     KopiujWezel(src->Podatnik(kdPod), dst->Podatnik(kdPod), doc);
     const int z = RodzajZrodla(), na = FTargetZestaw->GetRodzajRozliczenia();
-    if ((z == 3 || z == 4) && (na == 3 || na == 4)) KopiujWezel(src->Podatnik(kdMal), dst->Podatnik(kdMal), doc);
+    if ((z == 3 || z == 4) && (na == 3 || na == 4))
+        KopiujWezel(src->Podatnik(kdMal), dst->Podatnik(kdMal), doc);
     Krok("KopiujDaneOsob");
 }
 
 void TKonwerterZestawu::KrokiOsoby(TKogoDane pKogo, bool pBezPIT36LS, bool pBezPIT16A, bool pPITOPPoPIT8C) {
-    std::vector<const char*> kroki = {"KopiujPIT28",   "KopiujPIT28S", "KopiujPIT36L",   "KopiujPIT36LS",
-                                      "KopiujPIT38",   "KopiujPIT39",  "KopiujDSF1",     "KopiujPITCSR",
-                                      "KopiujPITRB",   "KopiujAPAP",   "KopiujPITCFC",   "KopiujPITDZ",
-                                      "KopiujPIT16A",  "KopiujPITOP",  "KopiujZAP3",     "KopiujNIP7",
-                                      "KopiujPIT11",   "KopiujPITR",   "KopiujPIT40A11A", "KopiujPIT8C"};
+    std::vector<const char*> kroki = {"KopiujPIT28",  "KopiujPIT28S", "KopiujPIT36L",    "KopiujPIT36LS",
+                                      "KopiujPIT38",  "KopiujPIT39",  "KopiujDSF1",      "KopiujPITCSR",
+                                      "KopiujPITRB",  "KopiujAPAP",   "KopiujPITCFC",    "KopiujPITDZ",
+                                      "KopiujPIT16A", "KopiujPITOP",  "KopiujZAP3",      "KopiujNIP7",
+                                      "KopiujPIT11",  "KopiujPITR",   "KopiujPIT40A11A", "KopiujPIT8C"};
     if (pPITOPPoPIT8C) {
         kroki.erase(kroki.begin() + 13);
         kroki.push_back("KopiujPITOP");
@@ -502,8 +598,10 @@ void TKonwerterZestawu::KrokiOsoby(TKogoDane pKogo, bool pBezPIT36LS, bool pBezP
         const QString krok = QString::fromLatin1(k);
         if (pBezPIT36LS && krok == QLatin1String("KopiujPIT36LS")) continue;
         if (pBezPIT16A && krok == QLatin1String("KopiujPIT16A")) continue;
-        if (krok == QLatin1String("KopiujZAP3")) KopiujZAP3(pKogo);
-        else KopiujFormy(krok, pKogo);
+        if (krok == QLatin1String("KopiujZAP3"))
+            KopiujZAP3(pKogo);
+        else
+            KopiujFormy(krok, pKogo);
         Krok(k);
     }
 }
@@ -515,7 +613,8 @@ using TGetter = std::function<TIntfPtr<IInterface>(TDataTransferSet*, TKogoDaneP
 template <class F> TGetter G(F f) {
     return [f](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) -> TIntfPtr<IInterface> {
         auto p = f(s, k, i, c);
-        return p ? TIntfPtr<IInterface>(static_cast<IInterface*>(static_cast<IDataTransferForm*>(p.Get()))) : nullptr;
+        return p ? TIntfPtr<IInterface>(static_cast<IInterface*>(static_cast<IDataTransferForm*>(p.Get())))
+                 : nullptr;
     };
 }
 
@@ -533,8 +632,8 @@ struct TKrokFormy {
 const std::vector<TKrokFormy>& Kroki() {
     static const std::vector<TKrokFormy> kroki = [] {
         const std::vector<TRyco_2022> pit28 = {PIT28B, PITD, PIT2K, PITO, ORDZU, PITWZR, USPW1, UPO};
-        const std::vector<TRyco_2022> pit36l = {PITB,  PITZ,   PITDS,  PITBR, PITZG, PITO,  ORDZU,
-                                                USPW1, UPO,    PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ};
+        const std::vector<TRyco_2022> pit36l = {PITB, PITZ,   PITDS,  PITBR, PITZG, PITO,  ORDZU, USPW1,
+                                                UPO,  PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ};
         std::vector<TRyco_2022> pit36ls = pit36l;
         pit36ls.erase(pit36ls.begin() + 2);
         return std::vector<TKrokFormy>{
@@ -545,45 +644,136 @@ const std::vector<TKrokFormy>& Kroki() {
             {"KopiujPIT36L", "TPIT36L", 0, nullptr, false, true,
              G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPIT36L(k, c); }), pit36l},
             {"KopiujPIT36LS", "TPIT36L", 1, nullptr, false, true,
-             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPIT36LS(k, c); }), pit36ls},
-            {"KopiujPIT38", "TPIT38", -1, nullptr, false, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPIT36LS(k, c); }),
+             pit36ls},
+            {"KopiujPIT38",
+             "TPIT38",
+             -1,
+             nullptr,
+             false,
+             true,
              G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPIT38(k, c); }),
              {PITZG, ORDZU, USPW1, UPO}},
-            {"KopiujPIT39", "TPIT39", -1, nullptr, false, true,
+            {"KopiujPIT39",
+             "TPIT39",
+             -1,
+             nullptr,
+             false,
+             true,
              G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPIT39(k, c); }),
              {PITZG, ORDZU, USPW1, UPO}},
-            {"KopiujDSF1", "TDSF1", -1, nullptr, true, true,
+            {"KopiujDSF1",
+             "TDSF1",
+             -1,
+             nullptr,
+             true,
+             true,
              G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetDSF1(k, i, c); }),
              {ORDZU, USPW1, UPO}},
-            {"KopiujPITCSR", "TPITCSR", -1, nullptr, false, true,
-             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPITCSR(k, c); }), {ORDZU, UPO}},
-            {"KopiujPITRB", "TPITRB", -1, nullptr, false, true,
-             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPITRB(k, c); }), {ORDZU, UPO}},
-            {"KopiujAPAP", "TAPAP", -1, nullptr, true, true,
-             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetAPAP(k, i, c); }), {APAP, UPO}},
-            {"KopiujPITCFC", "TPITCFC", -1, nullptr, true, true,
+            {"KopiujPITCSR",
+             "TPITCSR",
+             -1,
+             nullptr,
+             false,
+             true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPITCSR(k, c); }),
+             {ORDZU, UPO}},
+            {"KopiujPITRB",
+             "TPITRB",
+             -1,
+             nullptr,
+             false,
+             true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPITRB(k, c); }),
+             {ORDZU, UPO}},
+            {"KopiujAPAP",
+             "TAPAP",
+             -1,
+             nullptr,
+             true,
+             true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetAPAP(k, i, c); }),
+             {APAP, UPO}},
+            {"KopiujPITCFC",
+             "TPITCFC",
+             -1,
+             nullptr,
+             true,
+             true,
              G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPITCFC(k, i, c); }),
              {PITCFI, ORDZU, USPW1, UPO}},
-            {"KopiujPITDZ", "TPITDZ", -1, nullptr, false, true,
+            {"KopiujPITDZ",
+             "TPITDZ",
+             -1,
+             nullptr,
+             false,
+             true,
              G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPITDZ(k, c); }),
              {PITDZ, ORDZU, UPO}},
-            {"KopiujPIT16A", "TPIT16A", -1, nullptr, false, true,
-             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPIT16A(k, c); }), {ORDZU, UPO}},
-            {"KopiujPITOP", "TPITOP", -1, nullptr, false, true,
-             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPITOP(k, 0, c); }), {UPO}},
-            {"KopiujNIP7", "TNIP7", -1, nullptr, false, true,
+            {"KopiujPIT16A",
+             "TPIT16A",
+             -1,
+             nullptr,
+             false,
+             true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPIT16A(k, c); }),
+             {ORDZU, UPO}},
+            {"KopiujPITOP",
+             "TPITOP",
+             -1,
+             nullptr,
+             false,
+             true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPITOP(k, 0, c); }),
+             {UPO}},
+            {"KopiujNIP7",
+             "TNIP7",
+             -1,
+             nullptr,
+             false,
+             true,
              G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetNIP7(k, c); }),
              {NIP7B2_5, NIP7C3_5, NIP7D2_5, UPO}},
-            {"KopiujPIT11", "TPIT11", -1, "28", true, false,
-             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPIT11_28(k, i, c); }), {PITR_21}},
-            {"KopiujPIT11", "TPIT11", -1, "29", true, false,
-             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPIT11_29(k, i, c); }), {PITR_21}},
-            {"KopiujPITR", "TPITR", -1, nullptr, true, false,
-             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPITR_21(k, i, c); }), {}},
-            {"KopiujPIT40A11A", "TPIT40A11A", -1, nullptr, true, false,
-             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPIT40A11A(k, i, c); }), {}},
-            {"KopiujPIT8C", "TPIT8C", -1, "10", true, false,
-             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPIT8C(k, i, c); }), {}},
+            {"KopiujPIT11",
+             "TPIT11",
+             -1,
+             "28",
+             true,
+             false,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPIT11_28(k, i, c); }),
+             {PITR_21}},
+            {"KopiujPIT11",
+             "TPIT11",
+             -1,
+             "29",
+             true,
+             false,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPIT11_29(k, i, c); }),
+             {PITR_21}},
+            {"KopiujPITR",
+             "TPITR",
+             -1,
+             nullptr,
+             true,
+             false,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPITR_21(k, i, c); }),
+             {}},
+            {"KopiujPIT40A11A",
+             "TPIT40A11A",
+             -1,
+             nullptr,
+             true,
+             false,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPIT40A11A(k, i, c); }),
+             {}},
+            {"KopiujPIT8C",
+             "TPIT8C",
+             -1,
+             "10",
+             true,
+             false,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPIT8C(k, i, c); }),
+             {}},
         };
     }();
     return kroki;
@@ -595,7 +785,8 @@ void KopiujListy(TDataTransferForm_* pZrodlo, TDataTransferForm_* pCel, TKogoDan
     for (TRyco_2022 kind : pListy) {
         if (kind == UPO) {
             const int n = pZrodlo ? pZrodlo->AnnexCount(UPO) : 0;
-            for (int i = 0; i < n; ++i) pCel->GetAnnex(UPO, kogo_podatnika, i, true);
+            for (int i = 0; i < n; ++i)
+                pCel->GetAnnex(UPO, kogo_podatnika, i, true);
             continue;
         }
         TFormulDataList* lista = ListaModelu(pZrodlo, kind, pKogo);
@@ -609,7 +800,8 @@ void KopiujListy(TDataTransferForm_* pZrodlo, TDataTransferForm_* pCel, TKogoDan
             if (kind == SSER) {
                 TDataTransferForm_* zr = nullptr;
                 if (pZrodlo)
-                    if (TDataTransferForm_* w = pZrodlo->GetAnnex(SSER, TKonwerterZestawu::KogoDanePIT(pKogo), i, false))
+                    if (TDataTransferForm_* w =
+                            pZrodlo->GetAnnex(SSER, TKonwerterZestawu::KogoDanePIT(pKogo), i, false))
                         zr = w;
                 KopiujListy(zr, cel, pKogo, {SSEA, SSERA}, pDoc);
             }
@@ -664,14 +856,16 @@ bool PomijanyWezel(TPITSkala* f, TFormNode* c) {
     const QString k = c->ClassName();
     return dynamic_cast<TFormularz*>(c) || k.startsWith(QLatin1String("TPITSkala_CzymJestem")) ||
            k == QLatin1String("TPITSkala_AktualizacjaPolPIT36PIT37") || k.contains(QLatin1String("Ryco")) ||
-           k == QLatin1String("TSSERyMalzonkow") || k == QLatin1String("TORDZUy") || k == QLatin1String("TUSPWy");
+           k == QLatin1String("TSSERyMalzonkow") || k == QLatin1String("TORDZUy") ||
+           k == QLatin1String("TUSPWy");
 }
 
 // The joint tax computation typed on a joint return belongs to the taxpayer's own return, not the spouse's.
 bool PodatekWspolny(TFormNode* c) {
     const QString k = c->ClassName();
-    for (const char* klasa : {"TObliczeniePodatku", "TPIT36_OdliczeniaOdPodatku", "TPIT36_ObliczenieZobowiazaniaPodatkowego",
-                              "TPIT36PIT37_KwDoZaplaty", "TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c"})
+    for (const char* klasa :
+         {"TObliczeniePodatku", "TPIT36_OdliczeniaOdPodatku", "TPIT36_ObliczenieZobowiazaniaPodatkowego",
+          "TPIT36PIT37_KwDoZaplaty", "TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c"})
         if (k == QLatin1String(klasa)) return true;
     return false;
 }
@@ -690,21 +884,23 @@ void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKog
         TFormNode* t = pDst->GetChilds(i);
         if (PomijanyWezel(pSrc, c) || c->ClassName() != t->ClassName()) continue;
         if (pWlasnyZwrot && WezelWlasnegoZwrotu(c)) continue;
-        if (TFormNode* czesc = CzescOsoby(c, pZKogo)) TKonwerterZestawu::KopiujWezel(czesc, CzescOsoby(t, pNaKogo), pDoc);
-        else if (pWspolne && !(pZKogo == kdMal && PodatekWspolny(c))) TKonwerterZestawu::KopiujWezel(c, t, pDoc);
+        if (TFormNode* czesc = CzescOsoby(c, pZKogo))
+            TKonwerterZestawu::KopiujWezel(czesc, CzescOsoby(t, pNaKogo), pDoc);
+        else if (pWspolne && !(pZKogo == kdMal && PodatekWspolny(c)))
+            TKonwerterZestawu::KopiujWezel(c, t, pDoc);
     }
 }
 
 } // namespace konwerter_zestawu_cpp
 
 void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrapper, TPITSkala* pSource,
-                                               TKogoDane pZKogo, TDataTransferForm_* pTarget, TKogoDane pNaKogo,
-                                               bool pWszystkieWspolne) {
+                                               TKogoDane pZKogo, TDataTransferForm_* pTarget,
+                                               TKogoDane pNaKogo, bool pWszystkieWspolne) {
     pugi::xml_document doc;
     // The person's shared annexes take consecutive places, leaving no gap where the other's stood.
     const bool dolacz = true;
-    for (TRyco_2022 kind : {PITB, PITZ, PITBR, PITDS, PITD, PIT2K, PITM, PITO, PITZG, SSER, ORDZU, USPW1, PITMIT,
-                            PITNZI, PITPM, PITIP, PITSE, PITWZ}) {
+    for (TRyco_2022 kind : {PITB, PITZ, PITBR, PITDS, PITD, PIT2K, PITM, PITO, PITZG, SSER, ORDZU, USPW1,
+                            PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ}) {
         const bool wspolna = kind == PITD || kind == PIT2K || kind == PITO;
         if (kind == PITO && FBezPITO) continue;
         if ((kind == PITD || kind == PIT2K) && FBezPITD) continue;
@@ -742,8 +938,8 @@ void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrappe
     }
 }
 
-void TKonwerterZestawu::RegulyPITO(TFormularz* pSource, TFormularz* pTarget, bool pWyczyscMalzonka, bool pArt27g,
-                                   bool pUlgaDzieci) {
+void TKonwerterZestawu::RegulyPITO(TFormularz* pSource, TFormularz* pTarget, bool pWyczyscMalzonka,
+                                   bool pArt27g, bool pUlgaDzieci) {
     auto* src = dynamic_cast<TPITO*>(pSource);
     auto* dst = dynamic_cast<TPITO*>(pTarget);
     if (!src || !dst) return;
@@ -781,8 +977,9 @@ std::vector<std::pair<TPFLogiczne*, TPFLogiczne*>> FlagiOsob(TPITSkala* f) {
     if (auto* r = f->PIT36PIT37_OsobaZglaszajacaRachunek)
         flagi.push_back({r->PIT36PIT37_PodatnikZglaszajRachunek, r->PIT36PIT37_MalzonekZglaszajRachunek});
     if (auto* p = f->PIT36PIT37_PosiadaczRachunku; p && p->PIT36PIT37_ppPosiadaczRachunkuPrzepisz)
-        flagi.push_back({p->PIT36PIT37_ppPosiadaczRachunkuPrzepisz->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz,
-                         p->PIT36PIT37_ppPosiadaczRachunkuPrzepisz->PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz});
+        flagi.push_back(
+            {p->PIT36PIT37_ppPosiadaczRachunkuPrzepisz->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz,
+             p->PIT36PIT37_ppPosiadaczRachunkuPrzepisz->PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz});
     return flagi;
 }
 
@@ -813,8 +1010,10 @@ void TKonwerterZestawu::ZamienDolaczeniePITD(TPITSkala* pSource, TPITSkala* pTar
     TPIT36PIT37_ZalacznikPITDDolacza* z = pSource->PIT36PIT37_ZalacznikPITDDolacza;
     TPIT36PIT37_ZalacznikPITDDolacza* d = pTarget->PIT36PIT37_ZalacznikPITDDolacza;
     if (!z || !d || !z->Podatnik || !z->Malzonek || !d->Podatnik || !d->Malzonek) return;
-    if (z->Podatnik->GetValue()) d->Malzonek->SetValue(true);
-    else if (z->Malzonek->GetValue()) d->Podatnik->SetValue(true);
+    if (z->Podatnik->GetValue())
+        d->Malzonek->SetValue(true);
+    else if (z->Malzonek->GetValue())
+        d->Podatnik->SetValue(true);
 }
 
 // With the identification buffer on, the own return's tax office is the one of its person's record.
@@ -840,7 +1039,8 @@ void KopiujZwrotUlgiNaDzieci(TPITSkala* pSrc, TKogoDane pKogo, TPITSkala* pDst, 
     auto* dp = d ? d->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow : nullptr;
     if (!zp || !dp) return;
     TKonwerterZestawu::KopiujWezel(zp->Osoby(pKogo), dp->Pozycja(kdPod), pDoc);
-    const std::pair<TKogoDane, TKogoDane> skladki[] = {{pKogo, kdPod}, {TKonwerterZestawu::InnaOsoba(pKogo), kdMal}};
+    const std::pair<TKogoDane, TKogoDane> skladki[] = {{pKogo, kdPod},
+                                                       {TKonwerterZestawu::InnaOsoba(pKogo), kdMal}};
     for (auto [zKogo, naPozycje] : skladki) {
         auto* zo = zp->Osoby(zKogo);
         auto* dpoz = dp->Pozycja(naPozycje);
@@ -855,14 +1055,33 @@ void KopiujZwrotUlgiNaDzieci(TPITSkala* pSrc, TKogoDane pKogo, TPITSkala* pDst, 
 void KopiujPodatekPodatnika(TPITSkala* pSrc, TPITSkala* pDst, bool pPIT36) {
     using TPole = TPoleFormularza* (*)(TPITSkala*);
     static const TPole cWspolne[] = {
-        [](TPITSkala* f) -> TPoleFormularza* { return f->ObliczeniePodatku ? f->ObliczeniePodatku->PIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc : nullptr; },
-        [](TPITSkala* f) -> TPoleFormularza* { return f->ObliczeniePodatku ? f->ObliczeniePodatku->PIT36PIT37_PodstawaObliczeniaPodatku : nullptr; },
-        [](TPITSkala* f) -> TPoleFormularza* { return f->ObliczeniePodatku ? f->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek : nullptr; },
+        [](TPITSkala* f) -> TPoleFormularza* {
+            return f->ObliczeniePodatku
+                       ? f->ObliczeniePodatku->PIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc
+                       : nullptr;
+        },
+        [](TPITSkala* f) -> TPoleFormularza* {
+            return f->ObliczeniePodatku ? f->ObliczeniePodatku->PIT36PIT37_PodstawaObliczeniaPodatku
+                                        : nullptr;
+        },
+        [](TPITSkala* f) -> TPoleFormularza* {
+            return f->ObliczeniePodatku ? f->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek : nullptr;
+        },
     };
-    auto doliczenia = [](TPITSkala* f) -> TPoleFormularza* { return f->ObliczeniePodatku ? f->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku : nullptr; };
-    auto podatek = [](TPITSkala* f) -> TPoleFormularza* { return f->ObliczeniePodatku ? f->ObliczeniePodatku->PIT36_Podatek : nullptr; };
-    auto poOdliczeniach = [](TPITSkala* f) -> TPoleFormularza* { return f->OdliczeniaOdPodatku ? f->OdliczeniaOdPodatku->PIT36PIT37_PodatekPoOdliczeniach : nullptr; };
-    auto mieszk = [](TPITSkala* f) { return f->OdliczeniaOdPodatku ? f->OdliczeniaOdPodatku->PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat : nullptr; };
+    auto doliczenia = [](TPITSkala* f) -> TPoleFormularza* {
+        return f->ObliczeniePodatku ? f->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku : nullptr;
+    };
+    auto podatek = [](TPITSkala* f) -> TPoleFormularza* {
+        return f->ObliczeniePodatku ? f->ObliczeniePodatku->PIT36_Podatek : nullptr;
+    };
+    auto poOdliczeniach = [](TPITSkala* f) -> TPoleFormularza* {
+        return f->OdliczeniaOdPodatku ? f->OdliczeniaOdPodatku->PIT36PIT37_PodatekPoOdliczeniach : nullptr;
+    };
+    auto mieszk = [](TPITSkala* f) {
+        return f->OdliczeniaOdPodatku
+                   ? f->OdliczeniaOdPodatku->PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat
+                   : nullptr;
+    };
     auto zob = [](TPITSkala* f) { return f->ObliczenieZobowiazaniaPodatkowego; };
     auto zwrot = [](TPITSkala* f) { return f->DodatkowyZwrotZTytuluUlgiNaDzieci; };
     auto kw = [](TPITSkala* f) { return f->KwDoZaplaty; };
@@ -870,25 +1089,56 @@ void KopiujPodatekPodatnika(TPITSkala* pSrc, TPITSkala* pDst, bool pPIT36) {
     if (pPIT36) lista.push_back(doliczenia);
     lista.push_back(podatek);
     if (!pPIT36) lista.push_back(poOdliczeniach);
-    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { auto* m = mieszk(f); return m ? m->PIT36PIT37_OdliczeniaMieszkanioweOdPodatku : nullptr; });
+    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* {
+        auto* m = mieszk(f);
+        return m ? m->PIT36PIT37_OdliczeniaMieszkanioweOdPodatku : nullptr;
+    });
     lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return mieszk(f); });
-    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { auto* m = mieszk(f); return m ? m->PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych : nullptr; });
-    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return zob(f) ? zob(f)->PIT36PIT37_PodatekNalezny : nullptr; });
-    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return zob(f) ? zob(f)->PIT36_SumaNaleznychZaliczek : nullptr; });
+    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* {
+        auto* m = mieszk(f);
+        return m ? m->PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych : nullptr;
+    });
+    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* {
+        return zob(f) ? zob(f)->PIT36PIT37_PodatekNalezny : nullptr;
+    });
+    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* {
+        return zob(f) ? zob(f)->PIT36_SumaNaleznychZaliczek : nullptr;
+    });
     if (pPIT36) {
-        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return zob(f) ? zob(f)->PIT36_RoznicaPomPodatkiemASumaZalNal : nullptr; });
-        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return zob(f) ? zob(f)->PIT36_RoznicaPomSumaZalNalAPodatkiem : nullptr; });
+        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* {
+            return zob(f) ? zob(f)->PIT36_RoznicaPomPodatkiemASumaZalNal : nullptr;
+        });
+        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* {
+            return zob(f) ? zob(f)->PIT36_RoznicaPomSumaZalNalAPodatkiem : nullptr;
+        });
     }
-    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return zwrot(f) ? zwrot(f)->PIT36PIT37_PrzyslugKwRoznicy : nullptr; });
-    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { auto* z = zwrot(f); return z && z->PIT36PIT37_PrzyslugKwRoznicy ? z->PIT36PIT37_PrzyslugKwRoznicy->PIT36PIT37_ppPrzyslugKwRoznicy : nullptr; });
+    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* {
+        return zwrot(f) ? zwrot(f)->PIT36PIT37_PrzyslugKwRoznicy : nullptr;
+    });
+    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* {
+        auto* z = zwrot(f);
+        return z && z->PIT36PIT37_PrzyslugKwRoznicy
+                   ? z->PIT36PIT37_PrzyslugKwRoznicy->PIT36PIT37_ppPrzyslugKwRoznicy
+                   : nullptr;
+    });
     if (pPIT36) {
-        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return kw(f) ? kw(f)->PIT36_SumaWplaconychZaliczek : nullptr; });
-        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return kw(f) ? kw(f)->PIT36PIT37_KwotaDoZaplaty : nullptr; });
-        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return kw(f) ? kw(f)->PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy : nullptr; });
-        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return kw(f) ? kw(f)->PIT36PIT37_Nadplata : nullptr; });
-        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return kw(f) ? kw(f)->PIT36PIT37_LacznaKwZwrotu : nullptr; });
+        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* {
+            return kw(f) ? kw(f)->PIT36_SumaWplaconychZaliczek : nullptr;
+        });
+        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* {
+            return kw(f) ? kw(f)->PIT36PIT37_KwotaDoZaplaty : nullptr;
+        });
+        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* {
+            return kw(f) ? kw(f)->PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy : nullptr;
+        });
+        lista.push_back(
+            [=](TPITSkala* f) -> TPoleFormularza* { return kw(f) ? kw(f)->PIT36PIT37_Nadplata : nullptr; });
+        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* {
+            return kw(f) ? kw(f)->PIT36PIT37_LacznaKwZwrotu : nullptr;
+        });
     }
-    lista.push_back([](TPITSkala* f) -> TPoleFormularza* { return f->PIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c; });
+    lista.push_back(
+        [](TPITSkala* f) -> TPoleFormularza* { return f->PIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c; });
     // A computed box the user locked is his value too.
     auto wpisane = [](TPoleFormularza* z) { return z && (!z->GetIsResultField() || z->GetCalcLockByUser()); };
     for (const auto& pole : lista) {
@@ -947,7 +1197,8 @@ void TKonwerterZestawu::KopiujPojedynczyZwrot(int pZ, int pNa) {
     // The receipt stays with a return that keeps its person's own filing; a new joint or single one has none.
     if (pokwitowanie) KopiujListy(w, cel, kdPod, {UPO}, doc);
     if (pNa == 3)
-        if (auto* pole = dynamic_cast<TFormNode*>(Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy"))) pole->SetEmpty(true);
+        if (auto* pole = dynamic_cast<TFormNode*>(Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy")))
+            pole->SetEmpty(true);
     KopiujRachunekBankowy(src, dst);
     Krok("KopiujPojedynczyZwrot");
 }
@@ -993,17 +1244,20 @@ TPoleFormularza* PoleCzesci(TSekcja* pSekcja, TKogoDane pPozycja, TPole* TCzesc:
 }
 
 TPoleFormularza* SumaZaliczekOsoby(TPITSkala* pZwrot, TKogoDane pPozycja) {
-    return PoleCzesci(pZwrot->DodatkoweInformacje, pPozycja, &TDodatkoweInformacjePodatnika::PIT36_ppSumaWplaconychZaliczek);
+    return PoleCzesci(pZwrot->DodatkoweInformacje, pPozycja,
+                      &TDodatkoweInformacjePodatnika::PIT36_ppSumaWplaconychZaliczek);
 }
 
 TPoleFormularza* RazemZaliczkiOsoby(TPITSkala* pZwrot, TKogoDane pPozycja) {
-    return PoleCzesci(pZwrot->RazemDochodyMalzonkow, pPozycja, &TPIT36PIT37_RazemDochody::PIT36PIT37_RazemZal);
+    return PoleCzesci(pZwrot->RazemDochodyMalzonkow, pPozycja,
+                      &TPIT36PIT37_RazemDochody::PIT36PIT37_RazemZal);
 }
 
 TPoleFormularza* SposobSumyZaliczek(TPITSkala* pZwrot) {
     TPIT36PIT37_KwDoZaplaty* kw = pZwrot->KwDoZaplaty;
     if (!kw) return nullptr;
-    if (kw->PIT36_SumaWplaconychZaliczek && kw->PIT36_SumaWplaconychZaliczek->PIT36_SumaWplaconychZaliczek_DodatkDzialan)
+    if (kw->PIT36_SumaWplaconychZaliczek &&
+        kw->PIT36_SumaWplaconychZaliczek->PIT36_SumaWplaconychZaliczek_DodatkDzialan)
         return kw->PIT36_SumaWplaconychZaliczek->PIT36_SumaWplaconychZaliczek_DodatkDzialan;
     return kw->PIT36_SumaWplaconychZaliczek_DodatkDzialan;
 }
@@ -1023,7 +1277,10 @@ void WymienZaliczki(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {
 // The spouse's record of the target says she lives at the taxpayer's address.
 bool AdresJakPodatnika(TDataTransferSet* pSet) {
     auto* osoby = dynamic_cast<Ex2022::uPodatnicy::TPodatnicy*>(pSet->Zestaw()->Podatnicy);
-    auto* pole = osoby ? dynamic_cast<TPFLogiczne*>(Znajdz(osoby->Podatnik(kdMal), "TAdrZamieszMalzonkTakiSamJakPodatn")) : nullptr;
+    auto* pole =
+        osoby
+            ? dynamic_cast<TPFLogiczne*>(Znajdz(osoby->Podatnik(kdMal), "TAdrZamieszMalzonkTakiSamJakPodatn"))
+            : nullptr;
     return pole && pole->GetValue();
 }
 
@@ -1036,7 +1293,8 @@ void TKonwerterZestawu::PolaczPITSkala() {
     TPITSkala* mal = ZwrotZrodla(kdMal, &wMal);
     if (!pod && !mal) return;
     const bool pit36 = (pod && pod->CzyPIT36()) || (mal && mal->CzyPIT36());
-    TDataTransferForm_* cel = Obiekt(FTargetZestaw->GetPITSkala(kogo_podatnika, true, pit36 ? rp_PIT36 : rp_PIT37).Get());
+    TDataTransferForm_* cel =
+        Obiekt(FTargetZestaw->GetPITSkala(kogo_podatnika, true, pit36 ? rp_PIT36 : rp_PIT37).Get());
     auto* dst = cel ? dynamic_cast<TPITSkala*>(cel->Form()) : nullptr;
     if (!dst) return;
     pugi::xml_document doc;
@@ -1098,8 +1356,10 @@ void Ustaw(TFormNode* pCel, TFormNode* pZrodlo) {
     auto* cel = dynamic_cast<TPoleFormularza*>(pCel);
     if (!cel) return;
     const QVariant v = Wartosc(pZrodlo);
-    if (v.isValid()) cel->SetAsVariant(v);
-    else cel->SetEmpty(true);
+    if (v.isValid())
+        cel->SetAsVariant(v);
+    else
+        cel->SetEmpty(true);
 }
 
 bool Rowne(TFormNode* a, TFormNode* b) {
@@ -1127,15 +1387,27 @@ void Art27gMalzonka(TPITO* pCel, TPITO* pT, TPITO* pS) {
 
 namespace konwerter_zestawu_cpp {
 
-const char* const cKwotyWspolne[] = {
-    "TPIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc", "TPIT36PIT37_PodstawaObliczeniaPodatku",
-    "TPIT36PIT37_ObliczonyPodatek", "TPIT36PIT37_DoliczeniaDoPodatku", "TPIT36_Podatek",
-    "TPIT36PIT37_PodatekPoOdliczeniach", "TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku",
-    "TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat", "TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych",
-    "TPIT36PIT37_PodatekNalezny", "TPIT36_SumaNaleznychZaliczek", "TPIT36_RoznicaPomPodatkiemASumaZalNal",
-    "TPIT36_RoznicaPomSumaZalNalAPodatkiem", "TPIT36PIT37_PrzyslugKwRoznicy", "TPIT36PIT37_ppPrzyslugKwRoznicy",
-    "TPIT36_SumaWplaconychZaliczek", "TPIT36PIT37_KwotaDoZaplaty", "TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy",
-    "TPIT36PIT37_Nadplata", "TPIT36PIT37_LacznaKwZwrotu", "TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c"};
+const char* const cKwotyWspolne[] = {"TPIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc",
+                                     "TPIT36PIT37_PodstawaObliczeniaPodatku",
+                                     "TPIT36PIT37_ObliczonyPodatek",
+                                     "TPIT36PIT37_DoliczeniaDoPodatku",
+                                     "TPIT36_Podatek",
+                                     "TPIT36PIT37_PodatekPoOdliczeniach",
+                                     "TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku",
+                                     "TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat",
+                                     "TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych",
+                                     "TPIT36PIT37_PodatekNalezny",
+                                     "TPIT36_SumaNaleznychZaliczek",
+                                     "TPIT36_RoznicaPomPodatkiemASumaZalNal",
+                                     "TPIT36_RoznicaPomSumaZalNalAPodatkiem",
+                                     "TPIT36PIT37_PrzyslugKwRoznicy",
+                                     "TPIT36PIT37_ppPrzyslugKwRoznicy",
+                                     "TPIT36_SumaWplaconychZaliczek",
+                                     "TPIT36PIT37_KwotaDoZaplaty",
+                                     "TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy",
+                                     "TPIT36PIT37_Nadplata",
+                                     "TPIT36PIT37_LacznaKwZwrotu",
+                                     "TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c"};
 
 // The text rule of a join: the spouse's text is appended when it differs (ignoring letter case).
 void PolaczTekst(TFormNode* pCel, TFormNode* pZrodlo) {
@@ -1210,7 +1482,8 @@ void TKonwerterZestawu::PolaczORDZU(TDataTransferForm_* pMal, TDataTransferForm_
     }
 }
 
-void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_* pMal, TDataTransferForm_* pCel) {
+void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_* pMal,
+                                   TDataTransferForm_* pCel) {
     pugi::xml_document doc;
     TFormulDataList* lPod = ListaModelu(pPod, PITO, kdUndef);
     TFormulDataList* lMal = ListaModelu(pMal, PITO, kdUndef);
@@ -1223,7 +1496,8 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
         KopiujWezel(src, cel, doc);
         if (src->PITO_ppSposobObliczeniaUlgaArt27g && cel->PITO_ppSposobObliczeniaUlgaArt27g &&
             !src->PITO_ppSposobObliczeniaUlgaArt27g->GetEmpty())
-            cel->PITO_ppSposobObliczeniaUlgaArt27g->SetValue(src->PITO_ppSposobObliczeniaUlgaArt27g->GetValue());
+            cel->PITO_ppSposobObliczeniaUlgaArt27g->SetValue(
+                src->PITO_ppSposobObliczeniaUlgaArt27g->GetValue());
         for (TFormNode* d : cel->PITO_InformacjaOObdarowanymIDarowiznie)
             if (auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(d))
                 blok->IstnialPrzedKonwersjaDlaPodatnika = !blok->GetDeepEmpty();
@@ -1265,7 +1539,8 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             auto* D = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(d);
             if (!D || D->GetDeepEmpty()) continue;
             auto wszystkie = bloki([](TPITO* p, std::vector<TFormNode*>& w) {
-                for (TFormNode* b : p->PITO_InformacjaOObdarowanymIDarowiznie) w.push_back(b);
+                for (TFormNode* b : p->PITO_InformacjaOObdarowanymIDarowiznie)
+                    w.push_back(b);
             });
             TPITO_InformacjaOObdarowanymIDarowiznie* B = nullptr;
             bool zNazwa = true;
@@ -1276,7 +1551,8 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
                     if (k && Rowne(k->PITO_NazwaObdarowanego, D->PITO_NazwaObdarowanego) &&
                         Rowne(k->PITO_KrajObdarowanego, D->PITO_KrajObdarowanego) &&
                         CzescPozycji(static_cast<TFormNode*>(k->PITO_KwotaDarowiznyMalzonkow), kdMal) &&
-                        CzescPozycji(static_cast<TFormNode*>(k->PITO_KwotaDarowiznyMalzonkow), kdMal)->GetDeepEmpty()) {
+                        CzescPozycji(static_cast<TFormNode*>(k->PITO_KwotaDarowiznyMalzonkow), kdMal)
+                            ->GetDeepEmpty()) {
                         B = k;
                         zNazwa = false;
                         break;
@@ -1291,7 +1567,8 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             if (!B) {
                 TPITO* nowy = PITOCelu(pCel, pCel->AnnexCount(PITO), true);
                 if (!nowy) continue;
-                B = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(nowy->PITO_InformacjaOObdarowanymIDarowiznie[0]);
+                B = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(
+                    nowy->PITO_InformacjaOObdarowanymIDarowiznie[0]);
                 if (!B) continue;
             }
             if (zNazwa) {
@@ -1306,13 +1583,15 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
         for (TPITO_DaneIdentyfikacyjneDziecka* K : src->PITO_DaneIdentyfikacyjneDziecka) {
             if (!K || K->GetDeepNull()) continue;
             auto tozsamosc = [](TPITO_DaneIdentyfikacyjneDziecka* x) {
-                return std::vector<TFormNode*>{x->PITO_NazwiskoDziecka, x->PITO_PESELDziecka, x->PITO_ImieDziecka,
-                                               x->PITO_DataUrDziecka};
+                return std::vector<TFormNode*>{x->PITO_NazwiskoDziecka, x->PITO_PESELDziecka,
+                                               x->PITO_ImieDziecka, x->PITO_DataUrDziecka};
             };
             bool maTozsamosc = false;
-            for (TFormNode* n : tozsamosc(K)) maTozsamosc = maTozsamosc || Wartosc(n).isValid();
+            for (TFormNode* n : tozsamosc(K))
+                maTozsamosc = maTozsamosc || Wartosc(n).isValid();
             auto wszystkie = bloki([](TPITO* p, std::vector<TFormNode*>& w) {
-                for (TFormNode* b : p->PITO_DaneIdentyfikacyjneDziecka) w.push_back(b);
+                for (TFormNode* b : p->PITO_DaneIdentyfikacyjneDziecka)
+                    w.push_back(b);
             });
             TPITO_DaneIdentyfikacyjneDziecka* B = nullptr;
             bool zTozsamoscia = true;
@@ -1322,8 +1601,10 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
                     if (!k) continue;
                     bool rowne = true;
                     auto tk = tozsamosc(k), tK = tozsamosc(K);
-                    for (size_t j = 0; j < tk.size(); ++j) rowne = rowne && Rowne(tk[j], tK[j]);
-                    TFormNode* czesc = CzescPozycji(static_cast<TFormNode*>(k->PITO_OdliczeniePITMalzonkow), kdMal);
+                    for (size_t j = 0; j < tk.size(); ++j)
+                        rowne = rowne && Rowne(tk[j], tK[j]);
+                    TFormNode* czesc =
+                        CzescPozycji(static_cast<TFormNode*>(k->PITO_OdliczeniePITMalzonkow), kdMal);
                     if (rowne && czesc && czesc->GetDeepEmpty()) {
                         B = k;
                         zTozsamoscia = false;
@@ -1343,7 +1624,8 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             }
             if (zTozsamoscia) {
                 auto tb = tozsamosc(B), tK = tozsamosc(K);
-                for (size_t j = 0; j < tb.size(); ++j) Ustaw(tb[j], tK[j]);
+                for (size_t j = 0; j < tb.size(); ++j)
+                    Ustaw(tb[j], tK[j]);
             }
             KopiujWezel(CzescPozycji(static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow), kdPod),
                         CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdMal), doc);
@@ -1354,7 +1636,8 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
 
 // ---------------------------------------------------------------- PIT/O of a split
 
-void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny) {
+void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo,
+                                     TDataTransferForm_* pWlasny) {
     pugi::xml_document doc;
     TFormulDataList* lista = ListaModelu(pWspolny, PITO, kdUndef);
     const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
@@ -1389,14 +1672,17 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
         auto* jp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Znajdz(J, "TPITO_pp1UlgaNaDzieci"));
         auto* tp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Znajdz(T, "TPITO_pp1UlgaNaDzieci"));
         if (jp1 && tp1)
-            KopiujWezel(pKogo == kdPod ? jp1->PITO_pp1UlgaNaDzieci_pod : jp1->PITO_pp1UlgaNaDzieci_mal, tp1->PITO_pp1UlgaNaDzieci_pod, doc);
+            KopiujWezel(pKogo == kdPod ? jp1->PITO_pp1UlgaNaDzieci_pod : jp1->PITO_pp1UlgaNaDzieci_mal,
+                        tp1->PITO_pp1UlgaNaDzieci_pod, doc);
         auto* jp3 = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Znajdz(J, "TPITO_pp3UlgaNaDzieci"));
         auto* tp3 = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Znajdz(T, "TPITO_pp3UlgaNaDzieci"));
         if (jp3 && tp3 && jp3->PITO_pp3UlgaNaDzieci_mal && tp3->PITO_pp3UlgaNaDzieci_pod)
-            Ustaw(tp3->PITO_pp3UlgaNaDzieci_pod, pKogo == kdPod ? jp3->PITO_pp3UlgaNaDzieci_pod : jp3->PITO_pp3UlgaNaDzieci_mal);
+            Ustaw(tp3->PITO_pp3UlgaNaDzieci_pod,
+                  pKogo == kdPod ? jp3->PITO_pp3UlgaNaDzieci_pod : jp3->PITO_pp3UlgaNaDzieci_mal);
         Ustaw(T->PITO_InneUlgiOdDochodu_opis, J->PITO_InneUlgiOdDochodu_opis);
         if (J->PITO_OdliczeniaOdPodatku && T->PITO_OdliczeniaOdPodatku)
-            Ustaw(T->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis, J->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
+            Ustaw(T->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis,
+                  J->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
     };
     // The first free entry of the kind among the own annexes, else one of a new annex.
     auto wolny = [&](TPITO* J, bool pDarowizna) -> TFormNode* {
@@ -1426,7 +1712,8 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
                 naglowek(J, t);
                 if (J->PITO_ppSposobObliczeniaUlgaArt27g && t->PITO_ppSposobObliczeniaUlgaArt27g &&
                     !J->PITO_ppSposobObliczeniaUlgaArt27g->GetEmpty())
-                    t->PITO_ppSposobObliczeniaUlgaArt27g->SetValue(J->PITO_ppSposobObliczeniaUlgaArt27g->GetValue());
+                    t->PITO_ppSposobObliczeniaUlgaArt27g->SetValue(
+                        J->PITO_ppSposobObliczeniaUlgaArt27g->GetValue());
             }
         for (TFormNode* d : J->PITO_InformacjaOObdarowanymIDarowiznie) {
             auto* D = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(d);
@@ -1434,22 +1721,26 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
             TFormNode* kwoty = static_cast<TFormNode*>(D->PITO_KwotaDarowiznyMalzonkow);
             TFormNode* moja = CzescOsoby(kwoty, pKogo);
             TFormNode* inna = CzescOsoby(kwoty, partner);
-            const bool nazwa = Wartosc(D->PITO_NazwaObdarowanego).isValid() || Wartosc(D->PITO_KrajObdarowanego).isValid();
-            if (!((moja && !moja->GetDeepEmpty()) || (pKogo == kdPod && nazwa && (!inna || inna->GetDeepEmpty()))))
+            const bool nazwa =
+                Wartosc(D->PITO_NazwaObdarowanego).isValid() || Wartosc(D->PITO_KrajObdarowanego).isValid();
+            if (!((moja && !moja->GetDeepEmpty()) ||
+                  (pKogo == kdPod && nazwa && (!inna || inna->GetDeepEmpty()))))
                 continue;
             auto* B = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(wolny(J, true));
             if (!B) continue;
             Ustaw(B->PITO_NazwaObdarowanego, D->PITO_NazwaObdarowanego);
             Ustaw(B->PITO_KrajObdarowanego, D->PITO_KrajObdarowanego);
-            KopiujWezel(moja, CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdPod), doc);
+            KopiujWezel(moja, CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdPod),
+                        doc);
         }
         for (TPITO_DaneIdentyfikacyjneDziecka* K : J->PITO_DaneIdentyfikacyjneDziecka) {
             if (!K) continue;
             TFormNode* bloki = static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow);
             TFormNode* moj = CzescOsoby(bloki, pKogo);
             TFormNode* inny = CzescOsoby(bloki, partner);
-            const bool znany = Wartosc(K->PITO_ImieDziecka).isValid() || Wartosc(K->PITO_NazwiskoDziecka).isValid() ||
-                               Wartosc(K->PITO_DataUrDziecka).isValid() || Wartosc(K->PITO_PESELDziecka).isValid();
+            const bool znany =
+                Wartosc(K->PITO_ImieDziecka).isValid() || Wartosc(K->PITO_NazwiskoDziecka).isValid() ||
+                Wartosc(K->PITO_DataUrDziecka).isValid() || Wartosc(K->PITO_PESELDziecka).isValid();
             if (!(MaDaneUzytkownika(moj) || (moj && !moj->GetDeepEmpty()) ||
                   (pKogo == kdPod && znany && (!inny || inny->GetDeepEmpty()))))
                 continue;
@@ -1459,7 +1750,8 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
             Ustaw(B->PITO_NazwiskoDziecka, K->PITO_NazwiskoDziecka);
             Ustaw(B->PITO_DataUrDziecka, K->PITO_DataUrDziecka);
             Ustaw(B->PITO_PESELDziecka, K->PITO_PESELDziecka);
-            KopiujWezel(moj, CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdPod), doc);
+            KopiujWezel(moj, CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdPod),
+                        doc);
         }
     }
 }

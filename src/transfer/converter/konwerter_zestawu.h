@@ -27,7 +27,9 @@ public:
     QString CheckConversionTo(TDataTransfer_RodzajRozliczenia pRodzajRozliczenia, bool pAbsolute) override;
     TIntfPtr<IDataTransferSet> KonwertujDo(TDataTransfer_RodzajRozliczenia pRodzajRozliczenia) override;
 
-    static TKogoDanePIT KogoDanePIT(TKogoDane pKogo) { return pKogo == kdMal ? kogo_malzonka : kogo_podatnika; }
+    static TKogoDanePIT KogoDanePIT(TKogoDane pKogo) {
+        return pKogo == kdMal ? kogo_malzonka : kogo_podatnika;
+    }
     static TKogoDane InnaOsoba(TKogoDane pKogo) { return pKogo == kdPod ? kdMal : kdPod; }
     // The person's parts (by position) hold data only a PIT-36 carries.
     bool MaDanePIT36Osoby(TPITSkala* pForm, TKogoDane pPozycja);
@@ -95,8 +97,8 @@ private:
     TDataTransferSet* FSourceZestaw = nullptr;
     TDataTransferSet* FTargetZestaw = nullptr;
     TTestFormularza FTestPIT36L;
-    bool FBezPITO = false;  // the join places the PIT/O annexes itself
-    bool FBezPITD = false;  // the join places the spouse's PIT/D and PIT/2K itself
+    bool FBezPITO = false; // the join places the PIT/O annexes itself
+    bool FBezPITD = false; // the join places the spouse's PIT/D and PIT/2K itself
     std::function<void(const char*)> FPoKroku;
 };
 

@@ -660,10 +660,10 @@ void SelectOption(TFormularz* pModel, const QString& pClass) {
             },                                                                                               \
             QStringLiteral(Map)));                                                                           \
     }
-RYCO_SET_SINGLE(GetPIT36L, IDataTransferPIT36L, FPIT36L, "TPIT36L", TDataTransferPIT36L, "TPIT36L_JestemPIT36L",
-                "FillDataTransferPIT36LOrLS")
-RYCO_SET_SINGLE(GetPIT36LS, IDataTransferPIT36L, FPIT36LS, "TPIT36L", TDataTransferPIT36LS, "TPIT36L_JestemPIT36LS",
-                "FillDataTransferPIT36LOrLS")
+RYCO_SET_SINGLE(GetPIT36L, IDataTransferPIT36L, FPIT36L, "TPIT36L", TDataTransferPIT36L,
+                "TPIT36L_JestemPIT36L", "FillDataTransferPIT36LOrLS")
+RYCO_SET_SINGLE(GetPIT36LS, IDataTransferPIT36L, FPIT36LS, "TPIT36L", TDataTransferPIT36LS,
+                "TPIT36L_JestemPIT36LS", "FillDataTransferPIT36LOrLS")
 RYCO_SET_SINGLE(GetPIT38, IDataTransferPIT38, FPIT38, "TPIT38", TDataTransferPIT38, "",
                 "FillDataTransferPIT38")
 RYCO_SET_SINGLE(GetPIT39, IDataTransferPIT39, FPIT39, "TPIT39", TDataTransferPIT39, "",
@@ -684,7 +684,8 @@ std::function<void(TFormularz*)> PIT28Variant(bool pS) {
     return [pS](TFormularz* pModel) {
         auto* pit28 = dynamic_cast<Ex2022::uPIT28::TPIT28*>(pModel);
         if (!pit28 || !pit28->CzymJestem) return;
-        if (TEnumItem* option = pS ? pit28->CzymJestem->PIT28S : pit28->CzymJestem->PIT28) option->SetValue(true);
+        if (TEnumItem* option = pS ? pit28->CzymJestem->PIT28S : pit28->CzymJestem->PIT28)
+            option->SetValue(true);
     };
 }
 } // namespace data_transfer_set_cpp

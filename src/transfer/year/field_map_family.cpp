@@ -1,7 +1,7 @@
 #include "transfer/year/field_map_family.h"
 
-#include "calc/framework/choice_boxes.h"
 #include "base/exception.h"
+#include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
@@ -141,13 +141,13 @@ TFormNode* ResolveInOwner(TFormNode* pModel, const QStringList& pParts, QString*
     TFormNode* owner = OwnerForm(pModel);
     if (!owner) {
         if (pError)
-            *pError = QStringLiteral("formularz nie ma formularza nadrzędnego (ścieżka ^.%1)").arg(pParts.join(u'.'));
+            *pError = QStringLiteral("formularz nie ma formularza nadrzędnego (ścieżka ^.%1)")
+                          .arg(pParts.join(u'.'));
         return nullptr;
     }
     TModelIndex index(owner);
     return Resolve(index, pParts, pError);
 }
-
 
 // Each table of the catalog made once with its index and shared by every form that registers it.
 std::shared_ptr<const TTransferTable> SharedTable(const QString& pTable) {
@@ -229,7 +229,8 @@ void ShapeOf(TFormNode* pNode, std::vector<quintptr>& pShape) {
     if (IsPersonGroup(pNode)) person = static_cast<TFormulKogoData*>(pNode)->PodatnikOnForm() ? 1 : 2;
     const int count = pNode->ChildCount();
     pShape.push_back(quintptr(count) << 2 | person);
-    for (int i = 0; i < count; ++i) ShapeOf(pNode->GetChilds(i), pShape);
+    for (int i = 0; i < count; ++i)
+        ShapeOf(pNode->GetChilds(i), pShape);
 }
 
 // A row's place: the child numbers from the model down, and the class found there; a row that bound no
@@ -329,7 +330,8 @@ void SetFieldMapRowObserver(TFieldMapRowObserver pObserver) {
 TFormNode* ResolveFieldMapPath(TFormNode* pModel, const QString& pPath, QString* pError) {
     if (!pModel) return nullptr;
     if (pPath.startsWith(QStringLiteral("^.")))
-        return field_map_family_cpp::ResolveInOwner(pModel, pPath.mid(2).split(u'.', Qt::SkipEmptyParts), pError);
+        return field_map_family_cpp::ResolveInOwner(pModel, pPath.mid(2).split(u'.', Qt::SkipEmptyParts),
+                                                    pError);
     field_map_family_cpp::TModelIndex index(pModel);
     return field_map_family_cpp::Resolve(index, pPath.split(u'.', Qt::SkipEmptyParts), pError);
 }

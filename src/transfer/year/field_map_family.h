@@ -37,8 +37,8 @@ void FillDataTransferParams(TCustomDataTransferParams* pParams, TZestawFormularz
 // "Malzonek" choose the person's block, "#n" the n-th child); none, with the reason, when nothing matches.
 TFormNode* ResolveFieldMapPath(TFormNode* pModel, const QString& pPath, QString* pError = nullptr);
 
-// Told of every box row a map runs on this thread: the node it bound, or none with the reason (the check of the
-// year's maps over every form). An empty function stops the reports.
-using TFieldMapRowObserver =
-    std::function<void(const TFieldMap& pMap, const TFieldMapRow& pRow, TFormNode* pNode, const QString& pError)>;
+// Told of every box row a map runs on this thread: the node it bound, or none with the reason (the check of
+// the year's maps over every form). An empty function stops the reports.
+using TFieldMapRowObserver = std::function<void(const TFieldMap& pMap, const TFieldMapRow& pRow,
+                                                TFormNode* pNode, const QString& pError)>;
 void SetFieldMapRowObserver(TFieldMapRowObserver pObserver);

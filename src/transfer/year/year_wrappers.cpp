@@ -632,10 +632,10 @@ TDataTransferPIT36L::TDataTransferPIT36L(UDataTransferImpl::TMainInterfacedObjec
                  QStringLiteral("FillDataTransferPITDS"));
     AddAnnexList(PITBR, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoBR), Maker<TDataTransferPITBR>(),
                  QStringLiteral("FillDataTransferPITBR"));
-    AddAnnexList(PITMIT, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoMIT), Maker<TDataTransferPITMIT>(),
-                 QStringLiteral("FillDataTransferPITMIT"));
-    AddAnnexList(PITNZI, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoNZI), Maker<TDataTransferPITNZI>(),
-                 QStringLiteral("FillDataTransferPITNZI"));
+    AddAnnexList(PITMIT, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoMIT),
+                 Maker<TDataTransferPITMIT>(), QStringLiteral("FillDataTransferPITMIT"));
+    AddAnnexList(PITNZI, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoNZI),
+                 Maker<TDataTransferPITNZI>(), QStringLiteral("FillDataTransferPITNZI"));
     AddAnnexList(PITPM, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoPM), Maker<TDataTransferPITPM>(),
                  QStringLiteral("FillDataTransferPITPM"));
     AddAnnexList(PITIP, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoIP), Maker<TDataTransferPITIP>(),
@@ -680,14 +680,16 @@ void TDataTransferPIT36L::AfterRemoveAnnex(TAnnexList& List, TDataTransferForm_*
 }
 
 int TDataTransferPIT36L::GetWariantS() {
-    return year_wrappers_cpp::Selected(year_wrappers_cpp::Option(Form(), QStringLiteral("TPIT36L_JestemPIT36LS")))
+    return year_wrappers_cpp::Selected(
+               year_wrappers_cpp::Option(Form(), QStringLiteral("TPIT36L_JestemPIT36LS")))
                ? 2
                : 1;
 }
 
 void TDataTransferPIT36L::SetWariantS(int Value) {
-    TEnumItem* option = year_wrappers_cpp::Option(Form(), Value == 2 ? QStringLiteral("TPIT36L_JestemPIT36LS")
-                                                                     : QStringLiteral("TPIT36L_JestemPIT36L"));
+    TEnumItem* option =
+        year_wrappers_cpp::Option(Form(), Value == 2 ? QStringLiteral("TPIT36L_JestemPIT36LS")
+                                                     : QStringLiteral("TPIT36L_JestemPIT36L"));
     if (option) option->Check();
 }
 
@@ -746,13 +748,15 @@ TDataTransferPIT28::TDataTransferPIT28(UDataTransferImpl::TMainInterfacedObject*
                  QStringLiteral("FillDataTransferORDZU"));
     AddAnnexList(USPW1, false, false, PIT28List(this, &TPIT28::USPWy), Maker<TDataTransferUSPW>(),
                  QStringLiteral("FillDataTransferUSPW"));
-    AddAnnexList(UPO, false, false, nullptr, Maker<TDataTransferUPOA>(), QStringLiteral("FillDataTransferUPOA"));
+    AddAnnexList(UPO, false, false, nullptr, Maker<TDataTransferUPOA>(),
+                 QStringLiteral("FillDataTransferUPOA"));
 }
 
 TDataTransferPIT28_CzymJestem TDataTransferPIT28::GetCzymJestem() {
     auto* pit28 = dynamic_cast<Ex2022::uPIT28::TPIT28*>(Form());
-    return pit28 && pit28->CzymJestem && year_wrappers_cpp::Selected(pit28->CzymJestem->PIT28S) ? cjPIT28_PIT28S
-                                                                                                 : cjPIT28_PIT28;
+    return pit28 && pit28->CzymJestem && year_wrappers_cpp::Selected(pit28->CzymJestem->PIT28S)
+               ? cjPIT28_PIT28S
+               : cjPIT28_PIT28;
 }
 
 void TDataTransferPIT28::SetCzymJestem(TDataTransferPIT28_CzymJestem Value) {

@@ -278,7 +278,6 @@ protected:
     ~IDataTransferPIT8C() = default;
 };
 
-
 class IDataTransferUSPW : public virtual IDataTransferForm {
 public:
     static inline const QUuid IID = QUuid::fromString(u"{AFC40DB6-3917-42F8-9965-A8482F8B6CE1}");
@@ -955,7 +954,8 @@ protected:
 };
 class TDataTransferPITCFC : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITCFC> {
 public:
-    TDataTransferPITCFC(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
+    TDataTransferPITCFC(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex,
+                        TFormularz* AFormularz);
     TIntfPtr<IDataTransferPITCFI> GetDataTransferCFI(int Index, bool CreateNew) override {
         return AnnexAs<IDataTransferPITCFI>(PITCFI, Index, CreateNew);
     }
@@ -1103,7 +1103,8 @@ protected:
 // The flat-rate return PIT-36L over its model TPIT36L: its annex lists are the model's own (no person).
 class TDataTransferPIT36L : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT36L> {
 public:
-    TDataTransferPIT36L(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
+    TDataTransferPIT36L(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex,
+                        TFormularz* AFormularz);
     TIntfPtr<IDataTransferPITB> GetDataTransferPITB(int Index, bool CreateNew) override {
         return AnnexAs<IDataTransferPITB>(PITB, Index, CreateNew);
     }

@@ -38,7 +38,8 @@ template <class F> void WithoutAnimation(TAnimatedFloat* Animation, F Change) {
 
 // ----- the control -----
 
-TAnimatedTabControl::TAnimatedTabControl(QWidget* AOwner) : QWidget(AOwner), FAnimatedFloat(new TAnimatedFloat(this)) {
+TAnimatedTabControl::TAnimatedTabControl(QWidget* AOwner)
+    : QWidget(AOwner), FAnimatedFloat(new TAnimatedFloat(this)) {
     FAnimatedFloat->Time = 500;
     FAnimatedFloat->AnimatedFloatType = aftTangensH;
     FAnimatedFloat->AnimatedFloatEvent = [this](QObject*, double, double Procent, double Value) {
@@ -51,7 +52,8 @@ TAnimatedTabControl::~TAnimatedTabControl() {
     FOnAnimatedTabControlChangeList.clear();
     FOnAnimatedTabControlEndChangeList.clear();
     OnAnimatedTabControlChanging = nullptr;
-    while (!FTabList.empty()) delete FTabList.back();
+    while (!FTabList.empty())
+        delete FTabList.back();
 }
 
 TAnimatedTabItem* TAnimatedTabControl::AddTab() {
@@ -91,7 +93,8 @@ void TAnimatedTabControl::LayoutTabs() {
             (*it)->setGeometry(0, bottom, width(), (*it)->height());
         }
     for (TAnimatedTabItem* t : shown)
-        if (t->FTabAlign == TAnimatedTabItem::TTabAlign::Client) t->setGeometry(0, top, width(), std::max(0, bottom - top));
+        if (t->FTabAlign == TAnimatedTabItem::TTabAlign::Client)
+            t->setGeometry(0, top, width(), std::max(0, bottom - top));
 }
 
 void TAnimatedTabControl::AnimationStep(double Procent, double Value) {
@@ -119,7 +122,8 @@ void TAnimatedTabControl::AnimationStep(double Procent, double Value) {
         for (const auto& h : std::vector(FOnAnimatedTabControlEndChangeList))
             if (h) h(this, FExpandingItem, FCollapsingItem);
     }
-    if (OnAnimatedTabControlChanging) OnAnimatedTabControlChanging(this, FExpandingItem, FCollapsingItem, float(Procent));
+    if (OnAnimatedTabControlChanging)
+        OnAnimatedTabControlChanging(this, FExpandingItem, FCollapsingItem, float(Procent));
 }
 
 void TAnimatedTabControl::resizeEvent(QResizeEvent* Event) {
@@ -165,7 +169,8 @@ TAnimatedTabItem::TAnimatedTabItem(TAnimatedTabControl* Control)
     FContentImage = new accordion_tab_control::TStillPicture(this);
     FContentImage->hide();
     int top = 0;
-    for (TAnimatedTabItem* t : Control->FTabList) top += t->HeaderHeight();
+    for (TAnimatedTabItem* t : Control->FTabList)
+        top += t->HeaderHeight();
     Control->FTabList.push_back(this);
     setGeometry(0, top, Control->width(), accordion_tab_control::HeaderHeight);
     FContent->hide();
@@ -234,7 +239,8 @@ void TAnimatedTabItem::SetIsExpanded(bool Value) {
 }
 
 void TAnimatedTabItem::ExpandNoAnimation() {
-    accordion_tab_control::WithoutAnimation(FAnimatedTabControl->FAnimatedFloat, [this] { SetIsExpanded(true); });
+    accordion_tab_control::WithoutAnimation(FAnimatedTabControl->FAnimatedFloat,
+                                            [this] { SetIsExpanded(true); });
 }
 
 void TAnimatedTabItem::setVisible(bool Visible) {

@@ -71,7 +71,9 @@ public:
     TAnimatedTabItem* ExpandedItem() const;
     TAnimatedTabItem* ExpandingItem() const { return FExpandingItem; }
     TAnimatedTabItem* CollapsingItem() const { return FCollapsingItem; }
-    std::vector<TOnAnimatedTabControlChange>& OnAnimatedTabControlChangeList() { return FOnAnimatedTabControlChangeList; }
+    std::vector<TOnAnimatedTabControlChange>& OnAnimatedTabControlChangeList() {
+        return FOnAnimatedTabControlChangeList;
+    }
     TOnAnimatedTabControlChanging OnAnimatedTabControlChanging;
     std::vector<TOnAnimatedTabControlChange>& OnAnimatedTabControlEndChangeList() {
         return FOnAnimatedTabControlEndChangeList;

@@ -8,7 +8,9 @@ TAnimatedFloat::TAnimatedFloat(QObject* AOwner) : QObject(AOwner), FTimer(new uT
     Elapsed = [this] { return FStartTime.isValid() ? FStartTime.elapsed() : 0; };
 }
 
-TAnimatedFloat::~TAnimatedFloat() { Stop(); }
+TAnimatedFloat::~TAnimatedFloat() {
+    Stop();
+}
 
 void TAnimatedFloat::Fire(double Progress, double Procent, double Value) {
     if (AnimatedFloatEvent) AnimatedFloatEvent(this, Progress, Procent, Value);

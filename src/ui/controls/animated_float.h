@@ -11,8 +11,8 @@
 enum TAnimatedFloatType { aftLinear, aftTangensH, aftTangensHRev };
 
 // Sender, elapsed share of the time in percent, share of the change in percent, value.
-using TAnimatedFloatEvent = std::function<void(QObject* Sender, double CurrentProgressProcent, double CurrentProcent,
-                                               double CurrentValue)>;
+using TAnimatedFloatEvent = std::function<void(QObject* Sender, double CurrentProgressProcent,
+                                               double CurrentProcent, double CurrentValue)>;
 
 class TAnimatedFloat : public QObject {
 public:

@@ -37,7 +37,9 @@ TAnimatedFooter::TAnimatedFooter(QWidget* AOwner)
     });
 }
 
-TAnimatedFooter::~TAnimatedFooter() { ColorManager().UnregisterObject(FFooter->Shape()->Fill()); }
+TAnimatedFooter::~TAnimatedFooter() {
+    ColorManager().UnregisterObject(FFooter->Shape()->Fill());
+}
 
 void TAnimatedFooter::SetIsExpanded(bool Value) {
     if (Value == FIsExpanded) return;
@@ -107,8 +109,10 @@ void TAnimatedFooter::resizeEvent(QResizeEvent* Event) {
 bool TAnimatedFooter::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == parent() && Event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
     if (Watched == FFooter) {
-        if (Event->type() == QEvent::Enter) OnMouseEnterInternal(FFooter);
-        else if (Event->type() == QEvent::Leave) OnMouseLeaveInternal(FFooter);
+        if (Event->type() == QEvent::Enter)
+            OnMouseEnterInternal(FFooter);
+        else if (Event->type() == QEvent::Leave)
+            OnMouseLeaveInternal(FFooter);
     }
     return QWidget::eventFilter(Watched, Event);
 }

@@ -11,7 +11,9 @@
 
 namespace base_windows {
 
-void Remove(std::vector<QTimer*>& List, QTimer* Timer) { std::erase(List, Timer); }
+void Remove(std::vector<QTimer*>& List, QTimer* Timer) {
+    std::erase(List, Timer);
+}
 
 } // namespace base_windows
 
@@ -19,8 +21,10 @@ namespace uTimerInternal {
 
 TTimer::TTimer(QObject* AOwner) : QTimer(AOwner) {
     FMainForm = TMainFormInternal::FindMainFormByOwner(AOwner);
-    if (FMainForm && FMainForm->RozliczenieCore()) FMainForm->RozliczenieCore()->TimerList().push_back(this);
-    else if (Core) Core->NonWindowedTimerList().push_back(this);
+    if (FMainForm && FMainForm->RozliczenieCore())
+        FMainForm->RozliczenieCore()->TimerList().push_back(this);
+    else if (Core)
+        Core->NonWindowedTimerList().push_back(this);
     if (Core) Core->AllTimerList().push_back(this);
 }
 
@@ -29,22 +33,28 @@ TTimer::~TTimer() {
         base_windows::Remove(Core->AllTimerList(), this);
         base_windows::Remove(Core->NonWindowedTimerList(), this);
     }
-    if (FMainForm && FMainForm->RozliczenieCore()) base_windows::Remove(FMainForm->RozliczenieCore()->TimerList(), this);
+    if (FMainForm && FMainForm->RozliczenieCore())
+        base_windows::Remove(FMainForm->RozliczenieCore()->TimerList(), this);
 }
 
 } // namespace uTimerInternal
 
 TFormInternal::TFormInternal(QObject* AOwner) : QDialog(nullptr) {
-    if (auto* w = qobject_cast<QWidget*>(AOwner); w && ParentToOwner()) setParent(w, windowFlags());
-    else if (AOwner) QObject::setParent(AOwner);
+    if (auto* w = qobject_cast<QWidget*>(AOwner); w && ParentToOwner())
+        setParent(w, windowFlags());
+    else if (AOwner)
+        QObject::setParent(AOwner);
 }
 
 TFormInternal::~TFormInternal() {
     // Popups still registered forget this window.
-    for (TInternalPopupForm* p : FInternalPopupFormList) p->FParentForm = nullptr;
+    for (TInternalPopupForm* p : FInternalPopupFormList)
+        p->FParentForm = nullptr;
 }
 
-QRect TFormInternal::WindowRect() const { return QRect(pos(), size()); }
+QRect TFormInternal::WindowRect() const {
+    return QRect(pos(), size());
+}
 
 QScreen* TFormInternal::Display() const {
     QScreen* s = QGuiApplication::screenAt(WindowRect().center());
@@ -126,7 +136,8 @@ void TInternalPopupForm::keyPressEvent(QKeyEvent* Event) {
 
 void TInternalPopupForm::changeEvent(QEvent* Event) {
     TFormInternal::changeEvent(Event);
-    if (Event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() && GetAutoHide()) SetVisible(false);
+    if (Event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() && GetAutoHide())
+        SetVisible(false);
 }
 
 namespace uFrameInternal {
@@ -145,7 +156,9 @@ QWidget* TFrame::ParentForm() {
 
 } // namespace uFrameInternal
 
-TPodsumowanieFrame::~TPodsumowanieFrame() { FreePodsumowanieFrames(); }
+TPodsumowanieFrame::~TPodsumowanieFrame() {
+    FreePodsumowanieFrames();
+}
 
 void TPodsumowanieFrame::FreePodsumowanieFrames() {
     // Taken out before it goes: a frame leaves the list itself, and a frame may free later ones it owns.

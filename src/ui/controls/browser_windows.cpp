@@ -66,7 +66,8 @@ QPushButton* BarButton(QWidget* Parent, const QString& Caption, const QImage* Ic
 // A browser window of a routine: owned by the component's main window, centred on it.
 TFormulTooltipWebBrowserForm* NewWindow(QObject* Component, int Width, int Height, const QString& Caption,
                                         bool CloseBar) {
-    // Over a modal window the page is that window's own: owned by the main window, the modal one would block it.
+    // Over a modal window the page is that window's own: owned by the main window, the modal one would block
+    // it.
     QObject* owner = nullptr;
     if (QWidget* w = TFormInternal::FindFormByOwner(Component); w && w->isModal()) owner = w;
     if (!owner) owner = TMainFormInternal::FindMainFormByOwner(Component);
@@ -109,7 +110,9 @@ void SetWebBrowserService(std::unique_ptr<TWebBrowserService> Service) {
     browser_windows_cpp::RegisteredWebBrowserService() = std::move(Service);
 }
 
-TWebBrowserService* WebBrowserService() { return browser_windows_cpp::RegisteredWebBrowserService().get(); }
+TWebBrowserService* WebBrowserService() {
+    return browser_windows_cpp::RegisteredWebBrowserService().get();
+}
 
 TProgramWebBrowser::TProgramWebBrowser(QWidget* Parent) : QTextBrowser(Parent) {
     setOpenLinks(false);
@@ -471,7 +474,9 @@ int BrowserWindowCount() {
     return gShownWindows;
 }
 
-void BrowserWindowShown() { ++gShownWindows; }
+void BrowserWindowShown() {
+    ++gShownWindows;
+}
 
 void BrowserWindowClosed() {
     if (gShownWindows > 0 && --gShownWindows == 0) DeleteBrowserWindowFiles();

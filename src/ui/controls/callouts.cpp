@@ -98,11 +98,14 @@ QPainterPath CalloutOutline(const uiplatform::TCalloutRectangle& Shape, uint8_t 
     const auto corner = [&](uint8_t c) { return (Corners & c) != 0; };
     path.moveTo(body.left() + (corner(TFlatCallout::crTopLeft) ? rx : 0), body.top());
     path.lineTo(body.right() - (corner(TFlatCallout::crTopRight) ? rx : 0), body.top());
-    if (corner(TFlatCallout::crTopRight)) path.quadTo(body.topRight(), QPointF(body.right(), body.top() + ry));
+    if (corner(TFlatCallout::crTopRight))
+        path.quadTo(body.topRight(), QPointF(body.right(), body.top() + ry));
     path.lineTo(body.right(), body.bottom() - (corner(TFlatCallout::crBottomRight) ? ry : 0));
-    if (corner(TFlatCallout::crBottomRight)) path.quadTo(body.bottomRight(), QPointF(body.right() - rx, body.bottom()));
+    if (corner(TFlatCallout::crBottomRight))
+        path.quadTo(body.bottomRight(), QPointF(body.right() - rx, body.bottom()));
     path.lineTo(body.left() + (corner(TFlatCallout::crBottomLeft) ? rx : 0), body.bottom());
-    if (corner(TFlatCallout::crBottomLeft)) path.quadTo(body.bottomLeft(), QPointF(body.left(), body.bottom() - ry));
+    if (corner(TFlatCallout::crBottomLeft))
+        path.quadTo(body.bottomLeft(), QPointF(body.left(), body.bottom() - ry));
     path.lineTo(body.left(), body.top() + (corner(TFlatCallout::crTopLeft) ? ry : 0));
     if (corner(TFlatCallout::crTopLeft)) path.quadTo(body.topLeft(), QPointF(body.left() + rx, body.top()));
     path.closeSubpath();
@@ -139,7 +142,9 @@ QPainterPath CalloutOutline(const uiplatform::TCalloutRectangle& Shape, uint8_t 
     return path.united(t);
 }
 
-QPainterPath TFlatCallout::Outline() const { return CalloutOutline(*FShape, FCorners); }
+QPainterPath TFlatCallout::Outline() const {
+    return CalloutOutline(*FShape, FCorners);
+}
 
 void TFlatCallout::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -132,7 +132,8 @@ private:
 };
 
 // The outline of a callout shape with its tip, in the shape's own coordinates; Corners as TFlatCallout's.
-QPainterPath CalloutOutline(const uiplatform::TCalloutRectangle& Shape, uint8_t Corners = TFlatCallout::crAll);
+QPainterPath CalloutOutline(const uiplatform::TCalloutRectangle& Shape,
+                            uint8_t Corners = TFlatCallout::crAll);
 
 // The text's one-line size in the font: X := round(2 x left + width + size / 3), Y := round(height).
 QSizeF CalculateTextSize(const QFont& Font, const QString& Text, bool OverrideBold);

@@ -18,12 +18,16 @@ void FillTable() {
     static std::once_flag once;
     std::call_once(once, [] {
         auto& t = Table();
-        t.push_back(TMessageTypeRec::Create(mteNote, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF3A91DE, 13, fsItalic));
-        t.push_back(TMessageTypeRec::Create(mteSumator, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF0000FF, 13, fsItalic));
-        t.push_back(TMessageTypeRec::Create(mteInfo, 0xFFFFFFFF, FieldColorNote, 0xFFFFFFFF, 0xFF0000FF, 13, fsItalic));
+        t.push_back(
+            TMessageTypeRec::Create(mteNote, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF3A91DE, 13, fsItalic));
+        t.push_back(TMessageTypeRec::Create(mteSumator, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF0000FF, 13,
+                                            fsItalic));
+        t.push_back(TMessageTypeRec::Create(mteInfo, 0xFFFFFFFF, FieldColorNote, 0xFFFFFFFF, 0xFF0000FF, 13,
+                                            fsItalic));
         t.push_back(TMessageTypeRec::Create(mteLow, 0xFFFFF0F0, 0xFFFFF0F0, 0xFFFFF0F0, 0xFFB21051, 13, 0));
         t.push_back(TMessageTypeRec::Create(mteMid, 0xFFFFE3C7, 0xFFFFE3C7, 0xFFFFB7A7, 0xFF000000, 13, 0));
-        t.push_back(TMessageTypeRec::Create(mteHigh, 0xFFFF6347, 0xFFFF6347, 0xFFFFB7A7, 0xFFFFFFFF, 13, fsBold));
+        t.push_back(
+            TMessageTypeRec::Create(mteHigh, 0xFFFF6347, 0xFFFF6347, 0xFFFFB7A7, 0xFFFFFFFF, 13, fsBold));
     });
 }
 
@@ -51,10 +55,14 @@ TAlphaColor MakeAlphaColor(uint8_t Red, uint8_t Green, uint8_t Blue, uint8_t Alp
     return TAlphaColor(Alpha) << 24 | TAlphaColor(Red) << 16 | TAlphaColor(Green) << 8 | Blue;
 }
 
-TAlphaColor ColorWithAlpha(TAlphaColor Color, uint8_t Alpha) { return (Color & 0x00FFFFFF) | TAlphaColor(Alpha) << 24; }
+TAlphaColor ColorWithAlpha(TAlphaColor Color, uint8_t Alpha) {
+    return (Color & 0x00FFFFFF) | TAlphaColor(Alpha) << 24;
+}
 
 TAlphaColor ChangeColorBrightness(TAlphaColor Color, int Delta) {
-    const auto part = [&](int shift) { return uint8_t(std::clamp(int((Color >> shift) & 0xFF) + Delta, 0, 255)); };
+    const auto part = [&](int shift) {
+        return uint8_t(std::clamp(int((Color >> shift) & 0xFF) + Delta, 0, 255));
+    };
     return MakeAlphaColor(part(16), part(8), part(0), uint8_t(Color >> 24));
 }
 
@@ -65,7 +73,8 @@ void ColorizeBitmap(QImage& Bitmap, TAlphaColor Color) {
     const int r = (Color >> 16) & 0xFF, g = (Color >> 8) & 0xFF, b = Color & 0xFF;
     for (int y = 0; y < Bitmap.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(Bitmap.scanLine(y));
-        for (int x = 0; x < Bitmap.width(); ++x) line[x] = qPremultiply(qRgba(r, g, b, qAlpha(line[x])));
+        for (int x = 0; x < Bitmap.width(); ++x)
+            line[x] = qPremultiply(qRgba(r, g, b, qAlpha(line[x])));
     }
 }
 
@@ -94,8 +103,8 @@ TAlphaColor GetMessageTypeUnfocusColor(TMessageTypeEnum MessageType) {
     return r ? r->UnfocusColor : 0;
 }
 
-void SetRectangleGradient(uiplatform::TShape* Rectangle, TAlphaColor Color1, TAlphaColor Color2, float Offset1,
-                          float Offset2) {
+void SetRectangleGradient(uiplatform::TShape* Rectangle, TAlphaColor Color1, TAlphaColor Color2,
+                          float Offset1, float Offset2) {
     color_utils::GradientFill(Rectangle, uiplatform::TGradientStyle::Linear, {0.5, 1}, {0.5, 0},
                               {{Color1, Offset1}, {Color2, Offset2}});
 }
@@ -119,7 +128,8 @@ void SetSuggestionRowLook(uiplatform::TSidesRectangle* Row, bool Selected, int I
 
 void ApplyBackgroundStyleGradient(uiplatform::TControl* StyledControl) {
     if (!StyledControl) return;
-    if (auto* r = dynamic_cast<uiplatform::TRectangle*>(StyledControl->FindStyleResource(QStringLiteral("background"))))
+    if (auto* r = dynamic_cast<uiplatform::TRectangle*>(
+            StyledControl->FindStyleResource(QStringLiteral("background"))))
         SetDefaultBackgroundGradient(r);
 }
 
@@ -148,20 +158,26 @@ void TColorManager::UnregisterObject(QObject* Value) {
 }
 
 bool TColorManager::IsRegistered(QObject* Value) const {
-    return std::any_of(FObjectList.begin(), FObjectList.end(), [&](const QPointer<QObject>& p) { return p.data() == Value; });
+    return std::any_of(FObjectList.begin(), FObjectList.end(),
+                       [&](const QPointer<QObject>& p) { return p.data() == Value; });
 }
 
 void TColorManager::SetObjectColor(QObject* Value, TAlphaColor AColor) {
     if (!Value) return;
-    if (AColor == FColor) RegisterObject(Value);
-    else UnregisterObject(Value);
+    if (AColor == FColor)
+        RegisterObject(Value);
+    else
+        UnregisterObject(Value);
     ApplyObjectColor(Value, AColor);
 }
 
 void TColorManager::ApplyObjectColor(QObject* Value, TAlphaColor AColor) {
-    if (auto* brush = dynamic_cast<uiplatform::TBrush*>(Value)) brush->SetColor(AColor);
-    else if (auto* image = dynamic_cast<IAccentColored*>(Value)) image->SetAColor(AColor);
-    else if (auto* text = dynamic_cast<uiplatform::ITextPresenter*>(Value)) text->SetFontColor(AColor);
+    if (auto* brush = dynamic_cast<uiplatform::TBrush*>(Value))
+        brush->SetColor(AColor);
+    else if (auto* image = dynamic_cast<IAccentColored*>(Value))
+        image->SetAColor(AColor);
+    else if (auto* text = dynamic_cast<uiplatform::ITextPresenter*>(Value))
+        text->SetFontColor(AColor);
 }
 
 void TColorManager::SetColor(TAlphaColor Value) {

@@ -32,9 +32,10 @@ struct TMessageTypeRec {
     TFontStyles FontStyles = 0;
 
     static TMessageTypeRec Create(TMessageTypeEnum MessageTypeEnum, TAlphaColor BackgroundColor,
-                                  TAlphaColor BackgroundFieldColor, TAlphaColor UnfocusColor, TAlphaColor TextColor,
-                                  float FontSize, TFontStyles FontStyles) {
-        return {MessageTypeEnum, BackgroundColor, BackgroundFieldColor, UnfocusColor, TextColor, FontSize, FontStyles};
+                                  TAlphaColor BackgroundFieldColor, TAlphaColor UnfocusColor,
+                                  TAlphaColor TextColor, float FontSize, TFontStyles FontStyles) {
+        return {MessageTypeEnum, BackgroundColor, BackgroundFieldColor, UnfocusColor, TextColor,
+                FontSize,        FontStyles};
     }
 };
 
@@ -63,8 +64,8 @@ bool GetMessageTypeRec(TMessageTypeEnum MessageType, TMessageTypeRec& Rec);
 TAlphaColor GetMessageTypeBackgroundFieldColor(TMessageTypeEnum MessageType);
 TAlphaColor GetMessageTypeUnfocusColor(TMessageTypeEnum MessageType);
 
-void SetRectangleGradient(uiplatform::TShape* Rectangle, TAlphaColor Color1, TAlphaColor Color2, float Offset1,
-                          float Offset2);
+void SetRectangleGradient(uiplatform::TShape* Rectangle, TAlphaColor Color1, TAlphaColor Color2,
+                          float Offset1, float Offset2);
 void SetDefaultBackgroundGradient(uiplatform::TShape* Rectangle);
 // A suggestion row's look: the selected row (Index of Count) in the default gradient, lined above and below
 // where another row touches it; the others plain white.

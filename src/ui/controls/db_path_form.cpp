@@ -79,8 +79,9 @@ TDBPathForm::TDBPathForm(QObject* AOwner, int Entries) : TFormInternal(AOwner) {
     FEdit->setEnabled(false);
     layout3->layout()->addWidget(FEdit);
     FEdit->FlatIconButton()->OnClick = [this](QObject*) {
-        const QString f = QFileDialog::getOpenFileName(this, QString(), FEdit->FlatSearchEdit()->Edit()->text(),
-                                                       QStringLiteral("Bazy danych (*.sdb);;Wszystkie pliki (*)"));
+        const QString f =
+            QFileDialog::getOpenFileName(this, QString(), FEdit->FlatSearchEdit()->Edit()->text(),
+                                         QStringLiteral("Bazy danych (*.sdb);;Wszystkie pliki (*)"));
         if (!f.isEmpty()) FEdit->FlatSearchEdit()->Edit()->setText(f);
     };
 
@@ -131,8 +132,9 @@ void TDBPathForm::RadioButton4Change() {
 }
 
 void TDBPathForm::Message(const QString& Text) {
-    TMessageBoxForm::Show(this, Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : QString(),
-                          Text, nullptr, {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
+    TMessageBoxForm::Show(
+        this, Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : QString(), Text,
+        nullptr, {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
 }
 
 void TDBPathForm::AcceptClick() {

@@ -5,8 +5,8 @@
 #include "app/core.h"
 
 #include <QApplication>
-#include <QGraphicsOpacityEffect>
 #include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QPointer>
 
@@ -31,7 +31,8 @@ void SetIconColor(uComponents::TImage* Icon, TAlphaColor Color) {
 
 } // namespace flat_buttons
 
-TFlatButton::TFlatButton(QWidget* AOwner) : uComponents::TSpeedButton(AOwner), FRoot(new uiplatform::TLayout(this)) {
+TFlatButton::TFlatButton(QWidget* AOwner)
+    : uComponents::TSpeedButton(AOwner), FRoot(new uiplatform::TLayout(this)) {
     SetStyleLookup(QStringLiteral("SpeedButtonNoVisible"));
     FAutoSizeMinWidth = 0;
     CreateContent();
@@ -108,8 +109,10 @@ void TFlatButton::CreateIcon() {
     FIcon = new uComponents::TImage(this);
     FIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     FIcon->resize(16, height());
-    if (FCaption) uiplatform::SetWidgetAlign(FIcon, uiplatform::TWidgetAlign::MostLeft, QMarginsF(5, 0, 0, 0));
-    else uiplatform::SetWidgetAlign(FIcon, uiplatform::TWidgetAlign::Client);
+    if (FCaption)
+        uiplatform::SetWidgetAlign(FIcon, uiplatform::TWidgetAlign::MostLeft, QMarginsF(5, 0, 0, 0));
+    else
+        uiplatform::SetWidgetAlign(FIcon, uiplatform::TWidgetAlign::Client);
     FIcon->show();
     uiplatform::AlignChildWidgets(this);
     UpdateStyle();
@@ -133,7 +136,9 @@ void TFlatButton::SetText(const QString& Value) {
     FCaption->SetText(Value);
 }
 
-QString TFlatButton::Text() const { return FCaption ? FCaption->Text() : QString(); }
+QString TFlatButton::Text() const {
+    return FCaption ? FCaption->Text() : QString();
+}
 
 void TFlatButton::SetAutoSize(bool Value) {
     FAutoSize = Value;
@@ -142,8 +147,10 @@ void TFlatButton::SetAutoSize(bool Value) {
         FCaption->SetAutoSize(false);
         FCaption->resize(FCaption->width() + 10, FCaption->height());
     }
-    if (FAutoSize) uiplatform::SetWidgetAlign(FCaption, uiplatform::TWidgetAlign::Left, QMarginsF(5, 0, 0, 0));
-    else uiplatform::SetWidgetAlign(FCaption, uiplatform::TWidgetAlign::Client);
+    if (FAutoSize)
+        uiplatform::SetWidgetAlign(FCaption, uiplatform::TWidgetAlign::Left, QMarginsF(5, 0, 0, 0));
+    else
+        uiplatform::SetWidgetAlign(FCaption, uiplatform::TWidgetAlign::Client);
     FCaption->SetAutoSize(FAutoSize);
     uiplatform::AlignChildWidgets(this);
 }
@@ -174,7 +181,8 @@ void TFlatButton::UpdateAutoSizeWidth() {
 float TFlatButton::CalculateWidth() {
     if (!flat_buttons::MainFormExists() || !FCaption) return 0;
     const QFont f = FCaption->font();
-    float w = float(CalculateTextSize(&f, FCaption->Text()).x() + 2 * uiplatform::WidgetMargins(FCaption).left());
+    float w =
+        float(CalculateTextSize(&f, FCaption->Text()).x() + 2 * uiplatform::WidgetMargins(FCaption).left());
     if (FIcon && !FIcon->isHidden()) w += float(FIcon->width() + uiplatform::WidgetMargins(FIcon).left());
     return w;
 }
@@ -331,9 +339,13 @@ void TFlatButtonMenu::SetDisabledStyle() {
     ColorManager().SetObjectColor(Background()->Fill(), 0xFFFFFFFF);
 }
 
-void TFlatButtonMenu::SetPressedStyle() { Content()->SetSides(uiplatform::sdAll); }
+void TFlatButtonMenu::SetPressedStyle() {
+    Content()->SetSides(uiplatform::sdAll);
+}
 
-void TFlatButtonMenu::SetFocusedStyle() { Content()->SetSides(uiplatform::sdAll); }
+void TFlatButtonMenu::SetFocusedStyle() {
+    Content()->SetSides(uiplatform::sdAll);
+}
 
 void TFlatButtonMenuDelete::SetNormalStyle() {
     TFlatButtonMenu::SetNormalStyle();

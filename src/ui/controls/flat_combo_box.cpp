@@ -108,7 +108,8 @@ TFlatButtonMenu* TFlatComboBox::AddItem(const QString& Text) {
 
 void TFlatComboBox::AssignStrings(const QStringList& Strings) {
     BeginUpdate();
-    for (const QString& s : Strings) AddItem(s);
+    for (const QString& s : Strings)
+        AddItem(s);
     EndUpdate();
 }
 
@@ -120,15 +121,18 @@ void TFlatComboBox::Clear() {
     BeginUpdate();
     // The field only: neither the caption nor OnChange.
     FItemIndex = -1;
-    for (TFlatButtonMenu* i : FItems) delete i;
+    for (TFlatButtonMenu* i : FItems)
+        delete i;
     FItems.clear();
     EndUpdate();
 }
 
 void TFlatComboBox::RemoveAndFreeItem(int Index) {
     if (Index < 0 || Index >= int(FItems.size())) return;
-    if (Index == FItemIndex) SetItemIndex(-1);
-    else if (Index < FItemIndex) --FItemIndex; // the index follows the chosen row
+    if (Index == FItemIndex)
+        SetItemIndex(-1);
+    else if (Index < FItemIndex)
+        --FItemIndex; // the index follows the chosen row
     TFlatButtonMenu* item = FItems[size_t(Index)];
     FItems.erase(FItems.begin() + Index);
     delete item;
@@ -157,16 +161,21 @@ void TFlatComboBox::SetItemIndex(int Value) {
 }
 
 void TFlatComboBox::UpdateCaption() {
-    if (TFlatButtonMenu* row = SelectedItem()) SetText(FTitle + row->Text());
-    else SetText(FTitleIfEmpty);
+    if (TFlatButtonMenu* row = SelectedItem())
+        SetText(FTitle + row->Text());
+    else
+        SetText(FTitleIfEmpty);
 }
 
 void TFlatComboBox::SetTitle(const QString& Value) {
     if (Value == FTitle) return;
     FTitle = Value;
-    if (TFlatButtonMenu* row = SelectedItem()) SetText((FTitle + row->Text()).trimmed());
-    else if (!FTitleIfEmpty.isEmpty()) SetText(FTitleIfEmpty.trimmed());
-    else SetText(FTitle.trimmed());
+    if (TFlatButtonMenu* row = SelectedItem())
+        SetText((FTitle + row->Text()).trimmed());
+    else if (!FTitleIfEmpty.isEmpty())
+        SetText(FTitleIfEmpty.trimmed());
+    else
+        SetText(FTitle.trimmed());
 }
 
 void TFlatComboBox::SelectByText(const QString& Text) {
@@ -190,8 +199,8 @@ void TFlatComboBox::SetMaxWidth() {
     double w = 0;
     for (TFlatButtonMenu* row : FItems) {
         const QFont f = row->Caption()->font();
-        w = std::max(w, uiplatform::WidgetMargins(Caption()).left() + CalculateTextSize(&f, FTitle + row->Text()).x() +
-                            Icon()->width());
+        w = std::max(w, uiplatform::WidgetMargins(Caption()).left() +
+                            CalculateTextSize(&f, FTitle + row->Text()).x() + Icon()->width());
     }
     resize(int(std::ceil(w)), height());
 }
@@ -220,7 +229,9 @@ void TFlatComboBox::Click() {
     SetDropDown(!GetDropDown());
 }
 
-bool TFlatComboBox::GetDropDown() const { return FPopup && FPopup->IsOpen() && !FClosingList; }
+bool TFlatComboBox::GetDropDown() const {
+    return FPopup && FPopup->IsOpen() && !FClosingList;
+}
 
 void TFlatComboBox::SetDropDown(bool Value) {
     if (Value && FItems.empty()) return;
@@ -228,7 +239,8 @@ void TFlatComboBox::SetDropDown(bool Value) {
         const bool bar = int(FItems.size()) > FMaxVisibleItems;
         double w = 0;
         for (TFlatButtonMenu* row : FItems) {
-            const double iw = row->Icon() ? row->Icon()->width() + uiplatform::WidgetMargins(row->Icon()).left() : 0;
+            const double iw =
+                row->Icon() ? row->Icon()->width() + uiplatform::WidgetMargins(row->Icon()).left() : 0;
             w = std::max(w, row->CalculateWidth() + iw + (bar ? GetVertScrollBarWidth() : 0));
         }
         w = std::max(w, double(width()));
@@ -305,20 +317,26 @@ void TFlatComboBox::MarkRequire() {
 }
 
 void TFlatComboBox::SetNormalStyle() {
-    if (GetDropDown()) SetPressedStyle();
-    else TFlatButton::SetNormalStyle();
+    if (GetDropDown())
+        SetPressedStyle();
+    else
+        TFlatButton::SetNormalStyle();
     MarkRequire();
 }
 
 void TFlatComboBox::SetMouseOverStyle() {
-    if (GetDropDown()) SetPressedStyle();
-    else TFlatButton::SetMouseOverStyle();
+    if (GetDropDown())
+        SetPressedStyle();
+    else
+        TFlatButton::SetMouseOverStyle();
     MarkRequire();
 }
 
 void TFlatComboBox::SetFocusedStyle() {
-    if (GetDropDown()) SetPressedStyle();
-    else TFlatButton::SetFocusedStyle();
+    if (GetDropDown())
+        SetPressedStyle();
+    else
+        TFlatButton::SetFocusedStyle();
     MarkRequire();
 }
 
@@ -351,14 +369,17 @@ void TFlatComboBox::keyPressEvent(QKeyEvent* Event) {
 }
 
 void TFlatComboBox::wheelEvent(QWheelEvent* Event) {
-    if (Event->angleDelta().y() < 0) SelectNext();
-    else SelectPrev();
+    if (Event->angleDelta().y() < 0)
+        SelectNext();
+    else
+        SelectPrev();
     Event->accept();
 }
 
 void TFlatComboBox::resizeEvent(QResizeEvent* Event) {
     TFlatButton::resizeEvent(Event);
-    if (GetDropDown() && width() > FPopup->Size().width()) FPopup->SetSize(QSize(width(), FPopup->Size().height()));
+    if (GetDropDown() && width() > FPopup->Size().width())
+        FPopup->SetSize(QSize(width(), FPopup->Size().height()));
 }
 
 // Rows
@@ -418,8 +439,10 @@ TFlatComboBoxMenu::TFlatComboBoxMenu(QWidget* AOwner) : TFlatComboBox(AOwner) {
 void TFlatComboBoxMenu::SetNormalStyle() {
     Content()->SetSides(0);
     TFlatComboBox::SetNormalStyle();
-    if (GetDropDown()) SetPressedStyle();
-    else Background()->SetOpacity(0);
+    if (GetDropDown())
+        SetPressedStyle();
+    else
+        Background()->SetOpacity(0);
 }
 
 void TFlatComboBoxMenu::SetDisabledStyle() {
@@ -441,7 +464,9 @@ void TFlatComboBoxMenu::SetFocusedStyle() {
 
 // The errors look
 
-TFlatComboBoxMenuErrors::TFlatComboBoxMenuErrors(QWidget* AOwner) : TFlatComboBoxMenu(AOwner) { UpdateStyle(); }
+TFlatComboBoxMenuErrors::TFlatComboBoxMenuErrors(QWidget* AOwner) : TFlatComboBoxMenu(AOwner) {
+    UpdateStyle();
+}
 
 void TFlatComboBoxMenuErrors::SetDefaultFontColor(TAlphaColor Value) {
     FDefaultFontColor = Value;

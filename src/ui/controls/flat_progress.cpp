@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-TShapeWidget::TShapeWidget(QWidget* AOwner) : QWidget(AOwner), FShape(new uiplatform::TSidesRectangle(this)) {}
+TShapeWidget::TShapeWidget(QWidget* AOwner)
+    : QWidget(AOwner), FShape(new uiplatform::TSidesRectangle(this)) {}
 
 void TShapeWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -26,7 +27,9 @@ TFlatProgressBar::TFlatProgressBar(QWidget* AOwner) : TShapeWidget(AOwner) {
     ColorManager().SetObjectColor(FProgress->Fill());
 }
 
-TFlatProgressBar::~TFlatProgressBar() { ColorManager().UnregisterObject(FProgress->Fill()); }
+TFlatProgressBar::~TFlatProgressBar() {
+    ColorManager().UnregisterObject(FProgress->Fill());
+}
 
 void TFlatProgressBar::SetMax(float Value) {
     FMax = Value;
@@ -72,7 +75,8 @@ uComponents::TImage* TLabelIcon::AddIcon() {
 
 void TLabelIcon::FaColorImages(TAlphaColor Color) {
     FFaColor = Color;
-    for (uComponents::TImage* i : FIconList) ColorManager().SetObjectColor(i, Color);
+    for (uComponents::TImage* i : FIconList)
+        ColorManager().SetObjectColor(i, Color);
 }
 
 void TLabelIcon::SetSymetric(bool Value) {
@@ -83,10 +87,11 @@ void TLabelIcon::SetSymetric(bool Value) {
 
 void TLabelIcon::UpdateWidth() {
     double icons = 0;
-    for (uComponents::TImage* i : FIconList) icons += i->width();
+    for (uComponents::TImage* i : FIconList)
+        icons += i->width();
     const QMarginsF pad = Shape()->Padding();
-    const double w = FLabel->width() + 2 * uiplatform::WidgetMargins(FLabel).left() + (FSymetric ? 2 : 1) * icons +
-                     pad.left() + pad.right();
+    const double w = FLabel->width() + 2 * uiplatform::WidgetMargins(FLabel).left() +
+                     (FSymetric ? 2 : 1) * icons + pad.left() + pad.right();
     resize(int(std::ceil(w)), height());
     uiplatform::AlignChildWidgets(this, pad);
 }

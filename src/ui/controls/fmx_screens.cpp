@@ -444,7 +444,9 @@ void TFMXEditorScheme::resizeEvent(QResizeEvent* Event) {
 
 // ----- placeholders -----
 
-TFMXEditorEdit::TFMXEditorEdit(QWidget* Parent) : TFMXPlaceholder(Parent) { SetEditType(etText); }
+TFMXEditorEdit::TFMXEditorEdit(QWidget* Parent) : TFMXPlaceholder(Parent) {
+    SetEditType(etText);
+}
 
 void TFMXEditorEdit::SetEditType(TEditType Value) {
     FEditType = Value;

@@ -1,8 +1,8 @@
 #include "ui/controls/help_search_form.h"
 
 #include "ui/controls/icons_module.h"
-#include "ui/controls/ucomponents.h"
 #include "ui/controls/message_box.h"
+#include "ui/controls/ucomponents.h"
 
 #include "app/calc_module_ng.h"
 #include "app/core.h"
@@ -47,7 +47,9 @@ uTematy::TNode* NodeOf(QTreeWidgetItem* Item) {
 }
 } // namespace help_search_form_cpp
 
-THelpSearchForm* THelpSearchForm::Current() { return help_search_form_cpp::gCurrent; }
+THelpSearchForm* THelpSearchForm::Current() {
+    return help_search_form_cpp::gCurrent;
+}
 
 int THelpSearchForm::ShowHelpSearch(TMainFormInternal* MainForm, const QString& Text) {
     THelpSearchForm f(MainForm);
@@ -106,7 +108,8 @@ THelpSearchForm::THelpSearchForm(TMainFormInternal* MainForm) : TFormInternal(Ma
     FZamknij = new QPushButton(icon(icons.Exit), QStringLiteral("Zamknij"), this);
     bottom->addWidget(FZamknij);
     l->addLayout(bottom);
-    for (QPushButton* b : {FBack, FForward, FOtworz, FZamknij}) b->setAutoDefault(false);
+    for (QPushButton* b : {FBack, FForward, FOtworz, FZamknij})
+        b->setAutoDefault(false);
 
     FSearchTimer = new QTimer(this);
     FSearchTimer->setSingleShot(true);
@@ -122,12 +125,13 @@ THelpSearchForm::THelpSearchForm(TMainFormInternal* MainForm) : TFormInternal(Ma
         FSearchTimer->start();
         Q_UNUSED(Text);
     });
-    QObject::connect(FTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* Item, int) { OpenItem(Item); });
-    QObject::connect(FTreeView, &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* Item, int) {
-        Item->setExpanded(true);
-    });
+    QObject::connect(FTreeView, &QTreeWidget::itemClicked, this,
+                     [this](QTreeWidgetItem* Item, int) { OpenItem(Item); });
+    QObject::connect(FTreeView, &QTreeWidget::itemDoubleClicked, this,
+                     [](QTreeWidgetItem* Item, int) { Item->setExpanded(true); });
     QObject::connect(FWebBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl& Link) {
-        Navigate(FWebBrowser->source().isValid() && Link.isRelative() ? FWebBrowser->source().resolved(Link) : Link);
+        Navigate(FWebBrowser->source().isValid() && Link.isRelative() ? FWebBrowser->source().resolved(Link)
+                                                                      : Link);
     });
     QObject::connect(FBack, &QPushButton::clicked, this, [this] {
         FWebBrowser->backward();
@@ -138,8 +142,10 @@ THelpSearchForm::THelpSearchForm(TMainFormInternal* MainForm) : TFormInternal(Ma
         RefreshHistory();
     });
     QObject::connect(FOtworz, &QPushButton::clicked, this, [this] {
-        if (FLinks.size() == 1) OpenLink(FLinks.front());
-        else if (FLinks.size() > 1) FLinkMenu->popup(FOtworz->mapToGlobal(QPoint(0, FOtworz->height())));
+        if (FLinks.size() == 1)
+            OpenLink(FLinks.front());
+        else if (FLinks.size() > 1)
+            FLinkMenu->popup(FOtworz->mapToGlobal(QPoint(0, FOtworz->height())));
     });
     QObject::connect(FZamknij, &QPushButton::clicked, this, [this] { reject(); });
     RefreshHistory();
@@ -158,12 +164,16 @@ void THelpSearchForm::showEvent(QShowEvent* Event) {
     FSearchEdit->setFocus();
 }
 
-void THelpSearchForm::resizeEvent(QResizeEvent* Event) { TFormInternal::resizeEvent(Event); }
+void THelpSearchForm::resizeEvent(QResizeEvent* Event) {
+    TFormInternal::resizeEvent(Event);
+}
 
 void THelpSearchForm::keyPressEvent(QKeyEvent* Event) {
     if (Event->key() == Qt::Key_Escape) {
-        if (FLinkMenu->isVisible()) FLinkMenu->close();
-        else reject();
+        if (FLinkMenu->isVisible())
+            FLinkMenu->close();
+        else
+            reject();
         return;
     }
     TFormInternal::keyPressEvent(Event);
@@ -185,12 +195,15 @@ void THelpSearchForm::SearchStep() {
     try {
         Search(phrase);
         QString caption;
-        if (uTematy::TNode* n = FTreeView->topLevelItemCount() ? help_search_form_cpp::NodeOf(FTreeView->topLevelItem(0)) : nullptr) {
+        if (uTematy::TNode* n = FTreeView->topLevelItemCount()
+                                    ? help_search_form_cpp::NodeOf(FTreeView->topLevelItem(0))
+                                    : nullptr) {
             const QString html = n->Html(true, QStringLiteral("Arial"), 100);
             const qsizetype at = html.indexOf(phrase, 0, Qt::CaseInsensitive);
             if (at >= 0) {
                 const qsizetype gt = html.indexOf(u'>', at);
-                const qsizetype end = gt < 0 ? -1 : html.indexOf(QStringLiteral("</A>"), gt, Qt::CaseInsensitive);
+                const qsizetype end =
+                    gt < 0 ? -1 : html.indexOf(QStringLiteral("</A>"), gt, Qt::CaseInsensitive);
                 if (end > gt) caption = html.mid(gt + 1, end - gt - 1);
             }
         }
@@ -207,9 +220,12 @@ void THelpSearchForm::SearchStep() {
 void THelpSearchForm::AddNode(uTematy::TNode* Node, QTreeWidgetItem* Parent) {
     auto* item = new QTreeWidgetItem(QStringList{help_search_form_cpp::StripLinks(Node->Tytul())});
     item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(Node));
-    if (Parent) Parent->addChild(item);
-    else FTreeView->addTopLevelItem(item);
-    for (int i = 0; i < Node->Nodes().Count(); ++i) AddNode(Node->Nodes().GetNode(i), item);
+    if (Parent)
+        Parent->addChild(item);
+    else
+        FTreeView->addTopLevelItem(item);
+    for (int i = 0; i < Node->Nodes().Count(); ++i)
+        AddNode(Node->Nodes().GetNode(i), item);
 }
 
 void THelpSearchForm::Search(const QString& Phrase) {
@@ -223,7 +239,8 @@ void THelpSearchForm::Search(const QString& Phrase) {
     if (!Phrase.isEmpty()) {
         std::unique_ptr<uTematy::TFindResult> r = tematy->Find(Phrase);
         for (int i = 0; i < r->Count(); ++i) {
-            auto* item = new QTreeWidgetItem(QStringList{help_search_form_cpp::StripLinks(r->Item(i)->Node()->Tytul())});
+            auto* item = new QTreeWidgetItem(
+                QStringList{help_search_form_cpp::StripLinks(r->Item(i)->Node()->Tytul())});
             item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(r->Item(i)->Node()));
             FTreeView->addTopLevelItem(item);
         }
@@ -233,7 +250,8 @@ void THelpSearchForm::Search(const QString& Phrase) {
         }
         return;
     }
-    for (int i = 0; i < tematy->Nodes().Count(); ++i) AddNode(tematy->Nodes().GetNode(i), nullptr);
+    for (int i = 0; i < tematy->Nodes().Count(); ++i)
+        AddNode(tematy->Nodes().GetNode(i), nullptr);
 }
 
 TAsystentLinkArray THelpSearchForm::ParseLinks(const QString& Html) const {
@@ -252,7 +270,8 @@ TAsystentLinkArray THelpSearchForm::ParseLinks(const QString& Html) const {
             const QString caption = Html.mid(gt + 1, end - gt - 1);
             QString link = Html.mid(at, gt - at);
             link.remove(u'"');
-            if (!(r && !spouses && caption.toUpper().contains(QStringLiteral("MAŁŻONK")))) links.push_back({link, caption});
+            if (!(r && !spouses && caption.toUpper().contains(QStringLiteral("MAŁŻONK"))))
+                links.push_back({link, caption});
             from = end + 4;
         }
     }
@@ -314,8 +333,9 @@ void THelpSearchForm::Navigate(const QUrl& Url) {
         return;
     }
     if (s.contains(QStringLiteral("OpenAsystent")) || s.contains(QStringLiteral("OpenFormul"))) {
-        QString link = s.mid(s.indexOf(s.contains(QStringLiteral("OpenAsystent")) ? QStringLiteral("OpenAsystent")
-                                                                                  : QStringLiteral("OpenFormul")));
+        QString link =
+            s.mid(s.indexOf(s.contains(QStringLiteral("OpenAsystent")) ? QStringLiteral("OpenAsystent")
+                                                                       : QStringLiteral("OpenFormul")));
         OpenLink({link, link});
         return;
     }

@@ -67,7 +67,10 @@ TSlownikListBoxItem::~TSlownikListBoxItem() {
     if (list && !list->IsDestroying() && list->OnSelectedChange) {
         QPointer<TSlownikListBox> guard(list);
         QMetaObject::invokeMethod(
-            list, [guard] { if (guard && guard->OnSelectedChange) guard->OnSelectedChange(guard); },
+            list,
+            [guard] {
+                if (guard && guard->OnSelectedChange) guard->OnSelectedChange(guard);
+            },
             Qt::QueuedConnection);
     }
 }
@@ -122,13 +125,16 @@ void TSlownikListBoxItem::CloseEdit() {
     const QString edited = FEdit->Edit()->text();
     if (!FPosted && edited != Text()) {
         bool keep = false;
-        if (frame && frame->Closing()) keep = frame->LastPost();
-        else if (edited.isEmpty() && Text().isEmpty()) keep = false;
+        if (frame && frame->Closing())
+            keep = frame->LastPost();
+        else if (edited.isEmpty() && Text().isEmpty())
+            keep = false;
         else
             keep = Ask(frame, QStringLiteral("Słowniki"),
-                       edited.isEmpty() ? QStringLiteral("Czy usunać wartość?") : QStringLiteral("Czy zapisać wartość?"),
-                       edited.isEmpty() ? QStringLiteral("Usuń") : QStringLiteral("Zapisz"), QStringLiteral("Anuluj"),
-                       -1);
+                       edited.isEmpty() ? QStringLiteral("Czy usunać wartość?")
+                                        : QStringLiteral("Czy zapisać wartość?"),
+                       edited.isEmpty() ? QStringLiteral("Usuń") : QStringLiteral("Zapisz"),
+                       QStringLiteral("Anuluj"), -1);
         if (keep) {
             FPosted = true;
             if (TFieldSymbol* s = list->FieldSymbol()) {
@@ -387,7 +393,8 @@ THistoryFieldFrame::THistoryFieldFrame(QWidget* AOwner) : TFrame(AOwner) {
     l4->addWidget(FClearAllButton);
     r1->addWidget(Layout4);
     v->addWidget(Rectangle1);
-    for (uComponents::TCheckBox* c : {SlownikActive, AutoComplete, AutoCompleteMoreThan}) c->SetAutoSize(true);
+    for (uComponents::TCheckBox* c : {SlownikActive, AutoComplete, AutoCompleteMoreThan})
+        c->SetAutoSize(true);
 
     FSlownikListBox->OnSelectedChange = [this](QObject*) { UpdateButtons(); };
     FSlownikListBox->OnEditModeChange = [this](QObject*) { UpdateEditButtons(); };
@@ -539,8 +546,10 @@ void THistoryFieldFrame::KeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers
             used = false;
             break;
         }
-        if (selected->EditMode()) selected->Commit();
-        else selected->SetEditMode(true);
+        if (selected->EditMode())
+            selected->Commit();
+        else
+            selected->SetEditMode(true);
         break;
     case Qt::Key_Escape:
         if (!editing) {
@@ -562,8 +571,10 @@ void THistoryFieldFrame::KeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers
         break;
     case Qt::Key_Delete:
         // Inside an open editor the key edits the text.
-        if (editing) used = false;
-        else FSlownikListBox->DeleteValue();
+        if (editing)
+            used = false;
+        else
+            FSlownikListBox->DeleteValue();
         break;
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -581,8 +592,9 @@ void THistoryFieldFrame::KeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers
 void THistoryFieldFrame::ClearSlownikClick() {
     TFieldSymbol* s = FSlownikListBox->FieldSymbol();
     if (!s) return;
-    if (Ask(this, QStringLiteral("Edycja słowników"), QStringLiteral("Czy wyczyścić słownik:\r\n") + s->Symbol(),
-            QStringLiteral("Tak"), QStringLiteral("Nie"), 1)) {
+    if (Ask(this, QStringLiteral("Edycja słowników"),
+            QStringLiteral("Czy wyczyścić słownik:\r\n") + s->Symbol(), QStringLiteral("Tak"),
+            QStringLiteral("Nie"), 1)) {
         s->Items()->Clear();
         SlownikiComboBoxChange();
     } else {

@@ -24,14 +24,18 @@
 namespace html_browser_form_cpp {
 QPointer<THTMLBrowserForm> gCurrent;
 
-QString FromUtf16(const char16_t* Text) { return Text ? QString::fromUtf16(Text) : QString(); }
+QString FromUtf16(const char16_t* Text) {
+    return Text ? QString::fromUtf16(Text) : QString();
+}
 
 QStringList Lines(const QString& Text) {
     return Text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
 }
 } // namespace html_browser_form_cpp
 
-THTMLBrowserForm* THTMLBrowserForm::Current() { return html_browser_form_cpp::gCurrent; }
+THTMLBrowserForm* THTMLBrowserForm::Current() {
+    return html_browser_form_cpp::gCurrent;
+}
 
 std::function<bool(QPrinter&)>& THTMLBrowserForm::PrintDialogHook() {
     static std::function<bool(QPrinter&)> hook;
@@ -51,8 +55,8 @@ void THTMLBrowserForm::ShowForLibrary(intptr_t Handle, const char16_t* HTML, con
     gCurrent = nullptr;
 }
 
-THTMLBrowserForm::THTMLBrowserForm(QWidget* Owner, const QString& HTML, const QString& Caption, const QString& Options,
-                                   IHTMLBrowserEvent* Event)
+THTMLBrowserForm::THTMLBrowserForm(QWidget* Owner, const QString& HTML, const QString& Caption,
+                                   const QString& Options, IHTMLBrowserEvent* Event)
     : TFormInternal(Owner), FEvent(Event) {
     setWindowTitle(Caption);
     setSizeGripEnabled(true);
@@ -64,7 +68,8 @@ THTMLBrowserForm::THTMLBrowserForm(QWidget* Owner, const QString& HTML, const QS
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0) continue;
         const QString name = line.left(eq).trimmed(), value = line.mid(eq + 1);
-        if (name.compare(QStringLiteral("Print"), Qt::CaseInsensitive) == 0) print = value.trimmed() == QStringLiteral("1");
+        if (name.compare(QStringLiteral("Print"), Qt::CaseInsensitive) == 0)
+            print = value.trimmed() == QStringLiteral("1");
         if (name.compare(QStringLiteral("checkbox"), Qt::CaseInsensitive) != 0) continue;
         const QStringList items = CommaTextSplit(value, true);
         if (items.size() < 2) continue;
@@ -166,7 +171,8 @@ bool THTMLBrowserForm::Drukuj() {
 bool THTMLBrowserForm::WaitPrinted(int Ms) {
     QElapsedTimer t;
     t.start();
-    while (FWorker && !FWorker->isFinished() && t.elapsed() < Ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (FWorker && !FWorker->isFinished() && t.elapsed() < Ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
     QApplication::processEvents();
     return !FWorker || FWorker->isFinished();
 }

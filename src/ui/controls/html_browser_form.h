@@ -24,8 +24,8 @@ public:
                      IHTMLBrowserEvent* Event);
     ~THTMLBrowserForm() override;
     // The library's window function: shows the page modally over the window of Handle.
-    static void ShowForLibrary(intptr_t Handle, const char16_t* HTML, const char16_t* Caption, const char16_t* Options,
-                               IHTMLBrowserEvent* Event);
+    static void ShowForLibrary(intptr_t Handle, const char16_t* HTML, const char16_t* Caption,
+                               const char16_t* Options, IHTMLBrowserEvent* Event);
     static THTMLBrowserForm* Current();
     // Stands in for the print dialog (tests): false cancels.
     static std::function<bool(QPrinter&)>& PrintDialogHook();

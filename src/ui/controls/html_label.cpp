@@ -12,7 +12,8 @@ namespace html_label {
 
 // The whole name is needed: <ADDRESS> is no link.
 const QRegularExpression& TagExpr() {
-    static const QRegularExpression r(QStringLiteral("<(/?)(FONT|A)\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression r(QStringLiteral("<(/?)(FONT|A)\\b[^>]*>"),
+                                      QRegularExpression::CaseInsensitiveOption);
     return r;
 }
 const QRegularExpression& AttrExpr() {
@@ -20,15 +21,19 @@ const QRegularExpression& AttrExpr() {
     return r;
 }
 const QRegularExpression& HrefExpr() {
-    static const QRegularExpression r(QStringLiteral("href\\s*=\\s*\"(.*?)\""), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression r(QStringLiteral("href\\s*=\\s*\"(.*?)\""),
+                                      QRegularExpression::CaseInsensitiveOption);
     return r;
 }
 const QRegularExpression& IdentifierExpr() {
-    static const QRegularExpression r(QStringLiteral("\\{[a-zA-Z0-9]{8}-([a-zA-Z0-9]{4}-){3}[a-zA-Z0-9]{12}\\}"));
+    static const QRegularExpression r(
+        QStringLiteral("\\{[a-zA-Z0-9]{8}-([a-zA-Z0-9]{4}-){3}[a-zA-Z0-9]{12}\\}"));
     return r;
 }
 
-QColor ToColor(uiplatform::TAlphaColor c) { return QColor::fromRgba(c); }
+QColor ToColor(uiplatform::TAlphaColor c) {
+    return QColor::fromRgba(c);
+}
 
 } // namespace html_label
 
@@ -55,10 +60,14 @@ void THTMLFont::ParseAttributes() {
             if (ok) Font.setPointSize(size);
         } else if (name == QLatin1String("STYLE")) {
             const QString s = value.toUpper();
-            if (s == QLatin1String("BOLD")) Font.setBold(true);
-            else if (s == QLatin1String("ITALIC")) Font.setItalic(true);
-            else if (s == QLatin1String("UNDERLINE")) Font.setUnderline(true);
-            else if (s == QLatin1String("STRIKEOUT")) Font.setStrikeOut(true);
+            if (s == QLatin1String("BOLD"))
+                Font.setBold(true);
+            else if (s == QLatin1String("ITALIC"))
+                Font.setItalic(true);
+            else if (s == QLatin1String("UNDERLINE"))
+                Font.setUnderline(true);
+            else if (s == QLatin1String("STRIKEOUT"))
+                Font.setStrikeOut(true);
         }
     }
 }
@@ -77,11 +86,15 @@ void THTMLLink::SetIsMouseOver(bool Value) {
     FHTMLLabel->update();
 }
 
-THTMLLabel::THTMLLabel(QWidget* Parent) : QWidget(Parent) { setMouseTracking(true); }
+THTMLLabel::THTMLLabel(QWidget* Parent) : QWidget(Parent) {
+    setMouseTracking(true);
+}
 
 THTMLLabel::~THTMLLabel() = default;
 
-QString THTMLLabel::Text() const { return FHTMLEnabled ? FAfterParse : FText; }
+QString THTMLLabel::Text() const {
+    return FHTMLEnabled ? FAfterParse : FText;
+}
 
 void THTMLLabel::SetText(const QString& Value) {
     FText = Value;
@@ -137,8 +150,10 @@ void THTMLLabel::ParseTags() {
             }
         } else {
             std::unique_ptr<THTMLTag> tag;
-            if (m.captured(2).toUpper() == QLatin1String("FONT")) tag = std::make_unique<THTMLFont>(this, m.captured(0));
-            else tag = std::make_unique<THTMLLink>(this, m.captured(0));
+            if (m.captured(2).toUpper() == QLatin1String("FONT"))
+                tag = std::make_unique<THTMLFont>(this, m.captured(0));
+            else
+                tag = std::make_unique<THTMLLink>(this, m.captured(0));
             tag->ParseAttributes();
             tag->Start = pos;
             handled = tag.get();
@@ -253,7 +268,8 @@ void THTMLLabel::mouseMoveEvent(QMouseEvent* Event) {
     const QPointF p = Event->position();
     for (const auto& t : FHTMLTagList)
         if (auto* l = dynamic_cast<THTMLLink*>(t.get()))
-            l->SetIsMouseOver(std::any_of(l->FRegion.begin(), l->FRegion.end(), [&](const QRectF& r) { return r.contains(p); }));
+            l->SetIsMouseOver(std::any_of(l->FRegion.begin(), l->FRegion.end(),
+                                          [&](const QRectF& r) { return r.contains(p); }));
 }
 
 void THTMLLabel::leaveEvent(QEvent* Event) {

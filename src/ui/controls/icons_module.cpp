@@ -1,7 +1,7 @@
 #include "ui/controls/icons_module.h"
 
-#include "ui/controls/color_utils.h"
 #include "app/core.h"
+#include "ui/controls/color_utils.h"
 #include "ui/controls/resources_graph.h"
 
 QImage* TFABitmapList::Add(uint32_t Color, std::unique_ptr<QImage> Bitmap) {
@@ -248,9 +248,10 @@ TIconsModule::TIconsModule() {
     old_ryco_img_zoom_out = Plain("old_ryco_img_zoom_out_png");
     old_ryco_img_czy_wiesz_ze = Plain("old_ryco_img_czy_wiesz_ze_png");
     auto arrow = std::make_shared<TSVGIcon>();
-    arrow->SetSVG(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\">"
-                                 "<path d=\"m100.43 160.3v-39.55h-82.096v-81.497h82.096v-39.55l89.587 80.299z\" "
-                                 "stroke=\"#000000\" stroke-width=\"5\"/></svg>"));
+    arrow->SetSVG(
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\">"
+                       "<path d=\"m100.43 160.3v-39.55h-82.096v-81.497h82.096v-39.55l89.587 80.299z\" "
+                       "stroke=\"#000000\" stroke-width=\"5\"/></svg>"));
     FObjectList.push_back(arrow);
     SVGArrow = arrow.get();
 }

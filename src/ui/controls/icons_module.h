@@ -12,7 +12,8 @@
 
 class TFABitmapRecord {
 public:
-    TFABitmapRecord(uint32_t Color, std::unique_ptr<QImage> Bitmap) : FColor(Color), FBitmap(std::move(Bitmap)) {}
+    TFABitmapRecord(uint32_t Color, std::unique_ptr<QImage> Bitmap)
+        : FColor(Color), FBitmap(std::move(Bitmap)) {}
     uint32_t Color() const { return FColor; }
     QImage* Bitmap() const { return FBitmap.get(); }
 

@@ -74,7 +74,8 @@ void TImportRaportListBox::keyPressEvent(QKeyEvent* Event) {
 
 // ----- a group header -----
 
-TImportRaportHeaderListBoxItem::TImportRaportHeaderListBoxItem(TListBoxInternal* ListBox, TImportRaportListType ListType)
+TImportRaportHeaderListBoxItem::TImportRaportHeaderListBoxItem(TListBoxInternal* ListBox,
+                                                               TImportRaportListType ListType)
     : TListBoxItemInternal(ListBox), FImportRaportListType(ListType) {
     SetMinHeight(50);
     TextLabel()->setVisible(false);
@@ -174,15 +175,18 @@ void TImportRaportHeaderListBoxItem::paintEvent(QPaintEvent* Event) {
 // ----- a document row -----
 
 TImportRaportListBoxItem::TImportRaportListBoxItem(TListBoxInternal* ListBox, TImportOldRycoRaportForm* Form,
-                                                   const TImportRecordResult& ImportRecordResult, bool SelectAllMode)
+                                                   const TImportRecordResult& ImportRecordResult,
+                                                   bool SelectAllMode)
     : TListBoxItemInternal(ListBox), FForm(Form), FImportRecordResult(ImportRecordResult),
       FSelectAllMode(SelectAllMode) {
     SetMinHeight(24);
     TextLabel()->setVisible(false);
     TStringListCore values;
     values.SetCommaText(ImportRecordResult.CommaTextData);
-    FFileNameLabel = new QLabel(QFileInfo(values.GetValue(QStringLiteral("FileName"))).fileName(), TextLayout());
-    FErrorLabel = new QLabel(TImportOldRycoRaportForm::ResultText(ImportRecordResult.ImportResult), TextLayout());
+    FFileNameLabel =
+        new QLabel(QFileInfo(values.GetValue(QStringLiteral("FileName"))).fileName(), TextLayout());
+    FErrorLabel =
+        new QLabel(TImportOldRycoRaportForm::ResultText(ImportRecordResult.ImportResult), TextLayout());
     FErrorLabel->setWordWrap(false);
     QFont italic = FErrorLabel->font();
     italic.setItalic(true);
@@ -295,20 +299,28 @@ bool TImportOldRycoRaportForm::GroupOf(TImportResult Result, TImportRaportListTy
 
 QString TImportOldRycoRaportForm::ResultText(TImportResult Result) {
     switch (Result) {
-    case ir_SameExists: return QStringLiteral("Istnieje już dokument o takiej zawartości.");
+    case ir_SameExists:
+        return QStringLiteral("Istnieje już dokument o takiej zawartości.");
     case ir_ConflictBefore:
         return QStringLiteral("Data modyfikacji dokumentu w bazie jest wcześniejsza od daty modyfikacji "
                               "importowanego dokumentu.");
     case ir_ConflictAfter:
         return QStringLiteral("Data modyfikacji dokumentu w bazie jest późniejsza od daty modyfikacji "
                               "importowanego dokumentu.");
-    case ir_ConflictDeleted: return QStringLiteral("Dokument został usunięty z bazy przez użytkownika");
-    case ir_Err_FileNotFound: return QStringLiteral("Brak pliku.");
-    case ir_Err_DateOdBounds: return QStringLiteral("Rok rozliczeń spoza zakresu.");
-    case ir_Err_FileNull: return QStringLiteral("Plik ma zerową wielkość.");
-    case ir_Err_FileCorrupted: return QStringLiteral("Plik jest uszkodzony.");
-    case ir_Err_FileNotRyco: return QStringLiteral("Plik nie jest plikiem ryco-ów.");
-    default: return {};
+    case ir_ConflictDeleted:
+        return QStringLiteral("Dokument został usunięty z bazy przez użytkownika");
+    case ir_Err_FileNotFound:
+        return QStringLiteral("Brak pliku.");
+    case ir_Err_DateOdBounds:
+        return QStringLiteral("Rok rozliczeń spoza zakresu.");
+    case ir_Err_FileNull:
+        return QStringLiteral("Plik ma zerową wielkość.");
+    case ir_Err_FileCorrupted:
+        return QStringLiteral("Plik jest uszkodzony.");
+    case ir_Err_FileNotRyco:
+        return QStringLiteral("Plik nie jest plikiem ryco-ów.");
+    default:
+        return {};
     }
 }
 
@@ -388,14 +400,16 @@ void TImportOldRycoRaportForm::FillList(const TImportRecordResultArray& Results)
             TImportRaportListType t;
             if (GroupOf(r.ImportResult, t) && t == type) rows.push_back(&r);
         }
-        std::stable_sort(rows.begin(), rows.end(), [](const TImportRecordResult* A, const TImportRecordResult* B) {
-            return A->ImportResult < B->ImportResult;
-        });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const TImportRecordResult* A, const TImportRecordResult* B) {
+                             return A->ImportResult < B->ImportResult;
+                         });
         for (const TImportRecordResult* r : rows)
             header->AddObject(new TImportRaportListBoxItem(FRaportListBox, this, *r, false));
         header->SetVisible(header->DocumentCount() > 0);
         if (!header->Visible())
-            for (TListBoxItemInternal* i : header->Items()) i->SetVisible(false);
+            for (TListBoxItemInternal* i : header->Items())
+                i->SetVisible(false);
         header->UpdateTexts();
     }
     FRaportListBox->EndUpdate();
@@ -413,14 +427,16 @@ TImportRaportHeaderListBoxItem* TImportOldRycoRaportForm::Header(TImportRaportLi
 std::vector<TImportRaportListBoxItem*> TImportOldRycoRaportForm::DocumentRows() const {
     std::vector<TImportRaportListBoxItem*> rows;
     for (TListBoxItemInternal* i : FListWarning->Items())
-        if (auto* row = dynamic_cast<TImportRaportListBoxItem*>(i); row && !row->SelectAllMode() && row->CheckBox())
+        if (auto* row = dynamic_cast<TImportRaportListBoxItem*>(i);
+            row && !row->SelectAllMode() && row->CheckBox())
             rows.push_back(row);
     return rows;
 }
 
 void TImportOldRycoRaportForm::UpdatePostButton() {
     const auto rows = DocumentRows();
-    FPostButton->setEnabled(std::any_of(rows.begin(), rows.end(), [](auto* r) { return r->CheckBox()->isChecked(); }));
+    FPostButton->setEnabled(
+        std::any_of(rows.begin(), rows.end(), [](auto* r) { return r->CheckBox()->isChecked(); }));
 }
 
 void TImportOldRycoRaportForm::CheckBoxChange(TImportRaportListBoxItem* Item) {
@@ -429,11 +445,13 @@ void TImportOldRycoRaportForm::CheckBoxChange(TImportRaportListBoxItem* Item) {
     const auto rows = DocumentRows();
     if (Item->SelectAllMode()) {
         const bool on = Item->CheckBox()->isChecked();
-        for (TImportRaportListBoxItem* r : rows) r->CheckBox()->setChecked(on);
+        for (TImportRaportListBoxItem* r : rows)
+            r->CheckBox()->setChecked(on);
     } else if (auto* all = dynamic_cast<TImportRaportListBoxItem*>(FListWarning->Items().front());
                all && all->CheckBox()) {
-        all->CheckBox()->setChecked(
-            !rows.empty() && std::all_of(rows.begin(), rows.end(), [](auto* r) { return r->CheckBox()->isChecked(); }));
+        all->CheckBox()->setChecked(!rows.empty() && std::all_of(rows.begin(), rows.end(), [](auto* r) {
+            return r->CheckBox()->isChecked();
+        }));
     }
     FUpdatingBoxes = false;
     UpdatePostButton();
@@ -450,11 +468,11 @@ void TImportOldRycoRaportForm::PostClick() {
 void TImportOldRycoRaportForm::keyPressEvent(QKeyEvent* Event) {
     if (Event->key() == Qt::Key_Escape) {
         const QImage* question = KitIcons().Question;
-        const QString answer =
-            TMessageBoxForm::Show(this, RaportApplicationName(), QStringLiteral("Czy napewno zamknąć okno?"), question,
-                                  {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, false, true),
-                                   TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, true, true)},
-                                  -1, -1, true);
+        const QString answer = TMessageBoxForm::Show(
+            this, RaportApplicationName(), QStringLiteral("Czy napewno zamknąć okno?"), question,
+            {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, false, true),
+             TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, true, true)},
+            -1, -1, true);
         if (answer == QLatin1String("Zamknij")) reject();
         Event->accept();
         return;

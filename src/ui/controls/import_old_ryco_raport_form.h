@@ -89,9 +89,11 @@ class TImportOldRycoRaportForm : public TFormInternal {
 public:
     // False at once for no results; true when the user chose to overwrite (OverrideList then holds the
     // ticked documents' texts in list order).
-    static bool ShowFormModal(QObject* AOwner, const TImportRecordResultArray& Results, QStringList& OverrideList);
+    static bool ShowFormModal(QObject* AOwner, const TImportRecordResultArray& Results,
+                              QStringList& OverrideList);
 
-    TImportOldRycoRaportForm(QObject* AOwner, QStringList& OverrideList, const TImportRecordResultArray& Results);
+    TImportOldRycoRaportForm(QObject* AOwner, QStringList& OverrideList,
+                             const TImportRecordResultArray& Results);
 
     // The group a result is shown in; false for results no group shows.
     static bool GroupOf(TImportResult Result, TImportRaportListType& ListType);

@@ -49,7 +49,8 @@ TShapeWidget* FooterButton(QWidget* Parent, const QString& Text, bool Bold, cons
 using namespace internet_settings_form;
 
 TInternetSettingsForm::TInternetSettingsForm(QObject* AOwner)
-    : TFormInternal(AOwner), FInternetSettings(std::make_unique<uInternetSettingsForm::TTarkoLIBInternetSettings>()) {
+    : TFormInternal(AOwner),
+      FInternetSettings(std::make_unique<uInternetSettingsForm::TTarkoLIBInternetSettings>()) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Ustawienia internetowe"));
     setFixedSize(329, 343);
@@ -118,8 +119,8 @@ TInternetSettingsForm::TInternetSettingsForm(QObject* AOwner)
     l1->setContentsMargins(0, 0, 0, 5);
     l1->addStretch();
     const TIconsModule* icons = IconsModule(Core);
-    Rectangle1 = FooterButton(Layout1, QStringLiteral("Zapisz"), true, icons ? icons->Checked : nullptr, Image1,
-                              Label7, SpeedButton1);
+    Rectangle1 = FooterButton(Layout1, QStringLiteral("Zapisz"), true, icons ? icons->Checked : nullptr,
+                              Image1, Label7, SpeedButton1);
     rRectangleButton = FooterButton(Layout1, QStringLiteral("Anuluj"), false, icons ? icons->Delete : nullptr,
                                     rButtonImage1, rButtonLabel1, rButtonSpeedButton1);
     l1->addWidget(Rectangle1);
@@ -136,7 +137,8 @@ TInternetSettingsForm::TInternetSettingsForm(QObject* AOwner)
     connect(cbCopyHTTPToHTTPS, &QCheckBox::toggled, this, [this] { cbCopyHTTPToHTTPSChange(); });
 
     FInternetSettings->OnChange = [this] { RefreshForm(); };
-    if (Core && Core->SettingsModule()) FInternetSettings->SetasString(Core->SettingsModule()->GetInternetSettings());
+    if (Core && Core->SettingsModule())
+        FInternetSettings->SetasString(Core->SettingsModule()->GetInternetSettings());
     RefreshForm();
     if (auto* owner = qobject_cast<QWidget*>(AOwner)) {
         const QRect r = owner->window()->geometry();
@@ -154,8 +156,9 @@ void TInternetSettingsForm::ShowInternetSettingsForm(QObject* AOwner) {
 }
 
 void TInternetSettingsForm::SetDetailsEnabled(bool Value) {
-    for (QWidget* w : std::initializer_list<QWidget*>{eAddressHTTP, ePortHTTP, cbCopyHTTPToHTTPS, eUserName, ePassword,
-                                                      Label1, Label2, Label3, Label4, Label5, Label6, GroupBox2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{eAddressHTTP, ePortHTTP, cbCopyHTTPToHTTPS, eUserName, ePassword,
+                                         Label1, Label2, Label3, Label4, Label5, Label6, GroupBox2})
         w->setEnabled(Value);
     const bool https = Value && !cbCopyHTTPToHTTPS->isChecked();
     eAddressHTTPS->setEnabled(https);
@@ -170,7 +173,8 @@ void TInternetSettingsForm::RefreshForm() {
     rbSystemProxy->setChecked(!s.UseUserProxy() && !s.IgnoreProxy());
     rbSetAppProxy->setChecked(s.UseUserProxy());
     if (!s.UseUserProxy()) {
-        const uInternetSettingsForm::THTTPAddress a = s.IgnoreProxy() ? uInternetSettingsForm::THTTPAddress() : s.SysProxy();
+        const uInternetSettingsForm::THTTPAddress a =
+            s.IgnoreProxy() ? uInternetSettingsForm::THTTPAddress() : s.SysProxy();
         eAddressHTTP->setText(a.FAddressHTTP);
         ePortHTTP->setText(a.FPortHTTP);
         eAddressHTTPS->setText(a.FAddressHTTPS);

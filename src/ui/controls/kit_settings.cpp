@@ -3,4 +3,6 @@
 #include "app/core.h"
 #include "app/settings_module.h"
 
-bool KitShadowsEnabled() { return !Core || !Core->FormulSettings() || Core->FormulSettings()->ShadowsEnabled; }
+bool KitShadowsEnabled() {
+    return !Core || !Core->FormulSettings() || Core->FormulSettings()->ShadowsEnabled;
+}

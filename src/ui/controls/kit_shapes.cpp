@@ -14,7 +14,9 @@ namespace uiplatform {
 
 namespace {
 
-QColor ToQColor(TAlphaColor C) { return QColor::fromRgba(C); }
+QColor ToQColor(TAlphaColor C) {
+    return QColor::fromRgba(C);
+}
 
 QBrush ToQBrush(const TBrush* Brush, const QRectF& R) {
     if (!Brush || Brush->Kind() == TBrushKind::None) return Qt::NoBrush;
@@ -28,7 +30,8 @@ QBrush ToQBrush(const TBrush* Brush, const QRectF& R) {
     } else {
         q = QLinearGradient(at(g.StartPosition), at(g.StopPosition));
     }
-    for (const auto& p : g.Points) q.setColorAt(qBound(0.0, double(p.Offset), 1.0), ToQColor(p.Color));
+    for (const auto& p : g.Points)
+        q.setColorAt(qBound(0.0, double(p.Offset), 1.0), ToQColor(p.Color));
     return QBrush(q);
 }
 
@@ -52,8 +55,10 @@ void PaintShapeTree(QPainter& Painter, const TControl* Shape, QPointF Origin) {
         Painter.setPen(Qt::NoPen);
         Painter.setBrush(ToQBrush(s->Fill(), r));
         const double rx = rect ? rect->XRadius() : 0, ry = rect ? rect->YRadius() : 0;
-        if (rx > 0 || ry > 0) Painter.drawRoundedRect(r, rx, ry);
-        else Painter.drawRect(r);
+        if (rx > 0 || ry > 0)
+            Painter.drawRoundedRect(r, rx, ry);
+        else
+            Painter.drawRect(r);
         const TStrokeBrush* st = s->Stroke();
         if (st && st->Kind() != TBrushKind::None && st->Thickness() > 0) {
             QPen pen(ToQBrush(st, r), st->Thickness());
@@ -64,8 +69,10 @@ void PaintShapeTree(QPainter& Painter, const TControl* Shape, QPointF Origin) {
             const QRectF b = r.adjusted(h, h, -h, -h);
             const TSides sd = sides ? sides->Sides() : TSides(sdAll);
             if (sd == sdAll && !sides) {
-                if (rx > 0 || ry > 0) Painter.drawRoundedRect(b, rx, ry);
-                else Painter.drawRect(b);
+                if (rx > 0 || ry > 0)
+                    Painter.drawRoundedRect(b, rx, ry);
+                else
+                    Painter.drawRect(b);
             } else {
                 if (sd & sdTop) Painter.drawLine(b.topLeft(), b.topRight());
                 if (sd & sdBottom) Painter.drawLine(b.bottomLeft(), b.bottomRight());
@@ -74,7 +81,8 @@ void PaintShapeTree(QPainter& Painter, const TControl* Shape, QPointF Origin) {
             }
         }
     }
-    for (const TControl* c : Shape->Controls()) PaintShapeTree(Painter, c, r.topLeft());
+    for (const TControl* c : Shape->Controls())
+        PaintShapeTree(Painter, c, r.topLeft());
     Painter.restore();
 }
 
@@ -102,8 +110,8 @@ void AlignChildWidgets(QWidget* Parent, const QMarginsF& Padding) {
     QRectF area = QRectF(QPointF(0, 0), QSizeF(Parent->size())).marginsRemoved(Padding);
     std::vector<QWidget*> kids;
     for (QObject* o : Parent->children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden() &&
-                                                 WidgetAlign(w) != TWidgetAlign::None)
+        if (auto* w = qobject_cast<QWidget*>(o);
+            w && !w->isWindow() && !w->isHidden() && WidgetAlign(w) != TWidgetAlign::None)
             kids.push_back(w);
     auto place = [](QWidget* w, const QRectF& r) {
         w->setGeometry(r.marginsRemoved(WidgetMargins(w)).toAlignedRect());
@@ -147,7 +155,8 @@ void AlignChildWidgets(QWidget* Parent, const QMarginsF& Padding) {
             place(w, QRectF(QPointF(0, 0), QSizeF(Parent->size())));
             break;
         case TWidgetAlign::Center:
-            w->move(QPointF(area.left() + (area.width() - w->width()) / 2, area.top() + (area.height() - w->height()) / 2)
+            w->move(QPointF(area.left() + (area.width() - w->width()) / 2,
+                            area.top() + (area.height() - w->height()) / 2)
                         .toPoint());
             break;
         default:
@@ -202,4 +211,6 @@ void SetUserFontSize(double Value) {
     GUserFontSize = Value > 0 ? Value : 1;
     GUserFontSizeAssigned = Value > 0;
 }
-bool UserFontSizeIsNormal() { return std::abs(UserFontSize() - 1) < 0.00001; }
+bool UserFontSizeIsNormal() {
+    return std::abs(UserFontSize() - 1) < 0.00001;
+}

@@ -52,12 +52,15 @@ TListBoxItemInternal::~TListBoxItemInternal() {
         ColorManager().UnregisterObject(FSelection->Stroke());
         ColorManager().UnregisterObject(FSelectionFill->Fill());
     }
-    while (!FItems.empty()) delete FItems.back();
+    while (!FItems.empty())
+        delete FItems.back();
     const bool selected = IsSelected();
     box->PlatformRemove(this);
     if (selected) {
-        if (box->FIsDestroying) box->FItemIndex = -1;
-        else box->SetSelected(nullptr);
+        if (box->FIsDestroying)
+            box->FItemIndex = -1;
+        else
+            box->SetSelected(nullptr);
     }
     std::erase(box->FGlobalItems, this);
     box->FRealignTimer->stop();
@@ -78,7 +81,9 @@ TListBoxItemInternal::~TListBoxItemInternal() {
     if (!box->FIsDestroying) box->UpdateBackgroundItems(true);
 }
 
-QString TListBoxItemInternal::GetText() const { return FLabel->text(); }
+QString TListBoxItemInternal::GetText() const {
+    return FLabel->text();
+}
 
 void TListBoxItemInternal::SetText(const QString& Value) {
     if (Value != FLabel->text()) FTextWidthNeedToRecalc = true;
@@ -114,15 +119,19 @@ void TListBoxItemInternal::SetVisible(bool Value) {
     }
 }
 
-bool TListBoxItemInternal::IsExpanded() const { return FItems.empty() || FItems.front()->Visible(); }
+bool TListBoxItemInternal::IsExpanded() const {
+    return FItems.empty() || FItems.front()->Visible();
+}
 
 namespace list_box_internal {
 void ApplyBranch(TListBoxItemInternal* Item, bool Value) {
     if (Value) {
         if (Item->IsExpanded())
-            for (TListBoxItemInternal* c : Item->Items()) ApplyBranch(c, true);
+            for (TListBoxItemInternal* c : Item->Items())
+                ApplyBranch(c, true);
     } else {
-        for (TListBoxItemInternal* c : Item->Items()) ApplyBranch(c, false);
+        for (TListBoxItemInternal* c : Item->Items())
+            ApplyBranch(c, false);
     }
     Item->SetVisible(Value);
 }
@@ -131,17 +140,24 @@ void ApplyBranch(TListBoxItemInternal* Item, bool Value) {
 void TListBoxItemInternal::SetIsExpanded(bool Value) {
     if (Value == IsExpanded()) return;
     FTreeViewInternal->BeginUpdate();
-    for (TListBoxItemInternal* c : FItems) list_box_internal::ApplyBranch(c, Value);
+    for (TListBoxItemInternal* c : FItems)
+        list_box_internal::ApplyBranch(c, Value);
     FTreeViewInternal->EndUpdate();
     if (Value && FParentItem) FParentItem->SetIsExpanded(true);
     UpdateExpandImage();
 }
 
-bool TListBoxItemInternal::IsSelected() const { return FTreeViewInternal->Selected() == this; }
+bool TListBoxItemInternal::IsSelected() const {
+    return FTreeViewInternal->Selected() == this;
+}
 
-void TListBoxItemInternal::SetIsSelected(bool Value) { FTreeViewInternal->SetSelected(Value ? this : nullptr); }
+void TListBoxItemInternal::SetIsSelected(bool Value) {
+    FTreeViewInternal->SetSelected(Value ? this : nullptr);
+}
 
-bool TListBoxItemInternal::IsMouseOver() const { return rect().contains(mapFromGlobal(QCursor::pos())); }
+bool TListBoxItemInternal::IsMouseOver() const {
+    return rect().contains(mapFromGlobal(QCursor::pos()));
+}
 
 int TListBoxItemInternal::GlobalIndex() const {
     const auto& g = FTreeViewInternal->FGlobalItems;
@@ -149,7 +165,9 @@ int TListBoxItemInternal::GlobalIndex() const {
     return it == g.end() ? -1 : int(it - g.begin());
 }
 
-void TListBoxItemInternal::SelectItem() { FTreeViewInternal->SetSelected(this); }
+void TListBoxItemInternal::SelectItem() {
+    FTreeViewInternal->SetSelected(this);
+}
 
 void TListBoxItemInternal::Click() {
     if (OnClick) OnClick(this);
@@ -210,7 +228,8 @@ void TListBoxItemInternal::AddObject(TListBoxItemInternal* Item) {
     try {
         g.insert(g.begin() + std::ptrdiff_t(pos), Item);
     } catch (...) {
-        if (std::find(g.begin(), g.end(), Item) == g.end()) g.insert(g.begin() + std::ptrdiff_t(std::min(pos, g.size())), Item);
+        if (std::find(g.begin(), g.end(), Item) == g.end())
+            g.insert(g.begin() + std::ptrdiff_t(std::min(pos, g.size())), Item);
         throw;
     }
     box->PlatformInsert(int(pos), Item);
@@ -228,7 +247,8 @@ void TListBoxItemInternal::AddObject(TListBoxItemInternal* Item) {
 
 void TListBoxItemInternal::Clear() {
     FTreeViewInternal->BeginUpdate();
-    while (!FItems.empty()) delete FItems.back();
+    while (!FItems.empty())
+        delete FItems.back();
     FTreeViewInternal->EndUpdate();
 }
 
@@ -240,7 +260,8 @@ void TListBoxItemInternal::UpdateExpandImage() {
 
 void TListBoxItemInternal::UpdateLeftMargin() {
     FLeftMarginApplied = float(FLeftMargin);
-    if (FParentItem && !(FExpandImage && !FExpandImage->isHidden())) FLeftMarginApplied += list_box_internal::LevelIndent;
+    if (FParentItem && !(FExpandImage && !FExpandImage->isHidden()))
+        FLeftMarginApplied += list_box_internal::LevelIndent;
     LayoutContent();
 }
 
@@ -293,7 +314,8 @@ void TListBoxItemInternal::UpdateBackground() {
         FBackground->SetSides(uiplatform::sdBottom);
         FRoot->Realign();
     }
-    FBackground->Fill()->SetKind(GlobalIndex() % 2 == 0 ? uiplatform::TBrushKind::Solid : uiplatform::TBrushKind::None);
+    FBackground->Fill()->SetKind(GlobalIndex() % 2 == 0 ? uiplatform::TBrushKind::Solid
+                                                        : uiplatform::TBrushKind::None);
     update();
 }
 
@@ -351,8 +373,10 @@ void TListBoxItemInternal::resizeEvent(QResizeEvent* Event) {
     FRoot->SetBounds(QRectF(QPointF(0, 0), QSizeF(size())));
     FRoot->Realign();
     if (FSelection) FSelection->Realign();
-    if (Event->oldSize().width() != width()) LabelResize();
-    else LayoutContent();
+    if (Event->oldSize().width() != width())
+        LabelResize();
+    else
+        LayoutContent();
 }
 
 void TListBoxItemInternal::mouseReleaseEvent(QMouseEvent* Event) {
@@ -411,7 +435,8 @@ TListBoxInternal::~TListBoxInternal() {
     FOnSelectedList.reset();
     FIsDestroying = true;
     BeginUpdate();
-    while (!FGlobalItems.empty()) delete FGlobalItems.back();
+    while (!FGlobalItems.empty())
+        delete FGlobalItems.back();
     FItems.clear();
 }
 
@@ -444,7 +469,8 @@ void TListBoxInternal::PlatformRemove(TListBoxItemInternal* Item) {
 }
 
 TListBoxItemInternal* TListBoxInternal::Selected() const {
-    return FItemIndex >= 0 && FItemIndex < int(FGlobalItems.size()) ? FGlobalItems[size_t(FItemIndex)] : nullptr;
+    return FItemIndex >= 0 && FItemIndex < int(FGlobalItems.size()) ? FGlobalItems[size_t(FItemIndex)]
+                                                                    : nullptr;
 }
 
 void TListBoxInternal::SetSelected(TListBoxItemInternal* Value) {
@@ -452,14 +478,16 @@ void TListBoxInternal::SetSelected(TListBoxItemInternal* Value) {
     if (Value) {
         if (!Value->Visible() && Value->FParentItem) Value->FParentItem->SetIsExpanded(true);
         FItemIndex = Value->GlobalIndex();
-        for (TListBoxItemInternal* i : std::vector<TListBoxItemInternal*>(FGlobalItems)) i->DoUnselected();
+        for (TListBoxItemInternal* i : std::vector<TListBoxItemInternal*>(FGlobalItems))
+            i->DoUnselected();
         Value->DoSelected();
         FScrollToItemTimer->stop();
         FScrollToItem = Value;
         if (!FRealignTimer->isActive()) FScrollToItemTimer->start();
     } else {
         FItemIndex = -1;
-        for (TListBoxItemInternal* i : std::vector<TListBoxItemInternal*>(FGlobalItems)) i->DoUnselected();
+        for (TListBoxItemInternal* i : std::vector<TListBoxItemInternal*>(FGlobalItems))
+            i->DoUnselected();
     }
     if (FOnSelectedList) FOnSelectedList->BroadCast(this);
 }
@@ -495,7 +523,9 @@ void TListBoxInternal::InsertObject(int Index, TListBoxItemInternal* Item) {
     TakeOutOfParent(Item);
     PlatformInsert(Index, Item);
     std::erase(FGlobalItems, Item);
-    FGlobalItems.insert(FGlobalItems.begin() + std::clamp<std::ptrdiff_t>(Index, 0, std::ptrdiff_t(FGlobalItems.size())), Item);
+    FGlobalItems.insert(FGlobalItems.begin() +
+                            std::clamp<std::ptrdiff_t>(Index, 0, std::ptrdiff_t(FGlobalItems.size())),
+                        Item);
     std::erase(FItems, Item);
     FItems.insert(FItems.begin() + std::clamp<std::ptrdiff_t>(Index, 0, std::ptrdiff_t(FItems.size())), Item);
     UpdateBackgroundItems(true);
@@ -504,19 +534,22 @@ void TListBoxInternal::InsertObject(int Index, TListBoxItemInternal* Item) {
 
 void TListBoxInternal::Unselect() {
     FItemIndex = -1;
-    for (TListBoxItemInternal* i : std::vector<TListBoxItemInternal*>(FGlobalItems)) i->DoUnselected();
+    for (TListBoxItemInternal* i : std::vector<TListBoxItemInternal*>(FGlobalItems))
+        i->DoUnselected();
 }
 
 namespace list_box_internal {
 void CollapseDepthFirst(TListBoxItemInternal* Item) {
-    for (TListBoxItemInternal* c : Item->Items()) CollapseDepthFirst(c);
+    for (TListBoxItemInternal* c : Item->Items())
+        CollapseDepthFirst(c);
     Item->SetIsExpanded(false);
 }
 } // namespace list_box_internal
 
 void TListBoxInternal::CollapseAll() {
     BeginUpdate();
-    for (TListBoxItemInternal* i : std::vector<TListBoxItemInternal*>(FItems)) list_box_internal::CollapseDepthFirst(i);
+    for (TListBoxItemInternal* i : std::vector<TListBoxItemInternal*>(FItems))
+        list_box_internal::CollapseDepthFirst(i);
     EndUpdate();
 }
 
@@ -557,7 +590,8 @@ void TListBoxInternal::UpdateBackgroundItems(bool Force) {
         return;
     }
     if (Force || FBackgroundItemsToUpdate) {
-        for (TListBoxItemInternal* i : FItems) i->UpdateBackground();
+        for (TListBoxItemInternal* i : FItems)
+            i->UpdateBackground();
         FBackgroundItemsToUpdate = false;
     }
 }
@@ -569,7 +603,8 @@ void TListBoxInternal::EndUpdate() {
 
 void TListBoxInternal::Clear() {
     BeginUpdate();
-    while (!FGlobalItems.empty()) delete FGlobalItems.back();
+    while (!FGlobalItems.empty())
+        delete FGlobalItems.back();
     EndUpdate();
 }
 
@@ -588,7 +623,8 @@ void TListBoxInternal::RealignTick() {
     FScrollToItemTimer->stop();
     if (FHorizontalBarCalculateTextEnabled) {
         float w = 0;
-        for (TListBoxItemInternal* i : FGlobalItems) w = std::max(w, i->TextWidth() + i->LeftMargin() + 22);
+        for (TListBoxItemInternal* i : FGlobalItems)
+            w = std::max(w, i->TextWidth() + i->LeftMargin() + 22);
         FContent->setMinimumWidth(int(std::ceil(w)));
     }
     FContentLayout->invalidate();
@@ -638,11 +674,13 @@ void TListBoxInternal::MoveSelection(int Direction) {
 }
 
 void TListBoxInternal::KeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers) {
-    constexpr int vkPrior = 33, vkEnd = 35, vkHome = 36, vkLeft = 37, vkUp = 38, vkRight = 39,
-                  vkDown = 40;
-    if (KeyChar == QLatin1Char('+')) Key = vkRight;
-    else if (KeyChar == QLatin1Char('-')) Key = vkLeft;
-    else if (KeyChar == QLatin1Char(' ') && Selected()) Key = Selected()->IsExpanded() ? vkLeft : vkRight;
+    constexpr int vkPrior = 33, vkEnd = 35, vkHome = 36, vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40;
+    if (KeyChar == QLatin1Char('+'))
+        Key = vkRight;
+    else if (KeyChar == QLatin1Char('-'))
+        Key = vkLeft;
+    else if (KeyChar == QLatin1Char(' ') && Selected())
+        Key = Selected()->IsExpanded() ? vkLeft : vkRight;
     if (Key < vkPrior || Key > vkDown) return;
     TListBoxItemInternal* sel = Selected();
     switch (Key) {
@@ -652,8 +690,12 @@ void TListBoxInternal::KeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers) 
     case vkHome:
         if (!FGlobalItems.empty()) SetSelected(FGlobalItems.front());
         break;
-    case vkUp: MoveSelection(-1); break;
-    case vkDown: MoveSelection(1); break;
+    case vkUp:
+        MoveSelection(-1);
+        break;
+    case vkDown:
+        MoveSelection(1);
+        break;
     case vkRight:
         if (sel && !sel->IsExpanded()) {
             sel->SetIsExpanded(true);
@@ -662,7 +704,8 @@ void TListBoxInternal::KeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers) 
         break;
     case vkLeft:
         if (sel) {
-            if (sel->IsExpanded() && sel->Count() > 0) sel->SetIsExpanded(false);
+            if (sel->IsExpanded() && sel->Count() > 0)
+                sel->SetIsExpanded(false);
             else if (TListBoxItemInternal* p = sel->ParentItem()) {
                 p->SetIsExpanded(false);
                 SetSelected(p);
@@ -683,7 +726,8 @@ void TListBoxInternal::keyPressEvent(QKeyEvent* Event) {
     QChar ch;
     if (t.size() == 1 && (t[0] == QLatin1Char('+') || t[0] == QLatin1Char('-') || t[0] == QLatin1Char(' ')))
         ch = t[0];
-    else key = QtKeyToVirtualKey(Event->key());
+    else
+        key = QtKeyToVirtualKey(Event->key());
     const bool hadKey = key || !ch.isNull();
     KeyDown(key, ch, Event->modifiers());
     if (hadKey && !key && ch.isNull()) {

@@ -46,7 +46,8 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* Event) override {
         TLabel::mouseReleaseEvent(Event);
-        if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && FClick) FClick();
+        if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && FClick)
+            FClick();
     }
 
 private:
@@ -72,7 +73,9 @@ QImage DecodeBanner(const QByteArray& Data) {
     return reader.read();
 }
 
-TOPPModule* CoreOPPModule() { return Core ? Core->OPPModule() : nullptr; }
+TOPPModule* CoreOPPModule() {
+    return Core ? Core->OPPModule() : nullptr;
+}
 } // namespace opp_list_form_cpp
 
 using namespace opp_list_form_cpp;
@@ -169,7 +172,8 @@ void TOPPVisualItem::UpdatePicture() {
     const int w = std::max(1, int(width() / 2.5));
     FPicture->setFixedWidth(w);
     if (!FImage.isNull())
-        FPicture->setPixmap(QPixmap::fromImage(FImage.scaled(w, height() - 12, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        FPicture->setPixmap(QPixmap::fromImage(
+            FImage.scaled(w, height() - 12, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void TOPPVisualItem::resizeEvent(QResizeEvent* Event) {
@@ -234,14 +238,16 @@ TOPPFrame::~TOPPFrame() {
 
 bool TOPPFrame::Matches(const TOPPItem& Item, const QString& UpperText) {
     if (UpperText.trimmed().isEmpty()) return true;
-    for (const QString* f : {&Item.KRS, &Item.Nazwa, &Item.Ulica, &Item.KodPocztowy, &Item.Poczta, &Item.Telefon,
-                             &Item.Email, &Item.WWW, &Item.Text, &Item.fax, &Item.nip, &Item.celWplat, &Item.BazaOPP_URL})
+    for (const QString* f :
+         {&Item.KRS, &Item.Nazwa, &Item.Ulica, &Item.KodPocztowy, &Item.Poczta, &Item.Telefon, &Item.Email,
+          &Item.WWW, &Item.Text, &Item.fax, &Item.nip, &Item.celWplat, &Item.BazaOPP_URL})
         if (f->toUpper().contains(UpperText)) return true;
     return false;
 }
 
 void TOPPFrame::Fill() {
-    for (TOPPVisualItem* c : FCards) delete c;
+    for (TOPPVisualItem* c : FCards)
+        delete c;
     FCards.clear();
     if (!FModule) return;
     TOPPRecord def;
@@ -276,12 +282,14 @@ void TOPPFrame::MarkDefault() {
     if (FOnlyOneItem || !FModule) return;
     TOPPRecord def;
     FModule->GetDefaultOPPRecord(QString(), false, def);
-    for (TOPPVisualItem* c : FCards) c->MarkDefault(def.KRS);
+    for (TOPPVisualItem* c : FCards)
+        c->MarkDefault(def.KRS);
 }
 
 void TOPPFrame::RandomButtonClick() {
     FRandomMode = !FRandomMode;
-    FRandomButton->setText(FRandomMode ? QStringLiteral("Pokaż wszystkie") : QStringLiteral("Wybierz losowo"));
+    FRandomButton->setText(FRandomMode ? QStringLiteral("Pokaż wszystkie")
+                                       : QStringLiteral("Wybierz losowo"));
     Fill();
 }
 

@@ -99,7 +99,8 @@ private:
 
 class TFormulTooltipOPPListForm : public TFormInternal {
 public:
-    TFormulTooltipOPPListForm(QObject* AOwner, bool OnlyOneItem, bool Selectable, TOPPModule* Module = nullptr);
+    TFormulTooltipOPPListForm(QObject* AOwner, bool OnlyOneItem, bool Selectable,
+                              TOPPModule* Module = nullptr);
     TOPPFrame* Frame() const { return FFrame; }
     QPushButton* CloseButton() const { return FCloseButton; }
 

@@ -37,14 +37,16 @@ TPathTabControl::TPathTabControl(QWidget* AOwner) : QWidget(AOwner) {}
 
 TPathTabControl::~TPathTabControl() {
     // The items go first; each leaves the list as it goes.
-    while (!FTabItems.empty()) delete FTabItems.back();
+    while (!FTabItems.empty())
+        delete FTabItems.back();
 }
 
 TPathTabItem* TPathTabControl::Add() {
     auto* item = new TPathTabItem(this);
     item->SetLabel1Text(QString::number(FTabItems.size()));
     // The first item lies on top of the second, and so on.
-    for (auto it = FTabItems.rbegin(); it != FTabItems.rend(); ++it) (*it)->raise();
+    for (auto it = FTabItems.rbegin(); it != FTabItems.rend(); ++it)
+        (*it)->raise();
     item->show();
     LayoutWidths();
     return item;
@@ -64,7 +66,8 @@ void TPathTabControl::LayoutWidths() {
         shown[k]->setGeometry(x, 0, int(std::lround(left + w)) - x, height());
     }
     // A hidden control gets its resize events only when shown, and the former last item changed its shape.
-    for (TPathTabItem* i : shown) i->Relayout();
+    for (TPathTabItem* i : shown)
+        i->Relayout();
 }
 
 void TPathTabControl::resizeEvent(QResizeEvent* Event) {
@@ -179,9 +182,11 @@ void TPathTabItem::ShowRodzajRozliczeniaMenu() {
     TMainFormInternal* main = TMainFormInternal::FindMainFormByOwner(this);
     if (!FPopupMenu) FPopupMenu = new uiplatform::TPopupMenu(FRodzajRozliczenia);
     QMenu* menu = FPopupMenu->Menu();
-    for (QAction* a : menu->actions()) delete a;
+    for (QAction* a : menu->actions())
+        delete a;
     menu->clear();
-    auto* source = main ? main->findChild<uComponents::TMenuItem*>(QStringLiteral("miZmienRozliczenie")) : nullptr;
+    auto* source =
+        main ? main->findChild<uComponents::TMenuItem*>(QStringLiteral("miZmienRozliczenie")) : nullptr;
     if (source)
         for (uComponents::TMenuItem* s : source->Items()) {
             auto* copy = new uComponents::TMenuItem(menu);
@@ -228,7 +233,8 @@ void TPathTabItem::ApplyLook(float BackgroundOpacity, TAlphaColor Background, bo
                              TAlphaColor Border, bool BorderAccent, TAlphaColor Parts, bool PartsAccent) {
     TColorManager& m = ColorManager();
     const auto set = [&m](QObject* O, TAlphaColor C, bool Accent) {
-        if (Accent) m.SetObjectColor(O);
+        if (Accent)
+            m.SetObjectColor(O);
         else {
             m.UnregisterObject(O);
             TColorManager::ApplyObjectColor(O, C);
@@ -243,11 +249,17 @@ void TPathTabItem::ApplyLook(float BackgroundOpacity, TAlphaColor Background, bo
     FLabel1->update();
 }
 
-void TPathTabItem::SetNormalStyle() { ApplyLook(1, 0xFFFFFFFF, false, path_tab_control::BorderGrey, false, 0, true); }
+void TPathTabItem::SetNormalStyle() {
+    ApplyLook(1, 0xFFFFFFFF, false, path_tab_control::BorderGrey, false, 0, true);
+}
 
-void TPathTabItem::SetMouseOverStyle() { SetSelectedStyle(); }
+void TPathTabItem::SetMouseOverStyle() {
+    SetSelectedStyle();
+}
 
-void TPathTabItem::SetSelectedStyle() { ApplyLook(0.1f, 0, true, 0, true, 0, true); }
+void TPathTabItem::SetSelectedStyle() {
+    ApplyLook(0.1f, 0, true, 0, true, 0, true);
+}
 
 void TPathTabItem::SetDisabledStyle() {
     ApplyLook(1, 0xFFECF0F1, false, path_tab_control::BorderGrey, false, 0xFF808080, false);
@@ -345,7 +357,8 @@ void TPathTabItem::paintEvent(QPaintEvent*) {
     uiplatform::PaintShapeTree(p, FRoot);
     if (FShadowPath && FShadowEffect && FShadowEffect->Enabled()) {
         // The white edge casts its shadow onto this item.
-        const QPainterPath edge = FShadowPath->PathIn(QRectF(FShadowPath->Position(), FShadowPath->BoundsRect().size()));
+        const QPainterPath edge =
+            FShadowPath->PathIn(QRectF(FShadowPath->Position(), FShadowPath->BoundsRect().size()));
         for (int i = 1; i <= 3; ++i) {
             p.setPen(QPen(QColor(0, 0, 0, 40 / i), 1));
             p.drawPath(edge.translated(i, 0));
@@ -385,7 +398,8 @@ void TPathTabItem::mousePressEvent(QMouseEvent* Event) {
 }
 
 void TPathTabItem::mouseReleaseEvent(QMouseEvent* Event) {
-    const bool click = FPressed && Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint());
+    const bool click =
+        FPressed && Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint());
     FPressed = false;
     Event->accept();
     if (click) Click();

@@ -1,7 +1,7 @@
 #include "ui/controls/person_context_buttons.h"
 
-#include "ui/controls/icons_module.h"
 #include "ui/controls/flat_progress.h"
+#include "ui/controls/icons_module.h"
 #include "ui/controls/kit_shapes.h"
 #include "ui/controls/osoba_context_popup.h"
 

@@ -29,10 +29,13 @@ std::optional<QImage> Thumbnail(const QString& ResName, const TResourceModule* I
     return image;
 }
 
-QString Attr(const pugi::xml_node& n, const char* name) { return QString::fromUtf8(n.attribute(name).value()); }
+QString Attr(const pugi::xml_node& n, const char* name) {
+    return QString::fromUtf8(n.attribute(name).value());
+}
 
-bool IsName(const pugi::xml_node& n, const char* name) { return qstricmp(n.name(), name) == 0; }
-
+bool IsName(const pugi::xml_node& n, const char* name) {
+    return qstricmp(n.name(), name) == 0;
+}
 
 void Load(pugi::xml_document& Doc, const QString& Content) {
     const QByteArray utf8 = Content.toUtf8();
@@ -46,7 +49,8 @@ std::vector<double> Numbers(const QString& Value) {
     for (const QString& piece : TSVGHelper::NormalizeCoords(Value).split(u' ', Qt::SkipEmptyParts)) {
         double v = 0;
         if (!TryStrToFloat(piece, v, dot))
-            throw ERycoError(QStringLiteral("'%1' nie jest poprawną wartością zmiennoprzecinkową").arg(piece));
+            throw ERycoError(
+                QStringLiteral("'%1' nie jest poprawną wartością zmiennoprzecinkową").arg(piece));
         r.push_back(v);
     }
     return r;
@@ -55,7 +59,8 @@ std::vector<double> Numbers(const QString& Value) {
 // Every point of path data, control points included (absolute and relative moves, lines and curves).
 std::vector<QPointF> PathPoints(const QString& Data) {
     std::vector<QPointF> pts;
-    static const QRegularExpression token(QStringLiteral("([MmLlHhVvCcSsQqTtZz])|([-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?)"));
+    static const QRegularExpression token(
+        QStringLiteral("([MmLlHhVvCcSsQqTtZz])|([-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?)"));
     QChar cmd = u'M';
     std::vector<double> args;
     QPointF cur, start;
@@ -65,8 +70,10 @@ std::vector<QPointF> PathPoints(const QString& Data) {
         const auto point = [&](double x, double y) { return rel ? cur + QPointF(x, y) : QPointF(x, y); };
         if (c == u'H' || c == u'V') {
             for (double v : args) {
-                if (c == u'H') cur.setX(rel ? cur.x() + v : v);
-                else cur.setY(rel ? cur.y() + v : v);
+                if (c == u'H')
+                    cur.setX(rel ? cur.x() + v : v);
+                else
+                    cur.setY(rel ? cur.y() + v : v);
                 pts.push_back(cur);
             }
             args.clear();
@@ -76,7 +83,8 @@ std::vector<QPointF> PathPoints(const QString& Data) {
         while (args.size() >= group || (final && args.size() >= 2)) {
             const size_t n = std::min(group, args.size() - args.size() % 2);
             QPointF last;
-            for (size_t i = 0; i + 1 < n; i += 2) pts.push_back(last = point(args[i], args[i + 1]));
+            for (size_t i = 0; i + 1 < n; i += 2)
+                pts.push_back(last = point(args[i], args[i + 1]));
             cur = last;
             if (c == u'M' && start.isNull()) start = cur;
             args.erase(args.begin(), args.begin() + std::ptrdiff_t(n));
@@ -131,7 +139,8 @@ void WalkText(const pugi::xml_node& n, TSettings& s, std::vector<TClip>& clips, 
         if (px >= 0 && TSVGHelper::TryStrToFloat(fs.left(px), v)) s.FontSize = v;
     }
     if (n.attribute("font-family")) s.FontFamilly = Attr(n, "font-family");
-    if (n.attribute("font-weight")) s.FontBold = Attr(n, "font-weight").contains(QLatin1String("bold"), Qt::CaseInsensitive);
+    if (n.attribute("font-weight"))
+        s.FontBold = Attr(n, "font-weight").contains(QLatin1String("bold"), Qt::CaseInsensitive);
 
     if (IsName(n, "clipPath") && n.attribute("id")) {
         pugi::xml_node path = n.first_child();
@@ -168,7 +177,8 @@ void WalkText(const pugi::xml_node& n, TSettings& s, std::vector<TClip>& clips, 
 
     QString text;
     if (OnlyText(n, text) && !s.X.empty() &&
-        (filter.isEmpty() || std::any_of(filter.begin(), filter.end(), [&](const QString& f) { return f.toUpper() == text.toUpper(); }))) {
+        (filter.isEmpty() || std::any_of(filter.begin(), filter.end(),
+                                         [&](const QString& f) { return f.toUpper() == text.toUpper(); }))) {
         QTransform m;
         if (TSVGHelper::CalculateMatrix(n, m)) {
             const double y = s.Y.empty() ? 0 : s.Y[0];
@@ -178,8 +188,10 @@ void WalkText(const pugi::xml_node& n, TSettings& s, std::vector<TClip>& clips, 
                 s.X[i] = p.x();
                 if (i == 0) firstY = p.y();
             }
-            if (s.Y.empty()) s.Y.push_back(firstY);
-            else s.Y[0] = firstY;
+            if (s.Y.empty())
+                s.Y.push_back(firstY);
+            else
+                s.Y[0] = firstY;
         }
         TSVGTextRecord r;
         r.Text = text;
@@ -198,8 +210,10 @@ void WalkText(const pugi::xml_node& n, TSettings& s, std::vector<TClip>& clips, 
 }
 
 void WalkUnderlines(const pugi::xml_node& n, bool dashed, TSVGUnderlineArray& out) {
-    if (std::strcmp(n.name(), "g") == 0) dashed = bool(n.attribute("stroke-dasharray"));
-    else if (n.attribute("stroke-dasharray")) dashed = true;
+    if (std::strcmp(n.name(), "g") == 0)
+        dashed = bool(n.attribute("stroke-dasharray"));
+    else if (n.attribute("stroke-dasharray"))
+        dashed = true;
     if (dashed && IsName(n, "path") && n.attribute("d")) {
         static const QRegularExpression split(QStringLiteral("[ mh]"));
         const QStringList pieces = TSVGHelper::NormalizeCoords(Attr(n, "d")).split(split, Qt::SkipEmptyParts);
@@ -234,7 +248,8 @@ void SizeFromRoot(const QString& Svg, float& W, float& H) {
     W = LeadingNumber(Attr(root, "width"));
     H = LeadingNumber(Attr(root, "height"));
     if (W > 0 && H > 0) return;
-    const QStringList vb = Attr(root, "viewBox").split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
+    const QStringList vb =
+        Attr(root, "viewBox").split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
     if (vb.size() == 4) W = vb[2].toFloat(), H = vb[3].toFloat();
 }
 
@@ -297,9 +312,11 @@ void TSVGInfoRecord::Clear() {
 void TSVGInfoRecord::ReadSize(const QString& Text) {
     TFormatSettings dot;
     const auto value = [&](const char* name, float& target) {
-        for (const QString& line : Text.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts)) {
+        for (const QString& line :
+             Text.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts)) {
             const qsizetype eq = line.indexOf(u'=');
-            if (eq < 0 || line.left(eq).trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) != 0) continue;
+            if (eq < 0 || line.left(eq).trimmed().compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
+                continue;
             double v = 0;
             target = ::TryStrToFloat(line.mid(eq + 1).trimmed(), v, dot) ? float(v) : 0;
             return;
@@ -327,14 +344,17 @@ void TSVGInfoRecord::LoadFromFile(const QString& FileName) {
     IDName.remove(QLatin1String(".info"), Qt::CaseInsensitive);
     FFilePath = fi.absolutePath() + u'/';
     QFile f(FileName);
-    if (!f.open(QIODevice::ReadOnly)) throw ERycoError(QStringLiteral("Nie można otworzyć pliku ") + FileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ERycoError(QStringLiteral("Nie można otworzyć pliku ") + FileName);
     ReadSize(QString::fromUtf8(f.readAll()));
 }
 
 QString TSVGInfoRecord::SVGText() const {
-    if (FFilePath.isEmpty()) return LoadResourceText(IDName + QStringLiteral("_svg"), QStringConverter::Utf8, FInstance);
+    if (FFilePath.isEmpty())
+        return LoadResourceText(IDName + QStringLiteral("_svg"), QStringConverter::Utf8, FInstance);
     QFile f(FFilePath + IDName + QStringLiteral(".svg"));
-    if (!f.open(QIODevice::ReadOnly)) throw ERycoError(QStringLiteral("Nie można otworzyć pliku ") + f.fileName());
+    if (!f.open(QIODevice::ReadOnly))
+        throw ERycoError(QStringLiteral("Nie można otworzyć pliku ") + f.fileName());
     return QString::fromUtf8(f.readAll());
 }
 
@@ -394,7 +414,8 @@ TSVGImageArray LoadSVGPageImages(const QStringList& Names, const TResourceModule
 
 std::optional<QImage> LoadBitmapFromResource(const QString& ResName, const TResourceModule* Instance) {
     QByteArray data;
-    if (!ResourceExists(ResName, Instance) || !LoadResourceToStream(ResName, data, Instance)) return std::nullopt;
+    if (!ResourceExists(ResName, Instance) || !LoadResourceToStream(ResName, data, Instance))
+        return std::nullopt;
     QImage img;
     if (!img.loadFromData(data)) return std::nullopt;
     return img;

@@ -44,7 +44,9 @@ TFlatSearchEdit::TFlatSearchEdit(QWidget* AOwner) : TShapeWidget(AOwner) {
     FClearButton->UpdateStyle();
 }
 
-TFlatSearchEdit::~TFlatSearchEdit() { ColorManager().UnregisterObject(FImage); }
+TFlatSearchEdit::~TFlatSearchEdit() {
+    ColorManager().UnregisterObject(FImage);
+}
 
 bool TFlatSearchEdit::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == FEdit && Event->type() == QEvent::Resize) uiplatform::AlignChildWidgets(FEdit);
@@ -58,8 +60,10 @@ void TFlatSearchEdit::EditChangeTracking() {
     FDefaultTextLabel->setVisible(empty);
     FClearButton->setVisible(!empty && FClearButton->isEnabled());
     if (FImage->FABitmap()) {
-        if (empty && FGrayIconIfEmpty) ColorManager().SetObjectColor(FImage, 0xFF808080);
-        else ColorManager().SetObjectColor(FImage);
+        if (empty && FGrayIconIfEmpty)
+            ColorManager().SetObjectColor(FImage, 0xFF808080);
+        else
+            ColorManager().SetObjectColor(FImage);
     }
     if (OnSearch) FSearchTimer->start();
     if (OnChangeTracking) OnChangeTracking(this);

@@ -104,8 +104,9 @@ TSettingsForm::TSettingsForm(QObject* AOwner) : TFormInternal(AOwner) {
     auto* g = new QVBoxLayout(GeneralPanel);
     g->setContentsMargins(0, 0, 0, 0);
     cbRememberWindowPos = Check(GeneralPanel, g, QStringLiteral("Pamiętaj rozmiar i pozycję okna głównego"));
-    cbRememberPagesInRow = Check(
-        GeneralPanel, g, QStringLiteral("Pamiętaj układ stron (opcja wyświetlania np. dwóch stron obok siebie)"));
+    cbRememberPagesInRow =
+        Check(GeneralPanel, g,
+              QStringLiteral("Pamiętaj układ stron (opcja wyświetlania np. dwóch stron obok siebie)"));
     tiOgolne->layout()->addWidget(GeneralPanel);
     PrintPanel = new QWidget(tiOgolne);
     auto* p = new QVBoxLayout(PrintPanel);
@@ -119,15 +120,18 @@ TSettingsForm::TSettingsForm(QObject* AOwner) : TFormInternal(AOwner) {
     static_cast<QVBoxLayout*>(tiOgolne->layout())->addStretch();
 
     // Baza danych: hidden in this edition.
-    ConnectionCheckLabel = new QLabel(QStringLiteral("Sprawdzanie połączenia do bazy danych..."), tiBazaDanych);
+    ConnectionCheckLabel =
+        new QLabel(QStringLiteral("Sprawdzanie połączenia do bazy danych..."), tiBazaDanych);
     ConnectionCheckLabel->hide();
 
     // Internet.
     InternetPanel = new QWidget(tiInternet);
     auto* in = new QVBoxLayout(InternetPanel);
     in->setContentsMargins(0, 0, 0, 0);
-    cbCheckNewVersionOnStartupRYCONG = Check(InternetPanel, in, QStringLiteral("Sprawdzaj dostępność nowszej wersji"));
-    cbAutoDownloadNewVersionRYCONG = Check(InternetPanel, in, QStringLiteral("Automatycznie pobieraj nowszą wersję"));
+    cbCheckNewVersionOnStartupRYCONG =
+        Check(InternetPanel, in, QStringLiteral("Sprawdzaj dostępność nowszej wersji"));
+    cbAutoDownloadNewVersionRYCONG =
+        Check(InternetPanel, in, QStringLiteral("Automatycznie pobieraj nowszą wersję"));
     cbDownloadNewVersionViaBrowser = Check(InternetPanel, in, QStringLiteral("Pobierz przez przeglądarkę"));
     auto* proxyRow = new QWidget(InternetPanel);
     auto* pr = new QHBoxLayout(proxyRow);
@@ -155,10 +159,12 @@ TSettingsForm::TSettingsForm(QObject* AOwner) : TFormInternal(AOwner) {
     auto* e = static_cast<QVBoxLayout*>(tiEdycjaPol->layout());
     cbShowCalloutMessagesWithFormulControlRYCONG =
         Check(tiEdycjaPol, e, QStringLiteral("Wyświetlaj przy polach okienko informacyjne"));
-    Caption(tiEdycjaPol, e, QStringLiteral("Okienka informacyjne zawierają m.in. komunikaty o błędach,"), false);
+    Caption(tiEdycjaPol, e, QStringLiteral("Okienka informacyjne zawierają m.in. komunikaty o błędach,"),
+            false);
     Caption(tiEdycjaPol, e, QStringLiteral("treść notatek, zawartość sumatora."), false);
-    cbTabStopOnResultFieldsRYCONG = Check(
-        tiEdycjaPol, e, QStringLiteral("Zatrzymuj się na polach wyliczanych podczas naciskania klawisza \"TAB\" "));
+    cbTabStopOnResultFieldsRYCONG =
+        Check(tiEdycjaPol, e,
+              QStringLiteral("Zatrzymuj się na polach wyliczanych podczas naciskania klawisza \"TAB\" "));
     cbUpperCaseTextsRYCONG =
         Check(tiEdycjaPol, e, QStringLiteral("Wyświetlanie danych dużymi literami (ustawienie domyślne)"));
     Caption(tiEdycjaPol, e, QStringLiteral("Domyślna czcionka danych:"));
@@ -176,9 +182,10 @@ TSettingsForm::TSettingsForm(QObject* AOwner) : TFormInternal(AOwner) {
     e->addWidget(fontRow);
     rbFontColorBlack = Radio(tiEdycjaPol, e, QStringLiteral("Kolor czarny"));
     rbFontColorBlue = Radio(tiEdycjaPol, e, QStringLiteral("Kolor niebieski"));
-    cbAddDataToFooter = Check(
-        tiEdycjaPol, e,
-        QStringLiteral("W stopce formularza umieść identyfikator podatkowy oraz nazwisko i imię podatnika(-ów)"));
+    cbAddDataToFooter =
+        Check(tiEdycjaPol, e,
+              QStringLiteral(
+                  "W stopce formularza umieść identyfikator podatkowy oraz nazwisko i imię podatnika(-ów)"));
     e->addStretch();
 
     TabControl2->setTabVisible(TabControl2->indexOf(tiBazaDanych), false);
@@ -231,7 +238,8 @@ TSettingsForm::TSettingsForm(QObject* AOwner) : TFormInternal(AOwner) {
 
 TSettingsForm::~TSettingsForm() {
     qApp->removeEventFilter(this);
-    while (FLockInterfaceRef > 0) SetLockInterface(false);
+    while (FLockInterfaceRef > 0)
+        SetLockInterface(false);
 }
 
 void TSettingsForm::ShowFormModal(QObject* AOwner) {
@@ -268,8 +276,10 @@ void TSettingsForm::LoadSettings() {
     FFontComboBox->setCurrentIndex(FFontComboBox->findText(font.Familly(), Qt::MatchExactly));
     FBoldButton->SetIsChecked(font.FStyles & fsBold);
     FItalicButton->SetIsChecked(font.FStyles & fsItalic);
-    if (font.FontColor() == ffcBlack) rbFontColorBlack->setChecked(true);
-    else rbFontColorBlue->setChecked(true);
+    if (font.FontColor() == ffcBlack)
+        rbFontColorBlack->setChecked(true);
+    else
+        rbFontColorBlue->setChecked(true);
     cbAddDataToFooter->setChecked(s->GetAddDataToFooter());
 }
 
@@ -281,14 +291,15 @@ void TSettingsForm::cbCheckNewVersionOnStartupRYCONGChange() {
     const bool check = cbCheckNewVersionOnStartupRYCONG->isChecked();
     cbDownloadNewVersionViaBrowser->setEnabled(check);
     if (!check) cbDownloadNewVersionViaBrowser->setChecked(false);
-    const bool autoOn = check && cbDownloadNewVersionViaBrowser->isEnabled() &&
-                        !cbDownloadNewVersionViaBrowser->isChecked();
+    const bool autoOn =
+        check && cbDownloadNewVersionViaBrowser->isEnabled() && !cbDownloadNewVersionViaBrowser->isChecked();
     cbAutoDownloadNewVersionRYCONG->setEnabled(autoOn);
     if (!autoOn) cbAutoDownloadNewVersionRYCONG->setChecked(false);
 }
 
 void TSettingsForm::cbDownloadNewVersionViaBrowserChange() {
-    const bool autoOn = cbCheckNewVersionOnStartupRYCONG->isChecked() && !cbDownloadNewVersionViaBrowser->isChecked();
+    const bool autoOn =
+        cbCheckNewVersionOnStartupRYCONG->isChecked() && !cbDownloadNewVersionViaBrowser->isChecked();
     cbAutoDownloadNewVersionRYCONG->setEnabled(autoOn);
     if (!autoOn) cbAutoDownloadNewVersionRYCONG->setChecked(false);
 }
@@ -309,8 +320,10 @@ void TSettingsForm::SaveClick() {
     s->SetTabStopOnResultFields(cbTabStopOnResultFieldsRYCONG->isChecked());
     s->SetUpperCaseTexts(cbUpperCaseTextsRYCONG->isChecked());
     s->SetAddDataToFooter(cbAddDataToFooter->isChecked());
-    if (rbPrintMode1->isChecked()) s->SetPrintMode(1);
-    else if (rbPrintMode2->isChecked()) s->SetPrintMode(2);
+    if (rbPrintMode1->isChecked())
+        s->SetPrintMode(1);
+    else if (rbPrintMode2->isChecked())
+        s->SetPrintMode(2);
     TSettingsFont& font = s->SettingsFont();
     if (FFontComboBox->currentIndex() >= 0) font.FFamilly = FFontComboBox->currentText();
     font.FStyles = uint8_t((font.FStyles & ~(fsBold | fsItalic)) | (FBoldButton->IsChecked() ? fsBold : 0) |

@@ -195,8 +195,10 @@ TWorkImportFrame* ImportFrame(bool Create) {
 // Runs on the frame's thread: at once there, queued from an import that runs elsewhere.
 void OnFrameThread(std::function<void()> Action) {
     if (!qApp) return;
-    if (QThread::currentThread() == qApp->thread()) Action();
-    else QMetaObject::invokeMethod(qApp, std::move(Action), Qt::QueuedConnection);
+    if (QThread::currentThread() == qApp->thread())
+        Action();
+    else
+        QMetaObject::invokeMethod(qApp, std::move(Action), Qt::QueuedConnection);
 }
 
 } // namespace shell_handlers
@@ -204,14 +206,17 @@ void OnFrameThread(std::function<void()> Action) {
 void InstallDataBaseImportHooks(TDataBaseModule& Module) {
     using namespace shell_handlers;
     TDataBaseImportHooks& h = Module.ImportHooks();
-    h.ShowImportReport = [](QObject* Owner, const TImportRecordResultArray& Results, QStringList& OverrideList) {
+    h.ShowImportReport = [](QObject* Owner, const TImportRecordResultArray& Results,
+                            QStringList& OverrideList) {
         return TImportOldRycoRaportForm::ShowFormModal(Owner, Results, OverrideList);
     };
     h.WorkImportFrame = [](QObject* Owner, bool Visible, int Position) {
         QPointer<QWidget> owner = TFormInternal::FindFormByOwner(Owner);
         OnFrameThread([owner, Visible, Position] {
-            if (owner) gImportFrameOwner = owner;
-            else if (!gImportFrameOwner) gImportFrameOwner = QApplication::activeWindow();
+            if (owner)
+                gImportFrameOwner = owner;
+            else if (!gImportFrameOwner)
+                gImportFrameOwner = QApplication::activeWindow();
             if (!Visible) {
                 delete gImportFrame.data();
                 return;

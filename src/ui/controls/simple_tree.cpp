@@ -47,7 +47,8 @@ std::vector<TTreeInternalItem*> TTreeInternal::OwnRows() const {
 
 float TTreeInternal::MaxWidth() const {
     float w = 0;
-    for (TTreeInternalItem* r : OwnRows()) w = std::max(w, r->GetItemWidth());
+    for (TTreeInternalItem* r : OwnRows())
+        w = std::max(w, r->GetItemWidth());
     return w + float(FLine->width()) + simple_tree::GuideWidth;
 }
 
@@ -99,7 +100,8 @@ void TTreeInternal::RestartAutoSizeTimer() {
 
 void TTreeInternal::DoAutoSize(QObject* Sender) {
     if (!FAutoSize) return;
-    if (Sender && Sender == FAutoSizeTimer) FAutoSizeTimer->stop();
+    if (Sender && Sender == FAutoSizeTimer)
+        FAutoSizeTimer->stop();
     else if (auto* label = dynamic_cast<uComponents::TLabel*>(Sender))
         if (FTreeInternalItemList->empty() || FTreeInternalItemList->back()->TextLabel() != label) return;
     resize(int(std::ceil(MaxWidth())), height());
@@ -109,13 +111,16 @@ void TTreeInternal::DoAutoSize(QObject* Sender) {
 void TTreeInternal::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
     FGuide->setGeometry(0, 0, simple_tree::GuideWidth, height());
-    if (FContentLayout) FContentLayout->setGeometry(simple_tree::GuideWidth, 0, std::max(0, width() - simple_tree::GuideWidth), height());
+    if (FContentLayout)
+        FContentLayout->setGeometry(simple_tree::GuideWidth, 0,
+                                    std::max(0, width() - simple_tree::GuideWidth), height());
     RealignRows();
 }
 
 // ----- a row -----
 
-TTreeInternalItem::TTreeInternalItem(TTreeInternal* Tree) : QWidget(Tree->ContentLayout()), FTreeInternal(Tree) {
+TTreeInternalItem::TTreeInternalItem(TTreeInternal* Tree)
+    : QWidget(Tree->ContentLayout()), FTreeInternal(Tree) {
     int below = 0;
     for (TTreeInternalItem* r : Tree->OwnRows())
         if (r != this && !r->isHidden()) below = std::max(below, r->y() + r->height());
@@ -127,7 +132,9 @@ TTreeInternalItem::TTreeInternalItem(TTreeInternal* Tree) : QWidget(Tree->Conten
     if (auto* owner = dynamic_cast<TTreeInternalItemWithTree*>(Tree->parentWidget())) owner->UpdateHeight();
 }
 
-TTreeInternalItem::~TTreeInternalItem() { std::erase(FTreeInternal->TreeInternalItemList(), this); }
+TTreeInternalItem::~TTreeInternalItem() {
+    std::erase(FTreeInternal->TreeInternalItemList(), this);
+}
 
 void TTreeInternalItem::CreateContent() {
     FContent = new QWidget(this);
@@ -244,7 +251,8 @@ void TTreeInternalItem::setVisible(bool Visible) {
     QWidget::setVisible(Visible);
     FTreeInternal->RealignRows();
     // A row of a sub-tree changes the height of the row holding it.
-    if (auto* owner = dynamic_cast<TTreeInternalItemWithTree*>(FTreeInternal->parentWidget())) owner->UpdateHeight();
+    if (auto* owner = dynamic_cast<TTreeInternalItemWithTree*>(FTreeInternal->parentWidget()))
+        owner->UpdateHeight();
 }
 
 bool TTreeInternalItem::eventFilter(QObject* Watched, QEvent* Event) {
@@ -304,11 +312,14 @@ void TTreeInternalItemWithTree::UpdateHeight() {
     if (count > 0) ++count;
     resize(width(), LineHeight() * count);
     TreeInternal()->RealignRows();
-    if (auto* owner = dynamic_cast<TTreeInternalItemWithTree*>(TreeInternal()->parentWidget())) owner->UpdateHeight();
+    if (auto* owner = dynamic_cast<TTreeInternalItemWithTree*>(TreeInternal()->parentWidget()))
+        owner->UpdateHeight();
 }
 
 void TTreeInternalItemWithTree::resizeEvent(QResizeEvent* Event) {
     TTreeInternalItem::resizeEvent(Event);
     // The sub-tree below the row's line, indented by 10.
-    if (FInternalTree) FInternalTree->setGeometry(10, LineHeight(), std::max(0, width() - 10), std::max(0, height() - LineHeight()));
+    if (FInternalTree)
+        FInternalTree->setGeometry(10, LineHeight(), std::max(0, width() - 10),
+                                   std::max(0, height() - LineHeight()));
 }

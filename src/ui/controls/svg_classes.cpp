@@ -39,7 +39,9 @@ TGetSVGComponentByHexProc* GetComponentByHex = nullptr;
 int ImageNumber = 0;
 int LiveImages = 0;
 
-bool Loaded() { return Lib() && Lib()->DLLHandle() == TDLLBaseModule::THandleKind::Library; }
+bool Loaded() {
+    return Lib() && Lib()->DLLHandle() == TDLLBaseModule::THandleKind::Library;
+}
 
 void ForgetEntryPoints() {
     GetComponent = nullptr;
@@ -49,10 +51,11 @@ void ForgetEntryPoints() {
 void EnsureSVGLibrary() {
     if (Loaded()) return;
     Lib().reset();
-    const QString name = platform::TSettingsStore::ReadValue(platform::TRegistryRoot::CurrentUser,
-                                                             QStringLiteral("Software\\ZubSoft\\RycoZub\\Params"),
-                                                             QStringLiteral("SVGLibDefName"))
-                             .value_or(QString());
+    const QString name =
+        platform::TSettingsStore::ReadValue(platform::TRegistryRoot::CurrentUser,
+                                            QStringLiteral("Software\\ZubSoft\\RycoZub\\Params"),
+                                            QStringLiteral("SVGLibDefName"))
+            .value_or(QString());
     Lib() = std::make_unique<TSVGLibZub>(name);
     if (!Loaded()) return;
     if (auto* init = reinterpret_cast<TSVGLibInitProc*>(Lib()->LookupExport(QStringLiteral("SVGLibInit"))))
@@ -152,7 +155,8 @@ TSVGImage* TSVGImage::CreateFromfile(const QString& FileName) {
     return image;
 }
 
-void TSVGImage::Load(TSource Source, const QString& Name, const QByteArray& Data, const TResourceModule* Module) {
+void TSVGImage::Load(TSource Source, const QString& Name, const QByteArray& Data,
+                     const TResourceModule* Module) {
     using namespace svg_classes;
     std::lock_guard lock(Lock());
     EnsureSVGLibrary();
@@ -160,15 +164,18 @@ void TSVGImage::Load(TSource Source, const QString& Name, const QByteArray& Data
     if (Loaded()) {
         if (Source == TSource::Memory && !GetComponentByHex)
             GetComponentByHex = Bind<TGetSVGComponentByHexProc>("GetSVGComponentByHex");
-        if (Source != TSource::Memory && !GetComponent) GetComponent = Bind<TGetSVGComponentProc>("GetSVGComponent");
+        if (Source != TSource::Memory && !GetComponent)
+            GetComponent = Bind<TGetSVGComponentProc>("GetSVGComponent");
         FRenderInto = reinterpret_cast<TRenderSVGComponentIntoProc*>(
             Lib()->LookupExport(QStringLiteral("RenderSVGComponentInto")));
     }
     ISVGComponent* c = nullptr;
     if (Source == TSource::Memory) {
-        if (GetComponentByHex && !Data.isEmpty()) GetComponentByHex(c, Data.constData(), int32_t(Data.size()));
+        if (GetComponentByHex && !Data.isEmpty())
+            GetComponentByHex(c, Data.constData(), int32_t(Data.size()));
     } else if (GetComponent && !Name.isEmpty()) {
-        if (Source == TSource::File) GetComponent(c, reinterpret_cast<const char16_t*>(Name.utf16()), nullptr, 0);
+        if (Source == TSource::File)
+            GetComponent(c, reinterpret_cast<const char16_t*>(Name.utf16()), nullptr, 0);
         else
             GetComponent(c, nullptr, reinterpret_cast<const char16_t*>(Name.utf16()),
                          reinterpret_cast<intptr_t>(Module));
@@ -187,7 +194,9 @@ TSVGImage::~TSVGImage() {
     if (--LiveImages == 0) ForgetEntryPoints();
 }
 
-int TSVGImage::_AddRef() { return ++FRefCount; }
+int TSVGImage::_AddRef() {
+    return ++FRefCount;
+}
 
 int TSVGImage::_Release() {
     const int n = --FRefCount;
@@ -221,7 +230,9 @@ TSVGComponentParams TSVGImage::ParamsFromName(const QString& Name) {
     return p;
 }
 
-int32_t TSVGImage::RoundSize(float Value) { return int32_t(std::nearbyint(double(Value))); }
+int32_t TSVGImage::RoundSize(float Value) {
+    return int32_t(std::nearbyint(double(Value)));
+}
 
 int TSVGImage::LiveCount() {
     std::lock_guard lock(svg_classes::Lock());
@@ -245,7 +256,8 @@ TIntfPtr<ISVGBitmap> TSVGImage::GetSVGBitmap(float W, float H, bool Stretch, TSV
     FSVGComponent->SetLayers(reinterpret_cast<const char16_t*>(Layers.utf16()));
     int32_t reserved = 0;
     return TIntfPtr<ISVGBitmap>::Adopt(FSVGComponent->Render(RoundSize(W), RoundSize(H), Stretch, reserved,
-                                                             0x00FFFFFF, TSVGComponentParams(Params | FSVGParamsDef)));
+                                                             0x00FFFFFF,
+                                                             TSVGComponentParams(Params | FSVGParamsDef)));
 }
 
 intptr_t TSVGImage::GetBitmapWinHandle(float W, float H, bool Stretch, TSVGComponentParams Params) {
@@ -253,12 +265,13 @@ intptr_t TSVGImage::GetBitmapWinHandle(float W, float H, bool Stretch, TSVGCompo
     return b ? b->GetBitmapHandle() : 0;
 }
 
-std::unique_ptr<TMainBitmap> TSVGImage::CreateBitmap(float W, float H, bool Stretch, TSVGComponentParams Params) {
+std::unique_ptr<TMainBitmap> TSVGImage::CreateBitmap(float W, float H, bool Stretch,
+                                                     TSVGComponentParams Params) {
     return CreateBitmap(W, H, Stretch, Params, GetLayers());
 }
 
-std::unique_ptr<TMainBitmap> TSVGImage::CreateBitmap(float W, float H, bool Stretch, TSVGComponentParams Params,
-                                                     const QString& Layers) {
+std::unique_ptr<TMainBitmap> TSVGImage::CreateBitmap(float W, float H, bool Stretch,
+                                                     TSVGComponentParams Params, const QString& Layers) {
     if (!FSVGComponent) return nullptr;
     if (FRenderInto) return DrawBitmap(RoundSize(W), RoundSize(H), Stretch, Params, Layers);
     TIntfPtr<ISVGBitmap> b = GetSVGBitmap(float(RoundSize(W)), float(RoundSize(H)), Stretch, Params, Layers);
@@ -380,11 +393,13 @@ template <class F> TIntfPtr<ISVGImage> TSVGImageList::Get(const QString& Key, F 
 }
 
 TIntfPtr<ISVGImage> TSVGImageList::GetSVGImage(const QByteArray& SVGHex, const QString& SVGFileName) {
-    return Get(QString::number(SVGHex.size()) + u'_' + SVGFileName, [&] { return new TSVGImage(SVGHex, SVGFileName); });
+    return Get(QString::number(SVGHex.size()) + u'_' + SVGFileName,
+               [&] { return new TSVGImage(SVGHex, SVGFileName); });
 }
 
 TIntfPtr<ISVGImage> TSVGImageList::GetSVGImage(const QString& ResName, const TResourceModule* ResInstance) {
-    return Get(ResName + u'_' + QString::number(quintptr(ResInstance)), [&] { return new TSVGImage(ResName, ResInstance); });
+    return Get(ResName + u'_' + QString::number(quintptr(ResInstance)),
+               [&] { return new TSVGImage(ResName, ResInstance); });
 }
 
 TIntfPtr<ISVGImage> TSVGImageList::GetSVGImageFromfile(const QString& FileName) {
@@ -414,7 +429,9 @@ TSVGLibZub::TSVGLibZub(const QString& ADefaultFileName) : FDefFileName(ADefaultF
     SetSilentLoadDLL(true);
 }
 
-TSVGLibZub::~TSVGLibZub() { FreeLibrary(); }
+TSVGLibZub::~TSVGLibZub() {
+    FreeLibrary();
+}
 
 QString TSVGLibZub::GetDLLFileName() {
     // Only a name in the program's folder: the loader never follows a folder given here.

@@ -35,7 +35,8 @@ public:
     virtual int GetID() = 0;
     virtual TIntfPtr<ISVGBitmap> GetSVGBitmap(float W, float H, bool Stretch, TSVGComponentParams Params) = 0;
     virtual intptr_t GetBitmapWinHandle(float W, float H, bool Stretch, TSVGComponentParams Params) = 0;
-    virtual std::unique_ptr<TMainBitmap> CreateBitmap(float W, float H, bool Stretch, TSVGComponentParams Params) = 0;
+    virtual std::unique_ptr<TMainBitmap> CreateBitmap(float W, float H, bool Stretch,
+                                                      TSVGComponentParams Params) = 0;
 
 protected:
     ~ISVGImage() = default;
@@ -67,7 +68,8 @@ public:
     TIntfPtr<ISVGBitmap> GetSVGBitmap(float W, float H, bool Stretch, TSVGComponentParams Params,
                                       const QString& Layers);
     intptr_t GetBitmapWinHandle(float W, float H, bool Stretch, TSVGComponentParams Params) override;
-    std::unique_ptr<TMainBitmap> CreateBitmap(float W, float H, bool Stretch, TSVGComponentParams Params) override;
+    std::unique_ptr<TMainBitmap> CreateBitmap(float W, float H, bool Stretch,
+                                              TSVGComponentParams Params) override;
     std::unique_ptr<TMainBitmap> CreateBitmap(float W, float H, bool Stretch, TSVGComponentParams Params,
                                               const QString& Layers);
 

@@ -16,13 +16,15 @@ TSVGObject::TSVGObject(TSVGObject* Parent) : FParent(Parent) {
 
 TSVGObject::~TSVGObject() {
     if (FParent) std::erase(FParent->FChilds, this);
-    while (!FChilds.empty()) delete FChilds.back();
+    while (!FChilds.empty())
+        delete FChilds.back();
 }
 
 TSVGIcon* TSVGObject::SVGIcon() {
     if (!FSVGIcon) {
         TSVGObject* o = this;
-        while (o->FParent) o = o->FParent;
+        while (o->FParent)
+            o = o->FParent;
         FSVGIcon = dynamic_cast<TSVGIcon*>(o);
     }
     return FSVGIcon;
@@ -36,12 +38,14 @@ void TSVGObject::Load(const pugi::xml_node& Node) {
 
 void TSVGObject::Draw(QPainter& Canvas, const QRectF& Rect) {
     Paint(Canvas, Rect);
-    for (TSVGObject* c : FChilds) c->Draw(Canvas, Rect);
+    for (TSVGObject* c : FChilds)
+        c->Draw(Canvas, Rect);
 }
 
 void TSVGObject::PrepareAll() {
     Prepare();
-    for (TSVGObject* c : FChilds) c->PrepareAll();
+    for (TSVGObject* c : FChilds)
+        c->PrepareAll();
 }
 
 TSVGObject* TSVGObject::CreateSVGObjectByName(TSVGObject* Parent, const QString& Name) {
@@ -65,7 +69,8 @@ QString TSVGPath::SplitFractions(const QString& Data) {
 }
 
 QPainterPath TSVGPath::ParsePathData(const QString& Data) {
-    static const QRegularExpression token(QStringLiteral("([MmLlHhVvCcZz])|([-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?)"));
+    static const QRegularExpression token(
+        QStringLiteral("([MmLlHhVvCcZz])|([-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?)"));
     QPainterPath path;
     QChar cmd;
     std::vector<double> a;
@@ -73,7 +78,9 @@ QPainterPath TSVGPath::ParsePathData(const QString& Data) {
     const auto run = [&]() {
         const bool rel = cmd.isLower();
         const QChar c = cmd.toUpper();
-        const auto pt = [&](size_t i) { return rel ? cur + QPointF(a[i], a[i + 1]) : QPointF(a[i], a[i + 1]); };
+        const auto pt = [&](size_t i) {
+            return rel ? cur + QPointF(a[i], a[i + 1]) : QPointF(a[i], a[i + 1]);
+        };
         size_t used = 0;
         if (c == u'M' || c == u'L') {
             for (; used + 1 < a.size(); used += 2) {
@@ -87,8 +94,10 @@ QPainterPath TSVGPath::ParsePathData(const QString& Data) {
             }
         } else if (c == u'H' || c == u'V') {
             for (; used < a.size(); ++used) {
-                if (c == u'H') cur.setX(rel ? cur.x() + a[used] : a[used]);
-                else cur.setY(rel ? cur.y() + a[used] : a[used]);
+                if (c == u'H')
+                    cur.setX(rel ? cur.x() + a[used] : a[used]);
+                else
+                    cur.setY(rel ? cur.y() + a[used] : a[used]);
                 path.lineTo(cur);
             }
         } else if (c == u'C') {
@@ -128,7 +137,8 @@ void TSVGPath::Prepare() {
     FPath = ParsePathData(FPathData);
     TSVGIcon* root = SVGIcon();
     if (!root) return;
-    for (int i = 0; i < FPath.elementCount(); ++i) root->Include(FPath.elementAt(i));
+    for (int i = 0; i < FPath.elementCount(); ++i)
+        root->Include(FPath.elementAt(i));
 }
 
 void TSVGPath::Paint(QPainter& Canvas, const QRectF& Rect) {
@@ -139,7 +149,8 @@ void TSVGPath::Paint(QPainter& Canvas, const QRectF& Rect) {
     double scale = Rect.width() / ext.width();
     if (ext.height() * scale > Rect.height()) scale = Rect.height() / ext.height();
     QTransform t;
-    t.translate(Rect.left() + (Rect.width() - ext.width() * scale) / 2, Rect.top() + (Rect.height() - ext.height() * scale) / 2);
+    t.translate(Rect.left() + (Rect.width() - ext.width() * scale) / 2,
+                Rect.top() + (Rect.height() - ext.height() * scale) / 2);
     t.scale(scale, scale);
     t.translate(-ext.left(), -ext.top());
     Canvas.save();
@@ -164,7 +175,9 @@ void TSVGIcon::Load(const pugi::xml_node& Node) {
             bool ok1 = false, ok2 = false;
             FWidth = parts[2].toInt(&ok1);
             FHeight = parts[3].toInt(&ok2);
-            if (!ok1 || !ok2) throw ERycoError(QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(ok1 ? parts[3] : parts[2]));
+            if (!ok1 || !ok2)
+                throw ERycoError(
+                    QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(ok1 ? parts[3] : parts[2]));
         }
     }
     TSVGObject::Load(Node);
@@ -173,7 +186,8 @@ void TSVGIcon::Load(const pugi::xml_node& Node) {
 void TSVGIcon::SetSVG(const QString& Value) {
     if (Value == FSVG) return;
     FSVG = Value;
-    while (!Childs().empty()) delete Childs().back();
+    while (!Childs().empty())
+        delete Childs().back();
     if (Value.isEmpty()) return;
     pugi::xml_document doc;
     const QByteArray utf8 = Value.toUtf8();

@@ -13,7 +13,9 @@ namespace {
 // The callout a hint asks for by its class name; any other name is the plain text callout.
 TTextFlatCalloutPopup::TCalloutFactory CalloutClass(const QString& Name) {
     if (Name == QLatin1String("TTextFlatCalloutCreateRozliczenieItem"))
-        return [](QWidget* Parent) -> TTextFlatCallout* { return new TTextFlatCalloutCreateRozliczenieItem(Parent); };
+        return [](QWidget* Parent) -> TTextFlatCallout* {
+            return new TTextFlatCalloutCreateRozliczenieItem(Parent);
+        };
     return {};
 }
 
@@ -25,7 +27,8 @@ public:
         FPopup->SetPlacementTarget(P.PlacementTarget);
         FPopup->SetCalloutPosition(P.Position);
         FPopup->SetIgnoreSelfMouseOver(P.IgnoreSelfMouseOver);
-        if (QLabel* l = FPopup->TextSettings()) l->setAlignment((P.TextAlign & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        if (QLabel* l = FPopup->TextSettings())
+            l->setAlignment((P.TextAlign & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
         FPopup->SetText(P.Text);
         // The brochure callout carries a button: it takes the pointer, unlike a plain text hint.
         if (auto* c = dynamic_cast<TTextFlatCalloutCreateRozliczenieItem*>(FPopup->TextFlatCallout()))
@@ -62,8 +65,12 @@ TTextHintPopupFactory& Factory() {
 }
 } // namespace
 
-void SetTextHintPopupFactory(TTextHintPopupFactory Value) { Factory() = std::move(Value); }
-const TTextHintPopupFactory& TextHintPopupFactory() { return Factory(); }
+void SetTextHintPopupFactory(TTextHintPopupFactory Value) {
+    Factory() = std::move(Value);
+}
+const TTextHintPopupFactory& TextHintPopupFactory() {
+    return Factory();
+}
 
 TTextHintHelper::TTextHintHelper(QWidget* PlacementTarget, uiplatform::TCalloutPosition Position,
                                  Qt::Alignment TextAlgin, const QString& Text)
@@ -91,7 +98,8 @@ bool TTextHintHelper::CreatePopup() {
         if (!FHintPopup) return;
         FHintPopup->OnClose = nullptr;
         std::shared_ptr<ITextHintPopup> gone(FHintPopup.release());
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [gone] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [gone] {}, Qt::QueuedConnection);
     };
     return true;
 }
@@ -100,7 +108,9 @@ void TTextHintHelper::Show() {
     if (CreatePopup()) FHintPopup->Show();
 }
 
-bool TTextHintHelper::IsOpen() const { return FHintPopup && FHintPopup->IsOpen(); }
+bool TTextHintHelper::IsOpen() const {
+    return FHintPopup && FHintPopup->IsOpen();
+}
 
 void TTextHintHelper::SetIsOpen(bool Value) {
     if (Value == IsOpen()) return;
@@ -125,8 +135,8 @@ TDefaultOPPButton::TDefaultOPPButton(QWidget* AOwner) : QWidget(AOwner) {
     FInfoIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (const QImage* info = KitIcons().Info) FInfoIcon->SetBitmap(info->copy());
     UpdateLook();
-    FDefaultKRSHint =
-        new TTextHintHelper(this, uiplatform::TCalloutPosition::Top, Qt::AlignLeading, OPPDefaultKRSMessage());
+    FDefaultKRSHint = new TTextHintHelper(this, uiplatform::TCalloutPosition::Top, Qt::AlignLeading,
+                                          OPPDefaultKRSMessage());
 }
 
 QString TDefaultOPPButton::OPPDefaultKRSMessage() {
@@ -148,8 +158,10 @@ void TDefaultOPPButton::UpdateLook() {
     FDefaultLabel->setFont(f);
     FDefaultLabel->SetText(FIsDefault ? QStringLiteral("Domyślny KRS!") : QStringLiteral("Ustaw domyślny"));
     if (FIsDefault) {
-        if (parentWidget()) setCursor(parentWidget()->cursor());
-        else unsetCursor();
+        if (parentWidget())
+            setCursor(parentWidget()->cursor());
+        else
+            unsetCursor();
     } else {
         setCursor(Qt::PointingHandCursor);
     }

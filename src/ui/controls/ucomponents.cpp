@@ -26,7 +26,6 @@ TIconsModule& KitIcons() {
     return own;
 }
 
-
 namespace ucomponents {
 
 struct TKeyPair {
@@ -53,16 +52,32 @@ QString JsonString(const QString& S) {
     QString r = QStringLiteral("\"");
     for (QChar c : S) {
         switch (c.unicode()) {
-        case '"': r += QLatin1String("\\\""); break;
-        case '\\': r += QLatin1String("\\\\"); break;
-        case '\b': r += QLatin1String("\\b"); break;
-        case '\f': r += QLatin1String("\\f"); break;
-        case '\n': r += QLatin1String("\\n"); break;
-        case '\r': r += QLatin1String("\\r"); break;
-        case '\t': r += QLatin1String("\\t"); break;
+        case '"':
+            r += QLatin1String("\\\"");
+            break;
+        case '\\':
+            r += QLatin1String("\\\\");
+            break;
+        case '\b':
+            r += QLatin1String("\\b");
+            break;
+        case '\f':
+            r += QLatin1String("\\f");
+            break;
+        case '\n':
+            r += QLatin1String("\\n");
+            break;
+        case '\r':
+            r += QLatin1String("\\r");
+            break;
+        case '\t':
+            r += QLatin1String("\\t");
+            break;
         default:
-            if (c.unicode() < 0x20) r += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else r += c;
+            if (c.unicode() < 0x20)
+                r += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                r += c;
         }
     }
     return r + QLatin1Char('"');
@@ -78,7 +93,9 @@ QString Base64Lines(const QByteArray& Data) {
     return r;
 }
 
-double TextWidth(const QFont& Font, const QString& Text) { return std::ceil(QFontMetricsF(Font).horizontalAdvance(Text)); }
+double TextWidth(const QFont& Font, const QString& Text) {
+    return std::ceil(QFontMetricsF(Font).horizontalAdvance(Text));
+}
 
 } // namespace ucomponents
 
@@ -150,7 +167,9 @@ void TGlowEffect::SetEnabled(bool Value) {
 
 // Menu items
 
-TMenuItem::TMenuItem(QObject* AOwner, const QString& Name) : QAction(AOwner) { setObjectName(Name); }
+TMenuItem::TMenuItem(QObject* AOwner, const QString& Name) : QAction(AOwner) {
+    setObjectName(Name);
+}
 
 TMenuItem::~TMenuItem() = default;
 
@@ -166,7 +185,8 @@ QString TMenuItem::NamePath() const {
 
 QString TMenuItem::ID() {
     if (FID.isEmpty())
-        FID = QString::fromLatin1(QCryptographicHash::hash(NamePath().toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
+        FID = QString::fromLatin1(
+            QCryptographicHash::hash(NamePath().toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
     return FID;
 }
 
@@ -231,7 +251,8 @@ void TMenuItem::ApplyShortcuts() {
     if (FShortCut) keys << ShortCutToKeySequence(FShortCut);
     if (FOverrideShortcutList)
         for (const auto& r : *FOverrideShortcutList)
-            if (int k = ucomponents::VirtualKeyToQtKey(r.Key)) keys << QKeySequence(QKeyCombination(r.Shift, Qt::Key(k)));
+            if (int k = ucomponents::VirtualKeyToQtKey(r.Key))
+                keys << QKeySequence(QKeyCombination(r.Shift, Qt::Key(k)));
     setShortcuts(keys);
 }
 
@@ -245,7 +266,8 @@ void TMenuItem::AddOverrideShortCut(int Key, Qt::KeyboardModifiers Shift) {
 
 void TMenuItem::RemoveOverrideShortCut(int Key, Qt::KeyboardModifiers Shift) {
     if (!FOverrideShortcutList) return;
-    std::erase_if(*FOverrideShortcutList, [&](const TShortcutRecord& r) { return r.Key == Key && r.Shift == Shift; });
+    std::erase_if(*FOverrideShortcutList,
+                  [&](const TShortcutRecord& r) { return r.Key == Key && r.Shift == Shift; });
     ApplyShortcuts();
 }
 
@@ -305,7 +327,8 @@ QString TMenuItem::AsJSON() {
     const auto items = Items();
     if (!items.empty()) {
         r += QStringLiteral(",\"ITEMS\":[");
-        for (size_t i = 0; i < items.size(); ++i) r += (i ? QStringLiteral(",") : QString()) + items[i]->AsJSON();
+        for (size_t i = 0; i < items.size(); ++i)
+            r += (i ? QStringLiteral(",") : QString()) + items[i]->AsJSON();
         r += QLatin1Char(']');
     }
     return r + QLatin1Char('}');
@@ -345,7 +368,8 @@ void TMenuBar::NotifyChange(TMenuItem* Sender) {
 QString TMenuBar::AsJSON() {
     QString r = QStringLiteral("[");
     const auto items = Items();
-    for (size_t i = 0; i < items.size(); ++i) r += (i ? QStringLiteral(",") : QString()) + items[i]->AsJSON();
+    for (size_t i = 0; i < items.size(); ++i)
+        r += (i ? QStringLiteral(",") : QString()) + items[i]->AsJSON();
     return r + QLatin1Char(']');
 }
 
@@ -391,11 +415,12 @@ void TMenuBar::EnsureUniqueNames(TMenuItem* Item) {
     QStringList names;
     CollectNames(Items(), Item, names);
     std::function<void(TMenuItem*)> fix = [&](TMenuItem* i) {
-        if (i->objectName().isEmpty() || names.contains(i->objectName()))
-            do i->setObjectName(QStringLiteral("miItem%1").arg(++FNameCounter));
+        if (i->objectName().isEmpty() || names.contains(i->objectName())) do
+                i->setObjectName(QStringLiteral("miItem%1").arg(++FNameCounter));
             while (names.contains(i->objectName()));
         names << i->objectName();
-        for (TMenuItem* s : i->Items()) fix(s);
+        for (TMenuItem* s : i->Items())
+            fix(s);
     };
     fix(Item);
 }
@@ -406,16 +431,26 @@ TCalloutRectangleInternal::TCalloutRectangleInternal(QObject* AOwner) : TCallout
     Fill()->SetColor(0xFFFFFFFF);
 }
 
-TCalloutRectangleInternal::~TCalloutRectangleInternal() { SetMainColorStroke(false); }
+TCalloutRectangleInternal::~TCalloutRectangleInternal() {
+    SetMainColorStroke(false);
+}
 
 void TCalloutRectangleInternal::UpdatePadding() {
     if (!FAutoPadding) return;
     const float l = CalloutLength();
     switch (CalloutPosition()) {
-    case uiplatform::TCalloutPosition::Top: SetPadding(QMarginsF(0, l, 0, 0)); break;
-    case uiplatform::TCalloutPosition::Left: SetPadding(QMarginsF(l, 0, 0, 0)); break;
-    case uiplatform::TCalloutPosition::Bottom: SetPadding(QMarginsF(0, 0, 0, l)); break;
-    case uiplatform::TCalloutPosition::Right: SetPadding(QMarginsF(0, 0, l, 0)); break;
+    case uiplatform::TCalloutPosition::Top:
+        SetPadding(QMarginsF(0, l, 0, 0));
+        break;
+    case uiplatform::TCalloutPosition::Left:
+        SetPadding(QMarginsF(l, 0, 0, 0));
+        break;
+    case uiplatform::TCalloutPosition::Bottom:
+        SetPadding(QMarginsF(0, 0, 0, l));
+        break;
+    case uiplatform::TCalloutPosition::Right:
+        SetPadding(QMarginsF(0, 0, l, 0));
+        break;
     }
 }
 
@@ -440,8 +475,10 @@ void TCalloutRectangleInternal::SetCalloutPosition(uiplatform::TCalloutPosition 
 void TCalloutRectangleInternal::SetMainColorStroke(bool Value) {
     if (Value == FMainColorStrike) return;
     FMainColorStrike = Value;
-    if (Value) ColorManager().SetObjectColor(Stroke());
-    else ColorManager().UnregisterObject(Stroke());
+    if (Value)
+        ColorManager().SetObjectColor(Stroke());
+    else
+        ColorManager().UnregisterObject(Stroke());
 }
 
 void TCalloutRectangleInternal::ColorShadow() {
@@ -467,9 +504,13 @@ void TCalloutRectangleInternal::SetMainColorShadow(bool Value) {
 
 // Image
 
-TImage::TImage(QWidget* AOwner) : QWidget(AOwner) { setAttribute(Qt::WA_TranslucentBackground); }
+TImage::TImage(QWidget* AOwner) : QWidget(AOwner) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
 
-TImage::~TImage() { ColorManager().UnregisterObject(this); }
+TImage::~TImage() {
+    ColorManager().UnregisterObject(this);
+}
 
 void TImage::SetBitmap(const QImage& Value) {
     FBitmap = Value;
@@ -509,7 +550,9 @@ void TImage::GifStop() {
     if (FGifTimer) FGifTimer->stop();
 }
 
-bool TImage::IsGifRunning() const { return FGifTimer && FGifTimer->isActive(); }
+bool TImage::IsGifRunning() const {
+    return FGifTimer && FGifTimer->isActive();
+}
 
 void TImage::SetGifCurrentFrameIndex(int Value) {
     if (!FGifTimer) return;
@@ -629,8 +672,10 @@ QSize TLabel::sizeHint() const {
 void TLabel::UpdateAutoSize() {
     if (!FAutoSize) return;
     const QSize s = sizeHint(), old = size();
-    if (WordWrap() && width() > 0) resize(width(), s.height());
-    else resize(s);
+    if (WordWrap() && width() > 0)
+        resize(width(), s.height());
+    else
+        resize(s);
     // A widget not shown gets its resize event only when shown; the owners size themselves now.
     if (!isVisible() && size() != old && OnResize) OnResize(this);
 }
@@ -645,7 +690,8 @@ void TLabel::paintEvent(QPaintEvent* Event) {
     p.setPen(QColor::fromRgba(FontColor()));
     p.setFont(font());
     if (sc) {
-        DrawTextWithShortcut(p, rect(), ShortCutToKeySequence(sc), FTextAlign, FVertTextAlign, WordWrap(), Text());
+        DrawTextWithShortcut(p, rect(), ShortCutToKeySequence(sc), FTextAlign, FVertTextAlign, WordWrap(),
+                             Text());
         return;
     }
     p.drawText(rect(), int(FTextAlign | FVertTextAlign) | (WordWrap() ? Qt::TextWordWrap : 0), Text());
@@ -782,8 +828,10 @@ TSpeedButton::~TSpeedButton() {
 
 void TSpeedButton::Click() {
     if (!OnClick) {
-        if (FHint->DontCloseOnClick()) FHint->SetIsOpen(true);
-        else FHint->SetIsOpen(!FHint->IsOpen());
+        if (FHint->DontCloseOnClick())
+            FHint->SetIsOpen(true);
+        else
+            FHint->SetIsOpen(!FHint->IsOpen());
         return;
     }
     OnClick(this);
@@ -819,7 +867,8 @@ void TSpeedButton::AssignBitmap(const QImage* Bitmap) {
         FImage = new TImage(this);
         FImage->setAttribute(Qt::WA_TransparentForMouseEvents);
         uiplatform::SetWidgetAlign(FImage, uiplatform::TWidgetAlign::Client, QMarginsF(2, 2, 2, 2));
-        // Shown first: the placing passes over hidden children, and a picture given to a shown button starts hidden.
+        // Shown first: the placing passes over hidden children, and a picture given to a shown button starts
+        // hidden.
         FImage->show();
         uiplatform::AlignChildWidgets(this);
     }
@@ -868,8 +917,10 @@ bool TSpeedButton::eventFilter(QObject* Watched, QEvent* Event) {
 void TSpeedButton::paintEvent(QPaintEvent*) {
     if (FStyleLookup == QLatin1String("SpeedButtonNoVisible")) return;
     QPainter p(this);
-    if (isDown()) p.fillRect(rect(), QColor::fromRgba(0x30000000));
-    else if (underMouse() && isEnabled()) p.fillRect(rect(), QColor::fromRgba(0x18000000));
+    if (isDown())
+        p.fillRect(rect(), QColor::fromRgba(0x30000000));
+    else if (underMouse() && isEnabled())
+        p.fillRect(rect(), QColor::fromRgba(0x18000000));
     if (!text().isEmpty()) {
         p.setPen(isEnabled() ? Qt::black : Qt::gray);
         p.drawText(rect(), Qt::AlignCenter, text());
@@ -948,15 +999,18 @@ void TComboBox::SetAutoSize(bool Value) {
 
 void TComboBox::UpdateToMaxWidthItem() {
     double w = 0;
-    for (int i = 0; i < count(); ++i) w = std::max(w, CalculateTextSize(nullptr, itemText(i)).x());
+    for (int i = 0; i < count(); ++i)
+        w = std::max(w, CalculateTextSize(nullptr, itemText(i)).x());
     resize(int(w + 30), height());
 }
 
 void TComboBox::DoAutoSize() {
     if (!FAutoSize) return;
     double w = 0;
-    if (FDefaultTextLabel && !FDefaultTextLabel->isHidden()) w = FDefaultTextLabel->width();
-    else if (currentIndex() >= 0) w = CalculateTextSize(nullptr, currentText()).x();
+    if (FDefaultTextLabel && !FDefaultTextLabel->isHidden())
+        w = FDefaultTextLabel->width();
+    else if (currentIndex() >= 0)
+        w = CalculateTextSize(nullptr, currentText()).x();
     resize(int(w + 30), height());
 }
 

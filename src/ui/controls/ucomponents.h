@@ -104,7 +104,9 @@ public:
 
     void AddOverrideShortCut(int Key, Qt::KeyboardModifiers Shift);
     void RemoveOverrideShortCut(int Key, Qt::KeyboardModifiers Shift);
-    int OverrideShortCutCount() const { return FOverrideShortcutList ? int(FOverrideShortcutList->size()) : 0; }
+    int OverrideShortCutCount() const {
+        return FOverrideShortcutList ? int(FOverrideShortcutList->size()) : 0;
+    }
     // An override key clicks the item and is consumed (Key becomes 0).
     void DialogKey(int& Key, Qt::KeyboardModifiers Shift);
 

@@ -11,7 +11,9 @@
 #include <QTextLayout>
 #include <QWidget>
 
-void StringArrayAdd(QStringList& Items, const QString& Text) { Items.append(Text); }
+void StringArrayAdd(QStringList& Items, const QString& Text) {
+    Items.append(Text);
+}
 
 void StringArrayAddUnique(QStringList& Items, const QString& Text) {
     if (!Items.contains(Text, Qt::CaseSensitive)) Items.append(Text);
@@ -37,7 +39,8 @@ void ParseSVGTransform(const QString& Text, QTransform& Matrix) {
     rest.remove(u')');
     rest.replace(u' ', u',');
     std::vector<double> n;
-    for (const QString& piece : rest.split(u',', Qt::SkipEmptyParts)) n.push_back(StrToFloatCommaOrPoint(piece));
+    for (const QString& piece : rest.split(u',', Qt::SkipEmptyParts))
+        n.push_back(StrToFloatCommaOrPoint(piece));
     if (name == QLatin1String("MATRIX")) {
         if (n.size() < 6) throw ERycoError(QStringLiteral("Niepoprawne przekształcenie: ") + Text);
         Matrix = QTransform(n[0], n[1], 0, n[2], n[3], 0, n[4], n[5], 1);
@@ -94,8 +97,10 @@ void UnderlineTextChar(QObject* Control, int Index) {
     uiplatform::TText* t = FindTextObject(Control);
     if (!t) return;
     SetUnderlinedChar(t->Layout(), Index);
-    if (auto* c = dynamic_cast<uiplatform::TControl*>(Control)) c->Repaint();
-    else if (auto* w = qobject_cast<QWidget*>(Control)) w->update();
+    if (auto* c = dynamic_cast<uiplatform::TControl*>(Control))
+        c->Repaint();
+    else if (auto* w = qobject_cast<QWidget*>(Control))
+        w->update();
 }
 
 int ShortcutCharIndex(const QKeySequence& Shortcut, const QString& Text) {
@@ -105,8 +110,9 @@ int ShortcutCharIndex(const QKeySequence& Shortcut, const QString& Text) {
     return int(Text.toUpper().indexOf(s.at(4)));
 }
 
-void DrawTextWithShortcut(QPainter& Canvas, const QRectF& Rect, const QKeySequence& Shortcut, Qt::Alignment HorzAlign,
-                          Qt::Alignment VertAlign, bool WordWrap, const QString& Text) {
+void DrawTextWithShortcut(QPainter& Canvas, const QRectF& Rect, const QKeySequence& Shortcut,
+                          Qt::Alignment HorzAlign, Qt::Alignment VertAlign, bool WordWrap,
+                          const QString& Text) {
     QTextLayout layout(Text, Canvas.font());
     QTextOption option(HorzAlign);
     option.setWrapMode(WordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
@@ -121,8 +127,10 @@ void DrawTextWithShortcut(QPainter& Canvas, const QRectF& Rect, const QKeySequen
     }
     layout.endLayout();
     double top = Rect.top();
-    if (VertAlign & Qt::AlignVCenter) top += (Rect.height() - h) / 2;
-    else if (VertAlign & Qt::AlignBottom) top += Rect.height() - h;
+    if (VertAlign & Qt::AlignVCenter)
+        top += (Rect.height() - h) / 2;
+    else if (VertAlign & Qt::AlignBottom)
+        top += Rect.height() - h;
     Canvas.save();
     Canvas.setClipRect(Rect);
     layout.draw(&Canvas, QPointF(Rect.left(), top));

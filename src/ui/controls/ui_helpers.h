@@ -34,8 +34,9 @@ bool IsControlShown(QWidget* Control);
 void SetUnderlinedChar(QTextLayout& Layout, int Index);
 // The text in the rectangle with the painter's pen and font; for an Alt shortcut its letter is underlined
 // at its first place in the text (any case).
-void DrawTextWithShortcut(QPainter& Canvas, const QRectF& Rect, const QKeySequence& Shortcut, Qt::Alignment HorzAlign,
-                          Qt::Alignment VertAlign, bool WordWrap, const QString& Text);
+void DrawTextWithShortcut(QPainter& Canvas, const QRectF& Rect, const QKeySequence& Shortcut,
+                          Qt::Alignment HorzAlign, Qt::Alignment VertAlign, bool WordWrap,
+                          const QString& Text);
 // The control itself when it is a text shape, else the first text shape among its children, depth first.
 uiplatform::TText* FindTextObject(QObject* Control);
 // Underlines the character at Index of the control's text shape (-1: none) and asks for a repaint.

@@ -48,13 +48,15 @@ void TControl::SetVisible(bool Value) {
 
 float TControl::AbsoluteOpacity() const {
     float o = FOpacity;
-    for (TControl* p = ParentControl(); p; p = p->ParentControl()) o *= p->Opacity();
+    for (TControl* p = ParentControl(); p; p = p->ParentControl())
+        o *= p->Opacity();
     return o;
 }
 
 QPointF TControl::LocalToAbsolute(const QPointF& P) const {
     QPointF r = P + FBounds.topLeft();
-    for (TControl* p = ParentControl(); p; p = p->ParentControl()) r += p->Position();
+    for (TControl* p = ParentControl(); p; p = p->ParentControl())
+        r += p->Position();
     return r;
 }
 
@@ -67,7 +69,9 @@ TControl* TControl::ObjectAtPoint(const QPointF& P) {
     return nullptr;
 }
 
-bool TControl::PointInObject(const QPointF& P) const { return QRectF(QPointF(0, 0), FBounds.size()).contains(P); }
+bool TControl::PointInObject(const QPointF& P) const {
+    return QRectF(QPointF(0, 0), FBounds.size()).contains(P);
+}
 
 QPainterPath TPath::PathIn(const QRectF& Rect) const {
     QPainterPath path;
@@ -76,9 +80,12 @@ QPainterPath TPath::PathIn(const QRectF& Rect) const {
     const double sx = b.width() > 0 ? Rect.width() / b.width() : 0;
     const double sy = b.height() > 0 ? Rect.height() / b.height() : 0;
     for (qsizetype i = 0; i < FData.size(); ++i) {
-        const QPointF p(Rect.left() + (FData[i].x() - b.left()) * sx, Rect.top() + (FData[i].y() - b.top()) * sy);
-        if (i == 0) path.moveTo(p);
-        else path.lineTo(p);
+        const QPointF p(Rect.left() + (FData[i].x() - b.left()) * sx,
+                        Rect.top() + (FData[i].y() - b.top()) * sy);
+        if (i == 0)
+            path.moveTo(p);
+        else
+            path.lineTo(p);
     }
     return path;
 }
@@ -135,8 +142,10 @@ void TControl::Realign() {
     }
     for (TControl* c : children) {
         if (!c->Visible()) continue;
-        if (c->Align() == TAlignLayout::Client) place(c, area);
-        else if (c->Align() == TAlignLayout::Contents) c->SetBounds(QRectF(QPointF(0, 0), FBounds.size()));
+        if (c->Align() == TAlignLayout::Client)
+            place(c, area);
+        else if (c->Align() == TAlignLayout::Contents)
+            c->SetBounds(QRectF(QPointF(0, 0), FBounds.size()));
         else if (c->Align() == TAlignLayout::Center)
             c->SetPosition(QPointF(area.left() + (area.width() - c->Width()) / 2,
                                    area.top() + (area.height() - c->Height()) / 2));

@@ -55,7 +55,8 @@ private:
 
 class TStrokeBrush : public TBrush {
 public:
-    explicit TStrokeBrush(QObject* Parent = nullptr, TAlphaColor Color = 0xFF000000) : TBrush(Parent, Color) {}
+    explicit TStrokeBrush(QObject* Parent = nullptr, TAlphaColor Color = 0xFF000000)
+        : TBrush(Parent, Color) {}
     float Thickness() const { return FThickness; }
     void SetThickness(float Value) { FThickness = Value; }
 

@@ -38,11 +38,12 @@ TAutoCompletePanelItem::TAutoCompletePanelItem(TAutoCompletePanel* ComboBoxList,
     FEditButton->SetComponentType(ctButton);
     if (const QImage* notes = KitIcons().Notes) FEditButton->SetButtonBitmap(*notes);
     if (FEditButton->ButtonImage())
-        uiplatform::SetWidgetAlign(FEditButton->ButtonImage(), uiplatform::TWidgetAlign::Client, QMarginsF(3, 3, 3, 3));
+        uiplatform::SetWidgetAlign(FEditButton->ButtonImage(), uiplatform::TWidgetAlign::Client,
+                                   QMarginsF(3, 3, 3, 3));
     FEditButton->setToolTip(QStringLiteral("Edytuj"));
     FEditButton->OnClick = [this](QObject*) { EditClick(); };
-    // A press on the button must leave the box its focus (losing it ends the editing and frees this row first)
-    // and reach the button itself, not its face.
+    // A press on the button must leave the box its focus (losing it ends the editing and frees this row
+    // first) and reach the button itself, not its face.
     FEditButton->setFocusPolicy(Qt::NoFocus);
     for (QWidget* w : FEditButton->findChildren<QWidget*>()) {
         w->setFocusPolicy(Qt::NoFocus);
@@ -55,7 +56,9 @@ TAutoCompletePanelItem::~TAutoCompletePanelItem() {
     if (FComboBoxList) FComboBoxList->ItemRemoved(this);
 }
 
-QString TAutoCompletePanelItem::Text() const { return FCaption->text(); }
+QString TAutoCompletePanelItem::Text() const {
+    return FCaption->text();
+}
 
 void TAutoCompletePanelItem::SetFontSize(double Size) {
     QFont f = FCaption->font();
@@ -73,7 +76,8 @@ int TAutoCompletePanelItem::RowHeight() const {
 void TAutoCompletePanelItem::resizeEvent(QResizeEvent* Event) {
     using namespace autocomplete_panel;
     uFormulComponents::TRectangle::resizeEvent(Event);
-    FCaption->setGeometry(CaptionMarginH, CaptionMarginV, std::max(0, width() - 2 * CaptionMarginH - EditWidth),
+    FCaption->setGeometry(CaptionMarginH, CaptionMarginV,
+                          std::max(0, width() - 2 * CaptionMarginH - EditWidth),
                           std::max(0, height() - 2 * CaptionMarginV));
     FEditButton->setGeometry(width() - EditWidth, 0, EditWidth, height());
     if (FComboBoxList && FComboBoxList->ResizeTimer()) FComboBoxList->ResizeTimer()->start();
@@ -100,7 +104,8 @@ void TAutoCompletePanelItem::leaveEvent(QEvent* Event) {
 void TAutoCompletePanelItem::mouseReleaseEvent(QMouseEvent* Event) {
     if (Event->button() != Qt::LeftButton || !rect().contains(Event->position().toPoint())) return;
     if (!FSelected) SetSelected(true);
-    if (TFormulControl* fc = FComboBoxList ? FComboBoxList->FormulControl() : nullptr) fc->AcceptAutoComplete(false);
+    if (TFormulControl* fc = FComboBoxList ? FComboBoxList->FormulControl() : nullptr)
+        fc->AcceptAutoComplete(false);
 }
 
 void TAutoCompletePanelItem::EditClick() {
@@ -110,7 +115,8 @@ void TAutoCompletePanelItem::EditClick() {
     const QString text = Text();
     fc->FExitControlLock = true;
     try {
-        THistoryFieldForm::ShowFormModal(fc->StronaFormularza(), symbol ? fc->CIFRecord().Symbol1 : QString(), text);
+        THistoryFieldForm::ShowFormModal(fc->StronaFormularza(), symbol ? fc->CIFRecord().Symbol1 : QString(),
+                                         text);
     } catch (...) {
         fc->FExitControlLock = false;
         throw;
@@ -145,7 +151,8 @@ TAutoCompletePanel::TAutoCompletePanel(TFormulControl* FormulControl)
 TAutoCompletePanel::~TAutoCompletePanel() {
     FResizeTimer->stop();
     // Rows go first, while the list they leave is still there.
-    while (!FItemList.empty()) delete FItemList.back();
+    while (!FItemList.empty())
+        delete FItemList.back();
 }
 
 double TAutoCompletePanel::PanelScale() const {
@@ -155,7 +162,8 @@ double TAutoCompletePanel::PanelScale() const {
 }
 
 void TAutoCompletePanel::Update(const QStringList& Texts) {
-    while (!FItemList.empty()) delete FItemList.back();
+    while (!FItemList.empty())
+        delete FItemList.back();
     raise();
     UpdatePosition();
     // Made from the last text to the first, then turned round: row i shows text i, top to bottom.
@@ -168,7 +176,8 @@ void TAutoCompletePanel::Update(const QStringList& Texts) {
     }
     std::reverse(rows.begin(), rows.end());
     FItemList = rows;
-    for (TAutoCompletePanelItem* r : FItemList) r->show();
+    for (TAutoCompletePanelItem* r : FItemList)
+        r->show();
     FitHeight();
 }
 
@@ -220,6 +229,10 @@ void TAutoCompletePanel::ItemSelected(TAutoCompletePanelItem* Item) {
         if (r != Item && r->Selected()) r->SetSelected(false);
 }
 
-void TAutoCompletePanel::ItemRemoved(TAutoCompletePanelItem* Item) { std::erase(FItemList, Item); }
+void TAutoCompletePanel::ItemRemoved(TAutoCompletePanelItem* Item) {
+    std::erase(FItemList, Item);
+}
 
-void TAutoCompletePanel::mousePressEvent(QMouseEvent* Event) { Event->accept(); }
+void TAutoCompletePanel::mousePressEvent(QMouseEvent* Event) {
+    Event->accept();
+}

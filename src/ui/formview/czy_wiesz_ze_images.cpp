@@ -11,11 +11,14 @@ TCzyWieszZeImages::TCzyWieszZeImages(QWidget* AOwner) : TGrowingOverlay(AOwner) 
 
 int TCzyWieszZeImages::ImageCount() {
     int n = 0;
-    while (ResourceExists(QStringLiteral("CzyWieszZe%1_PNG").arg(n + 1))) ++n;
+    while (ResourceExists(QStringLiteral("CzyWieszZe%1_PNG").arg(n + 1)))
+        ++n;
     return n;
 }
 
-void TCzyWieszZeImages::Show(QWidget* Control) { StartGrowing(Control); }
+void TCzyWieszZeImages::Show(QWidget* Control) {
+    StartGrowing(Control);
+}
 
 void TCzyWieszZeImages::ShowPicture(int Index) {
     FPageIndex = Index;

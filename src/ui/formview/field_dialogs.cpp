@@ -52,7 +52,9 @@ using namespace field_dialogs;
 
 // ----- warning before a result box's sumator -----
 
-TDialog0009572* TDialog0009572::Current() { return gDialog; }
+TDialog0009572* TDialog0009572::Current() {
+    return gDialog;
+}
 
 TDialog0009572Result TDialog0009572::ShowDialog(QObject* AOwner) {
     TDialog0009572 d(AOwner);
@@ -72,12 +74,14 @@ TDialog0009572::TDialog0009572(QObject* AOwner) : TFormInternal(AOwner) {
     up->addWidget(image, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->addWidget(WrappedLabel(
-        this, QStringLiteral("UWAGA! Wypełnianie sumatora w polu wynikowym może wpłynąć na poprawność obliczeń."),
+        this,
+        QStringLiteral("UWAGA! Wypełnianie sumatora w polu wynikowym może wpłynąć na poprawność obliczeń."),
         "Label1"));
     texts->addWidget(WrappedLabel(
         this,
-        QStringLiteral("Jeżeli pole wynikowe ma podpola, sumator warto wypełnić w odpowiednim podpolu zamiast w "
-                       "polu wynikowym."),
+        QStringLiteral(
+            "Jeżeli pole wynikowe ma podpola, sumator warto wypełnić w odpowiednim podpolu zamiast w "
+            "polu wynikowym."),
         "Label3"));
     auto* question = new QHBoxLayout;
     question->addWidget(WrappedLabel(this, QStringLiteral("Czy na pewno chcesz otworzyć sumator"), "Label2"));
@@ -117,7 +121,9 @@ TDialog0009572::TDialog0009572(QObject* AOwner) : TFormInternal(AOwner) {
 
 TDialog0009572::~TDialog0009572() = default;
 
-void TDialog0009572::UpdateButtons() { FEdit->setEnabled(FTak->isChecked()); }
+void TDialog0009572::UpdateButtons() {
+    FEdit->setEnabled(FTak->isChecked());
+}
 
 void TDialog0009572::keyPressEvent(QKeyEvent* Event) {
     if (Event->key() == Qt::Key_Escape) {
@@ -129,9 +135,12 @@ void TDialog0009572::keyPressEvent(QKeyEvent* Event) {
 
 // ----- editor of remembered values -----
 
-THistoryFieldForm* THistoryFieldForm::Current() { return gHistory; }
+THistoryFieldForm* THistoryFieldForm::Current() {
+    return gHistory;
+}
 
-void THistoryFieldForm::ShowFormModal(QObject* AOwner, const QString& FocusSymbol, const QString& FocusValue) {
+void THistoryFieldForm::ShowFormModal(QObject* AOwner, const QString& FocusSymbol,
+                                      const QString& FocusValue) {
     THistoryFieldForm f(AOwner, FocusValue, FocusSymbol);
     gHistory = &f;
     f.exec();
@@ -203,9 +212,12 @@ void THistoryFieldForm::keyPressEvent(QKeyEvent* Event) {
 
 // ----- year picker -----
 
-TFormulTooltipYearForm* TFormulTooltipYearForm::Current() { return gYear; }
+TFormulTooltipYearForm* TFormulTooltipYearForm::Current() {
+    return gYear;
+}
 
-TFormulTooltipYearForm::TFormulTooltipYearForm(QObject* AOwner, const QString& UserSymbol) : TFormInternal(AOwner) {
+TFormulTooltipYearForm::TFormulTooltipYearForm(QObject* AOwner, const QString& UserSymbol)
+    : TFormInternal(AOwner) {
     setWindowTitle(QStringLiteral("Wybierz rok do pola ") + UserSymbol);
     setWindowFlag(Qt::Tool, true);
     auto* main = new QVBoxLayout(this);
@@ -217,8 +229,10 @@ TFormulTooltipYearForm::TFormulTooltipYearForm(QObject* AOwner, const QString& U
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     FGrid->setShowGrid(true);
-    for (int c = 0; c < 4; ++c) FGrid->setColumnWidth(c, 45);
-    for (int r = 0; r < 9; ++r) FGrid->setRowHeight(r, 21);
+    for (int c = 0; c < 4; ++c)
+        FGrid->setColumnWidth(c, 45);
+    for (int r = 0; r < 9; ++r)
+        FGrid->setRowHeight(r, 21);
     FGrid->setFixedHeight(185 + 6);
     main->addWidget(FGrid);
     auto* buttons = new QHBoxLayout;
@@ -295,7 +309,9 @@ bool ShowYearForm(QObject* Page, const QString& UserSymbol, uint16_t& Year) {
 
 // ----- help pictures -----
 
-TFormulTooltipPDFHelpFileForm* TFormulTooltipPDFHelpFileForm::Current() { return gPictures; }
+TFormulTooltipPDFHelpFileForm* TFormulTooltipPDFHelpFileForm::Current() {
+    return gPictures;
+}
 
 TFormulTooltipPDFHelpFileForm::TFormulTooltipPDFHelpFileForm(QObject* AOwner, const TIMGRecord& IMGRecord)
     : TFormInternal(AOwner) {
@@ -327,7 +343,8 @@ TFormulTooltipPDFHelpFileForm::TFormulTooltipPDFHelpFileForm(QObject* AOwner, co
         resource.replace(QLatin1String("."), QLatin1String("__"));
         QByteArray bytes;
         QImage bitmap;
-        if (!LoadResourceToStream(resource.toUpper(), bytes, ModuleResources(AOwner)) || !bitmap.loadFromData(bytes)) {
+        if (!LoadResourceToStream(resource.toUpper(), bytes, ModuleResources(AOwner)) ||
+            !bitmap.loadFromData(bytes)) {
             qWarning().noquote() << "Brak ilustracji pomocy" << name;
             continue;
         }

@@ -40,7 +40,9 @@ int DataTypeOf(IDataTransferItem* Item) {
     return Item ? int(Item->DataType()) & 0x7F : -1;
 }
 
-bool IsNumberType(int Type) { return Type == dtt_Integer || Type == dtt_Float || Type == dtt_Currency; }
+bool IsNumberType(int Type) {
+    return Type == dtt_Integer || Type == dtt_Float || Type == dtt_Currency;
+}
 
 bool TabStopOnResultFields() {
     return Core && Core->SettingsModule() && Core->SettingsModule()->GetTabStopOnResultFields();
@@ -399,11 +401,13 @@ bool TFormulControl::ValueFromSubFields() const {
     using namespace formul_control;
     IDataTransferItem* item = FDataTransferItem.Get();
     TPITFormul* form = PITFormul();
-    if (FSubField || !item || item->SubfieldCount() == 0 || !form || !form->SubFieldsIsVisible(item->GetAnalytic()))
+    if (FSubField || !item || item->SubfieldCount() == 0 || !form ||
+        !form->SubFieldsIsVisible(item->GetAnalytic()))
         return false;
     if (!IsNumberType(DataTypeOf(item))) return false;
     for (int i = 0; i < item->SubfieldCount(); ++i)
-        if (TIntfPtr<IDataTransferItem> s = item->GetSubField(i); s && s.Get() != item && IsNumberType(DataTypeOf(s.Get())))
+        if (TIntfPtr<IDataTransferItem> s = item->GetSubField(i);
+            s && s.Get() != item && IsNumberType(DataTypeOf(s.Get())))
             return true;
     return false;
 }

@@ -68,10 +68,13 @@ TMessageTypeEnum TypeOfWeight(TDataTransferErrorWeight Weight) {
 }
 
 bool CalloutSetting() {
-    return !Core || !Core->SettingsModule() || Core->SettingsModule()->GetShowCalloutMessagesWithFormulControl();
+    return !Core || !Core->SettingsModule() ||
+           Core->SettingsModule()->GetShowCalloutMessagesWithFormulControl();
 }
 
-int ItemDataType(IDataTransferItem* Item) { return Item ? int(Item->DataType()) & 0x7F : -1; }
+int ItemDataType(IDataTransferItem* Item) {
+    return Item ? int(Item->DataType()) & 0x7F : -1;
+}
 
 // Every sub-field below the item (not the item itself), depth first.
 void CountSubFieldErrors(IDataTransferItem* Root, IDataTransferItem* Item, int& Count, int Depth) {
@@ -100,7 +103,8 @@ void TFormulControl::StartMouseOverTimer() {
         FMouseOverTimer = new uTimerInternal::TTimer(owner);
         FMouseOverTimer->setInterval(500);
         FMouseOverTimer->setSingleShot(true);
-        QObject::connect(FMouseOverTimer, &QTimer::timeout, FMouseOverTimer, [this] { MouseOverTimerTimer(); });
+        QObject::connect(FMouseOverTimer, &QTimer::timeout, FMouseOverTimer,
+                         [this] { MouseOverTimerTimer(); });
     }
     FMouseOverTimer->stop();
     FMouseOverTimer->start();
@@ -164,7 +168,9 @@ bool TFormulControl::HasSumator() {
     return s && s->Count() > 0;
 }
 
-TMessagesCalloutPanel* TFormulControl::MessagesCallout() const { return FMessagesCalloutPanel.data(); }
+TMessagesCalloutPanel* TFormulControl::MessagesCallout() const {
+    return FMessagesCalloutPanel.data();
+}
 
 bool TFormulControl::MessagesCalloutVisible() const {
     return FMessagesCalloutPanel && FMessagesCalloutPanel->isVisible();
@@ -206,7 +212,8 @@ void TFormulControl::UpdateMessages() {
                     TIntfPtr<IDataTransferError> e = item->GetError(i);
                     if (!e) continue;
                     const TMessageTypeEnum t = TypeOfWeight(e->GetWeight());
-                    auto m = TFormulMessage::CanCreate(t, e->GetText(), e->GetTextEx(), PITFormul(), this, hidden, 0);
+                    auto m = TFormulMessage::CanCreate(t, e->GetText(), e->GetTextEx(), PITFormul(), this,
+                                                       hidden, 0);
                     if (!m || (m->Hidden && !showHidden)) continue;
                     if (t < highest) highest = t;
                     list.push_back(std::move(m));
@@ -216,12 +223,13 @@ void TFormulControl::UpdateMessages() {
                     if (h < highest) highest = h;
                 }
                 if (sumator)
-                    if (auto m = TFormulMessage::CanCreate(mteSumator, QStringLiteral("Sumator: \r\n") + GetSumatorText(),
+                    if (auto m = TFormulMessage::CanCreate(mteSumator,
+                                                           QStringLiteral("Sumator: \r\n") + GetSumatorText(),
                                                            QString(), PITFormul(), this, nullptr, 0))
                         list.push_back(std::move(m));
                 if (noteShown)
-                    if (auto m = TFormulMessage::CanCreate(mteNote, QStringLiteral("Notatka: \r\n") + note, QString(),
-                                                           PITFormul(), this, nullptr, 0)) {
+                    if (auto m = TFormulMessage::CanCreate(mteNote, QStringLiteral("Notatka: \r\n") + note,
+                                                           QString(), PITFormul(), this, nullptr, 0)) {
                         list.push_back(std::move(m));
                         if (highest > mteNote) highest = mteNote;
                     }
@@ -232,11 +240,13 @@ void TFormulControl::UpdateMessages() {
                 if (CalloutSetting() && !list.empty() && FStronaFormularza && !AutoCompletePanelVisible()) {
                     auto* c = new TMessagesCalloutPanel(this);
                     FMessagesCalloutPanel = c;
-                    for (auto& m : list) c->MessagesPanel()->AddMessage(std::move(m));
+                    for (auto& m : list)
+                        c->MessagesPanel()->AddMessage(std::move(m));
                     c->MessagesPanel()->UpdatePanel();
                     c->SetMaxHight();
-                    const bool bottom = (FControlInterface && FControlInterface->GetControlType() == ctFormulComboBox) ||
-                                        (item && item->SubfieldCount() > 0);
+                    const bool bottom =
+                        (FControlInterface && FControlInterface->GetControlType() == ctFormulComboBox) ||
+                        (item && item->SubfieldCount() > 0);
                     c->SetCalloutPosition(bottom ? uiplatform::TCalloutPosition::Bottom
                                                  : uiplatform::TCalloutPosition::Top);
                     c->SetAnimation(state == csMouseOver);
@@ -278,8 +288,8 @@ void TFormulControl::UpdateTooltip() {
     LoadHelpFiles();
     const TControlType kind = FControlInterface ? FControlInterface->GetControlType() : ctUndef;
     // Info.
-    const bool strikeOut =
-        kind == ctFormulCheckBox && FControlInterface->GetStyleLookup() == QLatin1String("FormulCheckboxSkreslenie");
+    const bool strikeOut = kind == ctFormulCheckBox &&
+                           FControlInterface->GetStyleLookup() == QLatin1String("FormulCheckboxSkreslenie");
     bar.OnClickInfoButtonVisible = nullptr;
     if (!strikeOut && !FSubField && HasHelpFiles())
         bar.OnClickInfoButtonVisible = [this](QObject*) { ShowHelpFromToolBar(); };
@@ -311,7 +321,9 @@ void TFormulControl::UpdateTooltip() {
 
 namespace formul_control_services {
 
-TShortCut Key(const char* Text) { return KeySequenceToShortCut(QKeySequence(QString::fromLatin1(Text))); }
+TShortCut Key(const char* Text) {
+    return KeySequenceToShortCut(QKeySequence(QString::fromLatin1(Text)));
+}
 
 QAction* MainFormItem(TMainFormBase* MainForm, const char* Name) {
     auto* o = dynamic_cast<QObject*>(MainForm);
@@ -349,32 +361,38 @@ void TFormulControl::UpdatePopupMenuControl() {
     const bool noteShown = item && !item->GetNote().trimmed().isEmpty();
     const auto lockItem = [&] {
         const bool locked = GetLock();
-        m->SetMenu(locked ? QStringLiteral("Odblokuj przeliczanie pola") : QStringLiteral("Zablokuj przeliczanie pola"),
+        m->SetMenu(locked ? QStringLiteral("Odblokuj przeliczanie pola")
+                          : QStringLiteral("Zablokuj przeliczanie pola"),
                    true, locked, run(&TFormulControl::ToggleLock), nullptr, ic.Lock);
     };
     const auto helpItems = [&] {
         const int kinds = HelpFilesCount();
         if (kinds == 1)
-            m->SetMenu(QStringLiteral("Pomoc merytoryczna"), true, false, run(&TFormulControl::ShowHelpFromToolBar),
-                       nullptr, ic.MenuInfo, Key("F1"));
+            m->SetMenu(QStringLiteral("Pomoc merytoryczna"), true, false,
+                       run(&TFormulControl::ShowHelpFromToolBar), nullptr, ic.MenuInfo, Key("F1"));
         else if (kinds > 1) {
-            uComponents::TMenuItem* parent = m->SetMenu(QStringLiteral("Pomoc merytoryczna"), true, false, nullptr);
+            uComponents::TMenuItem* parent =
+                m->SetMenu(QStringLiteral("Pomoc merytoryczna"), true, false, nullptr);
             if (!FHelpFilesRecord.Broszura.trimmed().isEmpty())
-                m->SetMenu(QStringLiteral("Broszura informacyjna"), true, false, run(&TFormulControl::ShowBrochure),
-                           parent);
+                m->SetMenu(QStringLiteral("Broszura informacyjna"), true, false,
+                           run(&TFormulControl::ShowBrochure), parent);
             if (!FHelpFilesRecord.PodstawaPrawna.trimmed().isEmpty())
-                m->SetMenu(QStringLiteral("Podstawa prawna"), true, false, run(&TFormulControl::ShowLegalBasis), parent);
+                m->SetMenu(QStringLiteral("Podstawa prawna"), true, false,
+                           run(&TFormulControl::ShowLegalBasis), parent);
             if (!FHelpFilesRecord.PlikiPomocy.trimmed().isEmpty())
                 m->SetMenu(QStringLiteral("Dodatkowe informacje"), true, false,
                            run(&TFormulControl::ShowAdditionalInformation), parent);
             if (!FHelpFilesRecord.IMGRecord.IMGFiles.isEmpty())
-                m->SetMenu(QStringLiteral("Ilustracje"), true, false, run(&TFormulControl::ShowIMGHelp), parent);
+                m->SetMenu(QStringLiteral("Ilustracje"), true, false, run(&TFormulControl::ShowIMGHelp),
+                           parent);
         } else
-            m->SetMenu(QStringLiteral("Pomoc merytoryczna"), false, false, nullptr, nullptr, ic.MenuInfo, Key("F1"));
+            m->SetMenu(QStringLiteral("Pomoc merytoryczna"), false, false, nullptr, nullptr, ic.MenuInfo,
+                       Key("F1"));
     };
     const auto extensionItem = [&] {
         if (FRycoZubExt)
-            m->SetMenu(ExtensionCaption(), true, false, run(&TFormulControl::CallExtension), nullptr, ic.Exclamation16);
+            m->SetMenu(ExtensionCaption(), true, false, run(&TFormulControl::CallExtension), nullptr,
+                       ic.Exclamation16);
     };
     const auto close = [&] {
         m->SetMenu(QStringLiteral("Zamknij edycję pola"), true, false, run(&TFormulControl::CloseFieldEdit));
@@ -383,12 +401,12 @@ void TFormulControl::UpdatePopupMenuControl() {
     case ctFormulEdit:
     case ctFormulMemo: {
         const bool selected = !FControlInterface->GetSelText().isEmpty();
-        m->SetMenu(QStringLiteral("Wytnij"), selected, false, run(&TFormulControl::CutToClipboard), nullptr, nullptr,
-                   Key("Ctrl+X"));
-        m->SetMenu(QStringLiteral("Kopiuj"), selected, false, run(&TFormulControl::CopyToClipboard), nullptr, nullptr,
-                   Key("Ctrl+C"));
-        m->SetMenu(QStringLiteral("Wklej"), true, false, run(&TFormulControl::PasteFromClipboard), nullptr, nullptr,
-                   Key("Ctrl+V"));
+        m->SetMenu(QStringLiteral("Wytnij"), selected, false, run(&TFormulControl::CutToClipboard), nullptr,
+                   nullptr, Key("Ctrl+X"));
+        m->SetMenu(QStringLiteral("Kopiuj"), selected, false, run(&TFormulControl::CopyToClipboard), nullptr,
+                   nullptr, Key("Ctrl+C"));
+        m->SetMenu(QStringLiteral("Wklej"), true, false, run(&TFormulControl::PasteFromClipboard), nullptr,
+                   nullptr, Key("Ctrl+V"));
         m->SetMenu(QStringLiteral("Usuń"), selected, false, run(&TFormulControl::DeleteSelection));
         m->SetMenu(QStringLiteral("Zaznacz wszystko"), !FControlInterface->GetText().isEmpty(), false,
                    run(&TFormulControl::SelectAll), nullptr, nullptr, Key("Ctrl+A"));
@@ -398,13 +416,13 @@ void TFormulControl::UpdatePopupMenuControl() {
         m->SetMenu(QStringLiteral("Wybierz tekst z listy"), ListType() != ltNull, false,
                    run(&TFormulControl::ShowListTooltip), nullptr, ic.ListDown, Key("F2"));
         const bool sumator = HasSumator();
-        m->SetMenu(QStringLiteral("Otwórz sumator"), SumatorEnabled(), sumator, run(&TFormulControl::ShowSumatorForm),
-                   nullptr, ic.Sum, Key("F3"));
+        m->SetMenu(QStringLiteral("Otwórz sumator"), SumatorEnabled(), sumator,
+                   run(&TFormulControl::ShowSumatorForm), nullptr, ic.Sum, Key("F3"));
         if (sumator)
-            m->SetMenu(QStringLiteral("Usuń sumator"), true, false, run(&TFormulControl::DeleteSumator), nullptr,
-                       ic.Delete);
-        m->SetMenu(QStringLiteral("Edytuj notatkę"), true, noteShown, run(&TFormulControl::ShowNoteForm), nullptr,
-                   ic.Notes, Key("F4"));
+            m->SetMenu(QStringLiteral("Usuń sumator"), true, false, run(&TFormulControl::DeleteSumator),
+                       nullptr, ic.Delete);
+        m->SetMenu(QStringLiteral("Edytuj notatkę"), true, noteShown, run(&TFormulControl::ShowNoteForm),
+                   nullptr, ic.Notes, Key("F4"));
         bool calendar = false;
         void (TFormulControl::*picker)() = &TFormulControl::ShowYearTooltip;
         if (form && form->GetTooltipType(analytic) == fttMonth) {
@@ -428,10 +446,11 @@ void TFormulControl::UpdatePopupMenuControl() {
         break;
     }
     case ctFormulCheckBox:
-        m->SetMenu(QStringLiteral("Zaznacz"), true, FControlInterface->GetChecked(), run(&TFormulControl::ToggleChecked));
+        m->SetMenu(QStringLiteral("Zaznacz"), true, FControlInterface->GetChecked(),
+                   run(&TFormulControl::ToggleChecked));
         m->SetMenu(QStringLiteral("-"), true, false, nullptr);
-        m->SetMenu(QStringLiteral("Edytuj notatkę"), true, false, run(&TFormulControl::ShowNoteForm), nullptr, ic.Notes,
-                   Key("F4"));
+        m->SetMenu(QStringLiteral("Edytuj notatkę"), true, false, run(&TFormulControl::ShowNoteForm), nullptr,
+                   ic.Notes, Key("F4"));
         lockItem();
         helpItems();
         extensionItem();
@@ -493,8 +512,38 @@ QString NearestHelpText(TCalcModuleNG* Module, QString Path, bool SkipFirst, boo
 
 // The note a PIT-11 box's help page gets; empty for other boxes.
 QString HelpHTMLNote(const QString& Analytic) {
-    static const QString note148 = QStringLiteral("Uwaga: wypełnienie pola jest wymagane w sytuacji, gdy część/całość kwoty wykazanej w poz. <nr_pola>PIT11wer29.PIT11.PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt148.Kwota</nr_pola> będzie podlegała opodatkowaniu i w części E PIT-11 w wierszu 1 nie wykazano danych kwotowych dot. zaznaczenia w poz. <nr_pola>PIT11wer29.PIT11.PIT11_SP.PIT11_RodzajStosKosztSP.Wyliczeniowy</nr_pola>, w wierszu 2 nie wykazano danych kwotowych dot. zaznaczenia w poz. <nr_pola>PIT11wer29.PIT11.PIT11_SPDo26Lat.PIT11_RodzajStosKosztSPDo26Lat.Wyliczeniowy</nr_pola>, w wierszu 3 nie wykazano danych kwotowych dot. zaznaczenia w poz. <nr_pola>PIT11wer29.PIT11.PIT11_SPWiekEmerytalny.PIT11_RodzajStosKosztSPWiekEmerytalny.Wyliczeniowy</nr_pola> oraz w wierszu 9 nie wykazano danych kwotowych dot. zaznaczenia w poz. <nr_pola>PIT11wer29.PIT11.PIT11_PrAutor.PIT11_RodzajStosKosztPrAutor.Wyliczeniowy</nr_pola>. W sytuacji wymagania odnośnie wypełnienia poz. <nr_pola>PIT11wer29.PIT11.PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148.Wyliczeniowy</nr_pola> zostanie wyświetlony odpowiedni komunikat.");
-    static const QString note152 = QStringLiteral("Uwaga: wypełnienie pola jest wymagane w sytuacji, gdy część/całość kwoty wykazanej w poz. <nr_pola>PIT11wer29.PIT11.PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt152.Kwota</nr_pola> lub w poz. <nr_pola>PIT11wer29.PIT11.PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt153.Kwota</nr_pola> lub w poz. <nr_pola>PIT11wer29.PIT11.PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt154.Kwota</nr_pola> będzie podlegała opodatkowaniu i w części E PIT-11 w wierszu 1 nie wykazano danych kwotowych dot. zaznaczenia w poz. <nr_pola>PIT11wer29.PIT11.PIT11_SP.PIT11_RodzajStosKosztSP.Wyliczeniowy</nr_pola>, w wierszu 2 nie wykazano danych kwotowych dot. zaznaczenia w poz. <nr_pola>PIT11wer29.PIT11.PIT11_SPDo26Lat.PIT11_RodzajStosKosztSPDo26Lat.Wyliczeniowy</nr_pola>, w wierszu 3 nie wykazano danych kwotowych dot. zaznaczenia w poz. <nr_pola>PIT11wer29.PIT11.PIT11_SPWiekEmerytalny.PIT11_RodzajStosKosztSPWiekEmerytalny.Wyliczeniowy</nr_pola> oraz w wierszu 9 nie wykazano danych kwotowych dot. zaznaczenia w poz. <nr_pola>PIT11wer29.PIT11.PIT11_PrAutor.PIT11_RodzajStosKosztPrAutor.Wyliczeniowy</nr_pola>. W sytuacji wymagania odnośnie wypełnienia poz. <nr_pola>PIT11wer29.PIT11.PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt152Pkt153Pkt154.Wyliczeniowy</nr_pola> zostanie wyświetlony odpowiedni komunikat.");
+    static const QString note148 = QStringLiteral(
+        "Uwaga: wypełnienie pola jest wymagane w sytuacji, gdy część/całość kwoty wykazanej w poz. "
+        "<nr_pola>PIT11wer29.PIT11.PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt148.Kwota</nr_pola> będzie "
+        "podlegała opodatkowaniu i w części E PIT-11 w wierszu 1 nie wykazano danych kwotowych dot. "
+        "zaznaczenia w poz. "
+        "<nr_pola>PIT11wer29.PIT11.PIT11_SP.PIT11_RodzajStosKosztSP.Wyliczeniowy</nr_pola>, w wierszu 2 nie "
+        "wykazano danych kwotowych dot. zaznaczenia w poz. "
+        "<nr_pola>PIT11wer29.PIT11.PIT11_SPDo26Lat.PIT11_RodzajStosKosztSPDo26Lat.Wyliczeniowy</nr_pola>, w "
+        "wierszu 3 nie wykazano danych kwotowych dot. zaznaczenia w poz. "
+        "<nr_pola>PIT11wer29.PIT11.PIT11_SPWiekEmerytalny.PIT11_RodzajStosKosztSPWiekEmerytalny.Wyliczeniowy<"
+        "/nr_pola> oraz w wierszu 9 nie wykazano danych kwotowych dot. zaznaczenia w poz. "
+        "<nr_pola>PIT11wer29.PIT11.PIT11_PrAutor.PIT11_RodzajStosKosztPrAutor.Wyliczeniowy</nr_pola>. W "
+        "sytuacji wymagania odnośnie wypełnienia poz. "
+        "<nr_pola>PIT11wer29.PIT11.PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148.Wyliczeniowy</nr_pola> "
+        "zostanie wyświetlony odpowiedni komunikat.");
+    static const QString note152 = QStringLiteral(
+        "Uwaga: wypełnienie pola jest wymagane w sytuacji, gdy część/całość kwoty wykazanej w poz. "
+        "<nr_pola>PIT11wer29.PIT11.PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt152.Kwota</nr_pola> lub w poz. "
+        "<nr_pola>PIT11wer29.PIT11.PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt153.Kwota</nr_pola> lub w poz. "
+        "<nr_pola>PIT11wer29.PIT11.PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt154.Kwota</nr_pola> będzie "
+        "podlegała opodatkowaniu i w części E PIT-11 w wierszu 1 nie wykazano danych kwotowych dot. "
+        "zaznaczenia w poz. "
+        "<nr_pola>PIT11wer29.PIT11.PIT11_SP.PIT11_RodzajStosKosztSP.Wyliczeniowy</nr_pola>, w wierszu 2 nie "
+        "wykazano danych kwotowych dot. zaznaczenia w poz. "
+        "<nr_pola>PIT11wer29.PIT11.PIT11_SPDo26Lat.PIT11_RodzajStosKosztSPDo26Lat.Wyliczeniowy</nr_pola>, w "
+        "wierszu 3 nie wykazano danych kwotowych dot. zaznaczenia w poz. "
+        "<nr_pola>PIT11wer29.PIT11.PIT11_SPWiekEmerytalny.PIT11_RodzajStosKosztSPWiekEmerytalny.Wyliczeniowy<"
+        "/nr_pola> oraz w wierszu 9 nie wykazano danych kwotowych dot. zaznaczenia w poz. "
+        "<nr_pola>PIT11wer29.PIT11.PIT11_PrAutor.PIT11_RodzajStosKosztPrAutor.Wyliczeniowy</nr_pola>. W "
+        "sytuacji wymagania odnośnie wypełnienia poz. "
+        "<nr_pola>PIT11wer29.PIT11.PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt152Pkt153Pkt154.Wyliczeniowy<"
+        "/nr_pola> zostanie wyświetlony odpowiedni komunikat.");
     for (const QString version : {QStringLiteral("PIT11wer29"), QStringLiteral("PIT11wer28")}) {
         const QString prefix = version + QStringLiteral(".PIT11.PIT11_WTymPrzychodSPArt21Ust1Pkt");
         QString note;
@@ -534,8 +583,10 @@ void TFormulControl::LoadHelpFiles() {
         FHelpFilesRecord.Broszura = THelpFileModule::GetMapField(form->FormulName().Symbol, module, symbol);
         const bool checkBox = FControlInterface && FControlInterface->GetControlType() == ctFormulCheckBox;
         void* transferForm = form->DataTransferForm();
-        FHelpFilesRecord.PodstawaPrawna = NearestHelpText(module, item->GetAnalytic(), checkBox, true, transferForm);
-        FHelpFilesRecord.PlikiPomocy = NearestHelpText(module, item->GetAnalytic(), checkBox, false, transferForm);
+        FHelpFilesRecord.PodstawaPrawna =
+            NearestHelpText(module, item->GetAnalytic(), checkBox, true, transferForm);
+        FHelpFilesRecord.PlikiPomocy =
+            NearestHelpText(module, item->GetAnalytic(), checkBox, false, transferForm);
         // Pictures that the module does not carry are left out.
         TIMGRecord img = form->IMGHelp(item->GetAnalytic());
         QStringList present;
@@ -584,7 +635,8 @@ void TFormulControl::ShowHelpFiles(QWidget* Button, const QPoint& PressPoint) {
     if (!r.PodstawaPrawna.trimmed().isEmpty())
         m->SetMenu(QStringLiteral("Podstawa prawna"), true, false, run(&TFormulControl::ShowLegalBasis));
     if (!r.PlikiPomocy.trimmed().isEmpty())
-        m->SetMenu(QStringLiteral("Dodatkowe informacje"), true, false, run(&TFormulControl::ShowAdditionalInformation));
+        m->SetMenu(QStringLiteral("Dodatkowe informacje"), true, false,
+                   run(&TFormulControl::ShowAdditionalInformation));
     if (!r.IMGRecord.IMGFiles.isEmpty())
         m->SetMenu(QStringLiteral("Ilustracje"), true, false, run(&TFormulControl::ShowIMGHelp));
     // Right under the button.
@@ -640,7 +692,8 @@ void TFormulControl::ShowAdditionalInformation() {
     QString address;
     TPITFormul* form = PITFormul();
     if (module && form &&
-        module->MorvaliaAddress(TWerdaliaType::ttDodatkoweInformacje, false, address, form->FormulName().Symbol) &&
+        module->MorvaliaAddress(TWerdaliaType::ttDodatkoweInformacje, false, address,
+                                form->FormulName().Symbol) &&
         !address.isEmpty())
         OpenExternalLink(dynamic_cast<QObject*>(FMainForm), address, QStringLiteral("Dodatkowe informacje"));
     else
@@ -673,8 +726,12 @@ void TFormulControl::ShowHelpHTML(const QString& ResourceName, const QString& Fi
     ShowFileInBrowserForm(dynamic_cast<QObject*>(FMainForm), page, QStringLiteral("Dodatkowe informacje"));
 }
 
-void TFormulControl::ShowHelpHTML1() { ShowHelpHTML(QStringLiteral("HelpHTML1_ZIP"), QStringLiteral("HelpHTML1.html")); }
-void TFormulControl::ShowHelpHTML2() { ShowHelpHTML(QStringLiteral("HelpHTML2_ZIP"), QStringLiteral("HelpHTML1.html")); }
+void TFormulControl::ShowHelpHTML1() {
+    ShowHelpHTML(QStringLiteral("HelpHTML1_ZIP"), QStringLiteral("HelpHTML1.html"));
+}
+void TFormulControl::ShowHelpHTML2() {
+    ShowHelpHTML(QStringLiteral("HelpHTML2_ZIP"), QStringLiteral("HelpHTML1.html"));
+}
 
 // ----- tools -----
 
@@ -742,7 +799,8 @@ QWidget* OwnerWidget(TFormulControl* Control) {
 
 void TFormulControl::ShowKalkulatorHPN() {
     QWidget* owner = formul_control_services::OwnerWidget(this);
-    if (TMainFormInternal* main = TMainFormInternal::FindMainFormByOwner(owner)) main->ShowKalkulatorHPN(owner);
+    if (TMainFormInternal* main = TMainFormInternal::FindMainFormByOwner(owner))
+        main->ShowKalkulatorHPN(owner);
 }
 
 TListType TFormulControl::ListType() {
@@ -803,8 +861,8 @@ void TFormulControl::ShowListTooltip() {
             }
         } else {
             int index = -1;
-            if (TFormulTooltipListForm::ShowTooltipListForm(OwnerWidget(this), GetUserSymbol(), GetItemValueText(item),
-                                                            kind, form, index) &&
+            if (TFormulTooltipListForm::ShowTooltipListForm(OwnerWidget(this), GetUserSymbol(),
+                                                            GetItemValueText(item), kind, form, index) &&
                 index >= 0 && CanEditSentForm()) {
                 QString value;
                 std::vector<QString> after;
@@ -813,7 +871,8 @@ void TFormulControl::ShowListTooltip() {
                 // The office's name and account go in before the box, the address boxes after it.
                 const bool companionsFirst = kind == ltUS;
                 const auto writeCompanions = [&] {
-                    for (const auto& [at, text] : linked) companion(at, text);
+                    for (const auto& [at, text] : linked)
+                        companion(at, text);
                 };
                 if (companionsFirst) writeCompanions();
                 if (!value.isNull() && FControlInterface) {
@@ -905,7 +964,8 @@ void TFormulControl::ShowSumatorForm() {
         format = c->GetOutputFormat();
     TToolFocus focus(this);
     QString text = item->GetSumatorObliczeniowki();
-    if (!TFormulTooltipSumatorForm::ShowFormModal(OwnerWidget(this), this, format, text) || !CanEditSentForm())
+    if (!TFormulTooltipSumatorForm::ShowFormModal(OwnerWidget(this), this, format, text) ||
+        !CanEditSentForm())
         return;
     if (!StoreSumatorText(item, text.isEmpty() ? QStringLiteral(" ") : text)) return;
     // The user lock is toggled twice: the box is calculated again, ending as it was.
@@ -924,11 +984,11 @@ void TFormulControl::DeleteSumator() {
     IDataTransferItem* item = FDataTransferItem.Get();
     TPITFormul* form = PITFormul();
     if (!item || !form) return;
-    const QString answer = TMessageBoxForm::Show(
-        dynamic_cast<QObject*>(FMainForm), ApplicationTitle(), QStringLiteral("Czy usunąć sumator?"),
-        KitIcons().Question,
-        {TMessageBoxButton::Create(QStringLiteral("Tak"), true, true, true),
-         TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true)});
+    const QString answer =
+        TMessageBoxForm::Show(dynamic_cast<QObject*>(FMainForm), ApplicationTitle(),
+                              QStringLiteral("Czy usunąć sumator?"), KitIcons().Question,
+                              {TMessageBoxButton::Create(QStringLiteral("Tak"), true, true, true),
+                               TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true)});
     if (answer != QLatin1String("Tak") || !CanEditSentForm()) return;
     if (!StoreSumatorText(item, QStringLiteral(" "))) return;
     item->SetCalcLockByUser(!item->GetCalcLockByUser());
@@ -956,7 +1016,9 @@ QString TFormulControl::GetSumatorAsHTML() {
 
 namespace formul_control_services {
 
-TFieldHistoryModule* HistoryModule() { return Core ? Core->FieldHistoryModule() : nullptr; }
+TFieldHistoryModule* HistoryModule() {
+    return Core ? Core->FieldHistoryModule() : nullptr;
+}
 
 int MaxSuggestions() {
     return Core && Core->FormulSettings() ? Core->FormulSettings()->HistoryFieldMaxItemCount() : 10;
@@ -978,7 +1040,8 @@ void TFormulControl::AddValueToFieldHistory() {
     if (!symbol || symbol->ReadOnly() || !symbol->Enabled() || !FControlInterface) return;
     const QString text = FControlInterface->GetText();
     TSettingsModule* settings = Core ? Core->SettingsModule() : nullptr;
-    if (settings && settings->GetAutoCompleteMoreThan() && text.size() <= settings->GetAutoCompleteLength()) return;
+    if (settings && settings->GetAutoCompleteMoreThan() && text.size() <= settings->GetAutoCompleteLength())
+        return;
     symbol->Items()->Add(text);
 }
 
@@ -1005,10 +1068,12 @@ void TFormulControl::UpdateAutoComplete() {
         }
     };
     addMatching(symbol);
-    for (TFieldSymbol* linked : symbol->FieldSymbols()) addMatching(linked);
+    for (TFieldSymbol* linked : symbol->FieldSymbols())
+        addMatching(linked);
     list.sort(Qt::CaseInsensitive);
     const int most = MaxSuggestions();
-    while (list.size() > most && !list.isEmpty()) list.removeLast();
+    while (list.size() > most && !list.isEmpty())
+        list.removeLast();
     if (list.isEmpty()) {
         CloseAutoCompletePanel();
         return;
@@ -1043,9 +1108,13 @@ QString TFormulControl::GetAutoCompleteValue() const {
     return FAutoCompletePanel->GetValue(FAutoCompletePanel->ItemIndex());
 }
 
-bool TFormulControl::AutoCompletePanelVisible() const { return FAutoCompletePanel && FAutoCompletePanel->isVisible(); }
+bool TFormulControl::AutoCompletePanelVisible() const {
+    return FAutoCompletePanel && FAutoCompletePanel->isVisible();
+}
 
-TAutoCompletePanel* TFormulControl::AutoCompletePanel() const { return FAutoCompletePanel.data(); }
+TAutoCompletePanel* TFormulControl::AutoCompletePanel() const {
+    return FAutoCompletePanel.data();
+}
 
 void TFormulControl::AcceptAutoComplete(bool Close) {
     if (!FAutoCompletePanel || !FControlInterface) return;
@@ -1115,14 +1184,17 @@ void TFormulControl::CallExtension() {
     if (FControlInterface) FControlInterface->ResetFocus();
     TPITFormul* form = PITFormul();
     if (!form) return;
-    TAdopted<TRycoZubExtCallbackEvent_Field> callback(TRycoZubExtCallbackEvent_Field::Create(form, FMainForm));
+    TAdopted<TRycoZubExtCallbackEvent_Field> callback(
+        TRycoZubExtCallbackEvent_Field::Create(form, FMainForm));
     const QString json = TRycoZubExtCallbackEvent_Field::CreateJSON(f.P, form);
     QPointer<QWidget> editor = FControlInterface ? FControlInterface->GetControl() : nullptr;
     const auto* window = dynamic_cast<QWidget*>(FMainForm);
-    ext->Execute(intptr_t(QCoreApplication::applicationPid()), window ? intptr_t(window->winId()) : 0, ExtText(json),
-                 callback.P);
+    ext->Execute(intptr_t(QCoreApplication::applicationPid()), window ? intptr_t(window->winId()) : 0,
+                 ExtText(json), callback.P);
     // The reply may have rebuilt the window's pages: only a surviving box takes the focus again.
     if (editor) SetFocus();
 }
 
-TPopupMenuControl* TFormulControl::PopupMenuHelpFiles() const { return FPopupMenuHelpFiles.data(); }
+TPopupMenuControl* TFormulControl::PopupMenuHelpFiles() const {
+    return FPopupMenuHelpFiles.data();
+}

@@ -50,12 +50,15 @@ uComponents::TLabel* InfoLabel(QWidget* Parent, bool Bold, bool Underline, int T
 }
 
 // The cell of a row counted from 1; empty when the row is shorter.
-QString Cell(const THTMLRow& Row, int Number) { return Number >= 1 && Number <= Row.size() ? Row[Number - 1] : QString(); }
+QString Cell(const THTMLRow& Row, int Number) {
+    return Number >= 1 && Number <= Row.size() ? Row[Number - 1] : QString();
+}
 
 } // namespace formul_preview
 
 TFormulPreview2::TFormulPreview2(QWidget* AOwner, TRozliczenieCore* RozliczenieCore)
-    : TGrowingOverlay(AOwner), FRozliczenieCore(RozliczenieCore), FResizeTimer(new uTimerInternal::TTimer(this)) {
+    : TGrowingOverlay(AOwner), FRozliczenieCore(RozliczenieCore),
+      FResizeTimer(new uTimerInternal::TTimer(this)) {
     using namespace formul_preview;
     FResizeTimer->setInterval(100);
     QObject::connect(FResizeTimer, &QTimer::timeout, this, [this] {
@@ -93,7 +96,9 @@ TFormulPreview2::TFormulPreview2(QWidget* AOwner, TRozliczenieCore* RozliczenieC
     FDlaKogoLabel = InfoLabel(FInfoLayout, false, false, 0);
     FTableTitleLabel2 = InfoLabel(FInfoLayout, true, true, 15);
     FTerminSkladaniaLabel = InfoLabel(FInfoLayout, false, false, 0);
-    for (uComponents::TLabel* l : {FTableTitleLabel1, FDlaKogoLabel, FTableTitleLabel2, FTerminSkladaniaLabel}) l->hide();
+    for (uComponents::TLabel* l :
+         {FTableTitleLabel1, FDlaKogoLabel, FTableTitleLabel2, FTerminSkladaniaLabel})
+        l->hide();
     for (uComponents::TLabel* l :
          {FPrzeznaczenieLabel, FTableTitleLabel1, FDlaKogoLabel, FTableTitleLabel2, FTerminSkladaniaLabel})
         l->OnResize = [this](uComponents::TLabel*) { StackInfo(); };
@@ -154,7 +159,8 @@ void TFormulPreview2::Open(QWidget* Control, TXMLFormul* XMLFormul) {
     const TResourceModule* resources = module ? module->GetResourceHandle() : nullptr;
     // The page proportion from the first line of the layout records.
     const QString cif = FFormulSymbol + QStringLiteral("_CIF");
-    const QString first = LoadResourceTextByCodec(cif, "windows-1250", resources).section(u'\n', 0, 0).trimmed();
+    const QString first =
+        LoadResourceTextByCodec(cif, "windows-1250", resources).section(u'\n', 0, 0).trimmed();
     const QStringList size = first.split(u',');
     bool okW = false, okH = false;
     const double w = size.value(0).trimmed().toDouble(&okW), h = size.value(1).trimmed().toDouble(&okH);
@@ -194,7 +200,8 @@ QString TFormulPreview2::VersionText(const QString& Symbol) {
     const qsizetype u = Symbol.indexOf(u'_');
     if (u < 0) return {};
     QString digits;
-    for (qsizetype i = u + 1; i < Symbol.size() && Symbol[i].isDigit(); ++i) digits += Symbol[i];
+    for (qsizetype i = u + 1; i < Symbol.size() && Symbol[i].isDigit(); ++i)
+        digits += Symbol[i];
     return digits.isEmpty() ? QString() : u'(' + digits + u')';
 }
 
@@ -215,9 +222,12 @@ QString TFormulPreview2::DeadlineWithFootnote(const QString& Deadline, const QSt
         From = at + 4;
     }
     d.remove(u'*');
-    while (d.contains(QLatin1String("  "))) d.replace(QLatin1String("  "), QLatin1String(" "));
-    if (const qsizetype dash = d.indexOf(QLatin1String(" - ")); dash >= 0) d.replace(dash, 3, QStringLiteral(" "));
-    if (const qsizetype open = d.indexOf(QLatin1String("( ")); open >= 0) d.replace(open, 2, QStringLiteral("("));
+    while (d.contains(QLatin1String("  ")))
+        d.replace(QLatin1String("  "), QLatin1String(" "));
+    if (const qsizetype dash = d.indexOf(QLatin1String(" - ")); dash >= 0)
+        d.replace(dash, 3, QStringLiteral(" "));
+    if (const qsizetype open = d.indexOf(QLatin1String("( ")); open >= 0)
+        d.replace(open, 2, QStringLiteral("("));
     return d;
 }
 
@@ -319,7 +329,8 @@ void TFormulPreview2::Redraw() {
     if (FPage < 1 || size_t(FPage) > FSVGImageArray.size()) return;
     TSVGImageRecord& entry = FSVGImageArray[size_t(FPage - 1)];
     if (entry.SVGImage) {
-        if (auto b = entry.SVGImage->CreateBitmap(float(pw), float(ph), true, 0, TSVGImageRecord::PrintLayers(true))) {
+        if (auto b = entry.SVGImage->CreateBitmap(float(pw), float(ph), true, 0,
+                                                  TSVGImageRecord::PrintLayers(true))) {
             picture->SetBitmap(*b);
             FPageShown = TPageShown::Sharp;
         }

@@ -144,32 +144,42 @@ void TRectangle::SetTabItemChecked(bool Value) {
     }
     if (FTabItemRectangle) {
         uiplatform::TBrush* fill = FTabItemRectangle->Shape()->Fill();
-        if (Value) ColorManager().SetObjectColor(fill);
-        else ColorManager().SetObjectColor(fill, TabBarColor);
+        if (Value)
+            ColorManager().SetObjectColor(fill);
+        else
+            ColorManager().SetObjectColor(fill, TabBarColor);
         FTabItemRectangle->update();
     }
     if (TabItemOnChange) TabItemOnChange(this);
 }
 
-QString TRectangle::TabItemText() const { return FTabItemLabel ? FTabItemLabel->Text() : QString(); }
+QString TRectangle::TabItemText() const {
+    return FTabItemLabel ? FTabItemLabel->Text() : QString();
+}
 
 void TRectangle::SetTabItemText(const QString& Value) {
     if (FTabItemLabel) FTabItemLabel->SetText(Value);
 }
 
-QString TRectangle::CheckBoxText() const { return FCheckBoxLabel ? FCheckBoxLabel->Text() : QString(); }
+QString TRectangle::CheckBoxText() const {
+    return FCheckBoxLabel ? FCheckBoxLabel->Text() : QString();
+}
 
 void TRectangle::SetCheckBoxText(const QString& Value) {
     if (FCheckBoxLabel) FCheckBoxLabel->SetText(Value);
 }
 
-bool TRectangle::CheckBoxValue() const { return FCheckBox && FCheckBox->isChecked(); }
+bool TRectangle::CheckBoxValue() const {
+    return FCheckBox && FCheckBox->isChecked();
+}
 
 void TRectangle::SetCheckBoxValue(bool Value) {
     if (FCheckBox) FCheckBox->setChecked(Value);
 }
 
-QImage TRectangle::ButtonBitmap() const { return FButtonImage ? FButtonImage->Bitmap() : QImage(); }
+QImage TRectangle::ButtonBitmap() const {
+    return FButtonImage ? FButtonImage->Bitmap() : QImage();
+}
 
 void TRectangle::SetButtonBitmap(const QImage& Value) {
     if (FButtonImage) FButtonImage->SetBitmap(Value.copy());
@@ -196,11 +206,14 @@ void TRectangle::TabControlResize() {
             tabs.push_back(r);
     int i = 0, a = 0;
     for (TRectangle* t : tabs) {
-        if (t->FTabItemMaxWidth <= 0) ++i;
-        else a = t->FTabItemMaxWidth;
+        if (t->FTabItemMaxWidth <= 0)
+            ++i;
+        else
+            a = t->FTabItemMaxWidth;
     }
     if (i > 0 && width() != a)
-        for (TRectangle* t : tabs) t->resize(int((width() - a) / double(i)), t->height());
+        for (TRectangle* t : tabs)
+            t->resize(int((width() - a) / double(i)), t->height());
     uiplatform::AlignChildWidgets(this, Shape()->Padding());
 }
 
@@ -212,8 +225,10 @@ void TRectangle::mouseReleaseEvent(QMouseEvent* Event) {
 void TRectangle::mouseMoveEvent(QMouseEvent* Event) {
     TShapeWidget::mouseMoveEvent(Event);
     if (!FResizeRightSide) return;
-    if (Event->position().x() >= width() - 2) setCursor(Qt::SizeHorCursor);
-    else unsetCursor();
+    if (Event->position().x() >= width() - 2)
+        setCursor(Qt::SizeHorCursor);
+    else
+        unsetCursor();
 }
 
 void TRectangle::enterEvent(QEnterEvent* Event) {

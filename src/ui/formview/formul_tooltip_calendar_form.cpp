@@ -19,9 +19,12 @@ bool gBusy = false;
 QPointer<TFormulTooltipCalendarForm> gCurrent;
 } // namespace formul_tooltip_calendar_form_cpp
 
-TFormulTooltipCalendarForm* TFormulTooltipCalendarForm::Current() { return formul_tooltip_calendar_form_cpp::gCurrent; }
+TFormulTooltipCalendarForm* TFormulTooltipCalendarForm::Current() {
+    return formul_tooltip_calendar_form_cpp::gCurrent;
+}
 
-TFormulTooltipCalendarForm::TFormulTooltipCalendarForm(QObject* AOwner, const QString& UserSymbol) : TFormInternal(AOwner) {
+TFormulTooltipCalendarForm::TFormulTooltipCalendarForm(QObject* AOwner, const QString& UserSymbol)
+    : TFormInternal(AOwner) {
     setWindowTitle(UserSymbol.trimmed().isEmpty() ? QStringLiteral("Kalendarz")
                                                   : QStringLiteral("Kalendarz do pola ") + UserSymbol);
     setWindowFlag(Qt::Tool, true);
@@ -36,7 +39,8 @@ TFormulTooltipCalendarForm::TFormulTooltipCalendarForm(QObject* AOwner, const QS
     FAccept = new QPushButton(QStringLiteral("Zamknij"), this);
     if (const QImage* i = KitIcons().Checked) FAccept->setIcon(QPixmap::fromImage(*i));
     FZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
-    for (QPushButton* b : {FAccept, FZamknij}) b->setAutoDefault(false);
+    for (QPushButton* b : {FAccept, FZamknij})
+        b->setAutoDefault(false);
     l->addWidget(FCalendar, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(FAccept);
@@ -67,9 +71,14 @@ void TFormulTooltipCalendarForm::Accept() {
 void TFormulTooltipCalendarForm::keyPressEvent(QKeyEvent* Event) {
     switch (Event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: Accept(); return;
-    case Qt::Key_Escape: reject(); return;
-    default: TFormInternal::keyPressEvent(Event);
+    case Qt::Key_Enter:
+        Accept();
+        return;
+    case Qt::Key_Escape:
+        reject();
+        return;
+    default:
+        TFormInternal::keyPressEvent(Event);
     }
 }
 

@@ -27,7 +27,9 @@ bool gBusy = false;
 TDictionaryModule* gModule = nullptr;
 QPointer<TFormulTooltipListForm> gCurrent;
 
-TDictionaryModule* Module() { return gModule ? gModule : GetDictionaryModule(); }
+TDictionaryModule* Module() {
+    return gModule ? gModule : GetDictionaryModule();
+}
 
 QTreeWidgetItem* NewRow(const QString& Text, int Tag) {
     auto* i = new QTreeWidgetItem(QStringList{Text});
@@ -35,7 +37,9 @@ QTreeWidgetItem* NewRow(const QString& Text, int Tag) {
     return i;
 }
 
-int TagOf(const QTreeWidgetItem* Item) { return Item ? Item->data(0, Qt::UserRole).toInt() : -1; }
+int TagOf(const QTreeWidgetItem* Item) {
+    return Item ? Item->data(0, Qt::UserRole).toInt() : -1;
+}
 
 // One entry of a flat or grouped list: its row text, the text searched, and whether it is the value.
 struct TEntry {
@@ -51,14 +55,15 @@ struct TListFiller {
     TFormulTooltipListForm* F;
     QString Search; // upper case
 
-    bool Listed(const TEntry& E) const { return F->FSelect || Search.isEmpty() || E.Searched.toUpper().contains(Search); }
+    bool Listed(const TEntry& E) const {
+        return F->FSelect || Search.isEmpty() || E.Searched.toUpper().contains(Search);
+    }
 
-    template <class TList, class TFunc>
-    void Fill(TList& List, TFunc Describe) {
+    template <class TList, class TFunc> void Fill(TList& List, TFunc Describe) {
         using namespace formul_tooltip_list_form_cpp;
         F->FDMList = &List;
-        QHash<QString, QTreeWidgetItem*> top;      // voivodeship groups by their upper-case text
-        QHash<QString, QTreeWidgetItem*> second;   // district groups by voivodeship and district
+        QHash<QString, QTreeWidgetItem*> top;    // voivodeship groups by their upper-case text
+        QHash<QString, QTreeWidgetItem*> second; // district groups by voivodeship and district
         QTreeWidgetItem* selected = nullptr;
         for (int i = 0; i < List.Count(); ++i) {
             auto* item = List.GetItem(i);
@@ -73,15 +78,19 @@ struct TListFiller {
                 QTreeWidgetItem*& g = h[key];
                 if (!g) {
                     g = NewRow(e.Groups[level], -1);
-                    if (parent) parent->addChild(g);
-                    else F->FList->addTopLevelItem(g);
+                    if (parent)
+                        parent->addChild(g);
+                    else
+                        F->FList->addTopLevelItem(g);
                     if (F->FSelect && !selected && e.Groups[level].toUpper() == Search) selected = g;
                 }
                 parent = g;
             }
             QTreeWidgetItem* row = NewRow(e.Row, i);
-            if (parent) parent->addChild(row);
-            else F->FList->addTopLevelItem(row);
+            if (parent)
+                parent->addChild(row);
+            else
+                F->FList->addTopLevelItem(row);
             if (F->FSelect && !selected && e.Match) selected = row;
         }
         Select(selected);
@@ -89,20 +98,28 @@ struct TListFiller {
 
     void Select(QTreeWidgetItem* Row) {
         if (!Row) return;
-        for (QTreeWidgetItem* p = Row->parent(); p; p = p->parent()) p->setExpanded(true);
+        for (QTreeWidgetItem* p = Row->parent(); p; p = p->parent())
+            p->setExpanded(true);
         F->FList->setCurrentItem(Row);
         F->FScrollTimer->start();
     }
 };
 
-TFormulTooltipListForm* TFormulTooltipListForm::Current() { return formul_tooltip_list_form_cpp::gCurrent; }
+TFormulTooltipListForm* TFormulTooltipListForm::Current() {
+    return formul_tooltip_list_form_cpp::gCurrent;
+}
 
-void TFormulTooltipListForm::UseDictionaryModule(TDictionaryModule* Module) { formul_tooltip_list_form_cpp::gModule = Module; }
+void TFormulTooltipListForm::UseDictionaryModule(TDictionaryModule* Module) {
+    formul_tooltip_list_form_cpp::gModule = Module;
+}
 
-TDictionaryModule* TFormulTooltipListForm::DictionaryModule() { return formul_tooltip_list_form_cpp::Module(); }
+TDictionaryModule* TFormulTooltipListForm::DictionaryModule() {
+    return formul_tooltip_list_form_cpp::Module();
+}
 
 void TFormulTooltipListForm::ChosenEntry(TListType Kind, int Index, QString& Value,
-                                         std::vector<std::pair<int, QString>>& Linked, std::vector<QString>& After) {
+                                         std::vector<std::pair<int, QString>>& Linked,
+                                         std::vector<QString>& After) {
     TDictionaryModule* m = DictionaryModule();
     if (!m || Index < 0) return;
     const auto pick = [Index](auto& List) { return Index < List.Count() ? List.GetItem(Index) : nullptr; };
@@ -201,13 +218,14 @@ void TFormulTooltipListForm::ChosenEntry(TListType Kind, int Index, QString& Val
     }
 }
 
-bool TFormulTooltipListForm::ShowTooltipListForm(QObject* AOwner, const QString& UserSymbol, const QString& InputValue,
-                                                 TListType ListType, int& Index) {
+bool TFormulTooltipListForm::ShowTooltipListForm(QObject* AOwner, const QString& UserSymbol,
+                                                 const QString& InputValue, TListType ListType, int& Index) {
     return ShowTooltipListForm(AOwner, UserSymbol, InputValue, ListType, nullptr, Index);
 }
 
-bool TFormulTooltipListForm::ShowTooltipListForm(QObject* AOwner, const QString& UserSymbol, const QString& InputValue,
-                                                 TListType ListType, TPITFormul* Formul, int& Index) {
+bool TFormulTooltipListForm::ShowTooltipListForm(QObject* AOwner, const QString& UserSymbol,
+                                                 const QString& InputValue, TListType ListType,
+                                                 TPITFormul* Formul, int& Index) {
     using namespace formul_tooltip_list_form_cpp;
     TPopupBusyGuard busy(gBusy);
     if (!busy.Taken() || ListType == ltNull) return false;
@@ -249,7 +267,8 @@ TFormulTooltipListForm::TFormulTooltipListForm(QObject* AOwner, const QString& U
     FSearch->setPlaceholderText(QStringLiteral("Wyszukaj"));
     FSearch->setClearButtonEnabled(true);
     FSearch->setFixedHeight(25);
-    if (const QImage* i = KitIcons().SearchDefault) FSearch->addAction(QIcon(QPixmap::fromImage(*i)), QLineEdit::LeadingPosition);
+    if (const QImage* i = KitIcons().SearchDefault)
+        FSearch->addAction(QIcon(QPixmap::fromImage(*i)), QLineEdit::LeadingPosition);
     FSearch->installEventFilter(this);
     FList = new QTreeWidget(this);
     FList->setHeaderHidden(true);
@@ -258,7 +277,8 @@ TFormulTooltipListForm::TFormulTooltipListForm(QObject* AOwner, const QString& U
     FWybierz = new QPushButton(QStringLiteral("Wybierz"), this);
     if (const QImage* i = KitIcons().Checked) FWybierz->setIcon(QPixmap::fromImage(*i));
     FZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
-    for (QPushButton* b : {FWybierz, FZamknij}) b->setAutoDefault(false);
+    for (QPushButton* b : {FWybierz, FZamknij})
+        b->setAutoDefault(false);
     l->addWidget(FSearch);
     l->addWidget(FList, 1);
     auto* bottom = new QHBoxLayout;
@@ -274,14 +294,17 @@ TFormulTooltipListForm::TFormulTooltipListForm(QObject* AOwner, const QString& U
     FScrollTimer->setInterval(1);
     QObject::connect(FSearchTimer, &QTimer::timeout, this, [this] { FillList(); });
     QObject::connect(FScrollTimer, &QTimer::timeout, this, [this] {
-        if (QTreeWidgetItem* i = FList->currentItem()) FList->scrollToItem(i, QAbstractItemView::PositionAtCenter);
+        if (QTreeWidgetItem* i = FList->currentItem())
+            FList->scrollToItem(i, QAbstractItemView::PositionAtCenter);
     });
     QObject::connect(FSearch, &QLineEdit::textChanged, this, [this] { FSearchTimer->start(); });
     QObject::connect(FWybierz, &QPushButton::clicked, this, [this] { Wybierz(); });
     QObject::connect(FZamknij, &QPushButton::clicked, this, [this] { reject(); });
     QObject::connect(FList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* Item, int) {
-        if (formul_tooltip_list_form_cpp::TagOf(Item) >= 0) Wybierz();
-        else Item->setExpanded(!Item->isExpanded());
+        if (formul_tooltip_list_form_cpp::TagOf(Item) >= 0)
+            Wybierz();
+        else
+            Item->setExpanded(!Item->isExpanded());
     });
 }
 
@@ -339,14 +362,18 @@ void TFormulTooltipListForm::FillList() {
         QTreeWidgetItem* selected = nullptr;
         for (int i = 0; i < list.Count(); ++i) {
             TDMUrzadSkarbowy* u = list.GetItem(i);
-            if (!FSelect && !s.isEmpty() && !u->Nazwa.toUpper().contains(s) && !u->Adres.toUpper().contains(s)) continue;
+            if (!FSelect && !s.isEmpty() && !u->Nazwa.toUpper().contains(s) &&
+                !u->Adres.toUpper().contains(s))
+                continue;
             QTreeWidgetItem* row = formul_tooltip_list_form_cpp::NewRow(u->Nazwa, i);
             QTreeWidgetItem* adres = formul_tooltip_list_form_cpp::NewRow(u->Adres, i);
             row->addChild(adres);
             FList->addTopLevelItem(row);
             if (FSelect && !selected) {
-                if (u->Nazwa.toUpper() == s) selected = row;
-                else if (u->Adres.toUpper() == s) selected = adres;
+                if (u->Nazwa.toUpper() == s)
+                    selected = row;
+                else if (u->Adres.toUpper() == s)
+                    selected = adres;
             }
         }
         fill.Select(selected);
@@ -359,19 +386,37 @@ void TFormulTooltipListForm::FillList() {
             return true;
         });
         break;
-    case ltKraj: fill.Fill(m->Kraje(), country(false, false)); break;
-    case ltKrajWithoutPolska: fill.Fill(m->Kraje(), country(false, true)); break;
-    case ltKodKraju: fill.Fill(m->Kraje(), country(false, false)); break;
-    case ltKodKrajuWithoutPolska: fill.Fill(m->Kraje(), country(false, true)); break;
+    case ltKraj:
+        fill.Fill(m->Kraje(), country(false, false));
+        break;
+    case ltKrajWithoutPolska:
+        fill.Fill(m->Kraje(), country(false, true));
+        break;
+    case ltKodKraju:
+        fill.Fill(m->Kraje(), country(false, false));
+        break;
+    case ltKodKrajuWithoutPolska:
+        fill.Fill(m->Kraje(), country(false, true));
+        break;
     case ltKrajUE:
-    case ltKodKrajuUE: fill.Fill(m->KrajeUE(), country(false, false)); break;
+    case ltKodKrajuUE:
+        fill.Fill(m->KrajeUE(), country(false, false));
+        break;
     case ltKrajUEWithoutPolska:
-    case ltKodKrajuUEWithoutPolska: fill.Fill(m->KrajeUE(), country(false, true)); break;
-    case ltKodKrajuPITTP: fill.Fill(m->KrajePITTP(), country(true, false)); break;
+    case ltKodKrajuUEWithoutPolska:
+        fill.Fill(m->KrajeUE(), country(false, true));
+        break;
+    case ltKodKrajuPITTP:
+        fill.Fill(m->KrajePITTP(), country(true, false));
+        break;
     case ltKodKrajuWydaniaISOMf:
-    case ltKrajWydaniaISOMf: fill.Fill(m->KrajeWydaniaISOMf(), country(true, false)); break;
+    case ltKrajWydaniaISOMf:
+        fill.Fill(m->KrajeWydaniaISOMf(), country(true, false));
+        break;
     case ltKodKrajuWydaniaISOMfWithoutPolska:
-    case ltKrajWydaniaISOMfWithoutPolska: fill.Fill(m->KrajeWydaniaISOMf(), country(true, true)); break;
+    case ltKrajWydaniaISOMfWithoutPolska:
+        fill.Fill(m->KrajeWydaniaISOMf(), country(true, true));
+        break;
     case ltWojewodztwo:
         fill.Fill(m->Wojewodztwa(), [&s](TDMWojewodztwo* w, TEntry& e) {
             e.Row = e.Searched = w->NazwaWojewodztwa;
@@ -419,11 +464,21 @@ void TFormulTooltipListForm::FillList() {
             return true;
         });
         break;
-    case ltNumerWyboruDSPR: FillDSPR(s); break;
-    case ltRodzajDokumentuTozsamosci: fill.Fill(m->RodzajDokumentuTozsamosci(), name); break;
-    case ltNazwaOrganuProwadzacegoEwidencjeLubRejestr: fill.Fill(m->NazwaOrganuProwadzacegoEwidencjeLubRejestr(), name); break;
-    case ltNazwaEwidencjiLubRejestru: fill.Fill(m->NazwaEwidencjiLubRejestru(), name); break;
-    case ltRodzajID: fill.Fill(m->RodzajID(), name); break;
+    case ltNumerWyboruDSPR:
+        FillDSPR(s);
+        break;
+    case ltRodzajDokumentuTozsamosci:
+        fill.Fill(m->RodzajDokumentuTozsamosci(), name);
+        break;
+    case ltNazwaOrganuProwadzacegoEwidencjeLubRejestr:
+        fill.Fill(m->NazwaOrganuProwadzacegoEwidencjeLubRejestr(), name);
+        break;
+    case ltNazwaEwidencjiLubRejestru:
+        fill.Fill(m->NazwaEwidencjiLubRejestru(), name);
+        break;
+    case ltRodzajID:
+        fill.Fill(m->RodzajID(), name);
+        break;
     case ltWaluty:
         fill.Fill(m->Waluty(), [&s](TDWaluta* w, TEntry& e) {
             e.Row = e.Searched = w->Kod + QStringLiteral(" - ") + w->Nazwa;
@@ -432,7 +487,8 @@ void TFormulTooltipListForm::FillList() {
         });
         break;
     case ltOPP:
-    case ltNull: break;
+    case ltNull:
+        break;
     }
     FList->setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
@@ -447,8 +503,10 @@ void TFormulTooltipListForm::FillDSPR(const QString& Search) {
         TDMNumerWyboruDSPR* d = list.GetItem(i);
         const int level = std::max(0, d->Level);
         QTreeWidgetItem* row = NewRow(d->Numer + u' ' + d->Nazwa, d->Numer.trimmed().isEmpty() ? -1 : i);
-        if (level > 0 && level <= int(last.size()) && last[size_t(level - 1)]) last[size_t(level - 1)]->addChild(row);
-        else FList->addTopLevelItem(row);
+        if (level > 0 && level <= int(last.size()) && last[size_t(level - 1)])
+            last[size_t(level - 1)]->addChild(row);
+        else
+            FList->addTopLevelItem(row);
         if (int(last.size()) <= level) last.resize(size_t(level) + 1, nullptr);
         last[size_t(level)] = row;
         last.resize(size_t(level) + 1);
@@ -458,12 +516,14 @@ void TFormulTooltipListForm::FillDSPR(const QString& Search) {
     std::function<bool(QTreeWidgetItem*, bool)> filter = [&](QTreeWidgetItem* Row, bool Shown) {
         const bool own = Row->text(0).toUpper().contains(Search);
         bool below = false;
-        for (int c = 0; c < Row->childCount(); ++c) below = filter(Row->child(c), Shown || own) || below;
+        for (int c = 0; c < Row->childCount(); ++c)
+            below = filter(Row->child(c), Shown || own) || below;
         if (!FSelect) Row->setHidden(!(Shown || own || below));
         return own || below;
     };
     if (FSelect) {
-        std::function<QTreeWidgetItem*(QTreeWidgetItem*)> deepest = [&](QTreeWidgetItem* Row) -> QTreeWidgetItem* {
+        std::function<QTreeWidgetItem*(QTreeWidgetItem*)> deepest =
+            [&](QTreeWidgetItem* Row) -> QTreeWidgetItem* {
             for (int c = 0; c < Row->childCount(); ++c)
                 if (QTreeWidgetItem* hit = deepest(Row->child(c))) return hit;
             return Row->text(0).toUpper().contains(Search) ? Row : nullptr;
@@ -475,12 +535,14 @@ void TFormulTooltipListForm::FillDSPR(const QString& Search) {
             }
         return;
     }
-    for (int t = 0; t < FList->topLevelItemCount(); ++t) filter(FList->topLevelItem(t), false);
+    for (int t = 0; t < FList->topLevelItemCount(); ++t)
+        filter(FList->topLevelItem(t), false);
     FList->expandAll();
 }
 
 bool TFormulTooltipListForm::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched != FSearch || Event->type() != QEvent::KeyPress) return TFormInternal::eventFilter(Watched, Event);
+    if (Watched != FSearch || Event->type() != QEvent::KeyPress)
+        return TFormInternal::eventFilter(Watched, Event);
     auto* k = static_cast<QKeyEvent*>(Event);
     QTreeWidgetItem* row = FList->currentItem();
     switch (k->key()) {
@@ -517,7 +579,8 @@ bool TFormulTooltipListForm::eventFilter(QObject* Watched, QEvent* Event) {
     case Qt::Key_Escape:
         reject();
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

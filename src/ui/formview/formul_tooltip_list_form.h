@@ -19,7 +19,6 @@ class QTreeWidgetItem;
 class TDMObjectList;
 class TDictionaryModule;
 
-
 // After a choice from ltUS: the office's name (true) or its address (false) was chosen.
 extern bool WybranoNazweUrzedu;
 
@@ -37,8 +36,8 @@ public:
     // What choosing row Index of a Kind list puts in the control (Value), in the address controls next
     // to it (Linked: 0 country, 1 province, 2 district; for the tax office 0 name and 1 account) and
     // in the controls after it (After).
-    static void ChosenEntry(TListType Kind, int Index, QString& Value, std::vector<std::pair<int, QString>>& Linked,
-                            std::vector<QString>& After);
+    static void ChosenEntry(TListType Kind, int Index, QString& Value,
+                            std::vector<std::pair<int, QString>>& Linked, std::vector<QString>& After);
 
     TFormulTooltipListForm(QObject* AOwner, const QString& UserSymbol, TListType ListType);
     ~TFormulTooltipListForm() override;

@@ -2,8 +2,8 @@
 
 #include "ui/controls/expander_flat_button.h"
 #include "ui/controls/icons_module.h"
-#include "ui/controls/ucomponents.h"
 #include "ui/controls/message_box.h"
+#include "ui/controls/ucomponents.h"
 #include "ui/formview/field_tools_helpers.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/popup_busy_guard.h"
@@ -38,8 +38,10 @@ TNoteExpander::TNoteExpander(TFormulTooltipNoteForm* Form, const QString& Captio
     FExpandButton->setFixedHeight(formul_tooltip_note_form_cpp::cHeader);
     FExpandButton->SetText(Caption);
     FExpandButton->OnClick = [this](QObject*) {
-        if (FIsExpanded) SetIsExpanded(false);
-        else FForm->ExpandPanel(this);
+        if (FIsExpanded)
+            SetIsExpanded(false);
+        else
+            FForm->ExpandPanel(this);
         FMemo->setFocus();
     };
     FContent = new QWidget(this);
@@ -54,9 +56,13 @@ TNoteExpander::TNoteExpander(TFormulTooltipNoteForm* Form, const QString& Captio
     MarkSaved();
 }
 
-void TNoteExpander::MarkSaved() { FSavedContent = FMemo->toPlainText(); }
+void TNoteExpander::MarkSaved() {
+    FSavedContent = FMemo->toPlainText();
+}
 
-bool TNoteExpander::IsModified() const { return FMemo->toPlainText() != FSavedContent; }
+bool TNoteExpander::IsModified() const {
+    return FMemo->toPlainText() != FSavedContent;
+}
 
 void TNoteExpander::SetIsExpanded(bool Value) {
     if (Value == FIsExpanded) return;
@@ -64,11 +70,15 @@ void TNoteExpander::SetIsExpanded(bool Value) {
     FContent->setVisible(Value);
     FExpandButton->SetExpanded(Value);
     setSizePolicy(QSizePolicy::Preferred, Value ? QSizePolicy::Expanding : QSizePolicy::Fixed);
-    if (!Value) setFixedHeight(formul_tooltip_note_form_cpp::cHeader);
-    else setMinimumHeight(formul_tooltip_note_form_cpp::cHeader * 3), setMaximumHeight(QWIDGETSIZE_MAX);
+    if (!Value)
+        setFixedHeight(formul_tooltip_note_form_cpp::cHeader);
+    else
+        setMinimumHeight(formul_tooltip_note_form_cpp::cHeader * 3), setMaximumHeight(QWIDGETSIZE_MAX);
 }
 
-TFormulTooltipNoteForm* TFormulTooltipNoteForm::Current() { return formul_tooltip_note_form_cpp::gCurrent; }
+TFormulTooltipNoteForm* TFormulTooltipNoteForm::Current() {
+    return formul_tooltip_note_form_cpp::gCurrent;
+}
 
 TFormulTooltipNoteForm::TFormulTooltipNoteForm(QObject* AOwner) : TFormInternal(AOwner) {
     setWindowTitle(QStringLiteral("Notatki"));
@@ -91,7 +101,8 @@ TFormulTooltipNoteForm::TFormulTooltipNoteForm(QObject* AOwner) : TFormInternal(
     FZapisz = new QPushButton(QStringLiteral("Zapisz"), this);
     if (const QImage* i = KitIcons().Checked) FZapisz->setIcon(QPixmap::fromImage(*i));
     FAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    for (QPushButton* b : {FZapisz, FAnuluj}) b->setAutoDefault(false), bottom->addWidget(b);
+    for (QPushButton* b : {FZapisz, FAnuluj})
+        b->setAutoDefault(false), bottom->addWidget(b);
     l->addLayout(bottom);
     QObject::connect(FZapisz, &QPushButton::clicked, this, [this] { Zapisz(); });
     QObject::connect(FAnuluj, &QPushButton::clicked, this, [this] { close(); });
@@ -121,7 +132,8 @@ bool TFormulTooltipNoteForm::ShowNoteTooltip(QObject* MainForm, QObject*, QStrin
     return f.FPostClose;
 }
 
-void TFormulTooltipNoteForm::ShowFormModal(QObject* MainForm, TPITFormul* PITFormul, const QString& UserSymbol) {
+void TFormulTooltipNoteForm::ShowFormModal(QObject* MainForm, TPITFormul* PITFormul,
+                                           const QString& UserSymbol) {
     if (!PITFormul) return;
     TFormulTooltipNoteForm f(MainForm);
     f.FPITFormul = PITFormul;
@@ -154,7 +166,8 @@ bool TFormulTooltipNoteForm::ShowForMainForm(TMainFormInternal* MainForm) {
 
 void TFormulTooltipNoteForm::BuildPanels() {
     setUpdatesEnabled(false);
-    for (TNoteExpander* p : FExpanderList) delete p;
+    for (TNoteExpander* p : FExpanderList)
+        delete p;
     FExpanderList.clear();
     IDataTransferForm* form = FPITFormul ? FPITFormul->DataTransferForm() : nullptr;
     if (!form) {
@@ -175,7 +188,8 @@ void TFormulTooltipNoteForm::BuildPanels() {
         p->FDataTransferItem = item.Get();
         FExpanderList.push_back(p);
     }
-    for (TNoteExpander* p : FExpanderList) FBoxLayout->addWidget(p);
+    for (TNoteExpander* p : FExpanderList)
+        FBoxLayout->addWidget(p);
     TNoteExpander* open = FExpanderList.front();
     if (!FUserSymbol.isEmpty())
         for (TNoteExpander* p : FExpanderList)
@@ -203,8 +217,10 @@ void TFormulTooltipNoteForm::WriteAll() {
     for (TNoteExpander* p : FExpanderList) {
         changed = changed || p->IsModified();
         const QString text = p->Memo()->toPlainText();
-        if (p->FDataTransferForm) p->FDataTransferForm->SetNote(text);
-        else if (p->FDataTransferItem) p->FDataTransferItem->SetNote(text);
+        if (p->FDataTransferForm)
+            p->FDataTransferForm->SetNote(text);
+        else if (p->FDataTransferItem)
+            p->FDataTransferItem->SetNote(text);
         p->MarkSaved();
     }
     if (changed && FPITFormul)
@@ -214,16 +230,17 @@ void TFormulTooltipNoteForm::WriteAll() {
 
 void TFormulTooltipNoteForm::closeEvent(QCloseEvent* Event) {
     bool modified = false;
-    for (TNoteExpander* p : FExpanderList) modified = modified || p->IsModified();
+    for (TNoteExpander* p : FExpanderList)
+        modified = modified || p->IsModified();
     if (FPostClose || !modified) {
         TFormInternal::closeEvent(Event);
         return;
     }
-    const QString r = TMessageBoxForm::Show(this, FieldToolsTitle(), QStringLiteral("Czy zapisać wprowadzone zmiany?"),
-                                            KitIcons().Question,
-                                            {TMessageBoxButton::Create(QStringLiteral("Tak"), false, false, true),
-                                             TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true),
-                                             TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, true, true)});
+    const QString r = TMessageBoxForm::Show(
+        this, FieldToolsTitle(), QStringLiteral("Czy zapisać wprowadzone zmiany?"), KitIcons().Question,
+        {TMessageBoxButton::Create(QStringLiteral("Tak"), false, false, true),
+         TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true),
+         TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, true, true)});
     if (r == QStringLiteral("Tak")) {
         WriteAll(); // a close() from inside closeEvent would do nothing
         TFormInternal::closeEvent(Event);
@@ -251,7 +268,9 @@ QString TFormulTooltipNoteForm::MakeHTML(const QString& Note, const QString& Use
     QString body = Note.toHtmlEscaped();
     body.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
     body.replace(u'\n', QStringLiteral("<br>"));
-    return QStringLiteral("<table bgcolor=\"gray\" width=\"100%\"><tr><td colspan=\"3\" bgcolor=\"#f0f0f0\"><b>Poz. ") +
-           UserSymbol.toHtmlEscaped() + QStringLiteral(" - notatka<br></td></tr><tr><td bgcolor=\"#ffffff\">") + body +
+    return QStringLiteral(
+               "<table bgcolor=\"gray\" width=\"100%\"><tr><td colspan=\"3\" bgcolor=\"#f0f0f0\"><b>Poz. ") +
+           UserSymbol.toHtmlEscaped() +
+           QStringLiteral(" - notatka<br></td></tr><tr><td bgcolor=\"#ffffff\">") + body +
            QStringLiteral("</td></tr></table>");
 }

@@ -2,14 +2,14 @@
 
 #include "calc/framework/text_values.h"
 #include "ui/controls/icons_module.h"
-#include "ui/controls/ucomponents.h"
 #include "ui/controls/message_box.h"
+#include "ui/controls/ucomponents.h"
 #include "ui/formview/field_tools_helpers.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/formul_tooltip_note_form.h"
 #include "ui/formview/html_table_maker.h"
-#include "ui/formview/strona_formularza.h"
 #include "ui/formview/popup_busy_guard.h"
+#include "ui/formview/strona_formularza.h"
 
 #include "app/rozliczenie_core.h"
 #include "app/send_to_edek_lib.h"
@@ -45,7 +45,8 @@ constexpr int cOpis = 1, cKwota = 2;
 class TSumatorDelegate : public QStyledItemDelegate {
 public:
     TSumatorDelegate(TFormulTooltipSumatorForm* Form) : QStyledItemDelegate(Form), FForm(Form) {}
-    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+               const QModelIndex& Index) const override {
         if (FForm->IsRowDisabled(Index.row())) Painter->fillRect(Option.rect, QColor::fromRgba(0x20D3D3D3));
         QStyledItemDelegate::paint(Painter, Option, Index);
     }
@@ -76,7 +77,8 @@ QString ReplaceFirstPoint(QString Text) {
 // Tab walks the editable cells only and never leaves the grid.
 class TSumatorGrid : public QTableWidget {
 public:
-    TSumatorGrid(TFormulTooltipSumatorForm* Form) : QTableWidget(TFormulTooltipSumatorForm::RowCount, 3, Form), FForm(Form) {}
+    TSumatorGrid(TFormulTooltipSumatorForm* Form)
+        : QTableWidget(TFormulTooltipSumatorForm::RowCount, 3, Form), FForm(Form) {}
     bool IsEditing() const { return state() == EditingState; }
     void CommitOpenEditor() {
         if (state() != EditingState) return;
@@ -101,7 +103,9 @@ private:
     TFormulTooltipSumatorForm* FForm;
 };
 
-TFormulTooltipSumatorForm* TFormulTooltipSumatorForm::Current() { return formul_tooltip_sumator_form_cpp::gCurrent; }
+TFormulTooltipSumatorForm* TFormulTooltipSumatorForm::Current() {
+    return formul_tooltip_sumator_form_cpp::gCurrent;
+}
 
 bool TFormulTooltipSumatorForm::ShowFormModal(QObject* AOwner, TFormulControl* FormulControl,
                                               const QString& OutputFormat, QString& Sumator) {
@@ -129,7 +133,8 @@ bool TFormulTooltipSumatorForm::EditControlSumator(TFormulControl* Control) {
     if (!item || !formul) return false;
     QWidget* editor = Control->ControlInterface() ? Control->ControlInterface()->GetControl() : nullptr;
     QString text = item->GetSumatorObliczeniowki();
-    if (!ShowFormModal(editor ? editor : static_cast<QObject*>(Control->StronaFormularza()), Control, QString(), text))
+    if (!ShowFormModal(editor ? editor : static_cast<QObject*>(Control->StronaFormularza()), Control,
+                       QString(), text))
         return false;
     if (!StoreSumatorText(item, text)) return false;
     formul->SetIsNew(false);
@@ -162,16 +167,20 @@ TFormulTooltipSumatorForm::TFormulTooltipSumatorForm(QObject* AOwner, TFormulCon
     FPrintField = drukuj->addAction(FFormulControl ? QStringLiteral("Drukuj sumator i notatkę pola")
                                                    : QStringLiteral("Drukuj sumator"),
                                     [this] { Print(hpm_field); });
-    FPrintFormul = drukuj->addAction(QStringLiteral("Drukuj sumatory i notatki formularza"), [this] { Print(hpm_formul); });
-    FPrintAll = drukuj->addAction(QStringLiteral("Drukuj sumatory i notatki rozliczenia"), [this] { Print(hpm_allforms); });
+    FPrintFormul = drukuj->addAction(QStringLiteral("Drukuj sumatory i notatki formularza"),
+                                     [this] { Print(hpm_formul); });
+    FPrintAll = drukuj->addAction(QStringLiteral("Drukuj sumatory i notatki rozliczenia"),
+                                  [this] { Print(hpm_allforms); });
     FPrintFormul->setVisible(FFormulControl != nullptr);
     FPrintAll->setVisible(FFormulControl != nullptr);
-    for (QAction* a : {FCofnij, FPrzywroc}) addAction(a);
+    for (QAction* a : {FCofnij, FPrzywroc})
+        addAction(a);
 
     auto* grid = new TSumatorGrid(this);
     FGrid = grid;
     FGrid->setItemDelegate(new TSumatorDelegate(this));
-    FGrid->setHorizontalHeaderLabels({QStringLiteral("Lp."), QStringLiteral("Opis"), QStringLiteral("Kwota")});
+    FGrid->setHorizontalHeaderLabels(
+        {QStringLiteral("Lp."), QStringLiteral("Opis"), QStringLiteral("Kwota")});
     FGrid->verticalHeader()->setVisible(false);
     FGrid->verticalHeader()->setDefaultSectionSize(21);
     FGrid->horizontalHeader()->setSectionsMovable(true);
@@ -191,7 +200,8 @@ TFormulTooltipSumatorForm::TFormulTooltipSumatorForm(QObject* AOwner, TFormulCon
     FTotal = new QLabel(QStringLiteral("Razem: "), this);
     FZapisz = new QPushButton(QStringLiteral("Zapisz"), this);
     FZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
-    for (QPushButton* b : {FZapisz, FZamknij}) b->setAutoDefault(false);
+    for (QPushButton* b : {FZapisz, FZamknij})
+        b->setAutoDefault(false);
     if (const QImage* i = KitIcons().Checked) FZapisz->setIcon(QPixmap::fromImage(*i));
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menu);
@@ -212,14 +222,16 @@ TFormulTooltipSumatorForm::TFormulTooltipSumatorForm(QObject* AOwner, TFormulCon
         reject();
     });
     QObject::connect(FGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) { CellChanged(); });
-    QObject::connect(FGrid, &QTableWidget::currentCellChanged, this, [this](int Row, int Col, int PrevRow, int PrevCol) {
-        CellLeft(PrevRow, PrevCol);
-        if (Row >= 0 && Col > 0 && !IsRowDisabled(Row))
-            QTimer::singleShot(0, this, [this, Row, Col] {
-                if (FGrid->currentRow() == Row && FGrid->currentColumn() == Col && !static_cast<TSumatorGrid*>(FGrid)->IsEditing())
-                    FGrid->editItem(FGrid->item(Row, Col));
-            });
-    });
+    QObject::connect(FGrid, &QTableWidget::currentCellChanged, this,
+                     [this](int Row, int Col, int PrevRow, int PrevCol) {
+                         CellLeft(PrevRow, PrevCol);
+                         if (Row >= 0 && Col > 0 && !IsRowDisabled(Row))
+                             QTimer::singleShot(0, this, [this, Row, Col] {
+                                 if (FGrid->currentRow() == Row && FGrid->currentColumn() == Col &&
+                                     !static_cast<TSumatorGrid*>(FGrid)->IsEditing())
+                                     FGrid->editItem(FGrid->item(Row, Col));
+                             });
+                     });
     QTimer::singleShot(100, this, [this] { FitColumns(); });
     RefreshUndoActions();
 }
@@ -233,17 +245,23 @@ void TFormulTooltipSumatorForm::FitColumns() {
     FGrid->setColumnWidth(2, std::max(40, client - 30 - opis - 35));
 }
 
-void TFormulTooltipSumatorForm::resizeEvent(QResizeEvent* Event) { TFormInternal::resizeEvent(Event); }
+void TFormulTooltipSumatorForm::resizeEvent(QResizeEvent* Event) {
+    TFormInternal::resizeEvent(Event);
+}
 
 void TFormulTooltipSumatorForm::NextEditableCell(int& Row, int& Col, bool Back) const {
     int r = Row, c = Col;
     for (;;) {
         if (!Back) {
-            if (c < 2) ++c;
-            else ++r, c = 1;
+            if (c < 2)
+                ++c;
+            else
+                ++r, c = 1;
         } else {
-            if (c > 1) --c;
-            else --r, c = 2;
+            if (c > 1)
+                --c;
+            else
+                --r, c = 2;
         }
         if (r < 0 || r >= RowCount) return; // the grid's end: stay
         if (!IsRowDisabled(r)) break;
@@ -263,13 +281,16 @@ void TFormulTooltipSumatorForm::SetAsCommaText(bool, const QString& Value) {
             FGrid->item(at, 1)->setText(r.Description);
             FGrid->item(at, 2)->setText(r.Amount);
             if (at < int(FDisabledRows.size())) FDisabledRows[size_t(at)] = calculated;
-            const Qt::ItemFlags f = calculated ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+            const Qt::ItemFlags f = calculated
+                                        ? Qt::ItemIsEnabled
+                                        : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
             FGrid->item(at, 1)->setFlags(f);
             FGrid->item(at, 2)->setFlags(f);
             ++at;
         }
     for (int r = at; r < RowCount; ++r)
-        for (int c : {1, 2}) FGrid->item(r, c)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        for (int c : {1, 2})
+            FGrid->item(r, c)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     FLoading = false;
     if (at < RowCount) {
         const QSignalBlocker block(FGrid);
@@ -304,8 +325,8 @@ bool TFormulTooltipSumatorForm::CheckAndSum(bool ShowError) {
         }
         if (ShowError) {
             FGrid->setCurrentCell(r, 2);
-            FieldToolsMessage(this, FieldToolsTitle(), QStringLiteral("Błędny zapis kwoty: ") + cell, KitIcons().Error,
-                              QStringLiteral("Popraw"));
+            FieldToolsMessage(this, FieldToolsTitle(), QStringLiteral("Błędny zapis kwoty: ") + cell,
+                              KitIcons().Error, QStringLiteral("Popraw"));
             return false;
         }
         error = true;
@@ -313,7 +334,8 @@ bool TFormulTooltipSumatorForm::CheckAndSum(bool ShowError) {
     const QString sum = FormatFloat(FOutputFormat, total, fs);
     FTotal->setText(error ? QStringLiteral("(błąd) Razem: ") + sum : QStringLiteral("Razem: ") + sum);
     QPalette p = FTotal->palette();
-    p.setColor(QPalette::WindowText, error ? QColor::fromRgba(0xFFFF0000) : palette().color(QPalette::WindowText));
+    p.setColor(QPalette::WindowText,
+               error ? QColor::fromRgba(0xFFFF0000) : palette().color(QPalette::WindowText));
     FTotal->setPalette(p);
     return true;
 }
@@ -321,9 +343,11 @@ bool TFormulTooltipSumatorForm::CheckAndSum(bool ShowError) {
 void TFormulTooltipSumatorForm::RefreshUsun() {
     int filled = 0;
     for (int r = 0; r < RowCount; ++r)
-        if (!FGrid->item(r, 1)->text().trimmed().isEmpty() || !FGrid->item(r, 2)->text().trimmed().isEmpty()) ++filled;
+        if (!FGrid->item(r, 1)->text().trimmed().isEmpty() || !FGrid->item(r, 2)->text().trimmed().isEmpty())
+            ++filled;
     bool onlyCalculated = filled == int(FDisabledRows.size());
-    for (bool d : FDisabledRows) onlyCalculated = onlyCalculated && d;
+    for (bool d : FDisabledRows)
+        onlyCalculated = onlyCalculated && d;
     FUsun->setEnabled(!onlyCalculated);
 }
 
@@ -383,7 +407,8 @@ void TFormulTooltipSumatorForm::Przywroc() {
 void TFormulTooltipSumatorForm::UsunSumator() {
     static_cast<TSumatorGrid*>(FGrid)->CommitOpenEditor();
     FLoading = true;
-    for (int r = 0; r < RowCount; ++r) FGrid->item(r, 1)->setText(QString()), FGrid->item(r, 2)->setText(QString());
+    for (int r = 0; r < RowCount; ++r)
+        FGrid->item(r, 1)->setText(QString()), FGrid->item(r, 2)->setText(QString());
     FLoading = false;
     FDisabledRows.clear();
     FPostClose = true;
@@ -434,7 +459,8 @@ void TFormulTooltipSumatorForm::closeEvent(QCloseEvent* Event) {
 }
 
 void TFormulTooltipSumatorForm::keyPressEvent(QKeyEvent* Event) {
-    const bool inGrid = FGrid->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == FGrid;
+    const bool inGrid =
+        FGrid->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == FGrid;
     switch (Event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -462,8 +488,11 @@ bool TFormulTooltipSumatorForm::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == FGrid->viewport() && Event->type() == QEvent::Resize) {
         // The first size fits both columns; later ones give "Opis" what is left.
         const int client = FGrid->viewport()->width();
-        if (!FColumnsFitted) FitColumns(), FColumnsFitted = true;
-        else FGrid->setColumnWidth(1, std::max(40, client - FGrid->columnWidth(0) - FGrid->columnWidth(2) - 2));
+        if (!FColumnsFitted)
+            FitColumns(), FColumnsFitted = true;
+        else
+            FGrid->setColumnWidth(1,
+                                  std::max(40, client - FGrid->columnWidth(0) - FGrid->columnWidth(2) - 2));
     }
     if (Event->type() == QEvent::ShortcutOverride) {
         auto* k = static_cast<QKeyEvent*>(Event);
@@ -482,9 +511,10 @@ QString TFormulTooltipSumatorForm::MakeHTML(const QString& Sumator, const QStrin
     const TFormatSettings& fs = LocaleFormatSettings();
     QString h = QStringLiteral("<table bgcolor=\"gray\">");
     if (!FieldSymbol.isEmpty())
-        h += QStringLiteral("<tr><td colspan=\"3\" bgcolor=\"#f0f0f0\"><b>Poz. ") + FieldSymbol.toHtmlEscaped() +
-             QStringLiteral("<br></td></tr>");
-    h += QStringLiteral("<tr bgcolor=\"#f0f0f0\"><td>Lp.</td><td style=\"padding-right: 10px\">Opis</td><td>Kwota</td></tr>");
+        h += QStringLiteral("<tr><td colspan=\"3\" bgcolor=\"#f0f0f0\"><b>Poz. ") +
+             FieldSymbol.toHtmlEscaped() + QStringLiteral("<br></td></tr>");
+    h += QStringLiteral(
+        "<tr bgcolor=\"#f0f0f0\"><td>Lp.</td><td style=\"padding-right: 10px\">Opis</td><td>Kwota</td></tr>");
     Currency total;
     int n = 0;
     for (const TSumatorTextRow& r : SumatorTextRows(Sumator)) {
@@ -506,7 +536,8 @@ QString TFormulTooltipSumatorForm::MakeHTML(const QString& Sumator, const QStrin
     return h;
 }
 
-QString TFormulTooltipSumatorForm::BoxPart(TPITFormul* Formul, IDataTransferItem* Item, bool Sumatory, bool Notatki) {
+QString TFormulTooltipSumatorForm::BoxPart(TPITFormul* Formul, IDataTransferItem* Item, bool Sumatory,
+                                           bool Notatki) {
     const QString label = TFormulControl::GetFieldUserSymbol(Formul, Item);
     QString h;
     if (Sumatory) {
@@ -522,7 +553,8 @@ QString TFormulTooltipSumatorForm::BuildPrintHTML(bool Sumatory, bool Notatki) {
     static_cast<TSumatorGrid*>(FGrid)->CommitOpenEditor();
     TMainFormInternal* main = TMainFormInternal::FindMainFormByOwner(this);
     TRozliczenie* rozliczenie = nullptr;
-    if (FFormulControl && FFormulControl->PITFormul()) rozliczenie = FFormulControl->PITFormul()->Rozliczenie();
+    if (FFormulControl && FFormulControl->PITFormul())
+        rozliczenie = FFormulControl->PITFormul()->Rozliczenie();
     if (!rozliczenie && main && main->RozliczenieCore()) rozliczenie = main->RozliczenieCore()->Rozliczenie();
     THTMLTableMaker maker;
     auto formulPart = [&](TPITFormul* f) {
@@ -543,7 +575,8 @@ QString TFormulTooltipSumatorForm::BuildPrintHTML(bool Sumatory, bool Notatki) {
     } else if (FHTMLPrintMode == hpm_formul) {
         formulPart(own);
     } else if (rozliczenie) {
-        for (TPITFormul* f : rozliczenie->AllPITFormulList()) formulPart(f);
+        for (TPITFormul* f : rozliczenie->AllPITFormulList())
+            formulPart(f);
     }
     const QString html = maker.HTML();
     if (html.trimmed().isEmpty()) return {};
@@ -561,14 +594,19 @@ public:
         *OutValue = nullptr;
         bool notatki = false, sumatory = false;
         const QString states = States ? QString::fromUtf16(States) : QString();
-        for (const QString& line : states.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
+        for (const QString& line :
+             states.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
             const qsizetype eq = line.indexOf(u'=');
-            if (eq < 0 || line.left(eq).trimmed().compare(QStringLiteral("checkbox"), Qt::CaseInsensitive) != 0) continue;
+            if (eq < 0 ||
+                line.left(eq).trimmed().compare(QStringLiteral("checkbox"), Qt::CaseInsensitive) != 0)
+                continue;
             const QStringList items = SumatorTextItems(line.mid(eq + 1));
             if (items.size() < 3) continue;
             const bool on = items[2].trimmed() == QStringLiteral("1");
-            if (items[0].compare(QStringLiteral("Notatki"), Qt::CaseInsensitive) == 0) notatki = on;
-            else if (items[0].compare(QStringLiteral("Sumatory"), Qt::CaseInsensitive) == 0) sumatory = on;
+            if (items[0].compare(QStringLiteral("Notatki"), Qt::CaseInsensitive) == 0)
+                notatki = on;
+            else if (items[0].compare(QStringLiteral("Sumatory"), Qt::CaseInsensitive) == 0)
+                sumatory = on;
         }
         QString out = QStringLiteral("HTML=");
         try {
@@ -601,7 +639,8 @@ void TFormulTooltipSumatorForm::PrintHTML(const QString& html) {
                                            "checkbox=Sumatory,\"pokaż sumatory\",1");
     const QString caption = QStringLiteral("Sumatory i notatki");
     browser->Show(intptr_t(winId()), reinterpret_cast<const char16_t*>(html.utf16()),
-                  reinterpret_cast<const char16_t*>(caption.utf16()), reinterpret_cast<const char16_t*>(options.utf16()));
+                  reinterpret_cast<const char16_t*>(caption.utf16()),
+                  reinterpret_cast<const char16_t*>(options.utf16()));
     browser->SetEvent(nullptr);
     browser->Release();
 }

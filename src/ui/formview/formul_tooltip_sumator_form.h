@@ -62,7 +62,9 @@ public:
     bool PostClose() const { return FPostClose; }
     THTMLPrintMode HTMLPrintMode() const { return FHTMLPrintMode; }
     void SetHTMLPrintMode(THTMLPrintMode Value) { FHTMLPrintMode = Value; }
-    bool IsRowDisabled(int Row) const { return Row >= 0 && Row < int(FDisabledRows.size()) && FDisabledRows[size_t(Row)]; }
+    bool IsRowDisabled(int Row) const {
+        return Row >= 0 && Row < int(FDisabledRows.size()) && FDisabledRows[size_t(Row)];
+    }
     // The grid's editable cell after (or before) one; the same cell at the grid's ends.
     void NextEditableCell(int& Row, int& Col, bool Back) const;
 

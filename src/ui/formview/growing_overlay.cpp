@@ -28,9 +28,12 @@ uComponents::TSpeedButton* PageButton(QWidget* Picture, TFABitmap* Icon, uiplatf
         using QObject::QObject;
         bool eventFilter(QObject* W, QEvent* E) override {
             auto* effect = static_cast<QGraphicsOpacityEffect*>(parent());
-            if (E->type() == QEvent::Enter) effect->setOpacity(1);
-            else if (E->type() == QEvent::Leave) effect->setOpacity(0.5);
-            else if (E->type() == QEvent::Resize) uiplatform::AlignChildWidgets(static_cast<QWidget*>(W));
+            if (E->type() == QEvent::Enter)
+                effect->setOpacity(1);
+            else if (E->type() == QEvent::Leave)
+                effect->setOpacity(0.5);
+            else if (E->type() == QEvent::Resize)
+                uiplatform::AlignChildWidgets(static_cast<QWidget*>(W));
             return false;
         }
     };
@@ -57,7 +60,9 @@ TGrowingOverlay::TGrowingOverlay(QWidget* AOwner)
     FAnimatedFloat->Time = 500;
     FAnimatedFloat->StartValue = 0;
     FAnimatedFloat->StopValue = 100;
-    FAnimatedFloat->AnimatedFloatEvent = [this](QObject*, double, double Procent, double) { AnimationStep(Procent); };
+    FAnimatedFloat->AnimatedFloatEvent = [this](QObject*, double, double Procent, double) {
+        AnimationStep(Procent);
+    };
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -76,7 +81,8 @@ void TGrowingOverlay::Release() {
 void TGrowingOverlay::StartGrowing(QWidget* Control) {
     FAnimatedFloat->Stop();
     QWidget* parent = parentWidget();
-    const QPoint at = Control && parent ? parent->mapFromGlobal(Control->mapToGlobal(QPoint(0, 0))) : QPoint(0, 0);
+    const QPoint at =
+        Control && parent ? parent->mapFromGlobal(Control->mapToGlobal(QPoint(0, 0))) : QPoint(0, 0);
     const QSize size = Control ? Control->size() : QSize(0, 0);
     setGeometry(QRect(at, size));
     FSourceRect = QRectF(QPointF(at), QSizeF(size));
@@ -125,8 +131,10 @@ void TGrowingOverlay::mouseReleaseEvent(QMouseEvent* Event) {
 }
 
 void TGrowingOverlay::wheelEvent(QWheelEvent* Event) {
-    if (Event->angleDelta().y() <= 0) NextPage();
-    else PrevPage();
+    if (Event->angleDelta().y() <= 0)
+        NextPage();
+    else
+        PrevPage();
     Event->accept();
 }
 
@@ -145,7 +153,8 @@ void TGrowingOverlay::resizeEvent(QResizeEvent* Event) {
 }
 
 bool TGrowingOverlay::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == parentWidget() && Event->type() == QEvent::Resize && FGrown) setGeometry(parentWidget()->rect());
+    if (Watched == parentWidget() && Event->type() == QEvent::Resize && FGrown)
+        setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(Watched, Event);
 }
 
@@ -169,12 +178,17 @@ void TOverlayPicture::resizeEvent(QResizeEvent* Event) {
     const int half = width() / 2;
     for (QObject* o : children())
         if (auto* b = dynamic_cast<uComponents::TSpeedButton*>(o)) {
-            const bool right = uiplatform::WidgetAlign(b->findChild<uComponents::TImage*>()) == uiplatform::TWidgetAlign::Right;
+            const bool right = uiplatform::WidgetAlign(b->findChild<uComponents::TImage*>()) ==
+                               uiplatform::TWidgetAlign::Right;
             b->setGeometry(right ? width() - half : 0, 0, half, height());
         }
 }
 
 // A click on the picture is the picture's: the overlay does not close.
-void TOverlayPicture::mousePressEvent(QMouseEvent* Event) { Event->accept(); }
+void TOverlayPicture::mousePressEvent(QMouseEvent* Event) {
+    Event->accept();
+}
 
-void TOverlayPicture::mouseReleaseEvent(QMouseEvent* Event) { Event->accept(); }
+void TOverlayPicture::mouseReleaseEvent(QMouseEvent* Event) {
+    Event->accept();
+}

@@ -294,4 +294,6 @@ void TMessagesCalloutPanel::leaveEvent(QEvent* Event) {
 }
 
 // A press on the callout stays here: on the page it would end the box's editing.
-void TMessagesCalloutPanel::mousePressEvent(QMouseEvent* Event) { Event->accept(); }
+void TMessagesCalloutPanel::mousePressEvent(QMouseEvent* Event) {
+    Event->accept();
+}

@@ -14,8 +14,7 @@ namespace messages_panel {
 
 TMainFormBase* FindMainForm(QObject* Owner) {
     for (QObject* o = Owner; o; o = o->parent())
-        if (auto* m = dynamic_cast<TMainFormBase*>(o))
-            return m;
+        if (auto* m = dynamic_cast<TMainFormBase*>(o)) return m;
     return nullptr;
 }
 
@@ -26,7 +25,9 @@ QString NoteOnOneLine(QString Text) {
     return Text;
 }
 
-QString OrderKey(const TFormulMessage& M) { return QString::number(int(M.MessageType)) + M.Text; }
+QString OrderKey(const TFormulMessage& M) {
+    return QString::number(int(M.MessageType)) + M.Text;
+}
 
 } // namespace messages_panel
 
@@ -35,14 +36,12 @@ namespace uFormulComponents {
 // ----- TMessageLabel -----
 
 TMessageLabel* TMessageLabel::CanCreate(TMessagesPanel* MessagePanel, TFormulMessage* Message) {
-    if (!Message)
-        return nullptr;
+    if (!Message) return nullptr;
     if (Message->Hidden) {
         TRozliczenieCore* core = MessagePanel->RozliczenieCore();
         THiddenMessagesModule* hidden = core ? core->HiddenMessagesModule() : nullptr;
         // The controller counts the hidden messages it hands to the all-messages panel.
-        if (!hidden || !hidden->VisibleHiddenMessages())
-            return nullptr;
+        if (!hidden || !hidden->VisibleHiddenMessages()) return nullptr;
     }
     return new TMessageLabel(MessagePanel, Message);
 }
@@ -54,16 +53,14 @@ TMessageLabel::TMessageLabel(TMessagesPanel* MessagePanel, TFormulMessage* Messa
     FLabel->SetWordWrap(true);
     FLabel->SetAutoSize(true);
     FLabel->OnResize = [this](uComponents::TLabel*) {
-        if (!FLayingOut && Painted() && FLabel->height() != height())
-            resize(width(), FLabel->height());
+        if (!FLayingOut && Painted() && FLabel->height() != height()) resize(width(), FLabel->height());
     };
     FClickTimer = new uTimerInternal::TTimer(this);
     FClickTimer->setSingleShot(true);
     FClickTimer->setInterval(1);
     QObject::connect(FClickTimer, &QTimer::timeout, this, [this] {
         FClickTimer->stop();
-        if (FOnClickFormulMessage)
-            FOnClickFormulMessage(this, FMessage);
+        if (FOnClickFormulMessage) FOnClickFormulMessage(this, FMessage);
     });
     setMouseTracking(true);
 }
@@ -76,14 +73,12 @@ void TMessageLabel::SetOnClickFormulMessage(const TOnClickFormulMessage& Value) 
 }
 
 bool TMessageLabel::LeadsSomewhere() const {
-    if (!FOnClickFormulMessage || !FMessage)
-        return false;
+    if (!FOnClickFormulMessage || !FMessage) return false;
     if (FMessage->Control || FMessage->Item || FMessage->Code != 0) return true;
     TMainFormBase* main = FMessagePanel->MainForm();
     TRozliczenieCore* core = FMessagePanel->RozliczenieCore();
     IWidokStronFormularzy* view = core ? core->ActiveWidokStronFormularzy() : nullptr;
-    if (FMessage->Formul != (view ? view->GetFormul() : nullptr))
-        return true;
+    if (FMessage->Formul != (view ? view->GetFormul() : nullptr)) return true;
     return main && !main->TabItemRozliczenieChecked();
 }
 
@@ -92,11 +87,12 @@ void TMessageLabel::SetSeparator(bool Value) {
     update();
 }
 
-int TMessageLabel::RightMargin() const { return FMessageTypeRec.FontStyles & fsItalic ? 5 : 0; }
+int TMessageLabel::RightMargin() const {
+    return FMessageTypeRec.FontStyles & fsItalic ? 5 : 0;
+}
 
 void TMessageLabel::RepaintLabel() {
-    if (Painted() || !FMessage)
-        return;
+    if (Painted() || !FMessage) return;
     TMessageTypeRec rec;
     if (!GetMessageTypeRec(FMessage->MessageType, rec))
         throw ERycoError(QStringLiteral("Nie zdefiniowany typ bledu"));
@@ -110,7 +106,8 @@ void TMessageLabel::RepaintLabel() {
     f.setStrikeOut(rec.FontStyles & fsStrikeOut);
     FLabel->setFont(f);
     FLabel->SetFontColor(rec.TextColor);
-    FBackgroundColor = FMessage->Hidden ? ChangeColorBrightness(rec.BackGroundColor, -20) : rec.BackGroundColor;
+    FBackgroundColor =
+        FMessage->Hidden ? ChangeColorBrightness(rec.BackGroundColor, -20) : rec.BackGroundColor;
     FMessageTypeRec = rec;
     UpdateWiecejLabel();
     LayoutParts();
@@ -119,7 +116,8 @@ void TMessageLabel::RepaintLabel() {
 }
 
 void TMessageLabel::SetMessageText(const QString& Text) {
-    FLabel->SetText(FMessage && FMessage->MessageType == mteNote ? messages_panel::NoteOnOneLine(Text) : Text);
+    FLabel->SetText(FMessage && FMessage->MessageType == mteNote ? messages_panel::NoteOnOneLine(Text)
+                                                                 : Text);
 }
 
 void TMessageLabel::UpdateWiecejLabel() {
@@ -152,8 +150,7 @@ void TMessageLabel::LayoutParts() {
         const int right = width() - RightMargin() + (RightMargin() ? 5 : 0);
         FWiecejLabel->setGeometry(right - WiecejWidth, 0, WiecejWidth, h);
     }
-    if (h != height())
-        resize(width(), h);
+    if (h != height()) resize(width(), h);
 }
 
 void TMessageLabel::SetUnderline(bool Value) {
@@ -169,8 +166,7 @@ void TMessageLabel::Click() {
 
 void TMessageLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (Painted())
-        p.fillRect(rect(), QColor::fromRgba(FBackgroundColor));
+    if (Painted()) p.fillRect(rect(), QColor::fromRgba(FBackgroundColor));
     if (FSeparator) {
         QPen pen(QColor::fromRgba(0xFF000000));
         pen.setWidth(1);
@@ -193,32 +189,26 @@ void TMessageLabel::mouseReleaseEvent(QMouseEvent* Event) {
         Event->ignore();
         return;
     }
-    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()))
-        Click();
+    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint())) Click();
     Event->accept();
 }
 
 void TMessageLabel::enterEvent(QEnterEvent* Event) {
     QWidget::enterEvent(Event);
-    if (FHitTest && LeadsSomewhere())
-        SetUnderline(true);
+    if (FHitTest && LeadsSomewhere()) SetUnderline(true);
 }
 
 void TMessageLabel::leaveEvent(QEvent* Event) {
     QWidget::leaveEvent(Event);
-    if (FHitTest)
-        SetUnderline(false);
+    if (FHitTest) SetUnderline(false);
 }
 
 void TMessageLabel::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
     const bool hadLink = FWiecejLabel;
-    if (Painted())
-        UpdateWiecejLabel();
-    if (Event->oldSize().width() != width() || hadLink != bool(FWiecejLabel))
-        LayoutParts();
-    if (Event->oldSize().height() != height())
-        FMessagePanel->MessageLabelResized(this);
+    if (Painted()) UpdateWiecejLabel();
+    if (Event->oldSize().width() != width() || hadLink != bool(FWiecejLabel)) LayoutParts();
+    if (Event->oldSize().height() != height()) FMessagePanel->MessageLabelResized(this);
 }
 
 bool TMessageLabel::eventFilter(QObject* Watched, QEvent* Event) {
@@ -228,8 +218,7 @@ bool TMessageLabel::eventFilter(QObject* Watched, QEvent* Event) {
             ShowHTMLTextInBrowserForm(this, QStringLiteral("Opis"), FMessage->TextEx);
         return true;
     }
-    if (Watched == FWiecejLabel && Event->type() == QEvent::MouseButtonPress)
-        return true;
+    if (Watched == FWiecejLabel && Event->type() == QEvent::MouseButtonPress) return true;
     return QWidget::eventFilter(Watched, Event);
 }
 
@@ -245,7 +234,8 @@ TMessagesPanel::TMessagesPanel(QWidget* AOwner, bool AllErrors)
     FResizeTimer->setSingleShot(true);
     FResizeTimer->setInterval(1);
     QObject::connect(FResizeTimer, &QTimer::timeout, this, [this] { ResizeTimerFire(); });
-    QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ViewportPositionChange(); });
+    QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+                     [this] { ViewportPositionChange(); });
 }
 
 TMessagesPanel::~TMessagesPanel() {
@@ -259,8 +249,7 @@ TRozliczenieCore* TMessagesPanel::RozliczenieCore() const {
 }
 
 void TMessagesPanel::AddMessage(std::unique_ptr<TFormulMessage> Message) {
-    if (Message)
-        FMessages.push_back(std::move(Message));
+    if (Message) FMessages.push_back(std::move(Message));
 }
 
 void TMessagesPanel::UpdatePanel() {
@@ -275,11 +264,9 @@ void TMessagesPanel::UpdatePanel() {
     for (const auto& m : FMessages) {
         const bool known = std::any_of(FMessageLabels.begin(), FMessageLabels.end(),
                                        [&](TMessageLabel* l) { return l->Message() == m.get(); });
-        if (known)
-            continue;
+        if (known) continue;
         TMessageLabel* line = TMessageLabel::CanCreate(this, m.get());
-        if (!line)
-            continue;
+        if (!line) continue;
         line->SetOnClickFormulMessage(FOnClickFormulMessage);
         line->SetHitTest(FAllErrors);
         line->resize(std::max(1, FContent->width()), TMessageLabel::UnpaintedHeight);
@@ -295,8 +282,7 @@ void TMessagesPanel::UpdatePanel() {
             PaintLabel(l);
     else
         ViewportPositionChange();
-    if (OnUpdatePanel)
-        OnUpdatePanel(this);
+    if (OnUpdatePanel) OnUpdatePanel(this);
 }
 
 void TMessagesPanel::Clear(bool WithoutEvent) {
@@ -312,8 +298,7 @@ void TMessagesPanel::Clear(bool WithoutEvent) {
     FMessages.clear();
     FContent->setUpdatesEnabled(true);
     Realign();
-    if (!WithoutEvent && OnUpdatePanel)
-        OnUpdatePanel(this);
+    if (!WithoutEvent && OnUpdatePanel) OnUpdatePanel(this);
 }
 
 int TMessagesPanel::GetCount(TMessageVisible MessageVisible) const {
@@ -371,8 +356,7 @@ void TMessagesPanel::PaintLabel(TMessageLabel* Label) {
 }
 
 void TMessagesPanel::Realign() {
-    if (FRealigning)
-        return;
+    if (FRealigning) return;
     FRealigning = true;
     const int w = std::max(1, viewport()->width());
     int y = 0;
@@ -381,26 +365,21 @@ void TMessagesPanel::Realign() {
         y += l->height();
     }
     FContent->resize(w, y);
-    if (FAutoHeight)
-        setFixedHeight(y + 2 * frameWidth());
+    if (FAutoHeight) setFixedHeight(y + 2 * frameWidth());
     FRealigning = false;
 }
 
 void TMessagesPanel::MessageLabelResized(TMessageLabel* Label) {
-    if (std::find(FMessageLabels.begin(), FMessageLabels.end(), Label) == FMessageLabels.end())
-        return;
+    if (std::find(FMessageLabels.begin(), FMessageLabels.end(), Label) == FMessageLabels.end()) return;
     Realign();
-    if (OnMessageLabelResizeEvent)
-        OnMessageLabelResizeEvent(this);
-    if (FAllErrors && !FRealigning)
-        FResizeTimer->start();
+    if (OnMessageLabelResizeEvent) OnMessageLabelResizeEvent(this);
+    if (FAllErrors && !FRealigning) FResizeTimer->start();
 }
 
 void TMessagesPanel::resizeEvent(QResizeEvent* Event) {
     TVertScrollBox::resizeEvent(Event);
     Realign();
-    if (FAllErrors)
-        ViewportPositionChange();
+    if (FAllErrors) ViewportPositionChange();
 }
 
 // The viewport narrows when the scroll bar comes up: the lines follow its width.
@@ -408,8 +387,7 @@ bool TMessagesPanel::viewportEvent(QEvent* Event) {
     const bool r = TVertScrollBox::viewportEvent(Event);
     if (Event->type() == QEvent::Resize) {
         Realign();
-        if (FAllErrors)
-            ViewportPositionChange();
+        if (FAllErrors) ViewportPositionChange();
     }
     return r;
 }
@@ -420,8 +398,7 @@ void TMessagesPanel::ViewportPositionChange() {
         const int bottom = top + viewport()->height();
         for (TMessageLabel* l : FMessageLabels) {
             const int lt = l->y(), lb = l->y() + l->height();
-            if ((lt >= top && lt <= bottom) || (lt < top && lb > top))
-                PaintLabel(l);
+            if ((lt >= top && lt <= bottom) || (lt < top && lb > top)) PaintLabel(l);
         }
     }
     FResizeTimer->start();
@@ -430,17 +407,14 @@ void TMessagesPanel::ViewportPositionChange() {
 void TMessagesPanel::ResizeTimerFire() {
     FResizeTimer->stop();
     // Painting changed heights: lay out again and paint what came into view.
-    if (FContent->height() != LinesHeight())
-        Realign();
+    if (FContent->height() != LinesHeight()) Realign();
     if (FAllErrors) {
         const int top = verticalScrollBar()->value();
         const int bottom = top + viewport()->height();
         bool more = false;
         for (TMessageLabel* l : FMessageLabels)
-            if (!l->Painted() && l->y() <= bottom && l->y() + l->height() > top)
-                more = true;
-        if (more)
-            ViewportPositionChange();
+            if (!l->Painted() && l->y() <= bottom && l->y() + l->height() > top) more = true;
+        if (more) ViewportPositionChange();
     }
 }
 

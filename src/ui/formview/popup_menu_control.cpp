@@ -36,8 +36,9 @@ std::vector<TMenuItem*> TPopupMenuControl::Items() const {
     return r;
 }
 
-TMenuItem* TPopupMenuControl::SetMenu(const QString& Text, bool Enabled, bool Checked, const TUiNotifyEvent& OnClick,
-                                      TMenuItem* OwnerItem, const QImage* Bitmap, TShortCut ShortCut) {
+TMenuItem* TPopupMenuControl::SetMenu(const QString& Text, bool Enabled, bool Checked,
+                                      const TUiNotifyEvent& OnClick, TMenuItem* OwnerItem,
+                                      const QImage* Bitmap, TShortCut ShortCut) {
     TMenuItem* item = nullptr;
     const bool separator = Text == QLatin1String("-");
     if (!separator)

@@ -20,9 +20,10 @@ public:
     void Clear();
     // The item of that caption (case aside) under OwnerItem, or at the top level, made when there is none;
     // "-" always makes a separator. An assigned OnClick is appended to the event list.
-    uComponents::TMenuItem* SetMenu(const QString& Text, bool Enabled, bool Checked, const TUiNotifyEvent& OnClick,
-                                    uComponents::TMenuItem* OwnerItem = nullptr, const QImage* Bitmap = nullptr,
-                                    TShortCut ShortCut = 0);
+    uComponents::TMenuItem* SetMenu(const QString& Text, bool Enabled, bool Checked,
+                                    const TUiNotifyEvent& OnClick,
+                                    uComponents::TMenuItem* OwnerItem = nullptr,
+                                    const QImage* Bitmap = nullptr, TShortCut ShortCut = 0);
     // A copy of a visible item appended to Menu: text, click, check mark, enabled state and bitmap.
     static void CopyMenuItem(TPopupMenuControl* Menu, QAction* Item);
     // Top-level items in their order.

@@ -21,7 +21,6 @@
 #include <cmath>
 #include <mutex>
 
-
 namespace render_thread {
 
 // One view renders at a time; taken only by the workers.
@@ -268,7 +267,8 @@ void TRenderThread::Finish() {
 TPreviewThread::TPreviewThread(TFormulPreview2* FormulPreview) : FFormulPreview(FormulPreview) {
     FormulPreview->FPreviewThread = this;
     QStringList names;
-    for (const TSVGImageRecord& r : FormulPreview->SVGImageArray()) names.append(r.ResName);
+    for (const TSVGImageRecord& r : FormulPreview->SVGImageArray())
+        names.append(r.ResName);
     TCalcModuleNG* module = FormulPreview->CalcModule();
     const TResourceModule* resources = module ? module->GetResourceHandle() : nullptr;
     // The renderer is loaded here, on the main thread, so that a failing load shows its box here.
@@ -295,9 +295,12 @@ void TPreviewThread::Execute(const QStringList& Names, const TResourceModule* Re
         }
         if (*terminated) break;
         // A hand-over that never runs frees the drawing with its call.
-        QMetaObject::invokeMethod(this, [this, i, image] { HandOver(i, image); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, i, image] { HandOver(i, image); }, Qt::QueuedConnection);
     }
-    if (!*terminated) QMetaObject::invokeMethod(this, [this] { Finished(); }, Qt::QueuedConnection);
+    if (!*terminated)
+        QMetaObject::invokeMethod(
+            this, [this] { Finished(); }, Qt::QueuedConnection);
 }
 
 void TPreviewThread::HandOver(int PageIndex, const TIntfPtr<TSVGImage>& Image) {
@@ -306,7 +309,8 @@ void TPreviewThread::HandOver(int PageIndex, const TIntfPtr<TSVGImage>& Image) {
     if (PageIndex < 0 || size_t(PageIndex) >= pages.size()) return;
     pages[size_t(PageIndex)].SVGImage = Image;
     ++FHandedOver;
-    if (PageIndex + 1 == FFormulPreview->Page() && !FFormulPreview->ResizeTimer()->isActive()) FFormulPreview->Redraw();
+    if (PageIndex + 1 == FFormulPreview->Page() && !FFormulPreview->ResizeTimer()->isActive())
+        FFormulPreview->Redraw();
 }
 
 void TPreviewThread::Finished() {

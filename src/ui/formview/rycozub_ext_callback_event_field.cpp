@@ -12,7 +12,8 @@
 
 #include <algorithm>
 
-TRycoZubExtCallbackEvent_Field* TRycoZubExtCallbackEvent_Field::Create(TPITFormul* PITFormul, TMainFormBase* MainForm) {
+TRycoZubExtCallbackEvent_Field* TRycoZubExtCallbackEvent_Field::Create(TPITFormul* PITFormul,
+                                                                       TMainFormBase* MainForm) {
     auto* r = new TRycoZubExtCallbackEvent_Field(PITFormul, MainForm);
     r->_AddRef();
     return r;
@@ -105,7 +106,8 @@ bool TRycoZubExtCallbackEvent_Field::Apply(IRycoZubExt* Sender, const QString& J
     const bool locked = core->FLockFormulControl;
     core->FLockFormulControl = true;
     try {
-        for (auto& [field, item] : found) ApplyFieldJSON(field, item.Get());
+        for (auto& [field, item] : found)
+            ApplyFieldJSON(field, item.Get());
     } catch (...) {
         core->FLockFormulControl = locked;
         throw;

@@ -16,7 +16,9 @@ TRozliczenie* RozliczenieOf(TMainFormBase* Window) {
     return Window && Window->RozliczenieCore() ? Window->RozliczenieCore()->Rozliczenie() : nullptr;
 }
 
-bool IsSent(TPITFormul* Formul) { return !Formul->GeteDekNrRef().trimmed().isEmpty(); }
+bool IsSent(TPITFormul* Formul) {
+    return !Formul->GeteDekNrRef().trimmed().isEmpty();
+}
 
 bool NeverAsks(TPITFormul* Formul) {
     return dynamic_cast<uRozliczenie::TUPO*>(Formul) || dynamic_cast<uRozliczenie::TUSPW1*>(Formul) ||
@@ -65,9 +67,12 @@ void ConvertInCopy(TRozliczenieCore* Core, const QString& Mode) {
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0) continue;
         const QString name = line.left(eq).trimmed(), value = line.mid(eq + 1);
-        if (name.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0) kindText = value;
-        else if (name.compare(QLatin1String("UpdateTabs"), Qt::CaseInsensitive) == 0) updateTabs = ModeBool(value);
-        else if (name.compare(QLatin1String("EditMode"), Qt::CaseInsensitive) == 0) editMode = ModeBool(value);
+        if (name.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0)
+            kindText = value;
+        else if (name.compare(QLatin1String("UpdateTabs"), Qt::CaseInsensitive) == 0)
+            updateTabs = ModeBool(value);
+        else if (name.compare(QLatin1String("EditMode"), Qt::CaseInsensitive) == 0)
+            editMode = ModeBool(value);
     }
     int kind = 0;
     if (!PlatformTryStrToInt(kindText, kind))
@@ -92,7 +97,8 @@ void CarryChangeToCopy(TMainFormInternal* Copy, TPITFormul* Formul, IFormulContr
     if (own && FormulControl)
         if (IDataTransferItem* item = FormulControl->DataTransferItem(); item && item->DataType() == dtt_Bool)
             if (IDataTransferForm* form = own->DataTransferForm())
-                if (auto copyItem = form->FindItemByAnalytic(item->GetAnalytic())) copyItem->SetAsBool(!item->GetAsBool());
+                if (auto copyItem = form->FindItemByAnalytic(item->GetAnalytic()))
+                    copyItem->SetAsBool(!item->GetAsBool());
     if (Mode == QLatin1String("A")) {
         if (own) own->Delete();
     } else if (Mode.startsWith(u'C')) {
@@ -116,7 +122,8 @@ int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulContr
     } else {
         if (!r || !r->IsEditAfterSendTimeStampEmpty()) return 1;
         bool anySent = false;
-        for (TPITFormul* f : r->AllPITFormulList()) anySent = anySent || IsSent(f);
+        for (TPITFormul* f : r->AllPITFormulList())
+            anySent = anySent || IsSent(f);
         if (!anySent) return 1;
     }
     const TDialog0006646Result answer = ShowDialog(Owner, Formul);

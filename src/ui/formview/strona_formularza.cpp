@@ -449,8 +449,9 @@ void TStronaFormularza::AddHeader(int PageCount) {
     const QString caption = FPITFormul ? FPITFormul->FormulName().Caption : QString();
     TRozliczenie* r = FPITFormul ? FPITFormul->Rozliczenie() : nullptr;
     const int year = r && r->CalcModuleNG() ? r->CalcModuleNG()->RokPodatkowy() : 0;
-    label->SetText(caption + QStringLiteral(" (za ") + QString::number(year) + QStringLiteral(" r.) strona ") +
-                   QString::number(FNRStrony + 1) + u'/' + QString::number(PageCount));
+    label->SetText(caption + QStringLiteral(" (za ") + QString::number(year) +
+                   QStringLiteral(" r.) strona ") + QString::number(FNRStrony + 1) + u'/' +
+                   QString::number(PageCount));
     FPageSeparatorLabel = header;
     FPageSeparatorText = label;
     header->setGeometry(x(), y() - 22, width(), 22);

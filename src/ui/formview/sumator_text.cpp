@@ -1,10 +1,12 @@
 #include "ui/formview/sumator_text.h"
 
-#include "calc/framework/box_sums.h"
 #include "base/comma_text.h"
+#include "calc/framework/box_sums.h"
 
 namespace sumator_text_cpp {
-bool IsBlank(QChar c) { return c.unicode() >= 1 && c.unicode() <= 32; }
+bool IsBlank(QChar c) {
+    return c.unicode() >= 1 && c.unicode() <= 32;
+}
 
 bool ReadFlag(const QString& Text) {
     const QString t = Text.trimmed();
@@ -22,7 +24,8 @@ QStringList SumatorTextItems(const QString& Text) {
     const qsizetype n = Text.size();
     qsizetype p = 0;
     auto skipBlanks = [&] {
-        while (p < n && IsBlank(Text[p])) ++p;
+        while (p < n && IsBlank(Text[p]))
+            ++p;
     };
     skipBlanks();
     if (p >= n) return out;
@@ -43,12 +46,15 @@ QStringList SumatorTextItems(const QString& Text) {
                 item += Text[p++];
             }
             // Anything between the closing quote and the next comma belongs to no item.
-            while (p < n && Text[p] != u',') ++p;
+            while (p < n && Text[p] != u',')
+                ++p;
         } else {
             const qsizetype start = p;
-            while (p < n && Text[p] != u',') ++p;
+            while (p < n && Text[p] != u',')
+                ++p;
             item = Text.mid(start, p - start);
-            while (!item.isEmpty() && IsBlank(item.back())) item.chop(1);
+            while (!item.isEmpty() && IsBlank(item.back()))
+                item.chop(1);
         }
         out << item;
         if (p >= n) break;
@@ -74,7 +80,8 @@ std::vector<TSumatorTextRow> SumatorTextRows(const QString& Text) {
 QString SumatorTextFromRows(const std::vector<TSumatorTextRow>& Rows) {
     QStringList rows;
     for (const TSumatorTextRow& r : Rows)
-        rows << CommaTextJoin({r.Description, r.Amount, r.Calculated ? QStringLiteral("-1") : QStringLiteral("0")});
+        rows << CommaTextJoin(
+            {r.Description, r.Amount, r.Calculated ? QStringLiteral("-1") : QStringLiteral("0")});
     return rows.isEmpty() ? QString() : CommaTextJoin(rows);
 }
 
@@ -96,7 +103,9 @@ Currency KwotaFromSumatorTextEx(const QString& Text, uint8_t Rows) {
     return total;
 }
 
-Currency KwotaFromSumatorText(const QString& Text) { return KwotaFromSumatorTextEx(Text, 0); }
+Currency KwotaFromSumatorText(const QString& Text) {
+    return KwotaFromSumatorTextEx(Text, 0);
+}
 
 void TUndoRedo::Save(const QString& text, int Selected, int columnIndex) {
     if (text.isEmpty()) return;

@@ -98,7 +98,9 @@ void ReportToolFailure(QObject* Owner, const char* What) {
 
 TTooltipPopup::TTooltipPopup(TFormulControl* FormulControl) : FFormulControl(FormulControl) {}
 
-TTooltipPopup::~TTooltipPopup() { Hide(); }
+TTooltipPopup::~TTooltipPopup() {
+    Hide();
+}
 
 void TTooltipPopup::Hide() {
     if (FEventTimer) FEventTimer->stop();
@@ -117,8 +119,8 @@ void TTooltipPopup::Hide() {
 
 std::vector<uFormulComponents::TRectangle*> TTooltipPopup::Buttons() const {
     std::vector<uFormulComponents::TRectangle*> r;
-    for (auto* b : {FInfoButton, FNoteButton, FSumatorButton, FLockButton, FSpecialFunctionButton, FCalendarButton,
-                    FListButton, FPluginButton})
+    for (auto* b : {FInfoButton, FNoteButton, FSumatorButton, FLockButton, FSpecialFunctionButton,
+                    FCalendarButton, FListButton, FPluginButton})
         if (b) r.push_back(b);
     return r;
 }
@@ -136,12 +138,17 @@ bool TTooltipPopup::IsMouseOver() const {
 
 void TTooltipPopup::Show() {
     Hide();
-    const TUiNotifyEvent* events[] = {&OnClickInfoButtonVisible,     &OnClickNoteButtonVisible,
-                                      &OnClickSumatorButtonVisible,  &OnClickLockButtonVisible,
-                                      &OnClickSpecialFunctionButtonVisible, &OnClickCalendarButtonVisible,
-                                      &OnClickListButtonVisible,     &OnClickPluginButtonVisible};
+    const TUiNotifyEvent* events[] = {&OnClickInfoButtonVisible,
+                                      &OnClickNoteButtonVisible,
+                                      &OnClickSumatorButtonVisible,
+                                      &OnClickLockButtonVisible,
+                                      &OnClickSpecialFunctionButtonVisible,
+                                      &OnClickCalendarButtonVisible,
+                                      &OnClickListButtonVisible,
+                                      &OnClickPluginButtonVisible};
     bool any = false;
-    for (const TUiNotifyEvent* e : events) any = any || bool(*e);
+    for (const TUiNotifyEvent* e : events)
+        any = any || bool(*e);
     QWidget* page = FFormulControl ? FFormulControl->StronaFormularza() : nullptr;
     if (!any || !page) return;
     auto* bar = new TToolBarCallout(page);
@@ -159,7 +166,8 @@ void TTooltipPopup::Show() {
     FCalloutPanel = bar;
     const TIconsModule& ic = KitIcons();
     FInfoButton = AddButton(OnClickInfoButtonVisible, ic.Info, "InfoButton");
-    if (FInfoButton) FInfoButton->installEventFilter(new TPressPointFilter(FInfoButton, &FOnInfoMouseDownPoint));
+    if (FInfoButton)
+        FInfoButton->installEventFilter(new TPressPointFilter(FInfoButton, &FOnInfoMouseDownPoint));
     FNoteButton = AddButton(OnClickNoteButtonVisible, ic.Notes, "NoteButton");
     FSumatorButton = AddButton(OnClickSumatorButtonVisible, ic.Sum, "SumatorButton");
     FLockButton = AddButton(OnClickLockButtonVisible, ic.Lock, "LockButton");
@@ -178,7 +186,8 @@ void TTooltipPopup::Show() {
     for (QWidget* w : bar->findChildren<QWidget*>()) {
         w->setFocusPolicy(Qt::NoFocus);
         // The press goes to the button's rectangle, never to its inner parts (whose hint would open).
-        if (!dynamic_cast<uFormulComponents::TRectangle*>(w)) w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (!dynamic_cast<uFormulComponents::TRectangle*>(w))
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     bar->show();
     bar->raise();
@@ -208,7 +217,7 @@ uFormulComponents::TRectangle* TTooltipPopup::AddButton(const TUiNotifyEvent& Ev
     b->setCursor(Qt::ArrowCursor);
     b->resize(ButtonWidth, BarHeight - 2);
     b->OnClick = [this](QObject* Sender) {
-            if (FEventTimer) FEventTimer->stop();
+        if (FEventTimer) FEventTimer->stop();
         FClickedObject = Sender;
         if (FEventTimer) FEventTimer->start();
     };
@@ -222,7 +231,9 @@ uFormulComponents::TRectangle* TTooltipPopup::AddButton(const TUiNotifyEvent& Ev
     return b;
 }
 
-void TTooltipPopup::UpdatePosition() { Layout(); }
+void TTooltipPopup::UpdatePosition() {
+    Layout();
+}
 
 void TTooltipPopup::Layout() {
     auto* bar = static_cast<TToolBarCallout*>(FCalloutPanel.data());
@@ -236,7 +247,8 @@ void TTooltipPopup::Layout() {
     bar->SetSizeF(buttons + TipLength, BarHeight);
     int x = f.x() - bar->width();
     int y = bar->y();
-    if (f.height() != 0 && bar->height() != 0) y = int(std::lround(f.y() + f.height() / 2.0 - bar->height() / 2.0));
+    if (f.height() != 0 && bar->height() != 0)
+        y = int(std::lround(f.y() + f.height() / 2.0 - bar->height() / 2.0));
     int top = 1;
     if (x < 0) {
         bar->SetSizeF(buttons, TipLength + BarHeight);

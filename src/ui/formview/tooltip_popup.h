@@ -24,7 +24,9 @@ class TRectangle;
 struct TEventRecord {
     QObject* pObject = nullptr;
     TUiNotifyEvent NotifyEvent;
-    static TEventRecord Create(QObject* pObject, const TUiNotifyEvent& NotifyEvent) { return {pObject, NotifyEvent}; }
+    static TEventRecord Create(QObject* pObject, const TUiNotifyEvent& NotifyEvent) {
+        return {pObject, NotifyEvent};
+    }
 };
 
 // A tool that failed: logged and shown in the program's message box; the caller goes on.
@@ -70,7 +72,8 @@ public:
     void SetOnClickPluginButtonVisible(const TUiNotifyEvent& Value) { OnClickPluginButtonVisible = Value; }
 
 private:
-    uFormulComponents::TRectangle* AddButton(const TUiNotifyEvent& Event, const QImage* Bitmap, const char* Name);
+    uFormulComponents::TRectangle* AddButton(const TUiNotifyEvent& Event, const QImage* Bitmap,
+                                             const char* Name);
     void Layout();
     int ButtonsWidth() const;
 
@@ -81,7 +84,8 @@ private:
     QPoint FOnInfoMouseDownPoint;
     uFormulComponents::TRectangle *FInfoButton = nullptr, *FNoteButton = nullptr, *FSumatorButton = nullptr,
                                   *FLockButton = nullptr, *FSpecialFunctionButton = nullptr,
-                                  *FCalendarButton = nullptr, *FListButton = nullptr, *FPluginButton = nullptr;
+                                  *FCalendarButton = nullptr, *FListButton = nullptr,
+                                  *FPluginButton = nullptr;
     std::vector<TEventRecord> FEventList;
     QPointer<uTimerInternal::TTimer> FEventTimer;
     QPointer<QObject> FClickedObject;

@@ -8,8 +8,10 @@ namespace user_font_size {
 void Compensate(QWidget* Control) {
     if (auto* l = dynamic_cast<uComponents::TLabel*>(Control)) l->SetStyledFontSize(false);
     QFont f = Control->font();
-    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() / UserFontSize());
-    else if (f.pixelSize() > 0) f.setPixelSize(std::max(1, int(f.pixelSize() / UserFontSize() + 0.5)));
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() / UserFontSize());
+    else if (f.pixelSize() > 0)
+        f.setPixelSize(std::max(1, int(f.pixelSize() / UserFontSize() + 0.5)));
     Control->setFont(f);
     if (auto* l = dynamic_cast<uComponents::TLabel*>(Control)) l->UpdateAutoSize();
 }
@@ -32,6 +34,7 @@ void ApplyUserFontSize(QWidget* Control) {
 
 void ApplyUserFontSizeEx(QWidget* Control, bool WithCheckBoxes) {
     user_font_size::Walk(Control, [WithCheckBoxes](QWidget* w) {
-        return dynamic_cast<uComponents::TLabel*>(w) || (WithCheckBoxes && dynamic_cast<uComponents::TCheckBox*>(w));
+        return dynamic_cast<uComponents::TLabel*>(w) ||
+               (WithCheckBoxes && dynamic_cast<uComponents::TCheckBox*>(w));
     });
 }

@@ -573,7 +573,8 @@ bool TWidokStronFormularzy::GetIsBroszuraExists() {
     TPITFormul* f = GetFormul();
     TRozliczenie* r = f ? f->Rozliczenie() : nullptr;
     auto* module = r ? dynamic_cast<TCalcModuleNG*>(r->CalcModuleNG()) : nullptr;
-    FIsBroszuraExists = f && module && THelpFileModule::IsFormulResourceExists(f->FormulName().Symbol, module);
+    FIsBroszuraExists =
+        f && module && THelpFileModule::IsFormulResourceExists(f->FormulName().Symbol, module);
     return FIsBroszuraExists;
 }
 
@@ -624,8 +625,7 @@ TFormulControl* TWidokStronFormularzy::FindControlByAnalytic(const QString& Valu
         }
         result = c;
         if (!c->OwnerFormulControl())
-            if (IDataTransferItem* item = c->DataTransferItem();
-                item && item->SubfieldCount() > 0)
+            if (IDataTransferItem* item = c->DataTransferItem(); item && item->SubfieldCount() > 0)
                 c->CreateSubFieldForm();
     }
     // The other controls may open their sub-field panel for the path sought (at most one panel each).

@@ -17,7 +17,8 @@ namespace koszty_pracy_limits_cpp {
 Currency Limit(TCalcModuleNG* Module, uint8_t Kind) {
     if (!Module) return {};
     const long double v = Module->LimitPodatkowyEx(Kind, Module->RokPodatkowy());
-    return std::isfinite(double(v)) ? Currency::FromRaw(int64_t(std::llround(v * Currency::Scale))) : Currency();
+    return std::isfinite(double(v)) ? Currency::FromRaw(int64_t(std::llround(v * Currency::Scale)))
+                                    : Currency();
 }
 } // namespace koszty_pracy_limits_cpp
 

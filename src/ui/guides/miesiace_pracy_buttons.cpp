@@ -56,8 +56,10 @@ TMiesiacePracyButtons::TMiesiacePracyButtons(QWidget* Parent) : QFrame(Parent) {
     g->addWidget(new QLabel(QStringLiteral("(nie było dodatku za rozłąkę)"), this), 5, 1, 1, 12);
     QObject::connect(FMiesAll, &QToolButton::clicked, this, [this] {
         int pressed = 0;
-        for (QToolButton* b : FMies) pressed += b->isChecked();
-        for (QToolButton* b : FMies) b->setChecked(pressed < 6);
+        for (QToolButton* b : FMies)
+            pressed += b->isChecked();
+        for (QToolButton* b : FMies)
+            b->setChecked(pressed < 6);
         Refresh();
         Changed();
     });

@@ -58,15 +58,20 @@ const TPrzewodnikFrameClassRec TObliczenieKosztowPracySP_Bilety::ClassRec{
     QStringLiteral("TObliczenieKosztowPracySP_Bilety"),
     [](QWidget* Owner) -> TPrzewodnikCustomFrame* { return new TObliczenieKosztowPracySP_Bilety(Owner); }};
 
-TObliczenieKosztowPracySP_Bilety::TObliczenieKosztowPracySP_Bilety(QWidget* Owner) : TObliczenieKosztowPracySP(Owner) {
+TObliczenieKosztowPracySP_Bilety::TObliczenieKosztowPracySP_Bilety(QWidget* Owner)
+    : TObliczenieKosztowPracySP(Owner) {
     using namespace obliczenie_kosztow_pracy_cpp;
     auto* v = new QVBoxLayout(this);
     auto* q = new QHBoxLayout;
-    Fl_Bilety = Label(this, QStringLiteral("Czy %podatnik posiada imienne bilety okresowe, którymi może udokumentować koszty dojazdu?"));
+    Fl_Bilety = Label(
+        this,
+        QStringLiteral(
+            "Czy %podatnik posiada imienne bilety okresowe, którymi może udokumentować koszty dojazdu?"));
     auto* info = new QToolButton(this);
     if (const QImage* i = KitIcons().Info) info->setIcon(QPixmap::fromImage(*i));
-    info->setToolTip(QStringLiteral("Wydatki (udokumentowane wyłącznie imiennymi biletami okresowymi) na dojazd do zakładu lub "
-                                    "zakładów pracy środkami transportu autobusowego, kolejowego, promowego lub komunikacji miejskiej."));
+    info->setToolTip(QStringLiteral(
+        "Wydatki (udokumentowane wyłącznie imiennymi biletami okresowymi) na dojazd do zakładu lub "
+        "zakładów pracy środkami transportu autobusowego, kolejowego, promowego lub komunikacji miejskiej."));
     q->addWidget(Fl_Bilety, 1);
     q->addWidget(info);
     v->addLayout(q);
@@ -89,7 +94,8 @@ TObliczenieKosztowPracySP_Bilety::TObliczenieKosztowPracySP_Bilety(QWidget* Owne
     k->addWidget(FeKwotaBiletow);
     k->addWidget(FZl);
     v->addLayout(k);
-    Fl_CzyLiczyc = Label(this, QStringLiteral("Kwota za bilety przekracza najwyższe koszty ryczałtowe."), 0, true);
+    Fl_CzyLiczyc =
+        Label(this, QStringLiteral("Kwota za bilety przekracza najwyższe koszty ryczałtowe."), 0, true);
     FPytanie = Label(this, QStringLiteral("Czy mimo to kontynuować obliczanie\nkosztów ryczałtowych?"));
     FcDalej = new uPrzewodnikControls::TSwitch(this);
     v->addWidget(Fl_CzyLiczyc);
@@ -111,7 +117,8 @@ TObliczenieKosztowPracySP_Bilety::TObliczenieKosztowPracySP_Bilety(QWidget* Owne
         const QChar sep = LocaleFormatSettings().DecimalSeparator;
         QString clean;
         for (QChar c : Text)
-            if (c.isDigit() || c == sep) clean += c;
+            if (c.isDigit() || c == sep)
+                clean += c;
             else if (c == u'.' || c == u',')
                 clean += sep;
         if (clean != Text) {
@@ -198,16 +205,18 @@ TPrzewodnikFrameClass TObliczenieKosztowPracySP_Bilety::GetNextPrzewodnikClass()
 bool TObliczenieKosztowPracySP_Bilety::ValidateOK() {
     Currency c;
     if (!Fc_MaBilety->IsChecked() || TryReadPlainAmountText(FeKwotaBiletow->text(), c)) return true;
-    ShowWarning(FeKwotaBiletow->text().trimmed().isEmpty() ? QStringLiteral("Proszę wpisać kwotę za bilety!")
-                                                           : QStringLiteral("Nie mogę rozpoznać kwoty za bilety!"));
+    ShowWarning(FeKwotaBiletow->text().trimmed().isEmpty()
+                    ? QStringLiteral("Proszę wpisać kwotę za bilety!")
+                    : QStringLiteral("Nie mogę rozpoznać kwoty za bilety!"));
     return false;
 }
 
 // ----- employments page -----
 
 const TPrzewodnikFrameClassRec TObliczenieKosztowPracySP_IleNaEtacie::ClassRec{
-    QStringLiteral("TObliczenieKosztowPracySP_IleNaEtacie"),
-    [](QWidget* Owner) -> TPrzewodnikCustomFrame* { return new TObliczenieKosztowPracySP_IleNaEtacie(Owner); }};
+    QStringLiteral("TObliczenieKosztowPracySP_IleNaEtacie"), [](QWidget* Owner) -> TPrzewodnikCustomFrame* {
+        return new TObliczenieKosztowPracySP_IleNaEtacie(Owner);
+    }};
 
 TObliczenieKosztowPracySP_IleNaEtacie::TObliczenieKosztowPracySP_IleNaEtacie(QWidget* Owner)
     : TObliczenieKosztowPracySP(Owner) {
@@ -259,7 +268,8 @@ void TObliczenieKosztowPracySP_IleNaEtacie::Bind(TMiesiacePracyButtons* Row) {
 
 TMiesiacePracyButtons* TObliczenieKosztowPracySP_IleNaEtacie::AddPraca() {
     int highest = 0;
-    for (TMiesiacePracyButtons* r : FMiesiacePracy) highest = std::max(highest, r->objectName().mid(2).toInt());
+    for (TMiesiacePracyButtons* r : FMiesiacePracy)
+        highest = std::max(highest, r->objectName().mid(2).toInt());
     auto* row = new TMiesiacePracyButtons(FScroll->widget());
     row->setObjectName(QStringLiteral("mp") + QString::number(highest + 1));
     FRows->insertWidget(FRows->indexOf(FbAddPraca), row);
@@ -298,13 +308,14 @@ void TObliczenieKosztowPracySP_IleNaEtacie::Recompute() {
     Obliczenia(false, tx, kwota, limit, wiele, dojazd);
     Fl_Obliczonakwota->setText(tx);
     Fl_max->setVisible(kwota > limit);
-    if (kwota > limit) Fl_max->setText(QStringLiteral("max. ") + CurrToStrF(limit, ffGeneral, 2, LocaleFormatSettings()));
+    if (kwota > limit)
+        Fl_max->setText(QStringLiteral("max. ") + CurrToStrF(limit, ffGeneral, 2, LocaleFormatSettings()));
     Changed();
 }
 
 void TObliczenieKosztowPracySP_IleNaEtacie::Obliczenia(bool jestDodatekZaRozlake, QString& obliczeniaTx,
-                                                      Currency& ObliczonaKwota, Currency& limitRoczny,
-                                                      bool& byloWieleEtatow, bool& bylDojazd) {
+                                                       Currency& ObliczonaKwota, Currency& limitRoczny,
+                                                       bool& byloWieleEtatow, bool& bylDojazd) {
     obliczeniaTx.clear();
     ObliczonaKwota = limitRoczny = Currency();
     byloWieleEtatow = bylDojazd = false;
@@ -314,8 +325,10 @@ void TObliczenieKosztowPracySP_IleNaEtacie::Obliczenia(bool jestDodatekZaRozlake
         for (int m = 1; m <= 12; ++m) {
             const TMiesiac mi = r->GetMiesiace(m);
             if (!mi.jest) continue;
-            if (mi.dojazd && !jestDodatekZaRozlake) ++podwyzszone, ++commuting[m];
-            else ++podstawowe;
+            if (mi.dojazd && !jestDodatekZaRozlake)
+                ++podwyzszone, ++commuting[m];
+            else
+                ++podstawowe;
             ++jobs[m];
         }
     bool severalCommuting = false, several = false, oneCommuting = false;
@@ -324,8 +337,10 @@ void TObliczenieKosztowPracySP_IleNaEtacie::Obliczenia(bool jestDodatekZaRozlake
             severalCommuting = true;
             break;
         }
-        if (jobs[m] > 1) several = true;
-        else if (commuting[m] > 0) oneCommuting = true;
+        if (jobs[m] > 1)
+            several = true;
+        else if (commuting[m] > 0)
+            oneCommuting = true;
     }
     TCalcModuleNG* module = ActiveModuleOf(this);
     const Currency basic = LimitMiesieczny(module, false), raised = LimitMiesieczny(module, true);
@@ -350,9 +365,10 @@ void TObliczenieKosztowPracySP_IleNaEtacie::Obliczenia(bool jestDodatekZaRozlake
     }
 }
 
-void TObliczenieKosztowPracySP_IleNaEtacie::Obliczenia2(bool jestDodatekZaRozlake, bool& PodstawoweWieleEtatow,
-                                                       int& PodstawoweIleMie, bool& PodwzszoneWieleEtatow,
-                                                       int& PodwyzszoneIleMies) {
+void TObliczenieKosztowPracySP_IleNaEtacie::Obliczenia2(bool jestDodatekZaRozlake,
+                                                        bool& PodstawoweWieleEtatow, int& PodstawoweIleMie,
+                                                        bool& PodwzszoneWieleEtatow,
+                                                        int& PodwyzszoneIleMies) {
     PodstawoweWieleEtatow = PodwzszoneWieleEtatow = false;
     PodstawoweIleMie = PodwyzszoneIleMies = 0;
     int jobs[13] = {}, commuting[13] = {};
@@ -381,7 +397,8 @@ TPrzewodnikFrameClass TObliczenieKosztowPracySP_IleNaEtacie::GetNextPrzewodnikCl
 
 bool TObliczenieKosztowPracySP_IleNaEtacie::ValidateOK() {
     if (TPrzewodnikCustomForm* g = PrzewodnikForm())
-        if (auto* b = dynamic_cast<TObliczenieKosztowPracySP_Bilety*>(g->FindFrameByClass(&TObliczenieKosztowPracySP_Bilety::ClassRec)))
+        if (auto* b = dynamic_cast<TObliczenieKosztowPracySP_Bilety*>(
+                g->FindFrameByClass(&TObliczenieKosztowPracySP_Bilety::ClassRec)))
             if (b->KwotaBiletow() > Currency()) return true;
     for (TMiesiacePracyButtons* r : FMiesiacePracy)
         for (int m = 1; m <= 12; ++m)
@@ -393,8 +410,9 @@ bool TObliczenieKosztowPracySP_IleNaEtacie::ValidateOK() {
 // ----- summary page -----
 
 const TPrzewodnikFrameClassRec TObliczenieKosztowPracySP_podsumowanie::ClassRec{
-    QStringLiteral("TObliczenieKosztowPracySP_podsumowanie"),
-    [](QWidget* Owner) -> TPrzewodnikCustomFrame* { return new TObliczenieKosztowPracySP_podsumowanie(Owner); }};
+    QStringLiteral("TObliczenieKosztowPracySP_podsumowanie"), [](QWidget* Owner) -> TPrzewodnikCustomFrame* {
+        return new TObliczenieKosztowPracySP_podsumowanie(Owner);
+    }};
 
 TObliczenieKosztowPracySP_podsumowanie::TObliczenieKosztowPracySP_podsumowanie(QWidget* Owner)
     : TObliczenieKosztowPracySP(Owner) {
@@ -432,7 +450,8 @@ void TObliczenieKosztowPracySP_podsumowanie::Init() {
         koszty = std::min(kwota, limit);
         Fl_kwotaKosztow_value->setText(KwotaZl(koszty));
     } else {
-        for (QLabel* l : {Fl_Dojazdy_value, Fl_WieleEtatow_value, Fl_kwotaKosztow_value}) l->setText(QStringLiteral("?"));
+        for (QLabel* l : {Fl_Dojazdy_value, Fl_WieleEtatow_value, Fl_kwotaKosztow_value})
+            l->setText(QStringLiteral("?"));
     }
     if (!bilety) {
         Fl_kwotaBiletow_value->setText(QStringLiteral("?"));
@@ -448,7 +467,8 @@ void TObliczenieKosztowPracySP_podsumowanie::Init() {
 
 // ----- the guide -----
 
-TObliczenieKosztowPracySP_Form::TObliczenieKosztowPracySP_Form(QObject* AOwner) : TPrzewodnikCustomForm(AOwner) {
+TObliczenieKosztowPracySP_Form::TObliczenieKosztowPracySP_Form(QObject* AOwner)
+    : TPrzewodnikCustomForm(AOwner) {
     setWindowTitle(QStringLiteral("Przewodnik - koszty pracy"));
     l_TITLE()->setText(QStringLiteral("Obliczenie przysługujących kosztów pracy %podatnika"));
     Fl_TITLE2 = obliczenie_kosztow_pracy_cpp::Label(this, QString(), 14, true);
@@ -465,12 +485,14 @@ void TObliczenieKosztowPracySP_Form::resizeEvent(QResizeEvent* Event) {
         const QRect t = l_TITLE()->geometry();
         Fl_TITLE2->setGeometry(t.left(), t.bottom() + 1, t.width(), 24);
         const QRect a = Image1()->geometry();
-        Image1()->setGeometry(a.left(), t.bottom() + 26, a.width(), std::max(0, height() - 35 - t.bottom() - 26));
+        Image1()->setGeometry(a.left(), t.bottom() + 26, a.width(),
+                              std::max(0, height() - 35 - t.bottom() - 26));
     }
 }
 
 void TObliczenieKosztowPracySP_Form::CreateFirstFrame() {
-    if (TPrzewodnikCustomFrame* f = CreateNextFrame(&TObliczenieKosztowPracySP_Bilety::ClassRec)) ShowFrame(f);
+    if (TPrzewodnikCustomFrame* f = CreateNextFrame(&TObliczenieKosztowPracySP_Bilety::ClassRec))
+        ShowFrame(f);
 }
 
 void TObliczenieKosztowPracySP_Form::SetZrodlo(TObliczenieKosztowPracySP_Zrodlo Value) {
@@ -478,9 +500,11 @@ void TObliczenieKosztowPracySP_Form::SetZrodlo(TObliczenieKosztowPracySP_Zrodlo 
     if (Value == zrodlo_PIT11_Polska) {
         Fl_TITLE2->hide();
     } else {
-        Fl_TITLE2->setText(Value == zrodlo_Polska
-                               ? QStringLiteral("łącznie z Polski i zagranicy (z wyjątkiem dot. metody wyłączenia z progresją)")
-                               : QStringLiteral("TYLKO z danego kraju i metody unikania podw. opodatkowania"));
+        Fl_TITLE2->setText(
+            Value == zrodlo_Polska
+                ? QStringLiteral(
+                      "łącznie z Polski i zagranicy (z wyjątkiem dot. metody wyłączenia z progresją)")
+                : QStringLiteral("TYLKO z danego kraju i metody unikania podw. opodatkowania"));
         Fl_TITLE2->show();
     }
     resize(size());
@@ -498,7 +522,8 @@ void TObliczenieKosztowPracySP_Form::GetObliczenia(Currency& KwotaKosztowBiletow
                                                    bool& jestWieleEtatow) {
     KwotaKosztowBiletow = PrzyslugujacaKwotaKosztow = Currency();
     obliczonokoszty = jestDojazd = jestWieleEtatow = false;
-    if (auto* b = dynamic_cast<TObliczenieKosztowPracySP_Bilety*>(FindFrameByClass(&TObliczenieKosztowPracySP_Bilety::ClassRec)))
+    if (auto* b = dynamic_cast<TObliczenieKosztowPracySP_Bilety*>(
+            FindFrameByClass(&TObliczenieKosztowPracySP_Bilety::ClassRec)))
         KwotaKosztowBiletow = b->KwotaBiletow();
     if (!dynamic_cast<TObliczenieKosztowPracySP_podsumowanie*>(CurrentFrame())) return;
     obliczonokoszty = true;
@@ -516,5 +541,6 @@ void TObliczenieKosztowPracySP_Form::GetObliczenia2(bool& PodstawoweWieleEtatow,
     if (!dynamic_cast<TObliczenieKosztowPracySP_podsumowanie*>(CurrentFrame())) return;
     if (auto* e = dynamic_cast<TObliczenieKosztowPracySP_IleNaEtacie*>(
             FindFrameByClass(&TObliczenieKosztowPracySP_IleNaEtacie::ClassRec)))
-        e->Obliczenia2(false, PodstawoweWieleEtatow, PodstawoweIleMie, PodwzszoneWieleEtatow, PodwyzszoneIleMies);
+        e->Obliczenia2(false, PodstawoweWieleEtatow, PodstawoweIleMie, PodwzszoneWieleEtatow,
+                       PodwyzszoneIleMies);
 }

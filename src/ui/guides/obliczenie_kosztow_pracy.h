@@ -73,8 +73,8 @@ public:
     void Init() override;
     bool ValidateOK() override;
     TPrzewodnikFrameClass GetNextPrzewodnikClass() override;
-    void Obliczenia(bool jestDodatekZaRozlake, QString& obliczeniaTx, Currency& ObliczonaKwota, Currency& limitRoczny,
-                    bool& byloWieleEtatow, bool& bylDojazd);
+    void Obliczenia(bool jestDodatekZaRozlake, QString& obliczeniaTx, Currency& ObliczonaKwota,
+                    Currency& limitRoczny, bool& byloWieleEtatow, bool& bylDojazd);
     void Obliczenia2(bool jestDodatekZaRozlake, bool& PodstawoweWieleEtatow, int& PodstawoweIleMie,
                      bool& PodwzszoneWieleEtatow, int& PodwyzszoneIleMies);
     TMiesiacePracyButtons* AddPraca();
@@ -122,8 +122,8 @@ public:
     void SetZrodlo(TObliczenieKosztowPracySP_Zrodlo Value);
     Currency KwotaBiletow_Def() const { return FKwotaBiletow_Def; }
     void SetKwotaBiletow_Def(Currency Value);
-    void GetObliczenia(Currency& KwotaKosztowBiletow, bool& obliczonokoszty, Currency& PrzyslugujacaKwotaKosztow,
-                       bool& jestDojazd, bool& jestWieleEtatow);
+    void GetObliczenia(Currency& KwotaKosztowBiletow, bool& obliczonokoszty,
+                       Currency& PrzyslugujacaKwotaKosztow, bool& jestDojazd, bool& jestWieleEtatow);
     void GetObliczenia2(bool& PodstawoweWieleEtatow, int& PodstawoweIleMie, bool& PodwzszoneWieleEtatow,
                         int& PodwyzszoneIleMies);
     QLabel* l_TITLE2() const { return Fl_TITLE2; }

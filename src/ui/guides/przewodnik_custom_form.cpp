@@ -1,8 +1,8 @@
 #include "ui/guides/przewodnik_custom_form.h"
 
 #include "ui/controls/icons_module.h"
-#include "ui/controls/ucomponents.h"
 #include "ui/controls/message_box.h"
+#include "ui/controls/ucomponents.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,7 +17,8 @@ void InflectWidgetLabels(QWidget* Root, TKogoPrzewodnik Kogo, QWidget* StopAt) {
         for (QWidget* p = l->parentWidget(); p && p != Root; p = p->parentWidget())
             if (dynamic_cast<TPrzewodnikCustomFrame*>(p)) inPage = true;
         if (inPage && !StopAt) continue;
-        if (l->text().contains(QStringLiteral("%podatnik"), Qt::CaseInsensitive)) l->setText(InflectText(l->text(), Kogo));
+        if (l->text().contains(QStringLiteral("%podatnik"), Qt::CaseInsensitive))
+            l->setText(InflectText(l->text(), Kogo));
     }
 }
 
@@ -65,10 +66,12 @@ TPrzewodnikCustomForm::TPrzewodnikCustomForm(QObject* AOwner) : TFormInternal(AO
     FbPrev = new QPushButton(QIcon(QPixmap::fromImage(dm.Picture(1))), QStringLiteral("Wstecz"), FpBottom);
     FbCancel = new QPushButton(QIcon(QPixmap::fromImage(dm.Picture(3))), QStringLiteral("Porzuć"), FpBottom);
     FbNext = new QPushButton(QIcon(QPixmap::fromImage(dm.Picture(0))), QStringLiteral("Dalej"), FpBottom);
-    for (QPushButton* b : {FbPrev, FbCancel, FbNext}) b->setAutoDefault(false);
+    for (QPushButton* b : {FbPrev, FbCancel, FbNext})
+        b->setAutoDefault(false);
     FFrameAnim = new QVariantAnimation(this);
     FFrameAnim->setDuration(200);
-    QObject::connect(FFrameAnim, &QVariantAnimation::valueChanged, this, [this](const QVariant& V) { Step(V.toDouble()); });
+    QObject::connect(FFrameAnim, &QVariantAnimation::valueChanged, this,
+                     [this](const QVariant& V) { Step(V.toDouble()); });
     QObject::connect(FFrameAnim, &QVariantAnimation::finished, this, [this] { Finished(); });
     QObject::connect(FbNext, &QPushButton::clicked, this, [this] { Dalej(); });
     QObject::connect(FbPrev, &QPushButton::clicked, this, [this] { Wstecz(); });
@@ -77,13 +80,15 @@ TPrzewodnikCustomForm::TPrzewodnikCustomForm(QObject* AOwner) : TFormInternal(AO
 
 TPrzewodnikCustomForm::~TPrzewodnikCustomForm() {
     FFrameAnim->stop();
-    for (TPrzewodnikCustomFrame* f : FFrameQueue) delete f;
+    for (TPrzewodnikCustomFrame* f : FFrameQueue)
+        delete f;
 }
 
 void TPrzewodnikCustomForm::resizeEvent(QResizeEvent* Event) {
     TFormInternal::resizeEvent(Event);
     const int w = width(), h = height();
-    Fl_TITLE->setGeometry(8, 2, w - 16, Fl_TITLE->heightForWidth(w - 16) > 28 ? Fl_TITLE->heightForWidth(w - 16) : 28);
+    Fl_TITLE->setGeometry(8, 2, w - 16,
+                          Fl_TITLE->heightForWidth(w - 16) > 28 ? Fl_TITLE->heightForWidth(w - 16) : 28);
     const int top = std::max(30, Fl_TITLE->geometry().bottom() + 2);
     FImage1->setGeometry(0, top, w, std::max(0, h - top - 35));
     FpBottom->setGeometry(0, h - 40, w, 40);
@@ -91,16 +96,20 @@ void TPrzewodnikCustomForm::resizeEvent(QResizeEvent* Event) {
     FbNext->setGeometry(w - 8 - 110, 6, 110, 28);
     FbCancel->setGeometry(w - 8 - 110 - 8 - 110, 6, 110, 28);
     if (!Animating())
-        for (TPrzewodnikCustomFrame* f : FFrameQueue) f->setGeometry(FImage1->rect());
+        for (TPrzewodnikCustomFrame* f : FFrameQueue)
+            f->setGeometry(FImage1->rect());
 }
 
-bool TPrzewodnikCustomForm::Animating() const { return FFrameAnim->state() == QAbstractAnimation::Running; }
+bool TPrzewodnikCustomForm::Animating() const {
+    return FFrameAnim->state() == QAbstractAnimation::Running;
+}
 
 TPrzewodnikCustomFrame* TPrzewodnikCustomForm::CreateNextFrame(TPrzewodnikFrameClass frameClass) {
     if (Animating() || !frameClass) return nullptr;
     auto at = std::find(FFrameQueue.begin(), FFrameQueue.end(), FCurrentFrame);
     if (at != FFrameQueue.end()) {
-        for (auto it = at + 1; it != FFrameQueue.end(); ++it) delete *it;
+        for (auto it = at + 1; it != FFrameQueue.end(); ++it)
+            delete *it;
         FFrameQueue.erase(at + 1, FFrameQueue.end());
     }
     TPrzewodnikCustomFrame* f = frameClass->Create(FImage1);
@@ -119,7 +128,8 @@ TPrzewodnikCustomFrame* TPrzewodnikCustomForm::CreateNextFrame(TPrzewodnikFrameC
     return f;
 }
 
-TPrzewodnikCustomFrame* TPrzewodnikCustomForm::FindFrameByClass(TPrzewodnikFrameClass APrzewodnikFrameClass) const {
+TPrzewodnikCustomFrame*
+TPrzewodnikCustomForm::FindFrameByClass(TPrzewodnikFrameClass APrzewodnikFrameClass) const {
     if (!APrzewodnikFrameClass) return nullptr;
     for (TPrzewodnikCustomFrame* f : FFrameQueue)
         if (f->ClassRef() && f->ClassRef()->ClassName == APrzewodnikFrameClass->ClassName) return f;
@@ -210,7 +220,9 @@ void TPrzewodnikCustomForm::MainNextBtnMethod() {
     if (TPrzewodnikCustomFrame* f = CreateNextFrame(next)) ShowFrame(f);
 }
 
-void TPrzewodnikCustomForm::MainNextBtnMethod_OK() { done(1); }
+void TPrzewodnikCustomForm::MainNextBtnMethod_OK() {
+    done(1);
+}
 
 void TPrzewodnikCustomForm::Wstecz() {
     auto cur = std::find(FFrameQueue.begin(), FFrameQueue.end(), FCurrentFrame);
@@ -220,10 +232,13 @@ void TPrzewodnikCustomForm::Wstecz() {
 void TPrzewodnikCustomForm::SetKogoPrzewodnik(TKogoPrzewodnik Value) {
     FKogoPrzewodnik = Value;
     InflectWidgetLabels(this, Value);
-    for (TPrzewodnikCustomFrame* f : FFrameQueue) f->SetKogoPrzewodnik(Value);
+    for (TPrzewodnikCustomFrame* f : FFrameQueue)
+        f->SetKogoPrzewodnik(Value);
 }
 
-void TPrzewodnikCustomForm::InflectLabels(QWidget* Root, TKogoPrzewodnik Kogo) { InflectWidgetLabels(Root, Kogo); }
+void TPrzewodnikCustomForm::InflectLabels(QWidget* Root, TKogoPrzewodnik Kogo) {
+    InflectWidgetLabels(Root, Kogo);
+}
 
 void TPrzewodnikCustomForm::keyPressEvent(QKeyEvent* Event) {
     if (Event->key() == Qt::Key_Escape) {

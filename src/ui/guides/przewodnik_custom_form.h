@@ -33,7 +33,9 @@ public:
     virtual void Init() {}
     virtual bool ValidateOK() { return true; }
     virtual TPrzewodnikFrameClass GetNextPrzewodnikClass() { return nullptr; }
-    virtual bool GetNextBtnParams(std::function<void()>& Method, QString& Caption, int& ImgIndex) { return false; }
+    virtual bool GetNextBtnParams(std::function<void()>& Method, QString& Caption, int& ImgIndex) {
+        return false;
+    }
     void ShowWarning(const QString& Text);
     TKogoPrzewodnik KogoPrzewodnik() const { return FKogoPrzewodnik; }
     TPrzewodnikCustomForm* PrzewodnikForm() const { return FPrzewodnikForm; }

@@ -28,9 +28,12 @@ QString InflectPlaceholder(const QString& Word, int Kogo) {
                                             {"podatnikowi", "małżonkowi", "małżonkom"}};
     const QString w = Word.toLower();
     int row = -1;
-    if (w == QStringLiteral("%podatnik")) row = 0;
-    else if (w == QStringLiteral("%podatnika")) row = 1;
-    else if (w == QStringLiteral("%podatnikowi")) row = 2;
+    if (w == QStringLiteral("%podatnik"))
+        row = 0;
+    else if (w == QStringLiteral("%podatnika"))
+        row = 1;
+    else if (w == QStringLiteral("%podatnikowi"))
+        row = 2;
     if (row < 0 || Kogo < 0 || Kogo > 2) return QStringLiteral("?");
     return QString::fromUtf8(table[row][Kogo]);
 }
@@ -38,7 +41,8 @@ QString InflectPlaceholder(const QString& Word, int Kogo) {
 QString InflectText(const QString& Text, int Kogo) {
     QString t = Text;
     const QString base = QStringLiteral("%podatnik");
-    for (qsizetype at = t.indexOf(base, 0, Qt::CaseInsensitive); at >= 0; at = t.indexOf(base, 0, Qt::CaseInsensitive)) {
+    for (qsizetype at = t.indexOf(base, 0, Qt::CaseInsensitive); at >= 0;
+         at = t.indexOf(base, 0, Qt::CaseInsensitive)) {
         QString found = t.mid(at, base.size());
         for (const QString& longer : {QStringLiteral("%podatnikowi"), QStringLiteral("%podatnika")})
             if (t.mid(at, longer.size()).compare(longer, Qt::CaseInsensitive) == 0) {
@@ -53,8 +57,13 @@ QString InflectText(const QString& Text, int Kogo) {
 TPrzewodnikDataModule::TPrzewodnikDataModule() {
     const TIconsModule& icons = KitIcons();
     auto img = [](const QImage* I) { return I ? *I : QImage(); };
-    FImages = {img(icons.Forward), img(icons.Back), img(icons.Checked), img(icons.Delete), QImage(),
-               img(icons.Add), przewodnik_data_module_cpp::Marker()};
+    FImages = {img(icons.Forward),
+               img(icons.Back),
+               img(icons.Checked),
+               img(icons.Delete),
+               QImage(),
+               img(icons.Add),
+               przewodnik_data_module_cpp::Marker()};
 }
 
 TPrzewodnikDataModule& TPrzewodnikDataModule::Instance() {
@@ -63,7 +72,8 @@ TPrzewodnikDataModule& TPrzewodnikDataModule::Instance() {
 }
 
 void TPrzewodnikDataModule::Create() {
-    if (!przewodnik_data_module_cpp::gInstance) przewodnik_data_module_cpp::gInstance = std::make_unique<TPrzewodnikDataModule>();
+    if (!przewodnik_data_module_cpp::gInstance)
+        przewodnik_data_module_cpp::gInstance = std::make_unique<TPrzewodnikDataModule>();
 }
 
 QImage TPrzewodnikDataModule::Picture(int Index) const {

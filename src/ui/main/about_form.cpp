@@ -31,16 +31,15 @@ QLabel* NameLink(QWidget* Parent, const char* Object, const QString& Prefix, con
 using namespace about_form_cpp;
 
 QString TAbaut_Form::PsalmText() {
-    return QStringLiteral(
-        "Psalm 23\n\n"
-        "Pan jest moim pasterzem, niczego mi nie braknie.\n"
-        "Pozwala mi leżeć na zielonych pastwiskach,\n"
-        "prowadzi mnie nad wody, gdzie mogę odpocząć,\n"
-        "orzeźwia moją duszę.\n"
-        "Wiedzie mnie po właściwych ścieżkach\n"
-        "przez wzgląd na swoje imię.\n"
-        "Chociażbym chodził ciemną doliną,\n"
-        "zła się nie ulęknę, bo Ty jesteś ze mną.");
+    return QStringLiteral("Psalm 23\n\n"
+                          "Pan jest moim pasterzem, niczego mi nie braknie.\n"
+                          "Pozwala mi leżeć na zielonych pastwiskach,\n"
+                          "prowadzi mnie nad wody, gdzie mogę odpocząć,\n"
+                          "orzeźwia moją duszę.\n"
+                          "Wiedzie mnie po właściwych ścieżkach\n"
+                          "przez wzgląd na swoje imię.\n"
+                          "Chociażbym chodził ciemną doliną,\n"
+                          "zła się nie ulęknę, bo Ty jesteś ze mną.");
 }
 
 TAbaut_Form::TAbaut_Form(QObject* AOwner) : TFormInternal(AOwner) {
@@ -55,7 +54,8 @@ TAbaut_Form::TAbaut_Form(QObject* AOwner) : TFormInternal(AOwner) {
     big.setBold(true);
     name->setFont(big);
     col->addWidget(name);
-    FVersion = new QLabel(QStringLiteral("wersja %s").replace(QStringLiteral("%s"), TCore::FileVersion()), this);
+    FVersion =
+        new QLabel(QStringLiteral("wersja %s").replace(QStringLiteral("%s"), TCore::FileVersion()), this);
     FVersion->setObjectName(QStringLiteral("lVersion"));
     col->addWidget(FVersion);
     FLocation = new QLabel(QStringLiteral("Lokalizacja: ") + ProgramFilePath(), this);
@@ -79,10 +79,13 @@ TAbaut_Form::TAbaut_Form(QObject* AOwner) : TFormInternal(AOwner) {
         buttons->addWidget(b);
         return b;
     };
-    FLicence = button("btnLicence", QStringLiteral("Warunki licencji"), [this] { TStartForm::ShowFormModal(this, true, false); });
-    FProgramPage = button("btnProgramPage", QStringLiteral("Strona programu"), [] { OpenLinkAddress(QStringLiteral("ProgramPage")); });
+    FLicence = button("btnLicence", QStringLiteral("Warunki licencji"),
+                      [this] { TStartForm::ShowFormModal(this, true, false); });
+    FProgramPage = button("btnProgramPage", QStringLiteral("Strona programu"),
+                          [] { OpenLinkAddress(QStringLiteral("ProgramPage")); });
     FProgramPage->setVisible(!LinkAddress(QStringLiteral("ProgramPage")).isEmpty());
-    FForum = button("btnForum", QStringLiteral("Forum (pomoc techniczna i merytoryczna)"), [] { OpenLinkAddress(QStringLiteral("Forum")); });
+    FForum = button("btnForum", QStringLiteral("Forum (pomoc techniczna i merytoryczna)"),
+                    [] { OpenLinkAddress(QStringLiteral("Forum")); });
     FForum->setVisible(!LinkAddress(QStringLiteral("Forum")).isEmpty());
     buttons->addStretch(1);
     FOk = button("btnOK", QStringLiteral("OK"), [this] { OkClick(); });
@@ -101,18 +104,24 @@ bool TAbaut_Form::eventFilter(QObject* Watched, QEvent* Event) {
     if (Event->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(Event);
         if (m->button() == Qt::LeftButton) {
-            if (Watched == FAuthor) AuthorClick(int(m->position().x()));
-            else if (Watched == FPublisher) OpenLinkAddress(QStringLiteral("Publisher"));
-            else if (Watched == FPartner) OpenLinkAddress(QStringLiteral("Partner"));
-            else if (Watched == FMemo->viewport()) HideMemo();
+            if (Watched == FAuthor)
+                AuthorClick(int(m->position().x()));
+            else if (Watched == FPublisher)
+                OpenLinkAddress(QStringLiteral("Publisher"));
+            else if (Watched == FPartner)
+                OpenLinkAddress(QStringLiteral("Partner"));
+            else if (Watched == FMemo->viewport())
+                HideMemo();
         }
     }
     return TFormInternal::eventFilter(Watched, Event);
 }
 
 void TAbaut_Form::AuthorClick(int X) {
-    if (X > 235) ShowMemo();
-    else OpenLinkAddress(QStringLiteral("Author"));
+    if (X > 235)
+        ShowMemo();
+    else
+        OpenLinkAddress(QStringLiteral("Author"));
 }
 
 void TAbaut_Form::resizeEvent(QResizeEvent* Event) {
@@ -144,8 +153,10 @@ void TAbaut_Form::HideMemo() {
 }
 
 void TAbaut_Form::OkClick() {
-    if (FMemo->isVisible()) HideMemo();
-    else accept();
+    if (FMemo->isVisible())
+        HideMemo();
+    else
+        accept();
 }
 
 void ShowAboutForm(QObject* AOwner) {

@@ -15,8 +15,8 @@
 namespace album_qup_form_cpp {
 constexpr int cLineKinds[5] = {TAlbumQup_Form::lkAlbum, TAlbumQup_Form::lkAlbum, TAlbumQup_Form::lkAlbum,
                                TAlbumQup_Form::lkOrganisation, TAlbumQup_Form::lkOrganisation};
-const char* const cLineTexts[5] = {"O albumie", "Zobacz zdjęcia z albumu", "Jak powstał album", "O organizacji",
-                                   "Strona organizacji"};
+const char* const cLineTexts[5] = {"O albumie", "Zobacz zdjęcia z albumu", "Jak powstał album",
+                                   "O organizacji", "Strona organizacji"};
 const QSize cViewerWithoutPicture(520, 360);
 } // namespace album_qup_form_cpp
 
@@ -31,7 +31,8 @@ TAlbumQup_Form::TAlbumQup_Form(QObject* AOwner) : TFormInternal(AOwner) {
     QPixmap picture;
     picture.loadFromData(AlbumPictureData());
     if (!picture.isNull()) FViewer->setPixmap(picture);
-    const QSize viewer = picture.isNull() ? cViewerWithoutPicture : picture.size().expandedTo(QSize(360, 240));
+    const QSize viewer =
+        picture.isNull() ? cViewerWithoutPicture : picture.size().expandedTo(QSize(360, 240));
     // The viewer's border stays outside the window.
     FViewer->setGeometry(-2, -2, viewer.width(), viewer.height());
     setFixedSize(viewer - QSize(4, 4));
@@ -44,16 +45,18 @@ TAlbumQup_Form::TAlbumQup_Form(QObject* AOwner) : TFormInternal(AOwner) {
     FText->setWordWrap(true);
     FText->setCursor(Qt::PointingHandCursor);
     FText->setStyleSheet(QStringLiteral("background: white; padding: 8px;"));
-    FText->setText(QStringLiteral("Album ze zdjęciami i opowieściami. Kupując go, wspierasz ") +
-                   (organisation.isEmpty() ? QStringLiteral("organizację pożytku publicznego") : organisation) +
-                   QStringLiteral("."));
+    FText->setText(
+        QStringLiteral("Album ze zdjęciami i opowieściami. Kupując go, wspierasz ") +
+        (organisation.isEmpty() ? QStringLiteral("organizację pożytku publicznego") : organisation) +
+        QStringLiteral("."));
     FText->setGeometry(16, 16, width() - 32, 72);
     FTextEffect = new QGraphicsOpacityEffect(FText);
     FText->setGraphicsEffect(FTextEffect);
     FText->installEventFilter(this);
 
     for (int i = 0; i < 5; ++i) {
-        auto* l = new QLabel(QStringLiteral("<a href=\"x\">%1</a>").arg(QString::fromUtf8(cLineTexts[i])), this);
+        auto* l =
+            new QLabel(QStringLiteral("<a href=\"x\">%1</a>").arg(QString::fromUtf8(cLineTexts[i])), this);
         l->setObjectName(QStringLiteral("AlbumLink%1").arg(i + 1));
         l->setGeometry(16, 100 + i * 22, width() - 152, 20);
         const int kind = cLineKinds[i];
@@ -79,13 +82,21 @@ TAlbumQup_Form::TAlbumQup_Form(QObject* AOwner) : TFormInternal(AOwner) {
 
     FTextAnimation = new TAnimatedFloat(this);
     FTextAnimation->Time = 300;
-    FTextAnimation->AnimatedFloatEvent = [this](QObject*, double, double, double Value) { SetTextOpacity(Value); };
+    FTextAnimation->AnimatedFloatEvent = [this](QObject*, double, double, double Value) {
+        SetTextOpacity(Value);
+    };
     SetTextOpacity(cRestOpacity);
 }
 
-double TAlbumQup_Form::ButtonsOpacity() const { return FButtonEffects[0]->opacity(); }
-double TAlbumQup_Form::TextOpacity() const { return FTextEffect->opacity(); }
-double TAlbumQup_Form::ViewerOpacity() const { return FViewerEffect->opacity(); }
+double TAlbumQup_Form::ButtonsOpacity() const {
+    return FButtonEffects[0]->opacity();
+}
+double TAlbumQup_Form::TextOpacity() const {
+    return FTextEffect->opacity();
+}
+double TAlbumQup_Form::ViewerOpacity() const {
+    return FViewerEffect->opacity();
+}
 
 void TAlbumQup_Form::SetTextOpacity(double Value) {
     FTextEffect->setOpacity(Value);
@@ -93,7 +104,8 @@ void TAlbumQup_Form::SetTextOpacity(double Value) {
 }
 
 void TAlbumQup_Form::SetButtonsHot(bool Hot) {
-    for (QGraphicsOpacityEffect* e : FButtonEffects) e->setOpacity(Hot ? 1 : cRestOpacity);
+    for (QGraphicsOpacityEffect* e : FButtonEffects)
+        e->setOpacity(Hot ? 1 : cRestOpacity);
 }
 
 void TAlbumQup_Form::AnimateText(bool Hot) {
@@ -110,12 +122,17 @@ void TAlbumQup_Form::Link(int Kind) {
 bool TAlbumQup_Form::eventFilter(QObject* Watched, QEvent* Event) {
     const QEvent::Type t = Event->type();
     if (Watched == FAllegro || Watched == FShop) {
-        if (t == QEvent::Enter) SetButtonsHot(true);
-        else if (t == QEvent::Leave) SetButtonsHot(false);
+        if (t == QEvent::Enter)
+            SetButtonsHot(true);
+        else if (t == QEvent::Leave)
+            SetButtonsHot(false);
     } else if (Watched == FText) {
-        if (t == QEvent::Enter) AnimateText(true);
-        else if (t == QEvent::Leave) AnimateText(false);
-        else if (t == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton)
+        if (t == QEvent::Enter)
+            AnimateText(true);
+        else if (t == QEvent::Leave)
+            AnimateText(false);
+        else if (t == QEvent::MouseButtonRelease &&
+                 static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton)
             Link(lkAlbum);
     }
     return TFormInternal::eventFilter(Watched, Event);

@@ -86,14 +86,16 @@ TAsystentWplatyFrame::TAsystentWplatyFrame(QWidget* AOwner) : QFrame(AOwner) {
     FTransfer->setVisible(!LinkAddress(QStringLiteral("DonationTransfer")).isEmpty());
     QObject::connect(FTransfer, &QPushButton::clicked, this,
                      [open] { open(LinkAddress(QStringLiteral("DonationTransfer"))); });
-    FForum = new QLabel(QStringLiteral("<a href=\"forum\">Czy program spełnił swoje zadanie? Podziel się swoją opinią "
-                                       "na forum programu</a>"),
-                        this);
+    FForum = new QLabel(
+        QStringLiteral("<a href=\"forum\">Czy program spełnił swoje zadanie? Podziel się swoją opinią "
+                       "na forum programu</a>"),
+        this);
     FForum->setObjectName(QStringLiteral("ForumLabel"));
     FForum->setWordWrap(true);
     FForum->setGeometry(4, 66, 220, 48);
     FForum->setVisible(!LinkAddress(QStringLiteral("Forum")).isEmpty());
-    QObject::connect(FForum, &QLabel::linkActivated, this, [open] { open(LinkAddress(QStringLiteral("Forum"))); });
+    QObject::connect(FForum, &QLabel::linkActivated, this,
+                     [open] { open(LinkAddress(QStringLiteral("Forum"))); });
 
     FPicture = new QLabel(this);
     FPicture->setObjectName(QStringLiteral("AlbumPicture"));
@@ -120,12 +122,14 @@ TAsystentWplatyFrame::TAsystentWplatyFrame(QWidget* AOwner) : QFrame(AOwner) {
         FMovie->setSpeed(MovieSpeed(data));
         if (FMovie->isValid()) {
             FMovie->jumpToFrame(0);
-            const QSize s = FMovie->currentImage().size().scaled(cPictureSize, cPictureSize, Qt::KeepAspectRatio);
+            const QSize s =
+                FMovie->currentImage().size().scaled(cPictureSize, cPictureSize, Qt::KeepAspectRatio);
             FRest = QRect(FRest.topLeft() + QPoint((cPictureSize - s.width()) / 2, 0), s);
             FPicture->setMovie(FMovie);
             // Played once, the picture stays on its last frame.
             QObject::connect(FMovie, &QMovie::frameChanged, this, [this](int Frame) {
-                if (FPlayOnce && FMovie->frameCount() > 0 && Frame >= FMovie->frameCount() - 1) FMovie->stop();
+                if (FPlayOnce && FMovie->frameCount() > 0 && Frame >= FMovie->frameCount() - 1)
+                    FMovie->stop();
             });
         }
     }
@@ -157,18 +161,22 @@ QPushButton* TAsystentWplatyFrame::AmountButton(int Amount) const {
     return nullptr;
 }
 
-bool TAsystentWplatyFrame::ShadowVisible() const { return FShadow->isEnabled(); }
+bool TAsystentWplatyFrame::ShadowVisible() const {
+    return FShadow->isEnabled();
+}
 
 void TAsystentWplatyFrame::SetScale(double Value) {
     FScale = Value;
     const QPointF c = QRectF(FRest).center();
     const QSizeF s = QSizeF(FRest.size()) * Value;
-    FPicture->setGeometry(QRectF(c.x() - s.width() / 2, c.y() - s.height() / 2, s.width(), s.height()).toRect());
+    FPicture->setGeometry(
+        QRectF(c.x() - s.width() / 2, c.y() - s.height() / 2, s.width(), s.height()).toRect());
     FShadow->setEnabled(Value != 1);
 }
 
 void TAsystentWplatyFrame::PlaceKupAlbum(bool Grown) {
-    const int below = Grown ? int(FRest.center().y() + FRest.height() * cGrownScale / 2) + 8 : FRest.bottom() + 2;
+    const int below =
+        Grown ? int(FRest.center().y() + FRest.height() * cGrownScale / 2) + 8 : FRest.bottom() + 2;
     FKupAlbum->setGeometry(FRest.center().x() - 40, below, 80, 18);
     QFont f = FKupAlbum->font();
     f.setUnderline(Grown);
@@ -222,15 +230,20 @@ void TAsystentWplatyFrame::AlbumClick() {
 bool TAsystentWplatyFrame::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == FPicture || Watched == FKupAlbum) {
         switch (Event->type()) {
-        case QEvent::Enter: AlbumEnter(); break;
-        case QEvent::Leave: AlbumLeave(); break;
+        case QEvent::Enter:
+            AlbumEnter();
+            break;
+        case QEvent::Leave:
+            AlbumLeave();
+            break;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
                 AlbumClick();
                 return true;
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return QFrame::eventFilter(Watched, Event);

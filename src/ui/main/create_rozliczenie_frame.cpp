@@ -192,7 +192,8 @@ void TOsobaListBoxItemLayout::CreateControls() {
         h->addSpacing(12);
         h->addWidget(FCheckBoxZmarly);
     }
-    for (QCheckBox* b : {FCheckBox, FCheckBoxSType, FCheckBoxZmarly}) KeepRoomForBold(b);
+    for (QCheckBox* b : {FCheckBox, FCheckBoxSType, FCheckBoxZmarly})
+        KeepRoomForBold(b);
     h->addStretch();
     const auto& rows = FListBoxItem->OsobaLayoutList();
     if (!f->GetMenuShortDesctription().trimmed().isEmpty() && (single || rows.front() == this)) {
@@ -1170,7 +1171,8 @@ void TCreateRozliczenieFrame::SetZeZmarlymMalzonkiem(bool Value) {
 }
 
 bool TCreateRozliczenieFrame::OpenRozliczenieMalzonekZmarl() const {
-    TRozliczenie* r = FMainForm && FMainForm->RozliczenieCore() ? FMainForm->RozliczenieCore()->Rozliczenie() : nullptr;
+    TRozliczenie* r =
+        FMainForm && FMainForm->RozliczenieCore() ? FMainForm->RozliczenieCore()->Rozliczenie() : nullptr;
     return r && r->GetMalzonekZmarl(kogo_malzonka);
 }
 
@@ -1291,7 +1293,8 @@ void TCreateRozliczenieFrame::CreateRozliczenieTimerTimer() {
                 }
                 if (!cancelled) ApplyStructure(window, progress, !copy);
             } else {
-                core->SetRozliczenie(TRozliczenie_2022::CreateStructure(core, FXMLRozliczenie.get(), progress));
+                core->SetRozliczenie(
+                    TRozliczenie_2022::CreateStructure(core, FXMLRozliczenie.get(), progress));
                 core->Rozliczenie()->SetOnCreateFormul(progress);
                 core->Rozliczenie()->SetMalzonekZmarl(kogo_malzonka, ZeZmarlymMalzonkiem());
             }
@@ -1311,8 +1314,8 @@ void TCreateRozliczenieFrame::CreateRozliczenieTimerTimer() {
                               {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
 }
 
-void TCreateRozliczenieFrame::ApplyStructure(TMainFormInternal* Window, const TRozliczenie::TFormulEvent& Progress,
-                                             bool MarkDeceased) {
+void TCreateRozliczenieFrame::ApplyStructure(TMainFormInternal* Window,
+                                             const TRozliczenie::TFormulEvent& Progress, bool MarkDeceased) {
     TRozliczenieCore* core = Window->RozliczenieCore();
     TRozliczenie* r = core->Rozliczenie();
     Window->ClearFormulTab();

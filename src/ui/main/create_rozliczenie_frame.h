@@ -255,7 +255,8 @@ private:
     void StartYearLabelClick(QObject* Sender);
     void CreateRozliczenieTimerTimer();
     // The window's settlement takes the frame's choice, converted first when the kind changed.
-    void ApplyStructure(TMainFormInternal* Window, const std::function<void(TPITFormul*)>& Progress, bool MarkDeceased);
+    void ApplyStructure(TMainFormInternal* Window, const std::function<void(TPITFormul*)>& Progress,
+                        bool MarkDeceased);
     void RefreshTrees();
     QString YearCaption() const;
     void FinishCreation(bool Cancelled);
@@ -277,7 +278,8 @@ private:
     std::unique_ptr<TXMLRozliczenie> FXMLRozliczenie;
     int FRodzajRozliczenia = 0;
     int FRodzajRozliczeniaPreviousTab = 0;
-    // "Tak" to the no-spouse question: the switch goes off on the settlement that converts to a spouses' kind.
+    // "Tak" to the no-spouse question: the switch goes off on the settlement that converts to a spouses'
+    // kind.
     bool FNoSpouseSwitchOff = false;
     QString FTreeValues;
     QTimer* FCreateRozliczenieTimer = nullptr;

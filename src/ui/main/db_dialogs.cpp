@@ -61,15 +61,18 @@ QString AppCaption() {
 }
 
 // The person rows after the first (NIP or PESEL), in the order of the record text's keys.
-QStringList OtherPersonKeys() { return TDataBaseModule::PersonKeys().mid(3); }
+QStringList OtherPersonKeys() {
+    return TDataBaseModule::PersonKeys().mid(3);
+}
 
 const QStringList& PersonRowTitles() {
-    static const QStringList titles = {
-        QStringLiteral("Nip:"),      QStringLiteral("Imie:"),        QStringLiteral("Nazwisko:"),
-        QStringLiteral("Data urodzenia:"), QStringLiteral("Kraj:"),  QStringLiteral("Województwo:"),
-        QStringLiteral("Powiat:"),   QStringLiteral("Gmina:"),       QStringLiteral("Ulica:"),
-        QStringLiteral("Nr domu:"),  QStringLiteral("Nr lokalu:"),   QStringLiteral("Miejscowość:"),
-        QStringLiteral("Kod pocztowy:"), QStringLiteral("Poczta:")};
+    static const QStringList titles = {QStringLiteral("Nip:"),          QStringLiteral("Imie:"),
+                                       QStringLiteral("Nazwisko:"),     QStringLiteral("Data urodzenia:"),
+                                       QStringLiteral("Kraj:"),         QStringLiteral("Województwo:"),
+                                       QStringLiteral("Powiat:"),       QStringLiteral("Gmina:"),
+                                       QStringLiteral("Ulica:"),        QStringLiteral("Nr domu:"),
+                                       QStringLiteral("Nr lokalu:"),    QStringLiteral("Miejscowość:"),
+                                       QStringLiteral("Kod pocztowy:"), QStringLiteral("Poczta:")};
     return titles;
 }
 
@@ -103,8 +106,9 @@ QPushButton* FooterButton(QWidget* Parent, const QString& Text, const QImage* Pi
 
 // ----- one row -----
 
-TDBRecordInfoSectionTitle::TDBRecordInfoSectionTitle(QWidget* Parent, TDBRecordInfoFrame* Frame, const QString& Title,
-                                                     const QImage* Picture, bool HideWhenEmpty)
+TDBRecordInfoSectionTitle::TDBRecordInfoSectionTitle(QWidget* Parent, TDBRecordInfoFrame* Frame,
+                                                     const QString& Title, const QImage* Picture,
+                                                     bool HideWhenEmpty)
     : QWidget(Parent), FFrame(Frame), FHideWhenEmpty(HideWhenEmpty) {
     setFixedHeight(RowHeight);
     if (Picture) {
@@ -122,9 +126,15 @@ TDBRecordInfoSectionTitle::TDBRecordInfoSectionTitle(QWidget* Parent, TDBRecordI
     FValue->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
 }
 
-QString TDBRecordInfoSectionTitle::Title() const { return FTitle->text(); }
-void TDBRecordInfoSectionTitle::SetTitle(const QString& Value) { FTitle->setText(Value); }
-QString TDBRecordInfoSectionTitle::Value() const { return FValue->text(); }
+QString TDBRecordInfoSectionTitle::Title() const {
+    return FTitle->text();
+}
+void TDBRecordInfoSectionTitle::SetTitle(const QString& Value) {
+    FTitle->setText(Value);
+}
+QString TDBRecordInfoSectionTitle::Value() const {
+    return FValue->text();
+}
 
 void TDBRecordInfoSectionTitle::SetValue(const QString& Value) {
     FValue->setText(Value);
@@ -146,7 +156,8 @@ void TDBRecordInfoSectionTitle::resizeEvent(QResizeEvent* Event) {
 
 // ----- a person -----
 
-TDBRekordInfoDaneOsoby::TDBRekordInfoDaneOsoby(QWidget* Parent, TDBRecordInfoFrame* Frame) : TFlowLayout(Parent) {
+TDBRekordInfoDaneOsoby::TDBRekordInfoDaneOsoby(QWidget* Parent, TDBRecordInfoFrame* Frame)
+    : TFlowLayout(Parent) {
     for (const QString& t : db_dialogs::PersonRowTitles())
         FRows.push_back(new TDBRecordInfoSectionTitle(this, Frame, t, nullptr, true));
     UpdateHeight();
@@ -155,7 +166,8 @@ TDBRekordInfoDaneOsoby::TDBRekordInfoDaneOsoby(QWidget* Parent, TDBRecordInfoFra
 void TDBRekordInfoDaneOsoby::SetValues(const QString& First, bool IsNip, const QStringList& Others) {
     FRows[0]->SetTitle(IsNip ? QStringLiteral("NIP:") : QStringLiteral("PESEL:"));
     FRows[0]->SetValue(First);
-    for (int i = 0; i < Others.size() && i + 1 < int(FRows.size()); ++i) FRows[size_t(i + 1)]->SetValue(Others[i]);
+    for (int i = 0; i < Others.size() && i + 1 < int(FRows.size()); ++i)
+        FRows[size_t(i + 1)]->SetValue(Others[i]);
     UpdateHeight();
 }
 
@@ -164,7 +176,8 @@ void TDBRekordInfoDaneOsoby::SetDaneOsoby(const QString& Text) {
     const QStringList pairs = CommaTextSplit(Text, false);
     const QString nip = ValueOf(pairs, QStringLiteral("NIP"));
     QStringList others;
-    for (const QString& k : OtherPersonKeys()) others << ValueOf(pairs, k);
+    for (const QString& k : OtherPersonKeys())
+        others << ValueOf(pairs, k);
     SetValues(nip.isEmpty() ? ValueOf(pairs, QStringLiteral("PESEL")) : nip, !nip.isEmpty(), others);
 }
 
@@ -182,7 +195,8 @@ void TDBRekordInfoDaneOsoby::SetDaneOsoby(IDaneOsobyF* DaneOsoby) {
 
 void TDBRekordInfoDaneOsoby::SetHideEmptyRecords(bool Value) {
     FHideEmptyRecords = Value;
-    for (TDBRecordInfoSectionTitle* r : FRows) r->setVisible(!Value || !r->Value().trimmed().isEmpty());
+    for (TDBRecordInfoSectionTitle* r : FRows)
+        r->setVisible(!Value || !r->Value().trimmed().isEmpty());
     UpdateHeight();
 }
 
@@ -196,7 +210,8 @@ void TDBRekordInfoDaneOsoby::UpdateHeight() {
 }
 
 void TDBRekordInfoDaneOsoby::Realign() {
-    for (TDBRecordInfoSectionTitle* r : FRows) r->resize(width(), r->height());
+    for (TDBRecordInfoSectionTitle* r : FRows)
+        r->resize(width(), r->height());
     TFlowLayout::Realign();
 }
 
@@ -222,16 +237,21 @@ TDBRecordInfoFrame::TDBRecordInfoFrame(QWidget* Parent) : QScrollArea(Parent) {
         const char* Title;
         const QImage* Picture;
     };
-    const TDef defs[] = {{"Rok rozliczenia:", icons.Calendar}, {"Nazwa:", NotePicture()},
-                         {"Opis:", NotePicture()},               {"Dane podatnika:", PersonPicture()},
-                         {"Dane małżonka:", PersonPicture()},  {"Dane wysyłki:", icons.Letter},
-                         {"Data utworzenia:", nullptr},        {"Data modyfikacji:", nullptr}};
+    const TDef defs[] = {{"Rok rozliczenia:", icons.Calendar},
+                         {"Nazwa:", NotePicture()},
+                         {"Opis:", NotePicture()},
+                         {"Dane podatnika:", PersonPicture()},
+                         {"Dane małżonka:", PersonPicture()},
+                         {"Dane wysyłki:", icons.Letter},
+                         {"Data utworzenia:", nullptr},
+                         {"Data modyfikacji:", nullptr}};
     for (const TDef& d : defs) {
         auto* section = new QWidget(FContent);
         section->setFixedHeight(TDBRecordInfoSectionTitle::RowHeight);
         const bool date = FSections.size() >= size_t(sDataUtworzenia);
         FSections.push_back(section);
-        FRows.push_back(new TDBRecordInfoSectionTitle(section, this, QString::fromUtf8(d.Title), d.Picture, date));
+        FRows.push_back(
+            new TDBRecordInfoSectionTitle(section, this, QString::fromUtf8(d.Title), d.Picture, date));
     }
     FPodatnik = new TDBRekordInfoDaneOsoby(Section(sPodatnik), this);
     FMalzonek = new TDBRekordInfoDaneOsoby(Section(sMalzonek), this);
@@ -268,7 +288,8 @@ void TDBRecordInfoFrame::SetOpis(const QString& Value) {
     FOpis = Value;
     FOpisBox->setPlainText(Value);
     const bool filled = !Value.trimmed().isEmpty();
-    Section(sOpis)->setFixedHeight(filled ? db_dialogs::cOpisSectionHeight : TDBRecordInfoSectionTitle::RowHeight);
+    Section(sOpis)->setFixedHeight(filled ? db_dialogs::cOpisSectionHeight
+                                          : TDBRecordInfoSectionTitle::RowHeight);
     Row(sOpis)->SetValue(filled ? QString() : QStringLiteral("Brak opisu"));
     Row(sOpis)->ValueBox()->setVisible(!filled);
     FOpisBox->setVisible(filled);
@@ -282,8 +303,9 @@ void TDBRecordInfoFrame::ShowPerson(TSection Index, TDBRekordInfoDaneOsoby* Bloc
 }
 
 void TDBRecordInfoFrame::SizePersonSection(TSection Index, TDBRekordInfoDaneOsoby* Block) {
-    Section(Index)->setFixedHeight(Block->isHidden() ? TDBRecordInfoSectionTitle::RowHeight
-                                                     : Block->ContentHeight() + TDBRecordInfoSectionTitle::RowHeight);
+    Section(Index)->setFixedHeight(Block->isHidden()
+                                       ? TDBRecordInfoSectionTitle::RowHeight
+                                       : Block->ContentHeight() + TDBRecordInfoSectionTitle::RowHeight);
     LayoutSections();
 }
 
@@ -299,7 +321,8 @@ void TDBRecordInfoFrame::SetRycoZubRecord(const QString& Text) {
     SetRok(ValueOf(pairs, QStringLiteral("ROK")));
     SetNazwa(ValueOf(pairs, QStringLiteral("NAZWA")));
     SetOpis(ValueOf(pairs, QStringLiteral("OPIS")));
-    const std::pair<TSection, TDBRekordInfoDaneOsoby*> persons[] = {{sPodatnik, FPodatnik}, {sMalzonek, FMalzonek}};
+    const std::pair<TSection, TDBRekordInfoDaneOsoby*> persons[] = {{sPodatnik, FPodatnik},
+                                                                    {sMalzonek, FMalzonek}};
     const QString keys[] = {QStringLiteral("PODATNIK"), QStringLiteral("MALZONEK")};
     for (int i = 0; i < 2; ++i) {
         const QString person = ValueOf(pairs, keys[i]);
@@ -315,11 +338,13 @@ void TDBRecordInfoFrame::SetRycoZubRecord(IRycoZubRecord* Record) {
     SetRok(QString::number(Record->GetYear()));
     SetNazwa(Record->GetName());
     SetOpis(Record->GetDescription());
-    const std::pair<TSection, TDBRekordInfoDaneOsoby*> persons[] = {{sPodatnik, FPodatnik}, {sMalzonek, FMalzonek}};
+    const std::pair<TSection, TDBRekordInfoDaneOsoby*> persons[] = {{sPodatnik, FPodatnik},
+                                                                    {sMalzonek, FMalzonek}};
     for (int kogo = 0; kogo < 2; ++kogo) {
         TDanePodatnikow list;
         TIntfPtr<IDaneOsobyF> person;
-        if (Record->GetPersons(kogo, list) && !list.empty() && list.front()) person = list.front()->GetDaneOsoby();
+        if (Record->GetPersons(kogo, list) && !list.empty() && list.front())
+            person = list.front()->GetDaneOsoby();
         if (person) persons[kogo].second->SetDaneOsoby(person.Get());
         ShowPerson(persons[kogo].first, persons[kogo].second, bool(person));
     }
@@ -337,7 +362,8 @@ void TDBRecordInfoFrame::UpdateHideEmptyRecords() {
     Section(sRok)->setVisible(!hide || !FRok.trimmed().isEmpty());
     Section(sNazwa)->setVisible(!hide || !FNazwa.trimmed().isEmpty());
     Section(sOpis)->setVisible(!hide || !FOpis.trimmed().isEmpty());
-    const std::pair<TSection, TDBRekordInfoDaneOsoby*> persons[] = {{sPodatnik, FPodatnik}, {sMalzonek, FMalzonek}};
+    const std::pair<TSection, TDBRekordInfoDaneOsoby*> persons[] = {{sPodatnik, FPodatnik},
+                                                                    {sMalzonek, FMalzonek}};
     for (const auto& [index, block] : persons) {
         const bool placeholder = Row(index)->Value() == brak;
         Section(index)->setVisible(!hide || !placeholder);
@@ -361,7 +387,8 @@ void TDBRecordInfoFrame::LayoutSections() {
     }
     const int top = TDBRecordInfoSectionTitle::RowHeight;
     for (TDBRekordInfoDaneOsoby* b : {FPodatnik, FMalzonek})
-        b->setGeometry(db_dialogs::cPersonIndent, top, std::max(0, w - db_dialogs::cPersonIndent), b->ContentHeight());
+        b->setGeometry(db_dialogs::cPersonIndent, top, std::max(0, w - db_dialogs::cPersonIndent),
+                       b->ContentHeight());
     FOpisBox->setGeometry(db_dialogs::cOpisIndent, top, std::max(0, w - db_dialogs::cOpisIndent),
                           db_dialogs::cOpisSectionHeight - top - 2);
     FContent->resize(w, y);
@@ -404,9 +431,9 @@ TDBSaveDialogForm::TDBSaveDialogForm(QObject* AOwner, IRycoZubRecord* RycoZubRec
     if (KitIcons().Info) FExchangeFolderInfo->setIcon(QIcon(QPixmap::fromImage(*KitIcons().Info)));
     FExchangeFolderInfo->setAutoRaise(true);
     FExchangeFolderInfo->setFocusPolicy(Qt::NoFocus);
-    FExchangeFolderInfo->setToolTip(
-        QStringLiteral("Zapis rozliczenia do foldera wymiany następuje wtedy gdy opcja ta jest zaznaczona oraz "
-                       "jednocześnie w ustawieniach programu zaznaczono \"Użyj folderu wymiany\"."));
+    FExchangeFolderInfo->setToolTip(QStringLiteral(
+        "Zapis rozliczenia do foldera wymiany następuje wtedy gdy opcja ta jest zaznaczona oraz "
+        "jednocześnie w ustawieniach programu zaznaczono \"Użyj folderu wymiany\"."));
     exchangeRow->addWidget(FExchangeFolderBox);
     exchangeRow->addWidget(FExchangeFolderInfo);
     exchangeRow->addStretch(1);
@@ -488,10 +515,12 @@ void TDBSaveDialogForm::SaveClick() {
 }
 
 void TDBSaveDialogForm::keyPressEvent(QKeyEvent* Event) {
-    if (!db_dialogs::DialogKey(this, Event, FDescriptionBox, [this] { SaveClick(); })) TFormInternal::keyPressEvent(Event);
+    if (!db_dialogs::DialogKey(this, Event, FDescriptionBox, [this] { SaveClick(); }))
+        TFormInternal::keyPressEvent(Event);
 }
 
-bool TDBSaveDialogForm::ShowFormModal(QObject* AOwner, IRycoZubRecord* RycoZubRecord, bool& SaveToExchangeFolder) {
+bool TDBSaveDialogForm::ShowFormModal(QObject* AOwner, IRycoZubRecord* RycoZubRecord,
+                                      bool& SaveToExchangeFolder) {
     TDBSaveDialogForm dialog(AOwner, RycoZubRecord);
     dialog.exec();
     if (!dialog.FResult) return false;
@@ -572,7 +601,8 @@ void TDBRenameRecordForm::showEvent(QShowEvent* Event) {
 }
 
 void TDBRenameRecordForm::keyPressEvent(QKeyEvent* Event) {
-    if (!db_dialogs::DialogKey(this, Event, FDescriptionBox, [this] { PostClick(); })) TFormInternal::keyPressEvent(Event);
+    if (!db_dialogs::DialogKey(this, Event, FDescriptionBox, [this] { PostClick(); }))
+        TFormInternal::keyPressEvent(Event);
 }
 
 bool TDBRenameRecordForm::ShowFormModal(QObject* Owner, QString& Name, QString& Notes) {
@@ -586,8 +616,8 @@ bool TDBRenameRecordForm::ShowFormModal(QObject* Owner, QString& Name, QString& 
 
 bool TDBRenameRecordForm::ShowQuestionDialog(QObject* Owner, const QString& OldName, const QString& NewName) {
     if (OldName == NewName) return true;
-    const QString text = QStringLiteral("Czy zmienić nazwę rozliczenia\r\n\"") + OldName + QStringLiteral("\"\r\nna\r\n\"") +
-                         NewName + QStringLiteral("\"\r\n?");
+    const QString text = QStringLiteral("Czy zmienić nazwę rozliczenia\r\n\"") + OldName +
+                         QStringLiteral("\"\r\nna\r\n\"") + NewName + QStringLiteral("\"\r\n?");
     return TMessageBoxForm::Show(Owner, db_dialogs::AppCaption(), text, KitIcons().Question,
                                  {TMessageBoxButton::Create(QStringLiteral("Tak"), false, true, true),
                                   TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true)}) ==

@@ -95,7 +95,16 @@ public:
     void UpdateHideEmptyRecords();
 
     // The sections in their order: year, name, description, taxpayer, spouse, sending data, dates.
-    enum TSection { sRok, sNazwa, sOpis, sPodatnik, sMalzonek, sDaneWysylki, sDataUtworzenia, sDataModyfikacji };
+    enum TSection {
+        sRok,
+        sNazwa,
+        sOpis,
+        sPodatnik,
+        sMalzonek,
+        sDaneWysylki,
+        sDataUtworzenia,
+        sDataModyfikacji
+    };
     QWidget* Section(TSection Index) const { return FSections[size_t(Index)]; }
     TDBRecordInfoSectionTitle* Row(TSection Index) const { return FRows[size_t(Index)]; }
     TDBRekordInfoDaneOsoby* Podatnik() const { return FPodatnik; }

@@ -57,9 +57,10 @@ TDialog0006646::TDialog0006646(QObject* AOwner, TPITFormul* Formul) : TFormInter
 
     auto* editRow = new QHBoxLayout;
     auto* editBox = new QVBoxLayout;
-    FEditCopy = new QRadioButton(QStringLiteral("Edytować kopię tego\nrozliczenia (program utworzy kopię tego\n"
-                                                "rozliczenia, a wcześniejszą wersję pozostawi bez zmian),"),
-                                 this);
+    FEditCopy =
+        new QRadioButton(QStringLiteral("Edytować kopię tego\nrozliczenia (program utworzy kopię tego\n"
+                                        "rozliczenia, a wcześniejszą wersję pozostawi bez zmian),"),
+                         this);
     FEditCurrent = new QRadioButton(QStringLiteral("Edytować istniejące rozliczenie"), this);
     auto* editGroup = new QButtonGroup(this);
     editGroup->addButton(FEditCopy);
@@ -107,10 +108,11 @@ void TDialog0006646::EditClick() {
     FEditMarker->setVisible(!FEditCopy->isChecked() && !FEditCurrent->isChecked());
     FDeleteMarker->setVisible(!FDeleteYes->isChecked() && !FDeleteNo->isChecked());
     if (FEditMarker->isVisible() || FDeleteMarker->isVisible()) {
-        TMessageBoxForm::Show(this, windowTitle(),
-                              QStringLiteral("Należy zaznaczyć rodzaj edycji oraz przełącznik dotyczący usunięcia "
-                                             "danych e-deklaracji."),
-                              KitIcons().Warning, {TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true)});
+        TMessageBoxForm::Show(
+            this, windowTitle(),
+            QStringLiteral("Należy zaznaczyć rodzaj edycji oraz przełącznik dotyczący usunięcia "
+                           "danych e-deklaracji."),
+            KitIcons().Warning, {TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true)});
         return;
     }
     FResult.Edit = FEditCopy->isChecked() ? r6646EditCopy : r6646EditCurrent;

@@ -52,7 +52,8 @@ public:
         gCurrent = nullptr;
         w->Finish();
     }
-    bool ConfirmPlan(intptr_t, const QStringList& Actions, const QStringList& Failures, bool AnyWork) override {
+    bool ConfirmPlan(intptr_t, const QStringList& Actions, const QStringList& Failures,
+                     bool AnyWork) override {
         return gCurrent && gCurrent->ConfirmPlan(Actions, Failures, AnyWork);
     }
     bool AskKwota(intptr_t, const QString& Person, int64_t& Kwota,
@@ -119,9 +120,13 @@ void TEDeklaracjeWizardForm::RegisterWindow() {
                            [](QWidget*, const QString&) { return gCurrent ? 0 : 1; });
 }
 
-IEFormZubLibWizard* TEDeklaracjeWizardForm::LibraryWizard() { return &gLibraryWizard; }
+IEFormZubLibWizard* TEDeklaracjeWizardForm::LibraryWizard() {
+    return &gLibraryWizard;
+}
 
-TEDeklaracjeWizardForm* TEDeklaracjeWizardForm::Current() { return gCurrent; }
+TEDeklaracjeWizardForm* TEDeklaracjeWizardForm::Current() {
+    return gCurrent;
+}
 
 TEDeklaracjeWizardForm::TEDeklaracjeWizardForm(QWidget* Owner) : TFormInternal(Owner) {
     setObjectName(QStringLiteral("EDeklaracjeWizardForm"));
@@ -198,7 +203,8 @@ TEDeklaracjeWizardForm::TEDeklaracjeWizardForm(QWidget* Owner) : TFormInternal(O
     auto [result, rl] = NewPage(FPages);
     FResultList = Named(new TListBoxInternal(result), "ResultList");
     rl->addWidget(FResultList, 1);
-    FResultCloseButton = Button(QStringLiteral("Zamknij"), QStringLiteral("ResultCloseButton"), result, ButtonRow(rl));
+    FResultCloseButton =
+        Button(QStringLiteral("Zamknij"), QStringLiteral("ResultCloseButton"), result, ButtonRow(rl));
 
     connect(FSendButton, &QPushButton::clicked, this, [this] { Answer(1); });
     connect(FCancelButton, &QPushButton::clicked, this, [this] { Answer(0); });
@@ -218,12 +224,15 @@ TEDeklaracjeWizardForm::~TEDeklaracjeWizardForm() {
     if (FLoop) FLoop->exit(0);
 }
 
-TEDeklaracjeWizardForm::TPage TEDeklaracjeWizardForm::Page() const { return TPage(FPages->currentIndex()); }
+TEDeklaracjeWizardForm::TPage TEDeklaracjeWizardForm::Page() const {
+    return TPage(FPages->currentIndex());
+}
 
 void TEDeklaracjeWizardForm::ShowPage(TPage Page, const QString& Heading) {
     FPages->setCurrentIndex(int(Page));
     FHeading->setText(Heading);
-    for (QPushButton* b : {FSendButton, FKwotaOkButton}) b->setDefault(false);
+    for (QPushButton* b : {FSendButton, FKwotaOkButton})
+        b->setDefault(false);
     if (Page == pgPlan && !FSendButton->isHidden()) FSendButton->setDefault(true);
     if (Page == pgKwota) FKwotaOkButton->setDefault(true);
     if (Page == pgResult) FResultCloseButton->setDefault(true);
@@ -254,7 +263,8 @@ void TEDeklaracjeWizardForm::Answer(int Value) {
     if (FLoop) FLoop->exit(0);
 }
 
-bool TEDeklaracjeWizardForm::ConfirmPlan(const QStringList& Actions, const QStringList& Failures, bool AnyWork) {
+bool TEDeklaracjeWizardForm::ConfirmPlan(const QStringList& Actions, const QStringList& Failures,
+                                         bool AnyWork) {
     FillList(FPlanList, Actions);
     FillList(FFailureList, Failures);
     FFailureLabel->setVisible(!Failures.isEmpty());
@@ -305,7 +315,8 @@ bool TEDeklaracjeWizardForm::ParseKwota(const QString& Text, int64_t& Kwota) {
     const QRegularExpressionMatch m = cAmount.match(NormalizeNumberText(Text.trimmed()));
     if (!m.hasMatch()) return false;
     QString grosze = m.captured(2);
-    while (grosze.size() < 2) grosze += u'0';
+    while (grosze.size() < 2)
+        grosze += u'0';
     Kwota = (m.captured(1).toLongLong() * 100 + grosze.toLongLong()) * 100;
     return true;
 }

@@ -79,7 +79,9 @@ void TEditRozliczenieForm::ShowFormulPreview(QWidget* Control, TXMLFormul* XMLFo
     preview->Show(Control, XMLFormul);
 }
 
-TFormulPreview2* TEditRozliczenieForm::FormulPreview() const { return FFormulPreview; }
+TFormulPreview2* TEditRozliczenieForm::FormulPreview() const {
+    return FFormulPreview;
+}
 
 void TEditRozliczenieForm::CloseFormulPreview() {
     if (FFormulPreview) delete FFormulPreview.data();

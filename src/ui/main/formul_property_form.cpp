@@ -38,7 +38,8 @@ bool StyleOn(const QStringList& Styles, int Index) {
 // "b,i,u,s": bold and italic from the buttons, underline and strike-out kept.
 QString StylesWith(const QString& Styles, bool Bold, bool Italic) {
     QStringList s = Styles.split(u',');
-    while (s.size() < 4) s.append(QString());
+    while (s.size() < 4)
+        s.append(QString());
     s[0] = Bold ? QStringLiteral("b") : QString();
     s[1] = Italic ? QStringLiteral("i") : QString();
     return s.join(u',');
@@ -99,7 +100,8 @@ TFormulPropertyForm::TFormulPropertyForm(QObject* AOwner, TPITFormul* PITFormul)
     tahoma.setBold(false);
     tahoma.setItalic(true);
     FItalic->setFont(tahoma);
-    for (QToolButton* b : {FBold, FItalic}) b->setCheckable(true);
+    for (QToolButton* b : {FBold, FItalic})
+        b->setCheckable(true);
     fontRow->addWidget(FDefaultFont);
     fontRow->addWidget(FFontList, 1);
     fontRow->addWidget(FBold);
@@ -111,7 +113,8 @@ TFormulPropertyForm::TFormulPropertyForm(QObject* AOwner, TPITFormul* PITFormul)
     FColorDefault = new QRadioButton(QStringLiteral("domyślny"), colorGroup);
     FColorBlack = new QRadioButton(QStringLiteral("czarny"), colorGroup);
     FColorBlue = new QRadioButton(QStringLiteral("niebieski"), colorGroup);
-    for (QRadioButton* b : {FColorDefault, FColorBlack, FColorBlue}) colorRow->addWidget(b);
+    for (QRadioButton* b : {FColorDefault, FColorBlack, FColorBlue})
+        colorRow->addWidget(b);
     colorRow->addStretch(1);
     root->addWidget(colorGroup);
 
@@ -157,7 +160,10 @@ TFormulPropertyForm::TFormulPropertyForm(QObject* AOwner, TPITFormul* PITFormul)
         const QStringList styles = v.FontStyles.split(u',');
         FBold->setChecked(StyleOn(styles, 0));
         FItalic->setChecked(StyleOn(styles, 1));
-        (v.FontColor == ffcBlack ? FColorBlack : v.FontColor == ffcBlue ? FColorBlue : FColorDefault)->setChecked(true);
+        (v.FontColor == ffcBlack  ? FColorBlack
+         : v.FontColor == ffcBlue ? FColorBlue
+                                  : FColorDefault)
+            ->setChecked(true);
         FUpperCase->setChecked(FPITFormul->UpperCaseTexts());
         FPrzekreslaniePustychPol->setChecked(v.PrzekreslaniePustych);
         FPrzekreslaniePustychPolNaEkranie->setChecked(v.PrzekreslaniePustychNaEkranie);
@@ -203,7 +209,8 @@ bool TFormulPropertyForm::ApplyTo(TPITFormul* Formul) {
     v.BeginUpdate();
     v.SetDefaultFont(FDefaultFont->isChecked());
     if (FFontList->currentIndex() >= 0) v.SetFontFamilly(FFontList->currentText());
-    v.SetFontStyles(formul_property_form::StylesWith(v.FontStyles(), FBold->isChecked(), FItalic->isChecked()));
+    v.SetFontStyles(
+        formul_property_form::StylesWith(v.FontStyles(), FBold->isChecked(), FItalic->isChecked()));
     v.SetFontColor(FColorBlack->isChecked() ? ffcBlack : FColorBlue->isChecked() ? ffcBlue : ffcDefault);
     Formul->SetUpperCaseTexts(FUpperCase->isChecked());
     v.SetPrzekreslaniePustychPol(FPrzekreslaniePustychPol->isChecked());
@@ -277,8 +284,10 @@ TNewOrModifyDialog::TNewOrModifyDialog(QObject* AOwner) : TFormInternal(AOwner) 
     connect(FNowe, &QCheckBox::toggled, this, exclude(FModyfikuj));
     connect(FModyfikuj, &QCheckBox::toggled, this, exclude(FNowe));
     connect(FAcceptButton, &QPushButton::clicked, this, [this] {
-        if (FNowe->isChecked()) FResult = 0;
-        else if (FModyfikuj->isChecked()) FResult = 1;
+        if (FNowe->isChecked())
+            FResult = 0;
+        else if (FModyfikuj->isChecked())
+            FResult = 1;
         accept();
     });
     connect(FCancelButton, &QPushButton::clicked, this, [this] { reject(); });

@@ -22,7 +22,9 @@
 
 namespace formul_to_print_form {
 
-TSettingsModule* PrintSettings() { return Core ? Core->SettingsModule() : nullptr; }
+TSettingsModule* PrintSettings() {
+    return Core ? Core->SettingsModule() : nullptr;
+}
 
 TRozliczenie* WindowRozliczenie(uMainForm::TMainForm* Main) {
     return Main && Main->RozliczenieCore() ? Main->RozliczenieCore()->Rozliczenie() : nullptr;
@@ -39,7 +41,8 @@ TFlatButtonPrint::TFlatButtonPrint(QWidget* AOwner) : TFlatButton(AOwner) {
     FMenu = new QMenu(this);
     FSimplePrintButton = FMenu->addAction(QStringLiteral("Wydruk prosty"));
     FOldPrintButton = FMenu->addAction(QStringLiteral("Wydruk zaawansowany"));
-    for (QAction* a : {FSimplePrintButton, FOldPrintButton}) a->setCheckable(true);
+    for (QAction* a : {FSimplePrintButton, FOldPrintButton})
+        a->setCheckable(true);
     connect(FSimplePrintButton, &QAction::triggered, this, [this] {
         if (FOnSimplePrint) FOnSimplePrint();
     });
@@ -52,10 +55,13 @@ TFlatButtonPrint::TFlatButtonPrint(QWidget* AOwner) : TFlatButton(AOwner) {
     };
 }
 
-void TFlatButtonPrint::SetDropDownVisible(bool Value) { FDropDownButton->setVisible(Value); }
+void TFlatButtonPrint::SetDropDownVisible(bool Value) {
+    FDropDownButton->setVisible(Value);
+}
 
 void TFlatButtonPrint::UpdateMenuChecks() {
-    const int mode = formul_to_print_form::PrintSettings() ? formul_to_print_form::PrintSettings()->GetPrintMode() : 1;
+    const int mode =
+        formul_to_print_form::PrintSettings() ? formul_to_print_form::PrintSettings()->GetPrintMode() : 1;
     FSimplePrintButton->setChecked(mode == 1);
     FOldPrintButton->setChecked(mode == 2);
 }
@@ -92,11 +98,14 @@ void TPrintFormulListBox::AddFormul(TPITFormul* Formul, TPrintFormulListBoxItem*
     // An input-only form is never printed, nor are its annexes listed.
     if (!Formul || Formul->IsFormularzWejsciowy()) return;
     auto* item = new TPrintFormulListBoxItem(this, Formul);
-    if (Parent) Parent->AddObject(item);
-    else AddObject(item);
+    if (Parent)
+        Parent->AddObject(item);
+    else
+        AddObject(item);
     TFormulCollections& annexes = Formul->FormulCollections();
     for (int i = 0; i < annexes.Count(); ++i)
-        for (int k = 0; k < annexes.Items(i)->Count(); ++k) AddFormul(annexes.Items(i)->Get(k), item);
+        for (int k = 0; k < annexes.Items(i)->Count(); ++k)
+            AddFormul(annexes.Items(i)->Get(k), item);
 }
 
 void TPrintFormulListBox::GenerateTree(TRozliczenie* Rozliczenie) {
@@ -105,7 +114,8 @@ void TPrintFormulListBox::GenerateTree(TRozliczenie* Rozliczenie) {
     if (Rozliczenie) {
         TFormulCollections& all = Rozliczenie->FormulCollections();
         for (int i = 0; i < all.Count(); ++i)
-            for (int k = 0; k < all.Items(i)->Count(); ++k) AddFormul(all.Items(i)->Get(k), nullptr);
+            for (int k = 0; k < all.Items(i)->Count(); ++k)
+                AddFormul(all.Items(i)->Get(k), nullptr);
     }
     EndUpdate();
     if (FFormulToPrintForm) FFormulToPrintForm->UpdatePrintButton();
@@ -147,9 +157,11 @@ TFormulToPrintForm::TFormulToPrintForm(QObject* AOwner, TRozliczenie* Rozliczeni
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(8, 6, 8, 8);
     FDontShowCheckBox = new QCheckBox(QStringLiteral("Nie pokazuj tego okna"), this);
-    FDontShowCheckBox->setToolTip(QStringLiteral("Drukowane będą wszystkie formularze domyślnie wybranym trybem.\n"
-                                                 "Opcję tą można wyłączyć w ustawieniach programu."));
-    if (TSettingsModule* s = formul_to_print_form::PrintSettings()) FDontShowCheckBox->setChecked(s->GetDontShowPrintMode());
+    FDontShowCheckBox->setToolTip(
+        QStringLiteral("Drukowane będą wszystkie formularze domyślnie wybranym trybem.\n"
+                       "Opcję tą można wyłączyć w ustawieniach programu."));
+    if (TSettingsModule* s = formul_to_print_form::PrintSettings())
+        FDontShowCheckBox->setChecked(s->GetDontShowPrintMode());
     footer->addWidget(FDontShowCheckBox);
     footer->addStretch(1);
     FCancelButton = new TFlatButton(this);
@@ -187,13 +199,15 @@ TFormulToPrintForm::TFormulToPrintForm(QObject* AOwner, TRozliczenie* Rozliczeni
 void TFormulToPrintForm::UpdatePrintButton() {
     if (FUpdatePRintButtonLock || !FPrintButton) return;
     bool any = false;
-    for (TPrintFormulListBoxItem* r : FPrintFormulListBox->Rows()) any = any || r->CheckBox()->isChecked();
+    for (TPrintFormulListBoxItem* r : FPrintFormulListBox->Rows())
+        any = any || r->CheckBox()->isChecked();
     FPrintButton->setEnabled(any);
 }
 
 void TFormulToPrintForm::SelectAll() {
     FUpdatePRintButtonLock = true;
-    for (TPrintFormulListBoxItem* r : FPrintFormulListBox->Rows()) r->CheckBox()->setChecked(true);
+    for (TPrintFormulListBoxItem* r : FPrintFormulListBox->Rows())
+        r->CheckBox()->setChecked(true);
     FUpdatePRintButtonLock = false;
     UpdatePrintButton();
 }
@@ -226,7 +240,8 @@ bool TFormulToPrintForm::ShowFormModal(QObject* AOwner, TRozliczenie* Rozliczeni
     TSettingsModule* s = formul_to_print_form::PrintSettings();
     if (s && s->GetDontShowPrintMode()) {
         uMainForm::TMainForm* main = uMainForm::TMainForm::FindMainFormByOwner(AOwner);
-        return TPrintForm::ShowPrintForm(main, Rozliczenie ? Rozliczenie : formul_to_print_form::WindowRozliczenie(main));
+        return TPrintForm::ShowPrintForm(main, Rozliczenie ? Rozliczenie
+                                                           : formul_to_print_form::WindowRozliczenie(main));
     }
     TFormulToPrintForm dialog(AOwner, Rozliczenie);
     dialog.exec();

@@ -45,7 +45,9 @@
 
 namespace import_form_cpp {
 
-TSettingsModule* ImportSettings() { return Core ? Core->SettingsModule() : nullptr; }
+TSettingsModule* ImportSettings() {
+    return Core ? Core->SettingsModule() : nullptr;
+}
 
 int ModuleYear(TRozliczenieCore* C) {
     TCalcModuleNG* m = C ? C->ActiveCalcModuleNG() : nullptr;
@@ -66,15 +68,18 @@ TCalcModuleNG* ModuleOfYear(int Year) {
 // The readers take these names for the kept texts.
 bool IsBufferName(const QString& Name) {
     const QString base = QFileInfo(Name).fileName();
-    return base.startsWith(QLatin1String(cXMLBufferStringPrefix)) || base.startsWith(NGBufferStrings::PseudoNamePrefix);
+    return base.startsWith(QLatin1String(cXMLBufferStringPrefix)) ||
+           base.startsWith(NGBufferStrings::PseudoNamePrefix);
 }
 
-const char* const cKindTexts[4] = {"Rozliczenie indywidualne", "Rozliczenie os. samotnie wychowującej dziecko",
+const char* const cKindTexts[4] = {"Rozliczenie indywidualne",
+                                   "Rozliczenie os. samotnie wychowującej dziecko",
                                    "Rozliczenie małżonków razem", "Rozliczenie małżonków osobno"};
 
 QString PomocHint() {
     QStringList kvo;
-    for (int y = 2022; y >= 2016; --y) kvo << QStringLiteral(".Ryco%1Kvo").arg(y);
+    for (int y = 2022; y >= 2016; --y)
+        kvo << QStringLiteral(".Ryco%1Kvo").arg(y);
     return QStringLiteral("Na chwilę obecną program umożliwia import z formatów:\r\n"
                           "- Ryco Zub (.RycoZub, .RYCO2019NG, .RYCO2018NG, .RYCO2017NG, .RYCO2016NG),\r\n"
                           "- Excel (.XLS),\r\n- Norvia PIT (") +
@@ -84,8 +89,8 @@ QString PomocHint() {
 
 void ShowImportBox(QWidget* Owner, const QString& Caption, const QString& Text, const QImage* Image,
                    int Width = -1) {
-    TMessageBoxForm::Show(Owner, Caption, Text, Image, {TMessageBoxButton::Create(QStringLiteral("Ok"), true, true, true)},
-                          Width);
+    TMessageBoxForm::Show(Owner, Caption, Text, Image,
+                          {TMessageBoxButton::Create(QStringLiteral("Ok"), true, true, true)}, Width);
 }
 
 } // namespace import_form_cpp
@@ -114,14 +119,18 @@ void TImportBackgroundWorkerThread::run() {
 
 // ----- class routines -----
 
-void TImportForm::UpdateFilterOnOpenDialog(QFileDialog* OpenDialog, QStringList* FileExtentions, int AddOnlyYear,
-                                           TRozliczenieCore* RozliczenieCore) {
-    const auto appName = [](const QString& Full) { return QString(Full).remove(QStringLiteral("%1")).trimmed(); };
+void TImportForm::UpdateFilterOnOpenDialog(QFileDialog* OpenDialog, QStringList* FileExtentions,
+                                           int AddOnlyYear, TRozliczenieCore* RozliczenieCore) {
+    const auto appName = [](const QString& Full) {
+        return QString(Full).remove(QStringLiteral("%1")).trimmed();
+    };
     const int from = ModuleYear(RozliczenieCore);
-    QString first = QStringLiteral("Pliki programu ") + appName(TSettingsModule::GetAsystentApplicationName(QStringLiteral("%1"))) +
+    QString first = QStringLiteral("Pliki programu ") +
+                    appName(TSettingsModule::GetAsystentApplicationName(QStringLiteral("%1"))) +
                     QStringLiteral(" (");
     QString second = QStringLiteral("Pliki programu ") +
-                     appName(TSettingsModule::GetYearOldRycoApplicationName(QStringLiteral("%1"))) + QStringLiteral(" (");
+                     appName(TSettingsModule::GetYearOldRycoApplicationName(QStringLiteral("%1"))) +
+                     QStringLiteral(" (");
     QStringList a, b;
     // The exchange files of the program's database belong to the newest year only.
     if (AddOnlyYear == 0 || AddOnlyYear == HighestYear()) b << QStringLiteral("*.RycoZub");
@@ -135,13 +144,15 @@ void TImportForm::UpdateFilterOnOpenDialog(QFileDialog* OpenDialog, QStringList*
             *FileExtentions << u'.' + TSettingsModule::GetAsystentExeName(ys)
                             << u'.' + TSettingsModule::GetYearOldRycoExeName(ys);
     }
-    if (FileExtentions && (AddOnlyYear == 0 || AddOnlyYear == HighestYear())) *FileExtentions << QStringLiteral(".RycoZub");
+    if (FileExtentions && (AddOnlyYear == 0 || AddOnlyYear == HighestYear()))
+        *FileExtentions << QStringLiteral(".RycoZub");
     first += a.join(u' ') + u')';
     second += b.join(u' ') + u')';
     if (OpenDialog) OpenDialog->setNameFilters({first, second});
 }
 
-bool TImportForm::CheckFileExtention(const QStringList& FileExtentions, const QString& FileName, QString& ErrorMessage) {
+bool TImportForm::CheckFileExtention(const QStringList& FileExtentions, const QString& FileName,
+                                     QString& ErrorMessage) {
     ErrorMessage.clear();
     const QString ext = (u'.' + QFileInfo(FileName).suffix()).toUpper();
     for (const QString& e : FileExtentions)
@@ -182,8 +193,10 @@ TImportForm::TImportForm(QObject* AOwner)
     setMinimumSize(600, 400);
     resize(720, 600);
     TRozliczenieCore* windowCore = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
-    if (windowCore && windowCore->ActiveCalcModuleNG()) FRozliczenieCore->SetActiveCalcModule(windowCore->ActiveCalcModuleNG());
-    if (TRozliczenie* r = windowCore ? windowCore->Rozliczenie() : nullptr) FCurrentRodzajRozliczenia = int(r->RodzajRozliczenia());
+    if (windowCore && windowCore->ActiveCalcModuleNG())
+        FRozliczenieCore->SetActiveCalcModule(windowCore->ActiveCalcModuleNG());
+    if (TRozliczenie* r = windowCore ? windowCore->Rozliczenie() : nullptr)
+        FCurrentRodzajRozliczenia = int(r->RodzajRozliczenia());
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -196,10 +209,10 @@ TImportForm::TImportForm(QObject* AOwner)
         if (Icon) t->Icon()->SetBitmap(*Icon);
         return t;
     };
-    FPathTabItemWybierzPlik = tab(QStringLiteral("Wybierz plik"), QStringLiteral("Kliknij, aby wybrać plik z dysku"),
-                                  KitIcons().OpenFile);
-    FPathTabItemUstawienia = tab(QStringLiteral("Ustawienia"), QStringLiteral("Ustawienia dotyczące importu"),
-                                 KitIcons().Checked);
+    FPathTabItemWybierzPlik = tab(QStringLiteral("Wybierz plik"),
+                                  QStringLiteral("Kliknij, aby wybrać plik z dysku"), KitIcons().OpenFile);
+    FPathTabItemUstawienia =
+        tab(QStringLiteral("Ustawienia"), QStringLiteral("Ustawienia dotyczące importu"), KitIcons().Checked);
     FPathTabItemRaport = tab(QStringLiteral("Raport"), QStringLiteral("Zobacz raport"), KitIcons().Formul);
     FPathTabItemWybierzPlik->SetIsSelected(true);
     FPathTabItemUstawienia->setEnabled(false);
@@ -252,7 +265,8 @@ TImportForm::TImportForm(QObject* AOwner)
     FLayoutImportSettings->setObjectName(QStringLiteral("LayoutImportSettings"));
     auto* set = new QVBoxLayout(FLayoutImportSettings);
     FRodzajRozliczeniaNotEqualLabel = new QLabel(
-        QStringLiteral("Rodzaj rozliczenia utworzonego przez użytkownika i importowanego nie jest spójny. Popraw dane!"),
+        QStringLiteral(
+            "Rodzaj rozliczenia utworzonego przez użytkownika i importowanego nie jest spójny. Popraw dane!"),
         FLayoutImportSettings);
     FRodzajRozliczeniaNotEqualLabel->setStyleSheet(QStringLiteral("color: #E74C3C;"));
     FRodzajRozliczeniaNotEqualLabel->setWordWrap(true);
@@ -270,31 +284,41 @@ TImportForm::TImportForm(QObject* AOwner)
         set->addWidget(FRodzajRadios[k]);
         connect(FRodzajRadios[k], &QRadioButton::clicked, this, [this, k] { KindClick(k + 1); });
     }
-    const QString moveHint = QStringLiteral("Zaznaczenie powoduje zmianę rodzaju rozliczenia na \"Rozliczenie małżonków osobno\".");
-    set->addWidget(new QLabel(QStringLiteral("Dane z importowanego rozliczenia podatnika lub osoby samotnej"), FLayoutImportSettings));
-    FcbImportPodatnikSamotnie = new QCheckBox(QStringLiteral("przenieś jako dane małżonka"), FLayoutImportSettings);
+    const QString moveHint = QStringLiteral(
+        "Zaznaczenie powoduje zmianę rodzaju rozliczenia na \"Rozliczenie małżonków osobno\".");
+    set->addWidget(new QLabel(QStringLiteral("Dane z importowanego rozliczenia podatnika lub osoby samotnej"),
+                              FLayoutImportSettings));
+    FcbImportPodatnikSamotnie =
+        new QCheckBox(QStringLiteral("przenieś jako dane małżonka"), FLayoutImportSettings);
     FcbImportPodatnikSamotnie->setToolTip(moveHint);
     set->addWidget(FcbImportPodatnikSamotnie);
-    set->addWidget(new QLabel(QStringLiteral("Dane z importowanego rozliczenia małżonków (wspólnego lub osobnego)"), FLayoutImportSettings));
-    FcbImportWspolnyOsobnyPobierzPodatnika = new QCheckBox(QStringLiteral("pobierz dane podatnika"), FLayoutImportSettings);
-    FcbImportWspolnyOsobnyPobierzMalzonka = new QCheckBox(QStringLiteral("pobierz dane małżonka"), FLayoutImportSettings);
+    set->addWidget(
+        new QLabel(QStringLiteral("Dane z importowanego rozliczenia małżonków (wspólnego lub osobnego)"),
+                   FLayoutImportSettings));
+    FcbImportWspolnyOsobnyPobierzPodatnika =
+        new QCheckBox(QStringLiteral("pobierz dane podatnika"), FLayoutImportSettings);
+    FcbImportWspolnyOsobnyPobierzMalzonka =
+        new QCheckBox(QStringLiteral("pobierz dane małżonka"), FLayoutImportSettings);
     for (QCheckBox* c : {FcbImportWspolnyOsobnyPobierzPodatnika, FcbImportWspolnyOsobnyPobierzMalzonka}) {
         c->setEnabled(false);
         set->addWidget(c);
         connect(c, &QCheckBox::toggled, this, [this] { TakeOptionChange(); });
     }
-    FcbImportWspolnyOsobnyZamienOsoby = new QCheckBox(QStringLiteral("zamień kolejnością podatnika z małżonkiem"), FLayoutImportSettings);
+    FcbImportWspolnyOsobnyZamienOsoby =
+        new QCheckBox(QStringLiteral("zamień kolejnością podatnika z małżonkiem"), FLayoutImportSettings);
     set->addWidget(FcbImportWspolnyOsobnyZamienOsoby);
     FcbImportPodatnikSamotnie->setEnabled(false);
     FcbImportWspolnyOsobnyZamienOsoby->setEnabled(false);
     set->addWidget(new QLabel(QStringLiteral("Opcje importu:"), FLayoutImportSettings));
-    FcbTworzAnalogicznyZestaw = new QCheckBox(QStringLiteral("Twórz nowy, analogiczny zestaw formularzy"), FLayoutImportSettings);
+    FcbTworzAnalogicznyZestaw =
+        new QCheckBox(QStringLiteral("Twórz nowy, analogiczny zestaw formularzy"), FLayoutImportSettings);
     FcbTworzAnalogicznyZestaw->setChecked(true);
-    FcbTworzAnalogicznyZestaw->setToolTip(
-        QStringLiteral("Zaznaczenie tej opcji powoduje zaimportowanie danych do nowego rozliczenia.\r\nOdznaczenie, "
-                       "zaimportuje dane na istniejące rozliczenie, importując tylko te\r\nformularze, które aktualnie "
-                       "są utworzone."));
-    FcbPrzeniesDaneZBiezacegoRozliczenia = new QCheckBox(QStringLiteral("Przenieś dane z bieżącego rozliczenia"), FLayoutImportSettings);
+    FcbTworzAnalogicznyZestaw->setToolTip(QStringLiteral(
+        "Zaznaczenie tej opcji powoduje zaimportowanie danych do nowego rozliczenia.\r\nOdznaczenie, "
+        "zaimportuje dane na istniejące rozliczenie, importując tylko te\r\nformularze, które aktualnie "
+        "są utworzone."));
+    FcbPrzeniesDaneZBiezacegoRozliczenia =
+        new QCheckBox(QStringLiteral("Przenieś dane z bieżącego rozliczenia"), FLayoutImportSettings);
     FcbPrzeniesDaneZBiezacegoRozliczenia->setToolTip(
         QStringLiteral("Tworzy kopię bieżącego zestawu i wczytuje do niego dane z importu."));
     set->addWidget(FcbTworzAnalogicznyZestaw);
@@ -307,7 +331,8 @@ TImportForm::TImportForm(QObject* AOwner)
     FLayoutPodglad = new QWidget(FPages);
     FLayoutPodglad->setObjectName(QStringLiteral("LayoutPodglad"));
     auto* pv = new QVBoxLayout(FLayoutPodglad);
-    auto* title = new QLabel(QStringLiteral("Podgląd danych na formularzach po wykonaniu importu"), FLayoutPodglad);
+    auto* title =
+        new QLabel(QStringLiteral("Podgląd danych na formularzach po wykonaniu importu"), FLayoutPodglad);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -329,7 +354,8 @@ TImportForm::TImportForm(QObject* AOwner)
     FcbShowDetails = new QCheckBox(QStringLiteral("Pokaż szczegóły"), FLayoutPodglad);
     FcbShowDescription = new QCheckBox(QStringLiteral("Podpowiedz opisy pól"), FLayoutPodglad);
     FFormulDataCheckAllButton = new QPushButton(QStringLiteral("Zaznacz wszystkie"), FLayoutPodglad);
-    if (KitIcons().Checked) FFormulDataCheckAllButton->setIcon(QIcon(QPixmap::fromImage(*KitIcons().Checked)));
+    if (KitIcons().Checked)
+        FFormulDataCheckAllButton->setIcon(QIcon(QPixmap::fromImage(*KitIcons().Checked)));
     FFormulDataUncheckAllButton = new QPushButton(QStringLiteral("Odznacz wszystkie"), FLayoutPodglad);
     FFormulDataCheckAllButton->setEnabled(false);
     FFormulDataUncheckAllButton->setEnabled(false);
@@ -353,7 +379,8 @@ TImportForm::TImportForm(QObject* AOwner)
         },
         this);
     connect(FcbShowDetails, &QCheckBox::toggled, this, [this] { FFormulDataTreeView->UpdateRowsVisible(); });
-    connect(FFormulDataCheckAllButton, &QPushButton::clicked, this, [this] { FFormulDataTreeView->SetAllChecked(true); });
+    connect(FFormulDataCheckAllButton, &QPushButton::clicked, this,
+            [this] { FFormulDataTreeView->SetAllChecked(true); });
     connect(FFormulDataUncheckAllButton, &QPushButton::clicked, this,
             [this] { FFormulDataTreeView->SetAllChecked(false); });
 
@@ -401,7 +428,8 @@ TImportForm::TImportForm(QObject* AOwner)
     FLockInterfaceLayout = new QWidget(this);
     FLockInterfaceLayout->setObjectName(QStringLiteral("LockInterfaceLayout"));
     FLockInterfaceLayout->setAttribute(Qt::WA_StyledBackground, true);
-    FLockInterfaceLayout->setStyleSheet(QStringLiteral("#LockInterfaceLayout { background: rgba(255,255,255,210); }"));
+    FLockInterfaceLayout->setStyleSheet(
+        QStringLiteral("#LockInterfaceLayout { background: rgba(255,255,255,210); }"));
     auto* lock = new QVBoxLayout(FLockInterfaceLayout);
     FLoadingLabel = new QLabel(FLockInterfaceLayout);
     FLoadingLabel->setAlignment(Qt::AlignCenter);
@@ -415,7 +443,8 @@ TImportForm::TImportForm(QObject* AOwner)
 
 TImportForm::~TImportForm() {
     // A worker still running holds this dialog's settlements.
-    while (FLockInterfaceRef > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (FLockInterfaceRef > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     ClearPreviewLists();
     DropClipboard();
 }
@@ -466,8 +495,8 @@ void TImportForm::ProbeClipboard() {
             FClipboardAsString = text;
             if (type == 1) {
                 FClipboardXMLNumber = RegisterXMLBufferString(text);
-                FClipboardSourceName = QLatin1String(cXMLBufferStringPrefix) + QString::number(FClipboardXMLNumber) +
-                                       QStringLiteral(".RYCOZUB");
+                FClipboardSourceName = QLatin1String(cXMLBufferStringPrefix) +
+                                       QString::number(FClipboardXMLNumber) + QStringLiteral(".RYCOZUB");
             } else {
                 FClipboardNGNumber = NGBufferStrings::Add(text);
                 FClipboardSourceName = NGBufferStrings::PseudoFileName(FClipboardNGNumber, year);
@@ -486,7 +515,9 @@ void TImportForm::ProbeClipboard() {
     if (wasClipboard) FrbImportFromFile->setChecked(true);
 }
 
-QWidget* TImportForm::CurrentPage() const { return FPages->currentWidget(); }
+QWidget* TImportForm::CurrentPage() const {
+    return FPages->currentWidget();
+}
 
 void TImportForm::ShowPage(int Index) {
     if (Index == 1 && !FPathTabItemUstawienia->isEnabled()) return;
@@ -554,18 +585,20 @@ void TImportForm::RecognizeSource() {
     TCalcModuleNG* module = FRozliczenieCore->ActiveCalcModuleNG();
     if (module && module->RecognizeImportDataType()) {
         uint16_t year = uint16_t(FRok);
-        const uint8_t type = module->RecognizeImportDataType()(reinterpret_cast<const char16_t*>(name.utf16()), &year);
+        const uint8_t type =
+            module->RecognizeImportDataType()(reinterpret_cast<const char16_t*>(name.utf16()), &year);
         switch (type) {
         case 0:
             FRok = year;
-            FFileMessageLabel->setText(QStringLiteral("Nieznany / nieobsługiwany format pliku dla rozliczenie na rok ") +
-                                       QString::number(year));
+            FFileMessageLabel->setText(
+                QStringLiteral("Nieznany / nieobsługiwany format pliku dla rozliczenie na rok ") +
+                QString::number(year));
             return;
         case 3:
         case 4:
             if (year < 2017) {
-                FFileMessageLabel->setText(
-                    QStringLiteral("Program nie umożliwia importowania rozliczeń za rok wcześniejszy od 2017r."));
+                FFileMessageLabel->setText(QStringLiteral(
+                    "Program nie umożliwia importowania rozliczeń za rok wcześniejszy od 2017r."));
                 return;
             }
             // The reader below decides.
@@ -573,10 +606,11 @@ void TImportForm::RecognizeSource() {
         case 5:
         case 6: {
             if (year < 2020) {
-                FFileMessageLabel->setText(type == 5 ? QStringLiteral("Program nie umożliwia importowania rozliczeń z "
-                                                                      "danych tekstowych za rok wcześniejszy od 2020r.")
-                                                     : QStringLiteral("Program nie umożliwia importowania rozliczeń z "
-                                                                      "plików Excela za rok wcześniejszy od 2020r."));
+                FFileMessageLabel->setText(
+                    type == 5 ? QStringLiteral("Program nie umożliwia importowania rozliczeń z "
+                                               "danych tekstowych za rok wcześniejszy od 2020r.")
+                              : QStringLiteral("Program nie umożliwia importowania rozliczeń z "
+                                               "plików Excela za rok wcześniejszy od 2020r."));
                 return;
             }
             FImportFromType = type == 5 ? iftIniTxt : iftXlsFile;
@@ -591,11 +625,11 @@ void TImportForm::RecognizeSource() {
     }
     bool oldRyco = false;
     if (FImportFromType == iftUndef) try {
-        oldRyco = TImportManager::IsOldRycoFile(name);
-    } catch (const ERycoError& e) {
-        FFileMessageLabel->setText(e.Message());
-        return;
-    }
+            oldRyco = TImportManager::IsOldRycoFile(name);
+        } catch (const ERycoError& e) {
+            FFileMessageLabel->setText(e.Message());
+            return;
+        }
     if (FImportFromType == iftIniTxt || FImportFromType == iftXlsFile) {
         // Typed above.
     } else if (oldRyco) {
@@ -643,7 +677,8 @@ void TImportForm::StartLoading() {
     if (HasCurrentForms()) FWindowXML = FMainForm->RozliczenieCore()->Rozliczenie()->GetXML();
     FcbTworzAnalogicznyZestaw->setEnabled(false);
     LockInterface();
-    new TImportBackgroundWorkerThread([this] { LoadBaseRozliczenie(); }, [this] { LoadBaseRozliczenieEnd(); });
+    new TImportBackgroundWorkerThread([this] { LoadBaseRozliczenie(); },
+                                      [this] { LoadBaseRozliczenieEnd(); });
 }
 
 void TImportForm::UpdateOpenOrImport() {
@@ -651,12 +686,15 @@ void TImportForm::UpdateOpenOrImport() {
     if (FRok != 0) {
         if (highest - FRok < 2) {
             FcbImportToYears->setVisible(false);
-            FrbImport->setText(QStringLiteral("Importuj rozliczenie z %1 roku do bieżącego (%2).").arg(FRok).arg(highest));
+            FrbImport->setText(
+                QStringLiteral("Importuj rozliczenie z %1 roku do bieżącego (%2).").arg(FRok).arg(highest));
         } else {
             QStringList years;
-            for (int y = FRok + 1; y <= highest; ++y) years << QString::number(y);
+            for (int y = FRok + 1; y <= highest; ++y)
+                years << QString::number(y);
             QStringList shown;
-            for (int i = 0; i < FcbImportToYears->count(); ++i) shown << FcbImportToYears->itemText(i);
+            for (int i = 0; i < FcbImportToYears->count(); ++i)
+                shown << FcbImportToYears->itemText(i);
             if (shown != years) {
                 const QSignalBlocker block(FcbImportToYears);
                 FcbImportToYears->clear();
@@ -668,7 +706,8 @@ void TImportForm::UpdateOpenOrImport() {
         }
         FrbOpen->setText(QStringLiteral("Otwórz rozliczenie w module za rok %1.").arg(FRok));
     }
-    FOpenOrImportLayout->setVisible(FPages->currentIndex() != 2 && FRok != 0 && FRok != highest && ModuleOfYear(FRok));
+    FOpenOrImportLayout->setVisible(FPages->currentIndex() != 2 && FRok != 0 && FRok != highest &&
+                                    ModuleOfYear(FRok));
 }
 
 void TImportForm::OpenClick() {
@@ -738,19 +777,24 @@ void TImportForm::LoadBaseRozliczenie() {
         case iftSelfPrevousYear:
             if (manager) {
                 std::unique_ptr<TRozliczenie> existing;
-                if (!FWindowXML.isEmpty()) existing = TRozliczenie_2022::Recreate(FRozliczenieCore.get(), FWindowXML);
-                FRozliczenieBase = manager->ImportPrieviousYear(nullptr, FBaseRozliczenieXML, FImportMessage, existing.get());
+                if (!FWindowXML.isEmpty())
+                    existing = TRozliczenie_2022::Recreate(FRozliczenieCore.get(), FWindowXML);
+                FRozliczenieBase = manager->ImportPrieviousYear(nullptr, FBaseRozliczenieXML, FImportMessage,
+                                                                existing.get());
             }
             break;
         case iftOldRyco:
-            if (manager) FRozliczenieBase = manager->ImportOldRyco(FBaseOldRycoRozliczenieFileName, FImportMessage);
+            if (manager)
+                FRozliczenieBase = manager->ImportOldRyco(FBaseOldRycoRozliczenieFileName, FImportMessage);
             break;
         case iftIniTxt:
             // A reader's refusal is its report.
-            if (manager) FRozliczenieBase = manager->ImportIniText(FBaseOldRycoRozliczenieFileName, FImportMessage);
+            if (manager)
+                FRozliczenieBase = manager->ImportIniText(FBaseOldRycoRozliczenieFileName, FImportMessage);
             break;
         case iftXlsFile:
-            if (manager) FRozliczenieBase = manager->ImportXlsFile(FBaseOldRycoRozliczenieFileName, 0, FImportMessage);
+            if (manager)
+                FRozliczenieBase = manager->ImportXlsFile(FBaseOldRycoRozliczenieFileName, 0, FImportMessage);
             break;
         }
         if (FRozliczenieBase) FRozliczenieXML = FRozliczenieBase->GetXML();
@@ -789,7 +833,8 @@ void TImportForm::ShowReport() {
 }
 
 bool TImportForm::HasCurrentForms() const {
-    TRozliczenie* r = FMainForm && FMainForm->RozliczenieCore() ? FMainForm->RozliczenieCore()->Rozliczenie() : nullptr;
+    TRozliczenie* r =
+        FMainForm && FMainForm->RozliczenieCore() ? FMainForm->RozliczenieCore()->Rozliczenie() : nullptr;
     return r && !r->AllPITFormulList().empty();
 }
 
@@ -802,7 +847,8 @@ void TImportForm::UpdateSettings() {
     FcbTworzAnalogicznyZestaw->setEnabled(current && !Loading());
     if (!current) FcbTworzAnalogicznyZestaw->setChecked(true);
     FcbPrzeniesDaneZBiezacegoRozliczenia->setEnabled(current && FcbTworzAnalogicznyZestaw->isChecked());
-    if (!FcbPrzeniesDaneZBiezacegoRozliczenia->isEnabled()) FcbPrzeniesDaneZBiezacegoRozliczenia->setChecked(false);
+    if (!FcbPrzeniesDaneZBiezacegoRozliczenia->isEnabled())
+        FcbPrzeniesDaneZBiezacegoRozliczenia->setChecked(false);
     const int kind = FRozliczenieBase ? int(FRozliczenieBase->RodzajRozliczenia()) : 0;
     TCalcModuleNG* module = FRozliczenieCore->ActiveCalcModuleNG();
     for (int k = 1; k <= 4; ++k) {
@@ -811,7 +857,8 @@ void TImportForm::UpdateSettings() {
         bool can = false;
         QString why;
         if (FRozliczenieBase && k != kind && module)
-            can = module->CheckConvertRodzajRozliczenia(FRozliczenieBase->CustomDataTransferSet(), uint8_t(k), why);
+            can = module->CheckConvertRodzajRozliczenia(FRozliczenieBase->CustomDataTransferSet(), uint8_t(k),
+                                                        why);
         r->setEnabled(FRozliczenieBase && (k == kind || can));
         r->setToolTip(can || k == kind ? QString() : why.trimmed());
         r->setChecked(k == kind);
@@ -827,7 +874,8 @@ void TImportForm::UpdateSettings() {
         c->setEnabled(spouses);
     }
     TakeOptionChange();
-    const bool carriesCurrent = !(FcbTworzAnalogicznyZestaw->isChecked() && !FcbPrzeniesDaneZBiezacegoRozliczenia->isChecked());
+    const bool carriesCurrent =
+        !(FcbTworzAnalogicznyZestaw->isChecked() && !FcbPrzeniesDaneZBiezacegoRozliczenia->isChecked());
     FRodzajRozliczeniaNotEqualLabel->setVisible(FRozliczenieBase && HasCurrentForms() &&
                                                 kind != FCurrentRodzajRozliczenia && carriesCurrent);
 }
@@ -851,9 +899,10 @@ void TImportForm::TakeOptionChange() {
     const bool pOn = p->isEnabled() && p->isChecked(), mOn = m->isEnabled() && m->isChecked();
     FcbImportWspolnyOsobnyZamienOsoby->setEnabled(pOn || mOn);
     if (!FcbImportWspolnyOsobnyZamienOsoby->isEnabled()) FcbImportWspolnyOsobnyZamienOsoby->setChecked(false);
-    FcbImportWspolnyOsobnyZamienOsoby->setText(pOn && !mOn   ? QStringLiteral("podatnika jako małżonka")
-                                               : mOn && !pOn ? QStringLiteral("małżonka jako podatnika")
-                                                             : QStringLiteral("zamień kolejnością podatnika z małżonkiem"));
+    FcbImportWspolnyOsobnyZamienOsoby->setText(
+        pOn && !mOn   ? QStringLiteral("podatnika jako małżonka")
+        : mOn && !pOn ? QStringLiteral("małżonka jako podatnika")
+                      : QStringLiteral("zamień kolejnością podatnika z małżonkiem"));
 }
 
 TImportOptions TImportForm::TakeOptions() const {
@@ -875,14 +924,18 @@ TImportOptions TImportForm::TakeOptions() const {
 
 QString TImportForm::SettingsText() const {
     QStringList lines{FFileEdit->text()};
-    const auto flag = [](const QAbstractButton* B) { return B->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"); };
-    for (const QAbstractButton* b :
-         {static_cast<QAbstractButton*>(FcbImportPodatnikSamotnie), static_cast<QAbstractButton*>(FcbImportWspolnyOsobnyPobierzPodatnika),
-          static_cast<QAbstractButton*>(FcbImportWspolnyOsobnyPobierzMalzonka),
-          static_cast<QAbstractButton*>(FcbImportWspolnyOsobnyZamienOsoby), static_cast<QAbstractButton*>(FcbTworzAnalogicznyZestaw),
-          static_cast<QAbstractButton*>(FcbPrzeniesDaneZBiezacegoRozliczenia)})
+    const auto flag = [](const QAbstractButton* B) {
+        return B->isChecked() ? QStringLiteral("-1") : QStringLiteral("0");
+    };
+    for (const QAbstractButton* b : {static_cast<QAbstractButton*>(FcbImportPodatnikSamotnie),
+                                     static_cast<QAbstractButton*>(FcbImportWspolnyOsobnyPobierzPodatnika),
+                                     static_cast<QAbstractButton*>(FcbImportWspolnyOsobnyPobierzMalzonka),
+                                     static_cast<QAbstractButton*>(FcbImportWspolnyOsobnyZamienOsoby),
+                                     static_cast<QAbstractButton*>(FcbTworzAnalogicznyZestaw),
+                                     static_cast<QAbstractButton*>(FcbPrzeniesDaneZBiezacegoRozliczenia)})
         lines << flag(b);
-    for (const QRadioButton* r : FRodzajRadios) lines << flag(r);
+    for (const QRadioButton* r : FRodzajRadios)
+        lines << flag(r);
     return lines.join(u'\n');
 }
 
@@ -948,7 +1001,8 @@ void TImportForm::ClearOsobaData(TRozliczenie* Rozliczenie, TKogoDanePIT Kogo) {
     finish();
 }
 
-std::unique_ptr<TRozliczenie> TImportForm::CreateRozliczenieFromXML(const QString& XML, const TImportOptions& Options) {
+std::unique_ptr<TRozliczenie> TImportForm::CreateRozliczenieFromXML(const QString& XML,
+                                                                    const TImportOptions& Options) {
     std::unique_ptr<TRozliczenie> r = TRozliczenie_2022::Recreate(FRozliczenieCore.get(), XML);
     if (r && Options.SpouseOptions) {
         if (!Options.TakePodatnik) ClearOsobaData(r.get(), kogo_podatnika);
@@ -961,7 +1015,8 @@ namespace import_form_cpp {
 
 // The imported values go into Target without its summary being redone on the way.
 void MergeImportedValues(TRozliczenie* Target, bool Clear, const QString& XML) {
-    const bool dont = Target->ImportDontPodsumowanie(), dontClear = Target->ImportDontClearValueOnPodsumowanie();
+    const bool dont = Target->ImportDontPodsumowanie(),
+               dontClear = Target->ImportDontClearValueOnPodsumowanie();
     Target->SetImportDontPodsumowanie(true);
     Target->SetImportDontClearValueOnPodsumowanie(true);
     try {
@@ -978,12 +1033,16 @@ void MergeImportedValues(TRozliczenie* Target, bool Clear, const QString& XML) {
 
 } // namespace import_form_cpp
 
-std::unique_ptr<TRozliczenie> TImportForm::CreateRozliczenieResult(bool Preview, const TImportOptions& Options,
-                                                                   TImportOutputState& State, QString& UpdatedXML) {
+std::unique_ptr<TRozliczenie> TImportForm::CreateRozliczenieResult(bool Preview,
+                                                                   const TImportOptions& Options,
+                                                                   TImportOutputState& State,
+                                                                   QString& UpdatedXML) {
     State = iosDefault;
-    UpdatedXML = PrepareImportXML(FRozliczenieXML, Options.BaseKind, Options.MoveToSpouse, Options.SwapPersons);
+    UpdatedXML =
+        PrepareImportXML(FRozliczenieXML, Options.BaseKind, Options.MoveToSpouse, Options.SwapPersons);
     const auto merged = [&]() -> std::unique_ptr<TRozliczenie> {
-        std::unique_ptr<TRozliczenie> r = TRozliczenie_2022::Recreate(FRozliczenieCore.get(), Options.WindowXML);
+        std::unique_ptr<TRozliczenie> r =
+            TRozliczenie_2022::Recreate(FRozliczenieCore.get(), Options.WindowXML);
         MergeImportedValues(r.get(), false, UpdatedXML);
         return r;
     };
@@ -993,7 +1052,8 @@ std::unique_ptr<TRozliczenie> TImportForm::CreateRozliczenieResult(bool Preview,
     }
     if (Options.TworzAnalogicznyZestaw) {
         if (Options.CurrentForms) State = iosCreateNewWindow;
-        if (!(Options.CurrentForms && Options.PrzeniesDane)) return CreateRozliczenieFromXML(UpdatedXML, Options);
+        if (!(Options.CurrentForms && Options.PrzeniesDane))
+            return CreateRozliczenieFromXML(UpdatedXML, Options);
         return merged();
     }
     State = iosUpdateCurrentSet;
@@ -1003,9 +1063,15 @@ std::unique_ptr<TRozliczenie> TImportForm::CreateRozliczenieResult(bool Preview,
 
 // ----- the preview page -----
 
-bool TImportForm::ShowDetails() const { return FcbShowDetails->isChecked(); }
-bool TImportForm::ShowDescription() const { return FcbShowDescription->isChecked(); }
-void TImportForm::SetLabelFormulData(const QString& Text) { FLabelFormulData->setText(Text); }
+bool TImportForm::ShowDetails() const {
+    return FcbShowDetails->isChecked();
+}
+bool TImportForm::ShowDescription() const {
+    return FcbShowDescription->isChecked();
+}
+void TImportForm::SetLabelFormulData(const QString& Text) {
+    FLabelFormulData->setText(Text);
+}
 
 void TImportForm::SetFormulDataButtonsEnabled(bool Value) {
     FFormulDataCheckAllButton->setEnabled(Value);
@@ -1019,7 +1085,9 @@ QString TImportForm::FieldDescription(TPITFormul* Formul, IDataTransferItem* Ite
     if (it == FCIFCache.end()) {
         TCalcModuleNG* m = FRozliczenieCore->ActiveCalcModuleNG();
         const TResourceModule* res = m ? m->GetResourceHandle() : nullptr;
-        const QString text = ResourceExists(name, res) ? LoadResourceTextByCodec(name, "windows-1250", res).trimmed() : QString();
+        const QString text = ResourceExists(name, res)
+                                 ? LoadResourceTextByCodec(name, "windows-1250", res).trimmed()
+                                 : QString();
         // An empty layout is not kept.
         if (text.isEmpty()) return {};
         it = FCIFCache.insert(name, text.split(u'\n'));
@@ -1077,7 +1145,8 @@ void TImportForm::BuildPreviewEnd() {
     if (FXMLRozliczenieTreeView->GlobalCount() > 0)
         FXMLRozliczenieTreeView->SetSelected(FXMLRozliczenieTreeView->ItemByGlobalIndex(0));
     const int kind = FRozliczeniePreview ? int(FRozliczeniePreview->RodzajRozliczenia()) : 0;
-    FLabelRodzajRozliczenia->setText(kind >= 1 && kind <= 4 ? QString::fromUtf8(cKindTexts[kind - 1]) : QString());
+    FLabelRodzajRozliczenia->setText(kind >= 1 && kind <= 4 ? QString::fromUtf8(cKindTexts[kind - 1])
+                                                            : QString());
 }
 
 void TImportForm::ImportClick() {
@@ -1129,7 +1198,8 @@ void TImportForm::ImportClick() {
                 auto* fresh = dynamic_cast<uMainForm::TMainForm*>(target->NoweOkno());
                 if (!fresh) return;
                 target = fresh;
-                if (TCalcModuleNG* m = ModuleOfYear(FFTargetYear)) target->RozliczenieCore()->SetActiveCalcModule(m);
+                if (TCalcModuleNG* m = ModuleOfYear(FFTargetYear))
+                    target->RozliczenieCore()->SetActiveCalcModule(m);
             } else if (!target->SetRozliczenieVisible(false)) {
                 cancelled = true;
             }
@@ -1146,7 +1216,8 @@ void TImportForm::ImportClick() {
                     core->SetActiveCalcModule(own);
                     QString message;
                     if (FImportFromType == iftOldRyco && core->ImportManager())
-                        core->SetRozliczenie(core->ImportManager()->ImportOldRyco(FBaseOldRycoRozliczenieFileName, message));
+                        core->SetRozliczenie(
+                            core->ImportManager()->ImportOldRyco(FBaseOldRycoRozliczenieFileName, message));
                     else
                         core->SetRozliczenie(TRozliczenie_2022::Recreate(core, FBaseRozliczenieXML));
                 } else {

@@ -34,7 +34,8 @@ enum TImportOutputState { iosDefault, iosCreateNewWindow, iosUpdateCurrentSet };
 
 // What building a result needs of the dialog and its window, taken on the UI thread so a worker can build.
 struct TImportOptions {
-    bool MoveToSpouse = false, SpouseOptions = false, TakePodatnik = true, TakeMalzonek = true, SwapPersons = false;
+    bool MoveToSpouse = false, SpouseOptions = false, TakePodatnik = true, TakeMalzonek = true,
+         SwapPersons = false;
     bool TworzAnalogicznyZestaw = true, PrzeniesDane = false, CurrentForms = false, SameYear = true;
     int BaseKind = 0;
     QString WindowXML;
@@ -60,11 +61,12 @@ public:
 
     // Opens the dialog on FileName; true when something was imported.
     static bool ShowFormModalOpen(QObject* AOwner, const QString& FileName);
-    // The chooser's filter and the accepted extensions of the program's files of the years from the controller's
-    // module down to 2016 (AddOnlyYear not 0: that year only).
-    static void UpdateFilterOnOpenDialog(QFileDialog* OpenDialog, QStringList* FileExtentions, int AddOnlyYear,
-                                         TRozliczenieCore* RozliczenieCore);
-    static bool CheckFileExtention(const QStringList& FileExtentions, const QString& FileName, QString& ErrorMessage);
+    // The chooser's filter and the accepted extensions of the program's files of the years from the
+    // controller's module down to 2016 (AddOnlyYear not 0: that year only).
+    static void UpdateFilterOnOpenDialog(QFileDialog* OpenDialog, QStringList* FileExtentions,
+                                         int AddOnlyYear, TRozliczenieCore* RozliczenieCore);
+    static bool CheckFileExtention(const QStringList& FileExtentions, const QString& FileName,
+                                   QString& ErrorMessage);
     // CurrentFileName with each OldYear (4 characters) put as the year of AOwner's window.
     static void UpdateImportedYearToCurrent(QObject* AOwner, const QString& OldYear, QString& Result,
                                             const QString& CurrentFileName);
@@ -81,7 +83,8 @@ public:
     std::unique_ptr<TRozliczenie> CreateRozliczenieResult(bool Preview, const TImportOptions& Options,
                                                           TImportOutputState& State, QString& UpdatedXML);
     std::unique_ptr<TRozliczenie> CreateRozliczenieFromXML(const QString& XML, const TImportOptions& Options);
-    // Empties one person's boxes (joint forms: only those with the other person's counterpart) and recalculates.
+    // Empties one person's boxes (joint forms: only those with the other person's counterpart) and
+    // recalculates.
     static void ClearOsobaData(TRozliczenie* Rozliczenie, TKogoDanePIT Kogo);
     TImportOptions TakeOptions() const;
     // The eleven lines the preview was built for.
@@ -170,7 +173,8 @@ private:
     std::unique_ptr<TRozliczenieCore> FRozliczenieCore;
     TMainFormInternal* FMainForm = nullptr;
     bool FPost = false, FPreviousYear = false;
-    QString FFileName, FRozliczenieXML, FBaseRozliczenieXML, FBaseRozliczenieFileName, FBaseOldRycoRozliczenieFileName;
+    QString FFileName, FRozliczenieXML, FBaseRozliczenieXML, FBaseRozliczenieFileName,
+        FBaseOldRycoRozliczenieFileName;
     std::unique_ptr<TRozliczenie> FRozliczenieBase;
     int FLockInterfaceRef = 0;
     TImportFromType FImportFromType = iftUndef;
@@ -195,7 +199,8 @@ private:
     int FFTargetYear = 0;
 
     TPathTabControl* FPathTabControl = nullptr;
-    TPathTabItem *FPathTabItemWybierzPlik = nullptr, *FPathTabItemUstawienia = nullptr, *FPathTabItemRaport = nullptr;
+    TPathTabItem *FPathTabItemWybierzPlik = nullptr, *FPathTabItemUstawienia = nullptr,
+                 *FPathTabItemRaport = nullptr;
     QStackedWidget* FPages = nullptr;
     QWidget *FLayoutOpenFile = nullptr, *FLayoutImportSettings = nullptr, *FLayoutPodglad = nullptr;
     TXMLRozliczenieTreeView* FXMLRozliczenieTreeView = nullptr;
@@ -204,11 +209,13 @@ private:
     QCheckBox *FcbShowDetails = nullptr, *FcbShowDescription = nullptr;
     QPushButton *FFormulDataCheckAllButton = nullptr, *FFormulDataUncheckAllButton = nullptr;
     QLineEdit* FFileEdit = nullptr;
-    QLabel *FFileMessageLabel = nullptr, *FRokRozliczeniaLabel = nullptr, *FRodzajRozliczeniaNotEqualLabel = nullptr;
+    QLabel *FFileMessageLabel = nullptr, *FRokRozliczeniaLabel = nullptr,
+           *FRodzajRozliczeniaNotEqualLabel = nullptr;
     QRadioButton *FrbImportFromFile = nullptr, *FrbImportFromCliboard = nullptr;
     QRadioButton* FRodzajRadios[4] = {};
     QCheckBox *FcbImportPodatnikSamotnie = nullptr, *FcbImportWspolnyOsobnyZamienOsoby = nullptr;
-    QCheckBox *FcbImportWspolnyOsobnyPobierzPodatnika = nullptr, *FcbImportWspolnyOsobnyPobierzMalzonka = nullptr;
+    QCheckBox *FcbImportWspolnyOsobnyPobierzPodatnika = nullptr,
+              *FcbImportWspolnyOsobnyPobierzMalzonka = nullptr;
     QCheckBox *FcbTworzAnalogicznyZestaw = nullptr, *FcbPrzeniesDaneZBiezacegoRozliczenia = nullptr;
     QWidget* FLockInterfaceLayout = nullptr;
     QLabel* FLoadingLabel = nullptr;

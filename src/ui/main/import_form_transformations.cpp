@@ -79,11 +79,15 @@ QString TImportForm::SwapPersonsXML(const QString& XML, bool KeepAnalytics) {
         if (name == QLatin1String("FORMUL")) {
             pugi::xml_attribute kogo = N.attribute("KOGO");
             const QString k = QString::fromUtf8(kogo.value()).trimmed();
-            if (k == QLatin1String("0")) kogo.set_value("1");
-            else if (k == QLatin1String("1")) kogo.set_value("0");
-        } else if (QString::fromLatin1(name).compare(QLatin1String("PODZIALKWOTPODATNIK"), Qt::CaseInsensitive) == 0) {
+            if (k == QLatin1String("0"))
+                kogo.set_value("1");
+            else if (k == QLatin1String("1"))
+                kogo.set_value("0");
+        } else if (QString::fromLatin1(name).compare(QLatin1String("PODZIALKWOTPODATNIK"),
+                                                     Qt::CaseInsensitive) == 0) {
             N.set_name("PODZIALKWOTMALZONEK");
-        } else if (QString::fromLatin1(name).compare(QLatin1String("PODZIALKWOTMALZONEK"), Qt::CaseInsensitive) == 0) {
+        } else if (QString::fromLatin1(name).compare(QLatin1String("PODZIALKWOTMALZONEK"),
+                                                     Qt::CaseInsensitive) == 0) {
             N.set_name("PODZIALKWOTPODATNIK");
         } else if (!KeepAnalytics && name == QLatin1String("FIELD")) {
             pugi::xml_attribute a = N.attribute("ANALYTIC");

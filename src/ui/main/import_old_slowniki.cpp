@@ -21,19 +21,24 @@ int ImportOldSlowniki(int Year, const TResourceModule* Module, TFieldHistoryModu
         QString key;
         for (int y = Year;; --y) {
             key = QStringLiteral("Software\\ZubSoft\\Ryco%1NG").arg(y);
-            if (TSettingsStore::KeyExists(TRegistryRoot::CurrentUser, key + QStringLiteral("\\Dict")) || y <= 2017)
+            if (TSettingsStore::KeyExists(TRegistryRoot::CurrentUser, key + QStringLiteral("\\Dict")) ||
+                y <= 2017)
                 break;
         }
         const QString dictKey = key + QStringLiteral("\\Dict");
         const QString markKey = key + QStringLiteral("\\RycoKvo");
-        if (!TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, markKey, QStringLiteral("DictOK")).value_or(QString()).isEmpty())
+        if (!TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, markKey, QStringLiteral("DictOK"))
+                 .value_or(QString())
+                 .isEmpty())
             return 0;
         TStringListCore lines;
         lines.StrictDelimiter = true;
-        lines.SetCommaText(TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, dictKey, QStringLiteral("1")).value_or(QString()));
+        lines.SetCommaText(TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, dictKey, QStringLiteral("1"))
+                               .value_or(QString()));
         std::unique_ptr<TFastMemIniFile> ini = TFastMemIniFile::CreateFromString(lines.GetText());
         TMapFile symbols;
-        if (std::unique_ptr<QIODevice> stream = GetResourceStream(map, Module)) symbols.LoadFromStream(*stream);
+        if (std::unique_ptr<QIODevice> stream = GetResourceStream(map, Module))
+            symbols.LoadFromStream(*stream);
 
         int count = 0;
         for (const QString& section : ini->ReadSections()) {

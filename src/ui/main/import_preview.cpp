@@ -20,18 +20,25 @@ namespace import_preview_cpp {
 
 bool IsZero(IDataTransferItem* Item) {
     switch (Item->DataType()) {
-    case dtt_Integer: return Item->GetAsInt() == 0;
-    case dtt_Float: return Item->GetAsFloat() == 0;
-    case dtt_Currency: return Item->GetAsCurr() == Currency();
-    default: return false;
+    case dtt_Integer:
+        return Item->GetAsInt() == 0;
+    case dtt_Float:
+        return Item->GetAsFloat() == 0;
+    case dtt_Currency:
+        return Item->GetAsCurr() == Currency();
+    default:
+        return false;
     }
 }
 
 // The form of the collection's class that a dependent annex needs (PIT/2K needs PIT/D, PIT/Z and PIT/BR need
 // PIT/B); nullptr when the annex needs none.
-bool NeedsPITD(TPITFormul* F) { return dynamic_cast<uRozliczenie::TPIT2K*>(F) != nullptr; }
+bool NeedsPITD(TPITFormul* F) {
+    return dynamic_cast<uRozliczenie::TPIT2K*>(F) != nullptr;
+}
 bool NeedsPITB(TPITFormul* F) {
-    return dynamic_cast<uRozliczenie::TPITZ*>(F) != nullptr || dynamic_cast<uRozliczenie::TPITBR*>(F) != nullptr;
+    return dynamic_cast<uRozliczenie::TPITZ*>(F) != nullptr ||
+           dynamic_cast<uRozliczenie::TPITBR*>(F) != nullptr;
 }
 
 } // namespace import_preview_cpp
@@ -62,43 +69,51 @@ void TXMLRozliczenieTreeViewItem::SetPITFormul(TPITFormul* Value) {
     SetText(FCaption->text());
 }
 
-bool TXMLRozliczenieTreeViewItem::Taken() const { return isEnabled() && FCheckBox->isChecked(); }
+bool TXMLRozliczenieTreeViewItem::Taken() const {
+    return isEnabled() && FCheckBox->isChecked();
+}
 
 bool TXMLRozliczenieTreeViewItem::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == FCheckBox && Event->type() == QEvent::FocusIn && !IsSelected()) SetIsSelected(true);
     return TListBoxItemInternal::eventFilter(Watched, Event);
 }
 
-TXMLRozliczenieTreeViewItem* TXMLRozliczenieTreeViewItem::CreateItemByObject(TXMLRozliczenieTreeView* Tree,
-                                                                             TXMLRozliczenieTreeViewItem* Parent,
-                                                                             TPITFormul* Object) {
+TXMLRozliczenieTreeViewItem*
+TXMLRozliczenieTreeViewItem::CreateItemByObject(TXMLRozliczenieTreeView* Tree,
+                                                TXMLRozliczenieTreeViewItem* Parent, TPITFormul* Object) {
     if (!Object) return nullptr;
     auto* item = new TXMLRozliczenieTreeViewItem(Tree);
-    if (Parent) Parent->AddObject(item);
-    else Tree->AddObject(item);
+    if (Parent)
+        Parent->AddObject(item);
+    else
+        Tree->AddObject(item);
     item->SetPITFormul(Object);
     return item;
 }
 
 void TXMLRozliczenieTreeViewItem::CreateFormulByObject(TXMLRozliczenieTreeView* Tree,
-                                                       TXMLRozliczenieTreeViewItem* Parent, TPITFormul* Object) {
+                                                       TXMLRozliczenieTreeViewItem* Parent,
+                                                       TPITFormul* Object) {
     if (!Object) return;
     TXMLRozliczenieTreeViewItem* item = CreateItemByObject(Tree, Parent, Object);
-    if (Object->HasFormulCollections()) CreateFormulCollectionsByObject(Tree, item, &Object->FormulCollections());
+    if (Object->HasFormulCollections())
+        CreateFormulCollectionsByObject(Tree, item, &Object->FormulCollections());
 }
 
 void TXMLRozliczenieTreeViewItem::CreateFormulCollectionByObject(TXMLRozliczenieTreeView* Tree,
                                                                  TXMLRozliczenieTreeViewItem* Parent,
                                                                  TFormulCollection* Object) {
     if (!Object) return;
-    for (int i = 0; i < Object->Count(); ++i) CreateFormulByObject(Tree, Parent, Object->Get(i));
+    for (int i = 0; i < Object->Count(); ++i)
+        CreateFormulByObject(Tree, Parent, Object->Get(i));
 }
 
 void TXMLRozliczenieTreeViewItem::CreateFormulCollectionsByObject(TXMLRozliczenieTreeView* Tree,
                                                                   TXMLRozliczenieTreeViewItem* Parent,
                                                                   TFormulCollections* Object) {
     if (!Object) return;
-    for (int i = 0; i < Object->Count(); ++i) CreateFormulCollectionByObject(Tree, Parent, Object->Items(i));
+    for (int i = 0; i < Object->Count(); ++i)
+        CreateFormulCollectionByObject(Tree, Parent, Object->Items(i));
 }
 
 // ----- forms tree -----
@@ -112,7 +127,8 @@ void TXMLRozliczenieTreeView::GenerateTree(TRozliczenie* Rozliczenie) {
     BeginUpdate();
     Clear();
     if (Rozliczenie)
-        TXMLRozliczenieTreeViewItem::CreateFormulCollectionsByObject(this, nullptr, &Rozliczenie->FormulCollections());
+        TXMLRozliczenieTreeViewItem::CreateFormulCollectionsByObject(this, nullptr,
+                                                                     &Rozliczenie->FormulCollections());
     EndUpdate();
 }
 
@@ -127,23 +143,29 @@ void TXMLRozliczenieTreeView::UpdateTreeRules() {
     const auto items = FormItems();
     const auto holds = [&](auto Test, TKogoDanePIT Kogo) {
         for (TXMLRozliczenieTreeViewItem* i : items)
-            if (i->PITFormul() && Test(i->PITFormul()) && i->PITFormul()->Kogo() == Kogo && i->Taken()) return true;
+            if (i->PITFormul() && Test(i->PITFormul()) && i->PITFormul()->Kogo() == Kogo && i->Taken())
+                return true;
         return false;
     };
     // The global order is depth-first, so a parent is settled before its children; a second round settles an
     // annex that stands before the form it needs.
     for (int round = 0; round < 2; ++round)
-    for (TXMLRozliczenieTreeViewItem* i : items) {
-        auto* parent = dynamic_cast<TXMLRozliczenieTreeViewItem*>(i->ParentItem());
-        i->setEnabled(!parent || parent->Taken());
-        TPITFormul* f = i->PITFormul();
-        if (!f) continue;
-        if (NeedsPITD(f) && !holds([](TPITFormul* x) { return dynamic_cast<uRozliczenie::TPITD*>(x) != nullptr; }, f->Kogo()))
-            i->setEnabled(false);
-        if (NeedsPITB(f) && !holds([](TPITFormul* x) { return dynamic_cast<uRozliczenie::TPITB*>(x) != nullptr; }, f->Kogo()))
-            i->setEnabled(false);
-    }
-    if (TFormulDataTreeView* list = FImportForm ? FImportForm->FormulDataTreeView() : nullptr) list->UpdateRows();
+        for (TXMLRozliczenieTreeViewItem* i : items) {
+            auto* parent = dynamic_cast<TXMLRozliczenieTreeViewItem*>(i->ParentItem());
+            i->setEnabled(!parent || parent->Taken());
+            TPITFormul* f = i->PITFormul();
+            if (!f) continue;
+            if (NeedsPITD(f) &&
+                !holds([](TPITFormul* x) { return dynamic_cast<uRozliczenie::TPITD*>(x) != nullptr; },
+                       f->Kogo()))
+                i->setEnabled(false);
+            if (NeedsPITB(f) &&
+                !holds([](TPITFormul* x) { return dynamic_cast<uRozliczenie::TPITB*>(x) != nullptr; },
+                       f->Kogo()))
+                i->setEnabled(false);
+        }
+    if (TFormulDataTreeView* list = FImportForm ? FImportForm->FormulDataTreeView() : nullptr)
+        list->UpdateRows();
 }
 
 void TXMLRozliczenieTreeView::DeleteFormulsAndFields() {
@@ -154,7 +176,8 @@ void TXMLRozliczenieTreeView::DeleteFormulsAndFields() {
     if (!r) return;
     r->SetLoadingData(true);
     const auto visit = [&](auto&& Self, TListBoxItemInternal* Node) -> void {
-        for (int c = Node->Count() - 1; c >= 0; --c) Self(Self, Node->Items()[size_t(c)]);
+        for (int c = Node->Count() - 1; c >= 0; --c)
+            Self(Self, Node->Items()[size_t(c)]);
         auto* item = dynamic_cast<TXMLRozliczenieTreeViewItem*>(Node);
         TPITFormul* f = item ? item->PITFormul() : nullptr;
         if (!f) return;
@@ -165,14 +188,16 @@ void TXMLRozliczenieTreeView::DeleteFormulsAndFields() {
                     box->SetIsEmpty(true);
         } else if (TPITFormul* owner = f->OwnerFormul()) {
             owner->DeleteSubFormul(f);
-        } else if (TFormulCollection* c = r->FormulCollections().GetCollectionBySymbol(f->FormulName().Symbol)) {
+        } else if (TFormulCollection* c =
+                       r->FormulCollections().GetCollectionBySymbol(f->FormulName().Symbol)) {
             c->Delete(f);
         }
         // The item no longer names a live form.
         item->SetPITFormul(nullptr);
     };
     try {
-        for (int t = int(top.size()) - 1; t >= 0; --t) visit(visit, top[size_t(t)]);
+        for (int t = int(top.size()) - 1; t >= 0; --t)
+            visit(visit, top[size_t(t)]);
     } catch (...) {
         r->SetLoadingData(false);
         throw;
@@ -238,8 +263,10 @@ void TFormulDataTreeViewItem::CheckBoxChange() {
     TXMLRozliczenieTreeViewItem* form = FList->XMLRozliczenieTreeViewItem();
     if (!form) return;
     const QString analytic = FDataTransferItem->GetAnalytic();
-    if (FCheckBox->isChecked()) form->FieldToDelete().removeAll(analytic);
-    else if (!form->FieldToDelete().contains(analytic)) form->FieldToDelete() << analytic;
+    if (FCheckBox->isChecked())
+        form->FieldToDelete().removeAll(analytic);
+    else if (!form->FieldToDelete().contains(analytic))
+        form->FieldToDelete() << analytic;
 }
 
 void TFormulDataTreeViewItem::UpdateVisible() {
@@ -264,7 +291,8 @@ bool TFormulDataTreeViewItem::eventFilter(QObject* Watched, QEvent* Event) {
         DoClick();
         if (FTextHintPopup) {
             FTextHintPopup->SetIsOpen(false);
-            if (FList->ImportForm() && FList->ImportForm()->ShowDescription()) FTextHintPopup->SetIsOpen(true);
+            if (FList->ImportForm() && FList->ImportForm()->ShowDescription())
+                FTextHintPopup->SetIsOpen(true);
         }
     }
     return TListBoxItemInternal::eventFilter(Watched, Event);
@@ -295,11 +323,13 @@ void TFormulDataTreeView::SetXMLRozliczenieTreeViewItem(TXMLRozliczenieTreeViewI
     BeginUpdate();
     Clear();
     TPITFormul* f = Value ? Value->PITFormul() : nullptr;
-    if (f && FImportForm) FImportForm->SetLabelFormulData(QStringLiteral("Dane z formularza \"") +
-                                                          f->FormulName().Caption + u'"');
+    if (f && FImportForm)
+        FImportForm->SetLabelFormulData(QStringLiteral("Dane z formularza \"") + f->FormulName().Caption +
+                                        u'"');
     if (IDataTransferForm* form = f ? f->DataTransferForm() : nullptr)
         for (int i = 0; i < form->ItemCount(); ++i)
-            if (TIntfPtr<IDataTransferItem> item = form->GetItem(i)) TFormulDataTreeViewItem::CanCreate(this, f, item.Get());
+            if (TIntfPtr<IDataTransferItem> item = form->GetItem(i))
+                TFormulDataTreeViewItem::CanCreate(this, f, item.Get());
     EndUpdate();
     if (!Value) {
         FNoDataLabel->hide();
@@ -313,18 +343,21 @@ void TFormulDataTreeView::SetXMLRozliczenieTreeViewItem(TXMLRozliczenieTreeViewI
 }
 
 void TFormulDataTreeView::UpdateRows() {
-    for (TFormulDataTreeViewItem* r : Rows()) r->UpdateState();
+    for (TFormulDataTreeViewItem* r : Rows())
+        r->UpdateState();
 }
 
 void TFormulDataTreeView::UpdateRowsVisible() {
     TBusyCursorScope busy;
     BeginUpdate();
-    for (TFormulDataTreeViewItem* r : Rows()) r->UpdateVisible();
+    for (TFormulDataTreeViewItem* r : Rows())
+        r->UpdateVisible();
     EndUpdate();
 }
 
 void TFormulDataTreeView::SetAllChecked(bool Value) {
-    for (TFormulDataTreeViewItem* r : Rows()) r->CheckBox()->setChecked(Value);
+    for (TFormulDataTreeViewItem* r : Rows())
+        r->CheckBox()->setChecked(Value);
 }
 
 void TFormulDataTreeView::keyPressEvent(QKeyEvent* Event) {

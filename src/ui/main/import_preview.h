@@ -33,12 +33,15 @@ public:
 
     // Tree building: each ignores an object of another kind.
     static TXMLRozliczenieTreeViewItem* CreateItemByObject(TXMLRozliczenieTreeView* Tree,
-                                                           TXMLRozliczenieTreeViewItem* Parent, TPITFormul* Object);
+                                                           TXMLRozliczenieTreeViewItem* Parent,
+                                                           TPITFormul* Object);
     static void CreateFormulByObject(TXMLRozliczenieTreeView* Tree, TXMLRozliczenieTreeViewItem* Parent,
                                      TPITFormul* Object);
-    static void CreateFormulCollectionByObject(TXMLRozliczenieTreeView* Tree, TXMLRozliczenieTreeViewItem* Parent,
+    static void CreateFormulCollectionByObject(TXMLRozliczenieTreeView* Tree,
+                                               TXMLRozliczenieTreeViewItem* Parent,
                                                TFormulCollection* Object);
-    static void CreateFormulCollectionsByObject(TXMLRozliczenieTreeView* Tree, TXMLRozliczenieTreeViewItem* Parent,
+    static void CreateFormulCollectionsByObject(TXMLRozliczenieTreeView* Tree,
+                                                TXMLRozliczenieTreeViewItem* Parent,
                                                 TFormulCollections* Object);
 
 protected:
@@ -73,7 +76,8 @@ class TFormulDataTreeView;
 class TFormulDataTreeViewItem : public TListBoxItemInternal {
 public:
     // The row of a box the preview shows, added at the end of List; nullptr for a box not shown.
-    static TFormulDataTreeViewItem* CanCreate(TFormulDataTreeView* List, TPITFormul* Formul, IDataTransferItem* Item);
+    static TFormulDataTreeViewItem* CanCreate(TFormulDataTreeView* List, TPITFormul* Formul,
+                                              IDataTransferItem* Item);
     TFormulDataTreeViewItem(TFormulDataTreeView* List, IDataTransferItem* Item, const QString& Number,
                             const QString& Value);
 

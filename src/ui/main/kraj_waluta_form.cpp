@@ -36,19 +36,23 @@ QStringList LinesOf(TKursWalutModule* Module) {
     if (!lines.isEmpty()) return lines;
     for (TKursWalutCurrency* c : Module->KursWalutCurrencyList()) {
         const QString name = CsvField(c->Currency().isEmpty() ? c->Code() : c->Currency());
-        lines << QStringList{name, name, QString(), QString(), QString(), QString(), name, c->Code(), QString()}.join(u',');
+        lines << QStringList{name,      name, QString(), QString(), QString(),
+                             QString(), name, c->Code(), QString()}
+                     .join(u',');
     }
     return lines;
 }
 
 } // namespace kraj_waluta_form
 
-TGridInternal* TKrajWalutaForm::CreateGrid(QWidget* Parent, const QStringList& Columns, const QList<int>& Widths) {
+TGridInternal* TKrajWalutaForm::CreateGrid(QWidget* Parent, const QStringList& Columns,
+                                           const QList<int>& Widths) {
     auto* grid = new TGridInternal(Parent);
     grid->setProperty("StyleLookup", QStringLiteral("customgridstyle"));
     grid->setColumnCount(int(Columns.size()));
     grid->setHorizontalHeaderLabels(Columns);
-    for (int c = 0; c < Widths.size(); ++c) grid->setColumnWidth(c, Widths[c]);
+    for (int c = 0; c < Widths.size(); ++c)
+        grid->setColumnWidth(c, Widths[c]);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->setShowGrid(true);
     return grid;
@@ -78,7 +82,8 @@ QWidget* TKrajWalutaForm::CreateFooterBand(QWidget* Parent, QHBoxLayout*& Layout
 }
 
 bool TKrajWalutaFormResult::IsEmpty() const {
-    for (const QString* s : {&PanstwoNazwaSkrocona, &PanstwoNazwaPelna, &KodKraju, &NazwaWaluty, &KodWaluty, &PodJednostka})
+    for (const QString* s :
+         {&PanstwoNazwaSkrocona, &PanstwoNazwaPelna, &KodKraju, &NazwaWaluty, &KodWaluty, &PodJednostka})
         if (!s->trimmed().isEmpty()) return false;
     return true;
 }

@@ -114,7 +114,8 @@ TKursyWalutForm::TKursyWalutForm(QObject* AOwner, bool SelectionMode, TKursWalut
     FDateErrorBorder->setObjectName(QStringLiteral("rDateErrorBorder"));
     FDateErrorBorder->setAttribute(Qt::WA_StyledBackground);
     FDateErrorBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
-    FDateErrorBorder->setStyleSheet(QStringLiteral("#rDateErrorBorder{border:2px solid #E74C3C;background:transparent;}"));
+    FDateErrorBorder->setStyleSheet(
+        QStringLiteral("#rDateErrorBorder{border:2px solid #E74C3C;background:transparent;}"));
     FDateErrorBorder->setVisible(false);
     FDateEdit2->installEventFilter(this);
     FErrorLabel = new QLabel(body);
@@ -125,9 +126,10 @@ TKursyWalutForm::TKursyWalutForm(QObject* AOwner, bool SelectionMode, TKursWalut
     FErrorLabel->setVisible(false);
     b->addWidget(FErrorLabel);
     b->addWidget(SmallLabel(QStringLiteral("Kursy:"), body));
-    FGrid = TKrajWalutaForm::CreateGrid(
-        body, {QStringLiteral("data"), QStringLiteral("średni"), QStringLiteral("zakupu"), QStringLiteral("sprzedaży")},
-        {100, 90, 90, 90});
+    FGrid = TKrajWalutaForm::CreateGrid(body,
+                                        {QStringLiteral("data"), QStringLiteral("średni"),
+                                         QStringLiteral("zakupu"), QStringLiteral("sprzedaży")},
+                                        {100, 90, 90, 90});
     FGrid->viewport()->installEventFilter(this);
     b->addWidget(FGrid, 1);
     FNoDataLabel = TKrajWalutaForm::CreateNoDataLabel(FGrid);
@@ -159,7 +161,8 @@ TKursyWalutForm::TKursyWalutForm(QObject* AOwner, bool SelectionMode, TKursWalut
     root->addWidget(footerBand);
 
     FGridMenu = new TPopupMenuInternal(this);
-    const char* captions[] = {"Kopiuj kurs średni", "Kopiuj kurs zakupu", "Kopiuj kurs sprzedaży", "Kopiuj datę"};
+    const char* captions[] = {"Kopiuj kurs średni", "Kopiuj kurs zakupu", "Kopiuj kurs sprzedaży",
+                              "Kopiuj datę"};
     const int columns[] = {1, 2, 3, 0};
     for (int i = 0; i < 4; ++i) {
         FCopyItems[i] = new uComponents::TMenuItem(FGridMenu->Menu());
@@ -174,7 +177,8 @@ TKursyWalutForm::TKursyWalutForm(QObject* AOwner, bool SelectionMode, TKursWalut
         if (!CanPopup) return;
         const QStringList& cells = FRows[row];
         const int columns[] = {1, 2, 3, 0};
-        for (int i = 0; i < 4; ++i) FCopyItems[i]->SetEnabled(!cells.value(columns[i]).trimmed().isEmpty());
+        for (int i = 0; i < 4; ++i)
+            FCopyItems[i]->SetEnabled(!cells.value(columns[i]).trimmed().isEmpty());
     };
 
     connect(FCurrencyList, &QComboBox::currentIndexChanged, this, [this] { CurrencyChanged(); });
@@ -243,17 +247,20 @@ void TKursyWalutForm::Fetch(std::function<void()> Work, std::function<void(const
             *error = QStringLiteral("Nie udało się pobrać kursów walut.");
         }
     });
-    connect(FWorker, &QThread::finished, this, [this, Done, error] {
-        FWorker->wait();
-        delete FWorker;
-        FWorker = nullptr;
-        SetBusy(false);
-        Done(*error);
-        if (FRefreshPending && !Fetching()) {
-            FRefreshPending = false;
-            CurrencyChanged();
-        }
-    }, Qt::QueuedConnection);
+    connect(
+        FWorker, &QThread::finished, this,
+        [this, Done, error] {
+            FWorker->wait();
+            delete FWorker;
+            FWorker = nullptr;
+            SetBusy(false);
+            Done(*error);
+            if (FRefreshPending && !Fetching()) {
+                FRefreshPending = false;
+                CurrencyChanged();
+            }
+        },
+        Qt::QueuedConnection);
     FWorker->start();
 }
 
@@ -271,8 +278,10 @@ void TKursyWalutForm::AddCurrency() {
             FCurrencyList->addItem(entry, QVariant::fromValue<void*>(c));
             at = FCurrencyList->count() - 1;
         }
-        if (FCurrencyList->currentIndex() == at) CurrencyChanged();
-        else FCurrencyList->setCurrentIndex(at);
+        if (FCurrencyList->currentIndex() == at)
+            CurrencyChanged();
+        else
+            FCurrencyList->setCurrentIndex(at);
     }
     UpdateButtons();
 }
@@ -297,7 +306,8 @@ void TKursyWalutForm::CurrencyChanged() {
         const bool zloty = !c && FCurrencyList->itemText(i).toUpper().startsWith(QLatin1String("PLN"));
         RefreshRates(c);
         if (zloty && !Fetching())
-            FNoDataLabel->setText(QStringLiteral("Przelicznik PLN na PLN wynosi 1! Wybierz walutę innego państwa."));
+            FNoDataLabel->setText(
+                QStringLiteral("Przelicznik PLN na PLN wynosi 1! Wybierz walutę innego państwa."));
     }
     UpdateButtons();
 }
@@ -317,7 +327,8 @@ void TKursyWalutForm::RefreshRates(TKursWalutCurrency* Currency) {
               [this, Currency](const QString&) {
                   // Series errors are the module's: what is known shows.
                   const int i = FCurrencyList->currentIndex();
-                  if (i >= 0 && kursy_walut_form::CurrencyOf(FCurrencyList, i) == Currency) FillRows(Currency);
+                  if (i >= 0 && kursy_walut_form::CurrencyOf(FCurrencyList, i) == Currency)
+                      FillRows(Currency);
               });
         return;
     }
@@ -344,7 +355,8 @@ void TKursyWalutForm::FillRows(TKursWalutCurrency* Currency) {
     }
     FGrid->SetRowCount(int(FRows.size()));
     for (int r = 0; r < FRows.size(); ++r) {
-        for (int c = 0; c < 4; ++c) FGrid->setItem(r, c, new QTableWidgetItem(FRows[r].value(c)));
+        for (int c = 0; c < 4; ++c)
+            FGrid->setItem(r, c, new QTableWidgetItem(FRows[r].value(c)));
     }
     FGrid->SetSelected(-1);
     FNoDataLabel->setVisible(FRows.isEmpty());
@@ -385,8 +397,8 @@ void TKursyWalutForm::resizeEvent(QResizeEvent* Event) {
 bool TKursyWalutForm::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == FDateEdit2 && Event->type() == QEvent::Resize) {
         FDateErrorBorder->setGeometry(FDateEdit2->rect());
-    } else if (Watched == FCurrencyList && Event->type() == QEvent::MouseButtonPress && FCurrencyList->count() == 0 &&
-               FCurrencyList->isEnabled()) {
+    } else if (Watched == FCurrencyList && Event->type() == QEvent::MouseButtonPress &&
+               FCurrencyList->count() == 0 && FCurrencyList->isEnabled()) {
         // A click on the empty list adds a currency.
         AddCurrency();
         return true;

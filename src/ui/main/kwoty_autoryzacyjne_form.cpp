@@ -85,9 +85,11 @@ TCurrencyRecord TDocumentListKwotyAutoryzacyjneForm::ShowFormModal(QObject* AOwn
     dialog.setWindowTitle(form.windowTitle());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    TImportForm::UpdateFilterOnOpenDialog(&dialog, &form.FFileExtentions, manager->RokKwotyAutoryzujacej(), core);
+    TImportForm::UpdateFilterOnOpenDialog(&dialog, &form.FFileExtentions, manager->RokKwotyAutoryzujacej(),
+                                          core);
     TSettingsModule* settings = Core ? Core->SettingsModule() : nullptr;
-    if (settings && QFileInfo(settings->GetLastSLDialogPath()).isDir()) dialog.setDirectory(settings->GetLastSLDialogPath());
+    if (settings && QFileInfo(settings->GetLastSLDialogPath()).isDir())
+        dialog.setDirectory(settings->GetLastSLDialogPath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString file = dialog.selectedFiles().front();
     if (settings) settings->SetLastSLDialogPath(QFileInfo(file).absolutePath());
@@ -127,9 +129,9 @@ void TDocumentListKwotyAutoryzacyjneForm::ImportFile(const QString& FileName) {
                         QString xml;
                         if (ReadRozliczenieXMLFile(&reader, FileName, xml, message)) {
                             if (GetRokRozliczeniaFromXML(xml).trimmed() != QString::number(year))
-                                errorText =
-                                    QStringLiteral("Nie poprawny rok rozliczenia.\r\nKwoty można pobrać z rozliczenia z ") +
-                                    QString::number(year) + QStringLiteral(" roku.");
+                                errorText = QStringLiteral("Nie poprawny rok rozliczenia.\r\nKwoty można "
+                                                           "pobrać z rozliczenia z ") +
+                                            QString::number(year) + QStringLiteral(" roku.");
                             else
                                 r = manager->ImportPrieviousYear(nullptr, xml, message, nullptr);
                         }
@@ -155,7 +157,8 @@ void TDocumentListKwotyAutoryzacyjneForm::ImportFile(const QString& FileName) {
 
 // ----- one amount row -----
 
-TKwotaAytoryzacyjnaListBoxItem::TKwotaAytoryzacyjnaListBoxItem(TListBoxInternal* ListBox, TImportKwotaAytoryzacyjna* Kwota)
+TKwotaAytoryzacyjnaListBoxItem::TKwotaAytoryzacyjnaListBoxItem(TListBoxInternal* ListBox,
+                                                               TImportKwotaAytoryzacyjna* Kwota)
     : TListBoxItemInternal(ListBox), FKwota(Kwota) {
     const QString text = Kwota->Text();
     const qsizetype at = text.indexOf(QLatin1String("%s"));
@@ -232,7 +235,8 @@ void TKwotyAytoryzacyjneForm::BuildItems() {
         if (!groups[g]) {
             groups[g] = new TListBoxItemInternal(FListBox);
             FListBox->AddObject(groups[g]);
-            groups[g]->SetText(g == 0 ? QStringLiteral("Kwoty podatnika z:") : QStringLiteral("Kwoty małżonka z:"));
+            groups[g]->SetText(g == 0 ? QStringLiteral("Kwoty podatnika z:")
+                                      : QStringLiteral("Kwoty małżonka z:"));
             groups[g]->SetMinHeight(24);
         }
         groups[g]->AddObject(new TKwotaAytoryzacyjnaListBoxItem(FListBox, k));

@@ -50,7 +50,8 @@ private:
 
 class TKwotyAytoryzacyjneForm : public TFormInternal {
 public:
-    static TCurrencyRecord ShowFormModal(QObject* AOwner, TRozliczenie* Rozliczenie, intptr_t ParentWindowHandle);
+    static TCurrencyRecord ShowFormModal(QObject* AOwner, TRozliczenie* Rozliczenie,
+                                         intptr_t ParentWindowHandle);
 
     TKwotyAytoryzacyjneForm(QObject* AOwner, TRozliczenie* Rozliczenie);
 

@@ -62,7 +62,9 @@ using uComponents::TLabel;
 using uComponents::TMenuItem;
 using uFormulComponents::TRectangle;
 
-TIconsModule& Icons() { return KitIcons(); }
+TIconsModule& Icons() {
+    return KitIcons();
+}
 
 // The encyclopedia's start page with its access query; empty unless its https address is set.
 QString EncyclopediaStartLink() {
@@ -71,7 +73,9 @@ QString EncyclopediaStartLink() {
     return GetEncyclopediaLink(CoreSetting(core_settings::cMorvaliaLinkCode));
 }
 
-QImage Picture(const QImage* Image) { return Image ? *Image : QImage(); }
+QImage Picture(const QImage* Image) {
+    return Image ? *Image : QImage();
+}
 
 int ActiveYear(TRozliczenieCore* Core) {
     TCalcModuleNG* m = Core ? Core->ActiveCalcModuleNG() : nullptr;
@@ -87,7 +91,8 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* Event) override {
         TLabel::mouseReleaseEvent(Event);
-        if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick) OnClick();
+        if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick)
+            OnClick();
     }
 };
 
@@ -124,9 +129,12 @@ namespace {
 TMainForm* gApplicationMainForm = nullptr;
 }
 
-void TMainForm::SetApplicationMainForm(TMainForm* Value) { gApplicationMainForm = Value; }
+void TMainForm::SetApplicationMainForm(TMainForm* Value) {
+    gApplicationMainForm = Value;
+}
 
-TMainForm::TMainForm(QObject* AOwner, bool DefaultPosOnly) : TMainFormBase(AOwner), FDefaultPosOnly(DefaultPosOnly) {
+TMainForm::TMainForm(QObject* AOwner, bool DefaultPosOnly)
+    : TMainFormBase(AOwner), FDefaultPosOnly(DefaultPosOnly) {
     FCreating = true;
     FClosing = false;
     setObjectName(QStringLiteral("MainForm"));
@@ -143,20 +151,23 @@ TMainForm::TMainForm(QObject* AOwner, bool DefaultPosOnly) : TMainFormBase(AOwne
             h->OnChange().Add([this](void*) { FUpdateRecentFilesTimer->start(); }, this);
     FAsystentControls = std::make_unique<TAsystentControls>(this, false);
     if (Core && Core->SettingsModule())
-        resize(std::max(870, Core->SettingsModule()->GetWidth()), std::max(630, Core->SettingsModule()->GetHeight()));
+        resize(std::max(870, Core->SettingsModule()->GetWidth()),
+               std::max(630, Core->SettingsModule()->GetHeight()));
     else
         resize(950, 780);
     if (QScreen* s = QGuiApplication::primaryScreen(); s && !FDefaultPosOnly)
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     RozliczenieCore()->OnActiveCalcModuleChange().Add([this](void*) { ActiveCalcModuleChanged(); }, this);
-    RozliczenieCore()->OnWidokStronFormularzyActiveChange().Add([this](void*) { ActivePageViewChanged(); }, this);
+    RozliczenieCore()->OnWidokStronFormularzyActiveChange().Add([this](void*) { ActivePageViewChanged(); },
+                                                                this);
     RozliczenieCore()->OnFocusedControlChange = [this](IFormulControl* c) { FocusedControlChanged(c); };
     if (Core) {
         Core->OnAddRemoveMainForm().Add([this](void*) { MainFormListChanged(); }, this);
         Core->RegisterMainForm(this);
     }
     if (!gApplicationMainForm) gApplicationMainForm = this;
-    if (Core && Core->OPPModule()) Core->OPPModule()->OnOPPChange().Add([this](void*) { UpdateOPPLabel(); }, this);
+    if (Core && Core->OPPModule())
+        Core->OPPModule()->OnOPPChange().Add([this](void*) { UpdateOPPLabel(); }, this);
     // The extension libraries' commands; without any the menu stays hidden.
     if (TMenuItem* plugins = MenuItem(QStringLiteral("miPlugins"))) {
         AddPluginMenuItems(this, plugins, [this](const std::function<void()>& Command) { Guarded(Command); });
@@ -201,7 +212,8 @@ TMainForm::~TMainForm() {
     FPodsumowanieFrame = nullptr;
     delete FFormulTabControl;
     FFormulTabControl = nullptr;
-    for (TWidokStronFormularzy* v : PageViews()) delete v;
+    for (TWidokStronFormularzy* v : PageViews())
+        delete v;
     delete FFormulTree;
     FFormulTree = nullptr;
     RozliczenieCore()->FreeAndNilRozliczenie();
@@ -219,19 +231,22 @@ TMainForm* TMainForm::FindMainFormByOwner(QObject* Component) {
     return nullptr;
 }
 
-TMainForm* TMainForm::ApplicationMainForm() { return gApplicationMainForm; }
+TMainForm* TMainForm::ApplicationMainForm() {
+    return gApplicationMainForm;
+}
 
 QString TMainForm::OPPLabelText() {
-    return QStringLiteral("Program ten umożliwia swobodny wybór dowolnej organizacji pożytku publicznego\r\ni "
-                          "przekazanie 1,5% podatku dochodowego od osób fizycznych.\r\n\r\nPromocja OPP w "
-                          "programie i stronach internetowych\r\nani żadne koszty z tym związane nie są "
-                          "finansowane z 1,5% podatku.");
+    return QStringLiteral(
+        "Program ten umożliwia swobodny wybór dowolnej organizacji pożytku publicznego\r\ni "
+        "przekazanie 1,5% podatku dochodowego od osób fizycznych.\r\n\r\nPromocja OPP w "
+        "programie i stronach internetowych\r\nani żadne koszty z tym związane nie są "
+        "finansowane z 1,5% podatku.");
 }
 
 const QString& TMainForm::AsystentWPrzygotowaniuText() {
-    static const QString t = QStringLiteral(
-        "Dział \"asystent\" w przygotowaniu.\r\n\r\nDo czasu dostosowania \"asystenta\" do najnowszych przepisów "
-        "dane można nanosić bezpośrednio na dostępnych formularzach.");
+    static const QString t = QStringLiteral("Dział \"asystent\" w przygotowaniu.\r\n\r\nDo czasu "
+                                            "dostosowania \"asystenta\" do najnowszych przepisów "
+                                            "dane można nanosić bezpośrednio na dostępnych formularzach.");
     return t;
 }
 
@@ -243,13 +258,14 @@ void TMainForm::Guarded(const std::function<void()>& Command) {
         TMessageBoxForm::Show(this, QApplication::applicationDisplayName(), e.Message(), Icons().Error,
                               {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
     } catch (const std::exception& e) {
-        TMessageBoxForm::Show(this, QApplication::applicationDisplayName(), QString::fromUtf8(e.what()), Icons().Error,
+        TMessageBoxForm::Show(this, QApplication::applicationDisplayName(), QString::fromUtf8(e.what()),
+                              Icons().Error,
                               {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
     }
 }
 
-TMenuItem* TMainForm::AddMenu(TMenuItem* Parent, const QString& Name, const QString& Caption, TShortCut ShortCut,
-                              std::function<void()> OnClick) {
+TMenuItem* TMainForm::AddMenu(TMenuItem* Parent, const QString& Name, const QString& Caption,
+                              TShortCut ShortCut, std::function<void()> OnClick) {
     auto* item = new TMenuItem(nullptr, Name);
     item->SetText(Caption);
     if (Caption == QLatin1String("-")) {
@@ -258,10 +274,11 @@ TMenuItem* TMainForm::AddMenu(TMenuItem* Parent, const QString& Name, const QStr
         item->setText(QString());
     }
     if (ShortCut) item->SetShortCut(ShortCut);
-    if (OnClick)
-        QObject::connect(item, &QAction::triggered, this, [this, OnClick] { Guarded(OnClick); });
-    if (Parent) Parent->AddItem(item);
-    else FMenuBar->AddItem(item);
+    if (OnClick) QObject::connect(item, &QAction::triggered, this, [this, OnClick] { Guarded(OnClick); });
+    if (Parent)
+        Parent->AddItem(item);
+    else
+        FMenuBar->AddItem(item);
     return item;
 }
 
@@ -269,9 +286,15 @@ TMenuItem* TMainForm::MenuItem(const QString& Name) const {
     return FMenuBar ? FMenuBar->findChild<TMenuItem*>(Name) : nullptr;
 }
 
-QWidget* TMainForm::TabItemAsystent() const { return FTabItems.empty() ? nullptr : FTabItems[0]; }
-QWidget* TMainForm::rSumatorButton() const { return FSumatorButton; }
-QWidget* TMainForm::rNoteButton() const { return FNoteButton; }
+QWidget* TMainForm::TabItemAsystent() const {
+    return FTabItems.empty() ? nullptr : FTabItems[0];
+}
+QWidget* TMainForm::rSumatorButton() const {
+    return FSumatorButton;
+}
+QWidget* TMainForm::rNoteButton() const {
+    return FNoteButton;
+}
 
 TFlatButton* TMainForm::CornerButton(int Number) const {
     return Number >= 1 && Number <= int(FCornerButtons.size()) ? FCornerButtons[size_t(Number - 1)] : nullptr;
@@ -281,7 +304,6 @@ uComponents::TLabel* TMainForm::LinkLabel(int Number) const {
     const int at = Number == 33 ? 0 : Number == 34 ? 1 : Number == 35 ? 2 : Number == 37 ? 3 : -1;
     return at < 0 ? nullptr : FLinkLabels[size_t(at)];
 }
-
 
 // ----- layout -----
 
@@ -315,11 +337,13 @@ void TMainForm::InitLayout() {
     FMessageClickTimer = new uTimerInternal::TTimer(this);
     FMessageClickTimer->setInterval(10);
     FMessageClickTimer->setSingleShot(true);
-    QObject::connect(FMessageClickTimer, &QTimer::timeout, this, [this] { Guarded([this] { MessageClickTimerTick(); }); });
+    QObject::connect(FMessageClickTimer, &QTimer::timeout, this,
+                     [this] { Guarded([this] { MessageClickTimerTick(); }); });
     FStartFormTimer = new uTimerInternal::TTimer(this);
     FStartFormTimer->setInterval(1);
     FStartFormTimer->setSingleShot(true);
-    QObject::connect(FStartFormTimer, &QTimer::timeout, this, [this] { Guarded([this] { StartFormTimerTick(); }); });
+    QObject::connect(FStartFormTimer, &QTimer::timeout, this,
+                     [this] { Guarded([this] { StartFormTimerTick(); }); });
 
     FAllErrors->setChecked(RozliczenieCore()->CheckAllErrors());
     if (TMenuItem* m = MenuItem(QStringLiteral("miWszystkieBledy"))) m->SetIsChecked(FAllErrors->isChecked());
@@ -367,18 +391,24 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
                            [this] { RozliczenieCore()->ZoomIn(); });
     FButtonZoomOut = button(FPagesSettings, "rButtonZoomOut", ic.ZoomOut, QStringLiteral("Pomniejsz"),
                             [this] { RozliczenieCore()->ZoomOut(); });
-    FWidokStronMode = button(FPagesSettings, "rWidokStronMode", ic.ZoomAuto, QStringLiteral("Dopasuj szerokość"), [this] {
-        RozliczenieCore()->ZoomReset();
-        FLayoutPopup->hide();
-    });
+    FWidokStronMode =
+        button(FPagesSettings, "rWidokStronMode", ic.ZoomAuto, QStringLiteral("Dopasuj szerokość"), [this] {
+            RozliczenieCore()->ZoomReset();
+            FLayoutPopup->hide();
+        });
     FWSMButton = button(FPagesSettings, "rWSM", ic.Resize1Page, QStringLiteral("Układ stron"), [this] {
-        if (FLayoutPopup->isVisible()) FLayoutPopup->hide();
-        else ShowPopupBelow(FLayoutPopup, FWSMButton);
+        if (FLayoutPopup->isVisible())
+            FLayoutPopup->hide();
+        else
+            ShowPopupBelow(FLayoutPopup, FWSMButton);
     });
-    FJumpToPage = button(FPagesSettings, "rJumpToPage", ic.FormulPages, QStringLiteral("Lista stron"), [this] {
-        if (FPagesPopup->isVisible()) FPagesPopup->hide();
-        else ShowPopupBelow(FPagesPopup, FJumpToPage);
-    });
+    FJumpToPage =
+        button(FPagesSettings, "rJumpToPage", ic.FormulPages, QStringLiteral("Lista stron"), [this] {
+            if (FPagesPopup->isVisible())
+                FPagesPopup->hide();
+            else
+                ShowPopupBelow(FPagesPopup, FJumpToPage);
+        });
     FFieldMenuPanel = panel("rFieldMenuPanel");
     FPoleMenuLabel = new TLabel(FFieldMenuPanel);
     FPoleMenuLabel->setObjectName(QStringLiteral("lPoleMenuLabel"));
@@ -402,20 +432,22 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
             if (c) c->SetFocus();
         });
     });
-    FSumatorButton = button(FFieldMenuPanel, "rSumatorButton", ic.Sum, QStringLiteral("Otwórz sumator"), [this] {
-        if (IAsystentController* a = RozliczenieCore()->Asystent())
-            a->OpenSumatorOnFocusedControl();
-        else
-            FocusedFieldCommand(&TFormulControl::ShowSumatorForm);
-    });
+    FSumatorButton =
+        button(FFieldMenuPanel, "rSumatorButton", ic.Sum, QStringLiteral("Otwórz sumator"), [this] {
+            if (IAsystentController* a = RozliczenieCore()->Asystent())
+                a->OpenSumatorOnFocusedControl();
+            else
+                FocusedFieldCommand(&TFormulControl::ShowSumatorForm);
+        });
     FNoteButton = button(FFieldMenuPanel, "rNoteButton", ic.Notes, QStringLiteral("Otwórz notatkę"), [this] {
         if (IAsystentController* a = RozliczenieCore()->Asystent())
             a->OpenNoteOnFocusedControl();
         else
             ShowMainFormWindow(uMainFormWindows::cFormulNoteForm, this);
     });
-    FLockButton = button(FFieldMenuPanel, "rLockButton", ic.Lock, QStringLiteral("Odblokuj/zablokuj obliczenia w polu"),
-                         [this] { FocusedFieldCommand(&TFormulControl::ToggleLock); });
+    FLockButton =
+        button(FFieldMenuPanel, "rLockButton", ic.Lock, QStringLiteral("Odblokuj/zablokuj obliczenia w polu"),
+               [this] { FocusedFieldCommand(&TFormulControl::ToggleLock); });
 
     FMessageErrorsPanel = panel("rMessageErrorsPanel");
     FMessageBackground = new TShapeWidget(FMessageErrorsPanel);
@@ -463,14 +495,16 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
     FMessageErrorsPanel->layout()->addWidget(FAllErrors);
     bar->addStretch(1);
     FPrintSendPanel = panel("rPrintSendPanel");
-    FButtonPrint = button(FPrintSendPanel, "rButtonPrint", ic.Print, QStringLiteral("Wydruk rozliczenia / tworzenie PDF"),
-                          [this] { Drukuj(); });
-    FButtonSend = button(FPrintSendPanel, "rButtonSend", ic.Letter, QStringLiteral("Wyślij rozliczenie do urzędu"),
-                         [this] { Wyslij(); });
-    FButtonSave = button(FPrintSendPanel, "rButtonSave", ic.Save, QStringLiteral("Zapisz rozliczenie"), [this] { Zapisz(); });
+    FButtonPrint = button(FPrintSendPanel, "rButtonPrint", ic.Print,
+                          QStringLiteral("Wydruk rozliczenia / tworzenie PDF"), [this] { Drukuj(); });
+    FButtonSend = button(FPrintSendPanel, "rButtonSend", ic.Letter,
+                         QStringLiteral("Wyślij rozliczenie do urzędu"), [this] { Wyslij(); });
+    FButtonSave = button(FPrintSendPanel, "rButtonSave", ic.Save, QStringLiteral("Zapisz rozliczenie"),
+                         [this] { Zapisz(); });
     FUpdatePanel = panel("rUpdatePanel");
-    QWidget* updateButton = button(FUpdatePanel, "rButtonUpdate", ic.Download, QStringLiteral("Aktualizuj program"),
-                                   [this] { FUpdateNotice->ToggleCallout(); });
+    QWidget* updateButton =
+        button(FUpdatePanel, "rButtonUpdate", ic.Download, QStringLiteral("Aktualizuj program"),
+               [this] { FUpdateNotice->ToggleCallout(); });
     // Shown once a newer version is known.
     FUpdatePanel->setVisible(false);
     FUpdateNotice = new TMainFormUpdateNotice(this, FUpdatePanel, updateButton);
@@ -483,16 +517,20 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
 
     // The layout popup and the pages popup.
     FLayoutPopup = MakePopup(this, QStringLiteral("popupSWM"));
-    const QString names[] = {QStringLiteral("sbWSMLine"), QStringLiteral("sbWSM1Pages"), QStringLiteral("sbWSM2Pages"),
-                             QStringLiteral("sbWSM3Pages"), QStringLiteral("sbWSM4Pages"), QStringLiteral("sbWSM5Pages"),
+    const QString names[] = {QStringLiteral("sbWSMLine"),   QStringLiteral("sbWSM1Pages"),
+                             QStringLiteral("sbWSM2Pages"), QStringLiteral("sbWSM3Pages"),
+                             QStringLiteral("sbWSM4Pages"), QStringLiteral("sbWSM5Pages"),
                              QStringLiteral("sbWSM6Pages")};
     for (int i = 0; i < 7; ++i) {
         auto* b = new uComponents::TSpeedButton(FLayoutPopup);
         b->setObjectName(names[i]);
-        b->SetText(i == 0 ? QStringLiteral("W linii") : i == 1 ? QStringLiteral("1 strona") : QStringLiteral("%1 stron").arg(i));
+        b->SetText(i == 0   ? QStringLiteral("W linii")
+                   : i == 1 ? QStringLiteral("1 strona")
+                            : QStringLiteral("%1 stron").arg(i));
         b->setCheckable(true);
         b->setFixedSize(120, 26);
-        const TWidokStronyMode mode = i == 0 ? TWidokStronyMode::wsmLine : TWidokStronyMode(int(TWidokStronyMode::wsm1Page) + i - 1);
+        const TWidokStronyMode mode =
+            i == 0 ? TWidokStronyMode::wsmLine : TWidokStronyMode(int(TWidokStronyMode::wsm1Page) + i - 1);
         b->OnClick = [this, mode](QObject*) { Guarded([this, mode] { SetWidokStronyMode(mode); }); };
         FLayoutPopup->layout()->addWidget(b);
         FLayoutButtons.push_back(b);
@@ -559,8 +597,10 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
     CornerButton(1)->OnClick = [this](QObject*) { Guarded([this] { NoweRozliczeniePodatnika(); }); };
     const auto kinds = [this](QObject*) {
         Guarded([this] {
-            if (FKindsPopup->isVisible()) FKindsPopup->hide();
-            else ShowPopupBelow(FKindsPopup, CornerButton(2));
+            if (FKindsPopup->isVisible())
+                FKindsPopup->hide();
+            else
+                ShowPopupBelow(FKindsPopup, CornerButton(2));
         });
     };
     CornerButton(2)->OnClick = kinds;
@@ -587,7 +627,8 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
     };
     kind("SpeedButton333", QStringLiteral("automatycznie"), [this] { ShowNewRozliczenieSettingPopup(); });
     kind("SpeedButton4", QStringLiteral("podatnika"), [this] { NoweRozliczeniePodatnika(); });
-    kind("SpeedButton5", QStringLiteral("osoby samotnie wychowującej dzieci"), [this] { NoweRozliczenieSamotnie(); });
+    kind("SpeedButton5", QStringLiteral("osoby samotnie wychowującej dzieci"),
+         [this] { NoweRozliczenieSamotnie(); });
     kind("SpeedButton6", QStringLiteral("małżonków razem"), [this] { NoweRozliczenieRazem(); });
     kind("SpeedButton15", QStringLiteral("małżonków osobno"), [this] { NoweRozliczenieOsobno(); });
     kind("SpeedButton1", QStringLiteral("import z poprzednich lat"), [this] { ImportZPoprzednichLat(); });
@@ -626,8 +667,9 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
     opp->addWidget(l83);
     auto* oppHelp = new uComponents::TSpeedButton(FLayoutOPP);
     oppHelp->setObjectName(QStringLiteral("HelpButtonOPP"));
-    oppHelp->setToolTip(QStringLiteral("Organizację można zmienić w dowolnym momencie, wybierając ją ze spisu lub wpisując "
-                                       "jej numer KRS w polu zeznania \"numer KRS\"."));
+    oppHelp->setToolTip(
+        QStringLiteral("Organizację można zmienić w dowolnym momencie, wybierając ją ze spisu lub wpisując "
+                       "jej numer KRS w polu zeznania \"numer KRS\"."));
     oppHelp->AssignBitmap(ic.Question);
     oppHelp->setFixedSize(22, 22);
     opp->addWidget(oppHelp);
@@ -665,19 +707,22 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
     };
     link("Label33", QStringLiteral("Strona programu"), web(QStringLiteral("ProgramPage")));
     link("Label34", QStringLiteral("Internetowe FORUM programu >>"), web(QStringLiteral("Forum")));
-    link("Label35", QStringLiteral("Urzędowe Poświadczenie Odbioru (UPO) >>"), web(QStringLiteral("UPOInfo")));
+    link("Label35", QStringLiteral("Urzędowe Poświadczenie Odbioru (UPO) >>"),
+         web(QStringLiteral("UPOInfo")));
     link("Label37", QStringLiteral("Czy wiesz, że ... ?"), [this] { ShowCzyWieszZe(); });
 
     auto* priv = new QHBoxLayout;
     auto* label38 = new TLabel(FStartLayout);
     label38->setObjectName(QStringLiteral("Label38"));
-    label38->SetText(QStringLiteral("Program jest przeznaczony do użytku prywatnego na potrzeby własne i osób bliskich"));
+    label38->SetText(
+        QStringLiteral("Program jest przeznaczony do użytku prywatnego na potrzeby własne i osób bliskich"));
     label38->setMinimumHeight(20);
     priv->addWidget(label38, 1);
     auto* privHelp = new uComponents::TSpeedButton(FStartLayout);
     privHelp->setObjectName(QStringLiteral("SpeedButton2"));
-    privHelp->setToolTip(QStringLiteral("Program można używać bez opłat do rozliczeń własnych i osób bliskich; nie służy "
-                                        "do prowadzenia rozliczeń w ramach działalności zarobkowej."));
+    privHelp->setToolTip(
+        QStringLiteral("Program można używać bez opłat do rozliczeń własnych i osób bliskich; nie służy "
+                       "do prowadzenia rozliczeń w ramach działalności zarobkowej."));
     privHelp->AssignBitmap(ic.Question);
     privHelp->setFixedSize(22, 22);
     priv->addWidget(privHelp);
@@ -703,16 +748,18 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
 }
 
 void TMainForm::UpdateStartLayoutLinks() {
-    const QString settings[] = {QStringLiteral("ProgramPage"), QStringLiteral("Forum"), QStringLiteral("UPOInfo")};
-    for (int i = 0; i < 3; ++i) FLinkLabels[size_t(i)]->setVisible(!LinkAddress(settings[i]).isEmpty());
+    const QString settings[] = {QStringLiteral("ProgramPage"), QStringLiteral("Forum"),
+                                QStringLiteral("UPOInfo")};
+    for (int i = 0; i < 3; ++i)
+        FLinkLabels[size_t(i)]->setVisible(!LinkAddress(settings[i]).isEmpty());
     FAsystentWplatyFrame->setVisible(!LinkAddress(QStringLiteral("Donation")).isEmpty());
     // The tips link only while the program carries pictures for it.
     if (FCzyWieszZeCount < 0) FCzyWieszZeCount = TCzyWieszZeImages::ImageCount();
     FLinkLabels[3]->setVisible(FCzyWieszZeCount > 0);
     FLinkLabels[4]->SetIsLink(!LinkAddress(QStringLiteral("Makers")).isEmpty());
     FLinkLabels[4]->setAttribute(Qt::WA_TransparentForMouseEvents, !FLinkLabels[4]->IsLink());
-    FLabel24->SetText(QStringLiteral("rozliczenie za %ROK% rok").replace(QStringLiteral("%ROK%"),
-                                                                          QString::number(ActiveYear(RozliczenieCore()))));
+    FLabel24->SetText(QStringLiteral("rozliczenie za %ROK% rok")
+                          .replace(QStringLiteral("%ROK%"), QString::number(ActiveYear(RozliczenieCore()))));
 }
 
 void TMainForm::UpdateOPPLabel() {
@@ -738,7 +785,8 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
     FTabControl->setFixedHeight(32);
     col->addWidget(FTabControl);
     const QString names[] = {QStringLiteral("rTabItemAsystent"), QStringLiteral("rTabItemRozliczenie"),
-                             QStringLiteral("rTabItemRozliczeniePodsumowanie"), QStringLiteral("rTabItemCoDalej")};
+                             QStringLiteral("rTabItemRozliczeniePodsumowanie"),
+                             QStringLiteral("rTabItemCoDalej")};
     const QString captions[] = {QStringLiteral("Asystent"), QStringLiteral("Rozliczenie indywidualne"),
                                 QStringLiteral("Podsumowanie"), QStringLiteral("Zakończenie")};
     for (int i = 0; i < 4; ++i) {
@@ -755,7 +803,9 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
         }
         FTabItems.push_back(t);
     }
-    FTabControl->TabControlOnBeforeChange = [this](QObject* S, bool Next, bool& Do) { TabStripBeforeChange(S, Next, Do); };
+    FTabControl->TabControlOnBeforeChange = [this](QObject* S, bool Next, bool& Do) {
+        TabStripBeforeChange(S, Next, Do);
+    };
     FTabControl->TabControlOnChange = [this](QObject*) { Guarded([this] { TabStripChange(); }); };
 
     FPagesArea = new QWidget(FRozliczenie);
@@ -790,7 +840,9 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
     FExpanderButton = new uComponents::TSpeedButton(FLeftPanelHeader);
     FExpanderButton->setObjectName(QStringLiteral("ExpanderButton"));
     FExpanderButton->setFixedSize(20, 20);
-    FExpanderButton->OnClick = [this](QObject*) { Guarded([this] { SetLeftPanelVisible(!FLeftPanelVisible); }); };
+    FExpanderButton->OnClick = [this](QObject*) {
+        Guarded([this] { SetLeftPanelVisible(!FLeftPanelVisible); });
+    };
     header->addWidget(FExpanderButton);
     left->addWidget(FLeftPanelHeader);
     FLeftContentLayout = new QWidget(FLeftContent);
@@ -799,8 +851,12 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
     tree->setContentsMargins(0, 10, 5, 0);
     FFormulTree = new TFormulTree(FLeftContentLayout, this);
     FFormulTree->setObjectName(QStringLiteral("FFormulTree"));
-    FFormulTree->OnFormulTreeUpdate = [this](QObject* Sender) { Guarded([this, Sender] { FormulTreeOnUpdate(Sender); }); };
-    FFormulTree->OnItemClick = [this](QObject* Sender) { Guarded([this, Sender] { FormulTreeOnItemClick(Sender); }); };
+    FFormulTree->OnFormulTreeUpdate = [this](QObject* Sender) {
+        Guarded([this, Sender] { FormulTreeOnUpdate(Sender); });
+    };
+    FFormulTree->OnItemClick = [this](QObject* Sender) {
+        Guarded([this, Sender] { FormulTreeOnItemClick(Sender); });
+    };
     FFormulTree->OnFormulSkalaChange = [this](QObject* Sender, TPITFormul* F, bool& CanChange) {
         FormulTreeOnSkalaChange(Sender, F, CanChange);
     };
@@ -857,7 +913,8 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
     auto* panel = new uFormulComponents::TMessagesPanel(FMessagesHost, true);
     mh->addWidget(panel, 1);
     FMessagesPanel = panel;
-    panel->SetOnClickFormulMessage([this](uFormulComponents::TMessageLabel* S, TFormulMessage* M) { MessageClick(S, M); });
+    panel->SetOnClickFormulMessage(
+        [this](uFormulComponents::TMessageLabel* S, TFormulMessage* M) { MessageClick(S, M); });
     panel->OnUpdatePanel = [this](QObject*) { Guarded([this] { OnUpdateMessagePanel(); }); };
 
     // The summary page: the summary frame of the year when one is registered, else the panel alone.
@@ -882,27 +939,36 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
         b->AssignBitmap(Icons().Question);
         b->setFixedSize(22, 22);
         b->OnClick = [this, Text](QObject*) {
-            Guarded([this, Text] { ShowHTMLTextInBrowserForm(this, QApplication::applicationDisplayName(), Text); });
+            Guarded([this, Text] {
+                ShowHTMLTextInBrowserForm(this, QApplication::applicationDisplayName(), Text);
+            });
         };
         helps->addWidget(b);
     };
     help("ZakonczenieHelpButton1",
-         QStringLiteral("Formularze w postaci papierowej można dostarczyć do urzędu wysyłając listem poleconym.\r\n"
-                        "Potwierdzeniem złożenia zeznania w terminie jest dowód nadania ze stemplem poczty zawierającym "
-                        "datę i godzinę nadania.\r\nJeśli chcesz zanieść formularze osobiście do urzędu, warto jest "
-                        "wydrukować je w dwóch egzemplarzach. Drugi egzemplarz z pieczątką złożenia w US będzie "
-                        "potwierdzeniem złożenia zeznania."));
+         QStringLiteral(
+             "Formularze w postaci papierowej można dostarczyć do urzędu wysyłając listem poleconym.\r\n"
+             "Potwierdzeniem złożenia zeznania w terminie jest dowód nadania ze stemplem poczty zawierającym "
+             "datę i godzinę nadania.\r\nJeśli chcesz zanieść formularze osobiście do urzędu, warto jest "
+             "wydrukować je w dwóch egzemplarzach. Drugi egzemplarz z pieczątką złożenia w US będzie "
+             "potwierdzeniem złożenia zeznania."));
     const QString upo = LinkAddress(QStringLiteral("UPOFetch"));
     help("ZakonczenieHelpButton2",
-         QStringLiteral(
-             "Zeznania wysłane do e-Deklaracji otrzymują unikalny numer referencyjny oraz numer statusu, który określa "
-             "jaki jest ich stan. Zazwyczaj zaraz po wysłaniu jest to numer 302, który oznacza, że dokument jest wstępnie "
-             "przetworzony na serwerach e-Deklaracji.\r\n\r\nPo pewnym czasie, może to być po kilku minutach albo też "
-             "następnego dnia, należy sprawdzić status (w tabelce wysłanych zeznań wybierz akcję [sprawdź status]  - gdy "
-             "będzie widoczna).\r\n\r\nStatus numer 200 oznacza, że zeznanie zostało przyjęte przez urząd skarbowy.\r\n\r\n"
-             "Formularze UPO (Urzędowego Potwierdzenia Odbioru) dołącz w programie do formularzy zaznaczając UPO w tabelce "
-             "obok nazwy formularza.\r\nUPO zostanie wypełnione danymi tylko dla dokumentów ze statusem 200.\r\n\r\nTakże "
-             "na stronie e-Deklaracji można sprawdzić status i pobrać UPO - ") +
+         QStringLiteral("Zeznania wysłane do e-Deklaracji otrzymują unikalny numer referencyjny oraz numer "
+                        "statusu, który określa "
+                        "jaki jest ich stan. Zazwyczaj zaraz po wysłaniu jest to numer 302, który oznacza, "
+                        "że dokument jest wstępnie "
+                        "przetworzony na serwerach e-Deklaracji.\r\n\r\nPo pewnym czasie, może to być po "
+                        "kilku minutach albo też "
+                        "następnego dnia, należy sprawdzić status (w tabelce wysłanych zeznań wybierz akcję "
+                        "[sprawdź status]  - gdy "
+                        "będzie widoczna).\r\n\r\nStatus numer 200 oznacza, że zeznanie zostało przyjęte "
+                        "przez urząd skarbowy.\r\n\r\n"
+                        "Formularze UPO (Urzędowego Potwierdzenia Odbioru) dołącz w programie do formularzy "
+                        "zaznaczając UPO w tabelce "
+                        "obok nazwy formularza.\r\nUPO zostanie wypełnione danymi tylko dla dokumentów ze "
+                        "statusem 200.\r\n\r\nTakże "
+                        "na stronie e-Deklaracji można sprawdzić status i pobrać UPO - ") +
              (upo.isEmpty() ? QStringLiteral("strona e-Deklaracji.")
                             : QStringLiteral("<a href=\"%1\">%1</a>").arg(upo.toHtmlEscaped())));
     helps->addStretch(1);
@@ -943,58 +1009,68 @@ void TMainForm::BuildMenu() {
     TMenuItem* m = AddMenu(nullptr, QStringLiteral("miProgram"), QStringLiteral("Rozliczenie"));
     AddMenu(m, QStringLiteral("miNoweRozliczenie"), QStringLiteral("Nowe rozliczenie"), scAlt | 'N',
             [this] { NoweRozliczenie(); });
-    AddMenu(m, QStringLiteral("miNoweNaPodstawieZeszlegoRoku"), QStringLiteral("Nowe na podstawie zeszłego roku"),
-            scAlt | 'I', [this] {
+    AddMenu(m, QStringLiteral("miNoweNaPodstawieZeszlegoRoku"),
+            QStringLiteral("Nowe na podstawie zeszłego roku"), scAlt | 'I', [this] {
                 SetRozliczenieVisible(false);
                 if (!FRozliczenieVisible) ImportZPoprzednichLat();
             });
     TMenuItem* zmien = AddMenu(m, QStringLiteral("miZmienRozliczenie"), QStringLiteral("Zmień rozliczenie"));
-    AddMenu(zmien, QStringLiteral("miModyfikujZestaw"), QStringLiteral("Modyfikuj zestaw"), 0, [this] { ModyfikujZestaw(); });
+    AddMenu(zmien, QStringLiteral("miModyfikujZestaw"), QStringLiteral("Modyfikuj zestaw"), 0,
+            [this] { ModyfikujZestaw(); });
     AddMenu(zmien, QStringLiteral("miIndywidualne"), QStringLiteral("Rozliczenie indywidualne"), 0,
             [this] { ZmienRodzajRozliczenia(1); });
-    AddMenu(zmien, QStringLiteral("miSamotnie"), QStringLiteral("Rozliczenie os. samotnie wychowującej dziecko"), 0,
+    AddMenu(zmien, QStringLiteral("miSamotnie"),
+            QStringLiteral("Rozliczenie os. samotnie wychowującej dziecko"), 0,
             [this] { ZmienRodzajRozliczenia(2); });
     AddMenu(zmien, QStringLiteral("miRazem"), QStringLiteral("Rozliczenie małżonków razem"), 0,
             [this] { ZmienRodzajRozliczenia(3); });
     AddMenu(zmien, QStringLiteral("miOsobno"), QStringLiteral("Rozliczenie małżonków osobno"), 0,
             [this] { ZmienRodzajRozliczenia(4); });
-    AddMenu(zmien, QStringLiteral("miZmianaOsobNaRozliczeniu"), QStringLiteral("Zamień miejscami podatnika z małżonkiem"),
-            0, [this] { ZamienOsoby(); });
-    AddMenu(zmien, QStringLiteral("miDolaczRozliczenieMalzonka"), QStringLiteral("Dołącz rozliczenie małżonka"), 0,
-            [this] { DolaczMalzonka(); });
-    AddMenu(zmien, QStringLiteral("miRozlaczRozliczenieMalzonkow"), QStringLiteral("Rozłącz rozliczenie małżonków"), 0,
-            [this] { RozlaczMalzonkow(); });
+    AddMenu(zmien, QStringLiteral("miZmianaOsobNaRozliczeniu"),
+            QStringLiteral("Zamień miejscami podatnika z małżonkiem"), 0, [this] { ZamienOsoby(); });
+    AddMenu(zmien, QStringLiteral("miDolaczRozliczenieMalzonka"),
+            QStringLiteral("Dołącz rozliczenie małżonka"), 0, [this] { DolaczMalzonka(); });
+    AddMenu(zmien, QStringLiteral("miRozlaczRozliczenieMalzonkow"),
+            QStringLiteral("Rozłącz rozliczenie małżonków"), 0, [this] { RozlaczMalzonkow(); });
     AddMenu(m, QStringLiteral("miNoweOkno"), QStringLiteral("Nowe okno"), 0, [this] { NoweOkno(); });
     TMenuItem* prep = AddMenu(m, QStringLiteral("miRycoPrep"), QStringLiteral("Asystent danych PIT"));
     AddMenu(prep, QStringLiteral("miRycoPrep_open"), QStringLiteral("Reduvizuzereri danych (prototyp)"), 0,
             [this] { RycoPrepOpen(); })
         ->SetVisible(false);
-    AddMenu(prep, QStringLiteral("miRycoPrepTransfer"), QStringLiteral("Konwersja PIT-28. PIT-36L -> PIT-36"), 0,
-            [this] { RycoPrepTransfer(); });
+    AddMenu(prep, QStringLiteral("miRycoPrepTransfer"), QStringLiteral("Konwersja PIT-28. PIT-36L -> PIT-36"),
+            0, [this] { RycoPrepTransfer(); });
     AddMenu(m, QStringLiteral("miPolacz"), QStringLiteral("Połącz z bazą danych"))->SetVisible(false);
     AddMenu(m, QStringLiteral("miSep1"), QStringLiteral("-"));
     AddMenu(m, QStringLiteral("miOtworz"), QStringLiteral("Otwórz"), scAlt | 'O', [this] { Otworz(); });
     AddMenu(m, QStringLiteral("miZapisz"), QStringLiteral("Zapisz"), scCtrl | 'S', [this] { Zapisz(); });
-    AddMenu(m, QStringLiteral("miZapiszJako"), QStringLiteral("Zapisz jako..."), 0, [this] { ZapiszJako(false, true); });
-    AddMenu(m, QStringLiteral("miSaveFileToExchangeFolder"), QStringLiteral("Zapisz do bazy i foldera wymiany"), 0,
+    AddMenu(m, QStringLiteral("miZapiszJako"), QStringLiteral("Zapisz jako..."), 0,
+            [this] { ZapiszJako(false, true); });
+    AddMenu(m, QStringLiteral("miSaveFileToExchangeFolder"),
+            QStringLiteral("Zapisz do bazy i foldera wymiany"), 0,
             [this] { RozliczenieCore()->DataBaseSave(false); });
     AddMenu(m, QStringLiteral("miZmienNazwe"), QStringLiteral("Zmień nazwę"), 0, [this] { ZmienNazwe(); });
     AddMenu(m, QStringLiteral("miOstatnioOtwierane"), QStringLiteral("Otwierane pliki"));
     TMenuItem* imp = AddMenu(m, QStringLiteral("miImport"), QStringLiteral("Import"));
     AddMenu(imp, QStringLiteral("miImportZPoprzednichLat"), QStringLiteral("Z poprzednich lat"), 0,
             [this] { ImportZPoprzednichLat(); });
-    AddMenu(imp, QStringLiteral("miImportFilesFromExchangeFolder"), QStringLiteral("Z foldera wymiany"))->SetVisible(false);
+    AddMenu(imp, QStringLiteral("miImportFilesFromExchangeFolder"), QStringLiteral("Z foldera wymiany"))
+        ->SetVisible(false);
     TMenuItem* exp = AddMenu(m, QStringLiteral("miExport"), QStringLiteral("Eksportuj"));
     AddMenu(exp, QStringLiteral("miExportToPDF"), QStringLiteral("Do PDF"), 0, [this] { Drukuj(); });
-    AddMenu(exp, QStringLiteral("miExportToFile"), QStringLiteral("Do pliku"), 0, [this] { ZapiszJako(true, true); });
-    AddMenu(exp, QStringLiteral("miExportToCliboard"), QStringLiteral("Do schowka"), 0, [this] { KopiujRozliczenie(); });
+    AddMenu(exp, QStringLiteral("miExportToFile"), QStringLiteral("Do pliku"), 0,
+            [this] { ZapiszJako(true, true); });
+    AddMenu(exp, QStringLiteral("miExportToCliboard"), QStringLiteral("Do schowka"), 0,
+            [this] { KopiujRozliczenie(); });
     exp->SetVisible(false);
     AddMenu(m, QStringLiteral("miSep2"), QStringLiteral("-"));
     AddMenu(m, QStringLiteral("miDrukuj"), QStringLiteral("Drukuj"), scCtrl | 'P', [this] { Drukuj(); });
-    AddMenu(m, QStringLiteral("miWydrukZestawieniaRozliczen"), QStringLiteral("Wydruk zestawienia rozliczeń"))->SetVisible(false);
+    AddMenu(m, QStringLiteral("miWydrukZestawieniaRozliczen"), QStringLiteral("Wydruk zestawienia rozliczeń"))
+        ->SetVisible(false);
     AddMenu(m, QStringLiteral("miWyslij"), QStringLiteral("Wyślij"), 0, [this] { Wyslij(); });
-    TMenuItem* upd = AddMenu(m, QStringLiteral("miAktualizacjaProgramu"), QStringLiteral("Aktualizacja programu"));
-    AddMenu(upd, QStringLiteral("miAktualizuj"), QStringLiteral("Aktualizuj"), 0, [this] { FUpdateNotice->Download(); });
+    TMenuItem* upd =
+        AddMenu(m, QStringLiteral("miAktualizacjaProgramu"), QStringLiteral("Aktualizacja programu"));
+    AddMenu(upd, QStringLiteral("miAktualizuj"), QStringLiteral("Aktualizuj"), 0,
+            [this] { FUpdateNotice->Download(); });
     AddMenu(upd, QStringLiteral("miSzegolyAktualizacji"), QStringLiteral("Zobacz szczegóły"), 0,
             [this] { FUpdateNotice->ShowChangeList(); });
     upd->SetVisible(false);
@@ -1009,15 +1085,19 @@ void TMainForm::BuildMenu() {
         if (!FRozliczenieVisible) close();
     });
     AddMenu(m, QStringLiteral("miHidden1"), QStringLiteral("miHidden1"))->SetVisible(false);
-    AddMenu(m, QStringLiteral("miNewVersion"), QStringLiteral("Jest dostępna nowa wersja programu"))->SetVisible(false);
+    AddMenu(m, QStringLiteral("miNewVersion"), QStringLiteral("Jest dostępna nowa wersja programu"))
+        ->SetVisible(false);
     AddMenu(m, QStringLiteral("miImportZeStarychPitow"), QStringLiteral("Import"))->SetVisible(false);
 
     TMenuItem* e = AddMenu(nullptr, QStringLiteral("miEdycja"), QStringLiteral("Edycja"));
     AddMenu(e, QStringLiteral("miCofnij"), QStringLiteral("Cofnij dane"), scCtrl | 'Z', [this] { Cofnij(); });
-    AddMenu(e, QStringLiteral("miPrzywroc"), QStringLiteral("Przywróć dane"), scCtrl | scShift | 'Z', [this] { Przywroc(); });
-    AddMenu(e, QStringLiteral("miKopiujRozliczenie"), QStringLiteral("Kopiuj rozliczenie"), 0, [this] { KopiujRozliczenie(); });
+    AddMenu(e, QStringLiteral("miPrzywroc"), QStringLiteral("Przywróć dane"), scCtrl | scShift | 'Z',
+            [this] { Przywroc(); });
+    AddMenu(e, QStringLiteral("miKopiujRozliczenie"), QStringLiteral("Kopiuj rozliczenie"), 0,
+            [this] { KopiujRozliczenie(); });
     AddMenu(e, QStringLiteral("miMenuEdytowanegoPola"), QStringLiteral("Menu edytowanego pola"));
-    QObject::connect(e->menu(), &QMenu::aboutToShow, this, [this] { Guarded([this] { UpdateFieldMenu(); }); });
+    QObject::connect(e->menu(), &QMenu::aboutToShow, this,
+                     [this] { Guarded([this] { UpdateFieldMenu(); }); });
 
     TMenuItem* d = AddMenu(nullptr, QStringLiteral("miDokument"), QStringLiteral("Dokument"));
     // Ctrl+F brings the keyboard to the box-number list of "Pole:".
@@ -1025,7 +1105,8 @@ void TMainForm::BuildMenu() {
             [this] { IdzDoPola(); });
     AddMenu(d, QStringLiteral("miZakonczEdycjePola"), QStringLiteral("Zakończ edycję pola"), 0, [this] {
         RozliczenieCore()->FormulControlResetFocus();
-        if (IWidokStronFormularzy* v = RozliczenieCore()->ActiveWidokStronFormularzy()) v->HideSubFieldPanel();
+        if (IWidokStronFormularzy* v = RozliczenieCore()->ActiveWidokStronFormularzy())
+            v->HideSubFieldPanel();
         setFocus();
     });
     AddMenu(d, QStringLiteral("miBlokadaObliczania"), QStringLiteral("Zablokuj obliczanie pola"), 0,
@@ -1034,65 +1115,77 @@ void TMainForm::BuildMenu() {
             [this] { FocusedFieldCommand(&TFormulControl::ShowSumatorForm); });
     AddMenu(d, QStringLiteral("miNotatka"), QStringLiteral("Notatka"), 0,
             [this] { ShowMainFormWindow(uMainFormWindows::cFormulNoteForm, this); });
-    AddMenu(d, QStringLiteral("miWszystkieBledy"), QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"), scCtrl | 'O',
-            [this] { FAllErrors->setChecked(!FAllErrors->isChecked()), AllErrorsChange(); });
-    AddMenu(d, QStringLiteral("miTekstyWielkimiLiterami"), QStringLiteral("Teksty dużymi literami"), 0, [this] {
-        if (TWidokStronFormularzy* v = ActivePageView()) v->SetUpperCaseTexts(!v->UpperCaseTexts());
-        UpdateUpperCaseTextsMenu();
-    });
-    AddMenu(d, QStringLiteral("miWlasciwosciDokumentu"), QStringLiteral("Właściwości"), 0,
+    AddMenu(d, QStringLiteral("miWszystkieBledy"), QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"),
+            scCtrl | 'O', [this] { FAllErrors->setChecked(!FAllErrors->isChecked()), AllErrorsChange(); });
+    AddMenu(d, QStringLiteral("miTekstyWielkimiLiterami"), QStringLiteral("Teksty dużymi literami"), 0,
             [this] {
-                if (TWidokStronFormularzy* v = ActivePageView())
-                    if (TPITFormul* f = v->GetFormul()) TFormulPropertyForm::ShowFormModal(this, f);
+                if (TWidokStronFormularzy* v = ActivePageView()) v->SetUpperCaseTexts(!v->UpperCaseTexts());
+                UpdateUpperCaseTextsMenu();
             });
+    AddMenu(d, QStringLiteral("miWlasciwosciDokumentu"), QStringLiteral("Właściwości"), 0, [this] {
+        if (TWidokStronFormularzy* v = ActivePageView())
+            if (TPITFormul* f = v->GetFormul()) TFormulPropertyForm::ShowFormModal(this, f);
+    });
     AddMenu(d, QStringLiteral("miPomocDoDokumentu"), QStringLiteral("Pomoc do dokumentu"), 0, [this] {
         if (TWidokStronFormularzy* v = ActivePageView(); v && v->GetIsBroszuraExists())
             ShowBrochureForFormul(this, v->GetFormul(), QString());
     });
 
-    TMenuItem* k = AddMenu(nullptr, QStringLiteral("miRodzajRozliczenia"), QStringLiteral("Rodzaj rozliczenia"));
+    TMenuItem* k =
+        AddMenu(nullptr, QStringLiteral("miRodzajRozliczenia"), QStringLiteral("Rodzaj rozliczenia"));
     AddMenu(k, QStringLiteral("miRozliczenieIndywidualne"), QStringLiteral("Rozliczenie indywidualne"), 0,
             [this] { ZmienRodzajRozliczenia(1); });
     AddMenu(k, QStringLiteral("miRozliczenieOsobySamotnieWychowujacejDziecko"),
-            QStringLiteral("Rozliczenie os. samotnie wychowującej dziecko"), 0, [this] { ZmienRodzajRozliczenia(2); });
-    AddMenu(k, QStringLiteral("miRozliczenieMalzonkowRazem"), QStringLiteral("Rozliczenie małżonków razem"), 0,
-            [this] { ZmienRodzajRozliczenia(3); });
-    AddMenu(k, QStringLiteral("miRozliczenieMalzonkowOsobno"), QStringLiteral("Rozliczenie małżonków osobno"), 0,
-            [this] { ZmienRodzajRozliczenia(4); });
+            QStringLiteral("Rozliczenie os. samotnie wychowującej dziecko"), 0,
+            [this] { ZmienRodzajRozliczenia(2); });
+    AddMenu(k, QStringLiteral("miRozliczenieMalzonkowRazem"), QStringLiteral("Rozliczenie małżonków razem"),
+            0, [this] { ZmienRodzajRozliczenia(3); });
+    AddMenu(k, QStringLiteral("miRozliczenieMalzonkowOsobno"), QStringLiteral("Rozliczenie małżonków osobno"),
+            0, [this] { ZmienRodzajRozliczenia(4); });
 
     TMenuItem* w = AddMenu(nullptr, QStringLiteral("miWidok"), QStringLiteral("Widok"));
     AddMenu(w, QStringLiteral("miOtwarteOkna"), QStringLiteral("Otwarte okna"));
-    AddMenu(w, QStringLiteral("miWidokNoweRozliczenie"), QStringLiteral("Nowe rozliczenie"))->SetVisible(false);
+    AddMenu(w, QStringLiteral("miWidokNoweRozliczenie"), QStringLiteral("Nowe rozliczenie"))
+        ->SetVisible(false);
     AddMenu(w, QStringLiteral("miWidokNoweNaPodstawiePoprzedniego"),
             QStringLiteral("Nowe na podstawie ") + QString::number(ActiveYear(RozliczenieCore()) - 1))
         ->SetVisible(false);
-    AddMenu(w, QStringLiteral("miWidokOtworzRozliczenie"), QStringLiteral("Otwórz rozliczenie"))->SetVisible(false);
-    TMenuItem* zo = AddMenu(w, QStringLiteral("miPomniejsz"), QStringLiteral("Pomniejsz"), 0, [this] { RozliczenieCore()->ZoomOut(); });
+    AddMenu(w, QStringLiteral("miWidokOtworzRozliczenie"), QStringLiteral("Otwórz rozliczenie"))
+        ->SetVisible(false);
+    TMenuItem* zo = AddMenu(w, QStringLiteral("miPomniejsz"), QStringLiteral("Pomniejsz"), 0,
+                            [this] { RozliczenieCore()->ZoomOut(); });
     zo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     TMenuItem* zr = AddMenu(w, QStringLiteral("miDopasuj"), QStringLiteral("Dopasuj"), 0, [this] {
         RozliczenieCore()->ZoomReset();
         FLayoutPopup->hide();
     });
     zr->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    TMenuItem* zi = AddMenu(w, QStringLiteral("miPowieksz"), QStringLiteral("Powiększ"), 0, [this] { RozliczenieCore()->ZoomIn(); });
-    zi->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)});
+    TMenuItem* zi = AddMenu(w, QStringLiteral("miPowieksz"), QStringLiteral("Powiększ"), 0,
+                            [this] { RozliczenieCore()->ZoomIn(); });
+    zi->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)});
     zi->SetOverrideShortcutText(QStringLiteral("Ctrl+'+'"));
     TMenuItem* u = AddMenu(w, QStringLiteral("miUklad"), QStringLiteral("Układ"));
-    const QString uk[] = {QStringLiteral("miPagesLine"), QStringLiteral("miPages1"), QStringLiteral("miPages2"),
-                          QStringLiteral("miPages3"), QStringLiteral("miPages4"), QStringLiteral("miPages5"),
+    const QString uk[] = {QStringLiteral("miPagesLine"), QStringLiteral("miPages1"),
+                          QStringLiteral("miPages2"),    QStringLiteral("miPages3"),
+                          QStringLiteral("miPages4"),    QStringLiteral("miPages5"),
                           QStringLiteral("miPages6")};
     for (int i = 0; i < 7; ++i) {
-        const TWidokStronyMode mode = i == 0 ? TWidokStronyMode::wsmLine : TWidokStronyMode(int(TWidokStronyMode::wsm1Page) + i - 1);
-        AddMenu(u, uk[i], i == 0 ? QStringLiteral("W linii") : i == 1 ? QStringLiteral("1 strona") : QStringLiteral("%1 stron").arg(i),
+        const TWidokStronyMode mode =
+            i == 0 ? TWidokStronyMode::wsmLine : TWidokStronyMode(int(TWidokStronyMode::wsm1Page) + i - 1);
+        AddMenu(u, uk[i],
+                i == 0   ? QStringLiteral("W linii")
+                : i == 1 ? QStringLiteral("1 strona")
+                         : QStringLiteral("%1 stron").arg(i),
                 0, [this, mode] { SetWidokStronyMode(mode); })
             ->setCheckable(true);
     }
     AddMenu(w, QStringLiteral("miZakladki"), QStringLiteral("Zakładki"));
     AddMenu(w, QStringLiteral("miStrony"), QStringLiteral("Strony"));
-    const QString tabs[] = {QStringLiteral("miAsystent"), QStringLiteral("miRozliczenie"), QStringLiteral("miPodsumowanie"),
-                            QStringLiteral("miZakonczenie")};
-    const QString tabCaptions[] = {QStringLiteral("Asystent"), QStringLiteral("Rozliczenie"), QStringLiteral("Podsumowanie"),
-                                   QStringLiteral("Zakończenie")};
+    const QString tabs[] = {QStringLiteral("miAsystent"), QStringLiteral("miRozliczenie"),
+                            QStringLiteral("miPodsumowanie"), QStringLiteral("miZakonczenie")};
+    const QString tabCaptions[] = {QStringLiteral("Asystent"), QStringLiteral("Rozliczenie"),
+                                   QStringLiteral("Podsumowanie"), QStringLiteral("Zakończenie")};
     for (int i = 0; i < 4; ++i) {
         AddMenu(w, tabs[i], tabCaptions[i], 0, [this, i] {
             FTabItems[size_t(i)]->Click();
@@ -1100,53 +1193,76 @@ void TMainForm::BuildMenu() {
     }
 
     TMenuItem* p = AddMenu(nullptr, QStringLiteral("miPomoc"), QStringLiteral("Pomoc"));
-    AddMenu(p, QStringLiteral("miInstrukcjaProgramu"), QStringLiteral("Instrukcja obsługi programu"), 0x70)->SetVisible(false);
+    AddMenu(p, QStringLiteral("miInstrukcjaProgramu"), QStringLiteral("Instrukcja obsługi programu"), 0x70)
+        ->SetVisible(false);
     const auto help = [this](const QString& Title, const QStringList& Guids) {
         return [this, Title, Guids] {
-            if (auto* h = Core ? static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get()) : nullptr)
+            if (auto* h = Core
+                              ? static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get())
+                              : nullptr)
                 h->ShowHelpMenuPodstawaPrawna(this, Title, Guids.join(QStringLiteral("\r\n")));
         };
     };
-    const QStringList jaki = {QStringLiteral("{7FE5C7B3-5C14-4098-845E-D4DC8F759DFD}"), QStringLiteral("{060528FF-2629-4470-A50B-00880F18E13A}"),
-                              QStringLiteral("{A09465FA-A482-4734-9C82-58A374F82C06}"), QStringLiteral("{6C3AA83A-00E8-4e52-BCDA-D964CCE2E383}"),
-                              QStringLiteral("{B1D7FB57-520A-4d1f-8D74-5EA983272104}"), QStringLiteral("{4F681274-AD21-411e-B13C-C185376CEF76}")};
+    const QStringList jaki = {QStringLiteral("{7FE5C7B3-5C14-4098-845E-D4DC8F759DFD}"),
+                              QStringLiteral("{060528FF-2629-4470-A50B-00880F18E13A}"),
+                              QStringLiteral("{A09465FA-A482-4734-9C82-58A374F82C06}"),
+                              QStringLiteral("{6C3AA83A-00E8-4e52-BCDA-D964CCE2E383}"),
+                              QStringLiteral("{B1D7FB57-520A-4d1f-8D74-5EA983272104}"),
+                              QStringLiteral("{4F681274-AD21-411e-B13C-C185376CEF76}")};
     AddMenu(p, QStringLiteral("miJakiFormularzWybrac"), QStringLiteral("Jaki formularz wybrać?"), 0,
             help(QStringLiteral("Jaki formularz wybrać?"), jaki));
-    TMenuItem* sposoby = AddMenu(p, QStringLiteral("miOSposobachRozliczenia"), QStringLiteral("O sposobach rozliczenia"));
-    AddMenu(sposoby, QStringLiteral("miORozliczeniuWspolnieZMalzonkiem"), QStringLiteral("O rozliczeniu wspólnie z małżonkiem"), 0,
-            help(QStringLiteral("O rozliczeniu wspólnie z małżonkiem"), {QStringLiteral("{1127F509-03AA-46e7-8104-9A8DB1591ED4}")}));
+    TMenuItem* sposoby =
+        AddMenu(p, QStringLiteral("miOSposobachRozliczenia"), QStringLiteral("O sposobach rozliczenia"));
+    AddMenu(sposoby, QStringLiteral("miORozliczeniuWspolnieZMalzonkiem"),
+            QStringLiteral("O rozliczeniu wspólnie z małżonkiem"), 0,
+            help(QStringLiteral("O rozliczeniu wspólnie z małżonkiem"),
+                 {QStringLiteral("{1127F509-03AA-46e7-8104-9A8DB1591ED4}")}));
     AddMenu(sposoby, QStringLiteral("miORozliczeniuJakoOsobaSamotnieWychowujacaDziecko"),
             QStringLiteral("O rozliczeniu jako osoba samotnie wychowująca dziecko"), 0,
             help(QStringLiteral("O rozliczeniu jako osoba samotnie wychowująca dziecko"),
                  {QStringLiteral("{EF8C8D50-A9DA-41dd-84F1-98295E01EE76}")}));
-    const QStringList limity = {
-        QStringLiteral("{FE6108D2-1029-448c-A074-E0D10DAD1939}"), QStringLiteral("{09C897F7-7D86-44af-97C7-263889CC1AE6}"),
-        QStringLiteral("{6B49F830-4B0B-4998-9EFB-8277CCB5DD36}"), QStringLiteral("{B40808F2-56B3-435d-AF0C-7E1CBEAE39A9}"),
-        QStringLiteral("{F3B6757B-BA0D-4694-AE1A-621E8F6C3316}"), QStringLiteral("{6583044D-2563-4f5d-BC42-6D1D768390D0}"),
-        QStringLiteral("{5F230748-5158-4c6b-8BC3-0CC80E75114E}"), QStringLiteral("{45A50DF8-4F85-4dc8-B814-2E55BA16D53F}"),
-        QStringLiteral("{FE536FAC-C9F7-44f4-83E4-64116AE4378D}"), QStringLiteral("{A6355A9D-505A-4292-B05E-E5BC8995CE05}"),
-        QStringLiteral("{0A23C792-13AB-4375-8364-B46A2F866A0B}"), QStringLiteral("{F1B0815B-88D6-4bc4-9A72-2FF771F54788}"),
-        QStringLiteral("{008E1D48-B3C4-4787-9DA9-DAE19F80744F}"), QStringLiteral("{68CFDA58-3AAD-4ee8-9822-368E4BB1FD9C}"),
-        QStringLiteral("{4B3F6119-8CDD-444b-8B32-7CCFCB6DA307}"), QStringLiteral("{83F19D33-BD9F-4d94-81A7-389331CF9323}"),
-        QStringLiteral("{60134AAE-7550-4c8d-A936-0342DF9398F5}"), QStringLiteral("{6EAE0DD3-5114-449e-8A7D-5017CC5CCEB9}"),
-        QStringLiteral("{CB1BB921-21AC-4a75-B5F3-216659A81732}"), QStringLiteral("{38975DB8-CA55-40d5-B889-6BB94D5D22A1}"),
-        QStringLiteral("{A3255691-4C07-4654-9D05-C68AD7359D72}"), QStringLiteral("{3DBF5ABD-EC18-46f5-8476-D50DBA039292}"),
-        QStringLiteral("{8F7072C5-CD04-4e31-A03F-E8510A483DAE}"), QStringLiteral("{9FDBBC32-3B5B-4554-BCCE-A03CCB40CCDC}"),
-        QStringLiteral("{C1E30F90-0886-4b2d-8DC9-3495F577E9A6}"), QStringLiteral("{7B5AC936-EEE9-4cb4-980A-D78F0B63B013}")};
+    const QStringList limity = {QStringLiteral("{FE6108D2-1029-448c-A074-E0D10DAD1939}"),
+                                QStringLiteral("{09C897F7-7D86-44af-97C7-263889CC1AE6}"),
+                                QStringLiteral("{6B49F830-4B0B-4998-9EFB-8277CCB5DD36}"),
+                                QStringLiteral("{B40808F2-56B3-435d-AF0C-7E1CBEAE39A9}"),
+                                QStringLiteral("{F3B6757B-BA0D-4694-AE1A-621E8F6C3316}"),
+                                QStringLiteral("{6583044D-2563-4f5d-BC42-6D1D768390D0}"),
+                                QStringLiteral("{5F230748-5158-4c6b-8BC3-0CC80E75114E}"),
+                                QStringLiteral("{45A50DF8-4F85-4dc8-B814-2E55BA16D53F}"),
+                                QStringLiteral("{FE536FAC-C9F7-44f4-83E4-64116AE4378D}"),
+                                QStringLiteral("{A6355A9D-505A-4292-B05E-E5BC8995CE05}"),
+                                QStringLiteral("{0A23C792-13AB-4375-8364-B46A2F866A0B}"),
+                                QStringLiteral("{F1B0815B-88D6-4bc4-9A72-2FF771F54788}"),
+                                QStringLiteral("{008E1D48-B3C4-4787-9DA9-DAE19F80744F}"),
+                                QStringLiteral("{68CFDA58-3AAD-4ee8-9822-368E4BB1FD9C}"),
+                                QStringLiteral("{4B3F6119-8CDD-444b-8B32-7CCFCB6DA307}"),
+                                QStringLiteral("{83F19D33-BD9F-4d94-81A7-389331CF9323}"),
+                                QStringLiteral("{60134AAE-7550-4c8d-A936-0342DF9398F5}"),
+                                QStringLiteral("{6EAE0DD3-5114-449e-8A7D-5017CC5CCEB9}"),
+                                QStringLiteral("{CB1BB921-21AC-4a75-B5F3-216659A81732}"),
+                                QStringLiteral("{38975DB8-CA55-40d5-B889-6BB94D5D22A1}"),
+                                QStringLiteral("{A3255691-4C07-4654-9D05-C68AD7359D72}"),
+                                QStringLiteral("{3DBF5ABD-EC18-46f5-8476-D50DBA039292}"),
+                                QStringLiteral("{8F7072C5-CD04-4e31-A03F-E8510A483DAE}"),
+                                QStringLiteral("{9FDBBC32-3B5B-4554-BCCE-A03CCB40CCDC}"),
+                                QStringLiteral("{C1E30F90-0886-4b2d-8DC9-3495F577E9A6}"),
+                                QStringLiteral("{7B5AC936-EEE9-4cb4-980A-D78F0B63B013}")};
     AddMenu(p, QStringLiteral("miLimityIWskazniki"), QStringLiteral("Limity i wskaźniki"), 0,
             help(QStringLiteral("Limity i wskaźniki"), limity));
-    AddMenu(p, QStringLiteral("miKursyWalut"), QStringLiteral("Kursy walut NBP"), 0,
-            [this] { ShowMainFormWindow(uMainFormWindows::cKursyWalutForm, this); })
-        ->SetEnabled(IsMainFormWindowRegistered(uMainFormWindows::cKursyWalutForm));
+    AddMenu(p, QStringLiteral("miKursyWalut"), QStringLiteral("Kursy walut NBP"), 0, [this] {
+        ShowMainFormWindow(uMainFormWindows::cKursyWalutForm, this);
+    })->SetEnabled(IsMainFormWindowRegistered(uMainFormWindows::cKursyWalutForm));
     AddMenu(p, QStringLiteral("miORozliczeniuDochodowUzyskanychZaGranica"),
             QStringLiteral("O rozliczeniu dochodów uzyskanych za granicą"), 0,
-            help(QStringLiteral("O rozliczeniu dochodów uzyskanych za granicą"), {QStringLiteral("{70218C22-C6E3-4c92-A96E-FB62E1D23CFF}")}));
+            help(QStringLiteral("O rozliczeniu dochodów uzyskanych za granicą"),
+                 {QStringLiteral("{70218C22-C6E3-4c92-A96E-FB62E1D23CFF}")}));
     AddMenu(p, QStringLiteral("mi0011855"),
             QStringLiteral("PIT/B a przychody zwolnione na podstawie art. 21 ust. 1 pkt 152-154 ustawy"), 0,
             help(QStringLiteral("PIT/B a przychody zwolnione na podstawie art. 21 ust. 1 pkt 152-154 ustawy"),
                  {QStringLiteral("{2F250610-9A89-431d-AF22-657619806B62}")}))
         ->SetVisible(ActiveYear(RozliczenieCore()) == 2022);
-    AddMenu(p, QStringLiteral("miKosztyMlodych"), QStringLiteral("Koszty uzyskania przychodów przy tzw. uldze dla młodych"))
+    AddMenu(p, QStringLiteral("miKosztyMlodych"),
+            QStringLiteral("Koszty uzyskania przychodów przy tzw. uldze dla młodych"))
         ->SetVisible(false);
     // Hidden in this year; the link on page 2 of a PIT-11 (26) runs it.
     AddMenu(p, QStringLiteral("miKredytMieszkaniowyAZaniechanie"),
@@ -1157,25 +1273,32 @@ void TMainForm::BuildMenu() {
     TMenuItem* akty = AddMenu(p, QStringLiteral("miAktyPrawne"), QStringLiteral("Akty prawne"));
     const auto html = [this](const QString& Title, const QString& Resource, const QString& Page) {
         return [this, Title, Resource, Page] {
-            if (auto* h = Core ? static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get()) : nullptr)
+            if (auto* h = Core
+                              ? static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get())
+                              : nullptr)
                 h->ShowHelpMenuHtml(this, Title, Page, Resource);
         };
     };
     const auto act = [&](const char* Name, const QString& Caption, const char* Resource, const char* Page) {
-        AddMenu(akty, QLatin1String(Name), Caption, 0, html(Caption, QLatin1String(Resource), QLatin1String(Page)));
+        AddMenu(akty, QLatin1String(Name), Caption, 0,
+                html(Caption, QLatin1String(Resource), QLatin1String(Page)));
     };
-    act("miOPodatkuOdOsobFizycznych", QStringLiteral("O podatku dochodowym od osób fizycznych"), "PDoF_ZIP", "index.html");
-    act("miOZryczaltowanymPodatkuDochodowym", QStringLiteral("O zryczałtowanym podatku dochodowym"), "ZPDoF_ZIP", "index.html");
-    act("miOUnikaniuPodwojnegoOpodatkowania", QStringLiteral("O unikaniu podwójnego opodatkowania"), "UmowyOUnikaniu_ZIP",
-        "IndexUPO.html");
-    act("miOWymianieInformacjiWSprawachPodatkowych", QStringLiteral("O wymianie informacji w sprawach podatkowych"),
-        "UmowyOWymianie_ZIP", "Index.html");
+    act("miOPodatkuOdOsobFizycznych", QStringLiteral("O podatku dochodowym od osób fizycznych"), "PDoF_ZIP",
+        "index.html");
+    act("miOZryczaltowanymPodatkuDochodowym", QStringLiteral("O zryczałtowanym podatku dochodowym"),
+        "ZPDoF_ZIP", "index.html");
+    act("miOUnikaniuPodwojnegoOpodatkowania", QStringLiteral("O unikaniu podwójnego opodatkowania"),
+        "UmowyOUnikaniu_ZIP", "IndexUPO.html");
+    act("miOWymianieInformacjiWSprawachPodatkowych",
+        QStringLiteral("O wymianie informacji w sprawach podatkowych"), "UmowyOWymianie_ZIP", "Index.html");
     // Only while the year has a collection of users' questions.
-    TMenuItem* pytania = AddMenu(p, QStringLiteral("miPytaniaUzytkownikow"), QStringLiteral("Pytania użytkowników"), 0,
-                                 [this] { ShowMainFormWindow(uMainFormWindows::cHelpSearchForm, this); });
+    TMenuItem* pytania =
+        AddMenu(p, QStringLiteral("miPytaniaUzytkownikow"), QStringLiteral("Pytania użytkowników"), 0,
+                [this] { ShowMainFormWindow(uMainFormWindows::cHelpSearchForm, this); });
     const auto pytaniaEnabled = [this, pytania] {
         TTematyModule* t = RozliczenieCore() ? RozliczenieCore()->TematyModule() : nullptr;
-        pytania->SetEnabled(t && t->Active() && IsMainFormWindowRegistered(uMainFormWindows::cHelpSearchForm));
+        pytania->SetEnabled(t && t->Active() &&
+                            IsMainFormWindowRegistered(uMainFormWindows::cHelpSearchForm));
     };
     pytaniaEnabled();
     QObject::connect(p->menu(), &QMenu::aboutToShow, this, pytaniaEnabled);
@@ -1187,12 +1310,10 @@ void TMainForm::BuildMenu() {
         const QString a = EncyclopediaStartLink();
         if (!a.isEmpty()) ShellOpen(a);
     })->SetEnabled(!EncyclopediaStartLink().isEmpty());
-    AddMenu(p, QStringLiteral("miSlowo"), QStringLiteral("Słowo wstępne i licencja"), 0,
-            [this] {
-                if (TStartForm::ShowFormModal(this, false, false) == 1) StoreLicAccept();
-            });
-    AddMenu(p, QStringLiteral("miAbout"), QStringLiteral("O programie"), 0,
-            [this] { ShowAboutForm(this); });
+    AddMenu(p, QStringLiteral("miSlowo"), QStringLiteral("Słowo wstępne i licencja"), 0, [this] {
+        if (TStartForm::ShowFormModal(this, false, false) == 1) StoreLicAccept();
+    });
+    AddMenu(p, QStringLiteral("miAbout"), QStringLiteral("O programie"), 0, [this] { ShowAboutForm(this); });
     AddMenu(nullptr, QStringLiteral("miPlugins"), QStringLiteral("Dodatkowe funkcje"));
 
     // The menus from the keyboard: Alt with the marked letter, F10 for the first one. The letters keep
@@ -1325,13 +1446,18 @@ void TMainForm::keyPressEvent(QKeyEvent* Event) {
     if (FRozliczenieVisible && !FPodsumowanieVisible && !FCoDalejVisible) {
         TWidokStronFormularzy* v = ActivePageView();
         bool handled = true;
-        if (key == Qt::Key_PageUp && v) v->ScrollPageUp();
-        else if (key == Qt::Key_PageDown && v) v->ScrollPageDown();
-        else if (key == Qt::Key_Home && v && !RozliczenieCore()->FocusedControl()) v->ScrollHome();
-        else if (key == Qt::Key_End && v && !RozliczenieCore()->FocusedControl()) v->ScrollEnd();
+        if (key == Qt::Key_PageUp && v)
+            v->ScrollPageUp();
+        else if (key == Qt::Key_PageDown && v)
+            v->ScrollPageDown();
+        else if (key == Qt::Key_Home && v && !RozliczenieCore()->FocusedControl())
+            v->ScrollHome();
+        else if (key == Qt::Key_End && v && !RozliczenieCore()->FocusedControl())
+            v->ScrollEnd();
         else if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (shift & Qt::ControlModifier))
             NextFormTab(key == Qt::Key_Backtab || (shift & Qt::ShiftModifier) ? -1 : 1);
-        else handled = false;
+        else
+            handled = false;
         if (!handled)
             for (TShortCutButton* b : FShortCutButtonList)
                 if (b->Matches(key, shift)) {
@@ -1357,8 +1483,8 @@ bool TMainForm::focusNextPrevChild(bool Next) {
         return true;
     }
     // On the summary Tab follows the numbers of its controls.
-    if (FPodsumowanieVisible && FocusNextControlInList(Next, FPodsumowanieTabControlList, QApplication::focusWidget(),
-                                                       {}, FPodsumowanie))
+    if (FPodsumowanieVisible && FocusNextControlInList(Next, FPodsumowanieTabControlList,
+                                                       QApplication::focusWidget(), {}, FPodsumowanie))
         return true;
     // In the start area Tab goes round its buttons and links only.
     if (!FRozliczenieVisible && !FStartLayoutTabControlList.empty()) {
@@ -1406,19 +1532,24 @@ void TMainForm::PressInWindow(QObject* Watched, QEvent* Event) {
     const QPointF at = mapFromGlobal(me->globalPosition());
     const auto list = FPopupToCloseList;
     for (const auto& p : list)
-        if (auto* menu = dynamic_cast<TFlatMenu*>(p.data()); menu && menu->GetVisible()) menu->CloseByClick(at.x(), at.y());
+        if (auto* menu = dynamic_cast<TFlatMenu*>(p.data()); menu && menu->GetVisible())
+            menu->CloseByClick(at.x(), at.y());
 }
 
 void TMainForm::ClosePopups() {
     const auto list = FPopupToCloseList;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (!*it) continue;
-        if (auto* popup = dynamic_cast<TInternalPopupForm*>(it->data())) popup->SetVisible(false);
-        else if (auto* menu = dynamic_cast<TFlatMenu*>(it->data())) menu->SetVisible(false);
-        else if (auto* w = qobject_cast<QWidget*>(it->data())) w->hide();
+        if (auto* popup = dynamic_cast<TInternalPopupForm*>(it->data()))
+            popup->SetVisible(false);
+        else if (auto* menu = dynamic_cast<TFlatMenu*>(it->data()))
+            menu->SetVisible(false);
+        else if (auto* w = qobject_cast<QWidget*>(it->data()))
+            w->hide();
     }
     FPopupToCloseList.clear();
-    for (QWidget* p : {FKindsPopup, FLayoutPopup, FPagesPopup, FNewRozliczenieSettingPopup}) p->hide();
+    for (QWidget* p : {FKindsPopup, FLayoutPopup, FPagesPopup, FNewRozliczenieSettingPopup})
+        p->hide();
 }
 
 void TMainForm::HistoryFilesMenuShow() {
@@ -1432,7 +1563,8 @@ void TMainForm::UpdateHistoryFiles() {
     THistoryOpenFilesModule* h = Core ? Core->HistoryOpenFilesModule() : nullptr;
     TMenuItem* mi = MenuItem(QStringLiteral("miOstatnioOtwierane"));
     if (!mi) return;
-    for (TMenuItem* i : mi->Items()) delete i;
+    for (TMenuItem* i : mi->Items())
+        delete i;
     TFlatMenu* flat = FHistoryFilesMenu;
     if (flat) flat->Clear();
     const int n = h ? h->GetCount() : 0;
@@ -1440,16 +1572,19 @@ void TMainForm::UpdateHistoryFiles() {
     CornerButton(6)->setEnabled(n > 0);
     for (int i = 0; i < n; ++i) {
         const QString name = h->GetItem(i);
-        TMenuItem* item = AddMenu(mi, QStringLiteral("miHistory%1").arg(i), name, 0, [this, name] { OpenFile(name); });
+        TMenuItem* item =
+            AddMenu(mi, QStringLiteral("miHistory%1").arg(i), name, 0, [this, name] { OpenFile(name); });
         item->SetEnabled(QFileInfo::exists(name));
         if (name == FCurrentFileName) item->SetIsChecked(true);
         if (flat) {
             TFlatMenuItem* e = flat->Add(QStringLiteral("  ") + name + QStringLiteral("  "));
-            e->OnClickList().Add([this, e](void*) {
-                const QString file = e->Text().trimmed();
-                FHistoryFilesMenu->SetVisible(false);
-                Guarded([this, file] { OpenFile(file); });
-            }, this);
+            e->OnClickList().Add(
+                [this, e](void*) {
+                    const QString file = e->Text().trimmed();
+                    FHistoryFilesMenu->SetVisible(false);
+                    Guarded([this, file] { OpenFile(file); });
+                },
+                this);
         }
     }
     if (n > 0) {
@@ -1460,16 +1595,19 @@ void TMainForm::UpdateHistoryFiles() {
                 QStringLiteral("Czy wyczyścić historię ostatnio otwieranych plików?"), Icons().Question,
                 {TMessageBoxButton::Create(QStringLiteral("Tak"), false, false, true),
                  TMessageBoxButton::Create(QStringLiteral("Nie"), false, true, true)});
-            if (r == QLatin1String("Tak") && Core && Core->HistoryOpenFilesModule()) Core->HistoryOpenFilesModule()->Clear();
+            if (r == QLatin1String("Tak") && Core && Core->HistoryOpenFilesModule())
+                Core->HistoryOpenFilesModule()->Clear();
         };
         AddMenu(mi, QStringLiteral("miHistoryClear"), QStringLiteral("Wyczyść historię"), 0, clear);
         if (flat) {
             // The flat menu has no separator line: the clearing entry follows the files.
             TFlatMenuItem* e = flat->Add(QStringLiteral("  Wyczyść historię  "));
-            e->OnClickList().Add([this, clear](void*) {
-                FHistoryFilesMenu->SetVisible(false);
-                Guarded(clear);
-            }, this);
+            e->OnClickList().Add(
+                [this, clear](void*) {
+                    FHistoryFilesMenu->SetVisible(false);
+                    Guarded(clear);
+                },
+                this);
         }
     }
 }
@@ -1485,7 +1623,8 @@ void TMainForm::RycoPrepTransfer() {
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();
     const QString data = r ? r->XML() : QString();
     if (data.isEmpty()) {
-        MessageBox(QStringLiteral("Brak rozliczenia."), QApplication::applicationDisplayName(), MB_ICONWARNING, {});
+        MessageBox(QStringLiteral("Brak rozliczenia."), QApplication::applicationDisplayName(),
+                   MB_ICONWARNING, {});
         return;
     }
     TRycoPrepText error;
@@ -1543,29 +1682,36 @@ void TMainForm::SetMenuBarHide(bool Value) {
     if (FWindowCreated) FMenuBar->setVisible(!Value);
 }
 
-QString TMainForm::MenuBarAsJSON() const { return FMenuBar->AsJSON(); }
+QString TMainForm::MenuBarAsJSON() const {
+    return FMenuBar->AsJSON();
+}
 
-bool TMainForm::MenuBarClickByItemID(const QString& ItemID) { return FMenuBar->DoClickByItemID(ItemID); }
+bool TMainForm::MenuBarClickByItemID(const QString& ItemID) {
+    return FMenuBar->DoClickByItemID(ItemID);
+}
 
 void TMainForm::SetTabControlMenuBar(bool Value) {
     FTabControlMenuBar = Value;
     FTabControl->setParent(Value ? FToolBar : FRozliczenie);
-    if (Value) static_cast<QHBoxLayout*>(FToolBar->layout())->insertWidget(0, FTabControl);
-    else static_cast<QVBoxLayout*>(FRozliczenie->layout())->insertWidget(0, FTabControl);
+    if (Value)
+        static_cast<QHBoxLayout*>(FToolBar->layout())->insertWidget(0, FTabControl);
+    else
+        static_cast<QVBoxLayout*>(FRozliczenie->layout())->insertWidget(0, FTabControl);
     FTabControl->show();
 }
 
 int TMainForm::MessageBox(const QString& Text, const QString& Caption, int Icon, const QStringList& Buttons) {
     TMessageBoxButtonArray b;
-    for (int i = 0; i < Buttons.size(); ++i) b.push_back(TMessageBoxButton::Create(Buttons[i], false, i == 0, true));
+    for (int i = 0; i < Buttons.size(); ++i)
+        b.push_back(TMessageBoxButton::Create(Buttons[i], false, i == 0, true));
     if (b.empty()) b.push_back(TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true));
-    const QImage* image = Icon == MB_ICONERROR      ? Icons().Error
-                        : Icon == MB_ICONQUESTION   ? Icons().Question
-                        : Icon == MB_ICONWARNING    ? Icons().Warning
-                        : Icon == MB_ICONINFORMATION ? Icons().Info
-                                                     : nullptr;
-    const QString r = TMessageBoxForm::Show(this, Caption.isEmpty() ? QApplication::applicationDisplayName() : Caption, Text,
-                                            image, b);
+    const QImage* image = Icon == MB_ICONERROR         ? Icons().Error
+                          : Icon == MB_ICONQUESTION    ? Icons().Question
+                          : Icon == MB_ICONWARNING     ? Icons().Warning
+                          : Icon == MB_ICONINFORMATION ? Icons().Info
+                                                       : nullptr;
+    const QString r = TMessageBoxForm::Show(
+        this, Caption.isEmpty() ? QApplication::applicationDisplayName() : Caption, Text, image, b);
     return int(Buttons.indexOf(r));
 }
 
@@ -1579,6 +1725,8 @@ void TMainForm::BringToFrontLockInterface() {
     if (QWidget* l = LockInterfaceLayer()) l->raise();
 }
 
-void TMainForm::ScrollBoxPodzialKwotClick(QObject*) { setFocus(); }
+void TMainForm::ScrollBoxPodzialKwotClick(QObject*) {
+    setFocus();
+}
 
 } // namespace uMainForm

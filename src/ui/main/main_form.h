@@ -83,7 +83,8 @@ public:
     void ImportOldSlowniki(int Year, const QString& Library) override;
     void BringToFront() override { SetForegroundWindow(); }
     void Close() override { close(); }
-    int MessageBox(const QString& Text, const QString& Caption, int Icon, const QStringList& Buttons) override;
+    int MessageBox(const QString& Text, const QString& Caption, int Icon,
+                   const QStringList& Buttons) override;
     void SetMenuBarHide(bool Value) override;
     QString MenuBarAsJSON() const override;
     bool MenuBarClickByItemID(const QString& ItemID) override;
@@ -150,7 +151,9 @@ public:
     void AddPopupToESCClose(QObject* Control) override;
     void RemovePopupToESCClose(QObject* Control) override;
     void AddPopupToESCClose(QWidget* Control) override { AddPopupToESCClose(static_cast<QObject*>(Control)); }
-    void RemovePopupToESCClose(QWidget* Control) override { RemovePopupToESCClose(static_cast<QObject*>(Control)); }
+    void RemovePopupToESCClose(QWidget* Control) override {
+        RemovePopupToESCClose(static_cast<QObject*>(Control));
+    }
     void ClosePopups();
 
     void SaveFocusedFormulField();
@@ -226,7 +229,8 @@ public:
     virtual void KopiujRozliczenie();
     // Writes the settlement's file (the extension added); with UpdateStatuses a written file marks the
     // settlement saved. A failed write is shown and gives false.
-    bool SaveRozliczenie(TRozliczenie* Rozliczenie, const QString& FileName, bool Packed, bool UpdateStatuses);
+    bool SaveRozliczenie(TRozliczenie* Rozliczenie, const QString& FileName, bool Packed,
+                         bool UpdateStatuses);
     QString AddExtToFileName(const QString& FileName) const;
     // True when the settlement is saved under a name; otherwise asks to save first.
     bool IsSaved(QObject* Owner);
@@ -307,7 +311,8 @@ private:
     QWidget* FLayout32 = nullptr;
     std::vector<QCheckBox*> FNewRozliczenieSettingCheckBoxes; // by number 1 … 8 (index number - 1)
     std::vector<uComponents::TSpeedButton*> FNewRozliczenieSettingHelpButtons; // 18, 19
-    std::vector<std::pair<QObject*, QString>> FNewRozliczenieSettingTexts; // controls with their "%ROK%" texts
+    std::vector<std::pair<QObject*, QString>>
+        FNewRozliczenieSettingTexts; // controls with their "%ROK%" texts
     bool FLockSetNewRozliczenieSettings = true;
     bool FLockNewRozliczenieSettingChange = false;
 
@@ -360,7 +365,8 @@ public:
     QGraphicsEffect* BlurEffect() const;
     // Parts
     QWidget* TabItemAsystent() const;
-    // The toolbar's sumator and note buttons, which the assistant's controls enable while they have the focus.
+    // The toolbar's sumator and note buttons, which the assistant's controls enable while they have the
+    // focus.
     QWidget* rSumatorButton() const;
     QWidget* rNoteButton() const;
     uFormulComponents::TRectangle* TabItem(int Index) const { return FTabItems[size_t(Index)]; }
@@ -446,6 +452,7 @@ private:
     void LayoutPageViews();
     void ActiveCalcModuleChanged();
     void StartFormTimerTick();
+
 public:
     // Ends the program (the application's quit by default); tests put their own in.
     static std::function<void()>& EndApplication();
@@ -460,6 +467,7 @@ public:
     qint64 NativeWindowId() const override { return qint64(winId()); }
     // The assistant window of this main window as the plug-in named it (none: it opens none itself).
     TRycoPrepID RycoPrepID() const { return FRycoPrepID; }
+
 private:
     bool FStartFormEndedApplication = false;
     TRycoPrepID FRycoPrepID;
@@ -470,8 +478,9 @@ private:
     void AddTabMenuItems(TWidokStronFormularzy* View, uComponents::TMenuItem* Parent);
     // A command whose failure is shown and keeps the window usable.
     void Guarded(const std::function<void()>& Command);
-    uComponents::TMenuItem* AddMenu(uComponents::TMenuItem* Parent, const QString& Name, const QString& Caption,
-                                    TShortCut ShortCut = 0, std::function<void()> OnClick = {});
+    uComponents::TMenuItem* AddMenu(uComponents::TMenuItem* Parent, const QString& Name,
+                                    const QString& Caption, TShortCut ShortCut = 0,
+                                    std::function<void()> OnClick = {});
 
     uComponents::TMenuBar* FMenuBar = nullptr;
     QWidget* FTopMenu = nullptr;
@@ -507,10 +516,10 @@ private:
     QWidget* FUpdatePanel = nullptr;
     TMainFormUpdateNotice* FUpdateNotice = nullptr;
     QWidget* FPageMenuPanel = nullptr;
-    uFormulComponents::TRectangle *FButtonZoomIn = nullptr, *FButtonZoomOut = nullptr, *FWidokStronMode = nullptr,
-                                  *FWSMButton = nullptr, *FJumpToPage = nullptr, *FSumatorButton = nullptr,
-                                  *FNoteButton = nullptr, *FLockButton = nullptr, *FButtonPrint = nullptr,
-                                  *FButtonSend = nullptr, *FButtonSave = nullptr;
+    uFormulComponents::TRectangle *FButtonZoomIn = nullptr, *FButtonZoomOut = nullptr,
+                                  *FWidokStronMode = nullptr, *FWSMButton = nullptr, *FJumpToPage = nullptr,
+                                  *FSumatorButton = nullptr, *FNoteButton = nullptr, *FLockButton = nullptr,
+                                  *FButtonPrint = nullptr, *FButtonSend = nullptr, *FButtonSave = nullptr;
     uComponents::TLabel* FPoleMenuLabel = nullptr;
     uComponents::TComboBox* FComboFieldNumber = nullptr;
     QWidget* FMessageBackground = nullptr;

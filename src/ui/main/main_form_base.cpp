@@ -33,8 +33,9 @@ TMainFormBase::TMainFormBase(QObject* AOwner) : TMainFormInternal(nullptr) {
     };
     RozliczenieCore()->OnShowPIT40A11ADialog = [this] {
         const int answer = ShowMainFormWindow(uMainFormWindows::cPIT40A10ADialog, this);
-        return answer == uPIT40A10ADialog_PIT40A || answer == uPIT40A10ADialog_PIT11A ? TPIT40A10ADialogResult(answer)
-                                                                                      : uPIT40A10ADialog_Cancel;
+        return answer == uPIT40A10ADialog_PIT40A || answer == uPIT40A10ADialog_PIT11A
+                   ? TPIT40A10ADialogResult(answer)
+                   : uPIT40A10ADialog_Cancel;
     };
     // Never a child of another window: each main window is a window of its own, freed when it closes.
     setWindowFlags(Qt::Window);
@@ -43,7 +44,8 @@ TMainFormBase::TMainFormBase(QObject* AOwner) : TMainFormInternal(nullptr) {
 TMainFormBase::~TMainFormBase() {
     // The controller is freed by a base destroyed before the widget base: children go first, one at a
     // time, since a child going may free a sibling (a frame that still holds the lock frees its layer).
-    while (!children().isEmpty()) delete children().constFirst();
+    while (!children().isEmpty())
+        delete children().constFirst();
 }
 
 TMainFormBase* TMainFormBase::FindMainFormByOwner2(QObject* AOwner) {
@@ -82,7 +84,9 @@ void TMainFormBase::SetLockInterface(bool Value) {
     delete FLockInterface.data();
 }
 
-TMessagePanel* TMainFormBase::MessagePanel() { return FMessagesPanel.data(); }
+TMessagePanel* TMainFormBase::MessagePanel() {
+    return FMessagesPanel.data();
+}
 
 void TMainFormBase::resizeEvent(QResizeEvent* Event) {
     TMainFormInternal::resizeEvent(Event);

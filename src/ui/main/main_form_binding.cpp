@@ -1,9 +1,9 @@
 // The main window's settlement binding: showing, replacing and releasing the settlement with the save
 // question, the window list and its captions, new windows, placement, closing, tabs and pages.
 
-#include "ui/main/main_form.h"
-#include "ui/main/edeklaracje_wizard_form.h"
 #include "app/rycoprep_module.h"
+#include "ui/main/edeklaracje_wizard_form.h"
+#include "ui/main/main_form.h"
 #include "ui/main/splash_screen.h"
 #include "ui/main/update_notice.h"
 
@@ -38,10 +38,14 @@ using uComponents::TMenuItem;
 
 QString KindCaption(int Kind) {
     switch (Kind) {
-    case 2: return QStringLiteral("Rozliczenie os. samotnie wychowującej dziecko");
-    case 3: return QStringLiteral("Rozliczenie małżonków razem");
-    case 4: return QStringLiteral("Rozliczenie małżonków osobno");
-    default: return QStringLiteral("Rozliczenie indywidualne");
+    case 2:
+        return QStringLiteral("Rozliczenie os. samotnie wychowującej dziecko");
+    case 3:
+        return QStringLiteral("Rozliczenie małżonków razem");
+    case 4:
+        return QStringLiteral("Rozliczenie małżonków osobno");
+    default:
+        return QStringLiteral("Rozliczenie indywidualne");
     }
 }
 
@@ -113,13 +117,15 @@ void TMainForm::DoSetRozliczenieVisible(bool Value) {
     FTabItems[1]->SetTabItemChecked(true);
     FSyncingTabStrip = false;
     if (Value) {
-        const bool all = Core && Core->SettingsModule() ? Core->SettingsModule()->GetCheckAllErrors() : FAllErrors->isChecked();
+        const bool all = Core && Core->SettingsModule() ? Core->SettingsModule()->GetCheckAllErrors()
+                                                        : FAllErrors->isChecked();
         FAllErrors->setChecked(all);
         core->SetCheckAllErrors(all);
         if (TMenuItem* m = MenuItem(QStringLiteral("miWszystkieBledy"))) m->SetIsChecked(all);
         if (!core->Rozliczenie()) {
             const int kind = std::clamp(FNewRodzajRozliczenia, 1, 4);
-            core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, TDataTransfer_RodzajRozliczenia(kind)));
+            core->SetRozliczenie(
+                std::make_unique<TRozliczenie_2022>(core, TDataTransfer_RodzajRozliczenia(kind)));
         }
         TRozliczenie* r = core->Rozliczenie();
         if (IDataTransferSet* set = r->CustomDataTransferSet()) set->SetCheckAllErrors(all);
@@ -158,12 +164,15 @@ void TMainForm::DoSetRozliczenieVisible(bool Value) {
         UpdateWidokMenu();
         if (FSplashScreen) {
             FSplashScreen->setVisible(!Value);
-            if (Value) FSplashScreen->Stop();
-            else if (!FSplashScreen->IsRunning()) FSplashScreen->Start();
+            if (Value)
+                FSplashScreen->Stop();
+            else if (!FSplashScreen->IsRunning())
+                FSplashScreen->Start();
         }
         if (!Value) core->RestoreActiveCalcModule();
         // The captions of every window follow (a window's own lock is left alone here).
-        for (TMainForm* w : MainForms()) w->UpdateWindowCaption();
+        for (TMainForm* w : MainForms())
+            w->UpdateWindowCaption();
         if (Value) FOnRozliczenieVisible.BroadCast(this);
     }
     if (!FRozliczenieVisible) FOverrideSaveAsQuery = false;
@@ -178,12 +187,12 @@ void TMainForm::DoSetRozliczenieVisible(bool Value) {
 }
 
 int TMainForm::ShowSaveMessageBox() {
-    const QString r = TMessageBoxForm::Show(
-        this, QApplication::applicationDisplayName(), QStringLiteral("Czy zapisać aktualne rozliczenie?"),
-        KitIcons().Question,
-        {TMessageBoxButton::Create(QStringLiteral("Zapisz"), true, true, true),
-         TMessageBoxButton::Create(QStringLiteral("Nie zapisuj"), false, false, true),
-         TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, false, true)});
+    const QString r =
+        TMessageBoxForm::Show(this, QApplication::applicationDisplayName(),
+                              QStringLiteral("Czy zapisać aktualne rozliczenie?"), KitIcons().Question,
+                              {TMessageBoxButton::Create(QStringLiteral("Zapisz"), true, true, true),
+                               TMessageBoxButton::Create(QStringLiteral("Nie zapisuj"), false, false, true),
+                               TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, false, true)});
     if (r == QLatin1String("Zapisz")) return 0;
     if (r == QLatin1String("Nie zapisuj")) return 1;
     return 2;
@@ -223,10 +232,11 @@ void TMainForm::SetMainFormIndex(int Value) {
 
 void TMainForm::UpdateWindowCaption() {
     QString caption = Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName()
-                                                      : QApplication::applicationDisplayName();
+                                                     : QApplication::applicationDisplayName();
     if (FRozliczenieVisible)
-        caption += QStringLiteral(" - ") +
-                   (FCurrentFileName.trimmed().isEmpty() ? QStringLiteral("Nowe rozliczenie") : FCurrentFileName.trimmed());
+        caption +=
+            QStringLiteral(" - ") + (FCurrentFileName.trimmed().isEmpty() ? QStringLiteral("Nowe rozliczenie")
+                                                                          : FCurrentFileName.trimmed());
     if (Core && Core->MainFormList().size() > 1) caption += QStringLiteral(" (%1)").arg(FMainFormIndex + 1);
     setWindowTitle(caption);
 }
@@ -237,16 +247,18 @@ void TMainForm::MainFormListChanged() {
     for (size_t i = 0; i < list.size(); ++i)
         if (auto* m = dynamic_cast<TMainForm*>(list[i])) m->SetMainFormIndex(int(i));
     if (TMenuItem* open = MenuItem(QStringLiteral("miOtwarteOkna"))) {
-        for (TMenuItem* i : open->Items()) delete i;
+        for (TMenuItem* i : open->Items())
+            delete i;
         open->SetVisible(list.size() > 1);
         if (list.size() > 1)
             for (size_t i = 0; i < list.size(); ++i) {
                 auto* m = dynamic_cast<TMainForm*>(list[i]);
                 if (!m) continue;
                 QPointer<TMainForm> target = m;
-                TMenuItem* item = AddMenu(open, QStringLiteral("miOkno%1").arg(i), m->windowTitle(), 0, [target] {
-                    if (target) target->SetForegroundWindow();
-                });
+                TMenuItem* item =
+                    AddMenu(open, QStringLiteral("miOkno%1").arg(i), m->windowTitle(), 0, [target] {
+                        if (target) target->SetForegroundWindow();
+                    });
                 item->SetIsChecked(m == this);
             }
     }
@@ -258,7 +270,8 @@ void TMainForm::MainFormListChanged() {
     SetLockInterface(true);
     if (Core) Core->FAddingNewWindow = true;
     auto* w = new TMainForm(qApp, true);
-    if (Core && Core->RycoProcessMessageReceiver()) Core->RycoProcessMessageReceiver()->OnMainFormBeforeCreated(w);
+    if (Core && Core->RycoProcessMessageReceiver())
+        Core->RycoProcessMessageReceiver()->OnMainFormBeforeCreated(w);
     w->show();
     return w;
 }
@@ -271,15 +284,17 @@ void TMainForm::FormActivate() {
         TSettingsModule* s = Core ? Core->SettingsModule() : nullptr;
         if (s && s->GetRememberPagesInRow() && s->GetPagesInRow() > 0) {
             const int n = s->GetPagesInRow();
-            RozliczenieCore()->SetWidokStronyMode(n >= 7 ? TWidokStronyMode::wsmLine
-                                                         : TWidokStronyMode(int(TWidokStronyMode::wsm1Page) + std::min(n, 6) - 1));
+            RozliczenieCore()->SetWidokStronyMode(
+                n >= 7 ? TWidokStronyMode::wsmLine
+                       : TWidokStronyMode(int(TWidokStronyMode::wsm1Page) + std::min(n, 6) - 1));
             UpdateWidokStronyModeMarks();
         }
         FTopMenu->setVisible(true);
         FMenuBar->setVisible(!FMenuBarHide);
         if (Core) {
             Core->FAddingNewWindow = false;
-            if (Core->RycoProcessMessageReceiver()) Core->RycoProcessMessageReceiver()->BroadCastFormActive(this);
+            if (Core->RycoProcessMessageReceiver())
+                Core->RycoProcessMessageReceiver()->BroadCastFormActive(this);
         }
         if (FUpdateNotice) FUpdateNotice->StartupCheck();
     }
@@ -357,7 +372,8 @@ void TMainForm::FormClose() {
         const TSettingsRecord kept = t;
         t = s->MainRecord();
         t.Maximized = kept.Maximized, t.WindowPosX = kept.WindowPosX, t.WindowPosY = kept.WindowPosY;
-        t.Width = kept.Width, t.Height = kept.Height, t.PagesInRow = kept.PagesInRow, t.FormulZoom = kept.FormulZoom;
+        t.Width = kept.Width, t.Height = kept.Height, t.PagesInRow = kept.PagesInRow,
+        t.FormulZoom = kept.FormulZoom;
         if (s->GetRememberWindowPos() || s->GetRememberPagesInRow()) s->Save();
     }
     if (Core && Core->MainFormList().size() >= 2 && ApplicationMainForm() == this)
@@ -412,7 +428,8 @@ void TMainForm::TabStripBeforeChange(QObject* Sender, bool NextValue, bool& DoCh
     }
     if (Sender == FTabItems[0] && NextValue) {
         DoChange = false;
-        TMessageBoxForm::Show(this, QApplication::applicationDisplayName(), AsystentWPrzygotowaniuText(), KitIcons().Info,
+        TMessageBoxForm::Show(this, QApplication::applicationDisplayName(), AsystentWPrzygotowaniuText(),
+                              KitIcons().Info,
                               {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
     }
     if (NextValue) FCheckingOnTabControlBeforeChangeResult = DoChange;
@@ -447,12 +464,14 @@ void TMainForm::DoSetAsystentVisible(bool Value) {
 void TMainForm::TabStripChange() {
     if (FSyncingTabStrip) return;
     TBusyCursorScope busy;
-    const QString items[] = {QStringLiteral("miAsystent"), QStringLiteral("miRozliczenie"), QStringLiteral("miPodsumowanie"),
-                             QStringLiteral("miZakonczenie")};
+    const QString items[] = {QStringLiteral("miAsystent"), QStringLiteral("miRozliczenie"),
+                             QStringLiteral("miPodsumowanie"), QStringLiteral("miZakonczenie")};
     for (int i = 0; i < 4; ++i)
         if (TMenuItem* m = MenuItem(items[i])) m->SetIsChecked(FTabItems[size_t(i)]->TabItemChecked());
-    if (FTabItems[2]->TabItemChecked()) SetPodsumowanieVisible(true);
-    else if (FTabItems[3]->TabItemChecked()) SetCoDalejVisible(true);
+    if (FTabItems[2]->TabItemChecked())
+        SetPodsumowanieVisible(true);
+    else if (FTabItems[3]->TabItemChecked())
+        SetCoDalejVisible(true);
     else {
         SetPodsumowanieVisible(false);
         SetCoDalejVisible(false);
@@ -466,8 +485,8 @@ void TMainForm::AlignTabStrip() {
     const int at = FPodsumowanieVisible ? 2 : FCoDalejVisible ? 3 : 1;
     FTabItems[size_t(at)]->SetTabItemChecked(true);
     FSyncingTabStrip = false;
-    const QString items[] = {QStringLiteral("miAsystent"), QStringLiteral("miRozliczenie"), QStringLiteral("miPodsumowanie"),
-                             QStringLiteral("miZakonczenie")};
+    const QString items[] = {QStringLiteral("miAsystent"), QStringLiteral("miRozliczenie"),
+                             QStringLiteral("miPodsumowanie"), QStringLiteral("miZakonczenie")};
     for (int i = 0; i < 4; ++i)
         if (TMenuItem* m = MenuItem(items[i])) m->SetIsChecked(i == at);
     FFormulyPage->setVisible(at == 1);
@@ -479,9 +498,13 @@ void TMainForm::ShowFormsPage() {
     AlignTabStrip();
 }
 
-bool TMainForm::TabItemRozliczenieChecked() const { return FTabItems[1]->TabItemChecked(); }
+bool TMainForm::TabItemRozliczenieChecked() const {
+    return FTabItems[1]->TabItemChecked();
+}
 
-bool TMainForm::GetPodsumowanieVisible() const { return FPodsumowanieVisible; }
+bool TMainForm::GetPodsumowanieVisible() const {
+    return FPodsumowanieVisible;
+}
 
 void TMainForm::SetPodsumowanieVisible(bool Value) {
     if (Value == FPodsumowanieVisible) return;
@@ -500,14 +523,17 @@ void TMainForm::SetPodsumowanieVisible(bool Value) {
         core->UpdateControls();
     }
     UpdatePodsumowaniePodzialKwotFrame();
-    for (QWidget* w : {FPagesSettings, static_cast<QWidget*>(FComboFieldNumber), static_cast<QWidget*>(FPoleMenuLabel),
-                       static_cast<QWidget*>(FLockButton), static_cast<QWidget*>(FNoteButton),
-                       static_cast<QWidget*>(FSumatorButton), FPageMenuPanel})
+    for (QWidget* w :
+         {FPagesSettings, static_cast<QWidget*>(FComboFieldNumber), static_cast<QWidget*>(FPoleMenuLabel),
+          static_cast<QWidget*>(FLockButton), static_cast<QWidget*>(FNoteButton),
+          static_cast<QWidget*>(FSumatorButton), FPageMenuPanel})
         w->setEnabled(!Value);
     for (const char* name : {"miEdycja", "miDokument"})
         if (TMenuItem* m = MenuItem(QLatin1String(name))) m->SetEnabled(!Value && FRozliczenieVisible);
-    if (Value) SetMessagesPanelParent(TMessagesPanelPlace::mppPodsumowanie);
-    else if (FRozliczenieVisible && !FCoDalejVisible) SetMessagesPanelParent(TMessagesPanelPlace::mppFormularze);
+    if (Value)
+        SetMessagesPanelParent(TMessagesPanelPlace::mppPodsumowanie);
+    else if (FRozliczenieVisible && !FCoDalejVisible)
+        SetMessagesPanelParent(TMessagesPanelPlace::mppFormularze);
     UpdateWidokMenu();
     UpdatePrintSendEnabled();
     AlignTabStrip();
@@ -515,7 +541,9 @@ void TMainForm::SetPodsumowanieVisible(bool Value) {
     if (!Value && FRozliczenieVisible) ArmUpdateControlsTimer();
 }
 
-TPodsumowanieFrame* TMainForm::PodsumowanieFrame() const { return dynamic_cast<TPodsumowanieFrame*>(FPodsumowanieFrame); }
+TPodsumowanieFrame* TMainForm::PodsumowanieFrame() const {
+    return dynamic_cast<TPodsumowanieFrame*>(FPodsumowanieFrame);
+}
 
 void TMainForm::ClearPodsumowanieFrames() {
     FPodsumowanieTabFrameIndex = 0;
@@ -554,7 +582,9 @@ void TMainForm::UpdatePodsumowanieTablesKwotyNewDilayFrame() {
     if (TPodsumowanieFrame* p = PodsumowanieFrame()) p->UpdateThreadDilay();
 }
 
-bool TMainForm::CoDalejVisible() const { return FCoDalejVisible; }
+bool TMainForm::CoDalejVisible() const {
+    return FCoDalejVisible;
+}
 
 void TMainForm::SetCoDalejVisible(bool Value) {
     if (Value == FCoDalejVisible) return;
@@ -611,25 +641,29 @@ void TMainForm::UpdateEnabledButtons() {
     const auto enable = [this](const char* Name, bool Value) {
         if (TMenuItem* m = MenuItem(QLatin1String(Name))) m->SetEnabled(Value);
     };
-    for (const char* n : {"miNoweRozliczenie", "miOtworz", "miImportZPoprzednichLat"}) enable(n, true);
-    for (const char* n : {"miZmienRozliczenie", "miZapisz", "miZapiszJako", "miDrukuj", "miWyslij", "miExport",
-                          "miZamknijRozliczenie"})
+    for (const char* n : {"miNoweRozliczenie", "miOtworz", "miImportZPoprzednichLat"})
+        enable(n, true);
+    for (const char* n : {"miZmienRozliczenie", "miZapisz", "miZapiszJako", "miDrukuj", "miWyslij",
+                          "miExport", "miZamknijRozliczenie"})
         enable(n, shown);
     for (QWidget* w : {FFieldMenuPanel, FMessageErrorsPanel, FPagesSettings, FPageMenuPanel, FPrintSendPanel})
         SetPanelEnabled(w, shown);
-    const bool exchange = Core && Core->SettingsModule() && Core->SettingsModule()->GetFilesExchangeFolderActive();
+    const bool exchange =
+        Core && Core->SettingsModule() && Core->SettingsModule()->GetFilesExchangeFolderActive();
     enable("miSaveFileToExchangeFolder", shown && exchange);
     enable("miZmienNazwe", !FCurrentFileName.trimmed().isEmpty());
     for (const char* n : {"miImportFilesFromExchangeFolder", "miInstrukcjaProgramu"})
         if (TMenuItem* m = MenuItem(QLatin1String(n))) m->SetVisible(false);
-    const int recent = Core && Core->HistoryOpenFilesModule() ? Core->HistoryOpenFilesModule()->GetCount() : 0;
+    const int recent =
+        Core && Core->HistoryOpenFilesModule() ? Core->HistoryOpenFilesModule()->GetCount() : 0;
     enable("miOstatnioOtwierane", recent > 0);
     FNoteButton->setEnabled(RozliczenieCore()->Rozliczenie() != nullptr);
     FStartLayout->setVisible(!shown);
     FRozliczenie->setVisible(shown);
     if (TMenuItem* m = MenuItem(QStringLiteral("miRodzajRozliczenia"))) m->SetVisible(shown);
     if (TMenuItem* m = MenuItem(QStringLiteral("miZmianaOsobNaRozliczeniu"))) {
-        const int kind = RozliczenieCore()->Rozliczenie() ? int(RozliczenieCore()->Rozliczenie()->RodzajRozliczenia()) : 0;
+        const int kind =
+            RozliczenieCore()->Rozliczenie() ? int(RozliczenieCore()->Rozliczenie()->RodzajRozliczenia()) : 0;
         m->SetEnabled(kind == 3 || kind == 4);
     }
 }
@@ -667,7 +701,8 @@ void TMainForm::SetCheckBoxRodzajRozliczenia(int RodzajRozliczenia) {
                            "miRozliczenieMalzonkowRazem", "miRozliczenieMalzonkowOsobno"};
     for (int i = 0; i < 4; ++i)
         if (TMenuItem* m = MenuItem(QLatin1String(items[i])))
-            m->SetBitmap(i + 1 == RodzajRozliczenia && KitIcons().MenuChecked ? *KitIcons().MenuChecked : QImage());
+            m->SetBitmap(i + 1 == RodzajRozliczenia && KitIcons().MenuChecked ? *KitIcons().MenuChecked
+                                                                              : QImage());
 }
 
 void TMainForm::UpdateFormsTabCaption() {
@@ -687,7 +722,8 @@ void TMainForm::UpdateWidokMenu() {
     bool any = false;
     for (TMenuItem* i : w->Items()) {
         const QString n = i->objectName();
-        if (n.startsWith(QLatin1String("miWidokNowe")) || n == QLatin1String("miWidokOtworzRozliczenie")) continue;
+        if (n.startsWith(QLatin1String("miWidokNowe")) || n == QLatin1String("miWidokOtworzRozliczenie"))
+            continue;
         if (n == QLatin1String("miOtwarteOkna")) {
             any = any || i->isVisible();
             continue;

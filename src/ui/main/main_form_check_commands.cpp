@@ -47,7 +47,9 @@ namespace uMainForm {
 
 using namespace main_form_check_commands_cpp;
 
-TZakonczenieTable* TMainForm::ZakonczenieTable() const { return static_cast<TZakonczenieTable*>(FZakonczenieTable); }
+TZakonczenieTable* TMainForm::ZakonczenieTable() const {
+    return static_cast<TZakonczenieTable*>(FZakonczenieTable);
+}
 
 void TMainForm::SetAllErrorsFlag(bool Value) {
     TRozliczenieCore* core = RozliczenieCore();
@@ -104,9 +106,10 @@ bool TMainForm::CheckRozliczenieErrors(bool AskUser, TPITFormul* Formul) {
         if (!error) return true;
         if (AskUser) {
             // Only "Tak" leads back to the errors; "Nie" or a box closed without a button goes on.
-            const int a = MessageBox(QStringLiteral("Uwaga: na rozliczeniu wystąpiły błędy.\r\n\r\nAby powrócić i "
-                                                    "poprawić błędy, naciśnij \"Tak\"."),
-                                     QString(), MB_ICONWARNING, {QStringLiteral("Tak"), QStringLiteral("Nie")});
+            const int a =
+                MessageBox(QStringLiteral("Uwaga: na rozliczeniu wystąpiły błędy.\r\n\r\nAby powrócić i "
+                                          "poprawić błędy, naciśnij \"Tak\"."),
+                           QString(), MB_ICONWARNING, {QStringLiteral("Tak"), QStringLiteral("Nie")});
             if (a != 0) return true;
         }
         ShowCheckErrors(Formul, found, allWas);
@@ -143,19 +146,23 @@ void TMainForm::SprawdzBledy() {
         Tell(this, QStringLiteral("Brak formularzy."), QStringLiteral("Ok"));
         return;
     }
-    if (CheckRozliczenieErrors(false, nullptr)) Tell(this, QStringLiteral("Brak błędów."), QStringLiteral("Ok"));
+    if (CheckRozliczenieErrors(false, nullptr))
+        Tell(this, QStringLiteral("Brak błędów."), QStringLiteral("Ok"));
 }
 
 bool TMainForm::PayerFormsRule(bool Print) {
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();
     bool payer = false, other = false;
-    for (TPITFormul* f : TopLevelForms(r)) (f->IsFormularzWejsciowy() ? payer : other) = true;
+    for (TPITFormul* f : TopLevelForms(r))
+        (f->IsFormularzWejsciowy() ? payer : other) = true;
     if (!payer) return true;
     Tell(this,
-         Print ? QStringLiteral("Uwaga: program nie umożliwia wydruku formularzy od płatnika (tj. PIT-11, PIT-R, "
-                                "PIT-8C, PIT-40A/11A).")
-               : QStringLiteral("Uwaga: program nie umożliwia e-wysyłki formularzy od płatnika (tj. PIT-11, PIT-R, "
-                                "PIT-8C, PIT-40A/11A)."),
+         Print ? QStringLiteral(
+                     "Uwaga: program nie umożliwia wydruku formularzy od płatnika (tj. PIT-11, PIT-R, "
+                     "PIT-8C, PIT-40A/11A).")
+               : QStringLiteral(
+                     "Uwaga: program nie umożliwia e-wysyłki formularzy od płatnika (tj. PIT-11, PIT-R, "
+                     "PIT-8C, PIT-40A/11A)."),
          QStringLiteral("Zamknij"), MB_ICONWARNING);
     return other;
 }
@@ -189,7 +196,8 @@ bool TMainForm::SendRozliczenieToEdek() {
     struct TRefreshClosingPage {
         TMainForm* M;
         ~TRefreshClosingPage() {
-            if (TZakonczenieTable* t = M->ZakonczenieTable(); t && M->CoDalejVisible()) t->RefreshEdekStates();
+            if (TZakonczenieTable* t = M->ZakonczenieTable(); t && M->CoDalejVisible())
+                t->RefreshEdekStates();
         }
     } refresh{this};
     return r->SendToEdek(
@@ -213,7 +221,8 @@ void TMainForm::Wyslij() {
         return;
     }
     bool alias = false;
-    for (TPITFormul* f : r->AllPITFormulList()) alias = alias || !f->GetFormulSendNameRecord().Alias.isEmpty();
+    for (TPITFormul* f : r->AllPITFormulList())
+        alias = alias || !f->GetFormulSendNameRecord().Alias.isEmpty();
     if (alias && CheckRozliczenieErrors(true, nullptr) && IsSaved(this) && CanSendToEdek())
         SendRozliczenieToEdek();
     core->UpdateControls();
@@ -224,7 +233,9 @@ bool TMainForm::SendErrorQuestion(const QString& Text) {
                       {QStringLiteral("Tak"), QStringLiteral("Nie")}) == 1;
 }
 
-void TMainForm::SendSave() { Zapisz(); }
+void TMainForm::SendSave() {
+    Zapisz();
+}
 
 void TMainForm::SendUPOPrint() {
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();
@@ -238,9 +249,10 @@ void TMainForm::SendUPOPrint() {
     }
     FormulTreeUpdate();
     if (TZakonczenieTable* t = ZakonczenieTable()) t->UpdateUPOs();
-    ShowAppMessageBox(QStringLiteral("Dołączono UPO jako załącznik(i) do zestawu formularzy. Wróć do formularzy aby "
-                                     "wydrukować."),
-                      QStringLiteral("Wydruk UPO"), MB_ICONINFORMATION);
+    ShowAppMessageBox(
+        QStringLiteral("Dołączono UPO jako załącznik(i) do zestawu formularzy. Wróć do formularzy aby "
+                       "wydrukować."),
+        QStringLiteral("Wydruk UPO"), MB_ICONINFORMATION);
 }
 
 } // namespace uMainForm

@@ -1,11 +1,11 @@
 // Commands of the main window that belong to none of the file, kind or checking groups.
 
-#include "ui/main/main_form.h"
+#include "ui/controls/base_windows.h"
+#include "ui/controls/start_layout_buttons.h"
 #include "ui/formview/sent_form_guard.h"
 #include "ui/main/dialog_0006646.h"
+#include "ui/main/main_form.h"
 #include "ui/main/tworz_korekte_form.h"
-#include "ui/controls/start_layout_buttons.h"
-#include "ui/controls/base_windows.h"
 
 #include "app/rozliczenie_core.h"
 #include "settlement/formul.h"
@@ -21,7 +21,8 @@ void TMainForm::NowePITOP() {
     if (core->Rozliczenie()) return;
     auto r = std::make_unique<TRozliczenie_2022>(core, rrPodatnika);
     r->SetLoadingData(true);
-    if (TFormulCollection* c = r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PITOP)].Symbol))
+    if (TFormulCollection* c =
+            r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PITOP)].Symbol))
         c->AddExternal(kogo_podatnika);
     r->SetLoadingData(false);
     core->SetRozliczenie(std::move(r));
@@ -43,18 +44,22 @@ void TMainForm::ShowTworzKorekteFormTimer(TStartLayoutTabButton* LastTabItem) {
                     return;
                 }
                 SetRozliczenieVisible(false);
-                if (auto* tab = dynamic_cast<TStartLayoutTabButton*>(FTworzKorekteTabItem.data())) tab->SetTabItemChecked(true);
+                if (auto* tab = dynamic_cast<TStartLayoutTabButton*>(FTworzKorekteTabItem.data()))
+                    tab->SetTabItemChecked(true);
             });
         });
     }
     FShowTworzKorekteFormTimer->start();
 }
 
-void TMainForm::ShowTworzKorekteForm(bool CheckModified) { TTworzKorekteForm::ShowFormModal(this, CheckModified); }
+void TMainForm::ShowTworzKorekteForm(bool CheckModified) {
+    TTworzKorekteForm::ShowFormModal(this, CheckModified);
+}
 
 } // namespace uMainForm
 
-int uMainForm::TMainForm::CanEditSentFormul(const QString& Mode, TPITFormul* Formul, IFormulControl* FormulControl) {
+int uMainForm::TMainForm::CanEditSentFormul(const QString& Mode, TPITFormul* Formul,
+                                            IFormulControl* FormulControl) {
     ::TMainFormBase* newWindow = nullptr;
     return ::CanEditSentFormul(this, Formul, FormulControl, newWindow, Mode, &TDialog0006646::ShowDialog);
 }

@@ -29,7 +29,8 @@ void TTabControl::resizeEvent(QResizeEvent* Event) {
     RealignTabs();
 }
 
-TTabMenuItem::TTabMenuItem(QObject* AOwner, uMainForm::TMainForm* MainForm) : TMenuItem(AOwner), MainForm(MainForm) {
+TTabMenuItem::TTabMenuItem(QObject* AOwner, uMainForm::TMainForm* MainForm)
+    : TMenuItem(AOwner), MainForm(MainForm) {
     QObject::connect(this, &QAction::triggered, this, [this] { DoClick(); });
 }
 
@@ -76,7 +77,8 @@ bool TShortCutButton::Matches(int Key, Qt::KeyboardModifiers Shift) const {
     return (Shift & mask) == (FShortCutShiftState & mask) && Key == FShortCutKey.toUpper().unicode();
 }
 
-TPagesMenuItem::TPagesMenuItem(QObject* AOwner, TShortCutButton* Button) : TMenuItem(AOwner), ShortCutButton(Button) {
+TPagesMenuItem::TPagesMenuItem(QObject* AOwner, TShortCutButton* Button)
+    : TMenuItem(AOwner), ShortCutButton(Button) {
     QObject::connect(this, &QAction::triggered, this, [this] {
         if (ShortCutButton) ShortCutButton->Click();
     });

@@ -38,9 +38,13 @@
 
 namespace main_form_file_commands_cpp {
 
-TSettingsModule* Settings() { return Core ? Core->SettingsModule() : nullptr; }
+TSettingsModule* Settings() {
+    return Core ? Core->SettingsModule() : nullptr;
+}
 
-THistoryOpenFilesModule* History() { return Core ? Core->HistoryOpenFilesModule() : nullptr; }
+THistoryOpenFilesModule* History() {
+    return Core ? Core->HistoryOpenFilesModule() : nullptr;
+}
 
 int YearOf(TRozliczenieCore* C) {
     TCalcModuleNG* m = C ? C->ActiveCalcModuleNG() : nullptr;
@@ -61,7 +65,9 @@ QString DialogFolder(const QString& Last) {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString DefaultExt() { return Settings() ? Settings()->DefaultExeName() : QStringLiteral("Ryco2022Kvo"); }
+QString DefaultExt() {
+    return Settings() ? Settings()->DefaultExeName() : QStringLiteral("Ryco2022Kvo");
+}
 
 // The filter of the program's own files in the dialogs' form.
 QString OwnFilter(int Year) {
@@ -71,7 +77,9 @@ QString OwnFilter(int Year) {
 
 // Files of the five years before: both program lines, then each line alone.
 QString ImportFilter(int Year) {
-    const auto name = [](const QString& Full) { return QString(Full).remove(QStringLiteral("123")).trimmed(); };
+    const auto name = [](const QString& Full) {
+        return QString(Full).remove(QStringLiteral("123")).trimmed();
+    };
     const QString a = name(TSettingsModule::GetAsystentApplicationName(QStringLiteral("123")));
     const QString b = name(TSettingsModule::GetYearOldRycoApplicationName(QStringLiteral("123")));
     QStringList both, asystent, old;
@@ -137,7 +145,8 @@ namespace uMainForm {
 
 using namespace main_form_file_commands_cpp;
 
-void TMainForm::ShowFileMessage(const QString& Text, int Icon, const QString& Button, const QString& Caption) {
+void TMainForm::ShowFileMessage(const QString& Text, int Icon, const QString& Button,
+                                const QString& Caption) {
     MessageBox(Text, Caption.isEmpty() ? ApplicationName() : Caption, Icon, {Button});
 }
 
@@ -157,8 +166,8 @@ QString TMainForm::RunOpenDialog() {
         dialog.setNameFilters({OwnFilter(year), QStringLiteral("Pliki foldera wymiany (*.RycoZub)")});
     }
     if (TSettingsModule* s = Settings()) {
-        dialog.setDirectory(
-            main_form_file_commands_cpp::DialogFolder(FImportOldFile ? s->GetLastImportDialogPath() : s->GetLastSLDialogPath()));
+        dialog.setDirectory(main_form_file_commands_cpp::DialogFolder(
+            FImportOldFile ? s->GetLastImportDialogPath() : s->GetLastSLDialogPath()));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
@@ -307,8 +316,9 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
                 return;
             }
         }
-        const bool ownExt = ext == (u'.' + DefaultExt()).toUpper() ||
-                            ext == (u'.' + TSettingsModule::GetAsystentExeName(QString::number(year))).toUpper();
+        const bool ownExt =
+            ext == (u'.' + DefaultExt()).toUpper() ||
+            ext == (u'.' + TSettingsModule::GetAsystentExeName(QString::number(year))).toUpper();
         const bool ownYear = rokText.isEmpty() || (rokOk && rok == year);
         if (!import && !(ownExt && ownYear)) {
             ShowFileMessage(QStringLiteral("Program służy do otwierania plików z rozszerzeniem \".%ext%\".")
@@ -332,19 +342,20 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
             }
             manager->SetImportWithKwotyAutoryzacyjne(was);
             if (!report.trimmed().isEmpty())
-                ShowFileMessage(report, MB_ICONINFORMATION, QStringLiteral("Ok"), QStringLiteral("Raport z importu"));
+                ShowFileMessage(report, MB_ICONINFORMATION, QStringLiteral("Ok"),
+                                QStringLiteral("Raport z importu"));
             if (!r) return;
             core->SetRozliczenie(std::move(r));
         } else {
             core->SetRozliczenie(core->RozliczenieClass() ? core->RozliczenieClass()(core, xml)
                                                           : TRozliczenie_2022::Recreate(core, xml));
         }
-        // A file of a wizard (its data kept in a PIT-OP-BIS form) opens that wizard, which reads the data from
-        // the settlement held meanwhile; the window then frees it. A PIT-WZ request in the form opens the
-        // PIT-WZ wizard, any other such form the PIT-OP one; the year's PIT/WZ annexes open as forms.
+        // A file of a wizard (its data kept in a PIT-OP-BIS form) opens that wizard, which reads the data
+        // from the settlement held meanwhile; the window then frees it. A PIT-WZ request in the form opens
+        // the PIT-WZ wizard, any other such form the PIT-OP one; the year's PIT/WZ annexes open as forms.
         TRozliczenie* held = core->Rozliczenie();
-        const QString wizard = held && !StoredPITWZData(held).isEmpty() ? uMainFormWindows::cWZForm
-                                                                          : uMainFormWindows::cOPForm;
+        const QString wizard =
+            held && !StoredPITWZData(held).isEmpty() ? uMainFormWindows::cWZForm : uMainFormWindows::cOPForm;
         if (!import && held && !held->FormulListByClass<uRozliczenie::TPITOPBIS>().empty() &&
             IsMainFormWindowRegistered(wizard)) {
             FLoadingFile = false;
@@ -410,15 +421,18 @@ bool TMainForm::OpenRozliczenieFromXML(const QString& XML) {
     bool ok = false;
     const int year = at >= 0 ? XML.mid(at + attribute.size(), 4).toInt(&ok) : 0;
     if (!ok) {
-        ShowFileMessage(QStringLiteral("Nieprawidłowe dane. Nie zawierają roku rozliczenia."), MB_ICONINFORMATION,
-                        QStringLiteral("Ok"));
+        ShowFileMessage(QStringLiteral("Nieprawidłowe dane. Nie zawierają roku rozliczenia."),
+                        MB_ICONINFORMATION, QStringLiteral("Ok"));
         return false;
     }
-    TCalcModuleNG* module = Core && Core->CalcModulesNG() ? Core->CalcModulesNG()->GetCalcModuleNG(year) : nullptr;
+    TCalcModuleNG* module =
+        Core && Core->CalcModulesNG() ? Core->CalcModulesNG()->GetCalcModuleNG(year) : nullptr;
     if (!module) {
-        ShowFileMessage(QStringLiteral("Dane są za rok podatkowy %1. Program w tej wersji nie zawiera rozliczenia za rok %1.")
-                            .arg(year),
-                        MB_ICONINFORMATION, QStringLiteral("Ok"));
+        ShowFileMessage(
+            QStringLiteral(
+                "Dane są za rok podatkowy %1. Program w tej wersji nie zawiera rozliczenia za rok %1.")
+                .arg(year),
+            MB_ICONINFORMATION, QStringLiteral("Ok"));
         return false;
     }
     TRozliczenieCore* core = RozliczenieCore();
@@ -450,15 +464,18 @@ bool TMainForm::OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteA
     return result;
 }
 
-bool TMainForm::OpenRozliczenieFromClipboard() { return OpenRozliczenieFromXML(GetClipboardText()); }
+bool TMainForm::OpenRozliczenieFromClipboard() {
+    return OpenRozliczenieFromXML(GetClipboardText());
+}
 
 // ----- saving -----
 
 bool TMainForm::ConfirmSaveWithoutForms() {
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();
     if (!r || !r->AllPITFormulList().empty()) return true;
-    return MessageBox(QStringLiteral("Rozliczenie nie zawiera formularzy, czy kontynuować zapis?"), ApplicationName(),
-                      MB_ICONQUESTION, {QStringLiteral("Tak"), QStringLiteral("Anuluj")}) == 0;
+    return MessageBox(QStringLiteral("Rozliczenie nie zawiera formularzy, czy kontynuować zapis?"),
+                      ApplicationName(), MB_ICONQUESTION,
+                      {QStringLiteral("Tak"), QStringLiteral("Anuluj")}) == 0;
 }
 
 void TMainForm::Zapisz() {
@@ -469,7 +486,8 @@ void TMainForm::Zapisz() {
     if (!FRozliczenieVisible || !r) return;
     FSaved = false;
     // A name without a folder (a database record's caption) is no file to write to.
-    if (FCurrentFileName.trimmed().isEmpty() || !QFileInfo(FCurrentFileName).isAbsolute() || FOverrideSaveAsQuery) {
+    if (FCurrentFileName.trimmed().isEmpty() || !QFileInfo(FCurrentFileName).isAbsolute() ||
+        FOverrideSaveAsQuery) {
         ZapiszJako(false, true);
         return;
     }
@@ -487,8 +505,10 @@ void TMainForm::ZapiszJako(bool Copy, bool Packed) {
     if (!ConfirmSaveWithoutForms()) return;
     FSaved = false;
     core->FormulControlResetFocus();
-    const QString proposed = Copy && !FCurrentFileName.trimmed().isEmpty() ? FCurrentFileName : GetSuggestName(r, false);
-    const QString chosen = RunSaveDialog(proposed, Settings() ? Settings()->GetLastSLDialogPath() : QString());
+    const QString proposed =
+        Copy && !FCurrentFileName.trimmed().isEmpty() ? FCurrentFileName : GetSuggestName(r, false);
+    const QString chosen =
+        RunSaveDialog(proposed, Settings() ? Settings()->GetLastSLDialogPath() : QString());
     if (chosen.isEmpty()) return;
     if (TSettingsModule* s = Settings()) s->SetLastSLDialogPath(chosen);
     if (Copy) {
@@ -500,7 +520,8 @@ void TMainForm::ZapiszJako(bool Copy, bool Packed) {
         if (THistoryOpenFilesModule* h = History()) h->Add(FCurrentFileName);
 }
 
-bool TMainForm::SaveRozliczenie(TRozliczenie* Rozliczenie, const QString& FileName, bool Packed, bool UpdateStatuses) {
+bool TMainForm::SaveRozliczenie(TRozliczenie* Rozliczenie, const QString& FileName, bool Packed,
+                                bool UpdateStatuses) {
     if (!Rozliczenie) return false;
     bool written = false;
     QString error;
@@ -513,7 +534,9 @@ bool TMainForm::SaveRozliczenie(TRozliczenie* Rozliczenie, const QString& FileNa
             Rozliczenie->ResetModified();
         }
     }
-    if (!written) ShowFileMessage(error.isEmpty() ? QStringLiteral("Nie udało się zapisać pliku.") : error, MB_ICONERROR);
+    if (!written)
+        ShowFileMessage(error.isEmpty() ? QStringLiteral("Nie udało się zapisać pliku.") : error,
+                        MB_ICONERROR);
     return written;
 }
 
@@ -530,7 +553,8 @@ bool TMainForm::IsSaved(QObject* Owner) {
     if (!r || (!r->Modified() && !FCurrentFileName.trimmed().isEmpty())) return true;
     const QString answer = TMessageBoxForm::Show(
         Owner ? Owner : this, ApplicationName(),
-        QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?"), KitIcons().Question,
+        QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?"),
+        KitIcons().Question,
         {TMessageBoxButton::Create(QStringLiteral("Zapisz"), true, true, true),
          TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, false, true)});
     if (answer != QLatin1String("Zapisz")) return false;
@@ -562,7 +586,8 @@ QString TMainForm::GetSuggestName(TRozliczenie* Rozliczenie, bool AddYear) {
     const auto firstOf = [&all](TKogoDanePIT Kogo) {
         for (TPITFormul* f : all)
             if (f->Kogo() == Kogo)
-                if (const QString n = PersonName(f->GetImiePodatnika(), f->GetNazwiskoPodatnika()); !n.isEmpty())
+                if (const QString n = PersonName(f->GetImiePodatnika(), f->GetNazwiskoPodatnika());
+                    !n.isEmpty())
                     return n;
         return QString();
     };
@@ -571,9 +596,12 @@ QString TMainForm::GetSuggestName(TRozliczenie* Rozliczenie, bool AddYear) {
     const QString prefix = AddYear ? QStringLiteral("Rozliczenie - %1, ").arg(YearOf(RozliczenieCore()))
                                    : QStringLiteral("Rozliczenie ");
     QString result;
-    if (!podatnik.isEmpty() && !malzonek.isEmpty()) result = prefix + podatnik + QStringLiteral(" i ") + malzonek;
-    else if (!podatnik.isEmpty() || !malzonek.isEmpty()) result = prefix + podatnik + malzonek;
-    else result = QStringLiteral("Rozliczenie ") + TimeStamp();
+    if (!podatnik.isEmpty() && !malzonek.isEmpty())
+        result = prefix + podatnik + QStringLiteral(" i ") + malzonek;
+    else if (!podatnik.isEmpty() || !malzonek.isEmpty())
+        result = prefix + podatnik + malzonek;
+    else
+        result = QStringLiteral("Rozliczenie ") + TimeStamp();
     QStringList kinds;
     TFormulCollections& collections = Rozliczenie->FormulCollections();
     for (int i = 0; i < collections.Count(); ++i)
@@ -610,7 +638,8 @@ void TMainForm::KopiujRozliczenie() {
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();
     if (!r) return;
     if (SetClipboardText(r->GetXML()))
-        ShowFileMessage(QStringLiteral("Dane zostały skopiowane do schowka."), MB_ICONINFORMATION, QStringLiteral("Ok"));
+        ShowFileMessage(QStringLiteral("Dane zostały skopiowane do schowka."), MB_ICONINFORMATION,
+                        QStringLiteral("Ok"));
 }
 
 // ----- the wizards' files -----
@@ -622,8 +651,8 @@ void TMainForm::SaveWizardFile(QObject*, const QString& CollectionSymbol, const 
     if (name.isEmpty() || !QFileInfo(name).isAbsolute()) {
         const QString suggestion = GetSuggestName(RozliczenieCore()->Rozliczenie(), false);
         const QString proposed = name.isEmpty() ? suggestion : QFileInfo(name).completeBaseName();
-        const QString chosen =
-            RunSaveDialog(proposed, DialogFolder && Settings() ? Settings()->GetLastSLDialogPath() : QString());
+        const QString chosen = RunSaveDialog(
+            proposed, DialogFolder && Settings() ? Settings()->GetLastSLDialogPath() : QString());
         if (chosen.isEmpty()) return;
         if (DialogFolder)
             if (TSettingsModule* s = Settings()) s->SetLastSLDialogPath(chosen);
@@ -634,7 +663,8 @@ void TMainForm::SaveWizardFile(QObject*, const QString& CollectionSymbol, const 
     auto temporary = std::make_unique<TRozliczenie_2022>(core, rrPodatnika);
     TPITFormul* form = temporary->AddFormul(CollectionSymbol, kogo_podatnika);
     IDataTransferForm* data = form ? form->DataTransferForm() : nullptr;
-    TIntfPtr<IDataTransferItem> item = data ? data->FindItemByAnalytic(Analytic) : TIntfPtr<IDataTransferItem>();
+    TIntfPtr<IDataTransferItem> item =
+        data ? data->FindItemByAnalytic(Analytic) : TIntfPtr<IDataTransferItem>();
     // Without the box the statement's data would be lost: nothing is written.
     if (!item) {
         ShowFileMessage(QStringLiteral("Nie można zapisać danych formularza: brak pola ") + Analytic + u'.',
@@ -648,26 +678,29 @@ void TMainForm::SaveWizardFile(QObject*, const QString& CollectionSymbol, const 
 }
 
 void TMainForm::SavePITOPFile(QObject* Wizard, const QString& Data, QString& FileName, bool& Saved) {
-    SaveWizardFile(Wizard, cFormulSymbols()[size_t(TRyco_2022::PITOPBIS)].Symbol, QStringLiteral("PITOP.Data"), Data,
-                   FileName, true, Saved);
+    SaveWizardFile(Wizard, cFormulSymbols()[size_t(TRyco_2022::PITOPBIS)].Symbol,
+                   QStringLiteral("PITOP.Data"), Data, FileName, true, Saved);
 }
 
-void TMainForm::SavePITWZFile(QObject* Wizard, const QString& Data, QString& FileName, bool NewName, bool& Saved) {
+void TMainForm::SavePITWZFile(QObject* Wizard, const QString& Data, QString& FileName, bool NewName,
+                              bool& Saved) {
     if (NewName) FileName = QFileInfo(FileName).fileName();
     // Base64 in lines of 100; a character the code page lacks keeps the whole text in UTF-8, so no name
     // loses a letter.
     const QString base64 = EncodeBase64TextKeepingCharacters(Data);
     QStringList lines;
-    for (qsizetype i = 0; i < base64.size(); i += 100) lines << base64.mid(i, 100);
-    SaveWizardFile(Wizard, cFormulSymbols()[size_t(TRyco_2022::PITOPBIS)].Symbol, QStringLiteral("PITWZ.Data"),
-                   lines.join(QStringLiteral("\r\n")), FileName, false, Saved);
+    for (qsizetype i = 0; i < base64.size(); i += 100)
+        lines << base64.mid(i, 100);
+    SaveWizardFile(Wizard, cFormulSymbols()[size_t(TRyco_2022::PITOPBIS)].Symbol,
+                   QStringLiteral("PITWZ.Data"), lines.join(QStringLiteral("\r\n")), FileName, false, Saved);
 }
 
 QString TMainForm::StoredPITWZData(TRozliczenie* Rozliczenie) {
     if (!Rozliczenie) return QString();
     const auto forms = Rozliczenie->FormulListByClass<uRozliczenie::TPITOPBIS>();
     if (forms.empty() || !forms.front()->DataTransferForm()) return QString();
-    TIntfPtr<IDataTransferItem> item = forms.front()->DataTransferForm()->FindItemByAnalytic(QStringLiteral("PITWZ.Data"));
+    TIntfPtr<IDataTransferItem> item =
+        forms.front()->DataTransferForm()->FindItemByAnalytic(QStringLiteral("PITWZ.Data"));
     const QString text = item ? item->GetAsText() : QString();
     return text.trimmed().isEmpty() ? QString() : DecodeBase64TextOfEitherCode(text);
 }

@@ -57,8 +57,9 @@ const char* const cPIT36MalzonekMieszkaniowe[] = {
 
 // The window opened last: the copy the sent-form guard made, or the new window of a split.
 uMainForm::TMainForm* NewestWindow(const uMainForm::TMainForm* Than) {
-    auto* w = Core && !Core->MainFormList().empty() ? dynamic_cast<uMainForm::TMainForm*>(Core->MainFormList().back())
-                                                    : nullptr;
+    auto* w = Core && !Core->MainFormList().empty()
+                  ? dynamic_cast<uMainForm::TMainForm*>(Core->MainFormList().back())
+                  : nullptr;
     return w == Than ? nullptr : w;
 }
 

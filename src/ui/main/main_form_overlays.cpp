@@ -20,9 +20,13 @@ void TMainForm::AttachOverlay(TGrowingOverlay* Overlay) {
     };
 }
 
-TGrowingOverlay* TMainForm::Overlay() const { return FOverlay; }
+TGrowingOverlay* TMainForm::Overlay() const {
+    return FOverlay;
+}
 
-QGraphicsEffect* TMainForm::BlurEffect() const { return FMainLayout ? FMainLayout->graphicsEffect() : nullptr; }
+QGraphicsEffect* TMainForm::BlurEffect() const {
+    return FMainLayout ? FMainLayout->graphicsEffect() : nullptr;
+}
 
 void TMainForm::ShowCzyWieszZe() {
     auto* overlay = new TCzyWieszZeImages(this);

@@ -45,19 +45,27 @@ void CollectTreeForms(const std::vector<TListBoxItemInternal*>& Rows, TPITFormul
 }
 
 QString ModeIconName(TWidokStronyMode Mode) {
-    return Mode == TWidokStronyMode::wsmLine ? QStringLiteral("ResizeLine") : QStringLiteral("Resize%1Page").arg(int(Mode) + 1);
+    return Mode == TWidokStronyMode::wsmLine ? QStringLiteral("ResizeLine")
+                                             : QStringLiteral("Resize%1Page").arg(int(Mode) + 1);
 }
 
 const QImage* ModeIcon(TWidokStronyMode Mode) {
     TIconsModule& ic = KitIcons();
     switch (Mode) {
-    case TWidokStronyMode::wsmLine: return ic.ResizeLine;
-    case TWidokStronyMode::wsm2Page: return ic.Resize2Page;
-    case TWidokStronyMode::wsm3Page: return ic.Resize3Page;
-    case TWidokStronyMode::wsm4Page: return ic.Resize4Page;
-    case TWidokStronyMode::wsm5Page: return ic.Resize5Page;
-    case TWidokStronyMode::wsm6Page: return ic.Resize6Page;
-    default: return ic.Resize1Page;
+    case TWidokStronyMode::wsmLine:
+        return ic.ResizeLine;
+    case TWidokStronyMode::wsm2Page:
+        return ic.Resize2Page;
+    case TWidokStronyMode::wsm3Page:
+        return ic.Resize3Page;
+    case TWidokStronyMode::wsm4Page:
+        return ic.Resize4Page;
+    case TWidokStronyMode::wsm5Page:
+        return ic.Resize5Page;
+    case TWidokStronyMode::wsm6Page:
+        return ic.Resize6Page;
+    default:
+        return ic.Resize1Page;
     }
 }
 
@@ -86,7 +94,8 @@ TWidokStronFormularzy* TMainForm::FindViewByFirstFormul(TPITFormul* Formul) cons
 }
 
 void TMainForm::LayoutPageViews() {
-    for (TWidokStronFormularzy* v : PageViews()) v->setGeometry(FFormulTabControlContent->rect().adjusted(1, 1, -1, -1));
+    for (TWidokStronFormularzy* v : PageViews())
+        v->setGeometry(FFormulTabControlContent->rect().adjusted(1, 1, -1, -1));
 }
 
 void TMainForm::ActivatePageView(TWidokStronFormularzy* View) {
@@ -137,7 +146,8 @@ void TMainForm::ClearFormulTab() {
     if (FMessagesPanel) FMessagesPanel->Clear(false);
     core->RefreshMessagePanelLock();
     FFormulTabControlContent->setUpdatesEnabled(false);
-    for (auto it = views.rbegin(); it != views.rend(); ++it) delete *it;
+    for (auto it = views.rbegin(); it != views.rend(); ++it)
+        delete *it;
     FFormulTabControlContent->setUpdatesEnabled(true);
     core->RefreshMessagePanelUnlock();
     FShortCutButtonList.clear();
@@ -166,7 +176,8 @@ void TMainForm::RebuildFormulTabs() {
         }
     } end{this};
     TMenuItem* zakladki = MenuItem(QStringLiteral("miZakladki"));
-    for (TMenuItem* i : zakladki->Items()) delete i;
+    for (TMenuItem* i : zakladki->Items())
+        delete i;
     FTabMenuItemList.clear();
     FFirstCreatedView = nullptr;
     TRozliczenieCore* core = RozliczenieCore();
@@ -217,7 +228,8 @@ void TMainForm::RebuildFormulTabs() {
             if (!kept.front()->Active()) ActivatePageView(kept.front());
         } else
             core->UpdateControls();
-        if (TWidokStronFormularzy* v = ActivePageView(); v && FFormulTree) FFormulTree->SelectFormul(v->GetFormul());
+        if (TWidokStronFormularzy* v = ActivePageView(); v && FFormulTree)
+            FFormulTree->SelectFormul(v->GetFormul());
     }
     if (FFormulTabControl) FFormulTabControl->Update();
     UpdatePrintSendEnabled();
@@ -249,8 +261,10 @@ void TMainForm::ActivePageViewChanged() {
 
 void TMainForm::UpdatePagesList() {
     TMenuItem* strony = MenuItem(QStringLiteral("miStrony"));
-    for (TMenuItem* i : strony->Items()) delete i;
-    for (TShortCutButton* b : FShortCutButtonList) delete b;
+    for (TMenuItem* i : strony->Items())
+        delete i;
+    for (TShortCutButton* b : FShortCutButtonList)
+        delete b;
     FShortCutButtonList.clear();
     TWidokStronFormularzy* v = ActivePageView();
     int total = 0;
@@ -308,10 +322,12 @@ void TMainForm::UpdateFieldsCombo() {
                 if (!item || item->DataType() == dtt_Bits) continue;
                 const QString analytic = item->GetAnalytic();
                 if (analytic.contains(QLatin1String("_PARENT"), Qt::CaseInsensitive)) continue;
-                if (item->GetSymbol().compare(QLatin1String("UlgaNaDzieciObliczanaPrzezProgram"), Qt::CaseInsensitive) == 0)
+                if (item->GetSymbol().compare(QLatin1String("UlgaNaDzieciObliczanaPrzezProgram"),
+                                              Qt::CaseInsensitive) == 0)
                     continue;
                 bool hidden = false;
-                for (TIntfPtr<IDataTransferItem> p = item->GetParentItem(); p && !hidden; p = p->GetParentItem())
+                for (TIntfPtr<IDataTransferItem> p = item->GetParentItem(); p && !hidden;
+                     p = p->GetParentItem())
                     hidden = !pf->SubFieldsIsVisible(p->GetAnalytic());
                 if (hidden) continue;
                 QString number = item->GetUserSymbol().trimmed();
@@ -333,8 +349,10 @@ void TMainForm::FocusedControlChanged(IFormulControl* Control) {
         if (text.isEmpty()) text = item->GetSymbol();
         if (text.isEmpty() && item->GetnrPola() > 0) text = QString::number(item->GetnrPola());
         const int at = FComboFieldNumber->findText(text);
-        if (at >= 0) FComboFieldNumber->setCurrentIndex(at);
-        else FComboFieldNumber->setEditText(text);
+        if (at >= 0)
+            FComboFieldNumber->setCurrentIndex(at);
+        else
+            FComboFieldNumber->setEditText(text);
     } else
         FComboFieldNumber->setCurrentIndex(-1);
     auto* field = dynamic_cast<TFormulControl*>(Control);
@@ -348,7 +366,8 @@ void TMainForm::UpdateFieldMenu() {
     IFormulControl* c = RozliczenieCore()->FocusedControl();
     auto* field = dynamic_cast<TFormulControl*>(c);
     if (TMenuItem* m = MenuItem(QStringLiteral("miMenuEdytowanegoPola"))) {
-        for (TMenuItem* i : m->Items()) delete i;
+        for (TMenuItem* i : m->Items())
+            delete i;
         m->SetEnabled(false);
         // The focused box's own menu, item by item; its keys work from the box.
         if (field) {
@@ -382,7 +401,8 @@ void TMainForm::UpdatemiBlokadaObliczania() {
         const bool locked = item->GetCalcLockByUser();
         m->SetEnabled(true);
         m->SetIsChecked(locked);
-        m->SetText(locked ? QStringLiteral("Odblokuj przeliczanie pola") : QStringLiteral("Zablokuj przeliczanie pola"));
+        m->SetText(locked ? QStringLiteral("Odblokuj przeliczanie pola")
+                          : QStringLiteral("Zablokuj przeliczanie pola"));
     } else {
         m->SetEnabled(false);
         m->SetIsChecked(false);
@@ -402,9 +422,10 @@ void TMainForm::UpdateUpperCaseTextsMenu() {
 
 void TMainForm::SetMessagesPanelParent(TMessagesPanelPlace Place) {
     if (Place == FMessagesPanelPlace && FMessagesHost->parentWidget()) {
-        const bool there = Place == TMessagesPanelPlace::mppFormularze ? FMessagesHost->parentWidget() == FMessagesSplitter
-                         : Place == TMessagesPanelPlace::mppPodsumowanie ? FMessagesHost->parentWidget() == FPodsumowanie
-                                                                         : FMessagesHost->parentWidget() == FCoDalej;
+        const bool there =
+            Place == TMessagesPanelPlace::mppFormularze ? FMessagesHost->parentWidget() == FMessagesSplitter
+            : Place == TMessagesPanelPlace::mppPodsumowanie ? FMessagesHost->parentWidget() == FPodsumowanie
+                                                            : FMessagesHost->parentWidget() == FCoDalej;
         if (there) return;
     }
     FMessagesPanelPlace = Place;
@@ -413,7 +434,8 @@ void TMainForm::SetMessagesPanelParent(TMessagesPanelPlace Place) {
                        static_cast<QWidget*>(FSumatorButton), static_cast<QWidget*>(FNoteButton),
                        static_cast<QWidget*>(FLockButton), FPageMenuPanel})
         w->setEnabled(forms && FRozliczenieVisible);
-    const bool visible = FMessagesHost->isVisibleTo(FMessagesHost->parentWidget() ? FMessagesHost->parentWidget() : this);
+    const bool visible =
+        FMessagesHost->isVisibleTo(FMessagesHost->parentWidget() ? FMessagesHost->parentWidget() : this);
     if (forms) {
         FMessagesSplitter->addWidget(FMessagesHost);
         FMessagesHost->layout()->setContentsMargins(0, 0, 0, 0);
@@ -454,8 +476,10 @@ void TMainForm::OnUpdateMessagePanel() {
     for (int i = 0; i < FMessagesPanel->MessageCount(); ++i) {
         const TMessageTypeEnum t = FMessagesPanel->GetMessage(i)->MessageType;
         if (t == mteNull) continue;
-        if (t == mteInfo) ++infos;
-        else ++errors;
+        if (t == mteInfo)
+            ++infos;
+        else
+            ++errors;
     }
     FMessageLabel->SetText(QStringLiteral("Błędy: %1, informacje: %2").arg(errors).arg(infos));
     UpdateMessageScope();
@@ -514,7 +538,8 @@ void TMainForm::MessageClickTimerTick() {
         ShowFormsPage();
         const bool changed = core->WidokStronFormularzyActiveByFormul(FMessageClickPITFormul);
         if (changed) QApplication::processEvents();
-        if (FMessageClickFormulControl && TabItemRozliczenieChecked()) FMessageClickFormulControl->SetFocus();
+        if (FMessageClickFormulControl && TabItemRozliczenieChecked())
+            FMessageClickFormulControl->SetFocus();
         else if (FMessageClickItem && TabItemRozliczenieChecked())
             if (TWidokStronFormularzy* v = ActivePageView(); v && v->GetFormul() == FMessageClickPITFormul)
                 v->SetFieldFocus(FMessageClickItem.Get());
@@ -591,9 +616,11 @@ void TMainForm::SetWidokStronyMode(TWidokStronyMode Value) {
 }
 
 void TMainForm::UpdateWidokStronyModeMarks() {
-    const TWidokStronyMode mode = ActivePageView() ? RozliczenieCore()->WidokStronyMode() : TWidokStronyMode::wsm1Page;
-    const QString items[] = {QStringLiteral("miPagesLine"), QStringLiteral("miPages1"), QStringLiteral("miPages2"),
-                             QStringLiteral("miPages3"), QStringLiteral("miPages4"), QStringLiteral("miPages5"),
+    const TWidokStronyMode mode =
+        ActivePageView() ? RozliczenieCore()->WidokStronyMode() : TWidokStronyMode::wsm1Page;
+    const QString items[] = {QStringLiteral("miPagesLine"), QStringLiteral("miPages1"),
+                             QStringLiteral("miPages2"),    QStringLiteral("miPages3"),
+                             QStringLiteral("miPages4"),    QStringLiteral("miPages5"),
                              QStringLiteral("miPages6")};
     const int at = mode == TWidokStronyMode::wsmLine ? 0 : int(mode) - int(TWidokStronyMode::wsm1Page) + 1;
     for (int i = 0; i < 7; ++i) {
@@ -606,7 +633,8 @@ void TMainForm::UpdateWidokStronyModeMarks() {
 
 void TMainForm::SaveWidokStronyModeAllTabs() {
     FWidokStronyModeArray.clear();
-    for (TWidokStronFormularzy* v : PageViews()) FWidokStronyModeArray.push_back(v->WidokStronyMode());
+    for (TWidokStronFormularzy* v : PageViews())
+        FWidokStronyModeArray.push_back(v->WidokStronyMode());
 }
 
 void TMainForm::LoadWidokStronyModeAllTabs() {
@@ -660,7 +688,8 @@ void TMainForm::SelectFormul(const QString& InternalID, const QString& Analytic,
             FSelectFormulTimer = new uTimerInternal::TTimer(this);
             FSelectFormulTimer->setInterval(1);
             FSelectFormulTimer->setSingleShot(true);
-            QObject::connect(FSelectFormulTimer, &QTimer::timeout, this, [this] { Guarded([this] { SelectFormulTimerTick(); }); });
+            QObject::connect(FSelectFormulTimer, &QTimer::timeout, this,
+                             [this] { Guarded([this] { SelectFormulTimerTick(); }); });
         }
         FSelectFormulTimer->start();
         return;

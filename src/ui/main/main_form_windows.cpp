@@ -14,18 +14,26 @@ QHash<QString, TMainFormFrameFunc>& Frames() {
 } // namespace main_form_windows
 
 void RegisterMainFormWindow(const QString& ClassName, TMainFormWindowFunc Func) {
-    if (Func) main_form_windows::Windows().insert(ClassName, std::move(Func));
-    else main_form_windows::Windows().remove(ClassName);
+    if (Func)
+        main_form_windows::Windows().insert(ClassName, std::move(Func));
+    else
+        main_form_windows::Windows().remove(ClassName);
 }
 
 void RegisterMainFormFrame(const QString& ClassName, TMainFormFrameFunc Func) {
-    if (Func) main_form_windows::Frames().insert(ClassName, std::move(Func));
-    else main_form_windows::Frames().remove(ClassName);
+    if (Func)
+        main_form_windows::Frames().insert(ClassName, std::move(Func));
+    else
+        main_form_windows::Frames().remove(ClassName);
 }
 
-bool IsMainFormWindowRegistered(const QString& ClassName) { return main_form_windows::Windows().contains(ClassName); }
+bool IsMainFormWindowRegistered(const QString& ClassName) {
+    return main_form_windows::Windows().contains(ClassName);
+}
 
-bool IsMainFormFrameRegistered(const QString& ClassName) { return main_form_windows::Frames().contains(ClassName); }
+bool IsMainFormFrameRegistered(const QString& ClassName) {
+    return main_form_windows::Frames().contains(ClassName);
+}
 
 int ShowMainFormWindow(const QString& ClassName, QWidget* Owner, const QString& Argument) {
     // A copy: the window may register or remove entries while it is open.

@@ -22,4 +22,6 @@ std::unique_ptr<TWebBrowserNavigation> TMainWindowsWBService::CreateBrowserServi
     return std::make_unique<TMainWindowsWebBrowserService>();
 }
 
-void RegisterMainWindowsWBService() { SetWebBrowserService(std::make_unique<TMainWindowsWBService>()); }
+void RegisterMainWindowsWBService() {
+    SetWebBrowserService(std::make_unique<TMainWindowsWBService>());
+}

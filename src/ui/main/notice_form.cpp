@@ -14,8 +14,12 @@
 #include <QVBoxLayout>
 
 namespace notice_form_cpp {
-TSettingsModule* Settings() { return Core ? Core->SettingsModule() : nullptr; }
-QString NoticeCaption() { return Settings() ? Settings()->ApplicationName() : ApplicationTitle(); }
+TSettingsModule* Settings() {
+    return Core ? Core->SettingsModule() : nullptr;
+}
+QString NoticeCaption() {
+    return Settings() ? Settings()->ApplicationName() : ApplicationTitle();
+}
 } // namespace notice_form_cpp
 
 TForm0011627::TForm0011627(QObject* AOwner) : TFormInternal(AOwner) {
@@ -32,13 +36,17 @@ TForm0011627::TForm0011627(QObject* AOwner) : TFormInternal(AOwner) {
     FText->setWordWrap(true);
     FText->setTextFormat(Qt::RichText);
     FText->setMinimumWidth(460);
-    FText->setText(QStringLiteral(
-        "UWAGA: zanim złożysz do urzędu PIT-28 i/lub PIT-36L za 2022 r., zapoznaj się z "
-        "<a href=\"{7110E451-4074-4121-BB92-513F87D3E3DA}\">art. 14-18</a> i "
-        "<a href=\"{5703A796-00A7-4093-B4AF-E7A0A12E4D34}\">art. 26 ustawy</a> z dnia 9 czerwca 2022 r. o zmianie "
-        "ustawy o podatku dochodowym od osób fizycznych oraz niektórych innych ustaw (Dz. U. z 2022 r. poz. 1265, "
-        "z późn. zm.) - przepisy dopuszczają zmianę zeznania na PIT-36 (wybierz korzystniejszy sposób rozliczenia)."));
-    QObject::connect(FText, &QLabel::linkActivated, this, [this](const QString& Target) { LinkClick(Target); });
+    FText->setText(
+        QStringLiteral("UWAGA: zanim złożysz do urzędu PIT-28 i/lub PIT-36L za 2022 r., zapoznaj się z "
+                       "<a href=\"{7110E451-4074-4121-BB92-513F87D3E3DA}\">art. 14-18</a> i "
+                       "<a href=\"{5703A796-00A7-4093-B4AF-E7A0A12E4D34}\">art. 26 ustawy</a> z dnia 9 "
+                       "czerwca 2022 r. o zmianie "
+                       "ustawy o podatku dochodowym od osób fizycznych oraz niektórych innych ustaw (Dz. U. "
+                       "z 2022 r. poz. 1265, "
+                       "z późn. zm.) - przepisy dopuszczają zmianę zeznania na PIT-36 (wybierz "
+                       "korzystniejszy sposób rozliczenia)."));
+    QObject::connect(FText, &QLabel::linkActivated, this,
+                     [this](const QString& Target) { LinkClick(Target); });
     row->addWidget(FText, 1);
     col->addLayout(row);
     FCheckBox = new QCheckBox(QStringLiteral("Rozumiem, nie wyświetlaj więcej tego komunikatu."), this);
@@ -55,7 +63,8 @@ TForm0011627::TForm0011627(QObject* AOwner) : TFormInternal(AOwner) {
 }
 
 void TForm0011627::LinkClick(const QString& Target) {
-    if (auto* h = Core ? static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get()) : nullptr)
+    if (auto* h =
+            Core ? static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get()) : nullptr)
         h->ShowHelpMenuPodstawaPrawna(this, notice_form_cpp::NoticeCaption(), Target);
 }
 

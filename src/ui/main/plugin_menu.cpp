@@ -46,7 +46,9 @@ TPluginMenuItem::TPluginMenuItem(QObject* AOwner, TMainFormBase* MainForm, IRyco
     SetText(ExtString(FRycoZubIntfItem->GetCaption()));
 }
 
-TPluginMenuItem::~TPluginMenuItem() { FRycoZubIntfItem->_Release(); }
+TPluginMenuItem::~TPluginMenuItem() {
+    FRycoZubIntfItem->_Release();
+}
 
 void TPluginMenuItem::Run() {
     TReleased<IRycoZubExt> ext(FRycoZubIntfItem->GetExt());
@@ -105,8 +107,11 @@ TRycoZubExtCallbackEvent_Menu::~TRycoZubExtCallbackEvent_Menu() {
 void TRycoZubExtCallbackEvent_Menu::_Release() {
     if (--FRefCount > 0) return;
     // The private settlement lives on the UI thread and goes there.
-    if (QThread::currentThread() == qApp->thread()) delete this;
-    else QMetaObject::invokeMethod(qApp, [this] { delete this; }, Qt::QueuedConnection);
+    if (QThread::currentThread() == qApp->thread())
+        delete this;
+    else
+        QMetaObject::invokeMethod(
+            qApp, [this] { delete this; }, Qt::QueuedConnection);
 }
 
 bool TRycoZubExtCallbackEvent_Menu::QueryInterface(const char16_t*, void** Obj) {
@@ -128,8 +133,10 @@ void TRycoZubExtCallbackEvent_Menu::Notify(IRycoZubExt* Extension, const char16_
             qCWarning(lcPluginMenu).noquote() << "Rozszerzenie: błąd odpowiedzi.";
         }
     };
-    if (QThread::currentThread() == qApp->thread()) run();
-    else if (FWindow) QMetaObject::invokeMethod(FWindow, run, Qt::BlockingQueuedConnection);
+    if (QThread::currentThread() == qApp->thread())
+        run();
+    else if (FWindow)
+        QMetaObject::invokeMethod(FWindow, run, Qt::BlockingQueuedConnection);
 }
 
 QString TRycoZubExtCallbackEvent_Menu::Answer(const QString& JSON) {
@@ -149,15 +156,20 @@ QString TRycoZubExtCallbackEvent_Menu::Answer(const QString& JSON) {
         if (item) ApplyField(f, item.Get());
     }
     // Each write takes the short lock of a user's edit, so the last box written would keep its value against
-    // its rule (a calculated box asked for without a value would stay empty); the batch is no edit in progress.
+    // its rule (a calculated box asked for without a value would stay empty); the batch is no edit in
+    // progress.
     if (IDataTransferSet* set = FRozliczenie->CustomDataTransferSet()) set->RemoveShortLocks();
     FRozliczenie->Calculate();
     return CreateJSON(request, formul);
 }
 
-void TRycoZubExtCallbackEvent_Menu::ApplyField(TFieldJSON Field, IDataTransferItem* Item) { ApplyFieldJSON(Field, Item); }
+void TRycoZubExtCallbackEvent_Menu::ApplyField(TFieldJSON Field, IDataTransferItem* Item) {
+    ApplyFieldJSON(Field, Item);
+}
 
-void TRycoZubExtCallbackEvent_Menu::WriteField(TFieldJSON Field, IDataTransferItem* Item) { WriteFieldJSON(Field, Item); }
+void TRycoZubExtCallbackEvent_Menu::WriteField(TFieldJSON Field, IDataTransferItem* Item) {
+    WriteFieldJSON(Field, Item);
+}
 
 QString TRycoZubExtCallbackEvent_Menu::CreateJSON(TFormulJSON& FormulJSON, TPITFormul* PITFormul) {
     TExtJSONDocument<TFieldsJSON> answer;

@@ -60,11 +60,14 @@ QString AppName() {
                                           : QStringLiteral("Ryco 2022 Asystent");
 }
 
-QString PageError(int Page) { return QStringLiteral("Błąd tworzenia mapy bitowej strony ") + QString::number(Page); }
+QString PageError(int Page) {
+    return QStringLiteral("Błąd tworzenia mapy bitowej strony ") + QString::number(Page);
+}
 
 // The page drawing with only the chosen top-level layers; other groups and elements stay.
 QByteArray SVGWithLayers(const QByteArray& Svg, const QString& Layers) {
-    const QStringList wanted = Layers.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
+    const QStringList wanted =
+        Layers.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
     pugi::xml_document doc;
     if (wanted.isEmpty() || !doc.load_buffer(Svg.constData(), size_t(Svg.size()))) return Svg;
     pugi::xml_node root = doc.document_element();
@@ -288,7 +291,8 @@ public:
         P.translate(Target.topLeft());
         P.scale(Target.width() / Page.Bitmap.width(), Target.height() / Page.Bitmap.height());
         const QPaintDevice* d = P.device();
-        P.scale(double(Page.Values.logicalDpiX()) / d->logicalDpiX(), double(Page.Values.logicalDpiY()) / d->logicalDpiY());
+        P.scale(double(Page.Values.logicalDpiX()) / d->logicalDpiX(),
+                double(Page.Values.logicalDpiY()) / d->logicalDpiY());
         const_cast<QPicture&>(Page.Values).play(&P);
         P.restore();
         TrimProcessWorkingSet();
@@ -318,9 +322,9 @@ QString WritePDF(const std::vector<TPrintOutputPage>& Pages, const QString& File
             const TPrintOutputPage& page = Pages[i];
             const QPoint off = TPrintForm::PDFPageOffset(page.Bitmap, page.IsSVG ? 0.9 : 1.0);
             const QSizeF full(page.Bitmap.width() + 2 * off.x(), page.Bitmap.height() + 2 * off.y());
-            writer.setPageLayout(QPageLayout(QPageSize(full * 72.0 / 300.0, QPageSize::Point, QString(),
-                                                       QPageSize::ExactMatch),
-                                             QPageLayout::Portrait, QMarginsF()));
+            writer.setPageLayout(QPageLayout(
+                QPageSize(full * 72.0 / 300.0, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                QPageLayout::Portrait, QMarginsF()));
             if (i == 0) {
                 if (!p.begin(&writer)) throw ERycoError(QStringLiteral("Nie można utworzyć pliku PDF."));
             } else if (!writer.newPage()) {
@@ -343,7 +347,8 @@ QString WritePDF(const std::vector<TPrintOutputPage>& Pages, const QString& File
     }
 }
 
-QString PrintOnPrinter(const std::vector<TPrintOutputPage>& Pages, QPrinter& Printer, const TPageStarted& Started) {
+QString PrintOnPrinter(const std::vector<TPrintOutputPage>& Pages, QPrinter& Printer,
+                       const TPageStarted& Started) {
     QPainter p;
     try {
         TPageDrawer drawer;
@@ -385,7 +390,8 @@ bool PrintOne(uMainForm::TMainForm* MainForm, TRyco_2022 Kind, const QString& Da
     TPITFormul* form = c ? c->AddExternal(kogo_podatnika) : nullptr;
     if (!form) return false;
     SetFormulValuesFromText(form, Data);
-    for (TPITFormul* f : temporary->AllPITFormulList()) f->SetPrintFormul(f == form);
+    for (TPITFormul* f : temporary->AllPITFormulList())
+        f->SetPrintFormul(f == form);
     // The window keeps its own settlement: only the print windows see this one.
     return TFormulToPrintForm::ShowFormModal(MainForm, temporary.get());
 }
@@ -418,7 +424,8 @@ TPITTabItem2::TPITTabItem2(TPrintForm* PrintForm, TPITFormul* Formul)
     FCaption = Formul->FormulName().Caption;
     if (dynamic_cast<uRozliczenie::TUPO*>(Formul))
         if (TPITFormul* owner = Formul->OwnerFormul())
-            FCaption = QStringLiteral("UPO do ") + owner->FormulName().Caption + u' ' + KogoToText(Formul->Kogo());
+            FCaption =
+                QStringLiteral("UPO do ") + owner->FormulName().Caption + u' ' + KogoToText(Formul->Kogo());
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -508,9 +515,13 @@ TPITTabItem2::~TPITTabItem2() {
     FPdf.reset();
 }
 
-bool TPITTabItem2::IsSVG() const { return FFormularzPDF && FFormularzPDF->IsSVG(); }
+bool TPITTabItem2::IsSVG() const {
+    return FFormularzPDF && FFormularzPDF->IsSVG();
+}
 
-QString TPITTabItem2::Layers() const { return TSVGImageRecord::PrintLayers(FPrintBackground->isChecked()); }
+QString TPITTabItem2::Layers() const {
+    return TSVGImageRecord::PrintLayers(FPrintBackground->isChecked());
+}
 
 quint32 TPITTabItem2::PrintColor() const {
     if (FBlackFonts->isChecked()) return 0xFF000000u;
@@ -519,12 +530,14 @@ quint32 TPITTabItem2::PrintColor() const {
 
 int TPITTabItem2::PagesToPrint() const {
     int n = 0;
-    for (QCheckBox* b : FPagesToPrintArray) n += b->isChecked() ? 1 : 0;
+    for (QCheckBox* b : FPagesToPrintArray)
+        n += b->isChecked() ? 1 : 0;
     return n;
 }
 
 bool TPITTabItem2::PageToPrint(int Page) const {
-    return Page >= 1 && Page <= int(FPagesToPrintArray.size()) && FPagesToPrintArray[size_t(Page - 1)]->isChecked();
+    return Page >= 1 && Page <= int(FPagesToPrintArray.size()) &&
+           FPagesToPrintArray[size_t(Page - 1)]->isChecked();
 }
 
 QSizeF TPITTabItem2::PageSize(int Page) const {
@@ -573,7 +586,8 @@ void TPITTabItem2::LayoutImage() {
         h = availH;
         w = h * page.width() / page.height();
     }
-    FImage->setGeometry(int(std::lround((area.width() - w) / 2)), 10, int(std::lround(w)), int(std::lround(h)));
+    FImage->setGeometry(int(std::lround((area.width() - w) / 2)), 10, int(std::lround(w)),
+                        int(std::lround(h)));
     const int half = FImage->width() / 2;
     FPrev->setGeometry(0, 0, half, FImage->height());
     FNext->setGeometry(half, 0, FImage->width() - half, FImage->height());
@@ -583,7 +597,8 @@ void TPITTabItem2::RenderCurrentPage() {
     if (FPageCount < 1 || FImage->width() <= 0) return;
     std::unique_ptr<QImage> page;
     try {
-        page = TPrintForm::RenderFormPage(this, FPage, false, PrintColor(), FImage->width() * devicePixelRatioF());
+        page = TPrintForm::RenderFormPage(this, FPage, false, PrintColor(),
+                                          FImage->width() * devicePixelRatioF());
     } catch (...) {
         // A preview that cannot be drawn stays empty; the output reports it.
     }
@@ -592,7 +607,9 @@ void TPITTabItem2::RenderCurrentPage() {
     FImage->setPixmap(QPixmap::fromImage(FPreview));
 }
 
-void TPITTabItem2::OptionChanged() { RenderCurrentPage(); }
+void TPITTabItem2::OptionChanged() {
+    RenderCurrentPage();
+}
 
 void TPITTabItem2::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
@@ -716,7 +733,9 @@ int TPrintForm::PagesToPrintCount() const {
     return n;
 }
 
-void TPrintForm::UpdatePrintButton() { FPrintButton->setEnabled(PagesToPrintCount() > 0); }
+void TPrintForm::UpdatePrintButton() {
+    FPrintButton->setEnabled(PagesToPrintCount() > 0);
+}
 
 void TPrintForm::SizeTabs() {
     const int width = FTabControl->width();
@@ -724,7 +743,8 @@ void TPrintForm::SizeTabs() {
     FTabControlLastWidth = width;
     int sum = 0;
     const QFontMetrics m(FTabControl->tabBar()->font());
-    for (int i = 0; i < FTabControl->count(); ++i) sum += m.horizontalAdvance(FTabControl->tabText(i)) + 17;
+    for (int i = 0; i < FTabControl->count(); ++i)
+        sum += m.horizontalAdvance(FTabControl->tabText(i)) + 17;
     FTabsShareWidth = sum > width;
     QTabBar* bar = FTabControl->tabBar();
     bar->setUsesScrollButtons(!FTabsShareWidth);
@@ -773,8 +793,8 @@ void TPrintForm::SetLockInterface(bool On) {
         l->addStretch(1);
         if (KitIcons().Print) {
             auto* icon = new QLabel(FLockInterface);
-            icon->setPixmap(QPixmap::fromImage(*KitIcons().Print).scaled(32, 32, Qt::KeepAspectRatio,
-                                                                          Qt::SmoothTransformation));
+            icon->setPixmap(QPixmap::fromImage(*KitIcons().Print)
+                                .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             l->addWidget(icon);
         }
         FLockInterfaceLabel = new QLabel(QStringLiteral("Drukowanie..."), FLockInterface);
@@ -863,8 +883,8 @@ QPoint TPrintForm::PDFPageOffset(const QSize& Bitmap, double Scale) {
                   int(std::lround((Bitmap.height() - Bitmap.height() * Scale) / 2)));
 }
 
-std::unique_ptr<QImage> TPrintForm::RenderFormPage(TPITTabItem2* Tab, int Page, bool PrintQuality, quint32 Color,
-                                                   double Width) {
+std::unique_ptr<QImage> TPrintForm::RenderFormPage(TPITTabItem2* Tab, int Page, bool PrintQuality,
+                                                   quint32 Color, double Width) {
     if (!Tab || Page < 1 || Page > Tab->PageCount() || Width < 1) return nullptr;
     const QSizeF size = Tab->PageSize(Page);
     if (size.isEmpty()) return nullptr;
@@ -879,7 +899,8 @@ std::unique_ptr<QImage> TPrintForm::RenderFormPage(TPITTabItem2* Tab, int Page, 
             params = SVGParam(so_UseGDIP) | SVGParam(so_16bit);
         }
         std::unique_ptr<TMainBitmap> b =
-            rec.SVGImage ? rec.SVGImage->CreateBitmap(float(w), float(h), true, params, Tab->Layers()) : nullptr;
+            rec.SVGImage ? rec.SVGImage->CreateBitmap(float(w), float(h), true, params, Tab->Layers())
+                         : nullptr;
         if (!b || b->isNull()) {
             if (PrintQuality) throw ERycoError(print_form::PageError(Page));
             return nullptr;
@@ -914,7 +935,8 @@ std::vector<TPrintOutputPage> TPrintForm::PreparePages(TPITFormul* Formul) const
             page.Bitmap = QSize(w, int(std::lround(w * size.height() / size.width())));
             if (page.IsSVG)
                 page.SVG = print_form::SVGWithLayers(
-                    tab->FormularzPDF()->SVGImageArray()[size_t(n - 1)].Info.SVGText().toUtf8(), tab->Layers());
+                    tab->FormularzPDF()->SVGImageArray()[size_t(n - 1)].Info.SVGText().toUtf8(),
+                    tab->Layers());
             else
                 page.PDF = tab->FormularzPDF()->PDFMemoryStream();
             QPainter p(&page.Values);
@@ -932,8 +954,9 @@ bool TPrintForm::SendToPrint(TPITFormul* Formul) {
     std::unique_ptr<QPrinter> printer;
     if (!pdf) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        const bool accepted = PrintDialogHook() ? PrintDialogHook()(*printer, this)
-                                                : QPrintDialog(printer.get(), this).exec() == QDialog::Accepted;
+        const bool accepted = PrintDialogHook()
+                                  ? PrintDialogHook()(*printer, this)
+                                  : QPrintDialog(printer.get(), this).exec() == QDialog::Accepted;
         if (!accepted) return false;
     }
     TBusyCursorScope busy;
@@ -944,7 +967,8 @@ bool TPrintForm::SendToPrint(TPITFormul* Formul) {
         if (QFileInfo::exists(fileName)) {
             const QString answer = TMessageBoxForm::Show(
                 this, AppName(),
-                QStringLiteral("Plik \"%1\" już istnieje. Czy zastąpić nowym plikiem PDF?").arg(QDir::toNativeSeparators(fileName)),
+                QStringLiteral("Plik \"%1\" już istnieje. Czy zastąpić nowym plikiem PDF?")
+                    .arg(QDir::toNativeSeparators(fileName)),
                 KitIcons().Warning,
                 {TMessageBoxButton::Create(QStringLiteral("Zastąp"), true, true, true),
                  TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, false, true)});

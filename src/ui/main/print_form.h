@@ -149,8 +149,8 @@ public:
 
     // A page at Width pixels with its values over it; print quality raises the page's error when the
     // drawing cannot be made. Owned by the caller; null for a preview that cannot be drawn.
-    static std::unique_ptr<QImage> RenderFormPage(TPITTabItem2* Tab, int Page, bool PrintQuality, quint32 Color,
-                                                  double Width);
+    static std::unique_ptr<QImage> RenderFormPage(TPITTabItem2* Tab, int Page, bool PrintQuality,
+                                                  quint32 Color, double Width);
     // The PDF file for a name for printing: the documents folder, its file part without the characters
     // no file name takes, ".PDF".
     static QString PDFFileName(const QString& NameToPrint);

@@ -6,7 +6,9 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-QString ProgramLinksKey() { return QStringLiteral("Software\\Kvo_software\\R2022\\Links"); }
+QString ProgramLinksKey() {
+    return QStringLiteral("Software\\Kvo_software\\R2022\\Links");
+}
 
 QString LinkText(const QString& Name) {
     return platform::TSettingsStore::ReadValue(platform::TRegistryRoot::CurrentUser, ProgramLinksKey(), Name)
@@ -21,7 +23,8 @@ QString LinkAddress(const QString& Name) {
 
 QString SupportMailAddress() {
     // One plain address: nothing that would add recipients, headers or a body to the mail.
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}$"));
+    static const QRegularExpression plain(
+        QStringLiteral("^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}$"));
     const QString a = LinkText(QStringLiteral("SupportMail"));
     return plain.match(a).hasMatch() ? QStringLiteral("mailto:") + a : QString();
 }

@@ -63,7 +63,8 @@ TSplashScreen::TSplashScreen(QWidget* AOwner) : QFrame(AOwner) {
             a->setEndValue(0.0);
         }
         QGraphicsOpacityEffect* e = FEffects[size_t((n - 1) / 2)];
-        QObject::connect(a, &QVariantAnimation::valueChanged, e, [e](const QVariant& V) { e->setOpacity(V.toDouble()); });
+        QObject::connect(a, &QVariantAnimation::valueChanged, e,
+                         [e](const QVariant& V) { e->setOpacity(V.toDouble()); });
         QObject::connect(a, &QVariantAnimation::finished, this, [this, n] {
             if (n == FCurrentAnimation) AnimationFinished();
         });
@@ -71,7 +72,9 @@ TSplashScreen::TSplashScreen(QWidget* AOwner) : QFrame(AOwner) {
     }
 }
 
-TSplashScreen::~TSplashScreen() { Stop(); }
+TSplashScreen::~TSplashScreen() {
+    Stop();
+}
 
 QLabel* TSplashScreen::Picture(int Animation) const {
     return Animation >= 1 && Animation <= 6 ? FPictures[size_t((Animation - 1) / 2)] : nullptr;
@@ -88,7 +91,8 @@ double TSplashScreen::PictureOpacity(int Animation) const {
 
 void TSplashScreen::Start() {
     FCurrentAnimation = 2;
-    for (QGraphicsOpacityEffect* e : FEffects) e->setOpacity(0);
+    for (QGraphicsOpacityEffect* e : FEffects)
+        e->setOpacity(0);
     FEffects[0]->setOpacity(1);
     FStop = false;
     StartAnimation(FCurrentAnimation);
@@ -96,7 +100,8 @@ void TSplashScreen::Start() {
 
 void TSplashScreen::Stop() {
     FStop = true;
-    for (QVariantAnimation* a : FAnimations) a->stop();
+    for (QVariantAnimation* a : FAnimations)
+        a->stop();
 }
 
 bool TSplashScreen::IsRunning() const {
@@ -110,9 +115,12 @@ void TSplashScreen::StartAnimation(int Number) {
     p->setVisible(true);
     // A picture that is not there passes at once.
     if (p->pixmap().isNull()) {
-        QMetaObject::invokeMethod(this, [this, Number] {
-            if (!FStop && Number == FCurrentAnimation) AnimationFinished();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, Number] {
+                if (!FStop && Number == FCurrentAnimation) AnimationFinished();
+            },
+            Qt::QueuedConnection);
         return;
     }
     FAnimations[size_t(Number - 1)]->start();
@@ -121,7 +129,8 @@ void TSplashScreen::StartAnimation(int Number) {
 void TSplashScreen::AnimationFinished() {
     if (FStop || FCurrentAnimation < 1 || FCurrentAnimation > 6) return;
     FAnimations[size_t(FCurrentAnimation - 1)]->stop();
-    if (QGraphicsOpacityEffect* e = Effect(FCurrentAnimation)) e->setOpacity(FCurrentAnimation % 2 == 1 ? 1 : 0);
+    if (QGraphicsOpacityEffect* e = Effect(FCurrentAnimation))
+        e->setOpacity(FCurrentAnimation % 2 == 1 ? 1 : 0);
     if (FCurrentAnimation == 6) {
         if (!FLoop) {
             FCurrentAnimation = 7;
@@ -140,5 +149,6 @@ QString TSplashScreen::ClickTarget() const {
 void TSplashScreen::mouseReleaseEvent(QMouseEvent* Event) {
     QFrame::mouseReleaseEvent(Event);
     if (Event->button() != Qt::LeftButton) return;
-    if (FCurrentAnimation >= 1 && FCurrentAnimation <= 6) OpenLinkAddress(QLatin1String(cPageSettings[(FCurrentAnimation - 1) / 2]));
+    if (FCurrentAnimation >= 1 && FCurrentAnimation <= 6)
+        OpenLinkAddress(QLatin1String(cPageSettings[(FCurrentAnimation - 1) / 2]));
 }

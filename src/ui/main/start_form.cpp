@@ -102,19 +102,22 @@ TStartForm::TStartForm(QObject* AOwner, bool AgreementOnly, bool Starting)
     FAgreementPage->setObjectName(QStringLiteral("AgreementPage"));
     auto* acol = new QVBoxLayout(FAgreementPage);
     acol->setContentsMargins(0, 0, 0, 0);
-    acol->addWidget(new QLabel(QStringLiteral("Proszę o zapoznanie się z warunkami licencji:"), FAgreementPage));
+    acol->addWidget(
+        new QLabel(QStringLiteral("Proszę o zapoznanie się z warunkami licencji:"), FAgreementPage));
     FBrowser = new TProgramWebBrowser(FAgreementPage);
     FBrowser->setObjectName(QStringLiteral("AgreementBrowser"));
     FBrowser->setOpenLinks(false);
     FBrowser->setHtml(AgreementHtml());
-    QObject::connect(FBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl& U) { AgreementLinkClicked(U); });
+    QObject::connect(FBrowser, &QTextBrowser::anchorClicked, this,
+                     [this](const QUrl& U) { AgreementLinkClicked(U); });
     acol->addWidget(FBrowser, 1);
     FChoiceRow = new QWidget(FAgreementPage);
     FChoiceRow->setObjectName(QStringLiteral("ChoiceRow"));
     auto* crow = new QVBoxLayout(FChoiceRow);
     crow->setContentsMargins(0, 0, 0, 0);
     crow->addWidget(new QLabel(
-        QStringLiteral("Jeśli zgadzasz się, wybierz miejsce dla ikony programu i naciśnij \"dalej\":"), FChoiceRow));
+        QStringLiteral("Jeśli zgadzasz się, wybierz miejsce dla ikony programu i naciśnij \"dalej\":"),
+        FChoiceRow));
     auto* buttons = new QHBoxLayout;
     const auto toggle = [&](const char* Name, const QString& Caption) {
         auto* b = new QPushButton(Caption, FChoiceRow);
@@ -132,9 +135,10 @@ TStartForm::TStartForm(QObject* AOwner, bool AgreementOnly, bool Starting)
     QObject::connect(FNextButton, &QPushButton::clicked, this, [this] { NextClick(); });
     buttons->addWidget(FNextButton);
     crow->addLayout(buttons);
-    FReminder = new QLabel(QStringLiteral("Proszę zaznaczyć utworzenie ikony programu na pulpicie lub menu start w celu "
-                                          "późniejszego uruchamiania programu."),
-                           FChoiceRow);
+    FReminder = new QLabel(
+        QStringLiteral("Proszę zaznaczyć utworzenie ikony programu na pulpicie lub menu start w celu "
+                       "późniejszego uruchamiania programu."),
+        FChoiceRow);
     FReminder->setObjectName(QStringLiteral("Reminder"));
     FReminder->setWordWrap(true);
     FReminder->setStyleSheet(QStringLiteral("color: #c01c28;"));
@@ -169,7 +173,9 @@ TStartForm::TStartForm(QObject* AOwner, bool AgreementOnly, bool Starting)
     }
 }
 
-TStartForm::~TStartForm() { MainWindowsWBLinksToShell() = FSavedLinkSwitch; }
+TStartForm::~TStartForm() {
+    MainWindowsWBLinksToShell() = FSavedLinkSwitch;
+}
 
 int TStartForm::ShowFormModal(QObject* AOwner, bool AgreementOnly, bool Starting) {
     TStartForm form(AOwner, AgreementOnly, Starting);

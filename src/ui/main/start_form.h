@@ -12,7 +12,8 @@ class TProgramWebBrowser;
 class TStartForm : public TFormInternal {
 public:
     static inline const QString cShortcutName = QStringLiteral("Ryco 2022 Asystent");
-    static inline const QString cShortcutDescription = QStringLiteral("Program do wypełniania i wysyłania zeznań PIT za 2022 rok");
+    static inline const QString cShortcutDescription =
+        QStringLiteral("Program do wypełniania i wysyłania zeznań PIT za 2022 rok");
 
     TStartForm(QObject* AOwner, bool AgreementOnly, bool Starting);
     ~TStartForm() override;

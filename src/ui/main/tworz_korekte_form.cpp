@@ -23,8 +23,9 @@
 namespace tworz_korekte_form {
 
 const char* const cHeading = "Wybierz formularze, które będą korygowane.";
-const char* const cHeadingModified = "Uwaga! Oprócz formularza korygowanego zmieniły się też dane na poniższych "
-                                     "formularzach.\r\nCzy usunąć dane e-wysyłki?";
+const char* const cHeadingModified =
+    "Uwaga! Oprócz formularza korygowanego zmieniły się też dane na poniższych "
+    "formularzach.\r\nCzy usunąć dane e-wysyłki?";
 
 TRozliczenie* RozliczenieOf(TMainFormInternal* Main) {
     return Main && Main->RozliczenieCore() ? Main->RozliczenieCore()->Rozliczenie() : nullptr;
@@ -84,8 +85,10 @@ void TKorektaFormulListBoxItem::SetPITFormul(TPITFormul* Value) {
 void TKorektaFormulListBoxItem::CheckChange() {
     std::vector<TPITFormul*>& list = FListBox->KorektaFormulList;
     auto at = std::find(list.begin(), list.end(), FPITFormul);
-    if (FCheckBox->isChecked() && FPITFormul && at == list.end()) list.push_back(FPITFormul);
-    else if (!FCheckBox->isChecked() && at != list.end()) list.erase(at);
+    if (FCheckBox->isChecked() && FPITFormul && at == list.end())
+        list.push_back(FPITFormul);
+    else if (!FCheckBox->isChecked() && at != list.end())
+        list.erase(at);
     if (FListBox->OwnerForm()) FListBox->OwnerForm()->UpdatePostButton();
 }
 
@@ -118,8 +121,10 @@ TKorektaFormulListBoxItem* TKorektaFormulListBoxItem::CreateItemByObject(TKorekt
                                                                          TPITFormul* Formul,
                                                                          TKorektaFormulListBoxItem* Parent) {
     auto* item = new TKorektaFormulListBoxItem(ListBox);
-    if (Parent) Parent->AddObject(item);
-    else ListBox->AddObject(item);
+    if (Parent)
+        Parent->AddObject(item);
+    else
+        ListBox->AddObject(item);
     item->SetPITFormul(Formul);
     return item;
 }
@@ -134,7 +139,8 @@ void TKorektaFormulListBox::GenerateTree(TRozliczenie* Rozliczenie) {
     Clear();
     KorektaFormulList.clear();
     if (Rozliczenie)
-        TKorektaFormulListBoxItem::CreateFormulCollectionsByObject(this, Rozliczenie->FormulCollections(), nullptr);
+        TKorektaFormulListBoxItem::CreateFormulCollectionsByObject(this, Rozliczenie->FormulCollections(),
+                                                                   nullptr);
     EndUpdate();
     if (FOwnerForm) FOwnerForm->UpdatePostButton();
 }
@@ -171,13 +177,15 @@ TTworzKorekteForm::TTworzKorekteForm(QObject* AOwner, bool CheckModified)
     band->setContentsMargins(8, 1, 8, 1);
     FWarningImage = new QLabel(FHeadingBand);
     if (KitIcons().Warning)
-        FWarningImage->setPixmap(QPixmap::fromImage(*KitIcons().Warning).scaled(24, 24, Qt::KeepAspectRatio,
-                                                                                 Qt::SmoothTransformation));
+        FWarningImage->setPixmap(QPixmap::fromImage(*KitIcons().Warning)
+                                     .scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     FWarningImage->setVisible(CheckModified);
     band->addWidget(FWarningImage);
-    FHeading = new QLabel(CheckModified ? QString::fromUtf8(cHeadingModified).replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                                        : QString::fromUtf8(cHeading),
-                          FHeadingBand);
+    FHeading = new QLabel(
+        CheckModified
+            ? QString::fromUtf8(cHeadingModified).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+            : QString::fromUtf8(cHeading),
+        FHeadingBand);
     FHeading->setWordWrap(true);
     band->addWidget(FHeading, 1);
     // 32 high for one line; a taller heading makes the band its height plus 2.
@@ -190,12 +198,11 @@ TTworzKorekteForm::TTworzKorekteForm(QObject* AOwner, bool CheckModified)
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(8, 6, 8, 8);
     footer->addStretch(1);
-    FPostButton = new QPushButton(CheckModified ? QStringLiteral("Usuń dane e-wysyłki")
-                                                : QStringLiteral("Utwórz korektę"),
-                                  this);
+    FPostButton = new QPushButton(
+        CheckModified ? QStringLiteral("Usuń dane e-wysyłki") : QStringLiteral("Utwórz korektę"), this);
     FPostButton->setIcon(QIcon(QPixmap::fromImage(CheckModified && KitIcons().Delete ? *KitIcons().Delete
-                                                  : KitIcons().Checked           ? *KitIcons().Checked
-                                                                                 : QImage())));
+                                                  : KitIcons().Checked               ? *KitIcons().Checked
+                                                                                     : QImage())));
     FPostButton->setDefault(true);
     FCancelButton = new QPushButton(QStringLiteral("Anuluj"), this);
     if (KitIcons().Exit) FCancelButton->setIcon(QIcon(QPixmap::fromImage(*KitIcons().Exit)));
@@ -234,10 +241,11 @@ void TTworzKorekteForm::PostClick() {
             chosen.push_back(f);
     if (!chosen.empty()) {
         if (int(chosen.size()) < int(FListBox->RowFormuls().size()))
-            TMessageBoxForm::Show(this, windowTitle(),
-                                  QStringLiteral("Uwaga! Zmiana na jednym zeznaniu może wpłynąć na pozostałe zeznania."),
-                                  KitIcons().Warning,
-                                  {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
+            TMessageBoxForm::Show(
+                this, windowTitle(),
+                QStringLiteral("Uwaga! Zmiana na jednym zeznaniu może wpłynąć na pozostałe zeznania."),
+                KitIcons().Warning,
+                {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
         for (TPITFormul* f : chosen) {
             if (!FCheckModified) f->SetIsKorekta(true);
             tworz_korekte_form::KeepReceipt(f);

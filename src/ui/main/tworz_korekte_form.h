@@ -25,7 +25,8 @@ public:
     // The row's form: checked, and in the list of chosen forms.
     void SetPITFormul(TPITFormul* Value);
 
-    static void CreateFormulCollectionsByObject(TKorektaFormulListBox* ListBox, TFormulCollections& Collections,
+    static void CreateFormulCollectionsByObject(TKorektaFormulListBox* ListBox,
+                                                TFormulCollections& Collections,
                                                 TKorektaFormulListBoxItem* Parent);
     static void CreateFormulCollectionByObject(TKorektaFormulListBox* ListBox, TFormulCollection* Collection,
                                                TKorektaFormulListBoxItem* Parent);

@@ -25,8 +25,12 @@
 #include <cmath>
 
 namespace update_notice_cpp {
-TSettingsModule* Settings() { return Core ? Core->SettingsModule() : nullptr; }
-bool AutoDownload() { return Settings() && Settings()->GetAutoDownloadNewVersion(); }
+TSettingsModule* Settings() {
+    return Core ? Core->SettingsModule() : nullptr;
+}
+bool AutoDownload() {
+    return Settings() && Settings()->GetAutoDownloadNewVersion();
+}
 
 QWidget* Row(QWidget* Parent, const char* Name) {
     auto* w = new QWidget(Parent);
@@ -101,7 +105,8 @@ TMainFormUpdateNotice::TMainFormUpdateNotice(QWidget* Window, QWidget* Panel, QW
     col->addWidget(FConnectingLayout);
 
     FLabel13Layout = Row(FCallout, "Layout4");
-    FLabel13 = new QLabel(QStringLiteral("Nowsza wersja programu jest gotowa do uruchomienia"), FLabel13Layout);
+    FLabel13 =
+        new QLabel(QStringLiteral("Nowsza wersja programu jest gotowa do uruchomienia"), FLabel13Layout);
     FLabel13->setObjectName(QStringLiteral("Label13"));
     FLabel13Layout->layout()->addWidget(FLabel13);
     FLabel13Layout->setVisible(false);
@@ -139,13 +144,16 @@ TMainFormUpdateNotice::TMainFormUpdateNotice(QWidget* Window, QWidget* Panel, QW
     QObject::connect(FInstallButton, &QPushButton::clicked, this, [this] { Install(); });
 }
 
-TMainFormUpdateNotice::~TMainFormUpdateNotice() { UnbindEvents(); }
+TMainFormUpdateNotice::~TMainFormUpdateNotice() {
+    UnbindEvents();
+}
 
 void TMainFormUpdateNotice::StartupCheck() {
     TUpdateModule* m = Module();
     TSettingsModule* s = Settings();
     if (!m || !s || !Core || Core->MainFormList().size() != 1) return;
-    if (auto* base = dynamic_cast<TMainFormBase*>(FWindow); base && Core->RycoProcessMessageReceiver() &&
+    if (auto* base = dynamic_cast<TMainFormBase*>(FWindow);
+        base && Core->RycoProcessMessageReceiver() &&
         Core->RycoProcessMessageReceiver()->GetHandlerByWindowsHandle(base->WindowsHandle()))
         return;
     if (!s->GetCheckNewVersionOnStartup()) return;
@@ -166,7 +174,8 @@ void TMainFormUpdateNotice::BindEvents() {
     QObject::disconnect(m, &TUpdateModule::OnNewVersion, nullptr, nullptr);
     QObject::disconnect(m, &TUpdateModule::OnDownloadProgress, nullptr, nullptr);
     QObject::disconnect(m, &TUpdateModule::OnDownloadException, nullptr, nullptr);
-    QObject::connect(m, &TUpdateModule::OnNewVersion, this, [this](TUpdateModule*, TListVersions* L) { NewVersion(L); });
+    QObject::connect(m, &TUpdateModule::OnNewVersion, this,
+                     [this](TUpdateModule*, TListVersions* L) { NewVersion(L); });
     QObject::connect(m, &TUpdateModule::OnDownloadProgress, this,
                      [this](QObject*, qint64 Received, qint64 Total) { DownloadProgress(Received, Total); });
     QObject::connect(m, &TUpdateModule::OnDownloadException, this,
@@ -189,17 +198,20 @@ void TMainFormUpdateNotice::NewVersion(TListVersions* List) {
     FUpdateButton->setVisible(true);
     FButtonOpacity->setOpacity(0);
     if (OnShowMenuItems) OnShowMenuItems(true);
-    FVersionLabel->setText((List && List->Count() > 0 ? List->item(0).wersja : QString()) + QStringLiteral("  "));
+    FVersionLabel->setText((List && List->Count() > 0 ? List->item(0).wersja : QString()) +
+                           QStringLiteral("  "));
     PlaceCallout();
     ShowCallout();
 }
 
 void TMainFormUpdateNotice::PlaceCallout() {
     FCallout->adjustSize();
-    const int width = FLabel2->sizeHint().width() + FVersionLabel->sizeHint().width() + 16 + 7 + FCloseButton->width();
+    const int width =
+        FLabel2->sizeHint().width() + FVersionLabel->sizeHint().width() + 16 + 7 + FCloseButton->width();
     FCallout->resize(std::max(width, FCallout->sizeHint().width()), FCallout->sizeHint().height());
     const QPoint at = FUpdateButton->mapTo(FWindow, QPoint(0, 0));
-    FCallout->move(std::max(0, at.x() - (FCallout->width() - FUpdateButton->width()) / 2), at.y() + FUpdateButton->height());
+    FCallout->move(std::max(0, at.x() - (FCallout->width() - FUpdateButton->width()) / 2),
+                   at.y() + FUpdateButton->height());
 }
 
 void TMainFormUpdateNotice::ShowCallout() {
@@ -217,7 +229,8 @@ void TMainFormUpdateNotice::ShowCallout() {
     QObject::connect(FShowAnimation, &QPropertyAnimation::valueChanged, this, [this](const QVariant& V) {
         if (FButtonOpacity->opacity() < 1) FButtonOpacity->setOpacity(V.toDouble());
     });
-    QObject::connect(FShowAnimation, &QPropertyAnimation::finished, this, [this] { FButtonOpacity->setOpacity(1); });
+    QObject::connect(FShowAnimation, &QPropertyAnimation::finished, this,
+                     [this] { FButtonOpacity->setOpacity(1); });
     FShowAnimation->start();
 }
 
@@ -231,15 +244,23 @@ void TMainFormUpdateNotice::HideCallout() {
 }
 
 void TMainFormUpdateNotice::ToggleCallout() {
-    if (FCallout->isVisible()) HideCallout();
-    else ShowCallout();
+    if (FCallout->isVisible())
+        HideCallout();
+    else
+        ShowCallout();
 }
 
-bool TMainFormUpdateNotice::GlowRunning() const { return FGlowAnimation != nullptr; }
+bool TMainFormUpdateNotice::GlowRunning() const {
+    return FGlowAnimation != nullptr;
+}
 
-double TMainFormUpdateNotice::ButtonOpacity() const { return FButtonOpacity->opacity(); }
+double TMainFormUpdateNotice::ButtonOpacity() const {
+    return FButtonOpacity->opacity();
+}
 
-double TMainFormUpdateNotice::GlowOpacity() const { return FGlowOpacity->opacity(); }
+double TMainFormUpdateNotice::GlowOpacity() const {
+    return FGlowOpacity->opacity();
+}
 
 void TMainFormUpdateNotice::StartGlow() {
     if (FGlowAnimation) return;
@@ -303,8 +324,10 @@ void TMainFormUpdateNotice::DownloadProgress(qint64 Received, qint64 Total) {
             FUpdateButton->setVisible(true);
             if (OnShowMenuItems) OnShowMenuItems(true);
         }
-        if (!FCallout->isVisible()) ShowCallout();
-        else PlaceCallout();
+        if (!FCallout->isVisible())
+            ShowCallout();
+        else
+            PlaceCallout();
         return;
     }
     FProgressBar->setValue(int(double(FProgressBar->maximum()) * double(Received) / double(Total)));
@@ -316,9 +339,10 @@ void TMainFormUpdateNotice::DownloadProgress(qint64 Received, qint64 Total) {
 
 void TMainFormUpdateNotice::DownloadError(const QString& Text) {
     StopGlow();
-    TMessageBoxForm::Show(FWindow, ApplicationTitle(),
-                          QStringLiteral("Wystąpił błąd z pobieraniem nowszej wersji programu.\r\n\r\n") + Text,
-                          KitIcons().Error, {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
+    TMessageBoxForm::Show(
+        FWindow, ApplicationTitle(),
+        QStringLiteral("Wystąpił błąd z pobieraniem nowszej wersji programu.\r\n\r\n") + Text,
+        KitIcons().Error, {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
     ShowVersionLine(true);
     FButtons->setVisible(true);
     FLabel13Layout->setVisible(false);
@@ -343,9 +367,8 @@ QString TMainFormUpdateNotice::ChangeListHtml(const TListVersions& List) {
     QStringList entries;
     for (int i = 0; i < List.Count(); ++i) {
         const TRecordVersion v = List.item(i);
-        entries << QStringLiteral("<P><B>") + v.wersja + QStringLiteral("</B> <I>") +
-                       v.data + QStringLiteral("</I><br>") + v.opis +
-                       QStringLiteral("<br></P>");
+        entries << QStringLiteral("<P><B>") + v.wersja + QStringLiteral("</B> <I>") + v.data +
+                       QStringLiteral("</I><br>") + v.opis + QStringLiteral("<br></P>");
     }
     if (entries.isEmpty()) return {};
     return QStringLiteral("<!DOCTYPE html><html><head><META http-equiv=Content-Type content=\"text/html; "
@@ -363,7 +386,9 @@ void TMainFormUpdateNotice::ShowChangeList() {
 
 // ----- host -----
 
-bool TMainFormUpdateHost::HasMainForm() { return Core && !Core->MainFormList().empty(); }
+bool TMainFormUpdateHost::HasMainForm() {
+    return Core && !Core->MainFormList().empty();
+}
 
 bool TMainFormUpdateHost::MainFormCloseQuery() {
     if (!Core) return false;
@@ -374,18 +399,23 @@ bool TMainFormUpdateHost::MainFormCloseQuery() {
     return true;
 }
 
-void TMainFormUpdateHost::CloseMainForm() { QApplication::closeAllWindows(); }
+void TMainFormUpdateHost::CloseMainForm() {
+    QApplication::closeAllWindows();
+}
 
 void TMainFormUpdateHost::ShowMessage(const QString& Title, const QString& Text, const QString& Button,
                                       TMessageImage Image) {
     QWidget* owner = Core ? dynamic_cast<QWidget*>(Core->CurrentMainForm()) : nullptr;
-    TMessageBoxForm::Show(owner, Title, Text, Image == TMessageImage::Error ? KitIcons().Error : KitIcons().Warning,
-                          {TMessageBoxButton::Create(Button.isEmpty() ? QStringLiteral("Zamknij") : Button, false,
-                                                     true, true)});
+    TMessageBoxForm::Show(owner, Title, Text,
+                          Image == TMessageImage::Error ? KitIcons().Error : KitIcons().Warning,
+                          {TMessageBoxButton::Create(Button.isEmpty() ? QStringLiteral("Zamknij") : Button,
+                                                     false, true, true)});
 }
 
 bool TMainFormUpdateHost::StartProgram(const QString& File, const QStringList& Args) {
     return QProcess::startDetached(File, Args);
 }
 
-bool TMainFormUpdateHost::OpenUrl(const QString& HttpsUrl) { return ShellOpen(HttpsUrl); }
+bool TMainFormUpdateHost::OpenUrl(const QString& HttpsUrl) {
+    return ShellOpen(HttpsUrl);
+}

@@ -109,7 +109,8 @@ public:
     bool HasMainForm() override;
     bool MainFormCloseQuery() override;
     void CloseMainForm() override;
-    void ShowMessage(const QString& Title, const QString& Text, const QString& Button, TMessageImage Image) override;
+    void ShowMessage(const QString& Title, const QString& Text, const QString& Button,
+                     TMessageImage Image) override;
     bool StartProgram(const QString& File, const QStringList& Args) override;
     bool OpenUrl(const QString& HttpsUrl) override;
 };

@@ -34,7 +34,9 @@ constexpr quint32 cAlternate = 0xFFFFFFE0;
 // Room for a receipt and the document it answers (the library truncates what does not fit).
 constexpr int cStatusTextSize = 1 << 20;
 
-QColor Argb(quint32 Value) { return QColor::fromRgba(Value); }
+QColor Argb(quint32 Value) {
+    return QColor::fromRgba(Value);
+}
 
 struct TRowCommand {
     TZakonczenieTable* Table;
@@ -105,9 +107,10 @@ void TZakonczenieTableRow::SetFormul(TPITFormul* Value) {
         FInfoButton->setObjectName(QStringLiteral("UPOInfoButton"));
         FInfoButton->setFixedSize(16, 16);
         FInfoButton->AssignBitmap(KitIcons().Info);
-        FInfoButton->setToolTip(QStringLiteral("UPO - Urzędowe Potwierdzenie Odbioru jest dokumentem potwierdzającym "
-                                               "złożenie zeznania przez podatnika.\r\nUPO zalecamy wydrukować i "
-                                               "przechowywać."));
+        FInfoButton->setToolTip(
+            QStringLiteral("UPO - Urzędowe Potwierdzenie Odbioru jest dokumentem potwierdzającym "
+                           "złożenie zeznania przez podatnika.\r\nUPO zalecamy wydrukować i "
+                           "przechowywać."));
         ul->addWidget(FInfoButton);
         ul->addStretch(1);
         FGrid->addWidget(upo, 0, 3);
@@ -268,7 +271,8 @@ void TZakonczenieTableRow::UPOCheckChange() {
     }
     m->ClearFormulTab();
     m->FormulTreeClear();
-    while (FUPOCollection->Count() > 0) FUPOCollection->Delete(FUPOCollection->Get(FUPOCollection->Count() - 1));
+    while (FUPOCollection->Count() > 0)
+        FUPOCollection->Delete(FUPOCollection->Get(FUPOCollection->Count() - 1));
     m->FormulTreeUpdate();
 }
 
@@ -310,7 +314,8 @@ void TZakonczenieTableRow::Send() {
     struct TRestoreSendFormul {
         std::vector<std::pair<TPITFormul*, bool>> Was;
         ~TRestoreSendFormul() {
-            for (const auto& [f, v] : Was) f->SetSendFormul(v);
+            for (const auto& [f, v] : Was)
+                f->SetSendFormul(v);
         }
     } restore;
     for (TPITFormul* f : r->AllPITFormulList())
@@ -334,7 +339,8 @@ void TZakonczenieTableRow::CheckStatus() {
     ICalcModuleNG* module = core->ActiveCalcModule();
     const std::shared_ptr<void> libraries = core->LoadSendToEdekLibraries();
     TIntfPtr<ICustomSendToEDeklaracjeEx> adapter =
-        module ? module->GetSendToEDeklaracje(r->CustomDataTransferSet()) : TIntfPtr<ICustomSendToEDeklaracjeEx>();
+        module ? module->GetSendToEDeklaracje(r->CustomDataTransferSet())
+               : TIntfPtr<ICustomSendToEDeklaracjeEx>();
     auto proc = adapter ? reinterpret_cast<TReadStatus>(adapter->GetReadStatusProc()) : nullptr;
     bool ok = false;
     int32_t no = 0;
@@ -498,7 +504,8 @@ void TZakonczenieTable::GenerateTable() {
     FRegeneratePending = false;
     FRegenerateTimer->stop();
     FreeRows();
-    TRozliczenie* r = FMainForm && FMainForm->RozliczenieCore() ? FMainForm->RozliczenieCore()->Rozliczenie() : nullptr;
+    TRozliczenie* r =
+        FMainForm && FMainForm->RozliczenieCore() ? FMainForm->RozliczenieCore()->Rozliczenie() : nullptr;
     std::vector<TPITFormul*> forms;
     if (r)
         for (TPITFormul* f : r->AllPITFormulList())
@@ -519,12 +526,14 @@ void TZakonczenieTable::GenerateTable() {
 }
 
 void TZakonczenieTable::UpdateUPOs() {
-    for (TZakonczenieTableRow* r : FRows) r->UpdateUPO();
+    for (TZakonczenieTableRow* r : FRows)
+        r->UpdateUPO();
 }
 
 void TZakonczenieTable::UpdateHeight() {
     int h = 0;
-    for (TZakonczenieTableRow* r : FRows) h += r->height();
+    for (TZakonczenieTableRow* r : FRows)
+        h += r->height();
     setFixedHeight(h);
     if (QWidget* host = parentWidget()) host->setFixedHeight(h);
 }
@@ -542,11 +551,13 @@ void TZakonczenieTable::RequestGenerate() {
 }
 
 void TZakonczenieTable::RefreshEdekStates() {
-    for (TZakonczenieTableRow* r : FRows) r->RefreshEdekState();
+    for (TZakonczenieTableRow* r : FRows)
+        r->RefreshEdekState();
 }
 
 void TZakonczenieTable::SetBusy(bool Value) {
-    for (TZakonczenieTableRow* r : FRows) r->setEnabled(!Value);
+    for (TZakonczenieTableRow* r : FRows)
+        r->setEnabled(!Value);
     if (!Value) {
         delete FBusyOverlay;
         FBusyOverlay = nullptr;
@@ -556,7 +567,8 @@ void TZakonczenieTable::SetBusy(bool Value) {
     FBusyOverlay = new QLabel(QStringLiteral("Sprawdzanie statusu…"), this);
     FBusyOverlay->setObjectName(QStringLiteral("BusyOverlay"));
     FBusyOverlay->setAttribute(Qt::WA_StyledBackground);
-    FBusyOverlay->setStyleSheet(QStringLiteral("#BusyOverlay{background: rgba(255,255,255,200); font-size: 16px;}"));
+    FBusyOverlay->setStyleSheet(
+        QStringLiteral("#BusyOverlay{background: rgba(255,255,255,200); font-size: 16px;}"));
     static_cast<QLabel*>(FBusyOverlay)->setAlignment(Qt::AlignCenter);
     FBusyOverlay->setCursor(Qt::BusyCursor);
     FBusyOverlay->setGeometry(rect());
@@ -572,7 +584,8 @@ void TZakonczenieTable::resizeEvent(QResizeEvent* Event) {
 void TZakonczenieTable::EndRowCommand() {
     if (--FRowCommands > 0) return;
     // The row that asked is still on the stack: it goes, and the rebuild comes, on the next turn of the loop.
-    for (TZakonczenieTableRow* r : FDetachedRows) r->deleteLater();
+    for (TZakonczenieTableRow* r : FDetachedRows)
+        r->deleteLater();
     FDetachedRows.clear();
     if (FRegeneratePending) FRegenerateTimer->start();
 }

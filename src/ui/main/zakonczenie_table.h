@@ -44,7 +44,8 @@ public:
     TZakonczenieButtonAction ButtonAction() const { return FButtonAction; }
 
     // The action a status number asks for; a number outside the table keeps Previous.
-    static TZakonczenieButtonAction ActionOfStatus(const QString& StatusNo, TZakonczenieButtonAction Previous);
+    static TZakonczenieButtonAction ActionOfStatus(const QString& StatusNo,
+                                                   TZakonczenieButtonAction Previous);
     // The stored e-filing state of the form: reference number, status number and text.
     void ReadEdekState();
     void ChooseAction();

@@ -27,14 +27,12 @@ struct TPluginRoundTest : MainFormTest {
     }
     static QWidget* TopLevel(const QString& TitleStart) {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle().startsWith(TitleStart))
-                return w;
+            if (w->isVisible() && w->windowTitle().startsWith(TitleStart)) return w;
         return nullptr;
     }
     template <class T> static T* Child(QWidget* W, const QString& Text) {
         for (T* c : W->findChildren<T*>())
-            if (c->text() == Text)
-                return c;
+            if (c->text() == Text) return c;
         return nullptr;
     }
     // Answers the next plug-in box (a QMessageBox) with the button of that text, remembering its text.

@@ -13,13 +13,13 @@
 #include "platform/process_transport.h"
 
 #include <QFileInfo>
-#include <QMutex>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMutex>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTreeWidget>
 
 #include <atomic>
@@ -59,9 +59,16 @@ struct TAssistantWindowTest : TPrepWindowsTest {
             ASSERT_TRUE(menu);
             QTest::keyClicks(menu->eFilter, Keys);
             // the filter timer takes the keys
-            if (!QTest::qWaitFor([menu] { return !menu->FilterTimer->isActive() && menu->FormDefSelected(); }, 5000)) {
+            if (!QTest::qWaitFor([menu] { return !menu->FilterTimer->isActive() && menu->FormDefSelected(); },
+                                 5000)) {
                 QTreeWidgetItem* c = menu->TreeView->currentItem();
-                ADD_FAILURE() << "no form for " << Keys.toStdString() << " at " << (c ? c->text(0).toStdString() : "-") << " filter " << menu->eFilter->text().toStdString() << " top " << menu->TreeView->topLevelItemCount() << " " << (menu->TreeView->topLevelItemCount() ? menu->TreeView->topLevelItem(0)->text(0).toStdString() : "");
+                ADD_FAILURE() << "no form for " << Keys.toStdString() << " at "
+                              << (c ? c->text(0).toStdString() : "-") << " filter "
+                              << menu->eFilter->text().toStdString() << " top "
+                              << menu->TreeView->topLevelItemCount() << " "
+                              << (menu->TreeView->topLevelItemCount()
+                                      ? menu->TreeView->topLevelItem(0)->text(0).toStdString()
+                                      : "");
                 menu->reject();
                 return;
             }
@@ -85,12 +92,15 @@ struct TAssistantWindowTest : TPrepWindowsTest {
             TKwotaEdit* box = nullptr;
             QString seen;
             for (TKwotaEdit* k : f->findChildren<TKwotaEdit*>()) {
-                seen += QStringLiteral("%1:%2:%3 ").arg(k->objectName()).arg(k->GetReadOnly()).arg(k->isVisible());
-                if (!box && !k->GetReadOnly() && k->isVisible())
-                    box = k;
+                seen += QStringLiteral("%1:%2:%3 ")
+                            .arg(k->objectName())
+                            .arg(k->GetReadOnly())
+                            .arg(k->isVisible());
+                if (!box && !k->GetReadOnly() && k->isVisible()) box = k;
             }
             if (!box) {
-                ADD_FAILURE() << "no amount box in " << f->windowTitle().toStdString() << ": " << seen.toStdString();
+                ADD_FAILURE() << "no amount box in " << f->windowTitle().toStdString() << ": "
+                              << seen.toStdString();
                 f->reject();
                 return;
             }
@@ -141,8 +151,7 @@ TEST_F(TAssistantWindowTest, DataTypedInTheEditingWindowShowsInTheTreeAndUndoRed
     EXPECT_EQ(w->Tree(kd_podatnika)->topLevelItemCount(), 0);
     QAction* recent = nullptr;
     for (QAction* a : w->DaneMenu()->actions())
-        if (a->text() == QStringLiteral("&1 - ") + nextFile)
-            recent = a;
+        if (a->text() == QStringLiteral("&1 - ") + nextFile) recent = a;
     ASSERT_TRUE(recent);
     recent->trigger();
     EXPECT_TRUE(Texts(w->Tree(kd_podatnika)).contains(QStringLiteral("Kowalski")));
@@ -186,13 +195,17 @@ TEST_F(TAssistantWindowTest, AWrongEntryIsMarkedAndWarnedOnAcceptAndTheTreeMarks
     });
     ASSERT_SOON(!w->DataForm());
     ASSERT_EQ(boxes.size(), 1) << "one warning, on the first press only";
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("\"31-02-1980\" nie można przetworzyć na datę"))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("\"31-02-1980\" nie można przetworzyć na datę")))
+        << boxes[0].toStdString();
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(mark, et_High);
-    EXPECT_EQ(shownWhileOpen, QStringLiteral("31-02-1980")) << "the box keeps what was typed, to be corrected";
+    EXPECT_EQ(shownWhileOpen, QStringLiteral("31-02-1980"))
+        << "the box keeps what was typed, to be corrected";
     // the tree: caption, value, error line; the value line carries the mark
     Data::TreeView::TTreeViewItem* valueLine = nullptr;
-    for (QTreeWidgetItem* i : w->Tree(kd_podatnika)->findItems(QStringLiteral("31-02-1980"), Qt::MatchContains | Qt::MatchRecursive))
+    for (QTreeWidgetItem* i :
+         w->Tree(kd_podatnika)
+             ->findItems(QStringLiteral("31-02-1980"), Qt::MatchContains | Qt::MatchRecursive))
         if (!i->text(0).contains(QStringLiteral("nie można")))
             valueLine = static_cast<Data::TreeView::TTreeViewItem*>(i);
     ASSERT_TRUE(valueLine) << Texts(w->Tree(kd_podatnika)).join(QLatin1Char('|')).toStdString();
@@ -245,7 +258,8 @@ TEST_F(TAssistantWindowTest, TheTreesContextMenuEditsAndDeletesTheItemUnderTheMo
     ChooseMenuItem(QStringLiteral("Edytuj  (Enter)"));
     rightClickOn(QStringLiteral("Anna"));
     ASSERT_SOON(Texts(tree).contains(QStringLiteral("Anna-Maria")));
-    EXPECT_EQ(focusedPath, QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej_Imie")) << "the editing window starts on the value's box";
+    EXPECT_EQ(focusedPath, QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej_Imie"))
+        << "the editing window starts on the value's box";
 
     ChooseMenuItem(QStringLiteral("Usuń"));
     rightClickOn(QStringLiteral("Anna-Maria"));
@@ -306,7 +320,8 @@ TEST_F(TAssistantWindowTest, TheMenuFiltersByTextAndType) {
 struct TReceiver {
     TReceiver() {
         thread.reset(QThread::create([this] {
-            platform::TProcessTransport t(QStringLiteral("TBYFVYC8DZ122X1-KBT5-75PO-79OF-Y2329455529E"), {}, 424242);
+            platform::TProcessTransport t(QStringLiteral("TBYFVYC8DZ122X1-KBT5-75PO-79OF-Y2329455529E"), {},
+                                          424242);
             t.SetHandler([this](const platform::TPeerInfo&, bool, const QString& M) {
                 const QMutexLocker lock(&mutex);
                 messages << M;
@@ -350,7 +365,8 @@ struct TFallbackTest : TAssistantWindowTest {
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         AddThroughMenu(QStringLiteral("11"), [](TData_form* f) {
-            auto* name = f->findChild<TTekstEdit*>(QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej_Nazwisko"));
+            auto* name =
+                f->findChild<TTekstEdit*>(QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej_Nazwisko"));
             ASSERT_TRUE(name);
             QTest::mouseClick(name->Edit(), Qt::LeftButton);
             TypeText(name->Edit(), QStringLiteral("Zielińska"));
@@ -359,12 +375,12 @@ struct TFallbackTest : TAssistantWindowTest {
         AddIncome(QStringLiteral("5000"));
         QTest::mouseClick(w->bGenForms, Qt::LeftButton);
         TTransferSelectForms_form* choice = w->TransferSelectForms();
-        if (choice)
-            TickFirstItem(choice->TreeView_pod);
+        if (choice) TickFirstItem(choice->TreeView_pod);
         return choice;
     }
     static QStringList HandOverFiles() {
-        return QDir(platform::TProcessTransport::DefaultFolder()).entryList({QStringLiteral("prep-*")}, QDir::Files);
+        return QDir(platform::TProcessTransport::DefaultFolder())
+            .entryList({QStringLiteral("prep-*")}, QDir::Files);
     }
     void TearDown() override {
         TTransferSelectForms_form::SetFallbackProgram(QString());
@@ -388,7 +404,8 @@ TEST_F(TFallbackTest, ARunningProgramGetsAPrivateFileNamedInAMessage) {
     EXPECT_TRUE(m.startsWith(QStringLiteral("MESSAGETYPE=NMF_CRFN,"))) << m.toStdString();
     EXPECT_TRUE(m.endsWith(QStringLiteral(",DELETEAFTER=1")));
     const QString file = m.section(QStringLiteral("FILENAME="), 1).section(QLatin1Char(','), 0, 0);
-    EXPECT_EQ(QFileInfo(file).absolutePath(), QDir(platform::TProcessTransport::DefaultFolder()).absolutePath());
+    EXPECT_EQ(QFileInfo(file).absolutePath(),
+              QDir(platform::TProcessTransport::DefaultFolder()).absolutePath());
     EXPECT_EQ(QFileInfo(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -409,7 +426,8 @@ TEST_F(TFallbackTest, WithNoProgramAnsweringTheDocumentIsReportedAndRemoved) {
     QTest::mouseClick(choice->bCreate, Qt::LeftButton);
     EXPECT_TRUE(choice->isVisible()) << "the window is not blocked while waiting";
     ASSERT_SOON(finished.count() == 1);
-    EXPECT_EQ(boxes.value(0), QStringLiteral("Program Ryco Zub nie odpowiedział; nie przekazano rozliczeń: 1."));
+    EXPECT_EQ(boxes.value(0),
+              QStringLiteral("Program Ryco Zub nie odpowiedział; nie przekazano rozliczeń: 1."));
     EXPECT_EQ(HandOverFiles(), before);
     // a program that is not there is named at once
     TTransferSelectForms_form::SetFallbackProgram(QStringLiteral("/nie/ma/Ryco2022Kvo"));

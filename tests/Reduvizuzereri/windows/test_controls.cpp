@@ -109,7 +109,8 @@ TEST_F(TPrepWindowsTest, RepeatedItemsShowTheEnteredOnesAndAddAndDeleteThroughTh
     def = GetRycoDataDef(2031, 0);
     form = def->Forms().front().get();
     for (int n : {1, 2, 4})
-        data->SetStringValue(Path(QStringLiteral("imie"), n), QStringLiteral("Dziecko %1").arg(n), QStringLiteral("Dziecko %1").arg(n));
+        data->SetStringValue(Path(QStringLiteral("imie"), n), QStringLiteral("Dziecko %1").arg(n),
+                             QStringLiteral("Dziecko %1").arg(n));
     Build();
     auto* items = Content()->findChild<TItems*>();
     ASSERT_TRUE(items);
@@ -129,7 +130,8 @@ TEST_F(TPrepWindowsTest, RepeatedItemsShowTheEnteredOnesAndAddAndDeleteThroughTh
     ASSERT_SOON(items->ItemCount() == 3);
     EXPECT_EQ(items->Item(0)->Title()->Text(), QStringLiteral("Dziecko 1"));
     ASSERT_TRUE(data->GetValueData(Path(QStringLiteral("imie"), 1), false));
-    EXPECT_EQ(data->GetValueData(Path(QStringLiteral("imie"), 1), false)->ValueAsJSONString(), QStringLiteral("Dziecko 2"));
+    EXPECT_EQ(data->GetValueData(Path(QStringLiteral("imie"), 1), false)->ValueAsJSONString(),
+              QStringLiteral("Dziecko 2"));
     auto* first = items->Item(0)->Content()->findChild<TTekstEdit*>(QStringLiteral("imie"));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Edit()->text(), QStringLiteral("Dziecko 2"));
@@ -181,7 +183,8 @@ TEST_F(TPrepWindowsTest, FocusWaitsForAClosedItemAndClosingCommitsAPendingEdit) 
     QTest::keyClicks(imie->Edit(), QStringLiteral("Ola"));
     EXPECT_TRUE(manager->CanClose());
     ASSERT_TRUE(data->GetValueData(Path(QStringLiteral("imie"), 1), false));
-    EXPECT_EQ(data->GetValueData(Path(QStringLiteral("imie"), 1), false)->ValueAsJSONString(), QStringLiteral("Ola"));
+    EXPECT_EQ(data->GetValueData(Path(QStringLiteral("imie"), 1), false)->ValueAsJSONString(),
+              QStringLiteral("Ola"));
 }
 
 TEST_F(TPrepWindowsTest, TheValuesPanelListsTheTypesAndStaysInsideTheHost) {

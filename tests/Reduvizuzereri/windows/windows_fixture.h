@@ -12,7 +12,6 @@
 #include "platform/settings_store.h"
 #include "type_text.h"
 
-
 #include <QAbstractButton>
 #include <QDir>
 #include <QMenu>
@@ -44,8 +43,7 @@ struct TPrepWindowsTest : ::testing::Test {
     // The test schema's form in a shown window, for the PIT type.
     RycoPrep::IControlsManager* Build(RycoPrep::TPITType T = RycoPrep::PIT_Skala) {
         def = RycoPrep::GetRycoDataDef(2031, 0);
-        if (!data)
-            data = std::make_unique<RycoPrep::TRycoData>(2031, 0);
+        if (!data) data = std::make_unique<RycoPrep::TRycoData>(2031, 0);
         form = def->Forms().front().get();
         host = std::make_unique<QScrollArea>();
         host->setWidgetResizable(true);
@@ -65,10 +63,8 @@ struct TPrepWindowsTest : ::testing::Test {
     static RycoPrep::TElementDef* Element(RycoPrep::TElementDef* Under, const QString& Name) {
         for (int i = 0; i < Under->ChildCount(); ++i) {
             RycoPrep::TElementDef* c = Under->GetChildElement(i);
-            if (c->GetName() == Name)
-                return c;
-            if (RycoPrep::TElementDef* d = Element(c, Name))
-                return d;
+            if (c->GetName() == Name) return c;
+            if (RycoPrep::TElementDef* d = Element(c, Name)) return d;
         }
         return nullptr;
     }

@@ -1,2 +1,4 @@
 // A small shared object for the loader's tests.
-extern "C" __attribute__((visibility("default"))) int TestAnswer() { return 42; }
+extern "C" __attribute__((visibility("default"))) int TestAnswer() {
+    return 42;
+}

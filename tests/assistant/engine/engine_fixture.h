@@ -14,7 +14,8 @@
 
 class TTestItem : public TKogoNode {
 public:
-    TTestItem(TSysNode* AParent, TKogoDane AKogo) : TKogoNode(AParent, QStringLiteral("TTestItem"), QString(), AKogo) {}
+    TTestItem(TSysNode* AParent, TKogoDane AKogo)
+        : TKogoNode(AParent, QStringLiteral("TTestItem"), QString(), AKogo) {}
     void InitNode() override {
         TKogoNode::InitNode();
         Kwota = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("Kwota"));
@@ -45,32 +46,29 @@ public:
 
 class TTestCol : public TAsyCollection {
 public:
-    explicit TTestCol(TSysNode* AParent) : TAsyCollection(AParent, QStringLiteral("Test"), QStringLiteral("TestTopic")) {}
+    explicit TTestCol(TSysNode* AParent)
+        : TAsyCollection(AParent, QStringLiteral("Test"), QStringLiteral("TestTopic")) {}
     int GetItemMax() override { return 2; }
     TSubNode* CreateItem(const QString&) override { return NewAsyNode<TTestItem>(this, kdPod); }
     TTestItem* Add(TKogoDane pKogo) {
-        if (GetItemByKogo(pKogo))
-            return nullptr;
+        if (GetItemByKogo(pKogo)) return nullptr;
         return static_cast<TTestItem*>(AddNotified([&] { return NewAsyNode<TTestItem>(this, pKogo); }));
     }
     void AddItemFromJSON(const QJsonValue& e) override {
-        if (!e.isObject())
-            return;
+        if (!e.isObject()) return;
         QJsonValue k = e.toObject().value(QStringLiteral("Kogo"));
-        if (k.isObject())
-            k = k.toObject().value(QStringLiteral("Value"));
-        if (!k.isString())
-            return;
-        const TKogoDane kogo = k.toString() == u"Podatnik" ? kdPod : k.toString() == u"Malzonek" ? kdMal : kdUndef;
-        if (kogo == kdUndef)
-            return;
+        if (k.isObject()) k = k.toObject().value(QStringLiteral("Value"));
+        if (!k.isString()) return;
+        const TKogoDane kogo = k.toString() == u"Podatnik"   ? kdPod
+                               : k.toString() == u"Malzonek" ? kdMal
+                                                             : kdUndef;
+        if (kogo == kdUndef) return;
         TTestItem* item = Add(kogo);
         AssignItemJSON(item, TJSONWrapper::QtValueText(e));
     }
     TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) override {
         auto* m = static_cast<TTestItem*>(GetItemByKogo(kdMal));
-        if (m && !m->Kwota->DeepNull() && Kind != rroMalzonkowOsobno)
-            return rroMalzonkowRazem;
+        if (m && !m->Kwota->DeepNull() && Kind != rroMalzonkowOsobno) return rroMalzonkowRazem;
         return Kind;
     }
     // Each person with an amount gets a PIT-36/PIT-37 of its own return.
@@ -80,7 +78,8 @@ public:
         for (TSubNode* i : Items()) {
             auto* t = static_cast<TTestItem*>(i);
             if (z && !t->Kwota->GetIsNull()) {
-                const TKogoDane k = t->Kogo() == kdMal && z->RodzajRozliczenia() == rroMalzonkowRazem ? kdPod : t->Kogo();
+                const TKogoDane k =
+                    t->Kogo() == kdMal && z->RodzajRozliczenia() == rroMalzonkowRazem ? kdPod : t->Kogo();
                 z->FHolder(THolderClass::THPITSkala, k, true, 0, rp_PIT37);
             }
         }
@@ -99,15 +98,13 @@ inline TAsyCollection* MakeTestCol(TSysNode* pRoot) {
 class TScriptDialogs : public IAsystentDialogs {
 public:
     int QueryInterface(const QUuid&, void** Obj) override {
-        if (Obj)
-            *Obj = nullptr;
+        if (Obj) *Obj = nullptr;
         return E_NOINTERFACE_INTF;
     }
     int _AddRef() override { return ++FRef; }
     int _Release() override {
         const int n = --FRef;
-        if (n == 0)
-            delete this;
+        if (n == 0) delete this;
         return n;
     }
     bool ShowCreateSkalaRyczaltDialogResult() override { return false; }
@@ -144,11 +141,12 @@ inline QJsonObject JsonOf(const QString& pText) {
     return QJsonDocument::fromJson(pText.toUtf8()).object();
 }
 
-inline QString Calculate(const QString& pIn, bool pDetails = false, bool pEmpty = false, bool pResultsOnly = false) {
+inline QString Calculate(const QString& pIn, bool pDetails = false, bool pEmpty = false,
+                         bool pResultsOnly = false) {
     char16_t* out = nullptr;
     char16_t* err = nullptr;
-    const bool ok = CalculateAsystentJSON(&out, reinterpret_cast<const char16_t*>(pIn.utf16()), pDetails, pEmpty,
-                                          pResultsOnly, &err);
+    const bool ok = CalculateAsystentJSON(&out, reinterpret_cast<const char16_t*>(pIn.utf16()), pDetails,
+                                          pEmpty, pResultsOnly, &err);
     const QString text = out ? QString::fromUtf16(out) : QString();
     const QString error = err ? QString::fromUtf16(err) : QString();
     FreeAsystentText(out);

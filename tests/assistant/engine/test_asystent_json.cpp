@@ -13,8 +13,7 @@ struct TRun {
     TIntfPtr<IAsystent> Ref{static_cast<IAsystent*>(Root)};
     TIntfPtr<IDataTransferSet> Set;
     explicit TRun(bool pJSONDialogs = true) {
-        if (pJSONDialogs)
-            Root->CreateWebServiceAsystentDialogs();
+        if (pJSONDialogs) Root->CreateWebServiceAsystentDialogs();
         IDataTransferSet* raw = nullptr;
         CreateDataTransferSet(&raw, rrPodatnika);
         Set = TIntfPtr<IDataTransferSet>::Adopt(raw);
@@ -24,8 +23,7 @@ struct TRun {
     ~TRun() { Root->ReleseZestaw(); }
     TTestCol* Col() const {
         for (TSysNode* c : Root->Childs())
-            if (auto* t = dynamic_cast<TTestCol*>(c))
-                return t;
+            if (auto* t = dynamic_cast<TTestCol*>(c)) return t;
         return nullptr;
     }
 };
@@ -44,10 +42,11 @@ TEST_F(AsystentJSON, EmptyInputGivesTheKindOnly) {
 
 TEST_F(AsystentJSON, AnswersRoundTripInEveryEncoding) {
     // Plain: keys in node order, money in shortest form, the result after the answers.
-    EXPECT_EQ(Calculate(cAnswers),
-              QStringLiteral(R"({"RodzajRozliczenia":"Indywidualny","TestTopic":[{"Kogo":"Podatnik","Kwota":92.67,)"
-                             R"("Tak":true,"Data":"12.31.2022","Opis":"Jan","Liczba":3,)"
-                             R"("Wynik":{"Value":185.34,"IsResult":true}}]})"));
+    EXPECT_EQ(
+        Calculate(cAnswers),
+        QStringLiteral(R"({"RodzajRozliczenia":"Indywidualny","TestTopic":[{"Kogo":"Podatnik","Kwota":92.67,)"
+                       R"("Tak":true,"Data":"12.31.2022","Opis":"Jan","Liczba":3,)"
+                       R"("Wynik":{"Value":185.34,"IsResult":true}}]})"));
     // Detailed: the person as an object.
     const QJsonObject d = JsonOf(Calculate(cAnswers, true));
     const QJsonObject item = d.value("TestTopic").toArray().at(0).toObject();
@@ -55,7 +54,8 @@ TEST_F(AsystentJSON, AnswersRoundTripInEveryEncoding) {
     EXPECT_EQ(item.value("Kogo").toObject().value("Variants").toArray().size(), 2);
     // Empty fields written.
     const QString empty = Calculate(QStringLiteral(R"({"TestTopic":[{"Kogo":"Malzonek"}]})"), false, true);
-    EXPECT_TRUE(empty.contains(QStringLiteral(R"("Kwota":0,"Tak":false,"Data":"12.30.1899","Opis":"","Liczba":0)")))
+    EXPECT_TRUE(
+        empty.contains(QStringLiteral(R"("Kwota":0,"Tak":false,"Data":"12.30.1899","Opis":"","Liczba":0)")))
         << empty.toStdString();
     // Results only: the item keeps its person key and the result.
     const QJsonObject r = JsonOf(Calculate(cAnswers, false, false, true));
@@ -111,7 +111,8 @@ TEST_F(AsystentJSON, SpouseQuestionAndItsAnswers) {
     const QString in = QStringLiteral(R"({"TestTopic":[{"Kogo":"Malzonek","Kwota":10}]})");
     const QJsonObject asked = JsonOf(Calculate(in));
     ASSERT_TRUE(asked.contains("RequireDialog"));
-    const QJsonObject q = asked.value("RequireDialog").toObject().value("ConvertRozliczenieDialog").toObject();
+    const QJsonObject q =
+        asked.value("RequireDialog").toObject().value("ConvertRozliczenieDialog").toObject();
     EXPECT_EQ(q.value("Text").toString(),
               QStringLiteral("Wymagana jest konwersja na rozliczenie MAŁŻONKÓW RAZEM lub MAŁŻONKÓW OSOBNO."));
     EXPECT_EQ(q.value("OsobneEnabled").toString(), QStringLiteral("true"));
@@ -169,10 +170,12 @@ TEST_F(AsystentJSON, MessagesOfFieldsAndNodes) {
     ASSERT_EQ(m.size(), 1);
     EXPECT_EQ(m.at(0).toObject().value("Text").toString(), QStringLiteral("Sprawdź kwotę."));
     EXPECT_EQ(m.at(0).toObject().value("Weight").toString(), QStringLiteral("Mid"));
-    EXPECT_EQ(i.value("Messages").toArray().at(0).toObject().value("Weight").toString(), QStringLiteral("Low"));
+    EXPECT_EQ(i.value("Messages").toArray().at(0).toObject().value("Weight").toString(),
+              QStringLiteral("Low"));
     // Without details an item's own messages stay out.
     run.Root->SetJSONOutputDetails(false);
-    EXPECT_FALSE(JsonOf(run.Root->GetAsJSON()).value("TestTopic").toArray().at(0).toObject().contains("Messages"));
+    EXPECT_FALSE(
+        JsonOf(run.Root->GetAsJSON()).value("TestTopic").toArray().at(0).toObject().contains("Messages"));
 }
 
 TEST_F(AsystentJSON, BadInputChangesNothing) {

@@ -1,9 +1,9 @@
 #include "engine_fixture.h"
 
-#include "calc/framework/amount_boxes.h"
+#include "../../calc/framework/box_fixture.h"
 #include "base/comma_text.h"
 #include "base/exception.h"
-#include "../../calc/framework/box_fixture.h"
+#include "calc/framework/amount_boxes.h"
 
 namespace {
 
@@ -11,10 +11,8 @@ namespace {
 class TCountingRoot : public TRootNode {
 public:
     void Changed(TSysNode*, TSysNode*, bool& Accept) override {
-        if (Accept)
-            ++Cycles;
-        if (Veto)
-            Accept = false;
+        if (Accept) ++Cycles;
+        if (Veto) Accept = false;
     }
     int Cycles = 0;
     bool Veto = false;

@@ -1,4 +1,3 @@
-#include "engine_fixture.h"
 #include "assistant/engine/form_control.h"
 #include "assistant/engine/split_node.h"
 #include "calc/framework/choice_boxes.h"
@@ -7,6 +6,7 @@
 #include "calc/y2022/capital-foreign/pitop.h"
 #include "calc/y2022/info-pit36l/pit11.h"
 #include "calc/y2022/info-pit36l/pit40a11a.h"
+#include "engine_fixture.h"
 #include "transfer/year/person_view.h"
 
 namespace test_form_rules {
@@ -21,8 +21,7 @@ struct TRun {
     ~TRun() { Root->ReleseZestaw(); }
     THolder* Add(THolderClass pClass, TKogoDane pKogo, int pIndex = 0) {
         THolder* h = Root->Holder()->FHolder(pClass, pKogo, true, pIndex, rp_PIT37);
-        if (h && h->Form())
-            h->Form()->SetCreatedByAsystent(false);
+        if (h && h->Form()) h->Form()->SetCreatedByAsystent(false);
         return h;
     }
     bool Has(THolderClass pClass, TKogoDane pKogo) {
@@ -57,7 +56,8 @@ TEST(FormControl, PITOPDataAndRemovals) {
 TEST(FormControl, TwoPIT40AOfThePersonRemoveItsPITOP) {
     TRun run(rrPodatnika);
     auto crossed = [&](int i) {
-        auto* f = dynamic_cast<Ex2022::uPIT40A11A::TPIT40A11A*>(run.Add(THolderClass::THPIT40A11A, kdPod, i)->Form());
+        auto* f = dynamic_cast<Ex2022::uPIT40A11A::TPIT40A11A*>(
+            run.Add(THolderClass::THPIT40A11A, kdPod, i)->Form());
         f->PIT40A11A_SkresleniePIT11A->SetValue(true);
     };
     THolder* h = run.Add(THolderClass::THPITOP, kdPod);

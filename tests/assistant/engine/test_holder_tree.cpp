@@ -3,16 +3,16 @@
 #include "assistant/engine/input_forms.h"
 #include "assistant/engine/state_checks.h"
 #include "calc/framework/form_bases.h"
-#include "calc/y2022/pit36-37/income_sections.h"
-#include "calc/y2022/pit36-37/road_base_income.h"
 #include "calc/y2022/info-pit36l/pit11.h"
 #include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/info-pit36l/pit40a11a.h"
-#include "calc/y2022/info-pit36l/pitr.h"
 #include "calc/y2022/info-pit36l/pit8c.h"
+#include "calc/y2022/info-pit36l/pitr.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
+#include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_base_income.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 
 namespace {
@@ -25,14 +25,14 @@ template <class I> IDataTransferForm* F(const TIntfPtr<I>& p) {
 bool FillSomeBox(IDataTransferForm* pForm) {
     for (int i = 0; i < pForm->ItemCount(); ++i) {
         TIntfPtr<IDataTransferItem> item = pForm->GetItem(i);
-        if (!item)
-            continue;
+        if (!item) continue;
         try {
             item->SetAsCurr(Currency::FromInt(100));
         } catch (...) {
             continue;
         }
-        if (auto* w = dynamic_cast<TDataTransferForm*>(pForm); w && w->Form() && !w->Form()->BrakDanychUzytkownika())
+        if (auto* w = dynamic_cast<TDataTransferForm*>(pForm);
+            w && w->Form() && !w->Form()->BrakDanychUzytkownika())
             return true;
     }
     return false;
@@ -128,7 +128,8 @@ TEST(HolderTree, AnnexTablesOfTheOtherReturns) {
     THolder* hl2 = again.FHolder(THolderClass::THPIT36L, kdPod, false, 0, rp_Default);
     ASSERT_NE(hl2, nullptr);
     EXPECT_EQ(CountOf(hl2, THolderClass::THPITB), 1);
-    EXPECT_EQ(CountOf(again.FHolder(THolderClass::THPIT38, kdPod, false, 0, rp_Default), THolderClass::THPITZG), 1);
+    EXPECT_EQ(
+        CountOf(again.FHolder(THolderClass::THPIT38, kdPod, false, 0, rp_Default), THolderClass::THPITZG), 1);
     // Translate names a node of the bound form set by its identifier.
     TFormularz* f = hs->Form();
     ASSERT_NE(f, nullptr);
@@ -248,7 +249,8 @@ TEST(InputForms, PITRAndPIT40A11AByTheirBoxes) {
         TInputRun run(rrMalzonkowRazem);
         auto* r = run.Add<Ex2022::uPITR::TPITR>(THolderClass::THPITR, kdMal);
         ASSERT_NE(r, nullptr);
-        auto* h = dynamic_cast<TAstObslugatorFormularzyWejsciowych*>(run.Root->ObslugatorFormularzyWejsciowych());
+        auto* h =
+            dynamic_cast<TAstObslugatorFormularzyWejsciowych*>(run.Root->ObslugatorFormularzyWejsciowych());
         EXPECT_FALSE(h->MaDane(THolderClass::THPITR, kdMal));
         EXPECT_EQ(h->RequiredRodzajRozliczenia(rroPodatnika), rroPodatnika);
         r->Miesiac[11]->KwWolnaArt21Ust1Pkt17Kraj->SetValue(Currency::FromInt(120)); // December only
@@ -273,13 +275,15 @@ TEST(InputForms, PITRAndPIT40A11AByTheirBoxes) {
 
 TEST(InputForms, SpouseDataAsksForSpousesJointly) {
     TInputRun run(rrPodatnika);
-    auto* handler = dynamic_cast<TAstObslugatorFormularzyWejsciowych*>(run.Root->ObslugatorFormularzyWejsciowych());
+    auto* handler =
+        dynamic_cast<TAstObslugatorFormularzyWejsciowych*>(run.Root->ObslugatorFormularzyWejsciowych());
     ASSERT_NE(handler, nullptr);
     // The spouse's form held in a joint set, asked in a one-taxpayer answer.
     TInputRun joint(rrMalzonkowRazem);
     auto* p11 = joint.Add<Ex2022::uPIT11::TPIT11>(THolderClass::THPIT11, kdMal);
     p11->SkladkaZdrowotna->SetValue(Currency::FromInt(50));
-    auto* jh = dynamic_cast<TAstObslugatorFormularzyWejsciowych*>(joint.Root->ObslugatorFormularzyWejsciowych());
+    auto* jh =
+        dynamic_cast<TAstObslugatorFormularzyWejsciowych*>(joint.Root->ObslugatorFormularzyWejsciowych());
     EXPECT_EQ(jh->RequiredRodzajRozliczenia(rroPodatnika), rroMalzonkowRazem);
     EXPECT_EQ(jh->RequiredRodzajRozliczenia(rroMalzonkowOsobno), rroMalzonkowOsobno);
     EXPECT_EQ(handler->RequiredRodzajRozliczenia(rroPodatnika), rroPodatnika);
@@ -304,7 +308,8 @@ TEST(InputForms, PIT8CCapitalIncomeMakesThePIT38AndAScholarshipThePIT37) {
         run.Root->Update();
         EXPECT_TRUE(run.Has(THolderClass::THPITSkala, kdPod));
         EXPECT_FALSE(run.Has(THolderClass::THPIT38, kdPod));
-        EXPECT_EQ(run.Root->ObslugatorFormularzyWejsciowych()->RequiredSkalaType(kdPod, rp_Default), rp_PIT37);
+        EXPECT_EQ(run.Root->ObslugatorFormularzyWejsciowych()->RequiredSkalaType(kdPod, rp_Default),
+                  rp_PIT37);
     }
     {
         // An article-19 revenue without a taxation option is no capital income.
@@ -395,7 +400,8 @@ TEST(StateChecks, AmountsInTheReturns) {
         THZestaw z(set.Get());
         TFormsStateCheck check(&z);
         EXPECT_FALSE(check.IstniejaKwotyWZrodlachPrzychodu(kdPod, foRyczalt)); // no PIT-28
-        auto* f = dynamic_cast<Ex2022::uPIT28::TPIT28*>(z.FHolder(THolderClass::THPIT28, kdPod, true, 0, rp_Default)->Form());
+        auto* f = dynamic_cast<Ex2022::uPIT28::TPIT28*>(
+            z.FHolder(THolderClass::THPIT28, kdPod, true, 0, rp_Default)->Form());
         ASSERT_NE(f, nullptr);
         EXPECT_FALSE(check.IstniejaKwotyWZrodlachPrzychodu(kdPod, foRyczalt));
         f->PIT28_PrzychDG125->SetValue(Currency::FromInt(1000)); // the 12.5 % row counts too
@@ -411,7 +417,8 @@ TEST(StateChecks, AmountsInTheReturns) {
         THZestaw z(set.Get());
         TFormsStateCheck check(&z);
         EXPECT_FALSE(check.IstniejaKwotyWZrodlachPrzychodu(kdMal, foLiniowka)); // no PIT-36L
-        auto* f = dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(z.FHolder(THolderClass::THPIT36L, kdMal, true, 0, rp_Default)->Form());
+        auto* f = dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(
+            z.FHolder(THolderClass::THPIT36L, kdMal, true, 0, rp_Default)->Form());
         ASSERT_NE(f, nullptr);
         EXPECT_FALSE(check.IstniejaKwotyWZrodlachPrzychodu(kdMal, foLiniowka));
         EXPECT_FALSE(check.IstniejaKwotySkladekSpolecznych(kdMal, foLiniowka));
@@ -427,12 +434,14 @@ TEST(StateChecks, AmountsInTheReturns) {
         TIntfPtr<IDataTransferSet> set = NewSet(rrMalzonkowRazem);
         THZestaw z(set.Get());
         TFormsStateCheck check(&z);
-        auto* f = dynamic_cast<TPITSkala*>(z.FHolder(THolderClass::THPITSkala, kdPod, true, 0, rp_PIT37)->Form());
+        auto* f =
+            dynamic_cast<TPITSkala*>(z.FHolder(THolderClass::THPITSkala, kdPod, true, 0, rp_PIT37)->Form());
         ASSERT_NE(f, nullptr);
         EXPECT_FALSE(check.IstniejaKwotySkladekSpolecznych(kdMal, foSkala));
         EXPECT_FALSE(check.IstniejaKwotyWZrodlachPrzychodu(kdPod, foSkala));
         EXPECT_FALSE(check.IstniejaKwotyWZrodlachPrzychodu(kdMal, foSkala));
-        f->OdliczeniaOdDochoduStratMalzonkow->Osoby(kdMal)->PIT36PIT37_SkladkaZUS->SetValue(Currency::FromInt(200));
+        f->OdliczeniaOdDochoduStratMalzonkow->Osoby(kdMal)->PIT36PIT37_SkladkaZUS->SetValue(
+            Currency::FromInt(200));
         EXPECT_TRUE(check.IstniejaKwotySkladekSpolecznych(kdMal, foSkala));
         EXPECT_FALSE(check.IstniejaKwotySkladekSpolecznych(kdPod, foSkala));
         f->DochodyStosunekPracy->DochodyOsoby(kdMal)->PIT36PIT37_PrzychSP->SetValue(Currency::FromInt(5000));

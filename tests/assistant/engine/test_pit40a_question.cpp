@@ -1,7 +1,6 @@
 // The pensioner's question on a page change: income shown only on a PIT-40A makes a PIT-37 or a PIT-OP,
 // and the update cycle applies the answer.
 
-#include "engine_fixture.h"
 #include "assistant/engine/form_control.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/form_bases.h"
@@ -13,12 +12,12 @@
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_rows.h"
+#include "engine_fixture.h"
 #include "test_kit.h"
 
 namespace test_pit40a_question {
 
 using Ex2022::uPIT40A11A::TPIT40A11A;
-
 
 // Answers the pensioner's question from a script and keeps the texts asked.
 class TPytania : public TScriptDialogs {
@@ -78,7 +77,6 @@ struct TRun {
 const QString kPytaniePodatnika = QStringLiteral(
     "Wykazano dochody tylko na PIT-40A dla podatnika.\r\nCzy utworzyć PIT-37 czy PIT-OP dla podatnika?");
 
-
 TEST(Pit40aQuestion, IncomeOnlyOnAPit40aAsksAndTheAnswerMakesThePitOp) {
     for (uint8_t odpowiedz : {uint8_t(0), uint8_t(1)}) {
         SCOPED_TRACE(int(odpowiedz));
@@ -107,20 +105,24 @@ TEST(Pit40aQuestion, AnythingBesideThePensionAsksNothing) {
         std::function<void(TRun&)> Zmiana;
     };
     const TCase przypadki[] = {
-        {"another income on the PIT-37", [](TRun& r) {
+        {"another income on the PIT-37",
+         [](TRun& r) {
              r.Skala()->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod->SetAsVariant(
                  QVariant::fromValue(Zl(31000)));
          }},
         {"the PIT-40A part crossed too", [](TRun& r) { r.A->PIT40A11A_SkresleniePIT40A->SetValue(true); }},
-        {"additions to the tax without a refunded health contribution", [](TRun& r) {
+        {"additions to the tax without a refunded health contribution",
+         [](TRun& r) {
              TPoleFormularza* d = r.Skala()->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku;
              d->SetAsVariant(QVariant::fromValue(Zl(50)));
              d->SetCalcLockByUser(true);
          }},
-        {"a PIT/O with a deduction of its own", [](TRun& r) {
+        {"a PIT/O with a deduction of its own",
+         [](TRun& r) {
              TPITO* pito = r.PITO();
              r.Root->Update();
-             static_cast<TWierszPITO*>(pito->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(1)->PITO_Rehabilitacyjne)
+             static_cast<TWierszPITO*>(
+                 pito->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(1)->PITO_Rehabilitacyjne)
                  ->Wpis->SetAsVariant(QVariant::fromValue(Zl(100)));
          }},
     };
@@ -170,8 +172,9 @@ TEST(Pit40aQuestion, SpousesSeparatelyTheSpousesAnswerActsOnHerForms) {
     ASSERT_TRUE(run.Root->DochodyTylkoNaPIT40A(kdMal));
     run.Pytania->Odpowiedz = 1;
     run.Root->DoOnChangeBookmark();
-    EXPECT_EQ(run.Pytania->Teksty, QStringList{QStringLiteral("Wykazano dochody tylko na PIT-40A dla małżonka.\r\n"
-                                                             "Czy utworzyć PIT-37 czy PIT-OP dla małżonka?")});
+    EXPECT_EQ(run.Pytania->Teksty,
+              QStringList{QStringLiteral("Wykazano dochody tylko na PIT-40A dla małżonka.\r\n"
+                                         "Czy utworzyć PIT-37 czy PIT-OP dla małżonka?")});
     EXPECT_TRUE(run.Root->PytaniePIT40AMalzonkaZadane());
     EXPECT_FALSE(run.Has(THolderClass::THPITSkala, kdMal));
     EXPECT_TRUE(run.Has(THolderClass::THPITOP, kdMal));

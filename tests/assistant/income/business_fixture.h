@@ -2,9 +2,6 @@
 // The income fixture with the business topics: the PIT/B, PIT/ZG and PIT/DS annexes of a person under a
 // return, the PIT-36L, and dialogs that record what was asked.
 
-#include "income_fixture.h"
-#include "calc/y2022/formset/identification_context.h"
-#include "calc/y2022/formset/person_record.h"
 #include "assistant/income/dg_zasady_ogolne.h"
 #include "assistant/income/dzialy_produkcji_rolnej.h"
 #include "assistant/income/nierejestrowana.h"
@@ -13,8 +10,11 @@
 #include "assistant/income/zaliczki_pit36l.h"
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/annexes/pitds.h"
+#include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/person_record.h"
 #include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/info-pit36l/pit36l_boxes.h"
+#include "income_fixture.h"
 
 namespace business_fixture {
 using Ex2022::uPIT36L::TPIT36L;
@@ -34,8 +34,7 @@ inline TPIT36L* Lin(TRun& pRun, TKogoDane pKogo = kdPod) {
 template <class T> QList<T*> Annexes(THolder* pReturn, THolderClass pClass, TKogoDane pKogo) {
     QList<T*> r;
     for (THolder* h : AnnexHolders(pReturn, pClass, pKogo))
-        if (auto* f = dynamic_cast<T*>(h->Form()))
-            r.append(f);
+        if (auto* f = dynamic_cast<T*>(h->Form())) r.append(f);
     return r;
 }
 inline QList<TPITB*> Bs(THolder* pReturn, TKogoDane pKogo = kdPod) {

@@ -4,9 +4,9 @@
 
 #include "../engine/engine_fixture.h"
 #include "assistant/income/dane_identyfikacyjne.h"
+#include "assistant/income/dzialalnosc_osobista.h"
 #include "assistant/income/emerytura.h"
 #include "assistant/income/income_registration.h"
-#include "assistant/income/dzialalnosc_osobista.h"
 #include "assistant/income/inne_zrodla.h"
 #include "assistant/income/odplatne_zbycie.h"
 #include "assistant/income/prawa_autorskie.h"
@@ -20,8 +20,8 @@
 #include "calc/y2022/formset/person_record.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
-#include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pit36-37/road_base_income.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
 
 #include <QJsonArray>

@@ -11,15 +11,19 @@ QString Item(bool pPolska, const char* pKogo, const QString& pRest) {
 }
 QString Zagr(const char* pKraj, int pPrzychod, int pKoszty, const char* pForma = "FormaOpodatSkala",
              const char* pKogo = "Podatnik") {
-    return Item(false, pKogo,
-                QStringLiteral(R"("%1":true,"Kraj":{"Value":"%2"},"Proporcja":true,"DzialalnoscJednoosobowa":true,"Przychod":%3,"Koszty":%4)")
-                    .arg(QString::fromLatin1(pForma), QString::fromLatin1(pKraj))
-                    .arg(pPrzychod)
-                    .arg(pKoszty));
+    return Item(
+        false, pKogo,
+        QStringLiteral(
+            R"("%1":true,"Kraj":{"Value":"%2"},"Proporcja":true,"DzialalnoscJednoosobowa":true,"Przychod":%3,"Koszty":%4)")
+            .arg(QString::fromLatin1(pForma), QString::fromLatin1(pKraj))
+            .arg(pPrzychod)
+            .arg(pKoszty));
 }
-QString Polska(int pPrzychod, int pKoszty, const char* pKogo = "Podatnik", const QString& pExtra = QString()) {
+QString Polska(int pPrzychod, int pKoszty, const char* pKogo = "Podatnik",
+               const QString& pExtra = QString()) {
     return Item(true, pKogo,
-                QStringLiteral(R"("FormaOpodatSkala":true,"DzialalnoscJednoosobowa":true,"Przychod":%1,"Koszty":%2%3)")
+                QStringLiteral(
+                    R"("FormaOpodatSkala":true,"DzialalnoscJednoosobowa":true,"Przychod":%1,"Koszty":%2%3)")
                     .arg(pPrzychod)
                     .arg(pKoszty)
                     .arg(pExtra));
@@ -30,8 +34,8 @@ QString Topic(const QStringList& pItems) {
 
 TEST_F(TIncomeEnv, OwnActivityAtHomeAndInThreeCountriesShareOnePITB) {
     TRun run(rrPodatnika);
-    const QString out = run.Apply(Topic({Polska(10000, 2000), Zagr("Austria", 3000, 300), Zagr("Belgia", 4000, 400),
-                                         Zagr("Czechy", 5000, 500)}));
+    const QString out = run.Apply(Topic({Polska(10000, 2000), Zagr("Austria", 3000, 300),
+                                         Zagr("Belgia", 4000, 400), Zagr("Czechy", 5000, 500)}));
     ASSERT_TRUE(JestPIT36(run.Skala()));
     const QList<TPITB*> b = Bs(SkalaHolder(run));
     ASSERT_EQ(b.size(), 1) << out.toStdString();
@@ -65,10 +69,12 @@ TEST_F(TIncomeEnv, OwnActivityAtHomeAndInThreeCountriesShareOnePITB) {
 TEST_F(TIncomeEnv, TwoHomeActivitiesTakeTwoAnnexesAndAnEmptyOneNone) {
     TRun run(rrPodatnika);
     run.Apply(Topic({Polska(1000, 100), Polska(2000, 200),
-                     Item(true, "Podatnik", QStringLiteral(R"("FormaOpodatSkala":true,"DzialalnoscJednoosobowa":true)"))}));
+                     Item(true, "Podatnik",
+                          QStringLiteral(R"("FormaOpodatSkala":true,"DzialalnoscJednoosobowa":true)"))}));
     const QList<TPITB*> b = Bs(SkalaHolder(run));
     ASSERT_EQ(b.size(), 2);
-    EXPECT_EQ(Amount(b[1]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG), 2000);
+    EXPECT_EQ(Amount(b[1]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG),
+              2000);
 }
 
 TEST_F(TIncomeEnv, SeventhAndEighthLikeItemsTakeFreePlacesOfANewAnnex) {
@@ -101,15 +107,20 @@ TEST_F(TIncomeEnv, PartnershipAtHomeAndAbroadShareTheSectionOfTheirPartnership) 
     TRun run(rrPodatnika);
     const QString spolka = QStringLiteral(
         R"("NazwaSpolki":{"Value":"ABC"},"Udzial":50,"IdentyfikatorPodatkowy":{"Value":"1234567890"},"IgnorujUdzialProcentPrzych":true,)");
-    run.Apply(Topic({Item(true, "Podatnik",
-                          spolka + QStringLiteral(R"("FormaOpodatSkala":true,"DzialalnoscSpolka":true,"PrzychodSpolki":10000,)"
-                                                  R"("KosztySpolki":4000,"Przychod":7000,"Koszty":1000)")),
-                     Item(false, "Podatnik",
-                          spolka + QStringLiteral(R"("FormaOpodatSkala":true,"DzialalnoscSpolka":true,"Kraj":{"Value":"Niemcy"},)"
-                                                  R"("Proporcja":true,"PrzychodSpolki":2000,"KosztySpolki":600)")),
-                     Item(false, "Podatnik",
-                          QStringLiteral(R"("NazwaSpolki":{"Value":"ABC"},"Udzial":25,"FormaOpodatSkala":true,"DzialalnoscSpolka":true,)"
-                                         R"("Kraj":{"Value":"Francja"},"Proporcja":true,"PrzychodSpolki":900)"))}));
+    run.Apply(Topic(
+        {Item(true, "Podatnik",
+              spolka +
+                  QStringLiteral(R"("FormaOpodatSkala":true,"DzialalnoscSpolka":true,"PrzychodSpolki":10000,)"
+                                 R"("KosztySpolki":4000,"Przychod":7000,"Koszty":1000)")),
+         Item(false, "Podatnik",
+              spolka + QStringLiteral(
+                           R"("FormaOpodatSkala":true,"DzialalnoscSpolka":true,"Kraj":{"Value":"Niemcy"},)"
+                           R"("Proporcja":true,"PrzychodSpolki":2000,"KosztySpolki":600)")),
+         Item(
+             false, "Podatnik",
+             QStringLiteral(
+                 R"("NazwaSpolki":{"Value":"ABC"},"Udzial":25,"FormaOpodatSkala":true,"DzialalnoscSpolka":true,)"
+                 R"("Kraj":{"Value":"Francja"},"Proporcja":true,"PrzychodSpolki":900)"))}));
     const QList<TPITB*> b = Bs(SkalaHolder(run));
     ASSERT_EQ(b.size(), 1);
     auto* s1 = b[0]->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1;
@@ -134,11 +145,12 @@ TEST_F(TIncomeEnv, ProgressionGoesToItsOwnAnnexAndComesBackFromIt) {
     TRun run(rrPodatnika);
     const QString prog = QStringLiteral(
         R"("FormaOpodatSkala":true,"Kraj":{"Value":"Niemcy"},"KodKraju":{"Value":"DE"},"Progresja":true,"DzialalnoscJednoosobowa":true,)");
-    const QString out = run.Apply(Topic({Item(false, "Podatnik", prog + QStringLiteral(R"("Przychod":1000,"Koszty":200)")),
-                                         Item(false, "Podatnik", prog + QStringLiteral(R"("Przychod":500,"Koszty":100)")),
-                                         Item(false, "Podatnik",
-                                              QStringLiteral(R"("FormaOpodatLiniowka":true,"Kraj":{"Value":"Niemcy"},"Progresja":true,)"
-                                                             R"("DzialalnoscJednoosobowa":true,"Przychod":77)"))}));
+    const QString out = run.Apply(
+        Topic({Item(false, "Podatnik", prog + QStringLiteral(R"("Przychod":1000,"Koszty":200)")),
+               Item(false, "Podatnik", prog + QStringLiteral(R"("Przychod":500,"Koszty":100)")),
+               Item(false, "Podatnik",
+                    QStringLiteral(R"("FormaOpodatLiniowka":true,"Kraj":{"Value":"Niemcy"},"Progresja":true,)"
+                                   R"("DzialalnoscJednoosobowa":true,"Przychod":77)"))}));
     EXPECT_TRUE(Bs(SkalaHolder(run)).isEmpty());
     const QList<TPITZG*> zg = ZGs(SkalaHolder(run));
     ASSERT_EQ(zg.size(), 2) << out.toStdString();
@@ -161,8 +173,9 @@ TEST_F(TIncomeEnv, ProgressionGoesToItsOwnAnnexAndComesBackFromIt) {
 
 TEST_F(TIncomeEnv, OneContributionsAmountPerReturnTheFirstInPassOrder) {
     TRun run(rrPodatnika);
-    const QString out = run.Apply(Topic({Polska(1000, 100, "Podatnik", QStringLiteral(R"(,"PITB_NieodlOdDochSklSpoleczZaliczDoKUP":100)")),
-                                         Polska(2000, 200, "Podatnik", QStringLiteral(R"(,"PITB_NieodlOdDochSklSpoleczZaliczDoKUP":200)"))}));
+    const QString out = run.Apply(Topic(
+        {Polska(1000, 100, "Podatnik", QStringLiteral(R"(,"PITB_NieodlOdDochSklSpoleczZaliczDoKUP":100)")),
+         Polska(2000, 200, "Podatnik", QStringLiteral(R"(,"PITB_NieodlOdDochSklSpoleczZaliczDoKUP":200)"))}));
     const QList<TPITB*> b = Bs(SkalaHolder(run));
     ASSERT_EQ(b.size(), 2);
     EXPECT_EQ(Amount(b[1]->PITB_NieodlOdDochSklSpoleczZaliczDoKUP), 100);
@@ -178,21 +191,22 @@ TEST_F(TIncomeEnv, OneContributionsAmountPerReturnTheFirstInPassOrder) {
 TEST_F(TIncomeEnv, SpouseItemsGoUnderTheJointReturnOrTheSpousesOwn) {
     for (TDataTransfer_RodzajRozliczenia kind : {rrMalzonkowRazem, rrMalzonkowOsobno}) {
         TRun run(kind);
-        QStringList items{Polska(1000, 100, "Malzonek"), Zagr("Austria", 500, 50, "FormaOpodatSkala", "Malzonek")};
+        QStringList items{Polska(1000, 100, "Malzonek"),
+                          Zagr("Austria", 500, 50, "FormaOpodatSkala", "Malzonek")};
         // Linear income of a spouse makes the settlement separate.
-        if (kind == rrMalzonkowOsobno)
-            items << Zagr("Austria", 300, 30, "FormaOpodatLiniowka", "Malzonek");
+        if (kind == rrMalzonkowOsobno) items << Zagr("Austria", 300, 30, "FormaOpodatLiniowka", "Malzonek");
         run.Apply(Topic(items));
         ASSERT_EQ(run.Kind(), kind);
         THolder* ret = SkalaHolder(run, kind == rrMalzonkowRazem ? kdPod : kdMal);
         ASSERT_NE(ret, nullptr);
         const QList<TPITB*> b = Bs(ret, kdMal);
         ASSERT_EQ(b.size(), 1);
-        EXPECT_EQ(Amount(b[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG), 1000);
+        EXPECT_EQ(
+            Amount(b[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG),
+            1000);
         EXPECT_EQ(ZGs(ret, kdMal).size(), 1);
         EXPECT_TRUE(Bs(ret, kdPod).isEmpty());
-        if (kind == rrMalzonkowRazem)
-            continue;
+        if (kind == rrMalzonkowRazem) continue;
         // The linear item goes under the spouse's own PIT-36L.
         ASSERT_NE(LinHolder(run, kdMal), nullptr);
         EXPECT_EQ(ZGs(LinHolder(run, kdMal), kdMal).size(), 1);
@@ -252,17 +266,20 @@ TEST_F(TIncomeEnv, ASecondProgressionItemOfACountryAsksAndARefusalRestoresTheAns
     TRun run(rrPodatnika);
     auto* dialogs = new TRecordingDialogs;
     run.Root->SetAsystentDialogs(dialogs);
-    run.Apply(Topic({Item(false, "Podatnik", QStringLiteral(R"("FormaOpodatSkala":true,"Kraj":{"Value":"Niemcy"},"Progresja":true)")),
-                     Item(false, "Podatnik", QStringLiteral(R"("FormaOpodatLiniowka":true,"Kraj":{"Value":"Niemcy"},"Proporcja":true)"))}));
+    run.Apply(Topic(
+        {Item(false, "Podatnik",
+              QStringLiteral(R"("FormaOpodatSkala":true,"Kraj":{"Value":"Niemcy"},"Progresja":true)")),
+         Item(false, "Podatnik",
+              QStringLiteral(R"("FormaOpodatLiniowka":true,"Kraj":{"Value":"Niemcy"},"Proporcja":true)"))}));
     dialogs->Asked.clear();
     dialogs->AcceptKraj = false;
     TDzialGospZasadyOgolne* d = DGItem(run, 1);
     d->GetFormaOpodatSkala()->SetValue(true);
     d->GetProgresja()->SetValue(true);
     ASSERT_FALSE(dialogs->Asked.isEmpty());
-    EXPECT_EQ(dialogs->Asked.last(),
-              u"Istnieje już DG z danego kraju dla danej osoby, kontynuacja spowoduje wygenerowanie odrębnych PITZG dla "
-              u"każdej z nich. Kontynuować ?");
+    EXPECT_EQ(dialogs->Asked.last(), u"Istnieje już DG z danego kraju dla danej osoby, kontynuacja spowoduje "
+                                     u"wygenerowanie odrębnych PITZG dla "
+                                     u"każdej z nich. Kontynuować ?");
     EXPECT_FALSE(d->FProgresja->GetValue());
     EXPECT_TRUE(d->FProporcja->GetValue());
 }
@@ -281,7 +298,9 @@ TEST_F(TIncomeEnv, TheExportedFunctionCarriesBusinessOverBothSettlementsOfSpouse
     const QString liniowe = QStringLiteral(
         R"(,{"Polska":false,"Kogo":"Podatnik","FormaOpodatLiniowka":true,"DzialalnoscJednoosobowa":true,)"
         R"("Kraj":{"Value":"Austria"},"Proporcja":true,"Przychod":20000,"Koszty":5000})");
-    const QString joint = Calculate(QStringLiteral(R"({"RequireDialog":{"ConvertRozliczenieDialog":{"Result":"Wspolne"}},%1})").arg(topics.arg(QString())));
+    const QString joint =
+        Calculate(QStringLiteral(R"({"RequireDialog":{"ConvertRozliczenieDialog":{"Result":"Wspolne"}},%1})")
+                      .arg(topics.arg(QString())));
     EXPECT_EQ(JsonOf(joint).value(u"RodzajRozliczenia").toString(), u"MalzonkowRazem") << joint.toStdString();
     const QJsonArray dg = TopicOf(joint, "DGZasadyOgolne");
     ASSERT_EQ(dg.size(), 3);
@@ -290,13 +309,16 @@ TEST_F(TIncomeEnv, TheExportedFunctionCarriesBusinessOverBothSettlementsOfSpouse
     EXPECT_EQ(Num(dg.at(1).toObject().value(u"Dochod")), 36000);
     // The spouse's partnership income is the share of the partnership's, computed on the PIT/B.
     EXPECT_EQ(Num(dg.at(2).toObject().value(u"Dochod")), 3000);
-    EXPECT_EQ(Num(TopicOf(joint, "DzialySpecjalneProdukcjiRolnej").at(0).toObject().value(u"DochodStrata")), 2000);
+    EXPECT_EQ(Num(TopicOf(joint, "DzialySpecjalneProdukcjiRolnej").at(0).toObject().value(u"DochodStrata")),
+              2000);
 
-    const QString separate = Calculate(QStringLiteral(
-        R"({"RequireDialog":{"ConvertRozliczenieDialog":{"Result":"Osobne"}},%1,"ZaliczkiPIT36L":[{"Kogo":"Podatnik","DzialGosp":{"ZaliczkaNalezna":900}}]})")
-                                           .arg(topics.arg(liniowe)));
+    const QString separate = Calculate(
+        QStringLiteral(
+            R"({"RequireDialog":{"ConvertRozliczenieDialog":{"Result":"Osobne"}},%1,"ZaliczkiPIT36L":[{"Kogo":"Podatnik","DzialGosp":{"ZaliczkaNalezna":900}}]})")
+            .arg(topics.arg(liniowe)));
     // Linear income cannot go onto a joint return.
-    EXPECT_EQ(JsonOf(separate).value(u"RodzajRozliczenia").toString(), u"MalzonkowOsobno") << separate.toStdString();
+    EXPECT_EQ(JsonOf(separate).value(u"RodzajRozliczenia").toString(), u"MalzonkowOsobno")
+        << separate.toStdString();
     const QJsonObject z = TopicOf(separate, "ZaliczkiPIT36L").at(0).toObject();
     EXPECT_EQ(Num(z.value(u"DzialGosp").toObject().value(u"Przychod")), 20000);
     EXPECT_EQ(Num(z.value(u"DzialGosp").toObject().value(u"ZaliczkaNalezna")), 900);
@@ -349,8 +371,11 @@ TEST_F(TIncomeEnv, MissingChoicesOnlyInTheFullCheckAndTheDeceasedSpousesLinearIt
         run.Apply(in);
         TDzialGospZasadyOgolne* d = DGItem(run, 0);
         EXPECT_EQ(texts(d->FFormaOpodatSkala).contains(u"Nie wybrano formy opodatkowania."), all);
-        EXPECT_EQ(texts(d->FDzialalnoscJednoosobowa).contains(u"Nie wybrano formy działalności gospodarczej."), all);
-        EXPECT_EQ(texts(d->FProporcja).contains(u"Nie wybrano metody unikania podwójnego opodatkowania."), all);
+        EXPECT_EQ(
+            texts(d->FDzialalnoscJednoosobowa).contains(u"Nie wybrano formy działalności gospodarczej."),
+            all);
+        EXPECT_EQ(texts(d->FProporcja).contains(u"Nie wybrano metody unikania podwójnego opodatkowania."),
+                  all);
     }
     TRun run(rrMalzonkowOsobno);
     Ex2022::RekordOsoby(run.Root->Holder()->GetZestaw()->Zestaw(), kdMal)->MalzonekZmarl->SetValue(true);
@@ -358,13 +383,15 @@ TEST_F(TIncomeEnv, MissingChoicesOnlyInTheFullCheckAndTheDeceasedSpousesLinearIt
         R"({"DGZasadyOgolne":[{"Polska":true,"Kogo":"Malzonek","FormaOpodatLiniowka":true,"DzialalnoscJednoosobowa":true,)"
         R"("Przychod":100}],"DzialySpecjalneProdukcjiRolnej":[{"Kogo":"Malzonek","FormaOpodatLiniowka":true,)"
         R"("DzialalnoscJednoosobowa":true,"Przychod":100}],"ZaliczkiPIT36L":[{"Kogo":"Malzonek"}]})"));
-    EXPECT_TRUE(texts(DGItem(run, 0)->FFormaOpodatLiniowka).contains(u"w trakcie 2022 r. lub po upływie 2022 r."));
+    EXPECT_TRUE(
+        texts(DGItem(run, 0)->FFormaOpodatLiniowka).contains(u"w trakcie 2022 r. lub po upływie 2022 r."));
     auto* ds = static_cast<TDzialySpecjalneProdukcjiRolnej*>(
         run.Topic<TDzialySpecjalneProdukcjiRolnejCol>(TAsyTopicRow::DzialySpecjalneProdukcjiRolnej)->Item(0));
     EXPECT_TRUE(texts(ds->FFormaOpodatLiniowka).contains(u"z zaznaczeniem \"podatek liniowy\""));
     auto* z = run.Topic<TZaliczkiPIT36LCol>(TAsyTopicRow::ZaliczkiPIT36L)->Item(0);
     ASSERT_EQ(z->UserMessages()->GetItemCount(), 1);
-    EXPECT_TRUE(z->UserMessages()->Item(0)->GetText().startsWith(u"Określono, że małżonek zmarł w trakcie 2022 r."));
+    EXPECT_TRUE(
+        z->UserMessages()->Item(0)->GetText().startsWith(u"Określono, że małżonek zmarł w trakcie 2022 r."));
 }
 
 TEST_F(TIncomeEnv, ALinearReturnTypedBeforeTheAssistantTookTheSetComesBackAsItsAnswer) {
@@ -399,7 +426,8 @@ TEST_F(TIncomeEnv, ALinearReturnTypedBeforeTheAssistantTookTheSetComesBackAsItsA
     ASSERT_NE(Lin(run), nullptr);
     EXPECT_EQ(Amount(Lin(run)->PIT36L_PrzychDG), 200000);
     ASSERT_EQ(Bs(LinHolder(run)).size(), 1);
-    EXPECT_EQ(Amount(Bs(LinHolder(run))[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG),
+    EXPECT_EQ(Amount(Bs(LinHolder(run))[0]
+                         ->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG),
               200000);
 
     // While the assistant holds the set the business sections are its own: the same box typed after it read
@@ -412,7 +440,8 @@ TEST_F(TIncomeEnv, ALinearReturnTypedBeforeTheAssistantTookTheSetComesBackAsItsA
     ASSERT_NE(hb, nullptr);
     hb->Form()->SetCreatedByAsystent(false);
     dynamic_cast<TPITB*>(hb->Form())
-        ->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Currency::FromInt(200000));
+        ->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(
+            Currency::FromInt(200000));
     held.Root->Update();
     EXPECT_EQ(Lin(held), nullptr);
     EXPECT_TRUE(TopicOf(held.Root->GetAsJSON(), "DGZasadyOgolne").isEmpty());

@@ -5,8 +5,10 @@ namespace test_dzialy_produkcji_rolnej {
 using namespace business_fixture;
 
 namespace test_dzialy_produkcji_rolnej {
-QString Dzial(const char* pKogo, const char* pForma, const char* pRodzaj, int pPrzychod, const QString& pExtra = QString()) {
-    return QStringLiteral(R"({"Kogo":"%1","%2":true,"%3":true,"Rodzaj":{"Value":"R%4"},"Przychod":%4,"Koszty":100%5})")
+QString Dzial(const char* pKogo, const char* pForma, const char* pRodzaj, int pPrzychod,
+              const QString& pExtra = QString()) {
+    return QStringLiteral(
+               R"({"Kogo":"%1","%2":true,"%3":true,"Rodzaj":{"Value":"R%4"},"Przychod":%4,"Koszty":100%5})")
         .arg(QString::fromLatin1(pKogo), QString::fromLatin1(pForma), QString::fromLatin1(pRodzaj))
         .arg(pPrzychod)
         .arg(pExtra);
@@ -23,14 +25,14 @@ auto* DS(TRun& pRun) {
 
 TEST_F(TIncomeEnv, FourBranchesFillThreeSectionsAndASecondAnnex) {
     TRun run(rrPodatnika);
-    const QString out = run.Apply(Topic(
-        {Dzial("Podatnik", "FormaOpodatSkala", "DzialalnoscJednoosobowa", 1000),
-         Dzial("Podatnik", "FormaOpodatSkala", "DzialalnoscJednoosobowa", 2000),
-         Dzial("Podatnik", "FormaOpodatSkala", "DzialalnoscSpolka", 9000,
-               QStringLiteral(R"(,"Udzial":50,"PrzychodSpolki":4000,"KosztySpolki":1000)")),
-         Dzial("Podatnik", "FormaOpodatSkala", "DzialalnoscJednoosobowa", 3000),
-         Dzial("Podatnik", "FormaOpodatSkala", "DzialalnoscJednoosobowa", 4000,
-               QStringLiteral(R"(,"MiejsceProwadzenia":{"Value":"Wola"},"Rozmiar":12)"))}));
+    const QString out =
+        run.Apply(Topic({Dzial("Podatnik", "FormaOpodatSkala", "DzialalnoscJednoosobowa", 1000),
+                         Dzial("Podatnik", "FormaOpodatSkala", "DzialalnoscJednoosobowa", 2000),
+                         Dzial("Podatnik", "FormaOpodatSkala", "DzialalnoscSpolka", 9000,
+                               QStringLiteral(R"(,"Udzial":50,"PrzychodSpolki":4000,"KosztySpolki":1000)")),
+                         Dzial("Podatnik", "FormaOpodatSkala", "DzialalnoscJednoosobowa", 3000),
+                         Dzial("Podatnik", "FormaOpodatSkala", "DzialalnoscJednoosobowa", 4000,
+                               QStringLiteral(R"(,"MiejsceProwadzenia":{"Value":"Wola"},"Rozmiar":12)"))}));
     ASSERT_TRUE(JestPIT36(run.Skala()));
     const QList<TPITDS*> ds = DSs(SkalaHolder(run));
     ASSERT_EQ(ds.size(), 2) << out.toStdString();
@@ -118,9 +120,11 @@ TEST_F(TIncomeEnv, RevenueOnlyBranchesWriteTheReturnOfTheirPerson) {
     EXPECT_EQ(Num(back.at(0).toObject().value(u"Przychod")), 900);
 
     TRun joint(rrMalzonkowRazem);
-    joint.Apply(QStringLiteral(R"({"DzialySpecjalneProdukcjiRolnejBezKsiag":[{"Kogo":"Malzonek","Przychod":700}]})"));
+    joint.Apply(
+        QStringLiteral(R"({"DzialySpecjalneProdukcjiRolnejBezKsiag":[{"Kogo":"Malzonek","Przychod":700}]})"));
     EXPECT_TRUE(JestPIT36(joint.Skala()));
-    EXPECT_EQ(Amount(joint.Skala()->DochodyDSPR->DochodyOsoby(kdMal)->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR), 700);
+    EXPECT_EQ(Amount(joint.Skala()->DochodyDSPR->DochodyOsoby(kdMal)->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR),
+              700);
 }
 
 TEST_F(TIncomeEnv, ABlankSectionGivesNoBranchAndASizeAloneGivesOne) {

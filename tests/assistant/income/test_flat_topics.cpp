@@ -466,8 +466,9 @@ TEST_F(TIncomeEnv, ContributionsOfTheFlatAndLinearReturnsAndTheirHealthPart) {
     const std::optional<Currency> after = i->FPodatnik->FLiniowka->FPodatekNalezny->Amount();
     ASSERT_TRUE(after);
     EXPECT_LT(*after, *before) << Amount(L()->PIT36L_PrzychDG) << " " << Amount(L()->PIT36L_DochodDG) << " "
-                               << Amount(L()->PIT36L_PodatekNalezny) << " " << Amount(L()->PIT36L_pp1SkladkiZUS)
-                               << " " << Amount(L()->PIT36L_PodstawObliczPodatkPrzedZaokragl);
+                               << Amount(L()->PIT36L_PodatekNalezny) << " "
+                               << Amount(L()->PIT36L_pp1SkladkiZUS) << " "
+                               << Amount(L()->PIT36L_PodstawObliczPodatkPrzedZaokragl);
     EXPECT_TRUE(i->FPodatnik->FLiniowka->FSpoleczne->GetEnabled()) << "a contribution opens its section";
     // The lump sum: social and health contributions into the PIT-28.
     Set(item->GetPodatnik()->GetRyczalt()->GetZdrowotne(), 700);
@@ -525,8 +526,9 @@ TEST_F(TIncomeEnv, ContributionsOpenTheSectionOfTheBusinessFormOfTaxation) {
             .arg(QString::fromLatin1(pKogo), QString::fromLatin1(pForma));
     };
     const auto ds = [](const char* pKogo, const char* pForma) {
-        return QStringLiteral(R"({"DzialySpecjalneProdukcjiRolnej":[{"Kogo":"%1","%2":true,)"
-                              R"("DzialalnoscJednoosobowa":true,"Rodzaj":{"Value":"R1"},"Przychod":9000,"Koszty":100}]})")
+        return QStringLiteral(
+                   R"({"DzialySpecjalneProdukcjiRolnej":[{"Kogo":"%1","%2":true,)"
+                   R"("DzialalnoscJednoosobowa":true,"Rodzaj":{"Value":"R1"},"Przychod":9000,"Koszty":100}]})")
             .arg(QString::fromLatin1(pKogo), QString::fromLatin1(pForma));
     };
     const TCase cases[] = {
@@ -534,7 +536,8 @@ TEST_F(TIncomeEnv, ContributionsOpenTheSectionOfTheBusinessFormOfTaxation) {
         {"scale business", rrPodatnika, dg("Podatnik", "FormaOpodatSkala"), kdPod, true, false},
         {"linear special branches", rrPodatnika, ds("Podatnik", "FormaOpodatLiniowka"), kdPod, false, true},
         {"scale special branches", rrPodatnika, ds("Podatnik", "FormaOpodatSkala"), kdPod, true, false},
-        {"spouse's linear business", rrMalzonkowRazem, dg("Malzonek", "FormaOpodatLiniowka"), kdMal, false, true},
+        {"spouse's linear business", rrMalzonkowRazem, dg("Malzonek", "FormaOpodatLiniowka"), kdMal, false,
+         true},
         {"spouse's scale special branches", rrMalzonkowRazem, ds("Malzonek", "FormaOpodatSkala"), kdMal, true,
          false},
     };

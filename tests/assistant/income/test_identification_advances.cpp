@@ -43,7 +43,8 @@ TEST_F(TIncomeEnv, IdentificationSwitchesAndChecks) {
     mal->GetKodPocztowy()->SetAsVariant(QStringLiteral("00-950"));
     mal->GetMalzonekZmarl()->SetValue(true);
     EXPECT_EQ(Messages(mal->GetUlica().Get()), 1);
-    EXPECT_EQ(dynamic_cast<TAsyField*>(mal->GetUlica().Get())->UserMessages()->Item(0)->GetWeight(), uAsyWeight::err_High);
+    EXPECT_EQ(dynamic_cast<TAsyField*>(mal->GetUlica().Get())->UserMessages()->Item(0)->GetWeight(),
+              uAsyWeight::err_High);
     EXPECT_EQ(Messages(mal->GetKodPocztowy().Get()), 0);
     EXPECT_TRUE(run.Osoba(kdMal)->DaneIdentyfikacyjne->MalzonekZmarl->GetValue());
     // Without joint property the couple files separately; other kinds pass.
@@ -77,8 +78,9 @@ TEST_F(TIncomeEnv, IdentificationTextKeepsTheAssistantsValueAndNoSpouseWithoutOn
 
 TEST_F(TIncomeEnv, ScaleAdvancesWinTheSharedBoxAndAskForTheirReturnKind) {
     TRun run(rrPodatnika);
-    run.Apply(QStringLiteral(R"({"StosunekPracy":[{"Polska":true,"Kogo":"Podatnik","Przychod":50000,"Zaliczka":4000}],)"
-                             R"("ZaliczkiSkala":[{"Kogo":"Podatnik"}]})"));
+    run.Apply(QStringLiteral(
+        R"({"StosunekPracy":[{"Polska":true,"Kogo":"Podatnik","Przychod":50000,"Zaliczka":4000}],)"
+        R"("ZaliczkiSkala":[{"Kogo":"Podatnik"}]})"));
     auto* col = run.Topic<TZaliczkiSkalaCol>(TAsyTopicRow::ZaliczkiSkala);
     ASSERT_TRUE(col->Exist(kdPod));
     auto* z = static_cast<TZaliczkiSkala*>(col->GetItemByKogo(kdPod));
@@ -133,8 +135,10 @@ TEST_F(TIncomeEnv, RemovedSourcesTakeTheirAdvanceOnlyWhenNoItemIsLeft) {
     sp->DeleteAt(0);
     EXPECT_TRUE(pod->FStosunekPracy->FZaliczka->GetEmpty());
     TDochodyStosunekPracy* d = run.SP(kdPod);
-    EXPECT_FALSE(d->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->GetValue());
-    EXPECT_FALSE(d->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPInfoDojazd->ZDojazdem->GetValue());
+    EXPECT_FALSE(d->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf
+                     ->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->GetValue());
+    EXPECT_FALSE(d->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf
+                     ->PIT36PIT37_ppKosztySPInfoDojazd->ZDojazdem->GetValue());
     EXPECT_TRUE(d->PIT36PIT37_DochodSP->GetEmpty());
     // The taxpayer's domestic pension goes: the taxpayer's pension advance, not the spouse's.
     auto* em = run.Topic<TEmeryturaCol>(TAsyTopicRow::Emerytura);
@@ -153,8 +157,9 @@ TEST_F(TIncomeEnv, AScaleItemStaysWhileItsSourcesDo) {
     TIntfPtr<IAsyNode> item = zal->GetItem(0);
     item->Delete();
     ASSERT_EQ(dialogs->Shown.size(), 1);
-    EXPECT_EQ(dialogs->Shown[0], u"Nie można usunąć modułu \"Zaliczki - skala podatnika\" - podanie tych danych jest "
-                                 u"wymagane jak istnieją inne moduły dot. opodatkowania wg skali podatkowej.");
+    EXPECT_EQ(dialogs->Shown[0],
+              u"Nie można usunąć modułu \"Zaliczki - skala podatnika\" - podanie tych danych jest "
+              u"wymagane jak istnieją inne moduły dot. opodatkowania wg skali podatkowej.");
     EXPECT_TRUE(zal->Exist(kdPod));
     run.Topic<TStosunekPracyCol>(TAsyTopicRow::StosunekPracy)->DeleteAt(0);
     item.Reset();
@@ -183,7 +188,10 @@ TEST_F(TIncomeEnv, JointPaidSumIsOneAnswerOfTheCouple) {
 TEST_F(TIncomeEnv, InformationFormsAndIncomeGenerateScaleItems) {
     TRun run(rrPodatnika);
     auto* zal = run.Topic<TZaliczkiSkalaCol>(TAsyTopicRow::ZaliczkiSkala);
-    run.Topic<TEmeryturaCol>(TAsyTopicRow::Emerytura)->AddPolska(kdPod)->GetPrzychod()->SetAsVariant(QVariant::fromValue(Zl(1)));
+    run.Topic<TEmeryturaCol>(TAsyTopicRow::Emerytura)
+        ->AddPolska(kdPod)
+        ->GetPrzychod()
+        ->SetAsVariant(QVariant::fromValue(Zl(1)));
     EXPECT_FALSE(zal->Exist(kdPod));
     run.Root->WygenerujZaliczki();
     EXPECT_TRUE(zal->Exist(kdPod));

@@ -1,5 +1,5 @@
-#include "income_fixture.h"
 #include "calc/y2022/pit36-37/taxbase_exempt.h"
+#include "income_fixture.h"
 
 namespace test_income_topics {
 
@@ -21,7 +21,8 @@ TEST_F(TIncomeEnv, DomesticEmploymentAndPensionGoIntoAPIT37AndComeBack) {
     TDochodyStosunekPracy* sp = run.SP(kdPod);
     EXPECT_EQ(Amount(sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj), 50000);
     EXPECT_EQ(Amount(sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj), 3000);
-    EXPECT_TRUE(sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPIloscSP->ZJednegoSP->GetValue());
+    EXPECT_TRUE(sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf
+                    ->PIT36PIT37_ppKosztySPIloscSP->ZJednegoSP->GetValue());
     // The advances topic writes last: its answer stays, and the employment answer follows it.
     EXPECT_EQ(Amount(sp->PIT36PIT37_ZalSP), 4100);
     EXPECT_EQ(Amount(run.Emer(kdPod)->PIT36PIT37_PrzychEmer), 30000);
@@ -35,7 +36,8 @@ TEST_F(TIncomeEnv, DomesticEmploymentAndPensionGoIntoAPIT37AndComeBack) {
     EXPECT_EQ(praca.value(u"Zaliczka").toDouble(), 4100);
     const QJsonObject zal = TopicOf(out, "ZaliczkiSkala").at(0).toObject();
     EXPECT_EQ(zal.value(u"EmeryturaKraj").toObject().value(u"Zaliczka").toDouble(), 2500);
-    EXPECT_EQ(zal.value(u"StosunekPracy").toObject().value(u"Przychod").toObject().value(u"Value").toDouble(), 50000);
+    EXPECT_EQ(zal.value(u"StosunekPracy").toObject().value(u"Przychod").toObject().value(u"Value").toDouble(),
+              50000);
     EXPECT_EQ(JsonOf(out).value(u"RodzajRozliczenia").toString(), u"Indywidualny") << out.toStdString();
 
     // Opened again over the forms, the same answers come back.
@@ -61,9 +63,11 @@ TEST_F(TIncomeEnv, AbroadItemsMakeAPIT36AndShareTheAnnexOfTheirCountry) {
     EXPECT_EQ(zg[0]->Panstwo->GetValue(), u"niemcy");
     EXPECT_TRUE(KrajeRowne(zg[0]->Panstwo->GetValue(), QStringLiteral("NIEMCY")));
     EXPECT_FALSE(KrajeRowne(QStringLiteral("Łotwa"), QStringLiteral("łotwa")));
-    EXPECT_EQ(Amount(zg[0]->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->PrzychSP), 20000);
+    EXPECT_EQ(Amount(zg[0]->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->PrzychSP),
+              20000);
     EXPECT_EQ(Amount(zg[0]->PIT36->InneZrodla->PITZG_BDochodInneZrodlaIEmer->PITZG_pp1BPrzychEmer), 10000);
-    EXPECT_EQ(Amount(zg[0]->PIT36->InneZrodla->PITZG_PodatekInneZrodlaIEmer->PITZG_pp1PodatekEmerytury), 1000);
+    EXPECT_EQ(Amount(zg[0]->PIT36->InneZrodla->PITZG_PodatekInneZrodlaIEmer->PITZG_pp1PodatekEmerytury),
+              1000);
     EXPECT_EQ(zg[1]->Panstwo->GetValue(), u"Niemcy");
     EXPECT_EQ(Amount(zg[1]->PIT36->InneZrodla->PITZG_BDochodInneZrodlaIEmer->PITZG_pp1BPrzychEmer), 700);
     EXPECT_EQ(zg[2]->Panstwo->GetValue(), u"Austria");
@@ -73,7 +77,9 @@ TEST_F(TIncomeEnv, AbroadItemsMakeAPIT36AndShareTheAnnexOfTheirCountry) {
     EXPECT_FALSE(praca.contains(u"Zaliczka"));
     EXPECT_TRUE(run.SP(kdPod)->PIT36PIT37_ZalSP->GetEmpty());
     // Its three starting answers went into the progression column.
-    auto* inf = zg[0]->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->PITZG_ppAKosztySPBezAutorskDodatkInf;
+    auto* inf = zg[0]
+                    ->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc
+                    ->PITZG_ppAKosztySPBezAutorskDodatkInf;
     EXPECT_TRUE(inf->ZJednegoSP->GetValue());
     EXPECT_TRUE(inf->BezDojazdu->GetValue());
 
@@ -128,7 +134,8 @@ TEST_F(TIncomeEnv, AbroadAnswersExcludeTheirMethodsAndNamePolandWrong) {
     {
         // Without a set no pass reads the return's preset options back.
         TIntfPtr<IAsystent> bez(NewAsyNode<uAstSystem::TAsystent>());
-        auto* c = dynamic_cast<TStosunekPracyCol*>(dynamic_cast<uAstSystem::TAsystent*>(bez.Get())->TopicNode(TAsyTopicRow::StosunekPracy));
+        auto* c = dynamic_cast<TStosunekPracyCol*>(
+            dynamic_cast<uAstSystem::TAsystent*>(bez.Get())->TopicNode(TAsyTopicRow::StosunekPracy));
         TIntfPtr<IStosunekPracy> p = c->AddPolska(kdPod);
         EXPECT_FALSE(p->GetIloscSPJeden()->GetValue());
         EXPECT_FALSE(p->GetInfoDojazdBezDojazdu()->GetValue());
@@ -159,7 +166,8 @@ TEST_F(TIncomeEnv, AbroadAnswersExcludeTheirMethodsAndNamePolandWrong) {
     run.Set->SetCheckAllErrors(true);
     z->GetKodKraju()->SetAsVariant(QStringLiteral("DE"));
     ASSERT_EQ(metoda->UserMessages()->ChildCount(), 1);
-    EXPECT_EQ(metoda->UserMessages()->Item(0)->GetText(), u"Nie wybrano metody unikania podwójnego opodatkowania.");
+    EXPECT_EQ(metoda->UserMessages()->Item(0)->GetText(),
+              u"Nie wybrano metody unikania podwójnego opodatkowania.");
 }
 
 const QString kObieOsoby = QStringLiteral(
@@ -192,7 +200,8 @@ TEST_F(TIncomeEnv, SpouseAnswersMakeOneJointReturnAndComeBack) {
 TEST_F(TIncomeEnv, NoJointPropertyMakesSeparateReturns) {
     TRun run(rrPodatnika);
     QString in = kObieOsoby;
-    in.replace(QStringLiteral(R"("Imie":{"Value":"Anna"})"), QStringLiteral(R"("Imie":{"Value":"Anna"},"BrakWspolnMajatkow":true)"));
+    in.replace(QStringLiteral(R"("Imie":{"Value":"Anna"})"),
+               QStringLiteral(R"("Imie":{"Value":"Anna"},"BrakWspolnMajatkow":true)"));
     const QString out = run.Apply(in);
     EXPECT_EQ(run.Root->RequiredRodzajRozliczenia(), rroMalzonkowOsobno);
     EXPECT_EQ(run.Kind(), rrMalzonkowOsobno) << out.left(300).toStdString();
@@ -210,7 +219,8 @@ TEST_F(TIncomeEnv, NoJointPropertyMakesSeparateReturns) {
 
 TEST_F(TIncomeEnv, ExemptRevenueGoesToThePersonsPositionAndComesBack) {
     auto exempt = [](TPITSkala* s, TKogoDane pos) {
-        return Amount(s->DodatkoweInformacje->GetDodatkoweInformacje(pos)->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148Kraj);
+        return Amount(s->DodatkoweInformacje->GetDodatkoweInformacje(pos)
+                          ->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148Kraj);
     };
     const QString in = QStringLiteral(
         R"({"PrzychodyZwolnioneOdPodatku":[{"Kogo":"Podatnik","PIT36PIT37_PrzychZwolnOdPodatStosPrac":20000},)"
@@ -226,7 +236,8 @@ TEST_F(TIncomeEnv, ExemptRevenueGoesToThePersonsPositionAndComesBack) {
         EXPECT_EQ(exempt(run.Skala(), kdMal), 15000);
         const QJsonArray items = TopicOf(out, "PrzychodyZwolnioneOdPodatku");
         ASSERT_EQ(items.size(), 2); // both spouse elements filled one item
-        EXPECT_EQ(items.at(1).toObject().value(u"FPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8").toDouble(), 700);
+        EXPECT_EQ(items.at(1).toObject().value(u"FPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8").toDouble(),
+                  700);
         EXPECT_EQ(TopicOf(run.Rebuilt(), "PrzychodyZwolnioneOdPodatku"), items);
     }
     {
@@ -267,7 +278,8 @@ TEST_F(TIncomeEnv, AuthorsRightsKeepOneDomesticItemAndMayForceAPIT36) {
     for (const QString& k : abroad.keys())
         EXPECT_FALSE(k.startsWith(u"Ulga")) << k.toStdString();
     auto* col = run.Topic<TPrawaAutorskieCol>(TAsyTopicRow::PrawaAutorskie);
-    EXPECT_EQ(col->AddPolska(kdPod).Get(), static_cast<IPrawaAutorskiePolska*>(dynamic_cast<TPrawaAutorskiePolska*>(col->Item(0))));
+    EXPECT_EQ(col->AddPolska(kdPod).Get(),
+              static_cast<IPrawaAutorskiePolska*>(dynamic_cast<TPrawaAutorskiePolska*>(col->Item(0))));
     // While the annex computes the relief, a typed amount empties the typed relief amounts.
     auto* z = dynamic_cast<TPrawaAutorskieZagranica*>(col->Item(1));
     z->FUlgaAbolObliczanie->SetValue(false);
@@ -345,10 +357,14 @@ TEST_F(TIncomeEnv, PersonalActivityWritesItsGroupsAndTakesThemWhenDeleted) {
     run.Apply(kDzialOsob);
     TPIT36PIT37_DzialOsob* d = run.Skala()->DochodyDzialOsob->DochodyOsoby(kdPod);
     EXPECT_EQ(Amount(d->PIT36PIT37_PrzychDzialOsob->PIT36PIT37_ppKrajPrzychDzialOsob), 9000);
-    EXPECT_EQ(Amount(d->PIT36PIT37_KosztyDzialOsob->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwKraj), 1800);
+    EXPECT_EQ(Amount(d->PIT36PIT37_KosztyDzialOsob->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8
+                         ->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwKraj),
+              1800);
     auto* pkt7 = d->PIT36PIT37_KosztyDzialOsob->PIT36_ppKosztyDzialOsob_Art13Pkt7;
     EXPECT_TRUE(pkt7->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm->ZKilkuStosunkowPrawnych->GetValue());
-    EXPECT_EQ(Amount(d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->PIT36PIT37_ppKrajPrzychDzialOsobUmZlecArt13Pkt8), 4000);
+    EXPECT_EQ(
+        Amount(d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->PIT36PIT37_ppKrajPrzychDzialOsobUmZlecArt13Pkt8),
+        4000);
     // The advance is not this topic's to write.
     EXPECT_TRUE(d->PIT36PIT37_ZalDzialOsob->GetEmpty());
     const QList<TPITZG*> zg = run.ZG();
@@ -378,8 +394,10 @@ TEST_F(TIncomeEnv, PersonalActivityComesBackWithoutTheAssistantOnlyAmount) {
 TEST_F(TIncomeEnv, NewPersonalActivityItemsAnswerOneRelationship) {
     // A new item of either kind answers one relationship for pkt 5, 7 and 9 (no set: nothing read back).
     TIntfPtr<IAsystent> bez(NewAsyNode<uAstSystem::TAsystent>());
-    auto* c = dynamic_cast<TDzialalnoscOsobistaCol*>(dynamic_cast<uAstSystem::TAsystent*>(bez.Get())->TopicNode(TAsyTopicRow::DzialalnoscOsobista));
-    for (TIntfPtr<IDzialalnoscOsobista> i : {TIntfPtr<IDzialalnoscOsobista>(c->AddPolska(kdPod)), TIntfPtr<IDzialalnoscOsobista>(c->AddZagranica(kdPod))}) {
+    auto* c = dynamic_cast<TDzialalnoscOsobistaCol*>(
+        dynamic_cast<uAstSystem::TAsystent*>(bez.Get())->TopicNode(TAsyTopicRow::DzialalnoscOsobista));
+    for (TIntfPtr<IDzialalnoscOsobista> i : {TIntfPtr<IDzialalnoscOsobista>(c->AddPolska(kdPod)),
+                                             TIntfPtr<IDzialalnoscOsobista>(c->AddZagranica(kdPod))}) {
         EXPECT_TRUE(i->GetKosztyArt5IloscStosunkowJeden()->GetValue());
         EXPECT_TRUE(i->GetKosztyArt9IloscStosunkowJeden()->GetValue());
         i->GetKosztyArt9IloscStosunkowWiele()->SetValue(true);
@@ -406,7 +424,8 @@ TEST_F(TIncomeEnv, PaidDisposalLivesOutsideTheJSONAndComesBackThroughTheRoot) {
     const QList<TPITZG*> zg = run.ZG();
     ASSERT_EQ(zg.size(), 1);
     EXPECT_EQ(Amount(zg[0]->PIT36->InneZrodla->PITZG_ADochodInneZrodlaIEmer->PITZG_pp4AInneZrodla), 700);
-    EXPECT_TRUE(zg[0]->PIT36->InneZrodla->PITZG_PodatekInneZrodlaIEmer->PITZG_pp2PodatekOdplatneZbycie->GetEmpty());
+    EXPECT_TRUE(
+        zg[0]->PIT36->InneZrodla->PITZG_PodatekInneZrodlaIEmer->PITZG_pp2PodatekOdplatneZbycie->GetEmpty());
     EXPECT_FALSE(run.Root->GetAsJSON().contains(u"Slowacja"));
     // (The contributions item shows the spouse's income beside the contributions.)
     QJsonObject answers = JsonOf(run.Root->GetAsJSON());
@@ -417,7 +436,8 @@ TEST_F(TIncomeEnv, PaidDisposalLivesOutsideTheJSONAndComesBackThroughTheRoot) {
     p->GetKoszty()->SetAsVariant(QVariant::fromValue(Currency::FromRaw(100 * 10000LL)));
     auto* item = dynamic_cast<TAsyNode*>(p.Get());
     ASSERT_EQ(item->UserMessages()->ChildCount(), 1);
-    EXPECT_TRUE(item->UserMessages()->Item(0)->GetText().startsWith(u"Określono, że małżonek zmarł w trakcie 2022 r. lub po upływie 2022 r."));
+    EXPECT_TRUE(item->UserMessages()->Item(0)->GetText().startsWith(
+        u"Określono, że małżonek zmarł w trakcie 2022 r. lub po upływie 2022 r."));
     EXPECT_EQ(dynamic_cast<TAsyNode*>(z.Get())->UserMessages()->ChildCount(), 0);
     // Rebuilt through the root's collection: both items.
     TRun again(run.Root->GetZestaw());
@@ -437,7 +457,8 @@ TEST_F(TIncomeEnv, TheExportedFunctionCarriesTheTopics) {
         R"({"StosunekPracy":[{"Polska":true,"Kogo":"Podatnik","Przychod":80000,"Koszty":3000,"Zaliczka":7000}],)"
         R"("ZaliczkiSkala":[{"Kogo":"Podatnik"}]})"));
     const QJsonObject zal = TopicOf(out, "ZaliczkiSkala").at(0).toObject();
-    EXPECT_EQ(zal.value(u"StosunekPracy").toObject().value(u"Dochod").toObject().value(u"Value").toDouble(), 77000);
+    EXPECT_EQ(zal.value(u"StosunekPracy").toObject().value(u"Dochod").toObject().value(u"Value").toDouble(),
+              77000);
     EXPECT_EQ(zal.value(u"StosunekPracy").toObject().value(u"Zaliczka").toDouble(), 7000);
     EXPECT_EQ(JsonOf(out).value(u"RodzajRozliczenia").toString(), u"Indywidualny");
 }

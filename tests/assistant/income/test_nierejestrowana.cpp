@@ -25,7 +25,10 @@ TEST_F(TIncomeEnv, UnregisteredActivityAndProcessingReachTheirPacksAndAnnexes) {
     EXPECT_TRUE(JestPIT36(s));
     EXPECT_EQ(Amount(Nierej(s, kdPod)->PIT36_PrzychDzialNierejestrArt20Ust1ba->Kraj), 3000);
     EXPECT_EQ(Amount(Nierej(s, kdPod)->PIT36_KosztyDzialNierejestrArt20Ust1ba->Kraj), 500);
-    EXPECT_EQ(Amount(Przetw(s, kdPod)->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppKrajPrzychSprzPrzetProdRoslZwierz), 2000);
+    EXPECT_EQ(
+        Amount(
+            Przetw(s, kdPod)->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppKrajPrzychSprzPrzetProdRoslZwierz),
+        2000);
     // Both methods of one topic share the country's annex, and the other topic finds it free for itself.
     const QList<TPITZG*> zg = run.ZG();
     ASSERT_EQ(zg.size(), 1) << out.toStdString();
@@ -50,12 +53,14 @@ TEST_F(TIncomeEnv, UnregisteredActivityAndProcessingReachTheirPacksAndAnnexes) {
 TEST_F(TIncomeEnv, UnregisteredActivityOfASpouse) {
     {
         TRun run(rrMalzonkowRazem);
-        run.Apply(QStringLiteral(R"({"DzialalnoscNierejestrowana":[{"Polska":true,"Kogo":"Malzonek","Przychod":100}]})"));
+        run.Apply(QStringLiteral(
+            R"({"DzialalnoscNierejestrowana":[{"Polska":true,"Kogo":"Malzonek","Przychod":100}]})"));
         EXPECT_TRUE(JestPIT36(run.Skala()));
         EXPECT_EQ(Amount(Nierej(run.Skala(), kdMal)->PIT36_PrzychDzialNierejestrArt20Ust1ba->Kraj), 100);
     }
     TRun run(rrMalzonkowOsobno);
-    run.Apply(QStringLiteral(R"({"DzialalnoscNierejestrowana":[{"Polska":true,"Kogo":"Malzonek","Przychod":100}]})"));
+    run.Apply(QStringLiteral(
+        R"({"DzialalnoscNierejestrowana":[{"Polska":true,"Kogo":"Malzonek","Przychod":100}]})"));
     ASSERT_NE(run.Skala(kdMal), nullptr);
     EXPECT_EQ(Amount(Nierej(run.Skala(kdMal), kdMal)->PIT36_PrzychDzialNierejestrArt20Ust1ba->Kraj), 100);
     EXPECT_EQ(TopicOf(run.Rebuilt(), "DzialalnoscNierejestrowana").size(), 1);
@@ -63,11 +68,11 @@ TEST_F(TIncomeEnv, UnregisteredActivityOfASpouse) {
 
 TEST_F(TIncomeEnv, RemovingAnUnregisteredItemKeepsTheAdvanceOtherSourcesStillCarry) {
     TRun run(rrPodatnika);
-    run.Apply(QStringLiteral(
-        R"({"InneZrodla":[{"Polska":true,"Kogo":"Podatnik","Przychod":1000}],)"
-        R"("DzialalnoscNierejestrowana":[{"Polska":true,"Kogo":"Podatnik","Przychod":3000}],)"
-        R"("PrzetworstwoRoslinIZwierzat":[{"Polska":true,"Kogo":"Podatnik","Przychod":700}],)"
-        R"("ZaliczkiSkala":[{"Kogo":"Podatnik","InneZrodla":{"Zaliczka":90}}]})"));
+    run.Apply(
+        QStringLiteral(R"({"InneZrodla":[{"Polska":true,"Kogo":"Podatnik","Przychod":1000}],)"
+                       R"("DzialalnoscNierejestrowana":[{"Polska":true,"Kogo":"Podatnik","Przychod":3000}],)"
+                       R"("PrzetworstwoRoslinIZwierzat":[{"Polska":true,"Kogo":"Podatnik","Przychod":700}],)"
+                       R"("ZaliczkiSkala":[{"Kogo":"Podatnik","InneZrodla":{"Zaliczka":90}}]})"));
     auto* zal = run.Topic<TZaliczkiSkalaCol>(TAsyTopicRow::ZaliczkiSkala);
     auto* advance = static_cast<TZaliczkiSkala*>(zal->Item(0))->FInneZrodla->FZaliczka;
     ASSERT_EQ(Field(advance), 90);

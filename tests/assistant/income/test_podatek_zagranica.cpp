@@ -19,8 +19,7 @@ TPodatekZaplaconyZaGranicaItem* Podatek(TRun& pRun, const QString& pKraj, TKogoD
 }
 TPITZG* ZGKraju(THolder* pReturn, const QString& pKraj, TKogoDane pKogo = kdPod) {
     for (TPITZG* zg : ZGs(pReturn, pKogo))
-        if (KrajeRowne(Text(zg->Panstwo), pKraj))
-            return zg;
+        if (KrajeRowne(Text(zg->Panstwo), pKraj)) return zg;
     return nullptr;
 }
 double Box14(TPITZG* zg) {
@@ -75,7 +74,8 @@ TEST_F(TIncomeEnv, AnnexesOfOneCountryAddUpInTheRebuild) {
     THolder* ret = SkalaHolder(run);
     ASSERT_EQ(ZGs(ret).size(), 1);
     ZGs(ret)[0]->PIT36->DG->PITZG_BPodatekDG->SetValue(Currency::FromInt(30));
-    TPITZG* drugi = dynamic_cast<TPITZG*>(ret->FHolder(THolderClass::THPITZG, kdPod, true, 1, rp_Default)->Form());
+    TPITZG* drugi =
+        dynamic_cast<TPITZG*>(ret->FHolder(THolderClass::THPITZG, kdPod, true, 1, rp_Default)->Form());
     drugi->Panstwo->SetValue(QStringLiteral("Austria"));
     drugi->PIT36->DG->PITZG_BPodatekDG->SetValue(Currency::FromInt(20));
 
@@ -117,9 +117,10 @@ TEST_F(TIncomeEnv, SpouseDataAndTheDeletionGuardOfTheTaxTopic) {
     TIntfPtr<IPodatekZaplaconyZaGranica> pod(static_cast<IPodatekZaplaconyZaGranica*>(col->Osoby(kdPod)));
     pod->Delete();
     ASSERT_EQ(dialogs->Asked.size(), 1);
-    EXPECT_EQ(dialogs->Asked[0], u"Nie można usunąć modułu \"Podatek zapłacony za granicą - podatnika\" - podanie tych "
-                                 u"danych jest wymagane jak istnieją moduły zagraniczne działalności gospodarczej z "
-                                 u"metodą odliczenia proporcjonalnego.");
+    EXPECT_EQ(dialogs->Asked[0],
+              u"Nie można usunąć modułu \"Podatek zapłacony za granicą - podatnika\" - podanie tych "
+              u"danych jest wymagane jak istnieją moduły zagraniczne działalności gospodarczej z "
+              u"metodą odliczenia proporcjonalnego.");
     EXPECT_NE(col->Osoby(kdPod), nullptr);
 }
 
@@ -135,16 +136,16 @@ TEST_F(TIncomeEnv, AnEmptyTaxItemGoesWithItsLastProportionalItemAndOneWithAnAmou
 }
 
 TEST_F(TIncomeEnv, MovingACountryAsksAndMovesBothAmountsWithoutCountingThemTwice) {
-    const QString text = QStringLiteral("Usunąć, czy przenieść zapłacony za granicą podatek: \r\n- PIT-36 w wysokości: 100 zł,"
-                                        "\r\n- PIT-36L w wysokości: 0 zł?");
+    const QString text =
+        QStringLiteral("Usunąć, czy przenieść zapłacony za granicą podatek: \r\n- PIT-36 w wysokości: 100 zł,"
+                       "\r\n- PIT-36L w wysokości: 0 zł?");
     for (bool anotherA : {false, true}) {
         TRun run(rrPodatnika);
         auto* dialogs = new TRecordingDialogs;
         run.Root->SetAsystentDialogs(dialogs);
         QStringList items{Zagr("A"), Zagr("B")};
         // A linear item of A keeps A's tax item, which then holds nothing.
-        if (anotherA)
-            items << Zagr("A", "FormaOpodatLiniowka");
+        if (anotherA) items << Zagr("A", "FormaOpodatLiniowka");
         run.Apply(Topic(items));
         Podatek(run, QStringLiteral("A"))->FPodatekSkala->SetAsVariant(Kwota(100));
         Podatek(run, QStringLiteral("B"))->FPodatekSkala->SetAsVariant(Kwota(50));
@@ -164,8 +165,7 @@ TEST_F(TIncomeEnv, MovingACountryAsksAndMovesBothAmountsWithoutCountingThemTwice
         }
         EXPECT_EQ(Box14(ZGKraju(SkalaHolder(run), QStringLiteral("B"))), 150);
         EXPECT_EQ(ZGKraju(SkalaHolder(run), QStringLiteral("A")), nullptr);
-        if (anotherA)
-            EXPECT_EQ(Box31(ZGKraju(LinHolder(run), QStringLiteral("A"))), -1);
+        if (anotherA) EXPECT_EQ(Box31(ZGKraju(LinHolder(run), QStringLiteral("A"))), -1);
     }
 }
 
@@ -194,7 +194,8 @@ TEST_F(TIncomeEnv, MovingWithoutAConflictOrRefusingTheMove) {
     dialogs->Asked.clear();
     c->FFormaOpodatLiniowka->SetValue(true);
     ASSERT_EQ(dialogs->Asked.size(), 1);
-    EXPECT_TRUE(dialogs->Asked[0].startsWith(u"Zaktualizuj informację o podatku zapłaconym za granicą.\r\n\r\n"));
+    EXPECT_TRUE(
+        dialogs->Asked[0].startsWith(u"Zaktualizuj informację o podatku zapłaconym za granicą.\r\n\r\n"));
     EXPECT_EQ(Field(Podatek(run, QStringLiteral("C"))->FPodatekSkala), 7);
 }
 

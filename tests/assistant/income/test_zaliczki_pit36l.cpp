@@ -17,11 +17,12 @@ TZaliczkiPIT36L* Pozycja(TRun& pRun, int pIndex = 0) {
 
 TEST_F(TIncomeEnv, LinearAdvancesGoIntoThePersonsPIT36LAndComeBack) {
     TRun run(rrPodatnika);
-    const QString out = run.Apply(QStringLiteral(R"({"DGZasadyOgolne":[%1],"ZaliczkiPIT36L":[{"Kogo":"Podatnik",)"
-                                                 R"("DzialGosp":{"ZaliczkaNalezna":4000},"FZaliczkiArt44ust1_3":300,)"
-                                                 R"("PodatekArt44ust1b_12":20,"ZaplaconZalArt44Ust1Pkt1M_5":250,)"
-                                                 R"("ZaplaconZalArt44Ust1CzyRowneNie":true}]})")
-                                      .arg(kLiniowa));
+    const QString out =
+        run.Apply(QStringLiteral(R"({"DGZasadyOgolne":[%1],"ZaliczkiPIT36L":[{"Kogo":"Podatnik",)"
+                                 R"("DzialGosp":{"ZaliczkaNalezna":4000},"FZaliczkiArt44ust1_3":300,)"
+                                 R"("PodatekArt44ust1b_12":20,"ZaplaconZalArt44Ust1Pkt1M_5":250,)"
+                                 R"("ZaplaconZalArt44Ust1CzyRowneNie":true}]})")
+                      .arg(kLiniowa));
     TPIT36L* f = Lin(run);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Amount(f->PIT36L_ZaliczkaDG), 4000);
@@ -58,8 +59,9 @@ TEST_F(TIncomeEnv, LinearAdvancesAreGeneratedGuardedAndLeaveNoTickBehind) {
     TIntfPtr<IAsyNode> ref(static_cast<IAsyNode*>(z));
     ref->Delete();
     ASSERT_EQ(dialogs->Asked.size(), 1);
-    EXPECT_EQ(dialogs->Asked[0], u"Nie można usunąć modułu \"Zaliczki - PIT-36L podatnika\" - podanie tych danych jest "
-                                 u"wymagane jak istnieją inne moduły dot. opodatkowania wg liniówki.");
+    EXPECT_EQ(dialogs->Asked[0],
+              u"Nie można usunąć modułu \"Zaliczki - PIT-36L podatnika\" - podanie tych danych jest "
+              u"wymagane jak istnieją inne moduły dot. opodatkowania wg liniówki.");
     EXPECT_FALSE(z->AutoFree());
 
     // Deleted through the collection, the item's tick goes with it.
@@ -77,8 +79,7 @@ TEST_F(TIncomeEnv, AReturnWithOnlyIncomeGivesNoAdvancesItemAndTheSpouseReturnIsR
         auto* f = dynamic_cast<TPIT36L*>(h->Form());
         f->PIT36L_DochodDG->SetValue(Currency::FromInt(500));
         // An advance alone makes the spouse's item, read from the spouse's own return.
-        if (zaliczka)
-            f->PIT36L_ZaliczkaDG->SetValue(Currency::FromInt(80));
+        if (zaliczka) f->PIT36L_ZaliczkaDG->SetValue(Currency::FromInt(80));
         TRun again(run.Root->GetZestaw());
         ASSERT_EQ(Col(again)->GetItemCount(), zaliczka ? 1 : 0);
         if (zaliczka) {

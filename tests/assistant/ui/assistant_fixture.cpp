@@ -74,7 +74,8 @@ TTestTopicFrame::~TTestTopicFrame() {
 
 void TTestTopicFrame::SetAsystentItem(TAsystentItem* Value) {
     if (FItem == Value) return;
-    for (QWidget* c : FControls) delete c;
+    for (QWidget* c : FControls)
+        delete c;
     FControls.clear();
     if (FAsystent) {
         auto& list = FAsystent->AsystentFrameList;

@@ -77,7 +77,9 @@ public:
     void AssignIntf(IAsyNode* AAsyNode) override;
     // The frame class of every test item (the test frame unless a test puts another in).
     static TAsystentFrameClass& FrameClass();
-    TAsystentField* KorzystalRokPoprzedni() const { return FAsystentFields.size() > 0 ? FAsystentFields[0] : nullptr; }
+    TAsystentField* KorzystalRokPoprzedni() const {
+        return FAsystentFields.size() > 0 ? FAsystentFields[0] : nullptr;
+    }
     TAsystentField* Skala() const { return FAsystentFields.size() > 1 ? FAsystentFields[1] : nullptr; }
     TAsystentField* Ryczalt() const { return FAsystentFields.size() > 2 ? FAsystentFields[2] : nullptr; }
 };

@@ -17,9 +17,10 @@ public:
         if (Value && FControls.empty()) {
             int tag = 0;
             for (TAsystentField* f : Value->AsystentFields()) {
-                QWidget* c = f->FieldType() == uAsystentClasses::ftBoolean
-                                 ? static_cast<QWidget*>(new QCheckBox(QStringLiteral("Korzystał"), ClientArea()))
-                                 : new QLineEdit(ClientArea());
+                QWidget* c =
+                    f->FieldType() == uAsystentClasses::ftBoolean
+                        ? static_cast<QWidget*>(new QCheckBox(QStringLiteral("Korzystał"), ClientArea()))
+                        : new QLineEdit(ClientArea());
                 c->setObjectName(QStringLiteral("Pole%1").arg(tag));
                 SetControlTag(c, ++tag);
                 ClientArea()->layout()->addWidget(c);
@@ -35,7 +36,9 @@ public:
         if (RequireSkala && item && item->Skala()->AsText().isEmpty()) return;
         TAsystentBaseFrame::Accept(Sender);
     }
-    QWidget* ControlOf(int Index) const { return Index < int(FControls.size()) ? FControls[size_t(Index)] : nullptr; }
+    QWidget* ControlOf(int Index) const {
+        return Index < int(FControls.size()) ? FControls[size_t(Index)] : nullptr;
+    }
     bool RequireSkala = false;
 
 private:
@@ -45,7 +48,9 @@ private:
 // Makes the test topic's frames on the base frame for the scope.
 struct TUseTestBaseFrame {
     TUseTestBaseFrame() {
-        TTestInternetItem::FrameClass() = [](QWidget* Host) -> IAsystentFrame* { return new TTestBaseFrame(Host); };
+        TTestInternetItem::FrameClass() = [](QWidget* Host) -> IAsystentFrame* {
+            return new TTestBaseFrame(Host);
+        };
     }
     ~TUseTestBaseFrame() { TTestInternetItem::FrameClass() = nullptr; }
 };

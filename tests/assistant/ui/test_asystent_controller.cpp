@@ -37,7 +37,8 @@ TEST_F(TAsystentControllerTest, OpeningBindsTheSettlementsSetAndLetsTheDocumentG
     EXPECT_TRUE(Engine()->GetZestaw()->GetAsystentAktywny());
     EXPECT_EQ(Engine()->GetAsystentDialogs().Get(), A->AsystentDialogs());
     EXPECT_EQ(A->RodzajRozliczenia, rrPodatnika);
-    // The registered topic for both persons in its group; topics whose classes are not registered are left out.
+    // The registered topic for both persons in its group; topics whose classes are not registered are left
+    // out.
     ASSERT_NE(Internet(kdPod), nullptr);
     ASSERT_NE(Internet(kdMal), nullptr);
     EXPECT_EQ(A->Odliczenia.size(), 2u);

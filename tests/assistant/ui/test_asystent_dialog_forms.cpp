@@ -1,11 +1,11 @@
-// The assistant's four questions, answered by mouse and keys; and the PIT-40A/11A question of the forms tree's
-// add menu in a real main window.
+// The assistant's four questions, answered by mouse and keys; and the PIT-40A/11A question of the forms
+// tree's add menu in a real main window.
 #include "../../ui/main/main_form_fixture.h"
 
-#include "test_kit.h"
 #include "assistant/ui/asystent_dialog_forms.h"
-#include "ui/formview/formul_menu.h"
+#include "test_kit.h"
 #include "ui/formview/forms_tree.h"
+#include "ui/formview/formul_menu.h"
 #include "ui/main/main_form_windows.h"
 
 #include <QLabel>
@@ -94,13 +94,21 @@ TEST_F(DialogFormsTest, WindowsShowTheirTextsInTheirSizesWithTheButtonsLeftToRig
         QStringList Buttons;
     };
     const TCase cases[] = {
-        {[] { return int(ShowAsystentItemAcceptCancelDialog(nullptr)); }, QSize(331, 110),
-         Q("Co zrobić ze zmienionymi danymi?"), {Q("Akceptuj"), Q("Anuluj"), Q("Wróć do edycji")}},
-        {[] { return int(ShowAsystentItemDeleteDialog(nullptr)); }, QSize(350, 106),
-         Q("Czy na pewno usunąć wybrany element?"), {Q("Usuń"), Q("Anuluj")}},
-        {[] { return int(ShowSkalaRyczaltCreateDialog(nullptr)); }, QSize(380, 145),
-         Q("Wybierz rodzaj formularza do utworzenia"), {Q("Anuluj"), Q("Utwórz")}},
-        {[] { return int(TPIT40A10ADialog::ShowDialog(nullptr)); }, QSize(469, 121), Q("Określ czym jest ten formularz:"),
+        {[] { return int(ShowAsystentItemAcceptCancelDialog(nullptr)); },
+         QSize(331, 110),
+         Q("Co zrobić ze zmienionymi danymi?"),
+         {Q("Akceptuj"), Q("Anuluj"), Q("Wróć do edycji")}},
+        {[] { return int(ShowAsystentItemDeleteDialog(nullptr)); },
+         QSize(350, 106),
+         Q("Czy na pewno usunąć wybrany element?"),
+         {Q("Usuń"), Q("Anuluj")}},
+        {[] { return int(ShowSkalaRyczaltCreateDialog(nullptr)); },
+         QSize(380, 145),
+         Q("Wybierz rodzaj formularza do utworzenia"),
+         {Q("Anuluj"), Q("Utwórz")}},
+        {[] { return int(TPIT40A10ADialog::ShowDialog(nullptr)); },
+         QSize(469, 121),
+         Q("Określ czym jest ten formularz:"),
          {Q("PIT-40A"), Q("PIT-11A"), Q("Anuluj")}},
     };
     for (const TCase& c : cases) {
@@ -113,7 +121,8 @@ TEST_F(DialogFormsTest, WindowsShowTheirTextsInTheirSizesWithTheButtonsLeftToRig
                 texts << l->text();
                 // The whole text fits its place, nothing is cut off.
                 if (!l->text().isEmpty())
-                    EXPECT_LE(l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height(), l->height())
+                    EXPECT_LE(l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height(),
+                              l->height())
                         << l->text().toStdString();
                 if (!l->text().isEmpty() && !l->wordWrap()) EXPECT_LE(l->sizeHint().width(), l->width());
             }
@@ -135,26 +144,28 @@ TEST_F(DialogFormsTest, WindowsShowTheirTextsInTheirSizesWithTheButtonsLeftToRig
 TEST_F(DialogFormsTest, DeleteQuestionFocusesCancelTakesItsArrowsAndEscapeAndIsNotReentrant) {
     QStringList focus;
     int nested = -1;
-    const int got = Answer([] { return ShowAsystentItemDeleteDialog(nullptr); }, [&](QWidget* m) {
-        auto* d = dynamic_cast<TAsystentItemDeleteDialog*>(m);
-        ASSERT_TRUE(d);
-        focus << QApplication::focusWidget()->property("text").toString();
-        KeyToFocus(m, Qt::Key_Left);
-        focus << QApplication::focusWidget()->property("text").toString();
-        KeyToFocus(m, Qt::Key_Right);
-        focus << QApplication::focusWidget()->property("text").toString();
-        // A second request while the question is up answers at once, without a window.
-        nested = int(ShowAsystentItemDeleteDialog(nullptr));
-        EXPECT_EQ(QApplication::activeModalWidget(), m);
-        KeyToFocus(m, Qt::Key_Left);
-        KeyToFocus(m, Qt::Key_Escape);
-    });
+    const int got = Answer([] { return ShowAsystentItemDeleteDialog(nullptr); },
+                           [&](QWidget* m) {
+                               auto* d = dynamic_cast<TAsystentItemDeleteDialog*>(m);
+                               ASSERT_TRUE(d);
+                               focus << QApplication::focusWidget()->property("text").toString();
+                               KeyToFocus(m, Qt::Key_Left);
+                               focus << QApplication::focusWidget()->property("text").toString();
+                               KeyToFocus(m, Qt::Key_Right);
+                               focus << QApplication::focusWidget()->property("text").toString();
+                               // A second request while the question is up answers at once, without a window.
+                               nested = int(ShowAsystentItemDeleteDialog(nullptr));
+                               EXPECT_EQ(QApplication::activeModalWidget(), m);
+                               KeyToFocus(m, Qt::Key_Left);
+                               KeyToFocus(m, Qt::Key_Escape);
+                           });
     EXPECT_EQ(focus, QStringList({Q("Anuluj"), Q("Usuń"), Q("Anuluj")}));
     EXPECT_EQ(nested, int(aiddCancel));
     // Escape cancels even with "Usuń" focused.
     EXPECT_EQ(got, int(aiddCancel));
     // The flag is down again: the next question shows.
-    EXPECT_EQ(Answer([] { return ShowAsystentItemDeleteDialog(nullptr); }, [](QWidget* m) { ClickButton(m, Q("Usuń")); }),
+    EXPECT_EQ(Answer([] { return ShowAsystentItemDeleteDialog(nullptr); },
+                     [](QWidget* m) { ClickButton(m, Q("Usuń")); }),
               int(aiddAccept));
 }
 
@@ -166,23 +177,25 @@ TEST_F(DialogFormsTest, ReturnKindCanBeCreatedOnlyOnceAKindIsChosen) {
     for (const TCase& c : {TCase{nullptr, csrdrCancel}, TCase{"SkalaRadioButton", csrdrSkala},
                            TCase{"RyczaltRadioButton", csrdrRyczalt}}) {
         bool enabledAtFirst = true, enabledAfter = false;
-        const int got = Answer([] { return ShowSkalaRyczaltCreateDialog(nullptr); }, [&](QWidget* m) {
-            auto* d = dynamic_cast<TCreateSkalaRyczaltDialog*>(m);
-            ASSERT_TRUE(d);
-            EXPECT_FALSE(d->SkalaRadioButton()->isChecked() || d->RyczaltRadioButton()->isChecked());
-            enabledAtFirst = d->CreateButton()->isEnabled();
-            // A click on the disabled button does nothing.
-            QTest::mouseClick(d->CreateButton(), Qt::LeftButton);
-            EXPECT_TRUE(d->isVisible());
-            // On its circle, where a person clicks.
-            if (auto* radio = d->findChild<QRadioButton*>(QLatin1String(c.Radio ? c.Radio : "-")))
-                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
-            enabledAfter = d->CreateButton()->isEnabled();
-            if (c.Radio)
+        const int got = Answer(
+            [] { return ShowSkalaRyczaltCreateDialog(nullptr); },
+            [&](QWidget* m) {
+                auto* d = dynamic_cast<TCreateSkalaRyczaltDialog*>(m);
+                ASSERT_TRUE(d);
+                EXPECT_FALSE(d->SkalaRadioButton()->isChecked() || d->RyczaltRadioButton()->isChecked());
+                enabledAtFirst = d->CreateButton()->isEnabled();
+                // A click on the disabled button does nothing.
                 QTest::mouseClick(d->CreateButton(), Qt::LeftButton);
-            else
-                ClickButton(m, Q("Anuluj"));
-        });
+                EXPECT_TRUE(d->isVisible());
+                // On its circle, where a person clicks.
+                if (auto* radio = d->findChild<QRadioButton*>(QLatin1String(c.Radio ? c.Radio : "-")))
+                    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+                enabledAfter = d->CreateButton()->isEnabled();
+                if (c.Radio)
+                    QTest::mouseClick(d->CreateButton(), Qt::LeftButton);
+                else
+                    ClickButton(m, Q("Anuluj"));
+            });
         EXPECT_FALSE(enabledAtFirst);
         EXPECT_EQ(enabledAfter, c.Radio != nullptr);
         EXPECT_EQ(got, c.Expected) << (c.Radio ? c.Radio : "none");
@@ -190,7 +203,8 @@ TEST_F(DialogFormsTest, ReturnKindCanBeCreatedOnlyOnceAKindIsChosen) {
 }
 
 TEST_F(DialogFormsTest, PensionFormQuestionClosesOnEscape) {
-    EXPECT_EQ(Answer([] { return TPIT40A10ADialog::ShowDialog(nullptr); }, [](QWidget* m) { KeyToFocus(m, Qt::Key_Escape); }),
+    EXPECT_EQ(Answer([] { return TPIT40A10ADialog::ShowDialog(nullptr); },
+                     [](QWidget* m) { KeyToFocus(m, Qt::Key_Escape); }),
               int(uPIT40A10ADialog_Cancel));
 }
 
@@ -215,7 +229,8 @@ struct PensionFormInTheTreeTest : MainFormTest {
         ASSERT_SOON_LONG(!m->IsOpen() && tree->AddFormulButton()->isVisible());
         ClickByPlace(tree->AddFormulButton());
         // The pointer may still rest on a view that grew under it: the button's own click then.
-        if (!QTest::qWaitFor([&] { return m->IsOpen(); }, 1000)) QTest::mouseClick(tree->AddFormulButton(), Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return m->IsOpen(); }, 1000))
+            QTest::mouseClick(tree->AddFormulButton(), Qt::LeftButton);
         ASSERT_SOON_LONG(m->IsOpen());
         TFormulMenuItem* row = nullptr;
         QStringList rows;

@@ -58,16 +58,31 @@ TEST_F(TAsystentDialogsTest, TheEnginesQuestionsGiveTheEnginesOrdinals) {
         std::function<int(TAsystentDialogsImpl*)> Ask;
         int Expected;
     } cases[] = {
-        {"kraj tak", "Tak", [](TAsystentDialogsImpl* d) { return int(d->ShowAcceptKraj(QStringLiteral("Kraj?"))); }, 1},
-        {"kraj escape", "", [](TAsystentDialogsImpl* d) { return int(d->ShowAcceptKraj(QStringLiteral("Kraj?"))); }, 0},
-        {"5234 przenieść", "Przenieść", [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0005234(QStringLiteral("?"))); }, wdrPrzeniesc},
-        {"5234 usunąć", "Usunąć", [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0005234(QStringLiteral("?"))); }, wdrUsunac},
-        {"5234 escape", "", [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0005234(QStringLiteral("?"))); }, wdrAnuluj},
-        {"5928 podatnika", "Podatnika", [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0005928(true)); }, Podatnika5928},
-        {"5928 osobno", "Osobno", [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0005928(true)); }, MalzonkowOsobno5928},
-        {"5928 escape", "", [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0005928(true)); }, Cancel5928},
-        {"6357 pit-op", "PIT-OP", [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0006357(QStringLiteral("?"))); }, PITOP_6357},
-        {"6357 pit-37", "PIT-37", [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0006357(QStringLiteral("?"))); }, PIT37_6357},
+        {"kraj tak", "Tak",
+         [](TAsystentDialogsImpl* d) { return int(d->ShowAcceptKraj(QStringLiteral("Kraj?"))); }, 1},
+        {"kraj escape", "",
+         [](TAsystentDialogsImpl* d) { return int(d->ShowAcceptKraj(QStringLiteral("Kraj?"))); }, 0},
+        {"5234 przenieść", "Przenieść",
+         [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0005234(QStringLiteral("?"))); },
+         wdrPrzeniesc},
+        {"5234 usunąć", "Usunąć",
+         [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0005234(QStringLiteral("?"))); },
+         wdrUsunac},
+        {"5234 escape", "",
+         [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0005234(QStringLiteral("?"))); },
+         wdrAnuluj},
+        {"5928 podatnika", "Podatnika",
+         [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0005928(true)); }, Podatnika5928},
+        {"5928 osobno", "Osobno",
+         [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0005928(true)); }, MalzonkowOsobno5928},
+        {"5928 escape", "", [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0005928(true)); },
+         Cancel5928},
+        {"6357 pit-op", "PIT-OP",
+         [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0006357(QStringLiteral("?"))); },
+         PITOP_6357},
+        {"6357 pit-37", "PIT-37",
+         [](TAsystentDialogsImpl* d) { return int(d->ShowDialogMantis0006357(QStringLiteral("?"))); },
+         PIT37_6357},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -75,7 +90,8 @@ TEST_F(TAsystentDialogsTest, TheEnginesQuestionsGiveTheEnginesOrdinals) {
         EXPECT_EQ(c.Ask(D()), c.Expected);
     }
     // Every box carries the application's name.
-    for (const TSeen& s : seen) EXPECT_EQ(s.Title, Core->SettingsModule()->ApplicationName());
+    for (const TSeen& s : seen)
+        EXPECT_EQ(s.Title, Core->SettingsModule()->ApplicationName());
 }
 
 TEST_F(TAsystentDialogsTest, TheKindQuestionOffersWhatThePossibleTargetsAllow) {
@@ -97,7 +113,8 @@ TEST_F(TAsystentDialogsTest, TheKindQuestionOffersWhatThePossibleTargetsAllow) {
     Press(QStringLiteral("Anuluj"));
     EXPECT_EQ(D()->ShowConvertRozliczenieDialog(QStringLiteral("Konwersja"), true, false), crdAnuluj);
     ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[2].Buttons, QStringList({Q("Wspólne"), QStringLiteral("Osobne"), QStringLiteral("Anuluj")}));
+    EXPECT_EQ(seen[2].Buttons,
+              QStringList({Q("Wspólne"), QStringLiteral("Osobne"), QStringLiteral("Anuluj")}));
     EXPECT_EQ(seen[2].Disabled, QStringList({Q("Wspólne")}));
     Press(QStringLiteral("Osobne"));
     EXPECT_EQ(D()->ShowConvertRozliczenieDialog(QStringLiteral("Konwersja"), true, false), crdOsobne);
@@ -157,10 +174,11 @@ TEST_F(TAsystentDialogsTest, SpouseQuestionsAskOnlyWhenTheIdentificationSaysSo) 
     EXPECT_FALSE(A->ShowDialogMantis0005927b(QStringLiteral("Działalność gospodarcza")));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].Buttons, QStringList({QStringLiteral("Ok")}));
-    EXPECT_TRUE(seen[0].Text.startsWith(Q("Określono, że małżonek zmarł w trakcie 2022 r. lub po upływie 2022 r.")));
-    EXPECT_TRUE(seen[0].Text.endsWith(
-        Q("utworzyć moduł \"Ulga internetowa\" - za osobę zmarłą nie składa się do urzędu skarbowego jej odrębnych "
-          "zeznań. Moduł nie zostanie utworzony.")));
+    EXPECT_TRUE(
+        seen[0].Text.startsWith(Q("Określono, że małżonek zmarł w trakcie 2022 r. lub po upływie 2022 r.")));
+    EXPECT_TRUE(seen[0].Text.endsWith(Q("utworzyć moduł \"Ulga internetowa\" - za osobę zmarłą nie składa "
+                                        "się do urzędu skarbowego jej odrębnych "
+                                        "zeznań. Moduł nie zostanie utworzony.")));
     EXPECT_TRUE(seen[1].Text.contains(Q("na module \"Działalność gospodarcza\"")));
 }
 

@@ -36,13 +36,14 @@ TEST(AsystentField, KindFollowsTheEngineInterfaces) {
     // The field registers with its item and reads empty while unset.
     ASSERT_EQ(c.Item->AsystentFields().size(), 1u);
     EXPECT_EQ(c.Item->AsystentFields()[0], c.Field);
-    for (TAsystentField* x : {c.Field, f.Field, t.Field, i.Field, d.Field, b.Field}) EXPECT_EQ(x->AsText(), QString());
+    for (TAsystentField* x : {c.Field, f.Field, t.Field, i.Field, d.Field, b.Field})
+        EXPECT_EQ(x->AsText(), QString());
     EXPECT_EQ(i.Field->Digit(), 0.01);
 }
 
 struct TCurrencyCase {
     const char* Typed;
-    QVariant Stored; // what reaches the engine
+    QVariant Stored;   // what reaches the engine
     const char* Shown; // AsFormatText afterwards
 };
 

@@ -99,7 +99,8 @@ TEST_F(BaseFrameTest, CloseMenuDeletesOnlyWhenTheQuestionIsAnsweredUsun) {
     TTestBaseFrame* f = Open(item);
     ASSERT_TRUE(f);
     // "Anuluj" leaves the frame and the item as they were.
-    WhenModal([](QWidget* m) { dynamic_cast<TAsystentQuestionForm*>(m)->ButtonByText(Q("Anuluj"))->click(); });
+    WhenModal(
+        [](QWidget* m) { dynamic_cast<TAsystentQuestionForm*>(m)->ButtonByText(Q("Anuluj"))->click(); });
     f->sbDelete()->click();
     QTest::qWait(20);
     EXPECT_EQ(item->AsystentFrame(), f);
@@ -136,7 +137,8 @@ TEST_F(BaseFrameTest, FirstFocusGoesToTheLowestNumberAtOrAboveTheStartAndRetries
     f->SetFocusFirstControl();
     EXPECT_TRUE(f->ControlOf(0)->hasFocus());
     // Nothing focusable: nothing happens.
-    for (int i = 0; i < 3; ++i) f->ControlOf(i)->setEnabled(false);
+    for (int i = 0; i < 3; ++i)
+        f->ControlOf(i)->setEnabled(false);
     f->AcceptButton()->setEnabled(false);
     f->CancelButton()->setEnabled(false);
     f->FFirstControlFocusTag = 0;
@@ -149,7 +151,8 @@ TEST_F(BaseFrameTest, TopicMessageBoxesShowOnlyForWhatIsMissing) {
     QStringList texts;
     const auto watch = [&] {
         WhenModal([&](QWidget* m) {
-            if (auto* b = dynamic_cast<TMessageBoxForm*>(m)) texts << b->windowTitle() + u'|' + b->LabelText()->text();
+            if (auto* b = dynamic_cast<TMessageBoxForm*>(m))
+                texts << b->windowTitle() + u'|' + b->LabelText()->text();
             m->close();
         });
     };
@@ -159,9 +162,10 @@ TEST_F(BaseFrameTest, TopicMessageBoxesShowOnlyForWhatIsMissing) {
     watch();
     ShowNoIncomeAmountMessage(W);
     QTest::qWait(50);
-    EXPECT_EQ(texts, QStringList({Q("Asystent|Pole \"Kraj\" nie może być puste."),
-                                  Q("Asystent|Nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00 w "
-                                    "odpowiednim polu.")}));
+    EXPECT_EQ(texts,
+              QStringList({Q("Asystent|Pole \"Kraj\" nie może być puste."),
+                           Q("Asystent|Nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00 w "
+                             "odpowiednim polu.")}));
 }
 
 } // namespace test_asystent_frames

@@ -5,11 +5,11 @@
 #include "assistant/ui/asystent_base_form.h"
 #include "assistant/ui/asystent_controls.h"
 
+#include "../../test_kit.h"
 #include "assistant/ui/asystent_messages_panel.h"
+#include "assistant/ui/asystent_tree.h"
 #include "ui/formview/messages_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
-#include "assistant/ui/asystent_tree.h"
-#include "../../test_kit.h"
 
 #include <QLabel>
 #include <QTest>
@@ -28,8 +28,8 @@ struct MainFrameTest : AssistantFixture {
     void DragSplitter(int Dx) {
         QWidget* s = MainFrame->LeftSplitter();
         QTest::mousePress(s, Qt::LeftButton, {}, QPoint(1, 10));
-        QMouseEvent move(QEvent::MouseMove, QPointF(1 + Dx, 10), s->mapToGlobal(QPointF(1 + Dx, 10)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(1 + Dx, 10), s->mapToGlobal(QPointF(1 + Dx, 10)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(s, &move);
         QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(1 + Dx, 10));
     }
@@ -112,7 +112,8 @@ TEST_F(MainFrameTest, TheOverviewLinksTheTreesGroupsAndALinkOpensItsTopic) {
     ASSERT_TRUE(MainFrame->RootLayout()->isVisible());
     EXPECT_EQ(MainFrame->RootLayout()->parentWidget(), MainFrame->AsystentScrollContent());
     QStringList links;
-    for (uComponents::TSpeedButton* b : MainFrame->RootLayoutLinks()) links << b->Text();
+    for (uComponents::TSpeedButton* b : MainFrame->RootLayoutLinks())
+        links << b->Text();
     EXPECT_TRUE(links.contains(item->TreeItemCaption().replace(QStringLiteral("\r\n"), QStringLiteral(" "))))
         << links.join(QStringLiteral(" | ")).toStdString();
     Picture(QStringLiteral("overview"), QStringLiteral("assistant"));

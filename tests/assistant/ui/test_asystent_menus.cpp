@@ -1,11 +1,11 @@
 // The person menus at the top of the tree and the group popups they open, in the harness's page.
 #include "assistant_fixture.h"
 
+#include "../../test_kit.h"
 #include "assistant/ui/asystent_group_menu.h"
 #include "assistant/ui/asystent_topic_menu.h"
-#include "ui/formview/widok_stron_formularzy.h"
 #include "assistant/ui/asystent_tree.h"
-#include "../../test_kit.h"
+#include "ui/formview/widok_stron_formularzy.h"
 
 #include <QLabel>
 #include <QTest>
@@ -26,7 +26,8 @@ struct MenusTest : AssistantFixture {
     TMenuForm* ClickRow(QPushButton* Row) {
         QTest::mouseClick(Row, Qt::LeftButton, {}, QPoint(10, Row->height() / 2));
         TMenuForm* f = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return (f = OpenMenu()) && f->height() == int(f->OrgHeight()); }, 3000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return (f = OpenMenu()) && f->height() == int(f->OrgHeight()); }, 3000));
         return f;
     }
     static void ClickTopic(TMenuForm* Form, size_t FrameIndex, TMenuID Id) {
@@ -60,7 +61,8 @@ TEST_F(MenusTest, TheDeductionsPopupOpensATopicAndShowsItCheckedTheNextTime) {
     TCustomMenuFrame* frame = f->MenuFrameList()[0];
     EXPECT_EQ(frame->lCaption()->text(), Q("Odliczenia i ulgi podatnika"));
     QStringList rows;
-    for (const TMenuItemInternal& i : frame->MenuItems()) rows << i.c;
+    for (const TMenuItemInternal& i : frame->MenuItems())
+        rows << i.c;
     EXPECT_EQ(rows.size(), 12);
     EXPECT_EQ(rows.value(2), Q("Odliczenie internetu"));
     EXPECT_EQ(rows.value(7), Q("Ulga na dzieci"));

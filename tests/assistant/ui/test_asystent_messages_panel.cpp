@@ -35,15 +35,18 @@ struct MessagesPanelTest : AssistantFixture {
     }
     QStringList Texts() const {
         QStringList r;
-        for (TMessageLabel* l : Panel->MessageLabels()) r << l->Message()->Text();
+        for (TMessageLabel* l : Panel->MessageLabels())
+            r << l->Message()->Text();
         return r;
     }
     TShapeWidget* Background() const { return dynamic_cast<TShapeWidget*>(W->AsystentMessageBackground()); }
     // Adds engine messages to the item's node and refreshes the screen.
-    void AddToNode(TAsystentItem* Item, std::initializer_list<std::pair<const char*, uAsyWeight::TAsyErrorWeight>> Messages) {
+    void AddToNode(TAsystentItem* Item,
+                   std::initializer_list<std::pair<const char*, uAsyWeight::TAsyErrorWeight>> Messages) {
         auto* node = dynamic_cast<TAsyNode*>(Item->AsyNode());
         ASSERT_TRUE(node);
-        for (const auto& [text, weight] : Messages) node->UserMessages()->Add(QString::fromUtf8(text), weight);
+        for (const auto& [text, weight] : Messages)
+            node->UserMessages()->Add(QString::fromUtf8(text), weight);
         Item->UpdateUserMessages();
         Panel->Update();
     }
@@ -65,12 +68,15 @@ TEST_F(MessagesPanelTest, LinesGoByWeightThenTextAndTheSummaryTakesTheHighestCol
     EXPECT_EQ(Background()->Shape()->Stroke()->Kind(), uiplatform::TBrushKind::Solid);
     EXPECT_EQ(Background()->Shape()->Stroke()->Color(), 0xFFD3D3D3u);
 
-    AddToNode(item, {{"b niskiej wagi", uAsyWeight::err_Low}, {"Z wysokiej wagi", uAsyWeight::err_High}, {"B niskiej wagi", uAsyWeight::err_Low},
+    AddToNode(item, {{"b niskiej wagi", uAsyWeight::err_Low},
+                     {"Z wysokiej wagi", uAsyWeight::err_High},
+                     {"B niskiej wagi", uAsyWeight::err_Low},
                      {"a niskiej wagi", uAsyWeight::err_Low}});
     // High first; within low the ordinal order (capitals before small letters); the information is dropped.
-    EXPECT_EQ(Texts(), QStringList({Q("Z wysokiej wagi"),
-                                    Q("Nie podano kwoty do odliczenia od podatku wg skali lub/i od ryczałtu."),
-                                    Q("B niskiej wagi"), Q("a niskiej wagi"), Q("b niskiej wagi")}));
+    EXPECT_EQ(Texts(),
+              QStringList({Q("Z wysokiej wagi"),
+                           Q("Nie podano kwoty do odliczenia od podatku wg skali lub/i od ryczałtu."),
+                           Q("B niskiej wagi"), Q("a niskiej wagi"), Q("b niskiej wagi")}));
     EXPECT_EQ(Panel->HighestMessageType(), mteHigh);
     EXPECT_EQ(W->AsystentMessageLabel()->Text(), Q("Błędy: 5, informacje: 0"));
     EXPECT_EQ(Background()->Shape()->Fill()->Color(), 0xFFFF6347u);
@@ -195,8 +201,7 @@ TEST_F(MessagesPanelTest, TheMainPanelLeavesTheControllerWhenFreed) {
     Panel = nullptr;
     EXPECT_EQ(A->MessagesPanel, nullptr);
     // The main frame's own panel stays.
-    EXPECT_EQ(uAsystentControls::MessagesPanels(),
-              std::vector<TMessagesPanel*>{MainFrame->MessagesPanel()});
+    EXPECT_EQ(uAsystentControls::MessagesPanels(), std::vector<TMessagesPanel*>{MainFrame->MessagesPanel()});
 }
 
 } // namespace test_asystent_messages_panel

@@ -26,7 +26,9 @@ struct NavigationTest : AssistantFixture {
     TTestBaseFrame* Open(TTestInternetItem* Item) {
         Item->CreateFrame(nullptr);
         TTestBaseFrame* f = BaseFrameOf(Item);
-        if (f) EXPECT_TRUE(QTest::qWaitFor([f] { return f->ControlOf(2) && f->ControlOf(2)->isVisible(); }, 2000));
+        if (f)
+            EXPECT_TRUE(
+                QTest::qWaitFor([f] { return f->ControlOf(2) && f->ControlOf(2)->isVisible(); }, 2000));
         return f;
     }
     static QString Focused() {
@@ -59,7 +61,8 @@ TEST_F(NavigationTest, TabAndShiftTabWrapAroundAndPassOverReadOnlyAnswers) {
     // A read-only answer is passed over both ways.
     auto* skala = static_cast<QLineEdit*>(f->ControlOf(1));
     TTestInternetItem* item = InternetItem(kdPod);
-    ASSERT_TRUE(A->IsResultFieldOrReadOnly(skala) == (item->Skala()->ReadOnly() || item->Skala()->IsResultField()));
+    ASSERT_TRUE(A->IsResultFieldOrReadOnly(skala) ==
+                (item->Skala()->ReadOnly() || item->Skala()->IsResultField()));
     item->Skala()->AsyField()->SetLocked(false);
     // The engine decides which answers are read-only; make one through its own switch when it has none.
     if (!A->IsResultFieldOrReadOnly(skala)) {
@@ -167,15 +170,19 @@ TEST_F(NavigationTest, TopicsAndInputFormsOpenByTheirIdentifiers) {
 
 TEST_F(NavigationTest, PensionFormAddedThroughTheAssistantAsksAndMarksTheAnswer) {
     TIntfPtr<IDataTransferSet> set = Engine()->GetZestaw();
-    WhenModal([](QWidget* m) { dynamic_cast<TAsystentQuestionForm*>(m)->ButtonByText(Q("Anuluj"))->click(); });
+    WhenModal(
+        [](QWidget* m) { dynamic_cast<TAsystentQuestionForm*>(m)->ButtonByText(Q("Anuluj"))->click(); });
     EXPECT_FALSE(A->AddFormularzWejsciowy(przych_PIT11A40A, kogo_podatnika, true));
     EXPECT_FALSE(set->GetPIT40A11A(kogo_podatnika, 0, false));
-    WhenModal([](QWidget* m) { dynamic_cast<TAsystentQuestionForm*>(m)->ButtonByText(Q("PIT-11A"))->click(); });
+    WhenModal(
+        [](QWidget* m) { dynamic_cast<TAsystentQuestionForm*>(m)->ButtonByText(Q("PIT-11A"))->click(); });
     EXPECT_TRUE(A->AddFormularzWejsciowy(przych_PIT11A40A, kogo_podatnika, true));
     TIntfPtr<IDataTransferPIT40A11A> f = set->GetPIT40A11A(kogo_podatnika, 0, false);
     ASSERT_TRUE(f);
-    EXPECT_TRUE(f->FindItemByAnalytic(Q("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT40A.Logiczny"))->GetAsBool());
-    EXPECT_FALSE(f->FindItemByAnalytic(Q("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT11A.Logiczny"))->GetAsBool());
+    EXPECT_TRUE(f->FindItemByAnalytic(Q("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT40A.Logiczny"))
+                    ->GetAsBool());
+    EXPECT_FALSE(f->FindItemByAnalytic(Q("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT11A.Logiczny"))
+                     ->GetAsBool());
 }
 
 TEST_F(NavigationTest, NameTextOfTheCaptions) {

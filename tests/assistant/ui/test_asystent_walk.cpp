@@ -4,16 +4,16 @@
 #include "asystent_test_frame.h"
 #include "asystent_topic_fixture.h"
 
+#include "../../test_kit.h"
 #include "assistant/ui/asystent_base_form.h"
 #include "assistant/ui/asystent_group_menu.h"
 #include "assistant/ui/asystent_internet_frame.h"
 #include "assistant/ui/asystent_topic_menu.h"
+#include "assistant/ui/asystent_tree.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/formularz_pdf.h"
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
-#include "assistant/ui/asystent_tree.h"
-#include "../../test_kit.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -41,7 +41,8 @@ struct WalkTest : AssistantFixture {
     void ChooseFromMenu(QPushButton* Row, TMenuID Id) {
         QTest::mouseClick(Row, Qt::LeftButton, {}, QPoint(10, Row->height() / 2));
         TMenuForm* f = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (f = OpenMenu()) && f->height() == int(f->OrgHeight()); }, 3000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (f = OpenMenu()) && f->height() == int(f->OrgHeight()); }, 3000));
         QPushButton* b = f->MenuFrameList()[0]->ButtonOf(Id);
         ASSERT_TRUE(b);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, b->height() / 2));
@@ -50,7 +51,8 @@ struct WalkTest : AssistantFixture {
     int PIT11Count() const {
         TIntfPtr<IDataTransferSet> set = Engine() ? Engine()->GetZestaw() : nullptr;
         int n = 0;
-        while (set && set->GetPIT11_29(kogo_podatnika, n, false)) ++n;
+        while (set && set->GetPIT11_29(kogo_podatnika, n, false))
+            ++n;
         return n;
     }
     // A change in the shown form: the payer written into the form's box, then the view's change event
@@ -129,11 +131,13 @@ TEST_F(WalkTest, AcceptingAnInputFormKeepsTheHistorySoUndoReturnsToTheFormAsShow
     QTest::mouseClick(MainFrame->AcceptButton(), Qt::LeftButton);
     ASSERT_SOON(!A->FormulVisible);
     EXPECT_EQ(PIT11Count(), 1);
-    EXPECT_EQ(int(A->FRedoUndoXMLList.size()), before + 1) << "the history is kept and the form is one more step";
+    EXPECT_EQ(int(A->FRedoUndoXMLList.size()), before + 1)
+        << "the history is kept and the form is one more step";
     const auto payer = [this] {
         TIntfPtr<IDataTransferSet> set = Engine()->GetZestaw();
         TIntfPtr<IDataTransferPIT11> f = set ? set->GetPIT11_29(kogo_podatnika, 0, false) : nullptr;
-        TIntfPtr<IDataTransferItem> item = f ? f->FindItemByAnalytic(QStringLiteral("PIT11wer29") + kPayer) : nullptr;
+        TIntfPtr<IDataTransferItem> item =
+            f ? f->FindItemByAnalytic(QStringLiteral("PIT11wer29") + kPayer) : nullptr;
         return item ? item->GetAsString() : QStringLiteral("-");
     };
     EXPECT_EQ(payer(), QStringLiteral("Firma"));
@@ -174,7 +178,8 @@ struct TopicWalkTest : TopicFixture {
     }
     // The internet relief in the taxpayer's PIT/O of the scale return; 0 without it.
     static Currency InternetInPITO(IDataTransferSet* Set) {
-        TIntfPtr<IDataTransferPITSkala> skala = Set ? Set->GetPITSkala(kogo_podatnika, false, rp_PIT37) : nullptr;
+        TIntfPtr<IDataTransferPITSkala> skala =
+            Set ? Set->GetPITSkala(kogo_podatnika, false, rp_PIT37) : nullptr;
         TIntfPtr<IDataTransferPITO> pito = skala ? skala->GetDataTransferPITO(0, false) : nullptr;
         auto* form = pito ? dynamic_cast<IDataTransferForm*>(pito.Get()) : nullptr;
         Currency sum;
@@ -197,15 +202,18 @@ TEST_F(TopicWalkTest, TheInternetReliefFromTheMenuIntoThePITOThroughUndoRedoAndA
     QPushButton* row = Tree()->Menu()->AsystentMenuFrame1()->btnUlgiOdliczenia();
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, row->height() / 2));
     TMenuForm* menu = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = OpenMenu()) && menu->height() == int(menu->OrgHeight()); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (menu = OpenMenu()) && menu->height() == int(menu->OrgHeight()); }, 3000));
     FramePicture(menu, QStringLiteral("walk-02-deductions-menu"));
     QPushButton* internet = menu->MenuFrameList()[0]->ButtonOf(odlicz_internet);
     QTest::mouseClick(internet, Qt::LeftButton, {}, QPoint(20, internet->height() / 2));
     uAsystentInternetFrame::TAsystentInternetFrame* f = nullptr;
-    ASSERT_SOON(!A->AsystentFrameList.empty() &&
-                (f = dynamic_cast<uAsystentInternetFrame::TAsystentInternetFrame*>(A->AsystentFrameList.front())));
-    EXPECT_EQ(f->KorzystalRokPoprzedni()->text(),
-              Q("Podatnik korzystał z ulgi internetowej w rozliczeniach za rok (lata) poprzedzający(e) 2021 r."));
+    ASSERT_SOON(
+        !A->AsystentFrameList.empty() &&
+        (f = dynamic_cast<uAsystentInternetFrame::TAsystentInternetFrame*>(A->AsystentFrameList.front())));
+    EXPECT_EQ(
+        f->KorzystalRokPoprzedni()->text(),
+        Q("Podatnik korzystał z ulgi internetowej w rozliczeniach za rok (lata) poprzedzający(e) 2021 r."));
     Picture(QStringLiteral("walk-03-internet"), QStringLiteral("assistant"));
 
     // 760 on the scale, the return's question answered "Tak", Tab, "Akceptuj".
@@ -269,7 +277,8 @@ TEST_F(TopicWalkTest, AJointSettlementsMenuHasTaxpayerAndSpouseHalvesAndBothPers
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 10, row->height() / 2));
     EXPECT_EQ(menu->PressedKogo(), kdMal);
     TMenuForm* popup = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (popup = OpenMenu()) && popup->height() == int(popup->OrgHeight()); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (popup = OpenMenu()) && popup->height() == int(popup->OrgHeight()); }, 3000));
     ASSERT_EQ(popup->MenuFrameList().size(), 2u);
     EXPECT_EQ(popup->MenuFrameList()[1]->lMultiCaption()->text(), Q("Małżonka"));
     FramePicture(popup, QStringLiteral("walk-06-joint-deductions-menu"));

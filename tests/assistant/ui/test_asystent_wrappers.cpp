@@ -56,13 +56,15 @@ TEST(AsystentWrappers, OtherFormMessagesNameTheFormAndThePerson) {
         {ac::fwtPIT8C, 2, 1, "Wystąpiły błędy na formularzu PIT-8C małżonka (nr 3)."},
     };
     for (const TCase& c : cases) {
-        TAsystentMessage m(new TAsystentMessagesOtherFormul(2, ac::fwtNull, c.Index, c.Kogo, c.Type, c.Index, c.Kogo, {}, 0));
+        TAsystentMessage m(new TAsystentMessagesOtherFormul(2, ac::fwtNull, c.Index, c.Kogo, c.Type, c.Index,
+                                                            c.Kogo, {}, 0));
         EXPECT_EQ(m.Text(), Q(c.Text));
         EXPECT_EQ(m.MessageTypeEnum(), mteMid);
         EXPECT_EQ(m.Owner(), nullptr);
     }
     // A total's own error keeps its text.
-    TAsystentMessagesOtherFormul total(3, ac::fwtNull, 0, 0, ac::fwtNull, 0, 0, QStringLiteral("Suma się nie zgadza"), 4);
+    TAsystentMessagesOtherFormul total(3, ac::fwtNull, 0, 0, ac::fwtNull, 0, 0,
+                                       QStringLiteral("Suma się nie zgadza"), 4);
     EXPECT_EQ(total.GetText(), QStringLiteral("Suma się nie zgadza"));
 }
 
@@ -78,7 +80,12 @@ TEST(AsystentWrappers, AMessageTellsItsListenersWhenItGoes) {
     int heard = 0;
     m->OnDestroy().Add([&](void* s) { heard += s == m; }, &heard);
     // A listener leaving while it hears of it does not disturb the others.
-    m->OnDestroy().Add([&](void*) { m->OnDestroy().Remove(&heard); ++heard; }, &m);
+    m->OnDestroy().Add(
+        [&](void*) {
+            m->OnDestroy().Remove(&heard);
+            ++heard;
+        },
+        &m);
     delete m;
     EXPECT_EQ(heard, 2);
 }
@@ -98,7 +105,8 @@ TEST_F(TAsystentWrappersTest, EngineMessagesBecomeWrapperMessagesWithoutInformat
     auto* node = dynamic_cast<TAsyNode*>(item->AsyNode());
     ASSERT_NE(node, nullptr);
     node->UserMessages()->Add(QStringLiteral("tylko informacja"), uAsyWeight::err_Info);
-    node->UserMessages()->Add(QStringLiteral("Sprawdź ##nazwaformatkiasystent## jeszcze raz"), uAsyWeight::err_Low);
+    node->UserMessages()->Add(QStringLiteral("Sprawdź ##nazwaformatkiasystent## jeszcze raz"),
+                              uAsyWeight::err_Low);
     item->UpdateUserMessages();
     ASSERT_EQ(item->UserMessages().size(), 1u);
     EXPECT_EQ(item->UserMessages()[0]->Text(), QStringLiteral("Sprawdź Ulga internetowa jeszcze raz"));

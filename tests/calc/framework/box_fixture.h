@@ -14,15 +14,16 @@ public:
 
 protected:
     void DoCalculate() override {
-        if (Rule && GlobalSettings()->Calculation())
-            Rule();
+        if (Rule && GlobalSettings()->Calculation()) Rule();
     }
 };
 
 class TBoxSet : public TCustomZestawFormularzy {
 public:
     TBoxSet() : TCustomZestawFormularzy(QStringLiteral("zestaw")) {}
-    template <class T> T* Add(const QString& pCaption = QStringLiteral("1")) { return CreateObj<T>(this, pCaption); }
+    template <class T> T* Add(const QString& pCaption = QStringLiteral("1")) {
+        return CreateObj<T>(this, pCaption);
+    }
 
     // Runs the rule inside a calculation (short locks of typed values released first), then the checks.
     void RunInCalculation(std::function<void()> pRule) {
@@ -55,8 +56,7 @@ inline QStringList MessageTexts(TFormNode* pNode) {
 inline bool HasMessage(TFormNode* pNode, const QString& pText, TErrorWeight pWeight) {
     for (int i = 0; i < pNode->ErrorCount(); ++i) {
         TError* e = pNode->GetErrors()->GetError(i);
-        if (e->GetText() == pText && e->GetWeight() == pWeight)
-            return true;
+        if (e->GetText() == pText && e->GetWeight() == pWeight) return true;
     }
     return false;
 }

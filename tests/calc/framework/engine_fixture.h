@@ -19,8 +19,7 @@ public:
 
     QVariant GetAsVariant() override {
         BeforeRead();
-        if (!FStates.Contains(s_Enabled) || FStates.Contains(s_IsEmpty))
-            return {};
+        if (!FStates.Contains(s_Enabled) || FStates.Contains(s_IsEmpty)) return {};
         return QVariant::fromValue(FValue);
     }
     void SetAsVariant(const QVariant& v) override {
@@ -47,16 +46,13 @@ public:
 
 protected:
     void DoCalculate() override {
-        if (GlobalSettings()->Calculation())
-            ++CalcRuns;
-        if (Rule)
-            Rule(this);
+        if (GlobalSettings()->Calculation()) ++CalcRuns;
+        if (Rule) Rule(this);
     }
     void DoCheckErrors() override {
         TPoleFormularza::DoCheckErrors();
         ++CheckRuns;
-        if (Check)
-            Check(this);
+        if (Check) Check(this);
     }
 
 private:

@@ -17,7 +17,7 @@ struct DiskModule {
         f.write(data);
     }
 };
-}  // namespace
+} // namespace
 
 TEST(Resources, NameMappingsOfTheTwoReaders) {
     DiskModule m;
@@ -68,10 +68,10 @@ TEST(Resources, MissingResourceErrorsAndSaveToFile) {
 
 TEST(Resources, TextCacheAndCodePage1250) {
     DiskModule m;
-    m.put(u"CP"_qs, QByteArray("\xb9\xe6", 2));  // "ąć" in windows-1250
+    m.put(u"CP"_qs, QByteArray("\xb9\xe6", 2)); // "ąć" in windows-1250
     EXPECT_EQ(LoadResourceTextByCodec(u"cp"_qs, "windows-1250", &m.module), u"ąć\r\n"_qs);
     m.put(u"CP"_qs, "changed");
-    EXPECT_EQ(LoadResourceTextByCodec(u"cp"_qs, "windows-1250", &m.module), u"ąć\r\n"_qs);  // cached by name
+    EXPECT_EQ(LoadResourceTextByCodec(u"cp"_qs, "windows-1250", &m.module), u"ąć\r\n"_qs); // cached by name
     // A second module's resource of the same name is its own text.
     DiskModule other;
     other.put(u"CP"_qs, "second module");
@@ -92,7 +92,8 @@ TEST(FieldLayout, ValueLookupIsAPrefixMatch) {
     EXPECT_EQ(GetCIFValue(u"PageNr=3,Symbol=K_1"_qs, u"Symbol="_qs), u"K_1"_qs);
     EXPECT_EQ(GetCIFValue(u"PageNr=3,Symbol=K_1"_qs, u"Sym"_qs), u"bol=K_1"_qs);
     EXPECT_EQ(GetCIFValue(u"PageNr=3"_qs, u"Link="_qs), QString());
-    EXPECT_EQ(SetCIFValue(u"PageNr=3,Symbol=K_1"_qs, u"Symbol="_qs, u"a b"_qs), u"PageNr=3,\"Symbol=a b\""_qs);
+    EXPECT_EQ(SetCIFValue(u"PageNr=3,Symbol=K_1"_qs, u"Symbol="_qs, u"a b"_qs),
+              u"PageNr=3,\"Symbol=a b\""_qs);
 }
 
 TEST(FieldLayout, RoundTripAndDefaults) {
@@ -120,11 +121,12 @@ TEST(FieldLayout, RoundTripAndDefaults) {
 }
 
 TEST(FieldLayout, OptionalAndRequiredKeys) {
-    const QString base = u"PageNr=1,Symbol=S,PosX=1,PosY=2,Width=3,Height=4,UnderLine=0,Enabled=true,LowOpacity=5,"
-                         "Zaznaczenie=-1,MaxLength=7"_qs;
+    const QString base =
+        u"PageNr=1,Symbol=S,PosX=1,PosY=2,Width=3,Height=4,UnderLine=0,Enabled=true,LowOpacity=5,"
+        "Zaznaczenie=-1,MaxLength=7"_qs;
     TCIFRecord r;
-    EXPECT_THROW(r.SetAsString(base), ERycoError);  // no MaxLines
-    EXPECT_EQ(r.Symbol, u"S"_qs);                   // read before the failing key
+    EXPECT_THROW(r.SetAsString(base), ERycoError); // no MaxLines
+    EXPECT_EQ(r.Symbol, u"S"_qs);                  // read before the failing key
     r.SetAsString(base + u",MaxLines=2"_qs);
     EXPECT_TRUE(r.DIGUpdate);
     EXPECT_FALSE(r.Rectangle);
@@ -148,7 +150,7 @@ QByteArray oppFile(const char* eol) {
     b += eol;
     return b;
 }
-}  // namespace
+} // namespace
 
 TEST(OppList, LookupWithCrlfAndLfLineEnds) {
     for (const char* eol : {"\r\n", "\n"}) {
@@ -159,8 +161,8 @@ TEST(OppList, LookupWithCrlfAndLfLineEnds) {
         EXPECT_EQ(b.Miejscowosc(), u"WARSZAWA"_qs);
         EXPECT_FALSE(b.FindOPP(u"168"_qs));
         ASSERT_TRUE(b.FindOPP(u"0000000200"_qs));
-        EXPECT_EQ(b.Nazwa(), u"STOWARZYSZENIEDRUGIE"_qs);  // broken name joined
-        EXPECT_TRUE(b.FindOPP(u"0000000300"_qs));           // short number padded in the index
+        EXPECT_EQ(b.Nazwa(), u"STOWARZYSZENIEDRUGIE"_qs); // broken name joined
+        EXPECT_TRUE(b.FindOPP(u"0000000300"_qs));         // short number padded in the index
     }
 }
 
@@ -169,7 +171,7 @@ TEST(OppList, BrokenInputGivesAnEmptyList) {
     EXPECT_FALSE(TBazaKRS::FromBytes("no header here\r\nat all\r\n").FindOPP(u"x"_qs));
     TBazaKRS b = TBazaKRS::FromBytes("\"KRS\",\"Nazwa OPP\"\r\n\"0000000001\"\r\n");
     ASSERT_TRUE(b.FindOPP(u"0000000001"_qs));
-    EXPECT_EQ(b.Nazwa(), QString());  // line with fewer fields
+    EXPECT_EQ(b.Nazwa(), QString()); // line with fewer fields
 }
 
 TEST(OppList, ExportWithoutShippedListFindsNothingAndKeepsNullOutputs) {

@@ -4,10 +4,11 @@
 
 namespace {
 TXMLFormul* find(TXMLRozliczenie& r, const QString& type, const QString& parent = {}) {
-    const int i = parent.isEmpty() ? r.FFormulList.IndexOfBySymbol(type) : r.FFormulList.IndexOfBySymbol(parent, type);
+    const int i =
+        parent.isEmpty() ? r.FFormulList.IndexOfBySymbol(type) : r.FFormulList.IndexOfBySymbol(parent, type);
     return i < 0 ? nullptr : r.FFormulList[i];
 }
-}  // namespace
+} // namespace
 
 TEST(SettlementStructure, EmbeddedResourceHasAllKindsAndTypes) {
     for (int kind = 1; kind <= 4; ++kind) {
@@ -16,11 +17,11 @@ TEST(SettlementStructure, EmbeddedResourceHasAllKindsAndTypes) {
         EXPECT_EQ(r->FFormulTypes->ChildNodes().size(), 55u);
         EXPECT_EQ(r->FFormulGroups->GetXMLFormulGroup(3)->FTitle, u"Formularze od płatnika"_qs);
         EXPECT_NE(find(*r, u"p37_29"_qs), nullptr);
-        EXPECT_EQ(find(*r, u"P11_28"_qs), nullptr);  // skipped at every level
+        EXPECT_EQ(find(*r, u"P11_28"_qs), nullptr); // skipped at every level
     }
     EXPECT_FALSE(TXMLRozliczenie::CanCreate(ProgramResourceModule(), 7));
     auto k1 = TXMLRozliczenie::CanCreate(ProgramResourceModule(), 1);
-    EXPECT_EQ(find(*k1, u"P36S_30"_qs), nullptr);  // assistant-disabled returns are not top-level entries
+    EXPECT_EQ(find(*k1, u"P36S_30"_qs), nullptr); // assistant-disabled returns are not top-level entries
     auto k4 = TXMLRozliczenie::CanCreate(ProgramResourceModule(), 4);
     EXPECT_TRUE(find(*k4, u"P16A_13"_qs));
     int idx = -1;
@@ -39,17 +40,17 @@ TEST(SettlementStructure, ConditionsOfReturnsAndAnnexes) {
     ASSERT_TRUE(p37 && p36 && pd && p2k && pdUnder28);
     EXPECT_TRUE(p37->GetCanAddFormul(0));
     p37->SetCount(0, 1);
-    EXPECT_FALSE(p36->GetCanAddFormul(0));  // no PIT-36 beside a PIT-37
-    EXPECT_FALSE(p2k->GetCanAddFormul(0));  // needs its PIT/D
+    EXPECT_FALSE(p36->GetCanAddFormul(0)); // no PIT-36 beside a PIT-37
+    EXPECT_FALSE(p2k->GetCanAddFormul(0)); // needs its PIT/D
     pd->SetCount(0, 1);
     EXPECT_TRUE(p2k->GetCanAddFormul(0));
     p2k->SetCount(0, 1);
-    EXPECT_FALSE(pd->GetCanDeleteFormul(0));  // the PIT-2K still needs it
+    EXPECT_FALSE(pd->GetCanDeleteFormul(0)); // the PIT-2K still needs it
     p2k->SetCount(0, 0);
     EXPECT_TRUE(pd->GetCanDeleteFormul(0));
     auto* p28 = find(*r, u"P28_25"_qs);
     p28->SetCount(0, 1);
-    EXPECT_FALSE(pdUnder28->GetCanAddFormul(0));  // one PIT/D in the settlement
+    EXPECT_FALSE(pdUnder28->GetCanAddFormul(0)); // one PIT/D in the settlement
     p37->SetCount(0, 0);
     p37->SetCount(0, -5);
     EXPECT_EQ(p37->GetCount(0), 0);
@@ -66,8 +67,8 @@ TEST(SettlementStructure, CollectionInstancesGrowShiftAndShrink) {
     EXPECT_EQ(p11->CollectionFormulList().size(), 3);
     EXPECT_EQ(created, 1);
     p11->SetCount(0, 3);
-    EXPECT_EQ(created, 1);  // same value: no event
-    p11->SetCount(0, 1);    // the spouse still has the others
+    EXPECT_EQ(created, 1); // same value: no event
+    p11->SetCount(0, 1);   // the spouse still has the others
     EXPECT_EQ(p11->CollectionFormulList().size(), 3);
     p11->SetCount(1, 1);
     EXPECT_EQ(p11->CollectionFormulList().size(), 1);
@@ -77,12 +78,12 @@ TEST(SettlementStructure, CollectionInstancesGrowShiftAndShrink) {
     TXMLFormul* third = p11->CollectionFormulList()[2];
     TXMLFormul* pr3 = dynamic_cast<TXMLFormul*>(third->ChildNodes().back());
     ASSERT_TRUE(pr3);
-    pr3->SetCount(0, 1);  // PIT-R under the third instance
-    second->SetCount(0, 0);  // remove the middle one
+    pr3->SetCount(0, 1);    // PIT-R under the third instance
+    second->SetCount(0, 0); // remove the middle one
     ASSERT_EQ(p11->CollectionFormulList().size(), 2);
     EXPECT_EQ(p11->GetCount(0), 2);
     auto* prNowSecond = dynamic_cast<TXMLFormul*>(p11->CollectionFormulList()[1]->ChildNodes().back());
-    EXPECT_EQ(prNowSecond->GetCount(0), 1);  // the third's annex moved up
+    EXPECT_EQ(prNowSecond->GetCount(0), 1); // the third's annex moved up
 }
 
 TEST(SettlementStructure, TreeValuesRoundTripAndJointFromSeparate) {

@@ -1,6 +1,6 @@
+#include "base/comma_text.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/box_sums.h"
-#include "base/comma_text.h"
 
 #include "box_fixture.h"
 #include "test_kit.h"
@@ -102,8 +102,9 @@ TEST(AmountBoxes, UserLockKeepsTheValueAndReportsTheDifference) {
     EXPECT_EQ(box->ErrorValueDiff(), Zl(20.5));
     EXPECT_TRUE(box->GetIsResultField());
     EXPECT_EQ(box->GetLastUpdateBy(), lubCalculations);
-    EXPECT_TRUE(HasMessage(box, QStringLiteral("W poz. ") + box->NumerPola() +
-                                    QStringLiteral(" wartość różni się od obliczonej o 20,5 zł."),
+    EXPECT_TRUE(HasMessage(box,
+                           QStringLiteral("W poz. ") + box->NumerPola() +
+                               QStringLiteral(" wartość różni się od obliczonej o 20,5 zł."),
                            errHigh));
 }
 
@@ -144,7 +145,8 @@ TEST(AmountBoxes, BoundsMessages) {
 TEST(AmountBoxes, SumItemsReplaceTheValue) {
     TBoxTree tree;
     auto* box = tree->Add<TKwota2>();
-    const QString rows = CommaTextJoin({CommaTextJoin({"a", "10,25", "false"}), CommaTextJoin({"b", "5", "false"})});
+    const QString rows =
+        CommaTextJoin({CommaTextJoin({"a", "10,25", "false"}), CommaTextJoin({"b", "5", "false"})});
     box->Sumator()->SetValue(rows);
     EXPECT_EQ(box->Value(), Zl(15.25));
     EXPECT_EQ(box->NoInFormsValue(), Zl(15.25));
@@ -185,8 +187,7 @@ TEST(AmountBoxes, XmlValueAndInputText) {
         element.append_attribute("sumator") = "";
         element.append_attribute("lastupdateby") = "1";
         element.append_attribute("value") = c.Value;
-        if (c.IT)
-            element.append_attribute("IT") = c.IT;
+        if (c.IT) element.append_attribute("IT") = c.IT;
         TBoxTree tree;
         auto* box = tree->Add<TKwota2>();
         box->LoadFromNode(element);

@@ -1,6 +1,6 @@
-#include "calc/framework/box_sums.h"
 #include "base/comma_text.h"
 #include "base/exception.h"
+#include "calc/framework/box_sums.h"
 
 #include "engine_fixture.h"
 
@@ -8,9 +8,12 @@
 
 namespace {
 QString Row(const QString& pDescription, const QString& pAmount, bool pCalculated = false) {
-    return CommaTextJoin({pDescription, pAmount, pCalculated ? QStringLiteral("true") : QStringLiteral("false")});
+    return CommaTextJoin(
+        {pDescription, pAmount, pCalculated ? QStringLiteral("true") : QStringLiteral("false")});
 }
-QString Rows(const QStringList& pRows) { return CommaTextJoin(pRows); }
+QString Rows(const QStringList& pRows) {
+    return CommaTextJoin(pRows);
+}
 } // namespace
 
 TEST(BoxSums, TypedRowsSetTheBoxOrMarkItMalformed) {
@@ -27,7 +30,7 @@ TEST(BoxSums, TypedRowsSetTheBoxOrMarkItMalformed) {
         {{"abc"}, true, 0, true},
         {{"1 200,50"}, true, 0, true}, // a thousands separator does not read
         {{"   "}, true, 0, false},
-        {{"9223372036854775807"}, true, 0, true},            // a row out of range
+        {{"9223372036854775807"}, true, 0, true},                // a row out of range
         {{"900000000000000", "900000000000000"}, true, 0, true}, // total above the largest amount
     };
     for (const Case& c : cases) {
@@ -39,14 +42,14 @@ TEST(BoxSums, TypedRowsSetTheBoxOrMarkItMalformed) {
         box->Sumator()->SetValue(Rows(rows));
         SCOPED_TRACE(c.Amounts.join(u'|').toStdString());
         EXPECT_EQ(box->GetIsEmptyWithoutCalculation(), c.Empty);
-        if (!c.Empty)
-            EXPECT_EQ(box->Amount().Raw, c.Raw);
+        if (!c.Empty) EXPECT_EQ(box->Amount().Raw, c.Raw);
         EXPECT_EQ(box->SumatorErrorFlag(), c.SumError);
         EXPECT_FALSE(box->GetIsResultField());
         tree->GlobalSettings()->PerformCalculations();
-        const bool message = box->ErrorCount() == 1 &&
-                             box->GetErrors()->GetError(0)->GetText() ==
-                                 QStringLiteral("Wystąpił błąd w składniku sumatora. Aby poprawić otwórz sumator.");
+        const bool message =
+            box->ErrorCount() == 1 &&
+            box->GetErrors()->GetError(0)->GetText() ==
+                QStringLiteral("Wystąpił błąd w składniku sumatora. Aby poprawić otwórz sumator.");
         EXPECT_EQ(message, c.SumError);
     }
 }
@@ -68,13 +71,17 @@ TEST(BoxSums, TextFormRoundTripsAndDropsTypedCalculatedRows) {
     EXPECT_EQ(box->Sumator()->GetValue(), text);
     EXPECT_EQ(box->Amount().Raw, 1075000);
     EXPECT_EQ(box->Sumator()->SumNotCalculated().value<Currency>().Raw, 1005000);
-    EXPECT_EQ(box->Sumator()->SumCalculatedByDescription(QStringLiteral("Z REGUŁY")).value<Currency>().Raw, 70000);
-    EXPECT_TRUE(box->Sumator()->SumWithoutDescription({QStringLiteral("czynsz, maj"), QStringLiteral("z reguły")}).isNull());
+    EXPECT_EQ(box->Sumator()->SumCalculatedByDescription(QStringLiteral("Z REGUŁY")).value<Currency>().Raw,
+              70000);
+    EXPECT_TRUE(box->Sumator()
+                    ->SumWithoutDescription({QStringLiteral("czynsz, maj"), QStringLiteral("z reguły")})
+                    .isNull());
 
     EXPECT_THROW(box->Sumator()->SetValue(Rows({CommaTextJoin({QStringLiteral("a"), QStringLiteral("1")})})),
                  ERycoError);
-    EXPECT_THROW(box->Sumator()->SetValue(Row(QStringLiteral("a"), QStringLiteral("1")).replace("false", "nie")),
-                 ERycoError);
+    EXPECT_THROW(
+        box->Sumator()->SetValue(Row(QStringLiteral("a"), QStringLiteral("1")).replace("false", "nie")),
+        ERycoError);
     EXPECT_FALSE(box->Sumator()->InUpdate());
 }
 
@@ -107,7 +114,9 @@ TEST(BoxSums, RuleRowsJoinTheTypedAmountAndAreRebuilt) {
     EXPECT_EQ(box->Zl(), 8);
 
     // Outside the calculation pass SumatorAdd does nothing.
-    adder->Check = [&](TTestBox*) { EXPECT_EQ(box->SumatorAdd(QVariant::fromValue(Currency::FromInt(1)), "x", true), nullptr); };
+    adder->Check = [&](TTestBox*) {
+        EXPECT_EQ(box->SumatorAdd(QVariant::fromValue(Currency::FromInt(1)), "x", true), nullptr);
+    };
     adder->SetToCheckErrors(true);
     tree->GlobalSettings()->PerformCalculations();
     EXPECT_EQ(box->Sumator()->Count(), 1);
@@ -136,7 +145,8 @@ TEST(BoxSums, UserRowsRefuseComputedValues) {
     tree->GlobalSettings()->PerformCalculations();
     ASSERT_EQ(box->Zl(), 10);
 
-    box->Sumator()->SetValue(Rows({Row(QStringLiteral("a"), QStringLiteral("30")), Row(QStringLiteral("b"), QStringLiteral("12"))}));
+    box->Sumator()->SetValue(Rows(
+        {Row(QStringLiteral("a"), QStringLiteral("30")), Row(QStringLiteral("b"), QStringLiteral("12"))}));
     EXPECT_TRUE(box->Sumator()->NotCalculatedExist());
     EXPECT_FALSE(box->EmptyForAsystent());
     in->Set(2); // releases the box's short lock
@@ -146,9 +156,9 @@ TEST(BoxSums, UserRowsRefuseComputedValues) {
     EXPECT_EQ(box->Zl(), 42);
     EXPECT_TRUE(box->ToRecalculate());
     ASSERT_EQ(box->ErrorCount(), 1);
-    EXPECT_EQ(box->GetErrors()->GetError(0)->GetText(),
-              QStringLiteral("Aby odblokować obliczenia w poz. ") + box->NumerPola() +
-                  QStringLiteral(", usuń wartości sumatora."));
+    EXPECT_EQ(box->GetErrors()->GetError(0)->GetText(), QStringLiteral("Aby odblokować obliczenia w poz. ") +
+                                                            box->NumerPola() +
+                                                            QStringLiteral(", usuń wartości sumatora."));
 
     box->SetEmpty(true); // the user clears the box: the sum goes with it
     EXPECT_EQ(box->Sumator()->Count(), 0);

@@ -67,11 +67,9 @@ TEST(CalcEngine, PerformCalculationsRunsCalculationThenCheckPass) {
     bool checkSawPendingCalculation = false;
     t.C->Check = [&](TTestBox* self) {
         for (TTestBox* b : {t.A, t.B, t.C, t.D})
-            if (b->GetToCalculate())
-                checkSawPendingCalculation = true;
+            if (b->GetToCalculate()) checkSawPendingCalculation = true;
         EXPECT_FALSE(self->GlobalSettings()->Calculation());
-        if (t.B->Zl() > 10)
-            self->AddErr(errMid, TestMsg(QStringLiteral("Za dużo")));
+        if (t.B->Zl() > 10) self->AddErr(errMid, TestMsg(QStringLiteral("Za dużo")));
     };
     t.A->Set(7);
     t.S->PerformCalculations();
@@ -108,7 +106,8 @@ TEST(CalcEngine, ShortLockKeepsTypedValueUntilAnotherEdit) {
     EXPECT_EQ(t.C->Zl(), 101);
     ASSERT_EQ(t.B->ErrorCount(), 1);
     EXPECT_EQ(t.B->GetErrors()->GetError(0)->GetText(),
-              QStringLiteral("W poz. ") + t.B->NumerPola() + QStringLiteral(" wartość jest niezgodna z obliczoną."));
+              QStringLiteral("W poz. ") + t.B->NumerPola() +
+                  QStringLiteral(" wartość jest niezgodna z obliczoną."));
     EXPECT_TRUE(t.B->HasValueNotEqualError());
     EXPECT_EQ(t.B->GetLastUpdateBy(), lubCalculations);
 
@@ -329,8 +328,7 @@ TEST(CalcEngine, ExceptionInARuleLeavesTheEngineUsable) {
     TChainTree t;
     bool fail = true;
     t.C->Rule = [&](TTestBox* self) {
-        if (fail)
-            throw ERycoError(QStringLiteral("błąd reguły"));
+        if (fail) throw ERycoError(QStringLiteral("błąd reguły"));
         self->Set(t.B->Zl() + 1);
     };
     t.A->Set(3);
@@ -353,7 +351,8 @@ TEST(CalcEngine, SettingsBasics) {
     auto* b = tree->Box(QStringLiteral("B"));
     s->RegisterCalculating(a);
     s->RegisterCalculating(b);
-    EXPECT_EQ(s->CallStackAsString(), QStringLiteral("\r\nTTestBox(%1)\r\nTTestBox(%2)").arg(a->ID()).arg(b->ID()));
+    EXPECT_EQ(s->CallStackAsString(),
+              QStringLiteral("\r\nTTestBox(%1)\r\nTTestBox(%2)").arg(a->ID()).arg(b->ID()));
     s->UnregisterCalculating(a);
     EXPECT_EQ(s->TopCalculating(), a);
     s->UnregisterCalculating(a);

@@ -30,7 +30,8 @@ struct TCheckHarness {
         TFormNode* n = pNode ? pNode : Box;
         std::vector<std::pair<QString, TErrorWeight>> out;
         for (int i = 0; i < n->ErrorCount(); ++i)
-            out.emplace_back(n->GetErrors()->GetError(i)->GetText(), n->GetErrors()->GetError(i)->GetWeight());
+            out.emplace_back(n->GetErrors()->GetError(i)->GetText(),
+                             n->GetErrors()->GetError(i)->GetWeight());
         return out;
     }
 };
@@ -51,8 +52,9 @@ TEST(CalcMessages, DuplicatesAreDroppedAndWeightsNormalised) {
         b->AddErr(errInfo, TestMsg(QString())); // no text: no message
         b->AddErr(TestMsg(QStringLiteral("d"), TUserMsgWeight::Undefined));
     });
-    EXPECT_EQ(h.Messages(), (Msgs{{"x", errMid}, {"x", errLow}, {"a", errHigh}, {"b", errLow}, {"c", errHigh},
-                                  {"d", errHigh}}));
+    EXPECT_EQ(
+        h.Messages(),
+        (Msgs{{"x", errMid}, {"x", errLow}, {"a", errHigh}, {"b", errLow}, {"c", errHigh}, {"d", errHigh}}));
 }
 
 TEST(CalcMessages, CheckAllRecordsNeedCheckAllModeOnlyThroughTheRecordOverloads) {
@@ -72,8 +74,7 @@ TEST(CalcMessages, MessagesOutsideTheCheckPassAreDiscarded) {
     TTreeHolder tree;
     auto* box = tree->Box(QStringLiteral("1"));
     box->Rule = [](TTestBox* b) {
-        if (b->GlobalSettings()->Calculation())
-            b->AddErr(errHigh, TestMsg(QStringLiteral("w obliczeniach")));
+        if (b->GlobalSettings()->Calculation()) b->AddErr(errHigh, TestMsg(QStringLiteral("w obliczeniach")));
     };
     tree->GlobalSettings()->PerformCalculations();
     EXPECT_EQ(box->ErrorCount(), 0);
@@ -95,7 +96,8 @@ TEST(CalcMessages, FormattingAndFixedTexts) {
               QStringLiteral("Aby odblokować obliczenia w poz. 7, usuń wartości sumatora."));
     EXPECT_EQ(TErrSelectionNotEqual(QString()).GetTextAsystent(),
               QStringLiteral("Wartość jest niezgodna z proponowaną przez program."));
-    EXPECT_EQ(TErrDataRequired(QStringLiteral("PESEL")).GetText(), QStringLiteral("Wymagane wypełnienie poz.\"PESEL\"."));
+    EXPECT_EQ(TErrDataRequired(QStringLiteral("PESEL")).GetText(),
+              QStringLiteral("Wymagane wypełnienie poz.\"PESEL\"."));
     EXPECT_EQ(TErrDataRequired(QStringLiteral("PESEL")).GetWeight(), errLow);
     TError original(errMid, TUserMsg{TUserMsgWeight::Mid, false, "a", "ex", "asy"});
     std::unique_ptr<TError> copy(original.Duplicate());
@@ -133,8 +135,7 @@ TEST(CalcMessages, MessageOnAnotherNodeLinksTheChecker) {
     auto* a = tree->Box(QStringLiteral("A"));
     auto* checker = tree->Box(QStringLiteral("K"));
     checker->Check = [a](TTestBox*) {
-        if (a->Zl() > 5)
-            a->AddErr(errHigh, TestMsg(QStringLiteral("A za duże")));
+        if (a->Zl() > 5) a->AddErr(errHigh, TestMsg(QStringLiteral("A za duże")));
     };
     a->Set(7);
     tree->GlobalSettings()->PerformCalculations();

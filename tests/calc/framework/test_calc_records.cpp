@@ -65,7 +65,8 @@ TEST(CalcRecords, ChainsFollowTheFirstMatchingRecord) {
 TEST(CalcRecords, SplitTextToTwoFields) {
     TTreeHolder tree;
     auto* second = TFormNode::CreateObj<TTextBox>(tree.Set);
-    const QString fifty = QStringLiteral("Urząd Skarbowy Warszawa Śródmieście ul. Długa 1234"); // 50 characters
+    const QString fifty =
+        QStringLiteral("Urząd Skarbowy Warszawa Śródmieście ul. Długa 1234"); // 50 characters
     ASSERT_EQ(fifty.size(), 50);
     second->SetAsVariant(QStringLiteral("stare"));
     EXPECT_EQ(SplitTextToTwoFields(fifty, 46, second), fifty);
@@ -80,7 +81,8 @@ TEST(CalcRecords, SplitTextToTwoFields) {
     EXPECT_TRUE(line1.contains(u','));
     EXPECT_EQ(QString(line1 + u' ' + second->Text).remove(u' '), QString(commas).remove(u' '));
 
-    EXPECT_EQ(SplitTextToTwoFields(QStringLiteral("Konstantynopolitańczykowianeczka"), 10, second), QString());
+    EXPECT_EQ(SplitTextToTwoFields(QStringLiteral("Konstantynopolitańczykowianeczka"), 10, second),
+              QString());
     EXPECT_EQ(second->Text, QStringLiteral("Konstantynopolitańczykowianeczka"));
     EXPECT_EQ(SplitTextToTwoFields(QStringLiteral("   "), 10, second), QStringLiteral("   "));
 }

@@ -11,7 +11,9 @@ namespace {
 class TItemList : public TFormulDataList {
 public:
     using TFormulDataList::TFormulDataList;
-    TFormularz* AddForm() { return static_cast<TFormularz*>(TFormulDataList::AddItem(CreateObj<TFormularz>(this))); }
+    TFormularz* AddForm() {
+        return static_cast<TFormularz*>(TFormulDataList::AddItem(CreateObj<TFormularz>(this)));
+    }
 };
 
 class TKindSet : public TCustomZestawFormularzy {
@@ -152,9 +154,12 @@ TEST(FormBases, PersonWords) {
         const char* Taxpayer;
         const char* Spouse;
     } cases[] = {
-        {dekMianKtoCo, "podatnik", "małżonek"},       {dekDopKogoCzego, "podatnika", "małżonka"},
-        {dekCelKomuCzemu, "podatnikowi", "małżonkowi"}, {dekBierKogoCo, "podatnika", "małżonka"},
-        {dekNarzZKimZCzym, "podatnikiem", "małżonkiem"}, {dekMiejOKimOCzym, "podatniku", "małżonku"},
+        {dekMianKtoCo, "podatnik", "małżonek"},
+        {dekDopKogoCzego, "podatnika", "małżonka"},
+        {dekCelKomuCzemu, "podatnikowi", "małżonkowi"},
+        {dekBierKogoCo, "podatnika", "małżonka"},
+        {dekNarzZKimZCzym, "podatnikiem", "małżonkiem"},
+        {dekMiejOKimOCzym, "podatniku", "małżonku"},
         {dekWolacz, "podatniku", "małżonku"},
     };
     TKindTree tree;
@@ -206,7 +211,8 @@ TEST(FormBases, RegistryCreatesFormsByClassName) {
     RegisterFormClass<TFormularz>(QStringLiteral("TFormularz"));
     TKindTree tree;
     EXPECT_TRUE(TFormRegistry::IsRegistered(QStringLiteral("TPersonForm")));
-    auto* form = dynamic_cast<TPersonForm*>(TFormRegistry::Create(QStringLiteral("TPersonForm"), tree.Set, kdMal));
+    auto* form =
+        dynamic_cast<TPersonForm*>(TFormRegistry::Create(QStringLiteral("TPersonForm"), tree.Set, kdMal));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->KogoDane(), kdMal);
     EXPECT_NE(TFormRegistry::Create(QStringLiteral("TFormularz"), tree.Set), nullptr);

@@ -26,8 +26,10 @@ TEST(HtmlTextTest, WebAddressesBecomeLinksOnce) {
     const struct {
         const char16_t *in, *out;
     } cases[] = {
-        {u"zob. www.podatki.gov.pl, dalej", u"zob. <a href=HTTP://www.podatki.gov.pl>www.podatki.gov.pl</a>, dalej"},
-        {u"https://a.pl i https://a.pl", u"<a href=https://a.pl>https://a.pl</a> i <a href=https://a.pl>https://a.pl</a>"},
+        {u"zob. www.podatki.gov.pl, dalej",
+         u"zob. <a href=HTTP://www.podatki.gov.pl>www.podatki.gov.pl</a>, dalej"},
+        {u"https://a.pl i https://a.pl",
+         u"<a href=https://a.pl>https://a.pl</a> i <a href=https://a.pl>https://a.pl</a>"},
         {u"<a href=http://a.pl>http://a.pl</a>", u"<a href=http://a.pl>http://a.pl</a>"},
         {u"(http://b.pl)", u"(<a href=http://b.pl>http://b.pl</a>)"},
     };

@@ -1,7 +1,7 @@
 #include "engine_fixture.h"
 
-#include "calc/framework/branch_index.h"
 #include "base/exception.h"
+#include "calc/framework/branch_index.h"
 #include "calc/framework/node_list.h"
 
 #include <gtest/gtest.h>
@@ -98,8 +98,9 @@ TEST(NodeTree, ContextLookups) {
         loose->GetContextMainForm();
         FAIL() << "no main form expected";
     } catch (const ERycoError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Nie odnaleziono głównego formularza, prawdopodobnie nie określono "
-                                              "FNodeKind dla formularza"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Nie odnaleziono głównego formularza, prawdopodobnie nie określono "
+                                 "FNodeKind dla formularza"));
     }
     root->Free();
 }
@@ -110,11 +111,9 @@ TEST(NodeTree, InvalidatingABranchAgainMarksWhatWasCalculatedOrAddedSince) {
     TTreeHolder tree;
     auto* form = TFormNode::CreateObj<TBuiltForm>(tree.Set, QStringLiteral("PIT"));
     std::function<bool(TFormNode*)> allPending = [&](TFormNode* n) {
-        if (!n->GetToCalculate() || !n->GetToCheckErrors())
-            return false;
+        if (!n->GetToCalculate() || !n->GetToCheckErrors()) return false;
         for (int i = 0; i < n->ChildCount(); ++i)
-            if (!allPending(n->GetChilds(i)))
-                return false;
+            if (!allPending(n->GetChilds(i))) return false;
         return true;
     };
     tree->InvalidateBranch();
@@ -261,9 +260,8 @@ TEST(NodeTree, SetAsTextChangesOnlyNodesOfTheBranch) {
     TTreeHolder tree;
     auto* form = TFormNode::CreateObj<TBuiltForm>(tree.Set, QStringLiteral("PIT"));
     auto* outside = tree->Box(QStringLiteral("9"));
-    form->Group->SetAsText(QStringLiteral("%1=42\r\n%2=77\r\nxx=1\r\n=5")
-                               .arg(form->Inner->ID())
-                               .arg(outside->ID()));
+    form->Group->SetAsText(
+        QStringLiteral("%1=42\r\n%2=77\r\nxx=1\r\n=5").arg(form->Inner->ID()).arg(outside->ID()));
     EXPECT_EQ(form->Inner->Zl(), 42);
     EXPECT_TRUE(outside->GetEmpty());
 }

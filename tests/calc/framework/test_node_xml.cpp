@@ -1,6 +1,6 @@
+#include "base/exception.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
-#include "base/exception.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_xml.h"
@@ -150,8 +150,7 @@ TEST(NodeXml, DisabledBoxesInTheTwoSavingModes) {
         using TFormNode::TFormNode;
         TPFTekst* Target = nullptr;
         void DoCalculate() override {
-            if (GlobalSettings()->Calculation())
-                Target->SetValue(QStringLiteral("obliczone"));
+            if (GlobalSettings()->Calculation()) Target->SetValue(QStringLiteral("obliczone"));
         }
     };
     auto* rule = TFormNode::CreateObj<TRule>(driverForm);
@@ -209,8 +208,8 @@ TEST(NodeXml, PersonBoundFormLoadsWithAnOffset) {
     TSample target;
     auto* settings = target.Set->GlobalSettings();
     settings->SetLoadingData(true);
-    auto* loaded = TFormNode::CreateObj<TPersonForm>(target.Set, kdMal, QStringLiteral("PIT-36"),
-                                                     true, element.internal_object());
+    auto* loaded = TFormNode::CreateObj<TPersonForm>(target.Set, kdMal, QStringLiteral("PIT-36"), true,
+                                                     element.internal_object());
     settings->SetLoadingData(false);
     loaded->SetLoadedValueBranch();
     EXPECT_NE(loaded->Amount->ID(), saved->Amount->ID());
@@ -256,7 +255,8 @@ TEST(NodeXml, ANodeOutsideTheNodeXmlIsNeitherWrittenNorInTheConversionCopy) {
             s.Set->SaveToNodeConvert(doc, true);
         else
             SaveNodeSnapshot(s.Set, doc);
-        const pugi::xml_node form = doc.document_element().child(("node" + std::to_string(s.F()->ID())).c_str());
+        const pugi::xml_node form =
+            doc.document_element().child(("node" + std::to_string(s.F()->ID())).c_str());
         ASSERT_TRUE(form);
         EXPECT_FALSE(form.child(name.c_str())) << convert;
         EXPECT_TRUE(form.child(("node" + std::to_string(s.F()->Amount->ID())).c_str()));

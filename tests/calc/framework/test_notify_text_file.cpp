@@ -1,6 +1,6 @@
 #include "base/exception.h"
-#include "calc/framework/notify_event_list.h"
 #include "base/text_file.h"
+#include "calc/framework/notify_event_list.h"
 
 #include <QDir>
 #include <QFile>

@@ -34,8 +34,8 @@ TEST(NumberBoxes, PercentageRange) {
         const char* Text;
         bool Message;
     } cases[] = {{"100", false}, {"0", false}, {"100,01", true}, {"-0,01", true}};
-    const QString text =
-        QStringLiteral("Wpisano nieprawidłowy udział w procentach - powinien być nie większy niż 100,00 i dodatni.");
+    const QString text = QStringLiteral(
+        "Wpisano nieprawidłowy udział w procentach - powinien być nie większy niż 100,00 i dodatni.");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
         TBoxTree tree;
@@ -53,11 +53,9 @@ TEST(NumberBoxes, WholeNumberText) {
         bool BadFormat;
         bool OutOfRange;
     } cases[] = {
-        {"12,5", 13, false, false},
-        {"-7", -7, false, false},
-        {"12abc", 0, true, false},
-        {"99999999999", 0, false, true},
-        {"2147483647,9", 0, false, true}, // rounds past the range: not wrapped
+        {"12,5", 13, false, false},      {"-7", -7, false, false},         {"12abc", 0, true, false},
+        {"99999999999", 0, false, true}, {"2147483647,9", 0, false, true}, // rounds past the range: not
+                                                                           // wrapped
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <stdexcept>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 extern "C" {
 void GetEFormZubLibMainExIntf(IEFormZubLibMainIntf** Intf);
@@ -53,7 +53,8 @@ QString Data(const QString& pesel = QStringLiteral("44051401359"), const QString
 TEST(EFormDeclaration, IdentifierAndPurposeOfFiling) {
     const TDigx digx = ParseDigx(QStringLiteral(
         "[DIGX]\r\nKodFormularza=PIT-37\r\nKodSystemowy=PIT-37 (29)\r\nWersjaSchemy=1-0E\r\nWariant=29\r\n"
-        "Namespace=urn:t\r\n[Pozycje]\r\nP_5=Naglowek/Rok;liczba;R\r\nP_1=Podmiot1/OsobaFizyczna;nippesel;R\r\n"
+        "Namespace=urn:t\r\n[Pozycje]\r\nP_5=Naglowek/Rok;liczba;R\r\nP_1=Podmiot1/"
+        "OsobaFizyczna;nippesel;R\r\n"
         "P_2=Podmiot2/OsobaFizyczna;nippesel\r\nP_10=Naglowek/CelZlozenia;cel;R\r\n"
         "P_12=Podmiot1/OsobaFizyczna/Nazwisko;tekst:81;R\r\n"));
     ASSERT_TRUE(digx.Valid);
@@ -65,7 +66,8 @@ TEST(EFormDeclaration, IdentifierAndPurposeOfFiling) {
         {"5260250274", "", false, "<OsobaFizyczna><NIP>5260250274</NIP><Nazwisko>K</Nazwisko>", ""},
         {"526-025-02-74", "44051401359", true,
          "<OsobaFizyczna><NIP>5260250274</NIP><Nazwisko>K</Nazwisko></OsobaFizyczna></Podmiot1><Podmiot2>"
-         "<OsobaFizyczna><PESEL>44051401359</PESEL>", ""},
+         "<OsobaFizyczna><PESEL>44051401359</PESEL>",
+         ""},
         {"44051401359", "", false, "<PESEL>44051401359</PESEL>", ""},
         {"5260250275", "", false, "<NIP>5260250275</NIP>", "PIT-37 (1), poz. P_1: nieprawidłowy NIP"},
         {"44051401358", "", false, "<PESEL>", "PIT-37 (1), poz. P_1: nieprawidłowy PESEL"},
@@ -92,13 +94,15 @@ TEST(EFormDeclaration, IdentifierAndPurposeOfFiling) {
     }
     // Without its purpose the document fails the check (the row is required), as does a third value.
     QStringList failures;
-    const QString head = QStringLiteral("<?xml version=\"1.0\"?><Deklaracja xmlns=\"urn:t\"><Naglowek><Rok>2022</Rok>%1"
-                                        "</Naglowek><Podmiot1><OsobaFizyczna><PESEL>44051401359</PESEL>"
-                                        "<Nazwisko>K</Nazwisko></OsobaFizyczna></Podmiot1></Deklaracja>");
+    const QString head =
+        QStringLiteral("<?xml version=\"1.0\"?><Deklaracja xmlns=\"urn:t\"><Naglowek><Rok>2022</Rok>%1"
+                       "</Naglowek><Podmiot1><OsobaFizyczna><PESEL>44051401359</PESEL>"
+                       "<Nazwisko>K</Nazwisko></OsobaFizyczna></Podmiot1></Deklaracja>");
     EXPECT_FALSE(CheckDeclaration(digx, head.arg(QString()), QStringLiteral("F"), failures));
     EXPECT_FALSE(CheckDeclaration(digx, head.arg(QStringLiteral("<CelZlozenia>3</CelZlozenia>")),
                                   QStringLiteral("F"), failures));
-    EXPECT_EQ(failures, (QStringList{"F, poz. P_10: brak wymaganej wartości", "F, poz. P_10: niedozwolona wartość"}));
+    EXPECT_EQ(failures,
+              (QStringList{"F, poz. P_10: brak wymaganej wartości", "F, poz. P_10: niedozwolona wartość"}));
 }
 
 using TWizard = eform_test::TRecordingWizard;
@@ -367,15 +371,17 @@ TEST_F(EFormZubLib, AStoredReferenceAsksForTheReceiptOnly) {
 namespace eformzublib_test {
 
 QString Form(int Id, const QString& Pesel, const QString& Name) {
-    return QStringLiteral("[Form_%1]\r\nsymbol=PIT-37\r\nID=%1\r\nAlias=a\r\nDigXName=PIT-37_28.digx\r\nname=%3\r\n"
-                          "Type=01\r\npP_1=%2\r\npP_2=%3\r\npP_3=NOWAK\r\npP_4=14-05-1944\r\npP_5=2022\r\n")
+    return QStringLiteral(
+               "[Form_%1]\r\nsymbol=PIT-37\r\nID=%1\r\nAlias=a\r\nDigXName=PIT-37_28.digx\r\nname=%3\r\n"
+               "Type=01\r\npP_1=%2\r\npP_2=%3\r\npP_3=NOWAK\r\npP_4=14-05-1944\r\npP_5=2022\r\n")
         .arg(Id)
         .arg(Pesel, Name);
 }
 
 QString KwotaOf(const QByteArray& Body) {
     const qsizetype from = Body.indexOf("<ns:document>") + 13;
-    const QString sent = QString::fromUtf8(QByteArray::fromBase64(Body.mid(from, Body.indexOf("</ns:document>") - from)));
+    const QString sent =
+        QString::fromUtf8(QByteArray::fromBase64(Body.mid(from, Body.indexOf("</ns:document>") - from)));
     const qsizetype at = sent.indexOf(QStringLiteral("<podp:Kwota>"));
     return at < 0 ? QString() : sent.mid(at + 12, sent.indexOf(u'<', at + 12) - at - 12);
 }
@@ -386,8 +392,8 @@ TEST_F(EFormZubLib, OneAmountPerSigner) {
     Script = [](bool send, const TTestRequest&) {
         return send ? Answer("sendUnsignDocument", "R", 301) : Answer("requestUPO", "", 200, "u");
     };
-    Lib->AddData(Form(1, "44051401359", "ANNA") + Form(2, "02070803628", "PIOTR") + Form(3, "44051401359", "ANNA") +
-                 QStringLiteral("[Formularze]\r\nCount=3\r\n"));
+    Lib->AddData(Form(1, "44051401359", "ANNA") + Form(2, "02070803628", "PIOTR") +
+                 Form(3, "44051401359", "ANNA") + QStringLiteral("[Formularze]\r\nCount=3\r\n"));
     Wizard.Kwoty = {10000, 123456700};
     EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 1);
     EXPECT_EQ(Wizard.Persons, (QStringList{"ANNA NOWAK (…1359)", "PIOTR NOWAK (…3628)"}));
@@ -470,7 +476,8 @@ TEST_F(EFormZubLib, WaitsWithoutBlockingAndStopsTheReceiptWait) {
     EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 1);
     EXPECT_GT(ticks, 5);
     ASSERT_EQ(wizard.Statuses.size(), 1);
-    EXPECT_TRUE(wizard.Statuses[0].contains(QStringLiteral("przerwano oczekiwanie na UPO"))) << wizard.Statuses[0].toStdString();
+    EXPECT_TRUE(wizard.Statuses[0].contains(QStringLiteral("przerwano oczekiwanie na UPO")))
+        << wizard.Statuses[0].toStdString();
     EXPECT_TRUE(Result().contains(QStringLiteral("States=301")));
     SetEFormZubLibWizard(&Wizard);
 }

@@ -12,7 +12,8 @@
 
 namespace eform_test {
 
-inline QByteArray GatewayAnswer(const char* Op, const QByteArray& Ref, int Status, const QByteArray& Upo = {}) {
+inline QByteArray GatewayAnswer(const char* Op, const QByteArray& Ref, int Status,
+                                const QByteArray& Upo = {}) {
     return "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><" + QByteArray(Op) +
            "Response>" + (Ref.isEmpty() ? QByteArray() : "<refId>" + Ref + "</refId>") + "<status>" +
            QByteArray::number(Status) + "</status><statusOpis>opis " + QByteArray::number(Status) +
@@ -23,19 +24,20 @@ inline QByteArray GatewayAnswer(const char* Op, const QByteArray& Ref, int Statu
 enum class TGatewayMode { Normal, Refuse, Silent, Garbage, ServerError, Fault, TooLong };
 
 struct TGatewayScript {
-    QStringList Sent;          // the documents taken, authorisation included
-    bool Received = false;     // the receipts are there
+    QStringList Sent;           // the documents taken, authorisation included
+    bool Received = false;      // the receipts are there
     int ReceiptAfterPolls = -1; // >= 0: they come by themselves after so many receipt requests
     int Polls = 0;
     TGatewayMode SendMode = TGatewayMode::Normal, PollMode = TGatewayMode::Normal;
-    int DelayMs = 0;            // > 0: every answer comes slowly, in pieces this far apart
+    int DelayMs = 0; // > 0: every answer comes slowly, in pieces this far apart
 
     TTestResponse Handle(const TTestRequest& r) {
         const bool send = r.headers.contains("sendUnsignDocument");
         TTestResponse a;
         switch (send ? SendMode : PollMode) {
         case TGatewayMode::Refuse:
-            a.body = send ? GatewayAnswer("sendUnsignDocument", {}, 409) : GatewayAnswer("requestUPO", {}, 404);
+            a.body =
+                send ? GatewayAnswer("sendUnsignDocument", {}, 409) : GatewayAnswer("requestUPO", {}, 404);
             return a;
         case TGatewayMode::Silent:
             a.body = QByteArray(8192, ' ');
@@ -51,9 +53,10 @@ struct TGatewayScript {
         case TGatewayMode::Fault:
             a.status = 500;
             a.reason = "Internal Server Error";
-            a.body = "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><e:Fault>"
-                     "<faultcode>e:Server</faultcode><faultstring>Błąd bramki</faultstring></e:Fault></e:Body>"
-                     "</e:Envelope>";
+            a.body =
+                "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><e:Fault>"
+                "<faultcode>e:Server</faultcode><faultstring>Błąd bramki</faultstring></e:Fault></e:Body>"
+                "</e:Envelope>";
             return a;
         case TGatewayMode::TooLong:
             a.body = QByteArray(64 << 10, 'x');
@@ -64,7 +67,8 @@ struct TGatewayScript {
         a.chunkDelayMs = DelayMs;
         if (send) {
             const qsizetype at = r.body.indexOf("<ns:document>") + 13;
-            Sent << QString::fromUtf8(QByteArray::fromBase64(r.body.mid(at, r.body.indexOf("</ns:document>") - at)));
+            Sent << QString::fromUtf8(
+                QByteArray::fromBase64(r.body.mid(at, r.body.indexOf("</ns:document>") - at)));
             a.body = GatewayAnswer("sendUnsignDocument", "REF" + QByteArray::number(Sent.size()), 301);
         } else {
             ++Polls;

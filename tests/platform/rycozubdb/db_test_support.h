@@ -28,9 +28,10 @@ public:
     explicit TTestDatabase(const QString& Kind) : FKind(Kind) {
         EnsureTestApp();
         if (Kind == QLatin1String("sqlite")) {
-            FConnectionString = QStringLiteral("DriverID=SQLite;Database=") +
-                                rycozubdb::QuoteConnectionValue(FDir.filePath(QStringLiteral("RycoZub.sdb"))) +
-                                QStringLiteral(";ArchType=1");
+            FConnectionString =
+                QStringLiteral("DriverID=SQLite;Database=") +
+                rycozubdb::QuoteConnectionValue(FDir.filePath(QStringLiteral("RycoZub.sdb"))) +
+                QStringLiteral(";ArchType=1");
             return;
         }
         const QString base = qEnvironmentVariable("RYCO_TEST_MYSQL");
@@ -39,7 +40,9 @@ public:
         FDatabase = QStringLiteral("ryco_test_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
         {
             QSqlDatabase db = Admin(base);
-            if (db.open()) QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE ") + FDatabase + QStringLiteral(" CHARACTER SET utf8mb4"));
+            if (db.open())
+                QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE ") + FDatabase +
+                                   QStringLiteral(" CHARACTER SET utf8mb4"));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("ryco-test-admin"));
         rycozubdb::TConnectionPairs mine;
@@ -66,7 +69,8 @@ public:
 private:
     static QSqlDatabase Admin(const QString& Base) {
         const auto cs = rycozubdb::ParseConnectionString(Base);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("ryco-test-admin"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("ryco-test-admin"));
         db.setHostName(rycozubdb::ConnectionValue(cs, QStringLiteral("Server")));
         db.setPort(rycozubdb::ConnectionValue(cs, QStringLiteral("Port")).toInt());
         db.setUserName(rycozubdb::ConnectionValue(cs, QStringLiteral("User_Name")));
@@ -78,7 +82,8 @@ private:
     QTemporaryDir FDir;
 };
 
-#define RYCO_REQUIRE_DATABASE(db)                                                                              \
-    do {                                                                                                       \
-        if (!(db).Available()) GTEST_SKIP() << "RYCO_TEST_MYSQL is not set (tools/test starts a MariaDB server)"; \
+#define RYCO_REQUIRE_DATABASE(db)                                                                            \
+    do {                                                                                                     \
+        if (!(db).Available())                                                                               \
+            GTEST_SKIP() << "RYCO_TEST_MYSQL is not set (tools/test starts a MariaDB server)";               \
     } while (0)

@@ -11,15 +11,17 @@
 #include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <thread>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern "C" IRycoZubDB* CreateRycoZubDB();
 
 namespace {
 
-TIntfPtr<IRycoZubDB> NewDb() { return TIntfPtr<IRycoZubDB>::Adopt(CreateRycoZubDB()); }
+TIntfPtr<IRycoZubDB> NewDb() {
+    return TIntfPtr<IRycoZubDB>::Adopt(CreateRycoZubDB());
+}
 
 TIntfPtr<IRycoZubRecord> Find(IRycoZubZeznania* z, const QString& id, bool withTrash = false) {
     z->SetIDFilter(QLatin1Char('"') + id + QLatin1Char('"'), withTrash);
@@ -40,7 +42,8 @@ QByteArray Load(IRycoZubRecord* r, bool* packed = nullptr, const QString& folder
     return data;
 }
 
-QString NewDocument(IRycoZubZeznania* z, const QString& name, const QByteArray& data, bool pack, int year = 2022) {
+QString NewDocument(IRycoZubZeznania* z, const QString& name, const QByteArray& data, bool pack,
+                    int year = 2022) {
     z->Append(false);
     TIntfPtr<IRycoZubRecord> r = z->GetCurrentRecord();
     r->SetName(name);
@@ -54,7 +57,8 @@ class RycoZubDBTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         base = std::make_unique<TTestDatabase>(QString::fromLatin1(GetParam()));
-        if (!base->Available()) GTEST_SKIP() << "RYCO_TEST_MYSQL is not set (tools/test starts a MariaDB server)";
+        if (!base->Available())
+            GTEST_SKIP() << "RYCO_TEST_MYSQL is not set (tools/test starts a MariaDB server)";
         db = NewDb();
         ASSERT_TRUE(db->Connect(base->ConnectionString(), 0, 0)) << db->GetLastError().toStdString();
         z = db->GetZeznania();
@@ -71,7 +75,8 @@ protected:
 };
 
 TEST_P(RycoZubDBTest, DocumentRoundTripsThroughSaveListLoadRenameTrashRestoreAndPurge) {
-    const QByteArray xml = QStringLiteral("<?xml version=\"1.0\"?><R ROKROZLICZENIA=\"2022\">żółć</R>").toUtf8();
+    const QByteArray xml =
+        QStringLiteral("<?xml version=\"1.0\"?><R ROKROZLICZENIA=\"2022\">żółć</R>").toUtf8();
     z->Append(false);
     TIntfPtr<IRycoZubRecord> r = z->GetCurrentRecord();
     r->SetName(QStringLiteral("Kowalski 2022"));
@@ -123,7 +128,8 @@ TEST_P(RycoZubDBTest, DocumentRoundTripsThroughSaveListLoadRenameTrashRestoreAnd
     z->SetKindFilter(2);
     z->Open();
     int temporary = 0;
-    for (z->First(); !z->Eof(); z->Next()) ++temporary;
+    for (z->First(); !z->Eof(); z->Next())
+        ++temporary;
     EXPECT_EQ(temporary, 1);
     z->SetKindFilter(0);
     z->Open();
@@ -132,7 +138,8 @@ TEST_P(RycoZubDBTest, DocumentRoundTripsThroughSaveListLoadRenameTrashRestoreAnd
 
     ASSERT_TRUE(z->Rename(id, QStringLiteral("Nowa nazwa"), QStringLiteral("nowy opis"), QString()));
     EXPECT_EQ(Find(z.Get(), id)->GetName(), QStringLiteral("Nowa nazwa"));
-    EXPECT_FALSE(z->Rename(QStringLiteral("{00000000-0000-0000-0000-000000000001}"), QStringLiteral("x"), QString(), QString()));
+    EXPECT_FALSE(z->Rename(QStringLiteral("{00000000-0000-0000-0000-000000000001}"), QStringLiteral("x"),
+                           QString(), QString()));
 
     ASSERT_TRUE(z->Delete(id, false, QString()));
     EXPECT_FALSE(Find(z.Get(), id));
@@ -152,7 +159,8 @@ TEST_P(RycoZubDBTest, IDFilterBindsEveryQuotedIDAndNeverRunsText) {
     z->SetIDFilter(QStringLiteral("\"%1\",\"%2\"").arg(a, b), false);
     z->Open();
     QStringList seen;
-    for (z->First(); !z->Eof(); z->Next()) seen << z->GetCurrentRecord()->GetID();
+    for (z->First(); !z->Eof(); z->Next())
+        seen << z->GetCurrentRecord()->GetID();
     seen.sort();
     QStringList expected{a, b};
     expected.sort();
@@ -163,13 +171,20 @@ TEST_P(RycoZubDBTest, IDFilterBindsEveryQuotedIDAndNeverRunsText) {
     z->SetIDFilter(QString(), false);
     z->Open();
     int all = 0;
-    for (z->First(); !z->Eof(); z->Next()) ++all;
+    for (z->First(); !z->Eof(); z->Next())
+        ++all;
     EXPECT_EQ(all, 3);
 }
 
 TEST_P(RycoZubDBTest, PersonListHoldsOneRowPerPersonAndSearchesLiterally) {
-    struct P { const char* nip; const char* pesel; const char* imie; const char* nazwisko; };
-    const P people[] = {{"", "80010112345", "Jan", "Kowalski"}, {"5260250274", "", "Firma", "100%_Zysk"},
+    struct P {
+        const char* nip;
+        const char* pesel;
+        const char* imie;
+        const char* nazwisko;
+    };
+    const P people[] = {{"", "80010112345", "Jan", "Kowalski"},
+                        {"5260250274", "", "Firma", "100%_Zysk"},
                         {"", "", "Anna", "Nowak"}};
     for (const P& x : people) {
         z->Append(false);
@@ -194,19 +209,22 @@ TEST_P(RycoZubDBTest, PersonListHoldsOneRowPerPersonAndSearchesLiterally) {
     TIntfPtr<IRycoZubOSOBYF> o = db->GetOsobyF();
     ASSERT_TRUE(o->Open());
     int count = 0;
-    for (o->First(); !o->Eof(); o->Next()) ++count;
+    for (o->First(); !o->Eof(); o->Next())
+        ++count;
     EXPECT_EQ(count, 3);
-    const struct { const char* text; QStringList surnames; } cases[] = {
-        {"kowal", {QStringLiteral("Kowalski")}},
-        {"%", {QStringLiteral("100%_Zysk")}},
-        {"_", {QStringLiteral("100%_Zysk")}},
-        {"' OR '1'='1", {}},
+    const struct {
+        const char* text;
+        QStringList surnames;
+    } cases[] = {
+        {"kowal", {QStringLiteral("Kowalski")}},       {"%", {QStringLiteral("100%_Zysk")}},
+        {"_", {QStringLiteral("100%_Zysk")}},          {"' OR '1'='1", {}},
         {"5260250274", {QStringLiteral("100%_Zysk")}},
     };
     for (const auto& c : cases) {
         o->Search(0, QString::fromUtf8(c.text), 4);
         QStringList found;
-        for (o->First(); !o->Eof(); o->Next()) found << o->GetCurrent()->GetValue(dof_Nazwisko);
+        for (o->First(); !o->Eof(); o->Next())
+            found << o->GetCurrent()->GetValue(dof_Nazwisko);
         EXPECT_EQ(found, c.surnames) << c.text;
     }
     o->Search(0, QStringLiteral("kowal"), 4);
@@ -223,11 +241,15 @@ TEST_P(RycoZubDBTest, PersonListHoldsOneRowPerPersonAndSearchesLiterally) {
 TEST_P(RycoZubDBTest, SmallTablesAppendUpdateDeleteAndWalk) {
     TIntfPtr<IRycoZubTable> t = db->GetTable(QStringLiteral("OPPUSERS"));
     const QDateTime when(QDate(2023, 3, 1), QTime(10, 0), Qt::UTC);
-    ASSERT_TRUE(t->AppendRow(when, QStringLiteral("0000012345"), QStringLiteral("Fundacja"), QStringLiteral("cel")));
-    ASSERT_TRUE(t->AppendRow(when.addSecs(60), QStringLiteral("0000099999"), QStringLiteral("Inna"), QStringLiteral("d")));
-    ASSERT_TRUE(db->GetTable(QStringLiteral("DEFAULTOPPUSERS"))->AppendRow(when, QStringLiteral("k"), QString(), QString()));
-    ASSERT_TRUE(t->UpdateRow(QStringLiteral("0000012345"), QStringLiteral("cel"), QStringLiteral("0000012345"),
-                             QStringLiteral("Fundacja 2"), QStringLiteral("cel 2")));
+    ASSERT_TRUE(
+        t->AppendRow(when, QStringLiteral("0000012345"), QStringLiteral("Fundacja"), QStringLiteral("cel")));
+    ASSERT_TRUE(t->AppendRow(when.addSecs(60), QStringLiteral("0000099999"), QStringLiteral("Inna"),
+                             QStringLiteral("d")));
+    ASSERT_TRUE(db->GetTable(QStringLiteral("DEFAULTOPPUSERS"))
+                    ->AppendRow(when, QStringLiteral("k"), QString(), QString()));
+    ASSERT_TRUE(t->UpdateRow(QStringLiteral("0000012345"), QStringLiteral("cel"),
+                             QStringLiteral("0000012345"), QStringLiteral("Fundacja 2"),
+                             QStringLiteral("cel 2")));
     ASSERT_TRUE(t->DeleteRow(QStringLiteral("0000099999"), QStringLiteral("d")));
     ASSERT_TRUE(t->Open());
     QDateTime d;
@@ -302,10 +324,13 @@ TEST_P(RycoZubDBTest, AddDocumentVerdictsFollowTheSourceFile) {
         f.write(data);
         f.close();
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+        f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds),
+                      QFileDevice::FileModificationTime);
         f.close();
     };
-    const QByteArray container("\xFF\xFF\xFF" "F3I_ 1.0.0 header", 20);
+    const QByteArray container("\xFF\xFF\xFF"
+                               "F3I_ 1.0.0 header",
+                               20);
     write(old, container, 100);
     write(folder.filePath(QStringLiteral("pusty.f3i")), QByteArray(), 0);
     write(folder.filePath(QStringLiteral("obcy.f3i")), "something else", 0);
@@ -322,18 +347,18 @@ TEST_P(RycoZubDBTest, AddDocumentVerdictsFollowTheSourceFile) {
     r->SaveData("<R/>", 4, false);
     ASSERT_TRUE(z->Post(false));
     const QString id = r->GetID();
-    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 4);       // unchanged
+    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 4); // unchanged
     write(old, container, 50);
-    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 3);       // file newer, document untouched
+    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 3); // file newer, document untouched
     write(old, container, 200);
-    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 6);       // file older
+    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 6); // file older
     write(old, container, 50);
     QThread::msleep(5);
     ASSERT_TRUE(z->Rename(id, QStringLiteral("Zmieniony"), QString(), QString()));
-    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 7);       // edited since the import
+    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 7); // edited since the import
     ASSERT_TRUE(z->Delete(id, false, QString()));
-    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 8);       // the imported one is in the trash
-    ASSERT_EQ(z->AddDocument(old, 10, 2020, true), 2);   // overwritten, out of the trash
+    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 8);     // the imported one is in the trash
+    ASSERT_EQ(z->AddDocument(old, 10, 2020, true), 2); // overwritten, out of the trash
     ASSERT_TRUE(z->Post(false));
     EXPECT_TRUE(Find(z.Get(), id));
     EXPECT_EQ(z->CheckDocument(old, 10, 2020), 4);
@@ -383,7 +408,8 @@ INSTANTIATE_TEST_SUITE_P(Drivers, RycoZubDBTest, ::testing::Values("sqlite", "my
 TEST(RycoZubDBConnection, ReportsMissingFoldersAndAConnectionNeverMade) {
     EnsureTestApp();
     TIntfPtr<IRycoZubDB> db = NewDb();
-    EXPECT_FALSE(db->TestConnection(QStringLiteral("DriverID=SQLite;Database=/nonexistent-folder/x/RycoZub.sdb")));
+    EXPECT_FALSE(
+        db->TestConnection(QStringLiteral("DriverID=SQLite;Database=/nonexistent-folder/x/RycoZub.sdb")));
     EXPECT_FALSE(db->GetLastError().isEmpty());
     EXPECT_FALSE(db->CheckConnection());
     EXPECT_FALSE(db->GetZeznania()->Open());
@@ -399,8 +425,10 @@ TEST(RycoZubDBMSSQL, ConnectionTextBracesEveryValueAndKnowsWindowsAuthentication
         const char* Settings;
         const char* Odbc;
     } cases[] = {
-        {"DriverID=MSSQL;Database=Ryco;Server=sql.biuro.local;Port=1444;User_Name=ksiegowa;Password=Tajne1;ArchType=0;ArchDir=",
-         "DRIVER={/usr/lib/odbc/libtdsodbc.so};SERVER={sql.biuro.local};PORT=1444;DATABASE={Ryco};TDS_Version=7.4;"
+        {"DriverID=MSSQL;Database=Ryco;Server=sql.biuro.local;Port=1444;User_Name=ksiegowa;Password=Tajne1;"
+         "ArchType=0;ArchDir=",
+         "DRIVER={/usr/lib/odbc/"
+         "libtdsodbc.so};SERVER={sql.biuro.local};PORT=1444;DATABASE={Ryco};TDS_Version=7.4;"
          "ClientCharset=UTF-8;UID={ksiegowa};PWD={Tajne1}"},
         // Windows authentication: no user and no password go out.
         {"DriverID=mssql;Database=Ryco;Server=sql;Port=;OSAuthent=Yes;User_Name=x;Password=y",
@@ -408,11 +436,13 @@ TEST(RycoZubDBMSSQL, ConnectionTextBracesEveryValueAndKnowsWindowsAuthentication
          "ClientCharset=UTF-8;Trusted_Connection=Yes"},
         // Only exactly "Yes" counts; a bad port is the default one.
         {"DriverID=MSSQL;Database=R;Server=s;Port=99999;OSAuthent=yes;User_Name=u;Password=p",
-         "DRIVER={/usr/lib/odbc/libtdsodbc.so};SERVER={s};PORT=1433;DATABASE={R};TDS_Version=7.4;ClientCharset=UTF-8;"
+         "DRIVER={/usr/lib/odbc/"
+         "libtdsodbc.so};SERVER={s};PORT=1433;DATABASE={R};TDS_Version=7.4;ClientCharset=UTF-8;"
          "UID={u};PWD={p}"},
         // A value cannot add keys of its own: the braces hold it, a closing brace doubled.
         {"DriverID=MSSQL;Database=\"R;DRIVER=/tmp/x.so\";Server=s;User_Name=u;Password=\"a}b;c\"",
-         "DRIVER={/usr/lib/odbc/libtdsodbc.so};SERVER={s};PORT=1433;DATABASE={R;DRIVER=/tmp/x.so};TDS_Version=7.4;"
+         "DRIVER={/usr/lib/odbc/libtdsodbc.so};SERVER={s};PORT=1433;DATABASE={R;DRIVER=/tmp/"
+         "x.so};TDS_Version=7.4;"
          "ClientCharset=UTF-8;UID={u};PWD={a}}b;c}"},
     };
     for (const Case& c : cases) {
@@ -420,8 +450,10 @@ TEST(RycoZubDBMSSQL, ConnectionTextBracesEveryValueAndKnowsWindowsAuthentication
         EXPECT_EQ(MSSQLOdbcConnectionString(ParseConnectionString(QString::fromUtf8(c.Settings)), tds),
                   QString::fromUtf8(c.Odbc));
     }
-    EXPECT_EQ(rycozubdb::DriverOf(ParseConnectionString(QStringLiteral("DriverID=mSsQl"))), rycozubdb::sd_MSSQL);
-    EXPECT_EQ(rycozubdb::DriverOf(ParseConnectionString(QStringLiteral("DriverID=Oracle"))), rycozubdb::sd_SQLite);
+    EXPECT_EQ(rycozubdb::DriverOf(ParseConnectionString(QStringLiteral("DriverID=mSsQl"))),
+              rycozubdb::sd_MSSQL);
+    EXPECT_EQ(rycozubdb::DriverOf(ParseConnectionString(QStringLiteral("DriverID=Oracle"))),
+              rycozubdb::sd_SQLite);
 }
 
 TEST(RycoZubDBMSSQL, DriversArePresentAndTheSchemaIsWrittenInSqlServersOwnSQL) {
@@ -442,7 +474,8 @@ TEST(RycoZubDBMSSQL, DriversArePresentAndTheSchemaIsWrittenInSqlServersOwnSQL) {
     // The other drivers keep theirs.
     EXPECT_EQ(rycozubdb::SchemaStatements(rycozubdb::sd_SQLite)[0],
               QStringLiteral("CREATE TABLE IF NOT EXISTS rz_version (version INT NOT NULL)"));
-    EXPECT_TRUE(rycozubdb::SchemaStatements(rycozubdb::sd_MySQL)[2].endsWith(QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4")));
+    EXPECT_TRUE(rycozubdb::SchemaStatements(rycozubdb::sd_MySQL)[2].endsWith(
+        QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4")));
 }
 
 TEST(RycoZubDBMSSQL, ARefusedConnectionSaysWhyInPolishAndNeverShowsThePassword) {
@@ -465,8 +498,9 @@ TEST(RycoZubDBMSSQL, ARefusedConnectionSaysWhyInPolishAndNeverShowsThePassword) 
     TIntfPtr<IRycoZubDB> db = NewDb();
     EXPECT_FALSE(db->Connect(cs, 0, 0));
     const QString error = db->GetLastError();
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Nie można połączyć się z serwerem bazy danych MSSQL \"127.0.0.1\" (port %1).")
-                                     .arg(port)))
+    EXPECT_TRUE(error.startsWith(
+        QStringLiteral("Nie można połączyć się z serwerem bazy danych MSSQL \"127.0.0.1\" (port %1).")
+            .arg(port)))
         << error.toStdString();
     EXPECT_FALSE(error.contains(QStringLiteral("TajneHaslo9")));
     EXPECT_FALSE(db->CheckConnection());
@@ -474,15 +508,17 @@ TEST(RycoZubDBMSSQL, ARefusedConnectionSaysWhyInPolishAndNeverShowsThePassword) 
     EXPECT_FALSE(db->GetLastError().contains(QStringLiteral("TajneHaslo9")));
     EXPECT_FALSE(db->GetZeznania()->Open()) << "nothing half-open is left";
 
-    EXPECT_FALSE(db->Connect(QStringLiteral("DriverID=MSSQL;Database=Ryco;Server= ;User_Name=sa;Password=x"), 0, 0));
+    EXPECT_FALSE(
+        db->Connect(QStringLiteral("DriverID=MSSQL;Database=Ryco;Server= ;User_Name=sa;Password=x"), 0, 0));
     EXPECT_EQ(db->GetLastError(), QStringLiteral("Nie podano serwera bazy danych MSSQL."));
 
     // The refusals the driver reports are told apart: a refused login, an unreachable server, anything else.
     const auto pairs = rycozubdb::ParseConnectionString(cs);
-    EXPECT_TRUE(rycozubdb::MSSQLConnectError(pairs, QStringLiteral("28000"),
-                                             QStringLiteral("[FreeTDS][SQL Server]Login failed for user 'sa'."))
-                    .startsWith(QStringLiteral("Serwer bazy danych MSSQL odrzucił logowanie: nieprawidłowa nazwa "
-                                               "użytkownika lub hasło.\n[FreeTDS]")));
+    EXPECT_TRUE(
+        rycozubdb::MSSQLConnectError(pairs, QStringLiteral("28000"),
+                                     QStringLiteral("[FreeTDS][SQL Server]Login failed for user 'sa'."))
+            .startsWith(QStringLiteral("Serwer bazy danych MSSQL odrzucił logowanie: nieprawidłowa nazwa "
+                                       "użytkownika lub hasło.\n[FreeTDS]")));
     EXPECT_TRUE(rycozubdb::MSSQLConnectError(pairs, QStringLiteral("08001"), QString())
                     .startsWith(QStringLiteral("Nie można połączyć się z serwerem")));
     EXPECT_EQ(rycozubdb::MSSQLConnectError(pairs, QStringLiteral("42000"), QStringLiteral(" ")),
@@ -492,10 +528,12 @@ TEST(RycoZubDBMSSQL, ARefusedConnectionSaysWhyInPolishAndNeverShowsThePassword) 
 TEST(RycoZubDBConnection, SQLiteFileIsPrivateWalAndArchivedOncePerDay) {
     TTestDatabase base(QStringLiteral("sqlite"));
     const QString file = QDir(base.Folder()).filePath(QStringLiteral("sub/Moja;baza.sdb"));
-    const QString cs = QStringLiteral("DriverID=SQLite;Database=\"") + file + QStringLiteral("\";ArchType=0;ArchDir=");
+    const QString cs =
+        QStringLiteral("DriverID=SQLite;Database=\"") + file + QStringLiteral("\";ArchType=0;ArchDir=");
     TIntfPtr<IRycoZubDB> db = NewDb();
     ASSERT_TRUE(db->Connect(cs, 0, 0)) << db->GetLastError().toStdString();
-    EXPECT_EQ(QFile(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_EQ(QFile(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
     {
         QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw-wal"));
         raw.setDatabaseName(file);
@@ -506,20 +544,25 @@ TEST(RycoZubDBConnection, SQLiteFileIsPrivateWalAndArchivedOncePerDay) {
         raw.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("raw-wal"));
-    const QString archive = QDir(base.Folder()).filePath(QStringLiteral("sub/Archiwum/RycoZub-") +
-                                                         QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
-                                                         QStringLiteral(".sdb"));
+    const QString archive =
+        QDir(base.Folder())
+            .filePath(QStringLiteral("sub/Archiwum/RycoZub-") +
+                      QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".sdb"));
     EXPECT_TRUE(QFile::exists(archive));
     // Old archives beyond ten go.
     for (int i = 1; i <= 12; ++i) {
-        QFile f(QDir(base.Folder()).filePath(QStringLiteral("sub/Archiwum/RycoZub-2001-01-%1.sdb").arg(i, 2, 10, QLatin1Char('0'))));
+        QFile f(
+            QDir(base.Folder())
+                .filePath(
+                    QStringLiteral("sub/Archiwum/RycoZub-2001-01-%1.sdb").arg(i, 2, 10, QLatin1Char('0'))));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     QFile::remove(archive);
     db->Disconnect();
     ASSERT_TRUE(db->Connect(cs, 0, 0));
     EXPECT_TRUE(QFile::exists(archive));
-    EXPECT_EQ(QDir(QDir(base.Folder()).filePath(QStringLiteral("sub/Archiwum"))).entryList(QDir::Files).size(), 10);
+    EXPECT_EQ(
+        QDir(QDir(base.Folder()).filePath(QStringLiteral("sub/Archiwum"))).entryList(QDir::Files).size(), 10);
     db->Disconnect();
 }
 
@@ -544,15 +587,18 @@ TEST(RycoZubDBConnection, FormsAreReplacedOnEachSaveAndAnInstanceWorksOnItsOwnTh
     ASSERT_FALSE(id.isEmpty());
     {
         QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw-forms"));
-        raw.setDatabaseName(rycozubdb::ConnectionValue(rycozubdb::ParseConnectionString(base.ConnectionString()),
-                                                       QStringLiteral("Database")));
+        raw.setDatabaseName(rycozubdb::ConnectionValue(
+            rycozubdb::ParseConnectionString(base.ConnectionString()), QStringLiteral("Database")));
         ASSERT_TRUE(raw.open());
         QSqlQuery q(raw);
-        ASSERT_TRUE(q.prepare(QStringLiteral("SELECT caption, symbol, status FROM rz_forms WHERE doc_id = ? ORDER BY pos")));
+        ASSERT_TRUE(q.prepare(
+            QStringLiteral("SELECT caption, symbol, status FROM rz_forms WHERE doc_id = ? ORDER BY pos")));
         q.addBindValue(id);
         ASSERT_TRUE(q.exec());
         QStringList forms;
-        while (q.next()) forms << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + QLatin1Char('/') + q.value(2).toString();
+        while (q.next())
+            forms << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + QLatin1Char('/') +
+                         q.value(2).toString();
         EXPECT_EQ(forms, QStringList{QStringLiteral("PIT-36/P36_29/200")});
         raw.close();
     }
@@ -592,8 +638,8 @@ TEST(RycoZubDBConnection, KilledWriterLeavesTheOldOrTheNewDocumentWhole) {
     waitpid(child, &status, 0);
     {
         QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw-check"));
-        raw.setDatabaseName(rycozubdb::ConnectionValue(rycozubdb::ParseConnectionString(base.ConnectionString()),
-                                                       QStringLiteral("Database")));
+        raw.setDatabaseName(rycozubdb::ConnectionValue(
+            rycozubdb::ParseConnectionString(base.ConnectionString()), QStringLiteral("Database")));
         ASSERT_TRUE(raw.open());
         QSqlQuery q(raw);
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());

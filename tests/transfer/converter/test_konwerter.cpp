@@ -1,32 +1,32 @@
 // The settlement kind converter through the facade's exports and directly.
 
+#include "base/comma_text.h"
+#include "base/currency.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/box_sums.h"
-#include "base/comma_text.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/formset/form_set.h"
-#include "calc/y2022/pit36-37/pit_skala.h"
-#include "calc/y2022/pit36-37/road_ident_account.h"
-#include "calc/y2022/info-pit36l/pit36l.h"
-#include "calc/y2022/pit36-37/road_tax_due.h"
-#include "calc/y2022/pit36-37/road_tax_refund.h"
-#include "base/currency.h"
+#include "calc/y2022/formset/identification_boxes.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/identification_number.h"
-#include "calc/y2022/formset/identification_boxes.h"
+#include "calc/y2022/info-pit36l/pit36l.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_ident_account.h"
+#include "calc/y2022/pit36-37/road_tax_due.h"
+#include "calc/y2022/pit36-37/road_tax_refund.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
-#include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_donations.h"
 #include "calc/y2022/pito/pito_parts.h"
 
-#include <pugixml.hpp>
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/transfer_exports.h"
 #include "transfer/year/year_wrappers.h"
+#include <pugixml.hpp>
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -136,7 +136,8 @@ TEST(KonwerterZestawu, OsobnoNaRazemINazad) {
     set->GetPIT38(kogo_malzonka, true);
     TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
     ASSERT_TRUE(razem);
-    auto* wspolny = dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_PIT37).Get()));
+    auto* wspolny =
+        dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_PIT37).Get()));
     ASSERT_TRUE(wspolny);
     EXPECT_EQ(wspolny->NrDokumentu->GetAsVariant().toString(), QStringLiteral("P-1"));
     EXPECT_EQ(wspolny->PopFormPod, pfPIT37);
@@ -209,7 +210,8 @@ TPITO* PITOZwrotu(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, in
 }
 
 void Darowizna(TPITO* pPITO, int pBlok, const QString& pNazwa, double pKwota, int pCzesc = 1) {
-    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(pPITO->PITO_InformacjaOObdarowanymIDarowiznie[pBlok]);
+    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(
+        pPITO->PITO_InformacjaOObdarowanymIDarowiznie[pBlok]);
     ASSERT_TRUE(blok);
     blok->PITO_NazwaObdarowanego->SetAsVariant(pNazwa);
     blok->PITO_KrajObdarowanego->SetAsVariant(QStringLiteral("PL"));
@@ -224,7 +226,8 @@ void Darowizna(TPITO* pPITO, int pBlok, const QString& pNazwa, double pKwota, in
 
 int ZajeteDarowizny(TPITO* pPITO) {
     int n = 0;
-    for (TFormNode* b : pPITO->PITO_InformacjaOObdarowanymIDarowiznie) n += b && !b->GetDeepEmpty() ? 1 : 0;
+    for (TFormNode* b : pPITO->PITO_InformacjaOObdarowanymIDarowiznie)
+        n += b && !b->GetDeepEmpty() ? 1 : 0;
     return n;
 }
 
@@ -238,15 +241,16 @@ TEST(KonwerterZestawu, PITOMalzonkowLaczySieWWspolnym) {
     TPITO* mal = PITOZwrotu(set, kogo_malzonka, 0, true);
     ASSERT_TRUE(pod && mal);
     Darowizna(pod, 0, QStringLiteral("Fundacja"), 100);
-    Darowizna(mal, 0, QStringLiteral("Fundacja"), 50);  // the same donee: one block
-    Darowizna(mal, 1, QStringLiteral("FUNDACJA"), 20);  // another letter case: a block of its own
-    Obj(set)->Zestaw()->GetNextModifedObject(); // typed amounts survive the source's own calculation
+    Darowizna(mal, 0, QStringLiteral("Fundacja"), 50); // the same donee: one block
+    Darowizna(mal, 1, QStringLiteral("FUNDACJA"), 20); // another letter case: a block of its own
+    Obj(set)->Zestaw()->GetNextModifedObject();        // typed amounts survive the source's own calculation
     TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
     ASSERT_TRUE(razem);
     TPITO* wspolny = PITOZwrotu(razem, kogo_podatnika, 0, false);
     ASSERT_TRUE(wspolny);
     EXPECT_EQ(ZajeteDarowizny(wspolny), 2);
-    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(wspolny->PITO_InformacjaOObdarowanymIDarowiznie[0]);
+    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(
+        wspolny->PITO_InformacjaOObdarowanymIDarowiznie[0]);
     EXPECT_TRUE(blok->IstnialPrzedKonwersjaDlaPodatnika);
     EXPECT_TRUE(blok->IstnialPrzedKonwersjaDlaMalzonka);
     TFormNode* kwoty = Szukaj(blok, QStringLiteral("TPITO_KwotaDarowiznyMalzonkow"));
@@ -274,7 +278,8 @@ TEST(KonwerterZestawu, RozdzielenieWedlugZapisanychZwrotow) {
     set->GetPITSkala(kogo_malzonka, true, rp_PIT37);
     TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
     ASSERT_TRUE(razem);
-    auto* wspolny = dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
+    auto* wspolny =
+        dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
     ASSERT_TRUE(wspolny);
     EXPECT_EQ(wspolny->PopFormPod, pfUndef);
     EXPECT_EQ(wspolny->PopFormMal, pfPIT37);
@@ -316,7 +321,8 @@ TEST(KonwerterZestawu, PITOWspolnegoRozdzielaSieNaOsoby) {
     ASSERT_TRUE(pod && mal);
     EXPECT_EQ(ZajeteDarowizny(pod), 1);
     EXPECT_EQ(ZajeteDarowizny(mal), 1);
-    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(mal->PITO_InformacjaOObdarowanymIDarowiznie[0]);
+    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(
+        mal->PITO_InformacjaOObdarowanymIDarowiznie[0]);
     EXPECT_EQ(blok->PITO_NazwaObdarowanego->GetAsVariant().toString(), QStringLiteral("Fundacja B"));
     // To one taxpayer the spouse's donation stays behind.
     TIntfPtr<IDataTransferSet> jeden = Konwertuj(set, 1);
@@ -349,8 +355,9 @@ TEST(KonwerterZestawu, DoliczeniaZWierszamiUzytkownika) {
     auto* cel = dynamic_cast<TPFKwotowe*>(zb->PIT36PIT37_ppPrzyslugKwRoznicy());
     ASSERT_TRUE(zrodlo && cel && cel->Sumator());
     // The target's user row stays, its calculated row goes, the source's plain 30 becomes a row.
-    cel->Sumator()->SetValue(CommaTextJoin({CommaTextJoin({QStringLiteral("a"), QStringLiteral("20"), QStringLiteral("false")}),
-                                            CommaTextJoin({QStringLiteral("b"), QStringLiteral("5"), QStringLiteral("true")})}));
+    cel->Sumator()->SetValue(
+        CommaTextJoin({CommaTextJoin({QStringLiteral("a"), QStringLiteral("20"), QStringLiteral("false")}),
+                       CommaTextJoin({QStringLiteral("b"), QStringLiteral("5"), QStringLiteral("true")})}));
     zrodlo->SetValue(Currency::FromDouble(30));
     TKonwerterZestawu::KopiujDoliczeniaDoPodatku(zrodlo, cel);
     ASSERT_EQ(cel->Sumator()->Count(), 2);
@@ -366,7 +373,8 @@ TEST(KonwerterZestawu, PITDMalzonkaWypelniaCzescMalzonkaWspolnego) {
     TIntfPtr<IDataTransferPITSkala> mal = set->GetPITSkala(kogo_malzonka, true, rp_PIT37);
     auto* dMal = dynamic_cast<TPITD*>(Model(mal->GetDataTransferPITD(0, true).Get()));
     ASSERT_TRUE(dMal);
-    TPFKwotowe* kwota = dMal->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdPod)->PITD_KwotaOdliczOdPod_PIT36PIT37;
+    TPFKwotowe* kwota =
+        dMal->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdPod)->PITD_KwotaOdliczOdPod_PIT36PIT37;
     kwota->SetAsText(QStringLiteral("30"));
     ASSERT_EQ(dMal->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdPod)->GetKogoDane(), kdMal);
     TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
@@ -389,13 +397,15 @@ TEST(KonwerterZestawu, KartaDuzejRodzinyMalzonkaPrzechodziNaJegoPozycje) {
     mal->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR->SetValue(true);
     TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
     ASSERT_TRUE(razem);
-    auto* wspolny = dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
+    auto* wspolny =
+        dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
     ASSERT_TRUE(wspolny);
     EXPECT_TRUE(wspolny->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_MalzonekPosiadaWaznKDR->GetValue());
     EXPECT_FALSE(wspolny->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR->GetValue());
     TIntfPtr<IDataTransferSet> osobno = Konwertuj(razem, 4);
     ASSERT_TRUE(osobno);
-    auto* pod2 = dynamic_cast<TPITSkala*>(Model(osobno->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
+    auto* pod2 =
+        dynamic_cast<TPITSkala*>(Model(osobno->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
     auto* mal2 = dynamic_cast<TPITSkala*>(Model(osobno->GetPITSkala(kogo_malzonka, false, rp_Default).Get()));
     ASSERT_TRUE(pod2 && mal2);
     EXPECT_FALSE(pod2->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR->GetValue());
@@ -421,7 +431,8 @@ TEST(KonwerterZestawu, DaneMalzonkaWCzesciMalzonkaIZPowrotem) {
     zrodlo->SetAsVariant(QStringLiteral("Kowalska"));
     TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
     ASSERT_TRUE(razem);
-    auto* wspolny = dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
+    auto* wspolny =
+        dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
     ASSERT_TRUE(wspolny && nazwisko(wspolny, kdMal) && nazwisko(wspolny, kdPod));
     EXPECT_EQ(nazwisko(wspolny, kdMal)->GetAsVariant().toString(), QStringLiteral("Kowalska"));
     EXPECT_TRUE(nazwisko(wspolny, kdPod)->GetEmpty());
@@ -477,11 +488,13 @@ TEST(KonwerterZestawu, UlgaNaDzieciSamotnieBlokujeKazdyRodzaj) {
     TEnumItem* samotnie = pp3->PITO_pp3UlgaNaDzieci_pod->GetItems(1);
     samotnie->SetValue(true);
     ASSERT_TRUE(samotnie->GetValue());
-    const QString linia = QStringLiteral(" - zaznaczono poz. ") + samotnie->GetCaption() + QStringLiteral(".");
+    const QString linia =
+        QStringLiteral(" - zaznaczono poz. ") + samotnie->GetCaption() + QStringLiteral(".");
     for (uint8_t na : {uint8_t(1), uint8_t(2), uint8_t(3), uint8_t(4)}) {
         const QString tekst = Sprawdz(set, na);
         EXPECT_TRUE(tekst.endsWith(linia)) << int(na) << qPrintable(tekst);
-        EXPECT_TRUE(tekst.startsWith(QStringLiteral("W rozliczeniu występują dane uniemożliwiające rozliczenie ")));
+        EXPECT_TRUE(
+            tekst.startsWith(QStringLiteral("W rozliczeniu występują dane uniemożliwiające rozliczenie ")));
     }
 }
 
@@ -496,9 +509,11 @@ TEST(KonwerterZestawu, SposobZaliczekPIT36MalzonkaPrzyLaczeniu) {
     sposob->SumaWplacZalObliczSamodzielnie->SetValue(true);
     TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
     ASSERT_TRUE(razem);
-    auto* wspolny = dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
+    auto* wspolny =
+        dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
     ASSERT_TRUE(wspolny && wspolny->CzyPIT36());
-    auto* cel = wspolny->KwDoZaplaty->PIT36_SumaWplaconychZaliczek->PIT36_SumaWplaconychZaliczek_DodatkDzialan;
+    auto* cel =
+        wspolny->KwDoZaplaty->PIT36_SumaWplaconychZaliczek->PIT36_SumaWplaconychZaliczek_DodatkDzialan;
     EXPECT_TRUE(cel->SumaWplacZalObliczSamodzielnie->GetValue());
 }
 
@@ -535,8 +550,9 @@ TEST(KonwerterZestawu, WlasnyZwrotMalzonkaZWspolnego) {
 }
 
 TEST(KonwerterZestawu, PIT36LBlokujeTylkoNiezerowy) {
-    const QString linia = QStringLiteral(" - formularz PIT-36L (nie \"zerowy\" z pozarolniczej działalności gospodarczej / "
-                                         "działów specjalnych produkcji rolnej)");
+    const QString linia =
+        QStringLiteral(" - formularz PIT-36L (nie \"zerowy\" z pozarolniczej działalności gospodarczej / "
+                       "działów specjalnych produkcji rolnej)");
     TIntfPtr<IDataTransferSet> set = Nowy(1);
     auto* pit36l = dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(Model(set->GetPIT36L(kogo_podatnika, true).Get()));
     ASSERT_TRUE(pit36l);
@@ -559,7 +575,8 @@ TEST(KonwerterZestawu, DarowiznaPonadBlokiWspolnegoPITODajeNowyZalacznik) {
     ASSERT_TRUE(pod && mal);
     const int bloki = int(std::size(pod->PITO_InformacjaOObdarowanymIDarowiznie));
     ASSERT_GT(bloki, 1);
-    for (int i = 0; i < bloki; ++i) Darowizna(pod, i, QStringLiteral("Fundacja %1").arg(i), 10 + i);
+    for (int i = 0; i < bloki; ++i)
+        Darowizna(pod, i, QStringLiteral("Fundacja %1").arg(i), 10 + i);
     Darowizna(mal, 0, QStringLiteral("Inna fundacja"), 5);
     Obj(set)->Zestaw()->GetNextModifedObject();
     TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
@@ -569,7 +586,8 @@ TEST(KonwerterZestawu, DarowiznaPonadBlokiWspolnegoPITODajeNowyZalacznik) {
     ASSERT_TRUE(pierwszy && drugi);
     EXPECT_EQ(ZajeteDarowizny(pierwszy), bloki);
     EXPECT_EQ(ZajeteDarowizny(drugi), 1);
-    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(drugi->PITO_InformacjaOObdarowanymIDarowiznie[0]);
+    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(
+        drugi->PITO_InformacjaOObdarowanymIDarowiznie[0]);
     EXPECT_EQ(blok->PITO_NazwaObdarowanego->GetAsVariant().toString(), QStringLiteral("Inna fundacja"));
     EXPECT_TRUE(blok->IstnialPrzedKonwersjaDlaMalzonka);
     EXPECT_FALSE(blok->IstnialPrzedKonwersjaDlaPodatnika);
@@ -581,7 +599,8 @@ TEST(KonwerterZestawu, UzasadnienieORDZUPoLaczeniu) {
     };
     const TPrzypadek przypadki[] = {
         {QStringLiteral("Błąd w kwocie"), QStringLiteral("BŁĄD W KWOCIE"), QStringLiteral("Błąd w kwocie")},
-        {QStringLiteral("Błąd w kwocie"), QStringLiteral("Nowy PIT-11"), QStringLiteral("Błąd w kwocie, Nowy PIT-11")},
+        {QStringLiteral("Błąd w kwocie"), QStringLiteral("Nowy PIT-11"),
+         QStringLiteral("Błąd w kwocie, Nowy PIT-11")},
         {QString(), QStringLiteral("Nowy PIT-11"), QStringLiteral("Nowy PIT-11")},
     };
     for (const TPrzypadek& p : przypadki) {
@@ -592,7 +611,8 @@ TEST(KonwerterZestawu, UzasadnienieORDZUPoLaczeniu) {
             TIntfPtr<IDataTransferPITSkala> z = set->GetPITSkala(kogo, true, rp_PIT37);
             TFormularz* ordzu = Model(z->GetDataTransferORDZU(0, true).Get());
             ASSERT_TRUE(ordzu);
-            auto* tekst = dynamic_cast<TPoleFormularza*>(Szukaj(ordzu, QStringLiteral("TORDZU_UzasadnPrzyczynZlozeniaKorekty")));
+            auto* tekst = dynamic_cast<TPoleFormularza*>(
+                Szukaj(ordzu, QStringLiteral("TORDZU_UzasadnPrzyczynZlozeniaKorekty")));
             ASSERT_TRUE(tekst);
             const QString& t = i++ == 0 ? p.Podatnika : p.Malzonka;
             if (!t.isEmpty()) tekst->SetAsVariant(t);
@@ -604,7 +624,8 @@ TEST(KonwerterZestawu, UzasadnienieORDZUPoLaczeniu) {
         EXPECT_EQ(w->ORDZUCount(), 1);
         TFormularz* ordzu = Model(w->GetDataTransferORDZU(0, false).Get());
         ASSERT_TRUE(ordzu);
-        auto* tekst = dynamic_cast<TPoleFormularza*>(Szukaj(ordzu, QStringLiteral("TORDZU_UzasadnPrzyczynZlozeniaKorekty")));
+        auto* tekst = dynamic_cast<TPoleFormularza*>(
+            Szukaj(ordzu, QStringLiteral("TORDZU_UzasadnPrzyczynZlozeniaKorekty")));
         ASSERT_TRUE(tekst);
         EXPECT_EQ(tekst->GetAsVariant().toString(), p.Wspolne);
     }
@@ -623,9 +644,11 @@ TEST(KonwerterZestawu, DzieciPonadBlokiWlasnegoPITO) {
         d->PITO_ImieDziecka->SetAsVariant(QStringLiteral("Dziecko %1").arg(pNr));
         d->PITO_NazwiskoDziecka->SetAsVariant(QStringLiteral("Kowalski"));
     };
-    for (int i = 0; i < bloki; ++i) dziecko(pierwszy, i, i);
+    for (int i = 0; i < bloki; ++i)
+        dziecko(pierwszy, i, i);
     dziecko(drugi, 0, bloki); // one child more than an annex holds
-    const std::pair<int, QString> osoby[] = {{1, QStringLiteral("44051401458")}, {2, QStringLiteral("85121213456")}};
+    const std::pair<int, QString> osoby[] = {{1, QStringLiteral("44051401458")},
+                                             {2, QStringLiteral("85121213456")}};
     for (const auto& [osoba, numer] : osoby) {
         auto* dane = drugi->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(osoba);
         dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetAsVariant(numer);
@@ -635,7 +658,8 @@ TEST(KonwerterZestawu, DzieciPonadBlokiWlasnegoPITO) {
     ASSERT_TRUE(osobno);
     auto zajete = [](TPITO* p) {
         int n = 0;
-        for (TPITO_DaneIdentyfikacyjneDziecka* d : p->PITO_DaneIdentyfikacyjneDziecka) n += d && !d->GetDeepNull() ? 1 : 0;
+        for (TPITO_DaneIdentyfikacyjneDziecka* d : p->PITO_DaneIdentyfikacyjneDziecka)
+            n += d && !d->GetDeepNull() ? 1 : 0;
         return n;
     };
     TPITO* w0 = PITOZwrotu(osobno, kogo_podatnika, 0, false);
@@ -650,7 +674,8 @@ TEST(KonwerterZestawu, DzieciPonadBlokiWlasnegoPITO) {
     // return's PIT/O is the target's own business, as on the first annex).
     auto* naglowek = w1->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1);
     auto* naglowekMalzonka = w1->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2);
-    EXPECT_EQ(naglowek->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->GetAsVariant().toString(), QStringLiteral("44051401458"));
+    EXPECT_EQ(naglowek->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->GetAsVariant().toString(),
+              QStringLiteral("44051401458"));
     EXPECT_TRUE(naglowek->Nazwisko->GetEmpty());
     EXPECT_TRUE(naglowekMalzonka->Nazwisko->GetEmpty());
 }
@@ -658,7 +683,8 @@ TEST(KonwerterZestawu, DzieciPonadBlokiWlasnegoPITO) {
 namespace {
 
 TPFKwotowe* SkladkiZwrotu(TPITSkala* pZwrot, TKogoDane pPozycja) {
-    auto* para = pZwrot->DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow;
+    auto* para =
+        pZwrot->DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow;
     return para->Pozycja(pPozycja)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow;
 }
 
@@ -689,7 +715,7 @@ TEST(KonwerterZestawu, WlasneZwrotyZWspolnegoSkladkiIPodatek) {
     };
     const TPrzypadek przypadki[] = {
         {4, kogo_podatnika, 100, 50, true},
-        {4, kogo_malzonka, 50, 100, false},  // the spouse's own first
+        {4, kogo_malzonka, 50, 100, false}, // the spouse's own first
         {1, kogo_podatnika, 100, 50, true},
         {2, kogo_podatnika, 100, 50, true},
     };
@@ -703,7 +729,9 @@ TEST(KonwerterZestawu, WlasneZwrotyZWspolnegoSkladkiIPodatek) {
         EXPECT_EQ(SkladkiZwrotu(zwrot, kdMal)->GetValue(), Currency::FromDouble(p.Druga));
         TPoleFormularza* cNalezny = zwrot->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
         EXPECT_EQ(cNalezny->GetCalcLockByUser(), p.Podatek);
-        if (p.Podatek) EXPECT_EQ(dynamic_cast<TPFKwotowe*>(cNalezny)->GetValue(), Currency::FromInt(1234));
-        else EXPECT_NE(dynamic_cast<TPFKwotowe*>(cNalezny)->GetValue(), Currency::FromInt(1234));
+        if (p.Podatek)
+            EXPECT_EQ(dynamic_cast<TPFKwotowe*>(cNalezny)->GetValue(), Currency::FromInt(1234));
+        else
+            EXPECT_NE(dynamic_cast<TPFKwotowe*>(cNalezny)->GetValue(), Currency::FromInt(1234));
     }
 }

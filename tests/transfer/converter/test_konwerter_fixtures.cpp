@@ -5,8 +5,8 @@
 #include "calc/framework/form_box.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/form_set.h"
-#include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit28/pit28.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_donations.h"
@@ -17,8 +17,8 @@
 #include "transfer/year/transfer_exports.h"
 #include "transfer/year/year_wrappers.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
@@ -57,7 +57,8 @@ QString Sprawdz(const TIntfPtr<IDataTransferSet>& pSet, uint8_t pNa) {
 // own (possibly nested) form.
 TKogoDane CzescOsoby(TFormNode* pNode, TFormNode* pForm) {
     for (TFormNode* n = pNode; n && n != pForm && !dynamic_cast<TFormularz*>(n); n = n->Parent())
-        if (auto* k = dynamic_cast<IKogoDane*>(n); k && (k->GetKogoDane() == kdPod || k->GetKogoDane() == kdMal))
+        if (auto* k = dynamic_cast<IKogoDane*>(n);
+            k && (k->GetKogoDane() == kdPod || k->GetKogoDane() == kdMal))
             return k->GetKogoDane();
     return kdUndef;
 }
@@ -71,7 +72,8 @@ QString Tekst(TPoleFormularza* pPole) {
 // the conversions may place them at other indexes).
 QString Sciezka(TFormNode* pNode, TFormNode* pForm) {
     QStringList names;
-    for (TFormNode* n = pNode; n && n != pForm; n = n->Parent()) names.prepend(n->ClassName());
+    for (TFormNode* n = pNode; n && n != pForm; n = n->Parent())
+        names.prepend(n->ClassName());
     return names.join(u'.');
 }
 
@@ -82,7 +84,8 @@ bool Wpisane(TPoleFormularza* pPole) {
 
 void Pola(TFormNode* pNode, const std::function<void(TPoleFormularza*)>& pF) {
     if (auto* p = dynamic_cast<TPoleFormularza*>(pNode)) pF(p);
-    for (int i = 0; i < pNode->ChildCount(); ++i) Pola(pNode->GetChilds(i), pF);
+    for (int i = 0; i < pNode->ChildCount(); ++i)
+        Pola(pNode->GetChilds(i), pF);
 }
 
 // One typed value: the form kind, the person it belongs to (the owner for a form's shared boxes), whether it
@@ -94,7 +97,8 @@ struct TWartosc {
     QString Sciezka;
     QString Tekst;
     bool operator<(const TWartosc& o) const {
-        return std::tie(Forma, Osoba, Wspolna, Sciezka, Tekst) < std::tie(o.Forma, o.Osoba, o.Wspolna, o.Sciezka, o.Tekst);
+        return std::tie(Forma, Osoba, Wspolna, Sciezka, Tekst) <
+               std::tie(o.Forma, o.Osoba, o.Wspolna, o.Sciezka, o.Tekst);
     }
     bool operator==(const TWartosc& o) const = default;
 };
@@ -108,19 +112,30 @@ struct TForma {
 
 const std::vector<TForma>& Formy() {
     static const std::vector<TForma> formy = {
-        {"PITSkala", [](IDataTransferSet* s, TKogoDanePIT k, int i) -> TIntfPtr<IInterface> {
+        {"PITSkala",
+         [](IDataTransferSet* s, TKogoDanePIT k, int i) -> TIntfPtr<IInterface> {
              if (i) return {};
-             return s->GetPITSkala(k, false, rp_Default); }, true},
-        {"PIT11_28", [](IDataTransferSet* s, TKogoDanePIT k, int i) -> TIntfPtr<IInterface> {
-             return s->GetPIT11_28(k, i, false); }},
-        {"PIT11_29", [](IDataTransferSet* s, TKogoDanePIT k, int i) -> TIntfPtr<IInterface> {
-             return s->GetPIT11_29(k, i, false); }},
-        {"PIT38", [](IDataTransferSet* s, TKogoDanePIT k, int i) -> TIntfPtr<IInterface> {
+             return s->GetPITSkala(k, false, rp_Default);
+         },
+         true},
+        {"PIT11_28",
+         [](IDataTransferSet* s, TKogoDanePIT k, int i) -> TIntfPtr<IInterface> {
+             return s->GetPIT11_28(k, i, false);
+         }},
+        {"PIT11_29",
+         [](IDataTransferSet* s, TKogoDanePIT k, int i) -> TIntfPtr<IInterface> {
+             return s->GetPIT11_29(k, i, false);
+         }},
+        {"PIT38",
+         [](IDataTransferSet* s, TKogoDanePIT k, int i) -> TIntfPtr<IInterface> {
              if (i) return {};
-             return s->GetPIT38(k, false); }},
-        {"PIT28", [](IDataTransferSet* s, TKogoDanePIT k, int i) -> TIntfPtr<IInterface> {
+             return s->GetPIT38(k, false);
+         }},
+        {"PIT28",
+         [](IDataTransferSet* s, TKogoDanePIT k, int i) -> TIntfPtr<IInterface> {
              if (i) return {};
-             return s->GetPIT28(k, false); }},
+             return s->GetPIT28(k, false);
+         }},
     };
     return formy;
 }
@@ -142,7 +157,8 @@ TWartosci Zbierz(const TIntfPtr<IDataTransferSet>& pSet, bool pTylkoPodatnik = f
                 Pola(form, [&](TPoleFormularza* p) {
                     if (!Wpisane(p)) return;
                     // The return's kind choice is the facade's, compared through the kind itself.
-                    if (f.Zwrot && Sciezka(p, form).startsWith(QStringLiteral("TPITSkala_CzymJestem"))) return;
+                    if (f.Zwrot && Sciezka(p, form).startsWith(QStringLiteral("TPITSkala_CzymJestem")))
+                        return;
                     const TKogoDane czesc = CzescOsoby(p, form);
                     const QString osoba = czesc == kdPod   ? QStringLiteral("P")
                                           : czesc == kdMal ? QStringLiteral("M")
@@ -172,13 +188,15 @@ void Wpisz(TFormNode* pForm, TKogoDane pOsoba, int pIle, int& pLicznik, const QS
 }
 
 void Darowizna(TPITO* pPITO, int pBlok, const QString& pNazwa, int pCzesc) {
-    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(pPITO->PITO_InformacjaOObdarowanymIDarowiznie[pBlok]);
+    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(
+        pPITO->PITO_InformacjaOObdarowanymIDarowiznie[pBlok]);
     ASSERT_TRUE(blok);
     blok->PITO_NazwaObdarowanego->SetAsVariant(pNazwa);
     blok->PITO_KrajObdarowanego->SetAsVariant(QStringLiteral("PL"));
     for (int i = 0; i < blok->ChildCount(); ++i)
         if (auto* kw = dynamic_cast<Ex2022::PITOClasses::TPITO_KwotaDarowiznyMalzonkow*>(blok->GetChilds(i)))
-            kw->GetKwotaDarowizny(pCzesc)->PITO_KwotaDarowizny->Czesci[5]->SetAsText(QString::number(40 + pBlok));
+            kw->GetKwotaDarowizny(pCzesc)->PITO_KwotaDarowizny->Czesci[5]->SetAsText(
+                QString::number(40 + pBlok));
 }
 
 // A child of a PIT/O block, claimed for the whole year by the annex's person.
@@ -219,7 +237,8 @@ void DodatkiOsobno(IDataTransferSet* pSet) {
 }
 
 // A person's return with its annexes.
-void Zwrot(IDataTransferSet* pSet, TKogoDanePIT pKogo, TRodzajPowiazan pRodzaj, bool pWspolny, int& pLicznik) {
+void Zwrot(IDataTransferSet* pSet, TKogoDanePIT pKogo, TRodzajPowiazan pRodzaj, bool pWspolny,
+           int& pLicznik) {
     TIntfPtr<IDataTransferPITSkala> z = pSet->GetPITSkala(pKogo, true, pRodzaj);
     ASSERT_TRUE(z);
     const TKogoDane osoba = pKogo == kogo_malzonka ? kdMal : kdPod;
@@ -229,7 +248,8 @@ void Zwrot(IDataTransferSet* pSet, TKogoDanePIT pKogo, TRodzajPowiazan pRodzaj, 
     auto* o = dynamic_cast<TPITO*>(Model(pito.Get()));
     ASSERT_TRUE(o);
     const int czesc = 1;
-    Darowizna(o, 0, pKogo == kogo_malzonka ? QStringLiteral("Fundacja M") : QStringLiteral("Fundacja P"), czesc);
+    Darowizna(o, 0, pKogo == kogo_malzonka ? QStringLiteral("Fundacja M") : QStringLiteral("Fundacja P"),
+              czesc);
     Darowizna(o, 1, QStringLiteral("Stowarzyszenie"), pWspolny ? 2 : czesc);
     if (pRodzaj == rp_PIT36) {
         SCOPED_TRACE("PIT/B");
@@ -257,7 +277,8 @@ TIntfPtr<IDataTransferSet> Fixture(uint8_t pRodzaj) {
     Wpisz(Model(set->GetPIT11_28(kogo_podatnika, 0, true).Get()), kdUndef, 3, licznik, pit11);
     Wpisz(Model(set->GetPIT11_29(kogo_podatnika, 0, true).Get()), kdUndef, 3, licznik, pit11);
     Wpisz(Model(set->GetPIT38(kogo_podatnika, true).Get()), kdUndef, 3, licznik);
-    if (pRodzaj >= 3) Wpisz(Model(set->GetPIT11_28(kogo_malzonka, 0, true).Get()), kdUndef, 3, licznik, pit11);
+    if (pRodzaj >= 3)
+        Wpisz(Model(set->GetPIT11_28(kogo_malzonka, 0, true).Get()), kdUndef, 3, licznik, pit11);
     if (pRodzaj == 4) DodatkiOsobno(set.Get());
     Obj(set)->Zestaw()->GetNextModifedObject();
     return set;
@@ -269,9 +290,11 @@ bool Dozwolone(const TWartosc& w, uint8_t pZ, uint8_t pNa, const QString& pBloka
     if (jeden && pBlokady.contains(QStringLiteral("formularze małżonka")) && w.Osoba == QStringLiteral("M"))
         return true;
     // A joint return to one person keeps only the taxpayer's part (3->1, 3->2 block only when asked so).
-    if (jeden && w.Osoba == QStringLiteral("M")) return pZ == 3 || pBlokady.contains(QStringLiteral("małżonka"));
+    if (jeden && w.Osoba == QStringLiteral("M"))
+        return pZ == 3 || pBlokady.contains(QStringLiteral("małżonka"));
     // A join does not carry the header boxes of the spouse's own return.
-    if (pZ == 4 && pNa == 3 && w.Forma == QStringLiteral("PITSkala") && w.Wspolna && w.Osoba == QStringLiteral("M"))
+    if (pZ == 4 && pNa == 3 && w.Forma == QStringLiteral("PITSkala") && w.Wspolna &&
+        w.Osoba == QStringLiteral("M"))
         return true;
     // From a joint return to one person: the spouse's donations and children stay behind with their names.
     if (pZ == 3 && jeden && w.Wspolna &&
@@ -288,8 +311,10 @@ void Porownaj(const TIntfPtr<IDataTransferSet>& pZ, const TIntfPtr<IDataTransfer
     std::vector<TWartosc> brak;
     for (const TWartosc& w : zrodlo) {
         auto it = cel.find(w);
-        if (it == cel.end()) brak.push_back(w);
-        else cel.erase(it);
+        if (it == cel.end())
+            brak.push_back(w);
+        else
+            cel.erase(it);
     }
     for (const TWartosc& w : brak) {
         // Shared boxes of a return may be found with either person in the other kind.
@@ -308,15 +333,16 @@ void Porownaj(const TIntfPtr<IDataTransferSet>& pZ, const TIntfPtr<IDataTransfer
     }
 }
 
-
 TEST(KonwerterZestawuFixtures, DwanascieKonwersji) {
     for (uint8_t z : {uint8_t(1), uint8_t(2), uint8_t(3), uint8_t(4)}) {
         TIntfPtr<IDataTransferSet> zrodlo = Fixture(z);
         const TWartosci przed = Zbierz(zrodlo);
         // The fixture's typed values survive its own calculation in every form kind, for both persons.
         std::set<QString> rodzaje;
-        for (const TWartosc& w : przed) rodzaje.insert(w.Forma + w.Osoba);
-        for (const char* r : {"PITSkalaP", "PIT11_28P", "PIT11_29P", "PIT38P"}) EXPECT_TRUE(rodzaje.count(r)) << r;
+        for (const TWartosc& w : przed)
+            rodzaje.insert(w.Forma + w.Osoba);
+        for (const char* r : {"PITSkalaP", "PIT11_28P", "PIT11_29P", "PIT38P"})
+            EXPECT_TRUE(rodzaje.count(r)) << r;
         if (z >= 3) {
             EXPECT_TRUE(rodzaje.count("PITSkalaM"));
             EXPECT_TRUE(rodzaje.count("PIT11_28M"));
@@ -331,7 +357,8 @@ TEST(KonwerterZestawuFixtures, DwanascieKonwersji) {
             EXPECT_TRUE(jest("TORDZU_UzasadnPrzyczynZlozeniaKorekty", "P"));
             EXPECT_TRUE(jest("TPITO_OdliczenieCalyRok", "P"));
             EXPECT_TRUE(jest("TPITO_OdliczenieCalyRok", "M"));
-            EXPECT_TRUE(Sprawdz(zrodlo, 1).indexOf(QStringLiteral("PIT-28")) < 0) << qPrintable(Sprawdz(zrodlo, 1));
+            EXPECT_TRUE(Sprawdz(zrodlo, 1).indexOf(QStringLiteral("PIT-28")) < 0)
+                << qPrintable(Sprawdz(zrodlo, 1));
         }
         for (uint8_t na : {uint8_t(1), uint8_t(2), uint8_t(3), uint8_t(4)}) {
             if (na == z) continue;

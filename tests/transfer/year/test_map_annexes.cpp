@@ -1,8 +1,8 @@
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/fieldmaps/field_map_table.h"
+#include "test_map_annexes_fixture.h"
 #include "transfer/data_transfer_form.h"
 #include "transfer/data_transfer_item.h"
-#include "test_map_annexes_fixture.h"
 
 #include <QFile>
 #include <QSet>
@@ -19,8 +19,10 @@ struct TCounts {
 
 void Add(TCounts& c, bool pSub, bool pLabelled, bool pCopy) {
     ++c.Items;
-    if (pCopy) ++c.Copies;
-    else if (pSub) ++c.Sub;
+    if (pCopy)
+        ++c.Copies;
+    else if (pSub)
+        ++c.Sub;
     else {
         ++c.Top;
         if (pLabelled) ++c.Labelled;

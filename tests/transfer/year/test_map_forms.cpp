@@ -11,11 +11,11 @@
 #include "calc/y2022/capital-foreign/pitwzr.h"
 #include "calc/y2022/fieldmaps/field_map_table.h"
 #include "calc/y2022/formset/form_set.h"
+#include "map_rows_fixture.h"
 #include "transfer/data_transfer_form.h"
 #include "transfer/data_transfer_item.h"
 #include "transfer/year/field_map_family.h"
 #include "transfer/year/year_wrappers.h"
-#include "map_rows_fixture.h"
 #include "year_fixture.h"
 
 #include <QSet>

@@ -7,10 +7,10 @@
 #include "calc/y2022/fieldmaps/field_map_table.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
+#include "map_rows_fixture.h"
 #include "transfer/data_transfer_form.h"
 #include "transfer/data_transfer_item.h"
 #include "transfer/year/year_wrappers.h"
-#include "map_rows_fixture.h"
 #include "year_fixture.h"
 
 #include <QSet>
@@ -119,14 +119,15 @@ TEST(MapPit28, TheVariantDecidesWhichMapFillsTheForm) {
         }
     // Box 192 of PIT-28S has no "PIT28." level in its analytic.
     EXPECT_FALSE(pit28s->FindItemByAnalytic(QStringLiteral("rPIT28S.PIT28.PIT28_InformDodatkow.Tekst")));
-    TIntfPtr<IDataTransferItem> info = pit28s->FindItemByAnalytic(QStringLiteral("rPIT28S.PIT28_InformDodatkow.Tekst"));
+    TIntfPtr<IDataTransferItem> info =
+        pit28s->FindItemByAnalytic(QStringLiteral("rPIT28S.PIT28_InformDodatkow.Tekst"));
     ASSERT_TRUE(info);
     EXPECT_EQ(info->GetnrPola(), 192);
     // Items of PIT-28S alone.
     EXPECT_TRUE(pit28s->FindItemByAnalytic(
         QStringLiteral("rPIT28S.PIT28.PIT28_ImieNazwPodpisZarzadcySukcesyj.Tekst")));
-    EXPECT_FALSE(pit28->FindItemByAnalytic(
-        QStringLiteral("rPIT28.PIT28.PIT28_ImieNazwPodpisZarzadcySukcesyj.Tekst")));
+    EXPECT_FALSE(
+        pit28->FindItemByAnalytic(QStringLiteral("rPIT28.PIT28.PIT28_ImieNazwPodpisZarzadcySukcesyj.Tekst")));
 }
 
 TEST(MapPit28, SubBoxesOfAChoiceGroupComeInOrderUnderTheirBox) {
@@ -137,9 +138,11 @@ TEST(MapPit28, SubBoxesOfAChoiceGroupComeInOrderUnderTheirBox) {
         QStringList Labels;
     };
     const TCase cases[] = {
-        {F(set->GetPIT28(kogo_podatnika, true)), 105,
+        {F(set->GetPIT28(kogo_podatnika, true)),
+         105,
          {"105a", "105b", "105b_1", "105b_2", "105c", "105c_1", "105c_2", "105d"}},
-        {F(set->GetPIT28S(kogo_malzonka, true)), 71,
+        {F(set->GetPIT28S(kogo_malzonka, true)),
+         71,
          {"71a", "71b", "71b_1", "71b_2", "71c", "71c_1", "71c_2", "71d"}},
     };
     for (const TCase& c : cases) {
@@ -166,13 +169,13 @@ TEST(MapPit28, AliasesNameTheirBoxes) {
         int Number; // 0: the alias does not exist on the form
     };
     const TCase cases[] = {
-        {pit28.Get(), "PodatekNalezny", 231},   {pit28.Get(), "OPP_KRS", 251},
-        {pit28.Get(), "OPP_Nazwa", 251001},     {pit28.Get(), "NumerIdentPodatnika", 1},
-        {pit28.Get(), "UrzadSkarbowy", 5},      {pit28.Get(), "NazwiskoPodatnika", 7},
-        {pit28.Get(), "KrajPodatnika", 10},     {pit28.Get(), "KodPPodatnika", 18},
-        {pit28.Get(), "OPP_Cel", 0},            {pit28s.Get(), "PodatekNalezny", 170},
-        {pit28s.Get(), "OPP_KRS", 188},         {pit28s.Get(), "OPP_Nazwa", 188001},
-        {pit28s.Get(), "DataUrPodatnika", 9},   {pit28s.Get(), "KrajPodatnika", 0},
+        {pit28.Get(), "PodatekNalezny", 231}, {pit28.Get(), "OPP_KRS", 251},
+        {pit28.Get(), "OPP_Nazwa", 251001},   {pit28.Get(), "NumerIdentPodatnika", 1},
+        {pit28.Get(), "UrzadSkarbowy", 5},    {pit28.Get(), "NazwiskoPodatnika", 7},
+        {pit28.Get(), "KrajPodatnika", 10},   {pit28.Get(), "KodPPodatnika", 18},
+        {pit28.Get(), "OPP_Cel", 0},          {pit28s.Get(), "PodatekNalezny", 170},
+        {pit28s.Get(), "OPP_KRS", 188},       {pit28s.Get(), "OPP_Nazwa", 188001},
+        {pit28s.Get(), "DataUrPodatnika", 9}, {pit28s.Get(), "KrajPodatnika", 0},
         {pit28s.Get(), "KodPPodatnika", 0},
     };
     for (const TCase& c : cases) {
@@ -194,7 +197,8 @@ TEST(MapPit28, SampledRowsCarryTheirNumbersLabelsAndAnalytics) {
          "rPIT28.PIT28.DaneIdentyfikacyjneOsobyFizycznej.SkreslenieNIP.Logiczny"},
         {"FillDataTransferPIT28", "600", 600, "2. Nr dok", "", "rPIT28.PIT28.NrDokumentu.Tekst"},
         {"FillDataTransferPIT28", "306_2", 0, "6a_2", nullptr, nullptr},
-        {"FillDataTransferPIT28", "25e", 25005, "25e", "25", "rPIT28.PIT28.PIT28_PrzychDG30.PIT28_pp3PrzychDG30.Kwota"},
+        {"FillDataTransferPIT28", "25e", 25005, "25e", "25",
+         "rPIT28.PIT28.PIT28_PrzychDG30.PIT28_pp3PrzychDG30.Kwota"},
         {"FillDataTransferPIT28", "51d", 51004, "51d", "51", nullptr},
         {"FillDataTransferPIT28", "263", 263, "263a", "", nullptr},
         {"FillDataTransferPIT28", "363", 363, "263b", "", nullptr},
@@ -241,9 +245,12 @@ TEST(MapPit28, MonthlyAdvancesAreOneBoxPerMonthJanuaryFirst) {
     TIntfPtr<IDataTransferForm> pit28 = F(set->GetPIT28(kogo_podatnika, true));
     TIntfPtr<IDataTransferForm> pit28s = F(set->GetPIT28S(kogo_malzonka, true));
     for (int m = 1; m <= 12; ++m) {
-        const QString analytic = QStringLiteral("PIT28.PIT28_Zaliczka%1.Kwota").arg(m, 2, 10, QLatin1Char('0'));
-        EXPECT_EQ(pit28->FindItem(237 + m), pit28->FindItemByAnalytic(QStringLiteral("rPIT28.") + analytic)) << m;
-        EXPECT_EQ(pit28s->FindItem(175 + m), pit28s->FindItemByAnalytic(QStringLiteral("rPIT28S.") + analytic))
+        const QString analytic =
+            QStringLiteral("PIT28.PIT28_Zaliczka%1.Kwota").arg(m, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(pit28->FindItem(237 + m), pit28->FindItemByAnalytic(QStringLiteral("rPIT28.") + analytic))
+            << m;
+        EXPECT_EQ(pit28s->FindItem(175 + m),
+                  pit28s->FindItemByAnalytic(QStringLiteral("rPIT28S.") + analytic))
             << m;
         EXPECT_TRUE(Box(pit28->FindItem(237 + m)));
     }
@@ -271,7 +278,8 @@ TEST(MapPit28, TheAnnexTableCarriesTheOptionRecordsBeforeTheirOptions) {
     EXPECT_EQ(extra, 36);
     // The first record is box 1 by the table rule; a partnership-2 row has its own number.
     EXPECT_EQ((*table)[0].nrPola, 1);
-    EXPECT_EQ((*table)[0].AnalyticID, QStringLiteral("PIT28B.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"));
+    EXPECT_EQ((*table)[0].AnalyticID,
+              QStringLiteral("PIT28B.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"));
     const auto c2 = std::find_if(table->begin(), table->end(),
                                  [](const TFieldMapRecord& r) { return r.UserSymbol == u"C.2.07"; });
     ASSERT_NE(c2, table->end());
@@ -280,7 +288,8 @@ TEST(MapPit28, TheAnnexTableCarriesTheOptionRecordsBeforeTheirOptions) {
 
 TEST(MapPit28, TheAnnexKeepsBothPartnershipsAndTheRateOrder) {
     TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
-    TIntfPtr<IDataTransferForm> annex = F(set->GetPIT28(kogo_podatnika, true)->GetDataTransferPIT28B(0, true));
+    TIntfPtr<IDataTransferForm> annex =
+        F(set->GetPIT28(kogo_podatnika, true)->GetDataTransferPIT28B(0, true));
     ASSERT_TRUE(annex);
     // Revenue by rate, boxes 11 to 19 (and 111 to 119 of the second partnership), in the order of the rates.
     const char* rates[] = {"30", "55", "85", "100", "120", "125", "140", "150", "170"};
@@ -289,7 +298,8 @@ TEST(MapPit28, TheAnnexKeepsBothPartnershipsAndTheRateOrder) {
             SCOPED_TRACE(base + 11 + i);
             TIntfPtr<IDataTransferItem> item = annex->FindItem(base + 11 + i);
             ASSERT_TRUE(item);
-            EXPECT_TRUE(item->GetAnalytic().endsWith(QStringLiteral(".PIT28B_Przych%1.Kwota").arg(QLatin1String(rates[i]))));
+            EXPECT_TRUE(item->GetAnalytic().endsWith(
+                QStringLiteral(".PIT28B_Przych%1.Kwota").arg(QLatin1String(rates[i]))));
             EXPECT_EQ(item->GetAnalytic().contains(QStringLiteral("[2]")), base == 100);
         }
     // The two partnerships are two model blocks.
@@ -342,7 +352,8 @@ TEST(MapPit28, RevenueAtFifteenPercentIsTaxedThroughTheFacade) {
         const TFieldMap& map = Map(mapName);
         const bool s = map.Name.endsWith(u'S');
         TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
-        TIntfPtr<IDataTransferForm> form = F(s ? set->GetPIT28S(kogo_podatnika, true) : set->GetPIT28(kogo_podatnika, true));
+        TIntfPtr<IDataTransferForm> form =
+            F(s ? set->GetPIT28S(kogo_podatnika, true) : set->GetPIT28(kogo_podatnika, true));
         ASSERT_TRUE(form);
         const auto item = [&](const char* pPath) {
             TIntfPtr<IDataTransferItem> i =
@@ -352,7 +363,8 @@ TEST(MapPit28, RevenueAtFifteenPercentIsTaxedThroughTheFacade) {
         };
         item("PIT28_PrzychDG150.PIT28_pp1PrzychDG150Polska.Kwota")->SetAsText(QStringLiteral("863139,92"));
         set->Calculate();
-        auto* pit28 = dynamic_cast<Ex2022::uPIT28::TPIT28*>(dynamic_cast<TDataTransferForm*>(form.Get())->Formularz());
+        auto* pit28 =
+            dynamic_cast<Ex2022::uPIT28::TPIT28*>(dynamic_cast<TDataTransferForm*>(form.Get())->Formularz());
         ASSERT_NE(pit28, nullptr);
         EXPECT_EQ(Box(form->FindItem(s ? 17 : 32)), pit28->PIT28_PrzychDG150);
         EXPECT_EQ(form->FindItem(s ? 17 : 32)->GetAsCurr(), Zl(863139.92));

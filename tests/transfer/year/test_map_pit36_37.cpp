@@ -29,12 +29,9 @@ struct TWariant {
 
 const std::vector<TWariant>& Warianty() {
     static const std::vector<TWariant> w = {
-        {"FillDataTransferPIT36", rp_PIT36, "PIT-36", 967, 571, 13, 396, 33,
-         {}},
-        {"FillDataTransferPIT36S", rp_PIT36S, "PIT-36S", 192, 151, 2, 41, 9,
-         {}},
-        {"FillDataTransferPIT37", rp_PIT37, "PIT-37", 336, 184, 11, 152, 33,
-         {}},
+        {"FillDataTransferPIT36", rp_PIT36, "PIT-36", 967, 571, 13, 396, 33, {}},
+        {"FillDataTransferPIT36S", rp_PIT36S, "PIT-36S", 192, 151, 2, 41, 9, {}},
+        {"FillDataTransferPIT37", rp_PIT37, "PIT-37", 336, 184, 11, 152, 33, {}},
     };
     return w;
 }
@@ -98,10 +95,12 @@ TEST(MapPit36Pit37, TablesHoldTheRowsAndTheSharedTable) {
         int Indeks, Nr;
         const char *Symbol, *Etykieta, *Analityka;
     } probki[] = {
-        {0, 0, "711_1", "skr.1/1", "rPIT36.PIT36.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.SkreslenieNIP.Logiczny"},
+        {0, 0, "711_1", "skr.1/1",
+         "rPIT36.PIT36.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.SkreslenieNIP.Logiczny"},
         {966, 700, "", "id_dane", "rPIT36.PIT36.PIT36PIT37.IdDaneDoStopk.Tekst"},
         {967, 1, "", "", "rPIT36S.PIT36.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"},
-        {1159, 0, "201_1", "skr.1/1", "PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.SkreslenieNIP.Logiczny"},
+        {1159, 0, "201_1", "skr.1/1",
+         "PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.SkreslenieNIP.Logiczny"},
         {1494, 700, "", "id_dane", "PIT37.PIT36PIT37.IdDaneDoStopk.Tekst"},
     };
     for (const auto& p : probki) {
@@ -118,7 +117,8 @@ TEST(MapPit36Pit37, TablesHoldTheRowsAndTheSharedTable) {
     for (const TFieldMapRecord& r : *tabela) {
         EXPECT_FALSE(analityki.contains(r.AnalyticID.toLower())) << r.AnalyticID.toStdString();
         analityki.insert(r.AnalyticID.toLower());
-        if (r.AnalyticID == QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny")) {
+        if (r.AnalyticID ==
+            QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny")) {
             kwadrat = true;
             EXPECT_EQ(r.nrPola, 0);
             EXPECT_EQ(r.Symbol, QStringLiteral("6_1"));
@@ -184,24 +184,53 @@ TEST(MapPit36Pit37, SampledRowsOfTheLists) {
         int Nr;
         const char *Analityka, *Rodzic, *KlasaPola;
     } wiersze[] = {
-        {rp_PIT37, "6_1", "6_1", "6_1", 0, "PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny", "6", "TOpodatkowIndywidualne"},
-        {rp_PIT37, "12a", "12a", "12a", 12001, "PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny", "12", "TPodatnBezMalzonk"},
-        {rp_PIT37, "OPP_Nazwa", "147a", "147a", 147001, "PIT37.PIT36PIT37.KRSOPP.NazwaOPP.Tekst", "147", "TNazwaOPP"},
-        {rp_PIT37, "PodatekNalezny", "137", "137", 137, "PIT37.PIT36PIT37.PIT36PIT37_PodatekNalezny.Kwota", "", "TPIT36PIT37_PodatekNalezny"},
-        {rp_PIT37, "258", "258", "158b", 258, "PIT37.PIT36PIT37.PIT36PIT37_InforOZalacznikachDaneMalzonka.PIT36PIT37_ppImieNazwiskoMalzonka.Tekst", "", "TPIT36PIT37_ppImieNazwiskoMalzonka"},
-        {rp_PIT37, "259", "259", "158c", 259, "PIT37.PIT36PIT37.PIT36PIT37_InforOZalacznikachDaneMalzonka.PIT36PIT37_ppUSMalzonka.Tekst", "", "TPIT36PIT37_ppUSMalzonka"},
-        {rp_PIT37, "263", "263", "163.2", 263, "PIT37.PIT36PIT37.PIT36PIT37_PelnyNumerRach.PIT36PIT37_KodSWIFT.Tekst", "", "TPIT36PIT37_KodSWIFT"},
+        {rp_PIT37, "6_1", "6_1", "6_1", 0,
+         "PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny", "6",
+         "TOpodatkowIndywidualne"},
+        {rp_PIT37, "12a", "12a", "12a", 12001,
+         "PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny", "12",
+         "TPodatnBezMalzonk"},
+        {rp_PIT37, "OPP_Nazwa", "147a", "147a", 147001, "PIT37.PIT36PIT37.KRSOPP.NazwaOPP.Tekst", "147",
+         "TNazwaOPP"},
+        {rp_PIT37, "PodatekNalezny", "137", "137", 137, "PIT37.PIT36PIT37.PIT36PIT37_PodatekNalezny.Kwota",
+         "", "TPIT36PIT37_PodatekNalezny"},
+        {rp_PIT37, "258", "258", "158b", 258,
+         "PIT37.PIT36PIT37.PIT36PIT37_InforOZalacznikachDaneMalzonka.PIT36PIT37_ppImieNazwiskoMalzonka.Tekst",
+         "", "TPIT36PIT37_ppImieNazwiskoMalzonka"},
+        {rp_PIT37, "259", "259", "158c", 259,
+         "PIT37.PIT36PIT37.PIT36PIT37_InforOZalacznikachDaneMalzonka.PIT36PIT37_ppUSMalzonka.Tekst", "",
+         "TPIT36PIT37_ppUSMalzonka"},
+        {rp_PIT37, "263", "263", "163.2", 263,
+         "PIT37.PIT36PIT37.PIT36PIT37_PelnyNumerRach.PIT36PIT37_KodSWIFT.Tekst", "", "TPIT36PIT37_KodSWIFT"},
         {rp_PIT37, "600", "600", "3. Nr dok", 600, "PIT37.PIT36PIT37.NrDokumentu.Tekst", "", "TPFTekst"},
-        {rp_PIT37, "UrzadSkarbowy", "9", "9", 9, "PIT37.PIT36PIT37.UrzadAdresowaniaZeznRocznPIT.Tekst", "", "TPITSkalaUrzadSkarbowy"},
-        {rp_PIT36, "770", "770", "70.2", 770, "rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36_RokZwolnieniaArt44Ust7a.Rok", "", "TPIT36_RokZwolnieniaArt44Ust7a"},
-        {rp_PIT36, "344", "344", "344", 344, "rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36_NaleznZalArt44Ust1M07.Kwota", "", "TPIT36_NaleznZalArt44Ust1Miesiac"},
-        {rp_PIT36, "396", "396", "396", 396, "rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36_NaleznZalArt44Ust1M07.Kwota", "", "TPIT36_NaleznZalArt44Ust1Miesiac"},
-        {rp_PIT36, "332a_1", "332a_1", "332a_1", 332002, "rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36_ZaplaconPodatekArt30gM01.PIT36_ZaplaconPodatekArt30gCzyRowne.Tak.Logiczny", "332", "TEnumItem"},
-        {rp_PIT36, "644", "644", "544b", 644, "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_InforOZalacznikachDaneMalzonka.PIT36PIT37_ppImieNazwiskoMalzonka.Tekst", "", "TPIT36PIT37_ppImieNazwiskoMalzonka"},
-        {rp_PIT36, "437", "437", "437", 437, "rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36_RoznicaPomZryczPodAPodZaplZaGranica.Kwota", "", "TPIT36_RoznicaPomZryczPodAPodZaplZaGranica"},
-        {rp_PIT36S, "600", "600", "3. Nr dok", 600, "rPIT36S.PIT36.PIT36PIT37.NrDokumentu.Tekst", "", "TPFTekst"},
-        {rp_PIT36S, "135_1", "135_1", "135_1", 0, "rPIT36S.PIT36.PIT36PIT37.PrzekazanieOPPDanych.Logiczny", "135", "TPrzekazanieOPPDanych"},
-        {rp_PIT36S, "120", "120", "120", 120, "rPIT36S.PIT36.PIT36PIT37.Podatnik.PIT36_Odsetki01.Kwota", "", "TKwotaCNieujemna"},
+        {rp_PIT37, "UrzadSkarbowy", "9", "9", 9, "PIT37.PIT36PIT37.UrzadAdresowaniaZeznRocznPIT.Tekst", "",
+         "TPITSkalaUrzadSkarbowy"},
+        {rp_PIT36, "770", "770", "70.2", 770,
+         "rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36_RokZwolnieniaArt44Ust7a.Rok", "",
+         "TPIT36_RokZwolnieniaArt44Ust7a"},
+        {rp_PIT36, "344", "344", "344", 344,
+         "rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36_NaleznZalArt44Ust1M07.Kwota", "",
+         "TPIT36_NaleznZalArt44Ust1Miesiac"},
+        {rp_PIT36, "396", "396", "396", 396,
+         "rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36_NaleznZalArt44Ust1M07.Kwota", "",
+         "TPIT36_NaleznZalArt44Ust1Miesiac"},
+        {rp_PIT36, "332a_1", "332a_1", "332a_1", 332002,
+         "rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36_ZaplaconPodatekArt30gM01.PIT36_"
+         "ZaplaconPodatekArt30gCzyRowne.Tak.Logiczny",
+         "332", "TEnumItem"},
+        {rp_PIT36, "644", "644", "544b", 644,
+         "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_InforOZalacznikachDaneMalzonka.PIT36PIT37_"
+         "ppImieNazwiskoMalzonka.Tekst",
+         "", "TPIT36PIT37_ppImieNazwiskoMalzonka"},
+        {rp_PIT36, "437", "437", "437", 437,
+         "rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36_RoznicaPomZryczPodAPodZaplZaGranica.Kwota", "",
+         "TPIT36_RoznicaPomZryczPodAPodZaplZaGranica"},
+        {rp_PIT36S, "600", "600", "3. Nr dok", 600, "rPIT36S.PIT36.PIT36PIT37.NrDokumentu.Tekst", "",
+         "TPFTekst"},
+        {rp_PIT36S, "135_1", "135_1", "135_1", 0, "rPIT36S.PIT36.PIT36PIT37.PrzekazanieOPPDanych.Logiczny",
+         "135", "TPrzekazanieOPPDanych"},
+        {rp_PIT36S, "120", "120", "120", 120, "rPIT36S.PIT36.PIT36PIT37.Podatnik.PIT36_Odsetki01.Kwota", "",
+         "TKwotaCNieujemna"},
     };
     std::map<TRodzajPowiazan, TIntfPtr<IDataTransferSet>> zestawy;
     for (const auto& w : wiersze) {
@@ -218,7 +247,8 @@ TEST(MapPit36Pit37, SampledRowsOfTheLists) {
         if (!*w.Rodzic) EXPECT_EQ(item->GetSymbol().toStdString(), w.Symbol) << w.Szukaj;
         EXPECT_EQ(item->GetUserSymbol().toStdString(), w.Etykieta) << w.Szukaj;
         EXPECT_EQ(item->GetnrPola(), w.Nr) << w.Szukaj;
-        if (w.Nr > 0 && !QByteArray(w.Symbol).contains('_')) EXPECT_EQ(f->FindItem(w.Nr).Get(), item.Get()) << w.Szukaj;
+        if (w.Nr > 0 && !QByteArray(w.Symbol).contains('_'))
+            EXPECT_EQ(f->FindItem(w.Nr).Get(), item.Get()) << w.Szukaj;
         const QString rodzic = item->GetParentItem() ? item->GetParentItem()->GetSymbol() : QString();
         EXPECT_EQ(rodzic.toStdString(), w.Rodzic) << w.Szukaj;
         ASSERT_NE(Pole(item), nullptr);
@@ -240,19 +270,20 @@ TEST(MapPit36Pit37, ModelsTextsTakeThePrintedNumbersThroughTheLabelHook) {
     TIntfPtr<IDataTransferForm> pit36 = Zeznanie(set, rp_PIT36);
     const struct {
         const char *Szukaj, *Oczekiwany;
-    } pit36Pola[] = {
-        {"Podatnik.PIT36_RoznicaPomZryczPodAPodZaplZaGranica.Kwota", "437"},
-        {"Malzonek.PIT36_RoznicaPomZryczPodAPodZaplZaGranica.Kwota", "438"},
-        {"Podatnik.PIT36PIT37_PrzychSP.Kwota", "89"},
-        {"Podatnik.PIT36PIT37_PrzychZwolnOdPodatStosPrac.PIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPracZagr.Kwota", "79a.2"}};
+    } pit36Pola[] = {{"Podatnik.PIT36_RoznicaPomZryczPodAPodZaplZaGranica.Kwota", "437"},
+                     {"Malzonek.PIT36_RoznicaPomZryczPodAPodZaplZaGranica.Kwota", "438"},
+                     {"Podatnik.PIT36PIT37_PrzychSP.Kwota", "89"},
+                     {"Podatnik.PIT36PIT37_PrzychZwolnOdPodatStosPrac.PIT36PIT37_"
+                      "ppPkt148PrzychZwolnOdPodatStosPracZagr.Kwota",
+                      "79a.2"}};
     for (const auto& p : pit36Pola) {
-        TPoleFormularza* pole =
-            Pole(pit36->FindItemByAnalytic(QStringLiteral("rPIT36.PIT36.PIT36PIT37.") + QLatin1String(p.Szukaj)));
+        TPoleFormularza* pole = Pole(
+            pit36->FindItemByAnalytic(QStringLiteral("rPIT36.PIT36.PIT36PIT37.") + QLatin1String(p.Szukaj)));
         ASSERT_NE(pole, nullptr) << p.Szukaj;
         EXPECT_EQ(SkalaNumerPola(pole).toStdString(), p.Oczekiwany) << p.Szukaj;
     }
-    EXPECT_EQ(ConvertAnalyticToFieldNumber(
-                  QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36_RoznicaPomZryczPodAPodZaplZaGranica.Kwota")),
+    EXPECT_EQ(ConvertAnalyticToFieldNumber(QStringLiteral(
+                  "rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36_RoznicaPomZryczPodAPodZaplZaGranica.Kwota")),
               QStringLiteral("438"));
     QString analityka;
     EXPECT_TRUE(ConvertFieldSymbolToAnalytic(QStringLiteral("PIT37"), QStringLiteral("700"), analityka));
@@ -287,7 +318,8 @@ TEST(MapPit36Pit37, FindingsOfTheReturnNameThePrintedNumbers) {
     for (int i = 0; i < odliczenia->ErrorCount(); ++i)
         teksty << odliczenia->GetErrors()->GetError(i)->GetText();
     const QString wszystkie = teksty.join(u'|');
-    EXPECT_TRUE(wszystkie.contains(QStringLiteral("Nie załączono załącznika(-ów) PIT/O. Do poz. 124 zostanie")))
+    EXPECT_TRUE(
+        wszystkie.contains(QStringLiteral("Nie załączono załącznika(-ów) PIT/O. Do poz. 124 zostanie")))
         << wszystkie.toStdString();
     EXPECT_TRUE(wszystkie.contains(QStringLiteral("z poz. 124 jest większa od kwoty dochodu z poz. ")))
         << wszystkie.toStdString();
@@ -337,12 +369,21 @@ TEST(MapPit36Pit37, JointPit36WithItsAnnexesThroughTheFacade) {
         double Kwota;
     } wyniki[] = {
         // The business annex's income and its transfer to the return.
-        {pitb.Get(), 9, 60000}, {pit36.Get(), 99, 100000}, {pit36.Get(), 100, 40000}, {pit36.Get(), 101, 60000},
+        {pitb.Get(), 9, 60000},
+        {pit36.Get(), 99, 100000},
+        {pit36.Get(), 100, 40000},
+        {pit36.Get(), 101, 60000},
         // Employment less costs, the taxpayer's and the spouse's totals.
-        {pit36.Get(), 89, 80000}, {pit36.Get(), 91, 77000}, {pit36.Get(), 149, 137000}, {pit36.Get(), 211, 30000},
+        {pit36.Get(), 89, 80000},
+        {pit36.Get(), 91, 77000},
+        {pit36.Get(), 149, 137000},
+        {pit36.Get(), 211, 30000},
         // Joint base less the PIT/O donation of 500, half of it, and the tax of both: 2 x (12 % of 83,250
         // less 3,600).
-        {pit36.Get(), 302, 166500}, {pit36.Get(), 305, 83250}, {pit36.Get(), 306, 12780}, {pit36.Get(), 316, 12780},
+        {pit36.Get(), 302, 166500},
+        {pit36.Get(), 305, 83250},
+        {pit36.Get(), 306, 12780},
+        {pit36.Get(), 316, 12780},
         {pito.Get(), 11, 500}};
     for (const auto& w : wyniki) {
         TIntfPtr<IDataTransferItem> item = w.Forma->FindItem(w.Nr);

@@ -1,10 +1,10 @@
+#include "calc/framework/amount_boxes.h"
 #include "calc/framework/field_label_hook.h"
 #include "calc/framework/form_box.h"
-#include "calc/y2022/fieldmaps/field_map_table.h"
-#include "calc/y2022/formset/form_set.h"
-#include "calc/framework/amount_boxes.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/fieldmaps/field_map_table.h"
+#include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/info-pit36l/pit36l_boxes.h"
 #include "transfer/data_transfer_form.h"
@@ -32,7 +32,8 @@ const TWariant kWarianty[] = {
 };
 
 TIntfPtr<IDataTransferForm> Zeznanie(const TIntfPtr<IDataTransferSet>& pSet, bool pS) {
-    TIntfPtr<IDataTransferPIT36L> f = pS ? pSet->GetPIT36LS(kogo_podatnika, true) : pSet->GetPIT36L(kogo_podatnika, true);
+    TIntfPtr<IDataTransferPIT36L> f =
+        pS ? pSet->GetPIT36LS(kogo_podatnika, true) : pSet->GetPIT36L(kogo_podatnika, true);
     return f ? TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(f.Get())) : nullptr;
 }
 
@@ -42,8 +43,9 @@ TPoleFormularza* Pole(const TIntfPtr<IDataTransferItem>& pItem) {
 }
 
 TIntfPtr<IDataTransferItem> PoAnalityce(const TIntfPtr<IDataTransferForm>& f, bool pS, const char* pReszta) {
-    return f->FindItemByAnalytic((pS ? QStringLiteral("rPIT36LS.PIT36L.") : QStringLiteral("rPIT36L.PIT36L.")) +
-                                 QLatin1String(pReszta));
+    return f->FindItemByAnalytic(
+        (pS ? QStringLiteral("rPIT36LS.PIT36L.") : QStringLiteral("rPIT36L.PIT36L.")) +
+        QLatin1String(pReszta));
 }
 
 TEST(MapPit36L, TablesHoldTheRowsAndTheSharedTable) {
@@ -67,7 +69,8 @@ TEST(MapPit36L, TablesHoldTheRowsAndTheSharedTable) {
     const std::vector<TFieldMapRecord>* tabela = katalog.TableRecords(QStringLiteral("PIT36L"));
     ASSERT_NE(tabela, nullptr);
     ASSERT_EQ(tabela->size(), 424u);
-    EXPECT_EQ((*tabela)[0].AnalyticID, QStringLiteral("rPIT36L.PIT36L.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"));
+    EXPECT_EQ((*tabela)[0].AnalyticID,
+              QStringLiteral("rPIT36L.PIT36L.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"));
     EXPECT_EQ((*tabela)[247].AnalyticID,
               QStringLiteral("rPIT36LS.PIT36L.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"));
     QSet<QString> analityki;
@@ -122,7 +125,9 @@ TEST(MapPit36L, SampledRowsAndAliases) {
     EXPECT_EQ(l->FindItem(QStringLiteral("OPP_KRS"))->GetSymbol(), QStringLiteral("172"));
     EXPECT_EQ(ls->FindItem(QStringLiteral("OPP_Cel"))->GetSymbol(), QStringLiteral("131"));
     // A sub-box under its box with its symbol as label; a yes/no box labelled with its symbol.
-    TIntfPtr<IDataTransferItem> p231 = PoAnalityce(l, false, "PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152.PIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt152Kraj.Kwota");
+    TIntfPtr<IDataTransferItem> p231 = PoAnalityce(
+        l, false,
+        "PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152.PIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt152Kraj.Kwota");
     ASSERT_TRUE(p231);
     EXPECT_EQ(p231->GetParentItem()->GetSymbol(), QStringLiteral("23"));
     EXPECT_EQ(p231->GetUserSymbol(), QStringLiteral("23.1"));
@@ -136,9 +141,12 @@ TEST(MapPit36L, SampledRowsAndAliases) {
     EXPECT_EQ(p97a->GetParentItem()->GetSymbol(), QStringLiteral("97"));
     EXPECT_EQ(Pole(p97a), model->PIT36L_ZaplaconPodatekArt30gCzyRowne);
     EXPECT_EQ(Pole(l->FindItem(QStringLiteral("97"))), model->PIT36L_ZaplaconPodatekArt30gM[1]);
-    EXPECT_EQ(Pole(PoAnalityce(l, false, "PIT36L_NaleznZalArt44Ust1Pkt1M07.Kwota")), model->PIT36L_NaleznZalArt44Ust1Pkt1M[7]);
-    EXPECT_EQ(Pole(PoAnalityce(l, false, "PIT36L_Odsetki12.Kwota")),
-              dynamic_cast<Ex2022::uPIT36L::TKwotaCNieujemnaMonthArray*>(model->PIT36L_OdsetkiArt22eUst1Pkt4IUst2)->Month[12]);
+    EXPECT_EQ(Pole(PoAnalityce(l, false, "PIT36L_NaleznZalArt44Ust1Pkt1M07.Kwota")),
+              model->PIT36L_NaleznZalArt44Ust1Pkt1M[7]);
+    EXPECT_EQ(
+        Pole(PoAnalityce(l, false, "PIT36L_Odsetki12.Kwota")),
+        dynamic_cast<Ex2022::uPIT36L::TKwotaCNieujemnaMonthArray*>(model->PIT36L_OdsetkiArt22eUst1Pkt4IUst2)
+            ->Month[12]);
     // Bank account boxes only on PIT-36L; the labels passed.
     for (const char* nr : {"189", "190", "191", "192", "292"}) {
         EXPECT_TRUE(l->FindItem(QLatin1String(nr))) << nr;
@@ -149,7 +157,8 @@ TEST(MapPit36L, SampledRowsAndAliases) {
     EXPECT_EQ(ls->FindItem(QStringLiteral("700"))->GetUserSymbol(), QStringLiteral("id_dane"));
     // PIT-36LS only: the deceased's loss and the succession administrator.
     EXPECT_TRUE(ls->FindItem(QStringLiteral("145")));
-    EXPECT_EQ(Pole(ls->FindItem(QStringLiteral("145")))->ClassName(), QStringLiteral("TPIT36L_ImieNazwPodpisZarzadcySukcesyj"));
+    EXPECT_EQ(Pole(ls->FindItem(QStringLiteral("145")))->ClassName(),
+              QStringLiteral("TPIT36L_ImieNazwPodpisZarzadcySukcesyj"));
 }
 
 // Filled and calculated through the facade alone; the note names the printed box number.
@@ -157,7 +166,8 @@ TEST(MapPit36L, ReturnFilledThroughTheFacade) {
     TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
     TIntfPtr<IDataTransferForm> l = Zeznanie(set, false);
     ASSERT_TRUE(l);
-    TIntfPtr<IDataTransferItem> u = PoAnalityce(l, false, "PIT36L_PrzychDG.PIT36L_ppPrzychDGUtrataPrawIDoliczen.Kwota");
+    TIntfPtr<IDataTransferItem> u =
+        PoAnalityce(l, false, "PIT36L_PrzychDG.PIT36L_ppPrzychDGUtrataPrawIDoliczen.Kwota");
     ASSERT_TRUE(u);
     u->SetAsCurr(Zl(10000.50));
     TPoleFormularza* podatek = Pole(l->FindItem(QStringLiteral("80")));
@@ -172,7 +182,8 @@ TEST(MapPit36L, ReturnFilledThroughTheFacade) {
     model->PIT36L_pp1ZryczPodObliczOdPrzychPozaRP->SetValue(Zl(10.25));
     model->GlobalSettings()->PerformCalculations();
     EXPECT_EQ(model->PIT36L_InneInformacje->GetValue(),
-              QStringLiteral("Kwotę w poz. ") + nr + QStringLiteral(" obliczono z zastosowaniem przypisu 5)."));
+              QStringLiteral("Kwotę w poz. ") + nr +
+                  QStringLiteral(" obliczono z zastosowaniem przypisu 5)."));
 }
 
 } // namespace map_pit36l_test

@@ -78,7 +78,8 @@ const TMapFigures cFigures[] = {
 };
 
 // The maps whose model another piece of work is still building; they join the count when their tables land.
-const QStringList cPending = {QStringLiteral("FillDataTransferPIT36L"), QStringLiteral("FillDataTransferPIT36LS")};
+const QStringList cPending = {QStringLiteral("FillDataTransferPIT36L"),
+                              QStringLiteral("FillDataTransferPIT36LS")};
 
 // Rows a table keeps as "#pending" (boxes its model does not hold yet), counted per map as registrations.
 QHash<QString, int> PendingRows() {
@@ -118,7 +119,8 @@ TEST(MapRegistry, EveryMapOfTheYearHasTheFiguresOfTheRegister) {
         if (f.Unbound) {
             TIntfPtr<IDataTransferForm> form =
                 name == u"FillDataTransferUPOA"
-                    ? TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(set->GetUPOA(0, true).Get()))
+                    ? TIntfPtr<IDataTransferForm>(
+                          static_cast<IDataTransferForm*>(set->GetUPOA(0, true).Get()))
                     : TIntfPtr<IDataTransferForm>(
                           static_cast<IDataTransferForm*>(set->GetPITOPBIS(0, true).Get()));
             ASSERT_TRUE(form);
@@ -144,10 +146,17 @@ TEST(MapRegistry, EveryMapOfTheYearHasTheFiguresOfTheRegister) {
                     ++sub;
                 }
                 break;
-            case TFieldMapRow::rkCopy: ++copies; break;
-            case TFieldMapRow::rkAlias: ++alias; break;
-            case TFieldMapRow::rkUnbound: ++unbound; break;
-            case TFieldMapRow::rkRecord: break;
+            case TFieldMapRow::rkCopy:
+                ++copies;
+                break;
+            case TFieldMapRow::rkAlias:
+                ++alias;
+                break;
+            case TFieldMapRow::rkUnbound:
+                ++unbound;
+                break;
+            case TFieldMapRow::rkRecord:
+                break;
             }
         }
         // No map keeps pending rows.

@@ -3,9 +3,9 @@
 
 #include "calc/y2022/fieldmaps/field_map_table.h"
 #include "calc/y2022/pit28/pit28.h"
+#include "map_rows_fixture.h"
 #include "transfer/year/field_map_family.h"
 #include "transfer/year/year_wrappers.h"
-#include "map_rows_fixture.h"
 #include "year_fixture.h"
 
 #include <QHash>
@@ -37,11 +37,11 @@ TDataTransferForm_* Wrapper(const TIntfPtr<IDataTransferForm>& p) {
 TEST(MapResolution, EveryRowOfEveryFormOfTheYearBindsExactlyOneNode) {
     QHash<QString, int> rowsRun;
     QStringList unbound;
-    SetFieldMapRowObserver([&](const TFieldMap& pMap, const TFieldMapRow& pRow, TFormNode* pNode,
-                               const QString& pError) {
-        ++rowsRun[pMap.Name];
-        if (!pNode) unbound << pMap.Name + u' ' + pRow.Symbol + QStringLiteral(": ") + pError;
-    });
+    SetFieldMapRowObserver(
+        [&](const TFieldMap& pMap, const TFieldMapRow& pRow, TFormNode* pNode, const QString& pError) {
+            ++rowsRun[pMap.Name];
+            if (!pNode) unbound << pMap.Name + u' ' + pRow.Symbol + QStringLiteral(": ") + pError;
+        });
     std::vector<TIntfPtr<IDataTransferSet>> sets;
     for (uint8_t kind : {rrMalzonkowRazem, rrMalzonkowOsobno}) {
         TIntfPtr<IDataTransferSet> set = NowyZestaw(kind);
@@ -60,9 +60,11 @@ TEST(MapResolution, EveryRowOfEveryFormOfTheYearBindsExactlyOneNode) {
             for (bool s : {false, true}) {
                 TIntfPtr<IDataTransferSet> own = NowyZestaw(kind);
                 QSet<TDataTransferForm_*> ownSeen;
-                GrowAnnexes(Wrapper(F(s ? own->GetPIT36LS(kogo, true) : own->GetPIT36L(kogo, true))), ownSeen);
+                GrowAnnexes(Wrapper(F(s ? own->GetPIT36LS(kogo, true) : own->GetPIT36L(kogo, true))),
+                            ownSeen);
                 TIntfPtr<IDataTransferSet> own28 = NowyZestaw(kind);
-                GrowAnnexes(Wrapper(F(s ? own28->GetPIT28S(kogo, true) : own28->GetPIT28(kogo, true))), ownSeen);
+                GrowAnnexes(Wrapper(F(s ? own28->GetPIT28S(kogo, true) : own28->GetPIT28(kogo, true))),
+                            ownSeen);
                 sets.push_back(own);
                 sets.push_back(own28);
             }
@@ -98,12 +100,14 @@ TEST(MapResolution, EveryRowOfEveryFormOfTheYearBindsExactlyOneNode) {
 TEST(MapResolution, APathSegmentIsTheParentsFieldOfThatName) {
     TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
     TIntfPtr<IDataTransferForm> form = F(set->GetPIT28(kogo_podatnika, true));
-    auto* pit28 = dynamic_cast<Ex2022::uPIT28::TPIT28*>(dynamic_cast<TDataTransferForm*>(form.Get())->Formularz());
+    auto* pit28 =
+        dynamic_cast<Ex2022::uPIT28::TPIT28*>(dynamic_cast<TDataTransferForm*>(form.Get())->Formularz());
     ASSERT_NE(pit28, nullptr);
     // The class is created twice; the field names the second creation, the first keeps its own field.
     ASSERT_NE(pit28->PIT28_PrzychDG150, pit28->PIT28_PrzychDG150_21);
     EXPECT_EQ(ResolveFieldMapPath(pit28, QStringLiteral("PIT28_PrzychDG150")), pit28->PIT28_PrzychDG150);
-    EXPECT_EQ(ResolveFieldMapPath(pit28, QStringLiteral("PIT28_PrzychDG150_21")), pit28->PIT28_PrzychDG150_21);
+    EXPECT_EQ(ResolveFieldMapPath(pit28, QStringLiteral("PIT28_PrzychDG150_21")),
+              pit28->PIT28_PrzychDG150_21);
     TFormNode* sub = ResolveFieldMapPath(pit28, QStringLiteral("PIT28_PrzychDG150.PIT28_pp3PrzychDG150"));
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->Parent(), pit28->PIT28_PrzychDG150);
@@ -122,9 +126,10 @@ TEST(MapResolution, LaterFormsOfAKindBindTheBoxesASearchOnTheirOwnModelFinds) {
         TFormNode* Node;
     };
     std::vector<TSeen> seen;
-    SetFieldMapRowObserver([&](const TFieldMap& pMap, const TFieldMapRow& pRow, TFormNode* pNode, const QString&) {
-        if (!pRow.PathInOwner) seen.push_back({pMap.Name, pRow.PathParts.join(u'.'), pNode});
-    });
+    SetFieldMapRowObserver(
+        [&](const TFieldMap& pMap, const TFieldMapRow& pRow, TFormNode* pNode, const QString&) {
+            if (!pRow.PathInOwner) seen.push_back({pMap.Name, pRow.PathParts.join(u'.'), pNode});
+        });
     TIntfPtr<IDataTransferSet> set = NowyZestaw(rrMalzonkowRazem);
     TIntfPtr<IDataTransferPITSkala> pit36 = set->GetPITSkala(kogo_podatnika, true, rp_PIT36);
     ASSERT_TRUE(pit36);

@@ -86,8 +86,8 @@ TEST(Pit28Wrapper, AnnexListsGrowOnTheModelLists) {
     struct TCase {
         TRyco_2022 Kind;
         TFormNode* ModelList;
-        int Index;      // asked for on the empty list
-        bool Place;     // new wrappers take their place as form index
+        int Index;  // asked for on the empty list
+        bool Place; // new wrappers take their place as form index
         const char* Caption;
     };
     const TCase cases[] = {
@@ -125,8 +125,10 @@ TEST(Pit28Wrapper, AnnexListsGrowOnTheModelLists) {
     EXPECT_FALSE(pit28->GetDataTransferORDZU(1, true));
     EXPECT_EQ(pit28->ORDZUCount(), 1);
     EXPECT_EQ(pit28->PITDCount(), 1);
-    EXPECT_EQ(pit28->GetDataTransferPIT28B(1, false).Get(), pit28->GetPIT(PIT28B, 1, false, urpUspDefault).Get());
-    EXPECT_EQ(pit28->GetDataTransferPITWZR(1, false).Get(), pit28->GetPIT(PITWZR, 1, false, urpUspDefault).Get());
+    EXPECT_EQ(pit28->GetDataTransferPIT28B(1, false).Get(),
+              pit28->GetPIT(PIT28B, 1, false, urpUspDefault).Get());
+    EXPECT_EQ(pit28->GetDataTransferPITWZR(1, false).Get(),
+              pit28->GetPIT(PITWZR, 1, false, urpUspDefault).Get());
 
     // The receipt has no model; the payment order both kinds.
     TIntfPtr<IDataTransferUPOA> upo = pit28->GetDataTransferUPOA(0, true);

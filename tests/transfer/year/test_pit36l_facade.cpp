@@ -68,12 +68,12 @@ TEST(Pit36LFacade, EveryAnnexListGrowsOnTheReturnsOwnModelList) {
         };
         // PIT/B first: PIT/BR needs one.
         const TCase cases[] = {
-            {PITB, m->PIT36L_RycoB, 1, true, "PIT/B"},      {PITZG, m->PIT36L_RycoZG, 1, true, "PIT/ZG"},
-            {PITO, m->PIT36L_RycoO, 1, true, "PIT/O"},      {PITDS, m->PIT36L_RycoDS, 1, true, "PIT/DS"},
-            {PITBR, m->PIT36L_RycoBR, 1, true, "PIT/BR"},   {PITMIT, m->PIT36L_RycoMIT, 1, true, "PIT/MIT"},
+            {PITB, m->PIT36L_RycoB, 1, true, "PIT/B"},       {PITZG, m->PIT36L_RycoZG, 1, true, "PIT/ZG"},
+            {PITO, m->PIT36L_RycoO, 1, true, "PIT/O"},       {PITDS, m->PIT36L_RycoDS, 1, true, "PIT/DS"},
+            {PITBR, m->PIT36L_RycoBR, 1, true, "PIT/BR"},    {PITMIT, m->PIT36L_RycoMIT, 1, true, "PIT/MIT"},
             {PITNZI, m->PIT36L_RycoNZI, 1, true, "PIT/NZI"}, {PITPM, m->PIT36L_RycoPM, 1, true, "PIT/PM"},
-            {PITIP, m->PIT36L_RycoIP, 1, true, "PIT/IP"},   {PITSE, m->PIT36L_RycoSE, 1, true, "PIT/SE"},
-            {PITWZ, m->PIT36L_RycoWZ, 1, true, "PIT/WZ"},   {ORDZU, m->ORDZUy, 0, false, "ORD-ZU"},
+            {PITIP, m->PIT36L_RycoIP, 1, true, "PIT/IP"},    {PITSE, m->PIT36L_RycoSE, 1, true, "PIT/SE"},
+            {PITWZ, m->PIT36L_RycoWZ, 1, true, "PIT/WZ"},    {ORDZU, m->ORDZUy, 0, false, "ORD-ZU"},
         };
         for (const TCase& c : cases) {
             SCOPED_TRACE(c.Caption);
@@ -193,7 +193,7 @@ struct TDane {
     double PrzychodB[2] = {100000, 50000};
     double KosztyB[2] = {40000, 20000};
     double Termomodernizacja = 700;
-    double Zdrowotne = 5000; // PIT-36L only
+    double Zdrowotne = 5000;         // PIT-36L only
     double ZaplaconaZaliczka = 1000; // each month
 };
 
@@ -203,10 +203,14 @@ struct TWynik {
 };
 
 TWynik Odczytaj(TPIT36L* f) {
-    return {f->PIT36L_DochodDG->GetValue(),           f->PIT36L_DochodPoOdliczeniach->GetValue(),
-            f->PIT36L_PodstawaObliczeniaPodatku->GetValue(), f->PIT36L_ObliczonyPodatek->GetValue(),
-            f->PIT36L_PodatekNalezny->GetValue(),     f->PIT36L_SumaWplatDokonPrzezPodatn->GetValue(),
-            f->PIT36L_KwotaDoZaplaty->GetValue(),     f->PIT36L_Nadplata->GetValue(),
+    return {f->PIT36L_DochodDG->GetValue(),
+            f->PIT36L_DochodPoOdliczeniach->GetValue(),
+            f->PIT36L_PodstawaObliczeniaPodatku->GetValue(),
+            f->PIT36L_ObliczonyPodatek->GetValue(),
+            f->PIT36L_PodatekNalezny->GetValue(),
+            f->PIT36L_SumaWplatDokonPrzezPodatn->GetValue(),
+            f->PIT36L_KwotaDoZaplaty->GetValue(),
+            f->PIT36L_Nadplata->GetValue(),
             f->PIT36L_OdliczenOdDochodZPITO->GetValue()};
 }
 
@@ -252,7 +256,8 @@ TEST(Pit36LFacade, ReturnWithTwoPitBAndAPitOFilledThroughTheFacadeReachesItsTax)
     };
     // 90 000 of business income; PIT-36L less 5 000 health and 700 PIT/O: 84 300 → 16 017 (19 %);
     // PIT-36LS has no health contributions: 89 300 → 16 967; 12 000 paid in advance.
-    const TWariant warianty[] = {{false, "rPIT36L.PIT36L.", 16017, 4017}, {true, "rPIT36LS.PIT36L.", 16967, 4967}};
+    const TWariant warianty[] = {{false, "rPIT36L.PIT36L.", 16017, 4017},
+                                 {true, "rPIT36LS.PIT36L.", 16967, 4967}};
     for (const TWariant& w : warianty) {
         SCOPED_TRACE(w.Prefix);
         TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
@@ -263,23 +268,30 @@ TEST(Pit36LFacade, ReturnWithTwoPitBAndAPitOFilledThroughTheFacadeReachesItsTax)
             TIntfPtr<IDataTransferPITB> b = f->GetDataTransferPITB(i, true);
             ASSERT_TRUE(b);
             TIntfPtr<IDataTransferForm> bf(Form(b));
-            Wpisz(bf, QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota"),
+            Wpisz(bf,
+                  QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_"
+                                 "ppKrajPrzychDG.Kwota"),
                   d.PrzychodB[i]);
-            Wpisz(bf, QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_KosztyDG.PITB_ppKrajKosztyDG.Kwota"),
+            Wpisz(bf,
+                  QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_KosztyDG.PITB_"
+                                 "ppKrajKosztyDG.Kwota"),
                   d.KosztyB[i]);
         }
         TIntfPtr<IDataTransferPITO> o = f->GetDataTransferPITO(0, true);
         ASSERT_TRUE(o);
         Wpisz(TIntfPtr<IDataTransferForm>(Form(o)),
-              QStringLiteral("PITO.Podatnik.PITO_Termomodernizacja.PITO_pp1Termomodernizacja.Kwota"), d.Termomodernizacja);
+              QStringLiteral("PITO.Podatnik.PITO_Termomodernizacja.PITO_pp1Termomodernizacja.Kwota"),
+              d.Termomodernizacja);
         const QString p = QLatin1String(w.Prefix);
         if (!w.S)
             Wpisz(zeznanie,
-                  p + QStringLiteral("PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2.PIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2.Kwota"),
+                  p + QStringLiteral("PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2.PIT36L_"
+                                     "ppSkladkUbezpZdrowotnArt30cUst2Pkt2.Kwota"),
                   d.Zdrowotne);
         for (int mc = 1; mc <= 12; ++mc)
             Wpisz(zeznanie,
-                  p + QStringLiteral("PIT36L_ZaplaconZalArt44Ust1Pkt1M%1.Kwota").arg(mc, 2, 10, QLatin1Char('0')),
+                  p + QStringLiteral("PIT36L_ZaplaconZalArt44Ust1Pkt1M%1.Kwota")
+                          .arg(mc, 2, 10, QLatin1Char('0')),
                   d.ZaplaconaZaliczka);
         set->Calculate();
 
@@ -334,13 +346,20 @@ TEST(Pit36LFacade, FullScenarioThroughTheFacadeGivesTheReturnsFigures) {
         const double b[2][2] = {{100000, 40000}, {50000, 20000}};
         for (int i = 0; i < 2; ++i) {
             TIntfPtr<IDataTransferForm> bf(Form(f->GetDataTransferPITB(i, true)));
-            Wpisz(bf, QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota"), b[i][0]);
-            Wpisz(bf, QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_KosztyDG.PITB_ppKrajKosztyDG.Kwota"), b[i][1]);
+            Wpisz(bf,
+                  QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_"
+                                 "ppKrajPrzychDG.Kwota"),
+                  b[i][0]);
+            Wpisz(bf,
+                  QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_KosztyDG.PITB_"
+                                 "ppKrajKosztyDG.Kwota"),
+                  b[i][1]);
         }
         // The foreign amounts are typed over what the annex would derive.
         TIntfPtr<IDataTransferForm> zg(Form(f->GetDataTransferPITZG(0, true)));
         ASSERT_TRUE(zg);
-        zg->FindItemByAnalytic(QStringLiteral("PITZG.PITZG_Panstwo.Tekst"))->SetAsString(QStringLiteral("Niemcy"));
+        zg->FindItemByAnalytic(QStringLiteral("PITZG.PITZG_Panstwo.Tekst"))
+            ->SetAsString(QStringLiteral("Niemcy"));
         for (auto [a, v] : {std::pair{"PITZG.PITZG_DochodDGLin.PITZG_ppBPrzychDGLin.Kwota", 20000.0},
                             {"PITZG.PITZG_DochodDGLin.PITZG_ppBKosztyDGLin.Kwota", 5000.0},
                             {"PITZG.PITZG_PodatekDGLin.Kwota", 1000.0}}) {
@@ -351,17 +370,24 @@ TEST(Pit36LFacade, FullScenarioThroughTheFacadeGivesTheReturnsFigures) {
         }
         TIntfPtr<IDataTransferForm> ds(Form(f->GetDataTransferPITDS(0, true)));
         ASSERT_TRUE(ds);
-        Wpisz(ds, QStringLiteral("PITDS.PITDS_DaneDotyczaceDSPRIndywid[1].PITDS_PrzychDSPRIndywid.Kwota"), 10000);
-        Wpisz(ds, QStringLiteral("PITDS.PITDS_DaneDotyczaceDSPRIndywid[1].PITDS_KosztyDSPRIndywid.Kwota"), 4000);
+        Wpisz(ds, QStringLiteral("PITDS.PITDS_DaneDotyczaceDSPRIndywid[1].PITDS_PrzychDSPRIndywid.Kwota"),
+              10000);
+        Wpisz(ds, QStringLiteral("PITDS.PITDS_DaneDotyczaceDSPRIndywid[1].PITDS_KosztyDSPRIndywid.Kwota"),
+              4000);
         Wpisz(TIntfPtr<IDataTransferForm>(Form(f->GetDataTransferPITO(0, true))),
               QStringLiteral("PITO.Podatnik.PITO_Termomodernizacja.PITO_pp1Termomodernizacja.Kwota"), 700);
         TIntfPtr<IDataTransferForm> wz(Form(f->GetDataTransferPITWZ(0, true)));
         ASSERT_TRUE(wz);
-        wz->FindItemByAnalytic(QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelNieUreg[1].PITWZ_NazwaDluznikNieUreg.Tekst"))
+        wz->FindItemByAnalytic(
+              QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelNieUreg[1].PITWZ_NazwaDluznikNieUreg.Tekst"))
             ->SetAsString(QStringLiteral("Kontrahent"));
-        wz->FindItemByAnalytic(QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelNieUreg[1].PITWZ_NrFaktRachUmowDluzNieUreg.Tekst"))
+        wz
+            ->FindItemByAnalytic(QStringLiteral(
+                "PITWZ.PITWZ_DaneDluznikIWierzytelNieUreg[1].PITWZ_NrFaktRachUmowDluzNieUreg.Tekst"))
             ->SetAsString(QStringLiteral("FV 1/2022"));
-        wz->FindItemByAnalytic(QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelNieUreg[1].PITWZ_DataFaktRachUmowDluzNieUreg.Data"))
+        wz
+            ->FindItemByAnalytic(QStringLiteral(
+                "PITWZ.PITWZ_DaneDluznikIWierzytelNieUreg[1].PITWZ_DataFaktRachUmowDluzNieUreg.Data"))
             ->SetAsDate(TPFData::DateToDays(QDate(2022, 3, 1)));
         Wpisz(wz,
               QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelNieUreg[1].PITWZ_WartWierzytDluzNieUreg."
@@ -369,17 +395,22 @@ TEST(Pit36LFacade, FullScenarioThroughTheFacadeGivesTheReturnsFigures) {
               1000);
         if (!w.S)
             Wpisz(zeznanie,
-                  p + QStringLiteral("PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2.PIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2.Kwota"),
+                  p + QStringLiteral("PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2.PIT36L_"
+                                     "ppSkladkUbezpZdrowotnArt30cUst2Pkt2.Kwota"),
                   5000);
         Wpisz(zeznanie,
-              p + QStringLiteral("PIT36L_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj.PIT36L_ppOdliczZTytKUPPoniesNaDzialalnBadawRozwoj.Kwota"),
+              p + QStringLiteral("PIT36L_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj.PIT36L_"
+                                 "ppOdliczZTytKUPPoniesNaDzialalnBadawRozwoj.Kwota"),
               2000);
         Wpisz(zeznanie,
-              p + QStringLiteral("PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd.PIT36L_ppOdliczZTytWydatkTerminalPlatniczArt26hd.Kwota"),
+              p + QStringLiteral("PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd.PIT36L_"
+                                 "ppOdliczZTytWydatkTerminalPlatniczArt26hd.Kwota"),
               500);
-        for (const char* a : {"PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd.PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow."
+        for (const char* a : {"PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd.PIT36L_"
+                              "ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow."
                               "WydatkiOkreslWArt26hdUst1Ustawy.Logiczny",
-                              "PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd.PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika."
+                              "PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd.PIT36L_"
+                              "ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika."
                               "PodatnikInnyNizPowyzej.Logiczny"}) {
             TIntfPtr<IDataTransferItem> item = zeznanie->FindItemByAnalytic(p + QLatin1String(a));
             ASSERT_TRUE(item) << a;
@@ -410,7 +441,9 @@ TEST(Pit36LFacade, FullScenarioThroughTheFacadeGivesTheReturnsFigures) {
             EXPECT_EQ(czytaj("PIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5.Kwota"), 1000);
         }
         // Whole złoty in the S variant.
-        EXPECT_EQ(dynamic_cast<TKwota2NieujemnaORTKwotaCNieujemna*>(Model(f)->PIT36L_KwotaDoZaplaty)->Rounded(), w.S);
+        EXPECT_EQ(
+            dynamic_cast<TKwota2NieujemnaORTKwotaCNieujemna*>(Model(f)->PIT36L_KwotaDoZaplaty)->Rounded(),
+            w.S);
     }
 }
 

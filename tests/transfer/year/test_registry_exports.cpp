@@ -1,6 +1,6 @@
-#include "calc/framework/field_label_hook.h"
 #include "base/format_settings.h"
 #include "base/zlib_stream.h"
+#include "calc/framework/field_label_hook.h"
 #include "year_fixture.h"
 
 #include <QDate>

@@ -1,9 +1,9 @@
 #pragma once
 // Sets of the year made through the export, as a host makes them.
 
+#include "test_kit.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/transfer_exports.h"
-#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@ inline TDataTransferSet* Obiekt(const TIntfPtr<IDataTransferSet>& pSet) {
     TIntfPtr<IDataTransferSet_RycoEx> own = Supports<IDataTransferSet_RycoEx>(pSet.Get());
     return own ? own->RycoSet() : nullptr;
 }
-
 
 inline TIntfPtr<IDataTransferForm> Formularz(const TIntfPtr<IDataTransferPITSkala>& p) {
     return p ? TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(p.Get())) : nullptr;

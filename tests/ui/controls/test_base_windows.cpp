@@ -19,8 +19,9 @@ public:
     TTestMainForm() { CreateRozliczenieCore(); }
 };
 
-bool Has(const std::vector<QTimer*>& l, QTimer* t) { return std::find(l.begin(), l.end(), t) != l.end(); }
-
+bool Has(const std::vector<QTimer*>& l, QTimer* t) {
+    return std::find(l.begin(), l.end(), t) != l.end();
+}
 
 TEST(BaseWindows, TimersJoinTheListOfTheirMainWindowAndLeaveIt) {
     EnsureTestApp();

@@ -39,7 +39,6 @@ TFormulTooltipWebBrowserForm* Open(QWidget& Owner, const QString& File, bool Bro
     return form;
 }
 
-
 TEST(BrowserWindows, TitleComesFromTheFirstLineOrTheApplication) {
     struct TCase {
         const char* Caption;

@@ -28,8 +28,10 @@ TEST(Colours, LookTableAndArithmetic) {
         TAlphaColor in;
         int delta;
         TAlphaColor out;
-    } const cases[] = {{0xFFFFE3C7, -20, 0xFFEBCFB3}, {0x80FF0010, 40, 0x80FF2838}, {0xFF050505, -10, 0xFF000000}};
-    for (const auto& c : cases) EXPECT_EQ(ChangeColorBrightness(c.in, c.delta), c.out) << std::hex << c.in;
+    } const cases[] = {
+        {0xFFFFE3C7, -20, 0xFFEBCFB3}, {0x80FF0010, 40, 0x80FF2838}, {0xFF050505, -10, 0xFF000000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ChangeColorBrightness(c.in, c.delta), c.out) << std::hex << c.in;
     EXPECT_EQ(MakeAlphaColor(0x12, 0x34, 0x56, 0x78), 0x78123456u);
     EXPECT_EQ(ColorWithAlpha(0xFF123456, 0x40), 0x40123456u);
 }

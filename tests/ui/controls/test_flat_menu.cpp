@@ -88,7 +88,6 @@ QString OutDir() {
     return d;
 }
 
-
 TEST(FlatMenu, OpensBelowItsTargetAsAChildOfTheMainWindow) {
     TFixture f(QRect(100, 50, 120, 24));
     EXPECT_FALSE(f.Menu->parent());

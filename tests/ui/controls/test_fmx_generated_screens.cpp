@@ -30,7 +30,6 @@ TIntfPtr<IDataTransferItem> FindPlaceholderItem(IDataTransferForm* Form, const Q
     return Form->FindItemByAnalytic(alone.trimmed());
 }
 
-
 TEST(FMXGeneratedScreens, ResourceNameIgnoresTheCaseOfTheFormSymbol) {
     const QString a = QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_KosztySP.Kwota");
     EXPECT_EQ(FMXScreenResourceName(QStringLiteral("p37_29"), a),

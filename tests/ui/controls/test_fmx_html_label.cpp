@@ -42,7 +42,6 @@ void Hover(QWidget* W, bool On) {
     }
 }
 
-
 TEST(FMXEditorHTMLLabel, WordsAndAnchors) {
     EnsureTestApp();
     TFMXEditorHTMLLabel l;

@@ -141,7 +141,6 @@ template <class F> QString ErrorOf(F Call) {
     return {};
 }
 
-
 TEST(FMXScreens, ReadsEveryStoredKindOfObjectAndValue) {
     EnsureTestApp();
     TFMXEditorScheme scheme;

@@ -29,7 +29,8 @@ QStringList MainBoxes(const QString& Table, const QString& Map) {
     bool in = false;
     for (QString line : QString::fromUtf8(f.readAll()).split(u'\n')) {
         line = line.trimmed();
-        if (line.startsWith(QLatin1String("map "))) in = line.mid(4).trimmed() == Map;
+        if (line.startsWith(QLatin1String("map ")))
+            in = line.mid(4).trimmed() == Map;
         else if (in && line.startsWith(QLatin1String("box|"))) {
             const QStringList c = line.split(u'|');
             if (c.size() > 4 && c[4].isEmpty() && c[1] != QLatin1String("700")) out << c[1];
@@ -38,7 +39,9 @@ QStringList MainBoxes(const QString& Table, const QString& Map) {
     return out;
 }
 
-bool Near(double a, double b) { return std::abs(a - b) < 0.01; }
+bool Near(double a, double b) {
+    return std::abs(a - b) < 0.01;
+}
 
 // The program's settlement structure, with the settings and the renderer where tests keep them.
 std::unique_ptr<TXMLRozliczenie> ProgramStructure(QTemporaryDir& Dir) {
@@ -47,7 +50,6 @@ std::unique_ptr<TXMLRozliczenie> ProgramStructure(QTemporaryDir& Dir) {
     TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
     return TXMLRozliczenie::CanCreate(ProgramResourceModule(), 1);
 }
-
 
 TEST(FormPages, EveryMainBoxOfPIT37HasItsRecordItemAndUnderline) {
     QTemporaryDir dir;
@@ -73,7 +75,8 @@ TEST(FormPages, EveryMainBoxOfPIT37HasItsRecordItemAndUnderline) {
         EXPECT_TRUE(bmp->save(out + QStringLiteral("/P37_29_S%1.png").arg(i + 1)));
         int inked = 0;
         for (int y = 0; y < bmp->height(); y += 7)
-            for (int x = 0; x < bmp->width(); x += 7) inked += (bmp->pixel(x, y) | 0xFF000000u) != 0xFFFFFFFFu;
+            for (int x = 0; x < bmp->width(); x += 7)
+                inked += (bmp->pixel(x, y) | 0xFF000000u) != 0xFFFFFFFFu;
         EXPECT_GT(inked, 500) << "page " << i << " is blank";
     }
 
@@ -82,12 +85,14 @@ TEST(FormPages, EveryMainBoxOfPIT37HasItsRecordItemAndUnderline) {
     ASSERT_GT(lines.size(), 1);
     EXPECT_EQ(lines[0], QStringLiteral("1500,2121"));
     std::vector<TCIFRecord> records;
-    for (int i = 1; i < lines.size(); ++i) records.emplace_back(lines[i]);
+    for (int i = 1; i < lines.size(); ++i)
+        records.emplace_back(lines[i]);
 
     std::vector<int> footers(pages.size(), 0);
     for (const TCIFRecord& r : records)
         if (r.Symbol == QLatin1String("700")) ++footers.at(size_t(r.PageNR));
-    for (size_t i = 0; i < footers.size(); ++i) EXPECT_EQ(footers[i], 1) << "page " << i;
+    for (size_t i = 0; i < footers.size(); ++i)
+        EXPECT_EQ(footers[i], 1) << "page " << i;
 
     IDataTransferSet* raw = nullptr;
     CreateDataTransferSet(&raw, rrPodatnika);
@@ -96,7 +101,8 @@ TEST(FormPages, EveryMainBoxOfPIT37HasItsRecordItemAndUnderline) {
     ASSERT_TRUE(form);
 
     const QRectF page(0, 0, 1500, 2121);
-    const QStringList boxes = MainBoxes(QStringLiteral(RYCO_FIELDMAP_DIR "/pit37.fmap"), QStringLiteral("FillDataTransferPIT37"));
+    const QStringList boxes =
+        MainBoxes(QStringLiteral(RYCO_FIELDMAP_DIR "/pit37.fmap"), QStringLiteral("FillDataTransferPIT37"));
     ASSERT_GT(boxes.size(), 100);
     std::vector<const TCIFRecord*> placed;
     for (const QString& symbol : boxes) {
@@ -108,16 +114,20 @@ TEST(FormPages, EveryMainBoxOfPIT37HasItsRecordItemAndUnderline) {
         EXPECT_TRUE(page.contains(r.Rect())) << symbol.toStdString();
         EXPECT_TRUE(form->FindItem(r.Symbol)) << symbol.toStdString();
         for (const TCIFRecord* o : placed)
-            if (o->PageNR == r.PageNR) EXPECT_FALSE(o->Rect().intersects(r.Rect())) << symbol.toStdString() << " / " << o->Symbol.toStdString();
+            if (o->PageNR == r.PageNR)
+                EXPECT_FALSE(o->Rect().intersects(r.Rect()))
+                    << symbol.toStdString() << " / " << o->Symbol.toStdString();
         placed.push_back(&r);
 
-        // Options: the square's lower edge; typed boxes: their underline; the others are narrowed by 7 a side.
+        // Options: the square's lower edge; typed boxes: their underline; the others are narrowed by 7 a
+        // side.
         const bool option = symbol.contains(u'_');
         const double inset = option || r.UnderLine ? 0 : 7;
         const double x = r.PosX + inset, y = r.PosY + r.Height, w = r.Width - 2 * inset;
         const TSVGUnderlineArray& lines2 = pages.at(size_t(r.PageNR)).Info.SVGUnderlineArray();
-        const bool hit = std::any_of(lines2.begin(), lines2.end(),
-                                     [&](const TSVGUnderlineRecord& u) { return Near(u.X, x) && Near(u.Y, y) && Near(u.W, w); });
+        const bool hit = std::any_of(lines2.begin(), lines2.end(), [&](const TSVGUnderlineRecord& u) {
+            return Near(u.X, x) && Near(u.Y, y) && Near(u.W, w);
+        });
         EXPECT_TRUE(hit) << symbol.toStdString();
     }
 }
@@ -149,7 +159,8 @@ TEST(FormPages, EveryFieldMapHasPagesWithOneRecordPerMainBoxInsideThePageOverlap
             if (!line.startsWith(QLatin1String("map "))) continue;
             const QString map = line.mid(4).trimmed();
             ++maps;
-            EXPECT_TRUE(std::any_of(forms.begin(), forms.end(), [&](const TForm& x) { return x.Table == table && x.Map == map; }))
+            EXPECT_TRUE(std::any_of(forms.begin(), forms.end(),
+                                    [&](const TForm& x) { return x.Table == table && x.Map == map; }))
                 << "no pages for " << map.toStdString();
         }
     }
@@ -169,22 +180,28 @@ TEST(FormPages, EveryFieldMapHasPagesWithOneRecordPerMainBoxInsideThePageOverlap
         ASSERT_GT(lines.size(), 1) << name;
         EXPECT_EQ(lines[0], QStringLiteral("1500,2121")) << name;
         std::vector<TCIFRecord> records;
-        for (int i = 1; i < lines.size(); ++i) records.emplace_back(lines[i]);
+        for (int i = 1; i < lines.size(); ++i)
+            records.emplace_back(lines[i]);
         std::vector<int> footers(pages.size(), 0);
         QStringList symbols, strips;
         for (const TCIFRecord& r : records) {
             if (r.Rectangle) strips << r.Symbol;
             ASSERT_LT(size_t(r.PageNR), pages.size()) << name;
-            EXPECT_TRUE(r.Width > 0 && r.Height > 0 && page.contains(r.Rect())) << name << " " << r.GetAsString().toStdString();
-            if (r.Symbol == QLatin1String("700")) ++footers[size_t(r.PageNR)];
-            else if (!r.Symbol.isEmpty() && !r.Rectangle) symbols << r.Symbol;
+            EXPECT_TRUE(r.Width > 0 && r.Height > 0 && page.contains(r.Rect()))
+                << name << " " << r.GetAsString().toStdString();
+            if (r.Symbol == QLatin1String("700"))
+                ++footers[size_t(r.PageNR)];
+            else if (!r.Symbol.isEmpty() && !r.Rectangle)
+                symbols << r.Symbol;
         }
         // A form with a footer box has it once on each page; a form without one has none.
-        for (int n : footers) EXPECT_EQ(n, footers.front()) << name;
+        for (int n : footers)
+            EXPECT_EQ(n, footers.front()) << name;
         // The strips the form view fills itself: the payer's description, the spouse left out of PIT/O.
         QStringList expectStrips;
         if (f.Symbol == QLatin1String("PO_27")) expectStrips << QStringLiteral("-1");
-        if (QStringList{QStringLiteral("P11_28"), QStringLiteral("P11_29"), QStringLiteral("P8C_11"), QStringLiteral("P40A_21")}
+        if (QStringList{QStringLiteral("P11_28"), QStringLiteral("P11_29"), QStringLiteral("P8C_11"),
+                        QStringLiteral("P40A_21")}
                 .contains(f.Symbol))
             expectStrips << QStringLiteral("-2");
         EXPECT_EQ(strips, expectStrips) << name;
@@ -192,7 +209,8 @@ TEST(FormPages, EveryFieldMapHasPagesWithOneRecordPerMainBoxInsideThePageOverlap
             for (size_t j = i + 1; j < records.size(); ++j)
                 if (records[i].PageNR == records[j].PageNR) {
                     EXPECT_FALSE(records[i].Rect().intersects(records[j].Rect()))
-                        << name << ": " << records[i].Symbol.toStdString() << " / " << records[j].Symbol.toStdString();
+                        << name << ": " << records[i].Symbol.toStdString() << " / "
+                        << records[j].Symbol.toStdString();
                 }
         QStringList boxes = MainBoxes(tables.filePath(f.Table), f.Map);
         // A tick sub-box drawn after its main box stands under its registered number (the main box's
@@ -216,9 +234,10 @@ TEST(FormPages, NoPageOfAnyFormShowsANameOfTheModel) {
     ASSERT_TRUE(structure && structure->FFormulTypes);
     QFile list(QStringLiteral(RYCO_FORMPAGES_LIST));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
-    // A joined name: a small letter followed by a capital, or letters joined by an underscore. A caption of the
-    // model that runs a word into a closing abbreviation ("podatkowyNIP") is its text, not a name.
-    static const QRegularExpression name(QStringLiteral("\\b[A-Za-z0-9]*(?:[a-z][A-Z](?![A-Z]*\\b)|[A-Za-z]_[A-Za-z])[A-Za-z0-9_]*\\b"));
+    // A joined name: a small letter followed by a capital, or letters joined by an underscore. A caption of
+    // the model that runs a word into a closing abbreviation ("podatkowyNIP") is its text, not a name.
+    static const QRegularExpression name(
+        QStringLiteral("\\b[A-Za-z0-9]*(?:[a-z][A-Z](?![A-Z]*\\b)|[A-Za-z]_[A-Za-z])[A-Za-z0-9_]*\\b"));
     static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
     int texts = 0;
     QStringList found;

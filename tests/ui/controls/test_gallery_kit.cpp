@@ -6,10 +6,10 @@
 #include "ui_test_app.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -24,11 +24,13 @@ QString OutDir() {
 }
 
 void Save(QWidget* W, const char* Name) {
-    EXPECT_TRUE(W->grab().save(OutDir() + QLatin1Char('/') + QLatin1String(Name) + QStringLiteral(".png"))) << Name;
+    EXPECT_TRUE(W->grab().save(OutDir() + QLatin1Char('/') + QLatin1String(Name) + QStringLiteral(".png")))
+        << Name;
 }
 
 void Settle(TListBoxInternal& Box) {
-    for (int i = 0; i < 200 && Box.IsTimersEnabled(); ++i) QTest::qWait(10);
+    for (int i = 0; i < 200 && Box.IsTimersEnabled(); ++i)
+        QTest::qWait(10);
 }
 
 } // namespace

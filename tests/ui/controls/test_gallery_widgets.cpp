@@ -29,7 +29,8 @@ QString OutDir() {
 }
 
 void Save(QWidget* W, const char* Name) {
-    EXPECT_TRUE(W->grab().save(OutDir() + QLatin1Char('/') + QLatin1String(Name) + QStringLiteral(".png"))) << Name;
+    EXPECT_TRUE(W->grab().save(OutDir() + QLatin1Char('/') + QLatin1String(Name) + QStringLiteral(".png")))
+        << Name;
 }
 
 void Show(QWidget& W) {
@@ -62,7 +63,6 @@ struct TKindWindow : TMainFormInternal {
     QString Clicked;
 };
 
-
 TEST(GalleryWidgets, FlatComboBoxChoosesByKeysWheelAndRowsAndKeepsItsChoiceThroughRemovals) {
     EnsureTestApp();
     QWidget window;
@@ -90,7 +90,8 @@ TEST(GalleryWidgets, FlatComboBoxChoosesByKeysWheelAndRowsAndKeepsItsChoiceThrou
     // The wheel towards the user goes on, away goes back; beyond the last row nothing changes.
     QWheelEvent down(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {},
                      Qt::NoScrollPhase, false);
-    for (int i = 0; i < 3; ++i) QApplication::sendEvent(combo, &down);
+    for (int i = 0; i < 3; ++i)
+        QApplication::sendEvent(combo, &down);
     EXPECT_EQ(combo->ItemIndex(), 2);
     EXPECT_EQ(changes, 3);
     // Enter opens the list below the box; three rows make it 75 high.
@@ -99,7 +100,8 @@ TEST(GalleryWidgets, FlatComboBoxChoosesByKeysWheelAndRowsAndKeepsItsChoiceThrou
     EXPECT_EQ(drops, 1);
     EXPECT_EQ(combo->Popup()->Size().height(), 75);
     EXPECT_GE(combo->Popup()->Size().width(), combo->width());
-    EXPECT_EQ(combo->Popup()->PopupForm()->geometry().top(), combo->mapToGlobal(QPoint(0, combo->height())).y());
+    EXPECT_EQ(combo->Popup()->PopupForm()->geometry().top(),
+              combo->mapToGlobal(QPoint(0, combo->height())).y());
     Save(combo->Popup()->PopupForm(), "flat_combo_open");
     // A click on a row chooses it and closes the list.
     QTest::mouseClick(combo->Items()[1], Qt::LeftButton);
@@ -120,7 +122,8 @@ TEST(GalleryWidgets, FlatComboBoxChoosesByKeysWheelAndRowsAndKeepsItsChoiceThrou
     combo->SetItemIndex(7);
     combo->SetItemIndex(-2);
     EXPECT_EQ(combo->ItemIndex(), -1);
-    // A row removed before the chosen one: the index follows the chosen row, caption and OnChange as they were.
+    // A row removed before the chosen one: the index follows the chosen row, caption and OnChange as they
+    // were.
     combo->SelectByText(QStringLiteral("2022"));
     ASSERT_EQ(combo->ItemIndex(), 2);
     const int changed = changes;
@@ -164,7 +167,8 @@ TEST(GalleryWidgets, FlatComboBoxSizesItsListTheOptionsModeAndTheRequiredMark) {
     EXPECT_EQ(combo->width(), 0);
     combo->resize(150, 26);
     QStringList twelve;
-    for (int i = 1; i <= 12; ++i) twelve << QStringLiteral("Pozycja numer %1").arg(i);
+    for (int i = 1; i <= 12; ++i)
+        twelve << QStringLiteral("Pozycja numer %1").arg(i);
     combo->AssignStrings(twelve);
     EXPECT_EQ(combo->Popup()->Size().height(), 250);
     combo->SetMaxWidth();
@@ -241,7 +245,8 @@ TEST(GalleryWidgets, PathTabsLayOutChevronsShrinkALongTitleAndOfferTheKindComman
     TPathTabItem* b = tabs->Add();
     EXPECT_EQ(b->Outline().size(), 5); // the last one a rectangle
     TPathTabItem* c = tabs->Add();
-    for (auto [item, title] : {std::pair{a, "Rozliczenie"}, std::pair{b, "Podsumowanie"}, std::pair{c, "Zakończenie"}})
+    for (auto [item, title] :
+         {std::pair{a, "Rozliczenie"}, std::pair{b, "Podsumowanie"}, std::pair{c, "Zakończenie"}})
         item->SetLabel2Text(QString::fromUtf8(title));
     a->Icon()->SetFABitmap(KitIcons().FaOneCircle32);
     b->Icon()->SetFABitmap(KitIcons().FaTwoCircle32);
@@ -286,7 +291,8 @@ TEST(GalleryWidgets, PathTabsLayOutChevronsShrinkALongTitleAndOfferTheKindComman
     a->setEnabled(true);
 
     // A long title starts at 15 and shrinks by 0.5 to 10 at least; one that still does not fit goes down.
-    b->SetLabel2Text(QStringLiteral("Podsumowanie rozliczenia wszystkich formularzy podatnika i małżonka razem"));
+    b->SetLabel2Text(
+        QStringLiteral("Podsumowanie rozliczenia wszystkich formularzy podatnika i małżonka razem"));
     EXPECT_LT(b->Label2()->FontSize(), 15);
     EXPECT_GE(b->Label2()->FontSize(), 10);
     EXPECT_EQ(std::fmod(b->Label2()->FontSize() * 2, 1.0), 0.0);
@@ -424,7 +430,8 @@ TEST(GalleryWidgets, SimpleTreeActivatesWithinGroupsAndSizesItsSubTreeAndLine) {
     // An active row clicked again says nothing; a row that cannot be active takes no click.
     const size_t n = activated.size();
     QTest::mouseClick(sub[1]->TextLabel(), Qt::LeftButton);
-    QTest::mouseClick(disabled, Qt::LeftButton, {}, disabled->TextLabel()->geometry().center() + QPoint(15, 0));
+    QTest::mouseClick(disabled, Qt::LeftButton, {},
+                      disabled->TextLabel()->geometry().center() + QPoint(15, 0));
     EXPECT_EQ(activated.size(), n);
     EXPECT_EQ(subActivated.size(), 1u);
     EXPECT_FALSE(disabled->Active());
@@ -434,13 +441,15 @@ TEST(GalleryWidgets, SimpleTreeActivatesWithinGroupsAndSizesItsSubTreeAndLine) {
     EXPECT_GE(tree->MaxWidth(), withTree->GetItemWidth() + 30);
 
     // Hidden sub-rows: the row is 0 high.
-    for (TTreeInternalItem* r : sub) r->hide();
+    for (TTreeInternalItem* r : sub)
+        r->hide();
     EXPECT_EQ(withTree->height(), 0);
     EXPECT_EQ(disabled->y(), 60);
     EXPECT_EQ(tree->Line()->height(), 70);
     Save(&window, "simple_tree_sub_hidden");
     // No visible row: a line of height 0.
-    for (TTreeInternalItem* r : {a, b, c, static_cast<TTreeInternalItem*>(withTree), disabled}) r->hide();
+    for (TTreeInternalItem* r : {a, b, c, static_cast<TTreeInternalItem*>(withTree), disabled})
+        r->hide();
     EXPECT_EQ(tree->Line()->height(), 0);
     tree->UpdateHeight();
     EXPECT_EQ(tree->height(), 0);
@@ -532,14 +541,18 @@ TEST(GalleryWidgets, ImportPanelDimsItsAreaAndShowsTheFileAndAMovingBar) {
     EXPECT_EQ(panel->Box()->size(), QSize(400, 100));
     EXPECT_EQ(panel->Box()->geometry().center(), window.rect().center());
     // The import fills it from elsewhere by queued calls.
-    QMetaObject::invokeMethod(panel, [panel] {
-        panel->FileTitle()->SetText(QStringLiteral("Rozliczenie_2021.RYCO2021NG"));
-        panel->ProgressBar()->SetValue(3);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        panel,
+        [panel] {
+            panel->FileTitle()->SetText(QStringLiteral("Rozliczenie_2021.RYCO2021NG"));
+            panel->ProgressBar()->SetValue(3);
+        },
+        Qt::QueuedConnection);
     (void)QTest::qWaitFor(
         [&] { return panel->FileTitle()->Text() == QStringLiteral("Rozliczenie_2021.RYCO2021NG"); });
     EXPECT_EQ(panel->FileTitle()->Text(), QStringLiteral("Rozliczenie_2021.RYCO2021NG"));
-    EXPECT_EQ(panel->ProgressBar()->Progress()->Width(), std::min(panel->ProgressBar()->width(), 380) * 3 / 10.0);
+    EXPECT_EQ(panel->ProgressBar()->Progress()->Width(),
+              std::min(panel->ProgressBar()->width(), 380) * 3 / 10.0);
     Save(&window, "import_panel_30");
     panel->ProgressBar()->SetValue(8);
     EXPECT_GT(panel->ProgressBar()->Progress()->Width(), panel->ProgressBar()->width() * 0.7);
@@ -573,10 +586,14 @@ TEST(GalleryWidgets, AccordionOpensOneTabAtATimeGrowingTheOpeningOne) {
     }
     int changes = 0, ends = 0, afters = 0;
     std::vector<float> steps;
-    acc->OnAnimatedTabControlChangeList().push_back([&](QObject*, TAnimatedTabItem*, TAnimatedTabItem*) { ++changes; });
-    acc->OnAnimatedTabControlEndChangeList().push_back([&](QObject*, TAnimatedTabItem*, TAnimatedTabItem*) { ++ends; });
+    acc->OnAnimatedTabControlChangeList().push_back(
+        [&](QObject*, TAnimatedTabItem*, TAnimatedTabItem*) { ++changes; });
+    acc->OnAnimatedTabControlEndChangeList().push_back(
+        [&](QObject*, TAnimatedTabItem*, TAnimatedTabItem*) { ++ends; });
     acc->OnAnimatedTabControlAfterChangeList().Add([&](void*) { ++afters; }, &afters);
-    acc->OnAnimatedTabControlChanging = [&](QObject*, TAnimatedTabItem*, TAnimatedTabItem*, float P) { steps.push_back(P); };
+    acc->OnAnimatedTabControlChanging = [&](QObject*, TAnimatedTabItem*, TAnimatedTabItem*, float P) {
+        steps.push_back(P);
+    };
     Show(window);
     EXPECT_FALSE(acc->ExpandedItem());
     // Without animation: handlers, final layout and end handlers before it returns.

@@ -61,7 +61,6 @@ void WriteFile(const QString& Name, const QByteArray& Data) {
     f.write(Data);
 }
 
-
 TEST(GalleryWindows, MessageBoxAnswersNieAfterRightAndSpaceAndALongTextWidensIt) {
     EnsureTestApp();
     TIconsModule icons;

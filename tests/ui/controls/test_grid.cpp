@@ -36,7 +36,6 @@ struct TGridFixture {
     QPoint RowPoint(int Row) const { return QPoint(20, Row * 20 + 10 - Grid.ViewportPositionY()); }
 };
 
-
 TEST(Grid, EverySecondRowIsGreyAndScrollsWithTheView) {
     EnsureTestApp();
     TGridFixture f;

@@ -1,6 +1,6 @@
 #include "modal_helpers.h"
-#include "ui_test_app.h"
 #include "ui/controls/help_search_form.h"
+#include "ui_test_app.h"
 
 #include "app/calc_module_ng.h"
 #include "app/rozliczenie_core.h"
@@ -24,7 +24,8 @@ public:
     void LoadLibrary() override {}
     int GetRokPodatkowy() override { return 2022; }
     QString ModuleName() const override { return QStringLiteral("test"); }
-    void SetClassTypes(TImportManagerClass&, TRozliczenieClass&, TPodsumowanieFrameClass&, TPodzialKwotFormClass&) override {}
+    void SetClassTypes(TImportManagerClass&, TRozliczenieClass&, TPodsumowanieFrameClass&,
+                       TPodzialKwotFormClass&) override {}
     const TResourceModule* GetResourceHandle() const override { return &FModule; }
 
 private:
@@ -38,23 +39,29 @@ QString Topic(int Dir, int N) {
     QString links;
     if (N == 0) links = QStringLiteral("<a href=\"OpenAsystent%1\">Ulga na dzieci</a>").arg(cGuid);
     if (N == 1)
-        links = QStringLiteral("<a href=\"OpenFormul%1\">PIT/O</a> <a href=\"OpenAsystent%1\">Dane małżonka</a>").arg(cGuid);
+        links =
+            QStringLiteral("<a href=\"OpenFormul%1\">PIT/O</a> <a href=\"OpenAsystent%1\">Dane małżonka</a>")
+                .arg(cGuid);
     const QString keys1 = Dir == 3 ? QStringLiteral("- darowizna") : QStringLiteral("- inne");
     const QString keys2 = Dir == 5 ? QStringLiteral("- darowizna") : QString();
-    const QString html = N % 2 ? QString()
-                               : QStringLiteral("<div id=\"content\"><div class=\"tytul\">%1</div><div>darowizna w treści %2"
-                                                "</div><div id=\"przycisk\">%3</div></div>")
-                                     .arg(title, QString::number(N), links);
-    return QStringLiteral("<node><UpdateTime>%1,5</UpdateTime><Tytul><![CDATA[<A HREF=\"x\">%2</A>]]></Tytul>"
-                          "<TytulHtml><![CDATA[%2]]></TytulHtml><Pytanie>Czy %2?</Pytanie><PytanieHtml>Czy %2?</PytanieHtml>"
-                          "<Odpowiedz>%3</Odpowiedz><OdpowiedzHtml>%3</OdpowiedzHtml><RokPodatkowy>2022</RokPodatkowy>"
-                          "<WatekForum><![CDATA[<a href=\"https://forum.example/t\">forum</a>]]></WatekForum>"
-                          "<WatekForumHtml><![CDATA[<a href=\"https://forum.example/t\">forum</a>]]></WatekForumHtml>"
-                          "<SymbolPrzycisku><![CDATA[%4]]></SymbolPrzycisku><GUID>G%5</GUID>"
-                          "<HtmlContent><![CDATA[%6]]></HtmlContent><Keywords1>%7</Keywords1><Keywords2>%8</Keywords2></node>")
+    const QString html =
+        N % 2 ? QString()
+              : QStringLiteral("<div id=\"content\"><div class=\"tytul\">%1</div><div>darowizna w treści %2"
+                               "</div><div id=\"przycisk\">%3</div></div>")
+                    .arg(title, QString::number(N), links);
+    return QStringLiteral(
+               "<node><UpdateTime>%1,5</UpdateTime><Tytul><![CDATA[<A HREF=\"x\">%2</A>]]></Tytul>"
+               "<TytulHtml><![CDATA[%2]]></TytulHtml><Pytanie>Czy %2?</Pytanie><PytanieHtml>Czy "
+               "%2?</PytanieHtml>"
+               "<Odpowiedz>%3</Odpowiedz><OdpowiedzHtml>%3</OdpowiedzHtml><RokPodatkowy>2022</RokPodatkowy>"
+               "<WatekForum><![CDATA[<a href=\"https://forum.example/t\">forum</a>]]></WatekForum>"
+               "<WatekForumHtml><![CDATA[<a href=\"https://forum.example/t\">forum</a>]]></WatekForumHtml>"
+               "<SymbolPrzycisku><![CDATA[%4]]></SymbolPrzycisku><GUID>G%5</GUID>"
+               "<HtmlContent><![CDATA[%6]]></HtmlContent><Keywords1>%7</Keywords1><Keywords2>%8</Keywords2></"
+               "node>")
         .arg(Dir)
-        .arg(title, N == 2 ? QStringLiteral("darowizna") : QStringLiteral("odpowiedź"), links, QString::number(Dir * 100 + N),
-             html, keys1, keys2);
+        .arg(title, N == 2 ? QStringLiteral("darowizna") : QStringLiteral("odpowiedź"), links,
+             QString::number(Dir * 100 + N), html, keys1, keys2);
 }
 
 // 11 directories of 9 topics and one topic at the top: 100 topics.
@@ -62,7 +69,8 @@ QByteArray Collection() {
     QString x = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Document RokPodatkowy=\"2022\">");
     for (int d = 0; d < 11; ++d) {
         x += QStringLiteral("<node><UpdateTime>0</UpdateTime><Tytul>Katalog %1</Tytul><childs>").arg(d);
-        for (int n = 0; n < 9; ++n) x += Topic(d, n);
+        for (int n = 0; n < 9; ++n)
+            x += Topic(d, n);
         x += QStringLiteral("</childs></node>");
     }
     x += Topic(99, 3) + QStringLiteral("</Document>");
@@ -125,7 +133,8 @@ TEST_F(HelpTopicsTest, TheModuleFollowsTheYearsResourceAndSurvivesDamagedData) {
     EXPECT_EQ(r->Item(9)->LocationType(), uTematy::ltSecondaryKeywords);
     EXPECT_EQ(r->Item(18)->LocationType(), uTematy::ltOther);
     QSet<const void*> seen;
-    for (int i = 0; i < r->Count(); ++i) seen.insert(r->Item(i)->Node());
+    for (int i = 0; i < r->Count(); ++i)
+        seen.insert(r->Item(i)->Node());
     EXPECT_EQ(seen.size(), r->Count());
     EXPECT_EQ(r->Item(r->Count()), nullptr);
     EXPECT_EQ(t->Find(QString())->Count(), 0);
@@ -174,12 +183,15 @@ TEST_F(HelpTopicsTest, TheSearchWindowListsOpensAndFollowsTopics) {
             if (t.endsWith(QStringLiteral(".1")) && !two) two = f->TreeView()->topLevelItem(i);
         }
         QStringList titles;
-        for (int i = 0; i < hits; ++i) titles << f->TreeView()->topLevelItem(i)->text(0);
+        for (int i = 0; i < hits; ++i)
+            titles << f->TreeView()->topLevelItem(i)->text(0);
         ASSERT_TRUE(one && two) << qPrintable(titles.join(QLatin1Char('|')));
-        QTest::mouseClick(f->TreeView()->viewport(), Qt::LeftButton, {}, f->TreeView()->visualItemRect(one).center());
+        QTest::mouseClick(f->TreeView()->viewport(), Qt::LeftButton, {},
+                          f->TreeView()->visualItemRect(one).center());
         oneLink = f->OtworzButton()->text();
         pageBefore = f->LastURL();
-        QTest::mouseClick(f->TreeView()->viewport(), Qt::LeftButton, {}, f->TreeView()->visualItemRect(two).center());
+        QTest::mouseClick(f->TreeView()->viewport(), Qt::LeftButton, {},
+                          f->TreeView()->visualItemRect(two).center());
         manyLink = f->OtworzButton()->text();
         menuEntries = int(f->LinkMenu()->actions().size());
         f->grab().save(QStringLiteral(RYCO_TEST_OUTPUT_DIR "/fieldtools/pytania.png"));

@@ -11,7 +11,8 @@
 TEST(HTMLLabel, TagsRangesInheritanceAndIdentifierLinks) {
     EnsureTestApp();
     THTMLLabel label;
-    const QString text = QStringLiteral("<A href=\"x\">a<FONT NAME=\"Serif\" SIZE=\"19\" STYLE=\"bold\">bc</FONT></A>");
+    const QString text =
+        QStringLiteral("<A href=\"x\">a<FONT NAME=\"Serif\" SIZE=\"19\" STYLE=\"bold\">bc</FONT></A>");
     label.SetText(text);
     EXPECT_EQ(label.Text(), text); // HTML off: shown as given
 
@@ -60,7 +61,8 @@ TEST(HTMLLabel, LinksAnswerClicksOnlyAfterTheMouseCameIn) {
     THTMLLabel label;
     label.setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
     label.SetHTMLEnabled(true);
-    label.SetText(QStringLiteral("Podstawa: <A href=\"art-27\">art. 27</A> ustawy i <FONT STYLE=\"BOLD\">więcej</FONT>"));
+    label.SetText(QStringLiteral(
+        "Podstawa: <A href=\"art-27\">art. 27</A> ustawy i <FONT STYLE=\"BOLD\">więcej</FONT>"));
     label.resize(420, 40);
     label.show();
     QString clicked;
@@ -75,7 +77,8 @@ TEST(HTMLLabel, LinksAnswerClicksOnlyAfterTheMouseCameIn) {
     QTest::mouseMove(&label, QPoint(2, 2));
     QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(clicked.isEmpty());
-    QMouseEvent move(QEvent::MouseMove, QPointF(inside), QPointF(label.mapToGlobal(inside)), Qt::NoButton, Qt::NoButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(inside), QPointF(label.mapToGlobal(inside)), Qt::NoButton,
+                     Qt::NoButton, {});
     QApplication::sendEvent(&label, &move);
     EXPECT_TRUE(link->IsMouseOver());
     EXPECT_TRUE(link->Font.underline());
@@ -96,7 +99,9 @@ struct THost : QWidget {
 };
 
 // As the pointer does: through the window, to the widget under it.
-void PointAt(QWidget* W, QPoint At) { QTest::mouseMove(W->window()->windowHandle(), W->mapTo(W->window(), At)); }
+void PointAt(QWidget* W, QPoint At) {
+    QTest::mouseMove(W->window()->windowHandle(), W->mapTo(W->window(), At));
+}
 void ClickAt(QWidget* W, QPoint At) {
     PointAt(W, At);
     QTest::mouseClick(W->window()->windowHandle(), Qt::LeftButton, {}, W->mapTo(W->window(), At));
@@ -110,7 +115,8 @@ TEST(HTMLLabel, TheProgramsLabelTakesThePointerForItsLinksOrAsAWholeLinkAndLetsI
     host.resize(500, 130);
     auto* html = new uComponents::TLabel(&host);
     html->SetHTMLEnabled(true);
-    html->SetText(QStringLiteral("Zwolnione na podst. <a href=\"{C50BBED5-B5AC-44C7-AF3F-724C67D0BBDA}\">art. 21 ust. 1</a> ustawy"));
+    html->SetText(QStringLiteral(
+        "Zwolnione na podst. <a href=\"{C50BBED5-B5AC-44C7-AF3F-724C67D0BBDA}\">art. 21 ust. 1</a> ustawy"));
     html->setGeometry(0, 0, 450, 30);
     auto* plain = new uComponents::TLabel(&host);
     plain->SetText(QStringLiteral("Zwykły tekst"));
@@ -121,7 +127,9 @@ TEST(HTMLLabel, TheProgramsLabelTakesThePointerForItsLinksOrAsAWholeLinkAndLetsI
     more->setGeometry(0, 80, 100, 30);
     QStringList clicked;
     for (uComponents::TLabel* l : {html, plain, more})
-        l->OnLinkClick = [&clicked](THTMLLabel*, THTMLLink* Link) { clicked << (Link ? Link->Href() : QStringLiteral("label")); };
+        l->OnLinkClick = [&clicked](THTMLLabel*, THTMLLink* Link) {
+            clicked << (Link ? Link->Href() : QStringLiteral("label"));
+        };
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
 

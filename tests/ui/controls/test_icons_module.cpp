@@ -18,11 +18,18 @@ TEST(IconsModule, EveryIconLoadsWithItsSizeAndASheetIsDrawn) {
     struct {
         const QImage* image;
         QSize size;
-    } const sizes[] = {{icons.Back, {32, 32}}, {icons.Link, {24, 24}}, {icons.Calendar, {16, 16}},
-                       {icons.ListDown, {7, 7}}, {icons.PDF_File, {16, 20}}, {icons.Przewodnik, {410, 100}},
-                       {icons.PIT11, {22, 32}}, {icons.old_ryco_img_czy_wiesz_ze, {15, 15}},
-                       {&icons.FaCopy32->Bitmap(), {32, 33}}, {&icons.FaLongArrow->Bitmap(), {148, 50}}};
-    for (const auto& s : sizes) EXPECT_EQ(s.image->size(), s.size);
+    } const sizes[] = {{icons.Back, {32, 32}},
+                       {icons.Link, {24, 24}},
+                       {icons.Calendar, {16, 16}},
+                       {icons.ListDown, {7, 7}},
+                       {icons.PDF_File, {16, 20}},
+                       {icons.Przewodnik, {410, 100}},
+                       {icons.PIT11, {22, 32}},
+                       {icons.old_ryco_img_czy_wiesz_ze, {15, 15}},
+                       {&icons.FaCopy32->Bitmap(), {32, 33}},
+                       {&icons.FaLongArrow->Bitmap(), {148, 50}}};
+    for (const auto& s : sizes)
+        EXPECT_EQ(s.image->size(), s.size);
     EXPECT_EQ(icons.Exclamation16->size(), icons.FaExclamation16->Bitmap().size());
     EXPECT_EQ(LoadBitmapList(QStringLiteral("Converting%s_GIF")).size(), 30u);
 
@@ -36,12 +43,14 @@ TEST(IconsModule, EveryIconLoadsWithItsSizeAndASheetIsDrawn) {
         for (const auto& e : entries) {
             const QImage& img = e.Plain ? *e.Plain : *e.FA->GetBitmap(ColorManager().Color());
             EXPECT_FALSE(img.isNull()) << e.Name;
-            const QSize s = img.size().scaled(cell - 8, cell - 8, Qt::KeepAspectRatio).boundedTo(img.size() * 2);
+            const QSize s =
+                img.size().scaled(cell - 8, cell - 8, Qt::KeepAspectRatio).boundedTo(img.size() * 2);
             p.drawImage(QRect(QPoint((i % columns) * cell + 4, (i / columns) * cell + 4), s), img);
             ++i;
         }
         p.setPen(QPen(Qt::black, 2));
-        icons.SVGArrow->Draw(p, QRectF((i % columns) * cell + 4, (i / columns) * cell + 4, cell - 8, cell - 8));
+        icons.SVGArrow->Draw(p,
+                             QRectF((i % columns) * cell + 4, (i / columns) * cell + 4, cell - 8, cell - 8));
     }
     const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/formpages");
     QDir().mkpath(out);
@@ -75,8 +84,9 @@ TEST(IconsModule, ColouredCopiesAreMadeOncePerColour) {
 TEST(SVGIcon, PathsOnlyScaledIntoTheRectangle) {
     EnsureTestApp();
     TSVGIcon arrow;
-    arrow.SetSVG(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\">"
-                                "<path d=\"m100.43 160.3v-39.55h-82.096v-81.497h82.096v-39.55l89.587 80.299z\"/></svg>"));
+    arrow.SetSVG(QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\">"
+        "<path d=\"m100.43 160.3v-39.55h-82.096v-81.497h82.096v-39.55l89.587 80.299z\"/></svg>"));
     EXPECT_EQ(arrow.Width(), 0);
     ASSERT_EQ(arrow.Childs().size(), 1u);
     EXPECT_NEAR(arrow.AbsoluteRect().right(), 190.017, 0.001);

@@ -1,5 +1,5 @@
-// The import report: its groups, ticking and keys; and the import of an earlier year's data folder through the
-// database module with the report, the progress frame and the second pass.
+// The import report: its groups, ticking and keys; and the import of an earlier year's data folder through
+// the database module with the report, the progress frame and the second pass.
 #include "modal_helpers.h"
 #include "ui_test_app.h"
 
@@ -30,24 +30,28 @@ void Picture(QWidget* W, const QString& Name) {
 }
 
 TImportRecordResult R(const char* File, TImportResult Result) {
-    return {QStringLiteral("FileName=/dane/") + QString::fromUtf8(File) + QStringLiteral(",Rok=2021"), Result};
+    return {QStringLiteral("FileName=/dane/") + QString::fromUtf8(File) + QStringLiteral(",Rok=2021"),
+            Result};
 }
 
 std::vector<TImportRaportListBoxItem*> Rows(TImportRaportHeaderListBoxItem* Header) {
     std::vector<TImportRaportListBoxItem*> r;
-    for (TListBoxItemInternal* i : Header->Items()) r.push_back(dynamic_cast<TImportRaportListBoxItem*>(i));
+    for (TListBoxItemInternal* i : Header->Items())
+        r.push_back(dynamic_cast<TImportRaportListBoxItem*>(i));
     return r;
 }
 
 QStringList Names(TImportRaportHeaderListBoxItem* Header) {
     QStringList n;
     for (TImportRaportListBoxItem* r : Rows(Header))
-        n << (r->CheckBox() ? r->CheckBox()->text() : r->FileNameLabel()->text()) + u'|' + r->ErrorLabel()->text();
+        n << (r->CheckBox() ? r->CheckBox()->text() : r->FileNameLabel()->text()) + u'|' +
+                 r->ErrorLabel()->text();
     return n;
 }
 
-void Click(QWidget* W) { QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(8, W->height() / 2)); }
-
+void Click(QWidget* W) {
+    QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(8, W->height() / 2));
+}
 
 TEST(ImportRaportForm, GroupsShowTheirDocumentsByResultAndHideTheRest) {
     EnsureTestApp();
@@ -56,9 +60,10 @@ TEST(ImportRaportForm, GroupsShowTheirDocumentsByResultAndHideTheRest) {
     EXPECT_EQ(list, QStringList{QStringLiteral("stale")});
 
     const TImportRecordResultArray results = {
-        R("c.RYCO2021NG", ir_ConflictAfter),  R("a.RYCO2021NG", ir_OK_ToAppend), R("e.RYCO2021NG", ir_Err_FileNull),
-        R("s.RYCO2021NG", ir_SameExists),     R("x.RYCO2021NG", ir_Exists),      R("u.RYCO2021NG", ir_unknown),
-        R("d.RYCO2021NG", ir_OwerwriteDate),  R("i.RYCO2021NG", ir_Err_Indefinite),
+        R("c.RYCO2021NG", ir_ConflictAfter),    R("a.RYCO2021NG", ir_OK_ToAppend),
+        R("e.RYCO2021NG", ir_Err_FileNull),     R("s.RYCO2021NG", ir_SameExists),
+        R("x.RYCO2021NG", ir_Exists),           R("u.RYCO2021NG", ir_unknown),
+        R("d.RYCO2021NG", ir_OwerwriteDate),    R("i.RYCO2021NG", ir_Err_Indefinite),
         R("f.RYCO2021NG", ir_Err_FileNotFound), R("b.RYCO2021NG", ir_OK_ToOwerwrite)};
     TImportOldRycoRaportForm form(nullptr, list, results);
     form.show();
@@ -67,11 +72,13 @@ TEST(ImportRaportForm, GroupsShowTheirDocumentsByResultAndHideTheRest) {
     TImportRaportHeaderListBoxItem* errors = form.Header(irlt_Error);
     EXPECT_EQ(Names(ok), (QStringList{u"a.RYCO2021NG|"_qs, u"b.RYCO2021NG|"_qs}));
     // Within a group by the result's ordinal: the same content (5) before the later-date conflict (7).
-    EXPECT_EQ(Names(similar), (QStringList{u"Zaznacz/odznacz wszystkie|"_qs,
-                                           u"s.RYCO2021NG|Istnieje już dokument o takiej zawartości."_qs,
-                                           u"c.RYCO2021NG|Data modyfikacji dokumentu w bazie jest późniejsza od daty "
-                                           u"modyfikacji importowanego dokumentu."_qs}));
-    EXPECT_EQ(Names(errors), (QStringList{u"f.RYCO2021NG|Brak pliku."_qs, u"e.RYCO2021NG|Plik ma zerową wielkość."_qs}));
+    EXPECT_EQ(Names(similar),
+              (QStringList{u"Zaznacz/odznacz wszystkie|"_qs,
+                           u"s.RYCO2021NG|Istnieje już dokument o takiej zawartości."_qs,
+                           u"c.RYCO2021NG|Data modyfikacji dokumentu w bazie jest późniejsza od daty "
+                           u"modyfikacji importowanego dokumentu."_qs}));
+    EXPECT_EQ(Names(errors),
+              (QStringList{u"f.RYCO2021NG|Brak pliku."_qs, u"e.RYCO2021NG|Plik ma zerową wielkość."_qs}));
     EXPECT_EQ(ok->Label1()->Text(), u"Pomyślnie zaimportowane dokumenty. (2)"_qs);
     EXPECT_EQ(similar->Label1()->Text(), u"Znaleziono podobne dokumenty. (2)"_qs);
     EXPECT_EQ(errors->Label1()->Text(),
@@ -82,7 +89,8 @@ TEST(ImportRaportForm, GroupsShowTheirDocumentsByResultAndHideTheRest) {
     EXPECT_TRUE(similar->IsExpanded());
     EXPECT_EQ(similar->Label2()->Text(), u"Czy dodać do bazy zaznaczone dokumenty?"_qs);
     EXPECT_EQ(errors->Label2()->Text(), u"Ukryj listę dokumentów."_qs);
-    EXPECT_EQ(Rows(errors)[0]->ErrorLabel()->palette().color(QPalette::WindowText), QColor::fromRgba(0xFFE74C3C));
+    EXPECT_EQ(Rows(errors)[0]->ErrorLabel()->palette().color(QPalette::WindowText),
+              QColor::fromRgba(0xFFE74C3C));
     EXPECT_TRUE(form.PostButton()->isVisible());
     EXPECT_FALSE(form.PostButton()->isEnabled());
     // A double click on a header opens its list.
@@ -114,7 +122,8 @@ TEST(ImportRaportForm, OnlyImportedDocumentsShowOneOpenGroupAndNoOverwrite) {
 TEST(ImportRaportForm, TickingFollowsTheSelectAllBoxAndTheButtonOverwritesTheTickedInListOrder) {
     EnsureTestApp();
     QStringList list{QStringLiteral("stale")};
-    const TImportRecordResultArray results = {R("b.RYCO2021NG", ir_ConflictBefore), R("a.RYCO2021NG", ir_ConflictBefore),
+    const TImportRecordResultArray results = {R("b.RYCO2021NG", ir_ConflictBefore),
+                                              R("a.RYCO2021NG", ir_ConflictBefore),
                                               R("c.RYCO2021NG", ir_ConflictDeleted)};
     TImportOldRycoRaportForm form(nullptr, list, results);
     form.show();
@@ -137,7 +146,8 @@ TEST(ImportRaportForm, TickingFollowsTheSelectAllBoxAndTheButtonOverwritesTheTic
     Click(all);
     EXPECT_TRUE(rows[2]->CheckBox()->isChecked());
     Click(all);
-    for (auto* r : rows) EXPECT_FALSE(r->CheckBox()->isChecked());
+    for (auto* r : rows)
+        EXPECT_FALSE(r->CheckBox()->isChecked());
     EXPECT_FALSE(form.PostButton()->isEnabled());
 
     // Keys: Space in the list ticks the selected row, Down moves on from a focused box.
@@ -193,9 +203,8 @@ protected:
         platform::TSettingsStore::SetRootFolder(dir.filePath(QStringLiteral("config")));
         settings = std::make_unique<TSettingsModule>();
         module = SQLiteDataBaseModule(settings.get(), dir.filePath(QStringLiteral("main.sdb")));
-        module->Hooks().MessageBox = [this](QObject*, const QString&, TDataBaseMessagePicture, const QString& Text) {
-            messages << Text;
-        };
+        module->Hooks().MessageBox = [this](QObject*, const QString&, TDataBaseMessagePicture,
+                                            const QString& Text) { messages << Text; };
         InstallDataBaseImportHooks(*module);
         module->SetConnected(true);
         ASSERT_TRUE(module->Connected()) << module->LastErrorMessage().toStdString();
@@ -223,7 +232,9 @@ TEST_F(ImportRaportRoundTest, AConflictTickedInTheReportIsImportedInTheSecondPas
     const QByteArray index = "[podatnicy]\r\n5260250274_Kowalski_Jan=1\r\n"
                              "[formul_5260250274_Kowalski_Jan]\r\nkowalski.RYCO2021NG=Kowalski 2021\r\n";
     Write(QStringLiteral("RYCO2021NG.index"), index);
-    Write(QStringLiteral("kowalski.RYCO2021NG"), QByteArray("\xFF\xFF\xFF" "F3I old data", 15));
+    Write(QStringLiteral("kowalski.RYCO2021NG"), QByteArray("\xFF\xFF\xFF"
+                                                            "F3I old data",
+                                                            15));
     QWidget window;
     window.resize(800, 500);
     window.show();
@@ -238,7 +249,8 @@ TEST_F(ImportRaportRoundTest, AConflictTickedInTheReportIsImportedInTheSecondPas
     {
         QFile old(folder + u"/kowalski.RYCO2021NG"_qs);
         ASSERT_TRUE(old.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(
+            old.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
     }
     IRycoZubZeznania* z = module->RycoZubZeznania();
     z->SetIDFilter(QString(), false);

@@ -14,14 +14,17 @@ using Item = TListBoxItemInternal;
 Item* MakeItem(TListBoxInternal& Box, const QString& Text, Item* Parent = nullptr) {
     auto* i = new Item(&Box);
     i->SetText(Text);
-    if (Parent) Parent->AddObject(i);
-    else Box.AddObject(i);
+    if (Parent)
+        Parent->AddObject(i);
+    else
+        Box.AddObject(i);
     return i;
 }
 
 QStringList GlobalTexts(const TListBoxInternal& Box) {
     QStringList r;
-    for (Item* i : Box.GlobalItems()) r << i->Text();
+    for (Item* i : Box.GlobalItems())
+        r << i->Text();
     return r;
 }
 
@@ -34,11 +37,13 @@ bool PlatformOrderIsGlobal(const TListBoxInternal& Box) {
 }
 
 void Settle(TListBoxInternal& Box) {
-    for (int i = 0; i < 100 && Box.IsTimersEnabled(); ++i) QTest::qWait(20);
+    for (int i = 0; i < 100 && Box.IsTimersEnabled(); ++i)
+        QTest::qWait(20);
 }
 
 void Key(TListBoxInternal& Box, Qt::Key K, const QString& Text = {}) {
-    if (Text.isEmpty()) QTest::keyClick(&Box, K, Qt::NoModifier);
+    if (Text.isEmpty())
+        QTest::keyClick(&Box, K, Qt::NoModifier);
     else {
         QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, Text);
         QCoreApplication::sendEvent(&Box, &e);
@@ -122,8 +127,8 @@ TEST(ListBoxInternal, KeyboardExpandsWalksAndCollapses) {
         Item* Tree::*Expect;
     };
     const Step steps[] = {
-        {Qt::Key_Down, nullptr, &Tree::B},   // from no selection Down looks from index 1: B is the first shown
-        {Qt::Key_Home, nullptr, &Tree::A},   //
+        {Qt::Key_Down, nullptr, &Tree::B}, // from no selection Down looks from index 1: B is the first shown
+        {Qt::Key_Home, nullptr, &Tree::A}, //
         {Qt::Key_Right, nullptr, &Tree::A1}, // expands, then Down
         {Qt::Key_unknown, "+", &Tree::A1a},  // "+" acts as Right
         {Qt::Key_Down, nullptr, &Tree::A2},  //
@@ -135,9 +140,12 @@ TEST(ListBoxInternal, KeyboardExpandsWalksAndCollapses) {
         {Qt::Key_Down, nullptr, &Tree::B}, // at the end the end item again
     };
     for (const Step& s : steps) {
-        if (s.Text) Key(box, Qt::Key_unknown, QString::fromLatin1(s.Text));
-        else Key(box, s.K);
-        EXPECT_EQ(box.Selected(), t.*s.Expect) << QTest::toString(QKeySequence(s.K)) << " " << (s.Text ? s.Text : "");
+        if (s.Text)
+            Key(box, Qt::Key_unknown, QString::fromLatin1(s.Text));
+        else
+            Key(box, s.K);
+        EXPECT_EQ(box.Selected(), t.*s.Expect)
+            << QTest::toString(QKeySequence(s.K)) << " " << (s.Text ? s.Text : "");
     }
     EXPECT_FALSE(t.A->IsExpanded());
     EXPECT_FALSE(t.A1a->Visible());
@@ -151,7 +159,8 @@ TEST(ListBoxInternal, KeyboardExpandsWalksAndCollapses) {
 TEST(ListBoxInternal, HiddenItemRevealsItsAncestryAndScrollsWhenSettled) {
     Tree t;
     TListBoxInternal& box = *t.Box;
-    for (int i = 0; i < 40; ++i) MakeItem(box, QStringLiteral("filler %1").arg(i));
+    for (int i = 0; i < 40; ++i)
+        MakeItem(box, QStringLiteral("filler %1").arg(i));
     Item* tail = MakeItem(box, "tail");
     Item* deep = MakeItem(box, "deep", MakeItem(box, "mid", tail));
     box.CollapseAll();
@@ -231,7 +240,7 @@ TEST(ListBoxInternal, AlternatingRowsOnTopLevelItems) {
     box.SetBackgroundItemsEnabled(true);
     ASSERT_TRUE(t.A->Background());
     ASSERT_TRUE(t.B->Background());
-    EXPECT_FALSE(t.A1->Background()); // child rows stay unpainted
+    EXPECT_FALSE(t.A1->Background());                                            // child rows stay unpainted
     EXPECT_EQ(t.A->Background()->Fill()->Kind(), uiplatform::TBrushKind::Solid); // global index 0
     EXPECT_EQ(t.B->Background()->Fill()->Kind(), uiplatform::TBrushKind::Solid); // global index 4
     EXPECT_EQ(c->Background()->Fill()->Kind(), uiplatform::TBrushKind::None);    // global index 5

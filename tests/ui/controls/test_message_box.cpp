@@ -29,7 +29,6 @@ TMessageBoxButton B(const char16_t* Text, bool Focused = false, bool Enabled = t
     return TMessageBoxButton::Create(QString::fromUtf16(Text), false, Focused, Enabled);
 }
 
-
 TEST(MessageBox, KeysCloseTheBoxAsTheirRulesSay) {
     EnsureTestApp();
     struct TCase {

@@ -1,5 +1,5 @@
-#include "modal_helpers.h"
 #include "../../app/sqlite_settings.h"
+#include "modal_helpers.h"
 #include "ui_test_app.h"
 
 #include "ui/controls/flat_progress.h"

@@ -37,7 +37,6 @@ struct TWindow {
     QPoint Over(QWidget* W) const { return W->mapToGlobal(QPoint(W->width() / 2, W->height() / 2)); }
 };
 
-
 TEST(Callouts, LowSideTippedCalloutBecomesATag) {
     EnsureTestApp();
     // Sized first with the tip on top, then turned to the right.

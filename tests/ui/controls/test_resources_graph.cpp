@@ -30,7 +30,6 @@ QByteArray Png(QColor c) {
     return b;
 }
 
-
 TEST(UIHelpers, TransformsNumbersAndStringArrays) {
     QTransform m;
     ParseSVGTransform(QStringLiteral("scale(2)"), m);
@@ -121,14 +120,17 @@ TEST(PageResources, InfoTextsNamesAndPictureSeries) {
     TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
     TResourceModule m{dir.path()};
     // Texts are cached by name, so the pages here take a name the program's own pages do not use.
-    const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="400" viewBox="0 0 1500 2000"/>)";
+    const QByteArray svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="400" viewBox="0 0 1500 2000"/>)";
     Write(dir.filePath(QStringLiteral("P11_24S1_BG_CF_SVG")), svg);
-    Write(dir.filePath(QStringLiteral("P11_24S1_BG_CF_INFO")), "[P11_24S1_BG_CF]\r\nSVGWidth=624.15\r\nSVGHeight=911.17\r\n");
+    Write(dir.filePath(QStringLiteral("P11_24S1_BG_CF_INFO")),
+          "[P11_24S1_BG_CF]\r\nSVGWidth=624.15\r\nSVGHeight=911.17\r\n");
     Write(dir.filePath(QStringLiteral("P11_24S1_BG_CF_ZBMP")), Png(Qt::red));
     Write(dir.filePath(QStringLiteral("P2S1_SVG")), svg);
-    const auto pages = LoadSVGPageImages({QStringLiteral("P11_24S1_BG_CF_SVG"), QStringLiteral("P11_24S1_BG_CF"),
-                                          QStringLiteral("P11_24S1_BG_CF_svg"), QStringLiteral("P2S1_SVG")},
-                                         &m);
+    const auto pages =
+        LoadSVGPageImages({QStringLiteral("P11_24S1_BG_CF_SVG"), QStringLiteral("P11_24S1_BG_CF"),
+                           QStringLiteral("P11_24S1_BG_CF_svg"), QStringLiteral("P2S1_SVG")},
+                          &m);
     ASSERT_EQ(pages.size(), 4u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(pages[size_t(i)].Info.IDName, QStringLiteral("P11_24S1_BG_CF"));
@@ -190,8 +192,8 @@ TEST(UIHelpers, PresenceAndShortcutLetters) {
     QImage img(200, 40, QImage::Format_ARGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    DrawTextWithShortcut(p, QRectF(0, 0, 200, 40), QKeySequence(QStringLiteral("Alt+D")), Qt::AlignLeft, Qt::AlignVCenter,
-                         false, QStringLiteral("Drukuj"));
+    DrawTextWithShortcut(p, QRectF(0, 0, 200, 40), QKeySequence(QStringLiteral("Alt+D")), Qt::AlignLeft,
+                         Qt::AlignVCenter, false, QStringLiteral("Drukuj"));
     p.end();
     EXPECT_NE(img.pixel(10, 20), qRgb(255, 255, 255) | 0xFF000000u);
 }

@@ -19,7 +19,8 @@
 
 namespace test_svg_classes {
 
-const char* const kPage = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">
+const char* const kPage =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">
 <g id="bg"><rect x="0" y="0" width="50" height="50" fill="#ff0000"/></g>
 <g id="cf"><rect x="50" y="25" width="50" height="25" fill="#0000ff"/></g>
 </svg>)";
@@ -48,8 +49,9 @@ struct TSVGFixture : ::testing::Test {
     }
 };
 
-QRgb At(const QImage& img, int x, int y) { return img.pixel(x, y) | 0xFF000000u; }
-
+QRgb At(const QImage& img, int x, int y) {
+    return img.pixel(x, y) | 0xFF000000u;
+}
 
 TEST(SVGImageNames, OptionsAndRounding) {
     struct {
@@ -64,7 +66,8 @@ TEST(SVGImageNames, OptionsAndRounding) {
         {"P37_NFI", SVGParam(so_NoFilters)},
         {"P37", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(TSVGImage::ParamsFromName(QString::fromLatin1(c.name)), c.params) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(TSVGImage::ParamsFromName(QString::fromLatin1(c.name)), c.params) << c.name;
     EXPECT_EQ(TSVGImage::RoundSize(299.5f), 300);
     EXPECT_EQ(TSVGImage::RoundSize(300.5f), 300);
     EXPECT_EQ(TSVGImage::RoundSize(0.4f), 0);
@@ -218,7 +221,8 @@ TEST_F(TSVGFixture, AnotherRendererNamedInTheSettings) {
     // A folder in the setting is not followed: the file is the one in the program's folder.
     UseLibrary(QStringLiteral("/elsewhere/SVGFake_black.so"));
     TIntfPtr<TSVGImage> image(new TSVGImage(QStringLiteral("P1S1_BG_CF_SVG"), &Module));
-    EXPECT_EQ(SVGLib()->DLLFileName(), QDir(QStringLiteral(RYCO_BIN_DIR)).filePath(QStringLiteral("SVGFake_black.so")));
+    EXPECT_EQ(SVGLib()->DLLFileName(),
+              QDir(QStringLiteral(RYCO_BIN_DIR)).filePath(QStringLiteral("SVGFake_black.so")));
     auto bmp = image->CreateBitmap(30, 20, false, 0);
     ASSERT_TRUE(bmp);
     EXPECT_EQ(At(*bmp, 0, 0), qRgb(0, 0, 0));

@@ -25,7 +25,8 @@ using namespace uComponents;
 namespace {
 
 QString Md5(const QString& Path) {
-    return QString::fromLatin1(QCryptographicHash::hash(Path.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(Path.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
 }
 
 struct TMenuFixture {
@@ -118,7 +119,8 @@ TEST(MenuItems, JSONOfTheBar) {
     EXPECT_EQ(exit["CAPTION"].toString(), QStringLiteral("Zakończ \"teraz\""));
     EXPECT_EQ(exit["ENABLED"].toString(), QStringLiteral("false"));
     const QString bitmap = exit["BITMAP"].toString();
-    for (const QString& line : bitmap.split("\r\n").mid(0, bitmap.split("\r\n").size() - 1)) EXPECT_EQ(line.size(), 76);
+    for (const QString& line : bitmap.split("\r\n").mid(0, bitmap.split("\r\n").size() - 1))
+        EXPECT_EQ(line.size(), 76);
     QImage back;
     ASSERT_TRUE(back.loadFromData(QByteArray::fromBase64(bitmap.toLatin1()), "PNG"));
     EXPECT_EQ(back.pixelColor(3, 3), QColor(Qt::red));
@@ -134,7 +136,8 @@ TEST(MenuItems, ChangesOfOnePassGiveOneNotification) {
     m.New->SetText("Nowy"); // the same caption: nothing
     QTest::qWait(20);
     EXPECT_TRUE(senders.empty());
-    for (int i = 0; i < 9; ++i) m.New->SetText(QStringLiteral("Nowy %1").arg(i));
+    for (int i = 0; i < 9; ++i)
+        m.New->SetText(QStringLiteral("Nowy %1").arg(i));
     m.Exit->SetIsChecked(true);
     EXPECT_TRUE(senders.empty());
     QTest::qWaitFor([&] { return !senders.empty(); }, 1000);
@@ -220,8 +223,8 @@ TEST(Interposers, CheckBoxSizesAndReportsOneChange) {
     QTest::keyClick(&box, Qt::Key_Space);
     EXPECT_TRUE(box.IsChecked());
     EXPECT_EQ(changes, 1);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&box, &release); // a release without a press does nothing
     EXPECT_TRUE(box.IsChecked());
     QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 12));
@@ -375,7 +378,8 @@ TEST(Interposers, HintHelperOpensTheKitsCalloutPopup) {
     QWidget target;
     target.setGeometry(100, 100, 80, 24);
     target.show();
-    TTextHintHelper hint(&target, uiplatform::TCalloutPosition::Bottom, Qt::AlignLeft, "Domyślna organizacja");
+    TTextHintHelper hint(&target, uiplatform::TCalloutPosition::Bottom, Qt::AlignLeft,
+                         "Domyślna organizacja");
     hint.SetIsOpen(true);
     ASSERT_TRUE(hint.IsOpen());
     auto* popup = dynamic_cast<ITextHintPopup*>(hint.HintPopup());

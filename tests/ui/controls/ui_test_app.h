@@ -14,8 +14,7 @@
 #define ASSERT_SOON_WITHIN(Cond, Ms) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, Ms)) << #Cond
 
 // Equality as QCOMPARE sees it: fuzzy for floating-point values.
-template <typename A, typename B>
-bool SoonEqual(const A& a, const B& b) {
+template <typename A, typename B> bool SoonEqual(const A& a, const B& b) {
     if constexpr (std::is_floating_point_v<A> && std::is_floating_point_v<B>)
         return qFuzzyCompare(double(a), double(b));
     else

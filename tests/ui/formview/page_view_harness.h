@@ -28,7 +28,6 @@
 
 #include <functional>
 
-
 namespace page_view_harness {
 
 class THarness : public TMainFormInternal {

@@ -39,7 +39,6 @@ void ClickInto(TWidokStronFormularzy* V, TFormulControl* C) {
     ASSERT_SOON(EditorOf(C)->hasFocus());
 }
 
-
 TEST_F(FieldControlTest, PIT37TypedIntoBox52IsCommittedOnTabRecalculatedAndTheFocusMovesOn) {
     TPITFormul* pit37 = window->PIT37();
     ASSERT_TRUE(pit37);
@@ -205,7 +204,6 @@ TEST_F(FieldControlTest, ACommitWritesOnlyAChangedTextWaitsUnderTheLockAndAsksTh
     delete v;
 }
 
-
 // The text of the one message box the test answers by pressing a button.
 struct TQuestionSeen {
     QString Text;
@@ -233,7 +231,6 @@ TFormulControl* ControlByPath(TWidokStronFormularzy* V, const QString& Ending) {
     return nullptr;
 }
 
-
 // Both versions of the year's PIT-11 ask when their "tak" box gets ticked; "Nie" takes the tick back,
 // "Tak" adds the PIT-R and keeps it; with a PIT-R already there nothing is asked.
 TEST_F(FieldControlTest, TickingThePITRBoxOfAPIT11AsksWhetherToAddAPITR) {
@@ -249,7 +246,8 @@ TEST_F(FieldControlTest, TickingThePITRBoxOfAPIT11AsksWhetherToAddAPITR) {
         TPITFormul* pit11 = window->Formul(k.Kind);
         ASSERT_TRUE(pit11);
         TWidokStronFormularzy* v = ShownView(pit11);
-        TFormulControl* c = ControlByPath(v, QStringLiteral(".PIT11.PIT11_InformODolaczeniuPITR.tak.Logiczny"));
+        TFormulControl* c =
+            ControlByPath(v, QStringLiteral(".PIT11.PIT11_InformODolaczeniuPITR.tak.Logiczny"));
         ASSERT_TRUE(c);
         EXPECT_TRUE(c->AnalyticClassName().startsWith(QLatin1String(k.Prefix)));
         ASSERT_EQ(pit11->FormulByClassCount<uRozliczenie::TPITR>(), 0);

@@ -22,7 +22,6 @@ void ShowPageOf(TWidokStronFormularzy* V, TFormulControl* C) {
     ASSERT_SOON(EditorOf(C)->isVisible());
 }
 
-
 TEST_F(FieldEditorsTest, ACheckBoxTogglesOnAClickNotOnADragAndSpeaksMinusOne) {
     TWidokStronFormularzy* v = ShownView(window->PIT37());
     TFormulControl* c = FirstOfType(v, ctFormulCheckBox);

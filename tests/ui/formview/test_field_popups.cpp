@@ -39,7 +39,8 @@ struct FieldPopupsTest : ::testing::Test {
 QStringList Rows(QTreeWidget* L, bool ChoosableOnly = true) {
     QStringList r;
     for (QTreeWidgetItemIterator it(L); *it; ++it)
-        if (!(*it)->isHidden() && (!ChoosableOnly || (*it)->data(0, Qt::UserRole).toInt() >= 0)) r << (*it)->text(0);
+        if (!(*it)->isHidden() && (!ChoosableOnly || (*it)->data(0, Qt::UserRole).toInt() >= 0))
+            r << (*it)->text(0);
     return r;
 }
 
@@ -84,11 +85,13 @@ TEST_F(FieldPopupsTest, CountryListPreselectsTheValueAndNarrowsAsLettersAreTyped
         QTest::mouseClick(f->ZamknijButton(), Qt::LeftButton);
     });
     int index = -1;
-    EXPECT_FALSE(TFormulTooltipListForm::ShowTooltipListForm(nullptr, QStringLiteral("12"), name, ltKraj, index));
+    EXPECT_FALSE(
+        TFormulTooltipListForm::ShowTooltipListForm(nullptr, QStringLiteral("12"), name, ltKraj, index));
     EXPECT_FALSE(second);
     EXPECT_EQ(selected, QStringLiteral("DE - ") + name);
     ASSERT_FALSE(narrowed.isEmpty());
-    for (const QString& r : narrowed) EXPECT_TRUE(r.toUpper().contains(QStringLiteral("NIE"))) << r.toStdString();
+    for (const QString& r : narrowed)
+        EXPECT_TRUE(r.toUpper().contains(QStringLiteral("NIE"))) << r.toStdString();
     EXPECT_LT(narrowed.size(), Module->Kraje().Count());
 
     WhenModal([&](QWidget*) {
@@ -98,7 +101,8 @@ TEST_F(FieldPopupsTest, CountryListPreselectsTheValueAndNarrowsAsLettersAreTyped
         QTest::mouseClick(f->ZamknijButton(), Qt::LeftButton);
     });
     TFormulTooltipListForm::ShowTooltipListForm(nullptr, QString(), QString(), ltKrajWithoutPolska, index);
-    for (const QString& r : withoutPolska) EXPECT_FALSE(r.endsWith(QStringLiteral(" - POLSKA"))) << r.toStdString();
+    for (const QString& r : withoutPolska)
+        EXPECT_FALSE(r.endsWith(QStringLiteral(" - POLSKA"))) << r.toStdString();
     EXPECT_FALSE(TFormulTooltipListForm::ShowTooltipListForm(nullptr, QString(), QString(), ltNull, index));
 }
 
@@ -134,7 +138,8 @@ TEST_F(FieldPopupsTest, TaxOfficeNameOrAddressIsChosenAndCountedUsageMovesTheEnt
     WhenModal([&](QWidget*) {
         TFormulTooltipListForm* f = TFormulTooltipListForm::Current();
         QTreeWidgetItem* row = f->List()->currentItem();
-        addressSelected = row && row->parent() && row->text(0) == office->Adres && row->parent()->isExpanded();
+        addressSelected =
+            row && row->parent() && row->text(0) == office->Adres && row->parent()->isExpanded();
         KeyToFocus(f, Qt::Key_Return);
     });
     ASSERT_TRUE(TFormulTooltipListForm::ShowTooltipListForm(nullptr, QString(), office->Adres, ltUS, index));
@@ -142,8 +147,11 @@ TEST_F(FieldPopupsTest, TaxOfficeNameOrAddressIsChosenAndCountedUsageMovesTheEnt
     EXPECT_FALSE(WybranoNazweUrzedu);
     // The list counts usage: the chosen office moved, and the index is its new place.
     EXPECT_EQ(us.GetItem(index)->KodUS, kod);
-    WhenModal([&](QWidget*) { QTest::mouseClick(TFormulTooltipListForm::Current()->WybierzButton(), Qt::LeftButton); });
-    ASSERT_TRUE(TFormulTooltipListForm::ShowTooltipListForm(nullptr, QString(), us.GetItem(index)->Nazwa, ltUS, index));
+    WhenModal([&](QWidget*) {
+        QTest::mouseClick(TFormulTooltipListForm::Current()->WybierzButton(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(TFormulTooltipListForm::ShowTooltipListForm(nullptr, QString(), us.GetItem(index)->Nazwa,
+                                                            ltUS, index));
     EXPECT_TRUE(WybranoNazweUrzedu);
     EXPECT_EQ(us.GetItem(index)->KodUS, kod);
 }

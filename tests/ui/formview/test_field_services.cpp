@@ -1,9 +1,9 @@
 #include "../controls/modal_helpers.h"
 #include "page_view_harness.h"
+#include "ui/controls/browser_windows.h"
 #include "ui/controls/message_box.h"
 #include "ui/formview/autocomplete_panel.h"
 #include "ui/formview/control_color.h"
-#include "ui/controls/browser_windows.h"
 #include "ui/formview/field_dialogs.h"
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/formul_tooltip_list_form.h"
@@ -19,15 +19,15 @@
 #include "app/calc_module_ng2022.h"
 #include "app/ext_json.h"
 #include "app/plugins_module.h"
-#include "settlement/value_text.h"
-#include "ui/formview/field_tools_helpers.h"
 #include "calc/framework/clock.h"
 #include "calc/framework/dictionary_module.h"
 #include "import/dict_interface.h"
 #include "settlement/rozliczenie.h"
+#include "settlement/value_text.h"
 #include "transfer/data_transfer_intf.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/person_view.h"
+#include "ui/formview/field_tools_helpers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -90,7 +90,9 @@ QAction* ActionOf(QMenu* M, const QString& Text) {
     return nullptr;
 }
 
-void ClickAction(QMenu* M, QAction* A) { QTest::mouseClick(M, Qt::LeftButton, {}, M->actionGeometry(A).center()); }
+void ClickAction(QMenu* M, QAction* A) {
+    QTest::mouseClick(M, Qt::LeftButton, {}, M->actionGeometry(A).center());
+}
 
 QString State(QAction* A) {
     if (!A) return QStringLiteral("-");
@@ -107,7 +109,6 @@ void Hover(QWidget* W) {
     QTest::mouseMove(W->window(), W->window()->mapFromGlobal(W->mapToGlobal(QPoint(2, 2))) + QPoint(0, 0));
     QTest::mouseMove(W, QPoint(W->width() / 2, W->height() / 2));
 }
-
 
 // ----- findings callout and tool bar -----
 
@@ -173,7 +174,8 @@ TEST_F(FieldServicesTest, NotesColourTheBoxOnlyWithoutWorseFindingsAndSumatorsNe
     QStringList texts;
     for (int i = 0; i < box52->MessagesCallout()->MessagesPanel()->MessageCount(); ++i)
         texts << box52->MessagesCallout()->MessagesPanel()->GetMessage(i)->Text;
-    EXPECT_TRUE(texts.join(u'|').contains(QStringLiteral("Sumator: \r\na: 10"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.join(u'|').contains(QStringLiteral("Sumator: \r\na: 10")))
+        << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts.join(u'|').contains(QStringLiteral("Notatka: \r\nuwaga")));
     EXPECT_FALSE(box52->MessagesCallout()->Animation()) << "a focused box's callout does not fade";
     delete v;
@@ -228,7 +230,9 @@ TEST_F(FieldServicesTest, ToolBarBuildsItsButtonsInOrderAndSurvivesAFailingTool)
     bar.Show();
     EXPECT_FALSE(bar.Visible()) << "no tool, no bar";
     bool ran = false;
-    bar.OnClickSpecialFunctionButtonVisible = [&](QObject*) { throw ERycoError(QStringLiteral("awaria narzędzia")); };
+    bar.OnClickSpecialFunctionButtonVisible = [&](QObject*) {
+        throw ERycoError(QStringLiteral("awaria narzędzia"));
+    };
     bar.OnClickNoteButtonVisible = [&](QObject*) { ran = true; };
     bar.Show();
     ASSERT_TRUE(bar.Visible());
@@ -282,7 +286,8 @@ TEST_F(FieldServicesTest, TaxOfficeBoxOffersItsListAndWritesTheChosenOffice) {
         ran = true;
         TFormulTooltipListForm* f = TFormulTooltipListForm::Current();
         if (!f) {
-            ADD_FAILURE() << "modal: " << m->metaObject()->className() << " " << m->windowTitle().toStdString();
+            ADD_FAILURE() << "modal: " << m->metaObject()->className() << " "
+                          << m->windowTitle().toStdString();
             m->close();
             return;
         }
@@ -364,7 +369,8 @@ TEST_F(FieldServicesTest, CommuneFromItsListFillsTheAddressWithOneUndoState) {
         QTest::keyClicks(f->SearchEdit(), QStringLiteral("Krak"));
         (void)QTest::qWaitFor([&] { return !f->SearchTimer()->isActive(); });
         for (QTreeWidgetItemIterator it(f->List()); *it; ++it)
-            if (!(*it)->isHidden() && (*it)->childCount() == 0 && (*it)->data(0, Qt::UserRole).toInt() >= 0 && (*it)->text(0).endsWith(u"Kraków")) {
+            if (!(*it)->isHidden() && (*it)->childCount() == 0 && (*it)->data(0, Qt::UserRole).toInt() >= 0 &&
+                (*it)->text(0).endsWith(u"Kraków")) {
                 f->List()->setCurrentItem(*it);
                 expected = Dictionaries->Gminy().GetItem((*it)->data(0, Qt::UserRole).toInt());
                 break;
@@ -409,10 +415,11 @@ TEST_F(FieldServicesTest, RightClickOnBox52OpensItsMenuAndTheLockItemLocksIt) {
     QString states;
     WhenPopupMenu([&](QMenu* m) {
         for (QAction* a : m->actions())
-            if (auto* i = dynamic_cast<uComponents::TMenuItem*>(a)) captions << (a->isSeparator() ? QStringLiteral("-") : i->Text());
-        for (const char* t : {"Wytnij", "Kopiuj", "Wklej", "Usuń", "Zaznacz wszystko", "Wybierz tekst z listy",
-                              "Otwórz sumator", "Edytuj notatkę", "Otwórz kalendarz", "Zablokuj przeliczanie pola",
-                              "Pomoc merytoryczna", "Zamknij edycję pola"})
+            if (auto* i = dynamic_cast<uComponents::TMenuItem*>(a))
+                captions << (a->isSeparator() ? QStringLiteral("-") : i->Text());
+        for (const char* t : {"Wytnij", "Kopiuj", "Wklej", "Usuń", "Zaznacz wszystko",
+                              "Wybierz tekst z listy", "Otwórz sumator", "Edytuj notatkę", "Otwórz kalendarz",
+                              "Zablokuj przeliczanie pola", "Pomoc merytoryczna", "Zamknij edycję pola"})
             states += State(ActionOf(m, QString::fromUtf8(t))) + u' ';
         m->grab().save(PictureDir() + QStringLiteral("/menu-52.png"));
         ClickAction(m, ActionOf(m, QStringLiteral("Zablokuj przeliczanie pola")));
@@ -465,12 +472,14 @@ TEST_F(FieldServicesTest, SumatorFromTheMenuStoresWithOneUndoStateAndDeletingAsk
     EXPECT_EQ(r->UndoRedoIndex(), undo + 1);
     ASSERT_SOON(box52->IsFocused());
     ASSERT_TRUE(box52->MessagesCalloutVisible());
-    EXPECT_TRUE(box52->MessagesCallout()->MessagesPanel()->GetMessage(0)->Text.startsWith(QStringLiteral("Sumator: \r\nczynsz: ")));
+    EXPECT_TRUE(box52->MessagesCallout()->MessagesPanel()->GetMessage(0)->Text.startsWith(
+        QStringLiteral("Sumator: \r\nczynsz: ")));
     ASSERT_TRUE(box52->TooltipPopup()->SumatorButton());
     // The menu now checks "Otwórz sumator" and offers to delete it.
     box52->UpdatePopupMenuControl();
     QStringList captions;
-    for (auto* i : box52->PopupMenuControl()->Items()) captions << i->Text();
+    for (auto* i : box52->PopupMenuControl()->Items())
+        captions << i->Text();
     EXPECT_TRUE(captions.contains(QStringLiteral("Usuń sumator")));
     // A refusing guard keeps the rows; "Nie" too.
     QString question;
@@ -538,7 +547,8 @@ TEST(PopupMenuControl, ItemsFoundByCaptionSeparatorsOwnAndTheFirstCommandWins) {
     TPopupMenuControl m;
     int first = 0, second = 0;
     uComponents::TMenuItem* a = m.SetMenu(QStringLiteral("Pozycja"), true, false, [&](QObject*) { ++first; });
-    uComponents::TMenuItem* b = m.SetMenu(QStringLiteral("POZYCJA"), false, true, [&](QObject*) { ++second; });
+    uComponents::TMenuItem* b =
+        m.SetMenu(QStringLiteral("POZYCJA"), false, true, [&](QObject*) { ++second; });
     EXPECT_EQ(a, b);
     EXPECT_FALSE(a->isEnabled());
     EXPECT_TRUE(a->isChecked());
@@ -657,7 +667,8 @@ TEST_F(FieldServicesTest, Pit40A11AFirstPageShowsTheKindChoiceUntilOneIsTicked) 
     TPITFormul* f = window->Formul(TRyco_2022::PIT40A11A_21);
     ASSERT_TRUE(f) << "no PIT-40A/11A collection";
     TWidokStronFormularzy* v = ShownView(f);
-    auto* frame = dynamic_cast<TPIT11A40A_W1Frame*>(Pages(v).front()->findChild<QWidget*>(QStringLiteral("PIT11A40A_W1Frame")));
+    auto* frame = dynamic_cast<TPIT11A40A_W1Frame*>(
+        Pages(v).front()->findChild<QWidget*>(QStringLiteral("PIT11A40A_W1Frame")));
     ASSERT_TRUE(frame);
     ASSERT_TRUE(frame->Assigned());
     EXPECT_TRUE(frame->FrameVisible());
@@ -669,7 +680,6 @@ TEST_F(FieldServicesTest, Pit40A11AFirstPageShowsTheKindChoiceUntilOneIsTicked) 
 }
 
 // ----- extension documents -----
-
 
 // An extension's field lists, written by the test.
 class TFakeField : public IRycoZubExtField {
@@ -720,9 +730,9 @@ public:
     void SetResult(const char16_t* JSON) override { Results.push_back(QString::fromUtf16(JSON)); }
 };
 
-const char16_t* const cBox52 = u"PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota";
+const char16_t* const cBox52 =
+    u"PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota";
 const char16_t* const cBox12 = u"PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst";
-
 
 TEST_F(FieldServicesTest, ExtensionDocumentsAreExactTextsOfTheListedBoxes) {
     TPITFormul* f = window->PIT37();
@@ -736,10 +746,13 @@ TEST_F(FieldServicesTest, ExtensionDocumentsAreExactTextsOfTheListedBoxes) {
     IDataTransferForm* form = f->DataTransferForm();
     SetItemValueFromText(form->FindItem(QStringLiteral("12")).Get(), QStringLiteral("Łącka"));
     form->FindItem(QStringLiteral("12"))->SetInputValue(QStringLiteral("Łącka"));
-    field.Entries = {{symbol.toStdU16String(), {cBox12, u"NIE.MA.TAKIEGO"}}, {symbol.toStdU16String(), {cBox52}}};
+    field.Entries = {{symbol.toStdU16String(), {cBox12, u"NIE.MA.TAKIEGO"}},
+                     {symbol.toStdU16String(), {cBox52}}};
     EXPECT_EQ(TRycoZubExtCallbackEvent_Field::CreateJSON(&field, f),
-              QStringLiteral("{\"Fields\":[{\"Analytic\":\"PIT37.PIT36PIT37.PODATNIK.DANEIDENTYFIKACYJNEOSOBYFIZYCZNEJ."
-                             "NAZWISKO.TEKST\",\"InputValue\":\"\\u0141\\u0105cka\",\"OutputValue\":\"\\u0141\\u0105cka\"}]}"));
+              QStringLiteral(
+                  "{\"Fields\":[{\"Analytic\":\"PIT37.PIT36PIT37.PODATNIK.DANEIDENTYFIKACYJNEOSOBYFIZYCZNEJ."
+                  "NAZWISKO.TEKST\",\"InputValue\":\"\\u0141\\u0105cka\",\"OutputValue\":"
+                  "\"\\u0141\\u0105cka\"}]}"));
 }
 
 TEST_F(FieldServicesTest, ExtensionReplyWritesOnceRecalculatesOnceAndAnswersTheFreshDocument) {
@@ -756,10 +769,11 @@ TEST_F(FieldServicesTest, ExtensionReplyWritesOnceRecalculatesOnceAndAnswersTheF
     window->RozliczenieCore()->OnAfterUpdateControls().Add([&](void*) { ++updates; }, &updates);
     const int undo = r->UndoRedoIndex();
     const QString box52 = QString::fromStdU16String(cBox52);
-    const QString reply = QStringLiteral("{\"Fields\":[{\"Analytic\":\"%1\",\"InputValue\":\"7\",\"Sumator\":["
-                                         "{\"Description\":\"a\",\"Value\":\"10\"},{\"Description\":\"b\","
-                                         "\"Value\":\"5\"}]},7,{\"Analytic\":\"X.Y\"}]}")
-                              .arg(box52);
+    const QString reply =
+        QStringLiteral("{\"Fields\":[{\"Analytic\":\"%1\",\"InputValue\":\"7\",\"Sumator\":["
+                       "{\"Description\":\"a\",\"Value\":\"10\"},{\"Description\":\"b\","
+                       "\"Value\":\"5\"}]},7,{\"Analytic\":\"X.Y\"}]}")
+            .arg(box52);
     cb.P->Notify(&ext, reinterpret_cast<const char16_t*>(reply.utf16()));
     IDataTransferItem* item = f->DataTransferForm()->FindItem(QStringLiteral("52")).Get();
     TIntfPtr<IDataTransferSumator> s = item->GetSumator();
@@ -770,12 +784,14 @@ TEST_F(FieldServicesTest, ExtensionReplyWritesOnceRecalculatesOnceAndAnswersTheF
     EXPECT_EQ(r->UndoRedoIndex(), undo + 1);
     EXPECT_EQ(window->GuardAsked, 1);
     ASSERT_EQ(ext.Results.size(), 1u);
-    EXPECT_TRUE(ext.Results[0].contains(QStringLiteral("\"Sumator\":[{\"Description\":\"a\",\"Value\":\"10\"},"
-                                                        "{\"Description\":\"b\",\"Value\":\"5\"}]")))
+    EXPECT_TRUE(
+        ext.Results[0].contains(QStringLiteral("\"Sumator\":[{\"Description\":\"a\",\"Value\":\"10\"},"
+                                               "{\"Description\":\"b\",\"Value\":\"5\"}]")))
         << ext.Results[0].toStdString();
     // An empty sumator array goes through the input value, which replaces the sum; a refused guard writes
     // nothing.
-    const QString plain = QStringLiteral("{\"Fields\":[{\"Analytic\":\"%1\",\"InputValue\":\"9\",\"Sumator\":[]}]}").arg(box52);
+    const QString plain =
+        QStringLiteral("{\"Fields\":[{\"Analytic\":\"%1\",\"InputValue\":\"9\",\"Sumator\":[]}]}").arg(box52);
     window->GuardAnswer = 2;
     cb.P->Notify(&ext, reinterpret_cast<const char16_t*>(plain.utf16()));
     EXPECT_EQ(ext.Results.size(), 1u);
@@ -805,7 +821,6 @@ TEST_F(FieldServicesTest, ExtensionReplyWritesOnceRecalculatesOnceAndAnswersTheF
 
 // ----- help of a module that carries it -----
 
-
 // The year's module reading its resources from a folder.
 class THelpFolderModule : public TCalcModuleNG2022 {
 public:
@@ -825,16 +840,17 @@ void WriteZip(const QString& Path, const char* Name, const QByteArray& Data) {
     zip_close(z);
 }
 
-
-// Two of the three pictures of the PIT-36 tax box and the first help archive: the box offers its pictures (the
-// missing one skipped), they open in the picture window, and the archive's page opens with the box's note.
+// Two of the three pictures of the PIT-36 tax box and the first help archive: the box offers its pictures
+// (the missing one skipped), they open in the picture window, and the archive's page opens with the box's
+// note.
 TEST_F(FieldServicesTest, HelpTheModuleCarriesIsOfferedAndOpens) {
     QTemporaryDir res;
     QImage picture(60, 40, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     ASSERT_TRUE(picture.save(res.filePath(QStringLiteral("OBLICZONYPODATEKHELP1_PNG")), "PNG"));
     ASSERT_TRUE(picture.save(res.filePath(QStringLiteral("OBLICZONYPODATEKHELP3_PNG")), "PNG"));
-    WriteZip(res.filePath(QStringLiteral("HELPHTML1_ZIP")), "HelpHTML1.html", "<html><body>Pomoc do pola</body></html>");
+    WriteZip(res.filePath(QStringLiteral("HELPHTML1_ZIP")), "HelpHTML1.html",
+             "<html><body>Pomoc do pola</body></html>");
     THelpFolderModule module(res.path());
     TRozliczenieCore* core = window->RozliczenieCore();
     TPITFormul* pit36 = window->Formul(TRyco_2022::PIT36);
@@ -846,7 +862,8 @@ TEST_F(FieldServicesTest, HelpTheModuleCarriesIsOfferedAndOpens) {
     QStringList near;
     for (TStronaFormularza* p : Pages(v))
         for (TFormulControl* c : p->ControlList())
-            if (c->DataTransferItem() && c->DataTransferItem()->GetAnalytic().contains(QStringLiteral("PIT36PIT37_ObliczonyPodatek.Kwota"))) {
+            if (c->DataTransferItem() && c->DataTransferItem()->GetAnalytic().contains(
+                                             QStringLiteral("PIT36PIT37_ObliczonyPodatek.Kwota"))) {
                 near << c->DataTransferItem()->GetAnalytic();
                 if (!tax) tax = c;
             }

@@ -52,7 +52,6 @@ uiplatform::TAlphaColor Fill(TFormulControl* C) {
     return s ? s->Fill()->Color() : 0;
 }
 
-
 TEST_F(FieldStatesTest, ColoursFollowPointerFocusFindingAndKindOfBox) {
     // PIT-36 leaves some of its boxes out of its field order.
     TWidokStronFormularzy* v = ShownView(window->Formul(PIT36));

@@ -10,18 +10,18 @@
 
 #include "app/send_to_edek_lib.h"
 #include "settlement/rozliczenie.h"
-#include "transfer/data_transfer_intf.h"
 #include "test_kit.h"
+#include "transfer/data_transfer_intf.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QPdfDocument>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QFileInfo>
-#include <QPdfDocument>
-#include <QPrinter>
 
 namespace test_field_tools {
 using namespace page_view_harness;
@@ -44,11 +44,11 @@ void Key(QWidget* W, Qt::Key K, Qt::KeyboardModifiers M = {}) {
     QTest::qWait(20);
 }
 
-
 // A sumator text of rows given as their own comma lists.
 QString Rows(std::initializer_list<const char*> List) {
     QStringList rows;
-    for (const char* r : List) rows << QStringLiteral("\"") + QString::fromUtf8(r).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    for (const char* r : List)
+        rows << QStringLiteral("\"") + QString::fromUtf8(r).replace(u'"', QStringLiteral("\"\"")) + u'"';
     return rows.join(u',');
 }
 
@@ -63,16 +63,19 @@ TEST(SumatorText, OneReaderForEveryRowShape) {
         {"\"czynsz, maj\",100,0", 1, "czynsz, maj", "100", false},
         {"\"a \"\"b\"\"\",5,true", 1, "a \"b\"", "5", true},
         {"  opis , 10 , FALSE ", 1, "opis", "10", false},
-        {"x,1,tak", 1, "x", "1", true},      // not a Boolean: calculated
-        {"tylko", 1, "tylko", "", false},     // one field: typed
-        {"a,2", 1, "a", "2", false},          // two fields: typed
+        {"x,1,tak", 1, "x", "1", true},   // not a Boolean: calculated
+        {"tylko", 1, "tylko", "", false}, // one field: typed
+        {"a,2", 1, "a", "2", false},      // two fields: typed
         {"", 0, "", "", false},
         {"\"\"", 1, "", "", false},
     };
     for (const auto& c : cases) {
         // A row is itself a comma list: a whole text of one row is that row quoted.
         const QString text = QString::fromUtf8(c.text);
-        const QString whole = text.isEmpty() || text == u"\"\"" ? text : QStringLiteral("\"") + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        const QString whole =
+            text.isEmpty() || text == u"\"\""
+                ? text
+                : QStringLiteral("\"") + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
         const std::vector<TSumatorTextRow> rows = SumatorTextRows(whole);
         ASSERT_EQ(int(rows.size()), c.rows) << c.text;
         if (!c.rows) continue;
@@ -116,7 +119,7 @@ TEST(SumatorText, UndoListDropsTheRedoTailAndKeepsNoEmptyState) {
     EXPECT_EQ(u.Count(), 0);
     EXPECT_FALSE(u.CanUndo());
     u.Save(QStringLiteral("a"), 0, 1);
-    u.Save(QStringLiteral("a"), 0, 2);  // the same text is no new state
+    u.Save(QStringLiteral("a"), 0, 2); // the same text is no new state
     u.Save(QStringLiteral("b"), 1, 1);
     EXPECT_EQ(u.Count(), 2);
     QString t;
@@ -133,10 +136,12 @@ TEST(SumatorText, UndoListDropsTheRedoTailAndKeepsNoEmptyState) {
 }
 
 TEST(SumatorPrint, TablesEscapeTheirTextsAndLayThreeToARow) {
-    const QString note = TFormulTooltipNoteForm::MakeHTML(QStringLiteral("<a href=\"x\">raz</a>\r\ndwa"), QStringLiteral("52"));
+    const QString note = TFormulTooltipNoteForm::MakeHTML(QStringLiteral("<a href=\"x\">raz</a>\r\ndwa"),
+                                                          QStringLiteral("52"));
     EXPECT_TRUE(note.contains(QStringLiteral("&lt;a href=&quot;x&quot;&gt;raz&lt;/a&gt;<br>dwa")));
     EXPECT_TRUE(TFormulTooltipNoteForm::MakeHTML(QStringLiteral("  "), QStringLiteral("52")).isEmpty());
-    const QString sum = TFormulTooltipSumatorForm::MakeHTML(Rows({"<b>,100+20,0", "zly,abc,0"}), QStringLiteral("52"));
+    const QString sum =
+        TFormulTooltipSumatorForm::MakeHTML(Rows({"<b>,100+20,0", "zly,abc,0"}), QStringLiteral("52"));
     EXPECT_TRUE(sum.contains(QStringLiteral("Poz. 52")));
     EXPECT_TRUE(sum.contains(QStringLiteral("&lt;b&gt;")));
     EXPECT_TRUE(sum.contains(QStringLiteral(">abc<")));
@@ -144,10 +149,12 @@ TEST(SumatorPrint, TablesEscapeTheirTextsAndLayThreeToARow) {
     THTMLTableMaker m;
     EXPECT_TRUE(m.HTML().isEmpty());
     m.AddFormulHeader(QStringLiteral("PIT-37"));
-    for (const char* v : {"1", "2", " ", "3", "4"}) m.AddToTable(QString::fromLatin1(v));
+    for (const char* v : {"1", "2", " ", "3", "4"})
+        m.AddToTable(QString::fromLatin1(v));
     m.AddFormulHeader(QStringLiteral("PIT/O"));
-    EXPECT_EQ(m.HTML(), QStringLiteral("<table width=\"100%\"><tr><td><h2>PIT-37</h2></td></tr><tr><td>1</td><td>2</td>"
-                                       "<td>3</td></tr><tr><td>4</td></tr><tr><td><h2>PIT/O</h2></td></tr></table>"));
+    EXPECT_EQ(m.HTML(),
+              QStringLiteral("<table width=\"100%\"><tr><td><h2>PIT-37</h2></td></tr><tr><td>1</td><td>2</td>"
+                             "<td>3</td></tr><tr><td>4</td></tr><tr><td><h2>PIT/O</h2></td></tr></table>"));
 }
 
 TEST_F(FieldToolsTest, Box52SumatorTypesTotalsUndoesAndStoresTheRows) {
@@ -178,7 +185,8 @@ TEST_F(FieldToolsTest, Box52SumatorTypesTotalsUndoesAndStoresTheRows) {
         redone = f->TotalLabel()->text();
         // Shift+Tab goes back to the amount above; a second popup is refused meanwhile.
         Key(m, Qt::Key_Backtab, Qt::ShiftModifier);
-        second = QString::number(f->Grid()->currentRow()) + u',' + QString::number(f->Grid()->currentColumn());
+        second =
+            QString::number(f->Grid()->currentRow()) + u',' + QString::number(f->Grid()->currentColumn());
         QString other = Rows({"x,1,0"});
         EXPECT_FALSE(TFormulTooltipSumatorForm::ShowFormModal(m, nullptr, QString(), other));
         EXPECT_EQ(other, Rows({"x,1,0"}));
@@ -195,7 +203,8 @@ TEST_F(FieldToolsTest, Box52SumatorTypesTotalsUndoesAndStoresTheRows) {
     const std::vector<TSumatorTextRow> rows = SumatorTextRows(item->GetSumatorObliczeniowki());
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Description, QStringLiteral("czynsz, maj"));
-    EXPECT_TRUE(c->ControlInterface()->GetText().startsWith(QStringLiteral("120"))) << c->ControlInterface()->GetText().toStdString();
+    EXPECT_TRUE(c->ControlInterface()->GetText().startsWith(QStringLiteral("120")))
+        << c->ControlInterface()->GetText().toStdString();
     delete v;
 }
 
@@ -214,7 +223,8 @@ TEST_F(FieldToolsTest, SumatorPopupLoadsCalculatedRowsFirstAndChecksAmounts) {
         EXPECT_EQ(f->Grid()->item(0, 1)->text(), QStringLiteral("calc1"));
         EXPECT_FALSE(f->Grid()->item(0, 1)->flags() & Qt::ItemIsSelectable);
         EXPECT_EQ(f->TotalLabel()->text(), QStringLiteral("Razem: 1249,50"));
-        EXPECT_EQ(f->GetAsCommaText(false), QStringLiteral("\"calc1,10,-1\",\"calc2,5,-1\",\"typed,\"\"1234,50\"\",0\""));
+        EXPECT_EQ(f->GetAsCommaText(false),
+                  QStringLiteral("\"calc1,10,-1\",\"calc2,5,-1\",\"typed,\"\"1234,50\"\",0\""));
         f->Grid()->item(3, 2)->setText(QStringLiteral("abc"));
         EXPECT_TRUE(f->TotalLabel()->text().startsWith(QStringLiteral("(błąd) Razem: ")));
         WhenModal([&](QWidget* box) {
@@ -269,7 +279,8 @@ TEST_F(FieldToolsTest, NotesOfAFormInPanelsWrittenOnceAndUndone) {
     bool boxOpen = false;
     WhenModal([&](QWidget* m) {
         TFormulTooltipNoteForm* n = TFormulTooltipNoteForm::Current();
-        for (TNoteExpander* p : n->ExpanderList()) headers << p->ExpandButton()->Text();
+        for (TNoteExpander* p : n->ExpanderList())
+            headers << p->ExpandButton()->Text();
         boxOpen = n->ExpanderList().size() == 4 && n->ExpanderList()[1]->IsExpanded() &&
                   !n->ExpanderList().front()->IsExpanded();
         TypeIntoFocus(QStringLiteral("notatka 52"));
@@ -281,8 +292,9 @@ TEST_F(FieldToolsTest, NotesOfAFormInPanelsWrittenOnceAndUndone) {
     });
     ASSERT_TRUE(TFormulTooltipNoteForm::ShowForMainForm(window.get()));
     // In item order; the box opened for is among them although it had no note.
-    EXPECT_EQ(headers, (QStringList{QStringLiteral("Notatka do formularza"), QStringLiteral("Notatka do pola 52"),
-                                    QStringLiteral("Notatka do pola 53"), QStringLiteral("Notatka do pola 54")}));
+    EXPECT_EQ(headers,
+              (QStringList{QStringLiteral("Notatka do formularza"), QStringLiteral("Notatka do pola 52"),
+                           QStringLiteral("Notatka do pola 53"), QStringLiteral("Notatka do pola 54")}));
     EXPECT_TRUE(boxOpen);
     EXPECT_EQ(c52->DataTransferItem()->GetNote(), QStringLiteral("notatka 52"));
     EXPECT_EQ(i53->GetNote(), QStringLiteral("pierwsza"));
@@ -329,7 +341,8 @@ TEST_F(FieldToolsTest, NoteChangesAskBeforeClosingAndTheSingleTextComesBack) {
 
 TEST_F(FieldToolsTest, SumatorAndNotePrintThroughTheLibrarysBrowserToPdf) {
     TSendToEdekLib::SetHTMLBrowserWindow(&THTMLBrowserForm::ShowForLibrary);
-    const QString pdf = dir.filePath(QStringLiteral("sumatory.pdf")), notesOnly = dir.filePath(QStringLiteral("notatki.pdf"));
+    const QString pdf = dir.filePath(QStringLiteral("sumatory.pdf")),
+                  notesOnly = dir.filePath(QStringLiteral("notatki.pdf"));
     THTMLBrowserForm::PrintDialogHook() = [&](QPrinter& P) {
         P.setOutputFormat(QPrinter::PdfFormat);
         P.setOutputFileName(QFileInfo::exists(pdf) ? notesOnly : pdf);
@@ -351,7 +364,8 @@ TEST_F(FieldToolsTest, SumatorAndNotePrintThroughTheLibrarysBrowserToPdf) {
             printed = w->Drukuj() && w->WaitPrinted(20000);
             w->grab().save(PictureDir() + QStringLiteral("/wydruk.png"));
             ASSERT_EQ(w->CheckBoxes().size(), 2u);
-            QTest::mouseClick(w->CheckBoxes()[1], Qt::LeftButton, {}, QPoint(5, w->CheckBoxes()[1]->height() / 2));
+            QTest::mouseClick(w->CheckBoxes()[1], Qt::LeftButton, {},
+                              QPoint(5, w->CheckBoxes()[1]->height() / 2));
             withoutSumators = w->HTML();
             printedNotes = w->Drukuj() && w->WaitPrinted(20000);
             KeyToFocus(b, Qt::Key_Escape);
@@ -366,7 +380,8 @@ TEST_F(FieldToolsTest, SumatorAndNotePrintThroughTheLibrarysBrowserToPdf) {
     TSendToEdekLib::SetHTMLBrowserWindow(nullptr);
     EXPECT_EQ(caption, QStringLiteral("Sumatory i notatki"));
     ASSERT_TRUE(printed);
-    EXPECT_TRUE(withoutSumators.contains(QStringLiteral("&lt;a href=&quot;x&quot;&gt;nota&lt;/a&gt;<br>linia")));
+    EXPECT_TRUE(
+        withoutSumators.contains(QStringLiteral("&lt;a href=&quot;x&quot;&gt;nota&lt;/a&gt;<br>linia")));
     EXPECT_FALSE(withoutSumators.contains(QStringLiteral("Suma:")));
     QPdfDocument doc;
     ASSERT_EQ(doc.load(pdf), QPdfDocument::Error::None);

@@ -30,7 +30,9 @@ namespace test_formul_preview {
 // The help text the fixture module answers: two tables of forms, the second with a footnote of its own.
 QString GHelp;
 
-void FixtureHelp(const char16_t*, const char16_t*, char16_t** Html, void*) { *Html = ng_exports::ToUtf16(GHelp); }
+void FixtureHelp(const char16_t*, const char16_t*, char16_t** Html, void*) {
+    *Html = ng_exports::ToUtf16(GHelp);
+}
 
 // The year's module reading its resources from a folder, with the fixture help texts.
 class TFolderModule : public TCalcModuleNG2022 {
@@ -106,11 +108,10 @@ struct TClock {
 };
 
 void Wheel(QWidget* W, int Delta) {
-    QWheelEvent e(QPointF(5, 5), W->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, Delta), Qt::NoButton, {}, Qt::NoScrollPhase,
-                  false);
+    QWheelEvent e(QPointF(5, 5), W->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, Delta), Qt::NoButton, {},
+                  Qt::NoScrollPhase, false);
     QApplication::sendEvent(W, &e);
 }
-
 
 using FormulPreviewTest = TPageViewFixture;
 
@@ -119,8 +120,10 @@ TEST(FormulPreviewTexts, VersionTitleAndDeadlineFootnotes) {
     EXPECT_EQ(TFormulPreview2::VersionText(QStringLiteral("P37_29A")), QStringLiteral("(29)"));
     EXPECT_EQ(TFormulPreview2::VersionText(QStringLiteral("PIT37")), QString());
     EXPECT_EQ(TFormulPreview2::VersionText(QStringLiteral("PO_A1")), QString());
-    EXPECT_EQ(TFormulPreview2::TitleText(QStringLiteral("PIT-11 (Wersja 29) (przychody z Polski)")), QStringLiteral("PIT-11"));
-    EXPECT_EQ(TFormulPreview2::TitleText(QStringLiteral("PIT-37 (w opracowaniu)")), QStringLiteral("PIT-37 (w opracowaniu)"));
+    EXPECT_EQ(TFormulPreview2::TitleText(QStringLiteral("PIT-11 (Wersja 29) (przychody z Polski)")),
+              QStringLiteral("PIT-11"));
+    EXPECT_EQ(TFormulPreview2::TitleText(QStringLiteral("PIT-37 (w opracowaniu)")),
+              QStringLiteral("PIT-37 (w opracowaniu)"));
     const QString help = QStringLiteral("<p>* - dotyczy korekty.</p><p>* - druga uwaga</p>");
     struct Case {
         const char* Deadline;
@@ -194,7 +197,8 @@ TEST_F(FormulPreviewTest, APIT37PreviewGrowsOutOfTheButtonShowsTheThumbnailThenT
     QTest::mouseClick(preview->NextButton(), Qt::LeftButton);
     EXPECT_EQ(preview->Page(), 2);
     EXPECT_TRUE(preview->PrevButton()->isVisibleTo(preview));
-    for (int i = 0; i < 20; ++i) Wheel(preview, -120);
+    for (int i = 0; i < 20; ++i)
+        Wheel(preview, -120);
     EXPECT_EQ(preview->Page(), preview->PageCount());
     EXPECT_FALSE(preview->NextButton()->isVisibleTo(preview));
     Wheel(preview, 120);
@@ -245,7 +249,8 @@ TEST_F(FormulPreviewTest, APDFFormShowsItsPageAtOnceWithTheHelpTextsAndPlacesThe
     EXPECT_EQ(preview->TableTitleLabel1()->Text(), QStringLiteral("Kto składa"));
     EXPECT_EQ(preview->DlaKogoLabel()->Text(), QStringLiteral("Podatnik"));
     EXPECT_EQ(preview->TableTitleLabel2()->Text(), QStringLiteral("Termin"));
-    EXPECT_EQ(preview->TerminSkladaniaLabel()->Text(), QStringLiteral("do 2 maja (w 2023 r. termin przypada 2 maja)"));
+    EXPECT_EQ(preview->TerminSkladaniaLabel()->Text(),
+              QStringLiteral("do 2 maja (w 2023 r. termin przypada 2 maja)"));
     EXPECT_FALSE(preview->BroszuraLayout()->isVisibleTo(preview));
     ASSERT_SOON(!preview->ResizeTimer()->isActive());
     preview->grab().save(OutDir() + QStringLiteral("/preview_pdf.png"));

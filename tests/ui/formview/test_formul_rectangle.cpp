@@ -48,7 +48,8 @@ TEST(TabLikeRectangle, CheckingATabUnchecksItsSiblingInOrder) {
     s.Tabs[0]->SetTabItemChecked(true);
     s.Events.clear();
     s.Tabs[2]->SetTabItemChecked(true);
-    EXPECT_EQ(s.Events, QStringList({"t2:before-on", "t0:before-off", "t0:change", "strip:change", "t2:change"}));
+    EXPECT_EQ(s.Events,
+              QStringList({"t2:before-on", "t0:before-off", "t0:change", "strip:change", "t2:change"}));
     EXPECT_FALSE(s.Tabs[0]->TabItemChecked());
     EXPECT_EQ(s.Tabs[2]->TabItemRectangle()->Shape()->Fill()->Color(), ColorManager().Color());
     EXPECT_TRUE(ColorManager().IsRegistered(s.Tabs[2]->TabItemRectangle()->Shape()->Fill()));
@@ -82,7 +83,8 @@ TEST(TabLikeRectangle, StripSharesItsWidth) {
     s.Tabs[3]->SetTabItemMaxWidth(150);
     s.Strip.resize(600, 40);
     s.Strip.TabControlResize();
-    for (TRectangle* t : s.Tabs) EXPECT_EQ(t->width(), 150);
+    for (TRectangle* t : s.Tabs)
+        EXPECT_EQ(t->width(), 150);
     s.Tabs[0]->hide();
     s.Strip.TabControlResize();
     EXPECT_EQ(s.Tabs[1]->width(), 225);
@@ -129,7 +131,8 @@ TEST(UserFontSize, CompensatesTheProgramsControls) {
     auto* box = new uComponents::TCheckBox(&root);
     auto* button = new uComponents::TSpeedButton(&root);
     auto* other = new QWidget(&root);
-    for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(box), static_cast<QWidget*>(button), other}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(label), static_cast<QWidget*>(box), static_cast<QWidget*>(button), other}) {
         QFont f = w->font();
         f.setPointSizeF(10);
         w->setFont(f);

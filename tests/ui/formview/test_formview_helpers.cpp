@@ -11,14 +11,17 @@ TEST(FormViewHelpers, PathsSymbolsAndCaptions) {
     struct {
         const char* in;
         const char* out;
-    } const paths[] = {{"form.section.box.kind", "form.section.box"}, {"nodot", "nodot"}, {"a.", "a"}, {"", ""}};
-    for (const auto& c : paths) EXPECT_EQ(RemoveLastPathPart(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+    } const paths[] = {
+        {"form.section.box.kind", "form.section.box"}, {"nodot", "nodot"}, {"a.", "a"}, {"", ""}};
+    for (const auto& c : paths)
+        EXPECT_EQ(RemoveLastPathPart(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
     EXPECT_EQ(RemoveLastPathPart(RemoveLastPathPart(QStringLiteral("a.b.c.d"))), QStringLiteral("a.b"));
     struct {
         const char* in;
         const char* out;
     } const symbols[] = {{"P40A_21", "_21"}, {"P40A", ""}, {"P40A_", ""}, {"_x", "_x"}};
-    for (const auto& c : symbols) EXPECT_EQ(UserSymbolSuffix(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+    for (const auto& c : symbols)
+        EXPECT_EQ(UserSymbolSuffix(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
     EXPECT_EQ(ShortenText(QStringLiteral("abcdef"), 6), QStringLiteral("abcdef"));
     EXPECT_EQ(ShortenText(QStringLiteral("abcdef"), 3), QStringLiteral("abc..."));
 }

@@ -62,7 +62,8 @@ public:
     explicit THarness(TCalcModulesNG* Modules) {
         CreateRozliczenieCore();
         RozliczenieCore()->SetActiveCalcModule(Modules->HighestModule());
-        RozliczenieCore()->SetRozliczenie(std::make_unique<TRozliczenie_2022>(RozliczenieCore(), rrPodatnika));
+        RozliczenieCore()->SetRozliczenie(
+            std::make_unique<TRozliczenie_2022>(RozliczenieCore(), rrPodatnika));
         Panel = new TMessagesPanel(this, true);
         Panel->setGeometry(0, 0, 640, 260);
         resize(640, 260);
@@ -79,7 +80,8 @@ public:
 
     TPITFormul* AddPIT37() {
         TRozliczenie* r = RozliczenieCore()->Rozliczenie();
-        TFormulCollection* c = r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37)].Symbol);
+        TFormulCollection* c =
+            r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37)].Symbol);
         return c ? c->AddExternal(kogo_podatnika) : nullptr;
     }
     // A control for every box of the form.
@@ -169,7 +171,6 @@ struct MessagesPanelTest : ::testing::Test {
     std::unique_ptr<THarness> window;
 };
 
-
 TEST_F(MessagesPanelTest, EmptyPanelAndClearEvents) {
     TMessagesPanel& p = *window->Panel;
     int updates = 0;
@@ -257,7 +258,8 @@ TEST_F(MessagesPanelTest, FieldPanelSortsPaintsAllLinesAndLinksOnlyRealExplanati
     QTest::mouseClick(lines[0]->WiecejLabel(), Qt::LeftButton);
     TFormulTooltipWebBrowserForm* opis = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = dynamic_cast<TFormulTooltipWebBrowserForm*>(w); f && f->windowTitle() == "Opis") opis = f;
+        if (auto* f = dynamic_cast<TFormulTooltipWebBrowserForm*>(w); f && f->windowTitle() == "Opis")
+            opis = f;
     ASSERT_TRUE(opis);
     delete opis;
     delete p;
@@ -294,7 +296,8 @@ TEST_F(MessagesPanelTest, AllMessagesPanelPaintsLinesAsTheyComeIntoView) {
     EXPECT_TRUE(lines.front()->Painted());
     EXPECT_TRUE(lines.front()->HitTest());
     EXPECT_FALSE(lines.back()->Painted());
-    const auto painted = std::count_if(lines.begin(), lines.end(), [](TMessageLabel* l) { return l->Painted(); });
+    const auto painted =
+        std::count_if(lines.begin(), lines.end(), [](TMessageLabel* l) { return l->Painted(); });
     EXPECT_LT(painted, 30);
     for (TMessageLabel* l : lines)
         if (l->Painted()) {

@@ -262,8 +262,6 @@ struct NavigationTest : ::testing::Test {
     std::unique_ptr<TNavigationWindow> window;
 };
 
-
-
 // The rows of the tree in display order, each indented by its level ("  PIT/O").
 QStringList TreeRows(TFormulTree* T) {
     QStringList out;
@@ -302,9 +300,9 @@ void ClickRowButton(TFormulTree* T, TPITFormul* F,
     ASSERT_TRUE(b->isVisible());
     // Routed by place, as the pointer's click is: nothing of the row may stand over the button.
     QWidget* top = b->Button()->window();
-    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, b->Button()->mapTo(top, b->Button()->rect().center()));
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                      b->Button()->mapTo(top, b->Button()->rect().center()));
 }
-
 
 TEST_F(NavigationTest, AddBarOpensTheStructuresKindsUnderTheirGroupTitles) {
     TNavigationWindow* w = Open(rrPodatnika);
@@ -467,7 +465,6 @@ TEST_F(NavigationTest, PIT37GetsAnAnnexChangesKindWithOneUndoStateAndLosesTheAnn
     EXPECT_EQ(w->FLocks, 0);
 }
 
-
 // The year's structure without the PIT-36: a PIT-37 then has nothing to turn into.
 class TRozliczenieBezPIT36 : public TRozliczenie_2022 {
 public:
@@ -481,7 +478,6 @@ public:
                     this, nullptr, FormulClassName(k), &names[size_t(k)], IsInputFormKind(k)));
     }
 };
-
 
 TEST_F(NavigationTest, KindChangeThatCannotBeDoneTouchesNothing) {
     const struct {

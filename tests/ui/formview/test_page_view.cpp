@@ -27,7 +27,6 @@ bool AllWhiteCorner(const QImage& I) {
 
 using PageViewTest = TPageViewFixture;
 
-
 TEST_F(PageViewTest, PIT37PagesAreLaidOutRenderedAndCarryTheirControls) {
     TPITFormul* pit37 = window->PIT37();
     ASSERT_TRUE(pit37);
@@ -40,7 +39,8 @@ TEST_F(PageViewTest, PIT37PagesAreLaidOutRenderedAndCarryTheirControls) {
     ASSERT_GE(pages.size(), 5u);
     EXPECT_EQ(v->HorizontalPageSeparatorWidth(), 3.0f);
     // The year's module carries no brochure pages of the form yet.
-    EXPECT_EQ(v->GetIsBroszuraExists(), ResourceExists(QStringLiteral("P37_29_HTM")) && ResourceExists(QStringLiteral("P37_29i_HTM")) &&
+    EXPECT_EQ(v->GetIsBroszuraExists(), ResourceExists(QStringLiteral("P37_29_HTM")) &&
+                                            ResourceExists(QStringLiteral("P37_29i_HTM")) &&
                                             ResourceExists(QStringLiteral("P37_29s_HTM")));
     // Inactive: nothing laid out yet.
     EXPECT_EQ(pages[0]->PageWidth(), 0.0f);
@@ -67,7 +67,8 @@ TEST_F(PageViewTest, PIT37PagesAreLaidOutRenderedAndCarryTheirControls) {
         else
             EXPECT_EQ(p->InternalScale(), 0.0f);
         EXPECT_EQ(p->Header()->geometry(), QRect(-2, p->y() - 22, 800, 22));
-        EXPECT_TRUE(p->HeaderText().startsWith(pit37->FormulName().Caption + QStringLiteral(" (za 2022 r.) strona ")));
+        EXPECT_TRUE(p->HeaderText().startsWith(pit37->FormulName().Caption +
+                                               QStringLiteral(" (za 2022 r.) strona ")));
     }
     EXPECT_TRUE(pages.back()->HeaderText().endsWith(QStringLiteral("strona %1/%1").arg(pages.size())));
     // Visible pages carry visible editors, pages out of view none.
@@ -75,9 +76,9 @@ TEST_F(PageViewTest, PIT37PagesAreLaidOutRenderedAndCarryTheirControls) {
     ASSERT_TRUE(first);
     EXPECT_TRUE(EditorOf(first)->isVisible());
     const TCIFRecord& r1 = first->CIFRecord();
-    EXPECT_EQ(EditorOf(first)->geometry(),
-              QRectF(r1.PosX * 800 / 1500.0, r1.PosY * 800 / 1500.0, r1.Width * 800 / 1500.0, r1.Height * 800 / 1500.0)
-                  .toRect());
+    EXPECT_EQ(EditorOf(first)->geometry(), QRectF(r1.PosX * 800 / 1500.0, r1.PosY * 800 / 1500.0,
+                                                  r1.Width * 800 / 1500.0, r1.Height * 800 / 1500.0)
+                                               .toRect());
     TFormulControl* c52 = ControlOf(v, QStringLiteral("52"));
     ASSERT_TRUE(c52);
     EXPECT_FALSE(EditorOf(c52)->isVisible());
@@ -312,10 +313,12 @@ TEST_F(PageViewTest, ARenderAskedAgainWhilePendingFreesNoneOfTheViewsChildren) {
     v->SetActive(true);
     v->StartResizeRender();
     std::vector<QPointer<QObject>> children;
-    for (QObject* c : v->children()) children.emplace_back(c);
+    for (QObject* c : v->children())
+        children.emplace_back(c);
     v->StartResizeRender();
     v->StartResizeRender();
-    for (const QPointer<QObject>& c : children) EXPECT_TRUE(c);
+    for (const QPointer<QObject>& c : children)
+        EXPECT_TRUE(c);
     ASSERT_TRUE(WaitRendered(v));
     delete v;
 }
@@ -403,7 +406,6 @@ TEST_F(PageViewTest, OneActiveViewFocusComesBackAndBackgroundsAreShared) {
     EXPECT_TRUE(TFormularzPDF::List().empty());
 }
 
-
 // A year module whose resources are a folder: no settlement structure, so a form's background is its PDF.
 class TFolderModule : public ICalcModuleNG {
 public:
@@ -446,7 +448,6 @@ void WritePDF(const QString& FileName) {
     w.newPage();
     p.drawText(QPointF(100, 100), QStringLiteral("strona 2"));
 }
-
 
 TEST_F(PageViewTest, BackgroundsAreKeyedByModuleAndSymbolAndAPDFFormTakesItsFirstPageSize) {
     QDir folder(dir.filePath(QStringLiteral("module")));

@@ -97,7 +97,6 @@ struct SentFormGuardTest : TPageViewFixture {
     TMainFormBase* newWindow = nullptr;
 };
 
-
 TEST_F(SentFormGuardTest, AnUnfiledOrConfirmedFormChangesWithoutAQuestion) {
     pit37->SeteDekNrRef(QStringLiteral("   "));
     EXPECT_EQ(Guard(pit37, QStringLiteral("M")), 1);
@@ -195,8 +194,9 @@ TEST_F(SentFormGuardTest, ClickingACheckBoxOfAFiledFormOpensACopyWithTheBoxToggl
     TPITFormul* copied = copy->RozliczenieCore()->Rozliczenie()->GetFormulByInternalID(pit37->InternalID());
     ASSERT_TRUE(copied);
     EXPECT_NE(copied, pit37);
-    EXPECT_EQ(copied->DataTransferForm()->FindItemByAnalytic(c->DataTransferItem()->GetAnalytic())->GetAsBool(),
-              !before);
+    EXPECT_EQ(
+        copied->DataTransferForm()->FindItemByAnalytic(c->DataTransferItem()->GetAnalytic())->GetAsBool(),
+        !before);
     EXPECT_EQ(copied->GeteDekNrRef(), QString());
     EXPECT_EQ(copied->UPOData(), QString());
     TPITFormul* copied38 = copy->RozliczenieCore()->Rozliczenie()->GetFormulByInternalID(pit38->InternalID());

@@ -230,7 +230,6 @@ void Box53Run(THarness* Window, const QString& Picture) {
     delete v;
 }
 
-
 TEST_F(SubFieldsTest, Box53OpensItsPanelTakesTypedSubFieldsAndKeepsItsSizeThroughZooming) {
     const QString screen = Fixture("box53_screen.fmx");
     ASSERT_FALSE(screen.isEmpty());

@@ -1,10 +1,10 @@
 #include "../controls/modal_helpers.h"
 #include "../formview/page_view_harness.h"
 #include "guide_steps.h"
+#include "test_kit.h"
 #include "ui/formview/formul_tooltip_sumator_form.h"
 #include "ui/guides/koszty_pracy_limits.h"
 #include "ui/guides/obliczenie_kosztow_pracy.h"
-#include "test_kit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +30,9 @@ struct GuidesTest : TPageViewFixture {
         TPrzewodnikCustomFrame::WarningSink() = nullptr;
         TPageViewFixture::TearDown();
     }
-    TObliczenieKosztowPracySP_Bilety* Bilety() { return dynamic_cast<TObliczenieKosztowPracySP_Bilety*>(guide->CurrentFrame()); }
+    TObliczenieKosztowPracySP_Bilety* Bilety() {
+        return dynamic_cast<TObliczenieKosztowPracySP_Bilety*>(guide->CurrentFrame());
+    }
     // Forward, waiting for the slide.
     void Dalej() { GuideForward(guide); }
     TObliczenieKosztowPracySP_IleNaEtacie* Etaty() {
@@ -183,7 +185,8 @@ TEST_F(GuidesTest, CommutingMonthsRaiseTheLimitAndTheMonthButtonsFollowTheirRule
     EXPECT_EQ(c->objectName(), QStringLiteral("mp3"));
     QTest::mouseClick(b->bDelete(), Qt::LeftButton);
     EXPECT_EQ(e->AddPraca()->objectName(), QStringLiteral("mp4"));
-    while (!e->MiesiacePracy().empty()) QTest::mouseClick(e->MiesiacePracy().front()->bDelete(), Qt::LeftButton);
+    while (!e->MiesiacePracy().empty())
+        QTest::mouseClick(e->MiesiacePracy().front()->bDelete(), Qt::LeftButton);
     EXPECT_EQ(Compute(e).kwota, Zl(0));
     Dalej();
     EXPECT_EQ(guide->CurrentFrame(), e);
@@ -283,7 +286,8 @@ TEST_F(GuidesTest, BackThenForwardMakesANewPageAndAFastSecondClickMovesOnce) {
     Dalej();
     EXPECT_EQ(guide->FrameQueue().size(), 2u);
     EXPECT_NE(guide->CurrentFrame(), nullptr);
-    EXPECT_EQ(guide->FindFrameByClass(&TObliczenieKosztowPracySP_IleNaEtacie::ClassRec), guide->CurrentFrame());
+    EXPECT_EQ(guide->FindFrameByClass(&TObliczenieKosztowPracySP_IleNaEtacie::ClassRec),
+              guide->CurrentFrame());
     // A larger page makes the window taller.
     EXPECT_GE(guide->Image1()->height(), guide->CurrentFrame()->minimumHeight());
 }

@@ -21,8 +21,8 @@
 namespace check_test_helpers {
 
 // The question of the print and send commands when the settlement has errors.
-const QString cErrors =
-    QStringLiteral("Uwaga: na rozliczeniu wystąpiły błędy.\r\n\r\nAby powrócić i poprawić błędy, naciśnij \"Tak\".");
+const QString cErrors = QStringLiteral(
+    "Uwaga: na rozliczeniu wystąpiły błędy.\r\n\r\nAby powrócić i poprawić błędy, naciśnij \"Tak\".");
 
 // Each ExpectBoxes starts a generation; the watchers of an older one stand down.
 inline int& BoxGeneration() {
@@ -32,7 +32,8 @@ inline int& BoxGeneration() {
 
 // Answers the coming message boxes in turn with the given buttons ("" closes the box without one) and
 // records their texts; a box beyond the list is recorded as "unexpected: ..." and closed, so no test waits.
-inline void AnswerBoxes(QStringList Buttons, std::shared_ptr<QStringList> Texts, int Generation, QPointer<QWidget> Before) {
+inline void AnswerBoxes(QStringList Buttons, std::shared_ptr<QStringList> Texts, int Generation,
+                        QPointer<QWidget> Before) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     auto* timer = new QTimer;
     timer->setInterval(5);
@@ -63,7 +64,9 @@ inline void AnswerBoxes(QStringList Buttons, std::shared_ptr<QStringList> Texts,
     timer->start();
 }
 
-inline std::string Joined(const QStringList& Texts) { return Texts.join(QStringLiteral(" | ")).toStdString(); }
+inline std::string Joined(const QStringList& Texts) {
+    return Texts.join(QStringLiteral(" | ")).toStdString();
+}
 
 inline std::shared_ptr<QStringList> ExpectBoxes(const QStringList& Buttons) {
     auto texts = std::make_shared<QStringList>();
@@ -83,22 +86,22 @@ inline void FillReturn(TPITFormul* F, const QString& Id, const QString& Surname)
     IDataTransferForm* d = F->DataTransferForm();
     // The first calculation of a new form sets up its address, so the address is typed after it.
     F->Rozliczenie()->Calculate();
-    for (const auto& [nr, text] : std::initializer_list<std::pair<int, QString>>{
-             {1, Id},
-             {5, QStringLiteral("2022")},
-             {9, QStringLiteral("0271")},
-             {12, Surname},
-             {13, QStringLiteral("Jan")},
-             {14, QStringLiteral("14-05-1944")}})
+    for (const auto& [nr, text] :
+         std::initializer_list<std::pair<int, QString>>{{1, Id},
+                                                        {5, QStringLiteral("2022")},
+                                                        {9, QStringLiteral("0271")},
+                                                        {12, Surname},
+                                                        {13, QStringLiteral("Jan")},
+                                                        {14, QStringLiteral("14-05-1944")}})
         EXPECT_TRUE(SetItemValueFromText(d->FindItem(nr).Get(), text)) << nr;
-    for (const auto& [symbol, text] : std::initializer_list<std::pair<const char*, QString>>{
-             {"15", QStringLiteral("Polska")},
-             {"16", QStringLiteral("MAZOWIECKIE")},
-             {"17", QStringLiteral("M. ST. WARSZAWA")},
-             {"18", QStringLiteral("M. ST. WARSZAWA")},
-             {"20", QStringLiteral("1")},
-             {"22", QStringLiteral("Warszawa")},
-             {"23", QStringLiteral("00-001")}}) {
+    for (const auto& [symbol, text] :
+         std::initializer_list<std::pair<const char*, QString>>{{"15", QStringLiteral("Polska")},
+                                                                {"16", QStringLiteral("MAZOWIECKIE")},
+                                                                {"17", QStringLiteral("M. ST. WARSZAWA")},
+                                                                {"18", QStringLiteral("M. ST. WARSZAWA")},
+                                                                {"20", QStringLiteral("1")},
+                                                                {"22", QStringLiteral("Warszawa")},
+                                                                {"23", QStringLiteral("00-001")}}) {
         auto box = BoxOf(d, QLatin1String(symbol));
         ASSERT_TRUE(box) << symbol;
         EXPECT_TRUE(SetItemValueFromText(box.Get(), text)) << symbol;
@@ -123,7 +126,8 @@ struct OpenSettlementTest : MainFormTest {
         ASSERT_TRUE(R);
     }
     TPITFormul* Add(TRyco_2022 Kind, TKogoDanePIT Kogo = kogo_podatnika) {
-        TFormulCollection* c = R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol);
+        TFormulCollection* c =
+            R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol);
         TPITFormul* f = c ? c->AddExternal(Kogo) : nullptr;
         EXPECT_TRUE(f);
         return f;

@@ -34,7 +34,6 @@ namespace closing_table_fixture {
 
 using A = TZakonczenieButtonAction;
 
-
 using TWizard = eform_test::TRecordingWizard;
 
 // A gateway on 127.0.0.1 answering as eform_test::TGatewayScript (a receipt only once Received is set); the
@@ -48,8 +47,9 @@ struct TTestGateway : eform_test::TGatewayScript {
         if (ca.open(QIODevice::WriteOnly)) ca.write(cert.certPem);
         ca.close();
         const auto setting = [](const char* Name, const QString& Value) {
-            platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser, eformzublib::cEFormSettingsKey,
-                                                 QString::fromLatin1(Name), Value);
+            platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser,
+                                                 eformzublib::cEFormSettingsKey, QString::fromLatin1(Name),
+                                                 Value);
         };
         setting("GatewayURL", server.BaseUrl());
         setting("CACertificatesFile", ca.fileName());

@@ -46,6 +46,8 @@ inline QString OutDir() {
     return out;
 }
 
-inline QPoint Centre(QWidget* W) { return W->rect().center(); }
+inline QPoint Centre(QWidget* W) {
+    return W->rect().center();
+}
 
 } // namespace dialog_test_helpers

@@ -1,6 +1,6 @@
 #pragma once
-// Settlement files under test: boxes read and set by path, names typed into the file dialogs, settlement texts
-// of another year, and the embedded database with an exchange folder.
+// Settlement files under test: boxes read and set by path, names typed into the file dialogs, settlement
+// texts of another year, and the embedded database with an exchange folder.
 
 #include "main_form_fixture.h"
 
@@ -22,13 +22,17 @@ using uMainForm::TMainForm;
 
 namespace file_commands_fixture {
 
-
 const QString cExt = QStringLiteral(".Ryco2022Kvo");
-const QString cImie = QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst");
-const QString cNazwisko = QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst");
-const QString cImieM = QStringLiteral("PIT37.PIT36PIT37.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst");
-const QString cNazwiskoM = QStringLiteral("PIT37.PIT36PIT37.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst");
-const QString cBox52 = QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota");
+const QString cImie =
+    QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst");
+const QString cNazwisko =
+    QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst");
+const QString cImieM =
+    QStringLiteral("PIT37.PIT36PIT37.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst");
+const QString cNazwiskoM =
+    QStringLiteral("PIT37.PIT36PIT37.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst");
+const QString cBox52 =
+    QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota");
 
 inline TIntfPtr<IDataTransferItem> Item(TPITFormul* F, const QString& Analytic) {
     return F && F->DataTransferForm() ? F->DataTransferForm()->FindItemByAnalytic(Analytic) : nullptr;
@@ -52,8 +56,8 @@ inline TPITFormul* FirstPIT37(TMainForm* W) {
     return l.empty() ? nullptr : l.front();
 }
 
-// Types the name of Path into the next file dialog, in Path's folder, and confirms with Enter; Proposed gets the
-// name the dialog offered.
+// Types the name of Path into the next file dialog, in Path's folder, and confirms with Enter; Proposed gets
+// the name the dialog offered.
 inline void ChooseInNextFileDialog(const QString& Path, QString* Proposed = nullptr) {
     auto* poll = new QTimer;
     poll->setInterval(10);
@@ -92,7 +96,6 @@ inline QString WithYear(const QString& XML, const QString& Year) {
     return AddRozliczenieCRC(digested);
 }
 
-
 // Types Text into the box of that printed number of the active view's first form, with the mouse and the
 // keys, and leaves it with Tab.
 inline void TypeIntoBox(TMainForm* W, const QString& Symbol, const QString& Text) {
@@ -119,8 +122,8 @@ inline void TypeIntoBox(TMainForm* W, const QString& Symbol, const QString& Text
 
 // The core's database becomes the embedded one on DbPath, saving also to ExchangeFolder; the factory it
 // replaced is returned for the tear-down.
-inline std::function<std::shared_ptr<IDataBaseModule>(TCore&)> UseEmbeddedDataBase(MainFormTest& T, const QString& DbPath,
-                                                                                   const QString& ExchangeFolder) {
+inline std::function<std::shared_ptr<IDataBaseModule>(TCore&)>
+UseEmbeddedDataBase(MainFormTest& T, const QString& DbPath, const QString& ExchangeFolder) {
     auto saved = CoreFactories().DataBase;
     T.StoreSettings([&](TSettingsModule& s) {
         StoreSQLiteConnection(&s, DbPath);

@@ -97,7 +97,8 @@ struct MainFormTest : ::testing::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!Core) return;
         const auto left = Core->MainFormList();
-        for (::TMainFormBase* w : left) delete dynamic_cast<QWidget*>(w);
+        for (::TMainFormBase* w : left)
+            delete dynamic_cast<QWidget*>(w);
     }
     // Settings written as a previous run left them.
     void StoreSettings(const std::function<void(TSettingsModule&)>& Fill) {
@@ -126,7 +127,8 @@ struct MainFormTest : ::testing::Test {
     // A form of the kind added for the taxpayer to the window's settlement.
     static TPITFormul* AddForm(uMainForm::TMainForm* W, TRyco_2022 Kind) {
         TRozliczenie* r = W->RozliczenieCore()->Rozliczenie();
-        TFormulCollection* c = r ? r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol) : nullptr;
+        TFormulCollection* c =
+            r ? r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol) : nullptr;
         return c ? c->AddExternal(kogo_podatnika) : nullptr;
     }
     static QString OutDir() {
@@ -153,7 +155,8 @@ struct MainFormTest : ::testing::Test {
         auto* poll = new QTimer;
         poll->setInterval(10);
         QObject::connect(poll, &QTimer::timeout, [poll] {
-            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                d && d->isVisible()) {
                 poll->stop();
                 poll->deleteLater();
                 d->reject();

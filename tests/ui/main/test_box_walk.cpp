@@ -23,7 +23,6 @@ using uMainForm::TMainForm;
 
 namespace test_box_walk {
 
-
 QWidget* EditorOf(TFormulControl* C) {
     return C && C->ControlInterface() ? C->ControlInterface()->GetControl() : nullptr;
 }
@@ -69,7 +68,6 @@ bool Typable(TFormulControl* C) {
     return !item->GetSumatorObliczeniowki().trimmed().isEmpty() ? false : true;
 }
 
-
 struct BoxWalkTest : MainFormTest {
     TMainForm* w = nullptr;
     QStringList failures;
@@ -86,7 +84,12 @@ struct BoxWalkTest : MainFormTest {
         // The offscreen platform activates the list's window late and gives nothing back when it closes: the
         // walk waits for that activation, then gives it back to the main window, which focuses the box the
         // jump chose.
-        if (!QTest::qWaitFor([&] { return list->isVisible() && QGuiApplication::focusWindow() == list->window()->windowHandle(); }, 2000))
+        if (!QTest::qWaitFor(
+                [&] {
+                    return list->isVisible() &&
+                           QGuiApplication::focusWindow() == list->window()->windowHandle();
+                },
+                2000))
             return false;
         list->setCurrentIndex(list->model()->index(at, 0));
         QTest::keyClick(list, Qt::Key_Return);
@@ -134,7 +137,8 @@ struct BoxWalkTest : MainFormTest {
                         return top->childAt(cross->mapTo(top, cross->rect().center())) == cross;
                     },
                     2000);
-                QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, cross->mapTo(top, cross->rect().center()));
+                QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                                  cross->mapTo(top, cross->rect().center()));
                 if (!QTest::qWaitFor([&] { return !bubble->isVisible(); }, 2000)) {
                     clickedInstead = QStringLiteral("a findings bubble its cross does not close");
                     return false;
@@ -183,7 +187,8 @@ struct BoxWalkTest : MainFormTest {
             std::vector<TFormulControl*> group{c};
             if (c->DataTransferItem() && c->DataTransferItem()->SubfieldCount() > 0) {
                 c->CreateSubFieldForm();
-                for (TFormulControl* s : c->SubFieldList()) group.push_back(s);
+                for (TFormulControl* s : c->SubFieldList())
+                    group.push_back(s);
             }
             for (TFormulControl* b : group) {
                 if (!Typable(b)) continue;
@@ -191,12 +196,15 @@ struct BoxWalkTest : MainFormTest {
                 if (FocusByNumber(b))
                     TypeAndRead(F, b, "Pole:");
                 else
-                    failures << QStringLiteral("%1 %2: not focused by \"Pole:\"").arg(F->FormulName().Symbol, b->GetUserSymbol());
+                    failures << QStringLiteral("%1 %2: not focused by \"Pole:\"")
+                                    .arg(F->FormulName().Symbol, b->GetUserSymbol());
                 if (b->SubField()) b->SetFocus();
-                if (b->SubField() ? QTest::qWaitFor([&] { return EditorOf(b)->hasFocus(); }, 2000) : FocusByClick(b))
+                if (b->SubField() ? QTest::qWaitFor([&] { return EditorOf(b)->hasFocus(); }, 2000)
+                                  : FocusByClick(b))
                     TypeAndRead(F, b, b->SubField() ? "panel" : "click");
                 else
-                    failures << QStringLiteral("%1 %2: not focused by a click (%3)").arg(F->FormulName().Symbol, b->GetUserSymbol(), clickedInstead);
+                    failures << QStringLiteral("%1 %2: not focused by a click (%3)")
+                                    .arg(F->FormulName().Symbol, b->GetUserSymbol(), clickedInstead);
             }
         }
     }
@@ -208,14 +216,18 @@ TEST_F(BoxWalkTest, EveryBoxOfTheReturnAndTheInformationFormTakesTheFocusAndWhat
     TRozliczenieCore* core = w->RozliczenieCore();
     core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrPodatnika));
     for (const TRyco_2022 kind : {PIT37, PIT11_29})
-        core->Rozliczenie()->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(kind)].Symbol)->AddExternal(kogo_podatnika);
+        core->Rozliczenie()
+            ->FormulCollections()
+            .GetCollectionBySymbol(cFormulSymbols()[size_t(kind)].Symbol)
+            ->AddExternal(kogo_podatnika);
     ASSERT_TRUE(w->SetRozliczenieVisible(true));
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     // Typed values are only written: the calculation would fill and clear boxes behind the walk.
     core->FLockFormulControl = true;
-    for (TPITFormul* f : {static_cast<TPITFormul*>(core->Rozliczenie()->FormulByClassFirst<uRozliczenie::TPIT37>()),
-                          static_cast<TPITFormul*>(core->Rozliczenie()->FormulByClassFirst<uRozliczenie::TPIT11>())}) {
+    for (TPITFormul* f :
+         {static_cast<TPITFormul*>(core->Rozliczenie()->FormulByClassFirst<uRozliczenie::TPIT37>()),
+          static_cast<TPITFormul*>(core->Rozliczenie()->FormulByClassFirst<uRozliczenie::TPIT11>())}) {
         ASSERT_TRUE(f);
         Walk(f);
     }
@@ -225,7 +237,6 @@ TEST_F(BoxWalkTest, EveryBoxOfTheReturnAndTheInformationFormTakesTheFocusAndWhat
         EXPECT_TRUE(walked.contains(QLatin1String(box))) << box << " among " << walked.size();
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " boxes:\n" << failures.join(u'\n').toStdString();
 }
-
 
 // One of every form a collection takes for the taxpayer, and under it one of every annex it takes.
 void AddEveryForm(TFormulCollections& Collections, bool Reversed, std::vector<TPITFormul*>& Added) {
@@ -283,7 +294,8 @@ struct EveryFormWalkTest : BoxWalkTest, ::testing::WithParamInterface<TFormKind>
         std::vector<TPITFormul*> added;
         AddEveryForm(R.FormulCollections(), Reversed, added);
         QStringList symbols;
-        for (TPITFormul* f : added) symbols << f->FormulName().Symbol;
+        for (TPITFormul* f : added)
+            symbols << f->FormulName().Symbol;
         if (Added) *Added = added;
         return symbols;
     }

@@ -20,10 +20,12 @@ const QString cPrintDialog = QStringLiteral("TFormulToPrintForm");
 const QString cSendLater = QStringLiteral("Wysyłka do e-Deklaracji jest niedostępna: brak okna wysyłki.");
 const QString cPayerPrint = QStringLiteral(
     "Uwaga: program nie umożliwia wydruku formularzy od płatnika (tj. PIT-11, PIT-R, PIT-8C, PIT-40A/11A).");
-const QString cPayerSend = QStringLiteral(
-    "Uwaga: program nie umożliwia e-wysyłki formularzy od płatnika (tj. PIT-11, PIT-R, PIT-8C, PIT-40A/11A).");
+const QString cPayerSend = QStringLiteral("Uwaga: program nie umożliwia e-wysyłki formularzy od płatnika "
+                                          "(tj. PIT-11, PIT-R, PIT-8C, PIT-40A/11A).");
 
-QWidget* Button(TMainForm* W, const char* Name) { return W->findChild<QWidget*>(QLatin1String(Name)); }
+QWidget* Button(TMainForm* W, const char* Name) {
+    return W->findChild<QWidget*>(QLatin1String(Name));
+}
 
 // The closing page's command buttons, clicked as a user does.
 void Click(TMainForm* W, const char* Name) {
@@ -39,7 +41,6 @@ struct CheckCommands : OpenSettlementTest {
         ASSERT_TRUE(W->CoDalejVisible());
     }
 };
-
 
 // Only payer forms: both commands warn and stop; one return more lets them go on after the warning.
 TEST_F(CheckCommands, PayerFormsWarnAndStopUnlessAnotherFormExists) {
@@ -61,7 +62,8 @@ TEST_F(CheckCommands, PayerFormsWarnAndStopUnlessAnotherFormExists) {
     const struct {
         const char* Button;
         QStringList Expected;
-    } more[] = {{"btnPrintRozliczenie", {cPayerPrint, cPrintDialog}}, {"btnSendToEdekRozliczenie", {cPayerSend, cSendLater}}};
+    } more[] = {{"btnPrintRozliczenie", {cPayerPrint, cPrintDialog}},
+                {"btnSendToEdekRozliczenie", {cPayerSend, cSendLater}}};
     for (const auto& c : more) {
         MarkSaved(); // printing marks every form for printing, which the settlement keeps
         auto texts = ExpectBoxes({QStringLiteral("Zamknij"), QStringLiteral("Zamknij")});
@@ -93,7 +95,8 @@ TEST_F(CheckCommands, ErrorsQuestionAnswers) {
     EXPECT_TRUE(W->RozliczenieCore()->CheckAllErrors());
     EXPECT_TRUE(R->CustomDataTransferSet()->GetCheckAllErrors());
     EXPECT_TRUE(W->MessagesVisible());
-    EXPECT_EQ(W->RozliczenieCore()->KomunikatyPodsumowanie(), W->CoDalejVisible() || W->PodsumowanieVisible());
+    EXPECT_EQ(W->RozliczenieCore()->KomunikatyPodsumowanie(),
+              W->CoDalejVisible() || W->PodsumowanieVisible());
 }
 
 // The spouse's return is looked at only when the taxpayer's and the set are clean; its errors lead to the

@@ -446,7 +446,8 @@ TEST_F(CreateFrame, HoverShowsThePreviewButtonOfOneItemOnly) {
     rb->InfoButton()->Hint()->SetIsOpen(true);
     TTextFlatCalloutCreateRozliczenieItem* callout = nullptr;
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* c = dynamic_cast<TTextFlatCalloutCreateRozliczenieItem*>(w); c && c->isVisible()) callout = c;
+        if (auto* c = dynamic_cast<TTextFlatCalloutCreateRozliczenieItem*>(w); c && c->isVisible())
+            callout = c;
     ASSERT_TRUE(callout) << "the info hint is a plain text callout";
     EXPECT_EQ(callout->Caption()->text(), b->XMLFormul()->GetMenuShortDesctription().trimmed());
     EXPECT_EQ(callout->FormulSymbol(), b->XMLFormul()->FType);
@@ -464,7 +465,8 @@ TEST_F(CreateFrame, ThePreviewButtonsOfAHoveredRowCoverNoneOfItsTexts) {
     // The rows take the list's width once it is laid out.
     const std::vector<TRozliczenieTreeItem*> items = frame->NewFormulTreePodatnik()->EntryItems();
     ASSERT_FALSE(items.empty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return items.front()->width() > 500; }, 5000)) << items.front()->width();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return items.front()->width() > 500; }, 5000))
+        << items.front()->width();
     int looked = 0;
     for (TRozliczenieTreeItem* t : frame->NewFormulTreePodatnik()->EntryItems()) {
         if (t->OsobaLayoutList().empty() || !t->isVisible()) continue;
@@ -478,14 +480,17 @@ TEST_F(CreateFrame, ThePreviewButtonsOfAHoveredRowCoverNoneOfItsTexts) {
         for (QCheckBox* tick : {row->CheckBox(), row->CheckBoxSType()}) {
             if (!tick) continue;
             std::vector<QRect> before;
-            for (QWidget* c : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) before.push_back(c->geometry());
+            for (QWidget* c : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                before.push_back(c->geometry());
             QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
             QApplication::sendEvent(tick, &in);
             ASSERT_TRUE(tick->font().bold());
-            EXPECT_GE(tick->width(), tick->sizeHint().width()) << t->XMLFormul()->FType.toStdString() << " cuts its text";
+            EXPECT_GE(tick->width(), tick->sizeHint().width())
+                << t->XMLFormul()->FType.toStdString() << " cuts its text";
             QApplication::processEvents();
             std::vector<QRect> after;
-            for (QWidget* c : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) after.push_back(c->geometry());
+            for (QWidget* c : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                after.push_back(c->geometry());
             EXPECT_EQ(after, before) << t->XMLFormul()->FType.toStdString() << ": the focus moves the row";
             const QRect buttons = row->PreviewButton()->geometry() | row->InfoButton()->geometry();
             for (QWidget* c : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -493,8 +498,8 @@ TEST_F(CreateFrame, ThePreviewButtonsOfAHoveredRowCoverNoneOfItsTexts) {
                 QRect r(c->mapTo(t, QPoint(0, 0)), c->size());
                 // A tick box covers its text only, however wide the row makes it.
                 if (qobject_cast<QCheckBox*>(c)) r.setWidth(std::min(r.width(), c->sizeHint().width()));
-                EXPECT_FALSE(buttons.intersects(r)) << t->XMLFormul()->FType.toStdString() << " covers "
-                                                    << c->metaObject()->className();
+                EXPECT_FALSE(buttons.intersects(r))
+                    << t->XMLFormul()->FType.toStdString() << " covers " << c->metaObject()->className();
             }
             QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
             QApplication::sendEvent(tick, &out);

@@ -56,7 +56,9 @@ public:
     int NameWrites = 0;
 
     void ClearPersons() override {}
-    TIntfPtr<IDaneOsobyF> GetPerson(int Kogo, int) override { return TIntfPtr<IDaneOsobyF>(&Persons[Kogo].Osoba); }
+    TIntfPtr<IDaneOsobyF> GetPerson(int Kogo, int) override {
+        return TIntfPtr<IDaneOsobyF>(&Persons[Kogo].Osoba);
+    }
     bool LoadData(char*, int&, bool&, bool, const QString&, bool) override { return false; }
     void SaveData(const char*, int, bool) override {}
     bool GetPersons(int Kogo, TDanePodatnikow& List) override {
@@ -78,12 +80,15 @@ public:
     void SetYear(int Value) override { Year = Value; }
 };
 
-void Click(QWidget* W) { QTest::mouseClick(W, Qt::LeftButton, {}, W->rect().center()); }
+void Click(QWidget* W) {
+    QTest::mouseClick(W, Qt::LeftButton, {}, W->rect().center());
+}
 
 // A person text of the database with a few keys.
 QString PersonText(const QString& Nip, const QString& Pesel, const QString& Imie, const QString& Ulica) {
-    return CommaTextJoin({QStringLiteral("NIP=") + Nip, QStringLiteral("PESEL=") + Pesel, QStringLiteral("IMIE=") + Imie,
-                          QStringLiteral("NAZWISKO=Kowalski"), QStringLiteral("ULICA=") + Ulica});
+    return CommaTextJoin({QStringLiteral("NIP=") + Nip, QStringLiteral("PESEL=") + Pesel,
+                          QStringLiteral("IMIE=") + Imie, QStringLiteral("NAZWISKO=Kowalski"),
+                          QStringLiteral("ULICA=") + Ulica});
 }
 
 using dialog_test_helpers::OnNextModal;
@@ -158,8 +163,10 @@ TEST_F(DBDialogsTest, CancelAndEscapeTouchNeitherTheRecordNorTheExchangeSwitch) 
         record.NameWrites = 0;
         const bool ok = RunSave(exchange, [escape](TDBSaveDialogForm* d) {
             QTest::keyClicks(d->NameBox(), QStringLiteral("x"));
-            if (escape) QTest::keyClick(d->NameBox(), Qt::Key_Escape);
-            else Click(d->CancelButton());
+            if (escape)
+                QTest::keyClick(d->NameBox(), Qt::Key_Escape);
+            else
+                Click(d->CancelButton());
         });
         EXPECT_FALSE(ok);
         EXPECT_TRUE(exchange);
@@ -185,8 +192,9 @@ TEST_F(DBDialogsTest, TheExchangeBoxFollowsTheSettingsWithItsHint) {
     });
     EXPECT_TRUE(ok);
     EXPECT_TRUE(exchange);
-    EXPECT_EQ(hint, QStringLiteral("Zapis rozliczenia do foldera wymiany następuje wtedy gdy opcja ta jest zaznaczona "
-                                   "oraz jednocześnie w ustawieniach programu zaznaczono \"Użyj folderu wymiany\"."));
+    EXPECT_EQ(hint, QStringLiteral(
+                        "Zapis rozliczenia do foldera wymiany następuje wtedy gdy opcja ta jest zaznaczona "
+                        "oraz jednocześnie w ustawieniach programu zaznaczono \"Użyj folderu wymiany\"."));
 }
 
 TEST_F(DBDialogsTest, TheDetailsTabHidesEmptyEntriesUntilAskedAndTakesTheTypedName) {
@@ -254,11 +262,13 @@ TEST_F(DBDialogsTest, TheDetailsFrameReadsTheRecordTextAndSizesEachPersonByItsOw
     const TCase cases[] = {
         {PersonText(QStringLiteral("1234563218"), QString(), QStringLiteral("Jan"), QStringLiteral("Polna")),
          PersonText(QString(), QStringLiteral("80010112345"), QString(), QString()), 4, 2},
-        {QString(), PersonText(QString(), QStringLiteral("80010112345"), QStringLiteral("Anna"), QString()), 0, 3},
+        {QString(), PersonText(QString(), QStringLiteral("80010112345"), QStringLiteral("Anna"), QString()),
+         0, 3},
     };
     for (const TCase& c : cases) {
-        QStringList items = {QStringLiteral("DATAUTWORZENIA=01-02-2023 10:00:00"), QStringLiteral("DATAMODYFIKACJI="),
-                             QStringLiteral("ROK=2022"), QStringLiteral("NAZWA=Kowalscy"), QStringLiteral("OPIS=")};
+        QStringList items = {QStringLiteral("DATAUTWORZENIA=01-02-2023 10:00:00"),
+                             QStringLiteral("DATAMODYFIKACJI="), QStringLiteral("ROK=2022"),
+                             QStringLiteral("NAZWA=Kowalscy"), QStringLiteral("OPIS=")};
         if (!c.Podatnik.isEmpty()) items << QStringLiteral("PODATNIK=") + c.Podatnik;
         items << QStringLiteral("MALZONEK=") + c.Malzonek;
         f.SetRycoZubRecord(CommaTextJoin(items));
@@ -298,7 +308,8 @@ TEST_F(DBDialogsTest, TheRenameButtonNeedsAChangedNameAndTheQuestionNamesBoth) {
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Zmień nazwę"));
             EXPECT_EQ(d->OldNameLabel()->text(), QStringLiteral("Kowalski"));
             EXPECT_FALSE(d->DescriptionBox()->isVisible());
-            selected = d->focusWidget() == d->NameBox() && d->NameBox()->selectedText() == QStringLiteral("Kowalski");
+            selected = d->focusWidget() == d->NameBox() &&
+                       d->NameBox()->selectedText() == QStringLiteral("Kowalski");
             QTest::keyClick(d->NameBox(), Qt::Key_Delete);
             QTest::keyClicks(d->NameBox(), c.Typed);
             enabled = d->PostButton()->isEnabled();
@@ -319,9 +330,11 @@ TEST_F(DBDialogsTest, TheRenameButtonNeedsAChangedNameAndTheQuestionNamesBoth) {
     for (const QString& answer : {QStringLiteral("Tak"), QStringLiteral("Nie")}) {
         boxTexts.clear();
         AnswerNextBox(answer);
-        EXPECT_EQ(TDBRenameRecordForm::ShowQuestionDialog(nullptr, QStringLiteral("Kowalski"), QStringLiteral("KOWALSKI")),
+        EXPECT_EQ(TDBRenameRecordForm::ShowQuestionDialog(nullptr, QStringLiteral("Kowalski"),
+                                                          QStringLiteral("KOWALSKI")),
                   answer == QLatin1String("Tak"));
-        EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Czy zmienić nazwę rozliczenia\r\n\"Kowalski\"\r\nna\r\n\"KOWALSKI\"\r\n?")});
+        EXPECT_EQ(boxTexts, QStringList{QStringLiteral(
+                                "Czy zmienić nazwę rozliczenia\r\n\"Kowalski\"\r\nna\r\n\"KOWALSKI\"\r\n?")});
     }
 }
 

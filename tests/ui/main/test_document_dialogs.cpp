@@ -1,8 +1,8 @@
 // The document dialogs of the main window on real settlements: the question before a filed form is edited,
 // the correction dialog, the form properties and the new-or-modify question.
 
-#include "dialog_test_helpers.h"
 #include "../formview/page_view_harness.h"
+#include "dialog_test_helpers.h"
 
 #include "ui/main/dialog_0006646.h"
 #include "ui/main/formul_property_form.h"
@@ -39,8 +39,9 @@ struct Dialog0006646Test : TPageViewFixture {
     TPITFormul* pit37 = nullptr;
 };
 
-void Click(QWidget* W) { QTest::mouseClick(W, Qt::LeftButton, {}, Centre(W)); }
-
+void Click(QWidget* W) {
+    QTest::mouseClick(W, Qt::LeftButton, {}, Centre(W));
+}
 
 TEST_F(Dialog0006646Test, TheHeadingNamesTheFormOrSpeaksOfAllForms) {
     TDialog0006646 one(window.get(), pit37);
@@ -88,8 +89,10 @@ TEST_F(Dialog0006646Test, AnIncompleteAnswerIsRefusedWithBothMarkersUntilChosen)
         Click(d->EditButton());
     });
     result = TDialog0006646::ShowDialog(window.get(), pit37);
-    EXPECT_EQ(message,
-              QStringLiteral("Należy zaznaczyć rodzaj edycji oraz przełącznik dotyczący usunięcia danych e-deklaracji."));
+    EXPECT_EQ(
+        message,
+        QStringLiteral(
+            "Należy zaznaczyć rodzaj edycji oraz przełącznik dotyczący usunięcia danych e-deklaracji."));
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(markersShown);
     EXPECT_TRUE(markersHidden);
@@ -137,11 +140,10 @@ TEST_F(Dialog0006646Test, TheGuardAsksThroughTheDialogAndKeepsTheAnswer) {
 }
 
 TEST(PITSDialogTest, AlwaysTheOrdinaryVariant) {
-    for (const auto& [n, s] : {std::pair{QStringLiteral("PIT-36"), QStringLiteral("PIT-36S")},
-                               std::pair{QString(), QString()}})
+    for (const auto& [n, s] :
+         {std::pair{QStringLiteral("PIT-36"), QStringLiteral("PIT-36S")}, std::pair{QString(), QString()}})
         EXPECT_EQ(TPITSDialog::ShowDialog(nullptr, n, s), TPITSDialogResult::N);
 }
-
 
 // A filing result holding one receipt, as the e-filing bridge stores it.
 QString ResultWithReceipt(const QString& Receipt) {
@@ -159,9 +161,11 @@ struct TworzKorekteTest : TPageViewFixture {
         // An annex of the return: it is corrected with it and gets no row.
         TFormulCollections& own = pit37->FormulCollections();
         for (int i = 0; i < own.Count() && !annex; ++i)
-            if (own.Items(i)->FormulName().Index == int(TRyco_2022::PITO)) annex = own.Items(i)->AddExternal(kogo_podatnika);
+            if (own.Items(i)->FormulName().Index == int(TRyco_2022::PITO))
+                annex = own.Items(i)->AddExternal(kogo_podatnika);
         ASSERT_TRUE(annex);
-        for (TPITFormul* f : {pit37, pit38, pit11}) f->SeteDekNrRef(QStringLiteral("ref-") + f->FormulName().Symbol);
+        for (TPITFormul* f : {pit37, pit38, pit11})
+            f->SeteDekNrRef(QStringLiteral("ref-") + f->FormulName().Symbol);
         pit37->SetUPOData(ResultWithReceipt(QStringLiteral("<Potwierdzenie>37</Potwierdzenie>")));
         pit38->SetUPOData(QStringLiteral("upo-38"));
     }
@@ -191,9 +195,9 @@ struct TworzKorekteTest : TPageViewFixture {
     }
 };
 
-
 TEST_F(TworzKorekteTest, SecondModeWithoutChangedFiledFormsShowsNothing) {
-    for (TPITFormul* f : window->RozliczenieCore()->Rozliczenie()->AllPITFormulList()) f->SaveModified();
+    for (TPITFormul* f : window->RozliczenieCore()->Rozliczenie()->AllPITFormulList())
+        f->SaveModified();
     bool shown = false;
     QTimer* watcher = OnNextModal([&](QWidget* W) {
         shown = true;
@@ -227,7 +231,8 @@ TEST_F(TworzKorekteTest, FirstModeListsTopLevelFormsAndEnterWithNothingCheckedCh
         ASSERT_SOON(rows.size() == 2 && rows.back()->CheckBox()->isVisible());
         enabledAll = d->PostButton()->isEnabled();
         d->grab().save(OutDir() + QStringLiteral("/tworz_korekte.png"));
-        for (auto* r : rows) ClickCheck(r);
+        for (auto* r : rows)
+            ClickCheck(r);
         disabledNone = !d->PostButton()->isEnabled();
         EXPECT_TRUE(d->ListBox()->KorektaFormulList.empty());
         QTest::keyClick(d, Qt::Key_Return);
@@ -261,7 +266,8 @@ TEST_F(TworzKorekteTest, SomeFormsChosenWarnOnceAndBecomeCorrectionsKeepingTheRe
     EXPECT_FALSE(pit37->GetIsKorekta());
     EXPECT_TRUE(TTworzKorekteForm::ShowFormModal(window.get(), false));
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(boxText, QStringLiteral("Uwaga! Zmiana na jednym zeznaniu może wpłynąć na pozostałe zeznania."));
+    EXPECT_EQ(boxText,
+              QStringLiteral("Uwaga! Zmiana na jednym zeznaniu może wpłynąć na pozostałe zeznania."));
     EXPECT_TRUE(pit37->GetIsKorekta());
     EXPECT_EQ(pit37->GeteDekNrRef(), QString());
     EXPECT_EQ(pit37->UPOData(), QString());
@@ -273,7 +279,8 @@ TEST_F(TworzKorekteTest, SomeFormsChosenWarnOnceAndBecomeCorrectionsKeepingTheRe
         if (own.Items(i)->FormulName().Index == int(TRyco_2022::UPO) && own.Items(i)->Count())
             kept = own.Items(i)->Get(0);
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->DataTransferForm()->FindItemByAnalytic(QStringLiteral("UPOA.UpoData"))->GetAsString(), result);
+    EXPECT_EQ(kept->DataTransferForm()->FindItemByAnalytic(QStringLiteral("UPOA.UpoData"))->GetAsString(),
+              result);
     // The other return is untouched.
     EXPECT_FALSE(pit38->GetIsKorekta());
     EXPECT_EQ(pit38->GeteDekNrRef(), QStringLiteral("ref-") + pit38->FormulName().Symbol);
@@ -293,8 +300,8 @@ TEST_F(TworzKorekteTest, SecondModeListsChangedFiledFormsAndClearsWithoutTheCorr
     OnNextModal([&](QWidget* W) {
         auto* d = dynamic_cast<TTworzKorekteForm*>(W);
         ASSERT_TRUE(d);
-        EXPECT_TRUE(d->Heading()->text().startsWith(
-            QStringLiteral("Uwaga! Oprócz formularza korygowanego zmieniły się też dane na poniższych formularzach.")));
+        EXPECT_TRUE(d->Heading()->text().startsWith(QStringLiteral(
+            "Uwaga! Oprócz formularza korygowanego zmieniły się też dane na poniższych formularzach.")));
         EXPECT_TRUE(d->Heading()->text().endsWith(QStringLiteral("Czy usunąć dane e-wysyłki?")));
         EXPECT_TRUE(d->WarningImage()->isVisible());
         EXPECT_EQ(d->PostButton()->text(), QStringLiteral("Usuń dane e-wysyłki"));
@@ -313,7 +320,6 @@ TEST_F(TworzKorekteTest, SecondModeListsChangedFiledFormsAndClearsWithoutTheCorr
     EXPECT_FALSE(pit37->EditAfterSendTimeStamp().IsEmpty());
     EXPECT_EQ(pit38->GeteDekNrRef(), QStringLiteral("ref-") + pit38->FormulName().Symbol);
 }
-
 
 struct FormulPropertyTest : TPageViewFixture {
     void SetUp() override {
@@ -348,7 +354,6 @@ struct FormulPropertyTest : TPageViewFixture {
     TPITFormul *pit37 = nullptr, *pit38 = nullptr;
     QString question;
 };
-
 
 TEST_F(FormulPropertyTest, OpensFromTheFormAndAcceptingNoChangeAsksNothing) {
     Run([](TFormulPropertyForm* d) {
@@ -395,7 +400,8 @@ TEST_F(FormulPropertyTest, AChangeIsOfferedToTheOtherFormsAndTakenOnlyOnTak) {
                 QTest::keyClick(d->AcceptButton(), Qt::Key_Space);
             },
             answer);
-        EXPECT_EQ(question, QStringLiteral("Czy zastosować w pozostałych otwartych formularzach?")) << answer.toStdString();
+        EXPECT_EQ(question, QStringLiteral("Czy zastosować w pozostałych otwartych formularzach?"))
+            << answer.toStdString();
         const TFormulVisualProperty::TValues& v = pit37->FormulVisualProperty().Values();
         EXPECT_EQ(v.FontColor, int(ffcBlack));
         EXPECT_TRUE(v.FontStyles.startsWith(QStringLiteral("b,i"))) << v.FontStyles.toStdString();

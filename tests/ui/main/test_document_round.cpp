@@ -47,8 +47,8 @@ struct DocumentRound : closing_table_fixture::ClosingTable {
             QGuiApplication::clipboard()->setText(Text);
             return true;
         };
-        savedDataBase = file_commands_fixture::UseEmbeddedDataBase(*this, dir.filePath(QStringLiteral("r.sdb")),
-                                                                   dir.filePath(QStringLiteral("wymiana")));
+        savedDataBase = file_commands_fixture::UseEmbeddedDataBase(
+            *this, dir.filePath(QStringLiteral("r.sdb")), dir.filePath(QStringLiteral("wymiana")));
     }
     void TearDown() override {
         ClosingTable::TearDown();
@@ -187,8 +187,8 @@ TEST_F(DocumentRound, FromTheMarriageQuestionsToTheReceiptAndACorrection) {
     TPITFormul* mine = PIT37Of(R, kogo_podatnika);
     ShowClosingPage();
     ASSERT_TRUE(RowOf(mine));
-    // The findings of the check are left as they are: "Nie" sends anyway; the authorisation amount's file chooser
-    // is cancelled.
+    // The findings of the check are left as they are: "Nie" sends anyway; the authorisation amount's file
+    // chooser is cancelled.
     texts = findings > 0 ? ExpectBoxes({QStringLiteral("Nie"), QString()}) : ExpectBoxes({QString()});
     ClickIn(RowOf(mine)->ActionButton());
     EXPECT_EQ(texts->size(), findings > 0 ? 2 : 1) << Joined(*texts);

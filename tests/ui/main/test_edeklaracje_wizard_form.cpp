@@ -1,5 +1,6 @@
 // The e-filing window driven as a user drives it, against the tests' gateway on 127.0.0.1: the plan, the
-// authorisation amount per signer, the progress with Przerwij, the result, and the file that keeps every answer.
+// authorisation amount per signer, the progress with Przerwij, the result, and the file that keeps every
+// answer.
 #include "closing_table_fixture.h"
 #include "dialog_test_helpers.h"
 #include "page_drawn_helpers.h"
@@ -29,16 +30,17 @@ QString PicturesDir() {
 
 QStringList Lines(TListBoxInternal* L) {
     QStringList t;
-    for (TListBoxItemInternal* i : L->Items()) t << i->Text();
+    for (TListBoxItemInternal* i : L->Items())
+        t << i->Text();
     return t;
 }
 
 // Acts on the e-filing window as each of its steps comes up, and on the boxes and file choosers over it.
 struct TWizardDriver {
     using W = TEDeklaracjeWizardForm;
-    QStringList Seen;        // the steps and boxes in their order
+    QStringList Seen;                               // the steps and boxes in their order
     QStringList Kwoty{QStringLiteral("12 345,67")}; // typed per amount page, the last one again after
-    QStringList Persons;     // whose amount was asked
+    QStringList Persons;                            // whose amount was asked
     QStringList Plan, Failures, Results;
     bool PlanSendVisible = false, PlanCloseVisible = false;
     QString PlanAnswer = QStringLiteral("Wyślij");
@@ -46,7 +48,7 @@ struct TWizardDriver {
     bool TryFile = true;                // the first amount page's "Wczytaj z pliku…" is clicked first
     bool FileTried = false;
     QString KwotaHint;
-    QString Picture;         // a prefix: every page is saved once as <prefix>_<page>.png
+    QString Picture; // a prefix: every page is saved once as <prefix>_<page>.png
     int KwotaPages = 0;
     QTimer Timer;
     int LastWait = -1;
@@ -61,7 +63,8 @@ struct TWizardDriver {
         Timer.start();
     }
     void Save(W* w, const char* Page) {
-        if (!Picture.isEmpty()) w->grab().save(PicturesDir() + u'/' + Picture + u'_' + QLatin1String(Page) + ".png");
+        if (!Picture.isEmpty())
+            w->grab().save(PicturesDir() + u'/' + Picture + u'_' + QLatin1String(Page) + ".png");
     }
     static void Click(QPushButton* B) {
         ASSERT_TRUE(B->isVisible() && B->isEnabled()) << B->objectName().toStdString();
@@ -74,7 +77,8 @@ struct TWizardDriver {
         if (auto* box = dynamic_cast<TMessageBoxForm*>(m); box && box->isVisible()) {
             Seen << QStringLiteral("box: ") + box->LabelText()->text();
             if (W* w = W::Current()) Save(w, "upo_box");
-            // The check's question "Czy przerwać?" goes on with "Nie", the saving question saves, a notice closes.
+            // The check's question "Czy przerwać?" goes on with "Nie", the saving question saves, a notice
+            // closes.
             for (const char* text : {"Nie", "Zapisz", "Zamknij"})
                 for (QPushButton* b : box->Buttons())
                     if (b->text() == QLatin1String(text)) {
@@ -110,8 +114,8 @@ struct TWizardDriver {
             PlanCloseVisible = w->CloseButton()->isVisible();
             Save(w, "plan");
             Click(PlanAnswer == QStringLiteral("Wyślij") && PlanSendVisible ? w->SendButton()
-                  : PlanCloseVisible                                      ? w->CloseButton()
-                                                                          : w->CancelButton());
+                  : PlanCloseVisible                                        ? w->CloseButton()
+                                                                            : w->CancelButton());
             break;
         case W::pgKwota: {
             Seen << QStringLiteral("kwota");
@@ -190,8 +194,9 @@ struct EDeklaracjeWizard : ClosingTable {
         ClosingTable::TearDown();
     }
     static void Setting(const char* Name, const QString& Value) {
-        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser, eformzublib::cEFormSettingsKey,
-                                             QString::fromLatin1(Name), Value);
+        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser,
+                                             eformzublib::cEFormSettingsKey, QString::fromLatin1(Name),
+                                             Value);
     }
     TPITFormul* Pit37(TKogoDanePIT Kogo = kogo_podatnika) {
         for (TPITFormul* f : R->FormulListByClass<uRozliczenie::TPIT37>())
@@ -203,7 +208,8 @@ struct EDeklaracjeWizard : ClosingTable {
         Open(Kind);
         TPITFormul* f = Add(PIT37);
         FillReturn(f, QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
-        if (Kind == 4) FillReturn(Add(PIT37, kogo_malzonka), QStringLiteral("02070803628"), QStringLiteral("Nowak"));
+        if (Kind == 4)
+            FillReturn(Add(PIT37, kogo_malzonka), QStringLiteral("02070803628"), QStringLiteral("Nowak"));
         SaveNow();
         return f;
     }
@@ -221,7 +227,8 @@ struct EDeklaracjeWizard : ClosingTable {
         EXPECT_TRUE(W->RozliczenieVisible()) << Joined(boxes.Seen);
         R = W->RozliczenieCore()->Rozliczenie();
         TPITFormul* f = R ? Pit37(Kogo) : nullptr;
-        return f ? std::pair{f->GeteDekNrRef(), eformzublib::ResultTextDecoded(f->UPOData())} : std::pair<QString, QString>{};
+        return f ? std::pair{f->GeteDekNrRef(), eformzublib::ResultTextDecoded(f->UPOData())}
+                 : std::pair<QString, QString>{};
     }
     // Every file under the test's folder (the saved return, the settings, the program's run folder) and the
     // log hold none of the typed digits.
@@ -257,7 +264,8 @@ TEST_F(EDeklaracjeWizard, APIT37GoesOutFromItsRowAndKeepsItsReceipt) {
     EXPECT_EQ(driver.Plan.size(), 1);
     EXPECT_TRUE(driver.Plan.value(0).endsWith(QStringLiteral(": wysłanie"))) << Joined(driver.Plan);
     EXPECT_TRUE(driver.PlanSendVisible);
-    ASSERT_EQ(Gateway->Sent.size(), 1) << Joined(driver.Seen) << Joined(driver.Plan) << Joined(driver.Failures) << Joined(driver.Results);
+    ASSERT_EQ(Gateway->Sent.size(), 1)
+        << Joined(driver.Seen) << Joined(driver.Plan) << Joined(driver.Failures) << Joined(driver.Results);
     EXPECT_EQ(KwotaSent(0), QStringLiteral("12345.67"));
     const QString seen = driver.Seen.join(u'|');
     EXPECT_TRUE(seen.contains(QStringLiteral("plan|kwota|OpenDialog1|kwota|progress: Wysyłanie: ")))
@@ -380,7 +388,8 @@ TEST_F(EDeklaracjeWizard, NothingIsLostWhateverTheGatewayAnswers) {
         W->Wyslij();
         ASSERT_EQ(driver.Results.size(), 1) << what << Joined(driver.Seen);
         EXPECT_TRUE(driver.Results[0].contains(QString::fromUtf8(c.Line))) << what << Joined(driver.Results);
-        EXPECT_EQ(driver.Results[0].contains(QStringLiteral("mogła jednak otrzymać dokument")), c.MayHaveArrived)
+        EXPECT_EQ(driver.Results[0].contains(QStringLiteral("mogła jednak otrzymać dokument")),
+                  c.MayHaveArrived)
             << what << Joined(driver.Results);
         const auto [ref, result] = Reopened();
         EXPECT_TRUE(ref.isEmpty()) << what;
@@ -398,14 +407,14 @@ TEST_F(EDeklaracjeWizard, NothingIsLostWhateverTheGatewayAnswers) {
         next.PlanAnswer = QStringLiteral("Anuluj");
         W->Wyslij();
         EXPECT_TRUE(next.Plan.value(0).endsWith(c.Poll && !refused ? QStringLiteral(": pobranie UPO")
-                                                                    : QStringLiteral(": wysłanie")))
+                                                                   : QStringLiteral(": wysłanie")))
             << what << Joined(next.Plan);
     }
 }
 
-// While the gateway answers slowly the window repaints and takes Przerwij: the sending under way still gets its
-// answer and is kept, the receipt wait stops, and the form asks for its receipt at the next sending. Closing
-// the main window is refused meanwhile.
+// While the gateway answers slowly the window repaints and takes Przerwij: the sending under way still gets
+// its answer and is kept, the receipt wait stops, and the form asks for its receipt at the next sending.
+// Closing the main window is refused meanwhile.
 TEST_F(EDeklaracjeWizard, PrzerwijStopsTheWaitButKeepsTheSendingsAnswer) {
     SavedPit37(4);
     Gateway->DelayMs = 40;
@@ -448,7 +457,8 @@ TEST_F(EDeklaracjeWizard, PrzerwijStopsTheWaitButKeepsTheSendingsAnswer) {
     ASSERT_EQ(Gateway->Sent.size(), 1) << Joined(driver.Results);
     ASSERT_EQ(driver.Results.size(), 2) << Joined(driver.Results);
     EXPECT_TRUE(driver.Results.join(u'|').contains(QStringLiteral("przerwano"))) << Joined(driver.Results);
-    EXPECT_TRUE(driver.Results.join(u'|').contains(QStringLiteral("przerwano, nie wysłano"))) << Joined(driver.Results);
+    EXPECT_TRUE(driver.Results.join(u'|').contains(QStringLiteral("przerwano, nie wysłano")))
+        << Joined(driver.Results);
     EXPECT_TRUE(W->isVisible());
     const auto [ref, result] = Reopened();
     EXPECT_TRUE(result.contains(QStringLiteral("IdRefs=REF1"))) << result.toStdString();
@@ -527,16 +537,26 @@ TEST_F(EDeklaracjeWizard, AnEmptyAddressOrACancelledAmountSendsNothing) {
     EXPECT_EQ(TEDeklaracjeWizardForm::Current(), nullptr);
 }
 
-// The amount as the program writes numbers: two decimals at most, 0,00 accepted, negative or unreadable refused.
+// The amount as the program writes numbers: two decimals at most, 0,00 accepted, negative or unreadable
+// refused.
 TEST(EDeklaracjeWizardKwota, ReadsTheProgramsNumberFormat) {
     const struct {
         const char* Text;
         bool Ok;
         int64_t Kwota;
     } cases[] = {
-        {"12 345,67", true, 123456700}, {"12345.67", true, 123456700}, {"0,00", true, 0},   {"7", true, 70000},
-        {"7,5", true, 75000},           {" 1 000 ", true, 10000000},   {"-5", false, 0},    {"1,234", false, 0},
-        {"abc", false, 0},              {"", false, 0},                {"1,2,3", false, 0}, {"12,", true, 120000},
+        {"12 345,67", true, 123456700},
+        {"12345.67", true, 123456700},
+        {"0,00", true, 0},
+        {"7", true, 70000},
+        {"7,5", true, 75000},
+        {" 1 000 ", true, 10000000},
+        {"-5", false, 0},
+        {"1,234", false, 0},
+        {"abc", false, 0},
+        {"", false, 0},
+        {"1,2,3", false, 0},
+        {"12,", true, 120000},
     };
     for (const auto& c : cases) {
         int64_t k = -1;

@@ -7,8 +7,8 @@
 #include "ui/formview/formul_preview.h"
 
 #include <QGraphicsBlurEffect>
-#include <QWheelEvent>
 #include <QRadioButton>
+#include <QWheelEvent>
 
 namespace test_edit_rozliczenie_form {
 
@@ -16,7 +16,6 @@ TOsobaListBoxItemLayout* PIT37Row(TEditRozliczenieForm* D) {
     return EntryRow(D->CreateRozliczenieFrame()->NewFormulTreePodatnik(), QStringLiteral("P37_"),
                     kogo_podatnika);
 }
-
 
 using EditRozliczenieForm = KindCommands;
 
@@ -87,7 +86,8 @@ TEST_F(EditRozliczenieForm, ThePIT37PreviewGrowsOverTheBlurredWindowPagesAndEsca
     ASSERT_TRUE(d.FormulPreview());
     TFormulPreview2* preview = d.FormulPreview();
     // It grows out of the button; the window is blurred once it has grown, in 500 ms.
-    EXPECT_EQ(preview->SourceRect().topLeft(), QPointF(d.mapFromGlobal(magnifier->mapToGlobal(QPoint(0, 0)))));
+    EXPECT_EQ(preview->SourceRect().topLeft(),
+              QPointF(d.mapFromGlobal(magnifier->mapToGlobal(QPoint(0, 0)))));
     EXPECT_FALSE(d.CreateRozliczenieFrame()->graphicsEffect());
     QTest::qWait(120);
     EXPECT_LT(preview->width(), d.width());
@@ -98,15 +98,17 @@ TEST_F(EditRozliczenieForm, ThePIT37PreviewGrowsOverTheBlurredWindowPagesAndEsca
     EXPECT_EQ(preview->TitleLabel()->Text(), QStringLiteral("PIT-37"));
     EXPECT_EQ(preview->FormulVersionLabel()->Text(), QStringLiteral("(29)"));
     EXPECT_LT(preview->TitleLabel()->geometry().left() + preview->InfoLayout()->x(), preview->Preview()->x());
-    ASSERT_SOON(preview->PageShown() == TFormulPreview2::TPageShown::Sharp && !preview->ResizeTimer()->isActive());
+    ASSERT_SOON(preview->PageShown() == TFormulPreview2::TPageShown::Sharp &&
+                !preview->ResizeTimer()->isActive());
     d.grab().save(dialog_test_helpers::OutDir() + QStringLiteral("/edit_rozliczenie_preview.png"));
     // The next button and the wheel page through; the buttons hide at the ends.
     EXPECT_FALSE(preview->PrevButton()->isVisible());
     QTest::mouseClick(preview->NextButton(), Qt::LeftButton);
     EXPECT_EQ(preview->Page(), 2);
-    QWheelEvent wheel(QPointF(5, 5), preview->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {},
-                      Qt::NoScrollPhase, false);
-    for (int i = 0; i < preview->PageCount(); ++i) QApplication::sendEvent(preview, &wheel);
+    QWheelEvent wheel(QPointF(5, 5), preview->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton,
+                      {}, Qt::NoScrollPhase, false);
+    for (int i = 0; i < preview->PageCount(); ++i)
+        QApplication::sendEvent(preview, &wheel);
     EXPECT_EQ(preview->Page(), preview->PageCount());
     EXPECT_FALSE(preview->NextButton()->isVisible());
     // Esc closes the preview and the blur; the window stays with nothing chosen changed.
@@ -244,8 +246,8 @@ TEST_F(EditRozliczenieForm, APointerClickOnAFormsTickTicksIt) {
     EXPECT_TRUE(ticked) << qPrintable(hit);
 }
 
-// A kind tab of the spouses in the edit window asks the no-spouse question of the open settlement: "Nie" keeps
-// the kind, "Tak" converts it and the switch goes off.
+// A kind tab of the spouses in the edit window asks the no-spouse question of the open settlement: "Nie"
+// keeps the kind, "Tak" converts it and the switch goes off.
 TEST_F(EditRozliczenieForm, ASpousesKindTabAsksTheNoSpouseQuestionOfTheOpenSettlement) {
     StartCore();
     for (int kind : {3, 4}) {

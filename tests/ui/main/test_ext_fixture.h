@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 
-template <class F> F* Export(QLibrary& Lib, const char* Name) { return reinterpret_cast<F*>(Lib.resolve(Name)); }
+template <class F> F* Export(QLibrary& Lib, const char* Name) {
+    return reinterpret_cast<F*>(Lib.resolve(Name));
+}
 
 template <class Base> struct WithTestExtension : Base {
     void SetUp() override {
@@ -35,7 +37,8 @@ template <class Base> struct WithTestExtension : Base {
     }
     // The reply the library gives to its next call.
     void Request(const QString& JSON) {
-        Export<void(const char16_t*)>(ext, "TestExtSetRequest")(reinterpret_cast<const char16_t*>(JSON.utf16()));
+        Export<void(const char16_t*)>(ext,
+                                      "TestExtSetRequest")(reinterpret_cast<const char16_t*>(JSON.utf16()));
     }
     QString LastResult() { return QString::fromUtf16(Export<const char16_t*()>(ext, "TestExtLastResult")()); }
     int Results() { return Export<int()>(ext, "TestExtResultCount")(); }

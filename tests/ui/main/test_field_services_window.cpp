@@ -24,8 +24,6 @@ using namespace file_commands_fixture;
 
 namespace {
 
-
-
 void Picture(QWidget* W, const QString& Name) {
     const QString dir = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/fieldservices");
     QDir().mkpath(dir);
@@ -53,7 +51,11 @@ TFormulControl* BoxNumbered(TMainForm* W, const QString& Symbol) {
 QWidget* ClickInto(TMainForm* W, TFormulControl* C) {
     W->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(W));
-    W->ActivePageView()->Formularze().front()->StronyFormularza()[size_t(C->CIFRecord().PageNR)]->SetScrollToPage();
+    W->ActivePageView()
+        ->Formularze()
+        .front()
+        ->StronyFormularza()[size_t(C->CIFRecord().PageNR)]
+        ->SetScrollToPage();
     QWidget* editor = C->ControlInterface()->GetControl();
     EXPECT_TRUE(QTest::qWaitFor([editor] { return editor->isVisible(); }, 10000));
     QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(5, editor->height() / 2));
@@ -64,7 +66,8 @@ QWidget* ClickInto(TMainForm* W, TFormulControl* C) {
 // A press on what the pointer finds at the middle of W (a tool button's face is a child of its frame).
 void ClickMiddle(QWidget* W) {
     QWidget* face = W->childAt(W->rect().center());
-    while (face && face->childAt(face->rect().center())) face = face->childAt(face->rect().center());
+    while (face && face->childAt(face->rect().center()))
+        face = face->childAt(face->rect().center());
     QWidget* target = face ? face : W;
     QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
 }
@@ -99,7 +102,8 @@ TEST_F(FieldServicesWindowTest, ACommittedSurnameIsSuggestedUnderANewSettlements
     TFieldSymbol* nazwiska = Core->FieldHistoryModule()->GetFieldSymbol(QStringLiteral("Nazwiska"));
     ASSERT_TRUE(nazwiska);
     bool kept = false;
-    for (int i = 0; i < nazwiska->Items()->Count(); ++i) kept = kept || nazwiska->Items()->GetItem(i)->Value() == u"Kowalski";
+    for (int i = 0; i < nazwiska->Items()->Count(); ++i)
+        kept = kept || nazwiska->Items()->GetItem(i)->Value() == u"Kowalski";
     EXPECT_TRUE(kept);
 
     TMainForm* second = WithPIT37();
@@ -111,9 +115,10 @@ TEST_F(FieldServicesWindowTest, ACommittedSurnameIsSuggestedUnderANewSettlements
     TAutoCompletePanel* panel = box->AutoCompletePanel();
     ASSERT_GE(panel->Count(), 1);
     EXPECT_EQ(panel->Item(0)->Text(), QStringLiteral("Kowalski"));
-    // Drawn at the panel's scale, enlarged by 1.6 over the box's (it was drawn at the box's alone, too small to
-    // read on a page fitted to the window).
-    EXPECT_EQ(panel->Item(0)->Caption()->font().pixelSize(), int(std::lround(TAutoCompletePanel::RowFontSize * panel->PanelScale())));
+    // Drawn at the panel's scale, enlarged by 1.6 over the box's (it was drawn at the box's alone, too small
+    // to read on a page fitted to the window).
+    EXPECT_EQ(panel->Item(0)->Caption()->font().pixelSize(),
+              int(std::lround(TAutoCompletePanel::RowFontSize * panel->PanelScale())));
     EXPECT_GT(panel->PanelScale(), box->ControlInterface()->GetControlScale());
     Picture(second, QStringLiteral("suggestions-window"));
     QTest::keyClick(editor, Qt::Key_Down);
@@ -182,7 +187,8 @@ TEST_F(FieldServicesWindowTest, TheWindowsSumatorLockAndBoxMenuServeTheFocusedBo
     TMenuItem* menu = w->MenuItem(QStringLiteral("miMenuEdytowanegoPola"));
     ASSERT_TRUE(menu);
     QStringList texts;
-    for (TMenuItem* i : menu->Items()) texts << i->Text();
+    for (TMenuItem* i : menu->Items())
+        texts << i->Text();
     EXPECT_TRUE(texts.contains(QStringLiteral("Zablokuj przeliczanie pola"))) << qPrintable(texts.join(u'|'));
     EXPECT_TRUE(texts.contains(QStringLiteral("Otwórz sumator"))) << qPrintable(texts.join(u'|'));
 
@@ -214,7 +220,8 @@ TEST_F(FieldExtensionWindowTest, TheTestLibraryClaimsBox52WithItsButtonAndMenuIt
     ASSERT_TRUE(box->TooltipPopup()->PluginButton());
     Picture(w, QStringLiteral("extension-window"));
     QStringList texts;
-    for (TMenuItem* i : box->PopupMenuControl()->Items()) texts << i->Text();
+    for (TMenuItem* i : box->PopupMenuControl()->Items())
+        texts << i->Text();
     EXPECT_TRUE(texts.contains(QStringLiteral("Przelicz przychód"))) << qPrintable(texts.join(u'|'));
     // Another box of the form is not claimed.
     TFormulControl* other = BoxOf(w, cImie);
@@ -223,7 +230,8 @@ TEST_F(FieldExtensionWindowTest, TheTestLibraryClaimsBox52WithItsButtonAndMenuIt
 
     TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
     const int undo = r->UndoRedoIndex();
-    const QString request = QStringLiteral("{\"Fields\":[{\"Analytic\":\"%1\",\"InputValue\":\"123\"}]}").arg(cBox52);
+    const QString request =
+        QStringLiteral("{\"Fields\":[{\"Analytic\":\"%1\",\"InputValue\":\"123\"}]}").arg(cBox52);
     Request(request);
     uFormulComponents::TRectangle* button = box->TooltipPopup()->PluginButton();
     ClickMiddle(button);

@@ -50,13 +50,15 @@ TEST_F(FieldToolWindowsTest, TheFocusedBoxsNoteIsSavedWithTheFileAndUndone) {
     WhenModal([&](QWidget* m) {
         EXPECT_EQ(m->windowTitle(), QStringLiteral("Notatki"));
         TFormulTooltipNoteForm* n = TFormulTooltipNoteForm::Current();
-        for (TNoteExpander* p : n->ExpanderList()) headers << p->ExpandButton()->Text();
+        for (TNoteExpander* p : n->ExpanderList())
+            headers << p->ExpandButton()->Text();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("umowa z maja"));
         m->grab().save(QStringLiteral(RYCO_TEST_OUTPUT_DIR "/fieldtools/notatki-okno.png"));
         QTest::mouseClick(n->ZapiszButton(), Qt::LeftButton);
     });
     menu->trigger();
-    EXPECT_EQ(headers, (QStringList{QStringLiteral("Notatka do formularza"), QStringLiteral("Notatka do pola 52")}));
+    EXPECT_EQ(headers,
+              (QStringList{QStringLiteral("Notatka do formularza"), QStringLiteral("Notatka do pola 52")}));
     EXPECT_EQ(Item(FirstPIT37(w), cBox52)->GetNote(), QStringLiteral("umowa z maja"));
     // Ctrl+Z takes the note away, Ctrl+Shift+Z brings it back.
     w->MenuItem(QStringLiteral("miCofnij"))->trigger();
@@ -102,7 +104,8 @@ TEST_F(FieldToolWindowsTest, HelpItemsWithoutTheirTextsSaySoInTheirWindow) {
         const QString text = form->WebBrowser()->toPlainText();
         EXPECT_FALSE(text.trimmed().isEmpty()) << item;
         if (QLatin1String(item) == QLatin1String("miOPodatkuOdOsobFizycznych"))
-            EXPECT_TRUE(text.contains(QStringLiteral("nie jest dołączony do tej wersji programu"))) << qPrintable(text);
+            EXPECT_TRUE(text.contains(QStringLiteral("nie jest dołączony do tej wersji programu")))
+                << qPrintable(text);
         form->close();
         delete form;
     }

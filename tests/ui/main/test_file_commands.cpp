@@ -81,11 +81,13 @@ TEST_F(FileCommandsTest, TypedValuesSurviveTheSaveDialogAndTheReopeningFromTheRe
     ASSERT_TRUE(QFileInfo::exists(file + cExt));
     EXPECT_TRUE(w->Saved());
     EXPECT_EQ(w->CurrentFileName(), file + cExt);
-    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - ") + file + cExt)) << qPrintable(w->windowTitle());
+    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - ") + file + cExt))
+        << qPrintable(w->windowTitle());
     EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
     ASSERT_EQ(Core->HistoryOpenFilesModule()->GetCount(), 1);
     EXPECT_EQ(Core->HistoryOpenFilesModule()->GetItem(0), file + cExt);
-    EXPECT_EQ(Core->SettingsModule()->GetLastSLDialogPath(), AddPathDelimiter(QFileInfo(file).absolutePath()));
+    EXPECT_EQ(Core->SettingsModule()->GetLastSLDialogPath(),
+              AddPathDelimiter(QFileInfo(file).absolutePath()));
 
     // Closed, and opened again from the recent-files menu: the same value, saved state, no question.
     ASSERT_TRUE(w->SetRozliczenieVisible(false));
@@ -122,7 +124,8 @@ TEST_F(FileCommandsTest, RefusedOpensShowTheirTextAndLeaveTheWindowEmpty) {
     const TCase cases[] = {
         {QStringLiteral("r2019") + cExt, QStringLiteral("2019"),
          QStringLiteral("Program Ryco 2022 Asystent może otwierać pliki tylko za 2022 rok.")},
-        {QStringLiteral("rabc") + cExt, QStringLiteral("abc"), QStringLiteral("Błędny rok zapisanego rozliczenia.")},
+        {QStringLiteral("rabc") + cExt, QStringLiteral("abc"),
+         QStringLiteral("Błędny rok zapisanego rozliczenia.")},
         {QStringLiteral("r2022.xml"), QStringLiteral("2022"),
          QStringLiteral("Program służy do otwierania plików z rozszerzeniem \".Ryco2022Kvo\".")},
         {QStringLiteral("missing") + cExt, QString(), QStringLiteral("Nie odnaleziono pliku.")},
@@ -135,7 +138,8 @@ TEST_F(FileCommandsTest, RefusedOpensShowTheirTextAndLeaveTheWindowEmpty) {
             f.write("<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\"");
         } else if (!c.Year.isEmpty()) {
             QString error;
-            ASSERT_TRUE(WriteRozliczenieXMLFile(Path(c.Name), WithYear(xml, c.Year), false, error)) << qPrintable(error);
+            ASSERT_TRUE(WriteRozliczenieXMLFile(Path(c.Name), WithYear(xml, c.Year), false, error))
+                << qPrintable(error);
         }
         // A shown settlement goes first, unchanged (no question).
         if (!w->RozliczenieVisible()) {
@@ -169,7 +173,8 @@ TEST_F(FileCommandsTest, AFileOfTheYearBeforeImportedFromEarlierYearsArrivesWith
     digested.replace(QStringLiteral("NAME=\"P37_29\""), QStringLiteral("NAME=\"P37_28\""));
     const QString file = Path(QStringLiteral("r2021.Ryco2021Kvo"));
     QString error;
-    ASSERT_TRUE(WriteRozliczenieXMLFile(file, WithYear(AddRozliczenieCRC(digested), QStringLiteral("2021")), false, error))
+    ASSERT_TRUE(WriteRozliczenieXMLFile(file, WithYear(AddRozliczenieCRC(digested), QStringLiteral("2021")),
+                                        false, error))
         << qPrintable(error);
     w->RozliczenieCore()->Rozliczenie()->ResetModified();
     bool dialog = false;
@@ -207,10 +212,13 @@ TEST_F(FileCommandsTest, XMLHandedOverAsTextOrFileNeedsAYearTheProgramHas) {
         QString XML, Text;
     };
     const TCase refused[] = {
-        {QStringLiteral("<ROZLICZENIE VERSION=\"0.4\"/>"), QStringLiteral("Nieprawidłowe dane. Nie zawierają roku rozliczenia.")},
-        {QStringLiteral("<ROZLICZENIE ROKROZLICZENIA=\"20x9\"/>"), QStringLiteral("Nieprawidłowe dane. Nie zawierają roku rozliczenia.")},
+        {QStringLiteral("<ROZLICZENIE VERSION=\"0.4\"/>"),
+         QStringLiteral("Nieprawidłowe dane. Nie zawierają roku rozliczenia.")},
+        {QStringLiteral("<ROZLICZENIE ROKROZLICZENIA=\"20x9\"/>"),
+         QStringLiteral("Nieprawidłowe dane. Nie zawierają roku rozliczenia.")},
         {WithYear(xml, QStringLiteral("2019")),
-         QStringLiteral("Dane są za rok podatkowy 2019. Program w tej wersji nie zawiera rozliczenia za rok 2019.")},
+         QStringLiteral(
+             "Dane są za rok podatkowy 2019. Program w tej wersji nie zawiera rozliczenia za rok 2019.")},
     };
     for (const TCase& c : refused) {
         boxTexts.clear();
@@ -257,7 +265,8 @@ TEST_F(FileCommandsTest, ASettlementWithoutFormsIsSavedOnlyAfterTheQuestion) {
     w->SetCurrentFileName(file);
     AnswerNextBox(QStringLiteral("Anuluj"));
     w->Zapisz();
-    EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Rozliczenie nie zawiera formularzy, czy kontynuować zapis?")});
+    EXPECT_EQ(boxTexts,
+              QStringList{QStringLiteral("Rozliczenie nie zawiera formularzy, czy kontynuować zapis?")});
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_FALSE(w->Saved());
     AnswerNextBox(QStringLiteral("Tak"));
@@ -274,7 +283,8 @@ TEST_F(FileCommandsTest, TheSavedStateGuardAsksOnlyForAnUnsavedSettlement) {
     Set(pit37, cBox52, QStringLiteral("1"));
     AnswerNextBox(QStringLiteral("Anuluj"));
     EXPECT_FALSE(w->IsSaved(w));
-    EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?")});
+    EXPECT_EQ(boxTexts, QStringList{QStringLiteral(
+                            "Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?")});
     EXPECT_FALSE(QFileInfo::exists(file));
     AnswerNextBox(QStringLiteral("Zapisz"));
     EXPECT_TRUE(w->IsSaved(w));
@@ -326,17 +336,21 @@ TEST_F(FileCommandsTest, TheExtensionIsAddedOnceInAnyLetterCase) {
         {QStringLiteral("/a/b.RYCO2022KVO"), QStringLiteral("/a/b.RYCO2022KVO")},
         {QStringLiteral("/a/b.ryco2022kvo.txt"), QStringLiteral("/a/b.ryco2022kvo.txt.Ryco2022Kvo")},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(w->AddExtToFileName(in), out) << qPrintable(in);
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(w->AddExtToFileName(in), out) << qPrintable(in);
 }
 
 TEST_F(FileCommandsTest, SuggestedNamesFollowThePersonsTheFormsAndTheCopyMark) {
     StartCore();
     TMainForm* w = NewWindow();
-    const QRegularExpression stamp(QStringLiteral("^Rozliczenie \\d{4}_\\d{1,2}_\\d{1,2} \\d{1,2}_\\d{1,2}_\\d{1,2}$"));
-    EXPECT_TRUE(stamp.match(w->GetSuggestName(nullptr, false)).hasMatch()) << qPrintable(w->GetSuggestName(nullptr, false));
+    const QRegularExpression stamp(
+        QStringLiteral("^Rozliczenie \\d{4}_\\d{1,2}_\\d{1,2} \\d{1,2}_\\d{1,2}_\\d{1,2}$"));
+    EXPECT_TRUE(stamp.match(w->GetSuggestName(nullptr, false)).hasMatch())
+        << qPrintable(w->GetSuggestName(nullptr, false));
     ASSERT_TRUE(w->SetRozliczenieVisible(true));
     TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
-    EXPECT_TRUE(stamp.match(w->GetSuggestName(r, false)).hasMatch()) << qPrintable(w->GetSuggestName(r, false));
+    EXPECT_TRUE(stamp.match(w->GetSuggestName(r, false)).hasMatch())
+        << qPrintable(w->GetSuggestName(r, false));
     ASSERT_TRUE(w->SetRozliczenieVisible(false));
 
     // Spouses jointly: the joint return gives both names; a spouse-only name stands alone.
@@ -351,8 +365,10 @@ TEST_F(FileCommandsTest, SuggestedNamesFollowThePersonsTheFormsAndTheCopyMark) {
     EXPECT_EQ(w->GetSuggestName(r, false), QStringLiteral("Rozliczenie Anna Nowak PIT-37"));
     Set(f, cImie, QStringLiteral("Jan"));
     Set(f, cNazwisko, QStringLiteral("Kowalski/Nowak"));
-    EXPECT_EQ(w->GetSuggestName(r, false), QStringLiteral("Rozliczenie Jan Kowalski_Nowak i Anna Nowak PIT-37"));
-    EXPECT_EQ(w->GetSuggestName(r, true), QStringLiteral("Rozliczenie - 2022, Jan Kowalski_Nowak i Anna Nowak PIT-37"));
+    EXPECT_EQ(w->GetSuggestName(r, false),
+              QStringLiteral("Rozliczenie Jan Kowalski_Nowak i Anna Nowak PIT-37"));
+    EXPECT_EQ(w->GetSuggestName(r, true),
+              QStringLiteral("Rozliczenie - 2022, Jan Kowalski_Nowak i Anna Nowak PIT-37"));
     // The controller's record name is the one without the year.
     EXPECT_EQ(static_cast<::TMainFormBase*>(w)->GetSuggestName(r), w->GetSuggestName(r, false));
     EXPECT_EQ(w->GetSuggestNameToPrint(r), w->GetSuggestName(r, false));
@@ -412,7 +428,8 @@ TEST_F(FileCommandsTest, RenameMovesTheFileInItsFolderAndRefusesBadOrTakenNames)
         EXPECT_TRUE(boxTexts.front().startsWith(QStringLiteral("Czy zmienić nazwę rozliczenia\r\n\"")))
             << qPrintable(boxTexts.front());
         if (c.Refused) {
-            EXPECT_EQ(boxTexts.back(), QStringLiteral("Wystąpił błąd podczas zmiany nazwy pliku.")) << qPrintable(c.Name);
+            EXPECT_EQ(boxTexts.back(), QStringLiteral("Wystąpił błąd podczas zmiany nazwy pliku."))
+                << qPrintable(c.Name);
         }
         EXPECT_EQ(w->CurrentFileName(), c.Result) << qPrintable(c.Name);
         EXPECT_TRUE(QFileInfo::exists(c.Result)) << qPrintable(c.Name);
@@ -542,7 +559,8 @@ TEST_F(FileCommandsTest, APITWZRequestIsStoredBesideTheStatementAndItsFileOpensT
     StartCore();
     TMainForm* w = NewWindow();
     // A request long enough for several Base64 lines, with letters in and outside the Polish code page.
-    const QString data = QStringLiteral("[Podatnik]\r\nRR=2\r\nnazwisko=Żółć Nguyễn\r\nuli=") + QString(200, u'ą');
+    const QString data =
+        QStringLiteral("[Podatnik]\r\nRR=2\r\nnazwisko=Żółć Nguyễn\r\nuli=") + QString(200, u'ą');
     QString name = Path(QStringLiteral("wniosek") + cExt);
     bool saved = false;
     w->SavePITWZFile(nullptr, data, name, false, saved);
@@ -579,7 +597,8 @@ TEST_F(FileCommandsTest, APITWZRequestIsStoredBesideTheStatementAndItsFileOpensT
         const auto held = TRozliczenie_2022::Recreate(w->RozliczenieCore(), xml);
         const auto forms = held->FormulListByClass<uRozliczenie::TPITOPBIS>();
         ASSERT_EQ(forms.size(), 1u);
-        const QStringList lines = Item(forms.front(), QStringLiteral("PITWZ.Data"))->GetAsText().split(QStringLiteral("\r\n"));
+        const QStringList lines =
+            Item(forms.front(), QStringLiteral("PITWZ.Data"))->GetAsText().split(QStringLiteral("\r\n"));
         ASSERT_GT(lines.size(), 2);
         EXPECT_EQ(lines.front().size(), 100);
         EXPECT_TRUE(Item(forms.front(), QStringLiteral("PITOP.Data"))->GetAsText().isEmpty());
@@ -639,7 +658,8 @@ TEST_F(FileCommandsDataBaseTest, ADatabaseSaveNamesTheWindowAfterTheRecordAndLoa
     const QString id = w->RozliczenieCore()->DataBaseCurrentRecordID();
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(w->CurrentFileName(), QStringLiteral("Kowalscy 2022"));
-    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - Kowalscy 2022"))) << qPrintable(w->windowTitle());
+    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - Kowalscy 2022")))
+        << qPrintable(w->windowTitle());
     EXPECT_TRUE(w->Saved());
     EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
     EXPECT_FALSE(QDir(Path(QStringLiteral("wymiana"))).entryList(QDir::Files).isEmpty());

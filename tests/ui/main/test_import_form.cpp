@@ -1,24 +1,25 @@
 // The import dialog on files the program wrote: the database's exchange file through "Otwórz", an earlier
-// year's file into a window with a PIT-37, the filter and extension check; and the authorisation amount chooser.
-#include "file_commands_fixture.h"
+// year's file into a window with a PIT-37, the filter and extension check; and the authorisation amount
+// chooser.
 #include "../../import/import_samples.h"
+#include "file_commands_fixture.h"
 
 #include "app/calc_module_ng2022.h"
 #include "app/db_module_road.h"
+#include "app/field_history.h"
 #include "app/process_message_receiver.h"
 #include "app/process_messanger.h"
-#include "platform/process_transport.h"
-#include "app/field_history.h"
 #include "calc/framework/resources.h"
 #include "import/map_file.h"
 #include "import/ng_reader.h"
+#include "platform/process_transport.h"
 #include "platform/settings_store.h"
-#include "ui/main/import_old_slowniki.h"
 #include "settlement/kwoty_autoryzacyjne.h"
 #include "ui/controls/history_field_frame.h"
 #include "ui/controls/path_tab_control.h"
 #include "ui/main/db_dialogs.h"
 #include "ui/main/import_form.h"
+#include "ui/main/import_old_slowniki.h"
 #include "ui/main/import_preview.h"
 #include "ui/main/kwoty_autoryzacyjne_form.h"
 
@@ -102,7 +103,8 @@ TEST_F(ImportFormTest, TheExchangeFileReopensThroughOpenWithEveryValueAndAsksFor
         QTest::keyClick(d->NameBox(), Qt::Key_Return);
     });
     w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
-    const QStringList files = QDir(Path(QStringLiteral("wymiana"))).entryList({QStringLiteral("*.RycoZub")}, QDir::Files);
+    const QStringList files =
+        QDir(Path(QStringLiteral("wymiana"))).entryList({QStringLiteral("*.RycoZub")}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
     const QString exchange = QDir(Path(QStringLiteral("wymiana"))).filePath(files.front());
     ASSERT_TRUE(w->SetRozliczenieVisible(false));
@@ -142,7 +144,8 @@ TEST_F(ImportFormTest, AnEarlierYearsFileIntoAWindowWithAPIT37OffersTheKindsAndM
     const QString xml = w->RozliczenieCore()->Rozliczenie()->GetXML();
     QString error;
     const QString file = Path(QStringLiteral("r2021.Ryco2021Kvo"));
-    ASSERT_TRUE(WriteRozliczenieXMLFile(file, WithYear(xml, QStringLiteral("2021")), false, error)) << qPrintable(error);
+    ASSERT_TRUE(WriteRozliczenieXMLFile(file, WithYear(xml, QStringLiteral("2021")), false, error))
+        << qPrintable(error);
     w->RozliczenieCore()->Rozliczenie()->ResetModified();
 
     TImportFromType type = iftUndef;
@@ -179,13 +182,15 @@ TFormulDataTreeViewItem* Row(TImportForm* D, const QString& Number) {
     return nullptr;
 }
 
-void ClickBox(QCheckBox* B) { QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(6, B->height() / 2)); }
+void ClickBox(QCheckBox* B) {
+    QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(6, B->height() / 2));
+}
 
 } // namespace
 
-// A settlement file with a PIT-37, its PIT/D and PIT/2K: the preview lists the forms and the filled boxes; the
-// ticks decide what arrives. (A file of the year before arrives through the carry-over, which keeps no PIT-37
-// amounts, so the file is of this year.)
+// A settlement file with a PIT-37, its PIT/D and PIT/2K: the preview lists the forms and the filled boxes;
+// the ticks decide what arrives. (A file of the year before arrives through the carry-over, which keeps no
+// PIT-37 amounts, so the file is of this year.)
 struct ImportPreviewTest : ImportFormTest {
     QString WriteSettlementFile(TMainForm* W) {
         Set(pit37, cBox52, QStringLiteral("100"));
@@ -195,7 +200,8 @@ struct ImportPreviewTest : ImportFormTest {
         W->FormulTreeUpdate();
         QString error;
         const QString file = Path(QStringLiteral("kowalski") + cExt);
-        EXPECT_TRUE(WriteRozliczenieXMLFile(file, W->RozliczenieCore()->Rozliczenie()->GetXML(), false, error))
+        EXPECT_TRUE(
+            WriteRozliczenieXMLFile(file, W->RozliczenieCore()->Rozliczenie()->GetXML(), false, error))
             << qPrintable(error);
         // Kept for walking the import by hand.
         QDir().mkpath(QStringLiteral(RYCO_TEST_OUTPUT_DIR "/import"));
@@ -233,7 +239,8 @@ TEST_F(ImportPreviewTest, AnUntickedBoxArrivesEmptyInTheCurrentSetAfterTheSaveQu
         ASSERT_TRUE(f37 && fd && f2k);
         EXPECT_TRUE(f37->CheckBox()->isChecked() && fd->CheckBox()->isChecked() && f2k->isEnabled());
         EXPECT_EQ(d->XMLRozliczenieTreeView()->Selected(), f37);
-        EXPECT_EQ(d->LabelFormulData()->text(), QStringLiteral("Dane z formularza \"") + f37->PITFormul()->FormulName().Caption + u'"');
+        EXPECT_EQ(d->LabelFormulData()->text(),
+                  QStringLiteral("Dane z formularza \"") + f37->PITFormul()->FormulName().Caption + u'"');
         TFormulDataTreeViewItem* r52 = Row(d, QStringLiteral("52"));
         if (!r52) {
             ADD_FAILURE() << "no row of box 52";
@@ -249,9 +256,11 @@ TEST_F(ImportPreviewTest, AnUntickedBoxArrivesEmptyInTheCurrentSetAfterTheSaveQu
         // Only Space ticks: three Downs move and leave every tick.
         d->FormulDataTreeView()->SetSelected(r52);
         d->FormulDataTreeView()->setFocus();
-        for (int i = 0; i < 3; ++i) QTest::keyClick(d->FormulDataTreeView(), Qt::Key_Down);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(d->FormulDataTreeView(), Qt::Key_Down);
         ticksKept = true;
-        for (TFormulDataTreeViewItem* r : d->FormulDataTreeView()->Rows()) ticksKept = ticksKept && r->CheckBox()->isChecked();
+        for (TFormulDataTreeViewItem* r : d->FormulDataTreeView()->Rows())
+            ticksKept = ticksKept && r->CheckBox()->isChecked();
         ClickBox(r52->CheckBox());
         EXPECT_EQ(f37->FieldToDelete(), QStringList{cBox52});
 
@@ -259,7 +268,8 @@ TEST_F(ImportPreviewTest, AnUntickedBoxArrivesEmptyInTheCurrentSetAfterTheSaveQu
         ClickBox(fd->CheckBox());
         dependentsOff = !f2k->isEnabled();
         d->XMLRozliczenieTreeView()->SetSelected(f2k);
-        emptyForm = d->FormulDataTreeView()->NoDataLabel()->isVisible() || !d->FormulDataTreeView()->Rows().front()->isEnabled();
+        emptyForm = d->FormulDataTreeView()->NoDataLabel()->isVisible() ||
+                    !d->FormulDataTreeView()->Rows().front()->isEnabled();
         ClickBox(fd->CheckBox());
         pitdState = f2k->isEnabled() ? QStringLiteral("on") : QStringLiteral("off");
         d->XMLRozliczenieTreeView()->SetSelected(f37);
@@ -386,7 +396,8 @@ TEST_F(ImportFormTest, RefusedSourcesShowTheirMessageAndKeepImportOff) {
     EXPECT_EQ(d.ImportFromType(), iftXlsFile);
     QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
     QTest::qWaitFor([this] { return !boxTexts.isEmpty(); }, 5000);
-    EXPECT_EQ(d.FileMessageLabel()->text(), QStringLiteral("Błąd podczas wczytywania lub niepoprawny format pliku."));
+    EXPECT_EQ(d.FileMessageLabel()->text(),
+              QStringLiteral("Błąd podczas wczytywania lub niepoprawny format pliku."));
     EXPECT_EQ(boxTexts.size(), 1);
     EXPECT_FALSE(d.PostButton()->isEnabled());
 }
@@ -490,10 +501,12 @@ TEST(ImportOldSlownikiTest, TheNewestEarlierKeyIsCarriedOnceThroughTheMap) {
 
     const QString k21 = QStringLiteral("Software\\ZubSoft\\Ryco2021NG");
     const QString k19 = QStringLiteral("Software\\ZubSoft\\Ryco2019NG");
-    TSettingsStore::WriteValue(TRegistryRoot::CurrentUser, k21 + QStringLiteral("\\Dict"), QStringLiteral("1"),
-                               QStringLiteral("[OLD_A],Kowalski,abc,[_INNE],Nowakowski,[OLD_C],Warszawa,warszawa,[NIEZNANY],Gdańsk"));
-    TSettingsStore::WriteValue(TRegistryRoot::CurrentUser, k19 + QStringLiteral("\\Dict"), QStringLiteral("1"),
-                               QStringLiteral("[OLD_A],Zieliński"));
+    TSettingsStore::WriteValue(
+        TRegistryRoot::CurrentUser, k21 + QStringLiteral("\\Dict"), QStringLiteral("1"),
+        QStringLiteral(
+            "[OLD_A],Kowalski,abc,[_INNE],Nowakowski,[OLD_C],Warszawa,warszawa,[NIEZNANY],Gdańsk"));
+    TSettingsStore::WriteValue(TRegistryRoot::CurrentUser, k19 + QStringLiteral("\\Dict"),
+                               QStringLiteral("1"), QStringLiteral("[OLD_A],Zieliński"));
     const TResourceModule module{dir.filePath(QStringLiteral("module"))};
     TFieldHistoryModule history(nullptr);
     EXPECT_EQ(ImportOldSlowniki(2022, &module, &history), 2);
@@ -502,7 +515,9 @@ TEST(ImportOldSlownikiTest, TheNewestEarlierKeyIsCarriedOnceThroughTheMap) {
     EXPECT_EQ(a->GetItem(0)->Value(), QStringLiteral("Kowalski"));
     EXPECT_EQ(history.GetFieldSymbol(QStringLiteral("NEW.B"))->Items()->Count(), 1);
     EXPECT_FALSE(TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, k21 + QStringLiteral("\\RycoKvo"),
-                                           QStringLiteral("DictOK")).value_or(QString()).isEmpty());
+                                           QStringLiteral("DictOK"))
+                     .value_or(QString())
+                     .isEmpty());
     EXPECT_FALSE(TSettingsStore::KeyExists(TRegistryRoot::CurrentUser, k19 + QStringLiteral("\\RycoKvo")));
     // A second switch finds the mark.
     EXPECT_EQ(ImportOldSlowniki(2022, &module, &history), 0);
@@ -515,7 +530,8 @@ TEST(ImportOldSlownikiTest, TheNewestEarlierKeyIsCarriedOnceThroughTheMap) {
 // The history editor lists the dictionaries of the same resource: both readers must see the same blocks.
 TEST(ImportOldSlownikiTest, TheMapAndTheHistoryEditorReadTheShippedDictionariesAlike) {
     TMapFile shipped;
-    std::unique_ptr<QIODevice> stream = GetResourceStream(QStringLiteral("SLOWNIKI_SLOWNIKI"), ProgramResourceModule());
+    std::unique_ptr<QIODevice> stream =
+        GetResourceStream(QStringLiteral("SLOWNIKI_SLOWNIKI"), ProgramResourceModule());
     ASSERT_TRUE(stream);
     shipped.LoadFromStream(*stream);
     QStringList names = shipped.NewSymbols();
@@ -526,7 +542,8 @@ TEST(ImportOldSlownikiTest, TheMapAndTheHistoryEditorReadTheShippedDictionariesA
     EXPECT_TRUE(shipped.NewSymbols().contains(QStringLiteral("Urzędy skarbowe")));
 
     TMapFile m;
-    m.LoadFromText(QStringLiteral("// header\r\n@Nazwiska\r\n// nazwiska z PIT-37\r\n  nazwisko \r\n  @Imiona\r\nimie\r\n"));
+    m.LoadFromText(QStringLiteral(
+        "// header\r\n@Nazwiska\r\n// nazwiska z PIT-37\r\n  nazwisko \r\n  @Imiona\r\nimie\r\n"));
     QString symbol;
     EXPECT_FALSE(m.FindSlownikSymbol(QStringLiteral("// nazwiska z PIT-37"), symbol));
     EXPECT_TRUE(m.FindSlownikSymbol(QStringLiteral("NAZWISKO"), symbol));
@@ -540,7 +557,8 @@ TEST(ImportFormTransformations, PersonsChangeSidesOnlyWhereTheCounterpartExists)
     const QString joint = QStringLiteral(
         "<ROZLICZENIE RODZAJROZLICZENIA=\"3\" CRC=\"1\"><ROZLICZENIEDATA>"
         "<FORMUL NAME=\"PIT37\" KOGO=\"0\"><FIELD ANALYTIC=\"PIT37.Podatnik.Kwota\" VALUE=\"1\"/>"
-        "<FIELD ANALYTIC=\"PIT37.Malzonek.Kwota\" VALUE=\"2\"/><FIELD ANALYTIC=\"PIT37.Podatnik.Tylko\" VALUE=\"3\"/>"
+        "<FIELD ANALYTIC=\"PIT37.Malzonek.Kwota\" VALUE=\"2\"/><FIELD ANALYTIC=\"PIT37.Podatnik.Tylko\" "
+        "VALUE=\"3\"/>"
         "<NOTE TEXT=\"KOGO=&quot;0&quot; PODATNIK\"/></FORMUL></ROZLICZENIEDATA>"
         "<PODZIALKWOTPODATNIK A=\"p\"/><PODZIALKWOTMALZONEK A=\"m\"/></ROZLICZENIE>");
     const QString swapped = TImportForm::SwapPersonsXML(joint, false);
@@ -558,7 +576,8 @@ TEST(ImportFormTransformations, PersonsChangeSidesOnlyWhereTheCounterpartExists)
     // A kind-1 settlement moved to the spouse: kind 4, its forms the spouse's, its paths kept.
     const QString single = QStringLiteral(
         "<ROZLICZENIE RODZAJROZLICZENIA=\"1\"><ROZLICZENIEDATA><FORMUL NAME=\"PIT37\" KOGO=\"0\">"
-        "<FIELD ANALYTIC=\"PIT37.Podatnik.Kwota\" VALUE=\"1\"/><FIELD ANALYTIC=\"PIT37.Malzonek.Kwota\"/></FORMUL>"
+        "<FIELD ANALYTIC=\"PIT37.Podatnik.Kwota\" VALUE=\"1\"/><FIELD "
+        "ANALYTIC=\"PIT37.Malzonek.Kwota\"/></FORMUL>"
         "<FORMUL NAME=\"PITO\" KOGO=\"0\"/></ROZLICZENIEDATA></ROZLICZENIE>");
     const QString moved = TImportForm::PrepareImportXML(single, 1, true, false);
     EXPECT_TRUE(moved.contains(QStringLiteral("RODZAJROZLICZENIA=\"4\"")));
@@ -652,9 +671,11 @@ TEST_F(ImportFormTest, TheClipboardTextIsKeptUnderANumberAndAPathOnItNamesTheFil
     Activate(d.get());
     ASSERT_TRUE(d->ImportFromClipboardRadio()->isEnabled());
     const QString first = d->ClipboardSourceName();
-    EXPECT_TRUE(first.startsWith(QStringLiteral("XMLBufferStringPtr_")) && first.endsWith(QStringLiteral(".RYCOZUB")))
+    EXPECT_TRUE(first.startsWith(QStringLiteral("XMLBufferStringPtr_")) &&
+                first.endsWith(QStringLiteral(".RYCOZUB")))
         << qPrintable(first);
-    QTest::mouseClick(d->ImportFromClipboardRadio(), Qt::LeftButton, {}, QPoint(8, d->ImportFromClipboardRadio()->height() / 2));
+    QTest::mouseClick(d->ImportFromClipboardRadio(), Qt::LeftButton, {},
+                      QPoint(8, d->ImportFromClipboardRadio()->height() / 2));
     ASSERT_TRUE(d->ImportFromClipboardRadio()->isChecked());
     QTest::qWaitFor([&d] { return !d->Loading(); }, 20000);
     EXPECT_EQ(d->ImportFromType(), iftSelf);
@@ -704,7 +725,8 @@ TEST_F(ImportFormTest, TheClipboardTextIsKeptUnderANumberAndAPathOnItNamesTheFil
     const int foreign = RegisterXMLBufferString(FileText(file));
     for (const QString& name : {XMLBufferStringFileName(foreign), Path(XMLBufferStringFileName(foreign))}) {
         d->FileEdit()->setText(name);
-        EXPECT_EQ(d->FileMessageLabel()->text(), QStringLiteral("Nie odnaleziono pliku.")) << qPrintable(name);
+        EXPECT_EQ(d->FileMessageLabel()->text(), QStringLiteral("Nie odnaleziono pliku."))
+            << qPrintable(name);
     }
     UnregisterXMLBufferString(foreign);
 
@@ -723,13 +745,15 @@ TEST_F(ImportFormTest, AnEarlierYearOffersTheLaterYearsAndOpensUnchangedInTheMod
     Set(pit37, cBox52, QStringLiteral("100"));
     const QString xml = w->RozliczenieCore()->Rozliczenie()->GetXML();
     QString error;
-    const QString f2019 = Path(QStringLiteral("r2019.Ryco2019Kvo")), f2021 = Path(QStringLiteral("r2021.Ryco2021Kvo"));
+    const QString f2019 = Path(QStringLiteral("r2019.Ryco2019Kvo")),
+                  f2021 = Path(QStringLiteral("r2021.Ryco2021Kvo"));
     ASSERT_TRUE(WriteRozliczenieXMLFile(f2019, WithYear(xml, QStringLiteral("2019")), false, error));
     ASSERT_TRUE(WriteRozliczenieXMLFile(f2021, WithYear(xml, QStringLiteral("2021")), false, error));
     w->RozliczenieCore()->Rozliczenie()->ResetModified();
     const auto years = [](QComboBox* C) {
         QStringList l;
-        for (int i = 0; i < C->count(); ++i) l << C->itemText(i);
+        for (int i = 0; i < C->count(); ++i)
+            l << C->itemText(i);
         return l;
     };
     {
@@ -744,7 +768,8 @@ TEST_F(ImportFormTest, AnEarlierYearOffersTheLaterYearsAndOpensUnchangedInTheMod
         d.FileEdit()->setText(f2021);
         QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
         EXPECT_TRUE(d.ImportToYears()->isHidden());
-        EXPECT_EQ(d.ImportRadio()->text(), QStringLiteral("Importuj rozliczenie z 2021 roku do bieżącego (2022)."));
+        EXPECT_EQ(d.ImportRadio()->text(),
+                  QStringLiteral("Importuj rozliczenie z 2021 roku do bieżącego (2022)."));
         EXPECT_EQ(d.OpenRadio()->text(), QStringLiteral("Otwórz rozliczenie w module za rok 2021."));
         EXPECT_TRUE(d.OpenOrImportLayout()->isHidden());
     }
@@ -784,14 +809,16 @@ TEST_F(ImportFormTest, AnEarlierYearOffersTheLaterYearsAndOpensUnchangedInTheMod
 
 namespace {
 
-// A settlement file of that kind and year with a PIT-37 whose taxpayer is "Jan", written by a controller without a
-// window.
+// A settlement file of that kind and year with a PIT-37 whose taxpayer is "Jan", written by a controller
+// without a window.
 QString WriteKindFile(const QString& Name, int Kind, int Year) {
     TRozliczenieCore core(nullptr);
     core.SetActiveCalcModule(Core->CalcModulesNG()->HighestModule());
     core.SetRozliczenie(std::make_unique<TRozliczenie_2022>(&core, TDataTransfer_RodzajRozliczenia(Kind)));
     TRozliczenie* r = core.Rozliczenie();
-    TPITFormul* f = r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[PIT37].Symbol)->AddExternal(kogo_podatnika);
+    TPITFormul* f = r->FormulCollections()
+                        .GetCollectionBySymbol(cFormulSymbols()[PIT37].Symbol)
+                        ->AddExternal(kogo_podatnika);
     Set(f, cImie, QStringLiteral("Jan"));
     Set(f, cBox52, QStringLiteral("4321"));
     QString error;
@@ -814,7 +841,11 @@ TEST_F(ImportFormTest, EachKindOfBothYearsArrivesWithItsOptions) {
                  {2021, 1, false, 1}, {2021, 2, false, 2}, {2021, 3, false, 3}, {2021, 4, false, 4},
                  {2022, 1, true, 4},  {2021, 2, true, 4}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 kind %2%3").arg(c.Year).arg(c.Kind).arg(c.MoveToSpouse ? " to spouse" : "").toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 kind %2%3")
+                         .arg(c.Year)
+                         .arg(c.Kind)
+                         .arg(c.MoveToSpouse ? " to spouse" : "")
+                         .toStdString());
         const QString file =
             WriteKindFile(Path(QStringLiteral("k%1_%2.Ryco%1Kvo").arg(c.Year).arg(c.Kind)), c.Kind, c.Year);
         TMainForm* w = NewWindow();
@@ -836,7 +867,8 @@ TEST_F(ImportFormTest, EachKindOfBothYearsArrivesWithItsOptions) {
         ASSERT_TRUE(r);
         EXPECT_EQ(int(r->RodzajRozliczenia()), c.Arrives);
         if (c.MoveToSpouse)
-            for (TPITFormul* f : r->AllPITFormulList()) EXPECT_EQ(f->Kogo(), kogo_malzonka);
+            for (TPITFormul* f : r->AllPITFormulList())
+                EXPECT_EQ(f->Kogo(), kogo_malzonka);
         // This year's file arrives whole (the carry-over of the year before keeps no PIT-37).
         if (c.Year == 2022) {
             ASSERT_FALSE(r->AllPITFormulList().empty());
@@ -945,7 +977,8 @@ TEST_F(ImportFormTest, TheAuthorisationAmountComesFromAFileOfTheYearBefore) {
             for (QPushButton* b : box->Buttons())
                 if (b->text() == QStringLiteral("Zamknij")) b->click();
         } else if (auto* k = dynamic_cast<TKwotyAytoryzacyjneForm*>(m); k && k->isVisible()) {
-            for (int i = 0; i < k->ListBox()->GlobalCount(); ++i) rows += k->ListBox()->ItemByGlobalIndex(i)->Text() + u'|';
+            for (int i = 0; i < k->ListBox()->GlobalCount(); ++i)
+                rows += k->ListBox()->ItemByGlobalIndex(i)->Text() + u'|';
             Picture(k, QStringLiteral("kwota_autoryzacji_z_pliku"));
             QTest::keyClick(k, Qt::Key_Return);
         }
@@ -958,7 +991,9 @@ TEST_F(ImportFormTest, TheAuthorisationAmountComesFromAFileOfTheYearBefore) {
 
     ChooseInNextFileDialog(f2020);
     EXPECT_TRUE(TDocumentListKwotyAutoryzacyjneForm::ShowFormModal(w, 0).Empty());
-    EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Nie poprawny rok rozliczenia.\r\nKwoty można pobrać z rozliczenia z 2021 roku.")});
+    EXPECT_EQ(boxTexts,
+              QStringList{QStringLiteral(
+                  "Nie poprawny rok rozliczenia.\r\nKwoty można pobrać z rozliczenia z 2021 roku.")});
 
     ChooseInNextFileDialog(f2021);
     const TCurrencyRecord r = TDocumentListKwotyAutoryzacyjneForm::ShowFormModal(w, 0);

@@ -40,7 +40,8 @@ QString CountryTable() {
            "Niemcy,\"Republika Federalna Niemiec\",DE,Berlin,Niemka,niemiecki,euro,EUR,cent\n"
            "Francja,\"Republika Francuska\",FR,Paryż,Francuz,francuski,euro,EUR,cent\n"
            "Polska,\"Rzeczpospolita Polska\",PL,Warszawa,Polak,polski,złoty,PLN,grosz\n"
-           "USA,\"Stany Zjednoczone Ameryki\",US,Waszyngton,Amerykanin,amerykański,\"dolar amerykański\",USD,cent\n";
+           "USA,\"Stany Zjednoczone Ameryki\",US,Waszyngton,Amerykanin,amerykański,\"dolar "
+           "amerykański\",USD,cent\n";
 }
 
 struct KursyWalutTest : MainFormTest {
@@ -54,16 +55,19 @@ struct KursyWalutTest : MainFormTest {
             [](const TTestRequest& r) {
                 const QByteArray t = r.target;
                 if (t == "/api/exchangerates/tables/a?format=json")
-                    return TTestResponse{200, "OK",
-                                         "[{\"table\":\"A\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
-                                         "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"mid\":4.3811},"
-                                         "{\"currency\":\"euro\",\"code\":\"EUR\",\"mid\":4.6808}]}]"};
+                    return TTestResponse{
+                        200, "OK",
+                        "[{\"table\":\"A\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
+                        "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"mid\":4.3811},"
+                        "{\"currency\":\"euro\",\"code\":\"EUR\",\"mid\":4.6808}]}]"};
                 if (t == "/api/exchangerates/tables/b?format=json")
-                    return TTestResponse{200, "OK", "[{\"table\":\"B\",\"effectiveDate\":\"2022-12-28\",\"rates\":[]}]"};
-                if (t == "/api/exchangerates/tables/c?format=json")
                     return TTestResponse{200, "OK",
-                                         "[{\"table\":\"C\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
-                                         "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"bid\":4.3,\"ask\":4.4}]}]"};
+                                         "[{\"table\":\"B\",\"effectiveDate\":\"2022-12-28\",\"rates\":[]}]"};
+                if (t == "/api/exchangerates/tables/c?format=json")
+                    return TTestResponse{
+                        200, "OK",
+                        "[{\"table\":\"C\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
+                        "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"bid\":4.3,\"ask\":4.4}]}]"};
                 if (t.startsWith("/api/exchangerates/rates/a/USD/"))
                     return TTestResponse{200, "OK",
                                          "{\"table\":\"A\",\"code\":\"USD\",\"rates\":["
@@ -116,7 +120,8 @@ void ChooseOnNextCountryWindow(const QString& Search, const QString& Code, QStri
             QTest::qWaitFor([k] { return !k->SearchEdit()->SearchTimer()->isActive(); }, 3000);
         }
         if (Shown)
-            for (int r = 0; r < k->Grid()->RowCount(); ++r) *Shown << k->Grid()->item(r, 0)->text() + u' ' + k->Grid()->item(r, 1)->text();
+            for (int r = 0; r < k->Grid()->RowCount(); ++r)
+                *Shown << k->Grid()->item(r, 0)->text() + u' ' + k->Grid()->item(r, 1)->text();
         for (int pass = 0; pass < 2; ++pass) {
             for (int r = 0; r < k->Grid()->RowCount(); ++r)
                 if (k->Grid()->item(r, 0)->text() == Code) {
@@ -133,7 +138,6 @@ void ChooseOnNextCountryWindow(const QString& Search, const QString& Code, QStri
         QTest::keyClick(k->Grid(), Qt::Key_Escape);
     });
 }
-
 
 TEST_F(KursyWalutTest, TheMenuShowsRatesOfChosenCurrenciesAndCopiesOne) {
     StartCore();
@@ -155,11 +159,14 @@ TEST_F(KursyWalutTest, TheMenuShowsRatesOfChosenCurrenciesAndCopiesOne) {
         ChooseOnNextCountryWindow(QStringLiteral("EuRo"), QStringLiteral("USD"), &shown);
         // A click on the empty list adds a currency.
         QTest::mouseClick(k->CurrencyList(), Qt::LeftButton);
-        EXPECT_EQ(shown.join(u'|'), QStringLiteral("EUR Republika Federalna Niemiec|EUR Republika Francuska"));
-        ASSERT_TRUE(QTest::qWaitFor([k] { return !k->Fetching() && k->CurrencyList()->count() == 1; }, 10000));
+        EXPECT_EQ(shown.join(u'|'),
+                  QStringLiteral("EUR Republika Federalna Niemiec|EUR Republika Francuska"));
+        ASSERT_TRUE(
+            QTest::qWaitFor([k] { return !k->Fetching() && k->CurrencyList()->count() == 1; }, 10000));
         EXPECT_EQ(k->CurrencyList()->currentText(), QStringLiteral("USD - Stany Zjednoczone Ameryki"));
         // The range and the last rate before it are not wanted here: the rows are the range's days.
-        ASSERT_EQ(k->Rows(), (QList<QStringList>{{"02-01-2023", "4,38", "4,3", "4,4"}, {"03-01-2023", "4,4", "", ""}}));
+        ASSERT_EQ(k->Rows(),
+                  (QList<QStringList>{{"02-01-2023", "4,38", "4,3", "4,4"}, {"03-01-2023", "4,4", "", ""}}));
         EXPECT_FALSE(k->NoDataLabel()->isVisible());
         EXPECT_TRUE(k->RemoveButton()->isEnabled());
         k->Grid()->SetSelected(0);
@@ -184,7 +191,8 @@ TEST_F(KursyWalutTest, TheMenuShowsRatesOfChosenCurrenciesAndCopiesOne) {
         k->DateEdit1()->setDate(QDate(2022, 12, 28));
         EXPECT_TRUE(k->Rows().isEmpty());
         EXPECT_TRUE(k->DateErrorBorder()->isVisible());
-        EXPECT_EQ(k->NoDataLabel()->text(), QStringLiteral("Brak danych - Data \"Od\" późniejsza od daty \"Do\"."));
+        EXPECT_EQ(k->NoDataLabel()->text(),
+                  QStringLiteral("Brak danych - Data \"Od\" późniejsza od daty \"Do\"."));
         k->DateEdit1()->setDate(QDate(1949, 12, 1));
         EXPECT_FALSE(k->DateErrorBorder()->isVisible());
         EXPECT_TRUE(k->Rows().isEmpty());

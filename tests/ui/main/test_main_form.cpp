@@ -24,21 +24,26 @@ using uMainForm::TMainForm;
 namespace {
 QStringList ItemTexts(TMenuItem* Menu) {
     QStringList r;
-    for (TMenuItem* i : Menu->Items()) r << (i->isSeparator() ? QStringLiteral("-") : i->Text());
+    for (TMenuItem* i : Menu->Items())
+        r << (i->isSeparator() ? QStringLiteral("-") : i->Text());
     return r;
 }
 void WriteLink(const QString& Name, const QString& Address) {
     platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser,
-                                         QStringLiteral("Software\\Kvo_software\\R2022\\Links"), Name, Address);
+                                         QStringLiteral("Software\\Kvo_software\\R2022\\Links"), Name,
+                                         Address);
 }
 } // namespace
 
 TEST_F(MainFormTest, StartAreaShowsItsButtonsTheYearAndTheRecentFilesReadFromTheSettings) {
-    const QString there = dir.filePath(QStringLiteral("a.Ryco2022Kvo")), gone = dir.filePath(QStringLiteral("b.Ryco2022Kvo"));
+    const QString there = dir.filePath(QStringLiteral("a.Ryco2022Kvo")),
+                  gone = dir.filePath(QStringLiteral("b.Ryco2022Kvo"));
     QFile f(there);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    StoreSettings([&](TSettingsModule& s) { s.SetHistoryFiles(THistoryOpenFilesModule::EncodeHistoryFiles({there, gone})); });
+    StoreSettings([&](TSettingsModule& s) {
+        s.SetHistoryFiles(THistoryOpenFilesModule::EncodeHistoryFiles({there, gone}));
+    });
     WriteLink(QStringLiteral("Forum"), QStringLiteral("https://forum.example/"));
     WriteLink(QStringLiteral("ProgramPage"), QStringLiteral("http://plain.example/"));
     StartCore();
@@ -46,7 +51,8 @@ TEST_F(MainFormTest, StartAreaShowsItsButtonsTheYearAndTheRecentFilesReadFromThe
 
     EXPECT_TRUE(w->StartLayout()->isVisible());
     EXPECT_FALSE(w->RozliczenieArea()->isVisible());
-    EXPECT_EQ(w->findChild<uComponents::TLabel*>(QStringLiteral("Label24"))->Text(), QStringLiteral("rozliczenie za 2022 rok"));
+    EXPECT_EQ(w->findChild<uComponents::TLabel*>(QStringLiteral("Label24"))->Text(),
+              QStringLiteral("rozliczenie za 2022 rok"));
     EXPECT_EQ(w->CornerButton(1)->Text(), QStringLiteral("Nowe"));
     EXPECT_EQ(w->CornerButton(5)->Text(), QStringLiteral("Otwórz"));
     EXPECT_EQ(w->CornerButton(3)->Text(), QStringLiteral("Nowe oświadczenie (PIT-OP)"));
@@ -120,15 +126,17 @@ TEST_F(MainFormTest, WithoutASettlementOnlyTheCommandsThatNeedNoneAreEnabled) {
     TMainForm* w = NewWindow();
     for (const char* on : {"miNoweRozliczenie", "miOtworz", "miImportZPoprzednichLat"})
         EXPECT_TRUE(w->MenuItem(QLatin1String(on))->isEnabled()) << on;
-    for (const char* off : {"miZapisz", "miZapiszJako", "miDrukuj", "miWyslij", "miZamknijRozliczenie", "miZmienNazwe",
-                            "miEdycja", "miDokument", "miZmienRozliczenie"})
+    for (const char* off : {"miZapisz", "miZapiszJako", "miDrukuj", "miWyslij", "miZamknijRozliczenie",
+                            "miZmienNazwe", "miEdycja", "miDokument", "miZmienRozliczenie"})
         EXPECT_FALSE(w->MenuItem(QLatin1String(off))->isEnabled()) << off;
     EXPECT_FALSE(w->MenuItem(QStringLiteral("miRodzajRozliczenia"))->isVisible());
     EXPECT_FALSE(w->MenuItem(QStringLiteral("miOtwarteOkna"))->isVisible());
     EXPECT_FALSE(w->MenuItem(QStringLiteral("miPlugins"))->isVisible());
     EXPECT_EQ(w->MenuItem(QStringLiteral("miZapisz"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_EQ(w->MenuItem(QStringLiteral("miPrzywroc"))->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    EXPECT_EQ(w->MenuItem(QStringLiteral("miNoweRozliczenie"))->shortcut(), QKeySequence(Qt::ALT | Qt::Key_N));
+    EXPECT_EQ(w->MenuItem(QStringLiteral("miPrzywroc"))->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_EQ(w->MenuItem(QStringLiteral("miNoweRozliczenie"))->shortcut(),
+              QKeySequence(Qt::ALT | Qt::Key_N));
     EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("rTabItemAsystent"))->isVisibleTo(w));
 }
 
@@ -164,7 +172,8 @@ TEST(ShortCutButton, ShowsCaptionEightBlanksAndItsShortcutAndGivesBackTheCaption
     };
     const TCase cases[] = {
         {Qt::ControlModifier | Qt::ShiftModifier, u'P', u"Strona 1/3        Ctrl+Shift+P"_qs},
-        {Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, u'K', u"Strona 1/3        Ctrl+Alt+Shift+K"_qs},
+        {Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, u'K',
+         u"Strona 1/3        Ctrl+Alt+Shift+K"_qs},
         {Qt::ControlModifier, u'2', u"Strona 1/3        Ctrl+2"_qs},
         {Qt::ControlModifier, QChar(), u"Strona 1/3"_qs},
     };
@@ -187,7 +196,9 @@ TEST_F(MainFormTest, EscapeClosesTheListedPopupsNewestFirstBeforeAnyOtherKey) {
     QStringList hidden;
     struct TPopup : QWidget {
         QStringList* Log;
-        TPopup(QWidget* Parent, QStringList* L, const QString& Name) : QWidget(Parent), Log(L) { setObjectName(Name); }
+        TPopup(QWidget* Parent, QStringList* L, const QString& Name) : QWidget(Parent), Log(L) {
+            setObjectName(Name);
+        }
         void hideEvent(QHideEvent*) override { *Log << objectName(); }
     };
     auto* first = new TPopup(w, &hidden, QStringLiteral("first"));
@@ -260,7 +271,8 @@ TEST_F(MainFormTest, TheTipsLinkShowsOnlyWithPicturesAndItsOverlayBlursPagesAndC
     // One overlay at a time: a preview of a form takes the place of the pictures.
     w->ShowCzyWieszZe();
     QPointer<TGrowingOverlay> first = w->Overlay();
-    auto structure = TXMLRozliczenie::CanCreate(w->RozliczenieCore()->ActiveCalcModuleNG()->GetResourceHandle(), 1);
+    auto structure =
+        TXMLRozliczenie::CanCreate(w->RozliczenieCore()->ActiveCalcModuleNG()->GetResourceHandle(), 1);
     TXMLFormul* pit37 = nullptr;
     for (TXMLFormul* f : structure->FFormulList)
         if (f->FType == QLatin1String("P37_29")) pit37 = f;

@@ -24,10 +24,10 @@ const QStringList kFive = {
     QStringLiteral("5,0000000055,\"Schronisko Pole\",,,Poznań,555,,,,,,,,,,0"),
 };
 
-
 QStringList Names(const TOPPFrame& F) {
     QStringList r;
-    for (TOPPVisualItem* c : F.Cards()) r << c->Item()->Nazwa;
+    for (TOPPVisualItem* c : F.Cards())
+        r << c->Item()->Nazwa;
     return r;
 }
 
@@ -56,8 +56,8 @@ TEST_F(OPPListTest, ChooserSearchesDrawsMarksTheDefaultAndChooses) {
     EXPECT_GE(f->width(), 640);
     EXPECT_GE(f->height(), 480);
     // An empty search lists everyone, the default first; only the default card has its reset button.
-    EXPECT_EQ(Names(*f), (QStringList{"Fundacja Góry", "Fundacja Leśna", "Stowarzyszenie Rzeka", "Hospicjum Morze",
-                                      "Schronisko Pole"}));
+    EXPECT_EQ(Names(*f), (QStringList{"Fundacja Góry", "Fundacja Leśna", "Stowarzyszenie Rzeka",
+                                      "Hospicjum Morze", "Schronisko Pole"}));
     EXPECT_TRUE(f->Cards()[0]->DefaultButton()->IsDefault());
     EXPECT_FALSE(f->Cards()[0]->ResetButton()->isHidden());
     EXPECT_FALSE(f->Cards()[1]->DefaultButton()->IsDefault());
@@ -153,7 +153,8 @@ TEST_F(OPPListTest, StartAreaShowsTheDefaultAndANewSettlementCarriesIt) {
     // The link opens the default card alone.
     bool sawDefaultCard = false;
     WhenModal([&](QWidget* m) {
-        if (auto* form = dynamic_cast<TFormulTooltipOPPListForm*>(m)) sawDefaultCard = Names(*form->Frame()) == QStringList{"Fundacja Góry"};
+        if (auto* form = dynamic_cast<TFormulTooltipOPPListForm*>(m))
+            sawDefaultCard = Names(*form->Frame()) == QStringList{"Fundacja Góry"};
         m->close();
     });
     QTest::mouseClick(label82, Qt::LeftButton);
@@ -166,8 +167,10 @@ TEST_F(OPPListTest, StartAreaShowsTheDefaultAndANewSettlementCarriesIt) {
 
     FreeWindows();
     TCore::Finalize();
-    if (saved) table[TCoreModuleKind::cmOPP] = saved;
-    else table.erase(TCoreModuleKind::cmOPP);
+    if (saved)
+        table[TCoreModuleKind::cmOPP] = saved;
+    else
+        table.erase(TCoreModuleKind::cmOPP);
 }
 
 } // namespace

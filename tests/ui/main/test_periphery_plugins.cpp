@@ -15,10 +15,13 @@
 
 namespace {
 
-const QString kIncome = QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota");
+const QString kIncome =
+    QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota");
 const QString kTax = QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_PodatekNalezny.Kwota");
-const QString kCosts = QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_KosztySP.PIT36PIT37_ppKosztySPKw.PIT36PIT37_ppKosztySPKwKraj.Kwota");
-const QString kIndividual = QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny");
+const QString kCosts = QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_KosztySP.PIT36PIT37_ppKosztySPKw."
+                                      "PIT36PIT37_ppKosztySPKwKraj.Kwota");
+const QString kIndividual =
+    QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny");
 
 struct PluginsTest : WithTestExtension<MainFormTest> {
     void TearDown() override {
@@ -43,8 +46,10 @@ TEST_F(PluginsTest, JSONKeepsOrderAndWritesCompactASCII) {
     row.SetDescription(QStringLiteral("x"));
     row.SetValue(QStringLiteral("1,00"));
     row.SetCalculated(true);
-    EXPECT_EQ(doc.AsJSON(), QStringLiteral(R"({"Fields":[{"Analytic":"A.B","InputValue":"z\u0142 \"1\/2\"\n","OutputValue":"",)"
-                                           R"("Sumator":[{"Description":"x","Value":"1,00","Calculated":true}]}]})"));
+    EXPECT_EQ(
+        doc.AsJSON(),
+        QStringLiteral(R"({"Fields":[{"Analytic":"A.B","InputValue":"z\u0142 \"1\/2\"\n","OutputValue":"",)"
+                       R"("Sumator":[{"Description":"x","Value":"1,00","Calculated":true}]}]})"));
     TExtJSONDocument<TFormulJSON> read;
     ASSERT_TRUE(read.Load(doc.AsJSON()));
     EXPECT_EQ(read.Object().GetField(0).InputValue(), u"zł \"1/2\"\n");
@@ -88,7 +93,8 @@ TEST_F(PluginsTest, JSONObjectsReadFilesAndCheckTheirFields) {
                             [&](const QString& Name) { missing << Name; }));
     EXPECT_EQ(missing, QStringList({QStringLiteral("InputValue"), QStringLiteral("IsResult")}));
     EXPECT_TRUE(g.GetSumatorItem(0).Validate(QStringLiteral("Value"), TJSONType::TString));
-    EXPECT_FALSE(g.GetSumatorItem(3).Validate(QStringLiteral("Value"), TJSONType::TString)) << "no element there";
+    EXPECT_FALSE(g.GetSumatorItem(3).Validate(QStringLiteral("Value"), TJSONType::TString))
+        << "no element there";
 
     // A missing file or one without an object changes nothing.
     EXPECT_FALSE(read.Object().LoadFromFile(dir.filePath(QStringLiteral("brak.json"))));
@@ -123,8 +129,10 @@ TEST_F(PluginsTest, MenuCommandFillsAPrivatePIT37AndGetsTheTaxBack) {
     ASSERT_EQ(plugins->Items().size(), 2u);
     EXPECT_EQ(plugins->Items()[0]->Text(), u"Policz PIT-37");
 
-    Request(QStringLiteral(R"({"Symbol":"P37_29","Fields":[{"Analytic":"%1","InputValue":"100000"},{"Analytic":"NIE.MA.TAKIEGO"},{"Analytic":"%2","InputValue":"1"},{"Analytic":"%3","InputValue":"3000"},{"Analytic":"%4"}]})")
-                .arg(kIncome, kIndividual, kCosts, kTax));
+    Request(
+        QStringLiteral(
+            R"({"Symbol":"P37_29","Fields":[{"Analytic":"%1","InputValue":"100000"},{"Analytic":"NIE.MA.TAKIEGO"},{"Analytic":"%2","InputValue":"1"},{"Analytic":"%3","InputValue":"3000"},{"Analytic":"%4"}]})")
+            .arg(kIncome, kIndividual, kCosts, kTax));
     ASSERT_TRUE(w->MenuBarClickByItemID(plugins->Items()[0]->ID()) || (plugins->Items()[0]->trigger(), true));
     ASSERT_SOON(SoonEqual(Results(), 1));
     TExtJSONDocument<TFieldsJSON> answer;
@@ -150,8 +158,10 @@ TEST_F(PluginsTest, MenuCommandFillsAPrivatePIT37AndGetsTheTaxBack) {
     ASSERT_SOON(SoonEqual(Results(), 2));
     EXPECT_EQ(LastResult(), u"{}");
     // A sumator takes the rows and ignores the input text.
-    Request(QStringLiteral(R"({"Symbol":"P37_29","Fields":[{"Analytic":"%1","InputValue":"5","Sumator":[{"Description":"a","Value":"30000"},{"Description":"b","Value":"20000"}]}]})")
-                .arg(kIncome));
+    Request(
+        QStringLiteral(
+            R"({"Symbol":"P37_29","Fields":[{"Analytic":"%1","InputValue":"5","Sumator":[{"Description":"a","Value":"30000"},{"Description":"b","Value":"20000"}]}]})")
+            .arg(kIncome));
     Export<void()>(ext, "TestExtNotifyAgain")();
     ASSERT_SOON(SoonEqual(Results(), 3));
     ASSERT_TRUE(answer.Load(LastResult()));
@@ -171,8 +181,8 @@ TEST_F(PluginsTest, MenuCommandFillsAPrivatePIT37AndGetsTheTaxBack) {
     ASSERT_TRUE(answer.Load(LastResult()));
     EXPECT_EQ(answer.Object().GetField(0).OutputValue(), u"2 040") << LastResult().toStdString();
     // Unknown or empty symbols and text that is no object get no answer.
-    for (const QString& bad : {QStringLiteral(R"({"Symbol":"  "})"), QStringLiteral(R"({"Symbol":"XYZ"})"), QStringLiteral("[]"),
-                               QStringLiteral("nie json")}) {
+    for (const QString& bad : {QStringLiteral(R"({"Symbol":"  "})"), QStringLiteral(R"({"Symbol":"XYZ"})"),
+                               QStringLiteral("[]"), QStringLiteral("nie json")}) {
         Request(bad);
         Export<void()>(ext, "TestExtNotifyAgain")();
     }
@@ -212,7 +222,8 @@ TEST_F(PluginsTest, FolderWithoutExtensionsLeavesTheMenuHidden) {
 struct PrepTest : PluginsTest {
     void UsePlugin(const char* Kind) {
         TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_TEST_PREP_DIR "/") + QLatin1String(Kind));
-        prep.setFileName(QStringLiteral(RYCO_TEST_PREP_DIR "/") + QLatin1String(Kind) + QStringLiteral("/libRycoZubPrep.so"));
+        prep.setFileName(QStringLiteral(RYCO_TEST_PREP_DIR "/") + QLatin1String(Kind) +
+                         QStringLiteral("/libRycoZubPrep.so"));
         ASSERT_TRUE(prep.load());
     }
     void TearDown() override {
@@ -269,7 +280,8 @@ TEST_F(PrepTest, RefusedStartAndMissingExportAreFailingCommands) {
         const char* Kind;
         QString Text;
     } cases[] = {
-        {"refuse", QStringLiteral("Błąd inicjalizacji interfejsu GetRycoPrepIntfs: asystent nie jest gotowy")},
+        {"refuse",
+         QStringLiteral("Błąd inicjalizacji interfejsu GetRycoPrepIntfs: asystent nie jest gotowy")},
         {"noexport", QStringLiteral("Nie znaleziono metody: GetRycoPrepIntfs")},
     };
     for (const TCase& c : cases) {

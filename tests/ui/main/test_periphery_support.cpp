@@ -16,7 +16,8 @@ namespace {
 
 struct SupportTest : MainFormTest {
     static void SetLink(const QString& Name, const QString& Value) {
-        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser, ProgramLinksKey(), Name, Value);
+        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser, ProgramLinksKey(), Name,
+                                             Value);
     }
     static void Enter(QWidget* W) {
         QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 struct UpdateNoticeTest : MainFormTest {
     void SetUp() override {
         MainFormTest::SetUp();
@@ -28,8 +27,10 @@ struct UpdateNoticeTest : MainFormTest {
     void TearDown() override {
         MainFormTest::TearDown();
         auto& table = CoreFactories().Modules;
-        if (saved) table[TCoreModuleKind::cmUpdate] = saved;
-        else table.erase(TCoreModuleKind::cmUpdate);
+        if (saved)
+            table[TCoreModuleKind::cmUpdate] = saved;
+        else
+            table.erase(TCoreModuleKind::cmUpdate);
     }
     static void Settings(bool Check, bool Auto) {
         TSettingsModule s;
@@ -111,7 +112,8 @@ TEST_F(UpdateNoticeTest, AnnouncementDownloadProgressAbortErrorAndInstall) {
     AnswerNextBox(QStringLiteral("Zamknij"));
     Q_EMIT Module()->OnDownloadException(Module(), QStringLiteral("Serwer nie odpowiada."));
     ASSERT_FALSE(boxTexts.isEmpty());
-    EXPECT_EQ(boxTexts.last(), u"Wystąpił błąd z pobieraniem nowszej wersji programu.\r\n\r\nSerwer nie odpowiada.");
+    EXPECT_EQ(boxTexts.last(),
+              u"Wystąpił błąd z pobieraniem nowszej wersji programu.\r\n\r\nSerwer nie odpowiada.");
     EXPECT_FALSE(n->CalloutButtons()->isHidden());
     EXPECT_TRUE(n->ProgressLayout()->isHidden());
 
@@ -131,7 +133,10 @@ TEST_F(UpdateNoticeTest, ChangeListHtml) {
                                     "22.8.0.0,https://127.0.0.1/b.exe,Nowe pola,1447100416\n"));
     list.Filtruj();
     const QString html = TMainFormUpdateNotice::ChangeListHtml(list);
-    EXPECT_TRUE(html.startsWith(QStringLiteral("<!DOCTYPE html><html><head><META http-equiv=Content-Type content=\"text/html; charset=windows-1250\"></head><P><B>22.9.0.0</B> <I>2023-03-01</I><br>Poprawki<br></P><br><P><B>22.8.0.0")))
+    EXPECT_TRUE(html.startsWith(
+        QStringLiteral("<!DOCTYPE html><html><head><META http-equiv=Content-Type content=\"text/html; "
+                       "charset=windows-1250\"></head><P><B>22.9.0.0</B> "
+                       "<I>2023-03-01</I><br>Poprawki<br></P><br><P><B>22.8.0.0")))
         << html.toStdString();
     EXPECT_TRUE(html.endsWith(QStringLiteral("Nowe pola<br></P></html>")));
     TListVersions none;

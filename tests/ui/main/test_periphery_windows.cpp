@@ -13,13 +13,12 @@
 #include "ui/main/splash_screen.h"
 #include "ui/main/start_form.h"
 
-#include <memory>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
+#include <memory>
 
 namespace {
-
 
 struct PeripheryTest : MainFormTest {
     void SetUp() override {
@@ -37,15 +36,20 @@ struct PeripheryTest : MainFormTest {
         platform::SetShortcutFolders(QString(), QString());
         MainFormTest::TearDown();
     }
-    QString DesktopEntry() const { return QDir(desktop).filePath(QStringLiteral("Ryco 2022 Asystent.desktop")); }
-    QString MenuEntry() const { return QDir(menu).filePath(QStringLiteral("Norvia PIT/Ryco 2022 Asystent.desktop")); }
+    QString DesktopEntry() const {
+        return QDir(desktop).filePath(QStringLiteral("Ryco 2022 Asystent.desktop"));
+    }
+    QString MenuEntry() const {
+        return QDir(menu).filePath(QStringLiteral("Norvia PIT/Ryco 2022 Asystent.desktop"));
+    }
     static void SetLicAccept(bool Value) {
         TSettingsModule s;
         s.SetIsLicAccept(Value);
         s.Save();
     }
     static void SetLink(const QString& Name, const QString& Value) {
-        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser, ProgramLinksKey(), Name, Value);
+        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser, ProgramLinksKey(), Name,
+                                             Value);
     }
     QString desktop, menu;
 };
@@ -71,7 +75,8 @@ TEST_F(PeripheryTest, FirstStartAgreementPlacesTheMenuEntryAndTheNextStartGoesSt
             m->close();
             return;
         }
-        sawWelcome = f->windowTitle() == u"Dzień dobry!" && f->WelcomePanel()->isVisible() && !f->AgreementPage()->isVisible();
+        sawWelcome = f->windowTitle() == u"Dzień dobry!" && f->WelcomePanel()->isVisible() &&
+                     !f->AgreementPage()->isVisible();
         EXPECT_GE(f->width(), 690);
         EXPECT_GE(f->height(), 526);
         EXPECT_TRUE(f->DesktopButton()->isChecked()) << "the existing entry is found";
@@ -83,7 +88,8 @@ TEST_F(PeripheryTest, FirstStartAgreementPlacesTheMenuEntryAndTheNextStartGoesSt
         // A link on the agreement page goes to the system browser, and so does a page another embedded
         // browser would load while this window exists.
         f->Browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/warunki")));
-        linkOutside = !opened.isEmpty() && opened.last() == QUrl(QStringLiteral("https://example.org/warunki"));
+        linkOutside =
+            !opened.isEmpty() && opened.last() == QUrl(QStringLiteral("https://example.org/warunki"));
         page->setSource(pageUrl);
         EXPECT_EQ(opened.last(), pageUrl);
         EXPECT_TRUE(page->toPlainText().isEmpty());
@@ -112,7 +118,8 @@ TEST_F(PeripheryTest, FirstStartAgreementPlacesTheMenuEntryAndTheNextStartGoesSt
     const QString text = QString::fromUtf8(entry.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("Exec=\"") + ProgramFilePath() + u'"')) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Path=") + dir.filePath(QStringLiteral("bin"))));
-    EXPECT_TRUE(text.contains(QStringLiteral("Comment=Program do wypełniania i wysyłania zeznań PIT za 2022 rok")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Comment=Program do wypełniania i wysyłania zeznań PIT za 2022 rok")));
     EXPECT_TRUE(QFileInfo(MenuEntry()).permissions() & QFile::ExeOwner);
     bool onDesktop = true, inMenu = false;
     platform::ShortcutsExist(TStartForm::cShortcutName, onDesktop, inMenu);
@@ -127,8 +134,7 @@ TEST_F(PeripheryTest, FirstStartAgreementPlacesTheMenuEntryAndTheNextStartGoesSt
     // The watch outlives the test; once the test is over it leaves later windows alone.
     auto asked = std::make_shared<bool>(false), watching = std::make_shared<bool>(true);
     WhenModal([asked, watching](QWidget* m) {
-        if (!*watching)
-            return;
+        if (!*watching) return;
         *asked = dynamic_cast<TStartForm*>(m) != nullptr;
         m->close();
     });
@@ -148,7 +154,10 @@ TEST_F(PeripheryTest, ClosingTheFirstStartWindowEndsTheProgramButNotFromTheMenu)
     bool quit = false;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quit = true; });
     bool closed = false;
-    WhenModal([&](QWidget* m) { m->close(); closed = true; });
+    WhenModal([&](QWidget* m) {
+        m->close();
+        closed = true;
+    });
     auto* w = NewWindow();
     ASSERT_SOON(closed);
     ASSERT_SOON(!QApplication::activeModalWidget());
@@ -159,7 +168,10 @@ TEST_F(PeripheryTest, ClosingTheFirstStartWindowEndsTheProgramButNotFromTheMenu)
 
     // From the menu: "Słowo wstępne i licencja" closes without ending anything.
     bool closedAgain = false;
-    WhenModal([&](QWidget* m) { m->close(); closedAgain = true; });
+    WhenModal([&](QWidget* m) {
+        m->close();
+        closedAgain = true;
+    });
     w->MenuItem(QStringLiteral("miSlowo"))->trigger();
     EXPECT_TRUE(closedAgain);
     ASSERT_SOON(!QApplication::activeModalWidget());
@@ -200,7 +212,8 @@ TEST_F(PeripheryTest, AboutWindowShowsVersionPlaceLinksAndTheHiddenMemo) {
     bool agreementOnly = false;
     WhenModal([&](QWidget* m) {
         if (auto* s = dynamic_cast<TStartForm*>(m))
-            agreementOnly = s->AgreementPage()->isVisible() && !s->WelcomePanel()->isVisible() && !s->ChoiceRow()->isVisible();
+            agreementOnly = s->AgreementPage()->isVisible() && !s->WelcomePanel()->isVisible() &&
+                            !s->ChoiceRow()->isVisible();
         m->close();
     });
     TAbaut_Form g(nullptr);
@@ -271,7 +284,8 @@ TEST_F(PeripheryTest, NoticeShowsOncePerRunUntilSwitchedOff) {
     answer(false);
     auto* first = NewWindow();
     ASSERT_SOON(SoonEqual(shown, 1));
-    EXPECT_TRUE(text.contains(QStringLiteral("UWAGA: zanim złożysz do urzędu PIT-28 i/lub PIT-36L za 2022 r.")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("UWAGA: zanim złożysz do urzędu PIT-28 i/lub PIT-36L za 2022 r.")));
     EXPECT_TRUE(text.contains(QStringLiteral("{7110E451-4074-4121-BB92-513F87D3E3DA}\">art. 14-18</a>")));
     // A second window in the same run does not show it again.
     first->NoweOkno();

@@ -4,16 +4,16 @@
 #include "main_form_fixture.h"
 
 #include "settlement/value_text.h"
+#include "ui/controls/start_layout_buttons.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/control_interface.h"
 #include "ui/formview/form_tab_control.h"
+#include "ui/formview/forms_tree.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/formul_menu.h"
-#include "ui/formview/forms_tree.h"
 #include "ui/formview/messages_panel.h"
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
-#include "ui/controls/start_layout_buttons.h"
 #include "ui/main/tworz_korekte_form.h"
 
 #include <QAbstractItemView>
@@ -22,7 +22,6 @@
 using uMainForm::TMainForm;
 
 namespace test_pit37_round {
-
 
 std::vector<TStronaFormularza*>& Pages(TWidokStronFormularzy* V) {
     return V->Formularze().front()->StronyFormularza();
@@ -50,8 +49,10 @@ QString CountsText(uFormulComponents::TMessagesPanel* P) {
     int errors = 0, infos = 0;
     for (int i = 0; i < P->MessageCount(); ++i) {
         const TMessageTypeEnum t = P->GetMessage(i)->MessageType;
-        if (t == mteInfo) ++infos;
-        else if (t != mteNull) ++errors;
+        if (t == mteInfo)
+            ++infos;
+        else if (t != mteNull)
+            ++errors;
     }
     return QStringLiteral("Błędy: %1, informacje: %2").arg(errors).arg(infos);
 }
@@ -61,7 +62,6 @@ void ClickByPlace(QWidget* W) {
     QWidget* top = W->window();
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, W->mapTo(top, W->rect().center()));
 }
-
 
 TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
     StartCore();
@@ -86,7 +86,8 @@ TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
     EXPECT_EQ(w->PageViews().size(), 1u);
     EXPECT_TRUE(w->FormulTabControl()->isVisible());
     ASSERT_EQ(w->FormulTabControl()->MainHeader()->Count(), 1);
-    EXPECT_EQ(w->FormulTabControl()->MainHeader()->Selected(), w->FormulTabControl()->MainHeader()->GetItem(0));
+    EXPECT_EQ(w->FormulTabControl()->MainHeader()->Selected(),
+              w->FormulTabControl()->MainHeader()->GetItem(0));
     EXPECT_EQ(w->MenuItem(QStringLiteral("miZakladki"))->Items().size(), 1u);
     ASSERT_SOON_LONG(!Pages(v).empty() && !Pages(v).front()->Bitmap().isNull());
 
@@ -123,7 +124,8 @@ TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
     EXPECT_EQ(w->MessagesPanelPlace(), uMainForm::TMessagesPanelPlace::mppFormularze);
     uFormulComponents::TMessageLabel* finding = nullptr;
     for (uFormulComponents::TMessageLabel* l : panel->MessageLabels())
-        if (l->Message() && l->Message()->Control && l->Message()->Control != core->FocusedControl()) finding = l;
+        if (l->Message() && l->Message()->Control && l->Message()->Control != core->FocusedControl())
+            finding = l;
     ASSERT_TRUE(finding);
     IFormulControl* target = finding->Message()->Control;
     ASSERT_SOON_LONG(finding->isVisible());
@@ -149,7 +151,8 @@ TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
     TFormulControl* jumpTo = nullptr;
     for (int i = combo->count() - 1; i >= 0 && !jumpTo; --i)
         if (TFormulControl* c = ControlOf(v, combo->itemText(i));
-            c && !c->IsResultField() && c->OnScreenEnabled() && c != core->FocusedControl() && c->CIFRecord().PageNR > 0) {
+            c && !c->IsResultField() && c->OnScreenEnabled() && c != core->FocusedControl() &&
+            c->CIFRecord().PageNR > 0) {
             at = i;
             jumpTo = c;
         }

@@ -42,7 +42,9 @@ QString PicturesDir() {
     return out;
 }
 
-void Grab(QWidget* W, const QString& Name) { W->grab().save(PicturesDir() + u'/' + Name + QStringLiteral(".png")); }
+void Grab(QWidget* W, const QString& Name) {
+    W->grab().save(PicturesDir() + u'/' + Name + QStringLiteral(".png"));
+}
 
 QString DigitsOf(const QString& Text) {
     QString d;
@@ -83,7 +85,8 @@ struct PrintTest : OpenSettlementTest {
         FillReturn(pit37, QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
         pito = AddAnnex(pit37, PITO);
         ASSERT_TRUE(pito);
-        ASSERT_TRUE(SetItemValueFromText(BoxOf(pit37->DataTransferForm(), QStringLiteral("48")).Get(), cTyped));
+        ASSERT_TRUE(
+            SetItemValueFromText(BoxOf(pit37->DataTransferForm(), QStringLiteral("48")).Get(), cTyped));
         R->Calculate();
         W->FormulTreeUpdate();
         MarkSaved();
@@ -111,7 +114,6 @@ struct PrintTest : OpenSettlementTest {
     TPITFormul* pito = nullptr;
 };
 
-
 // "Drukuj" from the closing page lists both forms ticked; "Dalej>" opens a tab per form with its previews;
 // "Zapisz do PDF" writes <Documents>/r.PDF on a worker under the counting overlay and shows it.
 TEST_F(PrintTest, ThePrintEntryToAPDFReadBack) {
@@ -123,7 +125,8 @@ TEST_F(PrintTest, ThePrintEntryToAPDFReadBack) {
     TModalDriver driver([&](QWidget* m) {
         if (auto* d = dynamic_cast<TFormulToPrintForm*>(m)) {
             dialogRows = int(d->PrintFormulListBox()->Rows().size());
-            for (auto* r : d->PrintFormulListBox()->Rows()) allTicked = allTicked && r->CheckBox()->isChecked();
+            for (auto* r : d->PrintFormulListBox()->Rows())
+                allTicked = allTicked && r->CheckBox()->isChecked();
             Grab(d, QStringLiteral("choice"));
             QTest::mouseClick(d->PrintButton(), Qt::LeftButton);
         } else if (auto* p = dynamic_cast<TPrintForm*>(m)) {
@@ -194,7 +197,8 @@ TEST_F(PrintTest, PrinterOutputSendsTheTickedPagesInTabOrder) {
     WithPrintWindow([&](TPrintForm* p) {
         auto tabs = p->Tabs();
         ASSERT_EQ(tabs.size(), 2u);
-        for (size_t i = 2; i < tabs[0]->PagesToPrintArray().size(); ++i) tabs[0]->PagesToPrintArray()[i]->setChecked(false);
+        for (size_t i = 2; i < tabs[0]->PagesToPrintArray().size(); ++i)
+            tabs[0]->PagesToPrintArray()[i]->setChecked(false);
         for (size_t i = 4; i < tabs[1]->PagesToPrintArray().size(); ++i)
             tabs[1]->PagesToPrintArray()[i]->setChecked(false);
         tabs[1]->PagesToPrintArray()[1]->setChecked(false);
@@ -223,7 +227,8 @@ TEST(PrintGeometry, PagesOnPrinterAndPDF) {
         // Too tall for the width's scale: the height decides.
         {{2800, 6000}, {4960, 7016}, QRect(QPoint(913, 150), QPoint(4047, 6866) - QPoint(1, 1))},
     };
-    for (const auto& c : printer) EXPECT_EQ(TPrintForm::PrinterPageRect(c.Bitmap, c.Page), c.Expected) << c.Bitmap.height();
+    for (const auto& c : printer)
+        EXPECT_EQ(TPrintForm::PrinterPageRect(c.Bitmap, c.Page), c.Expected) << c.Bitmap.height();
     EXPECT_EQ(TPrintForm::PDFPageOffset({2800, 3960}, 0.9), QPoint(140, 198));
     EXPECT_EQ(TPrintForm::PDFPageOffset({3050, 4314}, 1.0), QPoint(0, 0));
 }
@@ -240,7 +245,8 @@ TEST_F(PrintTest, PDFFileNames) {
         {"::??", "Rozliczenie.PDF"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TPrintForm::PDFFileName(QString::fromUtf8(c.Name)), docs + u'/' + QString::fromUtf8(c.File)) << c.Name;
+        EXPECT_EQ(TPrintForm::PDFFileName(QString::fromUtf8(c.Name)), docs + u'/' + QString::fromUtf8(c.File))
+            << c.Name;
 }
 
 // The choice of forms: ticks set the marks, "Dalej>" follows them, input-only forms are left out.
@@ -268,9 +274,11 @@ TEST_F(PrintTest, TheChoiceOfForms) {
     EXPECT_TRUE(pit37->PrintFormul() && pito->PrintFormul());
     EXPECT_TRUE(d.PrintButton()->isEnabled());
     // The check box keeps its setting at once.
-    QTest::mouseClick(d.DontShowCheckBox(), Qt::LeftButton, {}, QPoint(6, d.DontShowCheckBox()->height() / 2));
+    QTest::mouseClick(d.DontShowCheckBox(), Qt::LeftButton, {},
+                      QPoint(6, d.DontShowCheckBox()->height() / 2));
     EXPECT_TRUE(Core->SettingsModule()->GetDontShowPrintMode());
-    QTest::mouseClick(d.DontShowCheckBox(), Qt::LeftButton, {}, QPoint(6, d.DontShowCheckBox()->height() / 2));
+    QTest::mouseClick(d.DontShowCheckBox(), Qt::LeftButton, {},
+                      QPoint(6, d.DontShowCheckBox()->height() / 2));
     EXPECT_FALSE(Core->SettingsModule()->GetDontShowPrintMode());
     // With nothing ticked, Enter still goes on: the print window has no tab and refuses to print.
     QTest::mouseClick(rows[0]->CheckBox(), Qt::LeftButton, {}, QPoint(6, rows[0]->CheckBox()->height() / 2));
@@ -309,7 +317,8 @@ TEST_F(PrintTest, DontShowPrintModeGoesStraightToThePrintWindow) {
     bool dialog = false;
     TModalDriver driver([&](QWidget* m) {
         if (auto* p = dynamic_cast<TPrintForm*>(m)) {
-            for (int i = 0; i < p->TabControl()->count(); ++i) captions << p->TabControl()->tabText(i);
+            for (int i = 0; i < p->TabControl()->count(); ++i)
+                captions << p->TabControl()->tabText(i);
             p->reject();
         } else if (dynamic_cast<TFormulToPrintForm*>(m)) {
             dialog = true;
@@ -333,7 +342,8 @@ TEST_F(PrintTest, OverwriteQuestion) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
-    const QString question = QStringLiteral("Plik \"%1\" już istnieje. Czy zastąpić nowym plikiem PDF?").arg(pdf);
+    const QString question =
+        QStringLiteral("Plik \"%1\" już istnieje. Czy zastąpić nowym plikiem PDF?").arg(pdf);
     for (const QString& answer : {QStringLiteral("Anuluj"), QString()}) {
         texts.clear();
         answers = QStringList{answer};
@@ -385,7 +395,8 @@ TEST_F(PrintTest, PDFCaptionsAreText) {
 TEST_F(PrintTest, AFailingPageLeavesNoPDF) {
     OpenPIT37WithPITO();
     // The third ticked page (the PIT-37's third) gets a broken drawing.
-    TFormularzPDF* source = GetFormularzPDF(W->RozliczenieCore()->ActiveCalcModule(), pit37->FormulName().Symbol);
+    TFormularzPDF* source =
+        GetFormularzPDF(W->RozliczenieCore()->ActiveCalcModule(), pit37->FormulName().Symbol);
     ASSERT_TRUE(source && source->IsSVG());
     TSVGInfoRecord& info = source->SVGImageArray()[2].Info;
     const TSVGInfoRecord saved = info;
@@ -406,14 +417,16 @@ TEST_F(PrintTest, AFailingPageLeavesNoPDF) {
     EXPECT_FALSE(printed);
     EXPECT_FALSE(QFileInfo::exists(Documents() + QStringLiteral("/r.PDF")));
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_EQ(texts[0], QStringLiteral("Wystąpił błąd podczas drukowania: Błąd tworzenia mapy bitowej strony 3"));
+    EXPECT_EQ(texts[0],
+              QStringLiteral("Wystąpił błąd podczas drukowania: Błąd tworzenia mapy bitowej strony 3"));
     EXPECT_TRUE(shown.isEmpty());
 }
 
 // The tab's options go with its renderings only: the shared page source and the page views keep theirs.
 TEST_F(PrintTest, OptionsStayInTheTab) {
     OpenPIT37WithPITO();
-    TFormularzPDF* source = GetFormularzPDF(W->RozliczenieCore()->ActiveCalcModule(), pit37->FormulName().Symbol);
+    TFormularzPDF* source =
+        GetFormularzPDF(W->RozliczenieCore()->ActiveCalcModule(), pit37->FormulName().Symbol);
     ASSERT_TRUE(source);
     const QString layers = source->SVGImageArray()[0].SVGImage->GetLayers();
     const bool black = source->IsBlackDataColorPrint();
@@ -421,7 +434,8 @@ TEST_F(PrintTest, OptionsStayInTheTab) {
         TPITTabItem2* tab = p->Tabs()[0];
         ASSERT_TRUE(QTest::qWaitFor([&] { return !tab->Preview().isNull(); }, 5000));
         const QImage with = tab->Preview();
-        QTest::mouseClick(tab->PrintBackground(), Qt::LeftButton, {}, QPoint(6, tab->PrintBackground()->height() / 2));
+        QTest::mouseClick(tab->PrintBackground(), Qt::LeftButton, {},
+                          QPoint(6, tab->PrintBackground()->height() / 2));
         EXPECT_EQ(tab->Layers(), TSVGImageRecord::PrintLayers(false));
         EXPECT_NE(tab->Preview(), with); // drawn again at once, without its background
         Grab(p, QStringLiteral("without-background"));
@@ -429,7 +443,8 @@ TEST_F(PrintTest, OptionsStayInTheTab) {
         QTest::mouseClick(tab->Next(), Qt::LeftButton);
         EXPECT_EQ(tab->Page(), 2);
         EXPECT_TRUE(tab->Prev()->isVisible());
-        while (tab->Page() < tab->PageCount()) QTest::mouseClick(tab->Next(), Qt::LeftButton);
+        while (tab->Page() < tab->PageCount())
+            QTest::mouseClick(tab->Next(), Qt::LeftButton);
         EXPECT_FALSE(tab->Next()->isVisible());
         QTest::mouseClick(tab->Prev(), Qt::LeftButton);
         EXPECT_EQ(tab->Page(), tab->PageCount() - 1);
@@ -452,15 +467,17 @@ TEST_F(PrintTest, AReceiptTabIsCaptionedAfterItsForm) {
     R->SetAllFormulToPrint();
     QStringList captions;
     WithPrintWindow([&](TPrintForm* p) {
-        for (int i = 0; i < p->TabControl()->count(); ++i) captions << p->TabControl()->tabText(i);
+        for (int i = 0; i < p->TabControl()->count(); ++i)
+            captions << p->TabControl()->tabText(i);
         p->reject();
     });
-    EXPECT_TRUE(captions.contains(QStringLiteral("UPO do ") + spouse->FormulName().Caption + QStringLiteral(" małżonka")))
+    EXPECT_TRUE(captions.contains(QStringLiteral("UPO do ") + spouse->FormulName().Caption +
+                                  QStringLiteral(" małżonka")))
         << captions.join(u'|').toStdString();
 }
 
-// A sent return's receipt has pages of its own: its tab offers them, and the PDF of that tab alone carries the
-// reference number as text.
+// A sent return's receipt has pages of its own: its tab offers them, and the PDF of that tab alone carries
+// the reference number as text.
 TEST_F(PrintTest, ASentReturnsReceiptPrintsWithItsReferenceNumber) {
     Open(1);
     pit37 = Add(PIT37);
@@ -475,15 +492,18 @@ TEST_F(PrintTest, ASentReturnsReceiptPrintsWithItsReferenceNumber) {
         return true;
     };
     SetEFilingHooks(hooks);
-    upo->DataTransferForm()->FindItem(QStringLiteral("UPOData"))->SetAsString(
-        QStringLiteral("Type=1\r\nStates=200\r\nzip=0\r\nData=") +
-        QString::fromLatin1(QByteArray("\"XML=<a/>,UPO=<b/>\"").toHex().toUpper()) + QStringLiteral("\r\n"));
+    upo->DataTransferForm()
+        ->FindItem(QStringLiteral("UPOData"))
+        ->SetAsString(QStringLiteral("Type=1\r\nStates=200\r\nzip=0\r\nData=") +
+                      QString::fromLatin1(QByteArray("\"XML=<a/>,UPO=<b/>\"").toHex().toUpper()) +
+                      QStringLiteral("\r\n"));
     R->Calculate();
     RejestrujEFiling();
     ASSERT_EQ(upo->DataTransferForm()->FindItem(2)->GetAsString(), QStringLiteral("REF-2023-0042"));
     MarkSaved();
     R->SetAllFormulToPrint();
-    const QString caption = QStringLiteral("UPO do ") + pit37->FormulName().Caption + QStringLiteral(" podatnika");
+    const QString caption =
+        QStringLiteral("UPO do ") + pit37->FormulName().Caption + QStringLiteral(" podatnika");
     int receiptPages = 0;
     bool printed = false;
     WithPrintWindow([&](TPrintForm* p) {
@@ -498,7 +518,8 @@ TEST_F(PrintTest, ASentReturnsReceiptPrintsWithItsReferenceNumber) {
         Grab(p, QStringLiteral("receipt"));
         for (size_t t = 0; t < p->Tabs().size(); ++t)
             if (int(t) != receipt)
-                for (QCheckBox* c : p->Tabs()[t]->PagesToPrintArray()) c->setChecked(false);
+                for (QCheckBox* c : p->Tabs()[t]->PagesToPrintArray())
+                    c->setChecked(false);
         EXPECT_EQ(p->PagesToPrintCount(), receiptPages);
         QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton);
         printed = p->Printed();
@@ -507,10 +528,12 @@ TEST_F(PrintTest, ASentReturnsReceiptPrintsWithItsReferenceNumber) {
     EXPECT_TRUE(printed) << Joined(texts);
     const TPdfRead read = ReadPdf(Documents() + QStringLiteral("/r.PDF"));
     EXPECT_EQ(read.Pages, receiptPages);
-    EXPECT_TRUE(read.Texts.join(u' ').contains(QStringLiteral("REF-2023-0042"))) << read.Texts.join(u'|').toStdString();
+    EXPECT_TRUE(read.Texts.join(u' ').contains(QStringLiteral("REF-2023-0042")))
+        << read.Texts.join(u'|').toStdString();
 }
 
-// One receipt printed from a settlement of its own: the window's file stays; unsaved, declining prints nothing.
+// One receipt printed from a settlement of its own: the window's file stays; unsaved, declining prints
+// nothing.
 TEST_F(PrintTest, ShowUPOPrintUsesASettlementOfItsOwn) {
     OpenPIT37WithPITO();
     const QString file = W->CurrentFileName();
@@ -521,7 +544,8 @@ TEST_F(PrintTest, ShowUPOPrintUsesASettlementOfItsOwn) {
             captions << QString::number(d->PrintFormulListBox()->Rows().size());
             QTest::mouseClick(d->PrintButton(), Qt::LeftButton);
         } else if (auto* p = dynamic_cast<TPrintForm*>(m)) {
-            for (int i = 0; i < p->TabControl()->count(); ++i) captions << p->TabControl()->tabText(i);
+            for (int i = 0; i < p->TabControl()->count(); ++i)
+                captions << p->TabControl()->tabText(i);
             p->reject();
         } else {
             texts << BoxText(m);
@@ -534,13 +558,15 @@ TEST_F(PrintTest, ShowUPOPrintUsesASettlementOfItsOwn) {
     EXPECT_EQ(W->CurrentFileName(), file);
     EXPECT_TRUE(texts.isEmpty());
     // Modified: the save question comes first, and declining it prints nothing.
-    ASSERT_TRUE(SetItemValueFromText(BoxOf(pit37->DataTransferForm(), QStringLiteral("48")).Get(), QStringLiteral("1,00")));
+    ASSERT_TRUE(SetItemValueFromText(BoxOf(pit37->DataTransferForm(), QStringLiteral("48")).Get(),
+                                     QStringLiteral("1,00")));
     R->Calculate();
     ASSERT_TRUE(R->Modified());
     captions.clear();
     EXPECT_FALSE(TPrintForm::ShowUPOPrint(W, QString()));
     EXPECT_TRUE(captions.isEmpty());
-    EXPECT_EQ(texts, QStringList{QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?")});
+    EXPECT_EQ(texts, QStringList{QStringLiteral(
+                         "Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?")});
 }
 
 // While a twenty-six-page export runs, the window's loop keeps turning: a timer fires between the pages and

@@ -73,10 +73,10 @@ void ChooseSlownik(THistoryFieldFrame* Frame, const QString& Name) {
 QStringList Values(const QString& Symbol) {
     QStringList r;
     TFieldSymbol* s = Core->FieldHistoryModule()->GetFieldSymbol(Symbol);
-    for (int i = 0; s && i < s->Items()->Count(); ++i) r << s->Items()->GetItem(i)->Value();
+    for (int i = 0; s && i < s->Items()->Count(); ++i)
+        r << s->Items()->GetItem(i)->Value();
     return r;
 }
-
 
 struct SettingsDialogTest : MainFormTest {
     void SetUp() override {
@@ -163,8 +163,10 @@ TEST_F(SettingsDialogTest, EscapeAndCancelChangeNothing) {
             EXPECT_FALSE(f->cbRememberWindowPos->isChecked());
             SelectTab(f, f->tiEdycjaPol);
             Click(f->rbFontColorBlack);
-            if (escape) KeyToFocus(f, Qt::Key_Escape);
-            else QTest::mouseClick(f->CancelButton(), Qt::LeftButton);
+            if (escape)
+                KeyToFocus(f, Qt::Key_Escape);
+            else
+                QTest::mouseClick(f->CancelButton(), Qt::LeftButton);
         });
         w->MenuItem(QStringLiteral("miUstawienia"))->trigger();
         TSettingsModule fresh;
@@ -177,14 +179,16 @@ TEST_F(SettingsDialogTest, EscapeAndCancelChangeNothing) {
 TEST_F(SettingsDialogTest, DownloadAndPrintModeOptionsFollowTheirRules) {
     struct TCase {
         const char* Name;
-        bool Check, Auto, Browser;    // stored
-        bool ClickBrowser;            // then clicked
+        bool Check, Auto, Browser; // stored
+        bool ClickBrowser;         // then clicked
         bool AutoEnabled, BrowserEnabled, SavedAuto, SavedBrowser;
     };
     const TCase cases[] = {
         {"the check stored off leaves both enabled", false, false, false, false, true, true, false, false},
-        {"the browser box stored on disables the automatic one", true, false, true, false, false, true, false, true},
-        {"checking the browser box clears the automatic one", true, true, false, true, false, true, false, true},
+        {"the browser box stored on disables the automatic one", true, false, true, false, false, true, false,
+         true},
+        {"checking the browser box clears the automatic one", true, true, false, true, false, true, false,
+         true},
         {"the automatic box alone", true, true, false, false, true, true, true, false},
     };
     for (const TCase& c : cases) {
@@ -217,7 +221,8 @@ TEST_F(SettingsDialogTest, DownloadAndPrintModeOptionsFollowTheirRules) {
 }
 
 TEST_F(SettingsDialogTest, AnUnknownFontFamilyLeavesNoChoiceAndSavingKeepsIt) {
-    StoreSettings([](TSettingsModule& s) { s.SettingsFont().FFamilly = QStringLiteral("Nieznana Czcionka 123"); });
+    StoreSettings(
+        [](TSettingsModule& s) { s.SettingsFont().FFamilly = QStringLiteral("Nieznana Czcionka 123"); });
     StartCore();
     {
         TSettingsForm f;
@@ -231,8 +236,14 @@ TEST_F(SettingsDialogTest, AnUnknownFontFamilyLeavesNoChoiceAndSavingKeepsIt) {
 
 TEST_F(SettingsDialogTest, DictionariesAreEditedByKeysKeptBySaveAndGivenBackByCancel) {
     StartCore();
-    Core->FieldHistoryModule()->GetFieldSymbol(QStringLiteral("Nazwiska"))->Items()->Add(QStringLiteral("Nowak"));
-    Core->FieldHistoryModule()->GetFieldSymbol(QStringLiteral("Ulice"))->Items()->Add(QStringLiteral("Długa"));
+    Core->FieldHistoryModule()
+        ->GetFieldSymbol(QStringLiteral("Nazwiska"))
+        ->Items()
+        ->Add(QStringLiteral("Nowak"));
+    Core->FieldHistoryModule()
+        ->GetFieldSymbol(QStringLiteral("Ulice"))
+        ->Items()
+        ->Add(QStringLiteral("Długa"));
     for (const bool save : {false, true}) {
         TSettingsForm f;
         ShowForm(f);
@@ -262,7 +273,8 @@ TEST_F(SettingsDialogTest, DictionariesAreEditedByKeysKeptBySaveAndGivenBackByCa
         ASSERT_TRUE(editing);
         TypeInto(editing->Edit()->Edit(), QStringLiteral("NOWAK"));
         KeyToFocus(&f, Qt::Key_Return);
-        EXPECT_EQ(Values(QStringLiteral("Nazwiska")), QStringList({"Nowak"})) << "one entry for other letter case";
+        EXPECT_EQ(Values(QStringLiteral("Nazwiska")), QStringList({"Nowak"}))
+            << "one entry for other letter case";
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Delete removes the selected value.
         ASSERT_TRUE(h->SlownikListBox()->Selected());
@@ -279,8 +291,10 @@ TEST_F(SettingsDialogTest, DictionariesAreEditedByKeysKeptBySaveAndGivenBackByCa
         KeyToFocus(&f, Qt::Key_Insert);
         ASSERT_TRUE(h->SlownikListBox()->EditingItem());
         QTest::keyClicks(h->SlownikListBox()->EditingItem()->Edit()->Edit(), QStringLiteral("Jan"));
-        if (save) QTest::mouseClick(f.SaveButton(), Qt::LeftButton);
-        else f.close();
+        if (save)
+            QTest::mouseClick(f.SaveButton(), Qt::LeftButton);
+        else
+            f.close();
         if (!save) {
             EXPECT_EQ(Values(QStringLiteral("Nazwiska")), QStringList({"Nowak"}));
             EXPECT_EQ(Values(QStringLiteral("Ulice")), QStringList({"Długa"}));
@@ -299,7 +313,10 @@ TEST_F(SettingsDialogTest, DictionariesAreEditedByKeysKeptBySaveAndGivenBackByCa
 
 TEST_F(SettingsDialogTest, ClearingAllDictionariesComesBackOnCancel) {
     StartCore();
-    Core->FieldHistoryModule()->GetFieldSymbol(QStringLiteral("Nazwiska"))->Items()->Add(QStringLiteral("Nowak"));
+    Core->FieldHistoryModule()
+        ->GetFieldSymbol(QStringLiteral("Nazwiska"))
+        ->Items()
+        ->Add(QStringLiteral("Nowak"));
     {
         TSettingsForm f;
         ShowForm(f);
@@ -322,7 +339,10 @@ TEST_F(SettingsDialogTest, SuggestionOptionsAndFocusData) {
         s.SetAutoCompleteLength(3);
     });
     StartCore();
-    Core->FieldHistoryModule()->GetFieldSymbol(QStringLiteral("Nazwiska"))->Items()->Add(QStringLiteral("Nowak"));
+    Core->FieldHistoryModule()
+        ->GetFieldSymbol(QStringLiteral("Nazwiska"))
+        ->Items()
+        ->Add(QStringLiteral("Nowak"));
     TSettingsForm f;
     ShowForm(f);
     SelectTab(&f, f.tiSlowniki);
@@ -350,7 +370,10 @@ TEST_F(SettingsDialogTest, SuggestionOptionsAndFocusData) {
 
 TEST_F(SettingsDialogTest, ClearingAValueAsksAndConfirmingRemovesIt) {
     StartCore();
-    Core->FieldHistoryModule()->GetFieldSymbol(QStringLiteral("Nazwiska"))->Items()->Add(QStringLiteral("Nowak"));
+    Core->FieldHistoryModule()
+        ->GetFieldSymbol(QStringLiteral("Nazwiska"))
+        ->Items()
+        ->Add(QStringLiteral("Nowak"));
     TSettingsForm f;
     ShowForm(f);
     SelectTab(&f, f.tiSlowniki);
@@ -381,7 +404,8 @@ TEST_F(SettingsDialogTest, InternetSettingsStoreTheProxyTextAndNeverThePlainPass
     };
     const TCase cases[] = {
         {"the same for https", true, {}, "Proxy=proxy.lan:3128\r\n"},
-        {"https of its own without a port", false, "bezpieczny.lan", "Proxy=http=proxy.lan:3128;https=bezpieczny.lan\r\n"},
+        {"https of its own without a port", false, "bezpieczny.lan",
+         "Proxy=http=proxy.lan:3128;https=bezpieczny.lan\r\n"},
     };
     for (const TCase& c : cases) {
         StoreSettings([](TSettingsModule& s) { s.SetInternetSettings(QStringLiteral("uszkodzone")); });
@@ -476,7 +500,6 @@ TEST_F(SettingsDialogTest, TheProxyButtonOpensTheInternetSettingsWhichTheHttpsCl
 }
 
 // ---- the database folder dialog
-
 
 TEST_F(SettingsDialogTest, TheDatabaseFolderDialogChecksTheChoiceAndGivesTheTrimmedPath) {
     StartCore();

@@ -1,9 +1,9 @@
 #include "main_form_fixture.h"
 
-#include "ui/formview/forms_tree.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
 #include "transfer/year/year_forms.h"
+#include "ui/formview/forms_tree.h"
 #include "ui/formview/forms_tree_item.h"
 
 #include "ui/controls/ucomponents.h"
@@ -35,11 +35,13 @@ TEST_F(MainFormTest, ShowingMakesANewOneTaxpayerSettlementAndHidingAnUnchangedOn
     EXPECT_EQ(broadcasts, 1);
     EXPECT_TRUE(w->RozliczenieArea()->isVisible());
     EXPECT_FALSE(w->StartLayout()->isVisible());
-    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - Nowe rozliczenie"))) << qPrintable(w->windowTitle());
+    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - Nowe rozliczenie")))
+        << qPrintable(w->windowTitle());
     EXPECT_TRUE(w->MenuItem(QStringLiteral("miZapisz"))->isEnabled());
     EXPECT_TRUE(w->MenuItem(QStringLiteral("miEdycja"))->isEnabled());
     EXPECT_TRUE(w->MenuItem(QStringLiteral("miRodzajRozliczenia"))->isVisible());
-    EXPECT_EQ(w->MenuItem(QStringLiteral("miRodzajRozliczenia"))->Text(), QStringLiteral("Rozliczenie indywidualne"));
+    EXPECT_EQ(w->MenuItem(QStringLiteral("miRodzajRozliczenia"))->Text(),
+              QStringLiteral("Rozliczenie indywidualne"));
     EXPECT_TRUE(w->TabItem(1)->TabItemChecked());
     EXPECT_EQ(w->TabItem(1)->TabItemText(), QStringLiteral("Rozliczenie indywidualne"));
 
@@ -59,7 +61,9 @@ TEST_F(MainFormTest, HidingAModifiedSettlementAsksTheSaveQuestion) {
         bool StaysShown;
     };
     // A save whose file dialog is cancelled did not complete and keeps the settlement.
-    const TCase cases[] = {{QStringLiteral("Anuluj"), true}, {QStringLiteral("Zapisz"), true}, {QStringLiteral("Nie zapisuj"), false}};
+    const TCase cases[] = {{QStringLiteral("Anuluj"), true},
+                           {QStringLiteral("Zapisz"), true},
+                           {QStringLiteral("Nie zapisuj"), false}};
     w->SetRozliczenieVisible(true);
     ASSERT_TRUE(AddForm(w, PIT37));
     for (const TCase& c : cases) {
@@ -95,7 +99,8 @@ TEST_F(MainFormTest, ClosingTheOnlyWindowWithAModifiedSettlementAsksAndCancelKee
 TEST_F(MainFormTest, LocksNestAndALockedWindowRefusesToClose) {
     StartCore();
     QPointer<TMainForm> w = NewWindow();
-    for (int i = 0; i < 3; ++i) w->SetLockInterface(true);
+    for (int i = 0; i < 3; ++i)
+        w->SetLockInterface(true);
     EXPECT_EQ(w->LockInterfaceRef(), 3);
     ASSERT_TRUE(w->LockInterfaceLayer());
     EXPECT_EQ(w->LockInterfaceLayer()->geometry(), w->rect());

@@ -14,8 +14,10 @@ TEST_F(MainFormTest, EveryStartButtonAndItsCaptionFitANarrowWindow) {
     StartCore();
     const QFont was = QApplication::font();
     QFont larger = was;
-    if (was.pointSizeF() > 0) larger.setPointSizeF(was.pointSizeF() * 100 / 96);
-    else larger.setPixelSize(int(std::ceil(was.pixelSize() * 100.0 / 96)));
+    if (was.pointSizeF() > 0)
+        larger.setPointSizeF(was.pointSizeF() * 100 / 96);
+    else
+        larger.setPixelSize(int(std::ceil(was.pixelSize() * 100.0 / 96)));
     QApplication::setFont(larger);
     TMainForm* w = NewWindow();
     w->resize(950, 700);
@@ -39,7 +41,8 @@ TEST_F(MainFormTest, EveryStartButtonAndItsCaptionFitANarrowWindow) {
             // A centred line stands in the middle of the caption.
             const int left = c->mapTo(b, QPoint(0, 0)).x() + (c->width() - advance) / 2;
             EXPECT_GE(left, shown.left()) << "button " << n << ": \"" << line.toStdString() << "\"";
-            EXPECT_LE(left + advance, shown.right() + 1) << "button " << n << ": \"" << line.toStdString() << "\"";
+            EXPECT_LE(left + advance, shown.right() + 1)
+                << "button " << n << ": \"" << line.toStdString() << "\"";
         }
         EXPECT_LE(fm.height() * int(c->Text().split(u'\n').size()), b->height()) << n;
     }

@@ -6,9 +6,9 @@
 #include "settlement/value_text.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/control_interface.h"
+#include "ui/formview/forms_tree.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/formul_menu.h"
-#include "ui/formview/forms_tree.h"
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/sub_field_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
@@ -21,7 +21,6 @@
 using uMainForm::TMainForm;
 
 namespace test_undo_round {
-
 
 QWidget* EditorOf(TFormulControl* C) {
     return C && C->ControlInterface() ? C->ControlInterface()->GetControl() : nullptr;
@@ -47,14 +46,15 @@ IDataTransferItem* Box(TPITFormul* F, const QString& Symbol) {
     return nullptr;
 }
 
-QString Value(TPITFormul* F, const QString& Symbol) { return GetItemValueText(Box(F, Symbol)); }
+QString Value(TPITFormul* F, const QString& Symbol) {
+    return GetItemValueText(Box(F, Symbol));
+}
 
 // The settlement text without its checksum.
 QString Plain(const QString& XML) {
     static const QRegularExpression crc(QStringLiteral(" CRC=\"[0-9A-F]*\""));
     return QString(XML).remove(crc);
 }
-
 
 struct UndoRoundTest : MainFormTest {
     TMainForm* w = nullptr;
@@ -67,7 +67,9 @@ struct UndoRoundTest : MainFormTest {
         w = NewWindow();
         TRozliczenieCore* c = w->RozliczenieCore();
         c->SetRozliczenie(std::make_unique<TRozliczenie_2022>(c, K));
-        Shown = r()->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Form)].Symbol)->AddExternal(kogo_podatnika);
+        Shown = r()->FormulCollections()
+                    .GetCollectionBySymbol(cFormulSymbols()[size_t(Form)].Symbol)
+                    ->AddExternal(kogo_podatnika);
         ASSERT_TRUE(Shown);
         ASSERT_TRUE(w->SetRozliczenieVisible(true));
         w->activateWindow();
@@ -81,12 +83,14 @@ struct UndoRoundTest : MainFormTest {
         TFormulMenu* m = tree->FormulMenu();
         ASSERT_SOON_LONG(!m->IsOpen() && tree->AddFormulButton()->isVisible());
         ClickByPlace(tree->AddFormulButton());
-        if (!QTest::qWaitFor([&] { return m->IsOpen(); }, 1000)) QTest::mouseClick(tree->AddFormulButton(), Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return m->IsOpen(); }, 1000))
+            QTest::mouseClick(tree->AddFormulButton(), Qt::LeftButton);
         ASSERT_SOON_LONG(m->IsOpen()) << tree->AddFormulButton()->mapTo(w, QPoint(0, 0)).x() << ","
-                                 << tree->AddFormulButton()->mapTo(w, QPoint(0, 0)).y();
+                                      << tree->AddFormulButton()->mapTo(w, QPoint(0, 0)).y();
         TFormulMenuItem* row = MenuRow(m, Row);
         QStringList rows;
-        for (TFormulMenuItem* i : m->FormulMenuItemList()) rows << i->Text().trimmed();
+        for (TFormulMenuItem* i : m->FormulMenuItemList())
+            rows << i->Text().trimmed();
         ASSERT_TRUE(row) << Row.toStdString() << " among " << rows.join(u'|').toStdString();
         ClickByPlace(row);
         ASSERT_SOON_LONG(!m->IsOpen());
@@ -114,7 +118,8 @@ struct UndoRoundTest : MainFormTest {
         QWidget* f = QApplication::focusWidget();
         QWidget* a = QApplication::activeWindow();
         return std::string(" modal: ") + (m ? m->metaObject()->className() : "-") + " " +
-               (m ? m->windowTitle().toStdString() : "") + " focus: " + (f ? f->metaObject()->className() : "-") +
+               (m ? m->windowTitle().toStdString() : "") +
+               " focus: " + (f ? f->metaObject()->className() : "-") +
                " active: " + (a ? a->metaObject()->className() : "-");
     }
     // Types into a box as a person does: focus, select what is there, type, Enter.
@@ -173,11 +178,15 @@ TEST_F(UndoRoundTest, APIT37WithAPIT11AddedLaterKeepsItsAmountsThroughARejectedE
     TypeInto(Control(QStringLiteral("29a"), QStringLiteral("29")), QStringLiteral("abc"));
     bool rejected = false;
     for (int i = 0, n = Box(pit11, QStringLiteral("29a"))->ErrorCount(); i < n; ++i)
-        rejected = rejected || Box(pit11, QStringLiteral("29a"))->GetError(i)->GetText().contains(QStringLiteral("Niepoprawny format danych."));
+        rejected = rejected || Box(pit11, QStringLiteral("29a"))
+                                   ->GetError(i)
+                                   ->GetText()
+                                   .contains(QStringLiteral("Niepoprawny format danych."));
     EXPECT_TRUE(rejected);
     // The rejected sub-box, left by Enter, shows its amount with the decimal comma.
     EXPECT_FALSE(EditorOf(Control(QStringLiteral("29a"), QStringLiteral("29")))->hasFocus());
-    EXPECT_EQ(Control(QStringLiteral("29a"), QStringLiteral("29"))->ControlInterface()->GetText(), QStringLiteral("0,00"));
+    EXPECT_EQ(Control(QStringLiteral("29a"), QStringLiteral("29"))->ControlInterface()->GetText(),
+              QStringLiteral("0,00"));
     Menu("miCofnij");
     pit37 = r()->FormulByClassFirst<uRozliczenie::TPIT37>(0);
     pit11 = r()->FormulByClassFirst<uRozliczenie::TPIT11>(0);
@@ -216,8 +225,8 @@ TEST_F(UndoRoundTest, AnImpossibleDateStaysAsTypedWithItsFinding) {
     const struct {
         const char* Typed;
         const char* Value; // empty: not a date
-    } cases[] = {{"31-02-2022", ""}, {"00-01-2022", ""}, {"29-02-2023", ""}, {"1-1-22", ""},
-                 {"15-03-1980", "15-03-1980"}, {"", ""}};
+    } cases[] = {{"31-02-2022", ""}, {"00-01-2022", ""},           {"29-02-2023", ""},
+                 {"1-1-22", ""},     {"15-03-1980", "15-03-1980"}, {"", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
         TFormulControl* c14 = Control(QStringLiteral("14"));
@@ -235,8 +244,8 @@ TEST_F(UndoRoundTest, AnImpossibleDateStaysAsTypedWithItsFinding) {
     }
 }
 
-// "Pole:" choosing a sub-box leaves the focus in its editor: what is typed next lands there; Escape closes the
-// sub-box panel.
+// "Pole:" choosing a sub-box leaves the focus in its editor: what is typed next lands there; Escape closes
+// the sub-box panel.
 TEST_F(UndoRoundTest, TextTypedAfterPoleJumpsToASubBoxLandsThereAndEscapeClosesItsPanel) {
     TPITFormul* pit11 = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenWithForm(rrPodatnika, PIT11_29, pit11));
@@ -250,7 +259,7 @@ TEST_F(UndoRoundTest, TextTypedAfterPoleJumpsToASubBoxLandsThereAndEscapeClosesI
         // The offscreen platform activates the list's window late and gives nothing back when it closes: the
         // main window takes the activation back, as the list's closing gives it on a desktop.
         ASSERT_SOON_LONG(combo->view()->isVisible() &&
-                    QGuiApplication::focusWindow() == combo->view()->window()->windowHandle());
+                         QGuiApplication::focusWindow() == combo->view()->window()->windowHandle());
         combo->view()->setCurrentIndex(combo->view()->model()->index(at, 0));
         QTest::keyClick(combo->view(), Qt::Key_Return);
         ASSERT_SOON_LONG(!combo->view()->isVisible());
@@ -262,7 +271,8 @@ TEST_F(UndoRoundTest, TextTypedAfterPoleJumpsToASubBoxLandsThereAndEscapeClosesI
         ASSERT_TRUE(focused);
         QTest::keyClicks(focused, QStringLiteral("1234"));
         QTest::keyClick(focused, Qt::Key_Return);
-        EXPECT_EQ(Value(pit11, QLatin1String(sub)), QStringLiteral("1234")) << focused->metaObject()->className();
+        EXPECT_EQ(Value(pit11, QLatin1String(sub)), QStringLiteral("1234"))
+            << focused->metaObject()->className();
         TFormulControl* box = Control(QLatin1String(owner));
         TFormulControl* subBox = Control(QLatin1String(sub), QLatin1String(owner));
         ASSERT_TRUE(box && subBox);
@@ -280,7 +290,8 @@ TEST_F(UndoRoundTest, AnAmountEditorShowsAndTakesTheDecimalComma) {
     TFormulControl* c33 = Control(QStringLiteral("33"));
     TypeInto(c33, QStringLiteral("7000,5"));
     FocusBox(c33);
-    EXPECT_FALSE(c33->ControlInterface()->GetText().contains(u'.')) << c33->ControlInterface()->GetText().toStdString();
+    EXPECT_FALSE(c33->ControlInterface()->GetText().contains(u'.'))
+        << c33->ControlInterface()->GetText().toStdString();
     for (const char* pasted : {"7 000,00", "7000.00"}) {
         SCOPED_TRACE(pasted);
         FocusBox(c33);
@@ -335,10 +346,10 @@ TEST_F(UndoRoundTest, AJointPIT37ReachesNoFindingsWithTheSpousesAddressOptionTic
     TPITFormul* pit37 = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenWithForm(rrMalzonkowRazem, PIT37, pit37));
     const std::vector<std::pair<const char*, const char*>> taxpayer = {
-        {"1", "44051401458"}, {"2", "02070803628"}, {"12", "KOWALSKI"}, {"13", "JAN"}, {"14", "14-05-1944"},
-        {"15", "POLSKA"}, {"16", "MAZOWIECKIE"}, {"17", "WARSZAWA"}, {"18", "WARSZAWA"}, {"19", "POLNA"},
-        {"20", "1"}, {"22", "WARSZAWA"}, {"23", "00-001"}, {"24", "KOWALSKA"}, {"25", "ANNA"},
-        {"26", "08-07-1902"}};
+        {"1", "44051401458"}, {"2", "02070803628"}, {"12", "KOWALSKI"},    {"13", "JAN"},
+        {"14", "14-05-1944"}, {"15", "POLSKA"},     {"16", "MAZOWIECKIE"}, {"17", "WARSZAWA"},
+        {"18", "WARSZAWA"},   {"19", "POLNA"},      {"20", "1"},           {"22", "WARSZAWA"},
+        {"23", "00-001"},     {"24", "KOWALSKA"},   {"25", "ANNA"},        {"26", "08-07-1902"}};
     for (const auto& [box, value] : taxpayer) {
         SCOPED_TRACE(box);
         TypeInto(Control(QLatin1String(box)), QLatin1String(value));
@@ -360,8 +371,8 @@ TEST_F(UndoRoundTest, AJointPIT37ReachesNoFindingsWithTheSpousesAddressOptionTic
     };
     // The spouse's own address, then the option ticked: nothing is missing either way.
     const std::vector<std::pair<const char*, const char*>> spouse = {
-        {"27", "POLSKA"}, {"28", "MAZOWIECKIE"}, {"29", "WARSZAWA"}, {"30", "WARSZAWA"}, {"31", "LESNA"},
-        {"32", "2"}, {"34", "WARSZAWA"}, {"35", "00-002"}};
+        {"27", "POLSKA"}, {"28", "MAZOWIECKIE"}, {"29", "WARSZAWA"}, {"30", "WARSZAWA"},
+        {"31", "LESNA"},  {"32", "2"},           {"34", "WARSZAWA"}, {"35", "00-002"}};
     for (const auto& [box, value] : spouse) {
         SCOPED_TRACE(box);
         TypeInto(Control(QLatin1String(box)), QLatin1String(value));

@@ -23,8 +23,9 @@ TEST_F(ClosingTable, ListsOnlyFormsThatCanBeEFiledUnderAHeader) {
     EXPECT_EQ(header->RefLabel()->text(), QStringLiteral("Numer referencyjny"));
     EXPECT_EQ(header->StatusLabel()->text(), QStringLiteral("Status"));
     EXPECT_EQ(header->InfoButton()->toolTip(),
-              QStringLiteral("UPO - Urzędowe Potwierdzenie Odbioru jest dokumentem potwierdzającym złożenie zeznania "
-                             "przez podatnika.\r\nUPO zalecamy wydrukować i przechowywać."));
+              QStringLiteral(
+                  "UPO - Urzędowe Potwierdzenie Odbioru jest dokumentem potwierdzającym złożenie zeznania "
+                  "przez podatnika.\r\nUPO zalecamy wydrukować i przechowywać."));
     EXPECT_EQ(row->NameLabel()->text(), pit37->FormulName().Caption);
     EXPECT_TRUE(row->LastRow());
     EXPECT_FALSE(header->LastRow());
@@ -43,14 +44,25 @@ TEST_F(ClosingTable, ActionFollowsTheStatusNumber) {
         const char* Status;
         A Previous, Expected;
     } cases[] = {
-        {"", A::Done, A::Send},           {"x", A::Done, A::Send},          {"0", A::Done, A::Send},
-        {"99", A::Done, A::Send},         {"100", A::Send, A::Resend},      {"199", A::Send, A::Resend},
-        {"300", A::Send, A::Resend},      {"450", A::Send, A::Resend},      {"200", A::Send, A::Done},
-        {"250", A::Send, A::Done},        {"301", A::Send, A::CheckStatus}, {"399", A::Send, A::CheckStatus},
-        {"520", A::CheckStatus, A::CheckStatus}, {"500", A::Resend, A::Resend}, {"-1", A::Done, A::Done},
+        {"", A::Done, A::Send},
+        {"x", A::Done, A::Send},
+        {"0", A::Done, A::Send},
+        {"99", A::Done, A::Send},
+        {"100", A::Send, A::Resend},
+        {"199", A::Send, A::Resend},
+        {"300", A::Send, A::Resend},
+        {"450", A::Send, A::Resend},
+        {"200", A::Send, A::Done},
+        {"250", A::Send, A::Done},
+        {"301", A::Send, A::CheckStatus},
+        {"399", A::Send, A::CheckStatus},
+        {"520", A::CheckStatus, A::CheckStatus},
+        {"500", A::Resend, A::Resend},
+        {"-1", A::Done, A::Done},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(int(TZakonczenieTableRow::ActionOfStatus(QLatin1String(c.Status), c.Previous)), int(c.Expected))
+        EXPECT_EQ(int(TZakonczenieTableRow::ActionOfStatus(QLatin1String(c.Status), c.Previous)),
+                  int(c.Expected))
             << c.Status;
 
     // As a row shows the stored state of its form.
@@ -175,9 +187,10 @@ TEST_F(ClosingTable, TheSendingsQuestionAndReceiptPrinting) {
     EXPECT_EQ(TZakonczenieTable::UPOCollectionOf(other)->Count(), 1);
     ASSERT_SOON(RowOf(mine) && RowOf(mine)->UPOCheckBox()->isChecked());
     EXPECT_TRUE(RowOf(other)->UPOCheckBox()->isChecked());
-    EXPECT_NE(Joined(*texts).find("Dołączono UPO jako załącznik(i) do zestawu formularzy. Wróć do formularzy aby "
-                                  "wydrukować."),
-              std::string::npos)
+    EXPECT_NE(
+        Joined(*texts).find("Dołączono UPO jako załącznik(i) do zestawu formularzy. Wróć do formularzy aby "
+                            "wydrukować."),
+        std::string::npos)
         << Joined(*texts);
 }
 
@@ -199,13 +212,14 @@ TEST_F(ClosingTable, OneFormSentItsStatusCheckedAndItsReceiptAttached) {
     MarkSaved();
     ASSERT_EQ(Table()->Rows().size(), 4u);
 
-    // Only this row's form goes; it has no findings. The e-form library asks for the authorisation amount: its
-    // file chooser is cancelled, so none is given.
+    // Only this row's form goes; it has no findings. The e-form library asks for the authorisation amount:
+    // its file chooser is cancelled, so none is given.
     auto texts = ExpectBoxes({QString()});
     ClickIn(RowOf(mine)->ActionButton());
     EXPECT_EQ(Joined(*texts), "OpenDialog1");
     EXPECT_TRUE(wizard.Failures.isEmpty()) << Joined(wizard.Failures);
-    ASSERT_EQ(gateway.Sent.size(), 1) << Joined(wizard.Statuses) << "|" << Joined(wizard.Plan) << "|" << gateway.server.Requests.size();
+    ASSERT_EQ(gateway.Sent.size(), 1)
+        << Joined(wizard.Statuses) << "|" << Joined(wizard.Plan) << "|" << gateway.server.Requests.size();
     EXPECT_TRUE(gateway.Sent[0].contains(QStringLiteral("<NIP>5260250274</NIP>")));
     EXPECT_TRUE(mine->SendFormul());
     EXPECT_TRUE(other->SendFormul());
@@ -233,7 +247,8 @@ TEST_F(ClosingTable, OneFormSentItsStatusCheckedAndItsReceiptAttached) {
     EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("200 - dokument przyjęty, UPO wydane"));
     EXPECT_EQ(row->ButtonAction(), A::Done);
     EXPECT_FALSE(row->ActionButton()->isVisible());
-    EXPECT_TRUE(eformzublib::ResultTextDecoded(mine->UPOData()).contains(QStringLiteral("States=301,302,200")))
+    EXPECT_TRUE(
+        eformzublib::ResultTextDecoded(mine->UPOData()).contains(QStringLiteral("States=301,302,200")))
         << eformzublib::ResultTextDecoded(mine->UPOData()).toStdString();
     EXPECT_EQ(mine->GeteDekNrRef(), QStringLiteral("REF1"));
     EXPECT_TRUE(R->Modified());

@@ -33,8 +33,8 @@ void TLiczbaZalacznikowListy::DoCheckErrors() {
 
 TError* TLiczbaZalacznikowListy::ValueNotEqualMessage() {
     if (GetEmpty()) return nullptr;
-    return new TError(errHigh, annex_list_count_cpp::LzTekst(QStringLiteral("Podano liczbę składanych załączników ") +
-                                                             FSymbol +
-                                                             QStringLiteral(" niezgodną z ilością faktycznie "
-                                                                            "załączonych.")));
+    return new TError(errHigh, annex_list_count_cpp::LzTekst(
+                                   QStringLiteral("Podano liczbę składanych załączników ") + FSymbol +
+                                   QStringLiteral(" niezgodną z ilością faktycznie "
+                                                  "załączonych.")));
 }

@@ -6,7 +6,8 @@
 
 class TLiczbaZalacznikowListy : public TPFNumeryczne {
 public:
-    TLiczbaZalacznikowListy(TFormNode* AParent, const QString& ACaption, bool AEnabled, const QString& pSymbol);
+    TLiczbaZalacznikowListy(TFormNode* AParent, const QString& ACaption, bool AEnabled,
+                            const QString& pSymbol);
     void DoCalculate() override;
     void DoCheckErrors() override;
     TError* ValueNotEqualMessage() override;

@@ -22,13 +22,14 @@ public:
             if (GetIsCheckAllErrors())
                 AddErr(errLow, Ex2022::Komunikat(QStringLiteral("Nie podano numeru załącznika.")));
         } else if (GetValue() >= 100) {
-            AddErr(errLow, Ex2022::Komunikat(QStringLiteral("W poz. ") + NumerPola() +
-                                             QStringLiteral(" tekst jest zbyt długi. Maksymalna długość tekstu to 2 zn.")));
+            AddErr(errLow, Ex2022::Komunikat(
+                               QStringLiteral("W poz. ") + NumerPola() +
+                               QStringLiteral(" tekst jest zbyt długi. Maksymalna długość tekstu to 2 zn.")));
         }
     }
     TError* ValueNotEqualMessage() override {
         if (GetEmpty()) return nullptr;
-        return new TError(errHigh,
-                          Ex2022::Komunikat(QStringLiteral("Zawartość pola jest niezgodna z obliczonym numerem.")));
+        return new TError(errHigh, Ex2022::Komunikat(QStringLiteral(
+                                       "Zawartość pola jest niezgodna z obliczonym numerem.")));
     }
 };

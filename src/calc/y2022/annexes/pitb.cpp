@@ -1,7 +1,7 @@
 // The PIT/B annex: its tree, its computed boxes and the checks of its boxes.
 
-#include "calc/y2022/annexes/annex_number_box.h"
 #include "calc/y2022/annexes/pitb.h"
+#include "calc/y2022/annexes/annex_number_box.h"
 
 #include "calc/framework/branch_index.h"
 #include "calc/framework/calc_records.h"
@@ -1448,6 +1448,8 @@ void TPITB::DoCheckErrors() {
 
 void TPITB::CzyscZagraniceSpozaListySzkodliwej() {
     PITB_DaneDotyczaceDzialalnosciGospodarczej->CzyscJesliPanstwoNieJestNaLiscieSzkodliwejKonkurencji();
-    PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1->CzyscJesliPanstwoNieJestNaLiscieSzkodliwejKonkurencji();
-    PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce2->CzyscJesliPanstwoNieJestNaLiscieSzkodliwejKonkurencji();
+    PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1
+        ->CzyscJesliPanstwoNieJestNaLiscieSzkodliwejKonkurencji();
+    PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce2
+        ->CzyscJesliPanstwoNieJestNaLiscieSzkodliwejKonkurencji();
 }

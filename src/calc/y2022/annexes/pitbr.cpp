@@ -76,7 +76,8 @@ bool BrPIT36L(const TFormNode* p) {
 }
 // The person's PIT/BR list of the return (nullptr under any other main form).
 TFormulDataList* BrListaOsoby(const TFormNode* p) {
-    if (TPITSkala* r = PITBZeznanieSkala(p)) return r->RycoBR ? r->RycoBR->RycoBROsoby(PITBOsoba(p)) : nullptr;
+    if (TPITSkala* r = PITBZeznanieSkala(p))
+        return r->RycoBR ? r->RycoBR->RycoBROsoby(PITBOsoba(p)) : nullptr;
     if (IPIT36LZalaczniki* l = PITBZeznanie36L(p))
         return dynamic_cast<TFormulDataList*>(l->ListaZalacznikow(QStringLiteral("TPITBR")));
     return nullptr;
@@ -183,8 +184,9 @@ public:
     int32_t Min() override { return -2147483647; }
     TError* ValueNotEqualMessage() override {
         if (GetEmpty()) return nullptr;
-        return new TError(errHigh, BrTekst(QStringLiteral("Podano liczbę składanych załączników PIT/BR niezgodną z "
-                                                          "ilością faktycznie załączonych.")));
+        return new TError(errHigh,
+                          BrTekst(QStringLiteral("Podano liczbę składanych załączników PIT/BR niezgodną z "
+                                                 "ilością faktycznie załączonych.")));
     }
 
 protected:
@@ -196,10 +198,12 @@ protected:
         TFormulDataList* l = z ? z->ListaWlasna() : nullptr;
         if (GetEmpty()) {
             if (GetIsCheckAllErrors() && l && l->IndexOf(z) == 0)
-                AddErr(errLow, BrTekst(QStringLiteral("Nie podano łącznej liczby składanych załączników PIT/BR.")));
+                AddErr(errLow,
+                       BrTekst(QStringLiteral("Nie podano łącznej liczby składanych załączników PIT/BR.")));
         } else if (GetValue() >= 100) {
-            AddErr(errLow, BrTekst(QStringLiteral("W poz. ") + NumerPola() +
-                                   QStringLiteral(" tekst jest zbyt długi. Maksymalna długość tekstu to 2 zn.")));
+            AddErr(errLow,
+                   BrTekst(QStringLiteral("W poz. ") + NumerPola() +
+                           QStringLiteral(" tekst jest zbyt długi. Maksymalna długość tekstu to 2 zn.")));
         }
     }
 };
@@ -211,10 +215,10 @@ public:
 protected:
     void Sprawdz() override {
         if (GetIsCheckAllErrors() && !BrOdpowiedz(this))
-            AddErr(errMid,
-                   BrTekst(QStringLiteral("Nie określono czy podatnik posiadał w roku podatkowym status centrum "
-                                          "badawczo-rozwojowego w rozumieniu art. 17 ustawy z dnia 30 maja 2008 r. o "
-                                          "niektórych formach wspierania działalności innowacyjnej.")));
+            AddErr(errMid, BrTekst(QStringLiteral(
+                               "Nie określono czy podatnik posiadał w roku podatkowym status centrum "
+                               "badawczo-rozwojowego w rozumieniu art. 17 ustawy z dnia 30 maja 2008 r. o "
+                               "niektórych formach wspierania działalności innowacyjnej.")));
     }
 };
 
@@ -231,15 +235,18 @@ protected:
         TPoleLogiczneTakNie* cbr = z->PITBR_PodatPosiadStatusCBR;
         const QString slowo = Do() ? QStringLiteral("do") : QStringLiteral("od");
         if (BrTak(cbr) && GetEmpty())
-            AddErr(errLow, BrTekst(QStringLiteral("Nie podano daty \"") + slowo +
-                                   QStringLiteral("\" pomimo zaznaczenia \"tak\" w poz. %s.")),
+            AddErr(errLow,
+                   BrTekst(QStringLiteral("Nie podano daty \"") + slowo +
+                           QStringLiteral("\" pomimo zaznaczenia \"tak\" w poz. %s.")),
                    {cbr->NumerPola()});
         if (BrNie(cbr) && !GetEmpty())
-            AddErr(errLow, BrTekst(QStringLiteral("Podano datę \"") + slowo +
-                                   QStringLiteral("\" pomimo zaznaczenia \"nie\" w poz. %s.")),
+            AddErr(errLow,
+                   BrTekst(QStringLiteral("Podano datę \"") + slowo +
+                           QStringLiteral("\" pomimo zaznaczenia \"nie\" w poz. %s.")),
                    {cbr->NumerPola()});
         if (Do() && !GetEmpty() && !z->PITBR_PodatPosiadStatusCBROd->GetEmpty() &&
-            static_cast<int64_t>(z->PITBR_PodatPosiadStatusCBROd->GetValue()) > static_cast<int64_t>(GetValue()))
+            static_cast<int64_t>(z->PITBR_PodatPosiadStatusCBROd->GetValue()) >
+                static_cast<int64_t>(GetValue()))
             AddErr(errLow, BrTekst(QStringLiteral("Data \"do\" jest wcześniejsza od daty \"od\".")));
     }
 };
@@ -263,14 +270,16 @@ protected:
         if (!GetIsCheckAllErrors()) return;
         TPoleLogiczneTakNie* cbr = BrZal(this)->PITBR_PodatPosiadStatusCBR;
         if (BrTak(cbr) && !BrOdpowiedz(this))
-            AddErr(errMid, BrTekst(QStringLiteral("Nie określono czy podatnik był w roku podatkowym "
-                                                  "mikroprzedsiębiorcą, małym lub średnim przedsiębiorcą w rozumieniu "
-                                                  "odrębnych przepisów.")));
+            AddErr(errMid, BrTekst(QStringLiteral(
+                               "Nie określono czy podatnik był w roku podatkowym "
+                               "mikroprzedsiębiorcą, małym lub średnim przedsiębiorcą w rozumieniu "
+                               "odrębnych przepisów.")));
         if (BrNie(cbr) && BrOdpowiedz(this))
             AddErr(errLow,
-                   BrTekst(QStringLiteral("Podano czy podatnik był w roku podatkowym mikroprzedsiębiorcą, małym lub "
-                                          "średnim przedsiębiorcą w rozumieniu odrębnych przepisów pomimo "
-                                          "zaznaczenia \"nie\" w poz. %s.")),
+                   BrTekst(QStringLiteral(
+                       "Podano czy podatnik był w roku podatkowym mikroprzedsiębiorcą, małym lub "
+                       "średnim przedsiębiorcą w rozumieniu odrębnych przepisów pomimo "
+                       "zaznaczenia \"nie\" w poz. %s.")),
                    {cbr->NumerPola()});
     }
 };
@@ -290,14 +299,16 @@ class TPITBR_BadaniaNaukowe : public TBrWymaganyWybor {
 public:
     using TBrWymaganyWybor::TBrWymaganyWybor;
     QString TekstBraku() const override {
-        return QStringLiteral("Nie określono czy koszty kwalifikowane ponoszone są w ramach badań naukowych.");
+        return QStringLiteral(
+            "Nie określono czy koszty kwalifikowane ponoszone są w ramach badań naukowych.");
     }
 };
 class TPITBR_PraceRozwojowe : public TBrWymaganyWybor {
 public:
     using TBrWymaganyWybor::TBrWymaganyWybor;
     QString TekstBraku() const override {
-        return QStringLiteral("Nie określono czy koszty kwalifikowane ponoszone są w ramach prac rozwojowych.");
+        return QStringLiteral(
+            "Nie określono czy koszty kwalifikowane ponoszone są w ramach prac rozwojowych.");
     }
 };
 
@@ -317,10 +328,11 @@ protected:
             AddErr(errLow, BrTekst(QStringLiteral("Nie określono rodzaju prowadzonych badań naukowych.")));
         if ((p || a) && !wlasciwe)
             (p ? static_cast<TFormNode*>(this) : z->PITBR_RodzBadaniaAplikacyjne)
-                ->AddErr(errMid,
-                         BrTekst(QStringLiteral("Rodzaj badań naukowych określa się tylko w przypadku zaznaczenia "
-                                                "\"nie\" w poz. %s oraz \"tak\" w poz. %s - popraw zaznaczenia.")),
-                         {cbr->NumerPola(), z->PITBR_BadaniaNaukowe->NumerPola()});
+                ->AddErr(
+                    errMid,
+                    BrTekst(QStringLiteral("Rodzaj badań naukowych określa się tylko w przypadku zaznaczenia "
+                                           "\"nie\" w poz. %s oraz \"tak\" w poz. %s - popraw zaznaczenia.")),
+                    {cbr->NumerPola(), z->PITBR_BadaniaNaukowe->NumerPola()});
     }
 };
 
@@ -350,10 +362,12 @@ protected:
     void Sprawdz() override {
         TPoleLogiczneTakNie* cbr = BrZal(this)->PITBR_PodatPosiadStatusCBR;
         if (!GetEmpty() && BrNie(cbr))
-            AddErr(errMid, BrTekst(QStringLiteral("Podano koszty kwalifikowane przypadające na podatnika posiadającego "
-                                                  "status centrum badawczo-rozwojowego, a w poz. %s zaznaczono "
-                                                  "\"nie\".")),
-                   {cbr->NumerPola()});
+            AddErr(
+                errMid,
+                BrTekst(QStringLiteral("Podano koszty kwalifikowane przypadające na podatnika posiadającego "
+                                       "status centrum badawczo-rozwojowego, a w poz. %s zaznaczono "
+                                       "\"nie\".")),
+                {cbr->NumerPola()});
     }
 };
 class TPITBR_RazemDodatkOdlicz : public TBrSuma {
@@ -366,8 +380,9 @@ protected:
         TPITBR* z = BrZal(this);
         if (BrTak(z->PITBR_PodatPosiadStatusCBR)) return;
         if (!z->PITBR_DaneSpolka->GetDeepEmpty() || !z->PITBR_SpolkaKwOdliczen->GetDeepEmpty()) return;
-        AddErr(errMid, BrTekst(QStringLiteral("Dodatkowe odliczenia podają podatnicy, którzy w poz. %s zaznaczyli "
-                                              "\"tak\" lub wypełnili część D - popraw dane.")),
+        AddErr(errMid,
+               BrTekst(QStringLiteral("Dodatkowe odliczenia podają podatnicy, którzy w poz. %s zaznaczyli "
+                                      "\"tak\" lub wypełnili część D - popraw dane.")),
                {z->PITBR_PodatPosiadStatusCBR->NumerPola()});
     }
 };
@@ -393,8 +408,9 @@ protected:
         TKwota2Nieujemna* k32 = BrZal(this)->PITBR_RazemKKZCBR;
         const Currency limit = RoundCurrToDigit(rtDown, 0.01, WartoscNiePustego(k32));
         if (!GetEmpty() && GetValue() > limit)
-            AddErr(errMid, BrTekst(QStringLiteral("Kwota odliczenia z poz. %s nie może przekroczyć 100%% kwoty "
-                                                  "wykazanej w poz. %s (tj. kwoty %m zł).")),
+            AddErr(errMid,
+                   BrTekst(QStringLiteral("Kwota odliczenia z poz. %s nie może przekroczyć 100%% kwoty "
+                                          "wykazanej w poz. %s (tj. kwoty %m zł).")),
                    {NumerPola(), k32->NumerPola(), limit.ToDouble()});
     }
 };
@@ -416,9 +432,11 @@ protected:
         suma = RoundCurrToDigit(rtDown, 0.01, suma);
         args << suma.ToDouble();
         if (!GetEmpty() && GetValue() > suma)
-            AddErr(errMid, BrTekst(QStringLiteral("Kwota odliczenia z poz. %s nie może przekroczyć 100%% sumy kosztów "
-                                                  "z poz. %s, %s, %s, %s, %s, %s, %s i %s (tj. kwoty %m zł).")),
-                   args);
+            AddErr(
+                errMid,
+                BrTekst(QStringLiteral("Kwota odliczenia z poz. %s nie może przekroczyć 100%% sumy kosztów "
+                                       "z poz. %s, %s, %s, %s, %s, %s, %s i %s (tj. kwoty %m zł).")),
+                args);
     }
 };
 
@@ -441,8 +459,9 @@ protected:
             return;
         }
         if (!ShortLock()) SetEmpty(true);
-        AddErr(errHigh, BrTekst(QStringLiteral("Nie załączono załącznika(-ów) PIT/B - proszę załączyć PIT/B i "
-                                               "wypełnić na nim odpowiednie pozycje.")));
+        AddErr(errHigh,
+               BrTekst(QStringLiteral("Nie załączono załącznika(-ów) PIT/B - proszę załączyć PIT/B i "
+                                      "wypełnić na nim odpowiednie pozycje.")));
     }
     void Sprawdz() override {
         if (!JestPITB() && !ShortLock()) SetEmpty(true);
@@ -465,7 +484,8 @@ protected:
 
 // (42 - 43) at a rate when positive, else 0,00; empty outside its return.
 std::optional<Currency> BrLimit26ea(TPITBR* z, long double pStawka) {
-    TKwota2Nieujemna *k42 = z->PITBR_RazemLaczneOdliczenia, *k43 = z->PITBR_KosztKwalifikDoOdliczOgraniczDoKwDochDG;
+    TKwota2Nieujemna *k42 = z->PITBR_RazemLaczneOdliczenia,
+                     *k43 = z->PITBR_KosztKwalifikDoOdliczOgraniczDoKwDochDG;
     const Currency roznica = WartoscNiePustego(k42) - WartoscNiePustego(k43);
     if ((k42->GetEmpty() && k43->GetEmpty()) || roznica <= Currency()) return Currency();
     return Currency::FromDouble(roznica.ToLongDouble() * pStawka / 100.0L);
@@ -499,8 +519,9 @@ protected:
     void Sprawdz() override {
         TPITBR* z = BrZal(this);
         if (GetEmpty()) {
-            AddErr(BrRekord(QStringLiteral("E-wysyłka wymaga wypełnienia poz. %s - jeśli nie ma kwoty przysługującej "
-                                           "podatnikowi na podstawie art. 26ea ust. 1 i 2 ustawy, wpisz 0,00.")),
+            AddErr(BrRekord(QStringLiteral(
+                       "E-wysyłka wymaga wypełnienia poz. %s - jeśli nie ma kwoty przysługującej "
+                       "podatnikowi na podstawie art. 26ea ust. 1 i 2 ustawy, wpisz 0,00.")),
                    {NumerPola()});
             return;
         }
@@ -510,14 +531,17 @@ protected:
         if (BrPIT36(this)) {
             const Currency max = WartoscNiePustego(z->PITBR_KwArt26eaUst1I2MaxPIT36);
             if (GetValue() != max)
-                AddErr(BrRekord(QStringLiteral("W poz. %s wpisano kwotę różną od 0,00 i różną od %s%% różnicy kwot z "
-                                               "poz. %s i %s (tj. kwoty %m) - popraw dane.")),
-                       {NumerPola(), QString::number(static_cast<double>(BrStawkaPIT36())), k42, k43, max.ToDouble()});
+                AddErr(BrRekord(QStringLiteral(
+                           "W poz. %s wpisano kwotę różną od 0,00 i różną od %s%% różnicy kwot z "
+                           "poz. %s i %s (tj. kwoty %m) - popraw dane.")),
+                       {NumerPola(), QString::number(static_cast<double>(BrStawkaPIT36())), k42, k43,
+                        max.ToDouble()});
         } else if (BrPIT36L(this)) {
             const Currency max = WartoscNiePustego(z->PITBR_KwArt26eaUst1I2MaxPIT36L);
             if (GetValue() != max)
-                AddErr(BrRekord(QStringLiteral("W poz. %s wpisano kwotę różną od 0,00 i różną od 19%% różnicy kwot z "
-                                               "poz. %s i %s (tj. kwoty %m) - popraw dane.")),
+                AddErr(BrRekord(QStringLiteral(
+                           "W poz. %s wpisano kwotę różną od 0,00 i różną od 19%% różnicy kwot z "
+                           "poz. %s i %s (tj. kwoty %m) - popraw dane.")),
                        {NumerPola(), k42, k43, max.ToDouble()});
         }
     }
@@ -530,8 +554,8 @@ Currency BrLimitOdliczen(TPITBR* z) {
            WartoscNiePustego(z->PITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczDodatk);
 }
 Currency BrOdliczenia(TPITBR* z) {
-    return BrSumaZero({z->PITBR_OdliczZTytPracRozwoj, z->PITBR_OdliczZTytBadPodstaw, z->PITBR_OdliczZTytBadAplikac,
-                       z->PITBR_OdliczZTytPatenWzor});
+    return BrSumaZero({z->PITBR_OdliczZTytPracRozwoj, z->PITBR_OdliczZTytBadPodstaw,
+                       z->PITBR_OdliczZTytBadAplikac, z->PITBR_OdliczZTytPatenWzor});
 }
 Currency BrOdliczeniaSpolki(TPITBR* z) {
     TPITBR_SpolkaKwOdliczen* s = z->PITBR_SpolkaKwOdliczen;
@@ -539,8 +563,9 @@ Currency BrOdliczeniaSpolki(TPITBR* z) {
                        s->PITBR_SpolkaKwOdliczZTytBadAplikac, s->PITBR_SpolkaKwOdliczZTytPatenWzor});
 }
 QString BrTekstLimitu() {
-    return QStringLiteral("Kwota odliczeń wykazanych w poz. %s-%s nie może przekroczyć sumy kwot z poz. %s i %s "
-                          "pomniejszonej o kwotę z poz. %s.");
+    return QStringLiteral(
+        "Kwota odliczeń wykazanych w poz. %s-%s nie może przekroczyć sumy kwot z poz. %s i %s "
+        "pomniejszonej o kwotę z poz. %s.");
 }
 
 class TPITBR_OdliczZTytPatenWzor : public TBrKwota {
@@ -553,7 +578,8 @@ protected:
         const Currency t = BrOdliczenia(z);
         if (t > Currency() && BrLimitOdliczen(z) < t)
             AddErr(errMid, BrTekst(BrTekstLimitu()),
-                   {z->PITBR_OdliczZTytPracRozwoj->NumerPola(), NumerPola(), z->PITBR_RazemDodatkOdlicz->NumerPola(),
+                   {z->PITBR_OdliczZTytPracRozwoj->NumerPola(), NumerPola(),
+                    z->PITBR_RazemDodatkOdlicz->NumerPola(),
                     z->PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczDodatk->NumerPola(),
                     z->PITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczDodatk->NumerPola()});
     }
@@ -581,15 +607,17 @@ protected:
                    {s->PITBR_SpolkaKwOdliczZTytPracRozwoj->NumerPola(), NumerPola(), k37, k41, k47});
         if (sp > Currency() && t > Currency() && limit < t + sp)
             AddErr(errMid,
-                   BrTekst(QStringLiteral("W przypadku wykazania kwot w poz. %s-%s oraz poz. %s-%s, ogólna kwota "
-                                          "odliczeń nie może przekroczyć sumy kwot z poz. %s i %s pomniejszonej o "
-                                          "kwotę z poz. %s.")),
+                   BrTekst(QStringLiteral(
+                       "W przypadku wykazania kwot w poz. %s-%s oraz poz. %s-%s, ogólna kwota "
+                       "odliczeń nie może przekroczyć sumy kwot z poz. %s i %s pomniejszonej o "
+                       "kwotę z poz. %s.")),
                    {z->PITBR_OdliczZTytPracRozwoj->NumerPola(), z->PITBR_OdliczZTytPatenWzor->NumerPola(),
                     s->PITBR_SpolkaKwOdliczZTytPracRozwoj->NumerPola(), NumerPola(), k37, k41, k47});
         if (GetIsCheckAllErrors() && s->GetDeepEmpty() && BrSpolkaOpisana(z->PITBR_DaneSpolka))
-            AddErr(errLow, BrTekst(QStringLiteral("Nie podano kwot odliczeń według prowadzonych badań naukowych, prac "
-                                                  "rozwojowych lub poniesionych wydatków, o których mowa w art. 26e "
-                                                  "ust. 2 pkt 5 pomimo podania danych spółki.")));
+            AddErr(errLow, BrTekst(QStringLiteral(
+                               "Nie podano kwot odliczeń według prowadzonych badań naukowych, prac "
+                               "rozwojowych lub poniesionych wydatków, o których mowa w art. 26e "
+                               "ust. 2 pkt 5 pomimo podania danych spółki.")));
     }
 };
 
@@ -605,11 +633,13 @@ protected:
         const bool inne =
             NiePuste(d->PITBR_IdPodatkNIP) || BrOdpowiedz(d->PITBR_SpolkaJestMikroMalySredniPrzeds);
         if (inne)
-            AddErr(errLow, BrTekst(QStringLiteral("Nie podano nazwy pełnej pomimo podania innych danych spółki.")));
+            AddErr(errLow,
+                   BrTekst(QStringLiteral("Nie podano nazwy pełnej pomimo podania innych danych spółki.")));
         else if (!z->PITBR_SpolkaKwOdliczen->GetDeepEmpty())
-            AddErr(errLow, BrTekst(QStringLiteral("Podano kwoty odliczeń według prowadzonych badań naukowych, prac "
-                                                  "rozwojowych lub poniesionych wydatków, o których mowa w art. 26e "
-                                                  "ust. 2 pkt 5, a nie podano danych spółki.")));
+            AddErr(errLow,
+                   BrTekst(QStringLiteral("Podano kwoty odliczeń według prowadzonych badań naukowych, prac "
+                                          "rozwojowych lub poniesionych wydatków, o których mowa w art. 26e "
+                                          "ust. 2 pkt 5, a nie podano danych spółki.")));
     }
 };
 
@@ -623,8 +653,10 @@ protected:
         if (GetEmpty()) {
             if (GetIsCheckAllErrors() &&
                 (NiePuste(d->PITBR_NazwaPelna) || BrOdpowiedz(d->PITBR_SpolkaJestMikroMalySredniPrzeds)))
-                AddErr(errLow, BrTekst(QStringLiteral(
-                                   "Nie podano identyfikatora podatkowego NIP pomimo podania innych danych spółki.")));
+                AddErr(
+                    errLow,
+                    BrTekst(QStringLiteral(
+                        "Nie podano identyfikatora podatkowego NIP pomimo podania innych danych spółki.")));
         } else if (!CheckNIP(GetValue())) {
             AddErr(errMid, BrTekst(QStringLiteral("Wpisano błędny NIP.")));
         }
@@ -643,16 +675,19 @@ public:
         if (!BrBramka(this) || !GetIsCheckAllErrors() || BrOdpowiedz(this)) return;
         auto* d = GetContextClass<TPITBR_DaneSpolka>();
         if (NiePuste(d->PITBR_NazwaPelna) || NiePuste(d->PITBR_IdPodatkNIP))
-            AddErr(errLow, BrTekst(QStringLiteral("Nie określono czy spółka jest mikroprzedsiębiorcą, małym lub "
-                                                  "średnim przedsiębiorcą w rozumieniu odrębnych przepisów pomimo "
-                                                  "podania innych danych spółki.")));
+            AddErr(errLow,
+                   BrTekst(QStringLiteral("Nie określono czy spółka jest mikroprzedsiębiorcą, małym lub "
+                                          "średnim przedsiębiorcą w rozumieniu odrębnych przepisów pomimo "
+                                          "podania innych danych spółki.")));
     }
 };
 
 // The identification block: the identifier is checked on every sheet, the personal data on the first only.
-class TPITBR_DaneIdentyfikacyjneOsobyFizycznej : public Ex2022::UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznej {
+class TPITBR_DaneIdentyfikacyjneOsobyFizycznej
+    : public Ex2022::UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznej {
 public:
-    using Ex2022::UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznej::TCustomDaneIdentyfikacyjneOsobyFizycznej;
+    using Ex2022::UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznej::
+        TCustomDaneIdentyfikacyjneOsobyFizycznej;
     void DoCalculate() override {
         TCustomDaneIdentyfikacyjneOsobyFizycznej::DoCalculate();
         TPITBR* z = BrZal(this);
@@ -691,12 +726,18 @@ public:
 
 const QString kBrKoszty = QStringLiteral("Koszty kwalifikowane dotyczące ");
 QString BrKosztBez(const QString& pPrzedmiot, const QString& pPrzepis, bool pKtorym = false) {
-    return kBrKoszty + pPrzedmiot + (pKtorym ? QStringLiteral(", o którym mowa w ") : QStringLiteral(", o których mowa w ")) +
-           pPrzepis + QStringLiteral(" ustawy przypadające na podatnika nieposiadającego statusu centrum badawczo-rozwojowego");
+    return kBrKoszty + pPrzedmiot +
+           (pKtorym ? QStringLiteral(", o którym mowa w ") : QStringLiteral(", o których mowa w ")) +
+           pPrzepis +
+           QStringLiteral(
+               " ustawy przypadające na podatnika nieposiadającego statusu centrum badawczo-rozwojowego");
 }
 QString BrKosztZ(const QString& pPrzedmiot, const QString& pPrzepis, bool pKtorym = false) {
-    return kBrKoszty + pPrzedmiot + (pKtorym ? QStringLiteral(", o którym mowa w ") : QStringLiteral(", o których mowa w ")) +
-           pPrzepis + QStringLiteral(" ustawy przypadające na podatnika posiadającego status centrum badawczo-rozwojowego");
+    return kBrKoszty + pPrzedmiot +
+           (pKtorym ? QStringLiteral(", o którym mowa w ") : QStringLiteral(", o których mowa w ")) +
+           pPrzepis +
+           QStringLiteral(
+               " ustawy przypadające na podatnika posiadającego status centrum badawczo-rozwojowego");
 }
 
 } // namespace pitbr_cpp
@@ -706,11 +747,13 @@ using namespace pitbr_cpp;
 void TPITBR_DaneSpolka::InitializeChilds() {
     TFormNode::InitializeChilds();
     PITBR_NazwaPelna = CreateObj<TPITBR_NazwaPelna>(this, QStringLiteral("Nazwa pełna"), true);
-    PITBR_IdPodatkNIP = CreateObj<TPITBR_IdPodatkNIP>(this, QStringLiteral("Identyfikator podatkowy NIP"), true);
+    PITBR_IdPodatkNIP =
+        CreateObj<TPITBR_IdPodatkNIP>(this, QStringLiteral("Identyfikator podatkowy NIP"), true);
     PITBR_SpolkaJestMikroMalySredniPrzeds = CreateObj<TPITBR_SpolkaJestMikroMalySredniPrzeds>(
         this,
-        QStringLiteral("Spółka jest mikroprzedsiębiorcą, małym lub średnim przedsiębiorcą w rozumieniu odrębnych "
-                       "przepisów"),
+        QStringLiteral(
+            "Spółka jest mikroprzedsiębiorcą, małym lub średnim przedsiębiorcą w rozumieniu odrębnych "
+            "przepisów"),
         true);
 }
 
@@ -724,13 +767,14 @@ void TPITBR_SpolkaKwOdliczen::InitializeChilds() {
         this, QStringLiteral("Odliczenia z tytułu badań naukowych: badania aplikacyjne"), true);
     PITBR_SpolkaKwOdliczZTytPatenWzor = CreateObj<TPITBR_SpolkaKwOdliczZTytPatenWzor>(
         this,
-        QStringLiteral("Odliczenia z tytułu uzyskania i utrzymania patentu, prawa ochronnego na wzór użytkowy, prawa "
-                       "z rejestracji wzoru przemysłowego"),
+        QStringLiteral(
+            "Odliczenia z tytułu uzyskania i utrzymania patentu, prawa ochronnego na wzór użytkowy, prawa "
+            "z rejestracji wzoru przemysłowego"),
         true);
 }
 
 QList<TPFTekst*> TPITBR_AdresSiedzibyJednostkiNaukowej::Pola() const {
-    return {PITBR_Kraj,    PITBR_Wojewodztwo, PITBR_Powiat,      PITBR_Gmina,      PITBR_Ulica,
+    return {PITBR_Kraj,   PITBR_Wojewodztwo, PITBR_Powiat,      PITBR_Gmina,      PITBR_Ulica,
             PITBR_NrDomu, PITBR_NrLokalu,    PITBR_Miejscowosc, PITBR_KodPocztowy};
 }
 
@@ -757,7 +801,8 @@ void TPITBR_AdresSiedzibyJednostkiNaukowej::DoCheckErrors() {
         pusty = pusty && p->GetEmpty();
     if (pusty) {
         if (jednostka && NiePuste(jednostka->PITBR_NazwaPelnaJednostkiNaukowej))
-            PITBR_Kraj->AddErr(errLow, BrTekst(QStringLiteral("Nie podano adresu siedziby jednostki naukowej.")));
+            PITBR_Kraj->AddErr(errLow,
+                               BrTekst(QStringLiteral("Nie podano adresu siedziby jednostki naukowej.")));
         return;
     }
     const bool polska = PITBR_Kraj->GetValue().toLower() == QStringLiteral("polska");
@@ -797,13 +842,15 @@ void TPITBR_DaneJednostkiNaukowej::DoCheckErrors() {
         }
     if (!pierwszy) return;
     if (!BrBadaniaPodstawowe(this)) {
-        pierwszy->AddErr(errLow, BrTekst(QStringLiteral("Nie wybrano \"badań podstawowych\" jako rodzaju badań "
-                                                        "naukowych - w takim przypadku nie podaje się danych "
-                                                        "jednostki(-ek) naukowej(-ych).")));
+        pierwszy->AddErr(errLow,
+                         BrTekst(QStringLiteral("Nie wybrano \"badań podstawowych\" jako rodzaju badań "
+                                                "naukowych - w takim przypadku nie podaje się danych "
+                                                "jednostki(-ek) naukowej(-ych).")));
         return;
     }
     if (GetIsCheckAllErrors() && PITBR_NazwaPelnaJednostkiNaukowej->GetEmpty())
-        PITBR_NazwaPelnaJednostkiNaukowej->AddErr(errLow, BrTekst(QStringLiteral("Nie podano nazwy pełnej.")));
+        PITBR_NazwaPelnaJednostkiNaukowej->AddErr(errLow,
+                                                  BrTekst(QStringLiteral("Nie podano nazwy pełnej.")));
 }
 
 void TPITBR::InitializeChilds() {
@@ -821,20 +868,26 @@ void TPITBR::InitializeChilds() {
     PITBR_DaneIdentyfikacyjne->NrIdent->SetPESELEnabled(false);
     PITBR_PodatPosiadStatusCBR = CreateObj<TPITBR_PodatPosiadStatusCBR>(
         this,
-        QStringLiteral("Podatnik posiadał w roku podatkowym status centrum badawczo-rozwojowego w rozumieniu art. 17 "
-                       "ustawy z dnia 30 maja 2008 r. o niektórych formach wspierania działalności innowacyjnej (Dz. "
-                       "U. z 2021 r. poz. 706, z późn. zm.)"),
+        QStringLiteral(
+            "Podatnik posiadał w roku podatkowym status centrum badawczo-rozwojowego w rozumieniu art. 17 "
+            "ustawy z dnia 30 maja 2008 r. o niektórych formach wspierania działalności innowacyjnej (Dz. "
+            "U. z 2021 r. poz. 706, z późn. zm.)"),
         true);
     PITBR_PodatPosiadStatusCBROd = CreateObj<TPITBR_PodatPosiadStatusCBROd>(
         this,
-        QStringLiteral("Podatnik w roku podatkowym posiadał status centrum badawczo-rozwojowego w okresie od"), true);
+        QStringLiteral(
+            "Podatnik w roku podatkowym posiadał status centrum badawczo-rozwojowego w okresie od"),
+        true);
     PITBR_PodatPosiadStatusCBRDo = CreateObj<TPITBR_PodatPosiadStatusCBRDo>(
         this,
-        QStringLiteral("Podatnik w roku podatkowym posiadał status centrum badawczo-rozwojowego w okresie do"), true);
+        QStringLiteral(
+            "Podatnik w roku podatkowym posiadał status centrum badawczo-rozwojowego w okresie do"),
+        true);
     PITBR_PodatnikMikroprzedsiebiorMalySredni = CreateObj<TPITBR_PodatnikMikroprzedsiebiorMalySredni>(
         this,
-        QStringLiteral("Podatnik był w roku podatkowym mikroprzedsiębiorcą, małym lub średnim przedsiębiorcą w "
-                       "rozumieniu odrębnych przepisów"),
+        QStringLiteral(
+            "Podatnik był w roku podatkowym mikroprzedsiębiorcą, małym lub średnim przedsiębiorcą w "
+            "rozumieniu odrębnych przepisów"),
         true);
     PITBR_BadaniaNaukowe = CreateObj<TPITBR_BadaniaNaukowe>(this, QStringLiteral("Badania naukowe"), true);
     PITBR_PraceRozwojowe = CreateObj<TPITBR_PraceRozwojowe>(this, QStringLiteral("Prace rozwojowe"), true);
@@ -843,8 +896,10 @@ void TPITBR::InitializeChilds() {
     PITBR_RodzBadaniaAplikacyjne =
         CreateObj<TPITBR_RodzBadaniaAplikacyjne>(this, QStringLiteral("badania aplikacyjne"), true);
 
-    const QString p1 = QStringLiteral("należności i składek"), a1 = QStringLiteral("art. 26e ust. 2 pkt 1 i 1a");
-    const QString p2 = QStringLiteral("nabycia materiałów i surowców"), a2 = QStringLiteral("art. 26e ust. 2 pkt 2");
+    const QString p1 = QStringLiteral("należności i składek"),
+                  a1 = QStringLiteral("art. 26e ust. 2 pkt 1 i 1a");
+    const QString p2 = QStringLiteral("nabycia materiałów i surowców"),
+                  a2 = QStringLiteral("art. 26e ust. 2 pkt 2");
     const QString p3 = QStringLiteral("nabycia niebędącego środkami trwałymi sprzętu specjalistycznego"),
                   a3 = QStringLiteral("art. 26e ust. 2 pkt 2a");
     const QString p4 = QStringLiteral("m.in. ekspertyz, opinii, usług doradczych"),
@@ -853,8 +908,9 @@ void TPITBR::InitializeChilds() {
                   a5 = QStringLiteral("art. 26e ust. 2 pkt 4");
     const QString p6 = QStringLiteral("nabycia usługi wykorzystania aparatury naukowo-badawczej"),
                   a6 = QStringLiteral("art. 26e ust. 2 pkt 4a");
-    const QString p7 = QStringLiteral("uzyskania i utrzymania patentu, prawa ochronnego na wzór użytkowy, prawa z "
-                                      "rejestracji wzoru przemysłowego"),
+    const QString p7 = QStringLiteral(
+                      "uzyskania i utrzymania patentu, prawa ochronnego na wzór użytkowy, prawa z "
+                      "rejestracji wzoru przemysłowego"),
                   a7 = QStringLiteral("art. 26e ust. 2 pkt 5");
     const QString p8 = QStringLiteral("odpisów amortyzacyjnych od kosztów prac rozwojowych"),
                   a8 = QStringLiteral("art. 26e ust. 2a");
@@ -881,8 +937,9 @@ void TPITBR::InitializeChilds() {
 
     auto* s31 = CreateObj<TPITBR_RazemKKBezCBR>(
         this,
-        QStringLiteral("Razem koszty kwalifikowane przypadające na podatnika nieposiadającego statusu centrum "
-                       "badawczo-rozwojowego"),
+        QStringLiteral(
+            "Razem koszty kwalifikowane przypadające na podatnika nieposiadającego statusu centrum "
+            "badawczo-rozwojowego"),
         true);
     auto* s32 = CreateObj<TPITBR_RazemKKZCBR>(
         this,
@@ -894,48 +951,60 @@ void TPITBR::InitializeChilds() {
     PITBR_RazemKKBezCBR = s31;
     PITBR_RazemKKZCBR = s32;
     PITBR_DodatKwOdliczArt26eUst7Pkt1 = CreateObj<TPITBR_DodatKwOdliczArt26eUst7Pkt1>(
-        this, QStringLiteral("Dodatkowa kwota podlegająca odliczeniu, na podstawie art. 26e ust. 7 pkt 1 ustawy"), true);
+        this,
+        QStringLiteral("Dodatkowa kwota podlegająca odliczeniu, na podstawie art. 26e ust. 7 pkt 1 ustawy"),
+        true);
     PITBR_DodatKwOdliczArt26eUst7Pkt2 = CreateObj<TPITBR_DodatKwOdliczArt26eUst7Pkt2>(
-        this, QStringLiteral("Dodatkowa kwota podlegająca odliczeniu, na podstawie art. 26e ust. 7 pkt 2 ustawy"), true);
+        this,
+        QStringLiteral("Dodatkowa kwota podlegająca odliczeniu, na podstawie art. 26e ust. 7 pkt 2 ustawy"),
+        true);
     PITBR_DodatKKAmortOdBudLokArt26eUst3aPkt1 = CreateObj<TPITBR_DodatKKAmortOdBudLokArt26eUst3aPkt1>(
         this,
-        QStringLiteral("Dodatkowe koszty kwalifikowane w zakresie odpisów amortyzacyjnych od budowli, budynków i "
-                       "lokali na podstawie art. 26e ust. 3a pkt 1 ustawy"),
+        QStringLiteral(
+            "Dodatkowe koszty kwalifikowane w zakresie odpisów amortyzacyjnych od budowli, budynków i "
+            "lokali na podstawie art. 26e ust. 3a pkt 1 ustawy"),
         true);
     PITBR_DodatKKEkspertOpiniiArt26eUst3aPkt2 = CreateObj<TPITBR_DodatKKEkspertOpiniiArt26eUst3aPkt2>(
         this,
-        QStringLiteral("Dodatkowe koszty kwalifikowane dotyczące m.in. ekspertyz, opinii, usług doradczych i usług "
-                       "równorzędnych, badań wykonywanych na podstawie umowy, wiedzy technicznej i patentów lub "
-                       "licencji na chroniony wynalazek, uzyskanych od podmiotów innych niż jednostki naukowe na "
-                       "podstawie art. 26e ust. 3a pkt 2 ustawy"),
+        QStringLiteral(
+            "Dodatkowe koszty kwalifikowane dotyczące m.in. ekspertyz, opinii, usług doradczych i usług "
+            "równorzędnych, badań wykonywanych na podstawie umowy, wiedzy technicznej i patentów lub "
+            "licencji na chroniony wynalazek, uzyskanych od podmiotów innych niż jednostki naukowe na "
+            "podstawie art. 26e ust. 3a pkt 2 ustawy"),
         true);
     auto* s37 = CreateObj<TPITBR_RazemDodatkOdlicz>(this, QStringLiteral("Razem dodatkowe odliczenia"), true);
     s37->Skladniki = {PITBR_DodatKwOdliczArt26eUst7Pkt1, PITBR_DodatKwOdliczArt26eUst7Pkt2,
                       PITBR_DodatKKAmortOdBudLokArt26eUst3aPkt1, PITBR_DodatKKEkspertOpiniiArt26eUst3aPkt2};
     PITBR_RazemDodatkOdlicz = s37;
     auto* s38 = CreateObj<TPITBR_LacznaKwOdliczArt26eUst7Pkt3>(
-        this, QStringLiteral("Łączna kwota podlegająca odliczeniu, na podstawie art. 26e ust. 7 pkt 3 ustawy"), true);
+        this,
+        QStringLiteral("Łączna kwota podlegająca odliczeniu, na podstawie art. 26e ust. 7 pkt 3 ustawy"),
+        true);
     s38->Skladniki = {s31};
     PITBR_LacznaKwOdliczArt26eUst7Pkt3 = s38;
     auto* s39 = CreateObj<TPITBR_LacznaKwOdliczArt26eUst7Pkt1I2>(
-        this, QStringLiteral("Łączna kwota podlegająca odliczeniu, na podstawie art. 26e ust. 7 pkt 1 i 2 ustawy"),
+        this,
+        QStringLiteral("Łączna kwota podlegająca odliczeniu, na podstawie art. 26e ust. 7 pkt 1 i 2 ustawy"),
         true);
     s39->Skladniki = {s32, s37};
     PITBR_LacznaKwOdliczArt26eUst7Pkt1I2 = s39;
     const QString linia = QStringLiteral("Koszty kwalifikowane nieodliczone w poprzednich latach podlegające "
                                          "odliczeniu w roku podatkowym na podstawie art. 26e ust. 8 ustawy");
-    PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczPodst = CreateObj<TPITBR_KKNieodliczWPoprzLatArt26eUst8OdliczPodst>(
-        this,
-        linia + QStringLiteral("\r\n(obejmuje rodzaje kosztów wykazane w części \"Koszty kwalifikowane, o których "
-                               "mowa w art. 26e ust. 2-3 ustawy\")"),
-        true);
-    PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczDodatk = CreateObj<TPITBR_KKNieodliczWPoprzLatArt26eUst8OdliczDodatk>(
-        this,
-        linia + QStringLiteral("\r\n(obejmuje rodzaje kosztów wykazane w części \"Dodatkowe odliczenia "
-                               "przysługujące podatnikowi ...\")"),
-        true);
-    auto* s42 = CreateObj<TPITBR_RazemLaczneOdliczenia>(this, QStringLiteral("Łączna kwota podlegająca odliczeniu"),
-                                                          true);
+    PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczPodst =
+        CreateObj<TPITBR_KKNieodliczWPoprzLatArt26eUst8OdliczPodst>(
+            this,
+            linia + QStringLiteral(
+                        "\r\n(obejmuje rodzaje kosztów wykazane w części \"Koszty kwalifikowane, o których "
+                        "mowa w art. 26e ust. 2-3 ustawy\")"),
+            true);
+    PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczDodatk =
+        CreateObj<TPITBR_KKNieodliczWPoprzLatArt26eUst8OdliczDodatk>(
+            this,
+            linia + QStringLiteral("\r\n(obejmuje rodzaje kosztów wykazane w części \"Dodatkowe odliczenia "
+                                   "przysługujące podatnikowi ...\")"),
+            true);
+    auto* s42 = CreateObj<TPITBR_RazemLaczneOdliczenia>(
+        this, QStringLiteral("Łączna kwota podlegająca odliczeniu"), true);
     s42->Skladniki = {s38, s39, PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczPodst,
                       PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczDodatk};
     PITBR_RazemLaczneOdliczenia = s42;
@@ -943,36 +1012,45 @@ void TPITBR::InitializeChilds() {
     PITBR_KosztKwalifikDoOdliczOgraniczDoKwDochDG = CreateObj<TPITBR_KosztKwalifikDoOdliczOgraniczDoKwDochDG>(
         this, QStringLiteral("Kwota kosztów kwalifikowanych do odliczenia w roku podatkowym"), true);
     PITBR_KwArt26eaUst1I2 = CreateObj<TPITBR_KwArt26eaUst1I2>(
-        this, QStringLiteral("Kwota przysługująca podatnikowi na podstawie art. 26ea ust. 1 i 2 ustawy"), true);
+        this, QStringLiteral("Kwota przysługująca podatnikowi na podstawie art. 26ea ust. 1 i 2 ustawy"),
+        true);
     PITBR_KwArt26eaUst1I2MaxPIT36 = CreateObj<TPITBR_KwArt26eaUst1I2MaxPIT36>(this, QString(), true);
     PITBR_KwArt26eaUst1I2MaxPIT36L = CreateObj<TPITBR_KwArt26eaUst1I2MaxPIT36L>(this, QString(), true);
     PITBR_KwZwrotDoUrzSkarbArt26eaUst5a = CreateObj<TPITBR_KwZwrotDoUrzSkarbArt26eaUst5a>(
         this,
-        QStringLiteral("Kwota podlegająca zwrotowi do urzędu skarbowego na podstawie art. 26ea ust. 5a ustawy"), true);
-    const QString pozostale = QStringLiteral("Koszty kwalifikowane pozostające do odliczenia w latach następnych na "
-                                             "podstawie art. 26e ust. 8 ustawy\"+#13#10+\"(obejmuje rodzaje kosztów "
-                                             "wykazane w części \"");
-    PITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczPodst = CreateObj<TPITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczPodst>(
-        this, pozostale + QStringLiteral("Koszty kwalifikowane, o których mowa w art. 26e ust. 2-3 ustawy\")"), true);
+        QStringLiteral(
+            "Kwota podlegająca zwrotowi do urzędu skarbowego na podstawie art. 26ea ust. 5a ustawy"),
+        true);
+    const QString pozostale =
+        QStringLiteral("Koszty kwalifikowane pozostające do odliczenia w latach następnych na "
+                       "podstawie art. 26e ust. 8 ustawy\"+#13#10+\"(obejmuje rodzaje kosztów "
+                       "wykazane w części \"");
+    PITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczPodst =
+        CreateObj<TPITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczPodst>(
+            this,
+            pozostale + QStringLiteral("Koszty kwalifikowane, o których mowa w art. 26e ust. 2-3 ustawy\")"),
+            true);
     PITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczDodatk =
         CreateObj<TPITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczDodatk>(
             this, pozostale + QStringLiteral("Dodatkowe odliczenia przysługujące podatnikowi ...\")"), true);
-    PITBR_OdliczZTytPracRozwoj =
-        CreateObj<TPITBR_OdliczZTytPracRozwoj>(this, QStringLiteral("Kwota odliczeń z tytułu prac rozwojowych"), true);
+    PITBR_OdliczZTytPracRozwoj = CreateObj<TPITBR_OdliczZTytPracRozwoj>(
+        this, QStringLiteral("Kwota odliczeń z tytułu prac rozwojowych"), true);
     PITBR_OdliczZTytBadPodstaw = CreateObj<TPITBR_OdliczZTytBadPodstaw>(
         this, QStringLiteral("Odliczenia z tytułu badań naukowych: badania podstawowe"), true);
     PITBR_OdliczZTytBadAplikac = CreateObj<TPITBR_OdliczZTytBadAplikac>(
         this, QStringLiteral("Odliczenia z tytułu badań naukowych: badania aplikacyjne"), true);
     PITBR_OdliczZTytPatenWzor = CreateObj<TPITBR_OdliczZTytPatenWzor>(
         this,
-        QStringLiteral("Odliczenia z tytułu uzyskania i utrzymania patentu, prawa ochronnego na wzór użytkowy, prawa "
-                       "z rejestracji wzoru przemysłowego"),
+        QStringLiteral(
+            "Odliczenia z tytułu uzyskania i utrzymania patentu, prawa ochronnego na wzór użytkowy, prawa "
+            "z rejestracji wzoru przemysłowego"),
         true);
     PITBR_DaneSpolka = CreateObj<TPITBR_DaneSpolka>(this, QStringLiteral("Dane spółki"), true);
     PITBR_SpolkaKwOdliczen = CreateObj<TPITBR_SpolkaKwOdliczen>(
         this,
-        QStringLiteral("Kwota odliczeń według prowadzonych badań naukowych, prac rozwojowych lub poniesionych "
-                       "wydatków, o których mowa w art. 26e ust. 2 pkt 5"),
+        QStringLiteral(
+            "Kwota odliczeń według prowadzonych badań naukowych, prac rozwojowych lub poniesionych "
+            "wydatków, o których mowa w art. 26e ust. 2 pkt 5"),
         true);
     const QString jednostka = QStringLiteral("Dane jednostki naukowej");
     PITBR_DaneJednostkiNaukowej_1 = CreateObj<TPITBR_DaneJednostkiNaukowej>(this, jednostka, true);
@@ -995,15 +1073,30 @@ void TPITBR::BudujFieldList() {
     takNie(PITBR_PodatnikMikroprzedsiebiorMalySredni);
     for (TKwota2Nieujemna* k : KosztyKwalifikowane)
         FFieldList << k;
-    dodaj({PITBR_RazemKKBezCBR, PITBR_RazemKKZCBR, PITBR_DodatKwOdliczArt26eUst7Pkt1, PITBR_DodatKwOdliczArt26eUst7Pkt2,
-           PITBR_DodatKKAmortOdBudLokArt26eUst3aPkt1, PITBR_DodatKKEkspertOpiniiArt26eUst3aPkt2,
-           PITBR_RazemDodatkOdlicz, PITBR_LacznaKwOdliczArt26eUst7Pkt3, PITBR_LacznaKwOdliczArt26eUst7Pkt1I2,
-           PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczPodst, PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczDodatk,
-           PITBR_KwDochZZalaczPITB, PITBR_RazemLaczneOdliczenia, PITBR_KosztKwalifikDoOdliczOgraniczDoKwDochDG,
-           PITBR_KwArt26eaUst1I2, PITBR_KwZwrotDoUrzSkarbArt26eaUst5a,
-           PITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczPodst, PITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczDodatk,
-           PITBR_OdliczZTytPracRozwoj, PITBR_OdliczZTytBadPodstaw, PITBR_OdliczZTytBadAplikac,
-           PITBR_OdliczZTytPatenWzor, PITBR_DaneSpolka->PITBR_NazwaPelna, PITBR_DaneSpolka->PITBR_IdPodatkNIP});
+    dodaj({PITBR_RazemKKBezCBR,
+           PITBR_RazemKKZCBR,
+           PITBR_DodatKwOdliczArt26eUst7Pkt1,
+           PITBR_DodatKwOdliczArt26eUst7Pkt2,
+           PITBR_DodatKKAmortOdBudLokArt26eUst3aPkt1,
+           PITBR_DodatKKEkspertOpiniiArt26eUst3aPkt2,
+           PITBR_RazemDodatkOdlicz,
+           PITBR_LacznaKwOdliczArt26eUst7Pkt3,
+           PITBR_LacznaKwOdliczArt26eUst7Pkt1I2,
+           PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczPodst,
+           PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczDodatk,
+           PITBR_KwDochZZalaczPITB,
+           PITBR_RazemLaczneOdliczenia,
+           PITBR_KosztKwalifikDoOdliczOgraniczDoKwDochDG,
+           PITBR_KwArt26eaUst1I2,
+           PITBR_KwZwrotDoUrzSkarbArt26eaUst5a,
+           PITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczPodst,
+           PITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczDodatk,
+           PITBR_OdliczZTytPracRozwoj,
+           PITBR_OdliczZTytBadPodstaw,
+           PITBR_OdliczZTytBadAplikac,
+           PITBR_OdliczZTytPatenWzor,
+           PITBR_DaneSpolka->PITBR_NazwaPelna,
+           PITBR_DaneSpolka->PITBR_IdPodatkNIP});
     takNie(PITBR_DaneSpolka->PITBR_SpolkaJestMikroMalySredniPrzeds);
     TPITBR_SpolkaKwOdliczen* s = PITBR_SpolkaKwOdliczen;
     dodaj({s->PITBR_SpolkaKwOdliczZTytPracRozwoj, s->PITBR_SpolkaKwOdliczZTytBadPodstaw,
@@ -1040,18 +1133,22 @@ void TPITBR::DoCheckErrors() {
     if (!CzyJestToPierwszyZalacznik()) {
         for (TFormNode* p : FFieldList) {
             if (dynamic_cast<TPFEnum*>(p) || !NiePuste(p)) continue;
-            p->AddErr(errLow, BrTekst(QStringLiteral("W kolejnych załącznikach PIT/BR nie należy wypełniać poz. %s.")),
-                      {BrNr(p)});
+            p->AddErr(
+                errLow,
+                BrTekst(QStringLiteral("W kolejnych załącznikach PIT/BR nie należy wypełniać poz. %s.")),
+                {BrNr(p)});
         }
     }
     if (!GetIsCheckAllErrors()) return;
-    for (TKwota2Nieujemna* p :
-         {PITBR_OdliczZTytPracRozwoj, PITBR_OdliczZTytBadPodstaw, PITBR_OdliczZTytBadAplikac, PITBR_OdliczZTytPatenWzor}) {
+    for (TKwota2Nieujemna* p : {PITBR_OdliczZTytPracRozwoj, PITBR_OdliczZTytBadPodstaw,
+                                PITBR_OdliczZTytBadAplikac, PITBR_OdliczZTytPatenWzor}) {
         if (p->GetEmpty()) continue;
-        if (CzyWykonywacObliczeniaIKomunikaty(p) && CzyWykonywacObliczeniaIKomunikaty(PITBR_PodatPosiadStatusCBR) &&
+        if (CzyWykonywacObliczeniaIKomunikaty(p) &&
+            CzyWykonywacObliczeniaIKomunikaty(PITBR_PodatPosiadStatusCBR) &&
             !BrTak(PITBR_PodatPosiadStatusCBR))
-            p->AddErr(errMid, BrTekst(QStringLiteral("Poz. %s-%s wypełniają podatnicy, którzy w poz. %s zaznaczyli "
-                                                     "\"tak\".")),
+            p->AddErr(errMid,
+                      BrTekst(QStringLiteral("Poz. %s-%s wypełniają podatnicy, którzy w poz. %s zaznaczyli "
+                                             "\"tak\".")),
                       {PITBR_OdliczZTytPracRozwoj->NumerPola(), PITBR_OdliczZTytPatenWzor->NumerPola(),
                        PITBR_PodatPosiadStatusCBR->NumerPola()});
         break;

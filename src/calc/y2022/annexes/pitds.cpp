@@ -95,8 +95,9 @@ void DsSprawdzOpis(const TDsOpis& o, bool pInne) {
     if (!n && (m || r || s || pInne))
         o.Numer->AddErr(errLow, DsTekst(QStringLiteral("Nie podano numeru działu.")));
     else if (n && !DsNumerZnany(o.Numer->GetValue()))
-        o.Numer->AddErr(errLow, DsTekst(QStringLiteral(
-                                    "Wpisany numer działu nie jest zgodny z tablicą wyboru podpiętą do pola.")));
+        o.Numer->AddErr(errLow,
+                        DsTekst(QStringLiteral(
+                            "Wpisany numer działu nie jest zgodny z tablicą wyboru podpiętą do pola.")));
     if (!s && (m || r || n || pInne))
         o.Rozmiar->AddErr(errLow, DsTekst(QStringLiteral("Nie podano rozmiaru.")));
     else if (s && o.Rozmiar->GetValue() < 0)
@@ -164,12 +165,13 @@ public:
         else if (u > 100)
             AddErr(errMid, DsTekst(QStringLiteral("Wpisany procent udziału przekracza 100.")));
         if (DsPonadDwaMiejsca(u))
-            AddErr(DsMsg(TUserMsgWeight::Info,
-                         QStringLiteral("W poz. %s dopuszczono wprowadzenie udziału podatnika z dowolną ilością "
-                                        "miejsc po przecinku (w celu wykonania dokładnych obliczeń), a wysyłka "
-                                        "do systemu e-Deklaracje zaokrągla tę wartość do dwóch miejsc po "
-                                        "przecinku.")),
-                   {NumerPola()});
+            AddErr(
+                DsMsg(TUserMsgWeight::Info,
+                      QStringLiteral("W poz. %s dopuszczono wprowadzenie udziału podatnika z dowolną ilością "
+                                     "miejsc po przecinku (w celu wykonania dokładnych obliczeń), a wysyłka "
+                                     "do systemu e-Deklaracje zaokrągla tę wartość do dwóch miejsc po "
+                                     "przecinku.")),
+                {NumerPola()});
     }
 };
 
@@ -289,7 +291,8 @@ using namespace pitds_cpp;
 
 void TPITDS_DaneDotyczaceDSPRIndywid::InitializeChilds() {
     TFormNode::InitializeChilds();
-    PITDS_MiejsceProwadzeniaDSPRIndywid = CreateObj<TPITDS_MiejsceProwadzeniaDSPRIndywid>(this, kDsMiejsce, true);
+    PITDS_MiejsceProwadzeniaDSPRIndywid =
+        CreateObj<TPITDS_MiejsceProwadzeniaDSPRIndywid>(this, kDsMiejsce, true);
     PITDS_RodzajDSPRIndywid = CreateObj<TPITDS_RodzajDSPRIndywid>(this, kDsRodzaj, true);
     PITDS_NrDSPRIndywid = CreateObj<TPITDS_NrDSPRIndywid>(this, kDsNumer, true);
     PITDS_RozmiarDSPRIndywid = CreateObj<TPITDS_RozmiarDSPRIndywid>(this, kDsRozmiar, true);
@@ -311,12 +314,14 @@ void TPITDS_DaneDotyczaceDSPRIndywid::DoCheckErrors() {
         PITDS_PrzychDSPRIndywid->AddErr(
             errLow, DsTekst(QStringLiteral("Nie podano przychodu i kosztów uzyskania przychodu.")));
     DsSprawdzOpis(o, p || k);
-    DsBrakPary(PITDS_PrzychDSPRIndywid, PITDS_KosztyDSPRIndywid,
-               QStringLiteral("Podano koszty uzyskania przychodu w poz. %s, a nie podano kwoty przychodu w poz. "
-                              "%s. Jeśli przychodu nie było, wpisz 0,00."));
-    DsBrakPary(PITDS_KosztyDSPRIndywid, PITDS_PrzychDSPRIndywid,
-               QStringLiteral("Podano przychód w poz. %s, a nie podano kwoty kosztów uzyskania przychodu w poz. "
-                              "%s. Jeśli kosztów uzyskania przychodu nie było, wpisz 0,00."));
+    DsBrakPary(
+        PITDS_PrzychDSPRIndywid, PITDS_KosztyDSPRIndywid,
+        QStringLiteral("Podano koszty uzyskania przychodu w poz. %s, a nie podano kwoty przychodu w poz. "
+                       "%s. Jeśli przychodu nie było, wpisz 0,00."));
+    DsBrakPary(
+        PITDS_KosztyDSPRIndywid, PITDS_PrzychDSPRIndywid,
+        QStringLiteral("Podano przychód w poz. %s, a nie podano kwoty kosztów uzyskania przychodu w poz. "
+                       "%s. Jeśli kosztów uzyskania przychodu nie było, wpisz 0,00."));
 }
 
 void TPITDS_DaneDotyczaceDSPRWspolLubSp::InitializeChilds() {
@@ -330,10 +335,10 @@ void TPITDS_DaneDotyczaceDSPRWspolLubSp::InitializeChilds() {
         CreateObj<TPITDS_UdzialDSPRWspolLubSp>(this, QStringLiteral("Udział podatnika"), true);
     PITDS_PrzychDSPRWspolLubSp =
         CreateObj<TPITDS_PrzychDSPRWspolLubSp>(this, QStringLiteral("Przychód łączny"), true);
-    PITDS_PrzychDSPRPodatnika =
-        CreateObj<TPITDS_PrzychDSPRPodatnika>(this, QStringLiteral("Przychód przypadający na podatnika"), true);
-    PITDS_KosztyDSPRWspolLubSp =
-        CreateObj<TPITDS_KosztyDSPRWspolLubSp>(this, QStringLiteral("Koszty uzyskania przychodu łączne"), true);
+    PITDS_PrzychDSPRPodatnika = CreateObj<TPITDS_PrzychDSPRPodatnika>(
+        this, QStringLiteral("Przychód przypadający na podatnika"), true);
+    PITDS_KosztyDSPRWspolLubSp = CreateObj<TPITDS_KosztyDSPRWspolLubSp>(
+        this, QStringLiteral("Koszty uzyskania przychodu łączne"), true);
     PITDS_KosztyDSPRPodatnika = CreateObj<TPITDS_KosztyDSPRPodatnika>(
         this, QStringLiteral("Koszty uzyskania przychodu przypadające na podatnika"), true);
     PITDS_DochodStrataDSPRWspolLubSp =
@@ -347,31 +352,35 @@ void TPITDS_DaneDotyczaceDSPRWspolLubSp::DoCheckErrors() {
     if (!GetIsCheckAllErrors()) return;
     const bool p = NiePuste(PITDS_PrzychDSPRWspolLubSp), k = NiePuste(PITDS_KosztyDSPRWspolLubSp);
     const bool u = NiePuste(PITDS_UdzialDSPRWspolLubSp);
-    const TDsOpis o{PITDS_MiejsceProwadzeniaDSPRWspolLubSp, PITDS_RodzajDSPRWspolLubSp, PITDS_NrDSPRWspolLubSp,
-                    PITDS_RozmiarDSPRWspolLubSp};
+    const TDsOpis o{PITDS_MiejsceProwadzeniaDSPRWspolLubSp, PITDS_RodzajDSPRWspolLubSp,
+                    PITDS_NrDSPRWspolLubSp, PITDS_RozmiarDSPRWspolLubSp};
     const bool opis = NiePuste(o.Miejsce) || NiePuste(o.Rodzaj) || NiePuste(o.Numer) || NiePuste(o.Rozmiar);
     if (!p && !k && (opis || u))
         PITDS_PrzychDSPRWspolLubSp->AddErr(
-            errLow,
-            DsTekst(QStringLiteral("Nie podano przychodu i kosztów uzyskania przychodu wspólnych / spółki.")));
+            errLow, DsTekst(QStringLiteral(
+                        "Nie podano przychodu i kosztów uzyskania przychodu wspólnych / spółki.")));
     DsSprawdzOpis(o, p || k || u);
     if (!u && (opis || p || k))
-        PITDS_UdzialDSPRWspolLubSp->AddErr(errLow, DsTekst(QStringLiteral("Nie podano udziału podatnika (w %).")));
-    DsBrakPary(PITDS_PrzychDSPRWspolLubSp, PITDS_KosztyDSPRWspolLubSp,
-               QStringLiteral("Podano łączne koszty uzyskania przychodu (wspólne / spółki) w poz. %s, a nie podano "
-                              "łącznego przychodu (wspólnego / spółki) w poz. %s. Jeśli wspólnicy / spółka nie "
-                              "osiągnęli łącznego przychodu, wpisz 0,00."));
-    DsBrakPary(PITDS_KosztyDSPRWspolLubSp, PITDS_PrzychDSPRWspolLubSp,
-               QStringLiteral("Podano łączny przychód (wspólny / spółki) w poz. %s, a nie podano łącznych kosztów "
-                              "uzyskania przychodu (wspólnych / spółki) w poz. %s. Jeśli wspólnicy / spółka nie "
-                              "mieli łącznych kosztów uzyskania przychodu, wpisz 0,00."));
+        PITDS_UdzialDSPRWspolLubSp->AddErr(errLow,
+                                           DsTekst(QStringLiteral("Nie podano udziału podatnika (w %).")));
+    DsBrakPary(
+        PITDS_PrzychDSPRWspolLubSp, PITDS_KosztyDSPRWspolLubSp,
+        QStringLiteral("Podano łączne koszty uzyskania przychodu (wspólne / spółki) w poz. %s, a nie podano "
+                       "łącznego przychodu (wspólnego / spółki) w poz. %s. Jeśli wspólnicy / spółka nie "
+                       "osiągnęli łącznego przychodu, wpisz 0,00."));
+    DsBrakPary(
+        PITDS_KosztyDSPRWspolLubSp, PITDS_PrzychDSPRWspolLubSp,
+        QStringLiteral("Podano łączny przychód (wspólny / spółki) w poz. %s, a nie podano łącznych kosztów "
+                       "uzyskania przychodu (wspólnych / spółki) w poz. %s. Jeśli wspólnicy / spółka nie "
+                       "mieli łącznych kosztów uzyskania przychodu, wpisz 0,00."));
 }
 
 void TPITDS::InitializeChilds() {
     TZalacznikKogoData::InitializeChilds();
     SetCaption(QStringLiteral("PIT/DS"));
     FVersion = QStringLiteral("2");
-    PITDS_DaneIdentyfikacyjne = CreateObj<TDaneIdentyfikacyjneOsobyFizycznej>(this, GetKogoDane(), true, QString());
+    PITDS_DaneIdentyfikacyjne =
+        CreateObj<TDaneIdentyfikacyjneOsobyFizycznej>(this, GetKogoDane(), true, QString());
     PITDS_Rok = CreateObj<TPITDS_Rok>(this, QStringLiteral("Rok"), true);
     PITDS_NrZalacznika = CreateObj<TPITDS_NrZalacznika>(
         this, QStringLiteral("Łączna liczba składanych załączników PIT/DS"), true);
@@ -382,7 +391,8 @@ void TPITDS::InitializeChilds() {
     PITDS_DaneDotyczaceDSPRWspolLubSp_2 = CreateObj<TPITDS_DaneDotyczaceDSPRWspolLubSp>(this, kDsDzial, true);
     PITDS_DaneDotyczaceDSPRWspolLubSp_3 = CreateObj<TPITDS_DaneDotyczaceDSPRWspolLubSp>(this, kDsDzial, true);
     PITDS_LacznyPrzych = CreateObj<TPITDS_LacznyPrzych>(this, QStringLiteral("Przychody"), true);
-    PITDS_LaczneKoszty = CreateObj<TPITDS_LaczneKoszty>(this, QStringLiteral("Koszty uzyskania przychodów"), true);
+    PITDS_LaczneKoszty =
+        CreateObj<TPITDS_LaczneKoszty>(this, QStringLiteral("Koszty uzyskania przychodów"), true);
     PITDS_LacznyDochod = CreateObj<TPITDS_LacznyDochod>(this, QStringLiteral("Dochód"), true);
     PITDS_LacznaStrata = CreateObj<TPITDS_LacznaStrata>(this, QStringLiteral("Strata"), true);
     PITDS_DaneIdentyfikacyjne->NrIdent->SetCaption(QStringLiteral("Identyfikator podatkowy NIP podatnika"));

@@ -59,9 +59,9 @@ void TPITMIT_OkreslSrodkTrw::DoCheckErrors() {
     if (!GetIsCheckAllErrors()) return;
     const bool nazwa = NiePuste(PITMIT_NazwSrodkTrw), liczba = NiePuste(PITMIT_Liczba);
     if (liczba && !nazwa)
-        PITMIT_NazwSrodkTrw->AddErr(errLow, MitTekst(QStringLiteral(
-                                                "Nie podano nazwy środka trwałego / środków trwałych pomimo "
-                                                "podania liczby.")));
+        PITMIT_NazwSrodkTrw->AddErr(
+            errLow, MitTekst(QStringLiteral("Nie podano nazwy środka trwałego / środków trwałych pomimo "
+                                            "podania liczby.")));
     if (nazwa && !liczba)
         PITMIT_Liczba->AddErr(errLow, MitTekst(QStringLiteral(
                                           "Nie podano liczby pomimo podania nazwy środka trwałego / środków "
@@ -84,11 +84,13 @@ void TPITMIT_PodstOpodatk::DoCheckErrors() {
     if (!z->Pierwszy()) {
         if (pierwszyWypelniony)
             pierwszyWypelniony->AddErr(
-                errLow, MitTekst(QStringLiteral("Jeżeli podatnik składa więcej niż jeden załącznik PIT/MIT, "
-                                                "podstawę opodatkowania podaje tylko na jednym załączniku - na "
-                                                "pierwszym (w programie komputerowym).")));
+                errLow,
+                MitTekst(QStringLiteral("Jeżeli podatnik składa więcej niż jeden załącznik PIT/MIT, "
+                                        "podstawę opodatkowania podaje tylko na jednym załączniku - na "
+                                        "pierwszym (w programie komputerowym).")));
     } else if (!pierwszyWypelniony && GetIsCheckAllErrors()) {
-        PITMIT_PodstOpodatk[0]->AddErr(errLow, MitTekst(QStringLiteral("Nie podano podstawy opodatkowania.")));
+        PITMIT_PodstOpodatk[0]->AddErr(errLow,
+                                       MitTekst(QStringLiteral("Nie podano podstawy opodatkowania.")));
     }
 }
 
@@ -105,14 +107,16 @@ void TPITMIT::InitializeChilds() {
     PITMIT_LacznaLiczbaSkladZal = CreateObj<TPITMIT_LacznaLiczbaSkladZal>(
         this, QStringLiteral("Łączna liczba składanych załączników PIT/MIT"), true);
     for (TPITMIT_OkreslSrodkTrw*& w : PITMIT_OkreslSrodkTrw)
-        w = CreateObj<TPITMIT_OkreslSrodkTrw>(this, QStringLiteral("Określenie środka trwałego / środków trwałych"),
-                                              true);
-    PITMIT_PodstOpodatk = CreateObj<TPITMIT_PodstOpodatk>(this, QStringLiteral("Podstawa opodatkowania"), true);
+        w = CreateObj<TPITMIT_OkreslSrodkTrw>(
+            this, QStringLiteral("Określenie środka trwałego / środków trwałych"), true);
+    PITMIT_PodstOpodatk =
+        CreateObj<TPITMIT_PodstOpodatk>(this, QStringLiteral("Podstawa opodatkowania"), true);
     IdDaneDoStopk = CreateObj<TIdDaneDoStopk>(this);
 }
 
 TFormulDataList* TPITMIT::ListaPITMIT() {
-    if (TPITSkala* r = PITBZeznanieSkala(this)) return r->RycoMIT ? r->RycoMIT->RycoMITOsoby(PITBOsoba(this)) : nullptr;
+    if (TPITSkala* r = PITBZeznanieSkala(this))
+        return r->RycoMIT ? r->RycoMIT->RycoMITOsoby(PITBOsoba(this)) : nullptr;
     if (IPIT36LZalaczniki* l = PITBZeznanie36L(this))
         return dynamic_cast<TFormulDataList*>(l->ListaZalacznikow(QStringLiteral("TPITMIT")));
     return nullptr;

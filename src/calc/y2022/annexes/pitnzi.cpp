@@ -44,9 +44,10 @@ public:
         if (GetEmpty())
             AddErr(errLow, NziTekst(QStringLiteral("Nie podano numeru formularza.")));
         else if (!PITNZI_NumerFormularzaPoprawny(GetValue()))
-            AddErr(errMid, NziTekst(QStringLiteral("Nieprawidłowy format danych - należy podać kolejny numer "
-                                                   "formularza w ogólnej liczbie wszystkich dołączonych przez "
-                                                   "podatnika formularzy, tj. XX/YY.")));
+            AddErr(errMid,
+                   NziTekst(QStringLiteral("Nieprawidłowy format danych - należy podać kolejny numer "
+                                           "formularza w ogólnej liczbie wszystkich dołączonych przez "
+                                           "podatnika formularzy, tj. XX/YY.")));
     }
 };
 
@@ -67,20 +68,23 @@ public:
         const bool all = GetIsCheckAllErrors();
         if (GetEmpty()) {
             if (all)
-                AddErr(errLow, NziTekst(QStringLiteral("Nie podano kodu kraju, w którym określona została wartość "
-                                                       "rynkowa składnika majątku.")));
+                AddErr(errLow,
+                       NziTekst(QStringLiteral("Nie podano kodu kraju, w którym określona została wartość "
+                                               "rynkowa składnika majątku.")));
             return;
         }
         const QString kod = GetValue().trimmed().toUpper();
         if (kod == QLatin1String("PL")) {
             if (all)
-                AddErr(errMid, NziTekst(QStringLiteral("Kod kraju, w którym określona została wartość rynkowa "
-                                                       "składnika majątku, nie może być \"PL\" - popraw dane.")));
+                AddErr(errMid,
+                       NziTekst(QStringLiteral("Kod kraju, w którym określona została wartość rynkowa "
+                                               "składnika majątku, nie może być \"PL\" - popraw dane.")));
         } else if (NiePuste(z->PITNZI_Kraj)) {
             const TDMKraj* k = NziKrajUE(kod, true);
             if (!k || k->NazwaKraju.toUpper() != z->PITNZI_Kraj->GetValue().trimmed().toUpper())
-                AddErr(errMid, NziTekst(QStringLiteral("Brak spójności danych kod kraju i nazwa kraju - popraw "
-                                                       "dane.")));
+                AddErr(errMid,
+                       NziTekst(QStringLiteral("Brak spójności danych kod kraju i nazwa kraju - popraw "
+                                               "dane.")));
         }
     }
 };
@@ -99,7 +103,8 @@ public:
     TError* ValueNotEqualMessage() override { return nullptr; }
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        if (GetEmpty() && GetIsCheckAllErrors()) AddErr(errLow, NziTekst(QStringLiteral("Nie podano kraju.")));
+        if (GetEmpty() && GetIsCheckAllErrors())
+            AddErr(errLow, NziTekst(QStringLiteral("Nie podano kraju.")));
     }
 };
 
@@ -176,7 +181,8 @@ bool PITNZI_NumerFormularzaPoprawny(const QString& pNumer) {
 void TPITNZI_DaneDotSklMajat::InitializeChilds() {
     TFormNode::InitializeChilds();
     PITNZI_RodzSklMajatPrzenNaTerytRP = CreateObj<TPITNZI_RodzSklMajatPrzenNaTerytRP>(
-        this, QStringLiteral("Rodzaj składnika majątku, przeniesionego na terytorium Rzeczypospolitej Polskiej"),
+        this,
+        QStringLiteral("Rodzaj składnika majątku, przeniesionego na terytorium Rzeczypospolitej Polskiej"),
         true);
     PITNZI_WartRynkSklMajatArt30dg = CreateObj<TPITNZI_WartRynkSklMajatArt30dg>(
         this, QStringLiteral("Wartość rynkowa składnika majątku, o którym mowa w art. 30dg ustawy"), true);
@@ -184,8 +190,9 @@ void TPITNZI_DaneDotSklMajat::InitializeChilds() {
         this, QStringLiteral("Wartość rynkowa została określona przez właściwy organ państwa"), true);
     PITNZI_MetodPrzyjOkresl = CreateObj<TPITNZI_MetodPrzyjOkresl>(
         this,
-        QStringLiteral("Jeśli wartość rynkową określił podatnik, należy wskazać metodę przyjętą dla określenia "
-                       "wartości rynkowej składnika majątku"),
+        QStringLiteral(
+            "Jeśli wartość rynkową określił podatnik, należy wskazać metodę przyjętą dla określenia "
+            "wartości rynkowej składnika majątku"),
         true);
     PITNZI_WartRynkPotwOrgPanstw = CreateObj<TPITNZI_WartRynkPotwOrgPanstw>(
         this, QStringLiteral("Wartość rynkowa została potwierdzona przez właściwy organ państwa"), true);
@@ -199,30 +206,36 @@ void TPITNZI_DaneDotSklMajat::DoCheckErrors() {
     TPFTekst* metoda = PITNZI_MetodPrzyjOkresl;
     TPITNZI_PytanieTakNie* potw = PITNZI_WartRynkPotwOrgPanstw;
     if (NiePuste(metoda) && okr->Tak->GetValue())
-        metoda->AddErr(errMid, NziTekst(QStringLiteral("Niepotrzebnie wskazano metodę przyjętą dla określenia "
-                                                       "wartości rynkowej składnika majątku - nie podaje się, jeśli "
-                                                       "wartość rynkowa została określona przez właściwy organ "
-                                                       "państwa.")));
+        metoda->AddErr(errMid,
+                       NziTekst(QStringLiteral("Niepotrzebnie wskazano metodę przyjętą dla określenia "
+                                               "wartości rynkowej składnika majątku - nie podaje się, jeśli "
+                                               "wartość rynkowa została określona przez właściwy organ "
+                                               "państwa.")));
     if (!GetIsCheckAllErrors()) return;
     const bool r = NiePuste(rodzaj), w = NiePuste(wart), o = NziWybrano(okr), m = NiePuste(metoda),
                p = NziWybrano(potw);
     if (!r && (w || o || m || p))
-        rodzaj->AddErr(errLow, NziTekst(QStringLiteral("Nie podano rodzaju składnika majątku, przeniesionego na "
-                                                       "terytorium Rzeczypospolitej Polskiej.")));
+        rodzaj->AddErr(errLow,
+                       NziTekst(QStringLiteral("Nie podano rodzaju składnika majątku, przeniesionego na "
+                                               "terytorium Rzeczypospolitej Polskiej.")));
     if (!w && (r || o || m || p))
-        wart->AddErr(errLow, NziTekst(QStringLiteral("Nie podano wartości rynkowej składnika majątku, o którym "
-                                                     "mowa w art. 30dg ustawy.")));
+        wart->AddErr(errLow,
+                     NziTekst(QStringLiteral("Nie podano wartości rynkowej składnika majątku, o którym "
+                                             "mowa w art. 30dg ustawy.")));
     if (!o && (r || w || m || p))
         for (TEnumItem* e : {okr->Tak, okr->Nie})
-            e->AddErr(errLow, NziTekst(QStringLiteral("Nie podano, czy wartość rynkowa została określona przez "
-                                                      "właściwy organ państwa.")));
+            e->AddErr(errLow,
+                      NziTekst(QStringLiteral("Nie podano, czy wartość rynkowa została określona przez "
+                                              "właściwy organ państwa.")));
     if (!p && (r || w || o || m))
         for (TEnumItem* e : {potw->Tak, potw->Nie})
-            e->AddErr(errLow, NziTekst(QStringLiteral("Nie podano, czy wartość rynkowa została potwierdzona przez "
-                                                      "właściwy organ państwa.")));
+            e->AddErr(errLow,
+                      NziTekst(QStringLiteral("Nie podano, czy wartość rynkowa została potwierdzona przez "
+                                              "właściwy organ państwa.")));
     if (!m && okr->Nie->GetValue())
-        metoda->AddErr(errLow, NziTekst(QStringLiteral("Nie wskazano metody przyjętej dla określenia wartości "
-                                                       "rynkowej składnika majątku.")));
+        metoda->AddErr(errLow,
+                       NziTekst(QStringLiteral("Nie wskazano metody przyjętej dla określenia wartości "
+                                               "rynkowej składnika majątku.")));
 }
 
 void TPITNZI::InitializeChilds() {
@@ -236,10 +249,12 @@ void TPITNZI::InitializeChilds() {
     Rok = CreateObj<TRok_NowaAnaliza>(this, QStringLiteral("Rok"), true);
     PITNZI_NrFormul = CreateObj<TPITNZI_NrFormul>(this, QStringLiteral("Nr formularza"), true);
     PITNZI_KodKrajOkrWartRynkSklMajat = CreateObj<TPITNZI_KodKrajOkrWartRynkSklMajat>(
-        this, QStringLiteral("Kod kraju, w którym określona została wartość rynkowa składnika majątku"), true);
+        this, QStringLiteral("Kod kraju, w którym określona została wartość rynkowa składnika majątku"),
+        true);
     PITNZI_Kraj = CreateObj<TPITNZI_Kraj>(this, QStringLiteral("Kraj"), true);
     for (TPITNZI_DaneDotSklMajat*& s : PITNZI_DaneDotSklMajat)
-        s = CreateObj<TPITNZI_DaneDotSklMajat>(this, QStringLiteral("Dane dotyczące składnika majątku"), true);
+        s = CreateObj<TPITNZI_DaneDotSklMajat>(this, QStringLiteral("Dane dotyczące składnika majątku"),
+                                               true);
     IdDaneDoStopk = CreateObj<TIdDaneDoStopk>(this);
 }
 

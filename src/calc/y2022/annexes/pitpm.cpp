@@ -62,7 +62,8 @@ public:
         TPFTekst::DoCalculate();
         TPITPM_SkladnikMajatku* s = PmSekcja(this);
         if (NiePuste(s->PITPM_KrajPrzeniesSkladMajatk))
-            if (const auto k = PITB_ZnajdzKraj(s->PITPM_KrajPrzeniesSkladMajatk->GetValue())) SetValue(k->Kod);
+            if (const auto k = PITB_ZnajdzKraj(s->PITPM_KrajPrzeniesSkladMajatk->GetValue()))
+                SetValue(k->Kod);
     }
     TError* ValueNotEqualMessage() override { return nullptr; }
 };
@@ -92,8 +93,9 @@ void TPITPM_SkladnikMajatku::InitializeChilds() {
     TFormNode::InitializeChilds();
     PITPM_KrajPrzeniesSkladMajatk = CreateObj<TPITPM_KrajPrzeniesSkladMajatk>(
         this,
-        QStringLiteral("Kraj, na terytorium którego przeniesiony został składnik majątku, o którym mowa w art. "
-                       "30dc ust. 1 ustawy"),
+        QStringLiteral(
+            "Kraj, na terytorium którego przeniesiony został składnik majątku, o którym mowa w art. "
+            "30dc ust. 1 ustawy"),
         true);
     PITPM_KodKraju = CreateObj<TPITPM_KodKraju>(this, QStringLiteral("Kod kraju"), true);
     PITPM_RodzSkladMajatkTymczPozaRP = CreateObj<TPITPM_RodzSkladMajatkTymczPozaRP>(
@@ -102,7 +104,8 @@ void TPITPM_SkladnikMajatku::InitializeChilds() {
                        "Polskiej"),
         true);
     PITPM_DataPrzeniesSkladMajatkPozaRP = CreateObj<TPITPM_DataPrzeniesSkladMajatkPozaRP>(
-        this, QStringLiteral("Data przeniesienia składnika majątku poza terytorium Rzeczypospolitej Polskiej"),
+        this,
+        QStringLiteral("Data przeniesienia składnika majątku poza terytorium Rzeczypospolitej Polskiej"),
         true);
     PITPM_WartRynkSkladMajatkPozaRP = CreateObj<TPITPM_WartRynkSkladMajatkPozaRP>(
         this,
@@ -140,20 +143,22 @@ void TPITPM_SkladnikMajatku::DoCheckErrors() {
     };
     const bool piec = NiePuste(kraj) || NiePuste(kod) || NiePuste(rodzaj) || NiePuste(wyw) || NiePuste(wart);
     if (all && piec && !NiePuste(pow) && !NiePuste(term))
-        pow->AddErr(errLow,
-                    PmTekst(QStringLiteral("Nie podano daty przeniesienia składnika majątku z powrotem na terytorium "
-                                           "Rzeczypospolitej Polskiej lub przewidywanego terminu przeniesienia z "
-                                           "powrotem na terytorium Rzeczypospolitej Polskiej składnika majątku, "
-                                           "jeżeli do dnia złożenia zeznania składnik ten pozostaje poza "
-                                           "terytorium Rzeczypospolitej Polskiej.")));
+        pow->AddErr(errLow, PmTekst(QStringLiteral(
+                                "Nie podano daty przeniesienia składnika majątku z powrotem na terytorium "
+                                "Rzeczypospolitej Polskiej lub przewidywanego terminu przeniesienia z "
+                                "powrotem na terytorium Rzeczypospolitej Polskiej składnika majątku, "
+                                "jeżeli do dnia złożenia zeznania składnik ten pozostaje poza "
+                                "terytorium Rzeczypospolitej Polskiej.")));
     if (all && NiePuste(pow) && NiePuste(term))
-        pow->AddErr(errLow, PmTekst(QStringLiteral("Jednocześnie podano datę przeniesienia i przewidywany termin "
-                                                   "przeniesienia składnika majątku z powrotem na terytorium "
-                                                   "Rzeczypospolitej Polskiej.")));
+        pow->AddErr(errLow,
+                    PmTekst(QStringLiteral("Jednocześnie podano datę przeniesienia i przewidywany termin "
+                                           "przeniesienia składnika majątku z powrotem na terytorium "
+                                           "Rzeczypospolitej Polskiej.")));
     if (all && NiePuste(pow) && NiePuste(wyw) && PmDzien(wyw) > PmDzien(pow))
-        pow->AddErr(errLow, PmTekst(QStringLiteral("Data przeniesienia składnika majątku z powrotem na terytorium "
-                                                   "Rzeczypospolitej Polskiej jest wcześniejsza od daty przeniesienia "
-                                                   "składnika majątku poza terytorium Rzeczypospolitej Polskiej.")));
+        pow->AddErr(errLow, PmTekst(QStringLiteral(
+                                "Data przeniesienia składnika majątku z powrotem na terytorium "
+                                "Rzeczypospolitej Polskiej jest wcześniejsza od daty przeniesienia "
+                                "składnika majątku poza terytorium Rzeczypospolitej Polskiej.")));
     if (all && !NiePuste(wyw) && inne(wyw))
         wyw->AddErr(errLow, PmTekst(QStringLiteral("Nie podano daty przeniesienia składnika majątku poza "
                                                    "terytorium Rzeczypospolitej Polskiej.")));
@@ -162,37 +167,46 @@ void TPITPM_SkladnikMajatku::DoCheckErrors() {
     if (dane && NiePuste(kod) && NiePuste(kraj)) {
         const TDMKraj* k = PmKrajKodu(kod->GetValue());
         if (!k || k->NazwaKraju.toUpper() != kraj->GetValue().trimmed().toUpper())
-            kod->AddErr(errMid, PmTekst(QStringLiteral("Brak spójności danych kod kraju i nazwa kraju - popraw dane.")));
+            kod->AddErr(errMid, PmTekst(QStringLiteral(
+                                    "Brak spójności danych kod kraju i nazwa kraju - popraw dane.")));
     }
     if (all && dane && !NiePuste(kod)) kod->AddErr(errLow, PmTekst(QStringLiteral("Nie podano kodu kraju.")));
     if (NiePuste(kod) && kod->GetValue().trimmed().toUpper() == QLatin1String("PL"))
-        kod->AddErr(errMid, PmTekst(QStringLiteral("Wpisano \"PL\" a pole jest na kod kraju z zagranicy - popraw "
-                                                   "wprowadzone dane.")));
+        kod->AddErr(errMid,
+                    PmTekst(QStringLiteral("Wpisano \"PL\" a pole jest na kod kraju z zagranicy - popraw "
+                                           "wprowadzone dane.")));
     if (all && !NiePuste(kraj) && inne(kraj))
-        kraj->AddErr(errLow, PmTekst(QStringLiteral("Nie podano kraju, na terytorium którego przeniesiony został "
-                                                    "składnik majątku, o którym mowa w art. 30dc ust. 1 ustawy.")));
+        kraj->AddErr(errLow,
+                     PmTekst(QStringLiteral("Nie podano kraju, na terytorium którego przeniesiony został "
+                                            "składnik majątku, o którym mowa w art. 30dc ust. 1 ustawy.")));
     if (NiePuste(kraj) && kraj->GetValue().trimmed().toUpper() == QStringLiteral("POLSKA"))
-        kraj->AddErr(errMid, PmTekst(QStringLiteral("Wpisano \"Polska\" a pole jest na nazwę kraju z zagranicy - "
-                                                    "popraw wprowadzone dane.")));
+        kraj->AddErr(errMid,
+                     PmTekst(QStringLiteral("Wpisano \"Polska\" a pole jest na nazwę kraju z zagranicy - "
+                                            "popraw wprowadzone dane.")));
     if (all && !NiePuste(rodzaj) && inne(rodzaj))
-        rodzaj->AddErr(errLow, PmTekst(QStringLiteral("Nie podano rodzaju składnika majątku, tymczasowo "
-                                                      "przeniesionego poza terytorium Rzeczypospolitej Polskiej.")));
+        rodzaj->AddErr(errLow,
+                       PmTekst(QStringLiteral("Nie podano rodzaju składnika majątku, tymczasowo "
+                                              "przeniesionego poza terytorium Rzeczypospolitej Polskiej.")));
     if (all && !NiePuste(wart) && inne(wart))
-        wart->AddErr(errLow, PmTekst(QStringLiteral("Nie podano wartości rynkowej składnika majątku tymczasowo "
-                                                    "przeniesionego poza terytorium Rzeczypospolitej Polskiej.")));
+        wart->AddErr(errLow,
+                     PmTekst(QStringLiteral("Nie podano wartości rynkowej składnika majątku tymczasowo "
+                                            "przeniesionego poza terytorium Rzeczypospolitej Polskiej.")));
     if (!all || !NiePuste(term)) return;
     if (NiePuste(wyw) && PmDzien(wyw) > PmDzien(term)) {
-        term->AddErr(errLow, PmTekst(QStringLiteral("Przewidywany termin przeniesienia z powrotem na terytorium "
-                                                    "Rzeczypospolitej Polskiej składnika majątku jest wcześniejszy "
-                                                    "od daty przeniesienia składnika majątku poza terytorium "
-                                                    "Rzeczypospolitej Polskiej.")));
+        term->AddErr(errLow,
+                     PmTekst(QStringLiteral("Przewidywany termin przeniesienia z powrotem na terytorium "
+                                            "Rzeczypospolitej Polskiej składnika majątku jest wcześniejszy "
+                                            "od daty przeniesienia składnika majątku poza terytorium "
+                                            "Rzeczypospolitej Polskiej.")));
         return;
     }
-    if (!FCustomCelZlozeniaFormularza) FCustomCelZlozeniaFormularza = TCustomCelZlozeniaFormularza::FindCelZlozenia(PITBZeznanie(this));
+    if (!FCustomCelZlozeniaFormularza)
+        FCustomCelZlozeniaFormularza = TCustomCelZlozeniaFormularza::FindCelZlozenia(PITBZeznanie(this));
     TCustomCelZlozeniaFormularza* cel = FCustomCelZlozeniaFormularza;
     if (cel && cel->ZlozenieZeznania->GetValue() && term->GetDate() < RycoToday())
-        term->AddErr(errLow, PmTekst(QStringLiteral("Wpisano przewidywany termin przeniesienia wcześniejszy od daty "
-                                                    "dzisiejszej.")));
+        term->AddErr(errLow,
+                     PmTekst(QStringLiteral("Wpisano przewidywany termin przeniesienia wcześniejszy od daty "
+                                            "dzisiejszej.")));
 }
 
 void TPITPM::InitializeChilds() {

@@ -79,11 +79,12 @@ TSeSumy SeSumy(TPITSE* z) {
     return s;
 }
 TError* SeSumaZaDuza(TPITSE* z, TPoleFormularza* p36) {
-    return new TError(errInfo,
-                      SeTekst(QStringLiteral("Suma kwot z poz. \"Dochód podlegający zwolnieniu z podatku\" nie może "
-                                             "przekroczyć sumy kwot z poz. %s i poz. %s - skorygowano wynik w poz. "
-                                             "%s.")),
-                      {z->PITSE_ZezwolDochodDG->NumerPola(), z->PITSE_DecyzDochodDG->NumerPola(), p36->NumerPola()});
+    return new TError(
+        errInfo,
+        SeTekst(QStringLiteral("Suma kwot z poz. \"Dochód podlegający zwolnieniu z podatku\" nie może "
+                               "przekroczyć sumy kwot z poz. %s i poz. %s - skorygowano wynik w poz. "
+                               "%s.")),
+        {z->PITSE_ZezwolDochodDG->NumerPola(), z->PITSE_DecyzDochodDG->NumerPola(), p36->NumerPola()});
 }
 
 class TPITSE_NrZalacznika : public TABSLiczba {
@@ -98,12 +99,14 @@ public:
     }
     void DoCheckErrors() override {
         TABSLiczba::DoCheckErrors();
-        if (GetEmpty() && GetIsCheckAllErrors()) AddErr(errLow, SeTekst(QStringLiteral("Nie podano numeru załącznika.")));
+        if (GetEmpty() && GetIsCheckAllErrors())
+            AddErr(errLow, SeTekst(QStringLiteral("Nie podano numeru załącznika.")));
     }
     TError* ValueNotEqualMessage() override {
         if (GetEmpty()) return TABSLiczba::ValueNotEqualMessage();
-        return new TError(errHigh, SeTekst(QStringLiteral("Podano numer załącznika PIT/SE niezgodny z kolejnością "
-                                                          "faktycznie załączonych PIT/SE.")));
+        return new TError(errHigh,
+                          SeTekst(QStringLiteral("Podano numer załącznika PIT/SE niezgodny z kolejnością "
+                                                 "faktycznie załączonych PIT/SE.")));
     }
 };
 
@@ -205,10 +208,11 @@ public:
             }
         if (a->GetValue() <= limit) return SetValue(a->GetValue());
         SetValue(limit);
-        a->AddErr(errInfo,
-                  SeTekst(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s z "
-                                         "pierwszego PIT/SE.")),
-                  {NumerPola(), z->PITSE_ZezwolDochodDG->NumerPola(), z->PITSE_DecyzDochodDG->NumerPola()});
+        a->AddErr(
+            errInfo,
+            SeTekst(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s z "
+                                   "pierwszego PIT/SE.")),
+            {NumerPola(), z->PITSE_ZezwolDochodDG->NumerPola(), z->PITSE_DecyzDochodDG->NumerPola()});
     }
 };
 
@@ -234,8 +238,9 @@ public:
             return TKwota2Nieujemna::ValueNotEqualMessage();
         }
         if (!GetEmpty())
-            return new TError(errHigh, SeTekst(QStringLiteral("Poz. \"Razem dochód podlegający zwolnieniu z podatku\" "
-                                                              "wypełnia się tylko w pierwszym załączniku PIT/SE.")));
+            return new TError(errHigh,
+                              SeTekst(QStringLiteral("Poz. \"Razem dochód podlegający zwolnieniu z podatku\" "
+                                                     "wypełnia się tylko w pierwszym załączniku PIT/SE.")));
         return TKwota2Nieujemna::ValueNotEqualMessage();
     }
 };
@@ -259,15 +264,17 @@ public:
     TError* ValueNotEqualMessage() override {
         TPITSE* z = SeZal(this);
         if ((z && z->Ostatni()) || GetEmpty()) return TKwota2Nieujemna::ValueNotEqualMessage();
-        return new TError(errHigh, SeTekst(QStringLiteral("Poz. \"Razem podatek podlegający doliczeniu do podatku "
-                                                          "zgodnie z art. 21 ust. 5c ustawy\" wypełnia się tylko w "
-                                                          "ostatnim załączniku PIT/SE.")));
+        return new TError(errHigh,
+                          SeTekst(QStringLiteral("Poz. \"Razem podatek podlegający doliczeniu do podatku "
+                                                 "zgodnie z art. 21 ust. 5c ustawy\" wypełnia się tylko w "
+                                                 "ostatnim załączniku PIT/SE.")));
     }
 };
 
 const QString kSeWartosc = QStringLiteral("Wartość");
-const QString kSeZdysk = QStringLiteral("Zdyskontowana wartość pomocy publicznej lub kosztów kwalifikowanych na dzień "
-                                        "uzyskania zezwolenia lub decyzji o wsparciu");
+const QString kSeZdysk =
+    QStringLiteral("Zdyskontowana wartość pomocy publicznej lub kosztów kwalifikowanych na dzień "
+                   "uzyskania zezwolenia lub decyzji o wsparciu");
 QString SeDwieLinie(const QString& a, const QString& b) {
     return a + QStringLiteral("\r\n") + b;
 }
@@ -278,21 +285,23 @@ using namespace pitse_cpp;
 
 void TPITSE_DaneDotZezwDecOWspar::InitializeChilds() {
     TFormNode::InitializeChilds();
-    PITSE_NrZezwolDecyzOWspar =
-        CreateObj<TPITSE_NrZezwolDecyzOWspar>(this, QStringLiteral("Numer zezwolenia lub decyzji o wsparciu"), true);
+    PITSE_NrZezwolDecyzOWspar = CreateObj<TPITSE_NrZezwolDecyzOWspar>(
+        this, QStringLiteral("Numer zezwolenia lub decyzji o wsparciu"), true);
     PITSE_DataZezwolDecyzOWspar = CreateObj<TPITSE_DataZezwolDecyzOWspar>(
         this, QStringLiteral("Data wydania zezwolenia lub decyzji o wsparciu"), true);
     PITSE_DataRozpoczDzialaln =
         CreateObj<TPITSE_DataRozpoczDzialaln>(this, QStringLiteral("Data rozpoczęcia działalności"), true);
-    PITSE_NazwiskoImieNazwaSpolki =
-        CreateObj<TPITSE_NazwiskoImieNazwaSpolki>(this, QStringLiteral("Nazwisko i imię lub nazwa spółki"), true);
-    PITSE_IdPodatkNIP = CreateObj<TPITSE_IdPodatkNIP>(this, QStringLiteral("Identyfikator podatkowy NIP"), true);
+    PITSE_NazwiskoImieNazwaSpolki = CreateObj<TPITSE_NazwiskoImieNazwaSpolki>(
+        this, QStringLiteral("Nazwisko i imię lub nazwa spółki"), true);
+    PITSE_IdPodatkNIP =
+        CreateObj<TPITSE_IdPodatkNIP>(this, QStringLiteral("Identyfikator podatkowy NIP"), true);
     PITSE_UdzialPodatnWSpolceNiebedaOsPrawn = CreateObj<TPITSE_UdzialPodatnWSpolceNiebedaOsPrawn>(
         this, QStringLiteral("Udział podatnika w spółce niebędącej osobą prawną"), true);
     const QString maks = QStringLiteral("Maksymalna wartość pomocy publicznej");
     const QString koszty = QStringLiteral("Koszty kwalifikujące się do objęcia pomocą publiczną narastająco");
-    const QString pomoc = QStringLiteral("Pomoc udzielona na podstawie ustawy w ramach zezwolenia lub decyzji o "
-                                         "wsparciu z poz. \"Numer zezwolenia lub decyzji o wsparciu");
+    const QString pomoc =
+        QStringLiteral("Pomoc udzielona na podstawie ustawy w ramach zezwolenia lub decyzji o "
+                       "wsparciu z poz. \"Numer zezwolenia lub decyzji o wsparciu");
     const QString inne = QStringLiteral("Inne wsparcie objęte pomocą");
     Kwoty[0] = CreateObj<TPITSE_MaxWartPomocPublWart>(this, SeDwieLinie(maks, kSeWartosc), true);
     Kwoty[1] = CreateObj<TPITSE_MaxWartPomocPublZdysk>(this, SeDwieLinie(maks, kSeZdysk), true);
@@ -302,8 +311,9 @@ void TPITSE_DaneDotZezwDecOWspar::InitializeChilds() {
     Kwoty[5] = CreateObj<TPITSE_PomocUdzielNaPodstUstawZdysk>(this, SeDwieLinie(pomoc, kSeZdysk), true);
     Kwoty[6] = CreateObj<TPITSE_InneWsparcObjPomocWart>(this, SeDwieLinie(inne, kSeWartosc), true);
     Kwoty[7] = CreateObj<TPITSE_InneWsparcObjPomocZdysk>(this, SeDwieLinie(inne, kSeZdysk), true);
-    FFieldList = {PITSE_NrZezwolDecyzOWspar,     PITSE_DataZezwolDecyzOWspar, PITSE_DataRozpoczDzialaln,
-                  PITSE_NazwiskoImieNazwaSpolki, PITSE_IdPodatkNIP,           PITSE_UdzialPodatnWSpolceNiebedaOsPrawn};
+    FFieldList = {PITSE_NrZezwolDecyzOWspar, PITSE_DataZezwolDecyzOWspar,
+                  PITSE_DataRozpoczDzialaln, PITSE_NazwiskoImieNazwaSpolki,
+                  PITSE_IdPodatkNIP,         PITSE_UdzialPodatnWSpolceNiebedaOsPrawn};
     for (TKwota2Nieujemna* k : Kwoty)
         FFieldList << k;
 }
@@ -316,13 +326,18 @@ void TPITSE_DaneDotZezwDecOWspar::DoCheckErrors() {
         for (int i = 0; i < f.size(); ++i)
             (i < 6 ? opis : kwoty) |= NiePuste(f[i]);
         if (opis && !kwoty)
-            Kwoty[0]->AddErr(errLow, SeTekst(QStringLiteral(
-                                         "Nie podano kwot dotyczących ustalenia dopuszczalnej wartości pomocy publicznej.")));
+            Kwoty[0]->AddErr(
+                errLow,
+                SeTekst(QStringLiteral(
+                    "Nie podano kwot dotyczących ustalenia dopuszczalnej wartości pomocy publicznej.")));
     }
-    SeBrak(PITSE_NrZezwolDecyzOWspar, f, QStringLiteral("Nie podano numeru zezwolenia lub decyzji o wsparciu."));
-    SeBrak(PITSE_DataZezwolDecyzOWspar, f, QStringLiteral("Nie podano daty wydania zezwolenia lub decyzji o wsparciu."));
+    SeBrak(PITSE_NrZezwolDecyzOWspar, f,
+           QStringLiteral("Nie podano numeru zezwolenia lub decyzji o wsparciu."));
+    SeBrak(PITSE_DataZezwolDecyzOWspar, f,
+           QStringLiteral("Nie podano daty wydania zezwolenia lub decyzji o wsparciu."));
     SeBrak(PITSE_DataRozpoczDzialaln, f, QStringLiteral("Nie podano daty rozpoczęcia działalności."));
-    SeBrak(PITSE_NazwiskoImieNazwaSpolki, f, QStringLiteral("Nie podano nazwiska i imienia lub nazwy spółki."));
+    SeBrak(PITSE_NazwiskoImieNazwaSpolki, f,
+           QStringLiteral("Nie podano nazwiska i imienia lub nazwy spółki."));
     SeBrak(PITSE_IdPodatkNIP, f, QStringLiteral("Nie podano identyfikatora podatkowego NIP."));
     SeNIP(PITSE_IdPodatkNIP, f);
     SeBrak(PITSE_UdzialPodatnWSpolceNiebedaOsPrawn, f,
@@ -331,12 +346,12 @@ void TPITSE_DaneDotZezwDecOWspar::DoCheckErrors() {
 
 void TPITSE_DaneDotRozliczPomocPublicz::InitializeChilds() {
     TFormNode::InitializeChilds();
-    PITSE_NrZezwDecyzOWspar =
-        CreateObj<TPITSE_NrZezwDecyzOWspar>(this, QStringLiteral("Numer zezwolenia / decyzji o wsparciu"), true);
+    PITSE_NrZezwDecyzOWspar = CreateObj<TPITSE_NrZezwDecyzOWspar>(
+        this, QStringLiteral("Numer zezwolenia / decyzji o wsparciu"), true);
     PITSE_DataWydZezwDecyzOWspar = CreateObj<TPITSE_DataWydZezwDecyzOWspar>(
         this, QStringLiteral("Data wydania zezwolenia / decyzji o wsparciu"), true);
-    PITSE_DochodPodlegZwolnienZPodatk =
-        CreateObj<TPITSE_DochodPodlegZwolnienZPodatk>(this, QStringLiteral("Dochód podlegający odliczeniu"), true);
+    PITSE_DochodPodlegZwolnienZPodatk = CreateObj<TPITSE_DochodPodlegZwolnienZPodatk>(
+        this, QStringLiteral("Dochód podlegający odliczeniu"), true);
     PITSE_ppDochodPodlegZwolnienZPodatk = CreateObj<TPITSE_ppDochodPodlegZwolnienZPodatk>(
         PITSE_DochodPodlegZwolnienZPodatk, QStringLiteral("Dochód podlegający zwolnieniu z podatku"), true);
     PITSE_NazwaSpolki = CreateObj<TPITSE_NazwaSpolki>(this, QStringLiteral("Nazwa spółki"), true);
@@ -349,25 +364,26 @@ void TPITSE_DaneDotRozliczPomocPublicz::DoCheckErrors() {
     TFormNode::DoCheckErrors();
     TPITSE* z = SeZal(this);
     if (z && !z->Pierwszy())
-        for (TPoleFormularza* p :
-             std::initializer_list<TPoleFormularza*>{PITSE_NrZezwDecyzOWspar, PITSE_DataWydZezwDecyzOWspar,
-                                                     PITSE_ppDochodPodlegZwolnienZPodatk,
-                                                     PITSE_DochodPodlegZwolnienZPodatk, PITSE_NazwaSpolki,
-                                                     PITSE_IdPodNIP})
+        for (TPoleFormularza* p : std::initializer_list<TPoleFormularza*>{
+                 PITSE_NrZezwDecyzOWspar, PITSE_DataWydZezwDecyzOWspar, PITSE_ppDochodPodlegZwolnienZPodatk,
+                 PITSE_DochodPodlegZwolnienZPodatk, PITSE_NazwaSpolki, PITSE_IdPodNIP})
             if (NiePuste(p)) {
                 p->AddErr(SeMsg(TUserMsgWeight::Info,
-                                QStringLiteral("Przypis nr 9 na PIT/SE podaje \"Jeżeli podatnik składa więcej niż "
-                                               "jeden załącznik PIT/SE, część D wypełnia się tylko w załączniku nr 1 "
-                                               "wskazanym w poz. %s.\". W przypadku wypełnienia części D na "
-                                               "kolejnych załącznikach program komputerowy sumuje z nich kwoty do "
-                                               "poz. %s na pierwszym PIT/SE (analogicznie do schematu e-wysyłki). "
-                                               "Skontaktuj się ze swoim urzędem skarbowym w tej kwestii.")),
-                          {z->PITSE_NrZalacznika->NumerPola(), z->PITSE_RazemDochodPodlegZwolnienZPodatk->NumerPola()});
+                                QStringLiteral(
+                                    "Przypis nr 9 na PIT/SE podaje \"Jeżeli podatnik składa więcej niż "
+                                    "jeden załącznik PIT/SE, część D wypełnia się tylko w załączniku nr 1 "
+                                    "wskazanym w poz. %s.\". W przypadku wypełnienia części D na "
+                                    "kolejnych załącznikach program komputerowy sumuje z nich kwoty do "
+                                    "poz. %s na pierwszym PIT/SE (analogicznie do schematu e-wysyłki). "
+                                    "Skontaktuj się ze swoim urzędem skarbowym w tej kwestii.")),
+                          {z->PITSE_NrZalacznika->NumerPola(),
+                           z->PITSE_RazemDochodPodlegZwolnienZPodatk->NumerPola()});
                 break;
             }
     const QList<TPoleFormularza*>& f = FFieldList;
     SeBrak(PITSE_NrZezwDecyzOWspar, f, QStringLiteral("Nie podano numeru zezwolenia / decyzji o wsparciu."));
-    SeBrak(PITSE_DataWydZezwDecyzOWspar, f, QStringLiteral("Nie podano daty wydania zezwolenia / decyzji o wsparciu."));
+    SeBrak(PITSE_DataWydZezwDecyzOWspar, f,
+           QStringLiteral("Nie podano daty wydania zezwolenia / decyzji o wsparciu."));
     if (GetIsCheckAllErrors() && !NiePuste(PITSE_ppDochodPodlegZwolnienZPodatk) &&
         (NiePuste(PITSE_NrZezwDecyzOWspar) || NiePuste(PITSE_DataWydZezwDecyzOWspar) ||
          NiePuste(PITSE_NazwaSpolki) || NiePuste(PITSE_IdPodNIP)))
@@ -386,21 +402,24 @@ void TPITSE_DaneCofnZezwUchylDecOWspar::InitializeChilds() {
         this, QStringLiteral("Data cofniętego zezwolenia lub uchylonej decyzji o wsparciu"), true);
     PITSE_PodatNiezaplOdDochOsiagnZDG = CreateObj<TPITSE_PodatNiezaplOdDochOsiagnZDG>(
         this,
-        QStringLiteral("Podatek niezapłacony od dochodu osiągniętego z działalności gospodarczej określonej w "
-                       "cofniętym zezwoleniu lub uchylonej decyzji o wsparciu, jeżeli podatnik korzystał ze "
-                       "zwolnienia wyłącznie w ramach jednego zezwolenia albo wyłącznie w ramach jednej decyzji o "
-                       "wsparciu, zgodnie z art. 21 ust. 5c ustawy"),
+        QStringLiteral(
+            "Podatek niezapłacony od dochodu osiągniętego z działalności gospodarczej określonej w "
+            "cofniętym zezwoleniu lub uchylonej decyzji o wsparciu, jeżeli podatnik korzystał ze "
+            "zwolnienia wyłącznie w ramach jednego zezwolenia albo wyłącznie w ramach jednej decyzji o "
+            "wsparciu, zgodnie z art. 21 ust. 5c ustawy"),
         true);
     PITSE_MaxDopPomocPublWiecejNizJedno = CreateObj<TPITSE_MaxDopPomocPublWiecejNizJedno>(
         this,
-        QStringLiteral("Maksymalna dopuszczalna pomoc publiczna określona w cofniętym zezwoleniu albo w uchylonej "
-                       "decyzji o wsparciu, jeżeli podatnik korzystał ze zwolnienia w ramach więcej niż jednego "
-                       "zezwolenia lub w ramach więcej niż jednej decyzji o wsparciu"),
+        QStringLiteral(
+            "Maksymalna dopuszczalna pomoc publiczna określona w cofniętym zezwoleniu albo w uchylonej "
+            "decyzji o wsparciu, jeżeli podatnik korzystał ze zwolnienia w ramach więcej niż jednego "
+            "zezwolenia lub w ramach więcej niż jednej decyzji o wsparciu"),
         true);
     PITSE_PodatekZaplCofnUchylUiszczWRozlicz = CreateObj<TPITSE_PodatekZaplCofnUchylUiszczWRozlicz>(
         this,
-        QStringLiteral("Podatek zapłacony w związku z cofnięciem zezwolenia lub uchyleniem decyzji o wsparciu, "
-                       "uiszczony w rozliczeniu zaliczki za wybrany okres wpłaty zaliczek"),
+        QStringLiteral(
+            "Podatek zapłacony w związku z cofnięciem zezwolenia lub uchyleniem decyzji o wsparciu, "
+            "uiszczony w rozliczeniu zaliczki za wybrany okres wpłaty zaliczek"),
         true);
 }
 
@@ -412,17 +431,19 @@ void TPITSE_DaneCofnZezwUchylDecOWspar::DoCheckErrors() {
                        NiePuste(PITSE_PodatekZaplCofnUchylUiszczWRozlicz);
     if (!NiePuste(PITSE_NrCofnZezwUchylDecOWspar) && (kwoty || NiePuste(PITSE_DataCofnZezwUchylDecOWspar)))
         PITSE_NrCofnZezwUchylDecOWspar->AddErr(
-            errLow, SeTekst(QStringLiteral("Nie podano numeru cofniętego zezwolenia lub uchylonej decyzji o wsparciu.")));
+            errLow, SeTekst(QStringLiteral(
+                        "Nie podano numeru cofniętego zezwolenia lub uchylonej decyzji o wsparciu.")));
     if (!NiePuste(PITSE_DataCofnZezwUchylDecOWspar) && (kwoty || NiePuste(PITSE_NrCofnZezwUchylDecOWspar)))
         PITSE_DataCofnZezwUchylDecOWspar->AddErr(
-            errLow, SeTekst(QStringLiteral("Nie podano daty cofniętego zezwolenia lub uchylonej decyzji o wsparciu.")));
+            errLow, SeTekst(QStringLiteral(
+                        "Nie podano daty cofniętego zezwolenia lub uchylonej decyzji o wsparciu.")));
 }
 
 void TPITSE::InitializeChilds() {
     TZalacznikKogoData::InitializeChilds();
     SetCaption(QStringLiteral("PIT/SE"));
-    DaneIdentyfikacyjne = CreateObj<TDaneIdentyfikacyjneOsobyFizycznej>(this, GetKogoDane(), true,
-                                                                         QStringLiteral("Dane identyfikacyjne"));
+    DaneIdentyfikacyjne = CreateObj<TDaneIdentyfikacyjneOsobyFizycznej>(
+        this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne"));
     DaneIdentyfikacyjne->NrIdent->SetNIPEnabled(true);
     DaneIdentyfikacyjne->NrIdent->SetPESELEnabled(false);
     Rok = CreateObj<Ex2022::UPITClasses::TRok_NowaAnaliza>(this, QStringLiteral("Rok"), true);
@@ -433,19 +454,23 @@ void TPITSE::InitializeChilds() {
     PITSE_ZezwolPrzychDG = CreateObj<TPITSE_ZezwolPrzychDG>(
         this, QStringLiteral("Przychody z działalności gospodarczej określonej w zezwoleniach"), true);
     PITSE_ZezwolKosztUzyskPrzychDG = CreateObj<TPITSE_ZezwolKosztUzyskPrzychDG>(
-        this, QStringLiteral("Koszty uzyskania przychodów z działalności gospodarczej określonej w zezwoleniach"),
+        this,
+        QStringLiteral("Koszty uzyskania przychodów z działalności gospodarczej określonej w zezwoleniach"),
         true);
     auto* d23 = CreateObj<TPITSE_ZezwolDochodDG>(
         this, QStringLiteral("Dochód z działalności gospodarczej określonej w zezwoleniach"), true);
-    const QString ip = QStringLiteral("Kwalifikowany dochód z kwalifikowanego prawa własności intelektualnej");
+    const QString ip =
+        QStringLiteral("Kwalifikowany dochód z kwalifikowanego prawa własności intelektualnej");
     PITSE_ZezwolKwalifDochZPrWlasnIntelek = CreateObj<TPITSE_ZezwolKwalifDochZPrWlasnIntelek>(this, ip, true);
     auto* s25 = CreateObj<TPITSE_ZezwolStrataDG>(
         this, QStringLiteral("Strata z działalności gospodarczej określonej w zezwoleniach"), true);
     PITSE_DecyzPrzychDG = CreateObj<TPITSE_DecyzPrzychDG>(
-        this, QStringLiteral("Przychody z działalności gospodarczej określonej w decyzjach o wsparciu"), true);
+        this, QStringLiteral("Przychody z działalności gospodarczej określonej w decyzjach o wsparciu"),
+        true);
     PITSE_DecyzKosztUzyskPrzychDG = CreateObj<TPITSE_DecyzKosztUzyskPrzychDG>(
         this,
-        QStringLiteral("Koszty uzyskania przychodów z działalności gospodarczej określonej w decyzjach o wsparciu"),
+        QStringLiteral(
+            "Koszty uzyskania przychodów z działalności gospodarczej określonej w decyzjach o wsparciu"),
         true);
     auto* d28 = CreateObj<TPITSE_DecyzDochodDG>(
         this, QStringLiteral("Dochód z działalności gospodarczej określonej w decyzjach o wsparciu"), true);
@@ -470,12 +495,16 @@ void TPITSE::InitializeChilds() {
             this, QStringLiteral("Dane dotyczące rozliczenia pomocy publicznej"), true);
     for (auto*& e : PITSE_DaneCofnZezwUchylDecOWspar)
         e = CreateObj<TPITSE_DaneCofnZezwUchylDecOWspar>(
-            this, QStringLiteral("Dane dotyczące cofniętego zezwolenia lub uchylonej decyzji o wsparciu"), true);
+            this, QStringLiteral("Dane dotyczące cofniętego zezwolenia lub uchylonej decyzji o wsparciu"),
+            true);
     PITSE_RazemPodatekPodlegDoliczArt21Ust5c = CreateObj<TPITSE_RazemPodatekPodlegDoliczArt21Ust5c>(
-        this, QStringLiteral("Razem podatek podlegający doliczeniu do podatku zgodnie z art. 21 ust. 5c ustawy"),
+        this,
+        QStringLiteral("Razem podatek podlegający doliczeniu do podatku zgodnie z art. 21 ust. 5c ustawy"),
         true);
     PITSE_KoszKwalifikOdlicOdPodstUlgBR = CreateObj<TPITSE_KoszKwalifikOdlicOdPodstUlgBR>(
-        this, QStringLiteral("Koszty kwalifikowane odliczone od podstawy obliczenia podatku w ramach ulgi B+R"), true);
+        this,
+        QStringLiteral("Koszty kwalifikowane odliczone od podstawy obliczenia podatku w ramach ulgi B+R"),
+        true);
     PITSE_NrZezwDecyzOWspPoniesKosztKwalifik = CreateObj<TPITSE_NrZezwDecyzOWspPoniesKosztKwalifik>(
         this,
         QStringLiteral("Numer zezwolenia lub decyzji o wsparciu, w ramach których zostały poniesione koszty "
@@ -519,15 +548,17 @@ void TPITSE::DoCheckErrors() {
     if (!NumerJeden())
         for (TKwota2Nieujemna* p : FFieldList)
             if (NiePuste(p)) {
-                p->AddErr(errMid, SeTekst(QStringLiteral("Jeżeli podatnik składa więcej niż jeden załącznik PIT/SE, "
-                                                         "część C wypełnia tylko w załączniku nr 1 - popraw dane.")));
+                p->AddErr(errMid,
+                          SeTekst(QStringLiteral("Jeżeli podatnik składa więcej niż jeden załącznik PIT/SE, "
+                                                 "część C wypełnia tylko w załączniku nr 1 - popraw dane.")));
                 break;
             }
     if (GetIsCheckAllErrors() && NumerJeden()) {
         TFormulDataList* b = PITBListaOsoby(this, QStringLiteral("TPITB"));
         if (!b || b->GetCountWithoutCalcInvok() == 0)
-            AddErr(errMid, SeTekst(QStringLiteral("Do zeznania załączono PIT/SE bez PIT/B (e-wysyłka wymaga załączenia "
-                                                  "PIT/B w przypadku załączenia PIT/SE) - popraw dane.")));
+            AddErr(errMid, SeTekst(QStringLiteral(
+                               "Do zeznania załączono PIT/SE bez PIT/B (e-wysyłka wymaga załączenia "
+                               "PIT/B w przypadku załączenia PIT/SE) - popraw dane.")));
     }
     const QList<TPITSE*> lista = SeLista(this);
     TPITSE* pierwszy = nullptr;
@@ -543,8 +574,9 @@ void TPITSE::DoCheckErrors() {
         const QString k44 = pierwszy->PITSE_NrZezwDecyzOWspPoniesKosztKwalifik->NumerPola();
         pierwszy->PITSE_KoszKwalifikOdlicOdPodstUlgBR->AddErr(
             SeMsg(TUserMsgWeight::Mid,
-                  QStringLiteral("Na kilku załącznikach PIT/SE wypełniono poz. %s i/lub %s. E-wysyłka pobiera dane "
-                                 "tylko z pierwszej wypełnionej części z poz. %s i %s, tj. tylko z jednej części.")),
+                  QStringLiteral(
+                      "Na kilku załącznikach PIT/SE wypełniono poz. %s i/lub %s. E-wysyłka pobiera dane "
+                      "tylko z pierwszej wypełnionej części z poz. %s i %s, tj. tylko z jednej części.")),
             {k43, k44, k43, k44});
     }
     if (GetIsCheckAllErrors()) {
@@ -552,12 +584,14 @@ void TPITSE::DoCheckErrors() {
         const bool k44 = NiePuste(PITSE_NrZezwDecyzOWspPoniesKosztKwalifik);
         if (k44 && !k43)
             PITSE_KoszKwalifikOdlicOdPodstUlgBR->AddErr(
-                errLow, SeTekst(QStringLiteral("Nie podano kosztu kwalifikowanego odliczonego od podstawy obliczenia "
-                                               "podatku w ramach ulgi B+R.")));
+                errLow,
+                SeTekst(QStringLiteral("Nie podano kosztu kwalifikowanego odliczonego od podstawy obliczenia "
+                                       "podatku w ramach ulgi B+R.")));
         if (k43 && !k44)
             PITSE_NrZezwDecyzOWspPoniesKosztKwalifik->AddErr(
-                errLow, SeTekst(QStringLiteral("Nie podano numeru zezwolenia lub decyzji o wsparciu, w ramach których "
-                                               "zostały poniesione koszty kwalifikowane.")));
+                errLow, SeTekst(QStringLiteral(
+                            "Nie podano numeru zezwolenia lub decyzji o wsparciu, w ramach których "
+                            "zostały poniesione koszty kwalifikowane.")));
     }
 }
 

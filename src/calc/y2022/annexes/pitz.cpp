@@ -86,9 +86,9 @@ bool ZJestPITB(const TFormNode* p) {
 }
 
 const QString& ZBrakPITB() {
-    static const QString t = QStringLiteral(
-        "Nie załączono załącznika(-ów) PIT/B. Do poz. %s zostanie przeniesiona kwota z załącznika(-ów) PIT/B - "
-        "proszę załączyć PIT/B i wypełnić na nim odpowiednie pozycje.");
+    static const QString t = QStringLiteral("Nie załączono załącznika(-ów) PIT/B. Do poz. %s zostanie "
+                                            "przeniesiona kwota z załącznika(-ów) PIT/B - "
+                                            "proszę załączyć PIT/B i wypełnić na nim odpowiednie pozycje.");
     return t;
 }
 QString ZTekstZrodla(int pRodzaj) {
@@ -140,25 +140,33 @@ protected:
 class TPITZ_ppKrajWszystkiePrzychody : public TPitzZPITB {
 public:
     using TPitzZPITB::TPitzZPITB;
-    TKwota2Nieujemna* Zrodlo(TPITB* b) override { return b->PITB_LaczneKwoty->PITB_LacznyPrzych->PITB_ppKrajLacznyPrzych; }
+    TKwota2Nieujemna* Zrodlo(TPITB* b) override {
+        return b->PITB_LaczneKwoty->PITB_LacznyPrzych->PITB_ppKrajLacznyPrzych;
+    }
     TZRodzaj Rodzaj() const override { return zrPrzychod; }
 };
 class TPITZ_ppZagrWszystkiePrzychody : public TPitzZPITB {
 public:
     using TPitzZPITB::TPitzZPITB;
-    TKwota2Nieujemna* Zrodlo(TPITB* b) override { return b->PITB_LaczneKwoty->PITB_LacznyPrzych->PITB_ppZagrLacznyPrzych; }
+    TKwota2Nieujemna* Zrodlo(TPITB* b) override {
+        return b->PITB_LaczneKwoty->PITB_LacznyPrzych->PITB_ppZagrLacznyPrzych;
+    }
     TZRodzaj Rodzaj() const override { return zrPrzychod; }
 };
 class TPITZ_ppKrajWszystkieKoszty : public TPitzZPITB {
 public:
     using TPitzZPITB::TPitzZPITB;
-    TKwota2Nieujemna* Zrodlo(TPITB* b) override { return b->PITB_LaczneKwoty->PITB_LaczneKoszty->PITB_ppKrajLaczneKoszty; }
+    TKwota2Nieujemna* Zrodlo(TPITB* b) override {
+        return b->PITB_LaczneKwoty->PITB_LaczneKoszty->PITB_ppKrajLaczneKoszty;
+    }
     TZRodzaj Rodzaj() const override { return zrKoszty; }
 };
 class TPITZ_ppZagrWszystkieKoszty : public TPitzZPITB {
 public:
     using TPitzZPITB::TPitzZPITB;
-    TKwota2Nieujemna* Zrodlo(TPITB* b) override { return b->PITB_LaczneKwoty->PITB_LaczneKoszty->PITB_ppZagrLaczneKoszty; }
+    TKwota2Nieujemna* Zrodlo(TPITB* b) override {
+        return b->PITB_LaczneKwoty->PITB_LaczneKoszty->PITB_ppZagrLaczneKoszty;
+    }
     TZRodzaj Rodzaj() const override { return zrKoszty; }
 };
 class TPITZ_WszystkieDochody : public TPitzZPITB {
@@ -469,10 +477,11 @@ protected:
         TKwota2Nieujemna::DoCheckErrors();
         if (GetIsCheckAllErrors() && GetEmpty() && NiePuste(ZZal(this)->PITZ_RokObjetyZwolnieniem) &&
             ZFlaga5Lat(this))
-            AddErr(errLow, ZTekst(QStringLiteral(
-                               "Podano rok, w którym podatnik korzystał ze zwolnienia na podstawie art. 44 ust. "
-                               "7a ustawy, a nie podano 20% dochodu wykazanego w zeznaniu PIT-36 składanym za "
-                               "rok podatkowy objęty tym zwolnieniem.")));
+            AddErr(errLow,
+                   ZTekst(QStringLiteral(
+                       "Podano rok, w którym podatnik korzystał ze zwolnienia na podstawie art. 44 ust. "
+                       "7a ustawy, a nie podano 20% dochodu wykazanego w zeznaniu PIT-36 składanym za "
+                       "rok podatkowy objęty tym zwolnieniem.")));
     }
 };
 
@@ -494,14 +503,16 @@ protected:
         TABSRok::DoCheckErrors();
         if (!GetIsCheckAllErrors() || !ZFlaga5Lat(this)) return;
         if (GetEmpty()) {
-            AddErr(errLow, ZTekst(QStringLiteral("Nie podano roku, w którym podatnik korzystał ze zwolnienia na "
-                                                 "podstawie art. 44 ust. 7a ustawy.")));
+            AddErr(errLow,
+                   ZTekst(QStringLiteral("Nie podano roku, w którym podatnik korzystał ze zwolnienia na "
+                                         "podstawie art. 44 ust. 7a ustawy.")));
             return;
         }
         if (GetValue() < 2017 || GetValue() > 2021)
-            AddErr(errLow, ZTekst(QStringLiteral(
-                               "Zwolnienie, o którym mowa w art. 44 ust. 7a ustawy, można doliczać przez 5 lat "
-                               "następujących bezpośrednio po roku, w którym korzystano ze zwolnienia.")));
+            AddErr(errLow,
+                   ZTekst(QStringLiteral(
+                       "Zwolnienie, o którym mowa w art. 44 ust. 7a ustawy, można doliczać przez 5 lat "
+                       "następujących bezpośrednio po roku, w którym korzystano ze zwolnienia.")));
     }
 
 private:
@@ -542,8 +553,9 @@ protected:
     void DoCalculate() override {
         if (ZPrzypadek36(this) && ZFlagaRoku(this) && Przychod && (NiePuste(Przychod) || NiePuste(Koszty)) &&
             !NiePuste(Dochod) && !NiePuste(this))
-            AddErr(errHigh, ZTekst(QStringLiteral(
-                                "Podano przychód i/lub koszty uzyskania przychodu, a nie podano dochodu/straty.")));
+            AddErr(errHigh,
+                   ZTekst(QStringLiteral(
+                       "Podano przychód i/lub koszty uzyskania przychodu, a nie podano dochodu/straty.")));
     }
 };
 
@@ -568,28 +580,32 @@ protected:
         if (!r || !ZFlagaRoku(this)) return;
         const struct {
             TKwota2Nieujemna *P, *K, *Suma, *SumaK, *Drugi, *DrugiK;
-        } sekcje[] = {{z->PITZ_PrzychodyNiezwolnione, z->PITZ_KosztyNiezwolnione, z->PITZ_WszystkiePrzychody,
-                       z->PITZ_WszystkieKoszty, z->PITZ_PrzychodyZwolnione, z->PITZ_KosztyZwolnione},
-                      {z->PITZ_PrzychodyZwolnione, z->PITZ_KosztyZwolnione, nullptr, nullptr, nullptr, nullptr}};
+        } sekcje[] = {
+            {z->PITZ_PrzychodyNiezwolnione, z->PITZ_KosztyNiezwolnione, z->PITZ_WszystkiePrzychody,
+             z->PITZ_WszystkieKoszty, z->PITZ_PrzychodyZwolnione, z->PITZ_KosztyZwolnione},
+            {z->PITZ_PrzychodyZwolnione, z->PITZ_KosztyZwolnione, nullptr, nullptr, nullptr, nullptr}};
         if (!GetIsCheckAllErrors()) return;
         for (const auto& s : sekcje) {
             if (ZeznaniePIT36(r)) {
                 if (!NiePuste(s.P) && NiePuste(s.K))
-                    s.P->AddErr(errLow, ZTekst(QStringLiteral(
-                                            "Podano koszty uzyskania przychodu, a nie podano kwoty przychodu. "
-                                            "Jeśli przychodu nie było, wpisz 0,00.")));
+                    s.P->AddErr(errLow,
+                                ZTekst(QStringLiteral(
+                                    "Podano koszty uzyskania przychodu, a nie podano kwoty przychodu. "
+                                    "Jeśli przychodu nie było, wpisz 0,00.")));
                 if (NiePuste(s.P) && !NiePuste(s.K))
-                    s.K->AddErr(errLow, ZTekst(QStringLiteral(
-                                            "Podano przychód, a nie podano kwoty kosztów uzyskania przychodu. "
-                                            "Jeśli kosztów uzyskania przychodu nie było, wpisz 0,00.")));
+                    s.K->AddErr(errLow,
+                                ZTekst(QStringLiteral(
+                                    "Podano przychód, a nie podano kwoty kosztów uzyskania przychodu. "
+                                    "Jeśli kosztów uzyskania przychodu nie było, wpisz 0,00.")));
             }
             if (!s.Suma) continue;
-            const QString t =
-                QStringLiteral("Suma kwot z poz. %s i %s nie jest równa kwocie z poz. %s - popraw wprowadzone dane.");
+            const QString t = QStringLiteral(
+                "Suma kwot z poz. %s i %s nie jest równa kwocie z poz. %s - popraw wprowadzone dane.");
             if (WartoscNiePustego(s.Suma) != WartoscNiePustego(s.Drugi) + WartoscNiePustego(s.P))
                 s.P->AddErr(errMid, ZTekst(t), {s.P->NumerPola(), s.Drugi->NumerPola(), s.Suma->NumerPola()});
             if (WartoscNiePustego(s.SumaK) != WartoscNiePustego(s.DrugiK) + WartoscNiePustego(s.K))
-                s.K->AddErr(errMid, ZTekst(t), {s.K->NumerPola(), s.DrugiK->NumerPola(), s.SumaK->NumerPola()});
+                s.K->AddErr(errMid, ZTekst(t),
+                            {s.K->NumerPola(), s.DrugiK->NumerPola(), s.SumaK->NumerPola()});
         }
     }
 };
@@ -597,22 +613,26 @@ class TPITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy : public TFormNod
 public:
     using TFormNode::TFormNode;
 };
-class TLacznyPrzychodKosztyDochodLubStrataPodatnikaZDzialalnosciGospodarczejWTymObjetejZwolnieniemNaPodstawieArt44Ust7aUstawy
+class
+    TLacznyPrzychodKosztyDochodLubStrataPodatnikaZDzialalnosciGospodarczejWTymObjetejZwolnieniemNaPodstawieArt44Ust7aUstawy
     : public TFormNode {
 public:
     using TFormNode::TFormNode;
 };
-class TPrzychodKosztyDochodLubStrataPodatnikaZDzialalnosciGospodarczejNieobjetejZwolnieniemNaPodstawieArt44Ust7aUstawy
+class
+    TPrzychodKosztyDochodLubStrataPodatnikaZDzialalnosciGospodarczejNieobjetejZwolnieniemNaPodstawieArt44Ust7aUstawy
     : public TFormNode {
 public:
     using TFormNode::TFormNode;
 };
-class TPrzychodKosztyDochodLubStrataPodatnikaZDzialalnosciGospodarczejObjetejZwolnieniemNaPodstawieArt44Ust7austawy
+class
+    TPrzychodKosztyDochodLubStrataPodatnikaZDzialalnosciGospodarczejObjetejZwolnieniemNaPodstawieArt44Ust7austawy
     : public TFormNode {
 public:
     using TFormNode::TFormNode;
 };
-class TLacznyPrzychodKosztyDochodLubStrataPodatnikaZDzialalnosciGospodarczejZWyodrebnieniemDochoduZDzialalnosciGospodarczejObjetejZwolnieniemNaPodstawieArt44Ust7AUstawy
+class
+    TLacznyPrzychodKosztyDochodLubStrataPodatnikaZDzialalnosciGospodarczejZWyodrebnieniemDochoduZDzialalnosciGospodarczejObjetejZwolnieniemNaPodstawieArt44Ust7AUstawy
     : public TFormNode {
 public:
     using TFormNode::TFormNode;
@@ -673,26 +693,32 @@ struct TPodpisyPITZ {
     QString przychod, koszty, kosztyKraj, zagrB, zagrBK, art, zagrC, zagrCK, kosztyKrajC;
 };
 TPodpisyPITZ PodpisyPITZ(bool pit36) {
-    const QString przychod = QStringLiteral("Przychód"), koszty = QStringLiteral("Koszty uzyskania przychodu");
-    const QString kosztyKraj = QStringLiteral(
-        "Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodu uzyskanego na terytorium RP");
-    const QString zagrB = pit36 ? QStringLiteral("Przychód uzyskany z zagranicy, o którym mowa w art. 27 ust. 9 i 9a "
-                                                 "ustawy (wykazany także w informacji PIT/ZG)")
-                                : QString();
-    const QString zagrBK = pit36 ? QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia "
-                                                  "przychodu, o którym mowa w art. 27 ust. 9 i 9a ustawy (wykazanych "
-                                                  "także w informacji PIT/ZG)")
-                                 : QString();
+    const QString przychod = QStringLiteral("Przychód"),
+                  koszty = QStringLiteral("Koszty uzyskania przychodu");
+    const QString kosztyKraj = QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu "
+                                              "osiągnięcia przychodu uzyskanego na terytorium RP");
+    const QString zagrB =
+        pit36 ? QStringLiteral("Przychód uzyskany z zagranicy, o którym mowa w art. 27 ust. 9 i 9a "
+                               "ustawy (wykazany także w informacji PIT/ZG)")
+              : QString();
+    const QString zagrBK =
+        pit36 ? QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia "
+                               "przychodu, o którym mowa w art. 27 ust. 9 i 9a ustawy (wykazanych "
+                               "także w informacji PIT/ZG)")
+              : QString();
     const QString art = pit36 ? QStringLiteral("art. 27 ust. 9 i 9a") : QStringLiteral("art. 30c ust. 4 i 5");
-    const QString zagrC = QStringLiteral("Przychód uzyskane z zagranicy, o których mowa w %1 ustawy (wykazane także "
-                                         "w informacji PIT/ZG)")
-                              .arg(art);
-    const QString zagrCK = QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia "
-                                          "przychodów, o którym mowa w %1 ustawy (wykazanych także w informacji "
-                                          "PIT/ZG)")
-                               .arg(art);
-    const QString kosztyKrajC = QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia "
-                                               "przychodów uzyskanych na terytorium RP");
+    const QString zagrC =
+        QStringLiteral("Przychód uzyskane z zagranicy, o których mowa w %1 ustawy (wykazane także "
+                       "w informacji PIT/ZG)")
+            .arg(art);
+    const QString zagrCK =
+        QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia "
+                       "przychodów, o którym mowa w %1 ustawy (wykazanych także w informacji "
+                       "PIT/ZG)")
+            .arg(art);
+    const QString kosztyKrajC =
+        QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia "
+                       "przychodów uzyskanych na terytorium RP");
     return {przychod, koszty, kosztyKraj, zagrB, zagrBK, art, zagrC, zagrCK, kosztyKrajC};
 }
 void Para(TPitzSumaCzesci* s, TKwota2Nieujemna* k, TKwota2Nieujemna* z) {
@@ -738,20 +764,22 @@ void TPITZ::UtworzCzescB(bool pit36) {
     PITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej =
         CreateObj<TPITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej>(
             this,
-            QStringLiteral("Dane dotyczące pozarolniczej działalności gospodarczej, zwanej dalej \"działalnością "
-                           "gospodarczą\""),
+            QStringLiteral(
+                "Dane dotyczące pozarolniczej działalności gospodarczej, zwanej dalej \"działalnością "
+                "gospodarczą\""),
             true);
     TFormNode* b = PITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej;
     TFormNode* b1 = CreateObj<
         TLacznyPrzychodKosztyDochodLubStrataPodatnikaZDzialalnosciGospodarczejWTymObjetejZwolnieniemNaPodstawieArt44Ust7aUstawy>(
         b,
-        QStringLiteral("Łączny przychód, koszty, dochód lub strata podatnika z działalności gospodarczej, w tym "
-                       "objętej zwolnieniem na podstawie art. 44 ust. 7a ustawy"),
+        QStringLiteral(
+            "Łączny przychód, koszty, dochód lub strata podatnika z działalności gospodarczej, w tym "
+            "objętej zwolnieniem na podstawie art. 44 ust. 7a ustawy"),
         true);
     auto* s6 = CreateObj<TPITZ_WszystkiePrzychody>(b1, przychod, true);
     PITZ_WszystkiePrzychody = s6;
-    PITZ_ppKrajWszystkiePrzychody =
-        CreateObj<TPITZ_ppKrajWszystkiePrzychody>(s6, QStringLiteral("Przychód uzyskane na terytorium RP"), true);
+    PITZ_ppKrajWszystkiePrzychody = CreateObj<TPITZ_ppKrajWszystkiePrzychody>(
+        s6, QStringLiteral("Przychód uzyskane na terytorium RP"), true);
     PITZ_ppZagrWszystkiePrzychody = CreateObj<TPITZ_ppZagrWszystkiePrzychody>(s6, zagrB, true);
     Para(s6, PITZ_ppKrajWszystkiePrzychody, PITZ_ppZagrWszystkiePrzychody);
     auto* s7 = CreateObj<TPITZ_WszystkieKoszty>(b1, koszty, true);
@@ -793,9 +821,10 @@ void TPITZ::UtworzCzescB(bool pit36) {
     TFormNode* b4 = CreateObj<
         TLacznyPrzychodKosztyDochodLubStrataPodatnikaZDzialalnosciGospodarczejZWyodrebnieniemDochoduZDzialalnosciGospodarczejObjetejZwolnieniemNaPodstawieArt44Ust7AUstawy>(
         b,
-        QStringLiteral("Łączny przychód, koszty, dochód lub strata podatnika z działalności gospodarczej, z "
-                       "wyodrębnieniem dochodu z działalności gospodarczej objętej zwolnieniem na podstawie art. 44 "
-                       "ust. 7a ustawy"),
+        QStringLiteral(
+            "Łączny przychód, koszty, dochód lub strata podatnika z działalności gospodarczej, z "
+            "wyodrębnieniem dochodu z działalności gospodarczej objętej zwolnieniem na podstawie art. 44 "
+            "ust. 7a ustawy"),
         true);
     auto* s22 = CreateObj<TPITZ_LacznyPrzych>(b4, przychod, true);
     PITZ_LacznyPrzych = s22;
@@ -814,17 +843,21 @@ void TPITZ::UtworzCzescB(bool pit36) {
     Para(s23, PITZ_ppKrajLaczneKoszty, PITZ_ppZagrLaczneKoszty);
     PITZ_LacznyDochod =
         Kopia(CreateObj<TPITZ_LacznyDochod>(b4, QStringLiteral("Dochód"), true), PITZ_DochodyNiezwolnione);
-    auto* d25 = CreateObj<TPITZ_LacznyDochodObjetyZwolnieniem>(b4, QStringLiteral("Dochód objęty zwolnieniem"), true);
+    auto* d25 =
+        CreateObj<TPITZ_LacznyDochodObjetyZwolnieniem>(b4, QStringLiteral("Dochód objęty zwolnieniem"), true);
     PITZ_LacznyDochodObjetyZwolnieniem = d25;
     PITZ_LacznaStrata = CreateObj<TPITZ_LacznaStrata>(b4, QStringLiteral("Strata"), true);
 
-    PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw = CreateObj<TPITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw>(
-        b,
-        QStringLiteral("Kwota dochodu z kwalifikowanych praw własności intelektualnej niepodlegającego "
-                       "opodatkowaniu na podstawie art. 30ca ust. 1 ustawy, tj. według stawki 5%, który doliczany "
-                       "jest do dochodu objętego zwolnieniem, o którym mowa w art. 44 ust. 7a ustawy"),
-        true);
-    PITZ_StrataPoZmniejsz = CreateObj<TPITZ_StrataPoZmniejsz>(b, QStringLiteral("Strata po zmniejszeniu"), true);
+    PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw =
+        CreateObj<TPITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw>(
+            b,
+            QStringLiteral(
+                "Kwota dochodu z kwalifikowanych praw własności intelektualnej niepodlegającego "
+                "opodatkowaniu na podstawie art. 30ca ust. 1 ustawy, tj. według stawki 5%, który doliczany "
+                "jest do dochodu objętego zwolnieniem, o którym mowa w art. 44 ust. 7a ustawy"),
+            true);
+    PITZ_StrataPoZmniejsz =
+        CreateObj<TPITZ_StrataPoZmniejsz>(b, QStringLiteral("Strata po zmniejszeniu"), true);
     PITZ_DochodPodlegDolicz =
         CreateObj<TPITZ_DochodPodlegDolicz>(b, QStringLiteral("Dochód podlegający doliczeniu"), true);
     PITZ_DochodPoDolicz = CreateObj<TPITZ_DochodPoDolicz>(b, QStringLiteral("Dochód po doliczeniu"), true);
@@ -838,7 +871,8 @@ void TPITZ::UtworzCzescB(bool pit36) {
           {PITZ_StratyNiezwolnione, NiezwolnioneLockCalculate, true},
           {PITZ_PrzychodyZwolnione, ZwolnioneLockCalculate, false},
           {PITZ_KosztyZwolnione, ZwolnioneLockCalculate, false},
-          {PITZ_DochodyZwolnione, ZwolnioneLockCalculate, true}, {PITZ_StratyZwolnione, ZwolnioneLockCalculate, true}}) {
+          {PITZ_DochodyZwolnione, ZwolnioneLockCalculate, true},
+          {PITZ_StratyZwolnione, ZwolnioneLockCalculate, true}}) {
         auto* w = static_cast<TPitzWpisywane*>(pole);
         w->Flaga = flaga;
         w->Wynik = wynik;
@@ -876,40 +910,49 @@ void TPITZ::UtworzCzescC(bool pit36) {
     PITZ_DochodZPITB = CreateObj<TPITZ_DochodZPITB>(c1, QStringLiteral("Dochód"), true);
     PITZ_StrataZPITB = CreateObj<TPITZ_StrataZPITB>(c1, QStringLiteral("Strata"), true);
 
-    TFormNode* c2 = CreateObj<TKwotyZwiekszajaceDochodZmniejszajaceStrateZDzialalnosciGospodarczejNaPodstawieArt44Ust7FUstawy>(
+    TFormNode* c2 = CreateObj<
+        TKwotyZwiekszajaceDochodZmniejszajaceStrateZDzialalnosciGospodarczejNaPodstawieArt44Ust7FUstawy>(
         c,
-        QStringLiteral("Kwoty zwiększające dochód/zmniejszające stratę z działalności gospodarczej na podstawie "
-                       "art. 44 ust. 7f i 7l ustawy"),
+        QStringLiteral(
+            "Kwoty zwiększające dochód/zmniejszające stratę z działalności gospodarczej na podstawie "
+            "art. 44 ust. 7f i 7l ustawy"),
         true);
     PITZ_RokObjetyZwolnieniem = CreateObj<TPITZ_RokObjetyZwolnieniem>(
         c2,
-        QStringLiteral("Rok (w którym podatnik korzystał ze zwolnienia na podstawie art. 44 ust. 7a ustawy)"), true);
+        QStringLiteral("Rok (w którym podatnik korzystał ze zwolnienia na podstawie art. 44 ust. 7a ustawy)"),
+        true);
     PITZ_KwotaSplatyKredytuPodatkowego = CreateObj<TPITZ_KwotaSplatyKredytuPodatkowego>(
         c2,
         QStringLiteral("20% kwoty dochodu wykazanego w zeznaniu PIT-36 składanym za rok podatkowy objęty "
                        "zwolnieniem, o którym mowa w art. 44 ust. 7a ustawy"),
         true);
     PITZ_StrataDGArt44Ust7f = CreateObj<TPITZ_StrataDGArt44Ust7f>(
-        c2, QStringLiteral("Strata z działalności gospodarczej po doliczeniu na podstawie art. 44 ust. 7f i 7l ustawy"),
+        c2,
+        QStringLiteral(
+            "Strata z działalności gospodarczej po doliczeniu na podstawie art. 44 ust. 7f i 7l ustawy"),
         true);
     PITZ_DochPodlegajacyDolDoDGArt44ust7f = CreateObj<TPITZ_DochPodlegajacyDolDoDGArt44ust7f>(
         c2,
-        QStringLiteral("Dochód podlegający doliczeniu do dochodu z działalności gospodarczej na podstawie art. 44 "
-                       "ust. 7f i 7l ustawy"),
+        QStringLiteral(
+            "Dochód podlegający doliczeniu do dochodu z działalności gospodarczej na podstawie art. 44 "
+            "ust. 7f i 7l ustawy"),
         true);
     PITZ_DochDGPoDoliczeniuArt44Ust7f = CreateObj<TPITZ_DochDGPoDoliczeniuArt44Ust7f>(
         c2,
-        QStringLiteral("Dochód z działalności gospodarczej po doliczeniu na podstawie art. 44 ust. 7f i 7l ustawy"),
+        QStringLiteral(
+            "Dochód z działalności gospodarczej po doliczeniu na podstawie art. 44 ust. 7f i 7l ustawy"),
         true);
 
-    TFormNode* c3 = CreateObj<TLacznyPrzychodKosztyDochodLubStrataPodatnikaZDzialalnosciGospodarczejNaPodstawieArt44Ust7FUstawy>(
+    TFormNode* c3 = CreateObj<
+        TLacznyPrzychodKosztyDochodLubStrataPodatnikaZDzialalnosciGospodarczejNaPodstawieArt44Ust7FUstawy>(
         c,
         QStringLiteral("Łączny przychód, koszty, dochód lub strata podatnika z działalności gospodarczej na "
                        "podstawie art. 44 ust. 7f i 7l ustawy"),
         true);
-    const QString zagrC3 = QStringLiteral("Przychody uzyskane z zagranicy, o których mowa w %1 ustawy (wykazane "
-                                          "także w informacji PIT/ZG)")
-                               .arg(art);
+    const QString zagrC3 =
+        QStringLiteral("Przychody uzyskane z zagranicy, o których mowa w %1 ustawy (wykazane "
+                       "także w informacji PIT/ZG)")
+            .arg(art);
     auto* s36 = CreateObj<TPITZ_LacznyPrzychArt44Ust7f>(c3, QStringLiteral("Przychody"), true);
     PITZ_LacznyPrzychArt44Ust7f = s36;
     PITZ_ppKrajLacznyPrzychArt44Ust7f =
@@ -942,38 +985,60 @@ void TPITZ::DoCalculate() {
     if (!skala36 && !l) return;
     const bool s = GetSTypeFormul() || (r ? r->GetSTypeFormul() : PITBTypS(this));
     if (TFormNode* c = ZPierwszyWypelniony(
-            {PITZ_ppKrajPrzychodZPITB, PITZ_ppZagrPrzychodZPITB, PITZ_ppKrajKosztyZPITB, PITZ_ppZagrKosztyZPITB,
-             PITZ_DochodZPITB, PITZ_StrataZPITB, PITZ_RokObjetyZwolnieniem, PITZ_KwotaSplatyKredytuPodatkowego,
-             PITZ_StrataDGArt44Ust7f, PITZ_DochPodlegajacyDolDoDGArt44ust7f, PITZ_DochDGPoDoliczeniuArt44Ust7f,
-             PITZ_ppKrajLacznyPrzychArt44Ust7f, PITZ_ppZagrLacznyPrzychArt44Ust7f, PITZ_ppKrajLaczneKosztyArt44Ust7f,
-             PITZ_ppZagrLaczneKosztyArt44Ust7f, PITZ_LacznyDochodArt44Ust7f, PITZ_LacznaStrataArt44Ust7f});
+            {PITZ_ppKrajPrzychodZPITB, PITZ_ppZagrPrzychodZPITB, PITZ_ppKrajKosztyZPITB,
+             PITZ_ppZagrKosztyZPITB, PITZ_DochodZPITB, PITZ_StrataZPITB, PITZ_RokObjetyZwolnieniem,
+             PITZ_KwotaSplatyKredytuPodatkowego, PITZ_StrataDGArt44Ust7f,
+             PITZ_DochPodlegajacyDolDoDGArt44ust7f, PITZ_DochDGPoDoliczeniuArt44Ust7f,
+             PITZ_ppKrajLacznyPrzychArt44Ust7f, PITZ_ppZagrLacznyPrzychArt44Ust7f,
+             PITZ_ppKrajLaczneKosztyArt44Ust7f, PITZ_ppZagrLaczneKosztyArt44Ust7f,
+             PITZ_LacznyDochodArt44Ust7f, PITZ_LacznaStrataArt44Ust7f});
         c && !ZFlaga5Lat(this)) {
         const QString symbol = l ? (s ? QStringLiteral("PIT-36LS") : QStringLiteral("PIT-36L"))
                                  : (s ? QStringLiteral("PIT-36S") : QStringLiteral("PIT-36"));
         c->AddErr(errMid,
-                  ZTekst(QStringLiteral("Część C na PIT/Z wypełniają podatnicy, którzy zaznaczyli na ") + symbol +
-                         QStringLiteral(" kwadrat w poz. %s - popraw wprowadzone dane.")),
+                  ZTekst(QStringLiteral("Część C na PIT/Z wypełniają podatnicy, którzy zaznaczyli na ") +
+                         symbol + QStringLiteral(" kwadrat w poz. %s - popraw wprowadzone dane.")),
                   {ZNumer(ZPole5Lat(this))});
     }
-    TFormNode* b = ZPierwszyWypelniony(
-        {PITZ_ppKrajWszystkiePrzychody, PITZ_ppZagrWszystkiePrzychody, PITZ_ppKrajWszystkieKoszty,
-         PITZ_ppZagrWszystkieKoszty, PITZ_WszystkieDochody, PITZ_WszystkieStraty, PITZ_PrzychodyNiezwolnione,
-         PITZ_KosztyNiezwolnione, PITZ_DochodyNiezwolnione, PITZ_StratyNiezwolnione, PITZ_PrzychodyZwolnione,
-         PITZ_KosztyZwolnione, PITZ_DochodyZwolnione, PITZ_StratyZwolnione,
-         PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw, PITZ_StrataPoZmniejsz, PITZ_DochodPodlegDolicz,
-         PITZ_DochodPoDolicz, PITZ_ppKrajLacznyPrzych, PITZ_ppZagrLacznyPrzych, PITZ_ppKrajLaczneKoszty,
-         PITZ_ppZagrLaczneKoszty, PITZ_LacznyDochod, PITZ_LacznyDochodObjetyZwolnieniem, PITZ_LacznaStrata});
+    TFormNode* b = ZPierwszyWypelniony({PITZ_ppKrajWszystkiePrzychody,
+                                        PITZ_ppZagrWszystkiePrzychody,
+                                        PITZ_ppKrajWszystkieKoszty,
+                                        PITZ_ppZagrWszystkieKoszty,
+                                        PITZ_WszystkieDochody,
+                                        PITZ_WszystkieStraty,
+                                        PITZ_PrzychodyNiezwolnione,
+                                        PITZ_KosztyNiezwolnione,
+                                        PITZ_DochodyNiezwolnione,
+                                        PITZ_StratyNiezwolnione,
+                                        PITZ_PrzychodyZwolnione,
+                                        PITZ_KosztyZwolnione,
+                                        PITZ_DochodyZwolnione,
+                                        PITZ_StratyZwolnione,
+                                        PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw,
+                                        PITZ_StrataPoZmniejsz,
+                                        PITZ_DochodPodlegDolicz,
+                                        PITZ_DochodPoDolicz,
+                                        PITZ_ppKrajLacznyPrzych,
+                                        PITZ_ppZagrLacznyPrzych,
+                                        PITZ_ppKrajLaczneKoszty,
+                                        PITZ_ppZagrLaczneKoszty,
+                                        PITZ_LacznyDochod,
+                                        PITZ_LacznyDochodObjetyZwolnieniem,
+                                        PITZ_LacznaStrata});
     if (!b) return;
     if (l)
-        b->AddErr(errMid, ZTekst(QStringLiteral("Części B nie wypełniają podatnicy, którzy są opodatkowani na "
-                                                "zasadach określonych w art. 30c ustawy.")));
+        b->AddErr(errMid,
+                  ZTekst(QStringLiteral("Części B nie wypełniają podatnicy, którzy są opodatkowani na "
+                                        "zasadach określonych w art. 30c ustawy.")));
     else if (s)
-        b->AddErr(errMid, ZTekst(QStringLiteral(
-                              "Części B na PIT/Z nie wypełnia się, jeśli PIT/Z jest załącznikiem do PIT-36S.")));
+        b->AddErr(errMid,
+                  ZTekst(QStringLiteral(
+                      "Części B na PIT/Z nie wypełnia się, jeśli PIT/Z jest załącznikiem do PIT-36S.")));
     else if (!ZFlagaRoku(this))
         b->AddErr(errMid,
-                  ZTekst(QStringLiteral("Część B na PIT/Z wypełniają podatnicy, którzy zaznaczyli na PIT-36 kwadrat w "
-                                        "poz. %s - popraw wprowadzone dane (np. zaznacz odpowiedni kwadrat).")),
+                  ZTekst(QStringLiteral(
+                      "Część B na PIT/Z wypełniają podatnicy, którzy zaznaczyli na PIT-36 kwadrat w "
+                      "poz. %s - popraw wprowadzone dane (np. zaznacz odpowiedni kwadrat).")),
                   {ZNumer(PITBFlagaRokuZwolnienia(this))});
 }
 

@@ -28,37 +28,43 @@ public:
     using TPFTekst::TPFTekst;
 };
 
-bool SprawdzWszystko(const TFormNode* pNode) { return Ex2022::TrybWszystkichBledow(pNode); }
+bool SprawdzWszystko(const TFormNode* pNode) {
+    return Ex2022::TrybWszystkichBledow(pNode);
+}
 
 void BrakWCheckAll(TPoleFormularza* pBox, const QString& pTekst) {
-    if (SprawdzWszystko(pBox) && pBox->GetEmpty())
-        pBox->AddErr(errLow, Komunikat(pTekst));
+    if (SprawdzWszystko(pBox) && pBox->GetEmpty()) pBox->AddErr(errLow, Komunikat(pTekst));
 }
 
 // A valid PESEL or a valid NIP, from which the micro-account can be built.
-bool IdentyfikatorMikrorachunku(const QString& pId) { return CheckPESEL(pId) || CheckNIP(pId); }
+bool IdentyfikatorMikrorachunku(const QString& pId) {
+    return CheckPESEL(pId) || CheckNIP(pId);
+}
 
-bool Wybrana(TEnumItem* pOpcja) { return pOpcja && pOpcja->GetValue(); }
+bool Wybrana(TEnumItem* pOpcja) {
+    return pOpcja && pOpcja->GetValue();
+}
 
 // A typed text over the first line of a pair: while a settlement loads it is stored as it was saved;
 // otherwise a long text is divided between the two lines.
 QString PierwszaLinia(TFormNode* pBox, const QString& pTekst, TPoleFormularza* pDruga) {
-    if (pBox->GlobalSettings()->LoadingData())
-        return pTekst;
+    if (pBox->GlobalSettings()->LoadingData()) return pTekst;
     return SplitTextToTwoFields(pTekst, kSzerokoscLinii, pDruga);
 }
 
 } // namespace uspw_cpp
 
-
 // ---------------------------------------------------------------- value-not-equal message
 
-TUSPW* TUSPW_Pole::Slip() const { return GetContextClass<TUSPW>(); }
+TUSPW* TUSPW_Pole::Slip() const {
+    return GetContextClass<TUSPW>();
+}
 
 TError* TUSPW_Pole::ValueNotEqualMessage() {
     TFormularz* zeznanie = FormularzGlownyZalacznika(this);
     return new TError(errHigh,
-                      uspw_cpp::Komunikat(QStringLiteral("Wpis w poz. %s jest niezgodny z danymi pochodzącymi z zeznania %s.")),
+                      uspw_cpp::Komunikat(QStringLiteral(
+                          "Wpis w poz. %s jest niezgodny z danymi pochodzącymi z zeznania %s.")),
                       {NumerPola(), zeznanie ? zeznanie->GetCaption() : QString()});
 }
 
@@ -67,20 +73,19 @@ TError* TUSPW_Pole::ValueNotEqualMessage() {
 void TUSPW_US1::SetValue(const QString& v) {
     TUSPW* s = Slip();
     TUSPW_Pole::SetValue(uspw_cpp::PierwszaLinia(this, v, s ? s->USPW_US2 : nullptr));
-    if (s && s->USPW_NrRachunku)
-        s->USPW_NrRachunku->SetToCalculate(true);
+    if (s && s->USPW_NrRachunku) s->USPW_NrRachunku->SetToCalculate(true);
 }
 
 void TUSPW_US1::SetEmpty(bool Value) {
     TUSPW_Pole::SetEmpty(Value);
     TUSPW* s = Slip();
-    if (GetEmpty() && s && s->USPW_US2)
-        s->USPW_US2->SetEmpty(true);
+    if (GetEmpty() && s && s->USPW_US2) s->USPW_US2->SetEmpty(true);
 }
 
 TError* TUSPW_US1::ValueNotEqualMessage() {
     TUSPW* s = Slip();
-    if (s && s->USPW_NrRachunku && uspw_cpp::Wybrana(s->USPW_NrRachunku->ppNrRachunkuCzyGenerow->TakMikrorachPodatk))
+    if (s && s->USPW_NrRachunku &&
+        uspw_cpp::Wybrana(s->USPW_NrRachunku->ppNrRachunkuCzyGenerow->TakMikrorachPodatk))
         return nullptr;
     return TUSPW_Pole::ValueNotEqualMessage();
 }
@@ -95,7 +100,8 @@ void TUSPW_US1::DoCheckErrors() {
 void TUSPW_ppNrRachunkuCzyGenerow::InitializeChilds() {
     TPFEnum::InitializeChilds();
     TakMikrorachPodatk = AddEnum<TTakMikrorachPodatk>();
-    TakMikrorachPodatk->SetCaption(QStringLiteral("Tak, mikrorachunek podatkowy na podstawie NIP lub PESEL z poz. 9"));
+    TakMikrorachPodatk->SetCaption(
+        QStringLiteral("Tak, mikrorachunek podatkowy na podstawie NIP lub PESEL z poz. 9"));
     NieUzupelnSamodzieln = AddEnum<TNieUzupelnSamodzieln>();
     NieUzupelnSamodzieln->SetCaption(QStringLiteral("Nie, uzupełnię samodzielnie"));
 }
@@ -111,29 +117,31 @@ void TUSPW_ppNrRachunkuCzyGenerow::DoCalculate() {
 void TUSPW_ppNrRachunkuCzyGenerow::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     TUSPW* s = GetContextClass<TUSPW>();
-    if (!s)
-        return;
+    if (!s) return;
     const bool tak = TakMikrorachPodatk->GetValue();
     const bool nie = NieUzupelnSamodzieln->GetValue();
     const QString id = s->USPW_Identyfikator->GetValue();
     const bool sprawdzWszystko = uspw_cpp::SprawdzWszystko(this);
     if (!tak && !nie) {
         if (sprawdzWszystko)
-            AddErr(errLow, uspw_cpp::Komunikat(QStringLiteral("Nie określono, czy program ma uzupełnić numer rachunku bankowego.")));
+            AddErr(errLow, uspw_cpp::Komunikat(QStringLiteral(
+                               "Nie określono, czy program ma uzupełnić numer rachunku bankowego.")));
         return;
     }
     const QString numer = s->USPW_Identyfikator->NumerPola();
     if (tak) {
         if (sprawdzWszystko && !uspw_cpp::IdentyfikatorMikrorachunku(id))
             AddErr(errMid,
-                   uspw_cpp::Komunikat(QStringLiteral("Wybrano automatyczne uzupełnienie numeru mikrorachunku podatkowego na "
-                                            "podstawie NIP lub PESEL, a w poz. %s nie podano prawidłowego NIP lub "
-                                            "PESEL.")),
+                   uspw_cpp::Komunikat(
+                       QStringLiteral("Wybrano automatyczne uzupełnienie numeru mikrorachunku podatkowego na "
+                                      "podstawie NIP lub PESEL, a w poz. %s nie podano prawidłowego NIP lub "
+                                      "PESEL.")),
                    {numer});
     } else if (uspw_cpp::IdentyfikatorMikrorachunku(id)) {
         AddErr(errMid,
-               uspw_cpp::Komunikat(QStringLiteral("W poz. %s podano PESEL lub NIP, więc wpłata / przelew musi być dokonana na "
-                                        "mikrorachunek podatkowy podatnika.")),
+               uspw_cpp::Komunikat(QStringLiteral(
+                   "W poz. %s podano PESEL lub NIP, więc wpłata / przelew musi być dokonana na "
+                   "mikrorachunek podatkowy podatnika.")),
                {numer});
     }
 }
@@ -144,7 +152,9 @@ void TUSPW_NrRachunku::InitializeChilds() {
         this, QStringLiteral("Czy program ma uzupełnić numer rachunku bankowego?"), true);
 }
 
-void TUSPW_NrRachunku::SetValue(const QString& v) { TUSPW_Pole::SetValue(RemoveSpaces(RemoveDashes(v))); }
+void TUSPW_NrRachunku::SetValue(const QString& v) {
+    TUSPW_Pole::SetValue(RemoveSpaces(RemoveDashes(v)));
+}
 
 void TUSPW_NrRachunku::DoCalculate() {
     TUSPW_Pole::DoCalculate();
@@ -159,11 +169,11 @@ void TUSPW_NrRachunku::DoCalculate() {
         }
         int rodzaj = RecognizeIdentifierKind(id);
         QString cyfry, rachunek, info;
-        if (GenerateMikrorachunek(id, rodzaj, cyfry, rachunek, info))
-            SetValue(rachunek);
+        if (GenerateMikrorachunek(id, rodzaj, cyfry, rachunek, info)) SetValue(rachunek);
     } else {
         SetIsResultField(false);
-        if (uspw_cpp::Wybrana(ppNrRachunkuCzyGenerow->NieUzupelnSamodzieln) && GetLastUpdateBy() == lubCalculations)
+        if (uspw_cpp::Wybrana(ppNrRachunkuCzyGenerow->NieUzupelnSamodzieln) &&
+            GetLastUpdateBy() == lubCalculations)
             SetEmpty(true);
     }
     SetIsResultField(tak);
@@ -188,7 +198,8 @@ void TUSPW_ppZapisKwotySlownie::InitializeChilds() {
 
 void TUSPW_Kwota::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
-    ppZapisKwotySlownie = CreateObj<TUSPW_ppZapisKwotySlownie>(this, QStringLiteral("zapis kwoty słownie"), true);
+    ppZapisKwotySlownie =
+        CreateObj<TUSPW_ppZapisKwotySlownie>(this, QStringLiteral("zapis kwoty słownie"), true);
 }
 
 void TUSPW_Kwota::DoCheckErrors() {
@@ -207,8 +218,7 @@ void TUSPW_FormaPlatnosci::InitializeChilds() {
 void TUSPW_FormaPlatnosci::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     TUSPW* s = GetContextClass<TUSPW>();
-    if (!s || !uspw_cpp::SprawdzWszystko(this))
-        return;
+    if (!s || !uspw_cpp::SprawdzWszystko(this)) return;
     if (s->USPW_Kwota->GetValue() > Currency() && !WplataKwotyDoOrganuPodatk->GetValue() &&
         !PrzelewKwotyDoOrganuPodatk->GetValue())
         AddErr(errLow, uspw_cpp::Komunikat(QStringLiteral("Nie skreślono żadnej z form płatności.")));
@@ -217,16 +227,14 @@ void TUSPW_FormaPlatnosci::DoCheckErrors() {
 void TUSPW_NrRachunkuLubKwotaSlownie::DoCalculate() {
     TPFTekst::DoCalculate();
     TUSPW* s = GetContextClass<TUSPW>();
-    if (!s)
-        return;
+    if (!s) return;
     TUSPW_FormaPlatnosci* forma = s->USPW_FormaPlatnosci;
     // The transfer crossed out: paid in cash, so the amount is written in words.
     if (forma->PrzelewKwotyDoOrganuPodatk->GetValue()) {
         SetAsVariant(CyfrySlownieSkrot(s->USPW_Kwota->GetValue(), 2, true));
         return;
     }
-    if (GetLastUpdateBy() == lubCalculations)
-        SetEmpty(true);
+    if (GetLastUpdateBy() == lubCalculations) SetEmpty(true);
     SetIsResultField(false);
     if (forma->WplataKwotyDoOrganuPodatk->GetValue())
         uspw_cpp::BrakWCheckAll(this, QStringLiteral("Nie podano numeru rachunku bankowego zobowiązanego."));
@@ -243,8 +251,7 @@ void TUSPW_Nazwa1::SetEmpty(bool Value) {
     TUSPW_Pole::SetEmpty(Value);
     // Only an emptied first line is passed on: a continuation without its first line means nothing.
     TUSPW* s = Slip();
-    if (Value && s && s->USPW_Nazwa2)
-        s->USPW_Nazwa2->SetEmpty(true);
+    if (Value && s && s->USPW_Nazwa2) s->USPW_Nazwa2->SetEmpty(true);
 }
 
 void TUSPW_Nazwa1::DoCheckErrors() {
@@ -269,7 +276,8 @@ void TUSPW_Identyfikator::DoCheckErrors() {
         else if (typ == QLatin1String("P") && !CheckPESEL(id))
             AddErr(errMid, uspw_cpp::Komunikat(QStringLiteral("Wpisano błędny numer PESEL.")));
     }
-    uspw_cpp::BrakWCheckAll(this, QStringLiteral("Nie podano NIP lub identyfikatora uzupełniającego zobowiązanego."));
+    uspw_cpp::BrakWCheckAll(
+        this, QStringLiteral("Nie podano NIP lub identyfikatora uzupełniającego zobowiązanego."));
 }
 
 void TUSPW_TypIdentyfikatora::DoCheckErrors() {
@@ -284,7 +292,8 @@ void TUSPW_Okres::DoCalculate() {
     TFormularz* zeznanie = FormularzGlownyZalacznika(this);
     if (Ex2022::MaKlase(zeznanie, QStringLiteral("TDSF1"))) {
         // The levy return names its own year.
-        auto* rok = dynamic_cast<TPoleFormularza*>(Ex2022::PierwszyPotomekKlasy(zeznanie, QStringLiteral("TDSF1_Rok")));
+        auto* rok = dynamic_cast<TPoleFormularza*>(
+            Ex2022::PierwszyPotomekKlasy(zeznanie, QStringLiteral("TDSF1_Rok")));
         const QString tekst = NiePuste(rok) ? rok->GetAsVariant().toString() : QString();
         if (tekst.isEmpty())
             SetEmpty(true);
@@ -322,8 +331,7 @@ void TCzymJestemUSPW::InitializeChilds() {
 }
 
 int TCzymJestemUSPW::Odcinek() {
-    if (USP1Item->GetValue())
-        return 1;
+    if (USP1Item->GetValue()) return 1;
     return USP2Item->GetValue() ? 2 : 0;
 }
 
@@ -334,17 +342,19 @@ void TUSPW::InitializeChilds() {
     SetCaption(QStringLiteral("Wpłata gotówkowa / Polecenie przelewu na rachunek organu podatkowego"));
     USPW_US1 = CreateObj<TUSPW_US1>(this, QStringLiteral("nazwa organu podatkowego"), true);
     USPW_US2 = CreateObj<TUSPW_US2>(this, QStringLiteral("nazwa organu podatkowego cd."), true);
-    USPW_NrRachunku = CreateObj<TUSPW_NrRachunku>(this, QStringLiteral("nr rachunku bankowego organu podatkowego"), true);
+    USPW_NrRachunku =
+        CreateObj<TUSPW_NrRachunku>(this, QStringLiteral("nr rachunku bankowego organu podatkowego"), true);
     USPW_Kwota = CreateObj<TUSPW_Kwota>(this, QStringLiteral("kwota"), true);
-    USPW_FormaPlatnosci =
-        CreateObj<TUSPW_FormaPlatnosci>(this, QStringLiteral("forma płatności (niepotrzebne skreślić)"), true);
+    USPW_FormaPlatnosci = CreateObj<TUSPW_FormaPlatnosci>(
+        this, QStringLiteral("forma płatności (niepotrzebne skreślić)"), true);
     USPW_NrRachunkuLubKwotaSlownie = CreateObj<TUSPW_NrRachunkuLubKwotaSlownie>(
         this, QStringLiteral("nr rachunku bankowego zobowiązanego (przelew) / kwota słownie (wpłata)"), true);
     USPW_Nazwa1 = CreateObj<TUSPW_Nazwa1>(this, QStringLiteral("nazwa i adres zobowiązanego"), true);
     USPW_Nazwa2 = CreateObj<TUSPW_Nazwa2>(this, QStringLiteral("nazwa i adres zobowiązanego cd."), true);
     USPW_Identyfikator = CreateObj<TUSPW_Identyfikator>(
         this, QStringLiteral("NIP lub identyfikator uzupełniający zobowiązanego"), true);
-    USPW_TypIdentyfikatora = CreateObj<TUSPW_TypIdentyfikatora>(this, QStringLiteral("typ identyfikatora"), true);
+    USPW_TypIdentyfikatora =
+        CreateObj<TUSPW_TypIdentyfikatora>(this, QStringLiteral("typ identyfikatora"), true);
     USPW_Okres = CreateObj<TUSPW_Okres>(this, QStringLiteral("okres (rok, typ okresu, nr okresu)"), true);
     USPW_SymbolFormularza =
         CreateObj<TUSPW_SymbolFormularza>(this, QStringLiteral("symbol formularza lub płatności"), true);
@@ -360,19 +370,16 @@ void TUSPW::InitializeChilds() {
 }
 
 QString TUSPW::RachunekUrzedu(IDictUrzadySkarbowe* pLista, const QString& pValue1, const QString& pValue2) {
-    if (!pLista)
-        return QString();
+    if (!pLista) return QString();
     QString nazwa = pValue1;
-    if (!pValue2.trimmed().isEmpty())
-        nazwa += QLatin1Char(' ') + pValue2;
+    if (!pValue2.trimmed().isEmpty()) nazwa += QLatin1Char(' ') + pValue2;
     pLista->First();
     for (int i = 0; i < pLista->Count() && !pLista->Eof(); ++i, pLista->Next()) {
         if (pLista->NazwaPelnaZub().compare(nazwa, Qt::CaseInsensitive) != 0 &&
             pLista->NazwaMF().compare(nazwa, Qt::CaseInsensitive) != 0)
             continue;
         const QString dochodowy = pLista->RachDoch().trimmed();
-        if (dochodowy.isEmpty())
-            return pLista->RachPit();
+        if (dochodowy.isEmpty()) return pLista->RachPit();
         QString rachunek;
         AccountForPaymentSymbol(dochodowy, QStringLiteral("PIT"), true, rachunek);
         return rachunek;
@@ -380,4 +387,6 @@ QString TUSPW::RachunekUrzedu(IDictUrzadySkarbowe* pLista, const QString& pValue
     return QString();
 }
 
-void RejestrujKlasyUSPW() { RegisterFormClass<TUSPW>(QStringLiteral("TUSPW")); }
+void RejestrujKlasyUSPW() {
+    RegisterFormClass<TUSPW>(QStringLiteral("TUSPW"));
+}

@@ -219,7 +219,8 @@ public:
 
     // The account of the office named pValue1 (and pValue2) in the dictionary: its income account
     // completed for the payment group "PIT", else its PIT account; empty when no office matches.
-    static QString RachunekUrzedu(IDictUrzadySkarbowe* pLista, const QString& pValue1, const QString& pValue2);
+    static QString RachunekUrzedu(IDictUrzadySkarbowe* pLista, const QString& pValue1,
+                                  const QString& pValue2);
 
     TUSPW_US1* USPW_US1 = nullptr;
     TUSPW_US2* USPW_US2 = nullptr;
@@ -240,4 +241,3 @@ public:
 protected:
     void InitializeChilds() override;
 };
-

@@ -5,10 +5,26 @@
 namespace uspw_words_cpp {
 
 // Every word begins with one blank, so the parts join with single blanks.
-const char* const kJednosci[20] = {"",           " jeden",       " dwa",          " trzy",        " cztery",
-                                   " pięć",      " sześć",       " siedem",       " osiem",       " dziewięć",
-                                   " dziesięć",  " jedenaście",  " dwanaście",    " trzynaście",  " czternaście",
-                                   " piętnaście", " szesnaście", " siedemnaście", " osiemnaście", " dziewiętnaście"};
+const char* const kJednosci[20] = {"",
+                                   " jeden",
+                                   " dwa",
+                                   " trzy",
+                                   " cztery",
+                                   " pięć",
+                                   " sześć",
+                                   " siedem",
+                                   " osiem",
+                                   " dziewięć",
+                                   " dziesięć",
+                                   " jedenaście",
+                                   " dwanaście",
+                                   " trzynaście",
+                                   " czternaście",
+                                   " piętnaście",
+                                   " szesnaście",
+                                   " siedemnaście",
+                                   " osiemnaście",
+                                   " dziewiętnaście"};
 const char* const kDziesiatki[10] = {"",
                                      "",
                                      " dwadzieścia",
@@ -19,7 +35,7 @@ const char* const kDziesiatki[10] = {"",
                                      " siedemdziesiąt",
                                      " osiemdziesiąt",
                                      " dziewięćdziesiąt"};
-const char* const kSetki[10] = {"",         " sto",      " dwieście", " trzysta",   " czterysta",
+const char* const kSetki[10] = {"",         " sto",      " dwieście",  " trzysta",  " czterysta",
                                 " pięćset", " sześćset", " siedemset", " osiemset", " dziewięćset"};
 
 struct TNazwyGrupy {
@@ -38,9 +54,13 @@ const TNazwyGrupy kGrupy[8] = {{"", "", ""},
 
 const char* const kSkroty[10] = {"zer", "jed", "dwa", "trz", "czt", "pie", "sze", "sie", "osi", "dzi"};
 
-QString Slowo(const char* p) { return QString::fromUtf8(p); }
+QString Slowo(const char* p) {
+    return QString::fromUtf8(p);
+}
 
-int Cyfra(QChar c) { return c.isDigit() ? c.digitValue() : -1; }
+int Cyfra(QChar c) {
+    return c.isDigit() ? c.digitValue() : -1;
+}
 
 int64_t Potega10(int n) {
     int64_t p = 1;
@@ -51,14 +71,15 @@ int64_t Potega10(int n) {
 
 } // namespace uspw_words_cpp
 
-
 QString TrojkaSlownie(QChar h, QChar t, QChar u) {
     const int s = uspw_words_cpp::Cyfra(h), d = uspw_words_cpp::Cyfra(t), j = uspw_words_cpp::Cyfra(u);
-    if (s < 0 || d < 0 || j < 0)
-        return QString();
+    if (s < 0 || d < 0 || j < 0) return QString();
     if (d == 1)
-        return uspw_words_cpp::Slowo(uspw_words_cpp::kSetki[s]) + uspw_words_cpp::Slowo(uspw_words_cpp::kJednosci[10 + j]);
-    return uspw_words_cpp::Slowo(uspw_words_cpp::kSetki[s]) + uspw_words_cpp::Slowo(uspw_words_cpp::kDziesiatki[d]) + uspw_words_cpp::Slowo(uspw_words_cpp::kJednosci[j]);
+        return uspw_words_cpp::Slowo(uspw_words_cpp::kSetki[s]) +
+               uspw_words_cpp::Slowo(uspw_words_cpp::kJednosci[10 + j]);
+    return uspw_words_cpp::Slowo(uspw_words_cpp::kSetki[s]) +
+           uspw_words_cpp::Slowo(uspw_words_cpp::kDziesiatki[d]) +
+           uspw_words_cpp::Slowo(uspw_words_cpp::kJednosci[j]);
 }
 
 QString KwotaSlownie(int64_t n) {
@@ -75,8 +96,7 @@ QString KwotaSlownie(int64_t n) {
     const int grup = static_cast<int>(cyfry.size() / 3);
     for (int g = 0; g < grup; ++g) {
         const QString trojka = cyfry.mid(cyfry.size() - 3 * (g + 1), 3);
-        if (trojka == QLatin1String("000"))
-            continue;
+        if (trojka == QLatin1String("000")) continue;
         const uspw_words_cpp::TNazwyGrupy& nazwy = uspw_words_cpp::kGrupy[g];
         QString slowa = TrojkaSlownie(trojka[0], trojka[1], trojka[2]);
         if (trojka == QLatin1String("001"))
@@ -96,7 +116,8 @@ QString CyfrySlownieSkrot(Currency pKwota, int pMiejsca, bool pPelna) {
     const int64_t krok = uspw_words_cpp::Potega10(4 - miejsca);
     const int64_t mianownik = uspw_words_cpp::Potega10(miejsca);
     const bool ujemna = pKwota.Raw < 0;
-    const uint64_t wartosc = ujemna ? 0 - static_cast<uint64_t>(pKwota.Raw) : static_cast<uint64_t>(pKwota.Raw);
+    const uint64_t wartosc =
+        ujemna ? 0 - static_cast<uint64_t>(pKwota.Raw) : static_cast<uint64_t>(pKwota.Raw);
     // Half away from zero at the last kept decimal.
     const uint64_t zaokraglona = (wartosc + static_cast<uint64_t>(krok / 2)) / static_cast<uint64_t>(krok);
     const uint64_t calosc = zaokraglona / static_cast<uint64_t>(mianownik);
@@ -105,13 +126,12 @@ QString CyfrySlownieSkrot(Currency pKwota, int pMiejsca, bool pPelna) {
         miejsca > 0 ? QStringLiteral("%1").arg(ulamek, miejsca, 10, QLatin1Char('0')) : QString();
     if (pPelna) {
         QString slowa = KwotaSlownie(static_cast<int64_t>(calosc));
-        if (ujemna && zaokraglona != 0)
-            slowa.prepend(QStringLiteral("minus "));
-        if (miejsca == 0)
-            return slowa;
+        if (ujemna && zaokraglona != 0) slowa.prepend(QStringLiteral("minus "));
+        if (miejsca == 0) return slowa;
         return slowa + QLatin1Char(' ') + ulamekTekst + QLatin1Char('/') + QString::number(mianownik);
     }
-    const QString tekst = QString::number(calosc) + (miejsca > 0 ? QStringLiteral(",") + ulamekTekst : QString());
+    const QString tekst =
+        QString::number(calosc) + (miejsca > 0 ? QStringLiteral(",") + ulamekTekst : QString());
     QStringList kody;
     bool separator = false;
     for (QChar c : tekst) {

@@ -130,7 +130,8 @@ protected:
     std::optional<Currency> Zrodlo(TDSF1* f, bool& pJest) const override {
         if (TPITSkala* r = Skala(f)) {
             pJest = true;
-            auto* o = r->RazemDochodyMalzonkow ? r->RazemDochodyMalzonkow->DochodyOsoby(f->GetKogoDane()) : nullptr;
+            auto* o =
+                r->RazemDochodyMalzonkow ? r->RazemDochodyMalzonkow->DochodyOsoby(f->GetKogoDane()) : nullptr;
             return o ? KwotaNiePustego(o->PIT36PIT37_RazemDochod) : std::nullopt;
         }
         TZestawFormularzy* z = Zestaw(f);
@@ -177,13 +178,15 @@ public:
         TZestawFormularzy* z = Zestaw(this);
         if (!f || !z || !GlobalSettings()->CheckAllErrors() || !GetEmpty() || !Tak(f->ppLacznDochod)) return;
         for (int i = 0; i < z->FormCount(); ++i)
-            if (TFormularzKogoData* p = z->FormAt(i); JestKlasy(p, QStringLiteral("TPITCFC")) && p->GetKogoDane() == f->GetKogoDane()) {
-                AddErr(errMid,
-                       Komunikat(QStringLiteral(
-                           "Poz. %s podatnik wypełnia samodzielnie na podstawie przypisu 2 (tj. nie oblicza jej "
-                           "program na podstawie załączonego PIT-CFC na tym rozliczeniu) ze względu na "
-                           "wymieniony w tym przypisie termin składania.")),
-                       {NumerPola()});
+            if (TFormularzKogoData* p = z->FormAt(i);
+                JestKlasy(p, QStringLiteral("TPITCFC")) && p->GetKogoDane() == f->GetKogoDane()) {
+                AddErr(
+                    errMid,
+                    Komunikat(QStringLiteral(
+                        "Poz. %s podatnik wypełnia samodzielnie na podstawie przypisu 2 (tj. nie oblicza jej "
+                        "program na podstawie załączonego PIT-CFC na tym rozliczeniu) ze względu na "
+                        "wymieniony w tym przypisie termin składania.")),
+                    {NumerPola()});
                 return;
             }
     }
@@ -202,10 +205,11 @@ public:
         if (!GlobalSettings()->CheckAllErrors() || GetEmpty()) return;
         const Currency limit = GlobalSettings()->LimitPodatkowy(kLimitDaniny, 2022);
         if (GetValue() <= limit)
-            AddErr(errHigh,
-                   Komunikat(QStringLiteral("Obowiązek składania DSF-1 nie dotyczy osób fizycznych, dla których "
-                                            "kwota w poz. %s jest mniejsza lub równa %m zł.")),
-                   {NumerPola(), limit.ToDouble()});
+            AddErr(
+                errHigh,
+                Komunikat(QStringLiteral("Obowiązek składania DSF-1 nie dotyczy osób fizycznych, dla których "
+                                         "kwota w poz. %s jest mniejsza lub równa %m zł.")),
+                {NumerPola(), limit.ToDouble()});
     }
 };
 
@@ -434,50 +438,60 @@ void TDSF1::InitializeChilds() {
     LacznDochod = CreateObj<TDSF1_LacznDochod>(this, QStringLiteral("Łączne dochody"));
     ppLacznDochod = CreateObj<TDSF1_ppLacznDochod>(
         LacznDochod,
-        QStringLiteral("Czy program ma obliczyć wartości w podpolach od DSF1.DSF1_LacznDochod.DSF1_ppLacznDochodSkala "
-                       "do DSF1.DSF1_LacznDochod.DSF1_ppLacznDochodLiniowka (na podstawie utworzonych formularzy w "
-                       "tym rozliczeniu)?"));
+        QStringLiteral(
+            "Czy program ma obliczyć wartości w podpolach od DSF1.DSF1_LacznDochod.DSF1_ppLacznDochodSkala "
+            "do DSF1.DSF1_LacznDochod.DSF1_ppLacznDochodLiniowka (na podstawie utworzonych formularzy w "
+            "tym rozliczeniu)?"));
     ppLacznDochodSkala = CreateObj<TDSF1_ppLacznDochodSkala>(
         LacznDochod,
-        QStringLiteral("Dochody wykazane w:\r\n- zeznaniu PIT-36/PIT-37, tj. dochody podlegające opodatkowaniu na "
-                       "zasadach określonych w art. 27 ust. 1, 9 i 9a ustawy,\r\n- rocznym obliczeniu podatku "
-                       "PIT-40A, uwzględniane tylko jeżeli podatek wynikający z tego rozliczenia jest podatkiem "
-                       "należnym, o którym mowa w art. 34 ust. 9 ustawy"));
+        QStringLiteral(
+            "Dochody wykazane w:\r\n- zeznaniu PIT-36/PIT-37, tj. dochody podlegające opodatkowaniu na "
+            "zasadach określonych w art. 27 ust. 1, 9 i 9a ustawy,\r\n- rocznym obliczeniu podatku "
+            "PIT-40A, uwzględniane tylko jeżeli podatek wynikający z tego rozliczenia jest podatkiem "
+            "należnym, o którym mowa w art. 34 ust. 9 ustawy"));
     ppLacznDochodPapiery = CreateObj<TDSF1_ppLacznDochodPapiery>(
-        LacznDochod, QStringLiteral("Dochody wykazane w zeznaniu PIT-38, tj. dochody podlegające opodatkowaniu na "
-                                    "zasadach określonych w art. 30b ustawy"));
+        LacznDochod,
+        QStringLiteral("Dochody wykazane w zeznaniu PIT-38, tj. dochody podlegające opodatkowaniu na "
+                       "zasadach określonych w art. 30b ustawy"));
     ppLacznDochodLiniowka = CreateObj<TDSF1_ppLacznDochodLiniowka>(
-        LacznDochod, QStringLiteral("Dochody wykazane w zeznaniu PIT-36L, tj. dochody podlegające opodatkowaniu "
-                                    "na zasadach określonych w art. 30c ustawy"));
+        LacznDochod,
+        QStringLiteral("Dochody wykazane w zeznaniu PIT-36L, tj. dochody podlegające opodatkowaniu "
+                       "na zasadach określonych w art. 30c ustawy"));
     ppLacznDochodZagrJednKontr = CreateObj<TDSF1_ppLacznDochodZagrJednKontr>(
-        LacznDochod, QStringLiteral("Dochody wykazane w zeznaniu PIT-CFC, tj. dochody podlegające opodatkowaniu "
-                                    "na zasadach określonych w art. 30f ustawy"));
+        LacznDochod,
+        QStringLiteral("Dochody wykazane w zeznaniu PIT-CFC, tj. dochody podlegające opodatkowaniu "
+                       "na zasadach określonych w art. 30f ustawy"));
 
     SkladNaUbezp = CreateObj<TDSF1_SkladNaUbezpArt26Ust1Pkt2i2aIArt30cUst2Pkt2>(
         this, QStringLiteral("Składki na ubezpieczenia społeczne, o których mowa w art. 26 ust. 1 pkt 2 i 2a "
                              "ustawy"));
     ppSkladNaUbezp = CreateObj<TDSF1_ppSkladNaUbezpArt26Ust1Pkt2i2aIArt30cUst2Pkt2>(
         SkladNaUbezp,
-        QStringLiteral("Składki na ubezpieczenia społeczne, o których mowa w art. 26 ust. 1 pkt 2 i 2a ustawy "
-                       "podlegające odliczeniu od dochodów wykazanych w zeznaniu PIT-36/PIT-37 lub rocznym "
-                       "obliczeniu podatku PIT-40A"));
+        QStringLiteral(
+            "Składki na ubezpieczenia społeczne, o których mowa w art. 26 ust. 1 pkt 2 i 2a ustawy "
+            "podlegające odliczeniu od dochodów wykazanych w zeznaniu PIT-36/PIT-37 lub rocznym "
+            "obliczeniu podatku PIT-40A"));
     ppSkladSkala = CreateObj<TDSF1_ppSkladNaUbezpSpoleczArt26Ust1Pkt2i2aSkala>(
         SkladNaUbezp,
-        QStringLiteral("Składki na ubezpieczenia społeczne, o których mowa w art. 26 ust. 1 pkt 2 i 2a ustawy "
-                       "podlegające odliczeniu od dochodów wykazanych w zeznaniu PIT-36L"));
+        QStringLiteral(
+            "Składki na ubezpieczenia społeczne, o których mowa w art. 26 ust. 1 pkt 2 i 2a ustawy "
+            "podlegające odliczeniu od dochodów wykazanych w zeznaniu PIT-36L"));
     ppSkladLiniowka = CreateObj<TDSF1_ppSkladNaUbezpSpoleczArt26Ust1Pkt2i2aLiniowka>(
         SkladNaUbezp,
-        QStringLiteral("Składki na ubezpieczenia społeczne, o których mowa w art. 26 ust. 1 pkt 2 i 2a ustawy"));
+        QStringLiteral(
+            "Składki na ubezpieczenia społeczne, o których mowa w art. 26 ust. 1 pkt 2 i 2a ustawy"));
     ppSkladZdrowot = CreateObj<TDSF1_ppSkladNaUbezpZdrowotArt30cUst2Pkt2>(
         SkladNaUbezp,
         QStringLiteral("Składki na ubezpieczenie zdrowotne, o których mowa w art. 30c ust. 2 pkt 2 ustawy"));
 
-    KwotArt30fUst5 =
-        CreateObj<TDSF1_KwotArt30fUst5>(this, QStringLiteral("Kwoty, o których mowa w art. 30f ust. 5 ustawy"));
-    DochodPoPomniejszen = CreateObj<TDSF1_DochodPoPomniejszen>(this, QStringLiteral("Dochody po pomniejszeniach"));
+    KwotArt30fUst5 = CreateObj<TDSF1_KwotArt30fUst5>(
+        this, QStringLiteral("Kwoty, o których mowa w art. 30f ust. 5 ustawy"));
+    DochodPoPomniejszen =
+        CreateObj<TDSF1_DochodPoPomniejszen>(this, QStringLiteral("Dochody po pomniejszeniach"));
     PodstObliczDaninSolidarn = CreateObj<TDSF1_PodstObliczDaninSolidarn>(
         this, QStringLiteral("Podstawa obliczenia daniny solidarnościowej"));
-    DaninaSolidarnosciow = CreateObj<TDSF1_DaninaSolidarnosciow>(this, QStringLiteral("Danina solidarnościowa"));
+    DaninaSolidarnosciow =
+        CreateObj<TDSF1_DaninaSolidarnosciow>(this, QStringLiteral("Danina solidarnościowa"));
     PodatZaplacZaGranic = CreateObj<TDSF1_PodatZaplacZaGranic>(
         this, QStringLiteral("Podatek zapłacony za granicą (przeliczony na złote)"));
     NaleznDaninSolidarnDoZaplat = CreateObj<TDSF1_NaleznDaninSolidarnDoZaplat>(

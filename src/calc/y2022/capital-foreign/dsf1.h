@@ -25,26 +25,26 @@ public:
     // A copy of the set keeps the form's ORD-ZU annexes and payment slips.
     void RecreateZalaczniki() override;
 
-    TFormNode* Rok = nullptr;                                   // 4
+    TFormNode* Rok = nullptr;                                         // 4
     UPITClasses::TCustomCelZlozeniaFormularza* CelZlozenia = nullptr; // 6
-    TPFEnum* RodzajKorekty = nullptr;                           // 7
-    TPFKwotowe* LacznDochod = nullptr;                          // 20
-    UPITClasses::TPoleLogiczneTakNie* ppLacznDochod = nullptr;  // 20a
-    TPFKwotowe* ppLacznDochodSkala = nullptr;                   // 20b
-    TPFKwotowe* ppLacznDochodPapiery = nullptr;                 // 20c
-    TPFKwotowe* ppLacznDochodLiniowka = nullptr;                // 20d
-    TPFKwotowe* ppLacznDochodZagrJednKontr = nullptr;           // 20e
-    TPFKwotowe* SkladNaUbezp = nullptr;                         // 21
-    UPITClasses::TPoleLogiczneTakNie* ppSkladNaUbezp = nullptr; // 21a
-    TPFKwotowe* ppSkladSkala = nullptr;                         // 21b
-    TPFKwotowe* ppSkladLiniowka = nullptr;                      // 21c
-    TPFKwotowe* ppSkladZdrowot = nullptr;                       // 21d
-    TPFKwotowe* KwotArt30fUst5 = nullptr;                       // 22
-    TPFKwotowe* DochodPoPomniejszen = nullptr;                  // 23
-    TPFKwotowe* PodstObliczDaninSolidarn = nullptr;             // 24
-    TPFKwotowe* DaninaSolidarnosciow = nullptr;                 // 25
-    TPFKwotowe* PodatZaplacZaGranic = nullptr;                  // 26
-    TPFKwotowe* NaleznDaninSolidarnDoZaplat = nullptr;          // 27
+    TPFEnum* RodzajKorekty = nullptr;                                 // 7
+    TPFKwotowe* LacznDochod = nullptr;                                // 20
+    UPITClasses::TPoleLogiczneTakNie* ppLacznDochod = nullptr;        // 20a
+    TPFKwotowe* ppLacznDochodSkala = nullptr;                         // 20b
+    TPFKwotowe* ppLacznDochodPapiery = nullptr;                       // 20c
+    TPFKwotowe* ppLacznDochodLiniowka = nullptr;                      // 20d
+    TPFKwotowe* ppLacznDochodZagrJednKontr = nullptr;                 // 20e
+    TPFKwotowe* SkladNaUbezp = nullptr;                               // 21
+    UPITClasses::TPoleLogiczneTakNie* ppSkladNaUbezp = nullptr;       // 21a
+    TPFKwotowe* ppSkladSkala = nullptr;                               // 21b
+    TPFKwotowe* ppSkladLiniowka = nullptr;                            // 21c
+    TPFKwotowe* ppSkladZdrowot = nullptr;                             // 21d
+    TPFKwotowe* KwotArt30fUst5 = nullptr;                             // 22
+    TPFKwotowe* DochodPoPomniejszen = nullptr;                        // 23
+    TPFKwotowe* PodstObliczDaninSolidarn = nullptr;                   // 24
+    TPFKwotowe* DaninaSolidarnosciow = nullptr;                       // 25
+    TPFKwotowe* PodatZaplacZaGranic = nullptr;                        // 26
+    TPFKwotowe* NaleznDaninSolidarnDoZaplat = nullptr;                // 27
     TORDZUy* ORDZUy = nullptr;
     TUSPWy* USPWy = nullptr;
 

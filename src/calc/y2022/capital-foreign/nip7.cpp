@@ -28,9 +28,15 @@ TNIP7* N7Form(const TFormNode* p) {
 bool N7Wszystkie(const TFormNode* p) {
     return p->GetIsCheckAllErrors();
 }
-QString N7Pole(TPoleFormularza* p) { return p ? p->NumerPola() : QString(); }
-void N7Low(TFormNode* p, const QString& m) { p->AddErr(errLow, Komunikat(m)); }
-void N7Mid(TFormNode* p, const QString& m) { p->AddErr(errMid, Komunikat(m)); }
+QString N7Pole(TPoleFormularza* p) {
+    return p ? p->NumerPola() : QString();
+}
+void N7Low(TFormNode* p, const QString& m) {
+    p->AddErr(errLow, Komunikat(m));
+}
+void N7Mid(TFormNode* p, const QString& m) {
+    p->AddErr(errMid, Komunikat(m));
+}
 
 // The nine parts (country ... postal code, the post office left out) of an address.
 // The ten parts of an address; an address not synchronised keeps its own parts.
@@ -53,7 +59,9 @@ bool N7JakasWypelniona(const QList<TPoleFormularza*>& l) {
         if (NiePuste(p)) return true;
     return false;
 }
-bool N7PolskaTekst(const QString& k) { return k.trimmed().toUpper() == QStringLiteral("POLSKA"); }
+bool N7PolskaTekst(const QString& k) {
+    return k.trimmed().toUpper() == QStringLiteral("POLSKA");
+}
 QString N7Tekst(TPoleFormularza* p) {
     auto* t = dynamic_cast<TPFTekst*>(p);
     return t ? t->GetValue() : QString();
@@ -61,7 +69,9 @@ QString N7Tekst(TPoleFormularza* p) {
 
 // PKD: five letters or digits, or seven with separators (space, "-" or ".") at positions 3 and 6.
 bool N7FormaPKD(const QString& t) {
-    auto an = [](QChar c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    auto an = [](QChar c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
     auto sep = [](QChar c) { return c == ' ' || c == '-' || c == '.'; };
     if (t.size() == 5) {
         for (QChar c : t)
@@ -204,7 +214,6 @@ public:
     using TFormNode::TFormNode;
 };
 
-
 class TNIP7_IdNIP : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
@@ -214,12 +223,14 @@ public:
         const bool ident = f->ZgloszenieIdentyfikacyjne(), aktual = f->ZgloszenieAktualizacyjne();
         const QString poz = N7Pole(f->NIP7_PrzeznFormul->GetItems(0));
         if (ident && !aktual && !GetEmpty())
-            AddErr(errMid, Komunikat(QStringLiteral("Podano identyfikator podatkowy NIP pomimo zaznaczenia "
-                                                    "\"zgłoszenie identyfikacyjne\" w poz. %s.")),
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("Podano identyfikator podatkowy NIP pomimo zaznaczenia "
+                                            "\"zgłoszenie identyfikacyjne\" w poz. %s.")),
                    {poz});
         if (aktual && !ident && GetEmpty() && N7Wszystkie(this))
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP pomimo zaznaczenia "
-                                                    "\"zgłoszenie aktualizacyjne\" w poz. %s.")),
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP pomimo zaznaczenia "
+                                            "\"zgłoszenie aktualizacyjne\" w poz. %s.")),
                    {poz});
         if (!GetEmpty() && !CheckNIP(GetValue())) N7Mid(this, QStringLiteral("Wpisano błędny NIP."));
     }
@@ -235,12 +246,14 @@ public:
         const bool brak = f->PodatnNieobjetyRejPESEL();
         if (GetEmpty() && f->ZgloszenieIdentyfikacyjne() && !f->ZgloszenieAktualizacyjne() && !brak &&
             N7Wszystkie(this))
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano numeru PESEL pomimo niezaznaczenia \"podatnik "
-                                                    "niemający nadanego numeru PESEL\" w poz. %s.")),
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Nie podano numeru PESEL pomimo niezaznaczenia \"podatnik "
+                                            "niemający nadanego numeru PESEL\" w poz. %s.")),
                    {poz});
         if (!GetEmpty() && brak)
-            AddErr(errMid, Komunikat(QStringLiteral("Podano numer PESEL pomimo zaznaczenia \"podatnik niemający "
-                                                    "nadanego numeru PESEL\" w poz. %s.")),
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("Podano numer PESEL pomimo zaznaczenia \"podatnik niemający "
+                                            "nadanego numeru PESEL\" w poz. %s.")),
                    {poz});
         if (!GetEmpty() && !CheckPESEL(GetValue()))
             N7Mid(this, QStringLiteral("Wpisano błędny numer PESEL."));
@@ -254,8 +267,9 @@ public:
         TFormNode::DoCheckErrors();
         TNIP7* f = N7Form(this);
         if (!N7Wszystkie(this)) return;
-        for (TPFLogiczne* b : {f->NIP7_OsProwDG, f->NIP7_OsPodlegRejVAT, f->NIP7_PlatnikPodatkow, f->NIP7_PlatnikSkladek,
-                               f->NIP7_PodatnNieobjetyRejPESEL, f->NIP7_OsWykonDzialalnNierejestrow})
+        for (TPFLogiczne* b :
+             {f->NIP7_OsProwDG, f->NIP7_OsPodlegRejVAT, f->NIP7_PlatnikPodatkow, f->NIP7_PlatnikSkladek,
+              f->NIP7_PodatnNieobjetyRejPESEL, f->NIP7_OsWykonDzialalnNierejestrow})
             if (b->GetValue()) return;
         N7Low(f->NIP7_OsProwDG, QStringLiteral("Nie określono statusu ewidencyjnego."));
     }
@@ -277,16 +291,19 @@ public:
         TNIP7* f = N7Form(this);
         const QString poz = N7Pole(GetItems(0));
         if (f->ZgloszenieIdentyfikacyjne() && f->NIP7_ZgloszenIdentSkr->GetValue())
-            AddErr(errMid, Komunikat(QStringLiteral("W tytule formularza skreślono \"zgłoszenie identyfikacyjne\", "
-                                                    "a w poz. %s wybrano \"zgłoszenie identyfikacyjne\" - popraw "
-                                                    "dane.")),
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("W tytule formularza skreślono \"zgłoszenie identyfikacyjne\", "
+                                            "a w poz. %s wybrano \"zgłoszenie identyfikacyjne\" - popraw "
+                                            "dane.")),
                    {poz});
         else if (f->ZgloszenieAktualizacyjne() && f->NIP7_ZgloszenAktualSkr->GetValue())
-            AddErr(errMid, Komunikat(QStringLiteral("W tytule formularza skreślono \"zgłoszenie aktualizacyjne\", "
-                                                    "a w poz. %s wybrano \"zgłoszenie aktualizacyjne\" - popraw "
-                                                    "dane.")),
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("W tytule formularza skreślono \"zgłoszenie aktualizacyjne\", "
+                                            "a w poz. %s wybrano \"zgłoszenie aktualizacyjne\" - popraw "
+                                            "dane.")),
                    {poz});
-        if (IsEmptyItems() && N7Wszystkie(this)) N7Low(this, QStringLiteral("Nie określono przeznaczenia formularza."));
+        if (IsEmptyItems() && N7Wszystkie(this))
+            N7Low(this, QStringLiteral("Nie określono przeznaczenia formularza."));
     }
 
 protected:
@@ -379,7 +396,9 @@ public:
 
 protected:
     TPFLogiczne* Znacznik(TNIP7* f) override { return f->NIP7_ZmianaSeriaINrDokStwierdzTozsamosc; }
-    QString Co() const override { return QStringLiteral("serii i numeru dokumentu stwierdzającego tożsamość"); }
+    QString Co() const override {
+        return QStringLiteral("serii i numeru dokumentu stwierdzającego tożsamość");
+    }
     bool Wymagane(TNIP7* f) override { return NiePuste(f->PozostDaneIdentOsFiz->RodzDokStwierdzTozsamosc); }
 };
 
@@ -397,7 +416,8 @@ public:
     void DoCheckErrors() override {
         TPFEnum::DoCheckErrors();
         TNIP7* f = N7Form(this);
-        if (N7Wszystkie(this) && IsEmptyItems() && f->PodatnNieobjetyRejPESEL() && f->ZgloszenieIdentyfikacyjne())
+        if (N7Wszystkie(this) && IsEmptyItems() && f->PodatnNieobjetyRejPESEL() &&
+            f->ZgloszenieIdentyfikacyjne())
             N7Low(this, QStringLiteral("Nie podano płci."));
     }
 
@@ -431,9 +451,10 @@ public:
 protected:
     void InitializeChilds() override {
         TPFTekst::InitializeChilds();
-        Rodzaj = CreateObj<TRodzDokStwierdzTozsamosc>(this, QStringLiteral("Rodzaj dokumentu stwierdzającego tożsamość"));
-        Seria = CreateObj<TSeriaINrDokStwierdzTozsamosc>(this,
-                                                         QStringLiteral("Seria i numer dokumentu stwierdzającego tożsamość"));
+        Rodzaj = CreateObj<TRodzDokStwierdzTozsamosc>(
+            this, QStringLiteral("Rodzaj dokumentu stwierdzającego tożsamość"));
+        Seria = CreateObj<TSeriaINrDokStwierdzTozsamosc>(
+            this, QStringLiteral("Seria i numer dokumentu stwierdzającego tożsamość"));
     }
 };
 
@@ -448,11 +469,13 @@ public:
         if (!N7Wszystkie(this)) return;
         const bool adres = N7JakasWypelniona(N7Dziewiec(f->NIP7_AdresDoDoreczen));
         if (Tak->GetValue() && !adres)
-            N7Mid(this, QStringLiteral("Zaznaczono \"tak\" w części \"Adres do doręczeń\" a nie podano adresu do "
-                                     "doręczeń."));
+            N7Mid(this,
+                  QStringLiteral("Zaznaczono \"tak\" w części \"Adres do doręczeń\" a nie podano adresu do "
+                                 "doręczeń."));
         else if (!Tak->GetValue() && adres)
-            N7Mid(this, QStringLiteral("Nie zaznaczono \"tak\" w części \"Adres do doręczeń\" a podano adres do "
-                                     "doręczeń - popraw dane."));
+            N7Mid(this,
+                  QStringLiteral("Nie zaznaczono \"tak\" w części \"Adres do doręczeń\" a podano adres do "
+                                 "doręczeń - popraw dane."));
     }
 };
 
@@ -465,11 +488,13 @@ public:
         if (!N7Wszystkie(this)) return;
         const bool adres = N7JakasWypelniona(N7Dziewiec(f->NIP7_AdresSkrytkiPocztowej));
         if (Tak->GetValue() && !adres)
-            N7Mid(this, QStringLiteral("Zaznaczono \"tak\" w części \"Adres skrytki pocztowej\", a nie podano adresu "
-                                     "skrytki pocztowej."));
+            N7Mid(this, QStringLiteral(
+                            "Zaznaczono \"tak\" w części \"Adres skrytki pocztowej\", a nie podano adresu "
+                            "skrytki pocztowej."));
         else if (!Tak->GetValue() && adres)
-            N7Mid(this, QStringLiteral("Nie zaznaczono \"tak\" w części \"Adres skrytki pocztowej\", a podano adres "
-                                     "skrytki pocztowej - popraw dane."));
+            N7Mid(this, QStringLiteral(
+                            "Nie zaznaczono \"tak\" w części \"Adres skrytki pocztowej\", a podano adres "
+                            "skrytki pocztowej - popraw dane."));
     }
 };
 
@@ -480,8 +505,9 @@ public:
         TPFLogiczne::DoCheckErrors();
         TNIP7* f = N7Form(this);
         if (GetValue() && f->NIP7_AdresDoDoreczenWybor->Tak->GetValue())
-            N7Mid(this, QStringLiteral("Zaznaczono \"Utrata aktualności ostatnio wskazanego adresu do doręczeń ...\" i "
-                                     "zaznaczono \"tak\" w części \"Adres do doręczeń\" - popraw dane."));
+            N7Mid(this, QStringLiteral(
+                            "Zaznaczono \"Utrata aktualności ostatnio wskazanego adresu do doręczeń ...\" i "
+                            "zaznaczono \"tak\" w części \"Adres do doręczeń\" - popraw dane."));
     }
 };
 
@@ -497,7 +523,7 @@ public:
             N7Low(this, QStringLiteral("Nie podano numeru skrytki pocztowej."));
         else if (!GetEmpty() && !adres)
             N7Low(this, QStringLiteral("Podano numer skrytki pocztowej pomimo niepodania pozostałych danych "
-                                     "adresowych skrytki pocztowej."));
+                                       "adresowych skrytki pocztowej."));
     }
 };
 
@@ -508,8 +534,9 @@ public:
         TPFLogiczne::DoCheckErrors();
         TNIP7* f = N7Form(this);
         if (GetValue() && f->NIP7_AdresDoDoreczenSkrytPocztWybor->Tak->GetValue())
-            N7Mid(this, QStringLiteral("Zaznaczono \"Rezygnacja\" i zaznaczono \"tak\" w części \"Adres do doręczeń\" "
-                                     "dla skrytki pocztowej - popraw dane."));
+            N7Mid(this, QStringLiteral(
+                            "Zaznaczono \"Rezygnacja\" i zaznaczono \"tak\" w części \"Adres do doręczeń\" "
+                            "dla skrytki pocztowej - popraw dane."));
     }
 };
 
@@ -529,7 +556,8 @@ public:
             if (inna && NiePuste(Kraj) && !polska)
                 N7Mid(Kraj, QStringLiteral("E-wysyłka pozwala wpisać tylko kraj \"Polska\" w tym adresie."));
         }
-        if (polska && KodPocztowy->GetEmpty()) N7Low(KodPocztowy, QStringLiteral("Nie podano kodu pocztowego."));
+        if (polska && KodPocztowy->GetEmpty())
+            N7Low(KodPocztowy, QStringLiteral("Nie podano kodu pocztowego."));
         bool inne = false;
         for (TPoleFormularza* p : czesci)
             inne = inne || (p != NrDomu && NiePuste(p));
@@ -555,7 +583,7 @@ protected:
         for (int i = 0; i < moje.size(); ++i)
             if (N7Tekst(moje[i]).toUpper() != N7Tekst(zam[i]).toUpper()) return;
         N7Low(Kraj, QStringLiteral("Adres do doręczeń podaje się tylko wtedy gdy jest inny niż adres miejsca "
-                                 "zamieszkania."));
+                                   "zamieszkania."));
     }
 };
 class TNIP7_AdresSkrytkiPocztowej : public TNIP7_AdresDoKorespondencji {
@@ -570,8 +598,8 @@ protected:
     bool TylkoPolska() const override { return false; }
     void SprawdzDodatkowo() override {
         TNIP7* f = N7Form(this);
-        if (f->StatusDzialalnosci() && f->ZgloszenieIdentyfikacyjne() && !f->NIP7_ProwadzDokumRachunk->IsEmptyItems() &&
-            !N7JakasWypelniona(N7Dziewiec(this)))
+        if (f->StatusDzialalnosci() && f->ZgloszenieIdentyfikacyjne() &&
+            !f->NIP7_ProwadzDokumRachunk->IsEmptyItems() && !N7JakasWypelniona(N7Dziewiec(this)))
             N7Low(Kraj, QStringLiteral("Nie podano adresu miejsca przechowywania dokumentacji rachunkowej."));
     }
 };
@@ -580,12 +608,14 @@ protected:
 
 // A member of the business-data group: required when another member is given.
 bool N7InnaDanaDzialalnosci(TNIP7* f, TFormNode* pPomin) {
-    const QList<TFormNode*> l = {f->NIP7_RodzajDaty, f->NIP7_DataDzialaln, f->NIP7_NrIdentREGON,
-                                 f->NIP7_RodzPrzewazajDzialaln, f->NIP7_KodPKD, f->NIP7_StatusSzczegDzialaln};
+    const QList<TFormNode*> l = {f->NIP7_RodzajDaty,   f->NIP7_DataDzialaln,
+                                 f->NIP7_NrIdentREGON, f->NIP7_RodzPrzewazajDzialaln,
+                                 f->NIP7_KodPKD,       f->NIP7_StatusSzczegDzialaln};
     for (TFormNode* n : l) {
         if (n == pPomin) continue;
         if (n == f->NIP7_StatusSzczegDzialaln) {
-            if (!f->NIP7_ZaklPracChronion->IsEmptyItems() || f->NIP7_PrzedsiebiorZagranicz->GetValue()) return true;
+            if (!f->NIP7_ZaklPracChronion->IsEmptyItems() || f->NIP7_PrzedsiebiorZagranicz->GetValue())
+                return true;
         } else if (auto* e = dynamic_cast<TPFEnum*>(n)) {
             if (!e->IsEmptyItems()) return true;
         } else if (NiePuste(n)) {
@@ -677,7 +707,8 @@ protected:
     void InitializeChilds() override {
         TPFEnum::InitializeChilds();
         AddEnum<ProwadzZaklPracChronion>()->SetCaption(QStringLiteral("prowadzi zakład pracy chronionej"));
-        AddEnum<NieProwadzZaklPracChronion>()->SetCaption(QStringLiteral("nie prowadzi zakładu pracy chronionej"));
+        AddEnum<NieProwadzZaklPracChronion>()->SetCaption(
+            QStringLiteral("nie prowadzi zakładu pracy chronionej"));
     }
 };
 class TNIP7_StatusSzczegDzialaln : public TPFEnum {
@@ -693,7 +724,8 @@ public:
         if (Zakl->IsEmptyItems() && !Zagr->GetValue())
             N7Low(cel, QStringLiteral("Nie określono statusu szczególnego działalności."));
         if (Zakl->IsEmptyItems())
-            N7Low(cel, QStringLiteral("Nie określono czy \"prowadzi\" / \"nie prowadzi\" zakładu pracy chronionej."));
+            N7Low(cel, QStringLiteral(
+                           "Nie określono czy \"prowadzi\" / \"nie prowadzi\" zakładu pracy chronionej."));
     }
 
 protected:
@@ -712,8 +744,8 @@ public:
     // Another registration box is filled (or, for the date, a kind of date is chosen).
     static bool InneWypelnione(TNIP7* f, TFormNode* pPomin, bool pRodzajDaty = false) {
         for (TFormNode* n : QList<TFormNode*>{f->NIP7_NazwaPelna, f->NIP7_NazwOrgProwEwidLubRejestr,
-                                               f->NIP7_NazwEwidLubRejestr, f->NIP7_DataRejestLubDataZmian,
-                                               f->NIP7_NrWEwidLubWRejestr})
+                                              f->NIP7_NazwEwidLubRejestr, f->NIP7_DataRejestLubDataZmian,
+                                              f->NIP7_NrWEwidLubWRejestr})
             if (n != pPomin && NiePuste(n)) return true;
         return pRodzajDaty && !f->NIP7_RodzDatRejestLubZmian->IsEmptyItems();
     }
@@ -733,7 +765,8 @@ private:
 };
 class TNIP7_NazwaPelna : public TNIP7_TekstRejestru<0> {
 public:
-    TNIP7_NazwaPelna(TFormNode* p, const QString& c) : TNIP7_TekstRejestru(p, c, "Nie podano nazwy pełnej.") {}
+    TNIP7_NazwaPelna(TFormNode* p, const QString& c)
+        : TNIP7_TekstRejestru(p, c, "Nie podano nazwy pełnej.") {}
 };
 class TNIP7_NazwOrgProwEwidLubRejestr : public TNIP7_TekstRejestru<0> {
 public:
@@ -773,13 +806,15 @@ public:
     void DoCheckErrors() override {
         TPFEnum::DoCheckErrors();
         if (N7Wszystkie(this) && IsEmptyItems() && NiePuste(N7Form(this)->NIP7_DataRejestLubDataZmian))
-            N7Low(this, QStringLiteral("Podano datę a nie określono czy jest datą rejestracji / datą zmiany."));
+            N7Low(this,
+                  QStringLiteral("Podano datę a nie określono czy jest datą rejestracji / datą zmiany."));
     }
 
 protected:
     void InitializeChilds() override {
         TPFEnum::InitializeChilds();
-        AddEnum<TNIP7_RodzDatRejestLubZmian_DataRejestracji>()->SetCaption(QStringLiteral("Data rejestracji"));
+        AddEnum<TNIP7_RodzDatRejestLubZmian_DataRejestracji>()->SetCaption(
+            QStringLiteral("Data rejestracji"));
         AddEnum<TNIP7_RodzDatRejestLubZmian_DataZmiany>()->SetCaption(QStringLiteral("Data zmiany"));
     }
 };
@@ -808,7 +843,8 @@ public:
         TNIP7CzescAdresuStalego::DoCheckErrors();
         TNIP7* f = N7Form(this);
         auto* g = static_cast<TAdresZKrajemNoSynchro*>(Parent());
-        if (!N7Wszystkie(this) || !GetEmpty() || !f->StatusDzialalnosci() || !f->ZgloszenieIdentyfikacyjne()) return;
+        if (!N7Wszystkie(this) || !GetEmpty() || !f->StatusDzialalnosci() || !f->ZgloszenieIdentyfikacyjne())
+            return;
         for (TPoleFormularza* p : N7Dziewiec(g))
             if (p != this && NiePuste(p)) return;
         N7Low(this, QStringLiteral("Nie podano adresu stałego miejsca wykonywania działalności."));
@@ -850,7 +886,9 @@ class TNIP7PocztaAdresZKrajemNoSynchro : public TNIP7CzescAdresuStalego {
 public:
     using TNIP7CzescAdresuStalego::TNIP7CzescAdresuStalego;
 };
-template <class T> TPoleAdresZKrajemNoSynchro* N7Czesc(TFormNode* p) { return TFormNode::CreateObj<T>(p); }
+template <class T> TPoleAdresZKrajemNoSynchro* N7Czesc(TFormNode* p) {
+    return TFormNode::CreateObj<T>(p);
+}
 
 // --- accounting ---
 
@@ -869,9 +907,10 @@ public:
         TPFEnum::DoCheckErrors();
         TNIP7* f = N7Form(this);
         if (!N7Wszystkie(this) || !f->StatusDzialalnosci()) return;
-        const QString biuro = QStringLiteral("Podano dane dotyczące biura rachunkowego lub innego podmiotu "
-                                             "prowadzącego dokumentację rachunkową a nie zaznaczono \"w biurze "
-                                             "rachunkowym lub przez inny podmiot\".");
+        const QString biuro =
+            QStringLiteral("Podano dane dotyczące biura rachunkowego lub innego podmiotu "
+                           "prowadzącego dokumentację rachunkową a nie zaznaczono \"w biurze "
+                           "rachunkowym lub przez inny podmiot\".");
         const bool wBiurze = GetItems(0)->GetValue();
         if (f->ZgloszenieIdentyfikacyjne()) {
             if (IsEmptyItems())
@@ -915,18 +954,21 @@ public:
         TNIP7* f = N7Form(this);
         TPFTekst* nip = f->NIP7_NIPProwadzDokumRachunk;
         if (NiePuste(nip) && !CheckNIP(nip->GetValue())) N7Mid(nip, QStringLiteral("Wpisano błędny NIP."));
-        if (!N7Wszystkie(this) || !f->StatusDzialalnosci() || !f->NIP7_ProwadzDokumRachunk_WBiurzeRachLubInnyPodm->GetValue())
+        if (!N7Wszystkie(this) || !f->StatusDzialalnosci() ||
+            !f->NIP7_ProwadzDokumRachunk_WBiurzeRachLubInnyPodm->GetValue())
             return;
         TPFTekst* naz = f->NIP7_NazwaLubNazwProwadzDokumRachunk;
         TPFTekst* imie = f->NIP7_ImieProwadzDokumRachunk;
         TPFTekst* razem = f->NIP7_NazwaLubNazwIImieProwadzDokumRachunk;
         const bool dane = NiePuste(naz) || NiePuste(imie) || NiePuste(razem);
         if (!dane && NiePuste(nip))
-            N7Low(naz, QStringLiteral("Nie podano nazwy pełnej / nazwiska i imienia pomimo podania identyfikatora "
-                                    "podatkowego NIP."));
+            N7Low(naz,
+                  QStringLiteral("Nie podano nazwy pełnej / nazwiska i imienia pomimo podania identyfikatora "
+                                 "podatkowego NIP."));
         if (dane && nip->GetEmpty()) {
-            N7Low(nip, QStringLiteral("Nie podano identyfikatora podatkowego NIP pomimo podania nazwy pełnej / "
-                                    "nazwiska i imienia."));
+            N7Low(nip,
+                  QStringLiteral("Nie podano identyfikatora podatkowego NIP pomimo podania nazwy pełnej / "
+                                 "nazwiska i imienia."));
             return;
         }
         if (NiePuste(imie) && naz->GetEmpty())
@@ -971,21 +1013,24 @@ public:
 class TNIP7_Czesc : public TPFLogiczne {
 public:
     TNIP7_Czesc(TFormNode* p, const QString& c, int pLista, const char* pCzesc, const char* pZal)
-        : TPFLogiczne(p, c), FLista(pLista), FCzesc(QString::fromUtf8(pCzesc)), FZal(QString::fromUtf8(pZal)) {}
+        : TPFLogiczne(p, c), FLista(pLista), FCzesc(QString::fromUtf8(pCzesc)),
+          FZal(QString::fromUtf8(pZal)) {}
     void DoCheckErrors() override {
         TPFLogiczne::DoCheckErrors();
         if (!N7Wszystkie(this)) return;
         const bool puste = Lista()->Count() == 0;
         if (GetValue() && puste)
-            AddErr(errLow,
-                   Komunikat(QStringLiteral("Zaznaczono \"%1\" w poz. %s a faktycznie nie dołączono załącznika "
-                                            "NIP-7 cz.%2.")
-                                 .arg(FCzesc, FZal)),
-                   {NumerPola()});
+            AddErr(
+                errLow,
+                Komunikat(QStringLiteral("Zaznaczono \"%1\" w poz. %s a faktycznie nie dołączono załącznika "
+                                         "NIP-7 cz.%2.")
+                              .arg(FCzesc, FZal)),
+                {NumerPola()});
         else if (!GetValue() && !puste)
             AddErr(errLow,
-                   Komunikat(QStringLiteral("Nie zaznaczono \"%1\" w poz. %s a faktycznie dołączono załącznik NIP-7 "
-                                            "cz.%2.")
+                   Komunikat(QStringLiteral(
+                                 "Nie zaznaczono \"%1\" w poz. %s a faktycznie dołączono załącznik NIP-7 "
+                                 "cz.%2.")
                                  .arg(FCzesc, FZal)),
                    {NumerPola()});
     }
@@ -999,8 +1044,9 @@ protected:
 private:
     TFormulDataList* Lista() {
         TNIP7* f = N7Form(this);
-        return FLista == 0 ? static_cast<TFormulDataList*>(f->FNIP7IdZagrList)
-                           : FLista == 1 ? static_cast<TFormulDataList*>(f->FNIP7AdrDzialList) : f->FNIP7RachDzialList;
+        return FLista == 0   ? static_cast<TFormulDataList*>(f->FNIP7IdZagrList)
+               : FLista == 1 ? static_cast<TFormulDataList*>(f->FNIP7AdrDzialList)
+                             : f->FNIP7RachDzialList;
     }
     int FLista;
     QString FCzesc, FZal;
@@ -1050,7 +1096,8 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         TNIP7* f = N7Form(this);
-        ErrTekstVsTakNie(this, f->NIP7_SkresleniePodpisSkladajacego, f->NIP7_SkresleniePodpisOsReprezentujSklad,
+        ErrTekstVsTakNie(this, f->NIP7_SkresleniePodpisSkladajacego,
+                         f->NIP7_SkresleniePodpisOsReprezentujSklad,
                          QStringLiteral("Niepotrzebnie podano imię") + QString::fromUtf8(kNiepotrzebnie),
                          QStringLiteral("Nie podano imienia osoby reprezentującej składającego."));
     }
@@ -1061,7 +1108,8 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         TNIP7* f = N7Form(this);
-        ErrTekstVsTakNie(this, f->NIP7_SkresleniePodpisSkladajacego, f->NIP7_SkresleniePodpisOsReprezentujSklad,
+        ErrTekstVsTakNie(this, f->NIP7_SkresleniePodpisSkladajacego,
+                         f->NIP7_SkresleniePodpisOsReprezentujSklad,
                          QStringLiteral("Niepotrzebnie podano nazwisko") + QString::fromUtf8(kNiepotrzebnie),
                          QStringLiteral("Nie podano nazwiska osoby reprezentującej składającego."));
     }
@@ -1072,10 +1120,11 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         TNIP7* f = N7Form(this);
-        ErrTekstVsTakNie(this, f->NIP7_SkresleniePodpisSkladajacego, f->NIP7_SkresleniePodpisOsReprezentujSklad,
-                         QStringLiteral("Niepotrzebnie podano adres do korespondencji") +
-                             QString::fromUtf8(kNiepotrzebnie),
-                         QStringLiteral("Nie podano adresu do korespondencji osoby reprezentującej składającego."));
+        ErrTekstVsTakNie(
+            this, f->NIP7_SkresleniePodpisSkladajacego, f->NIP7_SkresleniePodpisOsReprezentujSklad,
+            QStringLiteral("Niepotrzebnie podano adres do korespondencji") +
+                QString::fromUtf8(kNiepotrzebnie),
+            QStringLiteral("Nie podano adresu do korespondencji osoby reprezentującej składającego."));
     }
 };
 class TNIP7_NumerIDOsReprezentujacej : public TPFTekst {
@@ -1086,8 +1135,9 @@ protected:
     void DoCalculate() override {
         TPFTekst::DoCalculate();
         TNIP7* f = N7Form(this);
-        ObliczISprawdzNrId(this, f->NIP7_SkreslenieNIPOsReprezentujacej, f->NIP7_SkresleniePESELOsReprezentujacej,
-                           f->NIP7_SkresleniePodpisSkladajacego, f->NIP7_SkresleniePodpisOsReprezentujSklad,
+        ObliczISprawdzNrId(this, f->NIP7_SkreslenieNIPOsReprezentujacej,
+                           f->NIP7_SkresleniePESELOsReprezentujacej, f->NIP7_SkresleniePodpisSkladajacego,
+                           f->NIP7_SkresleniePodpisOsReprezentujSklad,
                            QStringLiteral("Nie podano identyfikatora podatkowego NIP / numer PESEL osoby "
                                           "reprezentującej składającego."),
                            QStringLiteral("Niepotrzebnie podano identyfikator podatkowy NIP / numer PESEL") +
@@ -1128,11 +1178,13 @@ public:
         TNIP7* f = N7Form(this);
         ErrTekstVsTakNieMid(
             this, f->NIP7_SkresleniePodpisSkladajacego, f->NIP7_SkresleniePodpisOsReprezentujSklad,
-            QStringLiteral("Na formularzu papierowym osoba reprezentująca składającego powinna złożyć własnoręczny "
-                           "podpis."),
+            QStringLiteral(
+                "Na formularzu papierowym osoba reprezentująca składającego powinna złożyć własnoręczny "
+                "podpis."),
             QStringLiteral("Na formularzu papierowym składający powinien złożyć własnoręczny podpis."),
-            QStringLiteral("Na formularzu papierowym składający / osoba reprezentująca składającego powinna złożyć "
-                           "własnoręczny podpis."));
+            QStringLiteral(
+                "Na formularzu papierowym składający / osoba reprezentująca składającego powinna złożyć "
+                "własnoręczny podpis."));
     }
 };
 class TNIP7_SkresleniePodpisSkladajacego : public TPFLogiczne {
@@ -1140,11 +1192,12 @@ public:
     using TPFLogiczne::TPFLogiczne;
     void DoCheckErrors() override {
         TPFLogiczne::DoCheckErrors();
-        ErrTakNiePair(this, N7Form(this)->NIP7_SkresleniePodpisOsReprezentujSklad,
-                      QStringLiteral("Skreślono jednocześnie podpis \"składającego\" i \"osoby reprezentującej "
-                                     "składającego\"."),
-                      QStringLiteral("Nie skreślono żadnej możliwości: podpis \"składającego\" lub \"osoby "
-                                     "reprezentującej składającego\"."));
+        ErrTakNiePair(
+            this, N7Form(this)->NIP7_SkresleniePodpisOsReprezentujSklad,
+            QStringLiteral("Skreślono jednocześnie podpis \"składającego\" i \"osoby reprezentującej "
+                           "składającego\"."),
+            QStringLiteral("Nie skreślono żadnej możliwości: podpis \"składającego\" lub \"osoby "
+                           "reprezentującej składającego\"."));
     }
 };
 
@@ -1224,11 +1277,20 @@ protected:
 
 // The boxes examined, in order, for business data given without business status.
 QList<TFormNode*> N7DaneDzialalnosci(TNIP7* f) {
-    QList<TFormNode*> l = {f->NIP7_RodzajDaty_RozpoczDzialaln, f->NIP7_DataDzialaln, f->NIP7_NrIdentREGON,
-                           f->NIP7_RodzPrzewazajDzialaln, f->NIP7_KodPKD, f->NIP7_ZaklPracChronion->GetItems(0),
-                           f->NIP7_ZaklPracChronion->GetItems(1), f->NIP7_PrzedsiebiorZagranicz, f->NIP7_NazwaPelna,
-                           f->NIP7_NazwOrgProwEwidLubRejestr, f->NIP7_NazwEwidLubRejestr, f->NIP7_RodzDatRejestLubZmian,
-                           f->NIP7_DataRejestLubDataZmian, f->NIP7_NrWEwidLubWRejestr};
+    QList<TFormNode*> l = {f->NIP7_RodzajDaty_RozpoczDzialaln,
+                           f->NIP7_DataDzialaln,
+                           f->NIP7_NrIdentREGON,
+                           f->NIP7_RodzPrzewazajDzialaln,
+                           f->NIP7_KodPKD,
+                           f->NIP7_ZaklPracChronion->GetItems(0),
+                           f->NIP7_ZaklPracChronion->GetItems(1),
+                           f->NIP7_PrzedsiebiorZagranicz,
+                           f->NIP7_NazwaPelna,
+                           f->NIP7_NazwOrgProwEwidLubRejestr,
+                           f->NIP7_NazwEwidLubRejestr,
+                           f->NIP7_RodzDatRejestLubZmian,
+                           f->NIP7_DataRejestLubDataZmian,
+                           f->NIP7_NrWEwidLubWRejestr};
     auto adres = [&l](TAdresZKrajemNoSynchro* a, bool pMiejscowoscPrzedKodem) {
         l << a->Kraj << a->Wojewodztwo << a->Powiat << a->Gmina << a->Ulica << a->NrDomu << a->NrLokalu;
         if (pMiejscowoscPrzedKodem)
@@ -1244,8 +1306,8 @@ QList<TFormNode*> N7DaneDzialalnosci(TNIP7* f) {
         l << a->OkreslOpisAdresNietypow;
     }
     l << f->NIP7_ProwadzDokumRachunk->GetItems(0) << f->NIP7_ProwadzDokumRachunk->GetItems(1)
-      << f->NIP7_NIPProwadzDokumRachunk << f->NIP7_NazwaLubNazwProwadzDokumRachunk << f->NIP7_ImieProwadzDokumRachunk
-      << f->NIP7_NazwaLubNazwIImieProwadzDokumRachunk;
+      << f->NIP7_NIPProwadzDokumRachunk << f->NIP7_NazwaLubNazwProwadzDokumRachunk
+      << f->NIP7_ImieProwadzDokumRachunk << f->NIP7_NazwaLubNazwIImieProwadzDokumRachunk;
     adres(f->NIP7_AdresPrzechowDokumentRach, false);
     l << f->NIP7_RodzajDaty_ZakonczDzialaln;
     return l;
@@ -1259,10 +1321,11 @@ bool N7Niepusty(TFormNode* n) {
 
 } // namespace nip7_cpp
 
-
 // ---------------------------------------------------------------- sheets
 
-TNIP7* TNIP7Arkusz::NIP7() { return GetContextClass<TNIP7>(); }
+TNIP7* TNIP7Arkusz::NIP7() {
+    return GetContextClass<TNIP7>();
+}
 
 int TNIP7Arkusz::Pozycja() {
     using namespace nip7_cpp;
@@ -1309,8 +1372,9 @@ void TNIP7AdrDzial::UtworzWiersz(int pIndeks) {
 }
 
 QString TNIP7AdrDzial::KomunikatBezStatusu() const {
-    return QStringLiteral("Załączono NIP-7 cz.C.3.2 a w poz. %s na NIP-7 nie zaznaczono kwadratu nr 1, 2 lub 6 - "
-                          "popraw dane.");
+    return QStringLiteral(
+        "Załączono NIP-7 cz.C.3.2 a w poz. %s na NIP-7 nie zaznaczono kwadratu nr 1, 2 lub 6 - "
+        "popraw dane.");
 }
 
 void TNIP7RachDzial::UtworzWiersz(int pIndeks) {
@@ -1321,8 +1385,9 @@ void TNIP7RachDzial::UtworzWiersz(int pIndeks) {
 }
 
 QString TNIP7RachDzial::KomunikatBezStatusu() const {
-    return QStringLiteral("Załączono NIP-7 cz.D.2.2 a w poz. %s na NIP-7 nie zaznaczono kwadratu nr 1, 2 lub 6 - "
-                          "popraw dane.");
+    return QStringLiteral(
+        "Załączono NIP-7 cz.D.2.2 a w poz. %s na NIP-7 nie zaznaczono kwadratu nr 1, 2 lub 6 - "
+        "popraw dane.");
 }
 
 // ---------------------------------------------------------------- lists
@@ -1354,7 +1419,9 @@ TFormularzKogoData* TNIP7IdZagrList::UtworzArkusz() {
     using namespace nip7_cpp;
     return CreateObj<TNIP7IdZagr>(this, GetKogoDane(), QStringLiteral("NIP-7"), true);
 }
-TNIP7IdZagr* TNIP7IdZagrList::AddNIP7IdZagr() { return static_cast<TNIP7IdZagr*>(DodajArkusz(QStringLiteral("B.2"))); }
+TNIP7IdZagr* TNIP7IdZagrList::AddNIP7IdZagr() {
+    return static_cast<TNIP7IdZagr*>(DodajArkusz(QStringLiteral("B.2")));
+}
 
 TFormularzKogoData* TNIP7AdrDzialList::UtworzArkusz() {
     using namespace nip7_cpp;
@@ -1393,7 +1460,8 @@ void TNIP7_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors() 
     }
     const QString pesel = f->NIP7_PESEL->GetValue();
     if (N7Wszystkie(this) && CheckPESEL(pesel) && NiePuste(d) && !PESELMatchesDate(pesel, d->GetDate()))
-        d->AddErr(errLow, Komunikat(QStringLiteral("Data urodzenia i numer PESEL podany w poz. %s są niezgodne.")),
+        d->AddErr(errLow,
+                  Komunikat(QStringLiteral("Data urodzenia i numer PESEL podany w poz. %s są niezgodne.")),
                   {f->NIP7_PESEL->NumerPola()});
 }
 
@@ -1417,10 +1485,10 @@ void TNIP7_AdresStalegoWykonywDzialaln::InitializeChilds() {
     const QList<TPoleAdresZKrajemNoSynchro*> czesci = CzesciNoSynchro();
     for (int i = 0; i < 9; ++i)
         czesci[i]->SetCustomValueNotEqualMessage([](TPoleFormularza*) {
-            return new TError(errMid,
-                              Komunikat(QStringLiteral("Zaznaczono \"Nie jest możliwe wskazanie adresu stałego "
-                                                       "miejsca wykonywania działalności\" - program przepisuje adres "
-                                                       "zamieszkania. Jeśli chcesz zmienić adres, odznacz kwadrat.")));
+            return new TError(errMid, Komunikat(QStringLiteral(
+                                          "Zaznaczono \"Nie jest możliwe wskazanie adresu stałego "
+                                          "miejsca wykonywania działalności\" - program przepisuje adres "
+                                          "zamieszkania. Jeśli chcesz zmienić adres, odznacz kwadrat.")));
         });
 }
 
@@ -1443,16 +1511,29 @@ void TPozostDaneIdentOsFiz::InitializeChilds() {
 
 // ---------------------------------------------------------------- TNIP7
 
-bool TNIP7::ZgloszenieIdentyfikacyjne() { return NIP7_PrzeznFormul_ZgloszenIdent->GetValue(); }
-bool TNIP7::ZgloszenieAktualizacyjne() { return NIP7_PrzeznFormul_ZgloszenAktual->GetValue(); }
-bool TNIP7::PESELPusty() { return NIP7_PESEL->GetEmpty(); }
-bool TNIP7::ZmianaDataUrodzenia() { return NIP7_ZmianaDataUrodzenia->GetValue(); }
-bool TNIP7::PodatnNieobjetyRejPESEL() { return NIP7_PodatnNieobjetyRejPESEL->GetValue(); }
-QString TNIP7::IdNIP() { return NIP7_IdNIP->GetValue(); }
+bool TNIP7::ZgloszenieIdentyfikacyjne() {
+    return NIP7_PrzeznFormul_ZgloszenIdent->GetValue();
+}
+bool TNIP7::ZgloszenieAktualizacyjne() {
+    return NIP7_PrzeznFormul_ZgloszenAktual->GetValue();
+}
+bool TNIP7::PESELPusty() {
+    return NIP7_PESEL->GetEmpty();
+}
+bool TNIP7::ZmianaDataUrodzenia() {
+    return NIP7_ZmianaDataUrodzenia->GetValue();
+}
+bool TNIP7::PodatnNieobjetyRejPESEL() {
+    return NIP7_PodatnNieobjetyRejPESEL->GetValue();
+}
+QString TNIP7::IdNIP() {
+    return NIP7_IdNIP->GetValue();
+}
 
 bool TNIP7::StatusDzialalnosci() {
     using namespace nip7_cpp;
-    return NIP7_OsProwDG->GetValue() || NIP7_OsPodlegRejVAT->GetValue() || NIP7_OsWykonDzialalnNierejestrow->GetValue();
+    return NIP7_OsProwDG->GetValue() || NIP7_OsPodlegRejVAT->GetValue() ||
+           NIP7_OsWykonDzialalnNierejestrow->GetValue();
 }
 
 void TNIP7::InitializeChilds() {
@@ -1465,28 +1546,36 @@ void TNIP7::InitializeChilds() {
     FNIP7RachDzialList = CreateObj<TNIP7RachDzialList>(this, GetKogoDane(), true, QString(), true);
     NIP7_IdNIP = CreateObj<TNIP7_IdNIP>(this, QStringLiteral("Identyfikator podatkowy NIP"));
     NrDokumentu = CreateObj<Ex2022::UPITClassesNew::TNrDokumentu>(this, QStringLiteral("Nr dokumentu"));
-    NIP7_ZgloszenIdentSkr = CreateObj<TNIP7_ZgloszenIdentSkr>(this, QStringLiteral("Zgłoszenie identyfikacyjne"));
-    NIP7_ZgloszenAktualSkr = CreateObj<TNIP7_ZgloszenAktualSkr>(this, QStringLiteral("Zgłoszenie aktualizacyjne"));
+    NIP7_ZgloszenIdentSkr =
+        CreateObj<TNIP7_ZgloszenIdentSkr>(this, QStringLiteral("Zgłoszenie identyfikacyjne"));
+    NIP7_ZgloszenAktualSkr =
+        CreateObj<TNIP7_ZgloszenAktualSkr>(this, QStringLiteral("Zgłoszenie aktualizacyjne"));
     NIP7_StatusEwidenc = CreateObj<TNIP7_StatusEwidenc>(this, QStringLiteral("Status ewidencyjny"));
-    NIP7_OsProwDG = CreateObj<TNIP7_OsProwDG>(NIP7_StatusEwidenc, QStringLiteral("osoba prowadząca działalność gospodarczą"));
+    NIP7_OsProwDG = CreateObj<TNIP7_OsProwDG>(NIP7_StatusEwidenc,
+                                              QStringLiteral("osoba prowadząca działalność gospodarczą"));
     NIP7_OsPodlegRejVAT = CreateObj<TNIP7_OsPodlegRejVAT>(
         NIP7_StatusEwidenc,
-        QStringLiteral("osoba podlegająca zarejestrowaniu jako podatnik podatku od towarów i usług lub będąca "
-                       "zarejestrowanym podatnikiem podatku od towarów i usług"));
-    NIP7_PlatnikPodatkow = CreateObj<TNIP7_PlatnikPodatkow>(NIP7_StatusEwidenc, QStringLiteral("płatnik podatków"));
+        QStringLiteral(
+            "osoba podlegająca zarejestrowaniu jako podatnik podatku od towarów i usług lub będąca "
+            "zarejestrowanym podatnikiem podatku od towarów i usług"));
+    NIP7_PlatnikPodatkow =
+        CreateObj<TNIP7_PlatnikPodatkow>(NIP7_StatusEwidenc, QStringLiteral("płatnik podatków"));
     NIP7_PlatnikSkladek = CreateObj<TNIP7_PlatnikSkladek>(
-        NIP7_StatusEwidenc, QStringLiteral("płatnik składek na ubezpieczenia społeczne lub ubezpieczenie zdrowotne"));
-    NIP7_PodatnNieobjetyRejPESEL =
-        CreateObj<TNIP7_PodatnNieobjetyRejPESEL>(NIP7_StatusEwidenc, QStringLiteral("podatnik niemający nadanego numeru PESEL"));
+        NIP7_StatusEwidenc,
+        QStringLiteral("płatnik składek na ubezpieczenia społeczne lub ubezpieczenie zdrowotne"));
+    NIP7_PodatnNieobjetyRejPESEL = CreateObj<TNIP7_PodatnNieobjetyRejPESEL>(
+        NIP7_StatusEwidenc, QStringLiteral("podatnik niemający nadanego numeru PESEL"));
     NIP7_OsWykonDzialalnNierejestrow = CreateObj<TNIP7_OsWykonDzialalnNierejestrow>(
-        NIP7_StatusEwidenc, QStringLiteral("osoba wykonująca działalność nierejestrową, o której mowa w art. 5 ust. 1 "
-                                           "ustawy - Prawo przedsiębiorców"));
+        NIP7_StatusEwidenc,
+        QStringLiteral("osoba wykonująca działalność nierejestrową, o której mowa w art. 5 ust. 1 "
+                       "ustawy - Prawo przedsiębiorców"));
     NIP7_PrzeznFormul = CreateObj<TNIP7_PrzeznFormul>(this, QStringLiteral("Przeznaczenie formularza"));
     NIP7_PrzeznFormul_ZgloszenIdent = NIP7_PrzeznFormul->GetItems(0);
     NIP7_PrzeznFormul_ZgloszenAktual = NIP7_PrzeznFormul->GetItems(1);
     NaczelnikAdresowaniaZgloszenia = CreateObj<TNaczelnikAdresowaniaZgloszenia>(
         this, QStringLiteral("Naczelnik urzędu skarbowego, do którego jest adresowane zgłoszenie"));
-    DaneIdentyfikacyjne = CreateObj<TNIP7_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania>(this, GetKogoDane(), true);
+    DaneIdentyfikacyjne =
+        CreateObj<TNIP7_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania>(this, GetKogoDane(), true);
     DaneIdentyfikacyjne->NrIdent->SetNIPEnabled(false);
     DaneIdentyfikacyjne->NrIdent->SetPESELEnabled(false);
     NIP7_PESEL = CreateObj<TNIP7_PESEL>(this, QStringLiteral("Numer PESEL"));
@@ -1509,11 +1598,13 @@ void TNIP7::InitializeChilds() {
     TelefonRezygn = CreateObj<TTelefonRezygn>(this, QStringLiteral("Rezygnacja z telefonu"));
     FaksRezygn = CreateObj<TFaksRezygn>(this, QStringLiteral("Rezygnacja z faksu"));
     EmailRezygn = CreateObj<TEmailRezygn>(this, QStringLiteral("Rezygnacja z e-mail"));
-    NIP7_AdresDoDoreczenWybor = CreateObj<TNIP7_AdresDoDoreczenWybor>(this, QStringLiteral("Adres do doręczeń"));
+    NIP7_AdresDoDoreczenWybor =
+        CreateObj<TNIP7_AdresDoDoreczenWybor>(this, QStringLiteral("Adres do doręczeń"));
     NIP7_AdresDoDoreczen = CreateObj<TNIP7_AdresDoDoreczen>(this, QStringLiteral("Adres do doręczeń"));
     NIP7_UtrataAktualnOstWskAdresDoDoreczen = CreateObj<TNIP7_UtrataAktualnOstWskAdresDoDoreczen>(
-        this, QStringLiteral("Utrata aktualności ostatnio wskazanego adresu do doręczeń, innego niż adres w części "
-                             "\"Adres miejsca zamieszkania\""));
+        this,
+        QStringLiteral("Utrata aktualności ostatnio wskazanego adresu do doręczeń, innego niż adres w części "
+                       "\"Adres miejsca zamieszkania\""));
     NIP7_AdresSkrytkiPocztowej = CreateObj<TNIP7_AdresSkrytkiPocztowej>(this);
     NIP7_AdresDoDoreczenSkrytPocztWybor =
         CreateObj<TNIP7_AdresDoDoreczenSkrytPocztWybor>(this, QStringLiteral("Adres do doręczeń"));
@@ -1527,7 +1618,8 @@ void TNIP7::InitializeChilds() {
     NIP7_RodzPrzewazajDzialaln =
         CreateObj<TNIP7_RodzPrzewazajDzialaln>(this, QStringLiteral("Rodzaj przeważającej działalności"));
     NIP7_KodPKD = CreateObj<TNIP7_KodPKD>(this, QStringLiteral("Kod PKD"));
-    auto* status = CreateObj<TNIP7_StatusSzczegDzialaln>(this, QStringLiteral("Status szczególny działalności"));
+    auto* status =
+        CreateObj<TNIP7_StatusSzczegDzialaln>(this, QStringLiteral("Status szczególny działalności"));
     NIP7_StatusSzczegDzialaln = status;
     NIP7_ZaklPracChronion = status->Zakl;
     NIP7_PrzedsiebiorZagranicz = status->Zagr;
@@ -1553,11 +1645,12 @@ void TNIP7::InitializeChilds() {
     NIP7_ProwadzDokumRachunk_WeWlasnZakres = NIP7_ProwadzDokumRachunk->GetItems(1);
     NIP7_BiuroRachLubInnyPodmProwadzDokumRach = CreateObj<TNIP7_BiuroRachLubInnyPodmProwadzDokumRach>(
         this, QStringLiteral("Biuro rachunkowe lub inny podmiot prowadzący dokumentację rachunkową"));
-    NIP7_NIPProwadzDokumRachunk =
-        CreateObj<TNIP7_NIPProwadzDokumRachunk>(NIP7_BiuroRachLubInnyPodmProwadzDokumRach, QStringLiteral("Identyfikator podatkowy NIP"));
-    NIP7_NazwaLubNazwProwadzDokumRachunk =
-        CreateObj<TNIP7_NazwaLubNazwProwadzDokumRachunk>(NIP7_BiuroRachLubInnyPodmProwadzDokumRach, QStringLiteral("Nazwa pełna / Nazwisko"));
-    NIP7_ImieProwadzDokumRachunk = CreateObj<TNIP7_ImieProwadzDokumRachunk>(NIP7_BiuroRachLubInnyPodmProwadzDokumRach, QStringLiteral("Imię"));
+    NIP7_NIPProwadzDokumRachunk = CreateObj<TNIP7_NIPProwadzDokumRachunk>(
+        NIP7_BiuroRachLubInnyPodmProwadzDokumRach, QStringLiteral("Identyfikator podatkowy NIP"));
+    NIP7_NazwaLubNazwProwadzDokumRachunk = CreateObj<TNIP7_NazwaLubNazwProwadzDokumRachunk>(
+        NIP7_BiuroRachLubInnyPodmProwadzDokumRach, QStringLiteral("Nazwa pełna / Nazwisko"));
+    NIP7_ImieProwadzDokumRachunk = CreateObj<TNIP7_ImieProwadzDokumRachunk>(
+        NIP7_BiuroRachLubInnyPodmProwadzDokumRach, QStringLiteral("Imię"));
     NIP7_NazwaLubNazwIImieProwadzDokumRachunk =
         CreateObj<TNIP7_NazwaLubNazwIImieProwadzDokumRachunk>(NIP7_BiuroRachLubInnyPodmProwadzDokumRach);
     NIP7_AdresPrzechowDokumentRach = CreateObj<TNIP7_AdresPrzechowDokumentRach>(
@@ -1566,17 +1659,21 @@ void TNIP7::InitializeChilds() {
     RachBankOsob = osob;
     PosiadaczRachunku = osob->Posiadacz;
     RezygnacjaRach = osob->Rezygnacja;
-    RachBankDoZwrotPodatNadpl =
-        CreateObj<TRachBankDoZwrotPodatNadpl>(this, QStringLiteral("Rachunek do zwrotu podatku lub nadpłaty"));
+    RachBankDoZwrotPodatNadpl = CreateObj<TRachBankDoZwrotPodatNadpl>(
+        this, QStringLiteral("Rachunek do zwrotu podatku lub nadpłaty"));
     RachBankPozostProwadzDzialaln = CreateObj<TRachBankPozostProwadzDzialaln>(
         this, QStringLiteral("Pozostałe rachunki związane z prowadzoną działalnością"));
-    NIP7_ListaOKtorejMowaWCzesci = CreateObj<TNIP7_ListaOKtorejMowaWCzesci>(this, QStringLiteral("Lista, o której mowa w części"));
+    NIP7_ListaOKtorejMowaWCzesci =
+        CreateObj<TNIP7_ListaOKtorejMowaWCzesci>(this, QStringLiteral("Lista, o której mowa w części"));
     NIP7_CzescIdZagr = CreateObj<TNIP7_CzescIdZagr>(NIP7_ListaOKtorejMowaWCzesci, QStringLiteral("B.2."));
-    NIP7_CzescAdrDzial = CreateObj<TNIP7_CzescAdrDzial>(NIP7_ListaOKtorejMowaWCzesci, QStringLiteral("C.3.2."));
-    NIP7_CzescRachDzial = CreateObj<TNIP7_CzescRachDzial>(NIP7_ListaOKtorejMowaWCzesci, QStringLiteral("D.2."));
+    NIP7_CzescAdrDzial =
+        CreateObj<TNIP7_CzescAdrDzial>(NIP7_ListaOKtorejMowaWCzesci, QStringLiteral("C.3.2."));
+    NIP7_CzescRachDzial =
+        CreateObj<TNIP7_CzescRachDzial>(NIP7_ListaOKtorejMowaWCzesci, QStringLiteral("D.2."));
     NIP7_DolaczoneDokum = CreateObj<TNIP7_DolaczoneDokum>(this, QStringLiteral("Dołączone dokumenty"));
     NIP7_ImieOsReprezentujacej = CreateObj<TNIP7_ImieOsReprezentujacej>(this, QStringLiteral("Imię"));
-    NIP7_NazwiskoOsReprezentujacej = CreateObj<TNIP7_NazwiskoOsReprezentujacej>(this, QStringLiteral("Nazwisko"));
+    NIP7_NazwiskoOsReprezentujacej =
+        CreateObj<TNIP7_NazwiskoOsReprezentujacej>(this, QStringLiteral("Nazwisko"));
     NIP7_NumerIDOsReprezentujacej = CreateObj<TNIP7_NumerIDOsReprezentujacej>(
         this, QStringLiteral("Identyfikator podatkowy NIP / numer PESEL"));
     NIP7_SkreslenieNIPOsReprezentujacej =
@@ -1585,13 +1682,14 @@ void TNIP7::InitializeChilds() {
         CreateObj<TNIP7_SkresleniePESELOsReprezentujacej>(this, QStringLiteral("Skreśl: \"numer PESEL\""));
     NIP7_AdresOsReprezentujacej =
         CreateObj<TNIP7_AdresOsReprezentujacej>(this, QStringLiteral("Adres do korespondencji"));
-    NIP7_DataWypZgloszenia = CreateObj<TNIP7_DataWypZgloszenia>(this, QStringLiteral("Data wypełnienia zgłoszenia"));
+    NIP7_DataWypZgloszenia =
+        CreateObj<TNIP7_DataWypZgloszenia>(this, QStringLiteral("Data wypełnienia zgłoszenia"));
     NIP7_Podpis = CreateObj<TNIP7_Podpis>(
         this, QStringLiteral("Podpis składającego / osoby reprezentującej składającego"));
     NIP7_SkresleniePodpisSkladajacego =
         CreateObj<TNIP7_SkresleniePodpisSkladajacego>(this, QStringLiteral("Skreśl: \"składającego\""));
-    NIP7_SkresleniePodpisOsReprezentujSklad =
-        CreateObj<TNIP7_SkresleniePodpisOsReprezentujSklad>(this, QStringLiteral("Skreśl: \"osoby reprezentującej składającego\""));
+    NIP7_SkresleniePodpisOsReprezentujSklad = CreateObj<TNIP7_SkresleniePodpisOsReprezentujSklad>(
+        this, QStringLiteral("Skreśl: \"osoby reprezentującej składającego\""));
     IdDaneDoStopk = CreateObj<TIdDaneDoStopk>(this);
 }
 
@@ -1603,10 +1701,11 @@ void TNIP7::RecreateZalaczniki() {
     using nip7_nested_lists::OdtworzElementy;
     OdtworzElementy(FNIP7IdZagrList, ElementDziecka(this, el, FNIP7IdZagrList), QStringLiteral("TNIP7IdZagr"),
                     [this] { return FNIP7IdZagrList->AddNIP7IdZagr(); });
-    OdtworzElementy(FNIP7AdrDzialList, ElementDziecka(this, el, FNIP7AdrDzialList), QStringLiteral("TNIP7AdrDzial"),
-                    [this] { return FNIP7AdrDzialList->AddNIP7AdrDzial(); });
+    OdtworzElementy(FNIP7AdrDzialList, ElementDziecka(this, el, FNIP7AdrDzialList),
+                    QStringLiteral("TNIP7AdrDzial"), [this] { return FNIP7AdrDzialList->AddNIP7AdrDzial(); });
     OdtworzElementy(FNIP7RachDzialList, ElementDziecka(this, el, FNIP7RachDzialList),
-                    QStringLiteral("TNIP7RachDzial"), [this] { return FNIP7RachDzialList->AddNIP7RachDzial(); });
+                    QStringLiteral("TNIP7RachDzial"),
+                    [this] { return FNIP7RachDzialList->AddNIP7RachDzial(); });
 }
 
 void TNIP7::DoCheckErrors() {
@@ -1618,30 +1717,34 @@ void TNIP7::DoCheckErrors() {
         for (TFormNode* n : N7DaneDzialalnosci(this))
             if (N7Niepusty(n)) {
                 n->AddErr(errMid,
-                          Komunikat(QStringLiteral("Podano dane dotyczące prowadzonej samodzielnie działalności "
-                                                   "gospodarczej a w poz. %s nie zaznaczono kwadratu nr 1, 2 lub 6 - "
-                                                   "popraw dane.")),
+                          Komunikat(QStringLiteral(
+                              "Podano dane dotyczące prowadzonej samodzielnie działalności "
+                              "gospodarczej a w poz. %s nie zaznaczono kwadratu nr 1, 2 lub 6 - "
+                              "popraw dane.")),
                           poz);
                 break;
             }
-    } else if (ZgloszenieIdentyfikacyjne() &&
-               !TNIP7_PoleRejestru::InneWypelnione(this, nullptr)) {
-        N7Low(NIP7_NazwaPelna, QStringLiteral("Nie podano danych wynikających z wpisu do ewidencji lub rejestru."));
+    } else if (ZgloszenieIdentyfikacyjne() && !TNIP7_PoleRejestru::InneWypelnione(this, nullptr)) {
+        N7Low(NIP7_NazwaPelna,
+              QStringLiteral("Nie podano danych wynikających z wpisu do ewidencji lub rejestru."));
     }
     if (!StatusDzialalnosci()) {
         TRachunekBankowy* z = RachBankDoZwrotPodatNadpl;
         TRachBankPozostProwadzDzialaln* p = RachBankPozostProwadzDzialaln;
-        for (TFormNode* n : QList<TFormNode*>{z->KrajSiedzibyBanku, z->KodSWIFT, z->WalutaProwadzonRachun, z->NrRachBank,
-                                              p->KrajSiedzibyBanku, p->KodSWIFT, p->WalutaProwadzonRachun, p->NrRachBank,
-                                              p->LikwidacjaRach})
+        for (TFormNode* n : QList<TFormNode*>{z->KrajSiedzibyBanku, z->KodSWIFT, z->WalutaProwadzonRachun,
+                                              z->NrRachBank, p->KrajSiedzibyBanku, p->KodSWIFT,
+                                              p->WalutaProwadzonRachun, p->NrRachBank, p->LikwidacjaRach})
             if (N7Niepusty(n)) {
                 n->AddErr(errMid,
-                          Komunikat(QStringLiteral("Podano rachunki związane z prowadzoną działalnością a w poz. %s "
-                                                   "nie zaznaczono kwadratu nr 1, 2 lub 6 - popraw dane.")),
+                          Komunikat(QStringLiteral(
+                              "Podano rachunki związane z prowadzoną działalnością a w poz. %s "
+                              "nie zaznaczono kwadratu nr 1, 2 lub 6 - popraw dane.")),
                           poz);
                 break;
             }
     }
 }
 
-void RejestrujKlasyNIP7() { RegisterFormClass<TNIP7>(QStringLiteral("TNIP7")); }
+void RejestrujKlasyNIP7() {
+    RegisterFormClass<TNIP7>(QStringLiteral("TNIP7"));
+}

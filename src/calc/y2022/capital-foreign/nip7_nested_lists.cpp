@@ -3,8 +3,8 @@
 #include "calc/framework/calc_records.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 
-#include <cstring>
 #include "calc/y2022/formset/form_set.h"
+#include <cstring>
 
 namespace nip7_nested_lists {
 
@@ -15,8 +15,7 @@ void Zglos(TFormNode* pNode, const pugi::xml_node& pElement, int pKod, const QSt
     if (!set) return;
     TKogoDane kogo = kdUndef;
     KogoDaneWezla(pNode, kogo);
-    set->ZglosOdrzucony(
-        {QString::fromUtf8(pElement.name()), KogoDaneToStr(kogo), pKod, pPowod});
+    set->ZglosOdrzucony({QString::fromUtf8(pElement.name()), KogoDaneToStr(kogo), pKod, pPowod});
 }
 
 } // namespace

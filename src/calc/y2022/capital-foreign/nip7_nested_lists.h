@@ -16,7 +16,8 @@ pugi::xml_node ElementDziecka(TFormNode* pForm, const pugi::xml_node& pFormEleme
 // Loads a nested form's children from its element; the element's own numbers may be offset.
 void WczytajZagniezdzony(TFormNode* pItem, const pugi::xml_node& pElement);
 // Adds one item per element named pKlasa in pListElement, in document order, through pAdd; an item is
-// loaded from its element (its LoadFromNode, which matches the element's numbers), a refusal (nullptr) is reported with the list's last error.
+// loaded from its element (its LoadFromNode, which matches the element's numbers), a refusal (nullptr) is
+// reported with the list's last error.
 void OdtworzElementy(TFormulDataList* pList, const pugi::xml_node& pListElement, const QString& pKlasa,
                      const std::function<TFormNode*()>& pAdd);
 // Reports one element as refused.

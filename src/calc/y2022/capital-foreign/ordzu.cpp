@@ -17,8 +17,7 @@ using Ex2022::Komunikat;
 bool ZeznanieKlasy(const TFormNode* pNode, std::initializer_list<const char*> pKlasy) {
     TFormularz* z = FormularzGlownyZalacznika(pNode);
     for (const char* k : pKlasy)
-        if (Ex2022::MaKlase(z, QLatin1String(k)))
-            return true;
+        if (Ex2022::MaKlase(z, QLatin1String(k))) return true;
     return false;
 }
 
@@ -29,22 +28,27 @@ bool ZeznanieOsobyFizycznej(const TFormNode* pNode, bool pZRBiCSR) {
     return pZRBiCSR && ZeznanieKlasy(pNode, {"TPITRB", "TPITCSR", "TDSF1"});
 }
 
-TORDZU_Podmiot* Sekcja(const TFormNode* pBox) { return pBox->GetContextClass<TORDZU_Podmiot>(); }
+TORDZU_Podmiot* Sekcja(const TFormNode* pBox) {
+    return pBox->GetContextClass<TORDZU_Podmiot>();
+}
 
 bool WUzyciu(const TFormNode* pBox) {
     TORDZU_Podmiot* s = Sekcja(pBox);
     return s && s->WUzyciu();
 }
 
-bool SprawdzWszystko(const TFormNode* pBox) { return Ex2022::TrybWszystkichBledow(pBox); }
+bool SprawdzWszystko(const TFormNode* pBox) {
+    return Ex2022::TrybWszystkichBledow(pBox);
+}
 
 // The filled box of a section out of use (check-all mode).
 void Zbedny(TPoleFormularza* pBox) {
     if (SprawdzWszystko(pBox) && NiePuste(pBox))
-        pBox->AddErr(errLow,
-                     Komunikat(QStringLiteral("Zbędnie wypełniono poz. %s - formularza nie załączono do wspólnego "
-                                              "zeznania małżonków.")),
-                     {pBox->NumerPola()});
+        pBox->AddErr(
+            errLow,
+            Komunikat(QStringLiteral("Zbędnie wypełniono poz. %s - formularza nie załączono do wspólnego "
+                                     "zeznania małżonków.")),
+            {pBox->NumerPola()});
 }
 
 // Step 1 of the synchronised boxes: in use they follow the person's data, out of use they keep their own
@@ -52,8 +56,7 @@ void Zbedny(TPoleFormularza* pBox) {
 bool PrzelaczIZbedny(TPoleFormularza* pBox) {
     const bool wUzyciu = WUzyciu(pBox);
     pBox->SetSynchronization(wUzyciu);
-    if (!wUzyciu)
-        Zbedny(pBox);
+    if (!wUzyciu) Zbedny(pBox);
     return wUzyciu;
 }
 
@@ -71,49 +74,50 @@ TUserMsg Rekord(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTek
 // The REGON message: on a DSF-1 it names the return, on every other form "formularzy PIT".
 void DataIREGON(TORDZU_DataUrodzenia* pBox) {
     TFormularz* z = FormularzGlownyZalacznika(pBox);
-    const QString gdzie = Ex2022::MaKlase(z, QStringLiteral("TDSF1")) ? z->GetCaption() : QStringLiteral("formularzy PIT");
-    pBox->AddErr(Rekord(TUserMsgWeight::Low, true,
-                        QStringLiteral("Podano jednocześnie datę urodzenia i REGON. W przypadku ORD-ZU załączanego do "
-                                       "%s nie podaje się numeru REGON (e-wysyłka nie przyjmuje numeru REGON).")),
-                 {gdzie});
+    const QString gdzie =
+        Ex2022::MaKlase(z, QStringLiteral("TDSF1")) ? z->GetCaption() : QStringLiteral("formularzy PIT");
+    pBox->AddErr(
+        Rekord(TUserMsgWeight::Low, true,
+               QStringLiteral("Podano jednocześnie datę urodzenia i REGON. W przypadku ORD-ZU załączanego do "
+                              "%s nie podaje się numeru REGON (e-wysyłka nie przyjmuje numeru REGON).")),
+        {gdzie});
 }
 
-QString Kontekst(TFormNode* pBox) { return Ex2022::KontekstOsoby(Ex2022::OsobaWezla(pBox)); }
+QString Kontekst(TFormNode* pBox) {
+    return Ex2022::KontekstOsoby(Ex2022::OsobaWezla(pBox));
+}
 
 void BrakNazwy(TPoleFormularza* pBox, const QString& pOsoby, const QString& pOgolny) {
-    if (!SprawdzWszystko(pBox) || !pBox->GetEmpty())
-        return;
+    if (!SprawdzWszystko(pBox) || !pBox->GetEmpty()) return;
     const bool osoba = ZeznanieOsobyFizycznej(pBox, false) && Ex2022::KomunikatyIdentyfikacyjne(pBox);
     pBox->AddErr(errLow, Komunikat(osoba ? pOsoby : pOgolny));
 }
 
 } // namespace ordzu_cpp
 
-
 // ---------------------------------------------------------------- sections
 
 bool TORDZU_Podmiot::WUzyciu() {
-    if (PodatnikOnForm())
-        return true;
+    if (PodatnikOnForm()) return true;
     auto* skala = dynamic_cast<IPITSkala*>(FormularzGlownyZalacznika(this));
     return skala && skala->OpodatkowanieZMalzonkiem();
 }
 
 QString TORDZU_Podmiot::LiniaPodmiotu() {
-    return ORDZU_NumerID->GetValue() + QLatin1Char(' ') + ORDZU_NazwaPelnaNazwisko->GetValue() + QLatin1Char(' ') +
-           ORDZU_NazwaSkrocPierwszeImie->GetValue();
+    return ORDZU_NumerID->GetValue() + QLatin1Char(' ') + ORDZU_NazwaPelnaNazwisko->GetValue() +
+           QLatin1Char(' ') + ORDZU_NazwaSkrocPierwszeImie->GetValue();
 }
 
 void TORDZU_Podmiot::InitializeChilds() {
     TFormulKogoData::InitializeChilds();
-    ORDZU_NumerID =
-        CreateObj<TORDZU_NumerID>(this, QStringLiteral("Identyfikator podatkowy NIP / numer PESEL podmiotu"), true);
+    ORDZU_NumerID = CreateObj<TORDZU_NumerID>(
+        this, QStringLiteral("Identyfikator podatkowy NIP / numer PESEL podmiotu"), true);
     ORDZU_SkreslenieNIP = CreateObj<TORDZU_SkreslenieNIP>(this, QStringLiteral("NIP"), true);
     ORDZU_SkresleniePESEL = CreateObj<TORDZU_SkresleniePESEL>(this, QStringLiteral("numer PESEL"), true);
     ORDZU_NazwaPelnaNazwisko =
         CreateObj<TORDZU_NazwaPelnaNazwisko>(this, QStringLiteral("Nazwa pełna * / Nazwisko **"), true);
-    ORDZU_NazwaSkrocPierwszeImie =
-        CreateObj<TORDZU_NazwaSkrocPierwszeImie>(this, QStringLiteral("Nazwa skrócona * / Pierwsze imię **"), true);
+    ORDZU_NazwaSkrocPierwszeImie = CreateObj<TORDZU_NazwaSkrocPierwszeImie>(
+        this, QStringLiteral("Nazwa skrócona * / Pierwsze imię **"), true);
     ORDZU_DataUrodzenia = CreateObj<TORDZU_DataUrodzenia>(this, QStringLiteral("Data urodzenia **"), true);
     ORDZU_REGON = CreateObj<TORDZU_REGON>(this, QStringLiteral("REGON *"), true);
 }
@@ -137,22 +141,37 @@ TORDZU_Podmiot* TORDZU_Podmioty::PodmiotByKogoData(TKogoDane pKogoDane) const {
 
 // ---------------------------------------------------------------- synchronisation keys
 
-QString TORDZU_NumerID::SynchroTypes() { return Ex2022::UPITClasses::kTypNrIdent; }
-QString TORDZU_NazwaPelnaNazwisko::SynchroTypes() { return Ex2022::UPITClasses::kTypNazwisko; }
-QString TORDZU_NazwaSkrocPierwszeImie::SynchroTypes() { return Ex2022::UPITClasses::kTypPierwszeImie; }
-QString TORDZU_DataUrodzenia::SynchroTypes() { return Ex2022::UPITClasses::kTypDataUrodzenia; }
+QString TORDZU_NumerID::SynchroTypes() {
+    return Ex2022::UPITClasses::kTypNrIdent;
+}
+QString TORDZU_NazwaPelnaNazwisko::SynchroTypes() {
+    return Ex2022::UPITClasses::kTypNazwisko;
+}
+QString TORDZU_NazwaSkrocPierwszeImie::SynchroTypes() {
+    return Ex2022::UPITClasses::kTypPierwszeImie;
+}
+QString TORDZU_DataUrodzenia::SynchroTypes() {
+    return Ex2022::UPITClasses::kTypDataUrodzenia;
+}
 
-QString TORDZU_NumerID::GetContextData() { return ordzu_cpp::Kontekst(this); }
-QString TORDZU_NazwaPelnaNazwisko::GetContextData() { return ordzu_cpp::Kontekst(this); }
-QString TORDZU_NazwaSkrocPierwszeImie::GetContextData() { return ordzu_cpp::Kontekst(this); }
-QString TORDZU_DataUrodzenia::GetContextData() { return ordzu_cpp::Kontekst(this); }
+QString TORDZU_NumerID::GetContextData() {
+    return ordzu_cpp::Kontekst(this);
+}
+QString TORDZU_NazwaPelnaNazwisko::GetContextData() {
+    return ordzu_cpp::Kontekst(this);
+}
+QString TORDZU_NazwaSkrocPierwszeImie::GetContextData() {
+    return ordzu_cpp::Kontekst(this);
+}
+QString TORDZU_DataUrodzenia::GetContextData() {
+    return ordzu_cpp::Kontekst(this);
+}
 
 // ---------------------------------------------------------------- identifier
 
 void TORDZU_NumerID::DoCalculate() {
     TPFTekst::DoCalculate();
-    if (!ordzu_cpp::PrzelaczIZbedny(this))
-        return;
+    if (!ordzu_cpp::PrzelaczIZbedny(this)) return;
     TORDZU_Podmiot* s = ordzu_cpp::Sekcja(this);
     TPFLogiczne* skrNIP = s->ORDZU_SkreslenieNIP;
     TPFLogiczne* skrPESEL = s->ORDZU_SkresleniePESEL;
@@ -173,7 +192,8 @@ void TORDZU_NumerID::DoCalculate() {
     }
     if (pusty) {
         if (ordzu_cpp::SprawdzWszystko(this) && Ex2022::KomunikatyIdentyfikacyjne(this))
-            AddErr(errLow, ordzu_cpp::Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP / numer PESEL.")));
+            AddErr(errLow, ordzu_cpp::Komunikat(
+                               QStringLiteral("Nie podano identyfikatora podatkowego NIP / numer PESEL.")));
         return;
     }
     const bool nip = skrNIP->GetValue();
@@ -182,20 +202,28 @@ void TORDZU_NumerID::DoCalculate() {
     const QString zlyPESEL = QStringLiteral("Wpisano błędny numer PESEL.");
     if (IsNIPFormat(id)) {
         if (nip)
-            ordzu_cpp::BladMid(this, QStringLiteral("Przekreślono napis \"NIP\", mimo że w poz. %s wpisano NIP."), {NumerPola()});
+            ordzu_cpp::BladMid(this,
+                               QStringLiteral("Przekreślono napis \"NIP\", mimo że w poz. %s wpisano NIP."),
+                               {NumerPola()});
         else if (!CheckNIP(id))
             ordzu_cpp::BladMid(this, zlyNIP);
     } else if (IsElevenDigitNumber(id)) {
         if (pesel)
-            ordzu_cpp::BladMid(this, QStringLiteral("Przekreślono napis \"numer PESEL\", mimo że w poz. %s wpisano numer PESEL."),
-                    {NumerPola()});
+            ordzu_cpp::BladMid(
+                this,
+                QStringLiteral("Przekreślono napis \"numer PESEL\", mimo że w poz. %s wpisano numer PESEL."),
+                {NumerPola()});
         else if (!CheckPESEL(id))
             ordzu_cpp::BladMid(this, zlyPESEL);
     } else if (!nip && !pesel) {
-        ordzu_cpp::BladMid(this, QStringLiteral("Wpisany identyfikator podatkowy nie został rozpoznany jako NIP lub numer PESEL."));
+        ordzu_cpp::BladMid(
+            this, QStringLiteral(
+                      "Wpisany identyfikator podatkowy nie został rozpoznany jako NIP lub numer PESEL."));
     } else if (nip && pesel) {
-        ordzu_cpp::BladMid(this, QStringLiteral("Wpisano identyfikator podatkowy oraz skreślono jednocześnie \"NIP\" i \"numer "
-                                     "PESEL\"."));
+        ordzu_cpp::BladMid(
+            this,
+            QStringLiteral("Wpisano identyfikator podatkowy oraz skreślono jednocześnie \"NIP\" i \"numer "
+                           "PESEL\"."));
     } else {
         ordzu_cpp::BladMid(this, nip ? zlyPESEL : zlyNIP);
     }
@@ -203,38 +231,35 @@ void TORDZU_NumerID::DoCalculate() {
 
 void TORDZU_SkreslenieNIP::DoCalculate() {
     TPFLogiczne::DoCalculate();
-    if (!ordzu_cpp::WUzyciu(this))
-        ordzu_cpp::Zbedny(this);
+    if (!ordzu_cpp::WUzyciu(this)) ordzu_cpp::Zbedny(this);
 }
 
 void TORDZU_SkresleniePESEL::DoCalculate() {
     TPFLogiczne::DoCalculate();
-    if (!ordzu_cpp::WUzyciu(this))
-        ordzu_cpp::Zbedny(this);
+    if (!ordzu_cpp::WUzyciu(this)) ordzu_cpp::Zbedny(this);
 }
 
 // ---------------------------------------------------------------- names
 
-
 void TORDZU_NazwaPelnaNazwisko::DoCalculate() {
     TPFTekst3500::DoCalculate();
     if (ordzu_cpp::PrzelaczIZbedny(this))
-        ordzu_cpp::BrakNazwy(this, QStringLiteral("Nie podano nazwiska."), QStringLiteral("Nie podano nazwy pełnej lub nazwiska."));
+        ordzu_cpp::BrakNazwy(this, QStringLiteral("Nie podano nazwiska."),
+                             QStringLiteral("Nie podano nazwy pełnej lub nazwiska."));
 }
 
 void TORDZU_NazwaSkrocPierwszeImie::DoCalculate() {
     TPFTekst3500::DoCalculate();
     if (ordzu_cpp::PrzelaczIZbedny(this))
         ordzu_cpp::BrakNazwy(this, QStringLiteral("Nie podano pierwszego imienia."),
-                  QStringLiteral("Nie podano nazwy skróconej lub pierwszego imienia."));
+                             QStringLiteral("Nie podano nazwy skróconej lub pierwszego imienia."));
 }
 
 // ---------------------------------------------------------------- date of birth
 
 void TORDZU_DataUrodzenia::DoCalculate() {
     TPFData::DoCalculate();
-    if (!ordzu_cpp::PrzelaczIZbedny(this))
-        return;
+    if (!ordzu_cpp::PrzelaczIZbedny(this)) return;
     TORDZU_Podmiot* s = ordzu_cpp::Sekcja(this);
     const QString id = s->ORDZU_NumerID->GetValue();
     if (CheckPESEL(id)) {
@@ -247,13 +272,13 @@ void TORDZU_DataUrodzenia::DoCalculate() {
             }
         } else if (ordzu_cpp::SprawdzWszystko(this) && GetDate() != zPESEL) {
             AddErr(errLow,
-                   ordzu_cpp::Komunikat(QStringLiteral("Data urodzenia i numer PESEL podany w poz. %s są niezgodne."),
-                             QStringLiteral("Data urodzenia i numer PESEL są niezgodne.")),
+                   ordzu_cpp::Komunikat(
+                       QStringLiteral("Data urodzenia i numer PESEL podany w poz. %s są niezgodne."),
+                       QStringLiteral("Data urodzenia i numer PESEL są niezgodne.")),
                    {s->ORDZU_NumerID->NumerPola()});
         }
     }
-    if (!ordzu_cpp::SprawdzWszystko(this))
-        return;
+    if (!ordzu_cpp::SprawdzWszystko(this)) return;
     const bool data = !GetEmpty();
     const bool regon = NiePuste(s->ORDZU_REGON);
     if (ordzu_cpp::ZeznanieOsobyFizycznej(this, true)) {
@@ -263,11 +288,11 @@ void TORDZU_DataUrodzenia::DoCalculate() {
             return;
         }
         if (GetDate().year() > 2022)
-            AddErr(ordzu_cpp::Rekord(TUserMsgWeight::Mid, false,
-                          QStringLiteral("Wpisano rok urodzenia późniejszy od roku podatkowego, za który składany jest "
-                                         "formularz.")));
-        if (regon)
-            ordzu_cpp::DataIREGON(this);
+            AddErr(ordzu_cpp::Rekord(
+                TUserMsgWeight::Mid, false,
+                QStringLiteral("Wpisano rok urodzenia późniejszy od roku podatkowego, za który składany jest "
+                               "formularz.")));
+        if (regon) ordzu_cpp::DataIREGON(this);
         return;
     }
     if (!data && !regon)
@@ -289,7 +314,8 @@ void TORDZU_REGON::DoCalculate() {
 void TORDZU_UzasadnPrzyczynZlozeniaKorekty::DoCheckErrors() {
     TPFTekst3500::DoCheckErrors();
     if (ordzu_cpp::SprawdzWszystko(this) && GetEmpty())
-        AddErr(errLow, ordzu_cpp::Komunikat(QStringLiteral("Nie podano treści uzasadnienia przyczyn złożenia korekty.")));
+        AddErr(errLow, ordzu_cpp::Komunikat(
+                           QStringLiteral("Nie podano treści uzasadnienia przyczyn złożenia korekty.")));
 }
 
 // ---------------------------------------------------------------- the annex and its list
@@ -305,4 +331,6 @@ void TORDZU::InitializeChilds() {
     IdDaneDoStopk = CreateObj<Ex2022::UPITClasses::TIdDaneDoStopk>(this, QString(), true);
 }
 
-void RejestrujKlasyORDZU() { RegisterFormClass<TORDZU>(QStringLiteral("TORDZU")); }
+void RejestrujKlasyORDZU() {
+    RegisterFormClass<TORDZU>(QStringLiteral("TORDZU"));
+}

@@ -135,4 +135,3 @@ public:
 protected:
     void InitializeChilds() override;
 };
-

@@ -26,7 +26,9 @@ TUserMsg DzRekord(TUserMsgWeight pWaga, bool pWszystkie, const QString& pTekst) 
     m.CheckAllErrors = pWszystkie;
     return m;
 }
-TPITDZ* FormaDZ(const TFormNode* p) { return p->GetContextClass<TPITDZ>(); }
+TPITDZ* FormaDZ(const TFormNode* p) {
+    return p->GetContextClass<TPITDZ>();
+}
 const QString kPowody = QStringLiteral("Do kolejnej informacji PIT-DZ nie można dołączać formularzy.");
 
 class TPITDZGlow : public TEnumItem {
@@ -52,7 +54,8 @@ protected:
     }
 };
 
-class TPITDZ_DaneIdentyfikacyjne : public Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania {
+class TPITDZ_DaneIdentyfikacyjne
+    : public Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania {
 public:
     using Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::
         TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania;
@@ -61,7 +64,9 @@ public:
 class TPITDZ_NrInformacji : public TPFNumeryczne {
 public:
     using TPFNumeryczne::TPFNumeryczne;
-    TError* ValueNotEqualMessage() override { return GetEmpty() ? nullptr : TPFNumeryczne::ValueNotEqualMessage(); }
+    TError* ValueNotEqualMessage() override {
+        return GetEmpty() ? nullptr : TPFNumeryczne::ValueNotEqualMessage();
+    }
     void DoCheckErrors() override {
         TPFNumeryczne::DoCheckErrors();
         if (GetEmpty())
@@ -105,9 +110,10 @@ protected:
             }
             if (ZlozenieZeznania->GetValue() != jego->ZlozenieZeznania->GetValue() ||
                 KorektaZeznania->GetValue() != jego->KorektaZeznania->GetValue())
-                AddErr(DzRekord(TUserMsgWeight::Mid, false,
-                                QStringLiteral("Na załączniku wskazano inny cel złożenia informacji niż na pierwszym "
-                                               "PIT-DZ - popraw dane.")));
+                AddErr(DzRekord(
+                    TUserMsgWeight::Mid, false,
+                    QStringLiteral("Na załączniku wskazano inny cel złożenia informacji niż na pierwszym "
+                                   "PIT-DZ - popraw dane.")));
             return;
         }
         if (f->ORDZUy->Count() > 0)
@@ -123,8 +129,9 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         if (!GetEmpty())
-            AddErr(DzRekord(TUserMsgWeight::Mid, false,
-                            QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+            AddErr(DzRekord(
+                TUserMsgWeight::Mid, false,
+                QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
     }
 };
 
@@ -145,10 +152,11 @@ protected:
         const QString jego = p->PITDZ_ImieNazwisPodpisUprawnZaPodatn->GetValue();
         SetValue(jego);
         if (GetValue() != jego)
-            AddErr(DzRekord(TUserMsgWeight::Mid, false,
-                            QStringLiteral("Na załączniku wskazano inne imię i nazwisko osoby uprawnionej do "
-                                           "podpisania informacji w imieniu podatnika niż na pierwszym PIT-DZ - popraw "
-                                           "dane.")));
+            AddErr(DzRekord(
+                TUserMsgWeight::Mid, false,
+                QStringLiteral("Na załączniku wskazano inne imię i nazwisko osoby uprawnionej do "
+                               "podpisania informacji w imieniu podatnika niż na pierwszym PIT-DZ - popraw "
+                               "dane.")));
     }
 };
 
@@ -163,20 +171,23 @@ public:
         TPFTekst::DoCheckErrors();
         TPITDZ_DaneIdentyfikacyjneDziecka* s = Sekcja(this);
         if (!GetEmpty() && !CheckPESEL(GetValue()))
-            AddErr(DzRekord(TUserMsgWeight::Mid, false, QStringLiteral("Wpisano błędny numer PESEL dziecka.")));
+            AddErr(
+                DzRekord(TUserMsgWeight::Mid, false, QStringLiteral("Wpisano błędny numer PESEL dziecka.")));
         if (!GetEmpty() && (NiePuste(s->PITDZ_ImieDziecka) || NiePuste(s->PITDZ_NazwiskoDziecka) ||
                             NiePuste(s->PITDZ_DataUrDziecka)))
-            AddErr(DzRekord(TUserMsgWeight::Low, false,
-                            QStringLiteral("W odniesieniu do danego dziecka należy podać jego numer PESEL. Jedynie w "
-                                           "przypadku dzieci urodzonych za granicą i nieposiadających numeru PESEL "
-                                           "należy podać: pierwsze imię, nazwisko oraz datę urodzenia dziecka.")));
+            AddErr(DzRekord(
+                TUserMsgWeight::Low, false,
+                QStringLiteral("W odniesieniu do danego dziecka należy podać jego numer PESEL. Jedynie w "
+                               "przypadku dzieci urodzonych za granicą i nieposiadających numeru PESEL "
+                               "należy podać: pierwsze imię, nazwisko oraz datę urodzenia dziecka.")));
     }
 };
 
 // First name, surname and date: required (without a PESEL) when another of the three is given.
 template <class Base> class TPoleDzieckaBezPESEL : public Base {
 public:
-    TPoleDzieckaBezPESEL(TFormNode* p, const QString& c, const char* pBrak) : Base(p, c), FBrak(QString::fromUtf8(pBrak)) {}
+    TPoleDzieckaBezPESEL(TFormNode* p, const QString& c, const char* pBrak)
+        : Base(p, c), FBrak(QString::fromUtf8(pBrak)) {}
     void DoCheckErrors() override {
         Base::DoCheckErrors();
         TPITDZ_DaneIdentyfikacyjneDziecka* s = Sekcja(this);
@@ -195,7 +206,8 @@ private:
 };
 class TPITDZ_ImieDziecka : public TPoleDzieckaBezPESEL<TPFTekst> {
 public:
-    TPITDZ_ImieDziecka(TFormNode* p, const QString& c) : TPoleDzieckaBezPESEL(p, c, "Nie podano imienia dziecka.") {}
+    TPITDZ_ImieDziecka(TFormNode* p, const QString& c)
+        : TPoleDzieckaBezPESEL(p, c, "Nie podano imienia dziecka.") {}
 };
 class TPITDZ_NazwiskoDziecka : public TPoleDzieckaBezPESEL<TPFTekst> {
 public:
@@ -211,8 +223,9 @@ public:
         TPITDZ_DaneIdentyfikacyjneDziecka* s = Sekcja(this);
         const QString pesel = s->PITDZ_PESELDziecka->GetValue();
         if (CheckPESEL(pesel) && !GetEmpty() && !PESELMatchesDate(pesel, GetDate()))
-            AddErr(DzRekord(TUserMsgWeight::Low, true,
-                            QStringLiteral("Data urodzenia dziecka i numer PESEL podany w poz. %s są niezgodne.")),
+            AddErr(DzRekord(
+                       TUserMsgWeight::Low, true,
+                       QStringLiteral("Data urodzenia dziecka i numer PESEL podany w poz. %s są niezgodne.")),
                    {s->PITDZ_PESELDziecka->NumerPola()});
     }
 };
@@ -228,10 +241,11 @@ public:
         TPoleFormularza* cel = NiePuste(s->PITDZ_DataUrDziecka)
                                    ? static_cast<TPoleFormularza*>(s->PITDZ_DataUrDziecka)
                                    : static_cast<TPoleFormularza*>(s->PITDZ_PESELDziecka);
-        cel->AddErr(DzRekord(TUserMsgWeight::Mid, true,
-                             QStringLiteral("Rok urodzenia dziecka jest późniejszy od roku podatkowego, za który "
-                                            "dokonywane jest rozliczenie; ulga dla rodzin 4+ dotyczy dzieci urodzonych "
-                                            "\"przed rokiem podatkowym\" lub \"w trakcie roku podatkowego\".")));
+        cel->AddErr(DzRekord(
+            TUserMsgWeight::Mid, true,
+            QStringLiteral("Rok urodzenia dziecka jest późniejszy od roku podatkowego, za który "
+                           "dokonywane jest rozliczenie; ulga dla rodzin 4+ dotyczy dzieci urodzonych "
+                           "\"przed rokiem podatkowym\" lub \"w trakcie roku podatkowego\".")));
     }
 
 protected:
@@ -320,11 +334,13 @@ void TPITDZ_DaneIdentyfikacyjneDziecka::DodajKomunikatZeSiePowtarza() {
     for (TPoleFormularza* p : FList)
         if (NiePuste(p)) {
             TPITDZ* f = pitdz_cpp::FormaDZ(this);
-            p->AddErr(pitdz_cpp::DzRekord(TUserMsgWeight::High, false,
-                                          QStringLiteral("Podane dane identyfikacyjne dziecka powielają się z danymi "
-                                                         "wykazanymi w innej sekcji lub/i na innym PIT-DZ %s Popraw "
-                                                         "wprowadzone dane!")),
-                      {f && f->GetKogoDane() == kdMal ? QStringLiteral("małżonka") : QStringLiteral("podatnika")});
+            p->AddErr(
+                pitdz_cpp::DzRekord(
+                    TUserMsgWeight::High, false,
+                    QStringLiteral("Podane dane identyfikacyjne dziecka powielają się z danymi "
+                                   "wykazanymi w innej sekcji lub/i na innym PIT-DZ %s Popraw "
+                                   "wprowadzone dane!")),
+                {f && f->GetKogoDane() == kdMal ? QStringLiteral("małżonka") : QStringLiteral("podatnika")});
             return;
         }
 }
@@ -339,8 +355,9 @@ TPITDZ* TPITDZy::AddPITDZ() {
         return nullptr;
     }
     if (GetCountWithoutCalcInvok() >= kMaksInformacji) {
-        SetLastError(2, QStringLiteral("Do informacji PIT-DZ można dołączyć najwyżej %1 kolejnych informacji.")
-                            .arg(kMaksInformacji));
+        SetLastError(2,
+                     QStringLiteral("Do informacji PIT-DZ można dołączyć najwyżej %1 kolejnych informacji.")
+                         .arg(kMaksInformacji));
         return nullptr;
     }
     auto* f = CreateObj<TPITDZ>(this, GetKogoDane(), QStringLiteral("PIT-DZ"), true);
@@ -350,7 +367,9 @@ TPITDZ* TPITDZy::AddPITDZ() {
     return f;
 }
 
-TFormNode* TPITDZy::AddItem() { return AddPITDZ(); }
+TFormNode* TPITDZy::AddItem() {
+    return AddPITDZ();
+}
 
 bool TPITDZy::RemoveItem(int index) {
     const bool wynik = TFormulDataListKogoData::RemoveItem(index);
@@ -372,10 +391,18 @@ TFormNode* TPITDZ_ORDZUy::AddItem() {
 
 // ---------------------------------------------------------------- TPITDZ
 
-bool TPITDZ::PierwszaInformacja() { return PITDZGlow->GetValue(); }
-bool TPITDZ::DalszaInformacja() { return PITDZZal->GetValue(); }
-TPITDZ* TPITDZ::Pierwsza() { return DalszaInformacja() ? GetContextClass<TPITDZ>() : nullptr; }
-int TPITDZ::LiczbaORDZU() { return ORDZUy ? ORDZUy->Count() : 0; }
+bool TPITDZ::PierwszaInformacja() {
+    return PITDZGlow->GetValue();
+}
+bool TPITDZ::DalszaInformacja() {
+    return PITDZZal->GetValue();
+}
+TPITDZ* TPITDZ::Pierwsza() {
+    return DalszaInformacja() ? GetContextClass<TPITDZ>() : nullptr;
+}
+int TPITDZ::LiczbaORDZU() {
+    return ORDZUy ? ORDZUy->Count() : 0;
+}
 
 void TPITDZ::InitializeChilds() {
     TFormularzKogoData::InitializeChilds();
@@ -455,18 +482,21 @@ void TPITDZ::DoCheckErrors() {
     TPFTekst* cel = PITDZ_DaneIdentyfikacyjneDziecka[0]->PITDZ_PESELDziecka;
     if (PITDZ_NrInformacji->GetEmpty()) {
         if (zadne || nieCztery)
-            cel->AddErr(DzRekord(TUserMsgWeight::Low, true,
-                                 QStringLiteral("Nie podano informacji o czworgu dzieciach i jednocześnie nie podano "
-                                                "numeru informacji w poz. %s - patrz przypisy nr 1, 2 i 3.")),
-                        {PITDZ_NrInformacji->NumerPola()});
+            cel->AddErr(
+                DzRekord(TUserMsgWeight::Low, true,
+                         QStringLiteral("Nie podano informacji o czworgu dzieciach i jednocześnie nie podano "
+                                        "numeru informacji w poz. %s - patrz przypisy nr 1, 2 i 3.")),
+                {PITDZ_NrInformacji->NumerPola()});
         else
             SprawdzPowtorzenia();
     } else if (PITDZ_NrInformacji->GetValue() == 1) {
         if (zadne || nieCztery)
-            cel->AddErr(DzRekord(TUserMsgWeight::Low, true, QStringLiteral("Nie podano informacji o czworgu dzieciach.")));
+            cel->AddErr(DzRekord(TUserMsgWeight::Low, true,
+                                 QStringLiteral("Nie podano informacji o czworgu dzieciach.")));
         SprawdzPowtorzenia();
     } else if (zadne) {
-        cel->AddErr(DzRekord(TUserMsgWeight::Low, true, QStringLiteral("Nie podano informacji o żadnym dziecku.")));
+        cel->AddErr(
+            DzRekord(TUserMsgWeight::Low, true, QStringLiteral("Nie podano informacji o żadnym dziecku.")));
     } else {
         SprawdzPowtorzenia();
     }
@@ -479,18 +509,22 @@ void TPITDZ::DoCheckErrors() {
     for (int i = 0; i < set->FormCount() && !zeznanie; ++i) {
         TFormularzKogoData* f = set->FormAt(i);
         const bool moja = f->GetKogoDane() == kogo;
-        zeznanie = (JestKlasy(f, QStringLiteral("TPITSkala")) && (moja || razem)) ||
-                   ((JestKlasy(f, QStringLiteral("TPIT36L")) || JestKlasy(f, QStringLiteral("TPIT28"))) && moja);
+        zeznanie =
+            (JestKlasy(f, QStringLiteral("TPITSkala")) && (moja || razem)) ||
+            ((JestKlasy(f, QStringLiteral("TPIT36L")) || JestKlasy(f, QStringLiteral("TPIT28"))) && moja);
     }
     if (zeznanie) {
         const QString kto = kogo == kdMal ? QStringLiteral("małżonek") : QStringLiteral("podatnik");
         AddErr(DzRekord(TUserMsgWeight::Mid, false,
-                        QStringLiteral("Obowiązku złożenia informacji PIT-DZ nie ma %s, który za rok podatkowy, w "
-                                       "którym korzysta z ulgi dla rodzin 4+ złożył zeznanie podatkowe. W tym "
-                                       "przypadku informację o dzieciach uprawniających do ulgi %s wykazuje wyłącznie "
-                                       "w składanym zeznaniu.")),
+                        QStringLiteral(
+                            "Obowiązku złożenia informacji PIT-DZ nie ma %s, który za rok podatkowy, w "
+                            "którym korzysta z ulgi dla rodzin 4+ złożył zeznanie podatkowe. W tym "
+                            "przypadku informację o dzieciach uprawniających do ulgi %s wykazuje wyłącznie "
+                            "w składanym zeznaniu.")),
                {kto, kto});
     }
 }
 
-void RejestrujKlasyPITDZ() { RegisterFormClass<TPITDZ>(QStringLiteral("TPITDZ")); }
+void RejestrujKlasyPITDZ() {
+    RegisterFormClass<TPITDZ>(QStringLiteral("TPITDZ"));
+}

@@ -11,7 +11,9 @@ namespace pitop_cpp {
 
 using Ex2022::Komunikat;
 
-TPITOP* FormaOP(TFormNode* p) { return p->GetContextClass<TPITOP>(); }
+TPITOP* FormaOP(TFormNode* p) {
+    return p->GetContextClass<TPITOP>();
+}
 
 class TPITOP_US : public Ex2022::UPITClassesNew::TUrzadSkarbowy {
 public:
@@ -30,8 +32,8 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         if (!GetEmpty())
-            AddErr(errMid,
-                   Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+            AddErr(errMid, Komunikat(QStringLiteral(
+                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
     }
 };
 
@@ -86,12 +88,16 @@ void TPITOP::InitializeChilds() {
     UrzadSkarbowy = CreateObj<pitop_cpp::TPITOP_US>(
         this, QStringLiteral("Urząd skarbowy, do którego jest adresowane oświadczenie"));
     DaneOPP = CreateObj<TPITOP_DaneOPP>(this);
-    PITOP_InneInformacje = CreateObj<pitop_cpp::TPITOP_InneInformacje>(this, QStringLiteral("Informacje dodatkowe"));
+    PITOP_InneInformacje =
+        CreateObj<pitop_cpp::TPITOP_InneInformacje>(this, QStringLiteral("Informacje dodatkowe"));
     PITOP_PodpisPodatnika = CreateObj<pitop_cpp::TPITOP_PodpisPodatnika>(this);
     PITOP_OsobaReprezent = CreateObj<pitop_cpp::TPITOP_OsobaReprezent>(
         this, QStringLiteral("Imię i nazwisko oraz podpis osoby reprezentującej podatnika"));
-    PITOP_WycofanieZgody = CreateObj<pitop_cpp::TPITOP_WycofanieZgody>(this, QStringLiteral("Wycofanie zgody"));
+    PITOP_WycofanieZgody =
+        CreateObj<pitop_cpp::TPITOP_WycofanieZgody>(this, QStringLiteral("Wycofanie zgody"));
     IdDaneDoStopk = CreateObj<Ex2022::UPITClasses::TIdDaneDoStopk>(this);
 }
 
-void RejestrujKlasyPITOP() { RegisterFormClass<TPITOP>(QStringLiteral("TPITOP")); }
+void RejestrujKlasyPITOP() {
+    RegisterFormClass<TPITOP>(QStringLiteral("TPITOP"));
+}

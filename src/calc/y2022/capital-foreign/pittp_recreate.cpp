@@ -1,7 +1,7 @@
 #include "calc/y2022/capital-foreign/pittp_recreate.h"
 
-#include "calc/framework/calc_records.h"
 #include "base/exception.h"
+#include "calc/framework/calc_records.h"
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/kogo_data_bases.h"

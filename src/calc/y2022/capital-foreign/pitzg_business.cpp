@@ -29,12 +29,16 @@ std::array<TSekcja, 3> Sekcje(TPITB* b) {
     std::array<TSekcja, 3> s{};
     TPITB_DaneDotyczaceDzialalnosciGospodarczej* dg = b->PITB_DaneDotyczaceDzialalnosciGospodarczej;
     TPITB_PrzychDG* p = dg->PITB_PrzychDG;
-    s[0][0] = {p->PITB_ppZagrKraj, p->PITB_ppZagrPrzychDG, dg->PITB_KosztyDG->PITB_ppZagrKosztyDG,
+    s[0][0] = {p->PITB_ppZagrKraj,
+               p->PITB_ppZagrPrzychDG,
+               dg->PITB_KosztyDG->PITB_ppZagrKosztyDG,
                {p->PITB_ppZagrPrzychDGArt21Ust1Pkt152, p->PITB_ppZagrPrzychDGArt21Ust1Pkt153,
                 p->PITB_ppZagrPrzychDGArt21Ust1Pkt154}};
     for (int i = 0; i < 5; ++i) {
         TPITB_ZagranicaDG* z = dg->PITB_ZagranicaDG[i];
-        s[0][i + 1] = {z->PITB_ppZagrKraj, z->PITB_ppZagrPrzychDG, z->PITB_ppZagrKosztyDG,
+        s[0][i + 1] = {z->PITB_ppZagrKraj,
+                       z->PITB_ppZagrPrzychDG,
+                       z->PITB_ppZagrKosztyDG,
                        {z->PITB_ppZagrPrzychDGArt21Ust1Pkt152, z->PITB_ppZagrPrzychDGArt21Ust1Pkt153,
                         z->PITB_ppZagrPrzychDGArt21Ust1Pkt154}};
     }
@@ -43,15 +47,19 @@ std::array<TSekcja, 3> Sekcje(TPITB* b) {
          {b->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1,
           b->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce2}) {
         TPITB_PrzychPodatnika* pp = sp->PITB_PrzychPodatnika;
-        s[n][0] = {pp->PITB_ppZagrPrzychIKosztPodatnikaKraj, pp->PITB_ppZagrPrzychPodatnika,
+        s[n][0] = {pp->PITB_ppZagrPrzychIKosztPodatnikaKraj,
+                   pp->PITB_ppZagrPrzychPodatnika,
                    sp->PITB_KosztyPodatnika->PITB_ppZagrKosztyPodatnika,
-                   {pp->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152, pp->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153,
+                   {pp->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152,
+                    pp->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153,
                     pp->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt154}};
         for (int i = 0; i < 5; ++i) {
             TPITB_ZagranicaSPiPodatn* z = sp->PITB_ZagranicaSPiPodatn[i];
-            s[n][i + 1] = {z->PITB_ppZagrPrzychIKosztPodatnikaKraj, z->PITB_ppZagrPrzychPodatnika,
+            s[n][i + 1] = {z->PITB_ppZagrPrzychIKosztPodatnikaKraj,
+                           z->PITB_ppZagrPrzychPodatnika,
                            z->PITB_ppZagrKosztyPodatnika,
-                           {z->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152, z->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153,
+                           {z->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152,
+                            z->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153,
                             z->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt154}};
         }
         ++n;
@@ -61,11 +69,16 @@ std::array<TSekcja, 3> Sekcje(TPITB* b) {
 
 TPFKwotowe* Kwota(const TWiersz& w, TPITZGKwotaPITB k) {
     switch (k) {
-    case TPITZGKwotaPITB::Przychod: return w.Przychod;
-    case TPITZGKwotaPITB::Koszty: return w.Koszty;
-    case TPITZGKwotaPITB::Pkt152: return w.Zwolnione[0];
-    case TPITZGKwotaPITB::Pkt153: return w.Zwolnione[1];
-    case TPITZGKwotaPITB::Pkt154: return w.Zwolnione[2];
+    case TPITZGKwotaPITB::Przychod:
+        return w.Przychod;
+    case TPITZGKwotaPITB::Koszty:
+        return w.Koszty;
+    case TPITZGKwotaPITB::Pkt152:
+        return w.Zwolnione[0];
+    case TPITZGKwotaPITB::Pkt153:
+        return w.Zwolnione[1];
+    case TPITZGKwotaPITB::Pkt154:
+        return w.Zwolnione[2];
     }
     return nullptr;
 }
@@ -98,20 +111,24 @@ TUserMsg Tekst(const QString& t) {
     return m;
 }
 QString TekstPrzychodu() {
-    return QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/B%s. Proszę wypełnić "
-                          "odpowiednie pozycje w załączniku(-ach) PIT/B%s.");
+    return QStringLiteral(
+        "Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/B%s. Proszę wypełnić "
+        "odpowiednie pozycje w załączniku(-ach) PIT/B%s.");
 }
 QString TekstKosztow() {
-    return QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z załącznika(-ów) "
-                          "PIT/B%s. Proszę wpisać kwotę kosztów uzyskania przychodu w załączniku(-ach) PIT/B%s.");
+    return QStringLiteral(
+        "Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z załącznika(-ów) "
+        "PIT/B%s. Proszę wpisać kwotę kosztów uzyskania przychodu w załączniku(-ach) PIT/B%s.");
 }
 QString TekstBrakuPITB() {
-    return QStringLiteral("Nie załączono załącznika(-ów) PIT/B%s. Do poz. %s zostanie przeniesiona kwota z załącznika "
-                          "PIT/B%s - proszę załączyć PIT/B%s i wypełnić na nim odpowiednie pozycje.");
+    return QStringLiteral(
+        "Nie załączono załącznika(-ów) PIT/B%s. Do poz. %s zostanie przeniesiona kwota z załącznika "
+        "PIT/B%s - proszę załączyć PIT/B%s i wypełnić na nim odpowiednie pozycje.");
 }
 QString TekstBrakuKraju() {
-    return QStringLiteral("Nie podano nazwy państwa uzyskania dochodu z zagranicy na PIT/B - uzupełnij brakujące dane "
-                          "(poz. %s jest obliczana na podstawie danych z PIT/B).");
+    return QStringLiteral(
+        "Nie podano nazwy państwa uzyskania dochodu z zagranicy na PIT/B - uzupełnij brakujące dane "
+        "(poz. %s jest obliczana na podstawie danych z PIT/B).");
 }
 
 // The person in the messages: " podatnika" or " małżonka" under a PIT-36/PIT-37, else nothing.
@@ -276,13 +293,15 @@ void PITZGObliczKwoteDG(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaP
     }
 }
 
-void PITZGObliczCzescZwolniona(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaPITB pKwota, bool pLiniowy) {
+void PITZGObliczCzescZwolniona(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaPITB pKwota,
+                               bool pLiniowy) {
     using namespace pitzg_business_cpp;
     TPITZG* z = pX->GetContextClass<TPITZG>();
     if (!z) return;
     TFormularz* f = z->MainForm();
-    const bool warunek = f && !f->GetSTypeFormul() &&
-                         (pLiniowy ? dynamic_cast<IPIT36LZalaczniki*>(f) != nullptr : z->CzyZalaczonyDoPIT36());
+    const bool warunek =
+        f && !f->GetSTypeFormul() &&
+        (pLiniowy ? dynamic_cast<IPIT36LZalaczniki*>(f) != nullptr : z->CzyZalaczonyDoPIT36());
     if (!warunek) {
         pX->SetEmpty(true);
         return;

@@ -14,7 +14,8 @@ enum class TPITZGKwotaPITB { Przychod, Koszty, Pkt152, Pkt153, Pkt154 };
 // findings of a typed value that differs.
 void PITZGObliczKwoteDG(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaPITB pKwota, bool pLiniowy);
 // An exempt part of the business revenue of part C.1 or C.2, always written from the PIT/B rows.
-void PITZGObliczCzescZwolniona(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaPITB pKwota, bool pLiniowy);
+void PITZGObliczCzescZwolniona(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaPITB pKwota,
+                               bool pLiniowy);
 
 // The country of a name or, when the name is empty, of a code, as the dictionary holds it; an empty
 // record when none is found.

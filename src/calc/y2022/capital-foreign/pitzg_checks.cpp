@@ -53,11 +53,14 @@ QString Nr(TFormNode* p) {
 
 const QString M1748 = QStringLiteral(
     "Nie podano kwoty podatku zapłaconego za granicą. Jeśli nie zapłacono podatku za granicą, wpisz 0,00.");
-const QString M2994 = QStringLiteral("Nie podano dochodu, o którym mowa w art. 27 ust. 9 i 9a ustawy, a podano kwotę "
-                                     "podatku zapłaconego za granicą.");
-const QString M1765 = QStringLiteral("Nie podano kwoty przychodu z zagranicy. Jeśli przychodu nie było, wpisz 0,00.");
-const QString M3280 = QStringLiteral("Nie podano kwoty kosztów uzyskania przychodu z zagranicy. Jeśli kosztów "
-                                     "uzyskania przychodu nie było, wpisz 0,00.");
+const QString M2994 =
+    QStringLiteral("Nie podano dochodu, o którym mowa w art. 27 ust. 9 i 9a ustawy, a podano kwotę "
+                   "podatku zapłaconego za granicą.");
+const QString M1765 =
+    QStringLiteral("Nie podano kwoty przychodu z zagranicy. Jeśli przychodu nie było, wpisz 0,00.");
+const QString M3280 =
+    QStringLiteral("Nie podano kwoty kosztów uzyskania przychodu z zagranicy. Jeśli kosztów "
+                   "uzyskania przychodu nie było, wpisz 0,00.");
 const QString C1 = QStringLiteral(
     "Jeśli wypełniono część C.1 na PIT/ZG, załącznik PIT/ZG dołącza się do zeznania PIT-36 lub PIT-36S.");
 const QString C2 = QStringLiteral(
@@ -111,11 +114,12 @@ void TPITZG::SprawdzKraj(TFormularz* f, bool pWszystkie) {
                 const QString osoba = skala ? (inny->GetKogoDane() == kdMal ? QStringLiteral(" małżonka")
                                                                             : QStringLiteral(" podatnika"))
                                             : QString();
-                Panstwo->AddErr(errMid,
-                                Tekst(QStringLiteral("Istnieje już PIT/ZG%s załączony do %s z taką samą nazwą państwa "
-                                                     "uzyskania dochodu - kwoty z jednego kraju należy podawać "
-                                                     "łącznie.")),
-                                {osoba, SymbolZeznania(f)});
+                Panstwo->AddErr(
+                    errMid,
+                    Tekst(QStringLiteral("Istnieje już PIT/ZG%s załączony do %s z taką samą nazwą państwa "
+                                         "uzyskania dochodu - kwoty z jednego kraju należy podawać "
+                                         "łącznie.")),
+                    {osoba, SymbolZeznania(f)});
                 break;
             }
         }
@@ -123,11 +127,13 @@ void TPITZG::SprawdzKraj(TFormularz* f, bool pWszystkie) {
             TPITZG_KrajRecord k;
             ZnajdzKraj(Panstwo->GetValue(), QString(), k);
             if (k.NazwaKraju.isEmpty())
-                Panstwo->AddErr(errMid, Tekst(QStringLiteral("Wpisana nazwa państwa nie została odnaleziona w tablicy "
-                                                             "wyboru dopiętej do pola - popraw dane.")));
+                Panstwo->AddErr(
+                    errMid, Tekst(QStringLiteral("Wpisana nazwa państwa nie została odnaleziona w tablicy "
+                                                 "wyboru dopiętej do pola - popraw dane.")));
             if (Panstwo->GetValue().toUpper() == QStringLiteral("POLSKA"))
-                Panstwo->AddErr(errMid, Tekst(QStringLiteral("Wpisano kraj \"Polska\", a PIT/ZG jest na dochody / "
-                                                             "przychody z zagranicy - popraw dane.")));
+                Panstwo->AddErr(errMid,
+                                Tekst(QStringLiteral("Wpisano kraj \"Polska\", a PIT/ZG jest na dochody / "
+                                                     "przychody z zagranicy - popraw dane.")));
         }
     } else if (pWszystkie) {
         Panstwo->AddErr(errLow, Tekst(QStringLiteral("Nie podano nazwy państwa uzyskania dochodu.")));
@@ -137,11 +143,13 @@ void TPITZG::SprawdzKraj(TFormularz* f, bool pWszystkie) {
         TPITZG_KrajRecord k;
         ZnajdzKraj(QString(), PITZG_KodKraju->GetValue(), k);
         if (k.KodKraju.isEmpty())
-            PITZG_KodKraju->AddErr(errMid, Tekst(QStringLiteral("Wpisany kod kraju nie został odnaleziony w tablicy "
-                                                                "wyboru dopiętej do pola - popraw dane.")));
-        else if (W(Panstwo) && k.NazwaKraju.toUpper() != Panstwo->GetValue().toUpper())
             PITZG_KodKraju->AddErr(errMid,
-                                   Tekst(QStringLiteral("Brak spójności danych kod kraju i nazwa państwa - popraw dane.")));
+                                   Tekst(QStringLiteral("Wpisany kod kraju nie został odnaleziony w tablicy "
+                                                        "wyboru dopiętej do pola - popraw dane.")));
+        else if (W(Panstwo) && k.NazwaKraju.toUpper() != Panstwo->GetValue().toUpper())
+            PITZG_KodKraju->AddErr(
+                errMid,
+                Tekst(QStringLiteral("Brak spójności danych kod kraju i nazwa państwa - popraw dane.")));
     } else {
         PITZG_KodKraju->AddErr(errLow, Tekst(QStringLiteral("Nie podano kodu kraju.")));
     }
@@ -159,64 +167,76 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
     const Currency limit = g->LimitPodatkowy(7, 2022);
     const QString limitTekst = g->LimitPodatkowyAsText(7, 2022);
     QList<TKwota2Nieujemna*> wyp;
-    for (TKwota2Nieujemna* p : {a50, b50, static_cast<TKwota2Nieujemna*>(pa50), static_cast<TKwota2Nieujemna*>(pb50)})
+    for (TKwota2Nieujemna* p :
+         {a50, b50, static_cast<TKwota2Nieujemna*>(pa50), static_cast<TKwota2Nieujemna*>(pb50)})
         if (W(p)) wyp << p;
     if (wyp.size() >= 2) {
         Currency suma;
         for (TKwota2Nieujemna* p : wyp)
             suma = suma + p->GetValue();
         if (suma > limit) {
-            const QString poczatek = QStringLiteral("Przekroczono limit ") + limitTekst +
-                                     QStringLiteral(" zł dla kosztów uzyskania przychodów, dla których można "
-                                                    "zastosować 50% koszty uzyskania przychodów na podstawie art. 22 "
-                                                    "ust. 9 pkt ");
-            const QString koniec = QStringLiteral(", jeśli są to koszty uzyskania przychodów faktycznie poniesione.");
+            const QString poczatek =
+                QStringLiteral("Przekroczono limit ") + limitTekst +
+                QStringLiteral(" zł dla kosztów uzyskania przychodów, dla których można "
+                               "zastosować 50% koszty uzyskania przychodów na podstawie art. 22 "
+                               "ust. 9 pkt ");
+            const QString koniec =
+                QStringLiteral(", jeśli są to koszty uzyskania przychodów faktycznie poniesione.");
             if (wyp.size() == 2 && wyp[0] == a50 && wyp[1] == b50) {
-                b50->AddErr(errLow, Tekst(poczatek + QStringLiteral("3 ustawy - wpisane kwoty mogą pozostać w poz. ") +
-                                          a50->NumerPola() + QStringLiteral(" i ") + b50->NumerPola() + koniec));
+                b50->AddErr(errLow,
+                            Tekst(poczatek +
+                                  QStringLiteral("3 ustawy - wpisane kwoty mogą pozostać w poz. ") +
+                                  a50->NumerPola() + QStringLiteral(" i ") + b50->NumerPola() + koniec));
             } else {
                 QStringList nr;
                 for (TKwota2Nieujemna* p : wyp)
                     nr << p->NumerPola();
                 const QString ostatni = nr.takeLast();
-                wyp.last()->AddErr(errLow, Tekst(poczatek + QStringLiteral("1-3 ustawy - wpisane kwoty mogą pozostać w "
-                                                                           "poz. ") +
-                                                 nr.join(QStringLiteral(", ")) + QStringLiteral(" i ") + ostatni +
-                                                 koniec));
+                wyp.last()->AddErr(errLow, Tekst(poczatek +
+                                                 QStringLiteral("1-3 ustawy - wpisane kwoty mogą pozostać w "
+                                                                "poz. ") +
+                                                 nr.join(QStringLiteral(", ")) + QStringLiteral(" i ") +
+                                                 ostatni + koniec));
             }
         }
     } else if (wyp.size() == 1 && wyp[0]->GetValue() > limit) {
         TKwota2Nieujemna* p = wyp[0];
         const bool prawa = p == pa50 || p == pb50;
-        p->AddErr(errLow, Tekst(QStringLiteral("Przekroczono limit ") + limitTekst +
-                                QStringLiteral(" zł dla kosztów uzyskania przychodów, dla których można zastosować 50% "
-                                               "koszty uzyskania przychodów na podstawie art. 22 ust. 9 pkt ") +
-                                (prawa ? QStringLiteral("1-3") : QStringLiteral("3")) +
-                                QStringLiteral(" ustawy - wpisana kwota może pozostać w poz. ") + p->NumerPola() +
-                                QStringLiteral(", jeśli są to koszty uzyskania przychodów faktycznie poniesione.")));
+        p->AddErr(
+            errLow,
+            Tekst(QStringLiteral("Przekroczono limit ") + limitTekst +
+                  QStringLiteral(" zł dla kosztów uzyskania przychodów, dla których można zastosować 50% "
+                                 "koszty uzyskania przychodów na podstawie art. 22 ust. 9 pkt ") +
+                  (prawa ? QStringLiteral("1-3") : QStringLiteral("3")) +
+                  QStringLiteral(" ustawy - wpisana kwota może pozostać w poz. ") + p->NumerPola() +
+                  QStringLiteral(", jeśli są to koszty uzyskania przychodów faktycznie poniesione.")));
     }
 
     // Employment, both columns.
-    for (auto* kol : {static_cast<TPITZG_SPBezAutors50Proc*>(sp->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc),
-                      static_cast<TPITZG_SPBezAutors50Proc*>(sp->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc)}) {
+    for (auto* kol :
+         {static_cast<TPITZG_SPBezAutors50Proc*>(sp->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc),
+          static_cast<TPITZG_SPBezAutors50Proc*>(sp->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc)}) {
         TPITZG_KosztySPDodatkInf* d = kol->DodatkInf;
         ErrKosztyPracyLimit(d->KosztySPIloscSP, d->KosztySPInfoDojazd, d->ZDojazdem, g, kol->KosztySPKw,
                             kol->KosztySPKwPoLimicie, kol->KosztySPBilety, kol->KosztySPKw, d->ZJednegoSP,
                             d->ZWieluSP, d->BezDojazdu);
         if (W(d->ZDojazdem) && W(d->BylWyplDodatekZaRozlake))
             d->KosztySPInfoDojazd->AddErr(
-                errHigh, Tekst(QStringLiteral("Ponieważ był wypłacany dodatek za rozłąkę, nie można zastosować "
-                                              "podwyższonych kosztów z tytułu dojazdów! Zmień zaznaczenie na \"bez "
-                                              "dojazdu\" z innej miejscowości (tj. program nie uwzględni dojazdu z "
-                                              "innej miejscowości) lub zaznacz kwadrat \"nie był wypłacany\" dodatek "
-                                              "za rozłąkę (jeśli chcesz skorzystać z podwyższenia limitu kosztów ze "
-                                              "względu na dojazd).")));
+                errHigh,
+                Tekst(QStringLiteral("Ponieważ był wypłacany dodatek za rozłąkę, nie można zastosować "
+                                     "podwyższonych kosztów z tytułu dojazdów! Zmień zaznaczenie na \"bez "
+                                     "dojazdu\" z innej miejscowości (tj. program nie uwzględni dojazdu z "
+                                     "innej miejscowości) lub zaznacz kwadrat \"nie był wypłacany\" dodatek "
+                                     "za rozłąkę (jeśli chcesz skorzystać z podwyższenia limitu kosztów ze "
+                                     "względu na dojazd).")));
         ErrIfEnumEmptyA(pWszystkie, kol->KosztySPKw, d->KosztySPIloscSP);
         ErrIfEnumEmptyB(pWszystkie, kol->KosztySPKw, d->KosztySPInfoDojazd);
         ErrIfEnumEmptyC(pWszystkie, kol->KosztySPKw, d->KosztySPDodatekZaRozlake, d->ZDojazdem);
     }
-    ErrBothKwotyFilled(sp->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->KosztySPAutorskie, a50, sp->PITZG_ADochodSP);
-    ErrBothKwotyFilled(sp->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->KosztySPAutorskie, b50, sp->PITZG_BDochodSP);
+    ErrBothKwotyFilled(sp->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->KosztySPAutorskie, a50,
+                       sp->PITZG_ADochodSP);
+    ErrBothKwotyFilled(sp->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->KosztySPAutorskie, b50,
+                       sp->PITZG_BDochodSP);
 
     // Income B and tax B of every source.
     if (pTrybPIT36 && pWszystkie) {
@@ -224,11 +244,13 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
             TFormNode *Dochod, *Podatek, *Przychod;
         };
         const TZrodlo zrodla[] = {
-            {sp->PITZG_BDochodSP, sp->PITZG_PodatekSP, sp->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->PrzychSP},
+            {sp->PITZG_BDochodSP, sp->PITZG_PodatekSP,
+             sp->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->PrzychSP},
             {c->DG->PITZG_BDochodDG, c->DG->PITZG_BPodatekDG, c->DG->PITZG_BDochodDG->PITZG_ppBPrzychDG},
             {c->DzialOsob->PITZG_BDochodDzialOsob, c->DzialOsob->PITZG_BPodatekDzialOsob,
              c->DzialOsob->PITZG_BDochodDzialOsob->PITZG_ppBPrzychDzialOsob},
-            {c->Najem->PITZG_BDochodNajem, c->Najem->PITZG_BPodatekNajem, c->Najem->PITZG_BDochodNajem->PITZG_ppBPrzychNajem},
+            {c->Najem->PITZG_BDochodNajem, c->Najem->PITZG_BPodatekNajem,
+             c->Najem->PITZG_BDochodNajem->PITZG_ppBPrzychNajem},
             {c->Prawa->PITZG_BDochodPrawa, c->Prawa->PITZG_BPodatekPrawa,
              c->Prawa->PITZG_BDochodPrawa->PITZG_ppBPrzychPrawa}};
         for (const TZrodlo& z : zrodla) {
@@ -239,15 +261,18 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
         TPITZG_PodatekInneZrodlaIEmer* pi = c->InneZrodla->PITZG_PodatekInneZrodlaIEmer;
         if (P(pi->PITZG_pp1PodatekEmerytury) && W(bi->PITZG_pp1BPrzychEmer))
             pi->PITZG_pp1PodatekEmerytury->AddErr(errLow, Tekst(M1748));
-        if (P(pi->PITZG_pp2PodatekOdplatneZbycie) && Ktorys({bi->PITZG_pp5BInneZrodla, bi->PITZG_pp6BInneZrodla}))
+        if (P(pi->PITZG_pp2PodatekOdplatneZbycie) &&
+            Ktorys({bi->PITZG_pp5BInneZrodla, bi->PITZG_pp6BInneZrodla}))
             pi->PITZG_pp2PodatekOdplatneZbycie->AddErr(errLow, Tekst(M1748));
         if (P(pi->PITZG_pp3PodatekInneZrodla) && Ktorys({bi->PITZG_pp7BInneZrodla, bi->PITZG_pp8BInneZrodla}))
             pi->PITZG_pp3PodatekInneZrodla->AddErr(errLow, Tekst(M1748));
         if (P(bi->PITZG_pp1BPrzychEmer) && W(pi->PITZG_pp1PodatekEmerytury))
             bi->PITZG_pp1BPrzychEmer->AddErr(errLow, Tekst(M2994));
-        if (!Ktorys({bi->PITZG_pp5BInneZrodla, bi->PITZG_pp6BInneZrodla}) && W(pi->PITZG_pp2PodatekOdplatneZbycie))
+        if (!Ktorys({bi->PITZG_pp5BInneZrodla, bi->PITZG_pp6BInneZrodla}) &&
+            W(pi->PITZG_pp2PodatekOdplatneZbycie))
             bi->PITZG_pp5BInneZrodla->AddErr(errLow, Tekst(M2994));
-        if (!Ktorys({bi->PITZG_pp7BInneZrodla, bi->PITZG_pp8BInneZrodla, bi->PITZG_ppBInneZrodlaPrakAbsStazUczn,
+        if (!Ktorys({bi->PITZG_pp7BInneZrodla, bi->PITZG_pp8BInneZrodla,
+                     bi->PITZG_ppBInneZrodlaPrakAbsStazUczn,
                      bi->PITZG_ppBInneZrodlaPrzychZZasilkuMacierzyns}) &&
             W(pi->PITZG_pp3PodatekInneZrodla))
             bi->PITZG_pp7BInneZrodla->AddErr(errLow, Tekst(M2994));
@@ -259,50 +284,57 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
             bi->PITZG_ppBPrzychSprzPrzetProdRoslZwierz->AddErr(errLow, Tekst(M2994));
     }
     if (pWszystkie && NodeCast<TPITSkala>(f)) {
-        const QString t = QStringLiteral("Koszty uzyskania przychodu w poz. %s podaje się w przypadku wypełnienia poz. %s.");
+        const QString t = QStringLiteral(
+            "Koszty uzyskania przychodu w poz. %s podaje się w przypadku wypełnienia poz. %s.");
         TPITZG_ADochodInneZrodlaIEmer* ai = c->InneZrodla->PITZG_ADochodInneZrodlaIEmer;
         if (W(ai->PITZG_pp7AInneZrodla) && P(ai->PITZG_pp6AInneZrodla) &&
             Ktorys({ai->PITZG_pp1APrzychEmer, ai->PITZG_ppAInneZrodlaPrakAbsStazUczn,
                     ai->PITZG_ppAInneZrodlaPrzychZZasilkuMacierzyns}))
-            ai->PITZG_pp7AInneZrodla->AddErr(Rekord(TUserMsgWeight::Low, true, t),
-                                             {ai->PITZG_pp7AInneZrodla->NumerPola(), ai->PITZG_pp6AInneZrodla->NumerPola()});
+            ai->PITZG_pp7AInneZrodla->AddErr(
+                Rekord(TUserMsgWeight::Low, true, t),
+                {ai->PITZG_pp7AInneZrodla->NumerPola(), ai->PITZG_pp6AInneZrodla->NumerPola()});
         TPITZG_BDochodInneZrodlaIEmer* bi = c->InneZrodla->PITZG_BDochodInneZrodlaIEmer;
         if (W(bi->PITZG_pp8BInneZrodla) && P(bi->PITZG_pp7BInneZrodla) &&
             Ktorys({bi->PITZG_pp1BPrzychEmer, bi->PITZG_ppBInneZrodlaPrakAbsStazUczn,
                     bi->PITZG_ppBInneZrodlaPrzychZZasilkuMacierzyns}))
-            bi->PITZG_pp8BInneZrodla->AddErr(Rekord(TUserMsgWeight::Low, true, t),
-                                             {bi->PITZG_pp8BInneZrodla->NumerPola(), bi->PITZG_pp7BInneZrodla->NumerPola()});
+            bi->PITZG_pp8BInneZrodla->AddErr(
+                Rekord(TUserMsgWeight::Low, true, t),
+                {bi->PITZG_pp8BInneZrodla->NumerPola(), bi->PITZG_pp7BInneZrodla->NumerPola()});
     }
 
     // Personal activity: the number of legal relationships and the cost limits of art. 13 pkt 7 and 9.
-    for (TPITZG_DochodDzialOsob* d : {static_cast<TPITZG_DochodDzialOsob*>(c->DzialOsob->PITZG_ADochodDzialOsob),
-                                      static_cast<TPITZG_DochodDzialOsob*>(c->DzialOsob->PITZG_BDochodDzialOsob)}) {
+    for (TPITZG_DochodDzialOsob* d :
+         {static_cast<TPITZG_DochodDzialOsob*>(c->DzialOsob->PITZG_ADochodDzialOsob),
+          static_cast<TPITZG_DochodDzialOsob*>(c->DzialOsob->PITZG_BDochodDzialOsob)}) {
         for (auto [wybor, kwota, pkt] : {std::tuple{d->Art13Pkt7IloscPodm, d->Art13Pkt7Kw, 7},
                                          std::tuple{d->Art13Pkt9IloscPodm, d->Art13Pkt9Kw, 9}}) {
             const QString p = QString::number(pkt);
             if (pWszystkie && W(kwota) && P(wybor))
-                wybor->AddErr(errLow, Tekst(QStringLiteral("Nie określono ilości stosunków prawnych dotyczących kosztów "
-                                                           "uzyskania przychodu z tytułu źródeł przychodów wymienionych "
-                                                           "w art. 13 pkt ") +
+                wybor->AddErr(errLow, Tekst(QStringLiteral(
+                                                "Nie określono ilości stosunków prawnych dotyczących kosztów "
+                                                "uzyskania przychodu z tytułu źródeł przychodów wymienionych "
+                                                "w art. 13 pkt ") +
                                             p + QStringLiteral(" ustawy.")));
             if (!W(kwota)) continue;
             const bool kilka = wybor->EnumCount() > 1 && W(wybor->GetItems(1));
             const int rodzaj = kilka ? 3 : 2;
             if (kwota->GetValue() > g->LimitPodatkowy(rodzaj, 2022))
-                kwota->AddInfo(Tekst(QStringLiteral("Kwotę kosztów uzyskania przychodu ") +
-                                     (kilka ? QStringLiteral("z kilku stosunków prawnych")
-                                            : QStringLiteral("z tytułu jednego stosunku prawnego")) +
-                                     QStringLiteral(" art. 13 pkt ") + p +
-                                     QStringLiteral(" ustawy (tj. kwotę %m) ograniczono do przysługującego limitu "
-                                                    "kosztów w wysokości %s zł.")),
-                               {kwota->GetValue().ToDouble(), g->LimitPodatkowyAsText(rodzaj, 2022)});
+                kwota->AddInfo(
+                    Tekst(QStringLiteral("Kwotę kosztów uzyskania przychodu ") +
+                          (kilka ? QStringLiteral("z kilku stosunków prawnych")
+                                 : QStringLiteral("z tytułu jednego stosunku prawnego")) +
+                          QStringLiteral(" art. 13 pkt ") + p +
+                          QStringLiteral(" ustawy (tj. kwotę %m) ograniczono do przysługującego limitu "
+                                         "kosztów w wysokości %s zł.")),
+                    {kwota->GetValue().ToDouble(), g->LimitPodatkowyAsText(rodzaj, 2022)});
         }
     }
     // The art. 27g parts within their parent boxes.
     for (TKwota2Nieujemna* czesc : c->Prawa->CzesciUlgiAbolicyjnej()) {
         auto* rodzic = NodeCast<TPFKwotowe>(czesc->Parent());
         if (W(czesc) && czesc->GetValue() > WartoscNiePustego(rodzic))
-            czesc->AddErr(errMid, Tekst(QStringLiteral("Kwota z poz. %s nie może być wyższa od kwoty z poz. %s.")),
+            czesc->AddErr(errMid,
+                          Tekst(QStringLiteral("Kwota z poz. %s nie może być wyższa od kwoty z poz. %s.")),
                           {czesc->NumerPola(), Nr(rodzic)});
     }
 
@@ -330,7 +362,8 @@ void TPITZG::SprawdzCzesciC2DoC4(TFormularz* f, bool pWszystkie) {
         if (pWszystkie && P(linP)) linP->AddErr(errLow, Tekst(M1748));
     } else if (f) {
         if (TFormNode* p = PierwszyWyp({lin->PITZG_ppBPrzychDGLin, lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt152,
-                                        lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt153, lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt154}))
+                                        lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt153,
+                                        lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt154}))
             p->AddErr(Rekord(TUserMsgWeight::High, false, C2));
         const bool przychody =
             Ktorys({lin->PITZG_ppBPrzychDGLin, lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt152,
@@ -363,9 +396,10 @@ void TPITZG::SprawdzCzesciC2DoC4(TFormularz* f, bool pWszystkie) {
             if (P(wk1) && P(wk2) && Ktorys({wp, wt})) wk1->AddErr(errLow, Tekst(M3280));
             if (P(wt) && Ktorys({wp, wk1, wk2})) wt->AddErr(errLow, Tekst(M1748));
             if (!Ktorys({pp, pk, pd, pt, wp, wk1, wk2, wd, wt}))
-                pp->AddErr(errLow, Tekst(QStringLiteral("Nie wypełniono części \"Dochody i podatek rozliczane w "
-                                                        "zeznaniu podatkowym PIT-38\" pomimo załączenia PIT/ZG do "
-                                                        "PIT-38.")));
+                pp->AddErr(errLow,
+                           Tekst(QStringLiteral("Nie wypełniono części \"Dochody i podatek rozliczane w "
+                                                "zeznaniu podatkowym PIT-38\" pomimo załączenia PIT/ZG do "
+                                                "PIT-38.")));
         }
     } else if (f) {
         if (TFormNode* p = PierwszyWyp({pp, pk, pd, pt, wp, wk1, wk2, wd, wt})) p->AddErr(errHigh, Tekst(C3));
@@ -382,8 +416,9 @@ void TPITZG::SprawdzCzesciC2DoC4(TFormularz* f, bool pWszystkie) {
         if (P(np)) np->AddErr(errLow, Tekst(M1765));
         if (P(nk)) nk->AddErr(errLow, Tekst(M3280));
         if (P(na))
-            na->AddErr(errLow, Tekst(QStringLiteral("Nie podano sumy odpisów amortyzacyjnych. Jeśli kwoty odpisów "
-                                                    "amortyzacyjnych nie było, wpisz 0,00.")));
+            na->AddErr(errLow,
+                       Tekst(QStringLiteral("Nie podano sumy odpisów amortyzacyjnych. Jeśli kwoty odpisów "
+                                            "amortyzacyjnych nie było, wpisz 0,00.")));
         if (P(nt)) nt->AddErr(errLow, Tekst(M1748));
     } else if (f) {
         if (TFormNode* p = PierwszyWyp({np, nk, na, nt})) p->AddErr(errHigh, Tekst(C4));
@@ -397,32 +432,36 @@ void TPITZG::DoCheckErrors() {
     const bool trybPIT36 = CzyZalaczonyDoPIT36();
     if (f && f->GetSTypeFormul()) {
         if (NodeCast<TPITSkala>(f))
-            AddErrToFirstFilledField({FListaNieWypelnianychPolPITZGPIT36S},
-                                     Tekst(QStringLiteral("Dołączono PIT/ZG do PIT-36S i wypełniono poz. %s - popraw "
-                                                          "dane.")));
+            AddErrToFirstFilledField(
+                {FListaNieWypelnianychPolPITZGPIT36S},
+                Tekst(QStringLiteral("Dołączono PIT/ZG do PIT-36S i wypełniono poz. %s - popraw "
+                                     "dane.")));
         else if (NodeCast<IPIT36LZalaczniki>(f))
-            AddErrToFirstFilledField({FListaNieWypelnianychPolPITZGPIT36LS},
-                                     Tekst(QStringLiteral("Dołączono PIT/ZG do PIT-36LS i wypełniono poz. %s - popraw "
-                                                          "dane.")));
+            AddErrToFirstFilledField(
+                {FListaNieWypelnianychPolPITZGPIT36LS},
+                Tekst(QStringLiteral("Dołączono PIT/ZG do PIT-36LS i wypełniono poz. %s - popraw "
+                                     "dane.")));
     }
-    if (!trybPIT36 && P(PIT36->PITZG_RazemPodatekZaplaconyZaGranica) && P(PIT36->PITZG_RazemPrzychArt27Ust9i9a) &&
-        P(PIT36->PITZG_RazemPrzychArt27Ust8))
+    if (!trybPIT36 && P(PIT36->PITZG_RazemPodatekZaplaconyZaGranica) &&
+        P(PIT36->PITZG_RazemPrzychArt27Ust9i9a) && P(PIT36->PITZG_RazemPrzychArt27Ust8))
         for (TFormNode* p : FListKomunikatPITZGaPIT36Zwolnion)
             if (W(p)) {
-                p->AddErr(Rekord(TUserMsgWeight::High, false,
-                                 QStringLiteral("Jeśli podano w części C.1 na PIT/ZG \"Przychody zwolnione\", załącznik "
-                                                "PIT/ZG dołącza się do zeznania PIT-36.")));
+                p->AddErr(Rekord(
+                    TUserMsgWeight::High, false,
+                    QStringLiteral("Jeśli podano w części C.1 na PIT/ZG \"Przychody zwolnione\", załącznik "
+                                   "PIT/ZG dołącza się do zeznania PIT-36.")));
                 break;
             }
     TPITZG_PodatekDGLin* linP = PIT36L->PITZG_PodatekDGLin;
     if (NodeCast<IPIT36LZalaczniki>(f) && !f->GetSTypeFormul() &&
         WartoscNiePustego(PIT36L->PITZG_DochodDGLin) == Currency() && W(linP) &&
         linP->GetValue() == Currency())
-        linP->AddErr(Rekord(TUserMsgWeight::High, true,
-                            QStringLiteral("Uwaga: e-wysyłka nie przyjmuje \"zerowego\" PIT/ZG załączonego do PIT-36L. "
-                                           "W przypadku \"zerowego\" PIT/ZG proponujemy złożyć zeznanie papierowo w "
-                                           "urzędzie. Program przy wysyłaniu tego rozliczenia elektronicznie pominie "
-                                           "\"zerowy\" PIT/ZG w zestawie z PIT-36L.")));
+        linP->AddErr(Rekord(
+            TUserMsgWeight::High, true,
+            QStringLiteral("Uwaga: e-wysyłka nie przyjmuje \"zerowego\" PIT/ZG załączonego do PIT-36L. "
+                           "W przypadku \"zerowego\" PIT/ZG proponujemy złożyć zeznanie papierowo w "
+                           "urzędzie. Program przy wysyłaniu tego rozliczenia elektronicznie pominie "
+                           "\"zerowy\" PIT/ZG w zestawie z PIT-36L.")));
     SprawdzCzescC1(f, trybPIT36, wszystkie);
     SprawdzCzesciC2DoC4(f, wszystkie);
     SprawdzKraj(f, wszystkie);

@@ -16,8 +16,12 @@ namespace zap3_cpp {
 using namespace Ex2022::UPITClasses;
 using Ex2022::Komunikat;
 
-TZAP3* FormaZAP3(const TFormNode* p) { return p->GetContextClass<TZAP3>(); }
-bool Z3Polska(const QString& k) { return k.trimmed().toUpper() == QStringLiteral("POLSKA"); }
+TZAP3* FormaZAP3(const TFormNode* p) {
+    return p->GetContextClass<TZAP3>();
+}
+bool Z3Polska(const QString& k) {
+    return k.trimmed().toUpper() == QStringLiteral("POLSKA");
+}
 QString Z3Tekst(TPoleFormularza* p) {
     auto* t = dynamic_cast<TPFTekst*>(p);
     return t ? t->GetValue() : QString();
@@ -42,7 +46,9 @@ bool Z3Jakas(const QList<TPoleFormularza*>& l) {
         if (NiePuste(p)) return true;
     return false;
 }
-bool Z3Latin(QChar c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool Z3Latin(QChar c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // Boxes without rules of their own.
 class TZAP3_NrDokumentu : public TPFTekst240 {
@@ -107,9 +113,11 @@ public:
     using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
     void DoCheckErrors() override {
         TPoleLogiczneTakNie::DoCheckErrors();
-        if (GetIsCheckAllErrors() && Tak->GetValue() && !Z3Jakas(Z3Dziewiec(FormaZAP3(this)->ZAP3_AdresDoDoreczen)))
-            AddErr(errMid, Komunikat(QStringLiteral("Zaznaczono \"tak\" w części \"Adres do doręczeń\" a nie podano "
-                                                    "adresu do doręczeń.")));
+        if (GetIsCheckAllErrors() && Tak->GetValue() &&
+            !Z3Jakas(Z3Dziewiec(FormaZAP3(this)->ZAP3_AdresDoDoreczen)))
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("Zaznaczono \"tak\" w części \"Adres do doręczeń\" a nie podano "
+                                            "adresu do doręczeń.")));
     }
 };
 class TZAP3_AdresDoDoreczenSkrytPocztWybor : public TPoleLogiczneTakNie {
@@ -119,8 +127,9 @@ public:
         TPoleLogiczneTakNie::DoCheckErrors();
         if (GetIsCheckAllErrors() && Tak->GetValue() &&
             !Z3Jakas(Z3Dziewiec(FormaZAP3(this)->ZAP3_AdresSkrytkiPocztowej)))
-            AddErr(errMid, Komunikat(QStringLiteral("Zaznaczono \"tak\" w części \"Adres skrytki pocztowej\", a nie "
-                                                    "podano adresu skrytki pocztowej.")));
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("Zaznaczono \"tak\" w części \"Adres skrytki pocztowej\", a nie "
+                                            "podano adresu skrytki pocztowej.")));
     }
 };
 class TZAP3_NumerSkrytPoczt : public TPFTekst {
@@ -133,8 +142,9 @@ public:
         if (GetEmpty() && adres)
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano numeru skrytki pocztowej.")));
         else if (!GetEmpty() && !adres)
-            AddErr(errLow, Komunikat(QStringLiteral("Podano numer skrytki pocztowej pomimo niepodania pozostałych "
-                                                    "danych adresowych skrytki pocztowej.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Podano numer skrytki pocztowej pomimo niepodania pozostałych "
+                                            "danych adresowych skrytki pocztowej.")));
     }
 };
 class TZAP3_NumerIDNIP : public TNIP {
@@ -161,8 +171,9 @@ public:
     void DoCheckErrors() override {
         TPFTekst3500::DoCheckErrors();
         if (GetIsCheckAllErrors() && Z3Polska(GetValue()))
-            AddErr(errLow, Komunikat(QStringLiteral("Kraj siedziby banku (oddziału) wypełnia się wyłącznie dla "
-                                                    "rachunku zagranicznego - popraw wprowadzone dane.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Kraj siedziby banku (oddziału) wypełnia się wyłącznie dla "
+                                            "rachunku zagranicznego - popraw wprowadzone dane.")));
     }
 };
 class TZAP3_PosiadaczRachunku : public TPFTekst3500 {
@@ -182,8 +193,9 @@ protected:
     void InitializeChilds() override {
         TPFTekst3500::InitializeChilds();
         Przepisz = CreateObj<TPFLogiczne>(
-            this, QStringLiteral("Przepisz imię i nazwisko składającego\r\nUwaga: tę opcję można wybrać tylko wtedy "
-                                 "gdy składający jest jedynym posiadaczem rachunku."));
+            this, QStringLiteral(
+                      "Przepisz imię i nazwisko składającego\r\nUwaga: tę opcję można wybrać tylko wtedy "
+                      "gdy składający jest jedynym posiadaczem rachunku."));
     }
     void DoCalculate() override {
         TPFTekst3500::DoCalculate();
@@ -205,14 +217,16 @@ public:
         if (!GetIsCheckAllErrors()) return;
         const bool zagr = FormaZAP3(this)->RachunekZagraniczny();
         if (!zagr && !GetEmpty())
-            AddErr(errLow, Komunikat(QStringLiteral("Kod SWIFT wypełnia się wyłącznie dla rachunku zagranicznego - "
-                                                    "popraw wprowadzone dane.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Kod SWIFT wypełnia się wyłącznie dla rachunku zagranicznego - "
+                                            "popraw wprowadzone dane.")));
         if (zagr && GetEmpty())
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano kodu SWIFT dla rachunku zagranicznego.")));
         const int n = GetValue().trimmed().size();
         if (zagr && !GetEmpty() && (n < 8 || n > 11))
-            AddErr(errLow, Komunikat(QStringLiteral("W przypadku wysyłki elektronicznej kod SWIFT w poz. %s "
-                                                    "powinien mieć od 8 do 11 znaków.")),
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("W przypadku wysyłki elektronicznej kod SWIFT w poz. %s "
+                                            "powinien mieć od 8 do 11 znaków.")),
                    {NumerPola()});
     }
 };
@@ -226,9 +240,11 @@ public:
               NiePuste(f->ZAP3_KodSWIFT) || NiePuste(f->ZAP3_NumerIBAN)))
             return;
         if (!GetEmpty() && !IsKodWaluty(GetValue()))
-            AddErr(errMid, Komunikat(QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
         if (GetEmpty() && GetIsCheckAllErrors())
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano waluty, w której prowadzony jest rachunek.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Nie podano waluty, w której prowadzony jest rachunek.")));
     }
 };
 
@@ -241,7 +257,8 @@ public:
     void DoCheckErrors() override {
         TPFTekst3500::DoCheckErrors();
         TZAP3* f = FormaZAP3(this);
-        ErrTekstVsTakNie(this, f->ZAP3_SkresleniePodpisSkladajacego, f->ZAP3_SkresleniePodpisOsReprezentujSklad,
+        ErrTekstVsTakNie(this, f->ZAP3_SkresleniePodpisSkladajacego,
+                         f->ZAP3_SkresleniePodpisOsReprezentujSklad,
                          QStringLiteral("Niepotrzebnie podano imię") + QString::fromUtf8(kZbednie),
                          QStringLiteral("Nie podano imienia osoby reprezentującej składającego."));
     }
@@ -252,7 +269,8 @@ public:
     void DoCheckErrors() override {
         TPFTekst3500::DoCheckErrors();
         TZAP3* f = FormaZAP3(this);
-        ErrTekstVsTakNie(this, f->ZAP3_SkresleniePodpisSkladajacego, f->ZAP3_SkresleniePodpisOsReprezentujSklad,
+        ErrTekstVsTakNie(this, f->ZAP3_SkresleniePodpisSkladajacego,
+                         f->ZAP3_SkresleniePodpisOsReprezentujSklad,
                          QStringLiteral("Niepotrzebnie podano nazwisko") + QString::fromUtf8(kZbednie),
                          QStringLiteral("Nie podano nazwiska osoby reprezentującej składającego."));
     }
@@ -263,9 +281,10 @@ public:
     void DoCheckErrors() override {
         TPFTekst3500::DoCheckErrors();
         TZAP3* f = FormaZAP3(this);
-        ErrTekstVsTakNie(this, f->ZAP3_SkresleniePodpisSkladajacego, f->ZAP3_SkresleniePodpisOsReprezentujSklad,
-                         QStringLiteral("Niepotrzebnie podano adres do korespondencji") + QString::fromUtf8(kZbednie),
-                         QStringLiteral("Nie podano adresu do korespondencji osoby reprezentującej składającego."));
+        ErrTekstVsTakNie(
+            this, f->ZAP3_SkresleniePodpisSkladajacego, f->ZAP3_SkresleniePodpisOsReprezentujSklad,
+            QStringLiteral("Niepotrzebnie podano adres do korespondencji") + QString::fromUtf8(kZbednie),
+            QStringLiteral("Nie podano adresu do korespondencji osoby reprezentującej składającego."));
     }
 };
 class TZAP3_DataWypZgloszenia : public TPFData {
@@ -284,11 +303,13 @@ public:
         TZAP3* f = FormaZAP3(this);
         ErrTekstVsTakNieMid(
             this, f->ZAP3_SkresleniePodpisSkladajacego, f->ZAP3_SkresleniePodpisOsReprezentujSklad,
-            QStringLiteral("Na formularzu papierowym osoba reprezentująca składającego powinna złożyć własnoręczny "
-                           "podpis."),
+            QStringLiteral(
+                "Na formularzu papierowym osoba reprezentująca składającego powinna złożyć własnoręczny "
+                "podpis."),
             QStringLiteral("Na formularzu papierowym składający powinien złożyć własnoręczny podpis."),
-            QStringLiteral("Na formularzu papierowym składający / osoba reprezentująca składającego powinna złożyć "
-                           "własnoręczny podpis."));
+            QStringLiteral(
+                "Na formularzu papierowym składający / osoba reprezentująca składającego powinna złożyć "
+                "własnoręczny podpis."));
     }
 };
 class TZAP3_SkresleniePodpisSkladajacego : public TPFLogiczne {
@@ -296,11 +317,12 @@ public:
     using TPFLogiczne::TPFLogiczne;
     void DoCheckErrors() override {
         TPFLogiczne::DoCheckErrors();
-        ErrTakNiePair(this, FormaZAP3(this)->ZAP3_SkresleniePodpisOsReprezentujSklad,
-                      QStringLiteral("Skreślono jednocześnie podpis \"składającego\" i \"osoby reprezentującej "
-                                     "składającego\"."),
-                      QStringLiteral("Nie skreślono żadnej możliwości: podpis \"składającego\" lub \"osoby "
-                                     "reprezentującej składającego\"."));
+        ErrTakNiePair(
+            this, FormaZAP3(this)->ZAP3_SkresleniePodpisOsReprezentujSklad,
+            QStringLiteral("Skreślono jednocześnie podpis \"składającego\" i \"osoby reprezentującej "
+                           "składającego\"."),
+            QStringLiteral("Nie skreślono żadnej możliwości: podpis \"składającego\" lub \"osoby "
+                           "reprezentującej składającego\"."));
     }
 };
 class TZAP3_NumerIDOsReprezentujacej : public TPFTekst {
@@ -311,8 +333,9 @@ protected:
     void DoCalculate() override {
         TPFTekst::DoCalculate();
         TZAP3* f = FormaZAP3(this);
-        ObliczISprawdzNrId(this, f->ZAP3_SkreslenieNIPOsReprezentujacej, f->ZAP3_SkresleniePESELOsReprezentujacej,
-                           f->ZAP3_SkresleniePodpisSkladajacego, f->ZAP3_SkresleniePodpisOsReprezentujSklad,
+        ObliczISprawdzNrId(this, f->ZAP3_SkreslenieNIPOsReprezentujacej,
+                           f->ZAP3_SkresleniePESELOsReprezentujacej, f->ZAP3_SkresleniePodpisSkladajacego,
+                           f->ZAP3_SkresleniePodpisOsReprezentujSklad,
                            QStringLiteral("Nie podano identyfikatora podatkowego NIP / numer PESEL osoby "
                                           "reprezentującej składającego."),
                            QStringLiteral("Niepotrzebnie podano identyfikator podatkowy NIP / numer PESEL") +
@@ -322,8 +345,9 @@ protected:
         if (f->ZAP3_SkresleniePodpisSkladajacego->GetValue() &&
             !f->ZAP3_SkresleniePodpisOsReprezentujSklad->GetValue() && !wlasny.isEmpty() && !GetEmpty() &&
             wlasny.toUpper() == GetValue().toUpper())
-            AddErr(errMid, Komunikat(QStringLiteral("Wpisano taki sam identyfikator podatkowy składającego i osoby "
-                                                    "reprezentującej składającego - popraw dane.")));
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("Wpisano taki sam identyfikator podatkowy składającego i osoby "
+                                            "reprezentującej składającego - popraw dane.")));
     }
 };
 
@@ -339,9 +363,10 @@ void TZAP3_AdresDoDoreczen::DoCheckErrors() {
     TAdresZKrajemNoSynchro::DoCheckErrors();
     if (GetDeepEmpty() || !GetIsCheckAllErrors()) return;
     if (NiePuste(Kraj) && !zap3_cpp::Z3Polska(Kraj->GetValue()))
-        Kraj->AddErr(errLow,
-                     Ex2022::Komunikat(QStringLiteral("W poz. %s nie można wpisać innego kraju niż \"Polska\".")),
-                     {Kraj->NumerPola()});
+        Kraj->AddErr(
+            errLow,
+            Ex2022::Komunikat(QStringLiteral("W poz. %s nie można wpisać innego kraju niż \"Polska\".")),
+            {Kraj->NumerPola()});
     if (!PorownajZZamieszkania()) return;
     auto* f = GetContextClass<TZAP3>();
     if (!f) return;
@@ -349,9 +374,10 @@ void TZAP3_AdresDoDoreczen::DoCheckErrors() {
     const QList<TPoleFormularza*> zam = zap3_cpp::Z3Dziewiec(f->DaneIdentyfikacyjneIAdres->AdresZamieszkania);
     for (int i = 0; i < moje.size(); ++i)
         if (zap3_cpp::Z3Tekst(moje[i]).toUpper() != zap3_cpp::Z3Tekst(zam[i]).toUpper()) return;
-    Miejscowosc->AddErr(errMid, Ex2022::Komunikat(QStringLiteral(
-                                    "Adres do doręczeń jest taki sam jak adres miejsca zamieszkania - w takim "
-                                    "przypadku nie wypełnia się części na adres do doręczeń.")));
+    Miejscowosc->AddErr(errMid,
+                        Ex2022::Komunikat(QStringLiteral(
+                            "Adres do doręczeń jest taki sam jak adres miejsca zamieszkania - w takim "
+                            "przypadku nie wypełnia się części na adres do doręczeń.")));
 }
 
 // ---------------------------------------------------------------- account number
@@ -380,13 +406,15 @@ void TZAP3_NumerIBAN::DoCheckErrors() {
     }
     if (t.size() < 2 || !zap3_cpp::Z3Latin(t[0]) || !zap3_cpp::Z3Latin(t[1]))
         AddErr(errLow,
-               Ex2022::Komunikat(QStringLiteral("W przypadku wysyłki elektronicznej numer rachunku w poz. %s powinien "
-                                                "zaczynać się od dwuliterowego kodu kraju.")),
+               Ex2022::Komunikat(
+                   QStringLiteral("W przypadku wysyłki elektronicznej numer rachunku w poz. %s powinien "
+                                  "zaczynać się od dwuliterowego kodu kraju.")),
                {NumerPola()});
     if (t.trimmed().size() < 10)
         AddErr(errLow,
-               Ex2022::Komunikat(QStringLiteral("W przypadku wysyłki elektronicznej numer rachunku w poz. %s powinien "
-                                                "zawierać nie mniej niż 10 znaków.")),
+               Ex2022::Komunikat(
+                   QStringLiteral("W przypadku wysyłki elektronicznej numer rachunku w poz. %s powinien "
+                                  "zawierać nie mniej niż 10 znaków.")),
                {NumerPola()});
 }
 
@@ -405,7 +433,8 @@ void TZAP3::InitializeChilds() {
     using namespace zap3_cpp;
     SetCaption(QStringLiteral("ZAP-3"));
     SetVersion(QStringLiteral("4"));
-    DaneIdentyfikacyjneIAdres = CreateObj<TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania>(this, GetKogoDane(), true);
+    DaneIdentyfikacyjneIAdres =
+        CreateObj<TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania>(this, GetKogoDane(), true);
     DaneIdentyfikacyjneIAdres->NrIdent->SetPESELEnabled(true);
     DaneIdentyfikacyjneIAdres->NrIdent->SetNIPEnabled(false);
     DaneIdentyfikacyjneIAdres->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetCaption(
@@ -426,35 +455,40 @@ void TZAP3::InitializeChilds() {
     ZAP3_AdresDoDoreczenWybor = Z3Box<TZAP3_AdresDoDoreczenWybor>(this, "Adres do doręczeń");
     ZAP3_AdresDoDoreczen = CreateObj<TZAP3_AdresDoDoreczen>(this);
     ZAP3_AdresSkrytkiPocztowej = CreateObj<TZAP3_AdresSkrytkiPocztowej>(this);
-    ZAP3_AdresDoDoreczenSkrytPocztWybor = Z3Box<TZAP3_AdresDoDoreczenSkrytPocztWybor>(this, "Adres do doręczeń");
+    ZAP3_AdresDoDoreczenSkrytPocztWybor =
+        Z3Box<TZAP3_AdresDoDoreczenSkrytPocztWybor>(this, "Adres do doręczeń");
     ZAP3_NumerSkrytPoczt = Z3Box<TZAP3_NumerSkrytPoczt>(this, "Numer skrytki pocztowej");
     ZAP3_RezygnacjaSkrytPoczt = Z3Box<TZAP3_RezygnacjaSkrytPoczt>(this, "Rezygnacja");
     ZAP3_UtrataAktualnAdresDoDoreczen = Z3Box<TZAP3_UtrataAktualnAdresDoDoreczen>(
-        this, "Utrata aktualności ostatnio wskazanego adresu do korespondencji, innego niż adres w części \"Adres "
-              "miejsca zamieszkania\".");
+        this,
+        "Utrata aktualności ostatnio wskazanego adresu do korespondencji, innego niż adres w części \"Adres "
+        "miejsca zamieszkania\".");
     ZAP3_KrajSiedzibyBanku = Z3Box<TZAP3_KrajSiedzibyBanku>(this, "Kraj siedziby banku (oddziału)");
     auto* posiadacz = Z3Box<TZAP3_PosiadaczRachunku>(this, "Posiadacz rachunku");
     ZAP3_PosiadaczRachunku = posiadacz;
     ZAP3_PosiadaczRachunkuPrzepisz = posiadacz->Przepisz;
     ZAP3_NumerIBAN = Z3Box<TZAP3_NumerIBAN>(this, "Pełny numer rachunku: Numer IBAN");
-    ZAP3_KodSWIFT = Z3Box<TZAP3_KodSWIFT>(
-        this, "Kod SWIFT: Pełny numer rachunku (w przypadku rachunku zagranicznego numer rachunku powinien zawierać "
-              "kod SWIFT)");
+    ZAP3_KodSWIFT = Z3Box<TZAP3_KodSWIFT>(this, "Kod SWIFT: Pełny numer rachunku (w przypadku rachunku "
+                                                "zagranicznego numer rachunku powinien zawierać "
+                                                "kod SWIFT)");
     ZAP3_WalutaProwadzonRachun =
         Z3Box<TZAP3_WalutaProwadzonRachun>(this, "Waluta, w której prowadzony jest rachunek");
     ZAP3_RezygnacjaZwrotNadplatyPodatku = Z3Box<TZAP3_RezygnacjaZwrotNadplatyPodatku>(this, "Rezygnacja");
     ZAP3_Podpis = Z3Box<TZAP3_Podpis>(this, "Podpis składającego / osoby reprezentującej składającego");
-    ZAP3_SkresleniePodpisSkladajacego = Z3Box<TZAP3_SkresleniePodpisSkladajacego>(this, "Skreśl: \"składającego\"");
-    ZAP3_SkresleniePodpisOsReprezentujSklad =
-        Z3Box<TZAP3_SkresleniePodpisOsReprezentujSklad>(this, "Skreśl: \"osoby reprezentującej składającego\"");
+    ZAP3_SkresleniePodpisSkladajacego =
+        Z3Box<TZAP3_SkresleniePodpisSkladajacego>(this, "Skreśl: \"składającego\"");
+    ZAP3_SkresleniePodpisOsReprezentujSklad = Z3Box<TZAP3_SkresleniePodpisOsReprezentujSklad>(
+        this, "Skreśl: \"osoby reprezentującej składającego\"");
     ZAP3_ImieOsReprezentujacej = Z3Box<TZAP3_ImieOsReprezentujacej>(this, "Imię");
     ZAP3_AdresOsReprezentujacej = Z3Box<TZAP3_AdresOsReprezentujacej>(this, "Adres do korespondencji");
     ZAP3_NazwiskoOsReprezentujacej = Z3Box<TZAP3_NazwiskoOsReprezentujacej>(this, "Nazwisko");
     ZAP3_DataWypZgloszenia = Z3Box<TZAP3_DataWypZgloszenia>(this, "Data wypełnienia zgłoszenia");
     ZAP3_NumerIDOsReprezentujacej =
         Z3Box<TZAP3_NumerIDOsReprezentujacej>(this, "Identyfikator podatkowy NIP / numer PESEL");
-    ZAP3_SkreslenieNIPOsReprezentujacej = Z3Box<TZAP3_SkreslenieNIPOsReprezentujacej>(this, "Skreśl: \"NIP\"");
-    ZAP3_SkresleniePESELOsReprezentujacej = Z3Box<TZAP3_SkresleniePESELOsReprezentujacej>(this, "Skreśl: \"numer PESEL\"");
+    ZAP3_SkreslenieNIPOsReprezentujacej =
+        Z3Box<TZAP3_SkreslenieNIPOsReprezentujacej>(this, "Skreśl: \"NIP\"");
+    ZAP3_SkresleniePESELOsReprezentujacej =
+        Z3Box<TZAP3_SkresleniePESELOsReprezentujacej>(this, "Skreśl: \"numer PESEL\"");
     IdDaneDoStopk = CreateObj<TIdDaneDoStopk>(this);
 }
 
@@ -462,11 +496,13 @@ void TZAP3::DoCheckErrors() {
     TFormularzKogoData::DoCheckErrors();
     if (!GetIsCheckAllErrors()) return;
     if (NiePuste(ZAP3_ImieMatki) && !NiePuste(ZAP3_ImieOjca))
-        ZAP3_ImieOjca->AddErr(errLow,
-                              Ex2022::Komunikat(QStringLiteral("Nie podano imienia ojca pomimo podania imienia matki.")));
+        ZAP3_ImieOjca->AddErr(errLow, Ex2022::Komunikat(QStringLiteral(
+                                          "Nie podano imienia ojca pomimo podania imienia matki.")));
     if (!NiePuste(ZAP3_ImieMatki) && NiePuste(ZAP3_ImieOjca))
-        ZAP3_ImieMatki->AddErr(errLow,
-                               Ex2022::Komunikat(QStringLiteral("Nie podano imienia matki pomimo podania imienia ojca.")));
+        ZAP3_ImieMatki->AddErr(errLow, Ex2022::Komunikat(QStringLiteral(
+                                           "Nie podano imienia matki pomimo podania imienia ojca.")));
 }
 
-void RejestrujKlasyZAP3() { RegisterFormClass<TZAP3>(QStringLiteral("TZAP3")); }
+void RejestrujKlasyZAP3() {
+    RegisterFormClass<TZAP3>(QStringLiteral("TZAP3"));
+}

@@ -50,7 +50,8 @@ public:
     // The bank's country is given and is not Poland.
     bool RachunekZagraniczny();
 
-    Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* DaneIdentyfikacyjneIAdres = nullptr;
+    Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* DaneIdentyfikacyjneIAdres =
+        nullptr;
     TPFTekst* NrDokumentu = nullptr;
     Ex2022::UPITClasses::TNaczelnikAdresowaniaZgloszenia* NaczelnikAdresowaniaZgloszenia = nullptr;
     TPFTekst* ZAP3_ImieOjca = nullptr;

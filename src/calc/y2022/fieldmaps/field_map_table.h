@@ -46,11 +46,12 @@ struct TFieldMapRow {
     enum TKind { rkBox, rkAlias, rkUnbound, rkRecord, rkCopy };
     TKind Kind = rkBox;
     QString Symbol;
-    QString Label;                 // rkBox: printed label; rkAlias: the alias; rkUnbound: data type word
-    QString Analytic;              // without the map's prefix
-    QString Parent;                // rkBox: the parent row's symbol (sub-box), else empty; rkCopy: the row it goes under
-    QString Binding;               // rkBox: model path when the analytic does not name the model box; rkCopy: the source row
-    int nrPola = 0;                // rkRecord only
+    QString Label;    // rkBox: printed label; rkAlias: the alias; rkUnbound: data type word
+    QString Analytic; // without the map's prefix
+    QString Parent;   // rkBox: the parent row's symbol (sub-box), else empty; rkCopy: the row it goes under
+    QString
+        Binding;    // rkBox: model path when the analytic does not name the model box; rkCopy: the source row
+    int nrPola = 0; // rkRecord only
     bool RecordNumberZero = false; // rkBox: its record carries field number 0
     QString EFiling;               // rkBox: element path[;format][;R] in the declaration, or empty
     QString Caption;               // rkBox: the caption the page prints, or empty (the model's then)

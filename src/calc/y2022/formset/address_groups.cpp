@@ -47,7 +47,8 @@ void TAdres::BeforeDestruction() {
 bool TAdres::BrakDoZgloszenia(TPoleFormularza* pPart, bool pWyjatekPITRB) {
     if (!pPart->GetEmpty() || !TrybWszystkichBledow(this) || !KomunikatyIdentyfikacyjne(this)) return false;
     if (pWyjatekPITRB && PITRBSkreslony(this)) return false;
-    // The spouse's address boxes of the taxpayer's return are the taxpayer's address while the option says so.
+    // The spouse's address boxes of the taxpayer's return are the taxpayer's address while the option says
+    // so.
     TZestawFormularzy* set = ZestawWezla(this);
     return !(set && set->CzescAdresuMalzonkaJakPodatnika(pPart));
 }

@@ -23,7 +23,8 @@ void TRodzajKosztSP::InitializeChilds() {
     TPFEnum::InitializeChilds();
     SetCaption(QStringLiteral("Koszty uzyskania przychodów ze stosunku pracy przysługują z tytułu"));
     Jeden = Opcja<TJeden>(this, u"z jednego stosunku pracy (stosunków pokrewnych)");
-    WiecejNizJeden = Opcja<TWiecejNizJeden>(this, u"z więcej niż jednego stosunku pracy (stosunków pkrewnych)");
+    WiecejNizJeden =
+        Opcja<TWiecejNizJeden>(this, u"z więcej niż jednego stosunku pracy (stosunków pkrewnych)");
     JedenZDojazdem = Opcja<TJedenZDojazdem>(
         this, u"z jednego stosunku pracy (stosunków pokrewnych), podwyższone w związku z zamieszkiwaniem "
               u"podatnika poza miejscowością, w której znajduje się zakład pracy");
@@ -45,9 +46,11 @@ void TRodzajDzialWykOs::InitializeChilds() {
     Art13Pkt2 = Opcja<TArt13Pkt2>(this, u"- działalności artystycznej, ... (art. 13 pkt 2 ustawy)");
     Art13Pkt4 = Opcja<TArt13Pkt4>(this, u"- działalności polskich arbitrów ... (art. 13 pkt 4 ustawy) ");
     Art13Pkt5 = Opcja<TArt13Pkt5>(
-        this, u"- czynności związane z pełnieniem obowiązków społecznych lub obywatelskich ... (art. 13 pkt 5)");
-    Art13Pkt6 = Opcja<TArt13Pkt6>(this, u"- czynności zleconych przez organ władzy ... (z wyjątkiem czynności "
-                                        u"społecznych i obywatelskich) (art. 13 pkt 6 ustawy) ");
+        this,
+        u"- czynności związane z pełnieniem obowiązków społecznych lub obywatelskich ... (art. 13 pkt 5)");
+    Art13Pkt6 =
+        Opcja<TArt13Pkt6>(this, u"- czynności zleconych przez organ władzy ... (z wyjątkiem czynności "
+                                u"społecznych i obywatelskich) (art. 13 pkt 6 ustawy) ");
     Art13Pkt7 = Opcja<TArt13Pkt7>(this, u"- udziału w organach os. prawnej ... (art. 13 pkt 7 ustawy)  ");
     Art13Pkt8 = Opcja<TArt13Pkt8>(this, u"- umów o dzieło ... (bez umów zlecenia) (art. 13 pkt 8 ustawy)");
     Art13Pkt9 = Opcja<TArt13Pkt9>(this, u"- kontraktów menadżerskich ... (art. 13 pkt 9 ustawy)");
@@ -76,7 +79,8 @@ void TWierszNaFormKosztFakt::InitializeChilds() {
 
 void TZakresPIT::InitializeChilds() {
     TPFEnum::InitializeChilds();
-    Uproszczony = Opcja<TUproszczony>(this, u"PIT, na którym można wykazać tylko przychody uzyskane na terytorium Polski");
+    Uproszczony = Opcja<TUproszczony>(
+        this, u"PIT, na którym można wykazać tylko przychody uzyskane na terytorium Polski");
     Rozszerzony = Opcja<TRozszerzony>(this, u"PIT, na którym można wykazać przychody uzyskane za granicą");
 }
 

@@ -7,29 +7,98 @@
 
 namespace Ex2022 {
 
-class TFaktyczne : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TProcentowe : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TJeden : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TWiecejNizJeden : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TJedenZDojazdem : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TWiecejNizJedenZDojazdem : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TZDodatkiem : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TBezDodatku : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TArt13Pkt2 : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TArt13Pkt4 : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TArt13Pkt5 : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TArt13Pkt6 : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TArt13Pkt7 : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TArt13Pkt8 : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TArt13Pkt9 : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TIloscStosPrawnychJeden : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TIloscStosPrawnychKilka : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TDolnePoz : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TGornePoz : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TUproszczony : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TRozszerzony : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TTak : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TNie : public TEnumItem { public: using TEnumItem::TEnumItem; };
+class TFaktyczne : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TProcentowe : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TJeden : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TWiecejNizJeden : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TJedenZDojazdem : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TWiecejNizJedenZDojazdem : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TZDodatkiem : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TBezDodatku : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TArt13Pkt2 : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TArt13Pkt4 : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TArt13Pkt5 : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TArt13Pkt6 : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TArt13Pkt7 : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TArt13Pkt8 : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TArt13Pkt9 : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TIloscStosPrawnychJeden : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TIloscStosPrawnychKilka : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TDolnePoz : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TGornePoz : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TUproszczony : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TRozszerzony : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TTak : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TNie : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
 
 } // namespace Ex2022
 

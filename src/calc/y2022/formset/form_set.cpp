@@ -4,9 +4,9 @@
 
 #include <mutex>
 
+#include "base/exception.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/calc_records.h"
-#include "base/exception.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
@@ -27,16 +27,16 @@ namespace form_set_cpp {
 QMutex gRejestrLock;
 QHash<QString, TFabrykaWezla> gWezly;
 
-const char* const kKlasyWczytywane[] = {"TPIT28", "TPITSkala", "TPIT36L", "TPIT38",  "TPIT39",     "TPIT16A", "TPITCFC",
-                                        "TPITTPNew", "TZAP3", "TNIP7",   "TPIT11", "TPIT40A11A", "TPIT8C",  "TPITR",
-                                        "TPITRB",    "TPITCSR", "TAPAP",      "TPITOP",  "TPITDZ", "TDSF1"};
-const char* const kKlasyWielokrotne[] = {"TPITSkala", "TPITCFC", "TPIT11", "TPIT40A11A",
+const char* const kKlasyWczytywane[] = {"TPIT28",  "TPITSkala",  "TPIT36L",   "TPIT38", "TPIT39",
+                                        "TPIT16A", "TPITCFC",    "TPITTPNew", "TZAP3",  "TNIP7",
+                                        "TPIT11",  "TPIT40A11A", "TPIT8C",    "TPITR",  "TPITRB",
+                                        "TPITCSR", "TAPAP",      "TPITOP",    "TPITDZ", "TDSF1"};
+const char* const kKlasyWielokrotne[] = {"TPITSkala", "TPITCFC", "TPIT11",    "TPIT40A11A",
                                          "TPITR",     "TPIT8C",  "TPITTPNew", "TPITDZ"};
 
 template <size_t N> bool NaLiscie(const char* const (&pNames)[N], const QString& pName) {
     for (const char* n : pNames)
-        if (pName == QLatin1String(n))
-            return true;
+        if (pName == QLatin1String(n)) return true;
     return false;
 }
 
@@ -65,12 +65,13 @@ protected:
 };
 
 const QString kMsgOsoba = QStringLiteral("Informacja o przeznaczeniu formularza wymagana!");
-const QString kMsgMalzonek = QStringLiteral("Niedozwolone tworzenie formularzy małżonka w rozliczeniu tego rodzaju");
+const QString kMsgMalzonek =
+    QStringLiteral("Niedozwolone tworzenie formularzy małżonka w rozliczeniu tego rodzaju");
 const QString kMsgDuplikat =
     QStringLiteral("W rozliczeniu może istnieć tylko jeden formularz tego typu dla danego podatnika");
-const QString kMsgJakoMalzonek = QStringLiteral(
-    "W rozliczeniu może istnieć tylko jeden formularz tego typu dla danego podatnika, podatnik ten występuje już "
-    "jako małżonek na formularzu małżonka");
+const QString kMsgJakoMalzonek = QStringLiteral("W rozliczeniu może istnieć tylko jeden formularz tego typu "
+                                                "dla danego podatnika, podatnik ten występuje już "
+                                                "jako małżonek na formularzu małżonka");
 const QString kMsgRodzaj = QStringLiteral("Niedozwolone przy danym rodzaju rozliczenia");
 const QString kMsgNieznanaKlasa = QStringLiteral("Nieznany rodzaj formularza");
 const QString kMsgZlaOsoba = QStringLiteral("Nierozpoznana osoba, której dotyczy formularz");
@@ -98,7 +99,8 @@ void PrzywrocWezlyZestawu(QHash<QString, TFabrykaWezla> pWezly) {
 // ---------------------------------------------------------------- construction
 
 TZestawFormularzy::TZestawFormularzy(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption)
-    : TCustomZestawFormularzy(new TPITGlobalSettings(nullptr), ACaption), FRodzajRozliczeniaStartowy(ARodzaj) {
+    : TCustomZestawFormularzy(new TPITGlobalSettings(nullptr), ACaption),
+      FRodzajRozliczeniaStartowy(ARodzaj) {
     // The fixed children this library builds itself are always known; forms of other libraries register
     // through their own registration functions.
     static std::once_flag ownNodes;
@@ -108,12 +110,13 @@ TZestawFormularzy::TZestawFormularzy(TEnumRodzajRozliczenia ARodzaj, bool AEnabl
     SetEnabled(AEnabled);
 }
 
-TZestawFormularzy* TZestawFormularzy::Create(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption) {
+TZestawFormularzy* TZestawFormularzy::Create(TEnumRodzajRozliczenia ARodzaj, bool AEnabled,
+                                             const QString& ACaption) {
     return CreateObj<TZestawFormularzy>(ARodzaj, AEnabled, ACaption);
 }
 
-TZestawFormularzy* TZestawFormularzy::Recreate(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption,
-                                               const QString& AFileName) {
+TZestawFormularzy* TZestawFormularzy::Recreate(TEnumRodzajRozliczenia ARodzaj, bool AEnabled,
+                                               const QString& ACaption, const QString& AFileName) {
     auto* set = new TZestawFormularzy(ARodzaj, AEnabled, ACaption);
     set->GlobalSettings()->SetCalcEnabledFlag(false);
     set->FFileName = AFileName;
@@ -128,8 +131,7 @@ void TZestawFormularzy::AfterConstruction() {
     Mirror_UlgaAbolicyjna = false;
     if (!FFileName.isEmpty() && QFile::exists(FFileName)) {
         pugi::xml_document doc;
-        if (doc.load_file(FFileName.toStdString().c_str()))
-            LoadFromNode(doc.document_element());
+        if (doc.load_file(FFileName.toStdString().c_str())) LoadFromNode(doc.document_element());
     }
 }
 
@@ -164,13 +166,13 @@ void TZestawFormularzy::InitializeChilds() {
     FRodzajRozliczenia = CreateObj<TRodzajRozliczenia>(this, QStringLiteral("Rodzaj rozliczenia"));
     FRozliczCzyje = UtworzWezel(QStringLiteral("TRozliczCzyje"));
     WplatyNaIKZEOgolem = UtworzWezel(QStringLiteral("TWplatyNaIKZEOgolemMalzonkow"));
-    TermomodernizacjaWydatkiOgolemMalzonkow = UtworzWezel(QStringLiteral("TTermomodernizacjaWydatkiOgolemMalzonkow"));
+    TermomodernizacjaWydatkiOgolemMalzonkow =
+        UtworzWezel(QStringLiteral("TTermomodernizacjaWydatkiOgolemMalzonkow"));
     UlgaInternetowaDoOdliczeniaOgolemMalzonkow =
         UtworzWezel(QStringLiteral("TUlgaInternetowaDoOdliczeniaOgolemMalzonkow"));
     PITO_KwWspolnaUlgaNaDzieci = UtworzWezel(QStringLiteral("TPITO_KwWspolnaUlgaNaDzieci"));
     IndywidualnaKwUlgiNaDzieci = UtworzWezel(QStringLiteral("TIndywidualnaKwUlgiNaDzieciMalzonkow"));
-    if (FRodzajRozliczeniaStartowy < rroUndefined)
-        FRodzajRozliczenia->SetValue(FRodzajRozliczeniaStartowy);
+    if (FRodzajRozliczeniaStartowy < rroUndefined) FRodzajRozliczenia->SetValue(FRodzajRozliczeniaStartowy);
     SynchronizacjaSposobuObliczaniaUlgiNaDzieciPrzyRozliczeniuOsobnym =
         UtworzWezel(QStringLiteral("TSynchronizacjaSposobuObliczaniaUlgiNaDzieciPrzyRozliczeniuOsobnym"));
     SynchronizacjaPITO_pp2UlgaNaDzieci = UtworzWezel(QStringLiteral("TSynchronizacjaPITO_pp2UlgaNaDzieci"));
@@ -195,14 +197,15 @@ void TZestawFormularzy::InitializeChilds() {
     FPITO_UlgaNaZabytki_PodzialKwot = UtworzWezel(QStringLiteral("TPITO_UlgaNaZabytki_PodzialKwot"));
 }
 
-bool TZestawFormularzy::GetInitializing() { return FStates.Contains(s_Initialization); }
+bool TZestawFormularzy::GetInitializing() {
+    return FStates.Contains(s_Initialization);
+}
 
 // ---------------------------------------------------------------- settlement kind
 
 bool TZestawFormularzy::SelectedKind(TEnumRodzajRozliczenia pKind) const {
     TCustomRodzajRozliczenia* box = FRodzajRozliczenia;
-    if (!box)
-        return false;
+    if (!box) return false;
     TEnumItem* item = nullptr;
     switch (pKind) {
     case rroPodatnika:
@@ -226,8 +229,7 @@ bool TZestawFormularzy::SelectedKind(TEnumRodzajRozliczenia pKind) const {
 TEnumRodzajRozliczenia TZestawFormularzy::_RodzajRozliczenia() const {
     for (TEnumRodzajRozliczenia kind :
          {rroPodatnika, rroOsobySamotnieWychowujacejDziecko, rroMalzonkowRazem, rroMalzonkowOsobno})
-        if (SelectedKind(kind))
-            return kind;
+        if (SelectedKind(kind)) return kind;
     return rroUndefined;
 }
 
@@ -238,13 +240,18 @@ QList<TFormularzKogoData*> TZestawFormularzy::Formy() const {
     return list;
 }
 
-bool TZestawFormularzy::SynchronizationEnabled() const { return GlobalSettings()->SynchronizationEnabled(); }
+bool TZestawFormularzy::SynchronizationEnabled() const {
+    return GlobalSettings()->SynchronizationEnabled();
+}
 
-void TZestawFormularzy::SetSynchronizationEnabled(bool v) { GlobalSettings()->SetSynchronizationEnabled(v); }
+void TZestawFormularzy::SetSynchronizationEnabled(bool v) {
+    GlobalSettings()->SetSynchronizationEnabled(v);
+}
 
 // ---------------------------------------------------------------- adding forms
 
-TFormularzKogoData* TZestawFormularzy::AddForm(const QString& pKlasa, TKogoDane pKogo, const pugi::xml_node& pNode) {
+TFormularzKogoData* TZestawFormularzy::AddForm(const QString& pKlasa, TKogoDane pKogo,
+                                               const pugi::xml_node& pNode) {
     SetLastError(0, QString());
     if (pKogo == kdUndef) {
         SetLastError(1, kMsgOsoba);
@@ -317,15 +324,13 @@ QList<TFormularzKogoData*> TZestawFormularzy::FormySkala() const {
 
 TFormNode* TZestawFormularzy::GetForm(const QString& pKlasa, TKogoDane pKogo) const {
     for (TFormularzKogoData* f : Formy())
-        if (JestKlasy(f, pKlasa) && (pKogo == kdUndef || f->GetKogoDane() == pKogo))
-            return f;
+        if (JestKlasy(f, pKlasa) && (pKogo == kdUndef || f->GetKogoDane() == pKogo)) return f;
     return nullptr;
 }
 
 TFormularzKogoData* TZestawFormularzy::FindFormKogo(const QString& pKlasa, TKogoDane pKogo) const {
     for (TFormularzKogoData* f : Formy())
-        if (JestKlasy(f, pKlasa) && f->GetKogoDane() == pKogo)
-            return f;
+        if (JestKlasy(f, pKlasa) && f->GetKogoDane() == pKogo) return f;
     return nullptr;
 }
 
@@ -333,8 +338,7 @@ TFormularzKogoData* TZestawFormularzy::FormularzZDanymiOsoby(TKogoDane pKogo) co
     for (TFormularzKogoData* f : FormySkala())
         if (auto* skala = NodeCast<IPITSkala>(f); skala && skala->OpodatkowanieZMalzonkiem()) return f;
     for (TFormularzKogoData* f : Formy())
-        if (f->GetKogoDane() == pKogo)
-            return f;
+        if (f->GetKogoDane() == pKogo) return f;
     return nullptr;
 }
 
@@ -342,8 +346,7 @@ namespace form_set_cpp {
 enum class TSkala { PIT36, PIT36S, PIT37 };
 bool JestSkala(TFormularzKogoData* f, TSkala k) {
     auto* s = NodeCast<IPITSkala>(f);
-    if (!s)
-        return false;
+    if (!s) return false;
     switch (k) {
     case TSkala::PIT36:
         return s->CzyPIT36() && !f->GetSTypeFormul();
@@ -359,41 +362,35 @@ bool JestSkala(TFormularzKogoData* f, TSkala k) {
 TFormularzKogoData* TZestawFormularzy::GetPIT36(TKogoDane pKogo) const {
     const bool razem = _RodzajRozliczenia() == rroMalzonkowRazem;
     for (TFormularzKogoData* f : Formy())
-        if (JestSkala(f, TSkala::PIT36) && (razem || f->GetKogoDane() == pKogo))
-            return f;
+        if (JestSkala(f, TSkala::PIT36) && (razem || f->GetKogoDane() == pKogo)) return f;
     return nullptr;
 }
 
 TFormularzKogoData* TZestawFormularzy::GetPIT36S(TKogoDane pKogo) const {
     const bool razem = _RodzajRozliczenia() == rroMalzonkowRazem;
     for (TFormularzKogoData* f : Formy())
-        if (JestSkala(f, TSkala::PIT36S) && (razem || f->GetKogoDane() == pKogo))
-            return f;
+        if (JestSkala(f, TSkala::PIT36S) && (razem || f->GetKogoDane() == pKogo)) return f;
     return nullptr;
 }
 
 TFormularzKogoData* TZestawFormularzy::GetPIT37(TKogoDane pKogo) const {
     const bool razem = _RodzajRozliczenia() == rroMalzonkowRazem;
     for (TFormularzKogoData* f : Formy())
-        if (JestSkala(f, TSkala::PIT37) && (razem || f->GetKogoDane() == pKogo))
-            return f;
+        if (JestSkala(f, TSkala::PIT37) && (razem || f->GetKogoDane() == pKogo)) return f;
     return nullptr;
 }
 
 TFormularzKogoData* TZestawFormularzy::PITSkalaWKtorymPodatnikJestPodatnikiem(TKogoDane pKogo) const {
     for (TFormularzKogoData* f : FormySkala())
-        if (f->GetKogoDane() == pKogo)
-            return f;
+        if (f->GetKogoDane() == pKogo) return f;
     return nullptr;
 }
 
 TFormularzKogoData* TZestawFormularzy::PITSkalaWKtorymPodatnikWykazujeSwojeDane(TKogoDane pKogo) const {
     const QList<TFormularzKogoData*> skala = FormySkala();
     for (TFormularzKogoData* f : skala)
-        if (f->GetKogoDane() == pKogo)
-            return f;
-    if (_RodzajRozliczenia() == rroMalzonkowRazem && !skala.isEmpty())
-        return skala.first();
+        if (f->GetKogoDane() == pKogo) return f;
+    if (_RodzajRozliczenia() == rroMalzonkowRazem && !skala.isEmpty()) return skala.first();
     return nullptr;
 }
 
@@ -410,31 +407,31 @@ bool ZPITD(TFormularzKogoData* f) {
 TFormNode* TZestawFormularzy::GetPITD() const {
     for (TFormularzKogoData* f : Formy())
         if (ZPITD(f))
-            if (TFormNode* d = ZnajdzPotomka(f, QStringLiteral("TPITD")))
-                return d;
+            if (TFormNode* d = ZnajdzPotomka(f, QStringLiteral("TPITD"))) return d;
     return nullptr;
 }
 
 bool TZestawFormularzy::PIT2KExist() const {
     for (TFormularzKogoData* f : Formy())
-        if (ZPITD(f) && ZnajdzPotomka(f, QStringLiteral("TPIT2K")))
-            return true;
+        if (ZPITD(f) && ZnajdzPotomka(f, QStringLiteral("TPIT2K"))) return true;
     return false;
 }
 
-bool TZestawFormularzy::PITDExist() const { return GetPITD() != nullptr; }
+bool TZestawFormularzy::PITDExist() const {
+    return GetPITD() != nullptr;
+}
 
-bool TZestawFormularzy::IstniejaDwaFormularzePITSkala() const { return FormySkala().size() > 1; }
+bool TZestawFormularzy::IstniejaDwaFormularzePITSkala() const {
+    return FormySkala().size() > 1;
+}
 
 QList<TFormularzKogoData*> TZestawFormularzy::IstniejeTylkoNIP7(TKogoDane pKogo) const {
     QList<TFormularzKogoData*> list;
     const bool razem = _RodzajRozliczenia() == rroMalzonkowRazem;
     for (TFormularzKogoData* f : Formy()) {
         const bool skala = NodeCast<IPITSkala>(f) || JestKlasy(f, QStringLiteral("TPITSkala"));
-        if (f->GetKogoDane() != pKogo && !(razem && skala))
-            continue;
-        if (!JestKlasy(f, QStringLiteral("TNIP7")))
-            return {};
+        if (f->GetKogoDane() != pKogo && !(razem && skala)) continue;
+        if (!JestKlasy(f, QStringLiteral("TNIP7"))) return {};
         list.append(f);
     }
     return list;
@@ -443,22 +440,19 @@ QList<TFormularzKogoData*> TZestawFormularzy::IstniejeTylkoNIP7(TKogoDane pKogo)
 bool TZestawFormularzy::ZdefiniowanoFormularzePITODlaPitSkalaWylacznieDlaJednegoZPodatnikow() const {
     bool pod = false, mal = false;
     for (TFormularzKogoData* f : FormySkala())
-        if (ZnajdzPotomka(f, QStringLiteral("TPITO")))
-            (f->GetKogoDane() == kdPod ? pod : mal) = true;
+        if (ZnajdzPotomka(f, QStringLiteral("TPITO"))) (f->GetKogoDane() == kdPod ? pod : mal) = true;
     return pod != mal;
 }
 
 bool TZestawFormularzy::ZdefiniowanoTykoFormularzePITODlaJednegoZPodatnikow() const {
     for (TFormularzKogoData* f : Formy())
-        if (JestKlasy(f, QStringLiteral("TPIT28")) && ZnajdzPotomka(f, QStringLiteral("TPITO")))
-            return false;
+        if (JestKlasy(f, QStringLiteral("TPIT28")) && ZnajdzPotomka(f, QStringLiteral("TPITO"))) return false;
     return ZdefiniowanoFormularzePITODlaPitSkalaWylacznieDlaJednegoZPodatnikow();
 }
 
 namespace form_set_cpp {
 IPITSkala* SkalaPodatnika(const TZestawFormularzy* pSet) {
-    if (pSet->_RodzajRozliczenia() != rroMalzonkowRazem)
-        return nullptr;
+    if (pSet->_RodzajRozliczenia() != rroMalzonkowRazem) return nullptr;
     auto* podatnicy = NodeCast<IPodatnicy>(pSet->Podatnicy);
     ICalcPodatnik* podatnik = podatnicy ? podatnicy->GetPodatnik(kdPod) : nullptr;
     return podatnik ? NodeCast<IPITSkala>(podatnik->PITSkala()) : nullptr;
@@ -481,8 +475,7 @@ bool TZestawFormularzy::CzescAdresuMalzonkaJakPodatnika(const TPoleFormularza* p
 
 bool TZestawFormularzy::AdresZamieszMalzonkZawieraDaneIJestInnyOdAdresuPodatnika() const {
     IPITSkala* skala = SkalaPodatnika(this);
-    if (!skala)
-        return false;
+    if (!skala) return false;
     const QList<TPoleFormularza*> pod = skala->AdresZamieszkania(kdPod);
     const QList<TPoleFormularza*> mal = skala->AdresZamieszkania(kdMal);
     bool filled = false, differs = false;
@@ -490,8 +483,7 @@ bool TZestawFormularzy::AdresZamieszMalzonkZawieraDaneIJestInnyOdAdresuPodatnika
         if (NiePuste(mal[i])) filled = true;
         const QString a = (i < pod.size() && pod[i]) ? pod[i]->GetAsVariant().toString() : QString();
         const QString b = mal[i] ? mal[i]->GetAsVariant().toString() : QString();
-        if (a != b)
-            differs = true;
+        if (a != b) differs = true;
     }
     return filled && differs;
 }
@@ -499,37 +491,31 @@ bool TZestawFormularzy::AdresZamieszMalzonkZawieraDaneIJestInnyOdAdresuPodatnika
 // ---------------------------------------------------------------- switches
 
 void TZestawFormularzy::SetAsystentAktywny(bool v) {
-    if (v == FAsystentAktywny)
-        return;
+    if (v == FAsystentAktywny) return;
     FAsystentAktywny = v;
     GlobalSettings()->SetAsystentAktywny(v);
     FDodananoFormularz = false;
 }
 
 void TZestawFormularzy::SetBuforDanychIdentyfikacyjnychAktywny(bool v) {
-    if (v == FBuforDanychIdentyfikacyjnychAktywny)
-        return;
+    if (v == FBuforDanychIdentyfikacyjnychAktywny) return;
     FBuforDanychIdentyfikacyjnychAktywny = v;
     auto* podatnicy = NodeCast<IPodatnicy>(Podatnicy);
-    if (!podatnicy)
-        return;
+    if (!podatnicy) return;
     for (TKogoDane kogo : {kdPod, kdMal})
         if (ICalcPodatnik* p = podatnicy->GetPodatnik(kogo))
             for (TFormNode* box : p->PolaBuforuDanychIdentyfikacyjnych())
-                if (box)
-                    box->SetSynchronization(v);
+                if (box) box->SetSynchronization(v);
 }
 
 void TZestawFormularzy::SetKomunikatyDanychIdentyfikacyjnychAktywne(bool v) {
-    if (v == FKomunikatyDanychIdentyfikacyjnychAktywne)
-        return;
+    if (v == FKomunikatyDanychIdentyfikacyjnychAktywne) return;
     FKomunikatyDanychIdentyfikacyjnychAktywne = v;
     InvalidateBranch();
 }
 
 void TZestawFormularzy::SetKomunikatyNaZakladcePodsumowaniaAktywne(bool v) {
-    if (v == FKomunikatyNaZakladcePodsumowaniaAktywne)
-        return;
+    if (v == FKomunikatyNaZakladcePodsumowaniaAktywne) return;
     FKomunikatyNaZakladcePodsumowaniaAktywne = v;
     InvalidateBranch();
 }
@@ -558,16 +544,14 @@ void TZestawFormularzy::ZaznaczDodanieFormularza(TFormNode* pForm) {
 
 void TZestawFormularzy::DoCalculate() {
     TCustomZestawFormularzy::DoCalculate();
-    if (!GlobalSettings()->Calculation())
-        return;
+    if (!GlobalSettings()->Calculation()) return;
     const TEnumRodzajRozliczenia kind = _RodzajRozliczenia();
     const bool malzonkowie = kind == rroMalzonkowRazem || kind == rroMalzonkowOsobno;
-    const bool pit16a = !SelectedKind(rroMalzonkowRazem) && !SelectedKind(rroOsobySamotnieWychowujacejDziecko);
+    const bool pit16a =
+        !SelectedKind(rroMalzonkowRazem) && !SelectedKind(rroOsobySamotnieWychowujacejDziecko);
     for (TFormularzKogoData* f : Formy()) {
-        if (f->GetKogoDane() == kdMal)
-            f->SetEnabled(malzonkowie);
-        if (JestKlasy(f, QStringLiteral("TPIT16A")))
-            f->SetEnabled(pit16a);
+        if (f->GetKogoDane() == kdMal) f->SetEnabled(malzonkowie);
+        if (JestKlasy(f, QStringLiteral("TPIT16A"))) f->SetEnabled(pit16a);
     }
 }
 
@@ -582,7 +566,9 @@ pugi::xml_node TZestawFormularzy::CreateNode(pugi::xml_node& pParent) {
     return pParent.append_child("TZestawFormularzy");
 }
 
-void TZestawFormularzy::SaveToDocument(pugi::xml_document& pDocument) { SaveNodeSnapshot(this, pDocument); }
+void TZestawFormularzy::SaveToDocument(pugi::xml_document& pDocument) {
+    SaveNodeSnapshot(this, pDocument);
+}
 
 void TZestawFormularzy::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     TGlobalSettings* gs = GlobalSettings();
@@ -601,11 +587,9 @@ void TZestawFormularzy::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     FOdrzucone.clear();
     TCustomZestawFormularzy::LoadFromNode(pNode, pOfset);
     for (pugi::xml_node child = pNode.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element)
-            continue;
+        if (child.type() != pugi::node_element) continue;
         const QString klasa = QString::fromUtf8(child.name());
-        if (!NaLiscie(kKlasyWczytywane, klasa))
-            continue;
+        if (!NaLiscie(kKlasyWczytywane, klasa)) continue;
         const QString kogoText = QString::fromUtf8(child.attribute("kogodata").value());
         const TKogoDane kogo = StrToKogoDane(kogoText);
         if (kogo == kdUndef) {

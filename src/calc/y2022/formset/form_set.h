@@ -48,7 +48,8 @@ public:
     TPITGlobalSettings* PITSettings() const;
 
     // --- forms ---
-    TFormularzKogoData* AddForm(const QString& pKlasa, TKogoDane pKogo, const pugi::xml_node& pNode = pugi::xml_node());
+    TFormularzKogoData* AddForm(const QString& pKlasa, TKogoDane pKogo,
+                                const pugi::xml_node& pNode = pugi::xml_node());
     // The items of the list without the read hook; every item is a TFormularzKogoData.
     // A rule that walks the forms depends on the list: a form added later invalidates it.
     int FormCount() const {
@@ -61,9 +62,15 @@ public:
     TFormNode* GetForm(const QString& pKlasa, TKogoDane pKogo = kdUndef) const;
     TFormularzKogoData* FindFormKogo(const QString& pKlasa, TKogoDane pKogo) const;
     TFormularzKogoData* FormularzZDanymiOsoby(TKogoDane pKogo) const;
-    TFormularzKogoData* GetPIT28(TKogoDane pKogo) const { return FindFormKogo(QStringLiteral("TPIT28"), pKogo); }
-    TFormularzKogoData* GetPIT36L(TKogoDane pKogo) const { return FindFormKogo(QStringLiteral("TPIT36L"), pKogo); }
-    TFormularzKogoData* GetPIT38(TKogoDane pKogo) const { return FindFormKogo(QStringLiteral("TPIT38"), pKogo); }
+    TFormularzKogoData* GetPIT28(TKogoDane pKogo) const {
+        return FindFormKogo(QStringLiteral("TPIT28"), pKogo);
+    }
+    TFormularzKogoData* GetPIT36L(TKogoDane pKogo) const {
+        return FindFormKogo(QStringLiteral("TPIT36L"), pKogo);
+    }
+    TFormularzKogoData* GetPIT38(TKogoDane pKogo) const {
+        return FindFormKogo(QStringLiteral("TPIT38"), pKogo);
+    }
     TFormularzKogoData* GetPIT40A11A(TKogoDane pKogo) const {
         return FindFormKogo(QStringLiteral("TPIT40A11A"), pKogo);
     }
@@ -80,7 +87,8 @@ public:
     bool ZdefiniowanoFormularzePITODlaPitSkalaWylacznieDlaJednegoZPodatnikow() const;
     bool ZdefiniowanoTykoFormularzePITODlaJednegoZPodatnikow() const;
     bool AdresZamieszMalzonkTakiSamJakPodatn() const;
-    // A part of the spouse's address on the taxpayer's return while the spouse lives at the taxpayer's address.
+    // A part of the spouse's address on the taxpayer's return while the spouse lives at the taxpayer's
+    // address.
     bool CzescAdresuMalzonkaJakPodatnika(const TPoleFormularza* pPart) const;
     bool AdresZamieszMalzonkZawieraDaneIJestInnyOdAdresuPodatnika() const;
     static TKogoDane Malzonek(TKogoDane pKogo) { return pKogo == kdPod ? kdMal : kdPod; }
@@ -88,15 +96,21 @@ public:
     // --- settlement kind ---
     TCustomRodzajRozliczenia* RodzajRozliczeniaBox() const { return FRodzajRozliczenia; }
     TEnumRodzajRozliczenia _RodzajRozliczenia() const;
-    bool _IsRodzajRozliczenia(TEnumRodzajRozliczenia pRodzaj) const { return _RodzajRozliczenia() == pRodzaj; }
+    bool _IsRodzajRozliczenia(TEnumRodzajRozliczenia pRodzaj) const {
+        return _RodzajRozliczenia() == pRodzaj;
+    }
     bool SynchronizationEnabled() const;
     void SetSynchronizationEnabled(bool v);
 
     // --- switches ---
     bool GetAsystentAktywny() override { return FAsystentAktywny; }
     bool GetBuforDanychIdentyfikacyjnychAktywny() override { return FBuforDanychIdentyfikacyjnychAktywny; }
-    bool GetKomunikatyDanychIdentyfikacyjnychAktywne() override { return FKomunikatyDanychIdentyfikacyjnychAktywne; }
-    bool GetKomunikatyNaZakladcePodsumowaniaAktywne() override { return FKomunikatyNaZakladcePodsumowaniaAktywne; }
+    bool GetKomunikatyDanychIdentyfikacyjnychAktywne() override {
+        return FKomunikatyDanychIdentyfikacyjnychAktywne;
+    }
+    bool GetKomunikatyNaZakladcePodsumowaniaAktywne() override {
+        return FKomunikatyNaZakladcePodsumowaniaAktywne;
+    }
     void SetBuforDanychIdentyfikacyjnychAktywny(bool v) override;
     void SetKomunikatyDanychIdentyfikacyjnychAktywne(bool v) override;
     void SetKomunikatyNaZakladcePodsumowaniaAktywne(bool v) override;

@@ -167,25 +167,26 @@ namespace identification_number_cpp {
 // On a PIT/O the annex's switch decides whether the mark calculates.
 bool LiczySkreslenie(TFormNode* pMark) {
     TFormularz* form = pMark->GetContextForm();
-    if (!form || !MaKlase(form, QStringLiteral("TPITO")))
-        return true;
+    if (!form || !MaKlase(form, QStringLiteral("TPITO"))) return true;
     auto* annex = dynamic_cast<IZalacznikIdentyfikacja*>(form);
     return !annex || annex->CzyWykonacObliczenia(pMark);
 }
 } // namespace identification_number_cpp
 
 void TSkreslenieNIP::DoCalculate() {
-    if (identification_number_cpp::LiczySkreslenie(this))
-        TPFLogiczne::DoCalculate();
+    if (identification_number_cpp::LiczySkreslenie(this)) TPFLogiczne::DoCalculate();
 }
 
-QString TSkreslenieNIP::GetContextData() { return KontekstOsoby(OsobaWezla(this)); }
+QString TSkreslenieNIP::GetContextData() {
+    return KontekstOsoby(OsobaWezla(this));
+}
 
 void TSkresleniePESEL::DoCalculate() {
-    if (identification_number_cpp::LiczySkreslenie(this))
-        TPFLogiczne::DoCalculate();
+    if (identification_number_cpp::LiczySkreslenie(this)) TPFLogiczne::DoCalculate();
 }
 
-QString TSkresleniePESEL::GetContextData() { return KontekstOsoby(OsobaWezla(this)); }
+QString TSkresleniePESEL::GetContextData() {
+    return KontekstOsoby(OsobaWezla(this));
+}
 
 } // namespace Ex2022::UPITClasses

@@ -8,18 +8,18 @@
 
 namespace kogo_data_bases_cpp {
 
-const char* const kZalacznikiFormularza[] = {
-    "TPIT28A", "TPIT28B", "TPIT2K", "TPITB",  "TPITD", "TPITM",   "TPITO", "TPITZ",
-    "TPITDS",  "TPITZG",  "TORDZU", "TUSPW",  "TPITMIT", "TPITBR", "TSSER", "TSSEA",
-    "TSSERA",  "TPITWZ",  "TPITWZR", "TPITIP", "TPITSE", "TPITNZI", "TPITCFI", "TPITPM"};
-const char* const kZalacznikiZalacznika[] = {"TPIT28A", "TPIT28B", "TPIT2K", "TPITB", "TPITD",
-                                              "TPITM",   "TPITO",   "TPITZ",  "TPITZG", "TORDZU",
-                                              "TUSPW",   "TSSER",   "TSSEA",  "TSSERA", "TPITWZR"};
+const char* const kZalacznikiFormularza[] = {"TPIT28A", "TPIT28B", "TPIT2K", "TPITB",   "TPITD",   "TPITM",
+                                             "TPITO",   "TPITZ",   "TPITDS", "TPITZG",  "TORDZU",  "TUSPW",
+                                             "TPITMIT", "TPITBR",  "TSSER",  "TSSEA",   "TSSERA",  "TPITWZ",
+                                             "TPITWZR", "TPITIP",  "TPITSE", "TPITNZI", "TPITCFI", "TPITPM"};
+const char* const kZalacznikiZalacznika[] = {"TPIT28A", "TPIT28B", "TPIT2K", "TPITB",  "TPITD",
+                                             "TPITM",   "TPITO",   "TPITZ",  "TPITZG", "TORDZU",
+                                             "TUSPW",   "TSSER",   "TSSEA",  "TSSERA", "TPITWZR"};
 
 template <size_t N, class F>
-void Zbierz(const char* const (&pNames)[N], const pugi::xml_node& pNode, QList<pugi::xml_node>& pList, F pRecurse) {
-    if (!pNode || !pNode.first_child())
-        return;
+void Zbierz(const char* const (&pNames)[N], const pugi::xml_node& pNode, QList<pugi::xml_node>& pList,
+            F pRecurse) {
+    if (!pNode || !pNode.first_child()) return;
     for (pugi::xml_node child = pNode.first_child(); child; child = child.next_sibling()) {
         bool annex = false;
         if (child.type() == pugi::node_element)
@@ -55,8 +55,8 @@ using namespace kogo_data_bases_cpp;
 
 // ---------------------------------------------------------------- TFormularzKogoData
 
-TFormularzKogoData::TFormularzKogoData(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable,
-                                       pugi::xml_node_struct* pNode)
+TFormularzKogoData::TFormularzKogoData(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption,
+                                       bool AEnable, pugi::xml_node_struct* pNode)
     : TCustomFormularzKogoData(AParent, AKogoDane, ACaption, AEnable, pNode) {}
 
 void TFormularzKogoData::AfterConstruction() {
@@ -76,8 +76,8 @@ bool TFormularzKogoData::OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormular
 
 // ---------------------------------------------------------------- TZalacznikKogoData
 
-TZalacznikKogoData::TZalacznikKogoData(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable,
-                                       pugi::xml_node_struct* pNode)
+TZalacznikKogoData::TZalacznikKogoData(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption,
+                                       bool AEnable, pugi::xml_node_struct* pNode)
     : TCustomZalacznikKogoData(AParent, AKogoDane, ACaption, AEnable, pNode) {}
 
 void TZalacznikKogoData::AfterConstruction() {
@@ -92,8 +92,7 @@ void TZalacznikKogoData::ZbierzWezlyZalacznikow(const pugi::xml_node& pNode, QLi
 
 bool TZalacznikKogoData::OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormularz() {
     const TEnumRodzajRozliczenia kind = RodzajZestawu(this);
-    if (kind == rroMalzonkowOsobno)
-        return true;
+    if (kind == rroMalzonkowOsobno) return true;
     return kind == rroMalzonkowRazem && !JestKlasy(this, QStringLiteral("TPITO")) &&
            !JestKlasy(this, QStringLiteral("TPITD")) && !JestKlasy(this, QStringLiteral("TPIT2K"));
 }
@@ -103,13 +102,12 @@ bool TZalacznikKogoData::OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormular
 TFormulDataListKogoData::TFormulDataListKogoData(TFormNode* AParent, const QString& ACaption, bool AEnabled)
     : TFormulDataList(AParent, ACaption, AEnabled) {
     TFormNode* owner = GetContextInterface(IKogoDane::IID);
-    if (!owner)
-        throw ERycoError(QStringLiteral("Nie odnaleziono obiektu przeznaczenie IKogoDane"));
+    if (!owner) throw ERycoError(QStringLiteral("Nie odnaleziono obiektu przeznaczenie IKogoDane"));
     FKogoDane = static_cast<IKogoDane*>(owner->QueryInterface(IKogoDane::IID))->GetKogoDane();
 }
 
-TFormulDataListKogoData::TFormulDataListKogoData(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm,
-                                                 const QString& ACaption, bool AEnable)
+TFormulDataListKogoData::TFormulDataListKogoData(TFormNode* AParent, TKogoDane AKogoDane,
+                                                 bool APodatnikOnForm, const QString& ACaption, bool AEnable)
     : TFormulDataList(AParent, ACaption, AEnable), FKogoDane(AKogoDane) {
     Q_UNUSED(APodatnikOnForm);
 }

@@ -45,8 +45,8 @@ class TFormulDataListKogoData : public TFormulDataList, public IKogoDane {
 public:
     // The person comes from the nearest IKogoDane ancestor; throws ERycoError when there is none.
     TFormulDataListKogoData(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
-    TFormulDataListKogoData(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm, const QString& ACaption,
-                            bool AEnable);
+    TFormulDataListKogoData(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm,
+                            const QString& ACaption, bool AEnable);
 
     TKogoDane GetKogoDane() override { return FKogoDane; }
     TKogoDane KogoDane() const { return FKogoDane; }

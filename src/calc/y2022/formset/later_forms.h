@@ -3,8 +3,8 @@
 // A form class implements the interface of its kind next to its node base; the form set finds it with
 // dynamic_cast, so the foundation never names a concrete form class.
 
-#include "calc/framework/calc_types.h"
 #include "base/currency.h"
+#include "calc/framework/calc_types.h"
 
 #include <QList>
 #include <QString>

@@ -16,8 +16,12 @@ struct TEntry {
     uint8_t ValueKind;
 };
 
-constexpr int64_t Zl(int64_t zloty, int64_t grosze = 0) { return zloty * 10000 + grosze * 100; }
-constexpr int64_t Day(int64_t day) { return day * 10000; }
+constexpr int64_t Zl(int64_t zloty, int64_t grosze = 0) {
+    return zloty * 10000 + grosze * 100;
+}
+constexpr int64_t Day(int64_t day) {
+    return day * 10000;
+}
 
 // Ranges are inclusive; a kind is looked up in the order below and the first range holding the year wins.
 constexpr TEntry kTable[] = {
@@ -125,7 +129,9 @@ constexpr TEntry kTable[] = {
 };
 
 // Kinds whose single value is given for every year, marked as having no value outside its range.
-bool SingleValueKind(uint8_t pKind) { return pKind == 23 || pKind == 27 || pKind == 40; }
+bool SingleValueKind(uint8_t pKind) {
+    return pKind == 23 || pKind == 27 || pKind == 40;
+}
 
 } // namespace limit_table_detail
 
@@ -145,10 +151,8 @@ void LimitPodatkowyTabela(uint8_t pKind, int pYear, int64_t& pValue, uint8_t& pV
         found = true;
     }
     for (const TEntry& e : kTable) {
-        if (found)
-            break;
-        if (e.Kind != pKind || pYear < e.YearFrom || pYear > e.YearTo)
-            continue;
+        if (found) break;
+        if (e.Kind != pKind || pYear < e.YearFrom || pYear > e.YearTo) continue;
         pValue = e.Value;
         pValueKind = e.ValueKind;
         found = true;

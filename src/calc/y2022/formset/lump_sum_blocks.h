@@ -58,9 +58,10 @@ inline bool DwieLitery(const QString& v) {
     return v.size() >= 2 && litera(v[0]) && litera(v[1]);
 }
 template <class P> bool DaneBanku(TFormNode* n, TPoleFormularza* pBezPola) {
-    for (TPoleFormularza* p : {static_cast<TPoleFormularza*>(P::Posiadacz(n)), static_cast<TPoleFormularza*>(P::Kraj(n)),
-                               static_cast<TPoleFormularza*>(P::IBAN(n)), static_cast<TPoleFormularza*>(P::SWIFT(n)),
-                               static_cast<TPoleFormularza*>(P::Waluta(n))})
+    for (TPoleFormularza* p :
+         {static_cast<TPoleFormularza*>(P::Posiadacz(n)), static_cast<TPoleFormularza*>(P::Kraj(n)),
+          static_cast<TPoleFormularza*>(P::IBAN(n)), static_cast<TPoleFormularza*>(P::SWIFT(n)),
+          static_cast<TPoleFormularza*>(P::Waluta(n))})
         if (p != pBezPola && NiePuste(p)) return true;
     return false;
 }
@@ -99,8 +100,9 @@ public:
             AddErr(errLow, Komunikat(QStringLiteral("Kraj siedziby banku (oddziału) uzupełnić wyłącznie, gdy "
                                                     "wskazano rachunek zagraniczny.")));
         if (NiePuste(P::SWIFT(this)) && !NiePuste(this))
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano kraju siedziby banku (oddziału) pomimo podania "
-                                                    "kodu SWIFT (dla rachunku zagranicznego).")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Nie podano kraju siedziby banku (oddziału) pomimo podania "
+                                            "kodu SWIFT (dla rachunku zagranicznego).")));
     }
 };
 
@@ -112,9 +114,10 @@ public:
         TPFTekst::DoCheckErrors();
         if (P::S(this)) return;
         const QString nr = GetValue();
-        const TUserMsg dwieLitery = Komunikat(QStringLiteral(
-            "W przypadku wysyłki elektronicznej numer rachunku IBAN powinien zaczynać się od dwuliterowego kodu "
-            "kraju."));
+        const TUserMsg dwieLitery =
+            Komunikat(QStringLiteral("W przypadku wysyłki elektronicznej numer rachunku IBAN powinien "
+                                     "zaczynać się od dwuliterowego kodu "
+                                     "kraju."));
         if (GetIsCheckAllErrors()) {
             if (P::Nadplata(this) <= Currency()) {
                 if (NiePuste(this) && !DwieLitery(nr)) AddErr(errLow, dwieLitery);
@@ -140,7 +143,8 @@ public:
         TPFTekst* kraj = P::Kraj(this);
         if (!NiePuste(kraj) || Polska(kraj->GetValue())) return;
         if (!NiePuste(this))
-            AddErr(errLow, Komunikat(QStringLiteral("W przypadku rachunku zagranicznego należy podać kod SWIFT.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("W przypadku rachunku zagranicznego należy podać kod SWIFT.")));
         else if (P::PIT28 && (GetValue().size() < 8 || GetValue().size() > 11))
             AddErr(errLow, Komunikat(QStringLiteral("Kod SWIFT powinien mieć od 8 do 11 znaków (wymaganie "
                                                     "e-wysyłki) - popraw dane.")));
@@ -158,9 +162,11 @@ public:
         }
         if (P::Nadplata(this) <= Currency() || !DaneBanku<P>(this, this)) return;
         if (NiePuste(this) && !IsKodWaluty(GetValue()))
-            AddErr(errMid, Komunikat(QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
         else if (!NiePuste(this) && GetIsCheckAllErrors())
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano waluty, w której prowadzony jest rachunek.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Nie podano waluty, w której prowadzony jest rachunek.")));
     }
 };
 
@@ -173,30 +179,34 @@ public:
         TPFLogiczne::DoCheckErrors();
         if (P::S(this)) return;
         const bool all = GetIsCheckAllErrors();
-        const QString koniec = P::PIT28 ? QStringLiteral(" ustawy o podatku dochodowym.") : QStringLiteral(" ustawy.");
+        const QString koniec =
+            P::PIT28 ? QStringLiteral(" ustawy o podatku dochodowym.") : QStringLiteral(" ustawy.");
         if (GetValue()) {
             if (FPkt == 153 && all && P::LiczbaPITO(this) == 0)
-                AddErr(errMid, Komunikat(QStringLiteral(
-                                   "W przypadku zaznaczenia kwadratu w poz. %s należy do zeznania dołączyć PIT/O z "
-                                   "wypełnioną częścią E zawierającą dane co najmniej czworga dzieci uprawniających "
-                                   "do ulgi dla rodzin 4+.")),
+                AddErr(errMid,
+                       Komunikat(QStringLiteral(
+                           "W przypadku zaznaczenia kwadratu w poz. %s należy do zeznania dołączyć PIT/O z "
+                           "wypełnioną częścią E zawierającą dane co najmniej czworga dzieci uprawniających "
+                           "do ulgi dla rodzin 4+.")),
                        {NumerPola()});
             if (FPkt == 154 && P::RokUrodzenia(this) >= 1963)
-                AddErr(errHigh, Komunikat(QStringLiteral(
-                                    "Ulga dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy, "
-                                    "dotyczy przychodów otrzymanych po ukończeniu 60. roku życia w przypadku "
-                                    "kobiety i 65. roku życia w przypadku mężczyzny - popraw dane.")));
+                AddErr(errHigh,
+                       Komunikat(QStringLiteral(
+                           "Ulga dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy, "
+                           "dotyczy przychodów otrzymanych po ukończeniu 60. roku życia w przypadku "
+                           "kobiety i 65. roku życia w przypadku mężczyzny - popraw dane.")));
         } else if (all && NiePuste(P::Kwota(this, FPkt))) {
-            AddErr(errLow, Komunikat(QStringLiteral("Nie zaznaczono kwadratu w poz. %s pomimo podania kwoty ") +
-                                     NazwaUlgi() + QStringLiteral(", o której mowa w art. 21 ust. 1 pkt ") +
-                                     QString::number(FPkt) + koniec),
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Nie zaznaczono kwadratu w poz. %s pomimo podania kwoty ") +
+                             NazwaUlgi() + QStringLiteral(", o której mowa w art. 21 ust. 1 pkt ") +
+                             QString::number(FPkt) + koniec),
                    {NumerPola()});
         }
     }
     QString NazwaUlgi() const {
-        return FPkt == 152 ? QStringLiteral("ulgi na powrót")
-                           : FPkt == 153 ? QStringLiteral("ulgi dla rodzin 4+")
-                                         : QStringLiteral("ulgi dla pracujących seniorów");
+        return FPkt == 152   ? QStringLiteral("ulgi na powrót")
+               : FPkt == 153 ? QStringLiteral("ulgi dla rodzin 4+")
+                             : QStringLiteral("ulgi dla pracujących seniorów");
     }
 };
 
@@ -207,19 +217,21 @@ template <class P> void SprawdzKwoteArt21(TPoleFormularza* pKwota, int pPkt, con
     if (!y || !y->GetValue()) return;
     const QString pkt = QString::number(pPkt);
     if (P::PIT28)
-        pKwota->AddErr(errLow,
-                       Komunikat(QStringLiteral("Nie podano kwoty ") + pNazwaUlgi +
-                                 QStringLiteral(", o której mowa w art. 21 ust. 1 pkt ") + pkt +
-                                 QStringLiteral(" ustawy o podatku dochodowym, pomimo zaznaczenia kwadratu w poz. %s.")),
-                       {y->NumerPola()});
+        pKwota->AddErr(
+            errLow,
+            Komunikat(QStringLiteral("Nie podano kwoty ") + pNazwaUlgi +
+                      QStringLiteral(", o której mowa w art. 21 ust. 1 pkt ") + pkt +
+                      QStringLiteral(" ustawy o podatku dochodowym, pomimo zaznaczenia kwadratu w poz. %s.")),
+            {y->NumerPola()});
     else
-        pKwota->AddErr(errLow,
-                       Komunikat(QStringLiteral("Nie podano kwoty ") + pNazwaUlgi +
-                                 QStringLiteral(", o której mowa w art. 21 ust. 1 pkt ") + pkt +
-                                 QStringLiteral(" ustawy pomimo zaznaczenia kwadratu w poz. %s. Program dopuszcza "
-                                                "wpisanie kwot przychodów objętych zwolnieniem na PIT/B w części "
-                                                "\"Przychody zwolnione\" - wtedy poz. %s obliczy program.")),
-                       {y->NumerPola(), pKwota->NumerPola()});
+        pKwota->AddErr(
+            errLow,
+            Komunikat(QStringLiteral("Nie podano kwoty ") + pNazwaUlgi +
+                      QStringLiteral(", o której mowa w art. 21 ust. 1 pkt ") + pkt +
+                      QStringLiteral(" ustawy pomimo zaznaczenia kwadratu w poz. %s. Program dopuszcza "
+                                     "wpisanie kwot przychodów objętych zwolnieniem na PIT/B w części "
+                                     "\"Przychody zwolnione\" - wtedy poz. %s obliczy program.")),
+            {y->NumerPola(), pKwota->NumerPola()});
 }
 template <class P, int FPkt> class TKwotaArt21T : public TKwota2Nieujemna {
 public:
@@ -227,9 +239,9 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         SprawdzKwoteArt21<P>(this, FPkt,
-                             FPkt == 152 ? QStringLiteral("ulgi na powrót")
-                                         : FPkt == 153 ? QStringLiteral("ulgi dla rodzin 4+")
-                                                       : QStringLiteral("ulgi dla pracujących seniorów"));
+                             FPkt == 152   ? QStringLiteral("ulgi na powrót")
+                             : FPkt == 153 ? QStringLiteral("ulgi dla rodzin 4+")
+                                           : QStringLiteral("ulgi dla pracujących seniorów"));
     }
 };
 
@@ -314,8 +326,9 @@ public:
             naE->AddInfo(m, arg);
         else if (rodzajLimitu) {
             TPoleFormularza* gdzie = (P::PIT28 || rodzajLimitu == kLimitTerminalUst1Pkt1) ? naE : this;
-            gdzie->AddInfo(Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości limitu %s zł.")),
-                           {NumerPola(), GlobalSettings()->LimitPodatkowyAsText(rodzajLimitu, 2022)});
+            gdzie->AddInfo(
+                Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości limitu %s zł.")),
+                {NumerPola(), GlobalSettings()->LimitPodatkowyAsText(rodzajLimitu, 2022)});
         }
         SetValue(wynik);
     }
@@ -324,12 +337,14 @@ public:
         TPFKwotowe* e = P::Wydatki(this);
         if (!GetIsCheckAllErrors() || NiePuste(e)) return;
         if (WybranoCos(P::RodzajWydatkow(this)) || WybranoCos(P::RodzajPodatnika(this)))
-            e->AddErr(errLow,
-                      Komunikat(P::PIT28 ? QStringLiteral("Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie "
-                                                          "podano kwoty w poz. %s - popraw dane.")
-                                         : QStringLiteral("Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie "
-                                                          "podano kwoty w poz. %s  - popraw dane.")),
-                      {e->NumerPola()});
+            e->AddErr(
+                errLow,
+                Komunikat(P::PIT28
+                              ? QStringLiteral("Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie "
+                                               "podano kwoty w poz. %s - popraw dane.")
+                              : QStringLiteral("Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie "
+                                               "podano kwoty w poz. %s  - popraw dane.")),
+                {e->NumerPola()});
     }
 };
 
@@ -343,9 +358,10 @@ template <class P> void SprawdzRodzajPodatnika(TPFEnum* pod) {
     if (ust1 && !WybranoCos(pod))
         pod->AddErr(errLow, Komunikat(QStringLiteral("Nie określono rodzaju podatnika.")));
     else if (!ust1 && WybranoCos(pod))
-        pod->AddErr(errLow, Komunikat(QStringLiteral("Rodzaj podatnika określa się tylko w przypadku zaznaczenia "
-                                                     "\"wydatki określone w art. 26hd ust. 1 ustawy o podatku "
-                                                     "dochodowym\" - popraw dane.")));
+        pod->AddErr(errLow,
+                    Komunikat(QStringLiteral("Rodzaj podatnika określa się tylko w przypadku zaznaczenia "
+                                             "\"wydatki określone w art. 26hd ust. 1 ustawy o podatku "
+                                             "dochodowym\" - popraw dane.")));
 }
 
 } // namespace Ex2022::UBlokiRyczaltu

@@ -1,8 +1,8 @@
 #include "calc/y2022/formset/opp_share.h"
 #include "calc/y2022/formset/box_arithmetic.h"
 
-#include "calc/framework/clock.h"
 #include "base/format_settings.h"
+#include "calc/framework/clock.h"
 #include "calc/framework/money.h"
 #include "calc/framework/opp.h"
 #include "calc/y2022/formset/form_set.h"
@@ -22,19 +22,27 @@ TUserMsg OppMsg(const QString& pText) {
     return m;
 }
 
-const QString kBezPodatku = QStringLiteral(
-    "Podano dane dotyczące wniosku o przekazanie 1,5% podatku należnego na rzecz OPP pomimo niewystąpienia 1,5% "
-    "podatku należnego.");
+const QString kBezPodatku = QStringLiteral("Podano dane dotyczące wniosku o przekazanie 1,5% podatku "
+                                           "należnego na rzecz OPP pomimo niewystąpienia 1,5% "
+                                           "podatku należnego.");
 
 const QString kZlyNumerKRS = QStringLiteral("Numer KRS składa się z 10 cyfr (np. 0000123456).");
 
-QString Kwota(Currency pValue) { return CurrToStrF(pValue, ffCurrency, 2, CalcFormatSettings()); }
+QString Kwota(Currency pValue) {
+    return CurrToStrF(pValue, ffCurrency, 2, CalcFormatSettings());
+}
 
-TOPP* Blok(const TFormNode* pNode) { return pNode->GetContextClass<TOPP>(); }
+TOPP* Blok(const TFormNode* pNode) {
+    return pNode->GetContextClass<TOPP>();
+}
 
-bool SprawdzajWszystko(TFormNode* pNode) { return pNode->GlobalSettings()->CheckAllErrors(); }
+bool SprawdzajWszystko(TFormNode* pNode) {
+    return pNode->GlobalSettings()->CheckAllErrors();
+}
 
-QString KRSTekst(TOPP* pBlok) { return pBlok && pBlok->KRSOPP ? pBlok->KRSOPP->GetValue().trimmed() : QString(); }
+QString KRSTekst(TOPP* pBlok) {
+    return pBlok && pBlok->KRSOPP ? pBlok->KRSOPP->GetValue().trimmed() : QString();
+}
 
 TFormNode* Formularz(const TFormNode* pNode) {
     for (TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent())
@@ -74,18 +82,17 @@ QDate TerminPrzekazaniaOPP(TFormNode* pFormularz) {
     bool korekta = false;
     bool cfc = false;
     if (pFormularz) {
-        static const char* const kZeznania[] = {"TPITSkala", "TPIT36L", "TPIT39", "TPIT38", "TPIT28", "TPITCFC"};
+        static const char* const kZeznania[] = {"TPITSkala", "TPIT36L", "TPIT39",
+                                                "TPIT38",    "TPIT28",  "TPITCFC"};
         bool znany = false;
         for (const char* k : kZeznania)
-            if (JestKlasy(pFormularz, QLatin1String(k)))
-                znany = true;
+            if (JestKlasy(pFormularz, QLatin1String(k))) znany = true;
         cfc = JestKlasy(pFormularz, QStringLiteral("TPITCFC"));
         if (znany)
             if (auto* f = NodeCast<TFormularz>(pFormularz)) korekta = f->IsKorekta();
     }
     if (cfc) {
-        if (korekta)
-            return QDate(2023, 10, 31);
+        if (korekta) return QDate(2023, 10, 31);
         const QDate d(2023, 9, 30);
         return d.dayOfWeek() >= 6 ? QDate(2023, 10, 1) : d;
     }
@@ -129,7 +136,8 @@ Currency TOPP::MaxKwotaOPP() {
 }
 
 bool TOPP::Wyszukaj(const QString& pKRS, QString& pNazwa, QString& pMiejscowosc) {
-    return FWyszukiwanie ? FWyszukiwanie(pKRS, pNazwa, pMiejscowosc) : WyszukajOPPWWykazie(pKRS, pNazwa, pMiejscowosc);
+    return FWyszukiwanie ? FWyszukiwanie(pKRS, pNazwa, pMiejscowosc)
+                         : WyszukajOPPWWykazie(pKRS, pNazwa, pMiejscowosc);
 }
 
 bool TOPP::WykazDostepny() {
@@ -152,14 +160,12 @@ void SzukajNumeru(TKRSOPP* pKRS, TOPP* pBlok) {
         krs.prepend(QLatin1Char('0'));
     QString nazwa, miejscowosc;
     if (pBlok && pBlok->Wyszukaj(krs, nazwa, miejscowosc)) {
-        if (krs != typed)
-            ZapiszZBlokada(pKRS, krs);
+        if (krs != typed) ZapiszZBlokada(pKRS, krs);
         pKRS->NazwaOPP->SetValue(nazwa + QLatin1Char(' ') + miejscowosc);
     } else {
         pKRS->NazwaOPP->SetValue(QString());
     }
-    if (pBlok && pBlok->CelSzczegolowyOPP)
-        pBlok->CelSzczegolowyOPP->SetValue(QString());
+    if (pBlok && pBlok->CelSzczegolowyOPP) pBlok->CelSzczegolowyOPP->SetValue(QString());
 }
 } // namespace opp_share_cpp
 
@@ -167,26 +173,26 @@ void TKRSOPP::DoCalculate() {
     TPFTekst::DoCalculate();
     TOPP* blok = Blok(this);
     auto* zestaw = GetContextClass<TZestawFormularzy>();
-    if (!blok || !NazwaOPP)
-        return;
+    if (!blok || !NazwaOPP) return;
     TCelSzczegolowyOPP* cel = blok->CelSzczegolowyOPP;
-    const QString domyslnyKRS = zestaw && zestaw->OPP_DefaultKRS ? zestaw->OPP_DefaultKRS->GetValue() : QString();
+    const QString domyslnyKRS =
+        zestaw && zestaw->OPP_DefaultKRS ? zestaw->OPP_DefaultKRS->GetValue() : QString();
     if (domyslnyKRS.isEmpty()) {
-        if (GetEmpty())
-            return;
-        if (GetValue().trimmed().isEmpty() || !ShortLock() || NazwaOPP->ShortLock() || NazwaOPP->GetCalcLockByUser())
+        if (GetEmpty()) return;
+        if (GetValue().trimmed().isEmpty() || !ShortLock() || NazwaOPP->ShortLock() ||
+            NazwaOPP->GetCalcLockByUser())
             return;
         SzukajNumeru(this, blok);
     } else {
-        const QString domyslnaNazwa = zestaw->OPP_DefaultName ? zestaw->OPP_DefaultName->GetValue() : QString();
+        const QString domyslnaNazwa =
+            zestaw->OPP_DefaultName ? zestaw->OPP_DefaultName->GetValue() : QString();
         const Currency max = blok->MaxKwotaOPP();
         if (max <= Currency()) {
             if (GetLastUpdateBy() == lubCalculations && GetValue() == domyslnyKRS &&
                 NazwaOPP->GetValue() == domyslnaNazwa) {
                 SetEmpty(true);
                 NazwaOPP->SetEmpty(true);
-                if (cel)
-                    cel->SetEmpty(true);
+                if (cel) cel->SetEmpty(true);
             } else if (GetLastUpdateBy() == lubExternal && ShortLock() && !NazwaOPP->ShortLock()) {
                 SzukajNumeru(this, blok);
             }
@@ -194,35 +200,30 @@ void TKRSOPP::DoCalculate() {
             if (DzisNiePo(this) && (GetLastUpdateBy() != lubExternal || GetEmpty())) {
                 SetValue(domyslnyKRS);
                 NazwaOPP->SetValue(domyslnaNazwa);
-                if (cel && zestaw->OPP_DefaultCel)
-                    cel->SetValue(zestaw->OPP_DefaultCel->GetValue());
+                if (cel && zestaw->OPP_DefaultCel) cel->SetValue(zestaw->OPP_DefaultCel->GetValue());
             }
         } else if (GetLastUpdateBy() == lubExternal && ShortLock() && !NazwaOPP->ShortLock()) {
             if (!GetValue().trimmed().isEmpty())
                 SzukajNumeru(this, blok);
             else {
                 NazwaOPP->SetValue(QString());
-                if (cel)
-                    cel->SetValue(QString());
+                if (cel) cel->SetValue(QString());
             }
         }
     }
     SetIsResultField(false);
     NazwaOPP->SetIsResultField(false);
-    if (cel)
-        cel->SetIsResultField(false);
+    if (cel) cel->SetIsResultField(false);
 }
 
 void TKRSOPP::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TOPP* blok = Blok(this);
-    if (!blok || !SprawdzajWszystko(this))
-        return;
+    if (!blok || !SprawdzajWszystko(this)) return;
     const Currency max = blok->MaxKwotaOPP();
     const QString krs = GetValue().trimmed();
     if (max <= Currency() && !blok->NaPITOP()) {
-        if (!krs.isEmpty())
-            AddErr(errLow, OppMsg(kBezPodatku));
+        if (!krs.isEmpty()) AddErr(errLow, OppMsg(kBezPodatku));
         return;
     }
     if (!krs.isEmpty()) {
@@ -234,18 +235,21 @@ void TKRSOPP::DoCheckErrors() {
         }
         QString nazwa, miejscowosc;
         if (blok->WykazDostepny() && !blok->Wyszukaj(krs, nazwa, miejscowosc))
-            AddErr(errLow, OppMsg(QStringLiteral("Wpisany numer KRS nie został odnaleziony w aktualnym wykazie "
-                                                 "prowadzonym na podstawie odrębnych przepisów.")));
+            AddErr(errLow,
+                   OppMsg(QStringLiteral("Wpisany numer KRS nie został odnaleziony w aktualnym wykazie "
+                                         "prowadzonym na podstawie odrębnych przepisów.")));
         return;
     }
     TppWnioskowanaKwotaOPPmax* pulap =
         blok->WnioskowanaKwotaOPP ? blok->WnioskowanaKwotaOPP->ppWnioskowanaKwotaOPPmax : nullptr;
     const bool pulapZero = NiePuste(pulap) && pulap->GetValue() == Currency();
     auto* ustawienia = dynamic_cast<TPITGlobalSettings*>(GlobalSettings());
-    if (!pulapZero && !blok->NaPITOP() && DzisNiePo(this) && ustawienia && ustawienia->CzyKomunikatPrzekazanieDlaOPP())
+    if (!pulapZero && !blok->NaPITOP() && DzisNiePo(this) && ustawienia &&
+        ustawienia->CzyKomunikatPrzekazanieDlaOPP())
         AddErr(errLow,
-               OppMsg(QStringLiteral("Wykorzystaj prawo do wskazania organizacji pożytku publicznego, której Urząd "
-                                     "Skarbowy przekaże 1,5%% podatku należnego! Dla OPP możesz przeznaczyć %s zł!")),
+               OppMsg(QStringLiteral(
+                   "Wykorzystaj prawo do wskazania organizacji pożytku publicznego, której Urząd "
+                   "Skarbowy przekaże 1,5%% podatku należnego! Dla OPP możesz przeznaczyć %s zł!")),
                {Kwota(max)});
 }
 
@@ -261,8 +265,7 @@ void TWnioskowanaKwotaOPP::InitializeChilds() {
 void TWnioskowanaKwotaOPP::DoCalculate() {
     TKwota1Nieujemna::DoCalculate();
     TOPP* blok = Blok(this);
-    if (!blok)
-        return;
+    if (!blok) return;
     SetEmpty(true);
     const Currency max = blok->MaxKwotaOPP();
     const QString krs = KRSTekst(blok);
@@ -272,8 +275,7 @@ void TWnioskowanaKwotaOPP::DoCalculate() {
             pulap->AddErr(errLow, OppMsg(kBezPodatku));
         return;
     }
-    if (krs.isEmpty())
-        return;
+    if (krs.isEmpty()) return;
     if (!NiePuste(pulap) || pulap->GetValue() >= max) {
         SetValue(max);
         return;
@@ -283,8 +285,9 @@ void TWnioskowanaKwotaOPP::DoCalculate() {
         TUserMsg m;
         m.MsgWeight = TUserMsgWeight::Info;
         m.CheckAllErrors = true;
-        m.Def = QStringLiteral("Możesz przekazać dla organizacji pożytku publicznego kwotę %s, czyli większą niż "
-                               "wnioskowana!");
+        m.Def =
+            QStringLiteral("Możesz przekazać dla organizacji pożytku publicznego kwotę %s, czyli większą niż "
+                           "wnioskowana!");
         pulap->AddInfo(m, {Kwota(max)});
     }
 }
@@ -292,11 +295,11 @@ void TWnioskowanaKwotaOPP::DoCalculate() {
 void TppWnioskowanaKwotaOPPmax::DoCheckErrors() {
     TKwota1Nieujemna::DoCheckErrors();
     TOPP* blok = Blok(this);
-    if (!blok || !SprawdzajWszystko(this) || blok->MaxKwotaOPP() <= Currency())
-        return;
+    if (!blok || !SprawdzajWszystko(this) || blok->MaxKwotaOPP() <= Currency()) return;
     if (!GetEmpty() && GetValue() != Currency() && blok->KRSOPP && blok->KRSOPP->GetEmpty())
-        AddErr(errLow, OppMsg(QStringLiteral("Wypełniono poz. %s, a nie wpisano numeru KRS organizacji pożytku "
-                                             "publicznego.")),
+        AddErr(errLow,
+               OppMsg(QStringLiteral("Wypełniono poz. %s, a nie wpisano numeru KRS organizacji pożytku "
+                                     "publicznego.")),
                {NumerPola()});
 }
 
@@ -310,15 +313,16 @@ TCelSzczegolowyOPP::TCelSzczegolowyOPP(TFormNode* AParent, const QString& ACapti
 void TCelSzczegolowyOPP::DoCheckErrors() {
     TPFTekst240::DoCheckErrors();
     TOPP* blok = Blok(this);
-    if (!blok || !SprawdzajWszystko(this) || GetValue().isEmpty())
-        return;
+    if (!blok || !SprawdzajWszystko(this) || GetValue().isEmpty()) return;
     const QString krs = KRSTekst(blok);
     if (blok->MaxKwotaOPP() <= Currency()) {
-        TFormNode* pulap = blok->WnioskowanaKwotaOPP ? blok->WnioskowanaKwotaOPP->ppWnioskowanaKwotaOPPmax : nullptr;
+        TFormNode* pulap =
+            blok->WnioskowanaKwotaOPP ? blok->WnioskowanaKwotaOPP->ppWnioskowanaKwotaOPPmax : nullptr;
         if (krs.isEmpty() && !NiePuste(pulap) && !blok->NaPITOP()) AddErr(errLow, OppMsg(kBezPodatku));
     } else if (krs.isEmpty()) {
-        AddErr(errLow, OppMsg(QStringLiteral("Wpisano cel szczegółowy, a nie wpisano numeru KRS organizacji pożytku "
-                                             "publicznego w poz. %s.")),
+        AddErr(errLow,
+               OppMsg(QStringLiteral("Wpisano cel szczegółowy, a nie wpisano numeru KRS organizacji pożytku "
+                                     "publicznego w poz. %s.")),
                {blok->KRSOPP ? blok->KRSOPP->NumerPola() : QString()});
     }
 }
@@ -326,15 +330,16 @@ void TCelSzczegolowyOPP::DoCheckErrors() {
 void TPrzekazanieOPPDanych::DoCheckErrors() {
     TPFLogiczne::DoCheckErrors();
     TOPP* blok = Blok(this);
-    if (!blok || !SprawdzajWszystko(this) || !GetValue())
-        return;
+    if (!blok || !SprawdzajWszystko(this) || !GetValue()) return;
     if (blok->MaxKwotaOPP() <= Currency()) {
-        TFormNode* pulap = blok->WnioskowanaKwotaOPP ? blok->WnioskowanaKwotaOPP->ppWnioskowanaKwotaOPPmax : nullptr;
+        TFormNode* pulap =
+            blok->WnioskowanaKwotaOPP ? blok->WnioskowanaKwotaOPP->ppWnioskowanaKwotaOPPmax : nullptr;
         const bool celPusty = !NiePuste(blok->CelSzczegolowyOPP);
         if (KRSTekst(blok).isEmpty() && !NiePuste(pulap) && celPusty && !blok->NaPITOP())
             AddErr(errLow, OppMsg(kBezPodatku));
     } else if (!NiePuste(blok->WnioskowanaKwotaOPP)) {
-        AddErr(errLow, OppMsg(QStringLiteral("Zaznaczono \"Wyrażam zgodę\" (na przekazanie OPP danych), a nie "
-                                             "wpisano wnioskowanej kwoty dla OPP.")));
+        AddErr(errLow,
+               OppMsg(QStringLiteral("Zaznaczono \"Wyrażam zgodę\" (na przekazanie OPP danych), a nie "
+                                     "wpisano wnioskowanej kwoty dla OPP.")));
     }
 }

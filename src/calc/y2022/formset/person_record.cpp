@@ -256,8 +256,8 @@ void TCzescAdresuPodatnika::DoCheckErrors() {
     TZestawFormularzy* set = ZestawWezla(this);
     TDaneIdentyfikacyjnePodatnika* rec = Rekord(this);
     const TKogoDane kogo = Osoba(this);
-    if (!set || !rec || kogo == kdUndef ||
-        !AgregatOsoby(this, kogo) || AgregatOsoby(this, kogo)->NoneFormsOr16_19_36L_OP_Only())
+    if (!set || !rec || kogo == kdUndef || !AgregatOsoby(this, kogo) ||
+        AgregatOsoby(this, kogo)->NoneFormsOr16_19_36L_OP_Only())
         return;
     if (FTylkoPolska && rec->Kraj->GetValue().toLower() != QStringLiteral("polska")) return;
     if (!set->GetKomunikatyDanychIdentyfikacyjnychAktywne()) return;
@@ -283,8 +283,8 @@ void TUrzadSkarbowyPodatnika::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TZestawFormularzy* set = ZestawWezla(this);
     const TKogoDane kogo = Osoba(this);
-    if (!set || !GetEmpty() || !TrybWszystkichBledow(this) ||
-        !AgregatOsoby(this, kogo) || AgregatOsoby(this, kogo)->NoneFormsOr16_19_ZAP3_NIP7_Only())
+    if (!set || !GetEmpty() || !TrybWszystkichBledow(this) || !AgregatOsoby(this, kogo) ||
+        AgregatOsoby(this, kogo)->NoneFormsOr16_19_ZAP3_NIP7_Only())
         return;
     for (int i = 0; i < set->FormCount(); ++i) {
         if (!Kwalifikuje(set, set->FormAt(i), kogo)) continue;

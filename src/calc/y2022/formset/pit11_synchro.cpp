@@ -11,11 +11,9 @@ namespace pit11_synchro_cpp {
 constexpr int kArt13Pkt2 = 0, kArt13Pkt4 = 1, kArt13Pkt5 = 2, kArt13Pkt6 = 3;
 
 bool ShortLockedChoice(TPFEnum* pEnum) {
-    if (pEnum->ShortLock())
-        return true;
+    if (pEnum->ShortLock()) return true;
     for (int i = 0; i < pEnum->EnumCount(); ++i)
-        if (pEnum->GetItems(i)->ShortLock())
-            return true;
+        if (pEnum->GetItems(i)->ShortLock()) return true;
     return false;
 }
 
@@ -29,41 +27,34 @@ void TCustomSynchro::AfterConstruction() {
 }
 
 TZestawFormularzy* TCustomSynchro::ZF() {
-    if (!FZF)
-        FZF = GetContextClass<TZestawFormularzy>();
+    if (!FZF) FZF = GetContextClass<TZestawFormularzy>();
     return FZF;
 }
 
 void TCustomSynchro::DoCalculate() {
     TFormNode::DoCalculate();
-    if (!GlobalSettings()->Calculation())
-        return;
+    if (!GlobalSettings()->Calculation()) return;
     TPFEnum* source = FindSource(kdUndef);
     SynchronizeFrom(source);
-    if (source)
-        return;
+    if (source) return;
     SynchronizeFrom(FindSource(kdPod));
     SynchronizeFrom(FindSource(kdMal));
 }
 
 void TCustomSynchro::CopyEnumChoice(TPFEnum* Source, TPFEnum* Target) {
-    if (!Source || !Target || Target->DeepUserLock())
-        return;
+    if (!Source || !Target || Target->DeepUserLock()) return;
     if (Source->GetEmpty() == Target->GetEmpty() && Source->GetValue() == Target->GetValue()) {
         bool same = true;
         for (int i = 0; i < Source->EnumCount() && i < Target->EnumCount(); ++i)
             same = same && Source->GetItems(i)->GetValue() == Target->GetItems(i)->GetValue();
-        if (same)
-            return;
+        if (same) return;
     }
     const bool resultField = Target->GetIsResultField();
     bool anySelected = false;
     for (int i = 0; i < Source->EnumCount(); ++i) {
-        if (!Source->GetItems(i)->GetValue())
-            continue;
+        if (!Source->GetItems(i)->GetValue()) continue;
         anySelected = true;
-        if (TEnumItem* item = Target->GetItems(i))
-            item->SetValue(true);
+        if (TEnumItem* item = Target->GetItems(i)) item->SetValue(true);
     }
     if (!anySelected)
         for (int i = 0; i < Target->EnumCount(); ++i)
@@ -83,52 +74,48 @@ bool TSynchro_PIT11_RodzajStosKosztDzialOs::MaOpcje(TPFEnum* pRodzajDzial) {
 
 TPFEnum* TSynchro_PIT11_RodzajStosKosztDzialOs::FindSource(TKogoDane Kogo) {
     TZestawFormularzy* zf = ZF();
-    if (!zf)
-        return nullptr;
+    if (!zf) return nullptr;
     for (int f = 0; f < zf->FormCount(); ++f) {
         TFormularzKogoData* form = zf->FormAt(f);
         auto* pit11 = NodeCast<IPIT11DzialOs>(form);
-        if (!pit11 || (Kogo != kdUndef && form->GetKogoDane() != Kogo))
-            continue;
+        if (!pit11 || (Kogo != kdUndef && form->GetKogoDane() != Kogo)) continue;
         TPFEnum* dzial = pit11->RodzajDzialWykOs();
         TPFEnum* koszt = pit11->RodzajStosKosztDzialOsKraj();
-        if (!dzial || !koszt)
-            continue;
+        if (!dzial || !koszt) continue;
         if (Kogo == kdUndef) {
             // Reading them makes this synchroniser depend on both boxes.
             (void)dzial->GetEmpty();
             (void)koszt->GetEmpty();
         }
-        if (!MaOpcje(dzial) || ShortLockedChoice(dzial))
-            continue;
-        const bool candidate = Kogo == kdUndef ? ShortLockedChoice(koszt) : (!koszt->GetEmpty() || ShortLockedChoice(koszt));
-        if (candidate)
-            return koszt;
+        if (!MaOpcje(dzial) || ShortLockedChoice(dzial)) continue;
+        const bool candidate =
+            Kogo == kdUndef ? ShortLockedChoice(koszt) : (!koszt->GetEmpty() || ShortLockedChoice(koszt));
+        if (candidate) return koszt;
     }
     return nullptr;
 }
 
 void TSynchro_PIT11_RodzajStosKosztDzialOs::SynchronizeFrom(TPFEnum* Source) {
     TZestawFormularzy* zf = ZF();
-    if (!Source || !zf)
-        return;
+    if (!Source || !zf) return;
     const TKogoDane kogo = Source->GetKogoDane();
     for (int f = 0; f < zf->FormCount(); ++f) {
         TFormularzKogoData* form = zf->FormAt(f);
         auto* pit11 = NodeCast<IPIT11DzialOs>(form);
-        if (!pit11 || form->GetKogoDane() != kogo)
-            continue;
+        if (!pit11 || form->GetKogoDane() != kogo) continue;
         TPFEnum* koszt = pit11->RodzajStosKosztDzialOsKraj();
-        if (koszt && koszt != Source && MaOpcje(pit11->RodzajDzialWykOs()))
-            CopyEnumChoice(Source, koszt);
+        if (koszt && koszt != Source && MaOpcje(pit11->RodzajDzialWykOs())) CopyEnumChoice(Source, koszt);
     }
 }
 
-TSynchro_PIT11_RodzajStosKosztDzialOsKraj_Art2::TSynchro_PIT11_RodzajStosKosztDzialOsKraj_Art2(TFormNode* AParent)
+TSynchro_PIT11_RodzajStosKosztDzialOsKraj_Art2::TSynchro_PIT11_RodzajStosKosztDzialOsKraj_Art2(
+    TFormNode* AParent)
     : TSynchro_PIT11_RodzajStosKosztDzialOs(AParent, kArt13Pkt2) {}
-TSynchro_PIT11_RodzajStosKosztDzialOsKraj_Art4::TSynchro_PIT11_RodzajStosKosztDzialOsKraj_Art4(TFormNode* AParent)
+TSynchro_PIT11_RodzajStosKosztDzialOsKraj_Art4::TSynchro_PIT11_RodzajStosKosztDzialOsKraj_Art4(
+    TFormNode* AParent)
     : TSynchro_PIT11_RodzajStosKosztDzialOs(AParent, kArt13Pkt4) {}
-TSynchro_PIT11_RodzajStosKosztDzialOsKraj_Art5::TSynchro_PIT11_RodzajStosKosztDzialOsKraj_Art5(TFormNode* AParent)
+TSynchro_PIT11_RodzajStosKosztDzialOsKraj_Art5::TSynchro_PIT11_RodzajStosKosztDzialOsKraj_Art5(
+    TFormNode* AParent)
     : TSynchro_PIT11_RodzajStosKosztDzialOs(AParent, kArt13Pkt5) {}
 TSynchro_PIT11_RodzajStosKosztDzialOsKraj_RodzajStosKosztCzynnSpolKraj_Art6::
     TSynchro_PIT11_RodzajStosKosztDzialOsKraj_RodzajStosKosztCzynnSpolKraj_Art6(TFormNode* AParent)

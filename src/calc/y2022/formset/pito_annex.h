@@ -2,8 +2,8 @@
 // What the main returns read of their PIT/O annexes. The annex class lives above the returns' libraries,
 // so they reach it only through these interfaces.
 
-#include "calc/framework/calc_types.h"
 #include "base/currency.h"
+#include "calc/framework/calc_types.h"
 
 #include <optional>
 

@@ -30,15 +30,20 @@ TFormularz* TORDZUy::AddORDZU() {
     return DodajZRejestru(QStringLiteral("TORDZU"));
 }
 
-TFormNode* TORDZUy::AddItem() { return AddORDZU(); }
+TFormNode* TORDZUy::AddItem() {
+    return AddORDZU();
+}
 
 bool TORDZUy::RemoveItem(int index) {
     const bool wynik = TListaZalacznikowZRejestru::RemoveItem(index);
-    if (auto* zestaw = GetContextClass<TZestawFormularzy>())
-        zestaw->SetToCalculate(true);
+    if (auto* zestaw = GetContextClass<TZestawFormularzy>()) zestaw->SetToCalculate(true);
     return wynik;
 }
 
-TFormularz* TUSPWy::AddUSPW() { return DodajZRejestru(QStringLiteral("TUSPW")); }
+TFormularz* TUSPWy::AddUSPW() {
+    return DodajZRejestru(QStringLiteral("TUSPW"));
+}
 
-TFormNode* TUSPWy::AddItem() { return AddUSPW(); }
+TFormNode* TUSPWy::AddItem() {
+    return AddUSPW();
+}

@@ -14,8 +14,8 @@
 #include "calc/y2022/formset/later_forms.h"
 
 #include <QMutex>
-#include <functional>
 #include <QMutexLocker>
+#include <functional>
 
 namespace shared_routines_cpp {
 
@@ -26,15 +26,21 @@ TUserMsg Msg(TUserMsgWeight pWeight, bool pCheckAll, const QString& pText) {
     m.Def = pText;
     return m;
 }
-TUserMsg Plain(const QString& pText) { return Msg(TUserMsgWeight::Undefined, false, pText); }
+TUserMsg Plain(const QString& pText) {
+    return Msg(TUserMsgWeight::Undefined, false, pText);
+}
 
-bool Selected(TEnumItem* p) { return p && p->GetValue(); }
+bool Selected(TEnumItem* p) {
+    return p && p->GetValue();
+}
 bool IsInt64(const QString& pText) {
     bool ok = false;
     pText.toLongLong(&ok);
     return ok;
 }
-QString Nr(TPoleFormularza* p) { return p ? p->NumerPola() : QString(); }
+QString Nr(TPoleFormularza* p) {
+    return p ? p->NumerPola() : QString();
+}
 
 QMutex gPanstwaLock;
 QList<TPanstwoSzkodliwaKonkurencjaPodatkowa> gPanstwa;
@@ -46,22 +52,21 @@ using namespace shared_routines_cpp;
 // ---------------------------------------------------------------- format tests
 
 bool IsNIPFormat(const QString& pText) {
-    if (pText.size() == 10)
-        return IsInt64(pText);
-    if (pText.size() != 13)
-        return false;
+    if (pText.size() == 10) return IsInt64(pText);
+    if (pText.size() != 13) return false;
     auto dash = [&](int pos1) { return pText[pos1 - 1] == u'-'; };
     return (dash(4) && dash(8) && dash(11)) || (dash(4) && dash(7) && dash(10));
 }
 
-bool IsElevenDigitNumber(const QString& pText) { return pText.size() == 11 && IsInt64(pText); }
+bool IsElevenDigitNumber(const QString& pText) {
+    return pText.size() == 11 && IsInt64(pText);
+}
 
 // ---------------------------------------------------------------- amount routines
 
 void CopyKwotaWhenOptionSelected(TPFEnum* pEnum, TPFKwotowe* pSource, TPFKwotowe* pTarget,
                                  TValueNotEqualMessageEvent pHandler) {
-    if (!pTarget)
-        return;
+    if (!pTarget) return;
     pTarget->SetCustomValueNotEqualMessage({});
     TEnumItem* first = pEnum ? pEnum->GetItems(0) : nullptr;
     if (Selected(first)) {
@@ -81,8 +86,7 @@ bool ZerowaKwotaPoDodatnich(const QList<TPFKwotowe*>& pPola) {
     int z = -1;
     for (int i = 0; i < pPola.size(); ++i)
         if (NiePuste(pPola[i]) && pPola[i]->GetValue() == Currency()) z = i;
-    if (z < 0)
-        return false;
+    if (z < 0) return false;
     bool positiveBefore = false;
     for (int i = 0; i <= z; ++i)
         if (WartoscNiePustego(pPola[i]) > Currency()) positiveBefore = true;
@@ -94,8 +98,7 @@ bool ZerowaKwotaPoDodatnich(const QList<TPFKwotowe*>& pPola) {
 void ObliczKwotePoOdliczeniach(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwotowe* pBilety,
                                TPFKwotowe* pKosztyPoLimicie, TPFKwotowe* pKoszty50, TPFKwotowe* pPrzychod50,
                                TPFKwotowe* pKosztyAutorskie, TPFKwotowe* pWynik) {
-    if (!pWynik)
-        return;
+    if (!pWynik) return;
     if (!NiePuste(pPrzychod) && !NiePuste(pKoszty) && !NiePuste(pBilety) && !NiePuste(pKosztyAutorskie) &&
         !NiePuste(pPrzychod50) && !NiePuste(pKoszty50)) {
         pWynik->SetEmpty(true);
@@ -137,16 +140,17 @@ QString FrazaZaliczki(bool pPIT37) {
 
 void ErrPrzychodyEmpty(bool pSprawdz, bool pPIT37, TPFKwotowe* pPrzychod, TPFKwotowe* pZaliczka,
                        TPFKwotowe* pKoszty) {
-    if (!pSprawdz || !pPrzychod || !pPrzychod->GetEmpty())
-        return;
+    if (!pSprawdz || !pPrzychod || !pPrzychod->GetEmpty()) return;
     if (NiePuste(pKoszty))
-        pPrzychod->AddErr(errLow, Plain(QStringLiteral("Podano koszty uzyskania przychodu, a nie podano kwoty "
-                                                       "przychodu. Jeśli przychodu nie było, wpisz 0,00.")));
-    else if (pZaliczka && NiePuste(pZaliczka))
         pPrzychod->AddErr(errLow,
-                          Plain(QStringLiteral("Podano kwotę %s, a nie podano kwoty przychodu. Jeśli przychodu "
-                                               "nie było, wpisz 0,00.")),
-                          {FrazaZaliczki(pPIT37)});
+                          Plain(QStringLiteral("Podano koszty uzyskania przychodu, a nie podano kwoty "
+                                               "przychodu. Jeśli przychodu nie było, wpisz 0,00.")));
+    else if (pZaliczka && NiePuste(pZaliczka))
+        pPrzychod->AddErr(
+            errLow,
+            Plain(QStringLiteral("Podano kwotę %s, a nie podano kwoty przychodu. Jeśli przychodu "
+                                 "nie było, wpisz 0,00.")),
+            {FrazaZaliczki(pPIT37)});
 }
 
 void ErrKosztyEmpty(bool pSprawdz, TPFKwotowe* pKoszty, TPFKwotowe* pPrzychod) {
@@ -158,9 +162,10 @@ void ErrKosztyEmpty(bool pSprawdz, TPFKwotowe* pKoszty, TPFKwotowe* pPrzychod) {
 
 void ErrZaliczkaEmpty(bool pSprawdz, bool pPIT37, TPFKwotowe* pZaliczka, TPFKwotowe* pPrzychod) {
     if (pSprawdz && pZaliczka && pZaliczka->GetEmpty() && NiePuste(pPrzychod))
-        pZaliczka->AddErr(errLow,
-                          Plain(QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
-                          {FrazaZaliczki(pPIT37), FrazaZaliczki(pPIT37)});
+        pZaliczka->AddErr(
+            errLow,
+            Plain(QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
+            {FrazaZaliczki(pPIT37), FrazaZaliczki(pPIT37)});
 }
 
 void ErrIfEnumEmptyA(bool pSprawdz, TPFKwotowe* pKoszty, TPFEnum* pEnum) {
@@ -181,12 +186,13 @@ void ErrIfEnumEmptyC(bool pSprawdz, TPFKwotowe* pKoszty, TPFEnum* pEnum, TEnumIt
 
 void ErrBothKwotyFilled(TPFKwotowe* pKwota1, TPFKwotowe* pKwota2, TPoleFormularza* pPoleNumeru) {
     if (NiePuste(pKwota1) && NiePuste(pKwota2))
-        pKwota2->AddErr(errLow,
-                        Plain(QStringLiteral(
-                            "Należy wypełnić tylko jedną kwotę kosztów uzyskania przychodów z tytułu praw "
-                            "autorskich w ramach stosunku pracy, tj. jedno z podpól w poz. %s, a nie dwa podpola "
-                            "w poz. %s na koszty z praw autorskich.")),
-                        {Nr(pPoleNumeru), Nr(pPoleNumeru)});
+        pKwota2->AddErr(
+            errLow,
+            Plain(QStringLiteral(
+                "Należy wypełnić tylko jedną kwotę kosztów uzyskania przychodów z tytułu praw "
+                "autorskich w ramach stosunku pracy, tj. jedno z podpól w poz. %s, a nie dwa podpola "
+                "w poz. %s na koszty z praw autorskich.")),
+            {Nr(pPoleNumeru), Nr(pPoleNumeru)});
 }
 
 // ---------------------------------------------------------------- employment-cost limits
@@ -199,14 +205,10 @@ int RodzajLimituKosztowPracy(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* pZDoj
     const bool wiele = Selected(pWiele);
     const bool iloscPusta = !NiePuste(pIlosc);
     const bool dojazdPusty = !NiePuste(pDojazd);
-    if (zDojazdem && wiele)
-        return 8;
-    if (zDojazdem && (jeden || iloscPusta))
-        return 9;
-    if (wiele && (bezDojazdu || dojazdPusty))
-        return 10;
-    if ((jeden && (bezDojazdu || dojazdPusty)) || (iloscPusta && dojazdPusty))
-        return 11;
+    if (zDojazdem && wiele) return 8;
+    if (zDojazdem && (jeden || iloscPusta)) return 9;
+    if (wiele && (bezDojazdu || dojazdPusty)) return 10;
+    if ((jeden && (bezDojazdu || dojazdPusty)) || (iloscPusta && dojazdPusty)) return 11;
     return 0;
 }
 
@@ -219,31 +221,30 @@ void ErrKosztyPracyLimit(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* pZDojazde
     const int kind = RodzajLimituKosztowPracy(pIlosc, pDojazd, pZDojazdem, pJeden, pWiele, pBezDojazdu);
     if (kind == 0 || !(pSettings->LimitPodatkowy(kind, 2022) < WartoscNiePustego(pKoszty))) return;
     static const char16_t* const phrases[] = {u"z wielu stosunków pracy z dojazdem",
-                                              u"z jednego stosunku pracy z dojazdem", u"z wielu stosunków pracy",
-                                              u"z jednego stosunku pracy"};
-    pInformuj->AddInfo(Plain(QStringLiteral("Kwotę kosztów uzyskania przychodu ograniczono do przysługującego "
-                                            "limitu kosztów ") +
-                             QString::fromUtf16(phrases[kind - 8]) + QStringLiteral(" w wysokości ") +
-                             pSettings->LimitPodatkowyAsText(kind, 2022) + QStringLiteral(" zł.")));
+                                              u"z jednego stosunku pracy z dojazdem",
+                                              u"z wielu stosunków pracy", u"z jednego stosunku pracy"};
+    pInformuj->AddInfo(
+        Plain(QStringLiteral("Kwotę kosztów uzyskania przychodu ograniczono do przysługującego "
+                             "limitu kosztów ") +
+              QString::fromUtf16(phrases[kind - 8]) + QStringLiteral(" w wysokości ") +
+              pSettings->LimitPodatkowyAsText(kind, 2022) + QStringLiteral(" zł.")));
 }
 
 bool KosztyPracyPrzekraczajaLimit(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* pZDojazdem,
-                                  TGlobalSettings* pSettings, TPFKwotowe* pKosztyPoLimicie, TPFKwotowe* pBilety,
-                                  TPFKwotowe* pKoszty, TEnumItem* pJeden, TEnumItem* pWiele,
-                                  TEnumItem* pBezDojazdu) {
+                                  TGlobalSettings* pSettings, TPFKwotowe* pKosztyPoLimicie,
+                                  TPFKwotowe* pBilety, TPFKwotowe* pKoszty, TEnumItem* pJeden,
+                                  TEnumItem* pWiele, TEnumItem* pBezDojazdu) {
     if (!pSettings || !NiePuste(pKoszty) || WartoscNiePustego(pBilety) > WartoscNiePustego(pKosztyPoLimicie))
         return false;
     const int kind = RodzajLimituKosztowPracy(pIlosc, pDojazd, pZDojazdem, pJeden, pWiele, pBezDojazdu);
-    if (kind != 9 && kind != 11)
-        return false;
+    if (kind != 9 && kind != 11) return false;
     return WartoscNiePustego(pKoszty) > pSettings->LimitPodatkowy(kind, 2022);
 }
 
-void ObliczKosztyPracyZLimitem(TPFEnum* pDojazd, TPFEnum* pIlosc, TEnumItem* pZDojazdem, TGlobalSettings* pSettings,
-                               TPFKwotowe* pWynik, TPFKwotowe* pKoszty, TEnumItem* pJeden, TEnumItem* pWiele,
-                               TEnumItem* pBezDojazdu) {
-    if (!pWynik)
-        return;
+void ObliczKosztyPracyZLimitem(TPFEnum* pDojazd, TPFEnum* pIlosc, TEnumItem* pZDojazdem,
+                               TGlobalSettings* pSettings, TPFKwotowe* pWynik, TPFKwotowe* pKoszty,
+                               TEnumItem* pJeden, TEnumItem* pWiele, TEnumItem* pBezDojazdu) {
+    if (!pWynik) return;
     const int kind = RodzajLimituKosztowPracy(pIlosc, pDojazd, pZDojazdem, pJeden, pWiele, pBezDojazdu);
     if (!NiePuste(pKoszty) || kind == 0 || !pSettings) {
         pWynik->SetEmpty(true);
@@ -256,20 +257,19 @@ void ObliczKosztyPracyZLimitem(TPFEnum* pDojazd, TPFEnum* pIlosc, TEnumItem* pZD
 // ---------------------------------------------------------------- identification forms
 
 void ErrIfNumerOnList0010978(TPFTekst* pUrzad) {
-    if (!pUrzad)
-        return;
+    if (!pUrzad) return;
     const QString text = pUrzad->GetValue();
     TDictionaryModule* slowniki = text.isEmpty() ? nullptr : GetDictionaryModule();
     if (slowniki && slowniki->IsExistsIn0010978(text))
-        pUrzad->AddErr(Msg(TUserMsgWeight::Mid, false,
-                           QStringLiteral("Schemat e-wysyłki nie umożliwia wysłania formularza z tym wybranym "
-                                          "urzędem skarbowym.")));
+        pUrzad->AddErr(
+            Msg(TUserMsgWeight::Mid, false,
+                QStringLiteral("Schemat e-wysyłki nie umożliwia wysłania formularza z tym wybranym "
+                               "urzędem skarbowym.")));
 }
 
-void ErrTekstVsTakNie(TPFTekst* pTekst, TPFLogiczne* pWymaga, TPFLogiczne* pWyklucza, const QString& pMsgZbedny,
-                      const QString& pMsgBrak) {
-    if (!pTekst || !pTekst->GetIsCheckAllErrors())
-        return;
+void ErrTekstVsTakNie(TPFTekst* pTekst, TPFLogiczne* pWymaga, TPFLogiczne* pWyklucza,
+                      const QString& pMsgZbedny, const QString& pMsgBrak) {
+    if (!pTekst || !pTekst->GetIsCheckAllErrors()) return;
     if (pWyklucza && pWyklucza->GetValue() && NiePuste(pTekst))
         pTekst->AddErr(errLow, Plain(pMsgZbedny));
     else if (pWymaga && pWymaga->GetValue() && !NiePuste(pTekst))
@@ -290,8 +290,7 @@ void ErrTekstVsTakNieMid(TPFTekst* pTekst, TPFLogiczne* pTak1, TPFLogiczne* pTak
 
 void ErrTakNiePair(TPFLogiczne* pPierwszy, TPFLogiczne* pDrugi, const QString& pMsgObaTak,
                    const QString& pMsgObaNie) {
-    if (!pPierwszy || !pDrugi || !pPierwszy->GetIsCheckAllErrors())
-        return;
+    if (!pPierwszy || !pDrugi || !pPierwszy->GetIsCheckAllErrors()) return;
     const bool a = pPierwszy->GetValue(), b = pDrugi->GetValue();
     if (a && b)
         pPierwszy->AddErr(errLow, Plain(pMsgObaTak));
@@ -300,16 +299,14 @@ void ErrTakNiePair(TPFLogiczne* pPierwszy, TPFLogiczne* pDrugi, const QString& p
 }
 
 void ErrIfDataEmpty(TPFData* pData, const QString& pMsg) {
-    if (pData && pData->GetIsCheckAllErrors() && pData->GetEmpty())
-        pData->AddErr(errLow, Plain(pMsg));
+    if (pData && pData->GetIsCheckAllErrors() && pData->GetEmpty()) pData->AddErr(errLow, Plain(pMsg));
 }
 
 namespace shared_routines_cpp {
 
 void AutoSkreslenie(TPFTekst* pNr, TPFLogiczne* pNIP, TPFLogiczne* pPESEL) {
     const QString nr = pNr->GetValue();
-    if (!pNr->GetCalculating() || nr.isEmpty())
-        return;
+    if (!pNr->GetCalculating() || nr.isEmpty()) return;
     if (CheckNIP(nr)) {
         pPESEL->SetValue(true);
         pNIP->SetValue(false);
@@ -329,26 +326,21 @@ void AutoSkreslenie(TPFTekst* pNr, TPFLogiczne* pNIP, TPFLogiczne* pPESEL) {
 }
 
 void CzyscSkreslenia(TPFTekst* pNr, TPFLogiczne* pNIP, TPFLogiczne* pPESEL) {
-    if (!pNr->GetValue().isEmpty())
-        return;
-    if (pNIP->GetValue())
-        pNIP->SetValue(false);
-    if (pPESEL->GetValue())
-        pPESEL->SetValue(false);
+    if (!pNr->GetValue().isEmpty()) return;
+    if (pNIP->GetValue()) pNIP->SetValue(false);
+    if (pPESEL->GetValue()) pPESEL->SetValue(false);
 }
 
 void SprawdzNrId(TPFTekst* pNr, TPFLogiczne* pNIP, TPFLogiczne* pPESEL) {
     const QString nr = pNr->GetValue();
-    if (nr.isEmpty())
-        return;
+    if (nr.isEmpty()) return;
     const QString bladNIP = QStringLiteral("Wpisano błędny NIP.");
     const QString bladPESEL = QStringLiteral("Wpisano błędny numer PESEL.");
     const bool nip = pNIP->GetValue(), pesel = pPESEL->GetValue();
     const bool obaPuste = pNIP->GetEmpty() && pPESEL->GetEmpty();
     if (IsNIPFormat(nr)) {
         if (obaPuste) {
-            if (!CheckNIP(nr))
-                pNr->AddErr(errMid, Plain(bladNIP));
+            if (!CheckNIP(nr)) pNr->AddErr(errMid, Plain(bladNIP));
         } else if (nip) {
             pNr->AddErr(errMid,
                         Plain(QStringLiteral("Przekreślono napis \"NIP\", mimo że w poz. %s wpisano NIP.")),
@@ -358,8 +350,7 @@ void SprawdzNrId(TPFTekst* pNr, TPFLogiczne* pNIP, TPFLogiczne* pPESEL) {
         }
     } else if (IsElevenDigitNumber(nr)) {
         if (obaPuste || !pesel) {
-            if (!CheckPESEL(nr))
-                pNr->AddErr(errMid, Plain(bladPESEL));
+            if (!CheckPESEL(nr)) pNr->AddErr(errMid, Plain(bladPESEL));
         } else {
             pNr->AddErr(errMid,
                         Plain(QStringLiteral("Przekreślono napis \"numer PESEL\", mimo że w poz. %s wpisano "
@@ -370,8 +361,9 @@ void SprawdzNrId(TPFTekst* pNr, TPFLogiczne* pNIP, TPFLogiczne* pPESEL) {
         pNr->AddErr(errMid, Plain(QStringLiteral("Wpisany identyfikator podatkowy nie został rozpoznany jako "
                                                  "NIP lub numer PESEL.")));
     } else if (nip && pesel) {
-        pNr->AddErr(errMid, Plain(QStringLiteral("Wpisano identyfikator podatkowy oraz skreślono jednocześnie "
-                                                 "\"NIP\" i \"numer PESEL\".")));
+        pNr->AddErr(errMid,
+                    Plain(QStringLiteral("Wpisano identyfikator podatkowy oraz skreślono jednocześnie "
+                                         "\"NIP\" i \"numer PESEL\".")));
     } else if (nip) {
         pNr->AddErr(errMid, Plain(bladPESEL));
     } else {
@@ -384,8 +376,7 @@ void SprawdzNrId(TPFTekst* pNr, TPFLogiczne* pNIP, TPFLogiczne* pPESEL) {
 void ObliczISprawdzNrId(TPFTekst* pNrId, TPFLogiczne* pSkreslenieNIP, TPFLogiczne* pSkreslaniePESEL,
                         TPFLogiczne* pSkreslenieSkladajacego, TPFLogiczne* pSkreslenieReprezentujacego,
                         const QString& pMsgBrakNumeru, const QString& pMsgNumerNiepotrzebny) {
-    if (!pNrId || !pSkreslenieNIP || !pSkreslaniePESEL)
-        return;
+    if (!pNrId || !pSkreslenieNIP || !pSkreslaniePESEL) return;
     const bool checkAll = pNrId->GetIsCheckAllErrors();
     if (pSkreslenieReprezentujacego && pSkreslenieReprezentujacego->GetValue()) {
         if (checkAll && NiePuste(pNrId)) pNrId->AddErr(errLow, Plain(pMsgNumerNiepotrzebny));
@@ -394,8 +385,7 @@ void ObliczISprawdzNrId(TPFTekst* pNrId, TPFLogiczne* pSkreslenieNIP, TPFLogiczn
     } else if (pSkreslenieSkladajacego && pSkreslenieSkladajacego->GetValue()) {
         AutoSkreslenie(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
         CzyscSkreslenia(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
-        if (checkAll && pNrId->GetEmpty())
-            pNrId->AddErr(errLow, Plain(pMsgBrakNumeru));
+        if (checkAll && pNrId->GetEmpty()) pNrId->AddErr(errLow, Plain(pMsgBrakNumeru));
         SprawdzNrId(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
     } else {
         AutoSkreslenie(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
@@ -425,13 +415,11 @@ void ZbierzPITO(TFormNode* pNode, QList<IPITOLeki*>& pLista) {
 } // namespace shared_routines_cpp
 
 void ObliczLekiDoOdliczenia(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia, TPFLogiczne* pNieObliczaj,
-                            TFormNode* pFormularzGlowny, int pMiesiac, bool pSprawdz, TZestawFormularzy* pZestaw,
-                            TKogoDane pKogo, Currency pLimit) {
-    if (!pLeki || !pDoOdliczenia)
-        return;
+                            TFormNode* pFormularzGlowny, int pMiesiac, bool pSprawdz,
+                            TZestawFormularzy* pZestaw, TKogoDane pKogo, Currency pLimit) {
+    if (!pLeki || !pDoOdliczenia) return;
     if (pNieObliczaj && pNieObliczaj->GetValue()) {
-        if (pDoOdliczenia->GetLastUpdateBy() == lubCalculations)
-            pDoOdliczenia->SetEmpty(true);
+        if (pDoOdliczenia->GetLastUpdateBy() == lubCalculations) pDoOdliczenia->SetEmpty(true);
         pDoOdliczenia->SetIsResultField(false);
     } else if (pLeki->GetEmpty()) {
         pDoOdliczenia->SetEmpty(true);
@@ -440,15 +428,13 @@ void ObliczLekiDoOdliczenia(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia, TPFLog
     } else {
         pDoOdliczenia->SetValue(pLeki->GetValue() - pLimit);
     }
-    if (!pSprawdz)
-        return;
+    if (!pSprawdz) return;
     if (pZestaw && NiePuste(pDoOdliczenia)) {
         Currency e, d;
         int n = 0;
         for (int f = 0; f < pZestaw->FormCount(); ++f) {
             TFormNode* form = pZestaw->FormAt(f);
-            if (!GlownyZPITO(form))
-                continue;
+            if (!GlownyZPITO(form)) continue;
             QList<IPITOLeki*> annexes;
             ZbierzPITO(form, annexes);
             for (IPITOLeki* pito : annexes) {
@@ -466,36 +452,40 @@ void ObliczLekiDoOdliczenia(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia, TPFLog
             if (pLimit > e && d > Currency())
                 pDoOdliczenia->AddErr(errMid, mniej, {limit});
             else if (pLimit <= e && e - pLimit - d < Currency())
-                pDoOdliczenia->AddErr(errMid,
-                                      Plain(QStringLiteral("Suma kwot do odliczenia za dany miesiąc przekracza sumę "
-                                                           "kwot wydaną na leki w danym miesiącu pomniejszoną o %f "
-                                                           "zł.")),
-                                      {limit});
+                pDoOdliczenia->AddErr(
+                    errMid,
+                    Plain(QStringLiteral("Suma kwot do odliczenia za dany miesiąc przekracza sumę "
+                                         "kwot wydaną na leki w danym miesiącu pomniejszoną o %f "
+                                         "zł.")),
+                    {limit});
         } else if (pLimit > e) {
             // Less than the threshold spent: only a deduction is wrong.
-            if (d > Currency())
-                pDoOdliczenia->AddErr(errMid, mniej, {limit});
+            if (d > Currency()) pDoOdliczenia->AddErr(errMid, mniej, {limit});
         } else if (n == 1) {
             if (e < d)
-                pDoOdliczenia->AddErr(errMid, Plain(QStringLiteral("Kwota do odliczenia za dany miesiąc przekracza "
-                                                                   "kwotę wydaną na leki w danym miesiącu.")));
-            else if (e - pLimit - d < Currency())
                 pDoOdliczenia->AddErr(errMid,
-                                      Plain(QStringLiteral(
-                                          "W danym miesiącu można odliczyć tylko nadwyżkę ponad %f zł - jeśli nie "
-                                          "odliczyłeś %f zł przy innym PIT/O załączonym do innego zeznania "
-                                          "głównego, to popraw kwotę.")),
-                                      {limit, limit});
+                                      Plain(QStringLiteral("Kwota do odliczenia za dany miesiąc przekracza "
+                                                           "kwotę wydaną na leki w danym miesiącu.")));
+            else if (e - pLimit - d < Currency())
+                pDoOdliczenia->AddErr(
+                    errMid,
+                    Plain(QStringLiteral(
+                        "W danym miesiącu można odliczyć tylko nadwyżkę ponad %f zł - jeśli nie "
+                        "odliczyłeś %f zł przy innym PIT/O załączonym do innego zeznania "
+                        "głównego, to popraw kwotę.")),
+                    {limit, limit});
         }
     }
     Q_UNUSED(pFormularzGlowny);
     if (NiePuste(pLeki) && !NiePuste(pDoOdliczenia))
-        pDoOdliczenia->AddErr(errLow, Plain(QStringLiteral(
-                                          "Podano kwotę wydaną na leki, a nie podano kwoty do odliczenia za ten sam "
-                                          "miesiąc - jeśli kwoty nie chcesz odliczać, wpisz 0.")));
+        pDoOdliczenia->AddErr(
+            errLow,
+            Plain(QStringLiteral("Podano kwotę wydaną na leki, a nie podano kwoty do odliczenia za ten sam "
+                                 "miesiąc - jeśli kwoty nie chcesz odliczać, wpisz 0.")));
     else if (!NiePuste(pLeki) && NiePuste(pDoOdliczenia))
-        pLeki->AddErr(errLow, Plain(QStringLiteral("Podano kwotę do odliczenia, a nie podano kwoty wydanej na leki "
-                                                   "za ten sam miesiąc.")));
+        pLeki->AddErr(errLow,
+                      Plain(QStringLiteral("Podano kwotę do odliczenia, a nie podano kwoty wydanej na leki "
+                                           "za ten sam miesiąc.")));
 }
 
 // ---------------------------------------------------------------- deductions cut to the income of a return
@@ -505,13 +495,10 @@ namespace shared_routines_cpp {
 enum class TZeznanie { Brak, PIT28, PIT28S, PIT36, PIT36S, PIT37, PIT36L, PIT36LS };
 
 TZeznanie RodzajZeznania(TFormNode* pZeznanie) {
-    if (!pZeznanie)
-        return TZeznanie::Brak;
+    if (!pZeznanie) return TZeznanie::Brak;
     if (auto* skala = dynamic_cast<IPITSkala*>(pZeznanie)) {
-        if (skala->CzyPIT36())
-            return pZeznanie->GetSTypeFormul() ? TZeznanie::PIT36S : TZeznanie::PIT36;
-        if (skala->CzyPIT37())
-            return TZeznanie::PIT37;
+        if (skala->CzyPIT36()) return pZeznanie->GetSTypeFormul() ? TZeznanie::PIT36S : TZeznanie::PIT36;
+        if (skala->CzyPIT37()) return TZeznanie::PIT37;
         return TZeznanie::Brak;
     }
     if (JestKlasy(pZeznanie, QStringLiteral("TPIT28")))
@@ -523,8 +510,7 @@ TZeznanie RodzajZeznania(TFormNode* pZeznanie) {
 
 // The group shows the taxpayer's data when its person is the person of its form.
 bool PodatnikNaFormularzu(TFormulKogoData* pGrupa) {
-    if (!pGrupa)
-        return true;
+    if (!pGrupa) return true;
     TKogoDane formKogo = kdUndef;
     for (TFormNode* n = pGrupa->Parent(); n; n = n->Parent())
         if (auto* f = dynamic_cast<TCustomFormularzKogoData*>(n)) {
@@ -534,27 +520,26 @@ bool PodatnikNaFormularzu(TFormulKogoData* pGrupa) {
     return formKogo == kdUndef || pGrupa->KogoDane() == formKogo;
 }
 
-QString Osoba(bool pPodatnik) { return pPodatnik ? QStringLiteral("podatnika") : QStringLiteral("małżonka"); }
+QString Osoba(bool pPodatnik) {
+    return pPodatnik ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
+}
 
 TPoleFormularza* PoleKlasyPodstawy(TFormNode* pNode, const QString& pKlasa) {
     for (int i = 0; pNode && i < pNode->ChildCount(); ++i) {
         TFormNode* c = pNode->GetChilds(i);
-        if (c->ClassName() == pKlasa)
-            return dynamic_cast<TPoleFormularza*>(c);
-        if (TPoleFormularza* d = PoleKlasyPodstawy(c, pKlasa))
-            return d;
+        if (c->ClassName() == pKlasa) return dynamic_cast<TPoleFormularza*>(c);
+        if (TPoleFormularza* d = PoleKlasyPodstawy(c, pKlasa)) return d;
     }
     return nullptr;
 }
 // The box of a person in a per-person pair of the return (the pair's child of that person).
-TPoleFormularza* PoleOsobyPodstawy(TFormNode* pZeznanie, const QString& pPara, TKogoDane pKogo, const QString& pKlasa) {
+TPoleFormularza* PoleOsobyPodstawy(TFormNode* pZeznanie, const QString& pPara, TKogoDane pKogo,
+                                   const QString& pKlasa) {
     std::function<TFormNode*(TFormNode*)> szukaj = [&](TFormNode* n) -> TFormNode* {
         for (int i = 0; n && i < n->ChildCount(); ++i) {
             TFormNode* c = n->GetChilds(i);
-            if (c->ClassName() == pPara)
-                return c;
-            if (TFormNode* d = szukaj(c))
-                return d;
+            if (c->ClassName() == pPara) return c;
+            if (TFormNode* d = szukaj(c)) return d;
         }
         return nullptr;
     };
@@ -564,7 +549,9 @@ TPoleFormularza* PoleOsobyPodstawy(TFormNode* pZeznanie, const QString& pPara, T
             return PoleKlasyPodstawy(g, pKlasa);
     return nullptr;
 }
-QString Numer(TPoleFormularza* p) { return p ? p->NumerPola() : QString(); }
+QString Numer(TPoleFormularza* p) {
+    return p ? p->NumerPola() : QString();
+}
 
 // The numbers of the base boxes of the 6 % limit on a return that does not give them itself.
 QStringList NumeryPodstawy6Proc(TFormNode* pZeznanie, TKogoDane pKogo) {
@@ -576,8 +563,8 @@ QStringList NumeryPodstawy6Proc(TFormNode* pZeznanie, TKogoDane pKogo) {
                 Numer(PoleKlasyPodstawy(pZeznanie, QStringLiteral("TPIT28_Art17PrzychodyOgolem")))};
     case TZeznanie::PIT36:
         return {Numer(PoleOsobyPodstawy(pZeznanie, razem, pKogo, QStringLiteral("TPIT36PIT37_RazemDochod"))),
-                Numer(PoleOsobyPodstawy(pZeznanie, QStringLiteral("TPIT36_DochodMaloletnichDzieciMalzonkow"), pKogo,
-                                        QStringLiteral("TPIT36_DochodMaloletnichDzieci")))};
+                Numer(PoleOsobyPodstawy(pZeznanie, QStringLiteral("TPIT36_DochodMaloletnichDzieciMalzonkow"),
+                                        pKogo, QStringLiteral("TPIT36_DochodMaloletnichDzieci")))};
     case TZeznanie::PIT36S:
     case TZeznanie::PIT37:
         return {Numer(PoleOsobyPodstawy(pZeznanie, razem, pKogo, QStringLiteral("TPIT36PIT37_RazemDochod")))};
@@ -586,7 +573,8 @@ QStringList NumeryPodstawy6Proc(TFormNode* pZeznanie, TKogoDane pKogo) {
                 Numer(PoleKlasyPodstawy(pZeznanie, QStringLiteral("TPIT36L_DochodDSPR")))};
     case TZeznanie::PIT36LS:
         return {Numer(PoleKlasyPodstawy(pZeznanie, QStringLiteral("TPIT36L_DochodDG")))};
-    case TZeznanie::Brak: break;
+    case TZeznanie::Brak:
+        break;
     }
     return {};
 }
@@ -595,16 +583,16 @@ QStringList NumeryPodstawy6Proc(TFormNode* pZeznanie, TKogoDane pKogo) {
 
 void KomunikatSkorygowanoOdliczenie(bool pPomniejszony, TPoleFormularza* pOdliczenie, TFormNode* pZeznanie,
                                     const QString& pZamiana, bool pPodatnik) {
-    if (!pOdliczenie)
-        return;
+    if (!pOdliczenie) return;
     QString text;
     QVariantList args;
     const QString nr = pOdliczenie->NumerPola();
     const QString osoba = Osoba(pPodatnik);
     switch (RodzajZeznania(pZeznanie)) {
     case TZeznanie::PIT28:
-        text = QStringLiteral("Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości sumy przychodów "
-                              "podatnika po odliczeniu strat i składek na ubezpieczenia społeczne z zeznania PIT-28");
+        text = QStringLiteral(
+            "Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości sumy przychodów "
+            "podatnika po odliczeniu strat i składek na ubezpieczenia społeczne z zeznania PIT-28");
         args = {nr};
         break;
     case TZeznanie::PIT28S:
@@ -618,24 +606,28 @@ void KomunikatSkorygowanoOdliczenie(bool pPomniejszony, TPoleFormularza* pOdlicz
         args = {osoba, nr, osoba};
         break;
     case TZeznanie::PIT36S:
-        text = QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości dochodu %s po odliczeniu "
-                              "strat z zeznania PIT-36S");
+        text =
+            QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości dochodu %s po odliczeniu "
+                           "strat z zeznania PIT-36S");
         args = {osoba, nr, osoba};
         break;
     case TZeznanie::PIT37:
-        text = QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości dochodu %s po odliczeniu "
-                              "składek na ubezpieczenia społeczne z zeznania PIT-37");
+        text =
+            QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości dochodu %s po odliczeniu "
+                           "składek na ubezpieczenia społeczne z zeznania PIT-37");
         args = {osoba, nr, osoba};
         break;
     case TZeznanie::PIT36L:
-        text = QStringLiteral("Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości sumy dochodów "
-                              "podatnika po odliczeniu strat, składek na ubezpieczenia społeczne i składek na "
-                              "ubezpieczenie zdrowotne z zeznania PIT-36L");
+        text =
+            QStringLiteral("Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości sumy dochodów "
+                           "podatnika po odliczeniu strat, składek na ubezpieczenia społeczne i składek na "
+                           "ubezpieczenie zdrowotne z zeznania PIT-36L");
         args = {nr};
         break;
     case TZeznanie::PIT36LS:
-        text = QStringLiteral("Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości dochodu podatnika po "
-                              "odliczeniu strat z zeznania PIT-36LS");
+        text = QStringLiteral(
+            "Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości dochodu podatnika po "
+            "odliczeniu strat z zeznania PIT-36LS");
         args = {nr};
         break;
     case TZeznanie::Brak:
@@ -643,8 +635,7 @@ void KomunikatSkorygowanoOdliczenie(bool pPomniejszony, TPoleFormularza* pOdlicz
     }
     if (pPomniejszony) {
         text += QStringLiteral(" pomniejszonego o odliczenia z wierszy powyższych części B.");
-        if (!pZamiana.isEmpty())
-            text.replace(QStringLiteral("części B."), pZamiana);
+        if (!pZamiana.isEmpty()) text.replace(QStringLiteral("części B."), pZamiana);
     } else {
         text += u'.';
     }
@@ -656,15 +647,15 @@ void KomunikatSkorygowanoOdliczenieBezTekstu(bool pPomniejszony, TPoleFormularza
     KomunikatSkorygowanoOdliczenie(pPomniejszony, pOdliczenie, pZeznanie, QString(), pPodatnik);
 }
 
-void KomunikatSkorygowanoOdliczenieDo6Proc(bool pPomniejszony, TPoleFormularza* pOdliczenie, TFormNode* pZeznanie,
-                                           TFormulKogoData* pGrupa) {
-    if (!pOdliczenie)
-        return;
+void KomunikatSkorygowanoOdliczenieDo6Proc(bool pPomniejszony, TPoleFormularza* pOdliczenie,
+                                           TFormNode* pZeznanie, TFormulKogoData* pGrupa) {
+    if (!pOdliczenie) return;
     const bool podatnik = PodatnikNaFormularzu(pGrupa);
     const QString osoba = Osoba(podatnik);
     const TKogoDane kogo = pGrupa ? pGrupa->KogoDane() : kdPod;
     auto* podstawa = dynamic_cast<IPodstawaOdliczenia6Proc*>(pZeznanie);
-    QStringList nry = podstawa ? podstawa->NumeryPolPodstawy6Proc(kogo) : NumeryPodstawy6Proc(pZeznanie, kogo);
+    QStringList nry =
+        podstawa ? podstawa->NumeryPolPodstawy6Proc(kogo) : NumeryPodstawy6Proc(pZeznanie, kogo);
     while (nry.size() < 2)
         nry.append(QString());
     const QString nr = pOdliczenie->NumerPola();
@@ -676,30 +667,36 @@ void KomunikatSkorygowanoOdliczenieDo6Proc(bool pPomniejszony, TPoleFormularza* 
     case TZeznanie::PIT28S:
         text = QStringLiteral("Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości 6%% przychodu "
                               "podatnika z poz. %s i %s zeznania ") +
-               (RodzajZeznania(pZeznanie) == TZeznanie::PIT28 ? QStringLiteral("PIT-28") : QStringLiteral("PIT-28S"));
+               (RodzajZeznania(pZeznanie) == TZeznanie::PIT28 ? QStringLiteral("PIT-28")
+                                                              : QStringLiteral("PIT-28S"));
         args = {nr, nry[0], nry[1]};
         break;
     case TZeznanie::PIT36:
-        text = QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% sumy dochodów %s z poz. %s "
-                              "i %s zeznania PIT-36");
+        text = QStringLiteral(
+            "Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% sumy dochodów %s z poz. %s "
+            "i %s zeznania PIT-36");
         args = {osoba, nr, osoba, nry[0], nry[1]};
         break;
     case TZeznanie::PIT36S:
     case TZeznanie::PIT37:
-        text = QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% dochodu %s z poz. %s "
-                              "zeznania ") +
-               (RodzajZeznania(pZeznanie) == TZeznanie::PIT37 ? QStringLiteral("PIT-37") : QStringLiteral("PIT-36S"));
+        text =
+            QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% dochodu %s z poz. %s "
+                           "zeznania ") +
+            (RodzajZeznania(pZeznanie) == TZeznanie::PIT37 ? QStringLiteral("PIT-37")
+                                                           : QStringLiteral("PIT-36S"));
         args = {osoba, nr, osoba, nry[0]};
         break;
     case TZeznanie::PIT36L:
-        text = QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% sumy dochodów podatnika z "
-                              "poz. %s i %s zeznania PIT-36L");
+        text = QStringLiteral(
+            "Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% sumy dochodów podatnika z "
+            "poz. %s i %s zeznania PIT-36L");
         args = {osoba, nr, nry[0], nry[1]};
         bezKropki = true;
         break;
     case TZeznanie::PIT36LS:
-        text = QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% dochodu podatnika z poz. %s "
-                              "zeznania PIT-36LS");
+        text = QStringLiteral(
+            "Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% dochodu podatnika z poz. %s "
+            "zeznania PIT-36LS");
         args = {osoba, nr, nry[0]};
         break;
     case TZeznanie::Brak:
@@ -738,16 +735,14 @@ bool IsPanstwoSzkodliwa(const QString& pNazwa, int pRok) {
     // Compared trimmed: a country typed with a trailing blank is the same country.
     const QString nazwa = pNazwa.trimmed();
     for (const QString& n : lista)
-        if (QString::compare(n.trimmed(), nazwa, Qt::CaseInsensitive) == 0)
-            return true;
+        if (QString::compare(n.trimmed(), nazwa, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
 // ---------------------------------------------------------------- PIT-11 amount routines
 
 void CopyKwota(TPFKwotowe* pZrodlo, TPFKwotowe* pCel) {
-    if (!pCel)
-        return;
+    if (!pCel) return;
     if (!NiePuste(pZrodlo))
         pCel->SetEmpty(true);
     else
@@ -755,8 +750,7 @@ void CopyKwota(TPFKwotowe* pZrodlo, TPFKwotowe* pCel) {
 }
 
 void DochodZPrzychoduIKosztow(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwotowe* pDochod) {
-    if (!pDochod)
-        return;
+    if (!pDochod) return;
     if (!NiePuste(pPrzychod) && !NiePuste(pKoszty))
         pDochod->SetEmpty(true);
     else if (WartoscNiePustego(pKoszty) <= WartoscNiePustego(pPrzychod))
@@ -766,7 +760,9 @@ void DochodZPrzychoduIKosztow(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwo
 }
 
 namespace shared_routines_cpp {
-TUserMsg BrakPrzychodu() { return Msg(TUserMsgWeight::Low, true, QStringLiteral("Nie podano kwoty przychodu.")); }
+TUserMsg BrakPrzychodu() {
+    return Msg(TUserMsgWeight::Low, true, QStringLiteral("Nie podano kwoty przychodu."));
+}
 TUserMsg BrakZaliczki() {
     return Msg(TUserMsgWeight::Low, true,
                QStringLiteral("Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik nie pobrał "

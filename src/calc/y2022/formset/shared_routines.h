@@ -57,12 +57,12 @@ void ErrKosztyPracyLimit(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* pZDojazde
                          TPoleFormularza* pInformuj, TPFKwotowe* pKosztyPoLimicie, TPFKwotowe* pBilety,
                          TPFKwotowe* pKoszty, TEnumItem* pJeden, TEnumItem* pWiele, TEnumItem* pBezDojazdu);
 bool KosztyPracyPrzekraczajaLimit(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* pZDojazdem,
-                                  TGlobalSettings* pSettings, TPFKwotowe* pKosztyPoLimicie, TPFKwotowe* pBilety,
-                                  TPFKwotowe* pKoszty, TEnumItem* pJeden, TEnumItem* pWiele,
-                                  TEnumItem* pBezDojazdu);
-void ObliczKosztyPracyZLimitem(TPFEnum* pDojazd, TPFEnum* pIlosc, TEnumItem* pZDojazdem, TGlobalSettings* pSettings,
-                               TPFKwotowe* pWynik, TPFKwotowe* pKoszty, TEnumItem* pJeden, TEnumItem* pWiele,
-                               TEnumItem* pBezDojazdu);
+                                  TGlobalSettings* pSettings, TPFKwotowe* pKosztyPoLimicie,
+                                  TPFKwotowe* pBilety, TPFKwotowe* pKoszty, TEnumItem* pJeden,
+                                  TEnumItem* pWiele, TEnumItem* pBezDojazdu);
+void ObliczKosztyPracyZLimitem(TPFEnum* pDojazd, TPFEnum* pIlosc, TEnumItem* pZDojazdem,
+                               TGlobalSettings* pSettings, TPFKwotowe* pWynik, TPFKwotowe* pKoszty,
+                               TEnumItem* pJeden, TEnumItem* pWiele, TEnumItem* pBezDojazdu);
 
 // --- identification forms ---
 // An office the e-filing schema refuses (the shared dictionary module's list) draws an errMid message.
@@ -80,16 +80,16 @@ void ObliczISprawdzNrId(TPFTekst* pNrId, TPFLogiczne* pSkreslenieNIP, TPFLogiczn
 
 // --- PIT/O medicines (one month; the limit is kind 12) ---
 void ObliczLekiDoOdliczenia(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia, TPFLogiczne* pNieObliczaj,
-                            TFormNode* pFormularzGlowny, int pMiesiac, bool pSprawdz, TZestawFormularzy* pZestaw,
-                            TKogoDane pKogo, Currency pLimit);
+                            TFormNode* pFormularzGlowny, int pMiesiac, bool pSprawdz,
+                            TZestawFormularzy* pZestaw, TKogoDane pKogo, Currency pLimit);
 
 // --- deductions cut to the income of a return ---
 void KomunikatSkorygowanoOdliczenie(bool pPomniejszony, TPoleFormularza* pOdliczenie, TFormNode* pZeznanie,
                                     const QString& pZamiana, bool pPodatnik);
 void KomunikatSkorygowanoOdliczenieBezTekstu(bool pPomniejszony, TPoleFormularza* pOdliczenie,
                                              TFormNode* pZeznanie, bool pPodatnik);
-void KomunikatSkorygowanoOdliczenieDo6Proc(bool pPomniejszony, TPoleFormularza* pOdliczenie, TFormNode* pZeznanie,
-                                           TFormulKogoData* pGrupa);
+void KomunikatSkorygowanoOdliczenieDo6Proc(bool pPomniejszony, TPoleFormularza* pOdliczenie,
+                                           TFormNode* pZeznanie, TFormulKogoData* pGrupa);
 
 // --- harmful tax jurisdictions ---
 struct TPanstwoSzkodliwaKonkurencjaPodatkowa {

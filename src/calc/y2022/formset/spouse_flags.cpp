@@ -12,7 +12,9 @@ void ZarejestrujPoleAdresowe(TFormNode* pBox) {
     if (TZestawFormularzy* set = ZestawWezla(pBox)) set->ListaDanychAdresowych().append(pBox);
 }
 
-void WyrejestrujPoleAdresowe(TFormNode* pBox) { WyrejestrujPoleAdresowe(pBox, pBox); }
+void WyrejestrujPoleAdresowe(TFormNode* pBox) {
+    WyrejestrujPoleAdresowe(pBox, pBox);
+}
 
 void WyrejestrujPoleAdresowe(TFormNode* pOwner, TFormNode* pBox) {
     if (pOwner->GlobalSettings()->DestroyingTree()) return;

@@ -11,14 +11,15 @@
 
 namespace year_exports_detail {
 
-QString NameText(const char16_t* pName) { return pName ? QString::fromUtf16(pName) : QString(); }
+QString NameText(const char16_t* pName) {
+    return pName ? QString::fromUtf16(pName) : QString();
+}
 
 // Writes as much of the text as fits, always terminated when there is room for the zero.
 int PutText(char16_t* pBuffer, int pSize, const QString& pText) {
     if (pBuffer && pSize > 0) {
         const int n = std::min<int>(pText.size(), pSize - 1);
-        if (n > 0)
-            std::memcpy(pBuffer, pText.utf16(), size_t(n) * sizeof(char16_t));
+        if (n > 0) std::memcpy(pBuffer, pText.utf16(), size_t(n) * sizeof(char16_t));
         pBuffer[n] = 0;
     }
     return static_cast<int>(pText.size());
@@ -38,11 +39,9 @@ long double Value(uint8_t pKind, int pYear) {
 
 int Text(char16_t* pBuffer, int pSize, int pKind, int pYear) {
     PutText(pBuffer, pSize, QString());
-    if (pKind == 0)
-        return 0;
+    if (pKind == 0) return 0;
     try {
-        if (pKind < 0 || pKind > kLimitPodatkowyMaxKind)
-            return -1;
+        if (pKind < 0 || pKind > kLimitPodatkowyMaxKind) return -1;
         return PutText(pBuffer, pSize, LimitPodatkowyTekst(static_cast<uint8_t>(pKind), pYear));
     } catch (...) {
         PutText(pBuffer, pSize, QString());
@@ -50,13 +49,17 @@ int Text(char16_t* pBuffer, int pSize, int pKind, int pYear) {
     }
 }
 
-double DayNumber(const QDate& pDate) { return static_cast<double>(QDate(1899, 12, 30).daysTo(pDate)); }
+double DayNumber(const QDate& pDate) {
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(pDate));
+}
 
 } // namespace year_exports_detail
 
 extern "C" {
 
-int GetRokPodatkowy() { return kRokPodatkowy; }
+int GetRokPodatkowy() {
+    return kRokPodatkowy;
+}
 
 bool SetCzyKomunikatPrzekazanieDlaOPP(bool Value) {
     SetDomyslnieCzyKomunikatPrzekazanieDlaOPP(Value);
@@ -66,10 +69,8 @@ bool SetCzyKomunikatPrzekazanieDlaOPP(bool Value) {
 void GetOkresRozliczen(double* Start, double* End) {
     QDate start, end;
     OkresRozliczen(start, end);
-    if (Start)
-        *Start = year_exports_detail::DayNumber(start);
-    if (End)
-        *End = year_exports_detail::DayNumber(end);
+    if (Start) *Start = year_exports_detail::DayNumber(start);
+    if (End) *End = year_exports_detail::DayNumber(end);
 }
 
 long double LimitPodatkowy(const char16_t* Name, int Year) {
@@ -81,7 +82,9 @@ long double LimitPodatkowy(const char16_t* Name, int Year) {
     }
 }
 
-long double LimitPodatkowyEx(uint8_t Kind, int Year) { return year_exports_detail::Value(Kind, Year); }
+long double LimitPodatkowyEx(uint8_t Kind, int Year) {
+    return year_exports_detail::Value(Kind, Year);
+}
 
 int LimitPodatkowyAsText(char16_t* Text, int TextSize, const char16_t* Name, int Year) {
     try {

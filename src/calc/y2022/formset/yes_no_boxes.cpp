@@ -16,8 +16,9 @@ void TPoleLogiczneTakNie::InitializeChilds() {
 void TNaczelnikAdresowaniaZgloszenia::DoCheckErrors() {
     TPFTekst3500::DoCheckErrors();
     if (GlobalSettings()->CheckAllErrors() && GetEmpty())
-        AddErr(errLow, Komunikat(QStringLiteral(
-                           "Nie podano naczelnika urzędu skarbowego, do którego jest adresowane zgłoszenie.")));
+        AddErr(errLow,
+               Komunikat(QStringLiteral(
+                   "Nie podano naczelnika urzędu skarbowego, do którego jest adresowane zgłoszenie.")));
 }
 
 } // namespace Ex2022::UPITClasses

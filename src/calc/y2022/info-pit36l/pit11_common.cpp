@@ -104,11 +104,9 @@ thread_local int gPrzejmowanie = 0;
 // A partner that already holds everything passing the choice would give it: its value, the typed text, the
 // format mark and who set it, in step and not held.
 bool Trzymany(TPoleFormularza* p) {
-    if (p->GetCalcLock())
-        return true;
+    if (p->GetCalcLock()) return true;
     for (int i = 0; i < p->ChildCount(); ++i) // a choice is held by any of its options too
-        if (p->GetChilds(i)->GetCalcLock())
-            return true;
+        if (p->GetChilds(i)->GetCalcLock()) return true;
     return false;
 }
 struct TStanWyboru {

@@ -89,7 +89,9 @@ public:
     const QList<TOdrzuconyZalacznikPIT36L>& OdrzuconeZalaczniki() const { return FOdrzuconeZalaczniki; }
     // The boxes left empty in each variant (data of the form; the field maps and e-filing read them).
     const QList<TFormNode*>& ListaNieWypelnianychPolPIT36L() const { return FListaNieWypelnianychPolPIT36L; }
-    const QList<TFormNode*>& ListaNieWypelnianychPolPIT36LS() const { return FListaNieWypelnianychPolPIT36LS; }
+    const QList<TFormNode*>& ListaNieWypelnianychPolPIT36LS() const {
+        return FListaNieWypelnianychPolPIT36LS;
+    }
     const QList<TFormNode*>& ListaNIEwypenianych() {
         return GetSTypeFormul() ? FListaNieWypelnianychPolPIT36LS : FListaNieWypelnianychPolPIT36L;
     }

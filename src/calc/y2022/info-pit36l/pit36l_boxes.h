@@ -51,18 +51,20 @@ struct TPolitykaPIT36L {
     static TPFTekst* Waluta(TFormNode* n) { return F36L(n)->PIT36L_WalutaProwadzonRachun; }
     static TPFLogiczne* Ulga(TFormNode* n, int pPkt) {
         TPIT36L* f = F36L(n);
-        return pPkt == 152 ? f->PIT36L_UlgaNaPowrotArt21Ust1Pkt152
-                           : pPkt == 153 ? f->PIT36L_UlgaDlaRodzin4PlusArt21Ust1Pkt153
-                                         : f->PIT36L_UlgaDlaPracujSeniorArt21Ust1Pkt154;
+        return pPkt == 152   ? f->PIT36L_UlgaNaPowrotArt21Ust1Pkt152
+               : pPkt == 153 ? f->PIT36L_UlgaDlaRodzin4PlusArt21Ust1Pkt153
+                             : f->PIT36L_UlgaDlaPracujSeniorArt21Ust1Pkt154;
     }
     static TPFKwotowe* Kwota(TFormNode* n, int pPkt) {
         TPIT36L* f = F36L(n);
-        return pPkt == 152 ? f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152
-                           : pPkt == 153 ? f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153
-                                         : f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154;
+        return pPkt == 152   ? f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152
+               : pPkt == 153 ? f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153
+                             : f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154;
     }
     static int LiczbaPITO(TFormNode* n) { return F36L(n)->ZalacznikiPITO().size(); }
-    static TPFKwotowe* Wydatki(TFormNode* n) { return F36L(n)->PIT36L_ppOdliczZTytWydatkTerminalPlatniczArt26hd; }
+    static TPFKwotowe* Wydatki(TFormNode* n) {
+        return F36L(n)->PIT36L_ppOdliczZTytWydatkTerminalPlatniczArt26hd;
+    }
     static TPFKwotowe* Dwiescie(TFormNode* n) {
         return F36L(n)->PIT36L_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk;
     }

@@ -96,7 +96,10 @@ QVariant M(Currency v) {
 QString Lista(int pIle) {
     QString s;
     for (int i = 0; i < pIle; ++i)
-        s += (i == 0 ? QString() : i == pIle - 1 ? QStringLiteral(" i ") : QStringLiteral(", ")) + QStringLiteral("%s");
+        s += (i == 0          ? QString()
+              : i == pIle - 1 ? QStringLiteral(" i ")
+                              : QStringLiteral(", ")) +
+             QStringLiteral("%s");
     return s;
 }
 
@@ -110,69 +113,74 @@ void Oblicz_PIT36L_ppPrzychDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (Flaga(f))
         Ustaw(p, Wlaczone(f->PIT36L_RycoZ) > 0 ? Kl(PierwszyPITZ(f), "TPITZ_ppKrajLacznyPrzychArt44Ust7f")
-                                                : std::nullopt);
+                                               : std::nullopt);
     else
         Ustaw(p, Kl(ZamykajacyPITB(f), "TPITB_ppKrajLacznyPrzych"));
 }
 namespace pit36l_calc_cpp {
-const QString kBrakPITZ = QStringLiteral(
-    "Nie załączono załącznika PIT/Z. Do poz. %s zostanie przeniesiona kwota z załącznika PIT/Z - proszę załączyć "
-    "PIT/Z i wypełnić na nim odpowiednie pozycje.");
-const QString kBrakPITB = QStringLiteral(
-    "Nie załączono załącznika(-ów) PIT/B. Do poz. %s zostanie przeniesiona kwota z załącznika(-ów) PIT/B - proszę "
-    "załączyć PIT/B i wypełnić na nim odpowiednie pozycje.");
-const QString kBrakPITZG = QStringLiteral(
-    "Nie załączono załącznika(-ów) PIT/ZG. Do poz. %s zostanie przeniesiona kwota z załącznika(-ów) PIT/ZG - proszę "
-    "załączyć PIT/ZG i wypełnić na nim odpowiednie pozycje.");
-const QString kBrakPITDS = QStringLiteral(
-    "Nie załączono załącznika(-ów) PIT/DS. Do poz. %s zostanie przeniesiona kwota z załącznika(-ów) PIT/DS - proszę "
-    "załączyć PIT/DS i wypełnić na nim odpowiednie pozycje.");
+const QString kBrakPITZ = QStringLiteral("Nie załączono załącznika PIT/Z. Do poz. %s zostanie przeniesiona "
+                                         "kwota z załącznika PIT/Z - proszę załączyć "
+                                         "PIT/Z i wypełnić na nim odpowiednie pozycje.");
+const QString kBrakPITB = QStringLiteral("Nie załączono załącznika(-ów) PIT/B. Do poz. %s zostanie "
+                                         "przeniesiona kwota z załącznika(-ów) PIT/B - proszę "
+                                         "załączyć PIT/B i wypełnić na nim odpowiednie pozycje.");
+const QString kBrakPITZG = QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG. Do poz. %s zostanie "
+                                          "przeniesiona kwota z załącznika(-ów) PIT/ZG - proszę "
+                                          "załączyć PIT/ZG i wypełnić na nim odpowiednie pozycje.");
+const QString kBrakPITDS = QStringLiteral("Nie załączono załącznika(-ów) PIT/DS. Do poz. %s zostanie "
+                                          "przeniesiona kwota z załącznika(-ów) PIT/DS - proszę "
+                                          "załączyć PIT/DS i wypełnić na nim odpowiednie pozycje.");
 const QString kBrakPITO = QStringLiteral(
     "Nie załączono załącznika(-ów) PIT/O. Do poz. %s zostanie przeniesiona kwota z załącznika PIT/O - proszę "
     "załączyć PIT/O i wypełnić na nim odpowiednie pozycje.");
-const QString kZPITO = QStringLiteral(
-    "Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. Proszę wypełnić odpowiednie pozycje w "
-    "załączniku(-ach) PIT/O.");
+const QString kZPITO = QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. "
+                                      "Proszę wypełnić odpowiednie pozycje w "
+                                      "załączniku(-ach) PIT/O.");
 const QString kBrakPITWZ = QStringLiteral(
-    "Nie załączono załącznika PIT/WZ. Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków wymienionych na "
+    "Nie załączono załącznika PIT/WZ. Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków "
+    "wymienionych na "
     "zeznaniu) kwota z załącznika PIT/WZ - proszę załączyć PIT/WZ i wypełnić na nim odpowiednie pozycje.");
-const QString kZPITWZ = QStringLiteral(
-    "Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków wymienionych na zeznaniu) kwota z załącznika PIT/WZ. "
-    "Proszę wypełnić odpowiednie pozycje w załączniku PIT/WZ.");
+const QString kZPITWZ = QStringLiteral("Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków "
+                                       "wymienionych na zeznaniu) kwota z załącznika PIT/WZ. "
+                                       "Proszę wypełnić odpowiednie pozycje w załączniku PIT/WZ.");
 } // namespace pit36l_calc_cpp
 TError* Rozne_PIT36L_ppPrzychDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (Flaga(f))
-        return Blad(p, Wlaczone(f->PIT36L_RycoZ) == 0
-                           ? kBrakPITZ
-                           : QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika PIT/Z. "
-                                            "Proszę wypełnić odpowiednie pozycje w załączniku PIT/Z."));
-    return Blad(p, Wlaczone(f->PIT36L_RycoB) == 0
-                       ? kBrakPITB
-                       : QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/B. "
-                                        "Proszę wypełnić odpowiednie pozycje w załączniku(-ach) PIT/B."));
+        return Blad(
+            p, Wlaczone(f->PIT36L_RycoZ) == 0
+                   ? kBrakPITZ
+                   : QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika PIT/Z. "
+                                    "Proszę wypełnić odpowiednie pozycje w załączniku PIT/Z."));
+    return Blad(
+        p, Wlaczone(f->PIT36L_RycoB) == 0
+               ? kBrakPITB
+               : QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/B. "
+                                "Proszę wypełnić odpowiednie pozycje w załączniku(-ach) PIT/B."));
 }
 void Oblicz_PIT36L_ppKosztyDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (Flaga(f))
         Ustaw(p, Wlaczone(f->PIT36L_RycoZ) == 1 ? Kl(PierwszyPITZ(f), "TPITZ_ppKrajLaczneKosztyArt44Ust7f")
-                                                 : std::nullopt);
+                                                : std::nullopt);
     else
         Ustaw(p, Kl(ZamykajacyPITB(f), "TPITB_ppKrajLaczneKoszty"));
 }
 TError* Rozne_PIT36L_ppKosztyDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (Flaga(f))
-        return Blad(p, Wlaczone(f->PIT36L_RycoZ) == 0
-                           ? kBrakPITZ
-                           : QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z "
-                                            "załącznika PIT/Z. Proszę wypełnić odpowiednie pozycje w załączniku "
-                                            "PIT/Z."));
-    return Blad(p, Wlaczone(f->PIT36L_RycoB) == 0
-                       ? kBrakPITB
-                       : QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z "
-                                        "załącznika(-ów) PIT/B. Proszę wypełnić odpowiednie pozycje w "
-                                        "załączniku(-ach) PIT/B."));
+        return Blad(
+            p, Wlaczone(f->PIT36L_RycoZ) == 0
+                   ? kBrakPITZ
+                   : QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z "
+                                    "załącznika PIT/Z. Proszę wypełnić odpowiednie pozycje w załączniku "
+                                    "PIT/Z."));
+    return Blad(p,
+                Wlaczone(f->PIT36L_RycoB) == 0
+                    ? kBrakPITB
+                    : QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z "
+                                     "załącznika(-ów) PIT/B. Proszę wypełnić odpowiednie pozycje w "
+                                     "załączniku(-ach) PIT/B."));
 }
 namespace pit36l_calc_cpp {
 std::optional<Currency> SumaZG(TPIT36L* f, const char* pKlasa) {
@@ -203,29 +211,33 @@ void Oblicz_PIT36L_ppKosztyDGZZagr(TPFKwotowe* p) {
     Ustaw(p, SumaZG(F(p), "TPITZG_ppBKosztyDGLin"));
 }
 void Sprawdz_PIT36L_ppPrzychDGZZagr(TPFKwotowe* p) {
-    SprawdzZagr(p, "TPITB_ppZagrLacznyPrzych",
-                QStringLiteral("Sumy przychodów uzyskanych z zagranicy, o których mowa w art. 30c ust. 4 i 5 ustawy "
-                               "wykazane na PIT/B i PIT/ZG nie są sobie równe - popraw wprowadzone dane. Jeśli nie "
-                               "załączono PIT/ZG, to dołącz go."));
+    SprawdzZagr(
+        p, "TPITB_ppZagrLacznyPrzych",
+        QStringLiteral("Sumy przychodów uzyskanych z zagranicy, o których mowa w art. 30c ust. 4 i 5 ustawy "
+                       "wykazane na PIT/B i PIT/ZG nie są sobie równe - popraw wprowadzone dane. Jeśli nie "
+                       "załączono PIT/ZG, to dołącz go."));
 }
 void Sprawdz_PIT36L_ppKosztyDGZZagr(TPFKwotowe* p) {
     SprawdzZagr(p, "TPITB_ppZagrLaczneKoszty",
-                QStringLiteral("Sumy kosztów uzyskania przychodów z zagranicy, o których mowa w art. 30c ust. 4 i 5 "
-                               "ustawy wykazane na PIT/B i PIT/ZG nie są sobie równe - popraw wprowadzone dane. Jeśli "
-                               "nie załączono PIT/ZG, to dołącz go."));
+                QStringLiteral(
+                    "Sumy kosztów uzyskania przychodów z zagranicy, o których mowa w art. 30c ust. 4 i 5 "
+                    "ustawy wykazane na PIT/B i PIT/ZG nie są sobie równe - popraw wprowadzone dane. Jeśli "
+                    "nie załączono PIT/ZG, to dołącz go."));
 }
 TError* Rozne_PIT36L_ppPrzychDGZZagr(TPFKwotowe* p) {
-    return Blad(p, Wlaczone(F(p)->PIT36L_RycoZG) == 0
-                       ? kBrakPITZG
-                       : QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG. "
-                                        "Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/ZG."));
+    return Blad(
+        p, Wlaczone(F(p)->PIT36L_RycoZG) == 0
+               ? kBrakPITZG
+               : QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG. "
+                                "Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/ZG."));
 }
 TError* Rozne_PIT36L_ppKosztyDGZZagr(TPFKwotowe* p) {
-    return Blad(p, Wlaczone(F(p)->PIT36L_RycoZG) == 0
-                       ? kBrakPITZG
-                       : QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z "
-                                        "załącznika(-ów) PIT/ZG. Proszę wpisać kwotę kosztów uzyskania przychodu w "
-                                        "załączniku(-ach) PIT/ZG."));
+    return Blad(
+        p, Wlaczone(F(p)->PIT36L_RycoZG) == 0
+               ? kBrakPITZG
+               : QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z "
+                                "załącznika(-ów) PIT/ZG. Proszę wpisać kwotę kosztów uzyskania przychodu w "
+                                "załączniku(-ach) PIT/ZG."));
 }
 void Oblicz_PIT36L_LacznaStrataPITZArt44Ust7F(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -322,9 +334,11 @@ void Oblicz_PIT36L_StrataDG(TPFKwotowe* p) {
 namespace pit36l_calc_cpp {
 void SprawdzZaliczke(TPFKwotowe* pZaliczka, TPFKwotowe* pPrzychod) {
     if (pZaliczka->GetIsCheckAllErrors() && !NiePuste(pZaliczka) && NiePuste(pPrzychod))
-        pZaliczka->AddErr(errLow, Komunikat(QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, "
-                                                           "wpisz 0.")),
-                          {QStringLiteral("należnej zaliczki"), QStringLiteral("należnej zaliczki")});
+        pZaliczka->AddErr(
+            errLow,
+            Komunikat(QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, "
+                                     "wpisz 0.")),
+            {QStringLiteral("należnej zaliczki"), QStringLiteral("należnej zaliczki")});
 }
 } // namespace pit36l_calc_cpp
 void Sprawdz_PIT36L_ZaliczkaDG(TPFKwotowe* p) {
@@ -340,20 +354,22 @@ void Oblicz_PIT36L_ppPrzychDSPR(TPFKwotowe* p) {
     Ustaw(p, Kl(PierwszyWlaczony(F(p)->PIT36L_RycoDS), "TPITDS_LacznyPrzych"));
 }
 TError* Rozne_PIT36L_ppPrzychDSPR(TPFKwotowe* p) {
-    return Blad(p, Wlaczone(F(p)->PIT36L_RycoDS) == 0
-                       ? kBrakPITDS
-                       : QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/DS. "
-                                        "Proszę wypełnić odpowiednie pozycje w załączniku(-ach) PIT/DS."));
+    return Blad(
+        p, Wlaczone(F(p)->PIT36L_RycoDS) == 0
+               ? kBrakPITDS
+               : QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/DS. "
+                                "Proszę wypełnić odpowiednie pozycje w załączniku(-ach) PIT/DS."));
 }
 void Oblicz_PIT36L_KosztyDSPR(TPFKwotowe* p) {
     Ustaw(p, Kl(PierwszyWlaczony(F(p)->PIT36L_RycoDS), "TPITDS_LaczneKoszty"));
 }
 TError* Rozne_PIT36L_KosztyDSPR(TPFKwotowe* p) {
-    return Blad(p, Wlaczone(F(p)->PIT36L_RycoDS) == 0
-                       ? kBrakPITDS
-                       : QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z "
-                                        "załącznika(-ów) PIT/DS. Proszę wypełnić odpowiednie pozycje w "
-                                        "załączniku(-ach) PIT/DS."));
+    return Blad(p,
+                Wlaczone(F(p)->PIT36L_RycoDS) == 0
+                    ? kBrakPITDS
+                    : QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z "
+                                     "załącznika(-ów) PIT/DS. Proszę wypełnić odpowiednie pozycje w "
+                                     "załączniku(-ach) PIT/DS."));
 }
 void Oblicz_PIT36L_PrzychDSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -456,15 +472,17 @@ void Sprawdz_PIT36L_StratyZLatUbieglych(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (p->GetIsCheckAllErrors() && !f->GetSTypeFormul() && !NiePuste(p) &&
         NiePuste(f->PIT36L_StratyZLatUbieglych_zrodla))
-        p->AddErr(errLow, Komunikat(QStringLiteral("Nie wpisano kwoty strat z lat ubiegłych lub niepotrzebnie "
-                                                   "wymieniono źródła powstania strat.")));
+        p->AddErr(errLow,
+                  Komunikat(QStringLiteral("Nie wpisano kwoty strat z lat ubiegłych lub niepotrzebnie "
+                                           "wymieniono źródła powstania strat.")));
 }
 void Sprawdz_PIT36L_StratyZLatUbieglych_zrodla(TPFTekst* p) {
     TPIT36L* f = F(p);
     if (p->GetIsCheckAllErrors() && !f->GetSTypeFormul() && !NiePuste(p) &&
         NiePuste(f->PIT36L_StratyZLatUbieglych))
-        p->AddErr(errLow, Komunikat(QStringLiteral("Wpisano kwotę strat z lat ubiegłych, ale nie wymieniono ich "
-                                                   "źródeł.")));
+        p->AddErr(errLow,
+                  Komunikat(QStringLiteral("Wpisano kwotę strat z lat ubiegłych, ale nie wymieniono ich "
+                                           "źródeł.")));
 }
 void Sprawdz_PIT36L_ppStratyZLatUbieglychDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -532,8 +550,10 @@ void Oblicz_PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2(TPFKwotowe* p) {
         Info(e, QStringLiteral("Skorygowano kwotę w poz. %s do wysokości limitu %s zł."),
              {p->NumerPola(), p->GlobalSettings()->LimitPodatkowyAsText(69, 2022)});
     } else if (dochodowy)
-        Info(e, QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s pomniejszonej o "
-                               "odliczenia z poz. %s i %s."),
+        Info(e,
+             QStringLiteral(
+                 "Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s pomniejszonej o "
+                 "odliczenia z poz. %s i %s."),
              {p->NumerPola(), f->PIT36L_DochodDG->NumerPola(), f->PIT36L_DochodDSPR->NumerPola(),
               f->PIT36L_StratyZLatUbieglych->NumerPola(), f->PIT36L_SkladkiZUS->NumerPola()});
     p->SetValue(wynik);
@@ -556,9 +576,11 @@ void Oblicz_PIT36L_OdliczenOdDochodZPITO(TPFKwotowe* p) {
              WartoscWlaczonegoNiePustego(f->PIT36L_StrataNieodliczPrzezZmarlPrzeds));
         wszystkiePuste = !NiePuste(f->PIT36L_DochodDG) && !NiePuste(f->PIT36L_StratyZLatUbieglych) &&
                          !NiePuste(f->PIT36L_StrataNieodliczPrzezZmarlPrzeds);
-        arg << f->PIT36L_StratyZLatUbieglych->NumerPola() << f->PIT36L_StrataNieodliczPrzezZmarlPrzeds->NumerPola();
-        tekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości dochodu z poz. %s pomniejszonego o kwoty z "
-                               "poz. %s i %s.");
+        arg << f->PIT36L_StratyZLatUbieglych->NumerPola()
+            << f->PIT36L_StrataNieodliczPrzezZmarlPrzeds->NumerPola();
+        tekst = QStringLiteral(
+            "Skorygowano kwotę w poz. %s do wysokości dochodu z poz. %s pomniejszonego o kwoty z "
+            "poz. %s i %s.");
     } else {
         c = WartoscWlaczonegoNiePustego(f->PIT36L_DochodDG) +
             WartoscWlaczonegoNiePustego(f->PIT36L_DochodDSPR) -
@@ -570,8 +592,9 @@ void Oblicz_PIT36L_OdliczenOdDochodZPITO(TPFKwotowe* p) {
                          !NiePuste(f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2);
         arg << f->PIT36L_DochodDSPR->NumerPola() << f->PIT36L_StratyZLatUbieglych->NumerPola()
             << f->PIT36L_SkladkiZUS->NumerPola() << f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2->NumerPola();
-        tekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s pomniejszonej o kwoty "
-                               "z poz. %s, %s i %s.");
+        tekst = QStringLiteral(
+            "Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s pomniejszonej o kwoty "
+            "z poz. %s, %s i %s.");
     }
     if (t.value_or(Currency()) > c) {
         p->SetValue(wszystkiePuste ? Currency() : Nieujemna(c));
@@ -589,12 +612,18 @@ namespace pit36l_calc_cpp {
 enum TUlga { u26ha, uBR, u26ga, u26gb, u26hd, u52jb };
 TPFKwotowe* PoleUlgi(TPIT36L* f, TUlga u) {
     switch (u) {
-    case u26ha: return f->PIT36L_OdliczZTytKUPDzialSportKultSzkolnArt26ha;
-    case uBR: return f->PIT36L_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj;
-    case u26ga: return f->PIT36L_OdliczZTytKosztProdProbnArt26ga;
-    case u26gb: return f->PIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb;
-    case u26hd: return f->PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd;
-    case u52jb: return f->PIT36L_OdliczZTytKUPRobotyzacArt52jb;
+    case u26ha:
+        return f->PIT36L_OdliczZTytKUPDzialSportKultSzkolnArt26ha;
+    case uBR:
+        return f->PIT36L_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj;
+    case u26ga:
+        return f->PIT36L_OdliczZTytKosztProdProbnArt26ga;
+    case u26gb:
+        return f->PIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb;
+    case u26hd:
+        return f->PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd;
+    case u52jb:
+        return f->PIT36L_OdliczZTytKUPRobotyzacArt52jb;
     }
     return nullptr;
 }
@@ -629,8 +658,9 @@ void Ulga(TPFKwotowe* p, TUlga u) {
         odliczenia = {f->PIT36L_StratyZLatUbieglych, f->PIT36L_StrataNieodliczPrzezZmarlPrzeds,
                       f->PIT36L_OdliczenOdDochodZPITO};
         odliczenia << wcz;
-        tekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o odliczenia z "
-                               "poz. ");
+        tekst = QStringLiteral(
+            "Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o odliczenia z "
+            "poz. ");
     } else {
         const Currency a = ID + WartoscWlaczonegoNiePustego(f->PIT36L_DochodDSPR) -
                            (WartoscWlaczonegoNiePustego(f->PIT36L_StratyZLatUbieglych) +
@@ -641,18 +671,20 @@ void Ulga(TPFKwotowe* p, TUlga u) {
         if (a < b) {
             c = a;
             arg << f->PIT36L_DochodDSPR->NumerPola();
-            odliczenia = {f->PIT36L_StratyZLatUbieglych, f->PIT36L_SkladkiZUS, f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2,
-                          f->PIT36L_OdliczenOdDochodZPITO};
+            odliczenia = {f->PIT36L_StratyZLatUbieglych, f->PIT36L_SkladkiZUS,
+                          f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2, f->PIT36L_OdliczenOdDochodZPITO};
             odliczenia << wcz;
-            tekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s pomniejszonej o "
-                                   "odliczenia z poz. ");
+            tekst = QStringLiteral(
+                "Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s pomniejszonej o "
+                "odliczenia z poz. ");
         } else {
             c = b;
             krotki = u == u26ha;
             odliczenia = wcz;
             tekst = krotki ? QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.")
-                           : QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o "
-                                            "odliczenia z poz. ");
+                           : QStringLiteral(
+                                 "Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o "
+                                 "odliczenia z poz. ");
         }
     }
     if (!krotki) {
@@ -672,8 +704,10 @@ void Ulga(TPFKwotowe* p, TUlga u) {
         if (wynik > x) {
             wynik = x;
             dodatkowy = true;
-            Info(e, QStringLiteral("Skorygowano kwotę w poz. %s do wysokości 10%% dochodu osiągniętego z pozarolniczej "
-                                   "działalności gospodarczej z poz. %s."),
+            Info(e,
+                 QStringLiteral(
+                     "Skorygowano kwotę w poz. %s do wysokości 10%% dochodu osiągniętego z pozarolniczej "
+                     "działalności gospodarczej z poz. %s."),
                  {p->NumerPola(), f->PIT36L_DochodDG->NumerPola()});
         }
     } else if (u == u26gb) {
@@ -837,10 +871,12 @@ TError* RozneWZ(TPFKwotowe* p) {
 } // namespace pit36l_calc_cpp
 
 void Oblicz_PIT36L_PITWZppDGSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L(TPFKwotowe* p) {
-    Ustaw(p, SumaWZ(p, "TPITWZ_ppSumaKwWartWierzytDluzNieUregNaZezn", "TPITWZ_ppSumaKwWartZobowWierzUregWRokNaZezn"));
+    Ustaw(p, SumaWZ(p, "TPITWZ_ppSumaKwWartWierzytDluzNieUregNaZezn",
+                    "TPITWZ_ppSumaKwWartZobowWierzUregWRokNaZezn"));
 }
 void Oblicz_PIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L(TPFKwotowe* p) {
-    Ustaw(p, SumaWZ(p, "TPITWZ_ppSumaKwWartZobowWierzNieUregNaZezn", "TPITWZ_ppSumaKwWartWierzytDluzUregWRokNaZezn"));
+    Ustaw(p, SumaWZ(p, "TPITWZ_ppSumaKwWartZobowWierzNieUregNaZezn",
+                    "TPITWZ_ppSumaKwWartWierzytDluzUregWRokNaZezn"));
 }
 void Oblicz_PIT36L_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L(TPFKwotowe* p) {
     if (S36L(p)) return;
@@ -889,7 +925,8 @@ void Oblicz_PIT36L_KwDoliczenDoPodstOblPodatDG(TPFKwotowe* p) {
 void Oblicz_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (f->GetSTypeFormul()) return;
-    ZmianaStraty(p, f->PIT36L_StrataDSPRPoZmniejszeniach, f->PIT36L_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L);
+    ZmianaStraty(p, f->PIT36L_StrataDSPRPoZmniejszeniach,
+                 f->PIT36L_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L);
 }
 TError* Rozne_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR(TPFKwotowe* p) {
     return S36L(p) ? nullptr : RozneWZ(p);
@@ -903,7 +940,8 @@ void Oblicz_PIT36L_StrataPoZwiekszDSPR(TPFKwotowe* p) {
 void Oblicz_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (f->GetSTypeFormul()) return;
-    ZmianaStraty(p, f->PIT36L_StrataDSPRPoZmniejszeniach, f->PIT36L_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L);
+    ZmianaStraty(p, f->PIT36L_StrataDSPRPoZmniejszeniach,
+                 f->PIT36L_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L);
 }
 TError* Rozne_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR(TPFKwotowe* p) {
     return S36L(p) ? nullptr : RozneWZ(p);
@@ -1005,7 +1043,8 @@ void Oblicz_PIT36L_NieodlWPoprzedLatZmniejszPodstOblPodat(TPFKwotowe* p) {
     }
     if (WartoscWlaczonegoNiePustego(e) > WartoscWlaczonegoNiePustego(podst)) {
         p->SetValue(WartoscWlaczonegoNiePustego(podst));
-        Info(e, QStringLiteral("Kwotę odliczenia skorygowano do wysokości kwoty z poz. %s."), {podst->NumerPola()});
+        Info(e, QStringLiteral("Kwotę odliczenia skorygowano do wysokości kwoty z poz. %s."),
+             {podst->NumerPola()});
     } else
         p->SetValue(WartoscWlaczonegoNiePustego(e));
 }
@@ -1039,11 +1078,13 @@ void Oblicz_PIT36L_ObliczonyPodatek(TPFKwotowe* p) {
 }
 void Sprawdz_PIT36L_DoliczeniaDoPodatku(TPFKwotowe* p) {
     if (p->GetIsCheckAllErrors() && NiePuste(F(p)->PIT36L_TytulDoliczeniaDoPodatku) && !NiePuste(p))
-        p->AddErr(errLow, Komunikat(QStringLiteral("Nie podano kwoty doliczenia do podatku pomimo podania tytułu.")));
+        p->AddErr(errLow,
+                  Komunikat(QStringLiteral("Nie podano kwoty doliczenia do podatku pomimo podania tytułu.")));
 }
 void Sprawdz_PIT36L_TytulDoliczeniaDoPodatku(TPFTekst* p) {
     if (p->GetIsCheckAllErrors() && NiePuste(F(p)->PIT36L_DoliczeniaDoPodatku) && !NiePuste(p))
-        p->AddErr(errLow, Komunikat(QStringLiteral("Nie podano tytułu pomimo podania kwoty doliczenia do podatku.")));
+        p->AddErr(errLow,
+                  Komunikat(QStringLiteral("Nie podano tytułu pomimo podania kwoty doliczenia do podatku.")));
 }
 void Oblicz_PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5(TPFKwotowe* p) {
     p->SetIsResultField(true);
@@ -1055,7 +1096,8 @@ void Oblicz_PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5(TPFKwotowe* p) {
     }
     std::optional<Currency> s;
     for (int i = 0; i < l->Count(); ++i) {
-        auto* t = dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(l->GetItem(i), QStringLiteral("TPITZG_PodatekDGLin")));
+        auto* t = dynamic_cast<TPFKwotowe*>(
+            PierwszyPotomekKlasy(l->GetItem(i), QStringLiteral("TPITZG_PodatekDGLin")));
         if (NiePuste(t)) s = s.value_or(Currency()) + t->GetValue();
     }
     Ustaw(p, s);
@@ -1063,12 +1105,14 @@ void Oblicz_PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5(TPFKwotowe* p) {
 TError* Rozne_PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5(TPFKwotowe* p) {
     if (!NiePuste(p)) return nullptr;
     TFormulDataList* l = F(p)->PIT36L_RycoZG;
-    return Blad(p, !l || l->Count() == 0
-                       ? QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG. Do poz. %s zostanie przeniesiona kwota "
-                                        "z załącznika(-ów) PIT/ZG - proszę załączyć PIT/ZG i wypełnić na nim "
-                                        "odpowiednie pozycje.")
-                       : QStringLiteral("Do poz. %s zostanie przeniesiona kwota podatku z załącznika(-ów) PIT/ZG. "
-                                        "Proszę wpisać kwotę podatku w załączniku(-ach) PIT/ZG."));
+    return Blad(
+        p,
+        !l || l->Count() == 0
+            ? QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG. Do poz. %s zostanie przeniesiona kwota "
+                             "z załącznika(-ów) PIT/ZG - proszę załączyć PIT/ZG i wypełnić na nim "
+                             "odpowiednie pozycje.")
+            : QStringLiteral("Do poz. %s zostanie przeniesiona kwota podatku z załącznika(-ów) PIT/ZG. "
+                             "Proszę wpisać kwotę podatku w załączniku(-ach) PIT/ZG."));
 }
 void Oblicz_PIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -1082,8 +1126,9 @@ void Oblicz_PIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5(TPFKwotowe* p) {
     TPFKwotowe* rz = f->PIT36L_ppPrzychDGZZagr;
     if (!NiePuste(rz)) {
         rz->AddErr(errMid,
-                   Komunikat(QStringLiteral("Nie wykazano w poz. %s kwoty przychodu uzyskanego za granicą pomimo podania "
-                                            "kwoty podatku.")),
+                   Komunikat(QStringLiteral(
+                       "Nie wykazano w poz. %s kwoty przychodu uzyskanego za granicą pomimo podania "
+                       "kwoty podatku.")),
                    {rz->NumerPola()});
         p->SetValue(Currency());
         return;
@@ -1189,8 +1234,10 @@ void Oblicz_PIT36L_ZryczPodObliczOdPrzychPozaRP(TPFKwotowe* p) {
 void Oblicz_PIT36L_PodatekZaplZaGranicaArt30aUst9(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (f->GetSTypeFormul()) return;
-    TPFKwotowe* czesci[] = {f->PIT36L_pp1PodatekZaplZaGranicaArt30aUst9, f->PIT36L_pp2PodatekZaplZaGranicaArt30aUst9};
-    TPFKwotowe* zrycz[] = {f->PIT36L_pp1ZryczPodObliczOdPrzychPozaRP, f->PIT36L_pp2ZryczPodObliczOdPrzychPozaRP};
+    TPFKwotowe* czesci[] = {f->PIT36L_pp1PodatekZaplZaGranicaArt30aUst9,
+                            f->PIT36L_pp2PodatekZaplZaGranicaArt30aUst9};
+    TPFKwotowe* zrycz[] = {f->PIT36L_pp1ZryczPodObliczOdPrzychPozaRP,
+                           f->PIT36L_pp2ZryczPodObliczOdPrzychPozaRP};
     if (!NiePuste(czesci[0]) && !NiePuste(czesci[1])) {
         p->SetEmpty(true);
         return;
@@ -1217,8 +1264,10 @@ void Oblicz_PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (f->GetSTypeFormul()) return;
     std::optional<Currency> s;
-    TPFKwotowe* podatki[] = {f->PIT36L_pp1ZryczPodObliczOdPrzychPozaRP, f->PIT36L_pp2ZryczPodObliczOdPrzychPozaRP};
-    TPFKwotowe* zagr[] = {f->PIT36L_pp1PodatekZaplZaGranicaArt30aUst9, f->PIT36L_pp2PodatekZaplZaGranicaArt30aUst9};
+    TPFKwotowe* podatki[] = {f->PIT36L_pp1ZryczPodObliczOdPrzychPozaRP,
+                             f->PIT36L_pp2ZryczPodObliczOdPrzychPozaRP};
+    TPFKwotowe* zagr[] = {f->PIT36L_pp1PodatekZaplZaGranicaArt30aUst9,
+                          f->PIT36L_pp2PodatekZaplZaGranicaArt30aUst9};
     for (int i = 0; i < 2; ++i) {
         if (!NiePuste(podatki[i]) && !NiePuste(zagr[i])) continue;
         const Currency r =
@@ -1237,8 +1286,10 @@ bool NieCalyZloty(Currency v) {
 } // namespace pit36l_calc_cpp
 void Sprawdz_PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica(TPFKwotowe* p) {
     if (p->GetIsCheckAllErrors() && !S36L(p) && NieCalyZloty(WartoscWlaczonegoNiePustego(p)))
-        Info(p, QStringLiteral("Kwota została obliczona z uwzględnieniem przypisu 5) - szczegóły w tekście pomocy "
-                               "dołączonym do pola."),
+        Info(p,
+             QStringLiteral(
+                 "Kwota została obliczona z uwzględnieniem przypisu 5) - szczegóły w tekście pomocy "
+                 "dołączonym do pola."),
              {});
 }
 void Oblicz_PIT36L_PodatekWykazWPITIP(TPFKwotowe* p) {
@@ -1248,12 +1299,13 @@ void Oblicz_PIT36L_PodatekWykazWPITIP(TPFKwotowe* p) {
 }
 TError* Rozne_PIT36L_PodatekWykazWPITIP(TPFKwotowe* p) {
     TFormulDataList* l = F(p)->PIT36L_RycoIP;
-    return Blad(p, l && l->Count() > 0
-                       ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP. Proszę wypełnić "
-                                        "odpowiednie pozycje w załączniku PIT/IP.")
-                       : QStringLiteral("Nie załączono załącznika PIT/IP. Do poz. %s zostanie przeniesiona kwota z "
-                                        "załącznika PIT/IP - proszę załączyć PIT/IP i wypełnić na nim odpowiednie "
-                                        "pozycje."));
+    return Blad(
+        p, l && l->Count() > 0
+               ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP. Proszę wypełnić "
+                                "odpowiednie pozycje w załączniku PIT/IP.")
+               : QStringLiteral("Nie załączono załącznika PIT/IP. Do poz. %s zostanie przeniesiona kwota z "
+                                "załącznika PIT/IP - proszę załączyć PIT/IP i wypełnić na nim odpowiednie "
+                                "pozycje."));
 }
 
 // ---------------------------------------------------------------- month totals, payable, overpayment
@@ -1321,7 +1373,8 @@ void Oblicz_PIT36L_Nadplata(TPFKwotowe* p) {
 namespace pit36l_calc_cpp {
 const QRegularExpression& WzorNoty() {
     // One sentence at a time, whatever box number it names, so the user's words around it stay.
-    static const QRegularExpression w(QStringLiteral("Kwotę w poz\\. \\S* obliczono z zastosowaniem przypisu 5\\)\\."));
+    static const QRegularExpression w(
+        QStringLiteral("Kwotę w poz\\. \\S* obliczono z zastosowaniem przypisu 5\\)\\."));
     return w;
 }
 QString BezNoty(const QString& pTekst) {
@@ -1341,7 +1394,8 @@ void Oblicz_PIT36L_InneInformacje(TPFTekst* p) {
         QString nr = ConvertAnalyticToFieldNumber(
             QStringLiteral("rPIT36L.PIT36L.PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica.Kwota"));
         if (nr.isEmpty()) nr = f->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica->NumerPola();
-        const QString nota = QStringLiteral("Kwotę w poz. ") + nr + QStringLiteral(" obliczono z zastosowaniem przypisu 5).");
+        const QString nota =
+            QStringLiteral("Kwotę w poz. ") + nr + QStringLiteral(" obliczono z zastosowaniem przypisu 5).");
         t = t.isEmpty() ? nota : t + QStringLiteral(" ") + nota;
     }
     if (t.isEmpty())
@@ -1365,8 +1419,10 @@ void UstawLiczbe(TABSLiczba* p, TFormulDataList* l, bool pWlaczone) {
     else
         p->SetValue(n);
 }
-TError* RoznaLiczba(TABSLiczba* p, TFormulDataList* l, bool pWlaczone, const QString& pJest, const QString& pBrak) {
-    if (Liczba(l, pWlaczone) > 0) return new TError(errHigh, Komunikat(pJest), {p->NumerPola(), p->GetValue()});
+TError* RoznaLiczba(TABSLiczba* p, TFormulDataList* l, bool pWlaczone, const QString& pJest,
+                    const QString& pBrak) {
+    if (Liczba(l, pWlaczone) > 0)
+        return new TError(errHigh, Komunikat(pJest), {p->NumerPola(), p->GetValue()});
     if (p->GetValue() > 0) return new TError(errHigh, Komunikat(pBrak), {p->NumerPola()});
     return nullptr;
 }
@@ -1377,7 +1433,8 @@ QString Niezgodna(const char* pSymbol) {
 QString BrakZadnego(const char* pSymbol) {
     const QString s = QString::fromLatin1(pSymbol);
     return QStringLiteral("Podano liczbę załączników ") + s +
-           QStringLiteral(", a faktycznie nie załączono do zestawu żadnego załącznika ") + s + QStringLiteral(".");
+           QStringLiteral(", a faktycznie nie załączono do zestawu żadnego załącznika ") + s +
+           QStringLiteral(".");
 }
 QString Brak(const char* pSymbol) {
     const QString s = QString::fromLatin1(pSymbol);
@@ -1398,8 +1455,9 @@ void Oblicz_PIT36L_IloscPITZ(TABSLiczba* p) {
 TError* Rozne_PIT36L_IloscPITZ(TABSLiczba* p) {
     TFormulDataList* l = F(p)->PIT36L_RycoZ;
     if (Liczba(l, false) > 0)
-        return new TError(errLow, Komunikat(QStringLiteral("W poz. %s wpisano %d. Można załączyć tylko jeden PIT/Z.")),
-                          {p->NumerPola(), p->GetValue()});
+        return new TError(
+            errLow, Komunikat(QStringLiteral("W poz. %s wpisano %d. Można załączyć tylko jeden PIT/Z.")),
+            {p->NumerPola(), p->GetValue()});
     return RoznaLiczba(p, l, false, QString(), Brak("PIT/Z"));
 }
 void Oblicz_PIT36L_IloscPITWZ(TABSLiczba* p) {
@@ -1465,7 +1523,8 @@ TError* Rozne_PIT36L_IloscPITNZI(TABSLiczba* p) {
     return RoznaLiczba(p, F(p)->PIT36L_RycoNZI, true, Niezgodna("PIT/NZI"), BrakZadnego("PIT/NZI"));
 }
 
-// ---------------------------------------------------------------- exempt revenue (art. 21 ust. 1 pkt 152-154)
+// ---------------------------------------------------------------- exempt revenue (art. 21 ust. 1 pkt
+// 152-154)
 
 namespace pit36l_calc_cpp {
 // A part carried over from the annexes: PIT/B (domestic) or PIT/ZG (foreign).
@@ -1479,18 +1538,22 @@ void CzescZwolniona(TPFKwotowe* p, int pPkt, bool pKraj) {
     const bool sa = l && l->Count() > 0;
     if (p->AddErrorValueNotEqual() && p->GetCalcLock() && NiePuste(p)) {
         const QString t =
-            pKraj ? (sa ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/B. "
-                                         "Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/B w części \"Przychody "
-                                         "zwolnione\".")
-                        : QStringLiteral("Nie załączono załącznika(-ów) PIT/B. Do poz. %s zostanie przeniesiona kwota z "
-                                         "załącznika(-ów) PIT/B z części \"Przychody zwolnione\" - proszę załączyć "
-                                         "PIT/B i wypełnić odpowiednie pozycje."))
-                  : (sa ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG. "
-                                         "Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/B w części \"Przychody "
-                                         "zwolnione\".")
-                        : QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG. Do poz. %s zostanie przeniesiona kwota "
-                                         "z załącznika(-ów) PIT/ZG z części \"Przychody zwolnione\" - proszę załączyć "
-                                         "PIT/ZG oraz na PIT/B wypełnić odpowiednie pozycje."));
+            pKraj ? (sa ? QStringLiteral(
+                              "Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/B. "
+                              "Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/B w części \"Przychody "
+                              "zwolnione\".")
+                        : QStringLiteral(
+                              "Nie załączono załącznika(-ów) PIT/B. Do poz. %s zostanie przeniesiona kwota z "
+                              "załącznika(-ów) PIT/B z części \"Przychody zwolnione\" - proszę załączyć "
+                              "PIT/B i wypełnić odpowiednie pozycje."))
+                  : (sa ? QStringLiteral(
+                              "Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG. "
+                              "Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/B w części \"Przychody "
+                              "zwolnione\".")
+                        : QStringLiteral(
+                              "Nie załączono załącznika(-ów) PIT/ZG. Do poz. %s zostanie przeniesiona kwota "
+                              "z załącznika(-ów) PIT/ZG z części \"Przychody zwolnione\" - proszę załączyć "
+                              "PIT/ZG oraz na PIT/B wypełnić odpowiednie pozycje."));
         p->AddErr(errHigh, Komunikat(t), {p->NumerPola()});
         return;
     }
@@ -1545,13 +1608,16 @@ void SprawdzKwoteZwolniona(TPFKwotowe* p, int pPkt) {
         (NiePuste(kraj) || NiePuste(zagr)) &&
         WartoscWlaczonegoNiePustego(p) !=
             WartoscWlaczonegoNiePustego(kraj) + WartoscWlaczonegoNiePustego(zagr))
-        p->AddErr(errHigh, Komunikat(QStringLiteral("Suma kwot z poz. %s i %s nie jest równa kwocie z poz. %s - popraw "
-                                                    "dane.")),
-                  {kraj->NumerPola(), zagr->NumerPola(), p->NumerPola()});
-    UBlokiRyczaltu::SprawdzKwoteArt21<TPolitykaPIT36L>(
-        p, pPkt,
-        pPkt == 152 ? QStringLiteral("ulgi na powrót")
-                    : pPkt == 153 ? QStringLiteral("ulgi dla rodzin 4+") : QStringLiteral("ulgi dla pracujących seniorów"));
+        p->AddErr(
+            errHigh,
+            Komunikat(QStringLiteral("Suma kwot z poz. %s i %s nie jest równa kwocie z poz. %s - popraw "
+                                     "dane.")),
+            {kraj->NumerPola(), zagr->NumerPola(), p->NumerPola()});
+    UBlokiRyczaltu::SprawdzKwoteArt21<TPolitykaPIT36L>(p, pPkt,
+                                                       pPkt == 152 ? QStringLiteral("ulgi na powrót")
+                                                       : pPkt == 153
+                                                           ? QStringLiteral("ulgi dla rodzin 4+")
+                                                           : QStringLiteral("ulgi dla pracujących seniorów"));
 }
 } // namespace pit36l_calc_cpp
 
@@ -1603,16 +1669,19 @@ void Sprawdz_PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f(TPFLogiczne* p) {
     TFormulDataList* l = f->PIT36L_RycoZ;
     if (!l || l->Count() == 0) {
         if (p->GetValue())
-            p->AddErr(errLow, Komunikat(QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie dołączono do zestawu PIT/Z.")),
-                      {p->NumerPola()});
+            p->AddErr(
+                errLow,
+                Komunikat(QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie dołączono do zestawu PIT/Z.")),
+                {p->NumerPola()});
         return;
     }
     if (!p->GetIsCheckAllErrors()) return;
     auto* z = dynamic_cast<TPITZ*>(l->GetItem(0));
     TFormNode* c = z ? z->PITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy : nullptr;
     if (c && c->GetDeepEmpty() && !p->GetValue())
-        p->AddErr(errLow, Komunikat(QStringLiteral("Nie zaznaczono kwadratu w poz. %s lub niepotrzebnie dołączono do "
-                                                   "zestawu PIT/Z.")),
+        p->AddErr(errLow,
+                  Komunikat(QStringLiteral("Nie zaznaczono kwadratu w poz. %s lub niepotrzebnie dołączono do "
+                                           "zestawu PIT/Z.")),
                   {p->NumerPola()});
 }
 void Sprawdz_PIT36L_InfDodatZwrotNiewykorzystOdliczArt26ea(TPFLogiczne* p) {
@@ -1623,16 +1692,20 @@ void Sprawdz_PIT36L_InfDodatZwrotNiewykorzystOdliczArt26ea(TPFLogiczne* p) {
     TPFKwotowe* kw = br ? br->PITBR_KwArt26eaUst1I2 : nullptr;
     if (p->GetValue()) {
         if (!br)
-            p->AddErr(errLow, Komunikat(QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie dołączono do zestawu "
-                                                       "PIT/BR.")),
+            p->AddErr(errLow,
+                      Komunikat(QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie dołączono do zestawu "
+                                               "PIT/BR.")),
                       {p->NumerPola()});
         else if (WartoscWlaczonegoNiePustego(kw) <= Currency())
-            p->AddErr(errLow, Komunikat(QStringLiteral("Zaznaczono kwadrat w poz. %s, a na pierwszym PIT/BR nie podano "
-                                                       "kwoty większej od 0,00 w poz. %s.")),
-                      {p->NumerPola(), kw ? kw->NumerPola() : QString()});
+            p->AddErr(
+                errLow,
+                Komunikat(QStringLiteral("Zaznaczono kwadrat w poz. %s, a na pierwszym PIT/BR nie podano "
+                                         "kwoty większej od 0,00 w poz. %s.")),
+                {p->NumerPola(), kw ? kw->NumerPola() : QString()});
     } else if (br && WartoscWlaczonegoNiePustego(kw) > Currency())
-        p->AddErr(errLow, Komunikat(QStringLiteral("Nie zaznaczono kwadratu w poz. %s, a na pierwszym PIT/BR podano "
-                                                   "kwotę w poz. %s.")),
+        p->AddErr(errLow,
+                  Komunikat(QStringLiteral("Nie zaznaczono kwadratu w poz. %s, a na pierwszym PIT/BR podano "
+                                           "kwotę w poz. %s.")),
                   {p->NumerPola(), kw->NumerPola()});
 }
 void Sprawdz_PIT36L_RokZwolnieniaArt44Ust7a(TABSLiczba* p) {
@@ -1642,20 +1715,24 @@ void Sprawdz_PIT36L_RokZwolnieniaArt44Ust7a(TABSLiczba* p) {
     const bool s = f->GetSTypeFormul();
     const QString kto = s ? QStringLiteral("zmarły przedsiębiorca") : QStringLiteral("podatnik");
     if (!NiePuste(p) && flaga->GetValue())
-        p->AddErr(errLow,
-                  Komunikat(QStringLiteral("Nie podano roku, w którym ") + kto +
-                            QStringLiteral(" korzystał ze zwolnienia na podstawie art. 44 ust. 7a ustawy albo "
-                                           "niepotrzebnie zaznaczono kwadrat w poz. %s.")),
-                  {flaga->NumerPola()});
+        p->AddErr(
+            errLow,
+            Komunikat(QStringLiteral("Nie podano roku, w którym ") + kto +
+                      QStringLiteral(" korzystał ze zwolnienia na podstawie art. 44 ust. 7a ustawy albo "
+                                     "niepotrzebnie zaznaczono kwadrat w poz. %s.")),
+            {flaga->NumerPola()});
     if (NiePuste(p) && !flaga->GetValue())
-        p->AddErr(errLow,
-                  Komunikat(QStringLiteral("Nie zaznaczono kwadratu w poz. %s albo niepotrzebnie podano rok, w którym ") +
-                            kto + QStringLiteral(" korzystał ze zwolnienia na podstawie art. 44 ust. 7a ustawy.")),
-                  {flaga->NumerPola()});
+        p->AddErr(
+            errLow,
+            Komunikat(
+                QStringLiteral("Nie zaznaczono kwadratu w poz. %s albo niepotrzebnie podano rok, w którym ") +
+                kto + QStringLiteral(" korzystał ze zwolnienia na podstawie art. 44 ust. 7a ustawy.")),
+            {flaga->NumerPola()});
     if (NiePuste(p) && (p->GetValue() < 2017 || p->GetValue() > 2021))
-        p->AddErr(errLow, Komunikat(QStringLiteral("Zwolnienie, o którym mowa w art. 44 ust. 7a ustawy, można doliczać "
-                                                   "przez 5 lat następujących bezpośrednio po roku, w którym korzystano "
-                                                   "ze zwolnienia.")));
+        p->AddErr(errLow, Komunikat(QStringLiteral(
+                              "Zwolnienie, o którym mowa w art. 44 ust. 7a ustawy, można doliczać "
+                              "przez 5 lat następujących bezpośrednio po roku, w którym korzystano "
+                              "ze zwolnienia.")));
 }
 void Sprawdz_PIT36L_RezygnZeStosUstalRoznKursArt14bUst2(TPFLogiczne* p) {
     TPFLogiczne* wybor = F(p)->PIT36L_WybMetUstalRoznKursArt14bUst2;
@@ -1667,21 +1744,25 @@ void Sprawdz_PIT36L_WybWplacZalFormUproszczonArt44Ust6b(TPFLogiczne* p) {
     TPIT36L* f = F(p);
     TPFLogiczne* kwart = f->PIT36L_WybrKwartSposWplacZalArt44Ust3h;
     if (p->GetIsCheckAllErrors() && !f->GetSTypeFormul() && p->GetValue() && kwart->GetValue())
-        p->AddErr(errLow, Komunikat(QStringLiteral("E-wysyłka nie pozwala wypełnić jednocześnie poz. %s i %s - popraw "
-                                                   "dane.")),
-                  {kwart->NumerPola(), p->NumerPola()});
+        p->AddErr(
+            errLow,
+            Komunikat(QStringLiteral("E-wysyłka nie pozwala wypełnić jednocześnie poz. %s i %s - popraw "
+                                     "dane.")),
+            {kwart->NumerPola(), p->NumerPola()});
 }
 void Sprawdz_PIT36L_KorzystZeZwolnArt21Ust1Pkt63b(TPFLogiczne* p) {
     TFormulDataList* l = F(p)->PIT36L_RycoSE;
     if (p->GetIsCheckAllErrors() && p->GetValue() && (!l || l->Count() == 0))
-        p->AddErr(errLow, Komunikat(QStringLiteral("W przypadku zaznaczenia kwadratu w poz. %s należy wypełnić załącznik "
-                                                   "PIT/SE.")),
-                  {p->NumerPola()});
+        p->AddErr(
+            errLow,
+            Komunikat(QStringLiteral("W przypadku zaznaczenia kwadratu w poz. %s należy wypełnić załącznik "
+                                     "PIT/SE.")),
+            {p->NumerPola()});
 }
 void Sprawdz_PIT36L_PodpisPodatnika(TPFTekst* p) {
     if (NiePuste(p))
-        p->AddErr(errMid,
-                  Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+        p->AddErr(errMid, Komunikat(QStringLiteral(
+                              "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
 }
 
 } // namespace Ex2022::uPIT36L::pit36l_calc

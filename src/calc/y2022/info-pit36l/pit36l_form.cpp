@@ -67,10 +67,12 @@ std::optional<Currency> TPolitykaPIT36L::LimitDochodowy(TFormNode* n, TUserMsg& 
                                     f->PIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb->NumerPola(),
                                     f->PIT36L_OdliczZTytKUPDzialSportKultSzkolnArt26ha->NumerPola()};
     if (f->GetSTypeFormul()) {
-        m = Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o "
-                                     "odliczenia z poz. %s, %s, %s, %s, %s, %s i %s."));
+        m = Komunikat(
+            QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o "
+                           "odliczenia z poz. %s, %s, %s, %s, %s, %s i %s."));
         arg = {f->PIT36L_DochodDG->NumerPola(), f->PIT36L_StratyZLatUbieglych->NumerPola(),
-               f->PIT36L_StrataNieodliczPrzezZmarlPrzeds->NumerPola(), f->PIT36L_OdliczenOdDochodZPITO->NumerPola()};
+               f->PIT36L_StrataNieodliczPrzezZmarlPrzeds->NumerPola(),
+               f->PIT36L_OdliczenOdDochodZPITO->NumerPola()};
         arg << numeryUlg;
         return WartoscWlaczonegoNiePustego(f->PIT36L_DochodDG) -
                (WartoscWlaczonegoNiePustego(f->PIT36L_StratyZLatUbieglych) +
@@ -85,11 +87,15 @@ std::optional<Currency> TPolitykaPIT36L::LimitDochodowy(TFormNode* n, TUserMsg& 
                         WartoscWlaczonegoNiePustego(f->PIT36L_OdliczenOdDochodZPITO) + ulgi);
     const Currency b = WartoscWlaczonegoNiePustego(f->PIT36L_DochodDG) - ulgi;
     if (a < b) {
-        m = Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s pomniejszonej "
-                                     "o odliczenia z poz. %s, %s, %s, %s, %s, %s, %s i %s."));
-        arg = {f->PIT36L_DochodDG->NumerPola(), f->PIT36L_DochodDSPR->NumerPola(),
-               f->PIT36L_StratyZLatUbieglych->NumerPola(), f->PIT36L_SkladkiZUS->NumerPola(),
-               f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2->NumerPola(), f->PIT36L_OdliczenOdDochodZPITO->NumerPola()};
+        m = Komunikat(
+            QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s pomniejszonej "
+                           "o odliczenia z poz. %s, %s, %s, %s, %s, %s, %s i %s."));
+        arg = {f->PIT36L_DochodDG->NumerPola(),
+               f->PIT36L_DochodDSPR->NumerPola(),
+               f->PIT36L_StratyZLatUbieglych->NumerPola(),
+               f->PIT36L_SkladkiZUS->NumerPola(),
+               f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2->NumerPola(),
+               f->PIT36L_OdliczenOdDochodZPITO->NumerPola()};
         arg << numeryUlg;
         return a;
     }
@@ -118,9 +124,10 @@ void TPIT36L_DaneIdentyfikacyjneOsobyFizycznej::DoCheckErrors() {
     if (!S36L(this) || !GetIsCheckAllErrors()) return;
     TPoleFormularza* nr = NrIdent ? NrIdent->NumerIdentyfikacyjnyOsobyFizycznej : nullptr;
     if (nr && CheckPESEL(nr->GetAsText()))
-        nr->AddErr(errMid, Komunikat(QStringLiteral("W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych "
-                                                    "załącznikach, należy wpisać identyfikator podatkowy NIP "
-                                                    "zmarłego przedsiębiorcy.")));
+        nr->AddErr(errMid,
+                   Komunikat(QStringLiteral("W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych "
+                                            "załącznikach, należy wpisać identyfikator podatkowy NIP "
+                                            "zmarłego przedsiębiorcy.")));
 }
 
 bool TPIT36L_RycoB::RemoveItem(int index) {
@@ -169,7 +176,8 @@ QString Rzymska(int pMiesiac) {
 }
 // The month in Roman numerals, with the quarter after every third month.
 QString MiesiacZKwartalem(int pMiesiac) {
-    static const char* const kKwartaly[] = {"", " / I kwartał", " / II kwartał", " / III kwartał", " / IV kwartał"};
+    static const char* const kKwartaly[] = {"", " / I kwartał", " / II kwartał", " / III kwartał",
+                                            " / IV kwartał"};
     QString s = Rzymska(pMiesiac);
     if (pMiesiac % 3 == 0) s += QString::fromUtf8(kKwartaly[pMiesiac / 3]);
     return s;
@@ -198,11 +206,12 @@ void TPIT36L_OdsetkiArt22eUst1Pkt4IUst2::InitializeChilds() {
 
 namespace pit36l_form_cpp {
 TError* KomunikatMiesiacaZaplaconego(TPoleFormularza* pPole) {
-    return new TError(errHigh,
-                      Komunikat(QStringLiteral("W poz. %s wartość niezgodna z obliczoną - patrz dokonane zaznaczenie "
-                                               "w podpolu z kolumny \"I\" dla analogicznego tytułu zapłaconych "
-                                               "kwot.")),
-                      {pPole->NumerPola()});
+    return new TError(
+        errHigh,
+        Komunikat(QStringLiteral("W poz. %s wartość niezgodna z obliczoną - patrz dokonane zaznaczenie "
+                                 "w podpolu z kolumny \"I\" dla analogicznego tytułu zapłaconych "
+                                 "kwot.")),
+        {pPole->NumerPola()});
 }
 // The month's due box copied while the switch says "Tak".
 void KopiujMiesiac(TPFKwotowe* pZaplacony, TPFKwotowe* const* pZaplacone, TPFKwotowe* const* pNalezne,
@@ -293,10 +302,10 @@ QStringList TPIT36L::NumeryPolPodstawy6Proc(TKogoDane) {
 }
 TFormNode* TPIT36L::ListaZalacznikow(const QString& k) {
     const QList<QPair<const char*, TFormNode*>> listy = {
-        {"TPITB", PIT36L_RycoB},     {"TPITZ", PIT36L_RycoZ},     {"TPITZG", PIT36L_RycoZG},
-        {"TPITO", PIT36L_RycoO},     {"TORDZU", ORDZUy},          {"TUSPW", USPWy},
-        {"TPITDS", PIT36L_RycoDS},   {"TPITBR", PIT36L_RycoBR},   {"TPITMIT", PIT36L_RycoMIT},
-        {"TPITNZI", PIT36L_RycoNZI}, {"TPITPM", PIT36L_RycoPM},   {"TPITIP", PIT36L_RycoIP},
+        {"TPITB", PIT36L_RycoB},     {"TPITZ", PIT36L_RycoZ},   {"TPITZG", PIT36L_RycoZG},
+        {"TPITO", PIT36L_RycoO},     {"TORDZU", ORDZUy},        {"TUSPW", USPWy},
+        {"TPITDS", PIT36L_RycoDS},   {"TPITBR", PIT36L_RycoBR}, {"TPITMIT", PIT36L_RycoMIT},
+        {"TPITNZI", PIT36L_RycoNZI}, {"TPITPM", PIT36L_RycoPM}, {"TPITIP", PIT36L_RycoIP},
         {"TPITSE", PIT36L_RycoSE},   {"TPITWZ", PIT36L_RycoWZ}};
     for (const auto& l : listy)
         if (k == QLatin1String(l.first)) return l.second;
@@ -311,10 +320,10 @@ TPoleFormularza* TPIT36L::PoleRokZwolnienia() {
 
 bool TPIT36L::CzyWypelnionePola() {
     Currency s;
-    for (TPFKwotowe* p : {PIT36L_PrzychDG, PIT36L_KosztyDG, PIT36L_DochodDG, PIT36L_PrzychDSPR, PIT36L_KosztyDSPR,
-                          PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5, PIT36L_KwotaDoZaplaty, PIT36L_Nadplata,
-                          PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152, PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153,
-                          PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154})
+    for (TPFKwotowe* p : {PIT36L_PrzychDG, PIT36L_KosztyDG, PIT36L_DochodDG, PIT36L_PrzychDSPR,
+                          PIT36L_KosztyDSPR, PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5,
+                          PIT36L_KwotaDoZaplaty, PIT36L_Nadplata, PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152,
+                          PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153, PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154})
         s += WartoscWlaczonegoNiePustego(p);
     return s > Currency();
 }
@@ -323,14 +332,20 @@ void TPIT36L::RecreateZalaczniki() {
     TFormularzKogoData::RecreateZalaczniki();
     QList<pugi::xml_node> wezly;
     ZbierzWezlyZalacznikow(WezelXML(), wezly);
-    const QList<QPair<QString, TFormulDataList*>> listy = {
-        {QStringLiteral("TPITB"), PIT36L_RycoB},     {QStringLiteral("TPITBR"), PIT36L_RycoBR},
-        {QStringLiteral("TPITZG"), PIT36L_RycoZG},   {QStringLiteral("TPITZ"), PIT36L_RycoZ},
-        {QStringLiteral("TPITDS"), PIT36L_RycoDS},   {QStringLiteral("TORDZU"), ORDZUy},
-        {QStringLiteral("TUSPW"), USPWy},            {QStringLiteral("TPITO"), PIT36L_RycoO},
-        {QStringLiteral("TPITIP"), PIT36L_RycoIP},   {QStringLiteral("TPITPM"), PIT36L_RycoPM},
-        {QStringLiteral("TPITNZI"), PIT36L_RycoNZI}, {QStringLiteral("TPITMIT"), PIT36L_RycoMIT},
-        {QStringLiteral("TPITSE"), PIT36L_RycoSE},   {QStringLiteral("TPITWZ"), PIT36L_RycoWZ}};
+    const QList<QPair<QString, TFormulDataList*>> listy = {{QStringLiteral("TPITB"), PIT36L_RycoB},
+                                                           {QStringLiteral("TPITBR"), PIT36L_RycoBR},
+                                                           {QStringLiteral("TPITZG"), PIT36L_RycoZG},
+                                                           {QStringLiteral("TPITZ"), PIT36L_RycoZ},
+                                                           {QStringLiteral("TPITDS"), PIT36L_RycoDS},
+                                                           {QStringLiteral("TORDZU"), ORDZUy},
+                                                           {QStringLiteral("TUSPW"), USPWy},
+                                                           {QStringLiteral("TPITO"), PIT36L_RycoO},
+                                                           {QStringLiteral("TPITIP"), PIT36L_RycoIP},
+                                                           {QStringLiteral("TPITPM"), PIT36L_RycoPM},
+                                                           {QStringLiteral("TPITNZI"), PIT36L_RycoNZI},
+                                                           {QStringLiteral("TPITMIT"), PIT36L_RycoMIT},
+                                                           {QStringLiteral("TPITSE"), PIT36L_RycoSE},
+                                                           {QStringLiteral("TPITWZ"), PIT36L_RycoWZ}};
     for (const pugi::xml_node& el : wezly) {
         const QString nazwa = QString::fromUtf8(el.name());
         TFormulDataList* lista = nullptr;
@@ -353,7 +368,8 @@ void TPIT36L::UtworzDaneIdentyfikacyjne(const QString& pCaption) {
     d->NrIdent->SetNIPEnabled(true);
     d->NrIdent->SetPESELEnabled(false);
     if (d->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej)
-        d->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetCaption(QStringLiteral("Identyfikator podatkowy NIP"));
+        d->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetCaption(
+            QStringLiteral("Identyfikator podatkowy NIP"));
 }
 
 void TPIT36L::UtworzMiesiace() {
@@ -379,22 +395,26 @@ void TPIT36L::UstawPodpisyZryczaltowanego() {
     const QString poz = PIT36L_ZryczPodObliczOdPrzychPozaRP->NumerPola() + QStringLiteral(", ") +
                         PIT36L_PodatekZaplZaGranicaArt30aUst9->NumerPola() + QStringLiteral(" i w części L");
     PIT36L_ZryczPodDochArt29_30_30a->SetCaption(
-        QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek ten "
-                       "nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. ") +
+        QStringLiteral(
+            "Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek ten "
+            "nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. ") +
         poz);
     PIT36L_pp1ZryczPodDochArt29_30_30a->SetCaption(
-        QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 30a ust. 1 pkt 1-3 ustawy, jeżeli "
-                       "podatek ten nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. ") +
+        QStringLiteral(
+            "Zryczałtowany podatek dochodowy, o którym mowa w art. 30a ust. 1 pkt 1-3 ustawy, jeżeli "
+            "podatek ten nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. ") +
         poz + QStringLiteral(" (w zł i gr - zgodnie z przypisem \"5)\")"));
     PIT36L_pp2ZryczPodDochArt29_30_30a->SetCaption(
-        QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a (Z WYJĄTKIEM art. 30a ust. "
-                       "1 pkt 1-3) ustawy, jeżeli podatek ten nie został pobrany przez płatnika, z wyjątkiem podatku "
-                       "wykazanego w poz. ") +
+        QStringLiteral(
+            "Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a (Z WYJĄTKIEM art. 30a ust. "
+            "1 pkt 1-3) ustawy, jeżeli podatek ten nie został pobrany przez płatnika, z wyjątkiem podatku "
+            "wykazanego w poz. ") +
         poz + QStringLiteral(" (po zaokrągleniu do pełnych złotych)"));
 }
 
 void TPIT36L::UtworzListyNiewypelnianych() {
-    FListaNieWypelnianychPolPIT36L = {PIT36L_ppStrataNieodliczPrzezZmarlPrzeds, PIT36L_StrataNieodliczPrzezZmarlPrzeds,
+    FListaNieWypelnianychPolPIT36L = {PIT36L_ppStrataNieodliczPrzezZmarlPrzeds,
+                                      PIT36L_StrataNieodliczPrzezZmarlPrzeds,
                                       PIT36L_ImieNazwPodpisZarzadcySukcesyj};
     FListaNieWypelnianychPolPIT36LS = {PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f,
                                        PIT36L_InfDodatZwrotNiewykorzystOdliczArt26ea,
@@ -446,10 +466,11 @@ void TPIT36L::SprawdzCzescCPITZ() {
     TFormNode* c = z ? z->PITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy : nullptr;
     if (!c || c->GetDeepEmpty() || PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f->GetValue()) return;
     if (TFormNode* p = PierwszyNiepusty(c))
-        p->AddErr(errMid,
-                  Komunikat(QStringLiteral("Część C na PIT/Z wypełniają podatnicy, którzy zaznaczyli na PIT-36L "
-                                           "kwadrat w poz. %s - popraw wprowadzone dane.")),
-                  {PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f->NumerPola()});
+        p->AddErr(
+            errMid,
+            Komunikat(QStringLiteral("Część C na PIT/Z wypełniają podatnicy, którzy zaznaczyli na PIT-36L "
+                                     "kwadrat w poz. %s - popraw wprowadzone dane.")),
+            {PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f->NumerPola()});
 }
 
 void TPIT36L::SprawdzZaliczki() {
@@ -467,47 +488,53 @@ void TPIT36L::SprawdzZaliczki() {
     if (GetSTypeFormul()) {
         if (!NiePuste(a)) {
             if (!wszystkiePuste)
-                m[1]->AddErr(errMid,
-                             Komunikat(QStringLiteral("Wykazano należne zaliczki podatnika w części zawierającej poz. "
-                                                      "%s-%s i %s-%s, a nie podano kwoty w poz. %s.")),
-                             cztery + QVariantList{a->NumerPola()});
+                m[1]->AddErr(
+                    errMid,
+                    Komunikat(QStringLiteral("Wykazano należne zaliczki podatnika w części zawierającej poz. "
+                                             "%s-%s i %s-%s, a nie podano kwoty w poz. %s.")),
+                    cztery + QVariantList{a->NumerPola()});
         } else if (!NiePuste(r)) {
             if (WartoscWlaczonegoNiePustego(a) > Currency())
-                m[1]->AddErr(errLow, Komunikat(QStringLiteral(
-                                         "Nie wypełniono części zawierającej poz. %s-%s i %s-%s - należnych zaliczek "
-                                         "miesięcznych/kwartalnych z pozarolniczej działalności gospodarczej.")),
+                m[1]->AddErr(errLow,
+                             Komunikat(QStringLiteral(
+                                 "Nie wypełniono części zawierającej poz. %s-%s i %s-%s - należnych zaliczek "
+                                 "miesięcznych/kwartalnych z pozarolniczej działalności gospodarczej.")),
                              cztery);
         } else if (WartoscWlaczonegoNiePustego(r) != WartoscWlaczonegoNiePustego(a)) {
             if (WartoscWlaczonegoNiePustego(PIT36L_StrataDG) <= Currency() || !ZerowaKwotaPoDodatnich(lista))
-                m[1]->AddErr(errLow,
-                             Komunikat(QStringLiteral("Suma należnych zaliczek podatnika z poz. %s różni się od kwoty "
-                                                      "z poz. %s.")),
-                             {r->NumerPola(), a->NumerPola()});
+                m[1]->AddErr(
+                    errLow,
+                    Komunikat(QStringLiteral("Suma należnych zaliczek podatnika z poz. %s różni się od kwoty "
+                                             "z poz. %s.")),
+                    {r->NumerPola(), a->NumerPola()});
         }
         return;
     }
     if (!NiePuste(a) && !NiePuste(b)) {
         if (!wszystkiePuste)
-            m[1]->AddErr(errMid,
-                         Komunikat(QStringLiteral("Wykazano należne zaliczki podatnika w części zawierającej poz. "
-                                                  "%s-%s i %s-%s, a nie podano kwoty w poz. %s i/lub poz. %s.")),
-                         cztery + QVariantList{a->NumerPola(), b->NumerPola()});
+            m[1]->AddErr(
+                errMid,
+                Komunikat(QStringLiteral("Wykazano należne zaliczki podatnika w części zawierającej poz. "
+                                         "%s-%s i %s-%s, a nie podano kwoty w poz. %s i/lub poz. %s.")),
+                cztery + QVariantList{a->NumerPola(), b->NumerPola()});
     } else if (!NiePuste(r)) {
         if (WartoscWlaczonegoNiePustego(a) + WartoscWlaczonegoNiePustego(b) > Currency())
-            m[1]->AddErr(errLow,
-                         Komunikat(QStringLiteral(
-                             "Nie wypełniono części zawierającej poz. %s-%s i %s-%s - należnych zaliczek "
-                             "miesięcznych/kwartalnych z pozarolniczej działalności gospodarczej i/lub działów "
-                             "specjalnych produkcji rolnej.")),
-                         cztery);
+            m[1]->AddErr(
+                errLow,
+                Komunikat(QStringLiteral(
+                    "Nie wypełniono części zawierającej poz. %s-%s i %s-%s - należnych zaliczek "
+                    "miesięcznych/kwartalnych z pozarolniczej działalności gospodarczej i/lub działów "
+                    "specjalnych produkcji rolnej.")),
+                cztery);
     } else if (WartoscWlaczonegoNiePustego(r) !=
                WartoscWlaczonegoNiePustego(a) + WartoscWlaczonegoNiePustego(b)) {
         if (WartoscWlaczonegoNiePustego(PIT36L_StrataDG) + WartoscWlaczonegoNiePustego(PIT36L_StrataDSPR) <=
                 Currency() ||
             !ZerowaKwotaPoDodatnich(lista))
             m[1]->AddErr(errMid,
-                         Komunikat(QStringLiteral("Suma należnych zaliczek podatnika z poz. %s różni się od sumy kwot z "
-                                                  "poz. %s i poz. %s.")),
+                         Komunikat(QStringLiteral(
+                             "Suma należnych zaliczek podatnika z poz. %s różni się od sumy kwot z "
+                             "poz. %s i poz. %s.")),
                          {r->NumerPola(), a->NumerPola(), b->NumerPola()});
     }
 }
@@ -516,14 +543,16 @@ void TPIT36L::SprawdzPodatekArt30g() {
     if (PIT36L_IloscPITMIT->GetValue() > 0) return;
     for (TPFKwotowe* p : {PIT36L_NaleznPodatekArt30gRazem, PIT36L_ZaplaconPodatekArt30gRazem})
         if (NiePuste(p)) {
-            p->AddErr(errLow, Komunikat(QStringLiteral("Podano kwoty należnego i/lub zapłaconego podatku, o którym "
-                                                       "mowa w art. 30g ustawy, a nie załączono PIT/MIT.")));
+            p->AddErr(errLow,
+                      Komunikat(QStringLiteral("Podano kwoty należnego i/lub zapłaconego podatku, o którym "
+                                               "mowa w art. 30g ustawy, a nie załączono PIT/MIT.")));
             return;
         }
 }
 
 void TPIT36L::SprawdzLimitZwolnionych() {
-    TPFKwotowe* zwolnione[] = {PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152, PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153,
+    TPFKwotowe* zwolnione[] = {PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152,
+                               PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153,
                                PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154};
     Currency suma;
     for (TPFKwotowe* p : zwolnione)
@@ -532,9 +561,10 @@ void TPIT36L::SprawdzLimitZwolnionych() {
     for (TPFKwotowe* p : zwolnione)
         if (NiePuste(p)) {
             p->AddErr(errHigh,
-                      Komunikat(QStringLiteral("Suma przychodów zwolnionych od podatku na podstawie art. 21 ust. 1 pkt "
-                                               "152 - 154 ustawy wykazanych na PIT-36L przekroczyła limit %s zł - "
-                                               "popraw dane.")),
+                      Komunikat(QStringLiteral(
+                          "Suma przychodów zwolnionych od podatku na podstawie art. 21 ust. 1 pkt "
+                          "152 - 154 ustawy wykazanych na PIT-36L przekroczyła limit %s zł - "
+                          "popraw dane.")),
                       {GlobalSettings()->LimitPodatkowyAsText(61, 2022)});
             return;
         }

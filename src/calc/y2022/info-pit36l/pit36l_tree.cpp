@@ -320,47 +320,97 @@ void TPIT36L::UtworzNaglowek() {
     NrDokumentu = CreateObj<TPFTekst>(this, QStringLiteral("Nr dokumentu"));
     PIT36L_Rok = CreateObj<TPIT36L_Rok>(this, QStringLiteral("Rok"));
     PIT36L_Rok->SetRequired(true);
-    UrzadSkarbowy = CreateObj<TPIT36L_UrzadSkarbowy>(this, QStringLiteral("Urząd ...\r\n(ustalony według miejsca zamieszkania w ostatnim dniu roku podatkowego, a gdy zamieszkanie na terytorium Rzeczypospolitej Polskiej ustało przed tym dniem - według ostatniego miejsca zamieszkania na jej terytorium; urząd skarbowy właściwy w sprawach opodatkowania osób zagranicznych)"));
-    CelZlozenia = CreateObj<UPITClasses::TCelZlozeniaFormularza>(this, QStringLiteral("Cel złożenia formularza"));
+    UrzadSkarbowy = CreateObj<TPIT36L_UrzadSkarbowy>(
+        this, QStringLiteral("Urząd ...\r\n(ustalony według miejsca zamieszkania w ostatnim dniu roku "
+                             "podatkowego, a gdy zamieszkanie na terytorium Rzeczypospolitej Polskiej ustało "
+                             "przed tym dniem - według ostatniego miejsca zamieszkania na jej terytorium; "
+                             "urząd skarbowy właściwy w sprawach opodatkowania osób zagranicznych)"));
+    CelZlozenia =
+        CreateObj<UPITClasses::TCelZlozeniaFormularza>(this, QStringLiteral("Cel złożenia formularza"));
     RodzajKorekty = CreateObj<UPITClasses::TRodzajKorekty>(this, QStringLiteral("Rodzaj korekty"));
     UtworzDaneIdentyfikacyjne(QStringLiteral("Dane identyfikacyjne"));
-    PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f = CreateObj<TPIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f>(this, QStringLiteral("podatnik korzystał w jednym z pięciu lat poprzedzających rok, za który składane jest zeznanie, ze zwolnienia na podstawie art. 44 ust. 7a ustawy i w roku podatkowym, za który składane jest zeznanie, dokonuje doliczenia na podstawie art. 44 ust. 7f ustawy"));
-    PIT36L_InfDodatZwrotNiewykorzystOdliczArt26ea = CreateObj<TPIT36L_InfDodatZwrotNiewykorzystOdliczArt26ea>(this, QStringLiteral("podatnik występuje o zwrot niewykorzystanego odliczenia na podstawie art. 26ea ustawy"));
-    PIT36L_RokZwolnieniaArt44Ust7a = CreateObj<TPIT36L_RokZwolnieniaArt44Ust7a>(this, QStringLiteral("Rok (w którym podatnik korzystał ze zwolnienia na podstawie art. 44 ust. 7a ustawy)"));
-    PIT36L_ZlozylSprawozdAPAP = CreateObj<TPIT36L_ZlozylSprawozdAPAP>(this, QStringLiteral("podatnik złożył sprawozdanie o realizacji uprzedniego porozumienia cenowego APA-P"));
-    PIT36L_WybMetUstalDatPowstPrzychArt14Ust1j = CreateObj<TPIT36L_WybMetUstalDatPowstPrzychArt14Ust1j>(this, QStringLiteral("podatnik wybrał metodę ustalania daty powstawania przychodów na podstawie art. 14 ust. 1j ustawy"));
-    PIT36L_WybMetUstalRoznKursArt14bUst2 = CreateObj<TPIT36L_WybMetUstalRoznKursArt14bUst2>(this, QStringLiteral("podatnik wybrał metodę ustalania różnic kursowych, o której mowa w art. 14b ust. 2 ustawy"));
-    PIT36L_RezygnZeStosUstalRoznKursArt14bUst2 = CreateObj<TPIT36L_RezygnZeStosUstalRoznKursArt14bUst2>(this, QStringLiteral("podatnik rezygnuje ze stosowania metody ustalania różnic kursowych, o której mowa w art. 14b ust. 2 ustawy"));
-    PIT36L_WybProwadzKsiagRachArt24aUst5 = CreateObj<TPIT36L_WybProwadzKsiagRachArt24aUst5>(this, QStringLiteral("podatnik wybrał prowadzenie ksiąg rachunkowych na podstawie art. 24a ust. 5 ustawy"));
-    PIT36L_WybrKwartSposWplacZalArt44Ust3h = CreateObj<TPIT36L_WybrKwartSposWplacZalArt44Ust3h>(this, QStringLiteral("podatnik wybrał kwartalny sposób wpłacania zaliczek na podstawie art. 44 ust. 3h ustawy"));
-    PIT36L_WybWplacZalFormUproszczonArt44Ust6b = CreateObj<TPIT36L_WybWplacZalFormUproszczonArt44Ust6b>(this, QStringLiteral("podatnik wybrał wpłacanie zaliczek w formie uproszczonej na podstawie art. 44 ust. 6b ustawy"));
+    PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f = CreateObj<TPIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f>(
+        this, QStringLiteral(
+                  "podatnik korzystał w jednym z pięciu lat poprzedzających rok, za który składane jest "
+                  "zeznanie, ze zwolnienia na podstawie art. 44 ust. 7a ustawy i w roku podatkowym, za który "
+                  "składane jest zeznanie, dokonuje doliczenia na podstawie art. 44 ust. 7f ustawy"));
+    PIT36L_InfDodatZwrotNiewykorzystOdliczArt26ea = CreateObj<TPIT36L_InfDodatZwrotNiewykorzystOdliczArt26ea>(
+        this, QStringLiteral(
+                  "podatnik występuje o zwrot niewykorzystanego odliczenia na podstawie art. 26ea ustawy"));
+    PIT36L_RokZwolnieniaArt44Ust7a = CreateObj<TPIT36L_RokZwolnieniaArt44Ust7a>(
+        this, QStringLiteral(
+                  "Rok (w którym podatnik korzystał ze zwolnienia na podstawie art. 44 ust. 7a ustawy)"));
+    PIT36L_ZlozylSprawozdAPAP = CreateObj<TPIT36L_ZlozylSprawozdAPAP>(
+        this,
+        QStringLiteral("podatnik złożył sprawozdanie o realizacji uprzedniego porozumienia cenowego APA-P"));
+    PIT36L_WybMetUstalDatPowstPrzychArt14Ust1j = CreateObj<TPIT36L_WybMetUstalDatPowstPrzychArt14Ust1j>(
+        this, QStringLiteral("podatnik wybrał metodę ustalania daty powstawania przychodów na podstawie art. "
+                             "14 ust. 1j ustawy"));
+    PIT36L_WybMetUstalRoznKursArt14bUst2 = CreateObj<TPIT36L_WybMetUstalRoznKursArt14bUst2>(
+        this,
+        QStringLiteral(
+            "podatnik wybrał metodę ustalania różnic kursowych, o której mowa w art. 14b ust. 2 ustawy"));
+    PIT36L_RezygnZeStosUstalRoznKursArt14bUst2 = CreateObj<TPIT36L_RezygnZeStosUstalRoznKursArt14bUst2>(
+        this, QStringLiteral("podatnik rezygnuje ze stosowania metody ustalania różnic kursowych, o której "
+                             "mowa w art. 14b ust. 2 ustawy"));
+    PIT36L_WybProwadzKsiagRachArt24aUst5 = CreateObj<TPIT36L_WybProwadzKsiagRachArt24aUst5>(
+        this,
+        QStringLiteral("podatnik wybrał prowadzenie ksiąg rachunkowych na podstawie art. 24a ust. 5 ustawy"));
+    PIT36L_WybrKwartSposWplacZalArt44Ust3h = CreateObj<TPIT36L_WybrKwartSposWplacZalArt44Ust3h>(
+        this, QStringLiteral(
+                  "podatnik wybrał kwartalny sposób wpłacania zaliczek na podstawie art. 44 ust. 3h ustawy"));
+    PIT36L_WybWplacZalFormUproszczonArt44Ust6b = CreateObj<TPIT36L_WybWplacZalFormUproszczonArt44Ust6b>(
+        this,
+        QStringLiteral(
+            "podatnik wybrał wpłacanie zaliczek w formie uproszczonej na podstawie art. 44 ust. 6b ustawy"));
 }
 
 // OPP, additional information, annex counts, the refund account, the signatures and the annex lists.
 void TPIT36L::UtworzInformacje() {
-    OPP = CreateObj<TOPP>(this, QStringLiteral("Wniosek o przekazanie 1,5% podatku należnego na rzecz organizacji pożytku publicznego (OPP)"));
-    PIT36L_InneInformacje = CreateObj<TPIT36L_InneInformacje>(this, QStringLiteral("... dodatkowe informacje, np. ułatwiające kontakt z podatnikiem (telefon, e-mail)"));
-    PIT36L_IloscPITB = CreateObj<TPIT36L_IloscPITB>(this, QStringLiteral("PIT/B ... należy podać liczbę załączników"));
-    PIT36L_IloscPITZ = CreateObj<TPIT36L_IloscPITZ>(this, QStringLiteral("PIT/Z ... należy podać liczbę załączników"));
-    PIT36L_IloscPITWZ = CreateObj<TPIT36L_IloscPITWZ>(this, QStringLiteral("PIT/WZ ... należy podać liczbę załączników"));
-    PIT36L_IloscPITSE = CreateObj<TPIT36L_IloscPITSE>(this, QStringLiteral("PIT/SE ... należy podać liczbę załączników"));
-    PIT36L_IloscPITZG = CreateObj<TPIT36L_IloscPITZG>(this, QStringLiteral("PIT/ZG ... należy podać liczbę załączników"));
-    PIT36L_IloscPITBR = CreateObj<TPIT36L_IloscPITBR>(this, QStringLiteral("PIT/BR\r\n... należy podać liczbę załączników"));
-    PIT36L_IloscPITDS = CreateObj<TPIT36L_IloscPITDS>(this, QStringLiteral("PIT/DS\r\n... należy podać liczbę załączników"));
-    PIT36L_IloscPITMIT = CreateObj<TPIT36L_IloscPITMIT>(this, QStringLiteral("PIT/MIT\r\n... należy podać liczbę załączników"));
-    PIT36L_IloscPITIP = CreateObj<TPIT36L_IloscPITIP>(this, QStringLiteral("PIT/IP\r\n... należy podać liczbę załączników"));
-    PIT36L_IloscPITPM = CreateObj<TPIT36L_IloscPITPM>(this, QStringLiteral("PIT/PM\r\n... należy podać liczbę załączników"));
-    PIT36L_IloscPITO = CreateObj<TPIT36L_IloscPITO>(this, QStringLiteral("PIT/O\r\n... należy podać liczbę załączników"));
-    PIT36L_IloscPITNZI = CreateObj<TPIT36L_IloscPITNZI>(this, QStringLiteral("PIT/NZI\r\n... należy podać liczbę załączników"));
-    PIT36L_PosiadaczRachunku = CreateObj<TPIT36L_PosiadaczRachunku>(this, QStringLiteral("Posiadacz rachunku"));
+    OPP = CreateObj<TOPP>(
+        this,
+        QStringLiteral(
+            "Wniosek o przekazanie 1,5% podatku należnego na rzecz organizacji pożytku publicznego (OPP)"));
+    PIT36L_InneInformacje = CreateObj<TPIT36L_InneInformacje>(
+        this,
+        QStringLiteral("... dodatkowe informacje, np. ułatwiające kontakt z podatnikiem (telefon, e-mail)"));
+    PIT36L_IloscPITB =
+        CreateObj<TPIT36L_IloscPITB>(this, QStringLiteral("PIT/B ... należy podać liczbę załączników"));
+    PIT36L_IloscPITZ =
+        CreateObj<TPIT36L_IloscPITZ>(this, QStringLiteral("PIT/Z ... należy podać liczbę załączników"));
+    PIT36L_IloscPITWZ =
+        CreateObj<TPIT36L_IloscPITWZ>(this, QStringLiteral("PIT/WZ ... należy podać liczbę załączników"));
+    PIT36L_IloscPITSE =
+        CreateObj<TPIT36L_IloscPITSE>(this, QStringLiteral("PIT/SE ... należy podać liczbę załączników"));
+    PIT36L_IloscPITZG =
+        CreateObj<TPIT36L_IloscPITZG>(this, QStringLiteral("PIT/ZG ... należy podać liczbę załączników"));
+    PIT36L_IloscPITBR =
+        CreateObj<TPIT36L_IloscPITBR>(this, QStringLiteral("PIT/BR\r\n... należy podać liczbę załączników"));
+    PIT36L_IloscPITDS =
+        CreateObj<TPIT36L_IloscPITDS>(this, QStringLiteral("PIT/DS\r\n... należy podać liczbę załączników"));
+    PIT36L_IloscPITMIT = CreateObj<TPIT36L_IloscPITMIT>(
+        this, QStringLiteral("PIT/MIT\r\n... należy podać liczbę załączników"));
+    PIT36L_IloscPITIP =
+        CreateObj<TPIT36L_IloscPITIP>(this, QStringLiteral("PIT/IP\r\n... należy podać liczbę załączników"));
+    PIT36L_IloscPITPM =
+        CreateObj<TPIT36L_IloscPITPM>(this, QStringLiteral("PIT/PM\r\n... należy podać liczbę załączników"));
+    PIT36L_IloscPITO =
+        CreateObj<TPIT36L_IloscPITO>(this, QStringLiteral("PIT/O\r\n... należy podać liczbę załączników"));
+    PIT36L_IloscPITNZI = CreateObj<TPIT36L_IloscPITNZI>(
+        this, QStringLiteral("PIT/NZI\r\n... należy podać liczbę załączników"));
+    PIT36L_PosiadaczRachunku =
+        CreateObj<TPIT36L_PosiadaczRachunku>(this, QStringLiteral("Posiadacz rachunku"));
     Przypisz(PIT36L_ppPosiadaczRachunkuPrzepisz, PIT36L_PosiadaczRachunku, 0);
-    PIT36L_KrajSiedzibyBankuOddz = CreateObj<TPIT36L_KrajSiedzibyBankuOddz>(this, QStringLiteral("Kraj siedziby banku (oddziału)"));
+    PIT36L_KrajSiedzibyBankuOddz =
+        CreateObj<TPIT36L_KrajSiedzibyBankuOddz>(this, QStringLiteral("Kraj siedziby banku (oddziału)"));
     PIT36L_PelnyNumerRach = CreateObj<TPIT36L_PelnyNumerRach>(this, QStringLiteral("Pełny numer rachunku"));
     Przypisz(PIT36L_NumerIBAN, PIT36L_PelnyNumerRach, 0);
     Przypisz(PIT36L_KodSWIFT, PIT36L_PelnyNumerRach, 1);
-    PIT36L_WalutaProwadzonRachun = CreateObj<TPIT36L_WalutaProwadzonRachun>(this, QStringLiteral("Waluta, w której prowadzony jest rachunek"));
+    PIT36L_WalutaProwadzonRachun = CreateObj<TPIT36L_WalutaProwadzonRachun>(
+        this, QStringLiteral("Waluta, w której prowadzony jest rachunek"));
     PIT36L_PodpisPodatnika = CreateObj<TPIT36L_PodpisPodatnika>(this, QStringLiteral("Podpis podatnika"));
-    PIT36L_ImieINazwiskoPelnomocnika = CreateObj<TPIT36L_ImieINazwiskoPelnomocnika>(this, QStringLiteral("Imię i nazwisko oraz podpis pełnomocnika"));
+    PIT36L_ImieINazwiskoPelnomocnika = CreateObj<TPIT36L_ImieINazwiskoPelnomocnika>(
+        this, QStringLiteral("Imię i nazwisko oraz podpis pełnomocnika"));
     PIT36L_RycoB = CreateObj<TPIT36L_RycoB>(this, GetKogoDane(), true, QStringLiteral("PIT/B"), true);
     PIT36L_RycoZ = CreateObj<TPIT36L_RycoZ>(this, GetKogoDane(), true, QStringLiteral("PIT/Z"), true);
     PIT36L_RycoZG = CreateObj<TRycoZG>(this, GetKogoDane(), true, QStringLiteral("PIT/ZG"), true);

@@ -255,7 +255,8 @@ void NieodliczoneOgolem(TPFKwotowe* pBox, TPIT28* f);
 
 namespace Ex2022::uPIT28 {
 
-// ---------------------------------------------------------------- from deductions by rate to the amount payable
+// ---------------------------------------------------------------- from deductions by rate to the amount
+// payable
 
 // v × licznik / mianownik, rounded half away from zero to a step given in ten-thousandths (exact).
 Currency Ulamek(Currency v, int64_t pLicznik, int64_t pMianownik, int64_t pKrokRaw);
@@ -266,7 +267,18 @@ Currency RyczaltOdPodstawy(Currency pPodstawa, int pStawkaPromile);
 QList<TPFKwotowe*> Zaliczki(TPIT28* f);
 // The lump-sum rate lines of the form, in the form's order; a box of a line names its line.
 enum TLiniaRyczaltu : uint8_t {
-    lr20, lr30, lr55, lr85DGiSP, lr85Najem, lr100, lr120, lr125DGiSP, lr125Najem, lr140, lr150, lr170
+    lr20,
+    lr30,
+    lr55,
+    lr85DGiSP,
+    lr85Najem,
+    lr100,
+    lr120,
+    lr125DGiSP,
+    lr125Najem,
+    lr140,
+    lr150,
+    lr170
 };
 void OdliczenieStawki(TPFKwotowe* pBox, TLiniaRyczaltu pLinia);
 void OdliczenieArt17(TPFKwotowe* pBox);

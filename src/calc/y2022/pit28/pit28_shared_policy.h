@@ -24,15 +24,15 @@ struct TPolitykaPIT28 {
     static TPFTekst* Waluta(TFormNode* n) { return F28(n)->PIT28_WalutaProwadzonRachun; }
     static TPFLogiczne* Ulga(TFormNode* n, int pPkt) {
         TPIT28* f = F28(n);
-        return pPkt == 152 ? f->PIT28_UlgaNaPowrotArt21Ust1Pkt152
-                           : pPkt == 153 ? f->PIT28_UlgaDlaRodzin4PlusArt21Ust1Pkt153
-                                         : f->PIT28_UlgaDlaPracujSeniorArt21Ust1Pkt154;
+        return pPkt == 152   ? f->PIT28_UlgaNaPowrotArt21Ust1Pkt152
+               : pPkt == 153 ? f->PIT28_UlgaDlaRodzin4PlusArt21Ust1Pkt153
+                             : f->PIT28_UlgaDlaPracujSeniorArt21Ust1Pkt154;
     }
     static TPFKwotowe* Kwota(TFormNode* n, int pPkt) {
         TPIT28* f = F28(n);
-        return pPkt == 152 ? f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152
-                           : pPkt == 153 ? f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153
-                                         : f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154;
+        return pPkt == 152   ? f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152
+               : pPkt == 153 ? f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153
+                             : f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154;
     }
     static int LiczbaPITO(TFormNode* n) { return F28(n)->ZalacznikiPITO().size(); }
     static TPFKwotowe* Wydatki(TFormNode* n) { return F28(n)->PIT28_ppTerminalPlatniczyArt11Ust3a; }

@@ -1,9 +1,9 @@
 // PIT-28 from revenue after deductions to the amount payable: deductions spread by rate, the health
 // contributions, tax bases and lump sums by rate, tax paid abroad, tax due, advances, payable/overpaid.
 
+#include "base/format_settings.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
-#include "base/format_settings.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
 #include "calc/framework/number_boxes.h"

@@ -25,7 +25,8 @@ struct TEACalcRecord {
     const void* ParentPointer = nullptr;
     const void* ChildPointer = nullptr;
 
-    static TEACalcRecord Create(const TCalcProc& Parent, const TCalcProc& Child, TCTTest CT = TCTTest::Default);
+    static TEACalcRecord Create(const TCalcProc& Parent, const TCalcProc& Child,
+                                TCTTest CT = TCTTest::Default);
 };
 
 // Runs the chain rooted at the first record's parent: after each step, every record of that step whose

@@ -108,12 +108,12 @@ public:
 protected:
     void DoCalculate() override;
 };
-#define RYCO_ZG_KWOTA_SP(Klasa, R, P)                                                                         \
-    class Klasa : public TZgKwotaSP {                                                                          \
-    public:                                                                                                    \
-        using TZgKwotaSP::TZgKwotaSP;                                                                          \
-        int Rodzaj() const override { return R; }                                                              \
-        bool Proporcja() const override { return P; }                                                          \
+#define RYCO_ZG_KWOTA_SP(Klasa, R, P)                                                                        \
+    class Klasa : public TZgKwotaSP {                                                                        \
+    public:                                                                                                  \
+        using TZgKwotaSP::TZgKwotaSP;                                                                        \
+        int Rodzaj() const override { return R; }                                                            \
+        bool Proporcja() const override { return P; }                                                        \
     };
 RYCO_ZG_KWOTA_SP(TPIT36_ZagranicaPrzychodSPMetProgres, 1, false)
 RYCO_ZG_KWOTA_SP(TPIT36_ZagranicaKosztySPKwMetProgres, 2, false)
@@ -162,7 +162,8 @@ public:
     using TZgInfSP::TZgInfSP;
     TPIT36_ZagranicaKosztySPIloscSPMetProgres* PIT36_ZagranicaKosztySPIloscSPMetProgres = nullptr;
     TPIT36_ZagranicaKosztySPInfoDojazdMetProgres* PIT36_ZagranicaKosztySPInfoDojazdMetProgres = nullptr;
-    TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres* PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres = nullptr;
+    TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres* PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres =
+        nullptr;
 
 protected:
     void InitializeChilds() override;
@@ -172,8 +173,8 @@ public:
     using TZgInfSP::TZgInfSP;
     TPIT36_ZagranicaKosztySPIloscSPMetProporcjon* PIT36_ZagranicaKosztySPIloscSPMetProporcjon = nullptr;
     TPIT36_ZagranicaKosztySPInfoDojazdMetProporcjon* PIT36_ZagranicaKosztySPInfoDojazdMetProporcjon = nullptr;
-    TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon* PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon =
-        nullptr;
+    TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon*
+        PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon = nullptr;
 
 protected:
     void InitializeChilds() override;
@@ -196,7 +197,8 @@ public:
     TPIT36_ZagranicaPrzychodSPMetProgres* PIT36_ZagranicaPrzychodSPMetProgres = nullptr;
     TPIT36_ZagranicaKosztySPKwMetProgres* PIT36_ZagranicaKosztySPKwMetProgres = nullptr;
     TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres* PIT36_ZagranicaKosztySPKwPoLimicieMetProgres = nullptr;
-    TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres* PIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres = nullptr;
+    TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres*
+        PIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres = nullptr;
     TPIT36_ZagranicaKosztySPBiletyMetProgres* PIT36_ZagranicaKosztySPBiletyMetProgres = nullptr;
     TPIT36_ZagranicaKosztySPAutorskieMetProgres* PIT36_ZagranicaKosztySPAutorskieMetProgres = nullptr;
 
@@ -208,9 +210,10 @@ public:
     using TZgGrupaSP::TZgGrupaSP;
     TPIT36_ZagranicaPrzychodSPMetProporcjon* PIT36_ZagranicaPrzychodSPMetProporcjon = nullptr;
     TPIT36_ZagranicaKosztySPKwMetProporcjon* PIT36_ZagranicaKosztySPKwMetProporcjon = nullptr;
-    TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon* PIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon = nullptr;
-    TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon* PIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon =
+    TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon* PIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon =
         nullptr;
+    TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon*
+        PIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon = nullptr;
     TPIT36_ZagranicaKosztySPBiletyMetProporcjon* PIT36_ZagranicaKosztySPBiletyMetProporcjon = nullptr;
     TPIT36_ZagranicaKosztySPAutorskieMetProporcjon* PIT36_ZagranicaKosztySPAutorskieMetProporcjon = nullptr;
 
@@ -287,11 +290,11 @@ public:
 protected:
     void DoCalculate() override;
 };
-#define RYCO_ZG_SUMA_A(Klasa, Nr)                                                                             \
-    class Klasa : public TZgSumaA {                                                                            \
-    public:                                                                                                    \
-        using TZgSumaA::TZgSumaA;                                                                              \
-        int Wiersz() const override { return Nr; }                                                             \
+#define RYCO_ZG_SUMA_A(Klasa, Nr)                                                                            \
+    class Klasa : public TZgSumaA {                                                                          \
+    public:                                                                                                  \
+        using TZgSumaA::TZgSumaA;                                                                            \
+        int Wiersz() const override { return Nr; }                                                           \
     };
 RYCO_ZG_SUMA_A(TPIT36_ZagranicaPrzychodDGMetProgres, 1)
 RYCO_ZG_SUMA_A(TPIT36_ZagranicaKosztyDGMetProgres, 2)
@@ -348,9 +351,11 @@ protected:
 class TPIT36_ZagranicaDochodPrawaAutorskieMetProgres : public TZgDochodZrodla {
 public:
     using TZgDochodZrodla::TZgDochodZrodla;
-    TPIT36_ZagranicaPrzychodPrawaAutorskieMetProgres* PIT36_ZagranicaPrzychodPrawaAutorskieMetProgres = nullptr;
+    TPIT36_ZagranicaPrzychodPrawaAutorskieMetProgres* PIT36_ZagranicaPrzychodPrawaAutorskieMetProgres =
+        nullptr;
     TPIT36_ZagranicaKosztyPrawaAutorskieMetProgres* PIT36_ZagranicaKosztyPrawaAutorskieMetProgres = nullptr;
-    TPIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres* PIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres = nullptr;
+    TPIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres*
+        PIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres = nullptr;
 
 protected:
     void InitializeChilds() override;
@@ -358,8 +363,10 @@ protected:
 class TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres : public TZgDochodZrodla {
 public:
     using TZgDochodZrodla::TZgDochodZrodla;
-    TPIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres* PIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres = nullptr;
-    TPIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres* PIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres = nullptr;
+    TPIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres*
+        PIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres = nullptr;
+    TPIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres* PIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres =
+        nullptr;
 
 protected:
     void InitializeChilds() override;
@@ -367,10 +374,10 @@ protected:
 class TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres : public TZgDochodZrodla {
 public:
     using TZgDochodZrodla::TZgDochodZrodla;
-    TPIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres* PIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres =
-        nullptr;
-    TPIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres* PIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres =
-        nullptr;
+    TPIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres*
+        PIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres = nullptr;
+    TPIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres*
+        PIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres = nullptr;
 
 protected:
     void InitializeChilds() override;
@@ -401,12 +408,12 @@ protected:
     void DoCalculate() override;
     void DoCheckErrors() override;
 };
-#define RYCO_ZG_ILOSC(Klasa, Pkt, P)                                                                          \
-    class Klasa : public TZgIloscPodm {                                                                        \
-    public:                                                                                                    \
-        using TZgIloscPodm::TZgIloscPodm;                                                                      \
-        int Punkt() const override { return Pkt; }                                                             \
-        bool Proporcja() const override { return P; }                                                          \
+#define RYCO_ZG_ILOSC(Klasa, Pkt, P)                                                                         \
+    class Klasa : public TZgIloscPodm {                                                                      \
+    public:                                                                                                  \
+        using TZgIloscPodm::TZgIloscPodm;                                                                    \
+        int Punkt() const override { return Pkt; }                                                           \
+        bool Proporcja() const override { return P; }                                                        \
     };
 RYCO_ZG_ILOSC(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres, 7, false)
 RYCO_ZG_ILOSC(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres, 9, false)
@@ -415,10 +422,10 @@ RYCO_ZG_ILOSC(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon, 9
 #undef RYCO_ZG_ILOSC
 
 // The capped art. 13 costs (written by their parent).
-#define RYCO_ZG_KAPPED(Klasa)                                                                                 \
-    class Klasa : public TKwota2Nieujemna {                                                                    \
-    public:                                                                                                    \
-        using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
+#define RYCO_ZG_KAPPED(Klasa)                                                                                \
+    class Klasa : public TKwota2Nieujemna {                                                                  \
+    public:                                                                                                  \
+        using TKwota2Nieujemna::TKwota2Nieujemna;                                                            \
     };
 RYCO_ZG_KAPPED(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProgres)
 RYCO_ZG_KAPPED(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProgres)
@@ -431,12 +438,14 @@ RYCO_ZG_KAPPED(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt2iOd4Do6i8KwMetPropor
 class TPIT36_ZagranicaKosztyDzialOsobMetProgres : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres* PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres = nullptr;
-    TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProgres* PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProgres =
-        nullptr;
-    TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt9KwMetProgres* PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt9KwMetProgres = nullptr;
-    TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProgres* PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProgres =
-        nullptr;
+    TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres*
+        PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres = nullptr;
+    TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProgres*
+        PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProgres = nullptr;
+    TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt9KwMetProgres*
+        PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt9KwMetProgres = nullptr;
+    TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProgres*
+        PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProgres = nullptr;
     TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwMetProgres*
         PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwMetProgres = nullptr;
     TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt2iOd4Do6i8KwMetProgres*
@@ -459,7 +468,10 @@ protected:
 
 // ---------------------------------------------------------------- the section box and its method choice
 
-class TDochodyOsiagnieteZaGranicaSamodzielnie : public TEnumItem { public: using TEnumItem::TEnumItem; };
+class TDochodyOsiagnieteZaGranicaSamodzielnie : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
 class TDochodyOsiagnieteZaGranicaPrzezProgram : public TEnumItem {
 public:
     using TEnumItem::TEnumItem;
@@ -488,19 +500,23 @@ public:
     TPIT36_ZagranicaDochodNajemMetProgres* PIT36_ZagranicaDochodNajemMetProgres = nullptr;
     TPIT36_ZagranicaDochodPrawaAutorskieMetProgres* PIT36_ZagranicaDochodPrawaAutorskieMetProgres = nullptr;
     TPIT36_ZagranicaDochodEmerytRentMetProgres* PIT36_ZagranicaDochodEmerytRentMetProgres = nullptr;
-    TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres* PIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres = nullptr;
-    TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres* PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres =
+    TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres* PIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres =
         nullptr;
-    TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres* PIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres =
-        nullptr;
-    TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres* PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres = nullptr;
-    TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres* PIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres =
-        nullptr;
+    TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres*
+        PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres = nullptr;
+    TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres*
+        PIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres = nullptr;
+    TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres*
+        PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres = nullptr;
+    TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres*
+        PIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres = nullptr;
     TPIT36_ZagranicaDochodSPRZMetProgres* PIT36_ZagranicaDochodSPRZMetProgres = nullptr;
     TPIT36_ZagranicaDochodSPRZMetProporcjon* PIT36_ZagranicaDochodSPRZMetProporcjon = nullptr;
     TPIT36_ZagranicaDochodPrakAbsStazUcznMetProgres* PIT36_ZagranicaDochodPrakAbsStazUcznMetProgres = nullptr;
-    TPIT36_ZagranicaDochodPrakAbsStazUcznMetProporcjon* PIT36_ZagranicaDochodPrakAbsStazUcznMetProporcjon = nullptr;
-    TPIT36_ZagranicaDochodZZasilkuMacierzynsMetProgres* PIT36_ZagranicaDochodZZasilkuMacierzynsMetProgres = nullptr;
+    TPIT36_ZagranicaDochodPrakAbsStazUcznMetProporcjon* PIT36_ZagranicaDochodPrakAbsStazUcznMetProporcjon =
+        nullptr;
+    TPIT36_ZagranicaDochodZZasilkuMacierzynsMetProgres* PIT36_ZagranicaDochodZZasilkuMacierzynsMetProgres =
+        nullptr;
     TKwota2Nieujemna* PIT36_ZagranicaDochodZZasilkuMacierzynsMetProporcjon = nullptr;
 
     bool PrzezProgram() const;
@@ -515,8 +531,8 @@ protected:
 
 // Caps art. 13 costs at limit kind 3 (several relationships) or 2; in the check pass the note goes to
 // pInformuj when one is given.
-void ZgOgraniczArt13(TKwota2Nieujemna* pCel, TPFKwotowe* pKoszty, TPIT36_IloscStosunkowPrawnych* pIlosc, int pPunkt,
-                     TPoleFormularza* pInformuj);
+void ZgOgraniczArt13(TKwota2Nieujemna* pCel, TPFKwotowe* pKoszty, TPIT36_IloscStosunkowPrawnych* pIlosc,
+                     int pPunkt, TPoleFormularza* pInformuj);
 // The caption of the option "computed by the program" of the method of progression or of proportion.
 QString ZgOpisPrzezProgram(bool pProporcja);
 // The first filled box of a class directly in the PIT-36 part of the person's annexes, in list order.
@@ -544,11 +560,11 @@ public:
 protected:
     void DoCalculate() override;
 };
-#define RYCO_ZG_PROPORCJON(Klasa, Nr)                                                                         \
-    class Klasa : public TZgDochodProporcjon {                                                                 \
-    public:                                                                                                    \
-        using TZgDochodProporcjon::TZgDochodProporcjon;                                                        \
-        int Wiersz() const override { return Nr; }                                                             \
+#define RYCO_ZG_PROPORCJON(Klasa, Nr)                                                                        \
+    class Klasa : public TZgDochodProporcjon {                                                               \
+    public:                                                                                                  \
+        using TZgDochodProporcjon::TZgDochodProporcjon;                                                      \
+        int Wiersz() const override { return Nr; }                                                           \
     };
 RYCO_ZG_PROPORCJON(TPIT36_ZagranicaDochodDGMetProporcjon, 1)
 RYCO_ZG_PROPORCJON(TPIT36_ZagranicaDochodNajemMetProporcjon, 2)
@@ -571,7 +587,10 @@ protected:
 
 // ---------------------------------------------------------------- tax paid abroad
 
-class TDochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie : public TEnumItem { public: using TEnumItem::TEnumItem; };
+class TDochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
 class TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram : public TEnumItem {
 public:
     using TEnumItem::TEnumItem;
@@ -581,8 +600,10 @@ public:
 class TPIT36_pp1aPodatekZaplaconyZaGranica : public TPFEnum {
 public:
     using TPFEnum::TPFEnum;
-    TDochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie* DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie = nullptr;
-    TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram* DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram = nullptr;
+    TDochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie*
+        DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie = nullptr;
+    TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram*
+        DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram = nullptr;
 
 protected:
     void InitializeChilds() override;
@@ -612,24 +633,26 @@ public:
     TPIT36_ZagranicaDochodDGMetProporcjon* PIT36_ZagranicaDochodDGMetProporcjon = nullptr;
     TPIT36_ZagranicaDochodDzialOsobMetProporcjon* PIT36_ZagranicaDochodDzialOsobMetProporcjon = nullptr;
     TPIT36_ZagranicaDochodNajemMetProporcjon* PIT36_ZagranicaDochodNajemMetProporcjon = nullptr;
-    TPIT36_ZagranicaDochodPrawaAutorskieMetProporcjon* PIT36_ZagranicaDochodPrawaAutorskieMetProporcjon = nullptr;
+    TPIT36_ZagranicaDochodPrawaAutorskieMetProporcjon* PIT36_ZagranicaDochodPrawaAutorskieMetProporcjon =
+        nullptr;
     TPIT36_ZagranicaDochodEmerytRentMetProporcjon* PIT36_ZagranicaDochodEmerytRentMetProporcjon = nullptr;
-    TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProporcjon* PIT36_ZagranicaDochodPozostaleInneZrodlaMetProporcjon = nullptr;
+    TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProporcjon*
+        PIT36_ZagranicaDochodPozostaleInneZrodlaMetProporcjon = nullptr;
     TPIT36_pp1aPodatekZaplaconyZaGranica* PIT36_pp1aPodatekZaplaconyZaGranica = nullptr;
     TPIT36_pp1PodatekZaplaconyZaGranica* PIT36_pp1PodatekZaplaconyZaGranica = nullptr;
     TPIT36_pp2PodatekZaplaconyZaGranica* PIT36_pp2PodatekZaplaconyZaGranica = nullptr;
-    TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon* PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon =
-        nullptr;
-    TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon* PIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon =
-        nullptr;
-    TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon* PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon =
-        nullptr;
-    TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProporcjon* PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProporcjon =
-        nullptr;
+    TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon*
+        PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon = nullptr;
+    TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon*
+        PIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon = nullptr;
+    TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon*
+        PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon = nullptr;
+    TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProporcjon*
+        PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProporcjon = nullptr;
     TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt2iOd4Do6i8KwMetProporcjon*
         PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt2iOd4Do6i8KwMetProporcjon = nullptr;
-    TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProporcjon* PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProporcjon =
-        nullptr;
+    TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProporcjon*
+        PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProporcjon = nullptr;
     TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProporcjon*
         PIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProporcjon = nullptr;
 

@@ -46,11 +46,11 @@ protected:
     void DoCheckErrors() override;
 };
 
-#define RYCO_CZESC_ZAGR(Klasa, Nr)                                                                            \
-    class Klasa : public TCzescZagraniczna {                                                                   \
-    public:                                                                                                    \
-        using TCzescZagraniczna::TCzescZagraniczna;                                                            \
-        int Wiersz() const override { return Nr; }                                                             \
+#define RYCO_CZESC_ZAGR(Klasa, Nr)                                                                           \
+    class Klasa : public TCzescZagraniczna {                                                                 \
+    public:                                                                                                  \
+        using TCzescZagraniczna::TCzescZagraniczna;                                                          \
+        int Wiersz() const override { return Nr; }                                                           \
     };
 RYCO_CZESC_ZAGR(TPIT36_ppPrzychSPZagr, 1)
 RYCO_CZESC_ZAGR(TPIT36_ppPrzychSP50ProcKosztyZagr, 2)

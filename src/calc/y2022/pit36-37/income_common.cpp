@@ -1,8 +1,8 @@
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/formset/box_arithmetic.h"
-#include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
@@ -13,8 +13,7 @@ QString DochodyWyrazZaliczki(const TFormNode* pNode) {
 }
 
 void DochodyUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc) {
-    if (!pCel)
-        return;
+    if (!pCel) return;
     if (pWartosc)
         pCel->SetValue(*pWartosc);
     else
@@ -38,8 +37,7 @@ bool DochodyWybranaOpcja(TFormNode* pNode, const QString& pKlasaWyboru, const QS
     if (!NiePuste(wybor)) return false;
     for (int i = 0; i < wybor->EnumCount(); ++i) {
         TEnumItem* o = wybor->GetItems(i);
-        if (o && JestKlasy(o, pKlasaOpcji))
-            return o->GetValue();
+        if (o && JestKlasy(o, pKlasaOpcji)) return o->GetValue();
     }
     return false;
 }
@@ -47,11 +45,9 @@ bool DochodyWybranaOpcja(TFormNode* pNode, const QString& pKlasaWyboru, const QS
 QList<TFormNode*> DochodyZalacznikiZG(TPITSkala* pZeznanie, TKogoDane pKogo) {
     QList<TFormNode*> lista;
     TPIT36_RycoZG* zg = pZeznanie && pZeznanie->RycoZG ? pZeznanie->RycoZG->RycoZGOsoby(pKogo) : nullptr;
-    if (!zg)
-        return lista;
+    if (!zg) return lista;
     for (int i = 0; i < zg->Count(); ++i)
-        if (TFormNode* z = zg->GetItem(i))
-            lista << z;
+        if (TFormNode* z = zg->GetItem(i)) lista << z;
     return lista;
 }
 
@@ -84,8 +80,7 @@ TPoleFormularza* DochodyPierwszyZGZOpcja(TPITSkala* pZeznanie, TKogoDane pKogo, 
 
 void DochodySprawdzDaneMalzonka(TFormNode* pPara, TFormNode* pSekcjaMalzonka) {
     TPITSkala* z = KontekstowyFormularzWezla(pPara);
-    if (z && pSekcjaMalzonka && !z->WypelnianiePolMalzonkaDozwolone())
-        z->AddMessages(pSekcjaMalzonka);
+    if (z && pSekcjaMalzonka && !z->WypelnianiePolMalzonkaDozwolone()) z->AddMessages(pSekcjaMalzonka);
 }
 
 void TDochodyKwotaKrajZagr::DoCalculate() {
@@ -106,17 +101,19 @@ TUserMsg DochodyKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QSt
 }
 
 void DochodyWybierz(TEnumItem* pOpcja) {
-    if (pOpcja && !pOpcja->GetValue())
-        pOpcja->SetValue(true);
+    if (pOpcja && !pOpcja->GetValue()) pOpcja->SetValue(true);
 }
 
 TPFKwotowe* DochodyPrzychodZwolniony(TFormNode* pPole, const QString& pKlasa) {
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
-    if (!z || !z->DodatkoweInformacje)
-        return nullptr;
+    if (!z || !z->DodatkoweInformacje) return nullptr;
     return DochodyZnajdzKwote(z->DodatkoweInformacje->DodatkoweInformacjeOsoby(pPole->GetKogoPole()), pKlasa);
 }
 
-bool DochodyWybrane(TEnumItem* pOpcja) { return pOpcja && pOpcja->GetValue(); }
+bool DochodyWybrane(TEnumItem* pOpcja) {
+    return pOpcja && pOpcja->GetValue();
+}
 
-bool DochodyZewnetrzny(TPoleFormularza* pPole) { return pPole && pPole->GetLastUpdateBy() == lubExternal; }
+bool DochodyZewnetrzny(TPoleFormularza* pPole) {
+    return pPole && pPole->GetLastUpdateBy() == lubExternal;
+}

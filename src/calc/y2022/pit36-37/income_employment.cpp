@@ -1,29 +1,33 @@
 // Employment and pension rows of the scale-rate return, and the employment cost options.
 
 #include "calc/framework/global_settings.h"
-#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/foreign_parts.h"
 #include "calc/y2022/pit36-37/income_info_parts.h"
 #include "calc/y2022/pit36-37/income_info_rows.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 namespace income_employment_cpp {
 
-const QString kWierszSP = QStringLiteral("Należności ze stosunku: pracy, służbowego, spółdzielczego i z pracy "
-                                       "nakładczej, a także zasiłki pieniężne z ubezpieczenia społecznego "
-                                       "wypłacone przez zakład pracy");
+const QString kWierszSP =
+    QStringLiteral("Należności ze stosunku: pracy, służbowego, spółdzielczego i z pracy "
+                   "nakładczej, a także zasiłki pieniężne z ubezpieczenia społecznego "
+                   "wypłacone przez zakład pracy");
 const QString kEmer =
     QStringLiteral("Emerytury - renty oraz inne krajowe świadczenia, o których mowa w art. 34 ust. 7 ustawy");
 
-QString WierszSP(const QString& pTekst) { return kWierszSP + QStringLiteral("\r\n") + pTekst; }
+QString WierszSP(const QString& pTekst) {
+    return kWierszSP + QStringLiteral("\r\n") + pTekst;
+}
 
 // The same person's employment section.
 TDochodyStosunekPracy* Sekcja(TFormNode* pNode) {
     TPITSkala* z = KontekstowyFormularzWezla(pNode);
-    return z && z->DochodyStosunekPracy ? z->DochodyStosunekPracy->DochodyOsoby(pNode->GetKogoPole()) : nullptr;
+    return z && z->DochodyStosunekPracy ? z->DochodyStosunekPracy->DochodyOsoby(pNode->GetKogoPole())
+                                        : nullptr;
 }
 
 TPIT36PIT37_KosztySP* Koszty(TFormNode* pNode) {
@@ -36,7 +40,9 @@ TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* Informacje(TFormNode* pNode) {
     return k ? k->PIT36PIT37_ppKosztySPBezAutorskDodatkInf : nullptr;
 }
 
-bool Sprawdz(TFormNode* pNode) { return pNode->GlobalSettings()->CheckAllErrors(); }
+bool Sprawdz(TFormNode* pNode) {
+    return pNode->GlobalSettings()->CheckAllErrors();
+}
 
 } // namespace income_employment_cpp
 
@@ -48,15 +54,18 @@ void TDochodyStosunekPracy::InitializeChilds() {
     TSkalaOsoba::InitializeChilds();
     PIT36PIT37_PrzychSP = DochodyPole<TPIT36PIT37_PrzychSP>(this, WierszSP(QStringLiteral("Przychód")));
     PIT36PIT37_PrzychSP50ProcKoszty = DochodyPole<TPIT36PIT37_PrzychSP50ProcKoszty>(
-        this, WierszSP(QStringLiteral("Przychód, do którego stosuje się 50% koszty uzyskania przychodów na podstawie "
-                                    "art. 22 ust. 9 pkt 3 ustawy")));
-    PIT36PIT37_KosztySP = DochodyPole<TPIT36PIT37_KosztySP>(this, WierszSP(QStringLiteral("Koszty uzyskania przychodów")));
+        this, WierszSP(QStringLiteral(
+                  "Przychód, do którego stosuje się 50% koszty uzyskania przychodów na podstawie "
+                  "art. 22 ust. 9 pkt 3 ustawy")));
+    PIT36PIT37_KosztySP =
+        DochodyPole<TPIT36PIT37_KosztySP>(this, WierszSP(QStringLiteral("Koszty uzyskania przychodów")));
     PIT36PIT37_KosztySP50Proc = DochodyPole<TPIT36PIT37_KosztySP50Proc>(
-        this, WierszSP(QStringLiteral("Koszty uzyskania przychodu odliczane na podstawie art. 22 ust. 9 pkt 3 ustawy, "
-                                    "tj. z tytułu korzystania przez ") +
-                         QStringLiteral("twórców z praw autorskich i artystów wykonawców z praw pokrewnych, w "
-                                        "rozumieniu odrębnych przepisów, ") +
-                         QStringLiteral("lub rozporządzania przez nich tymi prawami")));
+        this, WierszSP(QStringLiteral(
+                           "Koszty uzyskania przychodu odliczane na podstawie art. 22 ust. 9 pkt 3 ustawy, "
+                           "tj. z tytułu korzystania przez ") +
+                       QStringLiteral("twórców z praw autorskich i artystów wykonawców z praw pokrewnych, w "
+                                      "rozumieniu odrębnych przepisów, ") +
+                       QStringLiteral("lub rozporządzania przez nich tymi prawami")));
     PIT36PIT37_DochodSP = DochodyPole<TPIT36PIT37_DochodSP>(this, WierszSP(QStringLiteral("Dochód")));
     PIT36PIT37_StrataSP = DochodyPole<TPIT36PIT37_StrataSP>(this, WierszSP(QStringLiteral("Strata")));
     PIT36PIT37_ZalSP = DochodyPole<TPIT36PIT37_ZalSP>(this);
@@ -72,8 +81,9 @@ void TDochodyStosunekPracy::DoCheckErrors() {
     const QString w = DochodyWyrazZaliczki(this);
     PIT36PIT37_ZalSP->AddErr(
         errLow,
-        DochodyKomunikat(TUserMsgWeight::Low, true,
-                         QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
+        DochodyKomunikat(
+            TUserMsgWeight::Low, true,
+            QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
         {w, w});
 }
 
@@ -83,56 +93,58 @@ void TPIT36PIT37_PrzychSP::InitializeChilds() {
     TDochodyKwotaKrajZagr::InitializeChilds();
     FKraj = PIT36PIT37_ppPrzychSPKraj =
         DochodyPole<TPIT36PIT37_ppPrzychSPKraj>(this, QStringLiteral("Przychód - uzyskany na terytorium RP"));
-    FZagr = PIT36_ppPrzychSPZagr =
-        DochodyPole<TPIT36_ppPrzychSPZagr>(this, QStringLiteral("Przychód - uzyskany z zagranicy wykazany w informacji PIT/ZG"));
+    FZagr = PIT36_ppPrzychSPZagr = DochodyPole<TPIT36_ppPrzychSPZagr>(
+        this, QStringLiteral("Przychód - uzyskany z zagranicy wykazany w informacji PIT/ZG"));
 }
 
 void TPIT36PIT37_PrzychSP::DoCheckErrors() {
     TDochodyKwotaKrajZagr::DoCheckErrors();
     TPITSkala* z = KontekstowyFormularzWezla(this);
     TDochodyStosunekPracy* s = Sekcja(this);
-    if (!z || !s || z->GetSTypeFormul())
-        return;
+    if (!z || !s || z->GetSTypeFormul()) return;
     if (!PodatnikOnFormWezla(this) && !z->WypelnianiePolMalzonkaDozwolone())
         KomunikatPolaWypelnionegoPrzezUzytkownika(z, this);
     const bool przychod = NiePuste(this) || NiePuste(s->PIT36PIT37_PrzychSP50ProcKoszty);
     const bool koszty = NiePuste(s->PIT36PIT37_KosztySP);
     const bool koszty50 = NiePuste(s->PIT36PIT37_KosztySP50Proc);
     const bool zaliczka = NiePuste(s->PIT36PIT37_ZalSP);
-    if (!Sprawdz(this) || przychod)
-        return;
+    if (!Sprawdz(this) || przychod) return;
     if (!koszty && !koszty50) {
         if (zaliczka)
             PIT36PIT37_ppPrzychSPKraj->AddErr(
                 errLow,
-                DochodyKomunikat(TUserMsgWeight::Low, false,
-                                 QStringLiteral("Podano kwotę %s, a nie podano kwoty przychodu. Jeśli przychodu nie "
-                                                "było, wpisz 0,00.")),
+                DochodyKomunikat(
+                    TUserMsgWeight::Low, false,
+                    QStringLiteral("Podano kwotę %s, a nie podano kwoty przychodu. Jeśli przychodu nie "
+                                   "było, wpisz 0,00.")),
                 {DochodyWyrazZaliczki(this)});
         return;
     }
-    TKwota2Nieujemna* cel = koszty ? PIT36PIT37_ppPrzychSPKraj
-                                   : s->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj;
-    cel->AddErr(errLow, DochodyKomunikat(TUserMsgWeight::Low, true,
-                                         QStringLiteral("Podano koszty uzyskania przychodu, a nie podano kwoty "
-                                                        "przychodu. Jeśli przychodu nie było, wpisz 0,00.")));
+    TKwota2Nieujemna* cel = koszty
+                                ? PIT36PIT37_ppPrzychSPKraj
+                                : s->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj;
+    cel->AddErr(errLow,
+                DochodyKomunikat(TUserMsgWeight::Low, true,
+                                 QStringLiteral("Podano koszty uzyskania przychodu, a nie podano kwoty "
+                                                "przychodu. Jeśli przychodu nie było, wpisz 0,00.")));
 }
 
 void TPIT36PIT37_PrzychSP50ProcKoszty::InitializeChilds() {
     TDochodyKwotaKrajZagr::InitializeChilds();
-    const QString t = QStringLiteral(
-        "Przychód, do którego stosuje się 50% koszty uzyskania przychodów na podstawie art. 22 ust. 9 pkt 3 ustawy");
-    FKraj = PIT36PIT37_ppPrzychSP50ProcKosztyKraj =
-        DochodyPole<TPIT36PIT37_ppPrzychSP50ProcKosztyKraj>(this, t + QStringLiteral(" - uzyskany na terytorium RP"));
+    const QString t = QStringLiteral("Przychód, do którego stosuje się 50% koszty uzyskania przychodów na "
+                                     "podstawie art. 22 ust. 9 pkt 3 ustawy");
+    FKraj = PIT36PIT37_ppPrzychSP50ProcKosztyKraj = DochodyPole<TPIT36PIT37_ppPrzychSP50ProcKosztyKraj>(
+        this, t + QStringLiteral(" - uzyskany na terytorium RP"));
     FZagr = PIT36_ppPrzychSP50ProcKosztyZagr = DochodyPole<TPIT36_ppPrzychSP50ProcKosztyZagr>(
         this, t + QStringLiteral(" - uzyskany z zagranicy wykazany w informacji PIT/ZG"));
 }
 
 void TPIT36PIT37_ppKosztySPAutorskie::InitializeChilds() {
     TDochodyKwotaKrajZagr::InitializeChilds();
-    const QString t = QStringLiteral(" (art. 22 ust. 9 pkt 3 ustawy) z tytułu korzystania przez twórców z praw "
-                                     "autorskich i artystów wykonawców z praw pokrewnych, w rozumieniu odrębnych "
-                                     "przepisów, lub rozporządzania przez nich tymi prawami");
+    const QString t =
+        QStringLiteral(" (art. 22 ust. 9 pkt 3 ustawy) z tytułu korzystania przez twórców z praw "
+                       "autorskich i artystów wykonawców z praw pokrewnych, w rozumieniu odrębnych "
+                       "przepisów, lub rozporządzania przez nich tymi prawami");
     FKraj = PIT36PIT37_ppKosztySPAutorskieKraj = DochodyPole<TPIT36PIT37_ppKosztySPAutorskieKraj>(
         this, QStringLiteral("Faktycznie poniesione koszty uzyskania przychodów z Polski") + t);
     FZagr = PIT36_ppKosztySPAutorskieZagr = DochodyPole<TPIT36_ppKosztySPAutorskieZagr>(
@@ -141,9 +153,10 @@ void TPIT36PIT37_ppKosztySPAutorskie::InitializeChilds() {
 
 void TPIT36PIT37_ppKosztySPBilety::InitializeChilds() {
     TDochodyKwotaKrajZagr::InitializeChilds();
-    const QString t = QStringLiteral(" (udokumentowane wyłącznie imiennymi biletami okresowymi) na dojazd do zakładu "
-                                     "lub zakładów pracy środkami transportu autobusowego, kolejowego, promowego lub "
-                                     "komunikacji miejskiej");
+    const QString t =
+        QStringLiteral(" (udokumentowane wyłącznie imiennymi biletami okresowymi) na dojazd do zakładu "
+                       "lub zakładów pracy środkami transportu autobusowego, kolejowego, promowego lub "
+                       "komunikacji miejskiej");
     FKraj = PIT36PIT37_ppKosztySPKrajBilety =
         DochodyPole<TPIT36PIT37_ppKosztySPKrajBilety>(this, QStringLiteral("Wydatki z Polski") + t);
     FZagr = PIT36PIT37_ppKosztySPZagrBilety =
@@ -152,8 +165,8 @@ void TPIT36PIT37_ppKosztySPBilety::InitializeChilds() {
 
 void TPIT36PIT37_ppKosztySPKw::InitializeChilds() {
     TDochodyKwotaKrajZagr::InitializeChilds();
-    FKraj = PIT36PIT37_ppKosztySPKwKraj =
-        DochodyPole<TPIT36PIT37_ppKosztySPKwKraj>(this, QStringLiteral("Koszty uzyskania przychodów z Polski"));
+    FKraj = PIT36PIT37_ppKosztySPKwKraj = DochodyPole<TPIT36PIT37_ppKosztySPKwKraj>(
+        this, QStringLiteral("Koszty uzyskania przychodów z Polski"));
     FZagr = PIT36_ppKosztySPKwZagr =
         DochodyPole<TPIT36_ppKosztySPKwZagr>(this, QStringLiteral("Koszty uzyskania przychodów z zagranicy"));
 }
@@ -163,7 +176,8 @@ void TPIT36PIT37_ppKosztySPKw::InitializeChilds() {
 void TPIT36PIT37_KosztySP::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     PIT36PIT37_ppKosztySPBezAutorskDodatkInf = DochodyPole<TPIT36PIT37_ppKosztySPBezAutorskDodatkInf>(
-        this, QStringLiteral("Informacje (łącznie z Polski i zagranicy) dotyczące kosztów uzyskania przychodów"));
+        this,
+        QStringLiteral("Informacje (łącznie z Polski i zagranicy) dotyczące kosztów uzyskania przychodów"));
     PIT36PIT37_ppKosztySPAutorskie = DochodyPole<TPIT36PIT37_ppKosztySPAutorskie>(this);
     PIT36PIT37_ppKosztySPBilety = DochodyPole<TPIT36PIT37_ppKosztySPBilety>(this);
     PIT36PIT37_ppKosztySPKw = DochodyPole<TPIT36PIT37_ppKosztySPKw>(this);
@@ -173,8 +187,7 @@ void TPIT36PIT37_KosztySP::InitializeChilds() {
 void TPIT36PIT37_KosztySP::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z || z->GetSTypeFormul())
-        return;
+    if (!z || z->GetSTypeFormul()) return;
     if (!z->WarunekWypelnianiaMalzonka(this))
         return; // the other spouse's column while it may not be filled keeps its value
     // The greater of the limited costs and the ticket costs; on equality the limited costs.
@@ -188,45 +201,46 @@ void TPIT36PIT37_KosztySP::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     TPITSkala* z = KontekstowyFormularzWezla(this);
     TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* inf = PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
-    if (!z || z->GetSTypeFormul() || !inf)
-        return;
+    if (!z || z->GetSTypeFormul() || !inf) return;
     TPIT36PIT37_ppKosztySPIloscSP* ilosc = inf->PIT36PIT37_ppKosztySPIloscSP;
     TPIT36PIT37_ppKosztySPInfoDojazd* dojazd = inf->PIT36PIT37_ppKosztySPInfoDojazd;
     TPIT36PIT37_ppKosztySPDodatekZaRozlake* dodatek = inf->PIT36PIT37_ppKosztySPDodatekZaRozlake;
     TKwota2Nieujemna* kraj = PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj;
-    ErrKosztyPracyLimit(ilosc, dojazd, dojazd->ZDojazdem, GlobalSettings(), kraj, PIT36PIT37_ppKosztySPKwPoLimicie,
-                        PIT36PIT37_ppKosztySPBilety, PIT36PIT37_ppKosztySPKw, ilosc->ZJednegoSP, ilosc->ZWieluSP,
-                        dojazd->BezDojazdu);
+    ErrKosztyPracyLimit(ilosc, dojazd, dojazd->ZDojazdem, GlobalSettings(), kraj,
+                        PIT36PIT37_ppKosztySPKwPoLimicie, PIT36PIT37_ppKosztySPBilety,
+                        PIT36PIT37_ppKosztySPKw, ilosc->ZJednegoSP, ilosc->ZWieluSP, dojazd->BezDojazdu);
     if (z->WarunekWypelnianiaMalzonka(this) && dojazd->ZDojazdem->GetValue() &&
         dodatek->BylWyplDodatekZaRozlake->GetValue())
-        dojazd->AddErr(errHigh,
-                       DochodyKomunikat(
-                           TUserMsgWeight::High, false,
-                           QStringLiteral("Ponieważ był wypłacany dodatek za rozłąkę, nie można zastosować "
-                                          "podwyższonych kosztów z tytułu dojazdów! Zmień zaznaczenie na \"bez "
-                                          "dojazdu\" z innej miejscowości (tj. program nie uwzględni dojazdu z innej "
-                                          "miejscowości) lub zaznacz kwadrat \"nie był wypłacany\" dodatek za "
-                                          "rozłąkę (jeśli chcesz skorzystać z podwyższenia limitu kosztów ze "
-                                          "względu na dojazd).")));
+        dojazd->AddErr(
+            errHigh,
+            DochodyKomunikat(
+                TUserMsgWeight::High, false,
+                QStringLiteral("Ponieważ był wypłacany dodatek za rozłąkę, nie można zastosować "
+                               "podwyższonych kosztów z tytułu dojazdów! Zmień zaznaczenie na \"bez "
+                               "dojazdu\" z innej miejscowości (tj. program nie uwzględni dojazdu z innej "
+                               "miejscowości) lub zaznacz kwadrat \"nie był wypłacany\" dodatek za "
+                               "rozłąkę (jeśli chcesz skorzystać z podwyższenia limitu kosztów ze "
+                               "względu na dojazd).")));
     TPFKwotowe* zwolniony =
         DochodyPrzychodZwolniony(this, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
     TDochodyStosunekPracy* s = Sekcja(this);
     if (NiePuste(zwolniony) && s && WartoscNiePustego(s->PIT36PIT37_PrzychSP) < WartoscNiePustego(this))
-        kraj->AddErr(errHigh,
-                     DochodyKomunikat(TUserMsgWeight::High, false,
-                                      QStringLiteral("W przypadku zastosowania zwolnienia, o którym mowa w art. 21 "
-                                                     "ust. 1 pkt 148, 152-154 ustawy, roczne zryczałtowane koszty "
-                                                     "kwotowe oraz faktycznie poniesione stosuje się w wysokości "
-                                                     "nieprzekraczającej kwoty przychodów ze stosunku pracy i "
-                                                     "stosunków pokrewnych, która podlega opodatkowaniu - popraw "
-                                                     "dane.")));
+        kraj->AddErr(
+            errHigh,
+            DochodyKomunikat(TUserMsgWeight::High, false,
+                             QStringLiteral("W przypadku zastosowania zwolnienia, o którym mowa w art. 21 "
+                                            "ust. 1 pkt 148, 152-154 ustawy, roczne zryczałtowane koszty "
+                                            "kwotowe oraz faktycznie poniesione stosuje się w wysokości "
+                                            "nieprzekraczającej kwoty przychodów ze stosunku pracy i "
+                                            "stosunków pokrewnych, która podlega opodatkowaniu - popraw "
+                                            "dane.")));
 }
 
 void TPIT36PIT37_KosztySP50Proc::InitializeChilds() {
     TDochodyKwotaKrajZagr::InitializeChilds();
-    const QString t =
-        QStringLiteral("Koszty uzyskania przychodu odliczane na podstawie art. 22 ust. 9 pkt 3 ustawy - poniesione w "
-                       "celu osiągnięcia przychodów z ");
+    const QString t = QStringLiteral(
+        "Koszty uzyskania przychodu odliczane na podstawie art. 22 ust. 9 pkt 3 ustawy - poniesione w "
+        "celu osiągnięcia przychodów z ");
     FKraj = PIT36PIT37_ppKosztySP50ProcKraj =
         DochodyPole<TPIT36PIT37_ppKosztySP50ProcKraj>(this, t + QStringLiteral("kraju"));
     FZagr = PIT36_ppKosztySP50ProcZagr = DochodyPole<TPIT36_ppKosztySP50ProcZagr>(
@@ -237,8 +251,7 @@ void TPIT36PIT37_KosztySP50Proc::DoCheckErrors() {
     TDochodyKwotaKrajZagr::DoCheckErrors();
     TPITSkala* z = KontekstowyFormularzWezla(this);
     TDochodyStosunekPracy* s = Sekcja(this);
-    if (!z || !s || z->GetSTypeFormul())
-        return;
+    if (!z || !s || z->GetSTypeFormul()) return;
     TPIT36PIT37_ppKosztySPAutorskie* autorskie = s->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPAutorskie;
     if (NiePuste(autorskie) && NiePuste(this)) {
         QString drugi;
@@ -251,22 +264,23 @@ void TPIT36PIT37_KosztySP50Proc::DoCheckErrors() {
                     (PodatnikOnFormWezla(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka"));
         PIT36PIT37_ppKosztySP50ProcKraj->AddErr(
             errLow,
-            DochodyKomunikat(TUserMsgWeight::Low, false,
-                             QStringLiteral("Należy wypełnić tylko jedną pozycję dot. kosztów uzyskania przychodów z "
-                                            "tytułu praw autorskich w ramach stosunku pracy, tj. podpole %s %s.")),
+            DochodyKomunikat(
+                TUserMsgWeight::Low, false,
+                QStringLiteral("Należy wypełnić tylko jedną pozycję dot. kosztów uzyskania przychodów z "
+                               "tytułu praw autorskich w ramach stosunku pracy, tj. podpole %s %s.")),
             {SkalaNumerPola(autorskie->PIT36PIT37_ppKosztySPAutorskieKraj), drugi});
     }
-    TPIT36PIT37_Prawa* prawa =
-        z->DochodyPrawa ? z->DochodyPrawa->DochodyOsoby(GetKogoPole()) : nullptr;
+    TPIT36PIT37_Prawa* prawa = z->DochodyPrawa ? z->DochodyPrawa->DochodyOsoby(GetKogoPole()) : nullptr;
     const bool prawaPuste = !prawa || !NiePuste(prawa->PIT36PIT37_KosztyPrawa50Proc);
     if (NiePuste(this) && prawaPuste && GetValue() > GlobalSettings()->LimitPodatkowy(7, 2022))
         PIT36PIT37_ppKosztySP50ProcKraj->AddErr(
             errLow,
-            DochodyKomunikat(TUserMsgWeight::Low, false,
-                             QStringLiteral("Przekroczono limit %s zł dla kosztów uzyskania przychodów, dla których "
-                                            "można zastosować 50%% koszty uzyskania przychodów na podstawie art. 22 "
-                                            "ust. 9 pkt 3 ustawy - wpisana kwota może pozostać w poz. %s, jeśli są "
-                                            "to koszty uzyskania przychodów faktycznie poniesione.")),
+            DochodyKomunikat(
+                TUserMsgWeight::Low, false,
+                QStringLiteral("Przekroczono limit %s zł dla kosztów uzyskania przychodów, dla których "
+                               "można zastosować 50%% koszty uzyskania przychodów na podstawie art. 22 "
+                               "ust. 9 pkt 3 ustawy - wpisana kwota może pozostać w poz. %s, jeśli są "
+                               "to koszty uzyskania przychodów faktycznie poniesione.")),
             {GlobalSettings()->LimitPodatkowyAsText(7, 2022), SkalaNumerPola(this)});
     TPFKwotowe* zwolniony =
         DochodyPrzychodZwolniony(this, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
@@ -274,11 +288,12 @@ void TPIT36PIT37_KosztySP50Proc::DoCheckErrors() {
         WartoscNiePustego(s->PIT36PIT37_PrzychSP50ProcKoszty) < WartoscNiePustego(this))
         PIT36PIT37_ppKosztySP50ProcKraj->AddErr(
             errHigh,
-            DochodyKomunikat(TUserMsgWeight::High, false,
-                             QStringLiteral("Zastosowano zwolnienie, o którym mowa w art. 21 ust. 1 pkt 148, 152-154 "
-                                            "ustawy i jednocześnie wpisano zbyt wysokie koszty uzyskania przychodów "
-                                            "- popraw dane (opis poprawnego obliczenia kosztów uzyskania przychodów "
-                                            "dostępny w dodatkowym pliku pomocy podłączonym do pola).")));
+            DochodyKomunikat(
+                TUserMsgWeight::High, false,
+                QStringLiteral("Zastosowano zwolnienie, o którym mowa w art. 21 ust. 1 pkt 148, 152-154 "
+                               "ustawy i jednocześnie wpisano zbyt wysokie koszty uzyskania przychodów "
+                               "- popraw dane (opis poprawnego obliczenia kosztów uzyskania przychodów "
+                               "dostępny w dodatkowym pliku pomocy podłączonym do pola).")));
 }
 
 // ---------------------------------------------------------------- cost options
@@ -293,10 +308,10 @@ void TPIT36PIT37_ppKosztySPBezAutorskDodatkInf::InitializeChilds() {
 void TPIT36PIT37_ppKosztySPBezAutorskDodatkInf::DoCalculate() {
     TFormNode::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z)
-        return;
+    if (!z) return;
     if (z->CzyPIT36())
-        SetCaption(QStringLiteral("Informacje (łącznie z Polski i zagranicy) dotyczące kosztów uzyskania przychodów"));
+        SetCaption(QStringLiteral(
+            "Informacje (łącznie z Polski i zagranicy) dotyczące kosztów uzyskania przychodów"));
     else if (z->CzyPIT37())
         SetCaption(QStringLiteral("Informacje dotyczące kosztów uzyskania przychodów"));
 }
@@ -307,19 +322,18 @@ namespace income_employment_cpp {
 bool PIT11SP(const QList<TFormNode*>& pPIT11, const std::function<bool(TFormNode*)>& pWarunek) {
     for (TFormNode* f : pPIT11) {
         TFormNode* sp = DochodyZnajdzKlase(f, QStringLiteral("TPIT11_SPKraj"));
-        if (!sp)
-            sp = f;
+        if (!sp) sp = f;
         const bool kwoty = NiePuste(DochodyZnajdzKwote(sp, QStringLiteral("TPrzychodSPKraj"))) ||
                            NiePuste(DochodyZnajdzKwote(sp, QStringLiteral("TKosztySPUstawoweKraj"))) ||
                            NiePuste(DochodyZnajdzKwote(sp, QStringLiteral("TKosztyImienneBiletyKraj")));
-        if (kwoty && pWarunek(sp))
-            return true;
+        if (kwoty && pWarunek(sp)) return true;
     }
     return false;
 }
 
 TRodzajKosztSP* IloscPIT11(TFormNode* pSP) {
-    return dynamic_cast<TRodzajKosztSP*>(DochodyZnajdzKlase(pSP, QStringLiteral("TKosztySPIloscStosPracyKraj")));
+    return dynamic_cast<TRodzajKosztSP*>(
+        DochodyZnajdzKlase(pSP, QStringLiteral("TKosztySPIloscStosPracyKraj")));
 }
 
 TKosztyADodatekRozlaka* DodatekPIT11(TFormNode* pSP) {
@@ -334,7 +348,8 @@ bool PIT11Ilosc(const QList<TFormNode*>& pPIT11, const std::function<bool(TRodza
     });
 }
 
-bool PIT11Dodatek(const QList<TFormNode*>& pPIT11, const std::function<bool(TKosztyADodatekRozlaka*)>& pWarunek) {
+bool PIT11Dodatek(const QList<TFormNode*>& pPIT11,
+                  const std::function<bool(TKosztyADodatekRozlaka*)>& pWarunek) {
     return PIT11SP(pPIT11, [&](TFormNode* sp) {
         TKosztyADodatekRozlaka* d = DodatekPIT11(sp);
         return d && pWarunek(d);
@@ -345,11 +360,11 @@ bool PIT11Dodatek(const QList<TFormNode*>& pPIT11, const std::function<bool(TKos
 void PorownajZG(TPFEnum* pPole, TEnumItem* pSprzeczna, const QString& pKlasaZG, const QString& pOpcjaZG,
                 const QString& pTekst) {
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
-    if (!z || z->CzyPIT37() || pPole->GetEmpty())
-        return;
+    if (!z || z->CzyPIT37() || pPole->GetEmpty()) return;
     TPoleFormularza* zg = DochodyPierwszyZGZOpcja(z, pPole->GetKogoPole(), pKlasaZG, pOpcjaZG);
     if (zg && DochodyWybrane(pSprzeczna))
-        pPole->AddErr(errMid, DochodyKomunikat(TUserMsgWeight::Mid, false, pTekst), {SkalaNumerPola(zg), SkalaNumerPola(pPole)});
+        pPole->AddErr(errMid, DochodyKomunikat(TUserMsgWeight::Mid, false, pTekst),
+                      {SkalaNumerPola(zg), SkalaNumerPola(pPole)});
 }
 
 } // namespace income_employment_cpp
@@ -373,7 +388,9 @@ bool TPIT36PIT37_ppKosztySPIloscSP::PIT11ZWielomaStosunkami(const QList<TFormNod
 }
 
 bool TPIT36PIT37_ppKosztySPIloscSP::PIT11ZJednymStosunkiem(const QList<TFormNode*>& pPIT11) {
-    return PIT11Ilosc(pPIT11, [](TRodzajKosztSP* r) { return DochodyWybrane(r->Jeden) || DochodyWybrane(r->JedenZDojazdem); });
+    return PIT11Ilosc(pPIT11, [](TRodzajKosztSP* r) {
+        return DochodyWybrane(r->Jeden) || DochodyWybrane(r->JedenZDojazdem);
+    });
 }
 
 bool TPIT36PIT37_ppKosztySPIloscSP::BrakWyboruPrzyKwocie() {
@@ -383,8 +400,7 @@ bool TPIT36PIT37_ppKosztySPIloscSP::BrakWyboruPrzyKwocie() {
 
 void TPIT36PIT37_ppKosztySPIloscSP::DoCalculate() {
     TPFEnum::DoCalculate();
-    if (GlobalSettings()->Calculation())
-        UstalIloscStosunkowPracy(this);
+    if (GlobalSettings()->Calculation()) UstalIloscStosunkowPracy(this);
 }
 
 void TPIT36PIT37_ppKosztySPIloscSP::DoCheckErrors() {
@@ -392,9 +408,11 @@ void TPIT36PIT37_ppKosztySPIloscSP::DoCheckErrors() {
     if (!ZeznanieTypuS(this)) {
         TPIT36PIT37_KosztySP* k = Koszty(this);
         ErrIfEnumEmptyA(Sprawdz(this), k ? k->PIT36PIT37_ppKosztySPKw : nullptr, this);
-        PorownajZG(this, ZJednegoSP, QStringLiteral("TPITZG_ppBKosztySPIloscSP"), QStringLiteral("TPITZG_ZWieluSP"),
-                   QStringLiteral("Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"wiele\" stosunków "
-                                  "pracy, a w poz. %s \"jeden\" stosunek pracy - popraw zaznaczenia."));
+        PorownajZG(this, ZJednegoSP, QStringLiteral("TPITZG_ppBKosztySPIloscSP"),
+                   QStringLiteral("TPITZG_ZWieluSP"),
+                   QStringLiteral(
+                       "Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"wiele\" stosunków "
+                       "pracy, a w poz. %s \"jeden\" stosunek pracy - popraw zaznaczenia."));
     }
     SprawdzIloscStosunkowPracy(this);
 }
@@ -412,7 +430,9 @@ bool TPIT36PIT37_ppKosztySPInfoDojazd::PIT11ZDodatkiem(const QList<TFormNode*>& 
 }
 
 bool TPIT36PIT37_ppKosztySPInfoDojazd::PIT11BezDojazdu(const QList<TFormNode*>& pPIT11) {
-    return PIT11Ilosc(pPIT11, [](TRodzajKosztSP* r) { return DochodyWybrane(r->Jeden) || DochodyWybrane(r->WiecejNizJeden); });
+    return PIT11Ilosc(pPIT11, [](TRodzajKosztSP* r) {
+        return DochodyWybrane(r->Jeden) || DochodyWybrane(r->WiecejNizJeden);
+    });
 }
 
 bool TPIT36PIT37_ppKosztySPInfoDojazd::PIT11ZDojazdem(const QList<TFormNode*>& pPIT11) {
@@ -423,8 +443,7 @@ bool TPIT36PIT37_ppKosztySPInfoDojazd::PIT11ZDojazdem(const QList<TFormNode*>& p
 
 void TPIT36PIT37_ppKosztySPInfoDojazd::DoCalculate() {
     TPFEnum::DoCalculate();
-    if (GlobalSettings()->Calculation())
-        UstalInfoDojazd(this);
+    if (GlobalSettings()->Calculation()) UstalInfoDojazd(this);
 }
 
 void TPIT36PIT37_ppKosztySPInfoDojazd::DoCheckErrors() {
@@ -432,10 +451,11 @@ void TPIT36PIT37_ppKosztySPInfoDojazd::DoCheckErrors() {
     if (ZeznanieTypuS(this)) return;
     TPIT36PIT37_KosztySP* k = Koszty(this);
     ErrIfEnumEmptyB(Sprawdz(this), k ? k->PIT36PIT37_ppKosztySPKw : nullptr, this);
-    PorownajZG(this, BezDojazdu, QStringLiteral("TPITZG_ppBKosztySPInfoDojazd"), QStringLiteral("TPITZG_ZDojazdem"),
-               QStringLiteral("Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"z dojazdem\" z innej "
-                              "miejscowości, a w poz. %s zaznaczono \"bez dojazdu\" z innej miejscowości - popraw "
-                              "zaznaczenia."));
+    PorownajZG(
+        this, BezDojazdu, QStringLiteral("TPITZG_ppBKosztySPInfoDojazd"), QStringLiteral("TPITZG_ZDojazdem"),
+        QStringLiteral("Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"z dojazdem\" z innej "
+                       "miejscowości, a w poz. %s zaznaczono \"bez dojazdu\" z innej miejscowości - popraw "
+                       "zaznaczenia."));
 }
 
 void TPIT36PIT37_ppKosztySPDodatekZaRozlake::InitializeChilds() {
@@ -460,8 +480,7 @@ bool TPIT36PIT37_ppKosztySPDodatekZaRozlake::PIT11BezDodatku(const QList<TFormNo
 
 void TPIT36PIT37_ppKosztySPDodatekZaRozlake::DoCalculate() {
     TPFEnum::DoCalculate();
-    if (GlobalSettings()->Calculation())
-        UstalDodatekZaRozlake(this);
+    if (GlobalSettings()->Calculation()) UstalDodatekZaRozlake(this);
 }
 
 void TPIT36PIT37_ppKosztySPDodatekZaRozlake::DoCheckErrors() {
@@ -473,9 +492,10 @@ void TPIT36PIT37_ppKosztySPDodatekZaRozlake::DoCheckErrors() {
                     inf ? inf->PIT36PIT37_ppKosztySPInfoDojazd->ZDojazdem : nullptr);
     PorownajZG(this, NieBylWyplDodatekZaRozlake, QStringLiteral("TPITZG_ppBKosztySPDodatekZaRozlake"),
                QStringLiteral("TPITZG_BylWyplDodatekZaRozlake"),
-               QStringLiteral("Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"był wypłacany\" "
-                              "dodatek za rozłąkę, a w poz. %s zaznaczono \"nie był wypłacany\" dodatek za rozłąkę - "
-                              "popraw zaznaczenia."));
+               QStringLiteral(
+                   "Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"był wypłacany\" "
+                   "dodatek za rozłąkę, a w poz. %s zaznaczono \"nie był wypłacany\" dodatek za rozłąkę - "
+                   "popraw zaznaczenia."));
 }
 
 // ---------------------------------------------------------------- pre-selection from PIT-11
@@ -492,11 +512,9 @@ struct ZachowajWynik {
 
 void UstalIloscStosunkowPracy(TPIT36PIT37_ppKosztySPIloscSP* pPole) {
     QList<TFormNode*> pit11;
-    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11))
-        return;
+    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11)) return;
     ZachowajWynik zachowaj(pPole);
-    if (!TPIT36PIT37_ppKosztySPIloscSP::IloscStosPracyPodana(pit11))
-        return;
+    if (!TPIT36PIT37_ppKosztySPIloscSP::IloscStosPracyPodana(pit11)) return;
     const bool blokada = pPole->DeepShortLock();
     if (TPIT36PIT37_ppKosztySPIloscSP::PIT11ZWielomaStosunkami(pit11)) {
         if (!(blokada && (DochodyWybrane(pPole->ZJednegoSP) || pPole->GetEmpty())))
@@ -509,48 +527,48 @@ void UstalIloscStosunkowPracy(TPIT36PIT37_ppKosztySPIloscSP* pPole) {
 
 void SprawdzIloscStosunkowPracy(TPIT36PIT37_ppKosztySPIloscSP* pPole) {
     QList<TFormNode*> pit11;
-    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11))
-        return;
-    if (!TPIT36PIT37_ppKosztySPIloscSP::IloscStosPracyPodana(pit11))
-        return;
+    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11)) return;
+    if (!TPIT36PIT37_ppKosztySPIloscSP::IloscStosPracyPodana(pit11)) return;
     const bool wszystko = Sprawdz(pPole);
     const bool blokada = pPole->DeepShortLock();
     if (TPIT36PIT37_ppKosztySPIloscSP::PIT11ZWielomaStosunkami(pit11) && !DochodyWybrane(pPole->ZWieluSP)) {
         if (blokada && DochodyWybrane(pPole->ZJednegoSP))
-            pPole->AddErr(errHigh,
-                          DochodyKomunikat(TUserMsgWeight::High, false,
-                                           QStringLiteral("Wskazano, że koszty w ramach stosunku pracy dotyczą "
-                                                          "\"jednego\" stosunku pracy, a przynajmniej na jednym PIT-11 "
-                                                          "z wykazaną kwotą przychodu lub/i kosztów zaznaczono, że "
-                                                          "koszty z tego źródła przysługują \"z więcej niż jednego "
-                                                          "stosunku pracy\".")));
+            pPole->AddErr(
+                errHigh,
+                DochodyKomunikat(TUserMsgWeight::High, false,
+                                 QStringLiteral("Wskazano, że koszty w ramach stosunku pracy dotyczą "
+                                                "\"jednego\" stosunku pracy, a przynajmniej na jednym PIT-11 "
+                                                "z wykazaną kwotą przychodu lub/i kosztów zaznaczono, że "
+                                                "koszty z tego źródła przysługują \"z więcej niż jednego "
+                                                "stosunku pracy\".")));
         else if (wszystko && blokada && pPole->GetEmpty() && !pPole->BrakWyboruPrzyKwocie())
-            pPole->AddErr(errLow,
-                          DochodyKomunikat(TUserMsgWeight::Low, true,
-                                           QStringLiteral("Nie określono ilości stosunków pracy, a przynajmniej na "
-                                                          "jednym PIT-11 z wykazaną kwotą przychodu lub/i kosztów ze "
-                                                          "stosunku pracy zaznaczono, że koszty z tego źródła "
-                                                          "przysługują\" z więcej niż jednego stosunku pracy\".")));
+            pPole->AddErr(
+                errLow,
+                DochodyKomunikat(TUserMsgWeight::Low, true,
+                                 QStringLiteral("Nie określono ilości stosunków pracy, a przynajmniej na "
+                                                "jednym PIT-11 z wykazaną kwotą przychodu lub/i kosztów ze "
+                                                "stosunku pracy zaznaczono, że koszty z tego źródła "
+                                                "przysługują\" z więcej niż jednego stosunku pracy\".")));
     } else if (wszystko && TPIT36PIT37_ppKosztySPIloscSP::PIT11ZJednymStosunkiem(pit11) &&
                !DochodyWybrane(pPole->ZJednegoSP)) {
-        if (DochodyWybrane(pPole->ZWieluSP) && DochodyZewnetrzny(pPole))
-            return;
+        if (DochodyWybrane(pPole->ZWieluSP) && DochodyZewnetrzny(pPole)) return;
         if (blokada && pPole->GetEmpty() && !pPole->BrakWyboruPrzyKwocie2())
-            pPole->AddErr(errLow,
-                          DochodyKomunikat(TUserMsgWeight::Low, true,
-                                           QStringLiteral("Nie określono ilości stosunków pracy, a przynajmniej na "
-                                                          "jednym PIT-11 z wykazaną kwotą przychodu lub/i kosztów ze "
-                                                          "stosunku pracy wskazano, że koszty z tego źródła "
-                                                          "przysługują z jednego stosunku pracy.")));
+            pPole->AddErr(
+                errLow,
+                DochodyKomunikat(TUserMsgWeight::Low, true,
+                                 QStringLiteral("Nie określono ilości stosunków pracy, a przynajmniej na "
+                                                "jednym PIT-11 z wykazaną kwotą przychodu lub/i kosztów ze "
+                                                "stosunku pracy wskazano, że koszty z tego źródła "
+                                                "przysługują z jednego stosunku pracy.")));
     }
 }
 
 void UstalInfoDojazd(TPIT36PIT37_ppKosztySPInfoDojazd* pPole) {
     QList<TFormNode*> pit11;
-    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11))
-        return;
+    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11)) return;
     ZachowajWynik zachowaj(pPole);
-    TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* inf = pPole->GetContextClass<TPIT36PIT37_ppKosztySPBezAutorskDodatkInf>();
+    TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* inf =
+        pPole->GetContextClass<TPIT36PIT37_ppKosztySPBezAutorskDodatkInf>();
     if (DochodyZewnetrzny(pPole) || (inf && DochodyZewnetrzny(inf->PIT36PIT37_ppKosztySPDodatekZaRozlake)))
         return;
     if (TPIT36PIT37_ppKosztySPInfoDojazd::PIT11ZDojazdem(pit11)) {
@@ -566,14 +584,12 @@ void UstalInfoDojazd(TPIT36PIT37_ppKosztySPInfoDojazd* pPole) {
 
 void UstalDodatekZaRozlake(TPIT36PIT37_ppKosztySPDodatekZaRozlake* pPole) {
     QList<TFormNode*> pit11;
-    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11))
-        return;
+    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11)) return;
     ZachowajWynik zachowaj(pPole);
-    if (!TPIT36PIT37_ppKosztySPDodatekZaRozlake::DodatekPodanyWPIT11(pit11))
-        return;
-    TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* inf = pPole->GetContextClass<TPIT36PIT37_ppKosztySPBezAutorskDodatkInf>();
-    if (DochodyZewnetrzny(pPole) || (inf && DochodyZewnetrzny(inf->PIT36PIT37_ppKosztySPInfoDojazd)))
-        return;
+    if (!TPIT36PIT37_ppKosztySPDodatekZaRozlake::DodatekPodanyWPIT11(pit11)) return;
+    TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* inf =
+        pPole->GetContextClass<TPIT36PIT37_ppKosztySPBezAutorskDodatkInf>();
+    if (DochodyZewnetrzny(pPole) || (inf && DochodyZewnetrzny(inf->PIT36PIT37_ppKosztySPInfoDojazd))) return;
     if (TPIT36PIT37_ppKosztySPDodatekZaRozlake::PIT11ZDodatkiem(pit11))
         DochodyWybierz(pPole->BylWyplDodatekZaRozlake);
     else if (TPIT36PIT37_ppKosztySPDodatekZaRozlake::PIT11BezDodatku(pit11))
@@ -593,22 +609,23 @@ void TPIT36PIT37_Emer::DoCheckErrors() {
     TSkalaOsoba::DoCheckErrors();
     const bool zaliczka = NiePuste(PIT36PIT37_ZalEmer);
     const bool przychod = NiePuste(PIT36PIT37_PrzychEmer);
-    if (!Sprawdz(this))
-        return;
+    if (!Sprawdz(this)) return;
     const QString w = DochodyWyrazZaliczki(this);
     if (!zaliczka && przychod) {
         PIT36PIT37_ZalEmer->AddErr(
             errLow,
-            DochodyKomunikat(TUserMsgWeight::Low, true,
-                             QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
+            DochodyKomunikat(
+                TUserMsgWeight::Low, true,
+                QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
             {w, w});
         return;
     }
     if (!przychod && zaliczka)
         PIT36PIT37_PrzychEmer->AddErr(
             errLow,
-            DochodyKomunikat(TUserMsgWeight::Low, false,
-                             QStringLiteral("Podano kwotę %s, a nie podano kwoty przychodu. Jeśli przychodu nie było, "
-                                            "wpisz 0,00.")),
+            DochodyKomunikat(
+                TUserMsgWeight::Low, false,
+                QStringLiteral("Podano kwotę %s, a nie podano kwoty przychodu. Jeśli przychodu nie było, "
+                               "wpisz 0,00.")),
             {w});
 }

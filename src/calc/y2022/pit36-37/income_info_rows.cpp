@@ -43,8 +43,7 @@ const char kRodzajWezlow = 0;
 
 TFormNode* Znajdz(TFormNode* pFormularz, const TInfoPole& pPole) {
     TFormNode* sekcja = pFormularz;
-    if (pPole.Sekcja)
-        sekcja = DochodyZnajdzKlase(pFormularz, QString::fromLatin1(pPole.Sekcja));
+    if (pPole.Sekcja) sekcja = DochodyZnajdzKlase(pFormularz, QString::fromLatin1(pPole.Sekcja));
     return sekcja ? DochodyZnajdzKlase(sekcja, QString::fromLatin1(pPole.Pole)) : nullptr;
 }
 } // namespace income_info_rows_cpp
@@ -71,8 +70,7 @@ bool InfoOpcja(TFormNode* pFormularz, const TInfoPole& pWybor, const char* pOpcj
     const QString klasa = QString::fromLatin1(pOpcja);
     for (int i = 0; i < wybor->EnumCount(); ++i) {
         TEnumItem* o = wybor->GetItems(i);
-        if (o && JestKlasy(o, klasa))
-            return o->GetValue();
+        if (o && JestKlasy(o, klasa)) return o->GetValue();
     }
     return false;
 }
@@ -102,11 +100,11 @@ void InfoDodaj(std::optional<Currency>& pSuma, TPFKwotowe* pPole) {
 }
 
 void InfoDodaj(std::optional<Currency>& pSuma, const std::optional<Currency>& pKwota) {
-    if (pKwota)
-        pSuma = pSuma.value_or(Currency()) + *pKwota;
+    if (pKwota) pSuma = pSuma.value_or(Currency()) + *pKwota;
 }
 
-std::optional<Currency> InfoSuma(const QList<TFormNode*>& pFormularze, std::initializer_list<TInfoPole> pPola) {
+std::optional<Currency> InfoSuma(const QList<TFormNode*>& pFormularze,
+                                 std::initializer_list<TInfoPole> pPola) {
     std::optional<Currency> suma;
     for (TFormNode* f : pFormularze)
         for (const TInfoPole& p : pPola)
@@ -114,40 +112,36 @@ std::optional<Currency> InfoSuma(const QList<TFormNode*>& pFormularze, std::init
     return suma;
 }
 
-ICalcPodatnik* InfoAgregat(const TFormNode* pNode, TKogoDane pKogo) { return Ex2022::AgregatOsoby(pNode, pKogo); }
+ICalcPodatnik* InfoAgregat(const TFormNode* pNode, TKogoDane pKogo) {
+    return Ex2022::AgregatOsoby(pNode, pKogo);
+}
 
 bool InfoOsobaDozwolona(TPoleFormularza* pPole) {
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
     auto* zestaw = pPole ? pPole->GetContextClass<TZestawFormularzy>() : nullptr;
-    if (!z || !zestaw)
-        return false;
+    if (!z || !zestaw) return false;
     return pPole->GetKogoPole() == z->GetKogoDane() || zestaw->_IsRodzajRozliczenia(rroMalzonkowRazem);
 }
 
 ICalcPodatnik* InfoBramka(TPoleFormularza* pPole, bool pPIT36LubPIT37) {
-    if (!pPole || !InfoOsobaDozwolona(pPole))
-        return nullptr;
+    if (!pPole || !InfoOsobaDozwolona(pPole)) return nullptr;
     ICalcPodatnik* p = InfoAgregat(pPole, pPole->GetKogoPole());
-    if (!p || !p->Check1())
-        return nullptr;
-    if (pPIT36LubPIT37 && !p->PIT36Istnieje() && !p->PIT37Istnieje())
-        return nullptr;
+    if (!p || !p->Check1()) return nullptr;
+    if (pPIT36LubPIT37 && !p->PIT36Istnieje() && !p->PIT37Istnieje()) return nullptr;
     return p;
 }
 
 bool BramkaWyborowZPIT11(TPoleFormularza* pPole, QList<TFormNode*>& pPIT11) {
     pPIT11.clear();
     ICalcPodatnik* p = InfoBramka(pPole, true);
-    if (!p || !p->PIT11Istnieje())
-        return false;
+    if (!p || !p->PIT11Istnieje()) return false;
     pPIT11 = InfoPIT11(p);
     return !pPIT11.isEmpty();
 }
 
 QList<TFormNode*> InfoPIT11(ICalcPodatnik* pOsoba, const QString& pWersja) {
     QList<TFormNode*> lista;
-    if (pOsoba)
-        pOsoba->PIT11Exists(&lista, pWersja);
+    if (pOsoba) pOsoba->PIT11Exists(&lista, pWersja);
     return lista;
 }
 
@@ -174,17 +168,19 @@ bool InfoJakoPIT11A(TFormNode* pFormularz) {
 namespace income_info_rows_cpp {
 QList<TFormNode*> PIT40A11A(ICalcPodatnik* pOsoba, bool (*pUzycie)(TFormNode*)) {
     QList<TFormNode*> wszystkie, lista;
-    if (pOsoba)
-        pOsoba->PIT40A11AExists(&wszystkie);
+    if (pOsoba) pOsoba->PIT40A11AExists(&wszystkie);
     for (TFormNode* f : wszystkie)
-        if (pUzycie(f))
-            lista << f;
+        if (pUzycie(f)) lista << f;
     return lista;
 }
 } // namespace income_info_rows_cpp
 
-QList<TFormNode*> InfoPIT40A(ICalcPodatnik* pOsoba) { return income_info_rows_cpp::PIT40A11A(pOsoba, InfoJakoPIT40A); }
-QList<TFormNode*> InfoPIT11A(ICalcPodatnik* pOsoba) { return income_info_rows_cpp::PIT40A11A(pOsoba, InfoJakoPIT11A); }
+QList<TFormNode*> InfoPIT40A(ICalcPodatnik* pOsoba) {
+    return income_info_rows_cpp::PIT40A11A(pOsoba, InfoJakoPIT40A);
+}
+QList<TFormNode*> InfoPIT11A(ICalcPodatnik* pOsoba) {
+    return income_info_rows_cpp::PIT40A11A(pOsoba, InfoJakoPIT11A);
+}
 
 TPFKwotowe* InfoKwotaUlgi(ICalcPodatnik* pOsoba, const QString& pPole) {
     return pOsoba ? pOsoba->KwotaZwolnionaDo26RokuZycia(pPole) : nullptr;
@@ -203,25 +199,19 @@ void InfoPrzeliczUlgi(ICalcPodatnik* pOsoba) {
 }
 
 bool InfoPoczatekWierszy(TPoleFormularza* pPole) {
-    if (!pPole || !pPole->GlobalSettings()->Calculation())
-        return false;
-    if (pPole->Sumator())
-        pPole->Sumator()->ClearCalculated(pPole, pPole->ID());
+    if (!pPole || !pPole->GlobalSettings()->Calculation()) return false;
+    if (pPole->Sumator()) pPole->Sumator()->ClearCalculated(pPole, pPole->ID());
     return true;
 }
 
 void InfoWiersz(TPoleFormularza* pPole, const std::optional<Currency>& pSuma, const QString& pOpis) {
-    if (pPole && pSuma)
-        pPole->SumatorAdd(QVariant::fromValue(*pSuma), pOpis, true);
+    if (pPole && pSuma) pPole->SumatorAdd(QVariant::fromValue(*pSuma), pOpis, true);
 }
 
 Currency InfoSumaWierszyZInformacji(TPoleFormularza* pPole) {
-    if (!pPole || !pPole->Sumator())
-        return Currency();
+    if (!pPole || !pPole->Sumator()) return Currency();
     const QVariant v = pPole->Sumator()->SumCalculatedByDescription(OpisyDanychZInformacji());
-    if (!v.isValid() || v.isNull())
-        return Currency();
-    if (v.canConvert<Currency>())
-        return v.value<Currency>();
+    if (!v.isValid() || v.isNull()) return Currency();
+    if (v.canConvert<Currency>()) return v.value<Currency>();
     return Currency();
 }

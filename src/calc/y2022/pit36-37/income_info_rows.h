@@ -6,8 +6,8 @@
 // The information forms are read by the class names of their sections and boxes; the aggregate only
 // through ICalcPodatnik.
 
-#include "calc/framework/amount_boxes.h"
 #include "base/currency.h"
+#include "calc/framework/amount_boxes.h"
 
 #include <QList>
 #include <QString>
@@ -54,7 +54,8 @@ std::optional<Currency> InfoWartosc(TPFKwotowe* pPole);
 void InfoDodaj(std::optional<Currency>& pSuma, TPFKwotowe* pPole);
 void InfoDodaj(std::optional<Currency>& pSuma, const std::optional<Currency>& pKwota);
 // The sum of the boxes over the forms, form by form in their order.
-std::optional<Currency> InfoSuma(const QList<TFormNode*>& pFormularze, std::initializer_list<TInfoPole> pPola);
+std::optional<Currency> InfoSuma(const QList<TFormNode*>& pFormularze,
+                                 std::initializer_list<TInfoPole> pPola);
 
 // The aggregate of the person (nullptr outside a form set).
 ICalcPodatnik* InfoAgregat(const TFormNode* pNode, TKogoDane pKogo);

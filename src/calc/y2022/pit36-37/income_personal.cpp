@@ -2,19 +2,19 @@
 // and pkt 9.
 
 #include "calc/framework/global_settings.h"
-#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/foreign_parts.h"
 #include "calc/y2022/pit36-37/income_info_parts.h"
 #include "calc/y2022/pit36-37/income_info_rows.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
-#define INCOME_ART13_LEAF(Klasa)                                                                              \
-    class Klasa : public TKwota2Nieujemna {                                                                    \
-    public:                                                                                                    \
-        using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
+#define INCOME_ART13_LEAF(Klasa)                                                                             \
+    class Klasa : public TKwota2Nieujemna {                                                                  \
+    public:                                                                                                  \
+        using TKwota2Nieujemna::TKwota2Nieujemna;                                                            \
     };
 
 INCOME_ART13_LEAF(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw)
@@ -26,7 +26,9 @@ namespace income_personal_cpp {
 
 const QString kWierszA13 = QStringLiteral("Działalność wykonywana osobiście, o której mowa w art. 13 ustawy");
 
-QString WierszA13(const QString& pTekst) { return kWierszA13 + QStringLiteral("\r\n") + pTekst; }
+QString WierszA13(const QString& pTekst) {
+    return kWierszA13 + QStringLiteral("\r\n") + pTekst;
+}
 
 QString KosztyTekst(const QString& pSkad, const QString& pPunkty) {
     return QStringLiteral("Koszty uzyskania przychodu ") + pSkad +
@@ -38,29 +40,26 @@ const QString kWybierz = QStringLiteral("\r\n(wybierz właściwe podpole)");
 // The activity kind of a PIT-11 as the form declares it (through its interface, else by its box class).
 TRodzajDzialWykOs* RodzajPIT11(TFormNode* pPIT11) {
     if (auto* i = dynamic_cast<IPIT11DzialOs*>(pPIT11))
-        if (auto* r = dynamic_cast<TRodzajDzialWykOs*>(i->RodzajDzialWykOs()))
-            return r;
-    return dynamic_cast<TRodzajDzialWykOs*>(DochodyZnajdzKlase(pPIT11, QStringLiteral("TPIT11_RodzajDzialWykOs")));
+        if (auto* r = dynamic_cast<TRodzajDzialWykOs*>(i->RodzajDzialWykOs())) return r;
+    return dynamic_cast<TRodzajDzialWykOs*>(
+        DochodyZnajdzKlase(pPIT11, QStringLiteral("TPIT11_RodzajDzialWykOs")));
 }
 
 // Walks the PIT-11 forms with domestic art. 13 amounts of the point and answers at the first that meets
 // the test on its count of legal relationships.
-bool PIT11Art13(const QList<TFormNode*>& pPIT11, int pPunkt, const std::function<bool(TIloscStosPrawnych*)>& pWarunek) {
+bool PIT11Art13(const QList<TFormNode*>& pPIT11, int pPunkt,
+                const std::function<bool(TIloscStosPrawnych*)>& pWarunek) {
     for (TFormNode* f : pPIT11) {
         TFormNode* dzial = DochodyZnajdzKlase(f, QStringLiteral("TDzialOs"));
-        if (!dzial)
-            dzial = f;
+        if (!dzial) dzial = f;
         const bool kwoty = NiePuste(DochodyZnajdzKwote(dzial, QStringLiteral("TPrzychodDzialOsKraj"))) ||
                            NiePuste(DochodyZnajdzKwote(dzial, QStringLiteral("TKosztyDzialOsKraj")));
-        if (!kwoty)
-            continue;
+        if (!kwoty) continue;
         TRodzajDzialWykOs* rodzaj = RodzajPIT11(f);
-        if (!rodzaj || !DochodyWybrane(pPunkt == 7 ? rodzaj->Art13Pkt7 : rodzaj->Art13Pkt9))
-            continue;
+        if (!rodzaj || !DochodyWybrane(pPunkt == 7 ? rodzaj->Art13Pkt7 : rodzaj->Art13Pkt9)) continue;
         auto* ilosc = dynamic_cast<TIloscStosPrawnych*>(
             DochodyZnajdzKlase(dzial, QStringLiteral("TIloscStosPrawDzialOsKraj")));
-        if (ilosc && pWarunek(ilosc))
-            return true;
+        if (ilosc && pWarunek(ilosc)) return true;
     }
     return false;
 }
@@ -78,23 +77,29 @@ using namespace income_personal_cpp;
 void TPIT36PIT37_DzialOsob::InitializeChilds() {
     TSkalaOsoba::InitializeChilds();
     PIT36PIT37_PrzychDzialOsob = DochodyPole<TPIT36PIT37_PrzychDzialOsob>(
-        this, WierszA13(QStringLiteral("Przychód (z wyjątkiem umów zlecenia, o których mowa w art. 13 pkt 8 ustawy)")));
+        this, WierszA13(QStringLiteral(
+                  "Przychód (z wyjątkiem umów zlecenia, o których mowa w art. 13 pkt 8 ustawy)")));
     PIT36PIT37_KosztyDzialOsob = DochodyPole<TPIT36PIT37_KosztyDzialOsob>(
-        this, WierszA13(QStringLiteral("Koszty uzyskania przychodów (z wyjątkiem umów zlecenia, o których mowa w art. 13 "
-                                    "pkt 8 ustawy)")));
-    PIT36PIT37_DochodDzialOsob = DochodyPole<TPIT36PIT37_DochodDzialOsob>(this, WierszA13(QStringLiteral("Dochód")));
-    PIT36PIT37_StrataDzialOsob = DochodyPole<TPIT36PIT37_StrataDzialOsob>(this, WierszA13(QStringLiteral("Strata")));
+        this, WierszA13(QStringLiteral(
+                  "Koszty uzyskania przychodów (z wyjątkiem umów zlecenia, o których mowa w art. 13 "
+                  "pkt 8 ustawy)")));
+    PIT36PIT37_DochodDzialOsob =
+        DochodyPole<TPIT36PIT37_DochodDzialOsob>(this, WierszA13(QStringLiteral("Dochód")));
+    PIT36PIT37_StrataDzialOsob =
+        DochodyPole<TPIT36PIT37_StrataDzialOsob>(this, WierszA13(QStringLiteral("Strata")));
     PIT36PIT37_ZalDzialOsob = DochodyPole<TPIT36PIT37_ZalDzialOsob>(this);
     PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8 = DochodyPole<TPIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8>(
         this, QStringLiteral("Przychód z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy"));
     PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8 = DochodyPole<TPIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8>(
-        this, QStringLiteral("Koszty uzyskania przychodów z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy"));
+        this,
+        QStringLiteral("Koszty uzyskania przychodów z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy"));
 }
 
 void TPIT36PIT37_PrzychDzialOsob::InitializeChilds() {
     TDochodyKwotaKrajZagr::InitializeChilds();
-    const QString t = QStringLiteral(" z działalności wykonywanej osobiście, o której mowa w art. 13 ustawy (z wyjątkiem "
-                                     "umów zlecenia, o których mowa w art. 13 pkt 8 ustawy)");
+    const QString t =
+        QStringLiteral(" z działalności wykonywanej osobiście, o której mowa w art. 13 ustawy (z wyjątkiem "
+                       "umów zlecenia, o których mowa w art. 13 pkt 8 ustawy)");
     FKraj = PIT36PIT37_ppKrajPrzychDzialOsob =
         DochodyPole<TPIT36PIT37_ppKrajPrzychDzialOsob>(this, QStringLiteral("Przychody z kraju") + t);
     FZagr = PIT36_ppZagrPrzychDzialOsob =
@@ -105,35 +110,40 @@ void TPIT36PIT37_PrzychDzialOsob::InitializeChilds() {
 
 void TPIT36_ppKosztyDzialOsob_Art13Pkt7::InitializeChilds() {
     TFormNode::InitializeChilds();
-    Kraj = PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj = DochodyPole<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj>(
-        this, KosztyTekst(QStringLiteral("z Polski"), QStringLiteral("pkt 7 ustawy")) + kWybierz);
+    Kraj = PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj =
+        DochodyPole<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj>(
+            this, KosztyTekst(QStringLiteral("z Polski"), QStringLiteral("pkt 7 ustawy")) + kWybierz);
     Ilosc = PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm =
         DochodyPole<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm>(this);
     Zagr = PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr = DochodyPole<TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr>(
         this, KosztyTekst(QStringLiteral("z zagranicy"), QStringLiteral("pkt 7 ustawy")) + kWybierz);
-    PoLimicie = PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw = DochodyPole<TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw>(this);
+    PoLimicie = PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw =
+        DochodyPole<TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw>(this);
 }
 
 void TPIT36_ppKosztyDzialOsob_Art13Pkt9::InitializeChilds() {
     TFormNode::InitializeChilds();
-    Kraj = PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj = DochodyPole<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj>(
-        this, KosztyTekst(QStringLiteral("z Polski"), QStringLiteral("pkt 9 ustawy")) + kWybierz);
+    Kraj = PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj =
+        DochodyPole<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj>(
+            this, KosztyTekst(QStringLiteral("z Polski"), QStringLiteral("pkt 9 ustawy")) + kWybierz);
     Ilosc = PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm =
         DochodyPole<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm>(this);
     Zagr = PIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr = DochodyPole<TPIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr>(
         this, KosztyTekst(QStringLiteral("z zagranicy"), QStringLiteral("pkt 9 ustawy")) + kWybierz);
-    PoLimicie = PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw = DochodyPole<TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw>(this);
+    PoLimicie = PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw =
+        DochodyPole<TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw>(this);
 }
 
 void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8::InitializeChilds() {
     TFormNode::InitializeChilds();
-    const QString punkty =
-        QStringLiteral("pkt 2, 4, 6 i 8 ustawy (z wyjątkiem umów zlecenia, o których mowa w art. 13 pkt 8 ustawy)");
+    const QString punkty = QStringLiteral(
+        "pkt 2, 4, 6 i 8 ustawy (z wyjątkiem umów zlecenia, o których mowa w art. 13 pkt 8 ustawy)");
     Kraj = PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwKraj =
         DochodyPole<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwKraj>(
             this, KosztyTekst(QStringLiteral("z Polski"), punkty) + kWybierz);
-    Zagr = PIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr = DochodyPole<TPIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr>(
-        this, KosztyTekst(QStringLiteral("z zagranicy"), punkty) + kWybierz);
+    Zagr = PIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr =
+        DochodyPole<TPIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr>(
+            this, KosztyTekst(QStringLiteral("z zagranicy"), punkty) + kWybierz);
     PoLimicie = PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt2iOd4Do6i8Kw =
         DochodyPole<TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt2iOd4Do6i8Kw>(this);
 }
@@ -144,14 +154,14 @@ void TPIT36PIT37_KosztyDzialOsob::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     PIT36_ppKosztyDzialOsob_Art13Pkt7 = DochodyPole<TPIT36_ppKosztyDzialOsob_Art13Pkt7>(this);
     PIT36_ppKosztyDzialOsob_Art13Pkt9 = DochodyPole<TPIT36_ppKosztyDzialOsob_Art13Pkt9>(this);
-    PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8 = DochodyPole<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8>(this);
+    PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8 =
+        DochodyPole<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8>(this);
 }
 
 void TPIT36PIT37_KosztyDzialOsob::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z || z->GetSTypeFormul())
-        return;
+    if (!z || z->GetSTypeFormul()) return;
     const bool pit37 = z->CzyPIT37();
     TGlobalSettings* gs = GlobalSettings();
     bool nicNieWpisano = true;
@@ -181,12 +191,14 @@ void TPIT36PIT37_KosztyDzialOsob::DoCalculate() {
         g->PoLimicie->SetValue(limit);
         const QString punkt = QString::number(g->Ilosc->Punkt());
         const QString tekst =
-            kilka ? QStringLiteral("Kwotę kosztów uzyskania przychodu z kilku stosunków prawnych art. 13 pkt %1 "
-                                   "ustawy (tj. kwotę %m) ograniczono do przysługującego limitu kosztów w wysokości %s "
-                                   "zł.")
-                  : QStringLiteral("Kwotę kosztów uzyskania przychodu z tytułu jednego stosunku prawnego art. 13 pkt "
-                                   "%1 ustawy (tj. kwotę %m) ograniczono do przysługującego limitu kosztów w "
-                                   "wysokości %s zł.");
+            kilka ? QStringLiteral(
+                        "Kwotę kosztów uzyskania przychodu z kilku stosunków prawnych art. 13 pkt %1 "
+                        "ustawy (tj. kwotę %m) ograniczono do przysługującego limitu kosztów w wysokości %s "
+                        "zł.")
+                  : QStringLiteral(
+                        "Kwotę kosztów uzyskania przychodu z tytułu jednego stosunku prawnego art. 13 pkt "
+                        "%1 ustawy (tj. kwotę %m) ograniczono do przysługującego limitu kosztów w "
+                        "wysokości %s zł.");
         g->Kraj->AddInfo(Msg(TUserMsgWeight::Info, false, tekst.arg(punkt)),
                          {QVariant::fromValue(WartoscNiePustego(g->Kraj) + WartoscNiePustego(g->Zagr)),
                           gs->LimitPodatkowyAsText(rodzaj, 2022)});
@@ -194,7 +206,8 @@ void TPIT36PIT37_KosztyDzialOsob::DoCalculate() {
     if (nicNieWpisano)
         SetEmpty(true);
     else
-        DochodyUstawSume(this, {PIT36_ppKosztyDzialOsob_Art13Pkt7->PoLimicie, PIT36_ppKosztyDzialOsob_Art13Pkt9->PoLimicie,
+        DochodyUstawSume(this, {PIT36_ppKosztyDzialOsob_Art13Pkt7->PoLimicie,
+                                PIT36_ppKosztyDzialOsob_Art13Pkt9->PoLimicie,
                                 PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8->PoLimicie});
 }
 
@@ -232,8 +245,7 @@ bool TDochodyIloscPodmArt13::PIT11ZJednymPodmiotem(const QList<TFormNode*>& pPIT
 }
 
 bool TDochodyIloscPodmArt13::BrakWyboruPrzyKwocie() {
-    if (!GlobalSettings()->CheckAllErrors() || !GetEmpty())
-        return false;
+    if (!GlobalSettings()->CheckAllErrors() || !GetEmpty()) return false;
     return NiePuste(KosztKraj()) || (ZeznaniePIT36(this) && NiePuste(KosztZagr()));
 }
 
@@ -250,10 +262,11 @@ void TDochodyIloscPodmArt13::SprawdzZG() {
     if (zg)
         AddErr(errMid,
                Msg(TUserMsgWeight::Mid, false,
-                   QStringLiteral("Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"Od więcej niż "
-                                  "jednego podmiotu albo od tego samego podmiotu, ale z tytułu KILKU stosunków "
-                                  "prawnych\", a w poz. %s zaznaczono \"Z JEDNEGO stosunku prawnego\" - popraw "
-                                  "zaznaczenia.")),
+                   QStringLiteral(
+                       "Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"Od więcej niż "
+                       "jednego podmiotu albo od tego samego podmiotu, ale z tytułu KILKU stosunków "
+                       "prawnych\", a w poz. %s zaznaczono \"Z JEDNEGO stosunku prawnego\" - popraw "
+                       "zaznaczenia.")),
                {SkalaNumerPola(zg), SkalaNumerPola(this)});
 }
 
@@ -263,16 +276,17 @@ void TDochodyIloscPodmArt13::DoCalculate() {
     if (z) {
         const QString p = QStringLiteral("pkt ") + QString::number(Punkt());
         if (z->CzyPIT36())
-            SetCaption(QStringLiteral("Ilość podmiotów dotyczących kosztów uzyskania przychodu (łącznie z Polski i "
-                                      "zagranicy) z tytułu źródeł przychodów wymienionych w art. 13 ") +
-                       p + QStringLiteral(" ustawy") + kWybierz);
+            SetCaption(
+                QStringLiteral("Ilość podmiotów dotyczących kosztów uzyskania przychodu (łącznie z Polski i "
+                               "zagranicy) z tytułu źródeł przychodów wymienionych w art. 13 ") +
+                p + QStringLiteral(" ustawy") + kWybierz);
         else if (z->CzyPIT37())
-            SetCaption(QStringLiteral("Ilość podmiotów dotyczących kosztów uzyskania przychodu z tytułu źródeł "
-                                      "przychodów wymienionych w art. 13 ") +
-                       p + QStringLiteral(" ustawy") + kWybierz);
+            SetCaption(
+                QStringLiteral("Ilość podmiotów dotyczących kosztów uzyskania przychodu z tytułu źródeł "
+                               "przychodów wymienionych w art. 13 ") +
+                p + QStringLiteral(" ustawy") + kWybierz);
     }
-    if (!GlobalSettings()->Calculation())
-        return;
+    if (!GlobalSettings()->Calculation()) return;
     if (auto* p7 = dynamic_cast<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm*>(this))
         UstalIloscPodmArt13Pkt7(p7);
     else if (auto* p9 = dynamic_cast<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm*>(this))
@@ -289,10 +303,11 @@ void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm::DoCheckErrors() {
     if (GetEmpty()) {
         const bool wszystko = GlobalSettings()->CheckAllErrors();
         if (wszystko)
-            AddErr(errLow, Msg(TUserMsgWeight::Low, true,
-                               QStringLiteral("Nie określono ilości stosunków prawnych dotyczących kosztów uzyskania "
-                                              "przychodu z tytułu źródeł przychodów wymienionych w art. 13 pkt 7 "
-                                              "ustawy.")));
+            AddErr(errLow,
+                   Msg(TUserMsgWeight::Low, true,
+                       QStringLiteral("Nie określono ilości stosunków prawnych dotyczących kosztów uzyskania "
+                                      "przychodu z tytułu źródeł przychodów wymienionych w art. 13 pkt 7 "
+                                      "ustawy.")));
         SprawdzIloscPodmArt13Pkt7(this, wszystko);
         return;
     }
@@ -306,9 +321,10 @@ void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm::DoCheckErrors() {
         if (GetEmpty()) {
             if (GlobalSettings()->CheckAllErrors())
                 AddErr(errLow, Msg(TUserMsgWeight::Low, true,
-                                   QStringLiteral("Nie określono ilości stosunków prawnych dotyczących kosztów "
-                                                  "uzyskania przychodu z tytułu źródeł przychodów wymienionych w art. "
-                                                  "13 pkt 9 ustawy.")));
+                                   QStringLiteral(
+                                       "Nie określono ilości stosunków prawnych dotyczących kosztów "
+                                       "uzyskania przychodu z tytułu źródeł przychodów wymienionych w art. "
+                                       "13 pkt 9 ustawy.")));
         } else {
             SprawdzZG();
         }
@@ -322,8 +338,7 @@ namespace income_personal_cpp {
 
 void UstalIlosc(TDochodyIloscPodmArt13* pPole) {
     QList<TFormNode*> pit11;
-    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11))
-        return;
+    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11)) return;
     const bool wynik = pPole->GetIsResultField();
     if (pPole->IloscPodanaWPIT11(pit11)) {
         const bool blokada = pPole->DeepShortLock();
@@ -331,60 +346,67 @@ void UstalIlosc(TDochodyIloscPodmArt13* pPole) {
             if (!(blokada && (DochodyWybrane(pPole->ZJednegoStosunkuPrawnego) || pPole->GetEmpty())))
                 DochodyWybierz(pPole->ZKilkuStosunkowPrawnych);
         } else if (pPole->PIT11ZJednymPodmiotem(pit11)) {
-            if (!(DochodyWybrane(pPole->ZKilkuStosunkowPrawnych) && DochodyZewnetrzny(pPole)) && !(blokada && pPole->GetEmpty()))
+            if (!(DochodyWybrane(pPole->ZKilkuStosunkowPrawnych) && DochodyZewnetrzny(pPole)) &&
+                !(blokada && pPole->GetEmpty()))
                 DochodyWybierz(pPole->ZJednegoStosunkuPrawnego);
         }
     }
     pPole->SetIsResultField(wynik);
 }
 
-void SprawdzIlosc(TDochodyIloscPodmArt13* pPole, bool pBrakKilku, bool pBrakJednego, TUserMsgWeight pWagaHigh) {
+void SprawdzIlosc(TDochodyIloscPodmArt13* pPole, bool pBrakKilku, bool pBrakJednego,
+                  TUserMsgWeight pWagaHigh) {
     QList<TFormNode*> pit11;
-    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11) || !pPole->IloscPodanaWPIT11(pit11))
-        return;
+    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11) || !pPole->IloscPodanaWPIT11(pit11)) return;
     const QString p = QString::number(pPole->Punkt());
     const bool wszystko = pPole->GlobalSettings()->CheckAllErrors();
     const bool blokada = pPole->DeepShortLock();
     if (pPole->PIT11ZKilkomaPodmiotami(pit11) && !DochodyWybrane(pPole->ZKilkuStosunkowPrawnych)) {
         if (blokada && DochodyWybrane(pPole->ZJednegoStosunkuPrawnego))
-            pPole->AddErr(errHigh, Msg(pWagaHigh, false,
-                                       QStringLiteral("Wskazano, że koszty w ramach źródła z art. 13 pkt %1 ustawy "
-                                                      "dotyczą \"jednego\" stosunku prawnego, a przynajmniej na "
-                                                      "jednym PIT-11 z wykazaną kwotą przychodu lub/i kosztów z tego "
-                                                      "źródła określono \"kilka\".")
-                                           .arg(p)));
+            pPole->AddErr(errHigh,
+                          Msg(pWagaHigh, false,
+                              QStringLiteral("Wskazano, że koszty w ramach źródła z art. 13 pkt %1 ustawy "
+                                             "dotyczą \"jednego\" stosunku prawnego, a przynajmniej na "
+                                             "jednym PIT-11 z wykazaną kwotą przychodu lub/i kosztów z tego "
+                                             "źródła określono \"kilka\".")
+                                  .arg(p)));
         else if (wszystko && blokada && pPole->GetEmpty() && !pBrakKilku)
-            pPole->AddErr(errLow, Msg(TUserMsgWeight::Low, true,
-                                      QStringLiteral("Nie określono ilości stosunków prawnych w ramach źródła z art. "
-                                                     "13 pkt %1 ustawy, a przynajmniej na jednym PIT-11 z wykazaną "
-                                                     "kwotą przychodu lub/i kosztów z tego źródła określono "
-                                                     "\"kilka\".")
-                                          .arg(p)));
-    } else if (wszystko && pPole->PIT11ZJednymPodmiotem(pit11) && !DochodyWybrane(pPole->ZJednegoStosunkuPrawnego)) {
-        if (DochodyWybrane(pPole->ZKilkuStosunkowPrawnych) && DochodyZewnetrzny(pPole))
-            return;
+            pPole->AddErr(errLow,
+                          Msg(TUserMsgWeight::Low, true,
+                              QStringLiteral("Nie określono ilości stosunków prawnych w ramach źródła z art. "
+                                             "13 pkt %1 ustawy, a przynajmniej na jednym PIT-11 z wykazaną "
+                                             "kwotą przychodu lub/i kosztów z tego źródła określono "
+                                             "\"kilka\".")
+                                  .arg(p)));
+    } else if (wszystko && pPole->PIT11ZJednymPodmiotem(pit11) &&
+               !DochodyWybrane(pPole->ZJednegoStosunkuPrawnego)) {
+        if (DochodyWybrane(pPole->ZKilkuStosunkowPrawnych) && DochodyZewnetrzny(pPole)) return;
         if (blokada && pPole->GetEmpty() && !pBrakJednego)
-            pPole->AddErr(errLow, Msg(TUserMsgWeight::Low, true,
-                                      QStringLiteral("Nie określono ilości stosunków prawnych w ramach źródła z art. "
-                                                     "13 pkt %1 ustawy, a przynajmniej na jednym PIT-11 z wykazaną "
-                                                     "kwotą przychodu lub/i kosztów z tego źródła określono "
-                                                     "\"jeden\".")
-                                          .arg(p)));
+            pPole->AddErr(errLow,
+                          Msg(TUserMsgWeight::Low, true,
+                              QStringLiteral("Nie określono ilości stosunków prawnych w ramach źródła z art. "
+                                             "13 pkt %1 ustawy, a przynajmniej na jednym PIT-11 z wykazaną "
+                                             "kwotą przychodu lub/i kosztów z tego źródła określono "
+                                             "\"jeden\".")
+                                  .arg(p)));
     }
 }
 
 } // namespace income_personal_cpp
 
-void UstalIloscPodmArt13Pkt7(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm* pPole) { UstalIlosc(pPole); }
+void UstalIloscPodmArt13Pkt7(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm* pPole) {
+    UstalIlosc(pPole);
+}
 
-void UstalIloscPodmArt13Pkt9(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm* pPole) { UstalIlosc(pPole); }
+void UstalIloscPodmArt13Pkt9(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm* pPole) {
+    UstalIlosc(pPole);
+}
 
 void SprawdzIloscPodmArt13Pkt7(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm* pPole, bool pBrakZgloszony) {
     SprawdzIlosc(pPole, pBrakZgloszony, pBrakZgloszony, TUserMsgWeight::Undefined);
 }
 
 void SprawdzIloscPodmArt13Pkt9(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm* pPole) {
-    if (!pPole)
-        return;
+    if (!pPole) return;
     SprawdzIlosc(pPole, pPole->BrakWyboruPrzyKwocie(), pPole->BrakWyboruPrzyKwocie2(), TUserMsgWeight::High);
 }

@@ -2,9 +2,9 @@
 // foreign ones brought over from the person's PIT/ZG annexes) and their foreign income by both methods.
 
 #include "calc/framework/global_settings.h"
-#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/income_info_parts.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 namespace income_processed_cpp {
@@ -14,18 +14,20 @@ TError* KomunikatZG(TPoleFormularza* pPole, const QString& pWyraz) {
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
     const QString nr = SkalaNumerPola(pPole);
     if (DochodyZalacznikiZG(z, pPole->GetKogoPole()).isEmpty())
-        return new TError(errHigh,
-                          DochodyKomunikat(TUserMsgWeight::High, false,
-                                           QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie "
-                                                          "przeniesiona kwota z załącznika PIT/ZG %s - proszę załączyć "
-                                                          "PIT/ZG %s i wypełnić na nim odpowiednie pozycje.")),
-                          {pWyraz, nr, pWyraz, pWyraz});
-    return new TError(errHigh,
-                      DochodyKomunikat(TUserMsgWeight::High, false,
-                                       QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z "
-                                                      "załącznika(-ów) PIT/ZG %s. Proszę wypełnić odpowiednie pozycje "
-                                                      "w załączniku(-ach) PIT/ZG %s.")),
-                      {nr, pWyraz, pWyraz});
+        return new TError(
+            errHigh,
+            DochodyKomunikat(TUserMsgWeight::High, false,
+                             QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie "
+                                            "przeniesiona kwota z załącznika PIT/ZG %s - proszę załączyć "
+                                            "PIT/ZG %s i wypełnić na nim odpowiednie pozycje.")),
+            {pWyraz, nr, pWyraz, pWyraz});
+    return new TError(
+        errHigh,
+        DochodyKomunikat(TUserMsgWeight::High, false,
+                         QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z "
+                                        "załącznika(-ów) PIT/ZG %s. Proszę wypełnić odpowiednie pozycje "
+                                        "w załączniku(-ach) PIT/ZG %s.")),
+        {nr, pWyraz, pWyraz});
 }
 
 // A foreign part of processed products, summed from section B of the person's PIT/ZG annexes.
@@ -38,20 +40,19 @@ protected:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         TPITSkala* z = KontekstowyFormularzWezla(this);
-        if (!z || z->GetSTypeFormul())
-            return;
+        if (!z || z->GetSTypeFormul()) return;
         DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(), KlasaZG()));
         SetIsResultField(true);
     }
     TError* ValueNotEqualMessage() override {
         if (ZeznanieTypuS(this)) return nullptr;
-        return KomunikatZG(this, PodatnikOnFormWezla(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka"));
+        return KomunikatZG(this, PodatnikOnFormWezla(this) ? QStringLiteral("podatnika")
+                                                           : QStringLiteral("małżonka"));
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPITSkala* z = KontekstowyFormularzWezla(this);
-        if (z && !z->WarunekWypelnianiaMalzonka(this))
-            KomunikatPolaWypelnionegoPrzezUzytkownika(z, this);
+        if (z && !z->WarunekWypelnianiaMalzonka(this)) KomunikatPolaWypelnionegoPrzezUzytkownika(z, this);
     }
 };
 
@@ -92,12 +93,14 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         TPITSkala* z = KontekstowyFormularzWezla(this);
         if (!ZeznaniePIT36NieS(z)) return;
-        DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(), QStringLiteral("TPITZG_ppBInneZrodlaPrakAbsStazUczn")));
+        DochodyUstaw(this,
+                     DochodySumaZG(z, GetKogoPole(), QStringLiteral("TPITZG_ppBInneZrodlaPrakAbsStazUczn")));
         SetIsResultField(true);
     }
     TError* ValueNotEqualMessage() override {
         if (!ZeznaniePIT36NieS(KontekstowyFormularzWezla(this))) return nullptr;
-        return KomunikatZG(this, GetKogoPole() == kdMal ? QStringLiteral("małżonka") : QStringLiteral("podatnika"));
+        return KomunikatZG(this,
+                           GetKogoPole() == kdMal ? QStringLiteral("małżonka") : QStringLiteral("podatnika"));
     }
 };
 
@@ -110,7 +113,8 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         TPITSkala* z = KontekstowyFormularzWezla(this);
         if (ZeznaniePIT36NieS(z) && GlobalSettings()->Calculation())
-            DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(), QStringLiteral("TPITZG_ppAPrzychSprzPrzetProdRoslZwierz")));
+            DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(),
+                                             QStringLiteral("TPITZG_ppAPrzychSprzPrzetProdRoslZwierz")));
     }
 };
 
@@ -123,7 +127,8 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         TPITSkala* z = KontekstowyFormularzWezla(this);
         if (ZeznaniePIT36NieS(z) && GlobalSettings()->Calculation())
-            DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(), QStringLiteral("TPITZG_ppAKUPSprzPrzetProdRoslZwierz")));
+            DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(),
+                                             QStringLiteral("TPITZG_ppAKUPSprzPrzetProdRoslZwierz")));
     }
 };
 
@@ -149,17 +154,20 @@ std::optional<Currency> RoznicaNieujemna(TPFKwotowe* pPrzychod, TPFKwotowe* pKos
 
 void TPIT36_SprzPrzetProdRoslZwierzPakiet::InitializeChilds() {
     TSkalaOsoba::InitializeChilds();
-    PIT36_DochodSprzPrzetProdRoslZwierz = DochodyPole<TPIT36_DochodSprzPrzetProdRoslZwierz>(this, QStringLiteral("Dochód"));
-    PIT36_StrataSprzPrzetProdRoslZwierz = DochodyPole<TPIT36_StrataSprzPrzetProdRoslZwierz>(this, QStringLiteral("Strata"));
-    PIT36_KosztySprzPrzetProdRoslZwierz =
-        DochodyPole<TPIT36_KosztySprzPrzetProdRoslZwierz>(this, QStringLiteral("Koszty uzyskania przychodów"));
-    PIT36_PrzychSprzPrzetProdRoslZwierz = DochodyPole<TPIT36_PrzychSprzPrzetProdRoslZwierz>(this, QStringLiteral("Przychód"));
+    PIT36_DochodSprzPrzetProdRoslZwierz =
+        DochodyPole<TPIT36_DochodSprzPrzetProdRoslZwierz>(this, QStringLiteral("Dochód"));
+    PIT36_StrataSprzPrzetProdRoslZwierz =
+        DochodyPole<TPIT36_StrataSprzPrzetProdRoslZwierz>(this, QStringLiteral("Strata"));
+    PIT36_KosztySprzPrzetProdRoslZwierz = DochodyPole<TPIT36_KosztySprzPrzetProdRoslZwierz>(
+        this, QStringLiteral("Koszty uzyskania przychodów"));
+    PIT36_PrzychSprzPrzetProdRoslZwierz =
+        DochodyPole<TPIT36_PrzychSprzPrzetProdRoslZwierz>(this, QStringLiteral("Przychód"));
 }
 
 void TPIT36_PrzychSprzPrzetProdRoslZwierz::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
-    PIT36_ppKrajPrzychSprzPrzetProdRoslZwierz =
-        DochodyPole<TPIT36_ppKrajPrzychSprzPrzetProdRoslZwierz>(this, QStringLiteral("Przychód uzyskany na terytorium RP"));
+    PIT36_ppKrajPrzychSprzPrzetProdRoslZwierz = DochodyPole<TPIT36_ppKrajPrzychSprzPrzetProdRoslZwierz>(
+        this, QStringLiteral("Przychód uzyskany na terytorium RP"));
     PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz = DochodyPole<TPIT36_ppZagrPrzychSprzPrzetProdRoslZwierz>(
         this, QStringLiteral("Przychód uzyskany z zagranicy wykazany w informacji PIT/ZG"));
 }
@@ -167,7 +175,8 @@ void TPIT36_PrzychSprzPrzetProdRoslZwierz::InitializeChilds() {
 void TPIT36_PrzychSprzPrzetProdRoslZwierz::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     if (ZeznanieTypuS(this)) return;
-    DochodyUstawSume(this, {PIT36_ppKrajPrzychSprzPrzetProdRoslZwierz, PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz});
+    DochodyUstawSume(this,
+                     {PIT36_ppKrajPrzychSprzPrzetProdRoslZwierz, PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz});
 }
 
 void TPIT36_KosztySprzPrzetProdRoslZwierz::InitializeChilds() {
@@ -176,14 +185,16 @@ void TPIT36_KosztySprzPrzetProdRoslZwierz::InitializeChilds() {
         this, QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów "
                              "uzyskanych na terytorium RP"));
     PIT36_ppZagrKosztySprzPrzetProdRoslZwierz = DochodyPole<TPIT36_ppZagrKosztySprzPrzetProdRoslZwierz>(
-        this, QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów z "
-                             "zagranicy wykazanych w informacji PIT/ZG"));
+        this,
+        QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów z "
+                       "zagranicy wykazanych w informacji PIT/ZG"));
 }
 
 void TPIT36_KosztySprzPrzetProdRoslZwierz::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     if (ZeznanieTypuS(this)) return;
-    DochodyUstawSume(this, {PIT36_ppKrajKosztySprzPrzetProdRoslZwierz, PIT36_ppZagrKosztySprzPrzetProdRoslZwierz});
+    DochodyUstawSume(this,
+                     {PIT36_ppKrajKosztySprzPrzetProdRoslZwierz, PIT36_ppZagrKosztySprzPrzetProdRoslZwierz});
 }
 
 void TPIT36_DochodSprzPrzetProdRoslZwierz::DoCalculate() {
@@ -228,8 +239,7 @@ void TPIT36PIT37_PrzychPrakAbsStazUczn::InitializeChilds() {
 void TPIT36PIT37_PrzychPrakAbsStazUczn::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z)
-        return;
+    if (!z) return;
     if (z->CzyPIT37())
         DochodyUstawSume(this, {PIT36PIT37_ppKrajPrzychPrakAbsStazUczn});
     else if (ZeznaniePIT36NieS(z))
@@ -242,24 +252,27 @@ void TPIT36_ZagranicaDochodPrakAbsStazUcznMetProporcjon::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
     if (!ZeznaniePIT36NieS(z) || !z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow) return;
-    TPIT36PIT37_PrzychPrakAbsStazUcznOsoby* o = z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(GetKogoPole());
-    if (o)
-        DochodyUstawSume(this, {o->PIT36PIT37_PrzychPrakAbsStazUczn->PIT36_ppZagrPrzychPrakAbsStazUczn});
+    TPIT36PIT37_PrzychPrakAbsStazUcznOsoby* o =
+        z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(GetKogoPole());
+    if (o) DochodyUstawSume(this, {o->PIT36PIT37_PrzychPrakAbsStazUczn->PIT36_ppZagrPrzychPrakAbsStazUczn});
 }
 
 void TPIT36_ZagranicaDochodPrakAbsStazUcznMetProgres::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
     if (ZeznaniePIT36NieS(z) && GlobalSettings()->Calculation())
-        DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(), QStringLiteral("TPITZG_ppAInneZrodlaPrakAbsStazUczn")));
+        DochodyUstaw(this,
+                     DochodySumaZG(z, GetKogoPole(), QStringLiteral("TPITZG_ppAInneZrodlaPrakAbsStazUczn")));
 }
 
 void TPIT36_ZagranicaDochodSPRZMetProporcjon::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPIT36_SprzPrzetProdRoslZwierzPakiet* p = Pakiet(this);
     if (!p || !ZeznaniePIT36NieS(KontekstowyFormularzWezla(this))) return;
-    DochodyUstaw(this, RoznicaNieujemna(p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz,
-                                        p->PIT36_KosztySprzPrzetProdRoslZwierz->PIT36_ppZagrKosztySprzPrzetProdRoslZwierz));
+    DochodyUstaw(
+        this,
+        RoznicaNieujemna(p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz,
+                         p->PIT36_KosztySprzPrzetProdRoslZwierz->PIT36_ppZagrKosztySprzPrzetProdRoslZwierz));
 }
 
 void TPIT36_ZagranicaDochodSPRZMetProgres::InitializeChilds() {
@@ -274,5 +287,6 @@ void TPIT36_ZagranicaDochodSPRZMetProgres::DoCalculate() {
         SetEmpty(true);
         return;
     }
-    DochodyUstaw(this, RoznicaNieujemna(PIT36_ZagranicaPrzychodSPRZMetProgres, PIT36_ZagranicaKosztySPRZMetProgres));
+    DochodyUstaw(
+        this, RoznicaNieujemna(PIT36_ZagranicaPrzychodSPRZMetProgres, PIT36_ZagranicaKosztySPRZMetProgres));
 }

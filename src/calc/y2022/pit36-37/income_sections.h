@@ -90,21 +90,30 @@ public:
     void DoInitializeTransferValue() override;
     bool HasTransferInitialValue() const override { return true; }
 };
-class TZWieluSP : public TEnumItem { public: using TEnumItem::TEnumItem; };
+class TZWieluSP : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
 class TSkala_BezDojazdu : public TEnumItem {
 public:
     using TEnumItem::TEnumItem;
     void DoInitializeTransferValue() override;
     bool HasTransferInitialValue() const override { return true; }
 };
-class TZDojazdem : public TEnumItem { public: using TEnumItem::TEnumItem; };
+class TZDojazdem : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
 class TSkala_NieBylWyplDodatekZaRozlake : public TEnumItem {
 public:
     using TEnumItem::TEnumItem;
     void DoInitializeTransferValue() override;
     bool HasTransferInitialValue() const override { return true; }
 };
-class TBylWyplDodatekZaRozlake : public TEnumItem { public: using TEnumItem::TEnumItem; };
+class TBylWyplDodatekZaRozlake : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
 
 class TDochodyStosunekPracy;
 class TPIT36PIT37_KosztySP;
@@ -462,7 +471,10 @@ public:
 protected:
     void DoCalculate() override;
 };
-class TPIT36_ZalDSPR : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
+class TPIT36_ZalDSPR : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+};
 
 class TPIT36_DSPR : public TSkalaOsoba {
 public:
@@ -491,7 +503,10 @@ public:
     void DoInitializeTransferValue() override;
     bool HasTransferInitialValue() const override { return true; }
 };
-class TSkala_ZKilkuStosunkowPrawnych : public TEnumItem { public: using TEnumItem::TEnumItem; };
+class TSkala_ZKilkuStosunkowPrawnych : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
 
 // Count of legal relationships of art. 13 pkt 7 or pkt 9 (the point given by the class).
 class TDochodyIloscPodmArt13 : public TPFEnum {
@@ -552,7 +567,8 @@ class TPIT36_ppKosztyDzialOsob_Art13Pkt7 : public TDochodyGrupaKosztowArt13 {
 public:
     using TDochodyGrupaKosztowArt13::TDochodyGrupaKosztowArt13;
     TKwota2Nieujemna* PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj = nullptr;
-    TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm* PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm = nullptr;
+    TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm* PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm =
+        nullptr;
     TKwota2Nieujemna* PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr = nullptr;
     TKwota2Nieujemna* PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw = nullptr;
 
@@ -564,7 +580,8 @@ class TPIT36_ppKosztyDzialOsob_Art13Pkt9 : public TDochodyGrupaKosztowArt13 {
 public:
     using TDochodyGrupaKosztowArt13::TDochodyGrupaKosztowArt13;
     TKwota2Nieujemna* PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj = nullptr;
-    TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm* PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm = nullptr;
+    TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm* PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm =
+        nullptr;
     TKwota2Nieujemna* PIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr = nullptr;
     TKwota2Nieujemna* PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw = nullptr;
 
@@ -598,7 +615,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     TPIT36_ppKosztyDzialOsob_Art13Pkt7* PIT36_ppKosztyDzialOsob_Art13Pkt7 = nullptr;
     TPIT36_ppKosztyDzialOsob_Art13Pkt9* PIT36_ppKosztyDzialOsob_Art13Pkt9 = nullptr;
-    TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8* PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8 = nullptr;
+    TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8* PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8 =
+        nullptr;
 
 protected:
     void InitializeChilds() override;
@@ -967,7 +985,8 @@ protected:
 };
 using TPIT36_SprzPrzetProdRoslZwierzPakietOsoby = TPIT36_SprzPrzetProdRoslZwierzPakiet;
 
-class TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow : public TSkalaParaDochodow<TPIT36_SprzPrzetProdRoslZwierzPakiet> {
+class TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow
+    : public TSkalaParaDochodow<TPIT36_SprzPrzetProdRoslZwierzPakiet> {
 public:
     using TSkalaParaDochodow::TSkalaParaDochodow;
 };
@@ -994,7 +1013,8 @@ protected:
     void InitializeChilds() override;
 };
 
-class TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow : public TSkalaParaDochodow<TPIT36PIT37_PrzychPrakAbsStazUcznOsoby> {
+class TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow
+    : public TSkalaParaDochodow<TPIT36PIT37_PrzychPrakAbsStazUcznOsoby> {
 public:
     using TSkalaParaDochodow::TSkalaParaDochodow;
 };
@@ -1042,7 +1062,8 @@ protected:
     void InitializeChilds() override;
 };
 
-class TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow : public TSkalaParaDochodow<TPIT36PIT37_PrzychZZasilkuMacierzynsOsoby> {
+class TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow
+    : public TSkalaParaDochodow<TPIT36PIT37_PrzychZZasilkuMacierzynsOsoby> {
 public:
     using TSkalaParaDochodow::TSkalaParaDochodow;
 };

@@ -4,18 +4,16 @@
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/address_groups.h"
-#include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/owner_account.h"
 #include "calc/y2022/formset/pito_annex.h"
+#include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 #include <pugixml.hpp>
-
-
 
 // ---------------------------------------------------------------- construction
 
@@ -89,11 +87,12 @@ template <class T> T* Lista(TPITSkala* pZeznanie, const QString& pCaption) {
     return TFormNode::CreateObj<T>(pZeznanie, pZeznanie->GetKogoDane(), true, pCaption, true);
 }
 
-QString Numer(TPoleFormularza* pPole) { return pPole ? pPole->NumerPola() : QString(); }
+QString Numer(TPoleFormularza* pPole) {
+    return pPole ? pPole->NumerPola() : QString();
+}
 
 void Opis(TPoleFormularza* pPole, const QString& pCaption) {
-    if (pPole)
-        pPole->SetCaption(pCaption);
+    if (pPole) pPole->SetCaption(pCaption);
 }
 
 } // namespace pit_skala_cpp
@@ -111,24 +110,30 @@ void TPITSkala::InitializeChilds() {
     PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
     PITSkala_AktualizacjaPolPIT36PIT37 = Dziecko<TPITSkala_AktualizacjaPolPIT36PIT37>(this);
     RodzajKorekty = Dziecko<Ex2022::UPITClasses::TRodzajKorekty>(this, QStringLiteral("Rodzaj korekty"));
-    DaneIdentyfikacyjneOsobyFizycznej = ParaZeznania<TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania>(
-        this, QStringLiteral("Dane identyfikacyjne małżonków"));
+    DaneIdentyfikacyjneOsobyFizycznej =
+        ParaZeznania<TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania>(
+            this, QStringLiteral("Dane identyfikacyjne małżonków"));
     NrDokumentu = Dziecko<TPFTekst>(this, QStringLiteral("Nr dokumentu"));
     Rok = Dziecko<TPITSkala_Rok>(this, QStringLiteral("Rok"));
     PIT36PIT37_SposOpodatkowania =
         Dziecko<TPIT36PIT37_SposOpodatkowania>(this, QStringLiteral("Wybór sposobu opodatkowania"));
-    PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy = ParaZeznania<TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyMalzonkow>(
-        this, QStringLiteral("w sposób przewidziany w art. 29 ust. 4 ustawy"));
+    PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy =
+        ParaZeznania<TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyMalzonkow>(
+            this, QStringLiteral("w sposób przewidziany w art. 29 ust. 4 ustawy"));
     UrzadSkarbowy = Dziecko<TPITSkalaUrzadSkarbowy>(
-        this, QStringLiteral("Urząd ...\r\n(ustalony według miejsca zamieszkania w ostatnim dniu roku podatkowego, a "
-                             "gdy zamieszkanie na terytorium Rzeczypospolitej Polskiej ustało przed tym dniem - "
-                             "według ostatniego miejsca zamieszkania na jej terytorium; urząd skarbowy właściwy w "
-                             "sprawach opodatkowania osób zagranicznych)"));
-    CelZlozenia = Dziecko<Ex2022::UPITClasses::TCelZlozeniaFormularza>(this, QStringLiteral("Cel złożenia formularza"));
-    DodatkoweInformacje = ParaZeznania<TDodatkoweInformacjeMalzonkow>(this, QStringLiteral("Dodatkowe informacje"));
+        this, QStringLiteral(
+                  "Urząd ...\r\n(ustalony według miejsca zamieszkania w ostatnim dniu roku podatkowego, a "
+                  "gdy zamieszkanie na terytorium Rzeczypospolitej Polskiej ustało przed tym dniem - "
+                  "według ostatniego miejsca zamieszkania na jej terytorium; urząd skarbowy właściwy w "
+                  "sprawach opodatkowania osób zagranicznych)"));
+    CelZlozenia =
+        Dziecko<Ex2022::UPITClasses::TCelZlozeniaFormularza>(this, QStringLiteral("Cel złożenia formularza"));
+    DodatkoweInformacje =
+        ParaZeznania<TDodatkoweInformacjeMalzonkow>(this, QStringLiteral("Dodatkowe informacje"));
     DochodyStosunekPracy = ParaZeznania<TDochodyStosunekPracyMalzonkow>(
-        this, QStringLiteral("Należności ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej, a "
-                             "także zasiłki pieniężne z ubezpieczenia społecznego wypłacone przez zakład pracy"));
+        this,
+        QStringLiteral("Należności ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej, a "
+                       "także zasiłki pieniężne z ubezpieczenia społecznego wypłacone przez zakład pracy"));
     DochodyEmerytura = ParaZeznania<TPIT36PIT37_EmerMalzonkow>(this);
     DochodyDG = ParaZeznania<TPIT36_DGMalzonkow>(this);
     DochodyDSPR = ParaZeznania<TPIT36_DSPRMalzonkow>(this);
@@ -136,17 +141,19 @@ void TPITSkala::InitializeChilds() {
     DochodyNajem = ParaZeznania<TPIT36_NajemMalzonkow>(this);
     DochodyPrawa = ParaZeznania<TPIT36PIT37_PrawaMalzonkow>(this);
     DochodyOdplatZbycInnychRzeczy = ParaZeznania<TPIT36_OdplatZbycInnychRzeczyMalzonkow>(this);
-    DzialNierejestrArt20Ust1baPakietMalzonkow = ParaZeznania<TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow>(this);
+    DzialNierejestrArt20Ust1baPakietMalzonkow =
+        ParaZeznania<TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow>(this);
     PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow =
         ParaZeznania<TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow>(this);
     DochodyInneZrodla = ParaZeznania<TPIT36PIT37_InneZrodlaMalzonkow>(this);
-    PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow = ParaZeznania<TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow>(this);
+    PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow =
+        ParaZeznania<TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow>(this);
     PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow =
         ParaZeznania<TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow>(this);
     RazemDochodyMalzonkow = ParaKontekstu<TPIT36PIT37_RazemDochodyMalzonkow>(this);
     DochodMaloletnichDzieciMalzonkow = ParaKontekstu<TPIT36_DochodMaloletnichDzieciMalzonkow>(this);
-    PIT36_StratyZLatUbieglychOpis =
-        Dziecko<TPIT36_StratyZLatUbieglychOpis>(this, QStringLiteral("Straty z lat ubiegłych (wymienić źródła):"));
+    PIT36_StratyZLatUbieglychOpis = Dziecko<TPIT36_StratyZLatUbieglychOpis>(
+        this, QStringLiteral("Straty z lat ubiegłych (wymienić źródła):"));
     OdliczeniaOdDochoduStratMalzonkow = ParaKontekstu<TOdliczeniaOdDochoduStratMalzonkow>(this);
     OdliczeniaOdDochoduMalzonkow = ParaKontekstu<TOdliczeniaOdDochoduMalzonkow>(this);
     KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow =
@@ -165,12 +172,14 @@ void TPITSkala::InitializeChilds() {
     PIT36_NaleznPodatekArt30gMMalzonkow = ParaKontekstu<TPIT36_NaleznPodatekArt30gMMalzonkow>(this);
     PIT36_ZaplaconPodatekArt30gMMalzonkow = ParaKontekstu<TPIT36_ZaplaconPodatekArt30gMMalzonkow>(this);
     PIT36_ZaplaconZalArt44Ust1MMalzonkow = ParaKontekstu<TPIT36_ZaplaconZalArt44Ust1MMalzonkow>(this);
-    NalezneZalArt44Ust1a1cI7UstawyMalzonkow = ParaKontekstu<TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow>(this);
+    NalezneZalArt44Ust1a1cI7UstawyMalzonkow =
+        ParaKontekstu<TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow>(this);
     PIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c =
         Dziecko<TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c>(this, QStringLiteral("Dochody (przychody)"));
     PITSkala_OPP = Dziecko<TOPP>(this);
     PITSkala_InneInformacje = Dziecko<TPITSkala_InneInformacje>(
-        this, QStringLiteral("... dodatkowe informacje, np. ułatwiające kontakt z podatnikiem (telefon, e-mail)"));
+        this,
+        QStringLiteral("... dodatkowe informacje, np. ułatwiające kontakt z podatnikiem (telefon, e-mail)"));
     PIT36_IloscPITB = Dziecko<TPIT36_IloscPITB>(this, QStringLiteral("PIT/B") + kIlosc);
     PIT36PIT37_IloscPITD = Dziecko<TPIT36PIT37_IloscPITD>(this, QStringLiteral("PIT/D") + kIlosc);
     PIT36PIT37_IloscPIT2K = Dziecko<TPIT36PIT37_IloscPIT2K>(this, QStringLiteral("PIT-2K") + kIlosc);
@@ -194,23 +203,28 @@ void TPITSkala::InitializeChilds() {
     PIT36PIT37_KodFormularzaDlaPITD = Dziecko<TPIT36PIT37_KodFormularzaDlaPITD>(
         this, QStringLiteral("Kod formularza, do którego został dołączony załącznik PIT/D"));
     PIT36PIT37_InforOZalacznikachDaneMalzonka = Dziecko<TPIT36PIT37_InforOZalacznikachDaneMalzonka>(
-        this, QStringLiteral("Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd, do którego został "
-                             "złożony załącznik PIT/D"));
+        this,
+        QStringLiteral("Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd, do którego został "
+                       "złożony załącznik PIT/D"));
     PIT36PIT37_OsobaZglaszajacaRachunek =
         Dziecko<TPIT36PIT37_OsobaZglaszajacaRachunek>(this, QStringLiteral("Osoba zgłaszająca rachunek"));
-    PIT36PIT37_PosiadaczRachunku = Dziecko<TPIT36PIT37_PosiadaczRachunku>(this, QStringLiteral("Posiadacz rachunku"));
+    PIT36PIT37_PosiadaczRachunku =
+        Dziecko<TPIT36PIT37_PosiadaczRachunku>(this, QStringLiteral("Posiadacz rachunku"));
     PIT36PIT37_KrajSiedzibyBankuOddz =
         Dziecko<TPIT36PIT37_KrajSiedzibyBankuOddz>(this, QStringLiteral("Kraj siedziby banku (oddziału)"));
     PIT36PIT37_WalutaProwadzonRachun = Dziecko<TPIT36PIT37_WalutaProwadzonRachun>(
         this, QStringLiteral("Waluta, w której prowadzony jest rachunek"));
-    PIT36PIT37_PelnyNumerRach = Dziecko<TPIT36PIT37_PelnyNumerRach>(this, QStringLiteral("Pełny numer rachunku"));
-    PIT36PIT37_PosiadaWaznKDR = Dziecko<TPIT36PIT37_PosiadaWaznKDR>(this, QStringLiteral("Osoba posiadająca ważną KDR"));
+    PIT36PIT37_PelnyNumerRach =
+        Dziecko<TPIT36PIT37_PelnyNumerRach>(this, QStringLiteral("Pełny numer rachunku"));
+    PIT36PIT37_PosiadaWaznKDR =
+        Dziecko<TPIT36PIT37_PosiadaWaznKDR>(this, QStringLiteral("Osoba posiadająca ważną KDR"));
     PITSkala_PodpisMalzonkow = ParaKontekstu<TPITSkala_PodpisMalzonkow>(this);
     PITSkala_ImieINazwiskoPelnomocnika = Dziecko<TPITSkala_ImieINazwiskoPelnomocnika>(
         this, QStringLiteral("Imię i nazwisko oraz podpis pełnomocnika"));
     PIT36_ImieNazwPodpisZarzadcySukcesyj = Dziecko<TPIT36_ImieNazwPodpisZarzadcySukcesyj>(
-        this, QStringLiteral("Imię i nazwisko oraz podpis zarządcy sukcesyjnego albo innej osoby uprawnionej do "
-                             "podpisania zeznania w imieniu przedsiębiorstwa w spadku"));
+        this,
+        QStringLiteral("Imię i nazwisko oraz podpis zarządcy sukcesyjnego albo innej osoby uprawnionej do "
+                       "podpisania zeznania w imieniu przedsiębiorstwa w spadku"));
     RycoB = ParaZeznania<TPIT36_RycoBMalzonkow>(this, QStringLiteral("Ryco B"));
     RycoZ = ParaKontekstu<TPIT36_RycoZMalzonkow>(this, QStringLiteral("Ryco Z"));
     RycoD = Lista<TPIT36_RycoD>(this, QStringLiteral("Ryco D"));
@@ -239,44 +253,51 @@ void TPITSkala::InitializeChilds() {
 void TPITSkala::UstawOpisyZNumerowPol() {
     if (KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan)
         KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan->SetCaption(
-            QStringLiteral("Czy kwota zaliczek FAKTYCZNIE ZAPŁACONYCH i pobranych przez płatników jest równa kwocie "
-                           "zaliczek NALEŻNYCH?\r\nJeśli tak, to do poz. ") +
-            Numer(KwDoZaplaty->PIT36_SumaWplaconychZaliczek) + QStringLiteral(" można przenieść kwotę z poz. ") +
+            QStringLiteral(
+                "Czy kwota zaliczek FAKTYCZNIE ZAPŁACONYCH i pobranych przez płatników jest równa kwocie "
+                "zaliczek NALEŻNYCH?\r\nJeśli tak, to do poz. ") +
+            Numer(KwDoZaplaty->PIT36_SumaWplaconychZaliczek) +
+            QStringLiteral(" można przenieść kwotę z poz. ") +
             Numer(ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek) + QStringLiteral(".") +
             QStringLiteral("\r\n\r\n") + QStringLiteral("Czy przenieść tę kwotę?"));
     for (TKogoDane p : {kdPod, kdMal}) {
         TPIT36_KwotaDoZaplatyOsoby* k = KwotaDoZaplatyMalzonkow->KwotaDoZaplatyOsoby(p);
-        if (!k)
-            continue;
-        const QString numery = Numer(k->PIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5) + QStringLiteral(", ") +
-                               Numer(k->PIT36_PodZaplaconyZaGranicaArt30aUst9);
+        if (!k) continue;
+        const QString numery = Numer(k->PIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5) +
+                               QStringLiteral(", ") + Numer(k->PIT36_PodZaplaconyZaGranicaArt30aUst9);
         Opis(k->PIT36_ZryczPodDochArt29_30_30a,
-             QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek "
-                            "ten nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. ") +
+             QStringLiteral(
+                 "Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek "
+                 "ten nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. ") +
                  numery + QStringLiteral(" i w części L"));
         Opis(k->PIT36_pp1ZryczPodDochArt29_30_30a,
-             QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 30a ust. 1 pkt 1-3 ustawy, jeżeli "
-                            "podatek ten nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. ") +
+             QStringLiteral(
+                 "Zryczałtowany podatek dochodowy, o którym mowa w art. 30a ust. 1 pkt 1-3 ustawy, jeżeli "
+                 "podatek ten nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. ") +
                  numery + QStringLiteral(" i w części L (w zł i gr - zgodnie z przypisem \"8)\")"));
         Opis(k->PIT36_pp2ZryczPodDochArt29_30_30a,
-             QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a (Z WYJĄTKIEM art. 30a "
-                            "ust. 1 pkt 1-3) ustawy, jeżeli podatek ten nie został pobrany przez płatnika, z "
-                            "wyjątkiem podatku wykazanego w poz. ") +
+             QStringLiteral(
+                 "Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a (Z WYJĄTKIEM art. 30a "
+                 "ust. 1 pkt 1-3) ustawy, jeżeli podatek ten nie został pobrany przez płatnika, z "
+                 "wyjątkiem podatku wykazanego w poz. ") +
                  numery + QStringLiteral(" i w części L (po zaokrągleniu do pełnych złotych)"));
     }
-    const QString obnizka = QStringLiteral(
-        "Dodatkowa obniżka - na podstawie rozporządzenia Rady Ministrów z dnia 24 stycznia 1995 r. w sprawie odliczeń "
-        "od dochodu wydatków inwestycyjnych oraz obniżek podatku dochodowego w gminach zagrożonych szczególnie wysokim "
-        "bezrobociem strukturalnym (Dz. U. poz. 63, z późn. zm.) - zgodnie z art. 5 ust. 2 ustawy z dnia 21 listopada "
-        "1996 r. o zmianie ustawy o podatku dochodowym od osób fizycznych (Dz. U. poz. 638, z późn. zm.) - %1");
-    const QString zwolniony = QStringLiteral(
-        "Dochód zwolniony od podatku - na podstawie przepisów wykonawczych do ustawy z dnia 20 października 1994 r. o "
-        "specjalnych strefach ekonomicznych (Dz. U. z 2015 r. poz. 282, z późn. zm.)");
+    const QString obnizka = QStringLiteral("Dodatkowa obniżka - na podstawie rozporządzenia Rady Ministrów z "
+                                           "dnia 24 stycznia 1995 r. w sprawie odliczeń "
+                                           "od dochodu wydatków inwestycyjnych oraz obniżek podatku "
+                                           "dochodowego w gminach zagrożonych szczególnie wysokim "
+                                           "bezrobociem strukturalnym (Dz. U. poz. 63, z późn. zm.) - "
+                                           "zgodnie z art. 5 ust. 2 ustawy z dnia 21 listopada "
+                                           "1996 r. o zmianie ustawy o podatku dochodowym od osób fizycznych "
+                                           "(Dz. U. poz. 638, z późn. zm.) - %1");
+    const QString zwolniony =
+        QStringLiteral("Dochód zwolniony od podatku - na podstawie przepisów wykonawczych do ustawy z dnia "
+                       "20 października 1994 r. o "
+                       "specjalnych strefach ekonomicznych (Dz. U. z 2015 r. poz. 282, z późn. zm.)");
     const QString limit = QStringLiteral(" - w wysokości nieprzekraczającej limitu");
     for (TKogoDane poz : {kdPod, kdMal}) {
         TOdliczeniaOdDochoduOsoby* o = OdliczeniaOdDochoduMalzonkow->Pozycja(poz);
-        if (!o)
-            continue;
+        if (!o) continue;
         const QString kto = poz == kdPod ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
         Opis(o->PIT36_DodatkowaObnizkaDochod, obnizka.arg(kto) + limit);
         Opis(o->PIT36_ppDodatkowaObnizkaDochod, obnizka.arg(kto));
@@ -287,40 +308,53 @@ void TPITSkala::UstawOpisyZNumerowPol() {
 
 // ---------------------------------------------------------------- identity
 
-bool TPITSkala::CzyPIT36() { return PITSkala_CzymJestem && PITSkala_CzymJestem->JestemPIT36->GetValue(); }
+bool TPITSkala::CzyPIT36() {
+    return PITSkala_CzymJestem && PITSkala_CzymJestem->JestemPIT36->GetValue();
+}
 
-bool TPITSkala::CzyPIT37() { return PITSkala_CzymJestem && PITSkala_CzymJestem->JestemPIT37->GetValue(); }
+bool TPITSkala::CzyPIT37() {
+    return PITSkala_CzymJestem && PITSkala_CzymJestem->JestemPIT37->GetValue();
+}
 
 bool TPITSkala::GetSTypeFormul() {
     return PITSkala_CzymJestemDlaPIT36 && PITSkala_CzymJestemDlaPIT36->JestemPIT36S->GetValue();
 }
 
 QString TPITSkala::GetCaption() {
-    if (!CzyPIT36())
-        return QStringLiteral("PIT-37");
+    if (!CzyPIT36()) return QStringLiteral("PIT-37");
     return GetSTypeFormul() ? QStringLiteral("PIT-36S") : QStringLiteral("PIT-36");
 }
 
-QString TPITSkala::SymbolFormularza() { return CzyPIT36() ? QStringLiteral("PIT-36") : QStringLiteral("PIT-37"); }
+QString TPITSkala::SymbolFormularza() {
+    return CzyPIT36() ? QStringLiteral("PIT-36") : QStringLiteral("PIT-37");
+}
 
-QString TPITSkala::GetVersion() { return CzyPIT36() ? QStringLiteral("28") : QStringLiteral("27"); }
+QString TPITSkala::GetVersion() {
+    return CzyPIT36() ? QStringLiteral("28") : QStringLiteral("27");
+}
 
-bool TPITSkala::IsKorekta() { return CelZlozenia && CelZlozenia->KorektaZeznania->GetValue(); }
+bool TPITSkala::IsKorekta() {
+    return CelZlozenia && CelZlozenia->KorektaZeznania->GetValue();
+}
 
-bool TPITSkala::BrakDanychUzytkownika() { return TFormularzKogoData::BrakDanychUzytkownika(); }
+bool TPITSkala::BrakDanychUzytkownika() {
+    return TFormularzKogoData::BrakDanychUzytkownika();
+}
 
 bool TPITSkala::OpodatkowanieZMalzonkiem() {
     TPIT36PIT37_SposOpodatkowania* s = PIT36PIT37_SposOpodatkowania;
-    return s && (s->OpodatkowWspolnieZMalzonkiemZyjacym->GetValue() || s->OpodatkowWspolnieZMalzonkiemZmarlym->GetValue());
+    return s && (s->OpodatkowWspolnieZMalzonkiemZyjacym->GetValue() ||
+                 s->OpodatkowWspolnieZMalzonkiemZmarlym->GetValue());
 }
 
 // ---------------------------------------------------------------- persons
 
-TPITSkalaPodatnik* TPITSkala::PitPodatnik(TKogoDane pKD) { return pKD == kdPod ? FPitPodatnik : FPitMalznek; }
+TPITSkalaPodatnik* TPITSkala::PitPodatnik(TKogoDane pKD) {
+    return pKD == kdPod ? FPitPodatnik : FPitMalznek;
+}
 
 TPITSkalaPodatnik* TPITSkala::Podatnik(TKogoDane pKD) {
-    if (FKogoDane == kdPod)
-        return PitPodatnik(pKD);
+    if (FKogoDane == kdPod) return PitPodatnik(pKD);
     return pKD == kdPod ? FPitMalznek : FPitPodatnik;
 }
 
@@ -347,7 +381,8 @@ bool TPITSkala::RycoOZawierajaDaneOsoby(TKogoDane pKogo) {
 }
 
 TPoleFormularza* TPITSkala::UlgaDlaRodzin4PlusArt21Ust1Pkt153(TKogoDane pPozycja) {
-    TDodatkoweInformacjePodatnika* info = DodatkoweInformacje ? DodatkoweInformacje->GetDodatkoweInformacje(pPozycja) : nullptr;
+    TDodatkoweInformacjePodatnika* info =
+        DodatkoweInformacje ? DodatkoweInformacje->GetDodatkoweInformacje(pPozycja) : nullptr;
     return info ? info->PIT36PIT37_UlgaDlaRodzin4PlusArt21Ust1Pkt153 : nullptr;
 }
 
@@ -360,37 +395,48 @@ QList<TFormNode*> ItemsOf(TFormulDataList* pList) {
 }
 } // namespace pit_skala_cpp
 
-QList<TFormNode*> TPITSkala::ZalacznikiPITO() { return pit_skala_cpp::ItemsOf(RycoO); }
+QList<TFormNode*> TPITSkala::ZalacznikiPITO() {
+    return pit_skala_cpp::ItemsOf(RycoO);
+}
 
-QList<TFormNode*> TPITSkala::ZalacznikiPITD() { return pit_skala_cpp::ItemsOf(RycoD); }
+QList<TFormNode*> TPITSkala::ZalacznikiPITD() {
+    return pit_skala_cpp::ItemsOf(RycoD);
+}
 
-TFormNode* TPITSkala::PierwszyPIT2K() { return Ryco2K && Ryco2K->Count() > 0 ? Ryco2K->GetItem(0) : nullptr; }
-int TPITSkala::LiczbaORDZU() { return ORDZUy ? ORDZUy->Count() : 0; }
+TFormNode* TPITSkala::PierwszyPIT2K() {
+    return Ryco2K && Ryco2K->Count() > 0 ? Ryco2K->GetItem(0) : nullptr;
+}
+int TPITSkala::LiczbaORDZU() {
+    return ORDZUy ? ORDZUy->Count() : 0;
+}
 
 bool TPITSkala::WypelnianiePolMalzonkaDozwolone() {
     TPIT36PIT37_SposOpodatkowania* s = PIT36PIT37_SposOpodatkowania;
     if (!NiePuste(s)) return false;
-    if (!CzyPIT37() && GetSTypeFormul())
-        return false;
+    if (!CzyPIT37() && GetSTypeFormul()) return false;
     return OpodatkowanieZMalzonkiem();
 }
 
 bool TPITSkala::OpodatkowWspolnieZMalzonkiemZyjacym() {
-    return PIT36PIT37_SposOpodatkowania && PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->GetValue();
+    return PIT36PIT37_SposOpodatkowania &&
+           PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->GetValue();
 }
 
 bool TPITSkala::OpodatkowWspolnieZMalzonkiemZmarlym() {
-    return PIT36PIT37_SposOpodatkowania && PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZmarlym->GetValue();
+    return PIT36PIT37_SposOpodatkowania &&
+           PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZmarlym->GetValue();
 }
 
 TFormNode* TPITSkala::DaneIdentyfikacyjneBloku(TKogoDane pPozycja) {
-    return DaneIdentyfikacyjneOsobyFizycznej ? DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(pPozycja)
-                                             : nullptr;
+    return DaneIdentyfikacyjneOsobyFizycznej
+               ? DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(pPozycja)
+               : nullptr;
 }
 
 TFormNode* TPITSkala::AdresZamieszkaniaBloku(TKogoDane pPozycja) {
-    auto* blok = DaneIdentyfikacyjneOsobyFizycznej ? DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(pPozycja)
-                                                   : nullptr;
+    auto* blok = DaneIdentyfikacyjneOsobyFizycznej
+                     ? DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(pPozycja)
+                     : nullptr;
     return blok ? blok->AdresZamieszkania : nullptr;
 }
 
@@ -410,8 +456,7 @@ bool TPITSkala::WarunekWypelnianiaMalzonka(TPoleFormularza* Pole) {
 }
 
 bool PoleOsobyDozwolone(TPITSkala* pZeznanie, TFormNode* pOpcja) {
-    if (PodatnikOnFormWezla(pOpcja))
-        return true;
+    if (PodatnikOnFormWezla(pOpcja)) return true;
     auto* zestaw = pZeznanie ? pZeznanie->GetContextClass<TZestawFormularzy>() : nullptr;
     return zestaw && zestaw->_IsRodzajRozliczenia(rroMalzonkowRazem);
 }
@@ -419,8 +464,7 @@ bool PoleOsobyDozwolone(TPITSkala* pZeznanie, TFormNode* pOpcja) {
 // ---------------------------------------------------------------- middle-class relief
 
 void TPITSkala::SetKalkulatorHPN(bool Value) {
-    if (!Value)
-        return;
+    if (!Value) return;
     TPIT36_ObliczenieZobowiazaniaPodatkowego* o = ObliczenieZobowiazaniaPodatkowego;
     o->PIT36PIT37_CzyProgrObliczHPN->Tak->SetValue(true);
     struct Wylacz {

@@ -143,8 +143,8 @@ class TPITSkala : public TFormularzKogoData,
                   public Ex2022::IORDZUy,
                   public Ex2022::IPITSkalaIdentyfikacja {
 public:
-    TPITSkala(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(), bool AEnable = true,
-              pugi::xml_node_struct* pNode = nullptr);
+    TPITSkala(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(),
+              bool AEnable = true, pugi::xml_node_struct* pNode = nullptr);
     ~TPITSkala() override;
     void AfterConstruction() override;
 
@@ -199,7 +199,9 @@ public:
     void RecreateZalaczniki() override;
     const QList<TOdrzuconyZalacznik>& OdrzuconeZalaczniki() const { return FOdrzuconeZalaczniki; }
     // An annex nested in an annex that its list refused while loading.
-    void ZglosOdrzuconyZalacznik(const TOdrzuconyZalacznik& pOdrzucony) { FOdrzuconeZalaczniki.append(pOdrzucony); }
+    void ZglosOdrzuconyZalacznik(const TOdrzuconyZalacznik& pOdrzucony) {
+        FOdrzuconeZalaczniki.append(pOdrzucony);
+    }
 
     void SetKalkulatorHPN(bool Value);
 
@@ -218,7 +220,8 @@ public:
     TPFTekst* NrDokumentu = nullptr;
     TPITSkala_Rok* Rok = nullptr;
     TPIT36PIT37_SposOpodatkowania* PIT36PIT37_SposOpodatkowania = nullptr;
-    TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyMalzonkow* PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy = nullptr;
+    TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyMalzonkow* PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy =
+        nullptr;
     TPITSkalaUrzadSkarbowy* UrzadSkarbowy = nullptr;
     Ex2022::UPITClasses::TCelZlozeniaFormularza* CelZlozenia = nullptr;
     TDodatkoweInformacjeMalzonkow* DodatkoweInformacje = nullptr;
@@ -240,7 +243,8 @@ public:
     TPIT36_StratyZLatUbieglychOpis* PIT36_StratyZLatUbieglychOpis = nullptr;
     TOdliczeniaOdDochoduStratMalzonkow* OdliczeniaOdDochoduStratMalzonkow = nullptr;
     TOdliczeniaOdDochoduMalzonkow* OdliczeniaOdDochoduMalzonkow = nullptr;
-    TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow* KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow = nullptr;
+    TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow* KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow =
+        nullptr;
     TObliczeniePodatku* ObliczeniePodatku = nullptr;
     TObliczeniePodatkuMalzonkow* ObliczeniePodatkuMalzonkow = nullptr;
     TPIT36_OdliczeniaOdPodatku* OdliczeniaOdPodatku = nullptr;
@@ -328,7 +332,8 @@ void KomunikatPolaWypelnionegoPrzezUzytkownika(TPITSkala* pZeznanie, TPoleFormul
 // Whether an option of the return's cost and relationship choices starts chosen for its person.
 bool PoleOsobyDozwolone(TPITSkala* pZeznanie, TFormNode* pOpcja);
 // Shared steps of the exempt-revenue boxes, called from their DoCalculate.
-void KontrolaCzesciZagrPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujemna* pPole, const QVariant& pWartosc);
+void KontrolaCzesciZagrPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujemna* pPole,
+                                            const QVariant& pWartosc);
 void KontrolaSumyPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujemna* pKraj, TKwota2Nieujemna* pZagr,
                                       TKwota2Nieujemna* pRazem);
 

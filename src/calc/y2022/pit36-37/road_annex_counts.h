@@ -21,11 +21,11 @@ private:
     TRaLista FLista;
 };
 
-#define RYCO_RA_LICZBA(Klasa, Lista)                                                                          \
-    class Klasa : public TRaLiczbaZalacznikow {                                                                \
-    public:                                                                                                    \
-        Klasa(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true)                   \
-            : TRaLiczbaZalacznikow(AParent, ACaption, AEnabled, TRaLista::Lista) {}                            \
+#define RYCO_RA_LICZBA(Klasa, Lista)                                                                         \
+    class Klasa : public TRaLiczbaZalacznikow {                                                              \
+    public:                                                                                                  \
+        Klasa(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true)                 \
+            : TRaLiczbaZalacznikow(AParent, ACaption, AEnabled, TRaLista::Lista) {}                          \
     };
 RYCO_RA_LICZBA(TPIT36_IloscPITB, B)
 RYCO_RA_LICZBA(TPIT36PIT37_IloscPITD, D)

@@ -17,8 +17,8 @@ bool RodzajPusty(TPITSkala* r) {
 
 // The common rules of the annexes that belong to a PIT-36 only. Group A also refuses the other
 // person's list outside a joint settlement; group B takes the other person's annex whatever the kind.
-bool RegulyPIT36(TSkalaListaZalacznikow* pLista, TZestawFormularzy* pZestaw, bool pGrupaA, const QString& pTekstPIT37,
-                 int& pKod, QString& pTekst) {
+bool RegulyPIT36(TSkalaListaZalacznikow* pLista, TZestawFormularzy* pZestaw, bool pGrupaA,
+                 const QString& pTekstPIT37, int& pKod, QString& pTekst) {
     TPITSkala* r = KontekstowyFormularzWezla(pLista);
     if (RodzajPusty(r)) {
         pKod = kBrakDanych;
@@ -31,7 +31,8 @@ bool RegulyPIT36(TSkalaListaZalacznikow* pLista, TZestawFormularzy* pZestaw, boo
             pTekst = QStringLiteral("Nie określono rodzaju rozliczenia.");
         } else {
             pKod = kNiedozwolone;
-            pTekst = QStringLiteral("Tworzenie załączników małżonka dozwolone tylko przy rozliczeniu wspólnym małżonków.");
+            pTekst = QStringLiteral(
+                "Tworzenie załączników małżonka dozwolone tylko przy rozliczeniu wspólnym małżonków.");
         }
         return false;
     }
@@ -55,23 +56,22 @@ using namespace road_annex_lists_cpp;
 // Refuses with the code and reason of the first rule that fails; a list outside a form set adds
 // nothing and gives no reason.
 #define RYCO_RA_DODAWANIE(Lista, GrupaA, TekstPIT37, Dalej)                                                  \
-    bool Lista::DodawanieDozwolone() {                                                                         \
-        auto* zestaw = GetContextClass<TZestawFormularzy>();                                                   \
-        if (!zestaw)                                                                                           \
-            return false;                                                                                      \
-        int kod = 0;                                                                                           \
-        QString tekst;                                                                                         \
-        if (!RegulyPIT36(this, zestaw, GrupaA, QStringLiteral(TekstPIT37), kod, tekst)) {                      \
-            Odmow(kod, tekst);                                                                                 \
-            return false;                                                                                      \
-        }                                                                                                      \
-        Dalej return true;                                                                                     \
+    bool Lista::DodawanieDozwolone() {                                                                       \
+        auto* zestaw = GetContextClass<TZestawFormularzy>();                                                 \
+        if (!zestaw) return false;                                                                           \
+        int kod = 0;                                                                                         \
+        QString tekst;                                                                                       \
+        if (!RegulyPIT36(this, zestaw, GrupaA, QStringLiteral(TekstPIT37), kod, tekst)) {                    \
+            Odmow(kod, tekst);                                                                               \
+            return false;                                                                                    \
+        }                                                                                                    \
+        Dalej return true;                                                                                   \
     }
 
-#define RYCO_RA_ODMOW_GDY(Warunek, Tekst)                                                                     \
-    if (Warunek) {                                                                                             \
-        Odmow(kNiedozwolone, QStringLiteral(Tekst));                                                           \
-        return false;                                                                                          \
+#define RYCO_RA_ODMOW_GDY(Warunek, Tekst)                                                                    \
+    if (Warunek) {                                                                                           \
+        Odmow(kNiedozwolone, QStringLiteral(Tekst));                                                         \
+        return false;                                                                                        \
     }
 
 RYCO_RA_DODAWANIE(TPIT36_RycoB, true, "Do formularza PIT37 nie można załączać formularza PIT/B", )
@@ -100,8 +100,7 @@ RYCO_RA_DODAWANIE(TPIT36_RycoWZ, false, "Do formularza PIT37 nie można załącz
 // A PIT/D goes to a return of either kind, but only one per settlement.
 bool TPIT36_RycoD::DodawanieDozwolone() {
     auto* zestaw = GetContextClass<TZestawFormularzy>();
-    if (!zestaw)
-        return false;
+    if (!zestaw) return false;
     RYCO_RA_ODMOW_GDY(zestaw->PITDExist(), "Do rozliczenia można dołączyć tylko jednen załącznik PIT/D")
     return true;
 }
@@ -109,26 +108,27 @@ bool TPIT36_RycoD::DodawanieDozwolone() {
 // A PIT-2K goes with the PIT/D, to the same return.
 bool TPIT36_Ryco2K::DodawanieDozwolone() {
     auto* zestaw = GetContextClass<TZestawFormularzy>();
-    if (!zestaw)
-        return false;
+    if (!zestaw) return false;
     RYCO_RA_ODMOW_GDY(zestaw->PIT2KExist(), "Do rozliczenia można dołączyć tylko jednen załącznik PIT-2K.")
     TPITSkala* r = KontekstowyFormularzWezla(this);
     if (!r || !r->RycoD || r->RycoD->Count() == 0) {
-        Odmow(kNiedozwolone, zestaw->PITDExist()
-                                 ? QStringLiteral("Załącznik PIT-2K należy dodać do tego samego zeznania do którego "
-                                                  "załączono PIT/D.")
-                                 : QStringLiteral("Przed dodaniem załącznika PIT-2K należy dodać załącznik PIT/D."));
+        Odmow(kNiedozwolone,
+              zestaw->PITDExist()
+                  ? QStringLiteral("Załącznik PIT-2K należy dodać do tego samego zeznania do którego "
+                                   "załączono PIT/D.")
+                  : QStringLiteral("Przed dodaniem załącznika PIT-2K należy dodać załącznik PIT/D."));
         return false;
     }
     return true;
 }
 
 // Lists without rules of their own here.
-bool TPIT36_TRycoO::DodawanieDozwolone() { return true; }
+bool TPIT36_TRycoO::DodawanieDozwolone() {
+    return true;
+}
 // An SSE-R belongs to a PIT-36 only.
 bool TSSERy::DodawanieDozwolone() {
-    if (!DozwoloneDlaOsoby())
-        return false;
+    if (!DozwoloneDlaOsoby()) return false;
     TPITSkala* r = KontekstowyFormularzWezla(this);
     if (RodzajPusty(r)) {
         Odmow(kBrakDanych, QStringLiteral("Nie określono typu formularza"));
@@ -175,8 +175,7 @@ bool TPIT36_RycoD::RemoveItem(int index) {
 
 TFormNode* TPIT36_TRycoO::AddPITO() {
     TFormNode* pito = DodajZalacznik();
-    if (!pito)
-        return nullptr;
+    if (!pito) return nullptr;
     pito->InvalidateBranch();
     if (auto* zestaw = GetContextClass<TZestawFormularzy>(); zestaw && zestaw->FMiniGenerator)
         zestaw->FMiniGenerator->SetToCalculate(true);
@@ -186,8 +185,7 @@ TFormNode* TPIT36_TRycoO::AddPITO() {
 bool TPIT36_TRycoO::RemoveItem(int index) {
     SetLastError(0, QString());
     const bool usunieto = TSkalaListaZalacznikow::RemoveItem(index);
-    if (auto* zestaw = GetContextClass<TZestawFormularzy>())
-        zestaw->SetToCalculate(true);
+    if (auto* zestaw = GetContextClass<TZestawFormularzy>()) zestaw->SetToCalculate(true);
     return usunieto;
 }
 #undef RYCO_RA_ODMOW_GDY

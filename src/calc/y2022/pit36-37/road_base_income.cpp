@@ -18,10 +18,10 @@
 
 namespace road_base_income_cpp {
 
-#define ROAD_BASE_LEAF(Klasa)                                                                                 \
-    class Klasa : public TKwota2Nieujemna {                                                                    \
-    public:                                                                                                    \
-        using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
+#define ROAD_BASE_LEAF(Klasa)                                                                                \
+    class Klasa : public TKwota2Nieujemna {                                                                  \
+    public:                                                                                                  \
+        using TKwota2Nieujemna::TKwota2Nieujemna;                                                            \
     };
 ROAD_BASE_LEAF(TPIT36_ppKrajPrzychOdplatZbycInnychRzeczy)
 ROAD_BASE_LEAF(TPIT36_ppKrajKosztyOdplatZbycInnychRzeczy)
@@ -30,7 +30,8 @@ ROAD_BASE_LEAF(TPIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba)
 #undef ROAD_BASE_LEAF
 
 const QString kNL = QStringLiteral("\r\n");
-const QString kOdplat = QStringLiteral("Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy");
+const QString kOdplat =
+    QStringLiteral("Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy");
 
 bool Obliczanie(const TFormNode* pNode) {
     TGlobalSettings* s = pNode->GlobalSettings();
@@ -55,8 +56,7 @@ TPFKwotowe* Kwota(TFormNode* pNode, std::initializer_list<const char*> pSciezka)
     TFormNode* n = pNode;
     for (const char* k : pSciezka) {
         n = DochodyZnajdzKlase(n, QString::fromLatin1(k));
-        if (!n)
-            return nullptr;
+        if (!n) return nullptr;
     }
     return dynamic_cast<TPFKwotowe*>(n);
 }
@@ -68,16 +68,15 @@ std::optional<Currency> Wartosc(TPFKwotowe* p) {
 
 // The person's annexes of a list: the last (pOstatni) or the first; nothing without any.
 TFormNode* Zalacznik(TFormulDataList* pLista, bool pOstatni) {
-    if (!pLista || pLista->Count() <= 0)
-        return nullptr;
+    if (!pLista || pLista->Count() <= 0) return nullptr;
     return pLista->GetItem(pOstatni ? pLista->Count() - 1 : 0);
 }
 
 struct TKontekstDG {
     TPITSkala* Zeznanie = nullptr;
     TKogoDane Kogo = kdUndef;
-    bool Y = false; // the year of the art. 44 ust. 7a exemption
-    bool F = false; // the five years after it
+    bool Y = false;            // the year of the art. 44 ust. 7a exemption
+    bool F = false;            // the five years after it
     TFormNode* PITB = nullptr; // the last PIT/B
     TFormNode* PITZ = nullptr; // the first PIT/Z
 };
@@ -85,18 +84,18 @@ struct TKontekstDG {
 TKontekstDG KontekstDG(TFormNode* pPole) {
     TKontekstDG k;
     k.Zeznanie = KontekstowyFormularzWezla(pPole);
-    if (!k.Zeznanie)
-        return k;
+    if (!k.Zeznanie) return k;
     k.Kogo = pPole->GetKogoPole();
     if (k.Zeznanie->DodatkoweInformacje)
-        if (TDodatkoweInformacjePodatnika* d = k.Zeznanie->DodatkoweInformacje->DodatkoweInformacjeOsoby(k.Kogo)) {
-            k.Y = d->PIT36_InfDodat_RokZwolnienieArt44Ust7a && d->PIT36_InfDodat_RokZwolnienieArt44Ust7a->GetValue();
-            k.F = d->PIT36_InfDodat_5LatZwolnienieArt44Ust7a && d->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->GetValue();
+        if (TDodatkoweInformacjePodatnika* d =
+                k.Zeznanie->DodatkoweInformacje->DodatkoweInformacjeOsoby(k.Kogo)) {
+            k.Y = d->PIT36_InfDodat_RokZwolnienieArt44Ust7a &&
+                  d->PIT36_InfDodat_RokZwolnienieArt44Ust7a->GetValue();
+            k.F = d->PIT36_InfDodat_5LatZwolnienieArt44Ust7a &&
+                  d->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->GetValue();
         }
-    if (k.Zeznanie->RycoB)
-        k.PITB = Zalacznik(k.Zeznanie->RycoB->RycoBOsoby(k.Kogo), true);
-    if (k.Zeznanie->RycoZ)
-        k.PITZ = Zalacznik(k.Zeznanie->RycoZ->RycoZOsoby(k.Kogo), false);
+    if (k.Zeznanie->RycoB) k.PITB = Zalacznik(k.Zeznanie->RycoB->RycoBOsoby(k.Kogo), true);
+    if (k.Zeznanie->RycoZ) k.PITZ = Zalacznik(k.Zeznanie->RycoZ->RycoZOsoby(k.Kogo), false);
     return k;
 }
 
@@ -112,11 +111,12 @@ void UstawKrajDG(TKwota2Nieujemna* pPole, bool pPrzychod) {
     const TKontekstDG k = KontekstDG(pPole);
     const bool s = ZeznanieTypuS(pPole);
     if ((s || !k.Y) && !k.F) {
-        DochodyUstaw(pPole, k.PITB ? Wartosc(pPrzychod ? Kwota(k.PITB, {"TPITB_LaczneKwoty", "TPITB_LacznyPrzych",
-                                                                         "TPITB_ppKrajLacznyPrzych"})
-                                                       : Kwota(k.PITB, {"TPITB_LaczneKwoty", "TPITB_LaczneKoszty",
-                                                                         "TPITB_ppKrajLaczneKoszty"}))
-                                   : std::nullopt);
+        DochodyUstaw(pPole,
+                     k.PITB ? Wartosc(pPrzychod ? Kwota(k.PITB, {"TPITB_LaczneKwoty", "TPITB_LacznyPrzych",
+                                                                 "TPITB_ppKrajLacznyPrzych"})
+                                                : Kwota(k.PITB, {"TPITB_LaczneKwoty", "TPITB_LaczneKoszty",
+                                                                 "TPITB_ppKrajLaczneKoszty"}))
+                            : std::nullopt);
         return;
     }
     if (!k.PITZ) {
@@ -124,8 +124,10 @@ void UstawKrajDG(TKwota2Nieujemna* pPole, bool pPrzychod) {
         return;
     }
     if (!s && k.Y)
-        DochodyUstaw(pPole, Wartosc(pPrzychod ? Kwota(k.PITZ, {kZ7a, "TPITZ_LacznyPrzych", "TPITZ_ppKrajLacznyPrzych"})
-                                              : Kwota(k.PITZ, {kZ7a, "TPITZ_LaczneKoszty", "TPITZ_ppKrajLaczneKoszty"})));
+        DochodyUstaw(pPole,
+                     Wartosc(pPrzychod
+                                 ? Kwota(k.PITZ, {kZ7a, "TPITZ_LacznyPrzych", "TPITZ_ppKrajLacznyPrzych"})
+                                 : Kwota(k.PITZ, {kZ7a, "TPITZ_LaczneKoszty", "TPITZ_ppKrajLaczneKoszty"})));
     else if (k.F)
         DochodyUstaw(pPole, Wartosc(pPrzychod ? Kwota(k.PITZ, {kZ7f, "TPITZ_LacznyPrzychArt44Ust7f",
                                                                "TPITZ_ppKrajLacznyPrzychArt44Ust7f"})
@@ -146,25 +148,32 @@ TError* KomunikatKrajDG(TKwota2Nieujemna* pPole, bool pPrzychod) {
     const bool jest = pitz ? k.PITZ != nullptr : k.PITB != nullptr;
     if (!jest) {
         const QString t =
-            pitz ? QStringLiteral("Nie załączono załącznika PIT/Z %s. Do poz. %s zostanie przeniesiona kwota z "
-                                  "załącznika PIT/Z %s - proszę załączyć PIT/Z %s i wypełnić na nim odpowiednie pozycje.")
-                 : QStringLiteral("Nie załączono załącznika(-ów) PIT/B %s. Do poz. %s zostanie przeniesiona kwota z "
-                                  "załącznika PIT/B %s - proszę załączyć PIT/B %s i wypełnić na nim odpowiednie "
-                                  "pozycje.");
+            pitz
+                ? QStringLiteral(
+                      "Nie załączono załącznika PIT/Z %s. Do poz. %s zostanie przeniesiona kwota z "
+                      "załącznika PIT/Z %s - proszę załączyć PIT/Z %s i wypełnić na nim odpowiednie pozycje.")
+                : QStringLiteral(
+                      "Nie załączono załącznika(-ów) PIT/B %s. Do poz. %s zostanie przeniesiona kwota z "
+                      "załącznika PIT/B %s - proszę załączyć PIT/B %s i wypełnić na nim odpowiednie "
+                      "pozycje.");
         return new TError(errHigh, Komunikat(t), {o, nr, o, o});
     }
     QString t;
     if (pPrzychod)
-        t = pitz ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika PIT/Z %s. Proszę "
-                                  "wypełnić odpowiednie pozycje w załączniku PIT/Z %s.")
-                 : QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/B %s. "
-                                  "Proszę wypełnić odpowiednie pozycje w załączniku(-ach) PIT/B %s.");
+        t = pitz ? QStringLiteral(
+                       "Do poz. %s zostanie przeniesiona kwota przychodu z załącznika PIT/Z %s. Proszę "
+                       "wypełnić odpowiednie pozycje w załączniku PIT/Z %s.")
+                 : QStringLiteral(
+                       "Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/B %s. "
+                       "Proszę wypełnić odpowiednie pozycje w załączniku(-ach) PIT/B %s.");
     else
-        t = pitz ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z załącznika "
-                                  "PIT/Z %s. Proszę wpisać kwotę kosztów uzyskania przychodu w załączniku PIT/Z %s.")
-                 : QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z "
-                                  "załącznika(-ów) PIT/B %s. Proszę wpisać kwotę kosztów uzyskania przychodu w "
-                                  "załączniku(-ach) PIT/B %s.");
+        t = pitz ? QStringLiteral(
+                       "Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z załącznika "
+                       "PIT/Z %s. Proszę wpisać kwotę kosztów uzyskania przychodu w załączniku PIT/Z %s.")
+                 : QStringLiteral(
+                       "Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z "
+                       "załącznika(-ów) PIT/B %s. Proszę wpisać kwotę kosztów uzyskania przychodu w "
+                       "załączniku(-ach) PIT/B %s.");
     return new TError(errHigh, Komunikat(t), {nr, o, o});
 }
 
@@ -210,12 +219,14 @@ TPFKwotowe* PrzychDG2(TFormNode* pPole) {
     return dg && dg->PIT36_PrzychDG ? dg->PIT36_PrzychDG->PIT36_pp2PrzychDG : nullptr;
 }
 
-const QString kBrakPITZ = QStringLiteral("Nie załączono załącznika PIT/Z. Do poz. %s zostanie przeniesiona kwota z "
-                                         "załącznika PIT/Z - proszę załączyć PIT/Z i wypełnić na nim odpowiednie "
-                                         "pozycje.");
-const QString kBrakPITB = QStringLiteral("Nie załączono załącznika(-ów) PIT/B %s. Do poz. %s zostanie przeniesiona "
-                                         "kwota z załącznika PIT/B %s - proszę załączyć PIT/B %s i wypełnić na nim "
-                                         "odpowiednie pozycje.");
+const QString kBrakPITZ =
+    QStringLiteral("Nie załączono załącznika PIT/Z. Do poz. %s zostanie przeniesiona kwota z "
+                   "załącznika PIT/Z - proszę załączyć PIT/Z i wypełnić na nim odpowiednie "
+                   "pozycje.");
+const QString kBrakPITB =
+    QStringLiteral("Nie załączono załącznika(-ów) PIT/B %s. Do poz. %s zostanie przeniesiona "
+                   "kwota z załącznika PIT/B %s - proszę załączyć PIT/B %s i wypełnić na nim "
+                   "odpowiednie pozycje.");
 
 void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
     if (ZeznaniePIT37(pPole)) return;
@@ -252,8 +263,7 @@ void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
             } else
                 DochodyUstaw(pPole, pWpisane ? std::optional<Currency>(P) : std::nullopt);
         } else {
-            if (wypelnione)
-                pPole->AddErr(errHigh, Komunikat(kBrakPITZ), {SkalaNumerPola(pPole)});
+            if (wypelnione) pPole->AddErr(errHigh, Komunikat(kBrakPITZ), {SkalaNumerPola(pPole)});
             pPole->SetEmpty(true);
         }
         return;
@@ -261,12 +271,10 @@ void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
     if (pDochod) {
         const bool inna = wypelnione && pPole->GetValue() != P;
         DochodyUstaw(pPole, pWpisane ? std::optional<Currency>(P) : std::nullopt);
-        if (inna)
-            pPole->AddErr(errHigh, Komunikat(kBrakPITB), {o, SkalaNumerPola(pPole), o, o});
+        if (inna) pPole->AddErr(errHigh, Komunikat(kBrakPITB), {o, SkalaNumerPola(pPole), o, o});
         if (NiePuste(pPole) && pPole->GetValue() == Currency()) pPole->SetEmpty(true);
     } else {
-        if (wypelnione)
-            pPole->AddErr(errHigh, Komunikat(kBrakPITB), {o, SkalaNumerPola(pPole), o, o});
+        if (wypelnione) pPole->AddErr(errHigh, Komunikat(kBrakPITB), {o, SkalaNumerPola(pPole), o, o});
         pPole->SetEmpty(true);
     }
 }
@@ -278,8 +286,7 @@ bool DSPRObliczany(TFormNode* pPole, TFormNode*& pPITDS) {
     if (!z || !ZeznaniePIT36NieS(pPole) ||
         !z->WarunekWypelnianiaMalzonka(dynamic_cast<TPoleFormularza*>(pPole)))
         return false;
-    if (z->RycoDS)
-        pPITDS = Zalacznik(z->RycoDS->RycoDSOsoby(pPole->GetKogoPole()), false);
+    if (z->RycoDS) pPITDS = Zalacznik(z->RycoDS->RycoDSOsoby(pPole->GetKogoPole()), false);
     return true;
 }
 
@@ -323,7 +330,8 @@ void TPIT36PIT37_ppKosztySPKwPoLimicie::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     auto* k = dynamic_cast<TPIT36PIT37_KosztySP*>(Parent());
     if (!k || ZeznanieTypuS(this) || !k->PIT36PIT37_ppKosztySPBezAutorskDodatkInf) return;
-    TPIT36PIT37_ppKosztySPIloscSP* ilosc = k->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPIloscSP;
+    TPIT36PIT37_ppKosztySPIloscSP* ilosc =
+        k->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPIloscSP;
     TPIT36PIT37_ppKosztySPInfoDojazd* dojazd =
         k->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPInfoDojazd;
     // "Without commuting" with no number of employments chosen takes the one-employment limit, as when
@@ -338,8 +346,9 @@ void TPIT36PIT37_ppKosztySPKwPoLimicie::DoCalculate() {
         SetValue(koszty->GetValue() < limit ? koszty->GetValue() : limit);
         return;
     }
-    ObliczKosztyPracyZLimitem(dojazd, ilosc, dojazd->ZDojazdem, GlobalSettings(), this, k->PIT36PIT37_ppKosztySPKw,
-                              ilosc->ZJednegoSP, ilosc->ZWieluSP, dojazd->BezDojazdu);
+    ObliczKosztyPracyZLimitem(dojazd, ilosc, dojazd->ZDojazdem, GlobalSettings(), this,
+                              k->PIT36PIT37_ppKosztySPKw, ilosc->ZJednegoSP, ilosc->ZWieluSP,
+                              dojazd->BezDojazdu);
 }
 
 // ---------------------------------------------------------------- business
@@ -348,13 +357,17 @@ void TPIT36_pp1PrzychDG::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     UstawKrajDG(this, true);
 }
-TError* TPIT36_pp1PrzychDG::ValueNotEqualMessage() { return KomunikatKrajDG(this, true); }
+TError* TPIT36_pp1PrzychDG::ValueNotEqualMessage() {
+    return KomunikatKrajDG(this, true);
+}
 
 void TPIT36_pp1KosztyDG::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     UstawKrajDG(this, false);
 }
-TError* TPIT36_pp1KosztyDG::ValueNotEqualMessage() { return KomunikatKrajDG(this, false); }
+TError* TPIT36_pp1KosztyDG::ValueNotEqualMessage() {
+    return KomunikatKrajDG(this, false);
+}
 
 void TPIT36_pp2PrzychDG::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
@@ -363,13 +376,13 @@ void TPIT36_pp2PrzychDG::DoCalculate() {
                               "listopada 2000 r. (Dz. U. Nr 104, poz. 1104, z późn. zm.)"));
     TPITSkala* z = KontekstowyFormularzWezla(this);
     auto* przychod = dynamic_cast<TPIT36_PrzychDG*>(Parent());
-    if (!z || !przychod || !z->WarunekWypelnianiaMalzonka(this) || !z->CzyPIT36() || GetEmpty())
-        return;
-    AddErr(Komunikat(QStringLiteral("W broszurze ministerialnej do %s za 2022 r. nie ma informacji, aby "
-                                    "bezpośrednio w poz. %s wykazać kwoty zwiększające przychód z tytułu utraty "
-                                    "prawa do ulg inwestycyjnych - upewnij się w swoim urzędzie skarbowym co do "
-                                    "zasadności wypełnienia podpola %s.")),
-           {z->GetCaption(), SkalaNumerPola(przychod), SkalaNumerPola(this)});
+    if (!z || !przychod || !z->WarunekWypelnianiaMalzonka(this) || !z->CzyPIT36() || GetEmpty()) return;
+    AddErr(
+        Komunikat(QStringLiteral("W broszurze ministerialnej do %s za 2022 r. nie ma informacji, aby "
+                                 "bezpośrednio w poz. %s wykazać kwoty zwiększające przychód z tytułu utraty "
+                                 "prawa do ulg inwestycyjnych - upewnij się w swoim urzędzie skarbowym co do "
+                                 "zasadności wypełnienia podpola %s.")),
+        {z->GetCaption(), SkalaNumerPola(przychod), SkalaNumerPola(this)});
 }
 
 void TPIT36_DochodDG::DoCalculate() {
@@ -400,10 +413,11 @@ void TPIT36_DochodDGZwol::DoCheckErrors() {
     if (!NiePuste(dg->PIT36_PrzychDG->PIT36_pp3PrzychDG) && !NiePuste(dg->PIT36_KosztyDG->PIT36_pp2KosztyDG))
         return;
     AddErr(errInfo,
-           Komunikat(QStringLiteral("W tej wersji program nie obsługuje przypadku korzystania ze zwolnienia na "
-                                    "podstawie art. 44 ust. 7a ustawy w stosunku do dochodów z zagranicy - przy "
-                                    "obliczaniu wartości w poz. %s, %s i %s program przyjmuje, że nie wystąpiła taka "
-                                    "sytuacja."),
+           Komunikat(QStringLiteral(
+                         "W tej wersji program nie obsługuje przypadku korzystania ze zwolnienia na "
+                         "podstawie art. 44 ust. 7a ustawy w stosunku do dochodów z zagranicy - przy "
+                         "obliczaniu wartości w poz. %s, %s i %s program przyjmuje, że nie wystąpiła taka "
+                         "sytuacja."),
                      TUserMsgWeight::Info),
            {SkalaNumerPola(dg->PIT36_DochodDG), SkalaNumerPola(dg->PIT36_StrataDG), SkalaNumerPola(this)});
 }
@@ -413,16 +427,18 @@ TError* TPIT36_DochodDGZwol::ValueNotEqualMessage() {
     const TKontekstDG k = KontekstDG(this);
     const QString o = SlowoOsoby(this);
     if (k.PITZ)
-        return new TError(errHigh,
-                          Komunikat(QStringLiteral("Do poz. %s zostanie przeniesiona kwota dochodu objętego "
-                                                   "zwolnieniem z załącznika PIT/Z %s - proszę załączyć PIT/Z %s i "
-                                                   "wypełnić na nim odpowiednie pozycje.")),
-                          {SkalaNumerPola(this), o, o});
-    return new TError(errHigh,
-                      Komunikat(QStringLiteral("Nie załączono załącznika PIT/Z %s. Do poz. %s zostanie przeniesiona "
-                                               "kwota z załącznika PIT/Z %s - proszę załączyć PIT/Z %s i wypełnić na "
-                                               "nim odpowiednie pozycje.")),
-                      {o, SkalaNumerPola(this), o, o});
+        return new TError(
+            errHigh,
+            Komunikat(QStringLiteral("Do poz. %s zostanie przeniesiona kwota dochodu objętego "
+                                     "zwolnieniem z załącznika PIT/Z %s - proszę załączyć PIT/Z %s i "
+                                     "wypełnić na nim odpowiednie pozycje.")),
+            {SkalaNumerPola(this), o, o});
+    return new TError(
+        errHigh,
+        Komunikat(QStringLiteral("Nie załączono załącznika PIT/Z %s. Do poz. %s zostanie przeniesiona "
+                                 "kwota z załącznika PIT/Z %s - proszę załączyć PIT/Z %s i wypełnić na "
+                                 "nim odpowiednie pozycje.")),
+        {o, SkalaNumerPola(this), o, o});
 }
 
 // ---------------------------------------------------------------- special agricultural production
@@ -437,25 +453,27 @@ void TPIT36_pp3PrzychDSPR::DoCalculate() {
 namespace road_base_income_cpp {
 TError* KomunikatDS(TPoleFormularza* pPole, bool pPrzychod) {
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
-    if (!z)
-        return nullptr;
+    if (!z) return nullptr;
     TPIT36_RycoDS* l = z->RycoDS ? z->RycoDS->RycoDSOsoby(pPole->GetKogoPole()) : nullptr;
     const QString o = SlowoOsoby(pPole), nr = SkalaNumerPola(pPole);
     if (l && l->Count() > 0)
         return new TError(
             errHigh,
-            Komunikat(pPrzychod ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "
-                                                 "PIT/DS %s. Proszę wypełnić odpowiednie pozycje w załączniku(-ach) "
-                                                 "PIT/DS %s.")
-                                : QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu "
-                                                 "z załącznika(-ów) PIT/DS %s. Proszę wpisać kwotę kosztów uzyskania "
-                                                 "przychodu w załączniku(-ach) PIT/DS %s.")),
+            Komunikat(
+                pPrzychod
+                    ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "
+                                     "PIT/DS %s. Proszę wypełnić odpowiednie pozycje w załączniku(-ach) "
+                                     "PIT/DS %s.")
+                    : QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu "
+                                     "z załącznika(-ów) PIT/DS %s. Proszę wpisać kwotę kosztów uzyskania "
+                                     "przychodu w załączniku(-ach) PIT/DS %s.")),
             {nr, o, o});
-    return new TError(errHigh,
-                      Komunikat(QStringLiteral("Nie załączono załącznika(-ów) PIT/DS %s. Do poz. %s zostanie "
-                                               "przeniesiona kwota z załącznika PIT/DS %s - proszę załączyć PIT/DS %s "
-                                               "i wypełnić na nim odpowiednie pozycje.")),
-                      {o, nr, o, o});
+    return new TError(
+        errHigh,
+        Komunikat(QStringLiteral("Nie załączono załącznika(-ów) PIT/DS %s. Do poz. %s zostanie "
+                                 "przeniesiona kwota z załącznika PIT/DS %s - proszę załączyć PIT/DS %s "
+                                 "i wypełnić na nim odpowiednie pozycje.")),
+        {o, nr, o, o});
 }
 } // namespace road_base_income_cpp
 
@@ -478,8 +496,7 @@ void TPIT36_KosztyDSPR::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     TPITSkala* z = KontekstowyFormularzWezla(this);
     auto* s = dynamic_cast<TPIT36_DSPR*>(Parent());
-    if (!z || !s)
-        return;
+    if (!z || !s) return;
     if (!z->WarunekWypelnianiaMalzonka(this)) {
         KomunikatPolaWypelnionegoPrzezUzytkownika(z, this);
         return;
@@ -487,8 +504,9 @@ void TPIT36_KosztyDSPR::DoCheckErrors() {
     if (ZeznaniePIT36NieS(this) && WartoscNiePustego(this) > Currency() &&
         WartoscNiePustego(s->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR) > Currency() &&
         WartoscNiePustego(s->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR) == Currency())
-        AddErr(errMid, Komunikat(QStringLiteral("Podatnicy nieprowadzący ksiąg nie wypełniają poz. %s."),
-                                 TUserMsgWeight::Mid),
+        AddErr(errMid,
+               Komunikat(QStringLiteral("Podatnicy nieprowadzący ksiąg nie wypełniają poz. %s."),
+                         TUserMsgWeight::Mid),
                {SkalaNumerPola(this)});
 }
 
@@ -512,7 +530,8 @@ namespace road_base_income_cpp {
 void BilansDzialOsob(TKwota2Nieujemna* pPole, bool pDochod) {
     auto* s = dynamic_cast<TPIT36PIT37_DzialOsob*>(pPole->Parent());
     if (!s || !Obliczanie(pPole) || ZeznanieTypuS(pPole)) return;
-    RoadBaseBilans(pPole, pDochod, {s->PIT36PIT37_PrzychDzialOsob, s->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8},
+    RoadBaseBilans(pPole, pDochod,
+                   {s->PIT36PIT37_PrzychDzialOsob, s->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8},
                    {s->PIT36PIT37_KosztyDzialOsob, s->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8});
 }
 } // namespace road_base_income_cpp
@@ -608,20 +627,20 @@ void TPIT36PIT37_StrataInneZrodla::DoCalculate() {
 void TPIT36PIT37_ppKrajPrzychInneZrodla::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z)
-        return;
+    if (!z) return;
     if (z->CzyPIT36())
-        SetCaption(QStringLiteral("Przychody z kraju z innych źródeł, niewymienionych w wierszach powyższych i w "
-                                  "podpolach powyższych\r\n(wybierz właściwe podpole)"));
+        SetCaption(
+            QStringLiteral("Przychody z kraju z innych źródeł, niewymienionych w wierszach powyższych i w "
+                           "podpolach powyższych\r\n(wybierz właściwe podpole)"));
     else if (z->CzyPIT37())
-        SetCaption(QStringLiteral("Przychody z kraju z innych źródeł, niewymienionych w wierszach powyższych"));
-    if (!Obliczanie(this) || !InfoPoczatekWierszy(this))
-        return;
+        SetCaption(
+            QStringLiteral("Przychody z kraju z innych źródeł, niewymienionych w wierszach powyższych"));
+    if (!Obliczanie(this) || !InfoPoczatekWierszy(this)) return;
     ICalcPodatnik* p = InfoBramka(this, false);
-    if (!p)
-        return;
+    if (!p) return;
     InfoWiersz(this,
-               InfoSuma(InfoPIT11(p), {{"TInneZrodla", "TPrzychodInneZrodlaKraj"}, {nullptr, "TPIT11_RazemPrzychodArt20Ust1"}}),
+               InfoSuma(InfoPIT11(p), {{"TInneZrodla", "TPrzychodInneZrodlaKraj"},
+                                       {nullptr, "TPIT11_RazemPrzychodArt20Ust1"}}),
                kDaneZPIT11);
     InfoWiersz(this, InfoSuma(InfoPIT11A(p), {{nullptr, "TPrzychodZasilekPieniezny"}}), kDaneZPIT11A);
 }
@@ -635,18 +654,23 @@ void TPIT36PIT37_ppKrajPrzychInneZrodla::DoCheckErrors() {
     if (!NiePuste(sekcja->PIT36PIT37_KosztyInneZrodla)) return;
     const TKogoDane k = GetKogoPole();
     TPIT36PIT37_PrzychPrakAbsStazUcznOsoby* praktyki =
-        z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow ? z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(k) : nullptr;
+        z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow
+            ? z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(k)
+            : nullptr;
     TPIT36PIT37_PrzychZZasilkuMacierzynsOsoby* macierzynski =
-        z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow ? z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow->DochodyOsoby(k)
-                                                        : nullptr;
-    const QString t = QStringLiteral("Nie podano przychodu z pozostałych innych źródeł pomimo podania kosztów uzyskania "
-                                     "przychodów z tego źródła. Koszty uzyskania przychodów nie przysługują od ");
+        z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow
+            ? z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow->DochodyOsoby(k)
+            : nullptr;
+    const QString t =
+        QStringLiteral("Nie podano przychodu z pozostałych innych źródeł pomimo podania kosztów uzyskania "
+                       "przychodów z tego źródła. Koszty uzyskania przychodów nie przysługują od ");
     if (!NiePuste(przychod) &&
         ((praktyki && NiePuste(praktyki->PIT36PIT37_PrzychPrakAbsStazUczn)) ||
          (macierzynski && NiePuste(macierzynski->PIT36PIT37_PrzychZZasilkuMacierzyns))))
-        AddErr(errMid, DochodyKomunikat(TUserMsgWeight::Mid, true,
-                                        t + QStringLiteral("przychodów z tytułu praktyk absolwenckich, staży uczniowskich "
-                                                           "i zasiłku macierzyńskiego. Popraw dane.")));
+        AddErr(errMid, DochodyKomunikat(
+                           TUserMsgWeight::Mid, true,
+                           t + QStringLiteral("przychodów z tytułu praktyk absolwenckich, staży uczniowskich "
+                                              "i zasiłku macierzyńskiego. Popraw dane.")));
     if (z->CzyPIT36() && GetEmpty() && !NiePuste(przychod->PIT36_ppZagrPrzychInneZrodla) &&
         (NiePuste(przychod->PIT36_ppE1PrzychInneZrodla) || NiePuste(przychod->PIT36_ppE3PrzychInneZrodla)))
         AddErr(errMid, DochodyKomunikat(TUserMsgWeight::Mid, true,
@@ -665,7 +689,8 @@ void TRoadBaseSumaKrajZagr::DoCalculate() {
 
 void TPIT36_PrzychOdplatZbycInnychRzeczy::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
-    Kraj = DochodyPole<TPIT36_ppKrajPrzychOdplatZbycInnychRzeczy>(this, QStringLiteral("Przychód uzyskany na terytorium RP"));
+    Kraj = DochodyPole<TPIT36_ppKrajPrzychOdplatZbycInnychRzeczy>(
+        this, QStringLiteral("Przychód uzyskany na terytorium RP"));
     Zagr = DochodyPole<TPIT36_ppZagrPrzychOdplatZbycInnychRzeczy>(
         this, QStringLiteral("Przychód uzyskany z zagranicy wykazany w informacji PIT/ZG"));
 }
@@ -676,17 +701,18 @@ void TPIT36_KosztyOdplatZbycInnychRzeczy::InitializeChilds() {
         this, QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów "
                              "uzyskanych na terytorium RP"));
     Zagr = DochodyPole<TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy>(
-        this, QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów z "
-                             "zagranicy wykazanych w informacji PIT/ZG"));
+        this,
+        QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów z "
+                       "zagranicy wykazanych w informacji PIT/ZG"));
 }
 
 namespace road_base_income_cpp {
 void BilansOdplat(TKwota2Nieujemna* pPole, bool pDochod) {
     auto* s = dynamic_cast<TPIT36_OdplatZbycInnychRzeczy*>(pPole->Parent());
-    if (!s)
-        return;
+    if (!s) return;
     if (ZeznaniePIT36NieS(pPole))
-        RoadBaseBilans(pPole, pDochod, {s->PIT36_PrzychOdplatZbycInnychRzeczy}, {s->PIT36_KosztyOdplatZbycInnychRzeczy});
+        RoadBaseBilans(pPole, pDochod, {s->PIT36_PrzychOdplatZbycInnychRzeczy},
+                       {s->PIT36_KosztyOdplatZbycInnychRzeczy});
     else
         pPole->SetEmpty(true);
 }
@@ -717,7 +743,8 @@ void TPIT36_OdplatZbycInnychRzeczy::InitializeChilds() {
 
 void TPIT36_PrzychDzialNierejestrArt20Ust1ba::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
-    Kraj = DochodyPole<TPIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba>(this, QStringLiteral("Przychód uzyskany na terytorium RP"));
+    Kraj = DochodyPole<TPIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba>(
+        this, QStringLiteral("Przychód uzyskany na terytorium RP"));
     Zagr = DochodyPole<TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba>(
         this, QStringLiteral("Przychód uzyskany z zagranicy wykazany w informacji PIT/ZG"));
 }
@@ -750,8 +777,8 @@ void TPIT36_DzialNierejestrArt20Ust1baPakiet::InitializeChilds() {
     TSkalaOsoba::InitializeChilds();
     PIT36_PrzychDzialNierejestrArt20Ust1ba = DochodyPole<TPIT36_PrzychDzialNierejestrArt20Ust1ba>(
         this, QStringLiteral("Działalność nierejestrowana, określona w art. 20 ust. 1ba ustawy"));
-    PIT36_KosztyDzialNierejestrArt20Ust1ba =
-        DochodyPole<TPIT36_KosztyDzialNierejestrArt20Ust1ba>(this, QStringLiteral("Koszty uzyskania przychodów"));
+    PIT36_KosztyDzialNierejestrArt20Ust1ba = DochodyPole<TPIT36_KosztyDzialNierejestrArt20Ust1ba>(
+        this, QStringLiteral("Koszty uzyskania przychodów"));
     PIT36_DochodDzialNierejestrArt20Ust1ba =
         DochodyPole<TPIT36_DochodDzialNierejestrArt20Ust1ba>(this, QStringLiteral("Dochód"));
     PIT36_StrataDzialNierejestrArt20Ust1ba =

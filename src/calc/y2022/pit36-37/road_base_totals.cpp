@@ -35,7 +35,9 @@ struct TZrodla {
     TPFKwotowe* ZasilekMacierzynski = nullptr;
 };
 
-template <class TPara> auto Osoba(TPara* pPara, TKogoDane pKogo) { return pPara ? pPara->DochodyOsoby(pKogo) : nullptr; }
+template <class TPara> auto Osoba(TPara* pPara, TKogoDane pKogo) {
+    return pPara ? pPara->DochodyOsoby(pKogo) : nullptr;
+}
 
 TZrodla Zrodla(TPITSkala* z, TKogoDane k) {
     TZrodla s;
@@ -62,8 +64,7 @@ TZrodla Zrodla(TPITSkala* z, TKogoDane k) {
 // Runs the total of the box's person unless the pass or the S variant keeps the box as it is.
 template <class F> void Razem(TKwota2Nieujemna* pPole, F pSuma) {
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
-    if (!z || !RbtObliczanie(pPole) || z->GetSTypeFormul())
-        return;
+    if (!z || !RbtObliczanie(pPole) || z->GetSTypeFormul()) return;
     DochodyUstaw(pPole, pSuma(Zrodla(z, pPole->GetKogoPole()), z->CzyPIT37()));
 }
 
@@ -147,8 +148,7 @@ TPIT36_RycoM* ListaPITM(TPITSkala* z, TFormNode* pPole) {
 void TPIT36_ZalMaloletnichDzieci::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z || !RbtObliczanie(this) || !z->CzyPIT36() || z->GetSTypeFormul())
-        return;
+    if (!z || !RbtObliczanie(this) || !z->CzyPIT36() || z->GetSTypeFormul()) return;
     std::optional<Currency> suma;
     if (TPIT36_RycoM* l = ListaPITM(z, this))
         for (int i = 0; i < l->Count(); ++i)
@@ -160,19 +160,22 @@ void TPIT36_ZalMaloletnichDzieci::DoCalculate() {
 
 TError* TPIT36_ZalMaloletnichDzieci::ValueNotEqualMessage() {
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z || !z->CzyPIT36() || z->GetSTypeFormul() || !(PodatnikOnFormWezla(this) || z->OpodatkowanieZMalzonkiem()))
+    if (!z || !z->CzyPIT36() || z->GetSTypeFormul() ||
+        !(PodatnikOnFormWezla(this) || z->OpodatkowanieZMalzonkiem()))
         return nullptr;
     const QString o = PodatnikOnFormWezla(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
     TUserMsg m;
     m.MsgWeight = TUserMsgWeight::High;
     TPIT36_RycoM* l = ListaPITM(z, this);
     if (l && l->Count() > 0) {
-        m.Def = QStringLiteral("Do poz. %s zostanie przeniesiona kwota należnej zaliczki z załącznika PIT/M %s. Proszę "
-                               "wpisać kwotę należnej zaliczki w załączniku PIT/M %s.");
+        m.Def = QStringLiteral(
+            "Do poz. %s zostanie przeniesiona kwota należnej zaliczki z załącznika PIT/M %s. Proszę "
+            "wpisać kwotę należnej zaliczki w załączniku PIT/M %s.");
         return new TError(errHigh, m, {SkalaNumerPola(this), o, o});
     }
-    m.Def = QStringLiteral("Nie załączono załącznika PIT/M %s Do poz. %s zostanie przeniesiona kwota z załącznika "
-                           "PIT/M %s - proszę załączyć PIT/M %s i wypełnić na nim odpowiednie pozycje.");
+    m.Def = QStringLiteral(
+        "Nie załączono załącznika PIT/M %s Do poz. %s zostanie przeniesiona kwota z załącznika "
+        "PIT/M %s - proszę załączyć PIT/M %s i wypełnić na nim odpowiednie pozycje.");
     return new TError(errHigh, m, {o, SkalaNumerPola(this), o, o});
 }
 
@@ -187,18 +190,20 @@ TPFKwotowe* PodstawaPoOdliczeniach(TPITSkala* z, TKogoDane pPozycja) {
 }
 
 bool Indywidualnie(TPITSkala* z) {
-    return z->PIT36PIT37_SposOpodatkowania && z->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne->GetValue();
+    return z->PIT36PIT37_SposOpodatkowania &&
+           z->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne->GetValue();
 }
 
 // Half of an amount in the four-decimal precision; the box rounds it when it is stored.
-Currency Polowa(Currency pKwota) { return Currency::FromRaw(pKwota.Raw / 2); }
+Currency Polowa(Currency pKwota) {
+    return Currency::FromRaw(pKwota.Raw / 2);
+}
 } // namespace road_base_totals_cpp
 
 void TPIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z || z->CzyPIT37())
-        return;
+    if (!z || z->CzyPIT37()) return;
     if (z->GetSTypeFormul())
         DochodyUstawSume(this, {PodstawaPoOdliczeniach(z, kdPod)});
     else
@@ -208,8 +213,7 @@ void TPIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc::DoCalculate() {
 void TPIT36PIT37_PodstawaObliczeniaPodatku::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z || !RbtObliczanie(this))
-        return;
+    if (!z || !RbtObliczanie(this)) return;
     if (z->CzyPIT37()) {
         TOdliczeniaOdDochoduOsoby* o =
             z->OdliczeniaOdDochoduMalzonkow ? z->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod) : nullptr;

@@ -11,7 +11,9 @@
 
 namespace road_ident_account_cpp {
 
-bool SprawdzWszystko(TFormNode* pNode) { return pNode->GlobalSettings()->CheckAllErrors(); }
+bool SprawdzWszystko(TFormNode* pNode) {
+    return pNode->GlobalSettings()->CheckAllErrors();
+}
 
 bool ZwrotNalezny(TPITSkala* r) {
     return r->KwDoZaplaty && (WartoscNiePustego(r->KwDoZaplaty->PIT36PIT37_Nadplata) > Currency() ||
@@ -31,36 +33,38 @@ TPIT36PIT37_KodSWIFT* Swift(TPITSkala* r) {
 }
 bool ZglaszajacyWybrany(TPITSkala* r) {
     auto* o = r->PIT36PIT37_OsobaZglaszajacaRachunek;
-    return o && (o->PIT36PIT37_PodatnikZglaszajRachunek->GetValue() || o->PIT36PIT37_MalzonekZglaszajRachunek->GetValue());
+    return o && (o->PIT36PIT37_PodatnikZglaszajRachunek->GetValue() ||
+                 o->PIT36PIT37_MalzonekZglaszajRachunek->GetValue());
 }
 
-bool Polska(const QString& pKraj) { return pKraj.toUpper() == QStringLiteral("POLSKA"); }
+bool Polska(const QString& pKraj) {
+    return pKraj.toUpper() == QStringLiteral("POLSKA");
+}
 bool Zagraniczny(TPITSkala* r) {
-    const QString k = r->PIT36PIT37_KrajSiedzibyBankuOddz ? r->PIT36PIT37_KrajSiedzibyBankuOddz->GetValue() : QString();
+    const QString k =
+        r->PIT36PIT37_KrajSiedzibyBankuOddz ? r->PIT36PIT37_KrajSiedzibyBankuOddz->GetValue() : QString();
     return !k.isEmpty() && !Polska(k);
 }
 
-TUserMsg Msg(TUserMsgWeight w, const QString& t, bool pWszystko = false) { return TbMsg(w, pWszystko, t); }
+TUserMsg Msg(TUserMsgWeight w, const QString& t, bool pWszystko = false) {
+    return TbMsg(w, pWszystko, t);
+}
 
 } // namespace road_ident_account_cpp
 
 using namespace road_ident_account_cpp;
 
-QString PosiadaczZImion(bool pPodatnik, bool pMalzonek, const QString& i1, const QString& n1, const QString& i2,
-                        const QString& n2) {
+QString PosiadaczZImion(bool pPodatnik, bool pMalzonek, const QString& i1, const QString& n1,
+                        const QString& i2, const QString& n2) {
     QString t;
     auto osoba = [&t](const QString& imie, const QString& nazwisko) {
         t += imie;
-        if (!t.isEmpty())
-            t += u' ';
+        if (!t.isEmpty()) t += u' ';
         t += nazwisko;
     };
-    if (pPodatnik)
-        osoba(i1, n1);
-    if (pPodatnik && pMalzonek && !t.isEmpty())
-        t += QStringLiteral(", ");
-    if (pMalzonek)
-        osoba(i2, n2);
+    if (pPodatnik) osoba(i1, n1);
+    if (pPodatnik && pMalzonek && !t.isEmpty()) t += QStringLiteral(", ");
+    if (pMalzonek) osoba(i2, n2);
     return t;
 }
 
@@ -68,40 +72,45 @@ QString PosiadaczZImion(bool pPodatnik, bool pMalzonek, const QString& i1, const
 
 void TPIT36PIT37_OsobaZglaszajacaRachunek::InitializeChilds() {
     TFormNode::InitializeChilds();
-    PIT36PIT37_PodatnikZglaszajRachunek = CreateObj<TPIT36PIT37_PodatnikZglaszajRachunek>(this, QStringLiteral("Podatnik"));
-    PIT36PIT37_MalzonekZglaszajRachunek = CreateObj<TPIT36PIT37_MalzonekZglaszajRachunek>(this, QStringLiteral("Małżonek"));
+    PIT36PIT37_PodatnikZglaszajRachunek =
+        CreateObj<TPIT36PIT37_PodatnikZglaszajRachunek>(this, QStringLiteral("Podatnik"));
+    PIT36PIT37_MalzonekZglaszajRachunek =
+        CreateObj<TPIT36PIT37_MalzonekZglaszajRachunek>(this, QStringLiteral("Małżonek"));
 }
 
 void TPIT36PIT37_OsobaZglaszajacaRachunek::DoCheckErrors() {
     TFormNode::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || r->GetSTypeFormul())
-        return;
+    if (!r || r->GetSTypeFormul()) return;
     const bool dane =
         NiePuste(r->PIT36PIT37_PosiadaczRachunku) || NiePuste(r->PIT36PIT37_KrajSiedzibyBankuOddz) ||
         NiePuste(r->PIT36PIT37_WalutaProwadzonRachun) || NiePuste(Iban(r)) || NiePuste(Swift(r));
     if (ZwrotNalezny(r) && dane && !ZglaszajacyWybrany(r)) {
         if (SprawdzWszystko(this))
             PIT36PIT37_PodatnikZglaszajRachunek->AddErr(
-                errLow, Msg(TUserMsgWeight::Low, QStringLiteral("Nie określono osoby zgłaszającej rachunek."), true));
+                errLow,
+                Msg(TUserMsgWeight::Low, QStringLiteral("Nie określono osoby zgłaszającej rachunek."), true));
         return;
     }
     if (PIT36PIT37_MalzonekZglaszajRachunek->GetValue() && !WspolnieZZyjacym(r))
         PIT36PIT37_MalzonekZglaszajRachunek->AddErr(
             errMid, Msg(TUserMsgWeight::Mid,
-                        QStringLiteral("Wskazanie rachunku, którego posiadaczem (współposiadaczem) nie jest podatnik, a "
-                                       "jest nim małżonek, jest możliwe jedynie w przypadku wybrania jako sposób "
-                                       "rozliczenia podatku \"wspólnie z małżonkiem, zgodnie z wnioskiem, o którym "
-                                       "mowa w art. 6 ust. 2 ustawy\" - popraw dane.")));
+                        QStringLiteral(
+                            "Wskazanie rachunku, którego posiadaczem (współposiadaczem) nie jest podatnik, a "
+                            "jest nim małżonek, jest możliwe jedynie w przypadku wybrania jako sposób "
+                            "rozliczenia podatku \"wspólnie z małżonkiem, zgodnie z wnioskiem, o którym "
+                            "mowa w art. 6 ust. 2 ustawy\" - popraw dane.")));
 }
 
 // ---------------------------------------------------------------- holder
 
 void TPIT36PIT37_ppPosiadaczRachunkuPrzepisz::InitializeChilds() {
     TPFEnum::InitializeChilds();
-    PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz = AddEnum<TPIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz>();
+    PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz =
+        AddEnum<TPIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz>();
     PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz->SetCaption(QStringLiteral("podatnika"));
-    PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz = AddEnum<TPIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz>();
+    PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz =
+        AddEnum<TPIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz>();
     PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz->SetCaption(QStringLiteral("małżonka"));
 }
 
@@ -113,10 +122,11 @@ void TPIT36PIT37_PosiadaczRachunku::InitializeChilds() {
 void TPIT36PIT37_PosiadaczRachunku::DoCalculate() {
     TPFTekst::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || r->GetSTypeFormul() || !r->DaneIdentyfikacyjneOsobyFizycznej)
-        return;
-    const bool pod = PIT36PIT37_ppPosiadaczRachunkuPrzepisz->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz->GetValue();
-    const bool mal = PIT36PIT37_ppPosiadaczRachunkuPrzepisz->PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz->GetValue();
+    if (!r || r->GetSTypeFormul() || !r->DaneIdentyfikacyjneOsobyFizycznej) return;
+    const bool pod =
+        PIT36PIT37_ppPosiadaczRachunkuPrzepisz->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz->GetValue();
+    const bool mal =
+        PIT36PIT37_ppPosiadaczRachunkuPrzepisz->PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz->GetValue();
     if (!pod && !mal) {
         SetIsResultField(false);
         return;
@@ -125,15 +135,13 @@ void TPIT36PIT37_PosiadaczRachunku::DoCalculate() {
     auto* d2 = r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdMal);
     const QString t = PosiadaczZImion(pod, mal, d1->PierwszeImie->GetValue(), d1->Nazwisko->GetValue(),
                                       d2->PierwszeImie->GetValue(), d2->Nazwisko->GetValue());
-    if (!t.isEmpty())
-        SetValue(t);
+    if (!t.isEmpty()) SetValue(t);
 }
 
 void TPIT36PIT37_PosiadaczRachunku::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !SprawdzWszystko(this) || r->GetSTypeFormul() || !ZwrotNalezny(r) || !GetEmpty())
-        return;
+    if (!r || !SprawdzWszystko(this) || r->GetSTypeFormul() || !ZwrotNalezny(r) || !GetEmpty()) return;
     if (ZglaszajacyWybrany(r) || NiePuste(r->PIT36PIT37_KrajSiedzibyBankuOddz) ||
         NiePuste(r->PIT36PIT37_WalutaProwadzonRachun) || NiePuste(Swift(r)) || NiePuste(Iban(r)))
         AddErr(errLow, Msg(TUserMsgWeight::Low, QStringLiteral("Nie podano posiadacza rachunku."), true));
@@ -144,43 +152,46 @@ void TPIT36PIT37_PosiadaczRachunku::DoCheckErrors() {
 void TPIT36PIT37_KrajSiedzibyBankuOddz::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !SprawdzWszystko(this))
-        return;
+    if (!r || !SprawdzWszystko(this)) return;
     if (!r->GetSTypeFormul() && Polska(GetValue()))
-        AddErr(errLow, Msg(TUserMsgWeight::Low,
-                           QStringLiteral("Kraj siedziby banku (oddziału) uzupełnić wyłącznie, gdy wskazano rachunek "
-                                          "zagraniczny."),
-                           true));
+        AddErr(errLow,
+               Msg(TUserMsgWeight::Low,
+                   QStringLiteral("Kraj siedziby banku (oddziału) uzupełnić wyłącznie, gdy wskazano rachunek "
+                                  "zagraniczny."),
+                   true));
     if (NiePuste(Swift(r)) && GetEmpty())
-        AddErr(errLow, Msg(TUserMsgWeight::Low,
-                           QStringLiteral("Nie podano kraju siedziby banku (oddziału) pomimo podania kodu SWIFT (dla "
-                                          "rachunku zagranicznego)."),
-                           true));
+        AddErr(errLow,
+               Msg(TUserMsgWeight::Low,
+                   QStringLiteral("Nie podano kraju siedziby banku (oddziału) pomimo podania kodu SWIFT (dla "
+                                  "rachunku zagranicznego)."),
+                   true));
 }
 
 void TPIT36PIT37_KodSWIFT::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !SprawdzWszystko(this) || r->GetSTypeFormul() || !Zagraniczny(r))
-        return;
+    if (!r || !SprawdzWszystko(this) || r->GetSTypeFormul() || !Zagraniczny(r)) return;
     const qsizetype dl = GetValue().trimmed().size();
     if (GetEmpty())
-        AddErr(errLow, Msg(TUserMsgWeight::Low,
-                           QStringLiteral("W przypadku rachunku zagranicznego należy podać kod SWIFT."), true));
+        AddErr(errLow,
+               Msg(TUserMsgWeight::Low,
+                   QStringLiteral("W przypadku rachunku zagranicznego należy podać kod SWIFT."), true));
     else if (dl < 8 || dl > 11)
-        AddErr(errLow, Msg(TUserMsgWeight::Low,
-                           QStringLiteral("Kod SWIFT powinien mieć od 8 do 11 znaków (wymaganie e-wysyłki) - popraw "
-                                          "dane."),
-                           true));
+        AddErr(errLow,
+               Msg(TUserMsgWeight::Low,
+                   QStringLiteral("Kod SWIFT powinien mieć od 8 do 11 znaków (wymaganie e-wysyłki) - popraw "
+                                  "dane."),
+                   true));
 }
 
-void TPIT36PIT37_NumerIBAN::SetValue(const QString& v) { TPFTekst::SetValue(NumerIBANDoZapisu(v)); }
+void TPIT36PIT37_NumerIBAN::SetValue(const QString& v) {
+    TPFTekst::SetValue(NumerIBANDoZapisu(v));
+}
 
 void TPIT36PIT37_NumerIBAN::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r)
-        return;
+    if (!r) return;
     const QString nr = GetValue();
     if (SprawdzWszystko(this) && !r->GetSTypeFormul()) {
         if (nr.isEmpty()) {
@@ -191,14 +202,16 @@ void TPIT36PIT37_NumerIBAN::DoCheckErrors() {
         } else {
             auto litera = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
             if (nr.size() < 3 || !litera(nr[0]) || !litera(nr[1]))
-                AddErr(errLow, Msg(TUserMsgWeight::Low,
-                                   QStringLiteral("W przypadku wysyłki elektronicznej numer rachunku IBAN powinien "
-                                                  "zaczynać się od dwuliterowego kodu kraju."),
-                                   true));
+                AddErr(errLow,
+                       Msg(TUserMsgWeight::Low,
+                           QStringLiteral("W przypadku wysyłki elektronicznej numer rachunku IBAN powinien "
+                                          "zaczynać się od dwuliterowego kodu kraju."),
+                           true));
         }
     }
     if (!nr.isEmpty() && !Zagraniczny(r) && CheckIBANCode(nr) != 0)
-        AddErr(errMid, Msg(TUserMsgWeight::Mid, QStringLiteral("Pełny numer rachunku wydaje się niepoprawny.")));
+        AddErr(errMid,
+               Msg(TUserMsgWeight::Mid, QStringLiteral("Pełny numer rachunku wydaje się niepoprawny.")));
 }
 
 void TPIT36PIT37_PelnyNumerRach::InitializeChilds() {
@@ -223,8 +236,9 @@ void TPIT36PIT37_PosiadaWaznKDR::DoCheckErrors() {
     PIT36PIT37_MalzonekPosiadaWaznKDR->AddErr(
         errLow,
         Msg(TUserMsgWeight::Low,
-            QStringLiteral("W poz. %s można zaznaczyć kwadrat \"małżonek\" wyłącznie w przypadku zaznaczenia w poz. %s "
-                           "kwadratu nr 2.")),
+            QStringLiteral(
+                "W poz. %s można zaznaczyć kwadrat \"małżonek\" wyłącznie w przypadku zaznaczenia w poz. %s "
+                "kwadratu nr 2.")),
         {SkalaNumerPola(PIT36PIT37_MalzonekPosiadaWaznKDR),
          SkalaNumerPola(r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym)});
 }

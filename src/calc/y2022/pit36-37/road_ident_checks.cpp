@@ -10,9 +10,13 @@
 
 namespace road_ident_checks_cpp {
 
-bool IcWszystko(TFormNode* n) { return n->GlobalSettings()->CheckAllErrors(); }
+bool IcWszystko(TFormNode* n) {
+    return n->GlobalSettings()->CheckAllErrors();
+}
 
-TUserMsg IcMsg(TUserMsgWeight w, const QString& t, bool pWszystko = false) { return TbMsg(w, pWszystko, t); }
+TUserMsg IcMsg(TUserMsgWeight w, const QString& t, bool pWszystko = false) {
+    return TbMsg(w, pWszystko, t);
+}
 
 template <class T> bool IcWybrano(TPITSkala* r, T* TPIT36PIT37_SposOpodatkowania::*pOpcja) {
     return r->PIT36PIT37_SposOpodatkowania && (r->PIT36PIT37_SposOpodatkowania->*pOpcja)->GetValue();
@@ -30,8 +34,7 @@ bool IcMalzonekDolacza(TPITSkala* r) {
 // A value the return computed earlier is emptied, outside PIT-36S and only while calculating.
 void IcUsunWyliczona(TPFTekst* pPole) {
     TPITSkala* r = KontekstowyFormularzWezla(pPole);
-    if (!r || pPole->InCheckPass() || r->GetSTypeFormul())
-        return;
+    if (!r || pPole->InCheckPass() || r->GetSTypeFormul()) return;
     if (pPole->GetLastUpdateBy() == lubCalculations) {
         pPole->SetEmpty(true);
         pPole->SetIsResultField(false);
@@ -41,8 +44,7 @@ void IcUsunWyliczona(TPFTekst* pPole) {
 // The check-all pair of findings: missing while M is ticked, needless while it is not.
 void IcBrakLubNiepotrzebnie(TPFTekst* pPole, const QString& pBrak, const QString& pNiepotrzebnie) {
     TPITSkala* r = KontekstowyFormularzWezla(pPole);
-    if (!r || !IcWszystko(pPole) || r->GetSTypeFormul())
-        return;
+    if (!r || !IcWszystko(pPole) || r->GetSTypeFormul()) return;
     const bool m = IcMalzonekDolacza(r);
     if (m && pPole->GetEmpty())
         pPole->AddErr(errLow, IcMsg(TUserMsgWeight::Low, pBrak, true));
@@ -68,16 +70,18 @@ void TPITSkala_PodpisOsoby::DoCheckErrors() {
     if (!r || r->GetSTypeFormul() || !NiePuste(PIT36PIT37_Podpis)) return;
     if (PodatnikOnForm()) {
         PIT36PIT37_Podpis->AddErr(
-            errMid, IcMsg(TUserMsgWeight::Mid,
-                        QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+            errMid,
+            IcMsg(TUserMsgWeight::Mid,
+                  QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
     } else if (IcWybrano(r, &TPIT36PIT37_SposOpodatkowania::OpodatkowWspolnieZMalzonkiemZyjacym)) {
         PIT36PIT37_Podpis->AddErr(
-            errMid, IcMsg(TUserMsgWeight::Mid,
-                        QStringLiteral("Na formularzu papierowym małżonek powinien złożyć własnoręczny podpis.")));
+            errMid,
+            IcMsg(TUserMsgWeight::Mid,
+                  QStringLiteral("Na formularzu papierowym małżonek powinien złożyć własnoręczny podpis.")));
     } else if (IcWybrano(r, &TPIT36PIT37_SposOpodatkowania::OpodatkowWspolnieZMalzonkiemZmarlym)) {
-        PIT36PIT37_Podpis->AddErr(errMid,
-                                  IcMsg(TUserMsgWeight::Mid, QStringLiteral("Nie należy wypełniać tej poz. %s.")),
-                                  {SkalaNumerPola(PIT36PIT37_Podpis)});
+        PIT36PIT37_Podpis->AddErr(
+            errMid, IcMsg(TUserMsgWeight::Mid, QStringLiteral("Nie należy wypełniać tej poz. %s.")),
+            {SkalaNumerPola(PIT36PIT37_Podpis)});
     }
 }
 
@@ -88,8 +92,7 @@ QString TPITSkala_PodpisMalzonkow::CaptionOsoby(int pPozycja) const {
 void TPITSkala_PodpisMalzonkow::DoCheckErrors() {
     TSkalaPara::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (r && !r->WypelnianiePolMalzonkaDozwolone())
-        r->AddMessages(GetPodpis(kdMal));
+    if (r && !r->WypelnianiePolMalzonkaDozwolone()) r->AddMessages(GetPodpis(kdMal));
 }
 
 // ---------------------------------------------------------------- residence certificate
@@ -98,8 +101,7 @@ void TPIT36PIT37_CertyfikatRezydencji::DoCheckErrors() {
     TABSLiczba::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
     auto* para = r ? r->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy : nullptr;
-    if (!para)
-        return;
+    if (!para) return;
     TPFLogiczne* w1 = para->Pozycja(kdPod)->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy;
     TPFLogiczne* w2 = para->Pozycja(kdMal)->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy;
     const int n = GetEmpty() ? 0 : static_cast<int>(GetValue());
@@ -107,23 +109,25 @@ void TPIT36PIT37_CertyfikatRezydencji::DoCheckErrors() {
         if (IcWspolnie(r) && w1->GetValue() && w2->GetValue() && n == 1)
             AddErr(errLow,
                    IcMsg(TUserMsgWeight::Low,
-                       QStringLiteral("Zaznaczono poz. %s i %s, a wpisano tylko 1 certyfikat rezydencji w poz. %s.")),
+                         QStringLiteral(
+                             "Zaznaczono poz. %s i %s, a wpisano tylko 1 certyfikat rezydencji w poz. %s.")),
                    {SkalaNumerPola(w1), SkalaNumerPola(w2), SkalaNumerPola(this)});
         return;
     }
-    if (!IcWszystko(this) || !(w1->GetValue() || w2->GetValue()))
-        return;
+    if (!IcWszystko(this) || !(w1->GetValue() || w2->GetValue())) return;
     const bool indywidualnie =
         IcWybrano(r, &TPIT36PIT37_SposOpodatkowania::OpodatkowIndywidualne) ||
         IcWybrano(r, &TPIT36PIT37_SposOpodatkowania::OpodatkowJakoOsSamotnieWychowDzieci);
-    const QString poz = IcWspolnie(r) || !indywidualnie ? SkalaNumerPola(w1) + QStringLiteral(" i/lub ") + SkalaNumerPola(w2)
-                                                      : SkalaNumerPola(w1);
+    const QString poz = IcWspolnie(r) || !indywidualnie
+                            ? SkalaNumerPola(w1) + QStringLiteral(" i/lub ") + SkalaNumerPola(w2)
+                            : SkalaNumerPola(w1);
     AddErr(errLow,
            IcMsg(TUserMsgWeight::Low,
-               QStringLiteral("Obowiązek złożenia certyfikatu rezydencji ciąży na podatnikach mających miejsce "
-                              "zamieszkania w innym niż RP państwie UE lub państwie należącym do EOG, lub "
-                              "Konfederacji Szwajcarskiej (lub niepotrzebnie zaznaczono kwadrat w poz. %s)."),
-               true),
+                 QStringLiteral(
+                     "Obowiązek złożenia certyfikatu rezydencji ciąży na podatnikach mających miejsce "
+                     "zamieszkania w innym niż RP państwie UE lub państwie należącym do EOG, lub "
+                     "Konfederacji Szwajcarskiej (lub niepotrzebnie zaznaczono kwadrat w poz. %s)."),
+                 true),
            {poz});
 }
 
@@ -145,27 +149,28 @@ void TPIT36PIT37_ppUSMalzonka::DoCalculate() {
 void TPIT36PIT37_NumerIDMalzonka::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || r->GetSTypeFormul())
-        return;
+    if (!r || r->GetSTypeFormul()) return;
     const QString id = GetValue();
     if (!id.isEmpty() && !CheckPESEL(id) && !CheckNIP(id))
         AddErr(errLow,
                IcMsg(TUserMsgWeight::Low,
-                   QStringLiteral("Identyfikator podatkowy wpisany w poz. %s nie został rozpoznany jako NIP lub numer "
-                                  "PESEL.")),
+                     QStringLiteral(
+                         "Identyfikator podatkowy wpisany w poz. %s nie został rozpoznany jako NIP lub numer "
+                         "PESEL.")),
                {SkalaNumerPola(this)});
     IcBrakLubNiepotrzebnie(this, QStringLiteral("Nie podano identyfikatora podatkowego małżonka."),
-                         QStringLiteral("Niepotrzebnie podano identyfikator podatkowy małżonka."));
+                           QStringLiteral("Niepotrzebnie podano identyfikator podatkowy małżonka."));
 }
 
 void TPIT36PIT37_ppImieNazwiskoMalzonka::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     IcBrakLubNiepotrzebnie(this, QStringLiteral("Nie podano nazwiska i imienia małżonka."),
-                         QStringLiteral("Niepotrzebnie podano nazwisko i imię małżonka."));
+                           QStringLiteral("Niepotrzebnie podano nazwisko i imię małżonka."));
 }
 
 void TPIT36PIT37_ppUSMalzonka::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
-    IcBrakLubNiepotrzebnie(this, QStringLiteral("Nie podano urzędu, do którego został złożony załącznik PIT/D."),
-                         QStringLiteral("Niepotrzebnie podano urząd, do którego został złożony załącznik PIT/D."));
+    IcBrakLubNiepotrzebnie(
+        this, QStringLiteral("Nie podano urzędu, do którego został złożony załącznik PIT/D."),
+        QStringLiteral("Niepotrzebnie podano urząd, do którego został złożony załącznik PIT/D."));
 }

@@ -13,7 +13,8 @@
 namespace road_ident_office_cpp {
 
 Ex2022::UPITClasses::TUrzadSkarbowyPodatnika* UoUrzadOsoby(ICalcPodatnik* pOsoba) {
-    return pOsoba ? dynamic_cast<Ex2022::UPITClasses::TUrzadSkarbowyPodatnika*>(pOsoba->UrzadSkarbowyOsoby()) : nullptr;
+    return pOsoba ? dynamic_cast<Ex2022::UPITClasses::TUrzadSkarbowyPodatnika*>(pOsoba->UrzadSkarbowyOsoby())
+                  : nullptr;
 }
 
 bool UoZaznaczony(ICalcPodatnik* pOsoba) {
@@ -25,8 +26,7 @@ bool UoZaznaczony(ICalcPodatnik* pOsoba) {
 
 void TPITSkalaUrzadSkarbowy::InitializeChilds() {
     TPFTekst240::InitializeChilds();
-    if (GetCaption().isEmpty())
-        SetCaption(QStringLiteral("Nazwa Urzędu Skarbowego"));
+    if (GetCaption().isEmpty()) SetCaption(QStringLiteral("Nazwa Urzędu Skarbowego"));
     KodUS = CreateObj<Ex2022::UPITClasses::TKodUS>(this);
 }
 
@@ -57,7 +57,8 @@ void TPITSkalaUrzadSkarbowy::DoCalculate() {
 void TPITSkalaUrzadSkarbowy::DoCheckErrors() {
     TPFTekst240::DoCheckErrors();
     auto* z = GetContextClass<TZestawFormularzy>();
-    if (GetEmpty() && GlobalSettings()->CheckAllErrors() && z && z->GetKomunikatyDanychIdentyfikacyjnychAktywne())
+    if (GetEmpty() && GlobalSettings()->CheckAllErrors() && z &&
+        z->GetKomunikatyDanychIdentyfikacyjnychAktywne())
         AddErr(errLow, TbMsg(TUserMsgWeight::Low, true,
                              QStringLiteral("Nie podano urzędu, do którego jest adresowane zeznanie.")));
     ErrIfNumerOnList0010978(this);
@@ -66,11 +67,11 @@ void TPITSkalaUrzadSkarbowy::DoCheckErrors() {
 QString TPITSkalaUrzadSkarbowy::GetContextData() {
     auto* k = GetContextClass<IKogoDane>();
     const TKogoDane kogo = k ? k->GetKogoDane() : kdUndef;
-    if (kogo == kdPod)
-        return QStringLiteral("{D6E6207C-286C-44E8-9CA1-F43EF77A0F5D}");
-    if (kogo == kdMal)
-        return QStringLiteral("{7DFE8B52-8F1D-426B-B12E-18ADF556493F}");
+    if (kogo == kdPod) return QStringLiteral("{D6E6207C-286C-44E8-9CA1-F43EF77A0F5D}");
+    if (kogo == kdMal) return QStringLiteral("{7DFE8B52-8F1D-426B-B12E-18ADF556493F}");
     return {};
 }
 
-QString TPITSkalaUrzadSkarbowy::SynchroTypes() { return Ex2022::UPITClasses::kTypUrzadSkarbowy; }
+QString TPITSkalaUrzadSkarbowy::SynchroTypes() {
+    return Ex2022::UPITClasses::kTypUrzadSkarbowy;
+}

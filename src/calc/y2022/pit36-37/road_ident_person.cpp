@@ -17,15 +17,17 @@ bool IpZmarly(TPITSkala* r) {
 
 } // namespace road_ident_person_cpp
 
-TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania(
-    TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm, const QString& ACaption, bool)
-    : TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania(AParent, AKogoDane, APodatnikOnForm, ACaption) {}
+TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::
+    TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania(TFormNode* AParent, TKogoDane AKogoDane,
+                                                                  bool APodatnikOnForm,
+                                                                  const QString& ACaption, bool)
+    : TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania(AParent, AKogoDane, APodatnikOnForm,
+                                                                 ACaption) {}
 
 void TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCalculate() {
     TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !(PodatnikOnForm() || r->WypelnianiePolMalzonkaDozwolone()))
-        return;
+    if (!r || !(PodatnikOnForm() || r->WypelnianiePolMalzonkaDozwolone())) return;
     NrIdent->SetDefaultSkreslenia();
     SetDefaultDataUrodzenia();
 }
@@ -34,8 +36,7 @@ void TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckError
     using namespace road_ident_person_cpp;
     TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r)
-        return;
+    if (!r) return;
     if (!PodatnikOnForm() && !r->WypelnianiePolMalzonkaDozwolone()) {
         r->AddMessages(this);
         return;
@@ -60,14 +61,15 @@ void TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckError
     // A deceased spouse's address is only tested for an invalid Polish postal code.
     if (drugaZmarla && wszystko && a->Kraj->GetValue().toUpper() == QStringLiteral("POLSKA") &&
         NiePuste(a->KodPocztowy) && !CheckKodPocztowy(a->KodPocztowy->GetValue()))
-        a->KodPocztowy->AddErr(errMid,
-                               TbMsg(TUserMsgWeight::Mid, true, QStringLiteral("Wpisano niepoprawny kod pocztowy.")));
+        a->KodPocztowy->AddErr(
+            errMid, TbMsg(TUserMsgWeight::Mid, true, QStringLiteral("Wpisano niepoprawny kod pocztowy.")));
     auto* id = NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
     if (wszystko && r->GetSTypeFormul() && CheckPESEL(id->GetValue()))
         id->AddErr(errMid,
                    TbMsg(TUserMsgWeight::Mid, true,
-                         QStringLiteral("W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych załącznikach, "
-                                        "należy wpisać identyfikator podatkowy NIP zmarłego przedsiębiorcy.")));
+                         QStringLiteral(
+                             "W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych załącznikach, "
+                             "należy wpisać identyfikator podatkowy NIP zmarłego przedsiębiorcy.")));
 }
 
 QString TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::CaptionOsoby(int pPozycja) const {
@@ -85,11 +87,10 @@ void TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::DoCalculate() {
         }
     // The required marks are states, which the check pass cannot write: set here.
     auto* d = GetDaneIdentyfikacyjne(kdMal);
-    if (!r || !d)
-        return;
+    if (!r || !d) return;
     const bool dozwolone = r->WypelnianiePolMalzonkaDozwolone();
-    TFormNode* const wymagane[] = {d->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, d->PierwszeImie, d->Nazwisko,
-                                   d->DataUrodzenia};
+    TFormNode* const wymagane[] = {d->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, d->PierwszeImie,
+                                   d->Nazwisko, d->DataUrodzenia};
     for (TFormNode* n : wymagane)
         n->SetRequired(dozwolone);
     // The spouse's address is checked as the taxpayer's is, by the address checks (which know the
@@ -98,9 +99,9 @@ void TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::DoCalculate() {
 }
 
 void TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::DoCheckErrors() {
-    // The spouse's boxes filled where the return does not allow them are reported by the spouse's block itself
-    // (its DoCheckErrors adds the same message to every box below it). Adding it here too made every such box a
-    // check client of two nodes, and the check pass then re-ran each box for each of them, doubling the work
-    // with every filled box.
+    // The spouse's boxes filled where the return does not allow them are reported by the spouse's block
+    // itself (its DoCheckErrors adds the same message to every box below it). Adding it here too made every
+    // such box a check client of two nodes, and the check pass then re-ran each box for each of them,
+    // doubling the work with every filled box.
     TSkalaPara::DoCheckErrors();
 }

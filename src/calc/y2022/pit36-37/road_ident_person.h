@@ -9,7 +9,8 @@ class TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania
     : public Ex2022::UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania {
 public:
     TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania(TFormNode* AParent, TKogoDane AKogoDane,
-                                                                  bool APodatnikOnForm, const QString& ACaption,
+                                                                  bool APodatnikOnForm,
+                                                                  const QString& ACaption,
                                                                   bool AEnable = true);
 
 protected:
@@ -24,7 +25,8 @@ public:
     TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* GetDaneIdentyfikacyjne(TKogoDane p) const {
         return Pozycja(p);
     }
-    TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* DaneIdentyfikacyjneOsoby(TKogoDane k) const {
+    TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania*
+    DaneIdentyfikacyjneOsoby(TKogoDane k) const {
         return Osoby(k);
     }
 

@@ -8,8 +8,7 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 void RtUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc) {
-    if (!pCel)
-        return;
+    if (!pCel) return;
     if (pWartosc)
         pCel->SetValue(*pWartosc);
     else
@@ -24,19 +23,25 @@ TUserMsg RtKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString&
     return m;
 }
 
-QString RtNumer(TPoleFormularza* pPole) { return pPole ? SkalaNumerPola(pPole) : QString(); }
+QString RtNumer(TPoleFormularza* pPole) {
+    return pPole ? SkalaNumerPola(pPole) : QString();
+}
 
-bool RtWybrane(TEnumItem* pOpcja) { return pOpcja && pOpcja->GetValue(); }
+bool RtWybrane(TEnumItem* pOpcja) {
+    return pOpcja && pOpcja->GetValue();
+}
 
 bool RtWspolne(const TFormNode* pNode) {
     TPITSkala* r = KontekstowyFormularzWezla(pNode);
     TPIT36PIT37_SposOpodatkowania* s = r ? r->PIT36PIT37_SposOpodatkowania : nullptr;
-    return s && (RtWybrane(s->OpodatkowWspolnieZMalzonkiemZyjacym) || RtWybrane(s->OpodatkowWspolnieZMalzonkiemZmarlym));
+    return s && (RtWybrane(s->OpodatkowWspolnieZMalzonkiemZyjacym) ||
+                 RtWybrane(s->OpodatkowWspolnieZMalzonkiemZmarlym));
 }
 
 bool RtIndywidualne(const TFormNode* pNode) {
     TPITSkala* r = KontekstowyFormularzWezla(pNode);
-    return r && r->PIT36PIT37_SposOpodatkowania && RtWybrane(r->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne);
+    return r && r->PIT36PIT37_SposOpodatkowania &&
+           RtWybrane(r->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne);
 }
 
 bool RtSamotnie(const TFormNode* pNode) {
@@ -47,14 +52,12 @@ bool RtSamotnie(const TFormNode* pNode) {
 
 bool RtOsobaWlasna(const TFormNode* pNode) {
     // A person group answers for itself, a box for the group above it.
-    if (auto* g = dynamic_cast<TFormulKogoData*>(const_cast<TFormNode*>(pNode)))
-        return g->PodatnikOnForm();
+    if (auto* g = dynamic_cast<TFormulKogoData*>(const_cast<TFormNode*>(pNode))) return g->PodatnikOnForm();
     return PodatnikOnFormWezla(const_cast<TFormNode*>(pNode));
 }
 
 TKogoDane RtOsoba(const TFormNode* pNode) {
-    if (auto* g = pNode ? pNode->GetContextClass<TFormulKogoData>() : nullptr)
-        return g->GetKogoDane();
+    if (auto* g = pNode ? pNode->GetContextClass<TFormulKogoData>() : nullptr) return g->GetKogoDane();
     TPITSkala* r = KontekstowyFormularzWezla(pNode);
     return r ? r->GetKogoDane() : kdPod;
 }
@@ -65,11 +68,9 @@ TPFKwotowe* RtKwotaKlasy(TFormNode* pNode, const char* pKlasa) {
 
 IPITOZalacznik* RtPITONr1(TPITSkala* r) {
     auto* l = r ? static_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
-    if (!l)
-        return nullptr;
+    if (!l) return nullptr;
     for (int i = 0; i < l->Count(); ++i)
-        if (auto* z = dynamic_cast<IPITOZalacznik*>(l->GetItem(i)); z && z->NumerPITO() == 1)
-            return z;
+        if (auto* z = dynamic_cast<IPITOZalacznik*>(l->GetItem(i)); z && z->NumerPITO() == 1) return z;
     return nullptr;
 }
 

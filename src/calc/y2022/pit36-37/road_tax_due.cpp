@@ -14,8 +14,9 @@
 namespace road_tax_due_cpp {
 
 TPFKwotowe* RazemZal(TPITSkala* r, TKogoDane p) {
-    return r && r->RazemDochodyMalzonkow ? RtKwotaKlasy(r->RazemDochodyMalzonkow->Pozycja(p), "TPIT36PIT37_RazemZal")
-                                         : nullptr;
+    return r && r->RazemDochodyMalzonkow
+               ? RtKwotaKlasy(r->RazemDochodyMalzonkow->Pozycja(p), "TPIT36PIT37_RazemZal")
+               : nullptr;
 }
 TPFKwotowe* ZalDzieci(TPITSkala* r, TKogoDane p) {
     return r && r->DochodMaloletnichDzieciMalzonkow
@@ -29,22 +30,25 @@ TPFKwotowe* ZaplaconeArt44(TPITSkala* r, TKogoDane p) {
     return r->PIT36_ZaplaconZalArt44Ust1MMalzonkow->GetKogo(p)->Razem();
 }
 TPFKwotowe* ppSumaWplaconych(TPITSkala* r, TKogoDane p) {
-    return r->DodatkoweInformacje ? RtKwotaKlasy(r->DodatkoweInformacje->Pozycja(p), "TPIT36_ppSumaWplaconychZaliczek")
-                                  : nullptr;
+    return r->DodatkoweInformacje
+               ? RtKwotaKlasy(r->DodatkoweInformacje->Pozycja(p), "TPIT36_ppSumaWplaconychZaliczek")
+               : nullptr;
 }
 Currency Calkowite(Currency v) {
     return Currency::FromInt(RoundToWhole(rtNearest, v.ToDouble()));
 }
 
 bool OpcjaN(TPITSkala* r) {
-    return RtWybrane(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan->SumaWplacZalObliczPrzezProgramNaPodstZalNalez);
+    return RtWybrane(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan
+                         ->SumaWplacZalObliczPrzezProgramNaPodstZalNalez);
 }
 bool OpcjaW(TPITSkala* r) {
-    return RtWybrane(
-        r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan->SumaWplacZalObliczPrzezProgramNaPodstZalWplacCzesc);
+    return RtWybrane(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan
+                         ->SumaWplacZalObliczPrzezProgramNaPodstZalWplacCzesc);
 }
 bool OpcjaU(TPITSkala* r) {
-    return RtWybrane(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan->SumaWplacZalObliczSamodzielnie);
+    return RtWybrane(
+        r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan->SumaWplacZalObliczSamodzielnie);
 }
 
 } // namespace road_tax_due_cpp
@@ -56,8 +60,7 @@ using namespace road_tax_due_cpp;
 void TPIT36PIT37_PodatekNalezny::DoCalculate() {
     TKwotaCNieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !GlobalSettings()->Calculation())
-        return;
+    if (!r || !GlobalSettings()->Calculation()) return;
     TPFKwotowe* po = r->OdliczeniaOdPodatku->PIT36PIT37_PodatekPoOdliczeniach;
     TPFKwotowe* ulga = r->OdliczeniaOdPodatku->PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat;
     if (r->GetSTypeFormul()) {
@@ -79,8 +82,7 @@ QString TPIT36_SumaNaleznychZaliczek::OutputFormat() {
 void TPIT36_SumaNaleznychZaliczek::DoCalculate() {
     TKwota2NieujemnaORTKwotaCNieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r)
-        return;
+    if (!r) return;
     FRounded = r->GetSTypeFormul();
     if (r->CzyPIT37())
         SetEmpty(true);
@@ -97,8 +99,7 @@ void TPIT36_SumaNaleznychZaliczek::DoCalculate() {
 void TRtRoznicaPodatekZaliczki::DoCalculate() {
     TKwota2NieujemnaORTKwotaCNieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !GlobalSettings()->Calculation() || !r->CzyPIT36())
-        return;
+    if (!r || !GlobalSettings()->Calculation() || !r->CzyPIT36()) return;
     FRounded = r->GetSTypeFormul();
     TPFKwotowe* n = r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
     TPFKwotowe* s = r->ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek;
@@ -115,8 +116,7 @@ void TRtRoznicaPodatekZaliczki::DoCalculate() {
 void TPIT36PIT37_RazemZal::DoCalculate() {
     TKwotaCNieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || r->GetSTypeFormul())
-        return;
+    if (!r || r->GetSTypeFormul()) return;
     if (r->CzyPIT36())
         SetCaption(QStringLiteral("RAZEM\r\nNależna zaliczka, w tym zaliczka pobrana przez płatnika"));
     else if (r->CzyPIT37())
@@ -140,28 +140,27 @@ void TPIT36PIT37_RazemZal::DoCalculate() {
 void TPIT36_SumaWplaconychZaliczek_DodatkDzialan::InitializeChilds() {
     TPFEnum::InitializeChilds();
     SumaWplacZalObliczPrzezProgramNaPodstZalNalez = AddEnum<TSumaWplacZalObliczPrzezProgramNaPodstZalNalez>();
-    SumaWplacZalObliczPrzezProgramNaPodstZalWplacCzesc = AddEnum<TSumaWplacZalObliczPrzezProgramNaPodstZalWplacCzesc>();
+    SumaWplacZalObliczPrzezProgramNaPodstZalWplacCzesc =
+        AddEnum<TSumaWplacZalObliczPrzezProgramNaPodstZalWplacCzesc>();
     SumaWplacZalObliczSamodzielnie = AddEnum<TSumaWplacZalObliczSamodzielnie>();
 }
 
 void TPIT36_SumaWplaconychZaliczek_DodatkDzialan::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !GetIsCheckAllErrors() || !r->CzyPIT36())
-        return;
+    if (!r || !GetIsCheckAllErrors() || !r->CzyPIT36()) return;
     const bool pelny = ZeznaniePIT36Zaznaczone(this);
     bool zaliczki = WartoscWlaczonegoNiePustego(
                         r->ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek) > Currency();
     for (TKogoDane p : {kdPod, kdMal}) {
-        if (p == kdMal && !pelny)
-            break;
+        if (p == kdMal && !pelny) break;
         zaliczki = zaliczki || WartoscWlaczonegoNiePustego(ZaplaconeArt44(r, p)) > Currency() ||
                    WartoscWlaczonegoNiePustego(ZaplaconyArt30g(r, p)) > Currency();
     }
     if (zaliczki && GetEmpty())
-        AddErr(RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie dokonano wyboru w poz. %s.")), {SkalaNumerPola(this)});
-    if (!pelny)
-        return;
+        AddErr(RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie dokonano wyboru w poz. %s.")),
+               {SkalaNumerPola(this)});
+    if (!pelny) return;
     TDodatkoweInformacjePodatnika* d1 = r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod);
     TDodatkoweInformacjePodatnika* d2 = r->DodatkoweInformacje->GetDodatkoweInformacje(kdMal);
     auto pole = [](TDodatkoweInformacjePodatnika* d, const char* k) {
@@ -174,12 +173,13 @@ void TPIT36_SumaWplaconychZaliczek_DodatkDzialan::DoCheckErrors() {
     if (jest && !RtWybrane(SumaWplacZalObliczSamodzielnie))
         AddErr(RtKomunikat(
                    TUserMsgWeight::High, true,
-                   QStringLiteral("Zaznaczono przynajmniej jeden z kwadratów w poz. %s-%s, a w poz. %s nie zaznaczono "
-                                  "\"samodzielnie\" - broszura informacyjna do PIT-36 podaje \"podatnicy, którzy "
-                                  "dokonali wpłat ryczałtu od przychodów ewidencjonowanych od przychodów osiągniętych "
-                                  "w 2022 r. z tzw. najmu prywatnego lub ze sprzedaży przetworzonych produktów "
-                                  "roślinnych i zwierzęcych, wykazują te wpłaty wyłącznie w poz. %s\" (należy doliczyć "
-                                  "je samodzielnie).")),
+                   QStringLiteral(
+                       "Zaznaczono przynajmniej jeden z kwadratów w poz. %s-%s, a w poz. %s nie zaznaczono "
+                       "\"samodzielnie\" - broszura informacyjna do PIT-36 podaje \"podatnicy, którzy "
+                       "dokonali wpłat ryczałtu od przychodów ewidencjonowanych od przychodów osiągniętych "
+                       "w 2022 r. z tzw. najmu prywatnego lub ze sprzedaży przetworzonych produktów "
+                       "roślinnych i zwierzęcych, wykazują te wpłaty wyłącznie w poz. %s\" (należy doliczyć "
+                       "je samodzielnie).")),
                {RtNumer(pole(d1, najem)), RtNumer(pole(d2, sprz)), SkalaNumerPola(this),
                 RtNumer(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek)});
 }
@@ -192,7 +192,8 @@ void TPIT36_ppSumaWplaconychZaliczek::DoCalculate() {
     if (!r || !r->WarunekWypelnianiaMalzonka(this) || !ZeznaniePIT36Zaznaczone(this)) return;
     const TKogoDane k = RtOsoba(this);
     TPFKwotowe* razem = RtKwotaKlasy(r->RazemDochodyMalzonkow->Osoby(k), "TPIT36PIT37_RazemZal");
-    TPFKwotowe* dzieci = RtKwotaKlasy(r->DochodMaloletnichDzieciMalzonkow->Osoby(k), "TPIT36_ZalMaloletnichDzieci");
+    TPFKwotowe* dzieci =
+        RtKwotaKlasy(r->DochodMaloletnichDzieciMalzonkow->Osoby(k), "TPIT36_ZalMaloletnichDzieci");
     TPFKwotowe* art30g = r->PIT36_ZaplaconPodatekArt30gMMalzonkow->KogoOsoby(k)->Razem();
     TPFKwotowe* art44 = r->PIT36_ZaplaconZalArt44Ust1MMalzonkow->KogoOsoby(k)->Razem();
     if (OpcjaN(r)) {
@@ -207,8 +208,7 @@ void TPIT36_ppSumaWplaconychZaliczek::DoCalculate() {
                            WartoscWlaczonegoNiePustego(dzieci) + WartoscWlaczonegoNiePustego(art44) +
                            WartoscWlaczonegoNiePustego(art30g)));
     } else {
-        if (GetLastUpdateBy() == lubCalculations)
-            SetEmpty(true);
+        if (GetLastUpdateBy() == lubCalculations) SetEmpty(true);
         SetIsResultField(false);
     }
 }
@@ -219,7 +219,8 @@ void TPIT36_ppSumaWplaconychZaliczek::DoCheckErrors() {
     if (!r || !r->WarunekWypelnianiaMalzonka(this) || !ZeznaniePIT36Zaznaczone(this)) return;
     const TKogoDane k = RtOsoba(this);
     TPFKwotowe* razem = RtKwotaKlasy(r->RazemDochodyMalzonkow->Osoby(k), "TPIT36PIT37_RazemZal");
-    TPFKwotowe* dzieci = RtKwotaKlasy(r->DochodMaloletnichDzieciMalzonkow->Osoby(k), "TPIT36_ZalMaloletnichDzieci");
+    TPFKwotowe* dzieci =
+        RtKwotaKlasy(r->DochodMaloletnichDzieciMalzonkow->Osoby(k), "TPIT36_ZalMaloletnichDzieci");
     TPFKwotowe* art30g = r->PIT36_ZaplaconPodatekArt30gMMalzonkow->KogoOsoby(k)->Razem();
     TPFKwotowe* art44 = r->PIT36_ZaplaconZalArt44Ust1MMalzonkow->KogoOsoby(k)->Razem();
     if (OpcjaN(r))
@@ -229,9 +230,10 @@ void TPIT36_ppSumaWplaconychZaliczek::DoCheckErrors() {
                {SkalaNumerPola(this), RtNumer(razem), RtNumer(dzieci), RtNumer(art30g)});
     else if (OpcjaW(r))
         AddErr(errInfo,
-               RtKomunikat(TUserMsgWeight::Info, false,
-                           QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s (z wyłączeniem kwot z "
-                                          "poz. %s i %s), %s, %s i %s.")),
+               RtKomunikat(
+                   TUserMsgWeight::Info, false,
+                   QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s (z wyłączeniem kwot z "
+                                  "poz. %s i %s), %s, %s i %s.")),
                {SkalaNumerPola(this), RtNumer(razem), RtNumer(r->DochodyDG->DochodyOsoby(k)->PIT36_ZalDG),
                 RtNumer(r->DochodyDSPR->DochodyOsoby(k)->PIT36_ZalDSPR), RtNumer(dzieci), RtNumer(art44),
                 RtNumer(art30g)});
@@ -245,16 +247,16 @@ void TPIT36_SumaWplaconychZaliczek::InitializeChilds() {
 void TPIT36_SumaWplaconychZaliczek::DoCalculate() {
     TKwotaCNieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !r->CzyPIT36())
-        return;
+    if (!r || !r->CzyPIT36()) return;
     TPFKwotowe* art30g1 = ZaplaconyArt30g(r, kdPod);
     const QString t = r->GetSTypeFormul() ? QStringLiteral("kwoty z poz. ") + RtNumer(art30g1)
                                           : QStringLiteral("sumy kwot z poz. ") + RtNumer(art30g1) +
                                                 QStringLiteral(" i ") + RtNumer(ZaplaconyArt30g(r, kdMal));
     const bool zwykly = ZeznaniePIT36Zaznaczone(this);
     const bool sprawdz = !GlobalSettings()->Calculation() && GetIsCheckAllErrors();
-    const TUserMsg obliczono = RtKomunikat(TUserMsgWeight::Info, true,
-                                           QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s i %s."));
+    const TUserMsg obliczono =
+        RtKomunikat(TUserMsgWeight::Info, true,
+                    QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s i %s."));
     if (zwykly) {
         SetIsResultField(true);
         RtUstaw(this, SumaWlaczonychNiePustych({ppSumaWplaconych(r, kdPod), ppSumaWplaconych(r, kdMal)}));
@@ -262,23 +264,20 @@ void TPIT36_SumaWplaconychZaliczek::DoCalculate() {
         TPFKwotowe* s = r->ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek;
         SetIsResultField(true);
         SetValue(Calkowite(WartoscWlaczonegoNiePustego(s) + WartoscWlaczonegoNiePustego(art30g1)));
-        if (sprawdz)
-            AddErr(errInfo, obliczono, {SkalaNumerPola(this), RtNumer(s), RtNumer(art30g1)});
+        if (sprawdz) AddErr(errInfo, obliczono, {SkalaNumerPola(this), RtNumer(s), RtNumer(art30g1)});
     } else if (OpcjaW(r)) {
         TPFKwotowe* art44 = ZaplaconeArt44(r, kdPod);
         SetIsResultField(true);
         SetValue(Calkowite(WartoscWlaczonegoNiePustego(art44) + WartoscWlaczonegoNiePustego(art30g1)));
-        if (sprawdz)
-            AddErr(errInfo, obliczono, {SkalaNumerPola(this), RtNumer(art30g1), RtNumer(art44)});
+        if (sprawdz) AddErr(errInfo, obliczono, {SkalaNumerPola(this), RtNumer(art30g1), RtNumer(art44)});
     } else {
         // The computed sum stays as the start of the user's entry.
-        if (GetLastUpdateBy() == lubCalculations)
-            SetEmpty(false);
+        if (GetLastUpdateBy() == lubCalculations) SetEmpty(false);
         SetIsResultField(false);
     }
-    if (!sprawdz)
-        return;
-    const TUserMsg mniejsza = RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Kwota z poz. %s jest mniejsza od %s."));
+    if (!sprawdz) return;
+    const TUserMsg mniejsza =
+        RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Kwota z poz. %s jest mniejsza od %s."));
     if (zwykly) {
         if (WartoscWlaczonegoNiePustego(art30g1) + WartoscWlaczonegoNiePustego(ZaplaconyArt30g(r, kdMal)) >
             WartoscWlaczonegoNiePustego(this))
@@ -292,20 +291,21 @@ void TPIT36_SumaWplaconychZaliczek::DoCalculate() {
 void TPIT36_SumaWplaconychZaliczek::DoCheckErrors() {
     TKwotaCNieujemna::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !r->CzyPIT36() || !GetEmpty() || !OpcjaU(r) || !GetIsCheckAllErrors())
-        return;
+    if (!r || !r->CzyPIT36() || !GetEmpty() || !OpcjaU(r) || !GetIsCheckAllErrors()) return;
     const bool s = r->GetSTypeFormul();
     TPFKwotowe* suma = r->ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek;
     if (!SumaWlaczonychNiePustych({suma, ZaplaconeArt44(r, kdPod), ZaplaconeArt44(r, kdMal),
                                    ZaplaconyArt30g(r, kdPod), ZaplaconyArt30g(r, kdMal)}))
         return;
-    const QString a = s ? QStringLiteral(". Jeśli zaliczki nie były wpłacane, wpisz 0.")
-                        : QStringLiteral(" oraz pobranych przez płatników lub przekazanych płatnikom (spółkom "
-                                         "nieruchomościowym). Jeśli zaliczki nie były wpłacane oraz pobrane przez "
-                                         "płatników, wpisz 0.");
-    const QString b = s ? QString()
-                        : QStringLiteral(", zaliczek pobranych przez płatników lub przekazanych płatnikom (spółkom "
-                                         "nieruchomościowym)");
+    const QString a =
+        s ? QStringLiteral(". Jeśli zaliczki nie były wpłacane, wpisz 0.")
+          : QStringLiteral(" oraz pobranych przez płatników lub przekazanych płatnikom (spółkom "
+                           "nieruchomościowym). Jeśli zaliczki nie były wpłacane oraz pobrane przez "
+                           "płatników, wpisz 0.");
+    const QString b =
+        s ? QString()
+          : QStringLiteral(", zaliczek pobranych przez płatników lub przekazanych płatnikom (spółkom "
+                           "nieruchomościowym)");
     const bool zwykly = ZeznaniePIT36Zaznaczone(this);
     const bool art30g = WartoscWlaczonegoNiePustego(ZaplaconyArt30g(r, kdPod)) > Currency() ||
                         (zwykly && WartoscWlaczonegoNiePustego(ZaplaconyArt30g(r, kdMal)) > Currency());
@@ -313,17 +313,19 @@ void TPIT36_SumaWplaconychZaliczek::DoCheckErrors() {
                      WartoscWlaczonegoNiePustego(ZaplaconeArt44(r, kdPod)) > Currency() ||
                      (zwykly && WartoscWlaczonegoNiePustego(ZaplaconeArt44(r, kdMal)) > Currency());
     TFormNode* cel = zwykly ? static_cast<TFormNode*>(ppSumaWplaconych(r, kdPod)) : this;
-    if (!cel)
-        return;
+    if (!cel) return;
     if (art30g)
-        cel->AddErr(errLow,
-                    RtKomunikat(TUserMsgWeight::Low, true,
-                                QStringLiteral("Nie podano sumy wpłaconych zaliczek%s oraz wpłaconego podatku, o "
-                                               "którym mowa w art. 30g ustawy.")),
-                    {b});
+        cel->AddErr(
+            errLow,
+            RtKomunikat(TUserMsgWeight::Low, true,
+                        QStringLiteral("Nie podano sumy wpłaconych zaliczek%s oraz wpłaconego podatku, o "
+                                       "którym mowa w art. 30g ustawy.")),
+            {b});
     else if (zal)
-        cel->AddErr(errLow, RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano sumy wpłaconych zaliczek%s")),
-                    {a});
+        cel->AddErr(
+            errLow,
+            RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano sumy wpłaconych zaliczek%s")),
+            {a});
 }
 
 // ---------------------------------------------------------------- art. 30g difference
@@ -331,8 +333,7 @@ void TPIT36_SumaWplaconychZaliczek::DoCheckErrors() {
 void TPIT36_RoznNaleznPodatArt30gAPodatkNalezn::DoCalculate() {
     TKwotaCNieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !r->CzyPIT36())
-        return;
+    if (!r || !r->CzyPIT36()) return;
     TPFKwotowe* pn = r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
     TPFKwotowe* r1 = r->PIT36_NaleznPodatekArt30gMMalzonkow->GetKogo(kdPod)->Razem();
     TPFKwotowe* r2 = r->PIT36_NaleznPodatekArt30gMMalzonkow->GetKogo(kdMal)->Razem();
@@ -359,8 +360,7 @@ void TPIT36_RoznNaleznPodatArt30gAPodatkNalezn::DoCalculate() {
 void TRtSaldo::DoCalculate() {
     TKwota2NieujemnaORTKwotaCNieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || (!FDoZaplaty && !GlobalSettings()->Calculation()))
-        return;
+    if (!r || (!FDoZaplaty && !GlobalSettings()->Calculation())) return;
     FRounded = r->CzyPIT37() || r->GetSTypeFormul();
     const Currency n =
         WartoscWlaczonegoNiePustego(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny);
@@ -392,7 +392,8 @@ void TRtSaldo::DoCalculate() {
 
 void TPIT36_ObliczenieZobowiazaniaPodatkowego::InitializeChilds() {
     TFormNode::InitializeChilds();
-    PIT36PIT37_PodatekNalezny = CreateObj<TPIT36PIT37_PodatekNalezny>(this, QStringLiteral("Podatek należny"));
+    PIT36PIT37_PodatekNalezny =
+        CreateObj<TPIT36PIT37_PodatekNalezny>(this, QStringLiteral("Podatek należny"));
     PIT36_SumaNaleznychZaliczek =
         CreateObj<TPIT36_SumaNaleznychZaliczek>(this, QStringLiteral("Suma należnych zaliczek"));
     PIT36_RoznicaPomPodatkiemASumaZalNal = CreateObj<TPIT36_RoznicaPomPodatkiemASumaZalNal>(
@@ -407,17 +408,22 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::InitializeChilds() {
 void TPIT36PIT37_KwDoZaplaty::InitializeChilds() {
     TFormNode::InitializeChilds();
     PIT36_SumaWplaconychZaliczek = CreateObj<TPIT36_SumaWplaconychZaliczek>(
-        this, QStringLiteral("Suma wpłaconych zaliczek, zaliczek pobranych przez płatników oraz wpłaconego podatku, "
-                             "o którym mowa w art. 30g ustawy - ogółem"));
-    PIT36_SumaWplaconychZaliczek_DodatkDzialan = PIT36_SumaWplaconychZaliczek->PIT36_SumaWplaconychZaliczek_DodatkDzialan;
+        this, QStringLiteral(
+                  "Suma wpłaconych zaliczek, zaliczek pobranych przez płatników oraz wpłaconego podatku, "
+                  "o którym mowa w art. 30g ustawy - ogółem"));
+    PIT36_SumaWplaconychZaliczek_DodatkDzialan =
+        PIT36_SumaWplaconychZaliczek->PIT36_SumaWplaconychZaliczek_DodatkDzialan;
     PIT36_RoznNaleznPodatArt30gAPodatkNalezn = CreateObj<TPIT36_RoznNaleznPodatArt30gAPodatkNalezn>(
-        this, QStringLiteral("Różnica między należnym podatkiem, o którym mowa w art. 30g ustawy, a podatkiem "
-                             "należnym"));
-    PIT36PIT37_KwotaDoZaplaty = CreateObj<TPIT36PIT37_KwotaDoZaplaty>(this, QStringLiteral("PODATEK DO ZAPŁATY"));
+        this,
+        QStringLiteral("Różnica między należnym podatkiem, o którym mowa w art. 30g ustawy, a podatkiem "
+                       "należnym"));
+    PIT36PIT37_KwotaDoZaplaty =
+        CreateObj<TPIT36PIT37_KwotaDoZaplaty>(this, QStringLiteral("PODATEK DO ZAPŁATY"));
     PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy = CreateObj<TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy>(
         this, QStringLiteral("Podatek do zapłaty pomniejszony o przysługującą kwotę różnicy"));
     PIT36PIT37_Nadplata = CreateObj<TPIT36PIT37_Nadplata>(this, QStringLiteral("NADPŁATA"));
-    PIT36PIT37_LacznaKwZwrotu = CreateObj<TPIT36PIT37_LacznaKwZwrotu>(this, QStringLiteral("Łączna kwota zwrotu"));
+    PIT36PIT37_LacznaKwZwrotu =
+        CreateObj<TPIT36PIT37_LacznaKwZwrotu>(this, QStringLiteral("Łączna kwota zwrotu"));
 }
 
 // ---------------------------------------------------------------- per-person amounts of a PIT-36
@@ -463,26 +469,26 @@ void TPIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5::InitializeChilds() {
     TRtZryczaltowany::InitializeChilds();
     Czesc1 = CreateObj<TPIT36_pp1ZryczPodObliczonyOdDochArt30aUst1Pkt1_5>(
         this,
-        QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. 1 pkt "
-                       "1-3 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"),
+        QStringLiteral(
+            "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. 1 pkt "
+            "1-3 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"),
         true);
     Czesc2 = CreateObj<TPIT36_pp2ZryczPodObliczonyOdDochArt30aUst1Pkt1_5>(
         this,
-        QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. 1 pkt "
-                       "1-5 (Z WYJĄTKIEM art. 30a ust. 1 pkt 1-3) ustawy, uzyskanych poza granicami Rzeczypospolitej "
-                       "Polskiej"),
+        QStringLiteral(
+            "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. 1 pkt "
+            "1-5 (Z WYJĄTKIEM art. 30a ust. 1 pkt 1-3) ustawy, uzyskanych poza granicami Rzeczypospolitej "
+            "Polskiej"),
         true);
 }
 
 void TPIT36_PodatekWykazWPITIP::DoCalculate() {
     TKwotaCNieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r)
-        return;
+    if (!r) return;
     if (!GlobalSettings()->Calculation() && !RtOsobaWlasna(this) && !r->WypelnianiePolMalzonkaDozwolone())
         KomunikatPolaWypelnionegoPrzezUzytkownika(r, this);
-    if (r->CzyPIT37())
-        return;
+    if (r->CzyPIT37()) return;
     TPIT36_RycoIP* l = r->RycoIP ? r->RycoIP->RycoIPOsoby(RtOsoba(this)) : nullptr;
     std::optional<Currency> suma;
     for (int i = 0; l && i < l->Count(); ++i)
@@ -499,17 +505,19 @@ TError* TPIT36_PodatekWykazWPITIP::ValueNotEqualMessage() {
     const QString w = RtOsobaWlasna(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
     TPIT36_RycoIP* l = r->RycoIP ? r->RycoIP->RycoIPOsoby(RtOsoba(this)) : nullptr;
     if (l && l->Count() > 0)
-        return new TError(errHigh,
-                          RtKomunikat(TUserMsgWeight::High, false,
-                                      QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP %s. "
-                                                     "Proszę wypełnić odpowiednie pozycje w załączniku PIT/IP %s.")),
-                          {SkalaNumerPola(this), w, w});
-    return new TError(errHigh,
-                      RtKomunikat(TUserMsgWeight::High, false,
-                                  QStringLiteral("Nie załączono załącznika PIT/IP %s. Do poz. %s zostanie przeniesiona "
-                                                 "kwota z załącznika PIT/IP %s - proszę załączyć PIT/IP %s i wypełnić "
-                                                 "na nim odpowiednie pozycje.")),
-                      {w, SkalaNumerPola(this), w, w});
+        return new TError(
+            errHigh,
+            RtKomunikat(TUserMsgWeight::High, false,
+                        QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP %s. "
+                                       "Proszę wypełnić odpowiednie pozycje w załączniku PIT/IP %s.")),
+            {SkalaNumerPola(this), w, w});
+    return new TError(
+        errHigh,
+        RtKomunikat(TUserMsgWeight::High, false,
+                    QStringLiteral("Nie załączono załącznika PIT/IP %s. Do poz. %s zostanie przeniesiona "
+                                   "kwota z załącznika PIT/IP %s - proszę załączyć PIT/IP %s i wypełnić "
+                                   "na nim odpowiednie pozycje.")),
+        {w, SkalaNumerPola(this), w, w});
 }
 
 void TPIT36_KwotaDoZaplatyOsoby::InitializeChilds() {
@@ -520,18 +528,21 @@ void TPIT36_KwotaDoZaplatyOsoby::InitializeChilds() {
     PIT36_pp2ZryczPodDochArt29_30_30a = PIT36_ZryczPodDochArt29_30_30a->Czesc2;
     PIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5 = CreateObj<TPIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5>(
         this,
-        QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. 1 pkt "
-                       "1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"),
+        QStringLiteral(
+            "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. 1 pkt "
+            "1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"),
         true);
     PIT36_PodZaplaconyZaGranicaArt30aUst9 = CreateObj<TPIT36_PodZaplaconyZaGranicaArt30aUst9>(
         this,
         QStringLiteral("Podatek zapłacony za granicą przez ") + kto +
-            QStringLiteral(", o którym mowa w art. 30a ust. 9 ustawy - możliwy do odliczenia przeliczony na złote"),
+            QStringLiteral(
+                ", o którym mowa w art. 30a ust. 9 ustawy - możliwy do odliczenia przeliczony na złote"),
         true);
     PIT36_RoznicaPomZryczPodAPodZaplZaGranica = CreateObj<TPIT36_RoznicaPomZryczPodAPodZaplZaGranica>(
-        this, QStringLiteral("Różnica między zryczałtowanym podatkiem a podatkiem zapłaconym za granicą"), true);
-    PIT36_PodatekWykazWPITIP =
-        CreateObj<TPIT36_PodatekWykazWPITIP>(this, QStringLiteral("Podatek wykazany w załączniku PIT/IP"), true);
+        this, QStringLiteral("Różnica między zryczałtowanym podatkiem a podatkiem zapłaconym za granicą"),
+        true);
+    PIT36_PodatekWykazWPITIP = CreateObj<TPIT36_PodatekWykazWPITIP>(
+        this, QStringLiteral("Podatek wykazany w załączniku PIT/IP"), true);
     PIT36_PodatNalDochZCofnZezwUchylDecOWspArt21Ust5c = CreateObj<TKwotaCNieujemna>(this, QString(), true);
 }
 

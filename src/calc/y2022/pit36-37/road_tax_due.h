@@ -33,8 +33,10 @@ protected:
 // The tax due above the due advances (first) or the due advances above the tax due (second).
 class TRtRoznicaPodatekZaliczki : public TKwota2NieujemnaORTKwotaCNieujemna {
 public:
-    TRtRoznicaPodatekZaliczki(TFormNode* AParent, const QString& ACaption, bool AEnabled, bool APodatekMinusZaliczki)
-        : TKwota2NieujemnaORTKwotaCNieujemna(AParent, ACaption, AEnabled), FPodatekMinusZaliczki(APodatekMinusZaliczki) {}
+    TRtRoznicaPodatekZaliczki(TFormNode* AParent, const QString& ACaption, bool AEnabled,
+                              bool APodatekMinusZaliczki)
+        : TKwota2NieujemnaORTKwotaCNieujemna(AParent, ACaption, AEnabled),
+          FPodatekMinusZaliczki(APodatekMinusZaliczki) {}
 
 protected:
     void DoCalculate() override;
@@ -80,7 +82,8 @@ class TPIT36_SumaWplaconychZaliczek_DodatkDzialan : public TPFEnum {
 public:
     using TPFEnum::TPFEnum;
     TSumaWplacZalObliczPrzezProgramNaPodstZalNalez* SumaWplacZalObliczPrzezProgramNaPodstZalNalez = nullptr;
-    TSumaWplacZalObliczPrzezProgramNaPodstZalWplacCzesc* SumaWplacZalObliczPrzezProgramNaPodstZalWplacCzesc = nullptr;
+    TSumaWplacZalObliczPrzezProgramNaPodstZalWplacCzesc* SumaWplacZalObliczPrzezProgramNaPodstZalWplacCzesc =
+        nullptr;
     TSumaWplacZalObliczSamodzielnie* SumaWplacZalObliczSamodzielnie = nullptr;
 
 protected:
@@ -131,11 +134,13 @@ private:
 };
 class TPIT36PIT37_KwotaDoZaplaty : public TRtSaldo {
 public:
-    TPIT36PIT37_KwotaDoZaplaty(TFormNode* p, const QString& c = QString(), bool e = true) : TRtSaldo(p, c, e, true) {}
+    TPIT36PIT37_KwotaDoZaplaty(TFormNode* p, const QString& c = QString(), bool e = true)
+        : TRtSaldo(p, c, e, true) {}
 };
 class TPIT36PIT37_Nadplata : public TRtSaldo {
 public:
-    TPIT36PIT37_Nadplata(TFormNode* p, const QString& c = QString(), bool e = true) : TRtSaldo(p, c, e, false) {}
+    TPIT36PIT37_Nadplata(TFormNode* p, const QString& c = QString(), bool e = true)
+        : TRtSaldo(p, c, e, false) {}
 };
 
 // The amount to pay less the child-relief refund, and the total refund.
@@ -196,8 +201,8 @@ public:
     static bool PrzychodWPrzedzialeHPN(Currency pKwota);
     // The refund of the difference from the real tax, the hypothetical one and the child-relief
     // differences of the real set and the copy (nothing for an empty box); pUlgaNaDzieci tells which text.
-    static Currency ZwrotRoznicyHPN(Currency pT, Currency pH, std::optional<Currency> pR, std::optional<Currency> pM,
-                                    bool& pUlgaNaDzieci);
+    static Currency ZwrotRoznicyHPN(Currency pT, Currency pH, std::optional<Currency> pR,
+                                    std::optional<Currency> pM, bool& pUlgaNaDzieci);
     static QString OpisZwrotuHPN(Currency pZwrot, bool pUlgaNaDzieci);
     // Runs started since the section was built (each saves, reloads and recalculates the settlement).
     int LiczbaUruchomienHPN() const { return FLiczbaUruchomienHPN; }

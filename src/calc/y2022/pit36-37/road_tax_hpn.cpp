@@ -4,9 +4,9 @@
 
 #include "calc/y2022/pit36-37/road_tax_hpn.h"
 
-#include "calc/framework/calc_messages.h"
 #include "base/exception.h"
 #include "base/format_settings.h"
+#include "calc/framework/calc_messages.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/pit_global_settings.h"
@@ -31,7 +31,8 @@ void TPIT36_Kalkulator_HPN::InitializeChilds() {
 }
 
 void TPIT36_Kalkulator_HPN::Wyczysc() {
-    for (TPFKwotowe* p : {static_cast<TPFKwotowe*>(UlgaDlaKlasySredniej), static_cast<TPFKwotowe*>(PrzychWarunkObliczPodatkHipotetycz),
+    for (TPFKwotowe* p : {static_cast<TPFKwotowe*>(UlgaDlaKlasySredniej),
+                          static_cast<TPFKwotowe*>(PrzychWarunkObliczPodatkHipotetycz),
                           static_cast<TPFKwotowe*>(PrzychDoObliczUlgiKlasySredniej),
                           static_cast<TPFKwotowe*>(UlgaDlaKlasySredniejPrzedOgranicz),
                           static_cast<TPFKwotowe*>(PrzychWarunkObliczPodatkHipotetyczWspolPol)}) {
@@ -68,12 +69,16 @@ int64_t Podziel(int64_t pLicznik, int64_t pMianownik) {
     return pLicznik < 0 ? -w : w;
 }
 
-QString Kwota(Currency v) { return CurrToStrF(v, ffFixed, 2, CalcFormatSettings()); }
+QString Kwota(Currency v) {
+    return CurrToStrF(v, ffFixed, 2, CalcFormatSettings());
+}
 
 TUserMsg KomunikatBledu(const QString& pPowod) {
-    return RtKomunikat(TUserMsgWeight::High, false,
-                       QStringLiteral("Nie udało się obliczyć ulgi dla klasy średniej (hipotetycznego podatku należnego): ") +
-                           pPowod);
+    return RtKomunikat(
+        TUserMsgWeight::High, false,
+        QStringLiteral(
+            "Nie udało się obliczyć ulgi dla klasy średniej (hipotetycznego podatku należnego): ") +
+            pPowod);
 }
 
 } // namespace road_tax_hpn_cpp
@@ -81,18 +86,18 @@ TUserMsg KomunikatBledu(const QString& pPowod) {
 using namespace road_tax_hpn_cpp;
 
 Currency UlgaKlasySredniejWKopii(const TFormNode* pNode, TKogoDane pPozycja) {
-    if (!WKopiiKalkulatora(pNode))
-        return Currency();
+    if (!WKopiiKalkulatora(pNode)) return Currency();
     TPITSkala* r = KontekstowyFormularzWezla(pNode);
-    TPIT36_Kalkulator_HPN* k = r && r->Kalkulator_HPNMalzonkow ? r->Kalkulator_HPNMalzonkow->GetKalkulator_HPN(pPozycja) : nullptr;
+    TPIT36_Kalkulator_HPN* k =
+        r && r->Kalkulator_HPNMalzonkow ? r->Kalkulator_HPNMalzonkow->GetKalkulator_HPN(pPozycja) : nullptr;
     return k ? WartoscWlaczonegoNiePustego(k->UlgaDlaKlasySredniej) : Currency();
 }
 
 Currency UlgaKlasySredniejOsobyWKopii(const TFormNode* pNode, TKogoDane pKogo) {
-    if (!WKopiiKalkulatora(pNode))
-        return Currency();
+    if (!WKopiiKalkulatora(pNode)) return Currency();
     TPITSkala* r = KontekstowyFormularzWezla(pNode);
-    TPIT36_Kalkulator_HPN* k = r && r->Kalkulator_HPNMalzonkow ? r->Kalkulator_HPNMalzonkow->Kalkulator_HPNOsoby(pKogo) : nullptr;
+    TPIT36_Kalkulator_HPN* k =
+        r && r->Kalkulator_HPNMalzonkow ? r->Kalkulator_HPNMalzonkow->Kalkulator_HPNOsoby(pKogo) : nullptr;
     return k ? WartoscWlaczonegoNiePustego(k->UlgaDlaKlasySredniej) : Currency();
 }
 
@@ -106,8 +111,7 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::DoCalculate() {
 void TPIT36PIT37_WynikHPNKwota::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     auto* o = dynamic_cast<TPIT36_ObliczenieZobowiazaniaPodatkowego*>(Parent());
-    if (o && !o->BladKalkulatoraHPN().isEmpty())
-        AddErr(errHigh, KomunikatBledu(o->BladKalkulatoraHPN()));
+    if (o && !o->BladKalkulatoraHPN().isEmpty()) AddErr(errHigh, KomunikatBledu(o->BladKalkulatoraHPN()));
 }
 
 bool TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodWPrzedzialeHPN(Currency pKwota) {
@@ -116,11 +120,9 @@ bool TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodWPrzedzialeHPN(Currency p
 
 void TPIT36_ObliczenieZobowiazaniaPodatkowego::ObliczKalkulatorHPN() {
     TGlobalSettings* gs = GlobalSettings();
-    if (!gs->Calculation() || gs->KonwersjaZestawu() || FKalkulator_HPN_Running)
-        return;
+    if (!gs->Calculation() || gs->KonwersjaZestawu() || FKalkulator_HPN_Running) return;
     auto* zestaw = GetContextClass<TZestawFormularzy>();
-    if (!zestaw || zestaw->Mirror_Kalkulator_HPN || zestaw->Mirror_UlgaAbolicyjna)
-        return;
+    if (!zestaw || zestaw->Mirror_Kalkulator_HPN || zestaw->Mirror_UlgaAbolicyjna) return;
     if (ZeznanieTypuS(this)) return;
     if (PIT36PIT37_CzyProgrObliczHPN->Tak->GetValue()) {
         PIT36PIT37_WynikHPNKwota->SetIsResultField(true);
@@ -163,16 +165,14 @@ Currency TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodHPN(TKogoDane pPozycj
         TPIT36_DG* dg = r->DochodyDG->GetDochody(pPozycja);
         const Currency koszty = WartoscWlaczonegoNiePustego(dg->PIT36_KosztyDG) - SumaSkladekZRycoB(pPozycja);
         const Currency dochod = WartoscWlaczonegoNiePustego(dg->PIT36_PrzychDG) - koszty;
-        if (dochod >= Currency())
-            w += dochod;
+        if (dochod >= Currency()) w += dochod;
     }
     return w;
 }
 
 bool TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodyKwalifikujaDoHPN(TKogoDane pPozycja) {
     const bool wspolnie = RtWspolne(this);
-    if (pPozycja == kdMal && !wspolnie)
-        return false;
+    if (pPozycja == kdMal && !wspolnie) return false;
     TPITSkala* r = KontekstowyFormularzWezla(this);
     TKalkulator_HPNMalzonkow* para = r->Kalkulator_HPNMalzonkow;
     TPIT36_Kalkulator_HPN* n = para->GetKalkulator_HPN(pPozycja);
@@ -191,13 +191,15 @@ bool TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodyKwalifikujaDoHPN(TKogoDa
                 WartoscWlaczonegoNiePustego(n->PrzychWarunkObliczPodatkHipotetyczWspolPol))) {
             PIT36PIT37_WynikHPNKwota->SetEmpty(true);
             PIT36PIT37_OpisZwrotuPoHPN->SetValue(
-                pit36 ? QStringLiteral("Wspólne przychody małżonków nie kwalifikują się do obliczenia hipotetycznego "
-                                       "podatku należnego (przychody z pracy oraz z pozarolniczej działalności "
-                                       "gospodarczej podatnika i małżonka lub połowa ich przychodów, muszą mieścić się "
-                                       "w przedziale od 68412 zł do 133692 zł)")
-                      : QStringLiteral("Wspólne przychody małżonków nie kwalifikują się do obliczenia hipotetycznego "
-                                       "podatku należnego (przychody z pracy podatnika i małżonka lub połowa ich "
-                                       "przychodów, muszą mieścić się w przedziale od 68412 zł do 133692 zł)"));
+                pit36 ? QStringLiteral(
+                            "Wspólne przychody małżonków nie kwalifikują się do obliczenia hipotetycznego "
+                            "podatku należnego (przychody z pracy oraz z pozarolniczej działalności "
+                            "gospodarczej podatnika i małżonka lub połowa ich przychodów, muszą mieścić się "
+                            "w przedziale od 68412 zł do 133692 zł)")
+                      : QStringLiteral(
+                            "Wspólne przychody małżonków nie kwalifikują się do obliczenia hipotetycznego "
+                            "podatku należnego (przychody z pracy podatnika i małżonka lub połowa ich "
+                            "przychodów, muszą mieścić się w przedziale od 68412 zł do 133692 zł)"));
             return false;
         }
         return true;
@@ -208,10 +210,12 @@ bool TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodyKwalifikujaDoHPN(TKogoDa
         PIT36PIT37_WynikHPNKwota->SetEmpty(true);
         PIT36PIT37_OpisZwrotuPoHPN->SetValue(
             v < Currency::FromInt(kDolnaGranica)
-                ? QStringLiteral("Przychody nie kwalifikują się do obliczenia hipotetycznego podatku należnego (są "
-                                 "niższe niż 68412 zł)")
-                : QStringLiteral("Przychody nie kwalifikują się do obliczenia hipotetycznego podatku należnego (są "
-                                 "wyższe od 133692 zł)"));
+                ? QStringLiteral(
+                      "Przychody nie kwalifikują się do obliczenia hipotetycznego podatku należnego (są "
+                      "niższe niż 68412 zł)")
+                : QStringLiteral(
+                      "Przychody nie kwalifikują się do obliczenia hipotetycznego podatku należnego (są "
+                      "wyższe od 133692 zł)"));
         return false;
     }
     return true;
@@ -241,7 +245,8 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::ObliczUlgeOsoby(TKogoDane pPozycj
 }
 
 void TPIT36_ObliczenieZobowiazaniaPodatkowego::ObliczUlgeDlaKlasySredniej(TKogoDane pPozycja) {
-    TPIT36_Kalkulator_HPN* n = KontekstowyFormularzWezla(this)->Kalkulator_HPNMalzonkow->GetKalkulator_HPN(pPozycja);
+    TPIT36_Kalkulator_HPN* n =
+        KontekstowyFormularzWezla(this)->Kalkulator_HPNMalzonkow->GetKalkulator_HPN(pPozycja);
     if (pPozycja == kdMal && !RtWspolne(this)) {
         n->Wyczysc();
         return;
@@ -264,10 +269,8 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::WykonajKalkulatorHPN() {
     QList<qint64> odcisk = {WartoscWlaczonegoNiePustego(PIT36PIT37_PodatekNalezny).Raw,
                             roznica->GetEmpty() ? -1 : WartoscWlaczonegoNiePustego(roznica).Raw,
                             ZeznaniePIT36(this), RtWspolne(this), PrzychodHPN(kdPod).Raw};
-    if (RtWspolne(this))
-        odcisk << PrzychodHPN(kdMal).Raw;
-    if (FUruchomionoWPrzebiegu && odcisk == FOdciskHPN)
-        return;
+    if (RtWspolne(this)) odcisk << PrzychodHPN(kdMal).Raw;
+    if (FUruchomionoWPrzebiegu && odcisk == FOdciskHPN) return;
     FUruchomionoWPrzebiegu = true;
     FOdciskHPN = odcisk;
     // The check pass ends the pass for this section.
@@ -279,8 +282,7 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::WykonajKalkulatorHPN() {
     TPrzyslugujZwrotRoznicyPodatku* d = para->PrzyslugujZwrotRoznicyPodatku;
     const bool wspolnie = RtWspolne(this);
     // Outside joint taxation the other person's calculator holds nothing (no value of an earlier run).
-    if (!wspolnie)
-        para->GetKalkulator_HPN(kdMal)->Wyczysc();
+    if (!wspolnie) para->GetKalkulator_HPN(kdMal)->Wyczysc();
 
     const bool e1 = PrzychodyKwalifikujaDoHPN(kdPod);
     const bool e2 = PrzychodyKwalifikujaDoHPN(kdMal);
@@ -339,10 +341,10 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::WykonajKalkulatorHPN() {
         kopia->LoadFromNode(dokument.document_element(), 0);
         TPITSkala* lustro = nullptr;
         for (int i = 0; i < kopia->FormCount() && !lustro; ++i)
-            if (auto* f = dynamic_cast<TPITSkala*>(kopia->FormAt(i)); f && f->GetKogoDane() == r->GetKogoDane())
+            if (auto* f = dynamic_cast<TPITSkala*>(kopia->FormAt(i));
+                f && f->GetKogoDane() == r->GetKogoDane())
                 lustro = f;
-        if (!lustro)
-            return;
+        if (!lustro) return;
         TKalkulator_HPNMalzonkow* paraKopii = lustro->Kalkulator_HPNMalzonkow;
         paraKopii->GetKalkulator_HPN(kdPod)->UlgaDlaKlasySredniej->SetValue(u1);
         paraKopii->GetKalkulator_HPN(kdMal)->UlgaDlaKlasySredniej->SetValue(u2);
@@ -373,12 +375,13 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::WykonajKalkulatorHPN() {
     PIT36PIT37_OpisZwrotuPoHPN->SetValue(OpisZwrotuHPN(WartoscWlaczonegoNiePustego(d), ulgaNaDzieci));
 }
 
-Currency TPIT36_ObliczenieZobowiazaniaPodatkowego::ZwrotRoznicyHPN(Currency pT, Currency pH, std::optional<Currency> pR,
-                                                                   std::optional<Currency> pM, bool& pUlgaNaDzieci) {
+Currency TPIT36_ObliczenieZobowiazaniaPodatkowego::ZwrotRoznicyHPN(Currency pT, Currency pH,
+                                                                   std::optional<Currency> pR,
+                                                                   std::optional<Currency> pM,
+                                                                   bool& pUlgaNaDzieci) {
     const Currency r = pR.value_or(Currency()), m = pM.value_or(Currency());
     pUlgaNaDzieci = false;
-    if (r == Currency() && m == Currency())
-        return pT - pH > Currency() ? pT - pH : Currency();
+    if (r == Currency() && m == Currency()) return pT - pH > Currency() ? pT - pH : Currency();
     if (r == Currency()) {
         pUlgaNaDzieci = true;
         return pT + m;
@@ -391,9 +394,9 @@ Currency TPIT36_ObliczenieZobowiazaniaPodatkowego::ZwrotRoznicyHPN(Currency pT, 
 }
 
 QString TPIT36_ObliczenieZobowiazaniaPodatkowego::OpisZwrotuHPN(Currency pZwrot, bool pUlgaNaDzieci) {
-    if (pZwrot <= Currency())
-        return QStringLiteral("Nie przysługuje zwrot różnicy podatku");
-    return (pUlgaNaDzieci ? QStringLiteral("Przysługuje zwrot różnicy nadwyżki z tytułu ulgi na dzieci w kwocie ")
-                          : QStringLiteral("Przysługuje zwrot różnicy podatku w kwocie ")) +
+    if (pZwrot <= Currency()) return QStringLiteral("Nie przysługuje zwrot różnicy podatku");
+    return (pUlgaNaDzieci
+                ? QStringLiteral("Przysługuje zwrot różnicy nadwyżki z tytułu ulgi na dzieci w kwocie ")
+                : QStringLiteral("Przysługuje zwrot różnicy podatku w kwocie ")) +
            Kwota(pZwrot) + QStringLiteral(" zł");
 }

@@ -15,12 +15,12 @@
 namespace road_tax_income_after_cpp {
 
 TPFKwotowe* RazemDochod(TPITSkala* r, TKogoDane p) {
-    TPIT36PIT37_RazemDochody* g = r->RazemDochodyMalzonkow ? r->RazemDochodyMalzonkow->GetDochody(p) : nullptr;
+    TPIT36PIT37_RazemDochody* g =
+        r->RazemDochodyMalzonkow ? r->RazemDochodyMalzonkow->GetDochody(p) : nullptr;
     return g ? g->PIT36PIT37_RazemDochod : nullptr;
 }
 TOdliczeniaOdDochoduStratOsoby* Straty(TPITSkala* r, TKogoDane p, bool pWgOsoby) {
-    if (!r->OdliczeniaOdDochoduStratMalzonkow)
-        return nullptr;
+    if (!r->OdliczeniaOdDochoduStratMalzonkow) return nullptr;
     return pWgOsoby ? r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(p)
                     : r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(p);
 }
@@ -29,8 +29,7 @@ std::optional<Currency> Roznica(std::initializer_list<TPFKwotowe*> pDodatnie,
                                 std::initializer_list<TPFKwotowe*> pUjemne) {
     std::optional<Currency> plus = SumaWlaczonychNiePustych(pDodatnie);
     std::optional<Currency> minus = SumaWlaczonychNiePustych(pUjemne);
-    if (!plus && !minus)
-        return std::nullopt;
+    if (!plus && !minus) return std::nullopt;
     return plus.value_or(Currency()) - minus.value_or(Currency());
 }
 
@@ -41,11 +40,9 @@ using namespace road_tax_income_after_cpp;
 void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || (!RtOsobaWlasna(this) && !r->WypelnianiePolMalzonkaDozwolone()))
-        return;
+    if (!r || (!RtOsobaWlasna(this) && !r->WypelnianiePolMalzonkaDozwolone())) return;
     auto* o = GetContextClass<TOdliczeniaOdDochoduOsoby>();
-    if (!o)
-        return;
+    if (!o) return;
     if (r->CzyPIT37()) {
         auto* o1 = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod);
         auto* o2 = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdMal);
@@ -55,43 +52,46 @@ void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
         const bool druga = r->WypelnianiePolMalzonkaDozwolone();
         std::optional<Currency> x =
             Roznica({RazemDochod(r, kdPod), druga ? RazemDochod(r, kdMal) : nullptr},
-                    {s1 ? s1->PIT36PIT37_SkladkaZUS : nullptr, druga && s2 ? s2->PIT36PIT37_SkladkaZUS : nullptr,
-                     o1->PIT36PIT37_OdliczeniaOdDochodu, druga ? o2->PIT36PIT37_OdliczeniaOdDochodu : nullptr,
-                     o1->PIT36PIT37_OdsetkiOdKredytu});
+                    {s1 ? s1->PIT36PIT37_SkladkaZUS : nullptr,
+                     druga && s2 ? s2->PIT36PIT37_SkladkaZUS : nullptr, o1->PIT36PIT37_OdliczeniaOdDochodu,
+                     druga ? o2->PIT36PIT37_OdliczeniaOdDochodu : nullptr, o1->PIT36PIT37_OdsetkiOdKredytu});
         if (x)
-            *x -= UlgaKlasySredniejWKopii(this, kdPod) + (druga ? UlgaKlasySredniejWKopii(this, kdMal) : Currency());
+            *x -= UlgaKlasySredniejWKopii(this, kdPod) +
+                  (druga ? UlgaKlasySredniejWKopii(this, kdMal) : Currency());
         RtUstaw(this, x ? std::optional<Currency>(*x > Currency() ? *x : Currency()) : std::nullopt);
         return;
     }
-    if (!r->CzyPIT36())
-        return;
+    if (!r->CzyPIT36()) return;
     std::optional<Currency> x;
     TPFKwotowe* od = nullptr;
     if (ZeznaniePIT36Zaznaczone(this)) {
         TOdliczeniaOdDochoduStratOsoby* s = Straty(r, RtOsoba(this), true);
         od = s ? s->PIT36_DochodPoOdliczenCzesc : nullptr;
-        x = Roznica({od}, {o->PIT36PIT37_OdliczeniaOdDochodu, o->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj,
-                           o->PIT36_OdliczZTytKosztProdProbnArt26ga, o->PIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb,
-                           o->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha,
-                           o->PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd, o->PIT36_OdliczZTytKUPRobotyzacArt52jb,
-                           o->PIT36PIT37_OdsetkiOdKredytu, o->PIT36_DodatkowaObnizkaDochod});
+        x = Roznica({od},
+                    {o->PIT36PIT37_OdliczeniaOdDochodu, o->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj,
+                     o->PIT36_OdliczZTytKosztProdProbnArt26ga, o->PIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb,
+                     o->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha,
+                     o->PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd, o->PIT36_OdliczZTytKUPRobotyzacArt52jb,
+                     o->PIT36PIT37_OdsetkiOdKredytu, o->PIT36_DodatkowaObnizkaDochod});
     } else {
         auto* o1 = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod);
-        if (o != o1)
-            return;
+        if (o != o1) return;
         TOdliczeniaOdDochoduStratOsoby* s1 = Straty(r, kdPod, false);
         od = r->DochodyDG->GetDochody(kdPod)->PIT36_DochodDG;
-        x = Roznica({od}, {s1 ? s1->PIT36_StratNieodliczPrzezZmarlPrzeds : nullptr,
-                           s1 ? s1->PIT36_StratyZLatUbieglych : nullptr,
-                           o->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj, o->PIT36PIT37_OdliczeniaOdDochodu,
-                           o->PIT36_OdliczZTytKosztProdProbnArt26ga, o->PIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb,
-                           o->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha,
-                           o->PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd, o->PIT36_OdliczZTytKUPRobotyzacArt52jb});
+        x = Roznica(
+            {od},
+            {s1 ? s1->PIT36_StratNieodliczPrzezZmarlPrzeds : nullptr,
+             s1 ? s1->PIT36_StratyZLatUbieglych : nullptr, o->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj,
+             o->PIT36PIT37_OdliczeniaOdDochodu, o->PIT36_OdliczZTytKosztProdProbnArt26ga,
+             o->PIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb, o->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha,
+             o->PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd, o->PIT36_OdliczZTytKUPRobotyzacArt52jb});
     }
     if (x && *x < Currency()) {
         SetValue(Currency());
-        AddErr(errInfo, RtKomunikat(TUserMsgWeight::Info, false, QStringLiteral("Obliczono dochód w poz. %s.")),
-               {SkalaNumerPola(this) + QStringLiteral(" korygując kwotę odliczeń do wysokości dochodu z poz. ") + RtNumer(od)});
+        AddErr(errInfo,
+               RtKomunikat(TUserMsgWeight::Info, false, QStringLiteral("Obliczono dochód w poz. %s.")),
+               {SkalaNumerPola(this) +
+                QStringLiteral(" korygując kwotę odliczeń do wysokości dochodu z poz. ") + RtNumer(od)});
         return;
     }
     RtUstaw(this, x);
@@ -100,35 +100,38 @@ void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
 void TPIT36_DochodPoOdliczenCzesc::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r)
-        return;
+    if (!r) return;
     if (r->CzyPIT36())
-        SetCaption(QStringLiteral("Dochód po odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia "
-                                  "społeczne"));
+        SetCaption(
+            QStringLiteral("Dochód po odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia "
+                           "społeczne"));
     else if (r->CzyPIT37())
         SetCaption(QStringLiteral("Dochód po odliczeniu składek na ubezpieczenia społeczne"));
     if (!ZeznaniePIT36Zaznaczone(this)) return;
     auto* s = GetContextClass<TOdliczeniaOdDochoduStratOsoby>();
-    if (!s)
-        return;
+    if (!s) return;
     const TKogoDane k = RtOsoba(this);
-    TPIT36PIT37_RazemDochody* g = r->RazemDochodyMalzonkow ? r->RazemDochodyMalzonkow->DochodyOsoby(k) : nullptr;
+    TPIT36PIT37_RazemDochody* g =
+        r->RazemDochodyMalzonkow ? r->RazemDochodyMalzonkow->DochodyOsoby(k) : nullptr;
     TPFKwotowe* razem = g ? g->PIT36PIT37_RazemDochod : nullptr;
     TPIT36_DochodyMaloletnichDzieci* dz =
         r->DochodMaloletnichDzieciMalzonkow ? r->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(k) : nullptr;
     TPFKwotowe* dzieci = dz ? dz->PIT36_DochodMaloletnichDzieci : nullptr;
-    std::optional<Currency> x = Roznica({razem, dzieci}, {s->PIT36_StratyZLatUbieglych, s->PIT36PIT37_SkladkaZUS});
-    if (x)
-        *x -= UlgaKlasySredniejOsobyWKopii(this, k);
+    std::optional<Currency> x =
+        Roznica({razem, dzieci}, {s->PIT36_StratyZLatUbieglych, s->PIT36PIT37_SkladkaZUS});
+    if (x) *x -= UlgaKlasySredniejOsobyWKopii(this, k);
     if (x && *x < Currency()) {
         SetValue(Currency());
-        AddErr(errInfo,
-               RtKomunikat(TUserMsgWeight::Info, false,
-                           QStringLiteral("W poz. %s skorygowano sumę odliczeń %s z poz. %s do wysokości sumy "
-                                          "dochodów z poz. %s i %s.")),
-               {SkalaNumerPola(this), RtOsobaWlasna(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka"),
-                RtNumer(s->PIT36_StratyZLatUbieglych) + QStringLiteral(" i ") + RtNumer(s->PIT36PIT37_SkladkaZUS),
-                RtNumer(razem), RtNumer(dzieci)});
+        AddErr(
+            errInfo,
+            RtKomunikat(TUserMsgWeight::Info, false,
+                        QStringLiteral("W poz. %s skorygowano sumę odliczeń %s z poz. %s do wysokości sumy "
+                                       "dochodów z poz. %s i %s.")),
+            {SkalaNumerPola(this),
+             RtOsobaWlasna(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka"),
+             RtNumer(s->PIT36_StratyZLatUbieglych) + QStringLiteral(" i ") +
+                 RtNumer(s->PIT36PIT37_SkladkaZUS),
+             RtNumer(razem), RtNumer(dzieci)});
         return;
     }
     RtUstaw(this, x);

@@ -47,9 +47,18 @@ public:
 protected:
     void DoCheckErrors() override;
 };
-class TPIT36_NaleznPodatekArt30gRazem : public TRtRazemMiesiecy { public: using TRtRazemMiesiecy::TRtRazemMiesiecy; };
-class TPIT36_ZaplaconPodatekArt30gRazem : public TRtRazemMiesiecy { public: using TRtRazemMiesiecy::TRtRazemMiesiecy; };
-class TPIT36_ZaplaconZalArt44Ust1Razem : public TRtRazemMiesiecy { public: using TRtRazemMiesiecy::TRtRazemMiesiecy; };
+class TPIT36_NaleznPodatekArt30gRazem : public TRtRazemMiesiecy {
+public:
+    using TRtRazemMiesiecy::TRtRazemMiesiecy;
+};
+class TPIT36_ZaplaconPodatekArt30gRazem : public TRtRazemMiesiecy {
+public:
+    using TRtRazemMiesiecy::TRtRazemMiesiecy;
+};
+class TPIT36_ZaplaconZalArt44Ust1Razem : public TRtRazemMiesiecy {
+public:
+    using TRtRazemMiesiecy::TRtRazemMiesiecy;
+};
 
 // A paid month copied from the due month while the array's question is answered "Tak".
 class TRtMiesiacZaplacony : public TKwotaCNieujemna {
@@ -157,10 +166,10 @@ protected:
     void DoCheckErrors() override;
 };
 
-#define RYCO_RT_PARA(Para, Osoba)                                                                             \
-    class Para : public TRtParaMiesiecy<Osoba> {                                                               \
-    public:                                                                                                    \
-        using TRtParaMiesiecy<Osoba>::TRtParaMiesiecy;                                                         \
+#define RYCO_RT_PARA(Para, Osoba)                                                                            \
+    class Para : public TRtParaMiesiecy<Osoba> {                                                             \
+    public:                                                                                                  \
+        using TRtParaMiesiecy<Osoba>::TRtParaMiesiecy;                                                       \
     };
 RYCO_RT_PARA(TPIT36_ZryczPodDochArt44Ust1bMalzonkow, TPIT36_ZryczPodDochArt44Ust1bOsoby)
 RYCO_RT_PARA(TPIT36_OdsetkiArt22eUst1Pkt4IUst2Malzonkow, TPIT36_OdsetkiArt22eUst1Pkt4IUst2Osoby)

@@ -18,7 +18,9 @@
 
 namespace road_tax_refund_cpp {
 
-TZestawFormularzy* Zestaw(TPITSkala* r) { return r ? r->GetContextClass<TZestawFormularzy>() : nullptr; }
+TZestawFormularzy* Zestaw(TPITSkala* r) {
+    return r ? r->GetContextClass<TZestawFormularzy>() : nullptr;
+}
 
 QList<TPITSkala*> Zeznania(TPITSkala* r) {
     QList<TPITSkala*> l;
@@ -30,8 +32,7 @@ QList<TPITSkala*> Zeznania(TPITSkala* r) {
 // The first return of the set whose person differs from this one's.
 TPITSkala* InneZeznanie(TPITSkala* r) {
     for (TPITSkala* f : Zeznania(r))
-        if (f != r && f->GetKogoDane() != r->GetKogoDane())
-            return f;
+        if (f != r && f->GetKogoDane() != r->GetKogoDane()) return f;
     return nullptr;
 }
 bool Osobno(TPITSkala* r) {
@@ -64,8 +65,12 @@ bool Samodzielnie(TPITSkala* r) {
     auto* w = Wybor(r);
     return w && w->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->GetValue();
 }
-bool PrzezProgram(TPITSkala* r) { return !Samodzielnie(r); }
-QString Nr(TPoleFormularza* p) { return p ? SkalaNumerPola(p) : QString(); }
+bool PrzezProgram(TPITSkala* r) {
+    return !Samodzielnie(r);
+}
+QString Nr(TPoleFormularza* p) {
+    return p ? SkalaNumerPola(p) : QString();
+}
 
 // The refund box's number on the return of the other kind, as the symbol registry gives it; the box's own
 // number while the registry does not know it.
@@ -87,8 +92,7 @@ void Dodaj(TFormNode* n, bool pPozycja1, Currency& s) {
 // The boxes of the class in an annex (the annex itself, or the outermost ones below it), from the branch's
 // index: the refund boxes ask this for every annex on each calculation.
 void Zbierz(TFormNode* n, const QString& pKlasa, bool pPozycja1, Currency& s) {
-    if (!n)
-        return;
+    if (!n) return;
     if (n->ClassName() == pKlasa) {
         Dodaj(n, pPozycja1, s);
         return;
@@ -104,14 +108,17 @@ Currency Suma(const QList<TFormNode*>& pZal, const char* pKlasa, TKogoDane pPozy
     return s;
 }
 // The child relief due, and the one deducted, of a position over a set of annexes.
-Currency Nalezna(const QList<TFormNode*>& pZal, TKogoDane p) { return Suma(pZal, "TPITO_PrzyslugOdliczenieZTytUlgiNaDzieci", p); }
-Currency Odliczona(const QList<TFormNode*>& pZal, TKogoDane p) { return Suma(pZal, "TPITO_UlgaNaDzieci", p); }
+Currency Nalezna(const QList<TFormNode*>& pZal, TKogoDane p) {
+    return Suma(pZal, "TPITO_PrzyslugOdliczenieZTytUlgiNaDzieci", p);
+}
+Currency Odliczona(const QList<TFormNode*>& pZal, TKogoDane p) {
+    return Suma(pZal, "TPITO_UlgaNaDzieci", p);
+}
 
 QList<TFormNode*> ZalacznikiOsoby(TPITSkala* r, TKogoDane pKogo) {
     QList<TFormNode*> l;
     for (TPITSkala* f : Zeznania(r))
-        if (f->GetKogoDane() == pKogo)
-            l << f->ZalacznikiPITO();
+        if (f->GetKogoDane() == pKogo) l << f->ZalacznikiPITO();
     return l;
 }
 QList<TFormNode*> WszystkieZalaczniki(TPITSkala* r) {
@@ -123,8 +130,7 @@ QList<TFormNode*> WszystkieZalaczniki(TPITSkala* r) {
 
 // Empties a value the calculation left, keeps a typed one.
 void Wyczysc(TPoleFormularza* p) {
-    if (p->GetLastUpdateBy() != lubExternal)
-        p->SetEmpty(true);
+    if (p->GetLastUpdateBy() != lubExternal) p->SetEmpty(true);
     p->SetIsResultField(false);
 }
 
@@ -144,56 +150,64 @@ using namespace road_tax_refund_cpp;
 void TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci::InitializeChilds() {
     TFormNode::InitializeChilds();
     TPITSkala* r = GetContextClass<TPITSkala>();
-    PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow = CreateObj<TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow>(
-        this, r ? r->GetKogoDane() : kdPod, false, QString(), true);
+    PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow =
+        CreateObj<TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow>(this, r ? r->GetKogoDane() : kdPod,
+                                                                        false, QString(), true);
     PIT36PIT37_PrzyslugKwRoznicy =
         CreateObj<TPIT36PIT37_PrzyslugKwRoznicy>(this, QStringLiteral("Przysługująca kwota różnicy"));
     PIT36PIT37_ppPrzyslugKwRoznicy = PIT36PIT37_PrzyslugKwRoznicy->PIT36PIT37_ppPrzyslugKwRoznicy;
 
     auto* para = PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow;
-    auto* r1 = para->GetDodatkowyZwrotZTytuluUlgiNaDzieci(kdPod)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod;
+    auto* r1 =
+        para->GetDodatkowyZwrotZTytuluUlgiNaDzieci(kdPod)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod;
     const QString nrR = r1->NumerPola();
     const QString nrK = PIT36PIT37_PrzyslugKwRoznicy->NumerPola();
     for (TKogoDane p : {kdPod, kdMal}) {
         auto* w = para->GetDodatkowyZwrotZTytuluUlgiNaDzieci(p)
-                      ->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci;
+                      ->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod
+                      ->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci;
         w->KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram->SetCaption(
             QStringLiteral("Kwoty w poz. ") + nrR + QStringLiteral(" - ") + nrK +
-            QStringLiteral(" będą obliczone automatycznie na podstawie danych z dołączonego(-ych) załącznika(-ów) - "
-                           "dotyczy sytuacji gdy oboje małżonkowie byli rodzicami, opiekunami prawnymi, rodzicami "
-                           "zastępczymi wszystkich dzieci wymienionych w części E na PIT/O przez cały rok podatkowy i "
-                           "pozostawali w związku małżeńskim przez cały rok podatkowy (także w sytuacji gdy podatnik "
-                           "zawarł związek małżeński przed rozpoczęciem roku podatkowego a jego małżonek zmarł w "
-                           "trakcie roku podatkowego)"));
-        w->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->SetCaption(QStringLiteral("Kwoty w poz. ") + nrR +
-                                                                   QStringLiteral(" - ") + nrK +
-                                                                   QStringLiteral(" będą obliczone samodzielnie - "
-                                                                                  "dotyczy pozostałych sytuacji"));
+            QStringLiteral(
+                " będą obliczone automatycznie na podstawie danych z dołączonego(-ych) załącznika(-ów) - "
+                "dotyczy sytuacji gdy oboje małżonkowie byli rodzicami, opiekunami prawnymi, rodzicami "
+                "zastępczymi wszystkich dzieci wymienionych w części E na PIT/O przez cały rok podatkowy i "
+                "pozostawali w związku małżeńskim przez cały rok podatkowy (także w sytuacji gdy podatnik "
+                "zawarł związek małżeński przed rozpoczęciem roku podatkowego a jego małżonek zmarł w "
+                "trakcie roku podatkowego)"));
+        w->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->SetCaption(
+            QStringLiteral("Kwoty w poz. ") + nrR + QStringLiteral(" - ") + nrK +
+            QStringLiteral(" będą obliczone samodzielnie - "
+                           "dotyczy pozostałych sytuacji"));
     }
     PIT36PIT37_ppPrzyslugKwRoznicy->SetCaption(
-        QStringLiteral("Przysługująca kwota różnicy z odrębnego PIT-36 / PIT-37 małżonka (dotyczy przypadku gdy w "
-                       "poz. ") +
-        SkalaNumerPola(r1->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci) + QStringLiteral(" wybrano \"Kwoty w poz. ") +
-        nrR + QStringLiteral(" - ") + nrK +
+        QStringLiteral(
+            "Przysługująca kwota różnicy z odrębnego PIT-36 / PIT-37 małżonka (dotyczy przypadku gdy w "
+            "poz. ") +
+        SkalaNumerPola(r1->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci) +
+        QStringLiteral(" wybrano \"Kwoty w poz. ") + nrR + QStringLiteral(" - ") + nrK +
         QStringLiteral(" będą obliczone automatycznie na podstawie danych ...\")"));
     // Only the first person's choice is the user's.
     para->GetDodatkowyZwrotZTytuluUlgiNaDzieci(kdMal)
-        ->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci->SetEnabled(false);
+        ->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci
+        ->SetEnabled(false);
 }
 
 void TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby::InitializeChilds() {
     TSkalaOsoba::InitializeChilds();
     PIT36PIT37_SkladNaUbezpSpoleczIZdrow = CreateObj<TPIT36PIT37_SkladNaUbezpSpoleczIZdrow>(
         this, QStringLiteral("Składki na ubezpieczenia społeczne i zdrowotne"));
-    PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod = CreateObj<TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod>(
-        this, QStringLiteral("Różnica między kwotą przysługującego odliczenia a kwotą odliczoną w zeznaniu podatkowym"));
+    PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod =
+        CreateObj<TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod>(
+            this,
+            QStringLiteral(
+                "Różnica między kwotą przysługującego odliczenia a kwotą odliczoną w zeznaniu podatkowym"));
 }
 
 void TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow::DoCalculate() {
     TSkalaPara::DoCalculate();
     TPITSkala* r = TbZeznanie(this);
-    if (!r)
-        return;
+    if (!r) return;
     auto* d1 = GetDodatkowyZwrotZTytuluUlgiNaDzieci(kdPod)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod;
     auto* d2 = GetDodatkowyZwrotZTytuluUlgiNaDzieci(kdMal)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod;
     if (!PrzezProgram(r)) {
@@ -219,17 +233,16 @@ void TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow::DoCalculate() {
 
 void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
-    PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci = CreateObj<TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci>(this);
+    PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci =
+        CreateObj<TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci>(this);
 }
 
 void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || r->GetSTypeFormul())
-        return;
+    if (!r || r->GetSTypeFormul()) return;
     // The pair writes (and empties) the computed value; clearing it here as well would rewrite it forever.
-    if (!GetIsCheckAllErrors() || !Samodzielnie(r))
-        return;
+    if (!GetIsCheckAllErrors() || !Samodzielnie(r)) return;
     Currency sigma;
     for (TKogoDane p : {kdPod, kdMal}) {
         if (auto* a = r->DodatkoweInformacje->GetDodatkoweInformacje(p))
@@ -245,9 +258,10 @@ void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCalculate() {
                 sigma += WartoscNiePustego(m->PIT36_DochodMaloletnichDzieci);
     }
     if (sigma <= Currency() || (!NiePuste(Skladki(r, kdPod)) && !NiePuste(Skladki(r, kdMal)))) return;
-    const TUserMsg msg = TbMsg(TUserMsgWeight::Low, true,
-                               QStringLiteral("Nie podano kwoty %s - różnicy między kwotą przysługującego odliczenia a "
-                                              "kwotą odliczoną w zeznaniu podatkowym."));
+    const TUserMsg msg =
+        TbMsg(TUserMsgWeight::Low, true,
+              QStringLiteral("Nie podano kwoty %s - różnicy między kwotą przysługującego odliczenia a "
+                             "kwotą odliczoną w zeznaniu podatkowym."));
     const QList<TFormNode*> wszystkie = WszystkieZalaczniki(r);
     auto* d1 = Roznica(r, kdPod);
     if (Nalezna(r->ZalacznikiPITO(), kdPod) - Odliczona(wszystkie, kdPod) > Currency() && d1->GetEmpty())
@@ -255,7 +269,8 @@ void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCalculate() {
     if (TbWspolneOpodatkowanie(r)) {
         const TKogoDane q = TbOsoba(this) == kdPod ? kdMal : kdPod;
         auto* d2 = Roznica(r, kdMal);
-        if (Nalezna(ZalacznikiOsoby(r, q), kdMal) - Odliczona(wszystkie, kdMal) > Currency() && d2->GetEmpty())
+        if (Nalezna(ZalacznikiOsoby(r, q), kdMal) - Odliczona(wszystkie, kdMal) > Currency() &&
+            d2->GetEmpty())
             d2->AddErr(errLow, msg, {QStringLiteral("małżonka")});
     }
 }
@@ -268,30 +283,28 @@ void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCheckErrors() {
         return;
     AddErr(errMid,
            TbMsg(TUserMsgWeight::Mid, false,
-                 QStringLiteral("Poz. %s wypełnia się jedynie w przypadku łącznego opodatkowania dochodów małżonków.")),
+                 QStringLiteral(
+                     "Poz. %s wypełnia się jedynie w przypadku łącznego opodatkowania dochodów małżonków.")),
            {SkalaNumerPola(this)});
 }
 
 void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::InitializeChilds() {
     TPFEnum::InitializeChilds();
-    KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram = AddEnum<TSkala_KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram>();
+    KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram =
+        AddEnum<TSkala_KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram>();
     KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie = AddEnum<TKwDodatkZwrotUlgaNaDzieciObliczSamodzielnie>();
 }
 
 void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::DoCalculate() {
     TPFEnum::DoCalculate();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || !GlobalSettings()->Calculation() || GlobalSettings()->KonwersjaZestawu())
-        return;
+    if (!r || !GlobalSettings()->Calculation() || GlobalSettings()->KonwersjaZestawu()) return;
     TPITSkala* inne = InneZeznanie(r);
-    if (!inne || GetCalcLockByUser() || DeepShortLock())
-        return;
+    if (!inne || GetCalcLockByUser() || DeepShortLock()) return;
     TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* w = Wybor(inne);
-    if (!w)
-        return;
+    if (!w) return;
     // Without the user's choice on either return the one created first leads.
-    if (!w->GetCalcLockByUser() && !w->DeepShortLock() && w->ID() >= ID())
-        return;
+    if (!w->GetCalcLockByUser() && !w->DeepShortLock() && w->ID() >= ID()) return;
     if (w->GetEmpty() || (!w->KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram->GetValue() &&
                           !w->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->GetValue()))
         SetEmpty(true);
@@ -305,10 +318,10 @@ void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::DoCalculate() {
 void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || !InCheckPass() || r->GetSTypeFormul() || Wybor(r) != this)
-        return;
+    if (!r || !InCheckPass() || r->GetSTypeFormul() || Wybor(r) != this) return;
     const QList<TFormNode*> z = r->ZalacznikiPITO();
-    if (Nalezna(z, kdPod) - Odliczona(z, kdPod) <= Currency() && Nalezna(z, kdMal) - Odliczona(z, kdMal) <= Currency())
+    if (Nalezna(z, kdPod) - Odliczona(z, kdPod) <= Currency() &&
+        Nalezna(z, kdMal) - Odliczona(z, kdMal) <= Currency())
         return;
     if (GetIsCheckAllErrors() && !KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram->GetValue() &&
         !KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->GetValue())
@@ -326,8 +339,7 @@ void TPIT36PIT37_PrzyslugKwRoznicy::InitializeChilds() {
 void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || r->GetSTypeFormul())
-        return;
+    if (!r || r->GetSTypeFormul()) return;
     if (GetLastUpdateBy() != lubExternal) {
         SetEmpty(true);
         SetIsResultField(false);
@@ -346,7 +358,8 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
             SetValue(s1 + s2);
             AddErr(errInfo,
                    TbMsg(TUserMsgWeight::Info, false,
-                         QStringLiteral("W poz. %s skorygowano przysługującą różnicę do sumy kwot z poz. %s i %s.")),
+                         QStringLiteral(
+                             "W poz. %s skorygowano przysługującą różnicę do sumy kwot z poz. %s i %s.")),
                    {SkalaNumerPola(this), Nr(s1p), Nr(s2p)});
         } else {
             SetValue(r1 + r2);
@@ -361,33 +374,41 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
             const Currency limit = s1 + s2 - p;
             if (r1 + r2 > limit && limit < Currency()) {
                 SetValue(Currency());
-                AddErr(errInfo,
-                       TbMsg(TUserMsgWeight::Info, false,
-                             QStringLiteral("W poz. %s skorygowano kwotę do 0,00 - suma kwot z poz. %s PIT-36 i poz. %s "
-                                            "PIT-37 każdego z małżonków nie może przekroczyć sumy kwot z poz. %s i %s.")),
-                       {SkalaNumerPola(this),
-                        NrZwrotuNa("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota", this),
-                        NrZwrotuNa("PIT37.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota", this), Nr(s1p), Nr(s2p)});
+                AddErr(
+                    errInfo,
+                    TbMsg(TUserMsgWeight::Info, false,
+                          QStringLiteral(
+                              "W poz. %s skorygowano kwotę do 0,00 - suma kwot z poz. %s PIT-36 i poz. %s "
+                              "PIT-37 każdego z małżonków nie może przekroczyć sumy kwot z poz. %s i %s.")),
+                    {SkalaNumerPola(this),
+                     NrZwrotuNa("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota", this),
+                     NrZwrotuNa("PIT37.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota", this), Nr(s1p),
+                     Nr(s2p)});
             } else if (r1 + r2 > limit) {
                 SetValue(limit);
                 const QString sufiks = podatnika && dwa ? QString()
                                                         : QStringLiteral(" pomniejszoną o kwotę z poz. ") +
                                                               Nr(PIT36PIT37_ppPrzyslugKwRoznicy);
-                AddErr(errInfo,
-                       TbMsg(TUserMsgWeight::Info, false,
-                             QStringLiteral("W poz. %s skorygowano przysługującą różnicę do sumy kwot z poz. %s i %s%s.")),
-                       {SkalaNumerPola(this), Nr(s1p), Nr(s2p), sufiks});
+                AddErr(
+                    errInfo,
+                    TbMsg(TUserMsgWeight::Info, false,
+                          QStringLiteral(
+                              "W poz. %s skorygowano przysługującą różnicę do sumy kwot z poz. %s i %s%s.")),
+                    {SkalaNumerPola(this), Nr(s1p), Nr(s2p), sufiks});
             } else {
                 SetValue(r1 + r2);
             }
         }
     } else if (InCheckPass() && GetIsCheckAllErrors() &&
                (NiePuste(Roznica(r, kdPod)) || NiePuste(Roznica(r, kdMal))) && GetEmpty()) {
-        AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie podano przysługującej różnicy.")), {});
+        AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie podano przysługującej różnicy.")),
+               {});
     }
     SetIsResultField(program);
     if (Samodzielnie(r) && WartoscNiePustego(this) > s1 + s2)
-        AddErr(errMid, TbMsg(TUserMsgWeight::Mid, false, QStringLiteral("Kwota z poz. %s przekracza sumę kwot z poz. %s i %s.")),
+        AddErr(errMid,
+               TbMsg(TUserMsgWeight::Mid, false,
+                     QStringLiteral("Kwota z poz. %s przekracza sumę kwot z poz. %s i %s.")),
                {SkalaNumerPola(this), Nr(s1p), Nr(s2p)});
 }
 
@@ -395,8 +416,7 @@ namespace road_tax_refund_cpp {
 // All the person's children are known to the first PIT/O, and the taxpayer had a spouse.
 bool WszystkieZnane(TPITSkala* r) {
     const QList<TFormNode*> z = r->ZalacznikiPITO();
-    if (z.isEmpty())
-        return false;
+    if (z.isEmpty()) return false;
     auto* e = NodeCast<TEnumItem>(
         TbZnajdzKlase(z.first(), QStringLiteral("TUlgaNaDzieciObliczanaPrzezProgramWszystkiePITZnane")));
     return e && e->GetValue();
@@ -410,11 +430,9 @@ bool BezMalzonka(TPITSkala* r) {
 void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || r->GetSTypeFormul() || !GlobalSettings()->Calculation())
-        return;
+    if (!r || r->GetSTypeFormul() || !GlobalSettings()->Calculation()) return;
     TZestawFormularzy* z = Zestaw(r);
-    if (!z || z->_IsRodzajRozliczenia(rroMalzonkowRazem) || z->_IsRodzajRozliczenia(rroUndefined))
-        return;
+    if (!z || z->_IsRodzajRozliczenia(rroMalzonkowRazem) || z->_IsRodzajRozliczenia(rroUndefined)) return;
     if (Osobno(r)) {
         if (Samodzielnie(r)) {
             Wyczysc(this);
@@ -439,14 +457,14 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCalculate() {
 void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || !InCheckPass() || r->GetSTypeFormul())
-        return;
+    if (!r || !InCheckPass() || r->GetSTypeFormul()) return;
     if (TbWspolneOpodatkowanie(r)) {
         if (!GetEmpty())
             AddErr(errMid,
                    TbMsg(TUserMsgWeight::Mid, false,
-                         QStringLiteral("Poz. %s nie wypełnia się w przypadku wybrania łącznego opodatkowania dochodów "
-                                        "małżonków.")),
+                         QStringLiteral(
+                             "Poz. %s nie wypełnia się w przypadku wybrania łącznego opodatkowania dochodów "
+                             "małżonków.")),
                    {SkalaNumerPola(this)});
         return;
     }
@@ -458,25 +476,30 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCheckErrors() {
         const TKogoDane inna = r->GetKogoDane() == kdPod ? kdMal : kdPod;
         if (Osobno(r)) {
             if (z && !z->PITSkalaWKtorymPodatnikWykazujeSwojeDane(inna))
-                AddErr(errLow,
-                       TbMsg(TUserMsgWeight::Low, true,
-                             QStringLiteral("Nie podano przysługującej różnicy z odrębnego PIT-36 / PIT-37 małżonka. Jeśli "
-                                            "małżonek nie ma takiej kwoty, wpisz 0,00.")),
-                       {});
+                AddErr(
+                    errLow,
+                    TbMsg(TUserMsgWeight::Low, true,
+                          QStringLiteral(
+                              "Nie podano przysługującej różnicy z odrębnego PIT-36 / PIT-37 małżonka. Jeśli "
+                              "małżonek nie ma takiej kwoty, wpisz 0,00.")),
+                    {});
         } else if (!BezMalzonka(r)) {
             AddErr(errLow,
                    TbMsg(TUserMsgWeight::Low, true,
-                         QStringLiteral("Nie podano przysługującej różnicy z odrębnego PIT-36 / PIT-37 małżonka. Jeśli "
-                                        "wskazanej kwoty nie ma, wpisz 0,00.")),
+                         QStringLiteral(
+                             "Nie podano przysługującej różnicy z odrębnego PIT-36 / PIT-37 małżonka. Jeśli "
+                             "wskazanej kwoty nie ma, wpisz 0,00.")),
                    {});
         }
     }
     if (Samodzielnie(r) && !GetEmpty())
-        AddErr(errLow,
-               TbMsg(TUserMsgWeight::Low, false,
-                     QStringLiteral("Poz. %s nie wypełnia się w przypadku zaznaczenia w poz. %s kwadratu \"samodzielnie / "
-                                    "nie będą obliczane\".")),
-               {SkalaNumerPola(this), Nr(Wybor(r))});
+        AddErr(
+            errLow,
+            TbMsg(TUserMsgWeight::Low, false,
+                  QStringLiteral(
+                      "Poz. %s nie wypełnia się w przypadku zaznaczenia w poz. %s kwadratu \"samodzielnie / "
+                      "nie będą obliczane\".")),
+            {SkalaNumerPola(this), Nr(Wybor(r))});
 }
 
 // ---------------------------------------------------------------- amounts payable
@@ -496,8 +519,7 @@ void TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy::DoCalculate() {
 void TPIT36PIT37_LacznaKwZwrotu::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || r->GetSTypeFormul())
-        return;
+    if (!r || r->GetSTypeFormul()) return;
     const Currency n = WartoscNiePustego(r->KwDoZaplaty->PIT36PIT37_Nadplata);
     const Currency k = WartoscNiePustego(r->PIT36PIT37_PrzyslugKwRoznicy());
     if (r->CzyPIT37()) {
@@ -511,18 +533,18 @@ void TPIT36PIT37_LacznaKwZwrotu::DoCalculate() {
 void TPIT36PIT37_LacznaKwZwrotu::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || !InCheckPass() || r->GetSTypeFormul())
-        return;
+    if (!r || !InCheckPass() || r->GetSTypeFormul()) return;
     if (WartoscNiePustego(this) > Currency() &&
         WartoscNiePustego(r->PIT36PIT37_PrzyslugKwRoznicy()) > Currency())
         AddErr(errInfo,
                TbMsg(TUserMsgWeight::Info, false,
-                     QStringLiteral("Uwaga: na zeznaniu wykazano łączny zwrot, który urząd zwróci podatnikowi - część "
-                                    "tej kwoty dla celów społecznych uznana zostaje za dochód. Upewnij się, czy - "
-                                    "wykazując wszystkie dane w części E na PIT/O - nie utracisz prawa do całości lub "
-                                    "części zasiłku rodzinnego, dodatku do zasiłku rodzinnego itd. (ustawa z dnia 28 "
-                                    "listopada 2003 r. o świadczeniach rodzinnych; Dz. U. z 2022 r. poz. 615, z późn. "
-                                    "zm.).")),
+                     QStringLiteral(
+                         "Uwaga: na zeznaniu wykazano łączny zwrot, który urząd zwróci podatnikowi - część "
+                         "tej kwoty dla celów społecznych uznana zostaje za dochód. Upewnij się, czy - "
+                         "wykazując wszystkie dane w części E na PIT/O - nie utracisz prawa do całości lub "
+                         "części zasiłku rodzinnego, dodatku do zasiłku rodzinnego itd. (ustawa z dnia 28 "
+                         "listopada 2003 r. o świadczeniach rodzinnych; Dz. U. z 2022 r. poz. 615, z późn. "
+                         "zm.).")),
                {});
 }
 
@@ -549,8 +571,7 @@ void Przejmij(TPFKwotowe* pCzesc, TPFKwotowe* pZus) {
 void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || r->GetSTypeFormul())
-        return;
+    if (!r || r->GetSTypeFormul()) return;
     if (PrzezProgram(r) && !JestZwrot(r)) {
         SetEmpty(true);
         return;
@@ -564,8 +585,7 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCalculate() {
 void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || !InCheckPass() || r->GetSTypeFormul())
-        return;
+    if (!r || !InCheckPass() || r->GetSTypeFormul()) return;
     TZestawFormularzy* z = Zestaw(r);
     const bool bezMalzonka = !Razem(r) && !Osobno(r) && BezMalzonka(r);
     if (JestZwrot(r) && GetIsCheckAllErrors()) {
@@ -575,11 +595,13 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
             TPFKwotowe* zus = ZUS(r, kdPod);
             brak =
                 NiePuste(zus) ? !NiePuste(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow) : GetEmpty();
-            tekst = QStringLiteral("Nie podano składek na ubezpieczenia społeczne i zdrowotne podatnika. Jeśli składek "
-                                   "nie było, wpisz 0,00.");
+            tekst = QStringLiteral(
+                "Nie podano składek na ubezpieczenia społeczne i zdrowotne podatnika. Jeśli składek "
+                "nie było, wpisz 0,00.");
         } else {
-            tekst = QStringLiteral("Nie podano składek na ubezpieczenia społeczne i zdrowotne małżonka - patrz przypis. "
-                                   "Jeśli składek nie było lub nie ma zastosowania przypis, wpisz 0,00.");
+            tekst = QStringLiteral(
+                "Nie podano składek na ubezpieczenia społeczne i zdrowotne małżonka - patrz przypis. "
+                "Jeśli składek nie było lub nie ma zastosowania przypis, wpisz 0,00.");
             TPITSkala* inne = nullptr;
             for (TPITSkala* f : Zeznania(r))
                 if (f != r) {
@@ -600,8 +622,7 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
                 : !NiePuste(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)
                     ? static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)
                     : nullptr;
-            if (cel)
-                cel->AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, tekst), {});
+            if (cel) cel->AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, tekst), {});
         }
     }
     if (!TbOsobaWlasna(this) && bezMalzonka) {
@@ -611,8 +632,9 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
         TPoleFormularza* cel = !GetEmpty() ? static_cast<TPoleFormularza*>(this) : czesc;
         cel->AddErr(errMid,
                     TbMsg(TUserMsgWeight::Mid, false,
-                          QStringLiteral("Zaznaczono \"przez cały %s rok podatnik nie miał małżonka\" (poz. %s) i "
-                                         "jednocześnie wypełniono pozycje małżonka (poz. %s i/lub %s) - popraw dane.")),
+                          QStringLiteral(
+                              "Zaznaczono \"przez cały %s rok podatnik nie miał małżonka\" (poz. %s) i "
+                              "jednocześnie wypełniono pozycje małżonka (poz. %s i/lub %s) - popraw dane.")),
                     {QStringLiteral("2022"), Nr(bm), SkalaNumerPola(this), Nr(czesc)});
     }
     (void)z;
@@ -621,8 +643,7 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
 void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || r->GetSTypeFormul())
-        return;
+    if (!r || r->GetSTypeFormul()) return;
     if (TbOsobaWlasna(this)) {
         if (TPFLogiczne* p = Przenies(r, kdPod); p && p->GetValue())
             Przejmij(this, ZUS(r, kdPod));
@@ -634,12 +655,14 @@ void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCalculate() {
     if (RtIndywidualne(this) || RtSamotnie(this)) {
         SetIsResultField(false);
         if (p && p->GetValue() && InCheckPass())
-            p->AddErr(errMid,
-                      TbMsg(TUserMsgWeight::Mid, false,
-                            QStringLiteral("Nie można zaznaczyć kwadratu w poz. %s w przypadku wyboru sposobu rozliczenia "
-                                           "\"indywidualnie\" / \"w sposób przewidziany dla osób samotnie wychowujących "
-                                           "dzieci\".")),
-                      {SkalaNumerPola(p)});
+            p->AddErr(
+                errMid,
+                TbMsg(TUserMsgWeight::Mid, false,
+                      QStringLiteral(
+                          "Nie można zaznaczyć kwadratu w poz. %s w przypadku wyboru sposobu rozliczenia "
+                          "\"indywidualnie\" / \"w sposób przewidziany dla osób samotnie wychowujących "
+                          "dzieci\".")),
+                {SkalaNumerPola(p)});
         return;
     }
     if (p && p->GetValue())
@@ -651,11 +674,11 @@ void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCalculate() {
 void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || !InCheckPass() || !GetIsCheckAllErrors() || r->GetSTypeFormul() || !JestZwrot(r))
-        return;
-    const TUserMsg wlasny = TbMsg(TUserMsgWeight::Mid, true,
-                                  QStringLiteral("Składki na ubezpieczenia społeczne z poz. %s są mniejsze od składek na "
-                                                 "ubezpieczenia społeczne z poz. %s - popraw dane."));
+    if (!r || !InCheckPass() || !GetIsCheckAllErrors() || r->GetSTypeFormul() || !JestZwrot(r)) return;
+    const TUserMsg wlasny =
+        TbMsg(TUserMsgWeight::Mid, true,
+              QStringLiteral("Składki na ubezpieczenia społeczne z poz. %s są mniejsze od składek na "
+                             "ubezpieczenia społeczne z poz. %s - popraw dane."));
     const Currency v = WartoscNiePustego(this);
     if (TbOsobaWlasna(this)) {
         if (WartoscNiePustego(ZUS(r, kdPod)) > v)
@@ -667,18 +690,18 @@ void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCheckErrors() {
             AddErr(errMid, wlasny, {SkalaNumerPola(this), Nr(ZUS(r, kdMal))});
         return;
     }
-    if (!Osobno(r))
-        return;
+    if (!Osobno(r)) return;
     const TKogoDane druga = r->GetKogoDane() == kdPod ? kdMal : kdPod;
     for (TPITSkala* f : Zeznania(r))
         if (f->GetKogoDane() == druga) {
             if (WartoscNiePustego(ZUS(f, kdPod)) > v)
                 AddErr(errMid,
                        TbMsg(TUserMsgWeight::Mid, true,
-                             QStringLiteral("Składki na ubezpieczenia społeczne z poz. %s są mniejsze od składek na "
-                                            "ubezpieczenia społeczne z podpola \"Składki na ubezpieczenia społeczne, "
-                                            "których podstawę wymiaru stanowi dochód / przychód podlegający "
-                                            "opodatkowaniu\" z PIT-36 / PIT-37 ") +
+                             QStringLiteral(
+                                 "Składki na ubezpieczenia społeczne z poz. %s są mniejsze od składek na "
+                                 "ubezpieczenia społeczne z podpola \"Składki na ubezpieczenia społeczne, "
+                                 "których podstawę wymiaru stanowi dochód / przychód podlegający "
+                                 "opodatkowaniu\" z PIT-36 / PIT-37 ") +
                                  (druga == kdMal ? QStringLiteral("małżonka") : QStringLiteral("podatnika")) +
                                  QStringLiteral(" - popraw dane.")),
                        {SkalaNumerPola(this)});
@@ -688,17 +711,19 @@ void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCheckErrors() {
 
 void TPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (!GlobalSettings()->Calculation())
-        return;
+    if (!GlobalSettings()->Calculation()) return;
     Sumator()->ClearCalculated(this, ID());
     TPFKwotowe* z = TbPolePodatnika(this, TbOsoba(this), QStringLiteral("TLacznaKwSkladekZdrowotnych"));
     if (NiePuste(z))
-        SumatorAdd(QVariant::fromValue(z->GetValue()), QStringLiteral("Dane z PIT-11 lub/i PIT-40A/11A"), true);
+        SumatorAdd(QVariant::fromValue(z->GetValue()), QStringLiteral("Dane z PIT-11 lub/i PIT-40A/11A"),
+                   true);
 }
 
 // ---------------------------------------------------------------- per-person accessor
 
-TKwota2Nieujemna* TPITSkalaPodatnik::PIT36PIT37_SkladNaUbezpSpoleczIZdrow() const { return Skladki(FOwner, FKogo); }
+TKwota2Nieujemna* TPITSkalaPodatnik::PIT36PIT37_SkladNaUbezpSpoleczIZdrow() const {
+    return Skladki(FOwner, FKogo);
+}
 TKwota2Nieujemna* TPITSkalaPodatnik::PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a() const {
     auto* s = Skladki(FOwner, FKogo);
     return s ? s->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a : nullptr;
@@ -715,11 +740,11 @@ TPFEnum* TPITSkalaPodatnik::PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci() const
     return d ? d->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci : nullptr;
 }
 void TPITSkalaPodatnik::ClearFields() {
-    for (TPoleFormularza* p : {static_cast<TPoleFormularza*>(PIT36PIT37_SkladNaUbezpSpoleczIZdrow()),
-                               static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a()),
-                               static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow()),
-                               static_cast<TPoleFormularza*>(PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()),
-                               static_cast<TPoleFormularza*>(PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci())})
-        if (p)
-            p->SetEmpty(true);
+    for (TPoleFormularza* p :
+         {static_cast<TPoleFormularza*>(PIT36PIT37_SkladNaUbezpSpoleczIZdrow()),
+          static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a()),
+          static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow()),
+          static_cast<TPoleFormularza*>(PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()),
+          static_cast<TPoleFormularza*>(PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci())})
+        if (p) p->SetEmpty(true);
 }

@@ -40,7 +40,8 @@ class TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby : public TSkalaOsoba {
 public:
     using TSkalaOsoba::TSkalaOsoba;
     TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* PIT36PIT37_SkladNaUbezpSpoleczIZdrow = nullptr;
-    TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod* PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod = nullptr;
+    TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod* PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod =
+        nullptr;
 
 protected:
     void InitializeChilds() override;
@@ -50,10 +51,12 @@ class TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow
     : public TSkalaPara<TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby> {
 public:
     using TSkalaPara::TSkalaPara;
-    TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* GetDodatkowyZwrotZTytuluUlgiNaDzieci(TKogoDane p) const {
+    TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby*
+    GetDodatkowyZwrotZTytuluUlgiNaDzieci(TKogoDane p) const {
         return Pozycja(p);
     }
-    TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* DodatkowyZwrotZTytuluUlgiNaDzieciOsoby(TKogoDane k) const {
+    TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby*
+    DodatkowyZwrotZTytuluUlgiNaDzieciOsoby(TKogoDane k) const {
         return Osoby(k);
     }
 
@@ -83,7 +86,8 @@ protected:
 class TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci : public TFormNode {
 public:
     using TFormNode::TFormNode;
-    TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow* PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow = nullptr;
+    TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow*
+        PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow = nullptr;
     TPIT36PIT37_PrzyslugKwRoznicy* PIT36PIT37_PrzyslugKwRoznicy = nullptr;
     TKwota2Nieujemna* PIT36PIT37_ppPrzyslugKwRoznicy = nullptr;
 

@@ -5,16 +5,21 @@
 #include "calc/y2022/pit36-37/road_tax_common.h"
 
 namespace road_tax_scale_cpp {
-Currency LimitSkali(TGlobalSettings* s, int pRodzaj) { return s->LimitPodatkowy(pRodzaj, kRtRok); }
-long double Limit(TGlobalSettings* s, int pRodzaj) { return LimitSkali(s, pRodzaj).ToLongDouble(); }
+Currency LimitSkali(TGlobalSettings* s, int pRodzaj) {
+    return s->LimitPodatkowy(pRodzaj, kRtRok);
+}
+long double Limit(TGlobalSettings* s, int pRodzaj) {
+    return LimitSkali(s, pRodzaj).ToLongDouble();
+}
 
 // Whether there is foreign income that sets the rate.
-bool Jest(const std::optional<Currency>& v) { return v && *v != Currency(); }
+bool Jest(const std::optional<Currency>& v) {
+    return v && *v != Currency();
+}
 
 // Rate in per cent with two decimals: T / D × 100; no rate without an income to divide by.
 long double Stopa(TGlobalSettings* s, Currency pDochod) {
-    if (pDochod <= Currency())
-        return 0;
+    if (pDochod <= Currency()) return 0;
     const Currency t = RtPodatekWgSkali(s, pDochod, true);
     return RoundToDigitExt(rtNearest, 0.01, t.ToLongDouble() / pDochod.ToLongDouble() * 100);
 }
@@ -45,6 +50,8 @@ Currency RtPodatekObliczony(TGlobalSettings* s, const RtDanePodatku& d) {
         return RoundTo2DecimalsCurr(baza * Stopa(s, D) / 100);
     }
     const Currency H = RoundTo2DecimalsCurr(
-        (d.DochodPrzedZagr + d.Zagranica1.value_or(Currency()) + d.Zagranica2.value_or(Currency())).ToLongDouble() / 2);
+        (d.DochodPrzedZagr + d.Zagranica1.value_or(Currency()) + d.Zagranica2.value_or(Currency()))
+            .ToLongDouble() /
+        2);
     return RoundTo2DecimalsCurr(baza * Stopa(s, H) / 100 * 2);
 }

@@ -11,10 +11,10 @@ class TGlobalSettings;
 Currency RtPodatekWgSkali(TGlobalSettings* pUstawienia, Currency pKwota, bool pProgresja);
 
 struct RtDanePodatku {
-    Currency Podstawa;                   // the tax base
-    Currency DochodPrzedZagr;            // income before the foreign income that sets the rate
-    std::optional<Currency> Zagranica1;  // foreign income of position 1
-    std::optional<Currency> Zagranica2;  // foreign income of position 2
+    Currency Podstawa;                  // the tax base
+    Currency DochodPrzedZagr;           // income before the foreign income that sets the rate
+    std::optional<Currency> Zagranica1; // foreign income of position 1
+    std::optional<Currency> Zagranica2; // foreign income of position 2
     bool PIT37 = false;
     bool TypS = false;
     bool ZwyklyPIT36 = false;

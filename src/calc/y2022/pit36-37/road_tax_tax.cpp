@@ -41,10 +41,9 @@ std::optional<Currency> PITOOdliczenia(IPITOZalacznik* pPITO, TKogoDane pPozycja
     return pPITO ? pPITO->RazemOdliczeniaOdPodatku(pPozycja) : std::nullopt;
 }
 
-
-const QString kPITOPrzeniesienie = QStringLiteral(
-    "Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. Proszę wypełnić odpowiednie pozycje w "
-    "załączniku(-ach) PIT/O.");
+const QString kPITOPrzeniesienie = QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z "
+                                                  "załącznika PIT/O. Proszę wypełnić odpowiednie pozycje w "
+                                                  "załączniku(-ach) PIT/O.");
 const QString kPITOBrak = QStringLiteral(
     "Nie załączono załącznika(-ów) PIT/O. Do poz. %s zostanie przeniesiona kwota z załącznika PIT/O - proszę "
     "załączyć PIT/O i wypełnić na nim odpowiednie pozycje.");
@@ -59,7 +58,9 @@ TPFKwotowe* RtObliczonyPodatek(TPITSkala* r) {
 TPFKwotowe* RtDoliczenia(TPITSkala* r) {
     return r ? RtKwotaKlasy(r->ObliczeniePodatku, "TPIT36PIT37_DoliczeniaDoPodatku") : nullptr;
 }
-TPFKwotowe* RtPodatek(TPITSkala* r) { return r ? RtKwotaKlasy(r->ObliczeniePodatku, "TPIT36_Podatek") : nullptr; }
+TPFKwotowe* RtPodatek(TPITSkala* r) {
+    return r ? RtKwotaKlasy(r->ObliczeniePodatku, "TPIT36_Podatek") : nullptr;
+}
 TPFKwotowe* RtOdliczenia(TPITSkala* r, TKogoDane p) {
     return RtKwotaKlasy(OsobaOdliczen(r, p), "TPIT36PIT37_OdliczeniaOdPodatku");
 }
@@ -69,8 +70,7 @@ TPFKwotowe* RtOdliczenia(TPITSkala* r, TKogoDane p) {
 void TPIT36PIT37_ObliczonyPodatek::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r)
-        return;
+    if (!r) return;
     SetEmpty(true);
     RtDanePodatku d;
     d.Podstawa = WartoscWlaczonegoNiePustego(
@@ -93,8 +93,7 @@ void TPIT36PIT37_ObliczonyPodatek::DoCalculate() {
 void TPIT36PIT37_DoliczeniaDoPodatku::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r)
-        return;
+    if (!r) return;
     if (!r->CzyPIT37() && !(r->CzyPIT36() && !r->GetSTypeFormul())) {
         SetIsResultField(false);
         return;
@@ -107,21 +106,20 @@ void TPIT36PIT37_DoliczeniaDoPodatku::DoCalculate() {
 void TPIT36PIT37_DoliczeniaDoPodatku::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || r->CzyPIT37() || !r->GetSTypeFormul())
-        return;
+    if (!r || r->CzyPIT37() || !r->GetSTypeFormul()) return;
     TPFTekst* tytul = Tekst(OsobaOdliczen(r, kdPod), "TPIT36PIT37_TytulDoliczeniaDoPodatku");
     if (NiePuste(tytul) && GetEmpty())
         AddErr(errLow,
-               RtKomunikat(TUserMsgWeight::Low, false,
-                           QStringLiteral("Dla %s nie podano kwoty doliczenia do podatku pomimo podania tytułu.")),
+               RtKomunikat(
+                   TUserMsgWeight::Low, false,
+                   QStringLiteral("Dla %s nie podano kwoty doliczenia do podatku pomimo podania tytułu.")),
                {QStringLiteral("podatnika")});
 }
 
 void TPIT36PIT37_TytulDoliczeniaDoPodatku::DoCalculate() {
     TPFTekst::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r)
-        return;
+    if (!r) return;
     if (r->CzyPIT36() && !RtWybrane(r->PITSkala_CzymJestemDlaPIT36->JestemPIT36)) {
         SetIsResultField(false);
         return;
@@ -146,12 +144,12 @@ void TPIT36PIT37_TytulDoliczeniaDoPodatku::DoCalculate() {
 void TPIT36PIT37_TytulDoliczeniaDoPodatku::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || r->CzyPIT37() || !r->GetSTypeFormul())
-        return;
+    if (!r || r->CzyPIT37() || !r->GetSTypeFormul()) return;
     if (WlaczoneNiePuste(RtDoliczenia(r)) && GetEmpty())
         AddErr(errLow,
-               RtKomunikat(TUserMsgWeight::Low, false,
-                           QStringLiteral("Dla %s nie podano tytułu pomimo podania kwoty doliczenia do podatku.")),
+               RtKomunikat(
+                   TUserMsgWeight::Low, false,
+                   QStringLiteral("Dla %s nie podano tytułu pomimo podania kwoty doliczenia do podatku.")),
                {QStringLiteral("podatnika")});
 }
 
@@ -160,8 +158,7 @@ void TPIT36PIT37_TytulDoliczeniaDoPodatku::DoCheckErrors() {
 void TPIT36_Podatek::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !GlobalSettings()->Calculation())
-        return;
+    if (!r || !GlobalSettings()->Calculation()) return;
     if (r->CzyPIT37()) {
         RtUstaw(this, SumaWlaczonychNiePustych({RtObliczonyPodatek(r), RtDoliczenia(r)}));
         return;
@@ -178,11 +175,9 @@ void TPIT36_Podatek::DoCalculate() {
 void TPIT36PIT37_OdliczeniaOdPodatku::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r)
-        return;
+    if (!r) return;
     const bool wlasna = RtOsobaWlasna(this);
-    if (!wlasna && (r->GetSTypeFormul() || !RtWspolne(this)))
-        return;
+    if (!wlasna && (r->GetSTypeFormul() || !RtWspolne(this))) return;
     IPITOZalacznik* pito = RtPITONr1(r);
     if (!pito) {
         SetEmpty(true);
@@ -211,16 +206,14 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCalculate() {
                                         "pomniejszonej o kwotę z poz. %s.");
         arg << RtNumer(RtPodatek(r));
     }
-    if (!wlasna)
-        arg << RtNumer(RtOdliczenia(r, kdPod));
+    if (!wlasna) arg << RtNumer(RtOdliczenia(r, kdPod));
     AddErr(errInfo, RtKomunikat(TUserMsgWeight::Info, false, tekst), arg);
 }
 
 void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || RtOsobaWlasna(this))
-        return;
+    if (!r || RtOsobaWlasna(this)) return;
     TPFKwotowe* o1 = RtOdliczenia(r, kdPod);
     const Currency suma = WartoscWlaczonegoNiePustego(o1) + WartoscWlaczonegoNiePustego(this);
     if (!RtIndywidualne(this) && !RtSamotnie(this)) {
@@ -230,28 +223,33 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
             if (suma > t)
                 AddErr(errMid,
                        RtKomunikat(TUserMsgWeight::Mid, false,
-                                   QStringLiteral("Suma odliczeń z poz. %s i %s jest większa od sumy kwot z poz. %s i "
-                                                  "%s o %m zł! Należy skorygować kwoty odliczeń.")),
-                       {RtNumer(o1), SkalaNumerPola(this), RtNumer(RtObliczonyPodatek(r)), RtNumer(RtDoliczenia(r)),
-                        QVariant::fromValue((suma - t).ToDouble())});
+                                   QStringLiteral(
+                                       "Suma odliczeń z poz. %s i %s jest większa od sumy kwot z poz. %s i "
+                                       "%s o %m zł! Należy skorygować kwoty odliczeń.")),
+                       {RtNumer(o1), SkalaNumerPola(this), RtNumer(RtObliczonyPodatek(r)),
+                        RtNumer(RtDoliczenia(r)), QVariant::fromValue((suma - t).ToDouble())});
         } else {
             const Currency t = WartoscWlaczonegoNiePustego(RtPodatek(r));
             if (suma > t)
                 AddErr(errMid,
-                       RtKomunikat(TUserMsgWeight::Mid, false,
-                                   QStringLiteral("Suma odliczeń z poz. %s i %s jest większa od kwoty podatku z poz. "
-                                                  "%s o %m zł! Należy skorygować kwoty odliczeń.")),
-                       {RtNumer(o1), SkalaNumerPola(this), RtNumer(RtPodatek(r)), QVariant::fromValue((suma - t).ToDouble())});
+                       RtKomunikat(
+                           TUserMsgWeight::Mid, false,
+                           QStringLiteral("Suma odliczeń z poz. %s i %s jest większa od kwoty podatku z poz. "
+                                          "%s o %m zł! Należy skorygować kwoty odliczeń.")),
+                       {RtNumer(o1), SkalaNumerPola(this), RtNumer(RtPodatek(r)),
+                        QVariant::fromValue((suma - t).ToDouble())});
         }
     }
     if (RtWspolne(this) && GetLastUpdateBy() == lubExternal && !GetEmpty())
-        AddErr(errHigh, RtKomunikat(TUserMsgWeight::High, false, RtMaPITO(r) ? kPITOPrzeniesienie : kPITOBrak),
+        AddErr(errHigh,
+               RtKomunikat(TUserMsgWeight::High, false, RtMaPITO(r) ? kPITOPrzeniesienie : kPITOBrak),
                {SkalaNumerPola(this)});
 }
 
 TError* TPIT36PIT37_OdliczeniaOdPodatku::ValueNotEqualMessage() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    return new TError(errHigh, RtKomunikat(TUserMsgWeight::High, false, RtPITONr1(r) ? kPITOPrzeniesienie : kPITOBrak),
+    return new TError(errHigh,
+                      RtKomunikat(TUserMsgWeight::High, false, RtPITONr1(r) ? kPITOPrzeniesienie : kPITOBrak),
                       {SkalaNumerPola(this)});
 }
 
@@ -260,8 +258,7 @@ TError* TPIT36PIT37_OdliczeniaOdPodatku::ValueNotEqualMessage() {
 void TPIT36PIT37_PodatekPoOdliczeniach::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !GlobalSettings()->Calculation())
-        return;
+    if (!r || !GlobalSettings()->Calculation()) return;
     const Currency o1 = WartoscWlaczonegoNiePustego(RtOdliczenia(r, kdPod)),
                    o2 = WartoscWlaczonegoNiePustego(RtOdliczenia(r, kdMal));
     std::optional<Currency> v;
@@ -275,16 +272,16 @@ void TPIT36PIT37_PodatekPoOdliczeniach::DoCalculate() {
         v = SumaWlaczonychNiePustych({RtPodatek(r), RtOdliczenia(r, kdPod), RtOdliczenia(r, kdMal)});
         if (v) v = WartoscWlaczonegoNiePustego(RtPodatek(r)) - o1 - (r->GetSTypeFormul() ? Currency() : o2);
     }
-    if (v && *v < Currency())
-        v = Currency();
+    if (v && *v < Currency()) v = Currency();
     RtUstaw(this, v);
 }
 
 void TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     PIT36PIT37_OdliczeniaMieszkanioweOdPodatku = CreateObj<TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku>(
-        this, QStringLiteral("Odliczenia od podatku wydatków mieszkaniowych - wykazane w części: kwota przypadająca "
-                             "do odliczenia od podatku w roku podatkowym załącznika PIT/D"));
+        this, QStringLiteral(
+                  "Odliczenia od podatku wydatków mieszkaniowych - wykazane w części: kwota przypadająca "
+                  "do odliczenia od podatku w roku podatkowym załącznika PIT/D"));
     PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych =
         CreateObj<TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych>(
             this, QStringLiteral("Ulgi mieszkaniowe do odliczenia w latach następnych"));
@@ -293,8 +290,7 @@ void TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat::InitializeChilds() {
 void TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || r->GetSTypeFormul())
-        return;
+    if (!r || r->GetSTypeFormul()) return;
     TPFKwotowe* m = PIT36PIT37_OdliczeniaMieszkanioweOdPodatku;
     if (!WlaczoneNiePuste(m)) {
         SetEmpty(true);
@@ -304,10 +300,11 @@ void TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat::DoCalculate() {
     if (WartoscWlaczonegoNiePustego(a) < m->GetValue()) {
         SetValue(WartoscWlaczonegoNiePustego(a));
         if (GetIsCheckAllErrors())
-            m->AddErr(errInfo,
-                      RtKomunikat(TUserMsgWeight::Info, true,
-                                  QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.")),
-                      {SkalaNumerPola(this), RtNumer(a)});
+            m->AddErr(
+                errInfo,
+                RtKomunikat(TUserMsgWeight::Info, true,
+                            QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.")),
+                {SkalaNumerPola(this), RtNumer(a)});
     } else {
         SetValue(m->GetValue());
     }
@@ -317,8 +314,7 @@ void TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych::DoCalculate()
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
     auto* rok = dynamic_cast<TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat*>(Parent());
-    if (!r || !rok || r->GetSTypeFormul() || !GlobalSettings()->Calculation())
-        return;
+    if (!r || !rok || r->GetSTypeFormul() || !GlobalSettings()->Calculation()) return;
     TPFKwotowe* m = rok->PIT36PIT37_OdliczeniaMieszkanioweOdPodatku;
     if (!WlaczoneNiePuste(m)) {
         SetEmpty(true);
@@ -332,6 +328,7 @@ void TPIT36_OdliczeniaOdPodatku::InitializeChilds() {
     TFormNode::InitializeChilds();
     PIT36PIT37_PodatekPoOdliczeniach =
         CreateObj<TPIT36PIT37_PodatekPoOdliczeniach>(this, QStringLiteral("Podatek po odliczeniach"));
-    PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat = CreateObj<TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat>(
-        this, QStringLiteral("Ulgi mieszkaniowe do odliczenia w roku podatkowym"));
+    PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat =
+        CreateObj<TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat>(
+            this, QStringLiteral("Ulgi mieszkaniowe do odliczenia w roku podatkowym"));
 }

@@ -96,7 +96,8 @@ class TPIT36_OdliczeniaOdPodatku : public TFormNode {
 public:
     using TFormNode::TFormNode;
     TPIT36PIT37_PodatekPoOdliczeniach* PIT36PIT37_PodatekPoOdliczeniach = nullptr;
-    TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat* PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat = nullptr;
+    TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat* PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat =
+        nullptr;
 
 protected:
     void InitializeChilds() override;

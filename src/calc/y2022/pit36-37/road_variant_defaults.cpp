@@ -7,8 +7,7 @@
 
 namespace road_variant_defaults_cpp {
 void UstawDomyslna(TEnumItem* pOpcja) {
-    if (PoleOsobyDozwolone(KontekstowyFormularzWezla(pOpcja), pOpcja))
-        pOpcja->SetInitValue(true);
+    if (PoleOsobyDozwolone(KontekstowyFormularzWezla(pOpcja), pOpcja)) pOpcja->SetInitValue(true);
 }
 } // namespace road_variant_defaults_cpp
 

@@ -4,12 +4,10 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
-
 namespace road_variant_form_cpp {
 
 template <class T> void Dodaj(QList<TFormNode*>& pLista, T* pWezel) {
-    if (pWezel)
-        pLista << static_cast<TFormNode*>(pWezel);
+    if (pWezel) pLista << static_cast<TFormNode*>(pWezel);
 }
 
 } // namespace road_variant_form_cpp
@@ -18,8 +16,7 @@ using namespace road_variant_form_cpp;
 
 QList<TFormNode*> WezlyTylkoPIT36(TPITSkala* r) {
     QList<TFormNode*> l;
-    if (!r)
-        return l;
+    if (!r) return l;
     for (TKogoDane p : {kdPod, kdMal})
         if (auto* o = r->DochodyStosunekPracy ? r->DochodyStosunekPracy->Pozycja(p) : nullptr) {
             Dodaj(l, o->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr);
@@ -37,7 +34,8 @@ QList<TFormNode*> WezlyTylkoPIT36(TPITSkala* r) {
             auto* k = o->PIT36PIT37_KosztyDzialOsob;
             Dodaj(l, k->PIT36_ppKosztyDzialOsob_Art13Pkt7->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr);
             Dodaj(l, k->PIT36_ppKosztyDzialOsob_Art13Pkt9->PIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr);
-            Dodaj(l, k->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8->PIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr);
+            Dodaj(l, k->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8
+                         ->PIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr);
         }
     Dodaj(l, r->DochodyNajem);
     for (TKogoDane p : {kdPod, kdMal})
@@ -57,10 +55,12 @@ QList<TFormNode*> WezlyTylkoPIT36(TPITSkala* r) {
     Dodaj(l, r->DochodMaloletnichDzieciMalzonkow);
     Dodaj(l, r->PIT36_StratyZLatUbieglychOpis);
     for (TKogoDane p : {kdPod, kdMal})
-        if (auto* o = r->OdliczeniaOdDochoduStratMalzonkow ? r->OdliczeniaOdDochoduStratMalzonkow->Pozycja(p) : nullptr)
+        if (auto* o = r->OdliczeniaOdDochoduStratMalzonkow ? r->OdliczeniaOdDochoduStratMalzonkow->Pozycja(p)
+                                                           : nullptr)
             Dodaj(l, o->PIT36_StratyZLatUbieglych);
     for (TKogoDane p : {kdPod, kdMal})
-        if (auto* o = r->OdliczeniaOdDochoduMalzonkow ? r->OdliczeniaOdDochoduMalzonkow->Pozycja(p) : nullptr) {
+        if (auto* o =
+                r->OdliczeniaOdDochoduMalzonkow ? r->OdliczeniaOdDochoduMalzonkow->Pozycja(p) : nullptr) {
             Dodaj(l, o->PIT36_DodatkowaObnizkaDochod);
             Dodaj(l, o->PIT36_DochodZwolnionyOdPodatku);
             Dodaj(l, o->PIT36_ppOdsetkiOdKredytu);
@@ -97,7 +97,8 @@ QList<TFormNode*> WezlyTylkoPIT36(TPITSkala* r) {
 
 // ---------------------------------------------------------------- the update node
 
-TPITSkala_AktualizacjaPolPIT36PIT37::TPITSkala_AktualizacjaPolPIT36PIT37(TFormNode* AParent, const QString& ACaption,
+TPITSkala_AktualizacjaPolPIT36PIT37::TPITSkala_AktualizacjaPolPIT36PIT37(TFormNode* AParent,
+                                                                         const QString& ACaption,
                                                                          bool AEnabled)
     : TFormNode(AParent, ACaption, AEnabled) {
     // Its own recalculation is no change of the return's data.
@@ -106,8 +107,7 @@ TPITSkala_AktualizacjaPolPIT36PIT37::TPITSkala_AktualizacjaPolPIT36PIT37(TFormNo
 
 void TPITSkala_AktualizacjaPolPIT36PIT37::AktualizacjaPolPIT36PIT37() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !r->PITSkala_CzymJestem)
-        return;
+    if (!r || !r->PITSkala_CzymJestem) return;
     auto* wybor = r->PITSkala_CzymJestem;
     // Enabled unless PIT-37 is chosen; an empty choice keeps them enabled.
     const bool wlacz = wybor->GetEmpty() || wybor->GetValue() != 0;
@@ -119,4 +119,3 @@ void TPITSkala_AktualizacjaPolPIT36PIT37::DoCalculate() {
     TFormNode::DoCalculate();
     AktualizacjaPolPIT36PIT37();
 }
-

@@ -11,8 +11,7 @@ namespace road_variant_generator_cpp {
 bool GenListaPITD(TZestawFormularzy* z, const QString& pKlasa, TKogoDane pKogo) {
     for (int i = 0; i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
-        if (!f || f->ClassName() != pKlasa || f->GetKogoDane() != pKogo)
-            continue;
+        if (!f || f->ClassName() != pKlasa || f->GetKogoDane() != pKogo) continue;
         auto* z2 = dynamic_cast<Ex2022::IZalacznikiPITOPITD*>(f);
         return z2 && !z2->ZalacznikiPITD().isEmpty();
     }
@@ -23,22 +22,18 @@ bool GenListaPITD(TZestawFormularzy* z, const QString& pKlasa, TKogoDane pKogo) 
 
 bool PITDDlaZeznania(TPITSkala* r) {
     using namespace road_variant_generator_cpp;
-    if (!r)
-        return false;
-    if (!r->ZalacznikiPITD().isEmpty())
-        return true;
+    if (!r) return false;
+    if (!r->ZalacznikiPITD().isEmpty()) return true;
     auto* dol = r->PIT36PIT37_ZalacznikPITDDolacza;
     auto* kod = r->PIT36PIT37_KodFormularzaDlaPITD;
     auto* z = r->GetContextClass<TZestawFormularzy>();
-    if (!dol || !kod || !z)
-        return false;
+    if (!dol || !kod || !z) return false;
     const TKogoDane wlasna = r->GetKogoDane();
     const TKogoDane druga = wlasna == kdPod ? kdMal : kdPod;
     if (dol->Podatnik->GetValue())
         return kod->PIT28->GetValue() && GenListaPITD(z, QStringLiteral("TPIT28"), wlasna);
     if (dol->Malzonek->GetValue()) {
-        if (kod->PIT28->GetValue())
-            return GenListaPITD(z, QStringLiteral("TPIT28"), druga);
+        if (kod->PIT28->GetValue()) return GenListaPITD(z, QStringLiteral("TPIT28"), druga);
         if (kod->PIT36->GetValue() || kod->PIT37->GetValue())
             return GenListaPITD(z, QStringLiteral("TPITSkala"), druga);
     }
@@ -47,12 +42,12 @@ bool PITDDlaZeznania(TPITSkala* r) {
 
 void TPITSkala_GeneratorCalcs::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
-    if (GetLastUpdateBy() != lubExternal || GetEmpty())
-        return;
+    if (GetLastUpdateBy() != lubExternal || GetEmpty()) return;
     if (PITDDlaZeznania(TbZeznanie(this)))
-        AddErr(errHigh,
-               TbMsg(TUserMsgWeight::High, false,
-                     QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/D. Proszę "
-                                    "wypełnić odpowiednie pozycje w załączniku PIT/D.")),
-               {NumerPola()});
+        AddErr(
+            errHigh,
+            TbMsg(TUserMsgWeight::High, false,
+                  QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/D. Proszę "
+                                 "wypełnić odpowiednie pozycje w załączniku PIT/D.")),
+            {NumerPola()});
 }

@@ -41,11 +41,9 @@ QString InneInformacjeBezZdania(const QString& pTekst) {
 }
 
 QString ZdanieOPrzypisie11(const QStringList& pNumery) {
-    if (pNumery.isEmpty())
-        return {};
+    if (pNumery.isEmpty()) return {};
     const QString koniec = QStringLiteral(" obliczono z zastosowaniem przypisu 11).");
-    if (pNumery.size() == 1)
-        return QStringLiteral("Kwotę w poz. ") + pNumery[0] + koniec;
+    if (pNumery.size() == 1) return QStringLiteral("Kwotę w poz. ") + pNumery[0] + koniec;
     return QStringLiteral("Kwoty w poz. ") + pNumery[0] + QStringLiteral(" i ") + pNumery[1] + koniec;
 }
 
@@ -53,11 +51,9 @@ QString ZdanieOPrzypisie11(const QStringList& pNumery) {
 
 void TPITSkala_InneInformacje::DoCalculate() {
     TPFTekst::DoCalculate();
-    if (InCheckPass() || GetCalcLock() || ShortLock())
-        return;
+    if (InCheckPass() || GetCalcLock() || ShortLock()) return;
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r)
-        return;
+    if (!r) return;
     QString t = InneInformacjeBezZdania(GetValue());
     if (r->CzyPIT36() && !r->GetSTypeFormul() && r->KwotaDoZaplatyMalzonkow) {
         QStringList numery;
@@ -66,15 +62,14 @@ void TPITSkala_InneInformacje::DoCalculate() {
             TKwota2Nieujemna* k = o ? o->PIT36_RoznicaPomZryczPodAPodZaplZaGranica : nullptr;
             if (!NiePuste(k)) continue;
             const Currency v = k->GetValue();
-            if (v > Currency() && v != Currency::FromDouble(static_cast<double>(RoundToWhole(rtNearest, v.ToDouble()))))
+            if (v > Currency() &&
+                v != Currency::FromDouble(static_cast<double>(RoundToWhole(rtNearest, v.ToDouble()))))
                 numery << SkalaNumerPola(k);
         }
         const QString zdanie = ZdanieOPrzypisie11(numery);
-        if (!zdanie.isEmpty())
-            t = Przytnij(t + QStringLiteral(" ") + zdanie);
+        if (!zdanie.isEmpty()) t = Przytnij(t + QStringLiteral(" ") + zdanie);
     }
     SetValue(t);
     SetIsResultField(false);
     FAddErrorValueNotEqual = false;
 }
-

@@ -198,12 +198,10 @@ const QHash<QString, TZmienna>& Zmienne() {
 using namespace road_variant_vars_cpp;
 
 bool TPITSkala::ZmiennaFormularzaPola(TPoleFormularza* pPole) {
-    if (!pPole)
-        return false;
+    if (!pPole) return false;
     const QHash<QString, TZmienna>& t = Zmienne();
     const auto it = t.constFind(pPole->ClassName());
-    if (it == t.constEnd())
-        return false;
+    if (it == t.constEnd()) return false;
     // read when asked, outside any calculation: the variant of the form (S or not) does not matter
     return *it == TZmienna::Zawsze || CzyPIT36();
 }
@@ -213,8 +211,7 @@ QStringList KlasyZmiennychFormularza(bool pTylkoPIT36) {
     QStringList wynik;
     const QHash<QString, TZmienna>& t = Zmienne();
     for (auto it = t.constBegin(); it != t.constEnd(); ++it)
-        if (*it == rodzaj)
-            wynik.append(it.key());
+        if (*it == rodzaj) wynik.append(it.key());
     wynik.sort();
     return wynik;
 }

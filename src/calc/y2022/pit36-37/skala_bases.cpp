@@ -25,8 +25,7 @@ struct TDostepFormul : TFormNode {
 } // namespace skala_bases_cpp
 
 TPITSkala* KontekstowyFormularzWezla(const TFormNode* pNode) {
-    if (!pNode)
-        return nullptr;
+    if (!pNode) return nullptr;
     if (auto* self = NodeCast<const TPITSkala>(pNode)) return const_cast<TPITSkala*>(self);
     TFormNode*& cache = skala_bases_cpp::TDostepFormul::Formul(const_cast<TFormNode*>(pNode));
     if (auto* z = NodeCast<TPITSkala>(cache)) return z;
@@ -101,11 +100,12 @@ bool TSkalaListaZalacznikow::PodatnikOnForm() const {
     return zeznanie && zeznanie->GetKogoDane() == KogoDane();
 }
 
-bool TSkalaListaZalacznikow::DodawanieDozwolone() { return true; }
+bool TSkalaListaZalacznikow::DodawanieDozwolone() {
+    return true;
+}
 
 bool TSkalaListaZalacznikow::DozwoloneDlaOsoby() {
-    if (PodatnikOnForm())
-        return true;
+    if (PodatnikOnForm()) return true;
     auto* zestaw = GetContextClass<TZestawFormularzy>();
     const TEnumRodzajRozliczenia rodzaj = zestaw ? zestaw->_RodzajRozliczenia() : rroUndefined;
     if (rodzaj == rroUndefined) {
@@ -113,7 +113,8 @@ bool TSkalaListaZalacznikow::DozwoloneDlaOsoby() {
         return false;
     }
     if (rodzaj != rroMalzonkowRazem) {
-        Odmow(2, QStringLiteral("Tworzenie załączników małżonka dozwolone tylko przy rozliczeniu wspólnym małżonków."));
+        Odmow(2, QStringLiteral(
+                     "Tworzenie załączników małżonka dozwolone tylko przy rozliczeniu wspólnym małżonków."));
         return false;
     }
     return true;
@@ -121,8 +122,7 @@ bool TSkalaListaZalacznikow::DozwoloneDlaOsoby() {
 
 TFormNode* TSkalaListaZalacznikow::DodajZalacznik() {
     SetLastError(0, QString());
-    if (!DodawanieDozwolone())
-        return nullptr;
+    if (!DodawanieDozwolone()) return nullptr;
     const QString klasa = KlasaZalacznika();
     TFormularz* made = TFormRegistry::Create(klasa, this, GetKogoDane());
     auto* zal = NodeCast<TZalacznik>(made);

@@ -76,8 +76,8 @@ protected:
 // them with RegisterFormClass<T>("TName")).
 class TSkalaListaZalacznikow : public TFormulDataListKogoData {
 public:
-    TSkalaListaZalacznikow(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm, const QString& ACaption,
-                           bool AEnable);
+    TSkalaListaZalacznikow(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm,
+                           const QString& ACaption, bool AEnable);
     virtual QString KlasaZalacznika() const = 0;
     // The list holds the return's own person (position 1).
     bool PodatnikOnForm() const;

@@ -1,11 +1,11 @@
 #include "calc/framework/branch_index.h"
 #include "calc/framework/calc_records.h"
-#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/framework/global_settings.h"
-#include "calc/y2022/formset/shared_annex_lists.h"
-#include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
@@ -25,20 +25,21 @@ TFormNode* ZnajdzKlase(TFormNode* pNode, const QString& pKlasa) {
     return FirstDescendantOfClass(pNode, pKlasa);
 }
 
-bool MaDane(TFormNode* pNode) { return pNode && !pNode->BrakDanychUzytkownika(); }
+bool MaDane(TFormNode* pNode) {
+    return pNode && !pNode->BrakDanychUzytkownika();
+}
 
 } // namespace skala_checks_cpp
 
 // ---------------------------------------------------------------- spouse data
 
 void KomunikatPolaWypelnionegoPrzezUzytkownika(TPITSkala* pZeznanie, TPoleFormularza* pPole) {
-    if (!pZeznanie || !pPole || !pPole->InCheckPass())
-        return;
+    if (!pZeznanie || !pPole || !pPole->InCheckPass()) return;
     if (!NiePuste(pPole)) return;
-    if (pPole->GetIsResultField() && !pPole->ShortLock() && !pPole->GetCalcLock())
-        return;
-    const QString sposob =
-        pZeznanie->PIT36PIT37_SposOpodatkowania ? SkalaNumerPola(pZeznanie->PIT36PIT37_SposOpodatkowania) : QString();
+    if (pPole->GetIsResultField() && !pPole->ShortLock() && !pPole->GetCalcLock()) return;
+    const QString sposob = pZeznanie->PIT36PIT37_SposOpodatkowania
+                               ? SkalaNumerPola(pZeznanie->PIT36PIT37_SposOpodatkowania)
+                               : QString();
     pPole->AddErr(errMid,
                   skala_checks_cpp::Komunikat(
                       TUserMsgWeight::Undefined, false,
@@ -48,15 +49,12 @@ void KomunikatPolaWypelnionegoPrzezUzytkownika(TPITSkala* pZeznanie, TPoleFormul
 }
 
 void TPITSkala::AddMessages(TFormNode* pFormNode) {
-    if (!pFormNode || !InCheckPass())
-        return;
+    if (!pFormNode || !InCheckPass()) return;
     for (int i = 0; i < pFormNode->ChildCount(); ++i) {
         TFormNode* c = pFormNode->GetChilds(i);
         auto* pole = dynamic_cast<TPoleFormularza*>(c);
-        if (pole)
-            KomunikatPolaWypelnionegoPrzezUzytkownika(this, pole);
-        if (!dynamic_cast<TPFEnum*>(c))
-            AddMessages(c);
+        if (pole) KomunikatPolaWypelnionegoPrzezUzytkownika(this, pole);
+        if (!dynamic_cast<TPFEnum*>(c)) AddMessages(c);
     }
 }
 
@@ -66,8 +64,7 @@ void TPITSkala::DoCheckErrors() {
     TFormularzKogoData::DoCheckErrors();
     if (!CzyPIT37()) {
         SprawdzPITZ(kdPod);
-        if (OpodatkowanieZMalzonkiem())
-            SprawdzPITZ(kdMal);
+        if (OpodatkowanieZMalzonkiem()) SprawdzPITZ(kdMal);
     }
     if (!WypelnianiePolMalzonkaDozwolone())
         if (auto* dane = DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdMal))
@@ -79,38 +76,43 @@ void TPITSkala::SprawdzPITZ(TKogoDane pPozycja) {
     const QString w = pPozycja == kdPod ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
     TDodatkoweInformacjePodatnika* a = DodatkoweInformacje->GetDodatkoweInformacje(pPozycja);
     TPIT36_RycoZ* z = RycoZ->GetRycoZ(pPozycja);
-    if (!a || !z)
-        return;
+    if (!a || !z) return;
     TPFLogiczne* rok = a->PIT36_InfDodat_RokZwolnienieArt44Ust7a;
     TPFLogiczne* piecLat = a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a;
     const bool s = GetSTypeFormul();
     const bool wszystko = GlobalSettings()->CheckAllErrors();
     if (z->Count() == 0) {
-        const QString tekst = QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie dołączono do zestawu PIT/Z %s.");
+        const QString tekst =
+            QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie dołączono do zestawu PIT/Z %s.");
         if (!s && rok && rok->GetValue())
             rok->AddErr(errLow, Komunikat(TUserMsgWeight::Undefined, false, tekst), {SkalaNumerPola(rok), w});
         if (piecLat && piecLat->GetValue())
-            piecLat->AddErr(errLow, Komunikat(TUserMsgWeight::Undefined, false, tekst), {SkalaNumerPola(piecLat), w});
+            piecLat->AddErr(errLow, Komunikat(TUserMsgWeight::Undefined, false, tekst),
+                            {SkalaNumerPola(piecLat), w});
         return;
     }
     TFormNode* pierwszy = z->GetItem(0);
-    TFormNode* dzialalnosc = ZnajdzKlase(pierwszy, QStringLiteral("TPITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej"));
-    TFormNode* doliczenie = ZnajdzKlase(pierwszy, QStringLiteral("TPITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy"));
-    const bool pusty = (!dzialalnosc || dzialalnosc->GetDeepEmpty()) && (!doliczenie || doliczenie->GetDeepEmpty());
-    if (!pusty || !wszystko)
-        return;
+    TFormNode* dzialalnosc =
+        ZnajdzKlase(pierwszy, QStringLiteral("TPITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej"));
+    TFormNode* doliczenie =
+        ZnajdzKlase(pierwszy, QStringLiteral("TPITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy"));
+    const bool pusty =
+        (!dzialalnosc || dzialalnosc->GetDeepEmpty()) && (!doliczenie || doliczenie->GetDeepEmpty());
+    if (!pusty || !wszystko) return;
     if (s) {
         if (piecLat && !piecLat->GetValue())
-            piecLat->AddErr(errLow,
-                            Komunikat(TUserMsgWeight::Undefined, false,
-                                      QStringLiteral("Nie zaznaczono kwadratu w poz. %s lub niepotrzebnie dołączono "
-                                                     "do zestawu PIT/Z.")),
-                            {SkalaNumerPola(piecLat)});
+            piecLat->AddErr(
+                errLow,
+                Komunikat(TUserMsgWeight::Undefined, false,
+                          QStringLiteral("Nie zaznaczono kwadratu w poz. %s lub niepotrzebnie dołączono "
+                                         "do zestawu PIT/Z.")),
+                {SkalaNumerPola(piecLat)});
     } else if (rok && piecLat && !rok->GetValue() && !piecLat->GetValue()) {
         rok->AddErr(errLow,
                     Komunikat(TUserMsgWeight::Undefined, false,
-                              QStringLiteral("Nie zaznaczono kwadratu w poz. %s lub %s albo niepotrzebnie dołączono do "
-                                             "zestawu PIT/Z %s.")),
+                              QStringLiteral(
+                                  "Nie zaznaczono kwadratu w poz. %s lub %s albo niepotrzebnie dołączono do "
+                                  "zestawu PIT/Z %s.")),
                     {SkalaNumerPola(rok), SkalaNumerPola(piecLat), w});
     }
 }
@@ -119,9 +121,9 @@ void TPITSkala::SprawdzPITZ(TKogoDane pPozycja) {
 
 bool TPITSkala::BrakDanychPIT36(TKogoDane pKogo) {
     using skala_checks_cpp::MaDane;
-    if (MaDane(PIT36_StratyZLatUbieglychOpis))
-        return false;
-    if (auto* s = OdliczeniaOdDochoduStratMalzonkow->Pozycja(pKogo); s && MaDane(s->PIT36_StratyZLatUbieglych))
+    if (MaDane(PIT36_StratyZLatUbieglychOpis)) return false;
+    if (auto* s = OdliczeniaOdDochoduStratMalzonkow->Pozycja(pKogo);
+        s && MaDane(s->PIT36_StratyZLatUbieglych))
         return false;
     if (auto* o = OdliczeniaOdDochoduMalzonkow->Pozycja(pKogo)) {
         for (TFormNode* n : {static_cast<TFormNode*>(o->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj),
@@ -129,8 +131,7 @@ bool TPITSkala::BrakDanychPIT36(TKogoDane pKogo) {
                              static_cast<TFormNode*>(o->PIT36_DochodZwolnionyOdPodatku),
                              static_cast<TFormNode*>(o->PIT36_ppOdsetkiOdKredytu),
                              static_cast<TFormNode*>(o->PIT36_ppWydatkiMieszkDoOdliczOdDochodu)})
-            if (MaDane(n))
-                return false;
+            if (MaDane(n)) return false;
     }
     TFormNode* const reszta[] = {KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow->Pozycja(pKogo),
                                  ObliczeniePodatkuMalzonkow->Pozycja(pKogo),
@@ -152,30 +153,28 @@ bool TPITSkala::BrakDanychPIT36(TKogoDane pKogo) {
                                  RycoIP->GetRycoIP(pKogo),
                                  RycoNZI->GetRycoNZI(pKogo)};
     for (TFormNode* n : reszta)
-        if (MaDane(n))
-            return false;
+        if (MaDane(n)) return false;
     return true;
 }
 
 // ---------------------------------------------------------------- exempt revenue
 
-void KontrolaCzesciZagrPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujemna* pPole, const QVariant& pWartosc) {
+void KontrolaCzesciZagrPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujemna* pPole,
+                                            const QVariant& pWartosc) {
     using namespace skala_checks_cpp;
-    if (!pZeznanie || !pPole)
-        return;
+    if (!pZeznanie || !pPole) return;
     const QString w = PodatnikOnFormWezla(pPole) ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
     if (pZeznanie->CzyPIT37()) {
-        if (pPole->GetLastUpdateBy() == lubCalculations)
-            pPole->SetEmpty(true);
+        if (pPole->GetLastUpdateBy() == lubCalculations) pPole->SetEmpty(true);
         pPole->SetIsResultField(false);
         if (NiePuste(pPole))
-            pPole->AddErr(Komunikat(TUserMsgWeight::High, false,
-                                    QStringLiteral("Kwot zagranicznych nie wypełnia się na PIT-37 (wypełnia się na "
-                                                   "PIT-36) - popraw dane.")));
+            pPole->AddErr(
+                Komunikat(TUserMsgWeight::High, false,
+                          QStringLiteral("Kwot zagranicznych nie wypełnia się na PIT-37 (wypełnia się na "
+                                         "PIT-36) - popraw dane.")));
         return;
     }
-    if (pZeznanie->GetSTypeFormul())
-        return;
+    if (pZeznanie->GetSTypeFormul()) return;
     pPole->SetIsResultField(true);
     TPIT36_RycoZG* zg = pZeznanie->RycoZG->RycoZGOsoby(pPole->GetKogoPole());
     const int p = zg ? zg->Count() : 0;
@@ -189,24 +188,25 @@ void KontrolaCzesciZagrPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujem
     }
     const QString numer = SkalaNumerPola(pPole);
     if (p > 0)
-        pPole->AddErr(Komunikat(TUserMsgWeight::High, false,
-                                QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "
-                                               "PIT/ZG %s. Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/ZG %s "
-                                               "odpowiednio w części \"Przychody zwolnione\".")),
-                      {numer, w, w});
+        pPole->AddErr(
+            Komunikat(TUserMsgWeight::High, false,
+                      QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "
+                                     "PIT/ZG %s. Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/ZG %s "
+                                     "odpowiednio w części \"Przychody zwolnione\".")),
+            {numer, w, w});
     else
-        pPole->AddErr(Komunikat(TUserMsgWeight::High, false,
-                                QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie "
-                                               "przeniesiona kwota z załącznika(-ów) PIT/ZG %s z części \"Przychody "
-                                               "zwolnione\" - proszę załączyć PIT/ZG %s i wypełnić na nim odpowiednie "
-                                               "pozycje.")),
-                      {w, numer, w, w});
+        pPole->AddErr(
+            Komunikat(TUserMsgWeight::High, false,
+                      QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie "
+                                     "przeniesiona kwota z załącznika(-ów) PIT/ZG %s z części \"Przychody "
+                                     "zwolnione\" - proszę załączyć PIT/ZG %s i wypełnić na nim odpowiednie "
+                                     "pozycje.")),
+            {w, numer, w, w});
 }
 
 void KontrolaSumyPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujemna* pKraj, TKwota2Nieujemna* pZagr,
                                       TKwota2Nieujemna* pRazem) {
-    if (!pZeznanie || !pKraj || !pZagr || !pRazem)
-        return;
+    if (!pZeznanie || !pKraj || !pZagr || !pRazem) return;
     const bool czesci = NiePuste(pKraj) || NiePuste(pZagr);
     if (!czesci && pRazem->GetEmpty()) {
         pRazem->SetIsResultField(false);
@@ -218,7 +218,8 @@ void KontrolaSumyPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujemna* pK
         if (czesci && pRazem->GetValue() != suma)
             pRazem->AddErr(skala_checks_cpp::Komunikat(
                 TUserMsgWeight::High, true,
-                QStringLiteral("Suma kwot krajowych i zagranicznych nie jest równa kwocie ogółem - popraw dane.")));
+                QStringLiteral(
+                    "Suma kwot krajowych i zagranicznych nie jest równa kwocie ogółem - popraw dane.")));
         return;
     }
     pRazem->SetIsResultField(true);
@@ -238,8 +239,8 @@ void TPITSkala::RecreateZalaczniki() {
                           const QString& pKogo) {
         TFormNode* zal = pLista ? pLista->AddItem() : nullptr;
         if (!zal) {
-            FOdrzuconeZalaczniki.append(
-                {pKlasa, pKogo, pLista ? pLista->LastError() : 4, pLista ? pLista->LastErrorMessage() : QString()});
+            FOdrzuconeZalaczniki.append({pKlasa, pKogo, pLista ? pLista->LastError() : 4,
+                                         pLista ? pLista->LastErrorMessage() : QString()});
             return;
         }
         // The annex loads its children and its own annexes from its element.

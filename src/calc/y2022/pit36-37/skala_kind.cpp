@@ -54,8 +54,7 @@ void TPIT36PIT37_SposOpodatkowania::InitializeChilds() {
 }
 
 void TPIT36PIT37_SposOpodatkowania::SetMalzonekZmarl(bool v) {
-    if (v == FMalzonekZmarl)
-        return;
+    if (v == FMalzonekZmarl) return;
     FMalzonekZmarl = v;
     SetToCalculate(true);
 }
@@ -63,8 +62,7 @@ void TPIT36PIT37_SposOpodatkowania::SetMalzonekZmarl(bool v) {
 void TPIT36PIT37_SposOpodatkowania::DoCalculate() {
     TPFEnum::DoCalculate();
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || r->GetSTypeFormul())
-        return;
+    if (!r || r->GetSTypeFormul()) return;
     auto* zestaw = GetContextClass<TZestawFormularzy>();
     const TEnumRodzajRozliczenia k = zestaw ? zestaw->_RodzajRozliczenia() : rroUndefined;
     TEnumItem* const opcje[] = {OpodatkowIndywidualne, OpodatkowWspolnieZMalzonkiemZyjacym,
@@ -84,7 +82,8 @@ void TPIT36PIT37_SposOpodatkowania::DoCalculate() {
             OpodatkowJakoOsSamotnieWychowDzieci->Check();
             break;
         case rroMalzonkowRazem:
-            if (!OpodatkowWspolnieZMalzonkiemZyjacym->GetValue() && !OpodatkowWspolnieZMalzonkiemZmarlym->GetValue())
+            if (!OpodatkowWspolnieZMalzonkiemZyjacym->GetValue() &&
+                !OpodatkowWspolnieZMalzonkiemZmarlym->GetValue())
                 OpodatkowWspolnieZMalzonkiemZyjacym->Check();
             break;
         default:
@@ -97,8 +96,7 @@ void TPIT36PIT37_SposOpodatkowania::DoCalculate() {
         OpodatkowWspolnieZMalzonkiemZmarlym->SetEnabled(razem);
         OpodatkowJakoOsSamotnieWychowDzieci->SetEnabled(k == rroOsobySamotnieWychowujacejDziecko);
     }
-    if (k != rroMalzonkowRazem)
-        return;
+    if (k != rroMalzonkowRazem) return;
     if (!DeepUserLock() && !DeepShortLock()) {
         if (FMalzonekZmarl)
             OpodatkowWspolnieZMalzonkiemZmarlym->Check();
@@ -115,14 +113,15 @@ void TPIT36PIT37_SposOpodatkowania::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);
     auto* zestaw = GetContextClass<TZestawFormularzy>();
-    if (!r || r->GetSTypeFormul() || !zestaw)
-        return;
-    if (zestaw->_IsRodzajRozliczenia(rroOsobySamotnieWychowujacejDziecko) && OpodatkowIndywidualne->GetValue()) {
+    if (!r || r->GetSTypeFormul() || !zestaw) return;
+    if (zestaw->_IsRodzajRozliczenia(rroOsobySamotnieWychowujacejDziecko) &&
+        OpodatkowIndywidualne->GetValue()) {
         TUserMsg m;
         m.MsgWeight = TUserMsgWeight::High;
-        m.Def = QStringLiteral("Kwadrat \"1. indywidualnie\" w poz. %s można zaznaczyć tylko w przypadku wybrania "
-                               "rozliczenia indywidualnego - zmień rodzaj rozliczenia na \"Rozliczenie "
-                               "indywidualne\".");
+        m.Def = QStringLiteral(
+            "Kwadrat \"1. indywidualnie\" w poz. %s można zaznaczyć tylko w przypadku wybrania "
+            "rozliczenia indywidualnego - zmień rodzaj rozliczenia na \"Rozliczenie "
+            "indywidualne\".");
         OpodatkowIndywidualne->AddErr(m, {SkalaNumerPola(this)});
     }
 }

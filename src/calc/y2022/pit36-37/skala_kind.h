@@ -55,7 +55,8 @@ protected:
 // Enables the PIT-36-only sections of both persons when the return is a PIT-36, disables them otherwise.
 class TPITSkala_AktualizacjaPolPIT36PIT37 : public TFormNode {
 public:
-    TPITSkala_AktualizacjaPolPIT36PIT37(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
+    TPITSkala_AktualizacjaPolPIT36PIT37(TFormNode* AParent, const QString& ACaption = QString(),
+                                        bool AEnabled = true);
     void AktualizacjaPolPIT36PIT37();
 
 protected:

@@ -23,9 +23,7 @@ void TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika::DoCheckErrors() {
         KomunikatPolaWypelnionegoPrzezUzytkownika(zeznanie, PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy);
 }
 
-
 // ---------------------------------------------------------------- tax groups the return reads
-
 
 // ---------------------------------------------------------------- PIT/D information
 
@@ -49,25 +47,25 @@ void TPIT36PIT37_KodFormularzaDlaPITD::InitializeChilds() {
 
 void TPIT36PIT37_InforOZalacznikachDaneMalzonka::InitializeChilds() {
     TFormNode::InitializeChilds();
-    PIT36PIT37_NumerIDMalzonka = CreateObj<TPIT36PIT37_NumerIDMalzonka>(this, QStringLiteral("Identyfikator podatkowy małżonka"));
-    PIT36PIT37_ppImieNazwiskoMalzonka = CreateObj<TPIT36PIT37_ppImieNazwiskoMalzonka>(this, QStringLiteral("Nazwisko i imię małżonka"));
-    PIT36PIT37_ppUSMalzonka =
-        CreateObj<TPIT36PIT37_ppUSMalzonka>(this, QStringLiteral("Urząd, do którego został złożony załącznik PIT/D"));
+    PIT36PIT37_NumerIDMalzonka =
+        CreateObj<TPIT36PIT37_NumerIDMalzonka>(this, QStringLiteral("Identyfikator podatkowy małżonka"));
+    PIT36PIT37_ppImieNazwiskoMalzonka =
+        CreateObj<TPIT36PIT37_ppImieNazwiskoMalzonka>(this, QStringLiteral("Nazwisko i imię małżonka"));
+    PIT36PIT37_ppUSMalzonka = CreateObj<TPIT36PIT37_ppUSMalzonka>(
+        this, QStringLiteral("Urząd, do którego został złożony załącznik PIT/D"));
 }
 
 // ---------------------------------------------------------------- annex lists
 
 void WlaczListyParyPIT36(TSkalaParaMalzonkow* pPara) {
     auto* zestaw = pPara->GetContextClass<TZestawFormularzy>();
-    if (!zestaw)
-        return;
+    if (!zestaw) return;
     TPITSkala* zeznanie = KontekstowyFormularzWezla(pPara);
     const bool own = zeznanie && zeznanie->CzyPIT36();
     const bool other = zestaw->_IsRodzajRozliczenia(rroMalzonkowRazem) && own;
     // Switching a list leaves no change record of its own, so the readers of its counts are told.
     auto wlacz = [](TFormNode* pLista, bool pWlaczona) {
-        if (!pLista || pLista->GetEnabled() == pWlaczona)
-            return;
+        if (!pLista || pLista->GetEnabled() == pWlaczona) return;
         pLista->SetEnabled(pWlaczona);
         pLista->SetToCalculate(true);
     };

@@ -44,12 +44,12 @@ class TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyMalzonkow
     : public TSkalaPara<TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika> {
 public:
     using TSkalaPara::TSkalaPara;
-    TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika* GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(
-        TKogoDane p) const {
+    TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika*
+    GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(TKogoDane p) const {
         return Pozycja(p);
     }
-    TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika* PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyOsoby(
-        TKogoDane k) const {
+    TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika*
+    PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyOsoby(TKogoDane k) const {
         return Osoby(k);
     }
 };
@@ -147,27 +147,27 @@ public:
 // --- annex lists ---
 
 // One list class per annex kind; AddXXX creates an empty annex at the end of the list.
-#define RYCO_SKALA_LISTA(Lista, Klasa, Dodaj)                                                                 \
-    class Lista : public TSkalaListaZalacznikow {                                                              \
-    public:                                                                                                    \
-        using TSkalaListaZalacznikow::TSkalaListaZalacznikow;                                                  \
-        QString KlasaZalacznika() const override { return QStringLiteral(#Klasa); }                            \
-        TFormNode* Dodaj() { return DodajZalacznik(); }                                                        \
-                                                                                                               \
-    protected:                                                                                                 \
-        bool DodawanieDozwolone() override;                                                                    \
+#define RYCO_SKALA_LISTA(Lista, Klasa, Dodaj)                                                                \
+    class Lista : public TSkalaListaZalacznikow {                                                            \
+    public:                                                                                                  \
+        using TSkalaListaZalacznikow::TSkalaListaZalacznikow;                                                \
+        QString KlasaZalacznika() const override { return QStringLiteral(#Klasa); }                          \
+        TFormNode* Dodaj() { return DodajZalacznik(); }                                                      \
+                                                                                                             \
+    protected:                                                                                               \
+        bool DodawanieDozwolone() override;                                                                  \
     };
 // A list whose removal keeps the dependent annexes consistent.
-#define RYCO_SKALA_LISTA_USUN(Lista, Klasa, Dodaj)                                                            \
-    class Lista : public TSkalaListaZalacznikow {                                                              \
-    public:                                                                                                    \
-        using TSkalaListaZalacznikow::TSkalaListaZalacznikow;                                                  \
-        QString KlasaZalacznika() const override { return QStringLiteral(#Klasa); }                            \
-        TFormNode* Dodaj() { return DodajZalacznik(); }                                                        \
-        bool RemoveItem(int index) override;                                                                   \
-                                                                                                               \
-    protected:                                                                                                 \
-        bool DodawanieDozwolone() override;                                                                    \
+#define RYCO_SKALA_LISTA_USUN(Lista, Klasa, Dodaj)                                                           \
+    class Lista : public TSkalaListaZalacznikow {                                                            \
+    public:                                                                                                  \
+        using TSkalaListaZalacznikow::TSkalaListaZalacznikow;                                                \
+        QString KlasaZalacznika() const override { return QStringLiteral(#Klasa); }                          \
+        TFormNode* Dodaj() { return DodajZalacznik(); }                                                      \
+        bool RemoveItem(int index) override;                                                                 \
+                                                                                                             \
+    protected:                                                                                               \
+        bool DodawanieDozwolone() override;                                                                  \
     };
 
 RYCO_SKALA_LISTA_USUN(TPIT36_RycoB, TPITB, AddPITB)
@@ -213,8 +213,7 @@ public:
 protected:
     virtual QString Symbol() const = 0;
     QString CaptionOsoby(int pPozycja) const override {
-        if (pPozycja == 1)
-            return Symbol() + QStringLiteral(" podatnik");
+        if (pPozycja == 1) return Symbol() + QStringLiteral(" podatnik");
         // Only these two lists spell the word with Polish letters.
         const bool polskie = Symbol() == QStringLiteral("PIT/M") || Symbol() == QStringLiteral("SSE-R");
         return Symbol() + (polskie ? QStringLiteral(" małżonek") : QStringLiteral(" malzonek"));
@@ -224,25 +223,23 @@ protected:
 // The PIT/ZG, PIT/B and PIT/Z pairs: usable on a PIT-36 only, the other person's list only jointly.
 void WlaczListyParyPIT36(TSkalaParaMalzonkow* pPara);
 
-#define RYCO_SKALA_PARA_LIST(Para, Lista, Sym, Getter, OsobyFn, Wlaczanie, DaneDrugiej)                                      \
-    class Para : public TSkalaParaList<Lista> {                                                                \
-    public:                                                                                                    \
-        using TSkalaParaList<Lista>::TSkalaParaList;                                                           \
-        Lista* Getter(TKogoDane p) const { return Pozycja(p); }                                                \
-        Lista* OsobyFn(TKogoDane k) const { return TSkalaPara<Lista>::Osoby(k); }                              \
-                                                                                                               \
-    protected:                                                                                                 \
-        QString Symbol() const override { return QStringLiteral(Sym); }                                        \
-        void DoCalculate() override {                                                                          \
-            TSkalaParaList<Lista>::DoCalculate();                                                              \
-            if (Wlaczanie)                                                                                     \
-                WlaczListyParyPIT36(this);                                                                     \
-        }                                                                                                      \
-        void DoCheckErrors() override {                                                                        \
-            TSkalaParaList<Lista>::DoCheckErrors();                                                            \
-            if (DaneDrugiej)                                                                                   \
-                RtKomunikatyDrugiejOsobyPary(this);                                                            \
-        }                                                                                                      \
+#define RYCO_SKALA_PARA_LIST(Para, Lista, Sym, Getter, OsobyFn, Wlaczanie, DaneDrugiej)                      \
+    class Para : public TSkalaParaList<Lista> {                                                              \
+    public:                                                                                                  \
+        using TSkalaParaList<Lista>::TSkalaParaList;                                                         \
+        Lista* Getter(TKogoDane p) const { return Pozycja(p); }                                              \
+        Lista* OsobyFn(TKogoDane k) const { return TSkalaPara<Lista>::Osoby(k); }                            \
+                                                                                                             \
+    protected:                                                                                               \
+        QString Symbol() const override { return QStringLiteral(Sym); }                                      \
+        void DoCalculate() override {                                                                        \
+            TSkalaParaList<Lista>::DoCalculate();                                                            \
+            if (Wlaczanie) WlaczListyParyPIT36(this);                                                        \
+        }                                                                                                    \
+        void DoCheckErrors() override {                                                                      \
+            TSkalaParaList<Lista>::DoCheckErrors();                                                          \
+            if (DaneDrugiej) RtKomunikatyDrugiejOsobyPary(this);                                             \
+        }                                                                                                    \
     };
 
 RYCO_SKALA_PARA_LIST(TPIT36_RycoBMalzonkow, TPIT36_RycoB, "PIT/B", GetRycoB, RycoBOsoby, true, false)
@@ -252,8 +249,10 @@ RYCO_SKALA_PARA_LIST(TPIT36_RycoZGMalzonkow, TPIT36_RycoZG, "PIT/ZG", GetRycoZG,
 RYCO_SKALA_PARA_LIST(TSSERyMalzonkow, TSSERy, "SSE-R", GetSSERy, SSERyOsoby, false, true)
 RYCO_SKALA_PARA_LIST(TPIT36_RycoDSMalzonkow, TPIT36_RycoDS, "PIT/DS", GetRycoDS, RycoDSOsoby, false, false)
 RYCO_SKALA_PARA_LIST(TPIT36_RycoBRMalzonkow, TPIT36_RycoBR, "PIT/BR", GetRycoBR, RycoBROsoby, false, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoMITMalzonkow, TPIT36_RycoMIT, "PIT/MIT", GetRycoMIT, RycoMITOsoby, false, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoNZIMalzonkow, TPIT36_RycoNZI, "PIT/NZI", GetRycoNZI, RycoNZIOsoby, false, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoMITMalzonkow, TPIT36_RycoMIT, "PIT/MIT", GetRycoMIT, RycoMITOsoby, false,
+                     false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoNZIMalzonkow, TPIT36_RycoNZI, "PIT/NZI", GetRycoNZI, RycoNZIOsoby, false,
+                     false)
 RYCO_SKALA_PARA_LIST(TPIT36_RycoPMMalzonkow, TPIT36_RycoPM, "PIT/PM", GetRycoPM, RycoPMOsoby, false, false)
 RYCO_SKALA_PARA_LIST(TPIT36_RycoIPMalzonkow, TPIT36_RycoIP, "PIT/IP", GetRycoIP, RycoIPOsoby, false, false)
 RYCO_SKALA_PARA_LIST(TPIT36_RycoSEMalzonkow, TPIT36_RycoSE, "PIT/SE", GetRycoSE, RycoSEOsoby, false, false)

@@ -2,8 +2,8 @@
 // of business activity (DG), special branches (DSPR) and sales of processed products (SPRZ).
 
 #include "calc/framework/global_settings.h"
-#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 
@@ -42,7 +42,8 @@ protected:
         case 1:
             return G()->PIT36_StrataDSPRPoZmniejszeniach;
         default:
-            return TbPoleZrodla(R(), TbZrodlo::SPRZ, K(), QStringLiteral("TPIT36_StrataSprzPrzetProdRoslZwierz"));
+            return TbPoleZrodla(R(), TbZrodlo::SPRZ, K(),
+                                QStringLiteral("TPIT36_StrataSprzPrzetProdRoslZwierz"));
         }
     }
     // The message shown when a typed value differs from the one the PIT/WZ annexes give.
@@ -50,19 +51,21 @@ protected:
         if (!ZeznaniePIT36(this)) return nullptr;
         const QString w = TbSlowoOsoby(this);
         if (!MaPITWZ())
-            return new TError(errHigh,
-                              TbMsg(TUserMsgWeight::High, false,
-                                    QStringLiteral("Nie załączono załącznika PIT/WZ %s. Do poz. %s zostanie przeniesiona "
-                                                   "(po uwzględnieniu warunków wymienionych na zeznaniu) kwota z "
-                                                   "załącznika PIT/WZ %s - proszę załączyć PIT/WZ %s i wypełnić na nim "
-                                                   "odpowiednie pozycje.")),
-                              {w, SkalaNumerPola(this), w, w});
-        return new TError(errHigh,
-                          TbMsg(TUserMsgWeight::High, false,
-                                QStringLiteral("Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków wymienionych "
-                                               "na zeznaniu) kwota z załącznika PIT/WZ %s. Proszę wypełnić odpowiednie "
-                                               "pozycje w załączniku PIT/WZ %s.")),
-                          {SkalaNumerPola(this), w, w});
+            return new TError(
+                errHigh,
+                TbMsg(TUserMsgWeight::High, false,
+                      QStringLiteral("Nie załączono załącznika PIT/WZ %s. Do poz. %s zostanie przeniesiona "
+                                     "(po uwzględnieniu warunków wymienionych na zeznaniu) kwota z "
+                                     "załącznika PIT/WZ %s - proszę załączyć PIT/WZ %s i wypełnić na nim "
+                                     "odpowiednie pozycje.")),
+                {w, SkalaNumerPola(this), w, w});
+        return new TError(
+            errHigh,
+            TbMsg(TUserMsgWeight::High, false,
+                  QStringLiteral("Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków wymienionych "
+                                 "na zeznaniu) kwota z załącznika PIT/WZ %s. Proszę wypełnić odpowiednie "
+                                 "pozycje w załączniku PIT/WZ %s.")),
+            {SkalaNumerPola(this), w, w});
     }
 };
 
@@ -88,7 +91,8 @@ protected:
             AddErr(errMid,
                    TbMsg(TUserMsgWeight::Mid, false,
                          QStringLiteral("Nie można jednocześnie wpisać kwot w poz. %s lub/i %s oraz %s.")),
-                   {dg ? SkalaNumerPola(dg) : QString(), dspr ? SkalaNumerPola(dspr) : QString(), SkalaNumerPola(suma)});
+                   {dg ? SkalaNumerPola(dg) : QString(), dspr ? SkalaNumerPola(dspr) : QString(),
+                    SkalaNumerPola(suma)});
     }
 };
 class TPIT36_pp2UtrataPrawDoOdliczen : public TPole {
@@ -106,9 +110,11 @@ protected:
         const QString w = TbSlowoOsoby(this);
         TGrupa* g = GetContextClass<TGrupa>();
         g->PIT36_pp1UtrataPrawDoOdliczen = CreateObj<TPIT36_pp1UtrataPrawDoOdliczen>(
-            this, QStringLiteral("Utrata prawa ") + w + QStringLiteral(" do odliczeń z pozarolniczej działalności gospodarczej"));
+            this, QStringLiteral("Utrata prawa ") + w +
+                      QStringLiteral(" do odliczeń z pozarolniczej działalności gospodarczej"));
         g->PIT36_pp2UtrataPrawDoOdliczen = CreateObj<TPIT36_pp2UtrataPrawDoOdliczen>(
-            this, QStringLiteral("Utrata prawa ") + w + QStringLiteral(" do odliczeń z działów specjalnych produkcji rolnej"));
+            this, QStringLiteral("Utrata prawa ") + w +
+                      QStringLiteral(" do odliczeń z działów specjalnych produkcji rolnej"));
     }
     void DoCalculate() override {
         TPole::DoCalculate();
@@ -126,8 +132,7 @@ public:
 protected:
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (!Obliczenia())
-            return;
+        if (!Obliczenia()) return;
         if (!ZeznaniePIT36(this)) {
             SetEmpty(true);
             return;
@@ -147,9 +152,11 @@ protected:
     }
     friend class TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR;
 };
-class TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR : public TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG {
+class TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR
+    : public TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG {
 public:
-    using TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG::TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG;
+    using TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG::
+        TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG;
 
 protected:
     void DoCalculate() override {
@@ -168,16 +175,20 @@ protected:
         TPole::InitializeChilds();
         const QString w = TbSlowoOsoby(this);
         auto* g = GetContextClass<TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby>();
-        g->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG = CreateObj<TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG>(
-            this, QStringLiteral("Zwiększenia podstawy obliczenia podatku z pozarolniczej dział. gospodarczej ") + w);
+        g->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG =
+            CreateObj<TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG>(
+                this, QStringLiteral(
+                          "Zwiększenia podstawy obliczenia podatku z pozarolniczej dział. gospodarczej ") +
+                          w);
         g->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR =
             CreateObj<TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR>(
-                this, QStringLiteral("Zwiększenia podstawy obliczenia podatku z działów specjalnych produkcji rolnej ") + w);
+                this, QStringLiteral(
+                          "Zwiększenia podstawy obliczenia podatku z działów specjalnych produkcji rolnej ") +
+                          w);
     }
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (OstatnioZObliczen())
-            SetEmpty(true);
+        if (OstatnioZObliczen()) SetEmpty(true);
         if (ZeznaniePIT36NieS(this))
             TbUstaw(this,
                     SumaWlaczonychNiePustych({G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG,
@@ -210,8 +221,7 @@ protected:
     void DoCalculate() override {
         TPole::DoCalculate();
         if (!Obliczenia() || !ZeznaniePIT36NieS(this)) return;
-        if (OstatnioZObliczen())
-            SetEmpty(true);
+        if (OstatnioZObliczen()) SetEmpty(true);
         TPFKwotowe* pp = G()->PIT36_pp2UtrataPrawDoOdliczen;
         const Currency strata = WartoscNiePustego(Dspr("TPIT36_StrataDSPR"));
         if (!NiePuste(pp) || strata <= Currency())
@@ -228,11 +238,9 @@ public:
 protected:
     void DoCalculate() override {
         TPole::DoCalculate();
-        if (!Obliczenia())
-            return;
+        if (!Obliczenia()) return;
         SetIsResultField(true);
-        if (OstatnioZObliczen())
-            SetEmpty(true);
+        if (OstatnioZObliczen()) SetEmpty(true);
         if (!ZeznaniePIT36NieS(this)) return;
         const Currency strata = WartoscNiePustego(Biznes("TPIT36_StrataDG"));
         const Currency zmn = WartoscNiePustego(G()->PIT36_KwotyWplywNaZmniejszenieStratyDG);
@@ -251,8 +259,7 @@ protected:
     void DoCalculate() override {
         TPole::DoCalculate();
         if (!Obliczenia() || !TbOsobaDozwolona(this) || !ZeznaniePIT36NieS(this)) return;
-        if (OstatnioZObliczen())
-            SetEmpty(true);
+        if (OstatnioZObliczen()) SetEmpty(true);
         const Currency strata = WartoscNiePustego(Dspr("TPIT36_StrataDSPR"));
         const Currency zmn = WartoscNiePustego(G()->PIT36_KwotyWplywNaZmniejszenieStratyDSPR);
         if (strata > Currency() && zmn < strata)
@@ -349,7 +356,6 @@ protected:
                                           : WartoscNiePustego(zmn) - WartoscNiePustego(po)));
     }
 };
-
 
 // ---------------------------------------------------------------- the base chain (rows 22-27, 34-39)
 
@@ -565,8 +571,9 @@ protected:
         TPole::InitializeChilds();
         GetContextClass<TGrupa>()->PIT36_ppNieodlWPoprzedLatZmniejszPodstOblPodat =
             CreateObj<TPIT36_ppNieodlWPoprzedLatZmniejszPodstOblPodat>(
-                this, QStringLiteral("Wartość nieodliczonych w poprzednich latach wierzytelności zmniejszających "
-                                     "podstawę obliczenia podatku"));
+                this,
+                QStringLiteral("Wartość nieodliczonych w poprzednich latach wierzytelności zmniejszających "
+                               "podstawę obliczenia podatku"));
     }
     void DoCalculate() override {
         TPole::DoCalculate();
@@ -611,10 +618,11 @@ protected:
 void TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby::InitializeChilds() {
     TSkalaOsoba::InitializeChilds();
     PIT36_UtrataPrawDoOdliczen = CreateObj<TPIT36_UtrataPrawDoOdliczen>(
-        this, QStringLiteral("Utrata prawa do odliczeń z tytułu ulg inwestycyjnych lub utrata prawa do odliczeń "
-                             "związanych z nabyciem nowych technologii albo utrata prawa do zwolnienia na podstawie "
-                             "przepisów wykonawczych do ustawy z dnia 20 października 1994 r. o specjalnych strefach "
-                             "ekonomicznych (Dz. U. z 2017 r. poz. 1010) lub art. 21 ust. 5b i 5c ustawy"));
+        this, QStringLiteral(
+                  "Utrata prawa do odliczeń z tytułu ulg inwestycyjnych lub utrata prawa do odliczeń "
+                  "związanych z nabyciem nowych technologii albo utrata prawa do zwolnienia na podstawie "
+                  "przepisów wykonawczych do ustawy z dnia 20 października 1994 r. o specjalnych strefach "
+                  "ekonomicznych (Dz. U. z 2017 r. poz. 1010) lub art. 21 ust. 5b i 5c ustawy"));
     PIT36_KwotyWplywNaZwiekszPodstObliczPodat = CreateObj<TPIT36_KwotyWplywNaZwiekszPodstObliczPodat>(
         this, QStringLiteral("Zwiększenia podstawy obliczenia podatku"));
     PIT36_KwotyWplywNaZmniejszenieStratyDG = CreateObj<TPIT36_KwotyWplywNaZmniejszenieStratyDG>(
@@ -626,9 +634,11 @@ void TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby::InitializeChilds() {
     PIT36_StrataDSPRPoZmniejszeniach = CreateObj<TPIT36_StrataDSPRPoZmniejszeniach>(
         this, QStringLiteral("Strata z działów specjalnych produkcji rolnej po zmniejszeniach"));
 
-    const QString c1 = QStringLiteral("Zwiększenia straty na podstawie art. 26i ust. 2 pkt 1 oraz ust. 8 ustawy");
+    const QString c1 =
+        QStringLiteral("Zwiększenia straty na podstawie art. 26i ust. 2 pkt 1 oraz ust. 8 ustawy");
     const QString c2 = QStringLiteral("Strata po zwiększeniach");
-    const QString c3 = QStringLiteral("Zmniejszenia straty na podstawie art. 26i ust. 2 pkt 2 oraz ust. 7 ustawy");
+    const QString c3 =
+        QStringLiteral("Zmniejszenia straty na podstawie art. 26i ust. 2 pkt 2 oraz ust. 7 ustawy");
     const QString c4 = QStringLiteral("Strata po zmniejszeniach - do odliczenia w kolejnych latach");
     const QString c5 = QStringLiteral("Kwota podlegająca doliczeniu do podstawy obliczenia podatku");
     ZwiekszStrat[0] = CreateObj<TPIT36_ZwiekszStratArt26iUst2Pkt1Ust8DG>(this, c1);
@@ -639,36 +649,44 @@ void TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby::InitializeChilds() {
     ZwiekszStrat[1] = CreateObj<TPIT36_ZwiekszStratArt26iUst2Pkt1Ust8DSPR>(this, c1);
     StrataPoZwieksz[1] = CreateObj<TPIT36_StrataPoZwiekszDSPR>(this, c2);
     ZmniejszStrat[1] = CreateObj<TPIT36_ZmniejszStratArt26iUst2Pkt2Ust7DSPR>(this, c3);
-    StrataPoZmniejszDoOdliczWKolejnLat[1] = CreateObj<TPIT36_StrataPoZmniejszDoOdliczWKolejnLatDSPR>(this, c4);
+    StrataPoZmniejszDoOdliczWKolejnLat[1] =
+        CreateObj<TPIT36_StrataPoZmniejszDoOdliczWKolejnLatDSPR>(this, c4);
     KwDoliczenDoPodstOblPodat[1] = CreateObj<TPIT36_KwDoliczenDoPodstOblPodatDSPR>(this, c5);
     ZwiekszStrat[2] = CreateObj<TPIT36_ZwiekszStratArt26iUst2Pkt1Ust8SPRZ>(this, c1);
     StrataPoZwieksz[2] = CreateObj<TPIT36_StrataPoZwiekszSPRZ>(this, c2);
     ZmniejszStrat[2] = CreateObj<TPIT36_ZmniejszStratArt26iUst2Pkt2Ust7SPRZ>(this, c3);
-    StrataPoZmniejszDoOdliczWKolejnLat[2] = CreateObj<TPIT36_StrataPoZmniejszDoOdliczWKolejnLatSPRZ>(this, c4);
+    StrataPoZmniejszDoOdliczWKolejnLat[2] =
+        CreateObj<TPIT36_StrataPoZmniejszDoOdliczWKolejnLatSPRZ>(this, c4);
     KwDoliczenDoPodstOblPodat[2] = CreateObj<TPIT36_KwDoliczenDoPodstOblPodatSPRZ>(this, c5);
 
     PIT36_PodstawObliczPodatkCzescZwZm =
         CreateObj<TPIT36_PodstawObliczPodatkCzescZwZm>(this, QStringLiteral("Dochód do opodatkowania"));
     PIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7 = CreateObj<TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7>(
-        this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających podstawę obliczenia podatku, o "
-                             "których mowa w art. 26i ust. 1 pkt 2 i ust. 7 ustawy"));
+        this,
+        QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających podstawę obliczenia podatku, o "
+                       "których mowa w art. 26i ust. 1 pkt 2 i ust. 7 ustawy"));
     PIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8 = CreateObj<TPIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8>(
-        this, QStringLiteral("Wartość wierzytelności i zobowiązań zmniejszających podstawę obliczenia podatku, o "
-                             "których mowa w art. 26i ust. 1 pkt 1 i ust. 8 ustawy"));
+        this,
+        QStringLiteral("Wartość wierzytelności i zobowiązań zmniejszających podstawę obliczenia podatku, o "
+                       "których mowa w art. 26i ust. 1 pkt 1 i ust. 8 ustawy"));
     PIT36_PodstOblPodatPoZwiekszZmniejsz = CreateObj<TPIT36_PodstOblPodatPoZwiekszZmniejsz>(
         this, QStringLiteral("Podstawa obliczenia podatku po zwiększeniach i zmniejszeniach"));
     PIT36_NieodlWPoprzedLatZmniejszPodstOblPodat = CreateObj<TPIT36_NieodlWPoprzedLatZmniejszPodstOblPodat>(
         this, QStringLiteral("Wartość nieodliczonych w poprzednich latach wierzytelności i zobowiązań "
                              "zmniejszających podstawę obliczenia podatku"));
-    PIT36_PodstOblPodatPoOdlicz =
-        CreateObj<TPIT36_PodstOblPodatPoOdlicz>(this, QStringLiteral("Podstawa obliczenia podatku po odliczeniu"));
+    PIT36_PodstOblPodatPoOdlicz = CreateObj<TPIT36_PodstOblPodatPoOdlicz>(
+        this, QStringLiteral("Podstawa obliczenia podatku po odliczeniu"));
 
     PITWZSumaZwiekszStrat[0] = CreateObj<TPIT36_PITWZppDGSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36>(this);
     PITWZSumaZmniejszStrat[0] = CreateObj<TPIT36_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36>(this);
-    PITWZSumaZwiekszStrat[1] = CreateObj<TPIT36_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36>(this);
-    PITWZSumaZmniejszStrat[1] = CreateObj<TPIT36_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36>(this);
-    PITWZSumaZwiekszStrat[2] = CreateObj<TPIT36_PITWZppSPRZSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36>(this);
-    PITWZSumaZmniejszStrat[2] = CreateObj<TPIT36_PITWZppSPRZSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36>(this);
+    PITWZSumaZwiekszStrat[1] =
+        CreateObj<TPIT36_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36>(this);
+    PITWZSumaZmniejszStrat[1] =
+        CreateObj<TPIT36_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36>(this);
+    PITWZSumaZwiekszStrat[2] =
+        CreateObj<TPIT36_PITWZppSPRZSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36>(this);
+    PITWZSumaZmniejszStrat[2] =
+        CreateObj<TPIT36_PITWZppSPRZSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36>(this);
 
     ZwiekszPodst[0] = CreateObj<TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG>(this);
     ZwiekszPodst[1] = CreateObj<TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DSPR>(this);

@@ -9,7 +9,9 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
-TPITSkala* TbZeznanie(const TFormNode* pNode) { return KontekstowyFormularzWezla(pNode); }
+TPITSkala* TbZeznanie(const TFormNode* pNode) {
+    return KontekstowyFormularzWezla(pNode);
+}
 
 namespace taxbase_common_cpp {
 const TFormulKogoData* GrupaOsoby(const TFormNode* pNode) {
@@ -30,8 +32,7 @@ bool TbOsobaWlasna(const TFormNode* pNode) {
 }
 
 bool TbOsobaDozwolona(const TFormNode* pNode) {
-    if (TbOsobaWlasna(pNode))
-        return true;
+    if (TbOsobaWlasna(pNode)) return true;
     TPITSkala* r = TbZeznanie(pNode);
     return r && r->WypelnianiePolMalzonkaDozwolone();
 }
@@ -55,34 +56,60 @@ TPFKwotowe* TbKwotaKlasy(TFormNode* pKorzen, const QString& pKlasa) {
 }
 
 TPFKwotowe* TbPoleZrodla(TPITSkala* pZeznanie, TbZrodlo pZrodlo, TKogoDane pKogo, const QString& pKlasa) {
-    if (!pZeznanie)
-        return nullptr;
+    if (!pZeznanie) return nullptr;
     TSkalaParaMalzonkow* para = nullptr;
     switch (pZrodlo) {
-    case TbZrodlo::SP: para = pZeznanie->DochodyStosunekPracy; break;
-    case TbZrodlo::DG: para = pZeznanie->DochodyDG; break;
-    case TbZrodlo::DSPR: para = pZeznanie->DochodyDSPR; break;
-    case TbZrodlo::DzialOsob: para = pZeznanie->DochodyDzialOsob; break;
-    case TbZrodlo::Najem: para = pZeznanie->DochodyNajem; break;
-    case TbZrodlo::Prawa: para = pZeznanie->DochodyPrawa; break;
-    case TbZrodlo::InneZrodla: para = pZeznanie->DochodyInneZrodla; break;
-    case TbZrodlo::DzialNierejestr: para = pZeznanie->DzialNierejestrArt20Ust1baPakietMalzonkow; break;
-    case TbZrodlo::SPRZ: para = pZeznanie->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow; break;
+    case TbZrodlo::SP:
+        para = pZeznanie->DochodyStosunekPracy;
+        break;
+    case TbZrodlo::DG:
+        para = pZeznanie->DochodyDG;
+        break;
+    case TbZrodlo::DSPR:
+        para = pZeznanie->DochodyDSPR;
+        break;
+    case TbZrodlo::DzialOsob:
+        para = pZeznanie->DochodyDzialOsob;
+        break;
+    case TbZrodlo::Najem:
+        para = pZeznanie->DochodyNajem;
+        break;
+    case TbZrodlo::Prawa:
+        para = pZeznanie->DochodyPrawa;
+        break;
+    case TbZrodlo::InneZrodla:
+        para = pZeznanie->DochodyInneZrodla;
+        break;
+    case TbZrodlo::DzialNierejestr:
+        para = pZeznanie->DzialNierejestrArt20Ust1baPakietMalzonkow;
+        break;
+    case TbZrodlo::SPRZ:
+        para = pZeznanie->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow;
+        break;
     }
     return para ? TbKwotaKlasy(para->OsobaBezwzgledna(pKogo), pKlasa) : nullptr;
 }
 
 QString TbKlasaDochoduZrodla(TbZrodlo pZrodlo) {
     switch (pZrodlo) {
-    case TbZrodlo::SP: return QStringLiteral("TPIT36PIT37_DochodSP");
-    case TbZrodlo::DG: return QStringLiteral("TPIT36_DochodDG");
-    case TbZrodlo::DSPR: return QStringLiteral("TPIT36_DochodDSPR");
-    case TbZrodlo::DzialOsob: return QStringLiteral("TPIT36PIT37_DochodDzialOsob");
-    case TbZrodlo::Najem: return QStringLiteral("TPIT36_DochodNajem");
-    case TbZrodlo::Prawa: return QStringLiteral("TPIT36PIT37_DochodPrawa");
-    case TbZrodlo::InneZrodla: return QStringLiteral("TPIT36_DochodPozostaleInneZrodla");
-    case TbZrodlo::DzialNierejestr: return QStringLiteral("TPIT36_DochodDzialNierejestrArt20Ust1ba");
-    case TbZrodlo::SPRZ: return QStringLiteral("TPIT36_DochodSprzPrzetProdRoslZwierz");
+    case TbZrodlo::SP:
+        return QStringLiteral("TPIT36PIT37_DochodSP");
+    case TbZrodlo::DG:
+        return QStringLiteral("TPIT36_DochodDG");
+    case TbZrodlo::DSPR:
+        return QStringLiteral("TPIT36_DochodDSPR");
+    case TbZrodlo::DzialOsob:
+        return QStringLiteral("TPIT36PIT37_DochodDzialOsob");
+    case TbZrodlo::Najem:
+        return QStringLiteral("TPIT36_DochodNajem");
+    case TbZrodlo::Prawa:
+        return QStringLiteral("TPIT36PIT37_DochodPrawa");
+    case TbZrodlo::InneZrodla:
+        return QStringLiteral("TPIT36_DochodPozostaleInneZrodla");
+    case TbZrodlo::DzialNierejestr:
+        return QStringLiteral("TPIT36_DochodDzialNierejestrArt20Ust1ba");
+    case TbZrodlo::SPRZ:
+        return QStringLiteral("TPIT36_DochodSprzPrzetProdRoslZwierz");
     }
     return {};
 }
@@ -111,8 +138,7 @@ TPFKwotowe* TbPolePodatnika(const TFormNode* pNode, TKogoDane pKogo, const QStri
 }
 
 void TbUstaw(TPFKwotowe* pPole, std::optional<Currency> pWartosc) {
-    if (!pPole)
-        return;
+    if (!pPole) return;
     if (pWartosc)
         pPole->SetValue(*pWartosc);
     else
@@ -127,8 +153,11 @@ TUserMsg TbMsg(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTeks
     return m;
 }
 
-QVariant TbKw(Currency v) { return QVariant::fromValue(v); }
+QVariant TbKw(Currency v) {
+    return QVariant::fromValue(v);
+}
 
 Currency TbLimit(const TFormNode* pNode, int pRodzaj) {
-    return pNode && pNode->GlobalSettings() ? pNode->GlobalSettings()->LimitPodatkowy(pRodzaj, 2022) : Currency();
+    return pNode && pNode->GlobalSettings() ? pNode->GlobalSettings()->LimitPodatkowy(pRodzaj, 2022)
+                                            : Currency();
 }

@@ -44,7 +44,9 @@ TPFKwotowe* TbPolePodatnika(const TFormNode* pNode, TKogoDane pKogo, const QStri
 // --- values ---
 void TbUstaw(TPFKwotowe* pPole, std::optional<Currency> pWartosc);
 // The value or 0 when negative.
-inline Currency TbNieujemna(Currency v) { return v < Currency() ? Currency() : v; }
+inline Currency TbNieujemna(Currency v) {
+    return v < Currency() ? Currency() : v;
+}
 
 // --- messages and limits ---
 TUserMsg TbMsg(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst);

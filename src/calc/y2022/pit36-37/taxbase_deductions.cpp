@@ -1,22 +1,22 @@
 // Deductions from income, the additional reduction and the exempt special-zone income.
 
 #include "calc/framework/money.h"
-#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_base_totals.h"
 #include "calc/y2022/pit36-37/road_tax_common.h"
-#include "calc/y2022/pit36-37/road_tax_tax.h"
 #include "calc/y2022/pit36-37/road_tax_income_after.h"
+#include "calc/y2022/pit36-37/road_tax_tax.h"
 #include "calc/y2022/pit36-37/road_variant_generator.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 #include "calc/y2022/pit36-37/taxbase_reliefs.h"
 
-#define RYCO_TB_PLAIN(Klasa)                                                                                   \
-    class Klasa : public TKwota2Nieujemna {                                                                    \
-    public:                                                                                                    \
-        using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
+#define RYCO_TB_PLAIN(Klasa)                                                                                 \
+    class Klasa : public TKwota2Nieujemna {                                                                  \
+    public:                                                                                                  \
+        using TKwota2Nieujemna::TKwota2Nieujemna;                                                            \
     };
 RYCO_TB_PLAIN(TPIT36_ppDodatkowaObnizkaDochod)
 RYCO_TB_PLAIN(TPIT36_ppDochodZwolnionyOdPodatku)
@@ -40,13 +40,14 @@ TPFKwotowe* SkladkaZUS(TPITSkala* r, TKogoDane k) {
     auto* g = Straty(r, k);
     return g ? g->PIT36PIT37_SkladkaZUS : nullptr;
 }
-QString Nr(TPoleFormularza* p) { return p ? SkalaNumerPola(p) : QString(); }
+QString Nr(TPoleFormularza* p) {
+    return p ? SkalaNumerPola(p) : QString();
+}
 // The absolute person at a position of the return.
 TKogoDane Pozycja(TPITSkala* r, int pPozycja) {
     const TKogoDane w = r ? r->GetKogoDane() : kdPod;
     return pPozycja == 1 ? w : (w == kdPod ? kdMal : kdPod);
 }
-
 
 // PIT-36S: the business income of position 1 less its losses, and the text naming those boxes.
 Currency LimitS(TPITSkala* r, QString& pTekst) {
@@ -55,7 +56,8 @@ Currency LimitS(TPITSkala* r, QString& pTekst) {
     auto* s = Straty(r, k);
     TPFKwotowe* st = s ? s->PIT36_StratyZLatUbieglych : nullptr;
     TPFKwotowe* zm = s ? s->PIT36_StratNieodliczPrzezZmarlPrzeds : nullptr;
-    pTekst = Nr(dg) + QStringLiteral(" pomniejszonego o odliczenia z poz. ") + Nr(st) + QStringLiteral(", ") + Nr(zm);
+    pTekst = Nr(dg) + QStringLiteral(" pomniejszonego o odliczenia z poz. ") + Nr(st) + QStringLiteral(", ") +
+             Nr(zm);
     return WartoscNiePustego(dg) - (WartoscNiePustego(st) + WartoscNiePustego(zm));
 }
 
@@ -68,9 +70,10 @@ void PrzypomnienieOPITD(TPoleFormularza* pPole, const QString& pCo) {
         return;
     pPole->AddErr(errMid,
                   TbMsg(TUserMsgWeight::Mid, false,
-                        QStringLiteral("Kwotę %s wpisuje się na załączniku PIT/D. Proszę dołączyć i wypełnić PIT/D, o "
-                                       "ile nie zrobił tego podatnik lub małżonek w osobnym zeznaniu. W takim przypadku "
-                                       "należy zaznaczyć kwadrat w poz. %s.")),
+                        QStringLiteral(
+                            "Kwotę %s wpisuje się na załączniku PIT/D. Proszę dołączyć i wypełnić PIT/D, o "
+                            "ile nie zrobił tego podatnik lub małżonek w osobnym zeznaniu. W takim przypadku "
+                            "należy zaznaczyć kwadrat w poz. %s.")),
                   {pCo, Nr(dol)});
 }
 
@@ -84,46 +87,53 @@ public:
     TError* ValueNotEqualMessage() override {
         using namespace taxbase_deductions_cpp;
         TPITSkala* r = TbZeznanie(this);
-        if (!r || !r->WarunekWypelnianiaMalzonka(this))
-            return nullptr;
-        AddErr(errHigh,
-               TbMsg(TUserMsgWeight::High, false,
-                     RtMaPITO(r) ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. "
-                                                "Proszę wypełnić odpowiednie pozycje w załączniku(-ach) PIT/O.")
-                               : QStringLiteral("Nie załączono załącznika(-ów) PIT/O. Do poz. %s zostanie przeniesiona "
-                                                "kwota z załącznika PIT/O - proszę załączyć PIT/O i wypełnić na nim "
-                                                "odpowiednie pozycje.")),
-               {SkalaNumerPola(this)});
+        if (!r || !r->WarunekWypelnianiaMalzonka(this)) return nullptr;
+        AddErr(
+            errHigh,
+            TbMsg(
+                TUserMsgWeight::High, false,
+                RtMaPITO(r)
+                    ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. "
+                                     "Proszę wypełnić odpowiednie pozycje w załączniku(-ach) PIT/O.")
+                    : QStringLiteral("Nie załączono załącznika(-ów) PIT/O. Do poz. %s zostanie przeniesiona "
+                                     "kwota z załącznika PIT/O - proszę załączyć PIT/O i wypełnić na nim "
+                                     "odpowiednie pozycje.")),
+            {SkalaNumerPola(this)});
         const QString p = TbSlowoOsoby(this);
         const Currency v = WartoscNiePustego(this);
         const TKogoDane k = TbOsoba(this);
         if (r->CzyPIT37()) {
             const Currency l = WartoscNiePustego(RazemDochod(r, k)) - WartoscNiePustego(SkladkaZUS(r, k));
             if (v > l)
-                return new TError(errMid,
-                                  TbMsg(TUserMsgWeight::Mid, false,
-                                        QStringLiteral("Kwota odliczeń %s z poz. %s jest większa od kwoty dochodu z "
-                                                       "poz. %s pomniejszonego o kwotę z poz. %s o %f zł! W poz. %s "
-                                                       "należy skorygować kwotę odliczeń %s.")),
-                                  {p, SkalaNumerPola(this), Nr(RazemDochod(r, k)), Nr(SkladkaZUS(r, k)), TbKw(v - l), SkalaNumerPola(this),
-                                   p});
+                return new TError(
+                    errMid,
+                    TbMsg(TUserMsgWeight::Mid, false,
+                          QStringLiteral("Kwota odliczeń %s z poz. %s jest większa od kwoty dochodu z "
+                                         "poz. %s pomniejszonego o kwotę z poz. %s o %f zł! W poz. %s "
+                                         "należy skorygować kwotę odliczeń %s.")),
+                    {p, SkalaNumerPola(this), Nr(RazemDochod(r, k)), Nr(SkladkaZUS(r, k)), TbKw(v - l),
+                     SkalaNumerPola(this), p});
             return nullptr;
         }
-        const TUserMsg msg = TbMsg(TUserMsgWeight::Mid, false,
-                                   QStringLiteral("Kwota odliczeń %s z poz. %s jest większa od kwoty dochodu z poz. %s o "
-                                                  "%m zł! W poz. %s należy skorygować kwotę odliczeń %s."));
+        const TUserMsg msg =
+            TbMsg(TUserMsgWeight::Mid, false,
+                  QStringLiteral("Kwota odliczeń %s z poz. %s jest większa od kwoty dochodu z poz. %s o "
+                                 "%m zł! W poz. %s należy skorygować kwotę odliczeń %s."));
         if (r->GetSTypeFormul()) {
             QString t;
             const Currency l = LimitS(r, t);
             if (v > l)
-                return new TError(errMid, msg, {p, SkalaNumerPola(this), t, TbKw(v - TbNieujemna(l)), SkalaNumerPola(this), p});
+                return new TError(
+                    errMid, msg,
+                    {p, SkalaNumerPola(this), t, TbKw(v - TbNieujemna(l)), SkalaNumerPola(this), p});
             return nullptr;
         }
         auto* s = Straty(r, k);
         TPFKwotowe* czesc = s ? s->PIT36_DochodPoOdliczenCzesc : nullptr;
         const Currency l = WartoscNiePustego(czesc);
         if (v > l)
-            return new TError(errMid, msg, {p, SkalaNumerPola(this), Nr(czesc), TbKw(v - l), SkalaNumerPola(this), p});
+            return new TError(errMid, msg,
+                              {p, SkalaNumerPola(this), Nr(czesc), TbKw(v - l), SkalaNumerPola(this), p});
         return nullptr;
     }
 
@@ -132,8 +142,7 @@ protected:
         using namespace taxbase_deductions_cpp;
         TKwota2Nieujemna::DoCalculate();
         TPITSkala* r = TbZeznanie(this);
-        if (!r)
-            return;
+        if (!r) return;
         if (!RtMaPITO(r)) {
             SetEmpty(true);
             return;
@@ -150,15 +159,17 @@ protected:
             SetEmpty(true);
             return;
         }
-        const Currency o = pito->RazemOdliczeniaOdDochodu(TbOsobaWlasna(this) || s ? kdPod : kdMal).value_or(Currency());
+        const Currency o =
+            pito->RazemOdliczeniaOdDochodu(TbOsobaWlasna(this) || s ? kdPod : kdMal).value_or(Currency());
         const TKogoDane k = TbOsoba(this);
         Currency l;
         QString tekst;
         QVariantList arg{SkalaNumerPola(this)};
         if (r->CzyPIT37()) {
             l = WartoscNiePustego(RazemDochod(r, k)) - WartoscNiePustego(SkladkaZUS(r, k));
-            tekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o kwotę z poz. "
-                                   "%s.");
+            tekst = QStringLiteral(
+                "Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o kwotę z poz. "
+                "%s.");
             arg << Nr(RazemDochod(r, k)) << Nr(SkladkaZUS(r, k));
         } else if (s) {
             QString t;
@@ -188,8 +199,7 @@ public:
 
     TError* ValueNotEqualMessage() override {
         TPITSkala* r = TbZeznanie(this);
-        if (!r || r->GetSTypeFormul())
-            return nullptr;
+        if (!r || r->GetSTypeFormul()) return nullptr;
         QVariantList arg;
         const TUserMsg msg = Limit(r, WartoscNiePustego(this), arg);
         return arg.isEmpty() ? nullptr : new TError(errMid, msg, arg);
@@ -219,15 +229,16 @@ protected:
                         Nr(o1->PIT36PIT37_OdliczeniaOdDochodu),
                         Nr(o2->PIT36PIT37_OdliczeniaOdDochodu),
                         TbKw(v - l)};
-            return TbMsg(TUserMsgWeight::Mid, false,
-                         QStringLiteral("Odliczenie z poz. %s przekracza sumę kwot z poz. %s i %s pomniejszoną o "
-                                        "odliczenia z poz. %s, %s, %s i %s o %f zł. Należy skorygować kwotę odliczenia."));
+            return TbMsg(
+                TUserMsgWeight::Mid, false,
+                QStringLiteral(
+                    "Odliczenie z poz. %s przekracza sumę kwot z poz. %s i %s pomniejszoną o "
+                    "odliczenia z poz. %s, %s, %s i %s o %f zł. Należy skorygować kwotę odliczenia."));
         }
         auto* o = GetContextClass<TOdliczeniaOdDochoduOsoby>();
         auto* g = Straty(r, TbOsoba(this));
         TPFKwotowe* czesc = g ? g->PIT36_DochodPoOdliczenCzesc : nullptr;
-        if (!o)
-            return TUserMsg();
+        if (!o) return TUserMsg();
         const QList<TPFKwotowe*> odl{o->PIT36PIT37_OdliczeniaOdDochodu,
                                      o->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj,
                                      o->PIT36_OdliczZTytKosztProdProbnArt26ga,
@@ -245,9 +256,10 @@ protected:
                 pArg << Nr(p);
             pArg << TbKw(v - l);
         }
-        return TbMsg(TUserMsgWeight::Mid, false,
-                     QStringLiteral("Odliczenie z poz. %s przekracza kwotę z poz. %s pomniejszoną o odliczenia z poz. "
-                                    "%s, %s, %s, %s, %s, %s i %s o %m zł. Należy skorygować kwotę odliczenia."));
+        return TbMsg(
+            TUserMsgWeight::Mid, false,
+            QStringLiteral("Odliczenie z poz. %s przekracza kwotę z poz. %s pomniejszoną o odliczenia z poz. "
+                           "%s, %s, %s, %s, %s, %s i %s o %m zł. Należy skorygować kwotę odliczenia."));
     }
     void DoCalculate() override {
         TPITSkala_GeneratorCalcs::DoCalculate();
@@ -266,8 +278,7 @@ protected:
         PrzypomnienieOPITD(this, QStringLiteral("ulgi"));
         QVariantList arg;
         const TUserMsg msg = Limit(r, GetValue(), arg);
-        if (!arg.isEmpty())
-            AddErr(errMid, msg, arg);
+        if (!arg.isEmpty()) AddErr(errMid, msg, arg);
     }
 };
 
@@ -279,7 +290,8 @@ public:
 protected:
     void DoCheckErrors() override {
         TPITSkala_GeneratorCalcs::DoCheckErrors();
-        taxbase_deductions_cpp::PrzypomnienieOPITD(this, QStringLiteral("odliczeń mieszkaniowych od dochodu"));
+        taxbase_deductions_cpp::PrzypomnienieOPITD(this,
+                                                   QStringLiteral("odliczeń mieszkaniowych od dochodu"));
     }
 };
 
@@ -296,14 +308,15 @@ class TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu* PIT36PIT37_OdliczeniaMieszkanioweOdDochodu = nullptr;
-    TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych* PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych =
-        nullptr;
+    TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych*
+        PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych = nullptr;
 
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
         PIT36PIT37_OdliczeniaMieszkanioweOdDochodu = CreateObj<TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu>(
-            this, QStringLiteral("Odliczenia od dochodu wydatków mieszkaniowych (z PIT/D) przed przycięciem do limitu"));
+            this, QStringLiteral(
+                      "Odliczenia od dochodu wydatków mieszkaniowych (z PIT/D) przed przycięciem do limitu"));
         PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych =
             CreateObj<TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych>(
                 this, QStringLiteral("Wydatki mieszkaniowe do odliczenia w latach następnych"));
@@ -311,8 +324,7 @@ protected:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         TPITSkala* r = TbZeznanie(this);
-        if (!r || !r->WarunekWypelnianiaMalzonka(this) || r->GetSTypeFormul())
-            return;
+        if (!r || !r->WarunekWypelnianiaMalzonka(this) || r->GetSTypeFormul()) return;
         TPFKwotowe* przed = PIT36PIT37_OdliczeniaMieszkanioweOdDochodu;
         if (!NiePuste(przed)) {
             SetEmpty(true);
@@ -359,9 +371,10 @@ protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
         O()->PIT36_ppDodatkowaObnizkaDochod = CreateObj<TPIT36_ppDodatkowaObnizkaDochod>(
-            this, QStringLiteral("Dodatkowa obniżka - na podstawie rozporządzenia Rady Ministrów z dnia 24 stycznia "
-                                 "1995 r. (Dz. U. Nr 14, poz. 63, z późn. zm.) - zgodnie z art. 5 ust. 2 ustawy z dnia "
-                                 "21 listopada 1996 r. (Dz. U. Nr 137, poz. 638, z późn. zm.) - ") +
+            this, QStringLiteral(
+                      "Dodatkowa obniżka - na podstawie rozporządzenia Rady Ministrów z dnia 24 stycznia "
+                      "1995 r. (Dz. U. Nr 14, poz. 63, z późn. zm.) - zgodnie z art. 5 ust. 2 ustawy z dnia "
+                      "21 listopada 1996 r. (Dz. U. Nr 137, poz. 638, z późn. zm.) - ") +
                       TbSlowoOsoby(this));
     }
     TPFKwotowe* CzescDochodu() const {
@@ -389,15 +402,17 @@ protected:
         TPFKwotowe* limit = O()->PIT36_ppDodatkowaObnizkaDochod;
         limit->SetValue(TbNieujemna(l));
         if (InCheckPass() && GetValue() > limit->GetValue()) {
-            QVariantList args{SkalaNumerPola(this), CzescDochodu() ? SkalaNumerPola(CzescDochodu()) : QString()};
+            QVariantList args{SkalaNumerPola(this),
+                              CzescDochodu() ? SkalaNumerPola(CzescDochodu()) : QString()};
             for (TKwota2Nieujemna* p : Odliczenia())
                 args << SkalaNumerPola(p);
             args << TbKw(limit->GetValue());
             AddErr(errMid,
                    TbMsg(TUserMsgWeight::Mid, false,
-                         QStringLiteral("Kwota obniżki z poz. %s jest większa od kwoty dochodu z poz. %s po odliczeniu "
-                                        "sumy kwot z poz. %s, %s, %s, %s, %s, %s, %s i %s. Należy pomniejszyć obniżkę "
-                                        "do kwoty %m zł!")),
+                         QStringLiteral(
+                             "Kwota obniżki z poz. %s jest większa od kwoty dochodu z poz. %s po odliczeniu "
+                             "sumy kwot z poz. %s, %s, %s, %s, %s, %s, %s i %s. Należy pomniejszyć obniżkę "
+                             "do kwoty %m zł!")),
                    args);
         }
     }
@@ -412,9 +427,10 @@ protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
         O()->PIT36_ppDochodZwolnionyOdPodatku = CreateObj<TPIT36_ppDochodZwolnionyOdPodatku>(
-            this, QStringLiteral("Dochód zwolniony od podatku - na podstawie przepisów wykonawczych do ustawy z dnia 20 "
-                                 "października 1994 r. o specjalnych strefach ekonomicznych (Dz. U. z 2020 r. poz. "
-                                 "1670) ") +
+            this, QStringLiteral(
+                      "Dochód zwolniony od podatku - na podstawie przepisów wykonawczych do ustawy z dnia 20 "
+                      "października 1994 r. o specjalnych strefach ekonomicznych (Dz. U. z 2020 r. poz. "
+                      "1670) ") +
                       TbSlowoOsoby(this));
     }
     void DoCalculate() override {
@@ -424,20 +440,23 @@ protected:
         if (!GetEmpty() && NiePuste(o->PIT36_DodatkowaObnizkaDochod))
             AddErr(errMid,
                    TbMsg(TUserMsgWeight::Mid, false,
-                         QStringLiteral("Jednocześnie wpisano kwoty w poz. %s oraz %s. Nie można jednocześnie korzystać "
-                                        "z odliczenia dochodu zwolnionego i dodatkowej obniżki.")),
+                         QStringLiteral(
+                             "Jednocześnie wpisano kwoty w poz. %s oraz %s. Nie można jednocześnie korzystać "
+                             "z odliczenia dochodu zwolnionego i dodatkowej obniżki.")),
                    {SkalaNumerPola(this), SkalaNumerPola(o->PIT36_DodatkowaObnizkaDochod)});
         TPFKwotowe* limit = o->PIT36_ppDochodZwolnionyOdPodatku;
         limit->SetValue(TbNieujemna(WartoscNiePustego(o->PIT36PIT37_DochodPoOdliczeniach) -
                                     WartoscNiePustego(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu)));
         if (!GetEmpty() && GetValue() > limit->GetValue())
-            AddErr(errMid,
-                   TbMsg(TUserMsgWeight::Mid, false,
-                         QStringLiteral("Kwota dochodu zwolnionego od podatku z poz. %s jest większa od kwoty dochodu po "
-                                        "odliczeniach z poz. %s po odliczeniu kwoty z poz. %s. Należy pomniejszyć kwotę "
-                                        "dochodu zwolnionego do kwoty %m zł!")),
-                   {SkalaNumerPola(this), SkalaNumerPola(o->PIT36PIT37_DochodPoOdliczeniach),
-                    SkalaNumerPola(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu), TbKw(limit->GetValue())});
+            AddErr(
+                errMid,
+                TbMsg(TUserMsgWeight::Mid, false,
+                      QStringLiteral(
+                          "Kwota dochodu zwolnionego od podatku z poz. %s jest większa od kwoty dochodu po "
+                          "odliczeniach z poz. %s po odliczeniu kwoty z poz. %s. Należy pomniejszyć kwotę "
+                          "dochodu zwolnionego do kwoty %m zł!")),
+                {SkalaNumerPola(this), SkalaNumerPola(o->PIT36PIT37_DochodPoOdliczeniach),
+                 SkalaNumerPola(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu), TbKw(limit->GetValue())});
     }
 };
 
@@ -445,36 +464,45 @@ void TOdliczeniaOdDochoduOsoby::InitializeChilds() {
     TSkalaOsoba::InitializeChilds();
     const QString w = TbSlowoOsoby(this);
     PIT36PIT37_OdliczeniaOdDochodu = CreateObj<TPIT36PIT37_OdliczeniaOdDochodu>(
-        this, QStringLiteral("Odliczenia - wykazane w części: odliczenia od dochodu (przychodu) załącznika PIT/O"));
-    PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj = CreateObj<TPIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj>(
-        this, QStringLiteral("Odliczenie z tytułu kosztów kwalifikowanych w roku podatkowym"));
+        this,
+        QStringLiteral("Odliczenia - wykazane w części: odliczenia od dochodu (przychodu) załącznika PIT/O"));
+    PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj =
+        CreateObj<TPIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj>(
+            this, QStringLiteral("Odliczenie z tytułu kosztów kwalifikowanych w roku podatkowym"));
     PIT36_DodatkowaObnizkaDochod = CreateObj<TPIT36_DodatkowaObnizkaDochod>(
-        this, QStringLiteral("Dodatkowa obniżka - na podstawie rozporządzenia Rady Ministrów z dnia 24 stycznia 1995 r. "
-                             "(Dz. U. Nr 14, poz. 63, z późn. zm.) - zgodnie z art. 5 ust. 2 ustawy z dnia 21 listopada "
-                             "1996 r. (Dz. U. Nr 137, poz. 638, z późn. zm.) - ") +
+        this, QStringLiteral(
+                  "Dodatkowa obniżka - na podstawie rozporządzenia Rady Ministrów z dnia 24 stycznia 1995 r. "
+                  "(Dz. U. Nr 14, poz. 63, z późn. zm.) - zgodnie z art. 5 ust. 2 ustawy z dnia 21 listopada "
+                  "1996 r. (Dz. U. Nr 137, poz. 638, z późn. zm.) - ") +
                   w + QStringLiteral(" - w wysokości nieprzekraczającej limitu"));
     PIT36_DochodZwolnionyOdPodatku = CreateObj<TPIT36_DochodZwolnionyOdPodatku>(
-        this, QStringLiteral("Dochód zwolniony od podatku - na podstawie przepisów wykonawczych do ustawy z dnia 20 "
-                             "października 1994 r. o specjalnych strefach ekonomicznych (Dz. U. z 2020 r. poz. 1670) - ") +
-                  w + QStringLiteral(" - w wysokości nieprzekraczającej limitu"));
+        this,
+        QStringLiteral(
+            "Dochód zwolniony od podatku - na podstawie przepisów wykonawczych do ustawy z dnia 20 "
+            "października 1994 r. o specjalnych strefach ekonomicznych (Dz. U. z 2020 r. poz. 1670) - ") +
+            w + QStringLiteral(" - w wysokości nieprzekraczającej limitu"));
     PIT36_ppOdsetkiOdKredytu = CreateObj<TPIT36_ppOdsetkiOdKredytu>(
         this, QStringLiteral("Odsetki od kredytu (pożyczki) mieszkaniowego przypadające na ") + w);
     PIT36_ppWydatkiMieszkDoOdliczOdDochodu = CreateObj<TPIT36_ppWydatkiMieszkDoOdliczOdDochodu>(
         this, QStringLiteral("Wydatki mieszkaniowe przypadające na ") + w +
                   QStringLiteral(" do odliczenia w roku podatkowym"));
     PIT36PIT37_OdsetkiOdKredytu = CreateObj<TPIT36PIT37_OdsetkiOdKredytu>(
-        this, QStringLiteral("Ulga odsetkowa - wykazana w części: ulga odsetkowa z tytułu spłaty odsetek od kredytu "
-                             "(pożyczki) zaciągniętego na cele mieszkaniowe załącznika PIT/D"));
+        this, QStringLiteral(
+                  "Ulga odsetkowa - wykazana w części: ulga odsetkowa z tytułu spłaty odsetek od kredytu "
+                  "(pożyczki) zaciągniętego na cele mieszkaniowe załącznika PIT/D"));
     PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu = CreateObj<TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu>(
-        this, QStringLiteral("Odliczenia od dochodu wydatków mieszkaniowych wykazane w części: \"kwota przypadająca do "
-                             "odliczenia od dochodu (przychodu) w roku podatkowym\" załącznika PIT/D - kwota odliczana "
-                             "w tym roku podatkowym"));
+        this, QStringLiteral(
+                  "Odliczenia od dochodu wydatków mieszkaniowych wykazane w części: \"kwota przypadająca do "
+                  "odliczenia od dochodu (przychodu) w roku podatkowym\" załącznika PIT/D - kwota odliczana "
+                  "w tym roku podatkowym"));
     PIT36PIT37_DochodPoOdliczeniach =
         CreateObj<TPIT36PIT37_DochodPoOdliczeniach>(this, QStringLiteral("Dochód po odliczeniach"));
     PIT36_OdliczZTytKosztProdProbnArt26ga = CreateObj<TPIT36_OdliczZTytKosztProdProbnArt26ga>(this);
     PIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb = CreateObj<TPIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb>(this);
-    PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha = CreateObj<TPIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha>(this);
-    PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd = CreateObj<TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd>(this);
+    PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha =
+        CreateObj<TPIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha>(this);
+    PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd =
+        CreateObj<TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd>(this);
     PIT36_OdliczZTytKUPRobotyzacArt52jb = CreateObj<TPIT36_OdliczZTytKUPRobotyzacArt52jb>(this);
 }
 

@@ -22,15 +22,21 @@ bool ZwyklyPit36(const TFormNode* pNode) {
     return z && z->CzyPIT36() && !z->GetSTypeFormul();
 }
 
-QVariant Wariant(const std::optional<Currency>& v) { return v ? QVariant::fromValue(*v) : QVariant(); }
+QVariant Wariant(const std::optional<Currency>& v) {
+    return v ? QVariant::fromValue(*v) : QVariant();
+}
 
-Currency ZeroDlaPustego(const QVariant& v) { return TPFKwotowe::VariantToCurrency(v).value_or(Currency()); }
+Currency ZeroDlaPustego(const QVariant& v) {
+    return TPFKwotowe::VariantToCurrency(v).value_or(Currency());
+}
 
 QString SlowoOsoby(TFormNode* pPole) {
     return PodatnikOnFormWezla(pPole) ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
 }
 
-TUserMsg Wysoki(const QString& pTekst) { return DochodyKomunikat(TUserMsgWeight::High, false, pTekst); }
+TUserMsg Wysoki(const QString& pTekst) {
+    return DochodyKomunikat(TUserMsgWeight::High, false, pTekst);
+}
 
 // The person's PIT/B annexes of the return, in list order.
 QList<TFormNode*> ZalacznikiB(TFormNode* pPole) {
@@ -38,8 +44,7 @@ QList<TFormNode*> ZalacznikiB(TFormNode* pPole) {
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
     TPIT36_RycoB* b = z && z->RycoB ? z->RycoB->RycoBOsoby(pPole->GetKogoPole()) : nullptr;
     for (int i = 0; b && i < b->Count(); ++i)
-        if (TFormNode* f = b->GetItem(i))
-            l << f;
+        if (TFormNode* f = b->GetItem(i)) l << f;
     return l;
 }
 
@@ -47,8 +52,7 @@ QList<TFormNode*> ZalacznikiB(TFormNode* pPole) {
 
 bool UstawSumWithoutDescription(TPoleFormularza* pRazem, QVariant& pPamiec, const QVariant& pNowa) {
     using namespace taxbase_exempt_cpp;
-    if (ZeroDlaPustego(pNowa) == ZeroDlaPustego(pPamiec))
-        return false;
+    if (ZeroDlaPustego(pNowa) == ZeroDlaPustego(pPamiec)) return false;
     pPamiec = pNowa;
     InfoPrzeliczUlgi(InfoAgregat(pRazem, pRazem->GetKogoPole()));
     return true;
@@ -56,24 +60,23 @@ bool UstawSumWithoutDescription(TPoleFormularza* pRazem, QVariant& pPamiec, cons
 
 void TPrzychodZwolnionyCzesc::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (taxbase_exempt_cpp::Pit36S(this))
-        return;
+    if (taxbase_exempt_cpp::Pit36S(this)) return;
     KontrolaSumyPrzychoduZwolnionego(KontekstowyFormularzWezla(this), FKraj, FZagr, this);
 }
 
 void TPrzychodZwolnionyCzescDG::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (!taxbase_exempt_cpp::ZwyklyPit36(this))
-        return;
+    if (!taxbase_exempt_cpp::ZwyklyPit36(this)) return;
     KontrolaSumyPrzychoduZwolnionego(KontekstowyFormularzWezla(this), FKraj, FZagr, this);
 }
 
-QString TPrzychodZwolnionyKraj::OpisWiersza() const { return kDaneZPIT11; }
+QString TPrzychodZwolnionyKraj::OpisWiersza() const {
+    return kDaneZPIT11;
+}
 
 void TPrzychodZwolnionyKraj::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (!InfoPoczatekWierszy(this))
-        return;
+    if (!InfoPoczatekWierszy(this)) return;
     if (ICalcPodatnik* p = InfoBramka(this, true))
         InfoWiersz(this, InfoWartosc(InfoKwotaUlgi(p, PoleUlgi())), OpisWiersza());
 }
@@ -81,16 +84,15 @@ void TPrzychodZwolnionyKraj::DoCalculate() {
 void TPrzychodZwolnionyZagr::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z)
-        return;
-    KontrolaCzesciZagrPrzychoduZwolnionego(z, this, taxbase_exempt_cpp::Wariant(DochodySumaZG(z, GetKogoPole(), KlasaZG())));
+    if (!z) return;
+    KontrolaCzesciZagrPrzychoduZwolnionego(
+        z, this, taxbase_exempt_cpp::Wariant(DochodySumaZG(z, GetKogoPole(), KlasaZG())));
 }
 
 void TPrzychodZwolnionyKrajDG::DoCalculate() {
     using namespace taxbase_exempt_cpp;
     TKwota2Nieujemna::DoCalculate();
-    if (!ZwyklyPit36(this))
-        return;
+    if (!ZwyklyPit36(this)) return;
     SetIsResultField(true);
     const QList<TFormNode*> zalaczniki = ZalacznikiB(this);
     if (zalaczniki.isEmpty()) {
@@ -102,7 +104,9 @@ void TPrzychodZwolnionyKrajDG::DoCalculate() {
     const QString spolka = QStringLiteral("TPITB_ppKrajPrzychPodatnikaArt21Ust1Pkt") + n;
     std::optional<Currency> s;
     for (TFormNode* b : zalaczniki) {
-        InfoDodaj(s, DochodyZnajdzKwote(DochodyZnajdzKlase(b, QStringLiteral("TPITB_DaneDotyczaceDzialalnosciGospodarczej")), dg));
+        InfoDodaj(
+            s, DochodyZnajdzKwote(
+                   DochodyZnajdzKlase(b, QStringLiteral("TPITB_DaneDotyczaceDzialalnosciGospodarczej")), dg));
         // Both partnership sections share their class.
         for (int i = 0; i < b->ChildCount(); ++i) {
             TFormNode* c = b->GetChilds(i);
@@ -115,27 +119,27 @@ void TPrzychodZwolnionyKrajDG::DoCalculate() {
 
 TError* TPrzychodZwolnionyKrajDG::ValueNotEqualMessage() {
     using namespace taxbase_exempt_cpp;
-    if (!ZwyklyPit36(this))
-        return nullptr;
+    if (!ZwyklyPit36(this)) return nullptr;
     const QString w = SlowoOsoby(this);
     if (!ZalacznikiB(this).isEmpty())
-        return new TError(errHigh,
-                          Wysoki(QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "
-                                                "PIT/B %s. Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/B %s w "
-                                                "części \"Przychody zwolnione\".")),
-                          {SkalaNumerPola(this), w, w});
-    return new TError(errHigh,
-                      Wysoki(QStringLiteral("Nie załączono załącznika(-ów) PIT/B %s. Do poz. %s zostanie przeniesiona "
-                                            "kwota z załącznika(-ów) PIT/B %s z części \"Przychody zwolnione\" - proszę "
-                                            "załączyć PIT/B %s i wypełnić odpowiednie pozycje.")),
-                      {w, SkalaNumerPola(this), w, w});
+        return new TError(
+            errHigh,
+            Wysoki(QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "
+                                  "PIT/B %s. Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/B %s w "
+                                  "części \"Przychody zwolnione\".")),
+            {SkalaNumerPola(this), w, w});
+    return new TError(
+        errHigh,
+        Wysoki(QStringLiteral("Nie załączono załącznika(-ów) PIT/B %s. Do poz. %s zostanie przeniesiona "
+                              "kwota z załącznika(-ów) PIT/B %s z części \"Przychody zwolnione\" - proszę "
+                              "załączyć PIT/B %s i wypełnić odpowiednie pozycje.")),
+        {w, SkalaNumerPola(this), w, w});
 }
 
 void TPrzychodZwolnionyZagrDG::DoCalculate() {
     using namespace taxbase_exempt_cpp;
     TKwota2Nieujemna::DoCalculate();
-    if (!ZwyklyPit36(this))
-        return;
+    if (!ZwyklyPit36(this)) return;
     SetIsResultField(true);
     TPITSkala* z = KontekstowyFormularzWezla(this);
     if (DochodyZalacznikiZG(z, GetKogoPole()).isEmpty())
@@ -146,23 +150,25 @@ void TPrzychodZwolnionyZagrDG::DoCalculate() {
 
 TError* TPrzychodZwolnionyZagrDG::ValueNotEqualMessage() {
     using namespace taxbase_exempt_cpp;
-    if (!ZwyklyPit36(this))
-        return nullptr;
+    if (!ZwyklyPit36(this)) return nullptr;
     const QString w = SlowoOsoby(this);
     if (!DochodyZalacznikiZG(KontekstowyFormularzWezla(this), GetKogoPole()).isEmpty())
-        return new TError(errHigh,
-                          Wysoki(QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "
-                                                "PIT/ZG %s. Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/B %s w "
-                                                "części \"Przychody zwolnione\".")),
-                          {SkalaNumerPola(this), w, w});
-    return new TError(errHigh,
-                      Wysoki(QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie przeniesiona "
-                                            "kwota z załącznika(-ów) PIT/ZG %s z części \"Przychody zwolnione\" - "
-                                            "proszę załączyć PIT/ZG %s oraz na PIT/B %s wypełnić odpowiednie pozycje.")),
-                      {w, SkalaNumerPola(this), w, w, w});
+        return new TError(
+            errHigh,
+            Wysoki(QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "
+                                  "PIT/ZG %s. Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/B %s w "
+                                  "części \"Przychody zwolnione\".")),
+            {SkalaNumerPola(this), w, w});
+    return new TError(
+        errHigh,
+        Wysoki(QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie przeniesiona "
+                              "kwota z załącznika(-ów) PIT/ZG %s z części \"Przychody zwolnione\" - "
+                              "proszę załączyć PIT/ZG %s oraz na PIT/B %s wypełnić odpowiednie pozycje.")),
+        {w, SkalaNumerPola(this), w, w, w});
 }
 
-void TTbPrzychodZwolniony::PolaczCzesc(TKwota2Nieujemna* pCzesc, TKwota2Nieujemna* pKraj, TKwota2Nieujemna* pZagr) {
+void TTbPrzychodZwolniony::PolaczCzesc(TKwota2Nieujemna* pCzesc, TKwota2Nieujemna* pKraj,
+                                       TKwota2Nieujemna* pZagr) {
     if (auto* c = dynamic_cast<TPrzychodZwolnionyCzesc*>(pCzesc)) {
         c->FKraj = pKraj;
         c->FZagr = pZagr;
@@ -197,87 +203,185 @@ void TPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn::InitializeChilds() {
 void TPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn::DoCalculate() {
     using namespace taxbase_exempt_cpp;
     TKwota2Nieujemna::DoCalculate();
-    if (!GlobalSettings()->Calculation() || GetCalcLock() || ShortLock() || Pit36S(this))
-        return;
-    KontrolaSumyPrzychoduZwolnionego(KontekstowyFormularzWezla(this), PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznKraj,
+    if (!GlobalSettings()->Calculation() || GetCalcLock() || ShortLock() || Pit36S(this)) return;
+    KontrolaSumyPrzychoduZwolnionego(KontekstowyFormularzWezla(this),
+                                     PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznKraj,
                                      PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznZagr, this);
     const Currency wlasna =
-        ZeroDlaPustego(GetAsVariant()) - InfoSumaWierszyZInformacji(PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznKraj);
+        ZeroDlaPustego(GetAsVariant()) -
+        InfoSumaWierszyZInformacji(PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznKraj);
     UstawSumWithoutDescription(this, SumWithoutDescription, QVariant::fromValue(wlasna));
 }
 
 void TPIT36PIT37_PrzychZwolnOdPodatStosPrac::InitializeChilds() {
     TTbPrzychodZwolniony::InitializeChilds();
-    Pkt148 = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPrac>(QStringLiteral("Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
-    Pkt152 = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPrac>(QStringLiteral("Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
-    Pkt153 = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPrac>(QStringLiteral("Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
-    Pkt154 = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatStosPrac>(QStringLiteral("Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
-    Pkt148Kraj = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPracKraj>(QStringLiteral("Przychody krajowe ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
-    Pkt148Zagr = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPracZagr>(QStringLiteral("Przychody zagraniczne ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
+    Pkt148 = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPrac>(QStringLiteral(
+        "Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy "
+        "objęte zwolnieniem w ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
+    Pkt152 = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPrac>(QStringLiteral(
+        "Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy "
+        "objęte zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
+    Pkt153 = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPrac>(QStringLiteral(
+        "Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy "
+        "objęte zwolnieniem w ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
+    Pkt154 = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatStosPrac>(
+        QStringLiteral("Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego "
+                       "stosunku pracy objęte zwolnieniem w ramach ulgi dla pracujących seniorów, o której "
+                       "mowa w art. 21 ust. 1 pkt 154 ustawy"));
+    Pkt148Kraj = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPracKraj>(QStringLiteral(
+        "Przychody krajowe ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku "
+        "pracy objęte zwolnieniem w ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
+    Pkt148Zagr = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPracZagr>(
+        QStringLiteral("Przychody zagraniczne ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
+                       "spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi dla młodych, o której "
+                       "mowa w art. 21 ust. 1 pkt 148 ustawy"));
     PolaczCzesc(Pkt148, Pkt148Kraj, Pkt148Zagr);
-    Pkt152Kraj = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPracKraj>(QStringLiteral("Przychody krajowe ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
-    Pkt152Zagr = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPracZagr>(QStringLiteral("Przychody zagraniczne ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
+    Pkt152Kraj = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPracKraj>(QStringLiteral(
+        "Przychody krajowe ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku "
+        "pracy objęte zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
+    Pkt152Zagr = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPracZagr>(
+        QStringLiteral("Przychody zagraniczne ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
+                       "spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi na powrót, o której "
+                       "mowa w art. 21 ust. 1 pkt 152 ustawy"));
     PolaczCzesc(Pkt152, Pkt152Kraj, Pkt152Zagr);
-    Pkt153Kraj = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPracKraj>(QStringLiteral("Przychody krajowe ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
-    Pkt153Zagr = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPracZagr>(QStringLiteral("Przychody zagraniczne ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
+    Pkt153Kraj = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPracKraj>(
+        QStringLiteral("Przychody krajowe ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
+                       "spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi dla rodzin 4+, o "
+                       "której mowa w art. 21 ust. 1 pkt 153 ustawy"));
+    Pkt153Zagr = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPracZagr>(
+        QStringLiteral("Przychody zagraniczne ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
+                       "spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi dla rodzin 4+, o "
+                       "której mowa w art. 21 ust. 1 pkt 153 ustawy"));
     PolaczCzesc(Pkt153, Pkt153Kraj, Pkt153Zagr);
-    Pkt154Kraj = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatStosPracKraj>(QStringLiteral("Przychody krajowe ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
-    Pkt154Zagr = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatStosPracZagr>(QStringLiteral("Przychody zagraniczne ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
+    Pkt154Kraj = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatStosPracKraj>(
+        QStringLiteral("Przychody krajowe ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
+                       "spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi dla pracujących "
+                       "seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
+    Pkt154Zagr = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatStosPracZagr>(
+        QStringLiteral("Przychody zagraniczne ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
+                       "spółdzielczego stosunku pracy objęte zwolnieniem w ramach ulgi dla pracujących "
+                       "seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
     PolaczCzesc(Pkt154, Pkt154Kraj, Pkt154Zagr);
 }
 
 void TPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8::InitializeChilds() {
     TTbPrzychodZwolniony::InitializeChilds();
-    Pkt148 = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatUmZlecArt13Pkt8>(QStringLiteral("Przychody z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
-    Pkt152 = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatUmZlecArt13Pkt8>(QStringLiteral("Przychody z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
-    Pkt153 = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatUmZlecArt13Pkt8>(QStringLiteral("Przychody z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
-    Pkt154 = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatUmZlecArt13Pkt8>(QStringLiteral("Przychody z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w ramach ulgi dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
-    Pkt148Kraj = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatUmZlecArt13Pkt8Kraj>(QStringLiteral("Przychody krajowe z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
-    Pkt148Zagr = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatUmZlecArt13Pkt8Zagr>(QStringLiteral("Przychody zagraniczne z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
+    Pkt148 = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatUmZlecArt13Pkt8>(
+        QStringLiteral("Przychody z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem "
+                       "w ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
+    Pkt152 = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatUmZlecArt13Pkt8>(
+        QStringLiteral("Przychody z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem "
+                       "w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
+    Pkt153 = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatUmZlecArt13Pkt8>(
+        QStringLiteral("Przychody z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem "
+                       "w ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
+    Pkt154 = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatUmZlecArt13Pkt8>(QStringLiteral(
+        "Przychody z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w ramach ulgi "
+        "dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
+    Pkt148Kraj = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatUmZlecArt13Pkt8Kraj>(QStringLiteral(
+        "Przychody krajowe z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w "
+        "ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
+    Pkt148Zagr = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatUmZlecArt13Pkt8Zagr>(QStringLiteral(
+        "Przychody zagraniczne z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w "
+        "ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
     PolaczCzesc(Pkt148, Pkt148Kraj, Pkt148Zagr);
-    Pkt152Kraj = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatUmZlecArt13Pkt8Kraj>(QStringLiteral("Przychody krajowe z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
-    Pkt152Zagr = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatUmZlecArt13Pkt8Zagr>(QStringLiteral("Przychody zagraniczne z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
+    Pkt152Kraj = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatUmZlecArt13Pkt8Kraj>(
+        QStringLiteral("Przychody krajowe z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte "
+                       "zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
+    Pkt152Zagr = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatUmZlecArt13Pkt8Zagr>(
+        QStringLiteral("Przychody zagraniczne z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte "
+                       "zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
     PolaczCzesc(Pkt152, Pkt152Kraj, Pkt152Zagr);
-    Pkt153Kraj = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatUmZlecArt13Pkt8Kraj>(QStringLiteral("Przychody krajowe z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
-    Pkt153Zagr = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatUmZlecArt13Pkt8Zagr>(QStringLiteral("Przychody zagraniczne z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
+    Pkt153Kraj = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatUmZlecArt13Pkt8Kraj>(QStringLiteral(
+        "Przychody krajowe z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w "
+        "ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
+    Pkt153Zagr = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatUmZlecArt13Pkt8Zagr>(QStringLiteral(
+        "Przychody zagraniczne z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w "
+        "ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
     PolaczCzesc(Pkt153, Pkt153Kraj, Pkt153Zagr);
-    Pkt154Kraj = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatUmZlecArt13Pkt8Kraj>(QStringLiteral("Przychody krajowe z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w ramach ulgi dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
-    Pkt154Zagr = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatUmZlecArt13Pkt8Zagr>(QStringLiteral("Przychody zagraniczne z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w ramach ulgi dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
+    Pkt154Kraj = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatUmZlecArt13Pkt8Kraj>(QStringLiteral(
+        "Przychody krajowe z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w "
+        "ramach ulgi dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
+    Pkt154Zagr = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatUmZlecArt13Pkt8Zagr>(QStringLiteral(
+        "Przychody zagraniczne z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem w "
+        "ramach ulgi dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
     PolaczCzesc(Pkt154, Pkt154Kraj, Pkt154Zagr);
 }
 
 void TPIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn::InitializeChilds() {
     TTbPrzychodZwolniony::InitializeChilds();
-    Pkt148 = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatZZasilkuMacierzyn>(QStringLiteral("Przychody z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
-    Pkt152 = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatZZasilkuMacierzyn>(QStringLiteral("Przychody z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
-    Pkt153 = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatZZasilkuMacierzyn>(QStringLiteral("Przychody z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
-    Pkt154 = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatZZasilkuMacierzyn>(QStringLiteral("Przychody z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
-    Pkt148Kraj = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatZZasilkuMacierzynKraj>(QStringLiteral("Przychody krajowe z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
-    Pkt148Zagr = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatZZasilkuMacierzynZagr>(QStringLiteral("Przychody zagraniczne z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
+    Pkt148 = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatZZasilkuMacierzyn>(
+        QStringLiteral("Przychody z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla młodych, o "
+                       "której mowa w art. 21 ust. 1 pkt 148 ustawy"));
+    Pkt152 = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatZZasilkuMacierzyn>(
+        QStringLiteral("Przychody z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi na powrót, o "
+                       "której mowa w art. 21 ust. 1 pkt 152 ustawy"));
+    Pkt153 = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatZZasilkuMacierzyn>(
+        QStringLiteral("Przychody z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla rodzin 4+, "
+                       "o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
+    Pkt154 = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatZZasilkuMacierzyn>(
+        QStringLiteral("Przychody z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla pracujących "
+                       "seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
+    Pkt148Kraj = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatZZasilkuMacierzynKraj>(
+        QStringLiteral("Przychody krajowe z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla "
+                       "młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
+    Pkt148Zagr = UtworzCzesc<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatZZasilkuMacierzynZagr>(
+        QStringLiteral("Przychody zagraniczne z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla "
+                       "młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"));
     PolaczCzesc(Pkt148, Pkt148Kraj, Pkt148Zagr);
-    Pkt152Kraj = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatZZasilkuMacierzynKraj>(QStringLiteral("Przychody krajowe z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
-    Pkt152Zagr = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatZZasilkuMacierzynZagr>(QStringLiteral("Przychody zagraniczne z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
+    Pkt152Kraj = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatZZasilkuMacierzynKraj>(
+        QStringLiteral("Przychody krajowe z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi na "
+                       "powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
+    Pkt152Zagr = UtworzCzesc<TPIT36PIT37_ppPkt152PrzychZwolnOdPodatZZasilkuMacierzynZagr>(
+        QStringLiteral("Przychody zagraniczne z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi na "
+                       "powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
     PolaczCzesc(Pkt152, Pkt152Kraj, Pkt152Zagr);
-    Pkt153Kraj = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatZZasilkuMacierzynKraj>(QStringLiteral("Przychody krajowe z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
-    Pkt153Zagr = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatZZasilkuMacierzynZagr>(QStringLiteral("Przychody zagraniczne z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
+    Pkt153Kraj = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatZZasilkuMacierzynKraj>(
+        QStringLiteral("Przychody krajowe z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla "
+                       "rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
+    Pkt153Zagr = UtworzCzesc<TPIT36PIT37_ppPkt153PrzychZwolnOdPodatZZasilkuMacierzynZagr>(
+        QStringLiteral("Przychody zagraniczne z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla "
+                       "rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
     PolaczCzesc(Pkt153, Pkt153Kraj, Pkt153Zagr);
-    Pkt154Kraj = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatZZasilkuMacierzynKraj>(QStringLiteral("Przychody krajowe z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
-    Pkt154Zagr = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatZZasilkuMacierzynZagr>(QStringLiteral("Przychody zagraniczne z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
+    Pkt154Kraj = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatZZasilkuMacierzynKraj>(
+        QStringLiteral("Przychody krajowe z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla "
+                       "pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
+    Pkt154Zagr = UtworzCzesc<TPIT36PIT37_ppPkt154PrzychZwolnOdPodatZZasilkuMacierzynZagr>(
+        QStringLiteral("Przychody zagraniczne z zasiłku macierzyńskiego objęte zwolnieniem w ramach ulgi dla "
+                       "pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
     PolaczCzesc(Pkt154, Pkt154Kraj, Pkt154Zagr);
 }
 
 void TPIT36_PrzychZwolnOdPodatZPDG::InitializeChilds() {
     TTbPrzychodZwolniony::InitializeChilds();
-    Pkt152 = UtworzCzesc<TPIT36_ppPkt152PrzychZwolnOdPodatZPDG>(QStringLiteral("Przychody z pozarolniczej działalności gospodarczej objęte zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
-    Pkt153 = UtworzCzesc<TPIT36_ppPkt153PrzychZwolnOdPodatZPDG>(QStringLiteral("Przychody z pozarolniczej działalności gospodarczej objęte zwolnieniem w ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
-    Pkt154 = UtworzCzesc<TPIT36_ppPkt154PrzychZwolnOdPodatZPDG>(QStringLiteral("Przychody z pozarolniczej działalności gospodarczej objęte zwolnieniem w ramach ulgi dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
-    Pkt152Kraj = UtworzCzesc<TPIT36_ppPkt152PrzychZwolnOdPodatZPDGKraj>(QStringLiteral("Przychody krajowe z pozarolniczej działalności gospodarczej objęte zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
-    Pkt152Zagr = UtworzCzesc<TPIT36_ppPkt152PrzychZwolnOdPodatZPDGZagr>(QStringLiteral("Przychody zagraniczne z pozarolniczej działalności gospodarczej objęte zwolnieniem w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
+    Pkt152 = UtworzCzesc<TPIT36_ppPkt152PrzychZwolnOdPodatZPDG>(
+        QStringLiteral("Przychody z pozarolniczej działalności gospodarczej objęte zwolnieniem w ramach ulgi "
+                       "na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
+    Pkt153 = UtworzCzesc<TPIT36_ppPkt153PrzychZwolnOdPodatZPDG>(
+        QStringLiteral("Przychody z pozarolniczej działalności gospodarczej objęte zwolnieniem w ramach ulgi "
+                       "dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
+    Pkt154 = UtworzCzesc<TPIT36_ppPkt154PrzychZwolnOdPodatZPDG>(
+        QStringLiteral("Przychody z pozarolniczej działalności gospodarczej objęte zwolnieniem w ramach ulgi "
+                       "dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
+    Pkt152Kraj = UtworzCzesc<TPIT36_ppPkt152PrzychZwolnOdPodatZPDGKraj>(
+        QStringLiteral("Przychody krajowe z pozarolniczej działalności gospodarczej objęte zwolnieniem w "
+                       "ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
+    Pkt152Zagr = UtworzCzesc<TPIT36_ppPkt152PrzychZwolnOdPodatZPDGZagr>(
+        QStringLiteral("Przychody zagraniczne z pozarolniczej działalności gospodarczej objęte zwolnieniem w "
+                       "ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
     PolaczCzesc(Pkt152, Pkt152Kraj, Pkt152Zagr);
-    Pkt153Kraj = UtworzCzesc<TPIT36_ppPkt153PrzychZwolnOdPodatZPDGKraj>(QStringLiteral("Przychody krajowe z pozarolniczej działalności gospodarczej objęte zwolnieniem w ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
-    Pkt153Zagr = UtworzCzesc<TPIT36_ppPkt153PrzychZwolnOdPodatZPDGZagr>(QStringLiteral("Przychody zagraniczne z pozarolniczej działalności gospodarczej objęte zwolnieniem w ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
+    Pkt153Kraj = UtworzCzesc<TPIT36_ppPkt153PrzychZwolnOdPodatZPDGKraj>(
+        QStringLiteral("Przychody krajowe z pozarolniczej działalności gospodarczej objęte zwolnieniem w "
+                       "ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
+    Pkt153Zagr = UtworzCzesc<TPIT36_ppPkt153PrzychZwolnOdPodatZPDGZagr>(
+        QStringLiteral("Przychody zagraniczne z pozarolniczej działalności gospodarczej objęte zwolnieniem w "
+                       "ramach ulgi dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
     PolaczCzesc(Pkt153, Pkt153Kraj, Pkt153Zagr);
-    Pkt154Kraj = UtworzCzesc<TPIT36_ppPkt154PrzychZwolnOdPodatZPDGKraj>(QStringLiteral("Przychody krajowe z pozarolniczej działalności gospodarczej objęte zwolnieniem w ramach ulgi dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
-    Pkt154Zagr = UtworzCzesc<TPIT36_ppPkt154PrzychZwolnOdPodatZPDGZagr>(QStringLiteral("Przychody zagraniczne z pozarolniczej działalności gospodarczej objęte zwolnieniem w ramach ulgi dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
+    Pkt154Kraj = UtworzCzesc<TPIT36_ppPkt154PrzychZwolnOdPodatZPDGKraj>(QStringLiteral(
+        "Przychody krajowe z pozarolniczej działalności gospodarczej objęte zwolnieniem w ramach ulgi dla "
+        "pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
+    Pkt154Zagr = UtworzCzesc<TPIT36_ppPkt154PrzychZwolnOdPodatZPDGZagr>(QStringLiteral(
+        "Przychody zagraniczne z pozarolniczej działalności gospodarczej objęte zwolnieniem w ramach ulgi "
+        "dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
     PolaczCzesc(Pkt154, Pkt154Kraj, Pkt154Zagr);
 }

@@ -237,7 +237,9 @@ public:
     using TPrzychodZwolnionyKraj::TPrzychodZwolnionyKraj;
 
 protected:
-    QString PoleUlgi() const override { return QStringLiteral("RazemPrzychodZwolnionyUmowaZlecRodzina4Plus"); }
+    QString PoleUlgi() const override {
+        return QStringLiteral("RazemPrzychodZwolnionyUmowaZlecRodzina4Plus");
+    }
 };
 class TPIT36PIT37_ppPkt153PrzychZwolnOdPodatUmZlecArt13Pkt8Zagr : public TPrzychodZwolnionyZagr {
 public:
@@ -255,7 +257,9 @@ public:
     using TPrzychodZwolnionyKraj::TPrzychodZwolnionyKraj;
 
 protected:
-    QString PoleUlgi() const override { return QStringLiteral("RazemPrzychodZwolnionyUmowaZlecWiekEmerytalny"); }
+    QString PoleUlgi() const override {
+        return QStringLiteral("RazemPrzychodZwolnionyUmowaZlecWiekEmerytalny");
+    }
 };
 class TPIT36PIT37_ppPkt154PrzychZwolnOdPodatUmZlecArt13Pkt8Zagr : public TPrzychodZwolnionyZagr {
 public:
@@ -273,7 +277,9 @@ public:
     using TPrzychodZwolnionyKraj::TPrzychodZwolnionyKraj;
 
 protected:
-    QString PoleUlgi() const override { return QStringLiteral("RazemPrzychodZwolnionyZasilekMacUlgaDlaMlodych"); }
+    QString PoleUlgi() const override {
+        return QStringLiteral("RazemPrzychodZwolnionyZasilekMacUlgaDlaMlodych");
+    }
     QString OpisWiersza() const override { return QStringLiteral("Dane z PIT-11 lub/i PIT-11A"); }
 };
 class TPIT36PIT37_ppPkt148PrzychZwolnOdPodatZZasilkuMacierzynZagr : public TPrzychodZwolnionyZagr {
@@ -281,7 +287,9 @@ public:
     using TPrzychodZwolnionyZagr::TPrzychodZwolnionyZagr;
 
 protected:
-    QString KlasaZG() const override { return QStringLiteral("TPITZG_ppBInneZrodlaPrzychZZasilkuMacierzynsArt21Ust1Pkt148"); }
+    QString KlasaZG() const override {
+        return QStringLiteral("TPITZG_ppBInneZrodlaPrzychZZasilkuMacierzynsArt21Ust1Pkt148");
+    }
 };
 class TPIT36PIT37_ppPkt152PrzychZwolnOdPodatZZasilkuMacierzyn : public TPrzychodZwolnionyCzesc {
 public:
@@ -292,7 +300,9 @@ public:
     using TPrzychodZwolnionyKraj::TPrzychodZwolnionyKraj;
 
 protected:
-    QString PoleUlgi() const override { return QStringLiteral("RazemPrzychodZwolnionyZasilekMacPowrotZZagr"); }
+    QString PoleUlgi() const override {
+        return QStringLiteral("RazemPrzychodZwolnionyZasilekMacPowrotZZagr");
+    }
     QString OpisWiersza() const override { return QStringLiteral("Dane z PIT-11 lub/i PIT-11A"); }
 };
 class TPIT36PIT37_ppPkt152PrzychZwolnOdPodatZZasilkuMacierzynZagr : public TPrzychodZwolnionyZagr {
@@ -300,7 +310,9 @@ public:
     using TPrzychodZwolnionyZagr::TPrzychodZwolnionyZagr;
 
 protected:
-    QString KlasaZG() const override { return QStringLiteral("TPITZG_ppBInneZrodlaPrzychZZasilkuMacierzynsArt21Ust1Pkt152"); }
+    QString KlasaZG() const override {
+        return QStringLiteral("TPITZG_ppBInneZrodlaPrzychZZasilkuMacierzynsArt21Ust1Pkt152");
+    }
 };
 class TPIT36PIT37_ppPkt153PrzychZwolnOdPodatZZasilkuMacierzyn : public TPrzychodZwolnionyCzesc {
 public:
@@ -311,7 +323,9 @@ public:
     using TPrzychodZwolnionyKraj::TPrzychodZwolnionyKraj;
 
 protected:
-    QString PoleUlgi() const override { return QStringLiteral("RazemPrzychodZwolnionyZasilekMacRodzina4Plus"); }
+    QString PoleUlgi() const override {
+        return QStringLiteral("RazemPrzychodZwolnionyZasilekMacRodzina4Plus");
+    }
     QString OpisWiersza() const override { return QStringLiteral("Dane z PIT-11 lub/i PIT-11A"); }
 };
 class TPIT36PIT37_ppPkt153PrzychZwolnOdPodatZZasilkuMacierzynZagr : public TPrzychodZwolnionyZagr {
@@ -319,7 +333,9 @@ public:
     using TPrzychodZwolnionyZagr::TPrzychodZwolnionyZagr;
 
 protected:
-    QString KlasaZG() const override { return QStringLiteral("TPITZG_ppBInneZrodlaPrzychZZasilkuMacierzynsArt21Ust1Pkt153"); }
+    QString KlasaZG() const override {
+        return QStringLiteral("TPITZG_ppBInneZrodlaPrzychZZasilkuMacierzynsArt21Ust1Pkt153");
+    }
 };
 class TPIT36PIT37_ppPkt154PrzychZwolnOdPodatZZasilkuMacierzyn : public TPrzychodZwolnionyCzesc {
 public:
@@ -330,7 +346,9 @@ public:
     using TPrzychodZwolnionyKraj::TPrzychodZwolnionyKraj;
 
 protected:
-    QString PoleUlgi() const override { return QStringLiteral("RazemPrzychodZwolnionyZasilekMacWiekEmerytalny"); }
+    QString PoleUlgi() const override {
+        return QStringLiteral("RazemPrzychodZwolnionyZasilekMacWiekEmerytalny");
+    }
     QString OpisWiersza() const override { return QStringLiteral("Dane z PIT-11 lub/i PIT-11A"); }
 };
 class TPIT36PIT37_ppPkt154PrzychZwolnOdPodatZZasilkuMacierzynZagr : public TPrzychodZwolnionyZagr {
@@ -338,7 +356,9 @@ public:
     using TPrzychodZwolnionyZagr::TPrzychodZwolnionyZagr;
 
 protected:
-    QString KlasaZG() const override { return QStringLiteral("TPITZG_ppBInneZrodlaPrzychZZasilkuMacierzynsArt21Ust1Pkt154"); }
+    QString KlasaZG() const override {
+        return QStringLiteral("TPITZG_ppBInneZrodlaPrzychZZasilkuMacierzynsArt21Ust1Pkt154");
+    }
 };
 class TPIT36_ppPkt152PrzychZwolnOdPodatZPDG : public TPrzychodZwolnionyCzescDG {
 public:
@@ -399,14 +419,18 @@ public:
     using TPrzychodZwolnionyKraj::TPrzychodZwolnionyKraj;
 
 protected:
-    QString PoleUlgi() const override { return QStringLiteral("RazemPrzychodZwolnionyPrakAbsStazUcznUlgaDlaMlodych"); }
+    QString PoleUlgi() const override {
+        return QStringLiteral("RazemPrzychodZwolnionyPrakAbsStazUcznUlgaDlaMlodych");
+    }
 };
 class TPIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznZagr : public TPrzychodZwolnionyZagr {
 public:
     using TPrzychodZwolnionyZagr::TPrzychodZwolnionyZagr;
 
 protected:
-    QString KlasaZG() const override { return QStringLiteral("TPITZG_ppBInneZrodlaPrakAbsStazUcznArt21Ust1Pkt148"); }
+    QString KlasaZG() const override {
+        return QStringLiteral("TPITZG_ppBInneZrodlaPrakAbsStazUcznArt21Ust1Pkt148");
+    }
 };
 class TPIT36PIT37_PrzychZwolnOdPodatStosPrac : public TTbPrzychodZwolniony {
 public:

@@ -19,10 +19,10 @@
 
 // ---------------------------------------------------------------- income totals
 
-#define RYCO_TB_PLAIN(Klasa, Baza)                                                                             \
-    class Klasa : public Baza {                                                                                \
-    public:                                                                                                    \
-        using Baza::Baza;                                                                                      \
+#define RYCO_TB_PLAIN(Klasa, Baza)                                                                           \
+    class Klasa : public Baza {                                                                              \
+    public:                                                                                                  \
+        using Baza::Baza;                                                                                    \
     };
 RYCO_TB_PLAIN(TPIT36_ppStratNieodliczPrzezZmarlPrzeds, TKwota2Nieujemna)
 RYCO_TB_PLAIN(TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos, TPFLogiczne)
@@ -65,8 +65,7 @@ private:
     bool T2() { return AddErrorValueNotEqual(); }
     bool T3() { return MaPITM(); }
     bool T4() {
-        if (MaPITM())
-            return true;
+        if (MaPITM()) return true;
         SetEmpty(true);
         return false;
     }
@@ -80,34 +79,35 @@ private:
         TbUstaw(this, s);
     }
     void A2() {
-        if (!Komunikaty())
-            return;
+        if (!Komunikaty()) return;
         const QString w = TbSlowoOsoby(this);
         AddErr(errHigh,
                TbMsg(TUserMsgWeight::High, false,
-                     QStringLiteral("Nie załączono załącznika PIT/M %s Do poz. %s zostanie przeniesiona kwota z "
-                                    "załącznika PIT/M %s - proszę załączyć PIT/M %s i wypełnić na nim odpowiednie "
-                                    "pozycje.")),
+                     QStringLiteral(
+                         "Nie załączono załącznika PIT/M %s Do poz. %s zostanie przeniesiona kwota z "
+                         "załącznika PIT/M %s - proszę załączyć PIT/M %s i wypełnić na nim odpowiednie "
+                         "pozycje.")),
                {w, SkalaNumerPola(this), w, w});
     }
     void A3() {
-        if (!Komunikaty())
-            return;
+        if (!Komunikaty()) return;
         const QString w = TbSlowoOsoby(this);
         AddErr(errHigh,
                TbMsg(TUserMsgWeight::High, false,
-                     QStringLiteral("Do poz. %s zostanie przeniesiona kwota dochodu z załącznika PIT/M %s. Proszę "
-                                    "wpisać kwotę dochodu w załączniku PIT/M %s.")),
+                     QStringLiteral(
+                         "Do poz. %s zostanie przeniesiona kwota dochodu z załącznika PIT/M %s. Proszę "
+                         "wpisać kwotę dochodu w załączniku PIT/M %s.")),
                {SkalaNumerPola(this), w, w});
     }
 };
 
 void TPIT36_DochodyMaloletnichDzieci::InitializeChilds() {
     TSkalaOsoba::InitializeChilds();
-    PIT36_DochodMaloletnichDzieci =
-        CreateObj<TPIT36_DochodMaloletnichDzieci>(this, QStringLiteral("Dochód - wykazany w załączniku PIT/M"));
+    PIT36_DochodMaloletnichDzieci = CreateObj<TPIT36_DochodMaloletnichDzieci>(
+        this, QStringLiteral("Dochód - wykazany w załączniku PIT/M"));
     PIT36_ZalMaloletnichDzieci = CreateObj<TPIT36_ZalMaloletnichDzieci>(
-        this, QStringLiteral("Należna zaliczka, w tym zaliczka pobrana przez płatnika - wykazana w załączniku PIT/M"));
+        this, QStringLiteral(
+                  "Należna zaliczka, w tym zaliczka pobrana przez płatnika - wykazana w załączniku PIT/M"));
 }
 
 // ---------------------------------------------------------------- losses of past years
@@ -126,45 +126,53 @@ TPFKwotowe* DochodMaloletnich(TFormNode* pNode) {
     return s ? s->PIT36_DochodMaloletnichDzieci : nullptr;
 }
 
-constexpr uint16_t kBity[tsIlosc] = {0x0001, 0x0002, 0x0004, 0x0008, 0x0010, 0x0020, 0x0040,
-                                     0x0080, 0x0100, 0x0200, 0x0400, 0};
+constexpr uint16_t kBity[tsIlosc] = {0x0001, 0x0002, 0x0004, 0x0008, 0x0010, 0x0020,
+                                     0x0040, 0x0080, 0x0100, 0x0200, 0x0400, 0};
 // Order of the general total, of the composition text and of the typed boxes the messages go to.
-constexpr int kKolejnosc[tsIlosc] = {tsSP,          tsDG,          tsDSPR,          tsDzialOsob,
-                                     tsNajem,       tsPrawa,       tsDzialNierejestr, tsSprzPrzet,
-                                     tsInneZrodla,  tsDzieciNajem, tsDzieciPrawa,   tsDzieciInneZrodla};
+constexpr int kKolejnosc[tsIlosc] = {
+    tsSP,        tsDG,         tsDSPR,        tsDzialOsob,   tsNajem,           tsPrawa, tsDzialNierejestr,
+    tsSprzPrzet, tsInneZrodla, tsDzieciNajem, tsDzieciPrawa, tsDzieciInneZrodla};
 
 struct TOpisStraty {
     const char* Opis;
     const char* OpisPP;
 };
 const TOpisStraty kStraty[tsIlosc] = {
-    {"Straty z lat ubiegłych ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej - w wysokości "
+    {"Straty z lat ubiegłych ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej - w "
+     "wysokości "
      "nieprzekraczającej dochodu",
      "Straty z lat ubiegłych ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej"},
-    {"Straty z lat ubiegłych z pozarolniczej działalności gospodarczej - w wysokości nieprzekraczającej dochodu",
+    {"Straty z lat ubiegłych z pozarolniczej działalności gospodarczej - w wysokości nieprzekraczającej "
+     "dochodu",
      "Straty z lat ubiegłych z pozarolniczej działalności gospodarczej"},
     {"Straty z lat ubiegłych z działów specjalnych produkcji rolnej - w wysokości nieprzekraczającej dochodu",
      "Straty z lat ubiegłych z działów specjalnych produkcji rolnej"},
     {"Straty z lat ubiegłych z działalności wykonywanej osobiście - w wysokości nieprzekraczającej dochodu",
      "Straty z lat ubiegłych z działalności wykonywanej osobiście"},
-    {"Straty z najmu i dzierżawy - w wysokości nieprzekraczającej dochodu", "Straty z lat ubiegłych z najmu i dzierżawy"},
-    {"Straty z praw autorskich i innych praw, o których mowa w art. 18 ustawy - w wysokości nieprzekraczającej dochodu",
+    {"Straty z najmu i dzierżawy - w wysokości nieprzekraczającej dochodu",
+     "Straty z lat ubiegłych z najmu i dzierżawy"},
+    {"Straty z praw autorskich i innych praw, o których mowa w art. 18 ustawy - w wysokości "
+     "nieprzekraczającej dochodu",
      "Straty z praw autorskich i innych praw, o których mowa w art. 18 ustawy"},
     {"Straty z lat ubiegłych z pozostałych innych źródeł - w wysokości nieprzekraczającej dochodu",
      "Straty z lat ubiegłych z pozostałych innych źródeł"},
-    {"Straty z działalności nierejestrowanej, określonej w art. 20 ust. 1ba ustawy - w wysokości nieprzekraczającej "
+    {"Straty z działalności nierejestrowanej, określonej w art. 20 ust. 1ba ustawy - w wysokości "
+     "nieprzekraczającej "
      "dochodu",
      "Straty z działalności nierejestrowanej, określonej w art. 20 ust. 1ba ustawy"},
-    {"Straty z lat ubiegłych z najmu lub dzierżawy małoletniego dziecka - w wysokości nieprzekraczającej dochodu "
+    {"Straty z lat ubiegłych z najmu lub dzierżawy małoletniego dziecka - w wysokości nieprzekraczającej "
+     "dochodu "
      "małoletniego dziecka (wykazanego na PIT/M)",
      "Straty z lat ubiegłych z najmu lub dzierżawy małoletniego dziecka"},
-    {"Straty z lat ubiegłych z praw majątkowych małoletniego dziecka - w wysokości nieprzekraczającej dochodu "
+    {"Straty z lat ubiegłych z praw majątkowych małoletniego dziecka - w wysokości nieprzekraczającej "
+     "dochodu "
      "małoletniego dziecka (wykazanego na PIT/M)",
      "Straty z lat ubiegłych z praw majątkowych małoletniego dziecka"},
     {"Straty z lat ubiegłych z innych źródeł małoletniego dziecka - w wysokości nieprzekraczającej dochodu "
      "małoletniego dziecka (wykazanego na PIT/M)",
      "Straty z lat ubiegłych z innych źródeł małoletniego dziecka"},
-    {"Straty ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych - w wysokości nieprzekraczającej dochodu",
+    {"Straty ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych - w wysokości nieprzekraczającej "
+     "dochodu",
      "Straty ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych"},
 };
 
@@ -201,7 +209,8 @@ std::optional<Currency> TOgraniczonaStrata::Limit(bool& pJest) {
             pJest = false;
             return std::nullopt;
         }
-        static const char* const kWlasny[] = {"TPITM_DochodNajem", "TPITM_DochodPrawa", "TPITM_DochodInneZrodla"};
+        static const char* const kWlasny[] = {"TPITM_DochodNajem", "TPITM_DochodPrawa",
+                                              "TPITM_DochodInneZrodla"};
         const int i = FIndeks - tsDzieciNajem;
         TFormNode* pitm = l->GetItem(0);
         const Currency wlasny = WartoscNiePustego(TbKwotaKlasy(pitm, QString::fromLatin1(kWlasny[i])));
@@ -210,9 +219,9 @@ std::optional<Currency> TOgraniczonaStrata::Limit(bool& pJest) {
         const Currency polowa = DoGroszy(Currency::FromRaw(oboje.Raw / 2));
         return wlasny + polowa;
     }
-    static const TbZrodlo kZrodla[] = {TbZrodlo::SP,         TbZrodlo::DG,    TbZrodlo::DSPR,
-                                       TbZrodlo::DzialOsob,  TbZrodlo::Najem, TbZrodlo::Prawa,
-                                       TbZrodlo::InneZrodla, TbZrodlo::DzialNierejestr};
+    static const TbZrodlo kZrodla[] = {
+        TbZrodlo::SP,    TbZrodlo::DG,    TbZrodlo::DSPR,       TbZrodlo::DzialOsob,
+        TbZrodlo::Najem, TbZrodlo::Prawa, TbZrodlo::InneZrodla, TbZrodlo::DzialNierejestr};
     const TbZrodlo z = FIndeks == tsSprzPrzet ? TbZrodlo::SPRZ : kZrodla[FIndeks];
     // On a full PIT-36 business losses may also consume the exempt business income.
     if (FIndeks == tsDG && !ZeznaniePIT36S(this))
@@ -224,13 +233,11 @@ std::optional<Currency> TOgraniczonaStrata::Limit(bool& pJest) {
 void TOgraniczonaStrata::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPIT36_StratyZLatUbieglych* razem = Razem();
-    if (!razem)
-        return;
+    if (!razem) return;
     const bool dzialaj = FIndeks == tsSprzPrzet ? ZeznaniePIT36(this)
                          : FIndeks == tsDG      ? ZeznaniePIT36(this)
                                                 : ZeznaniePIT36NieS(this);
-    if (!dzialaj)
-        return;
+    if (!dzialaj) return;
     razem->FWystapieniaKorekt &= uint16_t(~kBity[FIndeks]);
     TKwota2Nieujemna* wpisana = razem->Wpisana(FIndeks);
     if (!NiePuste(wpisana)) {
@@ -253,52 +260,64 @@ void TOgraniczonaStrata::DoCalculate() {
     QString tekst;
     switch (FIndeks) {
     case tsSprzPrzet:
-        tekst = QStringLiteral("Kwotę strat z lat ubiegłych ze sprzedaży przetworzonych produktów roślinnych i "
-                               "zwierzęcych skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m zł).");
+        tekst = QStringLiteral(
+            "Kwotę strat z lat ubiegłych ze sprzedaży przetworzonych produktów roślinnych i "
+            "zwierzęcych skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m zł).");
         break;
     case tsDzieciNajem:
-        tekst = QStringLiteral("Kwotę straty z lat ubiegłych z najmu lub dzierżawy małoletniego dziecka skorygowano "
-                               "do wysokości dochodu z tego źródła małoletniego dziecka (tj. do kwoty %m zł).");
+        tekst = QStringLiteral(
+            "Kwotę straty z lat ubiegłych z najmu lub dzierżawy małoletniego dziecka skorygowano "
+            "do wysokości dochodu z tego źródła małoletniego dziecka (tj. do kwoty %m zł).");
         break;
     case tsDzieciPrawa:
-        tekst = QStringLiteral("Kwotę straty z lat ubiegłych z praw majątkowych małoletniego dziecka skorygowano do "
-                               "wysokości dochodu z tego źródła małoletniego dziecka (tj. do kwoty %m zł).");
+        tekst = QStringLiteral(
+            "Kwotę straty z lat ubiegłych z praw majątkowych małoletniego dziecka skorygowano do "
+            "wysokości dochodu z tego źródła małoletniego dziecka (tj. do kwoty %m zł).");
         break;
     case tsDzieciInneZrodla:
-        tekst = QStringLiteral("Kwotę straty z lat ubiegłych z innych źródeł małoletniego dziecka skorygowano do "
-                               "wysokości dochodu z innych źródeł małoletniego dziecka (tj. do kwoty %m zł).");
+        tekst =
+            QStringLiteral("Kwotę straty z lat ubiegłych z innych źródeł małoletniego dziecka skorygowano do "
+                           "wysokości dochodu z innych źródeł małoletniego dziecka (tj. do kwoty %m zł).");
         break;
     case tsSP:
-        tekst = QStringLiteral("Kwotę strat z lat ubiegłych ze stosunku: pracy, służbowego, spółdzielczego i z pracy "
-                               "nakładczej skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m).");
+        tekst = QStringLiteral(
+            "Kwotę strat z lat ubiegłych ze stosunku: pracy, służbowego, spółdzielczego i z pracy "
+            "nakładczej skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m).");
         break;
     case tsDG:
-        tekst = QStringLiteral("Kwotę strat z lat ubiegłych z pozarolniczej działalności gospodarczej skorygowano do "
-                               "wysokości dochodu z tego źródła (tj. do kwoty %m).");
+        tekst = QStringLiteral(
+            "Kwotę strat z lat ubiegłych z pozarolniczej działalności gospodarczej skorygowano do "
+            "wysokości dochodu z tego źródła (tj. do kwoty %m).");
         break;
     case tsDSPR:
-        tekst = QStringLiteral("Kwotę straty z lat ubiegłych z działów specjalnych produkcji rolnej skorygowano do "
-                               "wysokości dochodu z tego źródła (tj. do kwoty %m).");
+        tekst = QStringLiteral(
+            "Kwotę straty z lat ubiegłych z działów specjalnych produkcji rolnej skorygowano do "
+            "wysokości dochodu z tego źródła (tj. do kwoty %m).");
         break;
     case tsDzialOsob:
-        tekst = QStringLiteral("Kwotę strat z lat ubiegłych z działalności wykonywanej osobiście, o której mowa w art. "
-                               "13 ustawy skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m).");
+        tekst = QStringLiteral(
+            "Kwotę strat z lat ubiegłych z działalności wykonywanej osobiście, o której mowa w art. "
+            "13 ustawy skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m).");
         break;
     case tsNajem:
-        tekst = QStringLiteral("Kwotę strat z lat ubiegłych z najmu i dzierżawy skorygowano do wysokości dochodu z "
-                               "tego źródła (tj. do kwoty %m).");
+        tekst = QStringLiteral(
+            "Kwotę strat z lat ubiegłych z najmu i dzierżawy skorygowano do wysokości dochodu z "
+            "tego źródła (tj. do kwoty %m).");
         break;
     case tsPrawa:
-        tekst = QStringLiteral("Kwotę strat z lat ubiegłych z praw autorskich i innych praw, o których mowa w art. 18 "
-                               "ustawy skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m).");
+        tekst = QStringLiteral(
+            "Kwotę strat z lat ubiegłych z praw autorskich i innych praw, o których mowa w art. 18 "
+            "ustawy skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m).");
         break;
     case tsInneZrodla:
-        tekst = QStringLiteral("Kwotę straty z lat ubiegłych z innych źrodeł skorygowano do wysokości dochodu z tego "
-                               "źródła (tj. do kwoty %m).");
+        tekst = QStringLiteral(
+            "Kwotę straty z lat ubiegłych z innych źrodeł skorygowano do wysokości dochodu z tego "
+            "źródła (tj. do kwoty %m).");
         break;
     default:
-        tekst = QStringLiteral("Kwotę strat z lat ubiegłych z działalności nierejestrowanej, określonej w art. 20 ust. "
-                               "1ba ustawy skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m zł).");
+        tekst = QStringLiteral(
+            "Kwotę strat z lat ubiegłych z działalności nierejestrowanej, określonej w art. 20 ust. "
+            "1ba ustawy skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m zł).");
         break;
     }
     wpisana->AddErr(errInfo, TbMsg(TUserMsgWeight::Info, false, tekst), {TbKw(*limit)});
@@ -310,14 +329,15 @@ void TOgraniczonaStrata::DoCheckErrors() {
     if (FIndeks != tsDzieciNajem || !InCheckPass() || !ZeznaniePIT36NieS(this)) return;
     TPIT36_StratyZLatUbieglych* razem = Razem();
     TSkalaListaZalacznikow* l = TbListaPITM(TbZeznanie(this), TbOsoba(this));
-    if (!razem || (l && l->Count() > 0))
-        return;
+    if (!razem || (l && l->Count() > 0)) return;
     for (int i : {tsDzieciNajem, tsDzieciPrawa, tsDzieciInneZrodla})
         if (TKwota2Nieujemna* w = razem->Wpisana(i); NiePuste(w)) {
-            w->AddErr(errHigh,
-                      TbMsg(TUserMsgWeight::High, false,
-                            QStringLiteral("Podano straty z lat ubiegłych małoletniego dziecka, a nie załączono PIT/M %s.")),
-                      {TbSlowoOsoby(this)});
+            w->AddErr(
+                errHigh,
+                TbMsg(TUserMsgWeight::High, false,
+                      QStringLiteral(
+                          "Podano straty z lat ubiegłych małoletniego dziecka, a nie załączono PIT/M %s.")),
+                {TbSlowoOsoby(this)});
             return;
         }
 }
@@ -477,9 +497,11 @@ TKwota2Nieujemna* UtworzStrate(TFormNode* pRodzic, int pIndeks, bool pWpisana) {
                               TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychInneZrodla>(pRodzic, c))
                         : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychInneZrodla>(pRodzic, c);
     case tsDzialNierejestr:
-        return pWpisana ? static_cast<TKwota2Nieujemna*>(
-                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychDzialNierejestrArt20Ust1ba>(pRodzic, c))
-                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychDzialNierejestrArt20Ust1ba>(pRodzic, c);
+        return pWpisana
+                   ? static_cast<TKwota2Nieujemna*>(
+                         TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychDzialNierejestrArt20Ust1ba>(pRodzic,
+                                                                                                      c))
+                   : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychDzialNierejestrArt20Ust1ba>(pRodzic, c);
     case tsDzieciNajem:
         return pWpisana ? static_cast<TKwota2Nieujemna*>(
                               TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychDzieciNajem>(pRodzic, c))
@@ -494,7 +516,8 @@ TKwota2Nieujemna* UtworzStrate(TFormNode* pRodzic, int pIndeks, bool pWpisana) {
                         : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychDzieciInneZrodla>(pRodzic, c);
     case tsSprzPrzet:
         return pWpisana ? static_cast<TKwota2Nieujemna*>(
-                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychSprzPrzetProdRoslZwierz>(pRodzic, c))
+                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychSprzPrzetProdRoslZwierz>(
+                                  pRodzic, c))
                         : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychSprzPrzetProdRoslZwierz>(pRodzic, c);
     }
     return nullptr;
@@ -570,8 +593,9 @@ void TPIT36_StratyZLatUbieglych::DoCalculate() {
         if (TKwota2Nieujemna* w = Wpisana(i); NiePuste(w)) {
             w->AddErr(errInfo,
                       TbMsg(TUserMsgWeight::Info, false,
-                            QStringLiteral("Łączną kwotę strat z lat ubiegłych %s (tj. %s) skorygowano do wysokości "
-                                           "dochodu pomniejszonego o odliczenia.")),
+                            QStringLiteral(
+                                "Łączną kwotę strat z lat ubiegłych %s (tj. %s) skorygowano do wysokości "
+                                "dochodu pomniejszonego o odliczenia.")),
                       {TbSlowoOsoby(this), sklad});
             break;
         }
@@ -592,23 +616,27 @@ void TPIT36_StratyZLatUbieglych::DoCheckErrors() {
             if (TKwota2Nieujemna* w = Wpisana(i); NiePuste(w)) {
                 w->AddErr(errMid,
                           TbMsg(TUserMsgWeight::Mid, false,
-                                QStringLiteral("W poz. %s wpisano odliczenia, chociaż w poz. %s nie wystąpił dochód.")),
+                                QStringLiteral(
+                                    "W poz. %s wpisano odliczenia, chociaż w poz. %s nie wystąpił dochód.")),
                           {SkalaNumerPola(this), nrR + QStringLiteral(" i/lub ") + nrD});
                 break;
             }
     } else if (!GetEmpty() && GetValue() > dochod) {
-        inne->AddErr(errMid,
-                     TbMsg(TUserMsgWeight::Mid, false,
-                           QStringLiteral("Odliczenie z poz. %s przekracza dochód %s wykazany w poz. %s o %m zł. "
-                                          "Należy zmniejszyć kwotę odliczenia.")),
-                     {SkalaNumerPola(this), TbSlowoOsoby(this), nrR + QStringLiteral(" i ") + nrD, TbKw(GetValue() - dochod)});
+        inne->AddErr(
+            errMid,
+            TbMsg(TUserMsgWeight::Mid, false,
+                  QStringLiteral("Odliczenie z poz. %s przekracza dochód %s wykazany w poz. %s o %m zł. "
+                                 "Należy zmniejszyć kwotę odliczenia.")),
+            {SkalaNumerPola(this), TbSlowoOsoby(this), nrR + QStringLiteral(" i ") + nrD,
+             TbKw(GetValue() - dochod)});
     }
     TPITSkala* r = TbZeznanie(this);
     if (GetEmpty() && r && NiePuste(r->PIT36_StratyZLatUbieglychOpis))
-        inne->AddErr(errLow,
-                     TbMsg(TUserMsgWeight::Low, true,
-                           QStringLiteral("Nie wpisano kwoty w poz. %s lub niepotrzebnie wpisano tekst w poz. %s.")),
-                     {SkalaNumerPola(this), SkalaNumerPola(r->PIT36_StratyZLatUbieglychOpis)});
+        inne->AddErr(
+            errLow,
+            TbMsg(TUserMsgWeight::Low, true,
+                  QStringLiteral("Nie wpisano kwoty w poz. %s lub niepotrzebnie wpisano tekst w poz. %s.")),
+            {SkalaNumerPola(this), SkalaNumerPola(r->PIT36_StratyZLatUbieglychOpis)});
 }
 
 // ---------------------------------------------------------------- loss of a deceased entrepreneur
@@ -643,13 +671,14 @@ protected:
             return;
         }
         SetValue(TbNieujemna(l));
-        wpisana->AddErr(errInfo,
-                        TbMsg(TUserMsgWeight::Info, false,
-                              QStringLiteral("Kwotę strat nieodliczonych przez zmarłego przedsiębiorcę (tj. kwotę %m zł) "
-                                             "skorygowano do wysokości dochodu z poz. %s pomniejszonego o kwotę z poz. "
-                                             "%s.")),
-                        {TbKw(wpisana->GetValue()), dg ? SkalaNumerPola(dg) : QString(),
-                         straty ? SkalaNumerPola(straty) : QString()});
+        wpisana->AddErr(
+            errInfo,
+            TbMsg(TUserMsgWeight::Info, false,
+                  QStringLiteral("Kwotę strat nieodliczonych przez zmarłego przedsiębiorcę (tj. kwotę %m zł) "
+                                 "skorygowano do wysokości dochodu z poz. %s pomniejszonego o kwotę z poz. "
+                                 "%s.")),
+            {TbKw(wpisana->GetValue()), dg ? SkalaNumerPola(dg) : QString(),
+             straty ? SkalaNumerPola(straty) : QString()});
     }
 };
 
@@ -696,8 +725,7 @@ void TPIT36_ppStratyZLatUbieglychOpis::DoCheckErrors() {
     if (!r || !InCheckPass() || !ZeznaniePIT36NieS(this)) return;
     if (!TbOsobaWlasna(this) && !r->WypelnianiePolMalzonkaDozwolone())
         KomunikatPolaWypelnionegoPrzezUzytkownika(r, this);
-    if (!GetIsCheckAllErrors() || !TbOsobaDozwolona(this) || !GetEmpty())
-        return;
+    if (!GetIsCheckAllErrors() || !TbOsobaDozwolona(this) || !GetEmpty()) return;
     auto* s = r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(TbOsoba(this));
     if (s && NiePuste(s->PIT36_StratyZLatUbieglych))
         AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Brak wymienionych źródeł strat %s.")),
@@ -707,22 +735,19 @@ void TPIT36_ppStratyZLatUbieglychOpis::DoCheckErrors() {
 // ---------------------------------------------------------------- social contributions
 
 void TTbSkladkaZPIT11::UzupelnijZPIT11(TPFKwotowe* pKwota, bool pDodajPozycje) {
-    if (!GlobalSettings()->Calculation())
-        return;
+    if (!GlobalSettings()->Calculation()) return;
     if (pDodajPozycje) {
         Sumator()->ClearCalculated(this, ID());
         if (NiePuste(pKwota))
             SumatorAdd(QVariant::fromValue(pKwota->GetValue()), QStringLiteral("Dane z PIT-11"), true);
     }
-    if (GetCalcLock() || GlobalSettings()->Loading())
-        return;
+    if (GetCalcLock() || GlobalSettings()->Loading()) return;
     QVariant d;
     if (!GetEmpty() || NiePuste(pKwota))
         d = QVariant::fromValue(WartoscNiePustego(this) - WartoscNiePustego(pKwota));
     const bool rozne = d.isValid() != SumWithoutDescription.isValid() ||
                        (d.isValid() && d.value<Currency>() != SumWithoutDescription.value<Currency>());
-    if (!rozne)
-        return;
+    if (!rozne) return;
     SumWithoutDescription = d;
     // The person's ZUS split group is a group, not a box.
     if (TFormNode* podzial = Ex2022::PierwszyPotomekKlasy(Ex2022::PodatnikOsoby(this, TbOsoba(this)),
@@ -733,30 +758,32 @@ void TTbSkladkaZPIT11::UzupelnijZPIT11(TPFKwotowe* pKwota, bool pDodajPozycje) {
 void TPIT36PIT37_ppSkladkaZUS::DoCalculate() {
     TTbSkladkaZPIT11::DoCalculate();
     if (ZeznaniePIT36S(this) || !TbOsobaDozwolona(this)) return;
-    UzupelnijZPIT11(TbPolePodatnika(this, TbOsoba(this), QStringLiteral("TKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37")),
-                    true);
+    UzupelnijZPIT11(
+        TbPolePodatnika(this, TbOsoba(this), QStringLiteral("TKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37")),
+        true);
 }
 
 void TPIT36PIT37_SkladkaZUS::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     PIT36PIT37_ppSkladkaZUS = CreateObj<TPIT36PIT37_ppSkladkaZUS>(
         this, QStringLiteral("Składki na ubezpieczenia społeczne ") + TbSlowoOsoby(this) +
-                  QStringLiteral(" których podstawę wymiaru stanowi dochód/przychód podlegający opodatkowaniu (tzn. "
-                                 "nie dotyczy składek których podstawę wymiaru stanowi dochód/przychód zwolniony od "
-                                 "podatku)"));
+                  QStringLiteral(
+                      " których podstawę wymiaru stanowi dochód/przychód podlegający opodatkowaniu (tzn. "
+                      "nie dotyczy składek których podstawę wymiaru stanowi dochód/przychód zwolniony od "
+                      "podatku)"));
 }
 
 void TPIT36PIT37_SkladkaZUS::DoCalculate() {
     using namespace taxbase_losses_cpp;
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || !r->WarunekWypelnianiaMalzonka(this))
-        return;
+    if (!r || !r->WarunekWypelnianiaMalzonka(this)) return;
     TPFKwotowe* wpisana = PIT36PIT37_ppSkladkaZUS;
     TPFKwotowe* razem = RazemDochod(this);
     const TUserMsg msg =
         TbMsg(TUserMsgWeight::Info, false,
-              QStringLiteral("Skorygowano kwotę składki na ubezpieczenia społeczne %s do wysokości dochodu z poz. %s."));
+              QStringLiteral(
+                  "Skorygowano kwotę składki na ubezpieczenia społeczne %s do wysokości dochodu z poz. %s."));
     const QString nrR = razem ? SkalaNumerPola(razem) : QString();
     if (r->CzyPIT37()) {
         if (!NiePuste(wpisana)) {
@@ -784,27 +811,27 @@ void TPIT36PIT37_SkladkaZUS::DoCalculate() {
     }
     SetValue(TbNieujemna(limit));
     wpisana->AddErr(errInfo, msg,
-                    {TbSlowoOsoby(this), nrR + QStringLiteral(" i ") + (dzieci ? SkalaNumerPola(dzieci) : QString()) +
+                    {TbSlowoOsoby(this), nrR + QStringLiteral(" i ") +
+                                             (dzieci ? SkalaNumerPola(dzieci) : QString()) +
                                              QStringLiteral(" pomniejszonego o odliczenia")});
 }
 
 void TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154::DoCalculate() {
     TTbSkladkaZPIT11::DoCalculate();
-    UzupelnijZPIT11(TbPolePodatnika(this, TbOsoba(this),
-                                    QStringLiteral("TLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154")),
-                    true);
+    UzupelnijZPIT11(
+        TbPolePodatnika(this, TbOsoba(this),
+                        QStringLiteral("TLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154")),
+        true);
 }
 
 namespace taxbase_losses_cpp {
 // Whether any exempt-revenue part of a person's additional information holds data.
 bool CzesciZwolnioneWypelnione(TPITSkala* pZeznanie, TDodatkoweInformacjePodatnika* a) {
-    if (!a)
-        return false;
-    QList<TPoleFormularza*> pola{a->PIT36PIT37_PrzychZwolnOdPodatStosPrac, a->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8,
-                                 a->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn,
-                                 a->PIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn};
-    if (!pZeznanie->CzyPIT37())
-        pola << a->PIT36_PrzychZwolnOdPodatZPDG;
+    if (!a) return false;
+    QList<TPoleFormularza*> pola{
+        a->PIT36PIT37_PrzychZwolnOdPodatStosPrac, a->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8,
+        a->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn, a->PIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn};
+    if (!pZeznanie->CzyPIT37()) pola << a->PIT36_PrzychZwolnOdPodatZPDG;
     for (TPoleFormularza* p : pola)
         if (NiePuste(p)) return true;
     return false;
@@ -817,35 +844,34 @@ void TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154::DoCheckErrors(
     TPITSkala* r = TbZeznanie(this);
     if (!InCheckPass() || !r || r->GetSTypeFormul() || GetEmpty()) return;
     const TKogoDane k = TbOsoba(this);
-    const TUserMsg a = TbMsg(TUserMsgWeight::Low, true,
-                             QStringLiteral("Wykazano kwotę w poz. %s, a nie wypełniono części \"Przychody zwolnione od "
-                                            "podatku na podstawie art. 21 ust. 1 pkt 148, 152, 153 i 154 ustawy\" - "
-                                            "popraw dane."));
+    const TUserMsg a =
+        TbMsg(TUserMsgWeight::Low, true,
+              QStringLiteral("Wykazano kwotę w poz. %s, a nie wypełniono części \"Przychody zwolnione od "
+                             "podatku na podstawie art. 21 ust. 1 pkt 148, 152, 153 i 154 ustawy\" - "
+                             "popraw dane."));
     const bool wlasne = CzesciZwolnioneWypelnione(r, r->DodatkoweInformacje->DodatkoweInformacjeOsoby(k));
     if (TbWspolneOpodatkowanie(r)) {
-        if (!wlasne)
-            AddErr(errLow, a, {SkalaNumerPola(this)});
+        if (!wlasne) AddErr(errLow, a, {SkalaNumerPola(this)});
         return;
     }
     if (TbOsobaWlasna(this)) {
-        if (!wlasne)
-            AddErr(errLow, a, {SkalaNumerPola(this)});
+        if (!wlasne) AddErr(errLow, a, {SkalaNumerPola(this)});
         return;
     }
     auto* zestaw = GetContextClass<TZestawFormularzy>();
-    if (!zestaw || !zestaw->_IsRodzajRozliczenia(rroMalzonkowOsobno))
-        return;
+    if (!zestaw || !zestaw->_IsRodzajRozliczenia(rroMalzonkowOsobno)) return;
     for (int i = 0; i < zestaw->FormCount(); ++i) {
         auto* inny = dynamic_cast<TPITSkala*>(zestaw->FormAt(i));
-        if (!inny || inny == r)
-            continue;
+        if (!inny || inny == r) continue;
         const bool dotyczy = inny->CzyPIT37() || (inny->CzyPIT36() && !inny->GetSTypeFormul());
-        if (dotyczy && !CzesciZwolnioneWypelnione(inny, inny->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)))
+        if (dotyczy &&
+            !CzesciZwolnioneWypelnione(inny, inny->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)))
             AddErr(errLow,
                    TbMsg(TUserMsgWeight::Low, true,
-                         QStringLiteral("Wykazano kwotę w poz. %s, a nie wypełniono części \"Przychody zwolnione od "
-                                        "podatku na podstawie art. 21 ust. 1 pkt 148, 152, 153 i 154 ustawy\" na "
-                                        "PIT-36/PIT-37 małżonka - popraw dane.")),
+                         QStringLiteral(
+                             "Wykazano kwotę w poz. %s, a nie wypełniono części \"Przychody zwolnione od "
+                             "podatku na podstawie art. 21 ust. 1 pkt 148, 152, 153 i 154 ustawy\" na "
+                             "PIT-36/PIT-37 małżonka - popraw dane.")),
                    {SkalaNumerPola(this)});
         return;
     }
@@ -853,15 +879,17 @@ void TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154::DoCheckErrors(
 
 void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
-    PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a = CreateObj<TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a>(
-        this, QStringLiteral("Składki na ubezpieczenia społeczne wykazane w zeznaniu PIT-36 / PIT-37"));
+    PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a =
+        CreateObj<TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a>(
+            this, QStringLiteral("Składki na ubezpieczenia społeczne wykazane w zeznaniu PIT-36 / PIT-37"));
     PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow =
         CreateObj<TPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow>(
             this, QStringLiteral("Składki na ubezpieczenie zdrowotne wykazane w zeznaniu PIT-36 / PIT-37"));
     PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154 =
         CreateObj<TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154>(
-            this, QStringLiteral("Składki na ubezpieczenia społeczne zapłacone od przychodów zwolnionych na podstawie "
-                                 "art. 21 ust. 1 pkt 148 ustawy"));
+            this, QStringLiteral(
+                      "Składki na ubezpieczenia społeczne zapłacone od przychodów zwolnionych na podstawie "
+                      "art. 21 ust. 1 pkt 148 ustawy"));
     PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos =
         CreateObj<TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos>(
             this, QStringLiteral("Do poz. PIT36PIT37PITOsobaFizyczna.PIT36PIT37_SkladNaUbezpSpoleczIZdrow."
@@ -875,10 +903,12 @@ void TOdliczeniaOdDochoduStratOsoby::InitializeChilds() {
     TSkalaOsoba::InitializeChilds();
     const QString w = TbSlowoOsoby(this);
     PIT36_StratyZLatUbieglych = CreateObj<TPIT36_StratyZLatUbieglych>(
-        this, QStringLiteral("Straty z lat ubiegłych ") + w + QStringLiteral(" - w wysokości nieprzekraczającej dochodu"));
+        this, QStringLiteral("Straty z lat ubiegłych ") + w +
+                  QStringLiteral(" - w wysokości nieprzekraczającej dochodu"));
     PIT36_StratNieodliczPrzezZmarlPrzeds = CreateObj<TPIT36_StratNieodliczPrzezZmarlPrzeds>(this);
     PIT36PIT37_SkladkaZUS =
         CreateObj<TPIT36PIT37_SkladkaZUS>(this, QStringLiteral("Składki na ubezpieczenia społeczne ") + w);
     PIT36_DochodPoOdliczenCzesc = CreateObj<TPIT36_DochodPoOdliczenCzesc>(
-        this, QStringLiteral("Dochód po odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia społeczne"));
+        this, QStringLiteral(
+                  "Dochód po odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia społeczne"));
 }

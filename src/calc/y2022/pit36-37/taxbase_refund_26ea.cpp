@@ -40,15 +40,19 @@ void TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea::DoCheckErrors() {
     TPFKwotowe* kwota = KwotaArt26ea(pierwszy);
     const bool dodatnia = NiePuste(kwota) && kwota->GetValue() > Currency();
     if (GetValue() && !pierwszy)
-        AddErr(errLow, Tekst(QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie dołączono do zestawu PIT/BR %s.")),
+        AddErr(errLow,
+               Tekst(QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie dołączono do zestawu PIT/BR %s.")),
                {SkalaNumerPola(this), osoba});
     else if (GetValue() && pierwszy && !dodatnia)
         AddErr(errLow,
-               Tekst(QStringLiteral("Zaznaczono kwadrat w poz. %s, a na pierwszym PIT/BR %s nie podano kwoty większej "
-                                    "od 0,00 w poz. %s.")),
+               Tekst(QStringLiteral(
+                   "Zaznaczono kwadrat w poz. %s, a na pierwszym PIT/BR %s nie podano kwoty większej "
+                   "od 0,00 w poz. %s.")),
                {SkalaNumerPola(this), osoba, kwota ? SkalaNumerPola(kwota) : QString()});
     else if (!GetValue() && dodatnia)
-        AddErr(errLow, Tekst(QStringLiteral("Nie zaznaczono kwadratu w poz. %s, a na pierwszym PIT/BR %s podano kwotę "
-                                            "w poz. %s.")),
-               {SkalaNumerPola(this), osoba, SkalaNumerPola(kwota)});
+        AddErr(
+            errLow,
+            Tekst(QStringLiteral("Nie zaznaczono kwadratu w poz. %s, a na pierwszym PIT/BR %s podano kwotę "
+                                 "w poz. %s.")),
+            {SkalaNumerPola(this), osoba, SkalaNumerPola(kwota)});
 }

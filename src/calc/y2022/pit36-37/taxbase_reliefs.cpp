@@ -11,10 +11,10 @@
 
 #include <cstdlib>
 
-#define RYCO_ULGA_WPIS(Klasa)                                                                                  \
-    class Klasa : public TKwota2Nieujemna {                                                                    \
-    public:                                                                                                    \
-        using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
+#define RYCO_ULGA_WPIS(Klasa)                                                                                \
+    class Klasa : public TKwota2Nieujemna {                                                                  \
+    public:                                                                                                  \
+        using TKwota2Nieujemna::TKwota2Nieujemna;                                                            \
     };
 RYCO_ULGA_WPIS(TPIT36_ppOdliczZTytKUPDzialSportKultSzkolnArt26ha)
 RYCO_ULGA_WPIS(TPIT36_ppOdliczZTytKUPPoniesNaDzialalnBadawRozwoj)
@@ -31,7 +31,9 @@ constexpr int kLimit26hdUst1Pkt1 = 70;
 constexpr int kLimit26hdUst1Pkt2 = 71;
 constexpr int kLimit26hdUst2 = 72;
 
-QString Nr(TPoleFormularza* p) { return p ? SkalaNumerPola(p) : QString(); }
+QString Nr(TPoleFormularza* p) {
+    return p ? SkalaNumerPola(p) : QString();
+}
 
 // "Skorygowano ..." naming the income box and n subtracted boxes.
 QString TekstCiecia(int n) {
@@ -47,7 +49,9 @@ QString TekstCiecia(int n) {
     return t + QStringLiteral(".");
 }
 
-QString TekstLimitu() { return QStringLiteral("Skorygowano kwotę w poz. %s do wysokości limitu %s zł."); }
+QString TekstLimitu() {
+    return QStringLiteral("Skorygowano kwotę w poz. %s do wysokości limitu %s zł.");
+}
 
 // 10 % of an amount, half away from zero to whole grosze.
 Currency DziesiecProcent(Currency v) {
@@ -60,27 +64,29 @@ Currency DziesiecProcent(Currency v) {
 
 using namespace taxbase_reliefs_cpp;
 
-TOdliczeniaOdDochoduOsoby* TUlgaDzialalnosci::Grupa() const { return GetContextClass<TOdliczeniaOdDochoduOsoby>(); }
+TOdliczeniaOdDochoduOsoby* TUlgaDzialalnosci::Grupa() const {
+    return GetContextClass<TOdliczeniaOdDochoduOsoby>();
+}
 
 bool TUlgaDzialalnosci::Poczatek(Currency& pS, QString&, QVariantList&) {
     pS = FWpis->GetValue();
     return false;
 }
 
-bool TUlgaDzialalnosci::DalszyLimit(Currency&, QString&, QVariantList&) { return false; }
+bool TUlgaDzialalnosci::DalszyLimit(Currency&, QString&, QVariantList&) {
+    return false;
+}
 
 void TUlgaDzialalnosci::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || !r->WarunekWypelnianiaMalzonka(this))
-        return;
+    if (!r || !r->WarunekWypelnianiaMalzonka(this)) return;
     if (r->CzyPIT37() || !NiePuste(FWpis)) {
         SetEmpty(true);
         return;
     }
     TOdliczeniaOdDochoduOsoby* g = Grupa();
-    if (!g)
-        return;
+    if (!g) return;
     const bool s = r->GetSTypeFormul();
     // The estate's return reads its own person throughout.
     const TKogoDane k = s ? r->GetKogoDane() : TbOsoba(this);
@@ -139,8 +145,7 @@ void TUlgaDzialalnosci::DoCalculate() {
         argumenty = argDalszy;
     }
     SetValue(wynik);
-    if (!tekst.isEmpty())
-        FWpis->AddErr(errInfo, TbMsg(TUserMsgWeight::Info, false, tekst), argumenty);
+    if (!tekst.isEmpty()) FWpis->AddErr(errInfo, TbMsg(TUserMsgWeight::Info, false, tekst), argumenty);
 }
 
 // ---------------------------------------------------------------- the five reliefs of one rule
@@ -148,11 +153,16 @@ void TUlgaDzialalnosci::DoCalculate() {
 void TPIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha::InitializeChilds() {
     TUlgaDzialalnosci::InitializeChilds();
     FWpis = CreateObj<TPIT36_ppOdliczZTytKUPDzialSportKultSzkolnArt26ha>(
-        this, QStringLiteral("Odliczenie z tytułu kosztów uzyskania przychodów poniesionych na działalność sportową, "
-                             "kulturalną oraz wspierającą szkolnictwo wyższe i naukę, na podstawie art. 26ha ustawy"));
+        this, QStringLiteral(
+                  "Odliczenie z tytułu kosztów uzyskania przychodów poniesionych na działalność sportową, "
+                  "kulturalną oraz wspierającą szkolnictwo wyższe i naukę, na podstawie art. 26ha ustawy"));
 }
-QList<TKwota2Nieujemna*> TPIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha::Wczesniejsze() const { return {}; }
-bool TPIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha::DalszyLimit(Currency&, QString&, QVariantList&) { return false; }
+QList<TKwota2Nieujemna*> TPIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha::Wczesniejsze() const {
+    return {};
+}
+bool TPIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha::DalszyLimit(Currency&, QString&, QVariantList&) {
+    return false;
+}
 
 void TPIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj::InitializeChilds() {
     TUlgaDzialalnosci::InitializeChilds();
@@ -164,28 +174,32 @@ QList<TKwota2Nieujemna*> TPIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj::Wczesn
     TOdliczeniaOdDochoduOsoby* g = Grupa();
     return {g->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha};
 }
-bool TPIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj::DalszyLimit(Currency&, QString&, QVariantList&) { return false; }
+bool TPIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj::DalszyLimit(Currency&, QString&, QVariantList&) {
+    return false;
+}
 
 void TPIT36_OdliczZTytKosztProdProbnArt26ga::InitializeChilds() {
     TUlgaDzialalnosci::InitializeChilds();
     FWpis = CreateObj<TPIT36_ppOdliczZTytKosztProdProbnArt26ga>(
-        this, QStringLiteral("Odliczenie z tytułu kosztów produkcji próbnej nowego produktu i wprowadzenia na rynek "
-                             "nowego produktu, na podstawie art. 26ga ustawy"));
+        this, QStringLiteral(
+                  "Odliczenie z tytułu kosztów produkcji próbnej nowego produktu i wprowadzenia na rynek "
+                  "nowego produktu, na podstawie art. 26ga ustawy"));
 }
 QList<TKwota2Nieujemna*> TPIT36_OdliczZTytKosztProdProbnArt26ga::Wczesniejsze() const {
     TOdliczeniaOdDochoduOsoby* g = Grupa();
-    return {g->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha, g->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj};
+    return {g->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha,
+            g->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj};
 }
 bool TPIT36_OdliczZTytKosztProdProbnArt26ga::DalszyLimit(Currency& pR, QString& pTekst, QVariantList& pArg) {
     TPITSkala* r = TbZeznanie(this);
     const TKogoDane k = r->GetSTypeFormul() ? r->GetKogoDane() : TbOsoba(this);
     TPFKwotowe* dg = TbDochodZrodla(r, TbZrodlo::DG, k);
     const Currency l = DziesiecProcent(WartoscNiePustego(dg));
-    if (pR <= l)
-        return false;
+    if (pR <= l) return false;
     pR = l;
-    pTekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości 10%% dochodu osiągniętego z pozarolniczej "
-                            "działalności gospodarczej z poz. %s.");
+    pTekst =
+        QStringLiteral("Skorygowano kwotę w poz. %s do wysokości 10%% dochodu osiągniętego z pozarolniczej "
+                       "działalności gospodarczej z poz. %s.");
     pArg = {SkalaNumerPola(this), Nr(dg)};
     return true;
 }
@@ -193,18 +207,19 @@ bool TPIT36_OdliczZTytKosztProdProbnArt26ga::DalszyLimit(Currency& pR, QString& 
 void TPIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb::InitializeChilds() {
     TUlgaDzialalnosci::InitializeChilds();
     FWpis = CreateObj<TPIT36_ppOdliczZTytKUPCelZwiekszPrzychArt26gb>(
-        this, QStringLiteral("Odliczenie z tytułu kosztów uzyskania przychodów poniesionych w celu zwiększenia "
-                             "przychodów ze sprzedaży produktów, na podstawie art. 26gb ustawy"));
+        this,
+        QStringLiteral("Odliczenie z tytułu kosztów uzyskania przychodów poniesionych w celu zwiększenia "
+                       "przychodów ze sprzedaży produktów, na podstawie art. 26gb ustawy"));
 }
 QList<TKwota2Nieujemna*> TPIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb::Wczesniejsze() const {
     TOdliczeniaOdDochoduOsoby* g = Grupa();
-    return {g->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha, g->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj,
-            g->PIT36_OdliczZTytKosztProdProbnArt26ga};
+    return {g->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha,
+            g->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj, g->PIT36_OdliczZTytKosztProdProbnArt26ga};
 }
-bool TPIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb::DalszyLimit(Currency& pR, QString& pTekst, QVariantList& pArg) {
+bool TPIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb::DalszyLimit(Currency& pR, QString& pTekst,
+                                                              QVariantList& pArg) {
     const Currency l = TbLimit(this, kLimit26gb);
-    if (pR <= l)
-        return false;
+    if (pR <= l) return false;
     pR = l;
     pTekst = TekstLimitu();
     pArg = {SkalaNumerPola(this), GlobalSettings()->LimitPodatkowyAsText(kLimit26gb, 2022)};
@@ -214,8 +229,9 @@ bool TPIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb::DalszyLimit(Currency& pR, QStr
 void TPIT36_OdliczZTytKUPRobotyzacArt52jb::InitializeChilds() {
     TUlgaDzialalnosci::InitializeChilds();
     FWpis = CreateObj<TPIT36_ppOdliczZTytKUPRobotyzacArt52jb>(
-        this, QStringLiteral("Odliczenie z tytułu kosztów uzyskania przychodów poniesionych na robotyzację, na "
-                             "podstawie art. 52jb ustawy"));
+        this,
+        QStringLiteral("Odliczenie z tytułu kosztów uzyskania przychodów poniesionych na robotyzację, na "
+                       "podstawie art. 52jb ustawy"));
 }
 QList<TKwota2Nieujemna*> TPIT36_OdliczZTytKUPRobotyzacArt52jb::Wczesniejsze() const {
     TOdliczeniaOdDochoduOsoby* g = Grupa();
@@ -223,7 +239,9 @@ QList<TKwota2Nieujemna*> TPIT36_OdliczZTytKUPRobotyzacArt52jb::Wczesniejsze() co
             g->PIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb, g->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha,
             g->PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd};
 }
-bool TPIT36_OdliczZTytKUPRobotyzacArt52jb::DalszyLimit(Currency&, QString&, QVariantList&) { return false; }
+bool TPIT36_OdliczZTytKUPRobotyzacArt52jb::DalszyLimit(Currency&, QString&, QVariantList&) {
+    return false;
+}
 
 // ---------------------------------------------------------------- payment terminal
 
@@ -239,14 +257,19 @@ bool Sprawdzaj(TPoleFormularza* pPole) {
 
 void TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd::InitializeChilds() {
     TUlgaDzialalnosci::InitializeChilds();
-    FWpis = PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd = CreateObj<TPIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd>(
-        this, QStringLiteral("Odliczenie z tytułu wydatków na nabycie terminala płatniczego oraz wydatków związanych "
-                             "z obsługą transakcji płatniczych przy użyciu terminala płatniczego, na podstawie art. "
-                             "26hd ustawy"));
+    FWpis = PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd =
+        CreateObj<TPIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd>(
+            this,
+            QStringLiteral(
+                "Odliczenie z tytułu wydatków na nabycie terminala płatniczego oraz wydatków związanych "
+                "z obsługą transakcji płatniczych przy użyciu terminala płatniczego, na podstawie art. "
+                "26hd ustawy"));
     PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow =
-        CreateObj<TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow>(this, QStringLiteral("Rodzaj wydatków"));
+        CreateObj<TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow>(this,
+                                                                           QStringLiteral("Rodzaj wydatków"));
     PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika =
-        CreateObj<TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika>(this, QStringLiteral("Rodzaj podatnika"));
+        CreateObj<TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika>(
+            this, QStringLiteral("Rodzaj podatnika"));
     PIT36_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk =
         CreateObj<TPIT36_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk>(
             this, QStringLiteral("Kwota odpowiadająca 200% poniesionych wydatków"));
@@ -258,7 +281,8 @@ QList<TKwota2Nieujemna*> TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd::Wczesni
             g->PIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb, g->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha};
 }
 
-bool TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd::Poczatek(Currency& pS, QString& pTekst, QVariantList& pArg) {
+bool TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd::Poczatek(Currency& pS, QString& pTekst,
+                                                              QVariantList& pArg) {
     auto* w = PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow;
     auto* p = PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika;
     const Currency c = FWpis->GetValue();
@@ -268,7 +292,8 @@ bool TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd::Poczatek(Currency& pS, QStr
     int rodzaj = kLimit26hdUst2;
     if (w->WydatkiOkreslWArt26hdUst1Ustawy->GetValue()) {
         if (!NiePuste(p)) return false;
-        rodzaj = p->PodatnZwolnZObowProwadzEwidenSprzedaz->GetValue() ? kLimit26hdUst1Pkt1 : kLimit26hdUst1Pkt2;
+        rodzaj =
+            p->PodatnZwolnZObowProwadzEwidenSprzedaz->GetValue() ? kLimit26hdUst1Pkt1 : kLimit26hdUst1Pkt2;
     } else {
         por = WartoscNiePustego(PIT36_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk);
     }
@@ -288,19 +313,19 @@ void TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd::DoCheckErrors() {
     if (!Sprawdzaj(this) || NiePuste(FWpis)) return;
     if (NiePuste(PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow) ||
         NiePuste(PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika))
-        FWpis->AddErr(errLow,
-                      TbMsg(TUserMsgWeight::Low, true,
-                            QStringLiteral("Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie podano kwoty w "
-                                           "poz. %s - popraw dane.")),
-                      {SkalaNumerPola(FWpis)});
+        FWpis->AddErr(
+            errLow,
+            TbMsg(TUserMsgWeight::Low, true,
+                  QStringLiteral("Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie podano kwoty w "
+                                 "poz. %s - popraw dane.")),
+            {SkalaNumerPola(FWpis)});
 }
 
 void TPIT36_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* r = TbZeznanie(this);
     auto* t = Terminal(this);
-    if (!r || !t || !r->WarunekWypelnianiaMalzonka(this))
-        return;
+    if (!r || !t || !r->WarunekWypelnianiaMalzonka(this)) return;
     TKwota2Nieujemna* wpis = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd;
     if (!r->CzyPIT37() && NiePuste(wpis) &&
         t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow->WydatkiOkreslWArt26hdUst2Ustawy
@@ -332,10 +357,10 @@ void TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow::DoCheckErrors() {
 void TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika::InitializeChilds() {
     TPFEnum::InitializeChilds();
     PodatnZwolnZObowProwadzEwidenSprzedaz = AddEnum<TPodatnZwolnZObowProwadzEwidenSprzedaz>();
-    PodatnZwolnZObowProwadzEwidenSprzedaz->SetCaption(
-        QStringLiteral("Podatnik zwolniony z obowiązku prowadzenia ewidencji sprzedaży na rzecz osób fizycznych "
-                       "nieprowadzących działalności gospodarczej oraz rolników ryczałtowych przy zastosowaniu kas "
-                       "rejestrujących, zgodnie z przepisami o podatku od towarów i usług"));
+    PodatnZwolnZObowProwadzEwidenSprzedaz->SetCaption(QStringLiteral(
+        "Podatnik zwolniony z obowiązku prowadzenia ewidencji sprzedaży na rzecz osób fizycznych "
+        "nieprowadzących działalności gospodarczej oraz rolników ryczałtowych przy zastosowaniu kas "
+        "rejestrujących, zgodnie z przepisami o podatku od towarów i usług"));
     PodatnikInnyNizPowyzej = AddEnum<TPodatnikInnyNizPowyzej>();
     PodatnikInnyNizPowyzej->SetCaption(QStringLiteral("Podatnik inny niż określony powyżej"));
 }
@@ -344,13 +369,16 @@ void TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     auto* t = Terminal(this);
     if (!t || !Sprawdzaj(this) || !NiePuste(t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd)) return;
-    const bool ust1 = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow->WydatkiOkreslWArt26hdUst1Ustawy->GetValue();
+    const bool ust1 = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow
+                          ->WydatkiOkreslWArt26hdUst1Ustawy->GetValue();
     if (ust1 && GetEmpty())
-        AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie określono rodzaju podatnika.")), {});
+        AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie określono rodzaju podatnika.")),
+               {});
     else if (!ust1 && !GetEmpty())
         AddErr(errLow,
                TbMsg(TUserMsgWeight::Low, true,
-                     QStringLiteral("Rodzaj podatnika określa się tylko w przypadku zaznaczenia \"wydatki określone w "
-                                    "art. 26hd ust. 1 ustawy o podatku dochodowym\" - popraw dane.")),
+                     QStringLiteral(
+                         "Rodzaj podatnika określa się tylko w przypadku zaznaczenia \"wydatki określone w "
+                         "art. 26hd ust. 1 ustawy o podatku dochodowym\" - popraw dane.")),
                {});
 }

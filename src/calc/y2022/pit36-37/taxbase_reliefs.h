@@ -28,15 +28,15 @@ protected:
     void DoCalculate() override;
 };
 
-#define RYCO_ULGA_DG(Klasa)                                                                                    \
-    class Klasa : public TUlgaDzialalnosci {                                                                   \
-    public:                                                                                                    \
-        using TUlgaDzialalnosci::TUlgaDzialalnosci;                                                            \
-                                                                                                               \
-    protected:                                                                                                 \
-        void InitializeChilds() override;                                                                      \
-        QList<TKwota2Nieujemna*> Wczesniejsze() const override;                                                \
-        bool DalszyLimit(Currency& pR, QString& pTekst, QVariantList& pArg) override;                          \
+#define RYCO_ULGA_DG(Klasa)                                                                                  \
+    class Klasa : public TUlgaDzialalnosci {                                                                 \
+    public:                                                                                                  \
+        using TUlgaDzialalnosci::TUlgaDzialalnosci;                                                          \
+                                                                                                             \
+    protected:                                                                                               \
+        void InitializeChilds() override;                                                                    \
+        QList<TKwota2Nieujemna*> Wczesniejsze() const override;                                              \
+        bool DalszyLimit(Currency& pR, QString& pTekst, QVariantList& pArg) override;                        \
     };
 RYCO_ULGA_DG(TPIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha)
 RYCO_ULGA_DG(TPIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj)
@@ -94,10 +94,10 @@ class TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd : public TUlgaDzialalnosci 
 public:
     using TUlgaDzialalnosci::TUlgaDzialalnosci;
     TKwota2Nieujemna* PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd = nullptr;
-    TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow* PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow =
-        nullptr;
-    TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika* PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika =
-        nullptr;
+    TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow*
+        PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow = nullptr;
+    TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika*
+        PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika = nullptr;
     TPIT36_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk*
         PIT36_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk = nullptr;
 

@@ -76,10 +76,13 @@ public:
     uint16_t FWystapieniaKorekt = 0;
     TKwota2Nieujemna* PIT36_StratyZLatUbieglychOgol = nullptr;
     // Limited and typed boxes, rows 2-25 in pairs.
-    QList<TKwota2Nieujemna*> Ograniczone; // SP, DG, DSPR, DzialOsob, Najem, Prawa, InneZrodla, DzialNierejestr,
-                                          // DzieciNajem, DzieciPrawa, DzieciInneZrodla, SprzPrzetProdRoslZwierz
-    QList<TKwota2Nieujemna*> Wpisane;     // the same order
-    TKwota2Nieujemna* Ograniczona(int i) const { return i >= 0 && i < Ograniczone.size() ? Ograniczone[i] : nullptr; }
+    QList<TKwota2Nieujemna*>
+        Ograniczone;                  // SP, DG, DSPR, DzialOsob, Najem, Prawa, InneZrodla, DzialNierejestr,
+                                      // DzieciNajem, DzieciPrawa, DzieciInneZrodla, SprzPrzetProdRoslZwierz
+    QList<TKwota2Nieujemna*> Wpisane; // the same order
+    TKwota2Nieujemna* Ograniczona(int i) const {
+        return i >= 0 && i < Ograniczone.size() ? Ograniczone[i] : nullptr;
+    }
     TKwota2Nieujemna* Wpisana(int i) const { return i >= 0 && i < Wpisane.size() ? Wpisane[i] : nullptr; }
 
 protected:
@@ -88,8 +91,21 @@ protected:
     void DoCheckErrors() override;
 };
 // Indices of the sources in the lists above.
-enum TbStrata { tsSP, tsDG, tsDSPR, tsDzialOsob, tsNajem, tsPrawa, tsInneZrodla, tsDzialNierejestr, tsDzieciNajem,
-                tsDzieciPrawa, tsDzieciInneZrodla, tsSprzPrzet, tsIlosc };
+enum TbStrata {
+    tsSP,
+    tsDG,
+    tsDSPR,
+    tsDzialOsob,
+    tsNajem,
+    tsPrawa,
+    tsInneZrodla,
+    tsDzialNierejestr,
+    tsDzieciNajem,
+    tsDzieciPrawa,
+    tsDzieciInneZrodla,
+    tsSprzPrzet,
+    tsIlosc
+};
 
 // Social contributions deducted, cut to the income.
 class TPIT36PIT37_SkladkaZUS : public TKwota2Nieujemna {
@@ -134,8 +150,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     TKwota2Nieujemna* PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a = nullptr;
     TKwota2Nieujemna* PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow = nullptr;
-    TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154* PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154 =
-        nullptr;
+    TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154*
+        PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154 = nullptr;
     TPFLogiczne* PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos = nullptr;
 
 protected:
@@ -246,7 +262,8 @@ public:
 protected:
     void InitializeChilds() override;
 };
-class TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow : public TTbPara<TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby> {
+class TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow
+    : public TTbPara<TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby> {
 public:
     using TTbPara::TTbPara;
 };

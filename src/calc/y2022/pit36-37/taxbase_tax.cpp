@@ -1,5 +1,6 @@
 // The tax computation group, the tax additions from PIT-40A/PIT-11A and the currency of the refund account.
 
+#include "calc/y2022/pit36-37/taxbase_tax.h"
 #include "calc/framework/box_sums.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
@@ -8,19 +9,16 @@
 #include "calc/y2022/pit36-37/road_base_totals.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
-#include "calc/y2022/pit36-37/taxbase_tax.h"
-
 
 void TbKomunikatyDrugiejOsoby(TSkalaParaMalzonkow* pPara) {
     TPITSkala* r = KontekstowyFormularzWezla(pPara);
-    if (r && !r->WypelnianiePolMalzonkaDozwolone())
-        r->AddMessages(pPara->OsobaPozycji(kdMal));
+    if (r && !r->WypelnianiePolMalzonkaDozwolone()) r->AddMessages(pPara->OsobaPozycji(kdMal));
 }
 
-#define RYCO_TB_PLAIN(Klasa)                                                                                   \
-    class Klasa : public TKwota2Nieujemna {                                                                    \
-    public:                                                                                                    \
-        using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
+#define RYCO_TB_PLAIN(Klasa)                                                                                 \
+    class Klasa : public TKwota2Nieujemna {                                                                  \
+    public:                                                                                                  \
+        using TKwota2Nieujemna::TKwota2Nieujemna;                                                            \
     };
 RYCO_TB_PLAIN(TPIT36PIT37_SkladkaZdrowotna)
 #undef RYCO_TB_PLAIN
@@ -30,7 +28,8 @@ RYCO_TB_PLAIN(TPIT36PIT37_SkladkaZdrowotna)
 void TObliczeniePodatku::InitializeChilds() {
     TFormNode::InitializeChilds();
     PIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc =
-        CreateObj<TPIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc>(this, QStringLiteral("Dochód do opodatkowania"));
+        CreateObj<TPIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc>(
+            this, QStringLiteral("Dochód do opodatkowania"));
     PIT36PIT37_PodstawaObliczeniaPodatku =
         CreateObj<TPIT36PIT37_PodstawaObliczeniaPodatku>(this, QStringLiteral("Podstawa obliczenia podatku"));
     PIT36PIT37_ObliczonyPodatek = CreateObj<TPIT36PIT37_ObliczonyPodatek>(this);
@@ -42,20 +41,22 @@ void TObliczeniePodatku::InitializeChilds() {
 void TObliczeniePodatkuOsoby::InitializeChilds() {
     TSkalaOsoba::InitializeChilds();
     PIT36_DochodyOsiagnieteZaGranica = CreateObj<TPIT36_DochodyOsiagnieteZaGranica>(
-        this, QStringLiteral("Dochody osiągnięte za granicą, o które jest zwiększona podstawa obliczenia podatku do "
-                             "ustalenia stopy procentowej"));
+        this, QStringLiteral(
+                  "Dochody osiągnięte za granicą, o które jest zwiększona podstawa obliczenia podatku do "
+                  "ustalenia stopy procentowej"));
     PIT36_PodatekZaplaconyZaGranica = CreateObj<TPIT36_PodatekZaplaconyZaGranica>(
-        this, QStringLiteral("Podatek zapłacony za granicą - zgodnie z art. 27 ust. 9 i 9a ustawy - możliwy do "
-                             "odliczenia przeliczony na złote"));
+        this,
+        QStringLiteral("Podatek zapłacony za granicą - zgodnie z art. 27 ust. 9 i 9a ustawy - możliwy do "
+                       "odliczenia przeliczony na złote"));
 }
 
 TPFKwotowe* ZnajdzRazemPrzychArt27Ust8(TPITSkala* pZeznanie, TFormNode* pGrupaOsoby) {
     TSkalaListaZalacznikow* l = TbListaPITZG(pZeznanie, TbOsoba(pGrupaOsoby));
-    if (!l)
-        return nullptr;
+    if (!l) return nullptr;
     for (int i = 0; i < l->Count(); ++i) {
         TFormNode* czesc = TbZnajdzKlase(l->GetItem(i), QStringLiteral("TDochodyZG_PIT36"));
-        TPFKwotowe* p = TbKwotaKlasy(czesc ? czesc : l->GetItem(i), QStringLiteral("TPITZG_RazemPrzychArt27Ust8"));
+        TPFKwotowe* p =
+            TbKwotaKlasy(czesc ? czesc : l->GetItem(i), QStringLiteral("TPITZG_RazemPrzychArt27Ust8"));
         if (NiePuste(p)) return p;
     }
     return nullptr;
@@ -77,44 +78,36 @@ TPIT36_OdliczeniaOdPodatkuOsoby* TPIT36PIT37_ppDoliczeniaDoPodatku::Osoba() cons
 void TPIT36PIT37_ppDoliczeniaDoPodatku::DoCalculate() {
     using namespace taxbase_tax_cpp;
     TKwota2Nieujemna::DoCalculate();
-    if (!GlobalSettings()->Calculation())
-        return;
+    if (!GlobalSettings()->Calculation()) return;
     Sumator()->ClearCalculated(this, ID());
     TPITSkala* r = TbZeznanie(this);
     auto* zestaw = GetContextClass<TZestawFormularzy>();
-    if (!r || !zestaw)
-        return;
+    if (!r || !zestaw) return;
     const bool razem = zestaw->_IsRodzajRozliczenia(rroMalzonkowRazem);
-    if (!TbOsobaWlasna(this) && !razem)
-        return;
+    if (!TbOsobaWlasna(this) && !razem) return;
     const TKogoDane kto = razem ? TbOsoba(this) : r->GetKogoDane();
     std::optional<Currency> pit40a, pit11a;
     for (int i = 0; i < zestaw->FormCount(); ++i) {
         TFormularzKogoData* f = zestaw->FormAt(i);
-        if (!f || !JestKlasy(f, QStringLiteral("TPIT40A11A")) || f->GetKogoDane() != kto)
-            continue;
+        if (!f || !JestKlasy(f, QStringLiteral("TPIT40A11A")) || f->GetKogoDane() != kto) continue;
         const bool s40 = TakNie(f, "TSkresleniePIT40A");
         const bool s11 = TakNie(f, "TSkresleniePIT11A");
         std::optional<Currency> v =
             SumaNiePustych({TbKwotaKlasy(f, QStringLiteral("TZwrotSkladkaZdrowotna"))});
-        if (!v)
-            continue;
+        if (!v) continue;
         if (!s40 && s11)
             pit40a = pit40a.value_or(Currency()) + *v;
         else if (s40 && !s11)
             pit11a = pit11a.value_or(Currency()) + *v;
     }
-    if (pit40a)
-        SumatorAdd(TbKw(*pit40a), QStringLiteral("Dane z PIT-40A"), true);
-    if (pit11a)
-        SumatorAdd(TbKw(*pit11a), QStringLiteral("Dane z PIT-11A"), true);
+    if (pit40a) SumatorAdd(TbKw(*pit40a), QStringLiteral("Dane z PIT-40A"), true);
+    if (pit11a) SumatorAdd(TbKw(*pit11a), QStringLiteral("Dane z PIT-11A"), true);
 }
 
 void TPIT36PIT37_ppDoliczeniaDoPodatku::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     TPIT36_OdliczeniaOdPodatkuOsoby* o = Osoba();
-    if (!InCheckPass() || !GlobalSettings()->CheckAllErrors() || !o)
-        return;
+    if (!InCheckPass() || !GlobalSettings()->CheckAllErrors() || !o) return;
     if (GetEmpty() && NiePuste(o->PIT36PIT37_ppTytulDoliczeniaDoPodatku))
         AddErr(errLow,
                TbMsg(TUserMsgWeight::Low, true,
@@ -125,8 +118,7 @@ void TPIT36PIT37_ppDoliczeniaDoPodatku::DoCheckErrors() {
 void TPIT36PIT37_ppTytulDoliczeniaDoPodatku::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     auto* o = GetContextClass<TPIT36_OdliczeniaOdPodatkuOsoby>();
-    if (!InCheckPass() || !GlobalSettings()->CheckAllErrors() || !o)
-        return;
+    if (!InCheckPass() || !GlobalSettings()->CheckAllErrors() || !o) return;
     if (GetEmpty() && NiePuste(o->PIT36PIT37_ppDoliczeniaDoPodatku))
         AddErr(errLow,
                TbMsg(TUserMsgWeight::Low, true,
@@ -139,9 +131,11 @@ void TPIT36_OdliczeniaOdPodatkuOsoby::InitializeChilds() {
     PIT36PIT37_SkladkaZdrowotna =
         CreateObj<TPIT36PIT37_SkladkaZdrowotna>(this, QStringLiteral("Składki na ubezpieczenie zdrowotne"));
     PIT36PIT37_OdliczeniaOdPodatku = CreateObj<TPIT36PIT37_OdliczeniaOdPodatku>(
-        this, QStringLiteral("Odliczenia od podatku - wykazane w części: odliczenia od podatku załącznika PIT/O"));
+        this,
+        QStringLiteral("Odliczenia od podatku - wykazane w części: odliczenia od podatku załącznika PIT/O"));
     PIT36PIT37_ppDoliczeniaDoPodatku = CreateObj<TPIT36PIT37_ppDoliczeniaDoPodatku>(this);
-    PIT36PIT37_TytulDoliczeniaDoPodatku = CreateObj<TPIT36PIT37_TytulDoliczeniaDoPodatku>(this, QStringLiteral("Tytuł"));
+    PIT36PIT37_TytulDoliczeniaDoPodatku =
+        CreateObj<TPIT36PIT37_TytulDoliczeniaDoPodatku>(this, QStringLiteral("Tytuł"));
     PIT36PIT37_ppTytulDoliczeniaDoPodatku = CreateObj<TPIT36PIT37_ppTytulDoliczeniaDoPodatku>(this);
 }
 
@@ -150,18 +144,18 @@ void TPIT36_OdliczeniaOdPodatkuOsoby::InitializeChilds() {
 void TPIT36PIT37_WalutaProwadzonRachun::DoCheckErrors() {
     // Replaces the required-value rule of the base box.
     TPITSkala* r = TbZeznanie(this);
-    if (!InCheckPass() || !r || r->GetSTypeFormul() || !r->KwDoZaplaty)
-        return;
+    if (!InCheckPass() || !r || r->GetSTypeFormul() || !r->KwDoZaplaty) return;
     const bool zwrot =
         WartoscNiePustego(TbKwotaKlasy(r->KwDoZaplaty, QStringLiteral("TPIT36PIT37_Nadplata"))) >
             Currency() ||
         WartoscNiePustego(TbKwotaKlasy(r->KwDoZaplaty, QStringLiteral("TPIT36PIT37_LacznaKwZwrotu"))) >
             Currency();
-    if (!zwrot)
-        return;
+    if (!zwrot) return;
     const QList<TFormNode*> rachunek{
-        TbZnajdzKlase(r->PIT36PIT37_OsobaZglaszajacaRachunek, QStringLiteral("TPIT36PIT37_PodatnikZglaszajRachunek")),
-        TbZnajdzKlase(r->PIT36PIT37_OsobaZglaszajacaRachunek, QStringLiteral("TPIT36PIT37_MalzonekZglaszajRachunek")),
+        TbZnajdzKlase(r->PIT36PIT37_OsobaZglaszajacaRachunek,
+                      QStringLiteral("TPIT36PIT37_PodatnikZglaszajRachunek")),
+        TbZnajdzKlase(r->PIT36PIT37_OsobaZglaszajacaRachunek,
+                      QStringLiteral("TPIT36PIT37_MalzonekZglaszajRachunek")),
         static_cast<TFormNode*>(r->PIT36PIT37_KrajSiedzibyBankuOddz),
         static_cast<TFormNode*>(r->PIT36PIT37_PosiadaczRachunku),
         TbZnajdzKlase(r->PIT36PIT37_PelnyNumerRach, QStringLiteral("TPIT36PIT37_NumerIBAN")),
@@ -170,6 +164,6 @@ void TPIT36PIT37_WalutaProwadzonRachun::DoCheckErrors() {
     for (TFormNode* n : rachunek)
         jest = jest || NiePuste(n);
     if (jest && !GetEmpty() && !IsKodWaluty(GetValue()))
-        AddErr(errMid,
-               TbMsg(TUserMsgWeight::Mid, false, QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
+        AddErr(errMid, TbMsg(TUserMsgWeight::Mid, false,
+                             QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
 }

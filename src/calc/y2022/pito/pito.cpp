@@ -13,26 +13,27 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pito/pito_art27g.h"
-#include "calc/y2022/pito/pito_list.h"
-#include "calc/y2022/pito/pito_deductions.h"
-#include "calc/y2022/pito/pito_donations.h"
-#include "calc/y2022/pito/pito_monument.h"
-#include "calc/y2022/pito/pito_rehab.h"
 #include "calc/y2022/pito/pito_child_relief.h"
 #include "calc/y2022/pito/pito_children.h"
+#include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_donations.h"
+#include "calc/y2022/pito/pito_list.h"
+#include "calc/y2022/pito/pito_monument.h"
 #include "calc/y2022/pito/pito_parts.h"
+#include "calc/y2022/pito/pito_rehab.h"
 
 using Ex2022::UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznej;
 namespace PO = Ex2022::PITOClasses;
 
 namespace pito_cpp {
 
-TKogoDane Druga(TKogoDane p) { return p == kdPod ? kdMal : kdPod; }
+TKogoDane Druga(TKogoDane p) {
+    return p == kdPod ? kdMal : kdPod;
+}
 
 // The list of the main return's PIT/O annexes.
 TFormulDataList* ListaPITO(TFormNode* pMainForm) {
-    if (!pMainForm)
-        return nullptr;
+    if (!pMainForm) return nullptr;
     if (auto* r = NodeCast<TPITSkala>(pMainForm)) return r->RycoO;
     for (int i = 0; i < pMainForm->ChildCount(); ++i)
         if (auto* l = NodeCast<TRycoO>(pMainForm->GetChilds(i))) return l;
@@ -45,16 +46,15 @@ using namespace pito_cpp;
 
 // ---------------------------------------------------------------- unit routines
 
-TFormulDataList* ListaZalacznikowPITO(TFormNode* pMainForm) { return ListaPITO(pMainForm); }
+TFormulDataList* ListaZalacznikowPITO(TFormNode* pMainForm) {
+    return ListaPITO(pMainForm);
+}
 
 TRodzajGlownego RodzajGlownego(TFormNode* pMainForm) {
-    if (!pMainForm)
-        return TRodzajGlownego::Inny;
+    if (!pMainForm) return TRodzajGlownego::Inny;
     if (NodeCast<TPITSkala>(pMainForm)) return TRodzajGlownego::Skala;
-    if (pMainForm->ClassName() == QStringLiteral("TPIT28"))
-        return TRodzajGlownego::PIT28;
-    if (pMainForm->ClassName() == QStringLiteral("TPIT36L"))
-        return TRodzajGlownego::PIT36L;
+    if (pMainForm->ClassName() == QStringLiteral("TPIT28")) return TRodzajGlownego::PIT28;
+    if (pMainForm->ClassName() == QStringLiteral("TPIT36L")) return TRodzajGlownego::PIT36L;
     return TRodzajGlownego::Inny;
 }
 
@@ -74,9 +74,10 @@ void Opis(TFormNode* pNode, QString& pTekst, bool pPomniejszony) {
     case TRodzajGlownego::Skala: {
         auto* r = static_cast<TPITSkala*>(glowny);
         if (r->CzyPIT37())
-            t = pPomniejszony ? QStringLiteral("sumy obliczonego podatku i doliczeń do podatku wykazanych w zeznaniu "
-                                               "PIT-37 pomniejszonej")
-                              : QStringLiteral("sumy obliczonego podatku i doliczeń wykazanych w zeznaniu PIT-37");
+            t = pPomniejszony
+                    ? QStringLiteral("sumy obliczonego podatku i doliczeń do podatku wykazanych w zeznaniu "
+                                     "PIT-37 pomniejszonej")
+                    : QStringLiteral("sumy obliczonego podatku i doliczeń wykazanych w zeznaniu PIT-37");
         else
             t = r->GetSTypeFormul() ? QStringLiteral("podatku wykazanego w zeznaniu PIT-36S")
                                     : QStringLiteral("podatku wykazanego w zeznaniu PIT-36");
@@ -93,38 +94,46 @@ void Opis(TFormNode* pNode, QString& pTekst, bool pPomniejszony) {
     case TRodzajGlownego::Inny:
         return;
     }
-    if (pPomniejszony && !t.endsWith(QStringLiteral("pomniejszonej")))
-        t += QStringLiteral(" pomniejszonego");
+    if (pPomniejszony && !t.endsWith(QStringLiteral("pomniejszonej"))) t += QStringLiteral(" pomniejszonego");
     pTekst = t;
 }
 } // namespace pito_cpp
 
-void OpisPodatkuZeznania(TFormNode* pNode, QString& pTekst) { Opis(pNode, pTekst, false); }
-void OpisPodatkuZeznaniaPomniejszonego(TFormNode* pNode, QString& pTekst) { Opis(pNode, pTekst, true); }
+void OpisPodatkuZeznania(TFormNode* pNode, QString& pTekst) {
+    Opis(pNode, pTekst, false);
+}
+void OpisPodatkuZeznaniaPomniejszonego(TFormNode* pNode, QString& pTekst) {
+    Opis(pNode, pTekst, true);
+}
 
 bool CzyPolaZabytkowWynikowe(TFormNode* pNode) {
     auto* zestaw = pNode ? pNode->GetContextClass<TZestawFormularzy>() : nullptr;
-    if (!zestaw)
-        return true;
+    if (!zestaw) return true;
     int s[3] = {}, l[3] = {}, p[3] = {};
     for (int i = 0; i < zestaw->FormCount(); ++i) {
         TFormularzKogoData* f = zestaw->FormAt(i);
         const TKogoDane k = f ? f->GetKogoDane() : kdUndef;
-        if (k != kdPod && k != kdMal)
-            continue;
+        if (k != kdPod && k != kdMal) continue;
         TFormulDataList* lista = ListaPITO(f);
         const int n = lista ? lista->Count() : 0;
         switch (RodzajGlownego(f)) {
-        case TRodzajGlownego::Skala: s[k] += n; break;
-        case TRodzajGlownego::PIT36L: l[k] += n; break;
-        case TRodzajGlownego::PIT28: p[k] += n; break;
-        case TRodzajGlownego::Inny: break;
+        case TRodzajGlownego::Skala:
+            s[k] += n;
+            break;
+        case TRodzajGlownego::PIT36L:
+            l[k] += n;
+            break;
+        case TRodzajGlownego::PIT28:
+            p[k] += n;
+            break;
+        case TRodzajGlownego::Inny:
+            break;
         }
     }
     const TEnumRodzajRozliczenia rodzaj = zestaw->_RodzajRozliczenia();
-    const bool razem = rodzaj == rroMalzonkowRazem &&
-                       (s[kdPod] > 0 || s[kdMal] > 0 ||
-                        ((l[kdPod] > 0 || p[kdPod] > 0) && (l[kdMal] > 0 || p[kdMal] > 0)));
+    const bool razem =
+        rodzaj == rroMalzonkowRazem &&
+        (s[kdPod] > 0 || s[kdMal] > 0 || ((l[kdPod] > 0 || p[kdPod] > 0) && (l[kdMal] > 0 || p[kdMal] > 0)));
     const bool osobno = rodzaj == rroMalzonkowOsobno && (l[kdPod] > 0 || p[kdPod] > 0 || s[kdPod] > 0) &&
                         (l[kdMal] > 0 || p[kdMal] > 0 || s[kdMal] > 0);
     return !razem && !osobno;
@@ -135,42 +144,41 @@ bool CzyPolaZabytkowWynikowe(TFormNode* pNode) {
 void TPITO_DaneIdentyfikacyjneMalzonkow::InitializeChilds() {
     TFormulKogoData::InitializeChilds();
     const TKogoDane ja = GetKogoDane() == kdPod ? kdPod : kdMal;
-    FDane[0] = CreateObj<TPITO_DaneIdentyfikacyjneOsobyFizycznej>(this, ja, true, QStringLiteral("Dane podatnika"));
+    FDane[0] =
+        CreateObj<TPITO_DaneIdentyfikacyjneOsobyFizycznej>(this, ja, true, QStringLiteral("Dane podatnika"));
     FDane[1] = CreateObj<TPITO_DaneIdentyfikacyjneOsobyFizycznej>(this, Druga(ja), false,
-                                                                 QStringLiteral("Dane małżonka"));
+                                                                  QStringLiteral("Dane małżonka"));
 }
 
-TPITO_DaneIdentyfikacyjneOsobyFizycznej* TPITO_DaneIdentyfikacyjneMalzonkow::GetDaneIdentyfikacyjne(int KogoDane) {
+TPITO_DaneIdentyfikacyjneOsobyFizycznej*
+TPITO_DaneIdentyfikacyjneMalzonkow::GetDaneIdentyfikacyjne(int KogoDane) {
     return KogoDane == 1 ? FDane[0] : FDane[1];
 }
 
-TPITO_DaneIdentyfikacyjneOsobyFizycznej* TPITO_DaneIdentyfikacyjneMalzonkow::DaneIdentyfikacyjneOsoby(
-    TKogoDane pKogoDane) {
+TPITO_DaneIdentyfikacyjneOsobyFizycznej*
+TPITO_DaneIdentyfikacyjneMalzonkow::DaneIdentyfikacyjneOsoby(TKogoDane pKogoDane) {
     return FDane[0]->GetKogoDane() == pKogoDane ? FDane[0] : FDane[1];
 }
 
 void TPITO_DaneIdentyfikacyjneOsobyFizycznej::DoCalculate() {
     TCustomDaneIdentyfikacyjneOsobyFizycznej::DoCalculate();
     TPITO* pito = PITOPola(this);
-    if (!pito)
-        return;
-    if (pito->CzyWykonacObliczenia(NrIdent->SkreslenieNIP) && pito->CzyWykonacObliczenia(NrIdent->SkresleniePESEL))
+    if (!pito) return;
+    if (pito->CzyWykonacObliczenia(NrIdent->SkreslenieNIP) &&
+        pito->CzyWykonacObliczenia(NrIdent->SkresleniePESEL))
         NrIdent->SetDefaultSkreslenia();
-    if (pito->NumerZalacznika() == 1 && pito->CzyWykonacObliczenia(DataUrodzenia))
-        SetDefaultDataUrodzenia();
-    if (PodatnikOnForm())
-        return;
+    if (pito->NumerZalacznika() == 1 && pito->CzyWykonacObliczenia(DataUrodzenia)) SetDefaultDataUrodzenia();
+    if (PodatnikOnForm()) return;
     // The waiver of PIT/O no. 1 of the return empties the spouse's data on every annex of the list.
     TPITO* pierwszy = nullptr;
     if (TFormulDataList* l = ListaPITO(pito->MainForm()))
         for (int i = 0; i < l->Count() && !pierwszy; ++i)
             if (auto* o = NodeCast<TPITO>(l->GetItem(i)); o && o->NumerZalacznika() == 1) pierwszy = o;
-    if (!pierwszy || !pierwszy->BezDanychMalzonka())
-        return;
-    for (TPoleFormularza* p : QList<TPoleFormularza*>{NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, NrIdent->SkreslenieNIP,
-                                                      NrIdent->SkresleniePESEL, Nazwisko, PierwszeImie, DataUrodzenia}) {
-        if (!p || p->GetCalcLockByUser() || p->ShortLock())
-            continue;
+    if (!pierwszy || !pierwszy->BezDanychMalzonka()) return;
+    for (TPoleFormularza* p :
+         QList<TPoleFormularza*>{NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, NrIdent->SkreslenieNIP,
+                                 NrIdent->SkresleniePESEL, Nazwisko, PierwszeImie, DataUrodzenia}) {
+        if (!p || p->GetCalcLockByUser() || p->ShortLock()) continue;
         p->SetEmpty(true);
         p->SetIsResultField(false);
     }
@@ -211,22 +219,24 @@ void TPITO::InitializeChilds() {
     SetCaption(QStringLiteral("PIT/O"));
     SetVersion(QStringLiteral("22"));
     FMainForm = GetContextMainForm();
-    DaneIdentyfikacyjne =
-        CreateObj<TPITO_DaneIdentyfikacyjneMalzonkow>(this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne"));
+    DaneIdentyfikacyjne = CreateObj<TPITO_DaneIdentyfikacyjneMalzonkow>(
+        this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne"));
     for (int p = 1; p <= 2; ++p) {
         DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(p)->NrIdent->SetNIPEnabled(true);
         DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(p)->NrIdent->SetPESELEnabled(true);
     }
-    PITO_NieWypelniamDanychMalzonkaNaPITO =
-        CreateObj<TPITO_NieWypelniamDanychMalzonkaNaPITO>(this, QStringLiteral("Nie wypełniam danych małżonka na PIT/O"));
+    PITO_NieWypelniamDanychMalzonkaNaPITO = CreateObj<TPITO_NieWypelniamDanychMalzonkaNaPITO>(
+        this, QStringLiteral("Nie wypełniam danych małżonka na PIT/O"));
     Rok = CreateObj<TPITO_Rok>(this, QStringLiteral("Rok"));
     PITO_NrZalacznika = CreateObj<TPITO_NrZalacznika>(this, QStringLiteral("Nr załącznika"));
     PITO_OdliczeniaOdDochoduMalzonkow = CreateObj<PO::TOdliczeniaOdDochoduMalzonkow>(
         this, GetKogoDane(), true, QStringLiteral("Odliczenia od dochodu (przychodu)"));
-    PITO_InneUlgiOdDochodu_opis = CreateObj<TPITO_InneUlgiOdDochodu_opis>(this, QStringLiteral("Podać rodzaj:"));
+    PITO_InneUlgiOdDochodu_opis =
+        CreateObj<TPITO_InneUlgiOdDochodu_opis>(this, QStringLiteral("Podać rodzaj:"));
     PITO_OdliczeniaOdPodatkuMalzonkow = CreateObj<PO::TOdliczeniaOdPodatkuMalzonkow>(
         this, GetKogoDane(), true, QStringLiteral("Odliczenia od podatku małżonków"));
-    PITO_OdliczeniaOdPodatku = CreateObj<TPITO_OdliczeniaOdPodatku>(this, QStringLiteral("Odliczenia od podatku"));
+    PITO_OdliczeniaOdPodatku =
+        CreateObj<TPITO_OdliczeniaOdPodatku>(this, QStringLiteral("Odliczenia od podatku"));
     PITO_ppSposobObliczeniaUlgaArt27g = CreateObj<TPITO_ppSposobObliczeniaUlgaArt27g>(this);
     for (TFormNode*& d : PITO_InformacjaOObdarowanymIDarowiznie)
         d = CreateObj<TPITO_InformacjaOObdarowanymIDarowiznie>(this, QStringLiteral("Obdarowany"));
@@ -244,8 +254,7 @@ bool TPITO::GetSTypeFormul() {
 }
 
 TFormNode* TPITO::MainForm() {
-    if (!FMainForm)
-        FMainForm = GetContextMainForm();
+    if (!FMainForm) FMainForm = GetContextMainForm();
     return FMainForm;
 }
 
@@ -258,22 +267,23 @@ bool TPITO::BezDanychMalzonka() {
 }
 
 TFormNode* TPITO::DaneIdentyfikacyjneBloku(TKogoDane pPozycja) {
-    return DaneIdentyfikacyjne ? DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(pPozycja == kdPod ? 1 : 2) : nullptr;
+    return DaneIdentyfikacyjne ? DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(pPozycja == kdPod ? 1 : 2)
+                               : nullptr;
 }
 
 namespace pito_cpp {
 // A box of the child sections by its class name; nullptr until the child sections hold their boxes.
 TPoleFormularza* PoleDziecka(TFormNode* pSekcja, const QString& pKlasa) {
-    if (!pSekcja)
-        return nullptr;
+    if (!pSekcja) return nullptr;
     for (int i = 0; i < pSekcja->ChildCount(); ++i)
         if (pSekcja->GetChilds(i)->ClassName() == pKlasa)
             return NodeCast<TPoleFormularza>(pSekcja->GetChilds(i));
     return nullptr;
 }
 TFormNode* Sekcja(TPITO* o, int pIndex) {
-    return pIndex >= 1 && pIndex <= TPITO::PITO_DaneIdentyfikacyjneDziecka_Max ? o->PITO_DaneIdentyfikacyjneDziecka[pIndex - 1]
-                                                                               : nullptr;
+    return pIndex >= 1 && pIndex <= TPITO::PITO_DaneIdentyfikacyjneDziecka_Max
+               ? o->PITO_DaneIdentyfikacyjneDziecka[pIndex - 1]
+               : nullptr;
 }
 // The per-person child of a pair node (a node whose children are person groups).
 TFormNode* OsobaPary(TFormNode* pPara, TKogoDane pKogo) {
@@ -301,27 +311,28 @@ TPoleFormularza* TPITO::PITO_DataUrDziecka(int pIndex) {
 }
 
 TPITOPodatnik* TPITO::Podatnik(TKogoDane pKD) {
-    if (GetKogoDane() == kdPod)
-        return PitPodatnik(pKD);
+    if (GetKogoDane() == kdPod) return PitPodatnik(pKD);
     return PitPodatnik(pKD == kdPod ? kdMal : kdPod);
 }
 
 void TPITO::ClearFields() {
     for (int i = 1; i <= PITO_DaneIdentyfikacyjneDziecka_Max; ++i)
-        for (TPoleFormularza* p : {PITO_PESELDziecka(i), PITO_ImieDziecka(i), PITO_NazwiskoDziecka(i), PITO_DataUrDziecka(i)})
-            if (p)
-                p->SetEmpty(true);
+        for (TPoleFormularza* p :
+             {PITO_PESELDziecka(i), PITO_ImieDziecka(i), PITO_NazwiskoDziecka(i), PITO_DataUrDziecka(i)})
+            if (p) p->SetEmpty(true);
     FPitPodatnik->ClearFields();
     FPitMalznek->ClearFields();
 }
 
 PO::TOdliczeniaOdDochodu* TPITO::OdliczeniaOdDochoduOsoby(TKogoDane pKogo) {
-    return PITO_OdliczeniaOdDochoduMalzonkow ? PITO_OdliczeniaOdDochoduMalzonkow->OdliczeniaOdDochoduOsoby(pKogo)
-                                             : nullptr;
+    return PITO_OdliczeniaOdDochoduMalzonkow
+               ? PITO_OdliczeniaOdDochoduMalzonkow->OdliczeniaOdDochoduOsoby(pKogo)
+               : nullptr;
 }
 PO::TOdliczeniaOdPodatku* TPITO::OdliczeniaOdPodatkuOsoby(TKogoDane pKogo) {
-    return PITO_OdliczeniaOdPodatkuMalzonkow ? PITO_OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(pKogo)
-                                             : nullptr;
+    return PITO_OdliczeniaOdPodatkuMalzonkow
+               ? PITO_OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(pKogo)
+               : nullptr;
 }
 
 Currency TPITO::Termomodernizacja(TKogoDane pKogo) {
@@ -332,13 +343,15 @@ Currency TPITO::Termomodernizacja(TKogoDane pKogo) {
 TPFKwotowe* TPITO::Leki(TKogoDane pKogo, int pMiesiac) {
     PO::TOdliczeniaOdDochodu* g = OdliczeniaOdDochoduOsoby(pKogo);
     auto* r = g ? NodeCast<PO::TPITO_Rehabilitacyjne>(g->PITO_Rehabilitacyjne) : nullptr;
-    return r && pMiesiac >= 1 && pMiesiac <= 12 ? r->PITO_pp1Rehabilitacyjne->PITO_ppLeki[pMiesiac - 1] : nullptr;
+    return r && pMiesiac >= 1 && pMiesiac <= 12 ? r->PITO_pp1Rehabilitacyjne->PITO_ppLeki[pMiesiac - 1]
+                                                : nullptr;
 }
 TPFKwotowe* TPITO::LekiDoOdliczenia(TKogoDane pKogo, int pMiesiac) {
     PO::TOdliczeniaOdDochodu* g = OdliczeniaOdDochoduOsoby(pKogo);
     auto* r = g ? NodeCast<PO::TPITO_Rehabilitacyjne>(g->PITO_Rehabilitacyjne) : nullptr;
-    return r && pMiesiac >= 1 && pMiesiac <= 12 ? r->PITO_pp1Rehabilitacyjne->PITO_ppLekiDoOdliczenia[pMiesiac - 1]
-                                                : nullptr;
+    return r && pMiesiac >= 1 && pMiesiac <= 12
+               ? r->PITO_pp1Rehabilitacyjne->PITO_ppLekiDoOdliczenia[pMiesiac - 1]
+               : nullptr;
 }
 
 Currency TPITO::DarowiznaKsztalcenieZawodowe(TKogoDane pKogo) {
@@ -349,18 +362,19 @@ Currency TPITO::DarowiznaKsztalcenieZawodowe(TKogoDane pKogo) {
 
 TPoleFormularza* TPITO::UlgaNaZabytki(TKogoDane pPozycja, int pRodzaj) {
     PO::TOdliczeniaOdDochodu* g =
-        PITO_OdliczeniaOdDochoduMalzonkow ? PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(pPozycja == kdMal ? 2 : 1)
-                                          : nullptr;
+        PITO_OdliczeniaOdDochoduMalzonkow
+            ? PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(pPozycja == kdMal ? 2 : 1)
+            : nullptr;
     auto* w = g ? NodeCast<PO::TPITO_UlgaNaZabytki>(g->PITO_UlgaNaZabytki) : nullptr;
-    if (!w || pRodzaj < 1 || pRodzaj > 4)
-        return nullptr;
-    return pRodzaj == 4 ? static_cast<TPoleFormularza*>(w->PITO_pp4aUlgaNaZabytki) : w->PITO_ppAaUlgaNaZabytki[pRodzaj - 1];
+    if (!w || pRodzaj < 1 || pRodzaj > 4) return nullptr;
+    return pRodzaj == 4 ? static_cast<TPoleFormularza*>(w->PITO_pp4aUlgaNaZabytki)
+                        : w->PITO_ppAaUlgaNaZabytki[pRodzaj - 1];
 }
 
 TPoleFormularza* TPITO::UlgaDlaRodzin4PlusDziecka(TKogoDane pPozycja, int pDziecko) {
-    if (pDziecko < 1 || pDziecko > PITO_DaneIdentyfikacyjneDziecka_Max)
-        return nullptr;
-    TFormNode* para = PotomekKlasy(PITO_DaneIdentyfikacyjneDziecka[pDziecko - 1], QStringLiteral("TPITO_OdliczeniePITMalzonkow"));
+    if (pDziecko < 1 || pDziecko > PITO_DaneIdentyfikacyjneDziecka_Max) return nullptr;
+    TFormNode* para = PotomekKlasy(PITO_DaneIdentyfikacyjneDziecka[pDziecko - 1],
+                                   QStringLiteral("TPITO_OdliczeniePITMalzonkow"));
     TFormNode* osoba = nullptr;
     for (int i = 0; para && i < para->ChildCount(); ++i)
         if (auto* g = NodeCast<TFormulKogoData>(para->GetChilds(i));
@@ -372,11 +386,11 @@ TPoleFormularza* TPITO::UlgaDlaRodzin4PlusDziecka(TKogoDane pPozycja, int pDziec
 bool TPITO::ZawieraDaneOsoby(TKogoDane pKogo) {
     QList<TFormNode*> wezly{OdliczeniaOdDochoduOsoby(pKogo), OdliczeniaOdPodatkuOsoby(pKogo)};
     for (TFormNode* d : PITO_InformacjaOObdarowanymIDarowiznie)
-        wezly << PotomekKlasy(OsobaPary(PotomekKlasy(d, QStringLiteral("TPITO_KwotaDarowiznyMalzonkow")), pKogo),
-                              QStringLiteral("TPITO_KwotaDarowizny"));
+        wezly << PotomekKlasy(
+            OsobaPary(PotomekKlasy(d, QStringLiteral("TPITO_KwotaDarowiznyMalzonkow")), pKogo),
+            QStringLiteral("TPITO_KwotaDarowizny"));
     for (TFormNode* w : wezly)
-        if (w && !w->GetDeepNull())
-            return true;
+        if (w && !w->GetDeepNull()) return true;
     for (TPITO_DaneIdentyfikacyjneDziecka* s : PITO_DaneIdentyfikacyjneDziecka)
         if (TFormNode* o = s->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(pKogo); o && !o->GetDeepNull())
             return true;
@@ -420,15 +434,23 @@ TPITO_OdliczeniePITOsobaFizyczna* Kolumna(TPITO* o, int pSekcja, int pPozycja) {
 
 TPFEnum* TPITOPodatnik::PITO_pp1UlgaNaDzieci() const {
     TPITO_pp1UlgaNaDzieci* e = WyborMetody(FPIT);
-    return !e ? nullptr : FKogoDane == 1 ? static_cast<TPFEnum*>(e->PITO_pp1UlgaNaDzieci_pod) : e->PITO_pp1UlgaNaDzieci_mal;
+    return !e               ? nullptr
+           : FKogoDane == 1 ? static_cast<TPFEnum*>(e->PITO_pp1UlgaNaDzieci_pod)
+                            : e->PITO_pp1UlgaNaDzieci_mal;
 }
 TPFEnum* TPITOPodatnik::Dochod() const {
     TPITO_pp3UlgaNaDzieci* e = WyborDochodu(FPIT);
     return !e ? nullptr : FKogoDane == 1 ? e->PITO_pp3UlgaNaDzieci_pod : e->PITO_pp3UlgaNaDzieci_mal;
 }
-TEnumItem* TPITOPodatnik::DochodMalzonkowWZwiazkuPrzezCalyRok() const { return Dochod() ? Dochod()->GetItems(0) : nullptr; }
-TEnumItem* TPITOPodatnik::DochodOsSamotnieWychowujacejDziecko() const { return Dochod() ? Dochod()->GetItems(1) : nullptr; }
-TEnumItem* TPITOPodatnik::DochodOsNiePozostajacejWZwiazku() const { return Dochod() ? Dochod()->GetItems(2) : nullptr; }
+TEnumItem* TPITOPodatnik::DochodMalzonkowWZwiazkuPrzezCalyRok() const {
+    return Dochod() ? Dochod()->GetItems(0) : nullptr;
+}
+TEnumItem* TPITOPodatnik::DochodOsSamotnieWychowujacejDziecko() const {
+    return Dochod() ? Dochod()->GetItems(1) : nullptr;
+}
+TEnumItem* TPITOPodatnik::DochodOsNiePozostajacejWZwiazku() const {
+    return Dochod() ? Dochod()->GetItems(2) : nullptr;
+}
 TPFLogiczne* TPITOPodatnik::PITO_OdliczenieCalyRok(int pSekcja) const {
     TPITO_OdliczeniePITOsobaFizyczna* k = Kolumna(FPIT, pSekcja, FKogoDane);
     return k ? k->PITO_OdliczenieCalyRok : nullptr;
@@ -443,15 +465,11 @@ TKwota2Nieujemna* TPITOPodatnik::PITO_PrzyslugOdliczenieZTytUlgiNaDzieci(int pSe
 }
 void TPITOPodatnik::ClearFields() {
     for (TPFEnum* e : {PITO_pp1UlgaNaDzieci(), Dochod()})
-        if (e)
-            e->SetEmpty(true);
+        if (e) e->SetEmpty(true);
     for (int s = 1; s <= TPITO::PITO_DaneIdentyfikacyjneDziecka_Max; ++s) {
-        if (TPFLogiczne* r = PITO_OdliczenieCalyRok(s))
-            r->SetValue(false);
+        if (TPFLogiczne* r = PITO_OdliczenieCalyRok(s)) r->SetValue(false);
         for (int m = 1; m <= 12; ++m)
-            if (TPFLogiczne* b = PITO_OdliczenieMiesiac(s, m))
-                b->SetValue(false);
-        if (TKwota2Nieujemna* d = PITO_PrzyslugOdliczenieZTytUlgiNaDzieci(s))
-            d->SetEmpty(true);
+            if (TPFLogiczne* b = PITO_OdliczenieMiesiac(s, m)) b->SetValue(false);
+        if (TKwota2Nieujemna* d = PITO_PrzyslugOdliczenieZTytUlgiNaDzieci(s)) d->SetEmpty(true);
     }
 }

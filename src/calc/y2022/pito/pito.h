@@ -58,7 +58,8 @@ private:
     int FKogoDane;
 };
 
-class TPITO_DaneIdentyfikacyjneOsobyFizycznej : public Ex2022::UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznej {
+class TPITO_DaneIdentyfikacyjneOsobyFizycznej
+    : public Ex2022::UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznej {
 public:
     using TCustomDaneIdentyfikacyjneOsobyFizycznej::TCustomDaneIdentyfikacyjneOsobyFizycznej;
     void DoCalculate() override;
@@ -148,7 +149,8 @@ public:
     TPITO_OdliczeniaOdPodatku* PITO_OdliczeniaOdPodatku = nullptr;
     TPFEnum* PITO_ppSposobObliczeniaUlgaArt27g = nullptr;
     TFormNode* PITO_InformacjaOObdarowanymIDarowiznie[7] = {};
-    TPITO_DaneIdentyfikacyjneDziecka* PITO_DaneIdentyfikacyjneDziecka[PITO_DaneIdentyfikacyjneDziecka_Max] = {};
+    TPITO_DaneIdentyfikacyjneDziecka* PITO_DaneIdentyfikacyjneDziecka[PITO_DaneIdentyfikacyjneDziecka_Max] =
+        {};
     TPFLogiczne* PITO_UlgaNaDzieciObliczanaAutomatycznie = nullptr;
     TPITO_IdDaneDoStopk* IdDaneDoStopk = nullptr;
 
@@ -157,8 +159,9 @@ public:
     QList<TPoleFormularza*> FList_ZbedneWypelnieniePola, FList_ZbedneWypelnieniePola2,
         FList_ZbedneWypelnieniePolaCzescE, FList_KomunikatPITOZbedneWypelnieniePolaMalzonka,
         FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28,
-        FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka, FList_KomunikatPITOKwOdliczeniaANumerZalacznika,
-        FList_KomunikatPITORodzajOdliczeniaANumerZalacznika, FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2,
+        FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka,
+        FList_KomunikatPITOKwOdliczeniaANumerZalacznika, FList_KomunikatPITORodzajOdliczeniaANumerZalacznika,
+        FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2,
         FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_NaDole,
         FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_NaDole,
         FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_PoLewej,

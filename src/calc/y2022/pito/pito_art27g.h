@@ -31,7 +31,8 @@ protected:
     void DoCheckErrors() override;
 };
 
-// The copy of the other person: its own class, so that its analytic name and the annex's switch tell it apart.
+// The copy of the other person: its own class, so that its analytic name and the annex's switch tell it
+// apart.
 class TPITO_ppSposobObliczeniaUlgaArt27g_mal : public TPITO_ppSposobObliczeniaUlgaArt27g_pod {
 public:
     using TPITO_ppSposobObliczeniaUlgaArt27g_pod::TPITO_ppSposobObliczeniaUlgaArt27g_pod;

@@ -18,8 +18,7 @@ namespace pito_checks_cpp {
 // Position of a box: 1 or 2 by its nearest person group inside the annex, 0 for an annex-wide box.
 int PozycjaPola(TFormNode* n, TFormNode* pPITO) {
     for (; n && n != pPITO; n = n->Parent())
-        if (n->HasNodeKind(nkKogoData))
-            return static_cast<TFormulKogoData*>(n)->PodatnikOnForm() ? 1 : 2;
+        if (n->HasNodeKind(nkKogoData)) return static_cast<TFormulKogoData*>(n)->PodatnikOnForm() ? 1 : 2;
     return 0;
 }
 void Zbierz(TFormNode* n, TFormNode* pPITO, const QString& pKlasa, int pPoz, QList<TPoleFormularza*>& l) {
@@ -38,8 +37,8 @@ void Zbierz(TFormNode* n, TFormNode* pPITO, const QString& pKlasa, int pPoz, QLi
             l.append(p);
 }
 
-const QStringList kDarowizny{QStringLiteral("PozytekPubliczny"), QStringLiteral("KultReligijny"),
-                             QStringLiteral("Krwiodawstwo"),     QStringLiteral("KsztalcenieZawodowe"),
+const QStringList kDarowizny{QStringLiteral("PozytekPubliczny"),     QStringLiteral("KultReligijny"),
+                             QStringLiteral("Krwiodawstwo"),         QStringLiteral("KsztalcenieZawodowe"),
                              QStringLiteral("OdbudowPalacKamienic"), QStringLiteral("PrzeciwCOVID19"),
                              QStringLiteral("TabletLaptop")};
 const QStringList kKwoty{QStringLiteral("PITO_ppDarowiznaLimitowanaPozytekPublicznyKw"),
@@ -75,7 +74,9 @@ public:
     static QStringList Leki(bool pDoOdliczenia) {
         QStringList l;
         for (int m = 1; m <= 12; ++m)
-            l << QStringLiteral("PITO_ppLeki%1%2").arg(m, 2, 10, QLatin1Char('0')).arg(pDoOdliczenia ? "DoOdliczenia" : "");
+            l << QStringLiteral("PITO_ppLeki%1%2")
+                     .arg(m, 2, 10, QLatin1Char('0'))
+                     .arg(pDoOdliczenia ? "DoOdliczenia" : "");
         return l;
     }
 
@@ -86,10 +87,8 @@ private:
 QStringList Darowizny(const QStringList& pRodzaje, bool pSkladnik, bool pSuma) {
     QStringList l;
     for (const QString& r : pRodzaje) {
-        if (pSkladnik)
-            l << QStringLiteral("PITO_pp1DarowiznaLimitowana") + r;
-        if (pSuma)
-            l << QStringLiteral("PITO_DarowiznaLimitowana") + r;
+        if (pSkladnik) l << QStringLiteral("PITO_pp1DarowiznaLimitowana") + r;
+        if (pSuma) l << QStringLiteral("PITO_DarowiznaLimitowana") + r;
     }
     return l;
 }
@@ -100,14 +99,15 @@ QStringList Rehab() {
           << QStringLiteral("PITO_ppLeki%1DoOdliczenia").arg(m, 2, 10, QLatin1Char('0'));
     l << QStringLiteral("PITO_PieluchomajtkiPodklady") << QStringLiteral("PITO_PiesAsystujacy")
       << QStringLiteral("PITO_SamochodOsobowy") << QStringLiteral("PITO_Przewodnik")
-      << QStringLiteral("PITO_OdliczeniaRehabilitacyjneBezLimitu") << QStringLiteral("PITO_pp1Rehabilitacyjne")
-      << QStringLiteral("PITO_Rehabilitacyjne");
+      << QStringLiteral("PITO_OdliczeniaRehabilitacyjneBezLimitu")
+      << QStringLiteral("PITO_pp1Rehabilitacyjne") << QStringLiteral("PITO_Rehabilitacyjne");
     return l;
 }
 QStringList Zabytki() {
-    QStringList l{QStringLiteral("PITO_pp1UlgaNaZabytki"), QStringLiteral("PITO_pp1UlgaNaZabytkiDoOdliczenia"),
-                  QStringLiteral("PITO_pp2UlgaNaZabytki"), QStringLiteral("PITO_pp2UlgaNaZabytkiDoOdliczenia"),
-                  QStringLiteral("PITO_pp3UlgaNaZabytki"), QStringLiteral("PITO_pp3UlgaNaZabytkiDoOdliczenia")};
+    QStringList l{
+        QStringLiteral("PITO_pp1UlgaNaZabytki"), QStringLiteral("PITO_pp1UlgaNaZabytkiDoOdliczenia"),
+        QStringLiteral("PITO_pp2UlgaNaZabytki"), QStringLiteral("PITO_pp2UlgaNaZabytkiDoOdliczenia"),
+        QStringLiteral("PITO_pp3UlgaNaZabytki"), QStringLiteral("PITO_pp3UlgaNaZabytkiDoOdliczenia")};
     for (const char* a : {"pp1a", "pp2a", "pp3a"})
         l << QStringLiteral("PITO_%1UlgaNaZabytki").arg(QLatin1String(a))
           << QStringLiteral("PITO_%1UlgaNaZabytkiDoOdliczeniaPrzedPrzycieciem").arg(QLatin1String(a))
@@ -124,22 +124,28 @@ QStringList Klasy(const QStringList& pNazwy) {
     return l;
 }
 const QStringList kZwrot{QStringLiteral("PITO_pp1ZwrotSwiadczen"), QStringLiteral("PITO_ZwrotSwiadczen")};
-const QStringList kInternet{QStringLiteral("PITO_ppUlgaInternetowa"), QStringLiteral("PITO_pp1UlgaInternetowa"),
+const QStringList kInternet{QStringLiteral("PITO_ppUlgaInternetowa"),
+                            QStringLiteral("PITO_pp1UlgaInternetowa"),
                             QStringLiteral("PITO_UlgaInternetowa")};
-const QStringList kIKZE{QStringLiteral("PITO_ppWplatyNaIKZE"), QStringLiteral("PITO_ppWplatyNaIKZEProwadzPozarolDzial"),
+const QStringList kIKZE{QStringLiteral("PITO_ppWplatyNaIKZE"),
+                        QStringLiteral("PITO_ppWplatyNaIKZEProwadzPozarolDzial"),
                         QStringLiteral("PITO_WplatyNaIKZE")};
 const QStringList kZwiazki{QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe"),
                            QStringLiteral("PITO_SkladkiCzlonkowskieZwiazkiZawodowe")};
 const QStringList kUdzialy{QStringLiteral("PITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji"),
                            QStringLiteral("PITO_pp2WydatkiNaNabycieObjecieUdzialowAkcji"),
                            QStringLiteral("PITO_WydatkiNaNabycieObjecieUdzialowAkcji")};
-const QStringList kWyszkolenie{QStringLiteral("PITO_pp1UlgaZaWyszkolenieUczniow"), QStringLiteral("PITO_UlgaZaWyszkolenieUczniow"),
-                               QStringLiteral("PITO_pp1SkladkiZUSAktywiz"), QStringLiteral("PITO_SkladkiZUSAktywiz")};
+const QStringList kWyszkolenie{
+    QStringLiteral("PITO_pp1UlgaZaWyszkolenieUczniow"), QStringLiteral("PITO_UlgaZaWyszkolenieUczniow"),
+    QStringLiteral("PITO_pp1SkladkiZUSAktywiz"), QStringLiteral("PITO_SkladkiZUSAktywiz")};
 
-TUserMsg M(const char* t) { return Ex2022::Komunikat(QString::fromUtf8(t)); }
+TUserMsg M(const char* t) {
+    return Ex2022::Komunikat(QString::fromUtf8(t));
+}
 
 const char* const kM11 = "W poz. %s niepotrzebnie wpisano odliczenia małżonka.";
-const char* const kM13 = "W poz. %s niepotrzebnie określono dodatkowe informacje dotyczące odliczeń małżonka.";
+const char* const kM13 =
+    "W poz. %s niepotrzebnie określono dodatkowe informacje dotyczące odliczeń małżonka.";
 const char* const kM14 = "Kwotę odliczenia należy wpisać w załączniku PIT/O nr 1.";
 const char* const kM15 = "Rodzaj odliczenia należy wpisać w załączniku PIT/O nr 1.";
 
@@ -159,24 +165,24 @@ void NaPierwszymZNumerami(const QList<TPoleFormularza*>& l, const TUserMsg& m) {
     TPoleFormularza* pierwszy = nullptr;
     for (TPoleFormularza* p : l)
         if (!!NiePuste(p)) {
-            if (!pierwszy)
-                pierwszy = p;
-            if (!nr.contains(p->NumerPola()))
-                nr << p->NumerPola();
+            if (!pierwszy) pierwszy = p;
+            if (!nr.contains(p->NumerPola())) nr << p->NumerPola();
         }
-    if (pierwszy)
-        pierwszy->AddErr(errHigh, m, {nr.join(QStringLiteral(", "))});
+    if (pierwszy) pierwszy->AddErr(errHigh, m, {nr.join(QStringLiteral(", "))});
 }
 
 QString NazwaZeznania(TFormNode* f, bool pZS) {
     switch (RodzajGlownego(f)) {
-    case TRodzajGlownego::PIT28: return pZS && f->GetSTypeFormul() ? QStringLiteral("PIT-28S") : QStringLiteral("PIT-28");
-    case TRodzajGlownego::PIT36L: return pZS && f->GetSTypeFormul() ? QStringLiteral("PIT-36LS") : QStringLiteral("PIT-36L");
+    case TRodzajGlownego::PIT28:
+        return pZS && f->GetSTypeFormul() ? QStringLiteral("PIT-28S") : QStringLiteral("PIT-28");
+    case TRodzajGlownego::PIT36L:
+        return pZS && f->GetSTypeFormul() ? QStringLiteral("PIT-36LS") : QStringLiteral("PIT-36L");
     case TRodzajGlownego::Skala:
         if (static_cast<TPITSkala*>(f)->CzyPIT36())
             return pZS && f->GetSTypeFormul() ? QStringLiteral("PIT-36S") : QStringLiteral("PIT-36");
         return QStringLiteral("PIT-37");
-    case TRodzajGlownego::Inny: return QString();
+    case TRodzajGlownego::Inny:
+        return QString();
     }
     return QString();
 }
@@ -186,8 +192,7 @@ QString NazwaZeznania(TFormNode* f, bool pZS) {
 using namespace pito_checks_cpp;
 
 void TPITO::ZbudujListy() {
-    if (FListyZbudowane)
-        return;
+    if (FListyZbudowane) return;
     FListyZbudowane = true;
     static const QStringList odrebne{QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"),
                                      QStringLiteral("PITO_DarowiznaOdrebneUstawy")};
@@ -216,14 +221,16 @@ void TPITO::ZbudujListy() {
                QStringLiteral("PITO_pp3UlgaNaDzieci_pod"), QStringLiteral("PITO_pp1UlgaNaDzieci_mal"),
                QStringLiteral("PITO_pp3UlgaNaDzieci_mal")});
     auto ulga = [&](int p) {
-        Ex2022::PITOClasses::TOdliczeniaOdPodatku* g = PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p);
+        Ex2022::PITOClasses::TOdliczeniaOdPodatku* g =
+            PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p);
         QList<TPoleFormularza*> l{g->PITO_UlgaNaDzieci};
         Zbierz(g->PITO_UlgaNaDzieci, this, QStringLiteral("TPITO_ppUlgaNaDzieci"), 0, l);
         return l;
     };
     auto pp2 = [&](int p) {
         QList<TPoleFormularza*> l;
-        Zbierz(PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p), this, QStringLiteral("TPITO_pp2UlgaNaDzieci"), 0, l);
+        Zbierz(PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p), this,
+               QStringLiteral("TPITO_pp2UlgaNaDzieci"), 0, l);
         return l;
     };
     QList<TPoleFormularza*> pierwsze{PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci};
@@ -237,21 +244,25 @@ void TPITO::ZbudujListy() {
         TPITO_OdliczeniePITMalzonkow* k = s->PITO_OdliczeniePITMalzonkow;
         FList_ZbedneWypelnieniePola << k->GetOdliczeniePIT(2)->PITO_UlgaDlaRodzin4Plus;
         FList_ZbedneWypelnieniePola2 << s->PITO_NazwiskoDziecka << s->PITO_PESELDziecka << s->PITO_ImieDziecka
-                                     << s->PITO_DataUrDziecka << k->GetOdliczeniePIT(1)->PITO_UlgaDlaRodzin4Plus
+                                     << s->PITO_DataUrDziecka
+                                     << k->GetOdliczeniePIT(1)->PITO_UlgaDlaRodzin4Plus
                                      << k->GetOdliczeniePIT(2)->PITO_UlgaDlaRodzin4Plus;
         for (int p : {1, 2}) {
             TPITO_OdliczeniePITOsobaFizyczna* c = k->GetOdliczeniePIT(p);
             FList_ZbedneWypelnieniePolaCzescE << c->PITO_OdliczenieCalyRok;
             for (TPFLogiczne* m : c->PITO_OdliczenieMiesiacami->List())
                 FList_ZbedneWypelnieniePolaCzescE << m;
-            FList_ZbedneWypelnieniePolaCzescE << c->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci
-                                              << c->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci
-                                              << c->PITO_LiczbaMiesiecyUlgaNaDzieci;
+            FList_ZbedneWypelnieniePolaCzescE
+                << c->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci
+                << c->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci
+                << c->PITO_LiczbaMiesiecyUlgaNaDzieci;
         }
         FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_NaDole
             << k->GetOdliczeniePIT(2)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci
-            << k->GetOdliczeniePIT(2)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci;
-        FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_NaDole << k->GetOdliczeniePIT(2)->PITO_LiczbaMiesiecyUlgaNaDzieci;
+            << k->GetOdliczeniePIT(2)
+                   ->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci;
+        FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_NaDole
+            << k->GetOdliczeniePIT(2)->PITO_LiczbaMiesiecyUlgaNaDzieci;
     }
     static const QStringList malzonka1 =
         TBudowa::Leki(false) + TBudowa::Leki(true) +
@@ -283,7 +294,8 @@ void TPITO::ZbudujListy() {
     static const QStringList kRazem = Klasy(
         {QStringLiteral("PITO_RazemOdliczeniaOdDochodu"), QStringLiteral("PITO_RazemOdliczeniaOdPodatku")});
     FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28 = TBudowa(this).P(2, kRazem).L;
-    FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT36PIT37_PoLewej = FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28;
+    FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT36PIT37_PoLewej =
+        FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28;
     static const QStringList kInform1 =
         Klasy({QStringLiteral("PITO_ppRehabNieObliczajAutomatem"), QStringLiteral("PITO_ppUlgaInternetowa"),
                QStringLiteral("PITO_ppInneUlgiOdDochodu_opis")});
@@ -379,29 +391,31 @@ void TPITO::DoCheckErrors() {
     const bool nr1 = NumerZalacznika() <= 1;
     auto* skala = rodzaj == TRodzajGlownego::Skala ? static_cast<TPITSkala*>(glowny) : nullptr;
     if (skala && skala->CzyPIT36() && s)
-        NaPierwszymZNumerami(nr1 ? FListaBD : FListaAC,
-                             M("Dołączono PIT/O do PIT-36S i wypełniono poz. %s - popraw dane. W przypadku przedsiębiorstwa "
-                               "w spadku z wyborem opodatkowania dochodów podatkiem wg skali nie można skorzystać z "
-                               "odliczenia(-eń), dla którego(-ych) wykazano dane!"));
+        NaPierwszymZNumerami(
+            nr1 ? FListaBD : FListaAC,
+            M("Dołączono PIT/O do PIT-36S i wypełniono poz. %s - popraw dane. W przypadku przedsiębiorstwa "
+              "w spadku z wyborem opodatkowania dochodów podatkiem wg skali nie można skorzystać z "
+              "odliczenia(-eń), dla którego(-ych) wykazano dane!"));
     else if (rodzaj == TRodzajGlownego::PIT28 && s)
-        NaPierwszymZNumerami(nr1 ? FListaBD : FListaAC,
-                             M("Dołączono PIT/O do PIT-28S i wypełniono poz. %s - popraw dane. W przypadku przedsiębiorstwa "
-                               "w spadku z wyborem opodatkowania przychodów ryczałtem nie można skorzystać z "
-                               "odliczenia(-eń), dla którego(-ych) wykazano dane!"));
+        NaPierwszymZNumerami(
+            nr1 ? FListaBD : FListaAC,
+            M("Dołączono PIT/O do PIT-28S i wypełniono poz. %s - popraw dane. W przypadku przedsiębiorstwa "
+              "w spadku z wyborem opodatkowania przychodów ryczałtem nie można skorzystać z "
+              "odliczenia(-eń), dla którego(-ych) wykazano dane!"));
     else if (rodzaj == TRodzajGlownego::PIT36L)
-        NaPierwszymZNumerami(s ? (nr1 ? FListaBDF : FListaACE) : (nr1 ? FListaBF : FListaAE),
-                             s ? M("Dołączono PIT/O do PIT-36LS i wypełniono poz. %s - popraw dane. W przypadku "
-                                   "przedsiębiorstwa w spadku z wyborem opodatkowania dochodów podatkiem liniowym nie "
-                                   "można skorzystać z odliczenia(-eń), dla którego(-ych) wykazano dane!")
-                               : M("Dołączono PIT/O do PIT-36L i wypełniono poz. %s - popraw dane. W przypadku "
-                                   "opodatkowania dochodów podatkiem liniowym nie można skorzystać z odliczenia(-eń), dla "
-                                   "którego(-ych) wykazano dane!"));
+        NaPierwszymZNumerami(
+            s ? (nr1 ? FListaBDF : FListaACE) : (nr1 ? FListaBF : FListaAE),
+            s ? M("Dołączono PIT/O do PIT-36LS i wypełniono poz. %s - popraw dane. W przypadku "
+                  "przedsiębiorstwa w spadku z wyborem opodatkowania dochodów podatkiem liniowym nie "
+                  "można skorzystać z odliczenia(-eń), dla którego(-ych) wykazano dane!")
+              : M("Dołączono PIT/O do PIT-36L i wypełniono poz. %s - popraw dane. W przypadku "
+                  "opodatkowania dochodów podatkiem liniowym nie można skorzystać z odliczenia(-eń), dla "
+                  "którego(-ych) wykazano dane!"));
 
     // The no-spouse mark of the first annex of the list.
     TPITO* pierwszy = nullptr;
     for (TPITO* a : AneksyZeznania(glowny))
-        if (!pierwszy && a->NumerZalacznika() == 1)
-            pierwszy = a;
+        if (!pierwszy && a->NumerZalacznika() == 1) pierwszy = a;
     if (pierwszy) {
         auto* d1 = pierwszy->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1);
         if (d1->PodatnBezMalzonk && d1->PodatnBezMalzonk->GetValue()) {
@@ -409,8 +423,9 @@ void TPITO::DoCheckErrors() {
             QString miejsce = QStringLiteral("w poz. ") + d1->PodatnBezMalzonk->NumerPola();
             TPoleFormularza* cel = nullptr;
             if (NumerZalacznika() == 1) {
-                for (TPoleFormularza* p : QList<TPoleFormularza*>{d2->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, d2->Nazwisko,
-                                                                  d2->PierwszeImie, d2->DataUrodzenia})
+                for (TPoleFormularza* p :
+                     QList<TPoleFormularza*>{d2->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, d2->Nazwisko,
+                                             d2->PierwszeImie, d2->DataUrodzenia})
                     if (!cel && NiePuste(p)) cel = p;
             } else {
                 miejsce += QStringLiteral(" na PIT/O nr 1");
@@ -418,19 +433,22 @@ void TPITO::DoCheckErrors() {
                     cel = d2->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
             }
             if (cel)
-                cel->AddErr(errHigh,
-                            M("Jeśli zaznaczono \"przez cały %s rok podatnik nie miał małżonka\" %s, to nie należy "
-                              "podawać na PIT/O danych małżonka."),
-                            {QStringLiteral("2022"), miejsce});
+                cel->AddErr(
+                    errHigh,
+                    M("Jeśli zaznaczono \"przez cały %s rok podatnik nie miał małżonka\" %s, to nie należy "
+                      "podawać na PIT/O danych małżonka."),
+                    {QStringLiteral("2022"), miejsce});
         }
     }
     if (NumerZalacznika() > 1) {
         auto* d1 = DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1);
         auto* d2 = DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2);
-        for (TPoleFormularza* p : QList<TPoleFormularza*>{d1->Nazwisko, d2->Nazwisko, d1->PierwszeImie, d2->PierwszeImie,
-                                                          d1->DataUrodzenia, d2->DataUrodzenia})
+        for (TPoleFormularza* p :
+             QList<TPoleFormularza*>{d1->Nazwisko, d2->Nazwisko, d1->PierwszeImie, d2->PierwszeImie,
+                                     d1->DataUrodzenia, d2->DataUrodzenia})
             if (NiePuste(p))
-                p->AddErr(errLow, M("W kolejnych załącznikach PIT/O nie należy wypełniać poz. %s."), {p->NumerPola()});
+                p->AddErr(errLow, M("W kolejnych załącznikach PIT/O nie należy wypełniać poz. %s."),
+                          {p->NumerPola()});
     } else
         SprawdzPowieloneDaneDzieci();
     CzyWykonacObliczenia2(nullptr, false);
@@ -440,8 +458,7 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
     // Only the annex's own check attaches these. A box's check that did would become a check provider of the
     // boxes named; on a choice (the finding goes to every option) the options' providers re-check each other
     // without end. The annex reads every box listed, so it is re-checked whenever one of them changes.
-    if (CurrentCalculating() != this)
-        return;
+    if (CurrentCalculating() != this) return;
     ZbudujListy();
     TFormNode* glowny = MainForm();
     const TRodzajGlownego rodzaj = RodzajGlownego(glowny);
@@ -452,20 +469,27 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
                              (skala && skala->CzyPIT36() && s);
     const QString nazwa = NazwaZeznania(glowny, true);
     if (ograniczony) {
-        const QList<TPoleFormularza*>& zbedne = s ? FList_ZbedneWypelnieniePola2 : FList_ZbedneWypelnieniePola;
+        const QList<TPoleFormularza*>& zbedne =
+            s ? FList_ZbedneWypelnieniePola2 : FList_ZbedneWypelnieniePola;
         if (skala)
-            NaPierwszymWypelnionym(zbedne, errMid, M("Poz. %s nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem PIT-36S."));
+            NaPierwszymWypelnionym(
+                zbedne, errMid,
+                M("Poz. %s nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem PIT-36S."));
         else
-            NaPierwszymWypelnionym(zbedne, errMid, M("Poz. %s nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem %s"),
-                                   {nazwa});
+            NaPierwszymWypelnionym(
+                zbedne, errMid,
+                M("Poz. %s nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem %s"),
+                {nazwa});
         for (TPoleFormularza* p : FList_ZbedneWypelnieniePolaCzescE)
             if (NiePuste(p)) {
                 if (skala)
-                    p->AddErr(errMid, M("Części E w zakresie danych dot. ulgi na dzieci nie wypełniają podatnicy składający "
+                    p->AddErr(errMid, M("Części E w zakresie danych dot. ulgi na dzieci nie wypełniają "
+                                        "podatnicy składający "
                                         "załącznik PIT/O wraz z zeznaniem PIT-36S."));
                 else
                     p->AddErr(errMid,
-                              M("Części E w zakresie danych dot. ulgi na dzieci nie wypełniają podatnicy składający "
+                              M("Części E w zakresie danych dot. ulgi na dzieci nie wypełniają podatnicy "
+                                "składający "
                                 "załącznik PIT/O wraz z zeznaniem %s."),
                               {nazwa});
                 break;
@@ -475,7 +499,8 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
             for (TPoleFormularza* p : FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28)
                 if (NiePuste(p)) {
                     p->AddErr(errMid,
-                              M("Nie należy wpisywać odliczeń małżonka, jeśli jest wypełniany %s! Osobny PIT/O należy "
+                              M("Nie należy wpisywać odliczeń małżonka, jeśli jest wypełniany %s! Osobny "
+                                "PIT/O należy "
                                 "dołączyć do oddzielnego zeznania małżonka!"),
                               {nazwa});
                     break;
@@ -488,8 +513,7 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
         NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2, errMid, M(kM11));
         return;
     }
-    if (!skala)
-        return;
+    if (!skala) return;
     const bool indywidualnie = !OpodatkowanieWspolne(skala);
     if (!nr1) {
         TPoleFormularza* liczba = PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci;
@@ -508,26 +532,29 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
         NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_PoLewej, errMid, M(kM11));
         for (TPoleFormularza* p : FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT36PIT37_PoLewej)
             if (NiePuste(p)) {
-                p->AddErr(errMid,
-                          M("Nie należy wpisywać odliczeń małżonka, jeśli w zeznaniu PIT-36 lub PIT-37 w poz. %s nie "
-                            "zaznaczono kwadratu 2 lub 3. Jeśli małżonek składa odrębne zeznanie, należy wypełnić "
-                            "oddzielny PIT/O i dołączyć do zeznania małżonka.\u201D"),
-                          {skala->PIT36PIT37_SposOpodatkowania->NumerPola()});
+                p->AddErr(
+                    errMid,
+                    M("Nie należy wpisywać odliczeń małżonka, jeśli w zeznaniu PIT-36 lub PIT-37 w poz. %s "
+                      "nie "
+                      "zaznaczono kwadratu 2 lub 3. Jeśli małżonek składa odrębne zeznanie, należy wypełnić "
+                      "oddzielny PIT/O i dołączyć do zeznania małżonka.\u201D"),
+                    {skala->PIT36PIT37_SposOpodatkowania->NumerPola()});
                 break;
             }
-        NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_PoLewej, errMid, M(kM13));
+        NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_PoLewej, errMid,
+                               M(kM13));
         NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2, errMid, M(kM11));
     }
-    if (!indywidualnie)
-        return;
+    if (!indywidualnie) return;
     for (int i = 1; i <= PITO_DaneIdentyfikacyjneDziecka_Max; ++i) {
-        TPITO_OdliczeniePITOsobaFizyczna* k = SekcjaDziecka(this, i)->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2);
+        TPITO_OdliczeniePITOsobaFizyczna* k =
+            SekcjaDziecka(this, i)->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2);
         TPoleFormularza* cel = k->PITO_OdliczenieCalyRok;
-        if (cel->GetEmpty())
-            cel = k->PITO_OdliczenieMiesiacami->FirstNonEmpty();
+        if (cel->GetEmpty()) cel = k->PITO_OdliczenieMiesiacami->FirstNonEmpty();
         if (!NiePuste(cel)) cel = k->PITO_UlgaDlaRodzin4Plus;
         if (NiePuste(cel))
-            cel->AddErr(errLow, M("Niepotrzebnie zaznaczono kwadrat(-y) małżonka w części E.%s."), {QString::number(i)});
+            cel->AddErr(errLow, M("Niepotrzebnie zaznaczono kwadrat(-y) małżonka w części E.%s."),
+                        {QString::number(i)});
     }
     NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_NaDole, errMid, M(kM11));
     NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_NaDole, errMid, M(kM13));
@@ -540,12 +567,12 @@ void TPITO::SprawdzPowieloneDaneDzieci() {
     const TUserMsg msg = Ex2022::Komunikat(
         QStringLiteral("Podane dane identyfikacyjne dziecka powielają się z danymi wykazanymi w innej(-ych) "
                        "sekcji(-ach) na PIT/O dołączonym(-ych) do %s. Popraw wprowadzone dane!"),
-        QStringLiteral("Podane dane identyfikacyjne dziecka powielają się z danymi wykazanymi w inne sekcji. Popraw "
-                       "wprowadzone dane!"));
+        QStringLiteral(
+            "Podane dane identyfikacyjne dziecka powielają się z danymi wykazanymi w inne sekcji. Popraw "
+            "wprowadzone dane!"));
     QList<TPITO_DaneIdentyfikacyjneDziecka*> widziane;
     for (TPITO* a : AneksyZeznania(MainForm())) {
-        if (a->GetKogoDane() != GetKogoDane())
-            continue;
+        if (a->GetKogoDane() != GetKogoDane()) continue;
         for (TPITO_DaneIdentyfikacyjneDziecka* s : a->PITO_DaneIdentyfikacyjneDziecka) {
             bool powtorzony = false;
             if (NiePuste(s->PITO_PESELDziecka))
@@ -566,8 +593,7 @@ void TPITO::SprawdzPowieloneDaneDzieci() {
                         powtorzony = true;
                         break;
                     }
-            if (!powtorzony)
-                widziane.append(s);
+            if (!powtorzony) widziane.append(s);
         }
     }
 }
@@ -577,78 +603,78 @@ void TPITO::SprawdzPowieloneDaneDzieci() {
 void TPITO_DaneIdentyfikacyjneOsobyFizycznej::DoCheckErrors() {
     TFormulKogoData::DoCheckErrors();
     TPITO* o = PITOPola(this);
-    if (!o)
-        return;
+    if (!o) return;
     auto wylaczone = [&](TFormNode* p) { return !o->CzyWykonacObliczenia(p); };
     if (!PodatnikOnForm()) {
         TPITO* pierwszy = nullptr;
         for (TPITO* a : AneksyZeznania(o->MainForm()))
-            if (!pierwszy)
-                pierwszy = a;
+            if (!pierwszy) pierwszy = a;
         auto brak = [&](TPoleFormularza* p) { return !p || wylaczone(p) || p->GetEmpty(); };
         const bool pusta = brak(NrIdent->NumerIdentyfikacyjnyOsobyFizycznej) &&
                            (wylaczone(NrIdent->SkreslenieNIP) || !NrIdent->SkreslenieNIP->GetValue()) &&
                            (wylaczone(NrIdent->SkresleniePESEL) || !NrIdent->SkresleniePESEL->GetValue()) &&
                            brak(Nazwisko) && brak(PierwszeImie) && brak(DataUrodzenia);
-        if (pusta || (pierwszy && pierwszy->BezDanychMalzonka()))
-            return;
+        if (pusta || (pierwszy && pierwszy->BezDanychMalzonka())) return;
     }
     NrIdent->CheckNumerIdentyfikacyjny();
-    if (!wylaczone(Nazwisko))
-        CheckNazwisko();
-    if (!wylaczone(PierwszeImie))
-        CheckPierwszeImie();
-    if (!wylaczone(DataUrodzenia))
-        CheckDataUrodzenia();
+    if (!wylaczone(Nazwisko)) CheckNazwisko();
+    if (!wylaczone(PierwszeImie)) CheckPierwszeImie();
+    if (!wylaczone(DataUrodzenia)) CheckDataUrodzenia();
 }
 
 void TPITO_Rok::DoCheckErrors() {
     TPITO* o = PITOPola(this);
-    if (!o || o->CzyWykonacObliczenia(this))
-        Ex2022::UPITClasses::TRok::DoCheckErrors();
+    if (!o || o->CzyWykonacObliczenia(this)) Ex2022::UPITClasses::TRok::DoCheckErrors();
 }
 
 void TPITO_NieWypelniamDanychMalzonkaNaPITO::DoCheckErrors() {
     TPFLogiczne::DoCheckErrors();
     TPITO* o = PITOPola(this);
-    if (!o || !o->CzyWykonacObliczenia(this))
-        return;
+    if (!o || !o->CzyWykonacObliczenia(this)) return;
     TFormNode* glowny = o->MainForm();
     if (!GetValue()) {
         if (glowny && glowny->GetSTypeFormul()) {
-            const QString nazwa = RodzajGlownego(glowny) == TRodzajGlownego::Inny ? QString() : NazwaZeznania(glowny, true);
-            AddErr(errHigh, M("PIT/O dołączono do zeznania %s - zaznacz kwadrat \"Nie wypełniam danych małżonka\"."),
+            const QString nazwa =
+                RodzajGlownego(glowny) == TRodzajGlownego::Inny ? QString() : NazwaZeznania(glowny, true);
+            AddErr(errHigh,
+                   M("PIT/O dołączono do zeznania %s - zaznacz kwadrat \"Nie wypełniam danych małżonka\"."),
                    {nazwa});
         }
         return;
     }
     auto* z = GetContextClass<TZestawFormularzy>();
-    if (!z)
-        return;
+    if (!z) return;
     // S, P, L: the person has that kind of return, not an S variant, with PIT/O annexes.
     auto ma = [&](TKogoDane k, TRodzajGlownego r) {
         for (int i = 0; i < z->FormCount(); ++i) {
             TFormularzKogoData* f = z->FormAt(i);
-            if (f->GetKogoDane() == k && RodzajGlownego(f) == r && !f->GetSTypeFormul() && !AneksyZeznania(f).isEmpty())
+            if (f->GetKogoDane() == k && RodzajGlownego(f) == r && !f->GetSTypeFormul() &&
+                !AneksyZeznania(f).isEmpty())
                 return true;
         }
         return false;
     };
     const TEnumRodzajRozliczenia rodzaj = z->_RodzajRozliczenia();
     auto spl = [&](TKogoDane k) {
-        return ma(k, TRodzajGlownego::Skala) || ma(k, TRodzajGlownego::PIT28) || ma(k, TRodzajGlownego::PIT36L);
+        return ma(k, TRodzajGlownego::Skala) || ma(k, TRodzajGlownego::PIT28) ||
+               ma(k, TRodzajGlownego::PIT36L);
     };
     if (rodzaj == rroMalzonkowRazem) {
         if (ma(kdPod, TRodzajGlownego::Skala) || ma(kdMal, TRodzajGlownego::Skala) ||
             (ma(kdPod, TRodzajGlownego::PIT28) && ma(kdMal, TRodzajGlownego::PIT28)) ||
             (ma(kdPod, TRodzajGlownego::PIT36L) && ma(kdMal, TRodzajGlownego::PIT36L)))
-            AddErr(errMid, M("Wybrano rodzaj rozliczenia \"Rozliczenie małżonków RAZEM\" gdzie PIT/O dołączono do "
-                             "PIT-36/PIT-37 lub/i odrębne PIT/O dołączono do dwóch PIT-28 lub/i odrębne PIT/O dołączono "
-                             "do dwóch PIT-36L - w takim przypadku nie zaznacza się przełącznika \"Nie wypełniam danych "
-                             "małżonka\"."));
+            AddErr(
+                errMid,
+                M("Wybrano rodzaj rozliczenia \"Rozliczenie małżonków RAZEM\" gdzie PIT/O dołączono do "
+                  "PIT-36/PIT-37 lub/i odrębne PIT/O dołączono do dwóch PIT-28 lub/i odrębne PIT/O dołączono "
+                  "do dwóch PIT-36L - w takim przypadku nie zaznacza się przełącznika \"Nie wypełniam danych "
+                  "małżonka\"."));
     } else if (rodzaj == rroMalzonkowOsobno && spl(kdPod) && spl(kdMal))
-        AddErr(errMid, M("Jeżeli małżonkowie rozliczają się indywidualnie i każdy z nich korzysta z ulgi dla rodzin 4+ lub "
-                         "z odliczeń, załącznik PIT/O wypełnia i dołącza do swojego zeznania każdy z małżonków, podając w "
-                         "nim dane identyfikacyjne obojga małżonków - odznacz przełącznik \"Nie wypełniam danych "
-                         "małżonka\"."));
+        AddErr(errMid,
+               M("Jeżeli małżonkowie rozliczają się indywidualnie i każdy z nich korzysta z ulgi dla rodzin "
+                 "4+ lub "
+                 "z odliczeń, załącznik PIT/O wypełnia i dołącza do swojego zeznania każdy z małżonków, "
+                 "podając w "
+                 "nim dane identyfikacyjne obojga małżonków - odznacz przełącznik \"Nie wypełniam danych "
+                 "małżonka\"."));
 }

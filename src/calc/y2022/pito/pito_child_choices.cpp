@@ -8,12 +8,14 @@
 
 namespace pito_child_choices_cpp {
 
-const char* const kMetoda[3] = {
-    "Kwoty przysługujących odliczeń w części E będą obliczone: 1. samodzielnie",
-    "Kwoty przysługujących odliczeń w części E będą obliczone: 2. przez program na podst. ilości pełnych miesięcy "
-    "wykazanych w części E",
-    "Kwoty przysługujących odliczeń w części E będą obliczone: 3. przez program na podst. ilości pełnych miesięcy "
-    "wykazanych w części E z założeniem, że wszystkie \"PIT-y\" małżonków / opiekunów dołączono do tego rozliczenia"};
+const char* const kMetoda[3] = {"Kwoty przysługujących odliczeń w części E będą obliczone: 1. samodzielnie",
+                                "Kwoty przysługujących odliczeń w części E będą obliczone: 2. przez program "
+                                "na podst. ilości pełnych miesięcy "
+                                "wykazanych w części E",
+                                "Kwoty przysługujących odliczeń w części E będą obliczone: 3. przez program "
+                                "na podst. ilości pełnych miesięcy "
+                                "wykazanych w części E z założeniem, że wszystkie \"PIT-y\" małżonków / "
+                                "opiekunów dołączono do tego rozliczenia"};
 const char* const kDochod[3] = {
     "\"łączny\" - małżonków będących w związku małż. przez cały rok nie przekracza kwoty 112 tys. zł",
     "os. samotnie wychowującej dziecko nie przekracza 112 tys. zł.",
@@ -22,7 +24,8 @@ const char* const kDochod[3] = {
 void DodajMetody(TPFEnum* e) {
     e->AddEnum<TUlgaNaDzieciObliczanaSamodzielnie>()->SetCaption(QString::fromUtf8(kMetoda[0]));
     e->AddEnum<TUlgaNaDzieciObliczanaPrzezProgram>()->SetCaption(QString::fromUtf8(kMetoda[1]));
-    e->AddEnum<TUlgaNaDzieciObliczanaPrzezProgramWszystkiePITZnane>()->SetCaption(QString::fromUtf8(kMetoda[2]));
+    e->AddEnum<TUlgaNaDzieciObliczanaPrzezProgramWszystkiePITZnane>()->SetCaption(
+        QString::fromUtf8(kMetoda[2]));
 }
 void DodajDochody(TPFEnum* e) {
     e->AddEnum<TDochodMalzonkowWZwiazkuPrzezCalyRok>()->SetCaption(QString::fromUtf8(kDochod[0]));
@@ -32,25 +35,22 @@ void DodajDochody(TPFEnum* e) {
 
 // Edited in the current user action: the choice or one of its options carries the short lock.
 bool Edytowany(TPFEnum* e) {
-    if (e->ShortLock())
-        return true;
+    if (e->ShortLock()) return true;
     for (int i = 0; i < e->EnumCount(); ++i)
-        if (e->GetItems(i)->ShortLock())
-            return true;
+        if (e->GetItems(i)->ShortLock()) return true;
     return false;
 }
 bool BlokadaObliczen(TPFEnum* e) {
-    if (e->GetCalcLock())
-        return true;
+    if (e->GetCalcLock()) return true;
     for (int i = 0; i < e->EnumCount(); ++i)
-        if (e->GetItems(i)->GetCalcLock())
-            return true;
+        if (e->GetItems(i)->GetCalcLock()) return true;
     return false;
 }
-int Wartosc(TPFEnum* e) { return e->GetEmpty() ? -1 : e->GetValue(); }
+int Wartosc(TPFEnum* e) {
+    return e->GetEmpty() ? -1 : e->GetValue();
+}
 void Przypisz(TPFEnum* e, int v) {
-    if (Wartosc(e) == v)
-        return;
+    if (Wartosc(e) == v) return;
     if (v < 0)
         e->SetEmpty(true);
     else
@@ -58,16 +58,13 @@ void Przypisz(TPFEnum* e, int v) {
     e->SetIsResultField(false);
 }
 void Zaznacz(TPFEnum* e, int v) {
-    if (Wartosc(e) != v)
-        e->GetItems(v)->Check();
+    if (Wartosc(e) != v) e->GetItems(v)->Check();
     e->SetIsResultField(false);
 }
 void OdznaczWynik(TPFEnum* e) {
-    if (e->GetIsResultField())
-        e->SetIsResultField(false);
+    if (e->GetIsResultField()) e->SetIsResultField(false);
     for (int i = 0; i < e->EnumCount(); ++i)
-        if (e->GetItems(i)->TPoleFormularza::GetIsResultField())
-            e->GetItems(i)->SetIsResultField(false);
+        if (e->GetItems(i)->TPoleFormularza::GetIsResultField()) e->GetItems(i)->SetIsResultField(false);
 }
 void KopiujWlaczenie(TPFEnum* zrodlo, TPFEnum* cel) {
     for (int i = 0; i < zrodlo->EnumCount() && i < cel->EnumCount(); ++i)
@@ -76,11 +73,11 @@ void KopiujWlaczenie(TPFEnum* zrodlo, TPFEnum* cel) {
 
 // The copies disagree on a joint return: one errHigh on the copy of position 1.
 void SprawdzZgodnoscKopii(TPFEnum* k1, TPFEnum* k2) {
-    if (Wartosc(k1) == Wartosc(k2))
-        return;
+    if (Wartosc(k1) == Wartosc(k2)) return;
     k1->AddErr(errHigh,
                Ex2022::Komunikat(QStringLiteral(
-                   "Wybór w poz. %s nie jest zgodny z wyborem w poz. %s - popraw wprowadzone dane. Program do obliczeń "
+                   "Wybór w poz. %s nie jest zgodny z wyborem w poz. %s - popraw wprowadzone dane. Program "
+                   "do obliczeń "
                    "przyjmuje, że w tych dwóch pozycjach wybrano to samo (uwzględnia wybór z poz. %s).")),
                {k2->NumerPola(), k1->NumerPola(), k1->NumerPola()});
 }
@@ -95,8 +92,7 @@ void SprawdzZgodnoscKopiiWspolnych(TPFEnum* k1, TPFEnum* k2) {
 
 TPITO* PierwszyAneks(TPITO* o) {
     for (TPITO* a : AneksyZeznania(o ? o->MainForm() : nullptr))
-        if (a->NumerZalacznika() == 1)
-            return a;
+        if (a->NumerZalacznika() == 1) return a;
     return nullptr;
 }
 
@@ -110,19 +106,18 @@ void TUlgaNaDzieciObliczanaPrzezProgram::DoInitializeTransferValue() {
     TEnumItem::DoInitializeTransferValue();
     auto* kopia = dynamic_cast<TPITO_pp1UlgaNaDzieci_pod*>(Choice());
     TPITO* o = GetContextClass<TPITO>();
-    if (!kopia || !o)
-        return;
+    if (!kopia || !o) return;
     TFormNode* glowny = o->MainForm();
     const TRodzajGlownego r = RodzajGlownego(glowny);
-    if (r == TRodzajGlownego::PIT28 || r == TRodzajGlownego::PIT36L)
-        return;
+    if (r == TRodzajGlownego::PIT28 || r == TRodzajGlownego::PIT36L) return;
     auto* z = GetContextClass<TZestawFormularzy>();
     if (kopia->FKogo == 1 ? !(glowny && glowny->GetSTypeFormul())
                           : (z && z->_RodzajRozliczenia() == rroMalzonkowRazem))
         Check();
 }
 
-TPITO_pp1UlgaNaDzieci_pod::TPITO_pp1UlgaNaDzieci_pod(TFormNode* AParent, const QString& ACaption, bool AEnabled)
+TPITO_pp1UlgaNaDzieci_pod::TPITO_pp1UlgaNaDzieci_pod(TFormNode* AParent, const QString& ACaption,
+                                                     bool AEnabled)
     : TPFEnum(AParent, ACaption, AEnabled) {}
 
 void TPITO_pp1UlgaNaDzieci_pod::InitializeChilds() {
@@ -145,22 +140,22 @@ void TPITO_pp1UlgaNaDzieci_pod::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     TPITO* o = GetContextClass<TPITO>();
     auto* wybor = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Parent());
-    if (FKogo == 1 && wybor)
-        SprawdzZgodnoscKopiiWspolnych(this, wybor->PITO_pp1UlgaNaDzieci_mal);
+    if (FKogo == 1 && wybor) SprawdzZgodnoscKopiiWspolnych(this, wybor->PITO_pp1UlgaNaDzieci_mal);
     if (FKogo != 1 || !o || !wybor || !GetIsCheckAllErrors() || o->NumerZalacznika() != 1 ||
         RodzajGlownego(o->MainForm()) != TRodzajGlownego::Skala)
         return;
     auto dane = [&](int pPoz) {
         for (int i = 1; i <= TPITO::PITO_DaneIdentyfikacyjneDziecka_Max; ++i) {
-            TPITO_OdliczeniePITOsobaFizyczna* k = SekcjaDziecka(o, i)->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(pPoz);
+            TPITO_OdliczeniePITOsobaFizyczna* k =
+                SekcjaDziecka(o, i)->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(pPoz);
             if (k->ZaznaczonoCokolwiek() || !k->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetEmpty())
                 return true;
         }
         return false;
     };
-    const TUserMsg msg = Ex2022::Komunikat(
-        QStringLiteral("Nie określono sposobu obliczenia przysługujących kwot odliczeń z tytułu ulgi na dzieci w części "
-                       "E pomimo podania danych w części(-ach) E na dołączonym(-ych) PIT/O."));
+    const TUserMsg msg = Ex2022::Komunikat(QStringLiteral(
+        "Nie określono sposobu obliczenia przysługujących kwot odliczeń z tytułu ulgi na dzieci w części "
+        "E pomimo podania danych w części(-ach) E na dołączonym(-ych) PIT/O."));
     auto* z = GetContextClass<TZestawFormularzy>();
     if (z && z->_RodzajRozliczenia() == rroMalzonkowRazem) {
         if ((dane(1) || dane(2)) && GetEmpty() && wybor->PITO_pp1UlgaNaDzieci_mal->GetEmpty()) {
@@ -181,32 +176,26 @@ void TPITO_pp1UlgaNaDzieci::InitializeChilds() {
 void TPITO_pp1UlgaNaDzieci::DoCalculate() {
     TPFEnum::DoCalculate();
     TPITO* o = GetContextClass<TPITO>();
-    if (!o || o->NumerZalacznika() != 1 || !GlobalSettings()->Calculation() || GlobalSettings()->KonwersjaZestawu())
+    if (!o || o->NumerZalacznika() != 1 || !GlobalSettings()->Calculation() ||
+        GlobalSettings()->KonwersjaZestawu())
         return;
     TPFEnum* k1 = PITO_pp1UlgaNaDzieci_pod;
     TPFEnum* k2 = PITO_pp1UlgaNaDzieci_mal;
     if (!OpodatkowanieWspolne(o->MainForm())) {
-        if (!BlokadaObliczen(this))
-            Przypisz(this, Wartosc(k1));
+        if (!BlokadaObliczen(this)) Przypisz(this, Wartosc(k1));
         return;
     }
     TPFEnum* zrodlo = Edytowany(this) ? this : (!BlokadaObliczen(k1) && Edytowany(k2)) ? k2 : k1;
     const int v = Wartosc(zrodlo);
     if (v < 0) {
-        if (!k1->DeepShortLock())
-            Przypisz(k1, -1);
-        if (!Edytowany(this))
-            Przypisz(this, -1);
-        if (!k2->DeepShortLock())
-            Przypisz(k2, -1);
+        if (!k1->DeepShortLock()) Przypisz(k1, -1);
+        if (!Edytowany(this)) Przypisz(this, -1);
+        if (!k2->DeepShortLock()) Przypisz(k2, -1);
         return;
     }
-    if (!k1->DeepShortLock() && !BlokadaObliczen(k1))
-        Przypisz(k1, v);
-    if (!Edytowany(this) && !BlokadaObliczen(this))
-        Przypisz(this, Wartosc(k1));
-    if (!k2->DeepShortLock() && !BlokadaObliczen(k2))
-        Przypisz(k2, v);
+    if (!k1->DeepShortLock() && !BlokadaObliczen(k1)) Przypisz(k1, v);
+    if (!Edytowany(this) && !BlokadaObliczen(this)) Przypisz(this, Wartosc(k1));
+    if (!k2->DeepShortLock() && !BlokadaObliczen(k2)) Przypisz(k2, v);
 }
 
 void TPITO_pp1UlgaNaDzieci::AfterCalculate() {
@@ -214,11 +203,14 @@ void TPITO_pp1UlgaNaDzieci::AfterCalculate() {
     OdznaczWynik(this);
 }
 
-void TPITO_pp1UlgaNaDzieci::DoCheckErrors() { TPFEnum::DoCheckErrors(); }
+void TPITO_pp1UlgaNaDzieci::DoCheckErrors() {
+    TPFEnum::DoCheckErrors();
+}
 
 // ---------------------------------------------------------------- income condition
 
-TPITO_pp3UlgaNaDzieci_pod::TPITO_pp3UlgaNaDzieci_pod(TFormNode* AParent, const QString& ACaption, bool AEnabled)
+TPITO_pp3UlgaNaDzieci_pod::TPITO_pp3UlgaNaDzieci_pod(TFormNode* AParent, const QString& ACaption,
+                                                     bool AEnabled)
     : TPFEnum(AParent, ACaption, AEnabled) {}
 
 void TPITO_pp3UlgaNaDzieci_pod::InitializeChilds() {
@@ -241,39 +233,35 @@ void TPITO_pp3UlgaNaDzieci_pod::DoCalculate() {
     TPFEnum::DoCalculate();
     TPITO* o = GetContextClass<TPITO>();
     auto* wybor = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Parent());
-    if (!o || !wybor || !o->CzyWykonacObliczenia(this))
-        return;
+    if (!o || !wybor || !o->CzyWykonacObliczenia(this)) return;
     if (!wybor->Dotyczy()) {
         Przypisz(this, -1);
         return;
     }
     auto* z = GetContextClass<TZestawFormularzy>();
     if (LiczbaDzieci(o) == 1 && MetodaUlgiNaDzieci(o) == 2 && z) {
-        if (Edytowany(wybor) || Edytowany(wybor->PITO_pp3UlgaNaDzieci_pod) || Edytowany(wybor->PITO_pp3UlgaNaDzieci_mal))
+        if (Edytowany(wybor) || Edytowany(wybor->PITO_pp3UlgaNaDzieci_pod) ||
+            Edytowany(wybor->PITO_pp3UlgaNaDzieci_mal))
             return;
         switch (z->_RodzajRozliczenia()) {
         case rroMalzonkowRazem:
-            if (Wartosc(this) != 0 && !GlobalSettings()->LockUpdateLastMofifiedBy())
-                Zaznacz(this, 0);
+            if (Wartosc(this) != 0 && !GlobalSettings()->LockUpdateLastMofifiedBy()) Zaznacz(this, 0);
             break;
         case rroOsobySamotnieWychowujacejDziecko:
-            if (Wartosc(this) != 1)
-                Zaznacz(this, 1);
+            if (Wartosc(this) != 1) Zaznacz(this, 1);
             break;
         case rroPodatnika:
-            if (GetEmpty())
-                Zaznacz(this, 2);
+            if (GetEmpty()) Zaznacz(this, 2);
             break;
         case rroMalzonkowOsobno:
-            if (GetEmpty())
-                Zaznacz(this, 0);
+            if (GetEmpty()) Zaznacz(this, 0);
             break;
-        default: break;
+        default:
+            break;
         }
         return;
     }
-    if (MetodaKopii1(PierwszyAneks(o)) == 0)
-        Przypisz(this, -1);
+    if (MetodaKopii1(PierwszyAneks(o)) == 0) Przypisz(this, -1);
 }
 
 void TPITO_pp3UlgaNaDzieci::InitializeChilds() {
@@ -292,8 +280,7 @@ bool TPITO_pp3UlgaNaDzieci::Dotyczy() {
 void TPITO_pp3UlgaNaDzieci::DoCalculate() {
     TPFEnum::DoCalculate();
     TPITO* o = GetContextClass<TPITO>();
-    if (!o)
-        return;
+    if (!o) return;
     TPFEnum* k1 = PITO_pp3UlgaNaDzieci_pod;
     TPFEnum* k2 = PITO_pp3UlgaNaDzieci_mal;
     if (o->NumerZalacznika() == 1 && GlobalSettings()->Calculation()) {
@@ -317,36 +304,28 @@ void TPITO_pp3UlgaNaDzieci::DoCalculate() {
             const int v = Wartosc(zrodlo);
             if (v < 0) {
                 for (TPFEnum* e : {k1, static_cast<TPFEnum*>(this), k2})
-                    if (zapisywalny(e) && !e->GetEmpty() && !e->ShortLock())
-                        Przypisz(e, -1);
+                    if (zapisywalny(e) && !e->GetEmpty() && !e->ShortLock()) Przypisz(e, -1);
             } else {
-                if (zapisywalny(k1))
-                    Przypisz(k1, v);
-                if (zapisywalny(this))
-                    Przypisz(this, Wartosc(k1));
-                if (zapisywalny(k2))
-                    Przypisz(k2, v);
+                if (zapisywalny(k1)) Przypisz(k1, v);
+                if (zapisywalny(this)) Przypisz(this, Wartosc(k1));
+                if (zapisywalny(k2)) Przypisz(k2, v);
             }
         } else {
             TPFEnum* zrodlo = Edytowany(this) ? this : k1;
             const int v = Wartosc(zrodlo);
             if (v < 0) {
                 for (TPFEnum* e : {static_cast<TPFEnum*>(this), k1})
-                    if (zapisywalny(e))
-                        Przypisz(e, -1);
+                    if (zapisywalny(e)) Przypisz(e, -1);
             } else {
-                if (zapisywalny(k1) && !k1->DeepShortLock())
-                    Przypisz(k1, v);
-                if (zapisywalny(this))
-                    Przypisz(this, Wartosc(k1));
+                if (zapisywalny(k1) && !k1->DeepShortLock()) Przypisz(k1, v);
+                if (zapisywalny(this)) Przypisz(this, Wartosc(k1));
             }
         }
     }
     if (!Dotyczy()) {
         Przypisz(this, -1);
         for (int i = 0; i < EnumCount(); ++i)
-            if (GetItems(i)->GetEnabled())
-                GetItems(i)->SetEnabled(false);
+            if (GetItems(i)->GetEnabled()) GetItems(i)->SetEnabled(false);
         KopiujWlaczenie(this, k1);
         KopiujWlaczenie(this, k2);
     }
@@ -357,11 +336,14 @@ void TPITO_pp3UlgaNaDzieci::AfterCalculate() {
     OdznaczWynik(this);
 }
 
-void TPITO_pp3UlgaNaDzieci::DoCheckErrors() { TPFEnum::DoCheckErrors(); }
+void TPITO_pp3UlgaNaDzieci::DoCheckErrors() {
+    TPFEnum::DoCheckErrors();
+}
 
 void TPITO_pp3UlgaNaDzieci_pod::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     auto* wybor = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Parent());
-    if (wybor && wybor->PITO_pp3UlgaNaDzieci_pod == this && (!GetEmpty() || !wybor->PITO_pp3UlgaNaDzieci_mal->GetEmpty()))
+    if (wybor && wybor->PITO_pp3UlgaNaDzieci_pod == this &&
+        (!GetEmpty() || !wybor->PITO_pp3UlgaNaDzieci_mal->GetEmpty()))
         SprawdzZgodnoscKopiiWspolnych(this, wybor->PITO_pp3UlgaNaDzieci_mal);
 }

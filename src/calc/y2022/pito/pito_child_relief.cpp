@@ -31,12 +31,16 @@ PO::TPITO_UlgaNaDzieci* Wiersz3(TFormNode* n) {
         if (auto* g = NodeCast<PO::TPITO_UlgaNaDzieci>(n)) return g;
     return nullptr;
 }
-TZestawFormularzy* ZestawRow3(TFormNode* n) { return n->GetContextClass<TZestawFormularzy>(); }
+TZestawFormularzy* ZestawRow3(TFormNode* n) {
+    return n->GetContextClass<TZestawFormularzy>();
+}
 TEnumRodzajRozliczenia RodzajRozliczeniaRow3(TFormNode* n) {
     auto* z = ZestawRow3(n);
     return z ? z->_RodzajRozliczenia() : rroUndefined;
 }
-QString LimitTekst3(TFormNode* n, int k) { return n->GlobalSettings()->LimitPodatkowyAsText(k, kRokRow3); }
+QString LimitTekst3(TFormNode* n, int k) {
+    return n->GlobalSettings()->LimitPodatkowyAsText(k, kRokRow3);
+}
 
 // The person's amount box of a form, by class name, or none.
 TPFKwotowe* PoleOsoby(TFormNode* pKorzen, const QString& pKlasa, TKogoDane pKogo, bool pOsoby) {
@@ -44,25 +48,23 @@ TPFKwotowe* PoleOsoby(TFormNode* pKorzen, const QString& pKlasa, TKogoDane pKogo
         TFormNode* c = pKorzen->GetChilds(i);
         if (c->ClassName() == pKlasa)
             if (auto* p = NodeCast<TPFKwotowe>(c); p && (!pOsoby || p->GetKogoDane() == pKogo)) return p;
-        if (TPFKwotowe* d = PoleOsoby(c, pKlasa, pKogo, pOsoby))
-            return d;
+        if (TPFKwotowe* d = PoleOsoby(c, pKlasa, pKogo, pOsoby)) return d;
     }
     return nullptr;
 }
 void DodajKw3(std::optional<Currency>& s, TPFKwotowe* p, bool pPodloga = false) {
     if (!NiePuste(p)) return;
     Currency v = p->GetValue();
-    if (pPodloga && v < Currency())
-        v = Currency();
+    if (pPodloga && v < Currency()) v = Currency();
     s = s.value_or(Currency()) + v;
 }
-TFormularzKogoData* PierwszaForma(TZestawFormularzy* z, const QString& pKlasa, TKogoDane pKogo, bool pDowolna) {
+TFormularzKogoData* PierwszaForma(TZestawFormularzy* z, const QString& pKlasa, TKogoDane pKogo,
+                                  bool pDowolna) {
     for (int i = 0; z && i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
         const bool klasa = pKlasa == QStringLiteral("TPITSkala") ? RodzajGlownego(f) == TRodzajGlownego::Skala
                                                                  : f->ClassName() == pKlasa;
-        if (klasa && (pDowolna || f->GetKogoDane() == pKogo))
-            return f;
+        if (klasa && (pDowolna || f->GetKogoDane() == pKogo)) return f;
     }
     return nullptr;
 }
@@ -71,11 +73,16 @@ TFormularzKogoData* PierwszaForma(TZestawFormularzy* z, const QString& pKlasa, T
 TPFKwotowe* WierszC(TPITO* o, int r, int p) {
     PO::TOdliczeniaOdPodatku* g = o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p);
     switch (r) {
-    case 1: return g->PITO_UlgaZaWyszkolenieUczniow;
-    case 2: return g->PITO_SkladkiZUSAktywiz;
-    case 3: return g->PITO_UlgaNaDzieci;
-    case 4: return g->PITO_UlgaArt27g;
-    default: return g->PITO_InneUlgiOdPodatku;
+    case 1:
+        return g->PITO_UlgaZaWyszkolenieUczniow;
+    case 2:
+        return g->PITO_SkladkiZUSAktywiz;
+    case 3:
+        return g->PITO_UlgaNaDzieci;
+    case 4:
+        return g->PITO_UlgaArt27g;
+    default:
+        return g->PITO_InneUlgiOdPodatku;
     }
 }
 
@@ -92,7 +99,9 @@ std::optional<Currency> SumaOdliczenOsoby(TFormNode* pMainForm, TKogoDane k) {
     std::optional<Currency> s;
     for (TPITO* a : AneksyZeznania(pMainForm))
         for (int i = 1; i <= TPITO::PITO_DaneIdentyfikacyjneDziecka_Max; ++i)
-            DodajKw3(s, SekcjaDziecka(a, i)->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(k)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci);
+            DodajKw3(s, SekcjaDziecka(a, i)
+                            ->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(k)
+                            ->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci);
     return s;
 }
 
@@ -100,7 +109,8 @@ bool ZerujOdliczeniaOsoby(TFormNode* pMainForm, TKogoDane k) {
     bool zero = false;
     for (TPITO* a : AneksyZeznania(pMainForm))
         for (int i = 1; i <= TPITO::PITO_DaneIdentyfikacyjneDziecka_Max; ++i) {
-            TPITO_OdliczeniePITOsobaFizyczna* c = SekcjaDziecka(a, i)->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(k);
+            TPITO_OdliczeniePITOsobaFizyczna* c =
+                SekcjaDziecka(a, i)->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(k);
             if (!c->PITO_MaxKwUlgiNaDzieckoZSekcji->GetEmpty()) {
                 c->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->SetValue(Currency());
                 zero = true;
@@ -112,8 +122,7 @@ bool ZerujOdliczeniaOsoby(TFormNode* pMainForm, TKogoDane k) {
 
 bool TestDochodowyJednegoDziecka(PO::TPITO_UlgaNaDzieci* w) {
     TPITO* o = w ? w->GetContextClass<TPITO>() : nullptr;
-    if (!o)
-        return true;
+    if (!o) return true;
     auto* e = NodeCast<TPITO_pp3UlgaNaDzieci>(o->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci);
     TGlobalSettings* g = w->GlobalSettings();
     const int wybor = !NiePuste(e) ? -1 : e->GetValue();
@@ -126,45 +135,44 @@ bool TestDochodowyJednegoDziecka(PO::TPITO_UlgaNaDzieci* w) {
     switch (wybor) {
     case 0: {
         const Currency d = dochod(UlgaNaDzieciOsoby(o, kdPod)) + dochod(UlgaNaDzieciOsoby(o, kdMal));
-        if (d <= g->LimitPodatkowy(18, kRokRow3))
-            return true;
+        if (d <= g->LimitPodatkowy(18, kRokRow3)) return true;
         if (zawsze)
             maks->AddErr(errInfo,
-                         Ex2022::Komunikat(QStringLiteral("Ponieważ kwota dochodów rodziców/opiekunów wykazana na PIT i "
-                                                          "pomniejszona o składki ZUS przekracza limit %s zł odliczenie "
-                                                          "ulgi na dziecko nie przysługuje.")),
+                         Ex2022::Komunikat(
+                             QStringLiteral("Ponieważ kwota dochodów rodziców/opiekunów wykazana na PIT i "
+                                            "pomniejszona o składki ZUS przekracza limit %s zł odliczenie "
+                                            "ulgi na dziecko nie przysługuje.")),
                          {LimitTekst3(w, 18)});
         return false;
     }
     case 2:
-        if (dochod(w) <= g->LimitPodatkowy(19, kRokRow3))
-            return true;
+        if (dochod(w) <= g->LimitPodatkowy(19, kRokRow3)) return true;
         if (sprawdzanie)
             maks->AddErr(errInfo,
-                         Ex2022::Komunikat(QStringLiteral("Ponieważ kwota dochodów wykazana na PIT i pomniejszona o "
-                                                          "składki ZUS przekracza limit %s zł odliczenie ulgi na dziecko "
-                                                          "nie przysługuje.")),
+                         Ex2022::Komunikat(
+                             QStringLiteral("Ponieważ kwota dochodów wykazana na PIT i pomniejszona o "
+                                            "składki ZUS przekracza limit %s zł odliczenie ulgi na dziecko "
+                                            "nie przysługuje.")),
                          {LimitTekst3(w, 19)});
         return false;
     case 1:
-        if (dochod(w) <= g->LimitPodatkowy(18, kRokRow3))
-            return true;
+        if (dochod(w) <= g->LimitPodatkowy(18, kRokRow3)) return true;
         if (zawsze)
             maks->AddErr(errInfo,
-                         Ex2022::Komunikat(QStringLiteral("Ponieważ kwota dochodów osoby samotnie wychowującej dziecko "
-                                                          "wykazana na PIT i pomniejszona o składki ZUS przekracza limit "
-                                                          "%s zł odliczenie ulgi na dziecko nie przysługuje.")),
+                         Ex2022::Komunikat(
+                             QStringLiteral("Ponieważ kwota dochodów osoby samotnie wychowującej dziecko "
+                                            "wykazana na PIT i pomniejszona o składki ZUS przekracza limit "
+                                            "%s zł odliczenie ulgi na dziecko nie przysługuje.")),
                          {LimitTekst3(w, 18)});
         return false;
     default:
         if (zawsze && e) {
-            const TUserMsg msg = Ex2022::Komunikat(
-                QStringLiteral("Nie zaznaczono kwadratu w poz. %s, program przyjął, że spełnione jest kryterium "
-                               "dochodowe warunkujące prawo do ulgi w przypadku wychowywania jednego dziecka."));
+            const TUserMsg msg = Ex2022::Komunikat(QStringLiteral(
+                "Nie zaznaczono kwadratu w poz. %s, program przyjął, że spełnione jest kryterium "
+                "dochodowe warunkujące prawo do ulgi w przypadku wychowywania jednego dziecka."));
             for (TPFEnum* c : {static_cast<TPFEnum*>(e), static_cast<TPFEnum*>(e->PITO_pp3UlgaNaDzieci_pod),
                                static_cast<TPFEnum*>(e->PITO_pp3UlgaNaDzieci_mal)})
-                if (o->CzyWykonacObliczenia(c))
-                    c->AddErr(errLow, msg, {c->NumerPola()});
+                if (o->CzyWykonacObliczenia(c)) c->AddErr(errLow, msg, {c->NumerPola()});
         }
         return true;
     }
@@ -181,20 +189,18 @@ void TPITO_UlgaNaDzieci::InitializeChilds() {
                   (pierwsza ? QStringLiteral("podatnikowi") : QStringLiteral("małżonkowi")) +
                   QStringLiteral(" obliczona na podst. danych z części E"));
     PITO_DochodWarunkujacyOdliczUlgiNaDzieci = CreateObj<TPITO_DochodWarunkujacyOdliczUlgiNaDzieci>(this);
-    PITO_pp2UlgaNaDzieci =
-        CreateObj<TPITO_pp2UlgaNaDzieci>(this, QStringLiteral("Wspólną kwotę ulgi dziel pomiędzy małżonków PO POŁOWIE"));
+    PITO_pp2UlgaNaDzieci = CreateObj<TPITO_pp2UlgaNaDzieci>(
+        this, QStringLiteral("Wspólną kwotę ulgi dziel pomiędzy małżonków PO POŁOWIE"));
 }
 
 void TPITO_DochodWarunkujacyOdliczUlgiNaDzieci::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITO* o = GetContextClass<TPITO>();
     PO::TOdliczeniaOdPodatku* grupa = GrupaC(this);
-    if (!o || !grupa)
-        return;
+    if (!o || !grupa) return;
     const int n = LiczbaDzieci(o);
     SetEnabled(UlgaAutomatyczna(o) && n == 1 && o->NumerZalacznika() == 1);
-    if (o->NumerZalacznika() != 1 || n != 1)
-        return;
+    if (o->NumerZalacznika() != 1 || n != 1) return;
     TZestawFormularzy* z = ZestawRow3(this);
     const TKogoDane k = grupa->GetKogoDane();
     std::optional<Currency> s;
@@ -207,8 +213,7 @@ void TPITO_DochodWarunkujacyOdliczUlgiNaDzieci::DoCalculate() {
         std::optional<Currency> d;
         DodajKw3(d, PoleOsoby(l, QStringLiteral("TPIT36L_DochodDG"), k, false));
         DodajKw3(d, PoleOsoby(l, QStringLiteral("TPIT36L_DochodDSPR"), k, false));
-        if (d)
-            s = s.value_or(Currency()) + (*d < Currency() ? Currency() : *d);
+        if (d) s = s.value_or(Currency()) + (*d < Currency() ? Currency() : *d);
     }
     TFormularzKogoData* r =
         PierwszaForma(z, QStringLiteral("TPITSkala"), k, z && z->_RodzajRozliczenia() == rroMalzonkowRazem);
@@ -234,13 +239,10 @@ void TPITO_ppUlgaNaDzieci::Obliczenia() {
     TPITO* o = GetContextClass<TPITO>();
     PO::TOdliczeniaOdPodatku* grupa = GrupaC(this);
     auto* wiersz = NodeCast<TPITO_UlgaNaDzieci>(Parent());
-    if (!o || !grupa || !wiersz)
-        return;
-    if (GlobalSettings()->Calculation() && GetIsResultField())
-        SetIsResultField(false);
+    if (!o || !grupa || !wiersz) return;
+    if (GlobalSettings()->Calculation() && GetIsResultField()) SetIsResultField(false);
     if (!o->CzyWykonacObliczenia(this)) {
-        if (GetIsResultField())
-            SetEmpty(true);
+        if (GetIsResultField()) SetEmpty(true);
         return;
     }
     TFormNode* glowny = o->MainForm();
@@ -300,20 +302,20 @@ void TPITO_ppUlgaNaDzieci::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     TPITO* o = GetContextClass<TPITO>();
     PO::TOdliczeniaOdPodatku* grupa = GrupaC(this);
-    if (!o || !grupa || !o->CzyWykonacObliczenia(this) || o->NumerZalacznika() != 1 || !grupa->PodatnikOnForm() ||
-        GetEmpty())
+    if (!o || !grupa || !o->CzyWykonacObliczenia(this) || o->NumerZalacznika() != 1 ||
+        !grupa->PodatnikOnForm() || GetEmpty())
         return;
     for (int w : {1, 2, 4, 5})
         for (int p : {1, 2})
-            if (!WierszC(o, w, p)->GetEmpty())
-                return;
+            if (!WierszC(o, w, p)->GetEmpty()) return;
     TPFKwotowe* m = o->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku;
     if (WartoscNiePustego(m) >= GetValue()) return;
     QString opis;
     OpisPodatkuZeznania(this, opis);
     AddErr(errInfo,
-           Ex2022::Komunikat(QStringLiteral("Skorygowano kwotę odliczenia %s z tytułu ulgi na dzieci (tj. kwotę %m) do "
-                                            "wysokości %s.")),
+           Ex2022::Komunikat(
+               QStringLiteral("Skorygowano kwotę odliczenia %s z tytułu ulgi na dzieci (tj. kwotę %m) do "
+                              "wysokości %s.")),
            {QStringLiteral("podatnika"), QVariant::fromValue(GetValue()), opis});
 }
 
@@ -348,28 +350,24 @@ void TPITO_pp2UlgaNaDzieci::OdswiezWlaczenie(bool pWlasna) {
     }
     SetEnabled(wl);
     if (!wl) {
-        if (GetValue())
-            SetValue(false);
+        if (GetValue()) SetValue(false);
         SetIsResultField(false);
     }
 }
 
 void TPITO_pp2UlgaNaDzieci::DoCalculate() {
     TPFLogiczne::DoCalculate();
-    if (TPITO* o = GetContextClass<TPITO>())
-        o->CzyWykonacObliczenia(this);
+    if (TPITO* o = GetContextClass<TPITO>()) o->CzyWykonacObliczenia(this);
     OdswiezWlaczenie(true);
 }
 
 void TPITO_UlgaNaDzieci::DoCalculate() {
-    if (GlobalSettings()->KonwersjaZestawu())
-        return;
+    if (GlobalSettings()->KonwersjaZestawu()) return;
     TKwota2Nieujemna::DoCalculate();
     PITO_pp2UlgaNaDzieci->OdswiezWlaczenie(false);
     TPITO* o = GetContextClass<TPITO>();
     PO::TOdliczeniaOdPodatku* grupa = GrupaC(this);
-    if (!o || !grupa || !o->CzyWykonacObliczenia(this) || o->NumerZalacznika() != 1)
-        return;
+    if (!o || !grupa || !o->CzyWykonacObliczenia(this) || o->NumerZalacznika() != 1) return;
     const bool pierwsza = grupa->PodatnikOnForm();
     const QString osoba = pierwsza ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
     QString opis, opisPomn;
@@ -384,7 +382,8 @@ void TPITO_UlgaNaDzieci::DoCalculate() {
     if (pierwsza)
         pozycje += QStringLiteral(" i ") + WierszC(o, 5, 2)->NumerPola();
     else
-        pozycje += QStringLiteral(", ") + WierszC(o, 5, 2)->NumerPola() + QStringLiteral(" i ") + WierszC(o, 3, 1)->NumerPola();
+        pozycje += QStringLiteral(", ") + WierszC(o, 5, 2)->NumerPola() + QStringLiteral(" i ") +
+                   WierszC(o, 3, 1)->NumerPola();
     TPFKwotowe* mBox = o->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku;
     TPFKwotowe* pBox = PITO_ppUlgaNaDzieci;
     if (pBox->GetEmpty()) {
@@ -404,8 +403,8 @@ void TPITO_UlgaNaDzieci::DoCalculate() {
         inne = inne + WartoscNiePustego(WierszC(o, 3, 1));
     }
     const bool sprawdzanie = true;
-    const TUserMsg krotki = Ex2022::Komunikat(
-        QStringLiteral("Skorygowano kwotę odliczenia %s z tytułu ulgi na dzieci (tj. kwotę %m) do wysokości %s."));
+    const TUserMsg krotki = Ex2022::Komunikat(QStringLiteral(
+        "Skorygowano kwotę odliczenia %s z tytułu ulgi na dzieci (tj. kwotę %m) do wysokości %s."));
     if (puste) {
         if (mBox->GetEmpty()) {
             SetEmpty(true);
@@ -425,16 +424,16 @@ void TPITO_UlgaNaDzieci::DoCalculate() {
     SetValue(reszta < Currency() ? Currency() : reszta);
     if (sprawdzanie)
         pBox->AddErr(errInfo,
-                     Ex2022::Komunikat(QStringLiteral("Skorygowano kwotę odliczenia %s z tytułu ulgi na dzieci (tj. kwotę "
-                                                      "%m) do wysokości %s o odliczenia z poz. %s.")),
+                     Ex2022::Komunikat(
+                         QStringLiteral("Skorygowano kwotę odliczenia %s z tytułu ulgi na dzieci (tj. kwotę "
+                                        "%m) do wysokości %s o odliczenia z poz. %s.")),
                      {osoba, QVariant::fromValue(p), opisPomn, pozycje});
 }
 
 void TPITO_LiczbaDzieci::DoCalculate() {
     TABSLiczba::DoCalculate();
     TPITO* o = GetContextClass<TPITO>();
-    if (!o || o->NumerZalacznika() != 1 || RodzajGlownego(o->MainForm()) != TRodzajGlownego::Skala)
-        return;
+    if (!o || o->NumerZalacznika() != 1 || RodzajGlownego(o->MainForm()) != TRodzajGlownego::Skala) return;
     const bool wspolne = OpodatkowanieWspolne(o->MainForm());
     int n = 0;
     for (TPITO* a : AneksyZeznania(o->MainForm()))
@@ -445,21 +444,19 @@ void TPITO_LiczbaDzieci::DoCalculate() {
                                  (wspolne && k->GetOdliczeniePIT(2)->ZaznaczonoCokolwiek())))
                 ++n;
         }
-    const TUserMsg msg = Ex2022::Komunikat(
-        QStringLiteral("Liczba dzieci jest obliczana na podstawie danych wykazanych w kontekście ulgi na dzieci w "
-                       "części(-ach) E załącznika(-ów) PIT/O. Należy poprawnie wpisać dane w części(-ach) E."));
+    const TUserMsg msg = Ex2022::Komunikat(QStringLiteral(
+        "Liczba dzieci jest obliczana na podstawie danych wykazanych w kontekście ulgi na dzieci w "
+        "części(-ach) E załącznika(-ów) PIT/O. Należy poprawnie wpisać dane w części(-ach) E."));
     const bool sprawdzanie = true;
     if (n > 0) {
         if (GetCalcLockByUser() && !GetEmpty() && GetValue() != n) {
-            if (sprawdzanie)
-                AddErr(errMid, msg);
+            if (sprawdzanie) AddErr(errMid, msg);
         } else
             SetValue(n);
         return;
     }
     if (GetLastUpdateBy() == lubExternal) {
-        if (!GetEmpty() && GetValue() >= 1 && sprawdzanie)
-            AddErr(errMid, msg);
+        if (!GetEmpty() && GetValue() >= 1 && sprawdzanie) AddErr(errMid, msg);
     } else if (!GetEmpty())
         SetEmpty(true);
 }
@@ -476,9 +473,10 @@ void TPITO_LiczbaDzieci::DoCheckErrors() {
     };
     const bool ulga = maks(1) > Currency() || (OpodatkowanieWspolne(o->MainForm()) && maks(2) > Currency());
     if (ulga)
-        AddErr(errMid, Ex2022::Komunikat(QStringLiteral(
-                           "Nie wpisano liczby dzieci. Ilość dzieci jest obliczana na podstawie danych w części E "
-                           "załącznika(-ów) PIT/O. Należy poprawnie wpisać dane dzieci w części E.")));
+        AddErr(errMid,
+               Ex2022::Komunikat(QStringLiteral(
+                   "Nie wpisano liczby dzieci. Ilość dzieci jest obliczana na podstawie danych w części E "
+                   "załącznika(-ów) PIT/O. Należy poprawnie wpisać dane dzieci w części E.")));
 }
 
 } // namespace Ex2022::PITOClasses

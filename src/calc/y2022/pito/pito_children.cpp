@@ -23,17 +23,20 @@ TPITO_OdliczeniePITOsobaFizyczna* KolumnaWezla(TFormNode* n) {
         if (auto* s = NodeCast<TPITO_OdliczeniePITOsobaFizyczna>(n)) return s;
     return nullptr;
 }
-bool Skala(TPITO* o) { return o && RodzajGlownego(o->MainForm()) == TRodzajGlownego::Skala; }
+bool Skala(TPITO* o) {
+    return o && RodzajGlownego(o->MainForm()) == TRodzajGlownego::Skala;
+}
 TEnumRodzajRozliczenia RodzajZestawuDzieci(TFormNode* n) {
     auto* z = n ? n->GetContextClass<TZestawFormularzy>() : nullptr;
     return z ? z->_RodzajRozliczenia() : rroUndefined;
 }
-bool WCalc(TFormNode* n) { return n->GlobalSettings() && n->GlobalSettings()->Calculation(); }
+bool WCalc(TFormNode* n) {
+    return n->GlobalSettings() && n->GlobalSettings()->Calculation();
+}
 // The annex 1 of the list that holds pPITO.
 TPITO* Pierwszy(TPITO* o) {
     for (TPITO* a : AneksyZeznania(o ? o->MainForm() : nullptr))
-        if (a->NumerZalacznika() == 1)
-            return a;
+        if (a->NumerZalacznika() == 1) return a;
     return nullptr;
 }
 // All annexed PIT-36/37 of the set belong to one person.
@@ -45,11 +48,12 @@ bool RodzajJednejOsoby(TFormNode* n) {
     const TEnumRodzajRozliczenia r = RodzajZestawuDzieci(n);
     if (r != rroPodatnika && r != rroOsobySamotnieWychowujacejDziecko && r != rroMalzonkowOsobno)
         return false;
-    if (r != rroMalzonkowOsobno)
-        return true;
+    if (r != rroMalzonkowOsobno) return true;
     return JednaOsoba(n);
 }
-QString Tekst(TPoleFormularza* p) { return p ? p->GetAsText() : QString(); }
+QString Tekst(TPoleFormularza* p) {
+    return p ? p->GetAsText() : QString();
+}
 
 } // namespace pito_children_cpp
 
@@ -84,8 +88,7 @@ QList<TFormNode*> ZeznaniaSkalaOsoby(TFormNode* pZestaw, TKogoDane pKogo) {
 
 bool OpodatkowanieWspolne(TFormNode* pMainForm) {
     auto* r = NodeCast<TPITSkala>(pMainForm);
-    if (!r || !r->PIT36PIT37_SposOpodatkowania)
-        return false;
+    if (!r || !r->PIT36PIT37_SposOpodatkowania) return false;
     return r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->GetValue() ||
            r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZmarlym->GetValue();
 }
@@ -106,22 +109,26 @@ int MetodaKopii1(TPITO* o) {
     return e ? Wybor(e->PITO_pp1UlgaNaDzieci_pod) : -1;
 }
 bool UlgaAutomatyczna(TPITO* o) {
-    return o && o->PITO_UlgaNaDzieciObliczanaAutomatycznie && o->PITO_UlgaNaDzieciObliczanaAutomatycznie->GetValue();
+    return o && o->PITO_UlgaNaDzieciObliczanaAutomatycznie &&
+           o->PITO_UlgaNaDzieciObliczanaAutomatycznie->GetValue();
 }
 int LiczbaDzieci(TPITO* o) {
-    TABSLiczba* l = o && o->PITO_OdliczeniaOdPodatku ? o->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci : nullptr;
+    TABSLiczba* l =
+        o && o->PITO_OdliczeniaOdPodatku ? o->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci : nullptr;
     return !NiePuste(l) ? -1 : l->GetValue();
 }
 
-TPITO_DaneIdentyfikacyjneDziecka* ZnajdzDziecko(const QList<TPITO*>& pAneksy, TPITO_DaneIdentyfikacyjneDziecka* w) {
+TPITO_DaneIdentyfikacyjneDziecka* ZnajdzDziecko(const QList<TPITO*>& pAneksy,
+                                                TPITO_DaneIdentyfikacyjneDziecka* w) {
     auto tekst = [](TPFTekst* p) -> QString { return p->GetEmpty() ? QString() : p->GetValue(); };
     for (TPITO* a : pAneksy)
         for (int i = 1; i <= TPITO::PITO_DaneIdentyfikacyjneDziecka_Max; ++i) {
             TPITO_DaneIdentyfikacyjneDziecka* s = SekcjaDziecka(a, i);
-            if (!s || s == w)
-                continue;
-            if (QString::compare(tekst(s->PITO_NazwiskoDziecka), tekst(w->PITO_NazwiskoDziecka), Qt::CaseInsensitive) == 0 &&
-                QString::compare(tekst(s->PITO_ImieDziecka), tekst(w->PITO_ImieDziecka), Qt::CaseInsensitive) == 0 &&
+            if (!s || s == w) continue;
+            if (QString::compare(tekst(s->PITO_NazwiskoDziecka), tekst(w->PITO_NazwiskoDziecka),
+                                 Qt::CaseInsensitive) == 0 &&
+                QString::compare(tekst(s->PITO_ImieDziecka), tekst(w->PITO_ImieDziecka),
+                                 Qt::CaseInsensitive) == 0 &&
                 tekst(s->PITO_PESELDziecka) == tekst(w->PITO_PESELDziecka) &&
                 s->PITO_DataUrDziecka->GetValue() == w->PITO_DataUrDziecka->GetValue() &&
                 s->PITO_WymaganeDaneDziecka->GetValue() == w->PITO_WymaganeDaneDziecka->GetValue())
@@ -150,26 +157,24 @@ void TPITO_DaneIdentyfikacyjneDziecka::InitializeChilds() {
 int TPITO_DaneIdentyfikacyjneDziecka::Numer() {
     TPITO* o = GetContextClass<TPITO>();
     for (int i = 1; o && i <= TPITO::PITO_DaneIdentyfikacyjneDziecka_Max; ++i)
-        if (SekcjaDziecka(o, i) == this)
-            return i;
+        if (SekcjaDziecka(o, i) == this) return i;
     return 0;
 }
 
 bool TPITO_DaneIdentyfikacyjneDziecka::PodanoDaneDziecka() {
-    return !PITO_PESELDziecka->GetEmpty() || !PITO_NazwiskoDziecka->GetEmpty() || !PITO_ImieDziecka->GetEmpty() ||
-           PITO_DataUrDziecka->GetValue() > 0;
+    return !PITO_PESELDziecka->GetEmpty() || !PITO_NazwiskoDziecka->GetEmpty() ||
+           !PITO_ImieDziecka->GetEmpty() || PITO_DataUrDziecka->GetValue() > 0;
 }
 
 TPoleFormularza* TPITO_DaneIdentyfikacyjneDziecka::FirstNotEmptyIdentyficationField() {
-    for (TPoleFormularza* p : QList<TPoleFormularza*>{PITO_PESELDziecka, PITO_ImieDziecka, PITO_NazwiskoDziecka, PITO_DataUrDziecka})
-        if (!p->GetEmpty())
-            return p;
+    for (TPoleFormularza* p : QList<TPoleFormularza*>{PITO_PESELDziecka, PITO_ImieDziecka,
+                                                      PITO_NazwiskoDziecka, PITO_DataUrDziecka})
+        if (!p->GetEmpty()) return p;
     return nullptr;
 }
 
 TPoleFormularza* TPITO_DaneIdentyfikacyjneDziecka::FirstCheckedYearOrMountIdx(int p) {
-    if (p == 1 || p == 2)
-        return PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(p)->FirstCheckedYearOrMonth();
+    if (p == 1 || p == 2) return PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(p)->FirstCheckedYearOrMonth();
     if (TPoleFormularza* b = PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)->FirstCheckedYearOrMonth())
         return b;
     return PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2)->FirstCheckedYearOrMonth();
@@ -186,7 +191,7 @@ void TPITO_OdliczeniePITMalzonkow::InitializeChilds() {
     const TKogoDane ja = GetKogoDane() == kdPod ? kdPod : kdMal;
     FKol[0] = CreateObj<TPITO_OdliczeniePITOsobaFizyczna>(this, ja, true, QStringLiteral("podatnik"));
     FKol[1] = CreateObj<TPITO_OdliczeniePITOsobaFizyczna>(this, ja == kdPod ? kdMal : kdPod, false,
-                                                         QStringLiteral("małżonek"));
+                                                          QStringLiteral("małżonek"));
 }
 
 // ---------------------------------------------------------------- a person's column
@@ -201,14 +206,14 @@ void TPITO_OdliczeniePITOsobaFizyczna::InitializeChilds() {
     PITO_MaxKwUlgiNaDzieckoMiesiacami = CreateObj<TPITO_MaxKwUlgiNaDzieckoMiesiacami>(this);
     PITO_NrDzieckaMiesiacami = CreateObj<TPITO_NrDzieckaMiesiacami>(this);
     PITO_LiczbaMiesiecyUlgaNaDzieci = CreateObj<TPITO_LiczbaMiesiecyUlgaNaDzieci>(
-        this, QStringLiteral("Liczba miesięcy, za które przysługuje odliczenie z tytułu ulgi na dzieci (w tym "
-                             "niepełnych)"));
+        this,
+        QStringLiteral("Liczba miesięcy, za które przysługuje odliczenie z tytułu ulgi na dzieci (w tym "
+                       "niepełnych)"));
     PITO_UlgaDlaRodzin4Plus = CreateObj<TPITO_UlgaDlaRodzin4Plus>(this);
 }
 
 TPoleFormularza* TPITO_OdliczeniePITOsobaFizyczna::FirstCheckedYearOrMonth() const {
-    if (PITO_OdliczenieCalyRok->GetValue())
-        return PITO_OdliczenieCalyRok;
+    if (PITO_OdliczenieCalyRok->GetValue()) return PITO_OdliczenieCalyRok;
     return PITO_OdliczenieMiesiacami->FirstCheckedMounth();
 }
 
@@ -220,11 +225,9 @@ void TPITO_OdliczeniePITOsobaFizyczna::DoCalculate() {
     TFormulKogoData::DoCalculate();
     bool edytowanyMiesiac = false;
     for (TPFLogiczne* m : PITO_OdliczenieMiesiacami->List())
-        if (m->GetValue() && m->ShortLock())
-            edytowanyMiesiac = true;
+        if (m->GetValue() && m->ShortLock()) edytowanyMiesiac = true;
     TPFLogiczne* rok = PITO_OdliczenieCalyRok;
-    if (!rok->GetValue())
-        return;
+    if (!rok->GetValue()) return;
     // The most recent edit wins.
     if (rok->ShortLock()) {
         for (TPFLogiczne* m : PITO_OdliczenieMiesiacami->List())
@@ -242,15 +245,12 @@ void TPITO_OdliczeniePITOsobaFizyczna::DoCheckErrors() {
     TFormulKogoData::DoCheckErrors();
     TPITO* o = GetContextClass<TPITO>();
     TPITO_DaneIdentyfikacyjneDziecka* s = SekcjaWezla(this);
-    if (!o || !s || !Skala(o) || !o->CzyWykonacObliczenia(this) || !s->WUzyciu())
-        return;
+    if (!o || !s || !Skala(o) || !o->CzyWykonacObliczenia(this) || !s->WUzyciu()) return;
     const QDate d = TPFData::DaysToDate(s->PITO_DefDataUrodzeniaDziecka->GetValue());
-    if (s->PITO_DefDataUrodzeniaDziecka->GetValue() <= 0 || d.year() != kRokUlgi)
-        return;
+    if (s->PITO_DefDataUrodzeniaDziecka->GetValue() <= 0 || d.year() != kRokUlgi) return;
     const QString t = QStringLiteral("Zaznaczono miesiąc(-e) wcześniejsze od dnia urodzenia dziecka.");
     if (PITO_OdliczenieCalyRok->GetValue()) {
-        if (d.month() != 1)
-            PITO_OdliczenieCalyRok->AddErr(errMid, Ex2022::Komunikat(t));
+        if (d.month() != 1) PITO_OdliczenieCalyRok->AddErr(errMid, Ex2022::Komunikat(t));
         return;
     }
     for (int m = 1; m < d.month(); ++m)
@@ -266,8 +266,7 @@ void TPITO_WymaganeDaneDziecka::DoCalculate() {
     TPFLogiczne::DoCalculate();
     TPITO* o = GetContextClass<TPITO>();
     TPITO_DaneIdentyfikacyjneDziecka* s = SekcjaWezla(this);
-    if (!o || !s || !o->CzyWykonacObliczenia(this))
-        return;
+    if (!o || !s || !o->CzyWykonacObliczenia(this)) return;
     if (!Skala(o)) {
         SetEmpty(true);
         return;
@@ -287,8 +286,7 @@ void TPITO_DefDataUrodzeniaDziecka::DoCalculate() {
     TPFData::DoCalculate();
     TPITO* o = GetContextClass<TPITO>();
     TPITO_DaneIdentyfikacyjneDziecka* s = SekcjaWezla(this);
-    if (!o || !s)
-        return;
+    if (!o || !s) return;
     if (!o->CzyWykonacObliczenia(this) || RodzajGlownego(o->MainForm()) == TRodzajGlownego::Inny) {
         SetEmpty(true);
         return;
@@ -314,17 +312,17 @@ void TPITO_DefDataUrodzeniaDziecka::DoCheckErrors() {
     TPFData::DoCheckErrors();
     TPITO* o = GetContextClass<TPITO>();
     TPITO_DaneIdentyfikacyjneDziecka* s = SekcjaWezla(this);
-    if (!o || !s || !GetIsCheckAllErrors() || !o->CzyWykonacObliczenia(this))
-        return;
+    if (!o || !s || !GetIsCheckAllErrors() || !o->CzyWykonacObliczenia(this)) return;
     const TRodzajGlownego r = RodzajGlownego(o->MainForm());
     if (r == TRodzajGlownego::Inny || GetValue() <= 0 || TPFData::DaysToDate(GetValue()).year() <= kRokUlgi)
         return;
-    const QString ulga = r == TRodzajGlownego::Skala ? QStringLiteral("ulga na dzieci lub/i ulga dla rodzin 4+")
-                                                     : QStringLiteral("ulga dla rodzin 4+");
-    const TUserMsg msg = Ex2022::Komunikat(
-        QStringLiteral("Rok urodzenia dziecka jest późniejszy od roku podatkowego, za który dokonywane jest "
-                       "rozliczenie; %s dotyczy dzieci urodzonych \"przed rokiem podatkowym\" lub \"w trakcie roku "
-                       "podatkowego\"."));
+    const QString ulga = r == TRodzajGlownego::Skala
+                             ? QStringLiteral("ulga na dzieci lub/i ulga dla rodzin 4+")
+                             : QStringLiteral("ulga dla rodzin 4+");
+    const TUserMsg msg = Ex2022::Komunikat(QStringLiteral(
+        "Rok urodzenia dziecka jest późniejszy od roku podatkowego, za który dokonywane jest "
+        "rozliczenie; %s dotyczy dzieci urodzonych \"przed rokiem podatkowym\" lub \"w trakcie roku "
+        "podatkowego\"."));
     if (s->PITO_DataUrDziecka->GetValue() > 0)
         s->PITO_DataUrDziecka->AddErr(msg, {ulga});
     else if (!s->PITO_PESELDziecka->GetEmpty())
@@ -335,8 +333,7 @@ void TPITO_LiczbaMiesiecyUlgaNaDzieci::DoCalculate() {
     TABSLiczba::DoCalculate();
     TPITO* o = GetContextClass<TPITO>();
     auto* k = KolumnaWezla(this);
-    if (!o || !k || !o->CzyWykonacObliczenia(this) || !Skala(o))
-        return;
+    if (!o || !k || !o->CzyWykonacObliczenia(this) || !Skala(o)) return;
     int n = 0;
     if (k->PITO_OdliczenieCalyRok->GetValue())
         n = 12;
@@ -351,15 +348,15 @@ void TPITO_LiczbaMiesiecyUlgaNaDzieci::DoCalculate() {
 
 TError* TPITO_LiczbaMiesiecyUlgaNaDzieci::ValueNotEqualMessage() {
     auto* k = KolumnaWezla(this);
-    if (!k)
-        return TABSLiczba::ValueNotEqualMessage();
-    const TUserMsg msg = Ex2022::Komunikat(
-        QStringLiteral("Liczba miesięcy, za które przysługuje odliczenie z tytułu ulgi na dzieci %s jest obliczana na "
-                       "podstawie zaznaczenia w poz. %s lub zaznaczeń w poz. %s-%s. Należy poprawnie zaznaczyć "
-                       "kwadrat(-y)."));
+    if (!k) return TABSLiczba::ValueNotEqualMessage();
+    const TUserMsg msg = Ex2022::Komunikat(QStringLiteral(
+        "Liczba miesięcy, za które przysługuje odliczenie z tytułu ulgi na dzieci %s jest obliczana na "
+        "podstawie zaznaczenia w poz. %s lub zaznaczeń w poz. %s-%s. Należy poprawnie zaznaczyć "
+        "kwadrat(-y)."));
     const QString kto = k->GetKogoDane() == kdMal ? QStringLiteral("małżonka") : QStringLiteral("podatnika");
     return new TError(errMid, msg,
-                      {kto, k->PITO_OdliczenieCalyRok->NumerPola(), k->PITO_OdliczenieMiesiacami->GetMiesiac(1)->NumerPola(),
+                      {kto, k->PITO_OdliczenieCalyRok->NumerPola(),
+                       k->PITO_OdliczenieMiesiacami->GetMiesiac(1)->NumerPola(),
                        k->PITO_OdliczenieMiesiacami->GetMiesiac(12)->NumerPola()});
 }
 
@@ -368,13 +365,11 @@ void TPITO_NrDzieckaMiesiacami::DoCalculate() {
     TPITO* o = GetContextClass<TPITO>();
     auto* k = KolumnaWezla(this);
     TPITO_DaneIdentyfikacyjneDziecka* s = SekcjaWezla(this);
-    if (!o || !k || !s)
-        return;
+    if (!o || !k || !s) return;
     bool brama = false;
     for (TPITO_NrDziecka* m : FList)
         brama = brama || o->CzyWykonacObliczenia(m);
-    if (!brama)
-        return;
+    if (!brama) return;
     if (!Skala(o) || !s->WUzyciu()) {
         for (TPITO_NrDziecka* m : FList)
             m->SetEmpty(true);
@@ -397,11 +392,11 @@ void TPITO_NrDzieckaMiesiacami::DoCalculate() {
                     koniec = true;
                     break;
                 }
-                if (inna->WUzyciu() && inna->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(kto)->Zaznaczono(m))
+                if (inna->WUzyciu() &&
+                    inna->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(kto)->Zaznaczono(m))
                     ++n;
             }
-            if (koniec)
-                break;
+            if (koniec) break;
         }
         box->SetValue(n);
     }
@@ -411,13 +406,11 @@ void TPITO_MaxKwUlgiNaDzieckoMiesiacami::DoCalculate() {
     TFormNode::DoCalculate();
     TPITO* o = GetContextClass<TPITO>();
     auto* k = KolumnaWezla(this);
-    if (!o || !k)
-        return;
+    if (!o || !k) return;
     bool brama = false;
     for (TPITO_MaxKwUlgiNaDziecko* m : FList)
         brama = brama || o->CzyWykonacObliczenia(m);
-    if (!brama || !Skala(o))
-        return;
+    if (!brama || !Skala(o)) return;
     TGlobalSettings* g = GlobalSettings();
     for (int m = 1; m <= 12; ++m) {
         TPITO_NrDziecka* nr = k->PITO_NrDzieckaMiesiacami->GetMiesiac(m);
@@ -438,12 +431,10 @@ void TPITO_MaxKwUlgiNaDzieckoZSekcji::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITO* o = GetContextClass<TPITO>();
     auto* k = KolumnaWezla(this);
-    if (!o || !k || !o->CzyWykonacObliczenia(this) || !Skala(o))
-        return;
+    if (!o || !k || !o->CzyWykonacObliczenia(this) || !Skala(o)) return;
     std::optional<Currency> s;
     for (TPITO_MaxKwUlgiNaDziecko* m : k->PITO_MaxKwUlgiNaDzieckoMiesiacami->List())
-        if (!m->GetEmpty())
-            s = s.value_or(Currency()) + m->GetValue();
+        if (!m->GetEmpty()) s = s.value_or(Currency()) + m->GetValue();
     if (s)
         SetValue(*s);
     else
@@ -452,15 +443,15 @@ void TPITO_MaxKwUlgiNaDzieckoZSekcji::DoCalculate() {
 
 namespace pito_children_cpp {
 // The months both columns claim: the sum of the smaller monthly maxima.
-std::optional<Currency> WspolneMiesiace(TPITO_OdliczeniePITOsobaFizyczna* a, TPITO_OdliczeniePITOsobaFizyczna* b) {
+std::optional<Currency> WspolneMiesiace(TPITO_OdliczeniePITOsobaFizyczna* a,
+                                        TPITO_OdliczeniePITOsobaFizyczna* b) {
     std::optional<Currency> s;
     for (int m = 1; m <= 12; ++m) {
         TPITO_MaxKwUlgiNaDziecko* x = a->PITO_MaxKwUlgiNaDzieckoMiesiacami->GetMiesiac(m);
         TPITO_MaxKwUlgiNaDziecko* y = b->PITO_MaxKwUlgiNaDzieckoMiesiacami->GetMiesiac(m);
         const Currency vx = x->GetEmpty() ? Currency() : x->GetValue();
         const Currency vy = y->GetEmpty() ? Currency() : y->GetValue();
-        if (vx > Currency() && vy > Currency())
-            s = s.value_or(Currency()) + (vy < vx ? vy : vx);
+        if (vx > Currency() && vy > Currency()) s = s.value_or(Currency()) + (vy < vx ? vy : vx);
     }
     return s;
 }
@@ -470,8 +461,7 @@ void TPITO_MaxKwUlgiNaDzieckoWspolna::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITO* o = GetContextClass<TPITO>();
     TPITO_DaneIdentyfikacyjneDziecka* s = SekcjaWezla(this);
-    if (!o || !s || !WCalc(this) || !o->CzyWykonacObliczenia(this))
-        return;
+    if (!o || !s || !WCalc(this) || !o->CzyWykonacObliczenia(this)) return;
     std::optional<Currency> v;
     const TEnumRodzajRozliczenia r = RodzajZestawuDzieci(this);
     if (r == rroMalzonkowRazem) {
@@ -505,8 +495,9 @@ void TPITO_MaxKwUlgiNaDzieckoWspolna::DoCalculate() {
 void TPITO_PrzyslugOdliczenieZTytUlgiNaDzieci::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci = CreateObj<TPITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci>(
-        this, QStringLiteral("Kwota z tytułu ulgi na dzieci odliczana przez małżonka / drugiego opiekuna w części "
-                             "przypadającej na opiekę nad podanym dzieckiem w tym samym czasie"));
+        this,
+        QStringLiteral("Kwota z tytułu ulgi na dzieci odliczana przez małżonka / drugiego opiekuna w części "
+                       "przypadającej na opiekę nad podanym dzieckiem w tym samym czasie"));
 }
 
 void TPITO_PrzyslugOdliczenieZTytUlgiNaDzieci::DoCheckErrors() {
@@ -514,23 +505,21 @@ void TPITO_PrzyslugOdliczenieZTytUlgiNaDzieci::DoCheckErrors() {
     TPITO* o = GetContextClass<TPITO>();
     auto* k = KolumnaWezla(this);
     TPITO_DaneIdentyfikacyjneDziecka* s = SekcjaWezla(this);
-    if (!o || !k || !s || !o->CzyWykonacObliczenia(this) || !GetIsCheckAllErrors() || !Skala(o))
-        return;
+    if (!o || !k || !s || !o->CzyWykonacObliczenia(this) || !GetIsCheckAllErrors() || !Skala(o)) return;
     if (MetodaKopii1(Pierwszy(o)) == 0 && s->WUzyciu() && k->ZaznaczonoCokolwiek() && GetEmpty())
-        AddErr(errLow, Ex2022::Komunikat(QStringLiteral("Nie podano kwoty przysługującego odliczenia z tytułu ulgi na dzieci.")));
+        AddErr(errLow, Ex2022::Komunikat(QStringLiteral(
+                           "Nie podano kwoty przysługującego odliczenia z tytułu ulgi na dzieci.")));
 }
 
 void TPITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITO* o = GetContextClass<TPITO>();
-    if (!o || !o->CzyWykonacObliczenia(this) || !Skala(o))
-        return;
+    if (!o || !o->CzyWykonacObliczenia(this) || !Skala(o)) return;
     if (RodzajJednejOsoby(this) && MetodaUlgiNaDzieci(Pierwszy(o)) == 2) {
         SetValue(Currency());
         return;
     }
-    if (GetLastUpdateBy() != lubExternal)
-        SetEmpty(true);
+    if (GetLastUpdateBy() != lubExternal) SetEmpty(true);
     SetIsResultField(false);
 }
 
@@ -540,17 +529,18 @@ void TPITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci::DoCheckErrors() {
     TPITO_DaneIdentyfikacyjneDziecka* s = SekcjaWezla(this);
     if (!o || !s || !o->CzyWykonacObliczenia(this) || !GetIsCheckAllErrors() || !GetEmpty() || !Skala(o))
         return;
-    if (!UlgaAutomatyczna(Pierwszy(o)) || !RodzajJednejOsoby(this) || !s->WUzyciu())
-        return;
+    if (!UlgaAutomatyczna(Pierwszy(o)) || !RodzajJednejOsoby(this) || !s->WUzyciu()) return;
     TPITO_OdliczeniePITOsobaFizyczna* k1 = s->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1);
     TPITO_PrzyslugOdliczenieZTytUlgiNaDzieci* d1 = k1->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci;
     if (!k1->ZaznaczonoCokolwiek() || d1->GetEmpty() || d1->GetValue() <= Currency() ||
         !d1->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci->GetEmpty())
         return;
-    AddErr(errLow, Ex2022::Komunikat(QStringLiteral(
-                       "Nie podano kwoty z tytułu ulgi na dzieci odliczanej przez małżonka / drugiego opiekuna w "
-                       "części przypadającej na opiekę nad podanym dzieckiem w tym samym czasie; jeśli wskazana osoba "
-                       "nie korzysta z odliczenia wpisz 0,00.")));
+    AddErr(
+        errLow,
+        Ex2022::Komunikat(QStringLiteral(
+            "Nie podano kwoty z tytułu ulgi na dzieci odliczanej przez małżonka / drugiego opiekuna w "
+            "części przypadającej na opiekę nad podanym dzieckiem w tym samym czasie; jeśli wskazana osoba "
+            "nie korzysta z odliczenia wpisz 0,00.")));
 }
 
 // ---------------------------------------------------------------- the automatic flag
@@ -558,8 +548,7 @@ void TPITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci::DoCheckErrors() {
 void TPITO_UlgaNaDzieciObliczanaAutomatycznie::DoCalculate() {
     TPFLogiczne::DoCalculate();
     TPITO* o = GetContextClass<TPITO>();
-    if (!o || !o->CzyWykonacObliczenia(this))
-        return;
+    if (!o || !o->CzyWykonacObliczenia(this)) return;
     const int m = MetodaUlgiNaDzieci(o);
     SetValue(!(m == 0));
 }

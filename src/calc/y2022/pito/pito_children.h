@@ -18,18 +18,18 @@ class TPITO;
 template <class T> class TPITO_Miesiace : public TFormNode {
 public:
     using TFormNode::TFormNode;
-    T* GetMiesiac(int miesiac) const { return miesiac >= 1 && miesiac <= 12 ? FMiesiace[miesiac - 1] : nullptr; }
+    T* GetMiesiac(int miesiac) const {
+        return miesiac >= 1 && miesiac <= 12 ? FMiesiace[miesiac - 1] : nullptr;
+    }
     bool IsFieldExists(TFormNode* Field) const { return FList.contains(static_cast<T*>(Field)); }
     const QList<T*>& List() const { return FList; }
     void AddToList(QList<TPoleFormularza*>& pLista) {
         for (T* m : FList)
-            if (DodajDoListy(m))
-                pLista.append(m);
+            if (DodajDoListy(m)) pLista.append(m);
     }
     T* FirstNonEmpty() const {
         for (T* m : FList)
-            if (!m->GetEmpty())
-                return m;
+            if (!m->GetEmpty()) return m;
         return nullptr;
     }
 
@@ -163,7 +163,9 @@ protected:
 class TPITO_OdliczeniePITMalzonkow : public TFormulKogoData {
 public:
     using TFormulKogoData::TFormulKogoData;
-    TPITO_OdliczeniePITOsobaFizyczna* GetOdliczeniePIT(int KogoDane) const { return KogoDane == 1 ? FKol[0] : FKol[1]; }
+    TPITO_OdliczeniePITOsobaFizyczna* GetOdliczeniePIT(int KogoDane) const {
+        return KogoDane == 1 ? FKol[0] : FKol[1];
+    }
     TPITO_OdliczeniePITOsobaFizyczna* OdliczeniePITOsoby(TKogoDane pKogoDane) const {
         return FKol[0]->GetKogoDane() == pKogoDane ? FKol[0] : FKol[1];
     }
@@ -373,7 +375,8 @@ class TOdliczeniaOdPodatku;
 TPITO_DaneIdentyfikacyjneDziecka* SekcjaDziecka(TPITO* pPITO, int pNr);
 // The first matching section of the same child (surname and first name ignoring letter case; PESEL, date
 // of birth and in-use flag equal) among pAneksy, in list and section order.
-TPITO_DaneIdentyfikacyjneDziecka* ZnajdzDziecko(const QList<TPITO*>& pAneksy, TPITO_DaneIdentyfikacyjneDziecka* pWzor);
+TPITO_DaneIdentyfikacyjneDziecka* ZnajdzDziecko(const QList<TPITO*>& pAneksy,
+                                                TPITO_DaneIdentyfikacyjneDziecka* pWzor);
 // The annexes of a main return in list order.
 QList<TPITO*> AneksyZeznania(TFormNode* pMainForm);
 // The PIT-36/37 of the set with their annexes, in set order (pKogo kdUndef: every one).

@@ -89,7 +89,9 @@ protected:
 class TOdliczeniaOdDochoduMalzonkow : public TFormulKogoData {
 public:
     using TFormulKogoData::TFormulKogoData;
-    TOdliczeniaOdDochodu* GetOdliczeniaOdDochodu(int KogoDane) { return KogoDane == 1 ? FGrupy[0] : FGrupy[1]; }
+    TOdliczeniaOdDochodu* GetOdliczeniaOdDochodu(int KogoDane) {
+        return KogoDane == 1 ? FGrupy[0] : FGrupy[1];
+    }
     TOdliczeniaOdDochodu* OdliczeniaOdDochoduOsoby(TKogoDane pKogoDane);
 
 protected:
@@ -103,7 +105,9 @@ private:
 class TOdliczeniaOdPodatkuMalzonkow : public TFormulKogoData {
 public:
     using TFormulKogoData::TFormulKogoData;
-    TOdliczeniaOdPodatku* GetOdliczeniaOdPodatku(int KogoDane) { return KogoDane == 1 ? FGrupy[0] : FGrupy[1]; }
+    TOdliczeniaOdPodatku* GetOdliczeniaOdPodatku(int KogoDane) {
+        return KogoDane == 1 ? FGrupy[0] : FGrupy[1];
+    }
     TOdliczeniaOdPodatku* OdliczeniaOdPodatkuOsoby(TKogoDane pKogoDane);
 
 protected:
@@ -119,7 +123,7 @@ enum class TKorektaWiersza { Brak, Limit6Proc, Dochod, Podatek, PodatekPomniejsz
 struct TWynikWiersza {
     std::optional<Currency> Wartosc; // empty for an empty entry
     TKorektaWiersza Korekta = TKorektaWiersza::Brak;
-    bool SaWczesniejsze = false;     // some earlier row of the chain is not empty
+    bool SaWczesniejsze = false; // some earlier row of the chain is not empty
 };
 // Part B: the row at chain position pPozycjaWLancuchu (1 the public-benefit donation ... 17 the monument
 // relief) of the person group takes the smaller of its entry and what the person's cap leaves after the
@@ -132,6 +136,7 @@ QList<TPFKwotowe*> LancuchCzesciB(TOdliczeniaOdDochodu* pGrupa);
 QString OdwolaniaPol(const QList<TPoleFormularza*>& pPola);
 // Part C: row 1, 2, 4 or 5 of a position (1 or 2) shares the annex's maximum with the rows before it
 // (row by row, position 1 before position 2).
-TWynikWiersza RegulaPozostalegoPodatku(TFormNode* pPITO, int pWiersz, int pPozycja, const std::optional<Currency>& pWpis);
+TWynikWiersza RegulaPozostalegoPodatku(TFormNode* pPITO, int pWiersz, int pPozycja,
+                                       const std::optional<Currency>& pWpis);
 
 } // namespace Ex2022::PITOClasses

@@ -30,7 +30,9 @@ constexpr TDzialanie kTabela[4][8] = {
     {dZostaw, dPusty, dSuma, dPusty, dSuma, dSuma, dSuma, dPusty},      // lit. c-e, COVID-19, tablets
     {dZostaw, dZostaw, dSuma, dPusty, dSuma, dSuma, dPusty, dPusty},    // separate laws
 };
-int Wiersz(int pPozycja) { return pPozycja == 1 ? 0 : pPozycja == 2 ? 1 : pPozycja == 8 ? 3 : 2; }
+int Wiersz(int pPozycja) {
+    return pPozycja == 1 ? 0 : pPozycja == 2 ? 1 : pPozycja == 8 ? 3 : 2;
+}
 
 // The entry of a donation row: the parts of its kind in the person's donee groups of every annex.
 class TWpisDarowizny : public TKwota2Nieujemna {
@@ -41,11 +43,9 @@ protected:
     int Pozycja() const { return static_cast<TWierszDarowizny*>(Parent())->Pozycja(); }
     void DoCalculate() override {
         TPITO* o = PITOPola(this);
-        if (o && !o->CzyWykonacObliczenia(this))
-            return;
+        if (o && !o->CzyWykonacObliczenia(this)) return;
         TKwota2Nieujemna::DoCalculate();
-        if (!o)
-            return;
+        if (!o) return;
         TFormNode* glowny = o->MainForm();
         auto* g = GetContextClass<TFormulKogoData>();
         TSytuacja s = sInny;
@@ -56,29 +56,39 @@ protected:
             s = sNieNr1;
         else
             switch (RodzajGlownego(glowny)) {
-            case TRodzajGlownego::PIT28: s = wlasna ? s28Wlasna : s28Druga; break;
-            case TRodzajGlownego::Skala: s = sSkala; break;
-            case TRodzajGlownego::PIT36L: s = wlasna ? s36LWlasna : s36LDruga; break;
-            case TRodzajGlownego::Inny: s = sInny; break;
+            case TRodzajGlownego::PIT28:
+                s = wlasna ? s28Wlasna : s28Druga;
+                break;
+            case TRodzajGlownego::Skala:
+                s = sSkala;
+                break;
+            case TRodzajGlownego::PIT36L:
+                s = wlasna ? s36LWlasna : s36LDruga;
+                break;
+            case TRodzajGlownego::Inny:
+                s = sInny;
+                break;
             }
         switch (kTabela[Wiersz(Pozycja())][s]) {
-        case dZostaw: return;
-        case dPusty: SetEmpty(true); return;
-        case dSuma: break;
+        case dZostaw:
+            return;
+        case dPusty:
+            SetEmpty(true);
+            return;
+        case dSuma:
+            break;
         }
         std::optional<Currency> suma;
         const TKogoDane kto = g ? g->GetKogoDane() : kdPod;
         TFormulDataList* lista = ListaZalacznikowPITO(glowny);
         for (int i = 0; lista && i < lista->Count(); ++i) {
             auto* a = dynamic_cast<TPITO*>(lista->GetItem(i));
-            if (!a)
-                continue;
+            if (!a) continue;
             for (TFormNode* d : a->PITO_InformacjaOObdarowanymIDarowiznie) {
                 auto* sekcja = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(d);
-                if (!sekcja || !sekcja->PITO_KwotaDarowiznyMalzonkow)
-                    continue;
-                TKwota2Nieujemna* c =
-                    sekcja->PITO_KwotaDarowiznyMalzonkow->KwotaDarowiznyOsoby(kto)->PITO_KwotaDarowizny->CzescPozycji(Pozycja());
+                if (!sekcja || !sekcja->PITO_KwotaDarowiznyMalzonkow) continue;
+                TKwota2Nieujemna* c = sekcja->PITO_KwotaDarowiznyMalzonkow->KwotaDarowiznyOsoby(kto)
+                                          ->PITO_KwotaDarowizny->CzescPozycji(Pozycja());
                 if (NiePuste(c)) suma = suma.value_or(Currency()) + c->GetValue();
             }
         }
@@ -90,8 +100,7 @@ protected:
     TError* ValueNotEqualMessage() override {
         TPITO* o = PITOPola(this);
         const int p = Pozycja();
-        if (!o || o->NumerZalacznika() != 1 || p == 6 || p == 7)
-            return nullptr;
+        if (!o || o->NumerZalacznika() != 1 || p == 6 || p == 7) return nullptr;
         return new TError(errMid, Ex2022::Komunikat(KomunikatCzesciD()), {NumerPola()});
     }
     void DoCheckErrors() override {
@@ -104,16 +113,17 @@ protected:
             AddErr(errMid, Ex2022::Komunikat(KomunikatCzesciD()), {NumerPola()});
     }
     static QString KomunikatCzesciD() {
-        return QStringLiteral("Kwota w poz. %s zostanie obliczona na podstawie kwot wpisanych w części(-ach) D. Proszę "
-                              "wypełnić część(-ci) D na PIT/O.");
+        return QStringLiteral(
+            "Kwota w poz. %s zostanie obliczona na podstawie kwot wpisanych w części(-ach) D. Proszę "
+            "wypełnić część(-ci) D na PIT/O.");
     }
 };
 
 // Each row's entry has a class of its own, so its name says which donation it holds.
-#define RYCO_WPIS_DAROWIZNY_DECL(Klasa)                                                                        \
-    class Klasa : public TWpisDarowizny {                                                                      \
-    public:                                                                                                    \
-        using TWpisDarowizny::TWpisDarowizny;                                                                  \
+#define RYCO_WPIS_DAROWIZNY_DECL(Klasa)                                                                      \
+    class Klasa : public TWpisDarowizny {                                                                    \
+    public:                                                                                                  \
+        using TWpisDarowizny::TWpisDarowizny;                                                                \
     };
 RYCO_WPIS_DAROWIZNY_DECL(TPITO_pp1DarowiznaLimitowanaPozytekPubliczny)
 RYCO_WPIS_DAROWIZNY_DECL(TPITO_pp1DarowiznaLimitowanaKultReligijny)
@@ -127,14 +137,22 @@ RYCO_WPIS_DAROWIZNY_DECL(TPITO_pp1DarowiznaOdrebneUstawy)
 
 TKwota2Nieujemna* NowyWpis(TFormNode* pWiersz, int pPozycja, const QString& pCaption) {
     switch (pPozycja) {
-    case 1: return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaPozytekPubliczny>(pWiersz, pCaption);
-    case 2: return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaKultReligijny>(pWiersz, pCaption);
-    case 3: return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaKrwiodawstwo>(pWiersz, pCaption);
-    case 4: return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaKsztalcenieZawodowe>(pWiersz, pCaption);
-    case 5: return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaOdbudowPalacKamienic>(pWiersz, pCaption);
-    case 6: return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaPrzeciwCOVID19>(pWiersz, pCaption);
-    case 7: return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaTabletLaptop>(pWiersz, pCaption);
-    default: return TFormNode::CreateObj<TPITO_pp1DarowiznaOdrebneUstawy>(pWiersz, pCaption);
+    case 1:
+        return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaPozytekPubliczny>(pWiersz, pCaption);
+    case 2:
+        return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaKultReligijny>(pWiersz, pCaption);
+    case 3:
+        return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaKrwiodawstwo>(pWiersz, pCaption);
+    case 4:
+        return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaKsztalcenieZawodowe>(pWiersz, pCaption);
+    case 5:
+        return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaOdbudowPalacKamienic>(pWiersz, pCaption);
+    case 6:
+        return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaPrzeciwCOVID19>(pWiersz, pCaption);
+    case 7:
+        return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaTabletLaptop>(pWiersz, pCaption);
+    default:
+        return TFormNode::CreateObj<TPITO_pp1DarowiznaOdrebneUstawy>(pWiersz, pCaption);
     }
 }
 
@@ -149,32 +167,43 @@ void TWierszDarowizny::InitializeChilds() {
     QString c;
     switch (Pozycja()) {
     case 1:
-        c = przez + QStringLiteral("- organizacjom na prowadzoną przez nie działalność pożytku publicznego w sferze "
-                                   "zadań publicznych, o których mowa w art. 26 ust. 1 pkt 9 lit. a ustawy");
+        c = przez +
+            QStringLiteral("- organizacjom na prowadzoną przez nie działalność pożytku publicznego w sferze "
+                           "zadań publicznych, o których mowa w art. 26 ust. 1 pkt 9 lit. a ustawy");
         break;
-    case 2: c = przez + QStringLiteral("- na cele kultu religijnego, o których mowa w art. 26 ust. 1 pkt 9 lit. b ustawy"); break;
-    case 3: c = przez + QStringLiteral("- na cele krwiodawstwa, o których mowa w art. 26 ust. 1 pkt 9 lit. c ustawy"); break;
-    case 4: c = QStringLiteral("- na cele kształcenia zawodowego, o których mowa w art. 26 ust. 1 pkt 9 lit. d ustawy"); break;
+    case 2:
+        c = przez + QStringLiteral(
+                        "- na cele kultu religijnego, o których mowa w art. 26 ust. 1 pkt 9 lit. b ustawy");
+        break;
+    case 3:
+        c = przez +
+            QStringLiteral("- na cele krwiodawstwa, o których mowa w art. 26 ust. 1 pkt 9 lit. c ustawy");
+        break;
+    case 4:
+        c = QStringLiteral(
+            "- na cele kształcenia zawodowego, o których mowa w art. 26 ust. 1 pkt 9 lit. d ustawy");
+        break;
     case 5:
-        c = QStringLiteral("- na cele odbudowy Pałacu Saskiego, Pałacu Brühla oraz kamienic przy ulicy Królewskiej w "
-                           "Warszawie, o których mowa w art. 26 ust. 1 pkt 9 lit. e ustawy");
+        c = QStringLiteral(
+            "- na cele odbudowy Pałacu Saskiego, Pałacu Brühla oraz kamienic przy ulicy Królewskiej w "
+            "Warszawie, o których mowa w art. 26 ust. 1 pkt 9 lit. e ustawy");
         break;
-    case 8: c = QStringLiteral("Darowizny ") + o + QStringLiteral(" wynikające z odrębnych ustaw"); break;
-    default: break;
+    case 8:
+        c = QStringLiteral("Darowizny ") + o + QStringLiteral(" wynikające z odrębnych ustaw");
+        break;
+    default:
+        break;
     }
     Wpis = pito_donations_cpp::NowyWpis(this, Pozycja(), c);
 }
 
 void TWierszDarowizny::DoCalculate() {
     TPITO* o = PITOPola(this);
-    if (o && !o->CzyWykonacObliczenia(this))
-        return;
+    if (o && !o->CzyWykonacObliczenia(this)) return;
     TKwota2Nieujemna::DoCalculate();
-    if (!o || !o->MainForm() || o->NumerZalacznika() != 1)
-        return;
+    if (!o || !o->MainForm() || o->NumerZalacznika() != 1) return;
     auto* g = dynamic_cast<TOdliczeniaOdDochodu*>(Parent());
-    if (!g)
-        return;
+    if (!g) return;
     const TWynikWiersza w = RegulaPozostalegoDochodu(
         g, Pozycja(), Wpis->GetEmpty() ? std::nullopt : std::optional<Currency>(Wpis->GetValue()));
     if (w.Wartosc)
@@ -227,41 +256,55 @@ void TPITO_KwotaDarowizny::InitializeChilds() {
     const QString p = QStringLiteral("Kwota darowizny przekazana obdarowanemu przez ") +
                       pito_donations_cpp::SlowoDarowizny(Parent());
     Czesci[0] = CreateObj<TPITO_ppDarowiznaLimitowanaPozytekPublicznyKw>(
-        this, p + QStringLiteral(" organizacjom na prowadzoną przez nie działalność pożytku publicznego w sferze zadań "
-                                 "publicznych, o których mowa w art. 26 ust. 1 pkt 9 lit. a ustawy"));
+        this, p + QStringLiteral(
+                      " organizacjom na prowadzoną przez nie działalność pożytku publicznego w sferze zadań "
+                      "publicznych, o których mowa w art. 26 ust. 1 pkt 9 lit. a ustawy"));
     Czesci[1] = CreateObj<TPITO_ppDarowiznaLimitowanaKultReligijnyKw>(
-        this, p + QStringLiteral(" na cele kultu religijnego, o których mowa w art. 26 ust. 1 pkt 9 lit. b ustawy"));
+        this, p + QStringLiteral(
+                      " na cele kultu religijnego, o których mowa w art. 26 ust. 1 pkt 9 lit. b ustawy"));
     Czesci[2] = CreateObj<TPITO_ppDarowiznaLimitowanaKrwiodawstwoKw>(
-        this, p + QStringLiteral(" na cele krwiodawstwa, o których mowa w art. 26 ust. 1 pkt 9 lit. c ustawy"));
+        this,
+        p + QStringLiteral(" na cele krwiodawstwa, o których mowa w art. 26 ust. 1 pkt 9 lit. c ustawy"));
     Czesci[3] = CreateObj<TPITO_ppDarowiznaLimitowanaKsztalcenieZawodoweKw>(
-        this, p + QStringLiteral(" na cele kształcenia zawodowego, o których mowa w art. 26 ust. 1 pkt 9 lit. d ustawy"));
+        this,
+        p + QStringLiteral(
+                " na cele kształcenia zawodowego, o których mowa w art. 26 ust. 1 pkt 9 lit. d ustawy"));
     Czesci[4] = CreateObj<TPITO_ppDarowiznaLimitowanaOdbudowPalacKamienicKw>(
-        this, p + QStringLiteral(" na cele odbudowy Pałacu Saskiego, Pałacu Brühla oraz kamienic przy ulicy "
-                                 "Królewskiej w Warszawie, o których mowa w art. 26 ust. 1 pkt 9 lit. e ustawy"));
-    Czesci[5] = CreateObj<TPITO_ppDarowiznaOdrebneUstawyKw>(this, p + QStringLiteral(" wynikająca z odrębnych ustaw"));
+        this,
+        p + QStringLiteral(" na cele odbudowy Pałacu Saskiego, Pałacu Brühla oraz kamienic przy ulicy "
+                           "Królewskiej w Warszawie, o których mowa w art. 26 ust. 1 pkt 9 lit. e ustawy"));
+    Czesci[5] = CreateObj<TPITO_ppDarowiznaOdrebneUstawyKw>(
+        this, p + QStringLiteral(" wynikająca z odrębnych ustaw"));
     Czesci[6] = CreateObj<TPITO_ppDarowiznaLimitowanaPrzeciwCOVID19Proc100KwPrzekIDoOdlicz>(this);
     Czesci[7] = CreateObj<TPITO_ppDarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz>(this);
 }
 
 TKwota2Nieujemna* TPITO_KwotaDarowizny::CzescPozycji(int pPozycja) const {
     switch (pPozycja) {
-    case 1: case 2: case 3: case 4: case 5: return Czesci[pPozycja - 1];
-    case 6: return Czesci[6];
-    case 7: return Czesci[7];
-    case 8: return Czesci[5];
-    default: return nullptr;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return Czesci[pPozycja - 1];
+    case 6:
+        return Czesci[6];
+    case 7:
+        return Czesci[7];
+    case 8:
+        return Czesci[5];
+    default:
+        return nullptr;
     }
 }
 
 void TPITO_KwotaDarowizny::DoCalculate() {
     TPITO* o = PITOPola(this);
-    if (o && !o->CzyWykonacObliczenia(this))
-        return;
+    if (o && !o->CzyWykonacObliczenia(this)) return;
     TKwota2Nieujemna::DoCalculate();
     std::optional<Currency> s;
     for (TKwota2Nieujemna* c : Czesci)
-        if (!c->GetEmpty())
-            s = s.value_or(Currency()) + c->GetValue();
+        if (!c->GetEmpty()) s = s.value_or(Currency()) + c->GetValue();
     if (s)
         SetValue(*s);
     else
@@ -272,12 +315,10 @@ void TPITO_KwotaDarowizny::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     auto* sekcja = GetContextClass<TPITO_InformacjaOObdarowanymIDarowiznie>();
     TPITO* o = PITOPola(this);
-    if (!sekcja || !o)
-        return;
+    if (!sekcja || !o) return;
     const bool nazwa = !sekcja->PITO_NazwaObdarowanego->GetEmpty();
     const bool kraj = !sekcja->PITO_KrajObdarowanego->GetEmpty();
-    if (!o->CzyWykonacObliczenia(this) || (!nazwa && !kraj))
-        return;
+    if (!o->CzyWykonacObliczenia(this) || (!nazwa && !kraj)) return;
     if (!NiePuste(sekcja->PITO_NazwaObdarowanego) && !NiePuste(sekcja->PITO_KrajObdarowanego)) return;
     TFormNode* glowny = o->MainForm();
     TPITO_KwotaDarowiznyMalzonkow* para = sekcja->PITO_KwotaDarowiznyMalzonkow;
@@ -286,22 +327,26 @@ void TPITO_KwotaDarowizny::DoCheckErrors() {
     bool wspolnie = false;
     switch (RodzajGlownego(glowny)) {
     case TRodzajGlownego::PIT28:
-    case TRodzajGlownego::PIT36L: break;
+    case TRodzajGlownego::PIT36L:
+        break;
     case TRodzajGlownego::Skala: {
         auto* s = dynamic_cast<IPITSkala*>(glowny);
         wspolnie = !glowny->GetSTypeFormul() && s && s->OpodatkowanieZMalzonkiem();
         break;
     }
-    case TRodzajGlownego::Inny: return;
+    case TRodzajGlownego::Inny:
+        return;
     }
     TKwota2Nieujemna* cel = k1->Czesci[0];
     if (!wspolnie && k1->GetEmpty())
-        cel->AddErr(errLow, Ex2022::Komunikat(QStringLiteral("Nie podano kwoty darowizny w odpowiednim podpolu do poz. %s.")),
-                    {k1->NumerPola()});
+        cel->AddErr(
+            errLow,
+            Ex2022::Komunikat(QStringLiteral("Nie podano kwoty darowizny w odpowiednim podpolu do poz. %s.")),
+            {k1->NumerPola()});
     else if (wspolnie && k1->GetEmpty() && k2->GetEmpty())
         cel->AddErr(errLow,
-                    Ex2022::Komunikat(
-                        QStringLiteral("Nie podano kwoty darowizny w odpowiednim podpolu do poz. %s i/lub poz. %s.")),
+                    Ex2022::Komunikat(QStringLiteral(
+                        "Nie podano kwoty darowizny w odpowiednim podpolu do poz. %s i/lub poz. %s.")),
                     {k1->NumerPola(), k2->NumerPola()});
 }
 
@@ -309,7 +354,8 @@ void TPITO_KwotaDarowiznyOsoby::InitializeChilds() {
     TFormulKogoData::InitializeChilds();
     PITO_KwotaDarowizny = CreateObj<TPITO_KwotaDarowizny>(
         this, QStringLiteral("Kwota darowizny przekazana obdarowanemu przez ") +
-                  (PodatnikOnForm() ? QStringLiteral("podatnika") : QStringLiteral("małżonka")) + QStringLiteral("."));
+                  (PodatnikOnForm() ? QStringLiteral("podatnika") : QStringLiteral("małżonka")) +
+                  QStringLiteral("."));
 }
 
 void TPITO_KwotaDarowiznyMalzonkow::InitializeChilds() {
@@ -319,6 +365,5 @@ void TPITO_KwotaDarowiznyMalzonkow::InitializeChilds() {
     FGrupy[1] = CreateObj<TPITO_KwotaDarowiznyOsoby>(this, ja == kdPod ? kdMal : kdPod, false,
                                                      QStringLiteral("Dane małżonka"));
 }
-
 
 } // namespace Ex2022::PITOClasses

@@ -20,11 +20,11 @@ protected:
     void DoCalculate() override;
 };
 
-#define RYCO_WIERSZ_DAROWIZNY_DECL(Klasa, Nr)                                                                  \
-    class Klasa : public TWierszDarowizny {                                                                    \
-    public:                                                                                                    \
-        using TWierszDarowizny::TWierszDarowizny;                                                              \
-        int Pozycja() const override { return Nr; }                                                            \
+#define RYCO_WIERSZ_DAROWIZNY_DECL(Klasa, Nr)                                                                \
+    class Klasa : public TWierszDarowizny {                                                                  \
+    public:                                                                                                  \
+        using TWierszDarowizny::TWierszDarowizny;                                                            \
+        int Pozycja() const override { return Nr; }                                                          \
     };
 RYCO_WIERSZ_DAROWIZNY_DECL(TPITO_DarowiznaLimitowanaPozytekPubliczny, 1)
 RYCO_WIERSZ_DAROWIZNY_DECL(TPITO_DarowiznaLimitowanaKultReligijny, 2)
@@ -63,7 +63,9 @@ protected:
 class TPITO_KwotaDarowiznyMalzonkow : public TFormulKogoData {
 public:
     using TFormulKogoData::TFormulKogoData;
-    TPITO_KwotaDarowiznyOsoby* GetKwotaDarowizny(int KogoDane) { return KogoDane == 1 ? FGrupy[0] : FGrupy[1]; }
+    TPITO_KwotaDarowiznyOsoby* GetKwotaDarowizny(int KogoDane) {
+        return KogoDane == 1 ? FGrupy[0] : FGrupy[1];
+    }
     TPITO_KwotaDarowiznyOsoby* KwotaDarowiznyOsoby(TKogoDane pKogoDane) {
         return FGrupy[0]->GetKogoDane() == pKogoDane ? FGrupy[0] : FGrupy[1];
     }

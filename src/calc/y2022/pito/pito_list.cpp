@@ -12,11 +12,12 @@ TPITO* TRycoO::AddPITO() {
     return pito;
 }
 
-TFormNode* TRycoO::AddItem() { return AddPITO(); }
+TFormNode* TRycoO::AddItem() {
+    return AddPITO();
+}
 
 bool TRycoO::RemoveItem(int index) {
     const bool wynik = TFormulDataListKogoData::RemoveItem(index);
-    if (auto* zestaw = GetContextClass<TZestawFormularzy>())
-        zestaw->SetToCalculate(true);
+    if (auto* zestaw = GetContextClass<TZestawFormularzy>()) zestaw->SetToCalculate(true);
     return wynik;
 }

@@ -8,8 +8,8 @@ class TPITO;
 
 class TRycoO : public TFormulDataListKogoData {
 public:
-    using TFormulDataListKogoData::TFormulDataListKogoData;
     using TFormulDataListKogoData::AddItem;
+    using TFormulDataListKogoData::TFormulDataListKogoData;
     TFormNode* AddItem() override;
     virtual TPITO* AddPITO();
     bool RemoveItem(int index) override;

@@ -11,7 +11,9 @@ namespace pito_mirror_cpp {
 std::atomic<int> gLiczbaKopii{0};
 } // namespace pito_mirror_cpp
 
-int LiczbaKopiiUlgiAbolicyjnej() { return pito_mirror_cpp::gLiczbaKopii; }
+int LiczbaKopiiUlgiAbolicyjnej() {
+    return pito_mirror_cpp::gLiczbaKopii;
+}
 
 TKopiaUlgiAbolicyjnej::TKopiaUlgiAbolicyjnej(TZestawFormularzy* pZrodlo) {
     pugi::xml_document doc;
@@ -32,6 +34,5 @@ TKopiaUlgiAbolicyjnej::TKopiaUlgiAbolicyjnej(TZestawFormularzy* pZrodlo) {
 }
 
 TKopiaUlgiAbolicyjnej::~TKopiaUlgiAbolicyjnej() {
-    if (FKopia)
-        FKopia->Free();
+    if (FKopia) FKopia->Free();
 }

@@ -24,16 +24,23 @@ QString SlowoZabytku(const TFormNode* p) {
     auto* g = p ? p->GetContextClass<TFormulKogoData>() : nullptr;
     return g && g->PodatnikOnForm() ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
 }
-const QString kKropki = QStringLiteral("\r\n(w miejsce kropek należy rozumieć: podatnika lub małżonka - w zależności od "
-                                       "kolumny)");
+const QString kKropki =
+    QStringLiteral("\r\n(w miejsce kropek należy rozumieć: podatnika lub małżonka - w zależności od "
+                   "kolumny)");
 
 // The sixteen rows of part B counted before the monument row.
-QList<TPFKwotowe*> PrzedZabytkami(TOdliczeniaOdDochodu* g) { return LancuchCzesciB(g).mid(0, 16); }
+QList<TPFKwotowe*> PrzedZabytkami(TOdliczeniaOdDochodu* g) {
+    return LancuchCzesciB(g).mid(0, 16);
+}
 
 // The row's boxes in the order of deduction: payments, works, acquisition, then the three joint shares.
 QList<TPFKwotowe*> KolejnoscWiersza(TPITO_UlgaNaZabytki* w) {
-    return {w->PITO_pp1UlgaNaZabytkiDoOdliczenia, w->PITO_pp2UlgaNaZabytkiDoOdliczenia,
-            w->PITO_pp3UlgaNaZabytkiDoOdliczenia, w->DoOdliczenia[0], w->DoOdliczenia[1], w->DoOdliczenia[2]};
+    return {w->PITO_pp1UlgaNaZabytkiDoOdliczenia,
+            w->PITO_pp2UlgaNaZabytkiDoOdliczenia,
+            w->PITO_pp3UlgaNaZabytkiDoOdliczenia,
+            w->DoOdliczenia[0],
+            w->DoOdliczenia[1],
+            w->DoOdliczenia[2]};
 }
 
 // The deductions counted before position pPozycja (0-5) of the row, and whether any holds a value.
@@ -44,8 +51,7 @@ struct TPrzed {
 TPrzed Przed(TPITO_UlgaNaZabytki* w, int pPozycja) {
     TPrzed p;
     auto* g = dynamic_cast<TOdliczeniaOdDochodu*>(w->Parent());
-    if (!g)
-        return p;
+    if (!g) return p;
     QList<TPFKwotowe*> l = PrzedZabytkami(g) + KolejnoscWiersza(w).mid(0, pPozycja);
     for (TPFKwotowe* b : l) {
         p.Suma += WartoscNiePustego(b);
@@ -62,8 +68,7 @@ Currency Pozostalo(TPITO_UlgaNaZabytki* w, int pPozycja) {
 void KomunikatPrzyciecia(TPITO_UlgaNaZabytki* w, int pPozycja, TPoleFormularza* pPole) {
     auto* g = dynamic_cast<TOdliczeniaOdDochodu*>(w->Parent());
     TPITO* o = PITOPola(w);
-    if (!g || !o)
-        return;
+    if (!g || !o) return;
     QList<TPoleFormularza*> nizej;
     const QList<TPFKwotowe*> k = KolejnoscWiersza(w);
     for (int i = 0; i < pPozycja; ++i)
@@ -84,13 +89,11 @@ protected:
     virtual int Pozycja() const = 0;
     void DoCalculate() override {
         TPITO* o = PITOPola(this);
-        if (o && !o->CzyWykonacObliczenia(this))
-            return;
+        if (o && !o->CzyWykonacObliczenia(this)) return;
         TKwota2Nieujemna::DoCalculate();
         auto* w = dynamic_cast<TPITO_UlgaNaZabytki*>(Parent());
-        if (!o || !w || o->NumerZalacznika() != 1)
-            return;
-        TKwota2Nieujemna* e = Pozycja() == 0 ? w->PITO_pp1UlgaNaZabytki
+        if (!o || !w || o->NumerZalacznika() != 1) return;
+        TKwota2Nieujemna* e = Pozycja() == 0   ? w->PITO_pp1UlgaNaZabytki
                               : Pozycja() == 1 ? w->PITO_pp2UlgaNaZabytki
                                                : w->PITO_pp3UlgaNaZabytki;
         if (e->GetEmpty()) {
@@ -103,12 +106,14 @@ protected:
             if (l > c) {
                 if (v > c) {
                     SetValue(c);
-                    e->AddErr(errInfo,
-                              Ex2022::Komunikat(QStringLiteral(
-                                  "W poz. %s kwotę wydatków %s na odpłatne nabycie zabytku nieruchomego wpisanego do "
-                                  "rejestru zabytków lub udziału w takim zabytku skorygowano do górnego limitu %s zł.")),
-                              {e->NumerPola(), SlowoZabytku(this),
-                               GlobalSettings()->LimitPodatkowyAsText(kLimitNabycia, kRokZabytki)});
+                    e->AddErr(
+                        errInfo,
+                        Ex2022::Komunikat(QStringLiteral("W poz. %s kwotę wydatków %s na odpłatne nabycie "
+                                                         "zabytku nieruchomego wpisanego do "
+                                                         "rejestru zabytków lub udziału w takim zabytku "
+                                                         "skorygowano do górnego limitu %s zł.")),
+                        {e->NumerPola(), SlowoZabytku(this),
+                         GlobalSettings()->LimitPodatkowyAsText(kLimitNabycia, kRokZabytki)});
                 } else
                     SetValue(v);
                 return;
@@ -147,7 +152,9 @@ public:
 class TPITO_Zabytki_Kwota : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    bool GetIsResultField() const override { return CzyPolaZabytkowWynikowe(const_cast<TPITO_Zabytki_Kwota*>(this)); }
+    bool GetIsResultField() const override {
+        return CzyPolaZabytkowWynikowe(const_cast<TPITO_Zabytki_Kwota*>(this));
+    }
 
 protected:
     void DoCalculate() override;
@@ -155,7 +162,9 @@ protected:
 class TPITO_Zabytki_Logiczne : public TPFLogiczne {
 public:
     using TPFLogiczne::TPFLogiczne;
-    bool GetIsResultField() const override { return CzyPolaZabytkowWynikowe(const_cast<TPITO_Zabytki_Logiczne*>(this)); }
+    bool GetIsResultField() const override {
+        return CzyPolaZabytkowWynikowe(const_cast<TPITO_Zabytki_Logiczne*>(this));
+    }
 
 protected:
     void DoCalculate() override;
@@ -258,15 +267,19 @@ public:
 void TPITO_UlgaNaZabytki::InitializeChilds() {
     using namespace pito_monument_cpp;
     TKwota2Nieujemna::InitializeChilds();
-    const QString fundusz = QStringLiteral(
-        "poniesione na wpłaty na fundusz remontowy wspólnoty mieszkaniowej lub spółdzielni mieszkaniowej utworzony, "
-        "zgodnie z odrębnymi przepisami, dla zabytku nieruchomego wpisanego do rejestru zabytków lub znajdującego się "
-        "w ewidencji zabytków");
-    const QString prace = QStringLiteral("poniesione na prace konserwatorskie, restauratorskie lub roboty budowlane w "
-                                         "zabytku nieruchomym wpisanym do rejestru zabytków lub znajdującym się ");
+    const QString fundusz = QStringLiteral("poniesione na wpłaty na fundusz remontowy wspólnoty "
+                                           "mieszkaniowej lub spółdzielni mieszkaniowej utworzony, "
+                                           "zgodnie z odrębnymi przepisami, dla zabytku nieruchomego "
+                                           "wpisanego do rejestru zabytków lub znajdującego się "
+                                           "w ewidencji zabytków");
+    const QString prace =
+        QStringLiteral("poniesione na prace konserwatorskie, restauratorskie lub roboty budowlane w "
+                       "zabytku nieruchomym wpisanym do rejestru zabytków lub znajdującym się ");
     const QString nabycie = QStringLiteral(
-        "na odpłatne nabycie zabytku nieruchomego wpisanego do rejestru zabytków lub udziału w takim zabytku, pod "
-        "warunkiem że podatnik na nabytą nieruchomość poniósł wydatek na prace konserwatorskie, restauratorskie lub "
+        "na odpłatne nabycie zabytku nieruchomego wpisanego do rejestru zabytków lub udziału w takim "
+        "zabytku, pod "
+        "warunkiem że podatnik na nabytą nieruchomość poniósł wydatek na prace konserwatorskie, "
+        "restauratorskie lub "
         "roboty budowlane w zabytku nieruchomym wpisanym do rejestru zabytków lub znajdującym się ");
     const QString c1 = QStringLiteral("Wydatki ... ") + fundusz;
     const QString c2 = QStringLiteral("Wydatki ... ") + prace + QStringLiteral("ewidencji zabytków");
@@ -277,22 +290,29 @@ void TPITO_UlgaNaZabytki::InitializeChilds() {
     PITO_pp3UlgaNaZabytki = CreateObj<TPITO_pp3UlgaNaZabytki>(this, c3 + kKropki);
     PITO_ppAaUlgaNaZabytki[0] = CreateObj<TPITO_pp1aUlgaNaZabytki>(
         this, QStringLiteral("Wspólne wydatki małżonków ") + fundusz + polowa);
-    PITO_ppAaUlgaNaZabytki[1] = CreateObj<TPITO_pp2aUlgaNaZabytki>(
-        this, QStringLiteral("Wspólne wydatki małżonków ") + prace + QStringLiteral("w ewidencji zabytków") + polowa);
-    PITO_ppAaUlgaNaZabytki[2] = CreateObj<TPITO_pp3aUlgaNaZabytki>(
-        this, QStringLiteral("Wspólne wydatki małżonków ") + nabycie + QStringLiteral("w ewidencji zabytków") + polowa);
-    PITO_pp4aUlgaNaZabytki =
-        CreateObj<TPITO_pp4aUlgaNaZabytki>(this, QStringLiteral("Wspólne kwoty wydatków dziel pomiędzy małżonków PO POŁOWIE"));
+    PITO_ppAaUlgaNaZabytki[1] =
+        CreateObj<TPITO_pp2aUlgaNaZabytki>(this, QStringLiteral("Wspólne wydatki małżonków ") + prace +
+                                                     QStringLiteral("w ewidencji zabytków") + polowa);
+    PITO_ppAaUlgaNaZabytki[2] =
+        CreateObj<TPITO_pp3aUlgaNaZabytki>(this, QStringLiteral("Wspólne wydatki małżonków ") + nabycie +
+                                                     QStringLiteral("w ewidencji zabytków") + polowa);
+    PITO_pp4aUlgaNaZabytki = CreateObj<TPITO_pp4aUlgaNaZabytki>(
+        this, QStringLiteral("Wspólne kwoty wydatków dziel pomiędzy małżonków PO POŁOWIE"));
     const QString doOdl = QStringLiteral(" - DO ODLICZENIA");
-    PITO_pp1UlgaNaZabytkiDoOdliczenia = CreateObj<TPITO_pp1UlgaNaZabytkiDoOdliczenia>(this, c1 + doOdl + kKropki);
-    PITO_pp3UlgaNaZabytkiDoOdliczenia = CreateObj<TPITO_pp3UlgaNaZabytkiDoOdliczenia>(this, c3 + doOdl + kKropki);
-    PITO_pp2UlgaNaZabytkiDoOdliczenia = CreateObj<TPITO_pp2UlgaNaZabytkiDoOdliczenia>(this, c2 + doOdl + kKropki);
-    const QString dla = QStringLiteral("Kwota DO ODLICZENIA dla .... w ramach wspólnie poniesionych wydatków przez "
-                                       "małżonków ");
+    PITO_pp1UlgaNaZabytkiDoOdliczenia =
+        CreateObj<TPITO_pp1UlgaNaZabytkiDoOdliczenia>(this, c1 + doOdl + kKropki);
+    PITO_pp3UlgaNaZabytkiDoOdliczenia =
+        CreateObj<TPITO_pp3UlgaNaZabytkiDoOdliczenia>(this, c3 + doOdl + kKropki);
+    PITO_pp2UlgaNaZabytkiDoOdliczenia =
+        CreateObj<TPITO_pp2UlgaNaZabytkiDoOdliczenia>(this, c2 + doOdl + kKropki);
+    const QString dla =
+        QStringLiteral("Kwota DO ODLICZENIA dla .... w ramach wspólnie poniesionych wydatków przez "
+                       "małżonków ");
     const QString k11 = dla + fundusz.mid(QStringLiteral("poniesione ").size()) + kKropki;
-    const QString k12 = dla + prace.mid(QStringLiteral("poniesione ").size()) + QStringLiteral("w ewidencji zabytków") + kKropki;
-    const QString k13 = QStringLiteral("Kwota DO ODLICZENIA dla .... w ramach wspólne wydatki małżonków ") + nabycie +
+    const QString k12 = dla + prace.mid(QStringLiteral("poniesione ").size()) +
                         QStringLiteral("w ewidencji zabytków") + kKropki;
+    const QString k13 = QStringLiteral("Kwota DO ODLICZENIA dla .... w ramach wspólne wydatki małżonków ") +
+                        nabycie + QStringLiteral("w ewidencji zabytków") + kKropki;
     DoOdliczenia[0] = CreateObj<TPITO_pp1aUlgaNaZabytkiDoOdliczenia>(this, k11);
     DoOdliczenia[1] = CreateObj<TPITO_pp2aUlgaNaZabytkiDoOdliczenia>(this, k12);
     DoOdliczenia[2] = CreateObj<TPITO_pp3aUlgaNaZabytkiDoOdliczenia>(this, k13);
@@ -306,13 +326,11 @@ void TPITO_UlgaNaZabytki::InitializeChilds() {
 
 void TPITO_UlgaNaZabytki::DoCalculate() {
     TPITO* o = PITOPola(this);
-    if (o && !o->CzyWykonacObliczenia(this))
-        return;
+    if (o && !o->CzyWykonacObliczenia(this)) return;
     TKwota2Nieujemna::DoCalculate();
     std::optional<Currency> s;
     for (TPFKwotowe* b : pito_monument_cpp::KolejnoscWiersza(this))
-        if (!b->GetEmpty())
-            s = s.value_or(Currency()) + b->GetValue();
+        if (!b->GetEmpty()) s = s.value_or(Currency()) + b->GetValue();
     if (s)
         SetValue(*s);
     else
@@ -327,8 +345,7 @@ namespace pito_monument_cpp {
 
 // A proportional quotient; 0 when the divisor is 0.
 Currency Proporcja(Currency pKwota, Currency pCzesc, Currency pCalosc) {
-    if (pCalosc == Currency())
-        return Currency();
+    if (pCalosc == Currency()) return Currency();
     return RoundTo2DecimalsCurr(pKwota.ToLongDouble() * pCzesc.ToLongDouble() / pCalosc.ToLongDouble());
 }
 TPITO_UlgaNaZabytki* WierszOsoby(TPITO* a, TKogoDane k) {
@@ -336,8 +353,7 @@ TPITO_UlgaNaZabytki* WierszOsoby(TPITO* a, TKogoDane k) {
     return g ? dynamic_cast<TPITO_UlgaNaZabytki*>(g->PITO_UlgaNaZabytki) : nullptr;
 }
 void UstawKw(TPFKwotowe* p, Currency v) {
-    if (p)
-        p->SetValue(v);
+    if (p) p->SetValue(v);
 }
 
 } // namespace pito_monument_cpp
@@ -356,8 +372,7 @@ bool TPITO_UlgaNaZabytki_PodzialKwot::Razem() const {
 
 void TPITO_UlgaNaZabytki_PodzialKwot::DoCalculate() {
     TFormNode::DoCalculate();
-    if (FLocked || !FZestaw)
-        return;
+    if (FLocked || !FZestaw) return;
     FLocked = true;
     if (!GlobalSettings()->KonwersjaZestawu()) {
         OdswiezListyPITO();
@@ -377,22 +392,30 @@ void TPITO_UlgaNaZabytki_PodzialKwot::OdswiezListyPITO() {
     for (int i = 0; i < FZestaw->FormCount(); ++i) {
         TFormularzKogoData* f = FZestaw->FormAt(i);
         const TKogoDane k = f->GetKogoDane();
-        if (k != kdPod && k != kdMal)
-            continue;
+        if (k != kdPod && k != kdMal) continue;
         TPITO** slot = nullptr;
         QList<TPITO*>* lista = nullptr;
         switch (RodzajGlownego(f)) {
-        case TRodzajGlownego::Skala: slot = &PITSkala[k]; lista = &PITSkalaList[k]; break;
-        case TRodzajGlownego::PIT36L: slot = &PIT36L[k]; lista = &PIT36LList[k]; break;
-        case TRodzajGlownego::PIT28: slot = &PIT28[k]; lista = &PIT28List[k]; break;
-        case TRodzajGlownego::Inny: continue;
+        case TRodzajGlownego::Skala:
+            slot = &PITSkala[k];
+            lista = &PITSkalaList[k];
+            break;
+        case TRodzajGlownego::PIT36L:
+            slot = &PIT36L[k];
+            lista = &PIT36LList[k];
+            break;
+        case TRodzajGlownego::PIT28:
+            slot = &PIT28[k];
+            lista = &PIT28List[k];
+            break;
+        case TRodzajGlownego::Inny:
+            continue;
         }
         TFormulDataList* l = ListaZalacznikowPITO(f);
         for (int j = 0; l && j < l->Count(); ++j)
             if (auto* a = dynamic_cast<TPITO*>(l->GetItem(j))) {
                 lista->append(a);
-                if (a->NumerZalacznika() == 1)
-                    *slot = a;
+                if (a->NumerZalacznika() == 1) *slot = a;
             }
     }
 }
@@ -401,9 +424,11 @@ bool TPITO_UlgaNaZabytki_PodzialKwot::PodzialMozliwy() const {
     const TEnumRodzajRozliczenia r = FZestaw->_RodzajRozliczenia();
     auto inne = [&](int k) { return !PIT36LList[k].isEmpty() || !PIT28List[k].isEmpty(); };
     if (r == rroMalzonkowRazem)
-        return !PITSkalaList[kdPod].isEmpty() || !PITSkalaList[kdMal].isEmpty() || (inne(kdPod) && inne(kdMal));
+        return !PITSkalaList[kdPod].isEmpty() || !PITSkalaList[kdMal].isEmpty() ||
+               (inne(kdPod) && inne(kdMal));
     if (r == rroMalzonkowOsobno)
-        return (inne(kdPod) || !PITSkalaList[kdPod].isEmpty()) && (inne(kdMal) || !PITSkalaList[kdMal].isEmpty());
+        return (inne(kdPod) || !PITSkalaList[kdPod].isEmpty()) &&
+               (inne(kdMal) || !PITSkalaList[kdMal].isEmpty());
     return false;
 }
 
@@ -423,11 +448,11 @@ void TPITO_UlgaNaZabytki_PodzialKwot::WyczyscPolaWspolne(int pWiersz) {
                                       static_cast<TPFKwotowe*>(w->DoOdliczenia[pWiersz]),
                                       static_cast<TPFKwotowe*>(w->PrzedPrzycieciem[pWiersz]),
                                       static_cast<TPFKwotowe*>(w->PITO_ppAaUlgaNaZabytki[pWiersz])})
-                    if (!b->GetEmpty())
-                        b->SetEmpty(true);
+                    if (!b->GetEmpty()) b->SetEmpty(true);
 }
 
-void TPITO_UlgaNaZabytki_PodzialKwot::ObliczMaksymalneKwoty(const QList<TPITO*>& pLista, TKogoDane pKogo, int pWiersz) {
+void TPITO_UlgaNaZabytki_PodzialKwot::ObliczMaksymalneKwoty(const QList<TPITO*>& pLista, TKogoDane pKogo,
+                                                            int pWiersz) {
     bool liczy = false;
     for (TPITO* a : pLista)
         liczy = liczy || (a->NumerZalacznika() == 1 && !a->GetSTypeFormul());
@@ -435,24 +460,27 @@ void TPITO_UlgaNaZabytki_PodzialKwot::ObliczMaksymalneKwoty(const QList<TPITO*>&
                           RodzajGlownego(pLista.first()->MainForm()) == TRodzajGlownego::Skala;
     for (TPITO* a : pLista) {
         QList<TKogoDane> osoby{pKogo};
-        if (obaSkala)
-            osoby << kdMal;
+        if (obaSkala) osoby << kdMal;
         for (TKogoDane k : osoby) {
             TWiersz* w = WierszOsoby(a, k);
-            if (!w)
-                continue;
+            if (!w) continue;
             const Currency m = liczy ? Pozostalo(w, 3 + pWiersz) : Currency();
             w->MaxKwOdliczenia[pWiersz]->SetValue(m > Currency() ? m : Currency());
         }
     }
 }
 
-TPITO_UlgaNaZabytki_PodzialKwot::TWiersz* TPITO_UlgaNaZabytki_PodzialKwot::WierszZeznania(int pSlot, TKogoDane pKogo) const {
+TPITO_UlgaNaZabytki_PodzialKwot::TWiersz*
+TPITO_UlgaNaZabytki_PodzialKwot::WierszZeznania(int pSlot, TKogoDane pKogo) const {
     switch (pSlot) {
-    case 0: return Razem() ? WierszOsoby(PITSkala[kdPod], pKogo) : WierszOsoby(PITSkala[pKogo], pKogo);
-    case 1: return WierszOsoby(PIT36L[pKogo], pKogo);
-    case 2: return WierszOsoby(PIT28[pKogo], pKogo);
-    default: return nullptr;
+    case 0:
+        return Razem() ? WierszOsoby(PITSkala[kdPod], pKogo) : WierszOsoby(PITSkala[pKogo], pKogo);
+    case 1:
+        return WierszOsoby(PIT36L[pKogo], pKogo);
+    case 2:
+        return WierszOsoby(PIT28[pKogo], pKogo);
+    default:
+        return nullptr;
     }
 }
 
@@ -470,19 +498,23 @@ void TPITO_UlgaNaZabytki_PodzialKwot::PodzielKwoteWspolna(int pWiersz) {
     };
     if (brak(kdPod) || brak(kdMal)) {
         static const QString rodzaje[3] = {
-            QStringLiteral("wpłaty na fundusz remontowy wspólnoty mieszkaniowej lub spółdzielni mieszkaniowej"),
-            QStringLiteral("wpłaty na prace konserwatorskie, restauratorskie lub roboty budowlane w zabytku "
-                           "nieruchomym wpisanym do rejestru zabytków lub znajdującym się w ewidencji zabytków"),
-            QStringLiteral("odpłatne nabycie zabytku nieruchomego wpisanego do rejestru zabytków lub udziału w takim "
-                           "zabytku")};
-        FZestaw->AddErr(errHigh,
-                        Ex2022::Komunikat(QStringLiteral("Na zakładce \"Podsumowanie\" zaznaczono kwadrat \"Między "
-                                                         "małżonkami NIE było wspólności majątkowej\" a wykazano "
-                                                         "wydatki poniesione na ") +
-                                          rodzaje[pWiersz] +
-                                          QStringLiteral(" - wydatki te w częściach równych lub w dowolnej proporcji "
-                                                         "małżonkowie mogą odliczyć jeśli istniała między nimi "
-                                                         "wspólność majątkowa!")));
+            QStringLiteral(
+                "wpłaty na fundusz remontowy wspólnoty mieszkaniowej lub spółdzielni mieszkaniowej"),
+            QStringLiteral(
+                "wpłaty na prace konserwatorskie, restauratorskie lub roboty budowlane w zabytku "
+                "nieruchomym wpisanym do rejestru zabytków lub znajdującym się w ewidencji zabytków"),
+            QStringLiteral(
+                "odpłatne nabycie zabytku nieruchomego wpisanego do rejestru zabytków lub udziału w takim "
+                "zabytku")};
+        FZestaw->AddErr(
+            errHigh,
+            Ex2022::Komunikat(QStringLiteral("Na zakładce \"Podsumowanie\" zaznaczono kwadrat \"Między "
+                                             "małżonkami NIE było wspólności majątkowej\" a wykazano "
+                                             "wydatki poniesione na ") +
+                              rodzaje[pWiersz] +
+                              QStringLiteral(" - wydatki te w częściach równych lub w dowolnej proporcji "
+                                             "małżonkowie mogą odliczyć jeśli istniała między nimi "
+                                             "wspólność majątkowa!")));
     }
     ObliczMaksymalneKwoty(PIT28List[kdPod], kdPod, pWiersz);
     ObliczMaksymalneKwoty(PIT28List[kdMal], kdMal, pWiersz);
@@ -576,20 +608,25 @@ void TPITO_UlgaNaZabytki_PodzialKwot::PodzielKwoteWspolna(int pWiersz) {
     }
 }
 
-void TPITO_UlgaNaZabytki_PodzialKwot::Rozdziel(TRegula pRegula, TKogoDane pKogo, Currency pKwota, Currency pMaks,
-                                               Currency pLimit, int pWiersz) {
+void TPITO_UlgaNaZabytki_PodzialKwot::Rozdziel(TRegula pRegula, TKogoDane pKogo, Currency pKwota,
+                                               Currency pMaks, Currency pLimit, int pWiersz) {
     // Slots: 0 PIT-36/37, 1 PIT-36L, 2 PIT-28.
     QList<int> kolejnosc;
     switch (pRegula) {
-    case rPrzypisz: kolejnosc = {0, 2, 1}; break;
+    case rPrzypisz:
+        kolejnosc = {0, 2, 1};
+        break;
     case rWGranicach:
-    case rDoLimitu: kolejnosc = {2, 1, 0}; break;
-    case rZPrzycieciem: kolejnosc = WierszZeznania(0, pKogo) ? QList<int>{2, 1, 0} : QList<int>{1, 2}; break;
+    case rDoLimitu:
+        kolejnosc = {2, 1, 0};
+        break;
+    case rZPrzycieciem:
+        kolejnosc = WierszZeznania(0, pKogo) ? QList<int>{2, 1, 0} : QList<int>{1, 2};
+        break;
     }
     QList<TWiersz*> zeznania;
     for (int s : kolejnosc)
-        if (TWiersz* w = WierszZeznania(s, pKogo))
-            zeznania << w;
+        if (TWiersz* w = WierszZeznania(s, pKogo)) zeznania << w;
     Currency przed, doOdl;
     for (int i = 0; i < zeznania.size(); ++i) {
         TWiersz* w = zeznania[i];
@@ -615,23 +652,21 @@ void TPITO_UlgaNaZabytki_PodzialKwot::Rozdziel(TRegula pRegula, TKogoDane pKogo,
             break;
         }
         // Nothing goes negative.
-        if (bc < Currency())
-            bc = Currency();
-        if (td < Currency())
-            td = Currency();
+        if (bc < Currency()) bc = Currency();
+        if (td < Currency()) td = Currency();
         przed += bc;
         doOdl += td;
         UstawKw(w->PrzedPrzycieciem[pWiersz], bc);
         UstawKw(w->DoOdliczenia[pWiersz], td);
-        if (!ostatni)
-            continue;
+        if (!ostatni) continue;
         if (pRegula == rZPrzycieciem)
             KomunikatPrzyciecia(w, 3 + pWiersz, w->PrzedPrzycieciem[pWiersz]);
         else if (pRegula == rDoLimitu)
             w->PrzedPrzycieciem[pWiersz]->AddErr(
                 errInfo,
                 Ex2022::Komunikat(QStringLiteral(
-                    "Skorygowano kwotę wydatków %s na odpłatne nabycie zabytku nieruchomego wpisanego do rejestru "
+                    "Skorygowano kwotę wydatków %s na odpłatne nabycie zabytku nieruchomego wpisanego do "
+                    "rejestru "
                     "zabytków lub udziału w takim zabytku do górnego limitu %m zł pomniejszonego o kwotę(-y) "
                     "odliczaną(-e) z tego tytułu na poszczególnych PIT/O nr 1 %s.")),
                 {SlowoZabytku(w), QVariant::fromValue(pLimit), SlowoZabytku(w)});

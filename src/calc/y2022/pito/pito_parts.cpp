@@ -17,8 +17,7 @@ void TPITO_NieWypelniamDanychMalzonkaNaPITO::DoCalculate() {
 void TPITO_NieWypelniamDanychMalzonkaNaPITO::DoInitializeTransferValue() {
     TPFLogiczne::DoInitializeTransferValue();
     TPITO* pito = PITOPola(this);
-    if (pito && pito->NumerZalacznika() == 1)
-        SetInitValue(QVariant(pito->GetSTypeFormul()));
+    if (pito && pito->NumerZalacznika() == 1) SetInitValue(QVariant(pito->GetSTypeFormul()));
 }
 
 QString TPITO_NieWypelniamDanychMalzonkaNaPITO::GetContextData() {
@@ -60,16 +59,16 @@ void TPITO_InformacjaOObdarowanymIDarowiznie::InitializeChilds() {
 }
 
 bool TPITO_InformacjaOObdarowanymIDarowiznie::SekcjaJestPusta() {
-    if (!PITO_NazwaObdarowanego->GetNull() || !PITO_KrajObdarowanego->GetNull())
-        return false;
+    if (!PITO_NazwaObdarowanego->GetNull() || !PITO_KrajObdarowanego->GetNull()) return false;
     for (int p = 1; p <= 2; ++p) {
-        Ex2022::PITOClasses::TPITO_KwotaDarowizny* k = PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(p)->PITO_KwotaDarowizny;
-        for (TFormNode* n : {static_cast<TFormNode*>(k), static_cast<TFormNode*>(k->CzescPozycji(1)),
-                             static_cast<TFormNode*>(k->CzescPozycji(2)), static_cast<TFormNode*>(k->CzescPozycji(3)),
-                             static_cast<TFormNode*>(k->CzescPozycji(8)), static_cast<TFormNode*>(k->CzescPozycji(6)),
-                             static_cast<TFormNode*>(k->CzescPozycji(7))})
-            if (!n->GetNull())
-                return false;
+        Ex2022::PITOClasses::TPITO_KwotaDarowizny* k =
+            PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(p)->PITO_KwotaDarowizny;
+        for (TFormNode* n :
+             {static_cast<TFormNode*>(k), static_cast<TFormNode*>(k->CzescPozycji(1)),
+              static_cast<TFormNode*>(k->CzescPozycji(2)), static_cast<TFormNode*>(k->CzescPozycji(3)),
+              static_cast<TFormNode*>(k->CzescPozycji(8)), static_cast<TFormNode*>(k->CzescPozycji(6)),
+              static_cast<TFormNode*>(k->CzescPozycji(7))})
+            if (!n->GetNull()) return false;
     }
     return true;
 }

@@ -24,7 +24,9 @@ QString SlowoRehab(const TFormNode* p) {
 // A typed box of the entry: its check asks the switch about boxes that must stay empty.
 using TWydatekRehab = TWpisPITO;
 
-TPITO_pp1Rehabilitacyjne* Wpis(const TFormNode* p) { return p->GetContextClass<TPITO_pp1Rehabilitacyjne>(); }
+TPITO_pp1Rehabilitacyjne* Wpis(const TFormNode* p) {
+    return p->GetContextClass<TPITO_pp1Rehabilitacyjne>();
+}
 
 // The medicine deduction of one month.
 class TLekiDoOdliczenia : public TKwota2Nieujemna {
@@ -35,15 +37,13 @@ protected:
     virtual int Miesiac() const = 0;
     void DoCalculate() override {
         TPITO* o = PITOPola(this);
-        if (o && !o->CzyWykonacObliczenia(this))
-            return;
+        if (o && !o->CzyWykonacObliczenia(this)) return;
         TKwota2Nieujemna::DoCalculate();
         TPITO_pp1Rehabilitacyjne* w = Wpis(this);
-        if (!o || !w || o->NumerZalacznika() != 1)
-            return;
+        if (!o || !w || o->NumerZalacznika() != 1) return;
         const int m = Miesiac();
-        ObliczLekiDoOdliczenia(w->PITO_ppLeki[m - 1], this, w->PITO_ppRehabNieObliczajAutomatem, o->MainForm(), m,
-                               GetIsCheckAllErrors() && !GlobalSettings()->Calculation(),
+        ObliczLekiDoOdliczenia(w->PITO_ppLeki[m - 1], this, w->PITO_ppRehabNieObliczajAutomatem,
+                               o->MainForm(), m, GetIsCheckAllErrors() && !GlobalSettings()->Calculation(),
                                GetContextClass<TZestawFormularzy>(), GetKogoDane(),
                                GlobalSettings()->LimitPodatkowy(12, kRokRehab));
     }
@@ -61,12 +61,10 @@ protected:
     virtual QString Dotyczy() const = 0;
     void DoCalculate() override {
         TPITO* o = PITOPola(this);
-        if (o && !o->CzyWykonacObliczenia(this))
-            return;
+        if (o && !o->CzyWykonacObliczenia(this)) return;
         TKwota2Nieujemna::DoCalculate();
         TPITO_pp1Rehabilitacyjne* w = Wpis(this);
-        if (!o || !w)
-            return;
+        if (!o || !w) return;
         TKwota2Nieujemna* x = Wydatek(w);
         const Currency y = GlobalSettings()->LimitPodatkowy(Limit(), kRokRehab);
         const QString limit = GlobalSettings()->LimitPodatkowyAsText(Limit(), kRokRehab);
@@ -80,9 +78,10 @@ protected:
                 SetValue(x->GetValue());
             else {
                 SetValue(y);
-                x->AddInfo(Ex2022::Komunikat(QStringLiteral("Skorygowano odliczenia rehabilitacyjne %s dotyczące ") +
-                                             Dotyczy() + QStringLiteral(" do limitu %s zł.")),
-                           {kto == kdPod ? QStringLiteral("podatnika") : QStringLiteral("małżonka"), limit});
+                x->AddInfo(
+                    Ex2022::Komunikat(QStringLiteral("Skorygowano odliczenia rehabilitacyjne %s dotyczące ") +
+                                      Dotyczy() + QStringLiteral(" do limitu %s zł.")),
+                    {kto == kdPod ? QStringLiteral("podatnika") : QStringLiteral("małżonka"), limit});
             }
         }
         // The limit binds the person once, over every annex of every return.
@@ -94,17 +93,17 @@ protected:
                 auto* a = dynamic_cast<TPITO*>(lista->GetItem(j));
                 TOdliczeniaOdDochodu* g = a ? a->OdliczeniaOdDochoduOsoby(kto) : nullptr;
                 auto* r = g ? dynamic_cast<TPITO_Rehabilitacyjne*>(g->PITO_Rehabilitacyjne) : nullptr;
-                if (!r)
-                    continue;
+                if (!r) continue;
                 TKwota2Nieujemna* d = Odpowiednik(r->PITO_pp1Rehabilitacyjne);
                 if (NiePuste(d)) suma += d->GetValue();
             }
         }
         if (y < suma)
             x->AddErr(errMid,
-                      Ex2022::Komunikat(QStringLiteral("Odliczenia rehabilitacyjne dotyczące ") + Dotyczy() +
-                                        QStringLiteral(" przekraczają %s zł - z wprowadzonych danych wynika, że łącznie "
-                                                       "na wszystkich PIT/O %s chce odliczyć więcej niż limit.")),
+                      Ex2022::Komunikat(
+                          QStringLiteral("Odliczenia rehabilitacyjne dotyczące ") + Dotyczy() +
+                          QStringLiteral(" przekraczają %s zł - z wprowadzonych danych wynika, że łącznie "
+                                         "na wszystkich PIT/O %s chce odliczyć więcej niż limit.")),
                       {limit, kto == kdPod ? QStringLiteral("podatnik") : QStringLiteral("małżonek")});
     }
     virtual TKwota2Nieujemna* Odpowiednik(TPITO_pp1Rehabilitacyjne* w) const = 0;
@@ -270,7 +269,9 @@ public:
 
 protected:
     TKwota2Nieujemna* Wydatek(TPITO_pp1Rehabilitacyjne* w) const override { return w->PITO_PiesAsystujacy; }
-    TKwota2Nieujemna* Odpowiednik(TPITO_pp1Rehabilitacyjne* w) const override { return w->PITO_PiesAsystujacyDoOdliczenia; }
+    TKwota2Nieujemna* Odpowiednik(TPITO_pp1Rehabilitacyjne* w) const override {
+        return w->PITO_PiesAsystujacyDoOdliczenia;
+    }
     int Limit() const override { return 14; }
     QString Dotyczy() const override { return QStringLiteral("psa asystującego"); }
 };
@@ -280,7 +281,9 @@ public:
 
 protected:
     TKwota2Nieujemna* Wydatek(TPITO_pp1Rehabilitacyjne* w) const override { return w->PITO_SamochodOsobowy; }
-    TKwota2Nieujemna* Odpowiednik(TPITO_pp1Rehabilitacyjne* w) const override { return w->PITO_SamochodOsobowyDoOdliczenia; }
+    TKwota2Nieujemna* Odpowiednik(TPITO_pp1Rehabilitacyjne* w) const override {
+        return w->PITO_SamochodOsobowyDoOdliczenia;
+    }
     int Limit() const override { return 15; }
     QString Dotyczy() const override { return QStringLiteral("samochodu osobowego"); }
 };
@@ -290,7 +293,9 @@ public:
 
 protected:
     TKwota2Nieujemna* Wydatek(TPITO_pp1Rehabilitacyjne* w) const override { return w->PITO_Przewodnik; }
-    TKwota2Nieujemna* Odpowiednik(TPITO_pp1Rehabilitacyjne* w) const override { return w->PITO_PrzewodnikDoOdliczenia; }
+    TKwota2Nieujemna* Odpowiednik(TPITO_pp1Rehabilitacyjne* w) const override {
+        return w->PITO_PrzewodnikDoOdliczenia;
+    }
     int Limit() const override { return 16; }
     QString Dotyczy() const override { return QStringLiteral("przewodnika"); }
 };
@@ -299,14 +304,17 @@ public:
     using TDoOdliczeniaZLimitem::TDoOdliczeniaZLimitem;
 
 protected:
-    TKwota2Nieujemna* Wydatek(TPITO_pp1Rehabilitacyjne* w) const override { return w->PITO_PieluchomajtkiPodklady; }
+    TKwota2Nieujemna* Wydatek(TPITO_pp1Rehabilitacyjne* w) const override {
+        return w->PITO_PieluchomajtkiPodklady;
+    }
     TKwota2Nieujemna* Odpowiednik(TPITO_pp1Rehabilitacyjne* w) const override {
         return w->PITO_PieluchomajtkiPodkladyDoOdliczenia;
     }
     int Limit() const override { return 13; }
     QString Dotyczy() const override {
-        return QStringLiteral("wydatków na pieluchomajtki, pieluchy anatomiczne, chłonne majtki, podkłady, wkłady "
-                              "anatomiczne");
+        return QStringLiteral(
+            "wydatków na pieluchomajtki, pieluchy anatomiczne, chłonne majtki, podkłady, wkłady "
+            "anatomiczne");
     }
 };
 class TPITO_ppRehabNieObliczajAutomatem : public TPFLogiczne {
@@ -324,36 +332,37 @@ void TPITO_Rehabilitacyjne::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     PITO_pp1Rehabilitacyjne = CreateObj<TPITO_pp1Rehabilitacyjne>(
         this, QStringLiteral("Wydatki ") + pito_rehab_cpp::SlowoRehab(Parent()) +
-                  QStringLiteral(" na cele rehabilitacyjne oraz wydatki związane z ułatwieniem wykonywania czynności "
-                                 "życiowych"));
+                  QStringLiteral(
+                      " na cele rehabilitacyjne oraz wydatki związane z ułatwieniem wykonywania czynności "
+                      "życiowych"));
 }
 
 void TPITO_Rehabilitacyjne::DoCalculate() {
     TPITO* o = PITOPola(this);
-    if (o && !o->CzyWykonacObliczenia(this))
-        return;
+    if (o && !o->CzyWykonacObliczenia(this)) return;
     TKwota2Nieujemna::DoCalculate();
     auto* g = dynamic_cast<TOdliczeniaOdDochodu*>(Parent());
-    if (!o || !g || !o->MainForm() || o->NumerZalacznika() != 1)
-        return;
+    if (!o || !g || !o->MainForm() || o->NumerZalacznika() != 1) return;
     const TWynikWiersza w = RegulaPozostalegoDochodu(
         g, 9,
-        PITO_pp1Rehabilitacyjne->GetEmpty() ? std::nullopt : std::optional<Currency>(PITO_pp1Rehabilitacyjne->GetValue()));
+        PITO_pp1Rehabilitacyjne->GetEmpty() ? std::nullopt
+                                            : std::optional<Currency>(PITO_pp1Rehabilitacyjne->GetValue()));
     if (w.Wartosc)
         SetValue(*w.Wartosc);
     else
         SetEmpty(true);
     if (w.Korekta == TKorektaWiersza::Dochod)
         KomunikatSkorygowanoOdliczenieBezTekstu(w.SaWczesniejsze, PITO_pp1Rehabilitacyjne, o->MainForm(),
-                                               g->PodatnikOnForm());
+                                                g->PodatnikOnForm());
 }
 
 void TPITO_pp1Rehabilitacyjne::InitializeChilds() {
     using namespace pito_rehab_cpp;
     TKwota2Nieujemna::InitializeChilds();
     const QString k = QStringLiteral("Kwota (") + SlowoRehab(Parent() ? Parent()->Parent() : nullptr);
-    const QString leki = QStringLiteral(") wydana na leki, o których mowa w ustawie z dnia 6 września 2001 r. - Prawo "
-                                        "farmaceutyczne (");
+    const QString leki =
+        QStringLiteral(") wydana na leki, o których mowa w ustawie z dnia 6 września 2001 r. - Prawo "
+                       "farmaceutyczne (");
     PITO_ppLeki[0] = CreateObj<TPITO_ppLeki01>(this, k + leki + QStringLiteral("styczeń)"));
     PITO_ppLeki[1] = CreateObj<TPITO_ppLeki02>(this, k + leki + QStringLiteral("luty)"));
     PITO_ppLeki[2] = CreateObj<TPITO_ppLeki03>(this, k + leki + QStringLiteral("marzec)"));
@@ -367,55 +376,67 @@ void TPITO_pp1Rehabilitacyjne::InitializeChilds() {
     PITO_ppLeki[10] = CreateObj<TPITO_ppLeki11>(this, k + leki + QStringLiteral("listopad)"));
     PITO_ppLeki[11] = CreateObj<TPITO_ppLeki12>(this, k + leki + QStringLiteral("grudzień)"));
     PITO_PiesAsystujacy = CreateObj<TPITO_PiesAsystujacy>(
-        this, k + QStringLiteral(") wydana na utrzymanie psa asystującego, o którym mowa w ustawie o rehabilitacji "
-                                 "zawodowej"));
+        this,
+        k + QStringLiteral(") wydana na utrzymanie psa asystującego, o którym mowa w ustawie o rehabilitacji "
+                           "zawodowej"));
     PITO_SamochodOsobowy = CreateObj<TPITO_SamochodOsobowy>(
-        this, k + QStringLiteral(") wydana na używanie samochodu osobowego, stanowiącego własność (współwłasność) osoby "
-                                 "niepełnosprawnej lub podatnika mającego na utrzymaniu osobę niepełnosprawną albo "
-                                 "dziecko niepełnosprawne, które nie ukończyło 16. roku życia"));
+        this, k + QStringLiteral(
+                      ") wydana na używanie samochodu osobowego, stanowiącego własność (współwłasność) osoby "
+                      "niepełnosprawnej lub podatnika mającego na utrzymaniu osobę niepełnosprawną albo "
+                      "dziecko niepełnosprawne, które nie ukończyło 16. roku życia"));
     PITO_Przewodnik = CreateObj<TPITO_Przewodnik>(
-        this, k + QStringLiteral(") wydana na opłacenie przewodników osób niewidomych I lub II grupy inwalidztwa oraz "
-                                 "osób z niepełnosprawnością narządu ruchu zaliczonych do I grupy inwalidztwa"));
+        this, k + QStringLiteral(
+                      ") wydana na opłacenie przewodników osób niewidomych I lub II grupy inwalidztwa oraz "
+                      "osób z niepełnosprawnością narządu ruchu zaliczonych do I grupy inwalidztwa"));
     const QString nl = QStringLiteral("\r\n");
     PITO_OdliczeniaRehabilitacyjneBezLimitu = CreateObj<TPITO_OdliczeniaRehabilitacyjneBezLimitu>(
         this,
         k + QStringLiteral(") wydana na:") + nl +
-            QStringLiteral("- adaptację i wyposażenie mieszkań oraz budynków mieszkalnych stosownie do potrzeb "
-                           "wynikających z niepełnosprawności;") +
-            nl + QStringLiteral("- przystosowanie pojazdów mechanicznych do potrzeb wynikających z niepełnosprawności;") +
+            QStringLiteral(
+                "- adaptację i wyposażenie mieszkań oraz budynków mieszkalnych stosownie do potrzeb "
+                "wynikających z niepełnosprawności;") +
             nl +
-            QStringLiteral("- zakup, naprawę lub najem wyrobów medycznych wymienionych w wykazie wyrobów medycznych "
-                           "określonym w przepisach wydanych na podstawie art. 38 ust. 4 ustawy z dnia 12 maja 2011 r. "
-                           "o refundacji leków, środków spożywczych specjalnego przeznaczenia żywieniowego oraz wyrobów "
-                           "medycznych (Dz. U. z 2021 r. poz. 523, 1292, 1559 i 2054) oraz wyposażenia umożliwiającego "
-                           "ich używanie zgodnie z przewidzianym zastosowaniem, z wyjątkiem pieluchomajtek, pieluch "
-                           "anatomicznych, chłonnych majtek, podkładów i wkładów anatomicznych") +
+            QStringLiteral(
+                "- przystosowanie pojazdów mechanicznych do potrzeb wynikających z niepełnosprawności;") +
             nl +
-            QStringLiteral("- zakup i naprawę indywidualnego sprzętu, urządzeń i narzędzi technicznych niezbędnych w "
-                           "rehabilitacji oraz ułatwiających wykonywanie czynności życiowych, stosownie do potrzeb "
-                           "wynikających z niepełnosprawności, z wyjątkiem sprzętu gospodarstwa domowego;") +
+            QStringLiteral(
+                "- zakup, naprawę lub najem wyrobów medycznych wymienionych w wykazie wyrobów medycznych "
+                "określonym w przepisach wydanych na podstawie art. 38 ust. 4 ustawy z dnia 12 maja 2011 r. "
+                "o refundacji leków, środków spożywczych specjalnego przeznaczenia żywieniowego oraz wyrobów "
+                "medycznych (Dz. U. z 2021 r. poz. 523, 1292, 1559 i 2054) oraz wyposażenia umożliwiającego "
+                "ich używanie zgodnie z przewidzianym zastosowaniem, z wyjątkiem pieluchomajtek, pieluch "
+                "anatomicznych, chłonnych majtek, podkładów i wkładów anatomicznych") +
             nl +
-            QStringLiteral("- odpłatność za pobyt na leczeniu w zakładzie lecznictwa uzdrowiskowego, za pobyt w "
-                           "zakładzie rehabilitacji leczniczej, zakładach opiekuńczo-leczniczych i "
-                           "pielęgnacyjno-opiekuńczych oraz odpłatność za zabiegi rehabilitacyjne;") +
+            QStringLiteral(
+                "- zakup i naprawę indywidualnego sprzętu, urządzeń i narzędzi technicznych niezbędnych w "
+                "rehabilitacji oraz ułatwiających wykonywanie czynności życiowych, stosownie do potrzeb "
+                "wynikających z niepełnosprawności, z wyjątkiem sprzętu gospodarstwa domowego;") +
             nl +
-            QStringLiteral("- opiekę pielęgniarską w domu nad osobą niepełnosprawną w okresie przewlekłej choroby "
-                           "uniemożliwiającej poruszanie się oraz usługi opiekuńcze świadczone dla osób "
-                           "niepełnosprawnych zaliczonych do I grupy inwalidztwa;") +
+            QStringLiteral(
+                "- odpłatność za pobyt na leczeniu w zakładzie lecznictwa uzdrowiskowego, za pobyt w "
+                "zakładzie rehabilitacji leczniczej, zakładach opiekuńczo-leczniczych i "
+                "pielęgnacyjno-opiekuńczych oraz odpłatność za zabiegi rehabilitacyjne;") +
+            nl +
+            QStringLiteral(
+                "- opiekę pielęgniarską w domu nad osobą niepełnosprawną w okresie przewlekłej choroby "
+                "uniemożliwiającej poruszanie się oraz usługi opiekuńcze świadczone dla osób "
+                "niepełnosprawnych zaliczonych do I grupy inwalidztwa;") +
             nl + QStringLiteral("- opłacenie tłumacza języka migowego;") + nl +
             QStringLiteral("- kolonie i obozy dla dzieci i młodzieży niepełnosprawnej oraz dzieci osób "
                            "niepełnosprawnych, które nie ukończyły 25. roku życia;") +
             nl +
-            QStringLiteral("- odpłatny, konieczny przewóz na niezbędne zabiegi leczniczo-rehabilitacyjne osoby "
-                           "niepełnosprawnej – karetką transportu sanitarnego lub osoby niepełnosprawnej, zaliczonej "
-                           "do I lub II grupy inwalidztwa, oraz dzieci niepełnosprawnych do lat 16 – również innymi "
-                           "środkami transportu niż karetka transportu sanitarnego;") +
+            QStringLiteral(
+                "- odpłatny, konieczny przewóz na niezbędne zabiegi leczniczo-rehabilitacyjne osoby "
+                "niepełnosprawnej – karetką transportu sanitarnego lub osoby niepełnosprawnej, zaliczonej "
+                "do I lub II grupy inwalidztwa, oraz dzieci niepełnosprawnych do lat 16 – również innymi "
+                "środkami transportu niż karetka transportu sanitarnego;") +
             nl +
-            QStringLiteral("- odpłatne przejazdy środkami transportu publicznego związane z pobytem: na turnusie "
-                           "rehabilitacyjnym, w zakładzie lecznictwa uzdrowiskowego, w zakładzie rehabilitacji "
-                           "leczniczej, zakładach opiekuńczo-leczniczych i pielęgnacyjno-opiekuńczych, na koloniach "
-                           "i obozach dla dzieci i młodzieży niepełnosprawnej oraz dzieci osób niepełnosprawnych, "
-                           "które nie ukończyły 25. roku życia."));
+            QStringLiteral(
+                "- odpłatne przejazdy środkami transportu publicznego związane z pobytem: na turnusie "
+                "rehabilitacyjnym, w zakładzie lecznictwa uzdrowiskowego, w zakładzie rehabilitacji "
+                "leczniczej, zakładach opiekuńczo-leczniczych i pielęgnacyjno-opiekuńczych, na koloniach "
+                "i obozach dla dzieci i młodzieży niepełnosprawnej oraz dzieci osób niepełnosprawnych, "
+                "które nie ukończyły 25. roku życia."));
     PITO_ppLekiDoOdliczenia[0] =
         CreateObj<TPITO_ppLeki01DoOdliczenia>(this, QStringLiteral("Kwota do odliczenia (styczeń)"));
     PITO_ppLekiDoOdliczenia[1] =
@@ -440,34 +461,36 @@ void TPITO_pp1Rehabilitacyjne::InitializeChilds() {
         CreateObj<TPITO_ppLeki11DoOdliczenia>(this, QStringLiteral("Kwota do odliczenia (listopad)"));
     PITO_ppLekiDoOdliczenia[11] =
         CreateObj<TPITO_ppLeki12DoOdliczenia>(this, QStringLiteral("Kwota do odliczenia (grudzień)"));
-    PITO_PiesAsystujacyDoOdliczenia = CreateObj<TPITO_PiesAsystujacyDoOdliczenia>(this, QStringLiteral("Do odliczenia"));
-    PITO_SamochodOsobowyDoOdliczenia = CreateObj<TPITO_SamochodOsobowyDoOdliczenia>(this, QStringLiteral("Do odliczenia"));
-    PITO_PrzewodnikDoOdliczenia = CreateObj<TPITO_PrzewodnikDoOdliczenia>(this, QStringLiteral("Do odliczenia"));
+    PITO_PiesAsystujacyDoOdliczenia =
+        CreateObj<TPITO_PiesAsystujacyDoOdliczenia>(this, QStringLiteral("Do odliczenia"));
+    PITO_SamochodOsobowyDoOdliczenia =
+        CreateObj<TPITO_SamochodOsobowyDoOdliczenia>(this, QStringLiteral("Do odliczenia"));
+    PITO_PrzewodnikDoOdliczenia =
+        CreateObj<TPITO_PrzewodnikDoOdliczenia>(this, QStringLiteral("Do odliczenia"));
     PITO_ppRehabNieObliczajAutomatem =
         CreateObj<TPITO_ppRehabNieObliczajAutomatem>(this, QStringLiteral("Nie obliczaj automatycznie"));
     PITO_PieluchomajtkiPodklady = CreateObj<TPITO_PieluchomajtkiPodklady>(
-        this, k + QStringLiteral(") wydana na pieluchomajtki, pieluchy anatomiczne, chłonne majtki, podkłady, wkłady "
-                                 "anatomiczne"));
+        this, k + QStringLiteral(
+                      ") wydana na pieluchomajtki, pieluchy anatomiczne, chłonne majtki, podkłady, wkłady "
+                      "anatomiczne"));
     PITO_PieluchomajtkiPodkladyDoOdliczenia =
         CreateObj<TPITO_PieluchomajtkiPodkladyDoOdliczenia>(this, QStringLiteral("Do odliczenia"));
 }
 
 void TPITO_pp1Rehabilitacyjne::DoCalculate() {
     TPITO* o = PITOPola(this);
-    if (o && !o->CzyWykonacObliczenia(this))
-        return;
+    if (o && !o->CzyWykonacObliczenia(this)) return;
     TKwota2Nieujemna::DoCalculate();
-    if (!o || o->NumerZalacznika() != 1)
-        return;
+    if (!o || o->NumerZalacznika() != 1) return;
     std::optional<Currency> s;
     QList<TKwota2Nieujemna*> skladniki;
     for (TKwota2Nieujemna* m : PITO_ppLekiDoOdliczenia)
         skladniki << m;
     skladniki << PITO_PieluchomajtkiPodkladyDoOdliczenia << PITO_PiesAsystujacyDoOdliczenia
-              << PITO_SamochodOsobowyDoOdliczenia << PITO_PrzewodnikDoOdliczenia << PITO_OdliczeniaRehabilitacyjneBezLimitu;
+              << PITO_SamochodOsobowyDoOdliczenia << PITO_PrzewodnikDoOdliczenia
+              << PITO_OdliczeniaRehabilitacyjneBezLimitu;
     for (TKwota2Nieujemna* p : skladniki)
-        if (!p->GetEmpty())
-            s = s.value_or(Currency()) + p->GetValue();
+        if (!p->GetEmpty()) s = s.value_or(Currency()) + p->GetValue();
     if (s)
         SetValue(*s);
     else

@@ -25,7 +25,9 @@ std::optional<Currency> KwotaRow(TPFKwotowe* p) {
     if (!NiePuste(p)) return std::nullopt;
     return p->GetValue();
 }
-Currency WartRow(TPFKwotowe* p) { return KwotaRow(p).value_or(Currency()); }
+Currency WartRow(TPFKwotowe* p) {
+    return KwotaRow(p).value_or(Currency());
+}
 void UstawRow(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
@@ -44,8 +46,7 @@ Currency SumaRow(const QList<TPFKwotowe*>& l) {
 }
 bool JakisNiepusty(const QList<TPFKwotowe*>& l) {
     for (TPFKwotowe* p : l)
-        if (!p->GetEmpty())
-            return true;
+        if (!p->GetEmpty()) return true;
     return false;
 }
 
@@ -59,8 +60,7 @@ struct TKontekstWiersza {
 TKontekstWiersza Kontekst(TFormNode* pWiersz, bool pBramaNajpierw = true) {
     TKontekstWiersza k;
     k.PITO = PITOPola(pWiersz);
-    if (!k.PITO)
-        return k;
+    if (!k.PITO) return k;
     (void)pBramaNajpierw;
     k.Glowny = k.PITO->MainForm();
     k.GrupaB = dynamic_cast<TOdliczeniaOdDochodu*>(pWiersz->Parent());
@@ -79,15 +79,12 @@ protected:
     virtual QString OpisWiersza() const = 0;
     virtual bool WymagaPrzeniesienia() const { return false; }
     void DodajWierszZPodzialu() {
-        if (!GlobalSettings()->Calculation())
-            return;
+        if (!GlobalSettings()->Calculation()) return;
         TPITO* o = PITOPola(this);
-        if (!o || !o->CzyWykonacObliczenia(this))
-            return;
+        if (!o || !o->CzyWykonacObliczenia(this)) return;
         Sumator()->ClearCalculated(this, ID());
         TFormNode* glowny = o->MainForm();
-        if (o->NumerZalacznika() != 1 || !glowny)
-            return;
+        if (o->NumerZalacznika() != 1 || !glowny) return;
         const TKogoDane kto = GetKogoDane();
         const TRodzajGlownego r = RodzajGlownego(glowny);
         const TKogoDane wlasciciel = Ex2022::OsobaWezla(glowny);
@@ -96,22 +93,18 @@ protected:
             bierze = kto == wlasciciel || (kto == kdMal && Ex2022::RozliczenieRazem(this));
         else if (r == TRodzajGlownego::PIT28)
             bierze = kto == wlasciciel;
-        if (!bierze)
-            return;
+        if (!bierze) return;
         TFormNode* osoba = Ex2022::PodatnikOsoby(this, kto);
         auto* udzial = dynamic_cast<TPFKwotowe*>(
             Ex2022::PierwszyPotomekKlasy(osoba, KlasaUdzialu(r == TRodzajGlownego::Skala)));
-        if (!udzial)
-            return;
+        if (!udzial) return;
         if (WymagaPrzeniesienia()) {
             TPFLogiczne* znak = nullptr;
             for (int i = 0; i < udzial->ChildCount() && !znak; ++i)
                 znak = dynamic_cast<TPFLogiczne*>(udzial->GetChilds(i));
-            if (!znak || !znak->GetValue())
-                return;
+            if (!znak || !znak->GetValue()) return;
         }
-        if (!udzial->GetEmpty())
-            SumatorAdd(QVariant::fromValue(udzial->GetValue()), OpisWiersza(), true);
+        if (!udzial->GetEmpty()) SumatorAdd(QVariant::fromValue(udzial->GetValue()), OpisWiersza(), true);
     }
 };
 
@@ -170,12 +163,12 @@ protected:
     virtual TPFTekst* Opis() const = 0;
     void DoCheckErrors() override {
         TPITO* o = PITOPola(this);
-        if (o && !o->CzyWykonacObliczenia(this))
-            return;
+        if (o && !o->CzyWykonacObliczenia(this)) return;
         TKwota2Nieujemna::DoCheckErrors();
         TPFTekst* opis = Opis();
         if (o && opis && o->NumerZalacznika() == 1 && GetIsCheckAllErrors() && NiePuste(opis) && GetEmpty())
-            AddErr(errMid, Ex2022::Komunikat(QStringLiteral("Nie podano kwoty ulgi w poz. %s.")), {NumerPola()});
+            AddErr(errMid, Ex2022::Komunikat(QStringLiteral("Nie podano kwoty ulgi w poz. %s.")),
+                   {NumerPola()});
     }
 };
 class TPITO_pp1InneUlgiOdDochodu : public TWpisInnejUlgi {
@@ -210,8 +203,7 @@ public:
 protected:
     void DoCheckErrors() override {
         TPFLogiczne::DoCheckErrors();
-        if (TPITO* o = PITOPola(this))
-            o->CzyWykonacObliczenia2(this, false);
+        if (TPITO* o = PITOPola(this)) o->CzyWykonacObliczenia2(this, false);
     }
 };
 class TPITO_pp1Termomodernizacja : public TWpisPITO {
@@ -250,8 +242,7 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         TPITO* o = PITOPola(this);
         auto* w = dynamic_cast<TPITO_WydatkiNaNabycieObjecieUdzialowAkcji*>(Parent());
-        if (!o || !w || !o->CzyWykonacObliczenia(this) || o->NumerZalacznika() != 1)
-            return;
+        if (!o || !w || !o->CzyWykonacObliczenia(this) || o->NumerZalacznika() != 1) return;
         TKwota2Nieujemna* wydatki = w->PITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji;
         if (NiePuste(wydatki))
             SetValue(RoundTo2DecimalsCurr(wydatki->GetValue().ToLongDouble() / 2));
@@ -271,7 +262,8 @@ public:
 
 // What a row with its own statutory limit S takes: the income left R is the tighter bound when S ≥ R.
 void WierszZLimitem(TWierszPITO* pWiersz, const TKontekstWiersza& k, const QList<TPFKwotowe*>& pWczesniejsze,
-                    Currency S, const std::function<void()>& pKomunikatLimitu, bool pBezCieciaPrzyRownym = true) {
+                    Currency S, const std::function<void()>& pKomunikatLimitu,
+                    bool pBezCieciaPrzyRownym = true) {
     TKwota2Nieujemna* E = pWiersz->Wpis;
     if (E->GetEmpty()) {
         pWiersz->SetEmpty(true);
@@ -288,7 +280,7 @@ void WierszZLimitem(TWierszPITO* pWiersz, const TKontekstWiersza& k, const QList
         else {
             pWiersz->SetValue(R);
             KomunikatSkorygowanoOdliczenieBezTekstu(JakisNiepusty(pWczesniejsze), E, k.Glowny,
-                                                   k.GrupaB->PodatnikOnForm());
+                                                    k.GrupaB->PodatnikOnForm());
         }
     } else if (e <= S)
         pWiersz->SetValue(e);
@@ -308,14 +300,12 @@ using pito_rows_cpp::WartRow;
 
 void TWpisPITO::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
-    if (TPITO* o = PITOPola(this))
-        o->CzyWykonacObliczenia2(this, false);
+    if (TPITO* o = PITOPola(this)) o->CzyWykonacObliczenia2(this, false);
 }
 
 bool TWierszPITO::ZacznijWierszB() {
     TPITO* o = PITOPola(this);
-    if (o && !o->CzyWykonacObliczenia(this))
-        return false;
+    if (o && !o->CzyWykonacObliczenia(this)) return false;
     TKwota2Nieujemna::DoCalculate();
     const auto k = pito_rows_cpp::Kontekst(this);
     return k.Liczy && k.GrupaB;
@@ -330,14 +320,15 @@ void TWierszPITO::InitializeChilds() {
 
 TKwota2Nieujemna* TPITO_ZwrotSwiadczen::UtworzWpis(const QString& o) {
     return CreateObj<pito_rows_cpp::TPITO_pp1ZwrotSwiadczen>(
-        this, QStringLiteral("Zwrot nienależnie pobranych świadczeń, które uprzednio zwiększyły dochód ") + o +
-                  QStringLiteral(" podlegający opodatkowaniu (w kwotach uwzględniających podatek), jeżeli nie zostały "
-                                 "one potrącone przez płatnika"));
+        this, QStringLiteral("Zwrot nienależnie pobranych świadczeń, które uprzednio zwiększyły dochód ") +
+                  o +
+                  QStringLiteral(
+                      " podlegający opodatkowaniu (w kwotach uwzględniających podatek), jeżeli nie zostały "
+                      "one potrącone przez płatnika"));
 }
 
 void TPITO_ZwrotSwiadczen::DoCalculate() {
-    if (!ZacznijWierszB())
-        return;
+    if (!ZacznijWierszB()) return;
     const auto k = pito_rows_cpp::Kontekst(this);
     const TWynikWiersza w = RegulaPozostalegoDochodu(k.GrupaB, 10, KwotaRow(Wpis));
     pito_rows_cpp::UstawRow(this, w.Wartosc);
@@ -349,119 +340,131 @@ TKwota2Nieujemna* TPITO_UlgaInternetowa::UtworzWpis(const QString& o) {
     auto* g = dynamic_cast<TFormulKogoData*>(Parent());
     PITO_ppUlgaInternetowa = CreateObj<pito_rows_cpp::TPITO_ppUlgaInternetowa>(
         this, (g && g->PodatnikOnForm() ? QStringLiteral("Podatnik") : QStringLiteral("Małżonek")) +
-                  QStringLiteral(" korzystał z ulgi internetowej w rozliczeniach za rok (lata) poprzedzający(e) rok "
-                                 "ubiegły"));
+                  QStringLiteral(
+                      " korzystał z ulgi internetowej w rozliczeniach za rok (lata) poprzedzający(e) rok "
+                      "ubiegły"));
     return CreateObj<pito_rows_cpp::TPITO_pp1UlgaInternetowa>(
         this, QStringLiteral("Wydatki ") + o + QStringLiteral(" z tytułu użytkowania sieci Internet"));
 }
 
 void TPITO_UlgaInternetowa::DoCalculate() {
-    if (!ZacznijWierszB())
-        return;
+    if (!ZacznijWierszB()) return;
     const auto k = pito_rows_cpp::Kontekst(this);
     const QString osoba = SlowoGrupy(k.GrupaB);
     if (!Wpis->GetEmpty() && PITO_ppUlgaInternetowa->GetValue()) {
         SetValue(Currency());
-        Wpis->AddInfo(Ex2022::Komunikat(QStringLiteral("Odliczenie wydatków poniesionych z tytułu użytkowania sieci "
-                                                       "Internet %s nie przysługuje, ponieważ zaznaczono kwadrat w poz. "
-                                                       "%s.")),
+        Wpis->AddInfo(Ex2022::Komunikat(
+                          QStringLiteral("Odliczenie wydatków poniesionych z tytułu użytkowania sieci "
+                                         "Internet %s nie przysługuje, ponieważ zaznaczono kwadrat w poz. "
+                                         "%s.")),
                       {osoba, PITO_ppUlgaInternetowa->NumerPola()});
         return;
     }
-    pito_rows_cpp::WierszZLimitem(this, k, pito_rows_cpp::Wczesniejsze(k.GrupaB, 11),
-                                  GlobalSettings()->LimitPodatkowy(17, pito_rows_cpp::kRokRow), [&] {
-                                      Wpis->AddInfo(Ex2022::Komunikat(QStringLiteral(
-                                                        "Skorygowano kwotę wydatków poniesionych z tytułu użytkowania "
-                                                        "sieci Internet %s do %s zł.")),
-                                                    {osoba, GlobalSettings()->LimitPodatkowyAsText(17, pito_rows_cpp::kRokRow)});
-                                  });
+    pito_rows_cpp::WierszZLimitem(
+        this, k, pito_rows_cpp::Wczesniejsze(k.GrupaB, 11),
+        GlobalSettings()->LimitPodatkowy(17, pito_rows_cpp::kRokRow), [&] {
+            Wpis->AddInfo(Ex2022::Komunikat(
+                              QStringLiteral("Skorygowano kwotę wydatków poniesionych z tytułu użytkowania "
+                                             "sieci Internet %s do %s zł.")),
+                          {osoba, GlobalSettings()->LimitPodatkowyAsText(17, pito_rows_cpp::kRokRow)});
+        });
 }
 
 TKwota2Nieujemna* TPITO_Termomodernizacja::UtworzWpis(const QString& o) {
     return CreateObj<pito_rows_cpp::TPITO_pp1Termomodernizacja>(
-        this, QStringLiteral("Wydatki ") + o + QStringLiteral(" na realizację przedsięwzięcia termomodernizacyjnego"));
+        this, QStringLiteral("Wydatki ") + o +
+                  QStringLiteral(" na realizację przedsięwzięcia termomodernizacyjnego"));
 }
 
 void TPITO_Termomodernizacja::DoCalculate() {
-    if (!ZacznijWierszB())
-        return;
+    if (!ZacznijWierszB()) return;
     const auto k = pito_rows_cpp::Kontekst(this);
-    pito_rows_cpp::WierszZLimitem(this, k, pito_rows_cpp::Wczesniejsze(k.GrupaB, 12),
-                                  GlobalSettings()->LimitPodatkowy(56, pito_rows_cpp::kRokRow), [&] {
-                                      Wpis->AddErr(errInfo,
-                                                   Ex2022::Komunikat(QStringLiteral(
-                                                       "W poz. %s kwotę wydatków %s na realizację przedsięwzięcia "
-                                                       "termomodernizacyjnego skorygowano do górnego limitu %s zł.")),
-                                                   {NumerPola(), SlowoGrupy(k.GrupaB),
-                                                    GlobalSettings()->LimitPodatkowyAsText(56, pito_rows_cpp::kRokRow)});
-                                  });
+    pito_rows_cpp::WierszZLimitem(
+        this, k, pito_rows_cpp::Wczesniejsze(k.GrupaB, 12),
+        GlobalSettings()->LimitPodatkowy(56, pito_rows_cpp::kRokRow), [&] {
+            Wpis->AddErr(errInfo,
+                         Ex2022::Komunikat(
+                             QStringLiteral("W poz. %s kwotę wydatków %s na realizację przedsięwzięcia "
+                                            "termomodernizacyjnego skorygowano do górnego limitu %s zł.")),
+                         {NumerPola(), SlowoGrupy(k.GrupaB),
+                          GlobalSettings()->LimitPodatkowyAsText(56, pito_rows_cpp::kRokRow)});
+        });
 }
 
 TKwota2Nieujemna* TPITO_WplatyNaIKZE::UtworzWpis(const QString& o) {
     auto* wpis = CreateObj<pito_rows_cpp::TPITO_ppWplatyNaIKZE>(
-        this, QStringLiteral("Wpłaty ") + o + QStringLiteral(" na indywidualne konto zabezpieczenia emerytalnego (IKZE)"));
-    PITO_ppWplatyNaIKZEProwadzPozarolDzial = CreateObj<pito_rows_cpp::TPITO_ppWplatyNaIKZEProwadzPozarolDzial>(
-        this, o + QStringLiteral(" jest osobą prowadzącą pozarolniczą działalność, w rozumieniu art. 8 ust. 6 ustawy z "
-                                 "dnia 13 października 1998 r. o systemie ubezpieczeń społecznych"));
+        this, QStringLiteral("Wpłaty ") + o +
+                  QStringLiteral(" na indywidualne konto zabezpieczenia emerytalnego (IKZE)"));
+    PITO_ppWplatyNaIKZEProwadzPozarolDzial =
+        CreateObj<pito_rows_cpp::TPITO_ppWplatyNaIKZEProwadzPozarolDzial>(
+            this,
+            o + QStringLiteral(
+                    " jest osobą prowadzącą pozarolniczą działalność, w rozumieniu art. 8 ust. 6 ustawy z "
+                    "dnia 13 października 1998 r. o systemie ubezpieczeń społecznych"));
     return wpis;
 }
 
 void TPITO_WplatyNaIKZE::DoCalculate() {
-    if (!ZacznijWierszB())
-        return;
+    if (!ZacznijWierszB()) return;
     const auto k = pito_rows_cpp::Kontekst(this);
     const bool dzialalnosc = PITO_ppWplatyNaIKZEProwadzPozarolDzial->GetValue();
     const int rodzaj = dzialalnosc ? 5 : 4;
     pito_rows_cpp::WierszZLimitem(
-        this, k, pito_rows_cpp::Wczesniejsze(k.GrupaB, 13), GlobalSettings()->LimitPodatkowy(rodzaj, pito_rows_cpp::kRokRow),
-        [&] {
+        this, k, pito_rows_cpp::Wczesniejsze(k.GrupaB, 13),
+        GlobalSettings()->LimitPodatkowy(rodzaj, pito_rows_cpp::kRokRow), [&] {
             Wpis->AddInfo(
-                Ex2022::Komunikat(dzialalnosc
-                                      ? QStringLiteral("W poz. %s kwotę wpłat %s na indywidualne konto zabezpieczenia "
-                                                       "emerytalnego (IKZE) skorygowano do górnego limitu %s zł (limit "
-                                                       "dla osoby prowadzącej pozarolniczą działalność).")
-                                      : QStringLiteral("W poz. %s kwotę wpłat %s na indywidualne konto zabezpieczenia "
-                                                       "emerytalnego (IKZE) skorygowano do górnego limitu %s zł.")),
-                {NumerPola(), SlowoGrupy(k.GrupaB), GlobalSettings()->LimitPodatkowyAsText(rodzaj, pito_rows_cpp::kRokRow)});
+                Ex2022::Komunikat(
+                    dzialalnosc
+                        ? QStringLiteral("W poz. %s kwotę wpłat %s na indywidualne konto zabezpieczenia "
+                                         "emerytalnego (IKZE) skorygowano do górnego limitu %s zł (limit "
+                                         "dla osoby prowadzącej pozarolniczą działalność).")
+                        : QStringLiteral("W poz. %s kwotę wpłat %s na indywidualne konto zabezpieczenia "
+                                         "emerytalnego (IKZE) skorygowano do górnego limitu %s zł.")),
+                {NumerPola(), SlowoGrupy(k.GrupaB),
+                 GlobalSettings()->LimitPodatkowyAsText(rodzaj, pito_rows_cpp::kRokRow)});
         });
 }
 
 TKwota2Nieujemna* TPITO_SkladkiCzlonkowskieZwiazkiZawodowe::UtworzWpis(const QString&) {
     return CreateObj<pito_rows_cpp::TPITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe>(
-        this, QStringLiteral("Składki członkowskie ... na rzecz związków zawodowych\r\n(w miejsce kropek należy "
-                             "rozumieć: podatnika lub małżonka - w zależności od kolumny)"));
+        this,
+        QStringLiteral("Składki członkowskie ... na rzecz związków zawodowych\r\n(w miejsce kropek należy "
+                       "rozumieć: podatnika lub małżonka - w zależności od kolumny)"));
 }
 
 void TPITO_SkladkiCzlonkowskieZwiazkiZawodowe::DoCalculate() {
-    if (!ZacznijWierszB())
-        return;
+    if (!ZacznijWierszB()) return;
     const auto k = pito_rows_cpp::Kontekst(this);
     // The income left is the bound when it is not above the limit.
-    pito_rows_cpp::WierszZLimitem(this, k, pito_rows_cpp::Wczesniejsze(k.GrupaB, 14),
-                                  GlobalSettings()->LimitPodatkowy(62, pito_rows_cpp::kRokRow), [&] {
-                                      Wpis->AddErr(errInfo,
-                                                   Ex2022::Komunikat(QStringLiteral(
-                                                       "Skorygowano kwotę składek członkowskich %s na rzecz związków "
-                                                       "zawodowych do %s zł.")),
-                                                   {SlowoGrupy(k.GrupaB),
-                                                    GlobalSettings()->LimitPodatkowyAsText(62, pito_rows_cpp::kRokRow)});
-                                  });
+    pito_rows_cpp::WierszZLimitem(
+        this, k, pito_rows_cpp::Wczesniejsze(k.GrupaB, 14),
+        GlobalSettings()->LimitPodatkowy(62, pito_rows_cpp::kRokRow), [&] {
+            Wpis->AddErr(
+                errInfo,
+                Ex2022::Komunikat(
+                    QStringLiteral("Skorygowano kwotę składek członkowskich %s na rzecz związków "
+                                   "zawodowych do %s zł.")),
+                {SlowoGrupy(k.GrupaB), GlobalSettings()->LimitPodatkowyAsText(62, pito_rows_cpp::kRokRow)});
+        });
 }
 
 TKwota2Nieujemna* TPITO_WydatkiNaNabycieObjecieUdzialowAkcji::UtworzWpis(const QString&) {
-    PITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji = CreateObj<pito_rows_cpp::TPITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji>(
-        this, QStringLiteral("Wydatki ... poniesione na nabycie lub objęcie udziałów (akcji), o których mowa w art. "
-                             "26hc ustawy\r\n(w miejsce kropek należy rozumieć: podatnika lub małżonka - w zależności "
-                             "od kolumny)"));
+    PITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji =
+        CreateObj<pito_rows_cpp::TPITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji>(
+            this,
+            QStringLiteral(
+                "Wydatki ... poniesione na nabycie lub objęcie udziałów (akcji), o których mowa w art. "
+                "26hc ustawy\r\n(w miejsce kropek należy rozumieć: podatnika lub małżonka - w zależności "
+                "od kolumny)"));
     return CreateObj<pito_rows_cpp::TPITO_pp2WydatkiNaNabycieObjecieUdzialowAkcji>(
-        this, QStringLiteral("Wydatki do odliczenia (odpowiadające 50% poniesionych wydatków) ... poniesione na nabycie "
-                             "lub objęcie udziałów (akcji), o których mowa w art. 26hc ustawy\r\n(w miejsce kropek "
-                             "należy rozumieć: podatnika lub małżonka - w zależności od kolumny)"));
+        this, QStringLiteral(
+                  "Wydatki do odliczenia (odpowiadające 50% poniesionych wydatków) ... poniesione na nabycie "
+                  "lub objęcie udziałów (akcji), o których mowa w art. 26hc ustawy\r\n(w miejsce kropek "
+                  "należy rozumieć: podatnika lub małżonka - w zależności od kolumny)"));
 }
 
 void TPITO_WydatkiNaNabycieObjecieUdzialowAkcji::DoCalculate() {
-    if (!ZacznijWierszB())
-        return;
+    if (!ZacznijWierszB()) return;
     const auto k = pito_rows_cpp::Kontekst(this);
     if (!NiePuste(Wpis)) {
         SetEmpty(true);
@@ -474,11 +477,13 @@ void TPITO_WydatkiNaNabycieObjecieUdzialowAkcji::DoCalculate() {
     if (R > S) {
         if (e > S) {
             SetValue(S);
-            Wpis->AddErr(errInfo,
-                         Ex2022::Komunikat(QStringLiteral("Skorygowano kwotę wydatków %s poniesionych na nabycie lub "
-                                                          "objęcie udziałów (akcji), o których mowa w art. 26hc ustawy "
-                                                          "do %s zł.")),
-                         {SlowoGrupy(k.GrupaB), GlobalSettings()->LimitPodatkowyAsText(63, pito_rows_cpp::kRokRow)});
+            Wpis->AddErr(
+                errInfo,
+                Ex2022::Komunikat(
+                    QStringLiteral("Skorygowano kwotę wydatków %s poniesionych na nabycie lub "
+                                   "objęcie udziałów (akcji), o których mowa w art. 26hc ustawy "
+                                   "do %s zł.")),
+                {SlowoGrupy(k.GrupaB), GlobalSettings()->LimitPodatkowyAsText(63, pito_rows_cpp::kRokRow)});
         } else
             SetValue(e);
     } else if (R < Currency())
@@ -499,8 +504,7 @@ TKwota2Nieujemna* TPITO_InneUlgiOdDochodu::UtworzWpis(const QString& o) {
 }
 
 void TPITO_InneUlgiOdDochodu::DoCalculate() {
-    if (!ZacznijWierszB())
-        return;
+    if (!ZacznijWierszB()) return;
     const auto k = pito_rows_cpp::Kontekst(this);
     const QList<TPFKwotowe*> przed = pito_rows_cpp::Wczesniejsze(k.GrupaB, 16);
     const Currency R = WartRow(k.GrupaB->PITO_MaxKwOdliczeniaOdDochodu) - pito_rows_cpp::SumaRow(przed);
@@ -527,39 +531,43 @@ void TPITO_InneUlgiOdDochodu::DoCalculate() {
 TKwota2Nieujemna* TPITO_UlgaZaWyszkolenieUczniow::UtworzWpis(const QString& o) {
     return CreateObj<pito_rows_cpp::TPITO_pp1UlgaZaWyszkolenieUczniow>(
         this, QStringLiteral("Ulga ") + o +
-                  QStringLiteral(" za wyszkolenie uczniów lub z tytułu zatrudnienia pracowników w celu przygotowania "
-                                 "zawodowego, przyznana na podstawie decyzji"));
+                  QStringLiteral(
+                      " za wyszkolenie uczniów lub z tytułu zatrudnienia pracowników w celu przygotowania "
+                      "zawodowego, przyznana na podstawie decyzji"));
 }
-QString TPITO_UlgaZaWyszkolenieUczniow::OpisUlgi() const { return QStringLiteral("z tytułu ulgi za wyszkolenie uczniów"); }
+QString TPITO_UlgaZaWyszkolenieUczniow::OpisUlgi() const {
+    return QStringLiteral("z tytułu ulgi za wyszkolenie uczniów");
+}
 
 TKwota2Nieujemna* TPITO_SkladkiZUSAktywiz::UtworzWpis(const QString& o) {
     return CreateObj<pito_rows_cpp::TPITO_pp1SkladkiZUSAktywiz>(
         this, QStringLiteral("Składki ") + o +
-                  QStringLiteral(" na ubezpieczenia społeczne opłacone przez osobę prowadzącą gospodarstwo domowe z "
-                                 "tytułu zawarcia umowy aktywizacyjnej z osobą bezrobotną"));
+                  QStringLiteral(
+                      " na ubezpieczenia społeczne opłacone przez osobę prowadzącą gospodarstwo domowe z "
+                      "tytułu zawarcia umowy aktywizacyjnej z osobą bezrobotną"));
 }
 QString TPITO_SkladkiZUSAktywiz::OpisUlgi() const {
-    return QStringLiteral("z tytułu składek na ubezpieczenia społeczne opłaconych przez osobę prowadzącą gospodarstwo "
-                          "domowe");
+    return QStringLiteral(
+        "z tytułu składek na ubezpieczenia społeczne opłaconych przez osobę prowadzącą gospodarstwo "
+        "domowe");
 }
 
 TKwota2Nieujemna* TPITO_InneUlgiOdPodatku::UtworzWpis(const QString& o) {
     return CreateObj<pito_rows_cpp::TPITO_pp1InneUlgiOdPodatku>(
-        this, QStringLiteral("Inne ulgi ") + o + QStringLiteral(" od podatku, niewymienione w wierszach od 1 do 4"));
+        this, QStringLiteral("Inne ulgi ") + o +
+                  QStringLiteral(" od podatku, niewymienione w wierszach od 1 do 4"));
 }
-QString TPITO_InneUlgiOdPodatku::OpisUlgi() const { return QStringLiteral("z tytułu innych ulg odliczanych od podatku"); }
+QString TPITO_InneUlgiOdPodatku::OpisUlgi() const {
+    return QStringLiteral("z tytułu innych ulg odliczanych od podatku");
+}
 
 void TWierszPodatkuPITO::DoCalculate() {
     TPITO* o = PITOPola(this);
     const bool najpierwBaza = NumerWiersza() == 5;
-    if (najpierwBaza)
-        TKwota2Nieujemna::DoCalculate();
-    if (o && !o->CzyWykonacObliczenia(this))
-        return;
-    if (!najpierwBaza)
-        TKwota2Nieujemna::DoCalculate();
-    if (!o || !o->MainForm())
-        return;
+    if (najpierwBaza) TKwota2Nieujemna::DoCalculate();
+    if (o && !o->CzyWykonacObliczenia(this)) return;
+    if (!najpierwBaza) TKwota2Nieujemna::DoCalculate();
+    if (!o || !o->MainForm()) return;
     if (o->NumerZalacznika() != 1) {
         SetEmpty(true);
         return;
@@ -568,15 +576,15 @@ void TWierszPodatkuPITO::DoCalculate() {
     const int pozycja = g && g->PodatnikOnForm() ? 1 : 2;
     const TWynikWiersza w = RegulaPozostalegoPodatku(o, NumerWiersza(), pozycja, KwotaRow(Wpis));
     pito_rows_cpp::UstawRow(this, w.Wartosc);
-    if (w.Korekta == TKorektaWiersza::Brak)
-        return;
+    if (w.Korekta == TKorektaWiersza::Brak) return;
     const QString osoba = pozycja == 1 ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
     QString podatek;
     const QString wstep = QStringLiteral("Skorygowano kwotę odliczenia %s ") + OpisUlgi() +
                           QStringLiteral(" (tj. kwotę %m) do wysokości %s");
     if (w.Korekta == TKorektaWiersza::Podatek) {
         OpisPodatkuZeznania(this, podatek);
-        Wpis->AddInfo(Ex2022::Komunikat(wstep + QStringLiteral(".")), {osoba, QVariant::fromValue(Wpis->GetValue()), podatek});
+        Wpis->AddInfo(Ex2022::Komunikat(wstep + QStringLiteral(".")),
+                      {osoba, QVariant::fromValue(Wpis->GetValue()), podatek});
         return;
     }
     OpisPodatkuZeznaniaPomniejszonego(this, podatek);
@@ -585,16 +593,19 @@ void TWierszPodatkuPITO::DoCalculate() {
     auto wiersz = [&](int pNr, int pPoz) -> TPoleFormularza* {
         TOdliczeniaOdPodatku* gr = o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pPoz);
         switch (pNr) {
-        case 1: return gr->PITO_UlgaZaWyszkolenieUczniow;
-        case 2: return gr->PITO_SkladkiZUSAktywiz;
-        case 4: return gr->PITO_UlgaArt27g;
-        default: return gr->PITO_InneUlgiOdPodatku;
+        case 1:
+            return gr->PITO_UlgaZaWyszkolenieUczniow;
+        case 2:
+            return gr->PITO_SkladkiZUSAktywiz;
+        case 4:
+            return gr->PITO_UlgaArt27g;
+        default:
+            return gr->PITO_InneUlgiOdPodatku;
         }
     };
     for (int nr : {1, 2, 4, 5})
         for (int poz : {1, 2})
-            if (nr * 2 + poz < NumerWiersza() * 2 + pozycja)
-                przed << wiersz(nr, poz);
+            if (nr * 2 + poz < NumerWiersza() * 2 + pozycja) przed << wiersz(nr, poz);
     Wpis->AddInfo(Ex2022::Komunikat(wstep + Zakonczenie()),
                   {osoba, QVariant::fromValue(Wpis->GetValue()), podatek, OdwolaniaPol(przed)});
 }
@@ -603,14 +614,14 @@ void TWierszPodatkuPITO::DoCalculate() {
 
 void PolaczOpisyInnychUlg(TPFTekst* pPole, bool pCzescC) {
     TPITO* o = PITOPola(pPole);
-    if (o && !o->CzyWykonacObliczenia(pPole))
-        return;
-    if (!o || o->NumerZalacznika() != 1)
-        return;
+    if (o && !o->CzyWykonacObliczenia(pPole)) return;
+    if (!o || o->NumerZalacznika() != 1) return;
     TPFTekst* d[2];
     for (int i = 0; i < 2; ++i)
-        d[i] = pCzescC ? o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(i + 1)->PITO_ppInneUlgiOdPodatku_opis
-                       : o->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(i + 1)->PITO_ppInneUlgiOdDochodu_opis;
+        d[i] = pCzescC ? o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(i + 1)
+                             ->PITO_ppInneUlgiOdPodatku_opis
+                       : o->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(i + 1)
+                             ->PITO_ppInneUlgiOdDochodu_opis;
     if (!NiePuste(d[0]) && !NiePuste(d[1])) {
         pPole->SetEmpty(true);
         return;
@@ -624,8 +635,7 @@ void PolaczOpisyInnychUlg(TPFTekst* pPole, bool pCzescC) {
 
 void TPITO_ppInneUlgiOdDochodu_opis::DoCheckErrors() {
     TPITO* o = PITOPola(this);
-    if (o && !o->CzyWykonacObliczenia(this))
-        return;
+    if (o && !o->CzyWykonacObliczenia(this)) return;
     TPFTekst::DoCheckErrors();
     auto* g = dynamic_cast<TOdliczeniaOdDochodu*>(Parent());
     if (o && g && o->NumerZalacznika() == 1 && GetIsCheckAllErrors() && GetValue().isEmpty() &&
@@ -635,8 +645,7 @@ void TPITO_ppInneUlgiOdDochodu_opis::DoCheckErrors() {
 
 void TPITO_ppInneUlgiOdPodatku_opis::DoCheckErrors() {
     TPITO* o = PITOPola(this);
-    if (o && !o->CzyWykonacObliczenia(this))
-        return;
+    if (o && !o->CzyWykonacObliczenia(this)) return;
     TPFTekst::DoCheckErrors();
     auto* g = dynamic_cast<TOdliczeniaOdPodatku*>(Parent());
     if (o && g && o->NumerZalacznika() == 1 && GetIsCheckAllErrors() && GetValue().isEmpty() &&
@@ -649,16 +658,15 @@ void TPITO_ppInneUlgiOdPodatku_opis::DoCheckErrors() {
 void pito_rows_cpp::TPITO_ppWplatyNaIKZEProwadzPozarolDzial::DoCheckErrors() {
     TPFLogiczne::DoCheckErrors();
     TPITO* o = PITOPola(this);
-    if (!o || !o->CzyWykonacObliczenia(this) || !GetIsCheckAllErrors())
-        return;
+    if (!o || !o->CzyWykonacObliczenia(this) || !GetIsCheckAllErrors()) return;
     auto* w = dynamic_cast<TPITO_WplatyNaIKZE*>(Parent());
     auto* g = w ? dynamic_cast<TFormulKogoData*>(w->Parent()) : nullptr;
-    if (!w || !g || w->Wpis->GetEmpty() || GetValue())
-        return;
+    if (!w || !g || w->Wpis->GetEmpty() || GetValue()) return;
     if (DzialalnoscNaZeznaniu(o->MainForm(), g->GetKogoDane()))
         AddErr(errLow,
-               Ex2022::Komunikat(QStringLiteral("Na rozliczeniu wykazano dane z pozarolniczej działalności, a nie "
-                                                "zaznaczono kwadratu w poz. %s - jeśli ten kwadrat dotyczy %s, to "
-                                                "zaznacz go (ma wpływ na wysokość limitu odliczeń).")),
+               Ex2022::Komunikat(
+                   QStringLiteral("Na rozliczeniu wykazano dane z pozarolniczej działalności, a nie "
+                                  "zaznaczono kwadratu w poz. %s - jeśli ten kwadrat dotyczy %s, to "
+                                  "zaznacz go (ma wpływ na wysokość limitu odliczeń).")),
                {NumerPola(), SlowoGrupy(g)});
 }

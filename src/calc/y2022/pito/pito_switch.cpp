@@ -37,8 +37,7 @@ enum TZbior : uint32_t {
 // Position of a box: 1 or 2 by the nearest person group of the annex, 0 for an annex-wide box.
 int Pozycja(TFormNode* pPole, TFormNode* pPITO) {
     for (TFormNode* n = pPole; n && n != pPITO; n = n->Parent())
-        if (n->HasNodeKind(nkKogoData))
-            return static_cast<TFormulKogoData*>(n)->PodatnikOnForm() ? 1 : 2;
+        if (n->HasNodeKind(nkKogoData)) return static_cast<TFormulKogoData*>(n)->PodatnikOnForm() ? 1 : 2;
     return 0;
 }
 
@@ -157,10 +156,10 @@ const QString kM8 =
 
 // The box already carries the message (its texts are formatted, so the fixed part is compared).
 bool MaKomunikatM8(TFormNode* pNode) {
-    const QString czesc = QStringLiteral(" nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem PIT-28");
+    const QString czesc =
+        QStringLiteral(" nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem PIT-28");
     for (int i = 0; i < pNode->ErrorCount(); ++i)
-        if (pNode->GetErrors()->GetError(i)->GetText().endsWith(czesc))
-            return true;
+        if (pNode->GetErrors()->GetError(i)->GetText().endsWith(czesc)) return true;
     return false;
 }
 
@@ -179,10 +178,13 @@ void TPITO::ZbudujZbiory() {
         }
         // Annex-wide members.
         Dodaj(z, {"TPITO_NieWypelniamDanychMalzonkaNaPITO"}, {0}, zA | zL);
-        Dodaj(z, {"TPITO_pp1UlgaNaDzieci", "TPITO_pp1UlgaNaDzieci_pod", "TPITO_pp3UlgaNaDzieci_pod"}, {0}, zA | zF);
+        Dodaj(z, {"TPITO_pp1UlgaNaDzieci", "TPITO_pp1UlgaNaDzieci_pod", "TPITO_pp3UlgaNaDzieci_pod"}, {0},
+              zA | zF);
         Dodaj(z, {"TPITO_pp1UlgaNaDzieci_mal", "TPITO_pp3UlgaNaDzieci_mal"}, {0}, zA | zD | zF);
         Dodaj(z, {"TPITO_ppSposobObliczeniaUlgaArt27g_mal"}, {0}, zB | zD);
-        Dodaj(z, {"TPITO_InneUlgiOdDochodu_opis", "TPITO_MaxKwOdliczeniaOdPodatku", "TPITO_InneUlgiOdPodatku_opis"},
+        Dodaj(z,
+              {"TPITO_InneUlgiOdDochodu_opis", "TPITO_MaxKwOdliczeniaOdPodatku",
+               "TPITO_InneUlgiOdPodatku_opis"},
               {0}, zC | zE);
         Dodaj(z, {"TPITO_LiczbaDzieci"}, {0}, zE | zF);
         // Identification data.
@@ -193,10 +195,12 @@ void TPITO::ZbudujZbiory() {
         Dodaj(z, {"TNumerIdentyfikacyjny", "TSkreslenieNIP", "TSkresleniePESEL"}, {2}, zK1);
         // Child relief, by child section.
         Dodaj(z, {"TPITO_MaxKwUlgiNaDzieckoWspolna"}, {0}, zF);
-        const std::initializer_list<const char*> osoba{
-            "TPITO_OdliczeniePITOsobaFizyczna", "TPITO_OdliczenieCalyRok", "TPITO_MaxKwUlgiNaDzieckoZSekcji",
-            "TPITO_PrzyslugOdliczenieZTytUlgiNaDzieci", "TPITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci",
-            "TPITO_LiczbaMiesiecyUlgaNaDzieci"};
+        const std::initializer_list<const char*> osoba{"TPITO_OdliczeniePITOsobaFizyczna",
+                                                       "TPITO_OdliczenieCalyRok",
+                                                       "TPITO_MaxKwUlgiNaDzieckoZSekcji",
+                                                       "TPITO_PrzyslugOdliczenieZTytUlgiNaDzieci",
+                                                       "TPITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci",
+                                                       "TPITO_LiczbaMiesiecyUlgaNaDzieci"};
         const std::initializer_list<const char*> miesiace{
             "TPITO_OdliczenieMiesiacami", "TPITO_MaxKwUlgiNaDzieckoMiesiacami", "TPITO_NrDzieckaMiesiacami"};
         Dodaj(z, osoba, {1, 2}, zF);
@@ -208,11 +212,13 @@ void TPITO::ZbudujZbiory() {
         Dodaj(z, {"TPITO_UlgaNaDzieci"}, {1, 2}, zF);
         Dodaj(z,
               {"TPITO_DaneIdentyfikacyjneDziecka", "TPITO_WymaganeDaneDziecka", "TPITO_NazwiskoDziecka",
-               "TPITO_PESELDziecka", "TPITO_ImieDziecka", "TPITO_DataUrDziecka", "TPITO_DefDataUrodzeniaDziecka"},
+               "TPITO_PESELDziecka", "TPITO_ImieDziecka", "TPITO_DataUrDziecka",
+               "TPITO_DefDataUrodzeniaDziecka"},
               {0}, zG);
         // Donations of the spouse, share purchases of the annex's person.
         Dodaj(z, {"TPITO_KwotaDarowizny"}, {2}, zI);
-        Dodaj(z, {"TPITO_WydatkiNaNabycieObjecieUdzialowAkcji", "TPITO_pp2WydatkiNaNabycieObjecieUdzialowAkcji"},
+        Dodaj(z,
+              {"TPITO_WydatkiNaNabycieObjecieUdzialowAkcji", "TPITO_pp2WydatkiNaNabycieObjecieUdzialowAkcji"},
               {1}, zJ);
         return std::pair{z, g};
     }();
@@ -261,43 +267,46 @@ uint32_t TPITO::ObliczZbiory(TFormNode* pPole) {
     return z;
 }
 
-bool TPITO::CzyWykonacObliczenia(TFormNode* pPole) { return CzyWykonacObliczenia2(pPole, true); }
+bool TPITO::CzyWykonacObliczenia(TFormNode* pPole) {
+    return CzyWykonacObliczenia2(pPole, true);
+}
 
 bool TPITO::CzyWykonacObliczenia2(TFormNode* pPole, bool Calculate) {
     if (!Calculate) {
         SprawdzKomunikatyOgraniczen();
         return false;
     }
-    if (!pPole)
-        return true;
+    if (!pPole) return true;
     const uint32_t z = Zbiory(pPole);
     const bool nr1 = NumerZalacznika() == 1;
-    if (!nr1 && (z & zA))
-        return false;
+    if (!nr1 && (z & zA)) return false;
     auto* pole = NodeCast<TPoleFormularza>(pPole);
     auto wypelnione = [&] { return NiePuste(pole); };
     const bool zrzeczenie = nr1 && BezDanychMalzonka();
     if (zrzeczenie && (z & zK1)) {
         if (wypelnione())
-            pole->AddErr(errMid,
-                         Ex2022::Komunikat(QStringLiteral("W poz. %s zaznaczono kwadrat \"Nie wypełniam danych "
-                                                          "małżonka na PIT/O\", a podano dane małżonka.")),
-                         {PITO_NieWypelniamDanychMalzonkaNaPITO->NumerPola()});
+            pole->AddErr(
+                errMid,
+                Ex2022::Komunikat(QStringLiteral("W poz. %s zaznaczono kwadrat \"Nie wypełniam danych "
+                                                 "małżonka na PIT/O\", a podano dane małżonka.")),
+                {PITO_NieWypelniamDanychMalzonkaNaPITO->NumerPola()});
         return false;
     }
     if (!nr1 && (z & zL)) {
         if (wypelnione())
             pole->AddErr(errLow,
-                         Ex2022::Komunikat(QStringLiteral("W kolejnych załącznikach PIT/O nie należy wypełniać poz. %s.")),
+                         Ex2022::Komunikat(
+                             QStringLiteral("W kolejnych załącznikach PIT/O nie należy wypełniać poz. %s.")),
                          {pole->NumerPola()});
         return false;
     }
     if (zrzeczenie && (z & zK2)) {
         if (wypelnione())
-            pole->AddErr(errMid,
-                         Ex2022::Komunikat(QStringLiteral("W poz. %s zaznaczono kwadrat \"Nie wypełniam danych "
-                                                          "małżonka na PIT/O\", a podano dane małżonka.")),
-                         {PITO_NieWypelniamDanychMalzonkaNaPITO->NumerPola()});
+            pole->AddErr(
+                errMid,
+                Ex2022::Komunikat(QStringLiteral("W poz. %s zaznaczono kwadrat \"Nie wypełniam danych "
+                                                 "małżonka na PIT/O\", a podano dane małżonka.")),
+                {PITO_NieWypelniamDanychMalzonkaNaPITO->NumerPola()});
         return false;
     }
     TFormNode* glowny = MainForm();
@@ -308,42 +317,37 @@ bool TPITO::CzyWykonacObliczenia2(TFormNode* pPole, bool Calculate) {
                              (skala && skala->CzyPIT36() && s);
     if (ograniczony) {
         bool wynik = true;
-        if (z & (zF | zB))
-            wynik = false;
-        if ((z & zG) && s)
-            wynik = false;
-        if ((z & zB1) && (rodzaj == TRodzajGlownego::PIT36L || (skala && s)))
-            wynik = false;
+        if (z & (zF | zB)) wynik = false;
+        if ((z & zG) && s) wynik = false;
+        if ((z & zB1) && (rodzaj == TRodzajGlownego::PIT36L || (skala && s))) wynik = false;
         if (rodzaj == TRodzajGlownego::PIT28 && !s && nr1) {
-            if (z & zJ)
-                wynik = false;
+            if (z & zJ) wynik = false;
             // Share purchases are not deducted on a PIT-28: the first filled of the person's boxes says so.
             if (auto* g = PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(1)) {
                 const QList<TFormNode*> pola{
-                    Ex2022::PierwszyPotomekKlasy(g, QStringLiteral("TPITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji")),
-                    Ex2022::PierwszyPotomekKlasy(g, QStringLiteral("TPITO_pp2WydatkiNaNabycieObjecieUdzialowAkcji")),
+                    Ex2022::PierwszyPotomekKlasy(
+                        g, QStringLiteral("TPITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji")),
+                    Ex2022::PierwszyPotomekKlasy(
+                        g, QStringLiteral("TPITO_pp2WydatkiNaNabycieObjecieUdzialowAkcji")),
                     g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji};
                 for (TFormNode* n : pola)
                     if (auto* p = NodeCast<TPoleFormularza>(n); NiePuste(p)) {
                         // Every asking box reaches this: the message is attached to that box once.
                         if (!MaKomunikatM8(p))
-                            p->AddErr(errMid, Ex2022::Komunikat(kM8), {p->NumerPola(), QStringLiteral("PIT-28")});
+                            p->AddErr(errMid, Ex2022::Komunikat(kM8),
+                                      {p->NumerPola(), QStringLiteral("PIT-28")});
                         break;
                     }
             }
         }
-        if (!nr1 && (z & zC))
-            wynik = false;
+        if (!nr1 && (z & zC)) wynik = false;
         return wynik;
     }
     if (skala) {
         const bool indywidualnie = !skala->OpodatkowanieZMalzonkiem();
-        if (!nr1 && ((z & zE) || (indywidualnie && (z & zI))))
-            return false;
-        if (nr1 && indywidualnie && (z & zD))
-            return false;
-        if (indywidualnie && (z & zH))
-            return false;
+        if (!nr1 && ((z & zE) || (indywidualnie && (z & zI)))) return false;
+        if (nr1 && indywidualnie && (z & zD)) return false;
+        if (indywidualnie && (z & zH)) return false;
     }
     return true;
 }

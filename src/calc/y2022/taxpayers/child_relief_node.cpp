@@ -29,7 +29,9 @@ void UstawKwWezla(TPFKwotowe* p, const std::optional<Currency>& v) {
 Currency Polowa(Currency w) {
     return DoGroszy(Currency::FromRaw(w.Raw / 2 + (w.Raw % 2)));
 }
-TKogoDane DrugaOsoba(TKogoDane k) { return k == kdPod ? kdMal : kdPod; }
+TKogoDane DrugaOsoba(TKogoDane k) {
+    return k == kdPod ? kdMal : kdPod;
+}
 
 struct TKontekst {
     TZestawFormularzy* Z = nullptr;
@@ -44,16 +46,14 @@ struct TKontekst {
     // The first PIT-36/37 of the person that has annexes, and its first listed annex.
     TPITO* PierwszyZAneksami(TKogoDane k) const {
         for (TFormNode* f : Zeznania(k))
-            if (const QList<TPITO*> l = AneksyZeznania(f); !l.isEmpty())
-                return l.first();
+            if (const QList<TPITO*> l = AneksyZeznania(f); !l.isEmpty()) return l.first();
         return nullptr;
     }
 };
 
 TPITO* PierwszyAneks(TFormNode* f) {
     for (TPITO* a : AneksyZeznania(f))
-        if (a->NumerZalacznika() == 1)
-            return a;
+        if (a->NumerZalacznika() == 1) return a;
     return nullptr;
 }
 TPITO_OdliczeniePITOsobaFizyczna* KolumnaOsoby(TPITO* a, int s, TKogoDane k) {
@@ -68,7 +68,8 @@ Currency Dochod(TPITO* a, TKogoDane k) {
     return w ? WartoscNiePustego(w->PITO_DochodWarunkujacyOdliczUlgiNaDzieci) : Currency();
 }
 int WyborDochodu(TPITO* a, bool pKopia1) {
-    auto* e = a ? dynamic_cast<TPITO_pp3UlgaNaDzieci*>(a->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci) : nullptr;
+    auto* e =
+        a ? dynamic_cast<TPITO_pp3UlgaNaDzieci*>(a->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci) : nullptr;
     TPFEnum* c = e && pKopia1 ? static_cast<TPFEnum*>(e->PITO_pp3UlgaNaDzieci_pod) : e;
     return !NiePuste(c) ? -1 : c->GetValue();
 }
@@ -80,8 +81,7 @@ bool TestDochodowy(const TKontekst& c, TKogoDane k, bool pWariantB) {
     bool laczny = false;
     for (TFormNode* f : c.Zeznania(k))
         if (TPITO* a = PierwszyAneks(f)) {
-            if (LiczbaDzieci(a) == 1)
-                jednoDziecko << a;
+            if (LiczbaDzieci(a) == 1) jednoDziecko << a;
             laczny = laczny || WyborDochodu(a, false) == 0;
         }
     auto sumaLaczna = [&] {
@@ -90,11 +90,12 @@ bool TestDochodowy(const TKontekst& c, TKogoDane k, bool pWariantB) {
             const QList<TPITO*> l = AneksyZeznania(f);
             const bool kol2 = !l.isEmpty() && WyborDochodu(l.first(), true) == 0;
             for (TPITO* a : l) {
-                PO::TOdliczeniaOdPodatku* g1 = a->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1);
-                PO::TOdliczeniaOdPodatku* g2 = a->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2);
+                PO::TOdliczeniaOdPodatku* g1 =
+                    a->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1);
+                PO::TOdliczeniaOdPodatku* g2 =
+                    a->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2);
                 d = d + Dochod(a, g1->GetKogoDane());
-                if (kol2)
-                    d = d + Dochod(a, g2->GetKogoDane());
+                if (kol2) d = d + Dochod(a, g2->GetKogoDane());
             }
         }
         return d;
@@ -105,10 +106,10 @@ bool TestDochodowy(const TKontekst& c, TKogoDane k, bool pWariantB) {
                 p->AddErr(errInfo, Ex2022::Komunikat(t), {g->LimitPodatkowyAsText(pLimit, kRokWezla)});
     };
     if (laczny) {
-        if (sumaLaczna() <= g->LimitPodatkowy(18, kRokWezla))
-            return true;
-        komunikat(QStringLiteral("Ponieważ kwota dochodów rodziców/opiekunów wykazana na PIT i pomniejszona o składki "
-                                 "ZUS przekracza limit %s zł odliczenie ulgi na dziecko nie przysługuje."),
+        if (sumaLaczna() <= g->LimitPodatkowy(18, kRokWezla)) return true;
+        komunikat(QStringLiteral(
+                      "Ponieważ kwota dochodów rodziców/opiekunów wykazana na PIT i pomniejszona o składki "
+                      "ZUS przekracza limit %s zł odliczenie ulgi na dziecko nie przysługuje."),
                   18);
         return false;
     }
@@ -118,30 +119,31 @@ bool TestDochodowy(const TKontekst& c, TKogoDane k, bool pWariantB) {
     const int wybor = WyborDochodu(a1, false);
     auto dochod = [&] { return pWariantB ? sumaLaczna() : Dochod(a1, k); };
     if (wybor == 2) {
-        if (dochod() <= g->LimitPodatkowy(19, kRokWezla))
-            return true;
-        komunikat(QStringLiteral("Ponieważ kwota dochodów wykazana na PIT i pomniejszona o składki ZUS przekracza "
-                                 "limit %s zł odliczenie ulgi na dziecko nie przysługuje."),
-                  19);
+        if (dochod() <= g->LimitPodatkowy(19, kRokWezla)) return true;
+        komunikat(
+            QStringLiteral("Ponieważ kwota dochodów wykazana na PIT i pomniejszona o składki ZUS przekracza "
+                           "limit %s zł odliczenie ulgi na dziecko nie przysługuje."),
+            19);
         return false;
     }
     if (wybor != 1) {
-        const TUserMsg msg = Ex2022::Komunikat(
-            QStringLiteral("Nie zaznaczono kwadratu w poz. %s, program przyjął, że spełnione jest kryterium dochodowe "
-                           "warunkujące prawo do ulgi w przypadku wychowywania jednego dziecka."));
+        const TUserMsg msg = Ex2022::Komunikat(QStringLiteral(
+            "Nie zaznaczono kwadratu w poz. %s, program przyjął, że spełnione jest kryterium dochodowe "
+            "warunkujące prawo do ulgi w przypadku wychowywania jednego dziecka."));
         for (TPITO* a : jednoDziecko) {
             auto* e = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(a->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci);
-            for (TPFEnum* kop : {static_cast<TPFEnum*>(e->PITO_pp3UlgaNaDzieci_pod), static_cast<TPFEnum*>(e->PITO_pp3UlgaNaDzieci_mal)})
-                if (a->CzyWykonacObliczenia(kop))
-                    kop->AddErr(errLow, msg, {kop->NumerPola()});
+            for (TPFEnum* kop : {static_cast<TPFEnum*>(e->PITO_pp3UlgaNaDzieci_pod),
+                                 static_cast<TPFEnum*>(e->PITO_pp3UlgaNaDzieci_mal)})
+                if (a->CzyWykonacObliczenia(kop)) kop->AddErr(errLow, msg, {kop->NumerPola()});
         }
         return true;
     }
-    if (dochod() <= g->LimitPodatkowy(18, kRokWezla))
-        return true;
-    komunikat(QStringLiteral("Ponieważ kwota dochodów osoby samotnie wychowującej dziecko wykazana na PIT i pomniejszona "
-                             "o składki ZUS przekracza limit %s zł odliczenie ulgi na dziecko nie przysługuje."),
-              18);
+    if (dochod() <= g->LimitPodatkowy(18, kRokWezla)) return true;
+    komunikat(
+        QStringLiteral(
+            "Ponieważ kwota dochodów osoby samotnie wychowującej dziecko wykazana na PIT i pomniejszona "
+            "o składki ZUS przekracza limit %s zł odliczenie ulgi na dziecko nie przysługuje."),
+        18);
     return false;
 }
 
@@ -165,59 +167,54 @@ private:
     TPITO_KwWspolnaUlgaNaDzieci* Wezel;
     bool Automat(TKogoDane k) const {
         for (TFormNode* f : C.Wlasne(k))
-            if (UlgaAutomatyczna(PierwszyAneks(f)))
-                return true;
+            if (UlgaAutomatyczna(PierwszyAneks(f))) return true;
         return false;
     }
     bool Samodzielnie(TKogoDane k) const { return MetodaKopii1(PierwszyAneks(C.Glowne(k))) == 0; }
     bool JednoDziecko(TKogoDane k) const {
         for (TFormNode* f : C.Wlasne(k))
-            if (LiczbaDzieci(PierwszyAneks(f)) == 1)
-                return true;
+            if (LiczbaDzieci(PierwszyAneks(f)) == 1) return true;
         return false;
     }
     void Sumuj(TKogoDane k) {
         for (TFormNode* f : C.Wlasne(k)) {
             const QList<TPITO*> l = AneksyZeznania(f);
-            if (l.isEmpty() || LiczbaDzieci(l.first()) <= 0)
-                continue;
-            if (TPFKwotowe* p = MaksOsoby(l.first(), k))
-                UstawKwWezla(p, SumaOdliczenOsoby(f, k));
+            if (l.isEmpty() || LiczbaDzieci(l.first()) <= 0) continue;
+            if (TPFKwotowe* p = MaksOsoby(l.first(), k)) UstawKwWezla(p, SumaOdliczenOsoby(f, k));
             return;
         }
     }
     void Wlasne(TKogoDane k) {
         TFormNode* f = C.Glowne(k);
         TPITO* a1 = PierwszyAneks(f);
-        if (!a1 || LiczbaDzieci(a1) < 0)
-            return;
+        if (!a1 || LiczbaDzieci(a1) < 0) return;
         if (LiczbaDzieci(a1) != 1 || TestDochodowy(C, k, false)) {
             bool byla = false;
             for (TPITO* a : AneksyZeznania(f))
                 for (int s = 1; s <= kSekcje; ++s) {
                     TPITO_OdliczeniePITOsobaFizyczna* kol = KolumnaOsoby(a, s, k);
                     const Currency S = WartoscNiePustego(kol->PITO_MaxKwUlgiNaDzieckoZSekcji);
-                    if (S <= Currency())
-                        continue;
+                    if (S <= Currency()) continue;
                     byla = true;
                     const Currency W = WartoscNiePustego(SekcjaDziecka(a, s)->PITO_MaxKwUlgiNaDzieckoWspolna);
                     const Currency h = Polowa(W);
                     TPFKwotowe* d = kol->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci;
                     d->SetValue(W != S ? S - W + h : h);
                     if (W > Currency())
-                        d->AddErr(errInfo,
-                                  Ex2022::Komunikat(QStringLiteral(
-                                      "W ramach wspólnej kwoty ulgi w kwocie %f zł os. fizycznej przypisano %f zł. "
-                                      "Ponieważ drugi z małżonków oblicza ulgę samodzielnie należy pilnować aby nie "
-                                      "odliczył on większej kwoty niż kwota pozostała do odliczenia z części wspólnej na "
-                                      "to dziecko.")),
-                                  {QVariant::fromValue(W), QVariant::fromValue(h)});
+                        d->AddErr(
+                            errInfo,
+                            Ex2022::Komunikat(QStringLiteral(
+                                "W ramach wspólnej kwoty ulgi w kwocie %f zł os. fizycznej przypisano %f zł. "
+                                "Ponieważ drugi z małżonków oblicza ulgę samodzielnie należy pilnować aby "
+                                "nie "
+                                "odliczył on większej kwoty niż kwota pozostała do odliczenia z części "
+                                "wspólnej na "
+                                "to dziecko.")),
+                            {QVariant::fromValue(W), QVariant::fromValue(h)});
                 }
-            if (byla)
-                Sumuj(k);
+            if (byla) Sumuj(k);
         } else if (ZerujOdliczeniaOsoby(f, k))
-            if (TPFKwotowe* p = MaksOsoby(a1, k))
-                p->SetValue(Currency());
+            if (TPFKwotowe* p = MaksOsoby(a1, k)) p->SetValue(Currency());
     }
     void Pelne(TKogoDane k) {
         TFormNode* f = C.Glowne(k);
@@ -225,27 +222,24 @@ private:
             for (int s = 1; s <= kSekcje; ++s) {
                 TPITO_OdliczeniePITOsobaFizyczna* kol = KolumnaOsoby(a, s, k);
                 UstawKwWezla(kol->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
-                      kol->PITO_MaxKwUlgiNaDzieckoZSekcji->GetEmpty()
-                          ? std::nullopt
-                          : std::optional<Currency>(kol->PITO_MaxKwUlgiNaDzieckoZSekcji->GetValue()));
+                             kol->PITO_MaxKwUlgiNaDzieckoZSekcji->GetEmpty()
+                                 ? std::nullopt
+                                 : std::optional<Currency>(kol->PITO_MaxKwUlgiNaDzieckoZSekcji->GetValue()));
             }
         const QList<TPITO*> l = AneksyZeznania(f);
         if (!l.isEmpty())
-            if (TPFKwotowe* p = MaksOsoby(l.first(), k))
-                UstawKwWezla(p, SumaOdliczenOsoby(f, k));
+            if (TPFKwotowe* p = MaksOsoby(l.first(), k)) UstawKwWezla(p, SumaOdliczenOsoby(f, k));
     }
     void Zero(TKogoDane k) {
         TFormNode* f = C.Glowne(k);
         ZerujOdliczeniaOsoby(f, k);
         for (TPITO* a : AneksyZeznania(f))
             if (a->NumerZalacznika() == 1)
-                if (TPFKwotowe* p = MaksOsoby(a, k))
-                    UstawKwWezla(p, SumaOdliczenOsoby(f, k));
+                if (TPFKwotowe* p = MaksOsoby(a, k)) UstawKwWezla(p, SumaOdliczenOsoby(f, k));
     }
     Currency Miejsce(TKogoDane k, TPFKwotowe* pSuma) const {
         TPITO* a = C.PierwszyZAneksami(k);
-        if (!a)
-            return Currency();
+        if (!a) return Currency();
         PO::TOdliczeniaOdPodatku* g = a->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1);
         const Currency m = WartoscNiePustego(a->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku) -
                            WartoscNiePustego(g->PITO_UlgaZaWyszkolenieUczniow) -
@@ -269,13 +263,12 @@ void TPodzialOsobny::Wspolne() {
                     TPITO_OdliczeniePITOsobaFizyczna* kol = KolumnaOsoby(a, s, k);
                     const Currency S = WartoscNiePustego(kol->PITO_MaxKwUlgiNaDzieckoZSekcji);
                     const Currency W = WartoscNiePustego(SekcjaDziecka(a, s)->PITO_MaxKwUlgiNaDzieckoWspolna);
-                    if (S > Currency() && W < S)
-                        t = t + (S - W);
+                    if (S > Currency() && W < S) t = t + (S - W);
                     UstawKwWezla(kol->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
-                          W <= Currency() && S > Currency() ? std::optional<Currency>(S) : std::nullopt);
+                                 W <= Currency() && S > Currency() ? std::optional<Currency>(S)
+                                                                   : std::nullopt);
                 }
-        if (suma[k])
-            suma[k]->SetValue(t);
+        if (suma[k]) suma[k]->SetValue(t);
     }
     QList<TPITO*> aneksyMal;
     for (TFormNode* f : C.Wlasne(kdMal))
@@ -286,8 +279,7 @@ void TPodzialOsobny::Wspolne() {
             for (int s = 1; s <= kSekcje; ++s) {
                 TPITO_DaneIdentyfikacyjneDziecka* sek = SekcjaDziecka(a, s);
                 const Currency W = WartoscNiePustego(sek->PITO_MaxKwUlgiNaDzieckoWspolna);
-                if (W <= Currency())
-                    continue;
+                if (W <= Currency()) continue;
                 TPITO* aPod = C.PierwszyZAneksami(kdPod);
                 TPITO* aMal = C.PierwszyZAneksami(kdMal);
                 auto* pp2Pod = aPod ? UlgaNaDzieciOsoby(aPod, kdPod) : nullptr;
@@ -296,14 +288,17 @@ void TPodzialOsobny::Wspolne() {
                 if (pierwsza) {
                     pierwsza = false;
                     if (!pp2Pod || !pp2Mal ||
-                        pp2Pod->PITO_pp2UlgaNaDzieci->GetValue() != pp2Mal->PITO_pp2UlgaNaDzieci->GetValue()) {
-                        C.Z->AddErr(errMid,
-                                    Ex2022::Komunikat(QStringLiteral(
-                                        "Aby program mógł poprawnie obliczyć kwotę przysługującej ulgi na dzieci w "
-                                        "sekcji(-ach), dla której(-ych) dane dziecka na PIT/O podatnika i małżonka są "
-                                        "takie same dane w poz. %s  na PIT/O nr 1 podatnika i małżonka muszą być "
-                                        "zgodne. Popraw wprowadzone dane.")),
-                                    {pp2Pod ? pp2Pod->PITO_pp2UlgaNaDzieci->NumerPola() : QString()});
+                        pp2Pod->PITO_pp2UlgaNaDzieci->GetValue() !=
+                            pp2Mal->PITO_pp2UlgaNaDzieci->GetValue()) {
+                        C.Z->AddErr(
+                            errMid,
+                            Ex2022::Komunikat(QStringLiteral(
+                                "Aby program mógł poprawnie obliczyć kwotę przysługującej ulgi na dzieci w "
+                                "sekcji(-ach), dla której(-ych) dane dziecka na PIT/O podatnika i małżonka "
+                                "są "
+                                "takie same dane w poz. %s  na PIT/O nr 1 podatnika i małżonka muszą być "
+                                "zgodne. Popraw wprowadzone dane.")),
+                            {pp2Pod ? pp2Pod->PITO_pp2UlgaNaDzieci->NumerPola() : QString()});
                         return;
                     }
                 }
@@ -320,7 +315,8 @@ void TPodzialOsobny::Wspolne() {
                     WartoscNiePustego(kol->PITO_MaxKwUlgiNaDzieckoZSekcji) - W + T);
                 if (suma[kdPod]) suma[kdPod]->SetValue(WartoscNiePustego(suma[kdPod]) + T);
                 if (TPITO_DaneIdentyfikacyjneDziecka* t = ZnajdzDziecko(aneksyMal, sek)) {
-                    TPITO_OdliczeniePITOsobaFizyczna* km = t->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(kdMal);
+                    TPITO_OdliczeniePITOsobaFizyczna* km =
+                        t->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(kdMal);
                     km->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->SetValue(
                         WartoscNiePustego(km->PITO_MaxKwUlgiNaDzieckoZSekcji) - T);
                     if (suma[kdMal])
@@ -344,8 +340,7 @@ void TPodzialOsobny::Wykonaj(const std::optional<Currency>& pRazem) {
         const bool c = JednoDziecko(kdPod), e = JednoDziecko(kdMal);
         enum { Dziel, Pelna, Zerowa } pod = Dziel, mal = Dziel;
         if (c && !e) {
-            if (!a)
-                pod = Zerowa, mal = Pelna;
+            if (!a) pod = Zerowa, mal = Pelna;
         } else if (c && e) {
             if (!a && b)
                 pod = Zerowa, mal = Pelna;
@@ -354,8 +349,7 @@ void TPodzialOsobny::Wykonaj(const std::optional<Currency>& pRazem) {
             else if (!a && !b)
                 pod = Zerowa, mal = Zerowa;
         } else if (!c && e) {
-            if (!b)
-                pod = Pelna, mal = Zerowa;
+            if (!b) pod = Pelna, mal = Zerowa;
         }
         if (pod == Dziel && mal == Dziel) {
             Wspolne();
@@ -372,16 +366,13 @@ void TPodzialOsobny::Wykonaj(const std::optional<Currency>& pRazem) {
     }
     if (ap) {
         Wlasne(kdPod);
-        if (Samodzielnie(kdMal))
-            Sumuj(kdMal);
+        if (Samodzielnie(kdMal)) Sumuj(kdMal);
     } else if (am) {
-        if (Samodzielnie(kdPod))
-            Sumuj(kdPod);
+        if (Samodzielnie(kdPod)) Sumuj(kdPod);
         Wlasne(kdMal);
     } else
         for (TKogoDane k : {kdPod, kdMal})
-            if (Samodzielnie(k))
-                Sumuj(k);
+            if (Samodzielnie(k)) Sumuj(k);
 }
 
 } // namespace child_relief_node_cpp
@@ -390,8 +381,7 @@ using namespace child_relief_node_cpp;
 
 void TPITO_KwWspolnaUlgaNaDzieci::DoCalculate() {
     auto* z = dynamic_cast<TZestawFormularzy*>(Parent());
-    if (!z || GlobalSettings()->KonwersjaZestawu())
-        return;
+    if (!z || GlobalSettings()->KonwersjaZestawu()) return;
     TKwota2Nieujemna::DoCalculate();
     TKontekst c;
     c.Z = z;
@@ -423,7 +413,8 @@ void TPITO_KwWspolnaUlgaNaDzieci::DoCalculate() {
                 for (TPITO* a : AneksyZeznania(f))
                     for (int i = 1; i <= kSekcje; ++i)
                         for (int p : {1, 2})
-                            if (TPFKwotowe* d = SekcjaDziecka(a, i)->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(p)
+                            if (TPFKwotowe* d = SekcjaDziecka(a, i)
+                                                    ->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(p)
                                                     ->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci;
                                 d->GetIsResultField()) {
                                 d->SetEmpty(true);
@@ -446,9 +437,13 @@ void TPITO_KwWspolnaUlgaNaDzieci::DoCalculate() {
                                 const Currency w = WartoscNiePustego(s->PITO_MaxKwUlgiNaDzieckoWspolna);
                                 const Currency h = Polowa(w);
                                 UstawKwWezla(kp->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
-                                      sp <= Currency() ? std::nullopt : std::optional<Currency>(w != sp ? sp - w + h : h));
+                                             sp <= Currency()
+                                                 ? std::nullopt
+                                                 : std::optional<Currency>(w != sp ? sp - w + h : h));
                                 UstawKwWezla(km->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
-                                      sm <= Currency() ? std::nullopt : std::optional<Currency>(w != sm ? sm - h : w - h));
+                                             sm <= Currency()
+                                                 ? std::nullopt
+                                                 : std::optional<Currency>(w != sm ? sm - h : w - h));
                             }
                             DodajWezla(suma[kdPod], kp->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci);
                             DodajWezla(suma[kdMal], km->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci);
@@ -456,8 +451,7 @@ void TPITO_KwWspolnaUlgaNaDzieci::DoCalculate() {
                 for (TFormNode* f : wszystkie)
                     if (TPITO* a1 = PierwszyAneks(f))
                         for (TKogoDane k : {kdPod, kdMal})
-                            if (TPFKwotowe* p = MaksOsoby(a1, k))
-                                UstawKwWezla(p, suma[k]);
+                            if (TPFKwotowe* p = MaksOsoby(a1, k)) UstawKwWezla(p, suma[k]);
             } else
                 for (TKogoDane k : {kdPod, kdMal})
                     if (ZerujOdliczeniaOsoby(wszystkie.first(), k))
@@ -483,13 +477,13 @@ void TPITO_KwWspolnaUlgaNaDzieci::DoCalculate() {
 
 namespace child_relief_node_cpp {
 TPITO_pp1UlgaNaDzieci* Metoda(TPITO* a) {
-    return a ? dynamic_cast<TPITO_pp1UlgaNaDzieci*>(a->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci) : nullptr;
+    return a ? dynamic_cast<TPITO_pp1UlgaNaDzieci*>(a->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci)
+             : nullptr;
 }
 bool EdytowanaMetoda(TPITO_pp1UlgaNaDzieci* e) {
     for (TPFEnum* c : {static_cast<TPFEnum*>(e), static_cast<TPFEnum*>(e->PITO_pp1UlgaNaDzieci_pod),
                        static_cast<TPFEnum*>(e->PITO_pp1UlgaNaDzieci_mal)})
-        if (c->DeepShortLock())
-            return true;
+        if (c->DeepShortLock()) return true;
     return false;
 }
 } // namespace child_relief_node_cpp
@@ -497,21 +491,18 @@ bool EdytowanaMetoda(TPITO_pp1UlgaNaDzieci* e) {
 void TSynchronizacjaSposobuObliczaniaUlgiNaDzieciPrzyRozliczeniuOsobnym::DoCalculate() {
     TFormNode::DoCalculate();
     auto* z = dynamic_cast<TZestawFormularzy*>(Parent());
-    if (!z || !GlobalSettings()->Calculation() || z->_RodzajRozliczenia() != rroMalzonkowOsobno)
-        return;
+    if (!z || !GlobalSettings()->Calculation() || z->_RodzajRozliczenia() != rroMalzonkowOsobno) return;
     TKontekst c;
     c.Z = z;
     TPITO_pp1UlgaNaDzieci* pod = Metoda(c.PierwszyZAneksami(kdPod));
     TPITO_pp1UlgaNaDzieci* mal = Metoda(c.PierwszyZAneksami(kdMal));
-    if (!pod || !mal)
-        return;
+    if (!pod || !mal) return;
     const bool zPod = EdytowanaMetoda(pod);
     TPFEnum* zrodlo = (zPod ? pod : mal)->PITO_pp1UlgaNaDzieci_pod;
     TPFEnum* cel = (zPod ? mal : pod)->PITO_pp1UlgaNaDzieci_pod;
     auto wartosc = [](TPFEnum* e) { return e->GetEmpty() ? -1 : e->GetValue(); };
     if (wartosc(zrodlo) == 2) {
-        if (wartosc(cel) != 2)
-            cel->GetItems(2)->Check();
+        if (wartosc(cel) != 2) cel->GetItems(2)->Check();
     } else if (wartosc(cel) == 2)
         cel->GetItems(1)->Check();
     cel->SetIsResultField(false);
@@ -520,40 +511,39 @@ void TSynchronizacjaSposobuObliczaniaUlgiNaDzieciPrzyRozliczeniuOsobnym::DoCalcu
 void TSynchronizacjaPITO_pp2UlgaNaDzieci::DoCalculate() {
     TFormNode::DoCalculate();
     auto* z = dynamic_cast<TZestawFormularzy*>(Parent());
-    if (!z)
-        return;
+    if (!z) return;
     TPFLogiczne* zrodlo = nullptr;
     TPFLogiczne* cel = nullptr;
     for (TFormNode* f : ZeznaniaSkalaOsoby(z, kdUndef)) {
         const QList<TPITO*> l = AneksyZeznania(f);
-        if (l.isEmpty())
-            break;
+        if (l.isEmpty()) break;
         auto* g = l.first()->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1);
         auto* w = dynamic_cast<PO::TPITO_UlgaNaDzieci*>(g->PITO_UlgaNaDzieci);
         TPFLogiczne* o = w ? w->PITO_pp2UlgaNaDzieci : nullptr;
-        if (!o)
-            continue;
+        if (!o) continue;
         o->GetValue(); // the node depends on every option
         if (o->ShortLock() && !zrodlo)
             zrodlo = o;
         else if (!cel)
             cel = o;
     }
-    if (!GlobalSettings()->Calculation() || z->_RodzajRozliczenia() != rroMalzonkowOsobno || !zrodlo || !cel ||
-        !cel->GetEnabled())
+    if (!GlobalSettings()->Calculation() || z->_RodzajRozliczenia() != rroMalzonkowOsobno || !zrodlo ||
+        !cel || !cel->GetEnabled())
         return;
-    if (cel->GetValue() != zrodlo->GetValue())
-        cel->SetValue(zrodlo->GetValue());
+    if (cel->GetValue() != zrodlo->GetValue()) cel->SetValue(zrodlo->GetValue());
     cel->SetIsResultField(false);
 }
 
 void RejestrujWezlyUlgiNaDzieci() {
     RejestrujWezelZestawu(QStringLiteral("TPITO_KwWspolnaUlgaNaDzieci"),
                           [](TFormNode* p) { return TFormNode::CreateObj<TPITO_KwWspolnaUlgaNaDzieci>(p); });
-    RejestrujWezelZestawu(QStringLiteral("TSynchronizacjaSposobuObliczaniaUlgiNaDzieciPrzyRozliczeniuOsobnym"),
-                          [](TFormNode* p) {
-                              return TFormNode::CreateObj<TSynchronizacjaSposobuObliczaniaUlgiNaDzieciPrzyRozliczeniuOsobnym>(p);
-                          });
-    RejestrujWezelZestawu(QStringLiteral("TSynchronizacjaPITO_pp2UlgaNaDzieci"),
-                          [](TFormNode* p) { return TFormNode::CreateObj<TSynchronizacjaPITO_pp2UlgaNaDzieci>(p); });
+    RejestrujWezelZestawu(
+        QStringLiteral("TSynchronizacjaSposobuObliczaniaUlgiNaDzieciPrzyRozliczeniuOsobnym"),
+        [](TFormNode* p) {
+            return TFormNode::CreateObj<TSynchronizacjaSposobuObliczaniaUlgiNaDzieciPrzyRozliczeniuOsobnym>(
+                p);
+        });
+    RejestrujWezelZestawu(QStringLiteral("TSynchronizacjaPITO_pp2UlgaNaDzieci"), [](TFormNode* p) {
+        return TFormNode::CreateObj<TSynchronizacjaPITO_pp2UlgaNaDzieci>(p);
+    });
 }

@@ -14,19 +14,16 @@ const char kRodzajIndeksu = 0;
 } // namespace class_index_cpp
 
 std::shared_ptr<const TIndeksKlas> TIndeksKlas::Dla(TFormNode* pForm) {
-    if (!pForm)
-        return std::make_shared<const TIndeksKlas>(nullptr);
+    if (!pForm) return std::make_shared<const TIndeksKlas>(nullptr);
     TBranchShapes::TEntry& wpis =
         pForm->GlobalSettings()->BranchData(&class_index_cpp::kRodzajIndeksu, pForm);
-    if (!wpis.Data)
-        wpis.Data = std::make_shared<const TIndeksKlas>(pForm);
+    if (!wpis.Data) wpis.Data = std::make_shared<const TIndeksKlas>(pForm);
     return std::static_pointer_cast<const TIndeksKlas>(wpis.Data);
 }
 
 TFormNode* TIndeksKlas::Wezel(const char* pSekcja, const char* pPole) const {
     auto [it, nowy] = FWgAdresu.try_emplace({pSekcja, pPole}, nullptr);
-    if (nowy)
-        it->second = WezelWgNazwy(pSekcja, pPole);
+    if (nowy) it->second = WezelWgNazwy(pSekcja, pPole);
     return it->second;
 }
 

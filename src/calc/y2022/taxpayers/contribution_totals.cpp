@@ -19,18 +19,18 @@ namespace Ex2022::uPodatnicy {
 
 namespace contribution_totals_cpp {
 
-TCalcPodatnik* OsobaSkladek(const TFormNode* pNode) { return pNode->GetContextClass<TCalcPodatnik>(); }
+TCalcPodatnik* OsobaSkladek(const TFormNode* pNode) {
+    return pNode->GetContextClass<TCalcPodatnik>();
+}
 
 Currency SumaWyjsc(TCalcPodatnik* p, std::initializer_list<const char*> pKlasy) {
     Currency s;
-    if (!p)
-        return s;
+    if (!p) return s;
     // The names are literals: made into texts once per thread, not on every sum.
     thread_local QHash<const char*, QString> nazwy;
     for (const char* k : pKlasy) {
         auto it = nazwy.constFind(k);
-        if (it == nazwy.constEnd())
-            it = nazwy.insert(k, QString::fromLatin1(k));
+        if (it == nazwy.constEnd()) it = nazwy.insert(k, QString::fromLatin1(k));
         const QString& nazwa = *it;
         TPFKwotowe* b = p->KwotaZwolnionaDo26RokuZycia(nazwa);
         s += b ? WartoscNiePustego(b)
@@ -58,11 +58,9 @@ QList<TFormNode*> FormyPIT40A11A(TCalcPodatnik* p, bool pTylko40A, bool pTylko11
     p->PIT40A11AExists(&wszystkie);
     for (TFormNode* f : wszystkie) {
         auto* s = NodeCast<UPITClasses::IPIT40A11AZastapienie>(f);
-        if (!s || s->SkresleniePIT40A() == s->SkresleniePIT11A())
-            continue;
+        if (!s || s->SkresleniePIT40A() == s->SkresleniePIT11A()) continue;
         const bool jest40A = s->SkresleniePIT11A();
-        if ((pTylko40A && !jest40A) || (pTylko11A && jest40A))
-            continue;
+        if ((pTylko40A && !jest40A) || (pTylko11A && jest40A)) continue;
         out.append(f);
     }
     return out;
@@ -72,11 +70,9 @@ QList<TFormNode*> FormyPIT40A11A(TCalcPodatnik* p, bool pTylko40A, bool pTylko11
 bool MaKwoty(TFormNode* pNode, const QSet<QString>& pPomin) {
     for (int i = 0; i < pNode->ChildCount(); ++i) {
         TFormNode* c = pNode->GetChilds(i);
-        if (pPomin.contains(c->ClassName()))
-            continue;
+        if (pPomin.contains(c->ClassName())) continue;
         if (auto* k = NodeCast<TPFKwotowe>(c); NiePuste(k) && k->GetValue() != Currency()) return true;
-        if (MaKwoty(c, pPomin))
-            return true;
+        if (MaKwoty(c, pPomin)) return true;
     }
     return false;
 }
@@ -85,31 +81,33 @@ bool MaKwoty(TFormNode* pNode, const QSet<QString>& pPomin) {
 // refunds total reads it: a refund on a PIT-11A counts, contributions on a PIT-11 do not.
 bool InnyDochod(TCalcPodatnik* p) {
     for (TFormNode* f : FormyPIT40A11A(p, false, true))
-        if (MaKwoty(f, {QStringLiteral("TSkladkaZdrowotna")}))
-            return true;
-    const QSet<QString> pomin11{QStringLiteral("TPIT11_pp1SkladkaZUS"), QStringLiteral("TPIT11_pp2SkladkaZUS"),
+        if (MaKwoty(f, {QStringLiteral("TSkladkaZdrowotna")})) return true;
+    const QSet<QString> pomin11{QStringLiteral("TPIT11_pp1SkladkaZUS"),
+                                QStringLiteral("TPIT11_pp2SkladkaZUS"),
                                 QStringLiteral("TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"),
                                 QStringLiteral("TPIT11_pp1SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"),
                                 QStringLiteral("TPIT11_pp2SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"),
-                                QStringLiteral("TPIT11_SkladkaZUSPrzychodZwolniony"), QStringLiteral("TSkladkaZdrowotna"),
+                                QStringLiteral("TPIT11_SkladkaZUSPrzychodZwolniony"),
+                                QStringLiteral("TSkladkaZdrowotna"),
                                 QStringLiteral("TPIT11_SkladkaCzlonkowskaZwiazkiZawodowe"),
-                                QStringLiteral("TPIT11_SkladkaZUS"), QStringLiteral("TPIT11_ZaliczkaUmowaZlec")};
+                                QStringLiteral("TPIT11_SkladkaZUS"),
+                                QStringLiteral("TPIT11_ZaliczkaUmowaZlec")};
     QList<TFormNode*> pit11;
     p->PIT11Exists(&pit11);
     for (TFormNode* f : pit11)
-        if (MaKwoty(f, pomin11))
-            return true;
+        if (MaKwoty(f, pomin11)) return true;
     return !pit11.isEmpty() && WartoscNiePustego(p->LacznaKwWyplStypendiumArt21Ust1Pkt40b) != Currency();
 }
 
-QString DopelniaczSkladek(TCalcPodatnik* p) { return p->PodatnikCaption(dekDopKogoCzego); }
+QString DopelniaczSkladek(TCalcPodatnik* p) {
+    return p->PodatnikCaption(dekDopKogoCzego);
+}
 QString MianownikSkladek(TCalcPodatnik* p) {
     return p->GetKogoDane() == kdPod ? QStringLiteral("podatnik") : QStringLiteral("małżonek");
 }
 
 void DoZestawu(TCalcPodatnik* p, const QString& pTekst, const QVariantList& pArgs) {
-    if (TZestawFormularzy* z = p->Zestaw())
-        z->AddErr(errMid, Komunikat(pTekst), pArgs);
+    if (TZestawFormularzy* z = p->Zestaw()) z->AddErr(errMid, Komunikat(pTekst), pArgs);
 }
 
 } // namespace contribution_totals_cpp
@@ -119,50 +117,50 @@ using namespace contribution_totals_cpp;
 // ---------------------------------------------------------------- exempt revenue of the reliefs
 
 Currency PrzychodZwolnionyE3(TCalcPodatnik* pOsoba) {
-    return SumaWyjsc(pOsoba, {"RazemPrzychodZwolnionySPUlgaDlaMlodych", "RazemPrzychodZwolnionyUmZlecUlgaDlaMlodych",
-                              "RazemPrzychodZwolnionyPrakAbsStazUcznUlgaDlaMlodych"});
+    return SumaWyjsc(pOsoba,
+                     {"RazemPrzychodZwolnionySPUlgaDlaMlodych", "RazemPrzychodZwolnionyUmZlecUlgaDlaMlodych",
+                      "RazemPrzychodZwolnionyPrakAbsStazUcznUlgaDlaMlodych"});
 }
 
 Currency PrzychodZwolnionyE16(TCalcPodatnik* pOsoba) {
     return PrzychodZwolnionyE3(pOsoba) +
-           SumaWyjsc(pOsoba, {"RazemPrzychodZwolnionyZasilekMacUlgaDlaMlodych", "RazemPrzychodZwolnionySPPowrotZZagr",
-                              "RazemPrzychodZwolnionyUmowaZlecPowrotZZagr",
-                              "RazemPrzychodZwolnionyPrakAbsStazUcznPowrotZZagr",
-                              "RazemPrzychodZwolnionyZasilekMacPowrotZZagr", "RazemPrzychodZwolnionySPUlgaRodzina4Plus",
-                              "RazemPrzychodZwolnionyUmowaZlecRodzina4Plus",
-                              "RazemPrzychodZwolnionyPrakAbsStazUcznRodzina4Plus",
-                              "RazemPrzychodZwolnionyZasilekMacRodzina4Plus", "RazemPrzychodZwolnionySPWiekEmerytalny",
-                              "RazemPrzychodZwolnionyUmowaZlecWiekEmerytalny",
-                              "RazemPrzychodZwolnionyPrakAbsStazUcznWiekEmerytalny",
-                              "RazemPrzychodZwolnionyZasilekMacWiekEmerytalny"});
+           SumaWyjsc(
+               pOsoba,
+               {"RazemPrzychodZwolnionyZasilekMacUlgaDlaMlodych", "RazemPrzychodZwolnionySPPowrotZZagr",
+                "RazemPrzychodZwolnionyUmowaZlecPowrotZZagr",
+                "RazemPrzychodZwolnionyPrakAbsStazUcznPowrotZZagr",
+                "RazemPrzychodZwolnionyZasilekMacPowrotZZagr", "RazemPrzychodZwolnionySPUlgaRodzina4Plus",
+                "RazemPrzychodZwolnionyUmowaZlecRodzina4Plus",
+                "RazemPrzychodZwolnionyPrakAbsStazUcznRodzina4Plus",
+                "RazemPrzychodZwolnionyZasilekMacRodzina4Plus", "RazemPrzychodZwolnionySPWiekEmerytalny",
+                "RazemPrzychodZwolnionyUmowaZlecWiekEmerytalny",
+                "RazemPrzychodZwolnionyPrakAbsStazUcznWiekEmerytalny",
+                "RazemPrzychodZwolnionyZasilekMacWiekEmerytalny"});
 }
 
 Currency PrzychodZwolnionyW(TCalcPodatnik* pOsoba) {
-    return SumaWyjsc(pOsoba, {"RazemSPUmZlecPrakAbsStazUcznZwolZZal", "RazemSPUmZlecPrakAbsStazUcznZwolBezZal",
-                              "RazemSPUmZlecZasMacIInneZwolZZalPowrotZZagr",
-                              "RazemSPUmZlecZasMacIInneZwolBezZalPowrotZZagr",
-                              "RazemSPUmZlecZasMacIInneZwolZZalRodzina4Plus",
-                              "RazemSPUmZlecZasMacIInneZwolBezZalRodzina4Plus",
-                              "RazemSPUmZlecZasMacIInneZwolZZalWiekEmerytalny",
-                              "RazemSPUmZlecZasMacIInneZwolBezZalWiekEmerytalny"});
+    return SumaWyjsc(
+        pOsoba,
+        {"RazemSPUmZlecPrakAbsStazUcznZwolZZal", "RazemSPUmZlecPrakAbsStazUcznZwolBezZal",
+         "RazemSPUmZlecZasMacIInneZwolZZalPowrotZZagr", "RazemSPUmZlecZasMacIInneZwolBezZalPowrotZZagr",
+         "RazemSPUmZlecZasMacIInneZwolZZalRodzina4Plus", "RazemSPUmZlecZasMacIInneZwolBezZalRodzina4Plus",
+         "RazemSPUmZlecZasMacIInneZwolZZalWiekEmerytalny",
+         "RazemSPUmZlecZasMacIInneZwolBezZalWiekEmerytalny"});
 }
 
 // ---------------------------------------------------------------- refunds decision
 
 TDecyzjaZwrotow DecyzjaZwrotow(TCalcPodatnik* p, bool pGrupa) {
     TDecyzjaZwrotow d;
-    if (!p)
-        return d;
+    if (!p) return d;
     std::optional<Currency> s;
     int n40A = 0;
     for (TFormNode* f : FormyPIT40A11A(p, false, false)) {
         DodajKwote(s, KwotaNiePustego(PoleKlasyOsoby(f, QStringLiteral("TZwrotPotracenieArt34Ust10Ust10b"))));
         auto* m = NodeCast<UPITClasses::IPIT40A11AZastapienie>(f);
-        if (m && m->SkresleniePIT11A())
-            ++n40A;
+        if (m && m->SkresleniePIT11A()) ++n40A;
     }
-    if (!s || *s <= Currency())
-        return d;
+    if (!s || *s <= Currency()) return d;
     // The group evaluates the aggregate's data test as it stands; the total box its own variant.
     bool doKroku8 = n40A != 1 || (pGrupa ? p->MaDaneZInformacji() : InnyDochod(p));
     if (!doKroku8) {
@@ -174,7 +172,8 @@ TDecyzjaZwrotow DecyzjaZwrotow(TCalcPodatnik* p, bool pGrupa) {
             QList<TFormNode*> glowne;
             p->PITRGlownyExists(&glowne);
             for (TFormNode* r : glowne)
-                doKroku8 = doKroku8 || WartoscPolaKlasy(r, QStringLiteral("TRazemKwPoOdliczKwWolnychKraj")) != Currency();
+                doKroku8 = doKroku8 ||
+                           WartoscPolaKlasy(r, QStringLiteral("TRazemKwPoOdliczKwWolnychKraj")) != Currency();
             if (!doKroku8) {
                 QList<TFormNode*> pit11;
                 p->PIT11Exists(&pit11);
@@ -197,9 +196,9 @@ TDecyzjaZwrotow DecyzjaZwrotow(TCalcPodatnik* p, bool pGrupa) {
         return d;
     }
     d.Kwota = s;
-    auto* odl = static_cast<TPodzialOdliczOdDochPrzychRazemPITWejsc*>(p->PodzialOdliczOdDochPrzychRazemPITWejsc);
-    if (odl->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto->GetValue())
-        return d;
+    auto* odl =
+        static_cast<TPodzialOdliczOdDochPrzychRazemPITWejsc*>(p->PodzialOdliczOdDochPrzychRazemPITWejsc);
+    if (odl->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto->GetValue()) return d;
     if (!pGrupa) {
         d.KomunikatBrakPITO = !ZeznanieMaPITONr1(p->PITSkala()) && !ZeznanieMaPITONr1(p->PIT28());
         return d;
@@ -208,8 +207,7 @@ TDecyzjaZwrotow DecyzjaZwrotow(TCalcPodatnik* p, bool pGrupa) {
     TZestawFormularzy* z = p->Zestaw();
     for (int i = 0; z && i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
-        if (JestPITSkala(f) || MaKlase(f, QStringLiteral("TPIT28")))
-            jakis = jakis || ZeznanieMaPITO(f);
+        if (JestPITSkala(f) || MaKlase(f, QStringLiteral("TPIT28"))) jakis = jakis || ZeznanieMaPITO(f);
     }
     d.KomunikatBrakPITO = !jakis;
     return d;
@@ -217,16 +215,18 @@ TDecyzjaZwrotow DecyzjaZwrotow(TCalcPodatnik* p, bool pGrupa) {
 
 void KomunikatyZwrotow(TCalcPodatnik* p, const TDecyzjaZwrotow& d) {
     if (d.KomunikatPITOP)
-        DoZestawu(p,
-                  QStringLiteral("Na formularzu PIT-40A %s podano kwotę zwrotu (potrącenia) do odliczenia od "
-                                 "dochodu/przychodu, a nie utworzono załącznika(-ów) PIT/O lub formularza PIT-OP. "
-                                 "Dołącz załącznik PIT/O do PIT-36/PIT-37 lub utwórz formularz PIT-OP!"),
-                  {DopelniaczSkladek(p)});
+        DoZestawu(
+            p,
+            QStringLiteral("Na formularzu PIT-40A %s podano kwotę zwrotu (potrącenia) do odliczenia od "
+                           "dochodu/przychodu, a nie utworzono załącznika(-ów) PIT/O lub formularza PIT-OP. "
+                           "Dołącz załącznik PIT/O do PIT-36/PIT-37 lub utwórz formularz PIT-OP!"),
+            {DopelniaczSkladek(p)});
     if (d.KomunikatBrakPITO)
         DoZestawu(p,
-                  QStringLiteral("Na formularzu(-ach) PIT-40A/11A %s podano kwotę zwrotu (potrącenia) do odliczenia "
-                                 "od dochodu/przychodu, a nie utworzono załącznika(-ów) PIT/O. Dołącz załącznik "
-                                 "PIT/O do PIT-36/PIT-37 lub/i do PIT-28!"),
+                  QStringLiteral(
+                      "Na formularzu(-ach) PIT-40A/11A %s podano kwotę zwrotu (potrącenia) do odliczenia "
+                      "od dochodu/przychodu, a nie utworzono załącznika(-ów) PIT/O. Dołącz załącznik "
+                      "PIT/O do PIT-36/PIT-37 lub/i do PIT-28!"),
                   {DopelniaczSkladek(p)});
 }
 
@@ -245,15 +245,14 @@ void TLacznaKwSkladekZUS::DoCalculate() {
 void TLacznaKwSkladekZUS::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     TCalcPodatnik* p = OsobaSkladek(this);
-    if (!p || !GetIsCheckAllErrors())
-        return;
+    if (!p || !GetIsCheckAllErrors()) return;
     auto* zus = static_cast<TPodzialSkladekZUSRazemPITWejsc*>(p->PodzialSkladekZUSRazemPITWejsc);
     if (PrzychodZwolnionyE16(p) > Currency() && WartoscNiePustego(this) > Currency() &&
         !p->KwSkladekZUSZdrowotnychDoOdliczObliczAuto->GetValue() &&
         !NiePuste(zus->RazemKwSkladekZUSPITWejsc))
         zus->RazemKwSkladekZUSPITWejsc->AddErr(
-            errLow, Komunikat(QStringLiteral(
-                        "Nie podano łącznej kwoty składek na ubezpieczenia społeczne do odliczenia w zeznaniu rocznym.")));
+            errLow, Komunikat(QStringLiteral("Nie podano łącznej kwoty składek na ubezpieczenia społeczne do "
+                                             "odliczenia w zeznaniu rocznym.")));
 }
 
 void TLacznaKwSkladekZdrowotnych::DoCalculate() {
@@ -280,8 +279,7 @@ void TSumaSkladekZwolnionych::SetIsResultField(bool) {
     }
     const bool byl = GetIsResultField();
     TPFKwotowe::SetIsResultField(wynik);
-    if (byl && !wynik && !GetEmpty())
-        SetEmpty(true);
+    if (byl && !wynik && !GetEmpty()) SetEmpty(true);
 }
 
 void TSumaSkladekZwolnionych::DoCalculate() {
@@ -293,14 +291,12 @@ void TSumaSkladekZwolnionych::DoCalculate() {
 
 void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
     TCalcPodatnik* p = OsobaSkladek(this);
-    if (!p)
-        return;
+    if (!p) return;
     TPFKwotowe* L = p->LacznaKwSkladekZUS;
     TPFKwotowe* T = RazemKwSkladekZUSPITWejsc;
     TPFKwotowe* Z = p->LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154;
     for (TPFKwotowe* b : {L, T, Z})
-        if (b->GetLastUpdateBy() == lubCalculations)
-            b->SetEmpty(true);
+        if (b->GetLastUpdateBy() == lubCalculations) b->SetEmpty(true);
     auto oproznij = [&] {
         for (TPFKwotowe* b : {L, T, Z})
             b->SetEmpty(true);
@@ -316,8 +312,9 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
         auto k = [&indeks](const char* c) {
             return KwotaNiePustego(NodeCast<TPFKwotowe>(indeks->Wezel(nullptr, c)));
         };
-        for (const char* c : {"TPIT11_pp1SkladkaZUS", "TPIT11_pp2SkladkaZUS",
-                              "TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami", "TPIT11_SkladkaZUSPrzychodZwolniony"})
+        for (const char* c :
+             {"TPIT11_pp1SkladkaZUS", "TPIT11_pp2SkladkaZUS",
+              "TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami", "TPIT11_SkladkaZUSPrzychodZwolniony"})
             DodajKwote(A, k(c));
         DodajKwote(D1, k("TPIT11_pp1SkladkaZUS"));
         DodajKwote(D1, k("TPIT11_pp1SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"));
@@ -338,10 +335,11 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
         if (saSkladki) {
             oproznij();
             DoZestawu(p,
-                      QStringLiteral("Na formularzu(-ach) PIT-11 %s wykazano przychody podlegające zwolnieniu od "
-                                     "podatku na podstawie art. 21 ust. 1 pkt 148 lub/i pkt 152  lub/i pkt 153 lub/i "
-                                     "pkt 154 ustawy, w celu poprawnego obliczenia kwot składek społecznych do "
-                                     "odliczenia w rozliczeniu rocznym należy dołączyć formularz PIT-36 lub PIT-37."),
+                      QStringLiteral(
+                          "Na formularzu(-ach) PIT-11 %s wykazano przychody podlegające zwolnieniu od "
+                          "podatku na podstawie art. 21 ust. 1 pkt 148 lub/i pkt 152  lub/i pkt 153 lub/i "
+                          "pkt 154 ustawy, w celu poprawnego obliczenia kwot składek społecznych do "
+                          "odliczenia w rozliczeniu rocznym należy dołączyć formularz PIT-36 lub PIT-37."),
                       {DopelniaczSkladek(p)});
         }
         return;
@@ -349,22 +347,24 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
     const TKogoDane kto = p->GetKogoDane();
     TFormNode* dod = CzescOsoby(skala, QStringLiteral("TDodatkoweInformacjeMalzonkow"), kto);
     Currency xBezDG;
-    for (const char* c : {"TPIT36PIT37_PrzychZwolnOdPodatStosPrac", "TPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8",
-                          "TPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn",
-                          "TPIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn"})
+    for (const char* c :
+         {"TPIT36PIT37_PrzychZwolnOdPodatStosPrac", "TPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8",
+          "TPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn", "TPIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn"})
         xBezDG += WartoscPolaKlasy(dod, QString::fromLatin1(c));
-    const Currency x =
-        xBezDG + (JestPIT36Skladek(skala) ? WartoscPolaKlasy(dod, QStringLiteral("TPIT36_PrzychZwolnOdPodatZPDG")) : Currency());
+    const Currency x = xBezDG + (JestPIT36Skladek(skala)
+                                     ? WartoscPolaKlasy(dod, QStringLiteral("TPIT36_PrzychZwolnOdPodatZPDG"))
+                                     : Currency());
     if (x != e16) {
         oproznij();
         DoZestawu(p,
-                  QStringLiteral("Na rozliczeniu rocznym %s wykazał kwoty przychodów zwolnionych od podatku na "
-                                 "podstawie art. 21 ust. 1 pkt 148 lub/i pkt 152 lub/i pkt 153 lub/i pkt 154 ustawy, "
-                                 "których nie wykazano na PIT-11 tej osoby - w takim przypadku kwoty składek "
-                                 "społecznych wykazane na PIT-ach od płatnika w części przypadającej do odliczenia "
-                                 "oraz kwoty składek społecznych zapłacone od przychodów zwolnionych na podst. art. 21 "
-                                 "ust. 1 pkt 148 lub/i pkt 152 lub/i pkt 153 lub/i pkt 154 ustawy o PDoF należy "
-                                 "obliczyć samodzielnie i wykazać bezpośrednio w rozliczeniu rocznym!"),
+                  QStringLiteral(
+                      "Na rozliczeniu rocznym %s wykazał kwoty przychodów zwolnionych od podatku na "
+                      "podstawie art. 21 ust. 1 pkt 148 lub/i pkt 152 lub/i pkt 153 lub/i pkt 154 ustawy, "
+                      "których nie wykazano na PIT-11 tej osoby - w takim przypadku kwoty składek "
+                      "społecznych wykazane na PIT-ach od płatnika w części przypadającej do odliczenia "
+                      "oraz kwoty składek społecznych zapłacone od przychodów zwolnionych na podst. art. 21 "
+                      "ust. 1 pkt 148 lub/i pkt 152 lub/i pkt 153 lub/i pkt 154 ustawy o PDoF należy "
+                      "obliczyć samodzielnie i wykazać bezpośrednio w rozliczeniu rocznym!"),
                   {MianownikSkladek(p)});
         return;
     }
@@ -375,22 +375,24 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
         CzescOsoby(skala, QStringLiteral("TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow"), kto),
         QStringLiteral("TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154")));
     auto wlasne = [](TTbSkladkaZPIT11* b) {
-        return b && b->SumWithoutDescription.isValid() && b->SumWithoutDescription.value<Currency>() > Currency();
+        return b && b->SumWithoutDescription.isValid() &&
+               b->SumWithoutDescription.value<Currency>() > Currency();
     };
     if (wlasne(zus) || wlasne(dziec)) {
         oproznij();
         if (saSkladki)
             DoZestawu(p,
-                      QStringLiteral("W sytuacji gdy %s korzysta ze zwolnienia na podstawie art. 21 ust. 1 pkt 148 "
-                                     "lub/i pkt 152 lub/i pkt 153 lub/i pkt 154 ustawy i na rozliczeniu rocznym "
-                                     "samodzielnie wykazał kwoty składek społecznych, których nie wykazano na PIT-11 "
-                                     "tej osoby (poz. %s  lub/i poz. %s na PIT-37/36), kwoty składek społecznych "
-                                     "wykazane na PIT-ach od płatnika w części przypadającej do odliczenia oraz kwoty "
-                                     "składek społecznych zapłacone od przychodów zwolnionych należy obliczyć "
-                                     "samodzielnie i wykazać bezpośrednio w rozliczeniu rocznym (usuń składki "
-                                     "wykazane na PIT-11 %s)!"),
-                      {MianownikSkladek(p), zus ? zus->NumerPola() : QString(), dziec ? dziec->NumerPola() : QString(),
-                       DopelniaczSkladek(p)});
+                      QStringLiteral(
+                          "W sytuacji gdy %s korzysta ze zwolnienia na podstawie art. 21 ust. 1 pkt 148 "
+                          "lub/i pkt 152 lub/i pkt 153 lub/i pkt 154 ustawy i na rozliczeniu rocznym "
+                          "samodzielnie wykazał kwoty składek społecznych, których nie wykazano na PIT-11 "
+                          "tej osoby (poz. %s  lub/i poz. %s na PIT-37/36), kwoty składek społecznych "
+                          "wykazane na PIT-ach od płatnika w części przypadającej do odliczenia oraz kwoty "
+                          "składek społecznych zapłacone od przychodów zwolnionych należy obliczyć "
+                          "samodzielnie i wykazać bezpośrednio w rozliczeniu rocznym (usuń składki "
+                          "wykazane na PIT-11 %s)!"),
+                      {MianownikSkladek(p), zus ? zus->NumerPola() : QString(),
+                       dziec ? dziec->NumerPola() : QString(), DopelniaczSkladek(p)});
         return;
     }
     UstawKwote(L, A);
@@ -416,11 +418,12 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
     const Currency l = WartoscNiePustego(L);
     const Currency przych =
         WartoscPolaKlasy(CzescOsoby(skala, QStringLiteral("TPIT36PIT37_RazemDochodyMalzonkow"), kto),
-                     QStringLiteral("TPIT36PIT37_RazemPrzych"));
+                         QStringLiteral("TPIT36PIT37_RazemPrzych"));
     const Currency dzielnik = przych + xBezDG;
     Currency s;
     if (dzielnik != Currency())
-        s = RoundToDigitCurr(rtNearest, 0.01, l.ToLongDouble() * xBezDG.ToLongDouble() / dzielnik.ToLongDouble());
+        s = RoundToDigitCurr(rtNearest, 0.01,
+                             l.ToLongDouble() * xBezDG.ToLongDouble() / dzielnik.ToLongDouble());
     T->SetValue(l - s);
     if (s != Currency())
         Z->SetValue(s);

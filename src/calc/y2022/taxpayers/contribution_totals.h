@@ -65,10 +65,10 @@ Currency PrzychodZwolnionyW(TCalcPodatnik* pOsoba);
 
 // The refunds-total decision over the person's forms; pGrupa selects the split group's evaluation.
 struct TDecyzjaZwrotow {
-    std::optional<Currency> Kwota;   // the total when it is set; nullopt: emptied or released
-    bool Zwolnij = false;            // release the box (a typed value stays)
-    bool KomunikatPITOP = false;     // step 7 message
-    bool KomunikatBrakPITO = false;  // step 8 message
+    std::optional<Currency> Kwota;  // the total when it is set; nullopt: emptied or released
+    bool Zwolnij = false;           // release the box (a typed value stays)
+    bool KomunikatPITOP = false;    // step 7 message
+    bool KomunikatBrakPITO = false; // step 8 message
 };
 TDecyzjaZwrotow DecyzjaZwrotow(TCalcPodatnik* pOsoba, bool pGrupa);
 void KomunikatyZwrotow(TCalcPodatnik* pOsoba, const TDecyzjaZwrotow& pDecyzja);

@@ -38,12 +38,13 @@ TFormNode* PoleOsoby(TFormNode* pNode, const QString& pKlasa, TKogoDane pKogo) {
     QList<TFormNode*> all;
     Potomkowie(pNode, pKlasa, all);
     for (TFormNode* b : all)
-        if (OsobaWezla(b) == pKogo)
-            return b;
+        if (OsobaWezla(b) == pKogo) return b;
     return nullptr;
 }
 
-bool Razem(TZestawFormularzy* z) { return z->_RodzajRozliczenia() == rroMalzonkowRazem; }
+bool Razem(TZestawFormularzy* z) {
+    return z->_RodzajRozliczenia() == rroMalzonkowRazem;
+}
 
 // The person's PIT/O annexes: those of the person's PIT-28, of every PIT-36/37 and of the person's PIT-36L.
 QList<TFormNode*> AneksyPITO(TZestawFormularzy* z, TKogoDane pKogo) {
@@ -51,8 +52,8 @@ QList<TFormNode*> AneksyPITO(TZestawFormularzy* z, TKogoDane pKogo) {
     for (int i = 0; z && i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
         const bool swoj = f->GetKogoDane() == pKogo;
-        if (Ex2022::JestPITSkala(f) || (swoj && (MaKlase(f, QStringLiteral("TPIT28")) ||
-                                                 MaKlase(f, QStringLiteral("TPIT36L")))))
+        if (Ex2022::JestPITSkala(f) ||
+            (swoj && (MaKlase(f, QStringLiteral("TPIT28")) || MaKlase(f, QStringLiteral("TPIT36L")))))
             Potomkowie(f, QStringLiteral("TPITO"), out);
     }
     return out;
@@ -104,10 +105,8 @@ QString PrzyrostekZZeznan(TZestawFormularzy* z, TKogoDane pKogo) {
             auto* p = dynamic_cast<TPoleFormularza*>(PoleOsoby(f, QLatin1String(pKlasa), pKogo));
             return p ? p->GetAsVariant().toString().trimmed() : QString();
         };
-        if (imie.isEmpty())
-            imie = tekst("TPierwszeImie");
-        if (nazwisko.isEmpty())
-            nazwisko = tekst("TNazwisko");
+        if (imie.isEmpty()) imie = tekst("TPierwszeImie");
+        if (nazwisko.isEmpty()) nazwisko = tekst("TNazwisko");
     }
     return Przyrostek(imie, nazwisko);
 }
@@ -119,14 +118,12 @@ QString WartoscSynchronizowana(TFormNode* pNode, const QString& pTyp, const QStr
     pNode->GlobalSettings()->GetSychroObjects(pTyp, all);
     QList<TFormNode*> kept;
     for (TFormNode* n : all)
-        if (n->GetContextData() == pKontekst)
-            kept.append(n);
+        if (n->GetContextData() == pKontekst) kept.append(n);
     for (bool zBlokada : {true, false})
         for (TFormNode* a = pNode->Parent(); a; a = a->Parent())
             for (TFormNode* n : kept)
                 if (n->IsInContextOf(a) && (!zBlokada || !n->GetCalcLock()))
-                    if (auto* p = dynamic_cast<TPoleFormularza*>(n))
-                        return p->GetAsVariant().toString();
+                    if (auto* p = dynamic_cast<TPoleFormularza*>(n)) return p->GetAsVariant().toString();
     return QString();
 }
 
@@ -148,18 +145,15 @@ void TWplatyNaIKZEOgolem::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TZestawFormularzy* z = ZestawWezla(this);
     const TKogoDane kogo = OsobaWezla(this);
-    if (!z)
-        return;
+    if (!z) return;
     const QString przyrostek = PrzyrostekZZeznan(z, kogo);
-    if (!SumaZPITO(this, QStringLiteral("TPITO_WplatyNaIKZE"), kogo))
-        return;
+    if (!SumaZPITO(this, QStringLiteral("TPITO_WplatyNaIKZE"), kogo)) return;
     const Currency suma = GetValue();
 
     QDate urodzenie;
     for (TFormNode* a : AneksyPITO(z, kogo))
         if (auto* d = dynamic_cast<TPFData*>(PoleOsoby(a, QStringLiteral("TDataUrodzenia"), kogo)))
-            if (!d->GetEmpty() && d->GetDate().isValid())
-                urodzenie = d->GetDate();
+            if (!d->GetEmpty() && d->GetDate().isValid()) urodzenie = d->GetDate();
 
     TFormularzKogoData* skala = nullptr;
     for (int i = 0; !skala && i < z->FormCount(); ++i)
@@ -173,31 +167,35 @@ void TWplatyNaIKZEOgolem::DoCalculate() {
     }
     const bool wszystkie = GetIsCheckAllErrors();
     const TUserMsg ponadDochod = Ex2022::Komunikat(QStringLiteral(
-        "Wpłaty dokonywane przez małoletniego na IKZE nie mogą przekroczyć dochodów uzyskanych przez niego w danym "
-        "roku z pracy wykonywanej na podstawie umowy o pracę. Popraw wprowadzone dane. Suma wpłat na IKZE danej "
+        "Wpłaty dokonywane przez małoletniego na IKZE nie mogą przekroczyć dochodów uzyskanych przez niego w "
+        "danym "
+        "roku z pracy wykonywanej na podstawie umowy o pracę. Popraw wprowadzone dane. Suma wpłat na IKZE "
+        "danej "
         "osoby fizycznej%s wykazanych w PIT/O przekracza ten limit. Popraw wprowadzone dane."));
     auto* pit = dynamic_cast<TPITSkala*>(skala);
     if (!pit) {
         if (wszystkie && suma > Currency())
-            z->AddErr(errInfo,
-                      Ex2022::Komunikat(QStringLiteral(
-                          "Wpłaty dokonywane przez małoletniego%s na IKZE nie mogą przekroczyć dochodów uzyskanych "
-                          "przez niego w danym roku z pracy wykonywanej na podstawie umowy o pracę. Nie załączono "
-                          "PIT-36 / PIT-37 dla małoletniego, więc program nie jest w stanie pilnować tego limitu.")),
-                      {przyrostek});
+            z->AddErr(
+                errInfo,
+                Ex2022::Komunikat(QStringLiteral(
+                    "Wpłaty dokonywane przez małoletniego%s na IKZE nie mogą przekroczyć dochodów uzyskanych "
+                    "przez niego w danym roku z pracy wykonywanej na podstawie umowy o pracę. Nie załączono "
+                    "PIT-36 / PIT-37 dla małoletniego, więc program nie jest w stanie pilnować tego "
+                    "limitu.")),
+                {przyrostek});
         return;
     }
-    TPFKwotowe* zwolniony = pit->DodatkoweInformacje
-                                ? pit->DodatkoweInformacje->DodatkoweInformacjeOsoby(kogo)->PIT36PIT37_PrzychZwolnOdPodatStosPrac
-                                : nullptr;
+    TPFKwotowe* zwolniony =
+        pit->DodatkoweInformacje
+            ? pit->DodatkoweInformacje->DodatkoweInformacjeOsoby(kogo)->PIT36PIT37_PrzychZwolnOdPodatStosPrac
+            : nullptr;
     auto* sp = pit->DochodyStosunekPracy ? pit->DochodyStosunekPracy->DochodyOsoby(kogo) : nullptr;
     TPFKwotowe* przychod = sp ? sp->PIT36PIT37_PrzychSP : nullptr;
     TPFKwotowe* koszty = sp ? sp->PIT36PIT37_KosztySP : nullptr;
     const Currency p = Kwota(zwolniony) + Kwota(przychod);
     const Currency k = Kwota(koszty);
     if (!(Wypelnione(zwolniony) || Wypelnione(przychod) || Wypelnione(koszty)) || p < k) {
-        if (wszystkie && suma > Currency())
-            z->AddErr(errMid, ponadDochod, {przyrostek});
+        if (wszystkie && suma > Currency()) z->AddErr(errMid, ponadDochod, {przyrostek});
         return;
     }
     const Currency dochod = p - k;
@@ -215,7 +213,8 @@ void TWplatyNaIKZEOgolem::SprawdzLimity(TZestawFormularzy* z, TKogoDane pKogo, c
         TFormularzKogoData* f = z->FormAt(i);
         const bool swoj = f->GetKogoDane() == pKogo;
         const bool skala = Ex2022::JestPITSkala(f) && (swoj || Razem(z));
-        if (!skala && !(swoj && MaKlase(f, QStringLiteral("TPIT28"))) && !MaKlase(f, QStringLiteral("TPIT36L")))
+        if (!skala && !(swoj && MaKlase(f, QStringLiteral("TPIT28"))) &&
+            !MaKlase(f, QStringLiteral("TPIT36L")))
             continue;
         QList<TFormNode*> aneksy;
         Potomkowie(f, QStringLiteral("TPITO"), aneksy);
@@ -232,25 +231,28 @@ void TWplatyNaIKZEOgolem::SprawdzLimity(TZestawFormularzy* z, TKogoDane pKogo, c
     if (dzialalnosc) {
         if (suma > s->LimitPodatkowy(kLimitIKZEDzialalnosc, kRok))
             z->AddErr(errMid,
-                      Ex2022::Komunikat(QStringLiteral(
-                          "Suma wpłat na indywidualne konto zabezpieczenia emerytalnego (IKZE) danej osoby fizycznej "
-                          "prowadzącej pozarolniczą działalność%s wykazanych w PIT/O przekracza limit %s zł. Popraw "
-                          "wprowadzone dane.")),
+                      Ex2022::Komunikat(QStringLiteral("Suma wpłat na indywidualne konto zabezpieczenia "
+                                                       "emerytalnego (IKZE) danej osoby fizycznej "
+                                                       "prowadzącej pozarolniczą działalność%s wykazanych w "
+                                                       "PIT/O przekracza limit %s zł. Popraw "
+                                                       "wprowadzone dane.")),
                       {pPrzyrostek, s->LimitPodatkowyAsText(kLimitIKZEDzialalnosc, kRok)});
         if (pMaloletni && suma > s->LimitPodatkowy(kLimitIKZE, kRok))
-            z->AddErr(errMid,
-                      Ex2022::Komunikat(QStringLiteral(
-                          "Suma wpłat na indywidualne konto zabezpieczenia emerytalnego (IKZE) dokonywanych przez "
-                          "małoletniego%s wykazanych w PIT/O przekracza limit %s zł. Popraw wprowadzone dane.")),
-                      {pPrzyrostek, s->LimitPodatkowyAsText(kLimitIKZE, kRok)});
+            z->AddErr(
+                errMid,
+                Ex2022::Komunikat(QStringLiteral(
+                    "Suma wpłat na indywidualne konto zabezpieczenia emerytalnego (IKZE) dokonywanych przez "
+                    "małoletniego%s wykazanych w PIT/O przekracza limit %s zł. Popraw wprowadzone dane.")),
+                {pPrzyrostek, s->LimitPodatkowyAsText(kLimitIKZE, kRok)});
         return;
     }
     if (suma > s->LimitPodatkowy(kLimitIKZE, kRok))
-        z->AddErr(errMid,
-                  Ex2022::Komunikat(QStringLiteral(
-                      "Suma wpłat na indywidualne konto zabezpieczenia emerytalnego (IKZE) danej osoby fizycznej%s "
-                      "wykazanych w PIT/O przekracza limit %s zł. Popraw wprowadzone dane.")),
-                  {pPrzyrostek, s->LimitPodatkowyAsText(kLimitIKZE, kRok)});
+        z->AddErr(
+            errMid,
+            Ex2022::Komunikat(QStringLiteral(
+                "Suma wpłat na indywidualne konto zabezpieczenia emerytalnego (IKZE) danej osoby fizycznej%s "
+                "wykazanych w PIT/O przekracza limit %s zł. Popraw wprowadzone dane.")),
+            {pPrzyrostek, s->LimitPodatkowyAsText(kLimitIKZE, kRok)});
 }
 
 // ---------------------------------------------------------------- internet
@@ -268,13 +270,13 @@ protected:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         TZestawFormularzy* z = ZestawWezla(this);
-        if (!z || !SumaZPITO(this, QStringLiteral("TPITO_UlgaInternetowa"), OsobaWezla(this)))
-            return;
+        if (!z || !SumaZPITO(this, QStringLiteral("TPITO_UlgaInternetowa"), OsobaWezla(this))) return;
         TGlobalSettings* s = GlobalSettings();
         if (GetValue() > s->LimitPodatkowy(kLimitInternet, kRok)) {
             const QString kontekst = GetContextData();
-            const QString przyrostek = Przyrostek(WartoscSynchronizowana(this, kTypImie, kontekst).trimmed(),
-                                                  WartoscSynchronizowana(this, kTypNazwisko, kontekst).trimmed());
+            const QString przyrostek =
+                Przyrostek(WartoscSynchronizowana(this, kTypImie, kontekst).trimmed(),
+                           WartoscSynchronizowana(this, kTypNazwisko, kontekst).trimmed());
             z->AddErr(errMid,
                       Ex2022::Komunikat(QStringLiteral(
                           "Suma kwot do odliczenia wydatków z tytułu użytkowania sieci Internet danej osoby "
@@ -296,8 +298,7 @@ public:
 protected:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        if (GetLastUpdateBy() != lubExternal)
-            SetEmpty(true);
+        if (GetLastUpdateBy() != lubExternal) SetEmpty(true);
     }
 };
 
@@ -367,7 +368,8 @@ public:
     TWplatyNaIKZEOgolemOsoby* GetWplatyNaIKZEOgolem(TKogoDane pKogo) const { return Osoby(pKogo); }
 };
 
-class TUlgaInternetowaDoOdliczeniaOgolemMalzonkow : public TParaOsob<TUlgaInternetowaDoOdliczeniaOgolemOsoby> {
+class TUlgaInternetowaDoOdliczeniaOgolemMalzonkow
+    : public TParaOsob<TUlgaInternetowaDoOdliczeniaOgolemOsoby> {
 public:
     using TParaOsob::TParaOsob;
     TUlgaInternetowaDoOdliczeniaOgolemOsoby* GetUlgaInternetowaDoOdliczeniaOgolem(TKogoDane pKogo) const {
@@ -378,7 +380,9 @@ public:
 class TIndywidualnaKwUlgiNaDzieciMalzonkow : public TParaOsob<TIndywidualnaKwUlgiNaDzieciOsoby> {
 public:
     using TParaOsob::TParaOsob;
-    TIndywidualnaKwUlgiNaDzieciOsoby* GetIndywidualnaKwUlgiNaDzieci(TKogoDane pKogo) const { return Osoby(pKogo); }
+    TIndywidualnaKwUlgiNaDzieciOsoby* GetIndywidualnaKwUlgiNaDzieci(TKogoDane pKogo) const {
+        return Osoby(pKogo);
+    }
 };
 
 } // namespace couple_totals_cpp

@@ -24,12 +24,9 @@ constexpr int kRok = 2022;
 enum TRodzajZeznania { rzInny, rzSkala, rzPIT28, rzPIT36L };
 
 TRodzajZeznania RodzajSumy(TFormNode* f) {
-    if (JestPITSkala(f))
-        return rzSkala;
-    if (MaKlase(f, QStringLiteral("TPIT28")))
-        return rzPIT28;
-    if (MaKlase(f, QStringLiteral("TPIT36L")))
-        return rzPIT36L;
+    if (JestPITSkala(f)) return rzSkala;
+    if (MaKlase(f, QStringLiteral("TPIT28"))) return rzPIT28;
+    if (MaKlase(f, QStringLiteral("TPIT36L"))) return rzPIT36L;
     return rzInny;
 }
 
@@ -54,7 +51,9 @@ struct TKontekst {
         Zestaw = Osoba ? Osoba->Zestaw() : nullptr;
         Razem = Zestaw && Zestaw->_RodzajRozliczenia() == rroMalzonkowRazem;
     }
-    bool Wlasny(TFormNode* f) const { return static_cast<TFormularzKogoData*>(f)->GetKogoDane() == Osoba->GetKogoDane(); }
+    bool Wlasny(TFormNode* f) const {
+        return static_cast<TFormularzKogoData*>(f)->GetKogoDane() == Osoba->GetKogoDane();
+    }
     void Kazde(const std::function<void(TFormNode*)>& pRob) const {
         for (int i = 0; Zestaw && i < Zestaw->FormCount(); ++i)
             pRob(Zestaw->FormAt(i));
@@ -62,7 +61,8 @@ struct TKontekst {
     void Przekroczenie(TFormNode* pSuma, int pLimit, const QString& pTekst) const {
         auto* s = pSuma->GlobalSettings();
         if (WartoscNiePustego(static_cast<TPFKwotowe*>(pSuma)) > s->LimitPodatkowy(pLimit, kRok))
-            Zestaw->AddErr(errMid, Komunikat(pTekst), {Etykieta(Osoba), s->LimitPodatkowyAsText(pLimit, kRok)});
+            Zestaw->AddErr(errMid, Komunikat(pTekst),
+                           {Etykieta(Osoba), s->LimitPodatkowyAsText(pLimit, kRok)});
     }
 };
 
@@ -79,15 +79,12 @@ TFormNode* CzescParySumy(TFormNode* pZeznanie, const QString& pKlasaPary, TKogoD
 void SumaPITO(TPFKwotowe* pSuma, std::initializer_list<TRodzajZeznania> pRodzaje,
               const std::function<TPFKwotowe*(TFormNode*)>& pWiersz, int pLimit, const QString& pTekst) {
     TKontekst k(pSuma);
-    if (!k.Osoba || !k.Zestaw)
-        return;
+    if (!k.Osoba || !k.Zestaw) return;
     std::optional<Currency> s;
     k.Kazde([&](TFormNode* f) {
-        if (!k.Wlasny(f) && !k.Razem)
-            return;
+        if (!k.Wlasny(f) && !k.Razem) return;
         const TRodzajZeznania r = RodzajSumy(f);
-        if (std::find(pRodzaje.begin(), pRodzaje.end(), r) == pRodzaje.end())
-            return;
+        if (std::find(pRodzaje.begin(), pRodzaje.end(), r) == pRodzaje.end()) return;
         for (TPITO* a : ZalacznikiPITOZeznania(f))
             DodajKwote(s, KwotaNiePustego(pWiersz(a->OdliczeniaOdDochoduOsoby(k.Osoba->GetKogoDane()))));
     });
@@ -116,30 +113,29 @@ bool WyborWypelniony(TFormNode* pGrupa, const QString& pWybor) {
 }
 
 QString TekstPunktu(int pPunkt) {
-    return QStringLiteral("Suma przychodów zwolnionych od podatku na podstawie art. 21 ust. 1 pkt %1 ustawy danej osoby "
-                          "fizycznej%s wykazanych w zeznaniach PIT przekracza limit %s zł. Popraw wprowadzone dane.")
+    return QStringLiteral(
+               "Suma przychodów zwolnionych od podatku na podstawie art. 21 ust. 1 pkt %1 ustawy danej osoby "
+               "fizycznej%s wykazanych w zeznaniach PIT przekracza limit %s zł. Popraw wprowadzone dane.")
         .arg(pPunkt);
 }
 
 // Exempt revenue summed over at least two returns (S variants neither summed nor counted).
-void SumaZwolnionych(TPFKwotowe* pSuma, const std::function<std::optional<Currency>(TFormNode*, TRodzajZeznania)>& pKwota,
+void SumaZwolnionych(TPFKwotowe* pSuma,
+                     const std::function<std::optional<Currency>(TFormNode*, TRodzajZeznania)>& pKwota,
                      int pLimit, const QString& pTekst) {
     TKontekst k(pSuma);
-    if (!k.Osoba || !k.Zestaw)
-        return;
+    if (!k.Osoba || !k.Zestaw) return;
     std::optional<Currency> s;
     int n = 0;
     k.Kazde([&](TFormNode* f) {
-        if (f->GetSTypeFormul())
-            return;
+        if (f->GetSTypeFormul()) return;
         const TRodzajZeznania r = RodzajSumy(f);
         if (r == rzInny || (r == rzSkala && !k.Wlasny(f) && !k.Razem) || (r != rzSkala && !k.Wlasny(f)))
             return;
         DodajKwote(s, pKwota(f, r));
         ++n;
     });
-    if (n < 2)
-        s.reset();
+    if (n < 2) s.reset();
     UstawKwote(pSuma, s);
     k.Przekroczenie(pSuma, pLimit, pTekst);
 }
@@ -157,38 +153,44 @@ using namespace cross_return_totals_cpp;
 
 void TSkladkiCzlonkowskieZwiazkiZawodoweOgolem::DoCalculate() {
     TSumaMiedzyzeznaniowa::DoCalculate();
-    SumaPITO(this, {rzPIT28, rzSkala}, [](TFormNode* g) { return Wiersz(g, "TPITO_SkladkiCzlonkowskieZwiazkiZawodowe"); },
-             62,
-             QStringLiteral("Suma składek członkowskich na rzecz związków zawodowych danej osoby fizycznej%s wykazanych "
-                            "w PIT/O przekracza limit %s zł. Popraw kwoty."));
+    SumaPITO(
+        this, {rzPIT28, rzSkala},
+        [](TFormNode* g) { return Wiersz(g, "TPITO_SkladkiCzlonkowskieZwiazkiZawodowe"); }, 62,
+        QStringLiteral(
+            "Suma składek członkowskich na rzecz związków zawodowych danej osoby fizycznej%s wykazanych "
+            "w PIT/O przekracza limit %s zł. Popraw kwoty."));
 }
 
 void TWydatkiNaNabycieObjecieUdzialowAkcjiOgolem::DoCalculate() {
     TSumaMiedzyzeznaniowa::DoCalculate();
-    SumaPITO(this, {rzPIT36L, rzSkala},
-             [](TFormNode* g) { return Wiersz(g, "TPITO_WydatkiNaNabycieObjecieUdzialowAkcji"); }, 63,
-             QStringLiteral("Suma kwot wydatków poniesionych na nabycie lub objęcie udziałów (akcji) w alternatywnej "
-                            "spółce inwestycyjnej lub spółce kapitałowej danej osoby fizycznej%s wykazanych w PIT/O "
-                            "przekracza limit %s zł. Popraw kwoty."));
+    SumaPITO(
+        this, {rzPIT36L, rzSkala},
+        [](TFormNode* g) { return Wiersz(g, "TPITO_WydatkiNaNabycieObjecieUdzialowAkcji"); }, 63,
+        QStringLiteral(
+            "Suma kwot wydatków poniesionych na nabycie lub objęcie udziałów (akcji) w alternatywnej "
+            "spółce inwestycyjnej lub spółce kapitałowej danej osoby fizycznej%s wykazanych w PIT/O "
+            "przekracza limit %s zł. Popraw kwoty."));
 }
 
 void TNabycieZabytkuNieruchomegoOgolem::DoCalculate() {
     TSumaMiedzyzeznaniowa::DoCalculate();
-    SumaPITO(this, {rzPIT28, rzSkala, rzPIT36L},
-             [](TFormNode* g) {
-                 return PoleKlasyOsoby(Wiersz(g, "TPITO_UlgaNaZabytki"), QStringLiteral("TPITO_pp3UlgaNaZabytkiDoOdliczenia"));
-             },
-             64,
-             QStringLiteral("Suma wydatków poniesionych na odpłatne nabycie zabytku nieruchomego wpisanego do rejestru "
-                            "zabytków lub udziału w takim zabytku danej osoby fizycznej%s wykazanych w PIT/O przekracza "
-                            "limit %s zł. Popraw kwoty."));
+    SumaPITO(
+        this, {rzPIT28, rzSkala, rzPIT36L},
+        [](TFormNode* g) {
+            return PoleKlasyOsoby(Wiersz(g, "TPITO_UlgaNaZabytki"),
+                                  QStringLiteral("TPITO_pp3UlgaNaZabytkiDoOdliczenia"));
+        },
+        64,
+        QStringLiteral(
+            "Suma wydatków poniesionych na odpłatne nabycie zabytku nieruchomego wpisanego do rejestru "
+            "zabytków lub udziału w takim zabytku danej osoby fizycznej%s wykazanych w PIT/O przekracza "
+            "limit %s zł. Popraw kwoty."));
 }
 
 void TOdliczZTytKUPCelZwiekszPrzychArt26gbOgolem::DoCalculate() {
     TSumaMiedzyzeznaniowa::DoCalculate();
     TKontekst k(this);
-    if (!k.Osoba || !k.Zestaw)
-        return;
+    if (!k.Osoba || !k.Zestaw) return;
     std::optional<Currency> s;
     k.Kazde([&](TFormNode* f) {
         const TRodzajZeznania r = RodzajSumy(f);
@@ -202,18 +204,18 @@ void TOdliczZTytKUPCelZwiekszPrzychArt26gbOgolem::DoCalculate() {
                               f, QStringLiteral("TPIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb"))));
     });
     UstawKwote(this, s);
-    k.Przekroczenie(this, 68,
-                    QStringLiteral("Suma kwot do odliczenia z tytułu kosztów uzyskania przychodów poniesionych w celu "
-                                   "zwiększenia przychodów ze sprzedaży produktów, na podstawie art. 26gb ustawy, danej "
-                                   "osoby fizycznej%s wykazanych w zeznaniach PIT przekracza limit %s zł. Popraw "
-                                   "wprowadzone dane."));
+    k.Przekroczenie(
+        this, 68,
+        QStringLiteral("Suma kwot do odliczenia z tytułu kosztów uzyskania przychodów poniesionych w celu "
+                       "zwiększenia przychodów ze sprzedaży produktów, na podstawie art. 26gb ustawy, danej "
+                       "osoby fizycznej%s wykazanych w zeznaniach PIT przekracza limit %s zł. Popraw "
+                       "wprowadzone dane."));
 }
 
 void TOdliczZTytWydatkTerminalPlatniczArt26hdOgolem::DoCalculate() {
     TSumaMiedzyzeznaniowa::DoCalculate();
     TKontekst k(this);
-    if (!k.Osoba || !k.Zestaw)
-        return;
+    if (!k.Osoba || !k.Zestaw) return;
     std::optional<Currency> s;
     int n = 0;
     TFormNode* grupy[3] = {}; // PIT-36, PIT-36L, PIT-28
@@ -222,8 +224,9 @@ void TOdliczZTytWydatkTerminalPlatniczArt26hdOgolem::DoCalculate() {
         TFormNode* g = nullptr;
         int i = -1;
         if (r == rzSkala && JestPIT36Sumy(f) && (k.Wlasny(f) || k.Razem)) {
-            g = PoleKlasyOsoby(CzescParySumy(f, QStringLiteral("TOdliczeniaOdDochoduMalzonkow"), k.Osoba->GetKogoDane()),
-                          QStringLiteral("TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd"));
+            g = PoleKlasyOsoby(
+                CzescParySumy(f, QStringLiteral("TOdliczeniaOdDochoduMalzonkow"), k.Osoba->GetKogoDane()),
+                QStringLiteral("TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd"));
             i = 0;
         } else if (r == rzPIT36L && k.Wlasny(f)) {
             g = PoleKlasyOsoby(f, QStringLiteral("TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd"));
@@ -232,45 +235,46 @@ void TOdliczZTytWydatkTerminalPlatniczArt26hdOgolem::DoCalculate() {
             g = PoleKlasyOsoby(f, QStringLiteral("TPIT28_TerminalPlatniczyArt11Ust3a"));
             i = 2;
         }
-        if (i < 0)
-            return;
+        if (i < 0) return;
         grupy[i] = g;
         ++n;
         DodajKwote(s, KwotaNiePustego(static_cast<TPFKwotowe*>(g)));
     });
     UstawKwote(this, s);
-    if (n == 0)
-        return;
-    static const QString wybWydatkow[3] = {QStringLiteral("TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow"),
-                                           QStringLiteral("TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow"),
-                                           QStringLiteral("TPIT28_ppTerminalPlatniczyRodzajWydatkow")};
-    static const QString wybPodatnika[3] = {QStringLiteral("TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika"),
-                                            QStringLiteral("TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika"),
-                                            QStringLiteral("TPIT28_ppTerminalPlatniczyRodzajPodatnika")};
+    if (n == 0) return;
+    static const QString wybWydatkow[3] = {
+        QStringLiteral("TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow"),
+        QStringLiteral("TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow"),
+        QStringLiteral("TPIT28_ppTerminalPlatniczyRodzajWydatkow")};
+    static const QString wybPodatnika[3] = {
+        QStringLiteral("TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika"),
+        QStringLiteral("TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika"),
+        QStringLiteral("TPIT28_ppTerminalPlatniczyRodzajPodatnika")};
     QList<int> biora;
     for (int i = 0; i < 3; ++i)
         if (NiePuste(grupy[i])) biora << i;
     auto spojna = [&](const QString* pWybory, const QString& pOpcja) {
-        if (biora.isEmpty())
-            return false;
+        if (biora.isEmpty()) return false;
         for (int i : biora)
-            if (!Opcja(grupy[i], pWybory[i], pOpcja))
-                return false;
+            if (!Opcja(grupy[i], pWybory[i], pOpcja)) return false;
         return true;
     };
     auto wypelnione = [&](const QString* pWybory) {
         for (int i : biora)
-            if (!WyborWypelniony(grupy[i], pWybory[i]))
-                return false;
+            if (!WyborWypelniony(grupy[i], pWybory[i])) return false;
         return true;
     };
     const QString m5 = QStringLiteral(
-        "Suma kwot do odliczenia z tytułu wydatków na nabycie terminala płatniczego oraz wydatków związanych z "
-        "obsługą transakcji płatniczych przy użyciu terminala płatniczego, na podstawie art. 26hd ustawy, danej osoby "
+        "Suma kwot do odliczenia z tytułu wydatków na nabycie terminala płatniczego oraz wydatków związanych "
+        "z "
+        "obsługą transakcji płatniczych przy użyciu terminala płatniczego, na podstawie art. 26hd ustawy, "
+        "danej osoby "
         "fizycznej%s wykazanych w zeznaniach PIT przekracza limit %s zł. Popraw wprowadzone dane.");
     const QString m6 = QStringLiteral(
-        "Brak spójności zaznaczeń dla rodzaju wydatków i/lub rodzaju podatnika w zakresie odliczenia z tytułu "
-        "wydatków na nabycie terminala płatniczego oraz wydatków związanych z obsługą transakcji płatniczych przy "
+        "Brak spójności zaznaczeń dla rodzaju wydatków i/lub rodzaju podatnika w zakresie odliczenia z "
+        "tytułu "
+        "wydatków na nabycie terminala płatniczego oraz wydatków związanych z obsługą transakcji płatniczych "
+        "przy "
         "użyciu terminala płatniczego, na podstawie art. 26hd ustawy, danej osoby fizycznej%s wykazanych w "
         "zeznaniach PIT. Popraw wprowadzone dane.");
     auto brakSpojnosci = [&] { k.Zestaw->AddErr(errMid, Komunikat(m6), {Etykieta(k.Osoba)}); };
@@ -292,8 +296,7 @@ void TPrzychZwolnOdPodatPunktuOgolem::DoCalculate() {
     const int pkt = Punkt();
     const QString n = QString::number(pkt);
     TKontekst k(this);
-    if (!k.Osoba)
-        return;
+    if (!k.Osoba) return;
     const TKogoDane kto = k.Osoba->GetKogoDane();
     SumaZwolnionych(
         this,
@@ -305,11 +308,11 @@ void TPrzychZwolnOdPodatPunktuOgolem::DoCalculate() {
                 return KwotaNiePustego(
                     PoleKlasyOsoby(f, QStringLiteral("TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt") + n));
             TFormNode* dod = CzescParySumy(f, QStringLiteral("TDodatkoweInformacjeMalzonkow"), kto);
-            QStringList klasy{QStringLiteral("TPIT36PIT37_ppPkt%1PrzychZwolnOdPodatStosPrac").arg(pkt),
-                              QStringLiteral("TPIT36PIT37_ppPkt%1PrzychZwolnOdPodatUmZlecArt13Pkt8").arg(pkt),
-                              QStringLiteral("TPIT36PIT37_ppPkt%1PrzychZwolnOdPodatZZasilkuMacierzyn").arg(pkt)};
-            if (JestPIT36Sumy(f))
-                klasy << QStringLiteral("TPIT36_ppPkt%1PrzychZwolnOdPodatZPDG").arg(pkt);
+            QStringList klasy{
+                QStringLiteral("TPIT36PIT37_ppPkt%1PrzychZwolnOdPodatStosPrac").arg(pkt),
+                QStringLiteral("TPIT36PIT37_ppPkt%1PrzychZwolnOdPodatUmZlecArt13Pkt8").arg(pkt),
+                QStringLiteral("TPIT36PIT37_ppPkt%1PrzychZwolnOdPodatZZasilkuMacierzyn").arg(pkt)};
+            if (JestPIT36Sumy(f)) klasy << QStringLiteral("TPIT36_ppPkt%1PrzychZwolnOdPodatZPDG").arg(pkt);
             return SumaKlas(dod, klasy);
         },
         57 + pkt - 151, TekstPunktu(pkt));
@@ -318,8 +321,7 @@ void TPrzychZwolnOdPodatPunktuOgolem::DoCalculate() {
 void TPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154Ogolem::DoCalculate() {
     TSumaMiedzyzeznaniowa::DoCalculate();
     TKontekst k(this);
-    if (!k.Osoba)
-        return;
+    if (!k.Osoba) return;
     const TKogoDane kto = k.Osoba->GetKogoDane();
     SumaZwolnionych(
         this,
@@ -337,14 +339,14 @@ void TPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154Ogolem::DoCalculate() {
                               QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8"),
                               QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn"),
                               QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn")};
-            if (JestPIT36Sumy(f))
-                klasy << QStringLiteral("TPIT36_PrzychZwolnOdPodatZPDG");
+            if (JestPIT36Sumy(f)) klasy << QStringLiteral("TPIT36_PrzychZwolnOdPodatZPDG");
             return SumaKlas(dod, klasy);
         },
         61,
-        QStringLiteral("Suma przychodów zwolnionych od podatku na podstawie art. 21 ust. 1 pkt 148 i 152-154 ustawy "
-                       "danej osoby fizycznej%s wykazanych w zeznaniach PIT przekracza limit %s zł. Popraw "
-                       "wprowadzone dane."));
+        QStringLiteral(
+            "Suma przychodów zwolnionych od podatku na podstawie art. 21 ust. 1 pkt 148 i 152-154 ustawy "
+            "danej osoby fizycznej%s wykazanych w zeznaniach PIT przekracza limit %s zł. Popraw "
+            "wprowadzone dane."));
 }
 
 } // namespace Ex2022::uPodatnicy

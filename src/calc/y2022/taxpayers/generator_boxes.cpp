@@ -8,14 +8,19 @@ namespace Ex2022::uPodatnicy {
 TFormNode* Potomek(TFormNode* pKorzen, const char* pKlasa) {
     return pKorzen ? Ex2022::PierwszyPotomekKlasy(pKorzen, QString::fromLatin1(pKlasa)) : nullptr;
 }
-TPFKwotowe* Kwotowe(TFormNode* pKorzen, const char* pKlasa) { return dynamic_cast<TPFKwotowe*>(Potomek(pKorzen, pKlasa)); }
-TPFTekst* Tekstowe(TFormNode* pKorzen, const char* pKlasa) { return dynamic_cast<TPFTekst*>(Potomek(pKorzen, pKlasa)); }
-TPFEnum* Wybor(TFormNode* pKorzen, const char* pKlasa) { return dynamic_cast<TPFEnum*>(Potomek(pKorzen, pKlasa)); }
+TPFKwotowe* Kwotowe(TFormNode* pKorzen, const char* pKlasa) {
+    return dynamic_cast<TPFKwotowe*>(Potomek(pKorzen, pKlasa));
+}
+TPFTekst* Tekstowe(TFormNode* pKorzen, const char* pKlasa) {
+    return dynamic_cast<TPFTekst*>(Potomek(pKorzen, pKlasa));
+}
+TPFEnum* Wybor(TFormNode* pKorzen, const char* pKlasa) {
+    return dynamic_cast<TPFEnum*>(Potomek(pKorzen, pKlasa));
+}
 
 TEnumItem* Opcja(TPFEnum* pWybor, const char* pKlasa) {
     for (int i = 0; pWybor && i < pWybor->EnumCount(); ++i)
-        if (pWybor->GetItems(i)->ClassName() == QLatin1String(pKlasa))
-            return pWybor->GetItems(i);
+        if (pWybor->GetItems(i)->ClassName() == QLatin1String(pKlasa)) return pWybor->GetItems(i);
     return nullptr;
 }
 bool Zaznaczona(TPFEnum* pWybor, const char* pKlasa) {
@@ -37,11 +42,9 @@ QList<TFormNode*> Elementy(TFormNode* pLista) {
 }
 
 void UstawWynik(TPFKwotowe* p, const std::optional<Currency>& v) {
-    if (!p)
-        return;
+    if (!p) return;
     if (v) {
-        if (p->GetEmpty() || p->GetValue() != *v)
-            p->SetValue(*v);
+        if (p->GetEmpty() || p->GetValue() != *v) p->SetValue(*v);
     } else if (!p->GetEmpty()) {
         p->SetEmpty(true);
     }
@@ -49,11 +52,9 @@ void UstawWynik(TPFKwotowe* p, const std::optional<Currency>& v) {
 }
 
 void UstawWynik(TPFTekst* p, const QString& v) {
-    if (!p)
-        return;
+    if (!p) return;
     if (v.isEmpty()) {
-        if (!p->GetEmpty())
-            p->SetEmpty(true);
+        if (!p->GetEmpty()) p->SetEmpty(true);
     } else if (p->GetValue() != v) {
         p->SetValue(v);
     }
@@ -61,42 +62,33 @@ void UstawWynik(TPFTekst* p, const QString& v) {
 }
 
 void Zwolnij(TPoleFormularza* p) {
-    if (!p)
-        return;
-    if (!p->GetEmpty() && p->GetLastUpdateBy() == lubCalculations)
-        p->SetEmpty(true);
+    if (!p) return;
+    if (!p->GetEmpty() && p->GetLastUpdateBy() == lubCalculations) p->SetEmpty(true);
     p->SetIsResultField(false);
 }
 
 void ZwolnijWybor(TPFEnum* p) {
-    if (!p)
-        return;
+    if (!p) return;
     Zwolnij(p);
     for (int i = 0; i < p->EnumCount(); ++i)
         p->GetItems(i)->SetIsResultField(false);
 }
 
 void DodajBlad(TFormNode* pCel, TErrorWeight pWaga, const TUserMsg& pKomunikat, const QVariantList& pArgs) {
-    if (!pCel)
-        return;
-    if (pCel->GetToCheckErrors())
-        pCel->Calculate(false);
+    if (!pCel) return;
+    if (pCel->GetToCheckErrors()) pCel->Calculate(false);
     pCel->AddErr(pWaga, pKomunikat, pArgs);
 }
 
 void DodajInfo(TPoleFormularza* pCel, const TUserMsg& pKomunikat, const QVariantList& pArgs) {
-    if (!pCel)
-        return;
-    if (pCel->GetToCheckErrors())
-        pCel->Calculate(false);
+    if (!pCel) return;
+    if (pCel->GetToCheckErrors()) pCel->Calculate(false);
     pCel->AddInfo(pKomunikat, pArgs);
 }
 
 void ZaznaczWynik(TPFEnum* p, int pIndeks) {
-    if (!p || pIndeks < 0 || pIndeks >= p->EnumCount())
-        return;
-    if (p->GetEmpty() || p->GetValue() != pIndeks)
-        p->GetItems(pIndeks)->Check();
+    if (!p || pIndeks < 0 || pIndeks >= p->EnumCount()) return;
+    if (p->GetEmpty() || p->GetValue() != pIndeks) p->GetItems(pIndeks)->Check();
     p->SetIsResultField(true);
 }
 

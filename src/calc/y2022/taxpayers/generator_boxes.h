@@ -24,8 +24,7 @@ template <class T> T* PierwszyTypu(TFormNode* pKorzen) {
         TFormNode* c = pKorzen->GetChilds(i);
         if (rodzaj == 0 || c->HasNodeKind(rodzaj))
             if (auto* t = NodeCast<T>(c)) return t;
-        if (T* d = PierwszyTypu<T>(c))
-            return d;
+        if (T* d = PierwszyTypu<T>(c)) return d;
     }
     return nullptr;
 }
@@ -51,7 +50,8 @@ void Zwolnij(TPoleFormularza* p);
 void ZwolnijWybor(TPFEnum* p);
 // A finding of the generator on another node: that node is checked first when its check is pending, so that
 // its own check does not clear the finding afterwards.
-void DodajBlad(TFormNode* pCel, TErrorWeight pWaga, const TUserMsg& pKomunikat, const QVariantList& pArgs = {});
+void DodajBlad(TFormNode* pCel, TErrorWeight pWaga, const TUserMsg& pKomunikat,
+               const QVariantList& pArgs = {});
 void DodajInfo(TPoleFormularza* pCel, const TUserMsg& pKomunikat, const QVariantList& pArgs = {});
 // Selects an option of a choice as a derived value.
 void ZaznaczWynik(TPFEnum* p, int pIndeks);

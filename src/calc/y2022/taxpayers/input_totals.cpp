@@ -12,29 +12,27 @@ namespace Ex2022::uPodatnicy {
 namespace input_totals_cpp {
 
 constexpr int kRokSum = 2022;
-constexpr int kLimitDietMiesieczny = 34; // lpLimitMiesiecznyDietIKwStanowZwrotKosztOtrzymPrzezOsWykonCzynSpolIObywat
-constexpr int kLimitStypendiow = 35;     // lpLimitRocznyStypendDlaUczniowIStudent
+constexpr int kLimitDietMiesieczny =
+    34; // lpLimitMiesiecznyDietIKwStanowZwrotKosztOtrzymPrzezOsWykonCzynSpolIObywat
+constexpr int kLimitStypendiow = 35; // lpLimitRocznyStypendDlaUczniowIStudent
 
 TPFKwotowe* PoleKwoty(TFormNode* pForm, const char* pSekcja, const char* pPole) {
     TFormNode* w = pForm;
-    if (pSekcja && !(w = PierwszyPotomekKlasy(pForm, QLatin1String(pSekcja))))
-        return nullptr;
+    if (pSekcja && !(w = PierwszyPotomekKlasy(pForm, QLatin1String(pSekcja)))) return nullptr;
     return dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(w, QLatin1String(pPole)));
 }
 
 // The person's aggregate computes for the taxpayer always, for the spouse only in a spouses' settlement.
 bool Liczy(TCalcPodatnik* pOsoba) {
     TZestawFormularzy* z = pOsoba ? pOsoba->Zestaw() : nullptr;
-    if (!z)
-        return false;
+    if (!z) return false;
     const TEnumRodzajRozliczenia r = z->_RodzajRozliczenia();
     return pOsoba->GetKogoDane() == kdPod || r == rroMalzonkowRazem || r == rroMalzonkowOsobno;
 }
 
 // A derivation that no longer applies: a computed value goes, a typed one stays.
 void ZwolnijPole(TPoleFormularza* b) {
-    if (b->GetIsResultField())
-        b->SetEmpty(true);
+    if (b->GetIsResultField()) b->SetEmpty(true);
     b->SetIsResultField(false);
 }
 
@@ -45,12 +43,13 @@ void UstawLubOproznij(TPFKwotowe* b, Currency v) {
         b->SetValue(v);
 }
 
-bool WCalculation(TFormNode* n) { return n->GlobalSettings() && n->GlobalSettings()->Calculation(); }
+bool WCalculation(TFormNode* n) {
+    return n->GlobalSettings() && n->GlobalSettings()->Calculation();
+}
 
 // Reads the set's list of forms, so that adding or removing a form recomputes the box.
 void CzytajListe(TFormNode* n) {
-    if (auto* z = n->GetContextClass<TZestawFormularzy>())
-        (void)z->Count();
+    if (auto* z = n->GetContextClass<TZestawFormularzy>()) (void)z->Count();
 }
 
 } // namespace input_totals_cpp
@@ -88,14 +87,12 @@ void TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj::AfterConstruction() {
 }
 
 TZestawFormularzy* TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj::Zestaw() {
-    if (!FZestaw)
-        FZestaw = GetContextClass<TZestawFormularzy>();
+    if (!FZestaw) FZestaw = GetContextClass<TZestawFormularzy>();
     return FZestaw;
 }
 
 TCalcPodatnik* TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj::Podatnik() {
-    if (!FPodatnik)
-        FPodatnik = GetContextClass<TCalcPodatnik>();
+    if (!FPodatnik) FPodatnik = GetContextClass<TCalcPodatnik>();
     return FPodatnik;
 }
 
@@ -103,10 +100,11 @@ namespace input_totals_cpp {
 // A PIT-11 with PIT-R revenue typed in without the PIT-R attached.
 bool PITRWpisanyBezZalacznika(TFormNode* pPIT11) {
     TFormNode* dzial = PierwszyPotomekKlasy(pPIT11, QStringLiteral("TDzialOs"));
-    if (!dzial)
-        return false;
-    auto* kwota = dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(dzial, QStringLiteral("TPIT11_PrzychodDzialOsZPITRKraj")));
-    auto* jest = dynamic_cast<TPFLogiczne*>(PierwszyPotomekKlasy(dzial, QStringLiteral("TPIT11_DzialOsobPITRIstnieje")));
+    if (!dzial) return false;
+    auto* kwota = dynamic_cast<TPFKwotowe*>(
+        PierwszyPotomekKlasy(dzial, QStringLiteral("TPIT11_PrzychodDzialOsZPITRKraj")));
+    auto* jest = dynamic_cast<TPFLogiczne*>(
+        PierwszyPotomekKlasy(dzial, QStringLiteral("TPIT11_DzialOsobPITRIstnieje")));
     return NiePuste(kwota) && !(NiePuste(jest) && jest->GetValue());
 }
 } // namespace input_totals_cpp
@@ -134,10 +132,8 @@ void TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj::DoCalculate() {
                         int i = 0;
                         for (int c = 0; c < r->ChildCount(); ++c) {
                             TFormNode* mies = r->GetChilds(c);
-                            if (!MaKlase(mies, QStringLiteral("TInforKwWyplMiesiacami")))
-                                continue;
-                            if (i++ != m)
-                                continue;
+                            if (!MaKlase(mies, QStringLiteral("TInforKwWyplMiesiacami"))) continue;
+                            if (i++ != m) continue;
                             a += WartoscNiePustego(PoleKwoty(mies, nullptr, "TKwPoOdliczKwWolnychKraj"));
                             b += WartoscNiePustego(PoleKwoty(mies, nullptr, "TKwWolnaArt21Ust1Pkt17Kraj"));
                         }
@@ -149,15 +145,13 @@ void TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj::DoCalculate() {
         } else
             ZwolnijPole(this);
     }
-    if (!GetEmpty() && GetValue() == Currency())
-        SetEmpty(true);
+    if (!GetEmpty() && GetValue() == Currency()) SetEmpty(true);
 }
 
 void TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     TCalcPodatnik* p = Podatnik();
-    if (!p)
-        return;
+    if (!p) return;
     const int ile = p->IloscPITR();
     QList<TFormNode*> pit11;
     p->PIT11Exists(&pit11);
@@ -168,18 +162,21 @@ void TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj::DoCheckErrors() {
         if (NiePuste(k)) ++zWpisanym;
         bezZalacznika = bezZalacznika || PITRWpisanyBezZalacznika(f);
     }
-    if (!((ile >= 1 && bezZalacznika) || (ile == 0 && zWpisanym >= 2)))
-        return;
+    if (!((ile >= 1 && bezZalacznika) || (ile == 0 && zWpisanym >= 2))) return;
     for (TFormNode* f : pit11)
         if (PITRWpisanyBezZalacznika(f))
             PoleKwoty(f, "TDzialOs", "TPIT11_PrzychodDzialOsZPITRKraj")
-                ->AddErr(errLow,
-                         Komunikat(QStringLiteral(
-                             "Jeśli przychody z tyt. pełnienia obowiązków społecznych lub obywatelskich (art. 13 pkt 5 "
-                             "lub 6 ustawy) uzyskano z kilku źródeł, kwotę podlegającą opodatkowaniu można obliczyć "
-                             "TYLKO na podstawie danych wykazanych z poziomu informacji PIT-R. Proszę dołączyć PIT-R "
-                             "do PIT-11 z wykazanymi przychodami z tego źródła lub samodzielnie wykazać kwotę "
-                             "przychodu podlegającą opodatkowaniu na PIT-36 / PIT-37.")));
+                ->AddErr(
+                    errLow,
+                    Komunikat(QStringLiteral(
+                        "Jeśli przychody z tyt. pełnienia obowiązków społecznych lub obywatelskich (art. 13 "
+                        "pkt 5 "
+                        "lub 6 ustawy) uzyskano z kilku źródeł, kwotę podlegającą opodatkowaniu można "
+                        "obliczyć "
+                        "TYLKO na podstawie danych wykazanych z poziomu informacji PIT-R. Proszę dołączyć "
+                        "PIT-R "
+                        "do PIT-11 z wykazanymi przychodami z tego źródła lub samodzielnie wykazać kwotę "
+                        "przychodu podlegającą opodatkowaniu na PIT-36 / PIT-37.")));
 }
 
 // ---------------------------------------------------------------- 50 % costs
@@ -189,8 +186,7 @@ void TLaczneKoszty50ProcPrAutorKraj::DoCalculate() {
     CzytajListe(this);
     auto* p = GetContextClass<TCalcPodatnik>();
     QList<TFormNode*> pit11;
-    if (p)
-        p->PIT11Exists(&pit11);
+    if (p) p->PIT11Exists(&pit11);
     SetEmpty(true);
     for (TFormNode* f : pit11)
         if (TPFKwotowe* k = PoleKwoty(f, "TPrAutor", "TKoszty50ProcPrAutorKraj"); NiePuste(k))
@@ -210,8 +206,7 @@ void TLaczneKosztySPIPrAutorFormWejsc::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     CzytajListe(this);
     auto* p = GetContextClass<TCalcPodatnik>();
-    if (!WCalculation(this))
-        return;
+    if (!WCalculation(this)) return;
     if (!Ograniczone(p)) {
         ZwolnijPole(this);
         return;
@@ -225,15 +220,13 @@ void TKoszty50ProcSPKrajLimitowane::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     CzytajListe(this);
     auto* p = GetContextClass<TCalcPodatnik>();
-    if (!WCalculation(this))
-        return;
+    if (!WCalculation(this)) return;
     if (!Ograniczone(p)) {
         ZwolnijPole(this);
         return;
     }
     const Currency razem = WartoscNiePustego(p->LaczneKosztySPIPrAutorFormWejsc);
-    if (razem == Currency())
-        return;
+    if (razem == Currency()) return;
     const Currency sp = WartoscNiePustego(p->Laczne50ProcSPKraj) + p->KosztyDoOdliczeniaZUlg();
     const long double udzial = p->LimitB655E03C().ToLongDouble() * sp.ToLongDouble() / razem.ToLongDouble();
     SetValue(RoundToDigitCurrEps(rtNearest, 0.01, udzial));
@@ -243,8 +236,7 @@ void TKoszty50ProcPrAutorKrajLimitowane::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     CzytajListe(this);
     auto* p = GetContextClass<TCalcPodatnik>();
-    if (!WCalculation(this))
-        return;
+    if (!WCalculation(this)) return;
     if (!Ograniczone(p)) {
         ZwolnijPole(this);
         return;

@@ -7,6 +7,7 @@
 #include "calc/y2022/formset/identification_boxes.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -17,7 +18,6 @@
 #include "calc/y2022/pito/pito_art27g.h"
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_mirror.h"
-#include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/taxpayers/generator_boxes.h"
 
 #include <cstdlib>
@@ -28,7 +28,9 @@ using namespace Ex2022::uPodatnicy;
 
 constexpr int kRok = 2022;
 
-bool Klasa(TFormNode* f, const char* pKlasa) { return f && f->ClassName() == QLatin1String(pKlasa); }
+bool Klasa(TFormNode* f, const char* pKlasa) {
+    return f && f->ClassName() == QLatin1String(pKlasa);
+}
 TKogoDane Osoba(TFormNode* f) {
     auto* k = NodeCast<TFormularzKogoData>(f);
     return k ? k->GetKogoDane() : kdUndef;
@@ -38,12 +40,15 @@ TPITO_ppSposobObliczeniaUlgaArt27g* MetodaArt27g(TPITO* o) {
     return NodeCast<TPITO_ppSposobObliczeniaUlgaArt27g>(o->PITO_ppSposobObliczeniaUlgaArt27g);
 }
 
-QList<TFormNode*> Lista(TPITSkala* r, TFormNode* pPara, TKogoDane k) { return Elementy(OsobaParyGen(pPara, k)); }
+QList<TFormNode*> Lista(TPITSkala* r, TFormNode* pPara, TKogoDane k) {
+    return Elementy(OsobaParyGen(pPara, k));
+}
 
 // A PIT/Z, PIT/IP or PIT/WZ of either person blocks the copy.
 bool Zablokowane(TPITSkala* r) {
     for (TKogoDane k : {kdPod, kdMal})
-        if (!Lista(r, r->RycoZ, k).isEmpty() || !Lista(r, r->RycoIP, k).isEmpty() || !Lista(r, r->RycoWZ, k).isEmpty())
+        if (!Lista(r, r->RycoZ, k).isEmpty() || !Lista(r, r->RycoIP, k).isEmpty() ||
+            !Lista(r, r->RycoWZ, k).isEmpty())
             return true;
     return false;
 }
@@ -54,17 +59,18 @@ QString KrajZG(TFormNode* zg) {
 }
 
 // The PIT-36 section of a PIT/ZG.
-TFormNode* SekcjaPIT36(TFormNode* zg) { return Potomek(zg, "TDochodyZG_PIT36"); }
+TFormNode* SekcjaPIT36(TFormNode* zg) {
+    return Potomek(zg, "TDochodyZG_PIT36");
+}
 
 bool Kwalifikuje(TFormNode* zg) {
-    if (IsPanstwoSzkodliwa(KrajZG(zg), kRok))
-        return false;
+    if (IsPanstwoSzkodliwa(KrajZG(zg), kRok)) return false;
     TFormNode* s = SekcjaPIT36(zg);
     for (const char* k :
-         {"TPITZG_BDochodSP", "TPITZG_PodatekSP", "TPITZG_BDochodDG", "TPITZG_BPodatekDG", "TPITZG_BDochodDzialOsob",
-          "TPITZG_BPodatekDzialOsob", "TPITZG_ppBPrzychPrawaWTymDoUlgiAbolicyjn", "TPITZG_ppBKosztyPrawaWTymDoUlgiAbolicyjn",
-          "TPITZG_ppBPrzychPrawa50ProcKosztyWTymDoUlgiAbolicyjn", "TPITZG_ppBKosztyPrawa50ProcWTymDoUlgiAbolicyjn",
-          "TPITZG_BPodatekPrawaWTymDoUlgiAbolicyjn"})
+         {"TPITZG_BDochodSP", "TPITZG_PodatekSP", "TPITZG_BDochodDG", "TPITZG_BPodatekDG",
+          "TPITZG_BDochodDzialOsob", "TPITZG_BPodatekDzialOsob", "TPITZG_ppBPrzychPrawaWTymDoUlgiAbolicyjn",
+          "TPITZG_ppBKosztyPrawaWTymDoUlgiAbolicyjn", "TPITZG_ppBPrzychPrawa50ProcKosztyWTymDoUlgiAbolicyjn",
+          "TPITZG_ppBKosztyPrawa50ProcWTymDoUlgiAbolicyjn", "TPITZG_BPodatekPrawaWTymDoUlgiAbolicyjn"})
         if (KwotaNiePustego(Kwotowe(s, k))) return true;
     return false;
 }
@@ -89,8 +95,7 @@ void DodajKwote(TPFKwotowe* pCel, Currency pKwota) {
 // Part B of a PIT/ZG's PIT-36 section moves into part A: the income is then exempt with progression.
 void PrzeniesCzescB(TFormNode* zg) {
     TFormNode* s = SekcjaPIT36(zg);
-    if (!s)
-        return;
+    if (!s) return;
     TFormNode* prawa = Potomek(s, "TPITZG_Prawa");
     QList<TFormNode*> wezly;
     Zbierz(s, wezly);
@@ -110,21 +115,18 @@ void PrzeniesCzescB(TFormNode* zg) {
             continue;
         TFormNode* cel = Ex2022::PierwszyPotomekKlasy(s, a);
         if (auto* b = NodeCast<TPFKwotowe>(n)) {
-            if (MaPotomkaKwotowego(b) || !cel)
-                continue;
+            if (MaPotomkaKwotowego(b) || !cel) continue;
             DodajKwote(NodeCast<TPFKwotowe>(cel), WartoscNiePustego(b));
             b->SetEmpty(true);
         } else if (auto* e = NodeCast<TPFEnum>(n)) {
             auto* ea = NodeCast<TPFEnum>(cel);
-            if (ea && ea->GetEmpty() && !e->GetEmpty())
-                ea->SetValue(e->GetValue());
+            if (ea && ea->GetEmpty() && !e->GetEmpty()) ea->SetValue(e->GetValue());
             e->SetEmpty(true);
         }
     }
     // The taxes of employment, business and personal activity of part B go.
     for (const char* k : {"TPITZG_PodatekSP", "TPITZG_BPodatekDG", "TPITZG_BPodatekDzialOsob"})
-        if (TFormNode* p = Potomek(s, k))
-            p->SetDeepEmpty(true);
+        if (TFormNode* p = Potomek(s, k)) p->SetDeepEmpty(true);
     // Author's rights: only what is marked for the relief moves; part B keeps the rest (not below 0).
     struct TPara {
         const char* B;
@@ -136,7 +138,8 @@ void PrzeniesCzescB(TFormNode* zg) {
         {"TPITZG_ppBKosztyPrawa", "TPITZG_ppBKosztyPrawaWTymDoUlgiAbolicyjn", "TPITZG_ppAKosztyPrawa"},
         {"TPITZG_ppBPrzychPrawa50ProcKoszty", "TPITZG_ppBPrzychPrawa50ProcKosztyWTymDoUlgiAbolicyjn",
          "TPITZG_ppAPrzychPrawa50ProcKoszty"},
-        {"TPITZG_ppBKosztyPrawa50Proc", "TPITZG_ppBKosztyPrawa50ProcWTymDoUlgiAbolicyjn", "TPITZG_ppAKosztyPrawa50Proc"},
+        {"TPITZG_ppBKosztyPrawa50Proc", "TPITZG_ppBKosztyPrawa50ProcWTymDoUlgiAbolicyjn",
+         "TPITZG_ppAKosztyPrawa50Proc"},
         {"TPITZG_BPodatekPrawa", "TPITZG_BPodatekPrawaWTymDoUlgiAbolicyjn", nullptr},
     };
     for (const TPara& p : pary) {
@@ -144,8 +147,7 @@ void PrzeniesCzescB(TFormNode* zg) {
         TPFKwotowe* c = Kwotowe(prawa, p.Czesc);
         if (!b || !c || !KwotaNiePustego(c)) continue;
         const Currency m = WartoscNiePustego(c);
-        if (p.A)
-            DodajKwote(Kwotowe(prawa, p.A), m);
+        if (p.A) DodajKwote(Kwotowe(prawa, p.A), m);
         const Currency reszta = WartoscNiePustego(b) - m;
         c->SetEmpty(true);
         b->SetValue(reszta > Currency() ? reszta : Currency());
@@ -161,19 +163,23 @@ void OproznijObliczone(TPFKwotowe* p) {
     if (NiePuste(p) && p->GetLastUpdateBy() == lubCalculations) p->SetEmpty(true);
 }
 
-const char* const kBezPITZG =
-    "Wybrano obliczenie ulgi abolicyjnej, o której mowa w art. 27g ustawy, przez program (tj. kwota będzie obliczona "
-    "automatycznie na podstawie danych z załącznika(-ów) PIT/ZG) a nie załączono załącznika(-ów) PIT/ZG - popraw "
-    "wprowadzone dane.";
-const char* const kBezPITZG37 =
-    "Wybrano obliczenie ulgi abolicyjnej, o której mowa w art. 27g ustawy, przez program (tj. kwota będzie obliczona "
-    "automatycznie na podstawie danych z załącznika(-ów) PIT/ZG) a nie załączono załącznika(-ów) PIT/ZG - należy "
-    "zmienić rodzaj formularza na PIT-36 i dołączyć do niego załączniki PIT/ZG lub zmienić sposób obliczenia ulgi "
-    "abolicyjnej.";
-const char* const kBezPITZG36L =
-    "Wybrano obliczenie ulgi abolicynej, o której mowa w art. 27g ustawy, przez program (tj. kwota będzie obliczona "
-    "automatycznie na podstawie danych z załącznika(-ów) PIT/ZG) a nie załączono załącznika(-ów) PIT/ZG - popraw "
-    "wprowadzone dane.";
+const char* const kBezPITZG = "Wybrano obliczenie ulgi abolicyjnej, o której mowa w art. 27g ustawy, przez "
+                              "program (tj. kwota będzie obliczona "
+                              "automatycznie na podstawie danych z załącznika(-ów) PIT/ZG) a nie załączono "
+                              "załącznika(-ów) PIT/ZG - popraw "
+                              "wprowadzone dane.";
+const char* const kBezPITZG37 = "Wybrano obliczenie ulgi abolicyjnej, o której mowa w art. 27g ustawy, przez "
+                                "program (tj. kwota będzie obliczona "
+                                "automatycznie na podstawie danych z załącznika(-ów) PIT/ZG) a nie załączono "
+                                "załącznika(-ów) PIT/ZG - należy "
+                                "zmienić rodzaj formularza na PIT-36 i dołączyć do niego załączniki PIT/ZG "
+                                "lub zmienić sposób obliczenia ulgi "
+                                "abolicyjnej.";
+const char* const kBezPITZG36L = "Wybrano obliczenie ulgi abolicynej, o której mowa w art. 27g ustawy, przez "
+                                 "program (tj. kwota będzie obliczona "
+                                 "automatycznie na podstawie danych z załącznika(-ów) PIT/ZG) a nie "
+                                 "załączono załącznika(-ów) PIT/ZG - popraw "
+                                 "wprowadzone dane.";
 
 // ---------------------------------------------------------------- payment orders
 
@@ -182,14 +188,22 @@ enum TRodzajPrzelewu { rpPIT28, rpPIT36L, rpPIT37, rpPIT36, rpPIT38, rpPIT39, rp
 bool JestRodzaju(TFormNode* f, TRodzajPrzelewu r) {
     auto* s = NodeCast<IPITSkala>(f);
     switch (r) {
-    case rpPIT28: return Klasa(f, "TPIT28");
-    case rpPIT36L: return Klasa(f, "TPIT36L");
-    case rpPIT37: return s && s->CzyPIT37();
-    case rpPIT36: return s && s->CzyPIT36();
-    case rpPIT38: return Klasa(f, "TPIT38");
-    case rpPIT39: return Klasa(f, "TPIT39");
-    case rpPITCFC: return Klasa(f, "TPITCFC");
-    case rpDSF1: return Klasa(f, "TDSF1");
+    case rpPIT28:
+        return Klasa(f, "TPIT28");
+    case rpPIT36L:
+        return Klasa(f, "TPIT36L");
+    case rpPIT37:
+        return s && s->CzyPIT37();
+    case rpPIT36:
+        return s && s->CzyPIT36();
+    case rpPIT38:
+        return Klasa(f, "TPIT38");
+    case rpPIT39:
+        return Klasa(f, "TPIT39");
+    case rpPITCFC:
+        return Klasa(f, "TPITCFC");
+    case rpDSF1:
+        return Klasa(f, "TDSF1");
     }
     return false;
 }
@@ -225,12 +239,18 @@ QString SymbolPrzelewu(TFormNode* f, TRodzajPrzelewu r) {
     switch (r) {
     case rpPIT28:
     case rpPIT36L:
-    case rpPIT36: return f->GetCaption();
-    case rpPIT37: return QStringLiteral("PIT-37");
-    case rpPIT38: return QStringLiteral("PIT-38");
-    case rpPIT39: return QStringLiteral("PIT-39");
-    case rpPITCFC: return QStringLiteral("PIT-CFC");
-    case rpDSF1: return QStringLiteral("DSF-1");
+    case rpPIT36:
+        return f->GetCaption();
+    case rpPIT37:
+        return QStringLiteral("PIT-37");
+    case rpPIT38:
+        return QStringLiteral("PIT-38");
+    case rpPIT39:
+        return QStringLiteral("PIT-39");
+    case rpPITCFC:
+        return QStringLiteral("PIT-CFC");
+    case rpDSF1:
+        return QStringLiteral("DSF-1");
     }
     return QString();
 }
@@ -257,8 +277,7 @@ QString NazwaIAdres(const TDaneAdresowe& d) {
     const QString imie = Tekst(d.Dane, static_cast<Ex2022::UPITClasses::TPierwszeImie*>(nullptr)).trimmed();
     QString t = nazwisko + QLatin1Char(' ') + imie;
     auto dalej = [&] {
-        if (!t.trimmed().isEmpty())
-            t += QStringLiteral(", ");
+        if (!t.trimmed().isEmpty()) t += QStringLiteral(", ");
     };
     const QString kraj = Tekst(d.Adres, static_cast<Ex2022::UPITClasses::TKraj*>(nullptr)).trimmed();
     const QString ulica = Tekst(d.Adres, static_cast<Ex2022::UPITClasses::TUlica*>(nullptr)).trimmed();
@@ -272,15 +291,11 @@ QString NazwaIAdres(const TDaneAdresowe& d) {
     }
     dalej();
     t += ulica.isEmpty() ? miejsc : QStringLiteral("ul. ") + ulica;
-    if (!ulica.isEmpty() || !miejsc.isEmpty())
-        t += QLatin1Char(' ');
+    if (!ulica.isEmpty() || !miejsc.isEmpty()) t += QLatin1Char(' ');
     t += dom;
-    if (!lokal.isEmpty())
-        t += QLatin1Char('/') + lokal;
-    if (!dom.isEmpty() || !lokal.isEmpty())
-        t += QStringLiteral(", ");
-    if (!kod.isEmpty())
-        t += kod + QLatin1Char(' ');
+    if (!lokal.isEmpty()) t += QLatin1Char('/') + lokal;
+    if (!dom.isEmpty() || !lokal.isEmpty()) t += QStringLiteral(", ");
+    if (!kod.isEmpty()) t += kod + QLatin1Char(' ');
     t += miejsc;
     return t.trimmed();
 }
@@ -288,20 +303,17 @@ QString NazwaIAdres(const TDaneAdresowe& d) {
 // The person's first identification with address among the forms the PIT-36L payment order may use.
 TDaneAdresowe AdresDlaPIT36L(TZestawFormularzy* z, TKogoDane k) {
     const bool razem = z->_RodzajRozliczenia() == rroMalzonkowRazem;
-    for (const char* klasa : {"TPIT38", "TPIT39", "TPITCFC", "TPITSkala", "TPIT28", "TDSF1", "TPITDZ", "TPITRB", "TNIP7"})
+    for (const char* klasa :
+         {"TPIT38", "TPIT39", "TPITCFC", "TPITSkala", "TPIT28", "TDSF1", "TPITDZ", "TPITRB", "TNIP7"})
         for (int i = 0; i < z->FormCount(); ++i) {
             TFormularzKogoData* f = z->FormAt(i);
-            if (!Ex2022::MaKlase(f, QString::fromLatin1(klasa)))
-                continue;
+            if (!Ex2022::MaKlase(f, QString::fromLatin1(klasa))) continue;
             if (Ex2022::JestPITSkala(f)) {
-                if (razem)
-                    return DaneFormy(f, f->GetKogoDane() == k ? kdPod : kdMal);
-                if (f->GetKogoDane() == k)
-                    return DaneFormy(f, kdPod);
+                if (razem) return DaneFormy(f, f->GetKogoDane() == k ? kdPod : kdMal);
+                if (f->GetKogoDane() == k) return DaneFormy(f, kdPod);
                 continue;
             }
-            if (f->GetKogoDane() == k)
-                return DaneFormy(f);
+            if (f->GetKogoDane() == k) return DaneFormy(f);
         }
     return {};
 }
@@ -309,20 +321,23 @@ TDaneAdresowe AdresDlaPIT36L(TZestawFormularzy* z, TKogoDane k) {
 // The PIT/BR amounts a payment order does not take over (check-all mode): on the amount of the order.
 void KomunikatyPITBR(TZestawFormularzy* z, TFormNode* f, TRodzajPrzelewu r, TFormNode* u) {
     TPFKwotowe* kwota = Kwotowe(u, "TUSPW_Kwota");
-    if (!kwota)
-        return;
-    const QString kis = QStringLiteral(
-        " - program nie uwzględnił tej kwoty na przelewie podatkowym, ponieważ KIS podał \"Kwotę wykazywaną w poz. %s "
-        "załącznika PIT/BR traktuje się na równi z nadpłatą. Natomiast nadpłaty podlegają zaliczeniu z urzędu na poczet "
-        "zaległości podatkowych wraz z odsetkami za zwłokę, odsetek za zwłokę od nieuregulowanych w terminie zaliczek na "
-        "podatek, kosztów upomnienia oraz bieżących zobowiązań podatkowych.\"");
-    const QString koniec1 = QStringLiteral(
-        ". Jeśli mimo to chcesz uwzględnić tę kwotę na tym przelewie podatkowym, to zmień kwotę i zablokuj obliczenia "
-        "pola.");
-    const QString srodek2 = QStringLiteral(
-        " - upewnij się w swoim urzędzie skarbowym, czy prawidłowo uwzględniłeś ją w przelewie podatkowym (w zeznaniu %s "
-        "nie została przewidziana żadna odrębna pozycja na takie zwiększenie, a jedynie jest pozycja \"doliczenia do "
-        "podatku\"). Program przepisuje kwotę z %s na przelew podatkowy.");
+    if (!kwota) return;
+    const QString kis =
+        QStringLiteral(" - program nie uwzględnił tej kwoty na przelewie podatkowym, ponieważ KIS podał "
+                       "\"Kwotę wykazywaną w poz. %s "
+                       "załącznika PIT/BR traktuje się na równi z nadpłatą. Natomiast nadpłaty podlegają "
+                       "zaliczeniu z urzędu na poczet "
+                       "zaległości podatkowych wraz z odsetkami za zwłokę, odsetek za zwłokę od "
+                       "nieuregulowanych w terminie zaliczek na "
+                       "podatek, kosztów upomnienia oraz bieżących zobowiązań podatkowych.\"");
+    const QString koniec1 = QStringLiteral(". Jeśli mimo to chcesz uwzględnić tę kwotę na tym przelewie "
+                                           "podatkowym, to zmień kwotę i zablokuj obliczenia "
+                                           "pola.");
+    const QString srodek2 = QStringLiteral(" - upewnij się w swoim urzędzie skarbowym, czy prawidłowo "
+                                           "uwzględniłeś ją w przelewie podatkowym (w zeznaniu %s "
+                                           "nie została przewidziana żadna odrębna pozycja na takie "
+                                           "zwiększenie, a jedynie jest pozycja \"doliczenia do "
+                                           "podatku\"). Program przepisuje kwotę z %s na przelew podatkowy.");
     auto pierwszy = [](const QList<TFormNode*>& br, const char* pKlasa) -> TPFKwotowe* {
         for (TFormNode* b : br)
             if (TPFKwotowe* k = Kwotowe(b, pKlasa); k && WartoscNiePustego(k) > Currency()) return k;
@@ -331,40 +346,44 @@ void KomunikatyPITBR(TZestawFormularzy* z, TFormNode* f, TRodzajPrzelewu r, TFor
     const QString forma = f->GetCaption();
     if (r == rpPIT36L) {
         auto* l = NodeCast<IPIT36LZalaczniki>(f);
-        const QList<TFormNode*> br = l ? Elementy(l->ListaZalacznikow(QStringLiteral("TPITBR"))) : QList<TFormNode*>();
+        const QList<TFormNode*> br =
+            l ? Elementy(l->ListaZalacznikow(QStringLiteral("TPITBR"))) : QList<TFormNode*>();
         if (TPFKwotowe* k = pierwszy(br, "TPITBR_KwArt26eaUst1I2"))
-            DodajBlad(kwota, errLow,
-                      Ex2022::Komunikat(QStringLiteral("Uwaga: na PIT/BR załączonym do %s podano kwotę w poz. %s") + kis +
-                                        koniec1),
-                      QVariantList{forma, k->NumerPola(), k->NumerPola()});
+            DodajBlad(
+                kwota, errLow,
+                Ex2022::Komunikat(QStringLiteral("Uwaga: na PIT/BR załączonym do %s podano kwotę w poz. %s") +
+                                  kis + koniec1),
+                QVariantList{forma, k->NumerPola(), k->NumerPola()});
         if (TPFKwotowe* k = pierwszy(br, "TPITBR_KwZwrotDoUrzSkarbArt26eaUst5a"))
-            DodajBlad(kwota, errLow,
-                      Ex2022::Komunikat(QStringLiteral("Uwaga: na PIT/BR załączonym do %s podano kwotę w poz. %s") +
-                                        srodek2),
-                      QVariantList{forma, k->NumerPola(), forma, forma});
+            DodajBlad(
+                kwota, errLow,
+                Ex2022::Komunikat(QStringLiteral("Uwaga: na PIT/BR załączonym do %s podano kwotę w poz. %s") +
+                                  srodek2),
+                QVariantList{forma, k->NumerPola(), forma, forma});
         return;
     }
     auto* s = NodeCast<TPITSkala>(f);
-    if (!s)
-        return;
+    if (!s) return;
     const bool osobno = z->_RodzajRozliczenia() == rroMalzonkowOsobno;
     for (TKogoDane k : {kdPod, kdMal}) {
-        if (k == kdMal && !osobno && !s->OpodatkowanieZMalzonkiem())
-            continue;
+        if (k == kdMal && !osobno && !s->OpodatkowanieZMalzonkiem()) continue;
         const QList<TFormNode*> br = Elementy(OsobaParyGen(s->RycoBR, k));
         const QString osoba = k == kdPod ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
         if (TPFKwotowe* b = pierwszy(br, "TPITBR_KwArt26eaUst1I2"))
             DodajBlad(kwota, errLow,
-                      Ex2022::Komunikat(QStringLiteral("Uwaga: na PIT/BR %s załączonym do %s podano kwotę w poz. %s") + kis +
-                                        QStringLiteral(" i \"nadpłata dotyczy tylko tego podatnika / małżonka, który "
-                                                       "dołącza PIT/BR\"") +
-                                        koniec1),
+                      Ex2022::Komunikat(
+                          QStringLiteral("Uwaga: na PIT/BR %s załączonym do %s podano kwotę w poz. %s") +
+                          kis +
+                          QStringLiteral(" i \"nadpłata dotyczy tylko tego podatnika / małżonka, który "
+                                         "dołącza PIT/BR\"") +
+                          koniec1),
                       QVariantList{osoba, forma, b->NumerPola(), b->NumerPola()});
         if (TPFKwotowe* b = pierwszy(br, "TPITBR_KwZwrotDoUrzSkarbArt26eaUst5a"))
-            DodajBlad(kwota, errLow,
-                      Ex2022::Komunikat(QStringLiteral("Uwaga: na PIT/BR %s załączonym do %s podano kwotę w poz. %s") +
-                                        srodek2),
-                      QVariantList{osoba, forma, b->NumerPola(), forma, forma});
+            DodajBlad(
+                kwota, errLow,
+                Ex2022::Komunikat(
+                    QStringLiteral("Uwaga: na PIT/BR %s załączonym do %s podano kwotę w poz. %s") + srodek2),
+                QVariantList{osoba, forma, b->NumerPola(), forma, forma});
     }
 }
 
@@ -385,8 +404,7 @@ void WypelnijPrzelew(TZestawFormularzy* z, TFormNode* f, TRodzajPrzelewu r, TFor
         if (!nazwisko.isEmpty() && !imie.isEmpty())
             nazwa = nazwisko + QLatin1Char(' ') + imie + QStringLiteral(", ");
         const TDaneAdresowe inne = AdresDlaPIT36L(z, Osoba(f));
-        if (inne.Dane)
-            nazwa = NazwaIAdres(inne);
+        if (inne.Dane) nazwa = NazwaIAdres(inne);
     } else {
         nazwa = NazwaIAdres(dane);
     }
@@ -399,7 +417,9 @@ void WypelnijPrzelew(TZestawFormularzy* z, TFormNode* f, TRodzajPrzelewu r, TFor
     const QString numer = nr ? nr->GetValue().trimmed() : QString();
     if (!numer.isEmpty()) {
         UstawWynik(id, numer);
-        UstawWynik(typ, CheckNIP(numer) ? QStringLiteral("N") : CheckPESEL(numer) ? QStringLiteral("P") : QString());
+        UstawWynik(typ, CheckNIP(numer)     ? QStringLiteral("N")
+                        : CheckPESEL(numer) ? QStringLiteral("P")
+                                            : QString());
     } else {
         for (TPFTekst* p : {id, typ})
             if (NiePuste(p) && p->GetLastUpdateBy() == lubCalculations) p->SetEmpty(true);
@@ -414,12 +434,10 @@ void TMiniGenerator2::DoCalculate() {
     TFormNode::DoCalculate();
     auto* z = NodeCast<TZestawFormularzy>(Parent());
     // Runs in both passes: values in the calculation pass, findings in the check pass.
-    if (!z)
-        return;
+    if (!z) return;
     // Reading the count makes a form added later recalculate this node.
     z->Count();
-    if (!z->Mirror_UlgaAbolicyjna)
-        UlgaAbolicyjna(z);
+    if (!z->Mirror_UlgaAbolicyjna) UlgaAbolicyjna(z);
     PrzelewyPodatkowe(z);
     KontrolaWdowy(z);
     KontrolaRodzajuRozliczenia(z);
@@ -432,10 +450,8 @@ void TMiniGenerator2::UlgaAbolicyjna(TZestawFormularzy* z) {
         TFormularzKogoData* f = z->FormAt(i);
         if (auto* r = NodeCast<TPITSkala>(f)) {
             for (TPITO* o : AneksyZeznania(r)) {
-                if (!sprawdzanie)
-                    o->FKomunikatyUlgiArt27g.clear();
-                if (o->NumerZalacznika() != 1)
-                    continue;
+                if (!sprawdzanie) o->FKomunikatyUlgiArt27g.clear();
+                if (o->NumerZalacznika() != 1) continue;
                 TPITO_ppSposobObliczeniaUlgaArt27g* m = MetodaArt27g(o);
                 bool maZG = false;
                 for (TKogoDane k : {kdPod, kdMal})
@@ -445,7 +461,8 @@ void TMiniGenerator2::UlgaAbolicyjna(TZestawFormularzy* z) {
                     continue;
                 }
                 if (m && m->PrzezProgram() && !sprawdzanie)
-                    o->FKomunikatyUlgiArt27g.append({errMid, QString::fromUtf8(r->CzyPIT37() ? kBezPITZG37 : kBezPITZG)});
+                    o->FKomunikatyUlgiArt27g.append(
+                        {errMid, QString::fromUtf8(r->CzyPIT37() ? kBezPITZG37 : kBezPITZG)});
                 for (int p : {1, 2})
                     if (TPITO_UlgaArt27g* w = UlgaArt27gPozycji(o, p))
                         OproznijObliczone(w->PITO_pp1UlgaArt27gPrzedLimitem);
@@ -453,30 +470,31 @@ void TMiniGenerator2::UlgaAbolicyjna(TZestawFormularzy* z) {
         } else if (Klasa(f, "TPIT28")) {
             for (TPITO* o : AneksyZeznania(f)) {
                 TPITO_ppSposobObliczeniaUlgaArt27g* m = MetodaArt27g(o);
-                if (!sprawdzanie)
-                    o->FKomunikatyUlgiArt27g.clear();
+                if (!sprawdzanie) o->FKomunikatyUlgiArt27g.clear();
                 if (o->NumerZalacznika() == 1 && m && m->PrzezProgram() && !sprawdzanie) {
-                    const QString s = f->GetSTypeFormul() ? QStringLiteral("PIT-28S") : QStringLiteral("PIT-28");
+                    const QString s =
+                        f->GetSTypeFormul() ? QStringLiteral("PIT-28S") : QStringLiteral("PIT-28");
                     o->FKomunikatyUlgiArt27g.append(
-                        {errMid, QStringLiteral("W zestawie PIT/O z %1 program nie jest w stanie (ze względu na ograniczoną "
-                                                "ilość podanych danych tj. brak możliwości załączenia PIT/ZG do %1) "
-                                                "obliczyć ulgi abolicyjnej, o której mowa w art. 27g ustawy - odznacz "
-                                                "obliczenie przez program (tj. obliczenie automatyczne).")
-                                     .arg(s)});
+                        {errMid,
+                         QStringLiteral(
+                             "W zestawie PIT/O z %1 program nie jest w stanie (ze względu na ograniczoną "
+                             "ilość podanych danych tj. brak możliwości załączenia PIT/ZG do %1) "
+                             "obliczyć ulgi abolicyjnej, o której mowa w art. 27g ustawy - odznacz "
+                             "obliczenie przez program (tj. obliczenie automatyczne).")
+                             .arg(s)});
                 }
             }
         } else if (Klasa(f, "TPIT36L")) {
             auto* l = NodeCast<IPIT36LZalaczniki>(f);
-            auto ile = [&](const char* k) { return l ? Elementy(l->ListaZalacznikow(QString::fromLatin1(k))).size() : 0; };
+            auto ile = [&](const char* k) {
+                return l ? Elementy(l->ListaZalacznikow(QString::fromLatin1(k))).size() : 0;
+            };
             for (TPITO* o : AneksyZeznania(f)) {
-                if (!sprawdzanie)
-                    o->FKomunikatyUlgiArt27g.clear();
-                if (o->NumerZalacznika() != 1)
-                    continue;
+                if (!sprawdzanie) o->FKomunikatyUlgiArt27g.clear();
+                if (o->NumerZalacznika() != 1) continue;
                 TPITO_ppSposobObliczeniaUlgaArt27g* m = MetodaArt27g(o);
                 TPITO_UlgaArt27g* w = UlgaArt27gPozycji(o, 1);
-                if (!m || !w)
-                    continue;
+                if (!m || !w) continue;
                 if (m->PrzezProgram()) {
                     if (ile("TPITZ") + ile("TPITIP") + ile("TPITWZ") > 0) {
                         OproznijObliczone(w->PITO_pp1UlgaArt27gPrzedLimitem);
@@ -489,11 +507,9 @@ void TMiniGenerator2::UlgaAbolicyjna(TZestawFormularzy* z) {
                         o->Calculate_PITO_pp1UlgaArt27gPrzedLimitem();
                     }
                 }
-                if (m->Samodzielnie())
-                    OproznijObliczone(w->PITO_pp1UlgaArt27g);
+                if (m->Samodzielnie()) OproznijObliczone(w->PITO_pp1UlgaArt27g);
                 w->PITO_pp1UlgaArt27g->SetIsResultField(m->PrzezProgram());
-                if (!m->PrzezProgram())
-                    OproznijObliczone(w->PITO_pp1UlgaArt27gPrzedLimitem);
+                if (!m->PrzezProgram()) OproznijObliczone(w->PITO_pp1UlgaArt27gPrzedLimitem);
             }
         }
     }
@@ -501,8 +517,7 @@ void TMiniGenerator2::UlgaAbolicyjna(TZestawFormularzy* z) {
 
 void TMiniGenerator2::UlgaAbolicyjnaPITSkala(TZestawFormularzy* z, TPITSkala* r, TPITO* o) {
     using namespace mini_generator2_cpp;
-    if (InCheckPass() || GlobalSettings()->KonwersjaZestawu())
-        return;
+    if (InCheckPass() || GlobalSettings()->KonwersjaZestawu()) return;
     const bool blok = Zablokowane(r);
     bool kwalifikuje = false;
     for (TKogoDane k : {kdPod, kdMal})
@@ -510,7 +525,9 @@ void TMiniGenerator2::UlgaAbolicyjnaPITSkala(TZestawFormularzy* z, TPITSkala* r,
             kwalifikuje = Kwalifikuje(zg) || kwalifikuje;
     TPITO_UlgaArt27g* wPod = UlgaArt27gOsoby(o, kdPod);
     TPITO_UlgaArt27g* wMal = UlgaArt27gOsoby(o, kdMal);
-    auto dozwolone = [&](TPITO_UlgaArt27g* w) { return w && o->CzyWykonacObliczenia(w->PITO_pp1UlgaArt27gPrzedLimitem); };
+    auto dozwolone = [&](TPITO_UlgaArt27g* w) {
+        return w && o->CzyWykonacObliczenia(w->PITO_pp1UlgaArt27gPrzedLimitem);
+    };
     if (blok || !kwalifikuje) {
         for (TPITO_UlgaArt27g* w : {wPod, wMal})
             if (dozwolone(w)) {
@@ -523,9 +540,9 @@ void TMiniGenerator2::UlgaAbolicyjnaPITSkala(TZestawFormularzy* z, TPITSkala* r,
     }
     const Currency podatekR =
         WartoscNiePustego(r->ObliczeniePodatku ? r->ObliczeniePodatku->PIT36_Podatek : nullptr);
-    const char* const zrodla[] = {"TPIT36_ZagranicaDochodSPMetProporcjon", "TPIT36_ZagranicaDochodDGMetProporcjon",
-                                  "TPIT36_ZagranicaDochodDzialOsobMetProporcjon",
-                                  "TPIT36_ZagranicaDochodPrawaAutorskieMetProporcjon"};
+    const char* const zrodla[] = {
+        "TPIT36_ZagranicaDochodSPMetProporcjon", "TPIT36_ZagranicaDochodDGMetProporcjon",
+        "TPIT36_ZagranicaDochodDzialOsobMetProporcjon", "TPIT36_ZagranicaDochodPrawaAutorskieMetProporcjon"};
     Currency podatekM, u, zz;
     try {
         TKopiaUlgiAbolicyjnej kopia(z);
@@ -536,17 +553,17 @@ void TMiniGenerator2::UlgaAbolicyjnaPITSkala(TZestawFormularzy* z, TPITSkala* r,
             if (auto* s = NodeCast<TPITSkala>(f)) {
                 for (TKogoDane p : {kdPod, kdMal}) {
                     TFormNode* os = OsobaParyGen(s->ObliczeniePodatkuMalzonkow, p);
-                    for (const char* c :
-                         {"TPIT36_ZagranicaKosztySPIloscSPMetProgres", "TPIT36_ZagranicaKosztySPIloscSPMetProporcjon",
-                          "TPIT36_ZagranicaKosztySPInfoDojazdMetProgres", "TPIT36_ZagranicaKosztySPInfoDojazdMetProporcjon",
-                          "TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres",
-                          "TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon",
-                          "TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres",
-                          "TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon",
-                          "TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres",
-                          "TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon"})
-                        if (TFormNode* n = Potomek(os, c))
-                            n->SetDeepEmpty(true);
+                    for (const char* c : {"TPIT36_ZagranicaKosztySPIloscSPMetProgres",
+                                          "TPIT36_ZagranicaKosztySPIloscSPMetProporcjon",
+                                          "TPIT36_ZagranicaKosztySPInfoDojazdMetProgres",
+                                          "TPIT36_ZagranicaKosztySPInfoDojazdMetProporcjon",
+                                          "TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres",
+                                          "TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon",
+                                          "TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres",
+                                          "TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon",
+                                          "TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres",
+                                          "TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon"})
+                        if (TFormNode* n = Potomek(os, c)) n->SetDeepEmpty(true);
                 }
                 TFormNode* osPod = OsobaParyGen(s->ObliczeniePodatkuMalzonkow, kdPod);
                 if (TEnumItem* e = Opcja(Wybor(osPod, "TPIT36_ppDochodyOsiagnieteZaGranica"),
@@ -562,8 +579,7 @@ void TMiniGenerator2::UlgaAbolicyjnaPITSkala(TZestawFormularzy* z, TPITSkala* r,
                         TPITO_UlgaArt27g* w = UlgaArt27gOsoby(pierwszy, p);
                         TPFKwotowe* zus = Kwotowe(OsobaParyGen(s->OdliczeniaOdDochoduStratMalzonkow, p),
                                                   "TPIT36PIT37_ppSkladkaZUS");
-                        if (!w || !zus)
-                            continue;
+                        if (!w || !zus) continue;
                         const Currency v =
                             WartoscNiePustego(zus) - WartoscNiePustego(w->PITO_ppSkladkSpolecznDotUlgArt27g);
                         if (KwotaNiePustego(w->PITO_ppSkladkSpolecznDotUlgArt27g))
@@ -573,8 +589,7 @@ void TMiniGenerator2::UlgaAbolicyjnaPITSkala(TZestawFormularzy* z, TPITSkala* r,
                 }
                 for (TKogoDane p : {kdPod, kdMal}) {
                     for (TFormNode* zg : Lista(s, s->RycoZG, p))
-                        if (!IsPanstwoSzkodliwa(KrajZG(zg), kRok))
-                            PrzeniesCzescB(zg);
+                        if (!IsPanstwoSzkodliwa(KrajZG(zg), kRok)) PrzeniesCzescB(zg);
                     for (TFormNode* b : Lista(s, s->RycoB, p))
                         if (auto* c = NodeCast<ICzyszczenieZagranicyPITB>(b))
                             c->CzyscZagraniceSpozaListySzkodliwej();
@@ -590,19 +605,19 @@ void TMiniGenerator2::UlgaAbolicyjnaPITSkala(TZestawFormularzy* z, TPITSkala* r,
         TPITSkala* m = nullptr;
         const int indeks = [&] {
             for (int i = 0; i < z->FormCount(); ++i)
-                if (z->FormAt(i) == r)
-                    return i;
+                if (z->FormAt(i) == r) return i;
             return -1;
         }();
         m = NodeCast<TPITSkala>(k->FormAt(indeks));
         if (!m || m->GetKogoDane() != r->GetKogoDane())
             m = NodeCast<TPITSkala>(Ex2022::PierwszyPITSkala(k, r->GetKogoDane()));
-        if (!m)
-            throw ERycoError(QStringLiteral("brak zeznania w kopii zestawu"));
+        if (!m) throw ERycoError(QStringLiteral("brak zeznania w kopii zestawu"));
         podatekM = WartoscNiePustego(m->ObliczeniePodatku ? m->ObliczeniePodatku->PIT36_Podatek : nullptr);
         for (const char* c : zrodla) {
-            u = u + Currency::FromRaw(std::llabs((DochodProporcjonalny(r, kdPod, c) - DochodProporcjonalny(m, kdPod, c)).Raw));
-            zz = zz + Currency::FromRaw(std::llabs((DochodProporcjonalny(r, kdMal, c) - DochodProporcjonalny(m, kdMal, c)).Raw));
+            u = u + Currency::FromRaw(std::llabs(
+                        (DochodProporcjonalny(r, kdPod, c) - DochodProporcjonalny(m, kdPod, c)).Raw));
+            zz = zz + Currency::FromRaw(std::llabs(
+                          (DochodProporcjonalny(r, kdMal, c) - DochodProporcjonalny(m, kdMal, c)).Raw));
         }
         o->FBladKopiiUlgiArt27g.clear();
     } catch (const std::exception& e) {
@@ -610,28 +625,22 @@ void TMiniGenerator2::UlgaAbolicyjnaPITSkala(TZestawFormularzy* z, TPITSkala* r,
         const auto* re = dynamic_cast<const ERycoError*>(&e);
         o->FBladKopiiUlgiArt27g = re ? re->Message() : QString::fromUtf8(e.what());
         for (TPITO_UlgaArt27g* w : {wPod, wMal})
-            if (dozwolone(w))
-                w->PITO_pp1UlgaArt27gPrzedLimitem->SetEmpty(true);
+            if (dozwolone(w)) w->PITO_pp1UlgaArt27gPrzedLimitem->SetEmpty(true);
         return;
     }
     const Currency d = podatekR - podatekM;
     if (d <= Currency()) {
-        if (wPod)
-            wPod->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(Currency());
-        if (dozwolone(wMal))
-            wMal->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(Currency());
+        if (wPod) wPod->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(Currency());
+        if (dozwolone(wMal)) wMal->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(Currency());
         return;
     }
     // The taxpayer's share of the foreign income, to four decimals.
     const Currency suma = u + zz;
     int64_t udzial = 0; // in ten-thousandths
-    if (suma.Raw != 0)
-        udzial = (u.Raw * 10000 * 2 + suma.Raw) / (suma.Raw * 2);
+    if (suma.Raw != 0) udzial = (u.Raw * 10000 * 2 + suma.Raw) / (suma.Raw * 2);
     const Currency czesc = Currency::FromRaw((d.Raw * udzial + 5000) / 10000);
-    if (wPod)
-        wPod->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(czesc);
-    if (dozwolone(wMal))
-        wMal->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(d - czesc);
+    if (wPod) wPod->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(czesc);
+    if (dozwolone(wMal)) wMal->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(d - czesc);
 }
 
 void TMiniGenerator2::PrzelewyPodatkowe(TZestawFormularzy* z) {
@@ -639,8 +648,7 @@ void TMiniGenerator2::PrzelewyPodatkowe(TZestawFormularzy* z) {
     for (TRodzajPrzelewu r : {rpPIT28, rpPIT36L, rpPIT37, rpPIT36, rpPIT38, rpPIT39, rpPITCFC, rpDSF1})
         for (int i = 0; i < z->FormCount(); ++i) {
             TFormularzKogoData* f = z->FormAt(i);
-            if (!JestRodzaju(f, r))
-                continue;
+            if (!JestRodzaju(f, r)) continue;
             auto* lista = PierwszyTypu<TUSPWy>(f);
             for (TFormNode* u : Elementy(lista))
                 WypelnijPrzelew(z, f, r, u);
@@ -649,75 +657,77 @@ void TMiniGenerator2::PrzelewyPodatkowe(TZestawFormularzy* z) {
 
 void TMiniGenerator2::KontrolaWdowy(TZestawFormularzy* z) {
     using namespace mini_generator2_cpp;
-    if (!InCheckPass())
-        return;
+    if (!InCheckPass()) return;
     for (int i = 0; i < z->FormCount(); ++i) {
         auto* r = NodeCast<TPITSkala>(z->FormAt(i));
-        if (!r || !r->OpodatkowWspolnieZMalzonkiemZmarlym())
-            continue;
+        if (!r || !r->OpodatkowWspolnieZMalzonkiemZmarlym()) continue;
         const TKogoDane inna = TZestawFormularzy::Malzonek(r->GetKogoDane());
         QStringList formy;
         for (int j = 0; j < z->FormCount(); ++j) {
             TFormularzKogoData* f = z->FormAt(j);
-            if (f->GetKogoDane() != inna)
-                continue;
-            for (const char* k : {"TPIT38", "TPIT39", "TPIT16A", "TPIT36L", "TPIT28", "TZAP3", "TPITCFC", "TPITDZ"})
-                if (Klasa(f, k))
-                    formy << f->GetCaption();
+            if (f->GetKogoDane() != inna) continue;
+            for (const char* k :
+                 {"TPIT38", "TPIT39", "TPIT16A", "TPIT36L", "TPIT28", "TZAP3", "TPITCFC", "TPITDZ"})
+                if (Klasa(f, k)) formy << f->GetCaption();
         }
         if (!formy.isEmpty())
-            DodajBlad(z, errMid,
-                      Ex2022::Komunikat(QStringLiteral(
-                          "Na PIT-36 / PIT-37 wybrano sposób rozliczenia podatku \"w sposób przewidziany dla wdów i "
-                          "wdowców\" i jednocześnie wypełniono formularze %s dla osoby zmarłej (pełniącej rolę "
-                          "\"małżonek\" na PIT-36 / PIT-37). Dla osoby zmarłej nie wypełnia się tych formularzy.")),
-                      QVariantList{formy.join(QStringLiteral(", "))});
+            DodajBlad(
+                z, errMid,
+                Ex2022::Komunikat(QStringLiteral(
+                    "Na PIT-36 / PIT-37 wybrano sposób rozliczenia podatku \"w sposób przewidziany dla wdów "
+                    "i "
+                    "wdowców\" i jednocześnie wypełniono formularze %s dla osoby zmarłej (pełniącej rolę "
+                    "\"małżonek\" na PIT-36 / PIT-37). Dla osoby zmarłej nie wypełnia się tych formularzy.")),
+                QVariantList{formy.join(QStringLiteral(", "))});
     }
 }
 
 void TMiniGenerator2::KontrolaRodzajuRozliczenia(TZestawFormularzy* z) {
     using namespace mini_generator2_cpp;
-    if (!InCheckPass())
-        return;
+    if (!InCheckPass()) return;
     const TEnumRodzajRozliczenia rodzaj = z->_RodzajRozliczenia();
-    if (rodzaj != rroOsobySamotnieWychowujacejDziecko && rodzaj != rroMalzonkowRazem)
-        return;
+    if (rodzaj != rroOsobySamotnieWychowujacejDziecko && rodzaj != rroMalzonkowRazem) return;
     const bool samotny = rodzaj == rroOsobySamotnieWychowujacejDziecko;
     bool pit28 = false, pit36l = false;
     for (int i = 0; i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
         auto* w = NodeCast<IWypelnionePolaZeznania>(f);
-        if (!w || f->GetSTypeFormul() || !w->CzyWypelnionePola())
-            continue;
+        if (!w || f->GetSTypeFormul() || !w->CzyWypelnionePola()) continue;
         pit28 = pit28 || Klasa(f, "TPIT28");
         pit36l = pit36l || Klasa(f, "TPIT36L");
     }
     if (pit28)
+        DodajBlad(
+            z, errHigh,
+            Ex2022::Komunikat(
+                samotny
+                    ? QStringLiteral("Wybrano rozliczenie osoby samotnie wychowującej dziecko i jednocześnie "
+                                     "na PIT-28 wykazano inne kwoty niż dotyczące tzw. najmu prywatnego - w "
+                                     "takim przypadku nie można skorzystać z rozliczenia osoby samotnie "
+                                     "wychowującej dziecko (wyjątkiem jest \"zerowy\" z działalności "
+                                     "gospodarczej PIT-28).")
+                    : QStringLiteral("Wybrano rozliczenie małżonków RAZEM i jednocześnie na PIT-28 wykazano "
+                                     "inne kwoty niż dotyczące tzw. najmu prywatnego - w takim przypadku nie "
+                                     "można skorzystać z rozliczenia małżonków RAZEM (wyjątkiem jest "
+                                     "\"zerowy\" z działalności gospodarczej PIT-28).")));
+    if (pit36l) {
+        const QString srodek = QStringLiteral(" i jednocześnie na PIT-36L wykazano przynajmniej jedną kwotę "
+                                              "większą od 0,00 (w zakresie osiągniętych w "
+                                              "roku podatkowym przychodów, poniesionych kosztów uzyskania "
+                                              "przychodów, zobowiązania lub uprawnienia do "
+                                              "zwiększania lub pomniejszenia podstawy opodatkowania albo "
+                                              "przychodów, zobowiązania lub uprawnienia do "
+                                              "dokonywania innych doliczeń lub odliczeń) - w takim przypadku "
+                                              "nie można skorzystać z rozliczenia ");
+        const QString koniec = QStringLiteral(" (wyjątkiem jest \"zerowy\" z pozarolniczej działalności "
+                                              "gospodarczej / działów specjalnych produkcji "
+                                              "rolnej PIT-36L).");
         DodajBlad(z, errHigh,
                   Ex2022::Komunikat(
-                      samotny ? QStringLiteral("Wybrano rozliczenie osoby samotnie wychowującej dziecko i jednocześnie "
-                                               "na PIT-28 wykazano inne kwoty niż dotyczące tzw. najmu prywatnego - w "
-                                               "takim przypadku nie można skorzystać z rozliczenia osoby samotnie "
-                                               "wychowującej dziecko (wyjątkiem jest \"zerowy\" z działalności "
-                                               "gospodarczej PIT-28).")
-                              : QStringLiteral("Wybrano rozliczenie małżonków RAZEM i jednocześnie na PIT-28 wykazano "
-                                               "inne kwoty niż dotyczące tzw. najmu prywatnego - w takim przypadku nie "
-                                               "można skorzystać z rozliczenia małżonków RAZEM (wyjątkiem jest "
-                                               "\"zerowy\" z działalności gospodarczej PIT-28).")));
-    if (pit36l) {
-        const QString srodek = QStringLiteral(
-            " i jednocześnie na PIT-36L wykazano przynajmniej jedną kwotę większą od 0,00 (w zakresie osiągniętych w "
-            "roku podatkowym przychodów, poniesionych kosztów uzyskania przychodów, zobowiązania lub uprawnienia do "
-            "zwiększania lub pomniejszenia podstawy opodatkowania albo przychodów, zobowiązania lub uprawnienia do "
-            "dokonywania innych doliczeń lub odliczeń) - w takim przypadku nie można skorzystać z rozliczenia ");
-        const QString koniec = QStringLiteral(
-            " (wyjątkiem jest \"zerowy\" z pozarolniczej działalności gospodarczej / działów specjalnych produkcji "
-            "rolnej PIT-36L).");
-        DodajBlad(z, errHigh,
-                  Ex2022::Komunikat(samotny ? QStringLiteral("Wybrano rozliczenie osoby samotnie wychowującej dziecko") +
-                                                  srodek + QStringLiteral("osoby samotnie wychowującej dziecko") + koniec
-                                            : QStringLiteral("Wybrano rozliczenie małżonków RAZEM") + srodek +
-                                                  QStringLiteral("małżonków RAZEM") + koniec));
+                      samotny ? QStringLiteral("Wybrano rozliczenie osoby samotnie wychowującej dziecko") +
+                                    srodek + QStringLiteral("osoby samotnie wychowującej dziecko") + koniec
+                              : QStringLiteral("Wybrano rozliczenie małżonków RAZEM") + srodek +
+                                    QStringLiteral("małżonków RAZEM") + koniec));
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/form_box.h"
-#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/box_arithmetic.h"
+#include "calc/y2022/formset/identification_context.h"
 
 #include <QList>
 #include <QString>
@@ -24,8 +24,7 @@ inline Currency WartoscPolaKlasy(TFormNode* pKorzen, const QString& pKlasa) {
 }
 // Empty plus empty stays empty; empty plus an amount gives the amount.
 inline void DodajKwote(std::optional<Currency>& pSuma, const std::optional<Currency>& pSkladnik) {
-    if (pSkladnik)
-        pSuma = pSuma.value_or(Currency()) + *pSkladnik;
+    if (pSkladnik) pSuma = pSuma.value_or(Currency()) + *pSkladnik;
 }
 inline void UstawKwote(TPFKwotowe* pPole, const std::optional<Currency>& pWartosc) {
     if (pWartosc)
@@ -34,7 +33,9 @@ inline void UstawKwote(TPFKwotowe* pPole, const std::optional<Currency>& pWartos
         pPole->SetEmpty(true);
 }
 // A box the user set (typed, imported or loaded).
-inline bool OdUzytkownikaPole(TPoleFormularza* p) { return p && p->GetLastUpdateBy() == lubExternal; }
+inline bool OdUzytkownikaPole(TPoleFormularza* p) {
+    return p && p->GetLastUpdateBy() == lubExternal;
+}
 // A box the program filled: set by a calculation or a result field.
 inline bool OdProgramuPole(TPoleFormularza* p) {
     return p && (p->GetLastUpdateBy() == lubCalculations || p->GetIsResultField());

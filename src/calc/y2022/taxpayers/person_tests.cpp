@@ -23,13 +23,12 @@ namespace Ex2022::uPodatnicy {
 namespace person_tests_cpp {
 
 constexpr int kRokOsoby = 2022;
-constexpr int kLimitKosztow50Proc = 7;  // lpLimitRocznyKUPPrawaAutorskieIPokrewne
-constexpr int kLimitZwolnien = 61;      // lpLimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154
+constexpr int kLimitKosztow50Proc = 7; // lpLimitRocznyKUPPrawaAutorskieIPokrewne
+constexpr int kLimitZwolnien = 61;     // lpLimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154
 
 TFormNode* Wezel(TFormNode* pForm, const char* pSekcja, const char* pPole) {
     TFormNode* w = pForm;
-    if (pSekcja && !(w = PierwszyPotomekKlasy(pForm, QLatin1String(pSekcja))))
-        return nullptr;
+    if (pSekcja && !(w = PierwszyPotomekKlasy(pForm, QLatin1String(pSekcja)))) return nullptr;
     return pPole ? PierwszyPotomekKlasy(w, QLatin1String(pPole)) : w;
 }
 TFormNode* Wezel(const TIndeksKlas& pForm, const char* pSekcja, const char* pPole) {
@@ -81,8 +80,7 @@ bool Opcja(TFormNode* pWybor, const char* pKlasa) {
 template <class F> bool SekcjaWyp(const F& pForm, const char* pSekcja) {
     TFormNode* s = Wezel(pForm, pSekcja, nullptr);
     for (int i = 0; s && i < s->ChildCount(); ++i)
-        if (Wyp(s->GetChilds(i)))
-            return true;
+        if (Wyp(s->GetChilds(i))) return true;
     return false;
 }
 
@@ -125,7 +123,8 @@ const TOpisSekcji kSekcje[] = {
      "TPIT11_SPWiekEmerytalnyKraj",
      {"TPIT11_Przychod50ProcKosztySPWiekEmerytalnyKraj", "TPIT11_Koszty50ProcSPWiekEmerytalnyKraj",
       "TPIT11_KosztyFaktSPWiekEmerytalnyKraj", "TPIT11_Przychod50ProcKosztySPWiekEmerytalnyKrajOpodatkowne",
-      "TPIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane", "TPIT11_KosztyFaktSPWiekEmerytalnyKrajOpodatkowane"},
+      "TPIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane",
+      "TPIT11_KosztyFaktSPWiekEmerytalnyKrajOpodatkowane"},
      "TPIT11_SPWiekEmerytalny",
      "TPIT11_RodzajStosKosztSPWiekEmerytalny",
      "TPIT11_WierszPrzychodKosztyZKosztamiFaktSPWiekEmerytalny"},
@@ -152,11 +151,12 @@ struct TDane50 {
     bool A1 = false, A2 = false, B1 = false, B2 = false;
     template <class P> bool Jakas(P p) const {
         for (const TSekcja& s : Sekcje)
-            if (p(s))
-                return true;
+            if (p(s)) return true;
         return false;
     }
-    template <class P> bool Kazda(P p) const { return !Jakas([&p](const TSekcja& s) { return !p(s); }); }
+    template <class P> bool Kazda(P p) const {
+        return !Jakas([&p](const TSekcja& s) { return !p(s); });
+    }
 };
 
 // The boxes Dane50 reads on one PIT-11, found once per shape of the form: the tests ask them dozens of times
@@ -266,8 +266,7 @@ bool AutorskieWWierszu(const TDane50& d, TWiersz w) {
 }
 bool ZwolnioneBezWiersza(const TDane50& d) {
     for (const TZwolnione& z : d.Zwolnione)
-        if ((z.Deklar148 && z.Wiersz148 == wBrak) || (z.Deklar152 && z.Wiersz152 == wBrak))
-            return true;
+        if ((z.Deklar148 && z.Wiersz148 == wBrak) || (z.Deklar152 && z.Wiersz152 == wBrak)) return true;
     return false;
 }
 
@@ -280,17 +279,34 @@ using namespace person_tests_cpp;
 bool TCalcPodatnik::F_320AE8C1_46F6_4e50_AD48_B9058C250BAB() {
     return Dane50(this).Jakas([](const TSekcja& s) { return s.Kwoty; });
 }
-bool TCalcPodatnik::F_2E8EBB10() { return WszystkieProcentowe(Dane50(this)); }
-bool TCalcPodatnik::F_E43EE675_6DCB_449e_A877_78D218D97B15() { return WszystkieProcentowe(Dane50(this)); }
-bool TCalcPodatnik::F_530A1B11() { return WszystkieFaktyczne(Dane50(this)); }
-bool TCalcPodatnik::F_C75C0521_472C_4762_93DB_E9B00FCCEA4E() { return WszystkieFaktyczne(Dane50(this)); }
-bool TCalcPodatnik::F_B007243C() { return ZatrudnienieWWierszu(Dane50(this), wDolny); }
-bool TCalcPodatnik::F_9B58AFE3() { return ZatrudnienieWWierszu(Dane50(this), wGorny); }
-bool TCalcPodatnik::F_63760C4A_60E6_4b9d_AFDF_0B36575F5842() {
-    return !Dane50(this).Jakas([](const TSekcja& s) { return s.Zatrudnienie() && s.Fakt() && s.Wiersz == wBrak; });
+bool TCalcPodatnik::F_2E8EBB10() {
+    return WszystkieProcentowe(Dane50(this));
 }
-bool TCalcPodatnik::F_61675A6B() { return AutorskieWWierszu(Dane50(this), wDolny); }
-bool TCalcPodatnik::F_F11877FC() { return AutorskieWWierszu(Dane50(this), wGorny); }
+bool TCalcPodatnik::F_E43EE675_6DCB_449e_A877_78D218D97B15() {
+    return WszystkieProcentowe(Dane50(this));
+}
+bool TCalcPodatnik::F_530A1B11() {
+    return WszystkieFaktyczne(Dane50(this));
+}
+bool TCalcPodatnik::F_C75C0521_472C_4762_93DB_E9B00FCCEA4E() {
+    return WszystkieFaktyczne(Dane50(this));
+}
+bool TCalcPodatnik::F_B007243C() {
+    return ZatrudnienieWWierszu(Dane50(this), wDolny);
+}
+bool TCalcPodatnik::F_9B58AFE3() {
+    return ZatrudnienieWWierszu(Dane50(this), wGorny);
+}
+bool TCalcPodatnik::F_63760C4A_60E6_4b9d_AFDF_0B36575F5842() {
+    return !Dane50(this).Jakas(
+        [](const TSekcja& s) { return s.Zatrudnienie() && s.Fakt() && s.Wiersz == wBrak; });
+}
+bool TCalcPodatnik::F_61675A6B() {
+    return AutorskieWWierszu(Dane50(this), wDolny);
+}
+bool TCalcPodatnik::F_F11877FC() {
+    return AutorskieWWierszu(Dane50(this), wGorny);
+}
 bool TCalcPodatnik::F_3DAB0080_3D43_4109_B8EB_90390B0BF452() {
     const TDane50 d = Dane50(this);
     return (!d.A1 && d.A2) || (!d.B1 && d.B2);
@@ -303,26 +319,36 @@ bool TCalcPodatnik::F_A0EC9418_6963_4f6e_AA25_F3811BB34887() {
     const TDane50 d = Dane50(this);
     return (d.A1 && d.A2) || (d.B1 && d.B2) || (d.A1 && d.B2) || (d.A2 && d.B1);
 }
-bool TCalcPodatnik::F_816908C9_0C32_4313_BEA7_41D8D07DCA2B() { return ZwolnioneBezWiersza(Dane50(this)); }
-bool TCalcPodatnik::F_1F7C5313_783B_441b_A80D_9A7F0980E05A() { return ZwolnioneBezWiersza(Dane50(this)); }
+bool TCalcPodatnik::F_816908C9_0C32_4313_BEA7_41D8D07DCA2B() {
+    return ZwolnioneBezWiersza(Dane50(this));
+}
+bool TCalcPodatnik::F_1F7C5313_783B_441b_A80D_9A7F0980E05A() {
+    return ZwolnioneBezWiersza(Dane50(this));
+}
 bool TCalcPodatnik::F_4053F90F_8966_436b_BAEE_0AF22097F83D() {
     const TDane50 d = Dane50(this);
-    const bool dolne = d.Jakas([](const TSekcja& s) { return s.Zatrudnienie() && s.Fakt() && s.Wiersz == wDolny; });
-    const bool gorne = d.Jakas([](const TSekcja& s) { return s.Zatrudnienie() && s.Fakt() && s.Wiersz == wGorny; });
+    const bool dolne =
+        d.Jakas([](const TSekcja& s) { return s.Zatrudnienie() && s.Fakt() && s.Wiersz == wDolny; });
+    const bool gorne =
+        d.Jakas([](const TSekcja& s) { return s.Zatrudnienie() && s.Fakt() && s.Wiersz == wGorny; });
     return (dolne && !gorne && (d.A2 || d.B2)) || (gorne && !dolne && (d.A1 || d.B1));
 }
 
 Currency TCalcPodatnik::RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaDlaMlodych() {
-    return Kwota(KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia->RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaDlaMlodych);
+    return Kwota(KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia
+                     ->RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaDlaMlodych);
 }
 Currency TCalcPodatnik::RazemPrzychodOpodatkowanySP50ProcWczesniejZwolWiekEmerytalny() {
-    return Kwota(KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia->RazemPrzychodOpodatkowanySP50ProcWczesniejZwolWiekEmerytalny);
+    return Kwota(KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia
+                     ->RazemPrzychodOpodatkowanySP50ProcWczesniejZwolWiekEmerytalny);
 }
 Currency TCalcPodatnik::RazemPrzychodOpodatkowanySP50ProcWczesniejZwolPowrotZZagr() {
-    return Kwota(KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia->RazemPrzychodOpodatkowanySP50ProcWczesniejZwolPowrotZZagr);
+    return Kwota(KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia
+                     ->RazemPrzychodOpodatkowanySP50ProcWczesniejZwolPowrotZZagr);
 }
 Currency TCalcPodatnik::RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaRodzina4Plus() {
-    return Kwota(KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia->RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaRodzina4Plus);
+    return Kwota(KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia
+                     ->RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaRodzina4Plus);
 }
 
 bool TCalcPodatnik::F_20CA764C_8F2B_4e21_93D4_D5B06427053A() {
@@ -334,7 +360,8 @@ bool TCalcPodatnik::F_20CA764C_8F2B_4e21_93D4_D5B06427053A() {
 
 Currency TCalcPodatnik::KosztyDoOdliczeniaZUlg() {
     auto* k = KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia;
-    return Kwota(k->RazemKosztySP_50ProcZwolZZalDoOdlicz) + Kwota(k->RazemKosztySP_50ProcZwolZZalDoOdliczPowrotZZagr) +
+    return Kwota(k->RazemKosztySP_50ProcZwolZZalDoOdlicz) +
+           Kwota(k->RazemKosztySP_50ProcZwolZZalDoOdliczPowrotZZagr) +
            Kwota(k->RazemKosztySP_50ProcZwolZZalDoOdliczUlgaRodzina4Plus) +
            Kwota(k->RazemKosztySP_50ProcZwolZZalDoOdliczWiekEmerytalny);
 }
@@ -344,14 +371,15 @@ Currency TCalcPodatnik::LimitB655E03C() {
     TFormNode* skala = PITSkala();
     TFormNode* zwolnione = nullptr;
     if (skala)
-        for (TFormNode* sekcja : {PierwszyPotomekKlasy(skala, QStringLiteral("TDodatkoweInformacjeMalzonkow"))})
+        for (TFormNode* sekcja :
+             {PierwszyPotomekKlasy(skala, QStringLiteral("TDodatkoweInformacjeMalzonkow"))})
             for (int i = 0; sekcja && i < sekcja->ChildCount(); ++i)
                 if (auto* o = NodeCast<TFormulKogoData>(sekcja->GetChilds(i));
                     o && o->GetKogoDane() == FKogoDane)
-                    zwolnione = PierwszyPotomekKlasy(o, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
+                    zwolnione =
+                        PierwszyPotomekKlasy(o, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
     const Currency kwota = Kwota(zwolnione);
-    if (!(kwota > Currency()))
-        return limit7;
+    if (!(kwota > Currency())) return limit7;
     const Currency limit61 = GlobalSettings()->LimitPodatkowy(kLimitZwolnien, kRokOsoby);
     return kwota > limit61 ? limit7 - limit61 : limit7 - kwota;
 }
@@ -363,7 +391,8 @@ bool TCalcPodatnik::F_A1113B92() {
     for (TFormNode* f : pit11)
         suma += Kwota(Wezel(f, "TPIT11_SPKraj", "TKoszty50ProcSPKraj")) +
                 Kwota(Wezel(f, "TPrAutor", "TKoszty50ProcPrAutorKraj")) +
-                Kwota(Wezel(f, "TPIT11_SPWiekEmerytalnyKraj", "TPIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane"));
+                Kwota(Wezel(f, "TPIT11_SPWiekEmerytalnyKraj",
+                            "TPIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane"));
     suma += KosztyDoOdliczeniaZUlg();
     return suma > LimitB655E03C();
 }
@@ -387,82 +416,75 @@ QList<TFormNode*> UzyteJako(TCalcPodatnik* pOsoba, bool pJakoPIT11A) {
     pOsoba->PIT40A11AExists(&l);
     for (TFormNode* f : l)
         if (auto* s = NodeCast<UPITClasses::IPIT40A11AZastapienie>(f))
-            if (s->SkresleniePIT40A() == pJakoPIT11A && s->SkresleniePIT11A() != pJakoPIT11A)
-                out << f;
+            if (s->SkresleniePIT40A() == pJakoPIT11A && s->SkresleniePIT11A() != pJakoPIT11A) out << f;
     return out;
 }
 
 bool DanePIT11(const TIndeksKlas& f) {
     // Group B: employment.
-    for (const char* k : {"TPrzychodSPKraj", "TPIT11_PrzychodSPKrajRodzina4Plus", "TPIT11_PrzychodSPKrajPowrotZZagr",
-                          "TKosztySPUstawoweKraj", "TKosztyImienneBiletyKraj", "TPIT11_KosztySPUstawoweKrajRodzina4Plus",
-                          "TPIT11_KosztyImienneBiletyKrajRodzina4Plus", "TPIT11_KosztySPUstawoweKrajPowrotZZagr",
-                          "TPIT11_KosztyImienneBiletyKrajPowrotZZagr"})
-        if (Wyp(f, "TPIT11_SPKraj", k))
-            return true;
+    for (const char* k :
+         {"TPrzychodSPKraj", "TPIT11_PrzychodSPKrajRodzina4Plus", "TPIT11_PrzychodSPKrajPowrotZZagr",
+          "TKosztySPUstawoweKraj", "TKosztyImienneBiletyKraj", "TPIT11_KosztySPUstawoweKrajRodzina4Plus",
+          "TPIT11_KosztyImienneBiletyKrajRodzina4Plus", "TPIT11_KosztySPUstawoweKrajPowrotZZagr",
+          "TPIT11_KosztyImienneBiletyKrajPowrotZZagr"})
+        if (Wyp(f, "TPIT11_SPKraj", k)) return true;
     for (const TOpisSekcji& o : kSekcje)
         if (o.Typ == tSP)
             for (const char* k : o.Kwoty)
-                if (Wyp(f, o.SekcjaKwot, k))
-                    return true;
-    if (Wyp(f, "TSP", "TZaliczkaSP"))
-        return true;
+                if (Wyp(f, o.SekcjaKwot, k)) return true;
+    if (Wyp(f, "TSP", "TZaliczkaSP")) return true;
     // Group C: the other sources.
-    for (const char* k : {"TPrzychodDzialOsKraj", "TKosztyDzialOsKraj", "TKosztyFaktyczneDzialOsKraj", "TZaliczkaDzialOs"})
-        if (Wyp(f, "TDzialOs", k))
-            return true;
-    if (NieZero(f, "TDzialOs", "TPIT11_PrzychodDzialOsZPITRKraj"))
-        return true;
+    for (const char* k :
+         {"TPrzychodDzialOsKraj", "TKosztyDzialOsKraj", "TKosztyFaktyczneDzialOsKraj", "TZaliczkaDzialOs"})
+        if (Wyp(f, "TDzialOs", k)) return true;
+    if (NieZero(f, "TDzialOs", "TPIT11_PrzychodDzialOsZPITRKraj")) return true;
     for (const char* k : {"TPrzychodPrAutorKraj", "TZaliczkaPrAutor", "TPrzychodZKoszt50ProcPrAutorKraj",
                           "TKoszty50ProcPrAutorKraj", "TKosztyFaktPrAutorKraj"})
-        if (Wyp(f, "TPrAutor", k))
-            return true;
+        if (Wyp(f, "TPrAutor", k)) return true;
     for (const char* k : {"TPrzychodInneZrodlaKraj", "TKosztyInneZrodlaKraj", "TZaliczkaInneZrodla"})
-        if (Wyp(f, "TInneZrodla", k))
-            return true;
+        if (Wyp(f, "TInneZrodla", k)) return true;
     for (const char* k : {"TPIT11_PrzychodSPDo26LatKraj", "TPIT11_KosztySPUstawoweDo26LatKraj",
                           "TPIT11_KosztyImienneBiletyDo26LatKraj", "TPIT11_Przychod50ProcKosztySPDo26LatKraj",
                           "TPIT11_Koszty50ProcSPDo26LatKraj", "TPIT11_KosztyFaktSPDo26LatKraj"})
-        if (Wyp(f, "TPIT11_SPDo26LatKraj", k))
-            return true;
-    if (Wyp(f, "TPIT11_SPDo26Lat", "TPIT11_ZaliczkaSPDo26Lat") || SekcjaWyp(f, "TPIT11_SPWiekEmerytalnyKraj") ||
+        if (Wyp(f, "TPIT11_SPDo26LatKraj", k)) return true;
+    if (Wyp(f, "TPIT11_SPDo26Lat", "TPIT11_ZaliczkaSPDo26Lat") ||
+        SekcjaWyp(f, "TPIT11_SPWiekEmerytalnyKraj") ||
         Wyp(f, "TPIT11_SPWiekEmerytalny", "TPIT11_ZaliczkaSPWiekEmerytalny"))
         return true;
-    for (const char* k : {"TPIT11_PrzychodUmowaZlecKraj", "TPIT11_KosztyUmowaZlecKraj",
-                          "TPIT11_KosztyFaktyczneUmowaZlecKraj", "TPIT11_ZaliczkaUmowaZlec",
-                          "TPIT11_PrzychodUmowaZlecKrajRodzina4Plus", "TPIT11_PrzychodUmowaZlecKrajPowrotZZagr",
-                          "TPIT11_KosztyUmowaZlecKrajRodzina4Plus", "TPIT11_KosztyUmowaZlecKrajPowrotZZagr",
-                          "TPIT11_KosztyFaktyczneUmowaZlecKrajRodzina4Plus",
-                          "TPIT11_KosztyFaktyczneUmowaZlecKrajPowrotZZagr"})
-        if (Wyp(f, "TPIT11_UmowaZlecPonad26Lat", k))
-            return true;
+    for (const char* k :
+         {"TPIT11_PrzychodUmowaZlecKraj", "TPIT11_KosztyUmowaZlecKraj", "TPIT11_KosztyFaktyczneUmowaZlecKraj",
+          "TPIT11_ZaliczkaUmowaZlec", "TPIT11_PrzychodUmowaZlecKrajRodzina4Plus",
+          "TPIT11_PrzychodUmowaZlecKrajPowrotZZagr", "TPIT11_KosztyUmowaZlecKrajRodzina4Plus",
+          "TPIT11_KosztyUmowaZlecKrajPowrotZZagr", "TPIT11_KosztyFaktyczneUmowaZlecKrajRodzina4Plus",
+          "TPIT11_KosztyFaktyczneUmowaZlecKrajPowrotZZagr"})
+        if (Wyp(f, "TPIT11_UmowaZlecPonad26Lat", k)) return true;
     for (const char* k : {"TPIT11_PrzychodUmowaZlecKraj", "TPIT11_RodzajStosKosztUmowaZlecKraj",
                           "TPIT11_KosztyUmowaZlecKraj", "TPIT11_ZaliczkaUmowaZlec"})
-        if (Wyp(f, "TPIT11_UmowaZlecDo26Lat", k))
-            return true;
-    for (const char* k : {"TPIT11_PrzychodUmowaZlecKraj", "TPIT11_KosztyUmowaZlecKraj",
-                          "TPIT11_KosztyFaktyczneUmowaZlecKraj", "TPIT11_PrzychodUmowaZlecKrajOpodatkowane",
-                          "TPIT11_KosztyUmowaZlecKrajOpodatkowane", "TPIT11_KosztyFaktyczneUmowaZlecKrajOpodatkowane",
-                          "TPIT11_ZaliczkaUmowaZlec"})
-        if (Wyp(f, "TPIT11_UmowaZlecWiekEmerytalny", k))
-            return true;
+        if (Wyp(f, "TPIT11_UmowaZlecDo26Lat", k)) return true;
+    for (const char* k :
+         {"TPIT11_PrzychodUmowaZlecKraj", "TPIT11_KosztyUmowaZlecKraj", "TPIT11_KosztyFaktyczneUmowaZlecKraj",
+          "TPIT11_PrzychodUmowaZlecKrajOpodatkowane", "TPIT11_KosztyUmowaZlecKrajOpodatkowane",
+          "TPIT11_KosztyFaktyczneUmowaZlecKrajOpodatkowane", "TPIT11_ZaliczkaUmowaZlec"})
+        if (Wyp(f, "TPIT11_UmowaZlecWiekEmerytalny", k)) return true;
     if (SekcjaWyp(f, "TPIT11_PrakAbsStazUcznPonad26Lat") || SekcjaWyp(f, "TPIT11_PrakAbsStazUcznDo26Lat") ||
         Wyp(f, nullptr, "TPIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148") ||
         Wyp(f, nullptr, "TPIT11_PrzychodSPIInneArt21Ust1Pkt152Pkt153Pkt154"))
         return true;
-    for (const char* k : {"TPIT11_pp1SkladkaZUS", "TPIT11_pp2SkladkaZUS",
-                          "TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami", "TPIT11_SkladkaZUSPrzychodZwolniony",
-                          "TSkladkaZdrowotna", "TPIT11_SkladkaCzlonkowskaZwiazkiZawodowe"})
-        if (Dodatnia(f, nullptr, k))
-            return true;
+    for (const char* k :
+         {"TPIT11_pp1SkladkaZUS", "TPIT11_pp2SkladkaZUS",
+          "TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami", "TPIT11_SkladkaZUSPrzychodZwolniony",
+          "TSkladkaZdrowotna", "TPIT11_SkladkaCzlonkowskaZwiazkiZawodowe"})
+        if (Dodatnia(f, nullptr, k)) return true;
     // Group D: maternity benefits, version "29" only.
     if (auto* form = NodeCast<TFormularz>(f.Forma()); form && form->GetVersion() == QLatin1String("29")) {
-        for (const char* k : {"TPIT11_PrzychodZasilkiMacierzynskie", "TPIT11_PrzychodZasilkiMacierzynskieRodzina4Plus",
-                              "TPIT11_PrzychodZasilkiMacierzynskiePowrotZZagr", "TPIT11_ZaliczkaZasilkiMacierzynskie"})
-            if (Wyp(f, "TPIT11_ZasilkiMacierzynskie", k))
-                return true;
-        for (const char* s : {"TPIT11_ZasilkiMacierzynskieDo26Lat", "TPIT11_ZasilkiMacierzynskieWiekEmerytalny"})
-            if (Wyp(f, s, "TPIT11_PrzychodZasilkiMacierzynskie") || Wyp(f, s, "TPIT11_ZaliczkaZasilkiMacierzynskie"))
+        for (const char* k :
+             {"TPIT11_PrzychodZasilkiMacierzynskie", "TPIT11_PrzychodZasilkiMacierzynskieRodzina4Plus",
+              "TPIT11_PrzychodZasilkiMacierzynskiePowrotZZagr", "TPIT11_ZaliczkaZasilkiMacierzynskie"})
+            if (Wyp(f, "TPIT11_ZasilkiMacierzynskie", k)) return true;
+        for (const char* s :
+             {"TPIT11_ZasilkiMacierzynskieDo26Lat", "TPIT11_ZasilkiMacierzynskieWiekEmerytalny"})
+            if (Wyp(f, s, "TPIT11_PrzychodZasilkiMacierzynskie") ||
+                Wyp(f, s, "TPIT11_ZaliczkaZasilkiMacierzynskie"))
                 return true;
     }
     return false;
@@ -488,21 +510,23 @@ bool TCalcPodatnik::MaDaneZInformacji() {
     QList<TFormNode*> pit11;
     PIT11Exists(&pit11);
     for (TFormNode* f : pit11)
-        if (DanePIT11(*TIndeksKlas::Dla(f)))
-            return true;
+        if (DanePIT11(*TIndeksKlas::Dla(f))) return true;
     return Kwota(LacznaKwWyplStypendiumArt21Ust1Pkt40b) != Currency();
 }
 
-bool TCalcPodatnik::MaDaneZInformacjiLubPIT40A() { return PIT40AZawieraDane() || MaDaneZInformacji(); }
+bool TCalcPodatnik::MaDaneZInformacjiLubPIT40A() {
+    return PIT40AZawieraDane() || MaDaneZInformacji();
+}
 
-bool TCalcPodatnik::JedenPIT40A() { return UzyteJako(this, false).size() == 1; }
+bool TCalcPodatnik::JedenPIT40A() {
+    return UzyteJako(this, false).size() == 1;
+}
 
 bool TCalcPodatnik::MaPrzychodArt20Ust1() {
     QList<TFormNode*> pit11;
     PIT11Exists(&pit11);
     for (TFormNode* f : pit11)
-        if (Wyp(f, nullptr, "TPIT11_RazemPrzychodArt20Ust1"))
-            return true;
+        if (Wyp(f, nullptr, "TPIT11_RazemPrzychodArt20Ust1")) return true;
     return false;
 }
 
@@ -511,19 +535,21 @@ bool KwotyPITR(TCalcPodatnik* pOsoba, const char* pPolePIT11) {
     QList<TFormNode*> l;
     pOsoba->PITRGlownyExists(&l);
     for (TFormNode* f : l)
-        if (NieZero(f, nullptr, "TRazemKwPoOdliczKwWolnychKraj"))
-            return true;
+        if (NieZero(f, nullptr, "TRazemKwPoOdliczKwWolnychKraj")) return true;
     l.clear();
     pOsoba->PIT11Exists(&l);
     for (TFormNode* f : l)
-        if (NieZero(f, "TDzialOs", pPolePIT11))
-            return true;
+        if (NieZero(f, "TDzialOs", pPolePIT11)) return true;
     return false;
 }
 } // namespace person_tests_cpp
 
-bool TCalcPodatnik::MaKwotyPITR() { return KwotyPITR(this, "TPIT11_PrzychodDzialOsZPITRKraj"); }
-bool TCalcPodatnik::MaKwotyPITRLubDzialOs() { return KwotyPITR(this, "TPrzychodDzialOsKraj"); }
+bool TCalcPodatnik::MaKwotyPITR() {
+    return KwotyPITR(this, "TPIT11_PrzychodDzialOsZPITRKraj");
+}
+bool TCalcPodatnik::MaKwotyPITRLubDzialOs() {
+    return KwotyPITR(this, "TPrzychodDzialOsKraj");
+}
 
 int TCalcPodatnik::IloscPITR() {
     QList<TFormNode*> l;
@@ -552,10 +578,13 @@ TFormNode* BlokOsoby(TFormNode* pWezel, const QString& pKlasa, TKogoDane pKogo) 
 }
 
 bool Malzonkowie(TZestawFormularzy* z) {
-    return z && (z->_RodzajRozliczenia() == rroMalzonkowRazem || z->_RodzajRozliczenia() == rroMalzonkowOsobno);
+    return z &&
+           (z->_RodzajRozliczenia() == rroMalzonkowRazem || z->_RodzajRozliczenia() == rroMalzonkowOsobno);
 }
 
-TUserMsg Tekst(const QString& pTekst) { return Komunikat(pTekst); }
+TUserMsg Tekst(const QString& pTekst) {
+    return Komunikat(pTekst);
+}
 
 // Personal activity of a PIT-11 carrying amounts, with the activity of the given point.
 bool DzialOsPunktu(TFormNode* f, const char* pPunkt) {
@@ -565,7 +594,9 @@ bool DzialOsPunktu(TFormNode* f, const char* pPunkt) {
         return false;
     return Opcja(Wezel(d, nullptr, "TPIT11_RodzajDzialWykOs"), pPunkt);
 }
-bool DzialOsProcentowe(TFormNode* f) { return Opcja(Wezel(f, "TDzialOs", "TRodzajStosKosztDzialOsKraj"), "TProcentowe"); }
+bool DzialOsProcentowe(TFormNode* f) {
+    return Opcja(Wezel(f, "TDzialOs", "TRodzajStosKosztDzialOsKraj"), "TProcentowe");
+}
 
 } // namespace person_tests_cpp
 
@@ -589,73 +620,81 @@ void TCalcPodatnik::DoCheckErrors() {
 
 void TCalcPodatnik::SprawdzKoszty50ProcPIT11() {
     TZestawFormularzy* z = Zestaw();
-    if (!z || !PIT11Exists())
-        return;
+    if (!z || !PIT11Exists()) return;
     const TDane50 d = Dane50(this);
     if (d.Jakas([](const TSekcja& s) { return s.Kwoty && s.Rodzaj == rProcentowe; }) &&
         d.Jakas([](const TSekcja& s) { return s.Kwoty && s.Rodzaj != rProcentowe; })) {
-        z->AddErr(errMid,
-                  Tekst(QStringLiteral(
-                      "Przynajmniej na jednym formularzu otrzymanym od płatnika w ramach źródeł przychodów z praw "
-                      "autorskich i stosunku pracy w ramach praw autorskich (z wykazaną kwotą przychodu lub kosztów) "
-                      "wybór rodzaju kosztów uwzględnianych w rozliczeniu rocznym (50% czy faktyczne) jest RÓŻNY. "
-                      "Popraw wprowadzone dane!")));
+        z->AddErr(
+            errMid,
+            Tekst(QStringLiteral(
+                "Przynajmniej na jednym formularzu otrzymanym od płatnika w ramach źródeł przychodów z praw "
+                "autorskich i stosunku pracy w ramach praw autorskich (z wykazaną kwotą przychodu lub "
+                "kosztów) "
+                "wybór rodzaju kosztów uwzględnianych w rozliczeniu rocznym (50% czy faktyczne) jest RÓŻNY. "
+                "Popraw wprowadzone dane!")));
         return;
     }
     const QVariantList osoba{PodatnikCaption(dekDopKogoCzego)};
     auto mieszane = [&d](bool pZatrudnienie) {
-        return d.Jakas([=](const TSekcja& s) { return s.Zatrudnienie() == pZatrudnienie && s.Fakt() && s.Wiersz == wDolny; }) &&
-               d.Jakas([=](const TSekcja& s) { return s.Zatrudnienie() == pZatrudnienie && s.Fakt() && s.Wiersz != wDolny; });
+        return d.Jakas([=](const TSekcja& s) {
+            return s.Zatrudnienie() == pZatrudnienie && s.Fakt() && s.Wiersz == wDolny;
+        }) && d.Jakas([=](const TSekcja& s) {
+            return s.Zatrudnienie() == pZatrudnienie && s.Fakt() && s.Wiersz != wDolny;
+        });
     };
     if (mieszane(false))
-        z->AddErr(errMid,
-                  Tekst(QStringLiteral(
-                      "Przynajmniej na dwóch formularzach %s otrzymanych od płatnika w ramach źródła przychodów z praw "
-                      "autorskich (z wykazaną kwotą przychodu lub kosztów) wybór miejsca wykazania przychodów i "
-                      "kosztów na rozliczeniu rocznym (dolne czy górne poz. wiersza \"Prawa autorskie ...\") jest "
-                      "RÓŻNY. Popraw wprowadzone dane!")),
-                  osoba);
+        z->AddErr(
+            errMid,
+            Tekst(QStringLiteral(
+                "Przynajmniej na dwóch formularzach %s otrzymanych od płatnika w ramach źródła przychodów z "
+                "praw "
+                "autorskich (z wykazaną kwotą przychodu lub kosztów) wybór miejsca wykazania przychodów i "
+                "kosztów na rozliczeniu rocznym (dolne czy górne poz. wiersza \"Prawa autorskie ...\") jest "
+                "RÓŻNY. Popraw wprowadzone dane!")),
+            osoba);
     if (mieszane(true))
-        z->AddErr(errMid,
-                  Tekst(QStringLiteral(
-                      "Na formularzu(-ach) %s otrzymanym(-ych) od płatnika w ramach źródła przychodów z praw autorskich "
-                      "w ramach stosunku pracy (z wykazaną kwotą przychodu lub kosztów) wybór miejsca wykazania "
-                      "przychodów i kosztów na rozliczeniu rocznym (dolne czy górne poz. wiersza \"Stosunek służbowy, "
-                      "stosunek  ...\") jest RÓŻNY. Popraw wprowadzone dane!")),
-                  osoba);
+        z->AddErr(
+            errMid,
+            Tekst(QStringLiteral(
+                "Na formularzu(-ach) %s otrzymanym(-ych) od płatnika w ramach źródła przychodów z praw "
+                "autorskich "
+                "w ramach stosunku pracy (z wykazaną kwotą przychodu lub kosztów) wybór miejsca wykazania "
+                "przychodów i kosztów na rozliczeniu rocznym (dolne czy górne poz. wiersza \"Stosunek "
+                "służbowy, "
+                "stosunek  ...\") jest RÓŻNY. Popraw wprowadzone dane!")),
+            osoba);
 }
 
 void TCalcPodatnik::SprawdzRodzajKosztowArt13(const QString& pPunkt) {
     TZestawFormularzy* z = Zestaw();
     QList<TFormNode*> pit11;
-    if (!z || !PIT11Exists(&pit11))
-        return;
+    if (!z || !PIT11Exists(&pit11)) return;
     const QByteArray opcja = "TArt13Pkt" + pPunkt.toLatin1();
     bool procentowe = false, inne = false;
     for (TFormNode* f : pit11)
-        if (DzialOsPunktu(f, opcja.constData()))
-            (DzialOsProcentowe(f) ? procentowe : inne) = true;
-    if (!(procentowe && inne))
-        return;
+        if (DzialOsPunktu(f, opcja.constData())) (DzialOsProcentowe(f) ? procentowe : inne) = true;
+    if (!(procentowe && inne)) return;
     const QString tekst =
         pPunkt == QLatin1String("6")
-            ? QStringLiteral("Przynajmniej na jednym formularzu %s otrzymanym od płatnika w ramach źródła przychodu z "
-                             "dział. wyk. osobiście - art. 13 pkt 6 ustawy - z wykazaną kwotą przychodu lub / i kosztów "
-                             "wybór rodzaju kosztów uwzględnianych w rozliczeniu rocznym w części E na PIT-36 / D na "
-                             "PIT-37 (20%% czy faktyczne) jest RÓŻNY. Popraw wprowadzone dane!!!")
-            : QStringLiteral("Przynajmniej na dwóch formularzach %s otrzymanych od płatnika w ramach źródła przychodu "
-                             "z dział. wyk. osobiście - art. 13 pkt ") +
+            ? QStringLiteral(
+                  "Przynajmniej na jednym formularzu %s otrzymanym od płatnika w ramach źródła przychodu z "
+                  "dział. wyk. osobiście - art. 13 pkt 6 ustawy - z wykazaną kwotą przychodu lub / i kosztów "
+                  "wybór rodzaju kosztów uwzględnianych w rozliczeniu rocznym w części E na PIT-36 / D na "
+                  "PIT-37 (20%% czy faktyczne) jest RÓŻNY. Popraw wprowadzone dane!!!")
+            : QStringLiteral(
+                  "Przynajmniej na dwóch formularzach %s otrzymanych od płatnika w ramach źródła przychodu "
+                  "z dział. wyk. osobiście - art. 13 pkt ") +
                   pPunkt +
-                  QStringLiteral(" ustawy - z wykazaną kwotą przychodu lub / i kosztów wybór rodzaju kosztów "
-                                 "uwzględnianych w rozliczeniu rocznym w części E na PIT-36 / D na PIT-37 (20%% czy "
-                                 "faktyczne) jest RÓŻNY. Popraw wprowadzone dane!!!");
+                  QStringLiteral(
+                      " ustawy - z wykazaną kwotą przychodu lub / i kosztów wybór rodzaju kosztów "
+                      "uwzględnianych w rozliczeniu rocznym w części E na PIT-36 / D na PIT-37 (20%% czy "
+                      "faktyczne) jest RÓŻNY. Popraw wprowadzone dane!!!");
     z->AddErr(errMid, Tekst(tekst), {PodatnikCaption(dekDopKogoCzego)});
 }
 
 void TCalcPodatnik::SprawdzRodzajKosztowArt13Pkt8() {
     QList<TFormNode*> pit11;
-    if (!PIT11Exists(&pit11))
-        return;
+    if (!PIT11Exists(&pit11)) return;
     struct TUmowa {
         const char* Sekcja;
         std::vector<const char*> Kwoty;
@@ -665,9 +704,11 @@ void TCalcPodatnik::SprawdzRodzajKosztowArt13Pkt8() {
          {"TPIT11_KosztyUmowaZlecKraj", "TPIT11_KosztyFaktyczneUmowaZlecKraj", "TPIT11_PrzychodUmowaZlecKraj",
           "TPIT11_PrzychodUmowaZlecKrajRodzina4Plus", "TPIT11_PrzychodUmowaZlecKrajPowrotZZagr",
           "TPIT11_KosztyUmowaZlecKrajRodzina4Plus", "TPIT11_KosztyUmowaZlecKrajPowrotZZagr",
-          "TPIT11_KosztyFaktyczneUmowaZlecKrajRodzina4Plus", "TPIT11_KosztyFaktyczneUmowaZlecKrajPowrotZZagr"}},
+          "TPIT11_KosztyFaktyczneUmowaZlecKrajRodzina4Plus",
+          "TPIT11_KosztyFaktyczneUmowaZlecKrajPowrotZZagr"}},
         {"TPIT11_UmowaZlecDo26Lat",
-         {"TPIT11_KosztyUmowaZlecKraj", "TPIT11_KosztyFaktyczneUmowaZlecKraj", "TPIT11_PrzychodUmowaZlecKraj"}},
+         {"TPIT11_KosztyUmowaZlecKraj", "TPIT11_KosztyFaktyczneUmowaZlecKraj",
+          "TPIT11_PrzychodUmowaZlecKraj"}},
         {"TPIT11_UmowaZlecWiekEmerytalny",
          {"TPIT11_KosztyUmowaZlecKraj", "TPIT11_KosztyFaktyczneUmowaZlecKraj", "TPIT11_PrzychodUmowaZlecKraj",
           "TPIT11_PrzychodUmowaZlecKrajOpodatkowane", "TPIT11_KosztyUmowaZlecKrajOpodatkowane",
@@ -675,33 +716,35 @@ void TCalcPodatnik::SprawdzRodzajKosztowArt13Pkt8() {
     };
     bool procentowe = false, inne = false;
     for (TFormNode* f : pit11) {
-        if (DzialOsPunktu(f, "TArt13Pkt8"))
-            (DzialOsProcentowe(f) ? procentowe : inne) = true;
+        if (DzialOsPunktu(f, "TArt13Pkt8")) (DzialOsProcentowe(f) ? procentowe : inne) = true;
         for (const TUmowa& u : umowy) {
             bool kwoty = false;
             for (const char* k : u.Kwoty)
                 kwoty = kwoty || Wyp(f, u.Sekcja, k);
             if (kwoty)
-                (Opcja(Wezel(f, u.Sekcja, "TPIT11_RodzajStosKosztUmowaZlecKraj"), "TProcentowe") ? procentowe : inne) = true;
+                (Opcja(Wezel(f, u.Sekcja, "TPIT11_RodzajStosKosztUmowaZlecKraj"), "TProcentowe") ? procentowe
+                                                                                                 : inne) =
+                    true;
         }
-        if (procentowe && inne)
-            break;
+        if (procentowe && inne) break;
     }
     if (procentowe && inne)
         if (TZestawFormularzy* z = Zestaw())
-            z->AddErr(errMid,
-                      Tekst(QStringLiteral(
-                          "Przynajmniej na dwóch formularzach %s otrzymanych od płatnika w ramach źródła przychodu z "
-                          "dział. wyk. osobiście - art. 13 pkt 8 ustawy - z wykazaną kwotą przychodu lub / i kosztów "
-                          "wybór rodzaju kosztów uwzględnianych w rozliczeniu rocznym w części E na PIT-36 / D na "
-                          "PIT-37 (20%% czy faktyczne) jest RÓŻNY. Popraw wprowadzone dane!!!")),
-                      {PodatnikCaption(dekDopKogoCzego)});
+            z->AddErr(
+                errMid,
+                Tekst(QStringLiteral(
+                    "Przynajmniej na dwóch formularzach %s otrzymanych od płatnika w ramach źródła przychodu "
+                    "z "
+                    "dział. wyk. osobiście - art. 13 pkt 8 ustawy - z wykazaną kwotą przychodu lub / i "
+                    "kosztów "
+                    "wybór rodzaju kosztów uwzględnianych w rozliczeniu rocznym w części E na PIT-36 / D na "
+                    "PIT-37 (20%% czy faktyczne) jest RÓŻNY. Popraw wprowadzone dane!!!")),
+                {PodatnikCaption(dekDopKogoCzego)});
 }
 
 void TCalcPodatnik::SprawdzNieodliczoneSkladkiZUS() {
     TZestawFormularzy* z = Zestaw();
-    if (!z || !z->GetKomunikatyNaZakladcePodsumowaniaAktywne())
-        return;
+    if (!z || !z->GetKomunikatyNaZakladcePodsumowaniaAktywne()) return;
     const bool razem = z->_RodzajRozliczenia() == rroMalzonkowRazem;
     TFormularzKogoData* skala = nullptr;
     for (int i = 0; i < z->FormCount(); ++i)
@@ -721,11 +764,11 @@ void TCalcPodatnik::SprawdzNieodliczoneSkladkiZUS() {
     auto* zapl28 = NodeCast<TPFKwotowe>(Wezel(pit28, nullptr, "TPIT28_ppSkladkiZUS"));
     const bool brakSkala = odlSkala && zaplSkala && Kwota(odlSkala) < Kwota(zaplSkala);
     const bool brak28 = odl28 && zapl28 && Kwota(odl28) < Kwota(zapl28);
-    if (brakSkala == brak28)
-        return;
-    const TUserMsg m = Tekst(QStringLiteral(
-        "Uwaga: na zezn. %s nie udało się odliczyć całej kwoty składek na ubezpieczenia społeczne - możesz spróbować "
-        "odliczyć pozostałą część na zezn. %s (jeśli takie składasz do urzędu)."));
+    if (brakSkala == brak28) return;
+    const TUserMsg m =
+        Tekst(QStringLiteral("Uwaga: na zezn. %s nie udało się odliczyć całej kwoty składek na ubezpieczenia "
+                             "społeczne - możesz spróbować "
+                             "odliczyć pozostałą część na zezn. %s (jeśli takie składasz do urzędu)."));
     if (brakSkala)
         zaplSkala->AddErr(errInfo, m, {nazwaSkali, QStringLiteral("PIT-28")});
     else
@@ -734,13 +777,13 @@ void TCalcPodatnik::SprawdzNieodliczoneSkladkiZUS() {
 
 void TCalcPodatnik::KomunikatLimitKosztow50Proc() {
     TZestawFormularzy* z = Zestaw();
-    if (!z || !GetIsCheckAllErrors() || !(FKogoDane == kdPod || Malzonkowie(z)))
-        return;
+    if (!z || !GetIsCheckAllErrors() || !(FKogoDane == kdPod || Malzonkowie(z))) return;
     if (!(Check1() && (PIT36Istnieje() || PIT37Istnieje()) && PIT11Exists() && F_2E8EBB10() && F_A1113B92()))
         return;
     z->AddErr(errInfo,
               Tekst(QStringLiteral(
-                  "Łączną kwotę kosztów uzyskania przychodów %s, dla których można zastosować 50%% koszty uzyskania "
+                  "Łączną kwotę kosztów uzyskania przychodów %s, dla których można zastosować 50%% koszty "
+                  "uzyskania "
                   "przychodów na podstawie art. 22 ust. 9 pkt 1-3 ustawy, wykazanych na PIT-ach wejściowych "
                   "otrzymanych od płatnika ograniczono do przysługującego limitu kosztów w wysokości %m.")),
               {PodatnikCaption(dekDopKogoCzego),
@@ -752,9 +795,10 @@ void TCalcPodatnik::SprawdzBrakZeznaniaPIT36PIT37() {
     if (!z || !(FKogoDane == kdPod || Malzonkowie(z)) || !Check1() || PIT36Istnieje() || PIT37Istnieje())
         return;
     const QVariantList osoba{PodatnikCaption(dekDopKogoCzego)};
-    const TUserMsg m8 = Tekst(QStringLiteral(
-        "Na formularzu(-ach) %s PIT-11 i/lub PIT-40A/11A i/lub PIT-R podano dane, a nie utworzono formularza PIT-36 "
-        "lub PIT-37. Dołącz formularz PIT-37 lub PIT-36 do rozliczenia!"));
+    const TUserMsg m8 =
+        Tekst(QStringLiteral("Na formularzu(-ach) %s PIT-11 i/lub PIT-40A/11A i/lub PIT-R podano dane, a nie "
+                             "utworzono formularza PIT-36 "
+                             "lub PIT-37. Dołącz formularz PIT-37 lub PIT-36 do rozliczenia!"));
     if (MaPrzychodArt20Ust1()) {
         z->AddErr(errMid, m8, osoba);
         return;
@@ -762,7 +806,8 @@ void TCalcPodatnik::SprawdzBrakZeznaniaPIT36PIT37() {
     const int ilePITR = IloscPITR();
     const bool obywatelskie = Kwota(LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj) != Currency();
     if (!JedenPIT40A()) {
-        if (MaDaneZInformacjiLubPIT40A() || (ilePITR > 1 && obywatelskie) || (ilePITR == 1 && MaKwotyPITRLubDzialOs()))
+        if (MaDaneZInformacjiLubPIT40A() || (ilePITR > 1 && obywatelskie) ||
+            (ilePITR == 1 && MaKwotyPITRLubDzialOs()))
             z->AddErr(errMid, m8, osoba);
         return;
     }
@@ -773,16 +818,15 @@ void TCalcPodatnik::SprawdzBrakZeznaniaPIT36PIT37() {
         }
     if (!PITOPExists() && PIT40AZawieraDane())
         z->AddErr(errMid,
-                  Tekst(QStringLiteral(
-                      "Na formularzu PIT-40A %s podano dane, a nie utworzono formularza PIT-36 lub PIT-37 lub PIT-OP. "
-                      "Dołącz formularz PIT-37 lub PIT-36 lub PIT-OP do rozliczenia!")),
+                  Tekst(QStringLiteral("Na formularzu PIT-40A %s podano dane, a nie utworzono formularza "
+                                       "PIT-36 lub PIT-37 lub PIT-OP. "
+                                       "Dołącz formularz PIT-37 lub PIT-36 lub PIT-OP do rozliczenia!")),
                   osoba);
 }
 
 void TCalcPodatnik::SprawdzBrakPIT38() {
     TZestawFormularzy* z = Zestaw();
-    if (!z || z->GetAsystentAktywny() || PIT38Istnieje())
-        return;
+    if (!z || z->GetAsystentAktywny() || PIT38Istnieje()) return;
     QList<TFormNode*> pit8c;
     PIT8CExists(&pit8c);
     for (TFormNode* f : pit8c) {
@@ -790,15 +834,17 @@ void TCalcPodatnik::SprawdzBrakPIT38() {
                            Wyp(f, nullptr, "TPIT8C_KosztUzyskPrzychRazemArt30bUst2") ||
                            Wyp(f, nullptr, "TPIT8C_InnyKosztUzyskPrzychRazemArt30bUst2");
         TFormNode* wybor = Wezel(f, nullptr, "TPIT8C_InformPrzychodPapierWartoscAOpodatk");
-        const bool papiery = (Opcja(wybor, "TPodlegaOpodatkCalosc") || Opcja(wybor, "TPodlegaOpodatkCzesc")) &&
-                             (Wyp(f, nullptr, "TPIT8C_PrzychodOpodatkZbyciePapierWartoscArt19") ||
-                              Wyp(f, nullptr, "TPIT8C_KosztZbyciePapierWartoscArt19"));
+        const bool papiery =
+            (Opcja(wybor, "TPodlegaOpodatkCalosc") || Opcja(wybor, "TPodlegaOpodatkCzesc")) &&
+            (Wyp(f, nullptr, "TPIT8C_PrzychodOpodatkZbyciePapierWartoscArt19") ||
+             Wyp(f, nullptr, "TPIT8C_KosztZbyciePapierWartoscArt19"));
         if (kwoty || papiery) {
             const QString osoba = PodatnikCaption(dekDopKogoCzego);
             z->AddErr(errMid,
-                      Tekst(QStringLiteral("Na formularzu(-ach) PIT-8C %s podano dane, które należy wykazać na PIT-38, "
-                                           "a nie utworzono formularza PIT-38 %s. Dołącz formularz PIT-38 do "
-                                           "rozliczenia!")),
+                      Tekst(QStringLiteral(
+                          "Na formularzu(-ach) PIT-8C %s podano dane, które należy wykazać na PIT-38, "
+                          "a nie utworzono formularza PIT-38 %s. Dołącz formularz PIT-38 do "
+                          "rozliczenia!")),
                       {osoba, osoba});
             return;
         }
@@ -817,8 +863,7 @@ void TCalcPodatnik::SprawdzWierszePrzychodowZwolnionych() {
         return;
     // The box numbers of the two row boxes on the first PIT-11 of version "29" (else the first PIT-11).
     QList<TFormNode*> pit11;
-    if (!PIT11Exists(&pit11, QStringLiteral("29")))
-        PIT11Exists(&pit11);
+    if (!PIT11Exists(&pit11, QStringLiteral("29"))) PIT11Exists(&pit11);
     // The printed numbers come from the registry of the data-transfer view; without it, the boxes' own.
     auto numer = [&pit11](const char* pKlasa, const char* pAnalityka) {
         QString nr = ConvertAnalyticToFieldNumber(QString::fromLatin1(pAnalityka));
@@ -826,17 +871,19 @@ void TCalcPodatnik::SprawdzWierszePrzychodowZwolnionych() {
         auto* b = NodeCast<TPoleFormularza>(Wezel(pit11.value(0), nullptr, pKlasa));
         return b ? b->NumerPola() : QString();
     };
-    const QString n148 = numer("TPIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148",
-                               "PIT11wer29.PIT11.PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148.Wyliczeniowy");
+    const QString n148 =
+        numer("TPIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148",
+              "PIT11wer29.PIT11.PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148.Wyliczeniowy");
     const QString n152 =
         numer("TPIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt152Pkt153Pkt154",
               "PIT11wer29.PIT11.PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt152Pkt153Pkt154.Wyliczeniowy");
     const QString osoba = FKogoDane == kdPod ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
     z->AddErr(errMid,
-              Tekst(QStringLiteral(
-                  "Na rozliczeniu istnieje PIT-11(29) %s, na którym zaznaczenie w poz. %s jest różne od zaznaczenia w "
-                  "poz. %s lub istnieją przynajmniej dwa PIT-11(29) %s, na których zaznaczenia w poz. %s lub/i w poz. "
-                  "%s są różne. Popraw wprowadzone dane!")),
+              Tekst(QStringLiteral("Na rozliczeniu istnieje PIT-11(29) %s, na którym zaznaczenie w poz. %s "
+                                   "jest różne od zaznaczenia w "
+                                   "poz. %s lub istnieją przynajmniej dwa PIT-11(29) %s, na których "
+                                   "zaznaczenia w poz. %s lub/i w poz. "
+                                   "%s są różne. Popraw wprowadzone dane!")),
               {osoba, n148, n152, osoba, n148, n152});
 }
 
@@ -847,14 +894,18 @@ void TCalcPodatnik::SprawdzWierszeStosunkuPracy() {
         !F_C75C0521_472C_4762_93DB_E9B00FCCEA4E() || F_816908C9_0C32_4313_BEA7_41D8D07DCA2B() ||
         !F_4053F90F_8966_436b_BAEE_0AF22097F83D())
         return;
-    z->AddErr(errMid,
-              Tekst(QStringLiteral(
-                  "W danych na PIT-11 %s (jednym lub kilku) dot. źródła z praw autorskich w ramach stosunku pracy (z "
-                  "wykazaną kwotą przychodu lub / i kosztów) oraz w danych dot. praw autorskich w ramach stosunku "
-                  "pracy wykazanych w części dot. przychodów zwolnionych (z wykazaną kwotą przychodu) wybór miejsca "
-                  "wykazania przychodów (i kosztów) na rozliczeniu rocznym (dolne czy górne poz. wiersza \"Należności "
-                  "ze stosunku: pracy ...\") jest RÓŻNY. Popraw wprowadzone dane!")),
-              {FKogoDane == kdPod ? QStringLiteral("podatnika") : QStringLiteral("małżonka")});
+    z->AddErr(
+        errMid,
+        Tekst(QStringLiteral(
+            "W danych na PIT-11 %s (jednym lub kilku) dot. źródła z praw autorskich w ramach stosunku pracy "
+            "(z "
+            "wykazaną kwotą przychodu lub / i kosztów) oraz w danych dot. praw autorskich w ramach stosunku "
+            "pracy wykazanych w części dot. przychodów zwolnionych (z wykazaną kwotą przychodu) wybór "
+            "miejsca "
+            "wykazania przychodów (i kosztów) na rozliczeniu rocznym (dolne czy górne poz. wiersza "
+            "\"Należności "
+            "ze stosunku: pracy ...\") jest RÓŻNY. Popraw wprowadzone dane!")),
+        {FKogoDane == kdPod ? QStringLiteral("podatnika") : QStringLiteral("małżonka")});
 }
 
 } // namespace Ex2022::uPodatnicy

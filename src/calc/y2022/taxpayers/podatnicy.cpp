@@ -80,7 +80,8 @@ protected:
         }
         QVariant sum;
         for (TFormNode* f : pit11)
-            for (const char* klasa : {"TKoszty50ProcSPKraj", "TPIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane"}) {
+            for (const char* klasa :
+                 {"TKoszty50ProcSPKraj", "TPIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane"}) {
                 auto* box = NodeCast<TPFKwotowe>(PierwszyPotomekKlasy(f, QLatin1String(klasa)));
                 if (NiePuste(box))
                     sum = sum.isValid() ? QVariant::fromValue(sum.value<Currency>() + box->GetValue())
@@ -131,8 +132,7 @@ bool ZakresUproszczony(TFormNode* pForm) {
 
 bool JakisUproszczony(const QList<TFormNode*>& pForms) {
     for (TFormNode* f : pForms)
-        if (ZakresUproszczony(f))
-            return true;
+        if (ZakresUproszczony(f)) return true;
     return false;
 }
 
@@ -140,12 +140,13 @@ bool JakisUproszczony(const QList<TFormNode*>& pForms) {
 bool JakisZeSkresleniem(const QList<TFormNode*>& pForms, bool pSkreslony40A) {
     for (TFormNode* f : pForms)
         if (auto* s = NodeCast<UPITClasses::IPIT40A11AZastapienie>(f))
-            if (s->SkresleniePIT40A() == pSkreslony40A && s->SkresleniePIT11A() != pSkreslony40A)
-                return true;
+            if (s->SkresleniePIT40A() == pSkreslony40A && s->SkresleniePIT11A() != pSkreslony40A) return true;
     return false;
 }
 
-bool JestSkala(TFormularzKogoData* f) { return JestPITSkala(f); }
+bool JestSkala(TFormularzKogoData* f) {
+    return JestPITSkala(f);
+}
 bool JestPIT36(TFormularzKogoData* f) {
     auto* s = NodeCast<IPITSkala>(f);
     return s && s->CzyPIT36() && !f->GetSTypeFormul();
@@ -165,8 +166,7 @@ QList<TFormNode*> ZalaczonePITR(TFormNode* pPIT11) {
 }
 
 bool Dodaj(QList<TFormNode*>* pCollection, TFormNode* pForm) {
-    if (pCollection)
-        pCollection->append(pForm);
+    if (pCollection) pCollection->append(pForm);
     return true;
 }
 
@@ -180,7 +180,9 @@ using namespace podatnicy_cpp;
 
 // ================================================================ person list
 
-ICalcPodatnik* TPodatnicy::GetPodatnik(TKogoDane pKogo) { return Podatnik(pKogo); }
+ICalcPodatnik* TPodatnicy::GetPodatnik(TKogoDane pKogo) {
+    return Podatnik(pKogo);
+}
 
 TCalcPodatnik* TPodatnicy::Podatnik(TKogoDane pKogo) const {
     return (pKogo == kdPod || pKogo == kdMal) ? FPodatnicy[pKogo] : nullptr;
@@ -205,13 +207,13 @@ void TPodatnicy::DoCalculate() {
         }
         return false;
     };
-    if (!wygrywa(pod, mal))
-        wygrywa(mal, pod);
+    if (!wygrywa(pod, mal)) wygrywa(mal, pod);
 }
 
 // ================================================================ aggregate
 
-TCalcPodatnik::TCalcPodatnik(TFormNode* AParent, TKogoDane AKogo, bool APodatnikOnForm, const QString& ACaption)
+TCalcPodatnik::TCalcPodatnik(TFormNode* AParent, TKogoDane AKogo, bool APodatnikOnForm,
+                             const QString& ACaption)
     : TFormulKogoData(AParent, AKogo, APodatnikOnForm, ACaption) {}
 
 void TCalcPodatnik::InitializeChilds() {
@@ -219,13 +221,14 @@ void TCalcPodatnik::InitializeChilds() {
     DaneIdentyfikacyjne = Dziecko<UPITClasses::TDaneIdentyfikacyjnePodatnika>(this);
     UrzadSkarbowy = Dziecko<UPITClasses::TUrzadSkarbowyPodatnika>(this);
     Ten_urzad_wykaz_na_wspolnym_rozliczeniu_malzonkow = Dziecko<TPFLogiczne>(this);
-    LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj = Dziecko<TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj>(this);
+    LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj =
+        Dziecko<TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj>(this);
     KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia =
         Dziecko<TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia>(this);
     LaczneKoszty50ProcPrAutorKraj = Dziecko<TLaczneKoszty50ProcPrAutorKraj>(this);
     Laczne50ProcSPKraj = Dziecko<TLaczne50ProcSPKraj>(this);
-    LacznaKwWyplStypendiumArt21Ust1Pkt40b =
-        Dziecko<TLacznaKwWyplStypendiumArt21Ust1Pkt40b>(this, QStringLiteral("Łączna kwota wypłaconego stypendium"));
+    LacznaKwWyplStypendiumArt21Ust1Pkt40b = Dziecko<TLacznaKwWyplStypendiumArt21Ust1Pkt40b>(
+        this, QStringLiteral("Łączna kwota wypłaconego stypendium"));
     LaczneKosztySPIPrAutorFormWejsc = Dziecko<TLaczneKosztySPIPrAutorFormWejsc>(this);
     Koszty50ProcSPKrajLimitowane = Dziecko<TKoszty50ProcSPKrajLimitowane>(this);
     Koszty50ProcPrAutorKrajLimitowane = Dziecko<TKoszty50ProcPrAutorKrajLimitowane>(this);
@@ -251,26 +254,31 @@ void TCalcPodatnik::InitializeChilds() {
     };
     KwSkladekZUSZdrowotnychDoOdliczObliczAuto = Dziecko<TKwSkladekZUSZdrowotnychDoOdliczObliczAuto>(
         this, QStringLiteral("Kwoty \"Łączna kwota składek ...\" wykazywane poniżej oblicz automatycznie"));
-    LacznaKwSkladekZUS =
-        Dziecko<TLacznaKwSkladekZUS>(this, QStringLiteral("Globalna kwota składek na ubezpieczenie społeczne"));
-    LacznaKwSkladekZdrowotnych =
-        Dziecko<TLacznaKwSkladekZdrowotnych>(this, QStringLiteral("Globalna kwota składek na ubezpieczenie zdrowotne"));
+    LacznaKwSkladekZUS = Dziecko<TLacznaKwSkladekZUS>(
+        this, QStringLiteral("Globalna kwota składek na ubezpieczenie społeczne"));
+    LacznaKwSkladekZdrowotnych = Dziecko<TLacznaKwSkladekZdrowotnych>(
+        this, QStringLiteral("Globalna kwota składek na ubezpieczenie zdrowotne"));
     LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154 =
         Dziecko<TLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154>(
             this, QStringLiteral("Łączna kwota składek na ubezpieczenie społeczne zapłacona od przychodów "
                                  "zwolnionych na podst. art. 21 ust. 1 pkt 148 ustawy o PDoF"));
-    LacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148 = Dziecko<TLacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148>(
-        this, QStringLiteral("Łączna kwota składek na ubezpieczenie zdrowotne zapłacona od przychodów zwolnionych na "
-                             "podst. art. 21 ust. 1 pkt 148 ustawy o PDoF"));
+    LacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148 =
+        Dziecko<TLacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148>(
+            this,
+            QStringLiteral(
+                "Łączna kwota składek na ubezpieczenie zdrowotne zapłacona od przychodów zwolnionych na "
+                "podst. art. 21 ust. 1 pkt 148 ustawy o PDoF"));
     SkladkiCzlonkowskieZwiazkiZawodoweOgolem = Dziecko<TSkladkiCzlonkowskieZwiazkiZawodoweOgolem>(this);
     WydatkiNaNabycieObjecieUdzialowAkcjiOgolem = Dziecko<TWydatkiNaNabycieObjecieUdzialowAkcjiOgolem>(this);
     NabycieZabytkuNieruchomegoOgolem = Dziecko<TNabycieZabytkuNieruchomegoOgolem>(this);
     OdliczZTytKUPCelZwiekszPrzychArt26gbOgolem = Dziecko<TOdliczZTytKUPCelZwiekszPrzychArt26gbOgolem>(this);
-    OdliczZTytWydatkTerminalPlatniczArt26hdOgolem = Dziecko<TOdliczZTytWydatkTerminalPlatniczArt26hdOgolem>(this);
+    OdliczZTytWydatkTerminalPlatniczArt26hdOgolem =
+        Dziecko<TOdliczZTytWydatkTerminalPlatniczArt26hdOgolem>(this);
     PrzychZwolnOdPodatArt21Ust1Pkt152Ogolem = Dziecko<TPrzychZwolnOdPodatArt21Ust1Pkt152Ogolem>(this);
     PrzychZwolnOdPodatArt21Ust1Pkt153Ogolem = Dziecko<TPrzychZwolnOdPodatArt21Ust1Pkt153Ogolem>(this);
     PrzychZwolnOdPodatArt21Ust1Pkt154Ogolem = Dziecko<TPrzychZwolnOdPodatArt21Ust1Pkt154Ogolem>(this);
-    PrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154Ogolem = Dziecko<TPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154Ogolem>(this);
+    PrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154Ogolem =
+        Dziecko<TPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154Ogolem>(this);
     Dalsze << KwSkladekZUSZdrowotnychDoOdliczObliczAuto << LacznaKwSkladekZUS << LacznaKwSkladekZdrowotnych
            << LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154
            << LacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148 << SkladkiCzlonkowskieZwiazkiZawodoweOgolem
@@ -299,19 +307,15 @@ void TCalcPodatnik::DoCalculate() {
     // Registers the aggregate as the reader of the person's 50 %-cost boxes.
     (void)F_E43EE675_6DCB_449e_A877_78D218D97B15();
     TZestawFormularzy* z = Zestaw();
-    if (!z)
-        return;
+    if (!z) return;
     const bool razem = z->_RodzajRozliczenia() == rroMalzonkowRazem;
     bool skala = false, pit28 = false, pit36l = false;
     for (int i = 0; i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
         const bool swoj = f->GetKogoDane() == FKogoDane;
-        if (JestPITSkala(f) && (swoj || (razem && FKogoDane == kdMal)))
-            skala = true;
-        if (swoj && MaKlase(f, QStringLiteral("TPIT28")))
-            pit28 = true;
-        if (swoj && MaKlase(f, QStringLiteral("TPIT36L")))
-            pit36l = true;
+        if (JestPITSkala(f) && (swoj || (razem && FKogoDane == kdMal))) skala = true;
+        if (swoj && MaKlase(f, QStringLiteral("TPIT28"))) pit28 = true;
+        if (swoj && MaKlase(f, QStringLiteral("TPIT36L"))) pit36l = true;
     }
     auto ustaw = [](TPFLogiczne* pAuto, TPFKwotowe* pBox, bool pJest) {
         pBox->SetEnabled(!(!pAuto->GetValue() && pBox->GetEmpty() && !pJest));
@@ -325,7 +329,9 @@ void TCalcPodatnik::DoCalculate() {
 
 // ---------------------------------------------------------------- navigation
 
-TZestawFormularzy* TCalcPodatnik::Zestaw() const { return GetContextClass<TZestawFormularzy>(); }
+TZestawFormularzy* TCalcPodatnik::Zestaw() const {
+    return GetContextClass<TZestawFormularzy>();
+}
 
 TCalcPodatnik* TCalcPodatnik::MalzonekPodatnika() const {
     auto* lista = NodeCast<TPodatnicy>(Parent());
@@ -335,20 +341,24 @@ TCalcPodatnik* TCalcPodatnik::MalzonekPodatnika() const {
 QString TCalcPodatnik::Opis(int pDeklinacja) {
     const bool pod = FKogoDane == kdPod;
     switch (pDeklinacja) {
-    case dekMianKtoCo: return pod ? QStringLiteral("podatnik") : QStringLiteral("małżonka");
+    case dekMianKtoCo:
+        return pod ? QStringLiteral("podatnik") : QStringLiteral("małżonka");
     case dekDopKogoCzego:
-    case dekBierKogoCo: return pod ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
-    case dekCelKomuCzemu: return pod ? QStringLiteral("podatnikowi") : QStringLiteral("małżonkowi");
-    case dekNarzZKimZCzym: return pod ? QStringLiteral("podatnikiem") : QStringLiteral("małżonkiem");
-    default: return pod ? QStringLiteral("podatniku") : QStringLiteral("małżonku");
+    case dekBierKogoCo:
+        return pod ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
+    case dekCelKomuCzemu:
+        return pod ? QStringLiteral("podatnikowi") : QStringLiteral("małżonkowi");
+    case dekNarzZKimZCzym:
+        return pod ? QStringLiteral("podatnikiem") : QStringLiteral("małżonkiem");
+    default:
+        return pod ? QStringLiteral("podatniku") : QStringLiteral("małżonku");
     }
 }
 
 // ---------------------------------------------------------------- form queries
 
 bool TCalcPodatnik::NalezyDoOsoby(TFormularzKogoData* pForm, bool pWspolnySkalaObu) const {
-    if (pForm->GetKogoDane() == FKogoDane)
-        return true;
+    if (pForm->GetKogoDane() == FKogoDane) return true;
     TZestawFormularzy* z = Zestaw();
     return pWspolnySkalaObu && z && z->_RodzajRozliczenia() == rroMalzonkowRazem && JestPITSkala(pForm);
 }
@@ -388,13 +398,10 @@ bool TCalcPodatnik::Zbierz(const QString& pKlasa, QList<TFormNode*>* pCollection
     }
     for (int i = 0; z && i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
-        if (!MaKlase(f, pKlasa) || !NalezyDoOsoby(f, false))
-            continue;
-        if (!pVersion.isEmpty() && f->GetVersion() != pVersion)
-            continue;
+        if (!MaKlase(f, pKlasa) || !NalezyDoOsoby(f, false)) continue;
+        if (!pVersion.isEmpty() && f->GetVersion() != pVersion) continue;
         found = Dodaj(pCollection, f);
-        if (!pCollection)
-            break;
+        if (!pCollection) break;
     }
     return found;
 }
@@ -403,15 +410,20 @@ TFormularzKogoData* TCalcPodatnik::PierwszySkala(bool (*pWarunek)(TFormularzKogo
     TZestawFormularzy* z = Zestaw();
     for (int i = 0; z && i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
-        if (pWarunek(f) && NalezyDoOsoby(f, true))
-            return f;
+        if (pWarunek(f) && NalezyDoOsoby(f, true)) return f;
     }
     return nullptr;
 }
 
-TFormNode* TCalcPodatnik::PITSkala() { return PierwszySkala(&JestSkala); }
-TFormularzKogoData* TCalcPodatnik::GetPIT36Istnieje() { return PierwszySkala(&JestPIT36); }
-TFormularzKogoData* TCalcPodatnik::GetPIT37Istnieje() { return PierwszySkala(&JestPIT37); }
+TFormNode* TCalcPodatnik::PITSkala() {
+    return PierwszySkala(&JestSkala);
+}
+TFormularzKogoData* TCalcPodatnik::GetPIT36Istnieje() {
+    return PierwszySkala(&JestPIT36);
+}
+TFormularzKogoData* TCalcPodatnik::GetPIT37Istnieje() {
+    return PierwszySkala(&JestPIT37);
+}
 
 TFormularzKogoData* TCalcPodatnik::PIT28() {
     TZestawFormularzy* z = Zestaw();
@@ -437,7 +449,9 @@ bool TCalcPodatnik::PIT8CExists(QList<TFormNode*>* pCollection, const QString& V
     return Zbierz(QStringLiteral("TPIT8C"), pCollection, Version);
 }
 
-bool TCalcPodatnik::PIT38Exists(QList<TFormNode*>* pCollection) { return Zbierz(QStringLiteral("TPIT38"), pCollection); }
+bool TCalcPodatnik::PIT38Exists(QList<TFormNode*>* pCollection) {
+    return Zbierz(QStringLiteral("TPIT38"), pCollection);
+}
 
 bool TCalcPodatnik::PIT40A11AExists(QList<TFormNode*>* pCollection) {
     return Zbierz(QStringLiteral("TPIT40A11A"), pCollection);
@@ -455,7 +469,9 @@ bool TCalcPodatnik::PIT11AIstnieje() {
     return JakisZeSkresleniem(l, true);
 }
 
-bool TCalcPodatnik::PITOPExists(QList<TFormNode*>* pCollection) { return Zbierz(QStringLiteral("TPITOP"), pCollection); }
+bool TCalcPodatnik::PITOPExists(QList<TFormNode*>* pCollection) {
+    return Zbierz(QStringLiteral("TPITOP"), pCollection);
+}
 
 bool TCalcPodatnik::PITRGlownyExists(QList<TFormNode*>* pCollection) {
     return Zbierz(QStringLiteral("TPITR"), pCollection);
@@ -474,8 +490,7 @@ bool TCalcPodatnik::PITRZalacznikExists(QList<TFormNode*>* pCollection) {
     for (TFormNode* f : pit11)
         for (TFormNode* r : ZalaczonePITR(f)) {
             found = Dodaj(pCollection, r);
-            if (!pCollection)
-                return true;
+            if (!pCollection) return true;
         }
     return found;
 }
@@ -491,8 +506,7 @@ bool TCalcPodatnik::PITRGlownyZalacznikExists(QList<TFormNode*>* pCollection) {
     bool found = false;
     for (int i = 0; z && i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
-        if (f->GetKogoDane() != FKogoDane)
-            continue;
+        if (f->GetKogoDane() != FKogoDane) continue;
         QList<TFormNode*> trafione;
         if (MaKlase(f, QStringLiteral("TPITR")))
             trafione = {f};
@@ -500,16 +514,14 @@ bool TCalcPodatnik::PITRGlownyZalacznikExists(QList<TFormNode*>* pCollection) {
             trafione = ZalaczonePITR(f);
         for (TFormNode* r : trafione) {
             found = Dodaj(pCollection, r);
-            if (!pCollection)
-                return true;
+            if (!pCollection) return true;
         }
     }
     return found;
 }
 
 bool TCalcPodatnik::Check1() {
-    if (PIT40AIstnieje() || PIT11AIstnieje() || PIT11Istnieje() || PITRGlownyIstnieje())
-        return true;
+    if (PIT40AIstnieje() || PIT11AIstnieje() || PIT11Istnieje() || PITRGlownyIstnieje()) return true;
     return PIT11Exists() && LacznaKwWyplStypendiumArt21Ust1Pkt40b->GetValue() != Currency();
 }
 
@@ -519,26 +531,26 @@ bool TCalcPodatnik::TylkoFormy(const QStringList& pKlasy) {
     TZestawFormularzy* z = Zestaw();
     for (int i = 0; z && i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
-        if (!NalezyDoOsoby(f, true))
-            continue;
+        if (!NalezyDoOsoby(f, true)) continue;
         bool listed = false;
         for (const QString& k : pKlasy)
             listed = listed || MaKlase(f, k);
-        if (!listed)
-            return false;
+        if (!listed) return false;
     }
     return true;
 }
 
-bool TCalcPodatnik::NoneFormsOr16_19_Only() { return TylkoFormy({QStringLiteral("TPIT16A")}); }
+bool TCalcPodatnik::NoneFormsOr16_19_Only() {
+    return TylkoFormy({QStringLiteral("TPIT16A")});
+}
 
 bool TCalcPodatnik::NoneFormsOr16_19_36L_OP_Only() {
     return TylkoFormy({QStringLiteral("TPIT16A"), QStringLiteral("TPIT36L"), QStringLiteral("TPITOP")});
 }
 
 bool TCalcPodatnik::NoneFormsOr16_19_ZAP3_NIP7_Only() {
-    return TylkoFormy(
-        {QStringLiteral("TPIT16A"), QStringLiteral("TZAP3"), QStringLiteral("TNIP7"), QStringLiteral("TAPAP")});
+    return TylkoFormy({QStringLiteral("TPIT16A"), QStringLiteral("TZAP3"), QStringLiteral("TNIP7"),
+                       QStringLiteral("TAPAP")});
 }
 
 bool TCalcPodatnik::NoneFormsOrOnly(const QStringList& Forms) {
@@ -547,8 +559,7 @@ bool TCalcPodatnik::NoneFormsOrOnly(const QStringList& Forms) {
         bool listed = false;
         for (const QString& k : Forms)
             listed = listed || MaKlase(z->FormAt(i), k);
-        if (!listed)
-            return false;
+        if (!listed) return false;
     }
     return true;
 }
@@ -560,8 +571,7 @@ bool TCalcPodatnik::NoneFormsOr37Only(const QStringList& Forms) {
         bool listed = JestPIT37(f);
         for (const QString& k : Forms)
             listed = listed || MaKlase(f, k);
-        if (!listed)
-            return false;
+        if (!listed) return false;
     }
     return true;
 }
@@ -577,7 +587,11 @@ QList<TFormNode*> TCalcPodatnik::PolaBuforuDanychIdentyfikacyjnych() {
     return out;
 }
 
-TFormNode* TCalcPodatnik::DaneIdentyfikacyjneOsoby() { return DaneIdentyfikacyjne; }
-TFormNode* TCalcPodatnik::UrzadSkarbowyOsoby() { return UrzadSkarbowy; }
+TFormNode* TCalcPodatnik::DaneIdentyfikacyjneOsoby() {
+    return DaneIdentyfikacyjne;
+}
+TFormNode* TCalcPodatnik::UrzadSkarbowyOsoby() {
+    return UrzadSkarbowy;
+}
 
 } // namespace Ex2022::uPodatnicy

@@ -113,10 +113,14 @@ public:
     int IloscPITR() override;
 
     // --- totals and the relief node through the interface ---
-    TPFKwotowe* GetLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj() override { return LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj; }
+    TPFKwotowe* GetLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj() override {
+        return LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj;
+    }
     TPFKwotowe* GetLaczneKoszty50ProcPrAutorKraj() override { return LaczneKoszty50ProcPrAutorKraj; }
     TPFKwotowe* GetLaczne50ProcSPKraj() override { return Laczne50ProcSPKraj; }
-    TPFKwotowe* GetLacznaKwWyplStypendiumArt21Ust1Pkt40b() override { return LacznaKwWyplStypendiumArt21Ust1Pkt40b; }
+    TPFKwotowe* GetLacznaKwWyplStypendiumArt21Ust1Pkt40b() override {
+        return LacznaKwWyplStypendiumArt21Ust1Pkt40b;
+    }
     TPFKwotowe* GetLaczneKosztySPIPrAutorFormWejsc() override { return LaczneKosztySPIPrAutorFormWejsc; }
     TPFKwotowe* GetKoszty50ProcSPKrajLimitowane() override { return Koszty50ProcSPKrajLimitowane; }
     TPFKwotowe* GetKoszty50ProcPrAutorKrajLimitowane() override { return Koszty50ProcPrAutorKrajLimitowane; }
@@ -129,7 +133,9 @@ public:
     QList<TFormNode*> PolaBuforuDanychIdentyfikacyjnych() override;
     TFormNode* DaneIdentyfikacyjneOsoby() override;
     TFormNode* UrzadSkarbowyOsoby() override;
-    TPFLogiczne* TenUrzadWykazNaWspolnymRozliczeniu() override { return Ten_urzad_wykaz_na_wspolnym_rozliczeniu_malzonkow; }
+    TPFLogiczne* TenUrzadWykazNaWspolnymRozliczeniu() override {
+        return Ten_urzad_wykaz_na_wspolnym_rozliczeniu_malzonkow;
+    }
     TPFLogiczne* PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto() override { return FPodzialOdliczenAuto; }
     TPFLogiczne* PodzialKwSkladekZUSPITWejscObliczAuto() override { return FPodzialZUSAuto; }
     TPFLogiczne* PodzialKwSkladekZdrowotnychPITWejscObliczAuto() override { return FPodzialZdrowotnychAuto; }
@@ -139,7 +145,8 @@ public:
     UPITClasses::TUrzadSkarbowyPodatnika* UrzadSkarbowy = nullptr;
     TPFLogiczne* Ten_urzad_wykaz_na_wspolnym_rozliczeniu_malzonkow = nullptr;
     TPFKwotowe* LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj = nullptr;
-    TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia* KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia = nullptr;
+    TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia*
+        KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia = nullptr;
     TPFKwotowe* LaczneKoszty50ProcPrAutorKraj = nullptr;
     TPFKwotowe* Laczne50ProcSPKraj = nullptr;
     TPFKwotowe* LacznaKwWyplStypendiumArt21Ust1Pkt40b = nullptr;

@@ -489,25 +489,195 @@ using TWskaznik = TKwota2Nieujemna* T::*;
 
 // The slots in declaration order; kUlgi gives every relief's child for each slot.
 enum TSlot : int {
-    sLimitA, sLimitB, sRazemBezZal, sRazemZZal, sSPRyczaltZZal, sSP50ProcZZal, sUmZlecZZal, sPrakZZal,
-    sZasMacZZal, sZwolSP, sSPRyczaltBezZal, sSP50ProcBezZal, sZwolUmZlec, sUmZlecBezZal, sZwolPrak,
-    sPrakBezZal, sZwolZasMac, sZasMacBezZal, sOpodSPRyczalt, sOpodSP50Proc, sOpodSP50ProcWczesniej,
-    sOpodUmZlec, sOpodPrak, sOpodZasMac, sKoszty50ZZal, sKoszty50DoOdlicz, sKoszty20ZZal, sKoszty20DoOdlicz,
+    sLimitA,
+    sLimitB,
+    sRazemBezZal,
+    sRazemZZal,
+    sSPRyczaltZZal,
+    sSP50ProcZZal,
+    sUmZlecZZal,
+    sPrakZZal,
+    sZasMacZZal,
+    sZwolSP,
+    sSPRyczaltBezZal,
+    sSP50ProcBezZal,
+    sZwolUmZlec,
+    sUmZlecBezZal,
+    sZwolPrak,
+    sPrakBezZal,
+    sZwolZasMac,
+    sZasMacBezZal,
+    sOpodSPRyczalt,
+    sOpodSP50Proc,
+    sOpodSP50ProcWczesniej,
+    sOpodUmZlec,
+    sOpodPrak,
+    sOpodZasMac,
+    sKoszty50ZZal,
+    sKoszty50DoOdlicz,
+    sKoszty20ZZal,
+    sKoszty20DoOdlicz,
     sIlosc
 };
-const TWskaznik kSloty[sIlosc] = {&T::LimitA, &T::LimitB, &T::RazemSPZlecStazMacBezZal, &T::RazemSPZlecStazMacZZal, &T::SPRyczaltZZal, &T::SP50ProcZZal, &T::UmZlecZZal, &T::PrakAbsStazUcznZZal, &T::ZasilekMacZZal, &T::RazemPrzychodZwolnionySP, &T::SPRyczaltBezZal, &T::SP50ProcBezZal, &T::RazemPrzychodZwolnionyUmZlec, &T::UmZlecBezZal, &T::RazemPrzychodZwolnionyPrakAbsStazUczn, &T::PrakAbsStazUcznBezZal, &T::RazemPrzychodZwolnionyZasilekMac, &T::ZasilekMacBezZal, &T::RazemPrzychodOpodatkowanySPRyczalt, &T::RazemPrzychodOpodatkowanySP50Proc, &T::RazemPrzychodOpodatkowanySP50ProcWczesniejZwol, &T::RazemPrzychodOpodatkowanyUmZlec, &T::RazemPrzychodOpodatkowanyPrakAbsStazUczn, &T::RazemPrzychodOpodatkowanyZasMac, &T::KosztySP50ProcZwolZZal, &T::KosztySP50ProcZwolZZalDoOdlicz, &T::Koszty20ProcUmZlecZwolZZal, &T::Koszty20ProcUmZlecZwolZZalDoOdlicz};
+const TWskaznik kSloty[sIlosc] = {&T::LimitA,
+                                  &T::LimitB,
+                                  &T::RazemSPZlecStazMacBezZal,
+                                  &T::RazemSPZlecStazMacZZal,
+                                  &T::SPRyczaltZZal,
+                                  &T::SP50ProcZZal,
+                                  &T::UmZlecZZal,
+                                  &T::PrakAbsStazUcznZZal,
+                                  &T::ZasilekMacZZal,
+                                  &T::RazemPrzychodZwolnionySP,
+                                  &T::SPRyczaltBezZal,
+                                  &T::SP50ProcBezZal,
+                                  &T::RazemPrzychodZwolnionyUmZlec,
+                                  &T::UmZlecBezZal,
+                                  &T::RazemPrzychodZwolnionyPrakAbsStazUczn,
+                                  &T::PrakAbsStazUcznBezZal,
+                                  &T::RazemPrzychodZwolnionyZasilekMac,
+                                  &T::ZasilekMacBezZal,
+                                  &T::RazemPrzychodOpodatkowanySPRyczalt,
+                                  &T::RazemPrzychodOpodatkowanySP50Proc,
+                                  &T::RazemPrzychodOpodatkowanySP50ProcWczesniejZwol,
+                                  &T::RazemPrzychodOpodatkowanyUmZlec,
+                                  &T::RazemPrzychodOpodatkowanyPrakAbsStazUczn,
+                                  &T::RazemPrzychodOpodatkowanyZasMac,
+                                  &T::KosztySP50ProcZwolZZal,
+                                  &T::KosztySP50ProcZwolZZalDoOdlicz,
+                                  &T::Koszty20ProcUmZlecZwolZZal,
+                                  &T::Koszty20ProcUmZlecZwolZZalDoOdlicz};
 // Young (pkt 148), return (pkt 152), family 4+ (pkt 153), senior (pkt 154).
 constexpr int kUlg = 4;
 const TWskaznik kUlgi[kUlg][sIlosc] = {
-        {&T::RazemSPUmZlecPrakAbsStazUcznZwolBezZalOgraniczone, &T::RazemSPUmZlecPrakAbsStazUcznZwolZZalOgraniczone, &T::RazemSPUmZlecPrakAbsStazUcznZwolBezZal, &T::RazemSPUmZlecPrakAbsStazUcznZwolZZal, &T::RazemSP_RyczaltZwolZZal, &T::RazemSP_50ProcZwolZZal, &T::RazemUmZlecZwolZZal, &T::RazemPrakAbsStazUcznZwolZZal, &T::RazemZasilekMacierzynskiZwolZZalDo26Lat, &T::RazemPrzychodZwolnionySPUlgaDlaMlodych, &T::RazemSP_RyczaltZwolBezZal, &T::RazemSP_50ProcZwolBezZal, &T::RazemPrzychodZwolnionyUmZlecUlgaDlaMlodych, &T::RazemUmZlecZwolBezZal, &T::RazemPrzychodZwolnionyPrakAbsStazUcznUlgaDlaMlodych, &T::RazemPrakAbsStazUcznZwolBezZal, &T::RazemPrzychodZwolnionyZasilekMacUlgaDlaMlodych, &T::RazemZasilekMacierzynskiZwolBezZalDo26Lat, &T::RazemPrzychodOpodatkowanySPRyczaltUlgaDlaMlodych, &T::RazemPrzychodOpodatkowanySP50ProcUlgaDlaMlodych, &T::RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaDlaMlodych, &T::RazemPrzychodOpodatkowanyUmZlecUlgaDlaMlodych, &T::RazemPrzychodOpodatkowanyPrakAbsStazUcznUlgaDlaMlodych, &T::RazemPrzychodOpodatkowanyZasilekMacUlgaDlaMlodych, &T::RazemKosztySP_50ProcZwolZZal, &T::RazemKosztySP_50ProcZwolZZalDoOdlicz, &T::RazemKoszty20ProcUmZlecZwolZZal, &T::RazemKoszty20ProcUmZlecZwolZZalDoOdlicz},
-        {&T::RazemSPUmZlecZasMacIInneZwolBezZalPowrotZZagrOgraniczone, &T::RazemSPUmZlecZasMacIInneZwolZZalPowrotZZagrOgraniczone, &T::RazemSPUmZlecZasMacIInneZwolBezZalPowrotZZagr, &T::RazemSPUmZlecZasMacIInneZwolZZalPowrotZZagr, &T::RazemSP_RyczaltZwolZZalPowrotZZagr, &T::RazemSP_50ProcZwolZZalPowrotZZagr, &T::RazemUmZlecZwolZZalPowrotZZagr, &T::RazemPrakAbsStazUcznZwolZZalPowrotZZagr, &T::RazemZasilekMacierzynskiZwolZZalPowrotZZagr, &T::RazemPrzychodZwolnionySPPowrotZZagr, &T::RazemSP_RyczaltZwolBezZalPowrotZZagr, &T::RazemSP_50ProcZwolBezZalPowrotZZagr, &T::RazemPrzychodZwolnionyUmowaZlecPowrotZZagr, &T::RazemUmZlecZwolBezZalPowrotZZagr, &T::RazemPrzychodZwolnionyPrakAbsStazUcznPowrotZZagr, &T::RazemPrakAbsStazUcznZwolBezZalPowrotZZagr, &T::RazemPrzychodZwolnionyZasilekMacPowrotZZagr, &T::RazemZasilekMacierzynskiZwolBezZalPowrotZZagr, &T::RazemPrzychodOpodatkowanySPPowrotZZagr, &T::RazemPrzychodOpodatkowanySP50ProcPowrotZZagr, &T::RazemPrzychodOpodatkowanySP50ProcWczesniejZwolPowrotZZagr, &T::RazemPrzychodOpodatkowanyUmowaZlecPowrotZZagr, &T::RazemPrzychodOpodatkowanyPrakAbsStazUcznPowrotZZagr, &T::RazemPrzychodOpodatkowanyZasilekMacPowrotZZagr, &T::RazemKosztySP_50ProcZwolZZalPowrotZZagr, &T::RazemKosztySP_50ProcZwolZZalDoOdliczPowrotZZagr, &T::RazemKoszty20ProcUmZlecZwolZZalPowrotZZagr, &T::RazemKoszty20ProcUmZlecZwolZZalDoOdliczPowrotZZagr},
-        {&T::RazemSPUmZlecZasMacIInneZwolBezZalRodzina4PlusOgraniczone, &T::RazemSPUmZlecZasMacIInneZwolZZalRodzina4PlusOgraniczone, &T::RazemSPUmZlecZasMacIInneZwolBezZalRodzina4Plus, &T::RazemSPUmZlecZasMacIInneZwolZZalRodzina4Plus, &T::RazemSP_RyczaltZwolZZalRodzina4Plus, &T::RazemSP_50ProcZwolZZalRodzina4Plus, &T::RazemUmZlecZwolZZalRodzina4Plus, &T::RazemPrakAbsStazUcznZwolZZalRodzina4Plus, &T::RazemZasilekMacierzynskiZwolZZalRodzina4Plus, &T::RazemPrzychodZwolnionySPUlgaRodzina4Plus, &T::RazemSP_RyczaltZwolBezZalRodzina4Plus, &T::RazemSP_50ProcZwolBezZalRodzina4Plus, &T::RazemPrzychodZwolnionyUmowaZlecRodzina4Plus, &T::RazemUmZlecZwolBezZalRodzina4Plus, &T::RazemPrzychodZwolnionyPrakAbsStazUcznRodzina4Plus, &T::RazemPrakAbsStazUcznZwolBezZalRodzina4Plus, &T::RazemPrzychodZwolnionyZasilekMacRodzina4Plus, &T::RazemZasilekMacierzynskiZwolBezZalRodzina4Plus, &T::RazemPrzychodOpodatkowanySPUlgaRodzina4Plus, &T::RazemPrzychodOpodatkowanySP50ProcUlgaRodzina4Plus, &T::RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaRodzina4Plus, &T::RazemPrzychodOpodatkowanyUmowaZlecRodzina4Plus, &T::RazemPrzychodOpodatkowanyPrakAbsStazUcznRodzina4Plus, &T::RazemPrzychodOpodatkowanyZasilekMacRodzina4Plus, &T::RazemKosztySP_50ProcZwolZZalRodzina4Plus, &T::RazemKosztySP_50ProcZwolZZalDoOdliczUlgaRodzina4Plus, &T::RazemKoszty20ProcUmZlecZwolZZalRodzina4Plus, &T::RazemKoszty20ProcUmZlecZwolZZalDoOdliczUlgaRodzina4Plus},
-        {&T::RazemSPUmZlecZasMacIInneZwolBezZalWiekEmerytalnyOgraniczone, &T::RazemSPUmZlecZasMacIInneZwolZZalWiekEmerytalnyOgraniczone, &T::RazemSPUmZlecZasMacIInneZwolBezZalWiekEmerytalny, &T::RazemSPUmZlecZasMacIInneZwolZZalWiekEmerytalny, &T::RazemSP_RyczaltZwolZZalWiekEmerytalny, &T::RazemSP_50ProcZwolZZalWiekEmerytalny, &T::RazemUmZlecZwolZZalWiekEmerytalny, &T::RazemPrakAbsStazUcznZwolZZalWiekEmerytalny, &T::RazemZasilekMacierzynskiZwolZZalWiekEmerytalny, &T::RazemPrzychodZwolnionySPWiekEmerytalny, &T::RazemSP_RyczaltZwolBezZalWiekEmerytalny, &T::RazemSP_50ProcZwolBezZalWiekEmerytalny, &T::RazemPrzychodZwolnionyUmowaZlecWiekEmerytalny, &T::RazemUmZlecZwolBezZalWiekEmerytalny, &T::RazemPrzychodZwolnionyPrakAbsStazUcznWiekEmerytalny, &T::RazemPrakAbsStazUcznZwolBezZalWiekEmerytalny, &T::RazemPrzychodZwolnionyZasilekMacWiekEmerytalny, &T::RazemZasilekMacierzynskiZwolBezZalWiekEmerytalny, &T::RazemPrzychodOpodatkowanySPWiekEmerytalny, &T::RazemPrzychodOpodatkowanySP50ProcWiekEmerytalny, &T::RazemPrzychodOpodatkowanySP50ProcWczesniejZwolWiekEmerytalny, &T::RazemPrzychodOpodatkowanyUmowaZlecWiekEmerytalny, &T::RazemPrzychodOpodatkowanyPrakAbsStazUcznWiekEmerytalny, &T::RazemPrzychodOpodatkowanyZasilekMacWiekEmerytalny, &T::RazemKosztySP_50ProcZwolZZalWiekEmerytalny, &T::RazemKosztySP_50ProcZwolZZalDoOdliczWiekEmerytalny, &T::RazemKoszty20ProcUmZlecZwolZZalWiekEmerytalny, &T::RazemKoszty20ProcUmZlecZwolZZalDoOdliczWiekEmerytalny},
+    {&T::RazemSPUmZlecPrakAbsStazUcznZwolBezZalOgraniczone,
+     &T::RazemSPUmZlecPrakAbsStazUcznZwolZZalOgraniczone,
+     &T::RazemSPUmZlecPrakAbsStazUcznZwolBezZal,
+     &T::RazemSPUmZlecPrakAbsStazUcznZwolZZal,
+     &T::RazemSP_RyczaltZwolZZal,
+     &T::RazemSP_50ProcZwolZZal,
+     &T::RazemUmZlecZwolZZal,
+     &T::RazemPrakAbsStazUcznZwolZZal,
+     &T::RazemZasilekMacierzynskiZwolZZalDo26Lat,
+     &T::RazemPrzychodZwolnionySPUlgaDlaMlodych,
+     &T::RazemSP_RyczaltZwolBezZal,
+     &T::RazemSP_50ProcZwolBezZal,
+     &T::RazemPrzychodZwolnionyUmZlecUlgaDlaMlodych,
+     &T::RazemUmZlecZwolBezZal,
+     &T::RazemPrzychodZwolnionyPrakAbsStazUcznUlgaDlaMlodych,
+     &T::RazemPrakAbsStazUcznZwolBezZal,
+     &T::RazemPrzychodZwolnionyZasilekMacUlgaDlaMlodych,
+     &T::RazemZasilekMacierzynskiZwolBezZalDo26Lat,
+     &T::RazemPrzychodOpodatkowanySPRyczaltUlgaDlaMlodych,
+     &T::RazemPrzychodOpodatkowanySP50ProcUlgaDlaMlodych,
+     &T::RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaDlaMlodych,
+     &T::RazemPrzychodOpodatkowanyUmZlecUlgaDlaMlodych,
+     &T::RazemPrzychodOpodatkowanyPrakAbsStazUcznUlgaDlaMlodych,
+     &T::RazemPrzychodOpodatkowanyZasilekMacUlgaDlaMlodych,
+     &T::RazemKosztySP_50ProcZwolZZal,
+     &T::RazemKosztySP_50ProcZwolZZalDoOdlicz,
+     &T::RazemKoszty20ProcUmZlecZwolZZal,
+     &T::RazemKoszty20ProcUmZlecZwolZZalDoOdlicz},
+    {&T::RazemSPUmZlecZasMacIInneZwolBezZalPowrotZZagrOgraniczone,
+     &T::RazemSPUmZlecZasMacIInneZwolZZalPowrotZZagrOgraniczone,
+     &T::RazemSPUmZlecZasMacIInneZwolBezZalPowrotZZagr,
+     &T::RazemSPUmZlecZasMacIInneZwolZZalPowrotZZagr,
+     &T::RazemSP_RyczaltZwolZZalPowrotZZagr,
+     &T::RazemSP_50ProcZwolZZalPowrotZZagr,
+     &T::RazemUmZlecZwolZZalPowrotZZagr,
+     &T::RazemPrakAbsStazUcznZwolZZalPowrotZZagr,
+     &T::RazemZasilekMacierzynskiZwolZZalPowrotZZagr,
+     &T::RazemPrzychodZwolnionySPPowrotZZagr,
+     &T::RazemSP_RyczaltZwolBezZalPowrotZZagr,
+     &T::RazemSP_50ProcZwolBezZalPowrotZZagr,
+     &T::RazemPrzychodZwolnionyUmowaZlecPowrotZZagr,
+     &T::RazemUmZlecZwolBezZalPowrotZZagr,
+     &T::RazemPrzychodZwolnionyPrakAbsStazUcznPowrotZZagr,
+     &T::RazemPrakAbsStazUcznZwolBezZalPowrotZZagr,
+     &T::RazemPrzychodZwolnionyZasilekMacPowrotZZagr,
+     &T::RazemZasilekMacierzynskiZwolBezZalPowrotZZagr,
+     &T::RazemPrzychodOpodatkowanySPPowrotZZagr,
+     &T::RazemPrzychodOpodatkowanySP50ProcPowrotZZagr,
+     &T::RazemPrzychodOpodatkowanySP50ProcWczesniejZwolPowrotZZagr,
+     &T::RazemPrzychodOpodatkowanyUmowaZlecPowrotZZagr,
+     &T::RazemPrzychodOpodatkowanyPrakAbsStazUcznPowrotZZagr,
+     &T::RazemPrzychodOpodatkowanyZasilekMacPowrotZZagr,
+     &T::RazemKosztySP_50ProcZwolZZalPowrotZZagr,
+     &T::RazemKosztySP_50ProcZwolZZalDoOdliczPowrotZZagr,
+     &T::RazemKoszty20ProcUmZlecZwolZZalPowrotZZagr,
+     &T::RazemKoszty20ProcUmZlecZwolZZalDoOdliczPowrotZZagr},
+    {&T::RazemSPUmZlecZasMacIInneZwolBezZalRodzina4PlusOgraniczone,
+     &T::RazemSPUmZlecZasMacIInneZwolZZalRodzina4PlusOgraniczone,
+     &T::RazemSPUmZlecZasMacIInneZwolBezZalRodzina4Plus,
+     &T::RazemSPUmZlecZasMacIInneZwolZZalRodzina4Plus,
+     &T::RazemSP_RyczaltZwolZZalRodzina4Plus,
+     &T::RazemSP_50ProcZwolZZalRodzina4Plus,
+     &T::RazemUmZlecZwolZZalRodzina4Plus,
+     &T::RazemPrakAbsStazUcznZwolZZalRodzina4Plus,
+     &T::RazemZasilekMacierzynskiZwolZZalRodzina4Plus,
+     &T::RazemPrzychodZwolnionySPUlgaRodzina4Plus,
+     &T::RazemSP_RyczaltZwolBezZalRodzina4Plus,
+     &T::RazemSP_50ProcZwolBezZalRodzina4Plus,
+     &T::RazemPrzychodZwolnionyUmowaZlecRodzina4Plus,
+     &T::RazemUmZlecZwolBezZalRodzina4Plus,
+     &T::RazemPrzychodZwolnionyPrakAbsStazUcznRodzina4Plus,
+     &T::RazemPrakAbsStazUcznZwolBezZalRodzina4Plus,
+     &T::RazemPrzychodZwolnionyZasilekMacRodzina4Plus,
+     &T::RazemZasilekMacierzynskiZwolBezZalRodzina4Plus,
+     &T::RazemPrzychodOpodatkowanySPUlgaRodzina4Plus,
+     &T::RazemPrzychodOpodatkowanySP50ProcUlgaRodzina4Plus,
+     &T::RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaRodzina4Plus,
+     &T::RazemPrzychodOpodatkowanyUmowaZlecRodzina4Plus,
+     &T::RazemPrzychodOpodatkowanyPrakAbsStazUcznRodzina4Plus,
+     &T::RazemPrzychodOpodatkowanyZasilekMacRodzina4Plus,
+     &T::RazemKosztySP_50ProcZwolZZalRodzina4Plus,
+     &T::RazemKosztySP_50ProcZwolZZalDoOdliczUlgaRodzina4Plus,
+     &T::RazemKoszty20ProcUmZlecZwolZZalRodzina4Plus,
+     &T::RazemKoszty20ProcUmZlecZwolZZalDoOdliczUlgaRodzina4Plus},
+    {&T::RazemSPUmZlecZasMacIInneZwolBezZalWiekEmerytalnyOgraniczone,
+     &T::RazemSPUmZlecZasMacIInneZwolZZalWiekEmerytalnyOgraniczone,
+     &T::RazemSPUmZlecZasMacIInneZwolBezZalWiekEmerytalny,
+     &T::RazemSPUmZlecZasMacIInneZwolZZalWiekEmerytalny,
+     &T::RazemSP_RyczaltZwolZZalWiekEmerytalny,
+     &T::RazemSP_50ProcZwolZZalWiekEmerytalny,
+     &T::RazemUmZlecZwolZZalWiekEmerytalny,
+     &T::RazemPrakAbsStazUcznZwolZZalWiekEmerytalny,
+     &T::RazemZasilekMacierzynskiZwolZZalWiekEmerytalny,
+     &T::RazemPrzychodZwolnionySPWiekEmerytalny,
+     &T::RazemSP_RyczaltZwolBezZalWiekEmerytalny,
+     &T::RazemSP_50ProcZwolBezZalWiekEmerytalny,
+     &T::RazemPrzychodZwolnionyUmowaZlecWiekEmerytalny,
+     &T::RazemUmZlecZwolBezZalWiekEmerytalny,
+     &T::RazemPrzychodZwolnionyPrakAbsStazUcznWiekEmerytalny,
+     &T::RazemPrakAbsStazUcznZwolBezZalWiekEmerytalny,
+     &T::RazemPrzychodZwolnionyZasilekMacWiekEmerytalny,
+     &T::RazemZasilekMacierzynskiZwolBezZalWiekEmerytalny,
+     &T::RazemPrzychodOpodatkowanySPWiekEmerytalny,
+     &T::RazemPrzychodOpodatkowanySP50ProcWiekEmerytalny,
+     &T::RazemPrzychodOpodatkowanySP50ProcWczesniejZwolWiekEmerytalny,
+     &T::RazemPrzychodOpodatkowanyUmowaZlecWiekEmerytalny,
+     &T::RazemPrzychodOpodatkowanyPrakAbsStazUcznWiekEmerytalny,
+     &T::RazemPrzychodOpodatkowanyZasilekMacWiekEmerytalny,
+     &T::RazemKosztySP_50ProcZwolZZalWiekEmerytalny,
+     &T::RazemKosztySP_50ProcZwolZZalDoOdliczWiekEmerytalny,
+     &T::RazemKoszty20ProcUmZlecZwolZZalWiekEmerytalny,
+     &T::RazemKoszty20ProcUmZlecZwolZZalDoOdliczWiekEmerytalny},
 };
-constexpr TSlot kWyniki[] = {sZwolSP,     sZwolUmZlec,    sZwolPrak,   sZwolZasMac,       sOpodSPRyczalt,    sOpodSP50Proc,
-                             sOpodSP50ProcWczesniej, sOpodUmZlec, sOpodPrak, sOpodZasMac, sKoszty50DoOdlicz, sKoszty20DoOdlicz};
-constexpr TSlot kZbiory[] = {sSPRyczaltBezZal, sSP50ProcBezZal, sUmZlecBezZal, sPrakBezZal, sZasMacBezZal, sSPRyczaltZZal,
-                             sSP50ProcZZal,    sUmZlecZZal,     sPrakZZal,     sZasMacZZal, sKoszty50ZZal,   sKoszty20ZZal};
+constexpr TSlot kWyniki[] = {sZwolSP,
+                             sZwolUmZlec,
+                             sZwolPrak,
+                             sZwolZasMac,
+                             sOpodSPRyczalt,
+                             sOpodSP50Proc,
+                             sOpodSP50ProcWczesniej,
+                             sOpodUmZlec,
+                             sOpodPrak,
+                             sOpodZasMac,
+                             sKoszty50DoOdlicz,
+                             sKoszty20DoOdlicz};
+constexpr TSlot kZbiory[] = {sSPRyczaltBezZal, sSP50ProcBezZal, sUmZlecBezZal, sPrakBezZal,
+                             sZasMacBezZal,    sSPRyczaltZZal,  sSP50ProcZZal, sUmZlecZZal,
+                             sPrakZZal,        sZasMacZZal,     sKoszty50ZZal, sKoszty20ZZal};
 
 constexpr int kRokUlg = 2022;
 constexpr int kLimitWspolny = 61; // lpLimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154
@@ -521,37 +691,39 @@ struct TRobocze {
 thread_local TRobocze* gRobocze = nullptr;
 
 std::optional<Currency>* Roboczy(const TFormNode* b) {
-    if (!gRobocze)
-        return nullptr;
+    if (!gRobocze) return nullptr;
     auto it = gRobocze->Wartosci.find(b);
     return it == gRobocze->Wartosci.end() ? nullptr : &*it;
 }
 bool Pusty(TPFKwotowe* b) {
-    if (auto* r = Roboczy(b))
-        return !r->has_value();
+    if (auto* r = Roboczy(b)) return !r->has_value();
     return b->GetEmpty();
 }
 Currency Wart(TPFKwotowe* b) {
-    if (auto* r = Roboczy(b))
-        return r->value_or(Currency());
+    if (auto* r = Roboczy(b)) return r->value_or(Currency());
     return b->GetEmpty() ? Currency() : b->GetValue();
 }
-bool Dodatni(TPFKwotowe* b) { return Wart(b) > Currency(); }
+bool Dodatni(TPFKwotowe* b) {
+    return Wart(b) > Currency();
+}
 // The node's own children: non-negative amounts in grosze.
 void Zapisz(TPFKwotowe* b, Currency v) {
     v = DoGroszy(v);
     gRobocze->Wartosci[b] = v > Currency() ? v : Currency();
 }
-void Oproznij(TPFKwotowe* b) { gRobocze->Wartosci[b] = std::nullopt; }
+void Oproznij(TPFKwotowe* b) {
+    gRobocze->Wartosci[b] = std::nullopt;
+}
 
 // Variant addition: an empty box adds nothing and a sum stays empty until something is added.
 void Dodaj(TPFKwotowe* pZbior, const QVariant& pWartosc) {
-    if (!pWartosc.isValid())
-        return;
+    if (!pWartosc.isValid()) return;
     const Currency v = pWartosc.value<Currency>();
     Zapisz(pZbior, Pusty(pZbior) ? v : Wart(pZbior) + v);
 }
-QVariant Wariant(TPFKwotowe* b) { return (b && !Pusty(b)) ? QVariant::fromValue(Wart(b)) : QVariant(); }
+QVariant Wariant(TPFKwotowe* b) {
+    return (b && !Pusty(b)) ? QVariant::fromValue(Wart(b)) : QVariant();
+}
 void DodajPole(TPFKwotowe* pZbior, TFormNode* pPole) {
     if (auto* b = NodeCast<TPFKwotowe>(pPole)) Dodaj(pZbior, Wariant(b));
 }
@@ -567,8 +739,7 @@ Currency Czesc(Currency pKwota, double pProporcja) {
     return DoGroszy(Currency::FromDouble(pKwota.ToLongDouble() * static_cast<long double>(pProporcja)));
 }
 double Proporcja(Currency pLicznik, Currency pMianownik) {
-    if (pLicznik == Currency() || pMianownik == Currency())
-        return 0.0;
+    if (pLicznik == Currency() || pMianownik == Currency()) return 0.0;
     return pLicznik.ToDouble() / pMianownik.ToDouble();
 }
 
@@ -583,13 +754,10 @@ void UstawDodatni(TPFKwotowe* b, Currency v) {
 // An amount of a return box's own part (unassigned when none).
 QVariant WlasnaCzesc(TFormNode* pPole) {
     auto* s = NodeCast<ISumWithoutDescription>(pPole);
-    if (!s)
-        return QVariant();
+    if (!s) return QVariant();
     const QVariant v = s->GetSumWithoutDescription();
-    if (!v.isValid() || v.isNull())
-        return QVariant();
-    if (v.metaType() == QMetaType::fromType<Currency>())
-        return v;
+    if (!v.isValid() || v.isNull()) return QVariant();
+    if (v.metaType() == QMetaType::fromType<Currency>()) return v;
     return QVariant::fromValue(Currency::FromDouble(v.toDouble()));
 }
 
@@ -602,8 +770,7 @@ TFormNode* SekcjaOsoby(TFormNode* pWezel, TKogoDane pKogo) {
             continue;
         }
         if (MaKlase(c, QStringLiteral("TDodatkoweInformacjeMalzonkow")) || c->ChildCount() > 0)
-            if (TFormNode* s = SekcjaOsoby(c, pKogo))
-                return s;
+            if (TFormNode* s = SekcjaOsoby(c, pKogo)) return s;
     }
     return nullptr;
 }
@@ -619,11 +786,14 @@ const char* const kPIT11BezZal[kUlg][5] = {
      "TPIT11_WTymPrzychodZlecenieArt21Ust1Pkt148", "TPIT11_WTymPrzychPrakAbsStazUcznArt21Ust1Pkt148",
      "TPIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt148"},
     {"TPIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt152", "TPIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt152",
-     "TPIT11_WTymPrzychodZlecenieArt21Ust1Pkt152", nullptr, "TPIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt152"},
+     "TPIT11_WTymPrzychodZlecenieArt21Ust1Pkt152", nullptr,
+     "TPIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt152"},
     {"TPIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt153", "TPIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt153",
-     "TPIT11_WTymPrzychodZlecenieArt21Ust1Pkt153", nullptr, "TPIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt153"},
+     "TPIT11_WTymPrzychodZlecenieArt21Ust1Pkt153", nullptr,
+     "TPIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt153"},
     {"TPIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt154", "TPIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt154",
-     "TPIT11_WTymPrzychodZlecenieArt21Ust1Pkt154", nullptr, "TPIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt154"},
+     "TPIT11_WTymPrzychodZlecenieArt21Ust1Pkt154", nullptr,
+     "TPIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt154"},
 };
 // With advances: the five sources, then the 50 % costs and the standard mandate costs.
 const TZrodloPIT11 kPIT11ZZal[kUlg][7] = {
@@ -656,7 +826,8 @@ const TZrodloPIT11 kPIT11ZZal[kUlg][7] = {
      {"TPIT11_SPWiekEmerytalnyKraj", "TPIT11_Koszty50ProcSPWiekEmerytalnyKraj"},
      {"TPIT11_UmowaZlecWiekEmerytalny", "TPIT11_KosztyUmowaZlecKraj"}},
 };
-constexpr TSlot kZbioryBezZal[5] = {sSPRyczaltBezZal, sSP50ProcBezZal, sUmZlecBezZal, sPrakBezZal, sZasMacBezZal};
+constexpr TSlot kZbioryBezZal[5] = {sSPRyczaltBezZal, sSP50ProcBezZal, sUmZlecBezZal, sPrakBezZal,
+                                    sZasMacBezZal};
 constexpr TSlot kZbioryZZal[7] = {sSPRyczaltZZal, sSP50ProcZZal, sUmZlecZZal,  sPrakZZal,
                                   sZasMacZZal,    sKoszty50ZZal, sKoszty20ZZal};
 constexpr int kZrodloZasMac = 4;
@@ -664,7 +835,8 @@ constexpr int kZrodloZasMac = 4;
 const TZrodloPIT11 kPIT11ABezZal[kUlg] = {
     {"TPIT40A11A_ZasilekMacierzynski", "TPIT40A11A_PrzychodZasilekMacierzynskiPodatnikDo26LatZwolniony"},
     {"TPIT40A11A_ZasilekMacierzynski", "TPIT40A11A_PrzychodZasilekMacierzynskiNieRezydentZwolniony"},
-    {"TPIT40A11A_ZasilekMacierzynski", "TPIT40A11A_PrzychodZasilekMacierzynskiPodatnikCzworkaDzieciZwolniony"},
+    {"TPIT40A11A_ZasilekMacierzynski",
+     "TPIT40A11A_PrzychodZasilekMacierzynskiPodatnikCzworkaDzieciZwolniony"},
     {"TPIT40A11A_ZasilekMacierzynski", "TPIT40A11A_PrzychodZasilekMacierzynskiPodatnikEmerytZwolniony"},
 };
 const TZrodloPIT11 kPIT11AZZal[kUlg] = {
@@ -689,8 +861,7 @@ TRozklad Rozloz(const Currency (&pKwoty)[4], TPFKwotowe* pT, TPFKwotowe* pRazem)
             ostatni = i;
             ++ile;
         }
-    if (ile == 0)
-        return r;
+    if (ile == 0) return r;
     if (ile == 1) {
         r.Udzial[ostatni] = t;
         return r;
@@ -698,11 +869,9 @@ TRozklad Rozloz(const Currency (&pKwoty)[4], TPFKwotowe* pT, TPFKwotowe* pRazem)
     const double q = (Pusty(pT) || Pusty(pRazem)) ? 0.0 : Proporcja(t, Wart(pRazem));
     Currency dane;
     for (int i = 0; i < ostatni; ++i) {
-        if (!r.Bierze[i])
-            continue;
+        if (!r.Bierze[i]) continue;
         Currency u = Czesc(pKwoty[i], q);
-        if (dane + u > t)
-            u = t - dane;
+        if (dane + u > t) u = t - dane;
         r.Udzial[i] = u;
         dane += u;
     }
@@ -712,10 +881,8 @@ TRozklad Rozloz(const Currency (&pKwoty)[4], TPFKwotowe* pT, TPFKwotowe* pRazem)
 
 // The part of an employment remainder X on standard costs (the rest is on 50 % costs).
 Currency CzescRyczaltowa(Currency pRy, Currency pP50, Currency pX) {
-    if (!(pRy > Currency()))
-        return Currency();
-    if (!(pP50 > Currency()))
-        return pX;
+    if (!(pRy > Currency())) return Currency();
+    if (!(pP50 > Currency())) return pX;
     return Czesc(pRy, Proporcja(pX, pRy + pP50));
 }
 
@@ -727,83 +894,123 @@ namespace relief_node_cpp {
 const char kRodzajDzieci = 0;
 } // namespace relief_node_cpp
 
-TKwota2Nieujemna* TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::Dziecko(const QString& pNazwa) const {
+TKwota2Nieujemna*
+TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::Dziecko(const QString& pNazwa) const {
     // The children by class, made once per shape of the tree: the person's tests ask for them by name many
     // times per calculation, and a scan compares each child's class name. A name without the leading T (no
     // field name begins with T) is looked up among the class names less their T.
     struct TDzieci {
         QHash<QString, TFormNode*> PoKlasie, BezT;
     };
-    TGlobalSettings::TStructureData& wpis = GlobalSettings()->StructureData(&relief_node_cpp::kRodzajDzieci, this);
+    TGlobalSettings::TStructureData& wpis =
+        GlobalSettings()->StructureData(&relief_node_cpp::kRodzajDzieci, this);
     if (!wpis.Data) {
         auto dzieci = std::make_shared<TDzieci>();
         for (int i = 0; i < ChildCount(); ++i) { // the first child of a class answers for it
             const QString klasa = GetChilds(i)->ClassName();
-            if (!dzieci->PoKlasie.contains(klasa))
-                dzieci->PoKlasie.insert(klasa, GetChilds(i));
+            if (!dzieci->PoKlasie.contains(klasa)) dzieci->PoKlasie.insert(klasa, GetChilds(i));
             if (klasa.startsWith(QLatin1Char('T')) && !dzieci->BezT.contains(klasa.mid(1)))
                 dzieci->BezT.insert(klasa.mid(1), GetChilds(i));
         }
         wpis.Data = std::move(dzieci);
     }
     const auto* dzieci = static_cast<const TDzieci*>(wpis.Data.get());
-    const QHash<QString, TFormNode*>& mapa = pNazwa.startsWith(QLatin1Char('T')) ? dzieci->PoKlasie : dzieci->BezT;
+    const QHash<QString, TFormNode*>& mapa =
+        pNazwa.startsWith(QLatin1Char('T')) ? dzieci->PoKlasie : dzieci->BezT;
     return static_cast<TKwota2Nieujemna*>(mapa.value(pNazwa));
 }
 
 void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     FLocked = false;
-    LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn = CreateObj<TLimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn>(this);
+    LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn =
+        CreateObj<TLimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn>(this);
     RazemPrzychodZwolnionySPUlgaDlaMlodych = CreateObj<TRazemPrzychodZwolnionySPUlgaDlaMlodych>(this);
     RazemPrzychodZwolnionyUmZlecUlgaDlaMlodych = CreateObj<TRazemPrzychodZwolnionyUmZlecUlgaDlaMlodych>(this);
-    RazemPrzychodZwolnionyPrakAbsStazUcznUlgaDlaMlodych = CreateObj<TRazemPrzychodZwolnionyPrakAbsStazUcznUlgaDlaMlodych>(this);
-    RazemPrzychodOpodatkowanyPrakAbsStazUcznUlgaDlaMlodych = CreateObj<TRazemPrzychodOpodatkowanyPrakAbsStazUcznUlgaDlaMlodych>(this);
-    RazemPrzychodOpodatkowanySPRyczaltUlgaDlaMlodych = CreateObj<TRazemPrzychodOpodatkowanySPRyczaltUlgaDlaMlodych>(this);
-    RazemPrzychodOpodatkowanySP50ProcUlgaDlaMlodych = CreateObj<TRazemPrzychodOpodatkowanySP50ProcUlgaDlaMlodych>(this);
-    RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaDlaMlodych = CreateObj<TRazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaDlaMlodych>(this);
-    RazemPrzychodOpodatkowanyUmZlecUlgaDlaMlodych = CreateObj<TRazemPrzychodOpodatkowanyUmZlecUlgaDlaMlodych>(this);
+    RazemPrzychodZwolnionyPrakAbsStazUcznUlgaDlaMlodych =
+        CreateObj<TRazemPrzychodZwolnionyPrakAbsStazUcznUlgaDlaMlodych>(this);
+    RazemPrzychodOpodatkowanyPrakAbsStazUcznUlgaDlaMlodych =
+        CreateObj<TRazemPrzychodOpodatkowanyPrakAbsStazUcznUlgaDlaMlodych>(this);
+    RazemPrzychodOpodatkowanySPRyczaltUlgaDlaMlodych =
+        CreateObj<TRazemPrzychodOpodatkowanySPRyczaltUlgaDlaMlodych>(this);
+    RazemPrzychodOpodatkowanySP50ProcUlgaDlaMlodych =
+        CreateObj<TRazemPrzychodOpodatkowanySP50ProcUlgaDlaMlodych>(this);
+    RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaDlaMlodych =
+        CreateObj<TRazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaDlaMlodych>(this);
+    RazemPrzychodOpodatkowanyUmZlecUlgaDlaMlodych =
+        CreateObj<TRazemPrzychodOpodatkowanyUmZlecUlgaDlaMlodych>(this);
     RazemKosztySP_50ProcZwolZZalDoOdlicz = CreateObj<TRazemKosztySP_50ProcZwolZZalDoOdlicz>(this);
     RazemKoszty20ProcUmZlecZwolZZalDoOdlicz = CreateObj<TRazemKoszty20ProcUmZlecZwolZZalDoOdlicz>(this);
     RazemSPUmZlecPrakAbsStazUcznZwolZZal = CreateObj<TRazemSPUmZlecPrakAbsStazUcznZwolZZal>(this);
     RazemSPUmZlecPrakAbsStazUcznZwolBezZal = CreateObj<TRazemSPUmZlecPrakAbsStazUcznZwolBezZal>(this);
-    RazemPrzychodZwolnionyZasilekMacUlgaDlaMlodych = CreateObj<TRazemPrzychodZwolnionyZasilekMacUlgaDlaMlodych>(this);
+    RazemPrzychodZwolnionyZasilekMacUlgaDlaMlodych =
+        CreateObj<TRazemPrzychodZwolnionyZasilekMacUlgaDlaMlodych>(this);
     RazemPrzychodZwolnionySPUlgaRodzina4Plus = CreateObj<TRazemPrzychodZwolnionySPUlgaRodzina4Plus>(this);
-    RazemPrzychodZwolnionyUmowaZlecRodzina4Plus = CreateObj<TRazemPrzychodZwolnionyUmowaZlecRodzina4Plus>(this);
-    RazemPrzychodZwolnionyZasilekMacRodzina4Plus = CreateObj<TRazemPrzychodZwolnionyZasilekMacRodzina4Plus>(this);
+    RazemPrzychodZwolnionyUmowaZlecRodzina4Plus =
+        CreateObj<TRazemPrzychodZwolnionyUmowaZlecRodzina4Plus>(this);
+    RazemPrzychodZwolnionyZasilekMacRodzina4Plus =
+        CreateObj<TRazemPrzychodZwolnionyZasilekMacRodzina4Plus>(this);
     RazemPrzychodZwolnionySPPowrotZZagr = CreateObj<TRazemPrzychodZwolnionySPPowrotZZagr>(this);
     RazemPrzychodZwolnionyUmowaZlecPowrotZZagr = CreateObj<TRazemPrzychodZwolnionyUmowaZlecPowrotZZagr>(this);
-    RazemPrzychodZwolnionyZasilekMacPowrotZZagr = CreateObj<TRazemPrzychodZwolnionyZasilekMacPowrotZZagr>(this);
+    RazemPrzychodZwolnionyZasilekMacPowrotZZagr =
+        CreateObj<TRazemPrzychodZwolnionyZasilekMacPowrotZZagr>(this);
     RazemPrzychodZwolnionySPWiekEmerytalny = CreateObj<TRazemPrzychodZwolnionySPWiekEmerytalny>(this);
-    RazemPrzychodZwolnionyZasilekMacWiekEmerytalny = CreateObj<TRazemPrzychodZwolnionyZasilekMacWiekEmerytalny>(this);
-    RazemPrzychodZwolnionyUmowaZlecWiekEmerytalny = CreateObj<TRazemPrzychodZwolnionyUmowaZlecWiekEmerytalny>(this);
-    RazemPrzychodOpodatkowanyZasilekMacUlgaDlaMlodych = CreateObj<TRazemPrzychodOpodatkowanyZasilekMacUlgaDlaMlodych>(this);
-    RazemPrzychodOpodatkowanyUmowaZlecWiekEmerytalny = CreateObj<TRazemPrzychodOpodatkowanyUmowaZlecWiekEmerytalny>(this);
-    RazemPrzychodOpodatkowanyZasilekMacWiekEmerytalny = CreateObj<TRazemPrzychodOpodatkowanyZasilekMacWiekEmerytalny>(this);
+    RazemPrzychodZwolnionyZasilekMacWiekEmerytalny =
+        CreateObj<TRazemPrzychodZwolnionyZasilekMacWiekEmerytalny>(this);
+    RazemPrzychodZwolnionyUmowaZlecWiekEmerytalny =
+        CreateObj<TRazemPrzychodZwolnionyUmowaZlecWiekEmerytalny>(this);
+    RazemPrzychodOpodatkowanyZasilekMacUlgaDlaMlodych =
+        CreateObj<TRazemPrzychodOpodatkowanyZasilekMacUlgaDlaMlodych>(this);
+    RazemPrzychodOpodatkowanyUmowaZlecWiekEmerytalny =
+        CreateObj<TRazemPrzychodOpodatkowanyUmowaZlecWiekEmerytalny>(this);
+    RazemPrzychodOpodatkowanyZasilekMacWiekEmerytalny =
+        CreateObj<TRazemPrzychodOpodatkowanyZasilekMacWiekEmerytalny>(this);
     RazemPrzychodOpodatkowanySPWiekEmerytalny = CreateObj<TRazemPrzychodOpodatkowanySPWiekEmerytalny>(this);
-    RazemPrzychodOpodatkowanySP50ProcWiekEmerytalny = CreateObj<TRazemPrzychodOpodatkowanySP50ProcWiekEmerytalny>(this);
-    RazemPrzychodOpodatkowanySP50ProcWczesniejZwolWiekEmerytalny = CreateObj<TRazemPrzychodOpodatkowanySP50ProcWczesniejZwolWiekEmerytalny>(this);
-    RazemPrzychodOpodatkowanySP50ProcWczesniejZwolPowrotZZagr = CreateObj<TRazemPrzychodOpodatkowanySP50ProcWczesniejZwolPowrotZZagr>(this);
-    RazemPrzychodOpodatkowanySP50ProcPowrotZZagr = CreateObj<TRazemPrzychodOpodatkowanySP50ProcPowrotZZagr>(this);
-    RazemPrzychodOpodatkowanyZasilekMacPowrotZZagr = CreateObj<TRazemPrzychodOpodatkowanyZasilekMacPowrotZZagr>(this);
+    RazemPrzychodOpodatkowanySP50ProcWiekEmerytalny =
+        CreateObj<TRazemPrzychodOpodatkowanySP50ProcWiekEmerytalny>(this);
+    RazemPrzychodOpodatkowanySP50ProcWczesniejZwolWiekEmerytalny =
+        CreateObj<TRazemPrzychodOpodatkowanySP50ProcWczesniejZwolWiekEmerytalny>(this);
+    RazemPrzychodOpodatkowanySP50ProcWczesniejZwolPowrotZZagr =
+        CreateObj<TRazemPrzychodOpodatkowanySP50ProcWczesniejZwolPowrotZZagr>(this);
+    RazemPrzychodOpodatkowanySP50ProcPowrotZZagr =
+        CreateObj<TRazemPrzychodOpodatkowanySP50ProcPowrotZZagr>(this);
+    RazemPrzychodOpodatkowanyZasilekMacPowrotZZagr =
+        CreateObj<TRazemPrzychodOpodatkowanyZasilekMacPowrotZZagr>(this);
     RazemPrzychodOpodatkowanySPPowrotZZagr = CreateObj<TRazemPrzychodOpodatkowanySPPowrotZZagr>(this);
-    RazemPrzychodOpodatkowanyUmowaZlecPowrotZZagr = CreateObj<TRazemPrzychodOpodatkowanyUmowaZlecPowrotZZagr>(this);
-    RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaRodzina4Plus = CreateObj<TRazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaRodzina4Plus>(this);
-    RazemPrzychodOpodatkowanyUmowaZlecRodzina4Plus = CreateObj<TRazemPrzychodOpodatkowanyUmowaZlecRodzina4Plus>(this);
-    RazemPrzychodOpodatkowanyZasilekMacRodzina4Plus = CreateObj<TRazemPrzychodOpodatkowanyZasilekMacRodzina4Plus>(this);
-    RazemPrzychodOpodatkowanySPUlgaRodzina4Plus = CreateObj<TRazemPrzychodOpodatkowanySPUlgaRodzina4Plus>(this);
-    RazemPrzychodOpodatkowanySP50ProcUlgaRodzina4Plus = CreateObj<TRazemPrzychodOpodatkowanySP50ProcUlgaRodzina4Plus>(this);
-    RazemKoszty20ProcUmZlecZwolZZalDoOdliczWiekEmerytalny = CreateObj<TRazemKoszty20ProcUmZlecZwolZZalDoOdliczWiekEmerytalny>(this);
-    RazemKosztySP_50ProcZwolZZalDoOdliczWiekEmerytalny = CreateObj<TRazemKosztySP_50ProcZwolZZalDoOdliczWiekEmerytalny>(this);
-    RazemKoszty20ProcUmZlecZwolZZalDoOdliczPowrotZZagr = CreateObj<TRazemKoszty20ProcUmZlecZwolZZalDoOdliczPowrotZZagr>(this);
-    RazemKosztySP_50ProcZwolZZalDoOdliczPowrotZZagr = CreateObj<TRazemKosztySP_50ProcZwolZZalDoOdliczPowrotZZagr>(this);
-    RazemKoszty20ProcUmZlecZwolZZalDoOdliczUlgaRodzina4Plus = CreateObj<TRazemKoszty20ProcUmZlecZwolZZalDoOdliczUlgaRodzina4Plus>(this);
-    RazemKosztySP_50ProcZwolZZalDoOdliczUlgaRodzina4Plus = CreateObj<TRazemKosztySP_50ProcZwolZZalDoOdliczUlgaRodzina4Plus>(this);
-    RazemPrzychodOpodatkowanyPrakAbsStazUcznWiekEmerytalny = CreateObj<TRazemPrzychodOpodatkowanyPrakAbsStazUcznWiekEmerytalny>(this);
-    RazemPrzychodOpodatkowanyPrakAbsStazUcznRodzina4Plus = CreateObj<TRazemPrzychodOpodatkowanyPrakAbsStazUcznRodzina4Plus>(this);
-    RazemPrzychodOpodatkowanyPrakAbsStazUcznPowrotZZagr = CreateObj<TRazemPrzychodOpodatkowanyPrakAbsStazUcznPowrotZZagr>(this);
-    RazemSPUmZlecPrakAbsStazUcznZwolBezZalOgraniczone = CreateObj<TRazemSPUmZlecPrakAbsStazUcznZwolBezZalOgraniczone>(this);
-    RazemSPUmZlecPrakAbsStazUcznZwolZZalOgraniczone = CreateObj<TRazemSPUmZlecPrakAbsStazUcznZwolZZalOgraniczone>(this);
+    RazemPrzychodOpodatkowanyUmowaZlecPowrotZZagr =
+        CreateObj<TRazemPrzychodOpodatkowanyUmowaZlecPowrotZZagr>(this);
+    RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaRodzina4Plus =
+        CreateObj<TRazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaRodzina4Plus>(this);
+    RazemPrzychodOpodatkowanyUmowaZlecRodzina4Plus =
+        CreateObj<TRazemPrzychodOpodatkowanyUmowaZlecRodzina4Plus>(this);
+    RazemPrzychodOpodatkowanyZasilekMacRodzina4Plus =
+        CreateObj<TRazemPrzychodOpodatkowanyZasilekMacRodzina4Plus>(this);
+    RazemPrzychodOpodatkowanySPUlgaRodzina4Plus =
+        CreateObj<TRazemPrzychodOpodatkowanySPUlgaRodzina4Plus>(this);
+    RazemPrzychodOpodatkowanySP50ProcUlgaRodzina4Plus =
+        CreateObj<TRazemPrzychodOpodatkowanySP50ProcUlgaRodzina4Plus>(this);
+    RazemKoszty20ProcUmZlecZwolZZalDoOdliczWiekEmerytalny =
+        CreateObj<TRazemKoszty20ProcUmZlecZwolZZalDoOdliczWiekEmerytalny>(this);
+    RazemKosztySP_50ProcZwolZZalDoOdliczWiekEmerytalny =
+        CreateObj<TRazemKosztySP_50ProcZwolZZalDoOdliczWiekEmerytalny>(this);
+    RazemKoszty20ProcUmZlecZwolZZalDoOdliczPowrotZZagr =
+        CreateObj<TRazemKoszty20ProcUmZlecZwolZZalDoOdliczPowrotZZagr>(this);
+    RazemKosztySP_50ProcZwolZZalDoOdliczPowrotZZagr =
+        CreateObj<TRazemKosztySP_50ProcZwolZZalDoOdliczPowrotZZagr>(this);
+    RazemKoszty20ProcUmZlecZwolZZalDoOdliczUlgaRodzina4Plus =
+        CreateObj<TRazemKoszty20ProcUmZlecZwolZZalDoOdliczUlgaRodzina4Plus>(this);
+    RazemKosztySP_50ProcZwolZZalDoOdliczUlgaRodzina4Plus =
+        CreateObj<TRazemKosztySP_50ProcZwolZZalDoOdliczUlgaRodzina4Plus>(this);
+    RazemPrzychodOpodatkowanyPrakAbsStazUcznWiekEmerytalny =
+        CreateObj<TRazemPrzychodOpodatkowanyPrakAbsStazUcznWiekEmerytalny>(this);
+    RazemPrzychodOpodatkowanyPrakAbsStazUcznRodzina4Plus =
+        CreateObj<TRazemPrzychodOpodatkowanyPrakAbsStazUcznRodzina4Plus>(this);
+    RazemPrzychodOpodatkowanyPrakAbsStazUcznPowrotZZagr =
+        CreateObj<TRazemPrzychodOpodatkowanyPrakAbsStazUcznPowrotZZagr>(this);
+    RazemSPUmZlecPrakAbsStazUcznZwolBezZalOgraniczone =
+        CreateObj<TRazemSPUmZlecPrakAbsStazUcznZwolBezZalOgraniczone>(this);
+    RazemSPUmZlecPrakAbsStazUcznZwolZZalOgraniczone =
+        CreateObj<TRazemSPUmZlecPrakAbsStazUcznZwolZZalOgraniczone>(this);
     RazemSP_RyczaltZwolZZal = CreateObj<TRazemSP_RyczaltZwolZZal>(this);
     RazemSP_50ProcZwolZZal = CreateObj<TRazemSP_50ProcZwolZZal>(this);
     RazemUmZlecZwolZZal = CreateObj<TRazemUmZlecZwolZZal>(this);
@@ -816,57 +1023,81 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::InitializeChilds() {
     RazemZasilekMacierzynskiZwolBezZalDo26Lat = CreateObj<TRazemZasilekMacierzynskiZwolBezZalDo26Lat>(this);
     RazemKosztySP_50ProcZwolZZal = CreateObj<TRazemKosztySP_50ProcZwolZZal>(this);
     RazemKoszty20ProcUmZlecZwolZZal = CreateObj<TRazemKoszty20ProcUmZlecZwolZZal>(this);
-    RazemSPUmZlecZasMacIInneZwolBezZalPowrotZZagrOgraniczone = CreateObj<TRazemSPUmZlecZasMacIInneZwolBezZalPowrotZZagrOgraniczone>(this);
-    RazemSPUmZlecZasMacIInneZwolZZalPowrotZZagrOgraniczone = CreateObj<TRazemSPUmZlecZasMacIInneZwolZZalPowrotZZagrOgraniczone>(this);
-    RazemSPUmZlecZasMacIInneZwolBezZalPowrotZZagr = CreateObj<TRazemSPUmZlecZasMacIInneZwolBezZalPowrotZZagr>(this);
-    RazemSPUmZlecZasMacIInneZwolZZalPowrotZZagr = CreateObj<TRazemSPUmZlecZasMacIInneZwolZZalPowrotZZagr>(this);
+    RazemSPUmZlecZasMacIInneZwolBezZalPowrotZZagrOgraniczone =
+        CreateObj<TRazemSPUmZlecZasMacIInneZwolBezZalPowrotZZagrOgraniczone>(this);
+    RazemSPUmZlecZasMacIInneZwolZZalPowrotZZagrOgraniczone =
+        CreateObj<TRazemSPUmZlecZasMacIInneZwolZZalPowrotZZagrOgraniczone>(this);
+    RazemSPUmZlecZasMacIInneZwolBezZalPowrotZZagr =
+        CreateObj<TRazemSPUmZlecZasMacIInneZwolBezZalPowrotZZagr>(this);
+    RazemSPUmZlecZasMacIInneZwolZZalPowrotZZagr =
+        CreateObj<TRazemSPUmZlecZasMacIInneZwolZZalPowrotZZagr>(this);
     RazemSP_RyczaltZwolBezZalPowrotZZagr = CreateObj<TRazemSP_RyczaltZwolBezZalPowrotZZagr>(this);
     RazemSP_50ProcZwolBezZalPowrotZZagr = CreateObj<TRazemSP_50ProcZwolBezZalPowrotZZagr>(this);
     RazemUmZlecZwolBezZalPowrotZZagr = CreateObj<TRazemUmZlecZwolBezZalPowrotZZagr>(this);
     RazemPrakAbsStazUcznZwolBezZalPowrotZZagr = CreateObj<TRazemPrakAbsStazUcznZwolBezZalPowrotZZagr>(this);
-    RazemPrzychodZwolnionyPrakAbsStazUcznPowrotZZagr = CreateObj<TRazemPrzychodZwolnionyPrakAbsStazUcznPowrotZZagr>(this);
-    RazemZasilekMacierzynskiZwolBezZalPowrotZZagr = CreateObj<TRazemZasilekMacierzynskiZwolBezZalPowrotZZagr>(this);
+    RazemPrzychodZwolnionyPrakAbsStazUcznPowrotZZagr =
+        CreateObj<TRazemPrzychodZwolnionyPrakAbsStazUcznPowrotZZagr>(this);
+    RazemZasilekMacierzynskiZwolBezZalPowrotZZagr =
+        CreateObj<TRazemZasilekMacierzynskiZwolBezZalPowrotZZagr>(this);
     RazemSP_RyczaltZwolZZalPowrotZZagr = CreateObj<TRazemSP_RyczaltZwolZZalPowrotZZagr>(this);
     RazemSP_50ProcZwolZZalPowrotZZagr = CreateObj<TRazemSP_50ProcZwolZZalPowrotZZagr>(this);
     RazemUmZlecZwolZZalPowrotZZagr = CreateObj<TRazemUmZlecZwolZZalPowrotZZagr>(this);
     RazemPrakAbsStazUcznZwolZZalPowrotZZagr = CreateObj<TRazemPrakAbsStazUcznZwolZZalPowrotZZagr>(this);
-    RazemZasilekMacierzynskiZwolZZalPowrotZZagr = CreateObj<TRazemZasilekMacierzynskiZwolZZalPowrotZZagr>(this);
+    RazemZasilekMacierzynskiZwolZZalPowrotZZagr =
+        CreateObj<TRazemZasilekMacierzynskiZwolZZalPowrotZZagr>(this);
     RazemKosztySP_50ProcZwolZZalPowrotZZagr = CreateObj<TRazemKosztySP_50ProcZwolZZalPowrotZZagr>(this);
     RazemKoszty20ProcUmZlecZwolZZalPowrotZZagr = CreateObj<TRazemKoszty20ProcUmZlecZwolZZalPowrotZZagr>(this);
-    RazemSPUmZlecZasMacIInneZwolBezZalRodzina4PlusOgraniczone = CreateObj<TRazemSPUmZlecZasMacIInneZwolBezZalRodzina4PlusOgraniczone>(this);
-    RazemSPUmZlecZasMacIInneZwolZZalRodzina4PlusOgraniczone = CreateObj<TRazemSPUmZlecZasMacIInneZwolZZalRodzina4PlusOgraniczone>(this);
-    RazemSPUmZlecZasMacIInneZwolBezZalRodzina4Plus = CreateObj<TRazemSPUmZlecZasMacIInneZwolBezZalRodzina4Plus>(this);
-    RazemSPUmZlecZasMacIInneZwolZZalRodzina4Plus = CreateObj<TRazemSPUmZlecZasMacIInneZwolZZalRodzina4Plus>(this);
+    RazemSPUmZlecZasMacIInneZwolBezZalRodzina4PlusOgraniczone =
+        CreateObj<TRazemSPUmZlecZasMacIInneZwolBezZalRodzina4PlusOgraniczone>(this);
+    RazemSPUmZlecZasMacIInneZwolZZalRodzina4PlusOgraniczone =
+        CreateObj<TRazemSPUmZlecZasMacIInneZwolZZalRodzina4PlusOgraniczone>(this);
+    RazemSPUmZlecZasMacIInneZwolBezZalRodzina4Plus =
+        CreateObj<TRazemSPUmZlecZasMacIInneZwolBezZalRodzina4Plus>(this);
+    RazemSPUmZlecZasMacIInneZwolZZalRodzina4Plus =
+        CreateObj<TRazemSPUmZlecZasMacIInneZwolZZalRodzina4Plus>(this);
     RazemSP_RyczaltZwolBezZalRodzina4Plus = CreateObj<TRazemSP_RyczaltZwolBezZalRodzina4Plus>(this);
     RazemSP_50ProcZwolBezZalRodzina4Plus = CreateObj<TRazemSP_50ProcZwolBezZalRodzina4Plus>(this);
     RazemUmZlecZwolBezZalRodzina4Plus = CreateObj<TRazemUmZlecZwolBezZalRodzina4Plus>(this);
     RazemPrakAbsStazUcznZwolBezZalRodzina4Plus = CreateObj<TRazemPrakAbsStazUcznZwolBezZalRodzina4Plus>(this);
-    RazemPrzychodZwolnionyPrakAbsStazUcznRodzina4Plus = CreateObj<TRazemPrzychodZwolnionyPrakAbsStazUcznRodzina4Plus>(this);
-    RazemZasilekMacierzynskiZwolBezZalRodzina4Plus = CreateObj<TRazemZasilekMacierzynskiZwolBezZalRodzina4Plus>(this);
+    RazemPrzychodZwolnionyPrakAbsStazUcznRodzina4Plus =
+        CreateObj<TRazemPrzychodZwolnionyPrakAbsStazUcznRodzina4Plus>(this);
+    RazemZasilekMacierzynskiZwolBezZalRodzina4Plus =
+        CreateObj<TRazemZasilekMacierzynskiZwolBezZalRodzina4Plus>(this);
     RazemSP_RyczaltZwolZZalRodzina4Plus = CreateObj<TRazemSP_RyczaltZwolZZalRodzina4Plus>(this);
     RazemSP_50ProcZwolZZalRodzina4Plus = CreateObj<TRazemSP_50ProcZwolZZalRodzina4Plus>(this);
     RazemUmZlecZwolZZalRodzina4Plus = CreateObj<TRazemUmZlecZwolZZalRodzina4Plus>(this);
     RazemPrakAbsStazUcznZwolZZalRodzina4Plus = CreateObj<TRazemPrakAbsStazUcznZwolZZalRodzina4Plus>(this);
-    RazemZasilekMacierzynskiZwolZZalRodzina4Plus = CreateObj<TRazemZasilekMacierzynskiZwolZZalRodzina4Plus>(this);
+    RazemZasilekMacierzynskiZwolZZalRodzina4Plus =
+        CreateObj<TRazemZasilekMacierzynskiZwolZZalRodzina4Plus>(this);
     RazemKosztySP_50ProcZwolZZalRodzina4Plus = CreateObj<TRazemKosztySP_50ProcZwolZZalRodzina4Plus>(this);
-    RazemKoszty20ProcUmZlecZwolZZalRodzina4Plus = CreateObj<TRazemKoszty20ProcUmZlecZwolZZalRodzina4Plus>(this);
-    RazemSPUmZlecZasMacIInneZwolBezZalWiekEmerytalnyOgraniczone = CreateObj<TRazemSPUmZlecZasMacIInneZwolBezZalWiekEmerytalnyOgraniczone>(this);
-    RazemSPUmZlecZasMacIInneZwolZZalWiekEmerytalnyOgraniczone = CreateObj<TRazemSPUmZlecZasMacIInneZwolZZalWiekEmerytalnyOgraniczone>(this);
-    RazemSPUmZlecZasMacIInneZwolBezZalWiekEmerytalny = CreateObj<TRazemSPUmZlecZasMacIInneZwolBezZalWiekEmerytalny>(this);
-    RazemSPUmZlecZasMacIInneZwolZZalWiekEmerytalny = CreateObj<TRazemSPUmZlecZasMacIInneZwolZZalWiekEmerytalny>(this);
+    RazemKoszty20ProcUmZlecZwolZZalRodzina4Plus =
+        CreateObj<TRazemKoszty20ProcUmZlecZwolZZalRodzina4Plus>(this);
+    RazemSPUmZlecZasMacIInneZwolBezZalWiekEmerytalnyOgraniczone =
+        CreateObj<TRazemSPUmZlecZasMacIInneZwolBezZalWiekEmerytalnyOgraniczone>(this);
+    RazemSPUmZlecZasMacIInneZwolZZalWiekEmerytalnyOgraniczone =
+        CreateObj<TRazemSPUmZlecZasMacIInneZwolZZalWiekEmerytalnyOgraniczone>(this);
+    RazemSPUmZlecZasMacIInneZwolBezZalWiekEmerytalny =
+        CreateObj<TRazemSPUmZlecZasMacIInneZwolBezZalWiekEmerytalny>(this);
+    RazemSPUmZlecZasMacIInneZwolZZalWiekEmerytalny =
+        CreateObj<TRazemSPUmZlecZasMacIInneZwolZZalWiekEmerytalny>(this);
     RazemSP_RyczaltZwolBezZalWiekEmerytalny = CreateObj<TRazemSP_RyczaltZwolBezZalWiekEmerytalny>(this);
     RazemSP_50ProcZwolBezZalWiekEmerytalny = CreateObj<TRazemSP_50ProcZwolBezZalWiekEmerytalny>(this);
     RazemUmZlecZwolBezZalWiekEmerytalny = CreateObj<TRazemUmZlecZwolBezZalWiekEmerytalny>(this);
-    RazemPrzychodZwolnionyPrakAbsStazUcznWiekEmerytalny = CreateObj<TRazemPrzychodZwolnionyPrakAbsStazUcznWiekEmerytalny>(this);
-    RazemPrakAbsStazUcznZwolBezZalWiekEmerytalny = CreateObj<TRazemPrakAbsStazUcznZwolBezZalWiekEmerytalny>(this);
-    RazemZasilekMacierzynskiZwolBezZalWiekEmerytalny = CreateObj<TRazemZasilekMacierzynskiZwolBezZalWiekEmerytalny>(this);
+    RazemPrzychodZwolnionyPrakAbsStazUcznWiekEmerytalny =
+        CreateObj<TRazemPrzychodZwolnionyPrakAbsStazUcznWiekEmerytalny>(this);
+    RazemPrakAbsStazUcznZwolBezZalWiekEmerytalny =
+        CreateObj<TRazemPrakAbsStazUcznZwolBezZalWiekEmerytalny>(this);
+    RazemZasilekMacierzynskiZwolBezZalWiekEmerytalny =
+        CreateObj<TRazemZasilekMacierzynskiZwolBezZalWiekEmerytalny>(this);
     RazemSP_RyczaltZwolZZalWiekEmerytalny = CreateObj<TRazemSP_RyczaltZwolZZalWiekEmerytalny>(this);
     RazemSP_50ProcZwolZZalWiekEmerytalny = CreateObj<TRazemSP_50ProcZwolZZalWiekEmerytalny>(this);
     RazemUmZlecZwolZZalWiekEmerytalny = CreateObj<TRazemUmZlecZwolZZalWiekEmerytalny>(this);
     RazemPrakAbsStazUcznZwolZZalWiekEmerytalny = CreateObj<TRazemPrakAbsStazUcznZwolZZalWiekEmerytalny>(this);
     RazemKosztySP_50ProcZwolZZalWiekEmerytalny = CreateObj<TRazemKosztySP_50ProcZwolZZalWiekEmerytalny>(this);
-    RazemKoszty20ProcUmZlecZwolZZalWiekEmerytalny = CreateObj<TRazemKoszty20ProcUmZlecZwolZZalWiekEmerytalny>(this);
-    RazemZasilekMacierzynskiZwolZZalWiekEmerytalny = CreateObj<TRazemZasilekMacierzynskiZwolZZalWiekEmerytalny>(this);
+    RazemKoszty20ProcUmZlecZwolZZalWiekEmerytalny =
+        CreateObj<TRazemKoszty20ProcUmZlecZwolZZalWiekEmerytalny>(this);
+    RazemZasilekMacierzynskiZwolZZalWiekEmerytalny =
+        CreateObj<TRazemZasilekMacierzynskiZwolZZalWiekEmerytalny>(this);
 }
 
 void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::PowiazUlge(int pUlga) {
@@ -877,15 +1108,13 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::PowiazUlge(int pUlga
 void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::Calculate(bool pForce) {
     // The flag stays until a run takes it: the engine may first calculate a child, whose forced call
     // then comes back here with the pending mark already cleared.
-    if (!FLocked && (GetToCalculate() || FIloscObliczen == 0))
-        FDoWykonania = true;
+    if (!FLocked && (GetToCalculate() || FIloscObliczen == 0)) FDoWykonania = true;
     TKwota2Nieujemna::Calculate(pForce);
 }
 
 void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (FLocked || !FDoWykonania)
-        return;
+    if (FLocked || !FDoWykonania) return;
     FDoWykonania = false;
     FLocked = true;
     TRobocze robocze;
@@ -913,19 +1142,16 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::DoCalculate() {
 
     for (int u = 0; u < kUlg; ++u)
         for (TSlot s : kWyniki)
-            if (TKwota2Nieujemna* b = this->*kUlgi[u][s]; !Pusty(b) && Wart(b) == Currency())
-                Oproznij(b);
+            if (TKwota2Nieujemna* b = this->*kUlgi[u][s]; !Pusty(b) && Wart(b) == Currency()) Oproznij(b);
 
     // Each child once, and only when its value differs or it does not yet carry the calculation's mark
     // (a reloaded file marks every value as typed until its rule writes it again).
     for (int i = 0; i < ChildCount(); ++i) {
         auto* b = static_cast<TKwota2Nieujemna*>(GetChilds(i));
         auto it = robocze.Wartosci.constFind(b);
-        if (it == robocze.Wartosci.constEnd())
-            continue;
+        if (it == robocze.Wartosci.constEnd()) continue;
         if (!it->has_value()) {
-            if (!b->GetIsEmptyWithoutCalculation())
-                b->SetEmpty(true);
+            if (!b->GetIsEmptyWithoutCalculation()) b->SetEmpty(true);
         } else if (b->GetIsEmptyWithoutCalculation() || b->GetValue() != **it ||
                    b->GetLastUpdateBy() != lubCalculations)
             b->SetValue(**it);
@@ -936,8 +1162,7 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::DoCalculate() {
 void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione() {
     TZestawFormularzy* z = GetContextClass<TZestawFormularzy>();
     auto* osoba = GetContextClass<TFormulKogoData>();
-    if (!z || !osoba)
-        return;
+    if (!z || !osoba) return;
     const TKogoDane kogo = osoba->GetKogoDane();
     const bool razem = z->_RodzajRozliczenia() == rroMalzonkowRazem;
     // A form added to or removed from the set makes the node run again.
@@ -947,50 +1172,44 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
     QVariant naZeznaniach;
     auto dodajDoSumy = [&naZeznaniach](const QVariant& v) {
         if (v.isValid())
-            naZeznaniach = QVariant::fromValue((naZeznaniach.isValid() ? naZeznaniach.value<Currency>() : Currency()) +
-                                               v.value<Currency>());
+            naZeznaniach = QVariant::fromValue(
+                (naZeznaniach.isValid() ? naZeznaniach.value<Currency>() : Currency()) + v.value<Currency>());
     };
     for (int i = 0; i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
-        if (f->GetSTypeFormul())
-            continue;
+        if (f->GetSTypeFormul()) continue;
         const bool swoj = f->GetKogoDane() == kogo;
         if (MaKlase(f, QStringLiteral("TPIT28")) || MaKlase(f, QStringLiteral("TPIT36L"))) {
-            if (!swoj)
-                continue;
-            const QString przedrostek = MaKlase(f, QStringLiteral("TPIT28")) ? QStringLiteral("TPIT28")
-                                                                              : QStringLiteral("TPIT36L");
+            if (!swoj) continue;
+            const QString przedrostek =
+                MaKlase(f, QStringLiteral("TPIT28")) ? QStringLiteral("TPIT28") : QStringLiteral("TPIT36L");
             for (const char* pkt : {"152", "153", "154"})
                 dodajDoSumy(Wariant(NodeCast<TPFKwotowe>(
                     PierwszyPotomekKlasy(f, przedrostek + QStringLiteral("_PrzychZwolnOdPodatArt21Ust1Pkt") +
                                                 QLatin1String(pkt)))));
         } else if (JestPITSkala(f)) {
-            if (!razem && !swoj)
-                continue;
+            if (!razem && !swoj) continue;
             TFormNode* sekcja = SekcjaOsoby(f, kogo);
-            if (!sekcja)
-                continue;
+            if (!sekcja) continue;
             QStringList pola{QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn"),
                              QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn"),
                              QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8"),
                              QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac")};
             auto* s = NodeCast<IPITSkala>(f);
-            if (s && s->CzyPIT36())
-                pola << QStringLiteral("TPIT36_PrzychZwolnOdPodatZPDG");
+            if (s && s->CzyPIT36()) pola << QStringLiteral("TPIT36_PrzychZwolnOdPodatZPDG");
             for (const QString& p : pola)
                 dodajDoSumy(WlasnaCzesc(PierwszyPotomekKlasy(sekcja, p)));
         }
     }
     Currency limit = GlobalSettings()->LimitPodatkowy(kLimitWspolny, kRokUlg);
-    if (naZeznaniach.isValid())
-        limit = limit - naZeznaniach.value<Currency>();
-    Zapisz(LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn, limit > Currency() ? limit : Currency());
+    if (naZeznaniach.isValid()) limit = limit - naZeznaniach.value<Currency>();
+    Zapisz(LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn,
+           limit > Currency() ? limit : Currency());
 
     // What the person's PIT-11 and PIT-11A forms report, relief by relief.
     for (int i = 0; i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
-        if (f->GetKogoDane() != kogo)
-            continue;
+        if (f->GetKogoDane() != kogo) continue;
         if (MaKlase(f, QStringLiteral("TPIT11"))) {
             const bool wer29 = f->GetVersion() == QLatin1String("29");
             const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(f);
@@ -1006,12 +1225,12 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
             }
         } else if (MaKlase(f, QStringLiteral("TPIT40A11A"))) {
             auto* s = NodeCast<UPITClasses::IPIT40A11AZastapienie>(f);
-            if (!s || !s->SkresleniePIT40A() || s->SkresleniePIT11A())
-                continue;
+            if (!s || !s->SkresleniePIT40A() || s->SkresleniePIT11A()) continue;
             const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(f);
             const TIndeksKlas& ix = *indeks;
             for (int u = 0; u < kUlg; ++u) {
-                DodajPole(this->*kUlgi[u][sZasMacBezZal], ix.Wezel(kPIT11ABezZal[u].Sekcja, kPIT11ABezZal[u].Pole));
+                DodajPole(this->*kUlgi[u][sZasMacBezZal],
+                          ix.Wezel(kPIT11ABezZal[u].Sekcja, kPIT11ABezZal[u].Pole));
                 DodajPole(this->*kUlgi[u][sZasMacZZal], ix.Wezel(kPIT11AZZal[u].Sekcja, kPIT11AZZal[u].Pole));
             }
         }
@@ -1021,11 +1240,13 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
     for (int u = 0; u < kUlg; ++u) {
         auto b = [this, u](TSlot s) { return this->*kUlgi[u][s]; };
         if (u == 0) {
-            UstawSume(b(sRazemBezZal),
-                      {b(sSPRyczaltBezZal), b(sSP50ProcBezZal), b(sUmZlecBezZal), b(sPrakBezZal), b(sZasMacBezZal)});
-            UstawSume(b(sRazemZZal), {b(sSPRyczaltZZal), b(sSP50ProcZZal), b(sUmZlecZZal), b(sPrakZZal), b(sZasMacZZal)});
+            UstawSume(b(sRazemBezZal), {b(sSPRyczaltBezZal), b(sSP50ProcBezZal), b(sUmZlecBezZal),
+                                        b(sPrakBezZal), b(sZasMacBezZal)});
+            UstawSume(b(sRazemZZal),
+                      {b(sSPRyczaltZZal), b(sSP50ProcZZal), b(sUmZlecZZal), b(sPrakZZal), b(sZasMacZZal)});
         } else {
-            UstawSume(b(sRazemBezZal), {b(sSPRyczaltBezZal), b(sSP50ProcBezZal), b(sUmZlecBezZal), b(sZasMacBezZal)});
+            UstawSume(b(sRazemBezZal),
+                      {b(sSPRyczaltBezZal), b(sSP50ProcBezZal), b(sUmZlecBezZal), b(sZasMacBezZal)});
             UstawSume(b(sRazemZZal), {b(sSPRyczaltZZal), b(sSP50ProcZZal), b(sUmZlecZZal), b(sZasMacZZal)});
         }
     }
@@ -1062,13 +1283,13 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::PrzydzielLimit() {
     if (!(E > limit)) {
         // Everything fits: nothing is split.
         for (int u = 0; u < kUlg; ++u) {
-            UstawSume(b(u, sZwolSP),
-                      {b(u, sSPRyczaltBezZal), b(u, sSP50ProcBezZal), b(u, sSPRyczaltZZal), b(u, sSP50ProcZZal)});
+            UstawSume(b(u, sZwolSP), {b(u, sSPRyczaltBezZal), b(u, sSP50ProcBezZal), b(u, sSPRyczaltZZal),
+                                      b(u, sSP50ProcZZal)});
             UstawSume(b(u, sZwolUmZlec), {b(u, sUmZlecBezZal), b(u, sUmZlecZZal)});
             UstawSume(b(u, sZwolPrak), {b(u, sPrakBezZal), b(u, sPrakZZal)});
             UstawSume(b(u, sZwolZasMac), {b(u, sZasMacBezZal), b(u, sZasMacZZal)});
-            for (TSlot s : {sOpodSPRyczalt, sOpodSP50Proc, sOpodSP50ProcWczesniej, sOpodUmZlec, sOpodPrak, sOpodZasMac,
-                            sKoszty50DoOdlicz, sKoszty20DoOdlicz})
+            for (TSlot s : {sOpodSPRyczalt, sOpodSP50Proc, sOpodSP50ProcWczesniej, sOpodUmZlec, sOpodPrak,
+                            sOpodZasMac, sKoszty50DoOdlicz, sKoszty20DoOdlicz})
                 Oproznij(b(u, s));
         }
         return;
@@ -1109,10 +1330,12 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::PrzydzielLimit() {
 
 void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::RozdzielLimitBezZaliczek() {
     const Currency ry = Wart(SPRyczaltBezZal), p50 = Wart(SP50ProcBezZal);
-    const Currency kwoty[4] = {ry + p50, Wart(UmZlecBezZal), Wart(PrakAbsStazUcznBezZal), Wart(ZasilekMacBezZal)};
+    const Currency kwoty[4] = {ry + p50, Wart(UmZlecBezZal), Wart(PrakAbsStazUcznBezZal),
+                               Wart(ZasilekMacBezZal)};
     const TRozklad r = Rozloz(kwoty, LimitA, RazemSPZlecStazMacBezZal);
     TKwota2Nieujemna* zwolnione[4] = {RazemPrzychodZwolnionySP, RazemPrzychodZwolnionyUmZlec,
-                                      RazemPrzychodZwolnionyPrakAbsStazUczn, RazemPrzychodZwolnionyZasilekMac};
+                                      RazemPrzychodZwolnionyPrakAbsStazUczn,
+                                      RazemPrzychodZwolnionyZasilekMac};
     Currency reszta[4];
     for (int i = 0; i < 4; ++i) {
         if (r.Bierze[i]) {
@@ -1140,12 +1363,12 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::RozdzielLimitZZalicz
     const Currency bezZal[4] = {Wart(SPRyczaltBezZal) + Wart(SP50ProcBezZal), Wart(UmZlecBezZal),
                                 Wart(PrakAbsStazUcznBezZal), Wart(ZasilekMacBezZal)};
     TKwota2Nieujemna* zwolnione[4] = {RazemPrzychodZwolnionySP, RazemPrzychodZwolnionyUmZlec,
-                                      RazemPrzychodZwolnionyPrakAbsStazUczn, RazemPrzychodZwolnionyZasilekMac};
+                                      RazemPrzychodZwolnionyPrakAbsStazUczn,
+                                      RazemPrzychodZwolnionyZasilekMac};
     Currency reszta[4];
     for (int i = 0; i < 4; ++i) {
         Zapisz(zwolnione[i], bezZal[i] + r.Udzial[i]);
-        if (r.Bierze[i])
-            reszta[i] = kwoty[i] - r.Udzial[i];
+        if (r.Bierze[i]) reszta[i] = kwoty[i] - r.Udzial[i];
     }
     const Currency resztaRy = CzescRyczaltowa(ry, p50, reszta[0]);
     const Currency opod50 = reszta[0] - resztaRy;

@@ -163,7 +163,6 @@ public:
     TKwota2Nieujemna* RazemKoszty20ProcUmZlecZwolZZalWiekEmerytalny = nullptr;
     TKwota2Nieujemna* RazemZasilekMacierzynskiZwolZZalWiekEmerytalny = nullptr;
 
-
     // A child that calculates forces its value provider, this node, to calculate; the node runs only
     // when something it read changed (or on its first calculation).
     void Calculate(bool pForce) override;

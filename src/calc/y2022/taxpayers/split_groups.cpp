@@ -21,11 +21,14 @@ namespace split_groups_cpp {
 TCalcPodatnik* OsobaPodzialu(const TFormNode* pNode) {
     return pNode->GetContextClass<TCalcPodatnik>();
 }
-bool ProgramPIT() { return GetApplicationType() == atPIT; }
-bool NieS(TFormNode* pForm) { return pForm && !pForm->GetSTypeFormul(); }
+bool ProgramPIT() {
+    return GetApplicationType() == atPIT;
+}
+bool NieS(TFormNode* pForm) {
+    return pForm && !pForm->GetSTypeFormul();
+}
 TFormNode* PierwszyZalacznik(TFormNode* pZeznanie) {
-    if (!NieS(pZeznanie))
-        return nullptr;
+    if (!NieS(pZeznanie)) return nullptr;
     QList<TPITO*> l = ZalacznikiPITOZeznania(pZeznanie);
     return l.isEmpty() ? nullptr : l.first();
 }
@@ -41,20 +44,20 @@ bool ZwrotMaZalacznik(TCalcPodatnik* p, bool pPIT28) {
     for (int i = 0; z && i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
         const bool swoj = f->GetKogoDane() == p->GetKogoDane();
-        const bool pasuje = pPIT28 ? (swoj && MaKlase(f, QStringLiteral("TPIT28")))
-                                   : (JestPITSkala(f) && (swoj || razem));
-        if (pasuje && !ZalacznikiPITOZeznania(f).isEmpty())
-            return true;
+        const bool pasuje =
+            pPIT28 ? (swoj && MaKlase(f, QStringLiteral("TPIT28"))) : (JestPITSkala(f) && (swoj || razem));
+        if (pasuje && !ZalacznikiPITOZeznania(f).isEmpty()) return true;
     }
     return false;
 }
-QString DopelniaczPodzialu(TCalcPodatnik* p) { return p->PodatnikCaption(dekDopKogoCzego); }
+QString DopelniaczPodzialu(TCalcPodatnik* p) {
+    return p->PodatnikCaption(dekDopKogoCzego);
+}
 
 // The box a split check reports on: the first share that is not empty.
 TPFKwotowe* PierwszyNiepusty(std::initializer_list<TPFKwotowe*> pPola) {
     for (TPFKwotowe* p : pPola)
-        if (!p->GetEmpty())
-            return p;
+        if (!p->GetEmpty()) return p;
     return nullptr;
 }
 Currency SumaUdzialow(std::initializer_list<TPFKwotowe*> pPola) {
@@ -91,8 +94,7 @@ protected:
             SetEmpty(true);
             SetIsResultField(false);
         }
-        if (p)
-            KomunikatyZwrotow(p, d);
+        if (p) KomunikatyZwrotow(p, d);
     }
 };
 
@@ -117,8 +119,7 @@ protected:
         const bool auto_ = NiePuste(Przelacznik());
         SetIsResultField(auto_);
         TCalcPodatnik* p = OsobaPodzialu(this);
-        if (!p)
-            return;
+        if (!p) return;
         if ((!p->PIT11Exists() && !p->PIT40A11AExists() && !auto_) ||
             (ProgramPIT() && !auto_ && !PierwszyMaNr1(Zeznanie())))
             SetEmpty(true);
@@ -127,8 +128,7 @@ protected:
     void AfterCalculate() override {
         TPFKwotowe::AfterCalculate();
         SetIsResultField(true);
-        if (ProgramPIT())
-            SetEnabled(GetIsResultField() || PierwszyMaNr1(Zeznanie()));
+        if (ProgramPIT()) SetEnabled(GetIsResultField() || PierwszyMaNr1(Zeznanie()));
     }
 };
 class TKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37 : public TUdzialZwrotow {
@@ -195,8 +195,7 @@ protected:
         TPFKwotowe::DoCalculate();
         auto* g = NodeCast<TPodzialOdliczOdDochPrzychRazemPITWejsc>(Parent());
         TCalcPodatnik* p = OsobaPodzialu(this);
-        if (!g || !p)
-            return;
+        if (!g || !p) return;
         const bool auto_ = NiePuste(g->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto);
         bool przenies = false;
         if (NiePuste(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc)) {
@@ -208,13 +207,11 @@ protected:
                 // Only the PIT-36/37 share is carried over automatically.
                 przenies = !NaPIT28();
             } else {
-                if (OdProgramuPole(this))
-                    SetEmpty(true);
+                if (OdProgramuPole(this)) SetEmpty(true);
                 przenies = n1 && OdUzytkownikaPole(this) && !GetEmpty();
             }
         } else if (OdUzytkownikaPole(this)) {
-            if (auto_)
-                SetEmpty(true);
+            if (auto_) SetEmpty(true);
         } else if (OdProgramuPole(this))
             SetEmpty(true);
         CzyPrzenosic->SetValue(przenies);
@@ -265,8 +262,7 @@ public:
         const bool byl = GetIsResultField();
         const bool wynik = NiePuste(Przelacznik());
         TPFKwotowe::SetIsResultField(wynik);
-        if (byl && !wynik && OproznijPoZwolnieniu() && !GetEmpty())
-            SetEmpty(true);
+        if (byl && !wynik && OproznijPoZwolnieniu() && !GetEmpty()) SetEmpty(true);
     }
 
 protected:
@@ -291,8 +287,7 @@ protected:
     bool OproznijPoZwolnieniu() const override { return !GlobalSettings()->KonwersjaZestawu(); }
     void DoCalculate() override {
         TUdzialSkladekZUS::DoCalculate();
-        if (!GlobalSettings()->KonwersjaZestawu())
-            SetIsResultField(true);
+        if (!GlobalSettings()->KonwersjaZestawu()) SetIsResultField(true);
     }
 };
 class TKwSkladekZUSPITWejscZTegoOdliczNaPIT28 : public TUdzialSkladekZUS {
@@ -350,20 +345,26 @@ using namespace split_groups_cpp;
 void TPodzialOdliczOdDochPrzychRazemPITWejsc::InitializeChilds() {
     TFormNode::InitializeChilds();
     RazemKwOdliczenOdDochPrzychPITWejsc = CreateObj<TRazemKwOdliczenOdDochPrzychPITWejsc>(
-        this, QStringLiteral("Łączna kwota odliczeń od dochodu / przychodu  do odliczenia (wykazanych na form. "
-                             "wejściowych np. PIT-40A)"));
-    KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37 = CreateObj<TKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37>(
-        this, QStringLiteral("z tego kwota odliczana: od dochodu na PIT/O dołączonym do PIT-36 / PIT-37"));
-    KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28 = CreateObj<TKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28>(
-        this, QStringLiteral("z tego kwota odliczana: od przychodu na PIT/O dołączonym do PIT-28"));
-    PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto = CreateObj<TPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto>(
-        this, QStringLiteral("Łączną kwotę odliczeń podziel na kwoty \"z tego\" automatycznie"));
+        this,
+        QStringLiteral("Łączna kwota odliczeń od dochodu / przychodu  do odliczenia (wykazanych na form. "
+                       "wejściowych np. PIT-40A)"));
+    KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37 =
+        CreateObj<TKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37>(
+            this,
+            QStringLiteral("z tego kwota odliczana: od dochodu na PIT/O dołączonym do PIT-36 / PIT-37"));
+    KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28 =
+        CreateObj<TKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28>(
+            this, QStringLiteral("z tego kwota odliczana: od przychodu na PIT/O dołączonym do PIT-28"));
+    PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto =
+        CreateObj<TPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto>(
+            this, QStringLiteral("Łączną kwotę odliczeń podziel na kwoty \"z tego\" automatycznie"));
     RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc = CreateObj<TRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc>(
         this, QStringLiteral("Łączna kwota składek członkowskich na rzecz związków zawodowych (wykazanych na "
                              "PIT-ach od płatnika np. PIT-11)"));
     KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37 =
         CreateObj<TKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37>(
-            this, QStringLiteral("z tego kwota odliczana:\r\nod dochodu na PIT/O dołączonym do PIT-36 / PIT-37"));
+            this,
+            QStringLiteral("z tego kwota odliczana:\r\nod dochodu na PIT/O dołączonym do PIT-36 / PIT-37"));
     KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28 =
         CreateObj<TKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28>(
             this, QStringLiteral("z tego kwota odliczana:\r\nod przychodu na PIT/O dołączonym do PIT-28"));
@@ -372,12 +373,16 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::InitializeChilds() {
 void TPodzialSkladekZUSRazemPITWejsc::InitializeChilds() {
     TFormNode::InitializeChilds();
     RazemKwSkladekZUSPITWejsc = CreateObj<TRazemKwSkladekZUSPITWejsc>(
-        this, QStringLiteral("Łączna kwota składek na ubezpieczenie społeczne do odliczenia (wykazanych na PIT-ach "
-                             "od płatnika np. PIT-11)"));
+        this,
+        QStringLiteral("Łączna kwota składek na ubezpieczenie społeczne do odliczenia (wykazanych na PIT-ach "
+                       "od płatnika np. PIT-11)"));
     KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37 = CreateObj<TKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37>(
-        this, QStringLiteral("z tego kwota składki na ubezpieczenie społeczne odliczana: od dochodu na PIT-36 / PIT-37"));
+        this,
+        QStringLiteral(
+            "z tego kwota składki na ubezpieczenie społeczne odliczana: od dochodu na PIT-36 / PIT-37"));
     KwSkladekZUSPITWejscZTegoOdliczNaPIT28 = CreateObj<TKwSkladekZUSPITWejscZTegoOdliczNaPIT28>(
-        this, QStringLiteral("z tego kwota składki na ubezpieczenie społeczne odliczana: od przychodu na PIT-28"));
+        this,
+        QStringLiteral("z tego kwota składki na ubezpieczenie społeczne odliczana: od przychodu na PIT-28"));
     PodzialKwSkladekZUSPITWejscObliczAuto = CreateObj<TPodzialKwSkladekZUSPITWejscObliczAuto>(
         this, QStringLiteral("Łączną kwotę składek podziel na kwoty \"z tego\" automatycznie"));
 }
@@ -385,14 +390,22 @@ void TPodzialSkladekZUSRazemPITWejsc::InitializeChilds() {
 void TPodzialSkladekZdrowotnychRazemPITWejsc::InitializeChilds() {
     TFormNode::InitializeChilds();
     RazemKwSkladekZdrowotnychPITWejsc = CreateObj<TRazemKwSkladekZdrowotnychPITWejsc>(
-        this, QStringLiteral("Łączna kwota składek na ubezpieczenie zdrowotne do odliczenia (wykazanych na PIT-ach "
-                             "od płatnika np. PIT-11, PIT-40A/11A)"));
-    KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37 = CreateObj<TKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37>(
-        this, QStringLiteral("z tego kwota składki na ubezpieczenie zdrowotne odliczana: od podatku na PIT-36 / PIT-37"));
-    KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L = CreateObj<TKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L>(
-        this, QStringLiteral("z tego kwota składki na ubezpieczenie zdrowotne odliczana: od podatku na PIT-36L"));
-    KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28 = CreateObj<TKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28>(
-        this, QStringLiteral("z tego kwota składki na ubezpieczenie zdrowotne odliczana: od ryczałtu na PIT-28"));
+        this,
+        QStringLiteral("Łączna kwota składek na ubezpieczenie zdrowotne do odliczenia (wykazanych na PIT-ach "
+                       "od płatnika np. PIT-11, PIT-40A/11A)"));
+    KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37 =
+        CreateObj<TKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37>(
+            this,
+            QStringLiteral(
+                "z tego kwota składki na ubezpieczenie zdrowotne odliczana: od podatku na PIT-36 / PIT-37"));
+    KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L =
+        CreateObj<TKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L>(
+            this, QStringLiteral(
+                      "z tego kwota składki na ubezpieczenie zdrowotne odliczana: od podatku na PIT-36L"));
+    KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28 =
+        CreateObj<TKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28>(
+            this, QStringLiteral(
+                      "z tego kwota składki na ubezpieczenie zdrowotne odliczana: od ryczałtu na PIT-28"));
     PodzialKwSkladekZdrowotnychPITWejscObliczAuto = CreateObj<TPodzialKwSkladekZdrowotnychPITWejscObliczAuto>(
         this, QStringLiteral("Łączną kwotę składek podziel na kwoty \"z tego\" automatycznie"));
 }
@@ -409,8 +422,7 @@ QList<TPITO*> ZalacznikiPITOZeznania(TFormNode* pZeznanie) {
     QList<TPITO*> out;
     for (int i = 0; pZeznanie && i < pZeznanie->ChildCount(); ++i) {
         auto* lista = NodeCast<TFormulDataList>(pZeznanie->GetChilds(i));
-        if (!lista || !lista->ClassName().endsWith(QStringLiteral("RycoO")))
-            continue;
+        if (!lista || !lista->ClassName().endsWith(QStringLiteral("RycoO"))) continue;
         for (int j = 0; j < lista->Count(); ++j)
             if (auto* a = NodeCast<TPITO>(lista->GetItem(j))) out.append(a);
         break;
@@ -419,22 +431,21 @@ QList<TPITO*> ZalacznikiPITOZeznania(TFormNode* pZeznanie) {
 }
 
 bool ZeznanieMaPITONr1(TFormNode* pZeznanie) {
-    if (!NieS(pZeznanie))
-        return false;
+    if (!NieS(pZeznanie)) return false;
     for (TPITO* a : ZalacznikiPITOZeznania(pZeznanie))
-        if (a->NumerZalacznika() == 1)
-            return true;
+        if (a->NumerZalacznika() == 1) return true;
     return false;
 }
 
-bool ZeznanieMaPITO(TFormNode* pZeznanie) { return NieS(pZeznanie) && !ZalacznikiPITOZeznania(pZeznanie).isEmpty(); }
+bool ZeznanieMaPITO(TFormNode* pZeznanie) {
+    return NieS(pZeznanie) && !ZalacznikiPITOZeznania(pZeznanie).isEmpty();
+}
 
 // ---------------------------------------------------------------- refunds group
 
 void TPodzialOdliczOdDochPrzychRazemPITWejsc::DoCalculate() {
     TFormNode::DoCalculate();
-    if (!GlobalSettings()->Calculation())
-        return;
+    if (!GlobalSettings()->Calculation()) return;
     UstalKwoteRazem(true);
     PodzielKwoty(true);
 }
@@ -446,31 +457,30 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::DoCheckErrors() {
     TPFKwotowe* R = KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28;
     TPFKwotowe* cel = PierwszyNiepusty({P, R});
     if (T->GetEmpty() && cel)
-        cel->AddErr(errHigh,
-                    Komunikat(QStringLiteral("Podano kwotę zwrotów (potrąceń), o których mowa w art. 34 ust. 10-10b "
-                                             "ustawy odliczaną od dochodu na PIT-36/PIT-37 lub/i od przychodu na "
-                                             "PIT-28 pomimo braku kwoty do podziału w polu \"Łączna kwota zwrotów "
-                                             "(potrąceń), ...\".")));
+        cel->AddErr(errHigh, Komunikat(QStringLiteral(
+                                 "Podano kwotę zwrotów (potrąceń), o których mowa w art. 34 ust. 10-10b "
+                                 "ustawy odliczaną od dochodu na PIT-36/PIT-37 lub/i od przychodu na "
+                                 "PIT-28 pomimo braku kwoty do podziału w polu \"Łączna kwota zwrotów "
+                                 "(potrąceń), ...\".")));
     else if (!T->GetEmpty() && cel && WartoscNiePustego(T) < SumaUdzialow({P, R}))
-        cel->AddErr(errHigh,
-                    Komunikat(QStringLiteral("Suma kwot \"z tego\" zwrotów (potrąceń), o których mowa w art. 34 ust. "
-                                             "10-10b ustawy odliczanych od dochodu na PIT-36/PIT-37 lub/i od przychodu "
-                                             "na PIT-28 przekracza łączną kwotę zwrotów (potrąceń).")));
+        cel->AddErr(errHigh, Komunikat(QStringLiteral(
+                                 "Suma kwot \"z tego\" zwrotów (potrąceń), o których mowa w art. 34 ust. "
+                                 "10-10b ustawy odliczanych od dochodu na PIT-36/PIT-37 lub/i od przychodu "
+                                 "na PIT-28 przekracza łączną kwotę zwrotów (potrąceń).")));
     else if (!T->GetEmpty() && !cel && GetIsCheckAllErrors() &&
              !NiePuste(PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto))
-        P->AddErr(Sprawdzany(TUserMsgWeight::Low, true,
-                             QStringLiteral("Nie podano podziału łącznej kwoty zwrotów (potrąceń), o których mowa w "
-                                            "art. 34 ust. 10-10b ustawy.")));
+        P->AddErr(Sprawdzany(
+            TUserMsgWeight::Low, true,
+            QStringLiteral("Nie podano podziału łącznej kwoty zwrotów (potrąceń), o których mowa w "
+                           "art. 34 ust. 10-10b ustawy.")));
     UstalKwoteRazem(false);
     PodzielKwoty(false);
 }
 
 void TPodzialOdliczOdDochPrzychRazemPITWejsc::UstalKwoteRazem(bool pObliczenia) {
     // The total box writes the total; the group's own evaluation only reports in the check pass.
-    if (pObliczenia)
-        return;
-    if (TCalcPodatnik* p = OsobaPodzialu(this))
-        KomunikatyZwrotow(p, DecyzjaZwrotow(p, true));
+    if (pObliczenia) return;
+    if (TCalcPodatnik* p = OsobaPodzialu(this)) KomunikatyZwrotow(p, DecyzjaZwrotow(p, true));
 }
 
 void TPodzialOdliczOdDochPrzychRazemPITWejsc::PodzielAutomatycznie() {
@@ -486,8 +496,7 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::PodzielAutomatycznie() {
 
 void TPodzialOdliczOdDochPrzychRazemPITWejsc::PodzielKwoty(bool pObliczenia) {
     TCalcPodatnik* p = OsobaPodzialu(this);
-    if (!p)
-        return;
+    if (!p) return;
     TPFKwotowe* T = RazemKwOdliczenOdDochPrzychPITWejsc;
     TPFKwotowe* P = KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37;
     TPFKwotowe* R = KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28;
@@ -508,26 +517,21 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::PodzielKwoty(bool pObliczenia) {
     const bool miejsce = ZeznanieMaPITO(skala) || ZeznanieMaPITO(pit28) || p->PIT37Istnieje() ||
                          p->PIT36Istnieje() || NieS(pit28);
     if (!miejsce) {
-        if (pObliczenia)
-            WyczyscObliczonePola({P, R});
+        if (pObliczenia) WyczyscObliczonePola({P, R});
         return;
     }
     if (auto_) {
-        if (pObliczenia)
-            PodzielAutomatycznie();
+        if (pObliczenia) PodzielAutomatycznie();
         SprawdzZalacznikiPITO(pObliczenia);
     } else {
-        if (pObliczenia)
-            WyczyscObliczonePola({P, R});
-        if (wpisane)
-            SprawdzZalacznikiPITO(pObliczenia);
+        if (pObliczenia) WyczyscObliczonePola({P, R});
+        if (wpisane) SprawdzZalacznikiPITO(pObliczenia);
     }
 }
 
 void TPodzialOdliczOdDochPrzychRazemPITWejsc::SprawdzZalacznikiPITO(bool pObliczenia) {
     TCalcPodatnik* p = OsobaPodzialu(this);
-    if (!p)
-        return;
+    if (!p) return;
     TZestawFormularzy* z = p->Zestaw();
     const bool auto_ = NiePuste(PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto);
     TPFKwotowe* P = KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37;
@@ -537,28 +541,30 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::SprawdzZalacznikiPITO(bool pOblicz
         auto* wpis = NodeCast<TPoleFormularza>(PierwszyPotomekKlasy(
             a->OdliczeniaOdDochoduOsoby(p->GetKogoDane()), QStringLiteral("TPITO_pp1ZwrotSwiadczen")));
         if (wpis && wpis->Sumator()) {
-            const QVariant przejete = wpis->Sumator()->SumCalculatedByDescription(QStringLiteral("Dane z PIT-40A/11A"));
+            const QVariant przejete =
+                wpis->Sumator()->SumCalculatedByDescription(QStringLiteral("Dane z PIT-40A/11A"));
             const Currency stare = przejete.isValid() ? przejete.value<Currency>() : Currency();
             if (stare != WartoscNiePustego(P) || przejete.isValid() != !P->GetEmpty())
                 wpis->SetToCalculate(true);
         }
     }
-    if (pObliczenia || !z || !ProgramPIT() || !auto_)
-        return;
+    if (pObliczenia || !z || !ProgramPIT() || !auto_) return;
     if (!a && WartoscNiePustego(P) != Currency())
-        z->AddErr(errMid,
-                  Komunikat(QStringLiteral("Na formularzu(-ach) PIT-40A/11A %s podano kwotę zwrotu (potrącenia) do "
-                                           "odliczenia od dochodu/przychodu, którą program w całości/części "
-                                           "przypisał do odliczenia na PIT/O do PIT-36/PIT-37. Dołącz załącznik "
-                                           "PIT/O do PIT-36/PIT-37!")),
-                  {DopelniaczPodzialu(p)});
+        z->AddErr(
+            errMid,
+            Komunikat(QStringLiteral("Na formularzu(-ach) PIT-40A/11A %s podano kwotę zwrotu (potrącenia) do "
+                                     "odliczenia od dochodu/przychodu, którą program w całości/części "
+                                     "przypisał do odliczenia na PIT/O do PIT-36/PIT-37. Dołącz załącznik "
+                                     "PIT/O do PIT-36/PIT-37!")),
+            {DopelniaczPodzialu(p)});
     if (!PierwszyZalacznik(p->PIT28()) && WartoscNiePustego(R) != Currency())
-        z->AddErr(errMid,
-                  Komunikat(QStringLiteral("Na formularzu(-ach) PIT-40A/11A %s podano kwotę zwrotu (potrącenia) do "
-                                           "odliczenia od dochodu/przychodu, którą program w całości/części "
-                                           "przypisał do odliczenia na PIT/O do PIT-28. Dołącz załącznik PIT/O do "
-                                           "PIT-28!")),
-                  {DopelniaczPodzialu(p)});
+        z->AddErr(
+            errMid,
+            Komunikat(QStringLiteral("Na formularzu(-ach) PIT-40A/11A %s podano kwotę zwrotu (potrącenia) do "
+                                     "odliczenia od dochodu/przychodu, którą program w całości/części "
+                                     "przypisał do odliczenia na PIT/O do PIT-28. Dołącz załącznik PIT/O do "
+                                     "PIT-28!")),
+            {DopelniaczPodzialu(p)});
 }
 
 namespace split_groups_cpp {
@@ -582,10 +588,11 @@ void TRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc::DoCalculate() {
         NiePuste(g->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto))
         if (TZestawFormularzy* z = p->Zestaw())
             z->AddErr(errMid,
-                      Komunikat(QStringLiteral("Na formularzu(-ach) PIT-11 %s podano kwotę składek członkowskich na "
-                                               "rzecz związków zawodowych podlegających odliczeniu od "
-                                               "dochodu/przychodu, a nie utworzono załącznika(-ów) PIT/O. Dołącz "
-                                               "załącznik PIT/O do PIT-36/PIT-37 lub/i do PIT-28!")),
+                      Komunikat(QStringLiteral(
+                          "Na formularzu(-ach) PIT-11 %s podano kwotę składek członkowskich na "
+                          "rzecz związków zawodowych podlegających odliczeniu od "
+                          "dochodu/przychodu, a nie utworzono załącznika(-ów) PIT/O. Dołącz "
+                          "załącznik PIT/O do PIT-36/PIT-37 lub/i do PIT-28!")),
                       {DopelniaczPodzialu(p)});
 }
 
@@ -597,20 +604,23 @@ void TRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc::DoCheckErrors() {
     TPFKwotowe* cel = NiePuste(P) ? P : R;
     const bool udzial = NiePuste(P) || NiePuste(R);
     if (GetEmpty() && udzial)
-        cel->AddErr(Sprawdzany(TUserMsgWeight::High, true,
-                               QStringLiteral("Podano kwotę składek członkowskich na rzecz związków zawodowych "
-                                              "odliczaną od dochodu na PIT-36/PIT-37 lub/i od przychodu na PIT-28 "
-                                              "pomimo braku kwoty do podziału w polu \"Łączna kwota składek "
-                                              "członkowskich, ...\".")));
+        cel->AddErr(
+            Sprawdzany(TUserMsgWeight::High, true,
+                       QStringLiteral("Podano kwotę składek członkowskich na rzecz związków zawodowych "
+                                      "odliczaną od dochodu na PIT-36/PIT-37 lub/i od przychodu na PIT-28 "
+                                      "pomimo braku kwoty do podziału w polu \"Łączna kwota składek "
+                                      "członkowskich, ...\".")));
     else if (!GetEmpty() && udzial && SumaUdzialow({P, R}) > WartoscNiePustego(this))
-        cel->AddErr(Sprawdzany(TUserMsgWeight::High, true,
-                               QStringLiteral("Suma kwot \"z tego\" składek członkowskich na rzecz związków "
-                                              "zawodowych odliczanych od dochodu na PIT-36/PIT-37 lub/i od przychodu "
-                                              "na PIT-28 przekracza łączną kwotę składek.")));
+        cel->AddErr(
+            Sprawdzany(TUserMsgWeight::High, true,
+                       QStringLiteral("Suma kwot \"z tego\" składek członkowskich na rzecz związków "
+                                      "zawodowych odliczanych od dochodu na PIT-36/PIT-37 lub/i od przychodu "
+                                      "na PIT-28 przekracza łączną kwotę składek.")));
     else if (!GetEmpty() && !udzial && !NiePuste(g->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto))
-        P->AddErr(Sprawdzany(TUserMsgWeight::Low, true,
-                             QStringLiteral("Nie podano podziału łącznej kwoty składek członkowskich na rzecz "
-                                            "związków zawodowych.")));
+        P->AddErr(
+            Sprawdzany(TUserMsgWeight::Low, true,
+                       QStringLiteral("Nie podano podziału łącznej kwoty składek członkowskich na rzecz "
+                                      "związków zawodowych.")));
 }
 
 // "PIT/O do PIT-3x" of every return of the person whose annexes took a summand above their row.
@@ -624,7 +634,8 @@ QString NiepelneZalaczniki(TCalcPodatnik* p, const QString& pSkladnik, const QSt
         QString symbol;
         if (JestPITSkala(f) && (swoj || razem)) {
             auto* s = NodeCast<IPITSkala>(f);
-            symbol = s && s->CzyPIT36() ? QStringLiteral("PIT/O do PIT-36") : QStringLiteral("PIT/O do PIT-37");
+            symbol =
+                s && s->CzyPIT36() ? QStringLiteral("PIT/O do PIT-36") : QStringLiteral("PIT/O do PIT-37");
         } else if (swoj && MaKlase(f, QStringLiteral("TPIT28")))
             symbol = QStringLiteral("PIT/O do PIT-28");
         else
@@ -645,32 +656,44 @@ void TPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto::DoCheckErrors() {
     TCalcPodatnik* p = OsobaPodzialu(this);
     auto* g = NodeCast<TPodzialOdliczOdDochPrzychRazemPITWejsc>(Parent());
     if (!p || !g || !NiePuste(this) || !GetIsCheckAllErrors()) return;
-    const QString skladki = NiepelneZalaczniki(p, QStringLiteral("TPITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe"),
-                                               QStringLiteral("TPITO_SkladkiCzlonkowskieZwiazkiZawodowe"));
+    const QString skladki =
+        NiepelneZalaczniki(p, QStringLiteral("TPITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe"),
+                           QStringLiteral("TPITO_SkladkiCzlonkowskieZwiazkiZawodowe"));
     if (!skladki.isEmpty() && WartoscNiePustego(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc) > Currency())
         g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc->AddErr(
             errInfo,
-            Komunikat(QStringLiteral(
-                "Z wprowadzonych danych wynika, że na %s nie odliczono w całości możliwych do odliczenia składek "
-                "członkowskich na rzecz związków zawodowych - jeśli chcesz zastosować inny podział kwot (np. gdy "
-                "masz kilka zeznań lub wypełniałeś jakieś zeznanie np. poza tym programem/rozliczeniem), to odznacz "
-                "\"Podział kwot \"z tego\" oblicz automatycznie\" w części \"Odliczenia od dochodu (przychodu)\" i "
-                "samodzielnie wpisz kwoty po podziale. Uwaga: w przypadku odznaczenia kwadratu \"Podział kwot \"z "
-                "tego\" oblicz automatycznie\" samodzielnego podziału należy również dokonać dla kwoty \"Łączna kwota "
-                "zwrotów (potrąceń), %s\" (jeśli ta kwota wystąpiła).")),
+            Komunikat(QStringLiteral("Z wprowadzonych danych wynika, że na %s nie odliczono w całości "
+                                     "możliwych do odliczenia składek "
+                                     "członkowskich na rzecz związków zawodowych - jeśli chcesz zastosować "
+                                     "inny podział kwot (np. gdy "
+                                     "masz kilka zeznań lub wypełniałeś jakieś zeznanie np. poza tym "
+                                     "programem/rozliczeniem), to odznacz "
+                                     "\"Podział kwot \"z tego\" oblicz automatycznie\" w części \"Odliczenia "
+                                     "od dochodu (przychodu)\" i "
+                                     "samodzielnie wpisz kwoty po podziale. Uwaga: w przypadku odznaczenia "
+                                     "kwadratu \"Podział kwot \"z "
+                                     "tego\" oblicz automatycznie\" samodzielnego podziału należy również "
+                                     "dokonać dla kwoty \"Łączna kwota "
+                                     "zwrotów (potrąceń), %s\" (jeśli ta kwota wystąpiła).")),
             {skladki, skladki});
-    const QString zwroty = NiepelneZalaczniki(p, QStringLiteral("TPITO_pp1ZwrotSwiadczen"), QStringLiteral("TPITO_ZwrotSwiadczen"));
+    const QString zwroty = NiepelneZalaczniki(p, QStringLiteral("TPITO_pp1ZwrotSwiadczen"),
+                                              QStringLiteral("TPITO_ZwrotSwiadczen"));
     if (!zwroty.isEmpty() && WartoscNiePustego(g->RazemKwOdliczenOdDochPrzychPITWejsc) > Currency())
         g->RazemKwOdliczenOdDochPrzychPITWejsc->AddErr(
             errInfo,
-            Komunikat(QStringLiteral(
-                "Z wprowadzonych danych wynika, że na %s nie odliczono w całości możliwych do odliczenia zwrotów "
-                "(potrąceń) - jeśli chcesz zastosować inny podział kwot (np. gdy masz kilka zeznań lub wypełniałeś "
-                "jakieś zeznanie np. poza tym programem/rozliczeniem), to odznacz \"Podział kwot \"z tego\" oblicz "
-                "automatycznie\" w części \"Odliczenia od dochodu (przychodu)\" i samodzielnie wpisz kwoty po "
-                "podziale. Uwaga: w przypadku odznaczenia kwadratu \"Podział kwot \"z tego\" oblicz automatycznie\" "
-                "samodzielnego podziału należy również dokonać dla kwoty \"Łączna kwota składek członkowskich na "
-                "rzecz związków zawodowych %s\" (jeśli ta kwota wystąpiła).")),
+            Komunikat(QStringLiteral("Z wprowadzonych danych wynika, że na %s nie odliczono w całości "
+                                     "możliwych do odliczenia zwrotów "
+                                     "(potrąceń) - jeśli chcesz zastosować inny podział kwot (np. gdy masz "
+                                     "kilka zeznań lub wypełniałeś "
+                                     "jakieś zeznanie np. poza tym programem/rozliczeniem), to odznacz "
+                                     "\"Podział kwot \"z tego\" oblicz "
+                                     "automatycznie\" w części \"Odliczenia od dochodu (przychodu)\" i "
+                                     "samodzielnie wpisz kwoty po "
+                                     "podziale. Uwaga: w przypadku odznaczenia kwadratu \"Podział kwot \"z "
+                                     "tego\" oblicz automatycznie\" "
+                                     "samodzielnego podziału należy również dokonać dla kwoty \"Łączna kwota "
+                                     "składek członkowskich na "
+                                     "rzecz związków zawodowych %s\" (jeśli ta kwota wystąpiła).")),
             {zwroty, zwroty});
 }
 
@@ -694,21 +717,26 @@ void TPodzialKwSkladekZUSPITWejscObliczAuto::DoCheckErrors() {
     if (!p || !g || !NiePuste(this)) return;
     QStringList l;
     if (TFormNode* skala = p->PITSkala()) {
-        TFormNode* czesc = CzescParyPodzialu(skala, QStringLiteral("TOdliczeniaOdDochoduStratMalzonkow"), p->GetKogoDane());
+        TFormNode* czesc =
+            CzescParyPodzialu(skala, QStringLiteral("TOdliczeniaOdDochoduStratMalzonkow"), p->GetKogoDane());
         if (WartoscPolaKlasy(czesc, QStringLiteral("TPIT36PIT37_ppSkladkaZUS")) >
             WartoscPolaKlasy(czesc, QStringLiteral("TPIT36PIT37_SkladkaZUS")))
             l << SymbolSkali(skala);
     }
     if (TFormNode* pit28 = p->PIT28())
-        if (WartoscPolaKlasy(pit28, QStringLiteral("TPIT28_ppSkladkiZUS")) > WartoscPolaKlasy(pit28, QStringLiteral("TPIT28_SkladkiZUS")))
+        if (WartoscPolaKlasy(pit28, QStringLiteral("TPIT28_ppSkladkiZUS")) >
+            WartoscPolaKlasy(pit28, QStringLiteral("TPIT28_SkladkiZUS")))
             l << QStringLiteral("PIT-28");
     if (!l.isEmpty() && WartoscNiePustego(g->RazemKwSkladekZUSPITWejsc) > Currency())
         g->RazemKwSkladekZUSPITWejsc->AddErr(
             errInfo,
             Komunikat(QStringLiteral(
-                "Z wprowadzonych danych wynika, że na %s nie odliczono w całości możliwych do odliczenia składek na "
-                "ubezpieczenia społeczne - jeśli chcesz zastosować inny podział kwot (np. gdy masz kilka zeznań lub "
-                "wypełniałeś jakieś zeznanie np. poza tym programem/rozliczeniem), to odznacz \"Łączną kwotę składek "
+                "Z wprowadzonych danych wynika, że na %s nie odliczono w całości możliwych do odliczenia "
+                "składek na "
+                "ubezpieczenia społeczne - jeśli chcesz zastosować inny podział kwot (np. gdy masz kilka "
+                "zeznań lub "
+                "wypełniałeś jakieś zeznanie np. poza tym programem/rozliczeniem), to odznacz \"Łączną kwotę "
+                "składek "
                 "podziel na kwoty \"z tego\" automatycznie\" i samodzielnie wpisz kwoty po podziale.")),
             {l.join(QStringLiteral(", "))});
 }
@@ -719,9 +747,9 @@ void TPodzialKwSkladekZdrowotnychPITWejscObliczAuto::DoCheckErrors() {
     auto* g = NodeCast<TPodzialSkladekZdrowotnychRazemPITWejsc>(Parent());
     if (!p || !g || !NiePuste(this)) return;
     TFormNode* skala = p->PITSkala();
-    if (!skala)
-        return;
-    TFormNode* czesc = CzescParyPodzialu(skala, QStringLiteral("TPIT36_OdliczeniaOdPodatkuMalzonkow"), p->GetKogoDane());
+    if (!skala) return;
+    TFormNode* czesc =
+        CzescParyPodzialu(skala, QStringLiteral("TPIT36_OdliczeniaOdPodatkuMalzonkow"), p->GetKogoDane());
     if (WartoscPolaKlasy(czesc, QStringLiteral("TPIT36PIT37_ppSkladkaZdrowotna")) <=
         WartoscPolaKlasy(czesc, QStringLiteral("TPIT36PIT37_SkladkaZdrowotna")))
         return;
@@ -729,9 +757,12 @@ void TPodzialKwSkladekZdrowotnychPITWejscObliczAuto::DoCheckErrors() {
         g->RazemKwSkladekZdrowotnychPITWejsc->AddErr(
             errInfo,
             Komunikat(QStringLiteral(
-                "Z wprowadzonych danych wynika, że na %s nie odliczono w całości możliwych do odliczenia składek na "
-                "ubezpieczenie zdrowotne - jeśli chcesz zastosować inny podział kwot (np. gdy masz kilka zeznań lub "
-                "wypełniałeś jakieś zeznanie np. poza tym programem/rozliczeniem), to odznacz \"Łączną kwotę składek "
+                "Z wprowadzonych danych wynika, że na %s nie odliczono w całości możliwych do odliczenia "
+                "składek na "
+                "ubezpieczenie zdrowotne - jeśli chcesz zastosować inny podział kwot (np. gdy masz kilka "
+                "zeznań lub "
+                "wypełniałeś jakieś zeznanie np. poza tym programem/rozliczeniem), to odznacz \"Łączną kwotę "
+                "składek "
                 "podziel na kwoty \"z tego\" automatycznie\" i samodzielnie wpisz kwoty po podziale.")),
             {SymbolSkali(skala)});
 }
@@ -758,11 +789,9 @@ void TPodzialSkladekZUSRazemPITWejsc::PodzielAutomatycznie() {
 void TPodzialSkladekZUSRazemPITWejsc::PodzielKwoty() {
     TCalcPodatnik* p = OsobaPodzialu(this);
     TZestawFormularzy* z = p ? p->Zestaw() : nullptr;
-    if (!p || !z)
-        return;
+    if (!p || !z) return;
     const TEnumRodzajRozliczenia rodzaj = z->_RodzajRozliczenia();
-    if (p->GetKogoDane() == kdMal && rodzaj != rroMalzonkowRazem && rodzaj != rroMalzonkowOsobno)
-        return;
+    if (p->GetKogoDane() == kdMal && rodzaj != rroMalzonkowRazem && rodzaj != rroMalzonkowOsobno) return;
     TPFKwotowe* T = RazemKwSkladekZUSPITWejsc;
     TPFKwotowe* P = KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37;
     TPFKwotowe* R = KwSkladekZUSPITWejscZTegoOdliczNaPIT28;
@@ -790,33 +819,34 @@ void TPodzialSkladekZUSRazemPITWejsc::DoCheckErrors() {
     TPFKwotowe* R = KwSkladekZUSPITWejscZTegoOdliczNaPIT28;
     TPFKwotowe* cel = PierwszyNiepusty({P, R});
     if (T->GetEmpty() && cel)
-        cel->AddErr(errHigh, Komunikat(QStringLiteral(
-                                 "Podano kwotę składek na ubezpieczenia społeczne odliczaną od dochodu na "
-                                 "PIT-36/PIT-37 lub/i od przychodu na PIT-28 pomimo braku łącznej kwoty składek na "
-                                 "ubezpieczenia społeczne.")));
+        cel->AddErr(errHigh,
+                    Komunikat(QStringLiteral(
+                        "Podano kwotę składek na ubezpieczenia społeczne odliczaną od dochodu na "
+                        "PIT-36/PIT-37 lub/i od przychodu na PIT-28 pomimo braku łącznej kwoty składek na "
+                        "ubezpieczenia społeczne.")));
     else if (!T->GetEmpty() && cel && WartoscNiePustego(T) < SumaUdzialow({P, R}))
-        cel->AddErr(errHigh, Komunikat(QStringLiteral(
-                                 "Suma kwot \"z tego\" składek na ubezpieczenia społeczne odliczanych od dochodu na "
-                                 "PIT-36/PIT-37 i/lub od przychodu na PIT-28 przekracza łączną kwotę składek "
-                                 "społecznych.")));
+        cel->AddErr(errHigh,
+                    Komunikat(QStringLiteral(
+                        "Suma kwot \"z tego\" składek na ubezpieczenia społeczne odliczanych od dochodu na "
+                        "PIT-36/PIT-37 i/lub od przychodu na PIT-28 przekracza łączną kwotę składek "
+                        "społecznych.")));
     else if (!T->GetEmpty() && !cel && GetIsCheckAllErrors() &&
              !NiePuste(PodzialKwSkladekZUSPITWejscObliczAuto))
-        P->AddErr(errLow, Komunikat(QStringLiteral("Nie podano podziału łącznej kwoty składek na ubezpieczenia "
-                                                   "społeczne.")));
+        P->AddErr(errLow,
+                  Komunikat(QStringLiteral("Nie podano podziału łącznej kwoty składek na ubezpieczenia "
+                                           "społeczne.")));
 }
 
 // ---------------------------------------------------------------- health group
 
 void TPodzialSkladekZdrowotnychRazemPITWejsc::DoCalculate() {
     TFormNode::DoCalculate();
-    if (!GlobalSettings()->Calculation())
-        return;
+    if (!GlobalSettings()->Calculation()) return;
     for (int i = 0; i < ValueClients().Count(); ++i)
         if (auto* b = NodeCast<TPoleFormularza>(ValueClients().Item(i)); b && b->Sumator())
             b->Sumator()->ClearCalculated(b, ID());
     TCalcPodatnik* p = OsobaPodzialu(this);
-    if (!p)
-        return;
+    if (!p) return;
     static_cast<TPodzialSkladekZUSRazemPITWejsc*>(p->PodzialSkladekZUSRazemPITWejsc)->ObliczKwotySkladek();
     // The lump-sum maximum is not computed this year.
     if (!RazemKwSkladekZdrowotnychPITWejsc->GetEmpty())
@@ -832,8 +862,7 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::DoCalculate() {
 
 void TPodzialSkladekZdrowotnychRazemPITWejsc::PodzielKwoty() {
     TCalcPodatnik* p = OsobaPodzialu(this);
-    if (!p)
-        return;
+    if (!p) return;
     TPFKwotowe* T = RazemKwSkladekZdrowotnychPITWejsc;
     TPFKwotowe* P = KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37;
     TPFKwotowe* L = KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L;
@@ -879,19 +908,22 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::DoCheckErrors() {
     TPFKwotowe* R = KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28;
     TPFKwotowe* cel = PierwszyNiepusty({P, L, R});
     if (T->GetEmpty() && cel)
-        cel->AddErr(errHigh, Komunikat(QStringLiteral(
-                                 "Podano kwotę składek na ubezpieczenie zdrowotne odliczaną od podatku na "
-                                 "PIT-36/PIT-37 lub/i od ryczałtu na PIT-28 lub/i od podatku na PIT-36L pomimo braku "
-                                 "łącznej kwoty składek na ubezpieczenie zdrowotne.")));
+        cel->AddErr(errHigh,
+                    Komunikat(QStringLiteral(
+                        "Podano kwotę składek na ubezpieczenie zdrowotne odliczaną od podatku na "
+                        "PIT-36/PIT-37 lub/i od ryczałtu na PIT-28 lub/i od podatku na PIT-36L pomimo braku "
+                        "łącznej kwoty składek na ubezpieczenie zdrowotne.")));
     else if (!T->GetEmpty() && cel && WartoscNiePustego(T) < SumaUdzialow({P, L, R}))
-        cel->AddErr(errHigh, Komunikat(QStringLiteral(
-                                 "Suma kwot \"z tego\" składek na ubezpieczenie zdrowotne odliczanych od podatku na "
-                                 "PIT-36/PIT-37 lub/i od ryczałtu na PIT-28 lub/i od podatku na PIT-36L przekracza "
-                                 "łączną kwotę składek zdrowotnych.")));
+        cel->AddErr(errHigh,
+                    Komunikat(QStringLiteral(
+                        "Suma kwot \"z tego\" składek na ubezpieczenie zdrowotne odliczanych od podatku na "
+                        "PIT-36/PIT-37 lub/i od ryczałtu na PIT-28 lub/i od podatku na PIT-36L przekracza "
+                        "łączną kwotę składek zdrowotnych.")));
     else if (!T->GetEmpty() && !cel && GetIsCheckAllErrors() &&
              !NiePuste(PodzialKwSkladekZdrowotnychPITWejscObliczAuto))
-        P->AddErr(errLow, Komunikat(QStringLiteral("Nie podano podziału łącznej kwoty składek na ubezpieczenie "
-                                                   "zdrowotne.")));
+        P->AddErr(errLow,
+                  Komunikat(QStringLiteral("Nie podano podziału łącznej kwoty składek na ubezpieczenie "
+                                           "zdrowotne.")));
 }
 
 } // namespace Ex2022::uPodatnicy

@@ -13,8 +13,10 @@ void RejestrujKlasyPodatnicy() {
     RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode* p) {
         return TFormNode::CreateObj<Ex2022::uPodatnicy::TPodatnicy>(p);
     });
-    RejestrujWezelZestawu(QStringLiteral("TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow"), [](TFormNode* p) {
-        return TFormNode::CreateObj<Ex2022::uPodatnicy::TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow>(p);
+    RejestrujWezelZestawu(QStringLiteral("TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow"), [](TFormNode*
+                                                                                                       p) {
+        return TFormNode::CreateObj<Ex2022::uPodatnicy::TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow>(
+            p);
     });
     RejestrujMiniGenerator();
     RejestrujMiniGenerator2();

@@ -2,6 +2,8 @@
 
 namespace Ex2022::uPodatnicy {
 
-bool TZmienna2Nieujemna::ZmiennaFormularza() { return true; }
+bool TZmienna2Nieujemna::ZmiennaFormularza() {
+    return true;
+}
 
 } // namespace Ex2022::uPodatnicy

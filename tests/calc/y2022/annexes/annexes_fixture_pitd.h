@@ -18,8 +18,6 @@
 
 namespace pitd_fixture {
 
-
-
 inline bool Zawiera(TFormNode* pNode, const QString& pCzesc) {
     for (const QString& t : Teksty(pNode))
         if (t.contains(pCzesc)) return true;

@@ -21,7 +21,8 @@ protected:
         EXPECT_NE(z, nullptr) << r->RycoZ->RycoZOsoby(k)->LastErrorMessage().toStdString();
         return z;
     }
-    // A return whose PIT/B went away behind the list's rules (as a settlement read from an older file may hold).
+    // A return whose PIT/B went away behind the list's rules (as a settlement read from an older file may
+    // hold).
     static void BezPITB(TPITSkala* r, TKogoDane k = kdPod) {
         auto* l = r->RycoB->RycoBOsoby(k);
         while (l->Count() > 0)
@@ -31,9 +32,15 @@ protected:
         return r->DodatkoweInformacje->DodatkoweInformacjeOsoby(k);
     }
     // The exemption-year statement and the five-year statement of the person on the PIT-36.
-    static void RokZwolnienia(TPITSkala* r, bool v) { Info(r)->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(v); }
-    static void PiecLat(TPITSkala* r, bool v) { Info(r)->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->SetValue(v); }
-    static TKwota2Nieujemna* BPrzychKraj(TPITB* b) { return b->PITB_LaczneKwoty->PITB_LacznyPrzych->PITB_ppKrajLacznyPrzych; }
+    static void RokZwolnienia(TPITSkala* r, bool v) {
+        Info(r)->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(v);
+    }
+    static void PiecLat(TPITSkala* r, bool v) {
+        Info(r)->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->SetValue(v);
+    }
+    static TKwota2Nieujemna* BPrzychKraj(TPITB* b) {
+        return b->PITB_LaczneKwoty->PITB_LacznyPrzych->PITB_ppKrajLacznyPrzych;
+    }
 };
 
 } // namespace annexes_pitb_test

@@ -396,7 +396,8 @@ TEST(PitBKraje, TheIndexFollowsAReSortByUse) {
     ASSERT_EQ(PITB_ZnajdzKraj(kraje, QStringLiteral("Czechy"))->Kod, QStringLiteral("CZ"));
     czechy->IncUsedCount();
     QStringList order;
-    for (int i = 0; i < kraje.Count(); ++i) order << kraje.GetItem(i)->KodKraju;
+    for (int i = 0; i < kraje.Count(); ++i)
+        order << kraje.GetItem(i)->KodKraju;
     EXPECT_EQ(order, (QStringList{"AT", "CZ", "BE", "DK"}));
     EXPECT_EQ(PITB_ZnajdzKraj(kraje, QStringLiteral("Czechy"))->Kod, QStringLiteral("CZ"));
     EXPECT_EQ(PITB_ZnajdzKraj(kraje, QStringLiteral("Belgia"))->Kod, QStringLiteral("BE"));

@@ -151,7 +151,8 @@ TEST_F(PitBR, ContinuationSheets) {
     EXPECT_EQ(Odczyt(z2->PITBR_RazemKKBezCBR), -1) << "a continuation sheet sums nothing";
     for (TFormNode* p : {static_cast<TFormNode*>(z2->KosztyKwalifikowane[0]),
                          static_cast<TFormNode*>(z2->PITBR_RodzBadaniaAplikacyjne)})
-        EXPECT_TRUE(Zawiera(p, "W kolejnych załącznikach PIT/BR nie należy wypełniać poz.")) << Bledy(p).toStdString();
+        EXPECT_TRUE(Zawiera(p, "W kolejnych załącznikach PIT/BR nie należy wypełniać poz."))
+            << Bledy(p).toStdString();
     EXPECT_FALSE(Zawiera(z1->KosztyKwalifikowane[0], "W kolejnych"));
     // The first-sheet checks stay off the continuation sheets.
     EXPECT_TRUE(Zawiera(z1->PITBR_PodatPosiadStatusCBR->Tak, "Nie określono czy podatnik posiadał"));
@@ -170,12 +171,15 @@ TEST_F(PitBR, ScientificUnitsNeedBasicResearchOnTheFirstSheet) {
     TPITBR* z1 = NaPIT36(0, &r);
     TPITBR* z2 = DodajBR(r);
     z2->PITBR_DaneJednostkiNaukowej_1->PITBR_AdresSiedzibyJednostkiNaukowej->PITBR_Gmina->SetValue("Gmina");
-    z2->PITBR_DaneJednostkiNaukowej_1->PITBR_AdresSiedzibyJednostkiNaukowej->PITBR_Miejscowosc->SetValue("Miasto");
+    z2->PITBR_DaneJednostkiNaukowej_1->PITBR_AdresSiedzibyJednostkiNaukowej->PITBR_Miejscowosc->SetValue(
+        "Miasto");
     z2->PITBR_DaneJednostkiNaukowej_3->PITBR_NazwaPelnaJednostkiNaukowej->SetValue("Instytut");
     Przelicz(r);
     const QString t = QStringLiteral("Nie wybrano \"badań podstawowych\"");
-    EXPECT_TRUE(Zawiera(z2->PITBR_DaneJednostkiNaukowej_1->PITBR_AdresSiedzibyJednostkiNaukowej->PITBR_Gmina, t));
-    EXPECT_FALSE(Zawiera(z2->PITBR_DaneJednostkiNaukowej_1->PITBR_AdresSiedzibyJednostkiNaukowej->PITBR_Miejscowosc, t));
+    EXPECT_TRUE(
+        Zawiera(z2->PITBR_DaneJednostkiNaukowej_1->PITBR_AdresSiedzibyJednostkiNaukowej->PITBR_Gmina, t));
+    EXPECT_FALSE(Zawiera(
+        z2->PITBR_DaneJednostkiNaukowej_1->PITBR_AdresSiedzibyJednostkiNaukowej->PITBR_Miejscowosc, t));
     EXPECT_TRUE(Zawiera(z2->PITBR_DaneJednostkiNaukowej_3->PITBR_NazwaPelnaJednostkiNaukowej, t));
     // Basic research ticked on the first sheet: the missing parts of the address are reported instead.
     z1->PITBR_RodzBadaniaPodstawowe->SetValue(true);
@@ -186,7 +190,8 @@ TEST_F(PitBR, ScientificUnitsNeedBasicResearchOnTheFirstSheet) {
     EXPECT_FALSE(Zawiera(a->PITBR_Gmina, t));
     EXPECT_TRUE(Zawiera(a->PITBR_Wojewodztwo, "Nie podano województwa."));
     EXPECT_TRUE(Zawiera(a->PITBR_KodPocztowy, "Wpisano niepoprawny kod pocztowy."));
-    EXPECT_TRUE(Zawiera(z2->PITBR_DaneJednostkiNaukowej_1->PITBR_NazwaPelnaJednostkiNaukowej, "Nie podano nazwy pełnej."));
+    EXPECT_TRUE(Zawiera(z2->PITBR_DaneJednostkiNaukowej_1->PITBR_NazwaPelnaJednostkiNaukowej,
+                        "Nie podano nazwy pełnej."));
     EXPECT_TRUE(Zawiera(z2->PITBR_DaneJednostkiNaukowej_3->PITBR_AdresSiedzibyJednostkiNaukowej->PITBR_Kraj,
                         "Nie podano adresu siedziby jednostki naukowej."));
 }
@@ -207,7 +212,8 @@ TEST_F(PitBR, PartnershipAndDeductionLimits) {
     EXPECT_FALSE(Zawiera(s58, "Kwota odliczeń wykazanych w poz.")) << "50 stays within 90";
     EXPECT_TRUE(Zawiera(z->PITBR_DaneSpolka->PITBR_NazwaPelna, "Nie podano nazwy pełnej pomimo"));
     EXPECT_TRUE(Zawiera(z->PITBR_DaneSpolka->PITBR_IdPodatkNIP, "Wpisano błędny NIP."));
-    EXPECT_TRUE(Zawiera(z->PITBR_DaneSpolka->PITBR_SpolkaJestMikroMalySredniPrzeds->Tak, "Nie określono czy spółka"));
+    EXPECT_TRUE(
+        Zawiera(z->PITBR_DaneSpolka->PITBR_SpolkaJestMikroMalySredniPrzeds->Tak, "Nie określono czy spółka"));
 }
 
 } // namespace annexes_pitb_test

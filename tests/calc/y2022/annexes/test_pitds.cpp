@@ -83,7 +83,8 @@ TEST_F(PitDS, ShareFindings) {
     const struct {
         long double udzial;
         int mid, info;
-    } przypadki[] = {{12.555L, 0, 1}, {12.55L, 0, 0}, {12.5L, 0, 0}, {-1.5L, 1, 0}, {100.125L, 1, 1}, {100, 0, 0}};
+    } przypadki[] = {{12.555L, 0, 1}, {12.55L, 0, 0},   {12.5L, 0, 0},
+                     {-1.5L, 1, 0},   {100.125L, 1, 1}, {100, 0, 0}};
     TPITSkala* r = PIT36();
     TPITDS* d = DodajDS(r);
     TPFDouble* u = d->PITDS_DaneDotyczaceDSPRWspolLubSp_1->PITDS_UdzialDSPRWspolLubSp;
@@ -233,8 +234,8 @@ TEST_F(PitDS, SpecialProductionSurvivesSavingAndLoading) {
     EXPECT_EQ(Odczyt(wc->PITDS_KosztyDSPRPodatnika), 999.99);
     EXPECT_EQ(Odczyt(wd->PITDS_LacznyDochod), 1999.98);
     EXPECT_EQ(Odczyt(w->DochodyDSPR->DochodyOsoby(kdPod)->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR), 2999.97);
-    EXPECT_EQ(dynamic_cast<TPITDS*>(w->RycoDS->RycoDSOsoby(kdPod)->GetItem(1))->PITDS_NrZalacznika->GetValue(),
-              2);
+    EXPECT_EQ(
+        dynamic_cast<TPITDS*>(w->RycoDS->RycoDSOsoby(kdPod)->GetItem(1))->PITDS_NrZalacznika->GetValue(), 2);
 }
 
 } // namespace pitds_test

@@ -37,7 +37,8 @@ TEST_F(PitMIT, EachAnnexCountsItsOwnList) {
     EXPECT_EQ(b->PITMIT_LacznaLiczbaSkladZal->GetValue(), 2);
     EXPECT_EQ(c->PITMIT_LacznaLiczbaSkladZal->GetValue(), 1);
     // The spouse's own PIT-36 in separate settlements.
-    TPITSkala* s = dynamic_cast<TPITSkala*>(Zestaw(rroMalzonkowOsobno)->AddForm(QStringLiteral("TPITSkala"), kdMal));
+    TPITSkala* s =
+        dynamic_cast<TPITSkala*>(Zestaw(rroMalzonkowOsobno)->AddForm(QStringLiteral("TPITSkala"), kdMal));
     ASSERT_NE(s, nullptr);
     s->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
     s->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
@@ -46,8 +47,9 @@ TEST_F(PitMIT, EachAnnexCountsItsOwnList) {
     Przelicz(s);
     EXPECT_EQ(dynamic_cast<TPITMIT*>(w)->PITMIT_LacznaLiczbaSkladZal->GetValue(), 1);
     // A typed count that differs.
-    EXPECT_EQ(QString(std::unique_ptr<TError>(a->PITMIT_LacznaLiczbaSkladZal->ValueNotEqualMessage())->GetText()),
-              "Podano liczbę składanych załączników PIT/MIT niezgodną z ilością faktycznie załączonych.");
+    EXPECT_EQ(
+        QString(std::unique_ptr<TError>(a->PITMIT_LacznaLiczbaSkladZal->ValueNotEqualMessage())->GetText()),
+        "Podano liczbę składanych załączników PIT/MIT niezgodną z ilością faktycznie załączonych.");
 }
 
 TEST_F(PitMIT, TaxBaseOnlyOnTheFirstAnnexAndRowChecks) {
@@ -62,9 +64,11 @@ TEST_F(PitMIT, TaxBaseOnlyOnTheFirstAnnexAndRowChecks) {
     auto* mb = b->PITMIT_PodstOpodatk->PITMIT_PodstOpodatk;
     EXPECT_TRUE(Zawiera(mb[2], "tylko na jednym załączniku - na pierwszym"));
     EXPECT_FALSE(Zawiera(mb[5], "tylko na jednym"));
-    EXPECT_TRUE(Zawiera(a->PITMIT_PodstOpodatk->PITMIT_PodstOpodatk[0], "Nie podano podstawy opodatkowania."));
+    EXPECT_TRUE(
+        Zawiera(a->PITMIT_PodstOpodatk->PITMIT_PodstOpodatk[0], "Nie podano podstawy opodatkowania."));
     EXPECT_FALSE(Zawiera(mb[0], "Nie podano podstawy opodatkowania."));
-    EXPECT_TRUE(Zawiera(a->PITMIT_OkreslSrodkTrw[0]->PITMIT_Liczba, "Nie podano liczby pomimo podania nazwy"));
+    EXPECT_TRUE(
+        Zawiera(a->PITMIT_OkreslSrodkTrw[0]->PITMIT_Liczba, "Nie podano liczby pomimo podania nazwy"));
     EXPECT_TRUE(Zawiera(a->PITMIT_OkreslSrodkTrw[1]->PITMIT_NazwSrodkTrw, "pomimo podania liczby."));
     a->PITMIT_PodstOpodatk->PITMIT_PodstOpodatk[11]->SetValue(Zl(10));
     Przelicz(r);

@@ -16,7 +16,7 @@ TEST(PitNZINumer, FormNumberFormat) {
     const struct {
         const char* numer;
         bool dobry;
-    } przypadki[] = {{"01/01", true}, {"01/03", true}, {"03/02", false}, {"2/12", false},
+    } przypadki[] = {{"01/01", true},  {"01/03", true},  {"03/02", false}, {"2/12", false},
                      {"0a/03", false}, {"01-03", false}, {"01/03 ", false}};
     for (const auto& p : przypadki)
         EXPECT_EQ(PITNZI_NumerFormularzaPoprawny(QString::fromLatin1(p.numer)), p.dobry) << p.numer;
@@ -51,7 +51,8 @@ TEST_F(PitNZI, TreeAndEuCountryPair) {
     EXPECT_TRUE(Zawiera(k->PITNZI_KodKrajOkrWartRynkSklMajat, "nie może być \"PL\""));
     k->PITNZI_KodKrajOkrWartRynkSklMajat->SetValue(QStringLiteral("FR"));
     Przelicz(r);
-    EXPECT_TRUE(Zawiera(k->PITNZI_KodKrajOkrWartRynkSklMajat, "Brak spójności danych kod kraju i nazwa kraju"));
+    EXPECT_TRUE(
+        Zawiera(k->PITNZI_KodKrajOkrWartRynkSklMajat, "Brak spójności danych kod kraju i nazwa kraju"));
 }
 
 TEST_F(PitNZI, AssetChecks) {

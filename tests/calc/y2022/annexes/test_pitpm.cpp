@@ -32,8 +32,9 @@ TEST_F(PitPM, TreeCountAndCountryPair) {
     EXPECT_EQ(s->PITPM_KodKraju->GetValue(), "DE");
     EXPECT_EQ(t->PITPM_KrajPrzeniesSkladMajatk->GetValue(), "FRANCJA");
     EXPECT_EQ(std::unique_ptr<TError>(s->PITPM_KodKraju->ValueNotEqualMessage()), nullptr);
-    EXPECT_EQ(QString(std::unique_ptr<TError>(p->PITPM_LacznLiczbaSkladPITPM->ValueNotEqualMessage())->GetText()),
-              "Podano liczbę składanych załączników PIT/PM niezgodną z ilością faktycznie załączonych.");
+    EXPECT_EQ(
+        QString(std::unique_ptr<TError>(p->PITPM_LacznLiczbaSkladPITPM->ValueNotEqualMessage())->GetText()),
+        "Podano liczbę składanych załączników PIT/PM niezgodną z ilością faktycznie załączonych.");
 }
 
 TEST_F(PitPM, AssetChecks) {
@@ -47,7 +48,8 @@ TEST_F(PitPM, AssetChecks) {
     EXPECT_TRUE(Zawiera(s->PITPM_KrajPrzeniesSkladMajatk, "Nie podano kraju, na terytorium"));
     EXPECT_TRUE(Zawiera(s->PITPM_KodKraju, "Nie podano kodu kraju."));
     EXPECT_TRUE(Zawiera(s->PITPM_RodzSkladMajatkTymczPozaRP, "Nie podano rodzaju składnika"));
-    EXPECT_TRUE(Zawiera(s->PITPM_DataPrzeniesSkladMajatkPozaRP, "Nie podano daty przeniesienia składnika majątku poza"));
+    EXPECT_TRUE(Zawiera(s->PITPM_DataPrzeniesSkladMajatkPozaRP,
+                        "Nie podano daty przeniesienia składnika majątku poza"));
     EXPECT_TRUE(Zawiera(s->PITPM_WartRynkSkladMajatkPozaRP, "Nie podano wartości rynkowej"));
 
     TPITPM_SkladnikMajatku* t = p->PITPM_SkladnikMajatku[1];

@@ -110,7 +110,8 @@ TEST_F(PitSE, RequiredBoxesOfTheSections) {
     TPITSE_DaneCofnZezwUchylDecOWspar* e = z->PITSE_DaneCofnZezwUchylDecOWspar[0];
     Wpisz(e->PITSE_PodatekZaplCofnUchylUiszczWRozlicz, 5);
     Wszystkie(r);
-    EXPECT_TRUE(Zawiera(b->PITSE_NrZezwolDecyzOWspar, "Nie podano numeru zezwolenia lub decyzji o wsparciu."));
+    EXPECT_TRUE(
+        Zawiera(b->PITSE_NrZezwolDecyzOWspar, "Nie podano numeru zezwolenia lub decyzji o wsparciu."));
     EXPECT_TRUE(Zawiera(b->Kwoty[0], "Nie podano kwot dotyczących"));
     EXPECT_TRUE(Zawiera(b->PITSE_IdPodatkNIP, "Wpisano błędny NIP."));
     EXPECT_TRUE(Zawiera(b->PITSE_UdzialPodatnWSpolceNiebedaOsPrawn, "Nie podano udziału"));

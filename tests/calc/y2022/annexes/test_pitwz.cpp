@@ -21,8 +21,6 @@
 
 namespace pitwz_test {
 
-
-
 using TPIT36L = Ex2022::uPIT36L::TPIT36L;
 
 bool Ma(TFormNode* pNode, const QString& pTekst) {

@@ -20,8 +20,8 @@ TEST_F(PitZ, IntellectualPropertyIncomeAgainstTheExemptLoss) {
         Przelicz(r);
         if (row.B18 >= 0) {
             auto* ip = dynamic_cast<TPITIP*>(r->RycoIP->RycoIPOsoby(kdPod)->GetItem(0));
-            ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a
-                ->SetValue(Zl(row.B18));
+            ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1
+                ->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a->SetValue(Zl(row.B18));
         }
         Wpisz(z->PITZ_DochodyZwolnione, row.B16);
         Wpisz(z->PITZ_StratyZwolnione, row.B17);
@@ -59,7 +59,8 @@ TEST_F(PitZ, AddBackOfTheFiveYearsWithoutPitB) {
     PiecLat(r, true);
     TPITZ* z = DodajZ(r);
     BezPITB(r);
-    EXPECT_TRUE(Niezgodna(z->PITZ_StrataZPITB).startsWith(QStringLiteral("Nie załączono załącznika(-ów) PIT/B.")));
+    EXPECT_TRUE(
+        Niezgodna(z->PITZ_StrataZPITB).startsWith(QStringLiteral("Nie załączono załącznika(-ów) PIT/B.")));
     EXPECT_TRUE(Niezgodna(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw)
                     .startsWith(QStringLiteral("Nie załączono załącznika PIT/IP.")));
     EXPECT_TRUE(Niezgodna(z->PITZ_DochodyZwolnione).isEmpty());
@@ -77,10 +78,10 @@ TEST_F(PitZ, LastPitBAndFirstPitIP) {
     b2->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zl(500));
     TPITIP* ip1 = DodajIP(r);
     TPITIP* ip2 = DodajIP(r);
-    ip1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a->SetValue(
-        Zl(70));
-    ip2->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a->SetValue(
-        Zl(90));
+    ip1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a
+        ->SetValue(Zl(70));
+    ip2->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a
+        ->SetValue(Zl(90));
     Przelicz(r);
     const double total = Odczyt(BPrzychKraj(b2));
     EXPECT_EQ(total, 1500);
@@ -121,7 +122,8 @@ TEST_F(PitZ, ExemptionYearLimitsAndTheMissingAmount) {
         EXPECT_FALSE(Zawiera(z->PITZ_RokObjetyZwolnieniem, QStringLiteral("można doliczać przez 5 lat")));
         Wszystkie(r);
         EXPECT_EQ(z->PITZ_RokObjetyZwolnieniem->GetValue(), rok);
-        EXPECT_EQ(Zawiera(z->PITZ_RokObjetyZwolnieniem, QStringLiteral("można doliczać przez 5 lat")), blad) << rok;
+        EXPECT_EQ(Zawiera(z->PITZ_RokObjetyZwolnieniem, QStringLiteral("można doliczać przez 5 lat")), blad)
+            << rok;
         EXPECT_TRUE(Zawiera(z->PITZ_KwotaSplatyKredytuPodatkowego,
                             QStringLiteral("a nie podano 20% dochodu wykazanego w zeznaniu PIT-36")));
     }
@@ -157,19 +159,22 @@ TEST_F(PitZ, PartsFilledOnTheWrongReturn) {
     z->PITZ_KosztyNiezwolnione->SetValue(Zl(5));
     z->PITZ_KwotaSplatyKredytuPodatkowego->SetValue(Zl(7));
     Przelicz(r);
-    EXPECT_TRUE(Zawiera(z->PITZ_KosztyNiezwolnione,
-                        QStringLiteral("Część B na PIT/Z wypełniają podatnicy, którzy zaznaczyli na PIT-36 kwadrat w poz. %1")
-                            .arg(Info(r)->PIT36_InfDodat_RokZwolnienieArt44Ust7a->NumerPola())));
-    EXPECT_TRUE(Zawiera(z->PITZ_KwotaSplatyKredytuPodatkowego,
-                        QStringLiteral("Część C na PIT/Z wypełniają podatnicy, którzy zaznaczyli na PIT-36 kwadrat w poz. %1")
-                            .arg(Info(r)->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->NumerPola())));
+    EXPECT_TRUE(Zawiera(
+        z->PITZ_KosztyNiezwolnione,
+        QStringLiteral("Część B na PIT/Z wypełniają podatnicy, którzy zaznaczyli na PIT-36 kwadrat w poz. %1")
+            .arg(Info(r)->PIT36_InfDodat_RokZwolnienieArt44Ust7a->NumerPola())));
+    EXPECT_TRUE(Zawiera(
+        z->PITZ_KwotaSplatyKredytuPodatkowego,
+        QStringLiteral("Część C na PIT/Z wypełniają podatnicy, którzy zaznaczyli na PIT-36 kwadrat w poz. %1")
+            .arg(Info(r)->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->NumerPola())));
 
     TPITSkala* s = PIT36(true);
     TPITZ* zs = DodajZ(s);
     zs->PITZ_PrzychodyZwolnione->SetValue(Zl(1));
     Przelicz(s);
-    EXPECT_TRUE(Zawiera(zs->PITZ_PrzychodyZwolnione,
-                        QStringLiteral("Części B na PIT/Z nie wypełnia się, jeśli PIT/Z jest załącznikiem do PIT-36S.")));
+    EXPECT_TRUE(Zawiera(
+        zs->PITZ_PrzychodyZwolnione,
+        QStringLiteral("Części B na PIT/Z nie wypełnia się, jeśli PIT/Z jest załącznikiem do PIT-36S.")));
 
     // A linear-rate return: only the first filled box of part B carries the art. 30c finding.
     TPIT36L* l = PIT36LZ();
@@ -182,7 +187,8 @@ TEST_F(PitZ, PartsFilledOnTheWrongReturn) {
     zl36->PITZ_PrzychodyZwolnione->SetValue(Zl(2));
     zl36->PITZ_DochodZPITB->SetValue(Zl(3));
     Przelicz(l);
-    const QString art30c = QStringLiteral("Części B nie wypełniają podatnicy, którzy są opodatkowani na zasadach");
+    const QString art30c =
+        QStringLiteral("Części B nie wypełniają podatnicy, którzy są opodatkowani na zasadach");
     EXPECT_TRUE(Zawiera(zl36->PITZ_PrzychodyNiezwolnione, art30c));
     EXPECT_FALSE(Zawiera(zl36->PITZ_PrzychodyZwolnione, art30c));
     EXPECT_TRUE(Zawiera(zl36->PITZ_DochodZPITB, QStringLiteral("zaznaczyli na PIT-36L kwadrat")));
@@ -241,7 +247,8 @@ TEST_F(PitZ, TreeAndSaveAndLoadThroughTheFormSet) {
     auto* z2 = dynamic_cast<TPITZ*>(w->RycoZ->RycoZOsoby(kdPod)->GetItem(0));
     ASSERT_NE(z2, nullptr);
     Przelicz(w);
-    EXPECT_EQ(z2->PITZ_LacznaStrataArt44Ust7f->ID() - z2->ID(), z->PITZ_LacznaStrataArt44Ust7f->ID() - z->ID());
+    EXPECT_EQ(z2->PITZ_LacznaStrataArt44Ust7f->ID() - z2->ID(),
+              z->PITZ_LacznaStrataArt44Ust7f->ID() - z->ID());
     EXPECT_EQ(Odczyt(z2->PITZ_LacznyDochod), 1200);
     EXPECT_EQ(Odczyt(z2->PITZ_LacznaStrata), 300);
     EXPECT_EQ(Odczyt(z2->PITZ_LacznyDochodArt44Ust7f), 200);

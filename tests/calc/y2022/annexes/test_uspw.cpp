@@ -53,9 +53,10 @@ TEST_F(UsPw, MicroAccountFromTheNipOrPesel) {
     EXPECT_TRUE(konto->GetEmpty());
     EXPECT_TRUE(konto->GetIsResultField());
     Przelicz(true);
-    const QString brak = QStringLiteral("Wybrano automatyczne uzupełnienie numeru mikrorachunku podatkowego na "
-                                        "podstawie NIP lub PESEL, a w poz. %1 nie podano prawidłowego NIP lub PESEL.")
-                             .arg(FSlip->USPW_Identyfikator->NumerPola());
+    const QString brak =
+        QStringLiteral("Wybrano automatyczne uzupełnienie numeru mikrorachunku podatkowego na "
+                       "podstawie NIP lub PESEL, a w poz. %1 nie podano prawidłowego NIP lub PESEL.")
+            .arg(FSlip->USPW_Identyfikator->NumerPola());
     EXPECT_TRUE(Teksty(konto->ppNrRachunkuCzyGenerow->TakMikrorachPodatk).contains(brak));
     EXPECT_TRUE(Teksty(konto).contains("Nie podano numeru rachunku bankowego organu podatkowego."));
     Przelicz(false);
@@ -72,9 +73,10 @@ TEST_F(UsPw, OwnAccountWhenTheProgramDoesNotFillIt) {
     Wpisz(pytanie->NieUzupelnSamodzieln, true);
     EXPECT_TRUE(konto->GetEmpty());
     EXPECT_FALSE(konto->GetIsResultField());
-    const QString mikro = QStringLiteral("W poz. %1 podano PESEL lub NIP, więc wpłata / przelew musi być dokonana na "
-                                         "mikrorachunek podatkowy podatnika.")
-                              .arg(FSlip->USPW_Identyfikator->NumerPola());
+    const QString mikro =
+        QStringLiteral("W poz. %1 podano PESEL lub NIP, więc wpłata / przelew musi być dokonana na "
+                       "mikrorachunek podatkowy podatnika.")
+            .arg(FSlip->USPW_Identyfikator->NumerPola());
     EXPECT_TRUE(Teksty(pytanie->NieUzupelnSamodzieln).contains(mikro));
     // A typed account keeps its digits without blanks and dashes, and stays.
     const QString rachunek = QStringLiteral("61 1090 1014-0000 0712 1981 2874");
@@ -125,8 +127,9 @@ TEST_F(UsPw, LongOfficeAndPayerTextsGoOnOverTwoLines) {
     Wpisz(FSlip->USPW_US1, QString());
     EXPECT_TRUE(FSlip->USPW_US2->GetEmpty());
 
-    const QString adres = QStringLiteral("KOWALSKI JAN, UL. DŁUGA 12 M. 4, 00-950 WARSZAWA, WOJEWÓDZTWO MAZOWIECKIE, "
-                                         "POLSKA");
+    const QString adres =
+        QStringLiteral("KOWALSKI JAN, UL. DŁUGA 12 M. 4, 00-950 WARSZAWA, WOJEWÓDZTWO MAZOWIECKIE, "
+                       "POLSKA");
     Wpisz(FSlip->USPW_Nazwa1, adres);
     EXPECT_EQ(FSlip->USPW_Nazwa1->GetValue() + " " + FSlip->USPW_Nazwa2->GetValue(), adres);
     FSlip->USPW_Nazwa1->SetEmpty(true);
@@ -142,7 +145,8 @@ TEST_F(UsPw, LongOfficeAndPayerTextsGoOnOverTwoLines) {
 }
 
 TEST_F(UsPw, TypedValuesThatDifferFromTheReturnsAreReported) {
-    const QString komunikat = QStringLiteral("Wpis w poz. %1 jest niezgodny z danymi pochodzącymi z zeznania PIT-37.");
+    const QString komunikat =
+        QStringLiteral("Wpis w poz. %1 jest niezgodny z danymi pochodzącymi z zeznania PIT-37.");
     // The period the slip computes.
     Wpisz(FSlip->USPW_Okres, QStringLiteral("21R"));
     FSlip->USPW_Okres->SetCalcLockByUser(true);
@@ -191,18 +195,17 @@ TEST_F(UsPw, IdentifierChecksByItsType) {
     EXPECT_TRUE(Teksty(FSlip->USPW_Kwota).contains("Nie podano kwoty."));
     EXPECT_TRUE(Teksty(FSlip->USPW_US1).contains("Nie podano nazwy organu podatkowego."));
     EXPECT_TRUE(Teksty(FSlip->USPW_Nazwa1).contains("Nie podano nazwy i adresu zobowiązanego."));
-    EXPECT_TRUE(Teksty(FSlip->USPW_SymbolFormularza).contains("Nie podano symbolu formularza lub płatności."));
+    EXPECT_TRUE(
+        Teksty(FSlip->USPW_SymbolFormularza).contains("Nie podano symbolu formularza lub płatności."));
     struct Przypadek {
         const char* Typ;
         const char* Id;
         const char* Komunikat;
     };
-    const Przypadek przypadki[] = {{"N", "5260250275", "Wpisano błędny NIP."},
-                                   {"N", "5260250274", nullptr},
-                                   {"R", "123456786", "Wpisano błędny REGON."},
-                                   {"R", "123456785", nullptr},
-                                   {"P", "85050412348", "Wpisano błędny numer PESEL."},
-                                   {"X", "85050412348", nullptr}};
+    const Przypadek przypadki[] = {
+        {"N", "5260250275", "Wpisano błędny NIP."},          {"N", "5260250274", nullptr},
+        {"R", "123456786", "Wpisano błędny REGON."},         {"R", "123456785", nullptr},
+        {"P", "85050412348", "Wpisano błędny numer PESEL."}, {"X", "85050412348", nullptr}};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.Id);
         Wpisz(FSlip->USPW_TypIdentyfikatora, QString::fromLatin1(p.Typ));
@@ -215,10 +218,13 @@ TEST_F(UsPw, IdentifierChecksByItsType) {
 TEST(UsPwOffice, AccountOfAnOfficeFromTheDictionary) {
     QString pit;
     AccountForPaymentSymbol(QStringLiteral("101010230000261395100000"), QStringLiteral("PIT"), true, pit);
-    TSlownikUrzedow slownik({{"Pierwszy Urząd Skarbowy w Radomiu", "US RADOM 1", "", "77101010230000261395100000"},
-                             {"Urząd Skarbowy w Kozienicach", "US KOZIENICE", " 101010230000261395100000 ",
-                              "11111111111111111111111111"}});
-    EXPECT_EQ(TUSPW::RachunekUrzedu(&slownik, QStringLiteral("urząd skarbowy w"), QStringLiteral("kozienicach")), pit);
+    TSlownikUrzedow slownik(
+        {{"Pierwszy Urząd Skarbowy w Radomiu", "US RADOM 1", "", "77101010230000261395100000"},
+         {"Urząd Skarbowy w Kozienicach", "US KOZIENICE", " 101010230000261395100000 ",
+          "11111111111111111111111111"}});
+    EXPECT_EQ(
+        TUSPW::RachunekUrzedu(&slownik, QStringLiteral("urząd skarbowy w"), QStringLiteral("kozienicach")),
+        pit);
     EXPECT_EQ(TUSPW::RachunekUrzedu(&slownik, QStringLiteral("US RADOM 1"), QStringLiteral("  ")),
               "77101010230000261395100000");
     EXPECT_EQ(TUSPW::RachunekUrzedu(&slownik, QStringLiteral("US RADOM 2"), QString()), QString());

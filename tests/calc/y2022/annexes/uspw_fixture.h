@@ -19,7 +19,6 @@
 
 #include <vector>
 
-
 namespace uspw_test {
 
 using kit::Nip;
@@ -88,7 +87,6 @@ private:
     size_t FPoz = 0;
 };
 
-
 // The slip filler of the taxpayer aggregation comes later: this node writes the office in its place.
 class TWypelniaczTestowy : public TFormNode {
 public:
@@ -98,11 +96,9 @@ public:
 
 protected:
     void DoCalculate() override {
-        if (!Slip)
-            return;
+        if (!Slip) return;
         Slip->USPW_US1->SetValue(Urzad);
-        if (!Identyfikator.isEmpty())
-            Slip->USPW_Identyfikator->SetValue(Identyfikator);
+        if (!Identyfikator.isEmpty()) Slip->USPW_Identyfikator->SetValue(Identyfikator);
     }
 };
 

@@ -10,16 +10,16 @@
 #include "calc/y2022/capital-foreign/dsf1.h"
 #include "calc/y2022/capital-foreign/ordzu.h"
 #include "calc/y2022/capital-foreign/pit38.h"
-#include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/formset/filing_purpose.h"
-#include "calc/y2022/formset/place_boxes.h"
-#include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/place_boxes.h"
+#include "calc/y2022/formset/shared_annex_lists.h"
+#include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
 #include "calc/y2022/info-pit36l/pit36l.h"
-#include "calc/y2022/pit36-37/road_base_income.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_base_income.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
@@ -33,7 +33,6 @@
 #include <vector>
 
 namespace cfc_test {
-
 
 // The linear-tax return is the real one; the levy return reads its income and contribution boxes.
 using TPIT36L = Ex2022::uPIT36L::TPIT36L;
@@ -56,7 +55,9 @@ protected:
         if (r) r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
         return r;
     }
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
+        ::Przelicz(z, pSprawdzWszystko);
+    }
 };
 
 } // namespace cfc_test

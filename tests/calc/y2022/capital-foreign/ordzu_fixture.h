@@ -7,13 +7,13 @@
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/capital-foreign/dsf1.h"
 #include "calc/y2022/capital-foreign/ordzu.h"
-#include "calc/y2022/capital-foreign/pitdz.h"
 #include "calc/y2022/capital-foreign/pit38.h"
+#include "calc/y2022/capital-foreign/pitdz.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
-#include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
 #include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
@@ -36,8 +36,8 @@ protected:
         ORDZUy = CreateObj<TORDZUy>(this, GetKogoDane(), true, QString(), true);
     }
 };
-using Ex2022::UPIT38::TPIT38;
 using Ex2022::UDSF1::TDSF1;
+using Ex2022::UPIT38::TPIT38;
 
 using kit::Nip;
 using kit::Pesel;
@@ -59,8 +59,7 @@ protected:
     // A PIT-37 of the person, taxed jointly with a living spouse or individually.
     static TPITSkala* PIT37(TZestawFormularzy* z, bool pWspolnie, TKogoDane pKogo = kdPod) {
         auto* r = ::Dodaj<TPITSkala>(z, QStringLiteral("TPITSkala"), pKogo);
-        if (!r)
-            return nullptr;
+        if (!r) return nullptr;
         r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
         TPIT36PIT37_SposOpodatkowania* s = r->PIT36PIT37_SposOpodatkowania;
         (pWspolnie ? static_cast<TEnumItem*>(s->OpodatkowWspolnieZMalzonkiemZyjacym)
@@ -69,12 +68,15 @@ protected:
         Przelicz(z);
         return r;
     }
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
+        ::Przelicz(z, pSprawdzWszystko);
+    }
     template <class Box, class V> static void Wpisz(TZestawFormularzy* z, Box* pBox, const V& v) {
         pBox->SetValue(v);
         Przelicz(z);
     }
-    static TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* Dane(TPITSkala* r, TKogoDane pPozycja) {
+    static TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* Dane(TPITSkala* r,
+                                                                               TKogoDane pPozycja) {
         return r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(pPozycja);
     }
     static TORDZU* Dodaj(TORDZUy* pLista) {
@@ -85,8 +87,6 @@ protected:
     static TORDZU_Podmiot* Sekcja(TORDZU* o, TKogoDane pPozycja) {
         return o->ORDZU_Podmioty->GetPodmiotByIndex(pPozycja);
     }
-
 };
 
 } // namespace ordzu_test
-

@@ -33,7 +33,6 @@ using Ex2022::UPIT38::TPIT38;
 using Ex2022::UPIT39::TPIT39;
 using Ex2022::uPIT8C::TPIT8C;
 
-
 // The boxes of the real PIT/ZG that the two returns sum.
 struct TZG {
     TPITZG* Zal = nullptr;
@@ -104,7 +103,6 @@ protected:
         Osoby[kdMal]->Kogo = kdMal;
     }
 };
-
 
 inline std::string Tekst(const pugi::xml_document& d) {
     std::ostringstream s;

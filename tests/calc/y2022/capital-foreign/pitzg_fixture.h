@@ -34,7 +34,6 @@ protected:
     }
 };
 
-
 // -1 stands for an empty box in the tables.
 using kit::Wpisz;
 inline int64_t Odczyt(TPFKwotowe* p) {

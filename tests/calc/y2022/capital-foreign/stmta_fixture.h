@@ -57,8 +57,6 @@ protected:
     }
 };
 
-
-
 using kit::Xml;
 
 class Stmta : public TZestawyFixture {
@@ -80,7 +78,9 @@ protected:
         Przelicz(z);
         return r;
     }
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
+        ::Przelicz(z, pSprawdzWszystko);
+    }
 };
 
 } // namespace stmta_test

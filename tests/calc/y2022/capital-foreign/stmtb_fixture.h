@@ -44,8 +44,9 @@ protected:
         RejestrujKlasyKapitalZagr();
     }
     static void TearDownTestSuite() { OddajRejestrSuity(); }
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
+        ::Przelicz(z, pSprawdzWszystko);
+    }
 };
 
 } // namespace stmtb_test
-

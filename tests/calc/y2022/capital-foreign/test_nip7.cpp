@@ -8,7 +8,9 @@ namespace stmtb_test {
 
 namespace {
 
-int Lp(TNIP7Arkusz* a, int pWiersz) { return static_cast<TPFNumeryczne*>(a->Wiersze[pWiersz]->GetChilds(0))->GetValue(); }
+int Lp(TNIP7Arkusz* a, int pWiersz) {
+    return static_cast<TPFNumeryczne*>(a->Wiersze[pWiersz]->GetChilds(0))->GetValue();
+}
 
 } // namespace
 
@@ -93,7 +95,8 @@ TEST_F(Stmtb, AccountingOfficeNameJoinsSurnameAndFirstName) {
         f->NIP7_NazwaLubNazwProwadzDokumRachunk->SetValue(QString::fromUtf8(p.nazwisko));
         f->NIP7_ImieProwadzDokumRachunk->SetValue(QString::fromUtf8(p.imie));
         Przelicz(z);
-        EXPECT_EQ(f->NIP7_NazwaLubNazwIImieProwadzDokumRachunk->GetValue(), QString::fromUtf8(p.wynik)) << p.nazwisko;
+        EXPECT_EQ(f->NIP7_NazwaLubNazwIImieProwadzDokumRachunk->GetValue(), QString::fromUtf8(p.wynik))
+            << p.nazwisko;
     }
     EXPECT_TRUE(f->NIP7_NazwaLubNazwIImieProwadzDokumRachunk->GetEmpty());
 }
@@ -115,11 +118,12 @@ TEST_F(Stmtb, MainBusinessAddressIsCopiedFromTheResidenceOnRequest) {
     EXPECT_FALSE(a->Ulica->GetIsResultField());
     a->Ulica->SetValue(QStringLiteral("Krótka"));
     Przelicz(z);
-    EXPECT_TRUE(MaKomunikat(a->Ulica,
-                            QStringLiteral("Zaznaczono \"Nie jest możliwe wskazanie adresu stałego miejsca wykonywania "
-                                           "działalności\" - program przepisuje adres zamieszkania. Jeśli chcesz "
-                                           "zmienić adres, odznacz kwadrat."),
-                            errMid));
+    EXPECT_TRUE(MaKomunikat(
+        a->Ulica,
+        QStringLiteral("Zaznaczono \"Nie jest możliwe wskazanie adresu stałego miejsca wykonywania "
+                       "działalności\" - program przepisuje adres zamieszkania. Jeśli chcesz "
+                       "zmienić adres, odznacz kwadrat."),
+        errMid));
 }
 
 TEST_F(Stmtb, PurposeAgainstTitleAndIdentifiers) {
@@ -138,14 +142,16 @@ TEST_F(Stmtb, PurposeAgainstTitleAndIdentifiers) {
     f->NIP7_IdNIP->SetValue(Nip(QStringLiteral("526025027")));
     f->NIP7_ZgloszenIdentSkr->SetValue(true);
     Przelicz(z);
-    EXPECT_TRUE(MaKomunikat(f->NIP7_IdNIP,
-                            QStringLiteral("Podano identyfikator podatkowy NIP pomimo zaznaczenia \"zgłoszenie "
-                                           "identyfikacyjne\" w poz. %1.")
-                                .arg(f->NIP7_PrzeznFormul_ZgloszenIdent->NumerPola()),
-                            errMid));
-    const QString skreslone = QStringLiteral("W tytule formularza skreślono \"zgłoszenie identyfikacyjne\", a w poz. %1 "
-                                             "wybrano \"zgłoszenie identyfikacyjne\" - popraw dane.")
-                                  .arg(f->NIP7_PrzeznFormul_ZgloszenIdent->NumerPola());
+    EXPECT_TRUE(
+        MaKomunikat(f->NIP7_IdNIP,
+                    QStringLiteral("Podano identyfikator podatkowy NIP pomimo zaznaczenia \"zgłoszenie "
+                                   "identyfikacyjne\" w poz. %1.")
+                        .arg(f->NIP7_PrzeznFormul_ZgloszenIdent->NumerPola()),
+                    errMid));
+    const QString skreslone =
+        QStringLiteral("W tytule formularza skreślono \"zgłoszenie identyfikacyjne\", a w poz. %1 "
+                       "wybrano \"zgłoszenie identyfikacyjne\" - popraw dane.")
+            .arg(f->NIP7_PrzeznFormul_ZgloszenIdent->NumerPola());
     EXPECT_TRUE(MaKomunikat(f->NIP7_PrzeznFormul_ZgloszenIdent, skreslone, errMid));
     EXPECT_TRUE(MaKomunikat(f->NIP7_PrzeznFormul_ZgloszenAktual, skreslone, errMid));
 }
@@ -154,14 +160,18 @@ TEST_F(Stmtb, PKDAndREGONForms) {
     TZestawFormularzy* z = Zestaw();
     auto* f = Dodaj<TNIP7>(z, "TNIP7");
     const QString zly = QStringLiteral("Wpisano niepoprawny kod PKD.");
-    const QString dlugi = QStringLiteral("W poz. %1 tekst jest zbyt długi. Maksymalna długość tekstu to 7 zn.")
-                              .arg(f->NIP7_KodPKD->NumerPola());
+    const QString dlugi =
+        QStringLiteral("W poz. %1 tekst jest zbyt długi. Maksymalna długość tekstu to 7 zn.")
+            .arg(f->NIP7_KodPKD->NumerPola());
     struct {
         const char* kod;
         bool dobry;
         bool zaDlugi;
-    } const przypadki[] = {{"4711Z", true, false},     {"47.11.Z", true, false}, {"47-11 Z", true, false},
-                           {"47112Z", false, false},   {"47.11.ZZ", false, true}};
+    } const przypadki[] = {{"4711Z", true, false},
+                           {"47.11.Z", true, false},
+                           {"47-11 Z", true, false},
+                           {"47112Z", false, false},
+                           {"47.11.ZZ", false, true}};
     for (const auto& p : przypadki) {
         f->NIP7_KodPKD->SetValue(QString::fromUtf8(p.kod));
         Przelicz(z, true);
@@ -170,10 +180,11 @@ TEST_F(Stmtb, PKDAndREGONForms) {
     }
     f->NIP7_NrIdentREGON->SetValue(QStringLiteral("12345678901234"));
     Przelicz(z);
-    EXPECT_TRUE(MaKomunikat(f->NIP7_NrIdentREGON,
-                            QStringLiteral("W poz. %1 tekst jest zbyt długi. Maksymalna długość tekstu to 9 zn.")
-                                .arg(f->NIP7_NrIdentREGON->NumerPola()),
-                            errLow));
+    EXPECT_TRUE(
+        MaKomunikat(f->NIP7_NrIdentREGON,
+                    QStringLiteral("W poz. %1 tekst jest zbyt długi. Maksymalna długość tekstu to 9 zn.")
+                        .arg(f->NIP7_NrIdentREGON->NumerPola()),
+                    errLow));
     EXPECT_TRUE(MaKomunikat(f->NIP7_NrIdentREGON, QStringLiteral("Wpisano błędny numer REGON."), errMid));
 }
 
@@ -190,9 +201,11 @@ TEST_F(Stmtb, DeliveryAddressEqualToResidenceOrForeign) {
     d->NrDomu->SetValue(QStringLiteral("5"));
     f->NIP7_AdresDoDoreczenWybor->Tak->SetValue(true);
     Przelicz(z, true);
-    const QString taki = QStringLiteral("Adres do doręczeń podaje się tylko wtedy gdy jest inny niż adres miejsca "
-                                        "zamieszkania.");
-    EXPECT_TRUE(MaKomunikat(d->Kraj, taki, errLow)) << Teksty(d->Kraj).join("|").toStdString() << Teksty(d).join("|").toStdString();
+    const QString taki =
+        QStringLiteral("Adres do doręczeń podaje się tylko wtedy gdy jest inny niż adres miejsca "
+                       "zamieszkania.");
+    EXPECT_TRUE(MaKomunikat(d->Kraj, taki, errLow))
+        << Teksty(d->Kraj).join("|").toStdString() << Teksty(d).join("|").toStdString();
     d->NrDomu->SetValue(QStringLiteral("7"));
     Przelicz(z, true);
     EXPECT_FALSE(Teksty(d->Kraj).contains(taki));
@@ -210,9 +223,10 @@ TEST_F(Stmtb, DeliveryAddressEqualToResidenceOrForeign) {
 TEST_F(Stmtb, BusinessDataWithoutStatusGetOneFindingOnTheFirstFilledBox) {
     TZestawFormularzy* z = Zestaw();
     auto* f = Dodaj<TNIP7>(z, "TNIP7");
-    const QString msg = QStringLiteral("Podano dane dotyczące prowadzonej samodzielnie działalności gospodarczej a w "
-                                       "poz. %1 nie zaznaczono kwadratu nr 1, 2 lub 6 - popraw dane.")
-                            .arg(f->NIP7_OsProwDG->NumerPola());
+    const QString msg =
+        QStringLiteral("Podano dane dotyczące prowadzonej samodzielnie działalności gospodarczej a w "
+                       "poz. %1 nie zaznaczono kwadratu nr 1, 2 lub 6 - popraw dane.")
+            .arg(f->NIP7_OsProwDG->NumerPola());
     auto* lokal = f->NIP7_AdresPozostWykonywDzialaln[2]->NrLokalu;
     lokal->SetValue(QStringLiteral("3"));
     Przelicz(z, true);
@@ -225,11 +239,12 @@ TEST_F(Stmtb, BusinessDataWithoutStatusGetOneFindingOnTheFirstFilledBox) {
     auto* nr = f->RachBankDoZwrotPodatNadpl->NrRachBank;
     nr->SetValue(QStringLiteral("PL61109010140000071219812874"));
     Przelicz(z, true);
-    EXPECT_TRUE(MaKomunikat(nr,
-                            QStringLiteral("Podano rachunki związane z prowadzoną działalnością a w poz. %1 nie "
-                                           "zaznaczono kwadratu nr 1, 2 lub 6 - popraw dane.")
-                                .arg(f->NIP7_OsProwDG->NumerPola()),
-                            errMid));
+    EXPECT_TRUE(
+        MaKomunikat(nr,
+                    QStringLiteral("Podano rachunki związane z prowadzoną działalnością a w poz. %1 nie "
+                                   "zaznaczono kwadratu nr 1, 2 lub 6 - popraw dane.")
+                        .arg(f->NIP7_OsProwDG->NumerPola()),
+                    errMid));
     f->NIP7_OsProwDG->SetValue(true);
     Przelicz(z, true);
     EXPECT_FALSE(Teksty(nr).contains(msg));
@@ -240,19 +255,21 @@ TEST_F(Stmtb, MarkerTypedAgainstTheSheetListIsReported) {
     auto* f = Dodaj<TNIP7>(z, "TNIP7");
     f->NIP7_CzescAdrDzial->SetValue(true);
     Przelicz(z, true);
-    EXPECT_TRUE(MaKomunikat(f->NIP7_CzescAdrDzial,
-                            QStringLiteral("Zaznaczono \"C.3.2.\" w poz. %1 a faktycznie nie dołączono załącznika NIP-7 "
-                                           "cz.C.3.2.")
-                                .arg(f->NIP7_CzescAdrDzial->NumerPola()),
-                            errLow));
+    EXPECT_TRUE(MaKomunikat(
+        f->NIP7_CzescAdrDzial,
+        QStringLiteral("Zaznaczono \"C.3.2.\" w poz. %1 a faktycznie nie dołączono załącznika NIP-7 "
+                       "cz.C.3.2.")
+            .arg(f->NIP7_CzescAdrDzial->NumerPola()),
+        errLow));
     // A C.3.2 sheet without business status is reported on the sheet.
     TNIP7AdrDzial* c = f->FNIP7AdrDzialList->AddNIP7AdrDzial();
     Przelicz(z, true);
-    EXPECT_TRUE(MaKomunikat(c,
-                            QStringLiteral("Załączono NIP-7 cz.C.3.2 a w poz. %1 na NIP-7 nie zaznaczono kwadratu nr 1, "
-                                           "2 lub 6 - popraw dane.")
-                                .arg(f->NIP7_OsProwDG->NumerPola()),
-                            errMid));
+    EXPECT_TRUE(MaKomunikat(
+        c,
+        QStringLiteral("Załączono NIP-7 cz.C.3.2 a w poz. %1 na NIP-7 nie zaznaczono kwadratu nr 1, "
+                       "2 lub 6 - popraw dane.")
+            .arg(f->NIP7_OsProwDG->NumerPola()),
+        errMid));
 }
 
 TEST_F(Stmtb, FooterOfNIP7ShowsItsOwnNIPAndTheNames) {
@@ -273,7 +290,8 @@ TEST_F(Stmtb, NIP7DateOfBirthAgainstItsPESELAndTheChangeMark) {
     f->NIP7_PrzeznFormul_ZgloszenAktual->SetValue(true);
     f->NIP7_ZmianaDataUrodzenia->SetValue(true);
     Przelicz(z, true);
-    EXPECT_TRUE(MaKomunikat(data, QStringLiteral("Nie podano daty urodzenia pomimo zaznaczenia \"Zmiana\"."), errLow));
+    EXPECT_TRUE(MaKomunikat(data, QStringLiteral("Nie podano daty urodzenia pomimo zaznaczenia \"Zmiana\"."),
+                            errLow));
     f->NIP7_PESEL->SetValue(Pesel(QStringLiteral("8808081234")));
     f->DaneIdentyfikacyjne->DataUrodzenia->SetDate(QDate(1988, 8, 9));
     Przelicz(z, true);

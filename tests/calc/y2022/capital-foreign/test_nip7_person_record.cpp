@@ -16,8 +16,9 @@ namespace {
 struct TZAgregatami {
     TZAgregatami() {
         Ex2022::UPITClasses::RejestrujWezlyIdentyfikacji();
-        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
-                              [](TFormNode* p) -> TFormNode* { return TFormNode::CreateObj<tid::TPodatnicy>(p); });
+        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode* p) -> TFormNode* {
+            return TFormNode::CreateObj<tid::TPodatnicy>(p);
+        });
     }
     ~TZAgregatami() {
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),

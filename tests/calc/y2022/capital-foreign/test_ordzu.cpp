@@ -22,8 +22,12 @@ TEST_F(OrdZu, TreeAndCaptionsInCreationOrder) {
     ASSERT_EQ(o->ORDZU_Podmioty->ChildCount(), 2);
     EXPECT_EQ(Sekcja(o, kdPod)->GetCaption(), "Dane podatnika");
     EXPECT_EQ(Sekcja(o, kdMal)->GetCaption(), "Dane małżonka");
-    const QStringList klasy = {"TORDZU_NumerID",           "TORDZU_SkreslenieNIP",          "TORDZU_SkresleniePESEL",
-                               "TORDZU_NazwaPelnaNazwisko", "TORDZU_NazwaSkrocPierwszeImie", "TORDZU_DataUrodzenia",
+    const QStringList klasy = {"TORDZU_NumerID",
+                               "TORDZU_SkreslenieNIP",
+                               "TORDZU_SkresleniePESEL",
+                               "TORDZU_NazwaPelnaNazwisko",
+                               "TORDZU_NazwaSkrocPierwszeImie",
+                               "TORDZU_DataUrodzenia",
                                "TORDZU_REGON"};
     TORDZU_Podmiot* s = Sekcja(o, kdPod);
     ASSERT_EQ(s->ChildCount(), klasy.size());
@@ -145,7 +149,8 @@ TEST_F(OrdZu, SpouseSectionOfAnIndividualReturnIsOutOfUseUntilJointTaxation) {
     Wpisz(z, Dane(r, kdMal)->Nazwisko, QStringLiteral("Nowak"));
     EXPECT_EQ(mal->ORDZU_NazwaPelnaNazwisko->GetValue(), "Nowak");
     Przelicz(z, true);
-    EXPECT_FALSE(Teksty(mal->ORDZU_NazwaPelnaNazwisko).contains(zbedny.arg(mal->ORDZU_NazwaPelnaNazwisko->NumerPola())));
+    EXPECT_FALSE(Teksty(mal->ORDZU_NazwaPelnaNazwisko)
+                     .contains(zbedny.arg(mal->ORDZU_NazwaPelnaNazwisko->NumerPola())));
     EXPECT_EQ(Teksty(mal->ORDZU_REGON), QStringList{"Wpisano błędny REGON."});
 }
 
@@ -170,7 +175,8 @@ TEST_F(OrdZu, IdentifierCrossingsOutAndChecks) {
     const std::vector<Przypadek> przypadki = {
         {zlyPesel, false, false, true, false, "Wpisano błędny numer PESEL."},
         {pesel, false, false, true, false, ""},
-        {nip.left(3) + "-" + nip.mid(3, 2) + "-" + nip.mid(5, 2) + "-" + nip.mid(7), false, false, false, true, ""},
+        {nip.left(3) + "-" + nip.mid(3, 2) + "-" + nip.mid(5, 2) + "-" + nip.mid(7), false, false, false,
+         true, ""},
         {zlyNip, false, false, false, true, "Wpisano błędny NIP."},
         {"ABC123", false, false, false, false, nieRozpoznany},
         {"ABC123", true, false, true, false, "Wpisano błędny numer PESEL."},
@@ -202,7 +208,8 @@ TEST_F(OrdZu, IdentifierCrossingsOutAndChecks) {
     EXPECT_FALSE(s->ORDZU_SkresleniePESEL->GetValue());
     EXPECT_FALSE(s->ORDZU_SkreslenieNIP->GetValue());
     Przelicz(z, true);
-    EXPECT_EQ(Teksty(s->ORDZU_NumerID), QStringList{"Nie podano identyfikatora podatkowego NIP / numer PESEL."});
+    EXPECT_EQ(Teksty(s->ORDZU_NumerID),
+              QStringList{"Nie podano identyfikatora podatkowego NIP / numer PESEL."});
     z->SetKomunikatyDanychIdentyfikacyjnychAktywne(false);
     Przelicz(z, false);
     Przelicz(z, true);
@@ -219,8 +226,9 @@ TEST_F(OrdZu, CrossedOutLabelThatContradictsTheIdentifier) {
     Wpisz(z, s->ORDZU_NumerID, Pesel(QStringLiteral("9001011234")));
     Przelicz(z, true);
     EXPECT_EQ(Teksty(s->ORDZU_NumerID),
-              QStringList{QStringLiteral("Przekreślono napis \"numer PESEL\", mimo że w poz. %1 wpisano numer PESEL.")
-                              .arg(s->ORDZU_NumerID->NumerPola())});
+              QStringList{
+                  QStringLiteral("Przekreślono napis \"numer PESEL\", mimo że w poz. %1 wpisano numer PESEL.")
+                      .arg(s->ORDZU_NumerID->NumerPola())});
 }
 
 TEST_F(OrdZu, DateOfBirthFromThePeselAndItsChecks) {
@@ -236,24 +244,26 @@ TEST_F(OrdZu, DateOfBirthFromThePeselAndItsChecks) {
     EXPECT_FALSE(d->GetIsResultField());
     Wpisz(z, d, TPFData::DateToDays(QDate(2002, 4, 16)));
     Przelicz(z, true);
-    EXPECT_EQ(Teksty(d), QStringList{QStringLiteral("Data urodzenia i numer PESEL podany w poz. %1 są niezgodne.")
-                                         .arg(s->ORDZU_NumerID->NumerPola())});
+    EXPECT_EQ(Teksty(d),
+              QStringList{QStringLiteral("Data urodzenia i numer PESEL podany w poz. %1 są niezgodne.")
+                              .arg(s->ORDZU_NumerID->NumerPola())});
 
     Wpisz(z, s->ORDZU_NumerID, QString());
     for (int rok : {2022, 2023}) {
         Wpisz(z, d, TPFData::DateToDays(QDate(rok, 1, 1)));
         Przelicz(z, true);
-        EXPECT_EQ(Teksty(d).contains("Wpisano rok urodzenia późniejszy od roku podatkowego, za który składany jest "
-                                     "formularz."),
-                  rok == 2023);
-        if (rok == 2023)
-            EXPECT_EQ(d->GetErrors()->GetError(0)->GetWeight(), errMid);
+        EXPECT_EQ(
+            Teksty(d).contains("Wpisano rok urodzenia późniejszy od roku podatkowego, za który składany jest "
+                               "formularz."),
+            rok == 2023);
+        if (rok == 2023) EXPECT_EQ(d->GetErrors()->GetError(0)->GetWeight(), errMid);
     }
     Wpisz(z, s->ORDZU_REGON, QStringLiteral("123456785"));
     Przelicz(z, true);
-    EXPECT_TRUE(Teksty(d).contains("Podano jednocześnie datę urodzenia i REGON. W przypadku ORD-ZU załączanego do "
-                                   "formularzy PIT nie podaje się numeru REGON (e-wysyłka nie przyjmuje numeru "
-                                   "REGON)."));
+    EXPECT_TRUE(
+        Teksty(d).contains("Podano jednocześnie datę urodzenia i REGON. W przypadku ORD-ZU załączanego do "
+                           "formularzy PIT nie podaje się numeru REGON (e-wysyłka nie przyjmuje numeru "
+                           "REGON)."));
     EXPECT_TRUE(Teksty(s->ORDZU_REGON).isEmpty());
 }
 
@@ -290,8 +300,9 @@ TEST_F(OrdZu, OtherMainFormsAskForTheDateOrTheRegon) {
     Wpisz(z, sDz->ORDZU_DataUrodzenia, TPFData::DateToDays(QDate(1970, 1, 2)));
     EXPECT_EQ(sDsf->ORDZU_DataUrodzenia->GetDate(), QDate(1970, 1, 2));
     Przelicz(z, true);
-    const QString obaDane = QStringLiteral("Podano jednocześnie datę urodzenia i REGON. W przypadku ORD-ZU załączanego "
-                                           "do %1 nie podaje się numeru REGON (e-wysyłka nie przyjmuje numeru REGON).");
+    const QString obaDane =
+        QStringLiteral("Podano jednocześnie datę urodzenia i REGON. W przypadku ORD-ZU załączanego "
+                       "do %1 nie podaje się numeru REGON (e-wysyłka nie przyjmuje numeru REGON).");
     EXPECT_EQ(Teksty(sDz->ORDZU_DataUrodzenia), QStringList{obaDane.arg("formularzy PIT")});
     EXPECT_EQ(Teksty(sDsf->ORDZU_DataUrodzenia), QStringList{obaDane.arg("DSF-1")});
     Przelicz(z, false);

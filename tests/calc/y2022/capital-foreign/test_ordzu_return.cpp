@@ -100,10 +100,12 @@ TEST_F(OrdZu, SecondSavedStatementIsRefusedAndReportedTheRestLoads) {
     Przelicz(z);
     pugi::xml_document doc;
     z->SaveToDocument(doc);
-    pugi::xml_node m = doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TPITM"; });
+    pugi::xml_node m =
+        doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TPITM"; });
     ASSERT_TRUE(m);
     m.parent().insert_copy_after(m, m).attribute("kogodata") = "7";
-    pugi::xml_node pierwszy = doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TORDZU"; });
+    pugi::xml_node pierwszy =
+        doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TORDZU"; });
     ASSERT_TRUE(pierwszy);
     // The saved person does not choose the list: the annex is the return's whatever it says.
     pierwszy.attribute("kogodata") = "kdMal";

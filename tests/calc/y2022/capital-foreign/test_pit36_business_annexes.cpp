@@ -18,11 +18,14 @@ class Pit36Business : public PitZg {
 protected:
     static void Zagr(TPITB* b, int i, const char* pKraj, int64_t pPrzych, int64_t pKoszty) {
         auto* dg = b->PITB_DaneDotyczaceDzialalnosciGospodarczej;
-        TPFTekst* kraj = i == 0 ? dg->PITB_PrzychDG->PITB_ppZagrKraj : dg->PITB_ZagranicaDG[i - 1]->PITB_ppZagrKraj;
+        TPFTekst* kraj =
+            i == 0 ? dg->PITB_PrzychDG->PITB_ppZagrKraj : dg->PITB_ZagranicaDG[i - 1]->PITB_ppZagrKraj;
         kraj->SetValue(QString::fromUtf8(pKraj));
-        Wpisz(i == 0 ? dg->PITB_PrzychDG->PITB_ppZagrPrzychDG : dg->PITB_ZagranicaDG[i - 1]->PITB_ppZagrPrzychDG,
+        Wpisz(i == 0 ? dg->PITB_PrzychDG->PITB_ppZagrPrzychDG
+                     : dg->PITB_ZagranicaDG[i - 1]->PITB_ppZagrPrzychDG,
               pPrzych);
-        Wpisz(i == 0 ? dg->PITB_KosztyDG->PITB_ppZagrKosztyDG : dg->PITB_ZagranicaDG[i - 1]->PITB_ppZagrKosztyDG,
+        Wpisz(i == 0 ? dg->PITB_KosztyDG->PITB_ppZagrKosztyDG
+                     : dg->PITB_ZagranicaDG[i - 1]->PITB_ppZagrKosztyDG,
               pKoszty);
     }
     struct TWyniki {
@@ -43,7 +46,8 @@ TEST_F(Pit36Business, ForeignColumnBAddBackAndSpecialProductionSurviveASaveAndLo
     TZestawFormularzy* zs = Zestaw();
     TPITSkala* r = Zeznanie(zs, true);
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
-    r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->SetValue(true);
+    r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)
+        ->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->SetValue(true);
     auto* lb = r->RycoB->RycoBOsoby(kdPod);
     auto* b1 = dynamic_cast<TPITB*>(lb->AddPITB());
     auto* b2 = dynamic_cast<TPITB*>(lb->AddPITB());

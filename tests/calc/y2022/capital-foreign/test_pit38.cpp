@@ -15,7 +15,6 @@ using namespace pit38_test;
 
 namespace {
 
-
 TPIT8C* PIT8C(TZestawFormularzy* z, double pPrzych, double pKoszty, double pInne, TKogoDane k = kdPod) {
     auto* f = Dodaj<TPIT8C>(z, QStringLiteral("TPIT8C"), k);
     f->Przychody[0]->SetValue(Zl(pPrzych));
@@ -481,24 +480,27 @@ TEST_F(Kapital, Pit38CountWithoutAnnexesAndForeignVirtualTaxWithoutAmounts) {
     EXPECT_TRUE(Teksty(f->IloscPITZG).isEmpty());
     f->IloscPITZG->SetValue(1);
     Przelicz(z, true);
-    EXPECT_TRUE(Teksty(f->IloscPITZG)
-                    .contains(Q("Podano liczbę załączników PIT/ZG, a faktycznie nie załączono do zestawu żadnego "
-                                "załącznika PIT/ZG.")));
+    EXPECT_TRUE(
+        Teksty(f->IloscPITZG)
+            .contains(Q("Podano liczbę załączników PIT/ZG, a faktycznie nie załączono do zestawu żadnego "
+                        "załącznika PIT/ZG.")));
     // a foreign virtual-currency tax with no foreign amounts: 0 and the finding on box 42
     TZG* zg = ZG(f->RycoZG);
     Wpisz(zg->PodatekWalut, 50);
     Przelicz(z, true);
     EXPECT_EQ(f->PodatekZaplZaGranicaArt30bUst5e5f->GetValue(), Currency());
     EXPECT_FALSE(f->PodatekZaplZaGranicaArt30bUst5e5f->GetEmpty());
-    EXPECT_TRUE(Teksty(f->PodatekZaplZaGranicaArt30bUst5e5f)
-                    .contains(Q("Nie wykazano kwoty przychodu uzyskanego za granicą pomimo podania kwoty podatku.")));
+    EXPECT_TRUE(
+        Teksty(f->PodatekZaplZaGranicaArt30bUst5e5f)
+            .contains(Q("Nie wykazano kwoty przychodu uzyskanego za granicą pomimo podania kwoty podatku.")));
     // a typed amount over one the annex fills, with an annex attached
     f->pp1PodatekZaplZaGranicaArt30bUst5e5f->SetValue(Zl(10));
     Przelicz(z, true);
     EXPECT_TRUE(Teksty(f->pp1PodatekZaplZaGranicaArt30bUst5e5f)
-                    .contains(QStringLiteral("Do poz. %1 zostanie przeniesiona kwota podatku zapłaconego za granicą z "
-                                             "załącznika(-ów) PIT/ZG. Proszę wpisać kwotę podatku zapłaconego za "
-                                             "granicą w załączniku(-ach) PIT/ZG.")
+                    .contains(QStringLiteral(
+                                  "Do poz. %1 zostanie przeniesiona kwota podatku zapłaconego za granicą z "
+                                  "załącznika(-ów) PIT/ZG. Proszę wpisać kwotę podatku zapłaconego za "
+                                  "granicą w załączniku(-ach) PIT/ZG.")
                                   .arg(f->pp1PodatekZaplZaGranicaArt30bUst5e5f->NumerPola())));
 }
 

@@ -1,5 +1,5 @@
-#include "calc/y2022/capital-foreign/ordzu.h"
 #include "calc/y2022/capital-foreign/nip7_nested_lists.h"
+#include "calc/y2022/capital-foreign/ordzu.h"
 #include "calc/y2022/capital-foreign/pitdz.h"
 #include "calc/y2022/formset/identification_new.h"
 #include "stmtb_fixture.h"
@@ -14,10 +14,13 @@ TPITDZ* Pierwsza(TZestawFormularzy* z, TKogoDane pKogo = kdPod) {
     return f;
 }
 
-void Dziecko(TPITDZ* f, int i, const QString& pPesel) { f->PITDZ_DaneIdentyfikacyjneDziecka[i]->PITDZ_PESELDziecka->SetValue(pPesel); }
+void Dziecko(TPITDZ* f, int i, const QString& pPesel) {
+    f->PITDZ_DaneIdentyfikacyjneDziecka[i]->PITDZ_PESELDziecka->SetValue(pPesel);
+}
 
-const QString kPowtorzenie = QStringLiteral("Podane dane identyfikacyjne dziecka powielają się z danymi wykazanymi w "
-                                            "innej sekcji lub/i na innym PIT-DZ podatnika Popraw wprowadzone dane!");
+const QString kPowtorzenie =
+    QStringLiteral("Podane dane identyfikacyjne dziecka powielają się z danymi wykazanymi w "
+                   "innej sekcji lub/i na innym PIT-DZ podatnika Popraw wprowadzone dane!");
 
 } // namespace
 
@@ -67,7 +70,8 @@ TEST_F(Stmtb, PITDZChildrenCountFindings) {
     s->PITDZ_ImieDziecka->SetValue(QStringLiteral("Ola"));
     s->PITDZ_NazwiskoDziecka->SetValue(QStringLiteral("Nowak"));
     Przelicz(z, true);
-    EXPECT_TRUE(MaKomunikat(s->PITDZ_DataUrDziecka, QStringLiteral("Nie podano daty urodzenia dziecka."), errLow));
+    EXPECT_TRUE(
+        MaKomunikat(s->PITDZ_DataUrDziecka, QStringLiteral("Nie podano daty urodzenia dziecka."), errLow));
 }
 
 TEST_F(Stmtb, PITDZRepeatedChildrenAreFoundAcrossAllInformationsOfThePerson) {
@@ -81,10 +85,11 @@ TEST_F(Stmtb, PITDZRepeatedChildrenAreFoundAcrossAllInformationsOfThePerson) {
     Dziecko(d2, 2, b);
     Dziecko(d3, 3, b);
     Przelicz(z);
-    for (TFormNode* n : {static_cast<TFormNode*>(f->PITDZ_DaneIdentyfikacyjneDziecka[0]->PITDZ_PESELDziecka),
-                         static_cast<TFormNode*>(f->PITDZ_DaneIdentyfikacyjneDziecka[1]->PITDZ_PESELDziecka),
-                         static_cast<TFormNode*>(d2->PITDZ_DaneIdentyfikacyjneDziecka[2]->PITDZ_PESELDziecka),
-                         static_cast<TFormNode*>(d3->PITDZ_DaneIdentyfikacyjneDziecka[3]->PITDZ_PESELDziecka)})
+    for (TFormNode* n :
+         {static_cast<TFormNode*>(f->PITDZ_DaneIdentyfikacyjneDziecka[0]->PITDZ_PESELDziecka),
+          static_cast<TFormNode*>(f->PITDZ_DaneIdentyfikacyjneDziecka[1]->PITDZ_PESELDziecka),
+          static_cast<TFormNode*>(d2->PITDZ_DaneIdentyfikacyjneDziecka[2]->PITDZ_PESELDziecka),
+          static_cast<TFormNode*>(d3->PITDZ_DaneIdentyfikacyjneDziecka[3]->PITDZ_PESELDziecka)})
         EXPECT_TRUE(MaKomunikat(n, kPowtorzenie, errHigh));
     // Another person's child with the same PESEL is no repetition.
     TZestawFormularzy* r = Zestaw(rroMalzonkowOsobno);
@@ -105,13 +110,15 @@ TEST_F(Stmtb, PITDZDateOfBirthFromPESELAndTheYearCheck) {
     s->PITDZ_DataUrDziecka->SetDate(QDate(2023, 2, 2));
     Przelicz(z, true);
     EXPECT_EQ(s->PITDZ_DefDataUrodzeniaDziecka->GetDate(), QDate(2015, 1, 1));
-    EXPECT_TRUE(MaKomunikat(s->PITDZ_DataUrDziecka,
-                            QStringLiteral("Data urodzenia dziecka i numer PESEL podany w poz. %1 są niezgodne.")
-                                .arg(s->PITDZ_PESELDziecka->NumerPola()),
-                            errLow));
-    const QString pozniej = QStringLiteral("Rok urodzenia dziecka jest późniejszy od roku podatkowego, za który "
-                                           "dokonywane jest rozliczenie; ulga dla rodzin 4+ dotyczy dzieci urodzonych "
-                                           "\"przed rokiem podatkowym\" lub \"w trakcie roku podatkowego\".");
+    EXPECT_TRUE(
+        MaKomunikat(s->PITDZ_DataUrDziecka,
+                    QStringLiteral("Data urodzenia dziecka i numer PESEL podany w poz. %1 są niezgodne.")
+                        .arg(s->PITDZ_PESELDziecka->NumerPola()),
+                    errLow));
+    const QString pozniej =
+        QStringLiteral("Rok urodzenia dziecka jest późniejszy od roku podatkowego, za który "
+                       "dokonywane jest rozliczenie; ulga dla rodzin 4+ dotyczy dzieci urodzonych "
+                       "\"przed rokiem podatkowym\" lub \"w trakcie roku podatkowego\".");
     EXPECT_FALSE(Teksty(s->PITDZ_DataUrDziecka).contains(pozniej));
     // Born in 2023 by the PESEL alone: the finding goes to the PESEL box.
     s->PITDZ_DataUrDziecka->SetEmpty(true);
@@ -127,12 +134,13 @@ TEST_F(Stmtb, PITDZNextToAReturnIsNotNeeded) {
     ASSERT_NE(r, nullptr);
     z->InvalidateBranch();
     Przelicz(z);
-    EXPECT_TRUE(MaKomunikat(f,
-                            QStringLiteral("Obowiązku złożenia informacji PIT-DZ nie ma małżonek, który za rok "
-                                           "podatkowy, w którym korzysta z ulgi dla rodzin 4+ złożył zeznanie "
-                                           "podatkowe. W tym przypadku informację o dzieciach uprawniających do ulgi "
-                                           "małżonek wykazuje wyłącznie w składanym zeznaniu."),
-                            errMid));
+    EXPECT_TRUE(
+        MaKomunikat(f,
+                    QStringLiteral("Obowiązku złożenia informacji PIT-DZ nie ma małżonek, który za rok "
+                                   "podatkowy, w którym korzysta z ulgi dla rodzin 4+ złożył zeznanie "
+                                   "podatkowe. W tym przypadku informację o dzieciach uprawniających do ulgi "
+                                   "małżonek wykazuje wyłącznie w składanym zeznaniu."),
+                    errMid));
 }
 
 TEST_F(Stmtb, PITDZWithFurtherInformationsAndAStatementSurvivesSaveAndLoad) {
@@ -175,11 +183,13 @@ TEST_F(Stmtb, PITDZElementsItsListsDoNotTakeAreReported) {
     EXPECT_EQ(f->PITDZy->AddPITDZ(), nullptr);
     pugi::xml_document doc;
     z->SaveToDocument(doc);
-    pugi::xml_node lista = nip7_nested_lists::ElementDziecka(f, doc.document_element().child("TPITDZ"), f->PITDZy);
+    pugi::xml_node lista =
+        nip7_nested_lists::ElementDziecka(f, doc.document_element().child("TPITDZ"), f->PITDZy);
     ASSERT_TRUE(lista);
     // One further information too many, and a further information holding one of its own.
     pugi::xml_node zagniezdzony = lista.append_copy(lista.last_child());
-    pugi::xml_node jego = nip7_nested_lists::ElementDziecka(f->PITDZy->GetItem(98), lista.first_child(), f->PITDZy);
+    pugi::xml_node jego =
+        nip7_nested_lists::ElementDziecka(f->PITDZy->GetItem(98), lista.first_child(), f->PITDZy);
     Q_UNUSED(zagniezdzony);
     Q_UNUSED(jego);
     pugi::xml_node pierwszy = lista.first_child();

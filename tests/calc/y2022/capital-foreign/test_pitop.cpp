@@ -25,13 +25,14 @@ TEST_F(Stmtb, PITOPPartsCAndD) {
     f->PITOP_WycofanieZgody->SetValue(true);
     Przelicz(z);
     EXPECT_TRUE(MaKomunikat(f->PITOP_WycofanieZgody,
-                            QStringLiteral("W przypadku wypełnienia części C nie wypełnia się części D."), errHigh));
+                            QStringLiteral("W przypadku wypełnienia części C nie wypełnia się części D."),
+                            errHigh));
 
     f->PITOP_PodpisPodatnika->SetValue(QStringLiteral("Jan Nowak"));
     Przelicz(z);
-    EXPECT_TRUE(MaKomunikat(f->PITOP_PodpisPodatnika,
-                            QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis."),
-                            errMid));
+    EXPECT_TRUE(MaKomunikat(
+        f->PITOP_PodpisPodatnika,
+        QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis."), errMid));
 
     pugi::xml_document doc;
     TZestawFormularzy* k = Kopia(z, doc);

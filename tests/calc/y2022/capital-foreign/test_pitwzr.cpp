@@ -13,7 +13,6 @@ namespace pitwzr_test {
 
 using Ex2022::uPIT28::TPIT28;
 
-
 bool Ma(TFormNode* pNode, const QString& pTekst) {
     return Teksty(pNode).contains(pTekst);
 }

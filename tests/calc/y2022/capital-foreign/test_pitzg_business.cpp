@@ -67,7 +67,8 @@ TEST_F(PitZgBiznes, ColumnBSumsTheRowsOfItsCountryOverTwoPitB) {
     Wpisz(DG(z)->PITZG_ppBPrzychDG, 3500);
     Przelicz(zs);
     EXPECT_EQ(Odczyt(DG(z)->PITZG_ppBPrzychDG), 3500);
-    EXPECT_FALSE(Bledy(DG(z)->PITZG_ppBPrzychDG).contains(u"PIT/B")) << Bledy(DG(z)->PITZG_ppBPrzychDG).toStdString();
+    EXPECT_FALSE(Bledy(DG(z)->PITZG_ppBPrzychDG).contains(u"PIT/B"))
+        << Bledy(DG(z)->PITZG_ppBPrzychDG).toStdString();
     EXPECT_FALSE(Niezgodna(DG(z)->PITZG_ppBPrzychDG).isEmpty());
 }
 
@@ -154,7 +155,8 @@ TEST_F(PitZgBiznes, RowsWithoutCountryAndMessagesOfATypedAmount) {
     Wpisz(DG(z2)->PITZG_ppBPrzychDG, 700);
     Przelicz(zs2);
     EXPECT_EQ(Odczyt(DG(z2)->PITZG_ppBPrzychDG), 700);
-    EXPECT_TRUE(Zawiera(DG(z2)->PITZG_ppBPrzychDG, QStringLiteral("Nie podano nazwy państwa uzyskania dochodu z zagranicy")))
+    EXPECT_TRUE(Zawiera(DG(z2)->PITZG_ppBPrzychDG,
+                        QStringLiteral("Nie podano nazwy państwa uzyskania dochodu z zagranicy")))
         << Bledy(DG(z2)->PITZG_ppBPrzychDG).toStdString();
 }
 
@@ -167,8 +169,7 @@ TEST_F(PitZgBiznes, LinearReturnWithoutPitBAndThePit37Costs) {
     TPITZG_DochodDGLin* lin = z->PIT36L->PITZG_DochodDGLin;
     Wpisz(lin->PITZG_ppBPrzychDGLin, 100);
     Przelicz(zs);
-    EXPECT_TRUE(Bledy(lin->PITZG_ppBPrzychDGLin)
-                    .contains(u"Nie załączono załącznika(-ów) PIT/B. Do poz. "))
+    EXPECT_TRUE(Bledy(lin->PITZG_ppBPrzychDGLin).contains(u"Nie załączono załącznika(-ów) PIT/B. Do poz. "))
         << Bledy(lin->PITZG_ppBPrzychDGLin).toStdString();
     EXPECT_EQ(Odczyt(lin), 100);
     EXPECT_TRUE(DG(z)->PITZG_ppBPrzychDG->GetEmpty());
@@ -192,7 +193,8 @@ TEST_F(PitZgBiznes, ExemptPartsAndTheArt27gCopy) {
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
     TPITB* b = DodajB(r);
     Wiersz(b, 0, QStringLiteral("Niemcy"), 900, 400);
-    Wpisz(b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppZagrPrzychDGArt21Ust1Pkt152, 300);
+    Wpisz(b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppZagrPrzychDGArt21Ust1Pkt152,
+          300);
     TPITZG* z = Dodaj(r);
     z->Panstwo->SetValue(QStringLiteral("Niemcy"));
     Przelicz(zs);

@@ -63,7 +63,8 @@ TEST_F(PitZgSprawdzenia, FiftyPercentCostLimitOverBothColumns) {
     Wpisz(prawa, 10);
     Przelicz(z);
     EXPECT_FALSE(Zawiera(b, "Przekroczono limit"));
-    EXPECT_TRUE(Zawiera(prawa, "pkt 1-3 ustawy - wpisane kwoty mogą pozostać w poz. ")) << Bledy(prawa).toStdString();
+    EXPECT_TRUE(Zawiera(prawa, "pkt 1-3 ustawy - wpisane kwoty mogą pozostać w poz. "))
+        << Bledy(prawa).toStdString();
 }
 
 TEST_F(PitZgSprawdzenia, PartC1UnderAPit38) {
@@ -73,11 +74,13 @@ TEST_F(PitZgSprawdzenia, PartC1UnderAPit38) {
     Wpisz(c->DG->PITZG_APrzychDGArt27Ust8, 500);
     Przelicz(z);
     EXPECT_EQ(Odczyt(c->PITZG_RazemPrzychArt27Ust8), 500);
-    EXPECT_TRUE(Zawiera(c->PITZG_RazemPrzychArt27Ust8, "załącznik PIT/ZG dołącza się do zeznania PIT-36 lub PIT-36S"));
+    EXPECT_TRUE(Zawiera(c->PITZG_RazemPrzychArt27Ust8,
+                        "załącznik PIT/ZG dołącza się do zeznania PIT-36 lub PIT-36S"));
     EXPECT_FALSE(Zawiera(c->DG->PITZG_APrzychDGArt27Ust8, "część C.1"));
     Wpisz(c->DG->PITZG_BPodatekDG, 30);
     Przelicz(z);
-    EXPECT_TRUE(Zawiera(c->PITZG_RazemPodatekZaplaconyZaGranica, "część C.1")) << Bledy(c->PITZG_RazemPodatekZaplaconyZaGranica).toStdString();
+    EXPECT_TRUE(Zawiera(c->PITZG_RazemPodatekZaplaconyZaGranica, "część C.1"))
+        << Bledy(c->PITZG_RazemPodatekZaplaconyZaGranica).toStdString();
     EXPECT_FALSE(Zawiera(c->PITZG_RazemPrzychArt27Ust8, "część C.1"));
     // The PIT-38's own part is asked for.
     Wszystkie(z);
@@ -113,7 +116,8 @@ TEST_F(PitZgSprawdzenia, CountryNameCodeAndDuplicates) {
     z3->PITZG_KodKraju->SetValue(QStringLiteral("FR"));
     z3->PITZG_KodKraju->SetCalcLockByUser(true);
     Wszystkie(zs);
-    EXPECT_TRUE(Zawiera(z3->PITZG_KodKraju, "Brak spójności danych kod kraju i nazwa państwa")) << Bledy(z3->PITZG_KodKraju).toStdString();
+    EXPECT_TRUE(Zawiera(z3->PITZG_KodKraju, "Brak spójności danych kod kraju i nazwa państwa"))
+        << Bledy(z3->PITZG_KodKraju).toStdString();
     EXPECT_EQ(z3->Panstwo->GetValue(), "Niemcy");
 }
 
@@ -124,7 +128,8 @@ TEST_F(PitZgSprawdzenia, Pit39AsksForEveryAmountOfItsPart) {
     TPITZG_DochodNieruchomosci* n = z->PIT39->PITZG_DochodNieruchomosci;
     EXPECT_TRUE(Zawiera(n->PITZG_ppBSumaOdpisowAmort, "Nie podano sumy odpisów amortyzacyjnych."));
     EXPECT_TRUE(Zawiera(n->PITZG_ppBPrzychNieruchomosci, "Nie podano kwoty przychodu z zagranicy."));
-    EXPECT_TRUE(Zawiera(z->PIT39->PITZG_PodatekNieruchomosci, "Nie podano kwoty podatku zapłaconego za granicą."));
+    EXPECT_TRUE(
+        Zawiera(z->PIT39->PITZG_PodatekNieruchomosci, "Nie podano kwoty podatku zapłaconego za granicą."));
     // Part C.4 on another return.
     TPITZG* zg = AneksPIT36();
     Wpisz(zg->PIT39->PITZG_DochodNieruchomosci->PITZG_ppBKosztyNieruchomosci, 5);

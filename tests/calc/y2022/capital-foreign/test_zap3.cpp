@@ -21,11 +21,12 @@ TEST_F(Stmtb, ZAP3IBANIsStrippedOnlyWhenValid) {
     f->ZAP3_KrajSiedzibyBanku->SetValue(QStringLiteral("NIEMCY"));
     Przelicz(z, true);
     EXPECT_FALSE(Teksty(f->ZAP3_NumerIBAN).contains(msg));
-    EXPECT_TRUE(MaKomunikat(f->ZAP3_KodSWIFT, QStringLiteral("Nie podano kodu SWIFT dla rachunku zagranicznego."),
-                            errLow));
-    const QString dlugosc = QStringLiteral("W przypadku wysyłki elektronicznej kod SWIFT w poz. %1 powinien mieć od 8 "
-                                           "do 11 znaków.")
-                                .arg(f->ZAP3_KodSWIFT->NumerPola());
+    EXPECT_TRUE(MaKomunikat(f->ZAP3_KodSWIFT,
+                            QStringLiteral("Nie podano kodu SWIFT dla rachunku zagranicznego."), errLow));
+    const QString dlugosc =
+        QStringLiteral("W przypadku wysyłki elektronicznej kod SWIFT w poz. %1 powinien mieć od 8 "
+                       "do 11 znaków.")
+            .arg(f->ZAP3_KodSWIFT->NumerPola());
     f->ZAP3_KodSWIFT->SetValue(QStringLiteral("DEUTDEFF500"));
     Przelicz(z, true);
     EXPECT_FALSE(Teksty(f->ZAP3_KodSWIFT).contains(dlugosc));
@@ -35,10 +36,11 @@ TEST_F(Stmtb, ZAP3IBANIsStrippedOnlyWhenValid) {
     // "polska" in any case: the country is reported and the account is domestic again.
     f->ZAP3_KrajSiedzibyBanku->SetValue(QStringLiteral("polska"));
     Przelicz(z, true);
-    EXPECT_TRUE(MaKomunikat(f->ZAP3_KrajSiedzibyBanku,
-                            QStringLiteral("Kraj siedziby banku (oddziału) wypełnia się wyłącznie dla rachunku "
-                                           "zagranicznego - popraw wprowadzone dane."),
-                            errLow));
+    EXPECT_TRUE(
+        MaKomunikat(f->ZAP3_KrajSiedzibyBanku,
+                    QStringLiteral("Kraj siedziby banku (oddziału) wypełnia się wyłącznie dla rachunku "
+                                   "zagranicznego - popraw wprowadzone dane."),
+                    errLow));
     EXPECT_TRUE(MaKomunikat(f->ZAP3_NumerIBAN, msg, errMid));
 }
 
@@ -79,20 +81,21 @@ TEST_F(Stmtb, ZAP3DeliveryAddressRepeatingTheResidenceAndTheSameRepresentative) 
     f->ZAP3_SkresleniePodpisSkladajacego->SetValue(true);
     f->ZAP3_NumerIDOsReprezentujacej->SetValue(pesel);
     Przelicz(z, true);
-    EXPECT_TRUE(MaKomunikat(d->Miejscowosc,
-                            QStringLiteral("Adres do doręczeń jest taki sam jak adres miejsca zamieszkania - w takim "
-                                           "przypadku nie wypełnia się części na adres do doręczeń."),
-                            errMid));
+    EXPECT_TRUE(
+        MaKomunikat(d->Miejscowosc,
+                    QStringLiteral("Adres do doręczeń jest taki sam jak adres miejsca zamieszkania - w takim "
+                                   "przypadku nie wypełnia się części na adres do doręczeń."),
+                    errMid));
     EXPECT_TRUE(MaKomunikat(f->ZAP3_NumerIDOsReprezentujacej,
                             QStringLiteral("Wpisano taki sam identyfikator podatkowy składającego i osoby "
                                            "reprezentującej składającego - popraw dane."),
                             errMid));
     d->Kraj->SetValue(QStringLiteral("CZECHY"));
     Przelicz(z, true);
-    EXPECT_TRUE(MaKomunikat(d->Kraj,
-                            QStringLiteral("W poz. %1 nie można wpisać innego kraju niż \"Polska\".")
-                                .arg(d->Kraj->NumerPola()),
-                            errLow));
+    EXPECT_TRUE(MaKomunikat(
+        d->Kraj,
+        QStringLiteral("W poz. %1 nie można wpisać innego kraju niż \"Polska\".").arg(d->Kraj->NumerPola()),
+        errLow));
 }
 
 TEST_F(Stmtb, ZAP3SavesAndLoadsBack) {
@@ -101,8 +104,8 @@ TEST_F(Stmtb, ZAP3SavesAndLoadsBack) {
     f->ZAP3_ImieOjca->SetValue(QStringLiteral("Adam"));
     f->ZAP3_NumerIBAN->SetValue(QStringLiteral("PL61109010140000071219812874"));
     Przelicz(z, true);
-    EXPECT_TRUE(MaKomunikat(f->ZAP3_ImieMatki, QStringLiteral("Nie podano imienia matki pomimo podania imienia ojca."),
-                            errLow));
+    EXPECT_TRUE(MaKomunikat(f->ZAP3_ImieMatki,
+                            QStringLiteral("Nie podano imienia matki pomimo podania imienia ojca."), errLow));
     pugi::xml_document doc;
     TZestawFormularzy* k = Kopia(z, doc);
     auto* g = dynamic_cast<TZAP3*>(k->FormAt(0));
@@ -122,8 +125,9 @@ TEST_F(Stmtb, NIP7NextToZAP3OfOnePersonIsReportedBySet) {
     Dodaj<TFormularzKogoData>(z, "TZAP3");
     z->InvalidateBranch();
     Przelicz(z);
-    EXPECT_TRUE(Teksty(z).contains(QStringLiteral("Dla podatnika utworzono jednocześnie NIP-7 i ZAP-3 - odłącz jeden z "
-                                                  "nich.")));
+    EXPECT_TRUE(Teksty(z).contains(
+        QStringLiteral("Dla podatnika utworzono jednocześnie NIP-7 i ZAP-3 - odłącz jeden z "
+                       "nich.")));
 }
 
 } // namespace stmtb_test

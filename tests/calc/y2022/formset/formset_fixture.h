@@ -12,8 +12,8 @@
 #include "test_kit.h"
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 
 // Readable texts in test failures.
 
@@ -25,13 +25,11 @@ public:
 
 protected:
     void DoCalculate() override {
-        if (Calc && GlobalSettings()->Calculation())
-            Calc();
+        if (Calc && GlobalSettings()->Calculation()) Calc();
     }
     void DoCheckErrors() override {
         TFormNode::DoCheckErrors();
-        if (Check)
-            Check();
+        if (Check) Check();
     }
 };
 
@@ -189,7 +187,6 @@ inline void RejestrujFormularzeTestowe() {
 }
 
 } // namespace t2022
-
 
 inline SetPtr MakeSet(TEnumRodzajRozliczenia kind = rroPodatnika) {
     t2022::RejestrujFormularzeTestowe();

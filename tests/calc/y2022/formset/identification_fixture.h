@@ -10,8 +10,8 @@
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/identification_registration.h"
 #include "calc/y2022/formset/later_forms.h"
-#include "set_ptr.h"
 #include "calc/y2022/formset/person_record.h"
+#include "set_ptr.h"
 #include "test_kit.h"
 
 #include <memory>
@@ -29,7 +29,9 @@ public:
     TFormNode* UrzadSkarbowyOsoby() override { return UrzadSkarbowy; }
     TPFLogiczne* TenUrzadWykazNaWspolnymRozliczeniu() override { return TenUrzad; }
     bool NoneFormsOr16_19_36L_OP_Only() override { return TylkoFormy({"TPIT16A", "TPIT36L", "TPITOP"}); }
-    bool NoneFormsOr16_19_ZAP3_NIP7_Only() override { return TylkoFormy({"TPIT16A", "TZAP3", "TNIP7", "TAPAP"}); }
+    bool NoneFormsOr16_19_ZAP3_NIP7_Only() override {
+        return TylkoFormy({"TPIT16A", "TZAP3", "TNIP7", "TAPAP"});
+    }
     TDaneIdentyfikacyjnePodatnika* DaneIdentyfikacyjne = nullptr;
     TUrzadSkarbowyPodatnika* UrzadSkarbowy = nullptr;
     TPFLogiczne* TenUrzad = nullptr;
@@ -42,13 +44,11 @@ protected:
         for (int i = 0; z && i < z->FormCount(); ++i) {
             TFormularzKogoData* f = z->FormAt(i);
             const bool razem = z->_RodzajRozliczenia() == rroMalzonkowRazem && Ex2022::JestPITSkala(f);
-            if (f->GetKogoDane() != GetKogoDane() && !razem)
-                continue;
+            if (f->GetKogoDane() != GetKogoDane() && !razem) continue;
             bool listed = false;
             for (const char* k : pKlasy)
                 listed = listed || Ex2022::MaKlase(f, QLatin1String(k));
-            if (!listed)
-                return false;
+            if (!listed) return false;
         }
         return true;
     }
@@ -110,7 +110,6 @@ inline void RejestrujFormularze() {
     RegisterFormClass<TPIT8C>(QStringLiteral("TPIT8C"));
 }
 
-
 inline SetPtr MakeIdSet(TEnumRodzajRozliczenia kind) {
     RejestrujWezlyIdentyfikacji();
     RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
@@ -138,6 +137,5 @@ template <class Box, class V> void Wpisz(TZestawFormularzy* z, Box* box, const V
     box->SetValue(v);
     Przelicz(z);
 }
-
 
 } // namespace tid

@@ -9,28 +9,49 @@
 #include <memory>
 
 TEST(FormSet, FixedChildrenInTheirFixedOrder) {
-    for (auto kind : {rroPodatnika, rroOsobySamotnieWychowujacejDziecko, rroMalzonkowRazem, rroMalzonkowOsobno}) {
+    for (auto kind :
+         {rroPodatnika, rroOsobySamotnieWychowujacejDziecko, rroMalzonkowRazem, rroMalzonkowOsobno}) {
         SetPtr set = MakeSet(kind);
         EXPECT_NE(dynamic_cast<TPITGlobalSettings*>(set->GlobalSettings()), nullptr);
         EXPECT_EQ(set->_RodzajRozliczenia(), kind);
         const std::vector<TFormNode*> order = {
-            set->FMiniGenerator, set->FMiniGenerator2, set->UlgaNaZabytkiKwDoPodzialu_pp1a,
-            set->UlgaNaZabytkiKwDoPodzialu_pp2a, set->UlgaNaZabytkiKwDoPodzialu_pp3a,
-            set->UlgaNaZabytkiKwDoPodzialu_pp4a, set->RodzajRozliczeniaBox(), set->FRozliczCzyje,
-            set->WplatyNaIKZEOgolem, set->TermomodernizacjaWydatkiOgolemMalzonkow,
-            set->UlgaInternetowaDoOdliczeniaOgolemMalzonkow, set->PITO_KwWspolnaUlgaNaDzieci,
-            set->IndywidualnaKwUlgiNaDzieci, set->SynchronizacjaSposobuObliczaniaUlgiNaDzieciPrzyRozliczeniuOsobnym,
-            set->SynchronizacjaPITO_pp2UlgaNaDzieci, set->SynchroContainer, set->OPP_DefaultKRS,
-            set->OPP_DefaultName, set->OPP_DefaultCel, set->Podatnicy,
-            set->PodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow, set->FKrajSynchro, set->FWojewodztwoSynchro,
-            set->FPowiatSynchro, set->FGminaSynchro, set->FUlicaSynchro, set->FNrDomuSynchro,
-            set->FNrLokaluSynchro, set->FMiejscowoscSynchro, set->FKodPocztowySynchro, set->FPocztaSynchro,
-            set->FAdresSynchro, set->FPITO_UlgaNaZabytki_PodzialKwot};
+            set->FMiniGenerator,
+            set->FMiniGenerator2,
+            set->UlgaNaZabytkiKwDoPodzialu_pp1a,
+            set->UlgaNaZabytkiKwDoPodzialu_pp2a,
+            set->UlgaNaZabytkiKwDoPodzialu_pp3a,
+            set->UlgaNaZabytkiKwDoPodzialu_pp4a,
+            set->RodzajRozliczeniaBox(),
+            set->FRozliczCzyje,
+            set->WplatyNaIKZEOgolem,
+            set->TermomodernizacjaWydatkiOgolemMalzonkow,
+            set->UlgaInternetowaDoOdliczeniaOgolemMalzonkow,
+            set->PITO_KwWspolnaUlgaNaDzieci,
+            set->IndywidualnaKwUlgiNaDzieci,
+            set->SynchronizacjaSposobuObliczaniaUlgiNaDzieciPrzyRozliczeniuOsobnym,
+            set->SynchronizacjaPITO_pp2UlgaNaDzieci,
+            set->SynchroContainer,
+            set->OPP_DefaultKRS,
+            set->OPP_DefaultName,
+            set->OPP_DefaultCel,
+            set->Podatnicy,
+            set->PodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow,
+            set->FKrajSynchro,
+            set->FWojewodztwoSynchro,
+            set->FPowiatSynchro,
+            set->FGminaSynchro,
+            set->FUlicaSynchro,
+            set->FNrDomuSynchro,
+            set->FNrLokaluSynchro,
+            set->FMiejscowoscSynchro,
+            set->FKodPocztowySynchro,
+            set->FPocztaSynchro,
+            set->FAdresSynchro,
+            set->FPITO_UlgaNaZabytki_PodzialKwot};
         ASSERT_EQ(set->ChildCount(), int(order.size()));
         for (size_t i = 0; i < order.size(); ++i) {
             EXPECT_EQ(set->GetChilds(int(i)), order[i]) << i;
-            if (i > 0)
-                EXPECT_LT(order[i - 1]->ID(), order[i]->ID()) << i;
+            if (i > 0) EXPECT_LT(order[i - 1]->ID(), order[i]->ID()) << i;
         }
         // The fixed children built by this library are real from the first set on, with no set-up call.
         EXPECT_EQ(set->FAdresSynchro->ClassName(), QStringLiteral("TAdresSynchro"));
@@ -55,12 +76,23 @@ TEST(FormSet, AddFormRefusals) {
         int error; // 0 = accepted
         QString message;
     };
-    const QString dup = QStringLiteral("W rozliczeniu może istnieć tylko jeden formularz tego typu dla danego podatnika");
+    const QString dup =
+        QStringLiteral("W rozliczeniu może istnieć tylko jeden formularz tego typu dla danego podatnika");
     const Case cases[] = {
         {rroPodatnika, {}, kdUndef, "TPIT38", kdUndef, 1, "Informacja o przeznaczeniu formularza wymagana!"},
-        {rroPodatnika, {}, kdUndef, "TPIT38", kdMal, 2,
+        {rroPodatnika,
+         {},
+         kdUndef,
+         "TPIT38",
+         kdMal,
+         2,
          "Niedozwolone tworzenie formularzy małżonka w rozliczeniu tego rodzaju"},
-        {rroOsobySamotnieWychowujacejDziecko, {}, kdUndef, "TPIT11", kdMal, 2,
+        {rroOsobySamotnieWychowujacejDziecko,
+         {},
+         kdUndef,
+         "TPIT11",
+         kdMal,
+         2,
          "Niedozwolone tworzenie formularzy małżonka w rozliczeniu tego rodzaju"},
         {rroPodatnika, "TPIT38", kdPod, "TPIT38", kdPod, 3, dup},
         {rroMalzonkowOsobno, "TPIT38", kdPod, "TPIT38", kdMal, 0, {}},
@@ -69,9 +101,15 @@ TEST(FormSet, AddFormRefusals) {
         {rroMalzonkowOsobno, "TPITSkala", kdPod, "TPITSkala", kdMal, 0, {}},
         {rroMalzonkowOsobno, "TPITSkala", kdPod, "TPITSkala", kdPod, 3, dup},
         {rroMalzonkowRazem, "TPITSkala", kdPod, "TPITSkala", kdMal, 3,
-         "W rozliczeniu może istnieć tylko jeden formularz tego typu dla danego podatnika, podatnik ten występuje "
+         "W rozliczeniu może istnieć tylko jeden formularz tego typu dla danego podatnika, podatnik ten "
+         "występuje "
          "już jako małżonek na formularzu małżonka"},
-        {rroOsobySamotnieWychowujacejDziecko, {}, kdUndef, "TPIT16A", kdPod, 2,
+        {rroOsobySamotnieWychowujacejDziecko,
+         {},
+         kdUndef,
+         "TPIT16A",
+         kdPod,
+         2,
          "Niedozwolone przy danym rodzaju rozliczenia"},
         {rroMalzonkowRazem, {}, kdUndef, "TPIT16A", kdPod, 2, "Niedozwolone przy danym rodzaju rozliczenia"},
         {rroPodatnika, {}, kdUndef, "TPIT16A", kdPod, 0, {}},
@@ -81,8 +119,7 @@ TEST(FormSet, AddFormRefusals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(n++);
         SetPtr set = MakeSet(c.kind);
-        if (!c.first.isEmpty())
-            ASSERT_NE(set->AddForm(c.first, c.firstKogo), nullptr);
+        if (!c.first.isEmpty()) ASSERT_NE(set->AddForm(c.first, c.firstKogo), nullptr);
         const int before = set->FormCount();
         TFormularzKogoData* form = set->AddForm(c.second, c.secondKogo);
         EXPECT_EQ(set->LastError(), c.error);
@@ -113,17 +150,16 @@ TEST(FormSet, SpouseFormsFollowTheKindAtTheNextCalculation) {
 TEST(FormSet, LoadingReportsWhatItRefused) {
     SetPtr set = MakeSet(rroPodatnika);
     pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(
-        "<TZestawFormularzy>"
-        "<TPIT8C kogodata=\"kdPod\"/>"
-        "<TPITO kogodata=\"kdPod\"/>"            // not a form of the set: ignored
-        "<TPIT38 kogodata=\"kdPod\"/>"
-        "<TPIT38 kogodata=\"kdPod\"/>"           // duplicate
-        "<TPIT11 kogodata=\"kdMal\"/>"           // spouse form in a taxpayer's settlement
-        "<TPIT11 kogodata=\"kdXyz\"/>"           // damaged person code
-        "<TPIT11/>"                              // no person code
-        "<TPIT39 kogodata=\"kdPod\"/>"           // no such class built
-        "</TZestawFormularzy>"));
+    ASSERT_TRUE(doc.load_string("<TZestawFormularzy>"
+                                "<TPIT8C kogodata=\"kdPod\"/>"
+                                "<TPITO kogodata=\"kdPod\"/>" // not a form of the set: ignored
+                                "<TPIT38 kogodata=\"kdPod\"/>"
+                                "<TPIT38 kogodata=\"kdPod\"/>" // duplicate
+                                "<TPIT11 kogodata=\"kdMal\"/>" // spouse form in a taxpayer's settlement
+                                "<TPIT11 kogodata=\"kdXyz\"/>" // damaged person code
+                                "<TPIT11/>"                    // no person code
+                                "<TPIT39 kogodata=\"kdPod\"/>" // no such class built
+                                "</TZestawFormularzy>"));
     set->LoadFromNode(doc.document_element());
     EXPECT_FALSE(set->GlobalSettings()->Loading());
     ASSERT_EQ(set->FormCount(), 2);
@@ -173,7 +209,8 @@ TEST(FormSet, SeparateOrJointButNotCommonForm) {
     EXPECT_FALSE(pito->OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormularz());
     EXPECT_TRUE(pitzg->OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormularz());
     SetPtr alone = MakeSet(rroPodatnika);
-    EXPECT_FALSE(alone->AddForm(QStringLiteral("TPIT38"), kdPod)->OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormularz());
+    EXPECT_FALSE(alone->AddForm(QStringLiteral("TPIT38"), kdPod)
+                     ->OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormularz());
 }
 
 TEST(FormSet, AnnexElementsAreCollectedOutsideNestedAnnexes) {

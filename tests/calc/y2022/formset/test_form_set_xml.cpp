@@ -72,16 +72,15 @@ TEST(FormSetXml, RefusedElementsAreReportedAndTheRestLoads) {
     pugi::xml_node root = doc.document_element();
     auto add = [&](const char* name, const char* kogo) {
         pugi::xml_node e = root.append_child(name);
-        if (kogo)
-            e.append_attribute("kogodata") = kogo;
+        if (kogo) e.append_attribute("kogodata") = kogo;
         return e;
     };
-    add("TPIT39", "kdPod");                                  // class no library registered
-    add("TPIT38", "kdpod");                                  // person code of the wrong case
-    add("TPIT38", nullptr);                                  // no person code
-    add("TPIT16A", "kdPod");                                 // not allowed under spouses jointly
-    add("TPIT8C", "kdMal").append_child("node12x");          // damaged child element
-    add("TPIT38", "kdMal");                                  // still loads after the refusals
+    add("TPIT39", "kdPod");                         // class no library registered
+    add("TPIT38", "kdpod");                         // person code of the wrong case
+    add("TPIT38", nullptr);                         // no person code
+    add("TPIT16A", "kdPod");                        // not allowed under spouses jointly
+    add("TPIT8C", "kdMal").append_child("node12x"); // damaged child element
+    add("TPIT38", "kdMal");                         // still loads after the refusals
 
     SetPtr copy = MakeSet(rroMalzonkowRazem);
     const int fixedChildren = copy->ChildCount();
@@ -100,8 +99,11 @@ TEST(FormSetXml, RefusedElementsAreReportedAndTheRestLoads) {
         const char* kogo;
         int kod;
     };
-    const Expected expected[] = {
-        {"TPIT39", "kdPod", 4}, {"TPIT38", "kdpod", 5}, {"TPIT38", "", 5}, {"TPIT16A", "kdPod", 2}, {"TPIT8C", "kdMal", 6}};
+    const Expected expected[] = {{"TPIT39", "kdPod", 4},
+                                 {"TPIT38", "kdpod", 5},
+                                 {"TPIT38", "", 5},
+                                 {"TPIT16A", "kdPod", 2},
+                                 {"TPIT8C", "kdMal", 6}};
     ASSERT_EQ(refused.size(), int(std::size(expected)));
     for (int i = 0; i < refused.size(); ++i) {
         SCOPED_TRACE(i);

@@ -100,8 +100,7 @@ const Row k2022[] = {
 QString AsText(int (*fn)(char16_t*, int, uint8_t, int), uint8_t kind, int year, int* result = nullptr) {
     char16_t buf[64];
     const int r = fn(buf, 64, kind, year);
-    if (result)
-        *result = r;
+    if (result) *result = r;
     return QString::fromUtf16(buf);
 }
 
@@ -130,9 +129,9 @@ TEST(LimitTable, YearsOutsideTheTable) {
     uint8_t valueKind = 0;
     QString format;
     // Housing investment limit by the investment year.
-    const std::pair<int, int64_t> kind6[] = {{2001, 0},        {2002, 189000}, {2007, 189000}, {2008, 212870},
-                                             {2009, 243460},   {2010, 264810}, {2011, 325990}, {2015, 325990},
-                                             {2020, 325990},   {2021, 349090}, {2023, 0}};
+    const std::pair<int, int64_t> kind6[] = {{2001, 0},      {2002, 189000}, {2007, 189000}, {2008, 212870},
+                                             {2009, 243460}, {2010, 264810}, {2011, 325990}, {2015, 325990},
+                                             {2020, 325990}, {2021, 349090}, {2023, 0}};
     for (auto [year, zloty] : kind6) {
         SCOPED_TRACE(year);
         LimitPodatkowyTabela(6, year, value, valueKind, format);
@@ -158,9 +157,9 @@ TEST(LimitTable, ReliefCalculatorCopyTakesTheRatesBeforeTheRelief) {
         int Year;
         int64_t Normal, Copy;
     };
-    const Case cases[] = {{23, 2022, 120000, 170000}, {27, 2022, 108000000, 153000000},
+    const Case cases[] = {{23, 2022, 120000, 170000},     {27, 2022, 108000000, 153000000},
                           {40, 2022, 36000000, 51000000}, {23, 2021, 170000, 170000},
-                          {24, 2022, 320000, 320000}, {25, 2022, 1200000000, 1200000000}};
+                          {24, 2022, 320000, 320000},     {25, 2022, 1200000000, 1200000000}};
     TPITGlobalSettings normal(nullptr), copy(nullptr);
     copy.SetMirror_Kalkulator_HPN(true);
     for (const Case& c : cases) {

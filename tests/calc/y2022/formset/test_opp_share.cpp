@@ -37,8 +37,7 @@ protected:
         FForm = TFormNode::CreateObj<TPIT28>(FZestaw, kdPod);
         FOpp = FForm->OPP;
         FOpp->SetWyszukiwanie([](const QString& krs, QString& nazwa, QString& miejscowosc) {
-            if (krs != QLatin1String("0000012345"))
-                return false;
+            if (krs != QLatin1String("0000012345")) return false;
             nazwa = QStringLiteral("Fundacja Pomocy");
             miejscowosc = QStringLiteral("Kraków");
             return true;
@@ -109,7 +108,8 @@ TEST_F(OppShare, DefaultOrganisationUntilTheDeadline) {
         form->Korekta = c.Korekta;
         form->Podatek->SetValue(Currency::FromInt(1000));
         zestaw->GlobalSettings()->PerformCalculations();
-        EXPECT_EQ(form->OPP->KRSOPP->GetValue() == "0000012345", c.Wpisana) << c.Dzis.toString().toStdString();
+        EXPECT_EQ(form->OPP->KRSOPP->GetValue() == "0000012345", c.Wpisana)
+            << c.Dzis.toString().toStdString();
         if (c.Wpisana) {
             // Without tax the default filled in by the calculation goes away again.
             form->Podatek->SetValue(Currency());
@@ -127,7 +127,9 @@ TEST_F(OppShare, ChecksOfTheBlock) {
     Przelicz();
     // No organisation: the suggestion, unless a ceiling of 0 says no.
     ASSERT_EQ(FOpp->KRSOPP->ErrorCount(), 1);
-    EXPECT_TRUE(Teksty(FOpp->KRSOPP).first().contains("1,5% podatku należnego! Dla OPP możesz przeznaczyć 15,00 zł!"));
+    EXPECT_TRUE(Teksty(FOpp->KRSOPP)
+                    .first()
+                    .contains("1,5% podatku należnego! Dla OPP możesz przeznaczyć 15,00 zł!"));
     FOpp->WnioskowanaKwotaOPP->ppWnioskowanaKwotaOPPmax->SetValue(Currency());
     Przelicz();
     EXPECT_EQ(FOpp->KRSOPP->ErrorCount(), 0);
@@ -141,8 +143,9 @@ TEST_F(OppShare, ChecksOfTheBlock) {
     // A number the list does not hold.
     FOpp->KRSOPP->SetValue(QStringLiteral("0000099999"));
     Przelicz();
-    EXPECT_EQ(Teksty(FOpp->KRSOPP), QStringList{"Wpisany numer KRS nie został odnaleziony w aktualnym wykazie "
-                                                "prowadzonym na podstawie odrębnych przepisów."});
+    EXPECT_EQ(Teksty(FOpp->KRSOPP),
+              QStringList{"Wpisany numer KRS nie został odnaleziony w aktualnym wykazie "
+                          "prowadzonym na podstawie odrębnych przepisów."});
     EXPECT_TRUE(FOpp->KRSOPP->NazwaOPP->GetValue().isEmpty());
     // Data of the request without any tax.
     FForm->Podatek->SetValue(Currency());

@@ -123,7 +123,8 @@ protected:
 TEST(PlaceBoxes, YesNoQuestionAndTheAddressedOffice) {
     SetPtr z = MakeIdSet(rroPodatnika);
     RegisterFormClass<takNie::TZgloszenieTestowe>(QStringLiteral("TZgloszenieTestowe"));
-    auto* f = dynamic_cast<takNie::TZgloszenieTestowe*>(z->AddForm(QStringLiteral("TZgloszenieTestowe"), kdPod));
+    auto* f =
+        dynamic_cast<takNie::TZgloszenieTestowe*>(z->AddForm(QStringLiteral("TZgloszenieTestowe"), kdPod));
     TFormRegistry::Unregister(QStringLiteral("TZgloszenieTestowe"));
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->Pytanie->EnumCount(), 2);
@@ -135,7 +136,8 @@ TEST(PlaceBoxes, YesNoQuestionAndTheAddressedOffice) {
     EXPECT_EQ(f->Pytanie->GetValue(), 0);
     EXPECT_FALSE(f->Pytanie->Nie->GetValue());
 
-    const QString brak = QStringLiteral("Nie podano naczelnika urzędu skarbowego, do którego jest adresowane zgłoszenie.");
+    const QString brak =
+        QStringLiteral("Nie podano naczelnika urzędu skarbowego, do którego jest adresowane zgłoszenie.");
     Przelicz(z.get(), false);
     EXPECT_FALSE(Teksty(f->Naczelnik).contains(brak));
     Przelicz(z.get(), true);

@@ -1,7 +1,7 @@
 #include "formset_fixture.h"
 
-#include "calc/y2022/formset/cost_kind_choices.h"
 #include "calc/framework/identifier_checks.h"
+#include "calc/y2022/formset/cost_kind_choices.h"
 #include "calc/y2022/formset/shared_routines.h"
 
 #include <gtest/gtest.h>
@@ -70,25 +70,30 @@ TEST(SharedRoutines, EmploymentCostLimits) {
     auto* wynik = TFormNode::CreateObj<TKwota2>(set.get());
     koszty->SetValue(Currency::FromInt(6000));
     auto* gs = set->GlobalSettings();
-    EXPECT_EQ(RodzajLimituKosztowPracy(ilosc, dojazd, zDojazdem, ilosc->Jeden, ilosc->WiecejNizJeden, bezDojazdu), 11);
-    ObliczKosztyPracyZLimitem(dojazd, ilosc, zDojazdem, gs, wynik, koszty, ilosc->Jeden, ilosc->WiecejNizJeden,
-                              bezDojazdu);
+    EXPECT_EQ(
+        RodzajLimituKosztowPracy(ilosc, dojazd, zDojazdem, ilosc->Jeden, ilosc->WiecejNizJeden, bezDojazdu),
+        11);
+    ObliczKosztyPracyZLimitem(dojazd, ilosc, zDojazdem, gs, wynik, koszty, ilosc->Jeden,
+                              ilosc->WiecejNizJeden, bezDojazdu);
     EXPECT_EQ(wynik->GetValue(), Currency::FromInt(3000));
     ilosc->SetValue(1);
     dojazd->SetValue(0);
-    EXPECT_EQ(RodzajLimituKosztowPracy(ilosc, dojazd, zDojazdem, ilosc->Jeden, ilosc->WiecejNizJeden, bezDojazdu), 8);
-    ObliczKosztyPracyZLimitem(dojazd, ilosc, zDojazdem, gs, wynik, koszty, ilosc->Jeden, ilosc->WiecejNizJeden,
-                              bezDojazdu);
+    EXPECT_EQ(
+        RodzajLimituKosztowPracy(ilosc, dojazd, zDojazdem, ilosc->Jeden, ilosc->WiecejNizJeden, bezDojazdu),
+        8);
+    ObliczKosztyPracyZLimitem(dojazd, ilosc, zDojazdem, gs, wynik, koszty, ilosc->Jeden,
+                              ilosc->WiecejNizJeden, bezDojazdu);
     EXPECT_EQ(wynik->GetValue(), Currency::FromInt(5400));
-    EXPECT_FALSE(KosztyPracyPrzekraczajaLimit(ilosc, dojazd, zDojazdem, gs, wynik, nullptr, koszty, ilosc->Jeden,
-                                              ilosc->WiecejNizJeden, bezDojazdu));
+    EXPECT_FALSE(KosztyPracyPrzekraczajaLimit(ilosc, dojazd, zDojazdem, gs, wynik, nullptr, koszty,
+                                              ilosc->Jeden, ilosc->WiecejNizJeden, bezDojazdu));
     RunPasses(set.get(), {}, [&] {
         ErrKosztyPracyLimit(ilosc, dojazd, zDojazdem, gs, koszty, wynik, nullptr, koszty, ilosc->Jeden,
                             ilosc->WiecejNizJeden, bezDojazdu);
     });
-    EXPECT_EQ(Texts(koszty), QStringList{QStringLiteral("Kwotę kosztów uzyskania przychodu ograniczono do "
-                                                        "przysługującego limitu kosztów z wielu stosunków pracy z "
-                                                        "dojazdem w wysokości 5400 zł.")});
+    EXPECT_EQ(Texts(koszty),
+              QStringList{QStringLiteral("Kwotę kosztów uzyskania przychodu ograniczono do "
+                                         "przysługującego limitu kosztów z wielu stosunków pracy z "
+                                         "dojazdem w wysokości 5400 zł.")});
 }
 
 TEST(SharedRoutines, MedicinesAboveTheMonthlyLimit) {
@@ -120,7 +125,9 @@ TEST(SharedRoutines, RepresentativeIdentifier) {
     public:
         using TPFTekst::TPFTekst;
         TPFLogiczne *N = nullptr, *P = nullptr, *S = nullptr, *R = nullptr;
-        void DoCalculate() override { ObliczISprawdzNrId(this, N, P, S, R, QStringLiteral("brak"), QStringLiteral("zbędny")); }
+        void DoCalculate() override {
+            ObliczISprawdzNrId(this, N, P, S, R, QStringLiteral("brak"), QStringLiteral("zbędny"));
+        }
         void DoCheckErrors() override {
             TPFTekst::DoCheckErrors();
             ObliczISprawdzNrId(this, N, P, S, R, QStringLiteral("brak"), QStringLiteral("zbędny"));
@@ -159,7 +166,8 @@ TEST(SharedRoutines, FieldListAndChoices) {
 
     auto* dzial = TFormNode::CreateObj<TRodzajDzialWykOs>(set.get());
     EXPECT_EQ(dzial->EnumCount(), 7);
-    EXPECT_EQ(dzial->Art13Pkt7->GetCaption(), QStringLiteral("- udziału w organach os. prawnej ... (art. 13 pkt 7 ustawy)  "));
+    EXPECT_EQ(dzial->Art13Pkt7->GetCaption(),
+              QStringLiteral("- udziału w organach os. prawnej ... (art. 13 pkt 7 ustawy)  "));
     auto* zakres = TFormNode::CreateObj<TZakresPIT>(set.get());
     zakres->SetValue(1);
     zakres->SetDeepEmpty(true);

@@ -10,16 +10,14 @@ namespace {
 // Index of the first selected option; -1 when none.
 int Wybor(TPFEnum* pEnum) {
     for (int i = 0; i < pEnum->EnumCount(); ++i)
-        if (pEnum->GetItems(i)->GetValue())
-            return i;
+        if (pEnum->GetItems(i)->GetValue()) return i;
     return -1;
 }
 
 t2022::TPIT11* Pit11(TZestawFormularzy* pSet, TKogoDane pKogo, int pDzial, int pKoszt) {
     auto* f = static_cast<t2022::TPIT11*>(pSet->AddForm(QStringLiteral("TPIT11"), pKogo));
     f->Dzial->SetValue(uint8_t(pDzial));
-    if (pKoszt >= 0)
-        f->Koszt->SetValue(uint8_t(pKoszt));
+    if (pKoszt >= 0) f->Koszt->SetValue(uint8_t(pKoszt));
     return f;
 }
 
@@ -64,7 +62,6 @@ TEST(Pit11Synchro, CostKindFollowsThePersonsForms) {
     EXPECT_EQ(Wybor(p2->Koszt), 2);
     EXPECT_EQ(Wybor(p3->Koszt), 0);
     EXPECT_EQ(Wybor(p7->Koszt), 1);
-
 }
 
 TEST(Pit11Synchro, CopyEnumChoiceClearsTheTargetAndKeepsItsResultFlag) {
@@ -87,22 +84,21 @@ TEST(Pit11Synchro, CopyEnumChoiceClearsTheTargetAndKeepsItsResultFlag) {
 namespace {
 
 struct Leki {
-    int leki;     // -1: empty
-    int doOdl;    // -1: empty
+    int leki;  // -1: empty
+    int doOdl; // -1: empty
 };
 
 // Runs the routine on the first annex with the automatic calculation switched off, so the typed
 // deductibles stay, and returns the messages of the first deductible.
-QStringList LekiMessages(const std::vector<Leki>& pAnnexes, const QString& pParentClass = QStringLiteral("TPITSkala")) {
+QStringList LekiMessages(const std::vector<Leki>& pAnnexes,
+                         const QString& pParentClass = QStringLiteral("TPITSkala")) {
     SetPtr set = MakeSet();
     TFormNode* main = set->AddForm(pParentClass, kdPod);
     QList<t2022::TPITOLeki*> annexes;
     for (const Leki& l : pAnnexes) {
         auto* a = TFormNode::CreateObj<t2022::TPITOLeki>(main, kdPod);
-        if (l.leki >= 0)
-            a->LekiStyczen->SetValue(Currency::FromInt(l.leki));
-        if (l.doOdl >= 0)
-            a->DoOdliczeniaStyczen->SetValue(Currency::FromInt(l.doOdl));
+        if (l.leki >= 0) a->LekiStyczen->SetValue(Currency::FromInt(l.leki));
+        if (l.doOdl >= 0) a->DoOdliczeniaStyczen->SetValue(Currency::FromInt(l.doOdl));
         annexes << a;
     }
     auto* off = TFormNode::CreateObj<TPFLogiczne>(set.get());
@@ -110,8 +106,8 @@ QStringList LekiMessages(const std::vector<Leki>& pAnnexes, const QString& pPare
     const Currency limit = set->GlobalSettings()->LimitPodatkowy(12, 2022);
     t2022::TPITOLeki* first = annexes.first();
     RunPasses(set.get(), {}, [&] {
-        ObliczLekiDoOdliczenia(first->LekiStyczen, first->DoOdliczeniaStyczen, off, main, 1, true, set.get(), kdPod,
-                               limit);
+        ObliczLekiDoOdliczenia(first->LekiStyczen, first->DoOdliczeniaStyczen, off, main, 1, true, set.get(),
+                               kdPod, limit);
     });
     QStringList texts = Texts(first->DoOdliczeniaStyczen);
     for (const QString& t : Texts(first->LekiStyczen))
@@ -119,15 +115,17 @@ QStringList LekiMessages(const std::vector<Leki>& pAnnexes, const QString& pPare
     return texts;
 }
 
-const QString kMniej =
-    QStringLiteral("Na leki wydano w danym miesiącu mniej niż 100,00 zł - odliczenie za dany miesiąc nie przysługuje.");
-const QString kSuma = QStringLiteral("Suma kwot do odliczenia za dany miesiąc przekracza sumę kwot wydaną na leki w "
-                                     "danym miesiącu pomniejszoną o 100,00 zł.");
+const QString kMniej = QStringLiteral(
+    "Na leki wydano w danym miesiącu mniej niż 100,00 zł - odliczenie za dany miesiąc nie przysługuje.");
+const QString kSuma =
+    QStringLiteral("Suma kwot do odliczenia za dany miesiąc przekracza sumę kwot wydaną na leki w "
+                   "danym miesiącu pomniejszoną o 100,00 zł.");
 const QString kPrzekracza =
     QStringLiteral("Kwota do odliczenia za dany miesiąc przekracza kwotę wydaną na leki w danym miesiącu.");
-const QString kNadwyzka = QStringLiteral("W danym miesiącu można odliczyć tylko nadwyżkę ponad 100,00 zł - jeśli nie "
-                                         "odliczyłeś 100,00 zł przy innym PIT/O załączonym do innego zeznania "
-                                         "głównego, to popraw kwotę.");
+const QString kNadwyzka =
+    QStringLiteral("W danym miesiącu można odliczyć tylko nadwyżkę ponad 100,00 zł - jeśli nie "
+                   "odliczyłeś 100,00 zł przy innym PIT/O załączonym do innego zeznania "
+                   "głównego, to popraw kwotę.");
 
 } // namespace
 
@@ -141,15 +139,17 @@ TEST(MedicineChecks, CrossAnnexMessages) {
         {{{80, 10}}, {kMniej}},
         {{{150, 200}}, {kPrzekracza}},
         {{{150, 60}}, {kNadwyzka}},
-        {{{60, 10}, {60, 10}}, {}},                 // 120 spent, 20 deducted: within the surplus
-        {{{60, 10}, {60, 20}}, {kSuma}},            // 30 deducted from a surplus of 20
-        {{{40, 10}, {50, 0}}, {kMniej}},            // two filled deductibles, 90 spent
-        {{{40, 10}, {50, -1}}, {kMniej}},           // one filled deductible, 90 spent
-        {{{150, 60}, {-1, -1}}, {kNadwyzka}},       // an empty annex counts for nothing
-        {{{150, -1}}, {QStringLiteral("Podano kwotę wydaną na leki, a nie podano kwoty do odliczenia za ten sam "
-                                      "miesiąc - jeśli kwoty nie chcesz odliczać, wpisz 0.")}},
-        {{{-1, 10}}, {kMniej, QStringLiteral("leki: Podano kwotę do odliczenia, a nie podano kwoty wydanej na leki "
-                                             "za ten sam miesiąc.")}},
+        {{{60, 10}, {60, 10}}, {}},           // 120 spent, 20 deducted: within the surplus
+        {{{60, 10}, {60, 20}}, {kSuma}},      // 30 deducted from a surplus of 20
+        {{{40, 10}, {50, 0}}, {kMniej}},      // two filled deductibles, 90 spent
+        {{{40, 10}, {50, -1}}, {kMniej}},     // one filled deductible, 90 spent
+        {{{150, 60}, {-1, -1}}, {kNadwyzka}}, // an empty annex counts for nothing
+        {{{150, -1}},
+         {QStringLiteral("Podano kwotę wydaną na leki, a nie podano kwoty do odliczenia za ten sam "
+                         "miesiąc - jeśli kwoty nie chcesz odliczać, wpisz 0.")}},
+        {{{-1, 10}},
+         {kMniej, QStringLiteral("leki: Podano kwotę do odliczenia, a nie podano kwoty wydanej na leki "
+                                 "za ten sam miesiąc.")}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -185,8 +185,7 @@ QStringList CutMessages(const Zeznanie& pZ, const std::function<void(TPoleFormul
         p36l->SVariant = pZ.s;
     }
     auto* box = TFormNode::CreateObj<TKwota2>(form);
-    if (pNumer)
-        *pNumer = box->NumerPola();
+    if (pNumer) *pNumer = box->NumerPola();
     RunPasses(set.get(), {}, [&] { pCall(box, form); });
     return Texts(box);
 }
@@ -202,26 +201,50 @@ TEST(DeductionCutMessages, ToTheIncomeOfTheReturn) {
     };
     const QString b = QStringLiteral(" pomniejszonego o odliczenia z wierszy powyższych części B.");
     const Case cases[] = {
-        {{"TPIT28", false, false}, false, true,
-         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości sumy przychodów podatnika po odliczeniu strat "
+        {{"TPIT28", false, false},
+         false,
+         true,
+         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości sumy przychodów podatnika po "
+         "odliczeniu strat "
          "i składek na ubezpieczenia społeczne z zeznania PIT-28."},
-        {{"TPIT28", false, true}, true, true,
-         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości sumy przychodów podatnika po odliczeniu strat "
-         "z zeznania PIT-28S" + b},
-        {{"TPITSkala", true, false}, false, false,
-         "Skorygowano kwotę odliczenia małżonka z poz. %1 do wysokości sumy dochodów małżonka po odliczeniu strat i "
+        {{"TPIT28", false, true},
+         true,
+         true,
+         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości sumy przychodów podatnika po "
+         "odliczeniu strat "
+         "z zeznania PIT-28S" +
+             b},
+        {{"TPITSkala", true, false},
+         false,
+         false,
+         "Skorygowano kwotę odliczenia małżonka z poz. %1 do wysokości sumy dochodów małżonka po odliczeniu "
+         "strat i "
          "składek na ubezpieczenia społeczne z zeznania PIT-36."},
-        {{"TPITSkala", true, true}, true, true,
-         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości dochodu podatnika po odliczeniu strat z "
-         "zeznania PIT-36S" + b},
-        {{"TPITSkala", false, false}, false, true,
-         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości dochodu podatnika po odliczeniu składek na "
+        {{"TPITSkala", true, true},
+         true,
+         true,
+         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości dochodu podatnika po odliczeniu "
+         "strat z "
+         "zeznania PIT-36S" +
+             b},
+        {{"TPITSkala", false, false},
+         false,
+         true,
+         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości dochodu podatnika po odliczeniu "
+         "składek na "
          "ubezpieczenia społeczne z zeznania PIT-37."},
-        {{"TPIT36L", false, false}, true, true,
-         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości sumy dochodów podatnika po odliczeniu strat, "
-         "składek na ubezpieczenia społeczne i składek na ubezpieczenie zdrowotne z zeznania PIT-36L" + b},
-        {{"TPIT36L", false, true}, false, true,
-         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości dochodu podatnika po odliczeniu strat z "
+        {{"TPIT36L", false, false},
+         true,
+         true,
+         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości sumy dochodów podatnika po "
+         "odliczeniu strat, "
+         "składek na ubezpieczenia społeczne i składek na ubezpieczenie zdrowotne z zeznania PIT-36L" +
+             b},
+        {{"TPIT36L", false, true},
+         false,
+         true,
+         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości dochodu podatnika po odliczeniu "
+         "strat z "
          "zeznania PIT-36LS."},
     };
     int n = 0;
@@ -241,15 +264,16 @@ TEST(DeductionCutMessages, ToTheIncomeOfTheReturn) {
     const QStringList replaced = CutMessages(
         {"TPITSkala", false, false},
         [](TPoleFormularza* box, TFormNode* form) {
-            KomunikatSkorygowanoOdliczenie(true, box, form, QStringLiteral("części B z wyjątkiem odliczenia z poz. 7."),
-                                           true);
+            KomunikatSkorygowanoOdliczenie(true, box, form,
+                                           QStringLiteral("części B z wyjątkiem odliczenia z poz. 7."), true);
         },
         &nr);
-    EXPECT_EQ(replaced, QStringList{QStringLiteral("Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości "
-                                                   "dochodu podatnika po odliczeniu składek na ubezpieczenia "
-                                                   "społeczne z zeznania PIT-37 pomniejszonego o odliczenia z "
-                                                   "wierszy powyższych części B z wyjątkiem odliczenia z poz. 7.")
-                                        .arg(nr)});
+    EXPECT_EQ(replaced,
+              QStringList{QStringLiteral("Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości "
+                                         "dochodu podatnika po odliczeniu składek na ubezpieczenia "
+                                         "społeczne z zeznania PIT-37 pomniejszonego o odliczenia z "
+                                         "wierszy powyższych części B z wyjątkiem odliczenia z poz. 7.")
+                              .arg(nr)});
     // A scale return with neither PIT-36 nor PIT-37 chosen, or another form: no message.
     SetPtr set = MakeSet();
     auto* skala = static_cast<t2022::TPITSkala*>(set->AddForm(QStringLiteral("TPITSkala"), kdPod));
@@ -269,32 +293,56 @@ TEST(DeductionCutMessages, ToSixPercentOfTheReturn) {
     struct Case {
         Zeznanie z;
         bool pomniejszony;
-        TKogoDane grupa; // person of the group; the form is the taxpayer's
+        TKogoDane grupa;  // person of the group; the form is the taxpayer's
         QString expected; // %1: the box number
     };
     const QString b = QStringLiteral(" pomniejszonego o odliczenia z wierszy powyższych części B");
     const Case cases[] = {
-        {{"TPIT28", false, false}, false, kdPod,
-         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości 6% przychodu podatnika z poz. <A1> i <B1> "
+        {{"TPIT28", false, false},
+         false,
+         kdPod,
+         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości 6% przychodu podatnika z poz. <A1> i "
+         "<B1> "
          "zeznania PIT-28."},
-        {{"TPIT28", false, true}, true, kdPod,
-         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości 6% przychodu podatnika z poz. <A1> i <B1> "
-         "zeznania PIT-28S" + b + "."},
-        {{"TPITSkala", true, false}, false, kdMal,
-         "Skorygowano kwotę odliczenia małżonka z poz. %1 do wysokości 6% sumy dochodów małżonka z poz. <A2> i <B2> "
+        {{"TPIT28", false, true},
+         true,
+         kdPod,
+         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości 6% przychodu podatnika z poz. <A1> i "
+         "<B1> "
+         "zeznania PIT-28S" +
+             b + "."},
+        {{"TPITSkala", true, false},
+         false,
+         kdMal,
+         "Skorygowano kwotę odliczenia małżonka z poz. %1 do wysokości 6% sumy dochodów małżonka z poz. <A2> "
+         "i <B2> "
          "zeznania PIT-36."},
-        {{"TPITSkala", true, true}, true, kdPod,
-         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości 6% dochodu podatnika z poz. <A1> zeznania "
-         "PIT-36S" + b + "."},
-        {{"TPITSkala", false, false}, false, kdPod,
-         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości 6% dochodu podatnika z poz. <A1> zeznania "
+        {{"TPITSkala", true, true},
+         true,
+         kdPod,
+         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości 6% dochodu podatnika z poz. <A1> "
+         "zeznania "
+         "PIT-36S" +
+             b + "."},
+        {{"TPITSkala", false, false},
+         false,
+         kdPod,
+         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości 6% dochodu podatnika z poz. <A1> "
+         "zeznania "
          "PIT-37."},
         // With the flag the PIT-36L text ends without a period.
-        {{"TPIT36L", false, false}, true, kdPod,
-         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości 6% sumy dochodów podatnika z poz. <A1> i "
-         "<B1> zeznania PIT-36L" + b},
-        {{"TPIT36L", false, true}, false, kdPod,
-         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości 6% dochodu podatnika z poz. <A1> zeznania "
+        {{"TPIT36L", false, false},
+         true,
+         kdPod,
+         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości 6% sumy dochodów podatnika z poz. "
+         "<A1> i "
+         "<B1> zeznania PIT-36L" +
+             b},
+        {{"TPIT36L", false, true},
+         false,
+         kdPod,
+         "Skorygowano kwotę odliczenia podatnika z poz. %1 do wysokości 6% dochodu podatnika z poz. <A1> "
+         "zeznania "
          "PIT-36LS."},
     };
     int n = 0;

@@ -21,7 +21,6 @@
 
 namespace info8c_test {
 
-
 // The person aggregate: it counts the person's PIT-40A/11A forms of the set, like the real one.
 class TTestPodatnik8C : public TFormNode, public ICalcPodatnik {
 public:

@@ -18,8 +18,8 @@
 #include "calc/y2022/annexes/pitz.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
-#include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
+#include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
@@ -86,7 +86,6 @@ protected:
         Wpisz(dg->PITB_KosztyDG->PITB_ppKrajKosztyDG, pKoszty);
         return b;
     }
-
 };
 
 } // namespace pit36l_test

@@ -4,8 +4,8 @@
 
 #include "pit36l_fixture.h"
 
-#include "calc/y2022/pito/pito.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
+#include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_deductions.h"
 
 namespace pit36l_test {

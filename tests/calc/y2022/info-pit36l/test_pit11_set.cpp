@@ -144,7 +144,8 @@ TEST_F(PIT11Test, SettlementWithEveryInformationFormRoundTrips) {
     v29->RycoR->AddPITR()->Miesiac[0]->KwWyplaconaKraj->SetValue(Zl(111));
     v29->RycoR->AddPITR()->Miesiac[11]->KwWyplaconaKraj->SetValue(Zl(222));
     auto* p8c = dynamic_cast<Ex2022::uPIT8C::TPIT8C*>(z->AddForm(QStringLiteral("TPIT8C"), kdPod));
-    auto* p40 = dynamic_cast<Ex2022::uPIT40A11A::TPIT40A11A*>(z->AddForm(QStringLiteral("TPIT40A11A"), kdMal));
+    auto* p40 =
+        dynamic_cast<Ex2022::uPIT40A11A::TPIT40A11A*>(z->AddForm(QStringLiteral("TPIT40A11A"), kdMal));
     auto* p16 = dynamic_cast<Ex2022::UPIT16A::TPIT16A*>(z->AddForm(QStringLiteral("TPIT16A"), kdPod));
     ASSERT_TRUE(p8c && p40 && p16);
     p8c->Przychody[1]->SetValue(Zl(1000));

@@ -1,9 +1,9 @@
 #include "info_fixture_8c.h"
 
 #include "calc/framework/choice_boxes.h"
+#include "calc/y2022/capital-foreign/ordzu.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/identification_data.h"
-#include "calc/y2022/capital-foreign/ordzu.h"
 #include "calc/y2022/info-pit36l/pit16a.h"
 
 namespace test_pit16a {
@@ -96,7 +96,8 @@ TEST_F(PIT16A, OneStatementPerDeclarationAndRefusedAnnexesReported) {
     pugi::xml_document doc;
     Z->SaveToDocument(doc);
     // A crafted file with a second statement: the first loads, the second is refused and reported.
-    pugi::xml_node el = doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TORDZU"; });
+    pugi::xml_node el =
+        doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TORDZU"; });
     ASSERT_TRUE(el);
     el.parent().append_copy(el);
     TZestawFormularzy* kopia = Zestaw();

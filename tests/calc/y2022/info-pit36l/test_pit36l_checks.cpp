@@ -12,7 +12,8 @@ TEST_F(PIT36LTest, ExemptRevenueLimit) {
         Przelicz(f);
         EXPECT_EQ(Zawiera(f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153, QStringLiteral("przekroczyła limit")),
                   nadwyzka > 0);
-        EXPECT_FALSE(Zawiera(f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154, QStringLiteral("przekroczyła limit")));
+        EXPECT_FALSE(
+            Zawiera(f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154, QStringLiteral("przekroczyła limit")));
     }
 }
 
@@ -57,8 +58,10 @@ TEST_F(PIT36LTest, BoxChecksOfTitlesAndChoices) {
     f->PIT36L_PodpisPodatnika->SetValue(QStringLiteral("Jan"));
     Przelicz(f, true);
     EXPECT_TRUE(Zawiera(f->PIT36L_DoliczeniaDoPodatku, QStringLiteral("pomimo podania tytułu")));
-    EXPECT_TRUE(Zawiera(f->PIT36L_RezygnZeStosUstalRoznKursArt14bUst2, QStringLiteral("Zaznaczono jednocześnie")));
-    EXPECT_TRUE(Zawiera(f->PIT36L_KorzystZeZwolnArt21Ust1Pkt63b, QStringLiteral("należy wypełnić załącznik PIT/SE")));
+    EXPECT_TRUE(
+        Zawiera(f->PIT36L_RezygnZeStosUstalRoznKursArt14bUst2, QStringLiteral("Zaznaczono jednocześnie")));
+    EXPECT_TRUE(
+        Zawiera(f->PIT36L_KorzystZeZwolnArt21Ust1Pkt63b, QStringLiteral("należy wypełnić załącznik PIT/SE")));
     EXPECT_TRUE(Zawiera(f->PIT36L_PodpisPodatnika, QStringLiteral("własnoręczny podpis")));
 }
 
@@ -76,7 +79,8 @@ TEST_F(PIT36LTest, PITWZTotalsGoToLossOrBase) {
     EXPECT_EQ(Odczyt(f->PIT36L_PodstOblPodatPoZwiekszZmniejsz), 12000);
     EXPECT_EQ(Odczyt(f->PIT36L_NieodlWPoprzedLatZmniejszPodstOblPodat), 12000);
     EXPECT_EQ(Odczyt(f->PIT36L_PodstOblPodatPoOdlicz), 0);
-    EXPECT_TRUE(Zawiera(f->PIT36L_ppNieodlWPoprzedLatZmniejszPodstOblPodat, QStringLiteral("Kwotę odliczenia skorygowano")));
+    EXPECT_TRUE(Zawiera(f->PIT36L_ppNieodlWPoprzedLatZmniejszPodstOblPodat,
+                        QStringLiteral("Kwotę odliczenia skorygowano")));
 }
 
 } // namespace pit36l_test
@@ -89,8 +93,10 @@ TEST_F(PIT36LTest, ExemptRevenuePartsFromPITBAndPITZG) {
     TPIT36L* f = PIT36L(Zestaw());
     TPITB* b1 = DodajB(f, 1000, 0);
     TPITB* b2 = DodajB(f, 1000, 0);
-    Wpisz(b1->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt153, 100);
-    Wpisz(b2->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt153, 50);
+    Wpisz(b1->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt153,
+          100);
+    Wpisz(b2->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt153,
+          50);
     auto* zg = dynamic_cast<TPITZG*>(f->PIT36L_RycoZG->AddItem());
     TPFKwotowe* zagr = zg->PIT36L->PITZG_DochodDGLin->PITZG_ppBPrzychDGLinArt21Ust1Pkt153;
     zagr->SetValue(Zl(30));
@@ -102,7 +108,8 @@ TEST_F(PIT36LTest, ExemptRevenuePartsFromPITBAndPITZG) {
     EXPECT_EQ(Odczyt(f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153), 180);
     EXPECT_TRUE(f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153->GetIsResultField());
     // Ticked without a PIT/O: the families 4+ message.
-    EXPECT_TRUE(Zawiera(f->PIT36L_UlgaDlaRodzin4PlusArt21Ust1Pkt153, QStringLiteral("należy do zeznania dołączyć PIT/O")));
+    EXPECT_TRUE(Zawiera(f->PIT36L_UlgaDlaRodzin4PlusArt21Ust1Pkt153,
+                        QStringLiteral("należy do zeznania dołączyć PIT/O")));
     EXPECT_TRUE(Odczyt(f->PIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt152Kraj) == -1);
 }
 

@@ -7,10 +7,10 @@ TEST_F(PIT36LTest, BusinessIncomeAndLossFromClosingPITB) {
     struct Row {
         double R, K, U, D, S;
     } const rows[] = {
-        {30000, 20000, 500, 10500, -1},  // income 10 000 and no loss
-        {10000, 13000, 1000, 0, 2000},   // loss 3 000
+        {30000, 20000, 500, 10500, -1}, // income 10 000 and no loss
+        {10000, 13000, 1000, 0, 2000},  // loss 3 000
         {10000, 13000, 5000, 2000, 0},
-        {10000, 10000, -1, 0, 0},        // break-even
+        {10000, 10000, -1, 0, 0}, // break-even
     };
     for (const Row& r : rows) {
         TZestawFormularzy* z = Zestaw();
@@ -69,8 +69,9 @@ TEST_F(PIT36LTest, LossesCappedByIncomeInBothVariants) {
         Wpisz(f->PIT36L_ppStratyZLatUbieglychDG, 5000);
         Przelicz(f, true);
         EXPECT_EQ(Odczyt(f->PIT36L_StratyZLatUbieglych), 3000) << s;
-        EXPECT_TRUE(Zawiera(f->PIT36L_ppStratyZLatUbieglychDG,
-                            QStringLiteral("Kwotę strat z lat ubiegłych (tj. kwotę 5 000,00 zł) skorygowano")))
+        EXPECT_TRUE(
+            Zawiera(f->PIT36L_ppStratyZLatUbieglychDG,
+                    QStringLiteral("Kwotę strat z lat ubiegłych (tj. kwotę 5 000,00 zł) skorygowano")))
             << Teksty(f->PIT36L_ppStratyZLatUbieglychDG).join(QStringLiteral(" | ")).toStdString();
     }
 }
@@ -110,7 +111,8 @@ TEST_F(PIT36LTest, ReliefChainCapsEachByWhatIsLeft) {
     EXPECT_EQ(Odczyt(f->PIT36L_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj), 400);
     EXPECT_EQ(Odczyt(f->PIT36L_OdliczZTytKUPRobotyzacArt52jb), 0);
     EXPECT_EQ(Odczyt(f->PIT36L_DochodPoOdliczeniach), 0);
-    EXPECT_TRUE(Zawiera(f->PIT36L_ppOdliczZTytKUPPoniesNaDzialalnBadawRozwoj, QStringLiteral("pomniejszonej o odliczenia")));
+    EXPECT_TRUE(Zawiera(f->PIT36L_ppOdliczZTytKUPPoniesNaDzialalnBadawRozwoj,
+                        QStringLiteral("pomniejszonej o odliczenia")));
     EXPECT_EQ(Teksty(f->PIT36L_ppOdliczZTytKUPDzialSportKultSzkolnArt26ha).size(), 0);
 }
 
@@ -121,7 +123,8 @@ TEST_F(PIT36LTest, HealthContributionsCappedByIncomeAndLimit) {
     f->PIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2->SetValue(limit + Zl(1));
     Przelicz(f);
     EXPECT_EQ(f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2->GetValue(), limit);
-    EXPECT_TRUE(Zawiera(f->PIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2, QStringLiteral("do wysokości limitu")));
+    EXPECT_TRUE(
+        Zawiera(f->PIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2, QStringLiteral("do wysokości limitu")));
     NaS(f, true);
     Przelicz(f);
     EXPECT_TRUE(f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2->GetEmpty());
@@ -154,7 +157,8 @@ TEST_F(PIT36LTest, HarmfulCountrySkippedOnlyWithProgression) {
     wpis.Name = QStringLiteral("WYSPY TESTOWE");
     UstawPanstwaSzkodliwejKonkurencji({wpis});
     TPIT36L* f = PIT36L(Zestaw());
-    for (auto [kraj, kwota] : {std::pair{QStringLiteral("Wyspy Testowe"), 500.0}, {QStringLiteral("NIEMCY"), 300.0}}) {
+    for (auto [kraj, kwota] :
+         {std::pair{QStringLiteral("Wyspy Testowe"), 500.0}, {QStringLiteral("NIEMCY"), 300.0}}) {
         auto* zg = dynamic_cast<TPITZG*>(f->PIT36L_RycoZG->AddItem());
         ASSERT_NE(zg, nullptr);
         zg->Panstwo->SetValue(kraj);

@@ -17,7 +17,8 @@ TEST_F(PIT36LTest, AnnexListsRefuseAsTheReturnRequires) {
     ASSERT_NE(f->PIT36L_RycoZ->AddItem(), nullptr);
     EXPECT_EQ(f->PIT36L_RycoZ->LastError(), 0);
     EXPECT_EQ(f->PIT36L_RycoZ->AddItem(), nullptr);
-    EXPECT_EQ(f->PIT36L_RycoZ->LastErrorMessage(), QStringLiteral("Możliwe jest dodanie tylko jednego załącznika PIT/Z."));
+    EXPECT_EQ(f->PIT36L_RycoZ->LastErrorMessage(),
+              QStringLiteral("Możliwe jest dodanie tylko jednego załącznika PIT/Z."));
     ASSERT_NE(f->PIT36L_RycoBR->AddItem(), nullptr);
     // The only PIT/B stays while a PIT/Z exists (its message wins over the PIT/BR one).
     EXPECT_FALSE(f->PIT36L_RycoB->RemoveItem(0));
@@ -37,7 +38,8 @@ TEST_F(PIT36LTest, AnnexCountsAndTheirMessages) {
     f->PIT36L_IloscPITZ->SetValue(1);
     f->PIT36L_IloscPITZ->SetCalcLockByUser(true);
     Przelicz(f);
-    EXPECT_TRUE(Zawiera(f->PIT36L_IloscPITZ, QStringLiteral("faktycznie nie załączono do zestawu załącznika PIT/Z")));
+    EXPECT_TRUE(
+        Zawiera(f->PIT36L_IloscPITZ, QStringLiteral("faktycznie nie załączono do zestawu załącznika PIT/Z")));
     DodajB(f, 100, 0);
     f->PIT36L_RycoZ->AddItem();
     f->PIT36L_IloscPITZ->SetValue(2);
@@ -57,12 +59,13 @@ TEST_F(PIT36LTest, SavedReturnWithEveryAnnexKindReloadsIdentically) {
     TPIT36L* f = PIT36L(z);
     DodajB(f, 30000, 10000);
     DodajB(f, 5000, 1000);
-    const QList<TFormulDataList*> listy = {f->PIT36L_RycoZ,   f->PIT36L_RycoZG,  f->PIT36L_RycoO,  f->ORDZUy,
-                                           f->USPWy,          f->PIT36L_RycoDS,  f->PIT36L_RycoBR, f->PIT36L_RycoMIT,
-                                           f->PIT36L_RycoNZI, f->PIT36L_RycoPM,  f->PIT36L_RycoIP, f->PIT36L_RycoSE,
-                                           f->PIT36L_RycoWZ};
+    const QList<TFormulDataList*> listy = {
+        f->PIT36L_RycoZ,  f->PIT36L_RycoZG, f->PIT36L_RycoO,   f->ORDZUy,         f->USPWy,
+        f->PIT36L_RycoDS, f->PIT36L_RycoBR, f->PIT36L_RycoMIT, f->PIT36L_RycoNZI, f->PIT36L_RycoPM,
+        f->PIT36L_RycoIP, f->PIT36L_RycoSE, f->PIT36L_RycoWZ};
     for (TFormulDataList* l : listy)
-        EXPECT_NE(l->AddItem(), nullptr) << l->ClassName().toStdString() << " " << l->LastErrorMessage().toStdString();
+        EXPECT_NE(l->AddItem(), nullptr)
+            << l->ClassName().toStdString() << " " << l->LastErrorMessage().toStdString();
     Wpisz(f->PIT36L_pp1SkladkiZUS, 1200);
     Przelicz(z);
     pugi::xml_document doc;
@@ -79,7 +82,9 @@ TEST_F(PIT36LTest, SavedReturnWithEveryAnnexKindReloadsIdentically) {
     // every other difference counts.
     static const QRegularExpression autor(QStringLiteral(" lastupdateby=\"[0-9]\""));
     for (int i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) ASSERT_EQ(QString(a[i]).remove(autor).toStdString(), QString(b[i]).remove(autor).toStdString()) << "line " << i;
+        if (a[i] != b[i])
+            ASSERT_EQ(QString(a[i]).remove(autor).toStdString(), QString(b[i]).remove(autor).toStdString())
+                << "line " << i;
     TPIT36L* g = PIT36LZestawu(kopia);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->PIT36L_RycoB->Count(), 2);

@@ -50,7 +50,8 @@ TEST_F(PIT36LTest, AnnexesAndFormSetFindTheReturn) {
     TScenariusz s = ZbudujScenariusz(z);
     Przelicz(z);
     EXPECT_EQ(z->GetPIT36L(kdPod), s.F);
-    EXPECT_EQ(dynamic_cast<IPIT36LZalaczniki*>(s.F)->ListaZalacznikow(QStringLiteral("TPITB")), s.F->PIT36L_RycoB);
+    EXPECT_EQ(dynamic_cast<IPIT36LZalaczniki*>(s.F)->ListaZalacznikow(QStringLiteral("TPITB")),
+              s.F->PIT36L_RycoB);
     EXPECT_EQ(FormularzGlownyZalacznika(s.B1), s.F);
     EXPECT_TRUE(s.F->CzyWypelnionePola());
     EXPECT_TRUE(s.F->PrzychodyDGWypelnione(kdPod));

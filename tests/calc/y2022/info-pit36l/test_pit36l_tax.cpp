@@ -93,7 +93,8 @@ TEST_F(PIT36LTest, LumpSumTaxAbroadAndTheNote) {
     TPIT36L* g = PIT36L(Zestaw());
     Wpisz(g->PIT36L_pp1ZryczPodObliczOdPrzychPozaRP, 10.25);
     Wpisz(g->PIT36L_pp1PodatekZaplZaGranicaArt30aUst9, 0);
-    g->PIT36L_InneInformacje->SetValue(QStringLiteral("Tel. 123. Kwotę w poz. 99 obliczono z zastosowaniem przypisu 5)."));
+    g->PIT36L_InneInformacje->SetValue(
+        QStringLiteral("Tel. 123. Kwotę w poz. 99 obliczono z zastosowaniem przypisu 5)."));
     Przelicz(g, true);
     // While the user's typing holds the box, the text stays as typed.
     EXPECT_TRUE(g->PIT36L_InneInformacje->GetValue().contains(QStringLiteral("poz. 99")));
@@ -101,7 +102,8 @@ TEST_F(PIT36LTest, LumpSumTaxAbroadAndTheNote) {
     g->PIT36L_InneInformacje->SetToCalculate(true);
     Przelicz(g, true);
     EXPECT_EQ(Odczyt(g->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica), 10.25);
-    const QString nota = QStringLiteral("Kwotę w poz. ") + g->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica->NumerPola() +
+    const QString nota = QStringLiteral("Kwotę w poz. ") +
+                         g->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica->NumerPola() +
                          QStringLiteral(" obliczono z zastosowaniem przypisu 5).");
     EXPECT_EQ(g->PIT36L_InneInformacje->GetValue(), QStringLiteral("Tel. 123. ") + nota);
     g->PIT36L_InneInformacje->SetToCalculate(true);

@@ -29,8 +29,6 @@ using kit::Wpisz;
 using Ex2022::uPIT28::Nieujemna;
 using Ex2022::uPIT28::TPIT28;
 
-
-
 inline std::string Tekst(const pugi::xml_document& d) {
     std::ostringstream s;
     d.save(s);
@@ -65,7 +63,6 @@ protected:
             if (auto* p = dynamic_cast<TPIT28*>(z->FormAt(i)); p && p->GetKogoDane() == k) return p;
         return nullptr;
     }
-
 };
 
 } // namespace pit28_test

@@ -1,10 +1,10 @@
 #include "pit28_fixture.h"
 
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/money.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/y2022/capital-foreign/pitwzr.h"
 #include "calc/y2022/formset/opp_share.h"
-#include "calc/framework/money.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_deductions.h"
@@ -27,7 +27,8 @@ void Zwolnienie(TPIT28* f, int pKwadrat) {
     f->PIT28_CzyZwolnienie->GetItems(pKwadrat - 1)->SetValue(true);
 }
 void Przenies(TPIT28* f, bool pTak) {
-    auto* p = dynamic_cast<Ex2022::UPITClasses::TPoleLogiczneTakNie*>(f->PIT28_SumaZaliczekWplaconych_DodatkDzialan);
+    auto* p = dynamic_cast<Ex2022::UPITClasses::TPoleLogiczneTakNie*>(
+        f->PIT28_SumaZaliczekWplaconych_DodatkDzialan);
     (pTak ? p->Tak : p->Nie)->SetValue(true);
 }
 bool Zawiera(TFormNode* p, const QString& pPoczatek) {
@@ -162,7 +163,8 @@ TEST_F(PIT28Test, Art17LumpSumIsTheLesserOfFiveTimesTheRateAndThreeQuarters) {
     EXPECT_EQ(f->PIT28_Ryczalt->GetValue(), Zl(9000));
 
     // "samodzielnie" clears the calculated values; what the user types then stays.
-    auto* sposob = dynamic_cast<TPIT28_SposobObliczenia*>(f->PIT28_ppWartZmniejszPrzychArt17Art11Ust4Pkt1Ust9);
+    auto* sposob =
+        dynamic_cast<TPIT28_SposobObliczenia*>(f->PIT28_ppWartZmniejszPrzychArt17Art11Ust4Pkt1Ust9);
     sposob->ObliczanaSamodzielnie->SetValue(true);
     Przelicz(z, true);
     EXPECT_TRUE(f->PIT28_RyczaltArt17->GetEmpty());
@@ -223,9 +225,10 @@ TEST_F(PIT28Test, ForeignTaxGuardsAndMissingRevenue) {
     EXPECT_EQ(Teksty(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych100).size(), 1);
     EXPECT_TRUE(Teksty(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych30).isEmpty());
     EXPECT_TRUE(Teksty(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych20).isEmpty());
-    EXPECT_TRUE(Zawiera(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych55,
-                        "Nie wykazano kwoty przychodu uzyskanego za granicą, pomimo podania kwoty podatku (od "
-                        "przychodów objętych ryczałtem według stawki 5,5%)."));
+    EXPECT_TRUE(
+        Zawiera(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych55,
+                "Nie wykazano kwoty przychodu uzyskanego za granicą, pomimo podania kwoty podatku (od "
+                "przychodów objętych ryczałtem według stawki 5,5%)."));
 }
 
 TEST_F(PIT28Test, ForeignTaxOnPIT28SLeavesRentalOutOfTheTotal) {
@@ -270,7 +273,8 @@ TEST_F(PIT28Test, AdvancesGivePayableOrOverpaid) {
     TPIT28* f = PIT28(z);
     Wpisz(f->PIT28_pp1PrzychDG100Polska, 50000); // tax due 5 000
     Zwolnienie(f, 3);
-    for (TPFKwotowe* m : Zaliczki(f)) Wpisz(m, 1000);
+    for (TPFKwotowe* m : Zaliczki(f))
+        Wpisz(m, 1000);
     Przenies(f, true);
     Przelicz(z, true);
     EXPECT_EQ(f->PIT28_SumaZaliczekWplaconych->GetValue(), Zl(12000));
@@ -278,7 +282,8 @@ TEST_F(PIT28Test, AdvancesGivePayableOrOverpaid) {
     EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Zl(0));
     EXPECT_EQ(f->PIT28_Nadplata->GetValue(), Zl(7000));
     // 5 000 against 5 000: both 0, not empty.
-    for (TPFKwotowe* m : Zaliczki(f)) m->SetEmpty(true);
+    for (TPFKwotowe* m : Zaliczki(f))
+        m->SetEmpty(true);
     Wpisz(f->PIT28_Zaliczka12, 5000);
     Przelicz(z);
     EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Zl(0));
@@ -370,7 +375,8 @@ TEST_F(PIT28Test, PITODeductionFromTaxIsCapped) {
     auto* o = dynamic_cast<TPITO*>(f->PIT28_RycoO->AddItem());
     ASSERT_NE(o, nullptr);
     // The annex's total kept above the lump sum (the annex caps its own items first).
-    TPFKwotowe* ulga = o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_RazemOdliczeniaOdPodatku;
+    TPFKwotowe* ulga =
+        o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_RazemOdliczeniaOdPodatku;
     ulga->SetValue(Zl(500));
     ulga->SetCalcLockByUser(true);
     Przelicz(z);
@@ -416,7 +422,8 @@ TEST_F(PIT28Test, PaymentTerminalReliefIsLimitedAndCapped) {
     Przelicz(z);
     EXPECT_EQ(r->GetValue(), lim72);
     ASSERT_EQ(Teksty(e).size(), 1);
-    EXPECT_TRUE(Teksty(e)[0].startsWith("Skorygowano kwotę w poz. " + r->NumerPola() + " do wysokości limitu"));
+    EXPECT_TRUE(
+        Teksty(e)[0].startsWith("Skorygowano kwotę w poz. " + r->NumerPola() + " do wysokości limitu"));
     // Ust. 1 for an exempt taxpayer: limit 70; the 200 % box empties.
     f->PIT28_ppTerminalPlatniczyRodzajWydatkow->GetItems(0)->SetValue(true);
     f->PIT28_ppTerminalPlatniczyRodzajPodatnika->GetItems(0)->SetValue(true);
@@ -469,15 +476,16 @@ TEST_F(PIT28Test, RefundAccountChecks) {
     Przelicz(z, true);
     EXPECT_FALSE(Zawiera(f->PIT28_NumerIBAN, "Pełny numer"));
     EXPECT_TRUE(Zawiera(f->PIT28_KodSWIFT, "W przypadku rachunku zagranicznego należy podać kod SWIFT."));
-    for (auto [kod, blad] : {std::pair{"ABCDEFG", true}, {"ABCDEFGH", false}, {"ABCDEFGHIJK", false},
-                             {"ABCDEFGHIJKL", true}}) {
+    for (auto [kod, blad] :
+         {std::pair{"ABCDEFG", true}, {"ABCDEFGH", false}, {"ABCDEFGHIJK", false}, {"ABCDEFGHIJKL", true}}) {
         f->PIT28_KodSWIFT->SetValue(QString::fromLatin1(kod));
         Przelicz(z, true);
         EXPECT_EQ(Zawiera(f->PIT28_KodSWIFT, "Kod SWIFT powinien mieć od 8 do 11 znaków"), blad) << kod;
     }
     f->PIT28_KrajSiedzibyBankuOddz->SetValue(QStringLiteral("polska"));
     Przelicz(z, true);
-    EXPECT_TRUE(Zawiera(f->PIT28_KrajSiedzibyBankuOddz, "Kraj siedziby banku (oddziału) uzupełnić wyłącznie"));
+    EXPECT_TRUE(
+        Zawiera(f->PIT28_KrajSiedzibyBankuOddz, "Kraj siedziby banku (oddziału) uzupełnić wyłącznie"));
     // PIT-28 asks for the holder without an overpayment.
     EXPECT_TRUE(Zawiera(f->PIT28_PosiadaczRachunku, "Nie podano posiadacza rachunku."));
     // The copy switch with an empty first name gives the surname alone.
@@ -523,7 +531,8 @@ TEST_F(PIT28Test, ExemptRevenueBoxesAgreeWithTheirTicks) {
     Przelicz(z, true);
     EXPECT_TRUE(Zawiera(f->PIT28_UlgaNaPowrotArt21Ust1Pkt152, "Nie zaznaczono kwadratu w poz. "));
     EXPECT_TRUE(Zawiera(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153, "Nie podano kwoty ulgi dla rodzin 4+"));
-    EXPECT_TRUE(Zawiera(f->PIT28_UlgaDlaRodzin4PlusArt21Ust1Pkt153, "W przypadku zaznaczenia kwadratu w poz. "));
+    EXPECT_TRUE(
+        Zawiera(f->PIT28_UlgaDlaRodzin4PlusArt21Ust1Pkt153, "W przypadku zaznaczenia kwadratu w poz. "));
     // Working seniors: born in 1962 passes, in 1963 fails in every mode.
     f->PIT28_UlgaDlaPracujSeniorArt21Ust1Pkt154->SetValue(true);
     auto* data = f->DaneIdentyfikacyjneIAdres->DataUrodzenia;
@@ -555,10 +564,12 @@ void DaneZeznania(TPIT28* f, double pZaliczka) {
     f->PIT28_ppTerminalPlatniczyRodzajPodatnika->GetItems(1)->SetValue(true);
     auto* o = dynamic_cast<TPITO*>(f->PIT28_RycoO->AddItem());
     ASSERT_NE(o, nullptr);
-    TPFKwotowe* ulga = o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_InneUlgiOdPodatku;
+    TPFKwotowe* ulga =
+        o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_InneUlgiOdPodatku;
     ulga->SetValue(Zl(200));
     ulga->SetCalcLockByUser(true);
-    for (TPFKwotowe* m : Zaliczki(f)) m->SetValue(Zl(pZaliczka));
+    for (TPFKwotowe* m : Zaliczki(f))
+        m->SetValue(Zl(pZaliczka));
     Przenies(f, true);
 }
 } // namespace
@@ -587,7 +598,8 @@ TEST_F(PIT28Test, ReturnReachesPayableOrOverpaid) {
     EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Zl(2002));
     EXPECT_EQ(f->PIT28_Nadplata->GetValue(), Zl(0));
     // Higher advances: the overpayment.
-    for (TPFKwotowe* m : Zaliczki(f)) Wpisz(m, 800);
+    for (TPFKwotowe* m : Zaliczki(f))
+        Wpisz(m, 800);
     Przelicz(z);
     EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Zl(0));
     EXPECT_EQ(f->PIT28_Nadplata->GetValue(), Zl(1598));

@@ -28,7 +28,6 @@
 
 namespace {
 
-
 class ForeignIncome : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
@@ -60,21 +59,29 @@ protected:
             l << n->GetErrors()->GetError(i)->GetText();
         return l;
     }
-    static bool Ma(TFormNode* n, const QString& pFragment) { return Teksty(n).join(QLatin1Char('|')).contains(pFragment); }
+    static bool Ma(TFormNode* n, const QString& pFragment) {
+        return Teksty(n).join(QLatin1Char('|')).contains(pFragment);
+    }
     static TObliczeniePodatkuOsoby* Osoba(TPITSkala* r, TKogoDane k = kdPod) {
         return r->ObliczeniePodatkuMalzonkow->ObliczeniePodatkuOsoby(k);
     }
     static TPIT36_DochodyOsiagnieteZaGranica* Sekcja(TPITSkala* r, TKogoDane k = kdPod) {
-        return dynamic_cast<TPIT36_DochodyOsiagnieteZaGranica*>(Osoba(r, k)->PIT36_DochodyOsiagnieteZaGranica);
+        return dynamic_cast<TPIT36_DochodyOsiagnieteZaGranica*>(
+            Osoba(r, k)->PIT36_DochodyOsiagnieteZaGranica);
     }
     static TPIT36_PodatekZaplaconyZaGranica* Podatek(TPITSkala* r, TKogoDane k = kdPod) {
         return dynamic_cast<TPIT36_PodatekZaplaconyZaGranica*>(Osoba(r, k)->PIT36_PodatekZaplaconyZaGranica);
     }
     static void PrzezProgram(TPITSkala* r, TKogoDane k = kdPod) {
-        Sekcja(r, k)->PIT36_ppDochodyOsiagnieteZaGranica->DochodyOsiagnieteZaGranicaPrzezProgram->SetValue(true);
-        Podatek(r, k)->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram->SetValue(true);
+        Sekcja(r, k)->PIT36_ppDochodyOsiagnieteZaGranica->DochodyOsiagnieteZaGranicaPrzezProgram->SetValue(
+            true);
+        Podatek(r, k)
+            ->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram
+            ->SetValue(true);
     }
-    static TDochodyStosunekPracy* SP(TPITSkala* r, TKogoDane k = kdPod) { return r->DochodyStosunekPracy->DochodyOsoby(k); }
+    static TDochodyStosunekPracy* SP(TPITSkala* r, TKogoDane k = kdPod) {
+        return r->DochodyStosunekPracy->DochodyOsoby(k);
+    }
     static TPFKwotowe* Obliczony(TPITSkala* r) {
         return dynamic_cast<TPFKwotowe*>(r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek);
     }
@@ -84,8 +91,7 @@ protected:
 void Kwoty(TFormNode* n, QList<TPFKwotowe*>& l) {
     for (int i = 0; i < n->ChildCount(); ++i) {
         TFormNode* c = n->GetChilds(i);
-        if (auto* k = dynamic_cast<TPFKwotowe*>(c))
-            l << k;
+        if (auto* k = dynamic_cast<TPFKwotowe*>(c)) l << k;
         Kwoty(c, l);
     }
 }
@@ -112,26 +118,35 @@ std::vector<TCzesc> Czesci(TPITSkala* r, TPITZG* zg) {
     TPIT36PIT37_Prawa* pr = r->DochodyPrawa->DochodyOsoby(kdPod);
     TPIT36PIT37_InneZrodla* iz = r->DochodyInneZrodla->DochodyOsoby(kdPod);
     TPIT36_OdplatZbycInnychRzeczy* od = r->DochodyOdplatZbycInnychRzeczy->DochodyOsoby(kdPod);
-    TPIT36_DzialNierejestrArt20Ust1baPakiet* nr = r->DzialNierejestrArt20Ust1baPakietMalzonkow->DochodyOsoby(kdPod);
+    TPIT36_DzialNierejestrArt20Ust1baPakiet* nr =
+        r->DzialNierejestrArt20Ust1baPakietMalzonkow->DochodyOsoby(kdPod);
     return {
         {1, sp->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr, bsp->PrzychSP},
         {2, sp->PIT36PIT37_PrzychSP50ProcKoszty->PIT36_ppPrzychSP50ProcKosztyZagr, b50->PrzychSP50ProcKoszty},
-        {3, sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPAutorskie->PIT36_ppKosztySPAutorskieZagr, bsp->KosztySPAutorskie},
-        {4, sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPZagrBilety, bsp->KosztySPBilety},
+        {3, sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPAutorskie->PIT36_ppKosztySPAutorskieZagr,
+         bsp->KosztySPAutorskie},
+        {4, sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPZagrBilety,
+         bsp->KosztySPBilety},
         {5, sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPKw->PIT36_ppKosztySPKwZagr, bsp->KosztySPKw},
         {6, sp->PIT36PIT37_KosztySP50Proc->PIT36_ppKosztySP50ProcZagr, b50->KosztySP50Proc},
         {7, dg->PIT36_PrzychDG->PIT36_pp3PrzychDG, c->DG->PITZG_BDochodDG->PITZG_ppBPrzychDG},
         {8, dg->PIT36_KosztyDG->PIT36_pp2KosztyDG, c->DG->PITZG_BDochodDG->PITZG_ppBKosztyDG},
         {9, dz->PIT36PIT37_PrzychDzialOsob->PIT36_ppZagrPrzychDzialOsob, bdz->PrzychDzialOsob},
-        {10, kdz->PIT36_ppKosztyDzialOsob_Art13Pkt7->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr, bdz->Art13Pkt7Kw},
-        {11, kdz->PIT36_ppKosztyDzialOsob_Art13Pkt9->PIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr, bdz->Art13Pkt9Kw},
-        {12, kdz->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8->PIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr,
+        {10, kdz->PIT36_ppKosztyDzialOsob_Art13Pkt7->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr,
+         bdz->Art13Pkt7Kw},
+        {11, kdz->PIT36_ppKosztyDzialOsob_Art13Pkt9->PIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr,
+         bdz->Art13Pkt9Kw},
+        {12,
+         kdz->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8
+             ->PIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr,
          bdz->Art13Pkt2iOd4Do6i8Kw},
         {13, nj->PIT36_PrzychNajem->PIT36_pp1PrzychNajem, c->Najem->PITZG_BDochodNajem->PITZG_ppBPrzychNajem},
         {14, nj->PIT36_KosztyNajem->PIT36_pp1KosztyNajem, c->Najem->PITZG_BDochodNajem->PITZG_ppBKosztyNajem},
-        {15, pr->PIT36PIT37_PrzychPrawa50ProcKoszty->PIT36_ppZagrPrzychPrawa50ProcKoszty, bpr->PITZG_ppBPrzychPrawa50ProcKoszty},
+        {15, pr->PIT36PIT37_PrzychPrawa50ProcKoszty->PIT36_ppZagrPrzychPrawa50ProcKoszty,
+         bpr->PITZG_ppBPrzychPrawa50ProcKoszty},
         {16, pr->PIT36PIT37_PrzychPrawa->PIT36_ppZagrPrzychPrawa, bpr->PITZG_ppBPrzychPrawa},
-        {17, pr->PIT36PIT37_KosztyPrawa50Proc->PIT36_ppZagrKosztyPrawa50Proc, bpr->PITZG_ppBKosztyPrawa50Proc},
+        {17, pr->PIT36PIT37_KosztyPrawa50Proc->PIT36_ppZagrKosztyPrawa50Proc,
+         bpr->PITZG_ppBKosztyPrawa50Proc},
         {18, pr->PIT36PIT37_KosztyPrawa->PIT36_ppZagrKosztyPrawa, bpr->PITZG_ppBKosztyPrawa},
         {19, iz->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla, biz->PITZG_pp1BPrzychEmer},
         {20, iz->PIT36PIT37_PrzychInneZrodla->PIT36_ppZagrPrzychInneZrodla, biz->PITZG_pp7BInneZrodla},
@@ -157,7 +172,8 @@ TEST_F(ForeignIncome, EveryAnnexReadLandsOnTheLiveBox) {
         kit::WpiszRecznie(kwoty[i], Gr(100000 + 137 * i));
     Przelicz(r);
 
-    auto* bsp = static_cast<TPITZG_ppBSPBezAutors50Proc*>(c->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc);
+    auto* bsp = static_cast<TPITZG_ppBSPBezAutors50Proc*>(
+        c->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc);
     auto* asp = c->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc;
     auto* a50 = c->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPZAutors50Proc;
     auto* bdz = c->DzialOsob->PITZG_BDochodDzialOsob;
@@ -168,7 +184,8 @@ TEST_F(ForeignIncome, EveryAnnexReadLandsOnTheLiveBox) {
 
     TPIT36PIT37_DzialOsob* dz = r->DochodyDzialOsob->DochodyOsoby(kdPod);
     TDodatkoweInformacjePodatnika* info = r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod);
-    TPIT36_SprzPrzetProdRoslZwierzPakiet* sprz = r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(kdPod);
+    TPIT36_SprzPrzetProdRoslZwierzPakiet* sprz =
+        r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(kdPod);
     TPIT36_DochodyOsiagnieteZaGranica* s = Sekcja(r);
     TZgGrupaSP* gA = s->PIT36_ZagranicaDochodSPMetProgres->Grupa;
     TZgGrupaSP50* gA50 = s->PIT36_ZagranicaDochodSPMetProgres->Grupa50;
@@ -181,34 +198,47 @@ TEST_F(ForeignIncome, EveryAnnexReadLandsOnTheLiveBox) {
         std::vector<TPFKwotowe*> zg;
     } odczyty[] = {
         // part B read by the information-form rows
-        {"mandate revenue", dz->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8,
+        {"mandate revenue",
+         dz->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8,
          {bdz->PrzychDzialOsobUmZlecArt13Pkt8}},
-        {"mandate costs", dz->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8->PIT36_ppZagrKosztyDzialOsobUmZlecArt13Pkt8,
+        {"mandate costs",
+         dz->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8->PIT36_ppZagrKosztyDzialOsobUmZlecArt13Pkt8,
          {bdz->KosztyDzialOsobUmZlecArt13Pkt8}},
         {"maternity",
-         r->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_PrzychZZasilkuMacierzyns
-             ->PIT36_ppZagrPrzychZZasilkuMacierzyns,
+         r->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow->DochodyOsoby(kdPod)
+             ->PIT36PIT37_PrzychZZasilkuMacierzyns->PIT36_ppZagrPrzychZZasilkuMacierzyns,
          {biz->PITZG_ppBInneZrodlaPrzychZZasilkuMacierzyns}},
-        {"exempt employment 148", info->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148Zagr, {bsp->PITZG_ppBPrzychSPArt21Ust1Pkt148}},
-        {"exempt employment 154", info->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt154Zagr, {bsp->PITZG_ppBPrzychSPArt21Ust1Pkt154}},
-        {"exempt mandate 152", info->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8->Pkt152Zagr,
+        {"exempt employment 148",
+         info->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148Zagr,
+         {bsp->PITZG_ppBPrzychSPArt21Ust1Pkt148}},
+        {"exempt employment 154",
+         info->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt154Zagr,
+         {bsp->PITZG_ppBPrzychSPArt21Ust1Pkt154}},
+        {"exempt mandate 152",
+         info->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8->Pkt152Zagr,
          {bdz->PITZG_ppBPrzychDzialOsobArt21Ust1Pkt152}},
-        {"exempt maternity 153", info->PIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn->Pkt153Zagr,
+        {"exempt maternity 153",
+         info->PIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn->Pkt153Zagr,
          {biz->PITZG_ppBInneZrodlaPrzychZZasilkuMacierzynsArt21Ust1Pkt153}},
-        {"exempt business 152", info->PIT36_PrzychZwolnOdPodatZPDG->Pkt152Zagr,
+        {"exempt business 152",
+         info->PIT36_PrzychZwolnOdPodatZPDG->Pkt152Zagr,
          {c->DG->PITZG_BDochodDG->PITZG_ppBPrzychDGArt21Ust1Pkt152}},
         {"training",
-         r->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_PrzychPrakAbsStazUczn
-             ->PIT36_ppZagrPrzychPrakAbsStazUczn,
+         r->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(kdPod)
+             ->PIT36PIT37_PrzychPrakAbsStazUczn->PIT36_ppZagrPrzychPrakAbsStazUczn,
          {biz->PITZG_ppBInneZrodlaPrakAbsStazUczn}},
-        {"processed products revenue", sprz->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz,
+        {"processed products revenue",
+         sprz->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz,
          {biz->PITZG_ppBPrzychSprzPrzetProdRoslZwierz}},
-        {"processed products costs", sprz->PIT36_KosztySprzPrzetProdRoslZwierz->PIT36_ppZagrKosztySprzPrzetProdRoslZwierz,
+        {"processed products costs",
+         sprz->PIT36_KosztySprzPrzetProdRoslZwierz->PIT36_ppZagrKosztySprzPrzetProdRoslZwierz,
          {biz->PITZG_ppBKUPSprzPrzetProdRoslZwierz}},
         // part A into the progression section
-        {"A processed products revenue", s->PIT36_ZagranicaDochodSPRZMetProgres->PIT36_ZagranicaPrzychodSPRZMetProgres,
+        {"A processed products revenue",
+         s->PIT36_ZagranicaDochodSPRZMetProgres->PIT36_ZagranicaPrzychodSPRZMetProgres,
          {aiz->PITZG_ppAPrzychSprzPrzetProdRoslZwierz}},
-        {"A processed products costs", s->PIT36_ZagranicaDochodSPRZMetProgres->PIT36_ZagranicaKosztySPRZMetProgres,
+        {"A processed products costs",
+         s->PIT36_ZagranicaDochodSPRZMetProgres->PIT36_ZagranicaKosztySPRZMetProgres,
          {aiz->PITZG_ppAKUPSprzPrzetProdRoslZwierz}},
         {"A revenue", gA->Przychod, {asp->PrzychSP}},
         {"A costs", gA->Koszty, {asp->KosztySPKw}},
@@ -216,48 +246,71 @@ TEST_F(ForeignIncome, EveryAnnexReadLandsOnTheLiveBox) {
         {"A author costs", gA->Autorskie, {asp->KosztySPAutorskie}},
         {"A 50 % revenue", gA50->Przychod50, {a50->PrzychSP50ProcKoszty}},
         {"A 50 % costs", gA50->Koszty50, {a50->KosztySP50Proc}},
-        {"A business revenue", s->PIT36_ZagranicaDochodDGMetProgres->PIT36_ZagranicaPrzychodDGMetProgres,
+        {"A business revenue",
+         s->PIT36_ZagranicaDochodDGMetProgres->PIT36_ZagranicaPrzychodDGMetProgres,
          {c->DG->PITZG_ADochodDG->PITZG_ppAPrzychDG}},
-        {"A business costs", s->PIT36_ZagranicaDochodDGMetProgres->PIT36_ZagranicaKosztyDGMetProgres,
+        {"A business costs",
+         s->PIT36_ZagranicaDochodDGMetProgres->PIT36_ZagranicaKosztyDGMetProgres,
          {c->DG->PITZG_ADochodDG->PITZG_ppAKosztyDG}},
-        {"A art. 13 revenue", s->PIT36_ZagranicaDochodDzialOsobMetProgres->PIT36_ZagranicaPrzychodDzialOsobMetProgres,
+        {"A art. 13 revenue",
+         s->PIT36_ZagranicaDochodDzialOsobMetProgres->PIT36_ZagranicaPrzychodDzialOsobMetProgres,
          {adz->PrzychDzialOsob, adz->PrzychDzialOsobUmZlecArt13Pkt8}},
         {"A pkt 7", kA->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres, {adz->Art13Pkt7Kw}},
         {"A pkt 9", kA->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt9KwMetProgres, {adz->Art13Pkt9Kw}},
-        {"A pkt 2-8", kA->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwMetProgres,
+        {"A pkt 2-8",
+         kA->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwMetProgres,
          {adz->Art13Pkt2iOd4Do6i8Kw, adz->KosztyDzialOsobUmZlecArt13Pkt8}},
-        {"A rent revenue", s->PIT36_ZagranicaDochodNajemMetProgres->PIT36_ZagranicaPrzychodNajemMetProgres,
+        {"A rent revenue",
+         s->PIT36_ZagranicaDochodNajemMetProgres->PIT36_ZagranicaPrzychodNajemMetProgres,
          {c->Najem->PITZG_ADochodNajem->PITZG_ppAPrzychNajem}},
-        {"A rent costs", s->PIT36_ZagranicaDochodNajemMetProgres->PIT36_ZagranicaKosztyNajemMetProgres,
+        {"A rent costs",
+         s->PIT36_ZagranicaDochodNajemMetProgres->PIT36_ZagranicaKosztyNajemMetProgres,
          {c->Najem->PITZG_ADochodNajem->PITZG_ppAKosztyNajem}},
-        {"A rights revenue", s->PIT36_ZagranicaDochodPrawaAutorskieMetProgres->PIT36_ZagranicaPrzychodPrawaAutorskieMetProgres,
+        {"A rights revenue",
+         s->PIT36_ZagranicaDochodPrawaAutorskieMetProgres->PIT36_ZagranicaPrzychodPrawaAutorskieMetProgres,
          {apr->PITZG_ppAPrzychPrawa, apr->PITZG_ppAPrzychPrawa50ProcKoszty}},
-        {"A rights costs", s->PIT36_ZagranicaDochodPrawaAutorskieMetProgres->PIT36_ZagranicaKosztyPrawaAutorskieMetProgres,
+        {"A rights costs",
+         s->PIT36_ZagranicaDochodPrawaAutorskieMetProgres->PIT36_ZagranicaKosztyPrawaAutorskieMetProgres,
          {apr->PITZG_ppAKosztyPrawa}},
         {"A rights 50 % costs",
-         s->PIT36_ZagranicaDochodPrawaAutorskieMetProgres->PIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres,
+         s->PIT36_ZagranicaDochodPrawaAutorskieMetProgres
+             ->PIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres,
          {apr->PITZG_ppAKosztyPrawa50Proc}},
         {"A pensions", s->PIT36_ZagranicaDochodEmerytRentMetProgres, {aiz->PITZG_pp1APrzychEmer}},
-        {"A other revenue", s->PIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres->PIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres,
+        {"A other revenue",
+         s->PIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres
+             ->PIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres,
          {aiz->PITZG_pp6AInneZrodla}},
-        {"A other costs", s->PIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres->PIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres,
+        {"A other costs",
+         s->PIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres
+             ->PIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres,
          {aiz->PITZG_pp7AInneZrodla}},
         {"A disposal revenue",
-         s->PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres->PIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres,
+         s->PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres
+             ->PIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres,
          {aiz->PITZG_pp4AInneZrodla}},
         {"A disposal costs",
-         s->PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres->PIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres,
+         s->PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres
+             ->PIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres,
          {aiz->PITZG_pp5AInneZrodla}},
         {"A unregistered revenue",
-         s->PIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres->PIT36_ZagranicaPrzychodDzialNierejestrArt20Ust1baMetProgres,
+         s->PIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres
+             ->PIT36_ZagranicaPrzychodDzialNierejestrArt20Ust1baMetProgres,
          {aiz->PITZG_pp9AInneZrodla}},
         {"A unregistered costs",
-         s->PIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres->PIT36_ZagranicaKosztyDzialNierejestrArt20Ust1baMetProgres,
+         s->PIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres
+             ->PIT36_ZagranicaKosztyDzialNierejestrArt20Ust1baMetProgres,
          {aiz->PITZG_pp10AInneZrodla}},
-        {"A maternity", s->PIT36_ZagranicaDochodZZasilkuMacierzynsMetProgres, {aiz->PITZG_ppAInneZrodlaPrzychZZasilkuMacierzyns}},
-        {"A training", s->PIT36_ZagranicaDochodPrakAbsStazUcznMetProgres, {aiz->PITZG_ppAInneZrodlaPrakAbsStazUczn}},
+        {"A maternity",
+         s->PIT36_ZagranicaDochodZZasilkuMacierzynsMetProgres,
+         {aiz->PITZG_ppAInneZrodlaPrzychZZasilkuMacierzyns}},
+        {"A training",
+         s->PIT36_ZagranicaDochodPrakAbsStazUcznMetProgres,
+         {aiz->PITZG_ppAInneZrodlaPrakAbsStazUczn}},
         // the tax paid abroad
-        {"tax paid", Podatek(r)->PIT36_pp2PodatekZaplaconyZaGranica, {c->PITZG_RazemPodatekZaplaconyZaGranica}},
+        {"tax paid",
+         Podatek(r)->PIT36_pp2PodatekZaplaconyZaGranica,
+         {c->PITZG_RazemPodatekZaplaconyZaGranica}},
     };
     for (const TCzesc& cz : Czesci(r, zg)) {
         EXPECT_FALSE(cz.pole->GetEmpty()) << cz.nr;
@@ -277,7 +330,9 @@ TEST_F(ForeignIncome, EveryAnnexReadLandsOnTheLiveBox) {
 
 TEST_F(ForeignIncome, ForeignPartsSumOnlyThePersonsAnnexes) {
     TPITSkala* r = Zeznanie(true, rroMalzonkowRazem);
-    auto przych = [](TPITZG* zg) { return zg->PIT36->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->PrzychSP; };
+    auto przych = [](TPITZG* zg) {
+        return zg->PIT36->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->PrzychSP;
+    };
     przych(ZG(r))->SetValue(Zl(1000));
     przych(ZG(r))->SetValue(Gr(250050));
     przych(ZG(r, kdMal))->SetValue(Zl(7000));
@@ -320,13 +375,16 @@ TEST_F(ForeignIncome, ForeignPartsOnTheOtherVariants) {
         Przelicz(r);
         for (size_t i = 0; i < czesci.size(); ++i) {
             const TCzesc& cz = czesci[i];
-            auto jest = [&](const std::vector<int>& l) { return std::find(l.begin(), l.end(), cz.nr) != l.end(); };
+            auto jest = [&](const std::vector<int>& l) {
+                return std::find(l.begin(), l.end(), cz.nr) != l.end();
+            };
             if (jest(w.pusty))
                 EXPECT_TRUE(cz.pole->GetEmpty()) << w.pit37 << " " << cz.nr;
             else if (w.pit37)
                 continue;
             else
-                EXPECT_EQ(cz.pole->GetValue(), Zl(1000 + int64_t(i) + (jest(w.licz) ? 100 : 0))) << w.pit37 << " " << cz.nr;
+                EXPECT_EQ(cz.pole->GetValue(), Zl(1000 + int64_t(i) + (jest(w.licz) ? 100 : 0)))
+                    << w.pit37 << " " << cz.nr;
         }
     }
 }
@@ -340,13 +398,15 @@ TEST_F(ForeignIncome, TypedForeignPartAsksForTheAnnex) {
     ZG(r);
     p->SetValue(Zl(300));
     Przelicz(r, true);
-    EXPECT_TRUE(Ma(p, QStringLiteral("zostanie przeniesiona kwota kosztów uzyskania przychodu z załącznika(-ów) PIT/ZG "
-                                     "podatnika. Proszę wpisać kwotę kosztów")));
+    EXPECT_TRUE(Ma(
+        p, QStringLiteral("zostanie przeniesiona kwota kosztów uzyskania przychodu z załącznika(-ów) PIT/ZG "
+                          "podatnika. Proszę wpisać kwotę kosztów")));
 }
 
 TEST_F(ForeignIncome, TypedForeignPensionAsksForTheAnnexFromItsCalculation) {
     TPITSkala* r = Zeznanie();
-    TPFKwotowe* e1 = r->DochodyInneZrodla->DochodyOsoby(kdPod)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla;
+    TPFKwotowe* e1 =
+        r->DochodyInneZrodla->DochodyOsoby(kdPod)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla;
     Przelicz(r);
     e1->SetValue(Zl(200));
     Przelicz(r, true);
@@ -357,8 +417,10 @@ TEST_F(ForeignIncome, TypedForeignPensionAsksForTheAnnexFromItsCalculation) {
 TEST_F(ForeignIncome, PensionCheckAndPitBCrossCheck) {
     TPITSkala* r = Zeznanie();
     TPITZG* zg = ZG(r);
-    r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)->PIT36_InfDodat_PrzychWylacznieZEmerZagr->SetValue(true);
-    TPFKwotowe* e1 = r->DochodyInneZrodla->DochodyOsoby(kdPod)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla;
+    r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)
+        ->PIT36_InfDodat_PrzychWylacznieZEmerZagr->SetValue(true);
+    TPFKwotowe* e1 =
+        r->DochodyInneZrodla->DochodyOsoby(kdPod)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla;
     const QString emer = QStringLiteral("nie wpisano kwoty emerytury - renty zagranicznej");
     Przelicz(r, true);
     EXPECT_TRUE(Ma(e1, emer));
@@ -368,9 +430,12 @@ TEST_F(ForeignIncome, PensionCheckAndPitBCrossCheck) {
     // Only in check-all mode.
     TPITSkala* r2 = Zeznanie();
     ZG(r2);
-    r2->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)->PIT36_InfDodat_PrzychWylacznieZEmerZagr->SetValue(true);
+    r2->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)
+        ->PIT36_InfDodat_PrzychWylacznieZEmerZagr->SetValue(true);
     Przelicz(r2, false);
-    EXPECT_FALSE(Ma(r2->DochodyInneZrodla->DochodyOsoby(kdPod)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla, emer));
+    EXPECT_FALSE(Ma(
+        r2->DochodyInneZrodla->DochodyOsoby(kdPod)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla,
+        emer));
 
     // Foreign business revenue on PIT/ZG without a PIT/B, then equal on the PIT/B.
     TPFKwotowe* zgDG = zg->PIT36->DG->PITZG_BDochodDG->PITZG_ppBPrzychDG;
@@ -400,8 +465,7 @@ TEST_F(ForeignIncome, ProgressionEmploymentLimit) {
         auto* a = ZG(r)->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc;
         a->PrzychSP->SetValue(Zl(60000));
         a->KosztySPKw->SetValue(Zl(6000));
-        if (p.bilety >= 0)
-            a->KosztySPBilety->SetValue(Zl(p.bilety));
+        if (p.bilety >= 0) a->KosztySPBilety->SetValue(Zl(p.bilety));
         a->PITZG_ppAKosztySPBezAutorskDodatkInf->ZWieluSP->SetValue(true);
         a->PITZG_ppAKosztySPBezAutorskDodatkInf->ZDojazdem->SetValue(true);
         Przelicz(r, true);
@@ -449,16 +513,20 @@ TEST_F(ForeignIncome, ProgressionArt13Pkt7CapOverSeveralAnnexes) {
         TPIT36_DochodyOsiagnieteZaGranica* s = Sekcja(r);
         auto* k = s->PIT36_ZagranicaDochodDzialOsobMetProgres->PIT36_ZagranicaKosztyDzialOsobMetProgres;
         EXPECT_EQ(k->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres->GetValue(), Zl(4000));
-        EXPECT_EQ(s->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres->ZWieluSP->GetValue(), kilku);
-        EXPECT_EQ(k->PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProgres->GetValue(), Zl(kilku ? 4000 : 3000));
+        EXPECT_EQ(s->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres->ZWieluSP->GetValue(),
+                  kilku);
+        EXPECT_EQ(k->PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProgres->GetValue(),
+                  Zl(kilku ? 4000 : 3000));
         EXPECT_EQ(s->PIT36_ZagranicaDochodDzialOsobMetProgres->GetValue(), Zl(kilku ? 16000 : 17000));
-        EXPECT_EQ(Ma(s, QStringLiteral("z tytułu jednego stosunku prawnego art. 13 pkt 7 ustawy (tj. kwotę 4 000,00) "
-                                       "ograniczono do przysługującego limitu kosztów w wysokości 3000 zł.")),
+        EXPECT_EQ(Ma(s, QStringLiteral(
+                            "z tytułu jednego stosunku prawnego art. 13 pkt 7 ustawy (tj. kwotę 4 000,00) "
+                            "ograniczono do przysługującego limitu kosztów w wysokości 3000 zł.")),
                   !kilku);
         // A choice box hands its findings to its options.
         EXPECT_EQ(Ma(s->PIT36_ppDochodyOsiagnieteZaGranica->DochodyOsiagnieteZaGranicaPrzezProgram,
-                     QStringLiteral("Utworzono więcej niż jeden PIT/ZG dla danej osoby fizycznej z dokonanym wyborem "
-                                    "\"Z JEDNEGO stosunku prawnego\"")),
+                     QStringLiteral(
+                         "Utworzono więcej niż jeden PIT/ZG dla danej osoby fizycznej z dokonanym wyborem "
+                         "\"Z JEDNEGO stosunku prawnego\"")),
                   !kilku);
     }
 }
@@ -518,7 +586,8 @@ TEST_F(ForeignIncome, JointReturnSectionsTakeOnlyTheirPersonsAnnexes) {
     EXPECT_EQ(Sekcja(r, kdMal)->GetValue(), Zl(9000));
 }
 
-// ---------------------------------------------------------------- method of proportion and the tax paid abroad
+// ---------------------------------------------------------------- method of proportion and the tax paid
+// abroad
 
 TEST_F(ForeignIncome, ProportionEmploymentIncomeFromTheForeignParts) {
     TPITSkala* r = Zeznanie();
@@ -536,7 +605,8 @@ TEST_F(ForeignIncome, ProportionEmploymentIncomeFromTheForeignParts) {
     EXPECT_EQ(p->PIT36_pp1PodatekZaplaconyZaGranica->GetValue(), Zl(47000));
     EXPECT_TRUE(Ma(p->PIT36_pp1PodatekZaplaconyZaGranica, QStringLiteral("w wysokości 3000 zł.")));
     // The user's method keeps the last computed employment income.
-    p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(true);
+    p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(
+        true);
     b->PrzychSP->SetValue(Zl(60000));
     Przelicz(r);
     EXPECT_EQ(p->PIT36_ZagranicaDochodSPMetProporcjon->GetValue(), Zl(47000));
@@ -555,12 +625,14 @@ TEST_F(ForeignIncome, ProportionArt13OnSeveralAnnexesWarnsAboveTheOneRelationshi
         }
         Przelicz(r, true);
         TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r);
-        EXPECT_TRUE(p->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon->ZJednegoSP->GetValue());
+        EXPECT_TRUE(
+            p->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon->ZJednegoSP->GetValue());
         EXPECT_EQ(p->PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon->GetValue(), Zl(3000));
         EXPECT_EQ(p->PIT36_ZagranicaDochodDzialOsobMetProporcjon->GetValue(), Zl(17000));
-        EXPECT_EQ(Ma(p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram,
-                     QStringLiteral("z dokonanym wyborem \"Z JEDNEGO stosunku prawnego\"")),
-                  drugie > 150000)
+        EXPECT_EQ(
+            Ma(p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram,
+               QStringLiteral("z dokonanym wyborem \"Z JEDNEGO stosunku prawnego\"")),
+            drugie > 150000)
             << drugie;
     }
 }
@@ -576,7 +648,8 @@ TEST_F(ForeignIncome, CreditLimitIsExact) {
         {1, 49999980, 1000000, 0},                 // 0.4999998 of a grosz does not
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(ZgLimitOdliczenia(Currency::FromRaw(p.pp1), Currency::FromRaw(p.t), Currency::FromRaw(p.i)), Gr(p.grosze))
+        EXPECT_EQ(ZgLimitOdliczenia(Currency::FromRaw(p.pp1), Currency::FromRaw(p.t), Currency::FromRaw(p.i)),
+                  Gr(p.grosze))
             << p.pp1 << " " << p.t << " " << p.i;
 }
 
@@ -584,20 +657,23 @@ TEST_F(ForeignIncome, CreditedTaxIsCutToTheLimit) {
     for (int64_t podatek : {150000, 150001}) {
         TPITSkala* r = Zeznanie();
         TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r);
-        p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(true);
+        p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(
+            true);
         kit::WpiszRecznie(p->PIT36_pp1PodatekZaplaconyZaGranica, Zl(10000));
         kit::WpiszRecznie(p->PIT36_pp2PodatekZaplaconyZaGranica, Gr(podatek));
         kit::WpiszRecznie(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Zl(80000));
         kit::WpiszRecznie(Obliczony(r), Zl(12000));
         Przelicz(r, true);
         EXPECT_EQ(p->GetValue(), Zl(1500)) << podatek;
-        EXPECT_EQ(Ma(p->PIT36_pp2PodatekZaplaconyZaGranica, QStringLiteral("skorygowano kwotę podatku zapłaconego za granicą")),
+        EXPECT_EQ(Ma(p->PIT36_pp2PodatekZaplaconyZaGranica,
+                     QStringLiteral("skorygowano kwotę podatku zapłaconego za granicą")),
                   podatek > 150000);
     }
 }
 
 TEST_F(ForeignIncome, CreditNeedsTheForeignIncomeAndAPositiveBase) {
-    const QString brak = QStringLiteral("Nie wykazano kwoty dochodu uzyskanego za granicą pomimo podania kwoty podatku.");
+    const QString brak =
+        QStringLiteral("Nie wykazano kwoty dochodu uzyskanego za granicą pomimo podania kwoty podatku.");
     TPITSkala* r = Zeznanie();
     PrzezProgram(r);
     PrzezProgram(r, kdMal);
@@ -611,20 +687,23 @@ TEST_F(ForeignIncome, CreditNeedsTheForeignIncomeAndAPositiveBase) {
     // A base of 0 gives 0 with the correction finding.
     TPITSkala* r2 = Zeznanie();
     TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r2);
-    p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(true);
+    p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(
+        true);
     kit::WpiszRecznie(p->PIT36_pp1PodatekZaplaconyZaGranica, Zl(1000));
     kit::WpiszRecznie(p->PIT36_pp2PodatekZaplaconyZaGranica, Zl(100));
     kit::WpiszRecznie(r2->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Currency());
     Przelicz(r2, true);
     EXPECT_FALSE(p->GetEmpty());
     EXPECT_EQ(p->GetValue(), Currency());
-    EXPECT_TRUE(Ma(p->PIT36_pp2PodatekZaplaconyZaGranica, QStringLiteral("skorygowano kwotę podatku zapłaconego za granicą")));
+    EXPECT_TRUE(Ma(p->PIT36_pp2PodatekZaplaconyZaGranica,
+                   QStringLiteral("skorygowano kwotę podatku zapłaconego za granicą")));
 }
 
 TEST_F(ForeignIncome, CreditedTaxCountsOnlyOnPit36) {
     TPITSkala* r = Zeznanie();
     TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r);
-    p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(true);
+    p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(
+        true);
     kit::WpiszRecznie(p->PIT36_pp1PodatekZaplaconyZaGranica, Zl(10000));
     kit::WpiszRecznie(p->PIT36_pp2PodatekZaplaconyZaGranica, Zl(500));
     kit::WpiszRecznie(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Zl(80000));
@@ -655,7 +734,8 @@ TEST_F(ForeignIncome, Art30aTaxPaidAbroadAndTheDifference) {
         TPITSkala* r = Zeznanie();
         TPIT36_KwotaDoZaplatyOsoby* o = r->KwotaDoZaplatyMalzonkow->KwotaDoZaplatyOsoby(kdPod);
         TRtZryczaltowany* f = o->PIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5;
-        auto* a = dynamic_cast<TPIT36_PodZaplaconyZaGranicaArt30aUst9*>(o->PIT36_PodZaplaconyZaGranicaArt30aUst9);
+        auto* a =
+            dynamic_cast<TPIT36_PodZaplaconyZaGranicaArt30aUst9*>(o->PIT36_PodZaplaconyZaGranicaArt30aUst9);
         ASSERT_NE(a, nullptr);
         auto wpisz = [](TPFKwotowe* b, int64_t v) {
             if (v >= 0) kit::WpiszRecznie(b, Gr(v));
@@ -666,9 +746,12 @@ TEST_F(ForeignIncome, Art30aTaxPaidAbroadAndTheDifference) {
         wpisz(a->PIT36_pp2PodZaplaconyZaGranicaArt30aUst9, p.p2);
         Przelicz(r, true);
         EXPECT_EQ(a->GetValue(), Gr(p.art30a)) << p.f1 << " " << p.f2;
-        EXPECT_EQ(o->PIT36_RoznicaPomZryczPodAPodZaplZaGranica->GetValue(), Gr(p.roznica)) << p.f1 << " " << p.f2;
-        EXPECT_EQ(Ma(a->PIT36_pp1PodZaplaconyZaGranicaArt30aUst9, QStringLiteral("skorygowano kwotę z poz.")), p.korekta);
-        EXPECT_EQ(Ma(o->PIT36_RoznicaPomZryczPodAPodZaplZaGranica, QStringLiteral("przypisu 11)")), p.przypis);
+        EXPECT_EQ(o->PIT36_RoznicaPomZryczPodAPodZaplZaGranica->GetValue(), Gr(p.roznica))
+            << p.f1 << " " << p.f2;
+        EXPECT_EQ(Ma(a->PIT36_pp1PodZaplaconyZaGranicaArt30aUst9, QStringLiteral("skorygowano kwotę z poz.")),
+                  p.korekta);
+        EXPECT_EQ(Ma(o->PIT36_RoznicaPomZryczPodAPodZaplZaGranica, QStringLiteral("przypisu 11)")),
+                  p.przypis);
     }
 }
 

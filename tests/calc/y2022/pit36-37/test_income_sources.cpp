@@ -1,8 +1,8 @@
 #include "calc/framework/form_registry.h"
+#include "calc/framework/global_settings.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
-#include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -22,10 +22,10 @@ class TKwotaTestowa : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
-#define INCOME_TEST_BOX(Klasa, Baza)                                                                          \
-    class Klasa : public Baza {                                                                                \
-    public:                                                                                                    \
-        using Baza::Baza;                                                                                      \
+#define INCOME_TEST_BOX(Klasa, Baza)                                                                         \
+    class Klasa : public Baza {                                                                              \
+    public:                                                                                                  \
+        using Baza::Baza;                                                                                    \
     };
 INCOME_TEST_BOX(TPIT11_SPKraj, TFormNode)
 INCOME_TEST_BOX(TPrzychodSPKraj, TKwota2Nieujemna)
@@ -40,8 +40,9 @@ INCOME_TEST_BOX(TIloscStosPrawDzialOsKraj, TIloscStosPrawnych)
 INCOME_TEST_BOX(TPIT11_RodzajDzialWykOs, TRodzajDzialWykOs)
 #undef INCOME_TEST_BOX
 
-template <class T> T* Dziecko(TFormNode* p) { return TFormNode::CreateObj<T>(p, QString(), true); }
-
+template <class T> T* Dziecko(TFormNode* p) {
+    return TFormNode::CreateObj<T>(p, QString(), true);
+}
 
 class TPIT11 : public TFormularzKogoData {
 public:
@@ -75,21 +76,37 @@ protected:
     }
 };
 
-
 // The boxes of the real PIT/ZG annex that these cases fill.
-TPITZG_ADochodInneZrodlaIEmer* InneA(TPITZG* z) { return z->PIT36->InneZrodla->PITZG_ADochodInneZrodlaIEmer; }
-TPITZG_BDochodInneZrodlaIEmer* InneB(TPITZG* z) { return z->PIT36->InneZrodla->PITZG_BDochodInneZrodlaIEmer; }
-TKwota2Nieujemna* BPrzych(TPITZG* z) { return InneB(z)->PITZG_ppBPrzychSprzPrzetProdRoslZwierz; }
-TKwota2Nieujemna* BKoszty(TPITZG* z) { return InneB(z)->PITZG_ppBKUPSprzPrzetProdRoslZwierz; }
-TKwota2Nieujemna* BPraktyki(TPITZG* z) { return InneB(z)->PITZG_ppBInneZrodlaPrakAbsStazUczn; }
-TKwota2Nieujemna* APrzych(TPITZG* z) { return InneA(z)->PITZG_ppAPrzychSprzPrzetProdRoslZwierz; }
-TKwota2Nieujemna* AKoszty(TPITZG* z) { return InneA(z)->PITZG_ppAKUPSprzPrzetProdRoslZwierz; }
-TKwota2Nieujemna* APraktyki(TPITZG* z) { return InneA(z)->PITZG_ppAInneZrodlaPrakAbsStazUczn; }
-
+TPITZG_ADochodInneZrodlaIEmer* InneA(TPITZG* z) {
+    return z->PIT36->InneZrodla->PITZG_ADochodInneZrodlaIEmer;
+}
+TPITZG_BDochodInneZrodlaIEmer* InneB(TPITZG* z) {
+    return z->PIT36->InneZrodla->PITZG_BDochodInneZrodlaIEmer;
+}
+TKwota2Nieujemna* BPrzych(TPITZG* z) {
+    return InneB(z)->PITZG_ppBPrzychSprzPrzetProdRoslZwierz;
+}
+TKwota2Nieujemna* BKoszty(TPITZG* z) {
+    return InneB(z)->PITZG_ppBKUPSprzPrzetProdRoslZwierz;
+}
+TKwota2Nieujemna* BPraktyki(TPITZG* z) {
+    return InneB(z)->PITZG_ppBInneZrodlaPrakAbsStazUczn;
+}
+TKwota2Nieujemna* APrzych(TPITZG* z) {
+    return InneA(z)->PITZG_ppAPrzychSprzPrzetProdRoslZwierz;
+}
+TKwota2Nieujemna* AKoszty(TPITZG* z) {
+    return InneA(z)->PITZG_ppAKUPSprzPrzetProdRoslZwierz;
+}
+TKwota2Nieujemna* APraktyki(TPITZG* z) {
+    return InneA(z)->PITZG_ppAInneZrodlaPrakAbsStazUczn;
+}
 
 // An optional amount for the tables: -1 stands for an empty box.
 using kit::Wpisz;
-int64_t Odczyt(TPFKwotowe* p) { return p->GetEmpty() ? -1 : p->GetValue().Trunc(); }
+int64_t Odczyt(TPFKwotowe* p) {
+    return p->GetEmpty() ? -1 : p->GetValue().Trunc();
+}
 
 class IncomeSources : public TZestawyFixture {
 protected:
@@ -135,7 +152,10 @@ TEST_F(IncomeSources, EmploymentRevenueTakesForeignPartOnlyOnPit36) {
     struct Row {
         bool PIT36;
         int64_t Kraj, Zagr, Wynik;
-    } rows[] = {{false, -1, 500, -1}, {false, 100, 500, 100}, {true, 0, -1, 0}, {true, 100, 500, 600},
+    } rows[] = {{false, -1, 500, -1},
+                {false, 100, 500, 100},
+                {true, 0, -1, 0},
+                {true, 100, 500, 600},
                 {true, -1, -1, -1}};
     for (const Row& row : rows) {
         TPITSkala* r = Zeznanie(row.PIT36);
@@ -143,7 +163,8 @@ TEST_F(IncomeSources, EmploymentRevenueTakesForeignPartOnlyOnPit36) {
         Wpisz(sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj, row.Kraj);
         Wpisz(sp->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr, row.Zagr);
         Przelicz(r);
-        EXPECT_EQ(Odczyt(sp->PIT36PIT37_PrzychSP), row.Wynik) << row.PIT36 << " " << row.Kraj << " " << row.Zagr;
+        EXPECT_EQ(Odczyt(sp->PIT36PIT37_PrzychSP), row.Wynik)
+            << row.PIT36 << " " << row.Kraj << " " << row.Zagr;
     }
 }
 
@@ -182,11 +203,14 @@ TEST_F(IncomeSources, AdvanceMessageNamesTheAdvanceByReturnKind) {
         TPIT36PIT37_Emer* e = r->DochodyEmerytura->DochodyOsoby(kdPod);
         e->PIT36PIT37_ZalEmer->SetValue(Zl(10));
         Przelicz(r);
-        const QString w = pit36 ? QStringLiteral("należnej zaliczki") : QStringLiteral("zaliczki pobranej przez płatnika");
-        EXPECT_EQ(Tekst(sp->PIT36PIT37_ZalSP),
-                  QStringLiteral("Podano przychód, a nie podano kwoty %1 Jeśli %1 nie było, wpisz 0.").arg(w));
+        const QString w =
+            pit36 ? QStringLiteral("należnej zaliczki") : QStringLiteral("zaliczki pobranej przez płatnika");
+        EXPECT_EQ(
+            Tekst(sp->PIT36PIT37_ZalSP),
+            QStringLiteral("Podano przychód, a nie podano kwoty %1 Jeśli %1 nie było, wpisz 0.").arg(w));
         EXPECT_EQ(Tekst(e->PIT36PIT37_PrzychEmer),
-                  QStringLiteral("Podano kwotę %1, a nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00.")
+                  QStringLiteral(
+                      "Podano kwotę %1, a nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00.")
                       .arg(w));
         EXPECT_TRUE(Teksty(e->PIT36PIT37_ZalEmer).isEmpty());
     }
@@ -225,7 +249,8 @@ TEST_F(IncomeSources, CostOptionsArePreselectedFromPit11Forms) {
     EXPECT_FALSE(TPIT36PIT37_ppKosztySPIloscSP::PIT11ZJednymStosunkiem({bezKwot})) << "no employment amounts";
     Przelicz(r);
     TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* inf =
-        r->DochodyStosunekPracy->DochodyOsoby(kdPod)->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
+        r->DochodyStosunekPracy->DochodyOsoby(kdPod)
+            ->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
     EXPECT_TRUE(inf->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->GetValue());
     // With a separation allowance, no raised commuting costs.
     EXPECT_TRUE(inf->PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu->GetValue());
@@ -233,7 +258,8 @@ TEST_F(IncomeSources, CostOptionsArePreselectedFromPit11Forms) {
     EXPECT_EQ(inf->GetCaption(), QStringLiteral("Informacje dotyczące kosztów uzyskania przychodów"));
     // The spouse's column is not pre-selected outside a joint settlement.
     TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* mal =
-        r->DochodyStosunekPracy->DochodyOsoby(kdMal)->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
+        r->DochodyStosunekPracy->DochodyOsoby(kdMal)
+            ->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
     EXPECT_TRUE(mal->PIT36PIT37_ppKosztySPIloscSP->GetEmpty());
 }
 
@@ -243,7 +269,8 @@ TEST_F(IncomeSources, UsersManyRelationshipsChoiceStaysAgainstSingleRelationship
     a->Przychod->SetValue(Zl(50000));
     a->Ilosc->JedenZDojazdem->SetValue(true);
     TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* inf =
-        r->DochodyStosunekPracy->DochodyOsoby(kdPod)->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
+        r->DochodyStosunekPracy->DochodyOsoby(kdPod)
+            ->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
     inf->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->SetValue(true);
     Przelicz(r);
     EXPECT_TRUE(inf->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->GetValue());
@@ -254,10 +281,11 @@ TEST_F(IncomeSources, Pit36ComparesCountWithFirstPitZgChoosingManyRelationships)
     TPITSkala* r = Zeznanie(true);
     PITZG(r);
     TPITZG* zg = PITZG(r);
-    zg->PIT36->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->DodatkInf->ZWieluSP->SetValue(true);
-    TPIT36PIT37_ppKosztySPIloscSP* ilosc = r->DochodyStosunekPracy->DochodyOsoby(kdPod)
-                                               ->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf
-                                               ->PIT36PIT37_ppKosztySPIloscSP;
+    zg->PIT36->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->DodatkInf->ZWieluSP->SetValue(
+        true);
+    TPIT36PIT37_ppKosztySPIloscSP* ilosc =
+        r->DochodyStosunekPracy->DochodyOsoby(kdPod)
+            ->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPIloscSP;
     ilosc->ZJednegoSP->SetValue(true);
     Przelicz(r);
     EXPECT_TRUE(Tekst(ilosc->ZJednegoSP).contains(QStringLiteral("zaznaczono \"wiele\" stosunków pracy")));
@@ -300,7 +328,8 @@ TEST_F(IncomeSources, SpecialProductionRevenueNamesThePersonAndSumsItsParts) {
     TPITSkala* r = Zeznanie(true, rroMalzonkowRazem);
     TPIT36_DSPR* pod = r->DochodyDSPR->DochodyOsoby(kdPod);
     TPIT36_DSPR* mal = r->DochodyDSPR->DochodyOsoby(kdMal);
-    EXPECT_EQ(pod->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR->GetCaption(), QStringLiteral("Przychód podatnika nieprowadzącego ksiąg"));
+    EXPECT_EQ(pod->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR->GetCaption(),
+              QStringLiteral("Przychód podatnika nieprowadzącego ksiąg"));
     EXPECT_EQ(mal->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR->GetCaption(),
               QStringLiteral("Przychód małżonka prowadzącego księgi wykazany w informacji PIT/DS"));
     mal->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR->SetValue(Zl(100));
@@ -320,25 +349,27 @@ TEST_F(IncomeSources, Art13CostsAreCutToTheStatutoryLimit) {
         const char* Komunikat;
     } rows[] = {
         {true, 7, false, 2000, 1500, 3000,
-         "Kwotę kosztów uzyskania przychodu z tytułu jednego stosunku prawnego art. 13 pkt 7 ustawy (tj. kwotę 3 500,00) "
+         "Kwotę kosztów uzyskania przychodu z tytułu jednego stosunku prawnego art. 13 pkt 7 ustawy (tj. "
+         "kwotę 3 500,00) "
          "ograniczono do przysługującego limitu kosztów w wysokości 3000 zł."},
         {true, 7, true, 2000, 1500, 3500, ""},
         {false, 9, false, 3000, -1, 3000, ""},
         {false, 9, false, 3000, 2000, 3000, ""},
         {true, 9, true, 4000, 1000, 4500,
-         "Kwotę kosztów uzyskania przychodu z kilku stosunków prawnych art. 13 pkt 9 ustawy (tj. kwotę 5 000,00) "
+         "Kwotę kosztów uzyskania przychodu z kilku stosunków prawnych art. 13 pkt 9 ustawy (tj. kwotę 5 "
+         "000,00) "
          "ograniczono do przysługującego limitu kosztów w wysokości 4500 zł."},
     };
     for (const Row& row : rows) {
         TPITSkala* r = Zeznanie(row.PIT36);
         TPIT36PIT37_KosztyDzialOsob* k = r->DochodyDzialOsob->DochodyOsoby(kdPod)->PIT36PIT37_KosztyDzialOsob;
-        TDochodyGrupaKosztowArt13* g = row.Punkt == 7 ? static_cast<TDochodyGrupaKosztowArt13*>(k->PIT36_ppKosztyDzialOsob_Art13Pkt7)
-                                                      : k->PIT36_ppKosztyDzialOsob_Art13Pkt9;
+        TDochodyGrupaKosztowArt13* g =
+            row.Punkt == 7 ? static_cast<TDochodyGrupaKosztowArt13*>(k->PIT36_ppKosztyDzialOsob_Art13Pkt7)
+                           : k->PIT36_ppKosztyDzialOsob_Art13Pkt9;
         Wpisz(g->Kraj, row.Kraj);
         Wpisz(g->Zagr, row.Zagr);
         g->Zagr->SetCalcLockByUser(true); // typed: the part otherwise sums the (absent) PIT/ZG annexes
-        if (row.Kilka)
-            g->Ilosc->ZKilkuStosunkowPrawnych->SetValue(true);
+        if (row.Kilka) g->Ilosc->ZKilkuStosunkowPrawnych->SetValue(true);
         Przelicz(r);
         EXPECT_EQ(Odczyt(g->PoLimicie), row.PoLimicie) << row.Punkt << " " << row.Kraj;
         EXPECT_EQ(Odczyt(k), row.PoLimicie);
@@ -373,11 +404,13 @@ TEST_F(IncomeSources, Art13CountBoxesFollowPit11AndReportMissingCount) {
     Przelicz(r);
     EXPECT_TRUE(pkt9->ZKilkuStosunkowPrawnych->GetValue());
     EXPECT_TRUE(pkt7->GetEmpty());
-    EXPECT_TRUE(Tekst(pkt7->ZJednegoStosunkuPrawnego)
-                    .contains(QStringLiteral("Nie określono ilości stosunków prawnych dotyczących kosztów uzyskania "
-                                             "przychodu z tytułu źródeł przychodów wymienionych w art. 13 pkt 7")));
-    EXPECT_TRUE(pkt7->GetCaption().startsWith(QStringLiteral("Ilość podmiotów dotyczących kosztów uzyskania przychodu "
-                                                             "(łącznie z Polski i zagranicy)")));
+    EXPECT_TRUE(
+        Tekst(pkt7->ZJednegoStosunkuPrawnego)
+            .contains(QStringLiteral("Nie określono ilości stosunków prawnych dotyczących kosztów uzyskania "
+                                     "przychodu z tytułu źródeł przychodów wymienionych w art. 13 pkt 7")));
+    EXPECT_TRUE(pkt7->GetCaption().startsWith(
+        QStringLiteral("Ilość podmiotów dotyczących kosztów uzyskania przychodu "
+                       "(łącznie z Polski i zagranicy)")));
     // In the S variant the pkt 7 box is silent.
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
     Przelicz(r);
@@ -443,7 +476,8 @@ TEST_F(IncomeSources, RightsFiftyPercentCostsShareTheLimitWithEmploymentAuthorsC
         TPITSkala* r = Zeznanie(false);
         TPIT36PIT37_Prawa* p = r->DochodyPrawa->DochodyOsoby(kdPod);
         Wpisz(p->PIT36PIT37_KosztyPrawa50Proc->PIT36PIT37_ppKrajKosztyPrawa50Proc, row.Prawa);
-        Wpisz(r->DochodyStosunekPracy->DochodyOsoby(kdPod)->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj,
+        Wpisz(r->DochodyStosunekPracy->DochodyOsoby(kdPod)
+                  ->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj,
               row.SP);
         Przelicz(r);
         const QString t = Tekst(p->PIT36PIT37_KosztyPrawa50Proc->PIT36PIT37_ppKrajKosztyPrawa50Proc);
@@ -462,13 +496,17 @@ TEST_F(IncomeSources, ProcessedProductsIncomeAndLoss) {
     } rows[] = {{1000, -1, 1000, -1}, {-1, 400, -1, 400}, {500, 500, 0, 0}, {-1, -1, -1, -1}};
     for (const Row& row : rows) {
         TPITSkala* r = Zeznanie(true);
-        TPIT36_SprzPrzetProdRoslZwierzPakiet* p = r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(kdPod);
-        Wpisz(p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppKrajPrzychSprzPrzetProdRoslZwierz, row.Przychod);
+        TPIT36_SprzPrzetProdRoslZwierzPakiet* p =
+            r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(kdPod);
+        Wpisz(p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppKrajPrzychSprzPrzetProdRoslZwierz,
+              row.Przychod);
         Wpisz(p->PIT36_KosztySprzPrzetProdRoslZwierz->PIT36_ppKrajKosztySprzPrzetProdRoslZwierz, row.Koszty);
         Przelicz(r);
         EXPECT_EQ(Odczyt(p->PIT36_PrzychSprzPrzetProdRoslZwierz), row.Przychod);
-        EXPECT_EQ(Odczyt(p->PIT36_DochodSprzPrzetProdRoslZwierz), row.Dochod) << row.Przychod << " " << row.Koszty;
-        EXPECT_EQ(Odczyt(p->PIT36_StrataSprzPrzetProdRoslZwierz), row.Strata) << row.Przychod << " " << row.Koszty;
+        EXPECT_EQ(Odczyt(p->PIT36_DochodSprzPrzetProdRoslZwierz), row.Dochod)
+            << row.Przychod << " " << row.Koszty;
+        EXPECT_EQ(Odczyt(p->PIT36_StrataSprzPrzetProdRoslZwierz), row.Strata)
+            << row.Przychod << " " << row.Koszty;
     }
 }
 
@@ -487,13 +525,18 @@ TEST_F(IncomeSources, ForeignPartsComeFromTheSamePersonsPitZgAnnexesByBothMethod
     AKoszty(z1)->SetValue(Zl(150));
     // The foreign-income group of the tax computation, here a person group of its own.
     auto* grupa = TFormNode::CreateObj<TFormulKogoData>(r, kdPod, true, QString(), true);
-    auto* proporcjonalnie = TFormNode::CreateObj<TPIT36_ZagranicaDochodSPRZMetProporcjon>(grupa, QString(), true);
+    auto* proporcjonalnie =
+        TFormNode::CreateObj<TPIT36_ZagranicaDochodSPRZMetProporcjon>(grupa, QString(), true);
     auto* progresja = TFormNode::CreateObj<TPIT36_ZagranicaDochodSPRZMetProgres>(grupa, QString(), true);
-    auto* praktykiProp = TFormNode::CreateObj<TPIT36_ZagranicaDochodPrakAbsStazUcznMetProporcjon>(grupa, QString(), true);
-    auto* praktykiProg = TFormNode::CreateObj<TPIT36_ZagranicaDochodPrakAbsStazUcznMetProgres>(grupa, QString(), true);
+    auto* praktykiProp =
+        TFormNode::CreateObj<TPIT36_ZagranicaDochodPrakAbsStazUcznMetProporcjon>(grupa, QString(), true);
+    auto* praktykiProg =
+        TFormNode::CreateObj<TPIT36_ZagranicaDochodPrakAbsStazUcznMetProgres>(grupa, QString(), true);
     Przelicz(r);
-    TPIT36_SprzPrzetProdRoslZwierzPakiet* p = r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(kdPod);
-    EXPECT_EQ(p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz->GetValue(), Zl(1000));
+    TPIT36_SprzPrzetProdRoslZwierzPakiet* p =
+        r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(kdPod);
+    EXPECT_EQ(p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz->GetValue(),
+              Zl(1000));
     EXPECT_EQ(p->PIT36_KosztySprzPrzetProdRoslZwierz->GetValue(), Zl(1200));
     EXPECT_EQ(p->PIT36_StrataSprzPrzetProdRoslZwierz->GetValue(), Zl(200));
     EXPECT_EQ(proporcjonalnie->GetValue(), Currency()) << "costs above revenue give 0";
@@ -505,15 +548,18 @@ TEST_F(IncomeSources, ForeignPartsComeFromTheSamePersonsPitZgAnnexesByBothMethod
     EXPECT_EQ(s->GetValue(), Zl(100));
     EXPECT_EQ(praktykiProp->GetValue(), Zl(80));
     EXPECT_EQ(praktykiProg->GetValue(), Zl(60));
-    TPIT36_SprzPrzetProdRoslZwierzPakiet* pm = r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(kdMal);
+    TPIT36_SprzPrzetProdRoslZwierzPakiet* pm =
+        r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(kdMal);
     EXPECT_EQ(pm->PIT36_PrzychSprzPrzetProdRoslZwierz->GetValue(), Zl(5000));
 
     // A typed foreign amount that differs from the annexes is reported and not kept.
-    TKwota2Nieujemna* zagr = p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz;
+    TKwota2Nieujemna* zagr =
+        p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz;
     zagr->SetShortLock(true);
     zagr->SetValue(Zl(1));
     Przelicz(r);
-    EXPECT_TRUE(Tekst(zagr).contains(QStringLiteral("zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG podatnika")))
+    EXPECT_TRUE(Tekst(zagr).contains(
+        QStringLiteral("zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG podatnika")))
         << Tekst(zagr).toStdString();
 }
 

@@ -35,7 +35,6 @@ using Ex2022::uPIT11::TPIT11;
 using Ex2022::uPIT40A11A::TPIT40A11A;
 using Ex2022::uPITR::TPITR;
 
-
 class InfoRows : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
@@ -67,7 +66,9 @@ protected:
         f->PIT40A11A_SkresleniePIT11A->SetValue(s11);
         return f;
     }
-    static void Przelicz(TFormNode* n, bool pWszystkie = false) { PrzeliczPrzelacznikUstawien(n, pWszystkie); }
+    static void Przelicz(TFormNode* n, bool pWszystkie = false) {
+        PrzeliczPrzelacznikUstawien(n, pWszystkie);
+    }
     // The box's rows as "description=amount in whole złoty", joined with ";".
     static std::string Wiersze(TPoleFormularza* p) {
         QStringList l;
@@ -87,7 +88,9 @@ protected:
     static bool Ma(TFormNode* n, const char* pFragment) {
         return Teksty(n).join(QLatin1Char('|')).contains(QString::fromUtf8(pFragment));
     }
-    static TDochodyStosunekPracy* SP(TPITSkala* r, TKogoDane k = kdPod) { return r->DochodyStosunekPracy->DochodyOsoby(k); }
+    static TDochodyStosunekPracy* SP(TPITSkala* r, TKogoDane k = kdPod) {
+        return r->DochodyStosunekPracy->DochodyOsoby(k);
+    }
     static TKwota2Nieujemna* PrzychSPKraj(TPITSkala* r, TKogoDane k = kdPod) {
         return SP(r, k)->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj;
     }
@@ -109,7 +112,9 @@ TEST_F(InfoRows, FullScopePit11GivesNoRowsAndUserRowsStay) {
     EXPECT_EQ(Wiersze(PrzychSPKraj(r)), std::string("moje=700"));
     EXPECT_EQ(PrzychSPKraj(r)->GetValue(), Zl(700));
     EXPECT_TRUE(SP(r)->PIT36PIT37_ZalSP->GetEmpty());
-    EXPECT_TRUE(SP(r)->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPIloscSP->GetEmpty())
+    EXPECT_TRUE(SP(r)
+                    ->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf
+                    ->PIT36PIT37_ppKosztySPIloscSP->GetEmpty())
         << "no preselection without the aggregate's gate";
 }
 
@@ -142,7 +147,8 @@ TEST_F(InfoRows, SpouseColumnIsFilledOnlyOnAJointSettlementFromTheSpousesOwnForm
         if (rodzaj == rroMalzonkowRazem)
             EXPECT_EQ(PrzychSPKraj(r, kdMal)->GetValue(), Zl(25000));
         else
-            EXPECT_TRUE(PrzychSPKraj(r, kdMal)->GetEmpty()) << "separate settlement: no rows in the spouse's column";
+            EXPECT_TRUE(PrzychSPKraj(r, kdMal)->GetEmpty())
+                << "separate settlement: no rows in the spouse's column";
     }
 }
 
@@ -164,17 +170,18 @@ TEST_F(InfoRows, PensionsTakeThePit40AAndPit11ARowsInThisOrder) {
     }
     Przelicz(r);
     TPIT36PIT37_Emer* e = r->DochodyEmerytura->DochodyOsoby(kdPod);
-    EXPECT_EQ(Wiersze(e->PIT36PIT37_PrzychEmer),
-              std::string("Dane z PIT-40A=30000;Dane z PIT-11A=12000"));
+    EXPECT_EQ(Wiersze(e->PIT36PIT37_PrzychEmer), std::string("Dane z PIT-40A=30000;Dane z PIT-11A=12000"));
     EXPECT_EQ(e->PIT36PIT37_PrzychEmer->GetValue(), Zl(42000));
     EXPECT_EQ(e->PIT36PIT37_DochodEmer->GetValue(), Zl(42000));
     // The PIT-40A gives its advance settled with the amount to pay, the PIT-11A its collected advance.
     ASSERT_FALSE(a40->ZaliczkaNaPodatekZRozlZapl->GetEmpty());
     EXPECT_EQ(Wiersze(e->PIT36PIT37_ZalEmer),
-              "Dane z PIT-40A=" + std::to_string(a40->ZaliczkaNaPodatekZRozlZapl->GetValue().Trunc()) + ";Dane z PIT-11A=800");
-    EXPECT_EQ(e->PIT36PIT37_ZalEmer->GetCaption(),
-              QStringLiteral("Emerytury - renty oraz inne krajowe świadczenia, o których mowa w art. 34 ust. 7 "
-                             "ustawy\r\nZaliczka pobrana przez płatnika"));
+              "Dane z PIT-40A=" + std::to_string(a40->ZaliczkaNaPodatekZRozlZapl->GetValue().Trunc()) +
+                  ";Dane z PIT-11A=800");
+    EXPECT_EQ(
+        e->PIT36PIT37_ZalEmer->GetCaption(),
+        QStringLiteral("Emerytury - renty oraz inne krajowe świadczenia, o których mowa w art. 34 ust. 7 "
+                       "ustawy\r\nZaliczka pobrana przez płatnika"));
 }
 
 // The PIT-11A revenue row has its own gate: no PIT-36/PIT-37 of the person is asked for.
@@ -228,7 +235,8 @@ TEST_F(InfoRows, Art13RevenueRowsByTheNumberOfPitRForms) {
             z->RazemKwPoOdliczKwWolnychKraj->SetValue(Zl(300));
         }
         Przelicz(r);
-        auto* kraj = r->DochodyDzialOsob->DochodyOsoby(kdPod)->PIT36PIT37_PrzychDzialOsob->PIT36PIT37_ppKrajPrzychDzialOsob;
+        auto* kraj = r->DochodyDzialOsob->DochodyOsoby(kdPod)
+                         ->PIT36PIT37_PrzychDzialOsob->PIT36PIT37_ppKrajPrzychDzialOsob;
         std::string oczekiwane = c.Oczekiwane;
         if (const auto l = oczekiwane.find("=L"); l != std::string::npos) {
             TPFKwotowe* laczna = InfoAgregat(r, kdPod)->GetLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj();
@@ -279,15 +287,17 @@ TEST_F(InfoRows, MandateCostsLumpSumOrActual) {
     b->PIT11_UmowaZlecDo26Lat->PIT11_KosztyFaktyczneUmowaZlecKraj->SetValue(Zl(700));
     // The 20 % cost kinds are one choice kept equal over the person's forms; the mixture is typed apart.
     for (TPIT11* f : {a, b})
-        for (TPFEnum* k : {static_cast<TPFEnum*>(f->PIT11_UmowaZlecPonad26Lat->PIT11_RodzajStosKosztUmowaZlecKraj),
-                           static_cast<TPFEnum*>(f->PIT11_UmowaZlecDo26Lat->PIT11_RodzajStosKosztUmowaZlecKraj)})
+        for (TPFEnum* k :
+             {static_cast<TPFEnum*>(f->PIT11_UmowaZlecPonad26Lat->PIT11_RodzajStosKosztUmowaZlecKraj),
+              static_cast<TPFEnum*>(f->PIT11_UmowaZlecDo26Lat->PIT11_RodzajStosKosztUmowaZlecKraj)})
             k->SetSynchronization(false);
     a->PIT11_UmowaZlecPonad26Lat->PIT11_RodzajStosKosztUmowaZlecKraj->Procentowe->SetValue(true);
     b->PIT11_UmowaZlecDo26Lat->PIT11_RodzajStosKosztUmowaZlecKraj->Faktyczne->SetValue(true);
     Przelicz(r);
     TPIT36PIT37_DzialOsob* d = r->DochodyDzialOsob->DochodyOsoby(kdPod);
     auto* koszty = d->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8;
-    EXPECT_EQ(Wiersze(koszty->PIT36PIT37_ppKrajKosztyDzialOsobUmZlecArt13Pkt8), std::string("Dane z PIT-11=2000"))
+    EXPECT_EQ(Wiersze(koszty->PIT36PIT37_ppKrajKosztyDzialOsobUmZlecArt13Pkt8),
+              std::string("Dane z PIT-11=2000"))
         << "percentage costs on the over-26 section win";
     EXPECT_EQ(koszty->GetValue(), Zl(2000)) << "on PIT-37 the total is its domestic part";
     EXPECT_EQ(d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->GetValue(), Zl(10000));
@@ -305,7 +315,8 @@ TEST_F(InfoRows, MandateCostsLumpSumOrActual) {
     e->DzialOs->RodzajStosKosztDzialOsKraj->Faktyczne->SetValue(true);
     Przelicz(r2);
     EXPECT_TRUE(r2->DochodyDzialOsob->DochodyOsoby(kdPod)
-                    ->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8->PIT36PIT37_ppKrajKosztyDzialOsobUmZlecArt13Pkt8->GetEmpty());
+                    ->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8
+                    ->PIT36PIT37_ppKrajKosztyDzialOsobUmZlecArt13Pkt8->GetEmpty());
 }
 
 TEST_F(InfoRows, Art13CostsOfOnePointPercentageRowFirst) {
@@ -325,7 +336,8 @@ TEST_F(InfoRows, Art13CostsOfOnePointPercentageRowFirst) {
     ASSERT_EQ(a->DzialOs->KosztyFaktyczneDzialOsKraj->GetValue(), Zl(90));
     ASSERT_TRUE(a->DzialOs->RodzajStosKosztDzialOsKraj->Faktyczne->GetValue());
     auto* kraj = r->DochodyDzialOsob->DochodyOsoby(kdPod)
-                     ->PIT36PIT37_KosztyDzialOsob->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwKraj;
+                     ->PIT36PIT37_KosztyDzialOsob->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8
+                     ->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwKraj;
     EXPECT_EQ(Wiersze(kraj), std::string("Dane z PIT-11=60;Dane z PIT-11=90"));
 }
 
@@ -343,7 +355,8 @@ TEST_F(InfoRows, CostOptionsPreselectedFromPit11s) {
     Przelicz(r);
     auto* inf = SP(r)->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
     EXPECT_TRUE(inf->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->GetValue());
-    EXPECT_TRUE(inf->PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu->GetValue()) << "commuting with a separation allowance";
+    EXPECT_TRUE(inf->PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu->GetValue())
+        << "commuting with a separation allowance";
     EXPECT_TRUE(inf->PIT36PIT37_ppKosztySPDodatekZaRozlake->BylWyplDodatekZaRozlake->GetValue());
 }
 
@@ -355,12 +368,15 @@ TEST_F(InfoRows, MaternityRevenueTakesTheSeniorTaxableAmountOnlyFromVersion29) {
         TPIT11* f = PIT11(r);
         f->SetVersion(QLatin1String(wersja));
         f->PIT11_ZasilkiMacierzynskie->PIT11_PrzychodZasilkiMacierzynskiePozostale->SetValue(Zl(10000));
-        f->PIT11_ZasilkiMacierzynskieWiekEmerytalny->PIT11_PrzychodZasilkiMacierzynskieWiekEmerytOpodatkowane->SetValue(Zl(2000));
+        f->PIT11_ZasilkiMacierzynskieWiekEmerytalny->PIT11_PrzychodZasilkiMacierzynskieWiekEmerytOpodatkowane
+            ->SetValue(Zl(2000));
         Przelicz(r);
         TPIT36PIT37_PrzychZZasilkuMacierzyns* m =
-            r->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_PrzychZZasilkuMacierzyns;
+            r->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow->DochodyOsoby(kdPod)
+                ->PIT36PIT37_PrzychZZasilkuMacierzyns;
         const std::string kwota = wersja[1] == '9' ? "12000" : "10000";
-        EXPECT_EQ(Wiersze(m->PIT36PIT37_ppKrajPrzychZZasilkuMacierzyns), "Dane z PIT-11 lub/i PIT-11A=" + kwota)
+        EXPECT_EQ(Wiersze(m->PIT36PIT37_ppKrajPrzychZZasilkuMacierzyns),
+                  "Dane z PIT-11 lub/i PIT-11A=" + kwota)
             << wersja;
         EXPECT_EQ(m->GetValue(), wersja[1] == '9' ? Zl(12000) : Zl(10000));
         // On PIT-37 a typed foreign part is ignored.
@@ -401,7 +417,8 @@ TEST_F(InfoRows, ExemptTotalKeepsItsOwnPartAndAsksTheAggregationOnceAfterATypedR
 
 TEST_F(InfoRows, ExemptDomesticPartAddsTheAggregationRowToTheUsersRow) {
     TPITSkala* r = Zeznanie();
-    r->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(kdPod)->DataUrodzenia->SetDate(QDate(2000, 5, 1));
+    r->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(kdPod)->DataUrodzenia->SetDate(
+        QDate(2000, 5, 1));
     TPIT11* f = PIT11(r);
     f->SPKraj->PrzychodSP->SetValue(Zl(2000));
     f->PIT11_WTymPrzychodSPArt21Ust1Pkt148->SetValue(Zl(2000));
@@ -430,7 +447,8 @@ TEST_F(InfoRows, TypedBusinessPartStaysWithTheSumFinding) {
     dg->Pkt152->SetValue(Zl(5000));
     Przelicz(r, true);
     EXPECT_EQ(dg->Pkt152->GetValue(), Zl(5000));
-    EXPECT_TRUE(Ma(dg->Pkt152, "Suma kwot krajowych i zagranicznych nie jest równa kwocie ogółem")) << Teksty(dg->Pkt152).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Ma(dg->Pkt152, "Suma kwot krajowych i zagranicznych nie jest równa kwocie ogółem"))
+        << Teksty(dg->Pkt152).join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(InfoRows, ExemptTotalsKeepThePartOrder) {
@@ -439,19 +457,29 @@ TEST_F(InfoRows, ExemptTotalsKeepThePartOrder) {
     QStringList klasy;
     for (int i = 0; i < sp->ChildCount(); ++i)
         klasy << sp->GetChilds(i)->ClassName();
-    EXPECT_EQ(klasy, (QStringList{"TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPrac", "TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPrac",
-                                  "TPIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPrac", "TPIT36PIT37_ppPkt154PrzychZwolnOdPodatStosPrac",
-                                  "TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPracKraj", "TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPracZagr",
-                                  "TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPracKraj", "TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPracZagr",
-                                  "TPIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPracKraj", "TPIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPracZagr",
-                                  "TPIT36PIT37_ppPkt154PrzychZwolnOdPodatStosPracKraj", "TPIT36PIT37_ppPkt154PrzychZwolnOdPodatStosPracZagr"}));
-    EXPECT_EQ(sp->Pkt148->GetCaption(),
-              QStringLiteral("Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku "
-                             "pracy objęte zwolnieniem w ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 "
-                             "ustawy"));
-    EXPECT_EQ(Info(r)->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8->Pkt152Kraj->GetCaption(),
-              QStringLiteral("Przychody krajowe z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem "
-                             "w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
+    EXPECT_EQ(klasy, (QStringList{"TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPrac",
+                                  "TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPrac",
+                                  "TPIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPrac",
+                                  "TPIT36PIT37_ppPkt154PrzychZwolnOdPodatStosPrac",
+                                  "TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPracKraj",
+                                  "TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPracZagr",
+                                  "TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPracKraj",
+                                  "TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPracZagr",
+                                  "TPIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPracKraj",
+                                  "TPIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPracZagr",
+                                  "TPIT36PIT37_ppPkt154PrzychZwolnOdPodatStosPracKraj",
+                                  "TPIT36PIT37_ppPkt154PrzychZwolnOdPodatStosPracZagr"}));
+    EXPECT_EQ(
+        sp->Pkt148->GetCaption(),
+        QStringLiteral(
+            "Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku "
+            "pracy objęte zwolnieniem w ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 "
+            "ustawy"));
+    EXPECT_EQ(
+        Info(r)->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8->Pkt152Kraj->GetCaption(),
+        QStringLiteral(
+            "Przychody krajowe z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem "
+            "w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
 }
 
 // ---------------------------------------------------------------- declarations
@@ -469,40 +497,44 @@ TEST_F(InfoRows, ReliefDeclarationsAgainstBirthDateAmountsAndAnnexes) {
         {"young, no birth date", QDate(), 148, false, {"Kwadrat w poz."}},
         {"senior born 1963 with an amount", QDate(1963, 6, 1), 154, true, {"Kwadrat w poz."}},
         {"senior born 1962 with an amount", QDate(1962, 6, 1), 154, true, {}},
-        {"4+ without PIT/O and amounts", QDate(1980, 1, 1), 153, false, {"W przypadku zaznaczenia", "Zaznaczono kwadrat w poz."}},
+        {"4+ without PIT/O and amounts",
+         QDate(1980, 1, 1),
+         153,
+         false,
+         {"W przypadku zaznaczenia", "Zaznaczono kwadrat w poz."}},
     };
     for (const Case& c : cases) {
         TPITSkala* r = Zeznanie();
         auto* dane = r->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(kdPod);
-        if (c.Urodzenie.isValid())
-            dane->DataUrodzenia->SetDate(c.Urodzenie);
+        if (c.Urodzenie.isValid()) dane->DataUrodzenia->SetDate(c.Urodzenie);
         TDodatkoweInformacjePodatnika* a = Info(r);
         TPFLogiczne* pole = c.Ulga == 148   ? a->PIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148
                             : c.Ulga == 153 ? a->PIT36PIT37_UlgaDlaRodzin4PlusArt21Ust1Pkt153
                                             : a->PIT36PIT37_UlgaDlaPracujSeniorArt21Ust1Pkt154;
         pole->SetValue(true);
-        if (c.Kwota)
-            a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt154->SetValue(Zl(1000));
+        if (c.Kwota) a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt154->SetValue(Zl(1000));
         Przelicz(r, true);
         QStringList poczatki;
         for (const QString& t : Teksty(pole))
             for (const char* p : {"Kwadrat w poz.", "Zaznaczono kwadrat w poz.", "W przypadku zaznaczenia"})
-                if (t.startsWith(QString::fromUtf8(p)))
-                    poczatki << QString::fromUtf8(p);
+                if (t.startsWith(QString::fromUtf8(p))) poczatki << QString::fromUtf8(p);
         QStringList oczekiwane;
         for (const QString& p : c.Poczatki)
             oczekiwane << p;
-        EXPECT_EQ(poczatki, oczekiwane) << c.Nazwa << ": " << Teksty(pole).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(poczatki, oczekiwane)
+            << c.Nazwa << ": " << Teksty(pole).join(QLatin1Char('|')).toStdString();
     }
 }
 
 TEST_F(InfoRows, YoungReliefTailNamesPitZgOnAnOrdinaryPit36AndSpouseBoxesAreSilentWhenTaxedSeparately) {
     TPITSkala* r = Zeznanie(true);
-    r->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(kdPod)->DataUrodzenia->SetDate(QDate(1999, 1, 1));
+    r->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(kdPod)->DataUrodzenia->SetDate(
+        QDate(1999, 1, 1));
     Info(r)->PIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148->SetValue(true);
     Info(r, kdMal)->PIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152->SetValue(true);
     Przelicz(r, true);
-    EXPECT_TRUE(Ma(Info(r)->PIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148, "(PIT/ZG) w części \"Przychody zwolnione\""));
+    EXPECT_TRUE(
+        Ma(Info(r)->PIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148, "(PIT/ZG) w części \"Przychody zwolnione\""));
     EXPECT_FALSE(Ma(Info(r, kdMal)->PIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152, "Zaznaczono kwadrat"))
         << "the spouse's declaration is not checked while the spouse's boxes may not be filled";
 }
@@ -511,7 +543,8 @@ TEST_F(InfoRows, Pkt63aBoxAsksForTheOwnPersonsPitSe) {
     TPITSkala* r = Zeznanie(true);
     Info(r)->PIT36_KorzystZeZwolnArt21Ust1Pkt63aLub63b->SetValue(true);
     Przelicz(r, true);
-    EXPECT_TRUE(Ma(Info(r)->PIT36_KorzystZeZwolnArt21Ust1Pkt63aLub63b, "należy wypełnić załącznik PIT/SE podatnika."));
+    EXPECT_TRUE(Ma(Info(r)->PIT36_KorzystZeZwolnArt21Ust1Pkt63aLub63b,
+                   "należy wypełnić załącznik PIT/SE podatnika."));
 }
 
 // ---------------------------------------------------------------- end to end
@@ -546,7 +579,8 @@ TEST_F(InfoRows, Pit37ReachesItsTaxFromInformationFormsAlone) {
     TPIT36PIT37_PodatekNalezny* podatek = r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
     EXPECT_FALSE(podatek->GetEmpty());
     EXPECT_GT(podatek->GetValue(), Currency());
-    EXPECT_FALSE(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty->GetEmpty() && r->KwDoZaplaty->PIT36PIT37_Nadplata->GetEmpty());
+    EXPECT_FALSE(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty->GetEmpty() &&
+                 r->KwDoZaplaty->PIT36PIT37_Nadplata->GetEmpty());
 }
 
 } // namespace
@@ -559,7 +593,8 @@ TEST_F(InfoRows, TypedForeignMandatePartWithoutPitZgAsksForTheAnnex) {
     przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8->SetValue(Zl(800));
     Przelicz(r, true);
     EXPECT_EQ(przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8->GetValue(), Zl(800));
-    EXPECT_TRUE(Ma(przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8, "Nie załączono załącznika(-ów) PIT/ZG podatnika."));
+    EXPECT_TRUE(Ma(przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8,
+                   "Nie załączono załącznika(-ów) PIT/ZG podatnika."));
     EXPECT_EQ(przychod->GetValue(), Zl(800)) << "on an ordinary PIT-36 the total adds the foreign part";
 }
 
@@ -568,7 +603,8 @@ TEST_F(InfoRows, RightsAdvanceMissingBesideRevenueAsksForTheAdvanceUntilZeroIsTy
     TPIT36PIT37_Prawa* p = r->DochodyPrawa->DochodyOsoby(kdPod);
     p->PIT36PIT37_PrzychPrawa->PIT36PIT37_ppKrajPrzychPrawa->SetValue(Zl(1000));
     Przelicz(r, true);
-    EXPECT_TRUE(Ma(p->PIT36PIT37_ZalPrawa, "nie podano kwoty należnej zaliczki Jeśli należnej zaliczki nie było, wpisz 0."))
+    EXPECT_TRUE(Ma(p->PIT36PIT37_ZalPrawa,
+                   "nie podano kwoty należnej zaliczki Jeśli należnej zaliczki nie było, wpisz 0."))
         << Teksty(p->PIT36PIT37_ZalPrawa).join(QLatin1Char('|')).toStdString();
     p->PIT36PIT37_ZalPrawa->SetValue(Currency());
     Przelicz(r, true);
@@ -591,8 +627,10 @@ TEST_F(InfoRows, FiftyPercentEmploymentAmountsFollowTheDeclaredKindAndRows) {
         const char* Autorskie;
     } const cases[] = {
         {"percentage", true, false, "Dane z PIT-11=10000", "Dane z PIT-11=8000", "Dane z PIT-11=4000", ""},
-        {"actual, lower rows", false, false, "Dane z PIT-11=10000", "Dane z PIT-11=8000", "Dane z PIT-11=1500", ""},
-        {"actual, upper rows", false, true, "Dane z PIT-11=10000;Dane z PIT-11=8000", "", "", "Dane z PIT-11=1500"},
+        {"actual, lower rows", false, false, "Dane z PIT-11=10000", "Dane z PIT-11=8000",
+         "Dane z PIT-11=1500", ""},
+        {"actual, upper rows", false, true, "Dane z PIT-11=10000;Dane z PIT-11=8000", "", "",
+         "Dane z PIT-11=1500"},
     };
     for (const Case& c : cases) {
         TPITSkala* r = Zeznanie();
@@ -605,15 +643,22 @@ TEST_F(InfoRows, FiftyPercentEmploymentAmountsFollowTheDeclaredKindAndRows) {
         } else {
             f->SPKraj->KosztyFaktSPKraj->SetValue(Zl(1500));
             f->SP->RodzajStosKosztSP->Faktyczne->SetValue(true);
-            (c.Gorne ? f->SP->WierszPrzychodKosztyZKosztamiFaktSP->GornePoz : f->SP->WierszPrzychodKosztyZKosztamiFaktSP->DolnePoz)
+            (c.Gorne ? f->SP->WierszPrzychodKosztyZKosztamiFaktSP->GornePoz
+                     : f->SP->WierszPrzychodKosztyZKosztamiFaktSP->DolnePoz)
                 ->SetValue(true);
         }
         Przelicz(r);
         TDochodyStosunekPracy* sp = SP(r);
         EXPECT_EQ(Wiersze(sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj), c.PrzychSPKraj) << c.Nazwa;
-        EXPECT_EQ(Wiersze(sp->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj), c.Przych50) << c.Nazwa;
-        EXPECT_EQ(Wiersze(sp->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj), c.Koszty50) << c.Nazwa;
-        EXPECT_EQ(Wiersze(sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj), c.Autorskie)
+        EXPECT_EQ(Wiersze(sp->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj),
+                  c.Przych50)
+            << c.Nazwa;
+        EXPECT_EQ(Wiersze(sp->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj), c.Koszty50)
+            << c.Nazwa;
+        EXPECT_EQ(
+            Wiersze(
+                sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj),
+            c.Autorskie)
             << c.Nazwa;
     }
 }
@@ -626,7 +671,8 @@ TEST_F(InfoRows, CashBenefitAdvanceComesFromAPit11AOnly) {
         f->ZaliczkaZasilekPieniezny->SetValue(Zl(300));
         Przelicz(r);
         TPIT36PIT37_InneZrodla* inne = r->DochodyInneZrodla->DochodyOsoby(kdPod);
-        EXPECT_EQ(Wiersze(inne->PIT36PIT37_ZalInneZrodla), jakoPIT11A ? "Dane z PIT-11A=300" : "") << jakoPIT11A;
+        EXPECT_EQ(Wiersze(inne->PIT36PIT37_ZalInneZrodla), jakoPIT11A ? "Dane z PIT-11A=300" : "")
+            << jakoPIT11A;
         EXPECT_EQ(Wiersze(inne->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla),
                   jakoPIT11A ? "Dane z PIT-11A=3000" : "")
             << jakoPIT11A;
@@ -639,7 +685,8 @@ TEST_F(InfoRows, ReturnReliefNotTickedLooksAtTheBusinessPartOnlyOnPit36) {
         Info(r)->PIT36_PrzychZwolnOdPodatZPDG->Pkt152->SetValue(Zl(1000));
         Przelicz(r, true);
         TPFLogiczne* pole = Info(r)->PIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152;
-        EXPECT_EQ(Ma(pole, "Nie zaznaczono kwadratu"), pit36) << Teksty(pole).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Ma(pole, "Nie zaznaczono kwadratu"), pit36)
+            << Teksty(pole).join(QLatin1Char('|')).toStdString();
     }
 }
 

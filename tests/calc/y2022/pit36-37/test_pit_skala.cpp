@@ -1,5 +1,5 @@
-#include "calc/framework/calc_records.h"
 #include "base/exception.h"
+#include "calc/framework/calc_records.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
@@ -22,12 +22,13 @@ namespace skala_test {
 
 // A text box of an annex to tell annexes apart: the suspension description of PIT/B, the country of PIT/ZG.
 TPFTekst* OpisZal(TFormNode* z) {
-    if (auto* b = dynamic_cast<TPITB*>(z))
-        return b->PITB_OpisZawieszDG;
+    if (auto* b = dynamic_cast<TPITB*>(z)) return b->PITB_OpisZawieszDG;
     return static_cast<TPITZG*>(z)->Panstwo;
 }
 
-template <class T> void Rejestruj(const char* pKlasa) { RegisterFormClass<T>(QString::fromLatin1(pKlasa)); }
+template <class T> void Rejestruj(const char* pKlasa) {
+    RegisterFormClass<T>(QString::fromLatin1(pKlasa));
+}
 
 class PitSkala : public TZestawyFixture {
 protected:
@@ -60,16 +61,19 @@ TEST_F(PitSkala, ChildrenInFixedOrderWithCaptions) {
         {"TPFTekst", "Nr dokumentu"},
         {"TPITSkala_Rok", "Rok"},
         {"TPIT36PIT37_SposOpodatkowania", "Wybór sposobu opodatkowania"},
-        {"TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyMalzonkow", "w sposób przewidziany w art. 29 ust. 4 ustawy"},
+        {"TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyMalzonkow",
+         "w sposób przewidziany w art. 29 ust. 4 ustawy"},
         {"TPITSkalaUrzadSkarbowy",
-         "Urząd ...\r\n(ustalony według miejsca zamieszkania w ostatnim dniu roku podatkowego, a gdy zamieszkanie na "
-         "terytorium Rzeczypospolitej Polskiej ustało przed tym dniem - według ostatniego miejsca zamieszkania na jej "
+         "Urząd ...\r\n(ustalony według miejsca zamieszkania w ostatnim dniu roku podatkowego, a gdy "
+         "zamieszkanie na "
+         "terytorium Rzeczypospolitej Polskiej ustało przed tym dniem - według ostatniego miejsca "
+         "zamieszkania na jej "
          "terytorium; urząd skarbowy właściwy w sprawach opodatkowania osób zagranicznych)"},
         {"TCelZlozeniaFormularza", "Cel złożenia formularza"},
         {"TDodatkoweInformacjeMalzonkow", "Dodatkowe informacje"},
-        {"TDochodyStosunekPracyMalzonkow",
-         "Należności ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej, a także zasiłki pieniężne z "
-         "ubezpieczenia społecznego wypłacone przez zakład pracy"},
+        {"TDochodyStosunekPracyMalzonkow", "Należności ze stosunku: pracy, służbowego, spółdzielczego i z "
+                                           "pracy nakładczej, a także zasiłki pieniężne z "
+                                           "ubezpieczenia społecznego wypłacone przez zakład pracy"},
         {"TPIT36PIT37_EmerMalzonkow", ""},
         {"TPIT36_DGMalzonkow", ""},
         {"TPIT36_DSPRMalzonkow", ""},
@@ -127,7 +131,8 @@ TEST_F(PitSkala, ChildrenInFixedOrderWithCaptions) {
         {"TPIT36PIT37_ZalacznikPITDDolacza", "Załącznik PIT/D dołącza do swojego zeznania"},
         {"TPIT36PIT37_KodFormularzaDlaPITD", "Kod formularza, do którego został dołączony załącznik PIT/D"},
         {"TPIT36PIT37_InforOZalacznikachDaneMalzonka",
-         "Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd, do którego został złożony załącznik PIT/D"},
+         "Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd, do którego został złożony załącznik "
+         "PIT/D"},
         {"TPIT36PIT37_OsobaZglaszajacaRachunek", "Osoba zgłaszająca rachunek"},
         {"TPIT36PIT37_PosiadaczRachunku", "Posiadacz rachunku"},
         {"TPIT36PIT37_KrajSiedzibyBankuOddz", "Kraj siedziby banku (oddziału)"},
@@ -136,9 +141,9 @@ TEST_F(PitSkala, ChildrenInFixedOrderWithCaptions) {
         {"TPIT36PIT37_PosiadaWaznKDR", "Osoba posiadająca ważną KDR"},
         {"TPITSkala_PodpisMalzonkow", ""},
         {"TPITSkala_ImieINazwiskoPelnomocnika", "Imię i nazwisko oraz podpis pełnomocnika"},
-        {"TPIT36_ImieNazwPodpisZarzadcySukcesyj",
-         "Imię i nazwisko oraz podpis zarządcy sukcesyjnego albo innej osoby uprawnionej do podpisania zeznania w "
-         "imieniu przedsiębiorstwa w spadku"},
+        {"TPIT36_ImieNazwPodpisZarzadcySukcesyj", "Imię i nazwisko oraz podpis zarządcy sukcesyjnego albo "
+                                                  "innej osoby uprawnionej do podpisania zeznania w "
+                                                  "imieniu przedsiębiorstwa w spadku"},
         {"TPIT36_RycoBMalzonkow", "Ryco B"},
         {"TPIT36_RycoZMalzonkow", "Ryco Z"},
         {"TPIT36_RycoD", "Ryco D"},
@@ -163,8 +168,7 @@ TEST_F(PitSkala, ChildrenInFixedOrderWithCaptions) {
     ASSERT_EQ(rows.size(), 98u);
     for (bool pit37 : {false, true}) {
         TPITSkala* r = Zeznanie(Zestaw(rroPodatnika));
-        if (pit37)
-            r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+        if (pit37) r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
         ASSERT_EQ(r->ChildCount(), 98);
         for (int i = 0; i < 98; ++i) {
             TFormNode* c = r->GetChilds(i);
@@ -223,7 +227,8 @@ TEST_F(PitSkala, PairsAnswerByPositionAndByPerson) {
     // Accessors: position relative to the return versus the absolute person.
     EXPECT_EQ(mal->Podatnik(kdPod), mal->PitPodatnik(kdMal));
     EXPECT_EQ(mal->PitPodatnik(kdPod)->Kogo(), kdPod);
-    EXPECT_EQ(mal->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy->GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(kdPod)
+    EXPECT_EQ(mal->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy
+                  ->GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(kdPod)
                   ->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy->GetCaption(),
               "w sposób przewidziany w art. 29 ust. 4 ustawy - małżonek");
 }
@@ -237,10 +242,10 @@ TEST_F(PitSkala, AnnexListPairsFollowKindAndSettlement) {
     for (const Case& c : {Case{rroMalzonkowRazem, true, false, false}, Case{rroPodatnika, false, true, false},
                           Case{rroMalzonkowRazem, false, true, true}}) {
         TPITSkala* r = Zeznanie(Zestaw(c.Rodzaj));
-        if (c.PIT37)
-            r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+        if (c.PIT37) r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
         Przelicz(r);
-        for (TSkalaParaMalzonkow* p : std::initializer_list<TSkalaParaMalzonkow*>{r->RycoZG, r->RycoB, r->RycoZ}) {
+        for (TSkalaParaMalzonkow* p :
+             std::initializer_list<TSkalaParaMalzonkow*>{r->RycoZG, r->RycoB, r->RycoZ}) {
             EXPECT_EQ(p->OsobaPozycji(kdPod)->GetEnabled(), c.Pierwsza) << p->ClassName().toStdString();
             EXPECT_EQ(p->OsobaPozycji(kdMal)->GetEnabled(), c.Druga) << p->ClassName().toStdString();
         }
@@ -255,7 +260,9 @@ TEST_F(PitSkala, SpouseColumnMayBeFilledOnlyJointly) {
 
     TPITSkala* r = Zeznanie(Zestaw(rroMalzonkowRazem));
     TPIT36PIT37_SposOpodatkowania* s = r->PIT36PIT37_SposOpodatkowania;
-    auto* own = r->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy->GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(kdPod);
+    auto* own =
+        r->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy->GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(
+            kdPod);
     EXPECT_TRUE(r->WarunekWypelnianiaMalzonka(own->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy));
     Przelicz(r);
     EXPECT_TRUE(s->OpodatkowWspolnieZMalzonkiemZyjacym->GetValue());
@@ -304,7 +311,8 @@ TEST_F(PitSkala, TaxationMethodFollowsSettlementKind) {
 
 TEST_F(PitSkala, SpouseDataTypedInIndividualSettlementIsReported) {
     TPITSkala* r = Zeznanie(Zestaw(rroPodatnika));
-    auto* box = r->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy->GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(kdMal)
+    auto* box = r->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy
+                    ->GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(kdMal)
                     ->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy;
     Przelicz(r);
     EXPECT_EQ(box->ErrorCount(), 0);
@@ -315,14 +323,16 @@ TEST_F(PitSkala, SpouseDataTypedInIndividualSettlementIsReported) {
     EXPECT_TRUE(Teksty(box).first().startsWith("Wpisano dane małżonka w poz. "));
 
     // A spouse box of the additional information, through the section walk.
-    auto* info = r->DodatkoweInformacje->GetDodatkoweInformacje(kdMal)->PIT36_InfDodat_PrzychWylacznieZEmerZagr;
+    auto* info =
+        r->DodatkoweInformacje->GetDodatkoweInformacje(kdMal)->PIT36_InfDodat_PrzychWylacznieZEmerZagr;
     info->SetValue(true);
     auto* dataUr = r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdMal)->DataUrodzenia;
     dataUr->SetDate(QDate(1980, 1, 2));
     Przelicz(r);
     EXPECT_EQ(info->ErrorCount(), 1);
     EXPECT_EQ(dataUr->ErrorCount(), 1);
-    auto* infoOwn = r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36_InfDodat_PrzychWylacznieZEmerZagr;
+    auto* infoOwn =
+        r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36_InfDodat_PrzychWylacznieZEmerZagr;
     infoOwn->SetValue(true);
     Przelicz(r);
     EXPECT_EQ(infoOwn->ErrorCount(), 0);
@@ -345,7 +355,8 @@ TEST_F(PitSkala, PitZCheckOnAdditionalInformation) {
     ASSERT_EQ(piecLat->ErrorCount(), 2);
     bool brakPITZ = false;
     for (int i = 0; i < piecLat->ErrorCount(); ++i)
-        brakPITZ = brakPITZ || piecLat->GetErrors()->GetError(i)->GetText().contains("a nie dołączono do zestawu PIT/Z");
+        brakPITZ = brakPITZ ||
+                   piecLat->GetErrors()->GetError(i)->GetText().contains("a nie dołączono do zestawu PIT/Z");
     EXPECT_TRUE(brakPITZ);
     r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
     Przelicz(r);
@@ -399,7 +410,8 @@ TEST_F(PitSkala, AnnexAdditionsAreRefusedWhereNotAllowed) {
     RejestrujKlasyPITZ();
     r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
     EXPECT_EQ(r->RycoB->GetRycoB(kdPod)->AddPITB(), nullptr);
-    EXPECT_EQ(r->RycoB->GetRycoB(kdPod)->BladTekst(), "Do formularza PIT37 nie można załączać formularza PIT/B");
+    EXPECT_EQ(r->RycoB->GetRycoB(kdPod)->BladTekst(),
+              "Do formularza PIT37 nie można załączać formularza PIT/B");
 }
 
 TEST_F(PitSkala, SavedAnnexesAreRecreatedInTheirLists) {
@@ -521,7 +533,8 @@ TEST_F(PitSkala, PitDInformationChoicesHoldTheirOptions) {
     }
     auto* dane = r->PIT36PIT37_InforOZalacznikachDaneMalzonka;
     EXPECT_EQ(dane->ChildCount(), 3);
-    EXPECT_EQ(dane->PIT36PIT37_ppUSMalzonka->GetCaption(), "Urząd, do którego został złożony załącznik PIT/D");
+    EXPECT_EQ(dane->PIT36PIT37_ppUSMalzonka->GetCaption(),
+              "Urząd, do którego został złożony załącznik PIT/D");
 }
 
 class TZagrTest : public TKwota2Nieujemna {
@@ -532,7 +545,8 @@ public:
 protected:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        KontrolaCzesciZagrPrzychoduZwolnionego(KontekstowyFormularzWezla(this), this, QVariant::fromValue(ZPITZG));
+        KontrolaCzesciZagrPrzychoduZwolnionego(KontekstowyFormularzWezla(this), this,
+                                               QVariant::fromValue(ZPITZG));
     }
 };
 
@@ -564,15 +578,17 @@ TEST_F(PitSkala, ForeignExemptPartFollowsPitZgAnnexes) {
     EXPECT_EQ(pod->GetValue(), Currency::FromInt(70));
     ASSERT_GE(pod->ErrorCount(), 1) << Teksty(pod).join("|").toStdString();
     EXPECT_EQ(pod->GetErrors()->GetError(0)->GetWeight(), errHigh);
-    EXPECT_EQ(Teksty(pod).first(),
-              "Do poz. " + pod->NumerPola() +
-                  " zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG podatnika. Proszę wpisać kwotę "
-                  "przychodu w załączniku(-ach) PIT/ZG podatnika odpowiednio w części \"Przychody zwolnione\".");
+    EXPECT_EQ(
+        Teksty(pod).first(),
+        "Do poz. " + pod->NumerPola() +
+            " zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG podatnika. Proszę wpisać kwotę "
+            "przychodu w załączniku(-ach) PIT/ZG podatnika odpowiednio w części \"Przychody zwolnione\".");
     ASSERT_GE(mal->ErrorCount(), 1);
-    EXPECT_EQ(Teksty(mal).first(), "Nie załączono załącznika(-ów) PIT/ZG małżonka. Do poz. " + mal->NumerPola() +
-                                       " zostanie przeniesiona kwota z załącznika(-ów) PIT/ZG małżonka z części "
-                                       "\"Przychody zwolnione\" - proszę załączyć PIT/ZG małżonka i wypełnić na nim "
-                                       "odpowiednie pozycje.");
+    EXPECT_EQ(Teksty(mal).first(),
+              "Nie załączono załącznika(-ów) PIT/ZG małżonka. Do poz. " + mal->NumerPola() +
+                  " zostanie przeniesiona kwota z załącznika(-ów) PIT/ZG małżonka z części "
+                  "\"Przychody zwolnione\" - proszę załączyć PIT/ZG małżonka i wypełnić na nim "
+                  "odpowiednie pozycje.");
 
     // The S variant leaves the part alone.
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
@@ -591,8 +607,9 @@ TEST_F(PitSkala, ForeignExemptPartFollowsPitZgAnnexes) {
     EXPECT_FALSE(wyliczone->GetIsResultField());
     EXPECT_EQ(wyliczone->ErrorCount(), 0);
     EXPECT_EQ(pod->GetValue(), Currency::FromInt(70));
-    EXPECT_EQ(Teksty(pod),
-              QStringList{"Kwot zagranicznych nie wypełnia się na PIT-37 (wypełnia się na PIT-36) - popraw dane."});
+    EXPECT_EQ(
+        Teksty(pod),
+        QStringList{"Kwot zagranicznych nie wypełnia się na PIT-37 (wypełnia się na PIT-36) - popraw dane."});
 }
 
 TEST_F(PitSkala, ReturnWithAnnexesRoundTripsThroughTheFormSet) {
@@ -633,9 +650,7 @@ TEST_F(PitSkala, ReturnWithAnnexesRoundTripsThroughTheFormSet) {
                   ->PIT36_ppStratyZLatUbieglychOpis->GetValue(),
               "najem 2021");
     EXPECT_TRUE(w->PIT36PIT37_KodFormularzaDlaPITD->PIT37->GetValue());
-    auto opis = [](TFormulDataList* pLista, int i) {
-        return OpisZal(pLista->GetItem(i))->GetValue();
-    };
+    auto opis = [](TFormulDataList* pLista, int i) { return OpisZal(pLista->GetItem(i))->GetValue(); };
     ASSERT_EQ(w->RycoB->RycoBOsoby(kdPod)->Count(), 1);
     ASSERT_EQ(w->RycoB->RycoBOsoby(kdMal)->Count(), 1);
     EXPECT_EQ(opis(w->RycoB->RycoBOsoby(kdPod), 0), "B podatnika");
@@ -649,7 +664,8 @@ TEST_F(PitSkala, ReturnWithAnnexesRoundTripsThroughTheFormSet) {
     EXPECT_EQ(static_cast<TPIT2K*>(w->Ryco2K->GetItem(0))->PIT2K_ImieNazwiskoPelnomocnika->GetValue(), "2K");
     // The annexes are the lists' items and children, and know their person.
     EXPECT_EQ(w->RycoB->RycoBOsoby(kdMal)->GetItem(0)->Parent(), w->RycoB->RycoBOsoby(kdMal));
-    EXPECT_EQ(static_cast<TZalacznikKogoData*>(w->RycoB->RycoBOsoby(kdMal)->GetItem(0))->GetKogoDane(), kdMal);
+    EXPECT_EQ(static_cast<TZalacznikKogoData*>(w->RycoB->RycoBOsoby(kdMal)->GetItem(0))->GetKogoDane(),
+              kdMal);
     ASSERT_EQ(w->OdrzuconeZalaczniki().size(), 1);
     EXPECT_EQ(w->OdrzuconeZalaczniki()[0].Klasa, "TPITZG");
     EXPECT_EQ(w->OdrzuconeZalaczniki()[0].KogoData, "kdMalzonek");
@@ -661,11 +677,12 @@ TEST_F(PitSkala, ReturnWithAnnexesRoundTripsThroughTheFormSet) {
     auto zalaczniki = [](const pugi::xml_document& d) {
         QStringList l;
         for (const pugi::xpath_node& n : d.select_nodes("//*[@kogodata]"))
-            l << QString::fromUtf8(n.node().name()) + QLatin1Char(' ') + QString::fromUtf8(n.node().attribute("kogodata").value());
+            l << QString::fromUtf8(n.node().name()) + QLatin1Char(' ') +
+                     QString::fromUtf8(n.node().attribute("kogodata").value());
         return l;
     };
-    EXPECT_EQ(zalaczniki(ponownie),
-              (QStringList{"TPITSkala kdPod", "TPITB kdPod", "TPITB kdMal", "TPITD kdPod", "TPIT2K kdPod", "TPITZG kdPod"}));
+    EXPECT_EQ(zalaczniki(ponownie), (QStringList{"TPITSkala kdPod", "TPITB kdPod", "TPITB kdMal",
+                                                 "TPITD kdPod", "TPIT2K kdPod", "TPITZG kdPod"}));
 }
 
 // ---------------------------------------------------------------- rule chains
@@ -682,7 +699,9 @@ public:
     TFormNode* DaneIdentyfikacyjneBloku(TKogoDane) override { return nullptr; }
     Currency DarowiznaKsztalcenieZawodowe(TKogoDane) override { return Currency(); }
     TPoleFormularza* UlgaNaZabytki(TKogoDane, int) override { return nullptr; }
-    TPoleFormularza* UlgaDlaRodzin4PlusDziecka(TKogoDane p, int d) override { return p == kdPod ? Dzieci[d - 1] : nullptr; }
+    TPoleFormularza* UlgaDlaRodzin4PlusDziecka(TKogoDane p, int d) override {
+        return p == kdPod ? Dzieci[d - 1] : nullptr;
+    }
     TPFLogiczne* Dzieci[8] = {};
 
 protected:
@@ -702,8 +721,9 @@ TEST_F(PitSkala, FamilyReliefMarkIsComparedWithThePitOChildren) {
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(r->ZalacznikiPITO(), QList<TFormNode*>{o});
     ASSERT_NE(r->UlgaDlaRodzin4PlusArt21Ust1Pkt153(kdPod), nullptr);
-    EXPECT_EQ(r->UlgaDlaRodzin4PlusArt21Ust1Pkt153(kdPod),
-              r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36PIT37_UlgaDlaRodzin4PlusArt21Ust1Pkt153);
+    EXPECT_EQ(
+        r->UlgaDlaRodzin4PlusArt21Ust1Pkt153(kdPod),
+        r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36PIT37_UlgaDlaRodzin4PlusArt21Ust1Pkt153);
     for (int d = 0; d < 3; ++d)
         o->Dzieci[d]->SetValue(true);
     r->UlgaDlaRodzin4PlusArt21Ust1Pkt153(kdPod)->SetAsText(QStringLiteral("1"));
@@ -712,14 +732,18 @@ TEST_F(PitSkala, FamilyReliefMarkIsComparedWithThePitOChildren) {
     Przelicz(z);
     const QStringList texts = Teksty(o->Dzieci[0]);
     ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
-    EXPECT_TRUE(texts[0].contains(QStringLiteral("na zeznaniu PIT-37 a na PIT/O w części E nie podano danych")))
+    EXPECT_TRUE(
+        texts[0].contains(QStringLiteral("na zeznaniu PIT-37 a na PIT/O w części E nie podano danych")))
         << texts[0].toStdString();
 }
 
 TEST(EACalcRecords, FollowsEveryMatchingEdgeInOrder) {
     std::vector<std::string> log;
     bool odpowiedz = true;
-    TCalcProc test = CalcProc([&](bool& r) { log.push_back("test"); r = odpowiedz; });
+    TCalcProc test = CalcProc([&](bool& r) {
+        log.push_back("test");
+        r = odpowiedz;
+    });
     TCalcProc tak = CalcProc([&](bool&) { log.push_back("tak"); });
     TCalcProc nie = CalcProc([&](bool&) { log.push_back("nie"); });
     TCalcProc zawsze = CalcProc([&](bool&) { log.push_back("zawsze"); });

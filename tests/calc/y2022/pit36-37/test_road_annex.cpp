@@ -302,7 +302,8 @@ TEST_F(RoadAnnex, SpouseSseRDataAndPitMCountOutsideAJointReturn) {
 TEST_F(RoadAnnex, Art26eaRefundFlagAgainstTheFirstPitBR) {
     TPITSkala* r = Zeznanie(rroPodatnika);
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
-    TPFLogiczne* flaga = r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)->PIT36_InfDodatZwrotNiewykorzystOdliczArt26ea;
+    TPFLogiczne* flaga =
+        r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)->PIT36_InfDodatZwrotNiewykorzystOdliczArt26ea;
     flaga->SetValue(true);
     r->SetIsCheckAllErrors(true);
     Przelicz(r);
@@ -311,7 +312,8 @@ TEST_F(RoadAnnex, Art26eaRefundFlagAgainstTheFirstPitBR) {
     auto* br = dynamic_cast<TPITBR*>(r->RycoBR->RycoBROsoby(kdPod)->AddPITBR());
     ASSERT_NE(br, nullptr);
     Przelicz(r);
-    EXPECT_TRUE(Zawiera(flaga, QStringLiteral("a na pierwszym PIT/BR podatnika nie podano kwoty większej od 0,00")));
+    EXPECT_TRUE(
+        Zawiera(flaga, QStringLiteral("a na pierwszym PIT/BR podatnika nie podano kwoty większej od 0,00")));
     br->PITBR_KwArt26eaUst1I2->SetValue(Currency::FromInt(100));
     flaga->SetValue(false);
     Przelicz(r);

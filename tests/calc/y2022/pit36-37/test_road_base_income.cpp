@@ -46,7 +46,8 @@ protected:
 TEST_F(RoadBase, IncomeAndLossFollowRevenueAndCostsOnEverySource) {
     struct Row {
         double R, C, Dochod, Strata;
-    } rows[] = {{1000, 400, 600, -1}, {400, 1000, -1, 600}, {500, 500, 0, 0}, {-1, -1, -1, -1}, {0, -1, 0, 0}};
+    } rows[] = {
+        {1000, 400, 600, -1}, {400, 1000, -1, 600}, {500, 500, 0, 0}, {-1, -1, -1, -1}, {0, -1, 0, 0}};
     for (const Row& row : rows) {
         TPITSkala* r = Zeznanie(true);
         auto* sp = r->DochodyStosunekPracy->DochodyOsoby(kdPod);
@@ -107,10 +108,13 @@ TEST_F(RoadBase, EmploymentCostsAfterTheLimit) {
     struct Row {
         bool Wiele, Jeden, Z, Bez;
         double Wynik;
-    } rows[] = {{true, false, false, false, 4000}, {false, true, false, false, 3000},
+    } rows[] = {{true, false, false, false, 4000},
+                {false, true, false, false, 3000},
                 // "without commuting" and no number of employments: the one-employment limit, not empty costs
                 {false, false, false, true, 3000},
-                {false, false, false, false, 3000}, {true, false, true, false, 4000}, {false, true, true, false, 3600}};
+                {false, false, false, false, 3000},
+                {true, false, true, false, 4000},
+                {false, true, true, false, 3600}};
     for (const Row& row : rows) {
         TPITSkala* r = Zeznanie(false);
         auto* k = r->DochodyStosunekPracy->DochodyOsoby(kdPod)->PIT36PIT37_KosztySP;
@@ -118,14 +122,10 @@ TEST_F(RoadBase, EmploymentCostsAfterTheLimit) {
         k->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(Zl(4000));
         inf->PIT36PIT37_ppKosztySPIloscSP->SetEmpty(true);
         inf->PIT36PIT37_ppKosztySPInfoDojazd->SetEmpty(true);
-        if (row.Wiele)
-            inf->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->SetValue(true);
-        if (row.Jeden)
-            inf->PIT36PIT37_ppKosztySPIloscSP->ZJednegoSP->SetValue(true);
-        if (row.Z)
-            inf->PIT36PIT37_ppKosztySPInfoDojazd->ZDojazdem->SetValue(true);
-        if (row.Bez)
-            inf->PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu->SetValue(true);
+        if (row.Wiele) inf->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->SetValue(true);
+        if (row.Jeden) inf->PIT36PIT37_ppKosztySPIloscSP->ZJednegoSP->SetValue(true);
+        if (row.Z) inf->PIT36PIT37_ppKosztySPInfoDojazd->ZDojazdem->SetValue(true);
+        if (row.Bez) inf->PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu->SetValue(true);
         Przelicz(r);
         EXPECT_EQ(Odczyt(k->PIT36PIT37_ppKosztySPKwPoLimicie), row.Wynik)
             << row.Wiele << row.Jeden << row.Z << row.Bez;
@@ -136,7 +136,10 @@ TEST_F(RoadBase, EmploymentCostsAfterTheLimit) {
 TEST_F(RoadBase, BusinessIncomeAndLossFromLastPitB) {
     struct Row {
         double D, S, P, Dochod, Strata;
-    } rows[] = {{0, 1000, 300, 0, 700}, {0, 1000, 1500, 500, 0}, {2000, 0, 300, 2300, -1}, {2000, 400, 300, 2300, 400},
+    } rows[] = {{0, 1000, 300, 0, 700},
+                {0, 1000, 1500, 500, 0},
+                {2000, 0, 300, 2300, -1},
+                {2000, 400, 300, 2300, 400},
                 {0, 0, -1, 0, 0}};
     for (const Row& row : rows) {
         TPITSkala* r = Zeznanie(true);
@@ -169,7 +172,8 @@ TEST_F(RoadBase, BusinessIncomeTypedWithoutAnnexKeepsValueAndAsksForPitB) {
     dg->PIT36_DochodDG->SetCalcLockByUser(true);
     Przelicz(r);
     EXPECT_EQ(dg->PIT36_DochodDG->GetValue(), Zl(100));
-    EXPECT_TRUE(Tekst(dg->PIT36_DochodDG).contains(QStringLiteral("Nie załączono załącznika(-ów) PIT/B podatnika")))
+    EXPECT_TRUE(
+        Tekst(dg->PIT36_DochodDG).contains(QStringLiteral("Nie załączono załącznika(-ów) PIT/B podatnika")))
         << Tekst(dg->PIT36_DochodDG).toStdString();
 }
 

@@ -11,7 +11,6 @@
 
 namespace road_base_totals_test {
 
-
 class RoadBaseTotals : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() { RejestrujRokDlaSuity(); }

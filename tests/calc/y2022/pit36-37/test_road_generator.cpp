@@ -40,26 +40,21 @@ TEST(RoadGenerator, TypedHousingDeductionFlaggedWhileAPitDReachesTheReturn) {
         auto* m = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdMal));
         ASSERT_NE(r, nullptr);
         ASSERT_NE(m, nullptr);
-        if (p.wlasnyPITD)
-            ASSERT_NE(r->RycoD->AddItem(), nullptr) << r->RycoD->BladTekst().toStdString();
-        if (p.pitdMalzonka)
-            ASSERT_NE(m->RycoD->AddItem(), nullptr);
-        if (p.kto == podatnik)
-            r->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->SetValue(true);
-        if (p.kto == malzonek)
-            r->PIT36PIT37_ZalacznikPITDDolacza->Malzonek->SetValue(true);
-        TEnumItem* kody[] = {r->PIT36PIT37_KodFormularzaDlaPITD->PIT28, r->PIT36PIT37_KodFormularzaDlaPITD->PIT36,
+        if (p.wlasnyPITD) ASSERT_NE(r->RycoD->AddItem(), nullptr) << r->RycoD->BladTekst().toStdString();
+        if (p.pitdMalzonka) ASSERT_NE(m->RycoD->AddItem(), nullptr);
+        if (p.kto == podatnik) r->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->SetValue(true);
+        if (p.kto == malzonek) r->PIT36PIT37_ZalacznikPITDDolacza->Malzonek->SetValue(true);
+        TEnumItem* kody[] = {r->PIT36PIT37_KodFormularzaDlaPITD->PIT28,
+                             r->PIT36PIT37_KodFormularzaDlaPITD->PIT36,
                              r->PIT36PIT37_KodFormularzaDlaPITD->PIT37};
-        if (p.kod >= 0)
-            kody[p.kod]->SetValue(true);
-        auto* pole = dynamic_cast<TKwota2Nieujemna*>(TbZnajdzKlase(r, QStringLiteral("TPIT36PIT37_OdsetkiOdKredytu")));
+        if (p.kod >= 0) kody[p.kod]->SetValue(true);
+        auto* pole =
+            dynamic_cast<TKwota2Nieujemna*>(TbZnajdzKlase(r, QStringLiteral("TPIT36PIT37_OdsetkiOdKredytu")));
         ASSERT_NE(pole, nullptr);
-        if (p.wpisana)
-            pole->SetValue(Currency::FromDouble(500));
+        if (p.wpisana) pole->SetValue(Currency::FromDouble(500));
         // The PIT/D counts as the set's generator (taxpayers library) writes them.
         for (TPITSkala* f : {r, m})
-            if (f->RycoD->Count() > 0)
-                f->PIT36PIT37_IloscPITD->SetValue(1);
+            if (f->RycoD->Count() > 0) f->PIT36PIT37_IloscPITD->SetValue(1);
         r->GlobalSettings()->PerformCalculations();
         bool jest = false;
         for (int i = 0; i < pole->ErrorCount(); ++i)

@@ -23,8 +23,7 @@ public:
     void Przelicz() { ::Przelicz(R); }
     static bool Zawiera(TFormNode* pNode, const QString& pCzesc) {
         for (int i = 0; i < pNode->ErrorCount(); ++i)
-            if (pNode->GetErrors()->GetError(i)->GetText().contains(pCzesc))
-                return true;
+            if (pNode->GetErrors()->GetError(i)->GetText().contains(pCzesc)) return true;
         return false;
     }
     TPIT36PIT37_NumerIBAN* Iban() { return R->PIT36PIT37_PelnyNumerRach->PIT36PIT37_NumerIBAN; }
@@ -92,27 +91,70 @@ TEST_F(RoadIdent, AccountChecks) {
         {"valid domestic", 100, kPL, {}, {}, QStringLiteral("Jan"), true, {}},
         {"no refund, nothing asked", 0, {}, {}, QStringLiteral("ABCDEFGH"), {}, true, {brakKraju}},
         {"refund, reporter, no number", 100, {}, {}, {}, QStringLiteral("Jan"), true, {brakIban}},
-        {"digits first", 100, QStringLiteral("61109010140000071219812874"), {}, {}, QStringLiteral("Jan"), true,
+        {"digits first",
+         100,
+         QStringLiteral("61109010140000071219812874"),
+         {},
+         {},
+         QStringLiteral("Jan"),
+         true,
          {prefiks}},
-        {"bad domestic", 100, QStringLiteral("PL61109010140000071219812875"), QStringLiteral("polska"), {},
-         QStringLiteral("Jan"), true, {niepoprawny, krajPL}},
-        {"foreign 7-char SWIFT, number not tested", 100, QStringLiteral("DE00123"), QStringLiteral("Niemcy"),
-         QStringLiteral("ABCDEFG"), QStringLiteral("Jan"), true, {dlSwift}},
-        {"foreign 8-char SWIFT", 100, QStringLiteral("DE00123"), QStringLiteral("Niemcy"), QStringLiteral("ABCDEFGH"),
-         QStringLiteral("Jan"), true, {}},
-        {"foreign 11-char SWIFT", 100, QStringLiteral("DE00123"), QStringLiteral("Niemcy"),
-         QStringLiteral(" ABCDEFGHIJK "), QStringLiteral("Jan"), true, {}},
-        {"foreign 12-char SWIFT", 100, QStringLiteral("DE00123"), QStringLiteral("Niemcy"),
-         QStringLiteral("ABCDEFGHIJKL"), QStringLiteral("Jan"), true, {dlSwift}},
-        {"foreign without SWIFT", 100, QStringLiteral("DE00123"), QStringLiteral("Niemcy"), {}, QStringLiteral("Jan"),
-         true, {brakSwift}},
+        {"bad domestic",
+         100,
+         QStringLiteral("PL61109010140000071219812875"),
+         QStringLiteral("polska"),
+         {},
+         QStringLiteral("Jan"),
+         true,
+         {niepoprawny, krajPL}},
+        {"foreign 7-char SWIFT, number not tested",
+         100,
+         QStringLiteral("DE00123"),
+         QStringLiteral("Niemcy"),
+         QStringLiteral("ABCDEFG"),
+         QStringLiteral("Jan"),
+         true,
+         {dlSwift}},
+        {"foreign 8-char SWIFT",
+         100,
+         QStringLiteral("DE00123"),
+         QStringLiteral("Niemcy"),
+         QStringLiteral("ABCDEFGH"),
+         QStringLiteral("Jan"),
+         true,
+         {}},
+        {"foreign 11-char SWIFT",
+         100,
+         QStringLiteral("DE00123"),
+         QStringLiteral("Niemcy"),
+         QStringLiteral(" ABCDEFGHIJK "),
+         QStringLiteral("Jan"),
+         true,
+         {}},
+        {"foreign 12-char SWIFT",
+         100,
+         QStringLiteral("DE00123"),
+         QStringLiteral("Niemcy"),
+         QStringLiteral("ABCDEFGHIJKL"),
+         QStringLiteral("Jan"),
+         true,
+         {dlSwift}},
+        {"foreign without SWIFT",
+         100,
+         QStringLiteral("DE00123"),
+         QStringLiteral("Niemcy"),
+         {},
+         QStringLiteral("Jan"),
+         true,
+         {brakSwift}},
         {"no holder", 100, kPL, {}, {}, {}, true, {brakPosiadacza}},
         {"no reporter", 100, kPL, {}, {}, QStringLiteral("Jan"), false, {brakOsoby}},
     };
-    const QList<TFormNode*> pola{Iban(), Swift(), R->PIT36PIT37_KrajSiedzibyBankuOddz, R->PIT36PIT37_PosiadaczRachunku,
+    const QList<TFormNode*> pola{Iban(), Swift(), R->PIT36PIT37_KrajSiedzibyBankuOddz,
+                                 R->PIT36PIT37_PosiadaczRachunku,
                                  R->PIT36PIT37_OsobaZglaszajacaRachunek->PIT36PIT37_PodatnikZglaszajRachunek};
-    const QStringList wszystkie{brakIban, prefiks,      niepoprawny,    brakSwift, dlSwift,
-                                krajPL,   brakKraju,    brakPosiadacza, brakOsoby};
+    const QStringList wszystkie{brakIban, prefiks,   niepoprawny,    brakSwift, dlSwift,
+                                krajPL,   brakKraju, brakPosiadacza, brakOsoby};
     auto tekst = [](TPFTekst* p, const QString& v) {
         if (v.isEmpty())
             p->SetEmpty(true);
@@ -146,7 +188,8 @@ TEST_F(RoadIdent, SpouseReporterAndSpouseCardOnlyJointlyWithALivingSpouse) {
     const struct {
         TEnumItem* sposob;
         bool blad;
-    } przypadki[] = {{s->OpodatkowWspolnieZMalzonkiemZyjacym, false}, {s->OpodatkowWspolnieZMalzonkiemZmarlym, true}};
+    } przypadki[] = {{s->OpodatkowWspolnieZMalzonkiemZyjacym, false},
+                     {s->OpodatkowWspolnieZMalzonkiemZmarlym, true}};
     for (const auto& p : przypadki) {
         p.sposob->SetValue(true);
         s->SetShortLock(true);
@@ -181,8 +224,7 @@ TEST(RoadIdentSignatures, FindingsByMethodAndVariant) {
         auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
         ASSERT_NE(r, nullptr);
         r->PIT36PIT37_SposOpodatkowania->SetMalzonekZmarl(p.zmarly);
-        if (p.pit36s)
-            r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+        if (p.pit36s) r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
         auto* w = r->PITSkala_PodpisMalzonkow->GetPodpis(kdPod)->PIT36PIT37_Podpis;
         auto* d = r->PITSkala_PodpisMalzonkow->GetPodpis(kdMal)->PIT36PIT37_Podpis;
         w->SetValue(QStringLiteral("Jan Nowak"));
@@ -198,8 +240,10 @@ TEST(RoadIdentSignatures, FindingsByMethodAndVariant) {
 
 TEST_F(RoadIdent, ResidenceCertificateCount) {
     auto* c = R->PIT36PIT37_CertyfikatRezydencji;
-    auto* w1 = R->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy->Pozycja(kdPod)->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy;
-    auto* w2 = R->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy->Pozycja(kdMal)->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy;
+    auto* w1 = R->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy->Pozycja(kdPod)
+                   ->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy;
+    auto* w2 = R->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy->Pozycja(kdMal)
+                   ->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy;
     const QString tylko1 = QStringLiteral("a wpisano tylko 1 certyfikat rezydencji");
     const QString obowiazek = QStringLiteral("Obowiązek złożenia certyfikatu rezydencji");
     const struct {
@@ -207,8 +251,8 @@ TEST_F(RoadIdent, ResidenceCertificateCount) {
         bool w1, w2;
         QString oczekiwany;
     } przypadki[] = {
-        {1, true, true, tylko1}, {2, true, true, {}}, {1, true, false, {}}, {0, false, false, {}},
-        {0, true, false, obowiazek},
+        {1, true, true, tylko1}, {2, true, true, {}},         {1, true, false, {}},
+        {0, false, false, {}},   {0, true, false, obowiazek},
     };
     for (const auto& p : przypadki) {
         if (p.liczba)
@@ -226,7 +270,8 @@ TEST_F(RoadIdent, ResidenceCertificateCount) {
 }
 
 TEST_F(RoadIdent, SpouseIdentifierForASeparatePitD) {
-    auto* id = static_cast<TPFTekst*>(R->PIT36PIT37_InforOZalacznikachDaneMalzonka->PIT36PIT37_NumerIDMalzonka);
+    auto* id =
+        static_cast<TPFTekst*>(R->PIT36PIT37_InforOZalacznikachDaneMalzonka->PIT36PIT37_NumerIDMalzonka);
     auto* m = R->PIT36PIT37_ZalacznikPITDDolacza->Malzonek;
     const QString nieRozpoznany = QStringLiteral("nie został rozpoznany jako NIP lub numer PESEL");
     const QString brak = QStringLiteral("Nie podano identyfikatora podatkowego małżonka.");
@@ -236,8 +281,8 @@ TEST_F(RoadIdent, SpouseIdentifierForASeparatePitD) {
         QString id;
         QStringList oczekiwane;
     } przypadki[] = {
-        {true, QStringLiteral("44051401359"), {}},      // valid PESEL
-        {true, QStringLiteral("5260250274"), {}},       // valid NIP
+        {true, QStringLiteral("44051401359"), {}}, // valid PESEL
+        {true, QStringLiteral("5260250274"), {}},  // valid NIP
         {true, QStringLiteral("1234567890"), {nieRozpoznany}},
         {true, {}, {brak}},
         {false, QStringLiteral("44051401359"), {niepotrzebnie}},
@@ -254,8 +299,8 @@ TEST_F(RoadIdent, SpouseIdentifierForASeparatePitD) {
             id->SetValue(p.id);
         Przelicz();
         for (const QString& k : {nieRozpoznany, brak, niepotrzebnie})
-            EXPECT_EQ(Zawiera(id, k), p.oczekiwane.contains(k)) << p.m << " " << p.id.toStdString() << ": "
-                                                                << k.toStdString();
+            EXPECT_EQ(Zawiera(id, k), p.oczekiwane.contains(k))
+                << p.m << " " << p.id.toStdString() << ": " << k.toStdString();
     }
 }
 
@@ -267,10 +312,12 @@ TEST_F(RoadIdent, StatementsThatExcludeEachOther) {
         QString tekst;
         bool naPIT37, naPIT36S;
     } przypadki[] = {
-        {"exemption years", a->PIT36_InfDodat_RokZwolnienieArt44Ust7a, a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a,
-         QStringLiteral("Można zaznaczyć tylko jeden z nich."), false, false},
-        {"exchange differences", a->PIT36_WybMetUstalRoznKursArt14bUst2, a->PIT36_RezygnZeStosUstalRoznKursArt14bUst2,
-         QStringLiteral("Zaznaczono jednocześnie poz."), false, true},
+        {"exemption years", a->PIT36_InfDodat_RokZwolnienieArt44Ust7a,
+         a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a, QStringLiteral("Można zaznaczyć tylko jeden z nich."),
+         false, false},
+        {"exchange differences", a->PIT36_WybMetUstalRoznKursArt14bUst2,
+         a->PIT36_RezygnZeStosUstalRoznKursArt14bUst2, QStringLiteral("Zaznaczono jednocześnie poz."), false,
+         true},
         {"advances", a->PIT36_WybrKwartSposWplacZalArt44Ust3g, a->PIT36_WybWplacZalFormUproszczonArt44Ust6b,
          QStringLiteral("E-wysyłka nie pozwala wypełnić jednocześnie"), false, false},
     };
@@ -287,7 +334,8 @@ TEST_F(RoadIdent, StatementsThatExcludeEachOther) {
             else
                 R->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
             Przelicz();
-            const bool oczekiwany = wariant == 36 || (wariant == 37 && p.naPIT37) || (wariant == 360 && p.naPIT36S);
+            const bool oczekiwany =
+                wariant == 36 || (wariant == 37 && p.naPIT37) || (wariant == 360 && p.naPIT36S);
             EXPECT_EQ(Zawiera(p.drugi, p.tekst), oczekiwany) << p.opis << " " << wariant;
         }
         p.pierwszy->SetValue(false);
@@ -299,7 +347,8 @@ TEST_F(RoadIdent, BooksStatementWithoutBusinessAnnexes) {
     auto* k = R->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36_WybProwadzKsiagRachArt24aUst5;
     k->SetValue(true);
     Przelicz();
-    EXPECT_TRUE(Zawiera(k, QStringLiteral("dla podatnika nie dołączono żadnego z załączników PIT/B i PIT/DS")));
+    EXPECT_TRUE(
+        Zawiera(k, QStringLiteral("dla podatnika nie dołączono żadnego z załączników PIT/B i PIT/DS")));
     R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
     Przelicz();
     EXPECT_TRUE(Zawiera(k, QStringLiteral("a do zeznania nie dołączono załącznika PIT/B.")));
@@ -339,7 +388,8 @@ TEST(RoadIdentPersons, IdentificationRulesOfTheReturn) {
         auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
         r->GlobalSettings()->SetCheckAllErrors(true);
         r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
-        auto* id = r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdPod)->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
+        auto* id = r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdPod)
+                       ->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
         for (const auto& [numer, blad] : {std::pair{"44051401359", true}, std::pair{"5260250274", false}}) {
             id->SetValue(QString::fromLatin1(numer));
             r->GlobalSettings()->PerformCalculations();
@@ -370,14 +420,17 @@ TEST(RoadIdentPersons, IdentificationRulesOfTheReturn) {
             r->GlobalSettings()->PerformCalculations();
             EXPECT_EQ(RoadIdent::Zawiera(a->KodPocztowy, kod), p.blad) << p.kod;
         }
-        EXPECT_TRUE(r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdMal)->PierwszeImie->GetRequired());
+        EXPECT_TRUE(
+            r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdMal)->PierwszeImie->GetRequired());
         z->Free();
     }
 }
 
 TEST_F(RoadIdent, OnlyForeignPensionStatement) {
-    auto* box = R->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36_InfDodat_PrzychWylacznieZEmerZagr;
-    auto* emer = R->DochodyInneZrodla->Pozycja(kdPod)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla;
+    auto* box =
+        R->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36_InfDodat_PrzychWylacznieZEmerZagr;
+    auto* emer =
+        R->DochodyInneZrodla->Pozycja(kdPod)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla;
     auto* sp = R->DochodyStosunekPracy->Pozycja(kdPod)->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj;
     const QString niepotrzebnie = QStringLiteral("Niepotrzebnie zaznaczono kwadrat w poz.");
     const QString nieZaznaczono = QStringLiteral("Nie zaznaczono kwadratu w poz.");

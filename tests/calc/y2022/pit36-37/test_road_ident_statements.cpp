@@ -20,8 +20,7 @@ public:
     static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
     static void TearDownTestSuite() { OddajRejestrSuity(); }
     void TearDown() override {
-        if (Z)
-            Z->Free();
+        if (Z) Z->Free();
     }
     // A PIT-36 (PIT-36S when asked) in a new form set of the given kind, in the check-all mode.
     TPITSkala* Zeznanie(TEnumRodzajRozliczenia pRodzaj, bool pPIT36S) {
@@ -115,8 +114,8 @@ TEST_F(RoadIdentStatements, FiveYearStatementKeepsTheUsersValueOffPit36S) {
 TEST_F(RoadIdentStatements, TaxOfficeRefusedByTheEFilingSchema) {
     Zeznanie(rroPodatnika, false);
     auto* us = R->UrzadSkarbowy;
-    const QString odmowa =
-        QStringLiteral("Schemat e-wysyłki nie umożliwia wysłania formularza z tym wybranym urzędem skarbowym.");
+    const QString odmowa = QStringLiteral(
+        "Schemat e-wysyłki nie umożliwia wysłania formularza z tym wybranym urzędem skarbowym.");
     const struct {
         const char* urzad;
         bool odmowa;
@@ -169,7 +168,8 @@ TEST_F(RoadIdentStatements, SpouseStatementTickedByTheUser) {
             }
             // The foreign-pension statement is not checked further when it should stay empty.
             if (pole == pola[0]) {
-                EXPECT_EQ(Waga(pole, QStringLiteral("Niepotrzebnie zaznaczono kwadrat w poz.")).has_value(), !p.blad)
+                EXPECT_EQ(Waga(pole, QStringLiteral("Niepotrzebnie zaznaczono kwadrat w poz.")).has_value(),
+                          !p.blad)
                     << p.opis;
             }
             pole->SetValue(false);

@@ -13,7 +13,6 @@
 
 namespace road_tax_test {
 
-
 class RoadTax : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
@@ -76,8 +75,9 @@ TEST_F(RoadTax, Pit37WithEmploymentReachesTaxAndAmountToPay) {
         sp->PIT36PIT37_ZalSP->SetValue(Zl(p.zaliczki));
         Przelicz();
         // Income 57,000 reaches the base through the totals and the income after deductions.
-        EXPECT_EQ(R->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_DochodPoOdliczeniach->GetValue(),
-                  Zl(57000));
+        EXPECT_EQ(
+            R->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_DochodPoOdliczeniach->GetValue(),
+            Zl(57000));
         EXPECT_EQ(R->ObliczeniePodatku->PIT36PIT37_PodstawaObliczeniaPodatku->GetValue(), Zl(57000));
         // Base 57,000: 12 % less 3,600 = 3,240; whole złoty from the tax due on.
         EXPECT_EQ(R->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->GetValue(), Zl(3240));

@@ -1,14 +1,14 @@
+#include "calc/framework/box_sums.h"
 #include "calc/framework/field_label_hook.h"
 #include "calc/framework/form_registry.h"
-#include "calc/framework/box_sums.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
-#include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pit36-37/taxbase_reliefs.h"
-#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace road_tax_due_test {
-
 
 class RoadTaxDue : public TZestawyFixture {
 protected:
@@ -39,8 +38,7 @@ protected:
     // A value typed over a computed box.
     static bool Zawiera(TFormNode* pNode, const QString& pTekst) {
         for (int i = 0; i < pNode->ErrorCount(); ++i)
-            if (pNode->GetErrors()->GetError(i)->GetText().contains(pTekst))
-                return true;
+            if (pNode->GetErrors()->GetError(i)->GetText().contains(pTekst)) return true;
         return false;
     }
     // A PIT/O whose part C holds an amount for each position (kept as typed: the annex's own rule, which
@@ -87,10 +85,12 @@ TEST_F(RoadTaxDue, PitODeductionsAreCappedAtTheTax) {
     PITO(r, 5000, 700);
     kit::WpiszRecznie(r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek, 3000);
     Przelicz(r);
-    TPFKwotowe* o1 = r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku;
+    TPFKwotowe* o1 =
+        r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku;
     EXPECT_EQ(o1->GetValue(), Zl(3000));
     EXPECT_TRUE(Zawiera(o1, QStringLiteral("Skorygowano kwotę w poz. ") + o1->NumerPola()));
-    EXPECT_EQ(r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdMal)->PIT36PIT37_OdliczeniaOdPodatku->GetValue(),
+    EXPECT_EQ(r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdMal)
+                  ->PIT36PIT37_OdliczeniaOdPodatku->GetValue(),
               Zl(0));
 }
 
@@ -110,9 +110,10 @@ TEST_F(RoadTaxDue, PaidAdvancesFollowTheChosenOption) {
         TEnumItem* Opcja;
         double Wynik;
         const char* Tekst;
-    } przypadki[] = {{wybor->SumaWplacZalObliczPrzezProgramNaPodstZalWplacCzesc, 9700, "(z wyłączeniem kwot z poz."},
-                     {wybor->SumaWplacZalObliczPrzezProgramNaPodstZalNalez, 10200, "jako sumę kwot z poz."},
-                     {wybor->SumaWplacZalObliczSamodzielnie, -1, nullptr}};
+    } przypadki[] = {
+        {wybor->SumaWplacZalObliczPrzezProgramNaPodstZalWplacCzesc, 9700, "(z wyłączeniem kwot z poz."},
+        {wybor->SumaWplacZalObliczPrzezProgramNaPodstZalNalez, 10200, "jako sumę kwot z poz."},
+        {wybor->SumaWplacZalObliczSamodzielnie, -1, nullptr}};
     for (const auto& p : przypadki) {
         p.Opcja->SetValue(true);
         Przelicz(r);
@@ -133,8 +134,10 @@ TEST_F(RoadTaxDue, Pit36AmountToPayOrOverpaid) {
     TPITSkala* r = Zeznanie(rroPodatnika, true);
     auto* kw = r->KwDoZaplaty;
     kit::WpiszRecznie(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny, 1000);
-    r->KwotaDoZaplatyMalzonkow->GetKwotaDoZaplaty(kdPod)->PIT36_pp1ZryczPodDochArt29_30_30a->SetValue(Zl(10.45));
-    r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan->SumaWplacZalObliczSamodzielnie->SetValue(true);
+    r->KwotaDoZaplatyMalzonkow->GetKwotaDoZaplaty(kdPod)->PIT36_pp1ZryczPodDochArt29_30_30a->SetValue(
+        Zl(10.45));
+    r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan->SumaWplacZalObliczSamodzielnie->SetValue(
+        true);
     TPFKwotowe* pp = r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36_ppSumaWplaconychZaliczek;
     pp->SetValue(Zl(900));
     Przelicz(r);
@@ -172,13 +175,10 @@ TEST_F(RoadTaxDue, DueAdvancesAreCheckedAgainstTheBusinessAdvances) {
     for (const auto& p : przypadki) {
         TPITSkala* r = Zeznanie(rroPodatnika, true);
         r->SetIsCheckAllErrors(true);
-        if (p.S)
-            r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
-        if (p.ZalDG >= 0)
-            r->DochodyDG->DochodyOsoby(kdPod)->PIT36_ZalDG->SetValue(Zl(p.ZalDG));
+        if (p.S) r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+        if (p.ZalDG >= 0) r->DochodyDG->DochodyOsoby(kdPod)->PIT36_ZalDG->SetValue(Zl(p.ZalDG));
         auto* t = r->PIT36_NaleznZalArt44Ust1MMalzonkow->GetKogo(kdPod);
-        if (p.Styczen >= 0)
-            t->GetKwotyWMiesiacach(1)->SetValue(Zl(p.Styczen));
+        if (p.Styczen >= 0) t->GetKwotyWMiesiacach(1)->SetValue(Zl(p.Styczen));
         Przelicz(r);
         const QString tekst = QString::fromUtf8(p.Tekst);
         EXPECT_EQ(Zawiera(t->Razem(), tekst), p.Cel == Razem) << p.Tekst << " S=" << p.S;
@@ -208,10 +208,10 @@ TEST_F(RoadTaxDue, Art30gAmountsAskForThePersonsPitMit) {
 static TPITO* PITODochod(TPITSkala* r, double pD1, double pD2) {
     auto* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
     EXPECT_NE(o, nullptr);
-    if (!o)
-        return nullptr;
+    if (!o) return nullptr;
     for (int i : {1, 2}) {
-        TPFKwotowe* b = o->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(i)->PITO_RazemOdliczeniaOdDochodu;
+        TPFKwotowe* b =
+            o->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(i)->PITO_RazemOdliczeniaOdDochodu;
         b->SetValue(Zl(i == 1 ? pD1 : pD2));
         b->SetCalcLockByUser(true);
     }
@@ -231,9 +231,10 @@ TEST_F(RoadTaxDue, PitODeductionsFromIncomeCappedByIncome) {
     PITODochod(r, 5000, 0);
     Przelicz(r);
     EXPECT_EQ(od->GetValue(), Zl(3500));
-    EXPECT_TRUE(Zawiera(od, QStringLiteral("Skorygowano kwotę w poz. %1 do wysokości kwoty z poz. %2 pomniejszonej o "
-                                           "kwotę z poz. %3.")
-                                .arg(od->NumerPola(), dochod->NumerPola(), zus->NumerPola())));
+    EXPECT_TRUE(
+        Zawiera(od, QStringLiteral("Skorygowano kwotę w poz. %1 do wysokości kwoty z poz. %2 pomniejszonej o "
+                                   "kwotę z poz. %3.")
+                        .arg(od->NumerPola(), dochod->NumerPola(), zus->NumerPola())));
     kit::WpiszRecznie(dochod, 9000);
     Przelicz(r);
     EXPECT_EQ(od->GetValue(), Zl(5000));
@@ -241,7 +242,8 @@ TEST_F(RoadTaxDue, PitODeductionsFromIncomeCappedByIncome) {
 
     // PIT-36: the income after losses and contributions is the cap; an equal amount is not cut.
     TPITSkala* p = Zeznanie(rroPodatnika, true);
-    TPFKwotowe* czesc = p->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_DochodPoOdliczenCzesc;
+    TPFKwotowe* czesc =
+        p->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_DochodPoOdliczenCzesc;
     TPFKwotowe* od36 = p->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_OdliczeniaOdDochodu;
     kit::WpiszRecznie(czesc, 2000);
     PITODochod(p, 2000, 0);
@@ -274,11 +276,14 @@ TEST_F(RoadTaxDue, HousingExpensesCutToIncomeRestLeftForLaterYears) {
     ASSERT_NE(przed, nullptr);
     ASSERT_NE(nastepne, nullptr);
     EXPECT_EQ(przed->GetCaption(),
-              QStringLiteral("Odliczenia od dochodu wydatków mieszkaniowych (z PIT/D) przed przycięciem do limitu"));
+              QStringLiteral(
+                  "Odliczenia od dochodu wydatków mieszkaniowych (z PIT/D) przed przycięciem do limitu"));
     const struct {
         double dochod;
         std::optional<double> wpis, biezace, nastepne;
-    } przypadki[] = {{6000, 10000, 6000, 4000}, {0, 10000, 0, 10000}, {20000, 10000, 10000, std::nullopt},
+    } przypadki[] = {{6000, 10000, 6000, 4000},
+                     {0, 10000, 0, 10000},
+                     {20000, 10000, 10000, std::nullopt},
                      {6000, std::nullopt, std::nullopt, std::nullopt}};
     auto wartosc = [](TPFKwotowe* b) -> std::optional<double> {
         return b->GetEmpty() ? std::nullopt : std::optional<double>(b->GetValue().ToDouble());
@@ -341,7 +346,9 @@ protected:
         kit::WpiszRecznie(Odl, pOdl);
         kit::WpiszRecznie(DG, pDG);
     }
-    static TKwota2Nieujemna* Wpis(TFormNode* pUlga) { return dynamic_cast<TKwota2Nieujemna*>(pUlga->GetChilds(0)); }
+    static TKwota2Nieujemna* Wpis(TFormNode* pUlga) {
+        return dynamic_cast<TKwota2Nieujemna*>(pUlga->GetChilds(0));
+    }
     static QString Tekst(const char* f, const QStringList& a) {
         QString t = QString::fromUtf8(f);
         for (const QString& x : a)
@@ -375,9 +382,10 @@ TEST_F(BusinessReliefs, ReliefsConsumeIncomeInTheirOrderWithTheCapThatBinds) {
     EXPECT_EQ(ha->GetValue(), Zl(10000));
     EXPECT_FALSE(Zawiera(Wpis(ha), QStringLiteral("Skorygowano")));
     EXPECT_EQ(e->GetValue(), Zl(30000));
-    EXPECT_TRUE(Zawiera(Wpis(e), Tekst("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o "
-                                       "odliczenia z poz. %s.",
-                                       {e->NumerPola(), DG->NumerPola(), ha->NumerPola()})));
+    EXPECT_TRUE(
+        Zawiera(Wpis(e), Tekst("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o "
+                               "odliczenia z poz. %s.",
+                               {e->NumerPola(), DG->NumerPola(), ha->NumerPola()})));
     // The after-deduction cap binds once it is lower; a claim equal to it stays whole.
     Dochody(30000, 5000, 40000);
     Wpis(e)->SetValue(Zl(15000));
@@ -387,9 +395,10 @@ TEST_F(BusinessReliefs, ReliefsConsumeIncomeInTheirOrderWithTheCapThatBinds) {
     Wpis(e)->SetValue(Zl(15000.01));
     Przelicz(R);
     EXPECT_EQ(e->GetValue(), Zl(15000));
-    EXPECT_TRUE(Zawiera(Wpis(e), Tekst("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o "
-                                       "odliczenia z poz. %s i %s.",
-                                       {e->NumerPola(), Czesc->NumerPola(), Odl->NumerPola(), ha->NumerPola()})));
+    EXPECT_TRUE(
+        Zawiera(Wpis(e), Tekst("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o "
+                               "odliczenia z poz. %s i %s.",
+                               {e->NumerPola(), Czesc->NumerPola(), Odl->NumerPola(), ha->NumerPola()})));
     // A cap below zero: nothing, and still the finding; an empty claim empties the relief.
     Dochody(1000, 5000, 40000);
     Wpis(ha)->SetEmpty(true);
@@ -438,9 +447,10 @@ TEST_F(BusinessReliefs, EstateReturnSubtractsLossesFromBusinessIncome) {
     Wpis(jb)->SetValue(Zl(9000));
     Przelicz(R);
     EXPECT_EQ(jb->GetValue(), Zl(4000));
-    EXPECT_TRUE(Zawiera(Wpis(jb), QStringLiteral("pomniejszonej o odliczenia z poz. %1, %2, %3, ")
-                                      .arg(st->PIT36_StratyZLatUbieglych->NumerPola(),
-                                           st->PIT36_StratNieodliczPrzezZmarlPrzeds->NumerPola(), Odl->NumerPola())));
+    EXPECT_TRUE(
+        Zawiera(Wpis(jb), QStringLiteral("pomniejszonej o odliczenia z poz. %1, %2, %3, ")
+                              .arg(st->PIT36_StratyZLatUbieglych->NumerPola(),
+                                   st->PIT36_StratNieodliczPrzezZmarlPrzeds->NumerPola(), Odl->NumerPola())));
 }
 
 TEST_F(BusinessReliefs, ReliefsAreEmptiedOnPit37) {
@@ -456,7 +466,8 @@ TEST_F(BusinessReliefs, ReliefsAreEmptiedOnPit37) {
 
 TEST_F(BusinessReliefs, PaymentTerminalStartsFromTheChosenKindAndItsLimit) {
     Dochody(100000, 0, 100000);
-    auto* t = dynamic_cast<TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd*>(O->PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd);
+    auto* t = dynamic_cast<TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd*>(
+        O->PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd);
     ASSERT_NE(t, nullptr);
     auto* wpis = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd;
     auto* w = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow;
@@ -469,8 +480,10 @@ TEST_F(BusinessReliefs, PaymentTerminalStartsFromTheChosenKindAndItsLimit) {
         double ulga;
         const char* limit;
     } przypadki[] = {
-        {w->WydatkiOkreslWArt26hdUst1Ustawy, p->PodatnZwolnZObowProwadzEwidenSprzedaz, 3000, std::nullopt, 2500, "2500"},
-        {w->WydatkiOkreslWArt26hdUst1Ustawy, p->PodatnZwolnZObowProwadzEwidenSprzedaz, 2500, std::nullopt, 2500, nullptr},
+        {w->WydatkiOkreslWArt26hdUst1Ustawy, p->PodatnZwolnZObowProwadzEwidenSprzedaz, 3000, std::nullopt,
+         2500, "2500"},
+        {w->WydatkiOkreslWArt26hdUst1Ustawy, p->PodatnZwolnZObowProwadzEwidenSprzedaz, 2500, std::nullopt,
+         2500, nullptr},
         {w->WydatkiOkreslWArt26hdUst1Ustawy, p->PodatnikInnyNizPowyzej, 800, std::nullopt, 800, nullptr},
         {w->WydatkiOkreslWArt26hdUst1Ustawy, p->PodatnikInnyNizPowyzej, 1200, std::nullopt, 1000, "1000"},
         {w->WydatkiOkreslWArt26hdUst2Ustawy, nullptr, 900, 1800, 1800, nullptr},
@@ -491,12 +504,12 @@ TEST_F(BusinessReliefs, PaymentTerminalStartsFromTheChosenKindAndItsLimit) {
         Przelicz(R);
         const std::string opis = std::to_string(c.kwota);
         EXPECT_EQ(proc->GetEmpty(), !c.dwiescie.has_value()) << opis;
-        if (c.dwiescie)
-            EXPECT_EQ(proc->GetValue(), Zl(*c.dwiescie)) << opis;
+        if (c.dwiescie) EXPECT_EQ(proc->GetValue(), Zl(*c.dwiescie)) << opis;
         EXPECT_EQ(t->GetValue(), Zl(c.ulga)) << opis;
         EXPECT_EQ(Zawiera(wpis, QStringLiteral("do wysokości limitu")), c.limit != nullptr) << opis;
         if (c.limit)
-            EXPECT_TRUE(Zawiera(wpis, QStringLiteral("limitu %1 zł.").arg(QString::fromLatin1(c.limit)))) << opis;
+            EXPECT_TRUE(Zawiera(wpis, QStringLiteral("limitu %1 zł.").arg(QString::fromLatin1(c.limit))))
+                << opis;
     }
     // The income cap wins over the limit; its finding alone stays.
     w->WydatkiOkreslWArt26hdUst1Ustawy->SetValue(true);
@@ -511,7 +524,8 @@ TEST_F(BusinessReliefs, PaymentTerminalStartsFromTheChosenKindAndItsLimit) {
 
 TEST_F(BusinessReliefs, PaymentTerminalChoicesCheckedInCheckAllMode) {
     Dochody(100000, 0, 100000);
-    auto* t = dynamic_cast<TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd*>(O->PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd);
+    auto* t = dynamic_cast<TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd*>(
+        O->PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd);
     auto* wpis = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd;
     auto* w = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow;
     auto* p = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika;
@@ -529,12 +543,14 @@ TEST_F(BusinessReliefs, PaymentTerminalChoicesCheckedInCheckAllMode) {
     p->PodatnikInnyNizPowyzej->SetValue(true);
     z->InvalidateBranch();
     Przelicz(R);
-    EXPECT_TRUE(ZawieraWybor(p, QStringLiteral("Rodzaj podatnika określa się tylko w przypadku zaznaczenia")));
+    EXPECT_TRUE(
+        ZawieraWybor(p, QStringLiteral("Rodzaj podatnika określa się tylko w przypadku zaznaczenia")));
     wpis->SetEmpty(true);
     z->InvalidateBranch();
     Przelicz(R);
     EXPECT_TRUE(t->GetEmpty());
-    EXPECT_TRUE(Zawiera(wpis, QStringLiteral("Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie podano kwoty")));
+    EXPECT_TRUE(Zawiera(
+        wpis, QStringLiteral("Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie podano kwoty")));
 }
 
 // ---------------------------------------------------------------- child-relief refund
@@ -545,8 +561,7 @@ protected:
     static TPITO* PITOUlga(TPITSkala* r, double pNal1, double pOdl1, double pNal2 = 0, double pOdl2 = 0) {
         auto* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
         EXPECT_NE(o, nullptr);
-        if (!o)
-            return nullptr;
+        if (!o) return nullptr;
         auto* d = o->PITO_DaneIdentyfikacyjneDziecka[0]->PITO_OdliczeniePITMalzonkow;
         kit::WpiszRecznie(d->GetOdliczeniePIT(1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci, pNal1);
         kit::WpiszRecznie(d->GetOdliczeniePIT(2)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci, pNal2);
@@ -588,7 +603,8 @@ TEST_F(ChildReliefRefund, RefundCappedByContributionsOnAnIndividualReturn) {
     EXPECT_EQ(W(r->PitPodatnik(kdMal)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()), std::nullopt);
     TPFKwotowe* k = r->PIT36PIT37_PrzyslugKwRoznicy();
     EXPECT_EQ(W(k), 300);
-    EXPECT_TRUE(Zawiera(k, QStringLiteral(" pomniejszoną o kwotę z poz. ") + r->PIT36PIT37_ppPrzyslugKwRoznicy()->NumerPola()));
+    EXPECT_TRUE(Zawiera(k, QStringLiteral(" pomniejszoną o kwotę z poz. ") +
+                               r->PIT36PIT37_ppPrzyslugKwRoznicy()->NumerPola()));
     EXPECT_EQ(W(r->PitPodatnik(kdPod)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()), 300);
     Skladki(r, kdPod, 600);
     Przelicz(r);
@@ -616,9 +632,10 @@ TEST_F(ChildReliefRefund, JointRefundCappedByBothPersonsContributions) {
     EXPECT_EQ(W(r->PitPodatnik(kdMal)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()), 300);
     TPFKwotowe* k = r->PIT36PIT37_PrzyslugKwRoznicy();
     EXPECT_EQ(W(k), 600);
-    EXPECT_TRUE(Zawiera(k, QStringLiteral("skorygowano przysługującą różnicę do sumy kwot z poz. %1 i %2.")
-                               .arg(r->PitPodatnik(kdPod)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()->NumerPola(),
-                                    r->PitPodatnik(kdMal)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()->NumerPola())));
+    EXPECT_TRUE(
+        Zawiera(k, QStringLiteral("skorygowano przysługującą różnicę do sumy kwot z poz. %1 i %2.")
+                       .arg(r->PitPodatnik(kdPod)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()->NumerPola(),
+                            r->PitPodatnik(kdMal)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()->NumerPola())));
     Skladki(r, kdMal, 200);
     Przelicz(r);
     EXPECT_EQ(W(k), 700);
@@ -652,7 +669,8 @@ TEST_F(ChildReliefRefund, SeparateReturnsGiveTheTaxpayersReturnPriority) {
     EXPECT_TRUE(Zawiera(m->PIT36PIT37_PrzyslugKwRoznicy(), QStringLiteral("skorygowano kwotę do 0,00")));
     // The finding names the refund box as printed on PIT-36 and on PIT-37, as the registry numbers them.
     SetAnalyticToFieldNumberHook([](const QString& pAnalytic) {
-        if (pAnalytic == u"rPIT36.PIT36.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota") return QStringLiteral("428");
+        if (pAnalytic == u"rPIT36.PIT36.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota")
+            return QStringLiteral("428");
         if (pAnalytic == u"PIT37.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota") return QStringLiteral("144");
         return QString();
     });
@@ -679,8 +697,8 @@ TEST_F(ChildReliefRefund, AmountToPayReducedByTheRefundOnPit36) {
 
 // A PIT-36 from business income to the amount to pay: income 100,000 less a loss of 10,000 and the R&D and
 // robotisation reliefs (5,000 and 3,000) gives the base 82,000 and the tax 12 % x 82,000 - 3,600 = 6,240;
-// the child relief due is 8,000, of which 6,240 is deducted from the tax; the rest, 1,760, is refunded up to the
-// contributions of 1,000; the flat-rate tax of 1,500 to pay is reduced by that refund to 500.
+// the child relief due is 8,000, of which 6,240 is deducted from the tax; the rest, 1,760, is refunded up to
+// the contributions of 1,000; the flat-rate tax of 1,500 to pay is reduced by that refund to 500.
 TEST_F(ChildReliefRefund, Pit36WithALossTwoReliefsAndTheRefundReachesItsAmountToPay) {
     TPITSkala* r = Zeznanie(rroPodatnika, true);
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
@@ -689,10 +707,12 @@ TEST_F(ChildReliefRefund, Pit36WithALossTwoReliefsAndTheRefundReachesItsAmountTo
     kit::WpiszRecznie(dg->PIT36_PrzychDG, 150000);
     kit::WpiszRecznie(dg->PIT36_KosztyDG, 50000);
     kit::WpiszRecznie(dg->PIT36_DochodDG, 100000);
-    r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_StratyZLatUbieglych->Wpisana(tsDG)->SetValue(
-        Zl(10000));
+    r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)
+        ->PIT36_StratyZLatUbieglych->Wpisana(tsDG)
+        ->SetValue(Zl(10000));
     TOdliczeniaOdDochoduOsoby* o = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
-    dynamic_cast<TKwota2Nieujemna*>(o->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj->GetChilds(0))->SetValue(Zl(5000));
+    dynamic_cast<TKwota2Nieujemna*>(o->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj->GetChilds(0))
+        ->SetValue(Zl(5000));
     dynamic_cast<TKwota2Nieujemna*>(o->PIT36_OdliczZTytKUPRobotyzacArt52jb->GetChilds(0))->SetValue(Zl(3000));
     PITOUlga(r, 8000, 6240);
     Skladki(r, kdPod, 1000);
@@ -700,10 +720,13 @@ TEST_F(ChildReliefRefund, Pit36WithALossTwoReliefsAndTheRefundReachesItsAmountTo
         r->KwotaDoZaplatyMalzonkow->KwotaDoZaplatyOsoby(kdPod)->PIT36_pp1ZryczPodDochArt29_30_30a, 1500);
     Przelicz(r);
     EXPECT_EQ(W(r->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod), 100000);
-    EXPECT_EQ(W(r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_DochodPoOdliczenCzesc), 90000);
+    EXPECT_EQ(W(r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_DochodPoOdliczenCzesc),
+              90000);
     EXPECT_EQ(W(o->PIT36PIT37_DochodPoOdliczeniach), 82000);
     EXPECT_EQ(W(r->ObliczeniePodatku->PIT36_Podatek), 6240);
-    EXPECT_EQ(W(r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku), 6240);
+    EXPECT_EQ(
+        W(r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku),
+        6240);
     EXPECT_EQ(W(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny), 0);
     EXPECT_EQ(W(r->PIT36PIT37_PrzyslugKwRoznicy()), 1000);
     EXPECT_EQ(W(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty), 1500);
@@ -726,9 +749,11 @@ TEST_F(ChildReliefRefund, ADisabledContributionPartCountsNothingInTheTotal) {
 TEST_F(ChildReliefRefund, SocialPartTakenOverOnRequestAndHealthPartKeepsUserRows) {
     TPITSkala* r = Zeznanie(rroPodatnika, false);
     TPITSkalaPodatnik* o = r->PitPodatnik(kdPod);
-    auto* suma = dynamic_cast<TPIT36PIT37_SkladNaUbezpSpoleczIZdrow*>(o->PIT36PIT37_SkladNaUbezpSpoleczIZdrow());
+    auto* suma =
+        dynamic_cast<TPIT36PIT37_SkladNaUbezpSpoleczIZdrow*>(o->PIT36PIT37_SkladNaUbezpSpoleczIZdrow());
     ASSERT_NE(suma, nullptr);
-    TPFKwotowe* zus = r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdPod)->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS;
+    TPFKwotowe* zus = r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdPod)
+                          ->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS;
     TPFKwotowe* spol = o->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a();
     zus->SetValue(Zl(1234.56));
     suma->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos->SetValue(true);
@@ -777,7 +802,8 @@ TEST_F(RoadTaxDue, OtherPersonsColumnIgnoredOutsideJointTaxation) {
         kit::WpiszRecznie(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny, 3240);
         Przelicz(r);
         if (!pit36)
-            EXPECT_EQ(r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_DochodPoOdliczeniach->GetValue(),
+            EXPECT_EQ(r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)
+                          ->PIT36PIT37_DochodPoOdliczeniach->GetValue(),
                       Zl(57000));
         EXPECT_EQ(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty->GetValue(), Zl(3240)) << pit36;
     }
@@ -793,8 +819,7 @@ public:
 protected:
     void DoCalculate() override {
         TFormNode::DoCalculate();
-        if (Pisz && Cel)
-            Cel->SetValue(Zl(500));
+        if (Pisz && Cel) Cel->SetValue(Zl(500));
     }
 };
 
@@ -805,8 +830,7 @@ TEST_F(RoadTaxDue, CalculatedMortgageInterestStaysWhileAPitDSuppliesIt) {
     RejestrujWezelZestawu(QStringLiteral("TMiniGenerator"), [](TFormNode*) -> TFormNode* { return nullptr; });
     for (bool zPITD : {true, false}) {
         TPITSkala* r = Zeznanie(rroPodatnika, false);
-        if (zPITD)
-            ASSERT_NE(r->RycoD->AddPITD(), nullptr);
+        if (zPITD) ASSERT_NE(r->RycoD->AddPITD(), nullptr);
         TPFKwotowe* odsetki = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu;
         auto* w = TFormNode::CreateObj<TPrzeniesienieOdsetek>(r);
         w->Cel = odsetki;

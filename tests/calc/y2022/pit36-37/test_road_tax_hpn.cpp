@@ -1,5 +1,5 @@
-#include "calc/framework/calc_messages.h"
 #include "base/exception.h"
+#include "calc/framework/calc_messages.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
@@ -23,7 +23,6 @@
 
 namespace road_tax_hpn_test {
 
-
 // A form that fails to calculate inside a copy made by the calculator.
 class TPITOP : public TFormularzKogoData {
 public:
@@ -33,8 +32,7 @@ protected:
     void DoCalculate() override {
         TFormularzKogoData::DoCalculate();
         auto* z = GetContextClass<TZestawFormularzy>();
-        if (z && z->Mirror_Kalkulator_HPN)
-            throw ERycoError(QStringLiteral("uszkodzony formularz"));
+        if (z && z->Mirror_Kalkulator_HPN) throw ERycoError(QStringLiteral("uszkodzony formularz"));
     }
 };
 
@@ -59,12 +57,15 @@ protected:
         return r;
     }
     static void Przychod(TPITSkala* r, TKogoDane p, double v) {
-        r->DochodyStosunekPracy->GetDochody(p)->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(Zl(v));
+        r->DochodyStosunekPracy->GetDochody(p)->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(
+            Zl(v));
     }
     static TPIT36_Kalkulator_HPN* Kalk(TPITSkala* r, TKogoDane p) {
         return r->Kalkulator_HPNMalzonkow->GetKalkulator_HPN(p);
     }
-    static TPIT36_ObliczenieZobowiazaniaPodatkowego* Sekcja(TPITSkala* r) { return r->ObliczenieZobowiazaniaPodatkowego; }
+    static TPIT36_ObliczenieZobowiazaniaPodatkowego* Sekcja(TPITSkala* r) {
+        return r->ObliczenieZobowiazaniaPodatkowego;
+    }
     // Switches the calculator on and calculates.
     static void Wlacz(TPITSkala* r) {
         Sekcja(r)->PIT36PIT37_CzyProgrObliczHPN->Tak->SetValue(true);
@@ -73,8 +74,7 @@ protected:
     static QString Opis(TPITSkala* r) { return Sekcja(r)->PIT36PIT37_OpisZwrotuPoHPN->GetValue(); }
     static bool Zawiera(TFormNode* pNode, const QString& pTekst) {
         for (int i = 0; i < pNode->ErrorCount(); ++i)
-            if (pNode->GetErrors()->GetError(i)->GetText().contains(pTekst))
-                return true;
+            if (pNode->GetErrors()->GetError(i)->GetText().contains(pTekst)) return true;
         return false;
     }
 };
@@ -108,8 +108,9 @@ TEST_F(MiddleClassRelief, ReliefOfASinglePersonByTheFormula) {
             EXPECT_FALSE(Sekcja(r)->PIT36PIT37_WynikHPNKwota->GetEmpty());
         } else {
             EXPECT_TRUE(Sekcja(r)->PIT36PIT37_WynikHPNKwota->GetEmpty());
-            EXPECT_TRUE(Opis(r).startsWith("Przychody nie kwalifikują się do obliczenia hipotetycznego podatku "
-                                           "należnego"));
+            EXPECT_TRUE(
+                Opis(r).startsWith("Przychody nie kwalifikują się do obliczenia hipotetycznego podatku "
+                                   "należnego"));
             EXPECT_TRUE(Opis(r).endsWith(QString::fromUtf8(c.Tekst))) << Opis(r).toStdString();
         }
         EXPECT_TRUE(Kalk(r, kdMal)->UlgaDlaKlasySredniej->GetEmpty());
@@ -136,7 +137,8 @@ TEST_F(MiddleClassRelief, JointRevenueAndItsHalf) {
             Przychod(r, kdPod, c.P1);
             Przychod(r, kdMal, c.P2);
             Wlacz(r);
-            EXPECT_EQ(Kalk(r, kdPod)->PrzychWarunkObliczPodatkHipotetyczWspolPol->GetValue(), Zl((c.P1 + c.P2) / 2));
+            EXPECT_EQ(Kalk(r, kdPod)->PrzychWarunkObliczPodatkHipotetyczWspolPol->GetValue(),
+                      Zl((c.P1 + c.P2) / 2));
             if (!c.Kwalifikuje) {
                 EXPECT_TRUE(Sekcja(r)->PIT36PIT37_WynikHPNKwota->GetEmpty());
                 EXPECT_TRUE(Opis(r).startsWith("Wspólne przychody małżonków nie kwalifikują się"));
@@ -211,10 +213,13 @@ TEST_F(MiddleClassRelief, RefundTable) {
     } przypadki[] = {
         {9000, 8500, brak, brak, 500, "Przysługuje zwrot różnicy podatku w kwocie 500,00 zł"},
         {8500, 9000, Zl(0), brak, 0, "Nie przysługuje zwrot różnicy podatku"},
-        {0, 0, brak, Zl(600), 600, "Przysługuje zwrot różnicy nadwyżki z tytułu ulgi na dzieci w kwocie 600,00 zł"},
-        {100, 0, Zl(0), Zl(600), 700, "Przysługuje zwrot różnicy nadwyżki z tytułu ulgi na dzieci w kwocie 700,00 zł"},
+        {0, 0, brak, Zl(600), 600,
+         "Przysługuje zwrot różnicy nadwyżki z tytułu ulgi na dzieci w kwocie 600,00 zł"},
+        {100, 0, Zl(0), Zl(600), 700,
+         "Przysługuje zwrot różnicy nadwyżki z tytułu ulgi na dzieci w kwocie 700,00 zł"},
         {0, 0, Zl(1000), brak, 0, "Nie przysługuje zwrot różnicy podatku"},
-        {0, 0, Zl(1000), Zl(1600), 600, "Przysługuje zwrot różnicy nadwyżki z tytułu ulgi na dzieci w kwocie 600,00 zł"},
+        {0, 0, Zl(1000), Zl(1600), 600,
+         "Przysługuje zwrot różnicy nadwyżki z tytułu ulgi na dzieci w kwocie 600,00 zł"},
         {0, 0, Zl(1000), Zl(1000), 0, "Nie przysługuje zwrot różnicy podatku"},
         {0, 0, Zl(1600), Zl(1000), 0, "Nie przysługuje zwrot różnicy podatku"},
         {12345.67, 0, brak, brak, 12345.67, "Przysługuje zwrot różnicy podatku w kwocie 12345,67 zł"},
@@ -326,8 +331,7 @@ TEST_F(MiddleClassRelief, FailingCopy) {
     EXPECT_FALSE(z->Mirror_Kalkulator_HPN);
     // Without the failing form the next run computes again and the finding goes.
     for (int i = z->FormCount() - 1; i >= 0; --i)
-        if (z->FormAt(i)->ClassName() == QStringLiteral("TPITOP"))
-            ASSERT_TRUE(z->RemoveItem(i));
+        if (z->FormAt(i)->ClassName() == QStringLiteral("TPITOP")) ASSERT_TRUE(z->RemoveItem(i));
     Przychod(r, kdPod, 80000);
     Przelicz(r);
     EXPECT_FALSE(Sekcja(r)->PIT36PIT37_WynikHPNKwota->GetEmpty());
@@ -384,7 +388,8 @@ TEST_F(MiddleClassRelief, IncomeBoxesDeductTheReliefOnlyInACopy) {
         if (pit36) {
             EXPECT_EQ(po1->GetValue(), przed1 - Zl(1000));
             EXPECT_EQ(po2->GetValue(), przed2 - Zl(500));
-            EXPECT_EQ(r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdMal)->PIT36_DochodPoOdliczenCzesc->GetValue(),
+            EXPECT_EQ(r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdMal)
+                          ->PIT36_DochodPoOdliczenCzesc->GetValue(),
                       przed2 - Zl(500));
         } else {
             EXPECT_EQ(po1->GetValue(), przed1 - Zl(1500));
@@ -425,7 +430,8 @@ TEST_F(MiddleClassRelief, PlainCopyGivesTheRealTax) {
         kopia->GlobalSettings()->PerformCalculations();
         auto* k = dynamic_cast<TPITSkala*>(kopia->FormAt(0));
         ASSERT_NE(k, nullptr);
-        EXPECT_EQ(Sekcja(k)->PIT36PIT37_PodatekNalezny->GetValue(), Sekcja(r)->PIT36PIT37_PodatekNalezny->GetValue());
+        EXPECT_EQ(Sekcja(k)->PIT36PIT37_PodatekNalezny->GetValue(),
+                  Sekcja(r)->PIT36PIT37_PodatekNalezny->GetValue());
         EXPECT_GT(Sekcja(r)->PIT36PIT37_PodatekNalezny->GetValue(), Currency());
         kopia->Free();
     }

@@ -29,8 +29,8 @@ protected:
 
 TEST_F(RoadVariant, Pit36OnlyNodesFollowTheFormChoiceAtOnce) {
     const QList<TFormNode*> wezly = WezlyTylkoPIT36(R);
-    // 6 x 2 employment, 2 sections, 4 x 2 personal activity, 1, 4 x 2 rights, 4 x 2 other sources, 2, 2, 4 x 2,
-    // 2, 2 x 2, 2 + 2 + 5 sections + 5 counts.
+    // 6 x 2 employment, 2 sections, 4 x 2 personal activity, 1, 4 x 2 rights, 4 x 2 other sources, 2, 2, 4 x
+    // 2, 2, 2 x 2, 2 + 2 + 5 sections + 5 counts.
     ASSERT_EQ(wezly.size(), 12 + 2 + 8 + 1 + 8 + 8 + 2 + 2 + 8 + 2 + 4 + 4 + 5 + 5);
     // Nodes outside the list stay as they are.
     TFormNode* wspolny = R->DochodyStosunekPracy->Pozycja(kdPod)->PIT36PIT37_PrzychSP;
@@ -43,7 +43,12 @@ TEST_F(RoadVariant, Pit36OnlyNodesFollowTheFormChoiceAtOnce) {
         {"PIT-37", [&] { R->PITSkala_CzymJestem->JestemPIT37->SetValue(true); }, false},
         {"recalculated", [&] { Przelicz(); }, false},
         {"back to PIT-36", [&] { R->PITSkala_CzymJestem->JestemPIT36->SetValue(true); }, true},
-        {"PIT-36S", [&] { R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true); Przelicz(); }, true},
+        {"PIT-36S",
+         [&] {
+             R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+             Przelicz();
+         },
+         true},
         {"PIT-37 by number", [&] { R->PITSkala_CzymJestem->SetValue(0); }, false},
         {"PIT-36 by number", [&] { R->PITSkala_CzymJestem->SetValue(1); }, true},
     };
@@ -142,28 +147,34 @@ TEST(RoadVariantDefaults, OptionsChosenForOwnColumnAndJointlyForTheOther) {
         auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
         ASSERT_NE(r, nullptr);
         for (TKogoDane p : {kdPod, kdMal}) {
-            auto* k = r->DochodyStosunekPracy->Pozycja(p)->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
-            auto* art13 = r->DochodyDzialOsob->Pozycja(p)->PIT36PIT37_KosztyDzialOsob->PIT36_ppKosztyDzialOsob_Art13Pkt7
+            auto* k = r->DochodyStosunekPracy->Pozycja(p)
+                          ->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
+            auto* art13 = r->DochodyDzialOsob->Pozycja(p)
+                              ->PIT36PIT37_KosztyDzialOsob->PIT36_ppKosztyDzialOsob_Art13Pkt7
                               ->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm;
-            auto* zwrot =
-                TFormNode::CreateObj<TTestObliczKwDodatkZwrotUlgaNaDzieci>(r->DochodyStosunekPracy->Pozycja(p));
+            auto* zwrot = TFormNode::CreateObj<TTestObliczKwDodatkZwrotUlgaNaDzieci>(
+                r->DochodyStosunekPracy->Pozycja(p));
             TObliczeniePodatkuOsoby* o = r->ObliczeniePodatkuMalzonkow->Pozycja(p);
             auto* metoda =
-                dynamic_cast<TPIT36_DochodyOsiagnieteZaGranica*>(o->PIT36_DochodyOsiagnieteZaGranica)->PIT36_ppDochodyOsiagnieteZaGranica;
+                dynamic_cast<TPIT36_DochodyOsiagnieteZaGranica*>(o->PIT36_DochodyOsiagnieteZaGranica)
+                    ->PIT36_ppDochodyOsiagnieteZaGranica;
             auto* proporcja =
-                dynamic_cast<TPIT36_PodatekZaplaconyZaGranica*>(o->PIT36_PodatekZaplaconyZaGranica)->PIT36_pp1aPodatekZaplaconyZaGranica;
+                dynamic_cast<TPIT36_PodatekZaplaconyZaGranica*>(o->PIT36_PodatekZaplaconyZaGranica)
+                    ->PIT36_pp1aPodatekZaplaconyZaGranica;
             const struct {
                 TEnumItem* opcja;
                 TEnumItem* inna;
             } opcje[] = {
                 {k->PIT36PIT37_ppKosztySPIloscSP->ZJednegoSP, k->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP},
-                {k->PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu, k->PIT36PIT37_ppKosztySPInfoDojazd->ZDojazdem},
+                {k->PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu,
+                 k->PIT36PIT37_ppKosztySPInfoDojazd->ZDojazdem},
                 {k->PIT36PIT37_ppKosztySPDodatekZaRozlake->NieBylWyplDodatekZaRozlake,
                  k->PIT36PIT37_ppKosztySPDodatekZaRozlake->BylWyplDodatekZaRozlake},
                 {art13->ZJednegoStosunkuPrawnego, art13->ZKilkuStosunkowPrawnych},
                 {zwrot->KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram,
                  zwrot->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie},
-                {metoda->DochodyOsiagnieteZaGranicaPrzezProgram, metoda->DochodyOsiagnieteZaGranicaSamodzielnie},
+                {metoda->DochodyOsiagnieteZaGranicaPrzezProgram,
+                 metoda->DochodyOsiagnieteZaGranicaSamodzielnie},
                 {proporcja->DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram,
                  proporcja->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie},
             };

@@ -18,12 +18,11 @@
 
 namespace taxbase_test {
 
-
 // Boxes of forms and sections built elsewhere, named as the return model reads them.
-#define TB_BOX(Klasa)                                                                                          \
-    class Klasa : public TKwota2Nieujemna {                                                                    \
-    public:                                                                                                    \
-        using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
+#define TB_BOX(Klasa)                                                                                        \
+    class Klasa : public TKwota2Nieujemna {                                                                  \
+    public:                                                                                                  \
+        using TKwota2Nieujemna::TKwota2Nieujemna;                                                            \
     };
 TB_BOX(TZwrotSkladkaZdrowotna)
 TB_BOX(TKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37)
@@ -63,15 +62,15 @@ public:
     TKwota2Nieujemna* KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37 = nullptr;
     int Zadania = 0;
     void SetToCalculate(bool v) override {
-        if (v)
-            ++Zadania;
+        if (v) ++Zadania;
         TKwota2Nieujemna::SetToCalculate(v);
     }
 
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37 = CreateObj<TKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37>(this);
+        KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37 =
+            CreateObj<TKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37>(this);
     }
 };
 
@@ -110,8 +109,9 @@ protected:
     static void SetUpTestSuite() {
         RejestrujRokDlaSuity();
         RegisterFormClass<TPIT40A11A>(QStringLiteral("TPIT40A11A"));
-        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
-                              [](TFormNode* p) -> TFormNode* { return TFormNode::CreateObj<TTestPodatnicy>(p); });
+        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode* p) -> TFormNode* {
+            return TFormNode::CreateObj<TTestPodatnicy>(p);
+        });
     }
     // Other suites of the binary keep the plain aggregate node.
     static void TearDownTestSuite() { OddajRejestrSuity(); }
@@ -122,12 +122,10 @@ protected:
     TPIT40A11A* PIT40A11A(TZestawFormularzy* pZestaw, TKogoDane pKogo, bool pSkreslony40A, bool pSkreslony11A,
                           std::optional<double> pZwrot) {
         auto* f = Dodaj<TPIT40A11A>(pZestaw, QStringLiteral("TPIT40A11A"), pKogo);
-        if (!f)
-            return nullptr;
+        if (!f) return nullptr;
         f->SkresleniePIT40A->SetValue(pSkreslony40A);
         f->SkresleniePIT11A->SetValue(pSkreslony11A);
-        if (pZwrot)
-            f->ZwrotSkladkaZdrowotna->SetValue(Zl(*pZwrot));
+        if (pZwrot) f->ZwrotSkladkaZdrowotna->SetValue(Zl(*pZwrot));
         return f;
     }
     static QVariant Pozycja(TPFKwotowe* pPole, const QString& pOpis) {
@@ -149,11 +147,12 @@ protected:
     }
     static bool Zawiera(TFormNode* pNode, const QString& pCzesc) {
         for (const QString& t : Teksty(pNode))
-            if (t.contains(pCzesc))
-                return true;
+            if (t.contains(pCzesc)) return true;
         return false;
     }
-    TKwota2Nieujemna* RazemDochod() { return R->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod; }
+    TKwota2Nieujemna* RazemDochod() {
+        return R->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod;
+    }
     TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby* Podstawa() {
         return R->KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow->DochodyOsoby(kdPod);
     }
@@ -192,8 +191,7 @@ TEST_F(TaxBase, DgLossChainTakesPitWzAmountsIntoLossOrBase) {
         Przelicz();
         auto* g = Podstawa();
         auto wartosc = [](TPFKwotowe* b) -> std::optional<double> {
-            if (b->GetEmpty())
-                return std::nullopt;
+            if (b->GetEmpty()) return std::nullopt;
             return b->GetValue().ToDouble();
         };
         EXPECT_EQ(wartosc(g->StrataPoZmniejszDoOdliczWKolejnLat[0]), p.doOdliczenia) << p.strata;
@@ -265,8 +263,8 @@ TEST_F(TaxBase, PastYearsLossOfEachSourceCutToThatSourcesIncome) {
         {tsDzialOsob, R->DochodyDzialOsob->DochodyOsoby(kdPod)->PIT36PIT37_DochodDzialOsob},
         {tsNajem, R->DochodyNajem->DochodyOsoby(kdPod)->PIT36_DochodNajem},
         {tsPrawa, R->DochodyPrawa->DochodyOsoby(kdPod)->PIT36PIT37_DochodPrawa},
-        {tsInneZrodla,
-         R->DochodyInneZrodla->DochodyOsoby(kdPod)->PIT36PIT37_DochodInneZrodla->PIT36_DochodPozostaleInneZrodla},
+        {tsInneZrodla, R->DochodyInneZrodla->DochodyOsoby(kdPod)
+                           ->PIT36PIT37_DochodInneZrodla->PIT36_DochodPozostaleInneZrodla},
     };
     TPIT36_StratyZLatUbieglych* s = Straty();
     RazemDochod()->SetValue(Zl(100000));
@@ -287,7 +285,8 @@ TEST_F(TaxBase, BusinessLossCapTakesExemptIncomeOnlyOnFullPit36) {
     TPIT36_StratyZLatUbieglych* s = Straty();
     RazemDochod()->SetValue(Zl(100000));
     RazemDochod()->SetCalcLockByUser(true); // typed over the computed amount
-    for (TPFKwotowe* b : {static_cast<TPFKwotowe*>(dg->PIT36_DochodDG), static_cast<TPFKwotowe*>(dg->PIT36_DochodDGZwol)})
+    for (TPFKwotowe* b :
+         {static_cast<TPFKwotowe*>(dg->PIT36_DochodDG), static_cast<TPFKwotowe*>(dg->PIT36_DochodDGZwol)})
         b->SetCalcLockByUser(true);
     dg->PIT36_DochodDG->SetValue(Zl(2000));
     dg->PIT36_DochodDGZwol->SetValue(Zl(500));
@@ -295,17 +294,22 @@ TEST_F(TaxBase, BusinessLossCapTakesExemptIncomeOnlyOnFullPit36) {
         bool s;
         double wpis, wynik;
         bool ciecie;
-    } przypadki[] = {{false, 3000, 2500, true}, {true, 3000, 2000, true}, {false, 2500, 2500, false}, {false, 0, 0, false}};
+    } przypadki[] = {{false, 3000, 2500, true},
+                     {true, 3000, 2000, true},
+                     {false, 2500, 2500, false},
+                     {false, 0, 0, false}};
     for (const auto& p : przypadki) {
         R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(p.s);
         s->Wpisana(tsDG)->SetValue(Zl(p.wpis));
         Przelicz();
         EXPECT_EQ(s->Ograniczona(tsDG)->GetValue(), Zl(p.wynik)) << p.s << " " << p.wpis;
         EXPECT_EQ((s->FWystapieniaKorekt & 0x0002) != 0, p.ciecie) << p.s << " " << p.wpis;
-        const QString tekst = QStringLiteral("z pozarolniczej działalności gospodarczej skorygowano do wysokości "
-                                             "dochodu z tego źródła (tj. do kwoty ") +
-                              FormatUserMsgText(QStringLiteral("%m"), {TbKw(Zl(p.wynik))}) + QStringLiteral(").");
-        EXPECT_EQ(Zawiera(s->Wpisana(tsDG), tekst), p.ciecie) << Teksty(s->Wpisana(tsDG)).join(u'|').toStdString();
+        const QString tekst =
+            QStringLiteral("z pozarolniczej działalności gospodarczej skorygowano do wysokości "
+                           "dochodu z tego źródła (tj. do kwoty ") +
+            FormatUserMsgText(QStringLiteral("%m"), {TbKw(Zl(p.wynik))}) + QStringLiteral(").");
+        EXPECT_EQ(Zawiera(s->Wpisana(tsDG), tekst), p.ciecie)
+            << Teksty(s->Wpisana(tsDG)).join(u'|').toStdString();
     }
     s->Wpisana(tsDG)->SetEmpty(true);
     Przelicz();
@@ -338,7 +342,8 @@ TEST_F(TaxBase, DeceasedEntrepreneursLossCutToBusinessIncomeAfterLossesOnPit36S)
     dg->SetValue(Zl(5000));
     dg->SetCalcLockByUser(true); // typed over the computed amount
     Straty()->Wpisana(tsDG)->SetValue(Zl(1000));
-    auto* box = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_StratNieodliczPrzezZmarlPrzeds;
+    auto* box =
+        R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_StratNieodliczPrzezZmarlPrzeds;
     auto* wpis = dynamic_cast<TKwota2Nieujemna*>(box->GetChilds(0));
     ASSERT_NE(wpis, nullptr);
     EXPECT_EQ(wpis->GetCaption(), QStringLiteral("Strata nieodliczona przez zmarłego przedsiębiorcę"));
@@ -393,7 +398,8 @@ TEST_F(TaxBase, ContributionsLimitNegativeOnPit36GivesZero) {
     auto* strat = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod);
     strat->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->SetValue(Zl(5000));
     R->DochodyDG->DochodyOsoby(kdPod)->PIT36_DochodDG->SetValue(Zl(10000));
-    R->DochodyDG->DochodyOsoby(kdPod)->PIT36_DochodDG->SetCalcLockByUser(true); // typed over the computed amount
+    R->DochodyDG->DochodyOsoby(kdPod)->PIT36_DochodDG->SetCalcLockByUser(
+        true); // typed over the computed amount
     strat->PIT36_StratyZLatUbieglych->Wpisana(tsDG)->SetValue(Zl(4500));
     RazemDochod()->SetValue(Zl(4000));
     RazemDochod()->SetCalcLockByUser(true); // typed over the computed amount
@@ -425,10 +431,18 @@ TEST_F(TaxBase, ReductionAndExemptIncomeLimits) {
 // Other forms look these boxes up by class name: each must be a class of that exact name.
 TEST_F(TaxBase, LossAndReliefBoxesCarryTheirOwnClassNames) {
     TPIT36_StratyZLatUbieglych* s = Straty();
-    const char* const zrodla[tsIlosc] = {"SP",         "DG",          "DSPR",
-                                         "DzialOsob",  "Najem",       "PrawaAutorskie",
-                                         "InneZrodla", "DzialNierejestrArt20Ust1ba", "DzieciNajem",
-                                         "DzieciPrawa", "DzieciInneZrodla", "SprzPrzetProdRoslZwierz"};
+    const char* const zrodla[tsIlosc] = {"SP",
+                                         "DG",
+                                         "DSPR",
+                                         "DzialOsob",
+                                         "Najem",
+                                         "PrawaAutorskie",
+                                         "InneZrodla",
+                                         "DzialNierejestrArt20Ust1ba",
+                                         "DzieciNajem",
+                                         "DzieciPrawa",
+                                         "DzieciInneZrodla",
+                                         "SprzPrzetProdRoslZwierz"};
     for (int i = 0; i < tsIlosc; ++i) {
         const QString z = QString::fromLatin1(zrodla[i]);
         EXPECT_EQ(s->Ograniczona(i)->ClassName(), QStringLiteral("TPIT36_StratyZLatUbieglych") + z);
@@ -442,7 +456,8 @@ TEST_F(TaxBase, LossAndReliefBoxesCarryTheirOwnClassNames) {
     EXPECT_EQ(a->PIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn->Pkt154->ClassName(),
               QStringLiteral("TPIT36PIT37_ppPkt154PrzychZwolnOdPodatZZasilkuMacierzyn"));
     EXPECT_EQ(a->PIT36_PrzychZwolnOdPodatZPDG->Pkt148, nullptr);
-    EXPECT_EQ(a->PIT36_PrzychZwolnOdPodatZPDG->Pkt152->ClassName(), QStringLiteral("TPIT36_ppPkt152PrzychZwolnOdPodatZPDG"));
+    EXPECT_EQ(a->PIT36_PrzychZwolnOdPodatZPDG->Pkt152->ClassName(),
+              QStringLiteral("TPIT36_ppPkt152PrzychZwolnOdPodatZPDG"));
 }
 
 TEST_F(TaxBase, ExemptRevenueYoungLimitGoesToFirstFilledPart) {
@@ -451,7 +466,8 @@ TEST_F(TaxBase, ExemptRevenueYoungLimitGoesToFirstFilledPart) {
     a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148->SetValue(Zl(85528));
     a->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8->Pkt148->SetValue(Zl(0.01));
     Przelicz();
-    EXPECT_TRUE(Zawiera(a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148, QStringLiteral("przekracza limit 85 528,00 zł")))
+    EXPECT_TRUE(Zawiera(a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148,
+                        QStringLiteral("przekracza limit 85 528,00 zł")))
         << Teksty(a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148).join(u'|').toStdString();
     EXPECT_EQ(a->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8->Pkt148->ErrorCount(), 0);
 
@@ -462,7 +478,8 @@ TEST_F(TaxBase, ExemptRevenueYoungLimitGoesToFirstFilledPart) {
     Przelicz();
     // one relief flag: the combined block does not run; the young block reports on the training amount
     EXPECT_TRUE(Zawiera(a->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn, QStringLiteral("poz. ")));
-    EXPECT_FALSE(Zawiera(a->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn, QStringLiteral("Suma kwot z poz. %s, %s")));
+    EXPECT_FALSE(
+        Zawiera(a->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn, QStringLiteral("Suma kwot z poz. %s, %s")));
 }
 
 TEST_F(TaxBase, YearOfExemptionAcceptsOnly2017To2021) {
@@ -474,7 +491,8 @@ TEST_F(TaxBase, YearOfExemptionAcceptsOnly2017To2021) {
     for (int rok : {2016, 2017, 2021, 2022}) {
         a->PIT36_RokZwolnieniaArt44Ust7a->SetValue(rok);
         Przelicz();
-        EXPECT_EQ(Zawiera(a->PIT36_RokZwolnieniaArt44Ust7a, QStringLiteral("przez 5 lat")), rok == 2016 || rok == 2022)
+        EXPECT_EQ(Zawiera(a->PIT36_RokZwolnieniaArt44Ust7a, QStringLiteral("przez 5 lat")),
+                  rok == 2016 || rok == 2022)
             << rok;
     }
 }
@@ -484,21 +502,24 @@ TEST_F(TaxBase, TaxAdditionAmountAndTitleCheckedTogether) {
     auto* o = R->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdPod);
     o->PIT36PIT37_ppTytulDoliczeniaDoPodatku->SetValue(QStringLiteral("Ulga"));
     Przelicz();
-    EXPECT_TRUE(Zawiera(o->PIT36PIT37_ppDoliczeniaDoPodatku, QStringLiteral("Dla podatnika nie podano kwoty")));
+    EXPECT_TRUE(
+        Zawiera(o->PIT36PIT37_ppDoliczeniaDoPodatku, QStringLiteral("Dla podatnika nie podano kwoty")));
 }
 
 TEST_F(TaxBase, TaxAdditionItemsFromPit40AAndPit11A) {
-    PIT40A11A(FZestaw, kdPod, false, true, 300);  // PIT-40A
-    PIT40A11A(FZestaw, kdPod, true, false, 200);  // PIT-11A
-    PIT40A11A(FZestaw, kdPod, true, true, 1000);  // both struck out: neither
+    PIT40A11A(FZestaw, kdPod, false, true, 300);   // PIT-40A
+    PIT40A11A(FZestaw, kdPod, true, false, 200);   // PIT-11A
+    PIT40A11A(FZestaw, kdPod, true, true, 1000);   // both struck out: neither
     PIT40A11A(FZestaw, kdPod, false, false, 1000); // neither struck out: neither
     Przelicz();
-    auto* dol = R->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdPod)->PIT36PIT37_ppDoliczeniaDoPodatku;
+    auto* dol =
+        R->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdPod)->PIT36PIT37_ppDoliczeniaDoPodatku;
     EXPECT_EQ(Pozycja(dol, QStringLiteral("Dane z PIT-40A")).value<Currency>(), Zl(300));
     EXPECT_EQ(Pozycja(dol, QStringLiteral("Dane z PIT-11A")).value<Currency>(), Zl(200));
     EXPECT_EQ(dol->GetValue(), Zl(500));
     // the spouse's column of a return of one person gets no items
-    auto* mal = R->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdMal)->PIT36PIT37_ppDoliczeniaDoPodatku;
+    auto* mal =
+        R->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdMal)->PIT36PIT37_ppDoliczeniaDoPodatku;
     EXPECT_EQ(mal->Sumator()->GetCount(), 0);
     EXPECT_TRUE(mal->GetEmpty());
 }
@@ -510,8 +531,10 @@ TEST_F(TaxBase, TaxAdditionItemsUnderJointSettlementComeFromEachPersonsForms) {
     PIT40A11A(z, kdPod, false, true, 300);
     PIT40A11A(z, kdMal, true, false, 40);
     z->GlobalSettings()->PerformCalculations();
-    auto* pod = r->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdPod)->PIT36PIT37_ppDoliczeniaDoPodatku;
-    auto* mal = r->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdMal)->PIT36PIT37_ppDoliczeniaDoPodatku;
+    auto* pod =
+        r->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdPod)->PIT36PIT37_ppDoliczeniaDoPodatku;
+    auto* mal =
+        r->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdMal)->PIT36PIT37_ppDoliczeniaDoPodatku;
     EXPECT_EQ(pod->GetValue(), Zl(300));
     EXPECT_FALSE(Pozycja(pod, QStringLiteral("Dane z PIT-11A")).isValid());
     EXPECT_EQ(Pozycja(mal, QStringLiteral("Dane z PIT-11A")).value<Currency>(), Zl(40));

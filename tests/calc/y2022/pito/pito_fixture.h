@@ -26,9 +26,10 @@ namespace pito_fixture {
 
 using Ex2022::uPIT28::TPIT28;
 
-
 // Switches the lump-sum return between PIT-28 and its variant PIT-28S.
-inline void NaS(TPIT28* f, bool pS) { (pS ? f->CzymJestem->PIT28S : f->CzymJestem->PIT28)->SetValue(true); }
+inline void NaS(TPIT28* f, bool pS) {
+    (pS ? f->CzymJestem->PIT28S : f->CzymJestem->PIT28)->SetValue(true);
+}
 
 class TPIT36L_DochodDG : public TKwota2 {
 public:
@@ -56,7 +57,6 @@ protected:
     }
 };
 
-
 class PitOSet : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
@@ -71,12 +71,9 @@ protected:
     // A PIT-36 or PIT-37, jointly taxed when the settlement is the spouses' joint one.
     TPITSkala* Zeznanie(TZestawFormularzy* z, int pForma, TKogoDane pKogo = kdPod) {
         auto* r = ::Dodaj<TPITSkala>(z, QStringLiteral("TPITSkala"), pKogo);
-        if (!r)
-            return nullptr;
-        if (pForma == 36)
-            r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
-        if (pForma == 37)
-            r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+        if (!r) return nullptr;
+        if (pForma == 36) r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
+        if (pForma == 37) r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
         if (z->_RodzajRozliczenia() == rroMalzonkowRazem)
             r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(true);
         return r;
@@ -89,8 +86,7 @@ protected:
     // Calculation and check pass in check-all mode.
     static void Sprawdz(TFormNode* n) {
         auto* z = dynamic_cast<TZestawFormularzy*>(n);
-        if (!z)
-            z = n->GetContextClass<TZestawFormularzy>();
+        if (!z) z = n->GetContextClass<TZestawFormularzy>();
         z->SetIsCheckAllErrors(true);
         z->InvalidateBranch();
         Przelicz(z);

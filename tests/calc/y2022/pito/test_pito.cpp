@@ -31,8 +31,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        if (TPITO* o = PITOPola(this))
-            o->CzyWykonacObliczenia(this);
+        if (TPITO* o = PITOPola(this)) o->CzyWykonacObliczenia(this);
     }
 };
 class TPITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji : public TPytajacePole {
@@ -57,10 +56,15 @@ TEST_F(PitO, FreshAnnexHasItsChildrenAndNumbersFollowTheList) {
     EXPECT_EQ(a->GetCaption(), "PIT/O");
     EXPECT_EQ(a->GetVersion(), "22");
     EXPECT_EQ(a->MainForm(), r);
-    const QStringList klasy{
-        "TPITO_DaneIdentyfikacyjneMalzonkow", "TPITO_NieWypelniamDanychMalzonkaNaPITO", "TPITO_Rok",
-        "TPITO_NrZalacznika", "TOdliczeniaOdDochoduMalzonkow", "TPITO_InneUlgiOdDochodu_opis",
-        "TOdliczeniaOdPodatkuMalzonkow", "TPITO_OdliczeniaOdPodatku", "TPITO_ppSposobObliczeniaUlgaArt27g"};
+    const QStringList klasy{"TPITO_DaneIdentyfikacyjneMalzonkow",
+                            "TPITO_NieWypelniamDanychMalzonkaNaPITO",
+                            "TPITO_Rok",
+                            "TPITO_NrZalacznika",
+                            "TOdliczeniaOdDochoduMalzonkow",
+                            "TPITO_InneUlgiOdDochodu_opis",
+                            "TOdliczeniaOdPodatkuMalzonkow",
+                            "TPITO_OdliczeniaOdPodatku",
+                            "TPITO_ppSposobObliczeniaUlgaArt27g"};
     ASSERT_EQ(a->ChildCount(), 26);
     for (int i = 0; i < klasy.size(); ++i)
         EXPECT_EQ(a->GetChilds(i)->ClassName(), klasy[i]) << i;
@@ -73,10 +77,12 @@ TEST_F(PitO, FreshAnnexHasItsChildrenAndNumbersFollowTheList) {
     EXPECT_EQ(B(a, 1)->ChildCount(), 21);
     EXPECT_EQ(C(a, 1)->ChildCount(), 7);
     EXPECT_EQ(a->PITO_OdliczeniaOdPodatku->ChildCount(), 5);
-    EXPECT_TRUE(B(a, 2)->PITO_DarowiznaOdrebneUstawy->GetCaption().startsWith("Darowizny małżonka wynikające"));
+    EXPECT_TRUE(
+        B(a, 2)->PITO_DarowiznaOdrebneUstawy->GetCaption().startsWith("Darowizny małżonka wynikające"));
     EXPECT_TRUE(B(a, 1)->PITO_InneUlgiOdDochodu->GetCaption().endsWith(
-        B(a, 1)->PITO_WplatyNaIKZE->NumerPola() + ", " + B(a, 1)->PITO_DarowiznaLimitowanaPrzeciwCOVID19->NumerPola() +
-        " i " + B(a, 1)->PITO_DarowiznaLimitowanaTabletLaptop->NumerPola()));
+        B(a, 1)->PITO_WplatyNaIKZE->NumerPola() + ", " +
+        B(a, 1)->PITO_DarowiznaLimitowanaPrzeciwCOVID19->NumerPola() + " i " +
+        B(a, 1)->PITO_DarowiznaLimitowanaTabletLaptop->NumerPola()));
 
     TPITO* b = Dodaj(r);
     Przelicz(r);
@@ -88,17 +94,20 @@ TEST_F(PitO, FreshAnnexHasItsChildrenAndNumbersFollowTheList) {
     ASSERT_TRUE(r->RycoO->RemoveItem(0));
     Przelicz(r);
     EXPECT_EQ(b->NumerZalacznika(), 1);
-    EXPECT_FALSE(b->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->GetEmpty()) << "no. 1 calculates";
+    EXPECT_FALSE(b->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->GetEmpty())
+        << "no. 1 calculates";
 }
 
 TEST_F(PitO, PositionAndPersonGettersOfBothPersons) {
     TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
     TPITO* pod = Dodaj(Zeznanie(z, 37, kdPod));
     TPITO* mal = Dodaj(Zeznanie(z, 37, kdMal));
-    EXPECT_EQ(pod->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(1), pod->OdliczeniaOdDochoduOsoby(kdPod));
+    EXPECT_EQ(pod->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(1),
+              pod->OdliczeniaOdDochoduOsoby(kdPod));
     EXPECT_EQ(mal->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(1)->GetKogoDane(), kdMal);
     EXPECT_EQ(mal->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1)->GetKogoDane(), kdMal);
-    EXPECT_EQ(mal->DaneIdentyfikacyjne->DaneIdentyfikacyjneOsoby(kdPod), mal->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2));
+    EXPECT_EQ(mal->DaneIdentyfikacyjne->DaneIdentyfikacyjneOsoby(kdPod),
+              mal->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2));
     EXPECT_EQ(mal->Podatnik(kdPod), mal->PitPodatnik(kdMal));
     EXPECT_EQ(mal->PitPodatnik(kdPod), mal->PitPodatnik(kdPod));
     EXPECT_TRUE(mal->PitPodatnik(kdPod)->Podatnik());
@@ -123,7 +132,8 @@ TEST_F(PitO, WaiverStartMonumentFlagAndTaxPhrases) {
     a->PITO_NieWypelniamDanychMalzonkaNaPITO->DoInitializeTransferValue();
     b->PITO_NieWypelniamDanychMalzonkaNaPITO->DoInitializeTransferValue();
     EXPECT_TRUE(a->PITO_NieWypelniamDanychMalzonkaNaPITO->GetValue());
-    EXPECT_FALSE(b->PITO_NieWypelniamDanychMalzonkaNaPITO->GetValue()) << "only annex no. 1 starts from the S flag";
+    EXPECT_FALSE(b->PITO_NieWypelniamDanychMalzonkaNaPITO->GetValue())
+        << "only annex no. 1 starts from the S flag";
     QString t;
     OpisPodatkuZeznaniaPomniejszonego(B(a, 1), t);
     EXPECT_EQ(t, "ryczałtu wykazanego w zeznaniu PIT-28S pomniejszonego");
@@ -165,8 +175,9 @@ TEST_F(PitO, SwitchAnswersBySets) {
     EXPECT_TRUE(a->CzyWykonacObliczenia(B(a, 2)->PITO_RazemOdliczeniaOdDochodu)) << "joint taxation";
 
     // Spouse's month of the child relief (set H) and spouse's total (set D) under individual taxation.
-    TPFLogiczne* kwiecien =
-        a->PITO_DaneIdentyfikacyjneDziecka[2]->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2)->PITO_OdliczenieMiesiacami->GetMiesiac(4);
+    TPFLogiczne* kwiecien = a->PITO_DaneIdentyfikacyjneDziecka[2]
+                                ->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2)
+                                ->PITO_OdliczenieMiesiacami->GetMiesiac(4);
     EXPECT_TRUE(a->CzyWykonacObliczenia(kwiecien));
     r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(false);
     EXPECT_FALSE(a->CzyWykonacObliczenia(B(a, 2)->PITO_RazemOdliczeniaOdDochodu));
@@ -185,12 +196,19 @@ TEST_F(PitO, SwitchAnswersBySets) {
         bool S;
         TFormNode* Pole;
         bool Wynik;
-    } przypadki[] = {{false, pp1, true},   {false, pp2, false},   {false, B(c, 1)->PITO_WydatkiNaNabycieObjecieUdzialowAkcji, false},
-                     {true, pp1, true},    {true, pp2, true},     {true, B(c, 1)->PITO_WydatkiNaNabycieObjecieUdzialowAkcji, true},
-                     {false, art27g, true}, {false, dziecko, true}, {true, dziecko, false}};
+    } przypadki[] = {{false, pp1, true},
+                     {false, pp2, false},
+                     {false, B(c, 1)->PITO_WydatkiNaNabycieObjecieUdzialowAkcji, false},
+                     {true, pp1, true},
+                     {true, pp2, true},
+                     {true, B(c, 1)->PITO_WydatkiNaNabycieObjecieUdzialowAkcji, true},
+                     {false, art27g, true},
+                     {false, dziecko, true},
+                     {true, dziecko, false}};
     for (const auto& p : przypadki) {
         NaS(p28, p.S);
-        EXPECT_EQ(c->CzyWykonacObliczenia(p.Pole), p.Wynik) << p.Pole->ClassName().toStdString() << " S=" << p.S;
+        EXPECT_EQ(c->CzyWykonacObliczenia(p.Pole), p.Wynik)
+            << p.Pole->ClassName().toStdString() << " S=" << p.S;
     }
     TPIT36L* l = Forma<TPIT36L>(z, "TPIT36L");
     TPITO* d = l->PIT36L_RycoO->AddPITO();
@@ -204,8 +222,7 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        if (TPITO* o = PITOPola(this))
-            Odpowiedz = o->CzyWykonacObliczenia(this);
+        if (TPITO* o = PITOPola(this)) Odpowiedz = o->CzyWykonacObliczenia(this);
     }
     bool Odpowiedz = true;
 };
@@ -230,7 +247,8 @@ TEST_F(PitO, WaiverEmptiesTheSpousesDataAndMarksFilledBoxes) {
     EXPECT_TRUE(Teksty(mal->DataUrodzenia).join('|').contains("a podano dane małżonka"))
         << Teksty(mal->DataUrodzenia).join('|').toStdString();
     EXPECT_FALSE(nazwisko2->Odpowiedz);
-    EXPECT_TRUE(Teksty(nazwisko2).join('|').contains("W kolejnych załącznikach PIT/O nie należy wypełniać poz."));
+    EXPECT_TRUE(
+        Teksty(nazwisko2).join('|').contains("W kolejnych załącznikach PIT/O nie należy wypełniać poz."));
 }
 
 // Part B and C totals and maxima follow the main return.
@@ -298,7 +316,8 @@ TEST_F(PitO, TotalsAndMaximaFollowTheMainReturn) {
     ASSERT_EQ(p28->PIT28_StratyZLatUbieglych->GetValue(), Zl(2000));
     ASSERT_EQ(p28->PIT28_SkladkiZUS->GetValue(), Zl(1000));
     EXPECT_EQ(B(c, 1)->PITO_MaxKwOdliczeniaOdDochodu->GetValue(), Zl(7500));
-    EXPECT_EQ(B(c, 1)->PITO_Limit6ProcDarowizn->GetValue(), Zl(630)) << "6 % of the revenue with Art. 17 revenue";
+    EXPECT_EQ(B(c, 1)->PITO_Limit6ProcDarowizn->GetValue(), Zl(630))
+        << "6 % of the revenue with Art. 17 revenue";
     EXPECT_TRUE(B(c, 2)->PITO_Limit6ProcDarowizn->GetEmpty());
     EXPECT_TRUE(B(c, 2)->PITO_MaxKwOdliczeniaOdDochodu->GetEmpty());
     // The maximum from tax is the PIT-28's lump sum on the recorded revenue, which the return now computes.
@@ -324,7 +343,8 @@ TEST_F(PitO, JointReturnTakesOverPartCOfTheFirstAnnex) {
     C(b, 1)->PITO_InneUlgiOdPodatku->SetValue(Zl(200));
     C(b, 1)->PITO_InneUlgiOdPodatku->SetCalcLockByUser(true);
     Przelicz(z);
-    TPFKwotowe* o1 = r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku;
+    TPFKwotowe* o1 =
+        r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku;
     EXPECT_EQ(o1->GetValue(), Zl(3000)) << "capped at the tax";
     ASSERT_TRUE(r->RycoO->RemoveItem(0));
     Przelicz(z);
@@ -345,7 +365,8 @@ TEST_F(PitO, JointReturnTakesOverPartCOfTheFirstAnnex) {
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->NumerZalacznika(), 1);
     EXPECT_EQ(o->RazemOdliczeniaOdPodatku(kdPod), Zl(200));
-    EXPECT_EQ(w->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku->GetValue(),
+    EXPECT_EQ(w->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)
+                  ->PIT36PIT37_OdliczeniaOdPodatku->GetValue(),
               Zl(200));
 }
 
@@ -379,8 +400,8 @@ TEST_F(PitO, RowsShareWhatTheCapLeaves) {
         {600, 10000, {}, 500, 2, 500, TKorektaWiersza::Brak},
         {600, 10000, {}, 800, 2, 600, TKorektaWiersza::Limit6Proc},
         {1000, 1000, {}, 1500, 2, 1000, TKorektaWiersza::Dochod}, // equal caps: the income message
-        {600, 10000, 700, 100, 2, 0, TKorektaWiersza::Brak},     // earlier rows past the cap
-        {600, 1000, 400, 900, 9, 600, TKorektaWiersza::Dochod},  // beyond row 5 only the maximum counts
+        {600, 10000, 700, 100, 2, 0, TKorektaWiersza::Brak},      // earlier rows past the cap
+        {600, 1000, 400, 900, 9, 600, TKorektaWiersza::Dochod},   // beyond row 5 only the maximum counts
     };
     for (const auto& c : b) {
         ustaw(g->PITO_Limit6ProcDarowizn, c.L);
@@ -416,7 +437,6 @@ TEST_F(PitO, RowsShareWhatTheCapLeaves) {
 } // namespace pito_test
 
 namespace pito_test {
-
 
 // The annex number's own messages, and person data found in the last child section only.
 TEST_F(PitO, NumberMessagesAndChildDataOfAPerson) {
@@ -487,8 +507,11 @@ TEST_F(PitO, SharePurchaseOnALumpSumReturnIsMarkedOnce) {
     pp1->SetValue(Zl(100));
     B(c, 1)->PITO_WydatkiNaNabycieObjecieUdzialowAkcji->SetValue(Zl(100));
     Sprawdz(z);
-    EXPECT_EQ(Teksty(pp1).filter(QStringLiteral("wraz z zeznaniem PIT-28")).size(), 1) << Teksty(pp1).join('|').toStdString();
-    EXPECT_TRUE(Teksty(B(c, 1)->PITO_WydatkiNaNabycieObjecieUdzialowAkcji).filter(QStringLiteral("wraz z zeznaniem")).isEmpty());
+    EXPECT_EQ(Teksty(pp1).filter(QStringLiteral("wraz z zeznaniem PIT-28")).size(), 1)
+        << Teksty(pp1).join('|').toStdString();
+    EXPECT_TRUE(Teksty(B(c, 1)->PITO_WydatkiNaNabycieObjecieUdzialowAkcji)
+                    .filter(QStringLiteral("wraz z zeznaniem"))
+                    .isEmpty());
 }
 
 } // namespace pito_test

@@ -23,15 +23,14 @@ protected:
     }
     static bool Ma(TFormNode* n, const QString& pFragment) {
         for (const QString& t : Teksty(n))
-            if (t.contains(pFragment))
-                return true;
+            if (t.contains(pFragment)) return true;
         return false;
     }
 };
 
 TEST_F(PitOArt27g, Pit36BoxOneFollowsWhatThePersonEarned) {
     struct TCase {
-        int Opcja; // -1 nothing chosen
+        int Opcja;    // -1 nothing chosen
         double Wynik; // -1 empty
         const char* Komunikat;
     };
@@ -51,15 +50,15 @@ TEST_F(PitOArt27g, Pit36BoxOneFollowsWhatThePersonEarned) {
         EXPECT_EQ(Metoda(o)->GetValue(), 0) << "the annex-level choice follows the person's copy";
         TPITO_UlgaArt27g* w = UlgaArt27gPozycji(o, 1);
         w->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(Zl(2000));
-        if (c.Opcja >= 0)
-            w->PITO_pp1UlgaArt27gJakieZrodla->GetItems(c.Opcja)->Check();
+        if (c.Opcja >= 0) w->PITO_pp1UlgaArt27gJakieZrodla->GetItems(c.Opcja)->Check();
         Sprawdz(z);
         if (c.Wynik < 0)
             EXPECT_TRUE(w->PITO_pp1UlgaArt27g->GetEmpty());
         else
             EXPECT_EQ(w->PITO_pp1UlgaArt27g->GetValue(), Zl(c.Wynik));
         if (c.Komunikat)
-            EXPECT_TRUE(Ma(w->PITO_pp1UlgaArt27g, QString::fromUtf8(c.Komunikat))) << Teksty(w->PITO_pp1UlgaArt27g).join(u'|').toStdString();
+            EXPECT_TRUE(Ma(w->PITO_pp1UlgaArt27g, QString::fromUtf8(c.Komunikat)))
+                << Teksty(w->PITO_pp1UlgaArt27g).join(u'|').toStdString();
     }
 }
 
@@ -75,8 +74,10 @@ TEST_F(PitOArt27g, TypedReliefStaysOnAPit37AndTheUsersMethodFlagsBox3) {
     Sprawdz(z);
     EXPECT_EQ(w->PITO_pp1UlgaArt27g->GetValue(), Zl(300));
     EXPECT_FALSE(w->PITO_pp1UlgaArt27g->GetIsResultField());
-    EXPECT_TRUE(Ma(w->PITO_pp1UlgaArt27gPrzedLimitem, QStringLiteral("może być uzupełniona tylko w przypadku")));
-    EXPECT_TRUE(Ma(w->PITO_pp1UlgaArt27gJakieZrodla->GetItems(0), QStringLiteral("innego zeznania niż PIT-36")));
+    EXPECT_TRUE(
+        Ma(w->PITO_pp1UlgaArt27gPrzedLimitem, QStringLiteral("może być uzupełniona tylko w przypadku")));
+    EXPECT_TRUE(
+        Ma(w->PITO_pp1UlgaArt27gJakieZrodla->GetItems(0), QStringLiteral("innego zeznania niż PIT-36")));
 }
 
 TEST_F(PitOArt27g, JointReturnTheSpousesChoiceIsFollowedByTheOthers) {
@@ -101,7 +102,8 @@ TEST_F(PitOArt27g, SpousesBoxOfTheRowIsReportedOnASinglePersonsReturn) {
     TPITO_UlgaArt27g* w = UlgaArt27gPozycji(o, 2);
     w->PITO_ppSkladkSpolecznDotUlgArt27g->SetValue(Zl(50));
     Sprawdz(z);
-    EXPECT_TRUE(Ma(w->PITO_ppSkladkSpolecznDotUlgArt27g, QStringLiteral("niepotrzebnie wpisano odliczenia małżonka")))
+    EXPECT_TRUE(
+        Ma(w->PITO_ppSkladkSpolecznDotUlgArt27g, QStringLiteral("niepotrzebnie wpisano odliczenia małżonka")))
         << Teksty(w->PITO_ppSkladkSpolecznDotUlgArt27g).join(u'|').toStdString();
 }
 
@@ -142,7 +144,8 @@ TEST_F(PitOArt27g, SpousesBoxesOfTheRowFilledInTurnEndTheCheckPass) {
     TStraznik straznik(60);
     w->PITO_ppSkladkSpolecznDotUlgArt27g->SetValue(Zl(50));
     Sprawdz(z);
-    EXPECT_TRUE(Ma(w->PITO_ppSkladkSpolecznDotUlgArt27g, QStringLiteral("niepotrzebnie wpisano odliczenia małżonka")));
+    EXPECT_TRUE(Ma(w->PITO_ppSkladkSpolecznDotUlgArt27g,
+                   QStringLiteral("niepotrzebnie wpisano odliczenia małżonka")));
     w->PITO_ppSkladkSpolecznDotUlgArt27g->SetEmpty(true);
     w->PITO_pp1UlgaArt27gJakieZrodla->GetItems(0)->Check();
     Sprawdz(z);
@@ -151,7 +154,8 @@ TEST_F(PitOArt27g, SpousesBoxesOfTheRowFilledInTurnEndTheCheckPass) {
     w->PITO_pp1UlgaArt27gJakieZrodla->SetEmpty(true);
     w->PITO_ppSkladkSpolecznDotUlgArt27g->SetValue(Zl(70));
     Sprawdz(z);
-    EXPECT_TRUE(Ma(w->PITO_ppSkladkSpolecznDotUlgArt27g, QStringLiteral("niepotrzebnie wpisano odliczenia małżonka")));
+    EXPECT_TRUE(Ma(w->PITO_ppSkladkSpolecznDotUlgArt27g,
+                   QStringLiteral("niepotrzebnie wpisano odliczenia małżonka")));
     EXPECT_TRUE(Teksty(w->PITO_pp1UlgaArt27gJakieZrodla->GetItems(0)).isEmpty());
 }
 

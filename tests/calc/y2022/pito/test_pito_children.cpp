@@ -19,13 +19,13 @@ const QString kPesel2023 = QStringLiteral("23211001235"); // 10 January 2023
 
 class PitOChildren : public PitOSet {
 protected:
-    static TPITO_DaneIdentyfikacyjneDziecka* S(TPITO* o, int i) { return o->PITO_DaneIdentyfikacyjneDziecka[i - 1]; }
+    static TPITO_DaneIdentyfikacyjneDziecka* S(TPITO* o, int i) {
+        return o->PITO_DaneIdentyfikacyjneDziecka[i - 1];
+    }
     static TPITO_OdliczeniePITOsobaFizyczna* K(TPITO* o, int i, int p) {
         return S(o, i)->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(p);
     }
-    static int Ile(TFormNode* n, const QString& pFragment) {
-        return Teksty(n).filter(pFragment).size();
-    }
+    static int Ile(TFormNode* n, const QString& pFragment) { return Teksty(n).filter(pFragment).size(); }
 };
 
 TEST_F(PitOChildren, RepeatedChildrenAreMarkedOnTheLaterEntryOnly) {
@@ -84,11 +84,15 @@ TEST_F(PitOChildren, ChildDataChecks) {
     // Months without any identity data.
     K(a, 6, 1)->PITO_OdliczenieMiesiacami->GetMiesiac(6)->SetValue(true);
     Sprawdz(z);
-    EXPECT_EQ(Ile(K(a, 1, 1)->PITO_OdliczenieCalyRok, QStringLiteral("lub/i nie zaznaczono kwadratu(-ów) dot. ulgi dla rodzin 4+")), 1);
+    EXPECT_EQ(Ile(K(a, 1, 1)->PITO_OdliczenieCalyRok,
+                  QStringLiteral("lub/i nie zaznaczono kwadratu(-ów) dot. ulgi dla rodzin 4+")),
+              1);
     EXPECT_EQ(Ile(S(a, 2)->PITO_PESELDziecka, QStringLiteral("wystarczy wpisać numer PESEL")), 1);
     EXPECT_EQ(Ile(S(a, 2)->PITO_NazwiskoDziecka, QStringLiteral("Nie podano nazwiska")), 0) << "with a PESEL";
     EXPECT_EQ(Ile(S(a, 3)->PITO_PESELDziecka, QStringLiteral("ulga na dzieci lub/i ulga dla rodzin 4+")), 1);
-    EXPECT_EQ(Ile(K(a, 4, 1)->PITO_OdliczenieMiesiacami->GetMiesiac(1), QStringLiteral("wcześniejsze od dnia urodzenia")), 1);
+    EXPECT_EQ(Ile(K(a, 4, 1)->PITO_OdliczenieMiesiacami->GetMiesiac(1),
+                  QStringLiteral("wcześniejsze od dnia urodzenia")),
+              1);
     EXPECT_EQ(Ile(K(a, 4, 1)->PITO_OdliczenieMiesiacami->GetMiesiac(3), QStringLiteral("wcześniejsze")), 0);
     EXPECT_EQ(Ile(K(a, 5, 1)->PITO_OdliczenieMiesiacami->GetMiesiac(3), QStringLiteral("wcześniejsze")), 0);
     TPFLogiczne* czerwiec = K(a, 6, 1)->PITO_OdliczenieMiesiacami->GetMiesiac(6);
@@ -121,9 +125,12 @@ TEST_F(PitOChildren, AnnexRestrictionAndSpouseMessages) {
     b->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci->SetCalcLockByUser(true);
     Sprawdz(z);
     EXPECT_EQ(Ile(leki, QStringLiteral("niepotrzebnie wpisano odliczenia małżonka")), 1);
-    EXPECT_EQ(Ile(kwiecien, QStringLiteral("Niepotrzebnie zaznaczono kwadrat(-y) małżonka w części E.3.")), 1);
+    EXPECT_EQ(Ile(kwiecien, QStringLiteral("Niepotrzebnie zaznaczono kwadrat(-y) małżonka w części E.3.")),
+              1);
     EXPECT_EQ(Ile(nazwisko, QStringLiteral("W kolejnych załącznikach PIT/O")), 1);
-    EXPECT_EQ(Ile(b->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci, QStringLiteral("Liczbę dzieci należy wpisać")), 1);
+    EXPECT_EQ(
+        Ile(b->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci, QStringLiteral("Liczbę dzieci należy wpisać")),
+        1);
 
     // A linear-rate return: internet relief restricted, IKZE not.
     auto* l = Forma<TPIT36L>(z, "TPIT36L");
@@ -136,7 +143,9 @@ TEST_F(PitOChildren, AnnexRestrictionAndSpouseMessages) {
     B(c, 1)->PITO_UlgaInternetowa->SetValue(Zl(100));
     B(c, 1)->PITO_UlgaInternetowa->SetCalcLockByUser(true);
     Sprawdz(z);
-    EXPECT_EQ(Ile(B(c, 1)->PITO_UlgaInternetowa, QStringLiteral("Dołączono PIT/O do PIT-36L i wypełniono poz.")), 1);
+    EXPECT_EQ(
+        Ile(B(c, 1)->PITO_UlgaInternetowa, QStringLiteral("Dołączono PIT/O do PIT-36L i wypełniono poz.")),
+        1);
 }
 
 TEST_F(PitOChildren, WaiverOfTheSpouseData) {
@@ -146,7 +155,9 @@ TEST_F(PitOChildren, WaiverOfTheSpouseData) {
     TPITO* a = p28->PIT28_RycoO->AddPITO();
     a->PITO_NieWypelniamDanychMalzonkaNaPITO->SetValue(false);
     Sprawdz(z);
-    EXPECT_EQ(Ile(a->PITO_NieWypelniamDanychMalzonkaNaPITO, QStringLiteral("PIT/O dołączono do zeznania PIT-28S")), 1);
+    EXPECT_EQ(
+        Ile(a->PITO_NieWypelniamDanychMalzonkaNaPITO, QStringLiteral("PIT/O dołączono do zeznania PIT-28S")),
+        1);
 
     TZestawFormularzy* y = Zestaw(rroMalzonkowOsobno);
     TPITSkala* r = Zeznanie(y, 36);
@@ -163,7 +174,9 @@ TEST_F(PitOChildren, Pit36SRestrictionListsEveryFilledBoxOnTheFirst) {
     TPITSkala* r = Zeznanie(z, 36);
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
     TPITO* a = Dodaj(r);
-    auto* darowizna = static_cast<Ex2022::PITOClasses::TWierszDarowizny*>(B(a, 1)->PITO_DarowiznaLimitowanaPozytekPubliczny)->Wpis;
+    auto* darowizna =
+        static_cast<Ex2022::PITOClasses::TWierszDarowizny*>(B(a, 1)->PITO_DarowiznaLimitowanaPozytekPubliczny)
+            ->Wpis;
     auto* internet = static_cast<Ex2022::PITOClasses::TWierszPITO*>(B(a, 1)->PITO_UlgaInternetowa)->Wpis;
     darowizna->SetValue(Zl(100));
     darowizna->SetCalcLockByUser(true);
@@ -174,7 +187,9 @@ TEST_F(PitOChildren, Pit36SRestrictionListsEveryFilledBoxOnTheFirst) {
     ASSERT_EQ(Ile(darowizna, m1), 1);
     EXPECT_EQ(Ile(internet, m1), 0);
     const QString t = Teksty(darowizna).filter(m1).first();
-    EXPECT_TRUE(t.contains(darowizna->NumerPola() + QStringLiteral(", ")) && t.contains(internet->NumerPola())) << t.toStdString();
+    EXPECT_TRUE(t.contains(darowizna->NumerPola() + QStringLiteral(", ")) &&
+                t.contains(internet->NumerPola()))
+        << t.toStdString();
 }
 
 } // namespace pito_children_test

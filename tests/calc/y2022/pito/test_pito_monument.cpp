@@ -16,7 +16,8 @@ class Monument : public PitOSet {
 protected:
     static void SetUpTestSuite() { PitOSet::SetUpTestSuite(); }
     static void Dochod(TPITSkala* r, TKogoDane k, double v) {
-        auto* d = TbKwotaKlasy(r->RazemDochodyMalzonkow->OsobaBezwzgledna(k), QStringLiteral("TPIT36PIT37_RazemDochod"));
+        auto* d = TbKwotaKlasy(r->RazemDochodyMalzonkow->OsobaBezwzgledna(k),
+                               QStringLiteral("TPIT36PIT37_RazemDochod"));
         d->SetValue(Zl(v));
         d->SetCalcLockByUser(true);
     }
@@ -37,7 +38,8 @@ TEST_F(Monument, OwnExpensesWithinTheIncomeLeftAndTheAcquisitionCap) {
     Sprawdz(z);
     EXPECT_EQ(V(w->PITO_pp1UlgaNaZabytkiDoOdliczenia), Zl(1000));
     EXPECT_EQ(V(w->PITO_pp3UlgaNaZabytkiDoOdliczenia), Zl(500000));
-    EXPECT_EQ(Teksty(w->PITO_pp3UlgaNaZabytki).filter(QStringLiteral("skorygowano do górnego limitu")).size(), 1);
+    EXPECT_EQ(Teksty(w->PITO_pp3UlgaNaZabytki).filter(QStringLiteral("skorygowano do górnego limitu")).size(),
+              1);
     EXPECT_EQ(V(w), Zl(501000));
     EXPECT_EQ(V(o->OdliczeniaOdDochoduOsoby(kdPod)->PITO_RazemOdliczeniaOdDochodu), Zl(501000));
 
@@ -49,12 +51,14 @@ TEST_F(Monument, OwnExpensesWithinTheIncomeLeftAndTheAcquisitionCap) {
     EXPECT_EQ(V(w->PITO_pp2UlgaNaZabytkiDoOdliczenia), Zl(1500));
     EXPECT_EQ(V(w->PITO_pp3UlgaNaZabytkiDoOdliczenia), Zl(500));
     const QStringList t = Teksty(w->PITO_pp3UlgaNaZabytki);
-    ASSERT_EQ(t.filter(QStringLiteral("części B oraz odliczenia z poz. ")).size(), 1) << t.join('|').toStdString();
+    ASSERT_EQ(t.filter(QStringLiteral("części B oraz odliczenia z poz. ")).size(), 1)
+        << t.join('|').toStdString();
 }
 
 TEST_F(Monument, SingleTaxpayerNeverSplitsAndTheJointBoxesAreEmptied) {
     TZestawFormularzy* z = Zestaw(rroPodatnika);
-    EXPECT_EQ(z->FPITO_UlgaNaZabytki_PodzialKwot->ClassName(), QStringLiteral("TPITO_UlgaNaZabytki_PodzialKwot"));
+    EXPECT_EQ(z->FPITO_UlgaNaZabytki_PodzialKwot->ClassName(),
+              QStringLiteral("TPITO_UlgaNaZabytki_PodzialKwot"));
     TPITSkala* r = Zeznanie(z, 37);
     Dochod(r, kdPod, 10000);
     TPITO* o = Dodaj(r);
@@ -107,7 +111,10 @@ TEST_F(Monument, JointSettlementAboveBothMaximaCutsTheTaxpayersShare) {
     EXPECT_EQ(V(Z(o, kdMal)->DoOdliczenia[1]), Zl(400));
     EXPECT_EQ(V(Z(o, kdPod)->DoOdliczenia[1]), Zl(1000));
     EXPECT_EQ(V(Z(o, kdPod)->PrzedPrzycieciem[1]), Zl(1600));
-    EXPECT_EQ(Teksty(Z(o, kdPod)->PrzedPrzycieciem[1]).filter(QStringLiteral("Skorygowano kwotę odliczenia")).size(), 1);
+    EXPECT_EQ(Teksty(Z(o, kdPod)->PrzedPrzycieciem[1])
+                  .filter(QStringLiteral("Skorygowano kwotę odliczenia"))
+                  .size(),
+              1);
 }
 
 // A spouse whose returns leave no room (PIT-28 and PIT-36L, both maxima 0): no division by zero, the
@@ -181,7 +188,8 @@ TEST_F(Monument, JointAmountsOfTheAnnexesMustAgree) {
     Z(op, kdPod)->PITO_ppAaUlgaNaZabytki[0]->SetValue(Zl(1200));
     Sprawdz(z);
     ASSERT_EQ(V(Z(om, kdMal)->PITO_ppAaUlgaNaZabytki[0]), Zl(1000)) << "the lock keeps the spouse's amount";
-    EXPECT_EQ(Teksty(z).filter(QStringLiteral("fundusz remontowy")).size(), 1) << Teksty(z).join('|').toStdString();
+    EXPECT_EQ(Teksty(z).filter(QStringLiteral("fundusz remontowy")).size(), 1)
+        << Teksty(z).join('|').toStdString();
     EXPECT_EQ(V(wezel), Zl(1000));
 }
 

@@ -19,16 +19,18 @@ protected:
     TPITO* Zalacznik(double pDochod, TPITSkala** pZeznanie = nullptr) {
         TZestawFormularzy* z = Zestaw(rroPodatnika);
         TPITSkala* r = Zeznanie(z, 37);
-        auto* d = TbKwotaKlasy(r->RazemDochodyMalzonkow->OsobaBezwzgledna(kdPod), QStringLiteral("TPIT36PIT37_RazemDochod"));
+        auto* d = TbKwotaKlasy(r->RazemDochodyMalzonkow->OsobaBezwzgledna(kdPod),
+                               QStringLiteral("TPIT36PIT37_RazemDochod"));
         d->SetValue(Zl(pDochod));
         d->SetCalcLockByUser(true);
-        if (pZeznanie)
-            *pZeznanie = r;
+        if (pZeznanie) *pZeznanie = r;
         return Dodaj(r);
     }
     static TKwota2Nieujemna* Czesc(TPITO* o, int pSekcja, int pPozycja) {
-        auto* s = static_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(o->PITO_InformacjaOObdarowanymIDarowiznie[pSekcja]);
-        return s->PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(1)->PITO_KwotaDarowizny->CzescPozycji(pPozycja);
+        auto* s = static_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(
+            o->PITO_InformacjaOObdarowanymIDarowiznie[pSekcja]);
+        return s->PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(1)->PITO_KwotaDarowizny->CzescPozycji(
+            pPozycja);
     }
     static TWierszDarowizny* Darowizna(TPITO* o, TKwota2Nieujemna* pWiersz) {
         (void)o;
@@ -48,7 +50,9 @@ TEST_F(PitORows, PublicBenefitDonationIsCappedAtSixPercentWithTheShortMessage) {
     const QStringList t = Teksty(w->Wpis);
     ASSERT_EQ(t.filter(QStringLiteral("do wysokości 6% dochodu")).size(), 1) << t.join('|').toStdString();
     EXPECT_FALSE(t.filter(QStringLiteral("6%")).first().contains(QStringLiteral("pomniejszonego")));
-    EXPECT_TRUE(t.filter(QStringLiteral("6%")).first().contains(QStringLiteral("z poz. <poz_TPIT36PIT37_RazemDochod_id")))
+    EXPECT_TRUE(t.filter(QStringLiteral("6%"))
+                    .first()
+                    .contains(QStringLiteral("z poz. <poz_TPIT36PIT37_RazemDochod_id")))
         << "the base box of the return is named";
 }
 
@@ -60,7 +64,10 @@ TEST_F(PitORows, SecondDonationTakesWhatTheLimitLeavesAndSpeaksOfTheRowsAbove) {
     EXPECT_EQ(B(o, 1)->PITO_DarowiznaLimitowanaPozytekPubliczny->GetValue(), Zl(500));
     auto* w = Darowizna(o, B(o, 1)->PITO_DarowiznaLimitowanaKultReligijny);
     EXPECT_EQ(w->GetValue(), Zl(100));
-    EXPECT_EQ(Teksty(w->Wpis).filter(QStringLiteral("pomniejszonego o odliczenia z wierszy powyższych części B")).size(), 1)
+    EXPECT_EQ(Teksty(w->Wpis)
+                  .filter(QStringLiteral("pomniejszonego o odliczenia z wierszy powyższych części B"))
+                  .size(),
+              1)
         << Teksty(w->Wpis).join('|').toStdString();
 }
 
@@ -93,7 +100,8 @@ TEST_F(PitORows, PartDOfTheSecondAnnexCountsOnTheFirst) {
 
 TEST_F(PitORows, DoneeSectionChecks) {
     TPITO* o = Zalacznik(10000);
-    auto* s = static_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(o->PITO_InformacjaOObdarowanymIDarowiznie[0]);
+    auto* s =
+        static_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(o->PITO_InformacjaOObdarowanymIDarowiznie[0]);
     Czesc(o, 0, 2)->SetValue(Zl(10));
     Sprawdz(o);
     EXPECT_TRUE(Teksty(s->PITO_NazwaObdarowanego).contains(QStringLiteral("Nie podano nazwy pełnej.")));
@@ -113,7 +121,8 @@ TEST_F(PitORows, RowsWithYearlyLimits) {
         double Wynik;
         const char* Fragment;
     } przypadki[] = {
-        {50000, 1000, false, 11, 760, "Skorygowano kwotę wydatków poniesionych z tytułu użytkowania sieci Internet"},
+        {50000, 1000, false, 11, 760,
+         "Skorygowano kwotę wydatków poniesionych z tytułu użytkowania sieci Internet"},
         {50000, 1000, true, 11, 0, "nie przysługuje, ponieważ zaznaczono kwadrat"},
         {500, 700, false, 11, 500, "do wysokości dochodu podatnika"},
         {50000, 9000, false, 13, 7106.40, "(IKZE) skorygowano do górnego limitu"},
@@ -158,7 +167,8 @@ TEST_F(PitORows, ThermoRowIsZeroWhenTheInternetRowUsedTheIncome) {
 
 TEST_F(PitORows, SharesDeductHalfOfTheExpensesWithinTheirLimit) {
     TPITO* o = Zalacznik(1000000);
-    auto* w = static_cast<TPITO_WydatkiNaNabycieObjecieUdzialowAkcji*>(B(o, 1)->PITO_WydatkiNaNabycieObjecieUdzialowAkcji);
+    auto* w = static_cast<TPITO_WydatkiNaNabycieObjecieUdzialowAkcji*>(
+        B(o, 1)->PITO_WydatkiNaNabycieObjecieUdzialowAkcji);
     w->PITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji->SetValue(Zl(100000.01));
     Przelicz(o);
     EXPECT_EQ(w->Wpis->GetValue(), Zl(50000.01));
@@ -176,7 +186,8 @@ TEST_F(PitORows, OtherReliefsFromIncomeExceptTheMonumentRow) {
     EXPECT_EQ(B(o, 1)->PITO_InneUlgiOdDochodu->GetValue(), Zl(2900));
     const QStringList t = Teksty(W(B(o, 1)->PITO_InneUlgiOdDochodu)->Wpis);
     ASSERT_EQ(t.size(), 1);
-    EXPECT_TRUE(t.first().contains(QStringLiteral("części B z wyjątkiem odliczenia z poz. "))) << t.first().toStdString();
+    EXPECT_TRUE(t.first().contains(QStringLiteral("części B z wyjątkiem odliczenia z poz. ")))
+        << t.first().toStdString();
     EXPECT_TRUE(t.first().contains(B(o, 1)->PITO_UlgaNaZabytki->NumerPola()));
 }
 
@@ -191,8 +202,13 @@ TEST_F(PitORows, OtherTaxReliefsAreZeroWhenEarlierRowsTakeTheTax) {
     Sprawdz(o);
     EXPECT_EQ(C(o, 1)->PITO_SkladkiZUSAktywiz->GetValue(), Zl(0));
     EXPECT_EQ(C(o, 1)->PITO_InneUlgiOdPodatku->GetValue(), Zl(0));
-    EXPECT_EQ(Teksty(W(C(o, 1)->PITO_SkladkiZUSAktywiz)->Wpis).filter(QStringLiteral("o odliczenia z poz.")).size(), 1);
-    EXPECT_EQ(Teksty(W(C(o, 1)->PITO_InneUlgiOdPodatku)->Wpis).filter(QStringLiteral("o inne odliczenia z poz.")).size(), 1);
+    EXPECT_EQ(
+        Teksty(W(C(o, 1)->PITO_SkladkiZUSAktywiz)->Wpis).filter(QStringLiteral("o odliczenia z poz.")).size(),
+        1);
+    EXPECT_EQ(Teksty(W(C(o, 1)->PITO_InneUlgiOdPodatku)->Wpis)
+                  .filter(QStringLiteral("o inne odliczenia z poz."))
+                  .size(),
+              1);
 }
 
 TEST_F(PitORows, DescriptionsAreJoinedAndFooterCopied) {
@@ -206,7 +222,8 @@ TEST_F(PitORows, DescriptionsAreJoinedAndFooterCopied) {
     Przelicz(o);
     EXPECT_EQ(o->PITO_InneUlgiOdDochodu_opis->GetValue(), QStringLiteral("Ulga A, ulga B"));
     EXPECT_EQ(o->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis->GetValue(), QStringLiteral("Ulga C"));
-    EXPECT_EQ(static_cast<TPFTekst*>(o3->IdDaneDoStopk)->GetValue(), static_cast<TPFTekst*>(o->IdDaneDoStopk)->GetValue());
+    EXPECT_EQ(static_cast<TPFTekst*>(o3->IdDaneDoStopk)->GetValue(),
+              static_cast<TPFTekst*>(o->IdDaneDoStopk)->GetValue());
     (void)o2;
 }
 
@@ -247,7 +264,9 @@ TEST_F(PitORehab, MonthlyMedicinesAboveTheThresholdAndTheYearlyItems) {
     EXPECT_EQ(r->PITO_ppLekiDoOdliczenia[1]->GetValue(), Zl(0));
     EXPECT_TRUE(r->PITO_ppLekiDoOdliczenia[2]->GetEmpty());
     EXPECT_EQ(r->PITO_PiesAsystujacyDoOdliczenia->GetValue(), Zl(2280));
-    EXPECT_EQ(Teksty(r->PITO_PiesAsystujacy).filter(QStringLiteral("dotyczące psa asystującego do limitu")).size(), 1);
+    EXPECT_EQ(
+        Teksty(r->PITO_PiesAsystujacy).filter(QStringLiteral("dotyczące psa asystującego do limitu")).size(),
+        1);
     EXPECT_EQ(r->PITO_SamochodOsobowyDoOdliczenia->GetValue(), Zl(2280));
     EXPECT_TRUE(Teksty(r->PITO_SamochodOsobowy).isEmpty());
     EXPECT_EQ(r->GetValue(), Zl(50 + 0 + 2280 + 2280 + 10));
@@ -260,7 +279,8 @@ TEST_F(PitORehab, SwitchOnKeepsTypedDeductionsAndChecksTheThreshold) {
     r->PITO_ppLeki[0]->SetValue(Zl(80));
     Sprawdz(o);
     EXPECT_EQ(r->PITO_ppLekiDoOdliczenia[0]->GetValue(), Zl(0));
-    EXPECT_TRUE(Teksty(r->PITO_ppLekiDoOdliczenia[0]).isEmpty()) << Teksty(r->PITO_ppLekiDoOdliczenia[0]).join('|').toStdString();
+    EXPECT_TRUE(Teksty(r->PITO_ppLekiDoOdliczenia[0]).isEmpty())
+        << Teksty(r->PITO_ppLekiDoOdliczenia[0]).join('|').toStdString();
     r->PITO_ppRehabNieObliczajAutomatem->SetValue(true);
     Przelicz(o);
     EXPECT_TRUE(r->PITO_ppLekiDoOdliczenia[0]->GetEmpty()) << "the computed deduction is cleared once";
@@ -290,7 +310,10 @@ TEST_F(PitORehab, ChecksOverThePersonsReturns) {
     const QString suma = QStringLiteral("Suma kwot do odliczenia za dany miesiąc");
     EXPECT_TRUE(Teksty(R(o)->PITO_ppLekiDoOdliczenia[4]).filter(suma).isEmpty());
     for (TPITO* a : {o, o28})
-        EXPECT_EQ(Teksty(R(a)->PITO_PiesAsystujacy).filter(QStringLiteral("łącznie na wszystkich PIT/O podatnik")).size(), 1);
+        EXPECT_EQ(Teksty(R(a)->PITO_PiesAsystujacy)
+                      .filter(QStringLiteral("łącznie na wszystkich PIT/O podatnik"))
+                      .size(),
+                  1);
     for (TPITO* a : {o, o28})
         R(a)->PITO_ppLekiDoOdliczenia[4]->SetValue(Zl(120));
     Sprawdz(z);
@@ -319,7 +342,8 @@ TEST_F(PitORows, SetRulesReadTheRealAnnexes) {
     auto* para = dynamic_cast<Ex2022::UPITClasses::TTermomodernizacjaWydatkiOgolemMalzonkow*>(
         z->TermomodernizacjaWydatkiOgolemMalzonkow);
     ASSERT_NE(para, nullptr);
-    EXPECT_EQ(para->GetTermomodernizacjaWydatkiOgolemOsoby(kdPod)->TermomodernizacjaWydatkiOgolem->GetValue(), Zl(60000));
+    EXPECT_EQ(para->GetTermomodernizacjaWydatkiOgolemOsoby(kdPod)->TermomodernizacjaWydatkiOgolem->GetValue(),
+              Zl(60000));
     EXPECT_EQ(Teksty(z).filter(QStringLiteral("przedsięwzięcia termomodernizacyjnego danej osoby")).size(), 1)
         << Teksty(z).join('|').toStdString();
     EXPECT_EQ(Teksty(z).filter(QStringLiteral("na cele kształcenia zawodowego")).size(), 1)
@@ -339,7 +363,10 @@ TEST_F(PitORows, TypedDonationEntryPointsToPartD) {
     w->Wpis->SetCalcLockByUser(true);
     Sprawdz(o);
     EXPECT_EQ(w->Wpis->GetValue(), Zl(300));
-    EXPECT_EQ(Teksty(w->Wpis).filter(QStringLiteral("zostanie obliczona na podstawie kwot wpisanych w części(-ach) D")).size(), 1)
+    EXPECT_EQ(Teksty(w->Wpis)
+                  .filter(QStringLiteral("zostanie obliczona na podstawie kwot wpisanych w części(-ach) D"))
+                  .size(),
+              1)
         << Teksty(w->Wpis).join('|').toStdString();
 }
 
@@ -358,14 +385,16 @@ TEST_F(PitORows, IkzeBusinessMarkFollowsTheBusinessRevenueOfThePit28) {
     for (const auto& c : przypadki) {
         TZestawFormularzy* z = Zestaw(rroPodatnika);
         auto* p28 = Forma<TPIT28>(z, "TPIT28");
-        (c.Dzialalnosc ? p28->PIT28_pp1PrzychDG30Polska : p28->PIT28_pp1PrzychNajem85Polska)->SetValue(Zl(50000));
+        (c.Dzialalnosc ? p28->PIT28_pp1PrzychDG30Polska : p28->PIT28_pp1PrzychNajem85Polska)
+            ->SetValue(Zl(50000));
         TPITO* o = p28->PIT28_RycoO->AddPITO();
         auto* w = static_cast<TPITO_WplatyNaIKZE*>(B(o, 1)->PITO_WplatyNaIKZE);
         w->Wpis->SetValue(Zl(1000));
         w->PITO_ppWplatyNaIKZEProwadzPozarolDzial->SetValue(c.Znak);
         Sprawdz(z);
         EXPECT_EQ(Teksty(w->PITO_ppWplatyNaIKZEProwadzPozarolDzial).filter(m).size(), c.Komunikaty)
-            << c.Dzialalnosc << c.Znak << Teksty(w->PITO_ppWplatyNaIKZEProwadzPozarolDzial).join('|').toStdString();
+            << c.Dzialalnosc << c.Znak
+            << Teksty(w->PITO_ppWplatyNaIKZEProwadzPozarolDzial).join('|').toStdString();
     }
 }
 

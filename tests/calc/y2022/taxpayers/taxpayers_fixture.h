@@ -42,7 +42,6 @@ public:
     using TFormularzKogoData::TFormularzKogoData;
 };
 
-
 class Taxpayers : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
@@ -64,11 +63,15 @@ protected:
     }
     TPIT28* PIT28(TZestawFormularzy* z, TKogoDane k = kdPod) { return Dodaj<TPIT28>(z, "TPIT28", k); }
     // PIT-28 or its variant PIT-28S.
-    static void NaS(TPIT28* f, bool pS) { (pS ? f->CzymJestem->PIT28S : f->CzymJestem->PIT28)->SetValue(true); }
+    static void NaS(TPIT28* f, bool pS) {
+        (pS ? f->CzymJestem->PIT28S : f->CzymJestem->PIT28)->SetValue(true);
+    }
     static TCalcPodatnik* Osoba(TZestawFormularzy* z, TKogoDane k) {
         return static_cast<TPodatnicy*>(z->Podatnicy)->Podatnik(k);
     }
-    static void Przelicz(TFormNode* n, bool pWszystkie = false) { PrzeliczPrzelacznikUstawien(n, pWszystkie); }
+    static void Przelicz(TFormNode* n, bool pWszystkie = false) {
+        PrzeliczPrzelacznikUstawien(n, pWszystkie);
+    }
     static QStringList Teksty(TFormNode* n) {
         QStringList l;
         for (int i = 0; i < n->ErrorCount(); ++i)

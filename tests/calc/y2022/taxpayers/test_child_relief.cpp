@@ -22,7 +22,6 @@ namespace child_relief_test {
 
 using Ex2022::PITOClasses::TPITO_UlgaNaDzieci;
 
-
 class TPIT38_RazemDochod : public TKwota2 {
 public:
     using TKwota2::TKwota2;
@@ -69,11 +68,13 @@ protected:
         return r;
     }
     static TPITO* Dodaj(TPITSkala* r) { return dynamic_cast<TPITO*>(r->RycoO->AddPITO()); }
-    static void Przelicz(TFormNode* n, bool pWszystkie = false) { PrzeliczPrzelacznikUstawien(n, pWszystkie); }
+    static void Przelicz(TFormNode* n, bool pWszystkie = false) {
+        PrzeliczPrzelacznikUstawien(n, pWszystkie);
+    }
     // A child identified by name and date of birth, claimed by the column at position pPoz from month
     // pOd to pDo (1..12 both: the whole-year box).
-    static TPITO_DaneIdentyfikacyjneDziecka* Dziecko(TPITO* o, int pSekcja, const QString& pImie, int pPoz = 1,
-                                                    int pOd = 1, int pDo = 12) {
+    static TPITO_DaneIdentyfikacyjneDziecka* Dziecko(TPITO* o, int pSekcja, const QString& pImie,
+                                                     int pPoz = 1, int pOd = 1, int pDo = 12) {
         TPITO_DaneIdentyfikacyjneDziecka* s = o->PITO_DaneIdentyfikacyjneDziecka[pSekcja - 1];
         s->PITO_ImieDziecka->SetValue(pImie);
         s->PITO_NazwiskoDziecka->SetValue(QStringLiteral("Kowalski"));
@@ -93,7 +94,8 @@ protected:
         return s->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(p);
     }
     static TPITO_UlgaNaDzieci* Wiersz3(TPITO* o, int p) {
-        return static_cast<TPITO_UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p)->PITO_UlgaNaDzieci);
+        return static_cast<TPITO_UlgaNaDzieci*>(
+            o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p)->PITO_UlgaNaDzieci);
     }
     static TPFKwotowe* OdliczeniaZeznania(TPITSkala* r, TKogoDane k) {
         return r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(k)->PIT36PIT37_OdliczeniaOdPodatku;
@@ -153,11 +155,12 @@ TEST_F(ChildRelief, OrdinalNumbersGiveTheMonthlyMaxima) {
     Dziecko(o, 2, QStringLiteral("B"));
     TPITO_DaneIdentyfikacyjneDziecka* c = Dziecko(o, 3, QStringLiteral("C"));
     TPITO* o2 = Dodaj(r);
-    TPITO_DaneIdentyfikacyjneDziecka* d = Dziecko(o2, 1, QStringLiteral("D"), 1, 12, 12) ;
+    TPITO_DaneIdentyfikacyjneDziecka* d = Dziecko(o2, 1, QStringLiteral("D"), 1, 12, 12);
     (void)d;
     Przelicz(z);
     EXPECT_EQ(Kol(c, 1)->PITO_MaxKwUlgiNaDzieckoZSekcji->GetValue(), Zl(2000.04));
-    EXPECT_EQ(Kol(d, 1)->PITO_NrDzieckaMiesiacami->GetMiesiac(12)->GetValue(), 4) << "after all sections of annex 1";
+    EXPECT_EQ(Kol(d, 1)->PITO_NrDzieckaMiesiacami->GetMiesiac(12)->GetValue(), 4)
+        << "after all sections of annex 1";
     EXPECT_EQ(Kol(d, 1)->PITO_MaxKwUlgiNaDzieckoMiesiacami->GetMiesiac(12)->GetValue(), Zl(225));
     EXPECT_TRUE(Kol(d, 1)->PITO_MaxKwUlgiNaDzieckoMiesiacami->GetMiesiac(11)->GetEmpty()) << "not 0";
     EXPECT_EQ(o->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci->GetValue(), 4);
@@ -230,7 +233,8 @@ TEST_F(ChildRelief, JointOneChildAboveTheJointIncomeLimitGetsNothing) {
     EXPECT_EQ(e->GetValue(), 0) << "the annex-level choice follows the copy";
     EXPECT_EQ(D(a, 1), Currency());
     EXPECT_EQ(Wiersz3(o, 1)->PITO_ppUlgaNaDzieci->GetValue(), Currency());
-    EXPECT_TRUE(Teksty(Wiersz3(o, 1)->PITO_ppUlgaNaDzieci).join("|").contains(QStringLiteral("rodziców/opiekunów")));
+    EXPECT_TRUE(
+        Teksty(Wiersz3(o, 1)->PITO_ppUlgaNaDzieci).join("|").contains(QStringLiteral("rodziców/opiekunów")));
 }
 
 // Spouses settle separately and both enter the same child for the whole year.
@@ -318,8 +322,12 @@ TEST_F(ChildRelief, DisagreeingMethodCopiesOnAJointReturn) {
     z->InvalidateBranch();
     Przelicz(z, true);
     // A choice's messages sit on its options.
-    EXPECT_EQ(Teksty(m->PITO_pp1UlgaNaDzieci_pod->GetItems(0)).filter(QStringLiteral("nie jest zgodny z wyborem")).size(), 1);
-    EXPECT_TRUE(Teksty(m->PITO_pp1UlgaNaDzieci_mal->GetItems(0)).filter(QStringLiteral("nie jest zgodny")).isEmpty());
+    EXPECT_EQ(Teksty(m->PITO_pp1UlgaNaDzieci_pod->GetItems(0))
+                  .filter(QStringLiteral("nie jest zgodny z wyborem"))
+                  .size(),
+              1);
+    EXPECT_TRUE(
+        Teksty(m->PITO_pp1UlgaNaDzieci_mal->GetItems(0)).filter(QStringLiteral("nie jest zgodny")).isEmpty());
 }
 
 TEST_F(ChildRelief, SeparateReturnsAlignTheMethod) {
@@ -352,8 +360,10 @@ TEST_F(ChildRelief, SeparateReturnsShareByTheTaxRoom) {
         TPITO_DaneIdentyfikacyjneDziecka* a = Dziecko(op, 1, QStringLiteral("Jan"));
         TPITO_DaneIdentyfikacyjneDziecka* b = Dziecko(om, 1, QStringLiteral("Jan"));
         Przelicz(z);
-        EXPECT_EQ(Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetValue(), Zl(p.DPod)) << p.PodatekPod << "/" << p.PodatekMal;
-        EXPECT_EQ(Kol(b, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetValue(), Zl(p.DMal)) << p.PodatekPod << "/" << p.PodatekMal;
+        EXPECT_EQ(Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetValue(), Zl(p.DPod))
+            << p.PodatekPod << "/" << p.PodatekMal;
+        EXPECT_EQ(Kol(b, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetValue(), Zl(p.DMal))
+            << p.PodatekPod << "/" << p.PodatekMal;
     }
 }
 
@@ -393,8 +403,11 @@ TEST_F(ChildRelief, SeparateReturnsOnlyTheTaxpayerComputes) {
     Przelicz(z);
     ASSERT_FALSE(UlgaAutomatyczna(om));
     EXPECT_EQ(D(a, 1), Zl(556.02));
-    EXPECT_TRUE(Teksty(Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci).join("|").contains(QStringLiteral("oblicza ulgę samodzielnie")));
-    EXPECT_EQ(Wiersz3(om, 1)->PITO_ppUlgaNaDzieci->GetValue(), Zl(300)) << "the typing spouse's deductions summed";
+    EXPECT_TRUE(Teksty(Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci)
+                    .join("|")
+                    .contains(QStringLiteral("oblicza ulgę samodzielnie")));
+    EXPECT_EQ(Wiersz3(om, 1)->PITO_ppUlgaNaDzieci->GetValue(), Zl(300))
+        << "the typing spouse's deductions summed";
     EXPECT_FALSE(Wiersz3(op, 1)->PITO_pp2UlgaNaDzieci->GetEnabled());
 }
 
@@ -411,7 +424,8 @@ TEST_F(ChildRelief, FamilyFourPlusCheckReadsTheChildSections) {
     z->InvalidateBranch();
     Przelicz(z, true);
     TPFLogiczne* pierwsze = Kol(o->PITO_DaneIdentyfikacyjneDziecka[0], 1)->PITO_UlgaDlaRodzin4Plus;
-    EXPECT_TRUE(Teksty(pierwsze).join("|").contains(QStringLiteral("co najmniej czworga"))) << Teksty(pierwsze).join("|").toStdString();
+    EXPECT_TRUE(Teksty(pierwsze).join("|").contains(QStringLiteral("co najmniej czworga")))
+        << Teksty(pierwsze).join("|").toStdString();
 }
 
 TEST_F(ChildRelief, OtherGuardianAndOneChildIncomeChoice) {
@@ -423,10 +437,13 @@ TEST_F(ChildRelief, OtherGuardianAndOneChildIncomeChoice) {
     // One child and no income option: computed as if the condition held, the choice carries the errLow.
     EXPECT_EQ(D(a, 1), Zl(1112.04));
     auto* e = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci);
-    EXPECT_TRUE(Teksty(e->PITO_pp3UlgaNaDzieci_pod).join("|").contains(QStringLiteral("Nie zaznaczono kwadratu w poz.")));
+    EXPECT_TRUE(Teksty(e->PITO_pp3UlgaNaDzieci_pod)
+                    .join("|")
+                    .contains(QStringLiteral("Nie zaznaczono kwadratu w poz.")));
     TPFKwotowe* dochod = Wiersz3(o, 1)->PITO_DochodWarunkujacyOdliczUlgiNaDzieci;
     // The other guardian deducts the whole section maximum: 0, not empty.
-    TPFKwotowe* inny = Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci;
+    TPFKwotowe* inny =
+        Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci;
     inny->SetValue(Zl(1112.04));
     Przelicz(z);
     EXPECT_FALSE(Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetEmpty());

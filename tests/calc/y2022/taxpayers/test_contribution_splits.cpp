@@ -25,12 +25,12 @@ using Ex2022::uPIT40A11A::TPIT40A11A;
 using Ex2022::uPodatnicy::TPodzialOdliczOdDochPrzychRazemPITWejsc;
 using Ex2022::uPodatnicy::TPodzialSkladekZUSRazemPITWejsc;
 
-
 class Splits : public Taxpayers {
 protected:
     static void SetUpTestSuite() { Taxpayers::SetUpTestSuite(); }
     static TPodzialOdliczOdDochPrzychRazemPITWejsc* Odliczenia(TCalcPodatnik* p) {
-        return static_cast<TPodzialOdliczOdDochPrzychRazemPITWejsc*>(p->PodzialOdliczOdDochPrzychRazemPITWejsc);
+        return static_cast<TPodzialOdliczOdDochPrzychRazemPITWejsc*>(
+            p->PodzialOdliczOdDochPrzychRazemPITWejsc);
     }
     static TPodzialSkladekZUSRazemPITWejsc* ZUS(TCalcPodatnik* p) {
         return static_cast<TPodzialSkladekZUSRazemPITWejsc*>(p->PodzialSkladekZUSRazemPITWejsc);
@@ -39,7 +39,8 @@ protected:
     static TWierszPITO* Wiersz(TPFKwotowe* p) { return static_cast<TWierszPITO*>(p); }
     // The person's income on the return, kept as typed.
     static void Dochod(TPITSkala* r, TKogoDane k, double v) {
-        auto* d = TbKwotaKlasy(r->RazemDochodyMalzonkow->OsobaBezwzgledna(k), QStringLiteral("TPIT36PIT37_RazemDochod"));
+        auto* d = TbKwotaKlasy(r->RazemDochodyMalzonkow->OsobaBezwzgledna(k),
+                               QStringLiteral("TPIT36PIT37_RazemDochod"));
         d->SetValue(Zl(v));
         d->SetCalcLockByUser(true);
     }
@@ -68,7 +69,8 @@ TEST_F(Splits, Pit37WithTwoPit11AndAPitOTakesTheZusShareAndTheCappedFees) {
     Przelicz(z);
     Przelicz(z);
     TCalcPodatnik* p = Osoba(z, kdPod);
-    EXPECT_EQ(ZUS(p)->RazemKwSkladekZUSPITWejsc->GetValue(), Zl(1500.5)) << "no exempt revenue: the deductible parts";
+    EXPECT_EQ(ZUS(p)->RazemKwSkladekZUSPITWejsc->GetValue(), Zl(1500.5))
+        << "no exempt revenue: the deductible parts";
     EXPECT_TRUE(p->LacznaKwSkladekZUS->GetEmpty());
     EXPECT_EQ(ZUS(p)->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->GetValue(), Zl(1500.5));
     EXPECT_TRUE(ZUS(p)->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->GetEmpty());
@@ -90,15 +92,19 @@ TEST_F(Splits, Pit37WithTwoPit11AndAPitOTakesTheZusShareAndTheCappedFees) {
     z->SetIsCheckAllErrors(true);
     z->InvalidateBranch();
     Przelicz(z, true);
-    EXPECT_TRUE(Teksty(dues->Wpis).contains(
-        QStringLiteral("Skorygowano kwotę składek członkowskich podatnika na rzecz związków zawodowych do 500 zł.")))
+    EXPECT_TRUE(
+        Teksty(dues->Wpis)
+            .contains(QStringLiteral(
+                "Skorygowano kwotę składek członkowskich podatnika na rzecz związków zawodowych do 500 zł.")))
         << Teksty(dues->Wpis).join('|').toStdString();
     EXPECT_EQ(Obliczone(dues->Wpis, QStringLiteral("Dane z PIT-11")), 1);
-    const QStringList notice = Teksty(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc)
-                                   .filter(QStringLiteral("Z wprowadzonych danych wynika, że na PIT/O do PIT-37 nie "
-                                                          "odliczono w całości możliwych do odliczenia składek "
-                                                          "członkowskich"));
-    EXPECT_EQ(notice.size(), 1) << Teksty(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc).join('|').toStdString();
+    const QStringList notice =
+        Teksty(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc)
+            .filter(QStringLiteral("Z wprowadzonych danych wynika, że na PIT/O do PIT-37 nie "
+                                   "odliczono w całości możliwych do odliczenia składek "
+                                   "członkowskich"));
+    EXPECT_EQ(notice.size(), 1)
+        << Teksty(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc).join('|').toStdString();
 
     // Switched off, the program's shares go and the user's typed share stays.
     ZUS(p)->PodzialKwSkladekZUSPITWejscObliczAuto->SetValue(false);
@@ -118,14 +124,16 @@ TEST_F(Splits, FeesWithoutAnAnnexAskForOneOnlyWhileTheSplitIsAutomatic) {
     Skala(z, kdPod);
     auto* a = Dodaj<TPIT11>(z, "TPIT11", kdPod);
     a->PIT11_SkladkaCzlonkowskaZwiazkiZawodowe->SetValue(Zl(120));
-    const QString fragment = QStringLiteral("podano kwotę składek członkowskich na rzecz związków zawodowych");
+    const QString fragment =
+        QStringLiteral("podano kwotę składek członkowskich na rzecz związków zawodowych");
     z->InvalidateBranch();
     Przelicz(z, true);
     EXPECT_EQ(Teksty(z).filter(fragment).size(), 1) << Teksty(z).join('|').toStdString();
     TCalcPodatnik* p = Osoba(z, kdPod);
-    EXPECT_FALSE(static_cast<TPFLogiczne*>(
-                     Odliczenia(p)->KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37->GetChilds(0))
-                     ->GetValue())
+    EXPECT_FALSE(
+        static_cast<TPFLogiczne*>(
+            Odliczenia(p)->KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37->GetChilds(0))
+            ->GetValue())
         << "nothing to carry over";
     Odliczenia(p)->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto->SetValue(false);
     z->InvalidateBranch();
@@ -200,8 +208,10 @@ TEST_F(Splits, JointTrainingReliefSharesTheJointTax) {
     ::TPITO* o = PITO(r);
     r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->SetValue(Zl(2000));
     r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->SetCalcLockByUser(true);
-    auto* w1 = Wiersz(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaZaWyszkolenieUczniow);
-    auto* w2 = Wiersz(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)->PITO_UlgaZaWyszkolenieUczniow);
+    auto* w1 = Wiersz(
+        o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaZaWyszkolenieUczniow);
+    auto* w2 = Wiersz(
+        o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)->PITO_UlgaZaWyszkolenieUczniow);
     w1->Wpis->SetValue(Zl(1500));
     w2->Wpis->SetValue(Zl(1500));
     z->InvalidateBranch();
@@ -209,18 +219,17 @@ TEST_F(Splits, JointTrainingReliefSharesTheJointTax) {
     EXPECT_EQ(w1->GetValue(), Zl(1500));
     EXPECT_EQ(w2->GetValue(), Zl(500));
     EXPECT_EQ(Teksty(w2->Wpis).size(), 1);
-    EXPECT_TRUE(Teksty(w2->Wpis).value(0).startsWith(
-        QStringLiteral("Skorygowano kwotę odliczenia małżonka z tytułu ulgi za wyszkolenie uczniów (tj. kwotę "
-                       "1 500,00) do wysokości ")))
+    EXPECT_TRUE(Teksty(w2->Wpis).value(0).startsWith(QStringLiteral(
+        "Skorygowano kwotę odliczenia małżonka z tytułu ulgi za wyszkolenie uczniów (tj. kwotę "
+        "1 500,00) do wysokości ")))
         << Teksty(w2->Wpis).join('|').toStdString();
     EXPECT_TRUE(Teksty(w1->Wpis).isEmpty());
     for (TKogoDane k : {kdPod, kdMal}) {
-        TPFKwotowe* odl = r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(k)->PIT36PIT37_OdliczeniaOdPodatku;
+        TPFKwotowe* odl =
+            r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(k)->PIT36PIT37_OdliczeniaOdPodatku;
         EXPECT_EQ(odl->GetValue(), k == kdPod ? Zl(1500) : Zl(500)) << k;
     }
 }
-
-
 
 class ZusExempt : public Splits {
 protected:
@@ -238,7 +247,8 @@ protected:
         pit11->PIT11_pp1SkladkaZUS->SetValue(Zl(600));
         pit11->PIT11_pp2SkladkaZUS->SetValue(Zl(400));
         // The relief node's output, kept as typed.
-        TPFKwotowe* e = u.P->KwotaZwolnionaDo26RokuZycia(QStringLiteral("RazemPrzychodZwolnionySPUlgaDlaMlodych"));
+        TPFKwotowe* e =
+            u.P->KwotaZwolnionaDo26RokuZycia(QStringLiteral("RazemPrzychodZwolnionySPUlgaDlaMlodych"));
         EXPECT_NE(e, nullptr);
         if (e) {
             e->SetValue(Zl(pZwolnionyPraca + pZwolnionyDG));
@@ -251,10 +261,12 @@ protected:
             b->SetCalcLockByUser(true);
         };
         if (pZwolnionyPraca > 0)
-            wpisz(TbKwotaKlasy(dod, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac")), pZwolnionyPraca);
+            wpisz(TbKwotaKlasy(dod, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac")),
+                  pZwolnionyPraca);
         if (pZwolnionyDG > 0)
             wpisz(TbKwotaKlasy(dod, QStringLiteral("TPIT36_PrzychZwolnOdPodatZPDG")), pZwolnionyDG);
-        wpisz(TbKwotaKlasy(u.R->RazemDochodyMalzonkow->OsobaBezwzgledna(kdPod), QStringLiteral("TPIT36PIT37_RazemPrzych")),
+        wpisz(TbKwotaKlasy(u.R->RazemDochodyMalzonkow->OsobaBezwzgledna(kdPod),
+                           QStringLiteral("TPIT36PIT37_RazemPrzych")),
               pPrzychod);
         return u;
     }
@@ -298,7 +310,11 @@ TEST_F(ZusExempt, ExemptRevenueOfTheReturnDifferingFromThePayersEmptiesTheTotals
     Przelicz(u.Z, true);
     EXPECT_TRUE(u.P->LacznaKwSkladekZUS->GetEmpty());
     EXPECT_TRUE(ZUS(u.P)->RazemKwSkladekZUSPITWejsc->GetEmpty());
-    EXPECT_EQ(Teksty(u.Z).filter(QStringLiteral("Na rozliczeniu rocznym podatnik wykazał kwoty przychodów zwolnionych")).size(), 1)
+    EXPECT_EQ(
+        Teksty(u.Z)
+            .filter(QStringLiteral("Na rozliczeniu rocznym podatnik wykazał kwoty przychodów zwolnionych"))
+            .size(),
+        1)
         << Teksty(u.Z).join('|').toStdString();
 }
 
@@ -313,7 +329,8 @@ TEST_F(ZusExempt, SwitchOffLeavesTheDeductibleTotalToTheUser) {
     u.Z->InvalidateBranch();
     Przelicz(u.Z, true);
     EXPECT_EQ(Teksty(ZUS(u.P)->RazemKwSkladekZUSPITWejsc)
-                  .filter(QStringLiteral("Nie podano łącznej kwoty składek na ubezpieczenia społeczne do odliczenia"))
+                  .filter(QStringLiteral(
+                      "Nie podano łącznej kwoty składek na ubezpieczenia społeczne do odliczenia"))
                   .size(),
               1);
     ZUS(u.P)->RazemKwSkladekZUSPITWejsc->SetValue(Zl(700));
@@ -333,7 +350,8 @@ TEST_F(Splits, HealthTotalsAndTheirSplit) {
     f->PIT40A11A_SkresleniePIT11A->SetValue(true);
     f->SkladkaZdrowotna->SetValue(Zl(100));
     TCalcPodatnik* p = Osoba(z, kdPod);
-    auto* zdr = static_cast<Ex2022::uPodatnicy::TPodzialSkladekZdrowotnychRazemPITWejsc*>(p->PodzialSkladekZdrowotnychRazemPITWejsc);
+    auto* zdr = static_cast<Ex2022::uPodatnicy::TPodzialSkladekZdrowotnychRazemPITWejsc*>(
+        p->PodzialSkladekZdrowotnychRazemPITWejsc);
     Przelicz(z);
     EXPECT_EQ(p->LacznaKwSkladekZdrowotnych->GetValue(), Zl(1000));
     zdr->RazemKwSkladekZdrowotnychPITWejsc->SetValue(Zl(800));
@@ -355,8 +373,6 @@ TEST_F(Splits, HealthTotalsAndTheirSplit) {
               1);
 }
 
-
-
 // The PIT-28 share of the PIT-11 contributions, typed by the user, reaches the real PIT-28 as its calculated
 // row and is capped there by the revenue; a larger amount typed on the PIT-28 is reported by the split.
 TEST_F(Splits, Pit28TakesItsShareOfThePit11ContributionsEndToEnd) {
@@ -368,7 +384,8 @@ TEST_F(Splits, Pit28TakesItsShareOfThePit11ContributionsEndToEnd) {
     TCalcPodatnik* p = Osoba(z, kdPod);
     Przelicz(z);
     EXPECT_EQ(ZUS(p)->RazemKwSkladekZUSPITWejsc->GetValue(), Zl(1000));
-    EXPECT_TRUE(ZUS(p)->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->GetEmpty()) << "the automatic split gives none";
+    EXPECT_TRUE(ZUS(p)->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->GetEmpty())
+        << "the automatic split gives none";
     EXPECT_TRUE(f->PIT28_ppSkladkiZUS->GetEmpty());
 
     ZUS(p)->PodzialKwSkladekZUSPITWejscObliczAuto->SetValue(false);

@@ -16,14 +16,14 @@ namespace {
 TPFKwotowe* Suma(TFormNode* pPara, TKogoDane k) {
     for (int i = 0; i < pPara->ChildCount(); ++i) {
         auto* g = dynamic_cast<TFormulKogoData*>(pPara->GetChilds(i));
-        if (g && g->GetKogoDane() == k)
-            return dynamic_cast<TPFKwotowe*>(g->GetChilds(0));
+        if (g && g->GetKogoDane() == k) return dynamic_cast<TPFKwotowe*>(g->GetChilds(0));
     }
     return nullptr;
 }
 
-const QString kIKZE = QStringLiteral("Suma wpłat na indywidualne konto zabezpieczenia emerytalnego (IKZE) danej "
-                                     "osoby fizycznej%1 wykazanych w PIT/O przekracza limit 7106,40 zł.");
+const QString kIKZE =
+    QStringLiteral("Suma wpłat na indywidualne konto zabezpieczenia emerytalnego (IKZE) danej "
+                   "osoby fizycznej%1 wykazanych w PIT/O przekracza limit 7106,40 zł.");
 const QString kMaloletniBezZeznania = QStringLiteral("Nie załączono PIT-36 / PIT-37 dla małoletniego");
 const QString kMaloletniPonadDochod = QStringLiteral("Suma wpłat na IKZE danej osoby fizycznej");
 
@@ -32,12 +32,12 @@ protected:
     static void SetUpTestSuite() { Taxpayers::SetUpTestSuite(); }
     // PIT/O no. 1 of the return, added on first use.
     static ::TPITO* PITO(TPIT28* f) {
-        if (f->PIT28_RycoO->Count() == 0)
-            f->PIT28_RycoO->AddPITO();
+        if (f->PIT28_RycoO->Count() == 0) f->PIT28_RycoO->AddPITO();
         return dynamic_cast<::TPITO*>(f->PIT28_RycoO->GetItem(0));
     }
     // The person's row of part B, typed as the user's: the aggregate sums what it holds, whatever its caps.
-    static void Wiersz(TPIT28* f, TKogoDane k, TKwota2Nieujemna* Ex2022::PITOClasses::TOdliczeniaOdDochodu::*pWiersz,
+    static void Wiersz(TPIT28* f, TKogoDane k,
+                       TKwota2Nieujemna* Ex2022::PITOClasses::TOdliczeniaOdDochodu::*pWiersz,
                        int64_t pGrosze) {
         TKwota2Nieujemna* w = PITO(f)->OdliczeniaOdDochoduOsoby(k)->*pWiersz;
         w->SetValue(Gr(pGrosze));
@@ -50,7 +50,8 @@ protected:
         Wiersz(f, k, &Ex2022::PITOClasses::TOdliczeniaOdDochodu::PITO_UlgaInternetowa, pGrosze);
     }
     static void Dzialalnosc(TPIT28* f, TKogoDane k, bool pTak) {
-        static_cast<Ex2022::PITOClasses::TPITO_WplatyNaIKZE*>(PITO(f)->OdliczeniaOdDochoduOsoby(k)->PITO_WplatyNaIKZE)
+        static_cast<Ex2022::PITOClasses::TPITO_WplatyNaIKZE*>(
+            PITO(f)->OdliczeniaOdDochoduOsoby(k)->PITO_WplatyNaIKZE)
             ->PITO_ppWplatyNaIKZEProwadzPozarolDzial->SetValue(pTak);
     }
     // The birth date on the PIT/O, kept as typed.
@@ -99,9 +100,11 @@ TEST_F(CoupleTotals, IkzeLimitsOfAnAdult) {
     } const cases[] = {
         {710640, false, false, nullptr},
         {710641, false, false, "osoby fizycznej wykazanych w PIT/O przekracza limit 7106,40 zł."},
-        {710641, false, true, "osoby fizycznej (Jan Kowalski) wykazanych w PIT/O przekracza limit 7106,40 zł."},
+        {710641, false, true,
+         "osoby fizycznej (Jan Kowalski) wykazanych w PIT/O przekracza limit 7106,40 zł."},
         {1065960, true, false, nullptr},
-        {1065961, true, false, "prowadzącej pozarolniczą działalność wykazanych w PIT/O przekracza limit 10659,60 zł."},
+        {1065961, true, false,
+         "prowadzącej pozarolniczą działalność wykazanych w PIT/O przekracza limit 10659,60 zł."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.grosze);
@@ -132,8 +135,7 @@ TEST_F(CoupleTotals, MinorWithoutAScaleReturnOnlyInTheCheckAllMode) {
             TZestawFormularzy* z = Zestaw(rroPodatnika);
             TPIT28* f = PIT28(z);
             Urodzenie(f, kdPod, QDate(2005, 1, 1));
-            if (kwota)
-                IKZE(f, kdPod, kwota);
+            if (kwota) IKZE(f, kdPod, kwota);
             Przelicz(z, wszystkie);
             EXPECT_EQ(Ma(z, kMaloletniBezZeznania), wszystkie && kwota > 0) << wszystkie << kwota;
             if (wszystkie && kwota) {
@@ -156,10 +158,10 @@ TEST_F(CoupleTotals, MinorCappedByTheEmploymentIncomeOfHisReturn) {
         bool wszystkie;
         bool ponadDochod, ponadLimit;
     } const cases[] = {
-        {500000, 25000, 480000, true, true, false},    // 4,800 > 4,750
-        {500000, 25000, 480000, false, false, false},  // only in the check-all mode
+        {500000, 25000, 480000, true, true, false},   // 4,800 > 4,750
+        {500000, 25000, 480000, false, false, false}, // only in the check-all mode
         {500000, 25000, 475000, true, false, false},
-        {1000000, 0, 720000, false, false, true},      // income above the limit: the ordinary check
+        {1000000, 0, 720000, false, false, true}, // income above the limit: the ordinary check
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ikze);
@@ -187,9 +189,10 @@ TEST_F(CoupleTotals, InternetLimit) {
         Przelicz(z, true);
         EXPECT_EQ(Suma(z->UlgaInternetowaDoOdliczeniaOgolemMalzonkow, kdMal)->GetValue(), Gr(kwota));
         EXPECT_TRUE(Suma(z->UlgaInternetowaDoOdliczeniaOgolemMalzonkow, kdPod)->GetEmpty());
-        EXPECT_EQ(Ma(z, QStringLiteral("Suma kwot do odliczenia wydatków z tytułu użytkowania sieci Internet danej "
-                                       "osoby fizycznej wykazanych w PIT/O przekracza limit 760 zł.")),
-                  kwota > 76000)
+        EXPECT_EQ(
+            Ma(z, QStringLiteral("Suma kwot do odliczenia wydatków z tytułu użytkowania sieci Internet danej "
+                                 "osoby fizycznej wykazanych w PIT/O przekracza limit 760 zł.")),
+            kwota > 76000)
             << Teksty(z).join(u'|').toStdString();
     }
 }
@@ -217,7 +220,8 @@ TEST_F(CoupleTotals, InternetMessageNamesThePersonFromTheSynchronisedNameBoxes) 
     imie.first()->SetAsVariant(QStringLiteral("Anna"));
     nazwisko.first()->SetAsVariant(QStringLiteral("Nowak"));
     Przelicz(z, true);
-    EXPECT_TRUE(Ma(z, QStringLiteral("danej osoby fizycznej (Anna Nowak) wykazanych w PIT/O przekracza limit 760 zł.")))
+    EXPECT_TRUE(Ma(
+        z, QStringLiteral("danej osoby fizycznej (Anna Nowak) wykazanych w PIT/O przekracza limit 760 zł.")))
         << Teksty(z).join(u'|').toStdString();
 }
 

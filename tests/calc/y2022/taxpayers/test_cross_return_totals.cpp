@@ -17,7 +17,6 @@ namespace tcross {
 using namespace ttax;
 using Ex2022::PITOClasses::TWierszPITO;
 
-
 class CrossReturn : public Taxpayers {
 protected:
     static void SetUpTestSuite() { Taxpayers::SetUpTestSuite(); }
@@ -26,7 +25,8 @@ protected:
 TEST_F(CrossReturn, UnionDuesOverAllAnnexesAgainstTheLimit) {
     TZestawFormularzy* z = Zestaw(rroPodatnika);
     TPITSkala* r = Skala(z, kdPod);
-    auto* d = TbKwotaKlasy(r->RazemDochodyMalzonkow->OsobaBezwzgledna(kdPod), QStringLiteral("TPIT36PIT37_RazemDochod"));
+    auto* d = TbKwotaKlasy(r->RazemDochodyMalzonkow->OsobaBezwzgledna(kdPod),
+                           QStringLiteral("TPIT36PIT37_RazemDochod"));
     d->SetValue(Zl(50000));
     d->SetCalcLockByUser(true);
     auto* a = dynamic_cast<::TPITO*>(r->RycoO->AddPITO());
@@ -34,12 +34,14 @@ TEST_F(CrossReturn, UnionDuesOverAllAnnexesAgainstTheLimit) {
     TCalcPodatnik* p = Osoba(z, kdPod);
     p->DaneIdentyfikacyjne->PierwszeImie->SetValue(QStringLiteral("Jan"));
     p->DaneIdentyfikacyjne->Nazwisko->SetValue(QStringLiteral("Kowalski"));
-    static_cast<TWierszPITO*>(a->OdliczeniaOdDochoduOsoby(kdPod)->PITO_SkladkiCzlonkowskieZwiazkiZawodowe)->Wpis->SetValue(Zl(300));
+    static_cast<TWierszPITO*>(a->OdliczeniaOdDochoduOsoby(kdPod)->PITO_SkladkiCzlonkowskieZwiazkiZawodowe)
+        ->Wpis->SetValue(Zl(300));
     // Further annexes do not calculate their rows: the typed amount stays and is summed.
     b->OdliczeniaOdDochoduOsoby(kdPod)->PITO_SkladkiCzlonkowskieZwiazkiZawodowe->SetValue(Zl(200));
     Przelicz(z);
     EXPECT_EQ(p->SkladkiCzlonkowskieZwiazkiZawodoweOgolem->GetValue(), Zl(500));
-    const QString m1 = QStringLiteral("Suma składek członkowskich na rzecz związków zawodowych danej osoby fizycznej");
+    const QString m1 =
+        QStringLiteral("Suma składek członkowskich na rzecz związków zawodowych danej osoby fizycznej");
     z->InvalidateBranch();
     Przelicz(z, true);
     EXPECT_TRUE(Teksty(z).filter(m1).isEmpty()) << "equal to the limit";
@@ -47,7 +49,8 @@ TEST_F(CrossReturn, UnionDuesOverAllAnnexesAgainstTheLimit) {
     z->InvalidateBranch();
     Przelicz(z, true);
     ASSERT_EQ(Teksty(z).filter(m1).size(), 1);
-    EXPECT_TRUE(Teksty(z).filter(m1).first().contains(QStringLiteral("fizycznej (Jan Kowalski) wykazanych w PIT/O")))
+    EXPECT_TRUE(
+        Teksty(z).filter(m1).first().contains(QStringLiteral("fizycznej (Jan Kowalski) wykazanych w PIT/O")))
         << Teksty(z).filter(m1).first().toStdString();
 }
 
@@ -112,14 +115,16 @@ TEST_F(CrossReturn, PaymentTerminalOptionsMustAgreeBeforeTheLimitApplies) {
     z->InvalidateBranch();
     Przelicz(z, true);
     EXPECT_TRUE(Teksty(z).filter(m6).isEmpty());
-    EXPECT_EQ(Teksty(z).filter(QStringLiteral("przekracza limit 2500 zł")).size(), 1) << Teksty(z).join('|').toStdString();
+    EXPECT_EQ(Teksty(z).filter(QStringLiteral("przekracza limit 2500 zł")).size(), 1)
+        << Teksty(z).join('|').toStdString();
 
     // Expenses of art. 26hd ust. 2 on both returns: the 2,000 zł limit.
     wydatki28->GetItems(1)->Check();
     l->PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow->GetItems(1)->Check();
     z->InvalidateBranch();
     Przelicz(z, true);
-    EXPECT_EQ(Teksty(z).filter(QStringLiteral("przekracza limit 2000 zł")).size(), 1) << Teksty(z).join('|').toStdString();
+    EXPECT_EQ(Teksty(z).filter(QStringLiteral("przekracza limit 2000 zł")).size(), 1)
+        << Teksty(z).join('|').toStdString();
 }
 
 } // namespace tcross

@@ -5,12 +5,12 @@
 
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/annexes/pitbr.h"
-#include "calc/y2022/info-pit36l/pit36l_boxes.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
 #include "calc/y2022/formset/identification_boxes.h"
 #include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/formset/shared_routines.h"
+#include "calc/y2022/info-pit36l/pit36l_boxes.h"
 #include "calc/y2022/pit36-37/road_ident_office.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
@@ -30,7 +30,9 @@ namespace generators_test {
 using namespace ttax;
 using Ex2022::uPodatnicy::PierwszyTypu;
 
-Currency Kw(TPFKwotowe* p) { return p->GetEmpty() ? Currency() : p->GetValue(); }
+Currency Kw(TPFKwotowe* p) {
+    return p->GetEmpty() ? Currency() : p->GetValue();
+}
 
 class Generators : public Taxpayers {
 protected:
@@ -40,7 +42,9 @@ protected:
         z->InvalidateBranch();
         z->GlobalSettings()->PerformCalculations();
     }
-    static TPITO* PITO(TFormNode* pLista) { return dynamic_cast<TPITO*>(static_cast<TFormulDataList*>(pLista)->AddItem()); }
+    static TPITO* PITO(TFormNode* pLista) {
+        return dynamic_cast<TPITO*>(static_cast<TFormulDataList*>(pLista)->AddItem());
+    }
     template <class TLista> static TPITZG* ZG(TLista* l, const QString& pKraj) {
         auto* zg = dynamic_cast<TPITZG*>(l->AddPITZG());
         zg->Panstwo->SetValue(pKraj);
@@ -59,8 +63,7 @@ protected:
     static bool Ma(TFormNode* n, const QString& pFragment) { return WagaW(n, pFragment) >= 0; }
     static int WagaW(TFormNode* n, const QString& pFragment) {
         const int w = Waga(n, pFragment);
-        if (w >= 0 || !dynamic_cast<TPFEnum*>(n))
-            return w;
+        if (w >= 0 || !dynamic_cast<TPFEnum*>(n)) return w;
         return n->ChildCount() > 0 ? Waga(n->GetChilds(0), pFragment) : -1;
     }
     // A joint PIT-36 of spouses taxed together.
@@ -100,7 +103,8 @@ TEST_F(Generators, Pit36lReliefComesFromTheCopyWithinTheLimitAndTheTaxLeft) {
     TPITO_UlgaArt27g* w = Wiersz(o, 1);
     EXPECT_EQ(Kw(w->PITO_pp1UlgaArt27gPrzedLimitem), Zl(1900));
     EXPECT_EQ(Kw(w->PITO_pp1UlgaArt27g), Zl(1360));
-    EXPECT_TRUE(Ma(w->PITO_pp1UlgaArt27g, QStringLiteral("ograniczono do wysokości limitu wynikającego z art. 27g")));
+    EXPECT_TRUE(
+        Ma(w->PITO_pp1UlgaArt27g, QStringLiteral("ograniczono do wysokości limitu wynikającego z art. 27g")));
     EXPECT_EQ(Kw(w), Zl(1360));
     EXPECT_GT(LiczbaKopiiUlgiAbolicyjnej(), kopie);
     // Contributions paid in the relief countries above those of the return.
@@ -140,7 +144,8 @@ TEST_F(Generators, AFailedCopyGivesNoReliefAndTellsTheUser) {
     TPITO_UlgaArt27g* w = Wiersz(o, 1);
     EXPECT_TRUE(w->PITO_pp1UlgaArt27gPrzedLimitem->GetEmpty());
     EXPECT_TRUE(w->GetEmpty());
-    EXPECT_EQ(WagaW(Metoda(o)->PITO_ppSposobObliczeniaUlgaArt27g_pod, QStringLiteral("Nie udało się obliczyć ulgi abolicyjnej")),
+    EXPECT_EQ(WagaW(Metoda(o)->PITO_ppSposobObliczeniaUlgaArt27g_pod,
+                    QStringLiteral("Nie udało się obliczyć ulgi abolicyjnej")),
               errHigh);
     // The next run that succeeds clears it.
     z->InvalidateBranch();
@@ -216,11 +221,13 @@ TEST_F(Generators, JointPit36ReliefIsSplitByTheSpousesForeignIncomeShares) {
     for (TKogoDane k : {kdPod, kdMal})
         for (auto [wybor, opcja] :
              {std::pair{"TPIT36_ppDochodyOsiagnieteZaGranica", "TDochodyOsiagnieteZaGranicaPrzezProgram"},
-              {"TPIT36_pp1aPodatekZaplaconyZaGranica", "TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram"}})
+              {"TPIT36_pp1aPodatekZaplaconyZaGranica",
+               "TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram"}})
             Opcja(Wybor(r->ObliczeniePodatkuMalzonkow->OsobaBezwzgledna(k), wybor), opcja)->Check();
     Przelicz(z);
     auto dochod = [&](TKogoDane k) {
-        return Kw(Kwotowe(r->ObliczeniePodatkuMalzonkow->OsobaBezwzgledna(k), "TPIT36_ZagranicaDochodSPMetProporcjon"));
+        return Kw(Kwotowe(r->ObliczeniePodatkuMalzonkow->OsobaBezwzgledna(k),
+                          "TPIT36_ZagranicaDochodSPMetProporcjon"));
     };
     const Currency u = dochod(kdPod), zm = dochod(kdMal);
     ASSERT_GT(u, Currency());
@@ -299,7 +306,8 @@ TEST_F(Generators, Pit37PaymentOrderReadsZeroWhenTheRefundExceedsTheAmountToPay)
     zwrot->SetValue(Zl(40));
     Przelicz(z);
     EXPECT_EQ(Kw(kwota), Zl(60));
-    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_SymbolFormularza")->GetValue(), QStringLiteral("PIT-37"));
+    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_SymbolFormularza")->GetValue(),
+              QStringLiteral("PIT-37"));
 }
 
 // A PIT/BR amount treated as an overpayment is not on the order; a refund to the office is, and both are
@@ -319,8 +327,11 @@ TEST_F(Generators, PitBrAmountsAreToldOnThePit36PaymentOrder) {
         TPITSkala* r = Skala(z, kdPod, true);
         auto* u = r->USPWy->AddUSPW();
         // A PIT/BR follows a PIT/B.
-        ASSERT_NE(static_cast<TFormulDataList*>(static_cast<TFormNode*>(r->RycoB->RycoBOsoby(kdPod)))->AddItem(), nullptr);
-        TFormNode* br = static_cast<TFormulDataList*>(static_cast<TFormNode*>(r->RycoBR->RycoBROsoby(kdPod)))->AddItem();
+        ASSERT_NE(
+            static_cast<TFormulDataList*>(static_cast<TFormNode*>(r->RycoB->RycoBOsoby(kdPod)))->AddItem(),
+            nullptr);
+        TFormNode* br =
+            static_cast<TFormulDataList*>(static_cast<TFormNode*>(r->RycoBR->RycoBROsoby(kdPod)))->AddItem();
         ASSERT_NE(br, nullptr);
         TPFKwotowe* kwotaBR = Ex2022::uPodatnicy::Kwotowe(br, c.Pole);
         ASSERT_NE(kwotaBR, nullptr);
@@ -330,8 +341,11 @@ TEST_F(Generators, PitBrAmountsAreToldOnThePit36PaymentOrder) {
         Przelicz(z);
         EXPECT_EQ(Waga(kwota, QString::fromUtf8(c.Fragment)), -1);
         Sprawdz(z);
-        EXPECT_EQ(Waga(kwota, QString::fromUtf8(c.Fragment)), errLow) << Teksty(kwota).join('|').toStdString();
-        EXPECT_EQ(Waga(kwota, QStringLiteral("Uwaga: na PIT/BR podatnika załączonym do PIT-36 podano kwotę w poz.")), errLow);
+        EXPECT_EQ(Waga(kwota, QString::fromUtf8(c.Fragment)), errLow)
+            << Teksty(kwota).join('|').toStdString();
+        EXPECT_EQ(Waga(kwota,
+                       QStringLiteral("Uwaga: na PIT/BR podatnika załączonym do PIT-36 podano kwotę w poz.")),
+                  errLow);
     }
 }
 
@@ -355,12 +369,14 @@ TEST_F(Generators, Pit36lPaymentOrderWithoutAnAddressFormHasTheNameOnly) {
     PierwszyTypu<TNazwisko>(p)->SetValue(QStringLiteral("Kowal"));
     PierwszyTypu<TPierwszeImie>(p)->SetValue(QStringLiteral("Jan"));
     Przelicz(z);
-    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_Nazwa1")->GetValue().toStdString(), "Kowal Jan, Wola 5, Wola");
+    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_Nazwa1")->GetValue().toStdString(),
+              "Kowal Jan, Wola 5, Wola");
 }
 
 // A PIT-16A beside a PIT-28: only rent revenue may stand there; an attached PIT-28/B is other revenue.
 TEST_F(Generators, Pit16aBesideAPit28WithOtherRevenueIsReported) {
-    const QString tekst = QStringLiteral("Dla podatnika załączono PIT-16A i jednocześnie na PIT-28 wykazano inne przychody");
+    const QString tekst =
+        QStringLiteral("Dla podatnika załączono PIT-16A i jednocześnie na PIT-28 wykazano inne przychody");
     TZestawFormularzy* z = Zestaw(rroPodatnika);
     TPIT28* p = PIT28(z);
     Dodaj(z, "TPIT16A", kdPod);
@@ -373,10 +389,12 @@ TEST_F(Generators, Pit16aBesideAPit28WithOtherRevenueIsReported) {
 
 // Every box the check reads, typed alone beside the private rental the PIT-16A allows.
 TEST_F(Generators, Pit16aBesideTypedRevenueBoxesOfAPit28IsReported) {
-    const QString tekst = QStringLiteral("Dla podatnika załączono PIT-16A i jednocześnie na PIT-28 wykazano inne przychody");
-    for (const char* pole : {"", "TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152", "TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt153",
-                             "TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt154", "TPIT28_OgolemPrzychodDG", "TPIT28_OgolemPrzychodSP",
-                             "TPIT28_OgolemPrzychodSprzedProdRosliZwierz", "TPIT28_Art17PrzychodyOgolem"}) {
+    const QString tekst =
+        QStringLiteral("Dla podatnika załączono PIT-16A i jednocześnie na PIT-28 wykazano inne przychody");
+    for (const char* pole :
+         {"", "TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152", "TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt153",
+          "TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt154", "TPIT28_OgolemPrzychodDG", "TPIT28_OgolemPrzychodSP",
+          "TPIT28_OgolemPrzychodSprzedProdRosliZwierz", "TPIT28_Art17PrzychodyOgolem"}) {
         SCOPED_TRACE(pole);
         TZestawFormularzy* z = Zestaw(rroPodatnika);
         TPIT28* p = PIT28(z);
@@ -398,21 +416,25 @@ TEST_F(Generators, CostLimitsOfAPit36) {
     struct TCase {
         const char* Pole;
         double Kwota;
-        const char* Opcja;  // an employment option ticked, or none
+        const char* Opcja; // an employment option ticked, or none
         double Bilety;
         const char* Fragment;
         int Waga;
     };
     const QString wstep = QStringLiteral("kwota kosztów uzyskania przychod");
     const TCase przypadki[] = {
-        {"TPIT36PIT37_ppKosztySPKwPoLimicie", 3000.01, nullptr, 0, "u z jednego stosunku pracy przekracza", errLow},
+        {"TPIT36PIT37_ppKosztySPKwPoLimicie", 3000.01, nullptr, 0, "u z jednego stosunku pracy przekracza",
+         errLow},
         {"TPIT36PIT37_ppKosztySPKwPoLimicie", 3000, nullptr, 0, nullptr, -1},
-        {"TPIT36PIT37_ppKosztySPKwPoLimicie", 4500.01, "TZWieluSP", 0, "u z wielu stosunków pracy przekracza", errHigh},
+        {"TPIT36PIT37_ppKosztySPKwPoLimicie", 4500.01, "TZWieluSP", 0, "u z wielu stosunków pracy przekracza",
+         errHigh},
         {"TPIT36PIT37_ppKosztySPKwPoLimicie", 4500, "TZWieluSP", 0, nullptr, -1},
         // Costs no higher than the tickets: no employment-cost check, whatever the amounts.
         {"TPIT36PIT37_ppKosztySPKwPoLimicie", 5000, nullptr, 5000, nullptr, -1},
-        {"TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw", 4500.01, nullptr, 0, "art. 13 pkt 7 ustawy przekracza", errHigh2},
-        {"TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw", 4500.01, nullptr, 0, "art. 13 pkt 9 ustawy przekracza", errHigh2},
+        {"TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw", 4500.01, nullptr, 0,
+         "art. 13 pkt 7 ustawy przekracza", errHigh2},
+        {"TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw", 4500.01, nullptr, 0,
+         "art. 13 pkt 9 ustawy przekracza", errHigh2},
         {"TPIT36PIT37_KosztySP50Proc", 120000.01, nullptr, 0, "można zastosować 50", errLow},
         {"TPIT36PIT37_KosztySP50Proc", 120000, nullptr, 0, nullptr, -1},
     };
@@ -455,8 +477,10 @@ TEST_F(Generators, KindChecksOfPit36lAndTheWidowCheck) {
     TPITO* o = nullptr;
     PIT36L(z, QStringLiteral("Andora"), &o);
     Sprawdz(z);
-    EXPECT_EQ(Waga(z, QStringLiteral("Wybrano rozliczenie osoby samotnie wychowującej dziecko i jednocześnie na PIT-36L")),
-              errHigh);
+    EXPECT_EQ(
+        Waga(z, QStringLiteral(
+                    "Wybrano rozliczenie osoby samotnie wychowującej dziecko i jednocześnie na PIT-36L")),
+        errHigh);
 
     TZestawFormularzy* w = Zestaw(rroMalzonkowRazem);
     TPITSkala* r = Skala(w, kdPod, true);
@@ -495,9 +519,12 @@ TEST_F(Generators, PitDCountsAndTheSpousesPit28PointsToTheTaxpayersPit36) {
     ASSERT_NE(kod, nullptr);
     EXPECT_EQ(dolacza->GetValue(), 1);
     EXPECT_EQ(kod->GetValue(), 1);
-    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(p, "TPIT28_ppNumerIDMalzonka")->GetValue(), QStringLiteral("44051401458"));
-    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(p, "TPIT28_ppImieNazwiskoMalzonka")->GetValue(), QStringLiteral("Kowal Jan"));
-    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(p, "TPIT28_ppUSMalzonka")->GetValue(), QStringLiteral("Urząd Skarbowy w Woli"));
+    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(p, "TPIT28_ppNumerIDMalzonka")->GetValue(),
+              QStringLiteral("44051401458"));
+    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(p, "TPIT28_ppImieNazwiskoMalzonka")->GetValue(),
+              QStringLiteral("Kowal Jan"));
+    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(p, "TPIT28_ppUSMalzonka")->GetValue(),
+              QStringLiteral("Urząd Skarbowy w Woli"));
     // The return's own PIT/D: its choices are released.
     EXPECT_TRUE(r->PIT36PIT37_ZalacznikPITDDolacza->GetEmpty());
 }
@@ -567,7 +594,8 @@ TEST_F(Generators, Pit37HousingReliefsFromItsPitD) {
         TPITSkala* r = Skala(z, kdPod);
         if (c.Rodzaj == rroMalzonkowRazem)
             r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(true);
-        auto* dochod = TbKwotaKlasy(r->RazemDochodyMalzonkow->OsobaBezwzgledna(kdPod), QStringLiteral("TPIT36PIT37_RazemDochod"));
+        auto* dochod = TbKwotaKlasy(r->RazemDochodyMalzonkow->OsobaBezwzgledna(kdPod),
+                                    QStringLiteral("TPIT36PIT37_RazemDochod"));
         dochod->SetValue(Zl(c.Dochod));
         dochod->SetCalcLockByUser(true);
         TFormNode* d = static_cast<TFormulDataList*>(static_cast<TFormNode*>(r->RycoD))->AddItem();
@@ -584,7 +612,8 @@ TEST_F(Generators, Pit37HousingReliefsFromItsPitD) {
         int blok = 0;
         for (int i = 0; i < bloki->ChildCount(); ++i)
             if (dynamic_cast<TFormulKogoData*>(bloki->GetChilds(i)))
-                wpisz(bloki->GetChilds(i), "TPITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37", ++blok == 1 ? 500 : 1500);
+                wpisz(bloki->GetChilds(i), "TPITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37",
+                      ++blok == 1 ? 500 : 1500);
         ASSERT_EQ(blok, 2);
         Sprawdz(z);
         auto* odsetki = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu;

@@ -20,7 +20,6 @@ namespace {
 
 using Ex2022::uPodatnicy::TPodatnicy;
 
-
 TPFKwotowe* SumaIKZE(TZestawFormularzy* z, TKogoDane k) {
     TFormNode* para = z->WplatyNaIKZEOgolem;
     for (int i = 0; i < para->ChildCount(); ++i) {
@@ -58,13 +57,18 @@ TEST_F(JointPitO, AggregatesFindTheReturnAndSumTheAnnexesAcrossRemovalAndReload)
     r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->SetCalcLockByUser(true);
     a->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaZaWyszkolenieUczniow->SetValue(
         Zl(5000));
-    a->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaZaWyszkolenieUczniow->SetCalcLockByUser(true);
-    b->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_InneUlgiOdPodatku->SetValue(Zl(200));
-    b->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_InneUlgiOdPodatku->SetCalcLockByUser(true);
+    a->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)
+        ->PITO_UlgaZaWyszkolenieUczniow->SetCalcLockByUser(true);
+    b->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_InneUlgiOdPodatku->SetValue(
+        Zl(200));
+    b->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)
+        ->PITO_InneUlgiOdPodatku->SetCalcLockByUser(true);
     a->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(2)->PITO_WplatyNaIKZE->SetValue(Zl(1000));
-    a->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(2)->PITO_WplatyNaIKZE->SetCalcLockByUser(true);
+    a->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(2)->PITO_WplatyNaIKZE->SetCalcLockByUser(
+        true);
     b->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(2)->PITO_WplatyNaIKZE->SetValue(Zl(500));
-    b->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(2)->PITO_WplatyNaIKZE->SetCalcLockByUser(true);
+    b->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(2)->PITO_WplatyNaIKZE->SetCalcLockByUser(
+        true);
     Przelicz(z);
     TPFKwotowe* odliczenia =
         r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku;
@@ -88,7 +92,8 @@ TEST_F(JointPitO, AggregatesFindTheReturnAndSumTheAnnexesAcrossRemovalAndReload)
     ASSERT_EQ(w->RycoO->Count(), 1);
     Przelicz(nowy);
     EXPECT_EQ(dynamic_cast<TPITO*>(w->RycoO->GetItem(0))->NumerZalacznika(), 1);
-    EXPECT_EQ(w->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku->GetValue(),
+    EXPECT_EQ(w->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)
+                  ->PIT36PIT37_OdliczeniaOdPodatku->GetValue(),
               Zl(200));
     EXPECT_EQ(SumaIKZE(nowy, kdMal)->GetValue(), Zl(500));
     EXPECT_EQ(dynamic_cast<TPodatnicy*>(nowy->Podatnicy)->Podatnik(kdMal)->PITSkala(), w);

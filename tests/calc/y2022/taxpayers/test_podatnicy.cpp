@@ -37,8 +37,10 @@ TEST_F(Taxpayers, EverySetHoldsTwoAggregatesOfThirtyNineChildren) {
             ASSERT_EQ(p->ChildCount(), 39);
             EXPECT_EQ(p->GetChilds(2), p->Ten_urzad_wykaz_na_wspolnym_rozliczeniu_malzonkow);
             EXPECT_EQ(p->GetChilds(6)->ClassName(), QStringLiteral("TLaczne50ProcSPKraj"));
-            EXPECT_EQ(p->GetChilds(12)->ClassName(), QStringLiteral("TPodzialOdliczOdDochPrzychRazemPITWejsc"));
-            EXPECT_EQ(p->GetChilds(25)->ClassName(), QStringLiteral("TKwSkladekZUSZdrowotnychDoOdliczObliczAuto"));
+            EXPECT_EQ(p->GetChilds(12)->ClassName(),
+                      QStringLiteral("TPodzialOdliczOdDochPrzychRazemPITWejsc"));
+            EXPECT_EQ(p->GetChilds(25)->ClassName(),
+                      QStringLiteral("TKwSkladekZUSZdrowotnychDoOdliczObliczAuto"));
             EXPECT_EQ(p->GetChilds(38)->ClassName(),
                       QStringLiteral("TPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154Ogolem"));
             for (TPFLogiczne* s : {p->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto(),
@@ -63,9 +65,12 @@ TEST_F(Taxpayers, PersonWordsByCase) {
         const char16_t* pod;
         const char16_t* mal;
     } const cases[] = {
-        {dekMianKtoCo, u"podatnik", u"małżonka"},        {dekDopKogoCzego, u"podatnika", u"małżonka"},
-        {dekBierKogoCo, u"podatnika", u"małżonka"},      {dekCelKomuCzemu, u"podatnikowi", u"małżonkowi"},
-        {dekNarzZKimZCzym, u"podatnikiem", u"małżonkiem"}, {dekMiejOKimOCzym, u"podatniku", u"małżonku"},
+        {dekMianKtoCo, u"podatnik", u"małżonka"},
+        {dekDopKogoCzego, u"podatnika", u"małżonka"},
+        {dekBierKogoCo, u"podatnika", u"małżonka"},
+        {dekCelKomuCzemu, u"podatnikowi", u"małżonkowi"},
+        {dekNarzZKimZCzym, u"podatnikiem", u"małżonkiem"},
+        {dekMiejOKimOCzym, u"podatniku", u"małżonku"},
         {dekWolacz, u"podatniku", u"małżonku"},
     };
     for (const auto& c : cases) {
@@ -171,8 +176,10 @@ TEST_F(Taxpayers, Pit40A11AUsedByItsStruckTitle) {
     EXPECT_EQ(l, (QList<TFormNode*>{f, g}));
     struct {
         bool s40, s11, pit40a, pit11a;
-    } const cases[] = {{false, false, false, false}, {true, true, false, false},
-                       {false, true, true, false},   {true, false, false, true}};
+    } const cases[] = {{false, false, false, false},
+                       {true, true, false, false},
+                       {false, true, true, false},
+                       {true, false, false, true}};
     for (const auto& c : cases) {
         for (TPIT40A11A* x : {f, g}) {
             // Locked, so that the form's own exclusion of the two marks lets both stand.
@@ -238,7 +245,8 @@ TEST_F(Taxpayers, ShownTaxOfficeFlagStaysWithTheLastSetter) {
 TEST_F(Taxpayers, SplitShareWithoutItsReturnIsDisabledWhileTheAutomaticSplitIsOff) {
     TZestawFormularzy* z = Zestaw(rroPodatnika);
     TCalcPodatnik* pod = Osoba(z, kdPod);
-    auto* zus = static_cast<Ex2022::uPodatnicy::TPodzialSkladekZUSRazemPITWejsc*>(pod->PodzialSkladekZUSRazemPITWejsc);
+    auto* zus = static_cast<Ex2022::uPodatnicy::TPodzialSkladekZUSRazemPITWejsc*>(
+        pod->PodzialSkladekZUSRazemPITWejsc);
     Przelicz(z);
     EXPECT_TRUE(zus->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->GetEnabled());
     zus->PodzialKwSkladekZUSPITWejscObliczAuto->SetValue(false);
@@ -328,7 +336,8 @@ TEST_F(Taxpayers, YearBoxCheck) {
     for (int v : {999, 10000, 2022}) {
         rok->SetValue(v);
         Przelicz(z, true);
-        EXPECT_EQ(Teksty(rok).contains(QStringLiteral("Wprowadzony rok nie jest prawidłowy.")), v != 2022) << v;
+        EXPECT_EQ(Teksty(rok).contains(QStringLiteral("Wprowadzony rok nie jest prawidłowy.")), v != 2022)
+            << v;
         EXPECT_LE(Teksty(rok).size(), 1) << v;
     }
     rok->SetEmpty(true);

@@ -32,8 +32,7 @@ public:
     int Wywolania = 0;
     bool Rzuc = false;
     QVariant GetSumWithoutDescription() override {
-        if (Rzuc)
-            throw ERycoError(QStringLiteral("test"));
+        if (Rzuc) throw ERycoError(QStringLiteral("test"));
         if (Wezel) {
             ++Wywolania;
             Wezel->Calculate(true);
@@ -138,8 +137,7 @@ TEST_F(Reliefs, FirstAllocationSplitsTheLimitInProportion) {
         auto* z = Zestaw(rroPodatnika);
         auto* f = PIT11(z);
         Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148, p.Mlodzi);
-        if (p.Rodzina)
-            Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt[1], p.Rodzina);
+        if (p.Rodzina) Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt[1], p.Rodzina);
         Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt[2], p.Senior);
         Przelicz(z);
         auto* u = Ulgi(z, kdPod);
@@ -180,10 +178,10 @@ TEST_F(Reliefs, TwoPit11FormsYoungWithoutAdvancesSeniorWithAdvancesEndToEnd) {
     Ustaw(senior->PIT11_SPWiekEmerytalnyKraj->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKraj, 1000000);
     Ustaw(senior->PIT11_SPWiekEmerytalnyKraj->PIT11_Koszty50ProcSPWiekEmerytalnyKraj, 500000);
     Ustaw(static_cast<TPFKwotowe*>(PierwszyPotomekKlasy(senior->PIT11_UmowaZlecWiekEmerytalny,
-                                                         QStringLiteral("TPIT11_PrzychodUmowaZlecKraj"))),
+                                                        QStringLiteral("TPIT11_PrzychodUmowaZlecKraj"))),
           1000000);
     Ustaw(static_cast<TPFKwotowe*>(PierwszyPotomekKlasy(senior->PIT11_UmowaZlecWiekEmerytalny,
-                                                         QStringLiteral("TPIT11_KosztyUmowaZlecKraj"))),
+                                                        QStringLiteral("TPIT11_KosztyUmowaZlecKraj"))),
           200000);
     Przelicz(z);
     auto* u = Ulgi(z, kdPod);
@@ -203,9 +201,10 @@ TEST_F(Reliefs, TwoPit11FormsYoungWithoutAdvancesSeniorWithAdvancesEndToEnd) {
     EXPECT_TRUE(u->RazemPrzychodZwolnionySPUlgaDlaMlodych->GetEmpty());
     EXPECT_EQ(G(u->RazemPrzychodZwolnionySPWiekEmerytalny), 4000000);
     EXPECT_EQ(G(u->RazemPrzychodZwolnionyUmowaZlecWiekEmerytalny), 1000000);
-    for (TPFKwotowe* b : {u->RazemPrzychodOpodatkowanySPWiekEmerytalny, u->RazemPrzychodOpodatkowanySP50ProcWiekEmerytalny,
-                          u->RazemKosztySP_50ProcZwolZZalDoOdliczWiekEmerytalny,
-                          u->RazemKoszty20ProcUmZlecZwolZZalDoOdliczWiekEmerytalny})
+    for (TPFKwotowe* b :
+         {u->RazemPrzychodOpodatkowanySPWiekEmerytalny, u->RazemPrzychodOpodatkowanySP50ProcWiekEmerytalny,
+          u->RazemKosztySP_50ProcZwolZZalDoOdliczWiekEmerytalny,
+          u->RazemKoszty20ProcUmZlecZwolZZalDoOdliczWiekEmerytalny})
         EXPECT_TRUE(b->GetEmpty());
 }
 
@@ -238,12 +237,13 @@ TEST_F(Reliefs, MaternityOnlyFromVersion29AndPit11AOnlyWhenItIsThePit11A) {
     auto* nowy = PIT11(z);
     Ustaw(nowy->PIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt148, 200000);
     auto* a = Dodaj(z, "TPIT40A11A", kdPod);
-    auto* zw = static_cast<TPFKwotowe*>(
-        PierwszyPotomekKlasy(a, QStringLiteral("TPIT40A11A_PrzychodZasilekMacierzynskiPodatnikDo26LatZwolniony")));
+    auto* zw = static_cast<TPFKwotowe*>(PierwszyPotomekKlasy(
+        a, QStringLiteral("TPIT40A11A_PrzychodZasilekMacierzynskiPodatnikDo26LatZwolniony")));
     Ustaw(zw, 300000);
     Przelicz(z);
     auto* u = Ulgi(z, kdPod);
-    EXPECT_EQ(G(u->RazemZasilekMacierzynskiZwolBezZalDo26Lat), 200000); // a PIT-40A/11A with no title struck out
+    EXPECT_EQ(G(u->RazemZasilekMacierzynskiZwolBezZalDo26Lat),
+              200000); // a PIT-40A/11A with no title struck out
     static_cast<TPFLogiczne*>(PierwszyPotomekKlasy(a, QStringLiteral("TSkresleniePIT40A")))->SetValue(true);
     Przelicz(z);
     EXPECT_EQ(G(u->RazemZasilekMacierzynskiZwolBezZalDo26Lat), 500000);
@@ -347,7 +347,8 @@ TEST_F(Reliefs, FiftyPercentCostTests) {
     EXPECT_TRUE(p->F_A0EC9418_6963_4f6e_AA25_F3811BB34887());
     EXPECT_FALSE(p->F_3E2C118C_E4E1_4206_BC1B_52EAB6F89DC4());
     Przelicz(z, true);
-    EXPECT_EQ(Waga(z, QStringLiteral("(50% czy faktyczne) jest RÓŻNY")), errMid) << Teksty(z).join(u'|').toStdString();
+    EXPECT_EQ(Waga(z, QStringLiteral("(50% czy faktyczne) jest RÓŻNY")), errMid)
+        << Teksty(z).join(u'|').toStdString();
 }
 
 TEST_F(Reliefs, LimitOfFiftyPercentCostsAtTheEdge) {
@@ -392,7 +393,8 @@ TEST_F(Reliefs, CivicDutyTotalFromSeveralPitRIsReleasedWhenOnlyOneIsLeft) {
     Ustaw(f->DzialOs->PrzychodDzialOsZPITRKraj, 10000);
     Przelicz(z, true);
     EXPECT_TRUE(p->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj->GetEmpty());
-    EXPECT_EQ(Waga(f->DzialOs->PrzychodDzialOsZPITRKraj, QStringLiteral("TYLKO na podstawie danych")), errLow);
+    EXPECT_EQ(Waga(f->DzialOs->PrzychodDzialOsZPITRKraj, QStringLiteral("TYLKO na podstawie danych")),
+              errLow);
     ASSERT_TRUE(z->RemoveItem(2));
 
     Przelicz(z);
@@ -438,7 +440,8 @@ TEST_F(Reliefs, MissingReturnAndCapitalGainsChecks) {
     static_cast<TEnumItem*>(PierwszyPotomekKlasy(c, QStringLiteral("TPodlegaOpodatkCalosc")))->SetValue(true);
     Przelicz(z, true);
     EXPECT_EQ(Waga(z, QStringLiteral("Dołącz formularz PIT-38")), -1);
-    Ustaw(static_cast<TPFKwotowe*>(PierwszyPotomekKlasy(c, QStringLiteral("TPIT8C_KosztZbyciePapierWartoscArt19"))),
+    Ustaw(static_cast<TPFKwotowe*>(
+              PierwszyPotomekKlasy(c, QStringLiteral("TPIT8C_KosztZbyciePapierWartoscArt19"))),
           1000);
     Przelicz(z, true);
     EXPECT_EQ(Waga(z, QStringLiteral("Dołącz formularz PIT-38")), errMid);
@@ -480,7 +483,8 @@ TEST_F(Reliefs, ReturnsOfThePersonLowerTheLimit) {
     auto* pit28 = PIT28(z, kdPod);
     Ustaw(pit28->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152, 1000000);
     auto* skala = Dodaj<TSkalaTest>(z, "TSkalaTest", kdPod);
-    skala->Dodatkowe->Osoba[kdMal]->StosPrac->Wlasna = QVariant::fromValue(Currency::FromRaw(2000000LL * 100));
+    skala->Dodatkowe->Osoba[kdMal]->StosPrac->Wlasna =
+        QVariant::fromValue(Currency::FromRaw(2000000LL * 100));
     Przelicz(z);
     EXPECT_EQ(G(Ulgi(z, kdPod)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 7552800);
     EXPECT_EQ(G(Ulgi(z, kdMal)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 6552800);
@@ -489,7 +493,8 @@ TEST_F(Reliefs, ReturnsOfThePersonLowerTheLimit) {
     Przelicz(z);
     EXPECT_EQ(G(Ulgi(z, kdPod)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 8552800);
     // Above the limit: the limit box stays at 0.
-    skala->Dodatkowe->Osoba[kdMal]->StosPrac->Wlasna = QVariant::fromValue(Currency::FromRaw(10000000LL * 100));
+    skala->Dodatkowe->Osoba[kdMal]->StosPrac->Wlasna =
+        QVariant::fromValue(Currency::FromRaw(10000000LL * 100));
     Ulgi(z, kdMal)->SetToCalculate(true);
     Przelicz(z);
     EXPECT_EQ(G(Ulgi(z, kdMal)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 0);
@@ -530,14 +535,17 @@ TEST_F(Reliefs, CrossFormChecksOfRowsActivityKindsAndPit40A) {
         a->DzialOs->RodzajStosKosztDzialOsKraj->SetCalcLockByUser(true);
         auto* b = PIT11(z);
         auto* umowa = b->PIT11_UmowaZlecPonad26Lat;
-        Ustaw(static_cast<TPFKwotowe*>(PierwszyPotomekKlasy(umowa, QStringLiteral("TPIT11_PrzychodUmowaZlecKraj"))),
+        Ustaw(static_cast<TPFKwotowe*>(
+                  PierwszyPotomekKlasy(umowa, QStringLiteral("TPIT11_PrzychodUmowaZlecKraj"))),
               100000);
-        static_cast<TEnumItem*>(PierwszyPotomekKlasy(
-                                    PierwszyPotomekKlasy(umowa, QStringLiteral("TPIT11_RodzajStosKosztUmowaZlecKraj")),
-                                    QStringLiteral("TFaktyczne")))
+        static_cast<TEnumItem*>(
+            PierwszyPotomekKlasy(
+                PierwszyPotomekKlasy(umowa, QStringLiteral("TPIT11_RodzajStosKosztUmowaZlecKraj")),
+                QStringLiteral("TFaktyczne")))
             ->SetValue(true);
         Przelicz(z, true);
-        EXPECT_EQ(Waga(z, QStringLiteral("art. 13 pkt 8 ustawy")), errMid) << Teksty(z).join(u'|').toStdString();
+        EXPECT_EQ(Waga(z, QStringLiteral("art. 13 pkt 8 ustawy")), errMid)
+            << Teksty(z).join(u'|').toStdString();
     }
     {
         // One PIT-40A with a revenue and no other form: M9 without a PIT-OP, nothing with one.
@@ -604,10 +612,12 @@ TEST_F(Reliefs, LimitOfFiftyPercentCostsOnTheRealReturn) {
     auto* z = Zestaw(rroMalzonkowRazem);
     auto* r = Skala(z, kdPod);
     // The user's own rows of the exempt young-person revenue; the total sums its parts.
-    r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148Kraj->SumatorAdd(
-        QVariant::fromValue(Currency::FromInt(90000)), QStringLiteral("moje"), false);
-    r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdMal)->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148Kraj->SumatorAdd(
-        QVariant::fromValue(Currency::FromInt(50000)), QStringLiteral("moje"), false);
+    r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)
+        ->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148Kraj->SumatorAdd(
+            QVariant::fromValue(Currency::FromInt(90000)), QStringLiteral("moje"), false);
+    r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdMal)
+        ->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148Kraj->SumatorAdd(
+            QVariant::fromValue(Currency::FromInt(50000)), QStringLiteral("moje"), false);
     z->GlobalSettings()->PerformCalculations();
     EXPECT_EQ(Osoba(z, kdPod)->LimitB655E03C().Raw / 100, 3447200);
     EXPECT_EQ(Osoba(z, kdMal)->LimitB655E03C().Raw / 100, 7000000);

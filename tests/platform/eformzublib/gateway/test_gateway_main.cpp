@@ -24,16 +24,20 @@
 namespace {
 
 volatile std::sig_atomic_t gStop = 0;
-void OnSignal(int) { gStop = 1; }
+void OnSignal(int) {
+    gStop = 1;
+}
 
 const QStringList cNames{QStringLiteral("GatewayURL"), QStringLiteral("CACertificatesFile")};
 
 void Put(const QString& Name, const std::optional<QString>& Value) {
     using platform::TSettingsStore;
     if (Value)
-        TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser, eformzublib::cEFormSettingsKey, Name, *Value);
+        TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser, eformzublib::cEFormSettingsKey, Name,
+                                   *Value);
     else
-        TSettingsStore::DeleteValue(platform::TRegistryRoot::CurrentUser, eformzublib::cEFormSettingsKey, Name);
+        TSettingsStore::DeleteValue(platform::TRegistryRoot::CurrentUser, eformzublib::cEFormSettingsKey,
+                                    Name);
 }
 
 } // namespace
@@ -75,8 +79,10 @@ int main(int argc, char** argv) {
             const TTestResponse a = script.Handle(r);
             // The document holds the authorisation data: only the operation and the answer are printed.
             const qsizetype at = a.body.indexOf("<status>");
-            std::printf("%s -> %s\n", r.headers.contains("sendUnsignDocument") ? "sendUnsignDocument" : "requestUPO",
-                        at < 0 ? "(bez statusu)" : a.body.mid(at + 8, a.body.indexOf('<', at + 8) - at - 8).constData());
+            std::printf("%s -> %s\n",
+                        r.headers.contains("sendUnsignDocument") ? "sendUnsignDocument" : "requestUPO",
+                        at < 0 ? "(bez statusu)"
+                               : a.body.mid(at + 8, a.body.indexOf('<', at + 8) - at - 8).constData());
             std::fflush(stdout);
             return a;
         },
@@ -89,7 +95,8 @@ int main(int argc, char** argv) {
     Put(cNames[1], ca.fileName());
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    std::printf("Bramka testowa e-Deklaracji: %s (ustawienia w %s). Ctrl+C kończy.\n", qPrintable(server.BaseUrl()),
+    std::printf("Bramka testowa e-Deklaracji: %s (ustawienia w %s). Ctrl+C kończy.\n",
+                qPrintable(server.BaseUrl()),
                 qPrintable(platform::TSettingsStore::FileName(platform::TRegistryRoot::CurrentUser)));
     std::fflush(stdout);
     QTimer watch;
@@ -98,7 +105,8 @@ int main(int argc, char** argv) {
     });
     watch.start(100);
     app.exec();
-    for (int i = 0; i < 2; ++i) Put(cNames[i], before[i]);
+    for (int i = 0; i < 2; ++i)
+        Put(cNames[i], before[i]);
     std::printf("Ustawienia przywrócone.\n");
     return 0;
 }

@@ -18,12 +18,15 @@ public:
         const unsigned pixels = unsigned(w) * unsigned(h) * 4;
         File.assign(54 + pixels, 0);
         const auto put = [&](int pos, unsigned v, int n) {
-            for (int i = 0; i < n; ++i) File[size_t(pos + i)] = char((v >> (8 * i)) & 0xFF);
+            for (int i = 0; i < n; ++i)
+                File[size_t(pos + i)] = char((v >> (8 * i)) & 0xFF);
         };
         File[0] = 'B', File[1] = 'M';
-        put(2, 54 + pixels, 4), put(10, 54, 4), put(14, 40, 4), put(18, unsigned(w), 4), put(22, unsigned(h), 4);
+        put(2, 54 + pixels, 4), put(10, 54, 4), put(14, 40, 4), put(18, unsigned(w), 4),
+            put(22, unsigned(h), 4);
         put(26, 1, 2), put(28, 32, 2), put(34, pixels, 4);
-        for (size_t i = 54; i < File.size(); i += 4) File[i + 3] = char(0xFF);
+        for (size_t i = 54; i < File.size(); i += 4)
+            File[i + 3] = char(0xFF);
     }
     int _AddRef() override { return ++Count; }
     int _Release() override {
@@ -68,8 +71,18 @@ FAKE_EXPORT void GetSVGComponent(ISVGComponent*& C, const char16_t*, const char1
     C = new svg_fake::TComponent;
 }
 #endif
-FAKE_EXPORT void GetSVGComponentByHex(ISVGComponent*& C, const char*, int32_t) { C = new svg_fake::TComponent; }
-FAKE_EXPORT void SVGLibInit(uint8_t, int32_t, uint8_t) { ++svg_fake::InitCalls; }
-FAKE_EXPORT int FakeInitCalls() { return svg_fake::InitCalls; }
-FAKE_EXPORT int FakeLastWidth() { return svg_fake::TComponent::LastW; }
-FAKE_EXPORT int FakeLastHeight() { return svg_fake::TComponent::LastH; }
+FAKE_EXPORT void GetSVGComponentByHex(ISVGComponent*& C, const char*, int32_t) {
+    C = new svg_fake::TComponent;
+}
+FAKE_EXPORT void SVGLibInit(uint8_t, int32_t, uint8_t) {
+    ++svg_fake::InitCalls;
+}
+FAKE_EXPORT int FakeInitCalls() {
+    return svg_fake::InitCalls;
+}
+FAKE_EXPORT int FakeLastWidth() {
+    return svg_fake::TComponent::LastW;
+}
+FAKE_EXPORT int FakeLastHeight() {
+    return svg_fake::TComponent::LastH;
+}

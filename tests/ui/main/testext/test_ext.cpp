@@ -49,7 +49,9 @@ private:
 class TFieldFormul : public TCounted<IRycoZubExtFieldFormul> {
 public:
     const char16_t* GetSymbol() override { return u"P37_29"; }
-    const char16_t* GetAnalytic(int32_t) override { return u"PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota"; }
+    const char16_t* GetAnalytic(int32_t) override {
+        return u"PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota";
+    }
     int32_t GetAnalyticCount() override { return 1; }
 };
 
@@ -69,13 +71,15 @@ public:
     int32_t GetFormulCount() override { return 1; }
     IRycoZubExtFieldFormul* GetFormul(int32_t) override { return Counted(new TFieldFormul()); }
     bool IsFieldSupported(const char16_t* FormSymbol, const char16_t* Analytic) override {
-        return std::u16string(FormSymbol) == u"P37_29" && std::u16string(Analytic).find(u"PIT36PIT37_ppPrzychSPKraj") != std::u16string::npos;
+        return std::u16string(FormSymbol) == u"P37_29" &&
+               std::u16string(Analytic).find(u"PIT36PIT37_ppPrzychSPKraj") != std::u16string::npos;
     }
 };
 
 class TExt : public TCounted<IRycoZubExt> {
 public:
-    TExt(std::u16string Caption, uint8_t Kind, bool Throws) : FCaption(std::move(Caption)), FKind(Kind), FThrows(Throws) {}
+    TExt(std::u16string Caption, uint8_t Kind, bool Throws)
+        : FCaption(std::move(Caption)), FKind(Kind), FThrows(Throws) {}
     // A box extension describes itself with the boxes it serves, as its list item does.
     IRycoZubExtInfo* GetInfo() override {
         if (FKind == cRycoZubExtKindField) return Counted<IRycoZubExtInfo>(new TFieldInfo());
@@ -104,7 +108,8 @@ private:
 
 class TItem : public TCounted<IRycoZubIntfItem> {
 public:
-    TItem(std::u16string Caption, uint8_t Kind, bool Throws) : FCaption(std::move(Caption)), FKind(Kind), FThrows(Throws) {}
+    TItem(std::u16string Caption, uint8_t Kind, bool Throws)
+        : FCaption(std::move(Caption)), FKind(Kind), FThrows(Throws) {}
     const char16_t* GetCaption() override { return FCaption.c_str(); }
     IRycoZubExtInfo* GetInfo() override {
         if (FKind == cRycoZubExtKindField) return Counted<IRycoZubExtInfo>(new TFieldInfo());
@@ -123,10 +128,14 @@ public:
     int32_t GetCount() override { return 3; }
     IRycoZubIntfItem* GetItem(int32_t Index) override {
         switch (Index) {
-        case 0: return Counted(new TItem(u"Policz PIT-37", cRycoZubExtKindMenu, false));
-        case 1: return Counted(new TItem(u"Przelicz przychód", cRycoZubExtKindField, false));
-        case 2: return Counted(new TItem(u"Rozszerzenie z błędem", cRycoZubExtKindMenu, true));
-        default: return nullptr;
+        case 0:
+            return Counted(new TItem(u"Policz PIT-37", cRycoZubExtKindMenu, false));
+        case 1:
+            return Counted(new TItem(u"Przelicz przychód", cRycoZubExtKindField, false));
+        case 2:
+            return Counted(new TItem(u"Rozszerzenie z błędem", cRycoZubExtKindMenu, true));
+        default:
+            return nullptr;
         }
     }
     void Reserved() override {}
@@ -139,9 +148,15 @@ extern "C" __attribute__((visibility("default"))) void GetRycoZubIntfList(IRycoZ
 }
 
 // The test's handles on the extension.
-extern "C" __attribute__((visibility("default"))) void TestExtSetRequest(const char16_t* JSON) { gRequest = JSON; }
-extern "C" __attribute__((visibility("default"))) const char16_t* TestExtLastResult() { return gLastResult.c_str(); }
-extern "C" __attribute__((visibility("default"))) int TestExtResultCount() { return gResults; }
+extern "C" __attribute__((visibility("default"))) void TestExtSetRequest(const char16_t* JSON) {
+    gRequest = JSON;
+}
+extern "C" __attribute__((visibility("default"))) const char16_t* TestExtLastResult() {
+    return gLastResult.c_str();
+}
+extern "C" __attribute__((visibility("default"))) int TestExtResultCount() {
+    return gResults;
+}
 // Sends the request again through the kept callback (on the calling thread).
 extern "C" __attribute__((visibility("default"))) void TestExtNotifyAgain() {
     if (gCallback) gCallback->Notify(gCallbackExt, gRequest.c_str());

@@ -43,7 +43,8 @@ private:
 } // namespace
 
 #if defined(PREP_RECORD) || defined(PREP_REFUSE)
-TEST_EXPORT bool GetRycoPrepIntfs(intptr_t, IRycoPrepEvents*, IRycoPrepIntfs** Intfs, IRycoPrepText* ErrorText) {
+TEST_EXPORT bool GetRycoPrepIntfs(intptr_t, IRycoPrepEvents*, IRycoPrepIntfs** Intfs,
+                                  IRycoPrepText* ErrorText) {
     ++gStarts;
 #ifdef PREP_REFUSE
     ErrorText->Assign(u"asystent nie jest gotowy");
@@ -58,10 +59,24 @@ TEST_EXPORT bool GetRycoPrepIntfs(intptr_t, IRycoPrepEvents*, IRycoPrepIntfs** I
 }
 #endif
 
-TEST_EXPORT int TestPrepTransfers() { return gTransfers; }
-TEST_EXPORT int TestPrepStarts() { return gStarts; }
-TEST_EXPORT const char16_t* TestPrepLastData() { return gLastData.c_str(); }
-TEST_EXPORT void TestPrepSetTransferError(const char16_t* Text) { gTransferError = Text; }
-TEST_EXPORT void TestPrepSetCanClose(bool Value) { gCanClose = Value; }
-TEST_EXPORT int TestPrepCanCloseCalls() { return gCanCloseCalls; }
-TEST_EXPORT int64_t TestPrepLastCanCloseID() { return gLastCanCloseID; }
+TEST_EXPORT int TestPrepTransfers() {
+    return gTransfers;
+}
+TEST_EXPORT int TestPrepStarts() {
+    return gStarts;
+}
+TEST_EXPORT const char16_t* TestPrepLastData() {
+    return gLastData.c_str();
+}
+TEST_EXPORT void TestPrepSetTransferError(const char16_t* Text) {
+    gTransferError = Text;
+}
+TEST_EXPORT void TestPrepSetCanClose(bool Value) {
+    gCanClose = Value;
+}
+TEST_EXPORT int TestPrepCanCloseCalls() {
+    return gCanCloseCalls;
+}
+TEST_EXPORT int64_t TestPrepLastCanCloseID() {
+    return gLastCanCloseID;
+}
