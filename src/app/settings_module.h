@@ -105,14 +105,6 @@ private:
     TSettingsModule* FSettingsModule;
 };
 
-#define RYCO_SETTING(TYPE, NAME)                                                                             \
-    TYPE Get##NAME() const {                                                                                 \
-        return FMainSettingsRecord.NAME;                                                                     \
-    }                                                                                                        \
-    void Set##NAME(TYPE Value) {                                                                             \
-        FTempSettingsRecord.NAME = Value;                                                                    \
-    }
-
 class TSettingsModule {
 public:
     TSettingsModule();
@@ -152,48 +144,104 @@ public:
     void SetFooter(const QString& Value);
     bool ShowRozliczeniePopupInfoTemp() const { return FShowRozliczeniePopupInfoTemp; }
 
-    RYCO_SETTING(int, WindowPosX)
-    RYCO_SETTING(int, WindowPosY)
-    RYCO_SETTING(int, Width)
-    RYCO_SETTING(int, Height)
-    RYCO_SETTING(bool, Maximized)
-    RYCO_SETTING(int, PagesInRow)
-    RYCO_SETTING(bool, RememberWindowPos)
-    RYCO_SETTING(bool, RememberPagesInRow)
-    RYCO_SETTING(int, PrintDriverIndex)
-    RYCO_SETTING(QString, HistoryFiles)
-    RYCO_SETTING(QString, UniqueID)
-    RYCO_SETTING(bool, TabStopOnResultFields)
-    RYCO_SETTING(bool, ShowCalloutMessagesWithFormulControl)
-    RYCO_SETTING(bool, AutoComplete)
-    RYCO_SETTING(bool, AutoCompleteMoreThan)
-    RYCO_SETTING(int, AutoCompleteLength)
-    RYCO_SETTING(bool, CheckNewVersionOnStartup)
-    RYCO_SETTING(bool, AutoDownloadNewVersion)
-    RYCO_SETTING(QString, HistoryFields)
-    RYCO_SETTING(bool, PreviewVisible)
-    RYCO_SETTING(int, PreviewHeight)
-    RYCO_SETTING(bool, UpperCaseTexts)
-    RYCO_SETTING(bool, AddDataToFooter)
-    RYCO_SETTING(QString, OldPrintSetting)
-    RYCO_SETTING(int, PrintMode)
-    RYCO_SETTING(bool, DontShowPrintMode)
-    RYCO_SETTING(bool, ShowRozliczeniePopupInfo)
-    RYCO_SETTING(QString, HiddenMessages)
-    RYCO_SETTING(bool, CheckImportFromOldRycoOnStartup)
-    RYCO_SETTING(bool, ShowImportPanelOnMainForm)
-    RYCO_SETTING(QString, ListUsedCounter)
-    RYCO_SETTING(bool, ShowStartPage)
-    RYCO_SETTING(int, FormulZoom)
-    RYCO_SETTING(bool, CheckHiddenMessages)
-    RYCO_SETTING(bool, FilesExchangeFolderActive)
-    RYCO_SETTING(bool, FilesExchangeFolder_SaveFile)
-    RYCO_SETTING(bool, FilesExchangeFolder_DeleteFile)
-    RYCO_SETTING(bool, HelpFilesFromWerdalia)
-    RYCO_SETTING(bool, M0011265)
-    RYCO_SETTING(bool, M0011627)
-    RYCO_SETTING(bool, IsLicAccept)
-    RYCO_SETTING(bool, CheckAllErrors)
+    int GetWindowPosX() const { return FMainSettingsRecord.WindowPosX; }
+    void SetWindowPosX(int Value) { FTempSettingsRecord.WindowPosX = Value; }
+    int GetWindowPosY() const { return FMainSettingsRecord.WindowPosY; }
+    void SetWindowPosY(int Value) { FTempSettingsRecord.WindowPosY = Value; }
+    int GetWidth() const { return FMainSettingsRecord.Width; }
+    void SetWidth(int Value) { FTempSettingsRecord.Width = Value; }
+    int GetHeight() const { return FMainSettingsRecord.Height; }
+    void SetHeight(int Value) { FTempSettingsRecord.Height = Value; }
+    bool GetMaximized() const { return FMainSettingsRecord.Maximized; }
+    void SetMaximized(bool Value) { FTempSettingsRecord.Maximized = Value; }
+    int GetPagesInRow() const { return FMainSettingsRecord.PagesInRow; }
+    void SetPagesInRow(int Value) { FTempSettingsRecord.PagesInRow = Value; }
+    bool GetRememberWindowPos() const { return FMainSettingsRecord.RememberWindowPos; }
+    void SetRememberWindowPos(bool Value) { FTempSettingsRecord.RememberWindowPos = Value; }
+    bool GetRememberPagesInRow() const { return FMainSettingsRecord.RememberPagesInRow; }
+    void SetRememberPagesInRow(bool Value) { FTempSettingsRecord.RememberPagesInRow = Value; }
+    int GetPrintDriverIndex() const { return FMainSettingsRecord.PrintDriverIndex; }
+    void SetPrintDriverIndex(int Value) { FTempSettingsRecord.PrintDriverIndex = Value; }
+    QString GetHistoryFiles() const { return FMainSettingsRecord.HistoryFiles; }
+    void SetHistoryFiles(QString Value) { FTempSettingsRecord.HistoryFiles = Value; }
+    QString GetUniqueID() const { return FMainSettingsRecord.UniqueID; }
+    void SetUniqueID(QString Value) { FTempSettingsRecord.UniqueID = Value; }
+    bool GetTabStopOnResultFields() const { return FMainSettingsRecord.TabStopOnResultFields; }
+    void SetTabStopOnResultFields(bool Value) { FTempSettingsRecord.TabStopOnResultFields = Value; }
+    bool GetShowCalloutMessagesWithFormulControl() const {
+        return FMainSettingsRecord.ShowCalloutMessagesWithFormulControl;
+    }
+    void SetShowCalloutMessagesWithFormulControl(bool Value) {
+        FTempSettingsRecord.ShowCalloutMessagesWithFormulControl = Value;
+    }
+    bool GetAutoComplete() const { return FMainSettingsRecord.AutoComplete; }
+    void SetAutoComplete(bool Value) { FTempSettingsRecord.AutoComplete = Value; }
+    bool GetAutoCompleteMoreThan() const { return FMainSettingsRecord.AutoCompleteMoreThan; }
+    void SetAutoCompleteMoreThan(bool Value) { FTempSettingsRecord.AutoCompleteMoreThan = Value; }
+    int GetAutoCompleteLength() const { return FMainSettingsRecord.AutoCompleteLength; }
+    void SetAutoCompleteLength(int Value) { FTempSettingsRecord.AutoCompleteLength = Value; }
+    bool GetCheckNewVersionOnStartup() const { return FMainSettingsRecord.CheckNewVersionOnStartup; }
+    void SetCheckNewVersionOnStartup(bool Value) { FTempSettingsRecord.CheckNewVersionOnStartup = Value; }
+    bool GetAutoDownloadNewVersion() const { return FMainSettingsRecord.AutoDownloadNewVersion; }
+    void SetAutoDownloadNewVersion(bool Value) { FTempSettingsRecord.AutoDownloadNewVersion = Value; }
+    QString GetHistoryFields() const { return FMainSettingsRecord.HistoryFields; }
+    void SetHistoryFields(QString Value) { FTempSettingsRecord.HistoryFields = Value; }
+    bool GetPreviewVisible() const { return FMainSettingsRecord.PreviewVisible; }
+    void SetPreviewVisible(bool Value) { FTempSettingsRecord.PreviewVisible = Value; }
+    int GetPreviewHeight() const { return FMainSettingsRecord.PreviewHeight; }
+    void SetPreviewHeight(int Value) { FTempSettingsRecord.PreviewHeight = Value; }
+    bool GetUpperCaseTexts() const { return FMainSettingsRecord.UpperCaseTexts; }
+    void SetUpperCaseTexts(bool Value) { FTempSettingsRecord.UpperCaseTexts = Value; }
+    bool GetAddDataToFooter() const { return FMainSettingsRecord.AddDataToFooter; }
+    void SetAddDataToFooter(bool Value) { FTempSettingsRecord.AddDataToFooter = Value; }
+    QString GetOldPrintSetting() const { return FMainSettingsRecord.OldPrintSetting; }
+    void SetOldPrintSetting(QString Value) { FTempSettingsRecord.OldPrintSetting = Value; }
+    int GetPrintMode() const { return FMainSettingsRecord.PrintMode; }
+    void SetPrintMode(int Value) { FTempSettingsRecord.PrintMode = Value; }
+    bool GetDontShowPrintMode() const { return FMainSettingsRecord.DontShowPrintMode; }
+    void SetDontShowPrintMode(bool Value) { FTempSettingsRecord.DontShowPrintMode = Value; }
+    bool GetShowRozliczeniePopupInfo() const { return FMainSettingsRecord.ShowRozliczeniePopupInfo; }
+    void SetShowRozliczeniePopupInfo(bool Value) { FTempSettingsRecord.ShowRozliczeniePopupInfo = Value; }
+    QString GetHiddenMessages() const { return FMainSettingsRecord.HiddenMessages; }
+    void SetHiddenMessages(QString Value) { FTempSettingsRecord.HiddenMessages = Value; }
+    bool GetCheckImportFromOldRycoOnStartup() const {
+        return FMainSettingsRecord.CheckImportFromOldRycoOnStartup;
+    }
+    void SetCheckImportFromOldRycoOnStartup(bool Value) {
+        FTempSettingsRecord.CheckImportFromOldRycoOnStartup = Value;
+    }
+    bool GetShowImportPanelOnMainForm() const { return FMainSettingsRecord.ShowImportPanelOnMainForm; }
+    void SetShowImportPanelOnMainForm(bool Value) { FTempSettingsRecord.ShowImportPanelOnMainForm = Value; }
+    QString GetListUsedCounter() const { return FMainSettingsRecord.ListUsedCounter; }
+    void SetListUsedCounter(QString Value) { FTempSettingsRecord.ListUsedCounter = Value; }
+    bool GetShowStartPage() const { return FMainSettingsRecord.ShowStartPage; }
+    void SetShowStartPage(bool Value) { FTempSettingsRecord.ShowStartPage = Value; }
+    int GetFormulZoom() const { return FMainSettingsRecord.FormulZoom; }
+    void SetFormulZoom(int Value) { FTempSettingsRecord.FormulZoom = Value; }
+    bool GetCheckHiddenMessages() const { return FMainSettingsRecord.CheckHiddenMessages; }
+    void SetCheckHiddenMessages(bool Value) { FTempSettingsRecord.CheckHiddenMessages = Value; }
+    bool GetFilesExchangeFolderActive() const { return FMainSettingsRecord.FilesExchangeFolderActive; }
+    void SetFilesExchangeFolderActive(bool Value) { FTempSettingsRecord.FilesExchangeFolderActive = Value; }
+    bool GetFilesExchangeFolder_SaveFile() const { return FMainSettingsRecord.FilesExchangeFolder_SaveFile; }
+    void SetFilesExchangeFolder_SaveFile(bool Value) {
+        FTempSettingsRecord.FilesExchangeFolder_SaveFile = Value;
+    }
+    bool GetFilesExchangeFolder_DeleteFile() const {
+        return FMainSettingsRecord.FilesExchangeFolder_DeleteFile;
+    }
+    void SetFilesExchangeFolder_DeleteFile(bool Value) {
+        FTempSettingsRecord.FilesExchangeFolder_DeleteFile = Value;
+    }
+    bool GetHelpFilesFromWerdalia() const { return FMainSettingsRecord.HelpFilesFromWerdalia; }
+    void SetHelpFilesFromWerdalia(bool Value) { FTempSettingsRecord.HelpFilesFromWerdalia = Value; }
+    bool GetM0011265() const { return FMainSettingsRecord.M0011265; }
+    void SetM0011265(bool Value) { FTempSettingsRecord.M0011265 = Value; }
+    bool GetM0011627() const { return FMainSettingsRecord.M0011627; }
+    void SetM0011627(bool Value) { FTempSettingsRecord.M0011627 = Value; }
+    bool GetIsLicAccept() const { return FMainSettingsRecord.IsLicAccept; }
+    void SetIsLicAccept(bool Value) { FTempSettingsRecord.IsLicAccept = Value; }
+    bool GetCheckAllErrors() const { return FMainSettingsRecord.CheckAllErrors; }
+    void SetCheckAllErrors(bool Value) { FTempSettingsRecord.CheckAllErrors = Value; }
 
     bool GetDownloadNewVersionViaBrowser() const { return FMainSettingsRecord.DownloadNewVersionViaBrowser; }
     void SetDownloadNewVersionViaBrowser(bool Value);
@@ -245,8 +293,6 @@ private:
     bool FShowRozliczeniePopupInfoTemp = false;
     QString FIniFileName;
 };
-
-#undef RYCO_SETTING
 
 // Display settings of the forms (not stored).
 class TFormulSettings {
