@@ -10,22 +10,6 @@ namespace text_file {
 
 const QByteArray kMarker("\x7A\x69\x50\x01", 4);
 
-bool Inflate(const QByteArray& data, QByteArray& out, QString* error) {
-    out.clear();
-    switch (ZlibInflate(data, out, ZlibDefaultLimit)) {
-    case TZlibResult::Ok:
-        return true;
-    case TZlibResult::TooLarge:
-        if (error)
-            *error = QStringLiteral("Błąd w danych: rozpakowane dane przekraczają dopuszczalną wielkość.");
-        return false;
-    case TZlibResult::Damaged:
-        break;
-    }
-    if (error) *error = QStringLiteral("Błąd w danych: uszkodzony strumień zlib.");
-    return false;
-}
-
 } // namespace text_file
 
 bool SaveTextFile(const QString& Text, const QString& FileName, bool Compress) {
@@ -53,7 +37,7 @@ void LoadTextFile(const QString& FileName, QByteArray& Data) {
         return;
     }
     QByteArray out;
-    if (text_file::Inflate(all.mid(4), out, nullptr)) {
+    if (ZlibInflateReported(all.mid(4), out, ZlibDefaultLimit, nullptr)) {
         Data = out;
         return;
     }
@@ -63,7 +47,7 @@ void LoadTextFile(const QString& FileName, QByteArray& Data) {
     const quint32 stored = quint32(uchar(all[4])) | (quint32(uchar(all[5])) << 8) |
                            (quint32(uchar(all[6])) << 16) | (quint32(uchar(all[7])) << 24);
     QString err;
-    if (!text_file::Inflate(all.mid(8), out, &err)) throw ERycoError(err);
+    if (!ZlibInflateReported(all.mid(8), out, ZlibDefaultLimit, &err)) throw ERycoError(err);
     if (quint64(out.size()) != stored)
         throw ERycoError(QStringLiteral("Błąd w danych: niezgodna wielkość zapamiętana z odczytaną."));
     Data = out;

@@ -43,3 +43,19 @@ QByteArray ZlibDeflate(const QByteArray& data, int level) {
     out.resize(static_cast<qsizetype>(size));
     return out;
 }
+
+bool ZlibInflateReported(const QByteArray& data, QByteArray& out, qint64 limit, QString* error) {
+    out.clear();
+    switch (ZlibInflate(data, out, limit)) {
+    case TZlibResult::Ok:
+        return true;
+    case TZlibResult::TooLarge:
+        if (error)
+            *error = QStringLiteral("Błąd w danych: rozpakowane dane przekraczają dopuszczalną wielkość.");
+        return false;
+    case TZlibResult::Damaged:
+        break;
+    }
+    if (error) *error = QStringLiteral("Błąd w danych: uszkodzony strumień zlib.");
+    return false;
+}

@@ -3,6 +3,7 @@
 // Inflation stops at an output limit, so a stored or claimed size is never trusted.
 
 #include <QByteArray>
+#include <QString>
 
 enum class TZlibResult { Ok, Damaged, TooLarge };
 
@@ -13,5 +14,7 @@ TZlibResult ZlibInflate(const char* data, qsizetype size, QByteArray& out, qint6
 inline TZlibResult ZlibInflate(const QByteArray& data, QByteArray& out, qint64 limit = ZlibDefaultLimit) {
     return ZlibInflate(data.constData(), data.size(), out, limit);
 }
+// The same into an emptied `out`, with the user's message of a failure in *error (when given).
+bool ZlibInflateReported(const QByteArray& data, QByteArray& out, qint64 limit, QString* error);
 // level: zlib's 0..9, or -1 for its default.
 QByteArray ZlibDeflate(const QByteArray& data, int level = -1);

@@ -27,22 +27,6 @@ QString FromUtf16LEBytes(const QByteArray& b) {
     return r;
 }
 
-bool Inflate(const QByteArray& data, QByteArray& out, qint64 limit, QString* error) {
-    out.clear();
-    switch (ZlibInflate(data, out, limit)) {
-    case TZlibResult::Ok:
-        return true;
-    case TZlibResult::TooLarge:
-        if (error)
-            *error = QStringLiteral("Błąd w danych: rozpakowane dane przekraczają dopuszczalną wielkość.");
-        return false;
-    case TZlibResult::Damaged:
-        break;
-    }
-    if (error) *error = QStringLiteral("Błąd w danych: uszkodzony strumień zlib.");
-    return false;
-}
-
 QByteArray HexUpper(const QByteArray& b) {
     return b.toHex().toUpper();
 }
@@ -58,7 +42,7 @@ QByteArray ZCompressBytes(const QByteArray& data) {
 QByteArray ZDecompressBytes(const QByteArray& data, qint64 limit) {
     QByteArray out;
     QString err;
-    if (!Inflate(data, out, limit, &err)) throw ERycoError(err);
+    if (!ZlibInflateReported(data, out, limit, &err)) throw ERycoError(err);
     return out;
 }
 
