@@ -275,8 +275,8 @@ public:
     TSVGIcon* SVGArrow = nullptr;
 
 private:
-    const QImage* Plain(const char* ResourceName);
-    TFABitmap* FA(const char* ResourceName);
+    const QImage* Plain(const QString& ResourceName);
+    TFABitmap* FA(const QString& ResourceName);
     std::vector<std::shared_ptr<void>> FObjectList; // owned, in the order of loading
 };
 
