@@ -1,6 +1,6 @@
 #include "ui/controls/icons_module.h"
 
-#include "app/core.h"
+#include "app/utils/controls_host.h"
 #include "ui/controls/color_utils.h"
 #include "ui/controls/resources_graph.h"
 
@@ -295,6 +295,7 @@ std::vector<TIconsModule::TEntry> TIconsModule::Entries() const {
     return out;
 }
 
-TIconsModule* IconsModule(const TCore* Core) {
-    return Core ? static_cast<TIconsModule*>(Core->Module(TCoreModuleKind::cmIcons).get()) : nullptr;
+TIconsModule* IconsModule() {
+    IControlsHost* host = ControlsHost();
+    return host ? static_cast<TIconsModule*>(host->Module(TCoreModuleKind::cmIcons).get()) : nullptr;
 }

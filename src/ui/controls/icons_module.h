@@ -280,6 +280,5 @@ private:
     std::vector<std::shared_ptr<void>> FObjectList; // owned, in the order of loading
 };
 
-class TCore;
-// The application object's icons module; none before the core made it.
-TIconsModule* IconsModule(const TCore* Core);
+// The application object's icons module; none before the application object made it.
+TIconsModule* IconsModule();
