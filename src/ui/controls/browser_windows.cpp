@@ -24,16 +24,15 @@
 
 #include <cmath>
 
+THelpFileModule* HelpFileModule() {
+    IControlsHost* host = ControlsHost();
+    return host ? static_cast<THelpFileModule*>(host->Module(TCoreModuleKind::cmHelpFile).get()) : nullptr;
+}
+
 namespace browser_windows {
 
 int gShownWindows = 0;
 TSettingsModule* gSettings = nullptr;
-
-THelpFileModule* HelpFileModule() {
-    return ControlsHost()
-               ? static_cast<THelpFileModule*>(ControlsHost()->Module(TCoreModuleKind::cmHelpFile).get())
-               : nullptr;
-}
 
 TCalcModuleNG* ActiveModule(TMainFormInternal* Main) {
     if (Main && Main->RozliczenieCore() && Main->RozliczenieCore()->ActiveCalcModuleNG())

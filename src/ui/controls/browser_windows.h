@@ -182,5 +182,7 @@ void BrowserWindowShown();
 void BrowserWindowClosed();
 // The temporary pages and the extracted help files (when the last window closes, and at exit).
 void DeleteBrowserWindowFiles();
+// The application object's help-file module; none before the application object made it.
+THelpFileModule* HelpFileModule();
 // The help-file module's window, address and symbol hooks.
 void InstallBrowserWindowHooks(THelpFileModule& Module);

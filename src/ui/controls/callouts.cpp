@@ -5,7 +5,6 @@
 #include "ui/controls/icons_module.h"
 
 #include "app/rozliczenie_core.h"
-#include "app/utils/controls_host.h"
 #include "app/utils/string_list_core.h"
 #include "import/year/help_file_module.h"
 #include "ui/controls/browser_windows.h"
@@ -234,8 +233,7 @@ std::function<bool(QWidget*, const QString&)>& TTextFlatCalloutCreateRozliczenie
         TMainFormInternal* main = TMainFormInternal::FindMainFormByOwner(Callout);
         TCalcModuleNG* module =
             main && main->RozliczenieCore() ? main->RozliczenieCore()->ActiveCalcModuleNG() : nullptr;
-        return module && ControlsHost() && ControlsHost()->Module(TCoreModuleKind::cmHelpFile) &&
-               THelpFileModule::IsFormulResourceExists(Symbol, module);
+        return module && HelpFileModule() && THelpFileModule::IsFormulResourceExists(Symbol, module);
     };
     return f;
 }

@@ -1,9 +1,9 @@
 #include "ui/controls/start_year_frame.h"
 
+#include "ui/controls/browser_windows.h"
 #include "ui/controls/osoba_context_popup.h"
 #include "ui/controls/person_context_buttons.h"
 
-#include "app/utils/controls_host.h"
 #include "import/year/help_file_module.h"
 
 #include <QGridLayout>
@@ -14,12 +14,6 @@
 namespace {
 
 constexpr TAlphaColor StartYearBlue = 0xFF0000FF, StartYearOlive = 0xFF808000, StartYearMaroon = 0xFF800000;
-
-THelpFileModule* StartYearHelpModule() {
-    return ControlsHost()
-               ? static_cast<THelpFileModule*>(ControlsHost()->Module(TCoreModuleKind::cmHelpFile).get())
-               : nullptr;
-}
 
 void StartYearLabelFont(uComponents::TLabel* Label) {
     QFont f = Label->font();
@@ -187,9 +181,9 @@ void TStartYearFrame::Button1Click() {
 }
 
 void TStartYearFrame::ShowPodstawaPrawna(const QString& Title, const QString& Topics) {
-    if (THelpFileModule* h = StartYearHelpModule()) h->ShowHelpMenuPodstawaPrawna(this, Title, Topics);
+    if (THelpFileModule* h = HelpFileModule()) h->ShowHelpMenuPodstawaPrawna(this, Title, Topics);
 }
 
 void TStartYearFrame::ShowHelpHtml(const QString& Title, const QString& Resource, const QString& Index) {
-    if (THelpFileModule* h = StartYearHelpModule()) h->ShowHelpMenuHtml(this, Title, Resource, Index);
+    if (THelpFileModule* h = HelpFileModule()) h->ShowHelpMenuHtml(this, Title, Resource, Index);
 }
