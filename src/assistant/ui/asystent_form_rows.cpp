@@ -148,7 +148,8 @@ QVBoxLayout* TFormRowBuilder::Column() const {
 void TFormRowBuilder::Build(std::span<const TFormRow> Rows) {
     for (const TFormRow& row : Rows) {
         // Amounts next to each other share one grid.
-        if (row.Kind != TRowKind::Amount) FGrid = nullptr;
+        if (row.Kind != TRowKind::Amount && row.Kind != TRowKind::Choice && row.Kind != TRowKind::GridMore)
+            FGrid = nullptr;
         switch (row.Kind) {
         case TRowKind::Block:
             FBlock = FNewBlock(row.Key);
@@ -172,6 +173,31 @@ void TFormRowBuilder::Build(std::span<const TFormRow> Rows) {
         case TRowKind::Checks:
             Checks(row);
             break;
+        case TRowKind::Check: {
+            TCheckBox* c = NewCheckBox(FParent, row.Key, Utf8(row.Text), row.Tag);
+            if (!row.Link) {
+                Column()->addWidget(c);
+                break;
+            }
+            // A caption of more lines is followed by its link on the last.
+            auto* r = new QHBoxLayout;
+            r->setSpacing(FLook.LineSpacing);
+            r->addWidget(c);
+            r->addWidget(NewLink(FParent, row.Link, Utf8(row.LinkText)), 0, Qt::AlignBottom);
+            r->addStretch(1);
+            Column()->addLayout(r);
+            break;
+        }
+        case TRowKind::Choice:
+            Choice(row);
+            break;
+        case TRowKind::GridMore: {
+            auto* c = new QHBoxLayout;
+            c->addStretch(1);
+            c->addWidget(NewLink(FParent, row.More, QStringLiteral("więcej >")));
+            AmountGrid()->addLayout(c, FGridRow++, 0, 1, 3);
+            break;
+        }
         case TRowKind::Months:
             Months(row);
             break;
@@ -204,7 +230,8 @@ void TFormRowBuilder::Build(std::span<const TFormRow> Rows) {
 void TFormRowBuilder::Line(const TFormRow& Row) {
     auto* r = new QHBoxLayout;
     r->setSpacing(FLook.LineSpacing);
-    QLabel* text = NewLabel(FParent, Utf8(Row.Text), Row.Key);
+    QLabel* text = Row.Bold ? NewCaption(FParent, Utf8(Row.Text), Row.Key2, true)
+                            : NewLabel(FParent, Utf8(Row.Text), Row.Key2);
     if (Row.Link && FLook.OneLineBeforeLink) text->setWordWrap(false);
     r->addWidget(text, 0);
     if (Row.Link) r->addWidget(NewLink(FParent, Row.Link, Utf8(Row.LinkText)), 0, FLook.LinkAlign);
@@ -214,30 +241,54 @@ void TFormRowBuilder::Line(const TFormRow& Row) {
             NewLink(FParent, Row.More, Row.MoreText ? Utf8(Row.MoreText) : QStringLiteral("więcej >")), 0,
             FLook.LinkAlign);
     if (Row.Help) r->addWidget(NewHelpButton(FParent, Row.Help));
+    if (Row.Key) r->addWidget(NewEdit(FParent, Row.Key, Row.Tag));
     Column()->addLayout(r);
 }
 
-void TFormRowBuilder::Amount(const TFormRow& Row) {
+QGridLayout* TFormRowBuilder::AmountGrid() {
     if (!FGrid) {
-        FGrid = NewGrid(FParent, 8, 3);
+        FGrid = FLastGrid = NewGrid(FParent, 8, 3);
         FGrid->setColumnStretch(0, 1);
         FGridRow = 0;
     }
-    const QString text = Utf8(Row.Text);
-    if (Row.Link) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(4);
-        QLabel* l = NewLabel(FParent, text);
-        l->setWordWrap(false);
-        h->addWidget(l, 0);
-        h->addWidget(NewLink(FParent, Row.Link, Utf8(Row.LinkText)), 0, FLook.LinkAlign);
-        h->addStretch(1);
-        FGrid->addLayout(h, FGridRow, 0);
-    } else {
-        FGrid->addWidget(NewLabel(FParent, text), FGridRow, 0);
+    return FGrid;
+}
+
+void TFormRowBuilder::Amount(const TFormRow& Row) {
+    QGridLayout* g = AmountGrid();
+    if (Row.Text) {
+        QLabel* text = NewLabel(FParent, Utf8(Row.Text), Row.Key2);
+        if (Row.Link || Row.More) {
+            auto* h = new QHBoxLayout;
+            h->setSpacing(FLook.CaptionSpacing);
+            if (Row.Link && FLook.OneLineBeforeLink) text->setWordWrap(false);
+            h->addWidget(text, Row.Link ? 0 : 1);
+            if (Row.Link) {
+                h->addWidget(NewLink(FParent, Row.Link, Utf8(Row.LinkText)), 0, FLook.LinkAlign);
+                if (FLook.StretchAfterLink) h->addStretch(1);
+            }
+            if (Row.More)
+                h->addWidget(NewLink(FParent, Row.More,
+                                     Row.MoreText ? Utf8(Row.MoreText) : QStringLiteral("więcej >")));
+            g->addLayout(h, FGridRow, 0);
+        } else {
+            g->addWidget(text, FGridRow, 0);
+        }
     }
-    FGrid->addWidget(NewEdit(FParent, Row.Key, Row.Tag), FGridRow, 1, Qt::AlignTop);
+    g->addWidget(NewEdit(FParent, Row.Key, Row.Tag), FGridRow, 1, FLook.EditAlign);
+    if (Row.After) g->addWidget(NewLink(FParent, Row.After, QStringLiteral("więcej >")), FGridRow, 2);
     ++FGridRow;
+}
+
+void TFormRowBuilder::Choice(const TFormRow& Row) {
+    auto* c = new QHBoxLayout;
+    QLabel* l = NewCaption(FParent, Utf8(Row.Caption));
+    l->setMinimumWidth(FLook.ChoiceCaptionWidth);
+    c->addWidget(l);
+    c->addWidget(NewCheckBox(FParent, Row.Key, Utf8(Row.Text), Row.Tag));
+    c->addWidget(NewCheckBox(FParent, Row.Key2, Utf8(Row.Text2), Row.Tag2));
+    c->addStretch(1);
+    AmountGrid()->addLayout(c, FGridRow++, 0, 1, 3);
 }
 
 void TFormRowBuilder::Checks(const TFormRow& Row) {
@@ -292,7 +343,7 @@ void TFormRowBuilder::Total(const TFormRow& Row) {
 
 void TFormRowBuilder::Buttons(const TFormRow& Row) {
     QHBoxLayout* r = NewRow(FParent);
-    r->setSpacing(FLook.LineSpacing);
+    r->setSpacing(FLook.ButtonSpacing);
     r->addStretch(1);
     r->addWidget(NewRectangleButton(FParent, Row.Link, Row.Key, Utf8(Row.Text), Row.Tag));
     if (Row.Key2) r->addWidget(NewRectangleButton(FParent, Row.More, Row.Key2, Utf8(Row.Text2), Row.Tag2));

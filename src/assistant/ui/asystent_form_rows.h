@@ -58,8 +58,13 @@ enum class TRowKind {
     Part,     // a part of the current block named Key; the rows after it go into it
     Text,     // a wrapping caption (named Key)
     Heading,  // a bold caption on a row of its own (named Key)
-    Line,     // the text, its link, and at the row's end the More link and the Help button
-    Amount,   // the text (with its link) and the amount edit Key, in one grid with the amounts next to it
+    Line,     // the text (named Key2, bold for Bold), its link, and at the row's end the More link, the
+              // Help button and the amount edit Key
+    Check,    // the check box Key with its caption, followed by its link
+    Amount,   // the text (with its links) and the amount edit Key, in one grid with the amounts next to it;
+              // without a text the frame puts its own caption into the grid's row
+    Choice,   // the caption and the check boxes Key and Key2 (Text, Text2) across a row of the grid
+    GridMore, // the More link at the end of a row across the grid
     Checks,   // the check boxes Key and Key2 with their captions Text and Text2, then the More link
     Months,   // the twelve monthly edits of the grid Key down two columns, with the total edit Key2
     Question, // a question with links (an own label named Key), wrapping at the block's width
@@ -81,23 +86,36 @@ struct TFormRow {
     const char* More = nullptr;
     const char* MoreText = nullptr;
     const char* Help = nullptr;
+    // The second check box, the total's edit, the caption's name.
     const char* Key2 = nullptr;
     int Tag2 = kNoTag;
     const char* Text2 = nullptr;
+    // A link after an amount's edit, in the grid's third column.
+    const char* After = nullptr;
+    // The caption before a choice's check boxes.
+    const char* Caption = nullptr;
     // Months: the third month of each quarter tells its quarter.
     bool Quarters = false;
+    bool Bold = false;
 };
 
 // How a frame lays its rows out.
 struct TRowLook {
     int LineSpacing = 6;
     int CheckSpacing = 6;
+    int ButtonSpacing = 6;
     // The gap between two check boxes of a row.
     int CheckGap = 0;
     // The alignment of a link in its row.
     Qt::Alignment LinkAlign = {};
     // A text followed by a link stays on one line, so that the link follows it.
     bool OneLineBeforeLink = false;
+    // An amount's caption: the spacing of its text and links (-1: the style's), a stretch after its link.
+    int CaptionSpacing = -1;
+    bool StretchAfterLink = false;
+    Qt::Alignment EditAlign = {};
+    // The width a choice's caption keeps at least.
+    int ChoiceCaptionWidth = 0;
 };
 
 // Lays a frame's table out, block by block, in the table's order.
@@ -110,11 +128,15 @@ public:
     // The block or part the next row goes into.
     QWidget* Current() const { return FParent; }
     void SetCurrent(QWidget* Parent);
+    // The grid of the amounts built last.
+    QGridLayout* Grid() const { return FLastGrid; }
 
 private:
     void Line(const TFormRow& Row);
     void Amount(const TFormRow& Row);
     void Checks(const TFormRow& Row);
+    void Choice(const TFormRow& Row);
+    QGridLayout* AmountGrid();
     void Months(const TFormRow& Row);
     void Total(const TFormRow& Row);
     void Buttons(const TFormRow& Row);
@@ -126,6 +148,7 @@ private:
     QWidget* FBlock = nullptr;
     QWidget* FParent = nullptr;
     QGridLayout* FGrid = nullptr;
+    QGridLayout* FLastGrid = nullptr;
     int FGridRow = 0;
 };
 

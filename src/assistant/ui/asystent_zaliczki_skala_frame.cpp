@@ -433,6 +433,9 @@ void TAsystentZaliczkiSkalaFrame::BuildForm() {
     look.CheckSpacing = 12;
     look.LinkAlign = Qt::AlignBottom;
     look.OneLineBeforeLink = true;
+    look.CaptionSpacing = 4;
+    look.StretchAfterLink = true;
+    look.EditAlign = Qt::AlignTop;
     uAsystentFormRows::TFormRowBuilder(section, look, MonthEditName).Build(rows::kRows);
     const auto own = [area](const char* Name) {
         return area->findChild<uComponents::TLabel*>(QLatin1String(Name));
