@@ -295,6 +295,7 @@ void TFormRowBuilder::Checks(const TFormRow& Row) {
     auto* r = new QHBoxLayout;
     r->setSpacing(FLook.CheckSpacing);
     r->addWidget(NewCheckBox(FParent, Row.Key, Utf8(Row.Text), Row.Tag));
+    if (Row.Help) r->addWidget(NewHelpButton(FParent, Row.Help));
     if (FLook.CheckGap) r->addSpacing(FLook.CheckGap);
     r->addWidget(NewCheckBox(FParent, Row.Key2, Utf8(Row.Text2), Row.Tag2));
     if (Row.More) r->addWidget(NewLink(FParent, Row.More, QStringLiteral("więcej >")), 0, Qt::AlignVCenter);

@@ -65,7 +65,8 @@ enum class TRowKind {
               // without a text the frame puts its own caption into the grid's row
     Choice,   // the caption and the check boxes Key and Key2 (Text, Text2) across a row of the grid
     GridMore, // the More link at the end of a row across the grid
-    Checks,   // the check boxes Key and Key2 with their captions Text and Text2, then the More link
+    Checks,   // the check boxes Key and Key2 with their captions Text and Text2, the first one's Help button
+              // between them, then the More link
     Months,   // the twelve monthly edits of the grid Key down two columns, with the total edit Key2
     Question, // a question with links (an own label named Key), wrapping at the block's width
     Note,     // a wrapping own label named Key
