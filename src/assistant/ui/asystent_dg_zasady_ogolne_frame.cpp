@@ -93,6 +93,28 @@ TEdit* DGPole(QWidget* Parent, const char* Name, int Tag, int Width = 130) {
     return e;
 }
 
+// The names and Tags of a block's two buttons: the tax paid abroad and the contributions.
+struct TDGPrzyciski {
+    const char* PodatekRect;
+    const char* Podatek;
+    int PodatekTag;
+    const char* SkladkiRect;
+    const char* Skladki;
+    int SkladkiTag;
+};
+
+// The column of a block's two buttons at its right.
+QVBoxLayout* DGPrzyciski(QWidget* Parent, const TDGPrzyciski& P) {
+    auto* przyciski = new QVBoxLayout;
+    przyciski->setSpacing(4);
+    przyciski->addWidget(NewRectangleButton(Parent, P.PodatekRect, P.Podatek,
+                                            QStringLiteral("Podatek zapłacony\nza granicą"), P.PodatekTag),
+                         0, Qt::AlignRight);
+    przyciski->addWidget(NewSkladkiButton(Parent, P.SkladkiRect, P.Skladki, P.SkladkiTag), 0, Qt::AlignRight);
+    przyciski->addStretch(1);
+    return przyciski;
+}
+
 // The row of the forms of taxation with their advances' buttons, and the row of the country.
 void DGFormyOpodatkowania(QWidget* top) {
     QHBoxLayout* formy = NewRow(top);
@@ -140,15 +162,9 @@ void DGKwoty(QWidget* dg) {
                  1, 0);
     g->addLayout(DGNadPolem(layout6, QStringLiteral("Strata"), "Label1", DGPole(layout6, "DGStrata", 11)), 1,
                  1);
-    auto* przyciski = new QVBoxLayout;
-    przyciski->setSpacing(4);
-    przyciski->addWidget(NewRectangleButton(layout6, "RectanglePodatekDG", "SpeedButton7",
-                                            QStringLiteral("Podatek zapłacony\nza granicą"), 30),
-                         0, Qt::AlignRight);
-    przyciski->addWidget(NewSkladkiButton(layout6, "RectangleSkladki", "SpeedButton5", 28), 0,
-                         Qt::AlignRight);
-    przyciski->addStretch(1);
-    g->addLayout(przyciski, 0, 3, 2, 1);
+    g->addLayout(DGPrzyciski(layout6, {"RectanglePodatekDG", "SpeedButton7", 30, "RectangleSkladki",
+                                       "SpeedButton5", 28}),
+                 0, 3, 2, 1);
     g->setColumnStretch(2, 1);
     dg->layout()->addWidget(layout6);
 }
@@ -218,15 +234,9 @@ void DGSpolka(QWidget* spolka) {
         g->addWidget(DGPole(layout4, w.Podatnika, w.PodatnikaTag), r, 3);
         ++r;
     }
-    auto* przyciski = new QVBoxLayout;
-    przyciski->setSpacing(4);
-    przyciski->addWidget(NewRectangleButton(layout4, "RectanglePodatekSpolka", "SpeedButton8",
-                                            QStringLiteral("Podatek zapłacony\nza granicą"), 31),
-                         0, Qt::AlignRight);
-    przyciski->addWidget(NewSkladkiButton(layout4, "RectangleSkladki2", "SpeedButton6", 29), 0,
-                         Qt::AlignRight);
-    przyciski->addStretch(1);
-    g->addLayout(przyciski, 0, 5, r, 1);
+    g->addLayout(DGPrzyciski(layout4, {"RectanglePodatekSpolka", "SpeedButton8", 31, "RectangleSkladki2",
+                                       "SpeedButton6", 29}),
+                 0, 5, r, 1);
     g->setColumnStretch(4, 1);
     spolka->layout()->addWidget(layout4);
 }
