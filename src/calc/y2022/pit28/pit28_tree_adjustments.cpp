@@ -2039,12 +2039,7 @@ template <class T> void UtworzRoleArt17(TPIT28* f, PKwotaPIT28 TStawka17::*pRola
 
 // The shares of the rates of the business in the revenue of the business and the produce (the 2 % share, of
 // the produce, is made on its own before them).
-struct TUdzialSPRZiDG {
-    PProcentPIT28 Pole;
-    TPFProcent* (*Utworz)(TFormNode*, const QString&);
-    const char* Stawka;
-};
-const TUdzialSPRZiDG kUdzialySPRZiDG[] = {
+const TWierszUdzialu kUdzialySPRZiDG[] = {
     {&TPIT28::PIT28_UdzialProcentowyPrzychRazem30SPRZiDG,
      NowyProcent<TPIT28_UdzialProcentowyPrzychRazem30SPRZiDG>, "3%"},
     {&TPIT28::PIT28_UdzialProcentowyPrzychRazem55SPRZiDG,
@@ -2091,15 +2086,12 @@ void TPIT28::UtworzStawkiArt17() {
             "Udział kwoty przychodu ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych "
             "opodatkowanego według 2% stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych "
             "produktów roślinnych i zwierzęcych i pozarolniczej działalności gospodarczej"));
-    for (const TUdzialSPRZiDG& u : kUdzialySPRZiDG)
-        this->*u.Pole = u.Utworz(
-            this,
-            QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego "
-                           "według ") +
-                QString::fromUtf8(u.Stawka) +
-                QStringLiteral(" stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych "
-                               "produktów roślinnych i zwierzęcych i pozarolniczej działalności "
-                               "gospodarczej"));
+    UtworzUdzialy(
+        this, kUdzialySPRZiDG,
+        QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego "
+                       "według "),
+        QStringLiteral(" stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych "
+                       "produktów roślinnych i zwierzęcych i pozarolniczej działalności gospodarczej"));
     PIT28_TerminalPlatniczyArt11Ust3a = CreateObj<TPIT28_TerminalPlatniczyArt11Ust3a>(this, QString());
     Przypisz(PIT28_ppTerminalPlatniczyArt11Ust3a, PIT28_TerminalPlatniczyArt11Ust3a, 0);
     Przypisz(PIT28_ppTerminalPlatniczyRodzajPodatnika, PIT28_TerminalPlatniczyArt11Ust3a, 1);

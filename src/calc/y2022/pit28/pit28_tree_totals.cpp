@@ -1784,7 +1784,6 @@ public:
 namespace pit28_tree_totals_cpp {
 
 using PPoleSumy = TPFKwotowe* TPIT28::*;
-using PPoleUdzialu = TPFProcent* TPIT28::*;
 
 // A total of one rate: the box, its caption's ending and the members of its parts in child order.
 struct TWierszSumy {
@@ -1792,12 +1791,6 @@ struct TWierszSumy {
     TPFKwotowe* (*Utworz)(TFormNode*, const QString&);
     const char* Tytul;
     std::initializer_list<PPoleSumy> Czesci;
-};
-// The share of one rate's total in all revenue; a share without a rate has no caption.
-struct TWierszUdzialu {
-    PPoleUdzialu Pole;
-    TPFProcent* (*Utworz)(TFormNode*, const QString&);
-    const char* Stawka;
 };
 
 // Creation order is the saved order of the boxes.
@@ -1979,16 +1972,11 @@ template <size_t N> void UtworzSumy(TPIT28* f, const TWierszSumy (&pWiersze)[N],
             Przypisz(f->*czesc, suma, i++);
     }
 }
-template <size_t N>
-void UtworzUdzialy(TPIT28* f, const TWierszUdzialu (&pWiersze)[N], const QString& pPoczatek) {
-    for (const TWierszUdzialu& w : pWiersze)
-        f->*w.Pole =
-            w.Utworz(f, w.Stawka ? pPoczatek + QString::fromUtf8(w.Stawka) +
-                                       QStringLiteral(
-                                           " w sumie kwot z poz. Razem - Ogółem przychody i Określone przez "
-                                           "organ podatkowy na podst. art. 17 ustawy - Ogółem przychody")
-                                 : QString());
-}
+// The share of each rate's total in all revenue.
+const QString kUdzialWeWszystkich =
+    QStringLiteral(" w sumie kwot z poz. Razem - Ogółem przychody i Określone przez organ podatkowy na "
+                   "podst. art. 17 ustawy - "
+                   "Ogółem przychody");
 
 } // namespace pit28_tree_totals_cpp
 
@@ -2005,11 +1993,13 @@ void TPIT28::UtworzPrzychodyRazem() {
         this, QStringLiteral(
                   "Przychody określone przez organ podatkowy na podstawie art. 17 ustawy Ogółem przychody"));
     UtworzUdzialy(this, kUdzialyStawek,
-                  QStringLiteral("Udział procentowy kwoty z poz. Razem - według stawki: "));
+                  QStringLiteral("Udział procentowy kwoty z poz. Razem - według stawki: "),
+                  kUdzialWeWszystkich);
     UtworzUdzialy(
         this, kUdzialyArt17,
         QStringLiteral("Udział procentowy kwoty z poz. Określone przez organ podatkowy na podstawie "
-                       "art. 17 ustawy - według stawki: "));
+                       "art. 17 ustawy - według stawki: "),
+        kUdzialWeWszystkich);
 }
 
 } // namespace Ex2022::uPIT28
