@@ -677,225 +677,114 @@ void SprawdzWTymDoliczenie(TPFKwotowe* pBox) {
 // ---------------------------------------------------------------- tax paid abroad
 
 namespace pit28_tax_cpp {
-enum TStrazZagr { sBrak, sF, sFiR, sR, sLF };
+// What must be non-zero before the limit is worked out: the foreign revenue, the total, the lump sum.
+enum TStrazZagr { sF, sFiR, sR, sLF };
+// The tax paid abroad on one rate's revenue: the box, its foreign revenue (one or two parts), the lump sum
+// and the total revenue of the limit, the guard and the rate's words in the message.
 struct TBlokZagr {
-    PKw T;
-    std::initializer_list<PKw> F;
-    PKw L, R;
+    PKw T, F1, F2, L, R;
     TStrazZagr Straz;
+    bool Art17;
     const char* Tekst;
     bool TylkoPIT28, LiczonyWS;
+};
+const TBlokZagr kBlokiZagr[] = {
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych20, &TPIT28::PIT28_pp1PrzychRazem20Zagranica, nullptr,
+     &TPIT28::PIT28_Ryczalt20, &TPIT28::PIT28_PrzychRazem20, sR, false, "objętych ryczałtem według stawki 2%",
+     true, false},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych30, &TPIT28::PIT28_pp1PrzychRazem30Zagranica,
+     &TPIT28::PIT28_pp2PrzychRazem30Zagranica, &TPIT28::PIT28_Ryczalt30, &TPIT28::FPIT28_PrzychRazem30, sF,
+     false, "objętych ryczałtem według stawki 3%", false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych55, &TPIT28::PIT28_pp1PrzychRazem55Zagranica,
+     &TPIT28::PIT28_pp2PrzychRazem55Zagranica, &TPIT28::PIT28_Ryczalt55, &TPIT28::PIT28_PrzychRazem55, sF,
+     false, "objętych ryczałtem według stawki 5,5%", false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzychNajem85, &TPIT28::PIT28_pp1PrzychRazemNajem85Zagranica,
+     nullptr, &TPIT28::PIT28_Ryczalt85Najem, &TPIT28::PIT28_PrzychRazemNajem85, sFiR, false,
+     "z najmu objętych ryczałtem według stawki 8,5%", false, false},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85, &TPIT28::PIT28_pp1PrzychRazemDGiSP85Zagranica,
+     &TPIT28::PIT28_pp2PrzychRazemDGiSP85Zagranica, &TPIT28::PIT28_Ryczalt85DGiSP,
+     &TPIT28::PIT28_PrzychRazemDGiSP85, sF, false, "z działalności objętych ryczałtem według stawki 8,5%",
+     false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych100, &TPIT28::PIT28_pp1PrzychRazem100Zagranica,
+     &TPIT28::PIT28_pp2PrzychRazem100Zagranica, &TPIT28::PIT28_Ryczalt100, &TPIT28::PIT28_PrzychRazem100, sR,
+     false, "objętych ryczałtem według stawki 10%", false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych120, &TPIT28::PIT28_pp1PrzychRazem120Zagranica,
+     &TPIT28::PIT28_pp2PrzychRazem120Zagranica, &TPIT28::PIT28_Ryczalt120, &TPIT28::PIT28_PrzychRazem120, sR,
+     false, "objętych ryczałtem według stawki 12%", false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych140, &TPIT28::PIT28_pp1PrzychRazem140Zagranica,
+     &TPIT28::PIT28_pp2PrzychRazem140Zagranica, &TPIT28::PIT28_Ryczalt140, &TPIT28::PIT28_PrzychRazem140, sR,
+     false, "objętych ryczałtem według stawki 14%", false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzychNajem125, &TPIT28::PIT28_pp1PrzychRazemNajem125Zagranica,
+     nullptr, &TPIT28::PIT28_Ryczalt125Najem, &TPIT28::PIT28_PrzychRazemNajem125, sFiR, false,
+     "z najmu objętych ryczałtem według stawki 12,5%", false, false},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP125, &TPIT28::PIT28_pp1PrzychRazemDGiSP125Zagranica,
+     &TPIT28::PIT28_pp2PrzychRazemDGiSP125Zagranica, &TPIT28::PIT28_Ryczalt125DGiSP,
+     &TPIT28::PIT28_PrzychRazemDGiSP125, sF, false, "z działalności objętych ryczałtem według stawki 12,5%",
+     false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych170, &TPIT28::PIT28_pp1PrzychRazem170Zagranica,
+     &TPIT28::PIT28_pp2PrzychRazem170Zagranica, &TPIT28::PIT28_Ryczalt170, &TPIT28::PIT28_PrzychRazem170, sR,
+     false, "objętych ryczałtem według stawki 17%", false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych150, &TPIT28::PIT28_pp1PrzychRazem150Zagranica,
+     &TPIT28::PIT28_pp2PrzychRazem150Zagranica, &TPIT28::PIT28_Ryczalt150, &TPIT28::PIT28_PrzychRazem150, sR,
+     false, "objętych ryczałtem według stawki 15%", false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych20art17, &TPIT28::PIT28_pp1Przych20art17Zagranica,
+     nullptr, &TPIT28::PIT28_Ryczalt20Art17, &TPIT28::PIT28_Przych20art17, sR, true, "2%", true, false},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych30art17, &TPIT28::PIT28_pp1Przych30art17SpZagranica,
+     &TPIT28::PIT28_pp1Przych30art17InneZagranica, &TPIT28::PIT28_Ryczalt30Art17,
+     &TPIT28::PIT28_Przych30art17, sLF, true, "3%", false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych55art17, &TPIT28::PIT28_pp1Przych55art17SpZagranica,
+     &TPIT28::PIT28_pp1Przych55art17InneZagranica, &TPIT28::PIT28_Ryczalt55Art17,
+     &TPIT28::PIT28_Przych55art17, sLF, true, "5,5%", false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych85art17, &TPIT28::PIT28_ppPrzych85art17DGSpZagranica,
+     &TPIT28::PIT28_ppPrzych85art17DGInneZagranica, &TPIT28::PIT28_Ryczalt85Art17,
+     &TPIT28::PIT28_Przych85art17, sLF, true, "8,5%", false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych100art17, &TPIT28::PIT28_pp1Przych100art17SpZagranica,
+     &TPIT28::PIT28_pp1Przych100art17InneZagranica, &TPIT28::PIT28_Ryczalt100Art17,
+     &TPIT28::PIT28_Przych100art17, sLF, true, "10%", false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych120art17, &TPIT28::PIT28_pp1Przych120art17SpZagranica,
+     &TPIT28::PIT28_pp1Przych120art17InneZagranica, &TPIT28::PIT28_Ryczalt120Art17,
+     &TPIT28::PIT28_Przych120art17, sLF, true, "12%", false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych125art17, &TPIT28::PIT28_pp1Przych125art17SpZagranica,
+     &TPIT28::PIT28_pp1Przych125art17InneZagranica, &TPIT28::PIT28_Ryczalt125Art17,
+     &TPIT28::PIT28_Przych125art17, sLF, true, "12,5%", false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych140art17, &TPIT28::PIT28_pp1Przych140art17SpZagranica,
+     &TPIT28::PIT28_pp1Przych140art17InneZagranica, &TPIT28::PIT28_Ryczalt140Art17,
+     &TPIT28::PIT28_Przych140art17, sLF, true, "14%", false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych170art17, &TPIT28::PIT28_pp1Przych170art17SpZagranica,
+     &TPIT28::PIT28_pp1Przych170art17InneZagranica, &TPIT28::PIT28_Ryczalt170Art17,
+     &TPIT28::PIT28_Przych170art17, sLF, true, "17%", false, true},
+    {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych150art17, &TPIT28::PIT28_pp1Przych150art17SpZagranica,
+     &TPIT28::PIT28_pp1Przych150art17InneZagranica, &TPIT28::PIT28_Ryczalt150Art17,
+     &TPIT28::PIT28_Przych150art17, sLF, true, "15%", false, true},
 };
 } // namespace pit28_tax_cpp
 
 void PodatekZagranicaRazem(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
     if (!f) return;
-    using T = TPIT28;
-    static const QString kArt17Tekst = QStringLiteral(
-        "określonych przez organ podatkowy na podstawie art. 17 ustawy objętych ryczałtem według stawki ");
-    static const TBlokZagr kBloki[] = {
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych20,
-         {&T::PIT28_pp1PrzychRazem20Zagranica},
-         &T::PIT28_Ryczalt20,
-         &T::PIT28_PrzychRazem20,
-         sBrak,
-         "objętych ryczałtem według stawki 2%",
-         true,
-         false},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych30,
-         {&T::PIT28_pp1PrzychRazem30Zagranica, &T::PIT28_pp2PrzychRazem30Zagranica},
-         &T::PIT28_Ryczalt30,
-         &T::FPIT28_PrzychRazem30,
-         sF,
-         "objętych ryczałtem według stawki 3%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych55,
-         {&T::PIT28_pp1PrzychRazem55Zagranica, &T::PIT28_pp2PrzychRazem55Zagranica},
-         &T::PIT28_Ryczalt55,
-         &T::PIT28_PrzychRazem55,
-         sF,
-         "objętych ryczałtem według stawki 5,5%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzychNajem85,
-         {&T::PIT28_pp1PrzychRazemNajem85Zagranica},
-         &T::PIT28_Ryczalt85Najem,
-         &T::PIT28_PrzychRazemNajem85,
-         sFiR,
-         "z najmu objętych ryczałtem według stawki 8,5%",
-         false,
-         false},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85,
-         {&T::PIT28_pp1PrzychRazemDGiSP85Zagranica, &T::PIT28_pp2PrzychRazemDGiSP85Zagranica},
-         &T::PIT28_Ryczalt85DGiSP,
-         &T::PIT28_PrzychRazemDGiSP85,
-         sF,
-         "z działalności objętych ryczałtem według stawki 8,5%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych100,
-         {&T::PIT28_pp1PrzychRazem100Zagranica, &T::PIT28_pp2PrzychRazem100Zagranica},
-         &T::PIT28_Ryczalt100,
-         &T::PIT28_PrzychRazem100,
-         sR,
-         "objętych ryczałtem według stawki 10%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych120,
-         {&T::PIT28_pp1PrzychRazem120Zagranica, &T::PIT28_pp2PrzychRazem120Zagranica},
-         &T::PIT28_Ryczalt120,
-         &T::PIT28_PrzychRazem120,
-         sR,
-         "objętych ryczałtem według stawki 12%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych140,
-         {&T::PIT28_pp1PrzychRazem140Zagranica, &T::PIT28_pp2PrzychRazem140Zagranica},
-         &T::PIT28_Ryczalt140,
-         &T::PIT28_PrzychRazem140,
-         sR,
-         "objętych ryczałtem według stawki 14%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzychNajem125,
-         {&T::PIT28_pp1PrzychRazemNajem125Zagranica},
-         &T::PIT28_Ryczalt125Najem,
-         &T::PIT28_PrzychRazemNajem125,
-         sFiR,
-         "z najmu objętych ryczałtem według stawki 12,5%",
-         false,
-         false},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP125,
-         {&T::PIT28_pp1PrzychRazemDGiSP125Zagranica, &T::PIT28_pp2PrzychRazemDGiSP125Zagranica},
-         &T::PIT28_Ryczalt125DGiSP,
-         &T::PIT28_PrzychRazemDGiSP125,
-         sF,
-         "z działalności objętych ryczałtem według stawki 12,5%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych170,
-         {&T::PIT28_pp1PrzychRazem170Zagranica, &T::PIT28_pp2PrzychRazem170Zagranica},
-         &T::PIT28_Ryczalt170,
-         &T::PIT28_PrzychRazem170,
-         sR,
-         "objętych ryczałtem według stawki 17%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych150,
-         {&T::PIT28_pp1PrzychRazem150Zagranica, &T::PIT28_pp2PrzychRazem150Zagranica},
-         &T::PIT28_Ryczalt150,
-         &T::PIT28_PrzychRazem150,
-         sR,
-         "objętych ryczałtem według stawki 15%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych20art17,
-         {&T::PIT28_pp1Przych20art17Zagranica},
-         &T::PIT28_Ryczalt20Art17,
-         &T::PIT28_Przych20art17,
-         sBrak,
-         "2%",
-         true,
-         false},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych30art17,
-         {&T::PIT28_pp1Przych30art17SpZagranica, &T::PIT28_pp1Przych30art17InneZagranica},
-         &T::PIT28_Ryczalt30Art17,
-         &T::PIT28_Przych30art17,
-         sLF,
-         "3%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych55art17,
-         {&T::PIT28_pp1Przych55art17SpZagranica, &T::PIT28_pp1Przych55art17InneZagranica},
-         &T::PIT28_Ryczalt55Art17,
-         &T::PIT28_Przych55art17,
-         sLF,
-         "5,5%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych85art17,
-         {&T::PIT28_ppPrzych85art17DGSpZagranica, &T::PIT28_ppPrzych85art17DGInneZagranica},
-         &T::PIT28_Ryczalt85Art17,
-         &T::PIT28_Przych85art17,
-         sLF,
-         "8,5%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych100art17,
-         {&T::PIT28_pp1Przych100art17SpZagranica, &T::PIT28_pp1Przych100art17InneZagranica},
-         &T::PIT28_Ryczalt100Art17,
-         &T::PIT28_Przych100art17,
-         sLF,
-         "10%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych120art17,
-         {&T::PIT28_pp1Przych120art17SpZagranica, &T::PIT28_pp1Przych120art17InneZagranica},
-         &T::PIT28_Ryczalt120Art17,
-         &T::PIT28_Przych120art17,
-         sLF,
-         "12%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych125art17,
-         {&T::PIT28_pp1Przych125art17SpZagranica, &T::PIT28_pp1Przych125art17InneZagranica},
-         &T::PIT28_Ryczalt125Art17,
-         &T::PIT28_Przych125art17,
-         sLF,
-         "12,5%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych140art17,
-         {&T::PIT28_pp1Przych140art17SpZagranica, &T::PIT28_pp1Przych140art17InneZagranica},
-         &T::PIT28_Ryczalt140Art17,
-         &T::PIT28_Przych140art17,
-         sLF,
-         "14%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych170art17,
-         {&T::PIT28_pp1Przych170art17SpZagranica, &T::PIT28_pp1Przych170art17InneZagranica},
-         &T::PIT28_Ryczalt170Art17,
-         &T::PIT28_Przych170art17,
-         sLF,
-         "17%",
-         false,
-         true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych150art17,
-         {&T::PIT28_pp1Przych150art17SpZagranica, &T::PIT28_pp1Przych150art17InneZagranica},
-         &T::PIT28_Ryczalt150Art17,
-         &T::PIT28_Przych150art17,
-         sLF,
-         "15%",
-         false,
-         true},
-    };
     const bool s = f->GetSTypeFormul();
     std::optional<Currency> suma;
-    for (const TBlokZagr& b : kBloki) {
+    for (const TBlokZagr& b : kBlokiZagr) {
         if (s && b.TylkoPIT28) continue;
         TPFKwotowe* t = f->*b.T;
         if (!NiePuste(t)) continue;
         bool pokazany = false;
         Currency fz;
-        for (PKw p : b.F)
-            if (NiePuste(f->*p)) {
+        for (PKw p : {b.F1, b.F2})
+            if (p && NiePuste(f->*p)) {
                 pokazany = true;
                 fz += WartoscWlaczonegoNiePustego(f->*p);
             }
         if (!pokazany) {
-            if (t->GetIsCheckAllErrors()) {
-                const QString tekst = b.Straz == sLF || (b.Straz == sBrak &&
-                                                         b.T != &T::PIT28_ppPodatekZaplaconyZaGranicaPrzych20)
-                                          ? kArt17Tekst + QString::fromUtf8(b.Tekst)
-                                          : QString::fromUtf8(b.Tekst);
-                t->AddErr(errMid,
-                          Komunikat(QStringLiteral("Nie wykazano kwoty przychodu uzyskanego za granicą, "
-                                                   "pomimo podania kwoty podatku (od przychodów ") +
-                                    tekst + QStringLiteral(").")));
-            }
+            if (t->GetIsCheckAllErrors())
+                t->AddErr(
+                    errMid,
+                    Komunikat(QStringLiteral("Nie wykazano kwoty przychodu uzyskanego za granicą, "
+                                             "pomimo podania kwoty podatku (od przychodów ") +
+                              (b.Art17 ? QStringLiteral("określonych przez organ podatkowy na podstawie "
+                                                        "art. 17 ustawy objętych ryczałtem według stawki ")
+                                       : QString()) +
+                              QString::fromUtf8(b.Tekst) + QStringLiteral(").")));
             continue;
         }
         const Currency l = WartoscWlaczonegoNiePustego(f->*b.L), r = WartoscWlaczonegoNiePustego(f->*b.R);
@@ -908,14 +797,11 @@ void PodatekZagranicaRazem(TPFKwotowe* pBox) {
             straz = fz != Currency() && r != Currency();
             break;
         case sR:
-            straz = r != Currency();
+            straz = r != Currency(); // no division by a zero total
             break;
         case sLF:
             straz = l != Currency() && fz != Currency();
             break;
-        case sBrak:
-            straz = r != Currency();
-            break; // no division by a zero total
         }
         if (!straz) continue;
         const Currency m =

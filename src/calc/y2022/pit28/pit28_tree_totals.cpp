@@ -1781,253 +1781,231 @@ public:
     }
 };
 
+namespace pit28_tree_totals_cpp {
+
+using PPoleSumy = TPFKwotowe* TPIT28::*;
+using PPoleUdzialu = TPFProcent* TPIT28::*;
+template <class T> TPFKwotowe* NowaSuma(TFormNode* pRodzic, const QString& pTytul) {
+    return TFormNode::CreateObj<T>(pRodzic, pTytul);
+}
+template <class T> TPFProcent* NowyUdzial(TFormNode* pRodzic, const QString& pTytul) {
+    return TFormNode::CreateObj<T>(pRodzic, pTytul);
+}
+
+// A total of one rate: the box, its caption's ending and the members of its parts in child order.
+struct TWierszSumy {
+    PPoleSumy Pole;
+    TPFKwotowe* (*Utworz)(TFormNode*, const QString&);
+    const char* Tytul;
+    std::initializer_list<PPoleSumy> Czesci;
+};
+// The share of one rate's total in all revenue; a share without a rate has no caption.
+struct TWierszUdzialu {
+    PPoleUdzialu Pole;
+    TPFProcent* (*Utworz)(TFormNode*, const QString&);
+    const char* Stawka;
+};
+
+// Creation order is the saved order of the boxes.
+const TWierszSumy kSumyStawek[] = {
+    {&TPIT28::PIT28_PrzychRazem20,
+     NowaSuma<TPIT28_PrzychRazem20>,
+     "2%",
+     {&TPIT28::PIT28_pp1PrzychRazem20Polska, &TPIT28::PIT28_pp1PrzychRazem20Zagranica}},
+    {&TPIT28::FPIT28_PrzychRazem30,
+     NowaSuma<TPIT28_PrzychRazem30>,
+     "3%",
+     {&TPIT28::PIT28_pp1PrzychRazem30Polska, &TPIT28::PIT28_pp1PrzychRazem30Zagranica,
+      &TPIT28::PIT28_pp2PrzychRazem30Polska, &TPIT28::PIT28_pp2PrzychRazem30Zagranica}},
+    {&TPIT28::PIT28_PrzychRazem55,
+     NowaSuma<TPIT28_PrzychRazem55>,
+     "5,5%",
+     {&TPIT28::PIT28_pp1PrzychRazem55Polska, &TPIT28::PIT28_pp1PrzychRazem55Zagranica,
+      &TPIT28::PIT28_pp2PrzychRazem55Polska, &TPIT28::PIT28_pp2PrzychRazem55Zagranica}},
+    {&TPIT28::PIT28_PrzychRazemDGiSP85,
+     NowaSuma<TPIT28_PrzychRazemDGiSP85>,
+     "8,5%",
+     {&TPIT28::PIT28_pp1PrzychRazemDGiSP85Polska, &TPIT28::PIT28_pp1PrzychRazemDGiSP85Zagranica,
+      &TPIT28::PIT28_pp2PrzychRazemDGiSP85Polska, &TPIT28::PIT28_pp2PrzychRazemDGiSP85Zagranica}},
+    {&TPIT28::PIT28_PrzychRazem100,
+     NowaSuma<TPIT28_PrzychRazem100>,
+     "10%",
+     {&TPIT28::PIT28_pp1PrzychRazem100Polska, &TPIT28::PIT28_pp1PrzychRazem100Zagranica,
+      &TPIT28::PIT28_pp2PrzychRazem100Polska, &TPIT28::PIT28_pp2PrzychRazem100Zagranica}},
+    {&TPIT28::PIT28_PrzychRazem120,
+     NowaSuma<TPIT28_PrzychRazem120>,
+     "12%",
+     {&TPIT28::PIT28_pp1PrzychRazem120Polska, &TPIT28::PIT28_pp1PrzychRazem120Zagranica,
+      &TPIT28::PIT28_pp2PrzychRazem120Polska, &TPIT28::PIT28_pp2PrzychRazem120Zagranica}},
+    {&TPIT28::PIT28_PrzychRazemDGiSP125,
+     NowaSuma<TPIT28_PrzychRazemDGiSP125>,
+     "12,5%",
+     {&TPIT28::PIT28_pp1PrzychRazemDGiSP125Polska, &TPIT28::PIT28_pp1PrzychRazemDGiSP125Zagranica,
+      &TPIT28::PIT28_pp2PrzychRazemDGiSP125Polska, &TPIT28::PIT28_pp2PrzychRazemDGiSP125Zagranica}},
+    {&TPIT28::PIT28_PrzychRazemNajem125,
+     NowaSuma<TPIT28_PrzychRazemNajem125>,
+     "12,5%",
+     {&TPIT28::PIT28_pp1PrzychRazemNajem125Polska, &TPIT28::PIT28_pp1PrzychRazemNajem125Zagranica}},
+    {&TPIT28::PIT28_PrzychRazem140,
+     NowaSuma<TPIT28_PrzychRazem140>,
+     "14%",
+     {&TPIT28::PIT28_pp1PrzychRazem140Polska, &TPIT28::PIT28_pp1PrzychRazem140Zagranica,
+      &TPIT28::PIT28_pp2PrzychRazem140Polska, &TPIT28::PIT28_pp2PrzychRazem140Zagranica}},
+    {&TPIT28::PIT28_PrzychRazem150,
+     NowaSuma<TPIT28_PrzychRazem150>,
+     "15%",
+     {&TPIT28::PIT28_pp1PrzychRazem150Polska, &TPIT28::PIT28_pp1PrzychRazem150Zagranica,
+      &TPIT28::PIT28_pp2PrzychRazem150Polska, &TPIT28::PIT28_pp2PrzychRazem150Zagranica}},
+    {&TPIT28::PIT28_PrzychRazem170,
+     NowaSuma<TPIT28_PrzychRazem170>,
+     "17%",
+     {&TPIT28::PIT28_pp1PrzychRazem170Polska, &TPIT28::PIT28_pp1PrzychRazem170Zagranica,
+      &TPIT28::PIT28_pp2PrzychRazem170Polska, &TPIT28::PIT28_pp2PrzychRazem170Zagranica}},
+    {&TPIT28::PIT28_PrzychRazemNajem85,
+     NowaSuma<TPIT28_PrzychRazemNajem85>,
+     "8,5%",
+     {&TPIT28::PIT28_pp1PrzychRazemNajem85Polska, &TPIT28::PIT28_pp1PrzychRazemNajem85Zagranica}},
+};
+
+// The captions of 2 % (the produce) and 8,5 % (with a colon) end in their own way.
+const TWierszSumy kSumyArt17[] = {
+    {&TPIT28::PIT28_Przych20art17,
+     NowaSuma<TPIT28_Przych20art17>,
+     "stawki 2% ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych",
+     {&TPIT28::PIT28_pp1Przych20art17Polska, &TPIT28::PIT28_pp1Przych20art17Zagranica,
+      &TPIT28::PIT28_pp2Przych20art17}},
+    {&TPIT28::PIT28_Przych30art17,
+     NowaSuma<TPIT28_Przych30art17>,
+     "stawki 3% z działalności gospodarczej",
+     {&TPIT28::PIT28_pp1Przych30art17SpPolska, &TPIT28::PIT28_pp1Przych30art17InnePolska,
+      &TPIT28::PIT28_pp1Przych30art17SpZagranica, &TPIT28::PIT28_pp1Przych30art17InneZagranica,
+      &TPIT28::PIT28_pp2Przych30art17}},
+    {&TPIT28::PIT28_Przych55art17,
+     NowaSuma<TPIT28_Przych55art17>,
+     "stawki 5,5% z działalności gospodarczej",
+     {&TPIT28::PIT28_pp1Przych55art17SpPolska, &TPIT28::PIT28_pp1Przych55art17InnePolska,
+      &TPIT28::PIT28_pp1Przych55art17SpZagranica, &TPIT28::PIT28_pp1Przych55art17InneZagranica,
+      &TPIT28::PIT28_pp2Przych55art17}},
+    {&TPIT28::PIT28_Przych85art17,
+     NowaSuma<TPIT28_Przych85art17>,
+     "stawki: 8,5% z działalności gospodarczej",
+     {&TPIT28::PIT28_ppPrzych85art17DGSpPolska, &TPIT28::PIT28_ppPrzych85art17DGInnePolska,
+      &TPIT28::PIT28_ppPrzych85art17DGSpZagranica, &TPIT28::PIT28_ppPrzych85art17DGInneZagranica,
+      &TPIT28::PIT28_ppPrzych85art17DoliczenDG}},
+    {&TPIT28::PIT28_Przych100art17,
+     NowaSuma<TPIT28_Przych100art17>,
+     "stawki 10% z działalności gospodarczej",
+     {&TPIT28::PIT28_pp1Przych100art17SpPolska, &TPIT28::PIT28_pp1Przych100art17InnePolska,
+      &TPIT28::PIT28_pp1Przych100art17SpZagranica, &TPIT28::PIT28_pp1Przych100art17InneZagranica,
+      &TPIT28::PIT28_pp2Przych100art17}},
+    {&TPIT28::PIT28_Przych120art17,
+     NowaSuma<TPIT28_Przych120art17>,
+     "stawki 12% z działalności gospodarczej",
+     {&TPIT28::PIT28_pp1Przych120art17SpPolska, &TPIT28::PIT28_pp1Przych120art17InnePolska,
+      &TPIT28::PIT28_pp1Przych120art17SpZagranica, &TPIT28::PIT28_pp1Przych120art17InneZagranica,
+      &TPIT28::PIT28_pp2Przych120art17}},
+    // The 12,5 % box makes its parts in another order.
+    {&TPIT28::PIT28_Przych125art17,
+     NowaSuma<TPIT28_Przych125art17>,
+     "stawki 12,5% z działalności gospodarczej",
+     {&TPIT28::PIT28_pp1Przych125art17SpPolska, &TPIT28::PIT28_pp1Przych125art17SpZagranica,
+      &TPIT28::PIT28_pp1Przych125art17InnePolska, &TPIT28::PIT28_pp1Przych125art17InneZagranica,
+      &TPIT28::PIT28_pp2Przych125art17}},
+    {&TPIT28::PIT28_Przych140art17,
+     NowaSuma<TPIT28_Przych140art17>,
+     "stawki 14% z działalności gospodarczej",
+     {&TPIT28::PIT28_pp1Przych140art17SpPolska, &TPIT28::PIT28_pp1Przych140art17InnePolska,
+      &TPIT28::PIT28_pp1Przych140art17SpZagranica, &TPIT28::PIT28_pp1Przych140art17InneZagranica,
+      &TPIT28::PIT28_pp2Przych140art17}},
+    {&TPIT28::PIT28_Przych170art17,
+     NowaSuma<TPIT28_Przych170art17>,
+     "stawki 17% z działalności gospodarczej",
+     {&TPIT28::PIT28_pp1Przych170art17SpPolska, &TPIT28::PIT28_pp1Przych170art17InnePolska,
+      &TPIT28::PIT28_pp1Przych170art17SpZagranica, &TPIT28::PIT28_pp1Przych170art17InneZagranica,
+      &TPIT28::PIT28_pp2Przych170art17}},
+    {&TPIT28::PIT28_Przych150art17,
+     NowaSuma<TPIT28_Przych150art17>,
+     "stawki 15% z działalności gospodarczej",
+     {&TPIT28::PIT28_pp1Przych150art17SpPolska, &TPIT28::PIT28_pp1Przych150art17InnePolska,
+      &TPIT28::PIT28_pp1Przych150art17SpZagranica, &TPIT28::PIT28_pp1Przych150art17InneZagranica,
+      &TPIT28::PIT28_pp2Przych150art17}},
+};
+
+const TWierszUdzialu kUdzialyStawek[] = {
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem20, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem20>, "2%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem30, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem30>, "3%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem55, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem55>, "5,5%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazemNajem85, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazemNajem85>,
+     "8,5%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem100, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem100>, "10%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem120, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem120>, "12%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazemNajem125,
+     NowyUdzial<TPIT28_UdzialProcentowyPrzychRazemNajem125>, "12,5%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem140, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem140>, "14%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem170, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem170>, "17%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem150, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem150>, "15%"},
+    // The business shares are made without a caption.
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazemDGiSP85, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazemDGiSP85>,
+     nullptr},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazemDGiSP125,
+     NowyUdzial<TPIT28_UdzialProcentowyPrzychRazemDGiSP125>, nullptr},
+};
+
+const TWierszUdzialu kUdzialyArt17[] = {
+    {&TPIT28::PIT28_UdzialProcentowyPrzych20art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych20art17>, "2%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych30art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych30art17>, "3%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych55art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych55art17>, "5,5%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych85art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych85art17>, "8,5%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych100art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych100art17>, "10%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych120art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych120art17>, "12%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych125art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych125art17>,
+     "12,5%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych140art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych140art17>, "14%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych170art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych170art17>, "17%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych150art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych150art17>, "15%"},
+};
+
+// Each total is named and its parts found before the next total is made.
+template <size_t N> void UtworzSumy(TPIT28* f, const TWierszSumy (&pWiersze)[N], const QString& pPoczatek) {
+    for (const TWierszSumy& w : pWiersze) {
+        TPFKwotowe* suma = w.Utworz(f, pPoczatek + QString::fromUtf8(w.Tytul));
+        f->*w.Pole = suma;
+        int i = 0;
+        for (PPoleSumy czesc : w.Czesci)
+            Przypisz(f->*czesc, suma, i++);
+    }
+}
+template <size_t N>
+void UtworzUdzialy(TPIT28* f, const TWierszUdzialu (&pWiersze)[N], const QString& pPoczatek) {
+    for (const TWierszUdzialu& w : pWiersze)
+        f->*w.Pole =
+            w.Utworz(f, w.Stawka ? pPoczatek + QString::fromUtf8(w.Stawka) +
+                                       QStringLiteral(
+                                           " w sumie kwot z poz. Razem - Ogółem przychody i Określone przez "
+                                           "organ podatkowy na podst. art. 17 ustawy - Ogółem przychody")
+                                 : QString());
+}
+
+} // namespace pit28_tree_totals_cpp
+
 // Revenue totals by rate, the revenue determined under art. 17 and the shares of each rate.
 void TPIT28::UtworzPrzychodyRazem() {
-    PIT28_PrzychRazem20 = CreateObj<TPIT28_PrzychRazem20>(this, QStringLiteral("według stawki: 2%"));
-    Przypisz(PIT28_pp1PrzychRazem20Polska, PIT28_PrzychRazem20, 0);
-    Przypisz(PIT28_pp1PrzychRazem20Zagranica, PIT28_PrzychRazem20, 1);
-    FPIT28_PrzychRazem30 = CreateObj<TPIT28_PrzychRazem30>(this, QStringLiteral("według stawki: 3%"));
-    Przypisz(PIT28_pp1PrzychRazem30Polska, FPIT28_PrzychRazem30, 0);
-    Przypisz(PIT28_pp1PrzychRazem30Zagranica, FPIT28_PrzychRazem30, 1);
-    Przypisz(PIT28_pp2PrzychRazem30Polska, FPIT28_PrzychRazem30, 2);
-    Przypisz(PIT28_pp2PrzychRazem30Zagranica, FPIT28_PrzychRazem30, 3);
-    PIT28_PrzychRazem55 = CreateObj<TPIT28_PrzychRazem55>(this, QStringLiteral("według stawki: 5,5%"));
-    Przypisz(PIT28_pp1PrzychRazem55Polska, PIT28_PrzychRazem55, 0);
-    Przypisz(PIT28_pp1PrzychRazem55Zagranica, PIT28_PrzychRazem55, 1);
-    Przypisz(PIT28_pp2PrzychRazem55Polska, PIT28_PrzychRazem55, 2);
-    Przypisz(PIT28_pp2PrzychRazem55Zagranica, PIT28_PrzychRazem55, 3);
-    PIT28_PrzychRazemDGiSP85 =
-        CreateObj<TPIT28_PrzychRazemDGiSP85>(this, QStringLiteral("według stawki: 8,5%"));
-    Przypisz(PIT28_pp1PrzychRazemDGiSP85Polska, PIT28_PrzychRazemDGiSP85, 0);
-    Przypisz(PIT28_pp1PrzychRazemDGiSP85Zagranica, PIT28_PrzychRazemDGiSP85, 1);
-    Przypisz(PIT28_pp2PrzychRazemDGiSP85Polska, PIT28_PrzychRazemDGiSP85, 2);
-    Przypisz(PIT28_pp2PrzychRazemDGiSP85Zagranica, PIT28_PrzychRazemDGiSP85, 3);
-    PIT28_PrzychRazem100 = CreateObj<TPIT28_PrzychRazem100>(this, QStringLiteral("według stawki: 10%"));
-    Przypisz(PIT28_pp1PrzychRazem100Polska, PIT28_PrzychRazem100, 0);
-    Przypisz(PIT28_pp1PrzychRazem100Zagranica, PIT28_PrzychRazem100, 1);
-    Przypisz(PIT28_pp2PrzychRazem100Polska, PIT28_PrzychRazem100, 2);
-    Przypisz(PIT28_pp2PrzychRazem100Zagranica, PIT28_PrzychRazem100, 3);
-    PIT28_PrzychRazem120 = CreateObj<TPIT28_PrzychRazem120>(this, QStringLiteral("według stawki: 12%"));
-    Przypisz(PIT28_pp1PrzychRazem120Polska, PIT28_PrzychRazem120, 0);
-    Przypisz(PIT28_pp1PrzychRazem120Zagranica, PIT28_PrzychRazem120, 1);
-    Przypisz(PIT28_pp2PrzychRazem120Polska, PIT28_PrzychRazem120, 2);
-    Przypisz(PIT28_pp2PrzychRazem120Zagranica, PIT28_PrzychRazem120, 3);
-    PIT28_PrzychRazemDGiSP125 =
-        CreateObj<TPIT28_PrzychRazemDGiSP125>(this, QStringLiteral("według stawki: 12,5%"));
-    Przypisz(PIT28_pp1PrzychRazemDGiSP125Polska, PIT28_PrzychRazemDGiSP125, 0);
-    Przypisz(PIT28_pp1PrzychRazemDGiSP125Zagranica, PIT28_PrzychRazemDGiSP125, 1);
-    Przypisz(PIT28_pp2PrzychRazemDGiSP125Polska, PIT28_PrzychRazemDGiSP125, 2);
-    Przypisz(PIT28_pp2PrzychRazemDGiSP125Zagranica, PIT28_PrzychRazemDGiSP125, 3);
-    PIT28_PrzychRazemNajem125 =
-        CreateObj<TPIT28_PrzychRazemNajem125>(this, QStringLiteral("według stawki: 12,5%"));
-    Przypisz(PIT28_pp1PrzychRazemNajem125Polska, PIT28_PrzychRazemNajem125, 0);
-    Przypisz(PIT28_pp1PrzychRazemNajem125Zagranica, PIT28_PrzychRazemNajem125, 1);
-    PIT28_PrzychRazem140 = CreateObj<TPIT28_PrzychRazem140>(this, QStringLiteral("według stawki: 14%"));
-    Przypisz(PIT28_pp1PrzychRazem140Polska, PIT28_PrzychRazem140, 0);
-    Przypisz(PIT28_pp1PrzychRazem140Zagranica, PIT28_PrzychRazem140, 1);
-    Przypisz(PIT28_pp2PrzychRazem140Polska, PIT28_PrzychRazem140, 2);
-    Przypisz(PIT28_pp2PrzychRazem140Zagranica, PIT28_PrzychRazem140, 3);
-    PIT28_PrzychRazem150 = CreateObj<TPIT28_PrzychRazem150>(this, QStringLiteral("według stawki: 15%"));
-    Przypisz(PIT28_pp1PrzychRazem150Polska, PIT28_PrzychRazem150, 0);
-    Przypisz(PIT28_pp1PrzychRazem150Zagranica, PIT28_PrzychRazem150, 1);
-    Przypisz(PIT28_pp2PrzychRazem150Polska, PIT28_PrzychRazem150, 2);
-    Przypisz(PIT28_pp2PrzychRazem150Zagranica, PIT28_PrzychRazem150, 3);
-    PIT28_PrzychRazem170 = CreateObj<TPIT28_PrzychRazem170>(this, QStringLiteral("według stawki: 17%"));
-    Przypisz(PIT28_pp1PrzychRazem170Polska, PIT28_PrzychRazem170, 0);
-    Przypisz(PIT28_pp1PrzychRazem170Zagranica, PIT28_PrzychRazem170, 1);
-    Przypisz(PIT28_pp2PrzychRazem170Polska, PIT28_PrzychRazem170, 2);
-    Przypisz(PIT28_pp2PrzychRazem170Zagranica, PIT28_PrzychRazem170, 3);
-    PIT28_PrzychRazemNajem85 =
-        CreateObj<TPIT28_PrzychRazemNajem85>(this, QStringLiteral("według stawki: 8,5%"));
-    Przypisz(PIT28_pp1PrzychRazemNajem85Polska, PIT28_PrzychRazemNajem85, 0);
-    Przypisz(PIT28_pp1PrzychRazemNajem85Zagranica, PIT28_PrzychRazemNajem85, 1);
+    using namespace pit28_tree_totals_cpp;
+    UtworzSumy(this, kSumyStawek, QStringLiteral("według stawki: "));
     PIT28_RazemOgolemPrzychody =
         CreateObj<TPIT28_RazemOgolemPrzychody>(this, QStringLiteral("Ogółem przychody"));
-    PIT28_Przych20art17 = CreateObj<TPIT28_Przych20art17>(
-        this, QStringLiteral("Przychód określony przez organ podatkowy na podstawie art. 17 ustawy według "
-                             "stawki 2% ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych"));
-    Przypisz(PIT28_pp1Przych20art17Polska, PIT28_Przych20art17, 0);
-    Przypisz(PIT28_pp1Przych20art17Zagranica, PIT28_Przych20art17, 1);
-    Przypisz(PIT28_pp2Przych20art17, PIT28_Przych20art17, 2);
-    PIT28_Przych30art17 = CreateObj<TPIT28_Przych30art17>(
-        this, QStringLiteral("Przychód określony przez organ podatkowy na podstawie art. 17 ustawy według "
-                             "stawki 3% z działalności gospodarczej"));
-    Przypisz(PIT28_pp1Przych30art17SpPolska, PIT28_Przych30art17, 0);
-    Przypisz(PIT28_pp1Przych30art17InnePolska, PIT28_Przych30art17, 1);
-    Przypisz(PIT28_pp1Przych30art17SpZagranica, PIT28_Przych30art17, 2);
-    Przypisz(PIT28_pp1Przych30art17InneZagranica, PIT28_Przych30art17, 3);
-    Przypisz(PIT28_pp2Przych30art17, PIT28_Przych30art17, 4);
-    PIT28_Przych55art17 = CreateObj<TPIT28_Przych55art17>(
-        this, QStringLiteral("Przychód określony przez organ podatkowy na podstawie art. 17 ustawy według "
-                             "stawki 5,5% z działalności gospodarczej"));
-    Przypisz(PIT28_pp1Przych55art17SpPolska, PIT28_Przych55art17, 0);
-    Przypisz(PIT28_pp1Przych55art17InnePolska, PIT28_Przych55art17, 1);
-    Przypisz(PIT28_pp1Przych55art17SpZagranica, PIT28_Przych55art17, 2);
-    Przypisz(PIT28_pp1Przych55art17InneZagranica, PIT28_Przych55art17, 3);
-    Przypisz(PIT28_pp2Przych55art17, PIT28_Przych55art17, 4);
-    PIT28_Przych85art17 = CreateObj<TPIT28_Przych85art17>(
-        this, QStringLiteral("Przychód określony przez organ podatkowy na podstawie art. 17 ustawy według "
-                             "stawki: 8,5% z działalności gospodarczej"));
-    Przypisz(PIT28_ppPrzych85art17DGSpPolska, PIT28_Przych85art17, 0);
-    Przypisz(PIT28_ppPrzych85art17DGInnePolska, PIT28_Przych85art17, 1);
-    Przypisz(PIT28_ppPrzych85art17DGSpZagranica, PIT28_Przych85art17, 2);
-    Przypisz(PIT28_ppPrzych85art17DGInneZagranica, PIT28_Przych85art17, 3);
-    Przypisz(PIT28_ppPrzych85art17DoliczenDG, PIT28_Przych85art17, 4);
-    PIT28_Przych100art17 = CreateObj<TPIT28_Przych100art17>(
-        this, QStringLiteral("Przychód określony przez organ podatkowy na podstawie art. 17 ustawy według "
-                             "stawki 10% z działalności gospodarczej"));
-    Przypisz(PIT28_pp1Przych100art17SpPolska, PIT28_Przych100art17, 0);
-    Przypisz(PIT28_pp1Przych100art17InnePolska, PIT28_Przych100art17, 1);
-    Przypisz(PIT28_pp1Przych100art17SpZagranica, PIT28_Przych100art17, 2);
-    Przypisz(PIT28_pp1Przych100art17InneZagranica, PIT28_Przych100art17, 3);
-    Przypisz(PIT28_pp2Przych100art17, PIT28_Przych100art17, 4);
-    PIT28_Przych120art17 = CreateObj<TPIT28_Przych120art17>(
-        this, QStringLiteral("Przychód określony przez organ podatkowy na podstawie art. 17 ustawy według "
-                             "stawki 12% z działalności gospodarczej"));
-    Przypisz(PIT28_pp1Przych120art17SpPolska, PIT28_Przych120art17, 0);
-    Przypisz(PIT28_pp1Przych120art17InnePolska, PIT28_Przych120art17, 1);
-    Przypisz(PIT28_pp1Przych120art17SpZagranica, PIT28_Przych120art17, 2);
-    Przypisz(PIT28_pp1Przych120art17InneZagranica, PIT28_Przych120art17, 3);
-    Przypisz(PIT28_pp2Przych120art17, PIT28_Przych120art17, 4);
-    PIT28_Przych125art17 = CreateObj<TPIT28_Przych125art17>(
-        this, QStringLiteral("Przychód określony przez organ podatkowy na podstawie art. 17 ustawy według "
-                             "stawki 12,5% z działalności gospodarczej"));
-    Przypisz(PIT28_pp1Przych125art17SpPolska, PIT28_Przych125art17, 0);
-    Przypisz(PIT28_pp1Przych125art17SpZagranica, PIT28_Przych125art17, 1);
-    Przypisz(PIT28_pp1Przych125art17InnePolska, PIT28_Przych125art17, 2);
-    Przypisz(PIT28_pp1Przych125art17InneZagranica, PIT28_Przych125art17, 3);
-    Przypisz(PIT28_pp2Przych125art17, PIT28_Przych125art17, 4);
-    PIT28_Przych140art17 = CreateObj<TPIT28_Przych140art17>(
-        this, QStringLiteral("Przychód określony przez organ podatkowy na podstawie art. 17 ustawy według "
-                             "stawki 14% z działalności gospodarczej"));
-    Przypisz(PIT28_pp1Przych140art17SpPolska, PIT28_Przych140art17, 0);
-    Przypisz(PIT28_pp1Przych140art17InnePolska, PIT28_Przych140art17, 1);
-    Przypisz(PIT28_pp1Przych140art17SpZagranica, PIT28_Przych140art17, 2);
-    Przypisz(PIT28_pp1Przych140art17InneZagranica, PIT28_Przych140art17, 3);
-    Przypisz(PIT28_pp2Przych140art17, PIT28_Przych140art17, 4);
-    PIT28_Przych170art17 = CreateObj<TPIT28_Przych170art17>(
-        this, QStringLiteral("Przychód określony przez organ podatkowy na podstawie art. 17 ustawy według "
-                             "stawki 17% z działalności gospodarczej"));
-    Przypisz(PIT28_pp1Przych170art17SpPolska, PIT28_Przych170art17, 0);
-    Przypisz(PIT28_pp1Przych170art17InnePolska, PIT28_Przych170art17, 1);
-    Przypisz(PIT28_pp1Przych170art17SpZagranica, PIT28_Przych170art17, 2);
-    Przypisz(PIT28_pp1Przych170art17InneZagranica, PIT28_Przych170art17, 3);
-    Przypisz(PIT28_pp2Przych170art17, PIT28_Przych170art17, 4);
-    PIT28_Przych150art17 = CreateObj<TPIT28_Przych150art17>(
-        this, QStringLiteral("Przychód określony przez organ podatkowy na podstawie art. 17 ustawy według "
-                             "stawki 15% z działalności gospodarczej"));
-    Przypisz(PIT28_pp1Przych150art17SpPolska, PIT28_Przych150art17, 0);
-    Przypisz(PIT28_pp1Przych150art17InnePolska, PIT28_Przych150art17, 1);
-    Przypisz(PIT28_pp1Przych150art17SpZagranica, PIT28_Przych150art17, 2);
-    Przypisz(PIT28_pp1Przych150art17InneZagranica, PIT28_Przych150art17, 3);
-    Przypisz(PIT28_pp2Przych150art17, PIT28_Przych150art17, 4);
+    UtworzSumy(
+        this, kSumyArt17,
+        QStringLiteral("Przychód określony przez organ podatkowy na podstawie art. 17 ustawy według "));
     PIT28_Art17PrzychodyOgolem = CreateObj<TPIT28_Art17PrzychodyOgolem>(
         this, QStringLiteral(
                   "Przychody określone przez organ podatkowy na podstawie art. 17 ustawy Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzychRazem20 = CreateObj<TPIT28_UdzialProcentowyPrzychRazem20>(
-        this,
-        QStringLiteral(
-            "Udział procentowy kwoty z poz. Razem - według stawki: 2% w sumie kwot z poz. Razem - Ogółem "
-            "przychody i Określone przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzychRazem30 = CreateObj<TPIT28_UdzialProcentowyPrzychRazem30>(
-        this,
-        QStringLiteral(
-            "Udział procentowy kwoty z poz. Razem - według stawki: 3% w sumie kwot z poz. Razem - Ogółem "
-            "przychody i Określone przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzychRazem55 = CreateObj<TPIT28_UdzialProcentowyPrzychRazem55>(
-        this,
-        QStringLiteral(
-            "Udział procentowy kwoty z poz. Razem - według stawki: 5,5% w sumie kwot z poz. Razem - Ogółem "
-            "przychody i Określone przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzychRazemNajem85 = CreateObj<TPIT28_UdzialProcentowyPrzychRazemNajem85>(
-        this,
-        QStringLiteral(
-            "Udział procentowy kwoty z poz. Razem - według stawki: 8,5% w sumie kwot z poz. Razem - Ogółem "
-            "przychody i Określone przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzychRazem100 = CreateObj<TPIT28_UdzialProcentowyPrzychRazem100>(
-        this,
-        QStringLiteral(
-            "Udział procentowy kwoty z poz. Razem - według stawki: 10% w sumie kwot z poz. Razem - Ogółem "
-            "przychody i Określone przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzychRazem120 = CreateObj<TPIT28_UdzialProcentowyPrzychRazem120>(
-        this,
-        QStringLiteral(
-            "Udział procentowy kwoty z poz. Razem - według stawki: 12% w sumie kwot z poz. Razem - Ogółem "
-            "przychody i Określone przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzychRazemNajem125 = CreateObj<TPIT28_UdzialProcentowyPrzychRazemNajem125>(
-        this,
-        QStringLiteral(
-            "Udział procentowy kwoty z poz. Razem - według stawki: 12,5% w sumie kwot z poz. Razem - Ogółem "
-            "przychody i Określone przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzychRazem140 = CreateObj<TPIT28_UdzialProcentowyPrzychRazem140>(
-        this,
-        QStringLiteral(
-            "Udział procentowy kwoty z poz. Razem - według stawki: 14% w sumie kwot z poz. Razem - Ogółem "
-            "przychody i Określone przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzychRazem170 = CreateObj<TPIT28_UdzialProcentowyPrzychRazem170>(
-        this,
-        QStringLiteral(
-            "Udział procentowy kwoty z poz. Razem - według stawki: 17% w sumie kwot z poz. Razem - Ogółem "
-            "przychody i Określone przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzychRazem150 = CreateObj<TPIT28_UdzialProcentowyPrzychRazem150>(
-        this,
-        QStringLiteral(
-            "Udział procentowy kwoty z poz. Razem - według stawki: 15% w sumie kwot z poz. Razem - Ogółem "
-            "przychody i Określone przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzychRazemDGiSP85 =
-        CreateObj<TPIT28_UdzialProcentowyPrzychRazemDGiSP85>(this, QString());
-    PIT28_UdzialProcentowyPrzychRazemDGiSP125 =
-        CreateObj<TPIT28_UdzialProcentowyPrzychRazemDGiSP125>(this, QString());
-    PIT28_UdzialProcentowyPrzych20art17 = CreateObj<TPIT28_UdzialProcentowyPrzych20art17>(
-        this,
-        QStringLiteral("Udział procentowy kwoty z poz. Określone przez organ podatkowy na podstawie art. 17 "
-                       "ustawy - według stawki: 2% w sumie kwot z poz. Razem - Ogółem przychody i Określone "
-                       "przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzych30art17 = CreateObj<TPIT28_UdzialProcentowyPrzych30art17>(
-        this,
-        QStringLiteral("Udział procentowy kwoty z poz. Określone przez organ podatkowy na podstawie art. 17 "
-                       "ustawy - według stawki: 3% w sumie kwot z poz. Razem - Ogółem przychody i Określone "
-                       "przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzych55art17 = CreateObj<TPIT28_UdzialProcentowyPrzych55art17>(
-        this,
-        QStringLiteral("Udział procentowy kwoty z poz. Określone przez organ podatkowy na podstawie art. 17 "
-                       "ustawy - według stawki: 5,5% w sumie kwot z poz. Razem - Ogółem przychody i "
-                       "Określone przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzych85art17 = CreateObj<TPIT28_UdzialProcentowyPrzych85art17>(
-        this,
-        QStringLiteral("Udział procentowy kwoty z poz. Określone przez organ podatkowy na podstawie art. 17 "
-                       "ustawy - według stawki: 8,5% w sumie kwot z poz. Razem - Ogółem przychody i "
-                       "Określone przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzych100art17 = CreateObj<TPIT28_UdzialProcentowyPrzych100art17>(
-        this,
-        QStringLiteral("Udział procentowy kwoty z poz. Określone przez organ podatkowy na podstawie art. 17 "
-                       "ustawy - według stawki: 10% w sumie kwot z poz. Razem - Ogółem przychody i Określone "
-                       "przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzych120art17 = CreateObj<TPIT28_UdzialProcentowyPrzych120art17>(
-        this,
-        QStringLiteral("Udział procentowy kwoty z poz. Określone przez organ podatkowy na podstawie art. 17 "
-                       "ustawy - według stawki: 12% w sumie kwot z poz. Razem - Ogółem przychody i Określone "
-                       "przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzych125art17 = CreateObj<TPIT28_UdzialProcentowyPrzych125art17>(
-        this,
-        QStringLiteral("Udział procentowy kwoty z poz. Określone przez organ podatkowy na podstawie art. 17 "
-                       "ustawy - według stawki: 12,5% w sumie kwot z poz. Razem - Ogółem przychody i "
-                       "Określone przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzych140art17 = CreateObj<TPIT28_UdzialProcentowyPrzych140art17>(
-        this,
-        QStringLiteral("Udział procentowy kwoty z poz. Określone przez organ podatkowy na podstawie art. 17 "
-                       "ustawy - według stawki: 14% w sumie kwot z poz. Razem - Ogółem przychody i Określone "
-                       "przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzych170art17 = CreateObj<TPIT28_UdzialProcentowyPrzych170art17>(
-        this,
-        QStringLiteral("Udział procentowy kwoty z poz. Określone przez organ podatkowy na podstawie art. 17 "
-                       "ustawy - według stawki: 17% w sumie kwot z poz. Razem - Ogółem przychody i Określone "
-                       "przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
-    PIT28_UdzialProcentowyPrzych150art17 = CreateObj<TPIT28_UdzialProcentowyPrzych150art17>(
-        this,
-        QStringLiteral("Udział procentowy kwoty z poz. Określone przez organ podatkowy na podstawie art. 17 "
-                       "ustawy - według stawki: 15% w sumie kwot z poz. Razem - Ogółem przychody i Określone "
-                       "przez organ podatkowy na podst. art. 17 ustawy - Ogółem przychody"));
+    UtworzUdzialy(this, kUdzialyStawek,
+                  QStringLiteral("Udział procentowy kwoty z poz. Razem - według stawki: "));
+    UtworzUdzialy(
+        this, kUdzialyArt17,
+        QStringLiteral("Udział procentowy kwoty z poz. Określone przez organ podatkowy na podstawie "
+                       "art. 17 ustawy - według stawki: "));
 }
 
 } // namespace Ex2022::uPIT28
