@@ -1523,26 +1523,6 @@ void TSSER::RecreateZalaczniki(const pugi::xml_node& pNode) {
     TZalacznikKogoData::RecreateZalaczniki(pNode);
     QList<pugi::xml_node> wezly;
     ZbierzWezlyZalacznikow(pNode, wezly);
-    for (const pugi::xml_node& el : wezly) {
-        const QString klasa = QString::fromUtf8(el.name());
-        TFormulDataList* lista = nullptr;
-        TFormNode* zal = nullptr;
-        if (klasa == QLatin1String("TSSEA")) {
-            lista = SSEAy;
-            zal = SSEAy->AddSSEA();
-        } else if (klasa == QLatin1String("TSSERA")) {
-            lista = SSERAy;
-            zal = SSERAy->AddSSERA();
-        } else {
-            continue;
-        }
-        if (zal) {
-            zal->LoadFromNode(el, 0);
-            continue;
-        }
-        // A full list: the node is reported on the return, not dropped silently.
-        if (auto* r = GetContextClass<TPITSkala>())
-            r->ZglosOdrzuconyZalacznik(
-                {klasa, KogoDaneToStr(GetKogoDane()), lista->LastError(), lista->LastErrorMessage()});
-    }
+    // A refusal is kept on the return, with the annexes it refused itself.
+    OdtworzZalaczniki(this, wezly, {{QStringLiteral("TSSEA"), SSEAy}, {QStringLiteral("TSSERA"), SSERAy}});
 }

@@ -1699,13 +1699,12 @@ void TNIP7::RecreateZalaczniki() {
     const pugi::xml_node el = WezelXML();
     using nip7_nested_lists::ElementDziecka;
     using nip7_nested_lists::OdtworzElementy;
-    OdtworzElementy(FNIP7IdZagrList, ElementDziecka(this, el, FNIP7IdZagrList), QStringLiteral("TNIP7IdZagr"),
-                    [this] { return FNIP7IdZagrList->AddNIP7IdZagr(); });
+    OdtworzElementy(FNIP7IdZagrList, ElementDziecka(this, el, FNIP7IdZagrList),
+                    QStringLiteral("TNIP7IdZagr"));
     OdtworzElementy(FNIP7AdrDzialList, ElementDziecka(this, el, FNIP7AdrDzialList),
-                    QStringLiteral("TNIP7AdrDzial"), [this] { return FNIP7AdrDzialList->AddNIP7AdrDzial(); });
+                    QStringLiteral("TNIP7AdrDzial"));
     OdtworzElementy(FNIP7RachDzialList, ElementDziecka(this, el, FNIP7RachDzialList),
-                    QStringLiteral("TNIP7RachDzial"),
-                    [this] { return FNIP7RachDzialList->AddNIP7RachDzial(); });
+                    QStringLiteral("TNIP7RachDzial"));
 }
 
 void TNIP7::DoCheckErrors() {

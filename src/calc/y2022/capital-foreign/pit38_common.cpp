@@ -171,22 +171,9 @@ void UtrzymajUwage(TPFTekst* pTekst, TPFKwotowe* pRoznica, const QString& pUwaga
 
 void OdtworzZalaczniki(TFormularzKogoData* pForm, TFormulDataList* pZG, TFormulDataList* pORDZU,
                        TFormulDataList* pUSPW) {
-    OdtworzZalaczniki(pForm, {{QStringLiteral("TPITZG"), pZG},
-                              {QStringLiteral("TORDZU"), pORDZU},
-                              {QStringLiteral("TUSPW"), pUSPW}});
-}
-
-void OdtworzZalaczniki(TFormularzKogoData* pForm, const QList<QPair<QString, TFormulDataList*>>& pListy) {
-    QList<pugi::xml_node> wezly;
-    pForm->ZbierzWezlyZalacznikow(pForm->WezelXML(), wezly);
-    for (const pugi::xml_node& el : wezly) {
-        const QString nazwa = QString::fromLatin1(el.name());
-        TFormulDataList* lista = nullptr;
-        for (const auto& l : pListy)
-            if (l.first == nazwa) lista = l.second;
-        if (!lista) continue;
-        if (TFormNode* zal = lista->AddItem()) zal->LoadFromNode(el, 0);
-    }
+    ::OdtworzZalaczniki(pForm, {{QStringLiteral("TPITZG"), pZG},
+                                {QStringLiteral("TORDZU"), pORDZU},
+                                {QStringLiteral("TUSPW"), pUSPW}});
 }
 
 } // namespace Ex2022::UPIT38

@@ -79,7 +79,5 @@ void UtrzymajUwage(TPFTekst* pTekst, TPFKwotowe* pRoznica, const QString& pUwaga
 // Rebuilds the saved PIT/ZG, ORD-ZU and US-PW annexes of a return through its lists.
 void OdtworzZalaczniki(TFormularzKogoData* pForm, TFormulDataList* pZG, TFormulDataList* pORDZU,
                        TFormulDataList* pUSPW);
-// The same with the annex class names given: each saved annex goes into the list of its class.
-void OdtworzZalaczniki(TFormularzKogoData* pForm, const QList<QPair<QString, TFormulDataList*>>& pListy);
 
 } // namespace Ex2022::UPIT38

@@ -633,9 +633,9 @@ int TPITCFC::LiczbaORDZU() {
 
 void TPITCFC::RecreateZalaczniki() {
     TFormularzKogoData::RecreateZalaczniki();
-    UPIT38::OdtworzZalaczniki(this, {{QStringLiteral("TPITCFI"), PITCFIy},
-                                     {QStringLiteral("TORDZU"), ORDZUy},
-                                     {QStringLiteral("TUSPW"), USPWy}});
+    ::OdtworzZalaczniki(this, {{QStringLiteral("TPITCFI"), PITCFIy},
+                               {QStringLiteral("TORDZU"), ORDZUy},
+                               {QStringLiteral("TUSPW"), USPWy}});
 }
 
 TFormNode* TPITCFC::AdresZamieszkaniaIdentyfikacji() {

@@ -432,18 +432,11 @@ void TPITDZ::RecreateZalaczniki() {
     TFormularzKogoData::RecreateZalaczniki();
     const pugi::xml_node el = WezelXML();
     using namespace nip7_nested_lists;
-    OdtworzElementy(PITDZy, ElementDziecka(this, el, PITDZy), QStringLiteral("TPITDZ"),
-                    [this] { return PITDZy->AddPITDZ(); });
-    const pugi::xml_node ordzu = ElementDziecka(this, el, ORDZUy);
-    for (pugi::xml_node z = ordzu.first_child(); z; z = z.next_sibling()) {
-        if (QString::fromUtf8(z.name()) != QLatin1String("TORDZU")) continue;
-        TFormNode* zal = ORDZUy->AddItem();
-        if (!zal) {
-            OdrzucElement(ORDZUy, z, ORDZUy->LastError(), ORDZUy->LastErrorMessage());
-            continue;
-        }
-        zal->LoadFromNode(z);
-    }
+    OdtworzElementy(PITDZy, ElementDziecka(this, el, PITDZy), QStringLiteral("TPITDZ"));
+    QList<pugi::xml_node> zalaczniki;
+    for (pugi::xml_node z : ElementDziecka(this, el, ORDZUy).children())
+        zalaczniki.append(z);
+    OdtworzZalaczniki(this, zalaczniki, {{QStringLiteral("TORDZU"), ORDZUy}});
 }
 
 void TPITDZ::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {

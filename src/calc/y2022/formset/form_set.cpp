@@ -305,7 +305,7 @@ TFormularzKogoData* TZestawFormularzy::AddForm(const QString& pKlasa, TKogoDane 
             RemoveChild(made);
             made->Free();
         }
-        SetLastError(4, kMsgNieznanaKlasa);
+        SetLastError(kOdrzucenieBrakListy, kMsgNieznanaKlasa);
         return nullptr;
     }
     AddItem(form);
@@ -570,6 +570,13 @@ void TZestawFormularzy::SaveToDocument(pugi::xml_document& pDocument) {
     SaveNodeSnapshot(this, pDocument);
 }
 
+QList<TOdrzuconyElement> TZestawFormularzy::OdrzuconeFormularze() const {
+    QList<TOdrzuconyElement> wynik = FOdrzucone;
+    for (int i = 0; i < FormCount(); ++i)
+        wynik.append(FormAt(i)->OdrzuconeZalaczniki());
+    return wynik;
+}
+
 void TZestawFormularzy::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     TGlobalSettings* gs = GlobalSettings();
     if (!gs->LoadingData()) {
@@ -594,7 +601,7 @@ void TZestawFormularzy::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
         const TKogoDane kogo = StrToKogoDane(kogoText);
         if (kogo == kdUndef) {
             // A damaged person code must not put the form in someone's list.
-            FOdrzucone.append({klasa, kogoText, 5, kMsgZlaOsoba});
+            FOdrzucone.append({klasa, kogoText, kOdrzucenieOsoba, kMsgZlaOsoba});
             continue;
         }
         try {
@@ -602,7 +609,7 @@ void TZestawFormularzy::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
                 FOdrzucone.append({klasa, kogoText, LastError(), LastErrorMessage()});
         } catch (const ERycoError& e) {
             // A damaged form element loses that form only; the rest of the settlement still loads.
-            FOdrzucone.append({klasa, kogoText, 6, kMsgUszkodzony.arg(e.Message())});
+            FOdrzucone.append({klasa, kogoText, kOdrzucenieUszkodzony, kMsgUszkodzony.arg(e.Message())});
         }
     }
 }

@@ -27,14 +27,6 @@ enum TEnumRodzajRozliczenia : uint8_t {
     rroUndefined = 4,
 };
 
-// A form the set refused while loading a settlement, kept so the settlement can tell the user.
-struct TOdrzuconyFormularz {
-    QString Klasa;
-    QString KogoData; // the person code as read from the element
-    int Kod = 0;      // FLastError of AddForm; 4 for an unknown class, 5 for a bad person code
-    QString Powod;
-};
-
 class TZestawFormularzy : public TCustomZestawFormularzy {
 public:
     TZestawFormularzy(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption);
@@ -131,10 +123,9 @@ public:
     pugi::xml_node CreateNode(pugi::xml_node& pParent) override;
     // The set with all its forms as the document element of pDocument.
     void SaveToDocument(pugi::xml_document& pDocument);
-    // What the last load refused (class, person, reason); cleared when a load starts.
-    const QList<TOdrzuconyFormularz>& OdrzuconeFormularze() const { return FOdrzucone; }
-    // A form or annex that a loaded form could not rebuild into one of its own lists.
-    void ZglosOdrzucony(const TOdrzuconyFormularz& pOdrzucony) { FOdrzucone.append(pOdrzucony); }
+    // What the last load refused, so the settlement can tell the user: the forms the set refused (cleared
+    // when a load starts), then what each form refused of its own annexes and nested forms.
+    QList<TOdrzuconyElement> OdrzuconeFormularze() const;
 
     // --- address boxes that register themselves (not owned) ---
     QList<TFormNode*>& ListaDanychAdresowych() { return FListaDanychAdresowych; }
@@ -188,7 +179,8 @@ private:
     // The kind given at construction (the base's FRodzajRozliczenia is the kind box).
     TEnumRodzajRozliczenia FRodzajRozliczeniaStartowy;
     QString FFileName;
-    QList<TOdrzuconyFormularz> FOdrzucone;
+    friend void ZglosOdrzucenie(TFormNode* pGdzie, const TOdrzuconyElement& pOdrzucony);
+    QList<TOdrzuconyElement> FOdrzucone;
     QList<TFormNode*> FListaDanychAdresowych;
     bool FBuforDanychIdentyfikacyjnychAktywny = false;
     bool FKomunikatyDanychIdentyfikacyjnychAktywne = true;

@@ -2,6 +2,7 @@
 // Person-bound bases of the 2022 returns, information forms, annexes and annex lists.
 
 #include "calc/framework/form_bases.h"
+#include "calc/y2022/formset/annex_reload.h"
 
 #include <QList>
 #include <pugixml.hpp>
@@ -26,6 +27,14 @@ public:
     // Every annex element under the element, in document order; annexes nested in annexes excluded.
     virtual void ZbierzWezlyZalacznikow(const pugi::xml_node& pNode, QList<pugi::xml_node>& pList);
     bool OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormularz() override;
+
+    // What this form, its annexes and its nested forms could not rebuild from the saved element
+    // (annex_reload.h).
+    const QList<TOdrzuconyElement>& OdrzuconeZalaczniki() const { return FOdrzuconeZalaczniki; }
+
+private:
+    friend void ZglosOdrzucenie(TFormNode* pGdzie, const TOdrzuconyElement& pOdrzucony);
+    QList<TOdrzuconyElement> FOdrzuconeZalaczniki;
 };
 
 // Annexes: the items of a return's annex lists.

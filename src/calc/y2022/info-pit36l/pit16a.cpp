@@ -147,19 +147,7 @@ TFormNode* TPIT16A::AddORDZU() {
 
 void TPIT16A::RecreateZalaczniki() {
     TFormularzKogoData::RecreateZalaczniki();
-    QList<pugi::xml_node> wezly;
-    ZbierzWezlyZalacznikow(WezelXML(), wezly);
-    for (const pugi::xml_node& el : wezly) {
-        if (QLatin1String(el.name()) != QLatin1String("TORDZU")) continue;
-        TFormNode* zal = AddORDZU();
-        if (!zal) {
-            // A refused annex is reported, never loaded into nothing.
-            FOdrzuconeZalaczniki.append({QStringLiteral("TORDZU"), ORDZUy ? ORDZUy->LastError() : 4,
-                                         ORDZUy ? ORDZUy->LastErrorMessage() : QString()});
-            continue;
-        }
-        zal->LoadFromNode(el);
-    }
+    OdtworzZalaczniki(this, {{QStringLiteral("TORDZU"), ORDZUy}});
 }
 
 void TPIT16A::InitializeChilds() {

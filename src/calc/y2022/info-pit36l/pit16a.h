@@ -16,13 +16,6 @@ class TCustomCelZlozeniaFormularza;
 
 namespace Ex2022::UPIT16A {
 
-// An ORD-ZU annex the declaration could not recreate while a settlement was loaded.
-struct TOdrzuconyZalacznik {
-    QString Klasa;
-    int Kod = 0; // the list's error
-    QString Powod;
-};
-
 class TPIT16A : public TFormularzKogoData, public IORDZUy {
 public:
     using TFormularzKogoData::TFormularzKogoData;
@@ -30,7 +23,6 @@ public:
     bool IsKorekta() override;
     int LiczbaORDZU() override;
     void RecreateZalaczniki() override;
-    const QList<TOdrzuconyZalacznik>& OdrzuconeZalaczniki() const { return FOdrzuconeZalaczniki; }
     // Adds an ORD-ZU annex at the end; nullptr, with the list's error, when it is refused.
     TFormNode* AddORDZU();
 
@@ -49,9 +41,6 @@ public:
 
 protected:
     void InitializeChilds() override;
-
-private:
-    QList<TOdrzuconyZalacznik> FOdrzuconeZalaczniki;
 };
 
 } // namespace Ex2022::UPIT16A

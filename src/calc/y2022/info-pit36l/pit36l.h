@@ -45,13 +45,6 @@ class TPIT36L_RycoZ;
 class TPIT36L_RycoBR;
 class TKwotaCNieujemnaMonthArray;
 
-// An annex the return could not recreate while a settlement was loaded.
-struct TOdrzuconyZalacznikPIT36L {
-    QString Klasa;
-    int Kod = 0;
-    QString Powod;
-};
-
 class TPIT36L : public TFormularzKogoData,
                 public Ex2022::IZalacznikiPITOPITD,
                 public Ex2022::IORDZUy,
@@ -86,7 +79,6 @@ public:
     TPoleFormularza* Pole5LatZwolnienie() override;
     TPoleFormularza* PoleRokZwolnienia() override;
 
-    const QList<TOdrzuconyZalacznikPIT36L>& OdrzuconeZalaczniki() const { return FOdrzuconeZalaczniki; }
     // The boxes left empty in each variant (data of the form; the field maps and e-filing read them).
     const QList<TFormNode*>& ListaNieWypelnianychPolPIT36L() const { return FListaNieWypelnianychPolPIT36L; }
     const QList<TFormNode*>& ListaNieWypelnianychPolPIT36LS() const {
@@ -320,7 +312,6 @@ private:
 
     QList<TFormNode*> FListaNieWypelnianychPolPIT36L;
     QList<TFormNode*> FListaNieWypelnianychPolPIT36LS;
-    QList<TOdrzuconyZalacznikPIT36L> FOdrzuconeZalaczniki;
 };
 
 } // namespace Ex2022::uPIT36L

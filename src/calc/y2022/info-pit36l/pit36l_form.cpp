@@ -330,36 +330,20 @@ bool TPIT36L::CzyWypelnionePola() {
 
 void TPIT36L::RecreateZalaczniki() {
     TFormularzKogoData::RecreateZalaczniki();
-    QList<pugi::xml_node> wezly;
-    ZbierzWezlyZalacznikow(WezelXML(), wezly);
-    const QList<QPair<QString, TFormulDataList*>> listy = {{QStringLiteral("TPITB"), PIT36L_RycoB},
-                                                           {QStringLiteral("TPITBR"), PIT36L_RycoBR},
-                                                           {QStringLiteral("TPITZG"), PIT36L_RycoZG},
-                                                           {QStringLiteral("TPITZ"), PIT36L_RycoZ},
-                                                           {QStringLiteral("TPITDS"), PIT36L_RycoDS},
-                                                           {QStringLiteral("TORDZU"), ORDZUy},
-                                                           {QStringLiteral("TUSPW"), USPWy},
-                                                           {QStringLiteral("TPITO"), PIT36L_RycoO},
-                                                           {QStringLiteral("TPITIP"), PIT36L_RycoIP},
-                                                           {QStringLiteral("TPITPM"), PIT36L_RycoPM},
-                                                           {QStringLiteral("TPITNZI"), PIT36L_RycoNZI},
-                                                           {QStringLiteral("TPITMIT"), PIT36L_RycoMIT},
-                                                           {QStringLiteral("TPITSE"), PIT36L_RycoSE},
-                                                           {QStringLiteral("TPITWZ"), PIT36L_RycoWZ}};
-    for (const pugi::xml_node& el : wezly) {
-        const QString nazwa = QString::fromUtf8(el.name());
-        TFormulDataList* lista = nullptr;
-        for (const auto& l : listy)
-            if (l.first == nazwa) lista = l.second;
-        if (!lista) continue;
-        TFormNode* zal = lista->AddItem();
-        // A refused annex is reported, never loaded into nothing.
-        if (!zal) {
-            FOdrzuconeZalaczniki.append({nazwa, lista->LastError(), lista->LastErrorMessage()});
-            continue;
-        }
-        zal->LoadFromNode(el, 0);
-    }
+    OdtworzZalaczniki(this, {{QStringLiteral("TPITB"), PIT36L_RycoB},
+                             {QStringLiteral("TPITBR"), PIT36L_RycoBR},
+                             {QStringLiteral("TPITZG"), PIT36L_RycoZG},
+                             {QStringLiteral("TPITZ"), PIT36L_RycoZ},
+                             {QStringLiteral("TPITDS"), PIT36L_RycoDS},
+                             {QStringLiteral("TORDZU"), ORDZUy},
+                             {QStringLiteral("TUSPW"), USPWy},
+                             {QStringLiteral("TPITO"), PIT36L_RycoO},
+                             {QStringLiteral("TPITIP"), PIT36L_RycoIP},
+                             {QStringLiteral("TPITPM"), PIT36L_RycoPM},
+                             {QStringLiteral("TPITNZI"), PIT36L_RycoNZI},
+                             {QStringLiteral("TPITMIT"), PIT36L_RycoMIT},
+                             {QStringLiteral("TPITSE"), PIT36L_RycoSE},
+                             {QStringLiteral("TPITWZ"), PIT36L_RycoWZ}});
 }
 
 void TPIT36L::UtworzDaneIdentyfikacyjne(const QString& pCaption) {

@@ -42,13 +42,6 @@ class TRyco28B;
 class TPIT28_RycoD;
 class TPIT28_Ryco2K;
 
-// An annex the return could not recreate while a settlement was loaded.
-struct TOdrzuconyZalacznikPIT28 {
-    QString Klasa;
-    int Kod = 0;
-    QString Powod;
-};
-
 class TPIT28 : public TFormularzKogoData,
                public IWypelnionePolaZeznania,
                public Ex2022::IZalacznikiPITOPITD,
@@ -85,7 +78,6 @@ public:
     // The boxes of the 6 % base: total revenue and Art. 17 revenue.
     QStringList NumeryPolPodstawy6Proc(TKogoDane pKogo) override;
 
-    const QList<TOdrzuconyZalacznikPIT28>& OdrzuconeZalaczniki() const { return FOdrzuconeZalaczniki; }
     // The boxes left empty in each variant (data of the form; the field maps and e-filing read them).
     const QList<TFormNode*>& ListaNIEwypenianychNaPIT28() const { return FListaNIEwypenianychNaPIT28; }
     const QList<TFormNode*>& ListaNIEwypenianychNaPIT28S() const { return FListaNIEwypenianychNaPIT28S; }
@@ -835,7 +827,6 @@ private:
 
     QList<TFormNode*> FListaNIEwypenianychNaPIT28;
     QList<TFormNode*> FListaNIEwypenianychNaPIT28S;
-    QList<TOdrzuconyZalacznikPIT28> FOdrzuconeZalaczniki;
 };
 
 } // namespace Ex2022::uPIT28

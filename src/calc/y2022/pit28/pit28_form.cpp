@@ -687,27 +687,14 @@ bool TPIT28::CzyWypelnionePola() {
 
 void TPIT28::RecreateZalaczniki() {
     TFormularzKogoData::RecreateZalaczniki();
-    QList<pugi::xml_node> wezly;
-    ZbierzWezlyZalacznikow(WezelXML(), wezly);
-    const QList<QPair<QString, TFormulDataList*>> listy = {
-        {QStringLiteral("TPIT28A"), PIT28_Ryco28A}, {QStringLiteral("TPIT28B"), PIT28_Ryco28B},
-        {QStringLiteral("TPITD"), PIT28_RycoD},     {QStringLiteral("TPIT2K"), PIT28_Ryco2K},
-        {QStringLiteral("TPITO"), PIT28_RycoO},     {QStringLiteral("TORDZU"), ORDZUy},
-        {QStringLiteral("TUSPW"), USPWy},           {QStringLiteral("TPITWZR"), PITWZRy}};
-    for (const pugi::xml_node& el : wezly) {
-        const QString nazwa = QString::fromUtf8(el.name());
-        TFormulDataList* lista = nullptr;
-        for (const auto& l : listy)
-            if (l.first == nazwa) lista = l.second;
-        if (!lista) continue;
-        TFormNode* zal = lista->AddItem();
-        // A refused annex is reported, never loaded into nothing.
-        if (!zal) {
-            FOdrzuconeZalaczniki.append({nazwa, lista->LastError(), lista->LastErrorMessage()});
-            continue;
-        }
-        zal->LoadFromNode(el, 0);
-    }
+    OdtworzZalaczniki(this, {{QStringLiteral("TPIT28A"), PIT28_Ryco28A},
+                             {QStringLiteral("TPIT28B"), PIT28_Ryco28B},
+                             {QStringLiteral("TPITD"), PIT28_RycoD},
+                             {QStringLiteral("TPIT2K"), PIT28_Ryco2K},
+                             {QStringLiteral("TPITO"), PIT28_RycoO},
+                             {QStringLiteral("TORDZU"), ORDZUy},
+                             {QStringLiteral("TUSPW"), USPWy},
+                             {QStringLiteral("TPITWZR"), PITWZRy}});
 }
 
 void TPIT28::UtworzListy() {

@@ -121,14 +121,6 @@ private:
     TKogoDane FKogo;
 };
 
-// An annex the return could not recreate while a settlement was loaded.
-struct TOdrzuconyZalacznik {
-    QString Klasa;
-    QString KogoData; // the person code as read
-    int Kod = 0;      // the list's error; 5 for a missing or unknown person code
-    QString Powod;
-};
-
 namespace Ex2022::UPITClasses {
 class TRodzajKorekty;
 class TCelZlozeniaFormularza;
@@ -197,11 +189,6 @@ public:
     // Recreates the annexes of the element being loaded in their lists (called while the return is built
     // from a saved element).
     void RecreateZalaczniki() override;
-    const QList<TOdrzuconyZalacznik>& OdrzuconeZalaczniki() const { return FOdrzuconeZalaczniki; }
-    // An annex nested in an annex that its list refused while loading.
-    void ZglosOdrzuconyZalacznik(const TOdrzuconyZalacznik& pOdrzucony) {
-        FOdrzuconeZalaczniki.append(pOdrzucony);
-    }
 
     void SetKalkulatorHPN(bool Value);
 
@@ -324,7 +311,6 @@ private:
 
     TPITSkalaPodatnik* FPitPodatnik = nullptr;
     TPITSkalaPodatnik* FPitMalznek = nullptr;
-    QList<TOdrzuconyZalacznik> FOdrzuconeZalaczniki;
 };
 
 // Spouse-data message on one box of the return (check pass only).

@@ -234,18 +234,6 @@ void KontrolaSumyPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujemna* pK
 void TPITSkala::RecreateZalaczniki() {
     QList<pugi::xml_node> wezly;
     ZbierzWezlyZalacznikow(WezelXML(), wezly);
-    // Every list adds through its own rules, so a refused annex is reported with the list's reason.
-    auto odtworz = [this](TFormulDataList* pLista, const pugi::xml_node& pEl, const QString& pKlasa,
-                          const QString& pKogo) {
-        TFormNode* zal = pLista ? pLista->AddItem() : nullptr;
-        if (!zal) {
-            FOdrzuconeZalaczniki.append({pKlasa, pKogo, pLista ? pLista->LastError() : 4,
-                                         pLista ? pLista->LastErrorMessage() : QString()});
-            return;
-        }
-        // The annex loads its children and its own annexes from its element.
-        zal->LoadFromNode(pEl);
-    };
     auto naOsobe = [this](const QString& k, TKogoDane kogo) -> TSkalaListaZalacznikow* {
         if (k == QLatin1String("TPITB")) return RycoB->RycoBOsoby(kogo);
         if (k == QLatin1String("TPITBR")) return RycoBR->RycoBROsoby(kogo);
@@ -275,7 +263,7 @@ void TPITSkala::RecreateZalaczniki() {
         else if (klasa == QLatin1String("TUSPW"))
             jedna = USPWy;
         if (jedna) {
-            odtworz(jedna, el, klasa, QString());
+            OdtworzZalacznik(this, jedna, el);
             continue;
         }
         if (!naOsobe(klasa, kdPod))
@@ -284,13 +272,12 @@ void TPITSkala::RecreateZalaczniki() {
         const TKogoDane kogo = StrToKogoDane(kogoTekst);
         if (kogo != kdPod && kogo != kdMal) {
             // A damaged person code must not put the annex into the other person's list.
-            FOdrzuconeZalaczniki.append(
-                {klasa, kogoTekst, 5, QStringLiteral("Nierozpoznana osoba, której dotyczy załącznik")});
+            ZglosOdrzucenie(this, {klasa, kogoTekst, kOdrzucenieOsoba,
+                                   QStringLiteral("Nierozpoznana osoba, której dotyczy załącznik")});
             continue;
         }
-        odtworz(naOsobe(klasa, kogo), el, klasa, kogoTekst);
+        OdtworzZalacznik(this, naOsobe(klasa, kogo), el);
     }
     for (const pugi::xml_node& el : wezly)
-        if (QLatin1String(el.name()) == QLatin1String("TPIT2K"))
-            odtworz(Ryco2K, el, QStringLiteral("TPIT2K"), QString());
+        if (QLatin1String(el.name()) == QLatin1String("TPIT2K")) OdtworzZalacznik(this, Ryco2K, el);
 }

@@ -147,7 +147,7 @@ TEST_F(Apap, FormsBeyondTheLimitAndUnderANestedFormAreRefusedAndReported) {
     EXPECT_EQ(g->APAPy->Count(), 99);
     EXPECT_EQ(static_cast<TAPAP*>(g->APAPy->GetItem(0))->GetKogoDane(), kdPod);
     QStringList powody;
-    for (const TOdrzuconyFormularz& o : k->OdrzuconeFormularze())
+    for (const TOdrzuconyElement& o : k->OdrzuconeFormularze())
         powody << o.Powod;
     EXPECT_EQ(
         powody.count(QStringLiteral("Do informacji APA-P można dołączyć najwyżej 99 formularzy APA-P.")), 1);

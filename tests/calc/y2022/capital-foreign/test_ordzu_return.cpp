@@ -124,8 +124,8 @@ TEST_F(OrdZu, SecondSavedStatementIsRefusedAndReportedTheRestLoads) {
     EXPECT_EQ(w->USPWy->Count(), 1);
     EXPECT_EQ(w->RycoM->RycoMOsoby(kdPod)->Count(), 1);
     ASSERT_EQ(w->OdrzuconeZalaczniki().size(), 2);
-    QHash<QString, TOdrzuconyZalacznik> odrzucone;
-    for (const TOdrzuconyZalacznik& o : w->OdrzuconeZalaczniki())
+    QHash<QString, TOdrzuconyElement> odrzucone;
+    for (const TOdrzuconyElement& o : w->OdrzuconeZalaczniki())
         odrzucone.insert(o.Klasa, o);
     ASSERT_TRUE(odrzucone.contains("TORDZU") && odrzucone.contains("TPITM"));
     EXPECT_EQ(odrzucone["TORDZU"].Kod, 2);
@@ -134,6 +134,33 @@ TEST_F(OrdZu, SecondSavedStatementIsRefusedAndReportedTheRestLoads) {
     EXPECT_EQ(odrzucone["TPITM"].KogoData, "7");
     PrzeliczBezSprawdzaniaWszystkiego(kopia);
     EXPECT_TRUE(w->IsKorekta());
+}
+
+// The PIT-38 family rebuilt its annexes without a report: a refused second statement vanished unnoticed.
+TEST_F(OrdZu, SecondSavedStatementOnPIT38IsReported) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    auto* f = static_cast<TPIT38*>(z->AddForm(QStringLiteral("TPIT38"), kdPod));
+    ASSERT_NE(f, nullptr);
+    Dodaj(f->ORDZUy)->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue(QStringLiteral("pierwsze"));
+    Przelicz(z);
+    pugi::xml_document doc;
+    z->SaveToDocument(doc);
+    pugi::xml_node el =
+        doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TORDZU"; });
+    ASSERT_TRUE(el);
+    el.parent().insert_copy_after(el, el);
+
+    TZestawFormularzy* kopia = Zestaw(rroPodatnika);
+    kopia->LoadFromNode(doc.document_element());
+    ASSERT_EQ(kopia->FormCount(), 1);
+    auto* w = dynamic_cast<TPIT38*>(kopia->FormAt(0));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->ORDZUy->Count(), 1);
+    EXPECT_EQ(static_cast<TORDZU*>(w->ORDZUy->GetItem(0))->ORDZU_UzasadnPrzyczynZlozeniaKorekty->GetValue(),
+              "pierwsze");
+    ASSERT_EQ(w->OdrzuconeZalaczniki().size(), 1);
+    EXPECT_EQ(w->OdrzuconeZalaczniki()[0].Klasa, "TORDZU");
+    EXPECT_EQ(w->OdrzuconeZalaczniki()[0].Kod, 2);
 }
 
 } // namespace test_ordzu_return

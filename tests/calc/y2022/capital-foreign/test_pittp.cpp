@@ -189,7 +189,7 @@ TEST_F(PitTp, ReportsBeyondTheLimitAndUnderANestedReportAreRefusedAndReported) {
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->RycoTPNew->Count(), TRycoTPNew::kLimit);
     int pelna = 0, zagniezdzone = 0;
-    for (const TOdrzuconyFormularz& o : k->OdrzuconeFormularze()) {
+    for (const TOdrzuconyElement& o : k->OdrzuconeFormularze()) {
         EXPECT_EQ(o.Klasa, "TPITTPNew");
         EXPECT_EQ(o.Kod, 2);
         if (o.Powod == QStringLiteral("Sprawozdanie PIT/TP może objąć najwyżej 998 dalszych podmiotów."))
