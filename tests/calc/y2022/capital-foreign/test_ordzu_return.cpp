@@ -142,7 +142,7 @@ TEST_F(OrdZu, SecondSavedStatementOnPIT38IsReported) {
     auto* f = static_cast<TPIT38*>(z->AddForm(QStringLiteral("TPIT38"), kdPod));
     ASSERT_NE(f, nullptr);
     Dodaj(f->ORDZUy)->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue(QStringLiteral("pierwsze"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     z->SaveToDocument(doc);
     pugi::xml_node el =
