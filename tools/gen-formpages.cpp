@@ -315,6 +315,9 @@ struct TCell {
 struct TPage {
     QString Bg, Cf, Dt;
     std::vector<TCIFRecord> Records;
+    // The sections whose title stands on the page, with the title's top, and the end of what it holds.
+    std::vector<std::pair<int, double>> Sections;
+    double Bottom = kTop;
 };
 
 constexpr double kTextSize = 17, kLineStep = 21, kHeadSize = 22, kHeadStep = 28;
@@ -322,14 +325,35 @@ constexpr double kOption = 30;
 
 class TWriter {
 public:
-    TWriter(QString Title, QString Symbol, int Pages, bool FooterBox)
-        : FTitle(std::move(Title)), FSymbol(std::move(Symbol)), FPlanned(Pages), FFooterBox(FooterBox) {}
+    TWriter(QString Title, QString Symbol, int Pages, bool FooterBox, int BreakBefore = -1)
+        : FTitle(std::move(Title)), FSymbol(std::move(Symbol)), FPlanned(Pages), FFooterBox(FooterBox),
+          FBreakBefore(BreakBefore) {}
+
+    // Ends the layout: the last row and a title without rows are drawn.
+    void Finish() {
+        Flush();
+        if (!FPending.isEmpty()) Pending(0);
+    }
+    int PageCount() const { return int(FPages.size()); }
+
+    // A last page filled less than a quarter deep reads as a leftover (the signatures alone on a page) when
+    // the last section that starts lower on the page before would fit on it as well: that section, to start
+    // on a new page instead; -1 when the pages stand as they are.
+    int LeftoverBreak() const {
+        if (FPages.size() < 2 || FY - kTop > (kBottom - kTop) / 4) return -1;
+        const TPage& before = FPages[FPages.size() - 2];
+        for (auto s = before.Sections.rbegin(); s != before.Sections.rend(); ++s)
+            if (s->second > kTop + 1)
+                return before.Bottom - s->second + FY - kTop <= kBottom - kTop ? s->first : -1;
+        return -1;
+    }
 
     // A section's title stands with the first row after it: it is drawn when that row is, on the row's page.
     void Section(const QString& Title) {
         Flush();
         if (!FPending.isEmpty()) Pending(0);
         FPending = Title;
+        FPendingNo = ++FSections;
     }
 
     // A shaded strip the page fills itself (its label comes from the form view).
@@ -420,8 +444,7 @@ public:
     }
 
     void Write(const QString& OutDir, const QString& PrintSymbol) {
-        Flush();
-        if (!FPending.isEmpty()) Pending(0);
+        Finish();
         if (int(FPages.size()) != FPlanned)
             Fail(QStringLiteral("formularz %1 zajmuje %2 stron, a tabela podaje %3")
                      .arg(FSymbol)
@@ -462,6 +485,7 @@ private:
         return FPages.back();
     }
     void NewPage() {
+        if (!FPages.empty()) FPages.back().Bottom = FY;
         FPages.emplace_back();
         FPage = int(FPages.size()) - 1;
         FY = kTop;
@@ -505,8 +529,9 @@ private:
         }
         const QStringList lines = Wrap(FPending, kPageW - 2 * kMargin - 20, kHeadSize, true);
         const double h = 18 + lines.size() * kHeadStep;
-        if (FY + h + Next > kBottom) NewPage();
+        if (FY + h + Next > kBottom || (FPendingNo == FBreakBefore && FY > kTop)) NewPage();
         TPage& p = Page();
+        p.Sections.emplace_back(FPendingNo, FY);
         p.Bg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#dfe6ee\"/>\n")
                     .arg(Num(kMargin), Num(FY), Num(kPageW - 2 * kMargin), Num(h));
         for (int i = 0; i < lines.size(); ++i)
@@ -638,6 +663,7 @@ private:
     std::vector<TPage> FPages;
     std::vector<TCell> FRow;
     QString FPending;
+    int FPendingNo = -1, FSections = -1, FBreakBefore;
     int FPage = 0;
     double FY = kTop;
 };
@@ -892,13 +918,10 @@ int main(int argc, char** argv) {
 
     const bool footerBox =
         std::any_of(rows.begin(), rows.end(), [](const TRow& r) { return r.Symbol == QLatin1String("700"); });
-    TWriter w(QString::fromLocal8Bit(argv[6]), QString::fromLocal8Bit(argv[4]),
-              QString::fromLocal8Bit(argv[7]).toInt(), footerBox);
     const QString kind = QString::fromLocal8Bit(argv[8]);
     // The payer's description block of the information forms.
-    if (kind == QLatin1String("PIT11") || kind == QLatin1String("PIT11W28") ||
-        kind == QLatin1String("PIT8C") || kind == QLatin1String("PIT40A11A"))
-        w.Rectangle(QStringLiteral("-2"));
+    const bool payerBlock = kind == QLatin1String("PIT11") || kind == QLatin1String("PIT11W28") ||
+                            kind == QLatin1String("PIT8C") || kind == QLatin1String("PIT40A11A");
     // The strip the form view labels "Nie wypełniam danych małżonka" stands above the spouse's box that
     // holds that choice.
     QStringList spouseStrip;
@@ -1062,43 +1085,62 @@ int main(int argc, char** argv) {
     }
 
     // Sections: those the map gives, else where the enclosing model node changes, titled by the node.
-    QString node = QStringLiteral("\x01");
-    std::vector<bool> drawn(tables.size(), false);
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const TRow& r = *boxes[i];
-        const int t = tableOf[i];
-        if (t >= 0 && drawn[size_t(t)]) continue;
-        TIntfPtr<IDataTransferItem> item = form->FindItem(r.Symbol);
-        const QString n = NodeOf(r.Analytic);
-        if (!layout.Sections.isEmpty()) {
-            if (layout.Sections.contains(r.Symbol)) w.Section(layout.Sections.value(r.Symbol));
-        } else if (n != node) {
-            // A section of one person's boxes says whose they are.
-            QStringList persons;
-            for (size_t j = i; j < boxes.size() && NodeOf(boxes[j]->Analytic) == n; ++j)
-                if (!persons.contains(PersonOf(boxes[j]->Analytic))) persons << PersonOf(boxes[j]->Analytic);
-            QString title = NumbersForNodeNames(SectionCaption(item.Get()), rows);
-            if (persons.size() == 1 && persons[0] == QLatin1String("Małżonek"))
-                title.replace(QStringLiteral("podatnika"), QStringLiteral("małżonka"));
-            if (!title.isEmpty() && persons.size() == 1 && !persons[0].isEmpty() &&
-                !title.contains(persons[0].left(6), Qt::CaseInsensitive))
-                title = persons[0] + QStringLiteral(" – ") + title;
-            if (!title.isEmpty()) w.Section(title);
+    const auto lay = [&](TWriter& w) {
+        if (payerBlock) w.Rectangle(QStringLiteral("-2"));
+        QString node = QStringLiteral("\x01");
+        std::vector<bool> drawn(tables.size(), false);
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const TRow& r = *boxes[i];
+            const int t = tableOf[i];
+            if (t >= 0 && drawn[size_t(t)]) continue;
+            TIntfPtr<IDataTransferItem> item = form->FindItem(r.Symbol);
+            const QString n = NodeOf(r.Analytic);
+            if (!layout.Sections.isEmpty()) {
+                if (layout.Sections.contains(r.Symbol)) w.Section(layout.Sections.value(r.Symbol));
+            } else if (n != node) {
+                // A section of one person's boxes says whose they are.
+                QStringList persons;
+                for (size_t j = i; j < boxes.size() && NodeOf(boxes[j]->Analytic) == n; ++j)
+                    if (!persons.contains(PersonOf(boxes[j]->Analytic)))
+                        persons << PersonOf(boxes[j]->Analytic);
+                QString title = NumbersForNodeNames(SectionCaption(item.Get()), rows);
+                if (persons.size() == 1 && persons[0] == QLatin1String("Małżonek"))
+                    title.replace(QStringLiteral("podatnika"), QStringLiteral("małżonka"));
+                if (!title.isEmpty() && persons.size() == 1 && !persons[0].isEmpty() &&
+                    !title.contains(persons[0].left(6), Qt::CaseInsensitive))
+                    title = persons[0] + QStringLiteral(" – ") + title;
+                if (!title.isEmpty()) w.Section(title);
+            }
+            node = n;
+            if (spouseStrip.contains(r.Symbol)) w.Rectangle(QStringLiteral("-1"));
+            if (t >= 0) {
+                drawn[size_t(t)] = true;
+                w.Grid(tables[size_t(t)].Columns, tables[size_t(t)].Rows);
+                node = NodeOf(boxes[tables[size_t(t)].Members.back()]->Analytic);
+                for (size_t m : tables[size_t(t)].Members)
+                    for (const TCell& sub : subsOf[m])
+                        w.Add(sub);
+                continue;
+            }
+            w.Add(cells[i]);
+            for (const TCell& sub : subsOf[i])
+                w.Add(sub);
         }
-        node = n;
-        if (spouseStrip.contains(r.Symbol)) w.Rectangle(QStringLiteral("-1"));
-        if (t >= 0) {
-            drawn[size_t(t)] = true;
-            w.Grid(tables[size_t(t)].Columns, tables[size_t(t)].Rows);
-            node = NodeOf(boxes[tables[size_t(t)].Members.back()]->Analytic);
-            for (size_t m : tables[size_t(t)].Members)
-                for (const TCell& sub : subsOf[m])
-                    w.Add(sub);
-            continue;
-        }
-        w.Add(cells[i]);
-        for (const TCell& sub : subsOf[i])
-            w.Add(sub);
+        w.Finish();
+    };
+    // Laid out once more when the last page would be a leftover, as long as the pages stay as many.
+    const auto writer = [&](int BreakBefore) {
+        return TWriter(QString::fromLocal8Bit(argv[6]), QString::fromLocal8Bit(argv[4]),
+                       QString::fromLocal8Bit(argv[7]).toInt(), footerBox, BreakBefore);
+    };
+    TWriter w = writer(-1);
+    lay(w);
+    // Each round starts the new last page one section earlier.
+    for (int k = w.LeftoverBreak(); k >= 0; k = w.LeftoverBreak()) {
+        TWriter balanced = writer(k);
+        lay(balanced);
+        if (balanced.PageCount() != w.PageCount()) break;
+        w = std::move(balanced);
     }
     w.Write(outDir, QString::fromLocal8Bit(argv[5]));
 

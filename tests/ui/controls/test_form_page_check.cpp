@@ -31,6 +31,7 @@ struct TText {
 struct TPageDrawing {
     std::vector<QRectF> Frames;
     std::vector<TText> Texts;
+    std::vector<double> Titles; // the tops of the section titles' strips
 };
 
 TPageDrawing ReadDrawing(const QString& Svg) {
@@ -42,6 +43,9 @@ TPageDrawing ReadDrawing(const QString& Svg) {
         const auto num = [&](const char* Name) { return a.value(QLatin1String(Name)).toDouble(); };
         if (x.name() == QLatin1String("rect") && a.hasAttribute(QLatin1String("stroke")))
             d.Frames.emplace_back(num("x"), num("y"), num("width"), num("height"));
+        else if (x.name() == QLatin1String("rect") &&
+                 a.value(QLatin1String("fill")) == QLatin1String("#dfe6ee"))
+            d.Titles.push_back(num("y"));
         else if (x.name() == QLatin1String("text")) {
             TText t;
             t.X = num("x"), t.Y = num("y");
@@ -80,6 +84,9 @@ QString InternalName(const QString& Text) {
         if (const QRegularExpressionMatch m = n.match(Text); m.hasMatch()) return m.captured(0);
     return {};
 }
+
+// The drawn area of a page, below its header and above its footer.
+constexpr double kTop = 140, kBottom = 2121 - 110;
 
 bool Inside(const QRectF& Outer, const QRectF& Inner) {
     return Outer.adjusted(-1, -1, 1, 1).contains(Inner);
@@ -123,6 +130,8 @@ TEST(FormPageCheck, EveryPageOfEveryFormCaptionsEachBoxAndKeepsItsTextWhole) {
         for (int i = 1; i < lines.size(); ++i)
             records.emplace_back(lines[i]);
         const QStringList names = type->GetSVGResNames();
+        // How deep each page is filled (below the header) and where its section titles start.
+        std::vector<std::pair<double, std::vector<double>>> depths;
         for (int page = 0; page < names.size(); ++page) {
             ++pagesSeen;
             QString base = names[page];
@@ -130,6 +139,10 @@ TEST(FormPageCheck, EveryPageOfEveryFormCaptionsEachBoxAndKeepsItsTextWhole) {
             const TPageDrawing d = ReadDrawing(LoadResourceText(base + QStringLiteral("_SVG")));
             const QString where = QStringLiteral("%1 s. %2").arg(form).arg(page + 1);
             ASSERT_FALSE(d.Texts.empty()) << where.toStdString();
+            double bottom = kTop;
+            for (const QRectF& f : d.Frames)
+                bottom = std::max(bottom, f.bottom());
+            depths.emplace_back(bottom - kTop, d.Titles);
             // The frame a point or a box stands in: the smallest that holds it.
             const auto frameOf = [&](const auto& Holds) -> const QRectF* {
                 const QRectF* best = nullptr;
@@ -211,6 +224,19 @@ TEST(FormPageCheck, EveryPageOfEveryFormCaptionsEachBoxAndKeepsItsTextWhole) {
                 if (!captionIn(*f, true) && !(header(*f, true) && header(*f, false)))
                     fault("pole bez podpisu", box, QString());
             }
+        }
+        // A last page filled less than a quarter deep is a leftover when the last section starting lower on
+        // the page before would fit on it as well.
+        if (depths.size() >= 2 && depths.back().first < (kBottom - kTop) / 4) {
+            const auto& [before, titles] = depths[depths.size() - 2];
+            for (auto t = titles.rbegin(); t != titles.rend(); ++t)
+                if (*t > kTop + 1) {
+                    if (kTop + before - *t + depths.back().first <= kBottom - kTop)
+                        fault(
+                            "strona resztkowa", QStringLiteral("%1 s. %2").arg(form).arg(depths.size()),
+                            QStringLiteral("część ze s. %1 zmieściłaby się na niej").arg(depths.size() - 1));
+                    break;
+                }
         }
     }
     std::string summary;
