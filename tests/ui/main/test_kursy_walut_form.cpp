@@ -88,7 +88,7 @@ TKursyWalutForm* WaitReady(QWidget* M) {
 
 // "Waluta - kraj" answered by a search and the row of a currency code (none: the window is closed).
 void ChooseOnNextCountryWindow(const QString& Search, const QString& Code, QStringList* Shown = nullptr) {
-    dialog_test_helpers::OnNextModal([Search, Code, Shown](QWidget* m) {
+    kit::OnNextModal([Search, Code, Shown](QWidget* m) {
         auto* k = dynamic_cast<TKrajWalutaForm*>(m);
         if (!k) {
             m->close();
@@ -124,7 +124,7 @@ TEST_F(KursyWalutTest, TheMenuShowsRatesOfChosenCurrenciesAndCopiesOne) {
     uComponents::TMenuItem* item = w->MenuItem(QStringLiteral("miKursyWalut"));
     ASSERT_TRUE(item && item->isEnabled());
     bool ran = false;
-    dialog_test_helpers::OnNextModal([&](QWidget* m) {
+    kit::OnNextModal([&](QWidget* m) {
         TKursyWalutForm* k = WaitReady(m);
         if (!k) return;
         ran = true;
@@ -199,12 +199,12 @@ TEST_F(KursyWalutTest, ChoiceWithoutTheTableAndSelectionMode) {
     TMainForm* w = NewWindow();
     QStringList shown;
     bool chosenAfterAdd = false;
-    dialog_test_helpers::OnNextModal([&](QWidget* m) {
+    kit::OnNextModal([&](QWidget* m) {
         TKursyWalutForm* k = WaitReady(m);
         if (!k) return;
         ASSERT_TRUE(k->ChooseButton());
         EXPECT_FALSE(k->ChooseButton()->isEnabled());
-        dialog_test_helpers::OnNextModal([&](QWidget* c) {
+        kit::OnNextModal([&](QWidget* c) {
             auto* country = dynamic_cast<TKrajWalutaForm*>(c);
             ASSERT_TRUE(country);
             for (int r = 0; r < country->Grid()->RowCount(); ++r)
@@ -235,7 +235,7 @@ TEST_F(KursyWalutTest, AFailedFetchIsShownInTheWindowWhichStays) {
     TMainForm* w = NewWindow();
     bool boxShown = false, stayed = false, shownInWindow = false, closedByEscape = false;
     QString error;
-    dialog_test_helpers::OnNextModal([&](QWidget* m) {
+    kit::OnNextModal([&](QWidget* m) {
         if (dynamic_cast<TMessageBoxForm*>(m)) {
             boxShown = true;
             m->close();
