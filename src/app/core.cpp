@@ -127,10 +127,12 @@ void TCore::Finalize() {
 
 TCore::TCore() {
     Core = this;
+    SetControlsHost(this);
     try {
         AfterConstruction();
     } catch (...) {
         Core = nullptr;
+        SetControlsHost(nullptr);
         throw;
     }
 }
@@ -163,6 +165,18 @@ TRycoPrepModule* TCore::RycoPrepModule() {
 
 TOPPModule* TCore::OPPModule() const {
     return static_cast<TOPPModule*>(Module(TCoreModuleKind::cmOPP).get());
+}
+
+QString TCore::ApplicationName() const {
+    return FSettingsModule ? FSettingsModule->ApplicationName() : QString();
+}
+
+bool TCore::ShadowsEnabled() const {
+    return !FFormulSettings || FFormulSettings->ShadowsEnabled;
+}
+
+TCalcModuleNG* TCore::HighestCalcModule() const {
+    return FCalcModulesNG ? FCalcModulesNG->HighestModule() : nullptr;
 }
 
 void TCore::AfterConstruction() {
@@ -267,6 +281,7 @@ TCore::~TCore() {
     while (!FModules.empty())
         FModules.pop_back();
     if (Core == this) Core = nullptr;
+    if (ControlsHost() == this) SetControlsHost(nullptr);
 }
 
 void TCore::RegisterMainForm(TMainFormBase* Value) {

@@ -4,6 +4,7 @@
 
 #include "app/calc_module_ng.h"
 #include "app/main_form_base.h"
+#include "app/utils/controls_host.h"
 #include "calc/framework/notify_event_list.h"
 
 #include <QString>
@@ -26,18 +27,6 @@ class TRozliczenieCore;
 class TOPPModule;
 class TRycoPrepModule;
 
-// Modules of the libraries above the core, made through the factory table that the main routine fills.
-enum class TCoreModuleKind {
-    cmIcons,
-    cmAddressTables, // the locality and street tables with their threads
-    cmHelpFile,
-    cmUpdate,
-    cmHistoryOpenFiles,
-    cmOPP,
-    cmKursyWalut,
-    cmPlugins,
-    cmPodsumowanie // the worker threads of the summary's comparison of settlement kinds
-};
 QString CoreModuleName(TCoreModuleKind Kind);
 
 struct TCoreFactories {
@@ -61,13 +50,13 @@ struct TRenderingFlags {
 };
 extern bool RestoreMainWindowPosition;
 
-class TCore {
+class TCore : public IControlsHost {
 public:
     // Creates the core (and its modules) unless it exists or the command line holds /CopyAndRun.
     static void Initialize();
     static void Finalize();
     TCore();
-    ~TCore();
+    ~TCore() override;
     TCore(const TCore&) = delete;
     TCore& operator=(const TCore&) = delete;
 
@@ -79,8 +68,9 @@ public:
     TNotifyEventList& OnRemoveMainForm() { return FOnRemoveMainForm; }
     TNotifyEventList& OnAddRemoveMainForm() { return FOnAddRemoveMainForm; }
     TNotifyEventList& OnInitModulesList() { return FOnInitModulesList; }
-    std::vector<QTimer*>& AllTimerList() { return FAllTimerList; }
-    std::vector<QTimer*>& NonWindowedTimerList() { return FNonWindowedTimerList; }
+    std::vector<QTimer*>& AllTimerList() override { return FAllTimerList; }
+    std::vector<QTimer*>& NonWindowedTimerList() override { return FNonWindowedTimerList; }
+    bool HasMainForms() const override { return !FMainFormList.empty(); }
     static void DisableTimers(const std::vector<QTimer*>& TimerList);
     TMainFormBase* MainFormByWindowsHandle(qint64 Handle) const;
     // The window activated last; when it leaves the list the newest remaining one takes its place.
@@ -90,20 +80,23 @@ public:
     TMainFormBase* CreateMainForm();
 
     // Modules
-    TSettingsModule* SettingsModule() const { return FSettingsModule.get(); }
+    TSettingsModule* SettingsModule() const override { return FSettingsModule.get(); }
+    QString ApplicationName() const override;
     TFormulSettings* FormulSettings() const { return FFormulSettings.get(); }
+    bool ShadowsEnabled() const override;
     TCalcModulesNG* CalcModulesNG() const { return FCalcModulesNG.get(); }
+    TCalcModuleNG* HighestCalcModule() const override;
     TTabAdrModule* TabAdrModule() const { return FTabAdrModule.get(); }
     TDictionaryModule* DictionaryModule() const { return FDictionaryModule.get(); }
-    TFieldHistoryModule* FieldHistoryModule() const { return FFieldHistoryModule.get(); }
-    IDataBaseModule* DataBaseModule() const { return FDataBaseModule.get(); }
-    std::shared_ptr<void> Module(TCoreModuleKind Kind) const;
+    TFieldHistoryModule* FieldHistoryModule() const override { return FFieldHistoryModule.get(); }
+    IDataBaseModule* DataBaseModule() const override { return FDataBaseModule.get(); }
+    std::shared_ptr<void> Module(TCoreModuleKind Kind) const override;
     // Shared by every main window; nullptr when the factory table left it out.
     THistoryOpenFilesModule* HistoryOpenFilesModule() const;
     // The organisation module (a TOPPModule made by the factory table); nullptr without one.
-    TOPPModule* OPPModule() const;
+    TOPPModule* OPPModule() const override;
     QStringList& HiddenMessageList() { return FHiddenMessageList; }
-    TRycoProcessMessageReceiver* RycoProcessMessageReceiver() const {
+    TRycoProcessMessageReceiver* RycoProcessMessageReceiver() const override {
         return FRycoProcessMessageReceiver.get();
     }
     // What the set-up made, in order (for the start-up line and the log).
@@ -118,7 +111,8 @@ public:
     // Called by a controller after it tried to open a database record.
     void OnTryRozliczenieOpen(TRozliczenieCore* RozliczenieCore, const QString& ID, bool Result);
     // Opens an assistant topic ("OpenAsystent" + GUID) or a form ("OpenFormul" + GUID) in the window.
-    bool OpenItemFromId(TMainFormBase* MainForm, const QString& TextId, void* AOwnerMessage = nullptr);
+    bool OpenItemFromId(TMainFormBase* MainForm, const QString& TextId,
+                        void* AOwnerMessage = nullptr) override;
     // The data-assistant plug-in, made and loaded on first use and kept until the core ends.
     TRycoPrepModule* RycoPrepModule();
     bool RycoPrepModuleIsLoaded() const { return FRycoPrepModule != nullptr; }

@@ -140,6 +140,8 @@ protected:
 TEST_F(CoreTest, SetUpOrderTempFolderAndShutDown) {
     TCore::Initialize();
     ASSERT_NE(Core, nullptr);
+    EXPECT_EQ(ControlsHost(), Core); // the controls reach the application object through it
+    EXPECT_EQ(ControlsHost()->ApplicationName(), u"Ryco 2022 Asystent"_qs);
     EXPECT_EQ(Core->CreatedModules(),
               (QStringList{u"ustawienia"_qs, u"moduły obliczeń"_qs, u"baza rozliczeń"_qs, u"słowniki"_qs,
                            u"historia pól"_qs, u"ostatnie pliki"_qs, u"odbiornik komunikatów"_qs}));
@@ -156,6 +158,7 @@ TEST_F(CoreTest, SetUpOrderTempFolderAndShutDown) {
     EXPECT_THROW(Core->TempDirectory(), ERycoError);
     TCore::Finalize();
     EXPECT_EQ(Core, nullptr);
+    EXPECT_EQ(ControlsHost(), nullptr);
 }
 
 TEST_F(CoreTest, RecentFilesAreMadeByTheCoreFromTheStoredList) {

@@ -1,7 +1,7 @@
 #include "ui/controls/base_windows.h"
 
-#include "app/core.h"
 #include "app/rozliczenie_core.h"
+#include "app/utils/controls_host.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -23,15 +23,15 @@ TTimer::TTimer(QObject* AOwner) : QTimer(AOwner) {
     FMainForm = TMainFormInternal::FindMainFormByOwner(AOwner);
     if (FMainForm && FMainForm->RozliczenieCore())
         FMainForm->RozliczenieCore()->TimerList().push_back(this);
-    else if (Core)
-        Core->NonWindowedTimerList().push_back(this);
-    if (Core) Core->AllTimerList().push_back(this);
+    else if (ControlsHost())
+        ControlsHost()->NonWindowedTimerList().push_back(this);
+    if (ControlsHost()) ControlsHost()->AllTimerList().push_back(this);
 }
 
 TTimer::~TTimer() {
-    if (Core) {
-        base_windows::Remove(Core->AllTimerList(), this);
-        base_windows::Remove(Core->NonWindowedTimerList(), this);
+    if (ControlsHost()) {
+        base_windows::Remove(ControlsHost()->AllTimerList(), this);
+        base_windows::Remove(ControlsHost()->NonWindowedTimerList(), this);
     }
     if (FMainForm && FMainForm->RozliczenieCore())
         base_windows::Remove(FMainForm->RozliczenieCore()->TimerList(), this);

@@ -4,9 +4,9 @@
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 
-#include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
+#include "app/utils/controls_host.h"
 #include "app/utils/utils.h"
 #include "calc/framework/clock.h"
 #include "import/year/help_file_module.h"
@@ -30,17 +30,21 @@ int gShownWindows = 0;
 TSettingsModule* gSettings = nullptr;
 
 THelpFileModule* HelpFileModule() {
-    return Core ? static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get()) : nullptr;
+    return ControlsHost()
+               ? static_cast<THelpFileModule*>(ControlsHost()->Module(TCoreModuleKind::cmHelpFile).get())
+               : nullptr;
 }
 
 TCalcModuleNG* ActiveModule(TMainFormInternal* Main) {
     if (Main && Main->RozliczenieCore() && Main->RozliczenieCore()->ActiveCalcModuleNG())
         return Main->RozliczenieCore()->ActiveCalcModuleNG();
-    return Core && Core->CalcModulesNG() ? Core->CalcModulesNG()->HighestModule() : nullptr;
+    return ControlsHost() ? ControlsHost()->HighestCalcModule() : nullptr;
 }
 
 QString ApplicationName() {
-    return Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : ApplicationTitle();
+    return ControlsHost() && ControlsHost()->SettingsModule()
+               ? ControlsHost()->SettingsModule()->ApplicationName()
+               : ApplicationTitle();
 }
 
 QString CanonicalFolder(const QString& Folder) {
@@ -162,7 +166,7 @@ TFormulTooltipWebBrowserForm::TFormulTooltipWebBrowserForm(QObject* AOwner) : TF
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinMaxButtonsHint);
     if (AOwner) FMainForm = TMainFormInternal::FindMainFormByOwner(AOwner);
-    TIconsModule* icons = IconsModule(Core);
+    TIconsModule* icons = IconsModule();
     FMainContent = new QWidget(this);
     FMainContent->setObjectName(QStringLiteral("MainContent"));
     FillPanel(FMainContent, 0xFFFFFFFF);
@@ -398,7 +402,7 @@ TForm0011265::TForm0011265(QObject* AOwner) : TFormInternal(AOwner) {
     FillPanel(area, 0xFFFFFFFF);
     auto* image = new QLabel(area);
     image->setGeometry(10, 10, 50, 48);
-    if (TIconsModule* icons = IconsModule(Core); icons && icons->Warning)
+    if (TIconsModule* icons = IconsModule(); icons && icons->Warning)
         image->setPixmap(QPixmap::fromImage(icons->Warning->copy()));
     auto* l1 = new QLabel(QStringLiteral("Stan prawny przepisów aktualny na dzień 01.01.2023 r."), area);
     QFont bold = l1->font();
@@ -428,7 +432,7 @@ void TForm0011265::UseSettings(TSettingsModule* Value) {
 
 TSettingsModule* TForm0011265::Settings() {
     if (gSettings) return gSettings;
-    return Core ? Core->SettingsModule() : nullptr;
+    return ControlsHost() ? ControlsHost()->SettingsModule() : nullptr;
 }
 
 bool TForm0011265::ShouldShow(const QString& Caption) {

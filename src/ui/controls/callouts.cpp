@@ -4,8 +4,8 @@
 #include "ui/controls/color_utils.h"
 #include "ui/controls/icons_module.h"
 
-#include "app/core.h"
 #include "app/rozliczenie_core.h"
+#include "app/utils/controls_host.h"
 #include "app/utils/string_list_core.h"
 #include "import/year/help_file_module.h"
 #include "ui/controls/browser_windows.h"
@@ -234,7 +234,7 @@ std::function<bool(QWidget*, const QString&)>& TTextFlatCalloutCreateRozliczenie
         TMainFormInternal* main = TMainFormInternal::FindMainFormByOwner(Callout);
         TCalcModuleNG* module =
             main && main->RozliczenieCore() ? main->RozliczenieCore()->ActiveCalcModuleNG() : nullptr;
-        return module && Core && Core->Module(TCoreModuleKind::cmHelpFile) &&
+        return module && ControlsHost() && ControlsHost()->Module(TCoreModuleKind::cmHelpFile) &&
                THelpFileModule::IsFormulResourceExists(Symbol, module);
     };
     return f;
@@ -246,7 +246,7 @@ TTextFlatCalloutCreateRozliczenieItem::TTextFlatCalloutCreateRozliczenieItem(QWi
     FMoreButton->setFlat(true);
     FMoreButton->setStyleSheet(QStringLiteral("QPushButton { color: #FFFFFF; border: none; } "
                                               "QPushButton:hover { text-decoration: underline; }"));
-    if (TIconsModule* icons = IconsModule(Core); icons && icons->FaInfo)
+    if (TIconsModule* icons = IconsModule(); icons && icons->FaInfo)
         if (const QImage* i = icons->FaInfo->GetBitmap(0xFFFFFFFF))
             FMoreButton->setIcon(QIcon(QPixmap::fromImage(*i)));
     FMoreButton->setCursor(Qt::PointingHandCursor);

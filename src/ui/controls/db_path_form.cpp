@@ -5,8 +5,7 @@
 #include "ui/controls/search_edit.h"
 #include "ui/controls/ucomponents.h"
 
-#include "app/core.h"
-#include "app/settings_module.h"
+#include "app/utils/controls_host.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -132,9 +131,8 @@ void TDBPathForm::RadioButton4Change() {
 }
 
 void TDBPathForm::Message(const QString& Text) {
-    TMessageBoxForm::Show(
-        this, Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : QString(), Text,
-        nullptr, {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
+    TMessageBoxForm::Show(this, ControlsHost() ? ControlsHost()->ApplicationName() : QString(), Text, nullptr,
+                          {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
 }
 
 void TDBPathForm::AcceptClick() {

@@ -2,7 +2,7 @@
 
 #include "ui/controls/icons_module.h"
 
-#include "app/core.h"
+#include "app/utils/controls_host.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -16,7 +16,7 @@ namespace flat_buttons {
 
 // The application has a main window (the platform's main form).
 bool MainFormExists() {
-    if (Core && !Core->MainFormList().empty()) return true;
+    if (ControlsHost() && ControlsHost()->HasMainForms()) return true;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (dynamic_cast<TMainFormBase*>(w)) return true;
     return false;

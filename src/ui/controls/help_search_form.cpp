@@ -5,9 +5,9 @@
 #include "ui/controls/ucomponents.h"
 
 #include "app/calc_module_ng.h"
-#include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/tematy_module.h"
+#include "app/utils/controls_host.h"
 #include "app/utils/utils.h"
 #include "import/year/html_pages.h"
 #include "settlement/rozliczenie.h"
@@ -316,8 +316,8 @@ void THelpSearchForm::BuildLinkButtons(const TAsystentLinkArray& Links) {
 }
 
 void THelpSearchForm::OpenLink(const TAsystentLinkRecord& Link) {
-    if (!Core || !FMainForm) return;
-    if (Core->OpenItemFromId(FMainForm, Link.Link, this)) {
+    if (!ControlsHost() || !FMainForm) return;
+    if (ControlsHost()->OpenItemFromId(FMainForm, Link.Link, this)) {
         FCloseTimer->start();
         return;
     }

@@ -6,9 +6,9 @@
 #include "ui/controls/search_edit.h"
 #include "ui/controls/ucomponents.h"
 
-#include "app/core.h"
 #include "app/field_history.h"
 #include "app/settings_module.h"
+#include "app/utils/controls_host.h"
 #include "calc/framework/resources.h"
 
 #include <QHBoxLayout>
@@ -25,7 +25,7 @@ namespace history_field_frame {
 // The program's question box; true when the first button answered.
 bool Ask(QObject* Owner, const QString& Title, const QString& Text, const QString& Yes, const QString& No,
          int Focused) {
-    TIconsModule* icons = IconsModule(Core);
+    TIconsModule* icons = IconsModule();
     return TMessageBoxForm::Show(Owner, Title, Text, icons ? icons->Question : nullptr,
                                  {TMessageBoxButton::Create(Yes, false, Focused == 0, true),
                                   TMessageBoxButton::Create(No, false, Focused == 1, true)}) == Yes;
@@ -43,7 +43,7 @@ TFlatButton* ColumnButton(QWidget* Parent, const QString& Text, const QImage* Pi
 }
 
 const TIconsModule* Icons() {
-    return IconsModule(Core);
+    return IconsModule();
 }
 
 } // namespace history_field_frame
@@ -438,8 +438,9 @@ QStringList THistoryFieldFrame::SlownikiNames() {
 }
 
 void THistoryFieldFrame::SlownikiComboBoxChange() {
-    if (FSlownikiComboBox->currentIndex() < 0 || !Core || !Core->FieldHistoryModule()) return;
-    TFieldSymbol* s = Core->FieldHistoryModule()->GetFieldSymbol(FSlownikiComboBox->currentText());
+    if (FSlownikiComboBox->currentIndex() < 0 || !ControlsHost() || !ControlsHost()->FieldHistoryModule())
+        return;
+    TFieldSymbol* s = ControlsHost()->FieldHistoryModule()->GetFieldSymbol(FSlownikiComboBox->currentText());
     FSlownikListBox->SetFieldSymbol(s);
     SlownikActive->setEnabled(s != nullptr);
     {
@@ -492,9 +493,10 @@ void THistoryFieldFrame::SetFocusData(const QString& FocusSymbol, const QString&
 }
 
 void THistoryFieldFrame::Load() {
-    if (Core && Core->FieldHistoryModule()) FSavedValue = Core->FieldHistoryModule()->GetAsText();
-    if (Core && Core->SettingsModule()) {
-        const TSettingsModule* s = Core->SettingsModule();
+    if (ControlsHost() && ControlsHost()->FieldHistoryModule())
+        FSavedValue = ControlsHost()->FieldHistoryModule()->GetAsText();
+    if (ControlsHost() && ControlsHost()->SettingsModule()) {
+        const TSettingsModule* s = ControlsHost()->SettingsModule();
         AutoComplete->setChecked(s->GetAutoComplete());
         UpdateOptions();
         AutoCompleteMoreThan->setChecked(s->GetAutoCompleteMoreThan() && AutoComplete->isChecked());
@@ -511,15 +513,15 @@ void THistoryFieldFrame::Save() {
         i->SetEditMode(false);
         FClosing = was;
     }
-    if (!Core || !Core->SettingsModule()) return;
-    TSettingsModule* s = Core->SettingsModule();
+    if (!ControlsHost() || !ControlsHost()->SettingsModule()) return;
+    TSettingsModule* s = ControlsHost()->SettingsModule();
     s->SetAutoComplete(AutoComplete->isChecked());
     s->SetAutoCompleteMoreThan(AutoCompleteMoreThan->isChecked());
     s->SetAutoCompleteLength(AutoCompleteLength->value());
 }
 
 void THistoryFieldFrame::Cancel() {
-    if (!Core || !Core->FieldHistoryModule()) return;
+    if (!ControlsHost() || !ControlsHost()->FieldHistoryModule()) return;
     // An open edit ends first, and the list lets go of its dictionary before the history frees it.
     const bool was = FClosing;
     FClosing = true;
@@ -527,7 +529,7 @@ void THistoryFieldFrame::Cancel() {
     FClosing = was;
     const QString current = FSlownikiComboBox->currentText();
     FSlownikListBox->SetFieldSymbol(nullptr);
-    Core->FieldHistoryModule()->SetAsText(FSavedValue);
+    ControlsHost()->FieldHistoryModule()->SetAsText(FSavedValue);
     if (FSlownikiComboBox->currentIndex() >= 0) SlownikiComboBoxChange();
 }
 
@@ -603,14 +605,15 @@ void THistoryFieldFrame::ClearSlownikClick() {
 }
 
 void THistoryFieldFrame::ClearAllClick() {
-    if (!Core || !Core->FieldHistoryModule()) return;
+    if (!ControlsHost() || !ControlsHost()->FieldHistoryModule()) return;
     if (!Ask(this, QStringLiteral("Edycja słowników"), QStringLiteral("Czy wyczyścić wszystkie słowniki?"),
              QStringLiteral("Tak"), QStringLiteral("Nie"), 1))
         return;
     // Cleared in memory like any other change: the owner's Cancel still gives the values back.
     FSlownikListBox->SetFieldSymbol(nullptr);
     for (int i = 0; i < FSlownikiComboBox->count(); ++i)
-        if (TFieldSymbol* s = Core->FieldHistoryModule()->GetFieldSymbol(FSlownikiComboBox->itemText(i)))
+        if (TFieldSymbol* s =
+                ControlsHost()->FieldHistoryModule()->GetFieldSymbol(FSlownikiComboBox->itemText(i)))
             s->Items()->Clear();
     SlownikiComboBoxChange();
 }

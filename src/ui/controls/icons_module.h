@@ -275,11 +275,10 @@ public:
     TSVGIcon* SVGArrow = nullptr;
 
 private:
-    const QImage* Plain(const char* ResourceName);
-    TFABitmap* FA(const char* ResourceName);
+    const QImage* Plain(const QString& ResourceName);
+    TFABitmap* FA(const QString& ResourceName);
     std::vector<std::shared_ptr<void>> FObjectList; // owned, in the order of loading
 };
 
-class TCore;
-// The application object's icons module; none before the core made it.
-TIconsModule* IconsModule(const TCore* Core);
+// The application object's icons module; none before the application object made it.
+TIconsModule* IconsModule();

@@ -6,8 +6,7 @@
 #include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"
 
-#include "app/core.h"
-#include "app/settings_module.h"
+#include "app/utils/controls_host.h"
 #include "app/utils/string_list_core.h"
 
 #include <QFileInfo>
@@ -23,7 +22,7 @@ constexpr uint32_t cLineColor = 0xFFD3D3D3;
 constexpr int cImageWidth = 32;
 
 QString RaportApplicationName() {
-    return Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : QString();
+    return ControlsHost() ? ControlsHost()->ApplicationName() : QString();
 }
 
 // The row shown above Item in the list (hidden rows skipped).

@@ -6,8 +6,8 @@
 #include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"
 
-#include "app/core.h"
 #include "app/settings_module.h"
+#include "app/utils/controls_host.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -118,7 +118,7 @@ TInternetSettingsForm::TInternetSettingsForm(QObject* AOwner)
     auto* l1 = new QHBoxLayout(Layout1);
     l1->setContentsMargins(0, 0, 0, 5);
     l1->addStretch();
-    const TIconsModule* icons = IconsModule(Core);
+    const TIconsModule* icons = IconsModule();
     Rectangle1 = FooterButton(Layout1, QStringLiteral("Zapisz"), true, icons ? icons->Checked : nullptr,
                               Image1, Label7, SpeedButton1);
     rRectangleButton = FooterButton(Layout1, QStringLiteral("Anuluj"), false, icons ? icons->Delete : nullptr,
@@ -137,8 +137,8 @@ TInternetSettingsForm::TInternetSettingsForm(QObject* AOwner)
     connect(cbCopyHTTPToHTTPS, &QCheckBox::toggled, this, [this] { cbCopyHTTPToHTTPSChange(); });
 
     FInternetSettings->OnChange = [this] { RefreshForm(); };
-    if (Core && Core->SettingsModule())
-        FInternetSettings->SetasString(Core->SettingsModule()->GetInternetSettings());
+    if (ControlsHost() && ControlsHost()->SettingsModule())
+        FInternetSettings->SetasString(ControlsHost()->SettingsModule()->GetInternetSettings());
     RefreshForm();
     if (auto* owner = qobject_cast<QWidget*>(AOwner)) {
         const QRect r = owner->window()->geometry();
@@ -230,9 +230,9 @@ void TInternetSettingsForm::SpeedButton1Click() {
         s.UserName = eUserName->text();
         s.Password = ePassword->text();
     }
-    if (Core && Core->SettingsModule()) {
-        Core->SettingsModule()->SetInternetSettings(s.asString());
-        Core->SettingsModule()->Save();
+    if (ControlsHost() && ControlsHost()->SettingsModule()) {
+        ControlsHost()->SettingsModule()->SetInternetSettings(s.asString());
+        ControlsHost()->SettingsModule()->Save();
     }
     close();
 }

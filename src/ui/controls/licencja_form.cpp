@@ -5,8 +5,7 @@
 #include "ui/controls/kit_shapes.h"
 #include "ui/controls/message_box.h"
 
-#include "app/core.h"
-#include "app/settings_module.h"
+#include "app/utils/controls_host.h"
 #include "calc/framework/resources.h"
 
 #include <QHBoxLayout>
@@ -19,7 +18,7 @@ TLicencjaForm::TLicencjaForm(QObject* AOwner) : TFormInternal(AOwner) {
     setWindowFlags(Qt::Dialog);
     resize(640, 483);
     FillPanel(this, 0xFFFFFFFF);
-    setWindowTitle(Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : QString());
+    setWindowTitle(ControlsHost() ? ControlsHost()->ApplicationName() : QString());
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);

@@ -2,7 +2,7 @@
 
 #include "ui/controls/icons_module.h"
 
-#include "app/core.h"
+#include "app/utils/controls_host.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,7 +13,7 @@
 namespace message_box {
 
 const QImage* Icon(const QImage* TIconsModule::*Field) {
-    TIconsModule* m = IconsModule(Core);
+    TIconsModule* m = IconsModule();
     return m ? m->*Field : nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "ui/controls/opp_list_form.h"
 
-#include "app/core.h"
+#include "app/utils/controls_host.h"
 #include "app/utils/utils.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/search_edit.h"
@@ -74,7 +74,7 @@ QImage DecodeBanner(const QByteArray& Data) {
 }
 
 TOPPModule* CoreOPPModule() {
-    return Core ? Core->OPPModule() : nullptr;
+    return ControlsHost() ? ControlsHost()->OPPModule() : nullptr;
 }
 } // namespace opp_list_form_cpp
 

@@ -10,9 +10,8 @@
 #include "ui/controls/search_edit.h"
 #include "ui/controls/wariant_popup.h"
 
-#include "app/core.h"
 #include "app/db_module_road.h"
-#include "app/settings_module.h"
+#include "app/utils/controls_host.h"
 #include "app/utils/utils.h"
 
 #include <QApplication>
@@ -34,7 +33,8 @@ namespace osoba_context_popup {
 constexpr int vkReturn = 13, vkEscape = 27;
 
 TDataBaseModule* CoreDataBaseModule() {
-    auto* road = Core ? dynamic_cast<TDataBaseModuleRoad*>(Core->DataBaseModule()) : nullptr;
+    auto* road =
+        ControlsHost() ? dynamic_cast<TDataBaseModuleRoad*>(ControlsHost()->DataBaseModule()) : nullptr;
     return road ? road->Module() : nullptr;
 }
 
@@ -44,7 +44,7 @@ std::shared_ptr<IOsobaContextSource>& InstalledSource() {
 }
 
 QString ChooserApplicationName() {
-    return Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : QString();
+    return ControlsHost() ? ControlsHost()->ApplicationName() : QString();
 }
 
 // Sets a flag for the scope and puts the old value back.

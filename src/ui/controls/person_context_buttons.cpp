@@ -5,9 +5,9 @@
 #include "ui/controls/kit_shapes.h"
 #include "ui/controls/osoba_context_popup.h"
 
-#include "app/core.h"
 #include "app/database_module.h"
 #include "app/process_message_receiver.h"
+#include "app/utils/controls_host.h"
 #include "app/utils/utils.h"
 
 #include <QKeyEvent>
@@ -122,7 +122,7 @@ void TOsobaContextButton::UpdateCaption() {
 }
 
 void TOsobaContextButton::UpdateTemoraryContext() {
-    TRycoProcessMessageReceiver* r = Core ? Core->RycoProcessMessageReceiver() : nullptr;
+    TRycoProcessMessageReceiver* r = ControlsHost() ? ControlsHost()->RycoProcessMessageReceiver() : nullptr;
     if (!r || r->TemporaryOsobaContext().isEmpty()) return;
     FContext = r->TakeTemporaryOsobaContext();
     UpdateCaption();

@@ -8,10 +8,10 @@
 #include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"
 
-#include "app/core.h"
 #include "app/field_history.h"
 #include "app/font_style.h"
 #include "app/settings_module.h"
+#include "app/utils/controls_host.h"
 #include "app/utils/utils.h"
 
 #include <QApplication>
@@ -207,7 +207,7 @@ TSettingsForm::TSettingsForm(QObject* AOwner) : TFormInternal(AOwner) {
     FCancelButton->OnClick = [this](QObject*) { close(); };
     FSaveButton = new TFlatButton(Footer);
     FSaveButton->SetText(QStringLiteral("Zapisz"));
-    if (const TIconsModule* icons = IconsModule(Core); icons && icons->Checked) {
+    if (const TIconsModule* icons = IconsModule(); icons && icons->Checked) {
         FSaveButton->CreateIcon();
         FSaveButton->Icon()->SetBitmap(*icons->Checked);
     }
@@ -256,8 +256,8 @@ void TSettingsForm::ShowFormModalFocusDBTab(QObject* AOwner) {
 }
 
 void TSettingsForm::LoadSettings() {
-    if (!Core || !Core->SettingsModule()) return;
-    TSettingsModule* s = Core->SettingsModule();
+    if (!ControlsHost() || !ControlsHost()->SettingsModule()) return;
+    TSettingsModule* s = ControlsHost()->SettingsModule();
     cbRememberWindowPos->setChecked(s->GetRememberWindowPos());
     cbRememberPagesInRow->setChecked(s->GetRememberPagesInRow());
     const int mode = s->GetPrintMode();
@@ -305,11 +305,11 @@ void TSettingsForm::cbDownloadNewVersionViaBrowserChange() {
 }
 
 void TSettingsForm::SaveClick() {
-    if (!Core || !Core->SettingsModule()) return;
+    if (!ControlsHost() || !ControlsHost()->SettingsModule()) return;
     TBusyCursorScope busy;
     FPost = true;
     HistoryFieldFrame->Save();
-    TSettingsModule* s = Core->SettingsModule();
+    TSettingsModule* s = ControlsHost()->SettingsModule();
     s->SetRememberWindowPos(cbRememberWindowPos->isChecked());
     s->SetRememberPagesInRow(cbRememberPagesInRow->isChecked());
     s->SetDontShowPrintMode(DontShowPrintMode->isChecked());
@@ -331,7 +331,7 @@ void TSettingsForm::SaveClick() {
     font.FFontColor = rbFontColorBlack->isChecked() ? ffcBlack : ffcBlue;
     s->Save();
     // The dictionaries as edited here, with the settings.
-    if (Core->FieldHistoryModule()) Core->FieldHistoryModule()->Save();
+    if (ControlsHost()->FieldHistoryModule()) ControlsHost()->FieldHistoryModule()->Save();
     close();
 }
 
@@ -341,7 +341,7 @@ void TSettingsForm::FormClose() {
     HistoryFieldFrame->Close();
     if (!FPost) {
         HistoryFieldFrame->Cancel();
-        if (Core && Core->SettingsModule()) Core->SettingsModule()->Cancel();
+        if (ControlsHost() && ControlsHost()->SettingsModule()) ControlsHost()->SettingsModule()->Cancel();
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/core.h"
 #include "app/db_module_road.h"
+#include "app/utils/controls_host.h"
 #include "app/utils/utils.h"
 #include "import/year/help_file_module.h"
 #include "platform/shell_services.h"
@@ -154,7 +155,7 @@ int ShowAppMessageBoxForm(const QString& Text, const QString& Caption, int Flags
     for (int i = 0; i < s.Buttons.size(); ++i)
         buttons.push_back(TMessageBoxButton::Create(s.Buttons[i], false, i == s.Focused, true));
     const QImage* image = nullptr;
-    if (TIconsModule* icons = IconsModule(Core)) {
+    if (TIconsModule* icons = IconsModule()) {
         switch (s.Picture) {
         case 0x10:
             image = icons->Error;
@@ -287,7 +288,7 @@ void InstallControlKitHandlers() {
                 };
                 h.MessageBox = [](QObject* Owner, const QString& Caption, TDataBaseMessagePicture Picture,
                                   const QString& Text) {
-                    TIconsModule* icons = IconsModule(Core);
+                    TIconsModule* icons = IconsModule();
                     const QImage* image = !icons                    ? nullptr
                                           : Picture == dbmp_Error   ? icons->Error
                                           : Picture == dbmp_Warning ? icons->Warning

@@ -3,7 +3,7 @@
 #include "ui/controls/osoba_context_popup.h"
 #include "ui/controls/person_context_buttons.h"
 
-#include "app/core.h"
+#include "app/utils/controls_host.h"
 #include "import/year/help_file_module.h"
 
 #include <QGridLayout>
@@ -16,7 +16,9 @@ namespace {
 constexpr TAlphaColor StartYearBlue = 0xFF0000FF, StartYearOlive = 0xFF808000, StartYearMaroon = 0xFF800000;
 
 THelpFileModule* StartYearHelpModule() {
-    return Core ? static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get()) : nullptr;
+    return ControlsHost()
+               ? static_cast<THelpFileModule*>(ControlsHost()->Module(TCoreModuleKind::cmHelpFile).get())
+               : nullptr;
 }
 
 void StartYearLabelFont(uComponents::TLabel* Label) {

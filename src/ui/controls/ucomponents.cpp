@@ -5,7 +5,7 @@
 #include "ui/controls/text_hint_helper.h"
 #include "ui/controls/ui_helpers.h"
 
-#include "app/core.h"
+#include "app/utils/controls_host.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -21,9 +21,13 @@
 #include <cmath>
 
 TIconsModule& KitIcons() {
-    if (TIconsModule* m = IconsModule(Core)) return *m;
+    if (TIconsModule* m = IconsModule()) return *m;
     static TIconsModule own;
     return own;
+}
+
+bool KitShadowsEnabled() {
+    return !ControlsHost() || ControlsHost()->ShadowsEnabled();
 }
 
 namespace ucomponents {

@@ -1,3 +1,4 @@
+#include "controls_host_fake.h"
 #include "ui/controls/animated_float.h"
 #include "ui/controls/base_windows.h"
 #include "ui_test_app.h"
@@ -41,6 +42,27 @@ TEST(BaseWindows, TimersJoinTheListOfTheirMainWindowAndLeaveIt) {
     uFrameInternal::TFrame alone;
     EXPECT_EQ(alone.ParentForm(), nullptr);
     EXPECT_EQ(alone.MainForm(), nullptr);
+}
+
+TEST(BaseWindows, TimersJoinTheApplicationsListsAndLeaveThem) {
+    EnsureTestApp();
+    TTestMainForm main;
+    QObject loose;
+    {
+        TFakeControlsHost host;
+        auto* windowed = new uTimerInternal::TTimer(&main);
+        auto* alone = new uTimerInternal::TTimer(&loose);
+        EXPECT_EQ(host.All, (std::vector<QTimer*>{windowed, alone}));
+        EXPECT_EQ(host.NonWindowed,
+                  (std::vector<QTimer*>{alone})); // the window's timer is on its window's list
+        EXPECT_TRUE(Has(main.RozliczenieCore()->TimerList(), windowed));
+        delete alone;
+        delete windowed;
+        EXPECT_TRUE(host.All.empty());
+        EXPECT_TRUE(host.NonWindowed.empty());
+    }
+    EXPECT_EQ(ControlsHost(), nullptr);
+    uTimerInternal::TTimer after(&loose); // no application object: nothing to join
 }
 
 TEST(BaseWindows, PopupsShowBelowTheirTargetAndHide) {

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QPainter>
 
+#include <set>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 TEST(IconsModule, EveryIconLoadsWithItsSizeAndASheetIsDrawn) {
@@ -15,6 +18,21 @@ TEST(IconsModule, EveryIconLoadsWithItsSizeAndASheetIsDrawn) {
     TIconsModule icons;
     const auto entries = icons.Entries();
     EXPECT_EQ(icons.ObjectCount(), int(entries.size()) + 1); // and the arrow
+    // Each field is loaded by one row (a row naming another's field hands out one picture twice), and the
+    // icons keep their places on the sheet.
+    ASSERT_EQ(entries.size(), 210u);
+    std::set<const void*> seen;
+    for (const auto& e : entries)
+        EXPECT_TRUE(seen.insert(e.Plain ? static_cast<const void*>(e.Plain) : e.FA).second) << e.Name;
+    const std::pair<size_t, const char*> places[] = {{0, "Back"},
+                                                     {76, "old_ryco_img_new_document"},
+                                                     {115, "Przewodnik"},
+                                                     {117, "FaFile"},
+                                                     {209, "FaLongArrow"}};
+    for (const auto& [i, name] : places)
+        EXPECT_STREQ(entries[i].Name, name);
+    EXPECT_EQ(entries[58].Plain, icons.Exclamation16);
+    EXPECT_EQ(entries[117].FA, icons.FaFile);
     struct {
         const QImage* image;
         QSize size;

@@ -1,3 +1,4 @@
+#include "controls_host_fake.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/text_hint_helper.h"
 #include "ui_test_app.h"
@@ -370,6 +371,31 @@ TEST(Interposers, EffectsFollowTheShadowSetting) {
     glow.SetEnabled(true);
     EXPECT_TRUE(glow.Enabled());
     EXPECT_EQ(glow.offset(), QPointF(0, 0));
+    {
+        TFakeControlsHost host;
+        host.Shadows = false; // the application's display setting switches them off
+        TShadowEffect off;
+        EXPECT_FALSE(off.Enabled());
+        off.SetEnabled(true);
+        EXPECT_FALSE(off.Enabled());
+        glow.SetEnabled(false);
+        EXPECT_TRUE(glow.Enabled());
+    }
+}
+
+TEST(Interposers, IconsAreTheApplicationsWhileItIsThere) {
+    EnsureTestApp();
+    EXPECT_EQ(IconsModule(), nullptr);
+    TIconsModule* own = &KitIcons(); // the kit's own before the application made one
+    {
+        TFakeControlsHost host;
+        EXPECT_EQ(IconsModule(), nullptr); // the factory table left the icons out
+        EXPECT_EQ(&KitIcons(), own);
+        host.Icons = std::make_shared<TIconsModule>();
+        EXPECT_EQ(IconsModule(), host.Icons.get());
+        EXPECT_EQ(&KitIcons(), host.Icons.get());
+    }
+    EXPECT_EQ(&KitIcons(), own);
 }
 
 TEST(Interposers, HintHelperOpensTheKitsCalloutPopup) {
