@@ -1,6 +1,7 @@
 // One person with 50 PIT-11 forms: the time for one change of the 50 %-cost kind on one form to reach the
 // other 49 (the choice passed on and the set brought up to date).
 
+#include "calc/framework/calc_observer.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
@@ -38,6 +39,12 @@ void BM_CostKindChangeReachesAllForms(benchmark::State& state) {
         option = option == 0 ? 1 : 0;
         state.ResumeTiming();
     }
+    // One more change, untimed, counts the calculation bodies it runs.
+    int bodies = 0;
+    SetCalcBodyObserver([&](TFormNode*, bool pCalculation) { bodies += pCalculation ? 1 : 0; });
+    OneChange(set, forms[0], option);
+    SetCalcBodyObserver(nullptr);
+    state.counters["calc_bodies"] = bodies;
     set->Free();
 }
 BENCHMARK(BM_CostKindChangeReachesAllForms)->Unit(benchmark::kMicrosecond);

@@ -260,11 +260,26 @@ void TFormNode::SetToCalculate(bool v) {
         return;
     }
     if (FStates.Contains(s_ToCalculate)) return;
+    // The node's writer is running its body and computing this node now: marked again, every frame of the
+    // node on the stack would run the writer once more. Its readers still learn of the change.
+    if (TFormNode* writer = RunningWriter()) {
+        RegisterChanged();
+        NotifyCalcClients(writer);
+        SetToCheckErrors(true);
+        FAddErrorValueNotEqual = false;
+        return;
+    }
     FStates.Include(s_ToCalculate);
     RegisterChanged();
     InvalidateCalcClients();
     SetToCheckErrors(true);
     FAddErrorValueNotEqual = false;
+}
+
+TFormNode* TFormNode::RunningWriter() const {
+    if (!FStates.Contains(s_Calculating) || !FGlobalSettings->Calculation()) return nullptr;
+    TFormNode* T = FGlobalSettings->TopCalculating();
+    return T && T != this && FValueProviders.Contains(T) ? T : nullptr;
 }
 
 void TFormNode::SetToCheckErrors(bool v) {
@@ -294,8 +309,14 @@ template <class F> void ForEachLive(const TCalcLinks& pList, F&& pAction) {
 } // namespace calc_engine_cpp
 
 void TFormNode::InvalidateCalcClients() {
+    NotifyCalcClients(nullptr);
+}
+
+void TFormNode::NotifyCalcClients(TFormNode* pSkip) {
     using calc_engine_cpp::ForEachLive;
-    auto notify = [this](TFormNode* n) { n->NotifyProviderInvalidation(this, true); };
+    auto notify = [this, pSkip](TFormNode* n) {
+        if (n != pSkip) n->NotifyProviderInvalidation(this, true);
+    };
     ForEachLive(FParamForCalcClients, notify);
     ForEachLive(FParamForCheckClients, notify);
     ForEachLive(FValueProviders, notify);

@@ -326,6 +326,10 @@ public:
     void SetToCheckErrors(bool v);
     virtual void NotifyProviderInvalidation(TFormNode* pProvider, bool pCalculation);
     virtual void InvalidateCalcClients();
+    // Tells every calculation client but pSkip that this node changed.
+    void NotifyCalcClients(TFormNode* pSkip);
+    // The writer of this node whose body runs now while this node is being calculated, or null.
+    TFormNode* RunningWriter() const;
     virtual void InvalidateCheckClients();
     void InvalidateBranch();
     void SetToCalculateBranch();

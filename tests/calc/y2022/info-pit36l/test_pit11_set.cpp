@@ -1,6 +1,7 @@
 #include "info_fixture_pit11.h"
 
 #include "calc/framework/box_sums.h"
+#include "calc/framework/calc_observer.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/capital-foreign/ordzu.h"
 #include "calc/y2022/info-pit36l/pit16a.h"
@@ -12,6 +13,7 @@
 #include "calc/y2022/taxpayers/taxpayers_registration.h"
 #include "kit/calc_test_kit.h"
 
+#include <map>
 #include <sstream>
 
 namespace tpit11 {
@@ -67,6 +69,52 @@ TEST_F(PIT11Test, CostKindChosenAgainReachesTheFormThatDiffersPastThoseThatHoldI
     EXPECT_TRUE(b->SP->RodzajStosKosztSP->Faktyczne->GetValue());
     EXPECT_EQ(b->SP->RodzajStosKosztSP->GetLastUpdateBy(), kto);
     EXPECT_EQ(c->SP->RodzajStosKosztSP->GetLastUpdateBy(), a->SP->RodzajStosKosztSP->GetLastUpdateBy());
+}
+
+// The row choice a section ticks for actual costs is written while its writer runs: each rule runs about once
+// per form and change, not once more for every frame of the written boxes on the stack.
+TEST_F(PIT11Test, CostKindPassedOnRunsEachRuleOfTheFormsAboutOnce) {
+    TZestawFormularzy* z = Zestaw();
+    std::vector<TPIT11*> formy;
+    for (int i = 0; i < 3; ++i) {
+        formy.push_back(PIT11(z));
+        formy.back()->SPKraj->PrzychodSP->SetValue(Currency::FromInt(1000 + i));
+    }
+    Przelicz(z);
+    auto wiersze = [](TPIT11* f) {
+        return std::vector<TWierszNaFormKosztFakt*>{
+            f->SP->WierszPrzychodKosztyZKosztamiFaktSP,
+            f->PIT11_SPDo26Lat->PIT11_WierszPrzychodKosztyZKosztamiFaktSPDo26Lat,
+            f->PIT11_SPWiekEmerytalny->PIT11_WierszPrzychodKosztyZKosztamiFaktSPWiekEmerytalny,
+            f->PrAutor->WierszPrzychodKosztyZKosztamiFaktPrAutor};
+    };
+    for (const uint8_t opcja : {uint8_t(0), uint8_t(1), uint8_t(0)}) {
+        SCOPED_TRACE(opcja == 0 ? "actual costs" : "50 % costs");
+        std::map<TFormNode*, int> przebiegi;
+        SetCalcBodyObserver([&](TFormNode* n, bool pObliczenia) {
+            if (pObliczenia) ++przebiegi[n];
+        });
+        formy[0]->SP->RodzajStosKosztSP->SetValue(opcja);
+        Przelicz(z);
+        SetCalcBodyObserver(nullptr);
+        int najwiecej = 0;
+        QString ktory;
+        for (const auto& [n, ile] : przebiegi)
+            if (ile > najwiecej) {
+                najwiecej = ile;
+                ktory = n->ClassName();
+            }
+        EXPECT_LE(najwiecej, 3) << ktory.toStdString();
+        for (TPIT11* f : formy)
+            for (TWierszNaFormKosztFakt* w : wiersze(f)) {
+                // Actual costs point the row to the upper boxes; 50 % costs clear it.
+                EXPECT_EQ(w->GetEmpty(), opcja == 1) << w->ClassName().toStdString();
+                if (opcja == 0) {
+                    EXPECT_TRUE(w->GornePoz->GetValue()) << w->ClassName().toStdString();
+                }
+                EXPECT_FALSE(w->DolnePoz->GetValue());
+            }
+    }
 }
 
 TEST_F(PIT11Test, MandateCostKindAlsoCoversContractsForSpecificWork) {
