@@ -19,6 +19,10 @@ using uAsystentControls::TEdit;
 using uAsystentControls::THelpController;
 using uAsystentControls::TSpeedButton;
 using OwnLabel = uAsystentControls::TLabel;
+using uAsystentFormRows::NewCaption;
+using uAsystentFormRows::TFormRow;
+using uAsystentFormRows::TFormRowBuilder;
+using uAsystentFormRows::TRowLook;
 
 namespace {
 
@@ -66,6 +70,221 @@ const char* const kSkladkiInfo[] = {
 bool KrajZagraniczny(TEdit* Kraj) {
     return !Kraj || Kraj->text().trimmed().toUpper() != u"POLSKA";
 }
+
+// A caption over its edit, with the help button at the caption's right.
+QVBoxLayout* DGNadPolem(QWidget* Parent, const QString& Caption, const char* CaptionName, QWidget* Edit,
+                        QWidget* Help = nullptr) {
+    auto* c = new QVBoxLayout;
+    c->setSpacing(1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(NewCaption(Parent, Caption, CaptionName));
+    top->addStretch(1);
+    if (Help) top->addWidget(Help);
+    c->addLayout(top);
+    c->addWidget(Edit);
+    return c;
+}
+
+// An amount edit; a name may carry a Polish letter.
+TEdit* DGPole(QWidget* Parent, const char* Name, int Tag, int Width = 130) {
+    TEdit* e = NewEdit(Parent, Name, Tag);
+    e->setObjectName(QString::fromUtf8(Name));
+    e->setFixedWidth(Width);
+    return e;
+}
+
+// The names and Tags of a block's two buttons: the tax paid abroad and the contributions.
+struct TDGPrzyciski {
+    const char* PodatekRect;
+    const char* Podatek;
+    int PodatekTag;
+    const char* SkladkiRect;
+    const char* Skladki;
+    int SkladkiTag;
+};
+
+// The column of a block's two buttons at its right.
+QVBoxLayout* DGPrzyciski(QWidget* Parent, const TDGPrzyciski& P) {
+    auto* przyciski = new QVBoxLayout;
+    przyciski->setSpacing(4);
+    przyciski->addWidget(NewRectangleButton(Parent, P.PodatekRect, P.Podatek,
+                                            QStringLiteral("Podatek zapłacony\nza granicą"), P.PodatekTag),
+                         0, Qt::AlignRight);
+    przyciski->addWidget(NewSkladkiButton(Parent, P.SkladkiRect, P.Skladki, P.SkladkiTag), 0, Qt::AlignRight);
+    przyciski->addStretch(1);
+    return przyciski;
+}
+
+// The row of the forms of taxation with their advances' buttons, and the row of the country.
+void DGFormyOpodatkowania(QWidget* top) {
+    QHBoxLayout* formy = NewRow(top);
+    formy->addWidget(NewCheckBox(top, "SkalaCheckBox", QStringLiteral("Skala podatkowa"), 0));
+    formy->addWidget(
+        NewRectangleButton(top, "RectangleZaliczkiSkala", "SpeedButton1", QStringLiteral("Zaliczki"), 26));
+    formy->addSpacing(16);
+    formy->addWidget(NewCheckBox(top, "LiniowkaCheckBox", QStringLiteral("Podatek liniowy"), 1));
+    formy->addWidget(
+        NewRectangleButton(top, "RectangleZaliczkiLiniowka", "SpeedButton4", QStringLiteral("Zaliczki"), 27));
+    formy->addStretch(1);
+    QHBoxLayout* kraje = NewRow(top);
+    kraje->setSpacing(12);
+    kraje->addLayout(DGNadPolem(top, QStringLiteral("Kraj"), "Label34", DGPole(top, "Kraj", 4)));
+    kraje->addLayout(DGNadPolem(top, QStringLiteral("Kod kraju"), "Label35", DGPole(top, "KodKraju", 5)));
+    kraje->addWidget(NewHelpButton(top, "SpeedButton2"), 0, Qt::AlignBottom);
+    kraje->addStretch(1);
+    kraje->addWidget(NewHelpButton(top, "HelpButton9"), 0, Qt::AlignBottom);
+}
+
+// The own activity's heading and amounts, with the buttons of the tax paid abroad and the contributions.
+void DGKwoty(QWidget* dg) {
+    auto* layout5 = new QWidget(dg);
+    layout5->setObjectName(QStringLiteral("Layout5"));
+    auto* l5 = new QHBoxLayout(layout5);
+    l5->setContentsMargins(0, 4, 0, 0);
+    l5->addWidget(NewCaption(layout5, QStringLiteral("Działalność jednoosobowa"), "Label4", true));
+    l5->addWidget(NewHelpButton(layout5, "HelpButton1"));
+    l5->addStretch(1);
+    dg->layout()->addWidget(layout5);
+    auto* layout6 = new QWidget(dg);
+    layout6->setObjectName(QStringLiteral("Layout6"));
+    auto* g = new QGridLayout(layout6);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(12);
+    g->setVerticalSpacing(3);
+    g->addLayout(DGNadPolem(layout6, QStringLiteral("Przychód"), "Label5", DGPole(layout6, "DGPrzychod", 8),
+                            NewHelpButton(layout6, "HelpButton2")),
+                 0, 0);
+    g->addLayout(DGNadPolem(layout6, QStringLiteral("Koszty uzyskania przychodu"), "Label6",
+                            DGPole(layout6, "DGKoszty", 9), NewHelpButton(layout6, "HelpButton3")),
+                 0, 1);
+    g->addLayout(DGNadPolem(layout6, QStringLiteral("Dochód"), "Label7", DGPole(layout6, "DGDochod", 10),
+                            NewHelpButton(layout6, "HelpButton4")),
+                 1, 0);
+    g->addLayout(DGNadPolem(layout6, QStringLiteral("Strata"), "Label1", DGPole(layout6, "DGStrata", 11)), 1,
+                 1);
+    g->addLayout(DGPrzyciski(layout6, {"RectanglePodatekDG", "SpeedButton7", 30, "RectangleSkladki",
+                                       "SpeedButton5", 28}),
+                 0, 3, 2, 1);
+    g->setColumnStretch(2, 1);
+    dg->layout()->addWidget(layout6);
+}
+
+// The partnership: its name, the person's share and tax identifier, and the amounts of the partnership and
+// of the person.
+void DGSpolka(QWidget* spolka) {
+    auto* layout3 = new QWidget(spolka);
+    layout3->setObjectName(QStringLiteral("Layout3"));
+    auto* l3 = new QVBoxLayout(layout3);
+    l3->setContentsMargins(0, 4, 0, 0);
+    l3->setSpacing(3);
+    auto* naglowek = new QHBoxLayout;
+    naglowek->addWidget(NewCaption(layout3, QStringLiteral("Spółka"), "Label9", true));
+    naglowek->addWidget(NewHelpButton(layout3, "HelpButton5"));
+    naglowek->addStretch(1);
+    l3->addLayout(naglowek);
+    l3->addLayout(DGNadPolem(layout3, QStringLiteral("Nazwa spółki"), "Label11",
+                             DGPole(layout3, "SpolkaNazwa", 14, 420)));
+    auto* dane = new QHBoxLayout;
+    dane->setSpacing(12);
+    auto* udzial = new QHBoxLayout;
+    udzial->setSpacing(3);
+    udzial->addWidget(DGPole(layout3, "SpolkaUdział", 15, 80));
+    udzial->addWidget(NewCaption(layout3, QStringLiteral("%"), "Label13"));
+    auto* udzialCol = new QVBoxLayout;
+    udzialCol->setSpacing(1);
+    udzialCol->addWidget(NewCaption(layout3, QStringLiteral("Udział podatnika"), "Label12"));
+    udzialCol->addLayout(udzial);
+    dane->addLayout(udzialCol);
+    dane->addLayout(DGNadPolem(layout3, QStringLiteral("Identyfikator podatkowy NIP"), "Label14",
+                               DGPole(layout3, "SpolkaIdentyfikatorPodatkowy", 16)));
+    dane->addStretch(1);
+    l3->addLayout(dane);
+    l3->addWidget(NewCheckBox(layout3, "cbIgnorujUdzialProcentPrzych",
+                              QStringLiteral("Ignoruj udział procentowy w przychodzie"), 12));
+    l3->addWidget(NewCheckBox(layout3, "cbIgnorujUdzialProcentKoszty",
+                              QStringLiteral("Ignoruj udział procentowy w kosztach uzyskania przychodu"),
+                              13));
+    spolka->layout()->addWidget(layout3);
+    auto* layout4 = new QWidget(spolka);
+    layout4->setObjectName(QStringLiteral("Layout4"));
+    auto* g = new QGridLayout(layout4);
+    g->setContentsMargins(0, 4, 0, 0);
+    g->setHorizontalSpacing(12);
+    g->setVerticalSpacing(3);
+    g->addWidget(NewCaption(layout4, QStringLiteral("spółki"), "Label15", true), 0, 2, Qt::AlignCenter);
+    g->addWidget(NewCaption(layout4, QStringLiteral("podatnika"), "Label16", true), 0, 3, Qt::AlignCenter);
+    const struct {
+        const char* Caption;
+        const char* Help;
+        const char* Spolki;
+        int SpolkiTag;
+        const char* Podatnika;
+        int PodatnikaTag;
+    } wiersze[] = {
+        {"Przychód", "HelpButton6", "SpolkaPrzychod", 17, "SpolkaPrzychodPodanik", 18},
+        {"Koszty uzyskania przychodu", "HelpButton7", "SpolkaKoszty", 19, "SpolkaKosztyPodatnik", 20},
+        {"Dochód", "HelpButton8", "SpolkaDochod", 21, "SpolkaDochodPodatnik", 23},
+        {"Strata", nullptr, "SpolkaStrata", 22, "SpolkaStrataPodatnik", 24},
+    };
+    int r = 1;
+    for (const auto& w : wiersze) {
+        g->addWidget(NewCaption(layout4, QString::fromUtf8(w.Caption)), r, 0);
+        if (w.Help) g->addWidget(NewHelpButton(layout4, w.Help), r, 1);
+        g->addWidget(DGPole(layout4, w.Spolki, w.SpolkiTag), r, 2);
+        g->addWidget(DGPole(layout4, w.Podatnika, w.PodatnikaTag), r, 3);
+        ++r;
+    }
+    g->addLayout(DGPrzyciski(layout4, {"RectanglePodatekSpolka", "SpeedButton8", 31, "RectangleSkladki2",
+                                       "SpeedButton6", 29}),
+                 0, 5, r, 1);
+    g->setColumnStretch(4, 1);
+    spolka->layout()->addWidget(layout4);
+}
+
+// The tables of the frame's rows, with the row kinds' names at hand.
+namespace rows {
+
+using enum uAsystentFormRows::TRowKind;
+
+const TFormRow kNaglowek[] = {
+    {.Kind = Block, .Key = "LayoutTopText"},
+    {.Kind = Line,
+     .Text = "Pozarolnicza działalność gospodarcza",
+     .Help = "SpeedButton3",
+     .Key2 = "Label10",
+     .Bold = true},
+    {.Kind = Block, .Key = "TopLayout"},
+    {.Kind = Heading, .Text = "Forma opodatkowania", .Key = "Label2"},
+};
+
+const TFormRow kFormy[] = {
+    {.Kind = Line,
+     .Text = "Metoda unikania podwójnego opodatkowania ",
+     .More = "LabelUnikaniePomoc",
+     .MoreText = "Pomoc w wyborze >",
+     .Key2 = "Label8",
+     .Bold = true},
+    {.Kind = Checks,
+     .Text = "Odliczenia proporcjonalnego",
+     .Key = "Proporcja",
+     .Tag = 7,
+     .Help = "HelpButton",
+     .Key2 = "Progresja",
+     .Tag2 = 6,
+     .Text2 = "Wyłączenia z progresją"},
+    {.Kind = Heading, .Text = "Forma działalności gospodarczej", .Key = "Label3"},
+    {.Kind = Checks,
+     .Text = "Działalność jednoosobowa",
+     .Key = "DGCheckbox",
+     .Tag = 2,
+     .Key2 = "SpolkaCheckbox",
+     .Tag2 = 3,
+     .Text2 = "Spółka"},
+};
+
+const TFormRow kSkladki[] = {{.Kind = Block, .Key = "Layout7"}};
+
+} // namespace rows
 
 } // namespace
 
@@ -212,221 +431,33 @@ void TAsystentDGZasadyOgolneFrame::BuildForm() {
     auto* main = new QVBoxLayout(area);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
-    const auto label = [](QWidget* Parent, const QString& Text, const char* Name = nullptr,
-                          bool Bold = false) {
-        // Captions stay on one line; the long note sets its own wrapping.
-        QLabel* l = NewLabel(Parent, Text, Name);
-        l->setWordWrap(false);
-        if (Bold) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
-        }
-        return l;
-    };
-    const auto edit = [](QWidget* Parent, const char* Name, int Tag, int Width = 130) {
-        TEdit* e = NewEdit(Parent, Name, Tag);
-        e->setObjectName(QString::fromUtf8(Name));
-        e->setFixedWidth(Width);
-        return e;
-    };
-    // A button on its own painted rectangle, or the contributions button.
-    const auto button = [](QWidget* Parent, const char* Rect, const char* Name, const QString& Text, int Tag,
-                           bool Skladki = false) {
-        return Skladki ? NewSkladkiButton(Parent, Rect, Name, Tag)
-                       : NewRectangleButton(Parent, Rect, Name, Text, Tag);
-    };
-    const auto over = [&](QWidget* Parent, const QString& Caption, const char* CaptionName, QWidget* Edit,
-                          QWidget* Help = nullptr) {
-        auto* c = new QVBoxLayout;
-        c->setSpacing(1);
-        auto* top = new QHBoxLayout;
-        top->addWidget(label(Parent, Caption, CaptionName));
-        top->addStretch(1);
-        if (Help) top->addWidget(Help);
-        c->addLayout(top);
-        c->addWidget(Edit);
-        return c;
-    };
+    TRowLook look;
+    look.CheckGap = 16;
+    TFormRowBuilder rows([main](const char* Name) { return NewBlock(main, Name); }, look);
 
-    // The heading.
-    QWidget* topText = NewBlock(main, "LayoutTopText");
-    {
-        QHBoxLayout* r = NewRow(topText);
-        r->addWidget(label(topText, QStringLiteral("Pozarolnicza działalność gospodarcza"), "Label10", true));
-        r->addStretch(1);
-        r->addWidget(NewHelpButton(topText, "SpeedButton3"));
-    }
-    // The forms of taxation and of the activity, and abroad the country and the method.
-    QWidget* top = NewBlock(main, "TopLayout");
-    {
-        NewRow(top)->addWidget(label(top, QStringLiteral("Forma opodatkowania"), "Label2", true));
-        QHBoxLayout* formy = NewRow(top);
-        formy->addWidget(NewCheckBox(top, "SkalaCheckBox", QStringLiteral("Skala podatkowa"), 0));
-        formy->addWidget(
-            button(top, "RectangleZaliczkiSkala", "SpeedButton1", QStringLiteral("Zaliczki"), 26));
-        formy->addSpacing(16);
-        formy->addWidget(NewCheckBox(top, "LiniowkaCheckBox", QStringLiteral("Podatek liniowy"), 1));
-        formy->addWidget(
-            button(top, "RectangleZaliczkiLiniowka", "SpeedButton4", QStringLiteral("Zaliczki"), 27));
-        formy->addStretch(1);
-        QHBoxLayout* kraje = NewRow(top);
-        kraje->setSpacing(12);
-        kraje->addLayout(over(top, QStringLiteral("Kraj"), "Label34", edit(top, "Kraj", 4)));
-        kraje->addLayout(over(top, QStringLiteral("Kod kraju"), "Label35", edit(top, "KodKraju", 5)));
-        kraje->addWidget(NewHelpButton(top, "SpeedButton2"), 0, Qt::AlignBottom);
-        kraje->addStretch(1);
-        kraje->addWidget(NewHelpButton(top, "HelpButton9"), 0, Qt::AlignBottom);
-        QHBoxLayout* metoda = NewRow(top);
-        metoda->addWidget(
-            label(top, QStringLiteral("Metoda unikania podwójnego opodatkowania "), "Label8", true));
-        metoda->addStretch(1);
-        metoda->addWidget(NewLink(top, "LabelUnikaniePomoc", QStringLiteral("Pomoc w wyborze >")));
-        QHBoxLayout* metody = NewRow(top);
-        metody->addWidget(NewCheckBox(top, "Proporcja", QStringLiteral("Odliczenia proporcjonalnego"), 7));
-        metody->addWidget(NewHelpButton(top, "HelpButton"));
-        metody->addSpacing(16);
-        metody->addWidget(NewCheckBox(top, "Progresja", QStringLiteral("Wyłączenia z progresją"), 6));
-        metody->addStretch(1);
-        NewRow(top)->addWidget(label(top, QStringLiteral("Forma działalności gospodarczej"), "Label3", true));
-        QHBoxLayout* dzial = NewRow(top);
-        dzial->addWidget(NewCheckBox(top, "DGCheckbox", QStringLiteral("Działalność jednoosobowa"), 2));
-        dzial->addSpacing(16);
-        dzial->addWidget(NewCheckBox(top, "SpolkaCheckbox", QStringLiteral("Spółka"), 3));
-        dzial->addStretch(1);
-    }
+    // The heading, the forms of taxation and of the activity, and abroad the country and the method.
+    rows.Build(rows::kNaglowek);
+    DGFormyOpodatkowania(rows.Current());
+    rows.Build(rows::kFormy);
     // The own activity's and the partnership's amounts.
     auto* mainLayout = new QVBoxLayout;
     mainLayout->setObjectName(QStringLiteral("MainLayout"));
     mainLayout->setSpacing(0);
     main->addLayout(mainLayout);
-    QWidget* dg = NewBlock(mainLayout, "DGLayout");
-    {
-        auto* layout5 = new QWidget(dg);
-        layout5->setObjectName(QStringLiteral("Layout5"));
-        auto* l5 = new QHBoxLayout(layout5);
-        l5->setContentsMargins(0, 4, 0, 0);
-        l5->addWidget(label(layout5, QStringLiteral("Działalność jednoosobowa"), "Label4", true));
-        l5->addWidget(NewHelpButton(layout5, "HelpButton1"));
-        l5->addStretch(1);
-        dg->layout()->addWidget(layout5);
-        auto* layout6 = new QWidget(dg);
-        layout6->setObjectName(QStringLiteral("Layout6"));
-        auto* g = new QGridLayout(layout6);
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setHorizontalSpacing(12);
-        g->setVerticalSpacing(3);
-        g->addLayout(over(layout6, QStringLiteral("Przychód"), "Label5", edit(layout6, "DGPrzychod", 8),
-                          NewHelpButton(layout6, "HelpButton2")),
-                     0, 0);
-        g->addLayout(over(layout6, QStringLiteral("Koszty uzyskania przychodu"), "Label6",
-                          edit(layout6, "DGKoszty", 9), NewHelpButton(layout6, "HelpButton3")),
-                     0, 1);
-        g->addLayout(over(layout6, QStringLiteral("Dochód"), "Label7", edit(layout6, "DGDochod", 10),
-                          NewHelpButton(layout6, "HelpButton4")),
-                     1, 0);
-        g->addLayout(over(layout6, QStringLiteral("Strata"), "Label1", edit(layout6, "DGStrata", 11)), 1, 1);
-        auto* przyciski = new QVBoxLayout;
-        przyciski->setSpacing(4);
-        przyciski->addWidget(button(layout6, "RectanglePodatekDG", "SpeedButton7",
-                                    QStringLiteral("Podatek zapłacony\nza granicą"), 30),
-                             0, Qt::AlignRight);
-        przyciski->addWidget(button(layout6, "RectangleSkladki", "SpeedButton5", QString(), 28, true), 0,
-                             Qt::AlignRight);
-        przyciski->addStretch(1);
-        g->addLayout(przyciski, 0, 3, 2, 1);
-        g->setColumnStretch(2, 1);
-        dg->layout()->addWidget(layout6);
-    }
-    QWidget* spolka = NewBlock(mainLayout, "SpolkaLayout");
-    {
-        auto* layout3 = new QWidget(spolka);
-        layout3->setObjectName(QStringLiteral("Layout3"));
-        auto* l3 = new QVBoxLayout(layout3);
-        l3->setContentsMargins(0, 4, 0, 0);
-        l3->setSpacing(3);
-        auto* naglowek = new QHBoxLayout;
-        naglowek->addWidget(label(layout3, QStringLiteral("Spółka"), "Label9", true));
-        naglowek->addWidget(NewHelpButton(layout3, "HelpButton5"));
-        naglowek->addStretch(1);
-        l3->addLayout(naglowek);
-        l3->addLayout(
-            over(layout3, QStringLiteral("Nazwa spółki"), "Label11", edit(layout3, "SpolkaNazwa", 14, 420)));
-        auto* dane = new QHBoxLayout;
-        dane->setSpacing(12);
-        auto* udzial = new QHBoxLayout;
-        udzial->setSpacing(3);
-        udzial->addWidget(edit(layout3, "SpolkaUdział", 15, 80));
-        udzial->addWidget(label(layout3, QStringLiteral("%"), "Label13"));
-        auto* udzialCol = new QVBoxLayout;
-        udzialCol->setSpacing(1);
-        udzialCol->addWidget(label(layout3, QStringLiteral("Udział podatnika"), "Label12"));
-        udzialCol->addLayout(udzial);
-        dane->addLayout(udzialCol);
-        dane->addLayout(over(layout3, QStringLiteral("Identyfikator podatkowy NIP"), "Label14",
-                             edit(layout3, "SpolkaIdentyfikatorPodatkowy", 16)));
-        dane->addStretch(1);
-        l3->addLayout(dane);
-        l3->addWidget(NewCheckBox(layout3, "cbIgnorujUdzialProcentPrzych",
-                                  QStringLiteral("Ignoruj udział procentowy w przychodzie"), 12));
-        l3->addWidget(NewCheckBox(layout3, "cbIgnorujUdzialProcentKoszty",
-                                  QStringLiteral("Ignoruj udział procentowy w kosztach uzyskania przychodu"),
-                                  13));
-        spolka->layout()->addWidget(layout3);
-        auto* layout4 = new QWidget(spolka);
-        layout4->setObjectName(QStringLiteral("Layout4"));
-        auto* g = new QGridLayout(layout4);
-        g->setContentsMargins(0, 4, 0, 0);
-        g->setHorizontalSpacing(12);
-        g->setVerticalSpacing(3);
-        g->addWidget(label(layout4, QStringLiteral("spółki"), "Label15", true), 0, 2, Qt::AlignCenter);
-        g->addWidget(label(layout4, QStringLiteral("podatnika"), "Label16", true), 0, 3, Qt::AlignCenter);
-        const struct {
-            const char* Caption;
-            const char* Help;
-            const char* Spolki;
-            int SpolkiTag;
-            const char* Podatnika;
-            int PodatnikaTag;
-        } wiersze[] = {
-            {"Przychód", "HelpButton6", "SpolkaPrzychod", 17, "SpolkaPrzychodPodanik", 18},
-            {"Koszty uzyskania przychodu", "HelpButton7", "SpolkaKoszty", 19, "SpolkaKosztyPodatnik", 20},
-            {"Dochód", "HelpButton8", "SpolkaDochod", 21, "SpolkaDochodPodatnik", 23},
-            {"Strata", nullptr, "SpolkaStrata", 22, "SpolkaStrataPodatnik", 24},
-        };
-        int r = 1;
-        for (const auto& w : wiersze) {
-            g->addWidget(label(layout4, QString::fromUtf8(w.Caption)), r, 0);
-            if (w.Help) g->addWidget(NewHelpButton(layout4, w.Help), r, 1);
-            g->addWidget(edit(layout4, w.Spolki, w.SpolkiTag), r, 2);
-            g->addWidget(edit(layout4, w.Podatnika, w.PodatnikaTag), r, 3);
-            ++r;
-        }
-        auto* przyciski = new QVBoxLayout;
-        przyciski->setSpacing(4);
-        przyciski->addWidget(button(layout4, "RectanglePodatekSpolka", "SpeedButton8",
-                                    QStringLiteral("Podatek zapłacony\nza granicą"), 31),
-                             0, Qt::AlignRight);
-        przyciski->addWidget(button(layout4, "RectangleSkladki2", "SpeedButton6", QString(), 29, true), 0,
-                             Qt::AlignRight);
-        przyciski->addStretch(1);
-        g->addLayout(przyciski, 0, 5, r, 1);
-        g->setColumnStretch(4, 1);
-        spolka->layout()->addWidget(layout4);
-    }
+    DGKwoty(NewBlock(mainLayout, "DGLayout"));
+    DGSpolka(NewBlock(mainLayout, "SpolkaLayout"));
     // The contributions counted as costs.
-    QWidget* layout7 = NewBlock(main, "Layout7");
+    rows.Build(rows::kSkladki);
     {
+        QWidget* layout7 = rows.Current();
         QHBoxLayout* r = NewRow(layout7);
-        QLabel* l18 =
-            label(layout7,
-                  QStringLiteral("Informacja (łączna) o składkach na ubezpieczenia społeczne, zaliczonych "
-                                 "do kosztów uzyskania przychodów"),
-                  "Label18");
-        l18->setWordWrap(true);
-        r->addWidget(l18, 1);
+        r->addWidget(NewLabel(layout7,
+                              QStringLiteral("Informacja (łączna) o składkach na ubezpieczenia społeczne, "
+                                             "zaliczonych do kosztów uzyskania przychodów"),
+                              "Label18"),
+                     1);
         r->addWidget(NewLink(layout7, "Label24", QStringLiteral("więcej >")), 0, Qt::AlignBottom);
-        r->addWidget(edit(layout7, "PITB_NieodlOdDochSklSpoleczZaliczDoKUP", 25), 0, Qt::AlignBottom);
+        r->addWidget(DGPole(layout7, "PITB_NieodlOdDochSklSpoleczZaliczDoKUP", 25), 0, Qt::AlignBottom);
     }
     main->addStretch(1);
 

@@ -9,6 +9,7 @@
 #include "ui/controls/color_utils.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/kit_shapes.h"
+#include "ui/main/main_form.h"
 
 #include <QEnterEvent>
 #include <QLayout>

@@ -18,6 +18,141 @@ using uAsystentControls::TEdit;
 using uAsystentControls::TSpeedButton;
 using OwnLabel = uAsystentControls::TLabel;
 
+namespace {
+
+using uAsystentFormRows::NewCaption;
+using uAsystentFormRows::NewGrid;
+using uAsystentFormRows::NewPart;
+using uAsystentFormRows::TFormRow;
+using uAsystentFormRows::TFormRowBuilder;
+using uAsystentFormRows::TRowLook;
+
+const char* const kArt18 = "art. 18 ustawy";
+const char* const kArt22 = "art. 22 ust. 9 pkt 1-3 ustawy";
+const char* const kArt27g = "art. 27g ustawy";
+
+// One of the two columns of amounts: its heading with the link, and the revenue and costs edits.
+struct TPrawaKolumna {
+    const char* Heading;
+    const char* HeadingName;
+    const char* Link;
+    const char* LinkText;
+    const char* Przychod;
+    int PrzychodTag;
+    const char* Koszty;
+    int KosztyTag;
+};
+using TPrawaKolumny = TPrawaKolumna[2];
+
+// The grid of the two columns with their headings, each a text that wraps followed by its link.
+QGridLayout* PrawaKolumny(QWidget* Parent, const TPrawaKolumny& Kolumny) {
+    QGridLayout* g = NewGrid(Parent, 16, 1);
+    for (int c = 0; c < 2; ++c) {
+        auto* w = new QWidget(Parent);
+        auto* l = new QVBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        l->addWidget(NewLabel(w, QString::fromUtf8(Kolumny[c].Heading), Kolumny[c].HeadingName));
+        auto* r = new QHBoxLayout;
+        r->addWidget(NewLink(w, Kolumny[c].Link, QString::fromUtf8(Kolumny[c].LinkText)));
+        r->addStretch(1);
+        l->addLayout(r);
+        g->addWidget(w, 0, c, Qt::AlignTop);
+    }
+    return g;
+}
+
+// The revenue and the costs under each heading, each with its caption.
+void PrawaKwoty(QGridLayout* G, QWidget* Parent, const TPrawaKolumny& Kolumny) {
+    for (int c = 0; c < 2; ++c) {
+        G->addWidget(NewCaption(Parent, QStringLiteral("Przychód")), 1, c);
+        G->addWidget(NewEdit(Parent, Kolumny[c].Przychod, Kolumny[c].PrzychodTag), 2, c);
+        G->addWidget(NewCaption(Parent, QStringLiteral("Koszty uzyskania przychodów")), 3, c);
+        G->addWidget(NewEdit(Parent, Kolumny[c].Koszty, Kolumny[c].KosztyTag), 4, c);
+        G->setColumnStretch(c, 1);
+    }
+}
+
+// The tables of the frame's rows, with the row kinds' names at hand.
+namespace rows {
+
+using enum uAsystentFormRows::TRowKind;
+
+const TFormRow kZagranica[] = {{.Kind = Block, .Key = "lZagranica"}};
+
+const TFormRow kOgolne[] = {{.Kind = Block, .Key = "lOgolne"}, {.Kind = Part, .Key = "lOgolneInternal"}};
+const TPrawaKolumny kOgolneKolumny = {
+    {"Prawa autorskie i inne prawa, o których mowa w", "Label3", "lInfo1", kArt18, "Przychod", 5, "Koszty",
+     6},
+    {"Prawa autorskie i inne prawa, do których osoba stosuje 50% koszty uzyskania przychodów na podstawie",
+     "Label4", "lInfo2", kArt22, "Przychod50Proc", 7, "Koszty50Proc", 8}};
+const TFormRow kPodatek[] = {{.Kind = Part, .Key = "lOgolneJakisPodatek"}};
+const TFormRow kPodatekKwota[] = {{.Kind = Line,
+                                   .Text = "Podatek zapłacony za granicą od dochodów, o których mowa w",
+                                   .Key = "Podatek",
+                                   .Tag = 9,
+                                   .Link = "lInfo7",
+                                   .LinkText = "art. 27 ust. 9 i 9a ustawy",
+                                   .Key2 = "Label12"}};
+
+const TFormRow kUlga[] = {
+    {.Kind = Block, .Key = "lZagranica2"},
+    {.Kind = Part, .Key = "lCalyDochod"},
+    {.Kind = Check,
+     .Text = "Cały dochód i podatek zapłacony za granicą z tego tytułu umożliwia obliczenie\nulgi, o której "
+             "mowa w",
+     .Key = "UlgaAbolObliczanie",
+     .Tag = 10,
+     .Link = "lInfo3",
+     .LinkText = kArt27g},
+    {.Kind = Part, .Key = "lZagranicaUlgaAbol"},
+};
+const TFormRow kUlgaNaglowek[] = {{.Kind = Line,
+                                   .Text = "Kwoty umożliwiające obliczenie ulgi, o której mowa w",
+                                   .Link = "lInfo4",
+                                   .LinkText = kArt27g,
+                                   .Key2 = "Label5",
+                                   .Bold = true}};
+const TPrawaKolumny kUlgaKolumny = {
+    {"- dot. praw autorskich i innych praw, o których mowa w", "Label6", "lInfo5", kArt18, "UlgaAbolPrzychod",
+     11, "UlgaAbolKoszty", 12},
+    {"- dot. praw autorskich i innych praw, do których osoba stosuje 50% koszty uzyskania przychodów na "
+     "podstawie",
+     "Label7", "lInfo6", kArt22, "UlgaAbolPrzychod50Proc", 13, "UlgaAbolKoszty50Proc", 14}};
+const TFormRow kUlgaPodatek[] = {
+    {.Kind = Line,
+     .Text = "Kwota podatku od dochodu umożliwiającego obliczenie ulgi, o której mowa w",
+     .Key = "UlgaAbolPodatek",
+     .Tag = 15,
+     .Link = "lInfo8",
+     .LinkText = kArt27g,
+     .Key2 = "Label8"}};
+
+const TFormRow kPolska[] = {{.Kind = Block, .Key = "lPolska"}};
+
+const TFormRow kPrzyciski[] = {
+    {.Kind = Block, .Key = "lOgolneGuzicz"},
+    {.Kind = Buttons,
+     .Text = "Zaliczki",
+     .Key = "SpeedButton4",
+     .Tag = 20,
+     .Link = "RectangleZaliczki",
+     .More = "RectangleSkladki",
+     .Key2 = "SpeedButton1",
+     .Tag2 = 19,
+     .Text2 = "Składki\nZUS / KRUS"},
+    {.Kind = Block, .Key = "LPolskaBottom"},
+    {.Kind = Check,
+     .Text = "W polu \"Należna zaliczka ...\" podano także kwoty trafiające TYLKO na PIT-36,\ntj. zaliczki "
+             "przekazane płatnikowi (spółce nieruchomościowej)",
+     .Key = "KwotyTylkoNa36",
+     .Tag = 21},
+};
+
+} // namespace rows
+
+} // namespace
+
 // ---------------------------------------------------------------- item and collection
 
 void TAsystentPrawaAutorskieItem::CreateWspolneFields() {
@@ -83,66 +218,24 @@ void TAsystentPrawaAutorskieFrame::BuildForm() {
     auto* main = new QVBoxLayout(area);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
-    const QString przychod = QStringLiteral("Przychód");
-    const QString koszty = QStringLiteral("Koszty uzyskania przychodów");
-    const QString art18 = QStringLiteral("art. 18 ustawy");
-    const QString art22 = QStringLiteral("art. 22 ust. 9 pkt 1-3 ustawy");
-    const QString art27g = QStringLiteral("art. 27g ustawy");
-    const auto caption = [](QWidget* Parent, const QString& Text, const char* Name = nullptr) {
-        QLabel* l = NewLabel(Parent, Text, Name);
-        l->setWordWrap(false);
-        return l;
-    };
-    // A nested block of a block, with no margins of its own.
-    const auto inner = [](QWidget* Parent, const char* Name) {
-        auto* w = new QWidget(Parent);
-        w->setObjectName(QLatin1String(Name));
-        auto* l = new QVBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(3);
-        Parent->layout()->addWidget(w);
-        return w;
-    };
-    // Two amounts under one heading: the revenue and the costs, each with its caption.
-    const auto pair = [&](QGridLayout* G, int Column, QWidget* Parent, const char* Przychod, int PrzychodTag,
-                          const char* Koszty, int KosztyTag) {
-        G->addWidget(caption(Parent, przychod), 1, Column);
-        G->addWidget(NewEdit(Parent, Przychod, PrzychodTag), 2, Column);
-        G->addWidget(caption(Parent, koszty), 3, Column);
-        G->addWidget(NewEdit(Parent, Koszty, KosztyTag), 4, Column);
-    };
-    // A heading that wraps, followed by its link label.
-    const auto heading = [](QWidget* Parent, const QString& Text, const char* Name, const char* Link,
-                            const QString& LinkText) {
-        auto* w = new QWidget(Parent);
-        auto* l = new QVBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(0);
-        l->addWidget(NewLabel(w, Text, Name));
-        auto* r = new QHBoxLayout;
-        r->addWidget(NewLink(w, Link, LinkText));
-        r->addStretch(1);
-        l->addLayout(r);
-        return w;
-    };
+    TRowLook look;
+    look.LineSpacing = 4;
+    look.ButtonSpacing = 8;
+    look.OneLineBeforeLink = true;
+    TFormRowBuilder rows([main](const char* Name) { return NewBlock(main, Name); }, look);
 
     // The country and the method.
-    QWidget* zagr = NewBlock(main, "lZagranica");
+    rows.Build(rows::kZagranica);
     {
-        auto* g = new QGridLayout;
-        g->setHorizontalSpacing(8);
-        g->setVerticalSpacing(6);
-        static_cast<QVBoxLayout*>(zagr->layout())->addLayout(g);
-        g->addWidget(caption(zagr, QStringLiteral("Kraj"), "Label14"), 0, 0);
+        QWidget* zagr = rows.Current();
+        QGridLayout* g = NewGrid(zagr, 8, 6);
+        g->addWidget(NewCaption(zagr, QStringLiteral("Kraj"), "Label14"), 0, 0);
         g->addWidget(NewEdit(zagr, "Kraj", 1), 0, 1);
-        g->addWidget(caption(zagr, QStringLiteral("Kod kraju"), "Label15"), 1, 0);
+        g->addWidget(NewCaption(zagr, QStringLiteral("Kod kraju"), "Label15"), 1, 0);
         g->addWidget(NewEdit(zagr, "KodKraju", 2), 1, 1);
         auto* metoda = new QHBoxLayout;
-        QLabel* m = caption(zagr, QStringLiteral("Metoda unikania podwójnego opodatkowania "), "Label16");
-        QFont bold = m->font();
-        bold.setBold(true);
-        m->setFont(bold);
-        metoda->addWidget(m);
+        metoda->addWidget(
+            NewCaption(zagr, QStringLiteral("Metoda unikania podwójnego opodatkowania "), "Label16", true));
         metoda->addStretch(1);
         metoda->addWidget(NewLink(zagr, "LabelUnikaniePomoc", QStringLiteral("Pomoc w wyborze >")));
         metoda->addWidget(NewHelpButton(zagr, "HelpButton1"));
@@ -156,111 +249,40 @@ void TAsystentPrawaAutorskieFrame::BuildForm() {
     }
 
     // The amounts of both sides and, abroad under the proportional deduction, the tax paid there.
-    QWidget* ogolne = NewBlock(main, "lOgolne");
+    rows.Build(rows::kOgolne);
     {
-        QWidget* internal = inner(ogolne, "lOgolneInternal");
-        auto* g = new QGridLayout;
-        g->setHorizontalSpacing(16);
-        g->setVerticalSpacing(1);
-        static_cast<QVBoxLayout*>(internal->layout())->addLayout(g);
-        g->addWidget(heading(internal, QStringLiteral("Prawa autorskie i inne prawa, o których mowa w"),
-                             "Label3", "lInfo1", art18),
-                     0, 0, Qt::AlignTop);
-        g->addWidget(
-            heading(internal,
-                    QStringLiteral("Prawa autorskie i inne prawa, do których osoba stosuje 50% koszty "
-                                   "uzyskania przychodów na podstawie"),
-                    "Label4", "lInfo2", art22),
-            0, 1, Qt::AlignTop);
+        QWidget* internal = rows.Current();
+        QGridLayout* g = PrawaKolumny(internal, rows::kOgolneKolumny);
         g->addWidget(NewHelpButton(internal, "SpeedButton3"), 0, 2, Qt::AlignTop | Qt::AlignRight);
-        pair(g, 0, internal, "Przychod", 5, "Koszty", 6);
-        pair(g, 1, internal, "Przychod50Proc", 7, "Koszty50Proc", 8);
-        g->setColumnStretch(0, 1);
-        g->setColumnStretch(1, 1);
+        PrawaKwoty(g, internal, rows::kOgolneKolumny);
         auto* wiecej = new QHBoxLayout;
         wiecej->addStretch(1);
         wiecej->addWidget(NewLink(internal, "Label2", QStringLiteral("więcej >")));
         static_cast<QVBoxLayout*>(internal->layout())->addLayout(wiecej);
-
-        QWidget* podatek = inner(ogolne, "lOgolneJakisPodatek");
-        podatek->layout()->setContentsMargins(0, 6, 0, 0);
-        auto* r = new QHBoxLayout;
-        r->setSpacing(4);
-        r->addWidget(caption(podatek,
-                             QStringLiteral("Podatek zapłacony za granicą od dochodów, o których mowa w"),
-                             "Label12"));
-        r->addWidget(NewLink(podatek, "lInfo7", QStringLiteral("art. 27 ust. 9 i 9a ustawy")));
-        r->addStretch(1);
-        r->addWidget(NewEdit(podatek, "Podatek", 9));
-        static_cast<QVBoxLayout*>(podatek->layout())->addLayout(r);
     }
+    rows.Build(rows::kPodatek);
+    rows.Current()->layout()->setContentsMargins(0, 6, 0, 0);
+    rows.Build(rows::kPodatekKwota);
 
     // The abolition relief: the switch, and without it the amounts the relief is computed from.
-    QWidget* zagr2 = NewBlock(main, "lZagranica2");
+    rows.Build(rows::kUlga);
+    rows.Current()->layout()->setContentsMargins(0, 4, 0, 0);
+    rows.Build(rows::kUlgaNaglowek);
     {
-        QWidget* caly = inner(zagr2, "lCalyDochod");
-        auto* r = new QHBoxLayout;
-        r->setSpacing(4);
-        r->addWidget(
-            NewCheckBox(caly, "UlgaAbolObliczanie",
-                        QStringLiteral("Cały dochód i podatek zapłacony za granicą z tego tytułu umożliwia "
-                                       "obliczenie\nulgi, o której mowa w"),
-                        10));
-        r->addWidget(NewLink(caly, "lInfo3", art27g), 0, Qt::AlignBottom);
-        r->addStretch(1);
-        static_cast<QVBoxLayout*>(caly->layout())->addLayout(r);
-
-        QWidget* ulga = inner(zagr2, "lZagranicaUlgaAbol");
-        ulga->layout()->setContentsMargins(0, 4, 0, 0);
-        auto* h = new QHBoxLayout;
-        h->setSpacing(4);
-        QLabel* kwoty =
-            caption(ulga, QStringLiteral("Kwoty umożliwiające obliczenie ulgi, o której mowa w"), "Label5");
-        QFont bold = kwoty->font();
-        bold.setBold(true);
-        kwoty->setFont(bold);
-        h->addWidget(kwoty);
-        h->addWidget(NewLink(ulga, "lInfo4", art27g));
-        h->addStretch(1);
-        static_cast<QVBoxLayout*>(ulga->layout())->addLayout(h);
-        auto* g = new QGridLayout;
-        g->setHorizontalSpacing(16);
-        g->setVerticalSpacing(1);
-        static_cast<QVBoxLayout*>(ulga->layout())->addLayout(g);
-        g->addWidget(heading(ulga, QStringLiteral("- dot. praw autorskich i innych praw, o których mowa w"),
-                             "Label6", "lInfo5", art18),
-                     0, 0, Qt::AlignTop);
-        g->addWidget(
-            heading(ulga,
-                    QStringLiteral("- dot. praw autorskich i innych praw, do których osoba stosuje 50% "
-                                   "koszty uzyskania przychodów na podstawie"),
-                    "Label7", "lInfo6", art22),
-            0, 1, Qt::AlignTop);
-        pair(g, 0, ulga, "UlgaAbolPrzychod", 11, "UlgaAbolKoszty", 12);
-        pair(g, 1, ulga, "UlgaAbolPrzychod50Proc", 13, "UlgaAbolKoszty50Proc", 14);
-        g->setColumnStretch(0, 1);
-        g->setColumnStretch(1, 1);
-        auto* p = new QHBoxLayout;
-        p->setSpacing(4);
-        p->addWidget(caption(
-            ulga, QStringLiteral("Kwota podatku od dochodu umożliwiającego obliczenie ulgi, o której mowa w"),
-            "Label8"));
-        p->addWidget(NewLink(ulga, "lInfo8", art27g));
-        p->addStretch(1);
-        p->addWidget(NewEdit(ulga, "UlgaAbolPodatek", 15));
-        static_cast<QVBoxLayout*>(ulga->layout())->addLayout(p);
+        QWidget* ulga = rows.Current();
+        QGridLayout* g = PrawaKolumny(ulga, rows::kUlgaKolumny);
+        PrawaKwoty(g, ulga, rows::kUlgaKolumny);
     }
+    rows.Build(rows::kUlgaPodatek);
 
     // The domestic results.
-    QWidget* polska = NewBlock(main, "lPolska");
+    rows.Build(rows::kPolska);
     {
-        auto* g = new QGridLayout;
-        g->setHorizontalSpacing(8);
-        g->setVerticalSpacing(3);
-        static_cast<QVBoxLayout*>(polska->layout())->addLayout(g);
-        g->addWidget(caption(polska, QStringLiteral("Dochód"), "Label9"), 0, 0);
+        QWidget* polska = rows.Current();
+        QGridLayout* g = NewGrid(polska, 8, 3);
+        g->addWidget(NewCaption(polska, QStringLiteral("Dochód"), "Label9"), 0, 0);
         g->addWidget(NewEdit(polska, "Dochod", 16), 0, 1);
-        g->addWidget(caption(polska, QStringLiteral("Strata"), "Label10"), 1, 0);
+        g->addWidget(NewCaption(polska, QStringLiteral("Strata"), "Label10"), 1, 0);
         g->addWidget(NewEdit(polska, "Strata", 17), 1, 1);
         g->addWidget(NewLabel(polska,
                               QStringLiteral("Należna zaliczka, w tym zaliczka pobrana przez płatnika\r\nlub "
@@ -271,26 +293,8 @@ void TAsystentPrawaAutorskieFrame::BuildForm() {
         g->setColumnStretch(0, 1);
     }
 
-    // The contributions and the advances.
-    QWidget* guziki = NewBlock(main, "lOgolneGuzicz");
-    {
-        QHBoxLayout* r = NewRow(guziki);
-        r->setSpacing(8);
-        r->addStretch(1);
-        r->addWidget(
-            NewRectangleButton(guziki, "RectangleZaliczki", "SpeedButton4", QStringLiteral("Zaliczki"), 20));
-        r->addWidget(NewRectangleButton(guziki, "RectangleSkladki", "SpeedButton1",
-                                        QStringLiteral("Składki\nZUS / KRUS"), 19));
-    }
-
-    // Advances handed to the payer, which go to PIT-36 only.
-    QWidget* bottom = NewBlock(main, "LPolskaBottom");
-    bottom->layout()->addWidget(
-        NewCheckBox(bottom, "KwotyTylkoNa36",
-                    QStringLiteral("W polu \"Należna zaliczka ...\" podano także kwoty "
-                                   "trafiające TYLKO na PIT-36,\ntj. zaliczki przekazane "
-                                   "płatnikowi (spółce nieruchomościowej)"),
-                    21));
+    // The contributions and the advances, and the advances handed to the payer, which go to PIT-36 only.
+    rows.Build(rows::kPrzyciski);
     main->addStretch(1);
 
     connect(Control<QAbstractButton>(QStringLiteral("SpeedButton1")), &QAbstractButton::clicked, this,

@@ -5,6 +5,7 @@
 // with its accept check and its pulsing check boxes, a frame height made of the blocks shown, and the
 // buttons that open the contributions and the scale advances of the item.
 
+#include "assistant/ui/asystent_form_rows.h"
 #include "assistant/ui/asystent_topic_family.h"
 #include "assistant/ui/asystent_zaliczki_skala_frame.h"
 
@@ -255,21 +256,14 @@ template <class TCollection, class TCol> void RegisterPrzychodyCollection(const 
 }
 
 // The small controls the income frames are built of in code, carrying the designed names and Tags.
-// A block: a named widget of the frame's column with its own column of rows.
-QWidget* NewBlock(QVBoxLayout* Column, const char* Name);
-// A row added to a block's column.
-QHBoxLayout* NewRow(QWidget* Block);
-// A wrapping caption.
-QLabel* NewLabel(QWidget* Parent, const QString& Text, const char* Name = nullptr);
-// A link label (help, legal basis, "więcej >").
-uAsystentControls::TLabel* NewLink(QWidget* Parent, const char* Name, const QString& Text);
-uAsystentControls::TEdit* NewEdit(QWidget* Parent, const char* Name, int Tag);
-uAsystentControls::TCheckBox* NewCheckBox(QWidget* Parent, const char* Name, const QString& Text, int Tag);
-// A help button; its picture comes with its help entry.
-uAsystentControls::TSpeedButton* NewHelpButton(QWidget* Parent, const char* Name);
-// A button on its own painted rectangle, as large as its text's lines.
-QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name, const QString& Text,
-                            int Tag);
+using uAsystentFormRows::NewBlock;
+using uAsystentFormRows::NewCheckBox;
+using uAsystentFormRows::NewEdit;
+using uAsystentFormRows::NewHelpButton;
+using uAsystentFormRows::NewLabel;
+using uAsystentFormRows::NewLink;
+using uAsystentFormRows::NewRectangleButton;
+using uAsystentFormRows::NewRow;
 // A block's row of "Kraj" and "Kod kraju" over their edits (Tags KrajTag, KrajTag + 1).
 QHBoxLayout* NewKrajRow(QWidget* Block, int KrajTag, const char* KodKrajuLabel = "Label2");
 // The foreign block "lZagranica": "Kraj" and "Kod kraju" over their edits (Tags KrajTag, KrajTag + 1) and

@@ -21,6 +21,11 @@ using uAsystentControls::TCheckBox;
 using uAsystentControls::TEdit;
 using uAsystentControls::TSpeedButton;
 using OwnLabel = uAsystentControls::TLabel;
+using uAsystentFormRows::NewCaption;
+using uAsystentFormRows::NewGrid;
+using uAsystentFormRows::TFormRow;
+using uAsystentFormRows::TFormRowBuilder;
+using uAsystentFormRows::TRowLook;
 
 namespace {
 
@@ -34,6 +39,131 @@ const char* const kTopZagranica = "Stosunek służbowy, stosunek pracy, praca na
 Currency AmountOf(TAsystentField* Field) {
     return Field ? TPFKwotowe::VariantToCurrency(Field->AsVariant()).value_or(Currency()) : Currency();
 }
+
+// The tables of the frame's rows, with the row kinds' names at hand.
+namespace rows {
+
+using enum uAsystentFormRows::TRowKind;
+
+const TFormRow kTop[] = {{.Kind = Block, .Key = "TopTextLayout"}};
+
+const TFormRow kZwolnioneIZagranica[] = {
+    {.Kind = Block, .Key = "Layout1234"},
+    {.Kind = Line,
+     .Text = "Przychody zwolnione od podatku na podstawie",
+     .Link = "HelpLabel",
+     .LinkText = "art. 21 ust. 1 pkt 148 ustawy",
+     .Help = "SpeedButton5"},
+    {.Kind = Buttons, .Text = kZwolnione, .Key = "SpeedButton6", .Tag = 0, .Link = "Rectangle1"},
+    {.Kind = Text,
+     .Text =
+         "Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy"},
+    {.Kind = Block, .Key = "Layout22121"},
+    {.Kind = Text,
+     .Text =
+         "Przychody, koszty uzyskania przychodów, dochody lub straty, a także kwoty należnych zaliczek, w "
+         "tym również zaliczek pobranych przez płatników - z wyjątkiem wyżej wymienionych (podlegające "
+         "opodatkowaniu)",
+     .Key = "Label31"},
+    {.Kind = Block, .Key = "lZagranica"},
+    {.Kind = Line,
+     .Text = "Metoda unikania podwójnego opodatkowania ",
+     .More = "LabelUnikaniePomoc",
+     .MoreText = "Pomoc w wyborze >",
+     .Help = "HelpButton1"},
+    {.Kind = Checks,
+     .Text = "Odliczenia proporcjonalnego",
+     .Key = "Proporcja",
+     .Tag = 3,
+     .Key2 = "Progresja",
+     .Tag2 = 4,
+     .Text2 = "Wyłączenia z progresją"},
+    {.Kind = Block, .Key = "lZagranica2"},
+    {.Kind = Line,
+     .Text = "Przychody zwolnione od podatku na podstawie",
+     .Link = "Label33",
+     .LinkText = "art. 21 ust. 1 pkt 148 ustawy",
+     .Help = "SpeedButton3"},
+    {.Kind = Buttons, .Text = kZwolnione, .Key = "SpeedButton7", .Tag = 0, .Link = "Rectangle2"},
+    {.Kind = Block, .Key = "LZagranica3"},
+    {.Kind = Amount, .Text = "Kraj", .Key = "Kraj", .Tag = 1},
+    {.Kind = Amount, .Text = "Kod kraju", .Key = "KodKraju", .Tag = 2},
+    {.Kind = Amount,
+     .Text = "Podatek zapłacony za granicą od dochodów, o których mowa w",
+     .Key = "Podatek",
+     .Tag = 5,
+     .Link = "lInfo7",
+     .LinkText = "art. 27 ust. 9 i 9a ustawy",
+     .Key2 = "Label12"},
+};
+
+// Rows 1 and 3 get their captions from the frame.
+const TFormRow kPolska[] = {
+    {.Kind = Block, .Key = "lPolska"},
+    {.Kind = Amount, .Text = "Przychód", .Key = "Przychod", .Tag = 6, .More = "Label35"},
+    {.Kind = Amount, .Key = "Przychod50Proc", .Tag = 16},
+    {.Kind = Amount,
+     .Text = "Koszty uzyskania przychodu (ustawowe)",
+     .Key = "Koszty",
+     .Tag = 7,
+     .More = "Label25"},
+    {.Kind = Amount, .Key = "Koszty50Proc", .Tag = 17},
+    {.Kind = Choice,
+     .Text = "jeden",
+     .Key = "IloscSPJeden",
+     .Tag = 8,
+     .Key2 = "IloscSPWiele",
+     .Tag2 = 9,
+     .Text2 = "wiele",
+     .Caption = "Ilość stosunków pracy:"},
+    {.Kind = Choice,
+     .Text = "z dojazdem",
+     .Key = "InfoDojazdZDojazdem",
+     .Tag = 10,
+     .Key2 = "InfoDojazdBezDojazdu",
+     .Tag2 = 11,
+     .Text2 = "bez dojazdu",
+     .Caption = "Dojazd z innej miejscowości:"},
+    {.Kind = Choice,
+     .Text = "był wypłacany",
+     .Key = "DodatekZaRozlakeByl",
+     .Tag = 12,
+     .Key2 = "DodatekZaRozlakeNieByl",
+     .Tag2 = 13,
+     .Text2 = "nie był wypłacany",
+     .Caption = "Dodatek za rozłąkę:"},
+    {.Kind = GridMore, .More = "LInfo4"},
+    {.Kind = Amount,
+     .Text = "Koszty imiennych biletów okresowych",
+     .Key = "KosztyBilety",
+     .Tag = 14,
+     .More = "LInfo2",
+     .After = "Label26"},
+    {.Kind = Amount,
+     .Text = "Faktycznie poniesione koszty uzyskania przychodów",
+     .Key = "KosztyFaktyczne",
+     .Tag = 15,
+     .More = "LInfo5",
+     .MoreText = "art. 22 ust. 9 pkt 3 ustawy",
+     .After = "Label27"},
+};
+
+const TFormRow kWyniki[] = {{.Kind = Block, .Key = "LPolska2"}};
+
+const TFormRow kPrzyciski[] = {
+    {.Kind = Block, .Key = "LZaliczkiButton"},
+    {.Kind = Buttons,
+     .Text = "Zaliczki",
+     .Key = "SpeedButton4",
+     .Tag = 22,
+     .Link = "RectangleZaliczki",
+     .More = "RectangleSkladki2",
+     .Key2 = "SpeedButton2",
+     .Tag2 = 23,
+     .Text2 = "Składki\nZUS / KRUS"},
+};
+
+} // namespace rows
 
 } // namespace
 
@@ -88,11 +218,12 @@ void TAsystentStosunekPracyFrame::BuildForm() {
     auto* main = new QVBoxLayout(area);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
-    const QString zwolnione = QString::fromUtf8(kZwolnione);
+    TFormRowBuilder rows([main](const char* Name) { return NewBlock(main, Name); }, {});
 
     // The heading and the foreign help.
-    QWidget* top = NewBlock(main, "TopTextLayout");
+    rows.Build(rows::kTop);
     {
+        QWidget* top = rows.Current();
         QHBoxLayout* r = NewRow(top);
         FTopText = NewLabel(top, QString::fromUtf8(kTopPolska), "TopText");
         r->addWidget(FTopText, 1);
@@ -103,167 +234,55 @@ void TAsystentStosunekPracyFrame::BuildForm() {
         l3->addWidget(NewHelpButton(layout3, "HelpButton"));
         r->addWidget(layout3, 0, Qt::AlignTop);
     }
-    // The exempt revenue at home.
-    QWidget* l1234 = NewBlock(main, "Layout1234");
+    // The exempt revenue, the method of avoiding double taxation and the foreign amounts.
+    rows.Build(rows::kZwolnioneIZagranica);
+
+    // Revenue and costs, both variants: the captions with a link inside go into the grid's rows.
+    TRowLook polska;
+    polska.ChoiceCaptionWidth = 190;
+    TFormRowBuilder koszty([main](const char* Name) { return NewBlock(main, Name); }, polska);
+    koszty.Build(rows::kPolska);
     {
-        QHBoxLayout* r = NewRow(l1234);
-        r->addWidget(NewLabel(l1234, QStringLiteral("Przychody zwolnione od podatku na podstawie")));
-        r->addWidget(NewLink(l1234, "HelpLabel", QStringLiteral("art. 21 ust. 1 pkt 148 ustawy")));
-        r->addStretch(1);
-        r->addWidget(NewHelpButton(l1234, "SpeedButton5"));
-        QHBoxLayout* r2 = NewRow(l1234);
-        r2->addStretch(1);
-        r2->addWidget(NewRectangleButton(l1234, "Rectangle1", "SpeedButton6", zwolnione, 0));
-        l1234->layout()->addWidget(
-            NewLabel(l1234, QStringLiteral("Przychody ze stosunku służbowego, stosunku pracy, "
-                                           "pracy nakładczej, spółdzielczego stosunku pracy")));
-    }
-    QWidget* l22121 = NewBlock(main, "Layout22121");
-    l22121->layout()->addWidget(NewLabel(
-        l22121,
-        QStringLiteral("Przychody, koszty uzyskania przychodów, dochody lub straty, a także kwoty należnych "
-                       "zaliczek, w tym również zaliczek pobranych przez płatników - z wyjątkiem wyżej "
-                       "wymienionych (podlegające opodatkowaniu)"),
-        "Label31"));
-    // The method of avoiding double taxation.
-    QWidget* zagr = NewBlock(main, "lZagranica");
-    {
-        QHBoxLayout* r = NewRow(zagr);
-        r->addWidget(NewLabel(zagr, QStringLiteral("Metoda unikania podwójnego opodatkowania ")));
-        r->addStretch(1);
-        r->addWidget(NewLink(zagr, "LabelUnikaniePomoc", QStringLiteral("Pomoc w wyborze >")));
-        r->addWidget(NewHelpButton(zagr, "HelpButton1"));
-        QHBoxLayout* r2 = NewRow(zagr);
-        r2->addWidget(NewCheckBox(zagr, "Proporcja", QStringLiteral("Odliczenia proporcjonalnego"), 3));
-        r2->addWidget(NewCheckBox(zagr, "Progresja", QStringLiteral("Wyłączenia z progresją"), 4));
-        r2->addStretch(1);
-    }
-    QWidget* zagr2 = NewBlock(main, "lZagranica2");
-    {
-        QHBoxLayout* r = NewRow(zagr2);
-        r->addWidget(NewLabel(zagr2, QStringLiteral("Przychody zwolnione od podatku na podstawie")));
-        r->addWidget(NewLink(zagr2, "Label33", QStringLiteral("art. 21 ust. 1 pkt 148 ustawy")));
-        r->addStretch(1);
-        r->addWidget(NewHelpButton(zagr2, "SpeedButton3"));
-        QHBoxLayout* r2 = NewRow(zagr2);
-        r2->addStretch(1);
-        r2->addWidget(NewRectangleButton(zagr2, "Rectangle2", "SpeedButton7", zwolnione, 0));
-    }
-    QWidget* zagr3 = NewBlock(main, "LZagranica3");
-    {
-        auto* g = new QGridLayout;
-        g->setHorizontalSpacing(8);
-        g->setVerticalSpacing(3);
-        static_cast<QVBoxLayout*>(zagr3->layout())->addLayout(g);
-        g->addWidget(NewLabel(zagr3, QStringLiteral("Kraj")), 0, 0);
-        g->addWidget(NewEdit(zagr3, "Kraj", 1), 0, 1);
-        g->addWidget(NewLabel(zagr3, QStringLiteral("Kod kraju")), 1, 0);
-        g->addWidget(NewEdit(zagr3, "KodKraju", 2), 1, 1);
-        auto* podatek = new QHBoxLayout;
-        podatek->addWidget(NewLabel(
-            zagr3, QStringLiteral("Podatek zapłacony za granicą od dochodów, o których mowa w"), "Label12"));
-        podatek->addWidget(NewLink(zagr3, "lInfo7", QStringLiteral("art. 27 ust. 9 i 9a ustawy")));
-        g->addLayout(podatek, 2, 0);
-        g->addWidget(NewEdit(zagr3, "Podatek", 5), 2, 1);
-        g->setColumnStretch(0, 1);
-    }
-    // Revenue and costs, both variants.
-    QWidget* polska = NewBlock(main, "lPolska");
-    {
-        auto* g = new QGridLayout;
-        g->setHorizontalSpacing(8);
-        g->setVerticalSpacing(3);
-        static_cast<QVBoxLayout*>(polska->layout())->addLayout(g);
-        int at = 0;
-        const auto amount = [&](QWidget* Caption, QWidget* More, QWidget* Edit, QWidget* After = nullptr) {
+        QWidget* block = koszty.Current();
+        QGridLayout* g = koszty.Grid();
+        const auto caption = [g](QWidget* Caption, int Row) {
             auto* c = new QHBoxLayout;
             c->addWidget(Caption, 1);
-            if (More) c->addWidget(More);
-            g->addLayout(c, at, 0);
-            g->addWidget(Edit, at, 1);
-            if (After) g->addWidget(After, at, 2);
-            ++at;
+            g->addLayout(c, Row, 0);
         };
-        amount(NewLabel(polska, QStringLiteral("Przychód")),
-               NewLink(polska, "Label35", QStringLiteral("więcej >")), NewEdit(polska, "Przychod", 6));
-        {
-            auto* c = new QWidget(polska);
-            auto* v = new QVBoxLayout(c);
-            v->setContentsMargins(0, 0, 0, 0);
-            v->setSpacing(0);
-            v->addWidget(
-                NewLabel(c, QStringLiteral("Przychód, do którego stosuje się 50% koszty uzyskania")));
-            auto* l = new QHBoxLayout;
-            QLabel* podstawie = NewLabel(c, QStringLiteral("przychodów na podstawie"));
-            podstawie->setWordWrap(false);
-            l->addWidget(podstawie);
-            l->addWidget(NewLink(c, "LInfo3", QStringLiteral("art. 22 ust. 9 pkt 3 ustawy")));
-            l->addStretch(1);
-            v->addLayout(l);
-            v->addWidget(NewLabel(c, QStringLiteral("z tytułu korzystania przez twórców z praw autorskich")));
-            amount(c, nullptr, NewEdit(polska, "Przychod50Proc", 16));
-        }
-        auto* przewodnik = new TSpeedButton(polska);
+        auto* c = new QWidget(block);
+        auto* v = new QVBoxLayout(c);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+        v->addWidget(NewLabel(c, QStringLiteral("Przychód, do którego stosuje się 50% koszty uzyskania")));
+        auto* l = new QHBoxLayout;
+        l->addWidget(NewCaption(c, QStringLiteral("przychodów na podstawie")));
+        l->addWidget(NewLink(c, "LInfo3", QStringLiteral("art. 22 ust. 9 pkt 3 ustawy")));
+        l->addStretch(1);
+        v->addLayout(l);
+        v->addWidget(NewLabel(c, QStringLiteral("z tytułu korzystania przez twórców z praw autorskich")));
+        caption(c, 1);
+        auto* przewodnik = new TSpeedButton(block);
         przewodnik->setObjectName(QStringLiteral("bPrzewodnik"));
         przewodnik->setText(QStringLiteral("Przewodnik"));
         przewodnik->setMinimumSize(przewodnik->fontMetrics().horizontalAdvance(przewodnik->text()) + 16, 22);
-        amount(NewLabel(polska, QStringLiteral("Koszty uzyskania przychodu (ustawowe)")),
-               NewLink(polska, "Label25", QStringLiteral("więcej >")), NewEdit(polska, "Koszty", 7),
-               przewodnik);
-        {
-            auto* c = new QWidget(polska);
-            auto* v = new QVBoxLayout(c);
-            v->setContentsMargins(0, 0, 0, 0);
-            v->setSpacing(0);
-            v->addWidget(NewLabel(c, QStringLiteral("Koszty uzyskania przychodu odliczane na podstawie")));
-            auto* l = new QHBoxLayout;
-            l->addWidget(NewLink(c, "Label4", QStringLiteral("(art. 22 ust. 9 pkt 3 ustawy)")));
-            l->addStretch(1);
-            v->addLayout(l);
-            amount(c, nullptr, NewEdit(polska, "Koszty50Proc", 17));
-        }
-        const auto pair = [&](const QString& Caption, QWidget* A, QWidget* B) {
-            auto* c = new QHBoxLayout;
-            QLabel* l = NewLabel(polska, Caption);
-            l->setWordWrap(false);
-            l->setMinimumWidth(190);
-            c->addWidget(l);
-            c->addWidget(A);
-            c->addWidget(B);
-            c->addStretch(1);
-            g->addLayout(c, at++, 0, 1, 3);
-        };
-        pair(QStringLiteral("Ilość stosunków pracy:"),
-             NewCheckBox(polska, "IloscSPJeden", QStringLiteral("jeden"), 8),
-             NewCheckBox(polska, "IloscSPWiele", QStringLiteral("wiele"), 9));
-        pair(QStringLiteral("Dojazd z innej miejscowości:"),
-             NewCheckBox(polska, "InfoDojazdZDojazdem", QStringLiteral("z dojazdem"), 10),
-             NewCheckBox(polska, "InfoDojazdBezDojazdu", QStringLiteral("bez dojazdu"), 11));
-        pair(QStringLiteral("Dodatek za rozłąkę:"),
-             NewCheckBox(polska, "DodatekZaRozlakeByl", QStringLiteral("był wypłacany"), 12),
-             NewCheckBox(polska, "DodatekZaRozlakeNieByl", QStringLiteral("nie był wypłacany"), 13));
-        {
-            auto* c = new QHBoxLayout;
-            c->addStretch(1);
-            c->addWidget(NewLink(polska, "LInfo4", QStringLiteral("więcej >")));
-            g->addLayout(c, at++, 0, 1, 3);
-        }
-        amount(NewLabel(polska, QStringLiteral("Koszty imiennych biletów okresowych")),
-               NewLink(polska, "LInfo2", QStringLiteral("więcej >")), NewEdit(polska, "KosztyBilety", 14),
-               NewLink(polska, "Label26", QStringLiteral("więcej >")));
-        amount(NewLabel(polska, QStringLiteral("Faktycznie poniesione koszty uzyskania przychodów")),
-               NewLink(polska, "LInfo5", QStringLiteral("art. 22 ust. 9 pkt 3 ustawy")),
-               NewEdit(polska, "KosztyFaktyczne", 15),
-               NewLink(polska, "Label27", QStringLiteral("więcej >")));
-        g->setColumnStretch(0, 1);
+        g->addWidget(przewodnik, 2, 2);
+        c = new QWidget(block);
+        v = new QVBoxLayout(c);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+        v->addWidget(NewLabel(c, QStringLiteral("Koszty uzyskania przychodu odliczane na podstawie")));
+        l = new QHBoxLayout;
+        l->addWidget(NewLink(c, "Label4", QStringLiteral("(art. 22 ust. 9 pkt 3 ustawy)")));
+        l->addStretch(1);
+        v->addLayout(l);
+        caption(c, 3);
     }
     // The domestic results and the contributions.
-    QWidget* polska2 = NewBlock(main, "LPolska2");
+    rows.Build(rows::kWyniki);
     {
-        auto* g = new QGridLayout;
-        g->setHorizontalSpacing(8);
-        g->setVerticalSpacing(3);
-        static_cast<QVBoxLayout*>(polska2->layout())->addLayout(g);
+        QWidget* polska2 = rows.Current();
+        auto* g = NewGrid(polska2, 8, 3);
         auto* rect3 = new QWidget(polska2);
         rect3->setObjectName(QStringLiteral("Rectangle3"));
         auto* r3 = new QHBoxLayout(rect3);
@@ -283,15 +302,7 @@ void TAsystentStosunekPracyFrame::BuildForm() {
                      0, 2, 3, 1, Qt::AlignTop);
         g->setColumnStretch(0, 1);
     }
-    QWidget* zaliczki = NewBlock(main, "LZaliczkiButton");
-    {
-        QHBoxLayout* r = NewRow(zaliczki);
-        r->addStretch(1);
-        r->addWidget(NewRectangleButton(zaliczki, "RectangleZaliczki", "SpeedButton4",
-                                        QStringLiteral("Zaliczki"), 22));
-        r->addWidget(NewRectangleButton(zaliczki, "RectangleSkladki2", "SpeedButton2",
-                                        QStringLiteral("Składki\nZUS / KRUS"), 23));
-    }
+    rows.Build(rows::kPrzyciski);
     main->addStretch(1);
 
     connect(Control<QAbstractButton>(QStringLiteral("bPrzewodnik")), &QAbstractButton::clicked, this,

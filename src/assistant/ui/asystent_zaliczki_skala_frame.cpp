@@ -2,6 +2,7 @@
 
 #include "assistant/engine/topics_business.h"
 #include "assistant/engine/topics_income_flat.h"
+#include "assistant/ui/asystent_form_rows.h"
 #include "assistant/ui/asystent_help.h"
 #include "assistant/ui/asystent_menu.h"
 #include "assistant/ui/asystent_navigation.h"
@@ -19,7 +20,6 @@ namespace asystent_zaliczki_skala_frame_cpp {
 using uAsystentControls::TCheckBox;
 using uAsystentControls::TEdit;
 
-const char* const kRoman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 const QString kArt30gKey = QStringLiteral("{8D933DE5-4206-43EE-9CDD-DD368ED876A4}");
 
 // The grids whose edits carry two-digit month numbers; the others carry Roman ones.
@@ -30,7 +30,7 @@ bool TwoDigitMonths(const QString& Grid) {
 
 QString MonthEditName(const QString& Grid, int Miesiac) {
     return TwoDigitMonths(Grid) ? Grid + QStringLiteral("%1").arg(Miesiac, 2, 10, QChar(u'0'))
-                                : Grid + QLatin1String(kRoman[Miesiac - 1]);
+                                : Grid + uAsystentFormRows::RomanMonth(Miesiac);
 }
 
 // Whether the engine's collection holds a node of the interface TNode for the person that passes Test.
@@ -50,6 +50,208 @@ template <class TNode, class TCol> bool HasNodeOf(const TIntfPtr<TCol>& Col, TKo
 bool Filled(const IAsyCurrencyPtr& Field) {
     return Field && !Field->GetEmpty();
 }
+
+// The table of the frame's rows, with the row kinds' names at hand.
+namespace rows {
+
+using uAsystentFormRows::TFormRow;
+using enum uAsystentFormRows::TRowKind;
+
+const char* const kPrzychod = "Przychód";
+const char* const kKoszty = "Koszty uzyskania przychodów";
+const char* const kDochod = "Dochód";
+const char* const kStrata = "Strata";
+const char* const kZaliczkaPlatnika = "Zaliczka pobrana przez płatnika";
+const char* const kArt30g = "art. 30g ustawy";
+
+// The fourteen sections in the order of their headers, each with its rows.
+const TFormRow kRows[] = {
+    {.Kind = Block, .Key = "LPrzychodyZwolnioneOdPodatku"},
+    {.Kind = Line,
+     .Text = "Przychody zwolnione od podatku na podstawie",
+     .Link = "Label168",
+     .LinkText = "art. 21 ust. 1 pkt 148 ustawy"},
+    {.Kind = Amount,
+     .Text = "ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku pracy",
+     .Key = "PZODPrzychStosPracDotArt21Ust1Pkt148"},
+    {.Kind = Amount,
+     .Text = "z umów zlecenia, o których mowa w",
+     .Key = "PZODPrzychUmZlecArt13Pkt8DotArt21Ust1Pkt148",
+     .Link = "Label170",
+     .LinkText = "art. 13 pkt 8 ustawy"},
+    {.Kind = Amount,
+     .Text = "z praktyk absolwenckich i staży uczniowskich",
+     .Key = "PZODPrzychPrakAbsStazUcznDotArt21Ust1Pkt148"},
+
+    {.Kind = Block, .Key = "LStosunekPracy"},
+    {.Kind = Amount, .Text = kPrzychod, .Key = "SPPrzychod"},
+    {.Kind = Amount, .Text = kKoszty, .Key = "SPKoszty"},
+    {.Kind = Amount, .Text = kDochod, .Key = "SPDochod"},
+    {.Kind = Amount, .Text = kStrata, .Key = "SPStrata"},
+    {.Kind = Amount, .Text = kZaliczkaPlatnika, .Key = "SPZaliczki"},
+    {.Kind = Amount,
+     .Text = "w tym przychód, o którym mowa w",
+     .Key = "SPPrzychod50Proc",
+     .Link = "LInfo1",
+     .LinkText = "art. 22 ust. 9 pkt 3 ustawy"},
+    {.Kind = Amount, .Text = "w tym koszty uzyskania tego przychodu (50%)", .Key = "SPKoszty50Proc"},
+
+    {.Kind = Block, .Key = "LEmerytura"},
+    {.Kind = Amount, .Text = kPrzychod, .Key = "EmerPrzychod"},
+    {.Kind = Amount, .Text = kDochod, .Key = "EmerDochod"},
+    {.Kind = Amount, .Text = kZaliczkaPlatnika, .Key = "EmerZaliczka"},
+
+    {.Kind = Block, .Key = "LDzialalnoscGospodarcza"},
+    {.Kind = Amount, .Text = kPrzychod, .Key = "DGPrzychod"},
+    {.Kind = Amount, .Text = kKoszty, .Key = "DGKoszty"},
+    {.Kind = Amount, .Text = kDochod, .Key = "DGDochod"},
+    {.Kind = Amount, .Text = kStrata, .Key = "DGStrata"},
+    {.Kind = Amount, .Text = "Należna zaliczka", .Key = "DGZaliczkaNalezna"},
+
+    {.Kind = Block, .Key = "LDSPR"},
+    {.Kind = Amount, .Text = kPrzychod, .Key = "DSPRPrzychod"},
+    {.Kind = Amount, .Text = kKoszty, .Key = "DSPRKoszty"},
+    {.Kind = Amount, .Text = kDochod, .Key = "DSPRDochod"},
+    {.Kind = Amount, .Text = kStrata, .Key = "DSPRStrata"},
+    {.Kind = Amount, .Text = "Należna zaliczka", .Key = "DSPRZaliczka"},
+
+    {.Kind = Block, .Key = "LDzialalnoscOsobista"},
+    {.Kind = Amount, .Text = kPrzychod, .Key = "DOPrzychod"},
+    {.Kind = Amount, .Text = kKoszty, .Key = "DOKoszty"},
+    {.Kind = Amount, .Text = kDochod, .Key = "DODochod"},
+    {.Kind = Amount, .Text = kStrata, .Key = "DOStrata"},
+    {.Kind = Amount, .Text = kZaliczkaPlatnika, .Key = "DOZaliczka"},
+    {.Kind = Amount,
+     .Text = "w tym przychód z umów zlecenia, o których mowa w",
+     .Key = "DOPrzychDzialOsobUmZlecArt13Pkt8",
+     .Link = "Label164",
+     .LinkText = "art. 13 pkt 8 ustawy"},
+    {.Kind = Amount,
+     .Text = "w tym koszty uzyskania tego przychodu",
+     .Key = "DOKosztyDzialOsobUmZlecArt13Pkt8"},
+
+    {.Kind = Block, .Key = "LNajem"},
+    {.Kind = Amount, .Text = kPrzychod, .Key = "NajemPrzychod"},
+    {.Kind = Amount, .Text = kKoszty, .Key = "NajemKoszty"},
+    {.Kind = Amount, .Text = kDochod, .Key = "NajemDochod"},
+    {.Kind = Amount, .Text = kStrata, .Key = "NajemStrata"},
+    {.Kind = Amount, .Text = kZaliczkaPlatnika, .Key = "NajemZaliczka"},
+
+    {.Kind = Block, .Key = "LPrawaAutorskie"},
+    {.Kind = Line,
+     .Text = "Prawa autorskie i inne prawa, o których mowa w",
+     .Link = "LInfo4",
+     .LinkText = "art. 18 ustawy"},
+    {.Kind = Amount, .Text = kPrzychod, .Key = "PrawaAutorskiePrzychod"},
+    {.Kind = Amount, .Text = kKoszty, .Key = "PrawaAutorskieKoszty"},
+    {.Kind = Amount, .Text = kDochod, .Key = "PrawaAutorskieDochod"},
+    {.Kind = Amount, .Text = kStrata, .Key = "PrawaAutorskieStrata"},
+    {.Kind = Amount, .Text = kZaliczkaPlatnika, .Key = "PrawaAutorskieZaliczka"},
+    {.Kind = Amount,
+     .Text = "w tym przychód, o którym mowa w",
+     .Key = "PrawaAutorskiePrzychod50Proc",
+     .Link = "LInfo5",
+     .LinkText = "art. 22 ust. 9 pkt 1-3 ustawy"},
+    {.Kind = Amount,
+     .Text = "w tym koszty uzyskania tego przychodu (50%)",
+     .Key = "PrawaAutorskieKoszty50Proc"},
+
+    {.Kind = Block, .Key = "LInneZrodla"},
+    {.Kind = Amount, .Text = kPrzychod, .Key = "InneZrodlaPrzychod"},
+    {.Kind = Amount, .Text = kKoszty, .Key = "InneZrodlaKoszty"},
+    {.Kind = Amount, .Text = kDochod, .Key = "InneZrodlaDochod"},
+    {.Kind = Amount, .Text = kStrata, .Key = "InneZrodlaStrata"},
+    {.Kind = Amount, .Text = kZaliczkaPlatnika, .Key = "InneZrodlaZaliczka"},
+    {.Kind = Amount,
+     .Text = "w tym przychód z praktyk absolwenckich i staży uczniowskich",
+     .Key = "InneZrodlaPrzychodAbsStazUczn"},
+
+    {.Kind = Block, .Key = "LZaliczkiArt44ust1"},
+    {.Kind = Part, .Key = "LayoutNapis"},
+    {.Kind = Line,
+     .Text = "Należne zaliczki, o których mowa w",
+     .Link = "LInfo8",
+     .LinkText = "art. 44 ust. 1 ustawy",
+     .More = "Label174"},
+    {.Kind = Part, .Key = "Layout1"},
+    {.Kind = Months, .Key = "ZaliczkiArt44ust1", .Key2 = "ZaliczkiArt44ust1Razem", .Quarters = true},
+    {.Kind = Part, .Key = "Layout2"},
+    {.Kind = Line, .Text = "Należny podatek, o którym mowa w", .Link = "LInfo10", .LinkText = kArt30g},
+    {.Kind = Months, .Key = "NaleznPodatekArt30g", .Key2 = "NaleznPodatekArt30gRazem", .Quarters = true},
+    {.Kind = Line, .Text = "Razem należny podatek, o którym mowa w", .Link = "LInfo14", .LinkText = kArt30g},
+    {.Kind = Part, .Key = "Layout10"},
+    {.Kind = Question, .Key = "FHTMLLabel2"},
+    {.Kind = Checks,
+     .Text = "Tak",
+     .Key = "ZaplaconPodatekArt30gCzyRowneTak",
+     .Key2 = "ZaplaconPodatekArt30gCzyRowneNie",
+     .Text2 = "Nie"},
+    {.Kind = Part, .Key = "Layout3"},
+    {.Kind = Line, .Text = "Zapłacony podatek, o którym mowa w", .Link = "LInfo11", .LinkText = kArt30g},
+    {.Kind = Months,
+     .Key = "ZaplaconPodatekArt30gM",
+     .Key2 = "ZaplaconPodatekArt30gMRazem",
+     .Quarters = true},
+    {.Kind = Line,
+     .Text = "Razem zapłacony podatek, o którym mowa w",
+     .Link = "LInfo15",
+     .LinkText = kArt30g},
+    {.Kind = Part, .Key = "Layout11"},
+    {.Kind = Question, .Key = "FHTMLLabel3"},
+    {.Kind = Checks,
+     .Text = "Tak",
+     .Key = "ZaplaconZalArt44Ust1CzyRowneTak",
+     .Key2 = "ZaplaconZalArt44Ust1CzyRowneNie",
+     .Text2 = "Nie"},
+    {.Kind = Part, .Key = "Layout4"},
+    {.Kind = Line,
+     .Text = "Zapłacone zaliczki oraz podatek, o którym mowa w",
+     .Link = "LInfo12",
+     .LinkText = kArt30g},
+    {.Kind = Months, .Key = "ZaplaconZalArt44Ust1M", .Key2 = "ZaplaconZalArt44Ust1MRazem", .Quarters = true},
+
+    {.Kind = Block, .Key = "LSumaZaliczek"},
+    {.Kind = Question,
+     .Text = "Czy program ma obliczyć poniższą kwotę jako sumę należnych zaliczek za rok podatkowy (w tym "
+             "zaliczek pobranych przez płatników lub przekazanych płatnikowi będącemu spółką "
+             "nieruchomościową) i zapłaconego podatku, o którym mowa w <a href=dwda>art. 30g ustawy</a>?",
+     .Key = "Label175"},
+    {.Kind = Checks,
+     .Text = "Tak",
+     .Key = "ZaliczkiWplacone_DodatkDzialan_Tak",
+     .More = "Label173",
+     .Key2 = "ZaliczkiWplacone_DodatkDzialan_Nie",
+     .Text2 = "Nie"},
+    {.Kind = Total,
+     .Text = "Suma wpłaconych zaliczek",
+     .Key = "SumaWplaconychZaliczekPodatnik",
+     .Key2 = "Label172",
+     .Text2 = "podatnika"},
+    {.Kind = Note, .Text = "Kwota obejmuje zaliczki %kogo% wpłacone w roku podatkowym.", .Key = "Label113"},
+
+    {.Kind = Block, .Key = "LPodatekArt44ust1b"},
+    {.Kind = Line,
+     .Text = "Zryczałtowany podatek dochodowy, o którym mowa w",
+     .Link = "LInfo6",
+     .LinkText = "art. 44 ust. 1b ustawy"},
+    {.Kind = Months, .Key = "PodatekArt44ust1b"},
+
+    {.Kind = Block, .Key = "LOdsetkiArt22eUst1"},
+    {.Kind = Line,
+     .Text = "Odsetki naliczone zgodnie z",
+     .Link = "LInfo7",
+     .LinkText = "art. 22e ust. 1 pkt 4 i ust. 2 ustawy"},
+    {.Kind = Months, .Key = "OdsetkiArt22eUst1"},
+
+    {.Kind = Block, .Key = "LZaliczkiArt44ust1a"},
+    {.Kind = Line,
+     .Text = "Należne zaliczki wpłacane samodzielnie, o których mowa w",
+     .Link = "LInfo9",
+     .LinkText = "art. 44 ust. 1a, 1c i 7 ustawy"},
+    {.Kind = Months, .Key = "ZaliczkiArt44ust1a"},
+};
+
+} // namespace rows
 
 } // namespace asystent_zaliczki_skala_frame_cpp
 
@@ -216,7 +418,7 @@ void TAsystentZaliczkiSkalaFrame::BuildForm() {
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
     // A section's content: it goes into its expander in AfterConstruction.
-    const auto section = [&](const char* Name) {
+    const auto section = [this, area](const char* Name) {
         auto* w = new QWidget(area);
         w->setObjectName(QLatin1String(Name));
         w->hide();
@@ -226,290 +428,23 @@ void TAsystentZaliczkiSkalaFrame::BuildForm() {
         FLayouts[QLatin1String(Name)] = w;
         return w;
     };
-    // A part of a section with its own name (the Layout... of the form).
-    const auto part = [](QWidget* Section, const char* Name) {
-        auto* w = new QWidget(Section);
-        w->setObjectName(QLatin1String(Name));
-        auto* l = new QVBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(3);
-        Section->layout()->addWidget(w);
-        return w;
+    uAsystentFormRows::TRowLook look;
+    look.LineSpacing = 4;
+    look.CheckSpacing = 12;
+    look.LinkAlign = Qt::AlignBottom;
+    look.OneLineBeforeLink = true;
+    look.CaptionSpacing = 4;
+    look.StretchAfterLink = true;
+    look.EditAlign = Qt::AlignTop;
+    uAsystentFormRows::TFormRowBuilder(section, look, MonthEditName).Build(rows::kRows);
+    const auto own = [area](const char* Name) {
+        return area->findChild<uComponents::TLabel*>(QLatin1String(Name));
     };
-    const auto label = [](QWidget* Parent, const QString& Text, const char* Name = nullptr,
-                          bool Wrap = true) {
-        auto* l = new QLabel(Text, Parent);
-        l->setWordWrap(Wrap);
-        if (Name) l->setObjectName(QLatin1String(Name));
-        return l;
-    };
-    const auto link = [](QWidget* Parent, const char* Name, const QString& Text) {
-        auto* l = new uAsystentControls::TLabel(Parent);
-        l->setObjectName(QLatin1String(Name));
-        l->SetText(Text);
-        return l;
-    };
-    const auto edit = [](QWidget* Parent, const QString& Name) {
-        auto* e = new TEdit(Parent);
-        e->setObjectName(Name);
-        e->setFixedSize(130, 22);
-        return e;
-    };
-    const auto check = [](QWidget* Parent, const char* Name, const QString& Text) {
-        auto* c = new TCheckBox(Parent);
-        c->setObjectName(QLatin1String(Name));
-        c->SetCaption(Text);
-        return c;
-    };
-    // A line of text, optionally ending in a legal-basis link.
-    const auto textLine = [&](QWidget* Parent, const QString& Text, const char* LinkName = nullptr,
-                              const QString& LinkText = {}) {
-        auto* r = new QHBoxLayout;
-        r->setSpacing(4);
-        // A text before a link stays on one line, so that the link follows it.
-        r->addWidget(label(Parent, Text, nullptr, !LinkName), 0);
-        if (LinkName) r->addWidget(link(Parent, LinkName, LinkText), 0, Qt::AlignBottom);
-        r->addStretch(1);
-        static_cast<QVBoxLayout*>(Parent->layout())->addLayout(r);
-    };
-    // Rows of a text and an edit; a row may carry a legal-basis link after its text.
-    struct TRow {
-        const char* Edit;
-        QString Text;
-        const char* Link = nullptr;
-        QString LinkText = {};
-    };
-    const auto rows = [&](QWidget* Parent, const std::vector<TRow>& Rows) {
-        auto* g = new QGridLayout;
-        g->setHorizontalSpacing(8);
-        g->setVerticalSpacing(3);
-        g->setColumnStretch(0, 1);
-        int r = 0;
-        for (const TRow& row : Rows) {
-            if (row.Link) {
-                auto* h = new QHBoxLayout;
-                h->setSpacing(4);
-                h->addWidget(label(Parent, row.Text, nullptr, false), 0);
-                h->addWidget(link(Parent, row.Link, row.LinkText), 0, Qt::AlignBottom);
-                h->addStretch(1);
-                g->addLayout(h, r, 0);
-            } else {
-                g->addWidget(label(Parent, row.Text), r, 0);
-            }
-            g->addWidget(edit(Parent, QLatin1String(row.Edit)), r, 1, Qt::AlignTop);
-            ++r;
-        }
-        static_cast<QVBoxLayout*>(Parent->layout())->addLayout(g);
-    };
-    // Twelve months in calendar order down two columns, with the grid's total under the second.
-    const auto months = [&](QWidget* Parent, const QString& Grid, bool Kwartaly,
-                            const char* Razem = nullptr) {
-        auto* g = new QGridLayout;
-        g->setHorizontalSpacing(8);
-        g->setVerticalSpacing(3);
-        g->setColumnStretch(0, 1);
-        g->setColumnStretch(2, 1);
-        for (int m = 1; m <= 12; ++m) {
-            QString text = QLatin1String(kRoman[m - 1]);
-            if (Kwartaly && m % 3 == 0)
-                text += QStringLiteral(" / ") + QLatin1String(kRoman[m / 3 - 1]) + QStringLiteral(" kwartał");
-            const int r = (m - 1) % 6;
-            const int c = m <= 6 ? 0 : 2;
-            auto* l = label(Parent, text);
-            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            g->addWidget(l, r, c);
-            g->addWidget(edit(Parent, MonthEditName(Grid, m)), r, c + 1);
-        }
-        if (Razem) {
-            auto* l = label(Parent, QStringLiteral("Razem"));
-            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            g->addWidget(l, 6, 2);
-            g->addWidget(edit(Parent, QLatin1String(Razem)), 6, 3);
-        }
-        static_cast<QVBoxLayout*>(Parent->layout())->addLayout(g);
-    };
-    // A question with links; its text wraps at the width the section gives it.
-    const auto HTMLLabel = [](QWidget* Parent) {
-        auto* l = new uComponents::TLabel(Parent);
-        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        return l;
-    };
-    // A question answered by a pair of check boxes.
-    const auto takNie = [&](QWidget* Parent, const char* Tak, const char* Nie) {
-        auto* r = new QHBoxLayout;
-        r->setSpacing(12);
-        r->addWidget(check(Parent, Tak, QStringLiteral("Tak")));
-        r->addWidget(check(Parent, Nie, QStringLiteral("Nie")));
-        r->addStretch(1);
-        static_cast<QVBoxLayout*>(Parent->layout())->addLayout(r);
-        return r;
-    };
-    const QString przychod = QStringLiteral("Przychód");
-    const QString koszty = QStringLiteral("Koszty uzyskania przychodów");
-    const QString dochod = QStringLiteral("Dochód");
-    const QString strata = QStringLiteral("Strata");
-    const QString zaliczkaPlatnika = QStringLiteral("Zaliczka pobrana przez płatnika");
-
-    QWidget* s = section("LPrzychodyZwolnioneOdPodatku");
-    textLine(s, QStringLiteral("Przychody zwolnione od podatku na podstawie"), "Label168",
-             QStringLiteral("art. 21 ust. 1 pkt 148 ustawy"));
-    rows(s,
-         {{"PZODPrzychStosPracDotArt21Ust1Pkt148",
-           QStringLiteral("ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku "
-                          "pracy")},
-          {"PZODPrzychUmZlecArt13Pkt8DotArt21Ust1Pkt148", QStringLiteral("z umów zlecenia, o których mowa w"),
-           "Label170", QStringLiteral("art. 13 pkt 8 ustawy")},
-          {"PZODPrzychPrakAbsStazUcznDotArt21Ust1Pkt148",
-           QStringLiteral("z praktyk absolwenckich i staży uczniowskich")}});
-
-    s = section("LStosunekPracy");
-    rows(s, {{"SPPrzychod", przychod},
-             {"SPKoszty", koszty},
-             {"SPDochod", dochod},
-             {"SPStrata", strata},
-             {"SPZaliczki", zaliczkaPlatnika},
-             {"SPPrzychod50Proc", QStringLiteral("w tym przychód, o którym mowa w"), "LInfo1",
-              QStringLiteral("art. 22 ust. 9 pkt 3 ustawy")},
-             {"SPKoszty50Proc", QStringLiteral("w tym koszty uzyskania tego przychodu (50%)")}});
-
-    s = section("LEmerytura");
-    rows(s, {{"EmerPrzychod", przychod}, {"EmerDochod", dochod}, {"EmerZaliczka", zaliczkaPlatnika}});
-
-    s = section("LDzialalnoscGospodarcza");
-    rows(s, {{"DGPrzychod", przychod},
-             {"DGKoszty", koszty},
-             {"DGDochod", dochod},
-             {"DGStrata", strata},
-             {"DGZaliczkaNalezna", QStringLiteral("Należna zaliczka")}});
-
-    s = section("LDSPR");
-    rows(s, {{"DSPRPrzychod", przychod},
-             {"DSPRKoszty", koszty},
-             {"DSPRDochod", dochod},
-             {"DSPRStrata", strata},
-             {"DSPRZaliczka", QStringLiteral("Należna zaliczka")}});
-
-    s = section("LDzialalnoscOsobista");
-    rows(s, {{"DOPrzychod", przychod},
-             {"DOKoszty", koszty},
-             {"DODochod", dochod},
-             {"DOStrata", strata},
-             {"DOZaliczka", zaliczkaPlatnika},
-             {"DOPrzychDzialOsobUmZlecArt13Pkt8",
-              QStringLiteral("w tym przychód z umów zlecenia, o których mowa w"), "Label164",
-              QStringLiteral("art. 13 pkt 8 ustawy")},
-             {"DOKosztyDzialOsobUmZlecArt13Pkt8", QStringLiteral("w tym koszty uzyskania tego przychodu")}});
-
-    s = section("LNajem");
-    rows(s, {{"NajemPrzychod", przychod},
-             {"NajemKoszty", koszty},
-             {"NajemDochod", dochod},
-             {"NajemStrata", strata},
-             {"NajemZaliczka", QStringLiteral("Zaliczka pobrana przez płatnika")}});
-
-    s = section("LPrawaAutorskie");
-    textLine(s, QStringLiteral("Prawa autorskie i inne prawa, o których mowa w"), "LInfo4",
-             QStringLiteral("art. 18 ustawy"));
-    rows(s, {{"PrawaAutorskiePrzychod", przychod},
-             {"PrawaAutorskieKoszty", koszty},
-             {"PrawaAutorskieDochod", dochod},
-             {"PrawaAutorskieStrata", strata},
-             {"PrawaAutorskieZaliczka", zaliczkaPlatnika},
-             {"PrawaAutorskiePrzychod50Proc", QStringLiteral("w tym przychód, o którym mowa w"), "LInfo5",
-              QStringLiteral("art. 22 ust. 9 pkt 1-3 ustawy")},
-             {"PrawaAutorskieKoszty50Proc", QStringLiteral("w tym koszty uzyskania tego przychodu (50%)")}});
-
-    s = section("LInneZrodla");
-    rows(s, {{"InneZrodlaPrzychod", przychod},
-             {"InneZrodlaKoszty", koszty},
-             {"InneZrodlaDochod", dochod},
-             {"InneZrodlaStrata", strata},
-             {"InneZrodlaZaliczka", zaliczkaPlatnika},
-             {"InneZrodlaPrzychodAbsStazUczn",
-              QStringLiteral("w tym przychód z praktyk absolwenckich i staży uczniowskich")}});
-
-    s = section("LZaliczkiArt44ust1");
-    {
-        QWidget* napis = part(s, "LayoutNapis");
-        auto* r = new QHBoxLayout;
-        r->setSpacing(4);
-        r->addWidget(label(napis, QStringLiteral("Należne zaliczki, o których mowa w"), nullptr, false));
-        r->addWidget(link(napis, "LInfo8", QStringLiteral("art. 44 ust. 1 ustawy")), 0, Qt::AlignBottom);
-        r->addStretch(1);
-        r->addWidget(link(napis, "Label174", QStringLiteral("więcej >")), 0, Qt::AlignBottom);
-        static_cast<QVBoxLayout*>(napis->layout())->addLayout(r);
-        QWidget* l1 = part(s, "Layout1");
-        months(l1, QStringLiteral("ZaliczkiArt44ust1"), true, "ZaliczkiArt44ust1Razem");
-        QWidget* l2 = part(s, "Layout2");
-        textLine(l2, QStringLiteral("Należny podatek, o którym mowa w"), "LInfo10",
-                 QStringLiteral("art. 30g ustawy"));
-        months(l2, QStringLiteral("NaleznPodatekArt30g"), true, "NaleznPodatekArt30gRazem");
-        textLine(l2, QStringLiteral("Razem należny podatek, o którym mowa w"), "LInfo14",
-                 QStringLiteral("art. 30g ustawy"));
-        QWidget* l10 = part(s, "Layout10");
-        FHTMLLabel2 = HTMLLabel(l10);
-        FHTMLLabel2->setObjectName(QStringLiteral("FHTMLLabel2"));
-        l10->layout()->addWidget(FHTMLLabel2);
-        takNie(l10, "ZaplaconPodatekArt30gCzyRowneTak", "ZaplaconPodatekArt30gCzyRowneNie");
-        QWidget* l3 = part(s, "Layout3");
-        textLine(l3, QStringLiteral("Zapłacony podatek, o którym mowa w"), "LInfo11",
-                 QStringLiteral("art. 30g ustawy"));
-        months(l3, QStringLiteral("ZaplaconPodatekArt30gM"), true, "ZaplaconPodatekArt30gMRazem");
-        textLine(l3, QStringLiteral("Razem zapłacony podatek, o którym mowa w"), "LInfo15",
-                 QStringLiteral("art. 30g ustawy"));
-        QWidget* l11 = part(s, "Layout11");
-        FHTMLLabel3 = HTMLLabel(l11);
-        FHTMLLabel3->setObjectName(QStringLiteral("FHTMLLabel3"));
-        l11->layout()->addWidget(FHTMLLabel3);
-        takNie(l11, "ZaplaconZalArt44Ust1CzyRowneTak", "ZaplaconZalArt44Ust1CzyRowneNie");
-        QWidget* l4 = part(s, "Layout4");
-        textLine(l4, QStringLiteral("Zapłacone zaliczki oraz podatek, o którym mowa w"), "LInfo12",
-                 QStringLiteral("art. 30g ustawy"));
-        months(l4, QStringLiteral("ZaplaconZalArt44Ust1M"), true, "ZaplaconZalArt44Ust1MRazem");
-    }
-
-    s = section("LSumaZaliczek");
-    {
-        FLabel175 = HTMLLabel(s);
-        FLabel175->setObjectName(QStringLiteral("Label175"));
-        FLabel175->SetText(QStringLiteral("Czy program ma obliczyć poniższą kwotę jako sumę należnych "
-                                          "zaliczek za rok podatkowy (w tym zaliczek "
-                                          "pobranych przez płatników lub przekazanych płatnikowi będącemu "
-                                          "spółką nieruchomościową) i zapłaconego "
-                                          "podatku, o którym mowa w <a href=dwda>art. 30g ustawy</a>?"));
-        s->layout()->addWidget(FLabel175);
-        QHBoxLayout* r =
-            takNie(s, "ZaliczkiWplacone_DodatkDzialan_Tak", "ZaliczkiWplacone_DodatkDzialan_Nie");
-        r->insertWidget(2, link(s, "Label173", QStringLiteral("więcej >")), 0, Qt::AlignVCenter);
-        auto* suma = new QHBoxLayout;
-        suma->setSpacing(4);
-        suma->addWidget(label(s, QStringLiteral("Suma wpłaconych zaliczek"), nullptr, false));
-        FLabel172 = label(s, QStringLiteral("podatnika"), "Label172");
-        suma->addWidget(FLabel172);
-        suma->addStretch(1);
-        suma->addWidget(edit(s, QStringLiteral("SumaWplaconychZaliczekPodatnik")));
-        static_cast<QVBoxLayout*>(s->layout())->addLayout(suma);
-        FLabel113 = new uComponents::TLabel(s);
-        FLabel113->setObjectName(QStringLiteral("Label113"));
-        FLabel113->SetWordWrap(true);
-        FLabel113->SetText(QStringLiteral("Kwota obejmuje zaliczki %kogo% wpłacone w roku podatkowym."));
-        s->layout()->addWidget(FLabel113);
-    }
-
-    s = section("LPodatekArt44ust1b");
-    textLine(s, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w"), "LInfo6",
-             QStringLiteral("art. 44 ust. 1b ustawy"));
-    months(s, QStringLiteral("PodatekArt44ust1b"), false);
-
-    s = section("LOdsetkiArt22eUst1");
-    textLine(s, QStringLiteral("Odsetki naliczone zgodnie z"), "LInfo7",
-             QStringLiteral("art. 22e ust. 1 pkt 4 i ust. 2 ustawy"));
-    months(s, QStringLiteral("OdsetkiArt22eUst1"), false);
-
-    s = section("LZaliczkiArt44ust1a");
-    textLine(s, QStringLiteral("Należne zaliczki wpłacane samodzielnie, o których mowa w"), "LInfo9",
-             QStringLiteral("art. 44 ust. 1a, 1c i 7 ustawy"));
-    months(s, QStringLiteral("ZaliczkiArt44ust1a"), false);
+    FHTMLLabel2 = own("FHTMLLabel2");
+    FHTMLLabel3 = own("FHTMLLabel3");
+    FLabel175 = own("Label175");
+    FLabel113 = own("Label113");
+    FLabel172 = area->findChild<QLabel*>(QStringLiteral("Label172"));
 }
 
 TAsystentExpander* TAsystentZaliczkiSkalaFrame::CreateSectionExpander(const QString& Text, QWidget* Layout) {
