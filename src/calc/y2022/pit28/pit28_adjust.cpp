@@ -14,56 +14,6 @@ namespace Ex2022::uPIT28 {
 
 namespace pit28_adjust_cpp {
 
-TPFKwotowe* TPIT28::*const kZwiekszArt17[10] = {
-    &TPIT28::PIT28_WartZwiekszPrzych20Art17Art11Ust4Pkt2Ust8,
-    &TPIT28::PIT28_WartZwiekszPrzych30Art17Art11Ust4Pkt2Ust8,
-    &TPIT28::PIT28_WartZwiekszPrzych55Art17Art11Ust4Pkt2Ust8,
-    &TPIT28::PIT28_WartZwiekszPrzych85Art17Art11Ust4Pkt2Ust8,
-    &TPIT28::PIT28_WartZwiekszPrzych100Art17Art11Ust4Pkt2Ust8,
-    &TPIT28::PIT28_WartZwiekszPrzych120Art17Art11Ust4Pkt2Ust8,
-    &TPIT28::PIT28_WartZwiekszPrzych125Art17Art11Ust4Pkt2Ust8,
-    &TPIT28::PIT28_WartZwiekszPrzych140Art17Art11Ust4Pkt2Ust8,
-    &TPIT28::PIT28_WartZwiekszPrzych150Art17Art11Ust4Pkt2Ust8,
-    &TPIT28::PIT28_WartZwiekszPrzych170Art17Art11Ust4Pkt2Ust8,
-};
-TPFKwotowe* TPIT28::*const kZmniejszArt17[10] = {
-    &TPIT28::PIT28_WartZmniejszPrzych20Art17Art11Ust4Pkt1Ust9,
-    &TPIT28::PIT28_WartZmniejszPrzych30Art17Art11Ust4Pkt1Ust9,
-    &TPIT28::PIT28_WartZmniejszPrzych55Art17Art11Ust4Pkt1Ust9,
-    &TPIT28::PIT28_WartZmniejszPrzych85Art17Art11Ust4Pkt1Ust9,
-    &TPIT28::PIT28_WartZmniejszPrzych100Art17Art11Ust4Pkt1Ust9,
-    &TPIT28::PIT28_WartZmniejszPrzych120Art17Art11Ust4Pkt1Ust9,
-    &TPIT28::PIT28_WartZmniejszPrzych125Art17Art11Ust4Pkt1Ust9,
-    &TPIT28::PIT28_WartZmniejszPrzych140Art17Art11Ust4Pkt1Ust9,
-    &TPIT28::PIT28_WartZmniejszPrzych150Art17Art11Ust4Pkt1Ust9,
-    &TPIT28::PIT28_WartZmniejszPrzych170Art17Art11Ust4Pkt1Ust9,
-};
-TPFKwotowe* TPIT28::*const kNieodlArt17[10] = {
-    &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych20Art17,
-    &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych30Art17,
-    &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych55Art17,
-    &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych85Art17,
-    &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych100Art17,
-    &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych120Art17,
-    &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych125Art17,
-    &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych140Art17,
-    &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych150Art17,
-    &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych170Art17,
-};
-TPFKwotowe* TPIT28::*const kPoZmianachArt17[10] = {
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz20Art17,  &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz30Art17,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz55Art17,  &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz85Art17,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz100Art17, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz120Art17,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz125Art17, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz140Art17,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz150Art17, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz170Art17,
-};
-TPFKwotowe* TPIT28::*const kPoOdliczArt17[10] = {
-    &TPIT28::PIT28_PrzychPoOdlicz20Art17,  &TPIT28::PIT28_PrzychPoOdlicz30Art17,
-    &TPIT28::PIT28_PrzychPoOdlicz55Art17,  &TPIT28::PIT28_PrzychPoOdlicz85Art17,
-    &TPIT28::PIT28_PrzychPoOdlicz100Art17, &TPIT28::PIT28_PrzychPoOdlicz120Art17,
-    &TPIT28::PIT28_PrzychPoOdlicz125Art17, &TPIT28::PIT28_PrzychPoOdlicz140Art17,
-    &TPIT28::PIT28_PrzychPoOdlicz150Art17, &TPIT28::PIT28_PrzychPoOdlicz170Art17,
-};
 TPFKwotowe* TPIT28::*const kZwiekszStawki[10] = {
     &TPIT28::PIT28_WartZwiekszPrzych20Art11Ust4Pkt2Ust8,
     &TPIT28::PIT28_WartZwiekszPrzych30Art11Ust4Pkt2Ust8,
@@ -132,25 +82,6 @@ TPFProcent* TPIT28::*const kUdzialR[10] = {
     &TPIT28::PIT28_UdzialProcentowyPrzychRazemDGiSP125, &TPIT28::PIT28_UdzialProcentowyPrzychRazem140,
     &TPIT28::PIT28_UdzialProcentowyPrzychRazem150,      &TPIT28::PIT28_UdzialProcentowyPrzychRazem170,
 };
-TPFProcent* TPIT28::*const kUdzialArt17S[10] = {
-    &TPIT28::PIT28_UdzialProcentowyPrzych20art17,  &TPIT28::PIT28_UdzialProcentowyPrzych30art17,
-    &TPIT28::PIT28_UdzialProcentowyPrzych55art17,  &TPIT28::PIT28_UdzialProcentowyPrzych85art17,
-    &TPIT28::PIT28_UdzialProcentowyPrzych100art17, &TPIT28::PIT28_UdzialProcentowyPrzych120art17,
-    &TPIT28::PIT28_UdzialProcentowyPrzych125art17, &TPIT28::PIT28_UdzialProcentowyPrzych140art17,
-    &TPIT28::PIT28_UdzialProcentowyPrzych150art17, &TPIT28::PIT28_UdzialProcentowyPrzych170art17,
-};
-TPFProcent* TPIT28::*const kUdzialArt17[10] = {
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem20Art17SPRZiDG,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem30Art17SPRZiDG,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem55Art17SPRZiDG,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem85Art17SPRZiDG,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem100Art17SPRZiDG,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem120Art17SPRZiDG,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem125Art17SPRZiDG,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem140Art17SPRZiDG,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem150Art17SPRZiDG,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem170Art17SPRZiDG,
-};
 
 int IndeksStawki(int r) {
     static const int kStawki[10] = {20, 30, 55, 85, 100, 120, 125, 140, 150, 170};
@@ -170,14 +101,14 @@ std::optional<Currency> Rozloz(TPFKwotowe* pSuma, TPFProcent* pUdzial) {
 struct TArt17 {
     TPFKwotowe* Suma;
     TPFEnum* Sposob;
-    TPFKwotowe* TPIT28::*const* Instancje;
+    PKwotaPIT28 TStawka17::*Rola;
     QString BrakWartosci, BrakSposobu;
 };
 TArt17 Art17(TPIT28* f, TRodzajArt17 pRodzaj) {
     switch (pRodzaj) {
     case raZwiekszenie:
         return {f->PIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8,
-                f->PIT28_ppWartZwiekszPrzychArt17Art11Ust4Pkt2Ust8, kZwiekszArt17,
+                f->PIT28_ppWartZwiekszPrzychArt17Art11Ust4Pkt2Ust8, &TStawka17::Zwiekszenie,
                 QStringLiteral(
                     "Nie podano wartości zobowiązań i wierzytelności zwiększających przychody określone "
                     "przez organ podatkowy na podstawie art. 17 ustawy."),
@@ -186,7 +117,7 @@ TArt17 Art17(TPIT28* f, TRodzajArt17 pRodzaj) {
                     "przychody określone przez organ podatkowy na podstawie art. 17 ustawy.")};
     case raZmniejszenie:
         return {f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9,
-                f->PIT28_ppWartZmniejszPrzychArt17Art11Ust4Pkt1Ust9, kZmniejszArt17,
+                f->PIT28_ppWartZmniejszPrzychArt17Art11Ust4Pkt1Ust9, &TStawka17::Zmniejszenie,
                 QStringLiteral(
                     "Nie podano wartości wierzytelności i zobowiązań zmniejszających przychody określone "
                     "przez organ podatkowy na podstawie art. 17 ustawy."),
@@ -196,7 +127,7 @@ TArt17 Art17(TPIT28* f, TRodzajArt17 pRodzaj) {
     default:
         return {
             f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, f->PIT28_ppWartNieodlWPoprzedLatZmniejszPrzychArt17,
-            kNieodlArt17,
+            &TStawka17::Nieodliczone,
             QStringLiteral("Nie podano odliczeń od przychodów określonych przez organ podatkowy na podstawie "
                            "art. 17 ustawy."),
             QStringLiteral("Nie wybrano sposobu obliczenia odliczeń od przychodów określonych przez organ "
@@ -327,15 +258,16 @@ void CzescArt17(TPFKwotowe* pBox, TPIT28* f, TRodzajArt17 pRodzaj) {
         if (pBox->GetIsCheckAllErrors() && pBox->GetEmpty() && NiePuste(a.Suma)) {
             bool udzial = false;
             for (int i = 0; i < 10; ++i)
-                udzial = udzial || NiePuste(f->*kUdzialArt17S[i]);
+                udzial = udzial || NiePuste(f->*kStawki17[i].Udzial);
             if (udzial) pBox->AddErr(errMid, Komunikat(a.BrakWartosci));
         }
     } else {
         pBox->SetIsResultField(true);
         std::optional<Currency> suma;
         for (int i = s ? 1 : 0; i < 10; ++i) {
-            TPFKwotowe* inst = f->*a.Instancje[i];
-            const std::optional<Currency> v = Rozloz(a.Suma, f->*(s ? kUdzialArt17S : kUdzialArt17)[i]);
+            const TStawka17& st = kStawki17[i];
+            TPFKwotowe* inst = f->*(st.*a.Rola);
+            const std::optional<Currency> v = Rozloz(a.Suma, f->*(s ? st.Udzial : st.UdzialSPRZiDG));
             Ustaw(inst, v);
             if (v) suma = suma.value_or(Currency()) + *v;
         }
@@ -401,10 +333,11 @@ void PrzychodPoZmianachArt17(TPFKwotowe* pBox, TPIT28* f) {
     pBox->SetIsResultField(true);
     std::optional<Currency> suma;
     for (int i = s ? 1 : 0; i < 10; ++i) {
-        TPFKwotowe* przych = f->*kPoOdliczArt17[i];
-        TPFKwotowe* z1 = f->*kZwiekszArt17[i];
-        TPFKwotowe* z2 = f->*kZmniejszArt17[i];
-        TPFKwotowe* inst = f->*kPoZmianachArt17[i];
+        const TStawka17& st = kStawki17[i];
+        TPFKwotowe* przych = f->*st.PoOdliczeniu;
+        TPFKwotowe* z1 = f->*st.Zwiekszenie;
+        TPFKwotowe* z2 = f->*st.Zmniejszenie;
+        TPFKwotowe* inst = f->*st.PoZmianach;
         if (!NiePuste(przych) && !NiePuste(z1) && !NiePuste(z2)) {
             inst->SetEmpty(true);
             continue;

@@ -51,6 +51,43 @@ void PrzychodPoOdliczeniach(TPFKwotowe* pBox, TPIT28* f);
 // The PIT/D boxes of this form were filled without a PIT/D anywhere that would carry them.
 void KomunikatBrakuPITD(TPoleFormularza* pPole, TPIT28* f, const QString& pCo);
 
+// ---------------------------------------------------------------- the rates of the revenue determined under
+// art. 17
+
+using PKwotaPIT28 = TPFKwotowe* TPIT28::*;
+using PProcentPIT28 = TPFProcent* TPIT28::*;
+// One rate with its boxes by role, in the order 20, 30, 55, 85, 100, 120, 125, 140, 150, 170: the tree makes
+// each role's boxes rate by rate in this order, the arithmetic reads them.
+struct TStawka17 {
+    int Stawka;
+    PKwotaPIT28 Przychod, BezLimitu, Odliczenie, PoOdliczeniu, Zdrowotna, ZdrowBezLimitu, PoZmianach,
+        Nieodliczone, Podstawa, RyczaltPrzychod, RyczaltKarny, Ryczalt;
+    PProcentPIT28 Udzial, UdzialDG;
+    PKwotaPIT28 Zwiekszenie, Zmniejszenie;
+    PProcentPIT28 UdzialSPRZiDG;
+};
+extern const TStawka17 kStawki17[10];
+// Makers of a box of a class as its base, for the tables the tree is built from.
+template <class T> TPFKwotowe* NowaKwota(TFormNode* pRodzic, const QString& pTytul) {
+    return TFormNode::CreateObj<T>(pRodzic, pTytul);
+}
+template <class T> TPFProcent* NowyProcent(TFormNode* pRodzic, const QString& pTytul) {
+    return TFormNode::CreateObj<T>(pRodzic, pTytul);
+}
+// A share box of a table: its member, its maker and its rate's words in the caption (none: no caption).
+struct TWierszUdzialu {
+    PProcentPIT28 Pole;
+    TPFProcent* (*Utworz)(TFormNode*, const QString&);
+    const char* Stawka;
+};
+// The share boxes of a table in its order, each captioned with its rate between the two texts.
+template <size_t N>
+void UtworzUdzialy(TPIT28* f, const TWierszUdzialu (&pWiersze)[N], const QString& pPrzed,
+                   const QString& pPo) {
+    for (const TWierszUdzialu& w : pWiersze)
+        f->*w.Pole = w.Utworz(f, w.Stawka ? pPrzed + QString::fromUtf8(w.Stawka) + pPo : QString());
+}
+
 // ---------------------------------------------------------------- box bases
 
 class TPIT28_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania

@@ -118,13 +118,7 @@ const TLiniaRycz kLinieRycz[] = {
      &TPIT28::PIT28_Ryczalt170, &TPIT28::PIT28_UdzialProcentowyPrzychRazem170, true, klM, false},
 };
 
-// One rate of the revenue determined under art. 17 (order 20, 30, 55, 85, 100, 120, 125, 140, 150, 170).
-struct TStawka17 {
-    int Stawka;
-    PKw Przychod, BezLimitu, Odliczenie, PoOdliczeniu, Zdrowotna, ZdrowBezLimitu, PoZmianach, Nieodliczone,
-        Podstawa, RyczaltPrzychod, RyczaltKarny, Ryczalt;
-    PPr Udzial, UdzialDG;
-};
+} // namespace pit28_tax_cpp
 
 const TStawka17 kStawki17[] = {
     {20, &TPIT28::PIT28_Przych20art17, &TPIT28::PIT28_OdliczenieOd20Art17BezLimitu,
@@ -132,7 +126,10 @@ const TStawka17 kStawki17[] = {
      &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz20Art17,
      &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych20Art17, &TPIT28::PIT28_PodstObliczRyczalt20Art17,
      &TPIT28::PIT28_RyczaltPrzychod20Art17, &TPIT28::PIT28_RyczaltKarny20Art17, &TPIT28::PIT28_Ryczalt20Art17,
-     &TPIT28::PIT28_UdzialProcentowyPrzych20art17, nullptr},
+     &TPIT28::PIT28_UdzialProcentowyPrzych20art17, nullptr,
+     &TPIT28::PIT28_WartZwiekszPrzych20Art17Art11Ust4Pkt2Ust8,
+     &TPIT28::PIT28_WartZmniejszPrzych20Art17Art11Ust4Pkt1Ust9,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem20Art17SPRZiDG},
     {30, &TPIT28::PIT28_Przych30art17, &TPIT28::PIT28_OdliczenieOd30Art17BezLimitu,
      &TPIT28::PIT28_OdliczenieOd30Art17, &TPIT28::PIT28_PrzychPoOdlicz30Art17,
      &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd30Art17,
@@ -140,7 +137,10 @@ const TStawka17 kStawki17[] = {
      &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz30Art17,
      &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych30Art17, &TPIT28::PIT28_PodstObliczRyczalt30Art17,
      &TPIT28::PIT28_RyczaltPrzychod30Art17, &TPIT28::PIT28_RyczaltKarny30Art17, &TPIT28::PIT28_Ryczalt30Art17,
-     &TPIT28::PIT28_UdzialProcentowyPrzych30art17, &TPIT28::PIT28_UdzialProcentowyPrzychRazem30Art17DG},
+     &TPIT28::PIT28_UdzialProcentowyPrzych30art17, &TPIT28::PIT28_UdzialProcentowyPrzychRazem30Art17DG,
+     &TPIT28::PIT28_WartZwiekszPrzych30Art17Art11Ust4Pkt2Ust8,
+     &TPIT28::PIT28_WartZmniejszPrzych30Art17Art11Ust4Pkt1Ust9,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem30Art17SPRZiDG},
     {55, &TPIT28::PIT28_Przych55art17, &TPIT28::PIT28_OdliczenieOd55Art17BezLimitu,
      &TPIT28::PIT28_OdliczenieOd55Art17, &TPIT28::PIT28_PrzychPoOdlicz55Art17,
      &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd55Art17,
@@ -148,7 +148,10 @@ const TStawka17 kStawki17[] = {
      &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz55Art17,
      &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych55Art17, &TPIT28::PIT28_PodstObliczRyczalt55Art17,
      &TPIT28::PIT28_RyczaltPrzychod55Art17, &TPIT28::PIT28_RyczaltKarny55Art17, &TPIT28::PIT28_Ryczalt55Art17,
-     &TPIT28::PIT28_UdzialProcentowyPrzych55art17, &TPIT28::PIT28_UdzialProcentowyPrzychRazem55Art17DG},
+     &TPIT28::PIT28_UdzialProcentowyPrzych55art17, &TPIT28::PIT28_UdzialProcentowyPrzychRazem55Art17DG,
+     &TPIT28::PIT28_WartZwiekszPrzych55Art17Art11Ust4Pkt2Ust8,
+     &TPIT28::PIT28_WartZmniejszPrzych55Art17Art11Ust4Pkt1Ust9,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem55Art17SPRZiDG},
     {85, &TPIT28::PIT28_Przych85art17, &TPIT28::PIT28_OdliczenieOd85Art17BezLimitu,
      &TPIT28::PIT28_OdliczenieOd85Art17, &TPIT28::PIT28_PrzychPoOdlicz85Art17,
      &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd85Art17,
@@ -156,7 +159,10 @@ const TStawka17 kStawki17[] = {
      &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz85Art17,
      &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych85Art17, &TPIT28::PIT28_PodstObliczRyczalt85Art17,
      &TPIT28::PIT28_RyczaltPrzychod85Art17, &TPIT28::PIT28_RyczaltKarny85Art17, &TPIT28::PIT28_Ryczalt85Art17,
-     &TPIT28::PIT28_UdzialProcentowyPrzych85art17, &TPIT28::PIT28_UdzialProcentowyPrzychRazem85Art17DG},
+     &TPIT28::PIT28_UdzialProcentowyPrzych85art17, &TPIT28::PIT28_UdzialProcentowyPrzychRazem85Art17DG,
+     &TPIT28::PIT28_WartZwiekszPrzych85Art17Art11Ust4Pkt2Ust8,
+     &TPIT28::PIT28_WartZmniejszPrzych85Art17Art11Ust4Pkt1Ust9,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem85Art17SPRZiDG},
     {100, &TPIT28::PIT28_Przych100art17, &TPIT28::PIT28_OdliczenieOd100Art17BezLimitu,
      &TPIT28::PIT28_OdliczenieOd100Art17, &TPIT28::PIT28_PrzychPoOdlicz100Art17,
      &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd100Art17,
@@ -165,7 +171,10 @@ const TStawka17 kStawki17[] = {
      &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych100Art17, &TPIT28::PIT28_PodstObliczRyczalt100Art17,
      &TPIT28::PIT28_RyczaltPrzychod100Art17, &TPIT28::PIT28_RyczaltKarny100Art17,
      &TPIT28::PIT28_Ryczalt100Art17, &TPIT28::PIT28_UdzialProcentowyPrzych100art17,
-     &TPIT28::PIT28_UdzialProcentowyPrzychRazem100Art17DG},
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem100Art17DG,
+     &TPIT28::PIT28_WartZwiekszPrzych100Art17Art11Ust4Pkt2Ust8,
+     &TPIT28::PIT28_WartZmniejszPrzych100Art17Art11Ust4Pkt1Ust9,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem100Art17SPRZiDG},
     {120, &TPIT28::PIT28_Przych120art17, &TPIT28::PIT28_OdliczenieOd120Art17BezLimitu,
      &TPIT28::PIT28_OdliczenieOd120Art17, &TPIT28::PIT28_PrzychPoOdlicz120Art17,
      &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd120Art17,
@@ -174,7 +183,10 @@ const TStawka17 kStawki17[] = {
      &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych120Art17, &TPIT28::PIT28_PodstObliczRyczalt120Art17,
      &TPIT28::PIT28_RyczaltPrzychod120Art17, &TPIT28::PIT28_RyczaltKarny120Art17,
      &TPIT28::PIT28_Ryczalt120Art17, &TPIT28::PIT28_UdzialProcentowyPrzych120art17,
-     &TPIT28::PIT28_UdzialProcentowyPrzychRazem120Art17DG},
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem120Art17DG,
+     &TPIT28::PIT28_WartZwiekszPrzych120Art17Art11Ust4Pkt2Ust8,
+     &TPIT28::PIT28_WartZmniejszPrzych120Art17Art11Ust4Pkt1Ust9,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem120Art17SPRZiDG},
     {125, &TPIT28::PIT28_Przych125art17, &TPIT28::PIT28_OdliczenieOd125Art17BezLimitu,
      &TPIT28::PIT28_OdliczenieOd125Art17, &TPIT28::PIT28_PrzychPoOdlicz125Art17,
      &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd125Art17,
@@ -183,7 +195,10 @@ const TStawka17 kStawki17[] = {
      &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych125Art17, &TPIT28::PIT28_PodstObliczRyczalt125Art17,
      &TPIT28::PIT28_RyczaltPrzychod125Art17, &TPIT28::PIT28_RyczaltKarny125Art17,
      &TPIT28::PIT28_Ryczalt125Art17, &TPIT28::PIT28_UdzialProcentowyPrzych125art17,
-     &TPIT28::PIT28_UdzialProcentowyPrzychRazem125Art17DG},
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem125Art17DG,
+     &TPIT28::PIT28_WartZwiekszPrzych125Art17Art11Ust4Pkt2Ust8,
+     &TPIT28::PIT28_WartZmniejszPrzych125Art17Art11Ust4Pkt1Ust9,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem125Art17SPRZiDG},
     {140, &TPIT28::PIT28_Przych140art17, &TPIT28::PIT28_OdliczenieOd140Art17BezLimitu,
      &TPIT28::PIT28_OdliczenieOd140Art17, &TPIT28::PIT28_PrzychPoOdlicz140Art17,
      &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd140Art17,
@@ -192,7 +207,10 @@ const TStawka17 kStawki17[] = {
      &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych140Art17, &TPIT28::PIT28_PodstObliczRyczalt140Art17,
      &TPIT28::PIT28_RyczaltPrzychod140Art17, &TPIT28::PIT28_RyczaltKarny140Art17,
      &TPIT28::PIT28_Ryczalt140Art17, &TPIT28::PIT28_UdzialProcentowyPrzych140art17,
-     &TPIT28::PIT28_UdzialProcentowyPrzychRazem140Art17DG},
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem140Art17DG,
+     &TPIT28::PIT28_WartZwiekszPrzych140Art17Art11Ust4Pkt2Ust8,
+     &TPIT28::PIT28_WartZmniejszPrzych140Art17Art11Ust4Pkt1Ust9,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem140Art17SPRZiDG},
     {150, &TPIT28::PIT28_Przych150art17, &TPIT28::PIT28_OdliczenieOd150Art17BezLimitu,
      &TPIT28::PIT28_OdliczenieOd150Art17, &TPIT28::PIT28_PrzychPoOdlicz150Art17,
      &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd150Art17,
@@ -201,7 +219,10 @@ const TStawka17 kStawki17[] = {
      &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych150Art17, &TPIT28::PIT28_PodstObliczRyczalt150Art17,
      &TPIT28::PIT28_RyczaltPrzychod150Art17, &TPIT28::PIT28_RyczaltKarny150Art17,
      &TPIT28::PIT28_Ryczalt150Art17, &TPIT28::PIT28_UdzialProcentowyPrzych150art17,
-     &TPIT28::PIT28_UdzialProcentowyPrzychRazem150Art17DG},
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem150Art17DG,
+     &TPIT28::PIT28_WartZwiekszPrzych150Art17Art11Ust4Pkt2Ust8,
+     &TPIT28::PIT28_WartZmniejszPrzych150Art17Art11Ust4Pkt1Ust9,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem150Art17SPRZiDG},
     {170, &TPIT28::PIT28_Przych170art17, &TPIT28::PIT28_OdliczenieOd170Art17BezLimitu,
      &TPIT28::PIT28_OdliczenieOd170Art17, &TPIT28::PIT28_PrzychPoOdlicz170Art17,
      &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd170Art17,
@@ -210,8 +231,14 @@ const TStawka17 kStawki17[] = {
      &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych170Art17, &TPIT28::PIT28_PodstObliczRyczalt170Art17,
      &TPIT28::PIT28_RyczaltPrzychod170Art17, &TPIT28::PIT28_RyczaltKarny170Art17,
      &TPIT28::PIT28_Ryczalt170Art17, &TPIT28::PIT28_UdzialProcentowyPrzych170art17,
-     &TPIT28::PIT28_UdzialProcentowyPrzychRazem170Art17DG},
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem170Art17DG,
+     &TPIT28::PIT28_WartZwiekszPrzych170Art17Art11Ust4Pkt2Ust8,
+     &TPIT28::PIT28_WartZmniejszPrzych170Art17Art11Ust4Pkt1Ust9,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem170Art17SPRZiDG},
 };
+static_assert(std::size(kStawki17) == 10, "the ten rates of the revenue determined under art. 17");
+
+namespace pit28_tax_cpp {
 
 // The business rates of the health-contribution deduction.
 struct TLiniaZdrow {

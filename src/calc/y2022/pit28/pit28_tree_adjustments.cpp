@@ -2029,144 +2029,53 @@ void TPIT28::UtworzOdliczeniaArt11Ust1a() {
     Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd170Art17, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 26);
 }
 
+namespace pit28_tree_adjustments_cpp {
+
+// The boxes of one role of the art. 17 rates, rate by rate.
+template <class T> void UtworzRoleArt17(TPIT28* f, PKwotaPIT28 TStawka17::*pRola) {
+    for (const TStawka17& a : kStawki17)
+        f->*(a.*pRola) = TFormNode::CreateObj<T>(f, QString());
+}
+
+// The shares of the rates of the business in the revenue of the business and the produce (the 2 % share, of
+// the produce, is made on its own before them).
+const TWierszUdzialu kUdzialySPRZiDG[] = {
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem30SPRZiDG,
+     NowyProcent<TPIT28_UdzialProcentowyPrzychRazem30SPRZiDG>, "3%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem55SPRZiDG,
+     NowyProcent<TPIT28_UdzialProcentowyPrzychRazem55SPRZiDG>, "5,5%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem85SPRZiDG,
+     NowyProcent<TPIT28_UdzialProcentowyPrzychRazem85SPRZiDG>, "8,5%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem100SPRZiDG,
+     NowyProcent<TPIT28_UdzialProcentowyPrzychRazem100SPRZiDG>, "10%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem120SPRZiDG,
+     NowyProcent<TPIT28_UdzialProcentowyPrzychRazem120SPRZiDG>, "12%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem125SPRZiDG,
+     NowyProcent<TPIT28_UdzialProcentowyPrzychRazem125SPRZiDG>, "12,5%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem140SPRZiDG,
+     NowyProcent<TPIT28_UdzialProcentowyPrzychRazem140SPRZiDG>, "14%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem150SPRZiDG,
+     NowyProcent<TPIT28_UdzialProcentowyPrzychRazem150SPRZiDG>, "15%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem170SPRZiDG,
+     NowyProcent<TPIT28_UdzialProcentowyPrzychRazem170SPRZiDG>, "17%"},
+};
+
+} // namespace pit28_tree_adjustments_cpp
+
 // The revenue determined under art. 17 line by line through to its lump sums.
 void TPIT28::UtworzStawkiArt17() {
-    PIT28_UdzialProcentowyPrzychRazem20Art17SPRZiDG =
-        CreateObj<TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG>(this, PIT28_Przych20art17);
-    PIT28_UdzialProcentowyPrzychRazem30Art17SPRZiDG =
-        CreateObj<TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG>(this, PIT28_Przych30art17);
-    PIT28_UdzialProcentowyPrzychRazem55Art17SPRZiDG =
-        CreateObj<TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG>(this, PIT28_Przych55art17);
-    PIT28_UdzialProcentowyPrzychRazem85Art17SPRZiDG =
-        CreateObj<TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG>(this, PIT28_Przych85art17);
-    PIT28_UdzialProcentowyPrzychRazem100Art17SPRZiDG =
-        CreateObj<TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG>(this, PIT28_Przych100art17);
-    PIT28_UdzialProcentowyPrzychRazem120Art17SPRZiDG =
-        CreateObj<TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG>(this, PIT28_Przych120art17);
-    PIT28_UdzialProcentowyPrzychRazem125Art17SPRZiDG =
-        CreateObj<TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG>(this, PIT28_Przych125art17);
-    PIT28_UdzialProcentowyPrzychRazem140Art17SPRZiDG =
-        CreateObj<TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG>(this, PIT28_Przych140art17);
-    PIT28_UdzialProcentowyPrzychRazem150Art17SPRZiDG =
-        CreateObj<TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG>(this, PIT28_Przych150art17);
-    PIT28_UdzialProcentowyPrzychRazem170Art17SPRZiDG =
-        CreateObj<TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG>(this, PIT28_Przych170art17);
-    PIT28_WartZwiekszPrzych20Art17Art11Ust4Pkt2Ust8 =
-        CreateObj<TPIT28_WartZwiekszPrzychnArt17Art11Ust4Pkt2Ust8>(this, QString());
-    PIT28_WartZwiekszPrzych30Art17Art11Ust4Pkt2Ust8 =
-        CreateObj<TPIT28_WartZwiekszPrzychnArt17Art11Ust4Pkt2Ust8>(this, QString());
-    PIT28_WartZwiekszPrzych55Art17Art11Ust4Pkt2Ust8 =
-        CreateObj<TPIT28_WartZwiekszPrzychnArt17Art11Ust4Pkt2Ust8>(this, QString());
-    PIT28_WartZwiekszPrzych85Art17Art11Ust4Pkt2Ust8 =
-        CreateObj<TPIT28_WartZwiekszPrzychnArt17Art11Ust4Pkt2Ust8>(this, QString());
-    PIT28_WartZwiekszPrzych100Art17Art11Ust4Pkt2Ust8 =
-        CreateObj<TPIT28_WartZwiekszPrzychnArt17Art11Ust4Pkt2Ust8>(this, QString());
-    PIT28_WartZwiekszPrzych120Art17Art11Ust4Pkt2Ust8 =
-        CreateObj<TPIT28_WartZwiekszPrzychnArt17Art11Ust4Pkt2Ust8>(this, QString());
-    PIT28_WartZwiekszPrzych125Art17Art11Ust4Pkt2Ust8 =
-        CreateObj<TPIT28_WartZwiekszPrzychnArt17Art11Ust4Pkt2Ust8>(this, QString());
-    PIT28_WartZwiekszPrzych140Art17Art11Ust4Pkt2Ust8 =
-        CreateObj<TPIT28_WartZwiekszPrzychnArt17Art11Ust4Pkt2Ust8>(this, QString());
-    PIT28_WartZwiekszPrzych150Art17Art11Ust4Pkt2Ust8 =
-        CreateObj<TPIT28_WartZwiekszPrzychnArt17Art11Ust4Pkt2Ust8>(this, QString());
-    PIT28_WartZwiekszPrzych170Art17Art11Ust4Pkt2Ust8 =
-        CreateObj<TPIT28_WartZwiekszPrzychnArt17Art11Ust4Pkt2Ust8>(this, QString());
-    PIT28_WartZmniejszPrzych20Art17Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzychnArt17Art11Ust4Pkt1Ust9>(this, QString());
-    PIT28_WartZmniejszPrzych30Art17Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzychnArt17Art11Ust4Pkt1Ust9>(this, QString());
-    PIT28_WartZmniejszPrzych55Art17Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzychnArt17Art11Ust4Pkt1Ust9>(this, QString());
-    PIT28_WartZmniejszPrzych85Art17Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzychnArt17Art11Ust4Pkt1Ust9>(this, QString());
-    PIT28_WartZmniejszPrzych100Art17Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzychnArt17Art11Ust4Pkt1Ust9>(this, QString());
-    PIT28_WartZmniejszPrzych120Art17Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzychnArt17Art11Ust4Pkt1Ust9>(this, QString());
-    PIT28_WartZmniejszPrzych125Art17Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzychnArt17Art11Ust4Pkt1Ust9>(this, QString());
-    PIT28_WartZmniejszPrzych140Art17Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzychnArt17Art11Ust4Pkt1Ust9>(this, QString());
-    PIT28_WartZmniejszPrzych150Art17Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzychnArt17Art11Ust4Pkt1Ust9>(this, QString());
-    PIT28_WartZmniejszPrzych170Art17Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzychnArt17Art11Ust4Pkt1Ust9>(this, QString());
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych20Art17 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzychnArt17>(this, QString());
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych30Art17 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzychnArt17>(this, QString());
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych55Art17 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzychnArt17>(this, QString());
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych85Art17 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzychnArt17>(this, QString());
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych100Art17 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzychnArt17>(this, QString());
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych120Art17 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzychnArt17>(this, QString());
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych125Art17 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzychnArt17>(this, QString());
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych140Art17 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzychnArt17>(this, QString());
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych150Art17 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzychnArt17>(this, QString());
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych170Art17 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzychnArt17>(this, QString());
-    PIT28_PrzychPoZwiekszIZmniejsz20Art17 = CreateObj<TPIT28_PrzychPoZwiekszIZmniejsznArt17>(this, QString());
-    PIT28_PrzychPoZwiekszIZmniejsz30Art17 = CreateObj<TPIT28_PrzychPoZwiekszIZmniejsznArt17>(this, QString());
-    PIT28_PrzychPoZwiekszIZmniejsz55Art17 = CreateObj<TPIT28_PrzychPoZwiekszIZmniejsznArt17>(this, QString());
-    PIT28_PrzychPoZwiekszIZmniejsz85Art17 = CreateObj<TPIT28_PrzychPoZwiekszIZmniejsznArt17>(this, QString());
-    PIT28_PrzychPoZwiekszIZmniejsz100Art17 =
-        CreateObj<TPIT28_PrzychPoZwiekszIZmniejsznArt17>(this, QString());
-    PIT28_PrzychPoZwiekszIZmniejsz120Art17 =
-        CreateObj<TPIT28_PrzychPoZwiekszIZmniejsznArt17>(this, QString());
-    PIT28_PrzychPoZwiekszIZmniejsz125Art17 =
-        CreateObj<TPIT28_PrzychPoZwiekszIZmniejsznArt17>(this, QString());
-    PIT28_PrzychPoZwiekszIZmniejsz140Art17 =
-        CreateObj<TPIT28_PrzychPoZwiekszIZmniejsznArt17>(this, QString());
-    PIT28_PrzychPoZwiekszIZmniejsz150Art17 =
-        CreateObj<TPIT28_PrzychPoZwiekszIZmniejsznArt17>(this, QString());
-    PIT28_PrzychPoZwiekszIZmniejsz170Art17 =
-        CreateObj<TPIT28_PrzychPoZwiekszIZmniejsznArt17>(this, QString());
-    PIT28_PodstObliczRyczalt20Art17 = CreateObj<TPIT28_PodstObliczRyczaltnArt17>(this, QString());
-    PIT28_PodstObliczRyczalt30Art17 = CreateObj<TPIT28_PodstObliczRyczaltnArt17>(this, QString());
-    PIT28_PodstObliczRyczalt55Art17 = CreateObj<TPIT28_PodstObliczRyczaltnArt17>(this, QString());
-    PIT28_PodstObliczRyczalt85Art17 = CreateObj<TPIT28_PodstObliczRyczaltnArt17>(this, QString());
-    PIT28_PodstObliczRyczalt100Art17 = CreateObj<TPIT28_PodstObliczRyczaltnArt17>(this, QString());
-    PIT28_PodstObliczRyczalt120Art17 = CreateObj<TPIT28_PodstObliczRyczaltnArt17>(this, QString());
-    PIT28_PodstObliczRyczalt125Art17 = CreateObj<TPIT28_PodstObliczRyczaltnArt17>(this, QString());
-    PIT28_PodstObliczRyczalt140Art17 = CreateObj<TPIT28_PodstObliczRyczaltnArt17>(this, QString());
-    PIT28_PodstObliczRyczalt150Art17 = CreateObj<TPIT28_PodstObliczRyczaltnArt17>(this, QString());
-    PIT28_PodstObliczRyczalt170Art17 = CreateObj<TPIT28_PodstObliczRyczaltnArt17>(this, QString());
-    PIT28_Ryczalt20Art17 = CreateObj<TPIT28_RyczaltnArt17>(this, QString());
-    PIT28_Ryczalt30Art17 = CreateObj<TPIT28_RyczaltnArt17>(this, QString());
-    PIT28_Ryczalt55Art17 = CreateObj<TPIT28_RyczaltnArt17>(this, QString());
-    PIT28_Ryczalt85Art17 = CreateObj<TPIT28_RyczaltnArt17>(this, QString());
-    PIT28_Ryczalt100Art17 = CreateObj<TPIT28_RyczaltnArt17>(this, QString());
-    PIT28_Ryczalt120Art17 = CreateObj<TPIT28_RyczaltnArt17>(this, QString());
-    PIT28_Ryczalt125Art17 = CreateObj<TPIT28_RyczaltnArt17>(this, QString());
-    PIT28_Ryczalt140Art17 = CreateObj<TPIT28_RyczaltnArt17>(this, QString());
-    PIT28_Ryczalt150Art17 = CreateObj<TPIT28_RyczaltnArt17>(this, QString());
-    PIT28_Ryczalt170Art17 = CreateObj<TPIT28_RyczaltnArt17>(this, QString());
-    PIT28_RyczaltPrzychod20Art17 = CreateObj<TPIT28_RyczaltPrzychodnArt17>(this, QString());
-    PIT28_RyczaltPrzychod30Art17 = CreateObj<TPIT28_RyczaltPrzychodnArt17>(this, QString());
-    PIT28_RyczaltPrzychod55Art17 = CreateObj<TPIT28_RyczaltPrzychodnArt17>(this, QString());
-    PIT28_RyczaltPrzychod85Art17 = CreateObj<TPIT28_RyczaltPrzychodnArt17>(this, QString());
-    PIT28_RyczaltPrzychod100Art17 = CreateObj<TPIT28_RyczaltPrzychodnArt17>(this, QString());
-    PIT28_RyczaltPrzychod120Art17 = CreateObj<TPIT28_RyczaltPrzychodnArt17>(this, QString());
-    PIT28_RyczaltPrzychod125Art17 = CreateObj<TPIT28_RyczaltPrzychodnArt17>(this, QString());
-    PIT28_RyczaltPrzychod140Art17 = CreateObj<TPIT28_RyczaltPrzychodnArt17>(this, QString());
-    PIT28_RyczaltPrzychod150Art17 = CreateObj<TPIT28_RyczaltPrzychodnArt17>(this, QString());
-    PIT28_RyczaltPrzychod170Art17 = CreateObj<TPIT28_RyczaltPrzychodnArt17>(this, QString());
-    PIT28_RyczaltKarny20Art17 = CreateObj<TPIT28_RyczaltKarnynArt17>(this, QString());
-    PIT28_RyczaltKarny30Art17 = CreateObj<TPIT28_RyczaltKarnynArt17>(this, QString());
-    PIT28_RyczaltKarny55Art17 = CreateObj<TPIT28_RyczaltKarnynArt17>(this, QString());
-    PIT28_RyczaltKarny85Art17 = CreateObj<TPIT28_RyczaltKarnynArt17>(this, QString());
-    PIT28_RyczaltKarny100Art17 = CreateObj<TPIT28_RyczaltKarnynArt17>(this, QString());
-    PIT28_RyczaltKarny120Art17 = CreateObj<TPIT28_RyczaltKarnynArt17>(this, QString());
-    PIT28_RyczaltKarny125Art17 = CreateObj<TPIT28_RyczaltKarnynArt17>(this, QString());
-    PIT28_RyczaltKarny140Art17 = CreateObj<TPIT28_RyczaltKarnynArt17>(this, QString());
-    PIT28_RyczaltKarny150Art17 = CreateObj<TPIT28_RyczaltKarnynArt17>(this, QString());
-    PIT28_RyczaltKarny170Art17 = CreateObj<TPIT28_RyczaltKarnynArt17>(this, QString());
+    using namespace pit28_tree_adjustments_cpp;
+    for (const TStawka17& a : kStawki17)
+        this->*a.UdzialSPRZiDG =
+            CreateObj<TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG>(this, this->*a.Przychod);
+    UtworzRoleArt17<TPIT28_WartZwiekszPrzychnArt17Art11Ust4Pkt2Ust8>(this, &TStawka17::Zwiekszenie);
+    UtworzRoleArt17<TPIT28_WartZmniejszPrzychnArt17Art11Ust4Pkt1Ust9>(this, &TStawka17::Zmniejszenie);
+    UtworzRoleArt17<TPIT28_WartNieodlWPoprzedLatZmniejszPrzychnArt17>(this, &TStawka17::Nieodliczone);
+    UtworzRoleArt17<TPIT28_PrzychPoZwiekszIZmniejsznArt17>(this, &TStawka17::PoZmianach);
+    UtworzRoleArt17<TPIT28_PodstObliczRyczaltnArt17>(this, &TStawka17::Podstawa);
+    UtworzRoleArt17<TPIT28_RyczaltnArt17>(this, &TStawka17::Ryczalt);
+    UtworzRoleArt17<TPIT28_RyczaltPrzychodnArt17>(this, &TStawka17::RyczaltPrzychod);
+    UtworzRoleArt17<TPIT28_RyczaltKarnynArt17>(this, &TStawka17::RyczaltKarny);
     UtworzListy();
     PIT28_WalutaProwadzonRachun = CreateObj<TPIT28_WalutaProwadzonRachun>(
         this, QStringLiteral("Waluta, w której prowadzony jest rachunek"));
@@ -2177,50 +2086,11 @@ void TPIT28::UtworzStawkiArt17() {
             "Udział kwoty przychodu ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych "
             "opodatkowanego według 2% stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych "
             "produktów roślinnych i zwierzęcych i pozarolniczej działalności gospodarczej"));
-    PIT28_UdzialProcentowyPrzychRazem30SPRZiDG = CreateObj<TPIT28_UdzialProcentowyPrzychRazem30SPRZiDG>(
-        this,
+    UtworzUdzialy(
+        this, kUdzialySPRZiDG,
         QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego "
-                       "według 3% stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych "
-                       "produktów roślinnych i zwierzęcych i pozarolniczej działalności gospodarczej"));
-    PIT28_UdzialProcentowyPrzychRazem55SPRZiDG = CreateObj<TPIT28_UdzialProcentowyPrzychRazem55SPRZiDG>(
-        this,
-        QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego "
-                       "według 5,5% stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych "
-                       "produktów roślinnych i zwierzęcych i pozarolniczej działalności gospodarczej"));
-    PIT28_UdzialProcentowyPrzychRazem85SPRZiDG = CreateObj<TPIT28_UdzialProcentowyPrzychRazem85SPRZiDG>(
-        this,
-        QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego "
-                       "według 8,5% stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych "
-                       "produktów roślinnych i zwierzęcych i pozarolniczej działalności gospodarczej"));
-    PIT28_UdzialProcentowyPrzychRazem100SPRZiDG = CreateObj<TPIT28_UdzialProcentowyPrzychRazem100SPRZiDG>(
-        this,
-        QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego "
-                       "według 10% stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych "
-                       "produktów roślinnych i zwierzęcych i pozarolniczej działalności gospodarczej"));
-    PIT28_UdzialProcentowyPrzychRazem120SPRZiDG = CreateObj<TPIT28_UdzialProcentowyPrzychRazem120SPRZiDG>(
-        this,
-        QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego "
-                       "według 12% stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych "
-                       "produktów roślinnych i zwierzęcych i pozarolniczej działalności gospodarczej"));
-    PIT28_UdzialProcentowyPrzychRazem125SPRZiDG = CreateObj<TPIT28_UdzialProcentowyPrzychRazem125SPRZiDG>(
-        this,
-        QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego "
-                       "według 12,5% stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych "
-                       "produktów roślinnych i zwierzęcych i pozarolniczej działalności gospodarczej"));
-    PIT28_UdzialProcentowyPrzychRazem140SPRZiDG = CreateObj<TPIT28_UdzialProcentowyPrzychRazem140SPRZiDG>(
-        this,
-        QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego "
-                       "według 14% stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych "
-                       "produktów roślinnych i zwierzęcych i pozarolniczej działalności gospodarczej"));
-    PIT28_UdzialProcentowyPrzychRazem150SPRZiDG = CreateObj<TPIT28_UdzialProcentowyPrzychRazem150SPRZiDG>(
-        this,
-        QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego "
-                       "według 15% stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych "
-                       "produktów roślinnych i zwierzęcych i pozarolniczej działalności gospodarczej"));
-    PIT28_UdzialProcentowyPrzychRazem170SPRZiDG = CreateObj<TPIT28_UdzialProcentowyPrzychRazem170SPRZiDG>(
-        this,
-        QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego "
-                       "według 17% stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych "
+                       "według "),
+        QStringLiteral(" stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych "
                        "produktów roślinnych i zwierzęcych i pozarolniczej działalności gospodarczej"));
     PIT28_TerminalPlatniczyArt11Ust3a = CreateObj<TPIT28_TerminalPlatniczyArt11Ust3a>(this, QString());
     Przypisz(PIT28_ppTerminalPlatniczyArt11Ust3a, PIT28_TerminalPlatniczyArt11Ust3a, 0);

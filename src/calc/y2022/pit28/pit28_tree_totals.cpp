@@ -1784,13 +1784,6 @@ public:
 namespace pit28_tree_totals_cpp {
 
 using PPoleSumy = TPFKwotowe* TPIT28::*;
-using PPoleUdzialu = TPFProcent* TPIT28::*;
-template <class T> TPFKwotowe* NowaSuma(TFormNode* pRodzic, const QString& pTytul) {
-    return TFormNode::CreateObj<T>(pRodzic, pTytul);
-}
-template <class T> TPFProcent* NowyUdzial(TFormNode* pRodzic, const QString& pTytul) {
-    return TFormNode::CreateObj<T>(pRodzic, pTytul);
-}
 
 // A total of one rate: the box, its caption's ending and the members of its parts in child order.
 struct TWierszSumy {
@@ -1799,70 +1792,64 @@ struct TWierszSumy {
     const char* Tytul;
     std::initializer_list<PPoleSumy> Czesci;
 };
-// The share of one rate's total in all revenue; a share without a rate has no caption.
-struct TWierszUdzialu {
-    PPoleUdzialu Pole;
-    TPFProcent* (*Utworz)(TFormNode*, const QString&);
-    const char* Stawka;
-};
 
 // Creation order is the saved order of the boxes.
 const TWierszSumy kSumyStawek[] = {
     {&TPIT28::PIT28_PrzychRazem20,
-     NowaSuma<TPIT28_PrzychRazem20>,
+     NowaKwota<TPIT28_PrzychRazem20>,
      "2%",
      {&TPIT28::PIT28_pp1PrzychRazem20Polska, &TPIT28::PIT28_pp1PrzychRazem20Zagranica}},
     {&TPIT28::FPIT28_PrzychRazem30,
-     NowaSuma<TPIT28_PrzychRazem30>,
+     NowaKwota<TPIT28_PrzychRazem30>,
      "3%",
      {&TPIT28::PIT28_pp1PrzychRazem30Polska, &TPIT28::PIT28_pp1PrzychRazem30Zagranica,
       &TPIT28::PIT28_pp2PrzychRazem30Polska, &TPIT28::PIT28_pp2PrzychRazem30Zagranica}},
     {&TPIT28::PIT28_PrzychRazem55,
-     NowaSuma<TPIT28_PrzychRazem55>,
+     NowaKwota<TPIT28_PrzychRazem55>,
      "5,5%",
      {&TPIT28::PIT28_pp1PrzychRazem55Polska, &TPIT28::PIT28_pp1PrzychRazem55Zagranica,
       &TPIT28::PIT28_pp2PrzychRazem55Polska, &TPIT28::PIT28_pp2PrzychRazem55Zagranica}},
     {&TPIT28::PIT28_PrzychRazemDGiSP85,
-     NowaSuma<TPIT28_PrzychRazemDGiSP85>,
+     NowaKwota<TPIT28_PrzychRazemDGiSP85>,
      "8,5%",
      {&TPIT28::PIT28_pp1PrzychRazemDGiSP85Polska, &TPIT28::PIT28_pp1PrzychRazemDGiSP85Zagranica,
       &TPIT28::PIT28_pp2PrzychRazemDGiSP85Polska, &TPIT28::PIT28_pp2PrzychRazemDGiSP85Zagranica}},
     {&TPIT28::PIT28_PrzychRazem100,
-     NowaSuma<TPIT28_PrzychRazem100>,
+     NowaKwota<TPIT28_PrzychRazem100>,
      "10%",
      {&TPIT28::PIT28_pp1PrzychRazem100Polska, &TPIT28::PIT28_pp1PrzychRazem100Zagranica,
       &TPIT28::PIT28_pp2PrzychRazem100Polska, &TPIT28::PIT28_pp2PrzychRazem100Zagranica}},
     {&TPIT28::PIT28_PrzychRazem120,
-     NowaSuma<TPIT28_PrzychRazem120>,
+     NowaKwota<TPIT28_PrzychRazem120>,
      "12%",
      {&TPIT28::PIT28_pp1PrzychRazem120Polska, &TPIT28::PIT28_pp1PrzychRazem120Zagranica,
       &TPIT28::PIT28_pp2PrzychRazem120Polska, &TPIT28::PIT28_pp2PrzychRazem120Zagranica}},
     {&TPIT28::PIT28_PrzychRazemDGiSP125,
-     NowaSuma<TPIT28_PrzychRazemDGiSP125>,
+     NowaKwota<TPIT28_PrzychRazemDGiSP125>,
      "12,5%",
      {&TPIT28::PIT28_pp1PrzychRazemDGiSP125Polska, &TPIT28::PIT28_pp1PrzychRazemDGiSP125Zagranica,
       &TPIT28::PIT28_pp2PrzychRazemDGiSP125Polska, &TPIT28::PIT28_pp2PrzychRazemDGiSP125Zagranica}},
     {&TPIT28::PIT28_PrzychRazemNajem125,
-     NowaSuma<TPIT28_PrzychRazemNajem125>,
+     NowaKwota<TPIT28_PrzychRazemNajem125>,
      "12,5%",
      {&TPIT28::PIT28_pp1PrzychRazemNajem125Polska, &TPIT28::PIT28_pp1PrzychRazemNajem125Zagranica}},
     {&TPIT28::PIT28_PrzychRazem140,
-     NowaSuma<TPIT28_PrzychRazem140>,
+     NowaKwota<TPIT28_PrzychRazem140>,
      "14%",
      {&TPIT28::PIT28_pp1PrzychRazem140Polska, &TPIT28::PIT28_pp1PrzychRazem140Zagranica,
       &TPIT28::PIT28_pp2PrzychRazem140Polska, &TPIT28::PIT28_pp2PrzychRazem140Zagranica}},
     {&TPIT28::PIT28_PrzychRazem150,
-     NowaSuma<TPIT28_PrzychRazem150>,
+     NowaKwota<TPIT28_PrzychRazem150>,
      "15%",
      {&TPIT28::PIT28_pp1PrzychRazem150Polska, &TPIT28::PIT28_pp1PrzychRazem150Zagranica,
       &TPIT28::PIT28_pp2PrzychRazem150Polska, &TPIT28::PIT28_pp2PrzychRazem150Zagranica}},
     {&TPIT28::PIT28_PrzychRazem170,
-     NowaSuma<TPIT28_PrzychRazem170>,
+     NowaKwota<TPIT28_PrzychRazem170>,
      "17%",
      {&TPIT28::PIT28_pp1PrzychRazem170Polska, &TPIT28::PIT28_pp1PrzychRazem170Zagranica,
       &TPIT28::PIT28_pp2PrzychRazem170Polska, &TPIT28::PIT28_pp2PrzychRazem170Zagranica}},
     {&TPIT28::PIT28_PrzychRazemNajem85,
-     NowaSuma<TPIT28_PrzychRazemNajem85>,
+     NowaKwota<TPIT28_PrzychRazemNajem85>,
      "8,5%",
      {&TPIT28::PIT28_pp1PrzychRazemNajem85Polska, &TPIT28::PIT28_pp1PrzychRazemNajem85Zagranica}},
 };
@@ -1870,61 +1857,61 @@ const TWierszSumy kSumyStawek[] = {
 // The captions of 2 % (the produce) and 8,5 % (with a colon) end in their own way.
 const TWierszSumy kSumyArt17[] = {
     {&TPIT28::PIT28_Przych20art17,
-     NowaSuma<TPIT28_Przych20art17>,
+     NowaKwota<TPIT28_Przych20art17>,
      "stawki 2% ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych",
      {&TPIT28::PIT28_pp1Przych20art17Polska, &TPIT28::PIT28_pp1Przych20art17Zagranica,
       &TPIT28::PIT28_pp2Przych20art17}},
     {&TPIT28::PIT28_Przych30art17,
-     NowaSuma<TPIT28_Przych30art17>,
+     NowaKwota<TPIT28_Przych30art17>,
      "stawki 3% z działalności gospodarczej",
      {&TPIT28::PIT28_pp1Przych30art17SpPolska, &TPIT28::PIT28_pp1Przych30art17InnePolska,
       &TPIT28::PIT28_pp1Przych30art17SpZagranica, &TPIT28::PIT28_pp1Przych30art17InneZagranica,
       &TPIT28::PIT28_pp2Przych30art17}},
     {&TPIT28::PIT28_Przych55art17,
-     NowaSuma<TPIT28_Przych55art17>,
+     NowaKwota<TPIT28_Przych55art17>,
      "stawki 5,5% z działalności gospodarczej",
      {&TPIT28::PIT28_pp1Przych55art17SpPolska, &TPIT28::PIT28_pp1Przych55art17InnePolska,
       &TPIT28::PIT28_pp1Przych55art17SpZagranica, &TPIT28::PIT28_pp1Przych55art17InneZagranica,
       &TPIT28::PIT28_pp2Przych55art17}},
     {&TPIT28::PIT28_Przych85art17,
-     NowaSuma<TPIT28_Przych85art17>,
+     NowaKwota<TPIT28_Przych85art17>,
      "stawki: 8,5% z działalności gospodarczej",
      {&TPIT28::PIT28_ppPrzych85art17DGSpPolska, &TPIT28::PIT28_ppPrzych85art17DGInnePolska,
       &TPIT28::PIT28_ppPrzych85art17DGSpZagranica, &TPIT28::PIT28_ppPrzych85art17DGInneZagranica,
       &TPIT28::PIT28_ppPrzych85art17DoliczenDG}},
     {&TPIT28::PIT28_Przych100art17,
-     NowaSuma<TPIT28_Przych100art17>,
+     NowaKwota<TPIT28_Przych100art17>,
      "stawki 10% z działalności gospodarczej",
      {&TPIT28::PIT28_pp1Przych100art17SpPolska, &TPIT28::PIT28_pp1Przych100art17InnePolska,
       &TPIT28::PIT28_pp1Przych100art17SpZagranica, &TPIT28::PIT28_pp1Przych100art17InneZagranica,
       &TPIT28::PIT28_pp2Przych100art17}},
     {&TPIT28::PIT28_Przych120art17,
-     NowaSuma<TPIT28_Przych120art17>,
+     NowaKwota<TPIT28_Przych120art17>,
      "stawki 12% z działalności gospodarczej",
      {&TPIT28::PIT28_pp1Przych120art17SpPolska, &TPIT28::PIT28_pp1Przych120art17InnePolska,
       &TPIT28::PIT28_pp1Przych120art17SpZagranica, &TPIT28::PIT28_pp1Przych120art17InneZagranica,
       &TPIT28::PIT28_pp2Przych120art17}},
     // The 12,5 % box makes its parts in another order.
     {&TPIT28::PIT28_Przych125art17,
-     NowaSuma<TPIT28_Przych125art17>,
+     NowaKwota<TPIT28_Przych125art17>,
      "stawki 12,5% z działalności gospodarczej",
      {&TPIT28::PIT28_pp1Przych125art17SpPolska, &TPIT28::PIT28_pp1Przych125art17SpZagranica,
       &TPIT28::PIT28_pp1Przych125art17InnePolska, &TPIT28::PIT28_pp1Przych125art17InneZagranica,
       &TPIT28::PIT28_pp2Przych125art17}},
     {&TPIT28::PIT28_Przych140art17,
-     NowaSuma<TPIT28_Przych140art17>,
+     NowaKwota<TPIT28_Przych140art17>,
      "stawki 14% z działalności gospodarczej",
      {&TPIT28::PIT28_pp1Przych140art17SpPolska, &TPIT28::PIT28_pp1Przych140art17InnePolska,
       &TPIT28::PIT28_pp1Przych140art17SpZagranica, &TPIT28::PIT28_pp1Przych140art17InneZagranica,
       &TPIT28::PIT28_pp2Przych140art17}},
     {&TPIT28::PIT28_Przych170art17,
-     NowaSuma<TPIT28_Przych170art17>,
+     NowaKwota<TPIT28_Przych170art17>,
      "stawki 17% z działalności gospodarczej",
      {&TPIT28::PIT28_pp1Przych170art17SpPolska, &TPIT28::PIT28_pp1Przych170art17InnePolska,
       &TPIT28::PIT28_pp1Przych170art17SpZagranica, &TPIT28::PIT28_pp1Przych170art17InneZagranica,
       &TPIT28::PIT28_pp2Przych170art17}},
     {&TPIT28::PIT28_Przych150art17,
-     NowaSuma<TPIT28_Przych150art17>,
+     NowaKwota<TPIT28_Przych150art17>,
      "stawki 15% z działalności gospodarczej",
      {&TPIT28::PIT28_pp1Przych150art17SpPolska, &TPIT28::PIT28_pp1Przych150art17InnePolska,
       &TPIT28::PIT28_pp1Przych150art17SpZagranica, &TPIT28::PIT28_pp1Przych150art17InneZagranica,
@@ -1932,37 +1919,47 @@ const TWierszSumy kSumyArt17[] = {
 };
 
 const TWierszUdzialu kUdzialyStawek[] = {
-    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem20, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem20>, "2%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem30, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem30>, "3%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem55, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem55>, "5,5%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzychRazemNajem85, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazemNajem85>,
-     "8,5%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem100, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem100>, "10%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem120, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem120>, "12%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem20, NowyProcent<TPIT28_UdzialProcentowyPrzychRazem20>, "2%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem30, NowyProcent<TPIT28_UdzialProcentowyPrzychRazem30>, "3%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem55, NowyProcent<TPIT28_UdzialProcentowyPrzychRazem55>, "5,5%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazemNajem85,
+     NowyProcent<TPIT28_UdzialProcentowyPrzychRazemNajem85>, "8,5%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem100, NowyProcent<TPIT28_UdzialProcentowyPrzychRazem100>,
+     "10%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem120, NowyProcent<TPIT28_UdzialProcentowyPrzychRazem120>,
+     "12%"},
     {&TPIT28::PIT28_UdzialProcentowyPrzychRazemNajem125,
-     NowyUdzial<TPIT28_UdzialProcentowyPrzychRazemNajem125>, "12,5%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem140, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem140>, "14%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem170, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem170>, "17%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem150, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazem150>, "15%"},
+     NowyProcent<TPIT28_UdzialProcentowyPrzychRazemNajem125>, "12,5%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem140, NowyProcent<TPIT28_UdzialProcentowyPrzychRazem140>,
+     "14%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem170, NowyProcent<TPIT28_UdzialProcentowyPrzychRazem170>,
+     "17%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazem150, NowyProcent<TPIT28_UdzialProcentowyPrzychRazem150>,
+     "15%"},
     // The business shares are made without a caption.
-    {&TPIT28::PIT28_UdzialProcentowyPrzychRazemDGiSP85, NowyUdzial<TPIT28_UdzialProcentowyPrzychRazemDGiSP85>,
-     nullptr},
+    {&TPIT28::PIT28_UdzialProcentowyPrzychRazemDGiSP85,
+     NowyProcent<TPIT28_UdzialProcentowyPrzychRazemDGiSP85>, nullptr},
     {&TPIT28::PIT28_UdzialProcentowyPrzychRazemDGiSP125,
-     NowyUdzial<TPIT28_UdzialProcentowyPrzychRazemDGiSP125>, nullptr},
+     NowyProcent<TPIT28_UdzialProcentowyPrzychRazemDGiSP125>, nullptr},
 };
 
 const TWierszUdzialu kUdzialyArt17[] = {
-    {&TPIT28::PIT28_UdzialProcentowyPrzych20art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych20art17>, "2%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzych30art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych30art17>, "3%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzych55art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych55art17>, "5,5%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzych85art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych85art17>, "8,5%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzych100art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych100art17>, "10%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzych120art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych120art17>, "12%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzych125art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych125art17>,
+    {&TPIT28::PIT28_UdzialProcentowyPrzych20art17, NowyProcent<TPIT28_UdzialProcentowyPrzych20art17>, "2%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych30art17, NowyProcent<TPIT28_UdzialProcentowyPrzych30art17>, "3%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych55art17, NowyProcent<TPIT28_UdzialProcentowyPrzych55art17>, "5,5%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych85art17, NowyProcent<TPIT28_UdzialProcentowyPrzych85art17>, "8,5%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych100art17, NowyProcent<TPIT28_UdzialProcentowyPrzych100art17>,
+     "10%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych120art17, NowyProcent<TPIT28_UdzialProcentowyPrzych120art17>,
+     "12%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych125art17, NowyProcent<TPIT28_UdzialProcentowyPrzych125art17>,
      "12,5%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzych140art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych140art17>, "14%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzych170art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych170art17>, "17%"},
-    {&TPIT28::PIT28_UdzialProcentowyPrzych150art17, NowyUdzial<TPIT28_UdzialProcentowyPrzych150art17>, "15%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych140art17, NowyProcent<TPIT28_UdzialProcentowyPrzych140art17>,
+     "14%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych170art17, NowyProcent<TPIT28_UdzialProcentowyPrzych170art17>,
+     "17%"},
+    {&TPIT28::PIT28_UdzialProcentowyPrzych150art17, NowyProcent<TPIT28_UdzialProcentowyPrzych150art17>,
+     "15%"},
 };
 
 // Each total is named and its parts found before the next total is made.
@@ -1975,16 +1972,11 @@ template <size_t N> void UtworzSumy(TPIT28* f, const TWierszSumy (&pWiersze)[N],
             Przypisz(f->*czesc, suma, i++);
     }
 }
-template <size_t N>
-void UtworzUdzialy(TPIT28* f, const TWierszUdzialu (&pWiersze)[N], const QString& pPoczatek) {
-    for (const TWierszUdzialu& w : pWiersze)
-        f->*w.Pole =
-            w.Utworz(f, w.Stawka ? pPoczatek + QString::fromUtf8(w.Stawka) +
-                                       QStringLiteral(
-                                           " w sumie kwot z poz. Razem - Ogółem przychody i Określone przez "
-                                           "organ podatkowy na podst. art. 17 ustawy - Ogółem przychody")
-                                 : QString());
-}
+// The share of each rate's total in all revenue.
+const QString kUdzialWeWszystkich =
+    QStringLiteral(" w sumie kwot z poz. Razem - Ogółem przychody i Określone przez organ podatkowy na "
+                   "podst. art. 17 ustawy - "
+                   "Ogółem przychody");
 
 } // namespace pit28_tree_totals_cpp
 
@@ -2001,11 +1993,13 @@ void TPIT28::UtworzPrzychodyRazem() {
         this, QStringLiteral(
                   "Przychody określone przez organ podatkowy na podstawie art. 17 ustawy Ogółem przychody"));
     UtworzUdzialy(this, kUdzialyStawek,
-                  QStringLiteral("Udział procentowy kwoty z poz. Razem - według stawki: "));
+                  QStringLiteral("Udział procentowy kwoty z poz. Razem - według stawki: "),
+                  kUdzialWeWszystkich);
     UtworzUdzialy(
         this, kUdzialyArt17,
         QStringLiteral("Udział procentowy kwoty z poz. Określone przez organ podatkowy na podstawie "
-                       "art. 17 ustawy - według stawki: "));
+                       "art. 17 ustawy - według stawki: "),
+        kUdzialWeWszystkich);
 }
 
 } // namespace Ex2022::uPIT28

@@ -106,4 +106,27 @@ TEST_F(PIT28Test, EarlierYearDecreasesAreCappedAndArt17CanBeTyped) {
     EXPECT_EQ(f->PIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8->GetValue(), Zl(77));
 }
 
+TEST_F(PIT28Test, Art17IncreaseAndDecreaseAreSpreadOverItsRatesByRevenueShare) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    // Revenue of the business and of art. 17 at two rates: 4 000, 1 000 and 3 000 of 8 000 in all.
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 4000);
+    Wpisz(f->PIT28_pp1Przych30art17InnePolska, 1000);
+    Wpisz(f->PIT28_pp1Przych170art17InnePolska, 3000);
+    WZR(f, 80, 800);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_UdzialProcentowyPrzychRazem30Art17SPRZiDG->GetValue(), 12.5);
+    EXPECT_EQ(f->PIT28_UdzialProcentowyPrzychRazem170Art17SPRZiDG->GetValue(), 37.5);
+    EXPECT_EQ(f->PIT28_WartZwiekszPrzych30Art17Art11Ust4Pkt2Ust8->GetValue(), Zl(100));
+    EXPECT_EQ(f->PIT28_WartZwiekszPrzych170Art17Art11Ust4Pkt2Ust8->GetValue(), Zl(300));
+    EXPECT_EQ(f->PIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8->GetValue(), Zl(400));
+    EXPECT_EQ(f->PIT28_WartZmniejszPrzych30Art17Art11Ust4Pkt1Ust9->GetValue(), Zl(10));
+    EXPECT_EQ(f->PIT28_WartZmniejszPrzych170Art17Art11Ust4Pkt1Ust9->GetValue(), Zl(30));
+    EXPECT_TRUE(f->PIT28_WartZwiekszPrzych55Art17Art11Ust4Pkt2Ust8->GetEmpty());
+    EXPECT_EQ(f->PIT28_PrzychPoZwiekszIZmniejsz30Art17->GetValue(), Zl(1090));
+    EXPECT_EQ(f->PIT28_PrzychPoZwiekszIZmniejsz170Art17->GetValue(), Zl(3270));
+    EXPECT_EQ(f->PIT28_PrzychPoZwiekszIZmniejszArt17->GetValue(), Zl(4360));
+    EXPECT_EQ(f->PIT28_PrzychPoZwiekszIZmniejsz30->GetValue(), Zl(4360));
+}
+
 } // namespace test_pit28_adjust

@@ -231,6 +231,38 @@ TEST_F(PIT28Test, ForeignTaxGuardsAndMissingRevenue) {
                 "przychodów objętych ryczałtem według stawki 5,5%)."));
 }
 
+TEST_F(PIT28Test, ForeignTaxWithoutForeignRevenueNamesItsRevenue) {
+    // The produce's 2 % and the 2 % determined under art. 17 share the rate but not the words.
+    const struct {
+        TPFKwotowe* TPIT28::*Podatek;
+        const char* Przychody;
+    } kPrzypadki[] = {
+        {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych20, "objętych ryczałtem według stawki 2%"},
+        {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzychNajem125,
+         "z najmu objętych ryczałtem według stawki 12,5%"},
+        {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85,
+         "z działalności objętych ryczałtem według stawki 8,5%"},
+        {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych20art17,
+         "określonych przez organ podatkowy na podstawie art. 17 ustawy objętych ryczałtem według stawki 2%"},
+        {&TPIT28::PIT28_ppPodatekZaplaconyZaGranicaPrzych150art17,
+         "określonych przez organ podatkowy na podstawie art. 17 ustawy objętych ryczałtem według stawki "
+         "15%"},
+    };
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    for (const auto& p : kPrzypadki)
+        Wpisz(f->*p.Podatek, 50);
+    Przelicz(z, true);
+    for (const auto& p : kPrzypadki) {
+        const QString oczekiwany =
+            QStringLiteral("Nie wykazano kwoty przychodu uzyskanego za granicą, pomimo "
+                           "podania kwoty podatku (od przychodów ") +
+            QString::fromUtf8(p.Przychody) + QStringLiteral(").");
+        EXPECT_EQ(Teksty(f->*p.Podatek), QStringList{oczekiwany}) << p.Przychody;
+    }
+    EXPECT_EQ(f->PIT28_PodatekZaplaconyZaGranica->GetValue(), Zl(0));
+}
+
 TEST_F(PIT28Test, ForeignTaxOnPIT28SLeavesRentalOutOfTheTotal) {
     TZestawFormularzy* z = Zestaw();
     TPIT28* f = PIT28(z);
