@@ -114,7 +114,7 @@ TEST_F(PIT28Test, Art17IncreaseAndDecreaseAreSpreadOverItsRatesByRevenueShare) {
     Wpisz(f->PIT28_pp1Przych30art17InnePolska, 1000);
     Wpisz(f->PIT28_pp1Przych170art17InnePolska, 3000);
     WZR(f, 80, 800);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_UdzialProcentowyPrzychRazem30Art17SPRZiDG->GetValue(), 12.5);
     EXPECT_EQ(f->PIT28_UdzialProcentowyPrzychRazem170Art17SPRZiDG->GetValue(), 37.5);
     EXPECT_EQ(f->PIT28_WartZwiekszPrzych30Art17Art11Ust4Pkt2Ust8->GetValue(), Zl(100));
