@@ -36,6 +36,13 @@ TStartYearLinkLabel::TStartYearLinkLabel(QWidget* AOwner, const QString& Text, T
     SetAutoSize(true);
     SetText(Text);
     setCursor(Qt::PointingHandCursor);
+    // A plain label lets the pointer through to what lies under it; this one is clicked itself.
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void TStartYearLinkLabel::TagsChanged() {
+    uComponents::TLabel::TagsChanged();
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
 void TStartYearLinkLabel::mouseReleaseEvent(QMouseEvent* Event) {

@@ -20,6 +20,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
+    void TagsChanged() override;
 };
 
 class TStartYearFrame : public uFrameInternal::TFrame {

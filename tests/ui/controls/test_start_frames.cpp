@@ -183,6 +183,18 @@ TEST(StartYearFrame, AltPAndAltMOperateThePersonButtons) {
     frame->OsobnoLabel->OnClick = [&](QObject*) { ++kinds; };
     QTest::mouseClick(frame->OsobnoLabel, Qt::LeftButton);
     EXPECT_EQ(kinds, 1);
+
+    // Through the window, as the pointer does: the click must reach each link, not the frame under it.
+    for (TStartYearLinkLabel* l :
+         {frame->IndywidualnieLabel, frame->SamotnieLabel, frame->RazemLabel, frame->OsobnoLabel,
+          frame->RazemZeZmarlymLabel, frame->Label1, frame->Label9, frame->Label16, frame->Label18,
+          frame->Label20, frame->Label22, frame->Label24, frame->Label26}) {
+        int clicks = 0;
+        l->OnClick = [&](QObject*) { ++clicks; };
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, l->mapTo(&window, l->rect().center()));
+        EXPECT_EQ(clicks, 1) << l->Text().toStdString();
+        l->OnClick = nullptr;
+    }
     QDir().mkpath(RYCO_TEST_OUTPUT_DIR "/controls");
     window.grab().save(RYCO_TEST_OUTPUT_DIR "/controls/start_year_frame.png");
 }
