@@ -338,6 +338,242 @@ void PackPITOChildren(TRozliczenie* Rozliczenie) {
     }
 }
 
+// The housing amounts of the previous year's forms, summed over the whole source document: those from the
+// year just before, or the wider lists of an earlier year.
+const char* const cHousingExpDirect[] = {
+    "PIT37.PIT36PIT37.Podatnik.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.PIT36PIT37_"
+    "WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota",
+    "rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.PIT36PIT37_"
+    "WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota",
+    "rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.PIT36PIT37_"
+    "WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota",
+    "rPIT28.PIT28.PIT28_OdliczMieszkOdPrzychPoLimicie.PIT28_WydatkiMieszkDoOdliczOdDochWLatachNast.Kwota"};
+const char* const cHousingRelDirect[] = {
+    "PIT37.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
+    "UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota",
+    "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
+    "UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota",
+    "rPIT28.PIT28.PIT28_OdliczMieszkOdPodPoLimicie.PIT28_UlgiMieszkDoOdliczOdPodWLatachNast.Kwota"};
+const char* const cHousingExpEarlier[] = {
+    "PIT37.PIT36PIT37.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.PIT36PIT37_"
+    "WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota",
+    "PIT36.PIT36PIT37.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.PIT36PIT37_"
+    "WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota",
+    "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.PIT36PIT37_"
+    "WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota",
+    "PIT28.PIT28_OdliczMieszkOdPrzychPoLimicie.PIT28_WydatkiMieszkDoOdliczOdDochWLatachNast.Kwota",
+    "rPIT28.PIT28.PIT28_OdliczMieszkOdPrzychPoLimicie.PIT28_WydatkiMieszkDoOdliczOdDochWLatachNast.Kwota"};
+const char* const cHousingRelEarlier[] = {
+    "PIT37.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
+    "UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota",
+    "PIT36.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
+    "UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota",
+    "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
+    "UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota",
+    "PIT28.PIT28_OdliczMieszkOdPodPoLimicie.PIT28_UlgiMieszkDoOdliczOdPodWLatachNast.Kwota",
+    "rPIT28.PIT28.PIT28_OdliczMieszkOdPodPoLimicie.PIT28_UlgiMieszkDoOdliczOdPodWLatachNast.Kwota"};
+
+const QString cPITDExpPath = QStringLiteral("PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota");
+const QString cPITDRelPath = QStringLiteral("PITD.PITD_KwotaOdliczBezPokryciaWLatachUbieglych.Kwota");
+
+// The positive amounts of the listed boxes anywhere in the document, added up.
+TCurrencyRecord SumOfBoxes(pugi::xml_node Root, const char* const* Paths, size_t Count) {
+    TCurrencyRecord sum;
+    for (size_t i = 0; i < Count; ++i) {
+        const QString path = QString::fromLatin1(Paths[i]).toUpper();
+        ForEachField(Root, [&](pugi::xml_node f) {
+            if (XmlAttr(f, "ANALYTIC").toUpper() != path) return;
+            Currency v;
+            if (ParseAmount(XmlAttr(f, "VALUE"), v) && v > Currency())
+                sum.Add(TCurrencyRecord::Create(v, false));
+        });
+    }
+    return sum;
+}
+
+// The forms whose amounts for later years are read from their own element in the source.
+enum TCarriedForm { cfNone, cfPIT38, cfPITIP, cfPIT36, cfPIT36L, cfPIT36LS };
+
+TCarriedForm CarriedForm(TPITFormul* F) {
+    if (dynamic_cast<uRozliczenie::TPIT38*>(F)) return cfPIT38;
+    if (dynamic_cast<uRozliczenie::TPITIP*>(F)) return cfPITIP;
+    if (dynamic_cast<TPIT36N_2022*>(F)) return cfPIT36;
+    if (dynamic_cast<TPIT36LN_2022*>(F)) return cfPIT36L;
+    if (dynamic_cast<TPIT36LS_2022*>(F)) return cfPIT36LS;
+    return cfNone;
+}
+
+enum TReminderText { rtPIT38, rtPITIP, rtLoss };
+// The trades a loss on receivables and liabilities comes from, as the loss reminders name them.
+const char* const cTrades[] = {
+    "transakcji handlowych zawartych w ramach pozarolniczej działalności gospodarczej), którą należy "
+    "uwzględnić na ",
+    "transakcji handlowych zawartych w ramach działów specjalnych produkcji rolnej), którą należy uwzględnić "
+    "na ",
+    "transakcji handlowych zawartych w ramach sprzedaży przetworzonych produktów roślinnych i zwierzęcych), "
+    "którą należy uwzględnić na "};
+
+// An amount of the previous year that goes on to later years and is not imported: the user is reminded of
+// it. The reminders come group by group, within a group person by person, in the order of the rows.
+struct TCarriedAmount {
+    int Group;
+    TCarriedForm Form;
+    const char* Path; // %1: the person's part of a PIT-36
+    TReminderText Text;
+    const char* FormName = nullptr; // of a loss: the return it goes on
+    bool NamesPerson = true;
+    int Trade = 0;
+};
+const TCarriedAmount cCarriedAmounts[] = {
+    {0, cfPIT38, "PIT38.PIT38_KosztNiepotrWRokPodatWalutWirtual.Kwota", rtPIT38},
+    {1, cfPITIP, "PITIP.PITIP_StrataPoZmniejszDoOdliczWKolejnLat.Kwota", rtPITIP},
+    {2, cfPIT36L, "rPIT36L.PIT36L.PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG.Kwota", rtLoss, "PIT-36L"},
+    {2, cfPIT36L, "rPIT36L.PIT36L.PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDSPR.Kwota", rtLoss, "PIT-36L",
+     true, 1},
+    {2, cfPIT36LS, "rPIT36LS.PIT36L.PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG.Kwota", rtLoss, "PIT-36LS",
+     false},
+    {3, cfPIT36, "rPIT36.PIT36.PIT36PIT37.%1.PIT36_StrataPoZmniejszDoOdliczWKolejnLatDG.Kwota", rtLoss,
+     "PIT-36"},
+    {3, cfPIT36, "rPIT36.PIT36.PIT36PIT37.%1.PIT36_StrataPoZmniejszDoOdliczWKolejnLatDSPR.Kwota", rtLoss,
+     "PIT-36", true, 1},
+    {3, cfPIT36, "rPIT36.PIT36.PIT36PIT37.%1.PIT36_StrataPoZmniejszDoOdliczWKolejnLatSPRZ.Kwota", rtLoss,
+     "PIT-36", true, 2},
+};
+constexpr size_t cCarriedCount = std::size(cCarriedAmounts);
+
+// What the carrying over found in the source for its reminders.
+struct TCarriedFound {
+    TCurrencyRecord HousingExp, HousingRel;
+    TCurrencyRecord Amounts[cCarriedCount][2]; // by row of cCarriedAmounts and person
+};
+
+// Each form's carried amounts from its element in the source; a joint PIT-36 holds both persons' parts.
+void ReadCarriedAmounts(const std::vector<TPITFormul*>& Forms, pugi::xml_node Data, bool Joint,
+                        TCarriedFound& Found) {
+    for (TPITFormul* f : Forms) {
+        const TCarriedForm form = CarriedForm(f);
+        const int k = int(f->Kogo());
+        for (size_t row = 0; row < cCarriedCount; ++row) {
+            const TCarriedAmount& c = cCarriedAmounts[row];
+            if (c.Form != form) continue;
+            const QString path = QString::fromLatin1(c.Path);
+            if (form != cfPIT36) {
+                Found.Amounts[row][k] = SourceAmount(Data, f, path);
+            } else if (Joint) {
+                Found.Amounts[row][0] = SourceAmount(Data, f, path.arg(QStringLiteral("Podatnik")));
+                Found.Amounts[row][1] = SourceAmount(Data, f, path.arg(QStringLiteral("Malzonek")));
+            } else {
+                Found.Amounts[row][k] = SourceAmount(Data, f, path.arg(QStringLiteral("Podatnik")));
+            }
+        }
+    }
+}
+
+// A settlement of identification forms only carries no tax office and no address.
+void ClearOfficesOfIdentificationOnly(TRozliczenie* Target, const std::vector<TPITFormul*>& Forms) {
+    bool onlyInfo = true;
+    for (TPITFormul* f : Forms)
+        if (!f->OwnerFormul())
+            onlyInfo = onlyInfo &&
+                       (dynamic_cast<uRozliczenie::TPIT16A*>(f) || dynamic_cast<uRozliczenie::TZAP3*>(f));
+    if (onlyInfo)
+        if (auto* r2022 = dynamic_cast<TRozliczenie_2022*>(Target)) {
+            r2022->ClearOsobaUrzadIAdres(kogo_podatnika);
+            r2022->ClearOsobaUrzadIAdres(kogo_malzonka);
+        }
+}
+
+QString CarriedReminder(const TCarriedAmount& Row, int Kogo, const TCurrencyRecord& Value, int TaxYear) {
+    const QString who = KogoWord(Kogo), amount = Amount(Value);
+    switch (Row.Text) {
+    case rtPIT38: {
+        const QString y = QString::number(TaxYear - 1);
+        return QStringLiteral("Na PIT-38 ") + who + QStringLiteral(" za ") + y +
+               QStringLiteral(
+                   " r. wykazano kwotę kosztów uzyskania przychodów, które nie zostały potrącone w ") +
+               y + QStringLiteral(" r. (łącznie ") + amount +
+               QStringLiteral(
+                   " zł) - program nie może zaimportować tej kwoty, bo należy przenieść ją na PIT-38 ") +
+               who + QStringLiteral(" lub/i odpowiedni PIT/ZG ") + who +
+               QStringLiteral(" (całość lub proporcjonalnie). Samodzielnie uwzględnij tę kwotę.");
+    }
+    case rtPITIP:
+        return QStringLiteral("Pamiętaj o rozliczeniu na załączniku PIT/IP ") + who +
+               QStringLiteral(" kwoty ") + amount +
+               QStringLiteral(
+                   " zł - wystąpiła kwota przechodnia na kolejne lata (\"Strata po zmniejszeniu - do "
+                   "odliczenia w kolejnych latach\"), którą należy uwzględnić na PIT/IP załączonym do "
+                   "PIT-36 / PIT-36L / PIT-36S / PIT-36LS.");
+    case rtLoss:
+        break;
+    }
+    const QString form = QString::fromLatin1(Row.FormName);
+    return QStringLiteral("Pamiętaj o rozliczeniu na zeznaniu ") + form +
+           (Row.NamesPerson ? u' ' + who : QString()) + QStringLiteral(" kwoty ") + amount +
+           QStringLiteral(
+               " zł - wystąpiła kwota przechodnia na kolejne lata (\"Strata po zmniejszeniach - do "
+               "odliczenia w kolejnych latach\" dot. wierzytelności i zobowiązań wynikających z ") +
+           QString::fromUtf8(cTrades[Row.Trade]) + form + u'.';
+}
+
+void AppendCarriedReminders(QString& Msg, const TCarriedFound& Found, int TaxYear) {
+    for (int group = 0; group <= cCarriedAmounts[cCarriedCount - 1].Group; ++group)
+        for (int k = 0; k < 2; ++k)
+            for (size_t row = 0; row < cCarriedCount; ++row)
+                if (cCarriedAmounts[row].Group == group && Positive(Found.Amounts[row][k]))
+                    Append(Msg, CarriedReminder(cCarriedAmounts[row], k, Found.Amounts[row][k], TaxYear));
+}
+
+// The housing amounts of the source go on a PIT/D: a reminder to attach one, or, when the source's PIT/D
+// cannot be filled because the settlement being filled has none, a text per amount.
+void AppendHousingReminders(QString& Msg, const TCarriedFound& Found, bool Direct, bool PITDInSource,
+                            bool PITDMissing, const QString& ImportedYear, int TaxYear,
+                            const std::function<QString(const QString&)>& Field) {
+    if (!Positive(Found.HousingExp) && !Positive(Found.HousingRel)) return;
+    if (!PITDInSource) {
+        QString t =
+            Direct
+                ? QStringLiteral("Pamiętaj o załączeniu PIT/D do jednego z zeznań za "
+                                 "<rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok> r. - wystąpiły "
+                                 "kwoty przechodnie na kolejne lata, które należy uwzględnić na PIT/D w "
+                                 "poz. {PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota} (___* zł) i/lub poz. "
+                                 "{PITD.PITD_KwotaOdliczBezPokryciaWLatachUbieglych.Kwota} (___** zł).")
+                : QStringLiteral("Na importowanym rozliczeniu w zeznaniu(-ach) wystąpiły kwoty przechodnie "
+                                 "na kolejne lata, które uwzględnia się na PIT/D w kolejnych latach "
+                                 "podatkowych - pamiętaj o załączeniu PIT/D do jednego z zeznań za "
+                                 "<rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok> r., jeśli nie "
+                                 "rozliczyłeś jeszcze tych kwot (od dochodu/przychodu ___* zł, od podatku "
+                                 "___** zł).");
+        t = ReplaceYearTag(t, TaxYear);
+        t.replace(QLatin1Char('{') + cPITDExpPath + QLatin1Char('}'), Field(cPITDExpPath));
+        t.replace(QLatin1Char('{') + cPITDRelPath + QLatin1Char('}'), Field(cPITDRelPath));
+        t.replace(QStringLiteral("___**"), Amount(Found.HousingRel));
+        t.replace(QStringLiteral("___*"), Amount(Found.HousingExp));
+        Append(Msg, t);
+        return;
+    }
+    if (!Direct || !PITDMissing) return;
+    auto text = [&](const QString& Piece, const TCurrencyRecord& Value, const QString& Path) {
+        return ReplaceYearTag(
+            QStringLiteral("Na PIT-36/PIT-37/PIT-28 za ") + ImportedYear + Piece + Amount(Value) +
+                QStringLiteral(" zł) - program nie może zaimportować tej kwoty, bo w rozliczeniu za "
+                               "<rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok> r. nie "
+                               "utworzono PIT/D. Samodzielnie uwzględnij tę kwotę na PIT/D w poz. ") +
+                Field(Path) +
+                QStringLiteral(", jeśli nie została jeszcze uwzględniona, np. na PIT/D poza "
+                               "programem."),
+            TaxYear);
+    };
+    if (Positive(Found.HousingExp))
+        Append(Msg, text(QStringLiteral(" r. wykazano kwotę(-y) wydatków mieszkaniowych do odliczenia od "
+                                        "dochodu/przychodu w latach następnych (łącznie "),
+                         Found.HousingExp, cPITDExpPath));
+    if (Positive(Found.HousingRel))
+        Append(Msg, text(QStringLiteral(" r. wykazano kwotę(-y) ulg mieszkaniowych do odliczenia od "
+                                        "podatku/ryczałtu w latach następnych (łącznie "),
+                         Found.HousingRel, cPITDRelPath));
+}
+
 } // namespace carry_over
 
 using namespace carry_over;
@@ -504,8 +740,6 @@ std::unique_ptr<TRozliczenie> TImportManager_2022::ImportPrieviousYear(TRozlicze
         SetImportType(itNone);
         SetImportingYear(-1);
     };
-    TCurrencyRecord housingExp, housingRel, pit38[2], pitip[2], pit36[2][3], pit36l[2][2], pit36ls[2];
-    bool pitdInSource = false;
     pugi::xml_document doc;
     try {
         const QByteArray utf8 = pXML.toUtf8();
@@ -529,229 +763,31 @@ std::unique_ptr<TRozliczenie> TImportManager_2022::ImportPrieviousYear(TRozlicze
             target->SetLoadOPPLock(true);
             target->SetXML(text);
         }
-        pitdInSource = text.contains(QStringLiteral("FORMULCOLLECTION NAME=\"PD_"));
+        const bool pitdInSource = text.contains(QStringLiteral("FORMULCOLLECTION NAME=\"PD_"));
         target->SetNType();
 
-        // Housing sums over the whole source document.
-        const char* const directExp[] = {
-            "PIT37.PIT36PIT37.Podatnik.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.PIT36PIT37_"
-            "WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota",
-            "rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.PIT36PIT37_"
-            "WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota",
-            "rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.PIT36PIT37_"
-            "WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota",
-            "rPIT28.PIT28.PIT28_OdliczMieszkOdPrzychPoLimicie.PIT28_WydatkiMieszkDoOdliczOdDochWLatachNast."
-            "Kwota"};
-        const char* const directRel[] = {
-            "PIT37.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
-            "UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota",
-            "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
-            "UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota",
-            "rPIT28.PIT28.PIT28_OdliczMieszkOdPodPoLimicie.PIT28_UlgiMieszkDoOdliczOdPodWLatachNast.Kwota"};
-        const char* const otherExp[] = {
-            "PIT37.PIT36PIT37.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.PIT36PIT37_"
-            "WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota",
-            "PIT36.PIT36PIT37.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.PIT36PIT37_"
-            "WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota",
-            "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.PIT36PIT37_"
-            "WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota",
-            "PIT28.PIT28_OdliczMieszkOdPrzychPoLimicie.PIT28_WydatkiMieszkDoOdliczOdDochWLatachNast.Kwota",
-            "rPIT28.PIT28.PIT28_OdliczMieszkOdPrzychPoLimicie.PIT28_WydatkiMieszkDoOdliczOdDochWLatachNast."
-            "Kwota"};
-        const char* const otherRel[] = {
-            "PIT37.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
-            "UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota",
-            "PIT36.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
-            "UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota",
-            "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
-            "UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota",
-            "PIT28.PIT28_OdliczMieszkOdPodPoLimicie.PIT28_UlgiMieszkDoOdliczOdPodWLatachNast.Kwota",
-            "rPIT28.PIT28.PIT28_OdliczMieszkOdPodPoLimicie.PIT28_UlgiMieszkDoOdliczOdPodWLatachNast.Kwota"};
-        auto sum = [&](TCurrencyRecord& Sum, const char* const* Paths, size_t Count) {
-            for (size_t i = 0; i < Count; ++i) {
-                const QString path = QString::fromLatin1(Paths[i]).toUpper();
-                ForEachField(root, [&](pugi::xml_node f) {
-                    if (XmlAttr(f, "ANALYTIC").toUpper() != path) return;
-                    Currency v;
-                    if (ParseAmount(XmlAttr(f, "VALUE"), v) && v > Currency())
-                        Sum.Add(TCurrencyRecord::Create(v, false));
-                });
-            }
-        };
-        if (direct) {
-            sum(housingExp, directExp, std::size(directExp));
-            sum(housingRel, directRel, std::size(directRel));
-        } else {
-            sum(housingExp, otherExp, std::size(otherExp));
-            sum(housingRel, otherRel, std::size(otherRel));
-        }
-
-        // Amounts of the target's instances, read from their elements in the source.
-        const pugi::xml_node data = root.child("ROZLICZENIEDATA");
+        TCarriedFound found;
+        found.HousingExp = direct ? SumOfBoxes(root, cHousingExpDirect, std::size(cHousingExpDirect))
+                                  : SumOfBoxes(root, cHousingExpEarlier, std::size(cHousingExpEarlier));
+        found.HousingRel = direct ? SumOfBoxes(root, cHousingRelDirect, std::size(cHousingRelDirect))
+                                  : SumOfBoxes(root, cHousingRelEarlier, std::size(cHousingRelEarlier));
         const std::vector<TPITFormul*> all = target->AllPITFormulList();
-        for (TPITFormul* f : all) {
-            const int k = int(f->Kogo());
-            if (dynamic_cast<uRozliczenie::TPITD*>(f)) {
-                if (direct && pitdInSource) {
-                    f->SetCurrencyRecord(housingExp,
-                                         QStringLiteral("PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota"));
-                    f->SetCurrencyRecord(
-                        housingRel, QStringLiteral("PITD.PITD_KwotaOdliczBezPokryciaWLatachUbieglych.Kwota"));
+        // The year just before fills the new PIT/D with the housing sums when the source had one.
+        if (direct && pitdInSource)
+            for (TPITFormul* f : all)
+                if (dynamic_cast<uRozliczenie::TPITD*>(f)) {
+                    f->SetCurrencyRecord(found.HousingExp, cPITDExpPath);
+                    f->SetCurrencyRecord(found.HousingRel, cPITDRelPath);
                 }
-            } else if (dynamic_cast<uRozliczenie::TPIT38*>(f)) {
-                pit38[k] = SourceAmount(
-                    data, f, QStringLiteral("PIT38.PIT38_KosztNiepotrWRokPodatWalutWirtual.Kwota"));
-            } else if (dynamic_cast<uRozliczenie::TPITIP*>(f)) {
-                pitip[k] = SourceAmount(
-                    data, f, QStringLiteral("PITIP.PITIP_StrataPoZmniejszDoOdliczWKolejnLat.Kwota"));
-            } else if (dynamic_cast<TPIT36N_2022*>(f)) {
-                const char* const kinds[] = {"DG", "DSPR", "SPRZ"};
-                for (int j = 0; j < 3; ++j) {
-                    const QString path = QStringLiteral(
-                        "rPIT36.PIT36.PIT36PIT37.%1.PIT36_StrataPoZmniejszDoOdliczWKolejnLat%2.Kwota");
-                    if (target->RodzajRozliczenia() == rrMalzonkowRazem) {
-                        pit36[0][j] = SourceAmount(
-                            data, f, path.arg(QStringLiteral("Podatnik"), QLatin1String(kinds[j])));
-                        pit36[1][j] = SourceAmount(
-                            data, f, path.arg(QStringLiteral("Malzonek"), QLatin1String(kinds[j])));
-                    } else {
-                        pit36[k][j] = SourceAmount(
-                            data, f, path.arg(QStringLiteral("Podatnik"), QLatin1String(kinds[j])));
-                    }
-                }
-            } else if (dynamic_cast<TPIT36LN_2022*>(f)) {
-                pit36l[k][0] = SourceAmount(
-                    data, f,
-                    QStringLiteral("rPIT36L.PIT36L.PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG.Kwota"));
-                pit36l[k][1] = SourceAmount(
-                    data, f,
-                    QStringLiteral("rPIT36L.PIT36L.PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDSPR.Kwota"));
-            } else if (dynamic_cast<TPIT36LS_2022*>(f)) {
-                pit36ls[k] = SourceAmount(
-                    data, f,
-                    QStringLiteral("rPIT36LS.PIT36L.PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG.Kwota"));
-            }
-        }
+        ReadCarriedAmounts(all, root.child("ROZLICZENIEDATA"),
+                           target->RodzajRozliczenia() == rrMalzonkowRazem, found);
+        ClearOfficesOfIdentificationOnly(target, all);
 
-        // Only identification forms: no tax office and no address are carried.
-        bool onlyInfo = true;
-        for (TPITFormul* f : all)
-            if (!f->OwnerFormul())
-                onlyInfo = onlyInfo &&
-                           (dynamic_cast<uRozliczenie::TPIT16A*>(f) || dynamic_cast<uRozliczenie::TZAP3*>(f));
-        if (onlyInfo)
-            if (auto* r2022 = dynamic_cast<TRozliczenie_2022*>(target)) {
-                r2022->ClearOsobaUrzadIAdres(kogo_podatnika);
-                r2022->ClearOsobaUrzadIAdres(kogo_malzonka);
-            }
-
-        // Reminders.
-        auto field = [&](const QString& Analytic) {
-            return m ? m->ConvertAnalyticToFieldNumber(Analytic) : QString();
-        };
-        const QString dochPath = QStringLiteral("PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota");
-        const QString podPath = QStringLiteral("PITD.PITD_KwotaOdliczBezPokryciaWLatachUbieglych.Kwota");
-        if (Positive(housingExp) || Positive(housingRel)) {
-            if (!pitdInSource) {
-                QString t =
-                    direct ? QStringLiteral(
-                                 "Pamiętaj o załączeniu PIT/D do jednego z zeznań za "
-                                 "<rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok> r. - wystąpiły "
-                                 "kwoty przechodnie na kolejne lata, które należy uwzględnić na PIT/D w poz. "
-                                 "{PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota} (___* zł) i/lub poz. "
-                                 "{PITD.PITD_KwotaOdliczBezPokryciaWLatachUbieglych.Kwota} (___** zł).")
-                           : QStringLiteral(
-                                 "Na importowanym rozliczeniu w zeznaniu(-ach) wystąpiły kwoty przechodnie "
-                                 "na kolejne lata, które uwzględnia się na PIT/D w kolejnych latach "
-                                 "podatkowych - pamiętaj o załączeniu PIT/D do jednego z zeznań za "
-                                 "<rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok> r., jeśli nie "
-                                 "rozliczyłeś jeszcze tych kwot (od dochodu/przychodu ___* zł, od podatku "
-                                 "___** zł).");
-                t = ReplaceYearTag(t, taxYear);
-                t.replace(QLatin1Char('{') + dochPath + QLatin1Char('}'), field(dochPath));
-                t.replace(QLatin1Char('{') + podPath + QLatin1Char('}'), field(podPath));
-                t.replace(QStringLiteral("___**"), Amount(housingRel));
-                t.replace(QStringLiteral("___*"), Amount(housingExp));
-                Append(Msg, t);
-            } else if (direct && ExistingRozliczenie && !existingPITD) {
-                auto text = [&](const QString& Piece, const TCurrencyRecord& Value, const QString& Path) {
-                    return ReplaceYearTag(
-                        QStringLiteral("Na PIT-36/PIT-37/PIT-28 za ") + target->Rok() + Piece +
-                            Amount(Value) +
-                            QStringLiteral(
-                                " zł) - program nie może zaimportować tej kwoty, bo w rozliczeniu za "
-                                "<rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok> r. nie utworzono "
-                                "PIT/D. Samodzielnie uwzględnij tę kwotę na PIT/D w poz. ") +
-                            field(Path) +
-                            QStringLiteral(
-                                ", jeśli nie została jeszcze uwzględniona, np. na PIT/D poza programem."),
-                        taxYear);
-                };
-                if (Positive(housingExp))
-                    Append(Msg,
-                           text(QStringLiteral(" r. wykazano kwotę(-y) wydatków mieszkaniowych do odliczenia "
-                                               "od dochodu/przychodu w latach następnych (łącznie "),
-                                housingExp, dochPath));
-                if (Positive(housingRel))
-                    Append(Msg, text(QStringLiteral(" r. wykazano kwotę(-y) ulg mieszkaniowych do odliczenia "
-                                                    "od podatku/ryczałtu w latach następnych (łącznie "),
-                                     housingRel, podPath));
-            }
-        }
-        if (direct) {
-            const QString y = QString::number(taxYear - 1);
-            for (int k = 0; k < 2; ++k)
-                if (Positive(pit38[k]))
-                    Append(Msg, QStringLiteral("Na PIT-38 ") + KogoWord(k) + QStringLiteral(" za ") + y +
-                                    QStringLiteral(" r. wykazano kwotę kosztów uzyskania przychodów, które "
-                                                   "nie zostały potrącone w ") +
-                                    y + QStringLiteral(" r. (łącznie ") + Amount(pit38[k]) +
-                                    QStringLiteral(" zł) - program nie może zaimportować tej kwoty, bo "
-                                                   "należy przenieść ją na PIT-38 ") +
-                                    KogoWord(k) + QStringLiteral(" lub/i odpowiedni PIT/ZG ") + KogoWord(k) +
-                                    QStringLiteral(
-                                        " (całość lub proporcjonalnie). Samodzielnie uwzględnij tę kwotę."));
-            for (int k = 0; k < 2; ++k)
-                if (Positive(pitip[k]))
-                    Append(
-                        Msg,
-                        QStringLiteral("Pamiętaj o rozliczeniu na załączniku PIT/IP ") + KogoWord(k) +
-                            QStringLiteral(" kwoty ") + Amount(pitip[k]) +
-                            QStringLiteral(
-                                " zł - wystąpiła kwota przechodnia na kolejne lata (\"Strata po zmniejszeniu "
-                                "- do odliczenia w kolejnych latach\"), którą należy uwzględnić na PIT/IP "
-                                "załączonym do PIT-36 / PIT-36L / PIT-36S / PIT-36LS."));
-            const QString middle = QStringLiteral(
-                " zł - wystąpiła kwota przechodnia na kolejne lata (\"Strata po zmniejszeniach - do "
-                "odliczenia w kolejnych latach\" dot. wierzytelności i zobowiązań wynikających z ");
-            const QString dg = QStringLiteral("transakcji handlowych zawartych w ramach pozarolniczej "
-                                              "działalności gospodarczej), którą należy uwzględnić na ");
-            const QString dspr = QStringLiteral("transakcji handlowych zawartych w ramach działów "
-                                                "specjalnych produkcji rolnej), którą należy uwzględnić na ");
-            const QString sprz =
-                QStringLiteral("transakcji handlowych zawartych w ramach sprzedaży przetworzonych produktów "
-                               "roślinnych i zwierzęcych), którą należy uwzględnić na ");
-            for (int k = 0; k < 2; ++k) {
-                const QString l = QStringLiteral("Pamiętaj o rozliczeniu na zeznaniu PIT-36L ") +
-                                  KogoWord(k) + QStringLiteral(" kwoty ");
-                if (Positive(pit36l[k][0]))
-                    Append(Msg, l + Amount(pit36l[k][0]) + middle + dg + QStringLiteral("PIT-36L."));
-                if (Positive(pit36l[k][1]))
-                    Append(Msg, l + Amount(pit36l[k][1]) + middle + dspr + QStringLiteral("PIT-36L."));
-                if (Positive(pit36ls[k]))
-                    Append(Msg, QStringLiteral("Pamiętaj o rozliczeniu na zeznaniu PIT-36LS kwoty ") +
-                                    Amount(pit36ls[k]) + middle + dg + QStringLiteral("PIT-36LS."));
-            }
-            for (int k = 0; k < 2; ++k) {
-                const QString l = QStringLiteral("Pamiętaj o rozliczeniu na zeznaniu PIT-36 ") + KogoWord(k) +
-                                  QStringLiteral(" kwoty ");
-                const QString* endings[] = {&dg, &dspr, &sprz};
-                for (int j = 0; j < 3; ++j)
-                    if (Positive(pit36[k][j]))
-                        Append(Msg,
-                               l + Amount(pit36[k][j]) + middle + *endings[j] + QStringLiteral("PIT-36."));
-            }
-        }
+        AppendHousingReminders(Msg, found, direct, pitdInSource, ExistingRozliczenie && !existingPITD,
+                               target->Rok(), taxYear, [m](const QString& Analytic) {
+                                   return m ? m->ConvertAnalyticToFieldNumber(Analytic) : QString();
+                               });
+        if (direct) AppendCarriedReminders(Msg, found, taxYear);
     } catch (...) {
         ending();
         if (owned) owned->SetLoadingData(false);

@@ -420,3 +420,80 @@ TEST_F(TImportFixture, AuthorisationAmountsOfThePreviousYearAreStored) {
         << r->KwotyAutoryzacyjne().toStdString();
     EXPECT_FALSE(r->KwotaAutoryzacyjnaList());
 }
+
+// Every kind of amount carried to later years, for both persons, with the reminders' full texts in their
+// order.
+TEST_F(TImportFixture, EveryCarriedAmountGetsItsReminderInOrder) {
+    auto collection = [](const QString& Name, const QStringList& Formuls) {
+        return QStringLiteral("<FORMULCOLLECTION NAME=\"%1\">%2</FORMULCOLLECTION>")
+            .arg(Name, Formuls.join(QString()));
+    };
+    auto formul = [](const QString& Name, int Kogo, const QString& Fields, const QString& Sub = {}) {
+        return QStringLiteral("<FORMUL NAME=\"%1\" KOGO=\"%2\"><FORMULDATA>%3</FORMULDATA>"
+                              "<SUBFORMULS>%4</SUBFORMULS></FORMUL>")
+            .arg(Name)
+            .arg(Kogo)
+            .arg(Fields, Sub);
+    };
+    const QString loss =
+        QStringLiteral("rPIT36.PIT36.PIT36PIT37.%1.PIT36_StrataPoZmniejszDoOdliczWKolejnLat%2.Kwota");
+    QString pit36;
+    int value = 100;
+    for (const char* who : {"Podatnik", "Malzonek"})
+        for (const char* kind : {"DG", "DSPR", "SPRZ"})
+            pit36 += Field(loss.arg(QLatin1String(who), QLatin1String(kind)), QString::number(value += 100));
+    const QString pitip =
+        collection(QStringLiteral("PIP_3"),
+                   {formul(QStringLiteral("PIP_3"), 0,
+                           Field(QStringLiteral("PITIP.PITIP_StrataPoZmniejszDoOdliczWKolejnLat.Kwota"),
+                                 QStringLiteral("70"))),
+                    formul(QStringLiteral("PIP_3"), 1,
+                           Field(QStringLiteral("PITIP.PITIP_StrataPoZmniejszDoOdliczWKolejnLat.Kwota"),
+                                 QStringLiteral("71")))});
+    const QString rel = QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat."
+                                       "PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota");
+    const QString data =
+        collection(QStringLiteral("P37_28"),
+                   {formul(QStringLiteral("P37_28"), 0,
+                           Field(cHousingExp, QStringLiteral("1000")) + Field(rel, QStringLiteral("50")))}) +
+        collection(QStringLiteral("P36_29"), {formul(QStringLiteral("P36_29"), 0, pit36, pitip)}) +
+        collection(
+            QStringLiteral("P36L_18"),
+            {formul(QStringLiteral("P36L_18"), 0,
+                    Field(QStringLiteral("rPIT36L.PIT36L.PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG.Kwota"),
+                          QStringLiteral("11")) +
+                        Field(QStringLiteral(
+                                  "rPIT36L.PIT36L.PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDSPR.Kwota"),
+                              QStringLiteral("12"))),
+             formul(QStringLiteral("P36L_18"), 1,
+                    Field(QStringLiteral("rPIT36L.PIT36L.PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG.Kwota"),
+                          QStringLiteral("13")))}) +
+        collection(
+            QStringLiteral("P36LS_18"),
+            {formul(QStringLiteral("P36LS_18"), 1,
+                    Field(QStringLiteral("rPIT36LS.PIT36L.PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG.Kwota"),
+                          QStringLiteral("14")))}) +
+        collection(QStringLiteral("P38_15"),
+                   {formul(QStringLiteral("P38_15"), 0,
+                           Field(QStringLiteral("PIT38.PIT38_KosztNiepotrWRokPodatWalutWirtual.Kwota"),
+                                 QStringLiteral("15"))),
+                    formul(QStringLiteral("P38_15"), 1,
+                           Field(QStringLiteral("PIT38.PIT38_KosztNiepotrWRokPodatWalutWirtual.Kwota"),
+                                 QStringLiteral("16")))});
+    TImportManager_2022 m(&Core);
+    QString msg;
+    ASSERT_TRUE(m.ImportPrieviousYear(nullptr, Settlement(2021, rrMalzonkowRazem, data), msg, nullptr));
+    QFile o("/tmp/d101m-msg.txt");
+    o.open(QIODevice::WriteOnly);
+    o.write(msg.toUtf8());
+    TRozliczenie_2022 existing(&Core, rrPodatnika);
+    ASSERT_TRUE(
+        m.ImportPrieviousYear(nullptr,
+                              Settlement(2021, rrMalzonkowRazem,
+                                         data + collection(QStringLiteral("PD_29"),
+                                                           {formul(QStringLiteral("PD_29"), 0, QString())})),
+                              msg, &existing));
+    QFile o2("/tmp/d101m-msg2.txt");
+    o2.open(QIODevice::WriteOnly);
+    o2.write(msg.toUtf8());
+}

@@ -200,35 +200,55 @@ TImportForm::TImportForm(QObject* AOwner)
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    FPathTabControl = new TPathTabControl(this);
-    FPathTabControl->setMinimumHeight(56);
-    const auto tab = [this](const QString& L1, const QString& L2, const QImage* Icon) {
-        TPathTabItem* t = FPathTabControl->Add();
-        t->SetLabel1Text(L1);
-        t->SetLabel2Text(L2);
-        if (Icon) t->Icon()->SetBitmap(*Icon);
-        return t;
-    };
-    FPathTabItemWybierzPlik = tab(QStringLiteral("Wybierz plik"),
-                                  QStringLiteral("Kliknij, aby wybrać plik z dysku"), KitIcons().OpenFile);
-    FPathTabItemUstawienia =
-        tab(QStringLiteral("Ustawienia"), QStringLiteral("Ustawienia dotyczące importu"), KitIcons().Checked);
-    FPathTabItemRaport = tab(QStringLiteral("Raport"), QStringLiteral("Zobacz raport"), KitIcons().Formul);
-    FPathTabItemWybierzPlik->SetIsSelected(true);
-    FPathTabItemUstawienia->setEnabled(false);
-    FPathTabItemRaport->setEnabled(false);
-    FPathTabItemWybierzPlik->OnClick = [this](QObject*) { ChooseFile(); };
-    FPathTabItemUstawienia->OnClick = [this](QObject*) { ShowPage(1); };
-    FPathTabItemRaport->OnClick = [this](QObject*) { ShowPreview(); };
-    root->addWidget(FPathTabControl);
-
+    BuildPathTabs(root);
     FPages = new QStackedWidget(this);
-
     // The source stands above the settings, so that another source (the clipboard) can still be chosen once
     // one is loaded; the pages below it are nothing yet, the settings and the preview (which covers it).
     FLayoutOpenFile = new QWidget(this);
     root->addWidget(FLayoutOpenFile);
     root->addWidget(FPages, 1);
+    BuildSourceArea();
+    BuildSettingsPage();
+    BuildPreviewPage();
+    // Open or import, below the pages (it stays reachable while it disables the settings page).
+    BuildOpenOrImport(root);
+    BuildFooter(root);
+    BuildLockLayer();
+}
+
+void TImportForm::BuildPathTabs(QVBoxLayout* Root) {
+    FPathTabControl = new TPathTabControl(this);
+    FPathTabControl->setMinimumHeight(56);
+    const struct {
+        TPathTabItem* TImportForm::*Item;
+        const char* Label1;
+        const char* Label2;
+        const QImage* Icon;
+        TUiNotifyEvent OnClick;
+    } tabs[] = {
+        {&TImportForm::FPathTabItemWybierzPlik, "Wybierz plik", "Kliknij, aby wybrać plik z dysku",
+         KitIcons().OpenFile, [this](QObject*) { ChooseFile(); }},
+        {&TImportForm::FPathTabItemUstawienia, "Ustawienia", "Ustawienia dotyczące importu",
+         KitIcons().Checked, [this](QObject*) { ShowPage(1); }},
+        {&TImportForm::FPathTabItemRaport, "Raport", "Zobacz raport", KitIcons().Formul,
+         [this](QObject*) { ShowPreview(); }},
+    };
+    for (const auto& t : tabs) {
+        TPathTabItem* item = FPathTabControl->Add();
+        item->SetLabel1Text(QString::fromUtf8(t.Label1));
+        item->SetLabel2Text(QString::fromUtf8(t.Label2));
+        if (t.Icon) item->Icon()->SetBitmap(*t.Icon);
+        item->OnClick = t.OnClick;
+        this->*t.Item = item;
+    }
+    // The settings and the report open once a source is loaded.
+    FPathTabItemWybierzPlik->SetIsSelected(true);
+    FPathTabItemUstawienia->setEnabled(false);
+    FPathTabItemRaport->setEnabled(false);
+    Root->addWidget(FPathTabControl);
+}
+
+void TImportForm::BuildSourceArea() {
     FLayoutOpenFile->setObjectName(QStringLiteral("LayoutOpenFile"));
     auto* src = new QVBoxLayout(FLayoutOpenFile);
     FrbImportFromFile = new QRadioButton(QStringLiteral("Plik do importu:"), FLayoutOpenFile);
@@ -259,8 +279,9 @@ TImportForm::TImportForm(QObject* AOwner)
         connect(r, &QRadioButton::toggled, this, [this](bool On) {
             if (On) RecognizeSource();
         });
+}
 
-    // Settings page.
+void TImportForm::BuildSettingsPage() {
     FLayoutImportSettings = new QWidget(FPages);
     FLayoutImportSettings->setObjectName(QStringLiteral("LayoutImportSettings"));
     auto* set = new QVBoxLayout(FLayoutImportSettings);
@@ -284,50 +305,52 @@ TImportForm::TImportForm(QObject* AOwner)
         set->addWidget(FRodzajRadios[k]);
         connect(FRodzajRadios[k], &QRadioButton::clicked, this, [this, k] { KindClick(k + 1); });
     }
-    const QString moveHint = QStringLiteral(
-        "Zaznaczenie powoduje zmianę rodzaju rozliczenia na \"Rozliczenie małżonków osobno\".");
-    set->addWidget(new QLabel(QStringLiteral("Dane z importowanego rozliczenia podatnika lub osoby samotnej"),
-                              FLayoutImportSettings));
-    FcbImportPodatnikSamotnie =
-        new QCheckBox(QStringLiteral("przenieś jako dane małżonka"), FLayoutImportSettings);
-    FcbImportPodatnikSamotnie->setToolTip(moveHint);
-    set->addWidget(FcbImportPodatnikSamotnie);
-    set->addWidget(
-        new QLabel(QStringLiteral("Dane z importowanego rozliczenia małżonków (wspólnego lub osobnego)"),
-                   FLayoutImportSettings));
-    FcbImportWspolnyOsobnyPobierzPodatnika =
-        new QCheckBox(QStringLiteral("pobierz dane podatnika"), FLayoutImportSettings);
-    FcbImportWspolnyOsobnyPobierzMalzonka =
-        new QCheckBox(QStringLiteral("pobierz dane małżonka"), FLayoutImportSettings);
-    for (QCheckBox* c : {FcbImportWspolnyOsobnyPobierzPodatnika, FcbImportWspolnyOsobnyPobierzMalzonka}) {
-        c->setEnabled(false);
-        set->addWidget(c);
-        connect(c, &QCheckBox::toggled, this, [this] { TakeOptionChange(); });
+    // The options, each under its heading (a row without a box); the persons' boxes open with the source.
+    const struct {
+        const char* Text;
+        QCheckBox* TImportForm::*Box = nullptr;
+        const char* Tip = nullptr;
+        bool Enabled = true;
+        bool Checked = false;
+        void (TImportForm::*OnToggle)() = nullptr;
+    } rows[] = {
+        {"Dane z importowanego rozliczenia podatnika lub osoby samotnej"},
+        {"przenieś jako dane małżonka", &TImportForm::FcbImportPodatnikSamotnie,
+         "Zaznaczenie powoduje zmianę rodzaju rozliczenia na \"Rozliczenie małżonków osobno\".", false},
+        {"Dane z importowanego rozliczenia małżonków (wspólnego lub osobnego)"},
+        {"pobierz dane podatnika", &TImportForm::FcbImportWspolnyOsobnyPobierzPodatnika, nullptr, false,
+         false, &TImportForm::TakeOptionChange},
+        {"pobierz dane małżonka", &TImportForm::FcbImportWspolnyOsobnyPobierzMalzonka, nullptr, false, false,
+         &TImportForm::TakeOptionChange},
+        {"zamień kolejnością podatnika z małżonkiem", &TImportForm::FcbImportWspolnyOsobnyZamienOsoby,
+         nullptr, false},
+        {"Opcje importu:"},
+        {"Twórz nowy, analogiczny zestaw formularzy", &TImportForm::FcbTworzAnalogicznyZestaw,
+         "Zaznaczenie tej opcji powoduje zaimportowanie danych do nowego rozliczenia.\r\nOdznaczenie, "
+         "zaimportuje dane na istniejące rozliczenie, importując tylko te\r\nformularze, które aktualnie "
+         "są utworzone.",
+         true, true, &TImportForm::UpdateSettings},
+        {"Przenieś dane z bieżącego rozliczenia", &TImportForm::FcbPrzeniesDaneZBiezacegoRozliczenia,
+         "Tworzy kopię bieżącego zestawu i wczytuje do niego dane z importu."},
+    };
+    for (const auto& r : rows) {
+        if (!r.Box) {
+            set->addWidget(new QLabel(QString::fromUtf8(r.Text), FLayoutImportSettings));
+            continue;
+        }
+        auto* box = new QCheckBox(QString::fromUtf8(r.Text), FLayoutImportSettings);
+        this->*r.Box = box;
+        if (r.Tip) box->setToolTip(QString::fromUtf8(r.Tip));
+        box->setEnabled(r.Enabled);
+        box->setChecked(r.Checked);
+        set->addWidget(box);
+        if (r.OnToggle) connect(box, &QCheckBox::toggled, this, r.OnToggle);
     }
-    FcbImportWspolnyOsobnyZamienOsoby =
-        new QCheckBox(QStringLiteral("zamień kolejnością podatnika z małżonkiem"), FLayoutImportSettings);
-    set->addWidget(FcbImportWspolnyOsobnyZamienOsoby);
-    FcbImportPodatnikSamotnie->setEnabled(false);
-    FcbImportWspolnyOsobnyZamienOsoby->setEnabled(false);
-    set->addWidget(new QLabel(QStringLiteral("Opcje importu:"), FLayoutImportSettings));
-    FcbTworzAnalogicznyZestaw =
-        new QCheckBox(QStringLiteral("Twórz nowy, analogiczny zestaw formularzy"), FLayoutImportSettings);
-    FcbTworzAnalogicznyZestaw->setChecked(true);
-    FcbTworzAnalogicznyZestaw->setToolTip(QStringLiteral(
-        "Zaznaczenie tej opcji powoduje zaimportowanie danych do nowego rozliczenia.\r\nOdznaczenie, "
-        "zaimportuje dane na istniejące rozliczenie, importując tylko te\r\nformularze, które aktualnie "
-        "są utworzone."));
-    FcbPrzeniesDaneZBiezacegoRozliczenia =
-        new QCheckBox(QStringLiteral("Przenieś dane z bieżącego rozliczenia"), FLayoutImportSettings);
-    FcbPrzeniesDaneZBiezacegoRozliczenia->setToolTip(
-        QStringLiteral("Tworzy kopię bieżącego zestawu i wczytuje do niego dane z importu."));
-    set->addWidget(FcbTworzAnalogicznyZestaw);
-    set->addWidget(FcbPrzeniesDaneZBiezacegoRozliczenia);
     set->addStretch(1);
     FPages->addWidget(FLayoutImportSettings);
-    connect(FcbTworzAnalogicznyZestaw, &QCheckBox::toggled, this, [this] { UpdateSettings(); });
+}
 
-    // Preview page.
+void TImportForm::BuildPreviewPage() {
     FLayoutPodglad = new QWidget(FPages);
     FLayoutPodglad->setObjectName(QStringLiteral("LayoutPodglad"));
     auto* pv = new QVBoxLayout(FLayoutPodglad);
@@ -383,8 +406,9 @@ TImportForm::TImportForm(QObject* AOwner)
             [this] { FFormulDataTreeView->SetAllChecked(true); });
     connect(FFormulDataUncheckAllButton, &QPushButton::clicked, this,
             [this] { FFormulDataTreeView->SetAllChecked(false); });
+}
 
-    // Open or import, below the pages (it stays reachable while it disables the settings page).
+void TImportForm::BuildOpenOrImport(QVBoxLayout* Root) {
     FOpenOrImportLayout = new QWidget(this);
     FOpenOrImportLayout->setObjectName(QStringLiteral("OpenOrImportLayout"));
     auto* oi = new QVBoxLayout(FOpenOrImportLayout);
@@ -402,11 +426,12 @@ TImportForm::TImportForm(QObject* AOwner)
     FrbOpen = new QRadioButton(FOpenOrImportLayout);
     oi->addWidget(FrbOpen);
     FOpenOrImportLayout->setVisible(false);
-    root->addWidget(FOpenOrImportLayout);
+    Root->addWidget(FOpenOrImportLayout);
     connect(FrbOpen, &QRadioButton::toggled, this, [this] { OpenClick(); });
     connect(FcbImportToYears, &QComboBox::currentIndexChanged, this, [this] { TargetYearChange(); });
+}
 
-    // Footer.
+void TImportForm::BuildFooter(QVBoxLayout* Root) {
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(8, 6, 8, 8);
     auto* pomoc = new QPushButton(QStringLiteral("Pomoc"), this);
@@ -420,11 +445,13 @@ TImportForm::TImportForm(QObject* AOwner)
     FPostButton->setEnabled(false);
     footer->addWidget(FCancelButton);
     footer->addWidget(FPostButton);
-    root->addLayout(footer);
+    Root->addLayout(footer);
     connect(FCancelButton, &QPushButton::clicked, this, [this] { reject(); });
     connect(FPostButton, &QPushButton::clicked, this, [this] { ImportClick(); });
+}
 
-    // Loading layer over everything.
+// The loading layer over everything.
+void TImportForm::BuildLockLayer() {
     FLockInterfaceLayout = new QWidget(this);
     FLockInterfaceLayout->setObjectName(QStringLiteral("LockInterfaceLayout"));
     FLockInterfaceLayout->setAttribute(Qt::WA_StyledBackground, true);

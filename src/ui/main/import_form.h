@@ -21,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QVBoxLayout;
 class TPathTabControl;
 class TPathTabItem;
 class TRozliczenie;
@@ -147,6 +148,13 @@ protected:
     void reject() override;
 
 private:
+    void BuildPathTabs(QVBoxLayout* Root);
+    void BuildSourceArea();
+    void BuildSettingsPage();
+    void BuildPreviewPage();
+    void BuildOpenOrImport(QVBoxLayout* Root);
+    void BuildFooter(QVBoxLayout* Root);
+    void BuildLockLayer();
     void ChooseFile();
     // On each activation: a settlement or NG text on the clipboard may be imported (a path names a file).
     void ProbeClipboard();

@@ -56,6 +56,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace main_form_cpp {
 
 using uComponents::TLabel;
@@ -118,6 +120,61 @@ void ShowPopupBelow(QWidget* Popup, QWidget* Target) {
     Popup->show();
     Popup->raise();
 }
+
+// The help topics of the menu items that show more than one.
+const char* const cJakiFormularzTopics = "{7FE5C7B3-5C14-4098-845E-D4DC8F759DFD}\r\n"
+                                         "{060528FF-2629-4470-A50B-00880F18E13A}\r\n"
+                                         "{A09465FA-A482-4734-9C82-58A374F82C06}\r\n"
+                                         "{6C3AA83A-00E8-4e52-BCDA-D964CCE2E383}\r\n"
+                                         "{B1D7FB57-520A-4d1f-8D74-5EA983272104}\r\n"
+                                         "{4F681274-AD21-411e-B13C-C185376CEF76}";
+const char* const cLimityTopics = "{FE6108D2-1029-448c-A074-E0D10DAD1939}\r\n"
+                                  "{09C897F7-7D86-44af-97C7-263889CC1AE6}\r\n"
+                                  "{6B49F830-4B0B-4998-9EFB-8277CCB5DD36}\r\n"
+                                  "{B40808F2-56B3-435d-AF0C-7E1CBEAE39A9}\r\n"
+                                  "{F3B6757B-BA0D-4694-AE1A-621E8F6C3316}\r\n"
+                                  "{6583044D-2563-4f5d-BC42-6D1D768390D0}\r\n"
+                                  "{5F230748-5158-4c6b-8BC3-0CC80E75114E}\r\n"
+                                  "{45A50DF8-4F85-4dc8-B814-2E55BA16D53F}\r\n"
+                                  "{FE536FAC-C9F7-44f4-83E4-64116AE4378D}\r\n"
+                                  "{A6355A9D-505A-4292-B05E-E5BC8995CE05}\r\n"
+                                  "{0A23C792-13AB-4375-8364-B46A2F866A0B}\r\n"
+                                  "{F1B0815B-88D6-4bc4-9A72-2FF771F54788}\r\n"
+                                  "{008E1D48-B3C4-4787-9DA9-DAE19F80744F}\r\n"
+                                  "{68CFDA58-3AAD-4ee8-9822-368E4BB1FD9C}\r\n"
+                                  "{4B3F6119-8CDD-444b-8B32-7CCFCB6DA307}\r\n"
+                                  "{83F19D33-BD9F-4d94-81A7-389331CF9323}\r\n"
+                                  "{60134AAE-7550-4c8d-A936-0342DF9398F5}\r\n"
+                                  "{6EAE0DD3-5114-449e-8A7D-5017CC5CCEB9}\r\n"
+                                  "{CB1BB921-21AC-4a75-B5F3-216659A81732}\r\n"
+                                  "{38975DB8-CA55-40d5-B889-6BB94D5D22A1}\r\n"
+                                  "{A3255691-4C07-4654-9D05-C68AD7359D72}\r\n"
+                                  "{3DBF5ABD-EC18-46f5-8476-D50DBA039292}\r\n"
+                                  "{8F7072C5-CD04-4e31-A03F-E8510A483DAE}\r\n"
+                                  "{9FDBBC32-3B5B-4554-BCCE-A03CCB40CCDC}\r\n"
+                                  "{C1E30F90-0886-4b2d-8DC9-3495F577E9A6}\r\n"
+                                  "{7B5AC936-EEE9-4cb4-980A-D78F0B63B013}";
+
+enum TMenuFlag : unsigned {
+    mfHidden = 1,
+    mfCheckable = 2,
+    mfEnabledOnOpen = 4, // the enabled rule is read again each time the item's menu opens
+};
+
+// One item of the menu bar, under the item named Parent (none: on the bar itself).
+struct TMenuEntry {
+    const char* Parent;
+    const char* Name;
+    QString Caption;
+    TShortCut ShortCut = 0;
+    std::function<void()> OnClick = {};
+    unsigned Flags = 0;
+    std::function<bool()> Enabled = {}; // none: enabled
+    QChar AccessKey = {};               // a menu of the bar: opened with Alt and this letter
+    std::function<void()> OnOpen = {};  // a menu: before it opens
+    QList<QKeySequence> Keys = {};      // in place of ShortCut, for keys it cannot hold
+    QString KeysText = {};              // the keys as the item shows them
+};
 
 } // namespace main_form_cpp
 
@@ -1005,324 +1062,310 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
 
 // ----- menu -----
 
-void TMainForm::BuildMenu() {
-    TMenuItem* m = AddMenu(nullptr, QStringLiteral("miProgram"), QStringLiteral("Rozliczenie"));
-    AddMenu(m, QStringLiteral("miNoweRozliczenie"), QStringLiteral("Nowe rozliczenie"), scAlt | 'N',
-            [this] { NoweRozliczenie(); });
-    AddMenu(m, QStringLiteral("miNoweNaPodstawieZeszlegoRoku"),
-            QStringLiteral("Nowe na podstawie zeszłego roku"), scAlt | 'I', [this] {
-                SetRozliczenieVisible(false);
-                if (!FRozliczenieVisible) ImportZPoprzednichLat();
-            });
-    TMenuItem* zmien = AddMenu(m, QStringLiteral("miZmienRozliczenie"), QStringLiteral("Zmień rozliczenie"));
-    AddMenu(zmien, QStringLiteral("miModyfikujZestaw"), QStringLiteral("Modyfikuj zestaw"), 0,
-            [this] { ModyfikujZestaw(); });
-    AddMenu(zmien, QStringLiteral("miIndywidualne"), QStringLiteral("Rozliczenie indywidualne"), 0,
-            [this] { ZmienRodzajRozliczenia(1); });
-    AddMenu(zmien, QStringLiteral("miSamotnie"),
-            QStringLiteral("Rozliczenie os. samotnie wychowującej dziecko"), 0,
-            [this] { ZmienRodzajRozliczenia(2); });
-    AddMenu(zmien, QStringLiteral("miRazem"), QStringLiteral("Rozliczenie małżonków razem"), 0,
-            [this] { ZmienRodzajRozliczenia(3); });
-    AddMenu(zmien, QStringLiteral("miOsobno"), QStringLiteral("Rozliczenie małżonków osobno"), 0,
-            [this] { ZmienRodzajRozliczenia(4); });
-    AddMenu(zmien, QStringLiteral("miZmianaOsobNaRozliczeniu"),
-            QStringLiteral("Zamień miejscami podatnika z małżonkiem"), 0, [this] { ZamienOsoby(); });
-    AddMenu(zmien, QStringLiteral("miDolaczRozliczenieMalzonka"),
-            QStringLiteral("Dołącz rozliczenie małżonka"), 0, [this] { DolaczMalzonka(); });
-    AddMenu(zmien, QStringLiteral("miRozlaczRozliczenieMalzonkow"),
-            QStringLiteral("Rozłącz rozliczenie małżonków"), 0, [this] { RozlaczMalzonkow(); });
-    AddMenu(m, QStringLiteral("miNoweOkno"), QStringLiteral("Nowe okno"), 0, [this] { NoweOkno(); });
-    TMenuItem* prep = AddMenu(m, QStringLiteral("miRycoPrep"), QStringLiteral("Asystent danych PIT"));
-    AddMenu(prep, QStringLiteral("miRycoPrep_open"), QStringLiteral("Reduvizuzereri danych (prototyp)"), 0,
-            [this] { RycoPrepOpen(); })
-        ->SetVisible(false);
-    AddMenu(prep, QStringLiteral("miRycoPrepTransfer"), QStringLiteral("Konwersja PIT-28. PIT-36L -> PIT-36"),
-            0, [this] { RycoPrepTransfer(); });
-    AddMenu(m, QStringLiteral("miPolacz"), QStringLiteral("Połącz z bazą danych"))->SetVisible(false);
-    AddMenu(m, QStringLiteral("miSep1"), QStringLiteral("-"));
-    AddMenu(m, QStringLiteral("miOtworz"), QStringLiteral("Otwórz"), scAlt | 'O', [this] { Otworz(); });
-    AddMenu(m, QStringLiteral("miZapisz"), QStringLiteral("Zapisz"), scCtrl | 'S', [this] { Zapisz(); });
-    AddMenu(m, QStringLiteral("miZapiszJako"), QStringLiteral("Zapisz jako..."), 0,
-            [this] { ZapiszJako(false, true); });
-    AddMenu(m, QStringLiteral("miSaveFileToExchangeFolder"),
-            QStringLiteral("Zapisz do bazy i foldera wymiany"), 0,
-            [this] { RozliczenieCore()->DataBaseSave(false); });
-    AddMenu(m, QStringLiteral("miZmienNazwe"), QStringLiteral("Zmień nazwę"), 0, [this] { ZmienNazwe(); });
-    AddMenu(m, QStringLiteral("miOstatnioOtwierane"), QStringLiteral("Otwierane pliki"));
-    TMenuItem* imp = AddMenu(m, QStringLiteral("miImport"), QStringLiteral("Import"));
-    AddMenu(imp, QStringLiteral("miImportZPoprzednichLat"), QStringLiteral("Z poprzednich lat"), 0,
-            [this] { ImportZPoprzednichLat(); });
-    AddMenu(imp, QStringLiteral("miImportFilesFromExchangeFolder"), QStringLiteral("Z foldera wymiany"))
-        ->SetVisible(false);
-    TMenuItem* exp = AddMenu(m, QStringLiteral("miExport"), QStringLiteral("Eksportuj"));
-    AddMenu(exp, QStringLiteral("miExportToPDF"), QStringLiteral("Do PDF"), 0, [this] { Drukuj(); });
-    AddMenu(exp, QStringLiteral("miExportToFile"), QStringLiteral("Do pliku"), 0,
-            [this] { ZapiszJako(true, true); });
-    AddMenu(exp, QStringLiteral("miExportToCliboard"), QStringLiteral("Do schowka"), 0,
-            [this] { KopiujRozliczenie(); });
-    exp->SetVisible(false);
-    AddMenu(m, QStringLiteral("miSep2"), QStringLiteral("-"));
-    AddMenu(m, QStringLiteral("miDrukuj"), QStringLiteral("Drukuj"), scCtrl | 'P', [this] { Drukuj(); });
-    AddMenu(m, QStringLiteral("miWydrukZestawieniaRozliczen"), QStringLiteral("Wydruk zestawienia rozliczeń"))
-        ->SetVisible(false);
-    AddMenu(m, QStringLiteral("miWyslij"), QStringLiteral("Wyślij"), 0, [this] { Wyslij(); });
-    TMenuItem* upd =
-        AddMenu(m, QStringLiteral("miAktualizacjaProgramu"), QStringLiteral("Aktualizacja programu"));
-    AddMenu(upd, QStringLiteral("miAktualizuj"), QStringLiteral("Aktualizuj"), 0,
-            [this] { FUpdateNotice->Download(); });
-    AddMenu(upd, QStringLiteral("miSzegolyAktualizacji"), QStringLiteral("Zobacz szczegóły"), 0,
-            [this] { FUpdateNotice->ShowChangeList(); });
-    upd->SetVisible(false);
-    AddMenu(m, QStringLiteral("miLine7"), QStringLiteral("-"))->SetVisible(false);
-    AddMenu(m, QStringLiteral("miUstawienia"), QStringLiteral("Ustawienia programu"), 0,
-            [this] { TSettingsForm::ShowFormModal(this); });
-    AddMenu(m, QStringLiteral("miSep3"), QStringLiteral("-"));
-    AddMenu(m, QStringLiteral("miZamknijRozliczenie"), QStringLiteral("Zamknij rozliczenie"), 0,
-            [this] { SetRozliczenieVisible(false); });
-    AddMenu(m, QStringLiteral("miZamknij"), QStringLiteral("Zamknij"), 0, [this] {
-        SetRozliczenieVisible(false);
-        if (!FRozliczenieVisible) close();
-    });
-    AddMenu(m, QStringLiteral("miHidden1"), QStringLiteral("miHidden1"))->SetVisible(false);
-    AddMenu(m, QStringLiteral("miNewVersion"), QStringLiteral("Jest dostępna nowa wersja programu"))
-        ->SetVisible(false);
-    AddMenu(m, QStringLiteral("miImportZeStarychPitow"), QStringLiteral("Import"))->SetVisible(false);
-
-    TMenuItem* e = AddMenu(nullptr, QStringLiteral("miEdycja"), QStringLiteral("Edycja"));
-    AddMenu(e, QStringLiteral("miCofnij"), QStringLiteral("Cofnij dane"), scCtrl | 'Z', [this] { Cofnij(); });
-    AddMenu(e, QStringLiteral("miPrzywroc"), QStringLiteral("Przywróć dane"), scCtrl | scShift | 'Z',
-            [this] { Przywroc(); });
-    AddMenu(e, QStringLiteral("miKopiujRozliczenie"), QStringLiteral("Kopiuj rozliczenie"), 0,
-            [this] { KopiujRozliczenie(); });
-    AddMenu(e, QStringLiteral("miMenuEdytowanegoPola"), QStringLiteral("Menu edytowanego pola"));
-    QObject::connect(e->menu(), &QMenu::aboutToShow, this,
-                     [this] { Guarded([this] { UpdateFieldMenu(); }); });
-
-    TMenuItem* d = AddMenu(nullptr, QStringLiteral("miDokument"), QStringLiteral("Dokument"));
-    // Ctrl+F brings the keyboard to the box-number list of "Pole:".
-    AddMenu(d, QStringLiteral("miIdzDoPola"), QStringLiteral("Idź do pola"), scCtrl | 'F',
-            [this] { IdzDoPola(); });
-    AddMenu(d, QStringLiteral("miZakonczEdycjePola"), QStringLiteral("Zakończ edycję pola"), 0, [this] {
-        RozliczenieCore()->FormulControlResetFocus();
-        if (IWidokStronFormularzy* v = RozliczenieCore()->ActiveWidokStronFormularzy())
-            v->HideSubFieldPanel();
-        setFocus();
-    });
-    AddMenu(d, QStringLiteral("miBlokadaObliczania"), QStringLiteral("Zablokuj obliczanie pola"), 0,
-            [this] { FocusedFieldCommand(&TFormulControl::ToggleLock); });
-    AddMenu(d, QStringLiteral("miSumator"), QStringLiteral("Sumator"), 0,
-            [this] { FocusedFieldCommand(&TFormulControl::ShowSumatorForm); });
-    AddMenu(d, QStringLiteral("miNotatka"), QStringLiteral("Notatka"), 0,
-            [this] { ShowMainFormWindow(uMainFormWindows::cFormulNoteForm, this); });
-    AddMenu(d, QStringLiteral("miWszystkieBledy"), QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"),
-            scCtrl | 'O', [this] { FAllErrors->setChecked(!FAllErrors->isChecked()), AllErrorsChange(); });
-    AddMenu(d, QStringLiteral("miTekstyWielkimiLiterami"), QStringLiteral("Teksty dużymi literami"), 0,
-            [this] {
-                if (TWidokStronFormularzy* v = ActivePageView()) v->SetUpperCaseTexts(!v->UpperCaseTexts());
-                UpdateUpperCaseTextsMenu();
-            });
-    AddMenu(d, QStringLiteral("miWlasciwosciDokumentu"), QStringLiteral("Właściwości"), 0, [this] {
-        if (TWidokStronFormularzy* v = ActivePageView())
-            if (TPITFormul* f = v->GetFormul()) TFormulPropertyForm::ShowFormModal(this, f);
-    });
-    AddMenu(d, QStringLiteral("miPomocDoDokumentu"), QStringLiteral("Pomoc do dokumentu"), 0, [this] {
-        if (TWidokStronFormularzy* v = ActivePageView(); v && v->GetIsBroszuraExists())
-            ShowBrochureForFormul(this, v->GetFormul(), QString());
-    });
-
-    TMenuItem* k =
-        AddMenu(nullptr, QStringLiteral("miRodzajRozliczenia"), QStringLiteral("Rodzaj rozliczenia"));
-    AddMenu(k, QStringLiteral("miRozliczenieIndywidualne"), QStringLiteral("Rozliczenie indywidualne"), 0,
-            [this] { ZmienRodzajRozliczenia(1); });
-    AddMenu(k, QStringLiteral("miRozliczenieOsobySamotnieWychowujacejDziecko"),
-            QStringLiteral("Rozliczenie os. samotnie wychowującej dziecko"), 0,
-            [this] { ZmienRodzajRozliczenia(2); });
-    AddMenu(k, QStringLiteral("miRozliczenieMalzonkowRazem"), QStringLiteral("Rozliczenie małżonków razem"),
-            0, [this] { ZmienRodzajRozliczenia(3); });
-    AddMenu(k, QStringLiteral("miRozliczenieMalzonkowOsobno"), QStringLiteral("Rozliczenie małżonków osobno"),
-            0, [this] { ZmienRodzajRozliczenia(4); });
-
-    TMenuItem* w = AddMenu(nullptr, QStringLiteral("miWidok"), QStringLiteral("Widok"));
-    AddMenu(w, QStringLiteral("miOtwarteOkna"), QStringLiteral("Otwarte okna"));
-    AddMenu(w, QStringLiteral("miWidokNoweRozliczenie"), QStringLiteral("Nowe rozliczenie"))
-        ->SetVisible(false);
-    AddMenu(w, QStringLiteral("miWidokNoweNaPodstawiePoprzedniego"),
-            QStringLiteral("Nowe na podstawie ") + QString::number(ActiveYear(RozliczenieCore()) - 1))
-        ->SetVisible(false);
-    AddMenu(w, QStringLiteral("miWidokOtworzRozliczenie"), QStringLiteral("Otwórz rozliczenie"))
-        ->SetVisible(false);
-    TMenuItem* zo = AddMenu(w, QStringLiteral("miPomniejsz"), QStringLiteral("Pomniejsz"), 0,
-                            [this] { RozliczenieCore()->ZoomOut(); });
-    zo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    TMenuItem* zr = AddMenu(w, QStringLiteral("miDopasuj"), QStringLiteral("Dopasuj"), 0, [this] {
-        RozliczenieCore()->ZoomReset();
-        FLayoutPopup->hide();
-    });
-    zr->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    TMenuItem* zi = AddMenu(w, QStringLiteral("miPowieksz"), QStringLiteral("Powiększ"), 0,
-                            [this] { RozliczenieCore()->ZoomIn(); });
-    zi->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)});
-    zi->SetOverrideShortcutText(QStringLiteral("Ctrl+'+'"));
-    TMenuItem* u = AddMenu(w, QStringLiteral("miUklad"), QStringLiteral("Układ"));
-    const QString uk[] = {QStringLiteral("miPagesLine"), QStringLiteral("miPages1"),
-                          QStringLiteral("miPages2"),    QStringLiteral("miPages3"),
-                          QStringLiteral("miPages4"),    QStringLiteral("miPages5"),
-                          QStringLiteral("miPages6")};
-    for (int i = 0; i < 7; ++i) {
-        const TWidokStronyMode mode =
-            i == 0 ? TWidokStronyMode::wsmLine : TWidokStronyMode(int(TWidokStronyMode::wsm1Page) + i - 1);
-        AddMenu(u, uk[i],
-                i == 0   ? QStringLiteral("W linii")
-                : i == 1 ? QStringLiteral("1 strona")
-                         : QStringLiteral("%1 stron").arg(i),
-                0, [this, mode] { SetWidokStronyMode(mode); })
-            ->setCheckable(true);
-    }
-    AddMenu(w, QStringLiteral("miZakladki"), QStringLiteral("Zakładki"));
-    AddMenu(w, QStringLiteral("miStrony"), QStringLiteral("Strony"));
-    const QString tabs[] = {QStringLiteral("miAsystent"), QStringLiteral("miRozliczenie"),
-                            QStringLiteral("miPodsumowanie"), QStringLiteral("miZakonczenie")};
-    const QString tabCaptions[] = {QStringLiteral("Asystent"), QStringLiteral("Rozliczenie"),
-                                   QStringLiteral("Podsumowanie"), QStringLiteral("Zakończenie")};
-    for (int i = 0; i < 4; ++i) {
-        AddMenu(w, tabs[i], tabCaptions[i], 0, [this, i] {
-            FTabItems[size_t(i)]->Click();
-        })->setCheckable(true);
-    }
-
-    TMenuItem* p = AddMenu(nullptr, QStringLiteral("miPomoc"), QStringLiteral("Pomoc"));
-    AddMenu(p, QStringLiteral("miInstrukcjaProgramu"), QStringLiteral("Instrukcja obsługi programu"), 0x70)
-        ->SetVisible(false);
-    const auto help = [this](const QString& Title, const QStringList& Guids) {
-        return [this, Title, Guids] {
+std::vector<TMenuEntry> TMainForm::MenuEntries() {
+    const auto help = [this](const QString& Title, const char* Topics) {
+        return [this, Title, Topics] {
             if (auto* h = Core
                               ? static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get())
                               : nullptr)
-                h->ShowHelpMenuPodstawaPrawna(this, Title, Guids.join(QStringLiteral("\r\n")));
+                h->ShowHelpMenuPodstawaPrawna(this, Title, QString::fromLatin1(Topics));
         };
     };
-    const QStringList jaki = {QStringLiteral("{7FE5C7B3-5C14-4098-845E-D4DC8F759DFD}"),
-                              QStringLiteral("{060528FF-2629-4470-A50B-00880F18E13A}"),
-                              QStringLiteral("{A09465FA-A482-4734-9C82-58A374F82C06}"),
-                              QStringLiteral("{6C3AA83A-00E8-4e52-BCDA-D964CCE2E383}"),
-                              QStringLiteral("{B1D7FB57-520A-4d1f-8D74-5EA983272104}"),
-                              QStringLiteral("{4F681274-AD21-411e-B13C-C185376CEF76}")};
-    AddMenu(p, QStringLiteral("miJakiFormularzWybrac"), QStringLiteral("Jaki formularz wybrać?"), 0,
-            help(QStringLiteral("Jaki formularz wybrać?"), jaki));
-    TMenuItem* sposoby =
-        AddMenu(p, QStringLiteral("miOSposobachRozliczenia"), QStringLiteral("O sposobach rozliczenia"));
-    AddMenu(sposoby, QStringLiteral("miORozliczeniuWspolnieZMalzonkiem"),
-            QStringLiteral("O rozliczeniu wspólnie z małżonkiem"), 0,
-            help(QStringLiteral("O rozliczeniu wspólnie z małżonkiem"),
-                 {QStringLiteral("{1127F509-03AA-46e7-8104-9A8DB1591ED4}")}));
-    AddMenu(sposoby, QStringLiteral("miORozliczeniuJakoOsobaSamotnieWychowujacaDziecko"),
-            QStringLiteral("O rozliczeniu jako osoba samotnie wychowująca dziecko"), 0,
-            help(QStringLiteral("O rozliczeniu jako osoba samotnie wychowująca dziecko"),
-                 {QStringLiteral("{EF8C8D50-A9DA-41dd-84F1-98295E01EE76}")}));
-    const QStringList limity = {QStringLiteral("{FE6108D2-1029-448c-A074-E0D10DAD1939}"),
-                                QStringLiteral("{09C897F7-7D86-44af-97C7-263889CC1AE6}"),
-                                QStringLiteral("{6B49F830-4B0B-4998-9EFB-8277CCB5DD36}"),
-                                QStringLiteral("{B40808F2-56B3-435d-AF0C-7E1CBEAE39A9}"),
-                                QStringLiteral("{F3B6757B-BA0D-4694-AE1A-621E8F6C3316}"),
-                                QStringLiteral("{6583044D-2563-4f5d-BC42-6D1D768390D0}"),
-                                QStringLiteral("{5F230748-5158-4c6b-8BC3-0CC80E75114E}"),
-                                QStringLiteral("{45A50DF8-4F85-4dc8-B814-2E55BA16D53F}"),
-                                QStringLiteral("{FE536FAC-C9F7-44f4-83E4-64116AE4378D}"),
-                                QStringLiteral("{A6355A9D-505A-4292-B05E-E5BC8995CE05}"),
-                                QStringLiteral("{0A23C792-13AB-4375-8364-B46A2F866A0B}"),
-                                QStringLiteral("{F1B0815B-88D6-4bc4-9A72-2FF771F54788}"),
-                                QStringLiteral("{008E1D48-B3C4-4787-9DA9-DAE19F80744F}"),
-                                QStringLiteral("{68CFDA58-3AAD-4ee8-9822-368E4BB1FD9C}"),
-                                QStringLiteral("{4B3F6119-8CDD-444b-8B32-7CCFCB6DA307}"),
-                                QStringLiteral("{83F19D33-BD9F-4d94-81A7-389331CF9323}"),
-                                QStringLiteral("{60134AAE-7550-4c8d-A936-0342DF9398F5}"),
-                                QStringLiteral("{6EAE0DD3-5114-449e-8A7D-5017CC5CCEB9}"),
-                                QStringLiteral("{CB1BB921-21AC-4a75-B5F3-216659A81732}"),
-                                QStringLiteral("{38975DB8-CA55-40d5-B889-6BB94D5D22A1}"),
-                                QStringLiteral("{A3255691-4C07-4654-9D05-C68AD7359D72}"),
-                                QStringLiteral("{3DBF5ABD-EC18-46f5-8476-D50DBA039292}"),
-                                QStringLiteral("{8F7072C5-CD04-4e31-A03F-E8510A483DAE}"),
-                                QStringLiteral("{9FDBBC32-3B5B-4554-BCCE-A03CCB40CCDC}"),
-                                QStringLiteral("{C1E30F90-0886-4b2d-8DC9-3495F577E9A6}"),
-                                QStringLiteral("{7B5AC936-EEE9-4cb4-980A-D78F0B63B013}")};
-    AddMenu(p, QStringLiteral("miLimityIWskazniki"), QStringLiteral("Limity i wskaźniki"), 0,
-            help(QStringLiteral("Limity i wskaźniki"), limity));
-    AddMenu(p, QStringLiteral("miKursyWalut"), QStringLiteral("Kursy walut NBP"), 0, [this] {
-        ShowMainFormWindow(uMainFormWindows::cKursyWalutForm, this);
-    })->SetEnabled(IsMainFormWindowRegistered(uMainFormWindows::cKursyWalutForm));
-    AddMenu(p, QStringLiteral("miORozliczeniuDochodowUzyskanychZaGranica"),
-            QStringLiteral("O rozliczeniu dochodów uzyskanych za granicą"), 0,
-            help(QStringLiteral("O rozliczeniu dochodów uzyskanych za granicą"),
-                 {QStringLiteral("{70218C22-C6E3-4c92-A96E-FB62E1D23CFF}")}));
-    AddMenu(p, QStringLiteral("mi0011855"),
-            QStringLiteral("PIT/B a przychody zwolnione na podstawie art. 21 ust. 1 pkt 152-154 ustawy"), 0,
-            help(QStringLiteral("PIT/B a przychody zwolnione na podstawie art. 21 ust. 1 pkt 152-154 ustawy"),
-                 {QStringLiteral("{2F250610-9A89-431d-AF22-657619806B62}")}))
-        ->SetVisible(ActiveYear(RozliczenieCore()) == 2022);
-    AddMenu(p, QStringLiteral("miKosztyMlodych"),
-            QStringLiteral("Koszty uzyskania przychodów przy tzw. uldze dla młodych"))
-        ->SetVisible(false);
-    // Hidden in this year; the link on page 2 of a PIT-11 (26) runs it.
-    AddMenu(p, QStringLiteral("miKredytMieszkaniowyAZaniechanie"),
-            QStringLiteral("Kredyt mieszkaniowy a zaniechanie poboru podatku"), 0,
-            help(QStringLiteral("Kredyt mieszkaniowy a zaniechanie poboru podatku"),
-                 {QStringLiteral("{04C835C7-0801-4cc6-97AB-B743101FBCCC}")}))
-        ->SetVisible(false);
-    TMenuItem* akty = AddMenu(p, QStringLiteral("miAktyPrawne"), QStringLiteral("Akty prawne"));
-    const auto html = [this](const QString& Title, const QString& Resource, const QString& Page) {
-        return [this, Title, Resource, Page] {
+    const auto html = [this](const QString& Title, const char* Resource, const char* Page) {
+        return [this, Title, Resource = QString::fromLatin1(Resource), Page = QString::fromLatin1(Page)] {
             if (auto* h = Core
                               ? static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get())
                               : nullptr)
                 h->ShowHelpMenuHtml(this, Title, Page, Resource);
         };
     };
-    const auto act = [&](const char* Name, const QString& Caption, const char* Resource, const char* Page) {
-        AddMenu(akty, QLatin1String(Name), Caption, 0,
-                html(Caption, QLatin1String(Resource), QLatin1String(Page)));
+    const auto pages = [this](TWidokStronyMode Mode) { return [this, Mode] { SetWidokStronyMode(Mode); }; };
+    const auto tab = [this](size_t Index) { return [this, Index] { FTabItems[Index]->Click(); }; };
+    const auto kind = [this](int Kind) { return [this, Kind] { ZmienRodzajRozliczenia(Kind); }; };
+    // The addresses are read again on each click.
+    const auto open = [](QString (*Address)()) {
+        return [Address] {
+            const QString a = Address();
+            if (!a.isEmpty()) ShellOpen(a);
+        };
     };
-    act("miOPodatkuOdOsobFizycznych", QStringLiteral("O podatku dochodowym od osób fizycznych"), "PDoF_ZIP",
-        "index.html");
-    act("miOZryczaltowanymPodatkuDochodowym", QStringLiteral("O zryczałtowanym podatku dochodowym"),
-        "ZPDoF_ZIP", "index.html");
-    act("miOUnikaniuPodwojnegoOpodatkowania", QStringLiteral("O unikaniu podwójnego opodatkowania"),
-        "UmowyOUnikaniu_ZIP", "IndexUPO.html");
-    act("miOWymianieInformacjiWSprawachPodatkowych",
-        QStringLiteral("O wymianie informacji w sprawach podatkowych"), "UmowyOWymianie_ZIP", "Index.html");
-    // Only while the year has a collection of users' questions.
-    TMenuItem* pytania =
-        AddMenu(p, QStringLiteral("miPytaniaUzytkownikow"), QStringLiteral("Pytania użytkowników"), 0,
-                [this] { ShowMainFormWindow(uMainFormWindows::cHelpSearchForm, this); });
-    const auto pytaniaEnabled = [this, pytania] {
-        TTematyModule* t = RozliczenieCore() ? RozliczenieCore()->TematyModule() : nullptr;
-        pytania->SetEnabled(t && t->Active() &&
-                            IsMainFormWindowRegistered(uMainFormWindows::cHelpSearchForm));
-    };
-    pytaniaEnabled();
-    QObject::connect(p->menu(), &QMenu::aboutToShow, this, pytaniaEnabled);
-    AddMenu(p, QStringLiteral("miForumProgramu"), QStringLiteral("Forum programu"), 0, [] {
-        const QString a = LinkAddress(QStringLiteral("Forum"));
-        if (!a.isEmpty()) ShellOpen(a);
-    })->SetEnabled(!LinkAddress(QStringLiteral("Forum")).isEmpty());
-    AddMenu(p, QStringLiteral("miMorvalia"), QStringLiteral("Morvalia"), 0, [] {
-        const QString a = EncyclopediaStartLink();
-        if (!a.isEmpty()) ShellOpen(a);
-    })->SetEnabled(!EncyclopediaStartLink().isEmpty());
-    AddMenu(p, QStringLiteral("miSlowo"), QStringLiteral("Słowo wstępne i licencja"), 0, [this] {
-        if (TStartForm::ShowFormModal(this, false, false) == 1) StoreLicAccept();
-    });
-    AddMenu(p, QStringLiteral("miAbout"), QStringLiteral("O programie"), 0, [this] { ShowAboutForm(this); });
-    AddMenu(nullptr, QStringLiteral("miPlugins"), QStringLiteral("Dodatkowe funkcje"));
+    const auto forum = [] { return LinkAddress(QStringLiteral("Forum")); };
+    const QString pitB =
+        QStringLiteral("PIT/B a przychody zwolnione na podstawie art. 21 ust. 1 pkt 152-154 ustawy");
+    const int year = ActiveYear(RozliczenieCore());
 
-    // The menus from the keyboard: Alt with the marked letter, F10 for the first one. The letters keep
-    // clear of the items' own Alt shortcuts (N, I, O); the kind menu's letter is in each of its captions.
-    const std::pair<const char*, char16_t> keys[] = {
-        {"miProgram", u'R'}, {"miEdycja", u'E'}, {"miDokument", u'D'}, {"miRodzajRozliczenia", u'z'},
-        {"miWidok", u'W'},   {"miPomoc", u'P'},  {"miPlugins", u'f'}};
-    for (const auto& [name, key] : keys)
-        if (TMenuItem* item = MenuItem(QLatin1String(name))) item->SetAccessKey(QChar(key));
+    // The menus open from the keyboard with Alt and the marked letter. The letters keep clear of the items'
+    // own Alt shortcuts (N, I, O); the kind menu's letter is in each of its captions.
+    return {
+        {nullptr, "miProgram", "Rozliczenie", 0, {}, 0, {}, u'R'},
+        {"miProgram", "miNoweRozliczenie", "Nowe rozliczenie", scAlt | 'N', [this] { NoweRozliczenie(); }},
+        {"miProgram", "miNoweNaPodstawieZeszlegoRoku", "Nowe na podstawie zeszłego roku", scAlt | 'I',
+         [this] {
+             SetRozliczenieVisible(false);
+             if (!FRozliczenieVisible) ImportZPoprzednichLat();
+         }},
+        {"miProgram", "miZmienRozliczenie", "Zmień rozliczenie"},
+        {"miZmienRozliczenie", "miModyfikujZestaw", "Modyfikuj zestaw", 0, [this] { ModyfikujZestaw(); }},
+        {"miZmienRozliczenie", "miIndywidualne", "Rozliczenie indywidualne", 0, kind(1)},
+        {"miZmienRozliczenie", "miSamotnie", "Rozliczenie os. samotnie wychowującej dziecko", 0, kind(2)},
+        {"miZmienRozliczenie", "miRazem", "Rozliczenie małżonków razem", 0, kind(3)},
+        {"miZmienRozliczenie", "miOsobno", "Rozliczenie małżonków osobno", 0, kind(4)},
+        {"miZmienRozliczenie", "miZmianaOsobNaRozliczeniu", "Zamień miejscami podatnika z małżonkiem", 0,
+         [this] { ZamienOsoby(); }},
+        {"miZmienRozliczenie", "miDolaczRozliczenieMalzonka", "Dołącz rozliczenie małżonka", 0,
+         [this] { DolaczMalzonka(); }},
+        {"miZmienRozliczenie", "miRozlaczRozliczenieMalzonkow", "Rozłącz rozliczenie małżonków", 0,
+         [this] { RozlaczMalzonkow(); }},
+        {"miProgram", "miNoweOkno", "Nowe okno", 0, [this] { NoweOkno(); }},
+        {"miProgram", "miRycoPrep", "Asystent danych PIT"},
+        {"miRycoPrep", "miRycoPrep_open", "Reduvizuzereri danych (prototyp)", 0, [this] { RycoPrepOpen(); },
+         mfHidden},
+        {"miRycoPrep", "miRycoPrepTransfer", "Konwersja PIT-28. PIT-36L -> PIT-36", 0,
+         [this] { RycoPrepTransfer(); }},
+        {"miProgram", "miPolacz", "Połącz z bazą danych", 0, {}, mfHidden},
+        {"miProgram", "miSep1", "-"},
+        {"miProgram", "miOtworz", "Otwórz", scAlt | 'O', [this] { Otworz(); }},
+        {"miProgram", "miZapisz", "Zapisz", scCtrl | 'S', [this] { Zapisz(); }},
+        {"miProgram", "miZapiszJako", "Zapisz jako...", 0, [this] { ZapiszJako(false, true); }},
+        {"miProgram", "miSaveFileToExchangeFolder", "Zapisz do bazy i foldera wymiany", 0,
+         [this] { RozliczenieCore()->DataBaseSave(false); }},
+        {"miProgram", "miZmienNazwe", "Zmień nazwę", 0, [this] { ZmienNazwe(); }},
+        {"miProgram", "miOstatnioOtwierane", "Otwierane pliki"},
+        {"miProgram", "miImport", "Import"},
+        {"miImport", "miImportZPoprzednichLat", "Z poprzednich lat", 0, [this] { ImportZPoprzednichLat(); }},
+        {"miImport", "miImportFilesFromExchangeFolder", "Z foldera wymiany", 0, {}, mfHidden},
+        {"miProgram", "miExport", "Eksportuj", 0, {}, mfHidden},
+        {"miExport", "miExportToPDF", "Do PDF", 0, [this] { Drukuj(); }},
+        {"miExport", "miExportToFile", "Do pliku", 0, [this] { ZapiszJako(true, true); }},
+        {"miExport", "miExportToCliboard", "Do schowka", 0, [this] { KopiujRozliczenie(); }},
+        {"miProgram", "miSep2", "-"},
+        {"miProgram", "miDrukuj", "Drukuj", scCtrl | 'P', [this] { Drukuj(); }},
+        {"miProgram", "miWydrukZestawieniaRozliczen", "Wydruk zestawienia rozliczeń", 0, {}, mfHidden},
+        {"miProgram", "miWyslij", "Wyślij", 0, [this] { Wyslij(); }},
+        {"miProgram", "miAktualizacjaProgramu", "Aktualizacja programu", 0, {}, mfHidden},
+        {"miAktualizacjaProgramu", "miAktualizuj", "Aktualizuj", 0, [this] { FUpdateNotice->Download(); }},
+        {"miAktualizacjaProgramu", "miSzegolyAktualizacji", "Zobacz szczegóły", 0,
+         [this] { FUpdateNotice->ShowChangeList(); }},
+        {"miProgram", "miLine7", "-", 0, {}, mfHidden},
+        {"miProgram", "miUstawienia", "Ustawienia programu", 0,
+         [this] { TSettingsForm::ShowFormModal(this); }},
+        {"miProgram", "miSep3", "-"},
+        {"miProgram", "miZamknijRozliczenie", "Zamknij rozliczenie", 0,
+         [this] { SetRozliczenieVisible(false); }},
+        {"miProgram", "miZamknij", "Zamknij", 0,
+         [this] {
+             SetRozliczenieVisible(false);
+             if (!FRozliczenieVisible) close();
+         }},
+        {"miProgram", "miHidden1", "miHidden1", 0, {}, mfHidden},
+        {"miProgram", "miNewVersion", "Jest dostępna nowa wersja programu", 0, {}, mfHidden},
+        {"miProgram", "miImportZeStarychPitow", "Import", 0, {}, mfHidden},
+
+        {nullptr,
+         "miEdycja",
+         "Edycja",
+         0,
+         {},
+         0,
+         {},
+         u'E',
+         [this] { Guarded([this] { UpdateFieldMenu(); }); }},
+        {"miEdycja", "miCofnij", "Cofnij dane", scCtrl | 'Z', [this] { Cofnij(); }},
+        {"miEdycja", "miPrzywroc", "Przywróć dane", scCtrl | scShift | 'Z', [this] { Przywroc(); }},
+        {"miEdycja", "miKopiujRozliczenie", "Kopiuj rozliczenie", 0, [this] { KopiujRozliczenie(); }},
+        {"miEdycja", "miMenuEdytowanegoPola", "Menu edytowanego pola"},
+
+        {nullptr, "miDokument", "Dokument", 0, {}, 0, {}, u'D'},
+        // Ctrl+F brings the keyboard to the box-number list of "Pole:".
+        {"miDokument", "miIdzDoPola", "Idź do pola", scCtrl | 'F', [this] { IdzDoPola(); }},
+        {"miDokument", "miZakonczEdycjePola", "Zakończ edycję pola", 0,
+         [this] {
+             RozliczenieCore()->FormulControlResetFocus();
+             if (IWidokStronFormularzy* v = RozliczenieCore()->ActiveWidokStronFormularzy())
+                 v->HideSubFieldPanel();
+             setFocus();
+         }},
+        {"miDokument", "miBlokadaObliczania", "Zablokuj obliczanie pola", 0,
+         [this] { FocusedFieldCommand(&TFormulControl::ToggleLock); }},
+        {"miDokument", "miSumator", "Sumator", 0,
+         [this] { FocusedFieldCommand(&TFormulControl::ShowSumatorForm); }},
+        {"miDokument", "miNotatka", "Notatka", 0,
+         [this] { ShowMainFormWindow(uMainFormWindows::cFormulNoteForm, this); }},
+        {"miDokument", "miWszystkieBledy", "Przeliczaj i wykrywaj wszystkie błędy", scCtrl | 'O',
+         [this] { FAllErrors->setChecked(!FAllErrors->isChecked()), AllErrorsChange(); }},
+        {"miDokument", "miTekstyWielkimiLiterami", "Teksty dużymi literami", 0,
+         [this] {
+             if (TWidokStronFormularzy* v = ActivePageView()) v->SetUpperCaseTexts(!v->UpperCaseTexts());
+             UpdateUpperCaseTextsMenu();
+         }},
+        {"miDokument", "miWlasciwosciDokumentu", "Właściwości", 0,
+         [this] {
+             if (TWidokStronFormularzy* v = ActivePageView())
+                 if (TPITFormul* f = v->GetFormul()) TFormulPropertyForm::ShowFormModal(this, f);
+         }},
+        {"miDokument", "miPomocDoDokumentu", "Pomoc do dokumentu", 0,
+         [this] {
+             if (TWidokStronFormularzy* v = ActivePageView(); v && v->GetIsBroszuraExists())
+                 ShowBrochureForFormul(this, v->GetFormul(), QString());
+         }},
+
+        {nullptr, "miRodzajRozliczenia", "Rodzaj rozliczenia", 0, {}, 0, {}, u'z'},
+        {"miRodzajRozliczenia", "miRozliczenieIndywidualne", "Rozliczenie indywidualne", 0, kind(1)},
+        {"miRodzajRozliczenia", "miRozliczenieOsobySamotnieWychowujacejDziecko",
+         "Rozliczenie os. samotnie wychowującej dziecko", 0, kind(2)},
+        {"miRodzajRozliczenia", "miRozliczenieMalzonkowRazem", "Rozliczenie małżonków razem", 0, kind(3)},
+        {"miRodzajRozliczenia", "miRozliczenieMalzonkowOsobno", "Rozliczenie małżonków osobno", 0, kind(4)},
+
+        {nullptr, "miWidok", "Widok", 0, {}, 0, {}, u'W'},
+        {"miWidok", "miOtwarteOkna", "Otwarte okna"},
+        {"miWidok", "miWidokNoweRozliczenie", "Nowe rozliczenie", 0, {}, mfHidden},
+        {"miWidok",
+         "miWidokNoweNaPodstawiePoprzedniego",
+         QStringLiteral("Nowe na podstawie ") + QString::number(year - 1),
+         0,
+         {},
+         mfHidden},
+        {"miWidok", "miWidokOtworzRozliczenie", "Otwórz rozliczenie", 0, {}, mfHidden},
+        {"miWidok",
+         "miPomniejsz",
+         "Pomniejsz",
+         0,
+         [this] { RozliczenieCore()->ZoomOut(); },
+         0,
+         {},
+         {},
+         {},
+         {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {"miWidok",
+         "miDopasuj",
+         "Dopasuj",
+         0,
+         [this] {
+             RozliczenieCore()->ZoomReset();
+             FLayoutPopup->hide();
+         },
+         0,
+         {},
+         {},
+         {},
+         {QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+        {"miWidok",
+         "miPowieksz",
+         "Powiększ",
+         0,
+         [this] { RozliczenieCore()->ZoomIn(); },
+         0,
+         {},
+         {},
+         {},
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)},
+         QStringLiteral("Ctrl+'+'")},
+        {"miWidok", "miUklad", "Układ"},
+        {"miUklad", "miPagesLine", "W linii", 0, pages(TWidokStronyMode::wsmLine), mfCheckable},
+        {"miUklad", "miPages1", "1 strona", 0, pages(TWidokStronyMode::wsm1Page), mfCheckable},
+        {"miUklad", "miPages2", "2 stron", 0, pages(TWidokStronyMode::wsm2Page), mfCheckable},
+        {"miUklad", "miPages3", "3 stron", 0, pages(TWidokStronyMode::wsm3Page), mfCheckable},
+        {"miUklad", "miPages4", "4 stron", 0, pages(TWidokStronyMode::wsm4Page), mfCheckable},
+        {"miUklad", "miPages5", "5 stron", 0, pages(TWidokStronyMode::wsm5Page), mfCheckable},
+        {"miUklad", "miPages6", "6 stron", 0, pages(TWidokStronyMode::wsm6Page), mfCheckable},
+        {"miWidok", "miZakladki", "Zakładki"},
+        {"miWidok", "miStrony", "Strony"},
+        {"miWidok", "miAsystent", "Asystent", 0, tab(0), mfCheckable},
+        {"miWidok", "miRozliczenie", "Rozliczenie", 0, tab(1), mfCheckable},
+        {"miWidok", "miPodsumowanie", "Podsumowanie", 0, tab(2), mfCheckable},
+        {"miWidok", "miZakonczenie", "Zakończenie", 0, tab(3), mfCheckable},
+
+        {nullptr, "miPomoc", "Pomoc", 0, {}, 0, {}, u'P'},
+        {"miPomoc", "miInstrukcjaProgramu", "Instrukcja obsługi programu", 0x70, {}, mfHidden},
+        {"miPomoc", "miJakiFormularzWybrac", "Jaki formularz wybrać?", 0,
+         help(QStringLiteral("Jaki formularz wybrać?"), cJakiFormularzTopics)},
+        {"miPomoc", "miOSposobachRozliczenia", "O sposobach rozliczenia"},
+        {"miOSposobachRozliczenia", "miORozliczeniuWspolnieZMalzonkiem",
+         "O rozliczeniu wspólnie z małżonkiem", 0,
+         help(QStringLiteral("O rozliczeniu wspólnie z małżonkiem"),
+              "{1127F509-03AA-46e7-8104-9A8DB1591ED4}")},
+        {"miOSposobachRozliczenia", "miORozliczeniuJakoOsobaSamotnieWychowujacaDziecko",
+         "O rozliczeniu jako osoba samotnie wychowująca dziecko", 0,
+         help(QStringLiteral("O rozliczeniu jako osoba samotnie wychowująca dziecko"),
+              "{EF8C8D50-A9DA-41dd-84F1-98295E01EE76}")},
+        {"miPomoc", "miLimityIWskazniki", "Limity i wskaźniki", 0,
+         help(QStringLiteral("Limity i wskaźniki"), cLimityTopics)},
+        {"miPomoc", "miKursyWalut", "Kursy walut NBP", 0,
+         [this] { ShowMainFormWindow(uMainFormWindows::cKursyWalutForm, this); }, 0,
+         [] { return IsMainFormWindowRegistered(uMainFormWindows::cKursyWalutForm); }},
+        {"miPomoc", "miORozliczeniuDochodowUzyskanychZaGranica",
+         "O rozliczeniu dochodów uzyskanych za granicą", 0,
+         help(QStringLiteral("O rozliczeniu dochodów uzyskanych za granicą"),
+              "{70218C22-C6E3-4c92-A96E-FB62E1D23CFF}")},
+        {"miPomoc", "mi0011855", pitB, 0, help(pitB, "{2F250610-9A89-431d-AF22-657619806B62}"),
+         year == 2022 ? 0u : mfHidden},
+        {"miPomoc",
+         "miKosztyMlodych",
+         "Koszty uzyskania przychodów przy tzw. uldze dla młodych",
+         0,
+         {},
+         mfHidden},
+        // Hidden in this year; the link on page 2 of a PIT-11 (26) runs it.
+        {"miPomoc", "miKredytMieszkaniowyAZaniechanie", "Kredyt mieszkaniowy a zaniechanie poboru podatku", 0,
+         help(QStringLiteral("Kredyt mieszkaniowy a zaniechanie poboru podatku"),
+              "{04C835C7-0801-4cc6-97AB-B743101FBCCC}"),
+         mfHidden},
+        {"miPomoc", "miAktyPrawne", "Akty prawne"},
+        {"miAktyPrawne", "miOPodatkuOdOsobFizycznych", "O podatku dochodowym od osób fizycznych", 0,
+         html(QStringLiteral("O podatku dochodowym od osób fizycznych"), "PDoF_ZIP", "index.html")},
+        {"miAktyPrawne", "miOZryczaltowanymPodatkuDochodowym", "O zryczałtowanym podatku dochodowym", 0,
+         html(QStringLiteral("O zryczałtowanym podatku dochodowym"), "ZPDoF_ZIP", "index.html")},
+        {"miAktyPrawne", "miOUnikaniuPodwojnegoOpodatkowania", "O unikaniu podwójnego opodatkowania", 0,
+         html(QStringLiteral("O unikaniu podwójnego opodatkowania"), "UmowyOUnikaniu_ZIP", "IndexUPO.html")},
+        {"miAktyPrawne", "miOWymianieInformacjiWSprawachPodatkowych",
+         "O wymianie informacji w sprawach podatkowych", 0,
+         html(QStringLiteral("O wymianie informacji w sprawach podatkowych"), "UmowyOWymianie_ZIP",
+              "Index.html")},
+        // Only while the year has a collection of users' questions.
+        {"miPomoc", "miPytaniaUzytkownikow", "Pytania użytkowników", 0,
+         [this] { ShowMainFormWindow(uMainFormWindows::cHelpSearchForm, this); }, mfEnabledOnOpen,
+         [this] {
+             TTematyModule* t = RozliczenieCore() ? RozliczenieCore()->TematyModule() : nullptr;
+             return t && t->Active() && IsMainFormWindowRegistered(uMainFormWindows::cHelpSearchForm);
+         }},
+        {"miPomoc", "miForumProgramu", "Forum programu", 0, open(forum), 0,
+         [forum] { return !forum().isEmpty(); }},
+        {"miPomoc", "miMorvalia", "Morvalia", 0, open(EncyclopediaStartLink), 0,
+         [] { return !EncyclopediaStartLink().isEmpty(); }},
+        {"miPomoc", "miSlowo", "Słowo wstępne i licencja", 0,
+         [this] {
+             if (TStartForm::ShowFormModal(this, false, false) == 1) StoreLicAccept();
+         }},
+        {"miPomoc", "miAbout", "O programie", 0, [this] { ShowAboutForm(this); }},
+
+        {nullptr, "miPlugins", "Dodatkowe funkcje", 0, {}, 0, {}, u'f'},
+    };
+}
+
+// The items in table order, then what needs the whole tree: the menus' letters and opening hooks. F10 opens
+// the first menu.
+void TMainForm::BuildMenu() {
+    const std::vector<TMenuEntry> entries = MenuEntries();
+    std::map<QByteArray, TMenuItem*> built;
+    for (const TMenuEntry& e : entries) {
+        TMenuItem* parent = e.Parent ? built.at(e.Parent) : nullptr;
+        TMenuItem* item = AddMenu(parent, QLatin1String(e.Name), e.Caption, e.ShortCut, e.OnClick);
+        built[e.Name] = item;
+        if (!e.Keys.isEmpty()) item->setShortcuts(e.Keys);
+        if (!e.KeysText.isEmpty()) item->SetOverrideShortcutText(e.KeysText);
+        if (e.Flags & mfCheckable) item->setCheckable(true);
+        if (e.Flags & mfHidden) item->SetVisible(false);
+        if (e.Enabled) item->SetEnabled(e.Enabled());
+    }
+    for (const TMenuEntry& e : entries) {
+        TMenuItem* item = built.at(e.Name);
+        if (!e.AccessKey.isNull()) item->SetAccessKey(e.AccessKey);
+        if (e.OnOpen) QObject::connect(item->menu(), &QMenu::aboutToShow, this, e.OnOpen);
+        if (e.Flags & mfEnabledOnOpen)
+            QObject::connect(built.at(e.Parent)->menu(), &QMenu::aboutToShow, this,
+                             [item, rule = e.Enabled] { item->SetEnabled(rule()); });
+    }
+
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setContext(Qt::WindowShortcut);
     QObject::connect(f10, &QShortcut::activated, this, [this] { OpenFirstMenu(); });

@@ -51,6 +51,9 @@ class TMessageLabel;
 namespace uTimerInternal {
 class TTimer;
 }
+namespace main_form_cpp {
+struct TMenuEntry;
+}
 
 namespace uMainForm {
 
@@ -433,6 +436,7 @@ private:
     // A press in the window reaches CloseByClick of the listed flat menus that are shown.
     void PressInWindow(QObject* Watched, QEvent* Event);
     void BuildMenu();
+    std::vector<main_form_cpp::TMenuEntry> MenuEntries();
     void BuildToolBar(QWidget* Parent);
     void BuildStartLayout(QWidget* Parent);
     void BuildRozliczenieArea(QWidget* Parent);

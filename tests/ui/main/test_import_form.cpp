@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -1001,6 +1002,75 @@ TEST_F(ImportFormTest, TheAuthorisationAmountComesFromAFileOfTheYearBefore) {
     EXPECT_EQ(r.Value.Raw, int64_t(43210000)) << qPrintable(rows);
     EXPECT_EQ(boxTexts.size(), 1) << qPrintable(boxTexts.join(u'|'));
     EXPECT_FALSE(w->RozliczenieCore()->ImportManager()->GetOnlyKwotyAutoryzacyjne());
+}
+
+} // namespace test_import_form
+
+namespace test_import_form {
+
+namespace {
+
+// Every widget of the dialog in the order of its children, with what the user sees of it, and the focus
+// chain.
+QString ControlList(QWidget* Dialog) {
+    QStringList out;
+    for (QWidget* c : Dialog->findChildren<QWidget*>()) {
+        if (!c->objectName().isEmpty() && c->objectName().startsWith(QLatin1String("qt_"))) continue;
+        QString line = QString::fromLatin1(c->metaObject()->className()) + u' ' + c->objectName();
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            text = b->text();
+            if (b->isCheckable())
+                line += b->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" unchecked");
+        } else if (auto* l = qobject_cast<QLabel*>(c)) {
+            text = l->text();
+        }
+        if (!text.isEmpty()) line += QStringLiteral(" \"") + text + u'"';
+        if (!c->toolTip().isEmpty()) line += QStringLiteral(" tip \"") + c->toolTip() + u'"';
+        if (!c->isEnabled()) line += QStringLiteral(" off");
+        if (c->isVisibleTo(Dialog)) {
+            const QPoint at = c->mapTo(Dialog, QPoint());
+            line +=
+                QStringLiteral(" at %1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(c->width()).arg(c->height());
+        } else {
+            line += QStringLiteral(" hidden");
+        }
+        out << line;
+    }
+    QStringList chain;
+    for (QWidget* f = Dialog->nextInFocusChain(); f && f != Dialog; f = f->nextInFocusChain())
+        if (f->focusPolicy() & Qt::TabFocus) {
+            auto* b = qobject_cast<QAbstractButton*>(f);
+            chain << (!f->objectName().isEmpty() ? f->objectName()
+                      : b                        ? u'"' + b->text() + u'"'
+                                                 : QString::fromLatin1(f->metaObject()->className()));
+        }
+    return out.join(u'\n') + QStringLiteral("\nfocus: ") + chain.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+// As it opens and with its settings page up: the same controls, texts, places and focus order as written
+// down in data/import_form_controls.txt.
+TEST_F(ImportFormTest, TheDialogShowsItsControlsInTheirPlacesAndOrder) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    auto d = std::make_unique<TImportForm>(w);
+    d->show();
+    Activate(d.get());
+    QString seen = ControlList(d.get());
+    auto* pages = d->findChild<QStackedWidget*>();
+    ASSERT_TRUE(pages);
+    pages->setCurrentWidget(d->findChild<QWidget*>(QStringLiteral("LayoutImportSettings")));
+    QCoreApplication::processEvents();
+    seen += QStringLiteral("\n\nsettings page\n") + ControlList(d.get());
+    QFile expected(QStringLiteral(RYCO_UI_MAIN_DATA_DIR "/import_form_controls.txt"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(seen.trimmed().toStdString(), QString::fromUtf8(expected.readAll()).trimmed().toStdString());
+    if (HasFailure()) {
+        QFile out(OutDir() + QStringLiteral("/import_form_controls.txt"));
+        if (out.open(QIODevice::WriteOnly)) out.write(seen.toUtf8() + '\n');
+    }
 }
 
 } // namespace test_import_form
