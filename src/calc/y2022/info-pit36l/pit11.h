@@ -425,12 +425,6 @@ public:
     TPFEnum* RodzajDzialWykOs() override;
     TPFEnum* RodzajStosKosztDzialOsKraj() override;
 
-    // The PIT-R forms refused while the form was rebuilt from its element.
-    struct TOdrzuconyPITR {
-        int Kod = 0;
-        QString Powod;
-    };
-    const QList<TOdrzuconyPITR>& OdrzuconePITR() const { return FOdrzuconePITR; }
     // The version text of the layout ("28", "29"; "0" until someone sets it).
     bool Wersja28() const { return FVersion == QLatin1String("28"); }
     bool Wersja29() const { return FVersion == QLatin1String("29"); }
@@ -511,7 +505,6 @@ private:
 
     // The boxes that concern only taxpayers under 26; built once, not owned.
     QList<TPoleFormularza*> FWiekOsAZwolnienieArt21ust1ptk148KomunikatFieldList;
-    QList<TOdrzuconyPITR> FOdrzuconePITR;
 };
 
 } // namespace Ex2022::uPIT11

@@ -4,6 +4,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/formset/annex_reload.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_new.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
@@ -878,16 +879,8 @@ void TPIT11::RecreateZalaczniki() {
     TFormularzKogoData::RecreateZalaczniki();
     QList<pugi::xml_node> wezly;
     ZbierzPITR(WezelXML(), wezly);
-    for (const pugi::xml_node& el : wezly) {
-        uPITR::TPITR* r = RycoR ? RycoR->AddPITR() : nullptr;
-        if (!r) {
-            // Never load into nothing: the refused PIT-R is reported instead.
-            FOdrzuconePITR.append(
-                {RycoR ? RycoR->LastError() : 4, RycoR ? RycoR->LastErrorMessage() : QString()});
-            continue;
-        }
-        r->LoadFromNode(el);
-    }
+    for (const pugi::xml_node& el : wezly)
+        OdtworzZalacznik(this, RycoR, el);
 }
 
 // Counting through the list makes the caller depend on it, so adding or removing a PIT-R recalculates it.

@@ -178,7 +178,7 @@ TEST_F(PIT11Test, VersionsAndPitRFormsComeBackFromTheNodeXml) {
     EXPECT_EQ(w29->RycoR->PITR(1)->Miesiac[11]->KwWyplaconaKraj->GetValue(), Zl(222));
     EXPECT_EQ(w29->RycoR->PITR(0)->NazwaOpisPlatnika->GetValue(), QStringLiteral("Płatnik"));
     EXPECT_EQ(w29->DzialOs->Przychod->GetValue(), Zl(116));
-    EXPECT_TRUE(w29->OdrzuconePITR().isEmpty());
+    EXPECT_TRUE(w29->OdrzuconeZalaczniki().isEmpty());
     EXPECT_EQ(Zapis(z2).toStdString(), pierwszy.toStdString()) << "re-saved identically";
 }
 
