@@ -228,6 +228,34 @@ QString NumbersForNodeNames(const QString& Caption, const std::vector<TRow>& Row
     return out;
 }
 
+// A box's caption of the model on one line; a list's dash that the caption runs on right after a colon
+// (":- organizacjom") is spaced out.
+QString ModelCaption(IDataTransferItem* Item) {
+    return Item->Caption().simplified().replace(QStringLiteral(":- "), QStringLiteral(": - "));
+}
+
+// The caption of a table row holding the taxpayer's box and the spouse's: the two captions differ at most in
+// the person they name, and the row names both ("przez podatnika / małżonka"); else the taxpayer's caption.
+QString PairCaption(const QString& Taxpayer, const QString& Spouse) {
+    static const QRegularExpression word(QStringLiteral("^([A-Za-zĄĆĘŁŃÓŚŹŻąćęłńóśźż]+)(.*)$"));
+    const QStringList a = Taxpayer.split(u' '), b = Spouse.split(u' ');
+    if (a.size() != b.size()) return Taxpayer;
+    QStringList out;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) {
+            out << a[i];
+            continue;
+        }
+        const QRegularExpressionMatch x = word.match(a[i]), y = word.match(b[i]);
+        if (!x.hasMatch() || !y.hasMatch() || x.captured(2) != y.captured(2) ||
+            !x.captured(1).startsWith(QLatin1String("podatni"), Qt::CaseInsensitive) ||
+            !y.captured(1).startsWith(QStringLiteral("małżon"), Qt::CaseInsensitive))
+            return Taxpayer;
+        out << x.captured(1) + QStringLiteral(" / ") + y.captured(1) + x.captured(2);
+    }
+    return out.join(u' ');
+}
+
 // Whose a caption of the model names rather than what: the two halves of a per-person pair.
 bool IsPersonCaption(const QString& Caption) {
     const QString c = Caption.toLower();
@@ -968,7 +996,7 @@ int main(int argc, char** argv) {
         // The map's caption of the box, else the model's; an identifier is never shown.
         c.Caption = r.Caption;
         if (c.Caption.isEmpty()) {
-            c.Caption = item->Caption().simplified();
+            c.Caption = ModelCaption(item.Get());
             if (LooksLikeIdentifier(c.Caption)) c.Caption.clear();
             c.Caption = NumbersForNodeNames(c.Caption, rows);
         }
@@ -1014,7 +1042,7 @@ int main(int argc, char** argv) {
                 c.Row = r;
                 c.Row.Symbol = sub->GetSymbol();
                 c.Kind = TKind::Option;
-                QString caption = r.Caption.isEmpty() ? sub->Caption().simplified() : r.Caption;
+                QString caption = r.Caption.isEmpty() ? ModelCaption(sub.Get()) : r.Caption;
                 if (LooksLikeIdentifier(caption)) caption.clear();
                 c.Caption = r.Symbol + QStringLiteral(". ") + NumbersForNodeNames(caption, rows);
                 c.W = 350;
@@ -1076,7 +1104,8 @@ int main(int argc, char** argv) {
         TTable t;
         t.Columns = QStringList{QStringLiteral("Podatnik"), QStringLiteral("Małżonek")};
         for (size_t k = i; pairAt(k) && (k == i || !layout.Sections.contains(boxes[k]->Symbol)); k += 2) {
-            t.Rows.push_back({cells[k].Caption, {&cells[k], &cells[k + 1]}});
+            t.Rows.push_back(
+                {PairCaption(cells[k].Caption, cells[k + 1].Caption), {&cells[k], &cells[k + 1]}});
             t.Members.push_back(k), t.Members.push_back(k + 1);
             tableOf[k] = tableOf[k + 1] = int(tables.size());
             i = k + 2;

@@ -583,6 +583,7 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
         b->setObjectName(names[i]);
         b->SetText(i == 0   ? QStringLiteral("W linii")
                    : i == 1 ? QStringLiteral("1 strona")
+                   : i < 5  ? QStringLiteral("%1 strony").arg(i)
                             : QStringLiteral("%1 stron").arg(i));
         b->setCheckable(true);
         b->setFixedSize(120, 26);
@@ -1263,9 +1264,9 @@ std::vector<TMenuEntry> TMainForm::MenuEntries() {
         {"miWidok", "miUklad", "Układ"},
         {"miUklad", "miPagesLine", "W linii", 0, pages(TWidokStronyMode::wsmLine), mfCheckable},
         {"miUklad", "miPages1", "1 strona", 0, pages(TWidokStronyMode::wsm1Page), mfCheckable},
-        {"miUklad", "miPages2", "2 stron", 0, pages(TWidokStronyMode::wsm2Page), mfCheckable},
-        {"miUklad", "miPages3", "3 stron", 0, pages(TWidokStronyMode::wsm3Page), mfCheckable},
-        {"miUklad", "miPages4", "4 stron", 0, pages(TWidokStronyMode::wsm4Page), mfCheckable},
+        {"miUklad", "miPages2", "2 strony", 0, pages(TWidokStronyMode::wsm2Page), mfCheckable},
+        {"miUklad", "miPages3", "3 strony", 0, pages(TWidokStronyMode::wsm3Page), mfCheckable},
+        {"miUklad", "miPages4", "4 strony", 0, pages(TWidokStronyMode::wsm4Page), mfCheckable},
         {"miUklad", "miPages5", "5 stron", 0, pages(TWidokStronyMode::wsm5Page), mfCheckable},
         {"miUklad", "miPages6", "6 stron", 0, pages(TWidokStronyMode::wsm6Page), mfCheckable},
         {"miWidok", "miZakladki", "Zakładki"},

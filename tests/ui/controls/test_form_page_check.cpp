@@ -210,6 +210,38 @@ TEST(FormPageCheck, EveryPageOfEveryFormCaptionsEachBoxAndKeepsItsTextWhole) {
                     f = *next;
                 }
             };
+            // A row of a table with the taxpayer's and the spouse's column names both persons or none: the
+            // row's caption is the nearest caption cell at the left margin below that table's header.
+            const auto textIn = [&](const QRectF& f) {
+                QString t;
+                for (const TText& x : d.Texts)
+                    if (Inside(f, x.X, x.Y)) t += x.Text + u' ';
+                return t;
+            };
+            std::vector<std::pair<double, int>> marks; // 1: a person table's header, 0: any other start
+            for (const QRectF& f : d.Frames)
+                if (!holdsBox(f) && hasText(f) &&
+                    std::all_of(d.Texts.begin(), d.Texts.end(),
+                                [&](const TText& t) { return !Inside(f, t.X, t.Y) || t.Bold; }))
+                    marks.emplace_back(f.top(), textIn(f).trimmed() == QStringLiteral("Małżonek"));
+                else if (Near(f.left(), 50) && holdsBox(f))
+                    marks.emplace_back(f.top(), 0);
+            for (double t : d.Titles)
+                marks.emplace_back(t, 0);
+            for (const QRectF& f : d.Frames) {
+                if (!Near(f.left(), 50) || holdsBox(f) || !hasText(f)) continue;
+                const QString caption = textIn(f).toLower();
+                const bool taxpayer = caption.contains(QStringLiteral("podatni")),
+                           spouse = caption.contains(QStringLiteral("małżon"));
+                if (taxpayer == spouse) continue;
+                double nearest = -1;
+                for (const auto& m : marks)
+                    if (m.first < f.top() - 0.5) nearest = std::max(nearest, m.first);
+                if (std::any_of(marks.begin(), marks.end(),
+                                [&](const auto& m) { return m.second == 1 && Near(m.first, nearest); }))
+                    fault("wiersz jednej osoby", where,
+                          QStringLiteral("\"%1\"").arg(textIn(f).simplified().left(80)));
+            }
             for (const TCIFRecord& r : records) {
                 if (r.PageNR != page || r.Symbol.isEmpty() || r.Rectangle || r.Stopka ||
                     r.Symbol == QLatin1String("700"))

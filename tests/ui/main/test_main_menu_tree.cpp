@@ -113,9 +113,9 @@ miWidok "&Widok"
   miUklad "Układ"
     miPagesLine "W linii" checkable
     miPages1 "1 strona" checkable
-    miPages2 "2 stron" checkable
-    miPages3 "3 stron" checkable
-    miPages4 "4 stron" checkable
+    miPages2 "2 strony" checkable
+    miPages3 "3 strony" checkable
+    miPages4 "4 strony" checkable
     miPages5 "5 stron" checkable
     miPages6 "6 stron" checkable
   miZakladki "Zakładki"
@@ -193,4 +193,18 @@ TEST_F(MainFormTest, TheMenuTreeKeepsItsCaptionsKeysOrderAndStates) {
     EXPECT_EQ(MenuTree(w).toStdString(), expected.toStdString());
     OpenNew(w);
     EXPECT_EQ(MenuTree(w).toStdString(), cOpenTree);
+}
+
+// The layout popup names the same layouts as the menu, in the number the count asks for.
+TEST_F(MainFormTest, TheLayoutPopupNamesEachLayoutAsTheMenuDoes) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    const char* names[] = {"sbWSMLine",   "sbWSM1Pages", "sbWSM2Pages", "sbWSM3Pages",
+                           "sbWSM4Pages", "sbWSM5Pages", "sbWSM6Pages"};
+    const char* texts[] = {"W linii", "1 strona", "2 strony", "3 strony", "4 strony", "5 stron", "6 stron"};
+    for (int i = 0; i < 7; ++i) {
+        auto* b = w->findChild<uComponents::TSpeedButton*>(QLatin1String(names[i]));
+        ASSERT_TRUE(b) << names[i];
+        EXPECT_EQ(b->Text().toStdString(), texts[i]);
+    }
 }
