@@ -1,9 +1,11 @@
 #pragma once
-// Helpers every test of the forms writes the same way: amounts in złoty and the texts of a box's messages.
+// Helpers every test of the forms writes the same way: amounts in złoty, the recalculation of a settlement
+// and the texts of a box's messages.
 // One copy, so the files of a test folder can be compiled together.
 
 #include "base/currency.h"
 #include "calc/framework/calc_messages.h"
+#include "calc/framework/global_settings.h"
 #include "calc/framework/node_tree.h"
 
 #include <QtCore/QFile>
@@ -14,6 +16,30 @@
 
 inline Currency Zl(double v) {
     return Currency::FromDouble(v);
+}
+
+// Recalculates the settlement the node belongs to; the check-all switches stay as they are.
+inline void Przelicz(TFormNode* pNode) {
+    pNode->GlobalSettings()->PerformCalculations();
+}
+
+// The same with the settlement's check-all switch set first (the switch of the whole tree).
+inline void Przelicz(TFormNode* pNode, bool pSprawdzWszystko) {
+    TGlobalSettings* g = pNode->GlobalSettings();
+    if (g->CheckAllErrors() != pSprawdzWszystko) pNode->Root()->SetIsCheckAllErrors(pSprawdzWszystko);
+    g->PerformCalculations();
+}
+
+// The same with that switch off: the findings of a set without every check, whatever a test (or the set's
+// settings) switched on before.
+inline void PrzeliczBezSprawdzaniaWszystkiego(TFormNode* pNode) {
+    Przelicz(pNode, false);
+}
+
+// The same with only the settings' check-all switch set: the nodes keep the switch they had.
+inline void PrzeliczPrzelacznikUstawien(TFormNode* pNode, bool pSprawdzWszystko) {
+    pNode->GlobalSettings()->SetCheckAllErrors(pSprawdzWszystko);
+    pNode->GlobalSettings()->PerformCalculations();
 }
 
 inline QStringList Teksty(TFormNode* pNode) {

@@ -187,6 +187,26 @@ void MarkJointReturnsOffice(IDataTransferSet* Set, const std::vector<TPITFormul*
     if (TIntfPtr<IDataTransferBool> own = p[0]->GetWykazTenUrzad()) own->SetAsBool(true);
 }
 
+// Both persons' blocks of the settlement's document.
+void AddPersonBlocks(pugi::xml_node& Root, IDataTransferSet* Set) {
+    for (int kogo = 0; kogo < 2; ++kogo) {
+        pugi::xml_node block = Root.append_child(kBlocks[kogo]);
+        TIntfPtr<IPodatnik> p = Set ? Set->GetPodatnik(TKogoDanePIT(kogo)) : nullptr;
+        if (!p) continue;
+        for (const auto& [name, getter] : kPersonValues) {
+            TIntfPtr<IDataTransferItem> item = getter(p.Get());
+            const QString value = item ? GetItemValueText(item.Get()) : QString();
+            XmlSetAttr(block, name, value);
+        }
+        for (const auto& [name, getter] : kPersonValues) {
+            TIntfPtr<IDataTransferItem> item = getter(p.Get());
+            pugi::xml_node e = block.append_child(name);
+            XmlSetAttr(e, "VALUE", item ? GetItemValueText(item.Get()) : QString());
+            XmlSetAttr(e, "VALUESTATE", QString::number(item ? int(item->GetValueState()) : 0));
+        }
+    }
+}
+
 } // namespace rozliczenie_2022
 
 using namespace rozliczenie_2022;
@@ -392,22 +412,7 @@ QString TRozliczenie_2022::GetXML() {
     XmlSetAttr(root, "DEFAULTOPPKRS", set ? set->GetOPP_DefaultKRS() : QString());
     XmlSetAttr(root, "DEFAULTOPPNAME", set ? set->GetOPP_DefaultName() : QString());
     XmlSetAttr(root, "KWOTYAUTORYZACYJNE", KwotyAutoryzacyjne());
-    for (int kogo = 0; kogo < 2; ++kogo) {
-        pugi::xml_node block = root.append_child(kBlocks[kogo]);
-        TIntfPtr<IPodatnik> p = set ? set->GetPodatnik(TKogoDanePIT(kogo)) : nullptr;
-        if (!p) continue;
-        for (const auto& [name, getter] : kPersonValues) {
-            TIntfPtr<IDataTransferItem> item = getter(p.Get());
-            const QString value = item ? GetItemValueText(item.Get()) : QString();
-            XmlSetAttr(block, name, value);
-        }
-        for (const auto& [name, getter] : kPersonValues) {
-            TIntfPtr<IDataTransferItem> item = getter(p.Get());
-            pugi::xml_node e = block.append_child(name);
-            XmlSetAttr(e, "VALUE", item ? GetItemValueText(item.Get()) : QString());
-            XmlSetAttr(e, "VALUESTATE", QString::number(item ? int(item->GetValueState()) : 0));
-        }
-    }
+    AddPersonBlocks(root, set);
     pugi::xml_node data = root.append_child("ROZLICZENIEDATA");
     for (int i = 0; i < FormulCollections().Count(); ++i)
         FormulCollections().Items(i)->AddToXMLNodes(data);
@@ -496,8 +501,17 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
     const bool checkAll = old ? old->GetCheckAllErrors() : false;
     const bool bufor = old ? old->GetBuforDanychIdentyfikacyjnychAktywny() : false;
     const bool komunikaty = old ? old->GetKomunikatyNaZakladcePodsumowaniaAktywne() : false;
-    // The persons travel in a document of their own, as the blocks are written.
-    const QString persons = GetXML();
+    // The persons travel in a document of their own, their blocks written and read back as in the file;
+    // the rest of the settlement's document is not needed for them.
+    QString persons;
+    {
+        pugi::xml_document doc;
+        pugi::xml_node root = doc.append_child("ROZLICZENIE");
+        AddPersonBlocks(root, old.Get());
+        std::ostringstream os;
+        root.print(os, "", pugi::format_raw);
+        persons = QString::fromStdString(os.str());
+    }
     const auto restore = [&](IDataTransferSet* set) {
         if (!set) return;
         set->SetBuforDanychIdentyfikacyjnychAktywny(bufor);

@@ -127,6 +127,8 @@ TConvertKindResult ConvertKindOn(const TPodsumowanieConvertInput& Input, TDataTr
             if (!Copy) throw ERycoError(QStringLiteral("Nie można odtworzyć rozliczenia."));
             if (stopped()) return r;
             if (IDataTransferSet* set = Copy->CustomDataTransferSet()) set->SetCheckAllErrors(true);
+            // Nobody steps back through a copy: a saved state would write its whole document once more.
+            Copy->SetUndoRedoSaveEnabled(false);
         }
         TRozliczenie& copy = *Copy;
         QString converted;

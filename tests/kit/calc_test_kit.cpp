@@ -66,21 +66,6 @@ std::string Xml(TZestawFormularzy* z) {
 
 } // namespace kit
 
-void Przelicz(TFormNode* pNode) {
-    pNode->GlobalSettings()->PerformCalculations();
-}
-
-void Przelicz(TFormNode* pNode, bool pSprawdzWszystko) {
-    TGlobalSettings* g = pNode->GlobalSettings();
-    if (g->CheckAllErrors() != pSprawdzWszystko) pNode->Root()->SetIsCheckAllErrors(pSprawdzWszystko);
-    g->PerformCalculations();
-}
-
-void PrzeliczPrzelacznikUstawien(TFormNode* pNode, bool pSprawdzWszystko) {
-    pNode->GlobalSettings()->SetCheckAllErrors(pSprawdzWszystko);
-    pNode->GlobalSettings()->PerformCalculations();
-}
-
 void TZestawyFixture::TearDown() {
     for (TZestawFormularzy* z : FZestawy)
         z->Free();
@@ -97,6 +82,6 @@ TZestawFormularzy* TZestawyFixture::Kopia(TZestawFormularzy* z, pugi::xml_docume
     z->SaveToDocument(pDoc);
     TZestawFormularzy* k = Zestaw(z->_RodzajRozliczenia());
     k->LoadFromNode(pDoc.document_element());
-    Przelicz(k, false);
+    PrzeliczBezSprawdzaniaWszystkiego(k);
     return k;
 }

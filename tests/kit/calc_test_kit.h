@@ -1,6 +1,6 @@
 #pragma once
-// What the calculation tests share: the money and message helpers, the recalculation of a settlement, a
-// fixture that owns the form sets a test makes, and one registration of every class of the year's forms.
+// What the calculation tests share: the money, message and recalculation helpers, a fixture that owns the
+// form sets a test makes, and one registration of every class of the year's forms.
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/calc_messages.h"
@@ -43,13 +43,6 @@ private:
 void RejestrujRokDlaSuity();
 void ZachowajRejestrSuity();
 void OddajRejestrSuity();
-
-// Recalculates the settlement the node belongs to.
-void Przelicz(TFormNode* pNode);
-// The same with the settlement's check-all switch set first (the switch of the whole tree).
-void Przelicz(TFormNode* pNode, bool pSprawdzWszystko);
-// The same with only the settings' check-all switch set: the nodes keep the switch they had.
-void PrzeliczPrzelacznikUstawien(TFormNode* pNode, bool pSprawdzWszystko);
 
 // Helpers of the annex and statement suites, in a namespace of their own: other suites have helpers of the
 // same names that mean something else.

@@ -1,5 +1,4 @@
-#include "kit/local_server.h"
-#include "services/https_client.h"
+#include "kit/rate_server.h"
 #include "services/kursy_walut.h"
 #include "services/services_settings.h"
 
@@ -31,39 +30,19 @@ class KursyWalutServer : public ::testing::Test {
 protected:
     void SetUp() override {
         EnsureCoreApplication();
-        ClearProxyEnvironment();
-        SetSystemProxyReader([] { return THTTPAddress(); });
-        cert = MakeTestCert("IP:127.0.0.1");
-        TrustTestCert(cert.certPem);
-        server = std::make_unique<TLocalServer>(
-            [this](const TTestRequest& r) {
-                const QByteArray t = r.target;
-                if (t == "/api/exchangerates/tables/a?format=json")
-                    return TTestResponse{
-                        200, "OK",
-                        "[{\"table\":\"A\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
-                        "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"mid\":4.3811},"
-                        "{\"currency\":\"rupia indonezyjska\",\"code\":\"IDR\",\"mid\":0.000284}]}]"};
-                if (t == "/api/exchangerates/tables/b?format=json")
-                    return TTestResponse{200, "OK",
-                                         "[{\"table\":\"B\",\"effectiveDate\":\"2022-12-28\",\"rates\":[]}]"};
-                if (t == "/api/exchangerates/tables/c?format=json")
-                    return TTestResponse{
-                        200, "OK",
-                        "[{\"table\":\"C\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
-                        "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"bid\":4.3,\"ask\":4.4}]}]"};
-                if (t.startsWith("/api/exchangerates/rates/a/USD/"))
-                    return TTestResponse{200, "OK",
-                                         "{\"table\":\"A\",\"code\":\"USD\",\"rates\":["
-                                         "{\"effectiveDate\":\"2023-01-03\",\"mid\":4.4},"
-                                         "{\"effectiveDate\":\"2023-01-02\",\"mid\":4.38}]}"};
-                return TTestResponse{404, "Not Found", "404 NotFound - Not Found - Brak danych"};
-            },
-            cert.certPem, cert.keyPem);
+        server = StartRateServer(
+            {"[{\"table\":\"A\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
+             "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"mid\":4.3811},"
+             "{\"currency\":\"rupia indonezyjska\",\"code\":\"IDR\",\"mid\":0.000284}]}]",
+             "[{\"table\":\"B\",\"effectiveDate\":\"2022-12-28\",\"rates\":[]}]",
+             "[{\"table\":\"C\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
+             "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"bid\":4.3,\"ask\":4.4}]}]",
+             "{\"table\":\"A\",\"code\":\"USD\",\"rates\":["
+             "{\"effectiveDate\":\"2023-01-03\",\"mid\":4.4},"
+             "{\"effectiveDate\":\"2023-01-02\",\"mid\":4.38}]}"});
         settings.FOwn.ExchangeRateServiceUrl = server->BaseUrl() + "/";
         settings.FInternetSettings = QString();
     }
-    TTestCert cert;
     std::unique_ptr<TLocalServer> server;
     TPlainServicesSettings settings;
 };

@@ -1,7 +1,7 @@
 // The summary report window: its records in order, their looks, the copy of an amount and Escape.
 
-#include "../ui/controls/modal_helpers.h"
 #include "../ui/controls/ui_test_app.h"
+#include "kit/window_kit.h"
 
 #include "summary/summary_report_form.h"
 

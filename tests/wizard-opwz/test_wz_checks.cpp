@@ -5,6 +5,7 @@
 #include "wizard_fixture.h"
 
 #include "calc/framework/dictionary_module.h"
+#include "kit/window_kit.h"
 #include "platform/shell_services.h"
 #include "ui/formview/formul_tooltip_list_form.h"
 #include "ui/guides/miesiace_pracy_buttons.h"
@@ -71,12 +72,7 @@ struct WZChecks : MainFormTest {
                               if (!Then.isEmpty()) AnswerBox(Then.front(), Then.mid(1));
                               auto* box = static_cast<TMessageBoxForm*>(m);
                               boxTexts << box->LabelText()->text();
-                              for (QPushButton* b : box->Buttons())
-                                  if (b->text() == Button) {
-                                      b->click();
-                                      return;
-                                  }
-                              box->close();
+                              kit::PressOrClose(box, Button);
                           });
     }
     uMainForm::TMainForm* W = nullptr;

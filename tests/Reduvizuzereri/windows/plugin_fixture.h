@@ -5,6 +5,7 @@
 #include "../../ui/main/main_form_fixture.h"
 
 #include "app/rycoprep_module.h"
+#include "kit/window_kit.h"
 #include "type_text.h"
 
 #include <QAbstractButton>
@@ -40,11 +41,8 @@ struct TPluginRoundTest : MainFormTest {
         WhenModal([this, Button](QWidget* m) {
             if (auto* box = qobject_cast<QMessageBox*>(m)) {
                 prepBoxes << box->text();
-                for (QAbstractButton* b : box->buttons())
-                    if (b->text() == Button) {
-                        QTest::mouseClick(b, Qt::LeftButton);
-                        return;
-                    }
+                kit::PressOrClose(box, Button);
+                return;
             }
             m->close();
         });

@@ -2,8 +2,8 @@
 // The plug-in's windows on their own: a small schema of its own year beside the test, the settings in a
 // temporary folder, and a host container for the controls.
 
-#include "../../ui/controls/modal_helpers.h"
 #include "../../ui/controls/ui_test_app.h"
+#include "kit/window_kit.h"
 
 #include "Reduvizuzereri/data.h"
 #include "Reduvizuzereri/schema.h"
@@ -77,11 +77,8 @@ struct TPrepWindowsTest : ::testing::Test {
         WhenModal([this, Button](QWidget* m) {
             if (auto* box = qobject_cast<QMessageBox*>(m)) {
                 boxes << box->text();
-                for (QAbstractButton* b : box->buttons())
-                    if (b->text() == Button) {
-                        QTest::mouseClick(b, Qt::LeftButton);
-                        return;
-                    }
+                kit::PressOrClose(box, Button);
+                return;
             }
             m->close();
         });

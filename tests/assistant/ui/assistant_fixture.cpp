@@ -1,4 +1,5 @@
 #include "assistant_fixture.h"
+#include "kit/window_kit.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -261,11 +262,9 @@ TDataTransfer_RodzajRozliczenia AssistantFixture::Kind() const {
 }
 
 void AssistantFixture::Picture(const QString& Name, const QString& Folder) {
-    const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/") + Folder;
-    QDir().mkpath(out);
     // Layouts settle on the next turns of the loop.
     QTest::qWait(30);
-    W->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+    kit::Picture(W, Folder, Name);
 }
 
 } // namespace assistant_fixture

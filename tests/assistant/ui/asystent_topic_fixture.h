@@ -16,6 +16,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_deductions.h"
+#include "kit/window_kit.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -82,26 +83,15 @@ struct TopicFixture : AssistantFixture {
         return A->AsystentFrameList.back();
     }
     // Types into a control as a person does and leaves it with Enter.
-    static void Type(QWidget* Edit, const QString& Text) {
-        Edit->setFocus();
-        QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(Edit, Text);
-        QTest::keyClick(Edit, Qt::Key_Return);
-    }
+    static void Type(QWidget* Edit, const QString& Text) { kit::TypeOver(Edit, Text, Qt::Key_Return); }
     // A picture of one frame for a reader of the test run.
     static void FramePicture(QWidget* Frame, const QString& Name) {
         // The whole frame, as the main frame's scroll box shows it.
-        if (Frame->height() < Frame->sizeHint().height())
-            Frame->resize(Frame->width(), Frame->sizeHint().height());
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::WholePicture(Frame, QStringLiteral("assistant"), Name);
     }
     // A picture of an income frame for a reader of the test run.
     static void IncomePicture(QWidget* Frame, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-income");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(Frame, QStringLiteral("assistant-income"), Name);
     }
     // The engine's scale return of a person, none without one.
     TPITSkala* PITSkala(TKogoDane Kogo) const {

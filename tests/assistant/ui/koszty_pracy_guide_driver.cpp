@@ -1,7 +1,7 @@
 #include "koszty_pracy_guide_driver.h"
 
-#include "../../ui/controls/modal_helpers.h"
 #include "../../ui/guides/guide_steps.h"
+#include "kit/window_kit.h"
 #include "ui/guides/obliczenie_kosztow_pracy.h"
 
 #include <QLineEdit>

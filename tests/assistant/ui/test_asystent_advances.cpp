@@ -13,6 +13,7 @@
 #include "calc/y2022/capital-foreign/pit38.h"
 #include "calc/y2022/capital-foreign/pit39.h"
 #include "calc/y2022/pit28/pit28.h"
+#include "kit/window_kit.h"
 
 #include <QApplication>
 
@@ -46,9 +47,7 @@ struct AdvancesTest : TopicFixture {
         const QSize before = Host->size();
         Host->resize(before.width(), std::max(before.height(), Frame->sizeHint().height() + 10));
         QApplication::processEvents();
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-advances");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(Frame, QStringLiteral("assistant-advances"), Name);
         Host->resize(before);
         QApplication::processEvents();
     }

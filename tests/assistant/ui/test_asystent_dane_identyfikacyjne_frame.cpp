@@ -11,6 +11,7 @@
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/person_record.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
+#include "kit/window_kit.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/year_wrappers.h"
 #include "ui/formview/formul_tooltip_list_form.h"
@@ -63,9 +64,7 @@ struct DaneIdentyfikacyjneTest : TopicFixture {
     }
     static QString Caption(TCheckBox* C) { return C->text().replace(u'\n', u' '); }
     static void Picture(QWidget* Frame, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-business");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(Frame, QStringLiteral("assistant-business"), Name);
     }
 };
 

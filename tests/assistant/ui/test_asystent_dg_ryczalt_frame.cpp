@@ -14,6 +14,7 @@
 #include "assistant/ui/asystent_tree.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit28/pit28b.h"
+#include "kit/window_kit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,9 +42,7 @@ struct DGRyczaltTest : TopicFixture {
     }
     static void Picture(QWidget* Frame, const QString& Name) {
         QTest::qWait(50);
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-business");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(Frame, QStringLiteral("assistant-business"), Name);
     }
     TAsystentDGRyczaltFrame* Open(TAsystentItem* Item) {
         Item->CreateFrame(nullptr);
@@ -69,7 +68,6 @@ struct DGRyczaltTest : TopicFixture {
         return TopicFixture::Kw(dynamic_cast<TPoleFormularza*>(Box));
     }
     static bool Pulsing(QVariantAnimation* A) { return A && A->state() == QAbstractAnimation::Running; }
-    static void Click(QWidget* W) { QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(6, W->height() / 2)); }
     static void AcceptFrame(TAsystentDGRyczaltFrame* F) {
         QPointer<TAsystentDGRyczaltFrame> alive = F;
         F->Accept();
@@ -150,7 +148,7 @@ TEST_F(DGRyczaltTest, TheSectionsStayFoldedAndDisabledUntilAFormOfActivityIsChos
     Picture(f, Q("dg-ryczalt-bez-formy"));
 
     // Either form enables them, still folded; the fold bar opens one to its designed height.
-    Click(f->Control(Q("DGCheckbox")));
+    kit::ClickLeft(f->Control(Q("DGCheckbox")));
     ASSERT_SOON(Section(f, 0)->EnabledInternal());
     for (TRectangle* s : f->Sections())
         EXPECT_FALSE(s->Expanded());
@@ -165,7 +163,7 @@ TEST_F(DGRyczaltTest, TheSectionsStayFoldedAndDisabledUntilAFormOfActivityIsChos
     EXPECT_TRUE(body->FDGLabel[0]->isEnabled());
     EXPECT_FALSE(body->FDGHelp1->isVisibleTo(f));
     // Unticking the form folds and disables every section again.
-    Click(f->Control(Q("DGCheckbox")));
+    kit::ClickLeft(f->Control(Q("DGCheckbox")));
     ASSERT_SOON(!Section(f, 1)->EnabledInternal());
     EXPECT_FALSE(Section(f, 1)->Expanded());
 }
@@ -204,7 +202,7 @@ TEST_F(DGRyczaltTest, AnAmountAtEightAndAHalfPerCentOpensItsSectionAndReachesThe
     ASSERT_TRUE(own);
     f = Open(own);
     ASSERT_TRUE(f);
-    Click(f->Control(Q("DGCheckbox")));
+    kit::ClickLeft(f->Control(Q("DGCheckbox")));
     ASSERT_SOON(Section(f, 2)->EnabledInternal());
     QTest::mouseClick(Section(f, 2)->ExpandButton, Qt::LeftButton);
     Type(Section(f, 2)->DGStawkaLayout->PodatnikPolskaNieobjety, Q("3000"));
@@ -234,7 +232,7 @@ TEST_F(DGRyczaltTest, AnAmountAtEightAndAHalfPerCentOpensItsSectionAndReachesThe
 TEST_F(DGRyczaltTest, APartnershipWithoutAnyRevenueIsNotAccepted) {
     TAsystentDGRyczaltFrame* f = Open(Kolekcja(kdPod, true)->AddItem());
     ASSERT_TRUE(f);
-    Click(f->Control(Q("SpolkaCheckbox")));
+    kit::ClickLeft(f->Control(Q("SpolkaCheckbox")));
     ASSERT_SOON(f->Control(Q("SpolkaLayout"))->isVisibleTo(f));
     EXPECT_EQ(f->Control<QLineEdit>(Q("SpolkaIdentyfikatorPodatkowy"))->maxLength(), 10);
     auto* nazwa = f->Control<QPlainTextEdit>(Q("SpolkaNazwa"));

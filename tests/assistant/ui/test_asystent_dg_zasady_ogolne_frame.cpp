@@ -14,6 +14,7 @@
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "kit/window_kit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,9 +34,7 @@ struct DGZasadyOgolneTest : TopicFixture {
         return nullptr;
     }
     static void Picture(QWidget* Frame, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-business");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(Frame, QStringLiteral("assistant-business"), Name);
     }
     // The person's annexes of the kind under the taxpayer's return of the class.
     template <class T> QList<T*> Annexes(THolderClass Return, THolderClass Annex) const {
@@ -73,7 +72,6 @@ struct DGZasadyOgolneTest : TopicFixture {
         QTest::keyClick(Edit, Qt::Key_Delete);
         QTest::keyClick(Edit, Qt::Key_Return);
     }
-    static void Click(QWidget* W) { QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(6, W->height() / 2)); }
     TAsystentDGZasadyOgolneFrame* Open(TKogoDane Kogo, bool Polska) {
         auto* f = OpenFrame<TAsystentDGZasadyOgolneFrame>(Kolekcja(Kogo, Polska));
         if (f) QTest::qWaitFor([f] { return f->isVisible(); }, 5000);
@@ -161,7 +159,7 @@ TEST_F(DGZasadyOgolneTest, ADomesticBusinessOnTheScaleReachesThePITBOfThePIT36Th
     EXPECT_TRUE(boxTexts.isEmpty());
     EXPECT_FALSE(Pulsing(f->Glow(Q("SkalaCheckBox"))));
 
-    Click(f->CheckBox(Q("SkalaCheckBox")));
+    kit::ClickLeft(f->CheckBox(Q("SkalaCheckBox")));
     ASSERT_SOON(f->Control(Q("RectangleZaliczkiSkala"))->isVisibleTo(f));
     EXPECT_TRUE(f->Control(Q("Layout7"))->isVisibleTo(f));
     // The scale's advances open their modal view.
@@ -173,7 +171,7 @@ TEST_F(DGZasadyOgolneTest, ADomesticBusinessOnTheScaleReachesThePITBOfThePIT36Th
     QTest::mouseClick(f->Control<QAbstractButton>(Q("SpeedButton1")), Qt::LeftButton);
     ASSERT_SOON(skala && !QApplication::activeModalWidget());
     const int h = f->height();
-    Click(f->CheckBox(Q("DGCheckbox")));
+    kit::ClickLeft(f->CheckBox(Q("DGCheckbox")));
     ASSERT_SOON(f->Control(Q("DGLayout"))->isVisibleTo(f));
     ASSERT_SOON(f->height() > h);
     EXPECT_TRUE(f->Control(Q("DGStrata"))->isVisibleTo(f));
@@ -201,7 +199,7 @@ TEST_F(DGZasadyOgolneTest, ADomesticBusinessOnTheScaleReachesThePITBOfThePIT36Th
     f = dynamic_cast<TAsystentDGZasadyOgolneFrame*>(item->AsystentFrame());
     ASSERT_TRUE(f);
     ASSERT_SOON(f->isVisible());
-    Click(f->CheckBox(Q("LiniowkaCheckBox")));
+    kit::ClickLeft(f->CheckBox(Q("LiniowkaCheckBox")));
     ASSERT_SOON(f->Control(Q("RectangleZaliczkiLiniowka"))->isVisibleTo(f));
     ASSERT_SOON(!f->Control(Q("RectangleZaliczkiSkala"))->isVisibleTo(f));
     EXPECT_FALSE(f->CheckBox(Q("SkalaCheckBox"))->isChecked());
@@ -252,13 +250,13 @@ TEST_F(DGZasadyOgolneTest, AForeignBusinessFollowsItsMethodAndGetsThePITZGOfItsC
     EXPECT_EQ(f->Edit(Q("Kraj"))->ListType(), ltKrajWydaniaISOMfWithoutPolska);
     EXPECT_EQ(f->Edit(Q("Kraj"))->TooltipPosition(), uAsystentControls::actpRight);
     EXPECT_EQ(f->Edit(Q("KodKraju"))->ListType(), ltKodKrajuWydaniaISOMfWithoutPolska);
-    Click(f->CheckBox(Q("SkalaCheckBox")));
+    kit::ClickLeft(f->CheckBox(Q("SkalaCheckBox")));
     ASSERT_SOON(f->CheckBox(Q("SkalaCheckBox"))->isChecked());
     // Under the proportional method alone the contributions counted as costs are asked.
     EXPECT_FALSE(f->Control(Q("Layout7"))->isVisibleTo(f));
 
     // Exemption with progression: no form of activity to choose, the own activity's block without its loss.
-    Click(f->CheckBox(Q("Progresja")));
+    kit::ClickLeft(f->CheckBox(Q("Progresja")));
     ASSERT_SOON(f->Control(Q("DGLayout"))->isVisibleTo(f));
     for (const char* hidden :
          {"Label3", "DGCheckbox", "SpolkaCheckbox", "Layout5", "SpolkaLayout", "DGStrata"})
@@ -275,7 +273,7 @@ TEST_F(DGZasadyOgolneTest, AForeignBusinessFollowsItsMethodAndGetsThePITZGOfItsC
     Picture(f, Q("dg-zasady-ogolne-zagranica-progresja"));
 
     // The proportional method: the form of activity again, and with a foreign country the tax paid abroad.
-    Click(f->CheckBox(Q("Proporcja")));
+    kit::ClickLeft(f->CheckBox(Q("Proporcja")));
     ASSERT_SOON(f->CheckBox(Q("DGCheckbox"))->isVisibleTo(f));
     EXPECT_FALSE(f->CheckBox(Q("Progresja"))->isChecked());
     EXPECT_TRUE(f->Control(Q("Layout7"))->isVisibleTo(f));
@@ -290,7 +288,7 @@ TEST_F(DGZasadyOgolneTest, AForeignBusinessFollowsItsMethodAndGetsThePITZGOfItsC
     EXPECT_FALSE(f->Accepted());
 
     Type(f->Edit(Q("Kraj")), Q("Niemcy"));
-    Click(f->CheckBox(Q("DGCheckbox")));
+    kit::ClickLeft(f->CheckBox(Q("DGCheckbox")));
     ASSERT_SOON(f->Control(Q("DGLayout"))->isVisibleTo(f));
     EXPECT_TRUE(f->Control(Q("RectanglePodatekDG"))->isVisibleTo(f));
     EXPECT_TRUE(f->Control(Q("DGStrata"))->isVisibleTo(f));
@@ -343,11 +341,11 @@ TEST_F(DGZasadyOgolneTest, APartnershipFillsItsSectionAndThePersonsShareIsTheOwn
     ASSERT_TRUE(f);
     auto* item = dynamic_cast<TDGZasadyOgolneAsystentItem*>(f->AsystentItem());
     ASSERT_TRUE(item);
-    Click(f->CheckBox(Q("SkalaCheckBox")));
+    kit::ClickLeft(f->CheckBox(Q("SkalaCheckBox")));
     ASSERT_SOON(f->CheckBox(Q("SkalaCheckBox"))->isChecked());
     // Without a partnership its person's amounts report nothing.
     EXPECT_FALSE(item->PrzychodSpolkiPodatnik->EnabledMessages());
-    Click(f->CheckBox(Q("SpolkaCheckbox")));
+    kit::ClickLeft(f->CheckBox(Q("SpolkaCheckbox")));
     ASSERT_SOON(f->Control(Q("SpolkaLayout"))->isVisibleTo(f));
     EXPECT_FALSE(f->Control(Q("DGLayout"))->isVisibleTo(f));
     EXPECT_TRUE(item->PrzychodSpolkiPodatnik->EnabledMessages());
@@ -360,7 +358,7 @@ TEST_F(DGZasadyOgolneTest, APartnershipFillsItsSectionAndThePersonsShareIsTheOwn
     Type(f->Edit(Q("SpolkaIdentyfikatorPodatkowy")), Q("1234567890"));
     Type(f->Edit(Q("SpolkaPrzychod")), Q("10000"));
     Type(f->Edit(Q("SpolkaKoszty")), Q("4000"));
-    Click(f->CheckBox(Q("cbIgnorujUdzialProcentPrzych")));
+    kit::ClickLeft(f->CheckBox(Q("cbIgnorujUdzialProcentPrzych")));
     ASSERT_SOON(f->CheckBox(Q("cbIgnorujUdzialProcentPrzych"))->isChecked());
     Type(f->Edit(Q("SpolkaPrzychodPodanik")), Q("7000"));
     // One engine answer in two places.
@@ -383,9 +381,9 @@ TEST_F(DGZasadyOgolneTest, APartnershipFillsItsSectionAndThePersonsShareIsTheOwn
 TEST_F(DGZasadyOgolneTest, TheContributionsButtonsFocusTheBlockOfTheFormOfTaxation) {
     TAsystentDGZasadyOgolneFrame* f = Open(kdPod, true);
     ASSERT_TRUE(f);
-    Click(f->CheckBox(Q("LiniowkaCheckBox")));
+    kit::ClickLeft(f->CheckBox(Q("LiniowkaCheckBox")));
     ASSERT_SOON(f->CheckBox(Q("LiniowkaCheckBox"))->isChecked());
-    Click(f->CheckBox(Q("SpolkaCheckbox")));
+    kit::ClickLeft(f->CheckBox(Q("SpolkaCheckbox")));
     ASSERT_SOON(f->Control(Q("SpolkaLayout"))->isVisibleTo(f));
     Type(f->Edit(Q("SpolkaPrzychod")), Q("10000"));
     W->activateWindow();
@@ -411,7 +409,7 @@ TEST_F(DGZasadyOgolneTest, TheContributionsButtonsFocusTheBlockOfTheFormOfTaxati
     };
     EXPECT_EQ(focusOf("SpeedButton6"), uAsystentSkladkiZUSFrame::LiniowkaSpolecznePolskaPodatnik);
     // On the scale (the engine unticks the linear tax) the same button opens the scale block.
-    Click(f->CheckBox(Q("SkalaCheckBox")));
+    kit::ClickLeft(f->CheckBox(Q("SkalaCheckBox")));
     ASSERT_SOON(f->CheckBox(Q("SkalaCheckBox"))->isChecked());
     W->activateWindow();
     EXPECT_EQ(focusOf("SpeedButton6"), uAsystentSkladkiZUSFrame::SkalaSpolecznePolskaPodatnik);

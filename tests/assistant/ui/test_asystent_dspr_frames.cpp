@@ -4,7 +4,7 @@
 // reaches the scale return's revenue box and the spouse's label names the spouse.
 #include "asystent_topic_fixture.h"
 
-#include "../../ui/controls/modal_helpers.h"
+#include "kit/window_kit.h"
 
 #include "assistant/ui/asystent_dspr_bez_ksiag_frame.h"
 #include "assistant/ui/asystent_dspr_frame.h"
@@ -39,9 +39,7 @@ struct DzialySpecjalneTest : TopicFixture {
         return false;
     }
     static void Picture(QWidget* W, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-income");
-        QDir().mkpath(out);
-        W->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(W, QStringLiteral("assistant-income"), Name);
     }
     THolder* Holder(THolderClass Class, TKogoDane Kogo = kdPod) const {
         auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());

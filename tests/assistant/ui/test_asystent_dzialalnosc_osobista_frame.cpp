@@ -8,6 +8,7 @@
 #include "assistant/ui/asystent_dzialalnosc_osobista_frame.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "kit/window_kit.h"
 
 #include <QApplication>
 
@@ -38,9 +39,7 @@ struct DzialalnoscOsobistaTest : TopicFixture {
     }
     static bool Shown(QWidget* Frame, QWidget* W) { return W && W->isVisibleTo(Frame); }
     static void Picture(QWidget* Frame, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-business");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(Frame, QStringLiteral("assistant-business"), Name);
     }
     static QString Info(TAsystentDzialalnoscOsobistaFrame* F, const char* Name) {
         auto* l = F->Control<TLabel>(Q(Name));

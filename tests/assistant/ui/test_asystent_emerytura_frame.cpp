@@ -3,7 +3,7 @@
 // domestic pension into the scale return and of a foreign one into its PIT/ZG.
 #include "asystent_topic_fixture.h"
 
-#include "../../ui/controls/modal_helpers.h"
+#include "kit/window_kit.h"
 
 #include "assistant/income/income_common.h"
 #include "assistant/ui/asystent_emerytura_frame.h"

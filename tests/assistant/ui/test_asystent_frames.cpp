@@ -4,6 +4,7 @@
 #include "test_kit.h"
 
 #include "assistant/ui/asystent_base_form.h"
+#include "kit/window_kit.h"
 #include "ui/controls/message_box.h"
 
 #include <QLabel>
@@ -23,12 +24,7 @@ struct BaseFrameTest : AssistantFixture {
         return BaseFrameOf(Item);
     }
     // Types into a control as a person does and leaves it with Enter.
-    static void Type(QWidget* Edit, const QString& Text) {
-        Edit->setFocus();
-        QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(Edit, Text);
-        QTest::keyClick(Edit, Qt::Key_Return);
-    }
+    static void Type(QWidget* Edit, const QString& Text) { kit::TypeOver(Edit, Text, Qt::Key_Return); }
 };
 
 TEST_F(BaseFrameTest, ControlsAreNumberedByTheItemsPlaceAndTheBarsButtonsFollowThem) {

@@ -10,6 +10,7 @@
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "kit/window_kit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,9 +31,7 @@ struct InneZrodlaTest : TopicFixture {
         return OpenFrame<TAsystentInneZrodlaFrame>(Inne(Kogo, Polska));
     }
     static void Picture(QWidget* Frame, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-income");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(Frame, QStringLiteral("assistant-income"), Name);
     }
     TPITSkala* Skala(TKogoDane Kogo = kdPod) const {
         auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());

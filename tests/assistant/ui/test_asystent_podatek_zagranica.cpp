@@ -5,7 +5,7 @@
 // while the frame is open show up once it is closed.
 #include "asystent_topic_fixture.h"
 
-#include "../../ui/controls/modal_helpers.h"
+#include "kit/window_kit.h"
 
 #include "assistant/income/dg_zasady_ogolne.h"
 #include "assistant/ui/asystent_dzialalnosc_nierejestrowana_frame.h"
@@ -76,9 +76,7 @@ struct PodatekZagranicaTest : TopicFixture {
         return nullptr;
     }
     static void Picture(QWidget* Frame, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-advances");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(Frame, QStringLiteral("assistant-advances"), Name);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_base_income.h"
+#include "kit/window_kit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,9 +35,7 @@ struct PrzychodKosztyTest : TopicFixture {
         return Kolekcja<TAsystentDzialalnoscNierejestrowanaCollection>(Kogo, Polska);
     }
     static void Picture(QWidget* Frame, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-business");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(Frame, QStringLiteral("assistant-business"), Name);
     }
     // The taxpayer's revenue and costs boxes of the topic in the PIT-36 (none without the return).
     TPrzychKosztyBoxy Boxy(bool Przetworstwo) const {

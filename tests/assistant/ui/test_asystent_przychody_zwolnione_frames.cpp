@@ -6,7 +6,7 @@
 // module exists.
 #include "asystent_topic_fixture.h"
 
-#include "../../ui/controls/modal_helpers.h"
+#include "kit/window_kit.h"
 
 #include "assistant/ui/asystent_przychody_zwolnione_od_podatku_frame.h"
 #include "assistant/ui/asystent_stosunek_pracy_frame.h"
@@ -50,9 +50,7 @@ struct ZwolnioneTest : TopicFixture {
             Polska ? A->PrzychodyPolska : A->PrzychodyZagranica, Kogo);
     }
     static void Picture(QWidget* W, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-income");
-        QDir().mkpath(out);
-        W->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(W, QStringLiteral("assistant-income"), Name);
     }
     template <class TFrame> static TFrame* FrameIn(QWidget* Host) {
         for (QWidget* w : Host->findChildren<QWidget*>())

@@ -4,6 +4,7 @@
 
 #include "assistant/ui/asystent_dane_identyfikacyjne_frame.h"
 #include "assistant/ui/asystent_skladki_zus_frame.h"
+#include "kit/window_kit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,12 +45,7 @@ struct RoadsBusinessTest : TopicFixture {
         return f;
     }
     static void Picture(QWidget* Frame, const QString& Name) {
-        if (Frame->height() < Frame->sizeHint().height())
-            Frame->resize(Frame->width(), Frame->sizeHint().height());
-        QApplication::processEvents();
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-business");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::WholePicture(Frame, QStringLiteral("assistant-business"), Name);
     }
 };
 

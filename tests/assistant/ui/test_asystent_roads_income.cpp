@@ -12,6 +12,7 @@
 #include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "kit/window_kit.h"
 #include "transfer/year/data_transfer_set.h"
 #include "ui/formview/formul_tooltip_list_form.h"
 
@@ -40,9 +41,7 @@ struct RoadsIncomeTest : TopicFixture {
         return NiePuste(t) ? t->GetValue() : QString();
     }
     static void Picture(QWidget* Frame, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-income");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(Frame, QStringLiteral("assistant-income"), Name);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_base_income.h"
+#include "kit/window_kit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -58,9 +59,7 @@ struct RzeczyNajemTest : TopicFixture {
         return nullptr;
     }
     static void Picture(QWidget* Frame, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-income");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(Frame, QStringLiteral("assistant-income"), Name);
     }
     THolder* Holder(THolderClass Class, TKogoDane Kogo = kdPod) const {
         auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());

@@ -4,7 +4,7 @@
 // modal view the income frames open with one block focused.
 #include "asystent_topic_fixture.h"
 
-#include "../../ui/controls/modal_helpers.h"
+#include "kit/window_kit.h"
 
 #include "assistant/income/flat_common.h"
 #include "assistant/ui/asystent_group_menu.h"
@@ -103,19 +103,9 @@ struct SkladkiZUSTest : TopicFixture {
             MainFrame->AsystentTree()->Menu()->AsystentMenuFrame1()->btnZaliczki(), skladki_ZUS_KRUS);
         return f ? dynamic_cast<TAsystentSkladkiZUSFrame*>(f->FrameWidget()) : nullptr;
     }
-    static void TypeIn(TEdit* Edit, const QString& Text) {
-        Edit->setFocus();
-        Edit->selectAll();
-        QTest::keyClicks(Edit, Text);
-        QTest::keyClick(Edit, Qt::Key_Tab);
-    }
+    static void TypeIn(TEdit* Edit, const QString& Text) { kit::TypeOver(Edit, Text, Qt::Key_Tab); }
     void Picture(QWidget* Frame, const QString& Name) {
-        if (Frame->height() < Frame->sizeHint().height())
-            Frame->resize(Frame->width(), Frame->sizeHint().height());
-        QApplication::processEvents();
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-advances");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::WholePicture(Frame, QStringLiteral("assistant-advances"), Name);
     }
 };
 

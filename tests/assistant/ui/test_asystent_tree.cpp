@@ -5,9 +5,9 @@
 #include "asystent_topic_fixture.h"
 #include "test_kit.h"
 
-#include "../../ui/controls/modal_helpers.h"
 #include "app/rozliczenie_core.h"
 #include "assistant/ui/asystent_tree.h"
+#include "kit/window_kit.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
@@ -90,22 +90,13 @@ struct AsystentTreeTest : AssistantFixture {
         QTest::qWait(20);
     }
     void Picture(const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant");
-        QDir().mkpath(out);
         // The list lays its rows out on its next turns.
         QTest::qWait(50);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(Frame, QStringLiteral("assistant"), Name);
     }
     // Answers the next delete question with its button of that caption.
     static void AnswerDelete(const QString& Button) {
-        WhenModal([Button](QWidget* m) {
-            for (QAbstractButton* b : m->findChildren<QAbstractButton*>())
-                if (b->text() == Button) {
-                    b->click();
-                    return;
-                }
-            m->close();
-        });
+        WhenModal([Button](QWidget* m) { kit::PressOrClose(m, Button); });
     }
     TRecordingMainFrame* Frame = nullptr;
     TAsystentTree* Tree = nullptr;

@@ -14,6 +14,7 @@
 #include "assistant/ui/asystent_tree.h"
 #include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
 #include "calc/y2022/pito/pito_children.h"
+#include "kit/window_kit.h"
 
 #include <QLabel>
 
@@ -43,10 +44,7 @@ struct UlgaNaDzieciTest : TopicFixture {
         return u && u->UlgaNaDzieci() ? u->UlgaNaDzieci()->GetDzieci()->GetItemCount() : -1;
     }
     static void Picture(QWidget* W, const QString& Name) {
-        if (W->height() < W->sizeHint().height()) W->resize(W->width(), W->sizeHint().height());
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-business");
-        QDir().mkpath(out);
-        W->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::WholePicture(W, QStringLiteral("assistant-business"), Name);
     }
     // A relief of Count children given their first names, accepted; its frame is gone afterwards.
     void AcceptedRelief(const QStringList& Names) {

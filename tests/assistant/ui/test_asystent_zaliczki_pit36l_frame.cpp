@@ -3,7 +3,7 @@
 // linear business opens shows only its sections, and a deceased spouse gets no advances.
 #include "asystent_topic_fixture.h"
 
-#include "../../ui/controls/modal_helpers.h"
+#include "kit/window_kit.h"
 
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 #include "assistant/ui/asystent_menu.h"
@@ -57,22 +57,12 @@ struct ZaliczkiPIT36LTest : TopicFixture {
             root ? root->Holder()->FHolder(THolderClass::THPIT36L, Kogo, false, 0, rp_Default) : nullptr;
         return h ? dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(h->Form()) : nullptr;
     }
-    static void TypeIn(TEdit* Edit, const QString& Text) {
-        Edit->setFocus();
-        Edit->selectAll();
-        QTest::keyClicks(Edit, Text);
-        QTest::keyClick(Edit, Qt::Key_Tab);
-    }
+    static void TypeIn(TEdit* Edit, const QString& Text) { kit::TypeOver(Edit, Text, Qt::Key_Tab); }
     void Picture(QWidget* Frame, const QString& Name) {
         const QSize before = Host->size();
         Host->resize(before.width(), std::max(before.height(), Frame->sizeHint().height() + 10));
         QApplication::processEvents();
-        if (Frame->height() < Frame->sizeHint().height())
-            Frame->resize(Frame->width(), Frame->sizeHint().height());
-        QApplication::processEvents();
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-advances");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::WholePicture(Frame, QStringLiteral("assistant-advances"), Name);
         Host->resize(before);
         QApplication::processEvents();
     }

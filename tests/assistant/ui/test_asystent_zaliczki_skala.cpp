@@ -15,6 +15,7 @@
 #include "assistant/ui/asystent_zaliczki_skala_frame.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_tax_months.h"
+#include "kit/window_kit.h"
 #include "transfer/data_transfer_form.h"
 #include "ui/controls/html_label.h"
 
@@ -94,9 +95,7 @@ struct ZaliczkiSkalaTest : TopicFixture {
         const QSize before = Host->size();
         Host->resize(before.width(), std::max(before.height(), Frame->sizeHint().height() + 10));
         QApplication::processEvents();
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-advances");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(Frame, QStringLiteral("assistant-advances"), Name);
         Host->resize(before);
         QApplication::processEvents();
     }

@@ -14,6 +14,7 @@
 #include "calc/y2022/capital-foreign/pit39.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
+#include "kit/window_kit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -73,9 +74,7 @@ struct ZrodlaKapitaloweTest : TopicFixture {
         return TopicFixture::Kw(dynamic_cast<TPoleFormularza*>(Box));
     }
     static void Picture(QWidget* Frame, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-business");
-        QDir().mkpath(out);
-        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+        kit::Picture(Frame, QStringLiteral("assistant-business"), Name);
     }
     // Types the amounts, one edit after the other, and accepts with the mouse.
     void Wpisz(TAsystentBaseFrame* F, const std::vector<std::pair<QString, QString>>& Kwoty) {

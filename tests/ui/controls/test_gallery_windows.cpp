@@ -1,7 +1,7 @@
 // The control kit at work, scene by scene, driven by keys and the pointer; each scene leaves a picture
 // in <build>/test-output/controls/ for a person to look at.
 
-#include "modal_helpers.h"
+#include "kit/window_kit.h"
 #include "ui/controls/browser_windows.h"
 #include "ui/controls/callouts.h"
 #include "ui/controls/grid.h"

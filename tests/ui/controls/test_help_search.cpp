@@ -1,4 +1,4 @@
-#include "modal_helpers.h"
+#include "kit/window_kit.h"
 #include "ui/controls/help_search_form.h"
 #include "ui_test_app.h"
 

@@ -1,6 +1,6 @@
 // The import report: its groups, ticking and keys; and the import of an earlier year's data folder through
 // the database module with the report, the progress frame and the second pass.
-#include "modal_helpers.h"
+#include "kit/window_kit.h"
 #include "ui_test_app.h"
 
 #include "ui/controls/flat_buttons.h"
@@ -24,9 +24,7 @@
 namespace test_import_raport_form {
 
 void Picture(QWidget* W, const QString& Name) {
-    const QString dir = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/dialogs");
-    QDir().mkpath(dir);
-    W->grab().save(dir + u'/' + Name + QStringLiteral(".png"));
+    kit::Picture(W, QStringLiteral("dialogs"), Name);
 }
 
 TImportRecordResult R(const char* File, TImportResult Result) {
@@ -47,10 +45,6 @@ QStringList Names(TImportRaportHeaderListBoxItem* Header) {
         n << (r->CheckBox() ? r->CheckBox()->text() : r->FileNameLabel()->text()) + u'|' +
                  r->ErrorLabel()->text();
     return n;
-}
-
-void Click(QWidget* W) {
-    QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(8, W->height() / 2));
 }
 
 TEST(ImportRaportForm, GroupsShowTheirDocumentsByResultAndHideTheRest) {
@@ -113,7 +107,7 @@ TEST(ImportRaportForm, OnlyImportedDocumentsShowOneOpenGroupAndNoOverwrite) {
         EXPECT_FALSE(form->Header(irlt_Warining)->Visible());
         EXPECT_FALSE(form->Header(irlt_Error)->Visible());
         EXPECT_FALSE(form->PostButton()->isVisible());
-        Click(form->CancelButton());
+        kit::ClickLeft(form->CancelButton());
     });
     EXPECT_FALSE(TImportOldRycoRaportForm::ShowFormModal(nullptr, {R("a.RYCO2021NG", ir_OK_ToAppend)}, list));
     EXPECT_TRUE(list.isEmpty());
@@ -134,18 +128,18 @@ TEST(ImportRaportForm, TickingFollowsTheSelectAllBoxAndTheButtonOverwritesTheTic
     QCheckBox* all = rows[0]->CheckBox();
     // Each document box by a click: all three tick the select-all box.
     for (int i = 1; i <= 3; ++i) {
-        Click(rows[size_t(i)]->CheckBox());
+        kit::ClickLeft(rows[size_t(i)]->CheckBox());
         EXPECT_TRUE(form.PostButton()->isEnabled());
         EXPECT_TRUE(rows[size_t(i)]->CheckBox()->isChecked());
     }
     EXPECT_TRUE(all->isChecked());
-    Click(rows[2]->CheckBox());
+    kit::ClickLeft(rows[2]->CheckBox());
     EXPECT_FALSE(all->isChecked());
     EXPECT_TRUE(rows[1]->CheckBox()->isChecked());
     // The select-all box gives its state to all, then takes it away.
-    Click(all);
+    kit::ClickLeft(all);
     EXPECT_TRUE(rows[2]->CheckBox()->isChecked());
-    Click(all);
+    kit::ClickLeft(all);
     for (auto* r : rows)
         EXPECT_FALSE(r->CheckBox()->isChecked());
     EXPECT_FALSE(form.PostButton()->isEnabled());
@@ -157,8 +151,8 @@ TEST(ImportRaportForm, TickingFollowsTheSelectAllBoxAndTheButtonOverwritesTheTic
     EXPECT_EQ(form.RaportListBox()->Selected(), rows[2]);
     QTest::keyClick(form.RaportListBox(), Qt::Key_Space);
     EXPECT_TRUE(rows[2]->CheckBox()->isChecked());
-    Click(rows[3]->CheckBox());
-    Click(form.PostButton());
+    kit::ClickLeft(rows[3]->CheckBox());
+    kit::ClickLeft(form.PostButton());
     EXPECT_TRUE(form.Post());
     EXPECT_EQ(list, (QStringList{results[1].CommaTextData, results[2].CommaTextData}));
 }
@@ -176,8 +170,7 @@ TEST(ImportRaportForm, EscapeAsksAndOnlyZamknijCloses) {
             ++asked;
             EXPECT_EQ(box->LabelText()->text(), u"Czy napewno zamknąć okno?"_qs);
             if (QWidget* f = QApplication::focusWidget()) focused = f->property("text").toString();
-            for (QPushButton* b : box->Buttons())
-                if (b->text() == QString::fromUtf8(Button)) Click(b);
+            kit::Press(box, QString::fromUtf8(Button));
         });
     };
     WhenModal([&](QWidget* W) {
@@ -275,8 +268,8 @@ TEST_F(ImportRaportRoundTest, AConflictTickedInTheReportIsImportedInTheSecondPas
         failed = Names(form->Header(irlt_Error));
         const auto rows = Rows(form->Header(irlt_Warining));
         ASSERT_EQ(rows.size(), 2u);
-        Click(rows[1]->CheckBox());
-        Click(form->PostButton());
+        kit::ClickLeft(rows[1]->CheckBox());
+        kit::ClickLeft(form->PostButton());
     });
     module->Import(&window, &years, QString(), false, nullptr, nullptr, nullptr);
     EXPECT_TRUE(reported);

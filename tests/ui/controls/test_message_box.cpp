@@ -1,4 +1,4 @@
-#include "modal_helpers.h"
+#include "kit/window_kit.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/shell_handlers.h"
 #include "ui_test_app.h"

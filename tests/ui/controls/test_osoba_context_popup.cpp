@@ -1,5 +1,5 @@
 #include "../../app/sqlite_settings.h"
-#include "modal_helpers.h"
+#include "kit/window_kit.h"
 #include "ui_test_app.h"
 
 #include "ui/controls/flat_progress.h"

@@ -1,4 +1,4 @@
-#include "../controls/modal_helpers.h"
+#include "kit/window_kit.h"
 #include "page_view_harness.h"
 #include "ui/formview/control_color.h"
 #include "ui/formview/formul_edit.h"
@@ -214,11 +214,7 @@ void AnswerQuestion(TQuestionSeen& Seen, const QString& Press) {
         ++Seen.Count;
         if (auto* box = dynamic_cast<TMessageBoxForm*>(M)) {
             Seen.Text = box->LabelText()->text();
-            for (QPushButton* b : box->Buttons())
-                if (b->text() == Press) {
-                    QTest::mouseClick(b, Qt::LeftButton);
-                    return;
-                }
+            if (kit::Press(box, Press)) return;
         }
         M->close();
     });

@@ -1,5 +1,5 @@
-#include "../controls/modal_helpers.h"
 #include "../controls/ui_test_app.h"
+#include "kit/window_kit.h"
 #include "ui/formview/formul_tooltip_calendar_form.h"
 #include "ui/formview/formul_tooltip_list_form.h"
 

@@ -1,4 +1,4 @@
-#include "../controls/modal_helpers.h"
+#include "kit/window_kit.h"
 #include "page_view_harness.h"
 #include "ui/controls/browser_windows.h"
 #include "ui/controls/message_box.h"
@@ -487,8 +487,7 @@ TEST_F(FieldServicesTest, SumatorFromTheMenuStoresWithOneUndoStateAndDeletingAsk
         WhenModal([&question, Button](QWidget* m) {
             auto* box = dynamic_cast<TMessageBoxForm*>(m);
             question = box->LabelText()->text();
-            for (QPushButton* b : box->Buttons())
-                if (b->text() == QString::fromUtf8(Button)) QTest::mouseClick(b, Qt::LeftButton);
+            kit::Press(box, QString::fromUtf8(Button));
         });
     };
     answer("Nie");

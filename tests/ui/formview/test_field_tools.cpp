@@ -1,4 +1,4 @@
-#include "../controls/modal_helpers.h"
+#include "kit/window_kit.h"
 #include "page_view_harness.h"
 #include "ui/controls/expander_flat_button.h"
 #include "ui/formview/formul_tooltip_note_form.h"
@@ -316,8 +316,7 @@ TEST_F(FieldToolsTest, NoteChangesAskBeforeClosingAndTheSingleTextComesBack) {
             WhenModal([&, answer](QWidget* box) {
                 for (QLabel* l : box->findChildren<QLabel*>())
                     if (l->text().startsWith(QStringLiteral("Czy"))) question = l->text();
-                for (QPushButton* b : box->findChildren<QPushButton*>())
-                    if (b->text() == QString::fromLatin1(answer)) QTest::mouseClick(b, Qt::LeftButton);
+                kit::Press(box, QString::fromLatin1(answer));
             });
             QTest::mouseClick(n->AnulujButton(), Qt::LeftButton);
         });

@@ -1,7 +1,7 @@
 // The form preview over a window: a PIT-37 of the year's module (thumbnail, then the sharp page), a PDF
 // form with help texts of a fixture module, the failures that free it at once, and the did-you-know
 // pictures from a fixture resource file.
-#include "../controls/modal_helpers.h"
+#include "kit/window_kit.h"
 #include "page_view_harness.h"
 
 #include "ui/controls/message_box.h"

@@ -1,5 +1,5 @@
-#include "../controls/modal_helpers.h"
 #include "../controls/ui_test_app.h"
+#include "kit/window_kit.h"
 #include "ui/formview/form_tab_control.h"
 #include "ui/formview/forms_tree.h"
 #include "ui/formview/forms_tree_item.h"
@@ -214,11 +214,7 @@ void AnswerBox(TBoxSeen& Seen, const QString& Press) {
             Seen.Text = box->LabelText()->text();
             for (auto it = box->Buttons().rbegin(); it != box->Buttons().rend(); ++it)
                 Seen.Buttons << (*it)->text();
-            for (QPushButton* b : box->Buttons())
-                if (b->text() == Press) {
-                    QTest::mouseClick(b, Qt::LeftButton);
-                    return;
-                }
+            if (kit::Press(box, Press)) return;
         }
         M->close();
     });

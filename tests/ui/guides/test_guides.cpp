@@ -1,6 +1,6 @@
-#include "../controls/modal_helpers.h"
 #include "../formview/page_view_harness.h"
 #include "guide_steps.h"
+#include "kit/window_kit.h"
 #include "test_kit.h"
 #include "ui/formview/formul_tooltip_sumator_form.h"
 #include "ui/guides/koszty_pracy_limits.h"

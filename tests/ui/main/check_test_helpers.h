@@ -7,6 +7,7 @@
 
 #include "transfer/data_transfer_intf.h"
 
+#include "kit/window_kit.h"
 #include "settlement/formul.h"
 #include "settlement/value_text.h"
 #include "ui/controls/message_box.h"
@@ -53,12 +54,7 @@ inline void AnswerBoxes(QStringList Buttons, std::shared_ptr<QStringList> Texts,
         *Texts << (expected ? text : QStringLiteral("unexpected: ") + text);
         const QString button = expected ? Buttons.takeFirst() : QString();
         AnswerBoxes(Buttons, Texts, Generation, m);
-        if (box && !button.isEmpty())
-            for (QPushButton* b : box->Buttons())
-                if (b->text() == button) {
-                    QTest::mouseClick(b, Qt::LeftButton);
-                    return;
-                }
+        if (box && !button.isEmpty() && kit::Press(box, button)) return;
         m->close();
     });
     timer->start();

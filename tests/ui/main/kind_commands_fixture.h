@@ -16,6 +16,7 @@
 #include "ui/main/formul_property_form.h"
 
 #include "calc/framework/settlement_structure.h"
+#include "kit/window_kit.h"
 #include "transfer/converter/konwerter_zestawu.h"
 
 #include <QCheckBox>
@@ -24,14 +25,12 @@
 #include <QPainter>
 #include <QRadioButton>
 
-using dialog_test_helpers::OnNextModal;
+using kit::OnNextModal;
 using uMainForm::TMainForm;
 
 namespace kind_commands_fixture {
 
-inline void Click(QWidget* W) {
-    QTest::mouseClick(W, Qt::LeftButton, {}, W->rect().center());
-}
+using kit::Click;
 inline void Tick(QCheckBox* C) {
     QTest::mouseClick(C, Qt::LeftButton, {}, QPoint(6, C->height() / 2));
 }

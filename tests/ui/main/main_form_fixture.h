@@ -2,8 +2,8 @@
 // Main windows on a real application object whose settings, run-time folder and program folder are
 // temporary; windows left open are freed before the core.
 
-#include "../controls/modal_helpers.h"
 #include "../controls/ui_test_app.h"
+#include "kit/window_kit.h"
 
 #include "app/core.h"
 #include "app/dll_base_module.h"
@@ -141,11 +141,8 @@ struct MainFormTest : ::testing::Test {
         WhenModal([this, Button](QWidget* m) {
             if (auto* box = dynamic_cast<TMessageBoxForm*>(m)) {
                 boxTexts << box->LabelText()->text();
-                for (QPushButton* b : box->Buttons())
-                    if (b->text() == Button) {
-                        b->click();
-                        return;
-                    }
+                kit::PressOrClose(box, Button);
+                return;
             }
             m->close();
         });

@@ -2,6 +2,7 @@
 // Driving the modal windows of printing, and the PDF files written read back: shared by the print tests and
 // the wizards' tests.
 
+#include "kit/window_kit.h"
 #include "ui/controls/message_box.h"
 
 #include <QApplication>
@@ -42,14 +43,12 @@ struct TModalDriver {
     std::function<void(QWidget*)> FHandle;
 };
 
+// A message box answered with its button of that caption; any other window is closed.
 inline void ClickButton(QWidget* Box, const QString& Caption) {
-    if (auto* m = dynamic_cast<TMessageBoxForm*>(Box))
-        for (QPushButton* b : m->Buttons())
-            if (b->text() == Caption) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
-    Box->close();
+    if (dynamic_cast<TMessageBoxForm*>(Box))
+        kit::PressOrClose(Box, Caption);
+    else
+        Box->close();
 }
 
 inline QString BoxText(QWidget* W) {

@@ -1,5 +1,5 @@
-#include "../controls/modal_helpers.h"
 #include "../controls/ui_test_app.h"
+#include "kit/window_kit.h"
 
 #include "ui/controls/base_windows.h"
 #include "ui/controls/callouts.h"
@@ -107,9 +107,6 @@ struct CreateFrame : ::testing::Test {
         TFormulCollection* c = Settlement()->FormulCollections().GetCollectionBySymbol(Symbol);
         return c ? c->Count() : -1;
     }
-    void Click(QWidget* W) {
-        QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(W->width() / 2, W->height() / 2));
-    }
     void ClickBackground(TStartLayoutButton* B) { QTest::mouseClick(B->Background(), Qt::LeftButton); }
     // The next message box is read into Text and closed.
     static void CloseNextBox(QString& Text) {
@@ -153,7 +150,7 @@ TEST_F(CreateFrame, YearTabOffersTheKindsAndTheirLinksSelectTheTabs) {
     // The kinds list of the year tab: Up from none goes to the last entry, Down from the last to the first.
     ClickBackground(frame->YearTab());
     TCreateRozliczenieButton* b = frame->CreateRozliczenieButton();
-    Click(b);
+    kit::Click(b);
     ASSERT_SOON(b->Popup()->isVisible());
     QTest::keyClick(b->Popup(), Qt::Key_Up);
     EXPECT_EQ(b->HighlightedIndex(), 3);
@@ -171,7 +168,7 @@ TEST_F(CreateFrame, NothingTickedCreatesNothing) {
     ASSERT_EQ(frame->RodzajRozliczenia(), 1);
     QString text;
     CloseNextBox(text);
-    Click(frame->CreateRozliczenieButton());
+    kit::Click(frame->CreateRozliczenieButton());
     ASSERT_SOON(!text.isEmpty());
     EXPECT_TRUE(text.contains("Rozliczenie musi zawierać dokumenty. Wybierz odpowiedni formularz."))
         << text.toStdString();
@@ -193,7 +190,7 @@ TEST_F(CreateFrame, KindOneCreatesThePIT37Ticked) {
     EXPECT_GE(frame->GetFormulCount(), 1);
     QTest::qWait(50);
     window->grab().save(OutDir() + "/create_frame_kind1.png");
-    Click(frame->CreateRozliczenieButton());
+    kit::Click(frame->CreateRozliczenieButton());
     EXPECT_EQ(frame->CreateRozliczenieButton()->Text(), "Tworzenie rozliczenia...");
     EXPECT_EQ(window->Locks, 1);
     ASSERT_SOON(created == 1);
@@ -300,7 +297,7 @@ TEST_F(CreateFrame, AnAnnexCountFollowsTheButtonsAndTheField) {
     window->grab().save(OutDir() + "/create_frame_annex.png");
 
     // Wyczyść empties every count.
-    Click(frame->ClearButton());
+    kit::Click(frame->ClearButton());
     EXPECT_EQ(frame->GetFormulCount(), 0);
     EXPECT_FALSE(Row(tree, "P37_", kogo_podatnika)->CheckBox()->isChecked());
 }
@@ -311,7 +308,7 @@ TEST_F(CreateFrame, AnEmptySettlementIsReplacedWithoutTheSentQuestion) {
     MakeFrame();
     ClickBackground(frame->KindTab(1));
     Row(frame->NewFormulTreePodatnik(), "P37_", kogo_podatnika)->CheckBox()->click();
-    Click(frame->CreateRozliczenieButton());
+    kit::Click(frame->CreateRozliczenieButton());
     ASSERT_SOON(created == 1);
     ASSERT_NE(Settlement(), nullptr);
     EXPECT_EQ(int(Settlement()->RodzajRozliczenia()), 1);
@@ -324,7 +321,7 @@ TEST_F(CreateFrame, EditModeChangesTheKindOfTheOpenSettlement) {
     MakeFrame();
     ClickBackground(frame->KindTab(1));
     Row(frame->NewFormulTreePodatnik(), "P37_", kogo_podatnika)->CheckBox()->click();
-    Click(frame->CreateRozliczenieButton());
+    kit::Click(frame->CreateRozliczenieButton());
     ASSERT_SOON(created == 1);
     delete frame;
     frame = nullptr;
@@ -337,7 +334,7 @@ TEST_F(CreateFrame, EditModeChangesTheKindOfTheOpenSettlement) {
 
     // Cancelled in the sent-settlement question: nothing changes and no event.
     window->GuardAnswer = 2;
-    Click(frame->CreateRozliczenieButton());
+    kit::Click(frame->CreateRozliczenieButton());
     ASSERT_SOON(!frame->CreatingRozliczenie());
     QTest::qWait(10);
     EXPECT_EQ(created, 0);
@@ -348,7 +345,7 @@ TEST_F(CreateFrame, EditModeChangesTheKindOfTheOpenSettlement) {
     ClickBackground(frame->KindTab(4));
     ASSERT_EQ(frame->RodzajRozliczenia(), 4) << window->Messages.join("|").toStdString();
     Row(frame->NewFormulTreeMalzonek(), "P37_", kogo_malzonka)->CheckBox()->click();
-    Click(frame->CreateRozliczenieButton());
+    kit::Click(frame->CreateRozliczenieButton());
     ASSERT_SOON(created == 1);
     EXPECT_EQ(int(Settlement()->RodzajRozliczenia()), 4);
     EXPECT_GE(Instances(cFormulSymbols()[size_t(TRyco_2022::PIT37)].Symbol), 2);
@@ -520,7 +517,7 @@ TEST_F(CreateFrame, AFailureInTheCreationStepIsShownAndTheFrameRestored) {
     window->ThrowOnShow = "Widok rozliczenia niedostępny.";
     QString text;
     CloseNextBox(text);
-    Click(frame->CreateRozliczenieButton());
+    kit::Click(frame->CreateRozliczenieButton());
     ASSERT_SOON(text.contains("Widok rozliczenia niedostępny."));
     QTest::qWait(10);
     EXPECT_FALSE(frame->CreatingRozliczenie());

@@ -6,6 +6,7 @@
 #include "ui/main/db_dialogs.h"
 
 #include "base/comma_text.h"
+#include "kit/window_kit.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"
 
 #include <QCheckBox>
@@ -80,9 +81,7 @@ public:
     void SetYear(int Value) override { Year = Value; }
 };
 
-void Click(QWidget* W) {
-    QTest::mouseClick(W, Qt::LeftButton, {}, W->rect().center());
-}
+using kit::Click;
 
 // A person text of the database with a few keys.
 QString PersonText(const QString& Nip, const QString& Pesel, const QString& Imie, const QString& Ulica) {
@@ -91,7 +90,7 @@ QString PersonText(const QString& Nip, const QString& Pesel, const QString& Imie
                           QStringLiteral("ULICA=") + Ulica});
 }
 
-using dialog_test_helpers::OnNextModal;
+using kit::OnNextModal;
 
 struct DBDialogsTest : MainFormTest {
     void SetUp() override {

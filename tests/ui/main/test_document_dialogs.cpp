@@ -11,6 +11,7 @@
 #include "ui/controls/message_box.h"
 
 #include "app/rozliczenie_core.h"
+#include "kit/window_kit.h"
 #include "transfer/data_transfer_intf.h"
 
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 namespace test_document_dialogs {
 
 using namespace dialog_test_helpers;
+using kit::OnNextModal;
 using page_view_harness::TPageViewFixture;
 
 namespace test_document_dialogs {
@@ -39,9 +41,7 @@ struct Dialog0006646Test : TPageViewFixture {
     TPITFormul* pit37 = nullptr;
 };
 
-void Click(QWidget* W) {
-    QTest::mouseClick(W, Qt::LeftButton, {}, Centre(W));
-}
+using kit::Click;
 
 TEST_F(Dialog0006646Test, TheHeadingNamesTheFormOrSpeaksOfAllForms) {
     TDialog0006646 one(window.get(), pit37);
@@ -189,7 +189,7 @@ struct TworzKorekteTest : TPageViewFixture {
             if (auto* box = dynamic_cast<TMessageBoxForm*>(W)) {
                 ++boxes;
                 boxText = box->LabelText()->text();
-                QTest::mouseClick(box->Buttons()[0], Qt::LeftButton, {}, Centre(box->Buttons()[0]));
+                Click(box->Buttons()[0]);
             }
         });
     }
@@ -261,7 +261,7 @@ TEST_F(TworzKorekteTest, SomeFormsChosenWarnOnceAndBecomeCorrectionsKeepingTheRe
         ClickCheck(rows.back());
         EXPECT_TRUE(d->PostButton()->isEnabled());
         AnswerBoxes();
-        QTest::mouseClick(d->PostButton(), Qt::LeftButton, {}, Centre(d->PostButton()));
+        Click(d->PostButton());
     });
     EXPECT_FALSE(pit37->GetIsKorekta());
     EXPECT_TRUE(TTworzKorekteForm::ShowFormModal(window.get(), false));
@@ -309,7 +309,7 @@ TEST_F(TworzKorekteTest, SecondModeListsChangedFiledFormsAndClearsWithoutTheCorr
         AnswerBoxes();
         ASSERT_SOON(d->PostButton()->isVisible());
         d->grab().save(OutDir() + QStringLiteral("/tworz_korekte_modified.png"));
-        QTest::mouseClick(d->PostButton(), Qt::LeftButton, {}, Centre(d->PostButton()));
+        Click(d->PostButton());
     });
     EXPECT_TRUE(TTworzKorekteForm::ShowFormModal(window.get(), true));
     EXPECT_EQ(listed, (std::vector<TPITFormul*>{pit37}));
@@ -344,8 +344,7 @@ struct FormulPropertyTest : TPageViewFixture {
                 auto* box = dynamic_cast<TMessageBoxForm*>(B);
                 if (!box) return;
                 question = box->LabelText()->text();
-                for (QPushButton* b : box->Buttons())
-                    if (b->text() == Answer) QTest::mouseClick(b, Qt::LeftButton, {}, Centre(b));
+                kit::Press(box, Answer);
             });
             Act(d);
         });

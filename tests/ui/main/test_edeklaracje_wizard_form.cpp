@@ -5,6 +5,7 @@
 #include "dialog_test_helpers.h"
 #include "page_drawn_helpers.h"
 
+#include "kit/window_kit.h"
 #include "ui/controls/flat_progress.h"
 #include "ui/controls/list_box_internal.h"
 #include "ui/controls/message_box.h"
@@ -80,11 +81,7 @@ struct TWizardDriver {
             // The check's question "Czy przerwać?" goes on with "Nie", the saving question saves, a notice
             // closes.
             for (const char* text : {"Nie", "Zapisz", "Zamknij"})
-                for (QPushButton* b : box->Buttons())
-                    if (b->text() == QLatin1String(text)) {
-                        QTest::mouseClick(b, Qt::LeftButton);
-                        return;
-                    }
+                if (kit::Press(box, QLatin1String(text))) return;
             box->close();
             return;
         }

@@ -6,6 +6,7 @@
 
 #include "app/field_history.h"
 #include "app/plugins_module.h"
+#include "kit/window_kit.h"
 #include "ui/controls/history_field_frame.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/autocomplete_panel.h"
@@ -25,9 +26,7 @@ using namespace file_commands_fixture;
 namespace {
 
 void Picture(QWidget* W, const QString& Name) {
-    const QString dir = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/fieldservices");
-    QDir().mkpath(dir);
-    W->grab().save(dir + u'/' + Name + QStringLiteral(".png"));
+    kit::Picture(W, QStringLiteral("fieldservices"), Name);
 }
 
 // A window with a new PIT-37 on screen, its pages drawn.

@@ -7,6 +7,7 @@
 #include "app/db_module_road.h"
 #include "app/history_open_files_module.h"
 #include "app/utils/utils.h"
+#include "kit/window_kit.h"
 #include "settlement/rozliczenie_2022.h"
 #include "settlement/settlement_xml.h"
 #include "settlement/value_text.h"
@@ -53,12 +54,7 @@ struct FileCommandsTest : MainFormTest {
             }
             boxTexts << box->LabelText()->text();
             AnswerBoxes(Answers);
-            for (QPushButton* b : box->Buttons())
-                if (b->text() == first) {
-                    b->click();
-                    return;
-                }
-            m->close();
+            kit::PressOrClose(box, first);
         });
     }
     QString Path(const QString& Name) const { return dir.filePath(Name); }

@@ -12,6 +12,7 @@
 #include "calc/framework/resources.h"
 #include "import/map_file.h"
 #include "import/ng_reader.h"
+#include "kit/window_kit.h"
 #include "platform/process_transport.h"
 #include "platform/settings_store.h"
 #include "settlement/kwoty_autoryzacyjne.h"
@@ -45,9 +46,7 @@ using namespace file_commands_fixture;
 namespace {
 
 void Picture(QWidget* W, const QString& Name) {
-    const QString dir = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/import");
-    QDir().mkpath(dir);
-    W->grab().save(dir + u'/' + Name + QStringLiteral(".png"));
+    kit::Picture(W, QStringLiteral("import"), Name);
 }
 
 // Runs Action on the next import dialog once it is shown.
@@ -975,8 +974,7 @@ TEST_F(ImportFormTest, TheAuthorisationAmountComesFromAFileOfTheYearBefore) {
         QWidget* m = QApplication::activeModalWidget();
         if (auto* box = dynamic_cast<TMessageBoxForm*>(m); box && box->isVisible()) {
             boxTexts << box->LabelText()->text();
-            for (QPushButton* b : box->Buttons())
-                if (b->text() == QStringLiteral("Zamknij")) b->click();
+            kit::Press(box, QStringLiteral("Zamknij"));
         } else if (auto* k = dynamic_cast<TKwotyAytoryzacyjneForm*>(m); k && k->isVisible()) {
             for (int i = 0; i < k->ListBox()->GlobalCount(); ++i)
                 rows += k->ListBox()->ItemByGlobalIndex(i)->Text() + u'|';

@@ -3,6 +3,7 @@
 // question, swapping, splitting into two windows and joining from the clipboard, and the sent-form guard's
 // copy window.
 #include "kind_commands_fixture.h"
+#include "kit/window_kit.h"
 
 #include <QPainter>
 
@@ -174,9 +175,7 @@ TEST_F(KindCommands, TheMarriageQuestionsRefuseAskOrPickTheKind) {
                 auto* box = dynamic_cast<TMessageBoxForm*>(M);
                 message = box ? box->LabelText()->text() : QStringLiteral("?");
                 if (c.Kind) OnNextModal(editWindow);
-                if (box && c.Answer)
-                    for (QPushButton* b : box->Buttons())
-                        if (b->text() == QString::fromUtf8(c.Answer)) b->click();
+                if (box && c.Answer) kit::Press(box, QString::fromUtf8(c.Answer));
                 if (M->isVisible()) M->close();
             });
         } else {

@@ -4,10 +4,9 @@
 
 #include "dialog_test_helpers.h"
 
-#include "kit/local_server.h"
+#include "kit/rate_server.h"
 
 #include "calc/framework/clock.h"
-#include "services/https_client.h"
 #include "services/kursy_walut.h"
 #include "services/services_settings.h"
 #include "ui/controls/flat_buttons.h"
@@ -47,36 +46,17 @@ QString CountryTable() {
 struct KursyWalutTest : MainFormTest {
     void SetUp() override {
         MainFormTest::SetUp();
-        ClearProxyEnvironment();
-        SetSystemProxyReader([] { return THTTPAddress(); });
-        cert = MakeTestCert("IP:127.0.0.1");
-        TrustTestCert(cert.certPem);
-        server = std::make_unique<TLocalServer>(
-            [](const TTestRequest& r) {
-                const QByteArray t = r.target;
-                if (t == "/api/exchangerates/tables/a?format=json")
-                    return TTestResponse{
-                        200, "OK",
-                        "[{\"table\":\"A\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
-                        "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"mid\":4.3811},"
-                        "{\"currency\":\"euro\",\"code\":\"EUR\",\"mid\":4.6808}]}]"};
-                if (t == "/api/exchangerates/tables/b?format=json")
-                    return TTestResponse{200, "OK",
-                                         "[{\"table\":\"B\",\"effectiveDate\":\"2022-12-28\",\"rates\":[]}]"};
-                if (t == "/api/exchangerates/tables/c?format=json")
-                    return TTestResponse{
-                        200, "OK",
-                        "[{\"table\":\"C\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
-                        "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"bid\":4.3,\"ask\":4.4}]}]"};
-                if (t.startsWith("/api/exchangerates/rates/a/USD/"))
-                    return TTestResponse{200, "OK",
-                                         "{\"table\":\"A\",\"code\":\"USD\",\"rates\":["
-                                         "{\"effectiveDate\":\"2022-12-23\",\"mid\":4.41},"
-                                         "{\"effectiveDate\":\"2023-01-02\",\"mid\":4.38},"
-                                         "{\"effectiveDate\":\"2023-01-03\",\"mid\":4.4}]}"};
-                return TTestResponse{404, "Not Found", "404 NotFound - Not Found - Brak danych"};
-            },
-            cert.certPem, cert.keyPem);
+        server = StartRateServer(
+            {"[{\"table\":\"A\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
+             "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"mid\":4.3811},"
+             "{\"currency\":\"euro\",\"code\":\"EUR\",\"mid\":4.6808}]}]",
+             "[{\"table\":\"B\",\"effectiveDate\":\"2022-12-28\",\"rates\":[]}]",
+             "[{\"table\":\"C\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
+             "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"bid\":4.3,\"ask\":4.4}]}]",
+             "{\"table\":\"A\",\"code\":\"USD\",\"rates\":["
+             "{\"effectiveDate\":\"2022-12-23\",\"mid\":4.41},"
+             "{\"effectiveDate\":\"2023-01-02\",\"mid\":4.38},"
+             "{\"effectiveDate\":\"2023-01-03\",\"mid\":4.4}]}"});
         settings.FOwn.ExchangeRateServiceUrl = server->BaseUrl() + "/";
         settings.FInternetSettings = QString();
         CoreFactories().Modules[TCoreModuleKind::cmKursyWalut] = [this](TCore&) -> std::shared_ptr<void> {
@@ -93,7 +73,6 @@ struct KursyWalutTest : MainFormTest {
         SetRycoToday(QDate());
         MainFormTest::TearDown();
     }
-    TTestCert cert;
     std::unique_ptr<TLocalServer> server;
     TPlainServicesSettings settings;
     bool withTable = true;
@@ -109,7 +88,7 @@ TKursyWalutForm* WaitReady(QWidget* M) {
 
 // "Waluta - kraj" answered by a search and the row of a currency code (none: the window is closed).
 void ChooseOnNextCountryWindow(const QString& Search, const QString& Code, QStringList* Shown = nullptr) {
-    dialog_test_helpers::OnNextModal([Search, Code, Shown](QWidget* m) {
+    kit::OnNextModal([Search, Code, Shown](QWidget* m) {
         auto* k = dynamic_cast<TKrajWalutaForm*>(m);
         if (!k) {
             m->close();
@@ -145,7 +124,7 @@ TEST_F(KursyWalutTest, TheMenuShowsRatesOfChosenCurrenciesAndCopiesOne) {
     uComponents::TMenuItem* item = w->MenuItem(QStringLiteral("miKursyWalut"));
     ASSERT_TRUE(item && item->isEnabled());
     bool ran = false;
-    dialog_test_helpers::OnNextModal([&](QWidget* m) {
+    kit::OnNextModal([&](QWidget* m) {
         TKursyWalutForm* k = WaitReady(m);
         if (!k) return;
         ran = true;
@@ -220,12 +199,12 @@ TEST_F(KursyWalutTest, ChoiceWithoutTheTableAndSelectionMode) {
     TMainForm* w = NewWindow();
     QStringList shown;
     bool chosenAfterAdd = false;
-    dialog_test_helpers::OnNextModal([&](QWidget* m) {
+    kit::OnNextModal([&](QWidget* m) {
         TKursyWalutForm* k = WaitReady(m);
         if (!k) return;
         ASSERT_TRUE(k->ChooseButton());
         EXPECT_FALSE(k->ChooseButton()->isEnabled());
-        dialog_test_helpers::OnNextModal([&](QWidget* c) {
+        kit::OnNextModal([&](QWidget* c) {
             auto* country = dynamic_cast<TKrajWalutaForm*>(c);
             ASSERT_TRUE(country);
             for (int r = 0; r < country->Grid()->RowCount(); ++r)
@@ -256,7 +235,7 @@ TEST_F(KursyWalutTest, AFailedFetchIsShownInTheWindowWhichStays) {
     TMainForm* w = NewWindow();
     bool boxShown = false, stayed = false, shownInWindow = false, closedByEscape = false;
     QString error;
-    dialog_test_helpers::OnNextModal([&](QWidget* m) {
+    kit::OnNextModal([&](QWidget* m) {
         if (dynamic_cast<TMessageBoxForm*>(m)) {
             boxShown = true;
             m->close();

@@ -10,6 +10,7 @@
 #include "app/database_module.h"
 #include "app/field_history.h"
 #include "app/font_style.h"
+#include "kit/window_kit.h"
 #include "services/app/app_services_settings.h"
 #include "services/https_client.h"
 #include "services/services_settings.h"
@@ -31,15 +32,8 @@ using uMainForm::TMainForm;
 
 namespace test_settings_dialogs {
 
-void Click(QWidget* W) {
-    ASSERT_TRUE(W);
-    QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(8, W->height() / 2));
-}
-
 void Picture(QWidget* W, const QString& Name) {
-    const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/dialogs");
-    QDir().mkpath(out);
-    W->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+    kit::Picture(W, QStringLiteral("dialogs"), Name);
 }
 
 // Shown and active, so that its controls take the focus.
@@ -52,13 +46,6 @@ void ShowForm(QWidget& F) {
 void SelectTab(TSettingsForm* F, QWidget* Tab) {
     F->TabControl2->setCurrentWidget(Tab);
     QTest::qWait(10);
-}
-
-void TypeInto(QLineEdit* E, const QString& Text) {
-    E->setFocus();
-    E->selectAll();
-    QTest::keyClick(E, Qt::Key_Backspace);
-    QTest::keyClicks(E, Text);
 }
 
 // The dictionary of that name chosen in the frame's combo box, by keys.
@@ -118,7 +105,7 @@ TEST_F(SettingsDialogTest, TheMenuOpensTheDialogOnGeneralAndEnterSavesWhatAFresh
         Picture(f, QStringLiteral("settings-general"));
         SelectTab(f, f->tiInternet);
         EXPECT_TRUE(f->cbAutoDownloadNewVersionRYCONG->isChecked());
-        Click(f->cbCheckNewVersionOnStartupRYCONG);
+        kit::ClickLeft(f->cbCheckNewVersionOnStartupRYCONG);
         EXPECT_FALSE(f->cbCheckNewVersionOnStartupRYCONG->isChecked());
         for (QCheckBox* c : {static_cast<QCheckBox*>(f->cbAutoDownloadNewVersionRYCONG),
                              static_cast<QCheckBox*>(f->cbDownloadNewVersionViaBrowser)}) {
@@ -126,7 +113,7 @@ TEST_F(SettingsDialogTest, TheMenuOpensTheDialogOnGeneralAndEnterSavesWhatAFresh
             EXPECT_FALSE(c->isChecked());
         }
         SelectTab(f, f->tiEdycjaPol);
-        Click(f->rbFontColorBlack);
+        kit::ClickLeft(f->rbFontColorBlack);
         EXPECT_TRUE(f->rbFontColorBlack->isChecked());
         f->FontComboBox()->setFocus();
         f->FontComboBox()->setCurrentIndex(f->FontComboBox()->findText(family));
@@ -159,10 +146,10 @@ TEST_F(SettingsDialogTest, EscapeAndCancelChangeNothing) {
         WhenModal([&](QWidget* M) {
             auto* f = dynamic_cast<TSettingsForm*>(M);
             ASSERT_TRUE(f);
-            Click(f->cbRememberWindowPos);
+            kit::ClickLeft(f->cbRememberWindowPos);
             EXPECT_FALSE(f->cbRememberWindowPos->isChecked());
             SelectTab(f, f->tiEdycjaPol);
-            Click(f->rbFontColorBlack);
+            kit::ClickLeft(f->rbFontColorBlack);
             if (escape)
                 KeyToFocus(f, Qt::Key_Escape);
             else
@@ -206,7 +193,7 @@ TEST_F(SettingsDialogTest, DownloadAndPrintModeOptionsFollowTheirRules) {
             EXPECT_FALSE(f.DontShowPrintMode->isEnabled()) << c.Name;
             EXPECT_FALSE(f.DontShowPrintMode->isChecked()) << c.Name;
             SelectTab(&f, f.tiInternet);
-            if (c.ClickBrowser) Click(f.cbDownloadNewVersionViaBrowser);
+            if (c.ClickBrowser) kit::ClickLeft(f.cbDownloadNewVersionViaBrowser);
             EXPECT_EQ(f.cbAutoDownloadNewVersionRYCONG->isEnabled(), c.AutoEnabled) << c.Name;
             EXPECT_EQ(f.cbDownloadNewVersionViaBrowser->isEnabled(), c.BrowserEnabled) << c.Name;
             QTest::mouseClick(f.SaveButton(), Qt::LeftButton);
@@ -271,7 +258,7 @@ TEST_F(SettingsDialogTest, DictionariesAreEditedByKeysKeptBySaveAndGivenBackByCa
         KeyToFocus(&f, Qt::Key_Return);
         editing = h->SlownikListBox()->EditingItem();
         ASSERT_TRUE(editing);
-        TypeInto(editing->Edit()->Edit(), QStringLiteral("NOWAK"));
+        kit::TypeOver(editing->Edit()->Edit(), QStringLiteral("NOWAK"));
         KeyToFocus(&f, Qt::Key_Return);
         EXPECT_EQ(Values(QStringLiteral("Nazwiska")), QStringList({"Nowak"}))
             << "one entry for other letter case";
@@ -356,12 +343,12 @@ TEST_F(SettingsDialogTest, SuggestionOptionsAndFocusData) {
     EXPECT_EQ(h->SlownikiComboBox()->currentText(), QStringLiteral("Nazwiska"));
     ASSERT_TRUE(h->SlownikListBox()->EditingItem());
     // Escape drops the change without a question.
-    TypeInto(h->SlownikListBox()->EditingItem()->Edit()->Edit(), QStringLiteral("Zmiana"));
+    kit::TypeOver(h->SlownikListBox()->EditingItem()->Edit()->Edit(), QStringLiteral("Zmiana"));
     KeyToFocus(&f, Qt::Key_Escape);
     EXPECT_FALSE(h->SlownikListBox()->EditingItem());
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(Values(QStringLiteral("Nazwiska")), QStringList({"Nowak"}));
-    Click(h->AutoComplete);
+    kit::ClickLeft(h->AutoComplete);
     EXPECT_TRUE(h->AutoCompleteMoreThan->isEnabled());
     QTest::mouseClick(f.SaveButton(), Qt::LeftButton);
     EXPECT_TRUE(Core->SettingsModule()->GetAutoComplete());
@@ -382,7 +369,7 @@ TEST_F(SettingsDialogTest, ClearingAValueAsksAndConfirmingRemovesIt) {
     h->SlownikListBox()->SetSelected(h->SlownikListBox()->GlobalItems().front());
     QTest::mouseClick(h->EditButton(), Qt::LeftButton);
     ASSERT_TRUE(h->SlownikListBox()->EditingItem());
-    TypeInto(h->SlownikListBox()->EditingItem()->Edit()->Edit(), QString());
+    kit::TypeOver(h->SlownikListBox()->EditingItem()->Edit()->Edit(), QString());
     AnswerNextBox(QStringLiteral("Usuń"));
     QTest::mouseClick(h->CancelEditButton(), Qt::LeftButton);
     EXPECT_EQ(boxTexts, QStringList({"Czy usunać wartość?"}));
@@ -417,15 +404,15 @@ TEST_F(SettingsDialogTest, InternetSettingsStoreTheProxyTextAndNeverThePlainPass
             EXPECT_TRUE(f.rbSystemProxy->isChecked()) << c.Name;
             EXPECT_TRUE(f.eAddressHTTP->text().isEmpty());
             EXPECT_FALSE(f.eAddressHTTP->isEnabled());
-            Click(f.rbSetAppProxy);
+            kit::ClickLeft(f.rbSetAppProxy);
             EXPECT_TRUE(f.eAddressHTTP->isEnabled());
-            TypeInto(f.eAddressHTTP, QStringLiteral("proxy.lan"));
-            TypeInto(f.ePortHTTP, QStringLiteral("3128"));
-            if (f.cbCopyHTTPToHTTPS->isChecked() != c.Same) Click(f.cbCopyHTTPToHTTPS);
+            kit::TypeOver(f.eAddressHTTP, QStringLiteral("proxy.lan"));
+            kit::TypeOver(f.ePortHTTP, QStringLiteral("3128"));
+            if (f.cbCopyHTTPToHTTPS->isChecked() != c.Same) kit::ClickLeft(f.cbCopyHTTPToHTTPS);
             EXPECT_EQ(f.eAddressHTTPS->isEnabled(), !c.Same);
-            if (!c.Same) TypeInto(f.eAddressHTTPS, c.HttpsHost);
-            TypeInto(f.eUserName, QStringLiteral("jan"));
-            TypeInto(f.ePassword, QStringLiteral("tajne"));
+            if (!c.Same) kit::TypeOver(f.eAddressHTTPS, c.HttpsHost);
+            kit::TypeOver(f.eUserName, QStringLiteral("jan"));
+            kit::TypeOver(f.ePassword, QStringLiteral("tajne"));
             Picture(&f, QStringLiteral("internet-settings"));
             QTest::keyClick(f.ePassword, Qt::Key_Return);
             EXPECT_FALSE(f.isVisible());
@@ -444,7 +431,7 @@ TEST_F(SettingsDialogTest, InternetSettingsStoreTheProxyTextAndNeverThePlainPass
         ShowForm(f);
         EXPECT_TRUE(f.rbSetAppProxy->isChecked());
         EXPECT_EQ(f.ePassword->text(), QStringLiteral("tajne"));
-        Click(f.rbNoProxy);
+        kit::ClickLeft(f.rbNoProxy);
         EXPECT_FALSE(f.eAddressHTTP->isEnabled());
         QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
     }
@@ -459,7 +446,7 @@ TEST_F(SettingsDialogTest, InternetSettingsStoreTheProxyTextAndNeverThePlainPass
         EXPECT_TRUE(f.rbNoProxy->isChecked());
         EXPECT_TRUE(f.eAddressHTTP->text().isEmpty());
         EXPECT_TRUE(f.cbCopyHTTPToHTTPS->isChecked());
-        Click(f.rbSetAppProxy);
+        kit::ClickLeft(f.rbSetAppProxy);
         QTest::mouseClick(f.rButtonSpeedButton1, Qt::LeftButton); // Anuluj
     }
     EXPECT_EQ(Unpacked(TSettingsModule().GetInternetSettings()), text);
@@ -483,11 +470,11 @@ TEST_F(SettingsDialogTest, TheProxyButtonOpensTheInternetSettingsWhichTheHttpsCl
         ASSERT_TRUE(i);
         seen = true;
         EXPECT_EQ(i->windowTitle(), QStringLiteral("Ustawienia internetowe"));
-        Click(i->rbSetAppProxy);
-        TypeInto(i->eAddressHTTP, QStringLiteral("127.0.0.1"));
-        TypeInto(i->ePortHTTP, QString::number(proxy.Port()));
-        TypeInto(i->eUserName, QStringLiteral("jan"));
-        TypeInto(i->ePassword, QStringLiteral("tajne"));
+        kit::ClickLeft(i->rbSetAppProxy);
+        kit::TypeOver(i->eAddressHTTP, QStringLiteral("127.0.0.1"));
+        kit::TypeOver(i->ePortHTTP, QString::number(proxy.Port()));
+        kit::TypeOver(i->eUserName, QStringLiteral("jan"));
+        kit::TypeOver(i->ePassword, QStringLiteral("tajne"));
         QTest::keyClick(i->ePassword, Qt::Key_Return);
     });
     QTest::mouseClick(f.ProxyButton(), Qt::LeftButton);
@@ -530,9 +517,9 @@ TEST_F(SettingsDialogTest, TheDatabaseFolderDialogChecksTheChoiceAndGivesTheTrim
         ShowForm(f);
         Picture(&f, QStringLiteral("database-folder"));
         if (c.Other) {
-            Click(f.RadioButton4);
+            kit::ClickLeft(f.RadioButton4);
             EXPECT_TRUE(f.Edit()->isEnabled());
-            TypeInto(f.Edit()->FlatSearchEdit()->Edit(), c.Typed);
+            kit::TypeOver(f.Edit()->FlatSearchEdit()->Edit(), c.Typed);
         } else {
             EXPECT_FALSE(f.Edit()->isEnabled());
         }
@@ -567,8 +554,8 @@ TEST_F(SettingsDialogTest, AnUnreachableDatabaseFolderAsksAndTheChosenFolderGets
         asked = true;
         EXPECT_TRUE(f->Rectangle2->isVisible());
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Wybór foldera dla domyślnej bazy danych (SQLite)"));
-        Click(f->RadioButton4);
-        TypeInto(f->Edit()->FlatSearchEdit()->Edit(), folder);
+        kit::ClickLeft(f->RadioButton4);
+        kit::TypeOver(f->Edit()->FlatSearchEdit()->Edit(), folder);
         QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
     });
     module.SetConnected(true);

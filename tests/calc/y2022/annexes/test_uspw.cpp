@@ -52,14 +52,14 @@ TEST_F(UsPw, MicroAccountFromTheNipOrPesel) {
     Wpisz(FSlip->USPW_Identyfikator, QStringLiteral("12345"));
     EXPECT_TRUE(konto->GetEmpty());
     EXPECT_TRUE(konto->GetIsResultField());
-    Przelicz(true);
+    Przelicz(FZestaw, true);
     const QString brak =
         QStringLiteral("Wybrano automatyczne uzupełnienie numeru mikrorachunku podatkowego na "
                        "podstawie NIP lub PESEL, a w poz. %1 nie podano prawidłowego NIP lub PESEL.")
             .arg(FSlip->USPW_Identyfikator->NumerPola());
     EXPECT_TRUE(Teksty(konto->ppNrRachunkuCzyGenerow->TakMikrorachPodatk).contains(brak));
     EXPECT_TRUE(Teksty(konto).contains("Nie podano numeru rachunku bankowego organu podatkowego."));
-    Przelicz(false);
+    PrzeliczBezSprawdzaniaWszystkiego(FZestaw);
     EXPECT_FALSE(Teksty(konto->ppNrRachunkuCzyGenerow->TakMikrorachPodatk).contains(brak));
 }
 
@@ -82,18 +82,18 @@ TEST_F(UsPw, OwnAccountWhenTheProgramDoesNotFillIt) {
     const QString rachunek = QStringLiteral("61 1090 1014-0000 0712 1981 2874");
     Wpisz(konto, rachunek);
     EXPECT_EQ(konto->GetValue(), "61109010140000071219812874");
-    Przelicz();
+    PrzeliczBezSprawdzaniaWszystkiego(FZestaw);
     EXPECT_EQ(konto->GetValue(), "61109010140000071219812874");
     EXPECT_TRUE(Teksty(konto).isEmpty());
     Wpisz(konto, QStringLiteral("61109010140000071219812875"));
-    Przelicz();
+    PrzeliczBezSprawdzaniaWszystkiego(FZestaw);
     EXPECT_EQ(Teksty(konto), QStringList{"Błędny numer rachunku."});
 }
 
 TEST_F(UsPw, AmountInWordsForACashPaymentAndThePayersAccountForATransfer) {
     TUSPW_NrRachunkuLubKwotaSlownie* pole = FSlip->USPW_NrRachunkuLubKwotaSlownie;
     Wpisz(FSlip->USPW_Kwota, Currency::FromRaw(12340500));
-    Przelicz(true);
+    Przelicz(FZestaw, true);
     EXPECT_TRUE(Teksty(FSlip->USPW_FormaPlatnosci->WplataKwotyDoOrganuPodatk)
                     .contains("Nie skreślono żadnej z form płatności."));
     // The transfer crossed out: cash, so the amount in words.
@@ -105,10 +105,10 @@ TEST_F(UsPw, AmountInWordsForACashPaymentAndThePayersAccountForATransfer) {
     Wpisz(FSlip->USPW_FormaPlatnosci->WplataKwotyDoOrganuPodatk, true);
     EXPECT_TRUE(pole->GetEmpty());
     EXPECT_FALSE(pole->GetIsResultField());
-    Przelicz(true);
+    Przelicz(FZestaw, true);
     EXPECT_EQ(Teksty(pole), QStringList{"Nie podano numeru rachunku bankowego zobowiązanego."});
     Wpisz(pole, QStringLiteral("61109010140000071219812874"));
-    Przelicz();
+    PrzeliczBezSprawdzaniaWszystkiego(FZestaw);
     EXPECT_EQ(pole->GetValue(), "61109010140000071219812874");
 }
 
@@ -133,7 +133,7 @@ TEST_F(UsPw, LongOfficeAndPayerTextsGoOnOverTwoLines) {
     Wpisz(FSlip->USPW_Nazwa1, adres);
     EXPECT_EQ(FSlip->USPW_Nazwa1->GetValue() + " " + FSlip->USPW_Nazwa2->GetValue(), adres);
     FSlip->USPW_Nazwa1->SetEmpty(true);
-    Przelicz();
+    PrzeliczBezSprawdzaniaWszystkiego(FZestaw);
     EXPECT_TRUE(FSlip->USPW_Nazwa2->GetEmpty());
 
     // While a settlement loads, a stored first line is kept as it was.
@@ -150,7 +150,7 @@ TEST_F(UsPw, TypedValuesThatDifferFromTheReturnsAreReported) {
     // The period the slip computes.
     Wpisz(FSlip->USPW_Okres, QStringLiteral("21R"));
     FSlip->USPW_Okres->SetCalcLockByUser(true);
-    Przelicz(true);
+    Przelicz(FZestaw, true);
     EXPECT_EQ(FSlip->USPW_Okres->GetValue(), "21R");
     ASSERT_EQ(Teksty(FSlip->USPW_Okres), QStringList{komunikat.arg(FSlip->USPW_Okres->NumerPola())});
     EXPECT_EQ(FSlip->USPW_Okres->GetErrors()->GetError(0)->GetWeight(), errHigh);
@@ -160,36 +160,36 @@ TEST_F(UsPw, TypedValuesThatDifferFromTheReturnsAreReported) {
     wypelniacz->Slip = FSlip;
     wypelniacz->Urzad = QStringLiteral("URZĄD SKARBOWY CENTRUM ROZLICZENIOWE");
     wypelniacz->SetToCalculate(true);
-    Przelicz();
+    PrzeliczBezSprawdzaniaWszystkiego(FZestaw);
     EXPECT_EQ(FSlip->USPW_US1->GetValue(), wypelniacz->Urzad);
     Wpisz(FSlip->USPW_US1, QStringLiteral("URZĄD SKARBOWY W RADOMIU"));
     FSlip->USPW_US1->SetCalcLockByUser(true);
     wypelniacz->SetToCalculate(true);
-    Przelicz(true);
+    Przelicz(FZestaw, true);
     EXPECT_FALSE(Teksty(FSlip->USPW_US1).contains(komunikat.arg(FSlip->USPW_US1->NumerPola())));
     Wpisz(FSlip->USPW_NrRachunku->ppNrRachunkuCzyGenerow->NieUzupelnSamodzieln, true);
     wypelniacz->SetToCalculate(true);
-    Przelicz(true);
+    Przelicz(FZestaw, true);
     EXPECT_TRUE(Teksty(FSlip->USPW_US1).contains(komunikat.arg(FSlip->USPW_US1->NumerPola())));
 
     // The payer's identifier counts as computed while the filler's value stands.
     TUSPW_Identyfikator* id = FSlip->USPW_Identyfikator;
     wypelniacz->Identyfikator = Nip(QStringLiteral("526025027"));
     wypelniacz->SetToCalculate(true);
-    Przelicz();
+    PrzeliczBezSprawdzaniaWszystkiego(FZestaw);
     EXPECT_EQ(id->GetValue(), wypelniacz->Identyfikator);
     EXPECT_TRUE(id->GetIsResultField());
     Wpisz(id, QStringLiteral("85050412340"));
     id->SetCalcLockByUser(true);
     wypelniacz->SetToCalculate(true);
-    Przelicz(true);
+    Przelicz(FZestaw, true);
     EXPECT_EQ(id->GetValue(), "85050412340");
     EXPECT_TRUE(Teksty(id).contains(komunikat.arg(id->NumerPola())));
 }
 
 TEST_F(UsPw, IdentifierChecksByItsType) {
     TUSPW_Identyfikator* id = FSlip->USPW_Identyfikator;
-    Przelicz(true);
+    Przelicz(FZestaw, true);
     EXPECT_TRUE(Teksty(id).contains("Nie podano NIP lub identyfikatora uzupełniającego zobowiązanego."));
     EXPECT_TRUE(Teksty(FSlip->USPW_TypIdentyfikatora).contains("Nie podano typu identyfikatora."));
     EXPECT_TRUE(Teksty(FSlip->USPW_Kwota).contains("Nie podano kwoty."));

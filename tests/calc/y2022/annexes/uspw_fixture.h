@@ -116,16 +116,15 @@ protected:
         FZeznanie = dynamic_cast<TPITSkala*>(FZestaw->AddForm(QStringLiteral("TPITSkala"), kdPod));
         ASSERT_NE(FZeznanie, nullptr);
         FZeznanie->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
-        Przelicz();
+        PrzeliczBezSprawdzaniaWszystkiego(FZestaw);
         FSlip = dynamic_cast<TUSPW*>(FZeznanie->USPWy->AddUSPW());
         ASSERT_NE(FSlip, nullptr);
-        Przelicz();
+        PrzeliczBezSprawdzaniaWszystkiego(FZestaw);
     }
     void TearDown() override { FZestaw->Free(); }
-    void Przelicz(bool pSprawdzWszystko = false) { ::Przelicz(FZestaw, pSprawdzWszystko); }
     template <class Box, class V> void Wpisz(Box* pBox, const V& v) {
         pBox->SetValue(v);
-        Przelicz();
+        PrzeliczBezSprawdzaniaWszystkiego(FZestaw);
     }
     static QString Mikrorachunek(const QString& pId) {
         int rodzaj = RecognizeIdentifierKind(pId);

@@ -55,9 +55,6 @@ protected:
         if (r) r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
         return r;
     }
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
-        ::Przelicz(z, pSprawdzWszystko);
-    }
 };
 
 } // namespace cfc_test

@@ -65,15 +65,12 @@ protected:
         (pWspolnie ? static_cast<TEnumItem*>(s->OpodatkowWspolnieZMalzonkiemZyjacym)
                    : static_cast<TEnumItem*>(s->OpodatkowIndywidualne))
             ->SetValue(true);
-        Przelicz(z);
+        PrzeliczBezSprawdzaniaWszystkiego(z);
         return r;
-    }
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
-        ::Przelicz(z, pSprawdzWszystko);
     }
     template <class Box, class V> static void Wpisz(TZestawFormularzy* z, Box* pBox, const V& v) {
         pBox->SetValue(v);
-        Przelicz(z);
+        PrzeliczBezSprawdzaniaWszystkiego(z);
     }
     static TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* Dane(TPITSkala* r,
                                                                                TKogoDane pPozycja) {

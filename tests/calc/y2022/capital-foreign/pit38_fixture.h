@@ -136,9 +136,6 @@ protected:
         return &FZG.back();
     }
     std::deque<TZG> FZG;
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
-        ::Przelicz(z, pSprawdzWszystko);
-    }
 };
 
 } // namespace pit38_test

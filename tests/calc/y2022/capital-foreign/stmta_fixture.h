@@ -69,17 +69,14 @@ protected:
         (pPIT36 ? static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT36)
                 : static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT37))
             ->SetValue(true);
-        Przelicz(z);
+        PrzeliczBezSprawdzaniaWszystkiego(z);
         if (pPIT36) {
             auto* d = r->DochodyDG->DochodyOsoby(pKogo)->PIT36_DochodDG;
             d->SetValue(pPrzychodDG);
             d->SetCalcLockByUser(true);
         }
-        Przelicz(z);
+        PrzeliczBezSprawdzaniaWszystkiego(z);
         return r;
-    }
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
-        ::Przelicz(z, pSprawdzWszystko);
     }
 };
 

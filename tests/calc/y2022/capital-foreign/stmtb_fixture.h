@@ -44,9 +44,6 @@ protected:
         RejestrujKlasyKapitalZagr();
     }
     static void TearDownTestSuite() { OddajRejestrSuity(); }
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
-        ::Przelicz(z, pSprawdzWszystko);
-    }
 };
 
 } // namespace stmtb_test

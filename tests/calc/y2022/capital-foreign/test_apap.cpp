@@ -76,7 +76,7 @@ TEST_F(Apap, RelatedEntities) {
     s2->APAP_NrIdentPodmZagranicz->SetValue(QStringLiteral("X1"));
     s2->APAP_RodzNumerIdent->SetValue(QStringLiteral("TIN"));
     s2->APAP_KrajWydanNumerIdent->SetValue(QStringLiteral("DE"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(Teksty(s2->APAP_RodzNumerIdent).size(), 1);
     EXPECT_EQ(Teksty(s2->APAP_KrajWydanNumerIdent).size(), 1);
     EXPECT_TRUE(Teksty(s2->APAP_NrIdentPodmZagranicz).isEmpty());
@@ -90,7 +90,7 @@ TEST_F(Apap, SignatureAndPeriod) {
     f->APAP_PodpisPodatnika->SetValue(QStringLiteral("Jan"));
     f->APAP_OkresObowUprzPorozCenowOd->SetValue(45000.0);
     f->APAP_OkresObowUprzPorozCenowDo->SetValue(44000.0);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(
         MaTekst(f->APAP_PodpisPodatnika,
                 QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
@@ -108,7 +108,7 @@ TEST_F(Apap, SavesAndLoadsWithOneNestedForm) {
     TAPAP* p = f->APAPy->AddAPAP();
     p->APAP_PodmPowiaz[0]->APAP_NazwaPelnaNazwisko->SetValue(QStringLiteral("Spółka B"));
     p->APAP_IndywidInform[1]->APAP_TrescInform->SetValue(QStringLiteral("treść"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     TZestawFormularzy* k = Kopia(z, doc);
     EXPECT_TRUE(k->OdrzuconeFormularze().isEmpty());
@@ -129,7 +129,7 @@ TEST_F(Apap, FormsBeyondTheLimitAndUnderANestedFormAreRefusedAndReported) {
     TZestawFormularzy* z = Zestaw();
     auto* f = Dodaj<TAPAP>(z, "TAPAP");
     f->APAPy->AddAPAP();
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     z->SaveToDocument(doc);
     pugi::xml_node glowny = doc.document_element().child("TAPAP");
@@ -174,7 +174,7 @@ TEST_F(Apap, AllFourStatementsOfAPersonSaveAndLoadTogether) {
     tp->RycoTPNew->AddPITTPNew();
     auto* ap = Dodaj<TAPAP>(z, "TAPAP");
     ap->APAPy->AddAPAP();
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     TZestawFormularzy* k = Kopia(z, doc);
     EXPECT_TRUE(k->OdrzuconeFormularze().isEmpty());

@@ -17,26 +17,26 @@ TEST_F(Cfc, LevyIsFourPercentAboveTheMillionLessForeignTax) {
     ASSERT_NE(d, nullptr);
     d->ppLacznDochod->Nie->SetValue(true);
     d->ppLacznDochodSkala->SetValue(Zl(1200000));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(d->LacznDochod->GetValue(), Zl(1200000));
     EXPECT_EQ(d->DochodPoPomniejszen->GetValue(), Zl(1200000));
     EXPECT_EQ(d->PodstObliczDaninSolidarn->GetValue(), Zl(200000));
     EXPECT_EQ(d->DaninaSolidarnosciow->GetValue(), Zl(8000));
     EXPECT_EQ(d->NaleznDaninSolidarnDoZaplat->GetValue(), Zl(8000));
     d->PodatZaplacZaGranic->SetValue(Zl(1000));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(d->NaleznDaninSolidarnDoZaplat->GetValue(), Zl(7000));
     d->PodatZaplacZaGranic->SetValue(Zl(9000));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(d->NaleznDaninSolidarnDoZaplat->GetValue(), Zl(0));
 
     // just below the threshold nothing is due; contributions larger than the income leave 0
     d->ppLacznDochodSkala->SetValue(Zl(999999.99));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(d->PodstObliczDaninSolidarn->GetValue(), Zl(0));
     EXPECT_EQ(d->DaninaSolidarnosciow->GetValue(), Zl(0));
     d->KwotArt30fUst5->SetValue(Zl(2000000));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(d->DochodPoPomniejszen->GetEmpty());
     EXPECT_EQ(d->DochodPoPomniejszen->GetValue(), Zl(0));
     EXPECT_EQ(static_cast<Ex2022::UPITClasses::TRok_NowaAnaliza*>(d->Rok)->GetValue(), 2023);
@@ -51,7 +51,7 @@ TEST_F(Cfc, LevyIncomeLeavesADisabledPartWithTheUsersSumRowsOut) {
     d->ppLacznDochodSkala->SetValue(Zl(1200000));
     d->ppLacznDochodPapiery->Sumator()->AddItem(QStringLiteral("500"), QStringLiteral("wiersz"), 0, false);
     d->ppLacznDochodPapiery->SetEnabled(false);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     ASSERT_FALSE(d->ppLacznDochodPapiery->GetEnabled());
     EXPECT_EQ(d->LacznDochod->GetValue(), Zl(1200000));
 }
@@ -63,7 +63,7 @@ TEST_F(Cfc, TotalAtTheMillionIsReportedInCheckAllMode) {
     d->ppLacznDochod->Nie->SetValue(true);
     d->ppLacznDochodSkala->SetValue(Zl(1000000));
     const QString tekst = QStringLiteral("Obowiązek składania DSF-1 nie dotyczy osób fizycznych");
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(MaKomunikat(d->LacznDochod, tekst, errHigh));
     Przelicz(z, true);
     EXPECT_TRUE(MaKomunikat(d->LacznDochod, tekst, errHigh));
@@ -87,7 +87,7 @@ TEST_F(Cfc, OnYesIncomeAndContributionsComeFromTheOtherReturns) {
     ASSERT_NE(d, nullptr);
     d->ppLacznDochod->Tak->SetValue(true);
     d->ppSkladNaUbezp->Tak->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     ASSERT_EQ(p38->RazemDochod->GetValue(), Zl(50000));
     ASSERT_EQ(p38->DochodWalutWirtual->GetValue(), Zl(10000));
     EXPECT_EQ(d->ppLacznDochodSkala->GetValue(), Zl(1100000));
@@ -107,7 +107,7 @@ TEST_F(Cfc, OnYesIncomeAndContributionsComeFromTheOtherReturns) {
     l->PIT36L_ppPrzychDSPRUtrataPrawIDoliczen->SetValue(Zl(40000));
     l->PIT36L_pp1SkladkiZUS->SetValue(Zl(12000));
     l->PIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2->SetValue(Zl(9000));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(d->ppLacznDochodLiniowka->GetValue(), Zl(140000));
     EXPECT_EQ(d->ppSkladLiniowka->GetValue(), Zl(12000));
     EXPECT_EQ(d->ppSkladZdrowot->GetValue(), Zl(8700)) << "health contributions cut to the limit";
@@ -125,7 +125,7 @@ TEST_F(Cfc, WithoutTheSourceATypedValueStaysAndATypedHealthExcessIsReported) {
     d->ppLacznDochodPapiery->SetValue(Zl(25000));
     d->ppSkladNaUbezp->Nie->SetValue(true);
     d->ppSkladZdrowot->SetValue(Zl(9000));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(d->ppLacznDochodPapiery->GetValue(), Zl(25000)) << "no PIT-38: the typed value stays";
     EXPECT_EQ(d->ppSkladZdrowot->GetValue(), Zl(9000));
     EXPECT_TRUE(MaKomunikat(d->ppSkladZdrowot,
@@ -143,7 +143,7 @@ TEST_F(Cfc, AnOrdZuMakesItACorrectionAndTheFormSurvivesSaveAndLoad) {
     ASSERT_NE(o, nullptr);
     o->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue(QStringLiteral("Pominięto dochód."));
     d->USPWy->AddItem();
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(d->CelZlozenia->KorektaZeznania->GetValue());
 
     pugi::xml_document doc;
@@ -170,7 +170,7 @@ TEST_F(Cfc, TheLevySlipTakesTheLevyYearAsItsPeriod) {
     auto* slip = dynamic_cast<TUSPW*>(d->USPWy->AddUSPW());
     ASSERT_NE(slip37, nullptr);
     ASSERT_NE(slip, nullptr);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(slip->USPW_Okres->GetValue(), QStringLiteral("23R"));
     EXPECT_EQ(slip37->USPW_Okres->GetValue(), QStringLiteral("22R"));
     // a year emptied over the computed one leaves the period empty, with its finding

@@ -17,7 +17,7 @@ int Lp(TNIP7Arkusz* a, int pWiersz) {
 TEST_F(Stmtb, NewNIP7HasEmptySheetListsAndNoIdentifierInputsInItsBlock) {
     TZestawFormularzy* z = Zestaw();
     auto* f = Dodaj<TNIP7>(z, "TNIP7");
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->GetCaption(), QStringLiteral("NIP-7"));
     EXPECT_EQ(f->FNIP7IdZagrList->Count(), 0);
     EXPECT_EQ(f->FNIP7AdrDzialList->Count(), 0);
@@ -54,7 +54,7 @@ TEST_F(Stmtb, SheetRowsContinueTheNumberingOfTheFormAndAreRenumberedAfterRemoval
     TNIP7IdZagr* b2 = f->FNIP7IdZagrList->AddNIP7IdZagr();
     TNIP7AdrDzial* c = f->FNIP7AdrDzialList->AddNIP7AdrDzial();
     TNIP7RachDzial* d = f->FNIP7RachDzialList->AddNIP7RachDzial();
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(b1->Wiersze.size(), 26);
     EXPECT_EQ(Lp(b1, 0), 2);
     EXPECT_EQ(Lp(b1, 25), 27);
@@ -68,7 +68,7 @@ TEST_F(Stmtb, SheetRowsContinueTheNumberingOfTheFormAndAreRenumberedAfterRemoval
     EXPECT_TRUE(f->NIP7_CzescIdZagr->GetValue());
     EXPECT_EQ(b1->IdDaneDoStopk, f->IdDaneDoStopk);
     ASSERT_TRUE(f->FNIP7IdZagrList->RemoveItem(0));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(Lp(b2, 0), 2);
     EXPECT_EQ(Lp(b2, 25), 27);
 }
@@ -94,7 +94,7 @@ TEST_F(Stmtb, AccountingOfficeNameJoinsSurnameAndFirstName) {
     for (const auto& p : przypadki) {
         f->NIP7_NazwaLubNazwProwadzDokumRachunk->SetValue(QString::fromUtf8(p.nazwisko));
         f->NIP7_ImieProwadzDokumRachunk->SetValue(QString::fromUtf8(p.imie));
-        Przelicz(z);
+        PrzeliczBezSprawdzaniaWszystkiego(z);
         EXPECT_EQ(f->NIP7_NazwaLubNazwIImieProwadzDokumRachunk->GetValue(), QString::fromUtf8(p.wynik))
             << p.nazwisko;
     }
@@ -110,14 +110,14 @@ TEST_F(Stmtb, MainBusinessAddressIsCopiedFromTheResidenceOnRequest) {
     zam->Miejscowosc->SetValue(QStringLiteral("Gdańsk"));
     zam->Poczta->SetValue(QStringLiteral("Gdańsk"));
     f->NIP7BrakAdresStalegoWykonywDzialaln->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     auto* a = f->NIP7_AdresStalegoWykonywDzialaln;
     EXPECT_EQ(a->Ulica->GetValue(), QStringLiteral("Długa"));
     EXPECT_EQ(a->Miejscowosc->GetValue(), QStringLiteral("Gdańsk"));
     EXPECT_EQ(a->Poczta->GetValue(), QStringLiteral("Gdańsk"));
     EXPECT_FALSE(a->Ulica->GetIsResultField());
     a->Ulica->SetValue(QStringLiteral("Krótka"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(MaKomunikat(
         a->Ulica,
         QStringLiteral("Zaznaczono \"Nie jest możliwe wskazanie adresu stałego miejsca wykonywania "
@@ -133,7 +133,7 @@ TEST_F(Stmtb, PurposeAgainstTitleAndIdentifiers) {
                                            "\"zgłoszenie aktualizacyjne\" w poz. %1.")
                                 .arg(f->NIP7_PrzeznFormul_ZgloszenIdent->NumerPola());
     f->NIP7_PrzeznFormul_ZgloszenAktual->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(Teksty(f->NIP7_IdNIP).contains(brakNIP));
     Przelicz(z, true);
     EXPECT_TRUE(MaKomunikat(f->NIP7_IdNIP, brakNIP, errLow));
@@ -141,7 +141,7 @@ TEST_F(Stmtb, PurposeAgainstTitleAndIdentifiers) {
     f->NIP7_PrzeznFormul_ZgloszenIdent->SetValue(true);
     f->NIP7_IdNIP->SetValue(Nip(QStringLiteral("526025027")));
     f->NIP7_ZgloszenIdentSkr->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(
         MaKomunikat(f->NIP7_IdNIP,
                     QStringLiteral("Podano identyfikator podatkowy NIP pomimo zaznaczenia \"zgłoszenie "
@@ -179,7 +179,7 @@ TEST_F(Stmtb, PKDAndREGONForms) {
         EXPECT_EQ(Teksty(f->NIP7_KodPKD).contains(dlugi), p.zaDlugi) << p.kod;
     }
     f->NIP7_NrIdentREGON->SetValue(QStringLiteral("12345678901234"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(
         MaKomunikat(f->NIP7_NrIdentREGON,
                     QStringLiteral("W poz. %1 tekst jest zbyt długi. Maksymalna długość tekstu to 9 zn.")
@@ -279,7 +279,7 @@ TEST_F(Stmtb, FooterOfNIP7ShowsItsOwnNIPAndTheNames) {
     f->NIP7_IdNIP->SetValue(nip);
     f->DaneIdentyfikacyjne->Nazwisko->SetValue(QStringLiteral("Zielińska"));
     f->DaneIdentyfikacyjne->PierwszeImie->SetValue(QStringLiteral("Ewa"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->IdDaneDoStopk->GetValue(), nip + QStringLiteral(" Zielińska Ewa"));
 }
 
@@ -311,7 +311,7 @@ TEST_F(Stmtb, NIP7WithTwoSheetsSurvivesSaveAndLoad) {
     b2->NrIdWInnychKrajach[3]->NrIdInnyKraj->SetValue(QStringLiteral("FR-4"));
     f->FNIP7RachDzialList->AddNIP7RachDzial()->RachBankPozostProwadzDzialaln[1]->KodSWIFT->SetValue(
         QStringLiteral("BPKOPLPW"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     TZestawFormularzy* k = Kopia(z, doc);
     EXPECT_TRUE(k->OdrzuconeFormularze().isEmpty());

@@ -60,9 +60,9 @@ TEST_F(Stmtb, ZAP3ResidenceAddressFollowsThePersonButItsDeliveryAddressDoesNot) 
     TZestawFormularzy* z = Zestaw();
     auto* n = Dodaj<TNIP7>(z, "TNIP7");
     auto* f = Dodaj<TZAP3>(z, "TZAP3");
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     n->DaneIdentyfikacyjne->AdresZamieszkania->Ulica->SetValue(QStringLiteral("Polna"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->DaneIdentyfikacyjneIAdres->AdresZamieszkania->Ulica->GetValue(), QStringLiteral("Polna"));
     EXPECT_TRUE(f->ZAP3_AdresDoDoreczen->Ulica->GetEmpty());
 }

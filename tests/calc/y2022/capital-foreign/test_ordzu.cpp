@@ -41,7 +41,7 @@ TEST_F(OrdZu, OneStatementMakesTheReturnACorrection) {
     TPITSkala* r = PIT37(z, false);
     EXPECT_FALSE(r->IsKorekta());
     Dodaj(r->ORDZUy);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(r->CelZlozenia->KorektaZeznania->GetValue());
     EXPECT_TRUE(r->CelZlozenia->GetIsResultField());
     EXPECT_TRUE(r->IsKorekta());
@@ -55,12 +55,12 @@ TEST_F(OrdZu, OneStatementMakesTheReturnACorrection) {
     EXPECT_EQ(r->ORDZUy->LastErrorMessage(), "Do formularza można dołączyć tylko jeden załącznik ORD-ZU.");
 
     // Removing it marks the whole form set.
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     ASSERT_FALSE(z->GetToCalculate());
     EXPECT_TRUE(r->ORDZUy->RemoveItem(0));
     EXPECT_TRUE(z->GetToCalculate());
     EXPECT_EQ(r->ORDZUy->Count(), 0);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(r->CelZlozenia->GetIsResultField());
     EXPECT_NE(r->ORDZUy->AddORDZU(), nullptr);
 }
@@ -77,7 +77,7 @@ TEST_F(OrdZu, JointReturnSynchronisesBothSectionsAndTheFooterReadsThem) {
     Wpisz(z, Dane(r, kdMal)->Nazwisko, QStringLiteral("Kowalska"));
     Wpisz(z, Dane(r, kdMal)->PierwszeImie, QStringLiteral("Anna"));
     TORDZU* o = Dodaj(r->ORDZUy);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     TORDZU_Podmiot* pod = Sekcja(o, kdPod);
     TORDZU_Podmiot* mal = Sekcja(o, kdMal);
     EXPECT_EQ(pod->ORDZU_NumerID->GetValue(), nip);
@@ -136,14 +136,14 @@ TEST_F(OrdZu, SpouseSectionOfAnIndividualReturnIsOutOfUseUntilJointTaxation) {
               QStringList{zbedny.arg(mal->ORDZU_NazwaPelnaNazwisko->NumerPola())});
     EXPECT_EQ(Teksty(mal->ORDZU_REGON), QStringList{zbedny.arg(mal->ORDZU_REGON->NumerPola())});
     EXPECT_TRUE(Teksty(mal->ORDZU_NumerID).isEmpty()); // an empty box out of use is not reported
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(Teksty(mal->ORDZU_NazwaPelnaNazwisko).isEmpty()); // check-all only
 
     // Joint taxation with a deceased spouse puts the section in use and synchronises it.
     z->RodzajRozliczeniaBox()->RozliczenieMalzonkowRazem->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZmarlym->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     ASSERT_TRUE(r->OpodatkowanieZMalzonkiem());
     EXPECT_TRUE(mal->ORDZU_NazwaPelnaNazwisko->Synchronization());
     Wpisz(z, Dane(r, kdMal)->Nazwisko, QStringLiteral("Nowak"));
@@ -188,12 +188,12 @@ TEST_F(OrdZu, IdentifierCrossingsOutAndChecks) {
         s->ORDZU_SkreslenieNIP->SetValue(p.RecznieNIP || p.RecznieOba);
         s->ORDZU_SkresleniePESEL->SetValue(p.RecznieOba);
         s->ORDZU_NumerID->SetValue(p.Id);
-        Przelicz(z);
+        PrzeliczBezSprawdzaniaWszystkiego(z);
         EXPECT_EQ(s->ORDZU_SkreslenieNIP->GetValue(), p.SkrNIP);
         EXPECT_EQ(s->ORDZU_SkresleniePESEL->GetValue(), p.SkrPESEL);
         Przelicz(z, true);
         EXPECT_EQ(Teksty(s->ORDZU_NumerID), p.Komunikat.isEmpty() ? QStringList{} : QStringList{p.Komunikat});
-        Przelicz(z);
+        PrzeliczBezSprawdzaniaWszystkiego(z);
     }
     Q_UNUSED(numer);
 
@@ -211,7 +211,7 @@ TEST_F(OrdZu, IdentifierCrossingsOutAndChecks) {
     EXPECT_EQ(Teksty(s->ORDZU_NumerID),
               QStringList{"Nie podano identyfikatora podatkowego NIP / numer PESEL."});
     z->SetKomunikatyDanychIdentyfikacyjnychAktywne(false);
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     Przelicz(z, true);
     EXPECT_TRUE(Teksty(s->ORDZU_NumerID).isEmpty());
 }
@@ -286,7 +286,7 @@ TEST_F(OrdZu, OtherMainFormsAskForTheDateOrTheRegon) {
     EXPECT_EQ(Teksty(s38->ORDZU_NazwaPelnaNazwisko), QStringList{"Nie podano nazwiska."});
     EXPECT_EQ(Teksty(s38->ORDZU_NazwaSkrocPierwszeImie), QStringList{"Nie podano pierwszego imienia."});
     z->SetKomunikatyDanychIdentyfikacyjnychAktywne(false);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     Przelicz(z, true);
     EXPECT_TRUE(Teksty(s38->ORDZU_DataUrodzenia).isEmpty());
     EXPECT_EQ(Teksty(s38->ORDZU_NazwaPelnaNazwisko), QStringList{"Nie podano nazwy pełnej lub nazwiska."});
@@ -305,7 +305,7 @@ TEST_F(OrdZu, OtherMainFormsAskForTheDateOrTheRegon) {
                        "do %1 nie podaje się numeru REGON (e-wysyłka nie przyjmuje numeru REGON).");
     EXPECT_EQ(Teksty(sDz->ORDZU_DataUrodzenia), QStringList{obaDane.arg("formularzy PIT")});
     EXPECT_EQ(Teksty(sDsf->ORDZU_DataUrodzenia), QStringList{obaDane.arg("DSF-1")});
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(Teksty(sDz->ORDZU_DataUrodzenia).isEmpty()); // check-all only
 }
 

@@ -41,7 +41,7 @@ TEST_F(OrdZu, JointReturnWithStatementAndSlipSavesAndLoadsBackEqual) {
     slip->USPW_TypIdentyfikatora->SetValue(QStringLiteral("N"));
     slip->USPW_Kwota->SetValue(Currency::FromRaw(1500500));
     slip->USPW_FormaPlatnosci->PrzelewKwotyDoOrganuPodatk->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     ASSERT_TRUE(r->IsKorekta());
     ASSERT_EQ(Sekcja(o, kdMal)->ORDZU_NumerID->GetValue(), pesel);
     ASSERT_FALSE(slip->USPW_NrRachunku->GetEmpty());
@@ -54,7 +54,7 @@ TEST_F(OrdZu, JointReturnWithStatementAndSlipSavesAndLoadsBackEqual) {
     auto* w = dynamic_cast<TPITSkala*>(kopia->FormAt(0));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->OdrzuconeZalaczniki().isEmpty());
-    Przelicz(kopia);
+    PrzeliczBezSprawdzaniaWszystkiego(kopia);
     ASSERT_EQ(w->ORDZUy->Count(), 1);
     ASSERT_EQ(w->USPWy->Count(), 1);
     auto* o2 = static_cast<TORDZU*>(w->ORDZUy->GetItem(0));
@@ -81,7 +81,7 @@ TEST_F(OrdZu, JointReturnWithStatementAndSlipSavesAndLoadsBackEqual) {
     kopia->SaveToDocument(drugi);
     TZestawFormularzy* trzecia = Zestaw(rroMalzonkowRazem);
     trzecia->LoadFromNode(drugi.document_element());
-    Przelicz(trzecia);
+    PrzeliczBezSprawdzaniaWszystkiego(trzecia);
     EXPECT_EQ(Tekst(trzecia), Tekst(kopia));
 }
 
@@ -92,12 +92,12 @@ TEST_F(OrdZu, SecondSavedStatementIsRefusedAndReportedTheRestLoads) {
     auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
     ASSERT_NE(r, nullptr);
     r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     TORDZU* o = Dodaj(r->ORDZUy);
     o->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue(QStringLiteral("pierwsze"));
     ASSERT_NE(r->USPWy->AddUSPW(), nullptr);
     ASSERT_NE(r->RycoM->RycoMOsoby(kdPod)->AddItem(), nullptr);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     z->SaveToDocument(doc);
     pugi::xml_node m =
@@ -132,7 +132,7 @@ TEST_F(OrdZu, SecondSavedStatementIsRefusedAndReportedTheRestLoads) {
     EXPECT_EQ(odrzucone["TORDZU"].Powod, "Do formularza można dołączyć tylko jeden załącznik ORD-ZU.");
     EXPECT_EQ(odrzucone["TPITM"].Kod, 5);
     EXPECT_EQ(odrzucone["TPITM"].KogoData, "7");
-    Przelicz(kopia);
+    PrzeliczBezSprawdzaniaWszystkiego(kopia);
     EXPECT_TRUE(w->IsKorekta());
 }
 
@@ -142,7 +142,7 @@ TEST_F(OrdZu, SecondSavedStatementOnPIT38IsReported) {
     auto* f = static_cast<TPIT38*>(z->AddForm(QStringLiteral("TPIT38"), kdPod));
     ASSERT_NE(f, nullptr);
     Dodaj(f->ORDZUy)->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue(QStringLiteral("pierwsze"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     z->SaveToDocument(doc);
     pugi::xml_node el =

@@ -111,7 +111,7 @@ TEST_F(Kapital, Pit38TreeInCreationOrder) {
                          static_cast<TFormNode*>(f->pp1ZryczPodDochArt29_30_30a),
                          static_cast<TFormNode*>(f->pp2ZryczPodDochArt29_30_30a)})
         EXPECT_TRUE(p->GetCaption().endsWith(koniec)) << p->GetCaption().toStdString();
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(static_cast<TPFNumeryczne*>(f->Rok)->GetValue(), 2022);
     EXPECT_TRUE(NiePuste(f->PodatekDoZaplaty));
 }
@@ -128,7 +128,7 @@ TEST_F(Kapital, Pit38RevenueAndCostsFromPit8CKeepUserRows) {
     TZestawFormularzy* z = Zestaw(rroMalzonkowRazem);
     TPIT38* f = PIT38(z);
     // no PIT-8C: no calculated row
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PrzychPIT8C->GetEmpty());
     TPIT8C* a = PIT8C(z, 600, 400, 50);
     TPIT8C* b = PIT8C(z, 400, 100, 0);
@@ -140,13 +140,13 @@ TEST_F(Kapital, Pit38RevenueAndCostsFromPit8CKeepUserRows) {
     b->PIT8C_PrzychodZbyciePapierWartoscArt19->SetValue(Zl(700));
     b->PIT8C_KosztZbyciePapierWartoscArt19->SetValue(Zl(70));
     f->PrzychPIT8C->SumatorAdd(QVariant::fromValue(Zl(5)), QStringLiteral("moje"), false);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PrzychPIT8C->GetValue(), Zl(1005));
     EXPECT_EQ(f->KosztyPIT8C->GetValue(), Zl(550));
     EXPECT_EQ(f->ppInnePrzychody_Przych->GetValue(), Zl(300));
     EXPECT_EQ(f->ppInnePrzychody_Koszty->GetValue(), Zl(120));
     ASSERT_EQ(f->PrzychPIT8C->Sumator()->Count(), 2);
-    Przelicz(z); // a second pass replaces its own row
+    PrzeliczBezSprawdzaniaWszystkiego(z); // a second pass replaces its own row
     EXPECT_EQ(f->PrzychPIT8C->Sumator()->Count(), 2);
     EXPECT_EQ(f->RazemPrzych->GetValue(), Zl(1305));
     EXPECT_EQ(f->RazemKoszty->GetValue(), Zl(670));
@@ -161,7 +161,7 @@ TEST_F(Kapital, Pit38ADisabledSummandWithTheUsersSumRowsAddsNothing) {
     f->ppInnePrzychody_Przych->SetValue(Zl(300));
     f->PrzychPIT8C->SumatorAdd(QVariant::fromValue(Zl(5)), QStringLiteral("moje"), false);
     f->PrzychPIT8C->SetEnabled(false);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     ASSERT_FALSE(f->PrzychPIT8C->GetEnabled());
     EXPECT_EQ(f->RazemPrzych->GetValue(), Zl(300));
 }
@@ -172,7 +172,7 @@ TEST_F(Kapital, Pit38SecuritiesIncomeTaxAndTheArt30bLimit) {
     // equal revenue and costs: 0 income and 0 loss
     Wpisz(f->ppInnePrzychody_Przych, 1000);
     Wpisz(f->ppInnePrzychody_Koszty, 1000);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->RazemDochod->GetValue(), Currency());
     EXPECT_FALSE(f->RazemDochod->GetEmpty());
     EXPECT_EQ(f->RazemStrata->GetValue(), Currency());
@@ -181,7 +181,7 @@ TEST_F(Kapital, Pit38SecuritiesIncomeTaxAndTheArt30bLimit) {
     // loss of past years above the income
     Wpisz(f->ppInnePrzychody_Przych, 6000);
     Wpisz(f->StratyZLatUbieglych, 6000);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     Przelicz(z, true);
     EXPECT_EQ(f->PodstawaObliczeniaPodatku->GetValue(), Currency());
     EXPECT_FALSE(f->PodstawaObliczeniaPodatku->GetEmpty());
@@ -269,7 +269,7 @@ TEST_F(Kapital, Pit38LumpSumTaxesAndTheFootnoteRemark) {
                         "dołączonym do pola.")));
     // whole złoty again: exactly the remark goes
     Wpisz(f->pp1PodatekZaplZaGranicaArt30aUst9, 3.50);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->RoznicaPomZryczPodAPodZaplZaGranica->GetValue(), Zl(7));
     EXPECT_TRUE(f->InneInformacje->GetEmpty());
 
@@ -278,7 +278,7 @@ TEST_F(Kapital, Pit38LumpSumTaxesAndTheFootnoteRemark) {
     f->pp1PodatekZaplZaGranicaArt30aUst9->SetEmpty(true);
     Wpisz(f->pp2ZryczPodatekOdDochArt30aUst1Pkt1_5, 100);
     Wpisz(f->pp2PodatekZaplZaGranicaArt30aUst9, 40.40);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->RoznicaPomZryczPodAPodZaplZaGranica->GetValue(), Zl(60));
     EXPECT_EQ(f->PodatekDoZaplaty->GetValue(), Zl(60));
 }
@@ -287,32 +287,32 @@ TEST_F(Kapital, Pit38RemarkStaysAfterTheUsersOwnText) {
     TZestawFormularzy* z = Zestaw();
     TPIT38* f = PIT38(z);
     f->InneInformacje->SetValue(QStringLiteral("Moja uwaga"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     Wpisz(f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5, 10.50);
     Wpisz(f->pp1PodatekZaplZaGranicaArt30aUst9, 3.20);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     const QString uwaga = QStringLiteral("Kwotę w poz. %1 obliczono z zastosowaniem przypisu 5).")
                               .arg(f->RoznicaPomZryczPodAPodZaplZaGranica->NumerPola());
     EXPECT_EQ(f->InneInformacje->GetValue(), QStringLiteral("Moja uwaga ") + uwaga);
     Wpisz(f->pp1PodatekZaplZaGranicaArt30aUst9, 3.50);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->InneInformacje->GetValue(), "Moja uwaga");
 }
 
 TEST_F(Kapital, Pit38OverpaymentAndVirtualCurrencies) {
     TZestawFormularzy* z = Zestaw();
     TPIT38* f = PIT38(z);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PodatekDoZaplaty->GetValue(), Currency());
     EXPECT_TRUE(f->Nadplata->GetEmpty());
     Wpisz(f->SumaZaliczekPrzekazPlatnikow, 500);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PodatekDoZaplaty->GetValue(), Currency());
     EXPECT_EQ(f->Nadplata->GetValue(), Zl(500));
 
     Wpisz(f->pp1PrzychWalutWirtual, 100);
     Wpisz(f->pp1KosztPoniesWRokPodatWalutWirtual, 150);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->DochodWalutWirtual->GetValue(), Currency());
     EXPECT_EQ(f->KosztNiepotrWRokPodatWalutWirtual->GetValue(), Zl(50));
 
@@ -336,7 +336,7 @@ TEST_F(Kapital, Pit38OverpaymentAndVirtualCurrencies) {
 TEST_F(Kapital, Pit38SumsOnlyEnabledAnnexesAndChecksTheirCount) {
     TZestawFormularzy* z = Zestaw();
     TPIT38* f = PIT38(z);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->ppInnePrzychody_PrzychZZagranicy->GetEmpty());
     EXPECT_TRUE(f->IloscPITZG->GetEmpty());
     TZG* a = ZG(f->RycoZG);
@@ -387,7 +387,7 @@ TEST_F(Kapital, Pit38AccountChecks) {
     f->DaneIdentyfikacyjne->PierwszeImie->SetValue(QStringLiteral("Jan"));
     f->DaneIdentyfikacyjne->Nazwisko->SetValue(QStringLiteral("Kowalski"));
     f->PrzepiszPosiadacza->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PosiadaczRachunku->GetValue(), "Jan Kowalski");
     f->NumerIBAN->SetValue(QStringLiteral("1234"));
     f->KrajSiedzibyBankuOddz->SetEmpty(true);
@@ -405,7 +405,7 @@ TEST_F(Kapital, Pit38RebuildsItsAnnexesAndIgnoresUnknownNodes) {
     Wpisz(ZG(f->RycoZG)->PrzychPapiery, 10);
     Wpisz(ZG(f->RycoZG)->PrzychPapiery, 20);
     ASSERT_NE(f->ORDZUy->AddORDZU(), nullptr);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->IsKorekta());
     EXPECT_EQ(f->LiczbaORDZU(), 1);
     pugi::xml_document doc;
@@ -441,7 +441,7 @@ TEST_F(Kapital, Pit38FedByTwoPit8CAndTwoAnnexesSurvivesSaveAndLoad) {
     Wpisz(b->PrzychPapiery, 1000);
     Wpisz(b->PodatekPapiery, 500);
     f->StawkaPodatku->SetValue(19);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     // 24 = 15 000 + 3 000, 25 = 7 000 + 500, 26 = 10 500, 31 = 1 995
     EXPECT_EQ(f->RazemPrzych->GetValue(), Zl(18000));
     EXPECT_EQ(f->RazemKoszty->GetValue(), Zl(7500));
@@ -458,7 +458,7 @@ TEST_F(Kapital, Pit38FedByTwoPit8CAndTwoAnnexesSurvivesSaveAndLoad) {
     z->SaveToDocument(doc);
     TZestawFormularzy* kopia = Zestaw();
     kopia->LoadFromNode(doc.document_element());
-    Przelicz(kopia);
+    PrzeliczBezSprawdzaniaWszystkiego(kopia);
     pugi::xml_document znow;
     kopia->SaveToDocument(znow);
     EXPECT_EQ(Tekst(znow), Tekst(doc));

@@ -61,7 +61,7 @@ TEST_F(Kapital, Pit39TreeInCreationOrder) {
                            ", " + f->PodatekZaplZaGranicaArt30aUst9->NumerPola() + " oraz w części F";
     EXPECT_TRUE(f->ZryczPodDochArt29_30_30a->GetCaption().endsWith(koniec));
     EXPECT_TRUE(f->pp2ZryczPodDochArt29_30_30a->GetCaption().endsWith(koniec));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PodatekDoZaplaty->GetEmpty());
 }
 
@@ -176,12 +176,12 @@ TEST_F(Kapital, Pit39SurvivesSaveAndLoadWithItsAnnexes) {
     Wpisz(f->ppPrzychod, 1000);
     Wpisz(ZG(f->PIT39_RycoZG)->PrzychNieruch, 500);
     Wpisz(ZG(f->PIT39_RycoZG)->PodatekNieruch, 50);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     z->SaveToDocument(doc);
     TZestawFormularzy* kopia = Zestaw();
     kopia->LoadFromNode(doc.document_element());
-    Przelicz(kopia);
+    PrzeliczBezSprawdzaniaWszystkiego(kopia);
     pugi::xml_document znow;
     kopia->SaveToDocument(znow);
     EXPECT_EQ(Tekst(znow), Tekst(doc));

@@ -132,7 +132,7 @@ TEST_F(PitCfc, IncomeDeductionsAndTax) {
     TPITCFC* f = CFC(z);
     ASSERT_NE(f, nullptr);
     // nothing typed and no real activity: the tax chain reads 0
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->KwOdpowDochZJK->GetEmpty());
     EXPECT_TRUE(f->DochPoOdlicz->GetEmpty());
     EXPECT_EQ(f->PodstObliczPodatk->GetValue(), Zl(0));
@@ -167,10 +167,10 @@ TEST_F(PitCfc, IncomeDeductionsAndTax) {
     EXPECT_EQ(f->ObliczPodatArt30fUst1->GetValue(), Zl(1235));
     f->PodatZaplacPrzezJednZalezn->SetValue(Zl(200.40));
     f->PodatZaplacPrzezZJK->SetValue(Zl(100));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PodatekNaleznyDoZaplaty->GetValue(), Zl(935));
     f->PodatZaplacPrzezZJK->SetValue(Zl(5000));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PodatekNaleznyDoZaplaty->GetValue(), Zl(0));
 
     // the base is box 39 in whole złoty, the tax 19 % of it in grosze
@@ -179,14 +179,14 @@ TEST_F(PitCfc, IncomeDeductionsAndTax) {
     f->ppKwArt30fUst6->SetEmpty(true);
     f->PITCFIy->RemoveItem(0);
     Pierwszy(f, 12345, 1, 100);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->KwArt30fUst6->GetEmpty());
     EXPECT_EQ(f->PodstObliczPodatk->GetValue(), Zl(12345));
     EXPECT_EQ(f->ObliczPodatArt30fUst1->GetValue(), Zl(2345.55));
 
     // a real activity leaves the base and the tax empty
     f->ZJKProwadzIstotRzeczywDG->Tak->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PodstObliczPodatk->GetEmpty());
     EXPECT_TRUE(f->ObliczPodatArt30fUst1->GetEmpty());
     EXPECT_EQ(f->KwOdpowDochZJK->GetValue(), Zl(12345)) << "computed whatever box 32 says";
@@ -197,7 +197,7 @@ TEST_F(PitCfc, SalesGainWithoutAnnexCarriesForward) {
     TPITCFC* f = CFC(z);
     ASSERT_NE(f, nullptr);
     f->DochZOdplatZbycUdzia->SetValue(Zl(500));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->KwOdpowDochZJK->GetEmpty());
     EXPECT_EQ(f->DochPoOdlicz->GetValue(), Zl(0));
     EXPECT_EQ(f->KwDoOdliczWNastep5Lat->GetValue(), Zl(500));
@@ -225,7 +225,7 @@ TEST_F(PitCfc, OnlyEnabledAnnexesBringIncomeAndCount) {
     TPITCFC* g = zwrot(true);
     ASSERT_NE(f, nullptr);
     ASSERT_NE(g, nullptr);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     auto* a = static_cast<TPITCFI*>(f->PITCFIy->GetItem(0));
     auto* b = static_cast<TPITCFI*>(f->PITCFIy->GetItem(1));
     EXPECT_EQ(a->KwOdpDochZJKPropDoOkres->GetValue(), Zl(150));
@@ -253,11 +253,11 @@ TEST_F(PitCfc, AnnexNumberAndEntityCopies) {
     f->ZagrJednKontrolowana->NazwaZagrJednKontrolow->SetValue(QStringLiteral("Alfa Ltd"));
     std::vector<TPITCFI*> zal;
     zal.push_back(f->PITCFIy->AddPITCFI());
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(zal[0]->NrZalacznika->GetValue(), QStringLiteral("01/01"));
     for (int i = 1; i < 12; ++i)
         zal.push_back(f->PITCFIy->AddPITCFI());
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(zal[2]->NrZalacznika->GetValue(), QStringLiteral("03/12"));
     EXPECT_EQ(zal[11]->NrZalacznika->GetValue(), QStringLiteral("12/12"));
     EXPECT_EQ(zal[0]->DataOd->GetDate(), QDate(2022, 4, 1));
@@ -294,20 +294,20 @@ TEST_F(PitCfc, FirstAnnexFigures) {
     TPITCFI* b = f->PITCFIy->AddPITCFI();
     a->PrzychZagrJednKontrol->SetValue(Zl(1000));
     a->KosztUzyskPrzychZagrJednKontrol->SetValue(Zl(1500));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(a->DochZagrJednKontrol->GetEmpty());
     EXPECT_EQ(a->DochZagrJednKontrol->GetValue(), Zl(0));
     EXPECT_TRUE(a->DochZagrJednKontrolPrzypNa1Dzien->GetEmpty()) << "box 13 = 0";
     a->KosztUzyskPrzychZagrJednKontrol->SetEmpty(true);
     a->PrzychZagrJednKontrol->SetValue(Zl(36500));
     a->LiczbaDniZJK->SetValue(0);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(a->DochZagrJednKontrolPrzypNa1Dzien->GetEmpty()) << "0 days";
     a->LiczbaDniZJK->SetValue(365);
     Wiersz(a, 0, 10, 12.5);
     a->Wiersze[1]->LiczbaDniWOkresWykaz->SetValue(5);
     Wiersz(b, 3, 1, 50);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(a->DochZagrJednKontrolPrzypNa1Dzien->GetValue(), Zl(100));
     EXPECT_EQ(a->Wiersze[0]->DochPrzypNaPodatZZJK->GetValue(), Zl(125));
     EXPECT_TRUE(a->Wiersze[1]->DochPrzypNaPodatZZJK->GetEmpty()) << "no share in the row";
@@ -318,13 +318,13 @@ TEST_F(PitCfc, FirstAnnexFigures) {
     // a further annex computes none of the entity's figures
     b->PrzychZagrJednKontrol->SetValue(Zl(100));
     b->SumaWartAktywArt30fUst7a->SetValue(Zl(100));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     for (TPFKwotowe* p : {b->DochZagrJednKontrol, b->DochZagrJednKontrolPrzypNa1Dzien,
                           b->RoznicPodOblAFaktZaplPod, b->RoznicPkt4Pkt5, b->DochodZagrJednArt30fUst7a})
         EXPECT_TRUE(p->GetEmpty()) << p->ClassName().toStdString();
     // no row value at all still gives 0,00 in box 112
     TPITCFI* c = f->PITCFIy->AddPITCFI();
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(c->KwOdpDochZJKPropDoOkres->GetEmpty());
     EXPECT_EQ(c->KwOdpDochZJKPropDoOkres->GetValue(), Zl(0));
 }
@@ -355,7 +355,7 @@ TEST_F(PitCfc, SharesAndTheArt30fUst7aIncome) {
     a->FaktyczZaplacPodatekArt30fUst3Pkt3Litc->SetValue(Zl(2000));
     a->PodatekNaleznPkt4Pkt5->SetValue(Zl(3000));
     a->FaktyczZaplacPodatekPkt4Pkt5->SetValue(Zl(2000));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(a->RoznicPodOblAFaktZaplPod->GetValue(), Zl(1000));
     EXPECT_EQ(a->RoznicPkt4Pkt5->GetValue(), Zl(1000));
     for (const TUdzial& u : udzialy)
@@ -366,7 +366,7 @@ TEST_F(PitCfc, SharesAndTheArt30fUst7aIncome) {
     a->PodatekNaleznPkt4Pkt5->SetValue(Zl(0));
     a->FaktyczZaplacPodatekArt30fUst3Pkt3Litc->SetEmpty(true);
     a->FaktyczZaplacPodatekPkt4Pkt5->SetEmpty(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     for (const TUdzial& u : udzialy) {
         EXPECT_TRUE(NiePuste(u.Dzielnik)) << u.Dzielnik->ClassName().toStdString();
         EXPECT_TRUE(u.Wynik->GetEmpty()) << u.Wynik->ClassName().toStdString();
@@ -376,11 +376,11 @@ TEST_F(PitCfc, SharesAndTheArt30fUst7aIncome) {
     a->SumaWartAktywArt30fUst7a->SetValue(Zl(10000));
     a->LiczbaDniZJKArt30fUst7a->SetValue(0);
     Wiersz(a, 0, 10, 100);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(a->DochodZagrJednArt30fUst7a->GetValue(), Zl(800));
     EXPECT_TRUE(a->DochodZagrJednArt30fUst7aNa1Dzien->GetEmpty());
     a->LiczbaDniZJKArt30fUst7a->SetValue(200);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(a->DochodZagrJednArt30fUst7aNa1Dzien->GetValue(), Zl(4));
     EXPECT_EQ(a->KwOdpDochZJKPropDoOkres->GetValue(), Zl(40));
 
@@ -389,11 +389,11 @@ TEST_F(PitCfc, SharesAndTheArt30fUst7aIncome) {
     Pkt(f, 5);
     a->WartBilansowAktywZagrJedn->SetValue(Zl(100));
     a->RoczneKosztyZatrudnZagrJedn->SetValue(Zl(50));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(a->WartosWskaznikArt30fUst3Pkt5Litb->GetValue(), Zl(30));
     f->ZagrJednKontrolowana->ZagrJednOKtorejMowaW->GetItems(4)->SetValue(false);
     Pkt(f, 1);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(a->WartosWskaznikArt30fUst3Pkt5Litb->GetEmpty());
 }
 
@@ -413,7 +413,7 @@ TEST_F(PitCfc, AnnexChecksByTheEntityKind) {
     b->DataOd->SetDate(QDate(2022, 1, 1));
     b->PrzychZagrJednKontrol->SetValue(Zl(5));
     b->LiczbaPodatnArt30fUst9->SetValue(2);
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(Bledy(a->PrzychZagrJednKontrol).contains(grupaA))
         << Bledy(a->PrzychZagrJednKontrol).join(u'|').toStdString();
     EXPECT_EQ(LiczbaBledow(a->DochZagrJednKontrol, QStringLiteral("Poz. od")), 0)
@@ -442,7 +442,7 @@ TEST_F(PitCfc, AnnexChecksByTheEntityKind) {
             f->ZagrJednKontrolowana->ZagrJednOKtorejMowaW->GetItems(i)->SetValue(false);
         Pkt(f, p.Pkt);
         p.Pole->SetValue(Zl(10));
-        Przelicz(z, false);
+        PrzeliczBezSprawdzaniaWszystkiego(z);
         TError* e = Blad(p.Pole, QStringLiteral("Poz. %1 wypełniają podatnicy").arg(p.Pole->NumerPola()));
         EXPECT_EQ(e != nullptr, p.Zgloszony) << p.Pole->ClassName().toStdString() << " pkt " << p.Pkt;
         if (e) {
@@ -457,7 +457,7 @@ TEST_F(PitCfc, AnnexChecksByTheEntityKind) {
     Pkt(f, 3);
     a->UdzialPrzychZagrJednKontrol->SetValue(30);
     const QString prog = QStringLiteral("Udział przychodów zagranicznej jednostki ze źródeł");
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(Blad(a->UdzialPrzychZagrJednKontrol, prog), nullptr);
     Przelicz(z, true);
     ASSERT_NE(Blad(a->UdzialPrzychZagrJednKontrol, prog), nullptr);
@@ -488,12 +488,12 @@ TEST_F(PitCfc, AnnexChecksByTheEntityKind) {
     EXPECT_NE(Blad(a->Wiersze[2]->PrawoPodatDoUczesWZyskZJK, QStringLiteral("Nie podano prawa podatnika")),
               nullptr);
     EXPECT_EQ(Blad(a->Wiersze[3]->NrOkresu, QStringLiteral("Nie podano numeru okresu.")), nullptr);
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(Blad(a->Wiersze[2]->NrOkresu, QStringLiteral("Nie podano numeru okresu.")), nullptr);
 
     // a real activity: every annex is refused
     f->ZJKProwadzIstotRzeczywDG->Tak->SetValue(true);
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_NE(Blad(a, QStringLiteral("W przypadku zaznaczenia na PIT-CFC w poz.")), nullptr);
     EXPECT_NE(Blad(b, QStringLiteral("W przypadku zaznaczenia na PIT-CFC w poz.")), nullptr);
 }
@@ -508,7 +508,7 @@ TEST_F(PitCfc, AnnexDatesDaysAndRows) {
     a->PrzychZagrJednKontrol->SetValue(Zl(1000));
     a->Wiersze[0]->DataPoczOkresu->SetDate(QDate(2022, 5, 1));
     a->Wiersze[0]->DataKoncOkresu->SetDate(QDate(2022, 4, 30));
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     // the copied year start is before 2022: reported in every check
     ASSERT_NE(Blad(a->DataOd, QStringLiteral("Formularz PIT/CFI w wersji 2")), nullptr);
     EXPECT_EQ(Blad(a->DataOd, QStringLiteral("Formularz PIT/CFI w wersji 2"))->GetWeight(), errHigh);
@@ -551,7 +551,7 @@ TEST_F(PitCfc, ReturnChecks) {
         s->KodPocztowy->SetValue(QString::fromUtf8(k.Kod));
         Przelicz(z, true);
         EXPECT_EQ(Blad(s->KodPocztowy, zlyKod) != nullptr, k.Zly) << k.Kraj << " " << k.Kod;
-        Przelicz(z, false);
+        PrzeliczBezSprawdzaniaWszystkiego(z);
         EXPECT_EQ(Blad(s->KodPocztowy, zlyKod), nullptr);
     }
     EXPECT_EQ(Blad(s->NrDomu, QStringLiteral("Nie podano numeru domu.")), nullptr) << "check-all mode only";
@@ -563,12 +563,12 @@ TEST_F(PitCfc, ReturnChecks) {
     // dates: before 2022 always, "Do" before "Od" in check-all mode
     f->DataOd->SetDate(QDate(2021, 12, 31));
     f->DataDo->SetDate(QDate(2021, 6, 30));
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_NE(Blad(f->DataOd, QStringLiteral("Formularz PIT-CFC w wersji 4")), nullptr);
     Przelicz(z, true);
     EXPECT_NE(Blad(f->DataDo, QStringLiteral("Data \"Do\" jest wcześniejsza")), nullptr);
     f->DataOd->SetDate(QDate(2022, 1, 1));
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(Blad(f->DataOd, QStringLiteral("Formularz PIT-CFC")), nullptr);
 
     // lit. e and who the taxpayer is; option 33_6 and box 34
@@ -600,7 +600,7 @@ TEST_F(PitCfc, ReturnChecks) {
     Pkt(f, 1);
     Pierwszy(f, 10, 10, 100);
     f->InneInformacje->SetValue(QStringLiteral("tel. 123"));
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     const QString ogolny = QStringLiteral("W przypadku zaznaczenia w poz. %1 kwadratu \"tak\"")
                                .arg(f->ZJKProwadzIstotRzeczywDG->NumerPola());
     ASSERT_NE(Blad(f->KwOdpowDochZJK, ogolny), nullptr) << Bledy(f->KwOdpowDochZJK).join(u'|').toStdString();
@@ -608,7 +608,7 @@ TEST_F(PitCfc, ReturnChecks) {
     EXPECT_EQ(Blad(f->IloscPITCFI, ogolny), nullptr);
 
     f->PodpisPodatnika->SetValue(QStringLiteral("Jan"));
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_NE(Blad(f->PodpisPodatnika, QStringLiteral("Na formularzu papierowym")), nullptr);
 }
 
@@ -624,7 +624,7 @@ TEST_F(PitCfc, SavedAnnexesAreRebuilt) {
     Wiersz(b, 1, 10, 10);
     ASSERT_NE(f->USPWy->AddUSPW(), nullptr);
     ASSERT_NE(f->ORDZUy->AddORDZU(), nullptr);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->IsKorekta()) << "an ORD-ZU makes it a correction";
     const Currency przed = f->KwOdpowDochZJK->GetValue();
     ASSERT_EQ(przed, Zl(1300));

@@ -60,12 +60,12 @@ TEST_F(PitCsr, OnlyAPIT36AndAPIT36LAreSources) {
     Skala(z, false, Currency());
     TPITCSR* f = CSR(z);
     f->PITCSR_CzyObliczDochodPozarolnDG->Tak->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PITCSR_DochodPozarolnDG->GetEmpty());
     EXPECT_FALSE(f->PITCSR_DochodPozarolnDG->GetIsResultField());
     auto* l = Dodaj<TPIT36L>(z, "TPIT36L");
     l->PIT36L_ppPrzychDGUtrataPrawIDoliczen->SetValue(Zl(5000));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PITCSR_DochodPozarolnDG->GetValue(), Zl(5000));
     EXPECT_TRUE(f->PITCSR_DochodPozarolnDG->GetIsResultField());
 }
@@ -77,10 +77,10 @@ TEST_F(PitCsr, PIT36AndPIT36LAdd) {
     l->PIT36L_ppPrzychDGUtrataPrawIDoliczen->SetValue(Zl(5000));
     TPITCSR* f = CSR(z);
     f->PITCSR_CzyObliczDochodPozarolnDG->Tak->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PITCSR_DochodPozarolnDG->GetValue(), Zl(35000));
     f->PITCSR_CzyObliczDochodPozarolnDG->Nie->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PITCSR_DochodPozarolnDG->GetEmpty());
 }
 
@@ -92,19 +92,19 @@ TEST_F(PitCsr, SpouseTakesTheSpouseColumnOfTheJointPIT36) {
     d->SetCalcLockByUser(true);
     TPITCSR* f = CSR(z, kdMal);
     f->PITCSR_CzyObliczDochodPozarolnDG->Tak->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PITCSR_DochodPozarolnDG->GetValue(), Zl(12000));
 }
 
 TEST_F(PitCsr, HeadingMarksAndTheStruckVariantsBoxes) {
     TZestawFormularzy* z = Zestaw();
     TPITCSR* f = Dodaj<TPITCSR>(z, "TPITCSR");
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(Teksty(f->SkresleniePITCSR)
                     .contains(QStringLiteral("Nie skreślono żadnego z \"PIT-CSR\" i \"PIT-CSRS\".")));
     f->SkresleniePITCSR->SetValue(true);
     f->SkresleniePITCSRS->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(f->GetSTypeFormul());
     EXPECT_TRUE(Teksty(f->SkresleniePITCSR)
                     .contains(QStringLiteral("Skreślono jednocześnie \"PIT-CSR\" i \"PIT-CSRS\".")));
@@ -112,7 +112,7 @@ TEST_F(PitCsr, HeadingMarksAndTheStruckVariantsBoxes) {
     f->SkresleniePITCSRS->SetValue(false);
     f->PITCSR_PodpisPodatnika->SetValue(QStringLiteral("Jan"));
     f->PITCSR_ImieNazwisPodpisUprawnZaPodatn->SetValue(QStringLiteral("Anna"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->GetSTypeFormul());
     EXPECT_EQ(Teksty(f),
               QStringList{QStringLiteral("Skreślono \"PIT-CSR\" i wypełniono poz. %1 - popraw dane.")
@@ -126,7 +126,7 @@ TEST_F(PitCsr, SavesAndLoadsWithItsStatementAndSlip) {
     f->PITCSR_Koszt[3]->SetValue(Zl(900));
     ASSERT_NE(f->ORDZUy->AddORDZU(), nullptr);
     ASSERT_NE(f->USPWy->AddUSPW(), nullptr);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     TZestawFormularzy* k = Kopia(z, doc);
     EXPECT_TRUE(k->OdrzuconeFormularze().isEmpty());

@@ -31,7 +31,7 @@ TEST_F(Stmtb, PITDZNumbersFurtherInformationsAndCopiesPurposeAndSigner) {
     TPITDZ* d3 = f->PITDZy->AddPITDZ();
     ASSERT_NE(d3, nullptr);
     f->PITDZ_ImieNazwisPodpisUprawnZaPodatn->SetValue(QStringLiteral("Anna Nowak"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PITDZ_NrInformacji->GetValue(), 1);
     EXPECT_TRUE(d2->DalszaInformacja());
     EXPECT_EQ(d2->PITDZ_NrInformacji->GetValue(), 2);
@@ -39,14 +39,14 @@ TEST_F(Stmtb, PITDZNumbersFurtherInformationsAndCopiesPurposeAndSigner) {
     EXPECT_EQ(d2->PITDZ_ImieNazwisPodpisUprawnZaPodatn->GetValue(), QStringLiteral("Anna Nowak"));
     // An ORD-ZU makes the first information a correction; the further ones follow.
     ASSERT_NE(f->ORDZUy->AddORDZU(), nullptr);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PITDZ_CelZlozInform->KorektaZeznania->GetValue());
     EXPECT_TRUE(d2->PITDZ_CelZlozInform->KorektaZeznania->GetValue());
     // A further information takes nothing in its own lists.
     EXPECT_EQ(d2->PITDZy->AddPITDZ(), nullptr);
     EXPECT_EQ(d2->ORDZUy->AddItem(), nullptr);
     ASSERT_TRUE(f->PITDZy->RemoveItem(0));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(d3->PITDZ_NrInformacji->GetValue(), 2);
 }
 
@@ -84,7 +84,7 @@ TEST_F(Stmtb, PITDZRepeatedChildrenAreFoundAcrossAllInformationsOfThePerson) {
     Dziecko(f, 1, a);
     Dziecko(d2, 2, b);
     Dziecko(d3, 3, b);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     for (TFormNode* n :
          {static_cast<TFormNode*>(f->PITDZ_DaneIdentyfikacyjneDziecka[0]->PITDZ_PESELDziecka),
           static_cast<TFormNode*>(f->PITDZ_DaneIdentyfikacyjneDziecka[1]->PITDZ_PESELDziecka),
@@ -97,7 +97,7 @@ TEST_F(Stmtb, PITDZRepeatedChildrenAreFoundAcrossAllInformationsOfThePerson) {
     TPITDZ* m = Pierwsza(r, kdMal);
     Dziecko(p, 0, a);
     Dziecko(m, 0, a);
-    Przelicz(r);
+    PrzeliczBezSprawdzaniaWszystkiego(r);
     EXPECT_FALSE(Teksty(p->PITDZ_DaneIdentyfikacyjneDziecka[0]->PITDZ_PESELDziecka).contains(kPowtorzenie));
 }
 
@@ -133,7 +133,7 @@ TEST_F(Stmtb, PITDZNextToAReturnIsNotNeeded) {
     auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdMal));
     ASSERT_NE(r, nullptr);
     z->InvalidateBranch();
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(
         MaKomunikat(f,
                     QStringLiteral("Obowiązku złożenia informacji PIT-DZ nie ma małżonek, który za rok "
@@ -154,7 +154,7 @@ TEST_F(Stmtb, PITDZWithFurtherInformationsAndAStatementSurvivesSaveAndLoad) {
     Dziecko(f, 0, Pesel(QStringLiteral("1521010101")));
     Dziecko(d2, 1, Pesel(QStringLiteral("1521010102")));
     Dziecko(d3, 2, Pesel(QStringLiteral("1521010103")));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     TZestawFormularzy* k = Kopia(z, doc);
     EXPECT_TRUE(k->OdrzuconeFormularze().isEmpty());

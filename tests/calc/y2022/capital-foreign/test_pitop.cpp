@@ -8,7 +8,7 @@ TEST_F(Stmtb, PITOPPartsCAndD) {
     TZestawFormularzy* z = Zestaw();
     auto* f = Dodaj<TPITOP>(z, "TPITOP");
     const QString zadna = QStringLiteral("Nie wypełniono jednej z części C i D.");
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(Teksty(f->PITOP_WycofanieZgody).contains(zadna));
     Przelicz(z, true);
     EXPECT_TRUE(MaKomunikat(f->PITOP_WycofanieZgody, zadna, errLow));
@@ -23,13 +23,13 @@ TEST_F(Stmtb, PITOPPartsCAndD) {
     f->PITOP_InneInformacje->SetEmpty(true);
     f->DaneOPP->KRSOPP->SetValue(QStringLiteral("0000270809"));
     f->PITOP_WycofanieZgody->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(MaKomunikat(f->PITOP_WycofanieZgody,
                             QStringLiteral("W przypadku wypełnienia części C nie wypełnia się części D."),
                             errHigh));
 
     f->PITOP_PodpisPodatnika->SetValue(QStringLiteral("Jan Nowak"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(MaKomunikat(
         f->PITOP_PodpisPodatnika,
         QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis."), errMid));
@@ -57,7 +57,7 @@ TEST_F(Stmtb, AddFormMakesTheFourFormsAndTheSetLoadsThemBack) {
     // One of a kind per person, except PIT-DZ.
     EXPECT_EQ(z->AddForm(QStringLiteral("TNIP7"), kdMal), nullptr);
     EXPECT_NE(z->AddForm(QStringLiteral("TPITDZ"), kdMal), nullptr);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     TZestawFormularzy* k = Kopia(z, doc);
     EXPECT_TRUE(k->OdrzuconeFormularze().isEmpty());

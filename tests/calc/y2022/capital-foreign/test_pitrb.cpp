@@ -41,19 +41,19 @@ TEST_F(PitRb, HalfOfTheTotalCappedAtTheIncome) {
     f->PITRB_KosztKwalif[0]->SetValue(Gr(60001));
     f->PITRB_KosztKwalif[7]->SetValue(Gr(40001));
     f->PITRB_DochodPozarolnDG->SetValue(Zl(100000));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PITRB_RazemKosztKwalif->GetValue(), Gr(100002));
     EXPECT_EQ(f->PITRB_LaczneKosztKwalifArt52jbUst1I2Wylicz50Proc->GetValue(), Gr(50001));
     EXPECT_EQ(f->PITRB_LaczneKosztKwalifArt52jbUst1I2->GetValue(), Gr(50001));
     f->PITRB_KosztKwalifNieodliczWPoprzedLatachArt52jbUst8->SetValue(Zl(50));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PITRB_KosztKwalifDoOdliczWRokPodatkArt52jb->GetValue(), Gr(55001));
 
     // Costs removed: the half, the relief and the deduction of the year go empty.
     for (TKwota2Nieujemna* k : f->PITRB_KosztKwalif)
         k->SetEmpty(true);
     f->PITRB_KosztKwalifNieodliczWPoprzedLatachArt52jbUst8->SetEmpty(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PITRB_RazemKosztKwalif->GetEmpty());
     EXPECT_TRUE(f->PITRB_LaczneKosztKwalifArt52jbUst1I2Wylicz50Proc->GetEmpty());
     EXPECT_TRUE(f->PITRB_LaczneKosztKwalifArt52jbUst1I2->GetEmpty());
@@ -82,21 +82,21 @@ TEST_F(PitRb, IncomeFromThePersonsPIT36AndPIT36L) {
     ASSERT_EQ(r->DochodyDG->DochodyOsoby(kdPod)->PIT36_DochodDG->GetValue(), Zl(30000));
     TPITRB* f = RB(z);
     f->PITRB_CzyObliczDochodPozarolnDG->Tak->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PITRB_DochodPozarolnDG->GetValue(), Zl(30000));
     EXPECT_TRUE(f->PITRB_DochodPozarolnDG->GetIsResultField());
     auto* l = Dodaj<TPIT36L>(z, "TPIT36L");
     l->PIT36L_ppPrzychDGUtrataPrawIDoliczen->SetValue(Zl(5000));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PITRB_DochodPozarolnDG->GetValue(), Zl(35000));
 
     // "Nie" empties the computed income; a typed one stays.
     f->PITRB_CzyObliczDochodPozarolnDG->Nie->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PITRB_DochodPozarolnDG->GetEmpty());
     EXPECT_FALSE(f->PITRB_DochodPozarolnDG->GetIsResultField());
     f->PITRB_DochodPozarolnDG->SetValue(Zl(777));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PITRB_DochodPozarolnDG->GetValue(), Zl(777));
 }
 
@@ -104,12 +104,12 @@ TEST_F(PitRb, NoReturnMeansNoComputedIncome) {
     TZestawFormularzy* z = Zestaw();
     TPITRB* f = RB(z);
     f->PITRB_CzyObliczDochodPozarolnDG->Tak->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PITRB_DochodPozarolnDG->GetEmpty());
     EXPECT_FALSE(f->PITRB_DochodPozarolnDG->GetIsResultField());
     // A PIT-37 counts as a source too (its business income is empty).
     Skala(z, false, Currency());
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PITRB_DochodPozarolnDG->GetValue(), Currency());
     EXPECT_TRUE(f->PITRB_DochodPozarolnDG->GetIsResultField());
 }
@@ -163,7 +163,7 @@ TEST_F(PitRb, HeadingMarks) {
         TPITRB* f = Dodaj<TPITRB>(z, "TPITRB");
         f->SkresleniePITRB->SetValue(p.rb);
         f->SkresleniePITRBS->SetValue(p.rbs);
-        Przelicz(z);
+        PrzeliczBezSprawdzaniaWszystkiego(z);
         EXPECT_EQ(f->GetSTypeFormul(), p.styp);
         if (p.tekst)
             EXPECT_TRUE(MaTekst(f->SkresleniePITRB, QString::fromUtf8(p.tekst)));
@@ -182,7 +182,7 @@ TEST_F(PitRb, EstateVariantChecksTheAddressAndTheSigners) {
     static_cast<TPFTekst*>(adres[7])->SetValue(QStringLiteral("Radom"));
     f->PITRB_PodpisPodatnika->SetValue(QStringLiteral("Jan"));
     f->PITRB_ImieNazwisPodpisUprawnZaPodatn->SetValue(QStringLiteral("Anna"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(
         MaTekst(adres[4], QStringLiteral("W przypadku przedsiębiorstwa w spadku nie wypełnia się poz. od "
                                          "%1 do %2.")
@@ -203,19 +203,19 @@ TEST_F(PitRb, ClearingTheEstateMarkRefillsTheAddressFromThePerson) {
     TPITSkala* r = Skala(z, true, Currency());
     auto* blok = r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdPod);
     blok->AdresZamieszkania->Miejscowosc->SetValue(QStringLiteral("Radom"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     TPITRB* f = Dodaj<TPITRB>(z, "TPITRB");
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     TPoleFormularza* miejscowosc = f->DaneIdentyfikacyjne->FList()[7];
     ASSERT_EQ(static_cast<TPFTekst*>(miejscowosc)->GetValue(), "Radom");
     f->SkresleniePITRB->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     miejscowosc->SetEmpty(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     ASSERT_TRUE(miejscowosc->GetEmpty());
     EXPECT_EQ(blok->AdresZamieszkania->Miejscowosc->GetValue(), "Radom");
     f->SkresleniePITRB->SetValue(false);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(blok->AdresZamieszkania->Miejscowosc->GetValue(), "Radom");
     EXPECT_EQ(static_cast<TPFTekst*>(miejscowosc)->GetValue(), "Radom");
 }
@@ -231,7 +231,7 @@ TEST_F(PitRb, SavesAndLoadsWithItsStatementAndSlip) {
     o->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue(QStringLiteral("Błąd w kosztach."));
     ASSERT_NE(f->USPWy->AddUSPW(), nullptr);
     ASSERT_NE(f->USPWy->AddUSPW(), nullptr);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->IsKorekta());
     pugi::xml_document doc;
     TZestawFormularzy* k = Kopia(z, doc);
@@ -260,15 +260,15 @@ TEST_F(PitRb, EstateVariantAsksForAnIndividualSettlementAndAStatementMakesACorre
         "PIT-36LS, lub/i PIT-36S, lub/i PIT-CSRS, lub/i PIT-RBS) - należy zmienić rodzaj rozliczenia na "
         "\"Rozliczenie indywidualne\".");
     f->SkresleniePITRBS->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(Teksty(z).contains(t));
     f->SkresleniePITRBS->SetValue(false);
     f->SkresleniePITRB->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(Teksty(z).contains(t));
 
     ASSERT_NE(f->ORDZUy->AddORDZU(), nullptr);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PITRB_CelZlozInform->KorektaZeznania->GetValue());
 }
 

@@ -27,7 +27,7 @@ QList<pugi::xml_node> Elementy(pugi::xml_node pNode, const char* pName) {
 TEST_F(PitTp, NestedReportsAreNumbered) {
     TZestawFormularzy* z = Zestaw();
     auto* f = Dodaj<TPITTPNew>(z, "TPITTPNew");
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->GetCaption().isEmpty());
     EXPECT_TRUE(f->CzymJestemWStosDoPITTP->Glowny->GetValue());
     EXPECT_FALSE(f->Zagniezdzony());
@@ -36,11 +36,11 @@ TEST_F(PitTp, NestedReportsAreNumbered) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->GetCaption(), "PIT-TP");
     EXPECT_TRUE(a->CzymJestemWStosDoPITTP->Zalacznik->GetValue());
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PITTPNew_DaneIdentyfPodmNr->GetValue(), "(1)");
     EXPECT_EQ(a->PITTPNew_DaneIdentyfPodmNr->GetValue(), "(2)");
     TPITTPNew* b = f->RycoTPNew->AddPITTPNew();
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(b->PITTPNew_DaneIdentyfPodmNr->GetValue(), "(3)");
     // A nested report takes no reports of its own.
     EXPECT_EQ(a->RycoTPNew->AddPITTPNew(), nullptr);
@@ -63,7 +63,7 @@ TEST_F(PitTp, QuestionsAndRows) {
     auto* f = Dodaj<TPITTPNew>(z, "TPITTPNew");
     // A row with only the country codes: three findings in check-all mode, none otherwise.
     f->PITTPNew_SprzedTowar->KodyPanstw->SetValue(QStringLiteral("DE"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(Teksty(f->PITTPNew_SprzedTowar->Wartosc->OdPolDo10).isEmpty());
     Przelicz(z, true);
     EXPECT_EQ(Teksty(f->PITTPNew_SprzedTowar->Wartosc->OdPolDo10).size(), 1);
@@ -78,7 +78,7 @@ TEST_F(PitTp, QuestionsAndRows) {
     // Compensation questions follow the restructuring question.
     f->PITTPNew_ZmianWFunkcjachRyzykachAktywach->Nie->SetValue(true);
     f->PITTPNew_RekompPieniezZaPrzenNaRzeczPodmPowiaz->Tak->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(
         MaTekst(f->PITTPNew_RekompPieniezZaPrzenNaRzeczPodmPowiaz->Tak,
                 QStringLiteral("Niepotrzebnie określono odpowiedź na pytanie w poz. %1, ponieważ w poz. %2 "
@@ -99,10 +99,10 @@ TEST_F(PitTp, QuestionsAndRows) {
         QStringLiteral("W poz. %1 tekst jest zbyt długi. Maksymalna długość tekstu to 3 zn.")
             .arg(f->PITTPNew_LacznaLiczbaPodmiot->NumerPola());
     f->PITTPNew_LacznaLiczbaPodmiot->SetValue(999);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(MaTekst(f->PITTPNew_LacznaLiczbaPodmiot, dlugi));
     f->PITTPNew_LacznaLiczbaPodmiot->SetValue(1000);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(MaTekst(f->PITTPNew_LacznaLiczbaPodmiot, dlugi));
 
     // The share keeps its decimals.
@@ -141,7 +141,7 @@ TEST_F(PitTp, SavesAndLoadsWithTwoNestedReports) {
     // Made in document order, so the loaded nodes keep their numbers.
     ASSERT_NE(b->ORDZUy->AddORDZU(), nullptr);
     ASSERT_NE(f->ORDZUy->AddORDZU(), nullptr);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     TZestawFormularzy* k = Kopia(z, doc);
     EXPECT_TRUE(k->OdrzuconeFormularze().isEmpty());
@@ -169,7 +169,7 @@ TEST_F(PitTp, ReportsBeyondTheLimitAndUnderANestedReportAreRefusedAndReported) {
     TZestawFormularzy* z = Zestaw();
     auto* f = Dodaj<TPITTPNew>(z, "TPITTPNew");
     f->RycoTPNew->AddPITTPNew();
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     z->SaveToDocument(doc);
     QList<pugi::xml_node> zagn = Elementy(doc.document_element(), "TPITTPNew");

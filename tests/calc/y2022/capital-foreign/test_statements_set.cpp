@@ -35,7 +35,7 @@ TEST_F(Stmtb, EveryStatementFormWithItsListsSavesAndLoadsBackEqual) {
     auto* o = dynamic_cast<TORDZU*>(dz->ORDZUy->AddORDZU());
     ASSERT_NE(o, nullptr);
     o->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue(QStringLiteral("Pominięto dziecko."));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
 
     pugi::xml_document doc;
     TZestawFormularzy* k = Kopia(z, doc);

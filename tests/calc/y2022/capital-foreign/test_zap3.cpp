@@ -14,7 +14,7 @@ TEST_F(Stmtb, ZAP3IBANIsStrippedOnlyWhenValid) {
     const QString zly = QStringLiteral("PL62 1090 1014 0000 0712 1981 2874");
     f->ZAP3_NumerIBAN->SetValue(zly);
     EXPECT_EQ(f->ZAP3_NumerIBAN->GetValue(), zly);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     const QString msg = QStringLiteral("Pełny numer rachunku wydaje się niepoprawny.");
     EXPECT_TRUE(MaKomunikat(f->ZAP3_NumerIBAN, msg, errMid));
     // A foreign account is not checked, but needs its SWIFT code.
@@ -50,14 +50,14 @@ TEST_F(Stmtb, ZAP3HolderIsCopiedOnRequest) {
     f->DaneIdentyfikacyjneIAdres->PierwszeImie->SetValue(QStringLiteral("Jan"));
     f->DaneIdentyfikacyjneIAdres->Nazwisko->SetValue(QStringLiteral("Nowak"));
     f->ZAP3_PosiadaczRachunkuPrzepisz->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->ZAP3_PosiadaczRachunku->GetValue(), QStringLiteral("Jan Nowak"));
     f->DaneIdentyfikacyjneIAdres->PierwszeImie->SetEmpty(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->ZAP3_PosiadaczRachunku->GetValue(), QStringLiteral("Nowak"));
     f->ZAP3_PosiadaczRachunkuPrzepisz->SetValue(false);
     f->ZAP3_PosiadaczRachunku->SetValue(QStringLiteral("Jan i Anna Nowak"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->ZAP3_PosiadaczRachunku->GetValue(), QStringLiteral("Jan i Anna Nowak"));
     EXPECT_FALSE(f->ZAP3_PosiadaczRachunku->GetIsResultField());
     EXPECT_FALSE(f->DaneIdentyfikacyjneIAdres->NrIdent->NIPEnabled());
@@ -124,7 +124,7 @@ TEST_F(Stmtb, NIP7NextToZAP3OfOnePersonIsReportedBySet) {
     Dodaj<TFormularzKogoData>(z, "TNIP7");
     Dodaj<TFormularzKogoData>(z, "TZAP3");
     z->InvalidateBranch();
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(Teksty(z).contains(
         QStringLiteral("Dla podatnika utworzono jednocześnie NIP-7 i ZAP-3 - odłącz jeden z "
                        "nich.")));

@@ -125,17 +125,12 @@ inline TDaneIdentyfikacyjnePodatnika* Rekord(TZestawFormularzy* z, TKogoDane k) 
     return (k == kdPod ? Osoby(z)->Pod : Osoby(z)->Mal)->DaneIdentyfikacyjne;
 }
 
-inline void Przelicz(TZestawFormularzy* z, bool checkAll = false) {
-    if (z->GlobalSettings()->CheckAllErrors() != checkAll) z->SetIsCheckAllErrors(checkAll);
-    z->GlobalSettings()->PerformCalculations();
-}
-
 using kit::Pesel;
 
 // A user's edit: outside a calculation, then the passes.
 template <class Box, class V> void Wpisz(TZestawFormularzy* z, Box* box, const V& v) {
     box->SetValue(v);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
 }
 
 } // namespace tid

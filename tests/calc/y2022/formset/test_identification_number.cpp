@@ -17,7 +17,7 @@ struct Blok {
 Blok Nowy() {
     Blok b{MakeIdSet(rroPodatnika), nullptr};
     b.f = static_cast<TFormaTestowa*>(b.z->AddForm(QStringLiteral("TPIT38"), kdPod));
-    Przelicz(b.z.get());
+    PrzeliczBezSprawdzaniaWszystkiego(b.z.get());
     return b;
 }
 
@@ -112,7 +112,7 @@ TEST(AddressGroups, PartChecksFollowTheCountry) {
 TEST(IdentificationData, BirthYearAfterTheTaxYearIsReportedOutsideCheckAll) {
     Blok b = Nowy();
     b.f->Dane->DataUrodzenia->SetDate(QDate(2023, 1, 2));
-    Przelicz(b.z.get());
+    PrzeliczBezSprawdzaniaWszystkiego(b.z.get());
     EXPECT_EQ(
         Teksty(b.f->Dane->DataUrodzenia),
         QStringList{QStringLiteral(

@@ -20,7 +20,7 @@ Trzy TrzyFormularze(TEnumRodzajRozliczenia kind = rroMalzonkowOsobno) {
     t.pod38 = static_cast<TFormaTestowa*>(t.z->AddForm(QStringLiteral("TPIT38"), kdPod));
     t.pod39 = static_cast<TFormaTestowa*>(t.z->AddForm(QStringLiteral("TPIT39"), kdPod));
     t.mal38 = static_cast<TFormaTestowa*>(t.z->AddForm(QStringLiteral("TPIT38"), kdMal));
-    Przelicz(t.z.get());
+    PrzeliczBezSprawdzaniaWszystkiego(t.z.get());
     return t;
 }
 
@@ -53,7 +53,7 @@ TEST(IdentificationSynchro, AddedFormTakesThePersonsAddressFromTheRecord) {
     Wpisz(t.z.get(), t.mal38->Dane->AdresZamieszkania->Miejscowosc, QStringLiteral("Gdańsk"));
     EXPECT_EQ(Rekord(t.z.get(), kdMal)->Miejscowosc->GetValue(), QStringLiteral("Gdańsk"));
     auto* mal39 = static_cast<TFormaTestowa*>(t.z->AddForm(QStringLiteral("TPIT39"), kdMal));
-    Przelicz(t.z.get());
+    PrzeliczBezSprawdzaniaWszystkiego(t.z.get());
     EXPECT_EQ(mal39->Dane->AdresZamieszkania->Miejscowosc->GetValue(), QStringLiteral("Gdańsk"));
     EXPECT_TRUE(t.pod39->Dane->AdresZamieszkania->Miejscowosc->GetValue().isEmpty());
 }
@@ -93,7 +93,7 @@ TEST(IdentificationSynchro, SetsDoNotShareSynchronisation) {
     Trzy a = TrzyFormularze();
     Trzy b = TrzyFormularze();
     Wpisz(a.z.get(), a.pod38->Dane->Nazwisko, QStringLiteral("Wiśniewski"));
-    Przelicz(b.z.get());
+    PrzeliczBezSprawdzaniaWszystkiego(b.z.get());
     EXPECT_TRUE(b.pod39->Dane->Nazwisko->GetValue().isEmpty());
     EXPECT_EQ(a.pod39->Dane->Nazwisko->GetValue(), QStringLiteral("Wiśniewski"));
 }

@@ -4,6 +4,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/opp_share.h"
 #include "calc/y2022/formset/result_boxes.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,6 @@ protected:
         SetRycoToday(QDate());
         FZestaw->Free();
     }
-    void Przelicz() { FZestaw->GlobalSettings()->PerformCalculations(); }
     static QStringList Teksty(TFormNode* n) {
         QStringList l;
         for (int i = 0; i < n->ErrorCount(); ++i)
@@ -69,7 +69,7 @@ TEST_F(OppShare, TypedNumberIsPaddedAndNamed) {
     FForm->Podatek->SetValue(Currency::FromInt(1000));
     FOpp->CelSzczegolowyOPP->SetValue(QStringLiteral("cel"));
     FOpp->KRSOPP->SetValue(QStringLiteral("12345"));
-    Przelicz();
+    Przelicz(FZestaw);
     EXPECT_EQ(FOpp->KRSOPP->GetValue(), "0000012345");
     EXPECT_EQ(FOpp->KRSOPP->NazwaOPP->GetValue(), "Fundacja Pomocy Kraków");
     EXPECT_TRUE(FOpp->CelSzczegolowyOPP->GetValue().isEmpty());
@@ -82,13 +82,13 @@ TEST_F(OppShare, CeilingLimitsTheRequestedAmount) {
     FZestaw->GlobalSettings()->SetCheckAllErrors(true);
     auto* pulap = FOpp->WnioskowanaKwotaOPP->ppWnioskowanaKwotaOPPmax;
     pulap->SetValue(Currency::FromInt(10));
-    Przelicz();
+    Przelicz(FZestaw);
     EXPECT_EQ(FOpp->WnioskowanaKwotaOPP->GetValue(), Currency::FromInt(10));
     ASSERT_EQ(pulap->ErrorCount(), 1);
     EXPECT_EQ(pulap->GetErrors()->GetError(0)->GetWeight(), errInfo);
     EXPECT_TRUE(Teksty(pulap).first().contains("18,50 zł"));
     pulap->SetValue(Currency::FromInt(20));
-    Przelicz();
+    Przelicz(FZestaw);
     EXPECT_EQ(FOpp->WnioskowanaKwotaOPP->GetValue(), Currency::FromDouble(18.50));
 }
 
@@ -124,25 +124,25 @@ TEST_F(OppShare, DefaultOrganisationUntilTheDeadline) {
 TEST_F(OppShare, ChecksOfTheBlock) {
     FZestaw->GlobalSettings()->SetCheckAllErrors(true);
     FForm->Podatek->SetValue(Currency::FromInt(1000));
-    Przelicz();
+    Przelicz(FZestaw);
     // No organisation: the suggestion, unless a ceiling of 0 says no.
     ASSERT_EQ(FOpp->KRSOPP->ErrorCount(), 1);
     EXPECT_TRUE(Teksty(FOpp->KRSOPP)
                     .first()
                     .contains("1,5% podatku należnego! Dla OPP możesz przeznaczyć 15,00 zł!"));
     FOpp->WnioskowanaKwotaOPP->ppWnioskowanaKwotaOPPmax->SetValue(Currency());
-    Przelicz();
+    Przelicz(FZestaw);
     EXPECT_EQ(FOpp->KRSOPP->ErrorCount(), 0);
     // A number of the wrong form, whatever the list holds.
     for (const char* zly : {"999", "12ab", "00001234567", "0000 12345"}) {
         FOpp->KRSOPP->SetValue(QString::fromUtf8(zly));
-        Przelicz();
+        Przelicz(FZestaw);
         EXPECT_EQ(Teksty(FOpp->KRSOPP), QStringList{"Numer KRS składa się z 10 cyfr (np. 0000123456)."})
             << zly;
     }
     // A number the list does not hold.
     FOpp->KRSOPP->SetValue(QStringLiteral("0000099999"));
-    Przelicz();
+    Przelicz(FZestaw);
     EXPECT_EQ(Teksty(FOpp->KRSOPP),
               QStringList{"Wpisany numer KRS nie został odnaleziony w aktualnym wykazie "
                           "prowadzonym na podstawie odrębnych przepisów."});
@@ -150,7 +150,7 @@ TEST_F(OppShare, ChecksOfTheBlock) {
     // Data of the request without any tax.
     FForm->Podatek->SetValue(Currency());
     FOpp->PrzekazanieOPPDanych->SetValue(true);
-    Przelicz();
+    Przelicz(FZestaw);
     EXPECT_EQ(FOpp->KRSOPP->ErrorCount(), 1);
     EXPECT_TRUE(Teksty(FOpp->KRSOPP).first().startsWith("Podano dane dotyczące wniosku"));
 }

@@ -44,7 +44,7 @@ Forma Nowa() {
     Forma r{MakeIdSet(rroPodatnika), nullptr};
     RegisterFormClass<TPIT39Rach>(QStringLiteral("TPIT39"));
     r.f = static_cast<TPIT39Rach*>(r.z->AddForm(QStringLiteral("TPIT39"), kdPod));
-    Przelicz(r.z.get());
+    PrzeliczBezSprawdzaniaWszystkiego(r.z.get());
     return r;
 }
 
@@ -109,7 +109,7 @@ TEST(IdentificationNew, BlockSetsStrikeOutsAndBirthDateAndFooterShowsIt) {
     auto* d = r.f->Nowe;
     d->IdPESELLubNIP->SetValue(Pesel(QStringLiteral("0123151234")));
     d->Nazwisko->SetValue(QStringLiteral("Nowak"));
-    Przelicz(r.z.get());
+    PrzeliczBezSprawdzaniaWszystkiego(r.z.get());
     EXPECT_TRUE(d->SkreslenieNIP->GetValue());
     EXPECT_FALSE(d->SkresleniePESEL->GetValue());
     EXPECT_EQ(d->DataUrodzenia->GetDate(), QDate(2001, 3, 15));
@@ -117,7 +117,7 @@ TEST(IdentificationNew, BlockSetsStrikeOutsAndBirthDateAndFooterShowsIt) {
     // the older block of the form comes first; with it empty the footer shows nothing of it
     r.f->Dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetValue(QStringLiteral("5260250274"));
     r.f->Dane->Nazwisko->SetValue(QStringLiteral("Kowalska"));
-    Przelicz(r.z.get());
+    PrzeliczBezSprawdzaniaWszystkiego(r.z.get());
     EXPECT_EQ(r.f->Stopka->GetValue(), QStringLiteral("5260250274 Kowalska"));
 }
 
@@ -135,11 +135,11 @@ TEST(CrossFormChecks, SameIdentifierOfBothPersons) {
     Rekord(z.get(), kdMal)->NrIdent->SetValue(QStringLiteral("5260250274"));
     const QString msg =
         QStringLiteral("Identyfikator podatkowy NIP / numer PESEL podatnika i małżonka są takie same.");
-    Przelicz(z.get());
+    PrzeliczBezSprawdzaniaWszystkiego(z.get());
     EXPECT_FALSE(Teksty(z.get()).contains(msg)); // no spouse data in use yet
     z->AddForm(QStringLiteral("TPIT39"), kdMal);
     z->InvalidateBranch(); // adding a form does not invalidate the set's own checks
-    Przelicz(z.get());
+    PrzeliczBezSprawdzaniaWszystkiego(z.get());
     EXPECT_TRUE(Teksty(z.get()).contains(msg));
 }
 

@@ -16,7 +16,7 @@ struct Jedna {
 Jedna Forma(TEnumRodzajRozliczenia kind = rroPodatnika, const char* klasa = "TPIT38") {
     Jedna j{MakeIdSet(kind), nullptr};
     j.f = static_cast<TFormaTestowa*>(j.z->AddForm(QString::fromLatin1(klasa), kdPod));
-    Przelicz(j.z.get());
+    PrzeliczBezSprawdzaniaWszystkiego(j.z.get());
     return j;
 }
 
@@ -26,7 +26,7 @@ TEST(PersonRecord, MissingDataIsReportedOncePerPersonInCheckAllModeOnly) {
     SetPtr z = MakeIdSet(rroMalzonkowOsobno);
     z->AddForm(QStringLiteral("TPIT38"), kdPod);
     z->AddForm(QStringLiteral("TPIT39"), kdPod);
-    Przelicz(z.get());
+    PrzeliczBezSprawdzaniaWszystkiego(z.get());
     TDaneIdentyfikacyjnePodatnika* pod = Rekord(z.get(), kdPod);
     EXPECT_TRUE(Teksty(pod->Nazwisko).isEmpty());
     Przelicz(z.get(), true);
@@ -74,7 +74,7 @@ TEST(PersonRecord, BirthDateComesFromAValidPeselOnly) {
         Jedna j = Forma();
         TDaneIdentyfikacyjnePodatnika* pod = Rekord(j.z.get(), kdPod);
         pod->NrIdent->SetValue(c.nr);
-        Przelicz(j.z.get());
+        PrzeliczBezSprawdzaniaWszystkiego(j.z.get());
         EXPECT_EQ(pod->DataUrodzenia->GetDate(), c.expected) << c.nr.toStdString();
         if (c.expected.isValid())
             EXPECT_FALSE(pod->DataUrodzenia->GetIsResultField());

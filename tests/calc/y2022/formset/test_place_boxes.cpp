@@ -64,7 +64,7 @@ TEST(PlaceBoxes, YearIsTheTaxYearAndAWrongOneIsReportedExceptOnInformationForms)
     SetPtr z = ZestawZFabryka(rroPodatnika);
     auto* pit38 = static_cast<TPIT38R*>(z->AddForm(QStringLiteral("TPIT38"), kdPod));
     auto* pit11 = static_cast<TPIT11*>(z->AddForm(QStringLiteral("TPIT11"), kdPod));
-    Przelicz(z.get());
+    PrzeliczBezSprawdzaniaWszystkiego(z.get());
     EXPECT_EQ(pit38->Rok->GetValue(), 2022);
     Wpisz(z.get(), pit38->Rok, 2021);
     EXPECT_EQ(pit38->Rok->GetValue(), 2021); // the typed year stays while the user holds it
@@ -92,7 +92,7 @@ TEST(CrossFormChecks, NIP7NextToZAP3AndTheNamesOnNIP7) {
     z->AddForm(QStringLiteral("TZAP3"), kdPod);
     auto* pit38 = static_cast<TFormaTestowa*>(z->AddForm(QStringLiteral("TPIT38"), kdPod));
     z->InvalidateBranch(); // adding forms does not invalidate the set's own checks
-    Przelicz(z.get());
+    PrzeliczBezSprawdzaniaWszystkiego(z.get());
     EXPECT_TRUE(Teksty(z.get()).contains(
         QStringLiteral("Dla podatnika utworzono jednocześnie NIP-7 i ZAP-3 - odłącz jeden z nich.")));
     // on NIP-7 the names synchronise, the date of birth does not
@@ -138,7 +138,7 @@ TEST(PlaceBoxes, YesNoQuestionAndTheAddressedOffice) {
 
     const QString brak =
         QStringLiteral("Nie podano naczelnika urzędu skarbowego, do którego jest adresowane zgłoszenie.");
-    Przelicz(z.get(), false);
+    PrzeliczBezSprawdzaniaWszystkiego(z.get());
     EXPECT_FALSE(Teksty(f->Naczelnik).contains(brak));
     Przelicz(z.get(), true);
     EXPECT_TRUE(Teksty(f->Naczelnik).contains(brak));

@@ -71,9 +71,6 @@ protected:
             if (auto* p = dynamic_cast<TPIT36L*>(z->FormAt(i)); p && p->GetKogoDane() == k) return p;
         return nullptr;
     }
-    static void Przelicz(TFormNode* pForm, bool pSprawdzWszystko = false) {
-        ::Przelicz(pForm, pSprawdzWszystko);
-    }
     static void NaS(TPIT36L* f, bool pS) {
         (pS ? f->CzymJestem->JestemPIT36LS : f->CzymJestem->JestemPIT36L)->SetValue(true);
     }

@@ -9,7 +9,7 @@ TEST_F(PIT36LTest, ExemptRevenueLimit) {
         const Currency limit = f->GlobalSettings()->LimitPodatkowy(61, 2022);
         f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153->SetValue(limit - Zl(1000));
         f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154->SetValue(Zl(1000 + nadwyzka));
-        Przelicz(f);
+        PrzeliczBezSprawdzaniaWszystkiego(f);
         EXPECT_EQ(Zawiera(f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153, QStringLiteral("przekroczyła limit")),
                   nadwyzka > 0);
         EXPECT_FALSE(
@@ -73,7 +73,7 @@ TEST_F(PIT36LTest, PITWZTotalsGoToLossOrBase) {
     f->PIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L->SetValue(Zl(2000));
     f->PIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L->SetCalcLockByUser(true);
     Wpisz(f->PIT36L_ppNieodlWPoprzedLatZmniejszPodstOblPodat, 50000);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(Odczyt(f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG), -1);
     EXPECT_EQ(Odczyt(f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG), 2000);
     EXPECT_EQ(Odczyt(f->PIT36L_PodstOblPodatPoZwiekszZmniejsz), 12000);
@@ -142,11 +142,11 @@ TEST_F(PIT36LTest, PartCOfPITZNeedsTheStatement) {
     TPFLogiczne* flaga = f->PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f;
     flaga->SetValue(false);
     flaga->SetCalcLockByUser(true);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     const QString tekst = QStringLiteral("Część C na PIT/Z wypełniają podatnicy");
     EXPECT_TRUE(Zawiera(z->PITZ_PrzychodZPITB, tekst));
     flaga->SetValue(true);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_FALSE(Zawiera(z->PITZ_PrzychodZPITB, tekst));
 }
 
@@ -154,7 +154,7 @@ TEST_F(PIT36LTest, PartCOfPITZNeedsTheStatement) {
 TEST_F(PIT36LTest, LumpSumGroszePartsRoundAwayFromZero) {
     TPIT36L* f = PIT36L(Zestaw());
     f->PIT36L_pp1ZryczPodDochArt29_30_30a->SetAsText(QStringLiteral("10,001"));
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(Odczyt(f->PIT36L_pp1ZryczPodDochArt29_30_30a), 10.01);
     EXPECT_EQ(Odczyt(f->PIT36L_ZryczPodDochArt29_30_30a), 10.01);
 }

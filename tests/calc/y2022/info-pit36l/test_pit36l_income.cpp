@@ -17,7 +17,7 @@ TEST_F(PIT36LTest, BusinessIncomeAndLossFromClosingPITB) {
         TPIT36L* f = PIT36L(z);
         DodajB(f, r.R, r.K);
         Wpisz(f->PIT36L_ppPrzychDGUtrataPrawIDoliczen, r.U);
-        Przelicz(f);
+        PrzeliczBezSprawdzaniaWszystkiego(f);
         EXPECT_EQ(Odczyt(f->PIT36L_DochodDG), r.D) << r.R << "/" << r.K << "/" << r.U;
         EXPECT_EQ(Odczyt(f->PIT36L_StrataDG), r.S) << r.R << "/" << r.K << "/" << r.U;
         EXPECT_EQ(Odczyt(f->PIT36L_ppPrzychDG), r.R);
@@ -32,7 +32,7 @@ TEST_F(PIT36LTest, DisabledFirstPITBLeavesTheClosingOneInCharge) {
     TPITB* b1 = DodajB(f, 5000, 1000);
     DodajB(f, 7000, 2000);
     b1->SetEnabled(false);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     // The last annex keeps the totals over the enabled annexes.
     auto* tot = dynamic_cast<TPITB*>(f->PIT36L_RycoB->GetItem(1))->PITB_LaczneKwoty;
     EXPECT_EQ(f->PIT36L_ppPrzychDG->GetValue(), tot->PITB_LacznyPrzych->PITB_ppKrajLacznyPrzych->GetValue());
@@ -43,11 +43,11 @@ TEST_F(PIT36LTest, DisabledFirstPITBLeavesTheClosingOneInCharge) {
 TEST_F(PIT36LTest, IncomeWithoutAnnexTakesUAndAnswersATypedValue) {
     TPIT36L* f = PIT36L(Zestaw());
     Wpisz(f->PIT36L_ppPrzychDGUtrataPrawIDoliczen, 700);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(Odczyt(f->PIT36L_DochodDG), 700);
     EXPECT_EQ(Odczyt(f->PIT36L_StrataDG), -1);
     f->PIT36L_DochodDG->SetValue(Zl(800));
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_TRUE(Zawiera(f->PIT36L_DochodDG, QStringLiteral("Nie załączono załącznika(-ów) PIT/B.")));
 }
 
@@ -55,7 +55,7 @@ TEST_F(PIT36LTest, SpecialBranchesWithEqualRevenueAndCostsGiveZeroes) {
     TPIT36L* f = PIT36L(Zestaw());
     Wpisz(f->PIT36L_ppPrzychDSPRUtrataPrawIDoliczen, 4000);
     f->PIT36L_KosztyDSPR->SetValue(Zl(4000));
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(Odczyt(f->PIT36L_DochodDSPR), 0);
     EXPECT_EQ(Odczyt(f->PIT36L_StrataDSPR), 0);
 }
@@ -81,7 +81,7 @@ TEST_F(PIT36LTest, ContributionsCappedByIncomeLessLosses) {
     Wpisz(f->PIT36L_ppPrzychDGUtrataPrawIDoliczen, 2000);
     Wpisz(f->PIT36L_ppStratyZLatUbieglychDG, 500);
     Wpisz(f->PIT36L_pp1SkladkiZUS, 4000);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(Odczyt(f->PIT36L_SkladkiZUS), 1500);
     EXPECT_TRUE(Zawiera(f->PIT36L_pp1SkladkiZUS, QStringLiteral("Kwotę składek na ubezpieczenia społeczne")));
     EXPECT_EQ(Odczyt(f->PIT36L_DochodPoOdliczeniach), 0);
@@ -92,7 +92,7 @@ TEST_F(PIT36LTest, TrialProductionReliefCappedAtTenPercentOfIncome) {
     TPIT36L* f = PIT36L(Zestaw());
     Wpisz(f->PIT36L_ppPrzychDGUtrataPrawIDoliczen, 1234.56);
     Wpisz(f->PIT36L_ppOdliczZTytKosztProdProbnArt26ga, 200);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(Odczyt(f->PIT36L_OdliczZTytKosztProdProbnArt26ga), 123.46);
     const QStringList t = Teksty(f->PIT36L_ppOdliczZTytKosztProdProbnArt26ga);
     ASSERT_EQ(t.size(), 1);
@@ -106,7 +106,7 @@ TEST_F(PIT36LTest, ReliefChainCapsEachByWhatIsLeft) {
     Wpisz(f->PIT36L_ppOdliczZTytKUPDzialSportKultSzkolnArt26ha, 600);
     Wpisz(f->PIT36L_ppOdliczZTytKUPPoniesNaDzialalnBadawRozwoj, 600);
     Wpisz(f->PIT36L_ppOdliczZTytKUPRobotyzacArt52jb, 100);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(Odczyt(f->PIT36L_OdliczZTytKUPDzialSportKultSzkolnArt26ha), 600);
     EXPECT_EQ(Odczyt(f->PIT36L_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj), 400);
     EXPECT_EQ(Odczyt(f->PIT36L_OdliczZTytKUPRobotyzacArt52jb), 0);
@@ -121,12 +121,12 @@ TEST_F(PIT36LTest, HealthContributionsCappedByIncomeAndLimit) {
     const Currency limit = f->GlobalSettings()->LimitPodatkowy(69, 2022);
     Wpisz(f->PIT36L_ppPrzychDGUtrataPrawIDoliczen, 100000);
     f->PIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2->SetValue(limit + Zl(1));
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2->GetValue(), limit);
     EXPECT_TRUE(
         Zawiera(f->PIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2, QStringLiteral("do wysokości limitu")));
     NaS(f, true);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_TRUE(f->PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2->GetEmpty());
 }
 
@@ -135,12 +135,12 @@ TEST_F(PIT36LTest, LostDeductionsChangeLossOrBase) {
     TPIT36L* f = PIT36L(Zestaw());
     DodajB(f, 10000, 13000);
     Wpisz(f->PIT36L_ppOdliczeniaDoKtorychUtraconoPrawoDG, 1000);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(Odczyt(f->PIT36L_ZmniejszenieStratyDG), 1000);
     EXPECT_EQ(Odczyt(f->PIT36L_ZwiekszPodstObliczPodatDG), 0);
     EXPECT_EQ(Odczyt(f->PIT36L_StrataDGPoZmniejszeniach), 2000);
     Wpisz(f->PIT36L_ppOdliczeniaDoKtorychUtraconoPrawoDG, 5000);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(Odczyt(f->PIT36L_ZmniejszenieStratyDG), 3000);
     EXPECT_EQ(Odczyt(f->PIT36L_ZwiekszPodstObliczPodatDG), 2000);
     EXPECT_EQ(Odczyt(f->PIT36L_StrataDGPoZmniejszeniach), -1);
@@ -166,10 +166,10 @@ TEST_F(PIT36LTest, HarmfulCountrySkippedOnlyWithProgression) {
         p->SetValue(Zl(kwota));
         p->SetCalcLockByUser(true);
     }
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(Odczyt(f->PIT36L_ppPrzychDGZZagr), 800);
     f->PIT36L_Progresja->SetValue(true);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(Odczyt(f->PIT36L_ppPrzychDGZZagr), 300);
     UstawPanstwaSzkodliwejKonkurencji(dotad);
 }
@@ -185,7 +185,7 @@ TEST_F(PIT36LTest, ReliefLimitsAndWhereTheirMessagesGo) {
     const Currency l68 = f->GlobalSettings()->LimitPodatkowy(68, 2022);
     Wpisz(f->PIT36L_ppPrzychDGUtrataPrawIDoliczen, 10000000);
     f->PIT36L_ppOdliczZTytKUPCelZwiekszPrzychArt26gb->SetValue(l68 + Zl(1));
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(f->PIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb->GetValue(), l68);
     const QStringList t = Teksty(f->PIT36L_ppOdliczZTytKUPCelZwiekszPrzychArt26gb);
     ASSERT_EQ(t.size(), 1);
@@ -197,7 +197,7 @@ TEST_F(PIT36LTest, ReliefLimitsAndWhereTheirMessagesGo) {
         g->PIT36L_ppOdliczZTytWydatkTerminalPlatniczArt26hd->SetValue(limit + Zl(1));
         g->PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow->GetItems(0)->SetValue(true);
         g->PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika->GetItems(rodzaj)->SetValue(true);
-        Przelicz(g);
+        PrzeliczBezSprawdzaniaWszystkiego(g);
         EXPECT_EQ(g->PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd->GetValue(), limit) << rodzaj;
         TFormNode* naE = g->PIT36L_ppOdliczZTytWydatkTerminalPlatniczArt26hd;
         TFormNode* naR = g->PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd;
@@ -214,7 +214,7 @@ TEST_F(PIT36LTest, ReliefsInTheSVariantUseTheirOwnCap) {
     Wpisz(f->PIT36L_ppStrataNieodliczPrzezZmarlPrzeds, 300);
     Wpisz(f->PIT36L_ppPrzychDSPRUtrataPrawIDoliczen, 5000);
     Wpisz(f->PIT36L_ppOdliczZTytKUPPoniesNaDzialalnBadawRozwoj, 2000);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(Odczyt(f->PIT36L_StrataNieodliczPrzezZmarlPrzeds), 300);
     EXPECT_EQ(Odczyt(f->PIT36L_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj), 700);
     EXPECT_EQ(Odczyt(f->PIT36L_DochodPoOdliczeniach), 0);

@@ -32,23 +32,23 @@ TEST_F(PIT36LTest, AnnexListsRefuseAsTheReturnRequires) {
 
 TEST_F(PIT36LTest, AnnexCountsAndTheirMessages) {
     TPIT36L* f = PIT36L(Zestaw());
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_TRUE(f->PIT36L_IloscPITZ->GetEmpty());
     // A typed count without an annex.
     f->PIT36L_IloscPITZ->SetValue(1);
     f->PIT36L_IloscPITZ->SetCalcLockByUser(true);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_TRUE(
         Zawiera(f->PIT36L_IloscPITZ, QStringLiteral("faktycznie nie załączono do zestawu załącznika PIT/Z")));
     DodajB(f, 100, 0);
     f->PIT36L_RycoZ->AddItem();
     f->PIT36L_IloscPITZ->SetValue(2);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_TRUE(Zawiera(f->PIT36L_IloscPITZ, QStringLiteral("wpisano 2. Można załączyć tylko jeden PIT/Z.")));
     // The S variant neither counts nor checks PIT/DS.
     NaS(f, true);
     f->PIT36L_IloscPITDS->SetValue(3);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(f->PIT36L_IloscPITDS->GetValue(), 3);
     EXPECT_TRUE(Teksty(f->PIT36L_IloscPITDS).isEmpty());
 }
@@ -67,12 +67,12 @@ TEST_F(PIT36LTest, SavedReturnWithEveryAnnexKindReloadsIdentically) {
         EXPECT_NE(l->AddItem(), nullptr)
             << l->ClassName().toStdString() << " " << l->LastErrorMessage().toStdString();
     Wpisz(f->PIT36L_pp1SkladkiZUS, 1200);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     z->SaveToDocument(doc);
     TZestawFormularzy* kopia = Zestaw();
     kopia->LoadFromNode(doc.document_element());
-    Przelicz(kopia);
+    PrzeliczBezSprawdzaniaWszystkiego(kopia);
     pugi::xml_document znow;
     kopia->SaveToDocument(znow);
     const QStringList a = QString::fromStdString(Tekst(doc)).split(u'\n');
@@ -120,11 +120,11 @@ TEST_F(PIT36LTest, RefusedAnnexOnReloadIsReported) {
 
 TEST_F(PIT36LTest, ExemptionFlagFollowsPITZ) {
     TPIT36L* f = PIT36L(Zestaw());
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_FALSE(f->PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f->GetValue());
     DodajB(f, 100, 0);
     f->PIT36L_RycoZ->AddItem();
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_TRUE(f->PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f->GetValue());
 }
 

@@ -48,7 +48,7 @@ TEST_F(PIT36LTest, FullReturnReachesItsAmountPayableInBothVariants) {
 TEST_F(PIT36LTest, AnnexesAndFormSetFindTheReturn) {
     TZestawFormularzy* z = Zestaw();
     TScenariusz s = ZbudujScenariusz(z);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(z->GetPIT36L(kdPod), s.F);
     EXPECT_EQ(dynamic_cast<IPIT36LZalaczniki*>(s.F)->ListaZalacznikow(QStringLiteral("TPITB")),
               s.F->PIT36L_RycoB);

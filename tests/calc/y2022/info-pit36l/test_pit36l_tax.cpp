@@ -10,13 +10,13 @@ TEST_F(PIT36LTest, TaxAtNineteenPercentOfRoundedBase) {
     for (const Row& r : rows) {
         TPIT36L* f = PIT36L(Zestaw());
         Wpisz(f->PIT36L_ppPrzychDGUtrataPrawIDoliczen, r.Dochod);
-        Przelicz(f);
+        PrzeliczBezSprawdzaniaWszystkiego(f);
         EXPECT_EQ(Odczyt(f->PIT36L_PodstawObliczPodatkPrzedZaokragl), r.Dochod);
         EXPECT_EQ(Odczyt(f->PIT36L_PodstawaObliczeniaPodatku), r.Podstawa) << r.Dochod;
         EXPECT_EQ(Odczyt(f->PIT36L_ObliczonyPodatek), r.Podatek) << r.Dochod;
     }
     TPIT36L* f = PIT36L(Zestaw());
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_TRUE(f->PIT36L_ObliczonyPodatek->GetEmpty());
 }
 
@@ -38,7 +38,7 @@ TEST_F(PIT36LTest, ForeignTaxCreditLimit) {
         f->PIT36L_DochodDG->SetCalcLockByUser(true);
         f->PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5->SetValue(Zl(r.T));
         f->PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5->SetCalcLockByUser(true);
-        Przelicz(f);
+        PrzeliczBezSprawdzaniaWszystkiego(f);
         EXPECT_EQ(Odczyt(f->PIT36L_ObliczonyPodatek), 3800);
         EXPECT_EQ(Odczyt(f->PIT36L_LimitPodatkuZaplaconZaGranicaArt30cUst4i5), 2850);
         EXPECT_EQ(Odczyt(f->PIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5), r.Ulga);
@@ -49,7 +49,7 @@ TEST_F(PIT36LTest, ForeignTaxWithoutForeignRevenueGivesZeroAndMessage) {
     TPIT36L* f = PIT36L(Zestaw());
     f->PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5->SetValue(Zl(100));
     f->PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5->SetCalcLockByUser(true);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(Odczyt(f->PIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5), 0);
     EXPECT_TRUE(Zawiera(f->PIT36L_ppPrzychDGZZagr, QStringLiteral("kwoty przychodu uzyskanego za granicą")));
 }
@@ -62,7 +62,7 @@ TEST_F(PIT36LTest, AmountPayableAndOverpayment) {
         f->PIT36L_ObliczonyPodatek->SetValue(Zl(5000));
         f->PIT36L_ObliczonyPodatek->SetCalcLockByUser(true);
         Wpisz(f->PIT36L_ZaplaconZalArt44Ust1Pkt1M[1], 6200);
-        Przelicz(f);
+        PrzeliczBezSprawdzaniaWszystkiego(f);
         EXPECT_EQ(Odczyt(f->PIT36L_PodatekNalezny), 5000);
         EXPECT_EQ(Odczyt(f->PIT36L_SumaWplatDokonPrzezPodatn), 6200);
         EXPECT_EQ(Odczyt(f->PIT36L_KwotaDoZaplaty), 0);
@@ -77,7 +77,7 @@ TEST_F(PIT36LTest, TaxDueRoundsHalfAwayFromZero) {
         TPIT36L* f = PIT36L(Zestaw());
         f->PIT36L_PodatekPoOdliczeniu->SetValue(Zl(po));
         f->PIT36L_PodatekPoOdliczeniu->SetCalcLockByUser(true);
-        Przelicz(f);
+        PrzeliczBezSprawdzaniaWszystkiego(f);
         EXPECT_EQ(Odczyt(f->PIT36L_PodatekNalezny), nal);
     }
 }
@@ -87,7 +87,7 @@ TEST_F(PIT36LTest, LumpSumTaxAbroadAndTheNote) {
     TPIT36L* f = PIT36L(Zestaw());
     Wpisz(f->PIT36L_pp2ZryczPodObliczOdPrzychPozaRP, 101.40);
     Wpisz(f->PIT36L_pp2PodatekZaplZaGranicaArt30aUst9, 50);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(Odczyt(f->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica), 51);
     EXPECT_TRUE(f->PIT36L_InneInformacje->GetEmpty());
     TPIT36L* g = PIT36L(Zestaw());
@@ -113,7 +113,7 @@ TEST_F(PIT36LTest, LumpSumTaxAbroadAndTheNote) {
     // The lump-sum amounts are left out of the S variant's amount payable.
     EXPECT_EQ(Odczyt(g->PIT36L_KwotaDoZaplaty), 10.25);
     NaS(g, true);
-    Przelicz(g);
+    PrzeliczBezSprawdzaniaWszystkiego(g);
     EXPECT_EQ(Odczyt(g->PIT36L_KwotaDoZaplaty), 0);
     EXPECT_EQ(g->PIT36L_InneInformacje->GetValue(), QStringLiteral("Tel. 123."));
 }
@@ -124,7 +124,7 @@ TEST_F(PIT36LTest, PaidMonthsFollowDueMonthsWhenSwitchIsYes) {
     Wpisz(f->PIT36L_NaleznZalArt44Ust1Pkt1M[1], 300);
     Wpisz(f->PIT36L_ZaplaconZalArt44Ust1Pkt1M[2], 50);
     f->PIT36L_ZaplaconZalArt44Ust1Pkt1CzyRowne->GetItems(0)->SetValue(true);
-    Przelicz(f);
+    PrzeliczBezSprawdzaniaWszystkiego(f);
     EXPECT_EQ(Odczyt(f->PIT36L_ZaplaconZalArt44Ust1Pkt1M[1]), 300);
     EXPECT_EQ(Odczyt(f->PIT36L_ZaplaconZalArt44Ust1Pkt1M[2]), -1);
     EXPECT_EQ(Odczyt(f->PIT36L_ZaplaconZalArt44Ust1Pkt1Razem), 300);

@@ -52,9 +52,6 @@ protected:
         auto* f = Dodaj<TPIT28>(z, QStringLiteral("TPIT28"), k);
         return f;
     }
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
-        ::Przelicz(z, pSprawdzWszystko);
-    }
     static void NaS(TPIT28* f, bool pS) {
         (pS ? f->CzymJestem->PIT28S : f->CzymJestem->PIT28)->SetValue(true);
     }

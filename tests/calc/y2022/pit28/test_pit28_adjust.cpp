@@ -22,7 +22,7 @@ TEST_F(PIT28Test, WithoutPITWZRRevenueStaysAsDeducted) {
     TZestawFormularzy* z = Zestaw();
     TPIT28* f = PIT28(z);
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 700);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9->GetEmpty());
     EXPECT_TRUE(f->PIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8->GetEmpty());
     EXPECT_TRUE(f->PIT28_WartZmniejszPrzych30Art11Ust4Pkt1Ust9->GetEmpty());
@@ -31,7 +31,7 @@ TEST_F(PIT28Test, WithoutPITWZRRevenueStaysAsDeducted) {
     // A typed total without an annex is reported.
     f->PIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8->SetValue(Zl(5));
     f->PIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8->SetCalcLockByUser(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     TError* e = f->PIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8->ValueNotEqualMessage();
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->GetText().startsWith("Nie załączono załącznika(-ów) PIT/WZR."));
@@ -45,7 +45,7 @@ TEST_F(PIT28Test, DecreaseIsCappedSpreadAndCarried) {
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 1500);
     Wpisz(f->PIT28_pp1PrzychDG55Polska, 1500);
     WZR(f, 5000, 0);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9->GetValue(), Zl(3000));
     EXPECT_EQ(Teksty(f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9).size(), 1);
     EXPECT_EQ(f->PIT28_WartZmniejszPrzych30Art11Ust4Pkt1Ust9->GetValue(), Zl(1500));
@@ -57,7 +57,7 @@ TEST_F(PIT28Test, DecreaseIsCappedSpreadAndCarried) {
     Wpisz(f->PIT28_pp1PrzychDG55Polska, 5000);
     f->PITWZRy->RemoveItem(0);
     WZR(f, 1000.01, 0);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_WartZmniejszPrzych30Art11Ust4Pkt1Ust9->GetValue(), Zl(500.01));
     EXPECT_EQ(f->PIT28_LacznaWartZmniejszPrzychArt11Ust4Pkt1Ust9->GetValue(), Zl(1000.02));
     EXPECT_TRUE(f->PIT28_WartNierozliczZmniejszPrzychNaKolejnLata->GetEmpty());
@@ -71,7 +71,7 @@ TEST_F(PIT28Test, TotalsReadTheLastAnnexOfTheList) {
     TPITWZR* srodek = WZR(f, 200, 20);
     WZR(f, 300, 30);
     srodek->SetEnabled(false);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     // The last annex keeps the sums of the enabled annexes of the list.
     auto* ostatni = dynamic_cast<TPITWZR*>(f->PITWZRy->GetItem(2));
     EXPECT_EQ(f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9->GetValue(), ostatni->Suma(0)->GetValue());
@@ -87,7 +87,7 @@ TEST_F(PIT28Test, EarlierYearDecreasesAreCappedAndArt17CanBeTyped) {
     TPIT28* f = PIT28(z);
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 4000);
     Wpisz(f->PIT28_ppWartNieodlWPoprzedLatZmniejszPrzych, 10000);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_LacznPrzychPoZwiekszIZmniejsz->GetValue(), Zl(4000));
     EXPECT_EQ(f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych->GetValue(), Zl(4000));
     EXPECT_EQ(Teksty(f->PIT28_ppWartNieodlWPoprzedLatZmniejszPrzych).size(), 1);
@@ -98,11 +98,11 @@ TEST_F(PIT28Test, EarlierYearDecreasesAreCappedAndArt17CanBeTyped) {
     ASSERT_NE(sposob, nullptr);
     EXPECT_EQ(sposob->ObliczanaSamodzielnie->GetCaption(), "samodzielnie");
     sposob->ObliczanaSamodzielnie->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(f->PIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8->GetIsResultField());
     EXPECT_FALSE(f->PIT28_PrzychPoZwiekszIZmniejszArt17->GetIsResultField());
     Wpisz(f->PIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8, 77);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8->GetValue(), Zl(77));
 }
 
@@ -114,7 +114,7 @@ TEST_F(PIT28Test, Art17IncreaseAndDecreaseAreSpreadOverItsRatesByRevenueShare) {
     Wpisz(f->PIT28_pp1Przych30art17InnePolska, 1000);
     Wpisz(f->PIT28_pp1Przych170art17InnePolska, 3000);
     WZR(f, 80, 800);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_UdzialProcentowyPrzychRazem30Art17SPRZiDG->GetValue(), 12.5);
     EXPECT_EQ(f->PIT28_UdzialProcentowyPrzychRazem170Art17SPRZiDG->GetValue(), 37.5);
     EXPECT_EQ(f->PIT28_WartZwiekszPrzych30Art17Art11Ust4Pkt2Ust8->GetValue(), Zl(100));

@@ -406,7 +406,7 @@ TEST_F(PIT28Test, TreeHoldsTheRowsInCreationOrder) {
     EXPECT_EQ(f->PIT28_pp1PrzychDG150Polska->Parent(), f->GetChilds(22));
     Wpisz(f->PIT28_pp1PrzychDG150Polska, 100);
     Wpisz(Ex2022::uPIT28::Kid(f->GetChilds(20), 0), 7);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_OgolemPrzychodDG->GetValue(), Zl(100));
     // Identifiers follow creation order, parents before their parts.
     EXPECT_LT(f->PIT28_PrzychDG30->ID(), f->PIT28_pp1PrzychDG30Polska->ID());
@@ -451,7 +451,7 @@ TEST_F(PIT28Test, CaptionsNameRatesAndBoxNumbers) {
 TEST_F(PIT28Test, VariantSwitchesCaptionsAndPeselAndKeepsThroughClearing) {
     TZestawFormularzy* z = Zestaw();
     TPIT28* f = PIT28(z);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(f->GetSTypeFormul());
     EXPECT_EQ(f->GetCaption(), "PIT-28");
     EXPECT_EQ(f->SymbolFormularza(), "PIT-28");
@@ -460,7 +460,7 @@ TEST_F(PIT28Test, VariantSwitchesCaptionsAndPeselAndKeepsThroughClearing) {
               "Przychody z działalności prowadzonej na własne nazwisko według stawki: 3%");
     EXPECT_EQ(f->ListaNIEwypenianych().size(), 1);
     NaS(f, true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->GetSTypeFormul());
     EXPECT_EQ(f->GetCaption(), "PIT-28S");
     EXPECT_EQ(f->SymbolFormularza(), "PIT-28");
@@ -483,7 +483,7 @@ TEST_F(PIT28Test, VariantSwitchesCaptionsAndPeselAndKeepsThroughClearing) {
 TEST_F(PIT28Test, RevenueByRateFollowsTheVariant) {
     TZestawFormularzy* z = Zestaw();
     TPIT28* f = PIT28(z);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     for (TPFKwotowe* p : {f->PIT28_PrzychDG30, f->PIT28_OgolemPrzychodDG, f->PIT28_RazemOgolemPrzychody,
                           f->PIT28_Art17PrzychodyOgolem, f->FPIT28_PrzychRazem30, f->PIT28_OgolKwPrzychDG})
         EXPECT_TRUE(p->GetEmpty()) << p->ClassName().toStdString();
@@ -495,7 +495,7 @@ TEST_F(PIT28Test, RevenueByRateFollowsTheVariant) {
     Wpisz(f->PIT28_pp1PrzychNajem85Polska, 60);
     Wpisz(f->PIT28_pp1Przych20art17Polska, 10);
     Wpisz(f->PIT28_pp1Przych30art17InnePolska, 20);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_PrzychDG30->GetValue(), Zl(1500));
     EXPECT_EQ(f->FPIT28_PrzychRazem30->GetValue(), Zl(1500));
     EXPECT_EQ(f->PIT28_pp1PrzychRazem55Polska->GetValue(), Zl(300));
@@ -505,14 +505,14 @@ TEST_F(PIT28Test, RevenueByRateFollowsTheVariant) {
     EXPECT_EQ(f->PIT28_RazemOgolemPrzychody->GetValue(), Zl(1500 + 300 + 100));
     EXPECT_EQ(f->PIT28_Art17PrzychodyOgolem->GetValue(), Zl(30));
     NaS(f, true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_PrzychDG30->GetValue(), Zl(1000));
     EXPECT_EQ(f->PIT28_pp2PrzychRazem30Polska->GetValue(), Zl(500));
     EXPECT_EQ(f->FPIT28_PrzychRazem30->GetValue(), Zl(1000));
     // The 12.5 % rental total follows its parts, the 8.5 % rental keeps what it held.
     Wpisz(f->PIT28_pp1PrzychNajem125Polska, 50);
     Wpisz(f->PIT28_pp1PrzychNajem85Polska, 70);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_PrzychRazemNajem125->GetValue(), Zl(50));
     EXPECT_EQ(f->PIT28_PrzychRazemNajem85->GetValue(), Zl(60));
     EXPECT_EQ(f->PIT28_OgolemPrzychodNajem->GetValue(), Zl(100));
@@ -536,23 +536,23 @@ TEST_F(PIT28Test, RentalLimitAndExemptLimit) {
         NaS(f, p.S);
         f->PIT28_pp1PrzychNajem85Polska->SetValue(p.Polska);
         f->PIT28_pp2PrzychNajem85->SetValue(p.Doliczenia);
-        Przelicz(z);
+        PrzeliczBezSprawdzaniaWszystkiego(z);
         EXPECT_EQ(Teksty(f->PIT28_pp1PrzychNajem85Polska).size(), p.Komunikat ? 1 : 0);
     }
     NaS(f, false);
     f->PIT28_pp1PrzychNajem85Polska->SetEmpty(true);
     f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153->SetValue(l61 - Zl(1));
     f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154->SetValue(Zl(1));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(Teksty(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153).isEmpty());
     f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154->SetValue(Zl(1.01));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     ASSERT_EQ(Teksty(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153).size(), 1);
     EXPECT_TRUE(Teksty(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153)[0].contains(
         z->GlobalSettings()->LimitPodatkowyAsText(61, 2022)));
     EXPECT_TRUE(Teksty(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154).isEmpty());
     NaS(f, true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(Teksty(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153).isEmpty());
 }
 
@@ -561,7 +561,7 @@ TEST_F(PIT28Test, SharesByRate) {
     TPIT28* f = PIT28(z);
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 1000);
     Wpisz(f->PIT28_pp1PrzychNajem85Polska, 3000);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_DOUBLE_EQ(double(f->PIT28_UdzialProcentowyPrzychRazem30->GetValue()), 25.0);
     EXPECT_DOUBLE_EQ(double(f->PIT28_UdzialProcentowyPrzychRazemNajem85->GetValue()), 75.0);
     EXPECT_EQ(f->PIT28_UdzialProcentowyPrzychRazem30DG->GetValue(), Zl(100));
@@ -571,25 +571,25 @@ TEST_F(PIT28Test, SharesByRate) {
     // 12 345 of 100 000 is stored as 12.35.
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 12345);
     Wpisz(f->PIT28_pp1PrzychNajem85Polska, 100000 - 12345);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_DOUBLE_EQ(double(f->PIT28_UdzialProcentowyPrzychRazem30->GetValue()), 12.35);
     // Only 0,00 of agricultural revenue: the 2 % share is 0, the others empty.
     f->PIT28_pp1PrzychDG30Polska->SetEmpty(true);
     f->PIT28_pp1PrzychNajem85Polska->SetEmpty(true);
     Wpisz(f->PIT28_pp1PrzychSprzedProdRosliZwierz20Polska, 0);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(f->PIT28_UdzialProcentowyPrzychRazem20->GetEmpty());
     EXPECT_DOUBLE_EQ(double(f->PIT28_UdzialProcentowyPrzychRazem20->GetValue()), 0.0);
     EXPECT_TRUE(f->PIT28_UdzialProcentowyPrzychRazem30->GetEmpty());
     // Art. 17 at 2 % counts for the agricultural denominator only.
     f->PIT28_pp1PrzychSprzedProdRosliZwierz20Polska->SetEmpty(true);
     Wpisz(f->PIT28_pp1Przych20art17Polska, 400);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_OgolKwPrzychSPRZiDG->GetValue(), Zl(400));
     EXPECT_TRUE(f->PIT28_OgolKwPrzychDG->GetEmpty());
     EXPECT_DOUBLE_EQ(double(f->PIT28_UdzialProcentowyPrzychRazem20Art17SPRZiDG->GetValue()), 100.0);
     NaS(f, true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PIT28_OgolKwPrzychSPRZiDG->GetEmpty());
     EXPECT_DOUBLE_EQ(double(f->PIT28_UdzialProcentowyPrzychRazem20Art17SPRZiDG->GetValue()), 100.0);
 }
@@ -600,7 +600,7 @@ TEST_F(PIT28Test, LossesContributionsAndHousingAreCapped) {
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 12000);
     Wpisz(f->PIT28_pp3PrzychSP30, 3000);
     Wpisz(f->PIT28_pp2StratyZLatUbieglychDG, 20000);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_pp1StratyZLatUbieglychDG->GetValue(), Zl(15000));
     ASSERT_EQ(Teksty(f->PIT28_pp2StratyZLatUbieglychDG).size(), 1);
     EXPECT_TRUE(Teksty(f->PIT28_pp2StratyZLatUbieglychDG)[0].contains("20"));
@@ -611,7 +611,7 @@ TEST_F(PIT28Test, LossesContributionsAndHousingAreCapped) {
     Wpisz(f->PIT28_pp2StratyZLatUbieglychDG, 1000);
     Wpisz(f->PIT28_pp2StratyZLatUbieglychNajem, 500);
     Wpisz(f->PIT28_ppSkladkiZUS, 20000);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_pp1StratyZLatUbieglychNajem->GetValue(), Zl(0));
     EXPECT_FALSE(f->PIT28_pp1StratyZLatUbieglychNajem->GetEmpty());
     EXPECT_EQ(Teksty(f->PIT28_pp2StratyZLatUbieglychNajem).size(), 1);
@@ -622,7 +622,7 @@ TEST_F(PIT28Test, LossesContributionsAndHousingAreCapped) {
     // Housing deductions above the revenue after the interest relief.
     Wpisz(f->PIT28_ppSkladkiZUS, 9000);
     Wpisz(f->PIT28_OdliczMieszkOdPrzychPrzedLimitem, 8000);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_PrzychodPoOdliczeniach->GetValue(), Zl(5000));
     EXPECT_EQ(f->PIT28_PrzychodPoOdliczeniuOdsetekMiesz->GetValue(), Zl(5000));
     EXPECT_EQ(f->PIT28_OdliczMieszkOdPrzychPoLimicie->GetValue(), Zl(5000));
@@ -632,7 +632,7 @@ TEST_F(PIT28Test, LossesContributionsAndHousingAreCapped) {
     Wpisz(f->PIT28_ppSkladkiZUS, 0);
     f->PIT28_pp1PrzychDG30Polska->SetEmpty(true);
     f->PIT28_pp3PrzychSP30->SetEmpty(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_pp1StratyZLatUbieglychDG->GetValue(), Zl(0));
     EXPECT_FALSE(f->PIT28_pp1StratyZLatUbieglychDG->GetEmpty());
 }
@@ -641,10 +641,10 @@ TEST_F(PIT28Test, FillTestIgnoresRental) {
     TZestawFormularzy* z = Zestaw();
     TPIT28* f = PIT28(z);
     Wpisz(f->PIT28_pp1PrzychNajem85Polska, 5000);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(f->CzyWypelnionePola());
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 1);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->CzyWypelnionePolaKonwersja());
 }
 
@@ -657,7 +657,7 @@ TEST_F(PIT28Test, SpouseSignatureAndSuspendedBusinessChecks) {
     ASSERT_TRUE(id && nazwisko && us);
     id->SetAsText(QStringLiteral("123"));
     f->PIT28_PodpisPodatnika->SetAsText(QStringLiteral("Jan"));
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(Teksty(id), QStringList{"Identyfikator podatkowy wpisany w poz. " + id->NumerPola() +
                                       " nie został rozpoznany jako NIP lub numer PESEL."});
     EXPECT_EQ(Teksty(f->PIT28_PodpisPodatnika),

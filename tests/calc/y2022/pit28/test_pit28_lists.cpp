@@ -48,7 +48,7 @@ TEST_F(PIT28Test, AnnexListsAddAndRefuse) {
     EXPECT_NE(f->ORDZUy->AddItem(), nullptr);
     EXPECT_NE(f->PITWZRy->AddItem(), nullptr);
     EXPECT_NE(f->USPWy->AddItem(), nullptr);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_IloscPITO->GetValue(), 1);
     EXPECT_EQ(f->PIT28_IloscPIT28B->GetValue(), 1);
     EXPECT_TRUE(f->PIT28_IloscPITD->GetEmpty());
@@ -96,7 +96,7 @@ TEST_F(PIT28Test, SavedReturnWithAnnexesReloadsIdentically) {
     f->PIT28_RycoO->AddItem();
     auto* wzr = dynamic_cast<TPITWZR*>(f->PITWZRy->AddItem());
     wzr->Wiersz(0, 0)->Wartosc->SetValue(Zl(800));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     // Partnership shares: 1500 + 1000 at 3 %, 600 + 400 at 8.5 %.
     EXPECT_EQ(f->PIT28_pp1PrzychSP30Polska->GetValue(), Zl(2500));
     EXPECT_EQ(f->PIT28_pp1PrzychSP85Polska->GetValue(), Zl(1000));
@@ -116,7 +116,7 @@ TEST_F(PIT28Test, SavedReturnWithAnnexesReloadsIdentically) {
     z->SaveToDocument(doc);
     TZestawFormularzy* kopia = Zestaw();
     kopia->LoadFromNode(doc.document_element());
-    Przelicz(kopia);
+    PrzeliczBezSprawdzaniaWszystkiego(kopia);
     pugi::xml_document znow;
     kopia->SaveToDocument(znow);
     EXPECT_EQ(Tekst(znow), Tekst(doc));
@@ -136,7 +136,7 @@ TEST_F(PIT28Test, RefusedPITDOnReloadIsReported) {
     TPIT28* f = PIT28(z);
     TPIT28* m = PIT28(z, kdMal);
     f->PIT28_RycoD->AddItem();
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     z->SaveToDocument(doc);
     pugi::xml_node pitd = doc.find_node([](pugi::xml_node n) { return std::string(n.name()) == "TPITD"; });
@@ -174,7 +174,7 @@ TEST_F(PIT28Test, PITDOnPIT28AndPIT37OnReload) {
     auto* skala = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
     ASSERT_NE(skala, nullptr);
     skala->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     pugi::xml_document doc;
     z->SaveToDocument(doc);
     pugi::xml_node pitd = doc.find_node([](pugi::xml_node n) { return std::string(n.name()) == "TPITD"; });

@@ -52,7 +52,7 @@ TEST_F(PIT28Test, EveryRateLineTaxesItsRevenueAtTheStatutoryRate) {
             TPIT28* f = PIT28(z);
             NaS(f, s);
             Wpisz(f->*r.Przychod, 12344.50);
-            Przelicz(z);
+            PrzeliczBezSprawdzaniaWszystkiego(z);
             if (s && !r.WS) {
                 EXPECT_TRUE((f->*r.Podstawa)->GetEmpty());
                 EXPECT_TRUE((f->*r.Ryczalt)->GetEmpty());

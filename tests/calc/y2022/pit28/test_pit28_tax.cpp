@@ -56,7 +56,7 @@ TEST_F(PIT28Test, DeductionIsSpreadByShareAndTrimmedWithoutMovingTheRest) {
     Zablokuj(f->PIT28_OdliczeniaOgolem, 10000);
     Zablokuj(f->PIT28_UdzialProcentowyPrzychRazem30, 60);
     Zablokuj(f->PIT28_UdzialProcentowyPrzychRazemDGiSP85, 40);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_OdliczenieOd30->GetValue(), Zl(6000));
     EXPECT_EQ(f->PIT28_OdliczenieOd85DGiSPBezLimitu->GetValue(), Zl(4000));
     EXPECT_EQ(f->PIT28_OdliczenieOd85DGiSP->GetValue(), Zl(1500));
@@ -80,7 +80,7 @@ TEST_F(PIT28Test, Art17DeductionWithZeroSharesIsZeroNotEmpty) {
     Zablokuj(f->PIT28_OdliczeniaOgolem, 500);
     for (TPFProcent* p : {f->PIT28_UdzialProcentowyPrzych30art17, f->PIT28_UdzialProcentowyPrzych55art17})
         Zablokuj(p, 0);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_OdliczenieOdArt17->GetValue(), Zl(0));
     EXPECT_FALSE(f->PIT28_OdliczenieOdArt17->GetEmpty());
     EXPECT_TRUE(f->PIT28_OdliczenieOd30Art17BezLimitu->GetEmpty());
@@ -88,7 +88,7 @@ TEST_F(PIT28Test, Art17DeductionWithZeroSharesIsZeroNotEmpty) {
     // A share above the revenue is trimmed, with the message on the Art. 17 box.
     f->PIT28_UdzialProcentowyPrzych30art17->SetValue(100.0L);
     Zablokuj(f->PIT28_OdliczeniaOgolem, 1200);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_OdliczenieOd30Art17BezLimitu->GetValue(), Zl(1200));
     EXPECT_EQ(f->PIT28_OdliczenieOd30Art17->GetValue(), Zl(1000));
     EXPECT_EQ(f->PIT28_OdliczenieOdArt17->GetValue(), Zl(1000));
@@ -101,7 +101,7 @@ TEST_F(PIT28Test, HealthContributionsAreCappedAndSpreadOverBusinessRates) {
     TPIT28* f = PIT28(z);
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 3000);
     Wpisz(f->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a, 5000);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_SkladkUbezpZdrowotnArt11Ust1a->GetValue(), Zl(3000));
     EXPECT_EQ(Teksty(f->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a).size(), 1);
     EXPECT_EQ(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30->GetValue(), Zl(3000));
@@ -111,18 +111,18 @@ TEST_F(PIT28Test, HealthContributionsAreCappedAndSpreadOverBusinessRates) {
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 10000);
     Wpisz(f->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a, 1000);
     Zablokuj(f->PIT28_OdliczenieOd30, 9500);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30BezLimitu->GetValue(), Zl(1000));
     EXPECT_EQ(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30->GetValue(), Zl(500));
     EXPECT_EQ(Teksty(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30).size(), 1);
     Zablokuj(f->PIT28_OdliczenieOd30, 10000);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30->GetValue(), Zl(0));
     EXPECT_TRUE(Teksty(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30).isEmpty());
 
     // The S variant empties the parts before trimming and the Art. 17 box, and keeps the rest.
     NaS(f, true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30BezLimitu->GetEmpty());
     EXPECT_TRUE(f->PIT28_OdliczenieArt11Ust1aIUst3aOdArt17->GetEmpty());
     EXPECT_EQ(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30->GetValue(), Zl(0));
@@ -131,13 +131,13 @@ TEST_F(PIT28Test, HealthContributionsAreCappedAndSpreadOverBusinessRates) {
 TEST_F(PIT28Test, TaxBaseAndLumpSumByRate) {
     TZestawFormularzy* z = Zestaw();
     TPIT28* f = PIT28(z);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PIT28_PodstObliczRyczalt30->GetEmpty());
     EXPECT_TRUE(f->PIT28_Ryczalt->GetEmpty());
     Wpisz(f->PIT28_pp1PrzychDG85Polska, 12345);
     Wpisz(f->PIT28_pp1PrzychDG55Polska, 12345);
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 1000.50);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_PodstObliczRyczalt85DGiSP->GetValue(), Zl(12345));
     EXPECT_EQ(f->PIT28_Ryczalt85DGiSP->GetValue(), Zl(1049.33));
     EXPECT_EQ(f->PIT28_Ryczalt55->GetValue(), Zl(678.98));
@@ -151,7 +151,7 @@ TEST_F(PIT28Test, Art17LumpSumIsTheLesserOfFiveTimesTheRateAndThreeQuarters) {
     TPIT28* f = PIT28(z);
     Wpisz(f->PIT28_pp1Przych30art17InnePolska, 10000);
     Wpisz(f->PIT28_pp1Przych170art17InnePolska, 10000);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_PodstObliczRyczalt30Art17->GetValue(), Zl(10000));
     EXPECT_EQ(f->PIT28_RyczaltKarny30Art17->GetValue(), Zl(1500));
     EXPECT_EQ(f->PIT28_RyczaltPrzychod30Art17->GetValue(), Zl(7500));
@@ -186,16 +186,16 @@ TEST_F(PIT28Test, ForeignTaxIsCreditedUpToTheRateLimit) {
     Wpisz(f->PIT28_pp1PrzychDG85Polska, 30000);
     Wpisz(f->PIT28_pp1PrzychDG85Zagranica, 10000);
     Wpisz(f->PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85, 500);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     ASSERT_EQ(f->PIT28_Ryczalt85DGiSP->GetValue(), Zl(3400));
     EXPECT_EQ(f->PIT28_PodatekZaplaconyZaGranica->GetValue(), Zl(500));
     EXPECT_TRUE(Teksty(f->PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85).isEmpty());
     Wpisz(f->PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85, 850);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_PodatekZaplaconyZaGranica->GetValue(), Zl(850));
     EXPECT_TRUE(Teksty(f->PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85).isEmpty());
     Wpisz(f->PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85, 900);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_PodatekZaplaconyZaGranica->GetValue(), Zl(850));
     const QStringList t = Teksty(f->PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85);
     ASSERT_EQ(t.size(), 1);
@@ -285,14 +285,14 @@ TEST_F(PIT28Test, ExemptPartOfTheTaxDue) {
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 22222);
     Wpisz(f->PIT28_pp2PrzychDG30Polska, 11111);
     Zwolnienie(f, 3);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     ASSERT_EQ(f->PIT28_Ryczalt->GetValue(), Zl(999.99));
     // Nothing else reduces or adds: the exempt part is E itself, 333,33 -> 333.
     EXPECT_EQ(f->PIT28_KwotaNaleznegoRyczaltu->GetValue(), Zl(1000));
     EXPECT_EQ(f->PIT28_ppKwotaNaleznegoRyczaltu->GetValue(), Zl(333));
     // With an addition the share q = 0,33 applies to the tax due of 1 000.
     Wpisz(f->PIT28_DoliczeniaDoRyczaltu, 0.01);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_RyczaltOdPrzychodowEwidencjonowanych->GetValue(), Zl(1000));
     EXPECT_EQ(f->PIT28_KwotaNaleznegoRyczaltu->GetValue(), Zl(1000));
     EXPECT_EQ(f->PIT28_ppKwotaNaleznegoRyczaltu->GetValue(), Zl(330));
@@ -317,21 +317,21 @@ TEST_F(PIT28Test, AdvancesGivePayableOrOverpaid) {
     for (TPFKwotowe* m : Zaliczki(f))
         m->SetEmpty(true);
     Wpisz(f->PIT28_Zaliczka12, 5000);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Zl(0));
     EXPECT_FALSE(f->PIT28_KwotaDoZaplaty->GetEmpty());
     EXPECT_EQ(f->PIT28_Nadplata->GetValue(), Zl(0));
     EXPECT_FALSE(f->PIT28_Nadplata->GetEmpty());
     // The repayment of an earlier exemption is added to the tax due.
     Wpisz(f->PIT28_KwotaSplatyKredytuPodatkowego, 300);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Zl(300));
     // Switching the question to "Nie" empties the computed total, a typed one stays.
     Przenies(f, false);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PIT28_SumaZaliczekWplaconych->GetEmpty());
     Wpisz(f->PIT28_SumaZaliczekWplaconych, 4000);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_SumaZaliczekWplaconych->GetValue(), Zl(4000));
     EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Zl(1300));
 }
@@ -402,7 +402,7 @@ TEST_F(PIT28Test, PITODeductionFromTaxIsCapped) {
     TPIT28* f = PIT28(z);
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 10000); // 300,00
     Zwolnienie(f, 3);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PIT28_OdliczeniaRyczaltuPITO->GetEmpty());
     auto* o = dynamic_cast<TPITO*>(f->PIT28_RycoO->AddItem());
     ASSERT_NE(o, nullptr);
@@ -411,18 +411,18 @@ TEST_F(PIT28Test, PITODeductionFromTaxIsCapped) {
         o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_RazemOdliczeniaOdPodatku;
     ulga->SetValue(Zl(500));
     ulga->SetCalcLockByUser(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     ASSERT_EQ(o->RazemOdliczeniaOdPodatku(kdPod), Zl(500));
     EXPECT_EQ(f->PIT28_OdliczeniaRyczaltuPITO->GetValue(), Zl(300));
     EXPECT_EQ(Teksty(f->PIT28_OdliczeniaRyczaltuPITO).size(), 1);
     EXPECT_EQ(f->PIT28_RyczaltPoOdliczeniach->GetValue(), Zl(0));
     ulga->SetValue(Zl(300));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_OdliczeniaRyczaltuPITO->GetValue(), Zl(300));
     EXPECT_TRUE(Teksty(f->PIT28_OdliczeniaRyczaltuPITO).isEmpty());
     // A disabled annex is not read.
     o->SetEnabled(false);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PIT28_OdliczeniaRyczaltuPITO->GetEmpty());
     TError* e = f->PIT28_OdliczeniaRyczaltuPITO->ValueNotEqualMessage();
     ASSERT_NE(e, nullptr);
@@ -439,19 +439,19 @@ TEST_F(PIT28Test, PaymentTerminalReliefIsLimitedAndCapped) {
     ASSERT_GT(lim70, Currency());
     TPFKwotowe* e = f->PIT28_ppTerminalPlatniczyArt11Ust3a;
     TPFKwotowe* r = f->PIT28_TerminalPlatniczyArt11Ust3a;
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(r->GetEmpty());
     EXPECT_TRUE(f->PIT28_ppTerminalPlatniczy200ProcPoniesWydatk->GetEmpty());
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 1000000);
     // Ust. 2: 200 % up to limit 72; equal passes, above it is the limit with its message.
     f->PIT28_ppTerminalPlatniczyRodzajWydatkow->GetItems(1)->SetValue(true);
     e->SetValue(Currency::FromRaw(lim72.Raw / 2));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_ppTerminalPlatniczy200ProcPoniesWydatk->GetValue(), lim72);
     EXPECT_EQ(r->GetValue(), lim72);
     EXPECT_TRUE(Teksty(e).isEmpty());
     e->SetValue(lim72);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(r->GetValue(), lim72);
     ASSERT_EQ(Teksty(e).size(), 1);
     EXPECT_TRUE(
@@ -460,7 +460,7 @@ TEST_F(PIT28Test, PaymentTerminalReliefIsLimitedAndCapped) {
     f->PIT28_ppTerminalPlatniczyRodzajWydatkow->GetItems(0)->SetValue(true);
     f->PIT28_ppTerminalPlatniczyRodzajPodatnika->GetItems(0)->SetValue(true);
     e->SetValue(lim70 + Zl(1));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PIT28_ppTerminalPlatniczy200ProcPoniesWydatk->GetEmpty());
     EXPECT_EQ(r->GetValue(), lim70);
     // The relief goes into the deductions total with the health contributions.
@@ -469,7 +469,7 @@ TEST_F(PIT28Test, PaymentTerminalReliefIsLimitedAndCapped) {
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 100);
     Wpisz(f->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a, 100);
     e->SetValue(Zl(0));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(r->GetValue(), Zl(0));
     EXPECT_EQ(Teksty(e).size(), 1);
 }
@@ -523,7 +523,7 @@ TEST_F(PIT28Test, RefundAccountChecks) {
     // The copy switch with an empty first name gives the surname alone.
     f->DaneIdentyfikacyjneIAdres->Nazwisko->SetValue(QStringLiteral("KOWALSKA"));
     f->PIT28_ppPosiadaczRachunkuPrzepisz->SetValue(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_PosiadaczRachunku->GetValue(), "KOWALSKA");
     // The S variant checks nothing of the block.
     NaS(f, true);
@@ -570,10 +570,10 @@ TEST_F(PIT28Test, ExemptRevenueBoxesAgreeWithTheirTicks) {
     auto* data = f->DaneIdentyfikacyjneIAdres->DataUrodzenia;
     const QString senior = "Ulga dla pracujących seniorów";
     data->SetAsText(QStringLiteral("31-12-1962"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(Zawiera(f->PIT28_UlgaDlaPracujSeniorArt21Ust1Pkt154, senior));
     data->SetAsText(QStringLiteral("01-01-1963"));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(Zawiera(f->PIT28_UlgaDlaPracujSeniorArt21Ust1Pkt154, senior));
     NaS(f, true);
     Przelicz(z, true);
@@ -611,7 +611,7 @@ TEST_F(PIT28Test, ReturnReachesPayableOrOverpaid) {
     TPIT28* f = PIT28(z);
     DaneZeznania(f, 500);
     Zwolnienie(f, 3);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_OdliczeniaOgolem->GetValue(), Zl(11000));
     EXPECT_EQ(f->PIT28_OdliczenieOd30->GetValue(), Zl(6470.20));
     EXPECT_EQ(f->PIT28_OdliczenieOd85DGiSP->GetValue(), Zl(3235.10));
@@ -632,16 +632,16 @@ TEST_F(PIT28Test, ReturnReachesPayableOrOverpaid) {
     // Higher advances: the overpayment.
     for (TPFKwotowe* m : Zaliczki(f))
         Wpisz(m, 800);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Zl(0));
     EXPECT_EQ(f->PIT28_Nadplata->GetValue(), Zl(1598));
     // Box 2 without exempt revenue: nothing; box 1: nothing either.
     Zwolnienie(f, 2);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PIT28_KwotaDoZaplaty->GetEmpty());
     EXPECT_TRUE(f->PIT28_Nadplata->GetEmpty());
     Zwolnienie(f, 1);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PIT28_KwotaDoZaplaty->GetEmpty());
     EXPECT_TRUE(f->PIT28_Nadplata->GetEmpty());
 }
@@ -651,7 +651,7 @@ TEST_F(PIT28Test, SameDataOnPIT28STakeTheShortRoad) {
     TPIT28* f = PIT28(z);
     NaS(f, true);
     DaneZeznania(f, 500);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     // No health-contribution deduction, no social contributions, the rental lines left out of the total.
     EXPECT_TRUE(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30BezLimitu->GetEmpty());
     EXPECT_EQ(WartoscWlaczonegoNiePustego(f->PIT28_PrzychPoOdlicz30),

@@ -31,14 +31,14 @@ TEST_F(PIT28Test, PIT28ASumsItsParts) {
         Kid(a->Przychody[0], 0)->GetCaption(),
         "Przychody z Polski z działalności prowadzonej na własne nazwisko opodatkowane stawką 3,0% NIEOBJĘTE "
         "ZWOLNIENIEM");
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(a->Przychody[0]->GetEmpty());
     Wpisz(Kid(a->Przychody[0], 0), 100);
     Wpisz(Kid(a->Przychody[0], 3), 50);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(a->Przychody[0]->GetValue(), Zl(150));
     Wpisz(Kid(a->Przychody[1], 2), 0);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_FALSE(a->Przychody[1]->GetEmpty());
 }
 
@@ -62,14 +62,14 @@ TEST_F(PIT28Test, PIT28AChecks) {
     Przelicz(z, true);
     EXPECT_EQ(Teksty(a->PIT28A_MiejsceProwadzenia),
               QStringList{"Nie podano miejsca prowadzenia działalności."});
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(Teksty(a->PIT28A_Rodzaj).isEmpty());
     // On a PIT-28S the exempt parts and the rental boxes are forbidden, in one message.
     NaS(f, true);
     Kid(a->Przychody[7], 0)->SetEmpty(true);
     Wpisz(Kid(a->Przychody[1], 1), 5);
     Wpisz(Kid(a->Przychody[6], 0), 7);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     const QStringList t = Teksty(Kid(a->Przychody[1], 1));
     ASSERT_EQ(t.size(), 1);
     EXPECT_EQ(t[0], "Na zeznaniu skreślono \"PIT-28\" i wypełniono poz. " +

@@ -105,7 +105,7 @@ TEST_F(PIT28Test, PIT28BSectionChecks) {
     EXPECT_TRUE(Teksty(Sek(b, 1)->PIT28B_NIPSP).isEmpty());
     s->PIT28B_NIPSP->SetAsText(QStringLiteral("1234567890"));
     s->PIT28B_Udzial->SetValue(100.0000001);
-    Przelicz(z, false);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(Teksty(s->PIT28B_NIPSP), QStringList{"Wpisano błędny NIP."});
     EXPECT_EQ(Teksty(s->PIT28B_Udzial).size(), 2);
 }
@@ -124,7 +124,7 @@ TEST_F(PIT28Test, PIT28BTotalsOnTheFirstAnnexOfThePersonEnabledOrNot) {
     Wpisz(Kid(Sek(b2, 0)->Przych[i85], 0), 50);
     Wpisz(Kid(Sek(b3, 0)->Przych[i85], 0), 999);
     b3->SetEnabled(false);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(Razem(b1, i85, 0)->GetValue(), Zl(350));
     EXPECT_TRUE(Razem(b2, i85, 0)->GetEmpty());
     EXPECT_EQ(f->PIT28_pp1PrzychSP85Polska->GetValue(), Zl(350));
@@ -133,26 +133,26 @@ TEST_F(PIT28Test, PIT28BTotalsOnTheFirstAnnexOfThePersonEnabledOrNot) {
     // The first annex disabled still is the first: the next one stays empty and the PIT-28 gets none of the
     // person's partnership totals.
     b1->SetEnabled(false);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(Razem(b2, i85, 0)->GetEmpty());
     EXPECT_TRUE(f->PIT28_pp1PrzychSP85Polska->GetEmpty());
     EXPECT_EQ(f->PIT28_IloscPIT28B->GetValue(), 1);
     // Removing the first annex makes the next one the first: its totals fill.
     ASSERT_TRUE(f->PIT28_Ryco28B->RemoveItem(0));
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_EQ(Razem(b2, i85, 0)->GetValue(), Zl(50));
     EXPECT_EQ(f->PIT28_pp1PrzychSP85Polska->GetValue(), Zl(50));
     // Every annex disabled: the PIT-28 box is empty, not zero.
     b2->SetEnabled(false);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     EXPECT_TRUE(f->PIT28_pp1PrzychSP85Polska->GetEmpty());
     // Typed totals on a later annex are reported once.
     b2->SetEnabled(true);
     b3->SetEnabled(true);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     Wpisz(Razem(b3, i55, 0), 1);
     Wpisz(Razem(b3, i30, 1), 1);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     int n = 0;
     for (TPFKwotowe* p : b3->PIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki->ListaPol())
         n += Teksty(p).filter("wypełnia się tylko na pierwszym PIT-28/B").size();
@@ -171,7 +171,7 @@ TEST_F(PIT28Test, PIT28BSVariantBoxes) {
     Wpisz(Kid(s->Przych[i30], 2), 10);
     Wpisz(Kid(s->Przych[i55], 3), 20);
     Wpisz(Kid(s->Przych17[i30], 0), 30);
-    Przelicz(z);
+    PrzeliczBezSprawdzaniaWszystkiego(z);
     const QStringList t = Teksty(Kid(s->Przych[i30], 2));
     ASSERT_EQ(t.size(), 1);
     EXPECT_EQ(t[0], "Na PIT-28/B załączonym do PIT-28S wypełniono poz. " +
@@ -180,7 +180,7 @@ TEST_F(PIT28Test, PIT28BSVariantBoxes) {
     // No PIT-28/B: a typed partnership part of the PIT-28 is reported with its own number.
     TZestawFormularzy* z2 = Zestaw();
     TPIT28* g = PIT28(z2);
-    Przelicz(z2);
+    PrzeliczBezSprawdzaniaWszystkiego(z2);
     TError* e = g->PIT28_pp1PrzychSP30Polska->ValueNotEqualMessage();
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->GetText().startsWith("Nie załączono załącznika(-ów) PIT-28/B."));

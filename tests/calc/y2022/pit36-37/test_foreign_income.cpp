@@ -50,9 +50,6 @@ protected:
         EXPECT_NE(zg, nullptr);
         return zg;
     }
-    static void Przelicz(TFormNode* n, bool pWszystkie = false) {
-        PrzeliczPrzelacznikUstawien(n, pWszystkie);
-    }
     static QStringList Teksty(TFormNode* n) {
         QStringList l;
         for (int i = 0; i < n->ErrorCount(); ++i)
@@ -170,7 +167,7 @@ TEST_F(ForeignIncome, EveryAnnexReadLandsOnTheLiveBox) {
     Kwoty(c, kwoty);
     for (int i = 0; i < kwoty.size(); ++i)
         kit::WpiszRecznie(kwoty[i], Gr(100000 + 137 * i));
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
 
     auto* bsp = static_cast<TPITZG_ppBSPBezAutors50Proc*>(
         c->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc);
@@ -336,7 +333,7 @@ TEST_F(ForeignIncome, ForeignPartsSumOnlyThePersonsAnnexes) {
     przych(ZG(r))->SetValue(Zl(1000));
     przych(ZG(r))->SetValue(Gr(250050));
     przych(ZG(r, kdMal))->SetValue(Zl(7000));
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_EQ(SP(r)->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->GetValue(), Gr(350050));
     EXPECT_EQ(SP(r, kdMal)->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->GetValue(), Zl(7000));
 
@@ -345,8 +342,8 @@ TEST_F(ForeignIncome, ForeignPartsSumOnlyThePersonsAnnexes) {
     ZG(r2);
     przych(ZG(r2))->SetValue(Currency());
     TPITSkala* r3 = Zeznanie();
-    Przelicz(r2);
-    Przelicz(r3);
+    PrzeliczPrzelacznikUstawien(r2, false);
+    PrzeliczPrzelacznikUstawien(r3, false);
     EXPECT_FALSE(SP(r2)->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->GetEmpty());
     EXPECT_EQ(SP(r2)->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->GetValue(), Currency());
     EXPECT_TRUE(SP(r3)->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->GetEmpty());
@@ -365,14 +362,14 @@ TEST_F(ForeignIncome, ForeignPartsOnTheOtherVariants) {
         const std::vector<TCzesc> czesci = Czesci(r, zg);
         for (size_t i = 0; i < czesci.size(); ++i)
             kit::WpiszRecznie(czesci[i].zg, Zl(1000 + int64_t(i)));
-        Przelicz(r);
+        PrzeliczPrzelacznikUstawien(r, false);
         for (const TCzesc& cz : czesci)
             kit::WpiszRecznie(cz.zg, cz.zg->GetValue() + Zl(100));
         if (w.pit37)
             r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
         else
             r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
-        Przelicz(r);
+        PrzeliczPrzelacznikUstawien(r, false);
         for (size_t i = 0; i < czesci.size(); ++i) {
             const TCzesc& cz = czesci[i];
             auto jest = [&](const std::vector<int>& l) {
@@ -393,11 +390,11 @@ TEST_F(ForeignIncome, TypedForeignPartAsksForTheAnnex) {
     TPITSkala* r = Zeznanie();
     TPFKwotowe* p = r->DochodyNajem->DochodyOsoby(kdPod)->PIT36_KosztyNajem->PIT36_pp1KosztyNajem;
     p->SetValue(Zl(300));
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_TRUE(Ma(p, QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG podatnika. Do poz.")));
     ZG(r);
     p->SetValue(Zl(300));
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_TRUE(Ma(
         p, QStringLiteral("zostanie przeniesiona kwota kosztów uzyskania przychodu z załącznika(-ów) PIT/ZG "
                           "podatnika. Proszę wpisać kwotę kosztów")));
@@ -407,9 +404,9 @@ TEST_F(ForeignIncome, TypedForeignPensionAsksForTheAnnexFromItsCalculation) {
     TPITSkala* r = Zeznanie();
     TPFKwotowe* e1 =
         r->DochodyInneZrodla->DochodyOsoby(kdPod)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla;
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     e1->SetValue(Zl(200));
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_EQ(e1->GetValue(), Zl(200));
     EXPECT_TRUE(Ma(e1, QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG podatnika.")));
 }
@@ -422,17 +419,17 @@ TEST_F(ForeignIncome, PensionCheckAndPitBCrossCheck) {
     TPFKwotowe* e1 =
         r->DochodyInneZrodla->DochodyOsoby(kdPod)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla;
     const QString emer = QStringLiteral("nie wpisano kwoty emerytury - renty zagranicznej");
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_TRUE(Ma(e1, emer));
     zg->PIT36->InneZrodla->PITZG_ADochodInneZrodlaIEmer->PITZG_pp1APrzychEmer->SetValue(Zl(9000));
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_FALSE(Ma(e1, emer));
     // Only in check-all mode.
     TPITSkala* r2 = Zeznanie();
     ZG(r2);
     r2->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)
         ->PIT36_InfDodat_PrzychWylacznieZEmerZagr->SetValue(true);
-    Przelicz(r2, false);
+    PrzeliczPrzelacznikUstawien(r2, false);
     EXPECT_FALSE(Ma(
         r2->DochodyInneZrodla->DochodyOsoby(kdPod)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla,
         emer));
@@ -442,13 +439,13 @@ TEST_F(ForeignIncome, PensionCheckAndPitBCrossCheck) {
     kit::WpiszRecznie(zgDG, Zl(20000));
     TPFKwotowe* pp3 = r->DochodyDG->DochodyOsoby(kdPod)->PIT36_PrzychDG->PIT36_pp3PrzychDG;
     const QString krzyz = QStringLiteral("Sumy przychodów uzyskanych z zagranicy");
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_EQ(pp3->GetValue(), Zl(20000));
     EXPECT_TRUE(Ma(pp3, krzyz));
     auto* pitb = static_cast<TPITB*>(r->RycoB->RycoBOsoby(kdPod)->AddPITB());
     ASSERT_NE(pitb, nullptr);
     kit::WpiszRecznie(pitb->PITB_LaczneKwoty->PITB_LacznyPrzych->PITB_ppZagrLacznyPrzych, Zl(20000));
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_FALSE(Ma(pp3, krzyz));
 }
 
@@ -468,7 +465,7 @@ TEST_F(ForeignIncome, ProgressionEmploymentLimit) {
         if (p.bilety >= 0) a->KosztySPBilety->SetValue(Zl(p.bilety));
         a->PITZG_ppAKosztySPBezAutorskDodatkInf->ZWieluSP->SetValue(true);
         a->PITZG_ppAKosztySPBezAutorskDodatkInf->ZDojazdem->SetValue(true);
-        Przelicz(r, true);
+        PrzeliczPrzelacznikUstawien(r, true);
         TPIT36_DochodyOsiagnieteZaGranica* s = Sekcja(r);
         TZgGrupaSP* g = s->PIT36_ZagranicaDochodSPMetProgres->Grupa;
         EXPECT_TRUE(g->Inf->Ilosc->ZWieluSP->GetValue());
@@ -487,13 +484,13 @@ TEST_F(ForeignIncome, UserEmploymentChoiceAgainstTheAnnexIsReported) {
     a->PrzychSP->SetValue(Zl(30000));
     a->KosztySPKw->SetValue(Zl(4000));
     a->PITZG_ppAKosztySPBezAutorskDodatkInf->ZWieluSP->SetValue(true);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     TPIT36_IloscStosunkowPracy* ilosc = Sekcja(r)->PIT36_ZagranicaDochodSPMetProgres->Grupa->Inf->Ilosc;
     EXPECT_TRUE(ilosc->ZWieluSP->GetValue());
     const QString tekst = QStringLiteral("zaznaczono \"wiele\" stosunków pracy, a w poz.");
     EXPECT_FALSE(Ma(ilosc->ZJednegoSP, tekst));
     ilosc->ZJednegoSP->SetValue(true); // the user's choice stays
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_TRUE(ilosc->ZJednegoSP->GetValue());
     EXPECT_TRUE(Ma(ilosc->ZJednegoSP, tekst));
     EXPECT_EQ(Sekcja(r)->PIT36_ZagranicaDochodSPMetProgres->Grupa->PoLimicie->GetValue(), Zl(3000));
@@ -509,7 +506,7 @@ TEST_F(ForeignIncome, ProgressionArt13Pkt7CapOverSeveralAnnexes) {
             a->Art13Pkt7Kw->SetValue(Zl(2000));
             a->Art13Pkt7IloscPodm->GetItems(kilku && i == 1 ? 1 : 0)->SetValue(true);
         }
-        Przelicz(r, true);
+        PrzeliczPrzelacznikUstawien(r, true);
         TPIT36_DochodyOsiagnieteZaGranica* s = Sekcja(r);
         auto* k = s->PIT36_ZagranicaDochodDzialOsobMetProgres->PIT36_ZagranicaKosztyDzialOsobMetProgres;
         EXPECT_EQ(k->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres->GetValue(), Zl(4000));
@@ -540,13 +537,13 @@ TEST_F(ForeignIncome, OneEmploymentOnSeveralAnnexesWarnsUntilTheUserComputes) {
         a->KosztySPKw->SetValue(Zl(2000));
         a->PITZG_ppAKosztySPBezAutorskDodatkInf->ZJednegoSP->SetValue(true);
     }
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     TPIT36_ppDochodyOsiagnieteZaGranica* m = Sekcja(r)->PIT36_ppDochodyOsiagnieteZaGranica;
     const QString tekst = QStringLiteral("z dokonanym wyborem \"jeden\" stosunek pracy w poz.");
     EXPECT_EQ(Sekcja(r)->PIT36_ZagranicaDochodSPMetProgres->GetValue(), Zl(37000));
     EXPECT_TRUE(Ma(m->DochodyOsiagnieteZaGranicaPrzezProgram, tekst));
     m->DochodyOsiagnieteZaGranicaSamodzielnie->SetValue(true);
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_FALSE(Ma(m->DochodyOsiagnieteZaGranicaSamodzielnie, tekst));
 }
 
@@ -556,22 +553,22 @@ TEST_F(ForeignIncome, SectionFollowsTheMethodChoice) {
     auto* a = ZG(r)->PIT36->Najem->PITZG_ADochodNajem;
     a->PITZG_ppAPrzychNajem->SetValue(Zl(8000));
     a->PITZG_ppAKosztyNajem->SetValue(Zl(1000));
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     TPIT36_DochodyOsiagnieteZaGranica* s = Sekcja(r);
     EXPECT_EQ(s->GetValue(), Zl(7000));
     s->PIT36_ppDochodyOsiagnieteZaGranica->DochodyOsiagnieteZaGranicaSamodzielnie->SetValue(true);
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_TRUE(s->GetEmpty());
     EXPECT_TRUE(Ma(s, QStringLiteral("Nie wypełniono poz.")));
     s->PIT36_ppDochodyOsiagnieteZaGranica->DochodyOsiagnieteZaGranicaPrzezProgram->SetValue(true);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_EQ(s->GetValue(), Zl(7000));
     // On PIT-36S only business income counts; on PIT-37 the section is empty.
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_TRUE(s->GetEmpty());
     r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_TRUE(s->GetEmpty());
 }
 
@@ -581,7 +578,7 @@ TEST_F(ForeignIncome, JointReturnSectionsTakeOnlyTheirPersonsAnnexes) {
     PrzezProgram(r, kdMal);
     ZG(r, kdPod)->PIT36->Najem->PITZG_ADochodNajem->PITZG_ppAPrzychNajem->SetValue(Zl(5000));
     ZG(r, kdMal)->PIT36->Najem->PITZG_ADochodNajem->PITZG_ppAPrzychNajem->SetValue(Zl(9000));
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_EQ(Sekcja(r, kdPod)->GetValue(), Zl(5000));
     EXPECT_EQ(Sekcja(r, kdMal)->GetValue(), Zl(9000));
 }
@@ -595,7 +592,7 @@ TEST_F(ForeignIncome, ProportionEmploymentIncomeFromTheForeignParts) {
     auto* b = ZG(r)->PIT36->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc;
     b->PrzychSP->SetValue(Zl(50000));
     b->KosztySPKw->SetValue(Zl(4000));
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r);
     TZgGrupaSP* g = p->PIT36_ZagranicaDochodSPMetProporcjon->Grupa;
     EXPECT_TRUE(g->Inf->Ilosc->ZJednegoSP->GetValue());
@@ -608,7 +605,7 @@ TEST_F(ForeignIncome, ProportionEmploymentIncomeFromTheForeignParts) {
     p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(
         true);
     b->PrzychSP->SetValue(Zl(60000));
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_EQ(p->PIT36_ZagranicaDochodSPMetProporcjon->GetValue(), Zl(47000));
     EXPECT_TRUE(p->PIT36_pp1PodatekZaplaconyZaGranica->GetEmpty());
 }
@@ -623,7 +620,7 @@ TEST_F(ForeignIncome, ProportionArt13OnSeveralAnnexesWarnsAboveTheOneRelationshi
             b->Art13Pkt7Kw->SetValue(Gr(koszty));
             b->Art13Pkt7IloscPodm->GetItems(0)->SetValue(true);
         }
-        Przelicz(r, true);
+        PrzeliczPrzelacznikUstawien(r, true);
         TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r);
         EXPECT_TRUE(
             p->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon->ZJednegoSP->GetValue());
@@ -663,7 +660,7 @@ TEST_F(ForeignIncome, CreditedTaxIsCutToTheLimit) {
         kit::WpiszRecznie(p->PIT36_pp2PodatekZaplaconyZaGranica, Gr(podatek));
         kit::WpiszRecznie(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Zl(80000));
         kit::WpiszRecznie(Obliczony(r), Zl(12000));
-        Przelicz(r, true);
+        PrzeliczPrzelacznikUstawien(r, true);
         EXPECT_EQ(p->GetValue(), Zl(1500)) << podatek;
         EXPECT_EQ(Ma(p->PIT36_pp2PodatekZaplaconyZaGranica,
                      QStringLiteral("skorygowano kwotę podatku zapłaconego za granicą")),
@@ -679,7 +676,7 @@ TEST_F(ForeignIncome, CreditNeedsTheForeignIncomeAndAPositiveBase) {
     PrzezProgram(r, kdMal);
     kit::WpiszRecznie(Podatek(r)->PIT36_pp2PodatekZaplaconyZaGranica, Zl(100));
     kit::WpiszRecznie(Podatek(r, kdMal)->PIT36_pp2PodatekZaplaconyZaGranica, Zl(100));
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_TRUE(Podatek(r)->GetEmpty());
     EXPECT_TRUE(Ma(Podatek(r)->PIT36_pp1PodatekZaplaconyZaGranica, brak));
     EXPECT_FALSE(Ma(Podatek(r, kdMal)->PIT36_pp1PodatekZaplaconyZaGranica, brak)); // taxed separately
@@ -692,7 +689,7 @@ TEST_F(ForeignIncome, CreditNeedsTheForeignIncomeAndAPositiveBase) {
     kit::WpiszRecznie(p->PIT36_pp1PodatekZaplaconyZaGranica, Zl(1000));
     kit::WpiszRecznie(p->PIT36_pp2PodatekZaplaconyZaGranica, Zl(100));
     kit::WpiszRecznie(r2->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Currency());
-    Przelicz(r2, true);
+    PrzeliczPrzelacznikUstawien(r2, true);
     EXPECT_FALSE(p->GetEmpty());
     EXPECT_EQ(p->GetValue(), Currency());
     EXPECT_TRUE(Ma(p->PIT36_pp2PodatekZaplaconyZaGranica,
@@ -709,13 +706,13 @@ TEST_F(ForeignIncome, CreditedTaxCountsOnlyOnPit36) {
     kit::WpiszRecznie(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Zl(80000));
     kit::WpiszRecznie(Obliczony(r), Zl(12000));
     TPFKwotowe* podatekPo = dynamic_cast<TPFKwotowe*>(r->ObliczeniePodatku->PIT36_Podatek);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_EQ(podatekPo->GetValue(), Zl(11500));
     r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_EQ(podatekPo->GetValue(), Zl(12000)); // not deducted on PIT-37
     r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_EQ(podatekPo->GetValue(), Zl(11500));
 }
 
@@ -744,7 +741,7 @@ TEST_F(ForeignIncome, Art30aTaxPaidAbroadAndTheDifference) {
         wpisz(f->Czesc2, p.f2);
         wpisz(a->PIT36_pp1PodZaplaconyZaGranicaArt30aUst9, p.p1);
         wpisz(a->PIT36_pp2PodZaplaconyZaGranicaArt30aUst9, p.p2);
-        Przelicz(r, true);
+        PrzeliczPrzelacznikUstawien(r, true);
         EXPECT_EQ(a->GetValue(), Gr(p.art30a)) << p.f1 << " " << p.f2;
         EXPECT_EQ(o->PIT36_RoznicaPomZryczPodAPodZaplZaGranica->GetValue(), Gr(p.roznica))
             << p.f1 << " " << p.f2;
@@ -768,7 +765,7 @@ TEST_F(ForeignIncome, Pit36FromTheAnnexAloneReachesRateCreditAndAmountToPay) {
     b->PrzychSP->SetValue(Zl(80000));
     b->KosztySPKw->SetValue(Zl(3000));
     c->StosunekPracy->PITZG_PodatekSP->SetValue(Zl(3000));
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     TPIT36_DochodyOsiagnieteZaGranica* s = Sekcja(r);
     TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r);
     EXPECT_EQ(s->GetValue(), Zl(57000));
@@ -788,7 +785,7 @@ TEST_F(ForeignIncome, Pit36FromTheAnnexAloneReachesRateCreditAndAmountToPay) {
 
     // Without the progression income the rate, hence the tax, is lower.
     s->PIT36_ppDochodyOsiagnieteZaGranica->DochodyOsiagnieteZaGranicaSamodzielnie->SetValue(true);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_TRUE(s->GetEmpty());
     EXPECT_LT(Obliczony(r)->GetValue(), t);
 }

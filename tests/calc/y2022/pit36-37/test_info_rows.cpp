@@ -66,9 +66,6 @@ protected:
         f->PIT40A11A_SkresleniePIT11A->SetValue(s11);
         return f;
     }
-    static void Przelicz(TFormNode* n, bool pWszystkie = false) {
-        PrzeliczPrzelacznikUstawien(n, pWszystkie);
-    }
     // The box's rows as "description=amount in whole złoty", joined with ";".
     static std::string Wiersze(TPoleFormularza* p) {
         QStringList l;
@@ -108,7 +105,7 @@ TEST_F(InfoRows, FullScopePit11GivesNoRowsAndUserRowsStay) {
     f->SP->ZaliczkaSP->SetValue(Zl(4000));
     f->SPKraj->IloscStosPracaSP->WiecejNizJeden->SetValue(true);
     PrzychSPKraj(r)->SumatorAdd(QVariant::fromValue(Zl(700)), QStringLiteral("moje"), false);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_EQ(Wiersze(PrzychSPKraj(r)), std::string("moje=700"));
     EXPECT_EQ(PrzychSPKraj(r)->GetValue(), Zl(700));
     EXPECT_TRUE(SP(r)->PIT36PIT37_ZalSP->GetEmpty());
@@ -126,13 +123,13 @@ TEST_F(InfoRows, TwoPit11sGiveOneRowAndTheUsersRowStays) {
     b->SPKraj->PrzychodSP->SetValue(Zl(20000));
     a->SP->ZaliczkaSP->SetValue(Zl(1000));
     PrzychSPKraj(r)->SumatorAdd(QVariant::fromValue(Zl(500)), QStringLiteral("moje"), false);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_EQ(Wiersze(PrzychSPKraj(r)), "moje=500;Dane z PIT-11=50000");
     EXPECT_EQ(PrzychSPKraj(r)->GetValue(), Zl(50500));
     EXPECT_EQ(SP(r)->PIT36PIT37_ZalSP->GetValue(), Zl(1000));
     // A later pass replaces the program's row instead of adding another.
     b->SPKraj->PrzychodSP->SetValue(Zl(10000));
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_EQ(PrzychSPKraj(r)->GetValue(), Zl(40500));
     EXPECT_EQ(Wiersze(PrzychSPKraj(r)), "moje=500;Dane z PIT-11=40000");
 }
@@ -142,7 +139,7 @@ TEST_F(InfoRows, SpouseColumnIsFilledOnlyOnAJointSettlementFromTheSpousesOwnForm
         TPITSkala* r = Zeznanie(false, rodzaj);
         PIT11(r, kdPod)->SPKraj->PrzychodSP->SetValue(Zl(40000));
         PIT11(r, kdMal)->SPKraj->PrzychodSP->SetValue(Zl(25000));
-        Przelicz(r);
+        PrzeliczPrzelacznikUstawien(r, false);
         EXPECT_EQ(PrzychSPKraj(r, kdPod)->GetValue(), Zl(40000)) << rodzaj;
         if (rodzaj == rroMalzonkowRazem)
             EXPECT_EQ(PrzychSPKraj(r, kdMal)->GetValue(), Zl(25000));
@@ -168,7 +165,7 @@ TEST_F(InfoRows, PensionsTakeThePit40AAndPit11ARowsInThisOrder) {
         x->PrzychodEmerytKraj->SetValue(Zl(100000));
         x->ZaliczkaEmerytKraj->SetValue(Zl(10000));
     }
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     TPIT36PIT37_Emer* e = r->DochodyEmerytura->DochodyOsoby(kdPod);
     EXPECT_EQ(Wiersze(e->PIT36PIT37_PrzychEmer), std::string("Dane z PIT-40A=30000;Dane z PIT-11A=12000"));
     EXPECT_EQ(e->PIT36PIT37_PrzychEmer->GetValue(), Zl(42000));
@@ -193,7 +190,7 @@ TEST_F(InfoRows, Pit11ARevenueRowNeedsNoReturnOfThePerson) {
     // The return turned into a PIT-36S: no PIT-36 or PIT-37 of the person any more.
     r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     TPIT36PIT37_Emer* e = r->DochodyEmerytura->DochodyOsoby(kdPod);
     EXPECT_EQ(Wiersze(e->PIT36PIT37_PrzychEmer), std::string("Dane z PIT-11A=12000"));
     EXPECT_EQ(Wiersze(e->PIT36PIT37_ZalEmer), std::string()) << "the advance rows keep the return test";
@@ -234,7 +231,7 @@ TEST_F(InfoRows, Art13RevenueRowsByTheNumberOfPitRForms) {
             z->Miesiac[0]->KwWyplaconaKraj->SetValue(Zl(300));
             z->RazemKwPoOdliczKwWolnychKraj->SetValue(Zl(300));
         }
-        Przelicz(r);
+        PrzeliczPrzelacznikUstawien(r, false);
         auto* kraj = r->DochodyDzialOsob->DochodyOsoby(kdPod)
                          ->PIT36PIT37_PrzychDzialOsob->PIT36PIT37_ppKrajPrzychDzialOsob;
         std::string oczekiwane = c.Oczekiwane;
@@ -260,7 +257,7 @@ TEST_F(InfoRows, FormsAddedAfterACalculationFeedTheReturn) {
     a->SPKraj->PrzychodSP->SetValue(Zl(30000));
     a->DzialOs->RodzajDzialWykOs->Art13Pkt5->SetValue(true);
     a->DzialOs->PrzychodDzialOsKraj->SetValue(Zl(1000));
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     ASSERT_EQ(PrzychSPKraj(r)->GetValue(), Zl(30000));
     ASSERT_EQ(art13(r), "Dane z PIT-11=1000");
     ASSERT_TRUE(PrzychSPKraj(r, kdMal)->GetEmpty());
@@ -272,7 +269,7 @@ TEST_F(InfoRows, FormsAddedAfterACalculationFeedTheReturn) {
     p->Zakres->Uproszczony->SetValue(true);
     p->Miesiac[0]->KwWyplaconaKraj->SetValue(Zl(450));
     p->RazemKwPoOdliczKwWolnychKraj->SetValue(Zl(450));
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_EQ(PrzychSPKraj(r)->GetValue(), Zl(50000));
     EXPECT_EQ(PrzychSPKraj(r, kdMal)->GetValue(), Zl(25000));
     EXPECT_EQ(art13(r), "Dane z PIT-11=1000;Dane z PIT-11 lub/i PIT/R=450");
@@ -293,7 +290,7 @@ TEST_F(InfoRows, MandateCostsLumpSumOrActual) {
             k->SetSynchronization(false);
     a->PIT11_UmowaZlecPonad26Lat->PIT11_RodzajStosKosztUmowaZlecKraj->Procentowe->SetValue(true);
     b->PIT11_UmowaZlecDo26Lat->PIT11_RodzajStosKosztUmowaZlecKraj->Faktyczne->SetValue(true);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     TPIT36PIT37_DzialOsob* d = r->DochodyDzialOsob->DochodyOsoby(kdPod);
     auto* koszty = d->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8;
     EXPECT_EQ(Wiersze(koszty->PIT36PIT37_ppKrajKosztyDzialOsobUmZlecArt13Pkt8),
@@ -313,7 +310,7 @@ TEST_F(InfoRows, MandateCostsLumpSumOrActual) {
     e->DzialOs->RodzajStosKosztDzialOsKraj->SetSynchronization(false);
     c->PIT11_UmowaZlecWiekEmerytalny->PIT11_RodzajStosKosztUmowaZlecKraj->Procentowe->SetValue(true);
     e->DzialOs->RodzajStosKosztDzialOsKraj->Faktyczne->SetValue(true);
-    Przelicz(r2);
+    PrzeliczPrzelacznikUstawien(r2, false);
     EXPECT_TRUE(r2->DochodyDzialOsob->DochodyOsoby(kdPod)
                     ->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8
                     ->PIT36PIT37_ppKrajKosztyDzialOsobUmZlecArt13Pkt8->GetEmpty());
@@ -332,7 +329,7 @@ TEST_F(InfoRows, Art13CostsOfOnePointPercentageRowFirst) {
         f->DzialOs->RodzajStosKosztDzialOsKraj->SetCalcLockByUser(true);
     a->DzialOs->RodzajStosKosztDzialOsKraj->Faktyczne->SetValue(true);
     b->DzialOs->RodzajStosKosztDzialOsKraj->Procentowe->SetValue(true);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     ASSERT_EQ(a->DzialOs->KosztyFaktyczneDzialOsKraj->GetValue(), Zl(90));
     ASSERT_TRUE(a->DzialOs->RodzajStosKosztDzialOsKraj->Faktyczne->GetValue());
     auto* kraj = r->DochodyDzialOsob->DochodyOsoby(kdPod)
@@ -352,7 +349,7 @@ TEST_F(InfoRows, CostOptionsPreselectedFromPit11s) {
     b->SPKraj->PrzychodSP->SetValue(Zl(1000));
     b->SPKraj->IloscStosPracaSP->WiecejNizJedenZDojazdem->SetValue(true);
     b->SPKraj->KosztDodatekRozlakaSP->ZDodatkiem->SetValue(true);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     auto* inf = SP(r)->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
     EXPECT_TRUE(inf->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->GetValue());
     EXPECT_TRUE(inf->PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu->GetValue())
@@ -370,7 +367,7 @@ TEST_F(InfoRows, MaternityRevenueTakesTheSeniorTaxableAmountOnlyFromVersion29) {
         f->PIT11_ZasilkiMacierzynskie->PIT11_PrzychodZasilkiMacierzynskiePozostale->SetValue(Zl(10000));
         f->PIT11_ZasilkiMacierzynskieWiekEmerytalny->PIT11_PrzychodZasilkiMacierzynskieWiekEmerytOpodatkowane
             ->SetValue(Zl(2000));
-        Przelicz(r);
+        PrzeliczPrzelacznikUstawien(r, false);
         TPIT36PIT37_PrzychZZasilkuMacierzyns* m =
             r->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow->DochodyOsoby(kdPod)
                 ->PIT36PIT37_PrzychZZasilkuMacierzyns;
@@ -381,7 +378,7 @@ TEST_F(InfoRows, MaternityRevenueTakesTheSeniorTaxableAmountOnlyFromVersion29) {
         EXPECT_EQ(m->GetValue(), wersja[1] == '9' ? Zl(12000) : Zl(10000));
         // On PIT-37 a typed foreign part is ignored.
         m->PIT36_ppZagrPrzychZZasilkuMacierzyns->SetValue(Zl(5));
-        Przelicz(r);
+        PrzeliczPrzelacznikUstawien(r, false);
         EXPECT_EQ(m->GetValue(), wersja[1] == '9' ? Zl(12000) : Zl(10000));
     }
 }
@@ -391,7 +388,7 @@ TEST_F(InfoRows, MaternityRevenueTakesTheSeniorTaxableAmountOnlyFromVersion29) {
 TEST_F(InfoRows, ExemptTotalKeepsItsOwnPartAndAsksTheAggregationOnceAfterATypedRow) {
     TPITSkala* r = Zeznanie();
     PIT11(r)->SPKraj->PrzychodSP->SetValue(Zl(1000));
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     auto* osoba = dynamic_cast<Ex2022::uPodatnicy::TCalcPodatnik*>(
         dynamic_cast<IPodatnicy*>(Zestaw(r)->Podatnicy)->GetPodatnik(kdPod));
     ASSERT_NE(osoba, nullptr);
@@ -401,17 +398,17 @@ TEST_F(InfoRows, ExemptTotalKeepsItsOwnPartAndAsksTheAggregationOnceAfterATypedR
     TTbPrzychodZwolniony* sp = Info(r)->PIT36PIT37_PrzychZwolnOdPodatStosPrac;
     // No exempt revenue anywhere: the own part stays unassigned and nothing asks for another run.
     const int przed = ulgi->IloscObliczen();
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_FALSE(sp->SumWithoutDescription.isValid());
     EXPECT_EQ(ulgi->IloscObliczen(), przed);
     // One typed row of 100.00: the total holds it as its own part and the aggregation runs exactly once more.
     sp->Pkt148Kraj->SumatorAdd(QVariant::fromValue(Zl(100)), QStringLiteral("moje"), false);
     const int poWpisie = ulgi->IloscObliczen();
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_EQ(sp->GetValue(), Zl(100));
     EXPECT_EQ(TPFKwotowe::VariantToCurrency(sp->SumWithoutDescription), Zl(100));
     EXPECT_EQ(ulgi->IloscObliczen(), poWpisie + 1);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_EQ(ulgi->IloscObliczen(), poWpisie + 1) << "the pass settles";
 }
 
@@ -425,7 +422,7 @@ TEST_F(InfoRows, ExemptDomesticPartAddsTheAggregationRowToTheUsersRow) {
     f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148->SetValue(Zl(2000));
     TTbPrzychodZwolniony* sp = Info(r)->PIT36PIT37_PrzychZwolnOdPodatStosPrac;
     sp->Pkt148Kraj->SumatorAdd(QVariant::fromValue(Zl(100)), QStringLiteral("moje"), false);
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_EQ(sp->Pkt148Kraj->GetValue(), Zl(2100)) << Wiersze(sp->Pkt148Kraj);
     EXPECT_EQ(sp->Pkt148->GetValue(), Zl(2100));
     EXPECT_EQ(sp->GetValue(), Zl(2100));
@@ -441,11 +438,11 @@ TEST_F(InfoRows, TypedBusinessPartStaysWithTheSumFinding) {
     zgDg->SetValue(Zl(4000));
     zgDg->SetCalcLockByUser(true);
     TTbPrzychodZwolniony* dg = Info(r)->PIT36_PrzychZwolnOdPodatZPDG;
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     EXPECT_EQ(dg->Pkt152Zagr->GetValue(), Zl(4000));
     EXPECT_EQ(dg->Pkt152->GetValue(), Zl(4000));
     dg->Pkt152->SetValue(Zl(5000));
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_EQ(dg->Pkt152->GetValue(), Zl(5000));
     EXPECT_TRUE(Ma(dg->Pkt152, "Suma kwot krajowych i zagranicznych nie jest równa kwocie ogółem"))
         << Teksty(dg->Pkt152).join(QLatin1Char('|')).toStdString();
@@ -513,7 +510,7 @@ TEST_F(InfoRows, ReliefDeclarationsAgainstBirthDateAmountsAndAnnexes) {
                                             : a->PIT36PIT37_UlgaDlaPracujSeniorArt21Ust1Pkt154;
         pole->SetValue(true);
         if (c.Kwota) a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt154->SetValue(Zl(1000));
-        Przelicz(r, true);
+        PrzeliczPrzelacznikUstawien(r, true);
         QStringList poczatki;
         for (const QString& t : Teksty(pole))
             for (const char* p : {"Kwadrat w poz.", "Zaznaczono kwadrat w poz.", "W przypadku zaznaczenia"})
@@ -532,7 +529,7 @@ TEST_F(InfoRows, YoungReliefTailNamesPitZgOnAnOrdinaryPit36AndSpouseBoxesAreSile
         QDate(1999, 1, 1));
     Info(r)->PIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148->SetValue(true);
     Info(r, kdMal)->PIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152->SetValue(true);
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_TRUE(
         Ma(Info(r)->PIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148, "(PIT/ZG) w części \"Przychody zwolnione\""));
     EXPECT_FALSE(Ma(Info(r, kdMal)->PIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152, "Zaznaczono kwadrat"))
@@ -542,7 +539,7 @@ TEST_F(InfoRows, YoungReliefTailNamesPitZgOnAnOrdinaryPit36AndSpouseBoxesAreSile
 TEST_F(InfoRows, Pkt63aBoxAsksForTheOwnPersonsPitSe) {
     TPITSkala* r = Zeznanie(true);
     Info(r)->PIT36_KorzystZeZwolnArt21Ust1Pkt63aLub63b->SetValue(true);
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_TRUE(Ma(Info(r)->PIT36_KorzystZeZwolnArt21Ust1Pkt63aLub63b,
                    "należy wypełnić załącznik PIT/SE podatnika."));
 }
@@ -567,7 +564,7 @@ TEST_F(InfoRows, Pit37ReachesItsTaxFromInformationFormsAlone) {
     auto* pitr = dynamic_cast<TPITR*>(Zestaw(r)->AddForm(QStringLiteral("TPITR"), kdPod));
     ASSERT_NE(pitr, nullptr);
     pitr->RazemKwPoOdliczKwWolnychKraj->SetValue(Zl(5000));
-    Przelicz(r);
+    PrzeliczPrzelacznikUstawien(r, false);
     // Revenue 60,000 + 40,000 + 20,000 + 5,000; costs one employment limited to 3,000 zł.
     TDochodyStosunekPracy* sp = SP(r);
     EXPECT_EQ(sp->PIT36PIT37_PrzychSP->GetValue(), Zl(100000));
@@ -591,7 +588,7 @@ TEST_F(InfoRows, TypedForeignMandatePartWithoutPitZgAsksForTheAnnex) {
     TPITSkala* r = Zeznanie(true);
     auto* przychod = r->DochodyDzialOsob->DochodyOsoby(kdPod)->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8;
     przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8->SetValue(Zl(800));
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_EQ(przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8->GetValue(), Zl(800));
     EXPECT_TRUE(Ma(przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8,
                    "Nie załączono załącznika(-ów) PIT/ZG podatnika."));
@@ -602,12 +599,12 @@ TEST_F(InfoRows, RightsAdvanceMissingBesideRevenueAsksForTheAdvanceUntilZeroIsTy
     TPITSkala* r = Zeznanie(true);
     TPIT36PIT37_Prawa* p = r->DochodyPrawa->DochodyOsoby(kdPod);
     p->PIT36PIT37_PrzychPrawa->PIT36PIT37_ppKrajPrzychPrawa->SetValue(Zl(1000));
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_TRUE(Ma(p->PIT36PIT37_ZalPrawa,
                    "nie podano kwoty należnej zaliczki Jeśli należnej zaliczki nie było, wpisz 0."))
         << Teksty(p->PIT36PIT37_ZalPrawa).join(QLatin1Char('|')).toStdString();
     p->PIT36PIT37_ZalPrawa->SetValue(Currency());
-    Przelicz(r, true);
+    PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_FALSE(Ma(p->PIT36PIT37_ZalPrawa, "Podano przychód"));
 }
 
@@ -647,7 +644,7 @@ TEST_F(InfoRows, FiftyPercentEmploymentAmountsFollowTheDeclaredKindAndRows) {
                      : f->SP->WierszPrzychodKosztyZKosztamiFaktSP->DolnePoz)
                 ->SetValue(true);
         }
-        Przelicz(r);
+        PrzeliczPrzelacznikUstawien(r, false);
         TDochodyStosunekPracy* sp = SP(r);
         EXPECT_EQ(Wiersze(sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj), c.PrzychSPKraj) << c.Nazwa;
         EXPECT_EQ(Wiersze(sp->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj),
@@ -669,7 +666,7 @@ TEST_F(InfoRows, CashBenefitAdvanceComesFromAPit11AOnly) {
         TPIT40A11A* f = PIT40A11A(r, jakoPIT11A, !jakoPIT11A);
         f->PrzychodZasilekPieniezny->SetValue(Zl(3000));
         f->ZaliczkaZasilekPieniezny->SetValue(Zl(300));
-        Przelicz(r);
+        PrzeliczPrzelacznikUstawien(r, false);
         TPIT36PIT37_InneZrodla* inne = r->DochodyInneZrodla->DochodyOsoby(kdPod);
         EXPECT_EQ(Wiersze(inne->PIT36PIT37_ZalInneZrodla), jakoPIT11A ? "Dane z PIT-11A=300" : "")
             << jakoPIT11A;
@@ -683,7 +680,7 @@ TEST_F(InfoRows, ReturnReliefNotTickedLooksAtTheBusinessPartOnlyOnPit36) {
     for (bool pit36 : {true, false}) {
         TPITSkala* r = Zeznanie(pit36);
         Info(r)->PIT36_PrzychZwolnOdPodatZPDG->Pkt152->SetValue(Zl(1000));
-        Przelicz(r, true);
+        PrzeliczPrzelacznikUstawien(r, true);
         TPFLogiczne* pole = Info(r)->PIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152;
         EXPECT_EQ(Ma(pole, "Nie zaznaczono kwadratu"), pit36)
             << Teksty(pole).join(QLatin1Char('|')).toStdString();

@@ -4,23 +4,15 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "kit/calc_test_kit.h"
+#include "kit/scale_return_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace road_ident_test {
 
-class RoadIdent : public ::testing::Test {
+class RoadIdent : public TZeznanieSkaliTest {
 public:
-    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
-    static void TearDownTestSuite() { OddajRejestrSuity(); }
-    void SetUp() override {
-        Z = TZestawFormularzy::Create(rroMalzonkowRazem);
-        R = dynamic_cast<TPITSkala*>(Z->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        ASSERT_NE(R, nullptr);
-        R->GlobalSettings()->SetCheckAllErrors(true);
-    }
-    void TearDown() override { Z->Free(); }
-    void Przelicz() { ::Przelicz(R); }
+    RoadIdent() : TZeznanieSkaliTest(rroMalzonkowRazem, true) {}
     static bool Zawiera(TFormNode* pNode, const QString& pCzesc) {
         for (int i = 0; i < pNode->ErrorCount(); ++i)
             if (pNode->GetErrors()->GetError(i)->GetText().contains(pCzesc)) return true;
@@ -28,8 +20,6 @@ public:
     }
     TPIT36PIT37_NumerIBAN* Iban() { return R->PIT36PIT37_PelnyNumerRach->PIT36PIT37_NumerIBAN; }
     TPIT36PIT37_KodSWIFT* Swift() { return R->PIT36PIT37_PelnyNumerRach->PIT36PIT37_KodSWIFT; }
-    TZestawFormularzy* Z = nullptr;
-    TPITSkala* R = nullptr;
 };
 
 const QString kPL = QStringLiteral("PL61109010140000071219812874");
@@ -59,7 +49,7 @@ TEST_F(RoadIdent, HolderBoxCopiesTheTaxpayersName) {
     d->Nazwisko->SetValue(QStringLiteral("Nowak"));
     auto* h = R->PIT36PIT37_PosiadaczRachunku;
     h->PIT36PIT37_ppPosiadaczRachunkuPrzepisz->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz->SetValue(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(h->GetValue().toStdString(), "Jan Nowak");
 }
 
@@ -169,7 +159,7 @@ TEST_F(RoadIdent, AccountChecks) {
         tekst(R->PIT36PIT37_KrajSiedzibyBankuOddz, p.kraj);
         tekst(R->PIT36PIT37_PosiadaczRachunku, p.posiadacz);
         R->PIT36PIT37_OsobaZglaszajacaRachunek->PIT36PIT37_PodatnikZglaszajRachunek->SetValue(p.zglasza);
-        Przelicz();
+        Przelicz(R);
         for (const QString& k : wszystkie) {
             bool jest = false;
             for (TFormNode* n : pola)
@@ -193,7 +183,7 @@ TEST_F(RoadIdent, SpouseReporterAndSpouseCardOnlyJointlyWithALivingSpouse) {
     for (const auto& p : przypadki) {
         p.sposob->SetValue(true);
         s->SetShortLock(true);
-        Przelicz();
+        Przelicz(R);
         EXPECT_EQ(Zawiera(mz, QStringLiteral("jest możliwe jedynie w przypadku wybrania")), p.blad);
         EXPECT_EQ(Zawiera(kdr, QStringLiteral("można zaznaczyć kwadrat \"małżonek\"")), p.blad);
     }
@@ -261,7 +251,7 @@ TEST_F(RoadIdent, ResidenceCertificateCount) {
             c->SetEmpty(true);
         w1->SetValue(p.w1);
         w2->SetValue(p.w2);
-        Przelicz();
+        Przelicz(R);
         EXPECT_EQ(Zawiera(c, tylko1), p.oczekiwany == tylko1) << p.liczba << p.w1 << p.w2;
         EXPECT_EQ(Zawiera(c, obowiazek), p.oczekiwany == obowiazek) << p.liczba << p.w1 << p.w2;
     }
@@ -297,7 +287,7 @@ TEST_F(RoadIdent, SpouseIdentifierForASeparatePitD) {
             id->SetEmpty(true);
         else
             id->SetValue(p.id);
-        Przelicz();
+        Przelicz(R);
         for (const QString& k : {nieRozpoznany, brak, niepotrzebnie})
             EXPECT_EQ(Zawiera(id, k), p.oczekiwane.contains(k))
                 << p.m << " " << p.id.toStdString() << ": " << k.toStdString();
@@ -333,7 +323,7 @@ TEST_F(RoadIdent, StatementsThatExcludeEachOther) {
                 R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
             else
                 R->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
-            Przelicz();
+            Przelicz(R);
             const bool oczekiwany =
                 wariant == 36 || (wariant == 37 && p.naPIT37) || (wariant == 360 && p.naPIT36S);
             EXPECT_EQ(Zawiera(p.drugi, p.tekst), oczekiwany) << p.opis << " " << wariant;
@@ -346,14 +336,14 @@ TEST_F(RoadIdent, StatementsThatExcludeEachOther) {
 TEST_F(RoadIdent, BooksStatementWithoutBusinessAnnexes) {
     auto* k = R->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36_WybProwadzKsiagRachArt24aUst5;
     k->SetValue(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_TRUE(
         Zawiera(k, QStringLiteral("dla podatnika nie dołączono żadnego z załączników PIT/B i PIT/DS")));
     R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_TRUE(Zawiera(k, QStringLiteral("a do zeznania nie dołączono załącznika PIT/B.")));
     R->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_FALSE(Zawiera(k, QStringLiteral("Zaznaczono kwadrat w poz.")));
 }
 
@@ -361,17 +351,17 @@ TEST_F(RoadIdent, TaxOfficeSynchronisedAndRequiredInCheckAllMode) {
     auto* us = R->UrzadSkarbowy;
     ASSERT_NE(us->KodUS, nullptr);
     EXPECT_EQ(us->GetContextData().toStdString(), "{D6E6207C-286C-44E8-9CA1-F43EF77A0F5D}");
-    Przelicz();
+    Przelicz(R);
     // No person marks its office for the joint return: the box follows its like boxes.
     EXPECT_TRUE(us->Synchronization());
     const QString brak = QStringLiteral("Nie podano urzędu, do którego jest adresowane zeznanie.");
     EXPECT_TRUE(Zawiera(us, brak));
     us->SetValue(QStringLiteral("Urząd Skarbowy Warszawa-Bemowo"));
-    Przelicz();
+    Przelicz(R);
     EXPECT_FALSE(Zawiera(us, brak));
     us->SetEmpty(true);
     R->GlobalSettings()->SetCheckAllErrors(false);
-    Przelicz();
+    Przelicz(R);
     EXPECT_FALSE(Zawiera(us, brak));
 }
 
@@ -447,7 +437,7 @@ TEST_F(RoadIdent, OnlyForeignPensionStatement) {
         else
             sp->SetEmpty(true);
         box->SetValue(p.zaznaczony);
-        Przelicz();
+        Przelicz(R);
         EXPECT_EQ(Zawiera(box, niepotrzebnie), p.oczekiwany == niepotrzebnie) << p.zaznaczony << p.praca;
         EXPECT_EQ(Zawiera(box, nieZaznaczono), p.oczekiwany == nieZaznaczono) << p.zaznaczony << p.praca;
     }

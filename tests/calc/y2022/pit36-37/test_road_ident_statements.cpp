@@ -33,10 +33,9 @@ public:
             R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
         else
             R->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
-        Przelicz();
+        Przelicz(R);
         return R;
     }
-    void Przelicz() { ::Przelicz(R); }
     // The weight of the first finding whose text holds pCzesc, if any.
     static std::optional<TErrorWeight> Waga(TFormNode* pNode, const QString& pCzesc) {
         for (int i = 0; i < pNode->ErrorCount(); ++i)
@@ -63,7 +62,7 @@ TEST_F(RoadIdentStatements, FiveYearStatementFollowsThePitZListOnPit36S) {
 
     ASSERT_NE(R->RycoB->RycoBOsoby(kdPod)->AddPITB(), nullptr);
     ASSERT_NE(R->RycoZ->RycoZOsoby(kdPod)->AddPITZ(), nullptr);
-    Przelicz();
+    Przelicz(R);
     EXPECT_TRUE(piecLat->GetValue());
     EXPECT_TRUE(piecLat->GetIsResultField());
     // The box follows the list, so the list checks find nothing to report on PIT-36S.
@@ -73,11 +72,11 @@ TEST_F(RoadIdentStatements, FiveYearStatementFollowsThePitZListOnPit36S) {
 
     // Back on PIT-36 the computed tick goes, and what the user ticks stays.
     R->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_FALSE(piecLat->GetValue());
     EXPECT_FALSE(piecLat->GetIsResultField());
     piecLat->SetValue(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_TRUE(piecLat->GetValue());
 }
 
@@ -89,11 +88,11 @@ TEST_F(RoadIdentStatements, EmptyRealPitZWithoutStatementsIsReported) {
     ASSERT_NE(R->RycoB->RycoBOsoby(kdPod)->AddPITB(), nullptr);
     auto* z = dynamic_cast<TPITZ*>(R->RycoZ->RycoZOsoby(kdPod)->AddPITZ());
     ASSERT_NE(z, nullptr);
-    Przelicz();
+    Przelicz(R);
     const QString niepotrzebny = QStringLiteral("albo niepotrzebnie dołączono do zestawu PIT/Z podatnika");
     EXPECT_EQ(Waga(rok, niepotrzebny), errLow);
     z->PITZ_KwotaSplatyKredytuPodatkowego->SetValue(Currency::FromInt(100));
-    Przelicz();
+    Przelicz(R);
     EXPECT_FALSE(Waga(rok, niepotrzebny));
 }
 
@@ -102,11 +101,11 @@ TEST_F(RoadIdentStatements, FiveYearStatementKeepsTheUsersValueOffPit36S) {
     auto* piecLat = Info(kdPod)->PIT36_InfDodat_5LatZwolnienieArt44Ust7a;
     ASSERT_NE(R->RycoB->RycoBOsoby(kdPod)->AddPITB(), nullptr);
     ASSERT_NE(R->RycoZ->RycoZOsoby(kdPod)->AddPITZ(), nullptr);
-    Przelicz();
+    Przelicz(R);
     // An annex alone does not tick the statement on PIT-36.
     EXPECT_FALSE(piecLat->GetValue());
     piecLat->SetValue(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_TRUE(piecLat->GetValue());
     EXPECT_FALSE(piecLat->GetIsResultField());
 }
@@ -132,7 +131,7 @@ TEST_F(RoadIdentStatements, TaxOfficeRefusedByTheEFilingSchema) {
                 us->SetValue(QString::fromUtf8(p.urzad));
             else
                 us->SetEmpty(true);
-            Przelicz();
+            Przelicz(R);
             const std::optional<TErrorWeight> w = Waga(us, odmowa);
             EXPECT_EQ(w.has_value(), p.odmowa) << p.urzad << " " << wszystko;
             if (w) {
@@ -160,7 +159,7 @@ TEST_F(RoadIdentStatements, SpouseStatementTickedByTheUser) {
                                        m->PIT36_InfDodat_5LatZwolnienieArt44Ust7a};
         for (TPFLogiczne* pole : pola) {
             pole->SetValue(true);
-            Przelicz();
+            Przelicz(R);
             const std::optional<TErrorWeight> w = Waga(pole, daneMalzonka);
             EXPECT_EQ(w.has_value(), p.blad) << p.opis << " " << pole->ClassName().toStdString();
             if (w) {

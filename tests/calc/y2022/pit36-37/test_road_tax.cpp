@@ -7,26 +7,14 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "kit/calc_test_kit.h"
+#include "kit/scale_return_fixture.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
 
 namespace road_tax_test {
 
-class RoadTax : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
-    static void TearDownTestSuite() { OddajRejestrSuity(); }
-    void SetUp() override {
-        Z = TZestawFormularzy::Create(rroPodatnika);
-        R = dynamic_cast<TPITSkala*>(Z->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        ASSERT_NE(R, nullptr);
-    }
-    void TearDown() override { Z->Free(); }
-    void Przelicz() { ::Przelicz(R); }
-    TZestawFormularzy* Z = nullptr;
-    TPITSkala* R = nullptr;
-};
+class RoadTax : public TZeznanieSkaliTest {};
 
 TEST_F(RoadTax, ScaleOf2022) {
     const struct {
@@ -73,7 +61,7 @@ TEST_F(RoadTax, Pit37WithEmploymentReachesTaxAndAmountToPay) {
         sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(Zl(60000));
         sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(Zl(3000));
         sp->PIT36PIT37_ZalSP->SetValue(Zl(p.zaliczki));
-        Przelicz();
+        Przelicz(R);
         // Income 57,000 reaches the base through the totals and the income after deductions.
         EXPECT_EQ(
             R->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_DochodPoOdliczeniach->GetValue(),
@@ -93,12 +81,12 @@ TEST_F(RoadTax, Pit37WithEmploymentReachesTaxAndAmountToPay) {
 TEST_F(RoadTax, PaidMonthsCopyTheDueMonthsAndTotalsSumThem) {
     auto* due = R->PIT36_NaleznZalArt44Ust1MMalzonkow->GetKogo(kdPod);
     auto* paid = R->PIT36_ZaplaconZalArt44Ust1MMalzonkow->GetKogo(kdPod);
-    Przelicz();
+    Przelicz(R);
     EXPECT_TRUE(due->Razem()->GetEmpty());
     due->GetKwotyWMiesiacach(1)->SetValue(Zl(1000));
     due->GetKwotyWMiesiacach(3)->SetValue(Zl(0));
     paid->Pytanie()->GetItems(0)->SetValue(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(due->Razem()->GetValue(), Zl(1000));
     EXPECT_EQ(paid->GetKwotyWMiesiacach(1)->GetValue(), Zl(1000));
     EXPECT_TRUE(paid->GetKwotyWMiesiacach(2)->GetEmpty());

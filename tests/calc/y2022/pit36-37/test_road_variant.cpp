@@ -7,24 +7,15 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "kit/calc_test_kit.h"
+#include "kit/scale_return_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace road_variant_test {
 
-class RoadVariant : public ::testing::Test {
+class RoadVariant : public TZeznanieSkaliTest {
 protected:
-    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
-    static void TearDownTestSuite() { OddajRejestrSuity(); }
-    void SetUp() override {
-        Z = TZestawFormularzy::Create(rroMalzonkowRazem);
-        R = dynamic_cast<TPITSkala*>(Z->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        ASSERT_NE(R, nullptr);
-    }
-    void TearDown() override { Z->Free(); }
-    void Przelicz() { ::Przelicz(R); }
-    TZestawFormularzy* Z = nullptr;
-    TPITSkala* R = nullptr;
+    RoadVariant() : TZeznanieSkaliTest(rroMalzonkowRazem) {}
 };
 
 TEST_F(RoadVariant, Pit36OnlyNodesFollowTheFormChoiceAtOnce) {
@@ -41,12 +32,12 @@ TEST_F(RoadVariant, Pit36OnlyNodesFollowTheFormChoiceAtOnce) {
     } kroki[] = {
         {"new return", [] {}, true},
         {"PIT-37", [&] { R->PITSkala_CzymJestem->JestemPIT37->SetValue(true); }, false},
-        {"recalculated", [&] { Przelicz(); }, false},
+        {"recalculated", [&] { Przelicz(R); }, false},
         {"back to PIT-36", [&] { R->PITSkala_CzymJestem->JestemPIT36->SetValue(true); }, true},
         {"PIT-36S",
          [&] {
              R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
-             Przelicz();
+             Przelicz(R);
          },
          true},
         {"PIT-37 by number", [&] { R->PITSkala_CzymJestem->SetValue(0); }, false},
@@ -105,21 +96,21 @@ TEST_F(RoadVariant, OtherInformationSentenceFollowsGroszeDifferences) {
     const std::string koniec = " obliczono z zastosowaniem przypisu 11).";
     const std::string oba = "tel. 123 Kwoty w poz. " + pod->NumerPola().toStdString() + " i " +
                             mal->NumerPola().toStdString() + koniec;
-    Przelicz();
+    Przelicz(R);
     // While the user's typing holds the box, the text stays as typed.
     EXPECT_EQ(tekst(), "tel. 123");
     inne->SetShortLock(false);
     inne->SetToCalculate(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(tekst(), oba);
     inne->SetToCalculate(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(tekst(), oba);
     mal->SetValue(Currency::FromDouble(3));
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(tekst(), "tel. 123 Kwotę w poz. " + pod->NumerPola().toStdString() + koniec);
     R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(tekst(), "tel. 123");
 }
 

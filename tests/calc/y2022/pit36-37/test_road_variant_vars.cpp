@@ -5,6 +5,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "kit/calc_test_kit.h"
+#include "kit/scale_return_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +24,14 @@ void Zbierz(TFormNode* n, QHash<QString, TPoleFormularza*>& pola) {
     }
 }
 
-class RoadVariantVars : public ::testing::Test {
+class RoadVariantVars : public TZeznanieSkaliTest {
 protected:
-    static void SetUpTestSuite() { RejestrujRokDlaSuity(); }
-    static void TearDownTestSuite() { OddajRejestrSuity(); }
+    RoadVariantVars() : TZeznanieSkaliTest(rroMalzonkowRazem) {}
     void SetUp() override {
-        Z = TZestawFormularzy::Create(rroMalzonkowRazem);
-        R = dynamic_cast<TPITSkala*>(Z->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        ASSERT_NE(R, nullptr);
+        TZeznanieSkaliTest::SetUp();
+        if (HasFatalFailure()) return;
         Zbierz(R, Pola);
     }
-    void TearDown() override { Z->Free(); }
-    TZestawFormularzy* Z = nullptr;
-    TPITSkala* R = nullptr;
     QHash<QString, TPoleFormularza*> Pola;
 };
 

@@ -12,6 +12,7 @@
 #include "calc/y2022/pit36-37/taxbase_common.h"
 #include "calc/y2022/pit36-37/taxbase_tax.h"
 #include "kit/calc_test_kit.h"
+#include "kit/scale_return_fixture.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ protected:
     }
 };
 
-class TaxBase : public ::testing::Test {
+class TaxBase : public TZeznanieSkaliTest {
 protected:
     static void SetUpTestSuite() {
         RejestrujRokDlaSuity();
@@ -113,8 +114,7 @@ protected:
             return TFormNode::CreateObj<TTestPodatnicy>(p);
         });
     }
-    // Other suites of the binary keep the plain aggregate node.
-    static void TearDownTestSuite() { OddajRejestrSuity(); }
+    // Other suites of the binary keep the plain aggregate node: the kit's TearDownTestSuite gives it back.
     TTestCalcPodatnik* Podatnik(TZestawFormularzy* pZestaw, TKogoDane pKogo) {
         auto* p = dynamic_cast<TTestPodatnicy*>(pZestaw->Podatnicy);
         return p ? p->Osoby[pKogo] : nullptr;
@@ -131,13 +131,6 @@ protected:
     static QVariant Pozycja(TPFKwotowe* pPole, const QString& pOpis) {
         return pPole->Sumator()->SumCalculatedByDescription(pOpis);
     }
-    void SetUp() override {
-        FZestaw = TZestawFormularzy::Create(rroPodatnika);
-        R = dynamic_cast<TPITSkala*>(FZestaw->AddForm(QStringLiteral("TPITSkala"), kdPod));
-        ASSERT_NE(R, nullptr);
-    }
-    void TearDown() override { FZestaw->Free(); }
-    void Przelicz() { ::Przelicz(R); }
     void PIT37() { R->PITSkala_CzymJestem->JestemPIT37->SetValue(true); }
     static QStringList Teksty(TFormNode* pNode) {
         QStringList l;
@@ -166,8 +159,6 @@ protected:
     static TKwota2Nieujemna* NaLataNastepne(TOdliczeniaOdDochoduOsoby* o) {
         return dynamic_cast<TKwota2Nieujemna*>(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu->GetChilds(1));
     }
-    TZestawFormularzy* FZestaw = nullptr;
-    TPITSkala* R = nullptr;
 };
 
 TEST_F(TaxBase, DgLossChainTakesPitWzAmountsIntoLossOrBase) {
@@ -188,7 +179,7 @@ TEST_F(TaxBase, DgLossChainTakesPitWzAmountsIntoLossOrBase) {
         // Unpaid claims (list B) increase the loss, unpaid obligations (list C) decrease it.
         wz->Wiersz(0, 0)->WartoscNaZezn->SetValue(Zl(p.zwieksz));
         wz->Wiersz(1, 0)->WartoscNaZezn->SetValue(Zl(p.zmniejsz));
-        Przelicz();
+        Przelicz(R);
         auto* g = Podstawa();
         auto wartosc = [](TPFKwotowe* b) -> std::optional<double> {
             if (b->GetEmpty()) return std::nullopt;
@@ -208,7 +199,7 @@ TEST_F(TaxBase, ADisabledPartWithTheUsersSumRowsAddsNothingToTheLostRights) {
     g->PIT36_pp2UtrataPrawDoOdliczen->Sumator()->AddItem(QStringLiteral("50"), QStringLiteral("wiersz"), 0,
                                                          false);
     g->PIT36_pp2UtrataPrawDoOdliczen->SetEnabled(false);
-    Przelicz();
+    Przelicz(R);
     ASSERT_FALSE(g->PIT36_pp2UtrataPrawDoOdliczen->GetEnabled());
     EXPECT_EQ(g->PIT36_UtrataPrawDoOdliczen->GetValue(), Zl(100));
 }
@@ -220,7 +211,7 @@ TEST_F(TaxBase, BaseChainWithoutPitWzAndCutPastYearsAmount) {
     Mieszkaniowe(o)->SetValue(Zl(1000));
     auto* g = Podstawa();
     g->PIT36_ppNieodlWPoprzedLatZmniejszPodstOblPodat->SetValue(Zl(12000));
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(g->PIT36_PodstawObliczPodatkCzescZwZm->GetValue(), Zl(9000));
     EXPECT_TRUE(g->PIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7->GetEmpty());
     EXPECT_EQ(g->PIT36_PodstOblPodatPoZwiekszZmniejsz->GetValue(), Zl(9000));
@@ -238,7 +229,7 @@ TEST_F(TaxBase, PastYearsLossesLimitedToSourceAndToIncome) {
     s->Wpisana(tsDG)->SetValue(Zl(5000));
     RazemDochod()->SetValue(Zl(2000));
     RazemDochod()->SetCalcLockByUser(true); // typed over the computed amount
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(s->Ograniczona(tsDG)->GetValue(), Zl(3000));
     EXPECT_EQ(s->PIT36_StratyZLatUbieglychOgol->GetValue(), Zl(3000));
     EXPECT_EQ(s->GetValue(), Zl(2000));
@@ -247,7 +238,7 @@ TEST_F(TaxBase, PastYearsLossesLimitedToSourceAndToIncome) {
         << Teksty(s->Wpisana(tsDG)).join(u'|').toStdString();
 
     s->Wpisana(tsDG)->SetValue(Zl(1000));
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(s->GetValue(), Zl(1000));
     EXPECT_EQ(s->FWystapieniaKorekt & 0x0002, 0);
 }
@@ -273,7 +264,7 @@ TEST_F(TaxBase, PastYearsLossOfEachSourceCutToThatSourcesIncome) {
         p.dochod->SetValue(Zl(700));
         p.dochod->SetCalcLockByUser(true); // typed over the computed amount
         s->Wpisana(p.zrodlo)->SetValue(Zl(900));
-        Przelicz();
+        Przelicz(R);
         EXPECT_EQ(s->Ograniczona(p.zrodlo)->GetValue(), Zl(700)) << p.zrodlo;
         s->Wpisana(p.zrodlo)->SetEmpty(true);
     }
@@ -301,7 +292,7 @@ TEST_F(TaxBase, BusinessLossCapTakesExemptIncomeOnlyOnFullPit36) {
     for (const auto& p : przypadki) {
         R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(p.s);
         s->Wpisana(tsDG)->SetValue(Zl(p.wpis));
-        Przelicz();
+        Przelicz(R);
         EXPECT_EQ(s->Ograniczona(tsDG)->GetValue(), Zl(p.wynik)) << p.s << " " << p.wpis;
         EXPECT_EQ((s->FWystapieniaKorekt & 0x0002) != 0, p.ciecie) << p.s << " " << p.wpis;
         const QString tekst =
@@ -312,7 +303,7 @@ TEST_F(TaxBase, BusinessLossCapTakesExemptIncomeOnlyOnFullPit36) {
             << Teksty(s->Wpisana(tsDG)).join(u'|').toStdString();
     }
     s->Wpisana(tsDG)->SetEmpty(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_TRUE(s->Ograniczona(tsDG)->GetEmpty());
     EXPECT_EQ(s->FWystapieniaKorekt & 0x0002, 0);
 }
@@ -326,13 +317,13 @@ TEST_F(TaxBase, LossSourcesOfBothPersonsJoinedIntoOneText) {
     EXPECT_EQ(para->StratyOpisOsoby(kdMal), para->GetStratyOpis(kdMal));
     t1->SetValue(QStringLiteral("  Najem 2020 "));
     t2->SetValue(QStringLiteral(" Działalność 2021"));
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(R->PIT36_StratyZLatUbieglychOpis->GetValue(), QStringLiteral("Najem 2020, działalność 2021"));
     t1->SetEmpty(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(R->PIT36_StratyZLatUbieglychOpis->GetValue(), QStringLiteral("Działalność 2021"));
     t2->SetEmpty(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_TRUE(R->PIT36_StratyZLatUbieglychOpis->GetEmpty());
 }
 
@@ -348,15 +339,15 @@ TEST_F(TaxBase, DeceasedEntrepreneursLossCutToBusinessIncomeAfterLossesOnPit36S)
     ASSERT_NE(wpis, nullptr);
     EXPECT_EQ(wpis->GetCaption(), QStringLiteral("Strata nieodliczona przez zmarłego przedsiębiorcę"));
     wpis->SetValue(Zl(6000));
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(box->GetValue(), Zl(4000));
     EXPECT_TRUE(Zawiera(wpis, QStringLiteral("Kwotę strat nieodliczonych przez zmarłego przedsiębiorcę")))
         << Teksty(wpis).join(u'|').toStdString();
     wpis->SetValue(Zl(3000));
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(box->GetValue(), Zl(3000));
     wpis->SetEmpty(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_TRUE(box->GetEmpty());
 }
 
@@ -370,7 +361,7 @@ TEST_F(TaxBase, MinorsIncomeAndChildLossLimitFromFirstPitM) {
     R->RycoM->RycoMOsoby(kdPod)->AddPITM(); // refused: one PIT/M per person
     TPIT36_StratyZLatUbieglych* s = Straty();
     s->Wpisana(tsDzieciNajem)->SetValue(Zl(3000));
-    Przelicz();
+    Przelicz(R);
     auto* dzieci = R->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(kdPod)->PIT36_DochodMaloletnichDzieci;
     EXPECT_EQ(R->RycoM->RycoMOsoby(kdPod)->Count(), 1);
     EXPECT_EQ(dzieci->GetValue(), Zl(2500.50));
@@ -385,11 +376,11 @@ TEST_F(TaxBase, ContributionsCutToIncomeOnPit37) {
     zus->PIT36PIT37_ppSkladkaZUS->SetValue(Zl(5000));
     RazemDochod()->SetValue(Zl(4000));
     RazemDochod()->SetCalcLockByUser(true); // typed over the computed amount
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(zus->GetValue(), Zl(4000));
     EXPECT_TRUE(Zawiera(zus->PIT36PIT37_ppSkladkaZUS, QStringLiteral("Skorygowano kwotę składki")));
     RazemDochod()->SetEmpty(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(zus->GetValue(), Currency());
     EXPECT_FALSE(zus->GetEmpty());
 }
@@ -403,7 +394,7 @@ TEST_F(TaxBase, ContributionsLimitNegativeOnPit36GivesZero) {
     strat->PIT36_StratyZLatUbieglych->Wpisana(tsDG)->SetValue(Zl(4500));
     RazemDochod()->SetValue(Zl(4000));
     RazemDochod()->SetCalcLockByUser(true); // typed over the computed amount
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(strat->PIT36_StratyZLatUbieglych->GetValue(), Zl(4000));
     EXPECT_EQ(strat->PIT36PIT37_SkladkaZUS->GetValue(), Currency());
 }
@@ -413,7 +404,7 @@ TEST_F(TaxBase, ReductionAndExemptIncomeLimits) {
     o->PIT36PIT37_DochodPoOdliczeniach->SetValue(Zl(4000));
     o->PIT36PIT37_DochodPoOdliczeniach->SetCalcLockByUser(true); // typed over the computed amount
     o->PIT36_DochodZwolnionyOdPodatku->SetValue(Zl(5000));
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(o->PIT36_ppDochodZwolnionyOdPodatku->GetValue(), Zl(4000));
     EXPECT_TRUE(Zawiera(o->PIT36_DochodZwolnionyOdPodatku, QStringLiteral("do kwoty 4 000,00 zł")));
     EXPECT_TRUE(o->PIT36_ppDodatkowaObnizkaDochod->GetEmpty()); // reduction empty: limit untouched
@@ -422,7 +413,7 @@ TEST_F(TaxBase, ReductionAndExemptIncomeLimits) {
     czesc->SetValue(Zl(10000));
     o->PIT36PIT37_OdliczeniaOdDochodu->SetValue(Zl(12000));
     o->PIT36_DodatkowaObnizkaDochod->SetValue(Zl(100));
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(o->PIT36_ppDodatkowaObnizkaDochod->GetValue(), Currency());
     EXPECT_TRUE(Zawiera(o->PIT36_DodatkowaObnizkaDochod, QStringLiteral("Należy pomniejszyć obniżkę")));
     EXPECT_TRUE(Zawiera(o->PIT36_DochodZwolnionyOdPodatku, QStringLiteral("Jednocześnie wpisano")));
@@ -465,7 +456,7 @@ TEST_F(TaxBase, ExemptRevenueYoungLimitGoesToFirstFilledPart) {
     auto* a = R->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod);
     a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148->SetValue(Zl(85528));
     a->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8->Pkt148->SetValue(Zl(0.01));
-    Przelicz();
+    Przelicz(R);
     EXPECT_TRUE(Zawiera(a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148,
                         QStringLiteral("przekracza limit 85 528,00 zł")))
         << Teksty(a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148).join(u'|').toStdString();
@@ -475,7 +466,7 @@ TEST_F(TaxBase, ExemptRevenueYoungLimitGoesToFirstFilledPart) {
     a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148->SetEmpty(true);
     a->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn->SetValue(Zl(90000));
     a->PIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148->SetValue(true);
-    Przelicz();
+    Przelicz(R);
     // one relief flag: the combined block does not run; the young block reports on the training amount
     EXPECT_TRUE(Zawiera(a->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn, QStringLiteral("poz. ")));
     EXPECT_FALSE(
@@ -486,11 +477,11 @@ TEST_F(TaxBase, YearOfExemptionAcceptsOnly2017To2021) {
     R->GlobalSettings()->SetCheckAllErrors(true);
     auto* a = R->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod);
     a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->SetValue(true);
-    Przelicz();
+    Przelicz(R);
     EXPECT_TRUE(Zawiera(a->PIT36_RokZwolnieniaArt44Ust7a, QStringLiteral("kwadrat dotyczący podatnika.")));
     for (int rok : {2016, 2017, 2021, 2022}) {
         a->PIT36_RokZwolnieniaArt44Ust7a->SetValue(rok);
-        Przelicz();
+        Przelicz(R);
         EXPECT_EQ(Zawiera(a->PIT36_RokZwolnieniaArt44Ust7a, QStringLiteral("przez 5 lat")),
                   rok == 2016 || rok == 2022)
             << rok;
@@ -501,17 +492,17 @@ TEST_F(TaxBase, TaxAdditionAmountAndTitleCheckedTogether) {
     R->GlobalSettings()->SetCheckAllErrors(true);
     auto* o = R->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdPod);
     o->PIT36PIT37_ppTytulDoliczeniaDoPodatku->SetValue(QStringLiteral("Ulga"));
-    Przelicz();
+    Przelicz(R);
     EXPECT_TRUE(
         Zawiera(o->PIT36PIT37_ppDoliczeniaDoPodatku, QStringLiteral("Dla podatnika nie podano kwoty")));
 }
 
 TEST_F(TaxBase, TaxAdditionItemsFromPit40AAndPit11A) {
-    PIT40A11A(FZestaw, kdPod, false, true, 300);   // PIT-40A
-    PIT40A11A(FZestaw, kdPod, true, false, 200);   // PIT-11A
-    PIT40A11A(FZestaw, kdPod, true, true, 1000);   // both struck out: neither
-    PIT40A11A(FZestaw, kdPod, false, false, 1000); // neither struck out: neither
-    Przelicz();
+    PIT40A11A(Z, kdPod, false, true, 300);   // PIT-40A
+    PIT40A11A(Z, kdPod, true, false, 200);   // PIT-11A
+    PIT40A11A(Z, kdPod, true, true, 1000);   // both struck out: neither
+    PIT40A11A(Z, kdPod, false, false, 1000); // neither struck out: neither
+    Przelicz(R);
     auto* dol =
         R->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdPod)->PIT36PIT37_ppDoliczeniaDoPodatku;
     EXPECT_EQ(Pozycja(dol, QStringLiteral("Dane z PIT-40A")).value<Currency>(), Zl(300));
@@ -544,30 +535,30 @@ TEST_F(TaxBase, TaxAdditionItemsUnderJointSettlementComeFromEachPersonsForms) {
 
 TEST_F(TaxBase, ContributionsFromPit11WithUserPartReportedBackOnce) {
     PIT37();
-    TTestCalcPodatnik* p = Podatnik(FZestaw, kdPod);
+    TTestCalcPodatnik* p = Podatnik(Z, kdPod);
     ASSERT_NE(p, nullptr);
     p->Podzial->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->SetValue(Zl(3000));
     auto* zus = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_SkladkaZUS;
     auto* wpisana = zus->PIT36PIT37_ppSkladkaZUS;
     RazemDochod()->SetValue(Zl(10000));
     RazemDochod()->SetCalcLockByUser(true); // typed over the computed amount
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(Pozycja(wpisana, QStringLiteral("Dane z PIT-11")).value<Currency>(), Zl(3000));
     EXPECT_EQ(wpisana->GetValue(), Zl(3000));
 
     wpisana->SumatorAdd(QVariant::fromValue(Zl(500)), QString(), false); // the user's own item
     const int przed = p->Podzial->Zadania;
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(wpisana->GetValue(), Zl(3500));
     EXPECT_EQ(zus->GetValue(), Zl(3500));
     EXPECT_EQ(wpisana->SumWithoutDescription.value<Currency>(), Zl(500));
     EXPECT_EQ(p->Podzial->Zadania, przed + 1);
-    Przelicz(); // the user part did not change: nothing asked
+    Przelicz(R); // the user part did not change: nothing asked
     EXPECT_EQ(p->Podzial->Zadania, przed + 1);
 
     // the PIT-11 amount changes: the item follows, the user part stays
     p->Podzial->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->SetValue(Zl(1000));
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(wpisana->GetValue(), Zl(1500));
     EXPECT_EQ(p->Podzial->Zadania, przed + 1);
 }
@@ -575,7 +566,7 @@ TEST_F(TaxBase, ContributionsFromPit11WithUserPartReportedBackOnce) {
 TEST_F(TaxBase, ExemptRevenueContributionsFromPit11AndTheirCheck) {
     PIT37();
     R->GlobalSettings()->SetCheckAllErrors(true);
-    TTestCalcPodatnik* p = Podatnik(FZestaw, kdPod);
+    TTestCalcPodatnik* p = Podatnik(Z, kdPod);
     ASSERT_NE(p, nullptr);
     p->Zwolnione->SetValue(Zl(800));
     auto* grupa = R->DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow
@@ -584,7 +575,7 @@ TEST_F(TaxBase, ExemptRevenueContributionsFromPit11AndTheirCheck) {
     TPFKwotowe* zw = grupa->PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154;
     ASSERT_NE(zw, nullptr);
     const int przed = p->Podzial->Zadania;
-    Przelicz();
+    Przelicz(R);
     EXPECT_EQ(zw->GetValue(), Zl(800));
     EXPECT_EQ(Pozycja(zw, QStringLiteral("Dane z PIT-11")).value<Currency>(), Zl(800));
     EXPECT_EQ(p->Podzial->Zadania, przed + 1); // the first calculation finds a value without a user part
@@ -592,7 +583,7 @@ TEST_F(TaxBase, ExemptRevenueContributionsFromPit11AndTheirCheck) {
 
     auto* a = R->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod);
     a->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn->SetValue(Zl(100));
-    Przelicz();
+    Przelicz(R);
     EXPECT_FALSE(Zawiera(zw, QStringLiteral("a nie wypełniono części")));
     EXPECT_EQ(p->Podzial->Zadania, przed + 1);
 }
@@ -639,7 +630,7 @@ TEST_F(TaxBase, AccountCurrencyCheckedOnTheReturn) {
             waluta->SetEmpty(true);
         else
             waluta->SetValue(p.kod);
-        Przelicz();
+        Przelicz(R);
         EXPECT_EQ(Zawiera(waluta, blad), p.komunikat) << p.kod.toStdString() << " " << p.zwrot.value_or(-1);
     }
 }

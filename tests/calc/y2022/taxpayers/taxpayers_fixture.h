@@ -69,9 +69,6 @@ protected:
     static TCalcPodatnik* Osoba(TZestawFormularzy* z, TKogoDane k) {
         return static_cast<TPodatnicy*>(z->Podatnicy)->Podatnik(k);
     }
-    static void Przelicz(TFormNode* n, bool pWszystkie = false) {
-        PrzeliczPrzelacznikUstawien(n, pWszystkie);
-    }
     static QStringList Teksty(TFormNode* n) {
         QStringList l;
         for (int i = 0; i < n->ErrorCount(); ++i)

@@ -68,9 +68,6 @@ protected:
         return r;
     }
     static TPITO* Dodaj(TPITSkala* r) { return dynamic_cast<TPITO*>(r->RycoO->AddPITO()); }
-    static void Przelicz(TFormNode* n, bool pWszystkie = false) {
-        PrzeliczPrzelacznikUstawien(n, pWszystkie);
-    }
     // A child identified by name and date of birth, claimed by the column at position pPoz from month
     // pOd to pDo (1..12 both: the whole-year box).
     static TPITO_DaneIdentyfikacyjneDziecka* Dziecko(TPITO* o, int pSekcja, const QString& pImie,
@@ -117,7 +114,7 @@ TEST_F(ChildRelief, TwoChildrenForTheWholeYearReduceThePit37TaxWhenTheTaxAllows)
     TPITO* o = Dodaj(r);
     TPITO_DaneIdentyfikacyjneDziecka* a = Dziecko(o, 1, QStringLiteral("Jan"));
     TPITO_DaneIdentyfikacyjneDziecka* b = Dziecko(o, 2, QStringLiteral("Ewa"));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_TRUE(a->WUzyciu());
     EXPECT_EQ(o->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci->GetValue(), 2);
     EXPECT_EQ(Kol(b, 1)->PITO_NrDzieckaMiesiacami->GetMiesiac(7)->GetValue(), 2);
@@ -133,14 +130,14 @@ TEST_F(ChildRelief, TwoChildrenForTheWholeYearReduceThePit37TaxWhenTheTaxAllows)
 
     // Less tax than the relief: row 3 takes the tax.
     r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->SetValue(Zl(1000));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(Wiersz3(o, 1)->GetValue(), Zl(1000));
     // Row 1 shares the tax first; the correction names the positions of rows 1, 2, 4 and 5.
     r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->SetValue(Zl(500));
     auto* w1 = o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaZaWyszkolenieUczniow;
     w1->SetValue(Zl(100));
     w1->SetCalcLockByUser(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(Wiersz3(o, 1)->GetValue(), Zl(400));
     const QStringList t = Teksty(Wiersz3(o, 1)->PITO_ppUlgaNaDzieci);
     ASSERT_FALSE(t.isEmpty());
@@ -157,7 +154,7 @@ TEST_F(ChildRelief, OrdinalNumbersGiveTheMonthlyMaxima) {
     TPITO* o2 = Dodaj(r);
     TPITO_DaneIdentyfikacyjneDziecka* d = Dziecko(o2, 1, QStringLiteral("D"), 1, 12, 12);
     (void)d;
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(Kol(c, 1)->PITO_MaxKwUlgiNaDzieckoZSekcji->GetValue(), Zl(2000.04));
     EXPECT_EQ(Kol(d, 1)->PITO_NrDzieckaMiesiacami->GetMiesiac(12)->GetValue(), 4)
         << "after all sections of annex 1";
@@ -172,16 +169,16 @@ TEST_F(ChildRelief, WholeYearAndMonthsTheLastEditWins) {
     TPITSkala* r = PIT37(z, kdPod, 5000);
     TPITO* o = Dodaj(r);
     TPITO_DaneIdentyfikacyjneDziecka* a = Dziecko(o, 1, QStringLiteral("Jan"), 1, 3, 4);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     TPITO_OdliczeniePITOsobaFizyczna* k = Kol(a, 1);
     k->PITO_OdliczenieCalyRok->SetValue(true);
     k->PITO_OdliczenieCalyRok->SetShortLock(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_FALSE(k->PITO_OdliczenieMiesiacami->GetMiesiac(3)->GetValue());
     k->PITO_OdliczenieCalyRok->SetShortLock(false);
     k->PITO_OdliczenieMiesiacami->GetMiesiac(5)->SetValue(true);
     k->PITO_OdliczenieMiesiacami->GetMiesiac(5)->SetShortLock(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_FALSE(k->PITO_OdliczenieCalyRok->GetValue());
     EXPECT_EQ(k->PITO_LiczbaMiesiecyUlgaNaDzieci->GetValue(), 1);
 }
@@ -193,7 +190,7 @@ TEST_F(ChildRelief, JointSettlementSharesTheJointAmountHalfAndHalf) {
     TPITO* o = Dodaj(r);
     TPITO_DaneIdentyfikacyjneDziecka* a = Dziecko(o, 1, QStringLiteral("Jan"));
     Zaznacz(a, 2, 7, 12);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(a->PITO_MaxKwUlgiNaDzieckoWspolna->GetValue(), Zl(556.02));
     EXPECT_EQ(D(a, 1), Zl(834.03));
     EXPECT_EQ(D(a, 2), Zl(278.01));
@@ -206,7 +203,7 @@ TEST_F(ChildRelief, JointSettlementSharesTheJointAmountHalfAndHalf) {
     // One month in common: the odd grosz goes to the taxpayer, the two halves add up.
     for (int m = 7; m <= 12; ++m)
         Kol(a, 2)->PITO_OdliczenieMiesiacami->GetMiesiac(m)->SetValue(m == 12);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(a->PITO_MaxKwUlgiNaDzieckoWspolna->GetValue(), Zl(92.67));
     EXPECT_EQ(D(a, 1), Zl(1112.04 - 92.67 + 46.34));
     EXPECT_EQ(D(a, 2), Zl(46.33));
@@ -228,7 +225,7 @@ TEST_F(ChildRelief, JointOneChildAboveTheJointIncomeLimitGetsNothing) {
                 static_cast<TPFKwotowe*>(d->GetChilds(i))->SetCalcLockByUser(true);
             }
     }
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     ASSERT_EQ(o->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci->GetValue(), 1);
     EXPECT_EQ(e->GetValue(), 0) << "the annex-level choice follows the copy";
     EXPECT_EQ(D(a, 1), Currency());
@@ -246,12 +243,12 @@ TEST_F(ChildRelief, SeparateReturnsShareByHalvesOnlyWhenBothOptionsAgree) {
     TPITO* om = Dodaj(rm);
     TPITO_DaneIdentyfikacyjneDziecka* a = Dziecko(op, 1, QStringLiteral("Jan"));
     TPITO_DaneIdentyfikacyjneDziecka* b = Dziecko(om, 1, QStringLiteral("JAN"));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(a->PITO_MaxKwUlgiNaDzieckoWspolna->GetValue(), Zl(1112.04)) << "matched ignoring letter case";
     ASSERT_TRUE(Wiersz3(op, 1)->PITO_pp2UlgaNaDzieci->GetEnabled());
     Wiersz3(op, 1)->PITO_pp2UlgaNaDzieci->SetValue(true);
     Wiersz3(om, 1)->PITO_pp2UlgaNaDzieci->SetValue(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(D(a, 1), Zl(556.02));
     EXPECT_EQ(D(b, 1), Zl(556.02));
     EXPECT_EQ(OdliczeniaZeznania(rp, kdPod)->GetValue(), Zl(556.02));
@@ -260,12 +257,12 @@ TEST_F(ChildRelief, SeparateReturnsShareByHalvesOnlyWhenBothOptionsAgree) {
 
     // An edit carries over to the other return; loaded data may still differ.
     Wiersz3(om, 1)->PITO_pp2UlgaNaDzieci->SetValue(false);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_FALSE(Wiersz3(op, 1)->PITO_pp2UlgaNaDzieci->GetValue());
     Wiersz3(op, 1)->PITO_pp2UlgaNaDzieci->SetValue(true);
     Wiersz3(op, 1)->PITO_pp2UlgaNaDzieci->SetShortLock(false);
     z->InvalidateBranch();
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(Teksty(z).filter(QStringLiteral("muszą być zgodne")).size(), 1);
     EXPECT_TRUE(Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetEmpty()) << "no sharing";
     EXPECT_TRUE(Kol(b, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetEmpty());
@@ -273,7 +270,7 @@ TEST_F(ChildRelief, SeparateReturnsShareByHalvesOnlyWhenBothOptionsAgree) {
     // A different PESEL: not the same child, each keeps the full section maximum.
     a->PITO_PESELDziecka->SetValue(QStringLiteral("15250512345"));
     z->InvalidateBranch();
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_TRUE(a->PITO_MaxKwUlgiNaDzieckoWspolna->GetEmpty());
     EXPECT_EQ(D(a, 1), Zl(1112.04));
     EXPECT_EQ(D(b, 1), Zl(1112.04));
@@ -287,10 +284,10 @@ TEST_F(ChildRelief, MethodCopiesStayEqual) {
     Dziecko(o, 2, QStringLiteral("Ewa"));
     auto* m = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci);
     ASSERT_NE(m, nullptr);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     m->PITO_pp1UlgaNaDzieci_mal->GetItems(2)->Check();
     m->PITO_pp1UlgaNaDzieci_mal->SetShortLock(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(m->PITO_pp1UlgaNaDzieci_pod->GetValue(), 2) << "the spouse's copy edited last";
     EXPECT_EQ(m->GetValue(), 2);
     m->PITO_pp1UlgaNaDzieci_mal->SetShortLock(false);
@@ -301,11 +298,11 @@ TEST_F(ChildRelief, MethodCopiesStayEqual) {
     // Typed by hand: nothing computed, row 3 sums the typed deductions due.
     m->PITO_pp1UlgaNaDzieci_pod->GetItems(0)->Check();
     m->PITO_pp1UlgaNaDzieci_pod->SetShortLock(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     m->PITO_pp1UlgaNaDzieci_pod->SetShortLock(false);
     EXPECT_FALSE(UlgaAutomatyczna(o));
     Kol(o->PITO_DaneIdentyfikacyjneDziecka[0], 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->SetValue(Zl(500));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(Wiersz3(o, 1)->GetValue(), Zl(500));
 }
 
@@ -314,13 +311,13 @@ TEST_F(ChildRelief, DisagreeingMethodCopiesOnAJointReturn) {
     TPITO* o = Dodaj(PIT37(z, kdPod, 5000));
     Dziecko(o, 1, QStringLiteral("Jan"));
     auto* m = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     m->PITO_pp1UlgaNaDzieci_pod->GetItems(1)->Check();
     m->PITO_pp1UlgaNaDzieci_pod->SetCalcLockByUser(true);
     m->PITO_pp1UlgaNaDzieci_mal->GetItems(0)->Check();
     m->PITO_pp1UlgaNaDzieci_mal->SetCalcLockByUser(true);
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     // A choice's messages sit on its options.
     EXPECT_EQ(Teksty(m->PITO_pp1UlgaNaDzieci_pod->GetItems(0))
                   .filter(QStringLiteral("nie jest zgodny z wyborem"))
@@ -334,17 +331,17 @@ TEST_F(ChildRelief, SeparateReturnsAlignTheMethod) {
     TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
     TPITO* op = Dodaj(PIT37(z, kdPod, 5000));
     TPITO* om = Dodaj(PIT37(z, kdMal, 5000));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     auto* mp = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(op->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci);
     auto* mm = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(om->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci);
     mm->PITO_pp1UlgaNaDzieci_pod->GetItems(2)->Check();
     mm->PITO_pp1UlgaNaDzieci_pod->SetShortLock(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     mm->PITO_pp1UlgaNaDzieci_pod->SetShortLock(false);
     EXPECT_EQ(mp->PITO_pp1UlgaNaDzieci_pod->GetValue(), 2);
     mm->PITO_pp1UlgaNaDzieci_pod->GetItems(0)->Check();
     mm->PITO_pp1UlgaNaDzieci_pod->SetShortLock(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(mp->PITO_pp1UlgaNaDzieci_pod->GetValue(), 1) << "option 3 falls back to option 2";
 }
 
@@ -359,7 +356,7 @@ TEST_F(ChildRelief, SeparateReturnsShareByTheTaxRoom) {
         TPITO* om = Dodaj(PIT37(z, kdMal, p.PodatekMal));
         TPITO_DaneIdentyfikacyjneDziecka* a = Dziecko(op, 1, QStringLiteral("Jan"));
         TPITO_DaneIdentyfikacyjneDziecka* b = Dziecko(om, 1, QStringLiteral("Jan"));
-        Przelicz(z);
+        PrzeliczPrzelacznikUstawien(z, false);
         EXPECT_EQ(Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetValue(), Zl(p.DPod))
             << p.PodatekPod << "/" << p.PodatekMal;
         EXPECT_EQ(Kol(b, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetValue(), Zl(p.DMal))
@@ -383,7 +380,7 @@ TEST_F(ChildRelief, SeparateReturnsIncomeAboveTheLimitGivesTheSpouseTheFullAmoun
             static_cast<TPFKwotowe*>(d->GetChilds(i))->SetValue(Zl(90000));
             static_cast<TPFKwotowe*>(d->GetChilds(i))->SetCalcLockByUser(true);
         }
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     ASSERT_EQ(e->GetValue(), 2);
     EXPECT_EQ(D(a, 1), Currency());
     EXPECT_EQ(Wiersz3(op, 1)->PITO_ppUlgaNaDzieci->GetValue(), Currency());
@@ -400,7 +397,7 @@ TEST_F(ChildRelief, SeparateReturnsOnlyTheTaxpayerComputes) {
     auto* mm = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(om->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci);
     mm->PITO_pp1UlgaNaDzieci_pod->GetItems(0)->Check();
     Kol(b, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->SetValue(Zl(300));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     ASSERT_FALSE(UlgaAutomatyczna(om));
     EXPECT_EQ(D(a, 1), Zl(556.02));
     EXPECT_TRUE(Teksty(Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci)
@@ -420,9 +417,9 @@ TEST_F(ChildRelief, FamilyFourPlusCheckReadsTheChildSections) {
         Dziecko(o, i, QStringLiteral("D%1").arg(i));
         Kol(o->PITO_DaneIdentyfikacyjneDziecka[i - 1], 1)->PITO_UlgaDlaRodzin4Plus->SetValue(true);
     }
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     TPFLogiczne* pierwsze = Kol(o->PITO_DaneIdentyfikacyjneDziecka[0], 1)->PITO_UlgaDlaRodzin4Plus;
     EXPECT_TRUE(Teksty(pierwsze).join("|").contains(QStringLiteral("co najmniej czworga")))
         << Teksty(pierwsze).join("|").toStdString();
@@ -433,7 +430,7 @@ TEST_F(ChildRelief, OtherGuardianAndOneChildIncomeChoice) {
     TPITSkala* r = PIT37(z, kdPod, 5000);
     TPITO* o = Dodaj(r);
     TPITO_DaneIdentyfikacyjneDziecka* a = Dziecko(o, 1, QStringLiteral("Jan"));
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     // One child and no income option: computed as if the condition held, the choice carries the errLow.
     EXPECT_EQ(D(a, 1), Zl(1112.04));
     auto* e = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci);
@@ -445,13 +442,13 @@ TEST_F(ChildRelief, OtherGuardianAndOneChildIncomeChoice) {
     TPFKwotowe* inny =
         Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci;
     inny->SetValue(Zl(1112.04));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_FALSE(Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetEmpty());
     EXPECT_EQ(D(a, 1), Currency());
     // Option 3 (all returns known) in a one-person settlement: the other guardian's amount is 0.
     auto* m = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci);
     m->PITO_pp1UlgaNaDzieci_pod->GetItems(2)->Check();
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(inny->GetValue(), Currency());
     EXPECT_EQ(D(a, 1), Zl(1112.04));
     EXPECT_EQ(e->PITO_pp3UlgaNaDzieci_pod->GetValue(), 2) << "not married preselected for one taxpayer";
@@ -462,7 +459,7 @@ TEST_F(ChildRelief, OtherGuardianAndOneChildIncomeChoice) {
             static_cast<TPFKwotowe*>(d->GetChilds(i))->SetValue(Zl(56000.01));
             static_cast<TPFKwotowe*>(d->GetChilds(i))->SetCalcLockByUser(true);
         }
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(dochod->GetValue(), Zl(56000.01));
     EXPECT_EQ(Wiersz3(o, 1)->PITO_ppUlgaNaDzieci->GetValue(), Currency());
     EXPECT_EQ(D(a, 1), Currency());
@@ -471,12 +468,12 @@ TEST_F(ChildRelief, OtherGuardianAndOneChildIncomeChoice) {
     ASSERT_NE(p38, nullptr);
     p38->Dochod->SetValue(Zl(-500));
     p38->Waluty->SetValue(Zl(100));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(dochod->GetValue(), Zl(55600.01));
     EXPECT_EQ(Wiersz3(o, 1)->PITO_ppUlgaNaDzieci->GetValue(), Zl(1112.04));
     // A second child: the income plays no part.
     Dziecko(o, 2, QStringLiteral("Ewa"));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(Wiersz3(o, 1)->PITO_ppUlgaNaDzieci->GetValue(), Zl(2224.08));
 }
 
@@ -485,10 +482,10 @@ TEST_F(ChildRelief, AnAnnexAddedAfterTheFirstCalculationTakesPart) {
     TPITSkala* r = PIT37(z, kdPod, 5000);
     TPITO* o = Dodaj(r);
     Dziecko(o, 1, QStringLiteral("Jan"));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     TPITO* o2 = Dodaj(r);
     Dziecko(o2, 1, QStringLiteral("Ewa"));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(Wiersz3(o, 1)->PITO_ppUlgaNaDzieci->GetValue(), Zl(2224.08));
 }
 
@@ -497,12 +494,12 @@ TEST_F(ChildRelief, NumberOfChildrenTypedWithoutChildren) {
     TPITO* o = Dodaj(PIT37(z, kdPod, 5000));
     TABSLiczba* n = o->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci;
     n->SetValue(2);
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_EQ(n->GetValue(), 2);
     EXPECT_TRUE(Teksty(n).join("|").contains(QStringLiteral("Liczba dzieci jest obliczana")));
     n->SetValue(0);
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_TRUE(Teksty(n).filter(QStringLiteral("Liczba dzieci jest obliczana")).isEmpty());
 }
 

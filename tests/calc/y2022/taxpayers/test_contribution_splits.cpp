@@ -66,8 +66,8 @@ TEST_F(Splits, Pit37WithTwoPit11AndAPitOTakesTheZusShareAndTheCappedFees) {
     b->PIT11_pp1SkladkaZUS->SetValue(Zl(500.5));
     a->PIT11_SkladkaCzlonkowskaZwiazkiZawodowe->SetValue(Zl(300));
     b->PIT11_SkladkaCzlonkowskaZwiazkiZawodowe->SetValue(Zl(400));
-    Przelicz(z);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
+    PrzeliczPrzelacznikUstawien(z, false);
     TCalcPodatnik* p = Osoba(z, kdPod);
     EXPECT_EQ(ZUS(p)->RazemKwSkladekZUSPITWejsc->GetValue(), Zl(1500.5))
         << "no exempt revenue: the deductible parts";
@@ -91,7 +91,7 @@ TEST_F(Splits, Pit37WithTwoPit11AndAPitOTakesTheZusShareAndTheCappedFees) {
 
     z->SetIsCheckAllErrors(true);
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_TRUE(
         Teksty(dues->Wpis)
             .contains(QStringLiteral(
@@ -108,12 +108,12 @@ TEST_F(Splits, Pit37WithTwoPit11AndAPitOTakesTheZusShareAndTheCappedFees) {
 
     // Switched off, the program's shares go and the user's typed share stays.
     ZUS(p)->PodzialKwSkladekZUSPITWejscObliczAuto->SetValue(false);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_TRUE(ZUS(p)->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->GetEmpty())
         << ZUS(p)->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->GetLastUpdateBy() << " "
         << ZUS(p)->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->GetIsResultField();
     ZUS(p)->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->SetValue(Zl(100));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(ZUS(p)->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->GetValue(), Zl(100));
     EXPECT_EQ(zus->GetValue(), Zl(100));
 }
@@ -127,7 +127,7 @@ TEST_F(Splits, FeesWithoutAnAnnexAskForOneOnlyWhileTheSplitIsAutomatic) {
     const QString fragment =
         QStringLiteral("podano kwotę składek członkowskich na rzecz związków zawodowych");
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_EQ(Teksty(z).filter(fragment).size(), 1) << Teksty(z).join('|').toStdString();
     TCalcPodatnik* p = Osoba(z, kdPod);
     EXPECT_FALSE(
@@ -137,7 +137,7 @@ TEST_F(Splits, FeesWithoutAnAnnexAskForOneOnlyWhileTheSplitIsAutomatic) {
         << "nothing to carry over";
     Odliczenia(p)->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto->SetValue(false);
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_TRUE(Teksty(z).filter(fragment).isEmpty());
 }
 
@@ -152,13 +152,13 @@ TEST_F(Splits, RefundOfASinglePit40AWithoutAReturn) {
     TPFKwotowe* total = Odliczenia(p)->RazemKwOdliczenOdDochPrzychPITWejsc;
     const QString pitop = QStringLiteral("lub formularza PIT-OP");
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_TRUE(total->GetEmpty());
     EXPECT_EQ(Teksty(z).filter(pitop).size(), 1) << Teksty(z).join('|').toStdString();
 
     Dodaj(z, "TPITOP", kdPod);
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_TRUE(total->GetEmpty());
     EXPECT_TRUE(Teksty(z).filter(pitop).isEmpty());
 
@@ -167,8 +167,8 @@ TEST_F(Splits, RefundOfASinglePit40AWithoutAReturn) {
     ::TPITO* o = PITO(r);
     Dochod(r, kdPod, 10000);
     z->InvalidateBranch();
-    Przelicz(z);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(total->GetValue(), Zl(250));
     EXPECT_EQ(Odliczenia(p)->KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37->GetValue(), Zl(250));
     TWierszPITO* zwrot = Wiersz(o->OdliczeniaOdDochoduOsoby(kdPod)->PITO_ZwrotSwiadczen);
@@ -185,7 +185,7 @@ TEST_F(Splits, TypedRefundTotalStaysWhenTheRuleReleasesIt) {
     f->ZwrotPotracenieArt34Ust10Ust10b->SetValue(Zl(250));
     TPFKwotowe* total = Odliczenia(Osoba(z, kdPod))->RazemKwOdliczenOdDochPrzychPITWejsc;
     total->SetValue(Zl(99));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(total->GetValue(), Zl(99));
 }
 
@@ -196,7 +196,7 @@ TEST_F(Splits, SpouseSharesUntouchedOutsideASpousesSettlement) {
               QStringLiteral("TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow"));
     TCalcPodatnik* m = Osoba(z, kdMal);
     ZUS(m)->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->SetValue(Zl(40));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(ZUS(m)->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->GetValue(), Zl(40));
 }
 
@@ -215,7 +215,7 @@ TEST_F(Splits, JointTrainingReliefSharesTheJointTax) {
     w1->Wpis->SetValue(Zl(1500));
     w2->Wpis->SetValue(Zl(1500));
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_EQ(w1->GetValue(), Zl(1500));
     EXPECT_EQ(w2->GetValue(), Zl(500));
     EXPECT_EQ(Teksty(w2->Wpis).size(), 1);
@@ -275,8 +275,8 @@ protected:
 // L = 1000, X' = 1000, P = 2000: S = 333.33, T = 666.67, Z = 333.33.
 TEST_F(ZusExempt, ContributionsDividedInProportionToRevenue) {
     TUklad u = Uklad(false, 2000, 1000, 0);
-    Przelicz(u.Z);
-    Przelicz(u.Z);
+    PrzeliczPrzelacznikUstawien(u.Z, false);
+    PrzeliczPrzelacznikUstawien(u.Z, false);
     EXPECT_EQ(u.P->LacznaKwSkladekZUS->GetValue(), Zl(1000));
     EXPECT_EQ(ZUS(u.P)->RazemKwSkladekZUSPITWejsc->GetValue(), Zl(666.67));
     EXPECT_EQ(u.P->LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154->GetValue(), Zl(333.33));
@@ -291,8 +291,8 @@ TEST_F(ZusExempt, NoRevenueBesideTheExemptBusinessDividesNothing) {
     ASSERT_NE(praca, nullptr);
     praca->SetValue(Zl(0));
     praca->SetCalcLockByUser(true);
-    Przelicz(u.Z);
-    Przelicz(u.Z);
+    PrzeliczPrzelacznikUstawien(u.Z, false);
+    PrzeliczPrzelacznikUstawien(u.Z, false);
     EXPECT_EQ(u.P->LacznaKwSkladekZUS->GetValue(), Zl(1000));
     EXPECT_EQ(ZUS(u.P)->RazemKwSkladekZUSPITWejsc->GetValue(), Zl(1000));
     EXPECT_TRUE(u.P->LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154->GetEmpty());
@@ -307,7 +307,7 @@ TEST_F(ZusExempt, ExemptRevenueOfTheReturnDifferingFromThePayersEmptiesTheTotals
     x->SetValue(Zl(1000.01));
     x->SetCalcLockByUser(true);
     u.Z->InvalidateBranch();
-    Przelicz(u.Z, true);
+    PrzeliczPrzelacznikUstawien(u.Z, true);
     EXPECT_TRUE(u.P->LacznaKwSkladekZUS->GetEmpty());
     EXPECT_TRUE(ZUS(u.P)->RazemKwSkladekZUSPITWejsc->GetEmpty());
     EXPECT_EQ(
@@ -322,19 +322,19 @@ TEST_F(ZusExempt, ExemptRevenueOfTheReturnDifferingFromThePayersEmptiesTheTotals
 TEST_F(ZusExempt, SwitchOffLeavesTheDeductibleTotalToTheUser) {
     TUklad u = Uklad(false, 2000, 1000, 0);
     u.P->KwSkladekZUSZdrowotnychDoOdliczObliczAuto->SetValue(false);
-    Przelicz(u.Z);
+    PrzeliczPrzelacznikUstawien(u.Z, false);
     EXPECT_EQ(u.P->LacznaKwSkladekZUS->GetValue(), Zl(1000));
     EXPECT_TRUE(ZUS(u.P)->RazemKwSkladekZUSPITWejsc->GetEmpty());
     EXPECT_FALSE(ZUS(u.P)->RazemKwSkladekZUSPITWejsc->GetIsResultField());
     u.Z->InvalidateBranch();
-    Przelicz(u.Z, true);
+    PrzeliczPrzelacznikUstawien(u.Z, true);
     EXPECT_EQ(Teksty(ZUS(u.P)->RazemKwSkladekZUSPITWejsc)
                   .filter(QStringLiteral(
                       "Nie podano łącznej kwoty składek na ubezpieczenia społeczne do odliczenia"))
                   .size(),
               1);
     ZUS(u.P)->RazemKwSkladekZUSPITWejsc->SetValue(Zl(700));
-    Przelicz(u.Z);
+    PrzeliczPrzelacznikUstawien(u.Z, false);
     EXPECT_EQ(ZUS(u.P)->RazemKwSkladekZUSPITWejsc->GetValue(), Zl(700));
     EXPECT_EQ(ZUS(u.P)->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->GetValue(), Zl(700));
 }
@@ -352,10 +352,10 @@ TEST_F(Splits, HealthTotalsAndTheirSplit) {
     TCalcPodatnik* p = Osoba(z, kdPod);
     auto* zdr = static_cast<Ex2022::uPodatnicy::TPodzialSkladekZdrowotnychRazemPITWejsc*>(
         p->PodzialSkladekZdrowotnychRazemPITWejsc);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(p->LacznaKwSkladekZdrowotnych->GetValue(), Zl(1000));
     zdr->RazemKwSkladekZdrowotnychPITWejsc->SetValue(Zl(800));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(zdr->KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37->GetValue(), Zl(800));
     EXPECT_TRUE(zdr->KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28->GetEmpty());
 
@@ -363,7 +363,7 @@ TEST_F(Splits, HealthTotalsAndTheirSplit) {
     zdr->RazemKwSkladekZdrowotnychPITWejsc->SetEmpty(true);
     zdr->KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28->SetValue(Zl(50));
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_EQ(zdr->KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28->GetValue(), Zl(50));
     // The PIT-36/37 share keeps the program's last value when the switch goes off, so it carries the message.
     EXPECT_EQ(zdr->KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37->GetValue(), Zl(800));
@@ -382,7 +382,7 @@ TEST_F(Splits, Pit28TakesItsShareOfThePit11ContributionsEndToEnd) {
     auto* a = Dodaj<TPIT11>(z, "TPIT11", kdPod);
     a->PIT11_pp1SkladkaZUS->SetValue(Zl(1000));
     TCalcPodatnik* p = Osoba(z, kdPod);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(ZUS(p)->RazemKwSkladekZUSPITWejsc->GetValue(), Zl(1000));
     EXPECT_TRUE(ZUS(p)->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->GetEmpty())
         << "the automatic split gives none";
@@ -390,19 +390,19 @@ TEST_F(Splits, Pit28TakesItsShareOfThePit11ContributionsEndToEnd) {
 
     ZUS(p)->PodzialKwSkladekZUSPITWejscObliczAuto->SetValue(false);
     ZUS(p)->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->SetValue(Zl(600));
-    Przelicz(z);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(f->PIT28_ppSkladkiZUS->GetValue(), Zl(600));
     EXPECT_EQ(Obliczone(f->PIT28_ppSkladkiZUS, QStringLiteral("Dane z PIT-11")), 1);
     EXPECT_EQ(f->PIT28_SkladkiZUS->GetValue(), Zl(500)) << "capped by the revenue";
 
     // The automatic split again: the row goes; a larger amount typed on the PIT-28 than it deducts.
     ZUS(p)->PodzialKwSkladekZUSPITWejscObliczAuto->SetValue(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(Obliczone(f->PIT28_ppSkladkiZUS, QStringLiteral("Dane z PIT-11")), 0);
     f->PIT28_ppSkladkiZUS->SetValue(Zl(800));
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_EQ(f->PIT28_SkladkiZUS->GetValue(), Zl(500));
     EXPECT_EQ(Teksty(ZUS(p)->RazemKwSkladekZUSPITWejsc)
                   .filter(QStringLiteral("na PIT-28 nie odliczono w całości możliwych do odliczenia składek"))

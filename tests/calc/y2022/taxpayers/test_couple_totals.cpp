@@ -85,7 +85,7 @@ TEST_F(CoupleTotals, NoPitOLeavesBothTotalsEmpty) {
     TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
     TPIT28* mal = PIT28(z, kdMal);
     IKZE(mal, kdPod, 900000); // the taxpayer's column of the spouse's annex
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_TRUE(Suma(z->WplatyNaIKZEOgolem, kdPod)->GetEmpty());
     EXPECT_TRUE(Suma(z->UlgaInternetowaDoOdliczeniaOgolemMalzonkow, kdPod)->GetEmpty());
     EXPECT_FALSE(Ma(z, QStringLiteral("przekracza limit")));
@@ -117,7 +117,7 @@ TEST_F(CoupleTotals, IkzeLimitsOfAnAdult) {
         IKZE(f, kdPod, c.grosze);
         Dzialalnosc(f, kdPod, c.dzialalnosc);
         Urodzenie(f, kdPod, QDate(2004, 12, 31));
-        Przelicz(z, true);
+        PrzeliczPrzelacznikUstawien(z, true);
         EXPECT_EQ(Suma(z->WplatyNaIKZEOgolem, kdPod)->GetValue(), Gr(c.grosze));
         if (c.oczekiwany) {
             EXPECT_TRUE(Ma(z, QString::fromUtf8(c.oczekiwany))) << Teksty(z).join(u'|').toStdString();
@@ -136,7 +136,7 @@ TEST_F(CoupleTotals, MinorWithoutAScaleReturnOnlyInTheCheckAllMode) {
             TPIT28* f = PIT28(z);
             Urodzenie(f, kdPod, QDate(2005, 1, 1));
             if (kwota) IKZE(f, kdPod, kwota);
-            Przelicz(z, wszystkie);
+            PrzeliczPrzelacznikUstawien(z, wszystkie);
             EXPECT_EQ(Ma(z, kMaloletniBezZeznania), wszystkie && kwota > 0) << wszystkie << kwota;
             if (wszystkie && kwota) {
                 EXPECT_EQ(Waga(z, kMaloletniBezZeznania), errInfo);
@@ -148,7 +148,7 @@ TEST_F(CoupleTotals, MinorWithoutAScaleReturnOnlyInTheCheckAllMode) {
     TPIT28* f = PIT28(z);
     Urodzenie(f, kdPod, QDate(2004, 12, 31));
     IKZE(f, kdPod, 100);
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_FALSE(Ma(z, kMaloletniBezZeznania));
 }
 
@@ -175,7 +175,7 @@ TEST_F(CoupleTotals, MinorCappedByTheEmploymentIncomeOfHisReturn) {
         sp->PIT36PIT37_KosztySP->SetCalcLockByUser(true);
         sp->PIT36PIT37_PrzychSP->SetValue(Gr(c.przychod));
         sp->PIT36PIT37_KosztySP->SetValue(Gr(c.koszty));
-        Przelicz(z, c.wszystkie);
+        PrzeliczPrzelacznikUstawien(z, c.wszystkie);
         EXPECT_EQ(Ma(z, kMaloletniPonadDochod), c.ponadDochod) << Teksty(z).join(u'|').toStdString();
         EXPECT_EQ(Ma(z, kIKZE.arg(QString())), c.ponadLimit) << Teksty(z).join(u'|').toStdString();
     }
@@ -186,7 +186,7 @@ TEST_F(CoupleTotals, InternetLimit) {
         TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
         TPIT28* f = PIT28(z, kdMal);
         Internet(f, kdMal, kwota);
-        Przelicz(z, true);
+        PrzeliczPrzelacznikUstawien(z, true);
         EXPECT_EQ(Suma(z->UlgaInternetowaDoOdliczeniaOgolemMalzonkow, kdMal)->GetValue(), Gr(kwota));
         EXPECT_TRUE(Suma(z->UlgaInternetowaDoOdliczeniaOgolemMalzonkow, kdPod)->GetEmpty());
         EXPECT_EQ(
@@ -216,10 +216,10 @@ TEST_F(CoupleTotals, InternetMessageNamesThePersonFromTheSynchronisedNameBoxes) 
     walk(r);
     ASSERT_FALSE(imie.isEmpty());
     ASSERT_FALSE(nazwisko.isEmpty());
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     imie.first()->SetAsVariant(QStringLiteral("Anna"));
     nazwisko.first()->SetAsVariant(QStringLiteral("Nowak"));
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_TRUE(Ma(
         z, QStringLiteral("danej osoby fizycznej (Anna Nowak) wykazanych w PIT/O przekracza limit 760 zł.")))
         << Teksty(z).join(u'|').toStdString();
@@ -229,7 +229,7 @@ TEST_F(CoupleTotals, IndividualChildReliefStartsEmptyUnlessTyped) {
     TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
     TPFKwotowe* k = Suma(z->IndywidualnaKwUlgiNaDzieci, kdPod);
     k->SetValue(Gr(500));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(k->GetValue(), Gr(500));
 }
 

@@ -38,16 +38,16 @@ TEST_F(CrossReturn, UnionDuesOverAllAnnexesAgainstTheLimit) {
         ->Wpis->SetValue(Zl(300));
     // Further annexes do not calculate their rows: the typed amount stays and is summed.
     b->OdliczeniaOdDochoduOsoby(kdPod)->PITO_SkladkiCzlonkowskieZwiazkiZawodowe->SetValue(Zl(200));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(p->SkladkiCzlonkowskieZwiazkiZawodoweOgolem->GetValue(), Zl(500));
     const QString m1 =
         QStringLiteral("Suma składek członkowskich na rzecz związków zawodowych danej osoby fizycznej");
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_TRUE(Teksty(z).filter(m1).isEmpty()) << "equal to the limit";
     b->OdliczeniaOdDochoduOsoby(kdPod)->PITO_SkladkiCzlonkowskieZwiazkiZawodowe->SetValue(Zl(200.01));
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     ASSERT_EQ(Teksty(z).filter(m1).size(), 1);
     EXPECT_TRUE(
         Teksty(z).filter(m1).first().contains(QStringLiteral("fizycznej (Jan Kowalski) wykazanych w PIT/O")))
@@ -69,14 +69,14 @@ TEST_F(CrossReturn, ExemptRevenueOfOnePointNeedsTwoReturns) {
     TCalcPodatnik* p = Osoba(z, kdPod);
     const QString m7 = QStringLiteral("art. 21 ust. 1 pkt 152 ustawy");
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_TRUE(p->PrzychZwolnOdPodatArt21Ust1Pkt152Ogolem->GetEmpty());
     EXPECT_TRUE(Teksty(z).filter(m7).isEmpty());
     auto* l = Dodaj<TPIT36L>(z, "TPIT36L", kdPod);
     l->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152->SetValue(Zl(100));
     l->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152->SetCalcLockByUser(true);
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_EQ(p->PrzychZwolnOdPodatArt21Ust1Pkt152Ogolem->GetValue(), Zl(90100));
     EXPECT_EQ(Teksty(z).filter(m7).size(), 1) << Teksty(z).join('|').toStdString();
     EXPECT_EQ(p->PrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154Ogolem->GetValue(), Zl(90100));
@@ -107,13 +107,13 @@ TEST_F(CrossReturn, PaymentTerminalOptionsMustAgreeBeforeTheLimitApplies) {
     const QString m5 = QStringLiteral("przekracza limit 2");
     const QString m6 = QStringLiteral("Brak spójności zaznaczeń");
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_EQ(p->OdliczZTytWydatkTerminalPlatniczArt26hdOgolem->GetValue(), Zl(2600));
     EXPECT_EQ(Teksty(z).filter(m6).size(), 1) << Teksty(z).join('|').toStdString();
     EXPECT_TRUE(Teksty(z).filter(m5).isEmpty());
     podatnik28->GetItems(0)->Check();
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_TRUE(Teksty(z).filter(m6).isEmpty());
     EXPECT_EQ(Teksty(z).filter(QStringLiteral("przekracza limit 2500 zł")).size(), 1)
         << Teksty(z).join('|').toStdString();
@@ -122,7 +122,7 @@ TEST_F(CrossReturn, PaymentTerminalOptionsMustAgreeBeforeTheLimitApplies) {
     wydatki28->GetItems(1)->Check();
     l->PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow->GetItems(1)->Check();
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_EQ(Teksty(z).filter(QStringLiteral("przekracza limit 2000 zł")).size(), 1)
         << Teksty(z).join('|').toStdString();
 }

@@ -128,7 +128,7 @@ TEST_F(Generators, HarmfulCountriesStayInTheCopyAlsoWithATrailingBlank) {
         TZestawFormularzy* z = Zestaw(rroPodatnika);
         TPITO* o = nullptr;
         PIT36L(z, QString::fromLatin1(kraj), &o);
-        Przelicz(z);
+        PrzeliczPrzelacznikUstawien(z, false);
         EXPECT_EQ(Kw(Wiersz(o, 1)->PITO_pp1UlgaArt27gPrzedLimitem), Currency());
     }
     EXPECT_TRUE(IsPanstwoSzkodliwa(QStringLiteral("Andora "), 2022));
@@ -191,7 +191,7 @@ TEST_F(Generators, JointPit36WithPitZgOfBothSpousesBuildsTheCopyAndWritesBothRel
     TPITO* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
     Wybierz(o, 0);
     const int kopie = LiczbaKopiiUlgiAbolicyjnej();
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_GT(LiczbaKopiiUlgiAbolicyjnej(), kopie);
     const Currency pod = Kw(UlgaArt27gOsoby(o, kdPod)->PITO_pp1UlgaArt27gPrzedLimitem);
     const Currency mal = Kw(UlgaArt27gOsoby(o, kdMal)->PITO_pp1UlgaArt27gPrzedLimitem);
@@ -199,7 +199,7 @@ TEST_F(Generators, JointPit36WithPitZgOfBothSpousesBuildsTheCopyAndWritesBothRel
     EXPECT_GE(pod, mal);
     // The copy is freed and the set is unchanged by it: a second pass gives the same relief.
     z->InvalidateBranch();
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(Kw(UlgaArt27gOsoby(o, kdPod)->PITO_pp1UlgaArt27gPrzedLimitem), pod);
     EXPECT_EQ(Kw(UlgaArt27gOsoby(o, kdMal)->PITO_pp1UlgaArt27gPrzedLimitem), mal);
 }
@@ -224,7 +224,7 @@ TEST_F(Generators, JointPit36ReliefIsSplitByTheSpousesForeignIncomeShares) {
               {"TPIT36_pp1aPodatekZaplaconyZaGranica",
                "TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram"}})
             Opcja(Wybor(r->ObliczeniePodatkuMalzonkow->OsobaBezwzgledna(k), wybor), opcja)->Check();
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     auto dochod = [&](TKogoDane k) {
         return Kw(Kwotowe(r->ObliczeniePodatkuMalzonkow->OsobaBezwzgledna(k),
                           "TPIT36_ZagranicaDochodSPMetProporcjon"));
@@ -266,14 +266,14 @@ TEST_F(Generators, PaymentOrderTakesTheAmountSymbolOfficeAndAddress) {
         SCOPED_TRACE(c.Tekst);
         // The address block resets its parts when the country or the locality changes: typed in that order.
         PierwszyTypu<TKraj>(p)->SetValue(QString::fromLatin1(c.Kraj));
-        Przelicz(z);
+        PrzeliczPrzelacznikUstawien(z, false);
         PierwszyTypu<TMiejscowosc>(p)->SetValue(QStringLiteral("Wola"));
-        Przelicz(z);
+        PrzeliczPrzelacznikUstawien(z, false);
         PierwszyTypu<TUlica>(p)->SetValue(QString::fromLatin1(c.Ulica));
         PierwszyTypu<TNrDomu>(p)->SetValue(QStringLiteral("5"));
         PierwszyTypu<TNrLokalu>(p)->SetValue(QStringLiteral("2"));
         PierwszyTypu<TKodPocztowy>(p)->SetValue(QStringLiteral("00-001"));
-        Przelicz(z);
+        PrzeliczPrzelacznikUstawien(z, false);
         EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_Nazwa1")->GetValue().toStdString(), c.Tekst);
     }
     EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_US1")->GetValue(),
@@ -281,11 +281,11 @@ TEST_F(Generators, PaymentOrderTakesTheAmountSymbolOfficeAndAddress) {
     EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_SymbolFormularza")->GetValue(), p->GetCaption());
     // An identifier that is neither a NIP nor a PESEL is copied without a type.
     PierwszyTypu<TNumerIdentyfikacyjny>(p)->SetValue(QStringLiteral("12345"));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_Identyfikator")->GetValue(), QStringLiteral("12345"));
     EXPECT_TRUE(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_TypIdentyfikatora")->GetValue().isEmpty());
     PierwszyTypu<TNumerIdentyfikacyjny>(p)->SetValue(QStringLiteral("44051401458"));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_TypIdentyfikatora")->GetValue(), QStringLiteral("P"));
 }
 
@@ -299,12 +299,12 @@ TEST_F(Generators, Pit37PaymentOrderReadsZeroWhenTheRefundExceedsTheAmountToPay)
         b->SetCalcLockByUser(true);
     doZaplaty->SetValue(Zl(100));
     zwrot->SetValue(Zl(150));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     auto* kwota = Ex2022::uPodatnicy::Kwotowe(u, "TUSPW_Kwota");
     EXPECT_FALSE(kwota->GetEmpty());
     EXPECT_EQ(Kw(kwota), Currency());
     zwrot->SetValue(Zl(40));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(Kw(kwota), Zl(60));
     EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_SymbolFormularza")->GetValue(),
               QStringLiteral("PIT-37"));
@@ -338,7 +338,7 @@ TEST_F(Generators, PitBrAmountsAreToldOnThePit36PaymentOrder) {
         kwotaBR->SetValue(Zl(700));
         kwotaBR->SetCalcLockByUser(true);
         auto* kwota = Ex2022::uPodatnicy::Kwotowe(u, "TUSPW_Kwota");
-        Przelicz(z);
+        PrzeliczPrzelacznikUstawien(z, false);
         EXPECT_EQ(Waga(kwota, QString::fromUtf8(c.Fragment)), -1);
         Sprawdz(z);
         EXPECT_EQ(Waga(kwota, QString::fromUtf8(c.Fragment)), errLow)
@@ -355,20 +355,20 @@ TEST_F(Generators, Pit36lPaymentOrderWithoutAnAddressFormHasTheNameOnly) {
     TPIT36L* l = PIT36L(z, QStringLiteral("Andora"), &o);
     auto* u = l->USPWy->AddUSPW();
     using namespace Ex2022::UPITClasses;
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_TRUE(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_Nazwa1")->GetValue().isEmpty());
     // The return's own name without another form that gives an address.
     PierwszyTypu<TNazwisko>(l)->SetValue(QStringLiteral("Kowal"));
     PierwszyTypu<TPierwszeImie>(l)->SetValue(QStringLiteral("Jan"));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_Nazwa1")->GetValue().toStdString(), "Kowal Jan, ");
     TPIT28* p = PIT28(z);
     PierwszyTypu<TMiejscowosc>(p)->SetValue(QStringLiteral("Wola"));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     PierwszyTypu<TNrDomu>(p)->SetValue(QStringLiteral("5"));
     PierwszyTypu<TNazwisko>(p)->SetValue(QStringLiteral("Kowal"));
     PierwszyTypu<TPierwszeImie>(p)->SetValue(QStringLiteral("Jan"));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_Nazwa1")->GetValue().toStdString(),
               "Kowal Jan, Wola 5, Wola");
 }
@@ -485,7 +485,7 @@ TEST_F(Generators, KindChecksOfPit36lAndTheWidowCheck) {
     TZestawFormularzy* w = Zestaw(rroMalzonkowRazem);
     TPITSkala* r = Skala(w, kdPod, true);
     Dodaj(w, "TPIT38", kdMal);
-    Przelicz(w);
+    PrzeliczPrzelacznikUstawien(w, false);
     r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZmarlym->Check();
     Sprawdz(w);
     EXPECT_EQ(Waga(w, QStringLiteral("w sposób przewidziany dla wdów i wdowców")), errMid);
@@ -510,7 +510,7 @@ TEST_F(Generators, PitDCountsAndTheSpousesPit28PointsToTheTaxpayersPit36) {
     PierwszyTypu<TNazwisko>(blok)->SetValue(QStringLiteral("Kowal"));
     PierwszyTypu<TPierwszeImie>(blok)->SetValue(QStringLiteral("Jan"));
     r->UrzadSkarbowy->SetValue(QStringLiteral("Urząd Skarbowy w Woli"));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(r->PIT36PIT37_IloscPITD->GetValue(), 1);
     EXPECT_TRUE(r->PIT36PIT37_IloscPIT2K->GetEmpty());
     auto* dolacza = Ex2022::uPodatnicy::Wybor(p, "TPIT28_ZalacznikPITDDolacza");
@@ -532,21 +532,21 @@ TEST_F(Generators, PitDCountsAndTheSpousesPit28PointsToTheTaxpayersPit36) {
 TEST_F(Generators, PitDAndPit2KCountsFollowTheLists) {
     TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
     TPITSkala* r = Skala(z, kdPod);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_TRUE(r->PIT36PIT37_IloscPITD->GetEmpty());
     // A return added after the first calculation is kept in step as well.
     TPITSkala* drugi = Skala(z, kdMal);
     ASSERT_NE(drugi->RycoD->AddPITD(), nullptr);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(drugi->PIT36PIT37_IloscPITD->GetValue(), 1);
     EXPECT_TRUE(drugi->PIT36PIT37_IloscPIT2K->GetEmpty());
     EXPECT_TRUE(r->PIT36PIT37_IloscPITD->GetEmpty()) << "the PIT/D is the other return's";
     ASSERT_NE(drugi->Ryco2K->AddPIT2K(), nullptr);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(drugi->PIT36PIT37_IloscPIT2K->GetValue(), 1);
     ASSERT_TRUE(drugi->Ryco2K->RemoveItem(0));
     ASSERT_TRUE(drugi->RycoD->RemoveItem(0));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_TRUE(drugi->PIT36PIT37_IloscPITD->GetEmpty());
     EXPECT_TRUE(drugi->PIT36PIT37_IloscPIT2K->GetEmpty());
 }
@@ -630,14 +630,14 @@ TEST_F(Generators, TypedHousingValuesStayWithoutARouteToTheReturn) {
     ASSERT_NE(p->PIT28_RycoD->AddItem(), nullptr);
     auto* odsetki = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu;
     odsetki->SetValue(Zl(800));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(Kw(odsetki), Zl(800));
     // A PIT-28 with no PIT/D anywhere keeps its typed interest, not as a result box.
     TZestawFormularzy* z2 = Zestaw(rroPodatnika);
     TPIT28* p2 = PIT28(z2);
     auto* ulga = Ex2022::uPodatnicy::Kwotowe(p2, "TPIT28_UlgaOdsetkowa");
     ulga->SetValue(Zl(300));
-    Przelicz(z2);
+    PrzeliczPrzelacznikUstawien(z2, false);
     EXPECT_EQ(Kw(ulga), Zl(300));
     EXPECT_FALSE(ulga->GetIsResultField());
 }

@@ -200,14 +200,14 @@ TEST_F(Taxpayers, EmploymentFiftyPercentCostsOfThePersonsPit11Only) {
     auto* a = Dodaj<TPIT11>(z, "TPIT11", kdPod);
     auto* m = Dodaj<TPIT11>(z, "TPIT11", kdMal);
     TPFKwotowe* suma = Osoba(z, kdPod)->Laczne50ProcSPKraj;
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_TRUE(suma->GetEmpty());
     m->SPKraj->Koszty50ProcSPKraj->SetValue(Gr(99900));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_TRUE(suma->GetEmpty());
     a->SPKraj->Koszty50ProcSPKraj->SetValue(Gr(1000));
     a->PIT11_SPWiekEmerytalnyKraj->PIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane->SetValue(Gr(234));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(suma->GetValue(), Gr(1234));
 }
 
@@ -224,7 +224,7 @@ TEST_F(Taxpayers, ShownTaxOfficeFlagStaysWithTheLastSetter) {
     pod->SetValue(true);
     mal->SetValue(true);
     bezBlokad();
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_TRUE(pod->GetValue());
     EXPECT_TRUE(mal->GetValue());
     for (TPFLogiczne* ostatni : {mal, pod}) {
@@ -247,14 +247,14 @@ TEST_F(Taxpayers, SplitShareWithoutItsReturnIsDisabledWhileTheAutomaticSplitIsOf
     TCalcPodatnik* pod = Osoba(z, kdPod);
     auto* zus = static_cast<Ex2022::uPodatnicy::TPodzialSkladekZUSRazemPITWejsc*>(
         pod->PodzialSkladekZUSRazemPITWejsc);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_TRUE(zus->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->GetEnabled());
     zus->PodzialKwSkladekZUSPITWejscObliczAuto->SetValue(false);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_FALSE(zus->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->GetEnabled());
     EXPECT_FALSE(zus->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->GetEnabled());
     PIT28(z, kdPod);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_TRUE(zus->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->GetEnabled());
     EXPECT_FALSE(zus->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->GetEnabled());
 }
@@ -264,7 +264,7 @@ TEST_F(Taxpayers, JointPit37OfTheSpouseAndTheRealPit11EndToEnd) {
     TPITSkala* r = Skala(z, kdPod);
     auto* pit11 = Dodaj<TPIT11>(z, "TPIT11", kdMal);
     pit11->SPKraj->PrzychodSP->SetValue(Gr(100000));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     TCalcPodatnik* mal = Osoba(z, kdMal);
     EXPECT_EQ(mal->PITSkala(), r);
     EXPECT_TRUE(mal->PIT11Exists());
@@ -335,13 +335,13 @@ TEST_F(Taxpayers, YearBoxCheck) {
     auto* rok = TFormNode::CreateObj<Ex2022::UPITClasses::TABSRok>(static_cast<TFormNode*>(z->Podatnicy));
     for (int v : {999, 10000, 2022}) {
         rok->SetValue(v);
-        Przelicz(z, true);
+        PrzeliczPrzelacznikUstawien(z, true);
         EXPECT_EQ(Teksty(rok).contains(QStringLiteral("Wprowadzony rok nie jest prawidłowy.")), v != 2022)
             << v;
         EXPECT_LE(Teksty(rok).size(), 1) << v;
     }
     rok->SetEmpty(true);
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_TRUE(Teksty(rok).isEmpty());
 }
 

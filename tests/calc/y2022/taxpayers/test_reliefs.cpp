@@ -118,7 +118,7 @@ TEST_F(Reliefs, NodeHoldsItsChildrenInPositionOrderAndAllAreVariables) {
         EXPECT_TRUE(static_cast<TPoleFormularza*>(u->GetChilds(i))->ZmiennaFormularza()) << i;
     EXPECT_EQ(Osoba(z, kdPod)->KwotaZwolnionaDo26RokuZycia(QStringLiteral("RazemSP_RyczaltZwolZZal")),
               u->RazemSP_RyczaltZwolZZal);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     // Nothing reported: the grid stays empty, the limit box holds the common limit.
     EXPECT_EQ(G(u->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 8552800);
     for (int i = 1; i < u->ChildCount(); ++i)
@@ -139,7 +139,7 @@ TEST_F(Reliefs, FirstAllocationSplitsTheLimitInProportion) {
         Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148, p.Mlodzi);
         if (p.Rodzina) Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt[1], p.Rodzina);
         Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt[2], p.Senior);
-        Przelicz(z);
+        PrzeliczPrzelacznikUstawien(z, false);
         auto* u = Ulgi(z, kdPod);
         EXPECT_EQ(G(u->RazemSPUmZlecPrakAbsStazUcznZwolBezZalOgraniczone), p.CzescMlodzi);
         EXPECT_EQ(G(u->RazemSPUmZlecZasMacIInneZwolBezZalRodzina4PlusOgraniczone), p.CzescRodzina);
@@ -156,7 +156,7 @@ TEST_F(Reliefs, FirstAllocationSpreadsARelieflsPartOverItsSources) {
     Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148, 4000000);
     Ustaw(f->PIT11_WTymPrzychodZlecenieArt21Ust1Pkt148, 2000000);
     Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt[2], 4000001);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     auto* u = Ulgi(z, kdPod);
     EXPECT_EQ(G(u->RazemSPUmZlecPrakAbsStazUcznZwolBezZalOgraniczone), 5131679);
     EXPECT_EQ(G(u->RazemPrzychodZwolnionySPUlgaDlaMlodych), 3421119);
@@ -183,7 +183,7 @@ TEST_F(Reliefs, TwoPit11FormsYoungWithoutAdvancesSeniorWithAdvancesEndToEnd) {
     Ustaw(static_cast<TPFKwotowe*>(PierwszyPotomekKlasy(senior->PIT11_UmowaZlecWiekEmerytalny,
                                                         QStringLiteral("TPIT11_KosztyUmowaZlecKraj"))),
           200000);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     auto* u = Ulgi(z, kdPod);
     EXPECT_EQ(G(u->RazemPrzychodZwolnionySPUlgaDlaMlodych), 5000000);
     EXPECT_EQ(G(u->RazemSPUmZlecZasMacIInneZwolZZalWiekEmerytalnyOgraniczone), 3552800);
@@ -197,7 +197,7 @@ TEST_F(Reliefs, TwoPit11FormsYoungWithoutAdvancesSeniorWithAdvancesEndToEnd) {
     EXPECT_TRUE(u->RazemPrzychodOpodatkowanySP50ProcWczesniejZwolWiekEmerytalny->GetEmpty());
 
     ASSERT_TRUE(z->RemoveItem(0));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_TRUE(u->RazemPrzychodZwolnionySPUlgaDlaMlodych->GetEmpty());
     EXPECT_EQ(G(u->RazemPrzychodZwolnionySPWiekEmerytalny), 4000000);
     EXPECT_EQ(G(u->RazemPrzychodZwolnionyUmowaZlecWiekEmerytalny), 1000000);
@@ -213,7 +213,7 @@ TEST_F(Reliefs, TwoPit11FormsYoungWithoutAdvancesSeniorWithAdvancesEndToEnd) {
 TEST_F(Reliefs, ResultsAreMarkedCalculatedAgainAfterAReload) {
     auto* z = Zestaw(rroPodatnika);
     Ustaw(PIT11(z)->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148, 5000000);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     auto* u = Ulgi(z, kdPod);
     for (TPoleFormularza* b :
          {static_cast<TPoleFormularza*>(u->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn),
@@ -240,12 +240,12 @@ TEST_F(Reliefs, MaternityOnlyFromVersion29AndPit11AOnlyWhenItIsThePit11A) {
     auto* zw = static_cast<TPFKwotowe*>(PierwszyPotomekKlasy(
         a, QStringLiteral("TPIT40A11A_PrzychodZasilekMacierzynskiPodatnikDo26LatZwolniony")));
     Ustaw(zw, 300000);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     auto* u = Ulgi(z, kdPod);
     EXPECT_EQ(G(u->RazemZasilekMacierzynskiZwolBezZalDo26Lat),
               200000); // a PIT-40A/11A with no title struck out
     static_cast<TPFLogiczne*>(PierwszyPotomekKlasy(a, QStringLiteral("TSkresleniePIT40A")))->SetValue(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(G(u->RazemZasilekMacierzynskiZwolBezZalDo26Lat), 500000);
     EXPECT_EQ(G(u->RazemPrzychodZwolnionyZasilekMacUlgaDlaMlodych), 500000);
 }
@@ -261,7 +261,7 @@ TEST_F(Reliefs, ExemptRevenueOfTheReturnLowersTheLimitAndCuts50PercentCosts) {
     Ustaw(f->SPKraj->Przychod50ProcKosztySPKraj, 8000000);
     Ustaw(f->SPKraj->Koszty50ProcSPKraj, 4000000);
     f->SP->RodzajStosKosztSP->Procentowe->SetValue(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     auto* p = Osoba(z, kdPod);
     auto* u = Ulgi(z, kdPod);
     EXPECT_EQ(G(u->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 0);
@@ -275,14 +275,14 @@ TEST_F(Reliefs, ExemptRevenueOfTheReturnLowersTheLimitAndCuts50PercentCosts) {
     const QString m7 = QStringLiteral("ograniczono do przysługującego limitu kosztów");
     EXPECT_FALSE(Teksty(z).join(u'|').contains(m7));
     z->InvalidateBranch();
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_EQ(Waga(z, m7), errInfo) << Teksty(z).join(u'|').toStdString();
 
     // The own part typed on the return changes: the node runs again and the limit follows.
     const int runs = u->IloscObliczen();
     stos->Wlasna = QVariant::fromValue(Currency::FromRaw(5000000LL * 100));
     u->SetToCalculate(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(G(u->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 3552800);
     EXPECT_EQ(G(u->RazemPrzychodZwolnionySPUlgaDlaMlodych), 1000000);
     EXPECT_GT(u->IloscObliczen(), runs);
@@ -292,16 +292,16 @@ TEST_F(Reliefs, OnePit11BoxChangeRecomputesTheNodeOnce) {
     auto* z = Zestaw(rroPodatnika);
     auto* f = PIT11(z);
     Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148, 1000000);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     auto* u = Ulgi(z, kdPod);
     const int runs = u->IloscObliczen();
     Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148, 2000000);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     const int poZmianie = u->IloscObliczen();
     EXPECT_EQ(poZmianie, runs + 1);
     EXPECT_EQ(G(u->RazemPrzychodZwolnionySPUlgaDlaMlodych), 2000000);
     // Nothing changed: nothing runs.
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(u->IloscObliczen(), poZmianie);
 }
 
@@ -346,7 +346,7 @@ TEST_F(Reliefs, FiftyPercentCostTests) {
     b->PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148->GornePoz->SetValue(true);
     EXPECT_TRUE(p->F_A0EC9418_6963_4f6e_AA25_F3811BB34887());
     EXPECT_FALSE(p->F_3E2C118C_E4E1_4206_BC1B_52EAB6F89DC4());
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_EQ(Waga(z, QStringLiteral("(50% czy faktyczne) jest RÓŻNY")), errMid)
         << Teksty(z).join(u'|').toStdString();
 }
@@ -369,11 +369,11 @@ TEST_F(Reliefs, ScholarshipExcessOverTheYearlyExemptAmount) {
     Ustaw(PIT11(z)->PIT11_PrzychStypendiumArt21Ust1Pkt40b, 200000);
     auto* druga = PIT11(z);
     Ustaw(druga->PIT11_PrzychStypendiumArt21Ust1Pkt40b, 250000);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(G(Osoba(z, kdPod)->LacznaKwWyplStypendiumArt21Ust1Pkt40b), 70000);
     EXPECT_TRUE(Osoba(z, kdMal)->LacznaKwWyplStypendiumArt21Ust1Pkt40b->GetEmpty());
     Ustaw(druga->PIT11_PrzychStypendiumArt21Ust1Pkt40b, 180000);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_TRUE(Osoba(z, kdPod)->LacznaKwWyplStypendiumArt21Ust1Pkt40b->GetEmpty());
 }
 
@@ -384,27 +384,27 @@ TEST_F(Reliefs, CivicDutyTotalFromSeveralPitRIsReleasedWhenOnlyOneIsLeft) {
     Ustaw(r1->Miesiac[2]->KwWolnaArt21Ust1Pkt17Kraj, 200000);
     Ustaw(r2->Miesiac[2]->KwWolnaArt21Ust1Pkt17Kraj, 150000);
     Ustaw(r1->Miesiac[2]->KwPoOdliczKwWolnychKraj, 0);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     auto* p = Osoba(z, kdPod);
     EXPECT_EQ(G(p->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj), 50000);
 
     // A PIT-11 with PIT-R revenue typed in without its PIT-R: the total goes, the box is told why.
     auto* f = PIT11(z);
     Ustaw(f->DzialOs->PrzychodDzialOsZPITRKraj, 10000);
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_TRUE(p->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj->GetEmpty());
     EXPECT_EQ(Waga(f->DzialOs->PrzychodDzialOsZPITRKraj, QStringLiteral("TYLKO na podstawie danych")),
               errLow);
     ASSERT_TRUE(z->RemoveItem(2));
 
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(G(p->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj), 50000);
     // With one PIT-R left the total is released; a typed total stays.
     ASSERT_TRUE(z->RemoveItem(1));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_TRUE(p->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj->GetEmpty());
     Ustaw(p->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj, 12300);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(G(p->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj), 12300);
 }
 
@@ -416,14 +416,14 @@ TEST_F(Reliefs, LimitedCostsSplitBetweenEmploymentAndAuthorsRights) {
     f->SP->RodzajStosKosztSP->Procentowe->SetValue(true);
     Ustaw(f->PrAutor->Koszty50ProcPrAutorKraj, 5000000);
     f->PrAutor->RodzajStosKosztPrAutor->Procentowe->SetValue(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     auto* p = Osoba(z, kdPod);
     EXPECT_EQ(G(p->Koszty50ProcSPKrajLimitowane), 8000000);
     EXPECT_EQ(G(p->Koszty50ProcPrAutorKrajLimitowane), 4000000);
 
     // An actual-costs section: the split no longer applies and the computed boxes are released.
     f->SP->RodzajStosKosztSP->Faktyczne->SetValue(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_TRUE(p->Koszty50ProcSPKrajLimitowane->GetEmpty());
     EXPECT_TRUE(p->LaczneKosztySPIPrAutorFormWejsc->GetEmpty());
 }
@@ -433,20 +433,20 @@ TEST_F(Reliefs, MissingReturnAndCapitalGainsChecks) {
     auto* f = PIT11(z);
     Ustaw(f->SPKraj->PrzychodSP, 100000);
     auto* c = Dodaj(z, "TPIT8C", kdPod);
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_EQ(Waga(z, QStringLiteral("Dołącz formularz PIT-37 lub PIT-36 do rozliczenia!")), errMid);
     EXPECT_EQ(Waga(z, QStringLiteral("Dołącz formularz PIT-38")), -1);
     // Only the wholly taxable option, no amounts: no finding; an amount brings it.
     static_cast<TEnumItem*>(PierwszyPotomekKlasy(c, QStringLiteral("TPodlegaOpodatkCalosc")))->SetValue(true);
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_EQ(Waga(z, QStringLiteral("Dołącz formularz PIT-38")), -1);
     Ustaw(static_cast<TPFKwotowe*>(
               PierwszyPotomekKlasy(c, QStringLiteral("TPIT8C_KosztZbyciePapierWartoscArt19"))),
           1000);
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_EQ(Waga(z, QStringLiteral("Dołącz formularz PIT-38")), errMid);
     Skala(z, kdPod);
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_EQ(Waga(z, QStringLiteral("Dołącz formularz PIT-37 lub PIT-36 do rozliczenia!")), -1);
 }
 
@@ -460,7 +460,7 @@ TEST_F(Reliefs, Pit11RowCheckOfRevenueThatTurnedTaxableEndToEnd) {
     Skala(z, kdPod);
     auto* f = PIT11(z);
     Ustaw(f->PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt148, 10000000);
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     auto* p = Osoba(z, kdPod);
     EXPECT_EQ(p->RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaDlaMlodych().Raw / 100, 1447200);
     EXPECT_TRUE(p->F_20CA764C_8F2B_4e21_93D4_D5B06427053A());
@@ -468,7 +468,7 @@ TEST_F(Reliefs, Pit11RowCheckOfRevenueThatTurnedTaxableEndToEnd) {
     const QString tekst = QStringLiteral("podlega opodatkowaniu, zaznacz kwadrat");
     EXPECT_EQ(Waga(f->PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148->DolnePoz, tekst), errMid);
     f->PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148->DolnePoz->SetValue(true);
-    Przelicz(z, true);
+    PrzeliczPrzelacznikUstawien(z, true);
     EXPECT_EQ(Waga(f->PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148->DolnePoz, tekst), -1);
 }
 
@@ -485,18 +485,18 @@ TEST_F(Reliefs, ReturnsOfThePersonLowerTheLimit) {
     auto* skala = Dodaj<TSkalaTest>(z, "TSkalaTest", kdPod);
     skala->Dodatkowe->Osoba[kdMal]->StosPrac->Wlasna =
         QVariant::fromValue(Currency::FromRaw(2000000LL * 100));
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(G(Ulgi(z, kdPod)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 7552800);
     EXPECT_EQ(G(Ulgi(z, kdMal)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 6552800);
     NaS(pit28, true);
     Ulgi(z, kdPod)->SetToCalculate(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(G(Ulgi(z, kdPod)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 8552800);
     // Above the limit: the limit box stays at 0.
     skala->Dodatkowe->Osoba[kdMal]->StosPrac->Wlasna =
         QVariant::fromValue(Currency::FromRaw(10000000LL * 100));
     Ulgi(z, kdMal)->SetToCalculate(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(G(Ulgi(z, kdMal)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 0);
 }
 
@@ -520,7 +520,7 @@ TEST_F(Reliefs, CrossFormChecksOfRowsActivityKindsAndPit40A) {
         Ustaw(b->PrAutor->KosztyFaktPrAutorKraj, 100000);
         b->PrAutor->RodzajStosKosztPrAutor->Faktyczne->SetValue(true);
         b->PrAutor->WierszPrzychodKosztyZKosztamiFaktPrAutor->GornePoz->SetValue(true);
-        Przelicz(z, true);
+        PrzeliczPrzelacznikUstawien(z, true);
         EXPECT_EQ(Waga(z, QStringLiteral("wiersza \"Prawa autorskie ...\") jest RÓŻNY")), errMid)
             << Teksty(z).join(u'|').toStdString();
         EXPECT_EQ(Waga(z, QStringLiteral("(50% czy faktyczne)")), -1);
@@ -543,7 +543,7 @@ TEST_F(Reliefs, CrossFormChecksOfRowsActivityKindsAndPit40A) {
                 PierwszyPotomekKlasy(umowa, QStringLiteral("TPIT11_RodzajStosKosztUmowaZlecKraj")),
                 QStringLiteral("TFaktyczne")))
             ->SetValue(true);
-        Przelicz(z, true);
+        PrzeliczPrzelacznikUstawien(z, true);
         EXPECT_EQ(Waga(z, QStringLiteral("art. 13 pkt 8 ustawy")), errMid)
             << Teksty(z).join(u'|').toStdString();
     }
@@ -553,11 +553,11 @@ TEST_F(Reliefs, CrossFormChecksOfRowsActivityKindsAndPit40A) {
         auto* a = Dodaj<TPIT40A11A>(z, "TPIT40A11A", kdPod);
         a->PIT40A11A_SkresleniePIT11A->SetValue(true);
         Ustaw(a->PrzychodEmerytKraj, 100000);
-        Przelicz(z, true);
+        PrzeliczPrzelacznikUstawien(z, true);
         const QString m9 = QStringLiteral("Dołącz formularz PIT-37 lub PIT-36 lub PIT-OP do rozliczenia!");
         EXPECT_EQ(Waga(z, m9), errMid) << Teksty(z).join(u'|').toStdString();
         Dodaj(z, "TPITOP", kdPod);
-        Przelicz(z, true);
+        PrzeliczPrzelacznikUstawien(z, true);
         EXPECT_EQ(Waga(z, m9), -1);
     }
 }
@@ -575,7 +575,7 @@ TEST_F(Reliefs, ReEntrantRequestChangesNothing) {
     Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148, 6000000);
     Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt[2], 4000001);
     const int przed = u->IloscObliczen();
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_GT(skala->Dodatkowe->Osoba[kdPod]->UmZlec->Wywolania, 0);
     EXPECT_EQ(u->IloscObliczen(), przed + 1);
     EXPECT_EQ(G(u->RazemPrzychodZwolnionySPUlgaDlaMlodych), 5131679);
@@ -593,10 +593,10 @@ TEST_F(Reliefs, AnExceptionLeavesTheNodeReadyForItsNextRun) {
     auto* f = PIT11(z);
     Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148, 100000);
     skala->Dodatkowe->Osoba[kdPod]->UmZlec->Rzuc = true;
-    EXPECT_ANY_THROW(Przelicz(z));
+    EXPECT_ANY_THROW(PrzeliczPrzelacznikUstawien(z, false));
     skala->Dodatkowe->Osoba[kdPod]->UmZlec->Rzuc = false;
     u->SetToCalculate(true);
-    Przelicz(z);
+    PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(G(u->RazemPrzychodZwolnionySPUlgaDlaMlodych), 100000);
 }
 
