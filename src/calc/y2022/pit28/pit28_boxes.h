@@ -74,17 +74,19 @@ template <class T> TPFKwotowe* NowaKwota(TFormNode* pRodzic, const QString& pTyt
 template <class T> TPFProcent* NowyProcent(TFormNode* pRodzic, const QString& pTytul) {
     return TFormNode::CreateObj<T>(pRodzic, pTytul);
 }
-// A share box of a table: its member, its maker and its rate's words in the caption (none: no caption).
-struct TWierszUdzialu {
-    PProcentPIT28 Pole;
-    TPFProcent* (*Utworz)(TFormNode*, const QString&);
+// A box of a table: its member, its maker and its rate's words in the caption (none: no caption).
+template <class B> struct TWierszPola {
+    B* TPIT28::*Pole;
+    B* (*Utworz)(TFormNode*, const QString&);
     const char* Stawka;
 };
-// The share boxes of a table in its order, each captioned with its rate between the two texts.
-template <size_t N>
-void UtworzUdzialy(TPIT28* f, const TWierszUdzialu (&pWiersze)[N], const QString& pPrzed,
-                   const QString& pPo) {
-    for (const TWierszUdzialu& w : pWiersze)
+using TWierszKwoty = TWierszPola<TPFKwotowe>;
+using TWierszUdzialu = TWierszPola<TPFProcent>;
+// The boxes of a table in its order, each captioned with its rate between the two texts.
+template <class B, size_t N>
+void UtworzPola(TPIT28* f, const TWierszPola<B> (&pWiersze)[N], const QString& pPrzed,
+                const QString& pPo = QString()) {
+    for (const TWierszPola<B>& w : pWiersze)
         f->*w.Pole = w.Utworz(f, w.Stawka ? pPrzed + QString::fromUtf8(w.Stawka) + pPo : QString());
 }
 

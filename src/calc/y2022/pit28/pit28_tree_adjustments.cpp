@@ -1723,8 +1723,107 @@ protected:
     }
 };
 
+namespace pit28_tree_adjustments_cpp {
+
+// The boxes by rate of the revenue decreases and increases and of the bases, each in its creation order.
+const TWierszKwoty kZmniejszeniaStawek[] = {
+    {&TPIT28::PIT28_WartZmniejszPrzych20Art11Ust4Pkt1Ust9,
+     NowaKwota<TPIT28_WartZmniejszPrzych20Art11Ust4Pkt1Ust9>, "2%"},
+    {&TPIT28::PIT28_WartZmniejszPrzych30Art11Ust4Pkt1Ust9,
+     NowaKwota<TPIT28_WartZmniejszPrzych30Art11Ust4Pkt1Ust9>, "3%"},
+    {&TPIT28::PIT28_WartZmniejszPrzych55Art11Ust4Pkt1Ust9,
+     NowaKwota<TPIT28_WartZmniejszPrzych55Art11Ust4Pkt1Ust9>, "5,5%"},
+    {&TPIT28::PIT28_WartZmniejszPrzych85Art11Ust4Pkt1Ust9,
+     NowaKwota<TPIT28_WartZmniejszPrzych85Art11Ust4Pkt1Ust9>, "8,5%"},
+    {&TPIT28::PIT28_WartZmniejszPrzych100Art11Ust4Pkt1Ust9,
+     NowaKwota<TPIT28_WartZmniejszPrzych100Art11Ust4Pkt1Ust9>, "10%"},
+    {&TPIT28::PIT28_WartZmniejszPrzych120Art11Ust4Pkt1Ust9,
+     NowaKwota<TPIT28_WartZmniejszPrzych120Art11Ust4Pkt1Ust9>, "12%"},
+    {&TPIT28::PIT28_WartZmniejszPrzych125Art11Ust4Pkt1Ust9,
+     NowaKwota<TPIT28_WartZmniejszPrzych125Art11Ust4Pkt1Ust9>, "12,5%"},
+    {&TPIT28::PIT28_WartZmniejszPrzych140Art11Ust4Pkt1Ust9,
+     NowaKwota<TPIT28_WartZmniejszPrzych140Art11Ust4Pkt1Ust9>, "14%"},
+    {&TPIT28::PIT28_WartZmniejszPrzych150Art11Ust4Pkt1Ust9,
+     NowaKwota<TPIT28_WartZmniejszPrzych150Art11Ust4Pkt1Ust9>, "15%"},
+    {&TPIT28::PIT28_WartZmniejszPrzych170Art11Ust4Pkt1Ust9,
+     NowaKwota<TPIT28_WartZmniejszPrzych170Art11Ust4Pkt1Ust9>, "17%"},
+};
+const TWierszKwoty kZwiekszeniaStawek[] = {
+    {&TPIT28::PIT28_WartZwiekszPrzych20Art11Ust4Pkt2Ust8,
+     NowaKwota<TPIT28_WartZwiekszPrzych20Art11Ust4Pkt2Ust8>, "2%"},
+    {&TPIT28::PIT28_WartZwiekszPrzych30Art11Ust4Pkt2Ust8,
+     NowaKwota<TPIT28_WartZwiekszPrzych30Art11Ust4Pkt2Ust8>, "3%"},
+    {&TPIT28::PIT28_WartZwiekszPrzych55Art11Ust4Pkt2Ust8,
+     NowaKwota<TPIT28_WartZwiekszPrzych55Art11Ust4Pkt2Ust8>, "5,5%"},
+    {&TPIT28::PIT28_WartZwiekszPrzych85Art11Ust4Pkt2Ust8,
+     NowaKwota<TPIT28_WartZwiekszPrzych85Art11Ust4Pkt2Ust8>, "8,5%"},
+    {&TPIT28::PIT28_WartZwiekszPrzych100Art11Ust4Pkt2Ust8,
+     NowaKwota<TPIT28_WartZwiekszPrzych100Art11Ust4Pkt2Ust8>, "10%"},
+    {&TPIT28::PIT28_WartZwiekszPrzych120Art11Ust4Pkt2Ust8,
+     NowaKwota<TPIT28_WartZwiekszPrzych120Art11Ust4Pkt2Ust8>, "12%"},
+    {&TPIT28::PIT28_WartZwiekszPrzych125Art11Ust4Pkt2Ust8,
+     NowaKwota<TPIT28_WartZwiekszPrzych125Art11Ust4Pkt2Ust8>, "12,5%"},
+    {&TPIT28::PIT28_WartZwiekszPrzych140Art11Ust4Pkt2Ust8,
+     NowaKwota<TPIT28_WartZwiekszPrzych140Art11Ust4Pkt2Ust8>, "14%"},
+    {&TPIT28::PIT28_WartZwiekszPrzych150Art11Ust4Pkt2Ust8,
+     NowaKwota<TPIT28_WartZwiekszPrzych150Art11Ust4Pkt2Ust8>, "15%"},
+    {&TPIT28::PIT28_WartZwiekszPrzych170Art11Ust4Pkt2Ust8,
+     NowaKwota<TPIT28_WartZwiekszPrzych170Art11Ust4Pkt2Ust8>, "17%"},
+};
+const TWierszKwoty kPoZmianachStawek[] = {
+    {&TPIT28::PIT28_PrzychPoZwiekszIZmniejsz20, NowaKwota<TPIT28_PrzychPoZwiekszIZmniejsz20>, "2%"},
+    {&TPIT28::PIT28_PrzychPoZwiekszIZmniejsz30, NowaKwota<TPIT28_PrzychPoZwiekszIZmniejsz30>, "3%"},
+    {&TPIT28::PIT28_PrzychPoZwiekszIZmniejsz55, NowaKwota<TPIT28_PrzychPoZwiekszIZmniejsz55>, "5,5%"},
+    {&TPIT28::PIT28_PrzychPoZwiekszIZmniejsz85, NowaKwota<TPIT28_PrzychPoZwiekszIZmniejsz85>, "8,5%"},
+    {&TPIT28::PIT28_PrzychPoZwiekszIZmniejsz100, NowaKwota<TPIT28_PrzychPoZwiekszIZmniejsz100>, "10%"},
+    {&TPIT28::PIT28_PrzychPoZwiekszIZmniejsz120, NowaKwota<TPIT28_PrzychPoZwiekszIZmniejsz120>, "12%"},
+    {&TPIT28::PIT28_PrzychPoZwiekszIZmniejsz125, NowaKwota<TPIT28_PrzychPoZwiekszIZmniejsz125>, "12,5%"},
+    {&TPIT28::PIT28_PrzychPoZwiekszIZmniejsz140, NowaKwota<TPIT28_PrzychPoZwiekszIZmniejsz140>, "14%"},
+    {&TPIT28::PIT28_PrzychPoZwiekszIZmniejsz170, NowaKwota<TPIT28_PrzychPoZwiekszIZmniejsz170>, "17%"},
+    {&TPIT28::PIT28_PrzychPoZwiekszIZmniejsz150, NowaKwota<TPIT28_PrzychPoZwiekszIZmniejsz150>, "15%"},
+};
+const TWierszKwoty kNieodliczoneStawek[] = {
+    {&TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych20,
+     NowaKwota<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych20>, "2%"},
+    {&TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych30,
+     NowaKwota<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych30>, "3%"},
+    {&TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych55,
+     NowaKwota<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych55>, "5,5%"},
+    {&TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych85,
+     NowaKwota<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych85>, "8,5%"},
+    {&TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych100,
+     NowaKwota<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych100>, "10%"},
+    {&TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych120,
+     NowaKwota<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych120>, "12%"},
+    {&TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych125,
+     NowaKwota<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych125>, "12,5%"},
+    {&TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych140,
+     NowaKwota<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych140>, "14%"},
+    {&TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych150,
+     NowaKwota<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych150>, "15%"},
+    {&TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych170,
+     NowaKwota<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych170>, "17%"},
+};
+const TWierszKwoty kPodstawyStawek[] = {
+    {&TPIT28::PIT28_PodstObliczRyczalt20, NowaKwota<TPIT28_PodstObliczRyczalt20>, "2%"},
+    {&TPIT28::PIT28_PodstObliczRyczalt30, NowaKwota<TPIT28_PodstObliczRyczalt30>, "3%"},
+    {&TPIT28::PIT28_PodstObliczRyczalt55, NowaKwota<TPIT28_PodstObliczRyczalt55>, "5,5%"},
+    {&TPIT28::PIT28_PodstObliczRyczalt85Najem, NowaKwota<TPIT28_PodstObliczRyczalt85Najem>, "8,5%"},
+    {&TPIT28::PIT28_PodstObliczRyczalt85DGiSP, NowaKwota<TPIT28_PodstObliczRyczalt85DGiSP>, "8,5%"},
+    {&TPIT28::PIT28_PodstObliczRyczalt100, NowaKwota<TPIT28_PodstObliczRyczalt100>, "10%"},
+    {&TPIT28::PIT28_PodstObliczRyczalt120, NowaKwota<TPIT28_PodstObliczRyczalt120>, "12%"},
+    {&TPIT28::PIT28_PodstObliczRyczalt125Najem, NowaKwota<TPIT28_PodstObliczRyczalt125Najem>, "12,5%"},
+    {&TPIT28::PIT28_PodstObliczRyczalt125DGiSP, NowaKwota<TPIT28_PodstObliczRyczalt125DGiSP>, "12,5%"},
+    {&TPIT28::PIT28_PodstObliczRyczalt140, NowaKwota<TPIT28_PodstObliczRyczalt140>, "14%"},
+    {&TPIT28::PIT28_PodstObliczRyczalt150, NowaKwota<TPIT28_PodstObliczRyczalt150>, "15%"},
+    {&TPIT28::PIT28_PodstObliczRyczalt170, NowaKwota<TPIT28_PodstObliczRyczalt170>, "17%"},
+};
+
+} // namespace pit28_tree_adjustments_cpp
+
 // Revenue decreases and increases by rate and the bases of the lump sum.
 void TPIT28::UtworzKorektyPrzychodow() {
+    using namespace pit28_tree_adjustments_cpp;
     PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9 = CreateObj<TPIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9>(
         this, QStringLiteral("Wartość wierzytelności i zobowiązań zmniejszających przychody, o których mowa "
                              "odpowiednio w art. 11 ust. 4 pkt 1 i ust. 9 ustawy"));
@@ -1732,26 +1831,7 @@ void TPIT28::UtworzKorektyPrzychodow() {
         this,
         QStringLiteral(
             "Wartość wierzytelności i zobowiązań zmniejszających przychody według poszczególnych stawek:"));
-    PIT28_WartZmniejszPrzych20Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzych20Art11Ust4Pkt1Ust9>(this, QStringLiteral("2%"));
-    PIT28_WartZmniejszPrzych30Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzych30Art11Ust4Pkt1Ust9>(this, QStringLiteral("3%"));
-    PIT28_WartZmniejszPrzych55Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzych55Art11Ust4Pkt1Ust9>(this, QStringLiteral("5,5%"));
-    PIT28_WartZmniejszPrzych85Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzych85Art11Ust4Pkt1Ust9>(this, QStringLiteral("8,5%"));
-    PIT28_WartZmniejszPrzych100Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzych100Art11Ust4Pkt1Ust9>(this, QStringLiteral("10%"));
-    PIT28_WartZmniejszPrzych120Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzych120Art11Ust4Pkt1Ust9>(this, QStringLiteral("12%"));
-    PIT28_WartZmniejszPrzych125Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzych125Art11Ust4Pkt1Ust9>(this, QStringLiteral("12,5%"));
-    PIT28_WartZmniejszPrzych140Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzych140Art11Ust4Pkt1Ust9>(this, QStringLiteral("14%"));
-    PIT28_WartZmniejszPrzych150Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzych150Art11Ust4Pkt1Ust9>(this, QStringLiteral("15%"));
-    PIT28_WartZmniejszPrzych170Art11Ust4Pkt1Ust9 =
-        CreateObj<TPIT28_WartZmniejszPrzych170Art11Ust4Pkt1Ust9>(this, QStringLiteral("17%"));
+    UtworzPola(this, kZmniejszeniaStawek, QString());
     PIT28_WartZmniejszPrzychArt17Art11Ust4Pkt1Ust9 =
         CreateObj<TPIT28_WartZmniejszPrzychArt17Art11Ust4Pkt1Ust9>(
             this, QStringLiteral("Wartość wierzytelności i zobowiązań zmniejszających przychody określone "
@@ -1769,38 +1849,9 @@ void TPIT28::UtworzKorektyPrzychodow() {
     PIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8 = CreateObj<TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8>(
         this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających przychody, o których mowa "
                              "odpowiednio w art. 11 ust. 4 pkt 2 i ust. 8 ustawy"));
-    PIT28_WartZwiekszPrzych20Art11Ust4Pkt2Ust8 = CreateObj<TPIT28_WartZwiekszPrzych20Art11Ust4Pkt2Ust8>(
-        this,
-        QStringLiteral(
-            "Wartość zobowiązań i wierzytelności zwiększających przychody według poszczególnych stawek: 2%"));
-    PIT28_WartZwiekszPrzych30Art11Ust4Pkt2Ust8 = CreateObj<TPIT28_WartZwiekszPrzych30Art11Ust4Pkt2Ust8>(
-        this,
-        QStringLiteral(
-            "Wartość zobowiązań i wierzytelności zwiększających przychody według poszczególnych stawek: 3%"));
-    PIT28_WartZwiekszPrzych55Art11Ust4Pkt2Ust8 = CreateObj<TPIT28_WartZwiekszPrzych55Art11Ust4Pkt2Ust8>(
-        this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających przychody według "
-                             "poszczególnych stawek: 5,5%"));
-    PIT28_WartZwiekszPrzych85Art11Ust4Pkt2Ust8 = CreateObj<TPIT28_WartZwiekszPrzych85Art11Ust4Pkt2Ust8>(
-        this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających przychody według "
-                             "poszczególnych stawek: 8,5%"));
-    PIT28_WartZwiekszPrzych100Art11Ust4Pkt2Ust8 = CreateObj<TPIT28_WartZwiekszPrzych100Art11Ust4Pkt2Ust8>(
-        this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających przychody według "
-                             "poszczególnych stawek: 10%"));
-    PIT28_WartZwiekszPrzych120Art11Ust4Pkt2Ust8 = CreateObj<TPIT28_WartZwiekszPrzych120Art11Ust4Pkt2Ust8>(
-        this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających przychody według "
-                             "poszczególnych stawek: 12%"));
-    PIT28_WartZwiekszPrzych125Art11Ust4Pkt2Ust8 = CreateObj<TPIT28_WartZwiekszPrzych125Art11Ust4Pkt2Ust8>(
-        this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających przychody według "
-                             "poszczególnych stawek: 12,5%"));
-    PIT28_WartZwiekszPrzych140Art11Ust4Pkt2Ust8 = CreateObj<TPIT28_WartZwiekszPrzych140Art11Ust4Pkt2Ust8>(
-        this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających przychody według "
-                             "poszczególnych stawek: 14%"));
-    PIT28_WartZwiekszPrzych150Art11Ust4Pkt2Ust8 = CreateObj<TPIT28_WartZwiekszPrzych150Art11Ust4Pkt2Ust8>(
-        this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających przychody według "
-                             "poszczególnych stawek: 15%"));
-    PIT28_WartZwiekszPrzych170Art11Ust4Pkt2Ust8 = CreateObj<TPIT28_WartZwiekszPrzych170Art11Ust4Pkt2Ust8>(
-        this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających przychody według "
-                             "poszczególnych stawek: 17%"));
+    UtworzPola(this, kZwiekszeniaStawek,
+               QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających przychody według "
+                              "poszczególnych stawek: "));
     PIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8 = CreateObj<TPIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8>(
         this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających przychody określone przez "
                              "organ podatkowy na podstawie art. 17 ustawy"));
@@ -1809,36 +1860,8 @@ void TPIT28::UtworzKorektyPrzychodow() {
     PIT28_LacznaWartZwiekszPrzychArt11Ust4Pkt2Ust8 =
         CreateObj<TPIT28_LacznaWartZwiekszPrzychArt11Ust4Pkt2Ust8>(
             this, QStringLiteral("Łączna wartość wierzytelności i zobowiązań"));
-    PIT28_PrzychPoZwiekszIZmniejsz20 = CreateObj<TPIT28_PrzychPoZwiekszIZmniejsz20>(
-        this,
-        QStringLiteral("Przychody po odliczeniach zwiększone o wartość zobowiązań i wierzytelności 2%"));
-    PIT28_PrzychPoZwiekszIZmniejsz30 = CreateObj<TPIT28_PrzychPoZwiekszIZmniejsz30>(
-        this,
-        QStringLiteral("Przychody po odliczeniach zwiększone o wartość zobowiązań i wierzytelności 3%"));
-    PIT28_PrzychPoZwiekszIZmniejsz55 = CreateObj<TPIT28_PrzychPoZwiekszIZmniejsz55>(
-        this,
-        QStringLiteral("Przychody po odliczeniach zwiększone o wartość zobowiązań i wierzytelności 5,5%"));
-    PIT28_PrzychPoZwiekszIZmniejsz85 = CreateObj<TPIT28_PrzychPoZwiekszIZmniejsz85>(
-        this,
-        QStringLiteral("Przychody po odliczeniach zwiększone o wartość zobowiązań i wierzytelności 8,5%"));
-    PIT28_PrzychPoZwiekszIZmniejsz100 = CreateObj<TPIT28_PrzychPoZwiekszIZmniejsz100>(
-        this,
-        QStringLiteral("Przychody po odliczeniach zwiększone o wartość zobowiązań i wierzytelności 10%"));
-    PIT28_PrzychPoZwiekszIZmniejsz120 = CreateObj<TPIT28_PrzychPoZwiekszIZmniejsz120>(
-        this,
-        QStringLiteral("Przychody po odliczeniach zwiększone o wartość zobowiązań i wierzytelności 12%"));
-    PIT28_PrzychPoZwiekszIZmniejsz125 = CreateObj<TPIT28_PrzychPoZwiekszIZmniejsz125>(
-        this,
-        QStringLiteral("Przychody po odliczeniach zwiększone o wartość zobowiązań i wierzytelności 12,5%"));
-    PIT28_PrzychPoZwiekszIZmniejsz140 = CreateObj<TPIT28_PrzychPoZwiekszIZmniejsz140>(
-        this,
-        QStringLiteral("Przychody po odliczeniach zwiększone o wartość zobowiązań i wierzytelności 14%"));
-    PIT28_PrzychPoZwiekszIZmniejsz170 = CreateObj<TPIT28_PrzychPoZwiekszIZmniejsz170>(
-        this,
-        QStringLiteral("Przychody po odliczeniach zwiększone o wartość zobowiązań i wierzytelności 17%"));
-    PIT28_PrzychPoZwiekszIZmniejsz150 = CreateObj<TPIT28_PrzychPoZwiekszIZmniejsz150>(
-        this,
-        QStringLiteral("Przychody po odliczeniach zwiększone o wartość zobowiązań i wierzytelności 15%"));
+    UtworzPola(this, kPoZmianachStawek,
+               QStringLiteral("Przychody po odliczeniach zwiększone o wartość zobowiązań i wierzytelności "));
     PIT28_PrzychPoZwiekszIZmniejszArt17 = CreateObj<TPIT28_PrzychPoZwiekszIZmniejszArt17>(
         this, QStringLiteral("Przychody określone przez organ podatkowy na podstawie art. 17 ustawy po "
                              "zwiększeniach i zmniejszeniach"));
@@ -1848,26 +1871,7 @@ void TPIT28::UtworzKorektyPrzychodow() {
         this, QStringLiteral("Wartość nieodliczonych w poprzednich latach wierzytelności i zobowiązań "
                              "zmniejszających przychody"));
     Przypisz(PIT28_ppWartNieodlWPoprzedLatZmniejszPrzych, PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 0);
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych20 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych20>(this, QStringLiteral("2%"));
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych30 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych30>(this, QStringLiteral("3%"));
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych55 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych55>(this, QStringLiteral("5,5%"));
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych85 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych85>(this, QStringLiteral("8,5%"));
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych100 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych100>(this, QStringLiteral("10%"));
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych120 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych120>(this, QStringLiteral("12%"));
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych125 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych125>(this, QStringLiteral("12,5%"));
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych140 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych140>(this, QStringLiteral("14%"));
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych150 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych150>(this, QStringLiteral("15%"));
-    PIT28_WartNieodlWPoprzedLatZmniejszPrzych170 =
-        CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzych170>(this, QStringLiteral("17%"));
+    UtworzPola(this, kNieodliczoneStawek, QString());
     PIT28_WartNieodlWPoprzedLatZmniejszPrzychArt17 =
         CreateObj<TPIT28_WartNieodlWPoprzedLatZmniejszPrzychArt17>(
             this,
@@ -1875,22 +1879,7 @@ void TPIT28::UtworzKorektyPrzychodow() {
                 "Odliczenia od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy"));
     Przypisz(PIT28_ppWartNieodlWPoprzedLatZmniejszPrzychArt17, PIT28_WartNieodlWPoprzedLatZmniejszPrzychArt17,
              0);
-    PIT28_PodstObliczRyczalt20 = CreateObj<TPIT28_PodstObliczRyczalt20>(this, QStringLiteral("2%"));
-    PIT28_PodstObliczRyczalt30 = CreateObj<TPIT28_PodstObliczRyczalt30>(this, QStringLiteral("3%"));
-    PIT28_PodstObliczRyczalt55 = CreateObj<TPIT28_PodstObliczRyczalt55>(this, QStringLiteral("5,5%"));
-    PIT28_PodstObliczRyczalt85Najem =
-        CreateObj<TPIT28_PodstObliczRyczalt85Najem>(this, QStringLiteral("8,5%"));
-    PIT28_PodstObliczRyczalt85DGiSP =
-        CreateObj<TPIT28_PodstObliczRyczalt85DGiSP>(this, QStringLiteral("8,5%"));
-    PIT28_PodstObliczRyczalt100 = CreateObj<TPIT28_PodstObliczRyczalt100>(this, QStringLiteral("10%"));
-    PIT28_PodstObliczRyczalt120 = CreateObj<TPIT28_PodstObliczRyczalt120>(this, QStringLiteral("12%"));
-    PIT28_PodstObliczRyczalt125Najem =
-        CreateObj<TPIT28_PodstObliczRyczalt125Najem>(this, QStringLiteral("12,5%"));
-    PIT28_PodstObliczRyczalt125DGiSP =
-        CreateObj<TPIT28_PodstObliczRyczalt125DGiSP>(this, QStringLiteral("12,5%"));
-    PIT28_PodstObliczRyczalt140 = CreateObj<TPIT28_PodstObliczRyczalt140>(this, QStringLiteral("14%"));
-    PIT28_PodstObliczRyczalt150 = CreateObj<TPIT28_PodstObliczRyczalt150>(this, QStringLiteral("15%"));
-    PIT28_PodstObliczRyczalt170 = CreateObj<TPIT28_PodstObliczRyczalt170>(this, QStringLiteral("17%"));
+    UtworzPola(this, kPodstawyStawek, QString());
     PIT28_PodstObliczRyczaltArt17 = CreateObj<TPIT28_PodstObliczRyczaltArt17>(
         this, QStringLiteral(
                   "Przychody określone przez organ podatkowy na podstawie art. 17 ustawy po odliczeniach"));
@@ -2086,7 +2075,7 @@ void TPIT28::UtworzStawkiArt17() {
             "Udział kwoty przychodu ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych "
             "opodatkowanego według 2% stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych "
             "produktów roślinnych i zwierzęcych i pozarolniczej działalności gospodarczej"));
-    UtworzUdzialy(
+    UtworzPola(
         this, kUdzialySPRZiDG,
         QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego "
                        "według "),

@@ -1992,14 +1992,12 @@ void TPIT28::UtworzPrzychodyRazem() {
     PIT28_Art17PrzychodyOgolem = CreateObj<TPIT28_Art17PrzychodyOgolem>(
         this, QStringLiteral(
                   "Przychody określone przez organ podatkowy na podstawie art. 17 ustawy Ogółem przychody"));
-    UtworzUdzialy(this, kUdzialyStawek,
-                  QStringLiteral("Udział procentowy kwoty z poz. Razem - według stawki: "),
-                  kUdzialWeWszystkich);
-    UtworzUdzialy(
-        this, kUdzialyArt17,
-        QStringLiteral("Udział procentowy kwoty z poz. Określone przez organ podatkowy na podstawie "
-                       "art. 17 ustawy - według stawki: "),
-        kUdzialWeWszystkich);
+    UtworzPola(this, kUdzialyStawek, QStringLiteral("Udział procentowy kwoty z poz. Razem - według stawki: "),
+               kUdzialWeWszystkich);
+    UtworzPola(this, kUdzialyArt17,
+               QStringLiteral("Udział procentowy kwoty z poz. Określone przez organ podatkowy na podstawie "
+                              "art. 17 ustawy - według stawki: "),
+               kUdzialWeWszystkich);
 }
 
 } // namespace Ex2022::uPIT28
