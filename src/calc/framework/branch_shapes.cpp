@@ -11,7 +11,10 @@ const TFormNode* TBranchShapes::FormOf(const TFormNode* pNode) {
 
 void TBranchShapes::Changed(const TFormNode* pWhere) {
     ++FLast;
-    if (const TFormNode* form = FormOf(pWhere)) FMarks[form] = FLast;
+    // Only a form that data was derived from keeps a number: most forms (all boxes of a flat tree) never do.
+    if (FMarks.empty()) return;
+    if (const TFormNode* form = FormOf(pWhere))
+        if (auto it = FMarks.find(form); it != FMarks.end()) it->second = FLast;
 }
 
 uint64_t TBranchShapes::Mark(const TFormNode* pForm) const {
@@ -32,7 +35,9 @@ void TBranchShapes::DropStale() {
 TBranchShapes::TEntry& TBranchShapes::Data(const void* pKind, const TFormNode* pNode) {
     if (FData.size() >= FDropAt) DropStale();
     const TFormNode* form = FormOf(pNode);
-    const uint64_t mark = Mark(form);
+    // A form first asked about gets the current number: no data of it is stored yet, and every later change
+    // of its shape gives it a higher one.
+    const uint64_t mark = form ? FMarks.try_emplace(form, FLast).first->second : FLast;
     TStored& stored = FData[{pKind, pNode}];
     if (stored.Mark != mark || stored.Form != form) {
         stored.Entry = TEntry();

@@ -38,8 +38,9 @@ private:
         TEntry Entry;
     };
     void DropStale();
-    // Every change takes the next number; a form keeps the number of its last change, the root's data the
-    // number of any last change. Numbers are never given twice, so data of a freed form never matches a new
+    // Every change takes the next number; a form that data was derived from keeps the number of its last
+    // change (or of the first question about it), the root's data the number of any last change. Numbers are
+    // never given twice and a kept number is never forgotten, so data of a freed form never matches a new
     // form made at the same address.
     uint64_t FLast = 0;
     std::unordered_map<const TFormNode*, uint64_t> FMarks;

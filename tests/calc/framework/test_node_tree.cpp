@@ -424,6 +424,40 @@ TEST(NodeTree, ChildrenJoinTheirParentOnceInCreationOrder) {
     EXPECT_EQ(group->GetChilds(10), made[11]);
 }
 
+// Data derived from a form's shape lasts until that form's shape changes, whether the form changed before it
+// was first asked about or not; the root's data lasts until any change.
+TEST(NodeTree, BranchDataLastsWhileItsFormKeepsItsShape) {
+    TTreeHolder tree;
+    TGlobalSettings* s = tree->GlobalSettings();
+    static const int kind = 0;
+    auto* a = TFormNode::CreateObj<TGroup>(tree.Set);
+    auto* b = TFormNode::CreateObj<TGroup>(tree.Set);
+    auto* inA = TFormNode::CreateObj<TGroup>(a);
+    auto kept = [&](TFormNode* pNode) { return s->BranchData(&kind, pNode).Uses == 1; };
+    auto fill = [&](TFormNode* pNode) { s->BranchData(&kind, pNode).Uses = 1; };
+    fill(inA);
+    fill(tree.Set);
+    EXPECT_TRUE(kept(inA));
+    EXPECT_TRUE(kept(tree.Set));
+    TFormNode::CreateObj<TTestBox>(b); // b is first asked about only after its change
+    EXPECT_TRUE(kept(inA));
+    EXPECT_FALSE(kept(tree.Set));
+    EXPECT_FALSE(kept(b));
+    fill(b);
+    fill(a);
+    TFormNode::CreateObj<TTestBox>(inA);
+    EXPECT_FALSE(kept(inA));
+    EXPECT_FALSE(kept(a));
+    EXPECT_TRUE(kept(b));
+    TFormNode::CreateObj<TTestBox>(b);
+    EXPECT_FALSE(kept(b));
+    // A form freed and one made in its place (most likely at its address) starts empty.
+    fill(b);
+    b->Free();
+    auto* made = TFormNode::CreateObj<TGroup>(tree.Set);
+    EXPECT_FALSE(kept(made));
+}
+
 // The list's order and membership match a plain vector through long runs of adds and removals: lists that
 // stay within their inline room, lists that cross it and the size where the set starts, and long lists
 // (collisions and removals in the middle of probe runs included); appends of absent nodes mixed in.
