@@ -79,13 +79,13 @@ TNodeList& TNodeList::operator=(TNodeList&& pOther) noexcept {
 void TNodeList::TakeOver(TNodeList& pOther) {
     FHead = pOther.FHead;
     FEnd = pOther.FEnd;
-    FCapacity = pOther.FCapacity;
+    FCapacityLog = pOther.FCapacityLog;
     if (pOther.OnHeap())
         FHeap = pOther.FHeap;
     else
         std::copy(pOther.FInline, pOther.FInline + InlineCapacity, FInline);
     pOther.FHead = pOther.FEnd = 0;
-    pOther.FCapacity = InlineCapacity;
+    pOther.FCapacityLog = 1;
 }
 
 void TNodeList::Release() {
@@ -94,7 +94,7 @@ void TNodeList::Release() {
         std::free(FHeap.Items);
     }
     FHead = FEnd = 0;
-    FCapacity = InlineCapacity;
+    FCapacityLog = 1;
 }
 
 int TNodeList::IndexOf(const TFormNode* pNode) const {
@@ -105,7 +105,7 @@ int TNodeList::IndexOf(const TFormNode* pNode) const {
 
 void TNodeList::Grow() {
     const uint32_t count = FEnd - FHead;
-    if (FHead > 0 && (count < FCapacity / 2 || !OnHeap())) {
+    if (FHead > 0 && (count < Capacity() / 2 || !OnHeap())) {
         // Room left by TakeFirst: move the entries down instead of growing.
         TFormNode** d = Data();
         std::memmove(d, d + FHead, count * sizeof(TFormNode*));
@@ -113,7 +113,9 @@ void TNodeList::Grow() {
         FEnd = count;
         return;
     }
-    const uint32_t capacity = FCapacity < 8 ? 8 : FCapacity * 2;
+    if (OnHeap() && Capacity() > MaxEntries / 2) throw std::bad_alloc(); // the head would not fit
+    const uint32_t log = OnHeap() ? FCapacityLog + 1 : 3;
+    const uint32_t capacity = 1u << log;
     if (OnHeap()) {
         auto* items = static_cast<TFormNode**>(std::realloc(FHeap.Items, capacity * sizeof(TFormNode*)));
         if (!items) throw std::bad_alloc();
@@ -127,7 +129,7 @@ void TNodeList::Grow() {
         FEnd = count;
         FHead = 0;
     }
-    FCapacity = capacity;
+    FCapacityLog = log;
 }
 
 void TNodeList::BuildIndex() {

@@ -43,12 +43,14 @@ public:
     ~TNodeList() { Release(); }
 
     int Count() const { return static_cast<int>(FEnd - FHead); }
-    bool IsEmpty() const { return FEnd == FHead; }
+    // An emptied list always starts again at 0 (Compact), so the end alone tells.
+    bool IsEmpty() const { return FEnd == 0; }
     TFormNode* Item(int pIndex) const { return Data()[FHead + static_cast<uint32_t>(pIndex)]; }
     TFormNode* First() const { return IsEmpty() ? nullptr : Data()[FHead]; }
     TFormNode* Last() const { return IsEmpty() ? nullptr : Data()[FEnd - 1]; }
     // Inlined: the engine asks it of mostly empty or one-entry lists on every read.
     [[gnu::always_inline]] bool Contains(const TFormNode* pNode) const {
+        if (IsEmpty()) return false;
         if (FEnd - FHead > IndexThreshold) [[unlikely]]
             return Index()->Contains(pNode);
         return Scan(pNode) != nullptr;
@@ -81,7 +83,10 @@ public:
 private:
     static constexpr uint32_t InlineCapacity = 2;
     static constexpr uint32_t IndexThreshold = 12;
-    bool OnHeap() const { return FCapacity > InlineCapacity; }
+    // Capacities are powers of two (the inline two, then 8, 16, ...), kept as their logarithm beside the head
+    // so that a list takes three words: the engine keeps eight in every node.
+    uint32_t Capacity() const { return 1u << FCapacityLog; }
+    bool OnHeap() const { return FCapacityLog > 1; }
     TFormNode* const* Data() const { return OnHeap() ? FHeap.Items : FInline; }
     TFormNode** Data() { return OnHeap() ? FHeap.Items : FInline; }
     TNodePointerSet* BuiltIndex() const { return OnHeap() ? FHeap.Index : nullptr; }
@@ -97,7 +102,7 @@ private:
         return nullptr;
     }
     void Push(TFormNode* pNode) {
-        if (FEnd == FCapacity) [[unlikely]]
+        if (FEnd == Capacity()) [[unlikely]]
             Grow();
         Data()[FEnd++] = pNode;
     }
@@ -108,16 +113,17 @@ private:
     void TakeOver(TNodeList& pOther);
 
     struct THeap {
-        TFormNode** Items;      // malloc'ed, FCapacity entries
+        TFormNode** Items;      // malloc'ed, Capacity() entries
         TNodePointerSet* Index; // owned; null until the long list is first searched
     };
     union {
         TFormNode* FInline[InlineCapacity];
         THeap FHeap;
     };
-    uint32_t FHead = 0; // entries before it were taken by TakeFirst
+    static constexpr uint32_t MaxEntries = (1u << 27) - 1;
+    uint32_t FHead : 27 = 0; // entries before it were taken by TakeFirst
+    uint32_t FCapacityLog : 5 = 1;
     uint32_t FEnd = 0;
-    uint32_t FCapacity = InlineCapacity;
 };
 
 // The learned link lists of the engine.
