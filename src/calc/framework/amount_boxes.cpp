@@ -84,7 +84,7 @@ void TPFKwotowe::StoreValue(Currency v) {
     if (checkPass) return;
     if (calc && !stored && (differs || wasEmpty) && FAddErrorValueNotEqual) FErrorValueDiff = FValue - w;
     if (calc && !differs && !wasEmpty) FErrorValueDiff = Currency();
-    if (!calc && FOnChange) FOnChange(false, QVariant::fromValue(FValue));
+    if (!calc && OnChange()) OnChange()(false, QVariant::fromValue(FValue));
 }
 
 long double TPFKwotowe::GetAsExtended() {
@@ -139,14 +139,14 @@ void TPFKwotowe::SetAsText(const QString& pValue) {
 
 void TPFKwotowe::AfterCalculate() {
     TPoleFormularza::AfterCalculate();
-    if (FGlobalSettings->Calculation() && FValue != FTempValue && FOnChange) {
+    if (FGlobalSettings->Calculation() && FValue != FTempValue && OnChange()) {
         FTempValue = FValue;
-        FOnChange(false, QVariant::fromValue(FValue));
+        OnChange()(false, QVariant::fromValue(FValue));
     }
 }
 
 TError* TPFKwotowe::ValueNotEqualMessage() {
-    if (FCustomValueNotEqualMessage) return FCustomValueNotEqualMessage(this);
+    if (FRare && FRare->CustomValueNotEqualMessage) return FRare->CustomValueNotEqualMessage(this);
     if (!FValueNotEqualMessageEnabled || !FIsResultField) return nullptr;
     if (FSumator->NotCalculatedExist()) return new TErrValueNotEqual2(this, NumerPola());
     return new TErrValueNotEqual(NumerPola(), FErrorValueDiff);
@@ -223,7 +223,7 @@ void TPFKwotowe::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
 bool TPFKwotowe::SetLoadedValue() {
     const bool hadValue = FLoadedVarAssigned;
     const bool hadImput = FLoadedImputAssigned;
-    const QString imput = FLoadedImputValue;
+    const QString imput = hadImput ? Rare().LoadedImputValue : QString();
     TPoleFormularza::SetLoadedValue();
     if (hadValue) {
         if (!FLoadedSumatorValue.isEmpty()) {

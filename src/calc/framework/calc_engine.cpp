@@ -431,14 +431,17 @@ void TFormNode::Calculate(bool pForce) {
 
 namespace calc_engine_cpp {
 thread_local TCalcBodyObserver BodyObserver;
+// Read on every body run: a plain flag needs no thread-local initialisation call, as the observer does.
+thread_local constinit bool HasBodyObserver = false;
 } // namespace calc_engine_cpp
 
 void SetCalcBodyObserver(TCalcBodyObserver pObserver) {
     calc_engine_cpp::BodyObserver = std::move(pObserver);
+    calc_engine_cpp::HasBodyObserver = static_cast<bool>(calc_engine_cpp::BodyObserver);
 }
 
 void TFormNode::CalculateBody() {
-    if (calc_engine_cpp::BodyObserver) calc_engine_cpp::BodyObserver(this, FGlobalSettings->Calculation());
+    if (calc_engine_cpp::HasBodyObserver) calc_engine_cpp::BodyObserver(this, FGlobalSettings->Calculation());
     if (FGlobalSettings->Calculation()) {
         DoCalculate();
         CalculateValueProviders();
@@ -481,7 +484,7 @@ void TFormNode::SetEmpty(bool Value) {
         FAddErrorBadFormat = false;
     }
     if (!changed && calc) FAddErrorValueNotEqual = false;
-    if (changed && Value && !s->Calculation() && FOnChange) FOnChange(true, QVariant(0));
+    if (changed && Value && !s->Calculation() && OnChange()) OnChange()(true, QVariant(0));
     if (!calc && !s->SynchroShortLockField() && !FInSetToCalculateCall) {
         s->SetSynchroShortLockField(this);
         SetShortLock(true);

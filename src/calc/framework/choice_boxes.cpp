@@ -46,8 +46,8 @@ void TEnumItem::SetValue(bool v) {
             FValue = v;
             if (!FLockClearImputValue) FImputValue.clear();
             FStates.Exclude(s_IsEmpty);
-            if (FOnSetValue) FOnSetValue(this);
-            if (!calc && FOnChange) FOnChange(false, QVariant(v));
+            CallOnSetValue();
+            if (!calc && OnChange()) OnChange()(false, QVariant(v));
         }
         if (!changed && calc) FAddErrorValueNotEqual = false;
         if (!calc && !s->SynchroShortLockField() && !FInSetToCalculateCall) {
@@ -182,8 +182,8 @@ void TPFEnum::SetValue(uint8_t v) {
             SetShortLock(true);
             s->SetShortLockField(this);
         }
-        if (FOnSetValue) FOnSetValue(this);
-        if (!calc && FOnChange) FOnChange(false, QVariant(int(v)));
+        CallOnSetValue();
+        if (!calc && OnChange()) OnChange()(false, QVariant(int(v)));
         MarkWriteProvenance();
         if (!calc && s->LoadingData()) {
             FLoadedVarAssigned = true;

@@ -128,7 +128,7 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreSte
             SetShortLock(true);
             s->SetShortLockField(this);
         }
-        if (FOnSetValue) FOnSetValue(this);
+        CallOnSetValue();
         if (calc) {
             SetIsResultField(true);
             SetLastUpdateBy(lubCalculations);
@@ -173,7 +173,7 @@ void TPoleFormularza::SetToCalculate(bool Value) {
 }
 
 TError* TPoleFormularza::ValueNotEqualMessage() {
-    if (FCustomValueNotEqualMessage) return FCustomValueNotEqualMessage(this);
+    if (FRare && FRare->CustomValueNotEqualMessage) return FRare->CustomValueNotEqualMessage(this);
     if (!FValueNotEqualMessageEnabled || !FIsResultField) return nullptr;
     if (FSumator->NotCalculatedExist()) return new TErrValueNotEqual2(this, NumerPola());
     return new TErrValueNotEqual(NumerPola());
@@ -341,7 +341,7 @@ void TPoleFormularza::SaveValue(pugi::xml_node& pNode) {
 
 bool TPoleFormularza::ReplayLoadedValue(const std::function<void()>& pApplyValue) {
     const bool hadImput = FLoadedImputAssigned;
-    const QString imput = FLoadedImputValue;
+    const QString imput = hadImput ? Rare().LoadedImputValue : QString();
     TFormNode::SetLoadedValue();
     if (FLoadedVarAssigned) pApplyValue();
     if (hadImput) FImputValue = imput;
@@ -402,6 +402,6 @@ bool TPoleFormularza::IsIntegerText(const QString& pText) {
 }
 
 void TPoleFormularza::SetVisibleValue(const QString& v) {
-    FVisibleValue = v;
+    Rare().VisibleValue = v;
     SetIsVisibleValue(true);
 }

@@ -82,25 +82,25 @@ public:
     void SetInitValue(const QVariant& Value);
     void InitializeTransferValue();
     void ResetValue();
-    void SetOnSetValue(std::function<void(TPoleFormularza*)> v) { FOnSetValue = std::move(v); }
+    void SetOnSetValue(std::function<void(TPoleFormularza*)> v) { Rare().OnSetValue = std::move(v); }
     QString NumerPola() const;
     // Empty for the assistant: empty, or its value comes whole from sum rows that are all calculated.
     bool EmptyForAsystent();
     static bool IsIntegerText(const QString& pText);
 
     TSumator* Sumator() const { return FSumator.get(); }
-    QString VisibleValue() const { return FVisibleValue; }
+    QString VisibleValue() const { return FRare ? FRare->VisibleValue : QString(); }
     void SetVisibleValue(const QString& v);
     bool IsVisibleValue() const { return FStates.Contains(s_IsVisibleValue); }
     void SetIsVisibleValue(bool v) { FStates.Set(s_IsVisibleValue, v); }
-    QString Note() const { return FNote; }
-    void SetNote(const QString& v) { FNote = v; }
+    QString Note() const { return FRare ? FRare->Note : QString(); }
+    void SetNote(const QString& v) { Rare().Note = v; }
     bool UpdatedByAssistant() const { return FUpdatedByAssistant; }
     void SetUpdatedByAssistant(bool v) { FUpdatedByAssistant = v; }
     bool LockClearImputValue() const { return FLockClearImputValue; }
     void SetLockClearImputValue(bool v) { FLockClearImputValue = v; }
     void SetCustomValueNotEqualMessage(TValueNotEqualMessageEvent v) {
-        FCustomValueNotEqualMessage = std::move(v);
+        Rare().CustomValueNotEqualMessage = std::move(v);
     }
     bool AddErrorBadFormat() const { return FAddErrorBadFormat; }
     bool AddErrorOutOfRange() const { return FAddErrorOutOfRange; }
@@ -135,10 +135,10 @@ protected:
     bool FLockClearImputValue = false;
     bool FSumatorHasRows = false; // kept by the sum: FSumator has rows
     std::unique_ptr<TSumator> FSumator;
-    std::function<void(TPoleFormularza*)> FOnSetValue;
-    QString FVisibleValue;
-    QString FNote;
-    TValueNotEqualMessageEvent FCustomValueNotEqualMessage;
+    // The handler a store calls after writing (SetOnSetValue).
+    void CallOnSetValue() {
+        if (FRare && FRare->OnSetValue) FRare->OnSetValue(this);
+    }
 
 private:
     friend class TSumator;

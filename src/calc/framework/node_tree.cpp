@@ -41,7 +41,7 @@ void TFormNode::AfterConstruction() {
     TMainInterfacedObject::AfterConstruction();
     // The node's class is final only now: what was derived from the shape saw a base class.
     FGlobalSettings->StructureChanged(this);
-    FObjGuid = QUuid();
+    if (FRare) FRare->ObjGuid = QUuid();
     FAddErrorValueNotEqual = FAddErrorBadFormat = FAddErrorOutOfRange = false;
     FAddErrorSumatorBadFormat = FAddErrorSumatorItemOutOfRange = FAddErrorSumatorSumOutOfRange = false;
     FStates = TFormulDataStates{s_Enabled, s_ToCalculate, s_IsEmpty};
@@ -143,17 +143,18 @@ TFormNode* TFormNode::AddChild(TFormNode* Item) {
 }
 
 TFormNodeHandle TFormNode::WeakHandle() {
-    if (!FHandleCell) {
-        FHandleCell = std::make_shared<TFormNodeHandleCell>();
-        FHandleCell->Node = this;
+    std::shared_ptr<TFormNodeHandleCell>& cell = Rare().HandleCell;
+    if (!cell) {
+        cell = std::make_shared<TFormNodeHandleCell>();
+        cell->Node = this;
     }
-    return TFormNodeHandle(FHandleCell);
+    return TFormNodeHandle(cell);
 }
 
 void TFormNode::ClearWeakHandle() {
-    if (FHandleCell) {
-        FHandleCell->Node = nullptr;
-        FHandleCell.reset();
+    if (FRare && FRare->HandleCell) {
+        FRare->HandleCell->Node = nullptr;
+        FRare->HandleCell.reset();
     }
 }
 
@@ -269,7 +270,7 @@ void TFormNode::SetImputValue(const QString& v) {
     FImputValue = v;
     if (FGlobalSettings->LoadingData() && !InCalculation()) {
         FLoadedImputAssigned = true;
-        FLoadedImputValue = v;
+        Rare().LoadedImputValue = v;
     }
 }
 
@@ -397,7 +398,7 @@ QString TFormNode::GetAsText() {
 void TFormNode::SetAsText(const QString& pValue) {
     if (!InCalculation()) {
         FLoadedTextVarAssigned = true;
-        FLoadedTextValue = pValue;
+        Rare().LoadedTextValue = pValue;
     }
     BeforeWrite(true, 0);
     TNodesById branch;

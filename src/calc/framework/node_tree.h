@@ -118,8 +118,9 @@ public:
     int ID() const { return FID; }
     // Made when first asked: the random source is slow and most nodes are never asked.
     QUuid ObjGuid() const {
-        if (FObjGuid.isNull()) FObjGuid = QUuid::createUuid();
-        return FObjGuid;
+        QUuid& guid = Rare().ObjGuid;
+        if (guid.isNull()) guid = QUuid::createUuid();
+        return guid;
     }
     TFormNode* Parent() const { return FParent; }
     TFormNode* Obj() { return this; }
@@ -252,10 +253,13 @@ public:
     void SetValueNotEqualMessageEnabled(bool v) { FValueNotEqualMessageEnabled = v; }
     bool AddErrorValueNotEqual() const { return FAddErrorValueNotEqual; }
     bool ToRecalculate() const { return FAddErrorValueNotEqual; }
-    int LastError() const { return FLastError; }
-    QString LastErrorMessage() const { return FLastErrorMessage; }
-    const TNotifyChangeEvent& OnChange() const { return FOnChange; }
-    void SetOnChange(TNotifyChangeEvent v) { FOnChange = std::move(v); }
+    int LastError() const { return FRare ? FRare->LastError : 0; }
+    QString LastErrorMessage() const { return FRare ? FRare->LastErrorMessage : QString(); }
+    const TNotifyChangeEvent& OnChange() const {
+        static const TNotifyChangeEvent none;
+        return FRare ? FRare->OnChange : none;
+    }
+    void SetOnChange(TNotifyChangeEvent v) { Rare().OnChange = std::move(v); }
     bool HasRegisterChanges() const { return FHasRegisterChanges; }
 
     // --- change registration ---
@@ -389,8 +393,8 @@ protected:
     void AddNodeKind(uint8_t pKind) { FNodeKinds = uint8_t(FNodeKinds | pKind); }
     void RemoveNodeKind(uint8_t pKind) { FNodeKinds = uint8_t(FNodeKinds & ~pKind); }
     void SetLastError(int pCode, const QString& pMessage) {
-        FLastError = pCode;
-        FLastErrorMessage = pMessage;
+        Rare().LastError = pCode;
+        Rare().LastErrorMessage = pMessage;
     }
     virtual void InitializeChilds() {}
     // Boxes hold computed writes back while their sum has user rows.
@@ -444,7 +448,6 @@ protected:
     std::unique_ptr<TErrors> FErrors;
     QString FImputValue;
     QString FCaption;
-    TNotifyChangeEvent FOnChange;
     TCustomZestawFormularzy* FCustomZestawFormularzy = nullptr;
     // The context form as found in one shape of the tree (ancestors never change, their classes are final
     // once the shape changed after their construction).
@@ -452,17 +455,32 @@ protected:
     mutable uint64_t FContextFormGeneration = ~uint64_t(0);
     TFormulKogoData* FFormulKogoData = nullptr;
     bool FFormulKogoDataLooked = false;
-    mutable QUuid FObjGuid;
     std::unique_ptr<std::vector<TFormNode*>> FChilds;
     bool FLoadedImputAssigned = false;
-    QString FLoadedImputValue;
     bool FLoadedVarAssigned = false;
     bool FLoadedEmptyAssigned = false;
     bool FLoadedEmpty = false;
     bool FLoadedTextVarAssigned = false;
-    QString FLoadedTextValue;
-    int FLastError = 0;
-    QString FLastErrorMessage;
+    // What few nodes hold, made on first use: a pass walks many nodes, so a node stays small.
+    struct TRareData {
+        QString LoadedImputValue;
+        QString LoadedTextValue;
+        int LastError = 0;
+        QString LastErrorMessage;
+        TNotifyChangeEvent OnChange;
+        QUuid ObjGuid;
+        std::shared_ptr<TFormNodeHandleCell> HandleCell;
+        // A box's handler, shown text, note and message of its own (TPoleFormularza).
+        std::function<void(TPoleFormularza*)> OnSetValue;
+        QString VisibleValue;
+        QString Note;
+        std::function<TError*(TPoleFormularza*)> CustomValueNotEqualMessage;
+    };
+    TRareData& Rare() const {
+        if (!FRare) FRare = std::make_unique<TRareData>();
+        return *FRare;
+    }
+    mutable std::unique_ptr<TRareData> FRare;
     std::unique_ptr<TNodeList> FUpdatedObjectSet;
     TFormNode* FFormul = nullptr;
 
@@ -476,7 +494,6 @@ private:
     // longer known to be pending whole.
     void BranchPendingLost();
     bool FOutsideNodeXml = false;
-    std::shared_ptr<TFormNodeHandleCell> FHandleCell;
     bool FOwnsSettings = false;
 };
 

@@ -148,7 +148,7 @@ int TFormNode::LoadedChildOffset(const pugi::xml_node& pNode) const {
 }
 
 bool TFormNode::SetLoadedValue() {
-    if (FLoadedTextVarAssigned) SetAsText(FLoadedTextValue);
+    if (FLoadedTextVarAssigned) SetAsText(Rare().LoadedTextValue);
     if (FLoadedEmptyAssigned && FLoadedEmpty && !GetEmpty()) SetEmpty(true);
     return true;
 }

@@ -210,7 +210,7 @@ void TPFLogiczne::SetEmpty(bool Value) {
         SetShortLock(true);
         s->SetShortLockField(this);
     }
-    if (FOnSetValue) FOnSetValue(this);
+    CallOnSetValue();
     MarkWriteProvenance();
     BeforeWrite(!same, 0);
 }
