@@ -316,4 +316,41 @@ TEST(FormPages, ABoxShowsItsPrintedPositionLabelAsItsNumberNotAsItsCaption) {
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << "\n" << wrong.mid(0, 30).join(u'\n').toStdString();
 }
 
+// The texts of a form's pages in drawing order, joined by blanks (a wrapped caption reads whole again).
+QString PageText(TXMLRozliczenie& Structure, const QString& Symbol) {
+    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    TXMLFormulType* type = Structure.FFormulTypes->GetXMLFormulType(Symbol);
+    EXPECT_TRUE(type) << Symbol.toStdString();
+    QStringList out;
+    for (QString page : type ? type->GetSVGResNames() : QStringList()) {
+        page.remove(QLatin1String("_SVG"), Qt::CaseInsensitive);
+        const QString svg = LoadResourceText(page + QStringLiteral("_SVG"));
+        for (QRegularExpressionMatchIterator it = text.globalMatch(svg); it.hasNext();)
+            out << it.next().captured(1).trimmed();
+    }
+    return out.join(u' ');
+}
+
+// A return's twelve monthly boxes stand in a table whose column captions name the months once: no box
+// repeats the caption it shares with the others, each shows its number.
+TEST(FormPages, MonthlyBoxesStandInATableOfTheMonths) {
+    QTemporaryDir dir;
+    auto structure = ProgramStructure(dir);
+    ASSERT_TRUE(structure && structure->FFormulTypes);
+    struct TCase {
+        const char* Form;
+        int January;
+        const char* BoxCaption; // the month box's own caption, which a table leaves out
+    };
+    for (const TCase& c :
+         {TCase{"P38_16", 51, "Kwota podatku [IVX]+\\b"}, TCase{"P39_12", 35, "Miesiąc [0-9]+"}}) {
+        const QString text = PageText(*structure, QString::fromLatin1(c.Form));
+        EXPECT_FALSE(text.contains(QRegularExpression(QString::fromUtf8(c.BoxCaption)))) << c.Form;
+        for (int m = 0; m < 12; ++m)
+            EXPECT_TRUE(text.contains(QStringLiteral(" %1. ").arg(c.January + m))) << c.Form << " " << m + 1;
+        for (const char* month : {"I (styczeń)", "VI (czerwiec)", "VII (lipiec)", "(grudzień)"})
+            EXPECT_EQ(text.count(QString::fromUtf8(month)), 1) << c.Form << " " << month;
+    }
+}
+
 } // namespace test_form_pages
