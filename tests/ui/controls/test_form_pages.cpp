@@ -353,4 +353,23 @@ TEST(FormPages, MonthlyBoxesStandInATableOfTheMonths) {
     }
 }
 
+// A caption prints without the quotation marks its model keeps from a longer text: the marks of every form's
+// pages pair up, and none opens a caption the model shortened with an ellipsis ("... posiada ważną KDR").
+TEST(FormPages, NoCaptionPrintsAStrayQuotationMark) {
+    QTemporaryDir dir;
+    auto structure = ProgramStructure(dir);
+    ASSERT_TRUE(structure && structure->FFormulTypes);
+    QFile list(QStringLiteral(RYCO_FORMPAGES_LIST));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    QStringList wrong;
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QString symbol = line.section(u'|', 0, 0);
+        const QString text =
+            PageText(*structure, symbol).replace(QLatin1String("&quot;"), QLatin1String("\""));
+        if (text.count(u'"') % 2 != 0) wrong << symbol + QStringLiteral(": unpaired");
+        if (text.contains(QLatin1String("\"..."))) wrong << symbol + QStringLiteral(": quoted ellipsis");
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+}
+
 } // namespace test_form_pages
