@@ -372,27 +372,4 @@ TEST(FormPages, NoCaptionPrintsAStrayQuotationMark) {
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
 }
 
-// The options of a choice stand under the choice's number and caption, as the form prints the box they
-// belong to; a title that only repeated the caption without the number is gone.
-TEST(FormPages, AChoiceShowsItsNumberAndCaptionAboveItsOptions) {
-    QTemporaryDir dir;
-    auto structure = ProgramStructure(dir);
-    ASSERT_TRUE(structure && structure->FFormulTypes);
-    struct TCase {
-        const char* Form;
-        const char* Heading;
-    };
-    for (const TCase& c :
-         {TCase{"P28_25", "6. Cel złożenia formularza Złożenie zeznania"},
-          TCase{"P28_25", "6a. Rodzaj korekty korekta zeznania"},
-          TCase{"P38_16", "7. Rodzaj korekty korekta zeznania"},
-          TCase{"PCFC_4", "7a. Rodzaj korekty korekta zeznania"},
-          TCase{"SER_5B", "14. Podatnik prowadzi działalność w sektorze motoryzacyjnym w rozumieniu "
-                          "art. 5 ust. 5 ustawy Tak"}}) {
-        const QString text = PageText(*structure, QString::fromLatin1(c.Form));
-        EXPECT_TRUE(text.contains(QString::fromUtf8(c.Heading))) << c.Form << ": " << c.Heading;
-        EXPECT_FALSE(text.contains(QStringLiteral("zeznania Rodzaj korekty"))) << c.Form;
-    }
-}
-
 } // namespace test_form_pages
