@@ -31,12 +31,14 @@ TFormNode* TIndeksKlas::WezelWgNazwy(const char* pSekcja, const char* pPole) con
     if (!FForma || (!pSekcja && !pPole)) return FForma;
     if (!pSekcja || !pPole)
         return FirstDescendantOfClass(FForma, QString::fromLatin1(pSekcja ? pSekcja : pPole));
-    // Only the first section of a class answers for that class.
-    const TClassId sekcja = ClassIdOfName(QString::fromLatin1(pSekcja));
-    for (int i = 0; i < FForma->ChildCount(); ++i)
-        if (TFormNode* s = FForma->GetChilds(i); ClassIdOf(*s) == sekcja)
-            return FirstDescendantOfClass(s, QString::fromLatin1(pPole));
-    return nullptr;
+    // Only the first section of a class answers for that class; many boxes are asked of each section.
+    auto [it, nowa] = FSekcje.try_emplace(pSekcja, nullptr);
+    if (nowa) {
+        const TClassId sekcja = ClassIdOfName(QString::fromLatin1(pSekcja));
+        for (int i = 0; i < FForma->ChildCount() && !it->second; ++i)
+            if (TFormNode* s = FForma->GetChilds(i); ClassIdOf(*s) == sekcja) it->second = s;
+    }
+    return it->second ? FirstDescendantOfClass(it->second, QString::fromLatin1(pPole)) : nullptr;
 }
 
 } // namespace Ex2022::uPodatnicy
