@@ -47,10 +47,10 @@ TFormNode* Znajdz(TFormNode* pFormularz, const TWezlyFormy& pWezly, const TInfoP
     TFormNode* sekcja = pFormularz;
     if (pPole.Sekcja) {
         auto [it, nowa] = pWezly.Sekcje.try_emplace(pPole.Sekcja, nullptr);
-        if (nowa) it->second = DochodyZnajdzKlase(pFormularz, QString::fromLatin1(pPole.Sekcja));
+        if (nowa) it->second = DochodyZnajdzKlase(pFormularz, Ex2022::NazwaLiteralu(pPole.Sekcja));
         sekcja = it->second;
     }
-    return sekcja ? DochodyZnajdzKlase(sekcja, QString::fromLatin1(pPole.Pole)) : nullptr;
+    return sekcja ? DochodyZnajdzKlase(sekcja, Ex2022::NazwaLiteralu(pPole.Pole)) : nullptr;
 }
 } // namespace income_info_rows_cpp
 
