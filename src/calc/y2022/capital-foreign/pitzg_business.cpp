@@ -4,8 +4,10 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/calc_messages.h"
+#include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/annexes/pitb_context.h"
+#include "calc/y2022/capital-foreign/pitzg_sections.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -223,6 +225,39 @@ Currency SumaWszystkich(const QList<TPITB*>& pZal, TPITZGKwotaPITB k) {
     return s.value_or(Currency());
 }
 
+// The kinds a list's rows are summed for: revenue and costs from the return's own list, the exempt parts
+// from the list of the person's first return.
+constexpr unsigned KwotyGlowne = 1u << int(TPITZGKwotaPITB::Przychod) | 1u << int(TPITZGKwotaPITB::Koszty);
+constexpr unsigned KwotyZwolnione = 1u << int(TPITZGKwotaPITB::Pkt152) | 1u << int(TPITZGKwotaPITB::Pkt153) |
+                                    1u << int(TPITZGKwotaPITB::Pkt154);
+
+// The column's sums kept by its section, brought up to date through the engine (so that the box reading
+// them links to the section); nullptr when they are not known for the list now.
+const std::optional<Currency>* SumaSekcji(TPITZG* z, bool pLiniowy, TFormulDataList* pLista,
+                                          TPITZGKwotaPITB k) {
+    TFormNode* w = nullptr;
+    const TPITZGSumyPITB* sumy = nullptr;
+    if (pLiniowy) {
+        w = z->PIT36L;
+        sumy = z->PIT36L ? &z->PIT36L->SumyPITB : nullptr;
+    } else if (z->PIT36 && z->PIT36->DG) {
+        w = z->PIT36->DG;
+        sumy = &z->PIT36->DG->SumyPITB;
+    }
+    if (!w) return nullptr;
+    TGlobalSettings* gs = w->GlobalSettings();
+    // While loading nothing is calculated on a read; a section on the stack is in the middle of its walk.
+    if (gs->LoadingData() || w->GetStates().Contains(s_Calculating) || w->GetStates().Contains(s_Checking))
+        return nullptr;
+    w->BeforeRead();
+    return sumy->Suma(pLista, k, gs->StructureGeneration());
+}
+
+std::optional<Currency> SumaKolumny(TPITZG* z, bool pLiniowy, TFormulDataList* pLista, TPITZGKwotaPITB k) {
+    if (const std::optional<Currency>* s = SumaSekcji(z, pLiniowy, pLista, k)) return *s;
+    return SumaKraju(Zalaczniki(pLista), z->Panstwo->GetValue().toUpper(), k);
+}
+
 bool CzyPIT36(TPITZG* z) {
     auto* r = dynamic_cast<TPITSkala*>(z->MainForm());
     return r && r->PITSkala_CzymJestem && r->PITSkala_CzymJestem->JestemPIT36->GetValue();
@@ -250,18 +285,18 @@ void PITZGObliczKwoteDG(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaP
         wynik();
         return;
     }
-    const QList<TPITB*> zal = Zalaczniki(ListaPITB(z, pLiniowy));
-    const QString panstwo = z->Panstwo->GetValue().toUpper();
-    Ustaw(pK, SumaKraju(zal, panstwo, pKwota));
+    TFormulDataList* lista = ListaPITB(z, pLiniowy);
+    Ustaw(pK, SumaKolumny(z, pLiniowy, lista, pKwota));
     if (!pX->ShortLock() && !pX->GetCalcLockByUser()) Ustaw(pX, Wartosc(pK));
     wynik();
+    if (!RozneWartosci(pX, pK)) return;
+    const QList<TPITB*> zal = Zalaczniki(lista);
     const QString s = Osoba(z);
     const QString tekst = przychod ? TekstPrzychodu() : TekstKosztow();
     if (zal.isEmpty()) {
-        if (RozneWartosci(pX, pK)) pX->AddErr(errHigh, Tekst(TekstBrakuPITB()), {s, pX->NumerPola(), s, s});
+        pX->AddErr(errHigh, Tekst(TekstBrakuPITB()), {s, pX->NumerPola(), s, s});
         return;
     }
-    if (!RozneWartosci(pX, pK)) return;
     TKrajeWielkimi& kraje = KrajeWielkimi();
     size_t n = 0;
     int wiersz1 = 0;
@@ -306,11 +341,11 @@ void PITZGObliczCzescZwolniona(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZ
         pX->SetEmpty(true);
         return;
     }
-    const QList<TPITB*> zal = Zalaczniki(ListaPITBZwolnien(z, pLiniowy));
-    const QString panstwo = z->Panstwo->GetValue().toUpper();
-    Ustaw(pK, SumaKraju(zal, panstwo, pKwota));
+    TFormulDataList* lista = ListaPITBZwolnien(z, pLiniowy);
+    Ustaw(pK, SumaKolumny(z, pLiniowy, lista, pKwota));
     Ustaw(pX, Wartosc(pK));
     if (!RozneLiczby(pX, pK)) return;
+    const QList<TPITB*> zal = Zalaczniki(lista);
     const QString s = Osoba(z);
     if (zal.isEmpty()) {
         pX->AddErr(Tekst(TekstBrakuPITB()), {s, pX->NumerPola(), s, s});
@@ -330,6 +365,54 @@ void PITZGObliczCzescZwolniona(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZ
         pX->AddErr(Tekst(TekstBrakuKraju()), {pX->NumerPola()});
     else
         pX->AddErr(Tekst(TekstPrzychodu()), {pX->NumerPola(), s, s});
+}
+
+void TPITZGSumyPITB::Oblicz(TFormNode* pWezel, bool pLiniowy) {
+    using namespace pitzg_business_cpp;
+    TGlobalSettings* gs = pWezel->GlobalSettings();
+    if (FAktualne && !(pWezel->InCalculation() && gs->Calculation())) return;
+    std::array<TLista, 2> listy{};
+    std::array<unsigned, 2> kwoty{};
+    int ile = 0;
+    if (TPITZG* z = pWezel->GetContextClass<TPITZG>()) {
+        // The person's first return is found by walking the set's forms: a return added later changes it.
+        gs->StructureRead();
+        TFormulDataList* glowna = ListaPITB(z, pLiniowy);
+        TFormulDataList* zwolnien = ListaPITBZwolnien(z, pLiniowy);
+        listy[ile].Lista = glowna;
+        kwoty[ile++] = glowna == zwolnien ? KwotyGlowne | KwotyZwolnione : KwotyGlowne;
+        if (glowna != zwolnien) {
+            listy[ile].Lista = zwolnien;
+            kwoty[ile++] = KwotyZwolnione;
+        }
+        const QString panstwo = z->Panstwo->GetValue().toUpper();
+        TKrajeWielkimi& kraje = KrajeWielkimi();
+        for (int i = 0; i < ile; ++i) {
+            size_t n = 0;
+            for (TPITB* b : Zalaczniki(listy[size_t(i)].Lista))
+                for (const TSekcja& sek : Sekcje(b))
+                    for (const TWiersz& w : sek) {
+                        if (kraje.Kraj(n++, w.Kraj->GetValue()) != panstwo) continue;
+                        for (int k = 0; k < 5; ++k)
+                            if (kwoty[size_t(i)] & 1u << k)
+                                Dodaj(listy[size_t(i)].Sumy[size_t(k)], Kwota(w, TPITZGKwotaPITB(k)));
+                    }
+        }
+    }
+    FListy = listy;
+    FKwoty = kwoty;
+    FIle = ile;
+    FGeneracja = gs->StructureGeneration();
+    FAktualne = true;
+}
+
+const std::optional<Currency>* TPITZGSumyPITB::Suma(TFormulDataList* pLista, TPITZGKwotaPITB pKwota,
+                                                    uint64_t pGeneracja) const {
+    if (!FAktualne || pGeneracja != FGeneracja) return nullptr;
+    for (int i = 0; i < FIle; ++i)
+        if (FListy[size_t(i)].Lista == pLista && FKwoty[size_t(i)] & 1u << int(pKwota))
+            return &FListy[size_t(i)].Sumy[size_t(pKwota)];
+    return nullptr;
 }
 
 void ZnajdzKraj(const QString& pNazwa, const QString& pKod, TPITZG_KrajRecord& pRekord) {
