@@ -13,6 +13,8 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
+#include <QHash>
+
 #include <optional>
 #include <vector>
 
@@ -179,25 +181,38 @@ TFormulDataList* ListaPITBZwolnien(TPITZG* z, bool pLiniowy) {
 
 // The rows' countries upper-cased, kept by the row's place in a walk of the PIT/B list with the text they
 // came from: every box of every PIT/ZG walks the same rows, and upper-casing each name on each walk took
-// most of the calculation. A changed text (or another list) is upper-cased again.
+// most of the calculation. A changed text (or another list) is upper-cased again. Each upper-cased name
+// also gets a number, the same for the same name, so a walk compares numbers instead of texts.
 class TKrajeWielkimi {
 public:
-    const QString& Kraj(size_t pWiersz, const QString& pKraj) {
-        if (pWiersz >= FKraje.size()) FKraje.resize(pWiersz + 1);
-        TKraj& k = FKraje[pWiersz];
-        if (!(k.Tekst.constData() == pKraj.constData() && k.Tekst.size() == pKraj.size()) &&
-            k.Tekst != pKraj) {
-            k.Tekst = pKraj;
-            k.Wielkimi = pKraj.toUpper();
-        }
-        return k.Wielkimi;
+    const QString& Kraj(size_t pWiersz, const QString& pKraj) { return Wpis(pWiersz, pKraj).Wielkimi; }
+    int Numer(size_t pWiersz, const QString& pKraj) { return Wpis(pWiersz, pKraj).Numer; }
+    int NumerNazwy(const QString& pWielkimi) {
+        const auto it = FNumery.constFind(pWielkimi);
+        if (it != FNumery.constEnd()) return it.value();
+        const int n = int(FNumery.size());
+        FNumery.insert(pWielkimi, n);
+        return n;
     }
 
 private:
     struct TKraj {
         QString Tekst, Wielkimi;
+        int Numer = -1;
     };
+    TKraj& Wpis(size_t pWiersz, const QString& pKraj) {
+        if (pWiersz >= FKraje.size()) FKraje.resize(pWiersz + 1);
+        TKraj& k = FKraje[pWiersz];
+        if (k.Numer < 0 || (!(k.Tekst.constData() == pKraj.constData() && k.Tekst.size() == pKraj.size()) &&
+                            k.Tekst != pKraj)) {
+            k.Tekst = pKraj;
+            k.Wielkimi = pKraj.toUpper();
+            k.Numer = NumerNazwy(k.Wielkimi);
+        }
+        return k;
+    }
     std::vector<TKraj> FKraje;
+    QHash<QString, int> FNumery;
 };
 
 TKrajeWielkimi& KrajeWielkimi() {
@@ -385,14 +400,14 @@ void TPITZGSumyPITB::Oblicz(TFormNode* pWezel, bool pLiniowy) {
             listy[ile].Lista = zwolnien;
             kwoty[ile++] = KwotyZwolnione;
         }
-        const QString panstwo = z->Panstwo->GetValue().toUpper();
         TKrajeWielkimi& kraje = KrajeWielkimi();
+        const int panstwo = kraje.NumerNazwy(z->Panstwo->GetValue().toUpper());
         for (int i = 0; i < ile; ++i) {
             size_t n = 0;
             for (TPITB* b : Zalaczniki(listy[size_t(i)].Lista))
                 for (const TSekcja& sek : Sekcje(b))
                     for (const TWiersz& w : sek) {
-                        if (kraje.Kraj(n++, w.Kraj->GetValue()) != panstwo) continue;
+                        if (kraje.Numer(n++, w.Kraj->GetValue()) != panstwo) continue;
                         for (int k = 0; k < 5; ++k)
                             if (kwoty[size_t(i)] & 1u << k)
                                 Dodaj(listy[size_t(i)].Sumy[size_t(k)], Kwota(w, TPITZGKwotaPITB(k)));
