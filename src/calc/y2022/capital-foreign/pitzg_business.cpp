@@ -141,10 +141,13 @@ QString Osoba(TPITZG* z) {
     return z->GetKogoDane() == kdMal ? QStringLiteral(" małżonka") : QStringLiteral(" podatnika");
 }
 
+// The list is read through Count(), so that a PIT/B added or removed (the last one too, whose rows leave no
+// reader to tell) marks the walker to be calculated again.
 QList<TPITB*> Zalaczniki(TFormulDataList* l) {
     QList<TPITB*> w;
     if (!l) return w;
-    for (int i = 0; i < l->GetCountWithoutCalcInvok(); ++i)
+    const int n = l->Count();
+    for (int i = 0; i < n; ++i)
         if (auto* b = dynamic_cast<TPITB*>(l->GetItem(i))) w << b;
     return w;
 }
