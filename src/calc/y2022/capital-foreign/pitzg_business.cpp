@@ -206,12 +206,14 @@ private:
     TKraj& Wpis(size_t pWiersz, const QString& pKraj) {
         if (pWiersz >= FKraje.size()) FKraje.resize(pWiersz + 1);
         TKraj& k = FKraje[pWiersz];
-        if (k.Numer < 0 || (!(k.Tekst.constData() == pKraj.constData() && k.Tekst.size() == pKraj.size()) &&
-                            k.Tekst != pKraj)) {
-            k.Tekst = pKraj;
+        if (k.Numer >= 0 && k.Tekst.constData() == pKraj.constData() && k.Tekst.size() == pKraj.size())
+            return k;
+        if (k.Numer < 0 || k.Tekst != pKraj) {
             k.Wielkimi = pKraj.toUpper();
             k.Numer = NumerNazwy(k.Wielkimi);
         }
+        // The same text in another string is kept too, so that the next read compares one pointer.
+        k.Tekst = pKraj;
         return k;
     }
     std::vector<TKraj> FKraje;
