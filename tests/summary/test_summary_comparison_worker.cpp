@@ -288,6 +288,45 @@ TEST(ComparisonReport, TheTotalReadsInTheFixedFormatOrNotAtAll) {
     EXPECT_NE(RozliczenieXMLHash(QStringLiteral("a")), RozliczenieXMLHash(QStringLiteral("b")));
 }
 
+// The comparison's hash is the checksum the settlement writes on its root; a text without one (or with one
+// only deeper down, or of the wrong shape) is hashed whole.
+TEST_F(ComparisonWorker, TheHashFollowsTheSettlementsStateAndReadsOnlyTheRootsChecksum) {
+    const QString first = Settlement->GetXML();
+    EXPECT_EQ(RozliczenieXMLHash(first), RozliczenieXMLHash(Settlement->GetXML()));
+    TIntfPtr<IDataTransferString> nazwisko =
+        Settlement->CustomDataTransferSet()->GetPodatnik(kogo_podatnika)->GetNazwisko();
+    nazwisko->SetAsString(QStringLiteral("Kowalska"));
+    const QString changed = Settlement->GetXML();
+    ASSERT_NE(changed, first);
+    EXPECT_NE(RozliczenieXMLHash(changed), RozliczenieXMLHash(first));
+    nazwisko->SetAsString(QStringLiteral("Nowak"));
+    EXPECT_EQ(RozliczenieXMLHash(Settlement->GetXML()), RozliczenieXMLHash(first));
+
+    const QString crc = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    struct TCase {
+        QString A, B;
+        bool Same;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("<ROZLICZENIE VERSION=\"0.4\"><A CRC=\"%1\"/>1</ROZLICZENIE>").arg(crc),
+         QStringLiteral("<ROZLICZENIE VERSION=\"0.4\"><A CRC=\"%1\"/>2</ROZLICZENIE>").arg(crc), false},
+        {QStringLiteral("<ROZLICZENIEX CRC=\"%1\">1</ROZLICZENIEX>").arg(crc),
+         QStringLiteral("<ROZLICZENIEX CRC=\"%1\">2</ROZLICZENIEX>").arg(crc), false},
+        {QStringLiteral("<ROZLICZENIE CRC=\"0123\">1</ROZLICZENIE>"),
+         QStringLiteral("<ROZLICZENIE CRC=\"0123\">2</ROZLICZENIE>"), false},
+        {QStringLiteral("<ROZLICZENIE CRC=\"%1\">1</ROZLICZENIE>").arg(crc.toLower()),
+         QStringLiteral("<ROZLICZENIE CRC=\"%1\">2</ROZLICZENIE>").arg(crc.toLower()), false},
+        {QStringLiteral("<?xml version=\"1.0\"?><ROZLICZENIE CRC=\"%1\">1</ROZLICZENIE>").arg(crc),
+         QStringLiteral("<?xml version=\"1.0\"?><ROZLICZENIE CRC=\"%1\">2</ROZLICZENIE>").arg(crc), true},
+        {QStringLiteral("<ROZLICZENIE OPIS=\"a>b\" CRC=\"%1\">1</ROZLICZENIE>").arg(crc),
+         QStringLiteral("<ROZLICZENIE OPIS=\"a>b\" CRC=\"%1\">2</ROZLICZENIE>").arg(crc), true},
+        {QStringLiteral("<ROZLICZENIE CRC=\"%1\"/>").arg(crc), QStringLiteral("<ROZLICZENIE/>"), false},
+        {QString(), QStringLiteral(" "), false},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(RozliczenieXMLHash(c.A) == RozliczenieXMLHash(c.B), c.Same) << c.A.toStdString();
+}
+
 TEST_F(ComparisonWorker, FreeingTheWorkersDropsWorkNotBegunAndWaitsForTheRest) {
     std::atomic<int> ran{0};
     {
