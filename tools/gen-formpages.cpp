@@ -318,11 +318,15 @@ QStringList Wrap(const QString& Text, double Width, double Size, bool Bold) {
     return lines;
 }
 
-// The number printed for a box: the leading number of its position label ("3" of "3. Nr dok"), else its
-// symbol.
+// The number printed for a box: the leading number of its position label ("3" of "3. Nr dok"), a position
+// within a part whole ("C.2.11" of box 41: messages name the box so, and its sub-boxes are "C.2.14a"), else
+// its symbol.
 QString PrintedNumber(const TRow& Row) {
     static const QRegularExpression lead(QStringLiteral("^[0-9]+[a-z]?(?:\\.[0-9]+)?"));
-    const QRegularExpressionMatch m = lead.match(Row.Label.simplified());
+    static const QRegularExpression part(QStringLiteral("^[A-Z](?:\\.[0-9]+)+[a-z]?$"));
+    const QString label = Row.Label.simplified();
+    if (part.match(label).hasMatch()) return label;
+    const QRegularExpressionMatch m = lead.match(label);
     return m.hasMatch() ? m.captured(0) : Row.Symbol;
 }
 

@@ -177,6 +177,12 @@ void TSlownikListBoxItem::mouseDoubleClickEvent(QMouseEvent* Event) {
     SetEditMode(true);
 }
 
+void TSlownikListBoxItem::resizeEvent(QResizeEvent* Event) {
+    TListBoxItemInternal::resizeEvent(Event);
+    // The list lays a new row out after its editor opened: the editor keeps filling the row.
+    if (FEdit) FEdit->setGeometry(rect());
+}
+
 bool TSlownikListBoxItem::eventFilter(QObject* Watched, QEvent* Event) {
     if (FEdit && Watched == FEdit->Edit()) {
         if (Event->type() == QEvent::FocusOut && EditMode()) {

@@ -40,6 +40,7 @@ public:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     TSlownikListBox* SlownikListBox() const;

@@ -70,9 +70,9 @@ TStartForm::TStartForm(QObject* AOwner, bool AgreementOnly, bool Starting)
     FPictures->setObjectName(QStringLiteral("WelcomePictures"));
     auto* pictures = new QWidget;
     auto* pcol = new QVBoxLayout(pictures);
-    for (int i = 0; i < 2; ++i) {
+    for (const char* name : {":/periphery/welcome.svg", ":/periphery/welcome-steps.svg"}) {
         auto* p = new QLabel(pictures);
-        p->setPixmap(OwnPicture(QStringLiteral(":/periphery/welcome.svg")));
+        p->setPixmap(OwnPicture(QString::fromLatin1(name)));
         pcol->addWidget(p);
     }
     FPictures->setWidget(pictures);

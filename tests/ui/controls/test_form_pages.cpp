@@ -263,8 +263,8 @@ TEST(FormPages, NoPageOfAnyFormShowsANameOfTheModel) {
 }
 
 // A box whose map gives the position label printed on the form shows that label's number as its number, as
-// "Pole:" finds it ("158a" for box 258), never the label as its caption; a section is never named after a
-// box.
+// "Pole:" finds it ("158a" for box 258), never the label as its caption; a position within a part shows whole
+// ("C.2.11" for box 41), as messages name it; a section is never named after a box.
 TEST(FormPages, ABoxShowsItsPrintedPositionLabelAsItsNumberNotAsItsCaption) {
     QTemporaryDir dir;
     auto structure = ProgramStructure(dir);
@@ -273,7 +273,8 @@ TEST(FormPages, ABoxShowsItsPrintedPositionLabelAsItsNumberNotAsItsCaption) {
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
     static const QRegularExpression lead(QStringLiteral("^[0-9]+[a-z]?(?:\\.[0-9]+)?"));
-    int labels = 0;
+    static const QRegularExpression part(QStringLiteral("^[A-Z](?:\\.[0-9]+)+[a-z]?$"));
+    int labels = 0, parts = 0;
     QStringList wrong;
     for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList c = line.split(u'|');
@@ -299,16 +300,19 @@ TEST(FormPages, ABoxShowsItsPrintedPositionLabelAsItsNumberNotAsItsCaption) {
             const QStringList b = row.split(u'|');
             const QString label = b[2].simplified();
             const QRegularExpressionMatch number = lead.match(label);
-            if (!number.hasMatch() || !b[4].isEmpty() || b[1] == QLatin1String("700") ||
+            const bool inPart = part.match(label).hasMatch();
+            if ((!number.hasMatch() && !inPart) || !b[4].isEmpty() || b[1] == QLatin1String("700") ||
                 b[3].endsWith(QLatin1String(".Logiczny")))
                 continue;
             ++labels;
+            parts += inPart;
             if (texts.contains(label)) wrong << c[0] + QStringLiteral(": caption ") + label;
-            if (!texts.contains(number.captured(0) + QStringLiteral(". ")))
+            if (!texts.contains((inPart ? label : number.captured(0)) + QStringLiteral(". ")))
                 wrong << c[0] + QStringLiteral(": no number ") + label;
         }
     }
     EXPECT_GT(labels, 250);
+    EXPECT_GT(parts, 400);
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << "\n" << wrong.mid(0, 30).join(u'\n').toStdString();
 }
 

@@ -14,8 +14,12 @@
 #include "ui/main/start_form.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -80,7 +84,20 @@ TEST_F(PeripheryTest, FirstStartAgreementPlacesTheMenuEntryAndTheNextStartGoesSt
         EXPECT_GE(f->width(), 690);
         EXPECT_GE(f->height(), 526);
         EXPECT_TRUE(f->DesktopButton()->isChecked()) << "the existing entry is found";
+        // Every picture of the welcome box is a picture of its own, and "więcej" scrolls past the last.
+        std::vector<QImage> shown;
+        for (QLabel* p : f->Pictures()->widget()->findChildren<QLabel*>()) {
+            const QImage i = p->pixmap().toImage();
+            EXPECT_FALSE(i.isNull());
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), i), 0) << "picture " << shown.size() + 1;
+            shown.push_back(i);
+        }
+        EXPECT_GE(shown.size(), 2u);
         f->grab().save(PeripheryOut() + "/welcome.png");
+        QScrollBar* bar = f->Pictures()->verticalScrollBar();
+        EXPECT_GT(bar->maximum(), 0);
+        QTest::mouseClick(f->findChild<QLabel*>(QStringLiteral("WelcomeScrollDown")), Qt::LeftButton);
+        EXPECT_EQ(bar->value(), bar->maximum());
         QTest::mouseClick(f->WelcomeNextButton(), Qt::LeftButton);
         EXPECT_TRUE(f->AgreementPage()->isVisible());
         EXPECT_TRUE(f->ChoiceRow()->isVisible());

@@ -57,6 +57,22 @@ void ChooseSlownik(THistoryFieldFrame* Frame, const QString& Name) {
     c->setCurrentIndex(i);
 }
 
+// The in-place editor fills its value's row, also once the list has laid the row out at its own width,
+// and its text starts where its picture ends.
+void ExpectEditorFillsTheRow(TFlatSearchEdit* E) {
+    QWidget* row = E->parentWidget();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return row->width() > 200 && row->width() == row->parentWidget()->width(); }, 2000))
+        << "row " << row->width() << " in a list " << row->parentWidget()->width();
+    EXPECT_EQ(E->geometry(), row->rect());
+    ASSERT_TRUE(E->Image()->isVisible());
+    const QRect picture = E->Image()->geometry(), text = E->Edit()->geometry();
+    EXPECT_GT(picture.width(), 0);
+    EXPECT_GE(text.left(), picture.right() + 1)
+        << "picture " << picture.left() << "-" << picture.right() << ", text from " << text.left();
+    EXPECT_EQ(text.right(), E->width() - 1);
+}
+
 QStringList Values(const QString& Symbol) {
     QStringList r;
     TFieldSymbol* s = Core->FieldHistoryModule()->GetFieldSymbol(Symbol);
@@ -251,6 +267,7 @@ TEST_F(SettingsDialogTest, DictionariesAreEditedByKeysKeptBySaveAndGivenBackByCa
         KeyToFocus(&f, Qt::Key_Insert); // adding while editing does nothing
         EXPECT_EQ(h->SlownikListBox()->GlobalCount(), 2);
         QTest::keyClicks(editing->Edit()->Edit(), QStringLiteral("Kowalski"));
+        ExpectEditorFillsTheRow(editing->Edit());
         KeyToFocus(&f, Qt::Key_Return);
         EXPECT_FALSE(h->SlownikListBox()->EditingItem());
         EXPECT_EQ(Values(QStringLiteral("Nazwiska")), QStringList({"Nowak", "Kowalski"}));
@@ -259,6 +276,7 @@ TEST_F(SettingsDialogTest, DictionariesAreEditedByKeysKeptBySaveAndGivenBackByCa
         editing = h->SlownikListBox()->EditingItem();
         ASSERT_TRUE(editing);
         kit::TypeOver(editing->Edit()->Edit(), QStringLiteral("NOWAK"));
+        ExpectEditorFillsTheRow(editing->Edit());
         KeyToFocus(&f, Qt::Key_Return);
         EXPECT_EQ(Values(QStringLiteral("Nazwiska")), QStringList({"Nowak"}))
             << "one entry for other letter case";

@@ -754,9 +754,12 @@ void TPIT11_SPWiekEmerytalny::InitializeChilds() {
     PIT11_RodzajStosKosztSPWiekEmerytalny = Pole<TPIT11_RodzajStosKosztSPWiekEmerytalny>(this);
 }
 
-// The rules of this section run in its calculation, which the check pass runs too.
+// The rules of this section run in its calculation, which the check pass runs too. The calculation pass
+// keeps no message, so there a rule reads its boxes as in the check (the links stay the same) but builds no
+// message: the row message alone was built for every form on each second change of the cost kind.
 void TPIT11_SPWiekEmerytalny::DoCalculate() {
     TPIT11Sekcja::DoCalculate();
+    const bool komunikaty = !GlobalSettings()->Calculation();
     TPIT11_SPWiekEmerytalnyKraj* k = PIT11 ? PIT11->PIT11_SPWiekEmerytalnyKraj : nullptr;
     if (!k) return;
     TPFKwotowe *R = PIT11_PrzychodSPWiekEmerytalny, *R50 = PIT11_Przychod50ProcKosztySPWiekEmerytalny;
@@ -775,10 +778,12 @@ void TPIT11_SPWiekEmerytalny::DoCalculate() {
             PIT11_DochodSPWiekEmerytalny);
     if (Uproszczony()) {
         auto brakR = [&] {
-            if (!NiePuste(R) && JakiesWyp({k->PIT11_KosztySPUstawoweWiekEmerytalnyKraj,
-                                           k->PIT11_KosztyImienneBiletySPWiekEmerytalnyKraj,
-                                           k->PIT11_KosztySPUstawoweWiekEmerytalnyKrajOpodatkowane,
-                                           k->PIT11_KosztyImienneBiletySPWiekEmerytalnyKrajOpodatkowane}))
+            if (!NiePuste(R) &&
+                JakiesWyp({k->PIT11_KosztySPUstawoweWiekEmerytalnyKraj,
+                           k->PIT11_KosztyImienneBiletySPWiekEmerytalnyKraj,
+                           k->PIT11_KosztySPUstawoweWiekEmerytalnyKrajOpodatkowane,
+                           k->PIT11_KosztyImienneBiletySPWiekEmerytalnyKrajOpodatkowane}) &&
+                komunikaty)
                 k->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne->AddErr(
                     Niski(true, QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s.")),
                     {k->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne->NumerPola(),
@@ -786,7 +791,8 @@ void TPIT11_SPWiekEmerytalny::DoCalculate() {
             if (!NiePuste(R50) &&
                 JakiesWyp({k->PIT11_Koszty50ProcSPWiekEmerytalnyKraj, k->PIT11_KosztyFaktSPWiekEmerytalnyKraj,
                            k->PIT11_KosztyFaktSPWiekEmerytalnyKrajOpodatkowane,
-                           k->PIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane}))
+                           k->PIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane}) &&
+                komunikaty)
                 k->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKrajOpodatkowne->AddErr(
                     Niski(true, QStringLiteral("Nie podano kwoty przychodu w poz %s lub/i w poz. %s.")),
                     {k->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKrajOpodatkowne->NumerPola(),
@@ -801,16 +807,17 @@ void TPIT11_SPWiekEmerytalny::DoCalculate() {
              k->PIT11_KosztyImienneBiletySPWiekEmerytalnyKrajOpodatkowane});
         if (NiePuste(R) || NiePuste(R50))
             brakR();
-        else if (NiePuste(PIT11_ZaliczkaSPWiekEmerytalny) && bezKosztow)
-            k->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne->AddErr(
-                Niski(true,
-                      QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s "
-                                     "lub/i w poz. %s .")),
-                {k->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne->NumerPola(),
-                 k->PIT11_PrzychodSPWiekEmerytalnyKraj->NumerPola(),
-                 k->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKrajOpodatkowne->NumerPola(),
-                 k->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKraj->NumerPola()});
-        else
+        else if (NiePuste(PIT11_ZaliczkaSPWiekEmerytalny) && bezKosztow) {
+            if (komunikaty)
+                k->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne->AddErr(
+                    Niski(true, QStringLiteral(
+                                    "Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s "
+                                    "lub/i w poz. %s .")),
+                    {k->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne->NumerPola(),
+                     k->PIT11_PrzychodSPWiekEmerytalnyKraj->NumerPola(),
+                     k->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKrajOpodatkowne->NumerPola(),
+                     k->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKraj->NumerPola()});
+        } else
             brakR();
     }
     TRodzajKosztowFakt50Procent* rk = PIT11_RodzajStosKosztSPWiekEmerytalny;
@@ -821,9 +828,10 @@ void TPIT11_SPWiekEmerytalny::DoCalculate() {
                    k->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKrajOpodatkowne,
                    k->PIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane,
                    k->PIT11_KosztyFaktSPWiekEmerytalnyKrajOpodatkowane});
-    if (pola50 && rk->GetEmpty()) rk->AddErr(Niski(false, kBrakRodzaju50Pojedynczy));
-    if (pola50 && Wybrane(rk->Faktyczne) && w->GetEmpty()) w->AddErr(Niski(true, kBrakWierszaPokrewne));
-    if (!w->GetEmpty() && Wybrane(rk->Procentowe))
+    if (pola50 && rk->GetEmpty() && komunikaty) rk->AddErr(Niski(false, kBrakRodzaju50Pojedynczy));
+    if (pola50 && Wybrane(rk->Faktyczne) && w->GetEmpty() && komunikaty)
+        w->AddErr(Niski(true, kBrakWierszaPokrewne));
+    if (!w->GetEmpty() && Wybrane(rk->Procentowe) && komunikaty)
         w->AddErr(Sredni(kWierszPrzy50), {w->NumerPola(), rk->NumerPola()});
     DochodA(R, R50, PIT11_KosztySPWiekEmerytalny, PIT11_Koszty50ProcSPWiekEmerytalny,
             PIT11_DochodSPWiekEmerytalny);

@@ -93,6 +93,28 @@ TEST_F(PIT11Test, WorkingSeniorFindingsComeFromItsCalculation) {
         << Tekst(r).toStdString();
 }
 
+// The row rule of this section runs in its calculation too; its finding must still come out of the check.
+TEST_F(PIT11Test, WorkingSeniorRowTickedBesideLumpSumCostsIsReported) {
+    TPIT11* f = PIT11(Zestaw());
+    TPIT11_SPWiekEmerytalny* s = f->PIT11_SPWiekEmerytalny;
+    TRodzajKosztowFakt50Procent* rodzaj = s->PIT11_RodzajStosKosztSPWiekEmerytalny;
+    TWierszNaFormKosztFakt* wiersz = s->PIT11_WierszPrzychodKosztyZKosztamiFaktSPWiekEmerytalny;
+    const QString tekst =
+        QStringLiteral("Nie należy wypełniać poz. %1 jeśli w poz. %2 zaznaczono kwadrat \"50%\".")
+            .arg(wiersz->NumerPola(), rodzaj->NumerPola());
+    rodzaj->SetValue(1);
+    Przelicz(f);
+    EXPECT_TRUE(wiersz->GetEmpty());
+    EXPECT_FALSE(Ma(wiersz->GornePoz, tekst));
+    wiersz->GornePoz->SetValue(true); // the user's tick stays beside the 50 % costs
+    Przelicz(f);
+    EXPECT_TRUE(wiersz->GornePoz->GetValue());
+    EXPECT_TRUE(Ma(wiersz->GornePoz, tekst)) << Tekst(wiersz->GornePoz).toStdString();
+    rodzaj->SetValue(0);
+    Przelicz(f);
+    EXPECT_FALSE(Ma(wiersz->GornePoz, tekst)) << Tekst(wiersz->GornePoz).toStdString();
+}
+
 // ---------------------------------------------------------------- the form
 
 TEST_F(PIT11Test, FirstPit11OfAPersonTurnsTheAutomaticSplitsOn) {
