@@ -388,10 +388,12 @@ public:
         FPendingNo = ++FSections;
     }
 
-    // A shaded strip the page fills itself (its label comes from the form view).
-    void Rectangle(const QString& Symbol) {
+    // A strip the form view covers with its own label; the page carries the same label, which is what
+    // printing shows.
+    void Rectangle(const QString& Symbol, const QString& Label) {
         Flush();
         Pending(50);
+        Page().Cf += Text(kMargin + 5, FY + 29, kHeadSize, true, Label);
         TCIFRecord r;
         r.PageNR = FPage;
         r.Symbol = Symbol;
@@ -954,6 +956,11 @@ int main(int argc, char** argv) {
     // The payer's description block of the information forms.
     const bool payerBlock = kind == QLatin1String("PIT11") || kind == QLatin1String("PIT11W28") ||
                             kind == QLatin1String("PIT8C") || kind == QLatin1String("PIT40A11A");
+    const QString payerLabel = kind == QLatin1String("PIT8C") ? QStringLiteral("7-9. Opis składającego")
+                               : kind != QLatin1String("PIT40A11A") ? QStringLiteral("8-10. Opis płatnika")
+                               : QString::fromLocal8Bit(argv[4]) == QLatin1String("P40A_21")
+                                   ? QStringLiteral("8-9. Opis płatnika")
+                                   : QStringLiteral("7-9. Opis płatnika");
     // The strip the form view labels "Nie wypełniam danych małżonka" stands above the spouse's box that
     // holds that choice.
     QStringList spouseStrip;
@@ -1119,7 +1126,7 @@ int main(int argc, char** argv) {
 
     // Sections: those the map gives, else where the enclosing model node changes, titled by the node.
     const auto lay = [&](TWriter& w) {
-        if (payerBlock) w.Rectangle(QStringLiteral("-2"));
+        if (payerBlock) w.Rectangle(QStringLiteral("-2"), payerLabel);
         QString node = QStringLiteral("\x01");
         std::vector<bool> drawn(tables.size(), false);
         for (size_t i = 0; i < boxes.size(); ++i) {
@@ -1145,7 +1152,8 @@ int main(int argc, char** argv) {
                 if (!title.isEmpty()) w.Section(title);
             }
             node = n;
-            if (spouseStrip.contains(r.Symbol)) w.Rectangle(QStringLiteral("-1"));
+            if (spouseStrip.contains(r.Symbol))
+                w.Rectangle(QStringLiteral("-1"), QStringLiteral("Nie wypełniam danych małżonka"));
             if (t >= 0) {
                 drawn[size_t(t)] = true;
                 w.Grid(tables[size_t(t)].Columns, tables[size_t(t)].Rows);

@@ -524,7 +524,8 @@ void TStronaFormularza::RefreshControls() {
     if (V != FIsVisibleTemp || !GetHideControlsWhileRendering()) {
         for (TFormulControl* c : std::vector<TFormulControl*>(FControlList)) {
             QWidget* w = c->ControlInterface() ? c->ControlInterface()->GetControl() : nullptr;
-            if (!w || !c->IsFormulField()) continue;
+            if (!w) continue;
+            // A strip or link of the layout has no box: it comes and goes with its page.
             bool show = V;
             if (show && c->DataTransferItem() && FPITFormul)
                 show = FPITFormul->FieldIsVisible(c->DataTransferItem()->GetAnalytic());

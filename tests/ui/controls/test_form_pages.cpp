@@ -226,6 +226,40 @@ TEST(FormPages, EveryFieldMapHasPagesWithOneRecordPerMainBoxInsideThePageOverlap
     }
 }
 
+// A labelled strip's label stands on the page itself, so that a printed page, which draws the boxes' values
+// over the page and no strip, does not show an empty band where the screen shows the label.
+TEST(FormPages, ALabelledStripCarriesItsLabelOnThePrintedPage) {
+    QTemporaryDir dir;
+    auto structure = ProgramStructure(dir);
+    ASSERT_TRUE(structure && structure->FFormulTypes);
+    for (const char* symbol : {"PO_27", "P11_29", "P11_28", "P8C_11", "P40A_21"}) {
+        const QString form = QString::fromLatin1(symbol);
+        SCOPED_TRACE(symbol);
+        TXMLFormulType* type = structure->FFormulTypes->GetXMLFormulType(form);
+        ASSERT_TRUE(type);
+        TSVGImageArray pages = LoadSVGPageImages(type->GetSVGResNames(), ProgramResourceModule());
+        const QStringList lines = LoadResourceTextByCodec(form + QStringLiteral("_CIF"), "windows-1250")
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        int strips = 0;
+        for (int i = 1; i < lines.size(); ++i) {
+            const TCIFRecord r(lines[i]);
+            if (!r.Rectangle) continue;
+            ++strips;
+            ASSERT_LT(size_t(r.PageNR), pages.size());
+            std::unique_ptr<TMainBitmap> page =
+                pages[size_t(r.PageNR)].SVGImage->CreateBitmap(1500, 2121, false, 0);
+            ASSERT_TRUE(page);
+            const QRect band = r.Rect().toAlignedRect().intersected(page->rect());
+            int dark = 0;
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                for (int x = band.left(); x <= band.right(); ++x)
+                    dark += qGray(page->pixel(x, y)) < 100;
+            EXPECT_GT(dark, 200) << "strip " << r.Symbol.toStdString() << " on page " << r.PageNR + 1;
+        }
+        EXPECT_EQ(strips, 1);
+    }
+}
+
 // No text of any generated page is a name of the model: a label or a title is the printed text, a caption of
 // the form, or the box number; a caption that named another box by its node names it by number.
 TEST(FormPages, NoPageOfAnyFormShowsANameOfTheModel) {

@@ -580,4 +580,45 @@ TEST_F(PageViewTest, AnInputFormKeepsItsControlsShownWhileItsPagesAreRendered) {
     delete v;
 }
 
+// The labelled strips of a page (the payer's description of an information form, the spouse's choice of an
+// annex) stand over the page once it is shown, on an input form and on a return's annex alike.
+TEST_F(PageViewTest, ThePagesLabelledStripsAreShownWithTheirLabels) {
+    TPITFormul* pit37 = window->PIT37();
+    ASSERT_TRUE(pit37);
+    struct TCase {
+        TPITFormul* Formul;
+        const char* Symbol;
+        const char* Label;
+    };
+    const TCase cases[] = {
+        {window->Formul(PIT11_29), "-2", "8-10. Opis płatnika"},
+        {pit37->AddSubFormul(cFormulSymbols()[PITO].Symbol, kogo_podatnika), "-1",
+         "Nie wypełniam danych małżonka"},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_TRUE(c.Formul);
+        SCOPED_TRACE(c.Label);
+        TWidokStronFormularzy* v = window->View(c.Formul);
+        v->SetActive(true);
+        ASSERT_TRUE(WaitRendered(v));
+        std::vector<TFormulRectangle*> strips;
+        for (TStronaFormularza* page : Pages(v))
+            for (TFormulControl* ctl : page->ControlList())
+                if (ctl->CIFRecord().Rectangle && ctl->CIFRecord().Symbol == QLatin1String(c.Symbol))
+                    strips.push_back(dynamic_cast<TFormulRectangle*>(EditorOf(ctl)));
+        ASSERT_EQ(strips.size(), 1u);
+        TFormulRectangle* strip = strips.front();
+        ASSERT_TRUE(strip);
+        TStronaFormularza* page = dynamic_cast<TStronaFormularza*>(strip->parentWidget());
+        ASSERT_TRUE(page);
+        v->verticalScrollBar()->setValue(page->y());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return strip->isVisible(); }, 5000));
+        ASSERT_TRUE(strip->PIT11Label());
+        EXPECT_TRUE(strip->PIT11Label()->isVisible());
+        EXPECT_EQ(strip->PIT11Label()->Text(), QString::fromUtf8(c.Label));
+        EXPECT_GT(strip->width(), 100);
+        delete v;
+    }
+}
+
 } // namespace test_page_view
