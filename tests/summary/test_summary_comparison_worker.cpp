@@ -327,6 +327,39 @@ TEST_F(ComparisonWorker, TheHashFollowsTheSettlementsStateAndReadsOnlyTheRootsCh
         EXPECT_EQ(RozliczenieXMLHash(c.A) == RozliczenieXMLHash(c.B), c.Same) << c.A.toStdString();
 }
 
+// A change of kind leaves the settlement calculated to the end with the summary's messages on, as the
+// window's setting asks: switching the messages off and on (which recalculates the whole set) changes
+// neither the document nor the report with its messages.
+TEST_F(ComparisonWorker, AConvertedSettlementIsCalculatedToTheEndWithTheSummarysMessages) {
+    struct TWithMessages : TWindowCore {
+        bool KomunikatyPodsumowanie() const override { return true; }
+    } window;
+    window.Module = &Module;
+    const QString joint = Settlement->GetXML();
+    const auto recalculated = [](TRozliczenie_2022& R, const QString& What) {
+        IDataTransferSet* set = R.CustomDataTransferSet();
+        set->SetKomunikatyNaZakladcePodsumowaniaAktywne(false);
+        set->SetKomunikatyNaZakladcePodsumowaniaAktywne(true);
+        R.Calculate();
+        return What == QLatin1String("xml") ? R.GetXML() : R.GetPodsumowanieRaport();
+    };
+    QString separate;
+    const std::pair<const QString*, TDataTransfer_RodzajRozliczenia> steps[] = {
+        {&joint, rrMalzonkowOsobno}, {&joint, rrPodatnika}, {&separate, rrMalzonkowRazem}};
+    for (auto [from, to] : steps) {
+        SCOPED_TRACE(int(to));
+        std::unique_ptr<TRozliczenie_2022> r = TRozliczenie_2022::Recreate(&window, *from);
+        ASSERT_TRUE(r->CustomDataTransferSet()->GetKomunikatyNaZakladcePodsumowaniaAktywne());
+        r->ConvertRodzajRozliczenia(to);
+        ASSERT_EQ(r->RodzajRozliczenia(), to);
+        EXPECT_TRUE(r->CustomDataTransferSet()->GetKomunikatyNaZakladcePodsumowaniaAktywne());
+        const QString xml = r->GetXML(), raport = r->GetPodsumowanieRaport();
+        if (to == rrMalzonkowOsobno) separate = xml;
+        EXPECT_EQ(recalculated(*r, QStringLiteral("xml")), xml);
+        EXPECT_EQ(recalculated(*r, QStringLiteral("raport")), raport);
+    }
+}
+
 TEST_F(ComparisonWorker, FreeingTheWorkersDropsWorkNotBegunAndWaitsForTheRest) {
     std::atomic<int> ran{0};
     {
