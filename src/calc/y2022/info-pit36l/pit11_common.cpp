@@ -100,6 +100,9 @@ namespace pit11_common_cpp {
 thread_local bool gPrzekazywanie = false;
 // Choices taking a partner's value now.
 thread_local int gPrzejmowanie = 0;
+// Writes of a synchronised choice in progress, and the choice passed on within them with the state it gave.
+thread_local int gZapisy = 0;
+thread_local TPFEnum* gPrzekazany = nullptr;
 
 // A partner that already holds everything passing the choice would give it: its value, the typed text, the
 // format mark and who set it, in step and not held.
@@ -117,7 +120,9 @@ struct TStanWyboru {
     QString Tekst;
     bool ZlyFormat;
     TEnumLastUpdateBy Kto;
+    bool operator==(const TStanWyboru&) const = default;
 };
+thread_local std::optional<TStanWyboru> gPrzekazanyStan;
 // The cheap marks first: the value of a choice is read through its options.
 bool MaJuzWybor(TFormNode* pPartner, const TStanWyboru& pStan) {
     if (!pPartner->HasNodeKind(nkEnum)) return false;
@@ -135,6 +140,15 @@ TPrzejmowanieWyboru::~TPrzejmowanieWyboru() {
     --pit11_common_cpp::gPrzejmowanie;
 }
 
+TZapisWyboru::TZapisWyboru() {
+    ++pit11_common_cpp::gZapisy;
+}
+TZapisWyboru::~TZapisWyboru() {
+    if (--pit11_common_cpp::gZapisy > 0) return;
+    pit11_common_cpp::gPrzekazany = nullptr;
+    pit11_common_cpp::gPrzekazanyStan.reset();
+}
+
 void PrzekazWyborUzytkownika(TPFEnum* pWybor) {
     TGlobalSettings* s = pWybor->GlobalSettings();
     if (pit11_common_cpp::gPrzekazywanie || pit11_common_cpp::gPrzejmowanie > 0 || pWybor->InCalculation() ||
@@ -145,13 +159,20 @@ void PrzekazWyborUzytkownika(TPFEnum* pWybor) {
     struct Koniec {
         ~Koniec() { pit11_common_cpp::gPrzekazywanie = false; }
     } koniec;
+    const pit11_common_cpp::TStanWyboru stan(pWybor);
+    // Within one write the choice asks again after its option is ticked: the partners took this very state
+    // already, and nothing but the pass writes them meanwhile.
+    if (pit11_common_cpp::gZapisy > 0 && pit11_common_cpp::gPrzekazany == pWybor &&
+        pit11_common_cpp::gPrzekazanyStan == stan)
+        return;
     // The framework's pass over the partners (TGlobalSettings::PerformChange), less those already equal.
     std::vector<TFormNode*> partnerzy;
     s->GetSychroObjects(pWybor->SynchroTypes(), partnerzy);
-    const pit11_common_cpp::TStanWyboru stan(pWybor);
     for (TFormNode* p : partnerzy)
         if (p != pWybor && p->Synchronization() && !pit11_common_cpp::MaJuzWybor(p, stan))
             p->PerformSynchro(pWybor);
+    pit11_common_cpp::gPrzekazany = pWybor;
+    pit11_common_cpp::gPrzekazanyStan = stan;
 }
 
 QString KontekstOsobyPIT11(TFormNode* pPole) {

@@ -79,6 +79,16 @@ public:
     TPrzejmowanieWyboru& operator=(const TPrzejmowanieWyboru&) = delete;
 };
 
+// Held while a synchronised choice is written: the choice is passed on once per write, though the option it
+// ticks rewrites it and asks for the pass up to four times.
+class TZapisWyboru {
+public:
+    TZapisWyboru();
+    ~TZapisWyboru();
+    TZapisWyboru(const TZapisWyboru&) = delete;
+    TZapisWyboru& operator=(const TZapisWyboru&) = delete;
+};
+
 // A choice kept equal over the PIT-11 forms of one person.
 template <class B> class TWyborOsobyPIT11 : public B {
 public:
@@ -89,10 +99,12 @@ public:
         B::PerformSynchro(pObject);
     }
     void SetValue(uint8_t v) override {
+        TZapisWyboru zapis;
         B::SetValue(v);
         PrzekazWyborUzytkownika(this);
     }
     void ItemSetValue(TPoleFormularza* pItem) override {
+        TZapisWyboru zapis;
         B::ItemSetValue(pItem);
         PrzekazWyborUzytkownika(this);
     }

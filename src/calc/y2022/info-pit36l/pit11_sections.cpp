@@ -833,8 +833,6 @@ void TPIT11_SPWiekEmerytalny::DoCalculate() {
         w->AddErr(Niski(true, kBrakWierszaPokrewne));
     if (!w->GetEmpty() && Wybrane(rk->Procentowe) && komunikaty)
         w->AddErr(Sredni(kWierszPrzy50), {w->NumerPola(), rk->NumerPola()});
-    DochodA(R, R50, PIT11_KosztySPWiekEmerytalny, PIT11_Koszty50ProcSPWiekEmerytalny,
-            PIT11_DochodSPWiekEmerytalny);
     RegulaZaliczki(Sprawdz(), {R, R50}, PIT11_ZaliczkaSPWiekEmerytalny);
     DomyslnyWiersz(rk, rk->Faktyczne, rk->Procentowe, w);
 }
