@@ -229,9 +229,19 @@ QString NumbersForNodeNames(const QString& Caption, const std::vector<TRow>& Row
 }
 
 // A box's caption of the model on one line; a list's dash that the caption runs on right after a colon
-// (":- organizacjom") is spaced out.
+// (":- organizacjom") is spaced out. Quotation marks the model keeps from a longer text (a caption quoted
+// whole, "\"... posiada ważną KDR\"", or a closing mark left alone at its end) are not printed.
 QString ModelCaption(IDataTransferItem* Item) {
-    return Item->Caption().simplified().replace(QStringLiteral(":- "), QStringLiteral(": - "));
+    QString c = Item->Caption().simplified().replace(QStringLiteral(":- "), QStringLiteral(": - "));
+    if (c.count(u'"') % 2 == 1) {
+        if (c.endsWith(u'"'))
+            c.chop(1);
+        else if (c.startsWith(u'"'))
+            c.remove(0, 1);
+    }
+    if (c.size() > 1 && c.count(u'"') == 2 && c.startsWith(u'"') && c.endsWith(u'"'))
+        c = c.mid(1, c.size() - 2);
+    return c.trimmed();
 }
 
 // The caption of a table row holding the taxpayer's box and the spouse's: the two captions differ at most in

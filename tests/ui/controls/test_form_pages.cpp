@@ -350,4 +350,103 @@ TEST(FormPages, ABoxShowsItsPrintedPositionLabelAsItsNumberNotAsItsCaption) {
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << "\n" << wrong.mid(0, 30).join(u'\n').toStdString();
 }
 
+// The texts of a form's pages in drawing order, joined by blanks (a wrapped caption reads whole again).
+QString PageText(TXMLRozliczenie& Structure, const QString& Symbol) {
+    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    TXMLFormulType* type = Structure.FFormulTypes->GetXMLFormulType(Symbol);
+    EXPECT_TRUE(type) << Symbol.toStdString();
+    QStringList out;
+    for (QString page : type ? type->GetSVGResNames() : QStringList()) {
+        page.remove(QLatin1String("_SVG"), Qt::CaseInsensitive);
+        const QString svg = LoadResourceText(page + QStringLiteral("_SVG"));
+        for (QRegularExpressionMatchIterator it = text.globalMatch(svg); it.hasNext();)
+            out << it.next().captured(1).trimmed();
+    }
+    return out.join(u' ');
+}
+
+// The program's settlement structure for tests that read the texts of pages.
+class FormPageTexts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FStructure = ProgramStructure(FDir);
+        ASSERT_TRUE(FStructure && FStructure->FFormulTypes);
+    }
+    QString Text(const QString& Symbol) { return PageText(*FStructure, Symbol); }
+    // The titles of the form's sections, in page order.
+    QStringList Titles(const QString& Symbol) {
+        static const QRegularExpression title(
+            QStringLiteral("<text[^>]*font-size=\"22px\"[^>]*>([^<]*)</text>"));
+        QStringList out;
+        TXMLFormulType* type = FStructure->FFormulTypes->GetXMLFormulType(Symbol);
+        EXPECT_TRUE(type) << Symbol.toStdString();
+        for (QString page : type ? type->GetSVGResNames() : QStringList()) {
+            page.remove(QLatin1String("_SVG"), Qt::CaseInsensitive);
+            const QString svg = LoadResourceText(page + QStringLiteral("_SVG"));
+            for (QRegularExpressionMatchIterator it = title.globalMatch(svg); it.hasNext();)
+                if (const QString t = it.next().captured(1); !t.startsWith(QLatin1String("Strona ")))
+                    out << t;
+        }
+        return out;
+    }
+
+    QTemporaryDir FDir;
+    std::unique_ptr<TXMLRozliczenie> FStructure;
+};
+
+// A return's twelve monthly boxes stand in a table whose column captions name the months once: no box
+// repeats the caption it shares with the others, each shows its number.
+TEST_F(FormPageTexts, MonthlyBoxesStandInATableOfTheMonths) {
+    struct TCase {
+        const char* Form;
+        int January;
+        const char* BoxCaption; // the month box's own caption, which a table leaves out
+    };
+    for (const TCase& c :
+         {TCase{"P38_16", 51, "Kwota podatku [IVX]+\\b"}, TCase{"P39_12", 35, "Miesiąc [0-9]+"}}) {
+        const QString text = Text(QString::fromLatin1(c.Form));
+        EXPECT_FALSE(text.contains(QRegularExpression(QString::fromUtf8(c.BoxCaption)))) << c.Form;
+        for (int m = 0; m < 12; ++m)
+            EXPECT_TRUE(text.contains(QStringLiteral(" %1. ").arg(c.January + m))) << c.Form << " " << m + 1;
+        for (const char* month : {"I (styczeń)", "VI (czerwiec)", "VII (lipiec)", "(grudzień)"})
+            EXPECT_EQ(text.count(QString::fromUtf8(month)), 1) << c.Form << " " << month;
+    }
+}
+
+// A caption prints without the quotation marks its model keeps from a longer text: the marks of every form's
+// pages pair up, and none opens a caption the model shortened with an ellipsis ("... posiada ważną KDR").
+TEST_F(FormPageTexts, NoCaptionPrintsAStrayQuotationMark) {
+    QFile list(QStringLiteral(RYCO_FORMPAGES_LIST));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    QStringList wrong;
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QString symbol = line.section(u'|', 0, 0);
+        const QString text = Text(symbol).replace(QLatin1String("&quot;"), QLatin1String("\""));
+        if (text.count(u'"') % 2 != 0) wrong << symbol + QStringLiteral(": unpaired");
+        if (text.contains(QLatin1String("\"..."))) wrong << symbol + QStringLiteral(": quoted ellipsis");
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+}
+
+// The parts that messages name by their title carry it on the page, and the parts of NIP-7 that
+// continuation sheets extend carry the letters the sheets and the list of attached parts give them.
+TEST_F(FormPageTexts, PartsNamedByMessagesAndSheetsStandTitledSo) {
+    struct TCase {
+        const char* Form;
+        const char* Title;
+    };
+    for (const TCase& c :
+         {TCase{"Z3_6", "Adres miejsca zamieszkania"}, TCase{"Z3_6", "Adres do doręczeń"},
+          TCase{"Z3_6", "Adres skrytki pocztowej"}, TCase{"N7_6", "Adres miejsca zamieszkania"},
+          TCase{"N7_6", "Adres do doręczeń"}, TCase{"N7_6", "Adres skrytki pocztowej"},
+          TCase{"N7_6", "B.2. Informacja o numerach identyfikacyjnych uzyskanych w innych krajach"},
+          TCase{"N7_6", "C.3.2. Adresy pozostałych miejsc prowadzenia działalności"},
+          TCase{"N7_6", "D.2.2. Pozostałe rachunki związane z prowadzoną działalnością"}}) {
+        const QStringList titles = Titles(QString::fromLatin1(c.Form));
+        EXPECT_TRUE(titles.contains(QString::fromUtf8(c.Title))) << c.Form << ": " << c.Title << "\n"
+                                                                 << titles.join(u'\n').toStdString();
+        EXPECT_FALSE(titles.contains(QStringLiteral("Adres z krajem"))) << c.Form;
+    }
+}
+
 } // namespace test_form_pages
