@@ -398,6 +398,23 @@ public:
         FPendingNo = ++FSections;
     }
 
+    // The number and caption of a choice above its options, kept on the page of the options' first row.
+    void Heading(const QString& Number, const QString& Caption) {
+        Flush();
+        const QString number = Number + QStringLiteral(". ");
+        const double indent = TextWidth(number, kTextSize, true);
+        const QStringList lines = Wrap(Caption, kPageW - 2 * kMargin - 16 - indent, kTextSize, false);
+        const double h = 14 + lines.size() * kLineStep;
+        Pending(h + 56);
+        if (FY + h + 56 > kBottom) NewPage();
+        TPage& p = Page();
+        p.Cf += Frame(kMargin, FY, kPageW - 2 * kMargin, h);
+        p.Cf += Text(kMargin + 8, FY + 22, kTextSize, true, number);
+        for (int i = 0; i < lines.size(); ++i)
+            p.Cf += Text(kMargin + 8 + indent, FY + 22 + i * kLineStep, kTextSize, false, lines[i]);
+        FY += h;
+    }
+
     // A strip the form view covers with its own label; the page carries the same label, which is what
     // printing shows.
     void Rectangle(const QString& Symbol, const QString& Label) {
@@ -1038,6 +1055,30 @@ int main(int argc, char** argv) {
         if (c.Kind != TKind::Option && c.Kind != TKind::Memo && type == dtt_Text) c.W = 700;
         if (IsIdentifier(r.Analytic)) c.MaxLength = 11;
     }
+    // The options of a choice follow a heading with the choice's number and caption ("6a. Rodzaj korekty"),
+    // as the form prints the box they belong to; the options themselves show no number.
+    std::vector<std::pair<QString, QString>> headings(boxes.size());
+    if (!fromItems) {
+        TFormNode* last = nullptr;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            TIntfPtr<IDataTransferItem> item = form->FindItem(boxes[i]->Symbol);
+            auto* t = dynamic_cast<TDataTransferItem*>(item.Get());
+            TPoleFormularza* box = t ? t->PFBox() : nullptr;
+            TFormNode* choice = box && box->IsEnumItem() ? box->Parent() : nullptr;
+            if (choice && choice != last && cells[i].Kind == TKind::Option) {
+                const QString caption = choice->GetCaption().simplified();
+                const QString label = boxes[i]->Label.isEmpty() ? boxes[i]->Symbol : boxes[i]->Label;
+                if (!caption.isEmpty() && !LooksLikeIdentifier(caption) && !IsPersonCaption(caption))
+                    headings[i] = {label.section(u'_', 0, 0), NumbersForNodeNames(caption, rows)};
+            }
+            last = choice;
+        }
+    }
+    // The title a choice's own node would give its options ("Rodzaj korekty") gives way to the choice's
+    // heading; the map's sections stand as the map gives them.
+    const auto sameTitle = [](const QString& Title, const QString& Caption) {
+        return Title.compare(Caption, Qt::CaseInsensitive) == 0;
+    };
     // A sub-box that is a single tick box stands on the page right after its main box (or its main box's
     // table), under its registered symbol, so the page and the print show it; the spouse's strip has its own.
     // Other sub-boxes stay on their main box's sub-field screen.
@@ -1145,6 +1186,7 @@ int main(int argc, char** argv) {
             if (t >= 0 && drawn[size_t(t)]) continue;
             TIntfPtr<IDataTransferItem> item = form->FindItem(r.Symbol);
             const QString n = NodeOf(r.Analytic);
+            const bool heading = t < 0 && !headings[i].first.isEmpty();
             if (!layout.Sections.isEmpty()) {
                 if (layout.Sections.contains(r.Symbol)) w.Section(layout.Sections.value(r.Symbol));
             } else if (n != node) {
@@ -1159,7 +1201,7 @@ int main(int argc, char** argv) {
                 if (!title.isEmpty() && persons.size() == 1 && !persons[0].isEmpty() &&
                     !title.contains(persons[0].left(6), Qt::CaseInsensitive))
                     title = persons[0] + QStringLiteral(" – ") + title;
-                if (!title.isEmpty()) w.Section(title);
+                if (!title.isEmpty() && !(heading && sameTitle(title, headings[i].second))) w.Section(title);
             }
             node = n;
             if (spouseStrip.contains(r.Symbol))
@@ -1173,6 +1215,7 @@ int main(int argc, char** argv) {
                         w.Add(sub);
                 continue;
             }
+            if (heading) w.Heading(headings[i].first, headings[i].second);
             w.Add(cells[i]);
             for (const TCell& sub : subsOf[i])
                 w.Add(sub);

@@ -449,4 +449,24 @@ TEST_F(FormPageTexts, PartsNamedByMessagesAndSheetsStandTitledSo) {
     }
 }
 
+// The options of a choice stand under the choice's number and caption, as the form prints the box they
+// belong to; a title that only repeated the caption without the number is gone.
+TEST_F(FormPageTexts, AChoiceShowsItsNumberAndCaptionAboveItsOptions) {
+    struct TCase {
+        const char* Form;
+        const char* Heading;
+    };
+    for (const TCase& c :
+         {TCase{"P28_25", "6. Cel złożenia formularza Złożenie zeznania"},
+          TCase{"P28_25", "6a. Rodzaj korekty korekta zeznania"},
+          TCase{"P38_16", "7. Rodzaj korekty korekta zeznania"},
+          TCase{"PCFC_4", "7a. Rodzaj korekty korekta zeznania"},
+          TCase{"SER_5B", "14. Podatnik prowadzi działalność w sektorze motoryzacyjnym w rozumieniu "
+                          "art. 5 ust. 5 ustawy Tak"}}) {
+        const QString text = Text(QString::fromLatin1(c.Form));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.Heading))) << c.Form << ": " << c.Heading;
+        EXPECT_FALSE(text.contains(QStringLiteral("zeznania Rodzaj korekty"))) << c.Form;
+    }
+}
+
 } // namespace test_form_pages

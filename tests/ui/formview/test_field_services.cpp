@@ -102,7 +102,10 @@ QString State(QAction* A) {
 // Brings the box's page into view, where its editor stands.
 bool IntoView(TWidokStronFormularzy* V, TFormulControl* C) {
     Pages(V)[size_t(C->CIFRecord().PageNR)]->SetScrollToPage();
-    return QTest::qWaitFor([&] { return EditorOf(C) && EditorOf(C)->isVisible(); }, 5000);
+    if (!QTest::qWaitFor([&] { return EditorOf(C) && EditorOf(C)->isVisible(); }, 5000)) return false;
+    // Wherever the box stands on its page, the view shows it.
+    C->ScrollIntoView();
+    return true;
 }
 
 void Hover(QWidget* W) {

@@ -93,6 +93,8 @@ template <class T> std::vector<T*> All(QWidget* Root) {
 void ClickInto(TWidokStronFormularzy* V, TFormulControl* C) {
     Pages(V)[size_t(C->CIFRecord().PageNR)]->SetScrollToPage();
     ASSERT_SOON(EditorOf(C)->isVisible());
+    // Wherever the box stands on its page, it is clicked where the view shows it.
+    C->ScrollIntoView();
     QTest::mouseMove(EditorOf(C), QPoint(5, EditorOf(C)->height() / 2));
     QTest::mouseClick(EditorOf(C), Qt::LeftButton, {}, QPoint(5, EditorOf(C)->height() / 2));
 }
