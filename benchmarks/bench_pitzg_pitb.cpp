@@ -4,6 +4,7 @@
 //   BM_PIT36ZGOnePITBRowChange: one foreign row of the first PIT/B changed and the form set brought up to
 //                               date.
 
+#include "calc/framework/calc_observer.h"
 #include "calc/framework/dictionary_module.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
@@ -123,6 +124,13 @@ void BM_PIT36ZGOnePITBRowChange(benchmark::State& state) {
     int n = 0;
     for (auto _ : state)
         ZmianaWiersza(t, ++n);
+    // One more change, untimed, counts the calculation and check bodies it runs.
+    int calc = 0, check = 0;
+    SetCalcBodyObserver([&](TFormNode*, bool pCalculation) { ++(pCalculation ? calc : check); });
+    ZmianaWiersza(t, ++n);
+    SetCalcBodyObserver(nullptr);
+    state.counters["calc_bodies"] = calc;
+    state.counters["check_bodies"] = check;
 }
 BENCHMARK(BM_PIT36ZGOnePITBRowChange)->Unit(benchmark::kMillisecond);
 

@@ -4,12 +4,16 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/calc_messages.h"
+#include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/annexes/pitb_context.h"
+#include "calc/y2022/capital-foreign/pitzg_sections.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+
+#include <QHash>
 
 #include <optional>
 #include <vector>
@@ -137,10 +141,13 @@ QString Osoba(TPITZG* z) {
     return z->GetKogoDane() == kdMal ? QStringLiteral(" małżonka") : QStringLiteral(" podatnika");
 }
 
+// The list is read through Count(), so that a PIT/B added or removed (the last one too, whose rows leave no
+// reader to tell) marks the walker to be calculated again.
 QList<TPITB*> Zalaczniki(TFormulDataList* l) {
     QList<TPITB*> w;
     if (!l) return w;
-    for (int i = 0; i < l->GetCountWithoutCalcInvok(); ++i)
+    const int n = l->Count();
+    for (int i = 0; i < n; ++i)
         if (auto* b = dynamic_cast<TPITB*>(l->GetItem(i))) w << b;
     return w;
 }
@@ -177,25 +184,40 @@ TFormulDataList* ListaPITBZwolnien(TPITZG* z, bool pLiniowy) {
 
 // The rows' countries upper-cased, kept by the row's place in a walk of the PIT/B list with the text they
 // came from: every box of every PIT/ZG walks the same rows, and upper-casing each name on each walk took
-// most of the calculation. A changed text (or another list) is upper-cased again.
+// most of the calculation. A changed text (or another list) is upper-cased again. Each upper-cased name
+// also gets a number, the same for the same name, so a walk compares numbers instead of texts.
 class TKrajeWielkimi {
 public:
-    const QString& Kraj(size_t pWiersz, const QString& pKraj) {
-        if (pWiersz >= FKraje.size()) FKraje.resize(pWiersz + 1);
-        TKraj& k = FKraje[pWiersz];
-        if (!(k.Tekst.constData() == pKraj.constData() && k.Tekst.size() == pKraj.size()) &&
-            k.Tekst != pKraj) {
-            k.Tekst = pKraj;
-            k.Wielkimi = pKraj.toUpper();
-        }
-        return k.Wielkimi;
+    const QString& Kraj(size_t pWiersz, const QString& pKraj) { return Wpis(pWiersz, pKraj).Wielkimi; }
+    int Numer(size_t pWiersz, const QString& pKraj) { return Wpis(pWiersz, pKraj).Numer; }
+    int NumerNazwy(const QString& pWielkimi) {
+        const auto it = FNumery.constFind(pWielkimi);
+        if (it != FNumery.constEnd()) return it.value();
+        const int n = int(FNumery.size());
+        FNumery.insert(pWielkimi, n);
+        return n;
     }
 
 private:
     struct TKraj {
         QString Tekst, Wielkimi;
+        int Numer = -1;
     };
+    TKraj& Wpis(size_t pWiersz, const QString& pKraj) {
+        if (pWiersz >= FKraje.size()) FKraje.resize(pWiersz + 1);
+        TKraj& k = FKraje[pWiersz];
+        if (k.Numer >= 0 && k.Tekst.constData() == pKraj.constData() && k.Tekst.size() == pKraj.size())
+            return k;
+        if (k.Numer < 0 || k.Tekst != pKraj) {
+            k.Wielkimi = pKraj.toUpper();
+            k.Numer = NumerNazwy(k.Wielkimi);
+        }
+        // The same text in another string is kept too, so that the next read compares one pointer.
+        k.Tekst = pKraj;
+        return k;
+    }
     std::vector<TKraj> FKraje;
+    QHash<QString, int> FNumery;
 };
 
 TKrajeWielkimi& KrajeWielkimi() {
@@ -221,6 +243,39 @@ Currency SumaWszystkich(const QList<TPITB*>& pZal, TPITZGKwotaPITB k) {
             for (const TWiersz& w : sek)
                 Dodaj(s, Kwota(w, k));
     return s.value_or(Currency());
+}
+
+// The kinds a list's rows are summed for: revenue and costs from the return's own list, the exempt parts
+// from the list of the person's first return.
+constexpr unsigned KwotyGlowne = 1u << int(TPITZGKwotaPITB::Przychod) | 1u << int(TPITZGKwotaPITB::Koszty);
+constexpr unsigned KwotyZwolnione = 1u << int(TPITZGKwotaPITB::Pkt152) | 1u << int(TPITZGKwotaPITB::Pkt153) |
+                                    1u << int(TPITZGKwotaPITB::Pkt154);
+
+// The column's sums kept by its section, brought up to date through the engine (so that the box reading
+// them links to the section); nullptr when they are not known for the list now.
+const std::optional<Currency>* SumaSekcji(TPITZG* z, bool pLiniowy, TFormulDataList* pLista,
+                                          TPITZGKwotaPITB k) {
+    TFormNode* w = nullptr;
+    const TPITZGSumyPITB* sumy = nullptr;
+    if (pLiniowy) {
+        w = z->PIT36L;
+        sumy = z->PIT36L ? &z->PIT36L->SumyPITB : nullptr;
+    } else if (z->PIT36 && z->PIT36->DG) {
+        w = z->PIT36->DG;
+        sumy = &z->PIT36->DG->SumyPITB;
+    }
+    if (!w) return nullptr;
+    TGlobalSettings* gs = w->GlobalSettings();
+    // While loading nothing is calculated on a read; a section on the stack is in the middle of its walk.
+    if (gs->LoadingData() || w->GetStates().Contains(s_Calculating) || w->GetStates().Contains(s_Checking))
+        return nullptr;
+    w->BeforeRead();
+    return sumy->Suma(pLista, k, gs->StructureGeneration());
+}
+
+std::optional<Currency> SumaKolumny(TPITZG* z, bool pLiniowy, TFormulDataList* pLista, TPITZGKwotaPITB k) {
+    if (const std::optional<Currency>* s = SumaSekcji(z, pLiniowy, pLista, k)) return *s;
+    return SumaKraju(Zalaczniki(pLista), z->Panstwo->GetValue().toUpper(), k);
 }
 
 bool CzyPIT36(TPITZG* z) {
@@ -250,18 +305,18 @@ void PITZGObliczKwoteDG(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaP
         wynik();
         return;
     }
-    const QList<TPITB*> zal = Zalaczniki(ListaPITB(z, pLiniowy));
-    const QString panstwo = z->Panstwo->GetValue().toUpper();
-    Ustaw(pK, SumaKraju(zal, panstwo, pKwota));
+    TFormulDataList* lista = ListaPITB(z, pLiniowy);
+    Ustaw(pK, SumaKolumny(z, pLiniowy, lista, pKwota));
     if (!pX->ShortLock() && !pX->GetCalcLockByUser()) Ustaw(pX, Wartosc(pK));
     wynik();
+    if (!RozneWartosci(pX, pK)) return;
+    const QList<TPITB*> zal = Zalaczniki(lista);
     const QString s = Osoba(z);
     const QString tekst = przychod ? TekstPrzychodu() : TekstKosztow();
     if (zal.isEmpty()) {
-        if (RozneWartosci(pX, pK)) pX->AddErr(errHigh, Tekst(TekstBrakuPITB()), {s, pX->NumerPola(), s, s});
+        pX->AddErr(errHigh, Tekst(TekstBrakuPITB()), {s, pX->NumerPola(), s, s});
         return;
     }
-    if (!RozneWartosci(pX, pK)) return;
     TKrajeWielkimi& kraje = KrajeWielkimi();
     size_t n = 0;
     int wiersz1 = 0;
@@ -306,11 +361,11 @@ void PITZGObliczCzescZwolniona(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZ
         pX->SetEmpty(true);
         return;
     }
-    const QList<TPITB*> zal = Zalaczniki(ListaPITBZwolnien(z, pLiniowy));
-    const QString panstwo = z->Panstwo->GetValue().toUpper();
-    Ustaw(pK, SumaKraju(zal, panstwo, pKwota));
+    TFormulDataList* lista = ListaPITBZwolnien(z, pLiniowy);
+    Ustaw(pK, SumaKolumny(z, pLiniowy, lista, pKwota));
     Ustaw(pX, Wartosc(pK));
     if (!RozneLiczby(pX, pK)) return;
+    const QList<TPITB*> zal = Zalaczniki(lista);
     const QString s = Osoba(z);
     if (zal.isEmpty()) {
         pX->AddErr(Tekst(TekstBrakuPITB()), {s, pX->NumerPola(), s, s});
@@ -330,6 +385,54 @@ void PITZGObliczCzescZwolniona(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZ
         pX->AddErr(Tekst(TekstBrakuKraju()), {pX->NumerPola()});
     else
         pX->AddErr(Tekst(TekstPrzychodu()), {pX->NumerPola(), s, s});
+}
+
+void TPITZGSumyPITB::Oblicz(TFormNode* pWezel, bool pLiniowy) {
+    using namespace pitzg_business_cpp;
+    TGlobalSettings* gs = pWezel->GlobalSettings();
+    if (FAktualne && !(pWezel->InCalculation() && gs->Calculation())) return;
+    std::array<TLista, 2> listy{};
+    std::array<unsigned, 2> kwoty{};
+    int ile = 0;
+    if (TPITZG* z = pWezel->GetContextClass<TPITZG>()) {
+        // The person's first return is found by walking the set's forms: a return added later changes it.
+        gs->StructureRead();
+        TFormulDataList* glowna = ListaPITB(z, pLiniowy);
+        TFormulDataList* zwolnien = ListaPITBZwolnien(z, pLiniowy);
+        listy[ile].Lista = glowna;
+        kwoty[ile++] = glowna == zwolnien ? KwotyGlowne | KwotyZwolnione : KwotyGlowne;
+        if (glowna != zwolnien) {
+            listy[ile].Lista = zwolnien;
+            kwoty[ile++] = KwotyZwolnione;
+        }
+        TKrajeWielkimi& kraje = KrajeWielkimi();
+        const int panstwo = kraje.NumerNazwy(z->Panstwo->GetValue().toUpper());
+        for (int i = 0; i < ile; ++i) {
+            size_t n = 0;
+            for (TPITB* b : Zalaczniki(listy[size_t(i)].Lista))
+                for (const TSekcja& sek : Sekcje(b))
+                    for (const TWiersz& w : sek) {
+                        if (kraje.Numer(n++, w.Kraj->GetValue()) != panstwo) continue;
+                        for (int k = 0; k < 5; ++k)
+                            if (kwoty[size_t(i)] & 1u << k)
+                                Dodaj(listy[size_t(i)].Sumy[size_t(k)], Kwota(w, TPITZGKwotaPITB(k)));
+                    }
+        }
+    }
+    FListy = listy;
+    FKwoty = kwoty;
+    FIle = ile;
+    FGeneracja = gs->StructureGeneration();
+    FAktualne = true;
+}
+
+const std::optional<Currency>* TPITZGSumyPITB::Suma(TFormulDataList* pLista, TPITZGKwotaPITB pKwota,
+                                                    uint64_t pGeneracja) const {
+    if (!FAktualne || pGeneracja != FGeneracja) return nullptr;
+    for (int i = 0; i < FIle; ++i)
+        if (FListy[size_t(i)].Lista == pLista && FKwoty[size_t(i)] & 1u << int(pKwota))
+            return &FListy[size_t(i)].Sumy[size_t(pKwota)];
+    return nullptr;
 }
 
 void ZnajdzKraj(const QString& pNazwa, const QString& pKod, TPITZG_KrajRecord& pRekord) {

@@ -170,3 +170,13 @@ void TPITZG_DG::InitializeChilds() {
     PITZG_BDochodDG = Box<TPITZG_BDochodDG>(this, R9());
     PITZG_BPodatekDG = Box<TPITZG_BPodatekDG>(this, RP());
 }
+
+void TPITZG_DG::DoCalculate() {
+    TFormNode::DoCalculate();
+    SumyPITB.Oblicz(this, false);
+}
+
+void TPITZG_DG::SetToCalculate(bool v) {
+    if (v) SumyPITB.Uniewaznij();
+    TFormNode::SetToCalculate(v);
+}

@@ -282,6 +282,16 @@ void TDochodyZG_PIT36L::InitializeChilds() {
     PITZG_PodatekDGLin = Box<TPITZG_PodatekDGLin>(this, QStringLiteral("Podatek zapłacony za granicą"));
 }
 
+void TDochodyZG_PIT36L::DoCalculate() {
+    TFormNode::DoCalculate();
+    SumyPITB.Oblicz(this, true);
+}
+
+void TDochodyZG_PIT36L::SetToCalculate(bool v) {
+    if (v) SumyPITB.Uniewaznij();
+    TFormNode::SetToCalculate(v);
+}
+
 void TPITZG_DochodPapiery::InitializeChilds() {
     using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();

@@ -5,6 +5,7 @@
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/capital-foreign/pitzg_business.h"
 
 // --- employment ---
 
@@ -197,9 +198,13 @@ public:
     TPITZG_ADochodDG* PITZG_ADochodDG = nullptr;
     TPITZG_BDochodDG* PITZG_BDochodDG = nullptr;
     TPITZG_BPodatekDG* PITZG_BPodatekDG = nullptr;
+    // The PIT/B sums of the PIT-36 column.
+    TPITZGSumyPITB SumyPITB;
 
 protected:
     void InitializeChilds() override;
+    void DoCalculate() override;
+    void SetToCalculate(bool v) override;
 };
 
 // --- personal activity ---
@@ -534,9 +539,13 @@ public:
     using TFormNode::TFormNode;
     TPITZG_DochodDGLin* PITZG_DochodDGLin = nullptr;
     TPITZG_PodatekDGLin* PITZG_PodatekDGLin = nullptr;
+    // The PIT/B sums of the PIT-36L column.
+    TPITZGSumyPITB SumyPITB;
 
 protected:
     void InitializeChilds() override;
+    void DoCalculate() override;
+    void SetToCalculate(bool v) override;
 };
 
 // --- part C.3 ---

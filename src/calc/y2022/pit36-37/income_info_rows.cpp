@@ -38,13 +38,19 @@ struct TWezlyFormy {
         }
     };
     mutable std::unordered_map<std::pair<const char*, const char*>, TFormNode*, THash> Znane;
+    // The sections by the address of their class name's text: each holds many of the boxes asked.
+    mutable std::unordered_map<const char*, TFormNode*> Sekcje;
 };
 const char kRodzajWezlow = 0;
 
-TFormNode* Znajdz(TFormNode* pFormularz, const TInfoPole& pPole) {
+TFormNode* Znajdz(TFormNode* pFormularz, const TWezlyFormy& pWezly, const TInfoPole& pPole) {
     TFormNode* sekcja = pFormularz;
-    if (pPole.Sekcja) sekcja = DochodyZnajdzKlase(pFormularz, QString::fromLatin1(pPole.Sekcja));
-    return sekcja ? DochodyZnajdzKlase(sekcja, QString::fromLatin1(pPole.Pole)) : nullptr;
+    if (pPole.Sekcja) {
+        auto [it, nowa] = pWezly.Sekcje.try_emplace(pPole.Sekcja, nullptr);
+        if (nowa) it->second = DochodyZnajdzKlase(pFormularz, Ex2022::NazwaLiteralu(pPole.Sekcja));
+        sekcja = it->second;
+    }
+    return sekcja ? DochodyZnajdzKlase(sekcja, Ex2022::NazwaLiteralu(pPole.Pole)) : nullptr;
 }
 } // namespace income_info_rows_cpp
 
@@ -56,7 +62,7 @@ TFormNode* InfoWezel(TFormNode* pFormularz, const TInfoPole& pPole) {
     // Held while the look-up below asks the same table for entries of its own.
     const std::shared_ptr<const TWezlyFormy> wezly = std::static_pointer_cast<const TWezlyFormy>(wpis.Data);
     auto [it, nowy] = wezly->Znane.try_emplace({pPole.Sekcja, pPole.Pole}, nullptr);
-    if (nowy) it->second = Znajdz(pFormularz, pPole);
+    if (nowy) it->second = Znajdz(pFormularz, *wezly, pPole);
     return it->second;
 }
 

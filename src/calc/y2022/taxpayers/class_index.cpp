@@ -4,6 +4,7 @@
 #include "calc/framework/class_ids.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_tree.h"
+#include "calc/y2022/formset/identification_context.h"
 
 namespace Ex2022::uPodatnicy {
 
@@ -29,14 +30,15 @@ TFormNode* TIndeksKlas::Wezel(const char* pSekcja, const char* pPole) const {
 
 TFormNode* TIndeksKlas::WezelWgNazwy(const char* pSekcja, const char* pPole) const {
     if (!FForma || (!pSekcja && !pPole)) return FForma;
-    if (!pSekcja || !pPole)
-        return FirstDescendantOfClass(FForma, QString::fromLatin1(pSekcja ? pSekcja : pPole));
-    // Only the first section of a class answers for that class.
-    const TClassId sekcja = ClassIdOfName(QString::fromLatin1(pSekcja));
-    for (int i = 0; i < FForma->ChildCount(); ++i)
-        if (TFormNode* s = FForma->GetChilds(i); ClassIdOf(*s) == sekcja)
-            return FirstDescendantOfClass(s, QString::fromLatin1(pPole));
-    return nullptr;
+    if (!pSekcja || !pPole) return FirstDescendantOfClass(FForma, NazwaLiteralu(pSekcja ? pSekcja : pPole));
+    // Only the first section of a class answers for that class; many boxes are asked of each section.
+    auto [it, nowa] = FSekcje.try_emplace(pSekcja, nullptr);
+    if (nowa) {
+        const TClassId sekcja = ClassIdOfName(NazwaLiteralu(pSekcja));
+        for (int i = 0; i < FForma->ChildCount() && !it->second; ++i)
+            if (TFormNode* s = FForma->GetChilds(i); ClassIdOf(*s) == sekcja) it->second = s;
+    }
+    return it->second ? FirstDescendantOfClass(it->second, NazwaLiteralu(pPole)) : nullptr;
 }
 
 } // namespace Ex2022::uPodatnicy

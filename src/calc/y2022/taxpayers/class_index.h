@@ -29,6 +29,8 @@ private:
         }
     };
     TFormNode* FForma;
+    // The first section of each class among the form's children, by the address of the class name's text.
+    mutable std::unordered_map<const char*, TFormNode*> FSekcje;
     mutable std::unordered_map<std::pair<const char*, const char*>, TFormNode*, TParaHash> FWgAdresu;
 };
 

@@ -230,15 +230,17 @@ TDane50 Dane50(TCalcPodatnik* pOsoba) {
             TSekcja s{kSekcje[i].Typ, false, rBrak, wBrak};
             for (TFormNode* k : w.Kwoty)
                 s.Kwoty = s.Kwoty || Wyp(k);
-            s.Rodzaj = RodzajZ(w.Rodzaj);
-            s.Wiersz = WierszZ(w.Wiersz);
+            // The tests look at the kind only of a section with amounts and at the row only of actual costs:
+            // the choices are read only then, as a read links the test to the box.
+            if (s.Kwoty) s.Rodzaj = RodzajZ(w.Rodzaj);
+            if (s.Fakt()) s.Wiersz = WierszZ(w.Wiersz);
             d.Sekcje.push_back(s);
         }
         TZwolnione z;
         z.Deklar148 = Wyp(f.Zw148);
         z.Deklar152 = Wyp(f.Zw152) || Wyp(f.Zw153) || Wyp(f.Zw154);
-        z.Wiersz148 = WierszZ(f.Wiersz148);
-        z.Wiersz152 = WierszZ(f.Wiersz152);
+        if (z.Deklar148) z.Wiersz148 = WierszZ(f.Wiersz148);
+        if (z.Deklar152) z.Wiersz152 = WierszZ(f.Wiersz152);
         d.A1 = d.A1 || (z.Deklar148 && z.Wiersz148 == wDolny);
         d.A2 = d.A2 || (z.Deklar148 && z.Wiersz148 == wGorny);
         d.B1 = d.B1 || (z.Deklar152 && z.Wiersz152 == wDolny);

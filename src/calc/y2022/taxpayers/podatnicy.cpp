@@ -137,11 +137,9 @@ bool JakisUproszczony(const QList<TFormNode*>& pForms) {
 }
 
 // A PIT-40A/11A whose one title is struck out and the other not.
-bool JakisZeSkresleniem(const QList<TFormNode*>& pForms, bool pSkreslony40A) {
-    for (TFormNode* f : pForms)
-        if (auto* s = NodeCast<UPITClasses::IPIT40A11AZastapienie>(f))
-            if (s->SkresleniePIT40A() == pSkreslony40A && s->SkresleniePIT11A() != pSkreslony40A) return true;
-    return false;
+bool ZeSkresleniem(TFormNode* pForm, bool pSkreslony40A) {
+    auto* s = NodeCast<UPITClasses::IPIT40A11AZastapienie>(pForm);
+    return s && s->SkresleniePIT40A() == pSkreslony40A && s->SkresleniePIT11A() != pSkreslony40A;
 }
 
 bool JestSkala(TFormularzKogoData* f) {
@@ -368,50 +366,52 @@ const char kRodzajFormKlas = 0;
 
 // The set's forms by class name in the set's order, made once per shape of the tree: a person's tests ask
 // for the forms of a class for every box and row they check, and a walk of the set compared each form's
-// class name, which made a set of many PIT-11 forms quadratic. The PIT-36/PIT-37 class answers by kind and
-// is walked.
-std::optional<QList<TFormularzKogoData*>> FormyKlasy(TZestawFormularzy* pZestaw, const QString& pKlasa) {
-    if (pKlasa == QLatin1String("TPITSkala")) return std::nullopt;
+// class name, which made a set of many PIT-11 forms quadratic. The PIT-36/PIT-37 class answers by kind,
+// which a form keeps as long as it exists, so its list is made by kind.
+QList<TFormularzKogoData*> FormyKlasy(TZestawFormularzy* pZestaw, const QString& pKlasa) {
     using TFormy = QHash<QString, QList<TFormularzKogoData*>>;
     TGlobalSettings::TStructureData& wpis =
         pZestaw->GlobalSettings()->StructureData(&kRodzajFormKlas, pZestaw);
     if (!wpis.Data) {
         auto formy = std::make_shared<TFormy>();
-        for (int i = 0; i < pZestaw->FormCount(); ++i)
-            (*formy)[pZestaw->FormAt(i)->ClassName()].append(pZestaw->FormAt(i));
+        const QString skala = QStringLiteral("TPITSkala");
+        for (int i = 0; i < pZestaw->FormCount(); ++i) {
+            TFormularzKogoData* f = pZestaw->FormAt(i);
+            const QString klasa = f->ClassName();
+            (*formy)[klasa].append(f);
+            if (klasa != skala && JestPITSkala(f)) (*formy)[skala].append(f);
+        }
         wpis.Data = std::move(formy);
     }
     return static_cast<const TFormy*>(wpis.Data.get())->value(pKlasa);
 }
 } // namespace podatnicy_cpp
 
-bool TCalcPodatnik::Zbierz(const QString& pKlasa, QList<TFormNode*>* pCollection, const QString& pVersion) {
+// The person's forms of the class in the set's order until one meets the test: a question about any form of
+// a class stops there instead of collecting every form first, as it is asked for each of many PIT-11 rows.
+template <class P> bool TCalcPodatnik::JakasForma(const QString& pKlasa, P pWarunek) {
     TZestawFormularzy* z = Zestaw();
+    if (!z) return false;
+    for (TFormularzKogoData* f : podatnicy_cpp::FormyKlasy(z, pKlasa))
+        if (NalezyDoOsoby(f, false) && pWarunek(f)) return true;
+    return false;
+}
+
+bool TCalcPodatnik::Zbierz(const QString& pKlasa, QList<TFormNode*>* pCollection, const QString& pVersion) {
     bool found = false;
-    if (const auto formy = z ? podatnicy_cpp::FormyKlasy(z, pKlasa) : std::nullopt) {
-        for (TFormularzKogoData* f : *formy) {
-            if (!NalezyDoOsoby(f, false) || (!pVersion.isEmpty() && f->GetVersion() != pVersion)) continue;
-            found = Dodaj(pCollection, f);
-            if (!pCollection) break;
-        }
-        return found;
-    }
-    for (int i = 0; z && i < z->FormCount(); ++i) {
-        TFormularzKogoData* f = z->FormAt(i);
-        if (!MaKlase(f, pKlasa) || !NalezyDoOsoby(f, false)) continue;
-        if (!pVersion.isEmpty() && f->GetVersion() != pVersion) continue;
+    JakasForma(pKlasa, [&](TFormularzKogoData* f) {
+        if (!pVersion.isEmpty() && f->GetVersion() != pVersion) return false;
         found = Dodaj(pCollection, f);
-        if (!pCollection) break;
-    }
+        return !pCollection;
+    });
     return found;
 }
 
 TFormularzKogoData* TCalcPodatnik::PierwszySkala(bool (*pWarunek)(TFormularzKogoData*)) {
     TZestawFormularzy* z = Zestaw();
-    for (int i = 0; z && i < z->FormCount(); ++i) {
-        TFormularzKogoData* f = z->FormAt(i);
+    if (!z) return nullptr;
+    for (TFormularzKogoData* f : podatnicy_cpp::FormyKlasy(z, QStringLiteral("TPITSkala")))
         if (pWarunek(f) && NalezyDoOsoby(f, true)) return f;
-    }
     return nullptr;
 }
 
@@ -440,9 +440,7 @@ bool TCalcPodatnik::PIT11Exists(QList<TFormNode*>* pCollection, const QString& V
 }
 
 bool TCalcPodatnik::PIT11Istnieje() {
-    QList<TFormNode*> l;
-    PIT11Exists(&l);
-    return JakisUproszczony(l);
+    return JakasForma(QStringLiteral("TPIT11"), &ZakresUproszczony);
 }
 
 bool TCalcPodatnik::PIT8CExists(QList<TFormNode*>* pCollection, const QString& Version) {
@@ -458,15 +456,11 @@ bool TCalcPodatnik::PIT40A11AExists(QList<TFormNode*>* pCollection) {
 }
 
 bool TCalcPodatnik::PIT40AIstnieje() {
-    QList<TFormNode*> l;
-    PIT40A11AExists(&l);
-    return JakisZeSkresleniem(l, false);
+    return JakasForma(QStringLiteral("TPIT40A11A"), [](TFormNode* f) { return ZeSkresleniem(f, false); });
 }
 
 bool TCalcPodatnik::PIT11AIstnieje() {
-    QList<TFormNode*> l;
-    PIT40A11AExists(&l);
-    return JakisZeSkresleniem(l, true);
+    return JakasForma(QStringLiteral("TPIT40A11A"), [](TFormNode* f) { return ZeSkresleniem(f, true); });
 }
 
 bool TCalcPodatnik::PITOPExists(QList<TFormNode*>* pCollection) {
@@ -478,9 +472,7 @@ bool TCalcPodatnik::PITRGlownyExists(QList<TFormNode*>* pCollection) {
 }
 
 bool TCalcPodatnik::PITRGlownyIstnieje() {
-    QList<TFormNode*> l;
-    PITRGlownyExists(&l);
-    return JakisUproszczony(l);
+    return JakasForma(QStringLiteral("TPITR"), &ZakresUproszczony);
 }
 
 bool TCalcPodatnik::PITRZalacznikExists(QList<TFormNode*>* pCollection) {

@@ -195,6 +195,7 @@ private:
     // Forms of the set that belong to the person, a joint PIT-36/37 counting for both when asked.
     bool NalezyDoOsoby(TFormularzKogoData* pForm, bool pWspolnySkalaObu) const;
     bool Zbierz(const QString& pKlasa, QList<TFormNode*>* pCollection, const QString& pVersion = QString());
+    template <class P> bool JakasForma(const QString& pKlasa, P pWarunek);
     bool TylkoFormy(const QStringList& pKlasy);
     TFormularzKogoData* PierwszySkala(bool (*pWarunek)(TFormularzKogoData*));
 

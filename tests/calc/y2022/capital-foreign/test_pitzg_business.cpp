@@ -5,6 +5,7 @@
 #include "calc/y2022/capital-foreign/pitzg_business.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/info-pit36l/pit36l.h"
+#include "calc/y2022/info-pit36l/pit36l_boxes.h"
 
 #include <memory>
 
@@ -158,6 +159,85 @@ TEST_F(PitZgBiznes, RowsWithoutCountryAndMessagesOfATypedAmount) {
     EXPECT_TRUE(Zawiera(DG(z2)->PITZG_ppBPrzychDG,
                         QStringLiteral("Nie podano nazwy państwa uzyskania dochodu z zagranicy")))
         << Bledy(DG(z2)->PITZG_ppBPrzychDG).toStdString();
+}
+
+// The sums of both columns follow every later change they depend on: an amount, a row's country, the
+// annex's country, a PIT/B added or removed (the last one too), each on the next calculation.
+TEST_F(PitZgBiznes, ColumnSumsFollowEachLaterChange) {
+    struct Kolumna {
+        const char* Nazwa;
+        bool Liniowy;
+    } kolumny[] = {{"PIT-36", false}, {"PIT-36L", true}};
+    for (const Kolumna& k : kolumny) {
+        TZestawFormularzy* zs = Zestaw();
+        TFormulDataList* lista = nullptr;
+        std::function<TPITZG*()> dodajZG;
+        if (k.Liniowy) {
+            auto* l = dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(zs->AddForm(QStringLiteral("TPIT36L"), kdPod));
+            ASSERT_NE(l, nullptr);
+            lista = l->PIT36L_RycoB;
+            dodajZG = [l] { return l->PIT36L_RycoZG->AddPITZG(); };
+        } else {
+            TPITSkala* r = Zeznanie(zs, true);
+            r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
+            lista = r->RycoB->RycoBOsoby(kdPod);
+            dodajZG = [this, r] { return Dodaj(r); };
+        }
+        auto dodajB = [&] { return dynamic_cast<TPITB*>(lista->AddItem()); };
+        TPITB* b1 = dodajB();
+        ASSERT_NE(b1, nullptr);
+        Wiersz(b1, 0, QStringLiteral("Niemcy"), 1000, 300);
+        Wiersz(b1, 1, QStringLiteral("Francja"), 500, 100);
+        TPFKwotowe* zw152 =
+            b1->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppZagrPrzychDGArt21Ust1Pkt152;
+        Wpisz(zw152, 200);
+        TPITZG* zn = dodajZG();
+        zn->Panstwo->SetValue(QStringLiteral("Niemcy"));
+        TPITZG* zf = dodajZG();
+        zf->Panstwo->SetValue(QStringLiteral("Francja"));
+        Przelicz(zs);
+        auto przychod = [&](TPITZG* z) -> TPFKwotowe* {
+            return k.Liniowy ? z->PIT36L->PITZG_DochodDGLin->PITZG_ppBPrzychDGLin : DG(z)->PITZG_ppBPrzychDG;
+        };
+        auto koszty = [&](TPITZG* z) -> TPFKwotowe* {
+            return k.Liniowy ? z->PIT36L->PITZG_DochodDGLin->PITZG_ppBKosztyDGLin : DG(z)->PITZG_ppBKosztyDG;
+        };
+        auto zwolniony = [&](TPITZG* z) -> TPFKwotowe* {
+            return k.Liniowy ? z->PIT36L->PITZG_DochodDGLin->PITZG_ppBPrzychDGLinArt21Ust1Pkt152
+                             : DG(z)->PITZG_ppBPrzychDGArt21Ust1Pkt152;
+        };
+        struct Krok {
+            const char* Opis;
+            std::function<void()> Zmiana;
+            int64_t Przychod, Koszty, Zwolniony, PrzychodFrancji;
+        } kroki[] = {
+            {"first calculation", [] {}, 1000, 300, 200, 500},
+            {"revenue of the row", [&] { Wiersz(b1, 0, QStringLiteral("Niemcy"), 1200, 300); }, 1200, 300,
+             200, 500},
+            {"costs of the row", [&] { Wiersz(b1, 0, QStringLiteral("Niemcy"), 1200, 350); }, 1200, 350, 200,
+             500},
+            {"exempt part of the row", [&] { Wpisz(zw152, 250); }, 1200, 350, 250, 500},
+            {"a row moves to the country", [&] { Wiersz(b1, 1, QStringLiteral("NIEMCY"), 500, 100); }, 1700,
+             450, 250, -1},
+            {"another PIT/B", [&] { Wiersz(dodajB(), 2, QStringLiteral("niemcy"), 2000, 700); }, 3700, 1150,
+             250, -1},
+            {"the annex's country", [&] { zn->Panstwo->SetValue(QStringLiteral("Francja")); }, -1, -1, -1,
+             -1},
+            {"the country back", [&] { zn->Panstwo->SetValue(QStringLiteral("Niemcy")); }, 3700, 1150, 250,
+             -1},
+            {"the first PIT/B removed", [&] { lista->RemoveItem(0); }, 2000, 700, -1, -1},
+            {"the last PIT/B removed", [&] { lista->RemoveItem(0); }, -1, -1, -1, -1},
+        };
+        for (const Krok& krok : kroki) {
+            krok.Zmiana();
+            Przelicz(zs);
+            const std::string opis = std::string(k.Nazwa) + ": " + krok.Opis;
+            EXPECT_EQ(Odczyt(przychod(zn)), krok.Przychod) << opis;
+            EXPECT_EQ(Odczyt(koszty(zn)), krok.Koszty) << opis;
+            EXPECT_EQ(Odczyt(zwolniony(zn)), krok.Zwolniony) << opis;
+            EXPECT_EQ(Odczyt(przychod(zf)), krok.PrzychodFrancji) << opis;
+        }
+    }
 }
 
 TEST_F(PitZgBiznes, LinearReturnWithoutPitBAndThePit37Costs) {
