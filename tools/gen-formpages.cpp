@@ -1176,8 +1176,13 @@ int main(int argc, char** argv) {
     }
 
     // Sections: those the map gives, else where the enclosing model node changes, titled by the node.
+    // The payer's strip stands over the description box its label numbers first ("8" of "8-10. ..."), or at
+    // the top of the form when the form has no such box.
+    const QString payerBox = payerLabel.section(u'-', 0, 0);
+    const bool payerAtBox =
+        std::any_of(boxes.begin(), boxes.end(), [&](const TRow* r) { return r->Symbol == payerBox; });
     const auto lay = [&](TWriter& w) {
-        if (payerBlock) w.Rectangle(QStringLiteral("-2"), payerLabel);
+        if (payerBlock && !payerAtBox) w.Rectangle(QStringLiteral("-2"), payerLabel);
         QString node = QStringLiteral("\x01");
         std::vector<bool> drawn(tables.size(), false);
         for (size_t i = 0; i < boxes.size(); ++i) {
@@ -1204,6 +1209,8 @@ int main(int argc, char** argv) {
                 if (!title.isEmpty() && !(heading && sameTitle(title, headings[i].second))) w.Section(title);
             }
             node = n;
+            if (payerBlock && payerAtBox && r.Symbol == payerBox)
+                w.Rectangle(QStringLiteral("-2"), payerLabel);
             if (spouseStrip.contains(r.Symbol))
                 w.Rectangle(QStringLiteral("-1"), QStringLiteral("Nie wypełniam danych małżonka"));
             if (t >= 0) {

@@ -227,12 +227,16 @@ TEST(FormPages, EveryFieldMapHasPagesWithOneRecordPerMainBoxInsideThePageOverlap
 }
 
 // A labelled strip's label stands on the page itself, so that a printed page, which draws the boxes' values
-// over the page and no strip, does not show an empty band where the screen shows the label.
-TEST(FormPages, ALabelledStripCarriesItsLabelOnThePrintedPage) {
+// over the page and no strip, does not show an empty band where the screen shows the label; the payer's
+// strip stands right over the payer's description box its label numbers, the spouse strip over the spouse's
+// boxes.
+TEST(FormPages, ALabelledStripCarriesItsLabelOnThePrintedPageOverItsBoxes) {
     QTemporaryDir dir;
     auto structure = ProgramStructure(dir);
     ASSERT_TRUE(structure && structure->FFormulTypes);
-    for (const char* symbol : {"PO_27", "P11_29", "P11_28", "P8C_11", "P40A_21"}) {
+    const std::pair<const char*, const char*> forms[] = {
+        {"PO_27", "8"}, {"P11_29", "8"}, {"P11_28", "8"}, {"P8C_11", "7"}, {"P40A_21", "8"}};
+    for (const auto& [symbol, under] : forms) {
         const QString form = QString::fromLatin1(symbol);
         SCOPED_TRACE(symbol);
         TXMLFormulType* type = structure->FFormulTypes->GetXMLFormulType(form);
@@ -255,6 +259,15 @@ TEST(FormPages, ALabelledStripCarriesItsLabelOnThePrintedPage) {
                 for (int x = band.left(); x <= band.right(); ++x)
                     dark += qGray(page->pixel(x, y)) < 100;
             EXPECT_GT(dark, 200) << "strip " << r.Symbol.toStdString() << " on page " << r.PageNR + 1;
+            // The first record below the strip on its page.
+            QString next;
+            float nextY = 0;
+            for (int j = 1; j < lines.size(); ++j) {
+                const TCIFRecord o(lines[j]);
+                if (o.PageNR == r.PageNR && o.PosY > r.PosY && (next.isNull() || o.PosY < nextY))
+                    next = o.Symbol, nextY = o.PosY;
+            }
+            EXPECT_EQ(next, QString::fromLatin1(under));
         }
         EXPECT_EQ(strips, 1);
     }

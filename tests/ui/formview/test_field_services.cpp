@@ -309,6 +309,14 @@ TEST_F(FieldServicesTest, TaxOfficeBoxOffersItsListAndWritesTheChosenOffice) {
     ASSERT_SOON(ran && !QApplication::activeModalWidget());
     ASSERT_FALSE(chosen.isEmpty());
     ASSERT_SOON(GetItemValueText(box9->DataTransferItem()) == chosen);
+    // The box is the window's focused box again, as before the list: its colour, "Pole:" and its tools
+    // follow. (A desktop gives the window back its activation when the list closes; the offscreen platform
+    // does not.)
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_SOON(box9->IsFocused());
+    EXPECT_EQ(window->RozliczenieCore()->FocusedControl(), box9);
+    EXPECT_EQ(box9->ControlColor()->ControlState(), csFocused);
     delete v;
 }
 
