@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QStringMatcher>
 
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
@@ -51,19 +52,23 @@ bool HasAttr(const pugi::xml_node& n, const char* name) {
     return bool(n.attribute(name));
 }
 // Read in place: no other character folds to a letter of "true", so the bytes tell it.
-bool AttrTrue(const pugi::xml_node& n, const char* name) {
-    const char* v = n.attribute(name).value();
+bool TextIsTrue(const char* v) {
     return (v[0] | 0x20) == 't' && (v[1] | 0x20) == 'r' && (v[2] | 0x20) == 'u' && (v[3] | 0x20) == 'e' &&
            !v[4];
 }
-int AttrInt(const pugi::xml_node& n, const char* name) {
-    const char* v = n.attribute(name).value();
+bool AttrTrue(const pugi::xml_node& n, const char* name) {
+    return TextIsTrue(n.attribute(name).value());
+}
+int TextToInt(const char* v) {
     // Plain digits are read in place; anything else as Qt reads it.
     int value = 0, i = 0;
     for (; i < 9 && v[i] >= '0' && v[i] <= '9'; ++i)
         value = value * 10 + (v[i] - '0');
     if (i > 0 && !v[i]) return value;
     return *v ? QString::fromUtf8(v).toInt() : 0;
+}
+int AttrInt(const pugi::xml_node& n, const char* name) {
+    return TextToInt(n.attribute(name).value());
 }
 
 // An empty box that holds nothing besides: no lock, typed text, note or rows, and no value state.
@@ -100,6 +105,55 @@ QString SumatorText(const pugi::xml_node& sumator) {
             rows << CommaTextJoin({XmlAttr(it, "DESCRIPTION"), XmlAttr(it, "VALUE"), QStringLiteral("0")});
     return CommaTextJoin(rows);
 }
+
+// The attributes a box's element may carry, found in one walk over them: an element has few, and asking for
+// each by name walked them all once per name. The first of a name counts, as with a lookup by name.
+struct TFieldAttrs {
+    enum { kAnalytic, kLock, kEmpty, kValue, kInputValue, kNote, kSumator, kValueState, kCount };
+    const char* Values[kCount] = {"", "", "", "", "", "", "", ""};
+
+    explicit TFieldAttrs(const pugi::xml_node& n) {
+        bool found[kCount] = {};
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            const int i = Index(a.name());
+            if (i < kCount && !found[i]) {
+                found[i] = true;
+                Values[i] = a.value();
+            }
+        }
+    }
+    static int Index(const char* name) {
+        auto is = [name](const char* known, int i) {
+            return std::strcmp(name, known) == 0 ? i : int(kCount);
+        };
+        switch (name[0]) {
+        case 'A':
+            return is("ANALYTIC", kAnalytic);
+        case 'L':
+            return is("LOCK", kLock);
+        case 'E':
+            return is("EMPTY", kEmpty);
+        case 'V':
+            if (const int i = is("VALUE", kValue); i != kCount) return i;
+            return is("VALUESTATE", kValueState);
+        case 'I':
+            return is("INPUTVALUE", kInputValue);
+        case 'N':
+            return is("NOTE", kNote);
+        case 'S':
+            return is("SUMATOROBLICZENIOWKA", kSumator);
+        default:
+            return kCount;
+        }
+    }
+    QString Text(int i) const {
+        // Most are absent: the empty text is made once.
+        static const QString empty = QString::fromUtf8("");
+        return *Values[i] ? QString::fromUtf8(Values[i]) : empty;
+    }
+    bool True(int i) const { return TextIsTrue(Values[i]); }
+    int Int(int i) const { return TextToInt(Values[i]); }
+};
 
 pugi::xml_node ChildNoCase(const pugi::xml_node& n, const char* name) {
     for (pugi::xml_node c : n.children())
@@ -578,24 +632,25 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
     std::set<QString> named;
     const bool undoState = r && r->InUndoRedoState() && !onlyValues;
     for (pugi::xml_node x : Node.child("FORMULDATA").children("FIELD")) {
-        const QString analytic = XmlAttr(x, "ANALYTIC");
+        const TFieldAttrs a(x);
+        const QString analytic = a.Text(a.kAnalytic);
         if (importer) importer->ImportKwotaAutoryzacyjna(this, x);
         static const QStringMatcher computedRelief(
             QStringLiteral("PITO.PITO_UlgaNaDzieci.PITO_pp1UlgaNaDzieci.UlgaNaDzieciObliczanaPrzezProgram"));
         if (computedRelief.indexIn(analytic) >= 0) continue;
         auto item = FindFormFieldByAnalytic(form, analytic);
         if (!item) continue;
-        item->SetCalcLockByUser(AttrTrue(x, "LOCK"));
-        if (AttrTrue(x, "EMPTY")) {
+        item->SetCalcLockByUser(a.True(a.kLock));
+        if (a.True(a.kEmpty)) {
             if (clear) item->SetIsEmpty(true);
             // Text that could not be read (a date such as 31-02-2022) stays with its finding.
-            if (const QString input = XmlAttr(x, "INPUTVALUE"); clear && !input.isEmpty()) {
+            if (const QString input = a.Text(a.kInputValue); clear && !input.isEmpty()) {
                 SetItemValueFromText(item.Get(), input);
                 item->SetInputValue(input);
             }
         } else {
-            const QString value = XmlAttr(x, "VALUE");
-            QString input = XmlAttr(x, "INPUTVALUE");
+            const QString value = a.Text(a.kValue);
+            QString input = a.Text(a.kInputValue);
             QString text = value;
             if (!input.isEmpty() && item->DataType() < dtt_Bits)
                 text = item->DataType() == dtt_Text && value != input ? value : input;
@@ -606,12 +661,12 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
             }
             item->SetInputValue(input);
         }
-        item->SetNote(XmlAttr(x, "NOTE"));
+        item->SetNote(a.Text(a.kNote));
         if (pugi::xml_node s = ChildNoCase(x, "SUMATOR"))
             item->SetSumatorObliczeniowki(SumatorText(s));
         else
-            item->SetSumatorObliczeniowki(XmlAttr(x, "SUMATOROBLICZENIOWKA"));
-        item->SetValueState(TDataTransferValueState(AttrInt(x, "VALUESTATE")));
+            item->SetSumatorObliczeniowki(a.Text(a.kSumator));
+        item->SetValueState(TDataTransferValueState(a.Int(a.kValueState)));
         if (undoState) named.insert(analytic.toUpper());
     }
     if (undoState)

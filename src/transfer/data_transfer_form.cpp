@@ -304,8 +304,8 @@ void TDataTransferForm::AddTransferArray(const TNrPola_Analytic_Record* Table, i
     AddTransferTable(added);
 }
 
-bool TDataTransferForm::FindTransferRec(const QString& Analytic, TNrPola_Analytic_Record& Row) const {
-    if (!FTransferTable) return false;
+const TNrPola_Analytic_Record* TDataTransferForm::FindTransferRec(const QString& Analytic) const {
+    if (!FTransferTable) return nullptr;
     // A map registers in about the table's order: the record after the last one found is tried first.
     const std::vector<TNrPola_Analytic_Record>& records = FTransferTable->Records;
     size_t index = FTransferNext;
@@ -314,12 +314,11 @@ bool TDataTransferForm::FindTransferRec(const QString& Analytic, TNrPola_Analyti
                       records[index].AnalyticID == Analytic;
     if (!next) {
         const int* found = FTransferTable->Index.Find(Analytic);
-        if (!found) return false;
+        if (!found) return nullptr;
         index = size_t(*found);
     }
     FTransferNext = index + 1;
-    Row = records[index];
-    return true;
+    return &records[index];
 }
 
 // ---------------------------------------------------------------- registration core
@@ -337,14 +336,17 @@ void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool AD
     using namespace data_transfer_form_cpp;
     TPoleFormularza* box = Item->PFBox();
     const bool bound = Item->BoundToBox();
-    TNrPola_Analytic_Record row;
-    if (FindTransferRec(Analytic, row)) {
+    if (const TNrPola_Analytic_Record* row = FindTransferRec(Analytic)) {
         if (!bound || (box && !box->Parent()))
-            Symbol = row.Symbol.isEmpty() ? QString::number(row.nrPola) : row.Symbol;
-        UserSymbol = row.UserSymbol.isEmpty() ? row.Symbol : row.UserSymbol;
+            Symbol = row->Symbol.isEmpty() ? QString::number(row->nrPola) : row->Symbol;
+        UserSymbol = row->UserSymbol.isEmpty() ? row->Symbol : row->UserSymbol;
     }
     TDataTransferItem* parent = AParentItem && AParentItem != Item ? AParentItem : nullptr;
-    const QString parentKey = parent ? parent->FAnatytic + u'/' + Analytic : QString();
+    QString parentKey; // made in one piece: a sub-item's registration is run for every box of a row
+    if (parent) {
+        parentKey.reserve(parent->FAnatytic.size() + 1 + Analytic.size());
+        parentKey.append(parent->FAnatytic).append(u'/').append(Analytic);
+    }
     const QString className = ClassName();
     // The identifier keys: a given identifier's by text, the box's own by its class and number.
     const bool byBox = bound && box && ItemID.isEmpty();
@@ -497,10 +499,9 @@ TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, const QString& 
                                           const QString& AnalyticID, TPFLogiczne* apf) {
     QString symbol = Symbol;
     QString label = UserSymbol;
-    TNrPola_Analytic_Record row;
-    if (FindTransferRec(AnalyticID, row)) {
-        if (!apf->Parent()) symbol = row.Symbol.isEmpty() ? QString::number(row.nrPola) : row.Symbol;
-        label = row.UserSymbol.isEmpty() ? row.Symbol : row.UserSymbol;
+    if (const TNrPola_Analytic_Record* row = FindTransferRec(AnalyticID)) {
+        if (!apf->Parent()) symbol = row->Symbol.isEmpty() ? QString::number(row->nrPola) : row->Symbol;
+        label = row->UserSymbol.isEmpty() ? row->Symbol : row->UserSymbol;
     }
     TDataTransferItem* item = nullptr;
     const qsizetype underscore = symbol.indexOf(u'_');

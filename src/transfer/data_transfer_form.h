@@ -106,7 +106,8 @@ public:
     void RegisterItem(QString Symbol, QString UserSymbol, bool ADuplikat, const QString& Analytic,
                       const QString& ItemID, TDataTransferItem* Item,
                       TDataTransferItem* AParentItem = nullptr);
-    bool FindTransferRec(const QString& Analytic, TNrPola_Analytic_Record& Row) const;
+    // The registration table's row of an analytic (nullptr for none); valid while the form keeps its table.
+    const TNrPola_Analytic_Record* FindTransferRec(const QString& Analytic) const;
     // Enters the analytic of an item of this form in the thread's global list.
     void AddGlobalAnalytic(const QString& Analytic, const QString& Symbol, const QString& FormClassName);
 

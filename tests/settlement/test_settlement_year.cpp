@@ -9,6 +9,7 @@
 
 #include "base/currency.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -223,6 +224,48 @@ TEST_F(TYearFixture, ForceCalculateLeavesTheValueStateItFound) {
     EXPECT_EQ(r.GetXML().toStdString(), before.toStdString());
     if (first) {
         EXPECT_EQ(first->GetValueState(), state);
+    }
+}
+
+// A box's element is read by its attributes' names whatever their order; of a name given twice the first
+// counts, and a name in other letters is another attribute.
+TEST_F(TYearFixture, ABoxElementIsReadByTheNamesOfItsAttributes) {
+    struct TCase {
+        const char* Attributes; // before ANALYTIC
+        bool Empty;
+        int Value;
+        bool Lock;
+        const char* Note;
+    };
+    const TCase cases[] = {
+        {R"(VALUESTATE="0" value="999" VALUE="123" LOCK="true" VALUE="456" NOTE="uwaga" NOTE="inna")", false,
+         123, true, "uwaga"},
+        {R"(VALUE="777" EMPTY="TRUE")", true, 0, false, ""},
+        {R"(VALUE="88" EMPTY="false" LOCK="tak")", false, 88, false, ""},
+    };
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* f = AddPIT37WithPITO(r, kogo_podatnika, 500);
+    ASSERT_TRUE(f);
+    const QString analytic = f->DataTransferForm()->FindItem(52)->GetAnalytic();
+    const QString xml = r.GetXML();
+    const QRegularExpression element(QStringLiteral("<FIELD [^>]*ANALYTIC=\"") +
+                                     QRegularExpression::escape(analytic) + QStringLiteral("\"[^>]*/>"));
+    ASSERT_EQ(xml.count(element), 1);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Attributes);
+        QString changed = xml;
+        changed.replace(
+            element,
+            QStringLiteral("<FIELD %1 ANALYTIC=\"%2\"/>").arg(QString::fromUtf8(c.Attributes), analytic));
+        auto back = TRozliczenie_2022::Recreate(&Core, changed);
+        ASSERT_TRUE(back);
+        TPITFormul* g = YearCollection(*back, PIT37)->GetInstanceOfKogo(0, kogo_podatnika);
+        ASSERT_TRUE(g);
+        auto item = g->DataTransferForm()->FindItem(52);
+        EXPECT_EQ(item->GetIsEmpty(), c.Empty);
+        if (!c.Empty) EXPECT_EQ(item->GetAsCurr(), Currency::FromInt(c.Value));
+        EXPECT_EQ(item->GetCalcLockByUser(), c.Lock);
+        EXPECT_EQ(item->GetNote(), QString::fromUtf8(c.Note));
     }
 }
 

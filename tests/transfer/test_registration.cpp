@@ -262,10 +262,9 @@ TEST(TransferRegistration, AnAnalyticRepeatedByAFurtherTableKeepsItsFirstRecordI
     } asks[] = {{"x.a", 10}, {"x.b", 20}, {"x.b", 20}, {"X.D", 40}, {"x.d", 40}, {"x.b", 20}, {"x.a", 10}};
     for (const auto& ask : asks) {
         SCOPED_TRACE(ask.Analytic);
-        TNrPola_Analytic_Record row;
-        ASSERT_TRUE(w->FindTransferRec(QString::fromLatin1(ask.Analytic), row));
-        EXPECT_EQ(row.nrPola, ask.Number);
+        const TNrPola_Analytic_Record* row = w->FindTransferRec(QString::fromLatin1(ask.Analytic));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->nrPola, ask.Number);
     }
-    TNrPola_Analytic_Record row;
-    EXPECT_FALSE(w->FindTransferRec(QStringLiteral("x.c"), row));
+    EXPECT_FALSE(w->FindTransferRec(QStringLiteral("x.c")));
 }

@@ -14,6 +14,17 @@
 
 class TPITO;
 
+// The caption of month box pMiesiac (1 to 12): made once, as every child section of every annex has such
+// boxes.
+inline const QString& PITO_NazwaMiesiaca(int pMiesiac) {
+    static const QString kNazwy[12] = {
+        QStringLiteral("Miesiac 1"),  QStringLiteral("Miesiac 2"),  QStringLiteral("Miesiac 3"),
+        QStringLiteral("Miesiac 4"),  QStringLiteral("Miesiac 5"),  QStringLiteral("Miesiac 6"),
+        QStringLiteral("Miesiac 7"),  QStringLiteral("Miesiac 8"),  QStringLiteral("Miesiac 9"),
+        QStringLiteral("Miesiac 10"), QStringLiteral("Miesiac 11"), QStringLiteral("Miesiac 12")};
+    return kNazwy[pMiesiac - 1];
+}
+
 // Twelve month boxes, month 1 to 12, kept in an array and in a list.
 template <class T> class TPITO_Miesiace : public TFormNode {
 public:
@@ -37,8 +48,9 @@ protected:
     virtual bool DodajDoListy(T* m) { return !m->GetEmpty(); }
     void InitializeChilds() override {
         TFormNode::InitializeChilds();
+        FList.reserve(12);
         for (int i = 0; i < 12; ++i) {
-            FMiesiace[i] = CreateObj<T>(this, QStringLiteral("Miesiac ") + QString::number(i + 1));
+            FMiesiace[i] = CreateObj<T>(this, PITO_NazwaMiesiaca(i + 1));
             FList.append(FMiesiace[i]);
         }
     }
