@@ -85,20 +85,28 @@ TWindow& Window() {
     return w;
 }
 
+// One comparison from the block's Update to the last kind shown, in a function of its own for callgrind's
+// toggle (the workers' part is their task, `Start`'s second lambda); gives the longest turn, Update's ms in
+// Update.
+[[gnu::noinline]] double OneComparison(TWindow& w, double& Update) {
+    w.Block->ClearCache();
+    QElapsedTimer t;
+    t.start();
+    w.Block->Update();
+    Update = t.nsecsElapsed() / 1e6;
+    return w.WaitDone();
+}
+
 void BM_SummaryFourKinds(benchmark::State& State) {
     TWindow& w = Window();
     double update = 0, updateMax = 0, longest = 0;
     int n = 0;
     for (auto _ : State) {
-        w.Block->ClearCache();
-        QElapsedTimer t;
-        t.start();
-        w.Block->Update();
-        const double u = t.nsecsElapsed() / 1e6;
+        double u = 0;
+        longest = std::max(longest, OneComparison(w, u));
         update += u;
         updateMax = std::max(updateMax, u);
         ++n;
-        longest = std::max(longest, w.WaitDone());
     }
     State.counters["update_ms"] = n ? update / n : 0;
     State.counters["update_max_ms"] = updateMax;

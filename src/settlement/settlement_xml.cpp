@@ -51,31 +51,6 @@ bool TakeBuffer(int number, QString& text) {
     return true;
 }
 
-// Position of the root element's start and the end of its start tag ('>' outside quotes).
-bool FindRootStartTag(const QString& text, qsizetype& start, qsizetype& tagEnd) {
-    start = text.indexOf(QLatin1String("<ROZLICZENIE"));
-    while (start >= 0) {
-        const qsizetype after = start + 12;
-        if (after < text.size() && (text[after].isSpace() || text[after] == u'>' || text[after] == u'/'))
-            break;
-        start = text.indexOf(QLatin1String("<ROZLICZENIE"), after);
-    }
-    if (start < 0) return false;
-    QChar quote;
-    for (qsizetype i = start + 12; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (!quote.isNull()) {
-            if (c == quote) quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u'>') {
-            tagEnd = i;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool ParseXML(const QString& text, pugi::xml_document& doc, unsigned options = pugi::parse_default) {
     const QByteArray utf8 = text.toUtf8();
     return bool(doc.load_buffer(utf8.constData(), size_t(utf8.size()), options, pugi::encoding_utf8));
@@ -166,6 +141,30 @@ bool DecodeFileBytes(QByteArray bytes, QString& text, QString& error) {
 } // namespace settlement_xml
 
 using namespace settlement_xml;
+
+bool FindRootStartTag(const QString& text, qsizetype& start, qsizetype& tagEnd) {
+    start = text.indexOf(QLatin1String("<ROZLICZENIE"));
+    while (start >= 0) {
+        const qsizetype after = start + 12;
+        if (after < text.size() && (text[after].isSpace() || text[after] == u'>' || text[after] == u'/'))
+            break;
+        start = text.indexOf(QLatin1String("<ROZLICZENIE"), after);
+    }
+    if (start < 0) return false;
+    QChar quote;
+    for (qsizetype i = start + 12; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'>') {
+            tagEnd = i;
+            return true;
+        }
+    }
+    return false;
+}
 
 QString RozliczenieXMLDigest(const QString& ElementText) {
     return QString::fromLatin1(

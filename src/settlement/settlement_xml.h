@@ -7,6 +7,9 @@
 
 class IRozliczenieCore;
 
+// Position of the root element's start and the end of its start tag ('>' outside quotes); false when the
+// text holds no settlement root.
+bool FindRootStartTag(const QString& Text, qsizetype& Start, qsizetype& TagEnd);
 // MD5 of the UTF-8 bytes of the element text, 32 upper-case hexadecimal digits.
 QString RozliczenieXMLDigest(const QString& ElementText);
 // The element text with ` CRC="…"` added as the last attribute of the root's start tag.

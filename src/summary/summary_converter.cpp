@@ -1,6 +1,7 @@
 #include "summary/summary_converter.h"
 
 #include "settlement/formul.h"
+#include "settlement/settlement_xml.h"
 
 #include "base/exception.h"
 #include "base/format_settings.h"
@@ -53,7 +54,31 @@ bool TConvertCacheRecord::IsEmpty() const {
            RaportMessage.trimmed().isEmpty();
 }
 
+namespace summary_converter_cpp {
+
+// The checksum the settlement writes on its root's start tag (an MD5 of the rest of the text); empty when
+// the root carries none of that shape.
+QStringView RootCRC(const QString& XML) {
+    static const QLatin1String crc(" CRC=\"");
+    qsizetype start = 0, tagEnd = 0;
+    if (!FindRootStartTag(XML, start, tagEnd)) return {};
+    const QStringView tag = QStringView(XML).mid(start, tagEnd - start);
+    const qsizetype at = tag.indexOf(crc);
+    if (at < 0) return {};
+    const qsizetype from = at + crc.size(), to = tag.indexOf(u'"', from);
+    if (to - from != 32) return {};
+    const QStringView value = tag.mid(from, to - from);
+    for (QChar c : value)
+        if (!c.isDigit() && (c < u'A' || c > u'F')) return {};
+    return value;
+}
+
+} // namespace summary_converter_cpp
+
 QByteArray RozliczenieXMLHash(const QString& XML) {
+    // The settlement's text already carries a digest of itself: reading it is the hash taken once.
+    const QStringView crc = summary_converter_cpp::RootCRC(XML);
+    if (!crc.isEmpty()) return QByteArrayLiteral("MD5:") + crc.toLatin1();
     return QCryptographicHash::hash(
         QByteArrayView(reinterpret_cast<const char*>(XML.utf16()), XML.size() * 2), QCryptographicHash::Sha1);
 }

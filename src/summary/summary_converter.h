@@ -36,7 +36,8 @@ struct TConvertCacheRecord {
 };
 using TConvertCacheArray = std::vector<TConvertCacheRecord>;
 
-// The hash that ties a comparison and its cache records to one state of the settlement.
+// The hash that ties a comparison and its cache records to one state of the settlement: for a text as the
+// settlement writes it, the checksum its root carries (of the rest of the text); else a SHA-1 of the text.
 QByteArray RozliczenieXMLHash(const QString& XML);
 // The report's total (SUMA of its root) in the program's fixed format; false when the text is blank, the
 // root has no SUMA or it does not read as an amount.

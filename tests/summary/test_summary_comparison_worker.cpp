@@ -288,6 +288,78 @@ TEST(ComparisonReport, TheTotalReadsInTheFixedFormatOrNotAtAll) {
     EXPECT_NE(RozliczenieXMLHash(QStringLiteral("a")), RozliczenieXMLHash(QStringLiteral("b")));
 }
 
+// The comparison's hash is the checksum the settlement writes on its root; a text without one (or with one
+// only deeper down, or of the wrong shape) is hashed whole.
+TEST_F(ComparisonWorker, TheHashFollowsTheSettlementsStateAndReadsOnlyTheRootsChecksum) {
+    const QString first = Settlement->GetXML();
+    EXPECT_EQ(RozliczenieXMLHash(first), RozliczenieXMLHash(Settlement->GetXML()));
+    TIntfPtr<IDataTransferString> nazwisko =
+        Settlement->CustomDataTransferSet()->GetPodatnik(kogo_podatnika)->GetNazwisko();
+    nazwisko->SetAsString(QStringLiteral("Kowalska"));
+    const QString changed = Settlement->GetXML();
+    ASSERT_NE(changed, first);
+    EXPECT_NE(RozliczenieXMLHash(changed), RozliczenieXMLHash(first));
+    nazwisko->SetAsString(QStringLiteral("Nowak"));
+    EXPECT_EQ(RozliczenieXMLHash(Settlement->GetXML()), RozliczenieXMLHash(first));
+
+    const QString crc = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    struct TCase {
+        QString A, B;
+        bool Same;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("<ROZLICZENIE VERSION=\"0.4\"><A CRC=\"%1\"/>1</ROZLICZENIE>").arg(crc),
+         QStringLiteral("<ROZLICZENIE VERSION=\"0.4\"><A CRC=\"%1\"/>2</ROZLICZENIE>").arg(crc), false},
+        {QStringLiteral("<ROZLICZENIEX CRC=\"%1\">1</ROZLICZENIEX>").arg(crc),
+         QStringLiteral("<ROZLICZENIEX CRC=\"%1\">2</ROZLICZENIEX>").arg(crc), false},
+        {QStringLiteral("<ROZLICZENIE CRC=\"0123\">1</ROZLICZENIE>"),
+         QStringLiteral("<ROZLICZENIE CRC=\"0123\">2</ROZLICZENIE>"), false},
+        {QStringLiteral("<ROZLICZENIE CRC=\"%1\">1</ROZLICZENIE>").arg(crc.toLower()),
+         QStringLiteral("<ROZLICZENIE CRC=\"%1\">2</ROZLICZENIE>").arg(crc.toLower()), false},
+        {QStringLiteral("<?xml version=\"1.0\"?><ROZLICZENIE CRC=\"%1\">1</ROZLICZENIE>").arg(crc),
+         QStringLiteral("<?xml version=\"1.0\"?><ROZLICZENIE CRC=\"%1\">2</ROZLICZENIE>").arg(crc), true},
+        {QStringLiteral("<ROZLICZENIE OPIS=\"a>b\" CRC=\"%1\">1</ROZLICZENIE>").arg(crc),
+         QStringLiteral("<ROZLICZENIE OPIS=\"a>b\" CRC=\"%1\">2</ROZLICZENIE>").arg(crc), true},
+        {QStringLiteral("<ROZLICZENIE CRC=\"%1\"/>").arg(crc), QStringLiteral("<ROZLICZENIE/>"), false},
+        {QString(), QStringLiteral(" "), false},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(RozliczenieXMLHash(c.A) == RozliczenieXMLHash(c.B), c.Same) << c.A.toStdString();
+}
+
+// A change of kind leaves the settlement calculated to the end with the summary's messages on, as the
+// window's setting asks: switching the messages off and on (which recalculates the whole set) changes
+// neither the document nor the report with its messages.
+TEST_F(ComparisonWorker, AConvertedSettlementIsCalculatedToTheEndWithTheSummarysMessages) {
+    struct TWithMessages : TWindowCore {
+        bool KomunikatyPodsumowanie() const override { return true; }
+    } window;
+    window.Module = &Module;
+    const QString joint = Settlement->GetXML();
+    const auto recalculated = [](TRozliczenie_2022& R, const QString& What) {
+        IDataTransferSet* set = R.CustomDataTransferSet();
+        set->SetKomunikatyNaZakladcePodsumowaniaAktywne(false);
+        set->SetKomunikatyNaZakladcePodsumowaniaAktywne(true);
+        R.Calculate();
+        return What == QLatin1String("xml") ? R.GetXML() : R.GetPodsumowanieRaport();
+    };
+    QString separate;
+    const std::pair<const QString*, TDataTransfer_RodzajRozliczenia> steps[] = {
+        {&joint, rrMalzonkowOsobno}, {&joint, rrPodatnika}, {&separate, rrMalzonkowRazem}};
+    for (auto [from, to] : steps) {
+        SCOPED_TRACE(int(to));
+        std::unique_ptr<TRozliczenie_2022> r = TRozliczenie_2022::Recreate(&window, *from);
+        ASSERT_TRUE(r->CustomDataTransferSet()->GetKomunikatyNaZakladcePodsumowaniaAktywne());
+        r->ConvertRodzajRozliczenia(to);
+        ASSERT_EQ(r->RodzajRozliczenia(), to);
+        EXPECT_TRUE(r->CustomDataTransferSet()->GetKomunikatyNaZakladcePodsumowaniaAktywne());
+        const QString xml = r->GetXML(), raport = r->GetPodsumowanieRaport();
+        if (to == rrMalzonkowOsobno) separate = xml;
+        EXPECT_EQ(recalculated(*r, QStringLiteral("xml")), xml);
+        EXPECT_EQ(recalculated(*r, QStringLiteral("raport")), raport);
+    }
+}
+
 TEST_F(ComparisonWorker, FreeingTheWorkersDropsWorkNotBegunAndWaitsForTheRest) {
     std::atomic<int> ran{0};
     {
