@@ -42,7 +42,9 @@ TEST(BoxSums, TypedRowsSetTheBoxOrMarkItMalformed) {
         box->Sumator()->SetValue(Rows(rows));
         SCOPED_TRACE(c.Amounts.join(u'|').toStdString());
         EXPECT_EQ(box->GetIsEmptyWithoutCalculation(), c.Empty);
-        if (!c.Empty) EXPECT_EQ(box->Amount().Raw, c.Raw);
+        if (!c.Empty) {
+            EXPECT_EQ(box->Amount().Raw, c.Raw);
+        }
         EXPECT_EQ(box->SumatorErrorFlag(), c.SumError);
         EXPECT_FALSE(box->GetIsResultField());
         tree->GlobalSettings()->PerformCalculations();
