@@ -201,8 +201,9 @@ void TPFEnum::SetValue(uint8_t v) {
 }
 
 void TPFEnum::ItemSetValue(TPoleFormularza* pItem) {
-    auto* option = dynamic_cast<TEnumItem*>(pItem);
-    if (!option) return;
+    // Only the options say they are one; a static cast after the virtual test costs no type walk.
+    if (!pItem || !pItem->IsEnumItem()) return;
+    auto* option = static_cast<TEnumItem*>(pItem);
     const bool selected = option->RawValue();
     auto noneSelected = [this] {
         for (TEnumItem* item : FEnumItems)

@@ -386,7 +386,27 @@ void TPoleFormularza::ResetValue() {
 }
 
 QString TPoleFormularza::NumerPola() const {
-    return QStringLiteral("<poz_") + ClassName() + QStringLiteral("_id") + QString::number(FID) + u'>';
+    QString text;
+    text.reserve(32);
+    AppendNumerPola(text);
+    return text;
+}
+
+void TPoleFormularza::AppendNumerPola(QString& pText) const {
+    // Messages name many boxes each: the number is written in place, without a string per piece.
+    char16_t digits[12];
+    int at = 12;
+    uint32_t v = FID < 0 ? 0u - uint32_t(FID) : uint32_t(FID);
+    do {
+        digits[--at] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (FID < 0) digits[--at] = u'-';
+    pText += u"<poz_";
+    pText += ClassName();
+    pText += u"_id";
+    pText += QStringView(digits + at, 12 - at);
+    pText += u'>';
 }
 
 bool TPoleFormularza::EmptyForAsystent() {

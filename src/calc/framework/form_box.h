@@ -84,6 +84,8 @@ public:
     void ResetValue();
     void SetOnSetValue(std::function<void(TPoleFormularza*)> v) { Rare().OnSetValue = std::move(v); }
     QString NumerPola() const;
+    // NumerPola() appended to pText, for texts that name several boxes.
+    void AppendNumerPola(QString& pText) const;
     // Empty for the assistant: empty, or its value comes whole from sum rows that are all calculated.
     bool EmptyForAsystent();
     static bool IsIntegerText(const QString& pText);

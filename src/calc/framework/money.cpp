@@ -3,6 +3,7 @@
 #include "base/exception.h"
 #include "base/format_settings.h"
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -91,6 +92,15 @@ Currency MoneyResult(const Rounded& r, long double x) {
     return MoneyFromZloty(r.Count / r.B);
 }
 
+// 10^0 .. 10^18, the powers of ten that fit 64 bits.
+constexpr std::array<int64_t, 19> kPow10 = [] {
+    std::array<int64_t, 19> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
 // Money on an exact integer grid: the remainder is known exactly, so the half-way test needs no tolerance
 // for floating noise. thresholdNum/thresholdDen is 0.5 minus the tolerance.
 Currency RoundCurrExact(uint8_t type, double step, Currency value, __int128 thresholdNum,
@@ -99,12 +109,24 @@ Currency RoundCurrExact(uint8_t type, double step, Currency value, __int128 thre
     int k = RoundStepExponent(step) + 4; // grid unit in ten-thousandths is 10^k
     if (k <= 0) return value;            // every amount already sits on a grid that fine
     if (k > 30) k = 30;                  // beyond the money range; results are the same
-    __int128 unit = 1;
-    for (int i = 0; i < k; ++i)
-        unit *= 10;
     const __int128 raw = value.Raw;
-    const __int128 q = raw / unit;
-    const __int128 rem = raw % unit < 0 ? -(raw % unit) : raw % unit;
+    __int128 unit, q, rem;
+    if (k <= 18) {
+        // The unit fits 64 bits, so the division does too (a 128-bit division costs a library call,
+        // and every amount box read comes here).
+        const int64_t unit64 = kPow10[k];
+        const int64_t r = value.Raw % unit64;
+        if (r == 0) return value; // on the grid: every rounding kind keeps it
+        unit = unit64;
+        q = value.Raw / unit64;
+        rem = r < 0 ? -__int128(r) : __int128(r);
+    } else {
+        unit = 1;
+        for (int i = 0; i < k; ++i)
+            unit *= 10;
+        q = raw / unit;
+        rem = raw % unit < 0 ? -(raw % unit) : raw % unit;
+    }
     __int128 count = q;
     switch (type) {
     case rtNearest:
@@ -127,6 +149,7 @@ Currency RoundCurrExact(uint8_t type, double step, Currency value, __int128 thre
 int RoundStepExponent(double Step) {
     using namespace money_detail;
     if (Step == 1.0) return 0;
+    if (Step == 0.01) return -2; // the grosze step of most boxes, without the loop
     int e = 0;
     if (Step < 1.0) {
         if (Step <= 0.0) return -kExponentLimit;

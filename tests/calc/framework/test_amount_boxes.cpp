@@ -108,6 +108,20 @@ TEST(AmountBoxes, UserLockKeepsTheValueAndReportsTheDifference) {
                            errHigh));
 }
 
+// Messages find boxes by this placeholder: the class name and the number, also when appended to a text.
+TEST(AmountBoxes, BoxNumberNamesTheClassAndTheNumber) {
+    TBoxTree tree;
+    auto* a = tree->Add<TKwota2>();
+    auto* b = tree->Add<TKwotaC>();
+    EXPECT_EQ(a->NumerPola(), QStringLiteral("<poz_TKwota2_id") + QString::number(a->ID()) + u'>');
+    QString text = QStringLiteral("poz. ");
+    a->AppendNumerPola(text);
+    text += QStringLiteral(" i ");
+    b->AppendNumerPola(text);
+    EXPECT_EQ(text, QStringLiteral("poz. ") + a->NumerPola() + QStringLiteral(" i <poz_TKwotaC_id") +
+                        QString::number(b->ID()) + u'>');
+}
+
 TEST(AmountBoxes, UnlockedComputedWriteReplacesAndFiresOnChange) {
     TBoxTree tree;
     auto* box = tree->Add<TKwota2>();

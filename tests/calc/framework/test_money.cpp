@@ -102,6 +102,42 @@ TEST(Money, OutOfRangeThrowsInsteadOfWrapping) {
     EXPECT_EQ(RoundCurrToDigit(rtUp, 0.00001, Currency::FromRaw(12345)).Raw, 12345);
 }
 
+// Grids up to 10^18 ten-thousandths are divided in 64 bits, wider ones in 128: both exact, alike at the seam,
+// at the ends of the money range and on either side of the half-way thresholds.
+TEST(Money, ExactAtEveryGridWidth) {
+    struct Case {
+        uint8_t Type;
+        double Step;
+        int64_t Raw;
+        int64_t Plain; // RoundCurrToDigit
+        int64_t Eps;   // RoundCurrToDigitEps
+    };
+    const Case cases[] = {
+        {rtUp, 0.01, 1, 100, 100},
+        {rtUp, 0.01, -1, -100, -100},
+        {rtNearest, 0.01, INT64_MIN, INT64_MIN + 8, INT64_MIN + 8},
+        {rtDown, 0.01, INT64_MAX, INT64_MAX - 7, INT64_MAX - 7},
+        {rtNearest, 1e14, 8'499'999'999'999'999'999, 9'000'000'000'000'000'000, 9'000'000'000'000'000'000},
+        {rtNearest, 1e14, 8'498'000'000'000'000'000, 8'000'000'000'000'000'000, 8'000'000'000'000'000'000},
+        {rtNearest, 1e14, 8'499'999'000'000'000'000, 9'000'000'000'000'000'000, 8'000'000'000'000'000'000},
+        {rtDown, 1e14, -8'999'999'999'999'999'999, -8'000'000'000'000'000'000, -8'000'000'000'000'000'000},
+        {rtUp, 1e14, 9'000'000'000'000'000'000, 9'000'000'000'000'000'000, 9'000'000'000'000'000'000},
+        {rtNearest, 1e15, 4'000'000'000'000'000'000, 0, 0},
+        {rtDown, 1e15, INT64_MAX, 0, 0},
+        {rtUp, 1e20, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoundCurrToDigit(c.Type, c.Step, Currency::FromRaw(c.Raw)).Raw, c.Plain) << c.Raw;
+        EXPECT_EQ(RoundCurrToDigitEps(c.Type, c.Step, Currency::FromRaw(c.Raw)).Raw, c.Eps) << c.Raw;
+    }
+    EXPECT_EQ(RoundCurrToDigit(rtUp, 1e14, Currency::FromRaw(9'000'000'000'999'999'999)).Raw,
+              9'000'000'000'000'000'000);
+    EXPECT_THROW(RoundCurrToDigit(rtUp, 1e14, Currency::FromRaw(9'000'000'001'000'000'000)), ERycoError);
+    EXPECT_THROW(RoundCurrToDigit(rtNearest, 1e15, Currency::FromRaw(5'000'000'000'000'000'000)), ERycoError);
+    EXPECT_EQ(RoundCurrToDigit(rtUp, 1e15, Currency::FromRaw(9'999'999'999)).Raw, 0);
+    EXPECT_THROW(RoundCurrToDigit(rtUp, 1e15, Currency::FromRaw(-10'000'000'000)), ERycoError);
+}
+
 TEST(Money, DecimalPlaces) {
     EXPECT_EQ(DecimalPlaces(12.5L), 1);
     EXPECT_EQ(DecimalPlaces(12.0L), 0);

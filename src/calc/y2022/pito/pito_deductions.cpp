@@ -90,7 +90,7 @@ QString Odwolania(const QList<TPoleFormularza*>& pPola) {
     QString t;
     for (int i = 0; i < pPola.size(); ++i) {
         if (i > 0) t += i == pPola.size() - 1 ? QStringLiteral(" i ") : QStringLiteral(", ");
-        t += pPola[i]->NumerPola();
+        pPola[i]->AppendNumerPola(t);
     }
     return t;
 }
