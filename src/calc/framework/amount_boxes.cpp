@@ -44,7 +44,7 @@ uint8_t TPFKwotowe::RoundType() {
 
 Currency TPFKwotowe::GetValue() {
     if (!FGlobalSettings->LoadingData()) BeforeRead();
-    if (FSumator->Count() > 0) {
+    if (FSumatorHasRows) {
         const QVariant sum = FSumator->Sum();
         return sum.isNull() ? Currency() : sum.value<Currency>();
     }
@@ -53,8 +53,8 @@ Currency TPFKwotowe::GetValue() {
 }
 
 bool TPFKwotowe::StoreRuleHolds() {
-    if (FSumator->InUpdate()) return false;
-    return FShortLock || GetCalcLock() || !GetCalcEnabled() || FSumator->NotCalculatedExist();
+    if (SumatorInUpdate()) return false;
+    return FShortLock || GetCalcLock() || !GetCalcEnabled() || SumatorUserRows();
 }
 
 void TPFKwotowe::SetValue(Currency v) {
@@ -68,7 +68,7 @@ void TPFKwotowe::StoreValue(Currency v) {
         FAddErrorBadFormat = false;
     const bool checkPass = InCheckPass();
     const Currency w = calc ? RoundCurrToDigit(RoundType(), Digit(), v) : v;
-    const bool userRows = FSumatorHasRows && FSumator->NotCalculatedExist();
+    const bool userRows = SumatorUserRows();
     const bool differs = calc ? (w != FValue || userRows) : (v != FValue);
     const bool wasEmpty = FStates.Contains(s_IsEmpty);
     const bool stored = ApplyStoreRule(
@@ -79,7 +79,7 @@ void TPFKwotowe::StoreValue(Currency v) {
         },
         [&] {
             FLoadedValue = v;
-            FLoadedSumatorValue = FSumator->GetValue();
+            FLoadedSumatorValue = FSumatorHasRows ? FSumator->GetValue() : QString();
         });
     if (checkPass) return;
     if (calc && !stored && (differs || wasEmpty) && FAddErrorValueNotEqual) FErrorValueDiff = FValue - w;
@@ -96,7 +96,7 @@ void TPFKwotowe::SetAsExtended(long double v) {
 }
 
 Currency TPFKwotowe::NoInFormsValue() {
-    if (FSumator->Count() > 0) {
+    if (FSumatorHasRows) {
         Currency total;
         for (int i = 0; i < FSumator->Count(); ++i) {
             const TSumatorItem* item = FSumator->GetItem(i);
@@ -148,7 +148,7 @@ void TPFKwotowe::AfterCalculate() {
 TError* TPFKwotowe::ValueNotEqualMessage() {
     if (FRare && FRare->CustomValueNotEqualMessage) return FRare->CustomValueNotEqualMessage(this);
     if (!FValueNotEqualMessageEnabled || !FIsResultField) return nullptr;
-    if (FSumator->NotCalculatedExist()) return new TErrValueNotEqual2(this, NumerPola());
+    if (SumatorUserRows()) return new TErrValueNotEqual2(this, NumerPola());
     return new TErrValueNotEqual(NumerPola(), FErrorValueDiff);
 }
 
@@ -191,8 +191,8 @@ void TPFKwotowe::SetNull(bool v) {
 void TPFKwotowe::SaveValue(pugi::xml_node& pNode) {
     TPoleFormularza::SaveValue(pNode);
     const bool enabled = FStates.Contains(s_Enabled);
-    const bool empty = FStates.Contains(s_IsEmpty) && FSumator->Count() == 0;
-    if (FSumator->GetValue().isEmpty()) {
+    const bool empty = FStates.Contains(s_IsEmpty) && !FSumatorHasRows;
+    if (!FSumatorHasRows) {
         const QString value = (!enabled || empty) ? QString() : amount_boxes_cpp::MoneyText(FValue);
         pNode.append_attribute("value") = value.toUtf8().constData();
     }
@@ -227,9 +227,9 @@ bool TPFKwotowe::SetLoadedValue() {
     TPoleFormularza::SetLoadedValue();
     if (hadValue) {
         if (!FLoadedSumatorValue.isEmpty()) {
-            FSumator->SetValue(FLoadedSumatorValue);
+            Sumator()->SetValue(FLoadedSumatorValue);
         } else {
-            FSumator->ClearItems();
+            if (FSumator) FSumator->ClearItems();
             if (FLoadedValue != GetValue()) SetValue(FLoadedValue);
         }
     }
@@ -297,7 +297,7 @@ Currency TPFKwotowe::RoundSumatorTotal(Currency pTotal) {
 // ---------------------------------------------------------------- non-negative kinds
 
 void TKwota2Nieujemna::SetValue(Currency v) {
-    if (InCalculation() && v.Raw < 0 && !FSumator->InUpdate()) v = Currency();
+    if (InCalculation() && v.Raw < 0 && !SumatorInUpdate()) v = Currency();
     StoreValue(v);
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 TPoleFormularza::TPoleFormularza(TFormNode* AParent, const QString& ACaption, bool AEnabled)
-    : TFormNode(AParent, ACaption, AEnabled), FSumator(std::make_unique<TSumator>(this)) {
+    : TFormNode(AParent, ACaption, AEnabled) {
     AddNodeKind(nkPole);
 }
 
@@ -75,12 +75,25 @@ TSumatorItem* TPoleFormularza::SumatorAdd(const QVariant& pValue, const QString&
                                           bool pCalculated) {
     if (!FGlobalSettings->Calculation()) return nullptr;
     TFormNode* top = CurrentCalculating();
-    return FSumator->AddItem(TSumator::ValueText(pValue), pDescription, top ? top->ID() : 0, pCalculated);
+    return Sumator()->AddItem(TSumator::ValueText(pValue), pDescription, top ? top->ID() : 0, pCalculated);
 }
 
 void TPoleFormularza::SetInitialValueAndSetLastUpdateToUndef() {
     FIsInitialValue = true;
     FLastUpdateBy = lubUndefined;
+}
+
+TSumator* TPoleFormularza::Sumator() const {
+    if (!FSumator) FSumator = std::make_unique<TSumator>(const_cast<TPoleFormularza*>(this));
+    return FSumator.get();
+}
+
+bool TPoleFormularza::SumatorUserRows() const {
+    return FSumatorHasRows && FSumator->NotCalculatedExist();
+}
+
+bool TPoleFormularza::SumatorInUpdate() const {
+    return FSumator && FSumator->InUpdate();
 }
 
 bool TPoleFormularza::IsHeldBySumator() {
@@ -122,7 +135,7 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreSte
             store();
         }
         if (!changed && calc) FAddErrorValueNotEqual = false;
-        if (!calc) FSumator->ClearItems(); // a value typed directly replaces the sum
+        if (!calc && FSumator) FSumator->ClearItems(); // a value typed directly replaces the sum
         if (!calc && !s->SynchroShortLockField() && !FInSetToCalculateCall) {
             s->SetSynchroShortLockField(this);
             SetShortLock(true);
@@ -175,7 +188,7 @@ void TPoleFormularza::SetToCalculate(bool Value) {
 TError* TPoleFormularza::ValueNotEqualMessage() {
     if (FRare && FRare->CustomValueNotEqualMessage) return FRare->CustomValueNotEqualMessage(this);
     if (!FValueNotEqualMessageEnabled || !FIsResultField) return nullptr;
-    if (FSumator->NotCalculatedExist()) return new TErrValueNotEqual2(this, NumerPola());
+    if (SumatorUserRows()) return new TErrValueNotEqual2(this, NumerPola());
     return new TErrValueNotEqual(NumerPola());
 }
 
@@ -185,7 +198,7 @@ void TPoleFormularza::DoCheckErrors() {
 }
 
 bool TPoleFormularza::GetEmpty() {
-    return TFormNode::GetEmpty() && FSumator->Count() == 0;
+    return TFormNode::GetEmpty() && !FSumatorHasRows;
 }
 
 void TPoleFormularza::SetEmpty(bool Value) {
@@ -206,7 +219,7 @@ void TPoleFormularza::SetEmpty(bool Value) {
         SetIsResultField(true);
         SetLastUpdateBy(lubCalculations);
     }
-    if (!calc) FSumator->ClearItems();
+    if (!calc && FSumator) FSumator->ClearItems();
     TFormNode::SetEmpty(Value);
     if (GetInitializing()) {
         SetIsInitialValue(true);
@@ -335,7 +348,7 @@ void TPoleFormularza::Propagate(TFormNode* pSource, TKogoDane pKogo, const QList
 
 void TPoleFormularza::SaveValue(pugi::xml_node& pNode) {
     TFormNode::SaveValue(pNode);
-    pNode.append_attribute("sumator") = FSumator->GetValue().toUtf8().constData();
+    pNode.append_attribute("sumator") = FSumator ? FSumator->GetValue().toUtf8().constData() : "";
     pNode.append_attribute("lastupdateby") = QByteArray::number(int(FLastUpdateBy)).constData();
 }
 
@@ -350,7 +363,7 @@ bool TPoleFormularza::ReplayLoadedValue(const std::function<void()>& pApplyValue
 
 void TPoleFormularza::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     const QString sumator = QString::fromUtf8(pNode.attribute("sumator").value());
-    if (!sumator.isEmpty()) FSumator->SetValue(sumator);
+    if (!sumator.isEmpty()) Sumator()->SetValue(sumator);
     const QString last = QString::fromUtf8(pNode.attribute("lastupdateby").value());
     if (!last.isEmpty()) {
         bool ok = false;
@@ -410,7 +423,7 @@ void TPoleFormularza::AppendNumerPola(QString& pText) const {
 }
 
 bool TPoleFormularza::EmptyForAsystent() {
-    return GetEmpty() || (FSumator->Count() > 0 && !FSumator->NotCalculatedExist());
+    return GetEmpty() || (FSumatorHasRows && !FSumator->NotCalculatedExist());
 }
 
 bool TPoleFormularza::IsIntegerText(const QString& pText) {

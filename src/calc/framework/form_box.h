@@ -90,7 +90,8 @@ public:
     bool EmptyForAsystent();
     static bool IsIntegerText(const QString& pText);
 
-    TSumator* Sumator() const { return FSumator.get(); }
+    // Made on first use: most boxes never get rows.
+    TSumator* Sumator() const;
     QString VisibleValue() const { return FRare ? FRare->VisibleValue : QString(); }
     void SetVisibleValue(const QString& v);
     bool IsVisibleValue() const { return FStates.Contains(s_IsVisibleValue); }
@@ -135,8 +136,11 @@ protected:
     bool FIsResultField = false;
     bool FUpdatedByAssistant = false;
     bool FLockClearImputValue = false;
-    bool FSumatorHasRows = false; // kept by the sum: FSumator has rows
-    std::unique_ptr<TSumator> FSumator;
+    bool FSumatorHasRows = false; // kept by the sum: FSumator has rows (so FSumator exists)
+    mutable std::unique_ptr<TSumator> FSumator; // null until Sumator() is first asked
+    // The sum has rows the user typed / the sum is writing the box (false without a sum).
+    bool SumatorUserRows() const;
+    bool SumatorInUpdate() const;
     // The handler a store calls after writing (SetOnSetValue).
     void CallOnSetValue() {
         if (FRare && FRare->OnSetValue) FRare->OnSetValue(this);
