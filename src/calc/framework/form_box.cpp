@@ -124,7 +124,7 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreSte
         const bool changed = FStates.Contains(s_IsEmpty) || pDiffers;
         auto store = [&] {
             pStore();
-            if (!FLockClearImputValue) FImputValue.clear();
+            if (!FLockClearImputValue && !FImputValue.isNull()) FImputValue.clear();
             FStates.Exclude(s_IsEmpty);
             stored = true;
         };
@@ -144,7 +144,8 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreSte
         CallOnSetValue();
         if (calc) {
             SetIsResultField(true);
-            SetLastUpdateBy(lubCalculations);
+            // Every override of SetLastUpdateBy returns at once on an equal value, as the base does.
+            if (FLastUpdateBy != lubCalculations) SetLastUpdateBy(lubCalculations);
         } else {
             SetLastUpdateBy(lubExternal);
             if (s->LoadingData()) {
