@@ -375,7 +375,7 @@ QString TDataTransferItemWithPF::GetNote() {
 
 QString TDataTransferItemWithPF::GetSumatorObliczeniowki() {
     TPoleFormularza* pf = PF();
-    return pf && pf->Sumator() ? pf->Sumator()->GetValue() : QString();
+    return pf ? pf->SumatorText() : QString();
 }
 
 void TDataTransferItemWithPF::SetSumatorObliczeniowki(const QString& Value) {

@@ -79,7 +79,7 @@ void TPFKwotowe::StoreValue(Currency v) {
         },
         [&] {
             FLoadedValue = v;
-            FLoadedSumatorValue = FSumatorHasRows ? FSumator->GetValue() : QString();
+            FLoadedSumatorValue = SumatorText();
         });
     if (checkPass) return;
     if (calc && !stored && (differs || wasEmpty) && FAddErrorValueNotEqual) FErrorValueDiff = FValue - w;
@@ -157,13 +157,14 @@ void TPFKwotowe::DoCheckErrors() {
     TPoleFormularza::DoCheckErrors();
     const Currency low = MinInclusive();
     const Currency high = MaxInclusive();
-    TUserMsg msg;
     if (FValue < low) {
+        TUserMsg msg; // made only for a finding: the check pass runs for every box
         msg.Def = low.Raw != 0 ? QStringLiteral("Kwota nie może być mniejsza niż ") + MoneyText(low) + u'.'
                                : QStringLiteral("Kwota nie może być ujemna.");
         AddErr(errMid, msg);
     }
     if (FValue > high) {
+        TUserMsg msg;
         msg.Def = high.Raw != 0 ? QStringLiteral("Kwota nie może być większa od ") + MoneyText(high) + u'.'
                                 : QStringLiteral("Kwota nie może być dodatnia.");
         AddErr(errMid, msg);

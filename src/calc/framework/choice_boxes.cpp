@@ -20,10 +20,6 @@ struct FlagGuard {
 TEnumItem::TEnumItem(TFormNode* AParent, const QString& ACaption, bool AEnabled)
     : TPFLogiczne(AParent, ACaption, AEnabled) {}
 
-TPFEnum* TEnumItem::Choice() const {
-    return FParent && FParent->HasNodeKind(nkEnum) ? static_cast<TPFEnum*>(FParent) : nullptr;
-}
-
 bool TEnumItem::GetValue() {
     if (TPFEnum* choice = Choice()) choice->BeforeRead();
     return FStates.Contains(s_Enabled) && FValue;
@@ -334,7 +330,8 @@ void TPFEnum::SetIsResultField(bool v) {
     TPoleFormularza::SetIsResultField(v);
     choice_boxes_cpp::FlagGuard guard(FInFlagSync);
     for (TEnumItem* item : FEnumItems)
-        item->SetIsResultField(v);
+        if (item->FIsResultField != v)
+            item->SetIsResultField(v); // the option returns at once on an equal value
 }
 
 void TPFEnum::SetLastUpdateBy(TEnumLastUpdateBy v) {
@@ -342,7 +339,8 @@ void TPFEnum::SetLastUpdateBy(TEnumLastUpdateBy v) {
     TPoleFormularza::SetLastUpdateBy(v);
     choice_boxes_cpp::FlagGuard guard(FInFlagSync);
     for (TEnumItem* item : FEnumItems)
-        item->SetLastUpdateBy(v);
+        if (item->FLastUpdateBy != v)
+            item->SetLastUpdateBy(v); // the option returns at once on an equal value
 }
 
 void TPFEnum::SetIsInitialValue(bool v) {
@@ -350,7 +348,8 @@ void TPFEnum::SetIsInitialValue(bool v) {
     TPoleFormularza::SetIsInitialValue(v);
     choice_boxes_cpp::FlagGuard guard(FInFlagSync);
     for (TEnumItem* item : FEnumItems)
-        item->SetIsInitialValue(v);
+        if (item->FIsInitialValue != v)
+            item->SetIsInitialValue(v); // the option returns at once on an equal value
 }
 
 void TPFEnum::SetInitialValueAndSetLastUpdateToUndef() {

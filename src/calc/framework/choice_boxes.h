@@ -100,6 +100,11 @@ private:
     bool FInFlagSync = false;
 };
 
+// Read on every option read: inline, a bit test on the parent.
+inline TPFEnum* TEnumItem::Choice() const {
+    return FParent && FParent->HasNodeKind(nkEnum) ? static_cast<TPFEnum*>(FParent) : nullptr;
+}
+
 template <class T> TEnumItem* TEnumItem::ClassOf(TPFEnum* AParent) {
     return TFormNode::CreateObj<T>(AParent, QString(), true);
 }

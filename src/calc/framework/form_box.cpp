@@ -88,6 +88,10 @@ TSumator* TPoleFormularza::Sumator() const {
     return FSumator.get();
 }
 
+QString TPoleFormularza::SumatorText() const {
+    return FSumatorHasRows ? FSumator->GetValue() : QString();
+}
+
 bool TPoleFormularza::SumatorUserRows() const {
     return FSumatorHasRows && FSumator->NotCalculatedExist();
 }
@@ -349,7 +353,7 @@ void TPoleFormularza::Propagate(TFormNode* pSource, TKogoDane pKogo, const QList
 
 void TPoleFormularza::SaveValue(pugi::xml_node& pNode) {
     TFormNode::SaveValue(pNode);
-    pNode.append_attribute("sumator") = FSumator ? FSumator->GetValue().toUtf8().constData() : "";
+    pNode.append_attribute("sumator") = SumatorText().toUtf8().constData();
     pNode.append_attribute("lastupdateby") = QByteArray::number(int(FLastUpdateBy)).constData();
 }
 

@@ -92,6 +92,8 @@ public:
 
     // Made on first use: most boxes never get rows.
     TSumator* Sumator() const;
+    // The sum's rows as saved (Sumator()->GetValue()), without making a sum: empty without rows.
+    QString SumatorText() const;
     QString VisibleValue() const { return FRare ? FRare->VisibleValue : QString(); }
     void SetVisibleValue(const QString& v);
     bool IsVisibleValue() const { return FStates.Contains(s_IsVisibleValue); }
@@ -136,7 +138,7 @@ protected:
     bool FIsResultField = false;
     bool FUpdatedByAssistant = false;
     bool FLockClearImputValue = false;
-    bool FSumatorHasRows = false; // kept by the sum: FSumator has rows (so FSumator exists)
+    bool FSumatorHasRows = false;               // kept by the sum: FSumator has rows (so FSumator exists)
     mutable std::unique_ptr<TSumator> FSumator; // null until Sumator() is first asked
     // The sum has rows the user typed / the sum is writing the box (false without a sum).
     bool SumatorUserRows() const;

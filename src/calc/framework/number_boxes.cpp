@@ -118,13 +118,14 @@ void TPFDouble::DoCheckErrors() {
     TPoleFormularza::DoCheckErrors();
     if (FStates.Contains(s_IsEmpty)) return;
     const long double low = MinInclusive(), high = MaxInclusive();
-    TUserMsg msg;
     if (FValue < low) {
+        TUserMsg msg; // made only for a finding: the check pass runs for every box
         msg.Def = low != 0 ? QStringLiteral("Wartość nie może być mniejsza niż ") + BoundText(low) + u'.'
                            : QStringLiteral("Wartość nie może być ujemna.");
         AddErr(errMid, msg);
     }
     if (FValue > high) {
+        TUserMsg msg;
         msg.Def = high != 0 ? QStringLiteral("Wartość nie może być większa od ") + BoundText(high) + u'.'
                             : QStringLiteral("Wartość nie może być dodatnia.");
         AddErr(errMid, msg);

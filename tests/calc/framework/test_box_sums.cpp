@@ -87,6 +87,21 @@ TEST(BoxSums, TextFormRoundTripsAndDropsTypedCalculatedRows) {
     EXPECT_FALSE(box->Sumator()->InUpdate());
 }
 
+// The rows' text is read without making a sum: it must be the sum's own text before, with and after rows.
+TEST(BoxSums, RowsTextAgreesWithTheSumBeforeWithAndAfterRows) {
+    TTreeHolder tree;
+    auto* box = tree->Box(QStringLiteral("1"));
+    EXPECT_TRUE(box->SumatorText().isEmpty());
+    EXPECT_EQ(box->SumatorText(), box->Sumator()->GetValue());
+    box->Sumator()->SetValue(
+        Rows({Row(QStringLiteral("a"), QStringLiteral("2")), Row({}, QStringLiteral("3"))}));
+    ASSERT_EQ(box->Sumator()->Count(), 2);
+    EXPECT_EQ(box->SumatorText(), box->Sumator()->GetValue());
+    box->Sumator()->ClearItems();
+    EXPECT_TRUE(box->SumatorText().isEmpty());
+    EXPECT_EQ(box->SumatorText(), box->Sumator()->GetValue());
+}
+
 TEST(BoxSums, RuleRowsJoinTheTypedAmountAndAreRebuilt) {
     TTreeHolder tree;
     auto* in = tree->Box(QStringLiteral("in"));
