@@ -28,8 +28,8 @@ constexpr int kLimitZwolnien = 61;     // lpLimitPrzychZwolnOdPodatArt21Ust1Pkt1
 
 TFormNode* Wezel(TFormNode* pForm, const char* pSekcja, const char* pPole) {
     TFormNode* w = pForm;
-    if (pSekcja && !(w = PierwszyPotomekKlasy(pForm, QLatin1String(pSekcja)))) return nullptr;
-    return pPole ? PierwszyPotomekKlasy(w, QLatin1String(pPole)) : w;
+    if (pSekcja && !(w = PierwszyPotomekKlasy(pForm, ClassIdOfLiteral(pSekcja)))) return nullptr;
+    return pPole ? PierwszyPotomekKlasy(w, ClassIdOfLiteral(pPole)) : w;
 }
 TFormNode* Wezel(const TIndeksKlas& pForm, const char* pSekcja, const char* pPole) {
     return pForm.Wezel(pSekcja, pPole);
@@ -374,12 +374,12 @@ Currency TCalcPodatnik::LimitB655E03C() {
     TFormNode* zwolnione = nullptr;
     if (skala)
         for (TFormNode* sekcja :
-             {PierwszyPotomekKlasy(skala, QStringLiteral("TDodatkoweInformacjeMalzonkow"))})
+             {PierwszyPotomekKlasy(skala, ClassIdOfLiteral("TDodatkoweInformacjeMalzonkow"))})
             for (int i = 0; sekcja && i < sekcja->ChildCount(); ++i)
                 if (auto* o = NodeCast<TFormulKogoData>(sekcja->GetChilds(i));
                     o && o->GetKogoDane() == FKogoDane)
                     zwolnione =
-                        PierwszyPotomekKlasy(o, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
+                        PierwszyPotomekKlasy(o, ClassIdOfLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
     const Currency kwota = Kwota(zwolnione);
     if (!(kwota > Currency())) return limit7;
     const Currency limit61 = GlobalSettings()->LimitPodatkowy(kLimitZwolnien, kRokOsoby);
