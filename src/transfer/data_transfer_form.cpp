@@ -308,12 +308,14 @@ void TDataTransferForm::AddTransferArray(const TNrPola_Analytic_Record* Table, i
 const TNrPola_Analytic_Record* TDataTransferForm::FindTransferRec(const QString& Analytic) const {
     if (!FTransferTable) return nullptr;
     // A map registers in about the table's order: the record after the last one found is tried first.
+    // The record found last is tried too: a box's registration may ask for it twice.
     const std::vector<TNrPola_Analytic_Record>& records = FTransferTable->Records;
+    const auto at = [&](size_t i) {
+        return i < FTransferTable->Indexed.size() && FTransferTable->Indexed[i] &&
+               records[i].AnalyticID.size() == Analytic.size() && records[i].AnalyticID == Analytic;
+    };
     size_t index = FTransferNext;
-    const bool next = index < FTransferTable->Indexed.size() && FTransferTable->Indexed[index] &&
-                      records[index].AnalyticID.size() == Analytic.size() &&
-                      records[index].AnalyticID == Analytic;
-    if (!next) {
+    if (!at(index) && !(index > 0 && at(--index))) {
         const int* found = FTransferTable->Index.Find(Analytic);
         if (!found) return nullptr;
         index = size_t(*found);
@@ -345,9 +347,9 @@ const QString& TDataTransferForm::FormClassName() const {
     return FClassName;
 }
 
-void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool ADuplikat,
-                                     const QString& Analytic, const QString& ItemID, TDataTransferItem* Item,
-                                     TDataTransferItem* AParentItem) {
+int TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool ADuplikat,
+                                    const QString& Analytic, const QString& ItemID, TDataTransferItem* Item,
+                                    TDataTransferItem* AParentItem) {
     using namespace data_transfer_form_cpp;
     TPoleFormularza* box = Item->PFBox();
     const bool bound = Item->BoundToBox();
@@ -437,6 +439,7 @@ void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool AD
         FItemsSortByItemID.AddBare(boxId, Item);
     else if (!bareKey.isEmpty())
         FItemsSortByItemID.Add(bareKey, Item);
+    return analyticSlot;
 }
 
 TDataTransferItem* TDataTransferForm::AddItemPF(const QString& Symbol, const QString& UserSymbol,

@@ -103,10 +103,11 @@ public:
 
     // The core of every registration: checks every key of the item, then sets its registration data
     // (symbol, label, number, form, analytic, parent) and enters it in the lists; a refused key leaves
-    // the form, the item and the global list as they were.
-    void RegisterItem(QString Symbol, QString UserSymbol, bool ADuplikat, const QString& Analytic,
-                      const QString& ItemID, TDataTransferItem* Item,
-                      TDataTransferItem* AParentItem = nullptr);
+    // the form, the item and the global list as they were. Answers the slot of Analytic in the form's
+    // analytic list (-1: none).
+    int RegisterItem(QString Symbol, QString UserSymbol, bool ADuplikat, const QString& Analytic,
+                     const QString& ItemID, TDataTransferItem* Item,
+                     TDataTransferItem* AParentItem = nullptr);
     // The registration table's row of an analytic (nullptr for none); valid while the form keeps its table.
     const TNrPola_Analytic_Record* FindTransferRec(const QString& Analytic) const;
     // Enters the analytic of an item of this form in the thread's global list.

@@ -22,6 +22,7 @@ inline int CaseFoldCompare(QStringView a, QStringView b) {
     const qsizetype n = a.size() < b.size() ? a.size() : b.size();
     const char16_t* pa = a.utf16();
     const char16_t* pb = b.utf16();
+    if (pa == pb && a.size() == b.size()) return 0; // one shared text (class names are)
     qsizetype i = 0;
     while (i < n) {
         while (i + 4 <= n) {
