@@ -255,6 +255,7 @@ void TFormNode::SetToCalculate(bool v) {
     } restore{FInSetToCalculateCall, previous};
     FGlobalSettings->CheckStateChanged();
     if (!v) {
+        if (FStates.Contains(s_ToCalculate)) --FGlobalSettings->FToCalculateCount;
         FStates.Exclude(s_ToCalculate);
         BranchPendingLost();
         return;
@@ -270,6 +271,7 @@ void TFormNode::SetToCalculate(bool v) {
         return;
     }
     FStates.Include(s_ToCalculate);
+    ++FGlobalSettings->FToCalculateCount;
     RegisterChanged();
     InvalidateCalcClients();
     SetToCheckErrors(true);
@@ -303,6 +305,7 @@ void TFormNode::NotifyProviderInvalidation(TFormNode* pProvider, bool pCalculati
 namespace calc_engine_cpp {
 // Lists may grow while they are walked; entries appended meanwhile are visited too.
 template <class F> void ForEachLive(const TCalcLinks& pList, F&& pAction) {
+    if (pList.IsEmpty()) return; // most lists: one word tells
     for (int i = 0; i < pList.Count(); ++i)
         pAction(pList.Item(i));
 }
@@ -393,6 +396,7 @@ void TFormNode::Calculate(bool pForce) {
     bool body = true;
     if (calcPass) {
         do {
+            if (FStates.Contains(s_ToCalculate)) --s->FToCalculateCount;
             FStates.Exclude(s_ToCalculate);
             BranchPendingLost();
             FAddErrorValueNotEqual = false;

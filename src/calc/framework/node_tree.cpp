@@ -44,6 +44,7 @@ void TFormNode::AfterConstruction() {
     if (FRare) FRare->ObjGuid = QUuid();
     FAddErrorValueNotEqual = FAddErrorBadFormat = FAddErrorOutOfRange = false;
     FAddErrorSumatorBadFormat = FAddErrorSumatorItemOutOfRange = FAddErrorSumatorSumOutOfRange = false;
+    if (!FStates.Contains(s_ToCalculate)) ++FGlobalSettings->FToCalculateCount;
     FStates = TFormulDataStates{s_Enabled, s_ToCalculate, s_IsEmpty};
     BranchPendingLost();
     FSynchronized = true;
@@ -90,6 +91,7 @@ TFormNode::~TFormNode() {
     if (FUpdatedObjectSet && !FUpdatedObjectSet->IsEmpty()) settings->ChangeSetShrank();
     FUpdatedObjectSet.reset();
     if (FStates.Contains(s_Initialization)) --settings->FInitializingCount;
+    if (FStates.Contains(s_ToCalculate)) --settings->FToCalculateCount;
     if (FOwnsSettings) delete settings;
 }
 
