@@ -398,7 +398,10 @@ void TFormNode::Calculate(bool pForce) {
         do {
             if (FStates.Contains(s_ToCalculate)) --s->FToCalculateCount;
             FStates.Exclude(s_ToCalculate);
-            BranchPendingLost();
+            if (FBranchPending)
+                BranchPendingLost();
+            else
+                s->CountPendingCleared();
             FAddErrorValueNotEqual = false;
             TFormNode* client = nullptr;
             for (int i = 0; i < FValueClients.Count(); ++i)
@@ -415,8 +418,11 @@ void TFormNode::Calculate(bool pForce) {
     } else {
         do {
             FStates.Exclude(s_ToCheckErrors);
-            BranchPendingLost();
-            ClearErrors();
+            if (FBranchPending)
+                BranchPendingLost();
+            else
+                s->CountPendingCleared();
+            if (FErrors) ClearErrors();
             TFormNode* client = nullptr;
             for (int i = 0; i < FCheckClients.Count(); ++i)
                 if (!FCheckClients.Item(i)->FStates.Contains(s_Checking)) {
@@ -446,15 +452,16 @@ void SetCalcBodyObserver(TCalcBodyObserver pObserver) {
 
 void TFormNode::CalculateBody() {
     if (calc_engine_cpp::HasBodyObserver) calc_engine_cpp::BodyObserver(this, FGlobalSettings->Calculation());
+    // Most nodes have no value or check providers: one word of the list tells.
     if (FGlobalSettings->Calculation()) {
         DoCalculate();
-        CalculateValueProviders();
+        if (!FValueProviders.IsEmpty()) CalculateValueProviders();
         AfterCalculate();
     } else {
         DoCalculate();
-        CalculateValueProviders();
+        if (!FValueProviders.IsEmpty()) CalculateValueProviders();
         DoCheckErrors();
-        CalculateCheckProviders();
+        if (!FCheckProviders.IsEmpty()) CalculateCheckProviders();
     }
 }
 

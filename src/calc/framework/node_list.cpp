@@ -86,29 +86,12 @@ void TNodeList::Release() {
     FFirst = FSecond = 0;
 }
 
-TFormNode* const* TNodeList::Scan(const TFormNode* pNode) const {
+void TNodeList::BuildIndex() const {
     THeap* h = Heap();
-    TFormNode* const* d = h->Items();
+    auto index = std::make_unique<TNodePointerSet>();
     for (uint32_t i = h->Head; i < h->End; ++i)
-        if (d[i] == pNode) return d + i;
-    return nullptr;
-}
-
-TNodePointerSet* TNodeList::Index() const {
-    THeap* h = Heap();
-    if (!h->Index) {
-        auto index = std::make_unique<TNodePointerSet>();
-        for (uint32_t i = h->Head; i < h->End; ++i)
-            index->Insert(h->Items()[i]);
-        h->Index = index.release();
-    }
-    return h->Index;
-}
-
-bool TNodeList::HeapContains(const TFormNode* pNode) const {
-    THeap* h = Heap();
-    if (h->End - h->Head > IndexThreshold) return Index()->Contains(pNode);
-    return Scan(pNode) != nullptr;
+        index->Insert(h->Items()[i]);
+    h->Index = index.release();
 }
 
 bool TNodeList::HeapAddOnce(TFormNode* pNode) {
@@ -130,13 +113,7 @@ bool TNodeList::HeapAddOnce(TFormNode* pNode) {
     return true;
 }
 
-void TNodeList::HeapAppend(TFormNode* pNode) {
-    if (OnHeap() && Heap()->Index) Heap()->Index->Insert(pNode);
-    THeap* h = MakeRoom();
-    h->Items()[h->End++] = pNode;
-}
-
-TNodeList::THeap* TNodeList::MakeRoom() {
+TNodeList::THeap* TNodeList::Grow() {
     if (!OnHeap()) {
         constexpr uint32_t capacity = 8;
         auto* h = static_cast<THeap*>(std::malloc(sizeof(THeap) + capacity * sizeof(TFormNode*)));
@@ -223,13 +200,7 @@ bool TNodeList::Remove(const TFormNode* pNode) {
     return true;
 }
 
-TFormNode* TNodeList::TakeFirst() {
-    if (!OnHeap()) {
-        auto* node = reinterpret_cast<TFormNode*>(FFirst);
-        FFirst = FSecond;
-        FSecond = 0;
-        return node;
-    }
+TFormNode* TNodeList::HeapTakeFirst() {
     THeap* h = Heap();
     if (h->End == 0) return nullptr;
     TFormNode* node = h->Items()[h->Head++];

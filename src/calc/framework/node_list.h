@@ -105,16 +105,29 @@ public:
                 FSecond = n;
                 return;
             }
-        } else if (THeap* h = Heap(); h->End < h->Capacity && !h->Index) {
-            // A long list read by many grows here on every new reader.
-            h->Items()[h->End++] = pNode;
-            return;
         }
         HeapAppend(pNode);
     }
     // Removes every occurrence; returns true when something was removed.
     bool Remove(const TFormNode* pNode);
-    TFormNode* TakeFirst();
+    TFormNode* TakeFirst() {
+        if (OnHeap()) [[unlikely]] {
+            // The settings' set of changed nodes is emptied from its front, one node per check: fast when
+            // the list has no set and Compact would move nothing.
+            THeap* h = Heap();
+            if (const uint32_t head = h->Head + 1;
+                !h->Index && head < h->End && (head <= 64 || head * 2 <= h->End)) [[likely]] {
+                TFormNode* node = h->Items()[h->Head];
+                h->Head = head;
+                return node;
+            }
+            return HeapTakeFirst();
+        }
+        auto* node = reinterpret_cast<TFormNode*>(FFirst);
+        FFirst = FSecond;
+        FSecond = 0;
+        return node;
+    }
     void Clear();
     std::vector<TFormNode*> ToVector() const;
 
@@ -134,14 +147,46 @@ private:
     // never odd. On the heap: FFirst is the record's address with the low bit set, FSecond is 0.
     bool OnHeap() const { return (FFirst & 1) != 0; }
     THeap* Heap() const { return reinterpret_cast<THeap*>(FFirst & ~uintptr_t(1)); }
-    bool HeapContains(const TFormNode* pNode) const;
+    bool HeapContains(const TFormNode* pNode) const {
+        const THeap* h = Heap();
+        if (h->End - h->Head > IndexThreshold) [[unlikely]]
+            return Index()->Contains(pNode);
+        return Scan(pNode) != nullptr;
+    }
+    TFormNode* HeapTakeFirst();
     bool HeapAddOnce(TFormNode* pNode);
-    void HeapAppend(TFormNode* pNode);
-    // Moves the inline entries to a heap record (or grows the record) so that one more entry fits.
-    THeap* MakeRoom();
+    // A long list read by many grows here on every new reader.
+    void HeapAppend(TFormNode* pNode) {
+        if (OnHeap() && Heap()->Index) Heap()->Index->Insert(pNode);
+        THeap* h = MakeRoom();
+        h->Items()[h->End++] = pNode;
+    }
+    // The heap record with room for one more entry.
+    THeap* MakeRoom() {
+        if (OnHeap()) [[likely]] {
+            THeap* h = Heap();
+            if (h->End < h->Capacity) [[likely]]
+                return h;
+        }
+        return Grow();
+    }
+    // Moves the inline entries to a heap record, or grows the record (or moves its entries down).
+    THeap* Grow();
     // The set of a long list (past IndexThreshold entries), built when the list is first searched.
-    TNodePointerSet* Index() const;
-    TFormNode* const* Scan(const TFormNode* pNode) const;
+    TNodePointerSet* Index() const {
+        THeap* h = Heap();
+        if (!h->Index) [[unlikely]]
+            BuildIndex();
+        return h->Index;
+    }
+    void BuildIndex() const;
+    [[gnu::always_inline]] TFormNode* const* Scan(const TFormNode* pNode) const {
+        THeap* h = Heap();
+        TFormNode* const* d = h->Items();
+        for (uint32_t i = h->Head; i < h->End; ++i)
+            if (d[i] == pNode) return d + i;
+        return nullptr;
+    }
     void Compact();
     void Release();
 
