@@ -255,6 +255,7 @@ void TFormNode::SetToCalculate(bool v) {
     } restore{FInSetToCalculateCall, previous};
     FGlobalSettings->CheckStateChanged();
     if (!v) {
+        if (FStates.Contains(s_ToCalculate)) --FGlobalSettings->FToCalculateCount;
         FStates.Exclude(s_ToCalculate);
         BranchPendingLost();
         return;
@@ -270,6 +271,7 @@ void TFormNode::SetToCalculate(bool v) {
         return;
     }
     FStates.Include(s_ToCalculate);
+    ++FGlobalSettings->FToCalculateCount;
     RegisterChanged();
     InvalidateCalcClients();
     SetToCheckErrors(true);
@@ -303,6 +305,7 @@ void TFormNode::NotifyProviderInvalidation(TFormNode* pProvider, bool pCalculati
 namespace calc_engine_cpp {
 // Lists may grow while they are walked; entries appended meanwhile are visited too.
 template <class F> void ForEachLive(const TCalcLinks& pList, F&& pAction) {
+    if (pList.IsEmpty()) return; // most lists: one word tells
     for (int i = 0; i < pList.Count(); ++i)
         pAction(pList.Item(i));
 }
@@ -393,8 +396,12 @@ void TFormNode::Calculate(bool pForce) {
     bool body = true;
     if (calcPass) {
         do {
+            if (FStates.Contains(s_ToCalculate)) --s->FToCalculateCount;
             FStates.Exclude(s_ToCalculate);
-            BranchPendingLost();
+            if (FBranchPending)
+                BranchPendingLost();
+            else
+                s->CountPendingCleared();
             FAddErrorValueNotEqual = false;
             TFormNode* client = nullptr;
             for (int i = 0; i < FValueClients.Count(); ++i)
@@ -411,8 +418,11 @@ void TFormNode::Calculate(bool pForce) {
     } else {
         do {
             FStates.Exclude(s_ToCheckErrors);
-            BranchPendingLost();
-            ClearErrors();
+            if (FBranchPending)
+                BranchPendingLost();
+            else
+                s->CountPendingCleared();
+            if (FErrors) ClearErrors();
             TFormNode* client = nullptr;
             for (int i = 0; i < FCheckClients.Count(); ++i)
                 if (!FCheckClients.Item(i)->FStates.Contains(s_Checking)) {
@@ -442,15 +452,16 @@ void SetCalcBodyObserver(TCalcBodyObserver pObserver) {
 
 void TFormNode::CalculateBody() {
     if (calc_engine_cpp::HasBodyObserver) calc_engine_cpp::BodyObserver(this, FGlobalSettings->Calculation());
+    // Most nodes have no value or check providers: one word of the list tells.
     if (FGlobalSettings->Calculation()) {
         DoCalculate();
-        CalculateValueProviders();
+        if (!FValueProviders.IsEmpty()) CalculateValueProviders();
         AfterCalculate();
     } else {
         DoCalculate();
-        CalculateValueProviders();
+        if (!FValueProviders.IsEmpty()) CalculateValueProviders();
         DoCheckErrors();
-        CalculateCheckProviders();
+        if (!FCheckProviders.IsEmpty()) CalculateCheckProviders();
     }
 }
 

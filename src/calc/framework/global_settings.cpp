@@ -63,6 +63,8 @@ void TGlobalSettings::PerformCalculations() {
     FCalculation = true;
     bool found;
     do {
+        // The sweep after the last one that calculated something finds nothing when no node is marked.
+        if (FToCalculateCount == 0) break;
         found = false;
         const int count = FUpdatedObjectSet.Count();
         for (int i = 0; i < count && i < FUpdatedObjectSet.Count(); ++i) {

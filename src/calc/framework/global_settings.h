@@ -65,6 +65,8 @@ public:
     void LinkDropped() { ++FLinkEpoch; }
     // Nodes whose initialisation mark is set (never fewer): none means no node of the tree is initialising.
     bool AnyInitializing() const { return FInitializingCount != 0; }
+    // Nodes of the tree marked to be calculated: none means a pass over the changed nodes finds nothing.
+    int64_t ToCalculateCount() const { return FToCalculateCount; }
 
     void ClearLogs();
     QStringList& CircularReferenceLog() { return FCircularReferenceLog; }
@@ -206,6 +208,7 @@ private:
     uint64_t FCheckEpoch = 1;
     uint64_t FLinkEpoch = 1;
     int FInitializingCount = 0;
+    int64_t FToCalculateCount = 0;
     bool FCalculation = true;
     bool FLoading = false;
     bool FLoadingData = false;

@@ -71,114 +71,163 @@ void TNodePointerSet::Grow() {
 TNodeList& TNodeList::operator=(TNodeList&& pOther) noexcept {
     if (this != &pOther) {
         Release();
-        TakeOver(pOther);
+        FFirst = pOther.FFirst;
+        FSecond = pOther.FSecond;
+        pOther.FFirst = pOther.FSecond = 0;
     }
     return *this;
 }
 
-void TNodeList::TakeOver(TNodeList& pOther) {
-    FHead = pOther.FHead;
-    FEnd = pOther.FEnd;
-    FCapacityLog = pOther.FCapacityLog;
-    if (pOther.OnHeap())
-        FHeap = pOther.FHeap;
-    else
-        std::copy(pOther.FInline, pOther.FInline + InlineCapacity, FInline);
-    pOther.FHead = pOther.FEnd = 0;
-    pOther.FCapacityLog = 1;
-}
-
 void TNodeList::Release() {
     if (OnHeap()) {
-        delete FHeap.Index;
-        std::free(FHeap.Items);
+        delete Heap()->Index;
+        std::free(Heap());
     }
-    FHead = FEnd = 0;
-    FCapacityLog = 1;
+    FFirst = FSecond = 0;
+}
+
+void TNodeList::BuildIndex() const {
+    THeap* h = Heap();
+    auto index = std::make_unique<TNodePointerSet>();
+    for (uint32_t i = h->Head; i < h->End; ++i)
+        index->Insert(h->Items()[i]);
+    h->Index = index.release();
+}
+
+bool TNodeList::HeapAddOnce(TFormNode* pNode) {
+    if (!OnHeap()) {
+        if (Contains(pNode)) return false; // a null entry is never inline
+        HeapAppend(pNode);
+        return true;
+    }
+    THeap* h = Heap();
+    if (h->End - h->Head > IndexThreshold) {
+        if (!Index()->Insert(pNode)) return false;
+    } else if (Scan(pNode)) {
+        return false;
+    } else if (h->Index) {
+        h->Index->Insert(pNode);
+    }
+    h = MakeRoom();
+    h->Items()[h->End++] = pNode;
+    return true;
+}
+
+TNodeList::THeap* TNodeList::Grow() {
+    if (!OnHeap()) {
+        constexpr uint32_t capacity = 8;
+        auto* h = static_cast<THeap*>(std::malloc(sizeof(THeap) + capacity * sizeof(TFormNode*)));
+        if (!h) throw std::bad_alloc();
+        h->Head = 0;
+        h->End = 0;
+        h->Capacity = capacity;
+        h->Index = nullptr;
+        if (FFirst) h->Items()[h->End++] = reinterpret_cast<TFormNode*>(FFirst);
+        if (FSecond) h->Items()[h->End++] = reinterpret_cast<TFormNode*>(FSecond);
+        FFirst = reinterpret_cast<uintptr_t>(h) | 1;
+        FSecond = 0;
+        return h;
+    }
+    THeap* h = Heap();
+    if (h->End < h->Capacity) return h;
+    const uint32_t count = h->End - h->Head;
+    if (h->Head > 0 && count < h->Capacity / 2) {
+        // Room left by TakeFirst: move the entries down instead of growing.
+        std::memmove(h->Items(), h->Items() + h->Head, count * sizeof(TFormNode*));
+        h->Head = 0;
+        h->End = count;
+        return h;
+    }
+    if (h->Capacity > (1u << 30)) throw std::bad_alloc(); // the count would not fit
+    const uint32_t capacity = h->Capacity * 2;
+    h = static_cast<THeap*>(std::realloc(h, sizeof(THeap) + capacity * sizeof(TFormNode*)));
+    if (!h) throw std::bad_alloc();
+    h->Capacity = capacity;
+    FFirst = reinterpret_cast<uintptr_t>(h) | 1;
+    return h;
 }
 
 int TNodeList::IndexOf(const TFormNode* pNode) const {
-    if (Count() > static_cast<int>(IndexThreshold) && !Index()->Contains(pNode)) return -1;
+    if (!OnHeap()) {
+        if (!pNode) return -1;
+        return FFirst == reinterpret_cast<uintptr_t>(pNode)    ? 0
+               : FSecond == reinterpret_cast<uintptr_t>(pNode) ? 1
+                                                               : -1;
+    }
+    THeap* h = Heap();
+    if (h->End - h->Head > IndexThreshold && !Index()->Contains(pNode)) return -1;
     TFormNode* const* at = Scan(pNode);
-    return at ? static_cast<int>(at - (Data() + FHead)) : -1;
+    return at ? static_cast<int>(at - (h->Items() + h->Head)) : -1;
 }
 
-void TNodeList::Grow() {
-    const uint32_t count = FEnd - FHead;
-    if (FHead > 0 && (count < Capacity() / 2 || !OnHeap())) {
-        // Room left by TakeFirst: move the entries down instead of growing.
-        TFormNode** d = Data();
-        std::memmove(d, d + FHead, count * sizeof(TFormNode*));
-        FHead = 0;
-        FEnd = count;
-        return;
-    }
-    if (OnHeap() && Capacity() > MaxEntries / 2) throw std::bad_alloc(); // the head would not fit
-    const uint32_t log = OnHeap() ? FCapacityLog + 1 : 3;
-    const uint32_t capacity = 1u << log;
-    if (OnHeap()) {
-        auto* items = static_cast<TFormNode**>(std::realloc(FHeap.Items, capacity * sizeof(TFormNode*)));
-        if (!items) throw std::bad_alloc();
-        FHeap.Items = items;
-    } else {
-        auto* items = static_cast<TFormNode**>(std::malloc(capacity * sizeof(TFormNode*)));
-        if (!items) throw std::bad_alloc();
-        std::copy(FInline + FHead, FInline + FEnd, items);
-        FHeap.Items = items;
-        FHeap.Index = nullptr;
-        FEnd = count;
-        FHead = 0;
-    }
-    FCapacityLog = log;
-}
-
-void TNodeList::BuildIndex() {
-    auto index = std::make_unique<TNodePointerSet>();
-    for (uint32_t i = FHead; i < FEnd; ++i)
-        index->Insert(FHeap.Items[i]);
-    FHeap.Index = index.release();
+std::vector<TFormNode*> TNodeList::ToVector() const {
+    if (OnHeap()) return {Heap()->Items() + Heap()->Head, Heap()->Items() + Heap()->End};
+    std::vector<TFormNode*> v;
+    if (FFirst) v.push_back(reinterpret_cast<TFormNode*>(FFirst));
+    if (FSecond) v.push_back(reinterpret_cast<TFormNode*>(FSecond));
+    return v;
 }
 
 bool TNodeList::Remove(const TFormNode* pNode) {
-    TNodePointerSet* index = Count() > static_cast<int>(IndexThreshold) ? Index() : BuiltIndex();
+    if (!OnHeap()) {
+        const uintptr_t n = reinterpret_cast<uintptr_t>(pNode);
+        if (!n) return false;
+        if (FFirst == n) {
+            FFirst = FSecond;
+            FSecond = 0;
+            return true;
+        }
+        if (FSecond == n) {
+            FSecond = 0;
+            return true;
+        }
+        return false;
+    }
+    THeap* h = Heap();
+    TNodePointerSet* index = h->End - h->Head > IndexThreshold ? Index() : h->Index;
     if (index && !index->Erase(pNode)) return false;
     // Entries are unique (AddOnce): erase the one occurrence; the first entry costs no shift.
-    TFormNode** d = Data();
+    TFormNode** d = h->Items();
     auto* at = const_cast<TFormNode**>(Scan(pNode));
     if (!at) return false;
-    if (at == d + FHead)
-        ++FHead;
+    if (at == d + h->Head)
+        ++h->Head;
     else {
-        std::memmove(at, at + 1, static_cast<size_t>(d + FEnd - (at + 1)) * sizeof(TFormNode*));
-        --FEnd;
+        std::memmove(at, at + 1, static_cast<size_t>(d + h->End - (at + 1)) * sizeof(TFormNode*));
+        --h->End;
     }
     Compact();
     return true;
 }
 
-TFormNode* TNodeList::TakeFirst() {
-    if (IsEmpty()) return nullptr;
-    TFormNode* node = Data()[FHead++];
-    if (TNodePointerSet* index = BuiltIndex()) index->Erase(node);
+TFormNode* TNodeList::HeapTakeFirst() {
+    THeap* h = Heap();
+    if (h->End == 0) return nullptr;
+    TFormNode* node = h->Items()[h->Head++];
+    if (h->Index) h->Index->Erase(node);
     Compact();
     return node;
 }
 
 void TNodeList::Clear() {
     if (OnHeap()) {
-        delete FHeap.Index;
-        FHeap.Index = nullptr;
+        THeap* h = Heap();
+        delete h->Index;
+        h->Index = nullptr;
+        h->Head = h->End = 0;
+    } else {
+        FFirst = FSecond = 0;
     }
-    FHead = FEnd = 0;
 }
 
 void TNodeList::Compact() {
-    if (FHead == FEnd) {
-        FHead = FEnd = 0;
-    } else if (FHead > 64 && FHead * 2 > FEnd) {
-        TFormNode** d = Data();
-        std::memmove(d, d + FHead, (FEnd - FHead) * sizeof(TFormNode*));
-        FEnd -= FHead;
-        FHead = 0;
+    THeap* h = Heap();
+    if (h->Head == h->End) {
+        h->Head = h->End = 0;
+    } else if (h->Head > 64 && h->Head * 2 > h->End) {
+        TFormNode** d = h->Items();
+        std::memmove(d, d + h->Head, (h->End - h->Head) * sizeof(TFormNode*));
+        h->End -= h->Head;
+        h->Head = 0;
     }
 }

@@ -32,98 +32,166 @@ private:
 };
 
 // Most link lists hold one or two nodes: those live inside the list itself, so learning a link allocates
-// nothing; longer lists move to one heap array, and past IndexThreshold entries they also keep a set.
+// nothing; longer lists move to one heap record, and past IndexThreshold entries they also keep a set. A
+// list takes two words, so the eight link lists of a node fill two cache lines.
 class TNodeList {
 public:
     TNodeList() = default;
     TNodeList(const TNodeList&) = delete;
     TNodeList& operator=(const TNodeList&) = delete;
-    TNodeList(TNodeList&& pOther) noexcept { TakeOver(pOther); }
+    TNodeList(TNodeList&& pOther) noexcept : FFirst(pOther.FFirst), FSecond(pOther.FSecond) {
+        pOther.FFirst = pOther.FSecond = 0;
+    }
     TNodeList& operator=(TNodeList&& pOther) noexcept;
     ~TNodeList() { Release(); }
 
-    int Count() const { return static_cast<int>(FEnd - FHead); }
+    int Count() const {
+        if (OnHeap()) [[unlikely]]
+            return static_cast<int>(Heap()->End - Heap()->Head);
+        return (FFirst != 0) + (FSecond != 0);
+    }
     // An emptied list always starts again at 0 (Compact), so the end alone tells.
-    bool IsEmpty() const { return FEnd == 0; }
-    TFormNode* Item(int pIndex) const { return Data()[FHead + static_cast<uint32_t>(pIndex)]; }
-    TFormNode* First() const { return IsEmpty() ? nullptr : Data()[FHead]; }
-    TFormNode* Last() const { return IsEmpty() ? nullptr : Data()[FEnd - 1]; }
+    bool IsEmpty() const { return FFirst == 0 || (OnHeap() && Heap()->End == 0); }
+    TFormNode* Item(int pIndex) const {
+        if (OnHeap()) [[unlikely]]
+            return Heap()->Items()[Heap()->Head + static_cast<uint32_t>(pIndex)];
+        return reinterpret_cast<TFormNode*>(pIndex == 0 ? FFirst : FSecond);
+    }
+    TFormNode* First() const {
+        if (OnHeap()) [[unlikely]]
+            return Heap()->End == 0 ? nullptr : Heap()->Items()[Heap()->Head];
+        return reinterpret_cast<TFormNode*>(FFirst);
+    }
+    TFormNode* Last() const {
+        if (OnHeap()) [[unlikely]]
+            return Heap()->End == 0 ? nullptr : Heap()->Items()[Heap()->End - 1];
+        return reinterpret_cast<TFormNode*>(FSecond ? FSecond : FFirst);
+    }
     // Inlined: the engine asks it of mostly empty or one-entry lists on every read.
     [[gnu::always_inline]] bool Contains(const TFormNode* pNode) const {
-        if (IsEmpty()) return false;
-        if (FEnd - FHead > IndexThreshold) [[unlikely]]
-            return Index()->Contains(pNode);
-        return Scan(pNode) != nullptr;
+        const uintptr_t n = reinterpret_cast<uintptr_t>(pNode);
+        if (!OnHeap()) [[likely]]
+            return n != 0 && (FFirst == n || FSecond == n);
+        return HeapContains(pNode);
     }
     int IndexOf(const TFormNode* pNode) const;
     // Appends unless present; returns true when appended.
     bool AddOnce(TFormNode* pNode) {
-        if (FEnd - FHead > IndexThreshold) [[unlikely]] {
-            if (!Index()->Insert(pNode)) return false;
-        } else if (Scan(pNode)) {
-            return false;
-        } else if (TNodePointerSet* index = BuiltIndex()) [[unlikely]] {
-            index->Insert(pNode);
+        const uintptr_t n = reinterpret_cast<uintptr_t>(pNode);
+        if (!OnHeap()) [[likely]] {
+            if (FFirst == 0 && n != 0) {
+                FFirst = n;
+                return true;
+            }
+            if (n != 0 && FFirst == n) return false;
+            if (FSecond == 0 && n != 0) {
+                FSecond = n;
+                return true;
+            }
+            if (n != 0 && FSecond == n) return false;
         }
-        Push(pNode);
-        return true;
+        return HeapAddOnce(pNode);
     }
     // Appends a node the caller knows is absent (no search; a long list made only this way builds its set
     // when it is first searched).
     void Append(TFormNode* pNode) {
-        if (TNodePointerSet* index = BuiltIndex()) index->Insert(pNode);
-        Push(pNode);
+        const uintptr_t n = reinterpret_cast<uintptr_t>(pNode);
+        if (!OnHeap()) [[likely]] {
+            if (FFirst == 0 && n != 0) {
+                FFirst = n;
+                return;
+            }
+            if (FSecond == 0 && n != 0) {
+                FSecond = n;
+                return;
+            }
+        }
+        HeapAppend(pNode);
     }
     // Removes every occurrence; returns true when something was removed.
     bool Remove(const TFormNode* pNode);
-    TFormNode* TakeFirst();
+    TFormNode* TakeFirst() {
+        if (OnHeap()) [[unlikely]] {
+            // The settings' set of changed nodes is emptied from its front, one node per check: fast when
+            // the list has no set and Compact would move nothing.
+            THeap* h = Heap();
+            if (const uint32_t head = h->Head + 1;
+                !h->Index && head < h->End && (head <= 64 || head * 2 <= h->End)) [[likely]] {
+                TFormNode* node = h->Items()[h->Head];
+                h->Head = head;
+                return node;
+            }
+            return HeapTakeFirst();
+        }
+        auto* node = reinterpret_cast<TFormNode*>(FFirst);
+        FFirst = FSecond;
+        FSecond = 0;
+        return node;
+    }
     void Clear();
-    std::vector<TFormNode*> ToVector() const { return {Data() + FHead, Data() + FEnd}; }
+    std::vector<TFormNode*> ToVector() const;
 
 private:
-    static constexpr uint32_t InlineCapacity = 2;
     static constexpr uint32_t IndexThreshold = 12;
-    // Capacities are powers of two (the inline two, then 8, 16, ...), kept as their logarithm beside the head
-    // so that a list takes three words: the engine keeps eight in every node.
-    uint32_t Capacity() const { return 1u << FCapacityLog; }
-    bool OnHeap() const { return FCapacityLog > 1; }
-    TFormNode* const* Data() const { return OnHeap() ? FHeap.Items : FInline; }
-    TFormNode** Data() { return OnHeap() ? FHeap.Items : FInline; }
-    TNodePointerSet* BuiltIndex() const { return OnHeap() ? FHeap.Index : nullptr; }
+    // A long list's entries and, past IndexThreshold entries, its set. Capacities are powers of two (8, 16,
+    // ...).
+    struct THeap {
+        uint32_t Head; // entries before it were taken by TakeFirst
+        uint32_t End;
+        uint32_t Capacity;
+        TNodePointerSet* Index; // owned; null until the long list is first searched
+        // The Capacity entries follow the record.
+        TFormNode** Items() { return reinterpret_cast<TFormNode**>(this + 1); }
+    };
+    // Inline: FFirst and FSecond are the entries (0 for none, the first filled first); a node pointer is
+    // never odd. On the heap: FFirst is the record's address with the low bit set, FSecond is 0.
+    bool OnHeap() const { return (FFirst & 1) != 0; }
+    THeap* Heap() const { return reinterpret_cast<THeap*>(FFirst & ~uintptr_t(1)); }
+    bool HeapContains(const TFormNode* pNode) const {
+        const THeap* h = Heap();
+        if (h->End - h->Head > IndexThreshold) [[unlikely]]
+            return Index()->Contains(pNode);
+        return Scan(pNode) != nullptr;
+    }
+    TFormNode* HeapTakeFirst();
+    bool HeapAddOnce(TFormNode* pNode);
+    // A long list read by many grows here on every new reader.
+    void HeapAppend(TFormNode* pNode) {
+        if (OnHeap() && Heap()->Index) Heap()->Index->Insert(pNode);
+        THeap* h = MakeRoom();
+        h->Items()[h->End++] = pNode;
+    }
+    // The heap record with room for one more entry.
+    THeap* MakeRoom() {
+        if (OnHeap()) [[likely]] {
+            THeap* h = Heap();
+            if (h->End < h->Capacity) [[likely]]
+                return h;
+        }
+        return Grow();
+    }
+    // Moves the inline entries to a heap record, or grows the record (or moves its entries down).
+    THeap* Grow();
     // The set of a long list (past IndexThreshold entries), built when the list is first searched.
     TNodePointerSet* Index() const {
-        if (!FHeap.Index) const_cast<TNodeList*>(this)->BuildIndex();
-        return FHeap.Index;
+        THeap* h = Heap();
+        if (!h->Index) [[unlikely]]
+            BuildIndex();
+        return h->Index;
     }
+    void BuildIndex() const;
     [[gnu::always_inline]] TFormNode* const* Scan(const TFormNode* pNode) const {
-        TFormNode* const* d = Data();
-        for (uint32_t i = FHead; i < FEnd; ++i)
+        THeap* h = Heap();
+        TFormNode* const* d = h->Items();
+        for (uint32_t i = h->Head; i < h->End; ++i)
             if (d[i] == pNode) return d + i;
         return nullptr;
     }
-    void Push(TFormNode* pNode) {
-        if (FEnd == Capacity()) [[unlikely]]
-            Grow();
-        Data()[FEnd++] = pNode;
-    }
-    void Grow();
-    void BuildIndex();
     void Compact();
     void Release();
-    void TakeOver(TNodeList& pOther);
 
-    struct THeap {
-        TFormNode** Items;      // malloc'ed, Capacity() entries
-        TNodePointerSet* Index; // owned; null until the long list is first searched
-    };
-    union {
-        TFormNode* FInline[InlineCapacity];
-        THeap FHeap;
-    };
-    static constexpr uint32_t MaxEntries = (1u << 27) - 1;
-    uint32_t FHead : 27 = 0; // entries before it were taken by TakeFirst
-    uint32_t FCapacityLog : 5 = 1;
-    uint32_t FEnd = 0;
+    uintptr_t FFirst = 0;
+    uintptr_t FSecond = 0;
 };
 
 // The learned link lists of the engine.

@@ -43,6 +43,7 @@ void TFormNode::AfterConstruction() {
     if (FRare) FRare->ObjGuid = QUuid();
     FAddErrorValueNotEqual = FAddErrorBadFormat = FAddErrorOutOfRange = false;
     FAddErrorSumatorBadFormat = FAddErrorSumatorItemOutOfRange = FAddErrorSumatorSumOutOfRange = false;
+    if (!FStates.Contains(s_ToCalculate)) ++FGlobalSettings->FToCalculateCount;
     FStates = TFormulDataStates{s_Enabled, s_ToCalculate, s_IsEmpty};
     BranchPendingLost();
     FSynchronized = true;
@@ -89,6 +90,7 @@ TFormNode::~TFormNode() {
     if (FUpdatedObjectSet && !FUpdatedObjectSet->IsEmpty()) settings->ChangeSetShrank();
     FUpdatedObjectSet.reset();
     if (FStates.Contains(s_Initialization)) --settings->FInitializingCount;
+    if (FStates.Contains(s_ToCalculate)) --settings->FToCalculateCount;
     if (FOwnsSettings) delete settings;
 }
 

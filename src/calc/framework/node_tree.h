@@ -443,10 +443,10 @@ protected:
     TCalcLinks FParamForCalcProviders, FParamForCheckProviders, FValueProviders, FCheckProviders,
         FParamForCalcClients, FParamForCheckClients;
     TCalcLinks FValueClients, FCheckClients;
-    int FID = 0;
     // Also read or cleared by every check or store.
     std::unique_ptr<TErrors> FErrors;
     QString FImputValue;
+    int FID = 0;
     QString FCaption;
     TCustomZestawFormularzy* FCustomZestawFormularzy = nullptr;
     // The context form as found in one shape of the tree (ancestors never change, their classes are final

@@ -3,6 +3,7 @@
 #include "base/exception.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -168,6 +169,46 @@ TEST(CalcEngine, AutoClearShortLockKeepsOneOrAccumulates) {
     t.S->SetShortLockField(nullptr);
     EXPECT_EQ(t.S->ShortLockFieldCount(), 0);
     EXPECT_FALSE(t.E->ShortLock());
+}
+
+// The settings count the nodes marked to be calculated, and a pass stops sweeping when none is: the count
+// matches a walk of the tree through construction, passes, a write that marks a node already swept,
+// invalidation and freeing.
+TEST(CalcEngine, CountOfNodesToCalculateFollowsTheTree) {
+    TTreeHolder tree;
+    TGlobalSettings* s = tree->GlobalSettings();
+    std::function<int64_t(TFormNode*)> marked = [&](TFormNode* n) {
+        int64_t count = n->GetToCalculate() ? 1 : 0;
+        for (int i = 0; i < n->ChildCount(); ++i)
+            count += marked(n->GetChilds(i));
+        return count;
+    };
+    TTestBox* a = tree->Box(QStringLiteral("A"));
+    TTestBox* b = tree->Box(QStringLiteral("B"));
+    TTestBox* c = tree->Box(QStringLiteral("C"));
+    EXPECT_EQ(s->ToCalculateCount(), marked(tree.Set));
+    b->Rule = [&](TTestBox* self) { self->Set(a->Zl() + 1); };
+    int64_t inRule = -1;
+    c->Rule = [&](TTestBox*) {
+        a->Set(7); // A and its reader B were swept already
+        inRule = s->ToCalculateCount() - marked(tree.Set);
+    };
+    s->PerformCalculations();
+    EXPECT_EQ(inRule, 0);
+    EXPECT_EQ(b->Zl(), 8);
+    EXPECT_EQ(s->ToCalculateCount(), 0);
+    EXPECT_EQ(marked(tree.Set), 0);
+
+    tree->InvalidateBranch();
+    EXPECT_EQ(s->ToCalculateCount(), marked(tree.Set));
+    EXPECT_GT(s->ToCalculateCount(), 0);
+    EXPECT_EQ(b->Zl(), 8); // a read calculates what it needs
+    EXPECT_EQ(s->ToCalculateCount(), marked(tree.Set));
+    b->Free();
+    EXPECT_EQ(s->ToCalculateCount(), marked(tree.Set));
+    s->PerformCalculations();
+    EXPECT_EQ(s->ToCalculateCount(), 0);
+    EXPECT_EQ(marked(tree.Set), 0);
 }
 
 TEST(CalcEngine, RuleThatReadsThenWritesBecomesValueProvider) {

@@ -493,6 +493,7 @@ TEST(NodeList, OrderAndMembershipFollowAPlainVector) {
         std::vector<TFormNode*> pool;
         for (uintptr_t i = 1; i <= poolSize; ++i)
             pool.push_back(reinterpret_cast<TFormNode*>(i * 64)); // only compared, never read
+        if (poolSize == 3) pool.front() = nullptr; // a null entry has no room inline, yet is kept in order
         TNodeList list;
         std::vector<TFormNode*> model;
         uint32_t seed = 12345;
