@@ -424,12 +424,11 @@ QString TRozliczenie_2022::GetXML() {
 
 void TRozliczenie_2022::SetXML(const QString& Value) {
     const QString fixed = FixRozliczenieXMLVersion(Value);
-    pugi::xml_document doc;
-    const QByteArray utf8 = fixed.toUtf8();
-    if (!doc.load_buffer(utf8.constData(), size_t(utf8.size())))
+    const std::unique_ptr<pugi::xml_document> doc = TakeParsedRozliczenieXML(fixed);
+    if (!doc)
         throw ERycoError(
             QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku jest nieprawidłowa."));
-    const pugi::xml_node root = doc.child("ROZLICZENIE");
+    const pugi::xml_node root = doc->child("ROZLICZENIE");
     // A document without the settlement's root holds nothing to read.
     if (!root) return;
     if (!root.attribute("RODZAJROZLICZENIA"))

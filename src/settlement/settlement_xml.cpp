@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include <map>
+#include <memory>
 #include <mutex>
 
 const char* const cXMLBufferStringPrefix = "XMLBufferStringPtr_";
@@ -61,25 +62,75 @@ struct TRootAttributes {
     QString Text; // held, so that its characters cannot change while the answers are kept
     bool Root = false, Year = false;
     QString Version, Rok, Rodzaj;
+    // The document as loading parses it, kept for the load that follows the questions (taken by it).
+    std::unique_ptr<pugi::xml_document> Doc;
 };
 
-// Loading a settlement asks for its kind and then its version of the same text: the whole document was
-// parsed for each. The last text's answers are kept per thread (a text is the same when it shares the
-// kept one's block and characters).
-const TRootAttributes& RootAttributesOf(const QString& xml) {
+void ReadRoot(const pugi::xml_node& root, TRootAttributes& r) {
+    r.Root = bool(root);
+    r.Year = bool(root.attribute("ROKROZLICZENIA"));
+    r.Version = QString::fromUtf8(root.attribute("VERSION").value());
+    r.Rok = QString::fromUtf8(root.attribute("ROKROZLICZENIA").value());
+    r.Rodzaj = QString::fromUtf8(root.attribute("RODZAJROZLICZENIA").value());
+}
+
+// The answers as a minimal parse gives them (attribute values unprocessed), from the root's start tag
+// alone once the whole UTF-8 text parsed as loading parses it: a text well formed for that parse is well
+// formed for the minimal one, which differs only in what it makes of values. False when the root's start
+// tag is not where the document says (then the whole text is parsed again).
+bool RootFromStartTag(const QByteArray& utf8, const pugi::xml_node& root, TRootAttributes& r) {
+    if (!root) {
+        ReadRoot(root, r);
+        return true;
+    }
+    const ptrdiff_t name = root.offset_debug();
+    constexpr qsizetype kNameSize = 11; // "ROZLICZENIE"
+    if (name < 1 || name + kNameSize > utf8.size() || utf8[name - 1] != '<' ||
+        QByteArrayView(utf8).sliced(name, kNameSize) != QByteArrayView("ROZLICZENIE"))
+        return false;
+    char quote = 0;
+    qsizetype end = -1;
+    for (qsizetype i = name + kNameSize; i < utf8.size() && end < 0; ++i) {
+        const char c = utf8[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            end = i;
+        }
+    }
+    if (end < 0) return false;
+    QByteArray tag = utf8.mid(name - 1, end - name + 1);
+    if (!tag.endsWith('/')) tag += '/';
+    tag += '>';
+    pugi::xml_document doc;
+    if (!doc.load_buffer(tag.constData(), size_t(tag.size()), pugi::parse_minimal, pugi::encoding_utf8))
+        return false;
+    ReadRoot(doc.child("ROZLICZENIE"), r);
+    return r.Root;
+}
+
+// Loading a settlement asks for its kind and then its version of the same text, and then parses it: the
+// whole document was parsed for each. The last text's answers are kept per thread, with its document
+// until the load takes it (a text is the same when it shares the kept one's block and characters).
+TRootAttributes& RootAttributesOf(const QString& xml) {
     thread_local TRootAttributes last;
     if (last.Text.data_ptr().isSharedWith(xml.data_ptr()) && last.Text.constData() == xml.constData() &&
         last.Text.size() == xml.size())
         return last;
     TRootAttributes r;
-    pugi::xml_document doc;
-    if (ParseXML(xml, doc, pugi::parse_minimal)) {
-        const pugi::xml_node root = doc.child("ROZLICZENIE");
-        r.Root = bool(root);
-        r.Year = bool(root.attribute("ROKROZLICZENIA"));
-        r.Version = QString::fromUtf8(root.attribute("VERSION").value());
-        r.Rok = QString::fromUtf8(root.attribute("ROKROZLICZENIA").value());
-        r.Rodzaj = QString::fromUtf8(root.attribute("RODZAJROZLICZENIA").value());
+    const QByteArray utf8 = xml.toUtf8();
+    auto loaded = std::make_unique<pugi::xml_document>();
+    const pugi::xml_parse_result parsed = loaded->load_buffer(utf8.constData(), size_t(utf8.size()));
+    if (parsed && parsed.encoding == pugi::encoding_utf8 &&
+        RootFromStartTag(utf8, loaded->child("ROZLICZENIE"), r)) {
+        r.Doc = std::move(loaded);
+    } else {
+        r = TRootAttributes();
+        pugi::xml_document doc;
+        if (doc.load_buffer(utf8.constData(), size_t(utf8.size()), pugi::parse_minimal, pugi::encoding_utf8))
+            ReadRoot(doc.child("ROZLICZENIE"), r);
     }
     // Raw texts (no block of their own) never match: their owner may change them.
     r.Text = xml;
@@ -285,6 +336,14 @@ QString GetRokRozliczeniaFromXML(const QString& XML) {
 
 int GetRodzajRozliczeniaFromXML(const QString& XML) {
     return RootAttributesOf(XML).Rodzaj.toInt();
+}
+
+std::unique_ptr<pugi::xml_document> TakeParsedRozliczenieXML(const QString& XML) {
+    if (TRootAttributes& r = RootAttributesOf(XML); r.Doc) return std::move(r.Doc);
+    auto doc = std::make_unique<pugi::xml_document>();
+    const QByteArray utf8 = XML.toUtf8();
+    if (!doc->load_buffer(utf8.constData(), size_t(utf8.size()))) return nullptr;
+    return doc;
 }
 
 QString FixRozliczenieXMLVersion(const QString& XML) {

@@ -5,7 +5,12 @@
 
 #include <QString>
 
+#include <memory>
+
 class IRozliczenieCore;
+namespace pugi {
+class xml_document;
+}
 
 // Position of the root element's start and the end of its start tag ('>' outside quotes); false when the
 // text holds no settlement root.
@@ -33,6 +38,9 @@ QString GetVersionFromXML(const QString& XML);
 QString GetRokRozliczeniaFromXML(const QString& XML);
 int GetRodzajRozliczeniaFromXML(const QString& XML);
 QString FixRozliczenieXMLVersion(const QString& XML);
+// The text parsed with pugixml's default options, as loading a settlement parses it; nullptr when it does
+// not parse. The parse that answered the header questions above is handed over, not repeated.
+std::unique_ptr<pugi::xml_document> TakeParsedRozliczenieXML(const QString& XML);
 
 // In-memory texts: numbers are never reused; a taken text stays until it is unregistered.
 int RegisterXMLBufferString(const QString& Text);

@@ -133,9 +133,11 @@ bool CopyServesNextKind(const TPodsumowanieConvertInput& Input, const TConvertKi
     return R.Computed && R.RodzajRozliczenia == Input.CurrentRodzajRozliczenia;
 }
 
-// One kind on Copy, made from the window's XML when there is none.
+// One kind on Copy, made from the window's XML when there is none. A conversion leaves the set it replaced
+// in Replaced, for the caller to free once the result is on its way.
 TConvertKindResult ConvertKindOn(const TPodsumowanieConvertInput& Input, TDataTransfer_RodzajRozliczenia Kind,
-                                 const std::atomic<bool>& Stop, std::unique_ptr<TRozliczenie>& Copy) {
+                                 const std::atomic<bool>& Stop, std::unique_ptr<TRozliczenie>& Copy,
+                                 TIntfPtr<IDataTransferSet>& Replaced) {
     TConvertKindResult r;
     r.RodzajRozliczenia = Kind;
     const auto stopped = [&] {
@@ -160,6 +162,7 @@ TConvertKindResult ConvertKindOn(const TPodsumowanieConvertInput& Input, TDataTr
         if (current) {
             converted = Input.CurrentXML;
         } else {
+            Replaced = copy.CustomDataTransferSet();
             copy.ConvertRodzajRozliczenia(Kind);
             if (copy.RodzajRozliczenia() != Kind)
                 throw ERycoError(QStringLiteral("Zmiana rodzaju rozliczenia jest niedostępna."));
@@ -195,7 +198,8 @@ TConvertKindResult PodsumowanieConvertKind(const TPodsumowanieConvertInput& Inpu
                                            TDataTransfer_RodzajRozliczenia Kind,
                                            const std::atomic<bool>& Stop) {
     std::unique_ptr<TRozliczenie> copy;
-    return summary_converter_cpp::ConvertKindOn(Input, Kind, Stop, copy);
+    TIntfPtr<IDataTransferSet> replaced;
+    return summary_converter_cpp::ConvertKindOn(Input, Kind, Stop, copy, replaced);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -334,17 +338,19 @@ void TPodsumowanieConverterThread::Start(TPodsumowanieWorkers& Workers) {
         if (i == current && next != none) group.push_back(next);
         Workers.Post([self, group] {
             std::unique_ptr<TRozliczenie> copy;
+            TIntfPtr<IDataTransferSet> replaced;
             for (size_t p : group) {
                 const TKind& k = self->FKinds[p];
                 TConvertKindResult r;
                 r.RodzajRozliczenia = k.RodzajRozliczenia;
                 if (k.Enabled && !self->FWorkers->Stopping())
                     r = summary_converter_cpp::ConvertKindOn(self->FInput, k.RodzajRozliczenia, self->FStop,
-                                                             copy);
+                                                             copy, replaced);
                 else
                     r.Cancelled = self->FStop.load();
                 self->FWorkers->PostToOwner([self, r, p] { self->Deliver(r, p); });
                 // Freed once the result is on its way: the amount is what the person waits for.
+                replaced.Reset();
                 if (!summary_converter_cpp::CopyServesNextKind(self->FInput, r)) copy.reset();
             }
         });

@@ -197,3 +197,48 @@ TEST(SettlementXmlHeader, AttributesAndTheOldVersionFixUp) {
     const QString v04 = QString(v03).replace(QStringLiteral("0.3"), QStringLiteral("0.4"));
     EXPECT_EQ(FixRozliczenieXMLVersion(v04), v04);
 }
+
+// The header is read from the root's start tag once the text parses as loading parses it; the answers
+// stay those of a parse of the whole text that leaves values as written.
+TEST(SettlementXmlHeader, StartTagAnswersAsTheWholeText) {
+    struct TCase {
+        const char* Xml;
+        const char16_t* Version;
+        int Rodzaj;
+    };
+    const TCase cases[] = {
+        // Values as written: no escapes resolved, no blanks turned into spaces.
+        {"<ROZLICZENIE VERSION=\"0&#46;4\" ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"4\"/>", u"0&#46;4", 4},
+        {"<ROZLICZENIE VERSION=\"0.4\t\" ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"1\"></ROZLICZENIE>",
+         u"0.4\t", 1},
+        // A '>' or the other quote inside a value does not end the tag.
+        {"<ROZLICZENIE OPIS='\"a>b' VERSION=\"0.4\" ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA='3'><A/>"
+         "</ROZLICZENIE>",
+         u"0.4", 3},
+        // A root named in a comment before the real one.
+        {"<!-- <ROZLICZENIE RODZAJROZLICZENIA=\"9\"/> --><ROZLICZENIE VERSION=\"0.4\" "
+         "ROKROZLICZENIA=\"2022\" "
+         "RODZAJROZLICZENIA=\"2\"/>",
+         u"0.4", 2},
+        // A good start tag in a broken text answers nothing.
+        {"<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"4\"><A></ROZLICZENIE>",
+         u"", 0},
+        // Another encoding declared: the values are still those of the UTF-8 text.
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><ROZLICZENIE VERSION=\"\u017c\" "
+         "ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"3\"/>",
+         u"\u017c", 3},
+        // Not the settlement's root.
+        {"<X><ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"4\"/></X>", u"", 0},
+    };
+    for (const TCase& c : cases) {
+        const QString xml = QString::fromUtf8(c.Xml);
+        SCOPED_TRACE(c.Xml);
+        EXPECT_EQ(GetVersionFromXML(xml), QString::fromUtf16(c.Version));
+        EXPECT_EQ(GetRodzajRozliczeniaFromXML(xml), c.Rodzaj);
+        // The parse handed to loading is there for a text that parses, also when taken before.
+        const bool parses = c.Rodzaj != 0 || xml.startsWith(QLatin1String("<X>"));
+        EXPECT_EQ(TakeParsedRozliczenieXML(xml) != nullptr, parses);
+        EXPECT_EQ(TakeParsedRozliczenieXML(xml) != nullptr, parses);
+        EXPECT_EQ(GetRodzajRozliczeniaFromXML(xml), c.Rodzaj);
+    }
+}

@@ -6,7 +6,6 @@
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <pugixml.hpp>
 
@@ -403,14 +402,21 @@ void TFormNode::SetAsText(const QString& pValue) {
     BeforeWrite(true, 0);
     TNodesById branch;
     CollectBranch(branch);
-    const QStringList lines = pValue.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    for (const QString& line : lines) {
-        const int eq = line.indexOf(u'=');
+    // Lines end in CR LF, LF or CR. Split by hand: every logical box's text comes through here, and a
+    // regular expression made per call cost more than the rest of the load of the box.
+    const QStringView text(pValue);
+    for (qsizetype from = 0, n = text.size(); from <= n;) {
+        qsizetype to = from;
+        while (to < n && text[to] != u'\r' && text[to] != u'\n')
+            ++to;
+        const QStringView line = text.mid(from, to - from);
+        from = to + (to + 1 < n && text[to] == u'\r' && text[to + 1] == u'\n' ? 2 : 1);
+        const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0) continue;
         bool ok = false;
         const int id = line.left(eq).trimmed().toInt(&ok);
         if (!ok) continue;
-        if (TFormNode* node = branch.value(id)) node->SetAsText(line.mid(eq + 1));
+        if (TFormNode* node = branch.value(id)) node->SetAsText(line.mid(eq + 1).toString());
     }
 }
 

@@ -266,6 +266,19 @@ TEST(NodeTree, SetAsTextChangesOnlyNodesOfTheBranch) {
     EXPECT_TRUE(outside->GetEmpty());
 }
 
+TEST(NodeTree, SetAsTextReadsLinesOfEveryEnding) {
+    for (const char* end : {"\r\n", "\n", "\r", "\n\r"}) {
+        TTreeHolder tree;
+        auto* form = TFormNode::CreateObj<TBuiltForm>(tree.Set, QStringLiteral("PIT"));
+        form->SetAsText(QStringLiteral("%1=5%3 %2 =7%3")
+                            .arg(form->First->ID())
+                            .arg(form->Inner->ID())
+                            .arg(QLatin1String(end)));
+        EXPECT_EQ(form->First->Zl(), 5) << end;
+        EXPECT_EQ(form->Inner->Zl(), 7) << end;
+    }
+}
+
 TEST(NodeTree, ChangeSetIsTakenAndFreed) {
     TTreeHolder tree;
     auto* a = tree->Box(QStringLiteral("1"));
