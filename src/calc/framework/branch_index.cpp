@@ -156,39 +156,37 @@ const TTreeIndex* IndexOf(TFormNode* pBranch, TBranchShapes::TEntry*& pEntry) {
 
 } // namespace branch_index_cpp
 
-TFormNode* FirstDescendantOfClass(TFormNode* pBranch, const QString& pClassName) {
+TFormNode* FirstDescendantOfClass(TFormNode* pBranch, TClassId pClass) {
     using namespace branch_index_cpp;
     if (!pBranch) return nullptr;
-    const TClassId cls = ClassIdOfName(pClassName);
     TBranchShapes::TEntry* entry = nullptr;
     const TTreeIndex* index = IndexOf(pBranch, entry);
     if (!index) {
         int visited = 0;
-        TFormNode* found = FirstOfClass(pBranch, cls, visited);
+        TFormNode* found = FirstOfClass(pBranch, pClass, visited);
         entry->Uses += visited;
         return found;
     }
     const TTreeIndex::TEntry* end = nullptr;
-    const TTreeIndex::TEntry* from = index->Range(pBranch, cls, &end);
+    const TTreeIndex::TEntry* from = index->Range(pBranch, pClass, &end);
     return from && from != end ? from->second : nullptr;
 }
 
-QList<TFormNode*> TopmostDescendantsOfClass(TFormNode* pBranch, const QString& pClassName) {
+QList<TFormNode*> TopmostDescendantsOfClass(TFormNode* pBranch, TClassId pClass) {
     using namespace branch_index_cpp;
     QList<TFormNode*> out;
     if (!pBranch) return out;
-    const TClassId cls = ClassIdOfName(pClassName);
     TBranchShapes::TEntry* entry = nullptr;
     const TTreeIndex* index = IndexOf(pBranch, entry);
     if (!index) {
         int visited = 0;
-        TopmostOfClass(pBranch, cls, out, visited);
+        TopmostOfClass(pBranch, pClass, out, visited);
         entry->Uses += visited;
         return out;
     }
     const TTreeIndex::TEntry* end = nullptr;
     int inside = -1; // the last number of the topmost node taken last: nodes up to it lie inside it
-    for (const TTreeIndex::TEntry* e = index->Range(pBranch, cls, &end); e && e != end; ++e)
+    for (const TTreeIndex::TEntry* e = index->Range(pBranch, pClass, &end); e && e != end; ++e)
         if (e->first > inside) {
             out.append(e->second);
             inside = index->Last[size_t(e->first)];
@@ -196,21 +194,32 @@ QList<TFormNode*> TopmostDescendantsOfClass(TFormNode* pBranch, const QString& p
     return out;
 }
 
-QList<TFormNode*> DescendantsOfClass(TFormNode* pBranch, const QString& pClassName) {
+QList<TFormNode*> DescendantsOfClass(TFormNode* pBranch, TClassId pClass) {
     using namespace branch_index_cpp;
     QList<TFormNode*> out;
     if (!pBranch) return out;
-    const TClassId cls = ClassIdOfName(pClassName);
     TBranchShapes::TEntry* entry = nullptr;
     const TTreeIndex* index = IndexOf(pBranch, entry);
     if (!index) {
         int visited = 0;
-        AllOfClass(pBranch, cls, out, visited);
+        AllOfClass(pBranch, pClass, out, visited);
         entry->Uses += visited;
         return out;
     }
     const TTreeIndex::TEntry* end = nullptr;
-    for (const TTreeIndex::TEntry* e = index->Range(pBranch, cls, &end); e && e != end; ++e)
+    for (const TTreeIndex::TEntry* e = index->Range(pBranch, pClass, &end); e && e != end; ++e)
         out.append(e->second);
     return out;
+}
+
+TFormNode* FirstDescendantOfClass(TFormNode* pBranch, const QString& pClassName) {
+    return pBranch ? FirstDescendantOfClass(pBranch, ClassIdOfName(pClassName)) : nullptr;
+}
+
+QList<TFormNode*> TopmostDescendantsOfClass(TFormNode* pBranch, const QString& pClassName) {
+    return pBranch ? TopmostDescendantsOfClass(pBranch, ClassIdOfName(pClassName)) : QList<TFormNode*>();
+}
+
+QList<TFormNode*> DescendantsOfClass(TFormNode* pBranch, const QString& pClassName) {
+    return pBranch ? DescendantsOfClass(pBranch, ClassIdOfName(pClassName)) : QList<TFormNode*>();
 }

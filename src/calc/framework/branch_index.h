@@ -1,7 +1,10 @@
 #pragma once
-// Boxes of a branch by class name, answered from an index of the branch's form that lives as long as the
-// shape of that form: calculations look boxes up by class dozens of times per pass, and a walk per look-up
-// made whole settlements slow. A form is indexed when first asked; the root is walked until asked often.
+// Boxes of a branch by class (by number, or by name), answered from an index of the branch's form that lives
+// as long as the shape of that form: calculations look boxes up by class dozens of times per pass, and a walk
+// per look-up made whole settlements slow. A form is indexed when first asked; the root is walked until asked
+// often.
+
+#include "calc/framework/class_ids.h"
 
 #include <QList>
 #include <QString>
@@ -9,8 +12,11 @@
 class TFormNode;
 
 // The first strict descendant of the class (depth first, in child order); nullptr when there is none.
+TFormNode* FirstDescendantOfClass(TFormNode* pBranch, TClassId pClass);
 TFormNode* FirstDescendantOfClass(TFormNode* pBranch, const QString& pClassName);
 // The strict descendants of the class that lie inside no other of the class, in depth-first order.
+QList<TFormNode*> TopmostDescendantsOfClass(TFormNode* pBranch, TClassId pClass);
 QList<TFormNode*> TopmostDescendantsOfClass(TFormNode* pBranch, const QString& pClassName);
 // Every strict descendant of the class, in depth-first order.
+QList<TFormNode*> DescendantsOfClass(TFormNode* pBranch, TClassId pClass);
 QList<TFormNode*> DescendantsOfClass(TFormNode* pBranch, const QString& pClassName);

@@ -33,6 +33,14 @@ struct TTypeSlot {
 constexpr int TypeSlotBits = 8;
 thread_local TTypeSlot tTypeSlots[1 << TypeSlotBits];
 
+// Literals by address: a small table in front of the names, as the same literals are asked over and over.
+struct TLiteralSlot {
+    const char* Name = nullptr;
+    TClassId Id = -1;
+};
+constexpr int LiteralSlotBits = 9;
+thread_local TLiteralSlot tLiteralSlots[1 << LiteralSlotBits];
+
 } // namespace class_ids_cpp
 
 TClassId ClassIdOfName(const QString& pName) {
@@ -41,6 +49,16 @@ TClassId ClassIdOfName(const QString& pName) {
     if (it != tNames.constEnd()) return *it;
     const TClassId id = Number(pName);
     tNames.insert(pName, id);
+    return id;
+}
+
+TClassId ClassIdOfLiteral(const char* pName) {
+    using namespace class_ids_cpp;
+    TLiteralSlot& slot =
+        tLiteralSlots[reinterpret_cast<uintptr_t>(pName) * 0x9E3779B97F4A7C15ull >> (64 - LiteralSlotBits)];
+    if (slot.Name == pName) return slot.Id;
+    const TClassId id = ClassIdOfName(QString::fromLatin1(pName));
+    slot = {pName, id};
     return id;
 }
 

@@ -160,7 +160,20 @@ TEST(NodeTree, LookupsByClassAnswerAlikeWalkedAndIndexed) {
         for (size_t i = 0; i < branches.size(); ++i) {
             ASSERT_EQ(FirstDescendantOfClass(branches[i], box), first[i]) << round << ' ' << i;
             ASSERT_EQ(TopmostDescendantsOfClass(branches[i], group), topmost[i]) << round << ' ' << i;
+            // By number, the literal's number being the name's.
+            ASSERT_EQ(FirstDescendantOfClass(branches[i], ClassIdOfLiteral("TTestBox")), first[i]) << i;
+            ASSERT_EQ(TopmostDescendantsOfClass(branches[i], ClassIdOfLiteral("TGroup")), topmost[i]) << i;
         }
+}
+
+TEST(NodeTree, ALiteralHasTheNumberOfItsName) {
+    // Two texts of one name at two addresses, and a name no class has.
+    static const char a[] = "TTestBox", b[] = "TTestBox", none[] = "TNoSuchClassAnywhere";
+    EXPECT_EQ(ClassIdOfLiteral(a), ClassIdOfName(QStringLiteral("TTestBox")));
+    EXPECT_EQ(ClassIdOfLiteral(b), ClassIdOfLiteral(a));
+    EXPECT_EQ(ClassIdOfLiteral(a), ClassIdOfLiteral(a));
+    EXPECT_EQ(ClassIdOfLiteral(none), ClassIdOfName(QStringLiteral("TNoSuchClassAnywhere")));
+    EXPECT_NE(ClassIdOfLiteral(none), ClassIdOfLiteral(a));
 }
 
 namespace other {

@@ -1,5 +1,6 @@
 #include "calc/y2022/formset/identification_context.h"
 
+#include "calc/framework/branch_index.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
@@ -142,6 +143,13 @@ TFormNode* PierwszyPotomekKlasy(TFormNode* pNode, const QString& pKlasa) {
         if (TFormNode* d = PierwszyPotomekKlasy(c, pKlasa)) return d;
     }
     return nullptr;
+}
+
+TFormNode* PierwszyPotomekKlasy(TFormNode* pNode, TClassId pKlasa) {
+    if (!pNode) return nullptr;
+    static const TClassId skala = ClassIdOfName(QStringLiteral("TPITSkala"));
+    if (pKlasa != skala) return FirstDescendantOfClass(pNode, pKlasa);
+    return PierwszyPotomekKlasy(pNode, QStringLiteral("TPITSkala"));
 }
 
 } // namespace Ex2022

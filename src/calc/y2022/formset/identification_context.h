@@ -5,6 +5,7 @@
 
 #include "calc/framework/calc_messages.h"
 #include "calc/framework/calc_types.h"
+#include "calc/framework/class_ids.h"
 
 #include <QList>
 #include <QString>
@@ -134,7 +135,8 @@ bool KrajPolska(const QString& pKraj);
 UPITClasses::TDaneIdentyfikacyjnePodatnika* RekordOsoby(const TFormNode* pNode, TKogoDane pKogo);
 TFormNode* PodatnikOsoby(const TFormNode* pNode, TKogoDane pKogo);
 ICalcPodatnik* AgregatOsoby(const TFormNode* pNode, TKogoDane pKogo);
-// The first descendant of a class, depth first in child order.
+// The first descendant of a class, depth first in child order (the class by name or by number).
 TFormNode* PierwszyPotomekKlasy(TFormNode* pNode, const QString& pKlasa);
+TFormNode* PierwszyPotomekKlasy(TFormNode* pNode, TClassId pKlasa);
 
 } // namespace Ex2022

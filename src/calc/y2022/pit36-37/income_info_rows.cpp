@@ -1,6 +1,7 @@
 #include "calc/y2022/pit36-37/income_info_rows.h"
 
 #include "calc/framework/box_sums.h"
+#include "calc/framework/branch_index.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/cross_form_checks.h"
@@ -47,10 +48,10 @@ TFormNode* Znajdz(TFormNode* pFormularz, const TWezlyFormy& pWezly, const TInfoP
     TFormNode* sekcja = pFormularz;
     if (pPole.Sekcja) {
         auto [it, nowa] = pWezly.Sekcje.try_emplace(pPole.Sekcja, nullptr);
-        if (nowa) it->second = DochodyZnajdzKlase(pFormularz, Ex2022::NazwaLiteralu(pPole.Sekcja));
+        if (nowa) it->second = FirstDescendantOfClass(pFormularz, ClassIdOfLiteral(pPole.Sekcja));
         sekcja = it->second;
     }
-    return sekcja ? DochodyZnajdzKlase(sekcja, Ex2022::NazwaLiteralu(pPole.Pole)) : nullptr;
+    return sekcja ? FirstDescendantOfClass(sekcja, ClassIdOfLiteral(pPole.Pole)) : nullptr;
 }
 } // namespace income_info_rows_cpp
 

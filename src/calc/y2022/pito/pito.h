@@ -3,6 +3,7 @@
 // PIT-28, also their S variants) takes over. Its number is its position in the return's list; only
 // PIT/O no. 1 calculates rows, totals and maxima, and every calculated box asks CzyWykonacObliczenia first.
 
+#include "calc/framework/class_ids.h"
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/formset/cross_form_checks.h"
 #include "calc/y2022/formset/identification_context.h"
@@ -193,6 +194,16 @@ private:
     bool FListyZbudowane = false;
     uint32_t Zbiory(TFormNode* pPole);
     uint32_t ObliczZbiory(TFormNode* pPole);
+    // The switch's answer; pWlasna when its messages concern the box itself.
+    bool Odpowiedz(TFormNode* pPole, bool& pWlasna);
+    // The last answer given to a calculating node, with what it holds for (see CzyWykonacObliczenia2).
+    struct TOstatniaOdpowiedz {
+        TFormNode* Pytajacy = nullptr;
+        TFormNode* Rodzic = nullptr;
+        TClassId Klasa{};
+        uint64_t Epoka = 0, Linki = 0;
+        bool Obliczenia = false, Wynik = false;
+    } FOstatnia;
     TFormNode* FMainForm = nullptr;
     TPITOPodatnik* FPitPodatnik = nullptr;
     TPITOPodatnik* FPitMalznek = nullptr;

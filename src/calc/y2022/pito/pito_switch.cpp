@@ -277,7 +277,30 @@ bool TPITO::CzyWykonacObliczenia2(TFormNode* pPole, bool Calculate) {
         return false;
     }
     if (!pPole) return true;
+    // A node asking for each of a row of like boxes (the twelve months of a column) gets one answer: boxes of
+    // one class under one parent share their sets (a person group takes its position from itself, so it is
+    // asked each time), and while nothing a body can see has changed since the last answer (the check
+    // count), asking again would read the same values and learn links already held.
+    TGlobalSettings* g = GlobalSettings();
+    TFormNode* pytajacy = g->LoadingData() ? nullptr : g->TopCalculating();
+    const bool rzad = pytajacy && pPole != this && !pPole->HasNodeKind(nkKogoData);
+    const TClassId klasa = rzad ? ClassIdOf(*pPole) : TClassId();
+    if (rzad && FOstatnia.Pytajacy == pytajacy && FOstatnia.Rodzic == pPole->Parent() &&
+        FOstatnia.Klasa == klasa && FOstatnia.Epoka == g->CheckEpoch() && FOstatnia.Linki == g->LinkEpoch() &&
+        FOstatnia.Obliczenia == g->Calculation())
+        return FOstatnia.Wynik;
+    FOstatnia.Pytajacy = nullptr;
+    bool wlasna = false; // the answer's messages concern the box itself
+    const bool wynik = Odpowiedz(pPole, wlasna);
+    if (rzad && !wlasna)
+        FOstatnia = {pytajacy,       pPole->Parent(),  klasa, g->CheckEpoch(),
+                     g->LinkEpoch(), g->Calculation(), wynik};
+    return wynik;
+}
+
+bool TPITO::Odpowiedz(TFormNode* pPole, bool& pWlasna) {
     const uint32_t z = Zbiory(pPole);
+    pWlasna = (z & (zK1 | zK2 | zL)) != 0;
     const bool nr1 = NumerZalacznika() == 1;
     if (!nr1 && (z & zA)) return false;
     auto* pole = NodeCast<TPoleFormularza>(pPole);

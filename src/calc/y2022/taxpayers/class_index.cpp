@@ -30,15 +30,16 @@ TFormNode* TIndeksKlas::Wezel(const char* pSekcja, const char* pPole) const {
 
 TFormNode* TIndeksKlas::WezelWgNazwy(const char* pSekcja, const char* pPole) const {
     if (!FForma || (!pSekcja && !pPole)) return FForma;
-    if (!pSekcja || !pPole) return FirstDescendantOfClass(FForma, NazwaLiteralu(pSekcja ? pSekcja : pPole));
+    if (!pSekcja || !pPole)
+        return FirstDescendantOfClass(FForma, ClassIdOfLiteral(pSekcja ? pSekcja : pPole));
     // Only the first section of a class answers for that class; many boxes are asked of each section.
     auto [it, nowa] = FSekcje.try_emplace(pSekcja, nullptr);
     if (nowa) {
-        const TClassId sekcja = ClassIdOfName(NazwaLiteralu(pSekcja));
+        const TClassId sekcja = ClassIdOfLiteral(pSekcja);
         for (int i = 0; i < FForma->ChildCount() && !it->second; ++i)
             if (TFormNode* s = FForma->GetChilds(i); ClassIdOf(*s) == sekcja) it->second = s;
     }
-    return it->second ? FirstDescendantOfClass(it->second, NazwaLiteralu(pPole)) : nullptr;
+    return it->second ? FirstDescendantOfClass(it->second, ClassIdOfLiteral(pPole)) : nullptr;
 }
 
 } // namespace Ex2022::uPodatnicy

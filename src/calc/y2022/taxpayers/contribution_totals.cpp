@@ -179,7 +179,7 @@ TDecyzjaZwrotow DecyzjaZwrotow(TCalcPodatnik* p, bool pGrupa) {
                 p->PIT11Exists(&pit11);
                 for (TFormNode* f : pit11) {
                     auto* lista =
-                        NodeCast<TFormulDataList>(PierwszyPotomekKlasy(f, QStringLiteral("TRycoR")));
+                        NodeCast<TFormulDataList>(PierwszyPotomekKlasy(f, ClassIdOfLiteral("TRycoR")));
                     if (lista && lista->Count() > 0 &&
                         WartoscPolaKlasy(f, QStringLiteral("TPIT11_PrzychodDzialOsZPITRKraj")) != Currency())
                         doKroku8 = true;

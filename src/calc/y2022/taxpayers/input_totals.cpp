@@ -18,8 +18,8 @@ constexpr int kLimitStypendiow = 35; // lpLimitRocznyStypendDlaUczniowIStudent
 
 TPFKwotowe* PoleKwoty(TFormNode* pForm, const char* pSekcja, const char* pPole) {
     TFormNode* w = pForm;
-    if (pSekcja && !(w = PierwszyPotomekKlasy(pForm, QLatin1String(pSekcja)))) return nullptr;
-    return dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(w, QLatin1String(pPole)));
+    if (pSekcja && !(w = PierwszyPotomekKlasy(pForm, ClassIdOfLiteral(pSekcja)))) return nullptr;
+    return dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(w, ClassIdOfLiteral(pPole)));
 }
 
 // The person's aggregate computes for the taxpayer always, for the spouse only in a spouses' settlement.
@@ -99,12 +99,12 @@ TCalcPodatnik* TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj::Podatnik() {
 namespace input_totals_cpp {
 // A PIT-11 with PIT-R revenue typed in without the PIT-R attached.
 bool PITRWpisanyBezZalacznika(TFormNode* pPIT11) {
-    TFormNode* dzial = PierwszyPotomekKlasy(pPIT11, QStringLiteral("TDzialOs"));
+    TFormNode* dzial = PierwszyPotomekKlasy(pPIT11, ClassIdOfLiteral("TDzialOs"));
     if (!dzial) return false;
     auto* kwota = dynamic_cast<TPFKwotowe*>(
-        PierwszyPotomekKlasy(dzial, QStringLiteral("TPIT11_PrzychodDzialOsZPITRKraj")));
+        PierwszyPotomekKlasy(dzial, ClassIdOfLiteral("TPIT11_PrzychodDzialOsZPITRKraj")));
     auto* jest = dynamic_cast<TPFLogiczne*>(
-        PierwszyPotomekKlasy(dzial, QStringLiteral("TPIT11_DzialOsobPITRIstnieje")));
+        PierwszyPotomekKlasy(dzial, ClassIdOfLiteral("TPIT11_DzialOsobPITRIstnieje")));
     return NiePuste(kwota) && !(NiePuste(jest) && jest->GetValue());
 }
 } // namespace input_totals_cpp

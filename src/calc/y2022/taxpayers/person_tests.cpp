@@ -28,8 +28,8 @@ constexpr int kLimitZwolnien = 61;     // lpLimitPrzychZwolnOdPodatArt21Ust1Pkt1
 
 TFormNode* Wezel(TFormNode* pForm, const char* pSekcja, const char* pPole) {
     TFormNode* w = pForm;
-    if (pSekcja && !(w = PierwszyPotomekKlasy(pForm, QLatin1String(pSekcja)))) return nullptr;
-    return pPole ? PierwszyPotomekKlasy(w, QLatin1String(pPole)) : w;
+    if (pSekcja && !(w = PierwszyPotomekKlasy(pForm, ClassIdOfLiteral(pSekcja)))) return nullptr;
+    return pPole ? PierwszyPotomekKlasy(w, ClassIdOfLiteral(pPole)) : w;
 }
 TFormNode* Wezel(const TIndeksKlas& pForm, const char* pSekcja, const char* pPole) {
     return pForm.Wezel(pSekcja, pPole);
@@ -138,17 +138,20 @@ struct TSekcja {
     TWiersz Wiersz;
     bool Fakt() const { return Kwoty && Rodzaj == rFaktyczne; }
     bool Zatrudnienie() const { return Typ != tPrAutor; }
+    bool operator==(const TSekcja&) const = default;
 };
 // The exempt 50 %-cost revenue of one PIT-11: declared, and its row.
 struct TZwolnione {
     bool Deklar148 = false, Deklar152 = false;
     TWiersz Wiersz148 = wBrak, Wiersz152 = wBrak;
+    bool operator==(const TZwolnione&) const = default;
 };
 
 struct TDane50 {
     std::vector<TSekcja> Sekcje;
     std::vector<TZwolnione> Zwolnione;
     bool A1 = false, A2 = false, B1 = false, B2 = false;
+    bool operator==(const TDane50&) const = default;
     template <class P> bool Jakas(P p) const {
         for (const TSekcja& s : Sekcje)
             if (p(s)) return true;
@@ -218,7 +221,7 @@ std::shared_ptr<const TWezly50> Wezly50(TFormNode* pForma) {
     return wezly;
 }
 
-TDane50 Dane50(TCalcPodatnik* pOsoba) {
+TDane50 Dane50Formularzy(TCalcPodatnik* pOsoba) {
     TDane50 d;
     QList<TFormNode*> pit11;
     pOsoba->PIT11Exists(&pit11);
@@ -249,6 +252,69 @@ TDane50 Dane50(TCalcPodatnik* pOsoba) {
     }
     return d;
 }
+
+// What a walk was taken for: the reader it linked to the boxes, the pass and the engine's counts of changes
+// (values, marks, links learned), links dropped, shapes and nodes run or marked done. While all stay, a walk
+// for that reader reads the same values, learns no link and runs no rule: the rules ask several tests in a
+// row, each a walk over every PIT-11.
+struct TKluczDane50 {
+    const TFormNode* Czytelnik = nullptr;
+    bool Obliczenia = false;
+    uint64_t Zmiany = 0, Linki = 0, Ksztalt = 0, Przebiegi = 0;
+    bool operator==(const TKluczDane50&) const = default;
+};
+thread_local bool tPamiecDane50 = true;
+thread_local bool tSprawdzanaDane50 = false;
+thread_local int tTrafieniaDane50 = 0;
+thread_local int tRozbiezneDane50 = 0;
+
+TKluczDane50 KluczDane50(TGlobalSettings* gs) {
+    return {gs->TopCalculating(), gs->Calculation(),         gs->CheckEpoch(),
+            gs->LinkEpoch(),      gs->StructureGeneration(), gs->PendingCleared()};
+}
+
+} // namespace person_tests_cpp
+
+struct TCalcPodatnik::TPamiecDane50 {
+    person_tests_cpp::TKluczDane50 Klucz;
+    person_tests_cpp::TDane50 Dane;
+};
+
+namespace person_tests_cpp {
+
+TDane50 Dane50(TCalcPodatnik* pOsoba) {
+    TGlobalSettings* gs = pOsoba->GlobalSettings();
+    // Only a rule's walk: outside a pass or while loading a read neither links nor calculates.
+    const bool pamiec = tPamiecDane50 && gs->TopCalculating() && !gs->LoadingData();
+    std::shared_ptr<TCalcPodatnik::TPamiecDane50>& p = pOsoba->PamiecDane50;
+    if (pamiec && p && p->Klucz == KluczDane50(gs)) {
+        ++tTrafieniaDane50;
+        if (tSprawdzanaDane50 && !(Dane50Formularzy(pOsoba) == p->Dane)) ++tRozbiezneDane50;
+        return p->Dane;
+    }
+    TDane50 d = Dane50Formularzy(pOsoba);
+    if (pamiec) {
+        if (!p) p = std::make_shared<TCalcPodatnik::TPamiecDane50>();
+        p->Klucz = KluczDane50(gs);
+        p->Dane = d;
+    }
+    return d;
+}
+
+} // namespace person_tests_cpp
+
+void UstawPamiecDane50(bool pWlaczona, bool pSprawdzana) {
+    person_tests_cpp::tPamiecDane50 = pWlaczona;
+    person_tests_cpp::tSprawdzanaDane50 = pSprawdzana;
+}
+int TrafieniaPamieciDane50() {
+    return person_tests_cpp::tTrafieniaDane50;
+}
+int RozbieznosciPamieciDane50() {
+    return person_tests_cpp::tRozbiezneDane50;
+}
+
+namespace person_tests_cpp {
 
 bool WszystkieProcentowe(const TDane50& d) {
     return d.Jakas([](const TSekcja& s) { return s.Kwoty && s.Rodzaj == rProcentowe; }) &&
@@ -374,12 +440,12 @@ Currency TCalcPodatnik::LimitB655E03C() {
     TFormNode* zwolnione = nullptr;
     if (skala)
         for (TFormNode* sekcja :
-             {PierwszyPotomekKlasy(skala, QStringLiteral("TDodatkoweInformacjeMalzonkow"))})
+             {PierwszyPotomekKlasy(skala, ClassIdOfLiteral("TDodatkoweInformacjeMalzonkow"))})
             for (int i = 0; sekcja && i < sekcja->ChildCount(); ++i)
                 if (auto* o = NodeCast<TFormulKogoData>(sekcja->GetChilds(i));
                     o && o->GetKogoDane() == FKogoDane)
                     zwolnione =
-                        PierwszyPotomekKlasy(o, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
+                        PierwszyPotomekKlasy(o, ClassIdOfLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
     const Currency kwota = Kwota(zwolnione);
     if (!(kwota > Currency())) return limit7;
     const Currency limit61 = GlobalSettings()->LimitPodatkowy(kLimitZwolnien, kRokOsoby);

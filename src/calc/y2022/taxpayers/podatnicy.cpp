@@ -82,7 +82,7 @@ protected:
         for (TFormNode* f : pit11)
             for (const char* klasa :
                  {"TKoszty50ProcSPKraj", "TPIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane"}) {
-                auto* box = NodeCast<TPFKwotowe>(PierwszyPotomekKlasy(f, QLatin1String(klasa)));
+                auto* box = NodeCast<TPFKwotowe>(PierwszyPotomekKlasy(f, ClassIdOfLiteral(klasa)));
                 if (NiePuste(box))
                     sum = sum.isValid() ? QVariant::fromValue(sum.value<Currency>() + box->GetValue())
                                         : QVariant::fromValue(box->GetValue());
@@ -126,7 +126,7 @@ public:
 };
 
 bool ZakresUproszczony(TFormNode* pForm) {
-    auto* z = NodeCast<TZakresPIT>(PierwszyPotomekKlasy(pForm, QStringLiteral("TZakresPIT")));
+    auto* z = NodeCast<TZakresPIT>(PierwszyPotomekKlasy(pForm, ClassIdOfLiteral("TZakresPIT")));
     return z && z->Uproszczony && z->Uproszczony->GetValue();
 }
 
@@ -157,7 +157,7 @@ bool JestPIT37(TFormularzKogoData* f) {
 // The PIT-R forms attached to a PIT-11 (its list "TRycoR").
 QList<TFormNode*> ZalaczonePITR(TFormNode* pPIT11) {
     QList<TFormNode*> out;
-    auto* list = NodeCast<TFormulDataList>(PierwszyPotomekKlasy(pPIT11, QStringLiteral("TRycoR")));
+    auto* list = NodeCast<TFormulDataList>(PierwszyPotomekKlasy(pPIT11, ClassIdOfLiteral("TRycoR")));
     for (int i = 0; list && i < list->Count(); ++i)
         out.append(list->GetItem(i));
     return out;

@@ -5,6 +5,8 @@
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/formset/later_forms.h"
 
+#include <memory>
+
 class TZestawFormularzy;
 class TFormularzKogoData;
 class TPFKwotowe;
@@ -140,6 +142,11 @@ public:
     TPFLogiczne* PodzialKwSkladekZUSPITWejscObliczAuto() override { return FPodzialZUSAuto; }
     TPFLogiczne* PodzialKwSkladekZdrowotnychPITWejscObliczAuto() override { return FPodzialZdrowotnychAuto; }
 
+    // The last answer of the 50 %-cost walk over the person's PIT-11 forms, kept for the reader that asked
+    // (person_tests.cpp).
+    struct TPamiecDane50;
+    std::shared_ptr<TPamiecDane50> PamiecDane50;
+
     // --- children, in creation order ---
     UPITClasses::TDaneIdentyfikacyjnePodatnika* DaneIdentyfikacyjne = nullptr;
     UPITClasses::TUrzadSkarbowyPodatnika* UrzadSkarbowy = nullptr;
@@ -208,5 +215,12 @@ private:
     TPFKwotowe* FZdrowNa28 = nullptr;
     TPFKwotowe* FZdrowNa36L = nullptr;
 };
+
+// For the guard test, on this thread: the kept answer of the 50 %-cost walk switched off (every test walks)
+// or checked (each answer taken again is compared with a walk), how many answers were taken again so far and
+// how many of them a walk answered otherwise.
+void UstawPamiecDane50(bool pWlaczona, bool pSprawdzana = false);
+int TrafieniaPamieciDane50();
+int RozbieznosciPamieciDane50();
 
 } // namespace Ex2022::uPodatnicy

@@ -216,6 +216,59 @@ TEST_F(PitO, SwitchAnswersBySets) {
     EXPECT_FALSE(d->CzyWykonacObliczenia(TFormNode::CreateObj<TPITO_pp1UlgaArt27g>(C(d, 2))));
 }
 
+// A node that asks the switch for every box of an annex in tree order, each box twice: after the box
+// before it (a row of like boxes shares one answer) and again after asking for the annex itself.
+class TPytajacyOWszystkie : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+    TPITO* Aneks = nullptr;
+    QStringList Rozne;
+    int Pytania = 0;
+
+protected:
+    void DoCalculate() override {
+        TFormNode::DoCalculate();
+        Rozne.clear();
+        Pytania = 0;
+        if (Aneks) Pytaj(Aneks);
+    }
+
+private:
+    void Pytaj(TFormNode* n) {
+        for (int i = 0; i < n->ChildCount(); ++i) {
+            TFormNode* c = n->GetChilds(i);
+            const bool poSasiedzie = Aneks->CzyWykonacObliczenia(c);
+            Aneks->CzyWykonacObliczenia(Aneks);
+            if (Aneks->CzyWykonacObliczenia(c) != poSasiedzie) Rozne << c->ClassName();
+            ++Pytania;
+            Pytaj(c);
+        }
+    }
+};
+
+// The switch answers a box asked right after its like neighbours as it answers it alone, on the first and a
+// later annex, jointly and separately taxed, with the spouse's data waived.
+TEST_F(PitO, SwitchAnswersARowOfLikeBoxesAsEachAlone) {
+    for (const TEnumRodzajRozliczenia rodzaj : {rroMalzonkowRazem, rroMalzonkowOsobno}) {
+        TZestawFormularzy* z = Zestaw(rodzaj);
+        TPITSkala* r = Zeznanie(z, 36);
+        TPITO* a = Dodaj(r);
+        TPITO* b = Dodaj(r);
+        Przelicz(z);
+        for (TPITO* o : {a, b})
+            for (const bool zrzeczenie : {false, true}) {
+                a->PITO_NieWypelniamDanychMalzonkaNaPITO->SetValue(zrzeczenie);
+                auto* p = TFormNode::CreateObj<TPytajacyOWszystkie>(z);
+                p->Aneks = o;
+                p->SetToCalculate(true);
+                Przelicz(z);
+                EXPECT_GT(p->Pytania, 1000);
+                EXPECT_TRUE(p->Rozne.isEmpty())
+                    << p->Rozne.join(' ').toStdString() << " annex " << o->NumerZalacznika();
+            }
+    }
+}
+
 // A surname box that asks the switch in its check, as the annex checks do.
 class TNazwisko : public TPFTekst {
 public:

@@ -13,6 +13,11 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
+#include <sstream>
+#include <utility>
+#include <vector>
+
 namespace ttax {
 namespace {
 
@@ -209,6 +214,116 @@ TEST_F(Taxpayers, EmploymentFiftyPercentCostsOfThePersonsPit11Only) {
     a->PIT11_SPWiekEmerytalnyKraj->PIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane->SetValue(Gr(234));
     PrzeliczPrzelacznikUstawien(z, false);
     EXPECT_EQ(suma->GetValue(), Gr(1234));
+}
+
+// The 50 %-cost tests keep their last walk over the PIT-11 forms for the reader that asked. After each kind
+// of change that can alter it (a box, a cost kind or row, a form added or removed, the return's kind, a load)
+// a set calculated with the kept answers ends exactly as one whose every test walks the forms, and each
+// answer taken again is the one a walk gives.
+TEST_F(Taxpayers, TheKeptFiftyPercentWalkEndsAsEveryWalkDoes) {
+    auto zrzut = [](TZestawFormularzy* z) {
+        pugi::xml_document doc;
+        z->SaveToDocument(doc);
+        std::ostringstream out;
+        doc.save(out, "", pugi::format_raw);
+        QString tekst = QString::fromStdString(out.str());
+        std::function<void(TFormNode*)> bledy = [&](TFormNode* n) {
+            for (int e = 0; e < n->ErrorCount(); ++e)
+                tekst += QString::number(n->ID()) + u' ' + n->GetErrors()->GetError(e)->GetText() + u'\n';
+            for (int i = 0; i < n->ChildCount(); ++i)
+                bledy(n->GetChilds(i));
+        };
+        bledy(z);
+        return tekst;
+    };
+    auto pit11 = [](TZestawFormularzy* z, int i) { return static_cast<TPIT11*>(z->FormAt(i)); };
+    using TZmiana = std::function<void(TZestawFormularzy*)>;
+    const std::vector<std::pair<const char*, TZmiana>> kroki = {
+        {"built",
+         [&](TZestawFormularzy* z) {
+             Skala(z, kdPod);
+             for (int i = 0; i < 3; ++i)
+                 Dodaj<TPIT11>(z, "TPIT11", kdPod);
+             TPIT11* a = pit11(z, 1);
+             a->PrAutor->PrzychodZKoszt50ProcPrAutorKraj->SetValue(Gr(100000));
+             a->PrAutor->Koszty50ProcPrAutorKraj->SetValue(Gr(50000));
+             a->PrAutor->RodzajStosKosztPrAutor->Procentowe->SetValue(true);
+             pit11(z, 2)->SPKraj->Koszty50ProcSPKraj->SetValue(Gr(30000));
+             pit11(z, 3)->PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt148->SetValue(Gr(70000));
+         }},
+        {"an amount",
+         [&](TZestawFormularzy* z) { pit11(z, 2)->SPKraj->Koszty50ProcSPKraj->SetValue(Gr(990000)); }},
+        {"a cost kind and row",
+         [&](TZestawFormularzy* z) {
+             TPIT11* a = pit11(z, 1);
+             a->PrAutor->RodzajStosKosztPrAutor->Faktyczne->SetValue(true);
+             a->PrAutor->KosztyFaktPrAutorKraj->SetValue(Gr(12300));
+             a->PrAutor->WierszPrzychodKosztyZKosztamiFaktPrAutor->GornePoz->SetValue(true);
+             pit11(z, 3)->PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148->DolnePoz->SetValue(true);
+         }},
+        {"a form added",
+         [&](TZestawFormularzy* z) {
+             auto* f = Dodaj<TPIT11>(z, "TPIT11", kdPod);
+             f->PrAutor->PrzychodZKoszt50ProcPrAutorKraj->SetValue(Gr(20000));
+             f->PrAutor->RodzajStosKosztPrAutor->Procentowe->SetValue(true);
+         }},
+        {"a form removed", [&](TZestawFormularzy* z) { ASSERT_TRUE(z->RemoveItem(2)); }},
+        {"the return's kind",
+         [&](TZestawFormularzy* z) {
+             static_cast<TPITSkala*>(z->FormAt(0))->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
+         }},
+    };
+    TZestawFormularzy* z[2] = {Zestaw(rroPodatnika), Zestaw(rroPodatnika)};
+    const int trafienia = Ex2022::uPodatnicy::TrafieniaPamieciDane50();
+    const int rozbiezne = Ex2022::uPodatnicy::RozbieznosciPamieciDane50();
+    for (const auto& [krok, zmiana] : kroki) {
+        QString stan[2];
+        for (int i = 0; i < 2; ++i) {
+            Ex2022::uPodatnicy::UstawPamiecDane50(i == 0, true);
+            zmiana(z[i]);
+            z[i]->GlobalSettings()->PerformCalculations();
+            stan[i] = zrzut(z[i]);
+            Ex2022::uPodatnicy::UstawPamiecDane50(true);
+        }
+        EXPECT_EQ(stan[0], stan[1]) << krok;
+    }
+    // Loaded from what the first set saves.
+    pugi::xml_document doc;
+    z[0]->SaveToDocument(doc);
+    QString stan[2];
+    for (int i = 0; i < 2; ++i) {
+        Ex2022::uPodatnicy::UstawPamiecDane50(i == 0, true);
+        TZestawFormularzy* kopia = Zestaw(rroPodatnika);
+        kopia->LoadFromNode(doc.document_element());
+        kopia->GlobalSettings()->PerformCalculations();
+        stan[i] = zrzut(kopia);
+        Ex2022::uPodatnicy::UstawPamiecDane50(true);
+    }
+    EXPECT_EQ(stan[0], stan[1]) << "loaded";
+    // The kept answers were taken (or the comparison proved nothing), each as a walk answers it.
+    EXPECT_GT(Ex2022::uPodatnicy::TrafieniaPamieciDane50(), trafienia);
+    EXPECT_EQ(Ex2022::uPodatnicy::RozbieznosciPamieciDane50(), rozbiezne);
+}
+
+// One reader asking twice in one body: with nothing between, the kept answer; a box written between (a
+// change and a dropped link), a new walk.
+TEST_F(Taxpayers, TheKeptFiftyPercentWalkSeesAWriteBetweenTwoAsksOfOneReader) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    Skala(z, kdPod);
+    auto* f = Dodaj<TPIT11>(z, "TPIT11", kdPod);
+    TGlobalSettings* gs = z->GlobalSettings();
+    gs->PerformCalculations();
+    TCalcPodatnik* p = Osoba(z, kdPod);
+    TFormNode* czytelnik = p->Laczne50ProcSPKraj; // any node, standing for a rule that runs
+    gs->RegisterCalculating(czytelnik);
+    const int trafienia = Ex2022::uPodatnicy::TrafieniaPamieciDane50();
+    EXPECT_FALSE(p->F_320AE8C1_46F6_4e50_AD48_B9058C250BAB());
+    EXPECT_FALSE(p->F_320AE8C1_46F6_4e50_AD48_B9058C250BAB());
+    EXPECT_EQ(Ex2022::uPodatnicy::TrafieniaPamieciDane50(), trafienia + 1);
+    f->PrAutor->PrzychodZKoszt50ProcPrAutorKraj->SetValue(Gr(10000));
+    EXPECT_TRUE(p->F_320AE8C1_46F6_4e50_AD48_B9058C250BAB());
+    EXPECT_EQ(Ex2022::uPodatnicy::TrafieniaPamieciDane50(), trafienia + 1);
+    gs->UnregisterCalculating(czytelnik);
 }
 
 TEST_F(Taxpayers, ShownTaxOfficeFlagStaysWithTheLastSetter) {
