@@ -57,9 +57,21 @@ void TMainInterfacedObject::Free() {
 QString TMainInterfacedObject::ClassName() const {
     // Demangling costs far more than the lookup; every item registration asks its form's name.
     thread_local QHash<const std::type_info*, QString> names;
+    // Before the hash, a slot per type's address: a registration asks a few types over and over.
+    struct TRecent {
+        const std::type_info* Type = nullptr;
+        QString Name;
+    };
+    thread_local TRecent recent[64];
     const std::type_info* type = &typeid(*this);
+    TRecent& r = recent[(reinterpret_cast<uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull >> 58];
+    if (r.Type == type) return r.Name;
     auto it = names.constFind(type);
-    if (it != names.constEnd()) return *it;
+    if (it != names.constEnd()) {
+        r.Type = type;
+        r.Name = *it;
+        return *it;
+    }
     int status = 0;
     char* raw = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
     QString name = QString::fromLatin1(status == 0 && raw ? raw : type->name());

@@ -235,6 +235,7 @@ void TDataTransferForm::BeginKindKeys(const QString& pKind) {
     if (tables.Symbols && tables.Analytics) {
         FItemsSort.UseTable(tables.Symbols);
         FItemsSortByAnalytic.UseTable(tables.Analytics);
+        FItemsSortByItemID.Reserve(tables.Symbols->Keys.size());
         return;
     }
     FItemsSort.UseTable(nullptr);
@@ -307,12 +308,14 @@ void TDataTransferForm::AddTransferArray(const TNrPola_Analytic_Record* Table, i
 const TNrPola_Analytic_Record* TDataTransferForm::FindTransferRec(const QString& Analytic) const {
     if (!FTransferTable) return nullptr;
     // A map registers in about the table's order: the record after the last one found is tried first.
+    // The record found last is tried too: a box's registration may ask for it twice.
     const std::vector<TNrPola_Analytic_Record>& records = FTransferTable->Records;
+    const auto at = [&](size_t i) {
+        return i < FTransferTable->Indexed.size() && FTransferTable->Indexed[i] &&
+               records[i].AnalyticID.size() == Analytic.size() && records[i].AnalyticID == Analytic;
+    };
     size_t index = FTransferNext;
-    const bool next = index < FTransferTable->Indexed.size() && FTransferTable->Indexed[index] &&
-                      records[index].AnalyticID.size() == Analytic.size() &&
-                      records[index].AnalyticID == Analytic;
-    if (!next) {
+    if (!at(index) && !(index > 0 && at(--index))) {
         const int* found = FTransferTable->Index.Find(Analytic);
         if (!found) return nullptr;
         index = size_t(*found);
@@ -325,14 +328,28 @@ const TNrPola_Analytic_Record* TDataTransferForm::FindTransferRec(const QString&
 
 void TDataTransferForm::AddGlobalAnalytic(const QString& Analytic, const QString& Symbol,
                                           const QString& FormClassName) {
-    const std::shared_ptr<const TKeyTable>& table = FItemsSortByAnalytic.Table();
-    GlobalAnalyticAndSymbols().AddInSlot(table, table ? FItemsSortByAnalytic.SlotOf(Analytic) : -1, Analytic,
-                                         Symbol, FormClassName);
+    AddGlobalAnalyticAt(FItemsSortByAnalytic.SlotOf(Analytic), Analytic, Symbol, FormClassName);
 }
 
-void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool ADuplikat,
-                                     const QString& Analytic, const QString& ItemID, TDataTransferItem* Item,
-                                     TDataTransferItem* AParentItem) {
+void TDataTransferForm::AddGlobalAnalyticAt(int pSlot, const QString& Analytic, const QString& Symbol,
+                                            const QString& FormClassName) {
+    GlobalAnalyticAndSymbols().AddInSlot(FItemsSortByAnalytic.Table(), pSlot, Analytic, Symbol,
+                                         FormClassName);
+}
+
+const QString& TDataTransferForm::FormClassName() const {
+    // The type is asked each time: a form registering from a base's constructor is of that base meanwhile.
+    const std::type_info* type = &typeid(*this);
+    if (type != FClassNameType) {
+        FClassName = ClassName();
+        FClassNameType = type;
+    }
+    return FClassName;
+}
+
+int TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool ADuplikat,
+                                    const QString& Analytic, const QString& ItemID, TDataTransferItem* Item,
+                                    TDataTransferItem* AParentItem) {
     using namespace data_transfer_form_cpp;
     TPoleFormularza* box = Item->PFBox();
     const bool bound = Item->BoundToBox();
@@ -342,12 +359,20 @@ void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool AD
         UserSymbol = row->UserSymbol.isEmpty() ? row->Symbol : row->UserSymbol;
     }
     TDataTransferItem* parent = AParentItem && AParentItem != Item ? AParentItem : nullptr;
-    QString parentKey; // made in one piece: a sub-item's registration is run for every box of a row
+    // A sub-item's key: the kind's table holds its text when the form registers in the table's order.
+    QString parentKey;
+    int parentSlot = -1;
     if (parent) {
-        parentKey.reserve(parent->FAnatytic.size() + 1 + Analytic.size());
-        parentKey.append(parent->FAnatytic).append(u'/').append(Analytic);
+        parentSlot = FItemsSortByAnalytic.SlotNear(parent->FAnatytic, u'/', Analytic);
+        if (parentSlot >= 0) {
+            parentKey = FItemsSortByAnalytic.KeyOf(parentSlot);
+        } else {
+            parentKey.reserve(parent->FAnatytic.size() + 1 + Analytic.size());
+            parentKey.append(parent->FAnatytic).append(u'/').append(Analytic);
+            parentSlot = FItemsSortByAnalytic.SlotOf(parentKey);
+        }
     }
-    const QString className = ClassName();
+    const QString& className = FormClassName();
     // The identifier keys: a given identifier's by text, the box's own by its class and number.
     const bool byBox = bound && box && ItemID.isEmpty();
     const QString boxClass = byBox ? box->ClassName() : QString();
@@ -364,8 +389,9 @@ void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool AD
     const bool bareByBox = byBox && !ADuplikat;
 
     // Every refusing key first: nothing changes unless all of them are free.
-    if (FItemsSort.Contains(Symbol)) DuplicateKeyError(Symbol);
-    if (parent && FItemsSortByAnalytic.Contains(parentKey)) DuplicateKeyError(parentKey);
+    const int symbolSlot = FItemsSort.SlotOf(Symbol);
+    if (FItemsSort.FindAt(symbolSlot, Symbol)) DuplicateKeyError(Symbol);
+    if (parent && FItemsSortByAnalytic.FindAt(parentSlot, parentKey)) DuplicateKeyError(parentKey);
     if (!bareKey.isEmpty() && FItemsSortByItemID.Contains(bareKey)) DuplicateKeyError(bareKey);
     if (bareByBox && FItemsSortByItemID.FindBare(boxId)) DuplicateKeyError(QString::number(boxId));
 
@@ -379,11 +405,12 @@ void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool AD
     if (parent) Item->FParent = parent;
     FItems.push_back(Item);
     Item->_AddRef();
-    FItemsSort.Add(Symbol, Item);
-    if (!FItemsSortByAnalytic.Contains(Analytic)) // the first item keeps the analytic
-        FItemsSortByAnalytic.Add(Analytic, Item);
-    if (parent) FItemsSortByAnalytic.Add(parentKey, Item);
-    AddGlobalAnalytic(parent ? parentKey : Analytic, Symbol, className);
+    FItemsSort.AddAt(symbolSlot, Symbol, Item);
+    const int analyticSlot = FItemsSortByAnalytic.SlotOf(Analytic);
+    if (!FItemsSortByAnalytic.FindAt(analyticSlot, Analytic)) // the first item keeps the analytic
+        FItemsSortByAnalytic.AddAt(analyticSlot, Analytic, Item);
+    if (parent) FItemsSortByAnalytic.AddAt(parentSlot, parentKey, Item);
+    AddGlobalAnalyticAt(parent ? parentSlot : analyticSlot, parent ? parentKey : Analytic, Symbol, className);
 
     if (!ADuplikat) {
         if (byBox) {
@@ -412,6 +439,7 @@ void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool AD
         FItemsSortByItemID.AddBare(boxId, Item);
     else if (!bareKey.isEmpty())
         FItemsSortByItemID.Add(bareKey, Item);
+    return analyticSlot;
 }
 
 TDataTransferItem* TDataTransferForm::AddItemPF(const QString& Symbol, const QString& UserSymbol,

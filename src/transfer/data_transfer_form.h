@@ -11,6 +11,7 @@
 #include "transfer/sorted_key_list.h"
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 class TFormularz;
@@ -102,14 +103,20 @@ public:
 
     // The core of every registration: checks every key of the item, then sets its registration data
     // (symbol, label, number, form, analytic, parent) and enters it in the lists; a refused key leaves
-    // the form, the item and the global list as they were.
-    void RegisterItem(QString Symbol, QString UserSymbol, bool ADuplikat, const QString& Analytic,
-                      const QString& ItemID, TDataTransferItem* Item,
-                      TDataTransferItem* AParentItem = nullptr);
+    // the form, the item and the global list as they were. Answers the slot of Analytic in the form's
+    // analytic list (-1: none).
+    int RegisterItem(QString Symbol, QString UserSymbol, bool ADuplikat, const QString& Analytic,
+                     const QString& ItemID, TDataTransferItem* Item,
+                     TDataTransferItem* AParentItem = nullptr);
     // The registration table's row of an analytic (nullptr for none); valid while the form keeps its table.
     const TNrPola_Analytic_Record* FindTransferRec(const QString& Analytic) const;
     // Enters the analytic of an item of this form in the thread's global list.
     void AddGlobalAnalytic(const QString& Analytic, const QString& Symbol, const QString& FormClassName);
+    // The same for an analytic whose slot in the form's analytic list is pSlot.
+    void AddGlobalAnalyticAt(int pSlot, const QString& Analytic, const QString& Symbol,
+                             const QString& FormClassName);
+    // ClassName, kept while the form's type stays.
+    const QString& FormClassName() const;
 
     // The key tables of the form's kind (pKind: what decides which keys its field map adds, in which order)
     // while a field map registers the form: those the kind's first form made, else this form records its
@@ -237,6 +244,8 @@ protected:
     mutable const UDataTransferImpl::TMainInterfacedObject* FRodzicZnany = nullptr;
     mutable TCustomDataTransferSet* FRodzicZestaw = nullptr;
     mutable TDataTransferForm* FRodzicForma = nullptr;
+    mutable const std::type_info* FClassNameType = nullptr;
+    mutable QString FClassName;
 };
 
 class TDataTransferFormV2 : public TDataTransferForm {

@@ -236,8 +236,11 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const QString& Symbol, const Q
                 symbol = QString::number(number);
             }
     }
-    if (SubField != this && FForm)
-        FForm->RegisterItem(symbol, UserSymbol, ADuplikat, AnalyticID, QString(), SubField, this);
+    int analyticSlot = -1;
+    const bool registered = SubField != this && FForm;
+    if (registered)
+        analyticSlot =
+            FForm->RegisterItem(symbol, UserSymbol, ADuplikat, AnalyticID, QString(), SubField, this);
     else {
         SubField->FUserSymbol = UserSymbol;
         if (SubField != this) SubField->FParent = this;
@@ -247,7 +250,9 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const QString& Symbol, const Q
         SubField->FSymbol = symbol;
     }
     FSubFields.push_back(SubField);
-    if (FForm)
+    if (registered)
+        FForm->AddGlobalAnalyticAt(analyticSlot, AnalyticID, symbol, ClassName());
+    else if (FForm)
         FForm->AddGlobalAnalytic(AnalyticID, symbol, ClassName());
     else
         GlobalAnalyticAndSymbols().Add(AnalyticID, symbol, ClassName());

@@ -22,7 +22,12 @@ bool TGlobalAnalyticAndSymbolList::AddInSlot(const std::shared_ptr<const TKeyTab
                                              const QString& FormSymbol) {
     if (!pTable || pSlot < 0 || size_t(pSlot) >= pTable->Keys.size())
         return Add(Analytic, Symbol, FormSymbol);
-    TKnownSlots& slots = FKnownSlots[pTable.get()];
+    // A form registers its items one after another: the table of the last call is kept at hand.
+    if (pTable.get() != FLastTable) {
+        FLastSlots = &FKnownSlots[pTable.get()];
+        FLastTable = pTable.get();
+    }
+    TKnownSlots& slots = *FLastSlots;
     if (!slots.Table) {
         slots.Table = pTable;
         slots.Known.resize(pTable->Keys.size());
@@ -95,6 +100,8 @@ void TGlobalAnalyticAndSymbolList::Clear() {
     FByAnalytic.Clear();
     FSortedBySymbols.Clear();
     FKnownSlots.clear();
+    FLastTable = nullptr;
+    FLastSlots = nullptr;
 }
 
 TGlobalAnalyticAndSymbolList& GlobalAnalyticAndSymbols() {

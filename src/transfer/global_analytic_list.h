@@ -42,7 +42,9 @@ private:
         std::shared_ptr<const TKeyTable> Table;
         std::vector<bool> Known;
     };
-    std::unordered_map<const TKeyTable*, TKnownSlots> FKnownSlots;
+    std::unordered_map<const TKeyTable*, TKnownSlots> FKnownSlots; // its entries stay where they are
+    const TKeyTable* FLastTable = nullptr;
+    TKnownSlots* FLastSlots = nullptr;
 };
 
 // The calling thread's list.

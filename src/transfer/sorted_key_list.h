@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The order of QString::compare(..., Qt::CaseInsensitive), quicker on these keys: the run both keys share
@@ -21,6 +22,7 @@ inline int CaseFoldCompare(QStringView a, QStringView b) {
     const qsizetype n = a.size() < b.size() ? a.size() : b.size();
     const char16_t* pa = a.utf16();
     const char16_t* pb = b.utf16();
+    if (pa == pb && a.size() == b.size()) return 0; // one shared text (class names are)
     qsizetype i = 0;
     while (i < n) {
         while (i + 4 <= n) {
@@ -193,8 +195,10 @@ public:
     // Every key added from now on is appended to pAdded (none: stops).
     void Record(std::vector<QString>* pAdded) { FRecord = pAdded; }
 
-    bool Add(const QString& pKey, const T& pValue) {
-        const int slot = SlotOf(pKey);
+    bool Add(const QString& pKey, const T& pValue) { return AddAt(SlotOf(pKey), pKey, pValue); }
+    // Add of a key whose SlotOf is pSlot.
+    bool AddAt(int pSlot, const QString& pKey, const T& pValue) {
+        const int slot = pSlot;
         if (slot < 0) {
             if (!FOverflow.Add(pKey, pValue)) return false;
         } else {
@@ -230,6 +234,14 @@ public:
         }
         return FOverflow.IsEmpty() ? nullptr : FOverflow.Find(pKey);
     }
+    // Find of a key whose SlotOf is pSlot.
+    const T* FindAt(int pSlot, const QString& pKey) const {
+        if (pSlot >= 0) {
+            const TSlot& s = FSlots[size_t(pSlot)];
+            return s.Used ? &s.Value : nullptr;
+        }
+        return FOverflow.IsEmpty() ? nullptr : FOverflow.Find(pKey);
+    }
     void Set(const QString& pKey, const T& pValue) {
         const int slot = SlotOf(pKey);
         if (slot < 0) {
@@ -259,6 +271,9 @@ private:
         T Value{};
         bool Used = false;
     };
+    static bool SamePart(const QChar* pAt, QStringView pPart) {
+        return pPart.isEmpty() || std::memcmp(pAt, pPart.data(), size_t(pPart.size()) * sizeof(QChar)) == 0;
+    }
     static bool SameText(const QString& a, const QString& b) {
         return a.size() == b.size() &&
                (a.constData() == b.constData() ||
@@ -276,6 +291,22 @@ public:
         const int* slot = FTable->Slots.Find(pKey);
         return slot ? *slot : -1;
     }
+    // The slot of the table key around the last one added whose text is exactly pHead + pSeparator + pTail,
+    // or -1 (the key may still have a slot: SlotOf of the whole text tells).
+    int SlotNear(QStringView pHead, char16_t pSeparator, QStringView pTail) const {
+        if (!FTable) return -1;
+        const std::vector<QString>& keys = FTable->Keys;
+        const qsizetype size = pHead.size() + 1 + pTail.size();
+        for (size_t i = FNext < 2 ? 0 : FNext - 2; i < FNext + 2 && i < keys.size(); ++i) {
+            const QString& k = keys[i];
+            if (k.size() != size || k[pHead.size()] != QChar(pSeparator)) continue;
+            if (SamePart(k.constData(), pHead) && SamePart(k.constData() + pHead.size() + 1, pTail))
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    // The table's text of a slot.
+    const QString& KeyOf(int pSlot) const { return FTable->Keys[size_t(pSlot)]; }
 
 private:
     // Only a hint (any value answers alike), so readers on two threads may move it without a lock.
@@ -293,6 +324,70 @@ private:
     int FInSlots = 0;
     TKeyIndex<T> FOverflow;
     std::vector<QString>* FRecord = nullptr;
+};
+
+// Entries keyed by a number >= 0 in one open-addressed array (linear probing, never a removal), so that
+// adding an entry allocates nothing of its own. A number may key several entries.
+template <class V> class TFlatIdTable {
+public:
+    // The first entry of pId for which pMatch(value) holds.
+    template <class F> V* Find(int pId, F&& pMatch) {
+        if (FEntries.empty()) return nullptr;
+        for (size_t i = Home(pId);; i = (i + 1) & FMask) {
+            TEntry& e = FEntries[i];
+            if (e.Id < 0) return nullptr;
+            if (e.Id == pId && pMatch(e.Value)) return &e.Value;
+        }
+    }
+    template <class F> const V* Find(int pId, F&& pMatch) const {
+        return const_cast<TFlatIdTable*>(this)->Find(pId, std::forward<F>(pMatch));
+    }
+    // A further entry of pId (those it has stay).
+    void Insert(int pId, V pValue) {
+        if ((FCount + 1) * 4 > FEntries.size() * 3) Grow();
+        size_t i = Home(pId);
+        while (FEntries[i].Id >= 0)
+            i = (i + 1) & FMask;
+        FEntries[i].Id = pId;
+        FEntries[i].Value = std::move(pValue);
+        ++FCount;
+    }
+    void Clear() {
+        FEntries.clear();
+        FMask = 0;
+        FCount = 0;
+    }
+    size_t Count() const { return FCount; }
+    // Room for pCount entries without growing.
+    void Reserve(size_t pCount) {
+        size_t size = 16;
+        while (size * 3 < pCount * 4)
+            size *= 2;
+        if (size > FEntries.size()) Rehash(size);
+    }
+
+private:
+    struct TEntry {
+        int Id = -1; // -1: free
+        V Value{};
+    };
+    size_t Home(int pId) const {
+        return size_t((uint64_t(uint32_t(pId)) * 0x9E3779B97F4A7C15ull) >> 32) & FMask;
+    }
+    void Grow() { Rehash(FEntries.empty() ? 16 : FEntries.size() * 2); }
+    void Rehash(size_t size) {
+        std::vector<TEntry> old;
+        old.swap(FEntries);
+        FEntries.resize(size);
+        FMask = size - 1;
+        FCount = 0;
+        for (TEntry& e : old)
+            if (e.Id >= 0) Insert(e.Id, std::move(e.Value));
+    }
+
+    std::vector<TEntry> FEntries;
+    size_t FMask = 0;
+    size_t FCount = 0;
 };
 
 // The list of item identifiers. Keys "<n>" and "<class>_id<n>" (n a number >= 0 as QString::number writes it)
@@ -332,7 +427,10 @@ public:
         int id = 0;
         switch (Parse(pKey, cls, id)) {
         case kBare:
-            FBare[id] = pValue;
+            if (T* present = FBare.Find(id, Any))
+                *present = pValue;
+            else
+                FBare.Insert(id, pValue);
             return;
         case kClassed:
             SetId(cls, id, pValue);
@@ -345,21 +443,22 @@ public:
     // The key "<pId>".
     const T* FindBare(int pId) const {
         if (pId < 0) return FOther.IsEmpty() ? nullptr : FOther.Find(QString::number(pId));
-        auto it = FBare.find(pId);
-        return it == FBare.end() ? nullptr : &it->second;
+        return FBare.Find(pId, Any);
     }
     bool AddBare(int pId, const T& pValue) {
         if (pId < 0) return FOther.Add(QString::number(pId), pValue);
-        if (FBare.emplace(pId, pValue).second) return true;
+        if (!FBare.Find(pId, Any)) {
+            FBare.Insert(pId, pValue);
+            return true;
+        }
         if (FOther.Duplicates() == TKeyDuplicates::Error) DuplicateKeyError(QString::number(pId));
         return false;
     }
     // The key "<pClass>_id<pId>".
     const T* FindId(const QString& pClass, int pId) const {
         if (pId < 0) return FOther.IsEmpty() ? nullptr : FOther.Find(ClassedText(pClass, pId));
-        for (auto [it, end] = FClassed.equal_range(pId); it != end; ++it)
-            if (TCaseFoldEqual()(it->second.Class, pClass)) return &it->second.Value;
-        return nullptr;
+        const TClassed* found = FClassed.Find(pId, ClassIs(pClass));
+        return found ? &found->Value : nullptr;
     }
     bool AddId(const QString& pClass, int pId, const T& pValue) {
         if (pId < 0) return FOther.Add(ClassedText(pClass, pId), pValue);
@@ -367,7 +466,7 @@ public:
             if (FOther.Duplicates() == TKeyDuplicates::Error) DuplicateKeyError(ClassedText(pClass, pId));
             return false;
         }
-        FClassed.emplace(pId, TClassed{pClass, pValue});
+        FClassed.Insert(pId, TClassed{pClass, pValue});
         return true;
     }
     void SetId(const QString& pClass, int pId, const T& pValue) {
@@ -375,20 +474,23 @@ public:
             FOther.Set(ClassedText(pClass, pId), pValue);
             return;
         }
-        for (auto [it, end] = FClassed.equal_range(pId); it != end; ++it)
-            if (TCaseFoldEqual()(it->second.Class, pClass)) {
-                it->second.Value = pValue;
-                return;
-            }
-        FClassed.emplace(pId, TClassed{pClass, pValue});
+        if (TClassed* found = FClassed.Find(pId, ClassIs(pClass)))
+            found->Value = pValue;
+        else
+            FClassed.Insert(pId, TClassed{pClass, pValue});
     }
 
     void Clear() {
-        FBare.clear();
-        FClassed.clear();
+        FBare.Clear();
+        FClassed.Clear();
         FOther.Clear();
     }
-    int Count() const { return static_cast<int>(FBare.size() + FClassed.size()) + FOther.Count(); }
+    int Count() const { return static_cast<int>(FBare.Count() + FClassed.Count()) + FOther.Count(); }
+    // Room for the keys of about pItems boxes (a box's own two and some of its ancestors').
+    void Reserve(size_t pItems) {
+        FBare.Reserve(pItems);
+        FClassed.Reserve(pItems + pItems / 4);
+    }
     bool IsEmpty() const { return Count() == 0; }
 
 private:
@@ -397,6 +499,10 @@ private:
         T Value;
     };
     enum { kOther, kBare, kClassed };
+    static bool Any(const T&) { return true; }
+    static auto ClassIs(const QString& pClass) {
+        return [&pClass](const TClassed& pEntry) { return TCaseFoldEqual()(pEntry.Class, pClass); };
+    }
 
     static QString ClassedText(const QString& pClass, int pId) {
         return pClass + QStringLiteral("_id") + QString::number(pId);
@@ -429,8 +535,8 @@ private:
         return kClassed;
     }
 
-    std::unordered_map<int, T> FBare;
-    // One node per key (a box's number rarely stands for more than one class).
-    std::unordered_multimap<int, TClassed> FClassed;
+    TFlatIdTable<T> FBare;
+    // A box's number rarely stands for more than one class.
+    TFlatIdTable<TClassed> FClassed;
     TKeyIndex<T> FOther;
 };

@@ -175,6 +175,22 @@ TEST(SortedKeys, SlotListsAnswerAsTheHashedList) {
         bare.Record(nullptr);
         EXPECT_FALSE(recorded.empty());
     }
+    // A key's slot found once answers as the key itself; a key made of two parts is found near the last one
+    // added without writing it out, and only as exactly that text.
+    TSlotKeyIndex<int> parts;
+    parts.UseTable(table);
+    for (const QString& key : known + others)
+        EXPECT_EQ(parts.FindAt(parts.SlotOf(key), key), parts.Find(key));
+    parts.Add(known[0], 0);
+    EXPECT_EQ(parts.SlotNear(u"PIT37.Kwota.Razem", u'/', u"PIT37.A"), 1);
+    EXPECT_EQ(parts.KeyOf(1), known[1]);
+    EXPECT_EQ(parts.SlotNear(u"pit37.Kwota.Razem", u'/', u"PIT37.A"), -1);
+    EXPECT_EQ(parts.SlotNear(u"PIT37.Kwota.Razem", u'.', u"PIT37.A"), -1);
+    EXPECT_EQ(parts.SlotNear(u"PIT37.Kwota", u'/', u"PIT37.A"), -1);
+    parts.Add(known[1], 1);
+    parts.Add(known[2], 2);
+    EXPECT_EQ(parts.SlotNear(u"12", u'_', u"1"), 3);
+    EXPECT_EQ(parts.SlotNear(u"", u'_', u"1"), -1);
     // A list that has keys keeps them and takes no table.
     TSlotKeyIndex<int> used;
     used.Add(QStringLiteral("x"), 1);
@@ -217,6 +233,16 @@ TEST(SortedKeys, IdentifierListsAnswerAsTheHashedList) {
         TIdKeyIndex<int> list(duplicates);
         TKeyIndex<int> plain(duplicates);
         SameAnswers(list, plain, keys, 4);
+    }
+    // Thousands of numbers, several classes to a number: the number tables grow and probe past each other.
+    QStringList many;
+    for (int n = 0; n < 4000; n += 3)
+        many << QString::number(n) << QStringLiteral("TPF_id%1").arg(n) << QStringLiteral("tbox_ID%1").arg(n)
+             << QStringLiteral("TForm_id%1").arg(n * 7);
+    for (TKeyDuplicates duplicates : {TKeyDuplicates::Error, TKeyDuplicates::Ignore}) {
+        TIdKeyIndex<int> list(duplicates);
+        TKeyIndex<int> plain(duplicates);
+        SameAnswers(list, plain, many, 5, 30000);
     }
     // The number forms answer as the texts they stand for.
     TIdKeyIndex<int> list;

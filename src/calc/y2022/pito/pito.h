@@ -3,7 +3,6 @@
 // PIT-28, also their S variants) takes over. Its number is its position in the return's list; only
 // PIT/O no. 1 calculates rows, totals and maxima, and every calculated box asks CzyWykonacObliczenia first.
 
-#include "calc/framework/class_ids.h"
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/formset/cross_form_checks.h"
 #include "calc/y2022/formset/identification_context.h"
@@ -200,7 +199,7 @@ private:
     struct TOstatniaOdpowiedz {
         TFormNode* Pytajacy = nullptr;
         TFormNode* Rodzic = nullptr;
-        TClassId Klasa{};
+        TFormNode* Pole = nullptr;
         uint64_t Epoka = 0, Linki = 0;
         bool Obliczenia = false, Wynik = false;
     } FOstatnia;

@@ -284,16 +284,17 @@ bool TPITO::CzyWykonacObliczenia2(TFormNode* pPole, bool Calculate) {
     TGlobalSettings* g = GlobalSettings();
     TFormNode* pytajacy = g->LoadingData() ? nullptr : g->TopCalculating();
     const bool rzad = pytajacy && pPole != this && !pPole->HasNodeKind(nkKogoData);
-    const TClassId klasa = rzad ? ClassIdOf(*pPole) : TClassId();
+    // The last box is compared by class only once all else matches: the unchanged count also says it exists.
     if (rzad && FOstatnia.Pytajacy == pytajacy && FOstatnia.Rodzic == pPole->Parent() &&
-        FOstatnia.Klasa == klasa && FOstatnia.Epoka == g->CheckEpoch() && FOstatnia.Linki == g->LinkEpoch() &&
-        FOstatnia.Obliczenia == g->Calculation())
+        FOstatnia.Epoka == g->CheckEpoch() && FOstatnia.Linki == g->LinkEpoch() &&
+        FOstatnia.Obliczenia == g->Calculation() &&
+        (FOstatnia.Pole == pPole || ClassIdOf(*FOstatnia.Pole) == ClassIdOf(*pPole)))
         return FOstatnia.Wynik;
     FOstatnia.Pytajacy = nullptr;
     bool wlasna = false; // the answer's messages concern the box itself
     const bool wynik = Odpowiedz(pPole, wlasna);
     if (rzad && !wlasna)
-        FOstatnia = {pytajacy,       pPole->Parent(),  klasa, g->CheckEpoch(),
+        FOstatnia = {pytajacy,       pPole->Parent(),  pPole, g->CheckEpoch(),
                      g->LinkEpoch(), g->Calculation(), wynik};
     return wynik;
 }
