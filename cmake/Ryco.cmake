@@ -14,6 +14,10 @@ option(RYCO_PCH "Precompile the common headers of every target" OFF)
 # test batch's compile time, and a test's run time goes to the libraries, which keep the build type's flags.
 set(RYCO_TEST_OPTIMIZE -O0 CACHE STRING "Optimisation flag of the test executables' own sources")
 
+# The benchmarks' own sources take the build type's flags (they are run by hand, optimised); a build that only
+# shows they compile and link (CI) may set -O0 here, as the optimiser is most of their compile time.
+set(RYCO_BENCH_OPTIMIZE "" CACHE STRING "Optimisation flag of the benchmarks' own sources (empty: the build type's)")
+
 # Linking the test and benchmark executables with lld instead of the default linker.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" RYCO_HAVE_LLD)
