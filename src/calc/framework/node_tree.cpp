@@ -329,6 +329,9 @@ void TFormNode::SetEnabled(bool v) {
     if (InCheckPass()) return;
     if (FStates.Contains(s_Enabled) == v) return;
     FStates.Set(s_Enabled, v);
+    // A switched-off box reads empty: what was kept from reads taken since (a check skipped, a walk kept for
+    // its reader) is no longer what a read would give.
+    if (FGlobalSettings) FGlobalSettings->CheckStateChanged();
     // Outside a calculation, what read the state or the value (a disabled box reads empty) has to follow it;
     // a calculation that switches nodes keeps its own order.
     if (FGlobalSettings && FGlobalSettings->StackEmpty()) InvalidateCalcClients();

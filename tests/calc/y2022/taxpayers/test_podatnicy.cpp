@@ -326,6 +326,24 @@ TEST_F(Taxpayers, TheKeptFiftyPercentWalkSeesAWriteBetweenTwoAsksOfOneReader) {
     gs->UnregisterCalculating(czytelnik);
 }
 
+// A rule may switch a box off between two asks; a switched-off box reads empty, so the kept walk must go.
+TEST_F(Taxpayers, TheKeptFiftyPercentWalkSeesABoxSwitchedOffBetweenTwoAsksOfOneReader) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    Skala(z, kdPod);
+    auto* f = Dodaj<TPIT11>(z, "TPIT11", kdPod);
+    f->PrAutor->PrzychodZKoszt50ProcPrAutorKraj->SetValue(Gr(10000));
+    TGlobalSettings* gs = z->GlobalSettings();
+    gs->PerformCalculations();
+    TCalcPodatnik* p = Osoba(z, kdPod);
+    TFormNode* czytelnik = p->Laczne50ProcSPKraj;
+    gs->RegisterCalculating(czytelnik);
+    EXPECT_TRUE(p->F_320AE8C1_46F6_4e50_AD48_B9058C250BAB());
+    EXPECT_TRUE(p->F_320AE8C1_46F6_4e50_AD48_B9058C250BAB());
+    f->PrAutor->PrzychodZKoszt50ProcPrAutorKraj->SetEnabled(false);
+    EXPECT_FALSE(p->F_320AE8C1_46F6_4e50_AD48_B9058C250BAB());
+    gs->UnregisterCalculating(czytelnik);
+}
+
 TEST_F(Taxpayers, ShownTaxOfficeFlagStaysWithTheLastSetter) {
     TZestawFormularzy* z = Zestaw(rroMalzonkowRazem);
     TPFLogiczne* pod = Osoba(z, kdPod)->Ten_urzad_wykaz_na_wspolnym_rozliczeniu_malzonkow;
