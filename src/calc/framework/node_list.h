@@ -94,7 +94,7 @@ public:
     }
     // Appends a node the caller knows is absent (no search; a long list made only this way builds its set
     // when it is first searched).
-    void Append(TFormNode* pNode) {
+    [[gnu::always_inline]] void Append(TFormNode* pNode) {
         const uintptr_t n = reinterpret_cast<uintptr_t>(pNode);
         if (!OnHeap()) [[likely]] {
             if (FFirst == 0 && n != 0) {
@@ -157,6 +157,14 @@ private:
     bool HeapAddOnce(TFormNode* pNode);
     // A long list read by many grows here on every new reader.
     void HeapAppend(TFormNode* pNode) {
+        THeap* h = OnHeap() ? Heap() : nullptr;
+        if (h && !h->Index && h->End < h->Capacity) [[likely]] {
+            h->Items()[h->End++] = pNode;
+            return;
+        }
+        HeapAppendSlow(pNode);
+    }
+    [[gnu::noinline]] void HeapAppendSlow(TFormNode* pNode) {
         if (OnHeap() && Heap()->Index) Heap()->Index->Insert(pNode);
         THeap* h = MakeRoom();
         h->Items()[h->End++] = pNode;
