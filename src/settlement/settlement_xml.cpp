@@ -57,6 +57,30 @@ bool ParseXML(const QString& text, pugi::xml_document& doc, unsigned options = p
     return bool(doc.load_buffer(utf8.constData(), size_t(utf8.size()), options, pugi::encoding_utf8));
 }
 
+inline char16_t CodeUnit(char c) {
+    return char16_t(uchar(c));
+}
+inline char16_t CodeUnit(QChar c) {
+    return c.unicode();
+}
+
+// The position of the '>' that ends a start tag, looked for from pFrom on outside quoted values; -1 without.
+// The same for the text and for its UTF-8 bytes: quotes and '>' are single units in both.
+template <class Text> qsizetype StartTagEnd(const Text& pText, qsizetype pFrom) {
+    char16_t quote = 0;
+    for (qsizetype i = pFrom; i < pText.size(); ++i) {
+        const char16_t c = CodeUnit(pText[i]);
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'>') {
+            return i;
+        }
+    }
+    return -1;
+}
+
 // The root's attributes that the readers ask for, from one parse of a document.
 struct TRootAttributes {
     QString Text; // held, so that its characters cannot change while the answers are kept
@@ -88,18 +112,7 @@ bool RootFromStartTag(const QByteArray& utf8, const pugi::xml_node& root, TRootA
     if (name < 1 || name + kNameSize > utf8.size() || utf8[name - 1] != '<' ||
         QByteArrayView(utf8).sliced(name, kNameSize) != QByteArrayView("ROZLICZENIE"))
         return false;
-    char quote = 0;
-    qsizetype end = -1;
-    for (qsizetype i = name + kNameSize; i < utf8.size() && end < 0; ++i) {
-        const char c = utf8[i];
-        if (quote) {
-            if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            end = i;
-        }
-    }
+    const qsizetype end = StartTagEnd(utf8, name + kNameSize);
     if (end < 0) return false;
     QByteArray tag = utf8.mid(name - 1, end - name + 1);
     if (!tag.endsWith('/')) tag += '/';
@@ -202,19 +215,8 @@ bool FindRootStartTag(const QString& text, qsizetype& start, qsizetype& tagEnd) 
         start = text.indexOf(QLatin1String("<ROZLICZENIE"), after);
     }
     if (start < 0) return false;
-    QChar quote;
-    for (qsizetype i = start + 12; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (!quote.isNull()) {
-            if (c == quote) quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u'>') {
-            tagEnd = i;
-            return true;
-        }
-    }
-    return false;
+    tagEnd = StartTagEnd(text, start + 12);
+    return tagEnd >= 0;
 }
 
 QString RozliczenieXMLDigest(const QString& ElementText) {
