@@ -107,7 +107,7 @@ bool RootFromStartTag(const QByteArray& utf8, const pugi::xml_node& root, TRootA
         ReadRoot(root, r);
         return true;
     }
-    const ptrdiff_t name = root.offset_debug();
+    const qsizetype name = qsizetype(root.offset_debug());
     constexpr qsizetype kNameSize = 11; // "ROZLICZENIE"
     if (name < 1 || name + kNameSize > utf8.size() || utf8[name - 1] != '<' ||
         QByteArrayView(utf8).sliced(name, kNameSize) != QByteArrayView("ROZLICZENIE"))
