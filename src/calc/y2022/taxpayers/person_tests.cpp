@@ -66,7 +66,8 @@ TEnumItem* OpcjaKlasy(TFormNode* pWybor, const char* pKlasa) {
         if (klasa == pKlasa) return opcja;
     TEnumItem* znaleziona = nullptr;
     for (int i = 0; i < pWybor->ChildCount() && !znaleziona; ++i)
-        if (auto* e = NodeCast<TEnumItem>(pWybor->GetChilds(i)); e && MaKlase(e, QLatin1String(pKlasa)))
+        if (auto* e = NodeCast<TEnumItem>(pWybor->GetChilds(i));
+            e && ClassIdOf(*e) == ClassIdOfLiteral(pKlasa))
             znaleziona = e;
     opcje->Znalezione.emplace_back(pKlasa, znaleziona);
     return znaleziona;
