@@ -25,6 +25,8 @@ struct TTreeIndex {
         };
         std::vector<TClassId> classes; // by number
         std::vector<TFrame> stack{{pRoot, 0, 0}};
+        stack.reserve(32);
+        classes.reserve(256);
         Nodes.push_back(pRoot);
         Last.push_back(0);
         classes.push_back(-1); // the root is no strict descendant of any branch
@@ -55,28 +57,33 @@ struct TTreeIndex {
         std::vector<int> next(Offsets.begin(), Offsets.end() - 1);
         for (size_t pre = 1; pre < Nodes.size(); ++pre)
             Entries[size_t(next[size_t(classes[pre])]++)] = {int(pre), Nodes[pre]};
-        // Numbers by node: open addressing on the node's address, at most half full.
+        // Numbers by node: open addressing on the node's address, at most half full. Only a node with
+        // descendants is a branch worth asking about; a node without any has none of a class either.
+        size_t branches = 0;
+        for (size_t pre = 0; pre < Nodes.size(); ++pre)
+            if (Last[pre] > int(pre)) ++branches;
         size_t capacity = 16;
-        while (capacity < Nodes.size() * 2)
+        while (capacity < branches * 2)
             capacity *= 2;
         Shift = 64 - __builtin_ctzll(capacity);
         Slots.assign(capacity, {nullptr, 0});
         for (size_t pre = 0; pre < Nodes.size(); ++pre) {
+            if (Last[pre] == int(pre)) continue;
             size_t i = Slot(Nodes[pre]);
             while (Slots[i].first)
                 i = (i + 1) & (capacity - 1);
             Slots[i] = {Nodes[pre], int(pre)};
         }
     }
-    // The node's number; -1 when it is not in the tree.
+    // The number of a node with descendants; -1 for any other node and when it is not in the tree.
     int Number(const TFormNode* pNode) const {
         for (size_t i = Slot(pNode);; i = (i + 1) & (Slots.size() - 1)) {
             if (Slots[i].first == pNode) return Slots[i].second;
             if (!Slots[i].first) return -1;
         }
     }
-    // The nodes of the class strictly inside the branch, in depth-first order; nullptr when the branch is
-    // not in the tree.
+    // The nodes of the class strictly inside the branch, in depth-first order; nullptr when the branch has
+    // no descendants or is not in the tree.
     const TEntry* Range(const TFormNode* pBranch, TClassId pClass, const TEntry** pEnd) const {
         const int pre = Number(pBranch);
         if (pre < 0 || pClass < 0 || size_t(pClass) + 1 >= Offsets.size()) return nullptr;

@@ -25,12 +25,13 @@ TClassId Number(const QString& pName) {
 
 thread_local QHash<QString, TClassId> tNames;
 thread_local QHash<const std::type_info*, TClassId> tTypes;
-// A small table in front of the types: the same few classes are asked over and over.
+// A table in front of the types, large enough for the classes of a whole return: indexing a form asks every
+// class of it, and a small table lost most of them to collisions.
 struct TTypeSlot {
     const std::type_info* Type = nullptr;
     TClassId Id = -1;
 };
-constexpr int TypeSlotBits = 8;
+constexpr int TypeSlotBits = 12;
 thread_local TTypeSlot tTypeSlots[1 << TypeSlotBits];
 
 // Literals by address: a small table in front of the names, as the same literals are asked over and over.

@@ -30,6 +30,29 @@ TFormNode::TFormNode(TGlobalSettings* AOwnSettings, const QString& ACaption) {
     InitNode(ACaption, true);
 }
 
+TFormNode::TFormNode(TOffTree, TFormNode* pOwner) : FGlobalSettings(pOwner->FGlobalSettings) {
+    FStates.Set(s_Enabled, true);
+}
+
+void TFormNode::ReadAsOwn(const std::function<void()>& pReads) {
+    TGlobalSettings* s = FGlobalSettings;
+    const TFormulDataState running = s->Calculation() ? s_Calculating : s_Checking;
+    FStates.Include(running);
+    s->FCalculationStack.push_back(this);
+    ++FStackCount;
+    struct Pop {
+        TFormNode* node;
+        TFormulDataState running;
+        ~Pop() {
+            TGlobalSettings* s = node->FGlobalSettings;
+            --s->FCalculationStack.back()->FStackCount;
+            s->FCalculationStack.pop_back();
+            if (node->FStackCount <= 0) node->FStates.Exclude(running);
+        }
+    } pop{this, running};
+    pReads();
+}
+
 void TFormNode::InitNode(const QString& ACaption, bool AEnabled) {
     FID = FGlobalSettings->GenerateId();
     FStates.Set(s_Enabled, AEnabled); // replaced by AfterConstruction: every node starts enabled

@@ -385,9 +385,17 @@ public:
     // --- diagnostics ---
     void ClearLogs();
 
+    // Runs pReads as this node's body runs (on top of the calculation stack): what they read links to it.
+    void ReadAsOwn(const std::function<void()>& pReads);
+
 protected:
     // A root that supplies its own settings subclass (takes ownership).
     TFormNode(TGlobalSettings* AOwnSettings, const QString& ACaption);
+    // A node of pOwner's tree outside it: no parent, no number (the tree's numbers are saved), never marked
+    // or run by a pass; its owner deletes it. It stands between many boxes and the many readers of what is
+    // worked out from them, so each reader learns one link instead of one per box.
+    struct TOffTree {};
+    TFormNode(TOffTree, TFormNode* pOwner);
     // Changes where the nodes below register: none of them is known to be registered any more.
     void SetHasRegisterChanges(bool v);
     void AddNodeKind(uint8_t pKind) { FNodeKinds = uint8_t(FNodeKinds | pKind); }

@@ -1,6 +1,7 @@
 #include "calc/y2022/taxpayers/cross_return_totals.h"
 
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/class_ids.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/form_set.h"
@@ -25,8 +26,9 @@ enum TRodzajZeznania { rzInny, rzSkala, rzPIT28, rzPIT36L };
 
 TRodzajZeznania RodzajSumy(TFormNode* f) {
     if (JestPITSkala(f)) return rzSkala;
-    if (MaKlase(f, QStringLiteral("TPIT28"))) return rzPIT28;
-    if (MaKlase(f, QStringLiteral("TPIT36L"))) return rzPIT36L;
+    const TClassId klasa = f ? ClassIdOf(*f) : -1;
+    if (klasa == ClassIdOfLiteral("TPIT28")) return rzPIT28;
+    if (klasa == ClassIdOfLiteral("TPIT36L")) return rzPIT36L;
     return rzInny;
 }
 

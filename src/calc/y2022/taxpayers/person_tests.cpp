@@ -66,7 +66,8 @@ TEnumItem* OpcjaKlasy(TFormNode* pWybor, const char* pKlasa) {
         if (klasa == pKlasa) return opcja;
     TEnumItem* znaleziona = nullptr;
     for (int i = 0; i < pWybor->ChildCount() && !znaleziona; ++i)
-        if (auto* e = NodeCast<TEnumItem>(pWybor->GetChilds(i)); e && MaKlase(e, QLatin1String(pKlasa)))
+        if (auto* e = NodeCast<TEnumItem>(pWybor->GetChilds(i));
+            e && ClassIdOf(*e) == ClassIdOfLiteral(pKlasa))
             znaleziona = e;
     opcje->Znalezione.emplace_back(pKlasa, znaleziona);
     return znaleziona;
@@ -253,7 +254,18 @@ TDane50 Dane50Formularzy(TCalcPodatnik* pOsoba) {
     return d;
 }
 
-// What a walk was taken for: the reader it linked to the boxes, the pass and the engine's counts of changes
+// Stands between the person's PIT-11 boxes and the readers of the 50 %-cost tests: a walk reads the boxes as
+// this node and the reader reads this node, so each reader learns one link instead of one per box of every
+// PIT-11. A change of a box it read (or of the set's forms) reaches its readers through it.
+class TWezelDane50 : public TFormNode {
+public:
+    explicit TWezelDane50(TFormNode* pOsoba) : TFormNode(TOffTree{}, pOsoba) {}
+    void NotifyProviderInvalidation(TFormNode*, bool pCalculation) override {
+        if (pCalculation) InvalidateCalcClients();
+    }
+};
+
+// What a walk was taken for: the reader it was linked to, the pass and the engine's counts of changes
 // (values, marks, links learned), links dropped, shapes and nodes run or marked done. While all stay, a walk
 // for that reader reads the same values, learns no link and runs no rule: the rules ask several tests in a
 // row, each a walk over every PIT-11.
@@ -278,6 +290,7 @@ TKluczDane50 KluczDane50(TGlobalSettings* gs) {
 struct TCalcPodatnik::TPamiecDane50 {
     person_tests_cpp::TKluczDane50 Klucz;
     person_tests_cpp::TDane50 Dane;
+    std::unique_ptr<person_tests_cpp::TWezelDane50> Wezel;
 };
 
 namespace person_tests_cpp {
@@ -286,18 +299,26 @@ TDane50 Dane50(TCalcPodatnik* pOsoba) {
     TGlobalSettings* gs = pOsoba->GlobalSettings();
     // Only a rule's walk: outside a pass or while loading a read neither links nor calculates.
     const bool pamiec = tPamiecDane50 && gs->TopCalculating() && !gs->LoadingData();
+    if (!pamiec) return Dane50Formularzy(pOsoba);
     std::shared_ptr<TCalcPodatnik::TPamiecDane50>& p = pOsoba->PamiecDane50;
-    if (pamiec && p && p->Klucz == KluczDane50(gs)) {
+    if (!p) p = std::make_shared<TCalcPodatnik::TPamiecDane50>();
+    if (!p->Wezel) p->Wezel = std::make_unique<TWezelDane50>(pOsoba);
+    TWezelDane50* wezel = p->Wezel.get();
+    TDane50 d;
+    if (p->Klucz == KluczDane50(gs)) {
         ++tTrafieniaDane50;
-        if (tSprawdzanaDane50 && !(Dane50Formularzy(pOsoba) == p->Dane)) ++tRozbiezneDane50;
+        if (tSprawdzanaDane50) {
+            wezel->ReadAsOwn([&] { d = Dane50Formularzy(pOsoba); });
+            if (!(d == p->Dane)) ++tRozbiezneDane50;
+        }
         return p->Dane;
     }
-    TDane50 d = Dane50Formularzy(pOsoba);
-    if (pamiec) {
-        if (!p) p = std::make_shared<TCalcPodatnik::TPamiecDane50>();
-        p->Klucz = KluczDane50(gs);
-        p->Dane = d;
-    }
+    // The reader first: a box the walk calculates may change a box the walk read before, and the change
+    // reaches the reader through the node.
+    wezel->BeforeRead();
+    wezel->ReadAsOwn([&] { d = Dane50Formularzy(pOsoba); });
+    p->Klucz = KluczDane50(gs);
+    p->Dane = d;
     return d;
 }
 

@@ -216,9 +216,10 @@ TEST_F(Taxpayers, EmploymentFiftyPercentCostsOfThePersonsPit11Only) {
     EXPECT_EQ(suma->GetValue(), Gr(1234));
 }
 
-// The 50 %-cost tests keep their last walk over the PIT-11 forms for the reader that asked. After each kind
-// of change that can alter it (a box, a cost kind or row, a form added or removed, the return's kind, a load)
-// a set calculated with the kept answers ends exactly as one whose every test walks the forms, and each
+// The 50 %-cost tests keep their last walk over the PIT-11 forms for the reader that asked, and walk as one
+// node that their readers read (so a change reaches a reader through it). After each kind of change that can
+// alter it (a box, a cost kind or row, a box switched off, a form added or removed, the return's kind, a
+// load) a set calculated so ends exactly as one whose every test walks the forms as its reader, and each
 // answer taken again is the one a walk gives.
 TEST_F(Taxpayers, TheKeptFiftyPercentWalkEndsAsEveryWalkDoes) {
     auto zrzut = [](TZestawFormularzy* z) {
@@ -267,6 +268,8 @@ TEST_F(Taxpayers, TheKeptFiftyPercentWalkEndsAsEveryWalkDoes) {
              f->PrAutor->PrzychodZKoszt50ProcPrAutorKraj->SetValue(Gr(20000));
              f->PrAutor->RodzajStosKosztPrAutor->Procentowe->SetValue(true);
          }},
+        {"a box switched off",
+         [&](TZestawFormularzy* z) { pit11(z, 1)->PrAutor->KosztyFaktPrAutorKraj->SetEnabled(false); }},
         {"a form removed", [&](TZestawFormularzy* z) { ASSERT_TRUE(z->RemoveItem(2)); }},
         {"the return's kind",
          [&](TZestawFormularzy* z) {
