@@ -13,14 +13,31 @@
 // node joins T's parameter providers, value providers or check providers, and leaves them only with it.
 // A new link therefore costs no search of this node's client list, which a box read by many boxes makes long.
 
+namespace calc_engine_cpp {
+// This node is in the reader's provider list (pProviders). The reader joins this node's client list
+// (pClients) whenever this node joins its provider list, and leaves it only with it, so a short client list
+// without the reader answers no: the provider list of a reader of many boxes is long, and is then never
+// searched, so it never needs its set.
+inline bool Linked(const TCalcLinks& pClients, const TCalcLinks& pProviders, const TFormNode* pReader,
+                   const TFormNode* pNode) {
+    if (pClients.IsInline() && !pClients.Contains(pReader)) return false;
+    return pProviders.Contains(pNode);
+}
+} // namespace calc_engine_cpp
+
 void TFormNode::AddParamForCalcClient(TFormNode* T) {
     // The reader of the last read again, or a link learned before (the reader's short list tells): both
     // sides already hold it, and this node's list, long for a box read by many, is not searched.
-    if (FParamForCalcClients.Last() == T || T->FParamForCalcProviders.Contains(this)) return;
-    if (FCheckProviders.Contains(T) || FValueProviders.Contains(T)) return;
-    if (T->FValueProviders.Contains(this) || T->FCheckProviders.Contains(this)) {
-        if (FParamForCalcClients.AddOnce(T)) FGlobalSettings->CheckStateChanged();
+    if (FParamForCalcClients.Last() == T ||
+        calc_engine_cpp::Linked(FParamForCalcClients, T->FParamForCalcProviders, T, this))
         return;
+    // Most nodes have neither value nor check links on either side: four words tell.
+    if (!TCalcLinks::AllBare(FCheckProviders, FValueProviders, T->FValueProviders, T->FCheckProviders)) {
+        if (FCheckProviders.Contains(T) || FValueProviders.Contains(T)) return;
+        if (T->FValueProviders.Contains(this) || T->FCheckProviders.Contains(this)) {
+            if (FParamForCalcClients.AddOnce(T)) FGlobalSettings->CheckStateChanged();
+            return;
+        }
     }
     FParamForCalcClients.Append(T);
     T->FParamForCalcProviders.Append(this);
@@ -28,8 +45,12 @@ void TFormNode::AddParamForCalcClient(TFormNode* T) {
 }
 
 void TFormNode::AddParamForCheckClient(TFormNode* T) {
-    if (FParamForCheckClients.Last() == T || T->FParamForCheckProviders.Contains(this)) return;
-    if (FCheckProviders.Contains(T) || FValueProviders.Contains(T)) return;
+    if (FParamForCheckClients.Last() == T ||
+        calc_engine_cpp::Linked(FParamForCheckClients, T->FParamForCheckProviders, T, this))
+        return;
+    if (!TCalcLinks::AllBare(FCheckProviders, FValueProviders) &&
+        (FCheckProviders.Contains(T) || FValueProviders.Contains(T)))
+        return;
     FParamForCheckClients.Append(T);
     T->FParamForCheckProviders.Append(this);
     FGlobalSettings->CheckStateChanged();

@@ -160,7 +160,8 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreSte
         }
         BeforeWrite(changed, 0);
     }
-    if (GetInitializing()) {
+    // Every initialisation mark is counted, so no count means no override answers yes either.
+    if (s->AnyInitializing() && GetInitializing()) {
         SetIsInitialValue(true);
         SetLastUpdateBy(lubUndefined);
     }

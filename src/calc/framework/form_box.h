@@ -131,14 +131,7 @@ protected:
     TPoleFormularza* ParentChoice() const;
     bool IsLockedForSynchro();
 
-    // What every store reads first, next to the node's fields.
-    TEnumLastUpdateBy FLastUpdateBy = lubUndefined;
-    bool FIsInitialValue = false;
-    bool FIsExcludeValue = false;
-    bool FIsResultField = false;
-    bool FUpdatedByAssistant = false;
-    bool FLockClearImputValue = false;
-    bool FSumatorHasRows = false;               // kept by the sum: FSumator has rows (so FSumator exists)
+    // The box's marks read by every store live in the node's hot part (FLastUpdateBy, FIsResultField, ...).
     mutable std::unique_ptr<TSumator> FSumator; // null until Sumator() is first asked
     // The sum has rows the user typed / the sum is writing the box (false without a sum).
     bool SumatorUserRows() const;

@@ -50,6 +50,11 @@ public:
             return static_cast<int>(Heap()->End - Heap()->Head);
         return (FFirst != 0) + (FSecond != 0);
     }
+    // At most two entries, held inside the list: a search costs two compares.
+    bool IsInline() const { return !OnHeap(); }
+    // None of the lists holds an inline entry or a heap record (so none contains a node): one word each, and
+    // no branch per list.
+    template <class... L> static bool AllBare(const L&... pLists) { return (pLists.FFirst | ...) == 0; }
     // An emptied list always starts again at 0 (Compact), so the end alone tells.
     bool IsEmpty() const { return FFirst == 0 || (OnHeap() && Heap()->End == 0); }
     TFormNode* Item(int pIndex) const {

@@ -299,7 +299,7 @@ public:
 
     // --- engine: links ---
     void AddParamForCalcClient(TFormNode* T);
-    virtual void AddParamForCheckClient(TFormNode* T);
+    void AddParamForCheckClient(TFormNode* T);
     void AddValueProvider(TFormNode* T);
     void AddCheckProvider(TFormNode* T);
     void RemoveCheckProvider(TFormNode* T);
@@ -446,21 +446,6 @@ protected:
     // Also read or cleared by every check or store.
     std::unique_ptr<TErrors> FErrors;
     QString FImputValue;
-    int FID = 0;
-    QString FCaption;
-    TCustomZestawFormularzy* FCustomZestawFormularzy = nullptr;
-    // The context form as found in one shape of the tree (ancestors never change, their classes are final
-    // once the shape changed after their construction).
-    mutable TFormularz* FContextForm = nullptr;
-    mutable uint64_t FContextFormGeneration = ~uint64_t(0);
-    TFormulKogoData* FFormulKogoData = nullptr;
-    bool FFormulKogoDataLooked = false;
-    std::unique_ptr<std::vector<TFormNode*>> FChilds;
-    bool FLoadedImputAssigned = false;
-    bool FLoadedVarAssigned = false;
-    bool FLoadedEmptyAssigned = false;
-    bool FLoadedEmpty = false;
-    bool FLoadedTextVarAssigned = false;
     // What few nodes hold, made on first use: a pass walks many nodes, so a node stays small.
     struct TRareData {
         QString LoadedImputValue;
@@ -481,6 +466,30 @@ protected:
         return *FRare;
     }
     mutable std::unique_ptr<TRareData> FRare;
+    // A box's own marks (TPoleFormularza), kept beside the node's hot state because every store reads them:
+    // a box calculated in a pass touches one cache line fewer.
+    TEnumLastUpdateBy FLastUpdateBy = lubUndefined;
+    bool FIsInitialValue = false;
+    bool FIsExcludeValue = false;
+    bool FIsResultField = false;
+    bool FUpdatedByAssistant = false;
+    bool FLockClearImputValue = false;
+    bool FSumatorHasRows = false; // kept by the sum: FSumator has rows (so FSumator exists)
+    int FID = 0;
+    QString FCaption;
+    TCustomZestawFormularzy* FCustomZestawFormularzy = nullptr;
+    // The context form as found in one shape of the tree (ancestors never change, their classes are final
+    // once the shape changed after their construction).
+    mutable TFormularz* FContextForm = nullptr;
+    mutable uint64_t FContextFormGeneration = ~uint64_t(0);
+    TFormulKogoData* FFormulKogoData = nullptr;
+    bool FFormulKogoDataLooked = false;
+    std::unique_ptr<std::vector<TFormNode*>> FChilds;
+    bool FLoadedImputAssigned = false;
+    bool FLoadedVarAssigned = false;
+    bool FLoadedEmptyAssigned = false;
+    bool FLoadedEmpty = false;
+    bool FLoadedTextVarAssigned = false;
     std::unique_ptr<TNodeList> FUpdatedObjectSet;
     TFormNode* FFormul = nullptr;
 

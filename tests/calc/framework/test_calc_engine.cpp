@@ -293,6 +293,55 @@ TEST(CalcEngine, ManyReadersOfOneBoxKeepExactLinks) {
     expectClients(expected);
 }
 
+// One box reading many keeps one entry per box read in each pass, in reading order, through a box it reads
+// and then writes, boxes freed in the middle of its list, boxes it reads a second time and a later pass.
+TEST(CalcEngine, OneReaderOfManyBoxesKeepsExactLinks) {
+    TTreeHolder tree;
+    TGlobalSettings* s = tree->GlobalSettings();
+    std::vector<TTestBox*> inputs;
+    for (int i = 0; i < 40; ++i) {
+        inputs.push_back(tree->Box(QString::number(i)));
+        inputs.back()->Set(i);
+    }
+    TTestBox* written = inputs[7]; // read, then written by the reader
+    auto* r = tree->Box(QStringLiteral("R"));
+    std::vector<TTestBox*> live = inputs;
+    r->Rule = [&live, written](TTestBox* self) {
+        int64_t sum = 0;
+        for (TTestBox* b : live)
+            sum += b->Zl() + b->Zl(); // each box read twice
+        written->Set(7);
+        self->Set(sum);
+    };
+    s->PerformCalculations();
+    auto expectProviders = [&](const std::vector<TFormNode*>& pExpected) {
+        EXPECT_EQ(r->ParamForCalcProviders().ToVector(), pExpected);
+        EXPECT_EQ(r->ParamForCheckProviders().ToVector(), pExpected);
+        for (TFormNode* b : pExpected) {
+            EXPECT_TRUE(r->ParamForCalcProviders().Contains(b));
+            EXPECT_EQ(b->ParamForCalcClients().ToVector(), std::vector<TFormNode*>{r});
+            EXPECT_EQ(b->ParamForCheckClients().ToVector(), std::vector<TFormNode*>{r});
+        }
+    };
+    std::vector<TFormNode*> expected(inputs.begin(), inputs.end());
+    expected.erase(expected.begin() + 7);
+    expectProviders(expected);
+    EXPECT_TRUE(written->ParamForCalcClients().IsEmpty());
+    EXPECT_EQ(written->ValueProviders().ToVector(), std::vector<TFormNode*>{r});
+
+    for (int i : {20, 3, 39}) { // the middle, near the start, the end
+        TTestBox* gone = inputs[size_t(i)];
+        expected.erase(std::find(expected.begin(), expected.end(), gone));
+        live.erase(std::find(live.begin(), live.end(), gone));
+        gone->Free();
+    }
+    expectProviders(expected);
+    inputs[10]->Set(100); // a later pass reads every box again
+    s->PerformCalculations();
+    expectProviders(expected);
+    EXPECT_EQ(r->Zl(), 2 * (39 * 40 / 2 - 20 - 3 - 39 - 10 + 100));
+}
+
 TEST(CalcEngine, WriterOfTwoBoxesRunsOncePerCalculation) {
     TTreeHolder tree;
     auto* in = tree->Box(QStringLiteral("in"));

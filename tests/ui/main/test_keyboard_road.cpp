@@ -23,6 +23,10 @@
 
 namespace test_keyboard_road {
 
+// A wait on the list and the focus ends as soon as they are there; its limit only matters on a machine busy
+// with other builds, where a window's first paint can take seconds.
+constexpr int kLoadedWait = 15000;
+
 TFormulControl* ControlOf(TWidokStronFormularzy* V, const QString& Symbol) {
     for (TStronaFormularza* p : V->Formularze().front()->StronyFormularza())
         for (TFormulControl* c : p->ControlList())
@@ -193,18 +197,18 @@ struct KeyboardRoad : KindCommands {
                     return list->isVisible() &&
                            QGuiApplication::focusWindow() == list->window()->windowHandle();
                 },
-                3000))
+                kLoadedWait))
             return false;
         // The number typed, then Down until the list shows it chosen, as a person checks before Enter.
         QTest::keyClicks(list, Box);
         for (int i = 0; i < 200 && list->currentIndex().data().toString() != Box; ++i)
             QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
-        if (!QTest::qWaitFor([&] { return !list->isVisible(); }, 2000)) return false;
+        if (!QTest::qWaitFor([&] { return !list->isVisible(); }, kLoadedWait)) return false;
         // The offscreen platform gives the window nothing back when the list closes; a desktop does.
         w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w)) return false;
-        return QTest::qWaitFor([&] { return FocusedBox(V) == Box; }, 3000);
+        if (!QTest::qWaitForWindowActive(w, kLoadedWait)) return false;
+        return QTest::qWaitFor([&] { return FocusedBox(V) == Box; }, kLoadedWait);
     }
     void TypeHere(const QString& Keys) {
         QWidget* e = QApplication::focusWidget();

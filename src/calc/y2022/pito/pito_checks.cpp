@@ -1,4 +1,5 @@
 #include "calc/framework/branch_index.h"
+#include "calc/framework/class_ids.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_boxes.h"
@@ -21,18 +22,30 @@ int PozycjaPola(TFormNode* n, TFormNode* pPITO) {
         if (n->HasNodeKind(nkKogoData)) return static_cast<TFormulKogoData*>(n)->PodatnikOnForm() ? 1 : 2;
     return 0;
 }
-void Zbierz(TFormNode* n, TFormNode* pPITO, const QString& pKlasa, int pPoz, QList<TPoleFormularza*>& l) {
+// A box class the check lists collect; a donation summand is found through the row of its class.
+struct TKlasaPola {
+    TClassId Id = 0;
+    bool Skladnik = false;
+};
+using TKlasy = QList<TKlasaPola>;
+// The class by name, resolved once: the lists are the same for every annex.
+TKlasaPola KlasaPola(const QString& pKlasa) {
     // The donation summands share one entry class: found through their rows.
     static const QString kSkladnik = QStringLiteral("TPITO_pp1Darowizna");
-    if (pKlasa.startsWith(kSkladnik)) {
+    if (pKlasa.startsWith(kSkladnik))
+        return {ClassIdOfName(QStringLiteral("TPITO_Darowizna") + pKlasa.mid(kSkladnik.size())), true};
+    return {ClassIdOfName(pKlasa), false};
+}
+void Zbierz(TFormNode* n, TFormNode* pPITO, const TKlasaPola& pKlasa, int pPoz, QList<TPoleFormularza*>& l) {
+    if (pKlasa.Skladnik) {
         QList<TPoleFormularza*> wiersze;
-        Zbierz(n, pPITO, QStringLiteral("TPITO_Darowizna") + pKlasa.mid(kSkladnik.size()), pPoz, wiersze);
+        Zbierz(n, pPITO, {pKlasa.Id, false}, pPoz, wiersze);
         for (TPoleFormularza* w : wiersze)
             if (auto* d = NodeCast<Ex2022::PITOClasses::TWierszDarowizny>(w); d && d->Wpis) l.append(d->Wpis);
         return;
     }
     // Every box of the class below n, in tree order, from the class index of the annex's form.
-    for (TFormNode* c : DescendantsOfClass(n, pKlasa))
+    for (TFormNode* c : DescendantsOfClass(n, pKlasa.Id))
         if (auto* p = NodeCast<TPoleFormularza>(c); p && (pPoz == 0 || PozycjaPola(p, pPITO) == pPoz))
             l.append(p);
 }
@@ -55,15 +68,15 @@ class TBudowa {
 public:
     explicit TBudowa(TPITO* o) : O(o) {}
     QList<TPoleFormularza*> L;
-    TBudowa& P(int pPoz, const QStringList& pKlasy) {
-        for (const QString& k : pKlasy)
+    TBudowa& P(int pPoz, const TKlasy& pKlasy) {
+        for (const TKlasaPola& k : pKlasy)
             Zbierz(O, O, k, pPoz, L);
         return *this;
     }
     // In every donee section (1 to 7) the given boxes of position pPoz.
-    TBudowa& Obdarowani(int pPoz, const QStringList& pKlasy) {
+    TBudowa& Obdarowani(int pPoz, const TKlasy& pKlasy) {
         for (TFormNode* d : O->PITO_InformacjaOObdarowanymIDarowiznie)
-            for (const QString& k : pKlasy)
+            for (const TKlasaPola& k : pKlasy)
                 Zbierz(d, O, k, pPoz, L);
         return *this;
     }
@@ -115,12 +128,12 @@ QStringList Zabytki() {
     l << QStringLiteral("PITO_pp4aUlgaNaZabytki") << QStringLiteral("PITO_UlgaNaZabytki");
     return l;
 }
-// The class names of the named boxes ("T" and the name). The lists are the same for every annex: made once.
-QStringList Klasy(const QStringList& pNazwy) {
-    QStringList l;
+// The classes of the named boxes ("T" and the name). The lists are the same for every annex: made once.
+TKlasy Klasy(const QStringList& pNazwy) {
+    TKlasy l;
     l.reserve(pNazwy.size());
     for (const QString& n : pNazwy)
-        l << QLatin1Char('T') + n;
+        l << KlasaPola(QLatin1Char('T') + n);
     return l;
 }
 const QStringList kZwrot{QStringLiteral("PITO_pp1ZwrotSwiadczen"), QStringLiteral("PITO_ZwrotSwiadczen")};
@@ -196,19 +209,17 @@ void TPITO::ZbudujListy() {
     FListyZbudowane = true;
     static const QStringList odrebne{QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"),
                                      QStringLiteral("PITO_DarowiznaOdrebneUstawy")};
-    static const QStringList kAC = Klasy(kKwoty.mid(0, 7));
-    static const QStringList kBD = Klasy(Darowizny(kDarowizny, true, true) + Rehab() + kZwrot + kInternet +
-                                         kIKZE + kZwiazki + Zabytki() + kUdzialy);
-    static const QStringList kAE = Klasy({kKwoty[0], kKwoty[1], kKwoty[2], kKwoty[4], kKwoty[7]});
-    static const QStringList kBF =
-        Klasy(Darowizny(kDarowizny.mid(0, 3) + QStringList{kDarowizny[4]}, true, true) + odrebne + Rehab() +
-              kZwrot + kInternet + kZwiazki + kWyszkolenie);
-    static const QStringList kBDF = Klasy(Darowizny(kDarowizny, true, true) + odrebne + Rehab() + kZwrot +
-                                          kInternet + kIKZE + kZwiazki + Zabytki() + kUdzialy + kWyszkolenie);
-    static const QStringList kBDFObdarowani =
-        Klasy(kKwoty +
-              QStringList{QStringLiteral("PITO_NazwaObdarowanego"), QStringLiteral("PITO_KrajObdarowanego")});
-    static const QStringList kACE = Klasy(kKwoty);
+    static const TKlasy kAC = Klasy(kKwoty.mid(0, 7));
+    static const TKlasy kBD = Klasy(Darowizny(kDarowizny, true, true) + Rehab() + kZwrot + kInternet + kIKZE +
+                                    kZwiazki + Zabytki() + kUdzialy);
+    static const TKlasy kAE = Klasy({kKwoty[0], kKwoty[1], kKwoty[2], kKwoty[4], kKwoty[7]});
+    static const TKlasy kBF = Klasy(Darowizny(kDarowizny.mid(0, 3) + QStringList{kDarowizny[4]}, true, true) +
+                                    odrebne + Rehab() + kZwrot + kInternet + kZwiazki + kWyszkolenie);
+    static const TKlasy kBDF = Klasy(Darowizny(kDarowizny, true, true) + odrebne + Rehab() + kZwrot +
+                                     kInternet + kIKZE + kZwiazki + Zabytki() + kUdzialy + kWyszkolenie);
+    static const TKlasy kBDFObdarowani = Klasy(kKwoty + QStringList{QStringLiteral("PITO_NazwaObdarowanego"),
+                                                                    QStringLiteral("PITO_KrajObdarowanego")});
+    static const TKlasy kACE = Klasy(kKwoty);
     FListaAC = TBudowa(this).Obdarowani(1, kAC).L;
     FListaBD = TBudowa(this).P(1, kBD).Lista(FListaAC).L;
     FListaAE = TBudowa(this).Obdarowani(1, kAE).L;
@@ -216,7 +227,7 @@ void TPITO::ZbudujListy() {
     FListaBDF = TBudowa(this).P(1, kBDF).Obdarowani(1, kBDFObdarowani).L;
     FListaACE = TBudowa(this).Obdarowani(1, kACE).L;
 
-    static const QStringList dzieci =
+    static const TKlasy dzieci =
         Klasy({QStringLiteral("PITO_pp1UlgaNaDzieci"), QStringLiteral("PITO_pp1UlgaNaDzieci_pod"),
                QStringLiteral("PITO_pp3UlgaNaDzieci_pod"), QStringLiteral("PITO_pp1UlgaNaDzieci_mal"),
                QStringLiteral("PITO_pp3UlgaNaDzieci_mal")});
@@ -224,18 +235,19 @@ void TPITO::ZbudujListy() {
         Ex2022::PITOClasses::TOdliczeniaOdPodatku* g =
             PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p);
         QList<TPoleFormularza*> l{g->PITO_UlgaNaDzieci};
-        Zbierz(g->PITO_UlgaNaDzieci, this, QStringLiteral("TPITO_ppUlgaNaDzieci"), 0, l);
+        static const TKlasaPola kPp = KlasaPola(QStringLiteral("TPITO_ppUlgaNaDzieci"));
+        Zbierz(g->PITO_UlgaNaDzieci, this, kPp, 0, l);
         return l;
     };
     auto pp2 = [&](int p) {
         QList<TPoleFormularza*> l;
-        Zbierz(PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p), this,
-               QStringLiteral("TPITO_pp2UlgaNaDzieci"), 0, l);
+        static const TKlasaPola kPp2 = KlasaPola(QStringLiteral("TPITO_pp2UlgaNaDzieci"));
+        Zbierz(PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p), this, kPp2, 0, l);
         return l;
     };
     QList<TPoleFormularza*> pierwsze{PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci};
     pierwsze += ulga(1);
-    for (const QString& k : dzieci)
+    for (const TKlasaPola& k : dzieci)
         Zbierz(PITO_OdliczeniaOdPodatku, this, k, 0, pierwsze);
     pierwsze += ulga(2);
     FList_ZbedneWypelnieniePola = pierwsze + pp2(1) + pp2(2);
@@ -282,7 +294,7 @@ void TPITO::ZbudujListy() {
     static const QStringList art27g{
         QStringLiteral("PITO_ppSkladkSpolecznDotUlgArt27g"), QStringLiteral("PITO_pp1UlgaArt27gPrzedLimitem"),
         QStringLiteral("PITO_pp1UlgaArt27g"), QStringLiteral("PITO_pp1InneUlgiOdPodatku")};
-    static const QStringList kMalzonka =
+    static const TKlasy kMalzonka =
         Klasy(malzonka1 + Darowizny(kDarowizny, true, false) +
               QStringList{QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"),
                           QStringLiteral("PITO_pp1ZwrotSwiadczen"), QStringLiteral("PITO_pp1UlgaInternetowa"),
@@ -291,16 +303,16 @@ void TPITO::ZbudujListy() {
                           QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe")} +
               ogon + art27g);
     FList_KomunikatPITOZbedneWypelnieniePolaMalzonka = TBudowa(this).P(2, kMalzonka).L;
-    static const QStringList kRazem = Klasy(
+    static const TKlasy kRazem = Klasy(
         {QStringLiteral("PITO_RazemOdliczeniaOdDochodu"), QStringLiteral("PITO_RazemOdliczeniaOdPodatku")});
     FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28 = TBudowa(this).P(2, kRazem).L;
     FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT36PIT37_PoLewej =
         FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28;
-    static const QStringList kInform1 =
+    static const TKlasy kInform1 =
         Klasy({QStringLiteral("PITO_ppRehabNieObliczajAutomatem"), QStringLiteral("PITO_ppUlgaInternetowa"),
                QStringLiteral("PITO_ppInneUlgiOdDochodu_opis")});
-    static const QStringList kInform2 = Klasy({QStringLiteral("PITO_ppSposobObliczeniaUlgaArt27g_mal")});
-    static const QStringList kInform3 = Klasy(
+    static const TKlasy kInform2 = Klasy({QStringLiteral("PITO_ppSposobObliczeniaUlgaArt27g_mal")});
+    static const TKlasy kInform3 = Klasy(
         {QStringLiteral("PITO_pp1UlgaArt27gJakieZrodla"), QStringLiteral("PITO_ppInneUlgiOdPodatku_opis"),
          QStringLiteral("PITO_ppWplatyNaIKZEProwadzPozarolDzial"), QStringLiteral("PITO_pp4aUlgaNaZabytki")});
     FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka =
@@ -322,12 +334,12 @@ void TPITO::ZbudujListy() {
                                       QStringLiteral("PITO_UlgaArt27g"),
                                       QStringLiteral("PITO_InneUlgiOdPodatku"),
                                       QStringLiteral("PITO_RazemOdliczeniaOdPodatku")};
-    static const QStringList kOdl = Klasy(Darowizny(kDarowizny, false, true) + kwotyOdl);
-    static const QStringList kUlgaNaDzieci = Klasy({QStringLiteral("PITO_UlgaNaDzieci")});
+    static const TKlasy kOdl = Klasy(Darowizny(kDarowizny, false, true) + kwotyOdl);
+    static const TKlasy kUlgaNaDzieci = Klasy({QStringLiteral("PITO_UlgaNaDzieci")});
     FList_KomunikatPITOKwOdliczeniaANumerZalacznika =
         TBudowa(this).P(1, kOdl).P(2, kOdl).P(2, kUlgaNaDzieci).L;
-    static const QStringList kOpisDochodu = Klasy({QStringLiteral("PITO_ppInneUlgiOdDochodu_opis")});
-    static const QStringList kOpisPodatku = Klasy({QStringLiteral("PITO_ppInneUlgiOdPodatku_opis")});
+    static const TKlasy kOpisDochodu = Klasy({QStringLiteral("PITO_ppInneUlgiOdDochodu_opis")});
+    static const TKlasy kOpisPodatku = Klasy({QStringLiteral("PITO_ppInneUlgiOdPodatku_opis")});
     FList_KomunikatPITORodzajOdliczeniaANumerZalacznika =
         QList<TPoleFormularza*>{PITO_InneUlgiOdDochodu_opis,
                                 PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis} +
@@ -342,9 +354,8 @@ void TPITO::ZbudujListy() {
             l << QStringLiteral("PITO_%1UlgaNaZabytkiDoOdliczenia").arg(QLatin1String(a));
         return l;
     }();
-    static const QStringList kM2Obdarowani =
-        Klasy(kKwoty + QStringList{QStringLiteral("PITO_KwotaDarowizny")});
-    static const QStringList kM2 = Klasy(
+    static const TKlasy kM2Obdarowani = Klasy(kKwoty + QStringList{QStringLiteral("PITO_KwotaDarowizny")});
+    static const TKlasy kM2 = Klasy(
         Darowizny(kDarowizny, false, true) +
         QStringList{QStringLiteral("PITO_DarowiznaOdrebneUstawy"), QStringLiteral("PITO_pp1Rehabilitacyjne"),
                     QStringLiteral("PITO_Rehabilitacyjne"), QStringLiteral("PITO_ZwrotSwiadczen"),
@@ -361,7 +372,7 @@ void TPITO::ZbudujListy() {
                     QStringLiteral("PITO_UlgaArt27g"), QStringLiteral("PITO_InneUlgiOdPodatku")});
     FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2 =
         TBudowa(this).Obdarowani(2, kM2Obdarowani).P(2, kM2).L;
-    static const QStringList kMalzonkaPoLewej = Klasy(
+    static const TKlasy kMalzonkaPoLewej = Klasy(
         malzonka1 + Darowizny(kDarowizny.mid(0, 5), true, false) + Darowizny(kDarowizny.mid(5), true, true) +
         QStringList{QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"),
                     QStringLiteral("PITO_pp1ZwrotSwiadczen"), QStringLiteral("PITO_pp1UlgaInternetowa"),
@@ -370,11 +381,11 @@ void TPITO::ZbudujListy() {
         ogon + QStringList{QStringLiteral("PITO_UlgaNaDzieci"), QStringLiteral("PITO_ppUlgaNaDzieci")} +
         art27g);
     FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_PoLewej = TBudowa(this).P(2, kMalzonkaPoLewej).L;
-    static const QStringList kInformPoLewej1 = kInform1;
-    static const QStringList kInformPoLewej2 =
+    static const TKlasy kInformPoLewej1 = kInform1;
+    static const TKlasy kInformPoLewej2 =
         Klasy({QStringLiteral("PITO_pp1UlgaNaDzieci_mal"), QStringLiteral("PITO_pp3UlgaNaDzieci_mal"),
                QStringLiteral("PITO_ppSposobObliczeniaUlgaArt27g_mal")});
-    static const QStringList kInformPoLewej3 = Klasy(
+    static const TKlasy kInformPoLewej3 = Klasy(
         {QStringLiteral("PITO_pp1UlgaArt27gJakieZrodla"), QStringLiteral("PITO_pp2UlgaNaDzieci"),
          QStringLiteral("PITO_ppInneUlgiOdPodatku_opis"),
          QStringLiteral("PITO_ppWplatyNaIKZEProwadzPozarolDzial"), QStringLiteral("PITO_pp4aUlgaNaZabytki")});
