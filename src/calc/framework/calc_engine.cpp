@@ -15,12 +15,14 @@
 
 namespace calc_engine_cpp {
 // This node is in the reader's provider list (pProviders). The reader joins this node's client list
-// (pClients) whenever this node joins its provider list, and leaves it only with it, so a short client list
-// without the reader answers no: the provider list of a reader of many boxes is long, and is then never
-// searched, so it never needs its set.
+// (pClients) whenever this node joins its provider list, and leaves it only with it, so a shorter client list
+// without the reader answers no: the longer list is then never searched, so it never needs its set, which
+// every later append would have to keep.
 inline bool Linked(const TCalcLinks& pClients, const TCalcLinks& pProviders, const TFormNode* pReader,
                    const TFormNode* pNode) {
-    if (pClients.IsInline() && !pClients.Contains(pReader)) return false;
+    if (pProviders.IsInline()) return pProviders.Contains(pNode); // two compares
+    if ((pClients.IsInline() || pClients.Count() < pProviders.Count()) && !pClients.Contains(pReader))
+        return false;
     return pProviders.Contains(pNode);
 }
 } // namespace calc_engine_cpp
@@ -425,11 +427,12 @@ void TFormNode::Calculate(bool pForce) {
                 s->CountPendingCleared();
             FAddErrorValueNotEqual = false;
             TFormNode* client = nullptr;
-            for (int i = 0; i < FValueClients.Count(); ++i)
-                if (!FValueClients.Item(i)->FStates.Contains(s_Calculating)) {
-                    client = FValueClients.Item(i);
-                    break;
-                }
+            if (!FValueClients.IsEmpty()) // most nodes: one word tells
+                for (int i = 0; i < FValueClients.Count(); ++i)
+                    if (!FValueClients.Item(i)->FStates.Contains(s_Calculating)) {
+                        client = FValueClients.Item(i);
+                        break;
+                    }
             if (client) {
                 client->Calculate(false);
                 body = false;
@@ -445,11 +448,12 @@ void TFormNode::Calculate(bool pForce) {
                 s->CountPendingCleared();
             if (FErrors) ClearErrors();
             TFormNode* client = nullptr;
-            for (int i = 0; i < FCheckClients.Count(); ++i)
-                if (!FCheckClients.Item(i)->FStates.Contains(s_Checking)) {
-                    client = FCheckClients.Item(i);
-                    break;
-                }
+            if (!FCheckClients.IsEmpty())
+                for (int i = 0; i < FCheckClients.Count(); ++i)
+                    if (!FCheckClients.Item(i)->FStates.Contains(s_Checking)) {
+                        client = FCheckClients.Item(i);
+                        break;
+                    }
             if (client) {
                 client->Calculate(false);
                 body = false;

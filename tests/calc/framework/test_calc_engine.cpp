@@ -313,14 +313,32 @@ TEST(CalcEngine, OneReaderOfManyBoxesKeepsExactLinks) {
         written->Set(7);
         self->Set(sum);
     };
+    // Three more readers of five boxes: those boxes' client lists outgrow their inline room but stay shorter
+    // than the first reader's provider list.
+    const std::vector<TFormNode*> shared{inputs[0], inputs[1], inputs[2], inputs[4], inputs[5]};
+    std::vector<TFormNode*> readers{r};
+    for (int k = 0; k < 3; ++k) {
+        auto* x = tree->Box(QStringLiteral("X") + QString::number(k));
+        x->Rule = [&inputs](TTestBox* self) {
+            self->Set(inputs[0]->Zl() + inputs[1]->Zl() + inputs[2]->Zl() + inputs[4]->Zl() +
+                      inputs[5]->Zl());
+        };
+        readers.push_back(x);
+    }
     s->PerformCalculations();
     auto expectProviders = [&](const std::vector<TFormNode*>& pExpected) {
         EXPECT_EQ(r->ParamForCalcProviders().ToVector(), pExpected);
         EXPECT_EQ(r->ParamForCheckProviders().ToVector(), pExpected);
         for (TFormNode* b : pExpected) {
             EXPECT_TRUE(r->ParamForCalcProviders().Contains(b));
-            EXPECT_EQ(b->ParamForCalcClients().ToVector(), std::vector<TFormNode*>{r});
-            EXPECT_EQ(b->ParamForCheckClients().ToVector(), std::vector<TFormNode*>{r});
+            const bool read = std::find(shared.begin(), shared.end(), b) != shared.end();
+            const std::vector<TFormNode*> clients = read ? readers : std::vector<TFormNode*>{r};
+            EXPECT_EQ(b->ParamForCalcClients().ToVector(), clients);
+            EXPECT_EQ(b->ParamForCheckClients().ToVector(), clients);
+        }
+        for (size_t k = 1; k < readers.size(); ++k) {
+            EXPECT_EQ(readers[k]->ParamForCalcProviders().ToVector(), shared);
+            EXPECT_EQ(readers[k]->ParamForCheckProviders().ToVector(), shared);
         }
     };
     std::vector<TFormNode*> expected(inputs.begin(), inputs.end());
