@@ -1,5 +1,7 @@
 #include "transfer/calc_symbol_list.h"
 
+#include <utility>
+
 namespace calc_symbol_list_cpp {
 // The number whose own text Symbol is ("12", not "012" or "+12"): such a text is kept as its number.
 bool OwnNumberText(const QString& Symbol, int& Number) {
@@ -7,11 +9,15 @@ bool OwnNumberText(const QString& Symbol, int& Number) {
     Number = Symbol.toInt(&ok);
     return ok && QString::number(Number) == Symbol;
 }
+
+bool Live(int pPosition) {
+    return pPosition >= 0;
+}
 } // namespace calc_symbol_list_cpp
 
 void TCalcSymbolList::Add(const QString& Symbol) {
     int number = 0;
-    if (calc_symbol_list_cpp::OwnNumberText(Symbol, number)) {
+    if (calc_symbol_list_cpp::OwnNumberText(Symbol, number) && number >= 0) {
         AddNumber(number);
         return;
     }
@@ -23,7 +29,14 @@ void TCalcSymbolList::Add(const QString& Symbol) {
 }
 
 void TCalcSymbolList::AddNumber(int pNumber) {
-    if (!FNumbers.emplace(pNumber, static_cast<int>(FEntries.size())).second) return;
+    if (pNumber < 0) {
+        const QString text = QString::number(pNumber);
+        if (FSort.Contains(text)) return;
+        FSort.Add(text, static_cast<int>(FEntries.size()));
+    } else {
+        if (FNumbers.Find(pNumber, calc_symbol_list_cpp::Live)) return;
+        FNumbers.Insert(pNumber, static_cast<int>(FEntries.size()));
+    }
     FEntries.push_back({QString(), pNumber, true});
     ++FLive;
     FTextsMade = false;
@@ -32,11 +45,10 @@ void TCalcSymbolList::AddNumber(int pNumber) {
 void TCalcSymbolList::Remove(const QString& Symbol) {
     int number = 0;
     int position = -1;
-    if (calc_symbol_list_cpp::OwnNumberText(Symbol, number)) {
-        const auto it = FNumbers.find(number);
-        if (it == FNumbers.end()) return;
-        position = it->second;
-        FNumbers.erase(it);
+    if (calc_symbol_list_cpp::OwnNumberText(Symbol, number) && number >= 0) {
+        int* found = FNumbers.Find(number, calc_symbol_list_cpp::Live);
+        if (!found) return;
+        position = std::exchange(*found, -1);
     } else {
         const int* found = FSort.Find(Symbol);
         if (!found) return;
@@ -49,7 +61,7 @@ void TCalcSymbolList::Remove(const QString& Symbol) {
 }
 
 void TCalcSymbolList::Clear() {
-    FNumbers.clear();
+    FNumbers.Clear();
     FEntries.clear();
     FSort.Clear();
     FLive = 0;

@@ -4,7 +4,6 @@
 #include "transfer/sorted_key_list.h"
 
 #include <QStringList>
-#include <unordered_map>
 #include <vector>
 
 class TCalcSymbolList {
@@ -29,7 +28,9 @@ private:
     };
     std::vector<TEntry> FEntries;
     TKeyIndex<int> FSort{TKeyDuplicates::Ignore}; // the entries whose text is not a number's own text
-    std::unordered_map<int, int> FNumbers;        // the entries that are a number's own text, by number
+    // The entries that are a number's own text: the entry's position by number (-1 once removed), a negative
+    // number by its text in FSort. Flat, so that adding allocates nothing per number.
+    TFlatIdTable<int> FNumbers;
     int FLive = 0;
     mutable QStringList FTexts;
     mutable bool FTextsMade = true;

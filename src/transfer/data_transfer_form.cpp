@@ -192,6 +192,7 @@ void TDataTransferForm::ClearItems() {
     FItemsSort.Clear();
     FItemsSortByAnalytic.Clear();
     FItemsSortByItemID.Clear();
+    FKnownAncestorType = nullptr;
     // An item a caller still holds outlives the form: it keeps no pointer to the form or to other items.
     for (TDataTransferItem* item : items)
         item->LeaveForm();
@@ -312,7 +313,7 @@ const TNrPola_Analytic_Record* TDataTransferForm::FindTransferRec(const QString&
     const std::vector<TNrPola_Analytic_Record>& records = FTransferTable->Records;
     const auto at = [&](size_t i) {
         return i < FTransferTable->Indexed.size() && FTransferTable->Indexed[i] &&
-               records[i].AnalyticID.size() == Analytic.size() && records[i].AnalyticID == Analytic;
+               SameKeyText(records[i].AnalyticID, Analytic);
     };
     size_t index = FTransferNext;
     if (!at(index) && !(index > 0 && at(--index))) {
@@ -355,7 +356,7 @@ int TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool ADu
     const bool bound = Item->BoundToBox();
     if (const TNrPola_Analytic_Record* row = FindTransferRec(Analytic)) {
         if (!bound || (box && !box->Parent()))
-            Symbol = row->Symbol.isEmpty() ? QString::number(row->nrPola) : row->Symbol;
+            Symbol = row->Symbol.isEmpty() ? TransferNumberText(row->nrPola) : row->Symbol;
         UserSymbol = row->UserSymbol.isEmpty() ? row->Symbol : row->UserSymbol;
     }
     TDataTransferItem* parent = AParentItem && AParentItem != Item ? AParentItem : nullptr;
@@ -429,10 +430,18 @@ int TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool ADu
     }
     // A node's key is only ever added with its ancestors' keys (and none is taken out alone), so the walk
     // ends at the first ancestor already registered by an earlier box.
+    // The key of a class and number, once present, stays until the items are cleared: the last ancestor
+    // found present (by its type, which gives its class name) ends the walk without asking again.
     if (byBox)
         for (TFormNode* a = box->Parent(); a; a = a->Parent()) {
+            const std::type_info* type = &typeid(*a);
+            if (type == FKnownAncestorType && a->ID() == FKnownAncestorId) break;
             const QString cls = a->ClassName();
-            if (FItemsSortByItemID.FindId(cls, a->ID())) break;
+            if (FItemsSortByItemID.FindId(cls, a->ID())) {
+                FKnownAncestorType = type;
+                FKnownAncestorId = a->ID();
+                break;
+            }
             FItemsSortByItemID.AddId(cls, a->ID(), Item);
         }
     if (bareByBox)
@@ -486,13 +495,13 @@ TDataTransferItem* TDataTransferForm::AddEx(const QString& Symbol, const QString
 
 TDataTransferItem* TDataTransferForm::Add(int nrPola, const QString& UserSymbol, const QString& AnalyticID,
                                           TPoleFormularza* apf) {
-    TDataTransferItem* item = AddItemPF(QString::number(nrPola), UserSymbol, apf, QString(), AnalyticID);
+    TDataTransferItem* item = AddItemPF(TransferNumberText(nrPola), UserSymbol, apf, QString(), AnalyticID);
     if (item) item->FNrPola = nrPola;
     return item;
 }
 
 TDataTransferItem* TDataTransferForm::Add(int nrPola, TPoleFormularza* apf, const QString& AnalyticID) {
-    return Add(nrPola, QString::number(nrPola), AnalyticID, apf);
+    return Add(nrPola, TransferNumberText(nrPola), AnalyticID, apf);
 }
 
 TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, TPFEnum* apf, const QString& AnalyticID) {
@@ -528,7 +537,7 @@ TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, const QString& 
     QString symbol = Symbol;
     QString label = UserSymbol;
     if (const TNrPola_Analytic_Record* row = FindTransferRec(AnalyticID)) {
-        if (!apf->Parent()) symbol = row->Symbol.isEmpty() ? QString::number(row->nrPola) : row->Symbol;
+        if (!apf->Parent()) symbol = row->Symbol.isEmpty() ? TransferNumberText(row->nrPola) : row->Symbol;
         label = row->UserSymbol.isEmpty() ? row->Symbol : row->UserSymbol;
     }
     TDataTransferItem* item = nullptr;
@@ -544,10 +553,9 @@ TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, const QString& 
         // The keys of both registrations are checked before either is made.
         if (FItemsSort.Contains(symbol)) DuplicateKeyError(symbol);
         if (!bits && FItemsSort.Contains(p)) DuplicateKeyError(p);
-        if (FItemsSortByItemID.Contains(QString::number(apf->ID())))
-            DuplicateKeyError(QString::number(apf->ID()));
+        if (FItemsSortByItemID.FindBare(apf->ID())) DuplicateKeyError(QString::number(apf->ID()));
         if (auto* choice = NodeCast<TPFEnum>(apf->Parent())) {
-            if (!bits && FItemsSortByItemID.Contains(QString::number(choice->ID())))
+            if (!bits && FItemsSortByItemID.FindBare(choice->ID()))
                 DuplicateKeyError(QString::number(choice->ID()));
             if (!bits)
                 bits = static_cast<TDataTransferBits*>(
@@ -593,7 +601,7 @@ TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, TDataTransferTy
 }
 
 TDataTransferItem* TDataTransferForm::Add(int nrPola, TDataTransferType DataType, const QString& AnalyticID) {
-    return Add(QString::number(nrPola), DataType, AnalyticID);
+    return Add(TransferNumberText(nrPola), DataType, AnalyticID);
 }
 
 TDataTransferItem* TDataTransferForm::Add(TDataTransferType DataType, const QString& AnalyticID) {
@@ -659,7 +667,7 @@ TDataTransferItem* TDataTransferForm::FindItemByPF(const TPoleFormularza* pBox) 
 }
 
 TIntfPtr<IDataTransferItem> TDataTransferForm::FindItem(int nrPola) {
-    TDataTransferItem* item = FindItemObj(QString::number(nrPola));
+    TDataTransferItem* item = FindItemObj(TransferNumberText(nrPola));
     return item ? static_cast<IDataTransferItem*>(item) : nullptr;
 }
 

@@ -222,6 +222,9 @@ protected:
     TSlotKeyIndex<TDataTransferItem*> FItemsSort;
     TSlotKeyIndex<TDataTransferItem*> FItemsSortByAnalytic;
     TIdKeyIndex<TDataTransferItem*> FItemsSortByItemID;
+    // A node key of FItemsSortByItemID known present (by the node's type and number), or none.
+    const std::type_info* FKnownAncestorType = nullptr;
+    int FKnownAncestorId = 0;
     TFormNodeHandle FForm;
     TCalcSymbolList FCalcSymbolList;
     std::vector<TDataTransferForm*> FChildForms;

@@ -59,6 +59,19 @@ bool TransferTextToInt(const QString& pText, int& pValue) {
     return ok;
 }
 
+QString TransferNumberText(int pNumber) {
+    // Registration writes the same box numbers for every form of a kind: each text is made once per thread
+    // and shared by the items (a bounded number of them; others are written each time).
+    constexpr int kLargest = 1 << 24;
+    constexpr size_t kMost = 1 << 16;
+    if (pNumber < 0 || pNumber > kLargest) return QString::number(pNumber);
+    thread_local TFlatIdTable<QString> texts;
+    if (const QString* known = texts.Find(pNumber, [](const QString&) { return true; })) return *known;
+    QString text = QString::number(pNumber);
+    if (texts.Count() < kMost) texts.Insert(pNumber, text);
+    return text;
+}
+
 // ---------------------------------------------------------------- TDataTransferItem
 
 TDataTransferItem::TDataTransferItem() = default;
@@ -79,7 +92,7 @@ TIntfPtr<IDataTransferItem> TDataTransferItem::GetSubField(int Index) {
 }
 
 QString TDataTransferItem::GetUserSymbol() {
-    if (FUserSymbol.isEmpty() && FNrPola != 0) return QString::number(FNrPola);
+    if (FUserSymbol.isEmpty() && FNrPola != 0) return TransferNumberText(FNrPola);
     return FUserSymbol;
 }
 
@@ -225,7 +238,7 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const QString& Symbol, const Q
     if (FAddExMode) {
         if (!TransferTextToInt(symbol, number)) {
             number = SubfieldCount() + FNrPola * 1000 + 1;
-            symbol = QString::number(number);
+            symbol = TransferNumberText(number);
         }
     } else {
         number = LeadingNumber(FSymbol);
@@ -233,7 +246,7 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const QString& Symbol, const Q
         if (TransferTextToInt(FSymbol, own))
             if (const int letter = TrailingLetter(symbol)) {
                 number = letter * 1000 + own;
-                symbol = QString::number(number);
+                symbol = TransferNumberText(number);
             }
     }
     int analyticSlot = -1;
@@ -280,22 +293,22 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const QString& Symbol, TDataTr
 
 TDataTransferItem* TDataTransferItem::AddSubfield(int nrPola, const QString& UserSymbol,
                                                   const QString& AnalyticID, TPoleFormularza* Box) {
-    return AddSubfield(QString::number(nrPola), UserSymbol, AnalyticID, Box);
+    return AddSubfield(TransferNumberText(nrPola), UserSymbol, AnalyticID, Box);
 }
 
 TDataTransferItem* TDataTransferItem::AddSubfield(int nrPola, const QString& UserSymbol,
                                                   const QString& AnalyticID, TDataTransferItem* SubField) {
-    return AddSubfield(QString::number(nrPola), UserSymbol, false, AnalyticID, SubField);
+    return AddSubfield(TransferNumberText(nrPola), UserSymbol, false, AnalyticID, SubField);
 }
 
 TDataTransferItem* TDataTransferItem::AddSubfield(int nrPola, TPoleFormularza* Box,
                                                   const QString& AnalyticID) {
-    return AddSubfield(nrPola, QString::number(nrPola), AnalyticID, Box);
+    return AddSubfield(nrPola, TransferNumberText(nrPola), AnalyticID, Box);
 }
 
 TDataTransferItem* TDataTransferItem::AddSubfield(int nrPola, TDataTransferItem* SubField,
                                                   const QString& AnalyticID) {
-    return AddSubfield(nrPola, QString::number(nrPola), AnalyticID, SubField);
+    return AddSubfield(nrPola, TransferNumberText(nrPola), AnalyticID, SubField);
 }
 
 // ---------------------------------------------------------------- bound item

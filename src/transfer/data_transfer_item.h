@@ -264,3 +264,5 @@ TDataTransferItem* CreateDataTransferItem(TPoleFormularza* pBox);
 TDataTransferItem* CreateDataTransferItemWithoutPF(TDataTransferType pDataType);
 // The integer value of a text (false when it is not an integer).
 bool TransferTextToInt(const QString& pText, int& pValue);
+// QString::number(pNumber), shared by the items that register under it.
+QString TransferNumberText(int pNumber);

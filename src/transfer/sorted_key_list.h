@@ -49,6 +49,13 @@ inline int CaseFoldCompare(QStringView a, QStringView b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// Exactly the same text (no case folding): shared data or the same code units.
+inline bool SameKeyText(const QString& a, const QString& b) {
+    return a.size() == b.size() &&
+           (a.constData() == b.constData() ||
+            std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
+}
+
 struct TCaseFoldLess {
     bool operator()(const QString& a, const QString& b) const { return CaseFoldCompare(a, b) < 0; }
 };
@@ -224,7 +231,7 @@ public:
             const size_t next = FFound.Next.load(std::memory_order_relaxed);
             const std::vector<QString>& keys = FTable->Keys;
             for (size_t i = next; i < next + 2 && i < keys.size() && slot < 0; ++i)
-                if (SameText(pKey, keys[i])) slot = static_cast<int>(i);
+                if (SameKeyText(pKey, keys[i])) slot = static_cast<int>(i);
         }
         if (slot < 0) slot = SlotOf(pKey);
         if (slot >= 0) {
@@ -274,11 +281,6 @@ private:
     static bool SamePart(const QChar* pAt, QStringView pPart) {
         return pPart.isEmpty() || std::memcmp(pAt, pPart.data(), size_t(pPart.size()) * sizeof(QChar)) == 0;
     }
-    static bool SameText(const QString& a, const QString& b) {
-        return a.size() == b.size() &&
-               (a.constData() == b.constData() ||
-                std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
-    }
 
 public:
     // The key's slot in the table, or -1 when the table does not know it. The keys around the last one added
@@ -287,7 +289,7 @@ public:
         if (!FTable) return -1;
         const std::vector<QString>& keys = FTable->Keys;
         for (size_t i = FNext < 2 ? 0 : FNext - 2; i < FNext + 2 && i < keys.size(); ++i)
-            if (SameText(pKey, keys[i])) return static_cast<int>(i);
+            if (SameKeyText(pKey, keys[i])) return static_cast<int>(i);
         const int* slot = FTable->Slots.Find(pKey);
         return slot ? *slot : -1;
     }

@@ -143,6 +143,15 @@ TEST(TransferFormServices, ABoxNumberIsListedAsItsText) {
     list.Clear();
     list.AddNumber(7);
     EXPECT_EQ(list.Entries(), QStringList({"7"}));
+    // A negative number is the same entry as its text, whichever way it comes.
+    list.AddNumber(-3);
+    list.Add(QStringLiteral("-3"));
+    list.AddNumber(-3);
+    EXPECT_EQ(list.Entries(), QStringList({"7", "-3"}));
+    EXPECT_EQ(list.Numbers(), std::vector<int>({7, -3}));
+    list.Remove(QStringLiteral("-3"));
+    list.Add(QStringLiteral("-3"));
+    EXPECT_EQ(list.Entries(), QStringList({"7", "", "-3"}));
 }
 
 TEST(TransferFormServices, JsonImageOfItemsAndChildForms) {

@@ -5,6 +5,7 @@
 #include "base/exception.h"
 #include "transfer/global_analytic_list.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -137,6 +138,31 @@ TEST(TransferRegistration, AnEnclosingNodesKeyFindsTheFirstItemInsideUntilItsOwn
     EXPECT_EQ(w->FindItemByItemIDObj(key), inner);
     TDataTransferItem* own = w->AddEx(QStringLiteral("41"), choice, QStringLiteral("x"));
     EXPECT_EQ(w->FindItemByItemIDObj(key), own);
+}
+
+// Sections of one class under one form, entered back and forth: every enclosing node's key names the first
+// item registered inside it, as a walk over all ancestors of every box finds.
+TEST(TransferRegistration, EveryEnclosingNodeKeepsTheKeyOfItsFirstItemWhateverTheOrder) {
+    TTransferFixture f(false);
+    TDataTransferForm* w = f.Wrapper;
+    TModelForm* m = f.Form;
+    const std::vector<std::pair<TPoleFormularza*, int>> boxes = {
+        {m->Revenue, 10}, {m->Box12, 12},  {m->Yes1, 51}, {m->Costs, 11}, {m->Yes2, 53},
+        {m->No1, 52},     {m->Income, 13}, {m->No2, 54},  {m->Count, 20}};
+    std::vector<std::pair<QString, TDataTransferItem*>> expected;
+    for (const auto& [box, number] : boxes) {
+        TDataTransferItem* item = w->AddEx(QString::number(number), box, QStringLiteral("a.%1").arg(number));
+        ASSERT_NE(item, nullptr);
+        for (TFormNode* a = box->Parent(); a; a = a->Parent()) {
+            const QString key = QStringLiteral("%1_id%2").arg(a->ClassName()).arg(a->ID());
+            const bool known =
+                std::any_of(expected.begin(), expected.end(), [&](const auto& e) { return e.first == key; });
+            if (!known) expected.emplace_back(key, item);
+        }
+    }
+    EXPECT_GE(expected.size(), 5u);
+    for (const auto& [key, item] : expected)
+        EXPECT_EQ(w->FindItemByItemIDObj(key), item) << key.toStdString();
 }
 
 TEST(TransferRegistration, ARefusedKeyLeavesFormAndGlobalListAsTheyWere) {

@@ -28,11 +28,21 @@
 
 namespace field_map_family_cpp {
 
-// The model's nodes by class name, in breadth-first order, built once per map run.
+// The model's nodes by class name, in breadth-first order: built when Build is called, else when a path
+// first needs the search below its parent (most paths name a field or a direct child).
 class TModelIndex {
 public:
-    explicit TModelIndex(TFormNode* pRoot) : FRoot(pRoot) {
-        std::deque<TFormNode*> queue{pRoot};
+    explicit TModelIndex(TFormNode* pRoot) : FRoot(pRoot) {}
+    const QList<TFormNode*>* Find(const QString& pClass) const {
+        Build();
+        auto it = FByClass.constFind(pClass);
+        return it == FByClass.constEnd() ? nullptr : &*it;
+    }
+    TFormNode* Root() const { return FRoot; }
+    void Build() const {
+        if (FBuilt) return;
+        FBuilt = true;
+        std::deque<TFormNode*> queue{FRoot};
         while (!queue.empty()) {
             TFormNode* n = queue.front();
             queue.pop_front();
@@ -41,15 +51,11 @@ public:
                 queue.push_back(n->GetChilds(i));
         }
     }
-    const QList<TFormNode*>* Find(const QString& pClass) const {
-        auto it = FByClass.constFind(pClass);
-        return it == FByClass.constEnd() ? nullptr : &*it;
-    }
-    TFormNode* Root() const { return FRoot; }
 
 private:
     TFormNode* FRoot;
-    QHash<QString, QList<TFormNode*>> FByClass;
+    mutable bool FBuilt = false;
+    mutable QHash<QString, QList<TFormNode*>> FByClass;
 };
 
 bool Below(TFormNode* pNode, TFormNode* pAncestor) {
@@ -420,7 +426,11 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
                 if (row.PathInOwner) {
                     node = ResolveInOwner(pModel, row.PathParts, &error);
                 } else {
-                    if (!index) index = std::make_unique<TModelIndex>(pModel);
+                    if (!index) {
+                        // Of the model as it is now: later rows may add nodes to it.
+                        index = std::make_unique<TModelIndex>(pModel);
+                        index->Build();
+                    }
                     node = Resolve(*index, row.PathParts, &error);
                     place.Found = node != nullptr;
                     place.Error = error;
