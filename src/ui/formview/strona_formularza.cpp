@@ -187,9 +187,18 @@ void TFormularz::SetFormularzPDF(TFormularzPDF* Value) {
 
 void TFormularz::LoadFieldOrder() {
     if (!FPITFormul) return;
+    // Every control asks on every refresh: the same list of blocks as last time has the same digest, so the
+    // digest is taken only when the list differs.
     QStringList keys;
+    FPITFormul->GetFieldsOrderList(keys);
+    if (FFieldOrderKeysKnown && keys == FFieldOrderKeys) return;
+    const auto known = [&] {
+        FFieldOrderKeys = keys;
+        FFieldOrderKeysKnown = true;
+    };
+    keys.clear();
     const QString md5 = FPITFormul->FieldsOrder(keys);
-    if (md5 == FGuidListMD5) return;
+    if (md5 == FGuidListMD5) return known();
     FGuidArrayLastModifiedTime = strona_formularza::TickCount();
     FFieldsOrderArray.clear();
     FFieldsOrderIndex.clear();
@@ -209,6 +218,7 @@ void TFormularz::LoadFieldOrder() {
         }
     }
     FGuidListMD5 = md5;
+    known();
 }
 
 int TFormularz::FieldOrderIndex(const QString& UpperAnalytic, bool Last) const {

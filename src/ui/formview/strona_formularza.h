@@ -65,6 +65,9 @@ private:
     std::vector<TStronaFormularza*> FStronyFormularza;
     TPITFormul* FPITFormul = nullptr;
     QString FGuidListMD5;
+    // The list of blocks FGuidListMD5 was last taken of.
+    QStringList FFieldOrderKeys;
+    bool FFieldOrderKeysKnown = false;
     QStringList FFieldsOrderArray;
     struct TPositions {
         int First = -1, Last = -1;

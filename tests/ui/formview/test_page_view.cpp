@@ -398,6 +398,20 @@ TEST_F(PageViewTest, OneActiveViewFocusComesBackAndBackgroundsAreShared) {
     QTest::qWait(3);
     form->LoadFieldOrder();
     EXPECT_EQ(form->GuidArrayLastModifiedTime(), stamp);
+    // Other blocks (individual taxation ticked) give another order, read again; back again, the first one.
+    const QStringList first = form->FieldsOrderArray();
+    TIntfPtr<IDataTransferItem> individual = pit37->DataTransferForm()->FindItemByAnalytic(
+        QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny"));
+    ASSERT_TRUE(individual);
+    const bool was = !individual->GetIsEmpty() && individual->GetAsBool();
+    individual->SetAsBool(!was);
+    QTest::qWait(3);
+    form->LoadFieldOrder();
+    EXPECT_NE(form->GuidArrayLastModifiedTime(), stamp);
+    EXPECT_NE(form->FieldsOrderArray(), first);
+    individual->SetAsBool(was);
+    form->LoadFieldOrder();
+    EXPECT_EQ(form->FieldsOrderArray(), first);
 
     delete a;
     EXPECT_EQ(TFormularzPDF::List().size(), 1u); // the other view still holds it
