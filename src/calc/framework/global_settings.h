@@ -132,8 +132,6 @@ public:
     bool SettingLoadedValue() const { return FSettingLoadedValue; }
     void SetSettingLoadedValue(bool v) { FSettingLoadedValue = v; }
 
-    // Nodes created inside one outermost construction of this tree.
-    TNodeList& ConstructionList() { return FConstructionList; }
     // Nodes visited by the outermost running GetAsText of this tree.
     QSet<int>& AsTextVisited() { return FAsTextVisited; }
     int& AsTextDepth() { return FAsTextDepth; }
@@ -223,7 +221,6 @@ private:
     bool FSettingLoadedValue = false;
     TFormNode* FSynchroShortLockField = nullptr;
 
-    TNodeList FConstructionList;
     QSet<int> FAsTextVisited;
     int FAsTextDepth = 0;
     bool FDestroyingTree = false;

@@ -47,10 +47,7 @@ void TFormNode::AfterConstruction() {
     FStates = TFormulDataStates{s_Enabled, s_ToCalculate, s_IsEmpty};
     BranchPendingLost();
     FSynchronized = true;
-    TNodeList& constructing = FGlobalSettings->ConstructionList();
-    constructing.AddOnce(this);
     InitializeChilds();
-    if (constructing.First() == this) constructing.Clear();
     InvalidateBranch();
 }
 
@@ -71,7 +68,6 @@ TFormNode::~TFormNode() {
     TGlobalSettings* settings = FGlobalSettings;
     if (FOwnsSettings) settings->SetDestroyingTree(true);
     const bool wholeTree = settings->DestroyingTree();
-    settings->ConstructionList().Remove(this);
     if (!wholeTree) {
         settings->UngegisterSynchro(this);
         settings->ForgetStructureReader(this);
@@ -480,8 +476,16 @@ void TFormNode::AppUpdatedObject(TFormNode* pObject) {
         throw ERycoError(QStringLiteral("Proba rejestracji zmiany obiektu na samym sobie"));
     if (!pObject->FSysObject) {
         if (!FUpdatedObjectSet) FUpdatedObjectSet = std::make_unique<TNodeList>();
-        if (FHasRegisterChanges && FParent)
-            if (TFormNode* up = GetChangesRegisteringObject(this)) up->AppUpdatedObject(this);
+        // This node goes where its own registration would put it; as there, nothing left a set since it
+        // was put there last means it is still there (every box of a form passes through here).
+        if (FHasRegisterChanges && FParent) {
+            const uint32_t epoch = FGlobalSettings->ChangeSetEpoch();
+            if (!FInSettingsChangedSet || FRegisteredEpoch != epoch)
+                if (TFormNode* up = GetChangesRegisteringObject(this)) {
+                    up->AppUpdatedObject(this);
+                    FRegisteredEpoch = epoch;
+                }
+        }
         FUpdatedObjectSet->AddOnce(pObject);
     }
     FGlobalSettings->AddUpdatedObject(pObject);

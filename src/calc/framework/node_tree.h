@@ -410,7 +410,8 @@ private:
     bool FBranchPending = false;
     // In the settings' set of changed nodes (kept by TGlobalSettings at every entry and exit).
     bool FInSettingsChangedSet = false;
-    // The settings' ChangeSetEpoch when RegisterChanged last put this node everywhere it belongs.
+    // The settings' ChangeSetEpoch when RegisterChanged (or a registration below this node) last put this
+    // node everywhere it belongs.
     uint32_t FRegisteredEpoch = 0;
     // The settings' CheckEpoch when this node's last check ended.
     uint64_t FCheckedEpoch = 0;

@@ -58,7 +58,6 @@ TEST(NodeTree, ConstructionBuildsChildrenInCreationOrderAndStartsEnabled) {
     EXPECT_EQ(form->First->ID(), 3);
     EXPECT_EQ(form->Inner->ID(), 5);
     EXPECT_EQ(form->Inner->GlobalSettings(), tree->GlobalSettings());
-    EXPECT_TRUE(tree->GlobalSettings()->ConstructionList().IsEmpty());
     EXPECT_FALSE(form->ObjGuid().isNull());
     EXPECT_NE(form->ObjGuid(), form->First->ObjGuid());
     EXPECT_EQ(form->ObjGuid(), form->ObjGuid());
@@ -335,6 +334,13 @@ TEST(NodeTree, ARegisteredBoxIsRegisteredAgainOnceASetItWentThroughLetItGo) {
     form->Inner->Set(3);
     EXPECT_TRUE(Holds(TakeAll(form), form->Inner));
     EXPECT_TRUE(Holds(TakeAll(tree.Set), form));
+    // The form went through its own registration for one box; taken by the set, another box puts it back.
+    form->Inner->Set(31);
+    EXPECT_TRUE(Holds(TakeAll(tree.Set), form));
+    form->First->Set(31);
+    EXPECT_TRUE(Holds(TakeAll(tree.Set), form));
+    const std::vector<TFormNode*> both = TakeAll(form);
+    EXPECT_TRUE(Holds(both, form->Inner) && Holds(both, form->First));
 
     // The form leaves the set's list while its box is still registered.
     form->Inner->Set(4);
