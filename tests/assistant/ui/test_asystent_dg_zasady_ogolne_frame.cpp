@@ -398,10 +398,14 @@ TEST_F(DGZasadyOgolneTest, TheContributionsButtonsFocusTheBlockOfTheFormOfTaxati
             for (QWidget* w : m->findChildren<QWidget*>())
                 if (auto* x = dynamic_cast<TAsystentSkladkiZUSFrame*>(w)) s = x;
             ASSERT_TRUE(s);
-            for (auto p : {uAsystentSkladkiZUSFrame::SkalaSpolecznePolskaPodatnik,
-                           uAsystentSkladkiZUSFrame::LiniowkaSpolecznePolskaPodatnik})
-                if (QTest::qWaitFor([&] { return QApplication::focusWidget() == s->Edit(p); }, 1500))
-                    pole = p;
+            // One wait for either block, so the block not focused costs no time-out.
+            const auto focused = [&]() -> std::optional<uAsystentSkladkiZUSFrame::TSkladkiZUSPole> {
+                for (auto p : {uAsystentSkladkiZUSFrame::SkalaSpolecznePolskaPodatnik,
+                               uAsystentSkladkiZUSFrame::LiniowkaSpolecznePolskaPodatnik})
+                    if (QApplication::focusWidget() == s->Edit(p)) return p;
+                return std::nullopt;
+            };
+            if (QTest::qWaitFor([&] { return focused().has_value(); }, 1500)) pole = focused();
         });
         QTest::mouseClick(f->Control<QAbstractButton>(Q(Button)), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 5000));
