@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QPdfDocument>
 
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 using namespace main_window_bench;
@@ -44,8 +46,24 @@ static void BM_TwentyPageSettlementToPDF(benchmark::State& state) {
     w->SetCurrentFileName(Env().Dir.filePath(QStringLiteral("r.xml")));
     r->ResetModified();
     TPrintForm window(w, r);
-    window.Tabs()[0]->PagesToPrintArray()[5]->setChecked(false);
-    window.Tabs()[1]->PagesToPrintArray()[3]->setChecked(false);
+    // Twenty pages whatever the forms' layouts: pages are left out from the ends of the tabs in turn.
+    constexpr int kPages = 20;
+    std::vector<std::vector<QCheckBox*>> kept;
+    int total = 0;
+    for (TPITTabItem2* tab : window.Tabs()) {
+        kept.push_back(tab->PagesToPrintArray());
+        total += int(kept.back().size());
+    }
+    if (total < kPages || window.Tabs().size() > size_t(kPages)) {
+        state.SkipWithError("the settlement has fewer than twenty pages, or more tabs");
+        return;
+    }
+    for (size_t t = 0; total > kPages; t = (t + 1) % kept.size())
+        if (kept[t].size() > 1) {
+            kept[t].back()->setChecked(false);
+            kept[t].pop_back();
+            --total;
+        }
     const QString pdf = TPrintForm::PDFFileName(w->GetSuggestNameToPrint(r));
     int pages = 0;
     for (auto _ : state) {
