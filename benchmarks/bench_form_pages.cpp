@@ -60,13 +60,17 @@ BENCHMARK(BM_IconsModuleCreate)->Unit(benchmark::kMillisecond);
 static void BM_GeneratorRunPIT37(benchmark::State& state) {
     QTemporaryDir dir;
     Setup(dir);
+    // The generator checks the form's pages against the count it is given: the count the build made them in.
+    const QString pages = QString::number(TXMLRozliczenie::CanCreate(ProgramResourceModule(), 1)
+                                              ->FFormulTypes->GetXMLFormulType(QStringLiteral("P37_29"))
+                                              ->GetSVGResNames()
+                                              .size());
     for (auto _ : state) {
         QProcess p;
         p.start(QStringLiteral(RYCO_BIN_DIR "/ryco_gen_formpages"),
                 {dir.filePath(QStringLiteral("out")), QStringLiteral(RYCO_FIELDMAP_DIR "/pit37.fmap"),
                  QStringLiteral("FillDataTransferPIT37"), QStringLiteral("P37_29"),
-                 QStringLiteral("pit37_29"), QStringLiteral("PIT-37"), QStringLiteral("6"),
-                 QStringLiteral("PIT37")});
+                 QStringLiteral("pit37_29"), QStringLiteral("PIT-37"), pages, QStringLiteral("PIT37")});
         p.waitForFinished(-1);
         if (p.exitCode() != 0) state.SkipWithError("the generator failed");
     }
