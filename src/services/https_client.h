@@ -108,15 +108,6 @@ private:
     QString FLogin, FPassword;
 };
 
-// Certificate problems are announced here (the user-interface thread connects to it); the request fails.
-class TCertificateProblemNotifier : public QObject {
-    Q_OBJECT
-public:
-    static TCertificateProblemNotifier* Instance();
-Q_SIGNALS:
-    void CertificateProblem(const QString& caption, const QString& message);
-};
-
 class TMainElHTTPSClient {
 public:
     explicit TMainElHTTPSClient(bool secure);
