@@ -536,6 +536,12 @@ int TMainElHTTPSClient::Post(const QString& url, const QStringList* lines) {
     return Send(url, &body, nullptr);
 }
 
+void RequireHttpsAddress(const QString& url) {
+    const QUrl address(url);
+    if (!address.isValid() || address.scheme() != u"https" || address.host().isEmpty())
+        throw ERycoError(QStringLiteral("Nieprawidłowy adres: %1").arg(url));
+}
+
 std::unique_ptr<TMainElHTTPSClient> CreateHTTPSClient(const QString& settingsText, bool secure) {
     UTarkoLIBInternetSettings::TTarkoLIBInternetSettings settings;
     settings.SetasString(settingsText);

@@ -158,6 +158,10 @@ private:
 
 std::unique_ptr<TMainElHTTPSClient> CreateHTTPSClient(const QString& settingsText, bool secure);
 
+// Raises ERycoError "Nieprawidłowy adres: ..." unless the address is https with a host: what the program
+// fetches from the internet never travels in the clear, whatever a setting says.
+void RequireHttpsAddress(const QString& url);
+
 // Reasons of a refused certificate in the order the message lists them.
 QString CertificateProblemMessage(const QStringList& reasons, const QString& host);
 

@@ -175,6 +175,7 @@ bool TKursWalutCurrency::NeedsRequest(const QDate& start, const QDate& end) cons
 void TKursWalutCurrency::Update(const QDate& start, const QDate& end) {
     if (!start.isValid() || !end.isValid() || start > end) return;
     if (!NeedsRequest(start, end)) return;
+    RequireHttpsAddress(FKursWalutModule->ServiceUrl());
     auto client = CreateHTTPSClient(FKursWalutModule->InternetSettings(), true);
     client->MaxBodySize = 8 * 1024 * 1024;
     for (const char* table : {"a", "b", "c"}) {
@@ -253,6 +254,7 @@ void TKursWalutModule::Update(bool force) {
         bool& flag;
         ~Done() { flag = true; }
     } done{FUpdated};
+    RequireHttpsAddress(ServiceUrl());
     auto client = CreateHTTPSClient(InternetSettings(), true);
     client->MaxBodySize = 8 * 1024 * 1024;
     for (const char* table : {"a", "b", "c"})

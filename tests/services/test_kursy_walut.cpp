@@ -97,6 +97,27 @@ TEST_F(KursyWalutServer, NetworkErrorReachesTheCaller) {
     EXPECT_NO_THROW(module.Update(false));
 }
 
+TEST_F(KursyWalutServer, AnAddressThatIsNotHttpsIsRefusedBeforeAnyRequest) {
+    TLocalServer plain([](const TTestRequest&) {
+        return TTestResponse{200, "OK",
+                             "[{\"effectiveDate\":\"2023-01-02\",\"rates\":[{\"code\":\"USD\",\"mid\":4}]}]"};
+    });
+    settings.FOwn.ExchangeRateServiceUrl = plain.BaseUrl() + "/";
+    ASSERT_TRUE(settings.FOwn.ExchangeRateServiceUrl.startsWith(u"http://"));
+    TKursWalutModule module(&settings);
+    try {
+        module.Update(false);
+        ADD_FAILURE() << "fetched over http";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), u"Nieprawidłowy adres: "_qs + plain.BaseUrl());
+    }
+    EXPECT_TRUE(module.KursWalutCurrencyList().empty());
+    auto* usd = new TKursWalutCurrency(&module, "USD"); // the module frees it
+    EXPECT_THROW(usd->Update(QDate(2023, 1, 1), QDate(2023, 1, 31)), std::exception);
+    EXPECT_TRUE(usd->KursWalutValueList().empty());
+    EXPECT_TRUE(plain.Requests.isEmpty());
+}
+
 TEST(KursyWalut, CountryCurrencyTable) {
     TKursWalutModule module(nullptr);
     module.SetKrajWalutaTableLoader([] {
