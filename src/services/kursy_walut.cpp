@@ -3,8 +3,10 @@
 #include "services/https_client.h"
 #include "services/services_settings.h"
 
+#include "calc/framework/resources.h"
+
 #include <QBuffer>
-#include <QFile>
+#include <QDebug>
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
@@ -288,11 +290,13 @@ void TKursWalutModule::FetchRateTable(TMainElHTTPSClient& client, const QString&
 
 QString TKursWalutModule::GetKrajWalutaTable() const {
     if (FTableLoader) return FTableLoader();
-    QFile f(QStringLiteral(":/WalutaKrajTable_RTXT"));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QString text = QString::fromUtf8(f.read(4 * 1024 * 1024));
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    return text;
+    const QString name = QStringLiteral("WalutaKrajTable_RTXT");
+    try {
+        return ResourceExists(name) ? LoadResourceText(name) : QString();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << name << e.what();
+        return {};
+    }
 }
 
 std::vector<TKrajWalutaRecord> TKursWalutModule::ParseKrajWalutaTable(const QString& text) {

@@ -136,3 +136,56 @@ TEST(KursyWalut, CountryCurrencyTable) {
     EXPECT_EQ(rows[1].PodJednostka, u"pens");
 }
 } // namespace
+
+namespace {
+// The table the build makes from Debian's CLDR and iso-codes.
+TEST(KursyWalut, TheBuiltInTableListsTheCountriesWithTheirCurrenciesInPolishOrder) {
+    TKursWalutModule module(nullptr);
+    const QString text = module.GetKrajWalutaTable();
+    ASSERT_FALSE(text.isEmpty());
+    const auto rows = TKursWalutModule::ParseKrajWalutaTable(text);
+    const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GT(rows.size(), 240u);
+    EXPECT_EQ(qsizetype(rows.size()), lines.size()); // every line has its nine fields
+    QHash<QString, QStringList> byCountry;           // code -> currency codes in order
+    QHash<QString, qsizetype> firstAt;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const TKrajWalutaRecord& r = rows[i];
+        EXPECT_FALSE(r.PanstwoNazwaSkrocona.isEmpty() || r.PanstwoNazwaPelna.isEmpty() ||
+                     r.NazwaWaluty.isEmpty())
+            << lines[qsizetype(i)].toStdString();
+        EXPECT_EQ(r.KodKraju.size(), 2);
+        EXPECT_EQ(r.KodWaluty.size(), 3);
+        // No package holds these.
+        EXPECT_TRUE(r.Stolica.isEmpty() && r.Mieszkancy.isEmpty() && r.Przymiotnik.isEmpty() &&
+                    r.PodJednostka.isEmpty());
+        byCountry[r.KodKraju] << r.KodWaluty;
+        firstAt.insert(r.PanstwoNazwaSkrocona, firstAt.value(r.PanstwoNazwaSkrocona, qsizetype(i)));
+    }
+    const auto line = [&rows](const QString& code) {
+        for (const TKrajWalutaRecord& r : rows)
+            if (r.KodKraju == code) return r;
+        return TKrajWalutaRecord{};
+    };
+    EXPECT_EQ(line("PL").PanstwoNazwaSkrocona, u"Polska");
+    EXPECT_EQ(line("PL").PanstwoNazwaPelna, u"Rzeczpospolita Polska");
+    EXPECT_EQ(byCountry.value("PL"), QStringList{"PLN"});
+    EXPECT_EQ(line("AF").PanstwoNazwaPelna, u"Islamska Republika Afganistanu");
+    EXPECT_EQ(byCountry.value("AF"), QStringList{"AFN"});
+    // The two codes that differ from ISO 3166.
+    EXPECT_EQ(byCountry.value("EL"), QStringList{"EUR"});
+    EXPECT_EQ(byCountry.value("UK"), QStringList{"GBP"});
+    EXPECT_FALSE(byCountry.contains("GR") || byCountry.contains("GB"));
+    // A country with two currencies in use has a line for each; a past currency has none.
+    EXPECT_EQ(byCountry.value("BT"), (QStringList{"BTN", "INR"}));
+    EXPECT_EQ(byCountry.value("PA"), (QStringList{"PAB", "USD"}));
+    EXPECT_EQ(byCountry.value("DE"), QStringList{"EUR"});
+    // Alphabetical in Polish: "Ł" after "L" and before "M", "Sz" after "Sy".
+    for (const auto& [before, after] :
+         {std::pair{"Luksemburg", "Łotwa"}, std::pair{"Łotwa", "Macedonia Północna"},
+          std::pair{"Syria", "Szwecja"}, std::pair{"Afganistan", "Albania"}}) {
+        ASSERT_TRUE(firstAt.contains(before) && firstAt.contains(after)) << before << " " << after;
+        EXPECT_LT(firstAt.value(before), firstAt.value(after)) << before << " " << after;
+    }
+}
+} // namespace
