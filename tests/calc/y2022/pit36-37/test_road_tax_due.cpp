@@ -712,6 +712,42 @@ TEST_F(ChildReliefRefund, JointRefundCappedByBothPersonsContributions) {
     EXPECT_EQ(W(k), 700);
 }
 
+// The spouse's missing contributions: the form's text names the footnote, the assistant's asks for the
+// amount in at least one box of the spouse's form.
+TEST_F(ChildReliefRefund, MissingSpousesContributionsHaveTheirAssistantText) {
+    TPITSkala* r = Zeznanie(rroMalzonkowRazem, false);
+    PITOUlga(r, 1400, 1000, 300, 0);
+    Skladki(r, kdPod, 500);
+    TZestawFormularzy* z = r->GetContextClass<TZestawFormularzy>();
+    z->SetIsCheckAllErrors(true);
+    z->InvalidateBranch();
+    Przelicz(r);
+    TKwota2Nieujemna* spol = r->PitPodatnik(kdMal)->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a();
+    const QString tekst = QStringLiteral(
+        "Nie podano składek na ubezpieczenia społeczne i zdrowotne małżonka - patrz przypis. Jeśli składek "
+        "nie było lub nie ma zastosowania przypis, wpisz 0,00.");
+    TError* e = nullptr;
+    for (int i = 0; i < spol->ErrorCount(); ++i)
+        if (spol->GetErrors()->GetError(i)->GetText() == tekst) e = spol->GetErrors()->GetError(i);
+    ASSERT_NE(e, nullptr) << kit::Bledy(spol).toStdString();
+    EXPECT_EQ(e->GetWeight(), errLow);
+    EXPECT_EQ(
+        e->GetTextAsystent(),
+        QStringLiteral("Nie podano kwoty składek na ubezpieczenia społeczne i zdrowotne małżonka - patrz "
+                       "przypis. Jeśli kwoty nie było lub nie ma zastosowania przypis, wpisz 0,00 "
+                       "(przynajmniej w jednym z pól na składki z danego formularza małżonka)."));
+    // The taxpayer's finding has one text for both.
+    Skladki(r, kdPod, std::nullopt);
+    z->InvalidateBranch();
+    Przelicz(r);
+    TKwota2Nieujemna* wlasne = r->PitPodatnik(kdPod)->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a();
+    ASSERT_GT(wlasne->ErrorCount(), 0);
+    for (int i = 0; i < wlasne->ErrorCount(); ++i) {
+        TError* w = wlasne->GetErrors()->GetError(i);
+        EXPECT_EQ(w->GetTextAsystent(), w->GetText());
+    }
+}
+
 // Two separate returns: the taxpayer's refund first, the spouse's capped by what is left.
 TEST_F(ChildReliefRefund, SeparateReturnsGiveTheTaxpayersReturnPriority) {
     FZestawy.push_back(TZestawFormularzy::Create(rroMalzonkowOsobno));
