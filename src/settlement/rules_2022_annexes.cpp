@@ -315,8 +315,10 @@ void TPITO_2022::GetFieldsOrderList(QStringList& List) {
                 if (!one) add(QStringLiteral("M/UlgaNaDzieci"));
             }
         }
-        // The year's field map has only the relief amounts of art. 27g (no method, contributions or
-        // sources boxes), so the stretch holds the taxpayer's amount and the spouse's.
+        add(QStringLiteral("P/Art27g/metoda"));
+        if (!s) add(QStringLiteral("P/Art27g/skladki"));
+        if (o36 || o36L) add(QStringLiteral("P/Art27g/przedLimitem"));
+        if (o36 && !s) add(QStringLiteral("P/Art27g/zrodla"));
         add(QStringLiteral("P/Art27g"));
         if (!one) add(o36 ? QStringLiteral("M/Art27g36") : QStringLiteral("M/Art27g"));
         add(QStringLiteral("P/opisInneUlgiOdPodatku"));

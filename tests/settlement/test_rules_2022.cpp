@@ -334,6 +334,142 @@ TEST_F(TRulesFixture, PITOOrderUnderAnIndividualPIT37HasNoSpouseBlocks) {
     EXPECT_EQ(QSet<QString>(joint.begin(), joint.end()).size(), joint.size());
 }
 
+namespace {
+
+// The blocks of a PIT/O in the order of the form: "x*" is a relief's pair (the taxpayer's block, then the
+// spouse's unless one column), "*x" a block named once per person, any other word one block.
+QStringList PITOSequence(const QString& Words, bool OneColumn) {
+    QStringList out;
+    for (const QString& w : Words.split(u' ', Qt::SkipEmptyParts)) {
+        if (w.endsWith(u'*') || w.startsWith(u'*')) {
+            const QString name = w.endsWith(u'*') ? w.chopped(1) : w.mid(1);
+            out << QStringLiteral("P/") + name;
+            if (!OneColumn) out << QStringLiteral("M/") + name;
+        } else {
+            out << w;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The keyboard order of a first PIT/O under each kind of owner, block by block as the form is filled.
+TEST_F(TRulesFixture, PITOOrderFollowsTheFormUnderEachOwner) {
+    const QString gifts = QStringLiteral(
+        "DarowiznaLimitowanaPozytekPubliczny* DarowiznaLimitowanaKultReligijny* "
+        "DarowiznaLimitowanaKrwiodawstwo* DarowiznaLimitowanaKsztalcenieZawodowe* "
+        "DarowiznaLimitowanaOdbudowPalacKamienic* DarowiznaLimitowanaPrzeciwCOVID19* "
+        "DarowiznaLimitowanaTabletLaptop* DarowiznaOdrebneUstawy* Rehabilitacyjne* ZwrotSwiadczen* "
+        "UlgaInternetowa* Termomodernizacja* WplatyNaIKZE* SkladkiCzlonkowskieZwiazkiZawodowe* "
+        "UlgaNaZabytki* WydatkiNaNabycieObjecieUdzialowAkcji* ");
+    const QString giftsS = QStringLiteral(
+        "DarowiznaLimitowanaOdbudowPalacKamienic* DarowiznaLimitowanaPrzeciwCOVID19* "
+        "DarowiznaLimitowanaTabletLaptop* DarowiznaOdrebneUstawy* Termomodernizacja* "
+        "SkladkiCzlonkowskieZwiazkiZawodowe* UlgaNaZabytki* WydatkiNaNabycieObjecieUdzialowAkcji* ");
+    const QString income = QStringLiteral(
+        "*opisInneUlgiOdDochodu opisInneUlgiOdDochodu InneUlgiOdDochodu* RazemOdliczeniaOdDochodu* "
+        "UlgaZaWyszkolenieUczniow* SkladkiZUSAktywiz* ");
+    const QString tax =
+        QStringLiteral(" *opisInneUlgiOdPodatku InneUlgiOdPodatku* RazemOdliczeniaOdPodatku*");
+    struct TCase {
+        const char* Name;
+        TDataTransfer_RodzajRozliczenia Kind;
+        TRyco_2022 Owner;
+        bool Individual, OneColumn;
+        QString Head, Art27g, Donee, Child;
+    };
+    const TCase cases[] = {
+        {"PIT-36 jointly", rrMalzonkowRazem, PIT36, false, false,
+         QStringLiteral("ident rok nrzal P/nazwisko P/dane M/dane ") + gifts + income + "*UlgaNaDzieci ",
+         QStringLiteral("P/Art27g/metoda P/Art27g/skladki P/Art27g/przedLimitem P/Art27g/zrodla P/Art27g "
+                        "M/Art27g36"),
+         QStringLiteral("obdarowany P/limitowane7 P/odrebne P/razem M"),
+         QStringLiteral("dane *miesiace *odliczenie *4plus")},
+        {"PIT-37 jointly", rrMalzonkowRazem, PIT37, false, false,
+         QStringLiteral("ident rok nrzal P/nazwisko P/dane M/dane ") + gifts + income + "*UlgaNaDzieci ",
+         QStringLiteral("P/Art27g/metoda P/Art27g/skladki P/Art27g M/Art27g"),
+         QStringLiteral("obdarowany P/limitowane7 P/odrebne P/razem M"),
+         QStringLiteral("dane *miesiace *odliczenie *4plus")},
+        {"PIT-37 individually", rrPodatnika, PIT37, true, true,
+         QStringLiteral("ident rok nrzal P/nazwisko P/bezmalzonka P/dane M/niewypelniam ") + gifts + income +
+             "*UlgaNaDzieci ",
+         QStringLiteral("P/Art27g/metoda P/Art27g/skladki P/Art27g"),
+         QStringLiteral("obdarowany P/limitowane7 P/odrebne P/razem"),
+         QStringLiteral("dane *miesiace *odliczenie *4plus")},
+        {"PIT-36S", rrPodatnika, PIT36S, false, true,
+         QStringLiteral("ident rok nrzal P/nazwisko P/bezmalzonka P/dane M/niewypelniam ") + giftsS + income,
+         QStringLiteral("P/Art27g/metoda P/Art27g/przedLimitem P/Art27g"),
+         QStringLiteral("obdarowany P/razem"), QString()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TRozliczenie_2022 r(&Core, c.Kind);
+        TPITFormul* owner = Add(r, c.Owner, kogo_podatnika);
+        ASSERT_TRUE(owner);
+        TPITFormul* pito = AddAnnex(owner, PITO, kogo_podatnika);
+        ASSERT_TRUE(pito);
+        SetText(pito, QStringLiteral("PITO.PITO_NrZalacznika.Liczba"), QStringLiteral("1"));
+        if (c.Owner != PIT36S) {
+            const QString way = c.Owner == PIT37
+                                    ? QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.")
+                                    : QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.");
+            Tick(owner, way + QStringLiteral("OpodatkowIndywidualne.Logiczny"), c.Individual);
+            Tick(owner, way + QStringLiteral("OpodatkowJakoOsSamotnieWychowDzieci.Logiczny"), false);
+        }
+        QStringList expected = PITOSequence(c.Head + c.Art27g + tax, c.OneColumn);
+        for (int n = 1; n <= 7; ++n)
+            for (const QString& b : PITOSequence(c.Donee, c.OneColumn))
+                expected << QStringLiteral("darowizna[%1]/").arg(n) + b;
+        for (int n = 1; !c.Child.isEmpty() && n <= 8; ++n)
+            for (const QString& b : PITOSequence(c.Child, c.OneColumn))
+                expected << QStringLiteral("dziecko[%1]/").arg(n) + b;
+        QStringList ids;
+        for (const QString& b : expected)
+            ids << FieldOrderBlockID(QStringLiteral("PO_27"), b);
+        const QStringList got = Order(pito);
+        EXPECT_EQ(got, ids);
+        for (int i = 0; i < std::min(got.size(), ids.size()); ++i)
+            if (got[i] != ids[i]) {
+                ADD_FAILURE() << "first difference at block " << i << ": " << expected[i].toStdString();
+                break;
+            }
+    }
+}
+
+// The art. 27g relief's boxes, by block: the options of a choice stand for the choice.
+TEST_F(TRulesFixture, PITOArt27gBlocksHoldTheReliefBoxes) {
+    const QString pod = QStringLiteral("PITO.PODATNIK.PITO_ULGAART27G.");
+    const QString mal = QStringLiteral("PITO.MALZONEK.PITO_ULGAART27G.");
+    const QString metodaP =
+        QStringLiteral("PITO.PITO_PPSPOSOBOBLICZENIAULGAART27G.PITO_PPSPOSOBOBLICZENIAULGAART27G_POD.");
+    const QString metodaM =
+        QStringLiteral("PITO.PITO_PPSPOSOBOBLICZENIAULGAART27G.PITO_PPSPOSOBOBLICZENIAULGAART27G_MAL.");
+    const QString zrodla = QStringLiteral("PITO_PP1ULGAART27GJAKIEZRODLA.");
+    auto block = [](const char* n) {
+        return BlockBoxes(FieldOrderBlockID(QStringLiteral("PO_27"), QLatin1String(n)));
+    };
+    EXPECT_EQ(block("P/Art27g/metoda"), (QStringList{metodaP + "ULGAART27GOBLICZANAPRZEZPROGRAM.LOGICZNY",
+                                                     metodaP + "ULGAART27GOBLICZANASAMODZIELNIE.LOGICZNY"}));
+    EXPECT_EQ(block("P/Art27g/skladki"), QStringList{pod + "PITO_PPSKLADKSPOLECZNDOTULGART27G.KWOTA"});
+    EXPECT_EQ(block("P/Art27g/przedLimitem"), QStringList{pod + "PITO_PP1ULGAART27GPRZEDLIMITEM.KWOTA"});
+    EXPECT_EQ(block("P/Art27g/zrodla"),
+              (QStringList{pod + zrodla + "OSIAGALTYLKODOCHZART27UST5.LOGICZNY",
+                           pod + zrodla + "OSIAGALNIETYLKODOCHZART27UST5.LOGICZNY",
+                           pod + zrodla + "NIEOSIAGALWOGOLEDOCHZART27UST5.LOGICZNY"}));
+    EXPECT_EQ(block("P/Art27g"), (QStringList{pod + "KWOTA", pod + "PITO_PP1ULGAART27G.KWOTA"}));
+    const QStringList five{mal + "KWOTA", metodaM + "ULGAART27GOBLICZANAPRZEZPROGRAM.LOGICZNY",
+                           metodaM + "ULGAART27GOBLICZANASAMODZIELNIE.LOGICZNY",
+                           mal + "PITO_PPSKLADKSPOLECZNDOTULGART27G.KWOTA", mal + "PITO_PP1ULGAART27G.KWOTA"};
+    EXPECT_EQ(block("M/Art27g"), five);
+    QStringList nine = five;
+    nine.insert(4, mal + "PITO_PP1ULGAART27GPRZEDLIMITEM.KWOTA");
+    nine.insert(5, mal + zrodla + "OSIAGALTYLKODOCHZART27UST5.LOGICZNY");
+    nine.insert(6, mal + zrodla + "OSIAGALNIETYLKODOCHZART27UST5.LOGICZNY");
+    nine.insert(7, mal + zrodla + "NIEOSIAGALWOGOLEDOCHZART27UST5.LOGICZNY");
+    EXPECT_EQ(block("M/Art27g36"), nine);
+}
+
 TEST_F(TRulesFixture, ReturnAnswers) {
     TRozliczenie_2022 r(&Core, rrPodatnika);
     TPITFormul* pit28 = Add(r, PIT28, kogo_podatnika);
